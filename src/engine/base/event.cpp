@@ -1,0 +1,50 @@
+#include "engine/base/event.h"
+
+#include <algorithm>
+
+namespace wm {
+
+EventCore::operator bool() const {
+    return subscribers &&
+           std::ranges::any_of(*subscribers, [](const Subscriber& one) { return !one.owner.Died(); });
+}
+
+std::vector<EventCore::Subscriber> EventCore::Living() const {
+    std::vector<Subscriber> living = subscribers ? *subscribers : std::vector<Subscriber>();
+    std::erase_if(living, [](const Subscriber& one) { return one.owner.Died(); });
+    return living;
+}
+
+void EventCore::AddSubscriber(Subscriber subscriber) {
+    std::vector<Subscriber> next = Living();
+    next.push_back(std::move(subscriber));
+    subscribers = std::make_shared<std::vector<Subscriber>>(std::move(next));
+}
+
+void EventCore::RemoveSubscriber(const Tracked* owner, const MethodKey& method) {
+    const Watch watch(owner);
+    std::vector<Subscriber> next = Living();
+    const auto last = std::find_if(next.rbegin(), next.rend(), [&](const Subscriber& one) {
+        return one.owner == watch && one.method == method;
+    });
+    if (last != next.rend()) {
+        next.erase(std::next(last).base());
+        subscribers = std::make_shared<std::vector<Subscriber>>(std::move(next));
+    }
+}
+
+void EventCore::RemoveAll(const Tracked* owner) {
+    const Watch watch(owner);
+    std::vector<Subscriber> next = Living();
+    std::erase_if(next, [&](const Subscriber& one) { return one.owner == watch; });
+    subscribers = std::make_shared<std::vector<Subscriber>>(std::move(next));
+}
+
+bool EventCore::HasSubscriber(const Tracked* owner, const MethodKey& method) const {
+    const Watch watch(owner);
+    return subscribers && std::ranges::any_of(*subscribers, [&](const Subscriber& one) {
+               return one.owner == watch && one.method == method;
+           });
+}
+
+}  // namespace wm

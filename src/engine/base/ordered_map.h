@@ -1,0 +1,157 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <limits>
+#include <map>
+#include <unordered_map>
+#include <utility>
+
+#include "engine/base/error.h"
+#include "engine/base/list.h"
+
+namespace wm {
+
+/// A map that iterates in insertion order. A loop survives insertions and removals, and a value stays where
+/// it is until its key is removed. Keys need `std::hash` and `==`.
+template <class K, class V>
+class OrderedMap {
+    using Serial = std::uint64_t;
+    using Entries = std::map<Serial, std::pair<const K, V>>;
+    static constexpr Serial kEnd = std::numeric_limits<Serial>::max();
+
+    template <class Storage>
+    class Iterator {
+    public:
+        Iterator(Storage* entries, Serial from) : entries(entries) { Seek(from); }
+
+        auto& operator*() const { return entries->at(serial); }
+        auto* operator->() const { return &**this; }
+        bool operator==(const Iterator& other) const { return serial == other.serial; }
+
+        Iterator& operator++() {
+            Seek(serial + 1);
+            return *this;
+        }
+
+    private:
+        void Seek(Serial from) {
+            const auto found = entries->lower_bound(from);
+            serial = found == entries->end() ? kEnd : found->first;
+        }
+
+        Storage* entries;
+        Serial serial = kEnd;
+    };
+
+public:
+    OrderedMap() = default;
+
+    OrderedMap(std::initializer_list<std::pair<K, V>> pairs) {
+        for (const auto& [key, value] : pairs) {
+            Set(key, value);
+        }
+    }
+
+    Iterator<Entries> begin() { return {&entries, 0}; }
+    Iterator<Entries> end() { return {&entries, kEnd}; }
+    Iterator<const Entries> begin() const { return {&entries, 0}; }
+    Iterator<const Entries> end() const { return {&entries, kEnd}; }
+
+    std::size_t size() const { return entries.size(); }
+    int Count() const { return static_cast<int>(entries.size()); }
+    bool empty() const { return entries.empty(); }
+    bool Contains(const K& key) const { return serials.contains(key); }
+
+    /// The value, or null.
+    const V* Find(const K& key) const {
+        const auto found = serials.find(key);
+        return found == serials.end() ? nullptr : &entries.find(found->second)->second.second;
+    }
+
+    V* Find(const K& key) { return const_cast<V*>(std::as_const(*this).Find(key)); }
+
+    /// A copy of the value, or `fallback` (by default an empty `Ref`, zero and so on).
+    V Get(const K& key, V fallback = V()) const {
+        const V* value = Find(key);
+        return value ? *value : fallback;
+    }
+
+    /// The value; throws when the key is absent.
+    const V& At(const K& key) const {
+        const V* value = Find(key);
+        if (!value) {
+            throw Error("The key is not in the map");
+        }
+        return *value;
+    }
+
+    V& At(const K& key) { return const_cast<V&>(std::as_const(*this).At(key)); }
+
+    /// The value, added as a default one when the key is absent.
+    V& operator[](const K& key) {
+        V* value = Find(key);
+        return value ? *value : Append(key, V());
+    }
+
+    /// Adds or replaces; a replaced entry keeps its place.
+    void Set(const K& key, V value) {
+        if (V* present = Find(key)) {
+            *present = std::move(value);
+        } else {
+            Append(key, std::move(value));
+        }
+    }
+
+    /// Adds unless the key is present, and tells whether it did.
+    bool TryAdd(const K& key, V value) {
+        const bool absent = !Contains(key);
+        if (absent) {
+            Append(key, std::move(value));
+        }
+        return absent;
+    }
+
+    bool Remove(const K& key) {
+        const auto indexed = serials.extract(key);
+        if (indexed) {
+            // Extracted first: the value's destructor may look at the map.
+            const auto removed = entries.extract(indexed.mapped());
+        }
+        return !indexed.empty();
+    }
+
+    void clear() {
+        serials.clear();
+        const Entries removed = std::exchange(entries, {});
+    }
+
+    List<K> Keys() const {
+        List<K> keys;
+        for (const auto& entry : entries) {
+            keys.push_back(entry.second.first);
+        }
+        return keys;
+    }
+
+    List<V> Values() const {
+        List<V> values;
+        for (const auto& entry : entries) {
+            values.push_back(entry.second.second);
+        }
+        return values;
+    }
+
+private:
+    V& Append(const K& key, V value) {
+        const Serial serial = nextSerial++;
+        serials.emplace(key, serial);
+        return entries.try_emplace(entries.end(), serial, key, std::move(value))->second.second;
+    }
+
+    Entries entries;
+    std::unordered_map<K, Serial> serials;
+    Serial nextSerial = 0;
+};
+
+}  // namespace wm

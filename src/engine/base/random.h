@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+/// The shared generator, for play and show; not for keys. Main thread only.
+namespace wm::Random {
+
+void Seed(std::uint32_t seed);
+
+/// From `low` up to but without `high`; `low` when the range is empty.
+int Range(int low, int high);
+float Range(float low, float high);
+
+}  // namespace wm::Random

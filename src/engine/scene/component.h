@@ -1,0 +1,113 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <typeinfo>
+
+#include "engine/base/handle.h"
+#include "engine/base/task.h"
+
+namespace wm {
+
+class Component;
+class Fields;
+class Node;
+
+/// What the engine knows about one class of component.
+struct ComponentType {
+    /// The class registered under that name, or null.
+    static const ComponentType* Find(std::string_view name);
+    static bool Register(std::string_view name, const ComponentType& type);
+
+    std::shared_ptr<Component> (*create)();
+    bool hasFixedUpdate;
+    bool hasUpdate;
+    bool hasLateUpdate;
+};
+
+/// Behaviour attached to a node. Made by `Node::Add`; a class needs a public default constructor and public
+/// hooks. An error in a hook is logged and costs that call only.
+class Component : public Tracked {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    Handle<Node> GetNode() const;
+
+    bool Enabled() const { return enabled; }
+    void SetEnabled(bool value);
+    bool IsActiveAndEnabled() const { return running; }
+    bool IsAwake() const { return awake; }
+
+    /// Removes the component at the end of the frame.
+    void Destroy();
+
+    /// Starts a task that ends with this component.
+    TaskHandle StartTask(Task task);
+    void StopAllTasks();
+
+    /// Sets a described field from its text, as a file would. Throws on an unknown name or a bad text.
+    void SetField(std::string_view name, std::string_view text);
+
+    /// Lists the members that files set and clones copy: `fields.Add("speed", speed)`. An override calls
+    /// its base's first.
+    virtual void Describe(Fields&) {}
+
+    /// After fields were written by a file, a clone or `SetField`. The node may be inactive.
+    virtual void OnFieldsChanged() {}
+
+    /// As soon as the component is on its node, active or not, and before any field is set.
+    virtual void OnAttach() {}
+
+    /// Once: when added to an active node, else when the node first becomes active.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+
+    /// Once, before the first update after it was enabled.
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+
+    /// Only for a component that has woken.
+    virtual void OnDestroy() {}
+
+    /// The node, or one above it, got another parent.
+    virtual void OnParentChanged() {}
+
+protected:
+    /// The component's node, which outlives it.
+    Node* node = nullptr;
+
+private:
+    friend class Node;
+    friend class SceneLoop;
+
+    void Refresh();
+    void Finish();
+
+    const ComponentType* type = nullptr;
+    bool enabled = true;
+    bool awake = false;
+    bool running = false;
+    bool started = false;
+    bool listed = false;
+    bool finished = false;
+};
+
+// A class that leaves an update hook alone is not called for it, so idle components cost nothing.
+template <class T>
+inline constexpr ComponentType kComponentType{
+    []() -> std::shared_ptr<Component> { return std::make_shared<T>(); },
+    !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>,
+    !std::is_same_v<decltype(&T::Update), void (Component::*)()>,
+    !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>};
+
+/// Lets files and scripts name the class. One line in its source file, inside `namespace wm`.
+#define WM_COMPONENT(Class)                                   \
+    [[maybe_unused]] static const bool k##Class##Registered = \
+        ComponentType::Register(#Class, kComponentType<Class>)
+
+}  // namespace wm

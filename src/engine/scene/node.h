@@ -1,0 +1,247 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/handle.h"
+#include "engine/base/list.h"
+#include "engine/base/math.h"
+#include "engine/scene/component.h"
+
+namespace wm {
+
+/// A named place in an ordered tree, with a transform and components. The tree owns its nodes; everyone else
+/// holds a `Handle`. A node without a parent is a root of a scene.
+class Node final : public Tracked {
+public:
+    /// An active node under `parent`, on its layer; without one, a root of the active scene.
+    static Handle<Node> Create(std::string name, Handle<Node> parent = nullptr);
+
+    /// A root outside every scene, under which nothing ever wakes. The `Ref` owns the tree.
+    static Ref<Node> CreateTemplate(std::string name);
+
+    /// The first active node of any scene at that name or path.
+    static Handle<Node> FindInScenes(std::string_view path);
+
+    ~Node() override;
+
+    /// A deep copy under `parent`, with the same name and local transform. Described fields are copied, and
+    /// those that point into the original then point into the copy.
+    Handle<Node> Clone(Handle<Node> parent = nullptr) const;
+
+    /// Destroys the node with its components and children, at the end of the frame.
+    void Destroy();
+
+    /// The same after a time, in scaled seconds.
+    void DestroyAfter(float seconds);
+
+    /// The same at once: handles test false on return. The memory stays until the end of the frame.
+    void DestroyNow();
+
+    /// Makes this node's root survive scene loads.
+    void KeepAcrossScenes();
+
+    const std::string& Name() const { return name; }
+    void SetName(std::string value) { name = std::move(value); }
+
+    /// The names from the root down, separated by slashes.
+    std::string Path() const;
+
+    const std::string& Tag() const { return tag; }
+    void SetTag(std::string value) { tag = std::move(value); }
+    int Layer() const { return layer; }
+    void SetLayer(int value);
+    void SetLayerRecursively(int value);
+
+    bool ActiveSelf() const { return activeSelf; }
+    bool ActiveInHierarchy() const { return activeInHierarchy; }
+    void SetActive(bool active);
+
+    // The tree
+
+    Handle<Node> Parent() const { return parent; }
+    Handle<Node> Root();
+
+    /// Makes this the last child of `newParent`, keeping either its local or its world transform.
+    void SetParent(Handle<Node> newParent, bool keepWorldTransform = false);
+
+    /// True for the node itself too.
+    bool IsChildOf(Handle<Node> ancestor) const;
+
+    int ChildCount() const { return static_cast<int>(children.size()); }
+    Handle<Node> Child(int index) const;
+
+    /// A snapshot, so a loop may change the tree.
+    List<Handle<Node>> Children() const;
+
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+
+    /// The descendant at a path such as "List/Item", active or not. ".." and "." work as in file paths.
+    Handle<Node> Find(std::string_view path) const;
+
+    /// The first node of that name, depth first, beginning with this one.
+    Handle<Node> FindByName(std::string_view wanted) const;
+
+    /// Calls `visit(Node&)` on this node and all below it, parents first. It must not change the tree.
+    template <class F>
+    void Visit(F&& visit, bool includeInactive = true) {
+        if (includeInactive || activeInHierarchy) {
+            visit(*this);
+            for (const auto& child : children) {
+                child->Visit(visit, includeInactive);
+            }
+        }
+    }
+
+    // The transform
+
+    Vec3 LocalPosition() const { return localPosition; }
+    Quat LocalRotation() const { return localRotation; }
+    Vec3 LocalEulerAngles() const { return ToEuler(localRotation); }
+    Vec3 LocalScale() const { return localScale; }
+    void SetLocalPosition(Vec3 value) { SetLocalTransform(value, localRotation, localScale); }
+    void SetLocalRotation(Quat value) { SetLocalTransform(localPosition, value, localScale); }
+    void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(FromEuler(degrees)); }
+    void SetLocalScale(Vec3 value) { SetLocalTransform(localPosition, localRotation, value); }
+    void SetLocalTransform(Vec3 position, Quat rotation, Vec3 scale);
+
+    Vec3 Position() const { return Vec3(LocalToWorld()[3]); }
+    Quat Rotation() const;
+    Vec3 EulerAngles() const { return ToEuler(Rotation()); }
+    Vec3 WorldScale() const;
+    Vec3 Forward() const { return Rotation() * kForward; }
+    Vec3 Right() const { return Rotation() * kRight; }
+    Vec3 Up() const { return Rotation() * kUp; }
+    void SetPosition(Vec3 value);
+    void SetRotation(Quat value);
+    void SetEulerAngles(Vec3 degrees) { SetRotation(FromEuler(degrees)); }
+    void LookAt(Vec3 target, Vec3 up = kUp);
+
+    /// Turns about the node's own axes.
+    void Rotate(Vec3 degrees);
+
+    const Mat4& LocalToWorld() const;
+    Mat4 WorldToLocal() const;
+    Vec3 TransformPoint(Vec3 local) const;
+    Vec3 InverseTransformPoint(Vec3 world) const;
+
+    /// Differs from its earlier value whenever the world transform may have changed since.
+    std::uint32_t TransformVersion() const;
+
+    // Components
+
+    template <class T>
+    Handle<T> Add() {
+        return static_cast<T*>(&Add(kComponentType<T>));
+    }
+
+    Component& Add(const ComponentType& type);
+
+    /// The first component that is a `T`, or empty.
+    template <class T>
+    Handle<T> Get() const {
+        return Peek<T>();
+    }
+
+    template <class T>
+    Handle<T> GetOrAdd() {
+        return Peek<T>() ? Get<T>() : Add<T>();
+    }
+
+    /// The `T` of the descendant at `path`, or empty.
+    template <class T>
+    Handle<T> Get(std::string_view path) const {
+        const Handle<Node> found = Find(path);
+        return found ? found->Get<T>() : nullptr;
+    }
+
+    /// On this node or the nearest above it, active or not.
+    template <class T>
+    Handle<T> GetInParent() const {
+        T* own = Peek<T>();
+        return own || !parent ? Handle<T>(own) : parent->GetInParent<T>();
+    }
+
+    /// On this node or the first below it, active or not.
+    template <class T>
+    Handle<T> GetInChildren() const {
+        Handle<T> found = Get<T>();
+        for (std::size_t index = 0; !found && index < children.size(); ++index) {
+            found = children[index]->GetInChildren<T>();
+        }
+        return found;
+    }
+
+    template <class T>
+    List<Handle<T>> GetAllInChildren(bool includeInactive = true) {
+        List<Handle<T>> found;
+        Visit([&](Node& visited) { found.Append(visited.GetAll<T>()); }, includeInactive);
+        return found;
+    }
+
+    template <class T>
+    List<Handle<T>> GetAll() const {
+        List<Handle<T>> found;
+        for (const auto& component : components) {
+            if (T* match = dynamic_cast<T*>(component.get())) {
+                found.push_back(match);
+            }
+        }
+        return found;
+    }
+
+    /// How many nodes exist, templates included.
+    static int LiveCount();
+
+private:
+    friend class Component;
+    friend class SceneLoop;
+    friend class SceneManager;
+
+    explicit Node(std::string name);
+
+    template <class T>
+    T* Peek() const {
+        for (const auto& component : components) {
+            if (T* match = dynamic_cast<T*>(component.get())) {
+                return match;
+            }
+        }
+        return nullptr;
+    }
+
+    std::vector<std::shared_ptr<Node>>& Siblings() const;
+    std::shared_ptr<Node> Detach();
+    void Attach(std::shared_ptr<Node> self, Node* newParent);
+    void CopyTree(Node& copy, std::vector<std::pair<const Tracked*, Tracked*>>& copies) const;
+    void RefreshActive();
+    void UpdateActiveFlags(std::vector<Handle<Component>>& affected);
+    void MarkMoved();
+    void EndTree();
+
+    std::string name;
+    std::string tag;
+    int layer = 0;
+    int sceneId = 0;
+    bool activeSelf = true;
+    bool activeInHierarchy = false;
+    bool isTemplate = false;
+    bool destroyed = false;
+
+    Node* parent = nullptr;
+    std::vector<std::shared_ptr<Node>> children;
+    std::vector<std::shared_ptr<Component>> components;
+
+    Vec3 localPosition;
+    Quat localRotation;
+    Vec3 localScale{1};
+    mutable Mat4 localToWorld;
+    mutable std::uint32_t transformVersion = 0;
+    mutable bool moved = true;
+};
+
+}  // namespace wm

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/io/asset.h"
+#include "engine/scene/node.h"
+
+namespace wm {
+
+/// A tree of nodes to make copies of: a layout, a model, an effect or a scene.
+class Prefab : public Asset {
+public:
+    /// Builds a file's tree under `root`, a template node that already bears the asset's name.
+    using Reader = void (*)(const AssetFile& file, Node& root);
+
+    static constexpr std::string_view kExtensions = "xml glb";
+    static Ref<Prefab> Decode(const AssetFile& file);
+    static bool RegisterReader(std::string_view extension, Reader reader);
+
+    explicit Prefab(Ref<Node> root) : root(std::move(root)) {}
+
+    /// The template. Nothing in it ever wakes.
+    Handle<Node> Root() const { return root; }
+
+    Handle<Node> Instantiate(Handle<Node> parent = nullptr) const { return root->Clone(parent); }
+
+private:
+    Ref<Node> root;
+};
+
+}  // namespace wm
