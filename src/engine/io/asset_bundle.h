@@ -39,7 +39,12 @@ public:
 
     Ref<Asset> Load(std::string_view assetName, const AssetKind& kind);
 
+    /// The same, but a malformed file throws.
+    Ref<Asset> LoadOrThrow(std::string_view assetName, const AssetKind& kind);
+
 private:
+    Ref<Asset> DecodeOnce(const AssetFile& file, const AssetKind& kind);
+
     std::string name;
     std::vector<AssetFile> files;
     std::map<std::pair<const AssetFile*, const AssetKind*>, Ref<Asset>> decoded;

@@ -34,6 +34,7 @@ public:
     Component& operator=(const Component&) = delete;
 
     Handle<Node> GetNode() const;
+    const ComponentType& Type() const { return *type; }
 
     bool Enabled() const { return enabled; }
     void SetEnabled(bool value);
@@ -85,6 +86,7 @@ private:
     friend class Node;
     friend class SceneLoop;
 
+    void Call(void (Component::*hook)());
     void Refresh();
     void Finish();
 

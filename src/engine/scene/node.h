@@ -202,6 +202,8 @@ private:
     friend class SceneLoop;
     friend class SceneManager;
 
+    struct Copies;
+
     explicit Node(std::string name);
 
     template <class T>
@@ -217,11 +219,13 @@ private:
     std::vector<std::shared_ptr<Node>>& Siblings() const;
     std::shared_ptr<Node> Detach();
     void Attach(std::shared_ptr<Node> self, Node* newParent);
-    void CopyTree(Node& copy, std::vector<std::pair<const Tracked*, Tracked*>>& copies) const;
+    void CopyTree(Node& copy, Copies& copies) const;
+    static void Refresh(const std::vector<Handle<Component>>& affected);
     void RefreshActive();
     void UpdateActiveFlags(std::vector<Handle<Component>>& affected);
     void MarkMoved();
     void EndTree();
+    void Remove(Component& component);
 
     std::string name;
     std::string tag;

@@ -8,6 +8,7 @@ namespace wm {
 
 class Component;
 class Node;
+struct ComponentType;
 
 /// One frame of everything that lives in scenes. The engine's systems hook in at their phase.
 class SceneLoop {
@@ -33,13 +34,13 @@ private:
     friend class Component;
     friend class Node;
 
-    static void List(Component& component);
+    static void Enlist(Component& component);
     static void DestroyLater(Node& node);
     static void DestroyLater(Component& component);
     static void KeepUntilFrameEnds(std::shared_ptr<Tracked> object);
 
     static void RunStarts();
-    static void RunHook(bool ComponentTypeFlag, void (Component::*hook)());
+    static void RunHook(bool ComponentType::* wanted, void (Component::*hook)());
     static void RunFixedSteps();
     static void FinishFrame();
 };

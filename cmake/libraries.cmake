@@ -1,0 +1,18 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+
+pkg_check_modules(SYSTEM_LIBRARIES REQUIRED QUIET IMPORTED_TARGET
+    sdl2 SDL2_mixer glesv2 freetype2 stb tinygltf bullet libcurl openssl libsecret-1 zlib libarchive pugixml
+    lua5.4-c++ fmt spdlog cpp-httplib)
+pkg_check_modules(GTEST REQUIRED QUIET IMPORTED_TARGET gtest gmock)
+pkg_check_modules(BENCHMARK REQUIRED QUIET IMPORTED_TARGET benchmark)
+find_path(RECAST_INCLUDE Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+
+# One set of flags for all of our code, so that it can share precompiled headers. The linker drops what a
+# program does not use.
+add_library(third_party INTERFACE)
+target_link_libraries(third_party INTERFACE PkgConfig::SYSTEM_LIBRARIES Threads::Threads Recast Detour)
+target_include_directories(third_party SYSTEM INTERFACE ${RECAST_INCLUDE})
+target_include_directories(third_party INTERFACE
+    ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tools ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}
+    ${PROJECT_BINARY_DIR}/generated)

@@ -1,0 +1,96 @@
+#include "engine/scene/component.h"
+
+#include <map>
+
+#include "engine/base/log.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene_loop.h"
+
+namespace wm {
+namespace {
+
+auto& Registry() {
+    static std::map<std::string, const ComponentType*, std::less<>> types;
+    return types;
+}
+
+}  // namespace
+
+const ComponentType* ComponentType::Find(std::string_view name) {
+    const auto found = Registry().find(name);
+    return found == Registry().end() ? nullptr : found->second;
+}
+
+bool ComponentType::Register(std::string_view name, const ComponentType& type) {
+    return Registry().emplace(name, &type).second;
+}
+
+Handle<Node> Component::GetNode() const {
+    return finished ? nullptr : node;
+}
+
+void Component::SetEnabled(bool value) {
+    enabled = value;
+    Refresh();
+}
+
+void Component::Destroy() {
+    SceneLoop::DestroyLater(*this);
+}
+
+TaskHandle Component::StartTask(Task task) {
+    return wm::StartTask(std::move(task), this);
+}
+
+void Component::StopAllTasks() {
+    StopTasks(this);
+}
+
+void Component::SetField(std::string_view name, std::string_view text) {
+    Fields fields;
+    Describe(fields);
+    const Fields::Field* field = fields.Find(name);
+    if (!field) {
+        throw Error(Format("{0} has no field \"{1}\"", TypeName(typeid(*this)), name));
+    }
+    field->parse(field->value, text, {node, node->Root().Get(), {}});
+    OnFieldsChanged();
+}
+
+void Component::Call(void (Component::*hook)()) {
+    try {
+        (this->*hook)();
+    } catch (const std::exception& error) {
+        LogCaught(Format("{0} on {1}", TypeName(typeid(*this)), node->Path()), error);
+    }
+}
+
+// Any hook may change the flags again, so each step looks at them afresh.
+void Component::Refresh() {
+    if (!awake && !finished && node->ActiveInHierarchy()) {
+        awake = true;
+        Call(&Component::Awake);
+    }
+    const bool shouldRun = awake && enabled && !finished && node->ActiveInHierarchy();
+    if (shouldRun == running) {
+        return;
+    }
+    running = shouldRun;
+    if (running) {
+        SceneLoop::Enlist(*this);
+    }
+    Call(running ? &Component::OnEnable : &Component::OnDisable);
+}
+
+void Component::Finish() {
+    if (std::exchange(finished, true)) {
+        return;
+    }
+    Refresh();
+    if (awake) {
+        Call(&Component::OnDestroy);
+    }
+}
+
+}  // namespace wm

@@ -1,0 +1,106 @@
+#include "engine/scene/fields.h"
+
+#include <cmath>
+
+#include "engine/base/format.h"
+#include "engine/io/asset_bundle.h"
+#include "engine/scene/node.h"
+
+namespace wm {
+namespace {
+
+// Numbers that are left out are zero.
+Vec4 ParseNumbers(std::string_view text, int fewest, int most) {
+    const List<std::string> words = SplitNonEmpty(text);
+    if (words.Count() < fewest || words.Count() > most) {
+        throw Error(Format("\"{0}\" is not a vector of {1} numbers", text, most));
+    }
+    Vec4 numbers;
+    for (int index = 0; index < words.Count(); ++index) {
+        numbers[index] = Parse<float>(words[index]);
+        if (!std::isfinite(numbers[index])) {
+            throw Error(Format("\"{0}\" is not finite", text));
+        }
+    }
+    return numbers;
+}
+
+}  // namespace
+
+Node& FieldContext::FindNode(std::string_view path) const {
+    const Handle<Node> found = (path.starts_with('/') ? root : node)->Find(path);
+    if (!found) {
+        throw Error(Format("There is no node \"{0}\"", path));
+    }
+    return *found;
+}
+
+Tracked& FieldContext::FindComponent(std::string_view path, bool (*matches)(const Tracked&)) const {
+    for (const Handle<Component>& component : FindNode(path).GetAll<Component>()) {
+        if (matches(*component)) {
+            return *component;
+        }
+    }
+    throw Error(Format("The node \"{0}\" lacks the component that is needed", path));
+}
+
+Ref<Asset> FieldContext::LoadAsset(std::string_view address, const AssetKind& kind) const {
+    return Assets::Load(address, bundle, kind);
+}
+
+void ParseField(std::string_view text, const FieldContext&, bool& value) {
+    if (text != "true" && text != "false") {
+        throw Error(Format("\"{0}\" is neither true nor false", text));
+    }
+    value = text == "true";
+}
+
+void ParseField(std::string_view text, const FieldContext&, std::string& value) {
+    value = text;
+}
+
+void ParseField(std::string_view text, const FieldContext&, Vec2& value) {
+    value = Vec2(ParseNumbers(text, 2, 2));
+}
+
+void ParseField(std::string_view text, const FieldContext&, Vec3& value) {
+    value = Vec3(ParseNumbers(text, 2, 3));
+}
+
+void ParseField(std::string_view text, const FieldContext&, Vec4& value) {
+    value = ParseNumbers(text, 4, 4);
+}
+
+void ParseField(std::string_view text, const FieldContext&, Color& value) {
+    const auto color = Color::FromHex(text);
+    if (!color) {
+        throw Error(Format("\"{0}\" is not a colour", text));
+    }
+    value = *color;
+}
+
+void ParseField(std::string_view text, const FieldContext& context, Handle<Node>& value) {
+    value = text.empty() ? nullptr : &context.FindNode(text);
+}
+
+std::int64_t ParseEnumField(std::string_view text, const EnumTable& table) {
+    if (const auto value = table.Parse(text)) {
+        return *value;
+    }
+    List<std::string> names;
+    for (const EnumTable::Entry& entry : table.Entries()) {
+        names.emplace_back(entry.name);
+    }
+    throw Error(Format("\"{0}\" is none of {1}", text, Join(names, ", ")));
+}
+
+const Fields::Field* Fields::Find(std::string_view name) const {
+    for (const Field& field : all) {
+        if (field.parse && field.name == name) {
+            return &field;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace wm

@@ -1,0 +1,340 @@
+#include "engine/scene/node.h"
+
+#include <algorithm>
+
+#include "engine/base/format.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/layers.h"
+#include "engine/scene/scene_loop.h"
+#include "engine/scene/scene_manager.h"
+
+namespace wm {
+namespace {
+
+int liveNodes = 0;
+
+Task DestroyAfterWait(Handle<Node> node, float seconds) {
+    co_await Seconds(seconds);
+    node->Destroy();
+}
+
+void CopyFields(Component& original, Component& copy, const CloneMap& copies) {
+    Fields from;
+    Fields to;
+    original.Describe(from);
+    copy.Describe(to);
+    for (std::size_t index = 0; index < to.All().size(); ++index) {
+        const Fields::Field& field = to.All()[index];
+        field.copy(field.value, from.All().at(index).value, copies);
+    }
+}
+
+}  // namespace
+
+struct Node::Copies {
+    CloneMap map;
+    std::vector<std::pair<Component*, Component*>> components;
+};
+
+Node::Node(std::string name) : name(std::move(name)) {
+    ++liveNodes;
+}
+
+Node::~Node() {
+    EndTree();
+    // Components go first, so that their destructors still find a whole node.
+    components.clear();
+    --liveNodes;
+}
+
+int Node::LiveCount() {
+    return liveNodes;
+}
+
+Handle<Node> Node::Create(std::string name, Handle<Node> parent) {
+    const std::shared_ptr<Node> node(new Node(std::move(name)));
+    node->layer = parent ? parent->layer : Layers::kDefault;
+    node->sceneId = SceneManager::ActiveSceneId();
+    node->Attach(node, parent.Get());
+    node->RefreshActive();
+    return node.get();
+}
+
+Ref<Node> Node::CreateTemplate(std::string name) {
+    const std::shared_ptr<Node> node(new Node(std::move(name)));
+    node->isTemplate = true;
+    return Ref<Node>(node);
+}
+
+Handle<Node> Node::FindInScenes(std::string_view path) {
+    const bool fromRoot = path.starts_with('/');
+    path.remove_prefix(fromRoot ? 1 : 0);
+    const std::string_view first = path.substr(0, path.find('/'));
+    Handle<Node> found;
+    const auto consider = [&](Node& node) {
+        if (!found && node.name == first && !(fromRoot && node.parent)) {
+            const Handle<Node> match = node.Find(path.substr(first.size()));
+            found = match && match->activeInHierarchy ? match : nullptr;
+        }
+    };
+    for (const auto& root : SceneManager::RootStorage()) {
+        root->Visit(consider, false);
+    }
+    return found;
+}
+
+Handle<Node> Node::Clone(Handle<Node> newParent) const {
+    // Built as a template, so that nothing wakes before every field is in place.
+    const Ref<Node> copy = CreateTemplate(name);
+    Copies copies;
+    CopyTree(*copy, copies);
+    for (const auto& [original, duplicate] : copies.components) {
+        CopyFields(*original, *duplicate, copies.map);
+    }
+    copy->isTemplate = false;
+    copy->sceneId = SceneManager::ActiveSceneId();
+    copy->Attach(copy.Shared(), newParent.Get());
+    for (const auto& [original, duplicate] : copies.components) {
+        duplicate->Call(&Component::OnFieldsChanged);
+    }
+    copy->RefreshActive();
+    return copy;
+}
+
+void Node::CopyTree(Node& copy, Copies& copies) const {
+    copy.tag = tag;
+    copy.layer = layer;
+    copy.activeSelf = activeSelf;
+    copy.SetLocalTransform(localPosition, localRotation, localScale);
+    copies.map.emplace(this, &copy);
+    for (std::size_t index = 0; index < components.size(); ++index) {
+        Component& original = *components[index];
+        // A component may have added its companions when it was attached.
+        const bool present = index < copy.components.size() && copy.components[index]->type == original.type;
+        Component& duplicate = present ? *copy.components[index] : copy.Add(*original.type);
+        duplicate.enabled = original.enabled;
+        copies.map.emplace(&original, &duplicate);
+        copies.components.emplace_back(&original, &duplicate);
+    }
+    for (const auto& child : children) {
+        child->CopyTree(*Create(child->name, &copy), copies);
+    }
+}
+
+void Node::Destroy() {
+    SceneLoop::DestroyLater(*this);
+}
+
+void Node::DestroyAfter(float seconds) {
+    StartTask(DestroyAfterWait(this, seconds), this);
+}
+
+void Node::DestroyNow() {
+    if (destroyed || isTemplate) {
+        return;
+    }
+    const auto pinned = shared_from_this();
+    Visit([](Node& node) { node.destroyed = true; });
+    const List<Handle<Component>> doomed = GetAllInChildren<Component>();
+    RefreshActive();
+    for (const Handle<Component>& component : doomed) {
+        if (component) {
+            component->Finish();
+        }
+    }
+    SceneLoop::KeepUntilFrameEnds(Detach());
+    EndTree();
+}
+
+void Node::EndTree() {
+    Visit([](Node& node) {
+        node.destroyed = true;
+        node.EndLifetime();
+        for (const auto& component : node.components) {
+            component->finished = true;
+            component->EndLifetime();
+        }
+    });
+}
+
+void Node::KeepAcrossScenes() {
+    Root()->sceneId = SceneManager::kKeptSceneId;
+}
+
+std::string Node::Path() const {
+    return parent ? parent->Path() + "/" + name : name;
+}
+
+void Node::SetLayer(int value) {
+    if (Layers::MaskOf(value) == 0) {
+        throw Error(Format("There is no layer {0}", value));
+    }
+    layer = value;
+}
+
+void Node::SetLayerRecursively(int value) {
+    Visit([value](Node& node) { node.SetLayer(value); });
+}
+
+void Node::SetActive(bool active) {
+    if (std::exchange(activeSelf, active) != active) {
+        RefreshActive();
+    }
+}
+
+// All flags first and the hooks afterwards, since a hook may look at the tree or change it.
+void Node::RefreshActive() {
+    std::vector<Handle<Component>> affected;
+    UpdateActiveFlags(affected);
+    Refresh(affected);
+}
+
+void Node::Refresh(const std::vector<Handle<Component>>& affected) {
+    for (const Handle<Component>& component : affected) {
+        if (component) {
+            component->Refresh();
+        }
+    }
+}
+
+void Node::UpdateActiveFlags(std::vector<Handle<Component>>& affected) {
+    const bool active = activeSelf && !destroyed && (parent ? parent->activeInHierarchy : !isTemplate);
+    if (std::exchange(activeInHierarchy, active) == active) {
+        return;
+    }
+    for (const auto& component : components) {
+        affected.emplace_back(component.get());
+    }
+    for (const auto& child : children) {
+        child->UpdateActiveFlags(affected);
+    }
+}
+
+Handle<Node> Node::Root() {
+    return parent ? parent->Root() : this;
+}
+
+std::vector<std::shared_ptr<Node>>& Node::Siblings() const {
+    return parent ? parent->children : SceneManager::RootStorage();
+}
+
+std::shared_ptr<Node> Node::Detach() {
+    std::shared_ptr<Node> self = RefOf(this).Shared();
+    std::erase(Siblings(), self);
+    parent = nullptr;
+    return self;
+}
+
+void Node::Attach(std::shared_ptr<Node> self, Node* newParent) {
+    parent = newParent;
+    Siblings().push_back(std::move(self));
+    MarkMoved();
+}
+
+void Node::SetParent(Handle<Node> newParent, bool keepWorldTransform) {
+    if (newParent.Get() == parent || destroyed) {
+        return;
+    }
+    if (isTemplate || (newParent && newParent->IsChildOf(this))) {
+        throw Error(Format("{0} cannot be moved there", Path()));
+    }
+    const Vec3 position = Position();
+    const Quat rotation = Rotation();
+    const Vec3 scale = WorldScale();
+    sceneId = Root()->sceneId;
+    Attach(Detach(), newParent.Get());
+    if (keepWorldTransform) {
+        const Vec3 keptScale = parent ? scale / parent->WorldScale() : scale;
+        SetLocalScale(IsFinite(keptScale) ? keptScale : localScale);
+        SetPosition(position);
+        SetRotation(rotation);
+    }
+    const List<Handle<Component>> movedComponents = GetAllInChildren<Component>();
+    RefreshActive();
+    for (const Handle<Component>& component : movedComponents) {
+        if (component) {
+            component->Call(&Component::OnParentChanged);
+        }
+    }
+}
+
+bool Node::IsChildOf(Handle<Node> ancestor) const {
+    return ancestor.Get() == this || (parent && parent->IsChildOf(std::move(ancestor)));
+}
+
+Handle<Node> Node::Child(int index) const {
+    if (index < 0 || index >= ChildCount()) {
+        ThrowOutOfRange(index, children.size());
+    }
+    return children[index].get();
+}
+
+List<Handle<Node>> Node::Children() const {
+    List<Handle<Node>> handles;
+    handles.reserve(children.size());
+    for (const auto& child : children) {
+        handles.push_back(child.get());
+    }
+    return handles;
+}
+
+int Node::SiblingIndex() const {
+    const auto& siblings = Siblings();
+    return static_cast<int>(std::ranges::find(siblings, this, &std::shared_ptr<Node>::get) -
+                            siblings.begin());
+}
+
+void Node::SetSiblingIndex(int index) {
+    auto& siblings = Siblings();
+    const std::shared_ptr<Node> self = RefOf(this).Shared();
+    if (std::erase(siblings, self) > 0) {
+        siblings.insert(siblings.begin() + std::clamp<std::ptrdiff_t>(index, 0, std::ssize(siblings)), self);
+    }
+}
+
+Handle<Node> Node::Find(std::string_view path) const {
+    if (path.empty()) {
+        return const_cast<Node*>(this);
+    }
+    const std::string_view first = path.substr(0, path.find('/'));
+    const std::string_view rest = path.substr(std::min(first.size() + 1, path.size()));
+    if (first.empty() || first == ".") {
+        return Find(rest);
+    }
+    if (first == "..") {
+        return parent ? parent->Find(rest) : nullptr;
+    }
+    for (const auto& child : children) {
+        if (const Handle<Node> found = child->name == first ? child->Find(rest) : nullptr) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+Handle<Node> Node::FindByName(std::string_view wanted) const {
+    Handle<Node> found = name == wanted ? const_cast<Node*>(this) : nullptr;
+    for (std::size_t index = 0; !found && index < children.size(); ++index) {
+        found = children[index]->FindByName(wanted);
+    }
+    return found;
+}
+
+Component& Node::Add(const ComponentType& type) {
+    const std::shared_ptr<Component> component = type.create();
+    component->type = &type;
+    component->node = this;
+    components.push_back(component);
+    component->Call(&Component::OnAttach);
+    component->Refresh();
+    return *component;
+}
+
+void Node::Remove(Component& component) {
+    const std::shared_ptr<Component> removed = RefOf(&component).Shared();
+    removed->Finish();
+    removed->EndLifetime();
+    std::erase(components, removed);
+}
+
+}  // namespace wm

@@ -1,0 +1,216 @@
+#include "engine/scene/prefab_xml.h"
+
+#include "engine/base/format.h"
+#include "engine/base/ordered_map.h"
+#include "engine/io/asset_bundle.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/layers.h"
+#include "engine/scene/xml_source_internal.h"
+
+namespace wm {
+namespace {
+
+auto& Elements() {
+    static OrderedMap<std::string, List<std::string>> elements{{"Node", {}}, {"Prefab", {}}, {"Scene", {}}};
+    return elements;
+}
+
+auto& ImpliedComponents() {
+    static OrderedMap<std::string, std::string> implied;
+    return implied;
+}
+
+template <class T>
+T Parsed(std::string_view text) {
+    T value{};
+    ParseField(text, {}, value);
+    return value;
+}
+
+Vec3 ParseScale(const std::string& text) {
+    switch (SplitNonEmpty(text).Count()) {
+        case 1:
+            return Parsed<Vec3>(Join({text, text, text}, " "));
+        case 2:
+            return Parsed<Vec3>(text + " 1");
+        default:
+            return Parsed<Vec3>(text);
+    }
+}
+
+bool SetNodeAttribute(Node& node, std::string_view name, const std::string& text) {
+    if (name == "name") {
+        node.SetName(text);
+    } else if (name == "at") {
+        node.SetLocalPosition(Parsed<Vec3>(text));
+    } else if (name == "rotate") {
+        node.SetLocalEulerAngles(Parsed<Vec3>(SplitNonEmpty(text).Count() == 1 ? "0 0 " + text : text));
+    } else if (name == "scale") {
+        node.SetLocalScale(ParseScale(text));
+    } else if (name == "active") {
+        node.SetActive(Parsed<bool>(text));
+    } else if (name == "layer") {
+        node.SetLayerRecursively(TryParse<int>(text).value_or(Layers::FromName(text)));
+    } else if (name == "tag") {
+        node.SetTag(text);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+Component& GetOrAdd(Node& node, std::string_view className) {
+    const ComponentType* type = ComponentType::Find(className);
+    if (!type) {
+        throw Error(Format("Unknown element or component \"{0}\"", className));
+    }
+    const auto present = node.GetAll<Component>().Find([&](const auto& one) { return &one->Type() == type; });
+    return present ? *present : node.Add(*type);
+}
+
+bool HasField(Component& component, std::string_view name) {
+    Fields fields;
+    component.Describe(fields);
+    return fields.Find(name) != nullptr;
+}
+
+Component& OwnerOfField(Node& node, const std::string& name) {
+    for (const Handle<Component>& component : node.GetAll<Component>()) {
+        if (HasField(*component, name)) {
+            return *component;
+        }
+    }
+    if (const std::string* implied = ImpliedComponents().Find(name)) {
+        return GetOrAdd(node, *implied);
+    }
+    throw Error("Unknown attribute");
+}
+
+// Builds the whole tree first and sets fields afterwards, since a field may refer to any node.
+class XmlReader {
+public:
+    XmlReader(const AssetFile& file, Node& root) : file(file), root(root) {}
+
+    void Read() {
+        pugi::xml_document document;
+        ParseXml(document, file.Path(), file.bytes);
+        Fill(document.document_element(), root);
+        for (const Assignment& assignment : assignments) {
+            Located(assignment.element, assignment.attribute.name(), [&] { Assign(assignment); });
+        }
+        for (const Handle<Component>& component : root.GetAllInChildren<Component>()) {
+            component->OnFieldsChanged();
+        }
+    }
+
+private:
+    struct Assignment {
+        pugi::xml_node element;
+        pugi::xml_attribute attribute;
+        Handle<Component> component;
+    };
+
+    template <class F>
+    static void Located(pugi::xml_node element, std::string_view subject, F action) {
+        try {
+            action();
+        } catch (const Error& error) {
+            ThrowAt(element, Format("{0}: {1}", subject, error.what()));
+        }
+    }
+
+    // The attribute that says what the element stands for, and so is no field.
+    static std::string_view KeyAttribute(std::string_view kind) {
+        return kind == "With" ? "class" : kind == "At" ? "path" : kind == "Instance" ? "src" : "";
+    }
+
+    Node& NodeFor(pugi::xml_node element, Node& parent) {
+        const std::string_view kind = element.name();
+        if (kind == "With") {
+            return parent;
+        }
+        if (kind == "At") {
+            return FieldContext{&parent, &root, file.bundle}.FindNode(element.attribute("path").value());
+        }
+        if (kind == "Instance") {
+            return *Assets::Load<Prefab>(element.attribute("src").value(), file.bundle)->Instantiate(&parent);
+        }
+        return *Node::Create(element.name(), &parent);
+    }
+
+    // Returns the element's own component, if it has one.
+    static Component* AddComponents(pugi::xml_node element, Node& node) {
+        const std::string kind = element.name();
+        if (kind == "With") {
+            return &GetOrAdd(node, element.attribute("class").value());
+        }
+        Component* own = nullptr;
+        if (KeyAttribute(kind).empty()) {
+            for (const std::string& className : Elements().Get(kind, {kind})) {
+                own = &GetOrAdd(node, className);
+            }
+        }
+        return own;
+    }
+
+    void TakeAttribute(pugi::xml_node element, pugi::xml_attribute attribute, Node& node, Component* own) {
+        const std::string name = attribute.name();
+        if (name == kSourceAttribute || name == KeyAttribute(element.name())) {
+            return;
+        }
+        if (own && name == "enabled") {
+            own->SetEnabled(Parsed<bool>(attribute.value()));
+        } else if (std::string_view(element.name()) == "With") {
+            assignments.push_back({element, attribute, own});
+        } else if (!SetNodeAttribute(node, name, attribute.value())) {
+            assignments.push_back({element, attribute, &OwnerOfField(node, name)});
+        }
+    }
+
+    void Fill(pugi::xml_node element, Node& node) {
+        Component* own = nullptr;
+        Located(element, element.name(), [&] { own = AddComponents(element, node); });
+        for (const pugi::xml_attribute attribute : element.attributes()) {
+            Located(element, attribute.name(), [&] { TakeAttribute(element, attribute, node, own); });
+        }
+        for (const pugi::xml_node child : element.children()) {
+            Node* childNode = nullptr;
+            Located(child, child.name(), [&] { childNode = &NodeFor(child, node); });
+            Fill(child, *childNode);
+        }
+    }
+
+    void Assign(const Assignment& assignment) {
+        Fields fields;
+        assignment.component->Describe(fields);
+        const Fields::Field* field = fields.Find(assignment.attribute.name());
+        if (!field) {
+            throw Error("Unknown attribute");
+        }
+        const FieldContext context{assignment.component->GetNode().Get(), &root, file.bundle};
+        field->parse(field->value, assignment.attribute.value(), context);
+    }
+
+    const AssetFile& file;
+    Node& root;
+    List<Assignment> assignments;
+};
+
+[[maybe_unused]] const bool kReaderRegistered =
+    Prefab::RegisterReader("xml", [](const AssetFile& file, Node& root) { XmlReader(file, root).Read(); });
+
+}  // namespace
+
+bool RegisterElement(std::string_view element, std::initializer_list<std::string_view> componentClasses) {
+    return Elements().TryAdd(std::string(element), {componentClasses.begin(), componentClasses.end()});
+}
+
+bool RegisterImpliedComponent(std::string_view attribute, std::string_view componentClass) {
+    return ImpliedComponents().TryAdd(std::string(attribute), std::string(componentClass));
+}
+
+Ref<Prefab> ParsePrefab(std::string_view xml) {
+    return Prefab::Decode({"", "Prefab", "xml", std::string(xml)});
+}
+
+}  // namespace wm
