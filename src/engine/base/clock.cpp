@@ -7,7 +7,7 @@
 namespace wm {
 namespace {
 
-using Seconds = std::chrono::duration<double>;
+using Duration = std::chrono::duration<double>;
 
 struct FrameClock {
     float scale = 1;
@@ -50,7 +50,7 @@ double Time::UnscaledNow() {
 
 double Time::RealtimeSinceStartup() {
     return stepped.inUse ? stepped.elapsed.load()
-                         : Seconds(std::chrono::steady_clock::now() - startup).count();
+                         : Duration(std::chrono::steady_clock::now() - startup).count();
 }
 
 std::int64_t Time::FrameCount() {
@@ -79,7 +79,7 @@ WallClock::TimePoint WallClock::Now() {
     using std::chrono::milliseconds;
     if (stepped.inUse) {
         return TimePoint(
-            std::chrono::round<milliseconds>(Seconds(stepped.epochSecondsAtZero + stepped.elapsed)));
+            std::chrono::round<milliseconds>(Duration(stepped.epochSecondsAtZero + stepped.elapsed)));
     }
     return std::chrono::floor<milliseconds>(std::chrono::system_clock::now());
 }
@@ -95,7 +95,7 @@ std::chrono::seconds WallClock::UtcOffset() {
 }
 
 void WallClock::StepFrom(TimePoint now, std::chrono::seconds utcOffset) {
-    stepped.epochSecondsAtZero = Seconds(now.time_since_epoch()).count() - stepped.elapsed;
+    stepped.epochSecondsAtZero = Duration(now.time_since_epoch()).count() - stepped.elapsed;
     stepped.utcOffset = utcOffset.count();
     stepped.inUse = true;
 }
