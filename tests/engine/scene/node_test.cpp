@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/prefab_xml.h"
+#include "engine/scene/probe.h"
+#include "engine/scene/scene_loop.h"
+#include "engine/scene/scene_manager.h"
+#include "support/log_check.h"
+
+namespace wm {
+
+WM_COMPONENT(Probe);
+
+namespace {
+
+void RunFrame() {
+    SceneLoop::RunFrame(1.0 / 60);
+}
+
+TEST(Node, RunsTheLifeCycleInOrder) {
+    const auto parent = Node::Create("Parent");
+    parent->SetActive(false);
+    const auto probe = Node::Create("Child", parent)->Add<Probe>();
+    RunFrame();
+    EXPECT_EQ(Probe::TakeStory(), "");
+
+    parent->SetActive(true);
+    RunFrame();
+    EXPECT_EQ(Probe::TakeStory(), "awake enable start update late ");
+
+    probe->SetEnabled(false);
+    probe->SetEnabled(true);
+    parent->Destroy();
+    EXPECT_TRUE(probe);
+    RunFrame();
+    EXPECT_EQ(Probe::TakeStory(), "disable enable update late disable destroy ");
+    EXPECT_THROW(probe->Enabled(), Error);
+    EXPECT_EQ(Node::LiveCount(), 0);
+}
+
+TEST(Node, AnUpdateThatDestroysItsNodeAndFailsCostsOnlyItself) {
+    const auto node = Node::Create("Faulty");
+    node->Add<Probe>()->onUpdate = [node] {
+        node->DestroyNow();
+        node->SetActive(false);
+    };
+    bool otherRan = false;
+    Node::Create("Other")->Add<Probe>()->onUpdate = [&] { otherRan = true; };
+    RunFrame();
+    test::ExpectError("Probe on Faulty");
+    EXPECT_TRUE(otherRan);
+}
+
+TEST(Node, FollowsItsParentsTransform) {
+    const auto parent = Node::Create("Parent");
+    const auto child = Node::Create("Child", parent);
+    child->SetLocalPosition({0, 0, 1});
+    const auto version = child->TransformVersion();
+    parent->SetLocalTransform({1, 0, 0}, FromEuler({0, 90, 0}), Vec3(2));
+    EXPECT_NE(child->TransformVersion(), version);
+    EXPECT_LT(glm::distance(child->Position(), Vec3(3, 0, 0)), 1e-5F);
+    EXPECT_THROW(parent->SetParent(child), Error);
+
+    child->SetParent(nullptr, true);
+    EXPECT_LT(glm::distance(child->LocalPosition(), Vec3(3, 0, 0)), 1e-5F);
+    EXPECT_EQ(child->LocalScale(), Vec3(2));
+}
+
+TEST(Node, ClonesRemapOnlyInnerReferences) {
+    const auto outside = Node::Create("Outside");
+    const auto prefab = ParsePrefab(R"(<Probe name="A" partner="B" places="B; .">
+                                         <Probe name="B" number="7" active="false"/>
+                                       </Probe>)");
+    prefab->Root()->Get<Probe>()->places.push_back(outside);
+    EXPECT_EQ(Probe::TakeStory(), "");
+
+    const auto copy = prefab->Instantiate();
+    EXPECT_EQ(copy->Get<Probe>()->partner, copy->Get<Probe>("B"));
+    EXPECT_EQ(copy->Get<Probe>()->partner->number, 7);
+    EXPECT_EQ(copy->Get<Probe>()->places, (List<Handle<Node>>{copy->Find("B"), copy, outside}));
+    EXPECT_EQ(Probe::TakeStory(), "awake enable ");
+}
+
+TEST(SceneManager, LoadsSingleAndAdditiveScenes) {
+    SceneManager::SetSceneFinder([](const std::string& name) {
+        return name == "Missing" ? nullptr : ParsePrefab("<Scene><Node name='" + name + "Root'/></Scene>");
+    });
+    const auto kept = Node::Create("Kept");
+    kept->KeepAcrossScenes();
+    const auto dropped = Node::Create("Dropped");
+
+    const auto missing = SceneManager::LoadSceneAsync("Missing");
+    RunFrame();
+    EXPECT_TRUE(missing->isDone && missing->failed && dropped);
+    test::ExpectError("Missing");
+
+    const auto load = SceneManager::LoadSceneAsync("Village");
+    while (!load->isDone) {
+        RunFrame();
+    }
+    SceneManager::LoadScene("Battle", LoadSceneMode::Additive);
+    EXPECT_TRUE(kept && !dropped && Node::FindInScenes("BattleRoot"));
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Village");
+
+    SceneManager::UnloadScene("Battle");
+    EXPECT_EQ(SceneManager::Roots(), (List<Handle<Node>>{kept, Node::FindInScenes("/VillageRoot")}));
+}
+
+}  // namespace
+}  // namespace wm
