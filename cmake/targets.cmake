@@ -13,6 +13,7 @@ endfunction()
 wm_add_tier(engine ${WM_ENGINE_OPTIMISATION})
 wm_add_tier(game ${WM_GAME_OPTIMISATION})
 wm_add_tier(test -O0 <gtest/gtest.h> <gmock/gmock.h>)
+target_link_libraries(test_flags INTERFACE PkgConfig::GTEST)
 target_compile_definitions(test_flags INTERFACE
     WM_CONTENT_DIR="${WM_CONTENT_DIR}" WM_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 
