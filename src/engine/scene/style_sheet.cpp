@@ -222,7 +222,16 @@ private:
 
     void FillSlot(const Scope& scope, pugi::xml_node output, int depth) const {
         if (scope.slotScope && !std::exchange(*scope.slotFilled, true)) {
-            ExpandChildren(scope.slotContent, *scope.slotScope, output, depth);
+            ExpandOwnChildren(scope, false, output, depth);
+        }
+    }
+
+    // <With> and <At> adjust the element they stand in, so they never move into a slot.
+    void ExpandOwnChildren(const Scope& scope, bool adjustments, pugi::xml_node output, int depth) const {
+        for (const pugi::xml_node child : scope.slotContent.children()) {
+            if ((Is(child, "With") || Is(child, "At")) == adjustments) {
+                Expand(child, *scope.slotScope, output, depth + 1);
+            }
         }
     }
 
@@ -249,6 +258,7 @@ private:
             ExpandChildren(style, inner, written, depth);
         }
         FillSlot(inner, written, depth);
+        ExpandOwnChildren(inner, true, written, depth);
     }
 
     Styles styles;

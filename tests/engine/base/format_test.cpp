@@ -22,7 +22,8 @@ TEST(Format, FillsPlaceholders) {
         {Format("[{0,4}][{0,-4}]", "é"), "[   é][é   ]"},
         {Format("{{{0}}}", 0.1F), "{0.1}"},
         {Format("{0} {1}", true, std::uint64_t{18446744073709551615U}), "True 18446744073709551615"},
-        {Format("{0} {1} {2} {3}", eW_Rain, eW_Unknown, Side::Right, eWeather(7)), "eW_Rain eW_Unknown Right 7"},
+        {Format("{0} {1} {2} {3}", eW_Rain, eW_Unknown, Side::Right, eWeather(7)),
+         "eW_Rain eW_Unknown Right 7"},
         {Format("{0} {1} {x} {0,99999999} %s {", "{0}"), "{0} {1} {x} {0,99999999} %s {"},
     };
     for (const auto& [actual, expected] : cases) {

@@ -29,8 +29,9 @@ TEST(Layout, ExpandsStylesParametersSlotsAndRepeats) {
       <Repeat count="2" from="1">
         <Use name="Box$(i)" prefab="box" width="$(i * 10)"><Node name="Toy$(i)"/></Use>
       </Repeat>
-      <Use name="Lidded" prefab="box" width="0" lid="Lid" at="0 5"/>
-      <At path="Lidded/Lid" scale="2"><With class="Probe" enabled="false" partner="/Box2"/></At>
+      <Use name="Lidded" prefab="box" width="0" lid="Lid" at="0 5">
+        <At path="Lid" scale="2"><With class="Probe" enabled="false" partner="/Box2"/></At>
+      </Use>
     </Prefab>)xml");
     const auto root = prefab->Root();
     EXPECT_EQ(root->Get<Probe>("Box2")->number, 11);
