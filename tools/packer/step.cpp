@@ -68,7 +68,8 @@ std::vector<OutputFile> Output::Take() {
     return std::exchange(files, {});
 }
 
-Plan::Plan(Path contentRoot) : contentRoot(fs::absolute(contentRoot).lexically_normal()) {}
+Plan::Plan(Path contentRoot, Path cacheFolder)
+    : contentRoot(fs::absolute(contentRoot).lexically_normal()), cacheFolder(std::move(cacheFolder)) {}
 
 std::vector<Path> Plan::Files(const Path& folder, std::string_view suffix) const {
     std::vector<Path> files;

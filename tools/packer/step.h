@@ -79,9 +79,11 @@ struct Job {
 
 class Plan {
 public:
-    explicit Plan(Path contentRoot);
+    explicit Plan(Path contentRoot, Path cacheFolder = {});
 
     const Path& ContentRoot() const { return contentRoot; }
+    // Where a job may keep costly results between runs; see `Remembered`.
+    const Path& CacheFolder() const { return cacheFolder; }
 
     // The files at any depth under `folder` (relative to the content root, or a result of `Folders`) whose
     // names end in `suffix`, sorted. None if the folder does not exist.
@@ -97,6 +99,7 @@ public:
 
 private:
     Path contentRoot;
+    Path cacheFolder;
     std::vector<Job> jobs;
 };
 

@@ -1,0 +1,134 @@
+#include "packer/sprites/atlas_page.h"
+
+#include "packer/files.h"
+#include "packer/parallel.h"
+#include "packer/sprites/svg_renderer.h"
+
+#include <fmt/format.h>
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
+#include <stb/stb_rect_pack.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace wm::pack {
+
+namespace {
+
+using Pixel = uint32_t;
+
+// Each sprite's edge is repeated this far outwards, so that filtering never reaches a neighbour.
+constexpr int kMargin = 2;
+constexpr int kSideStep = 128;
+constexpr int kLongestSide = 4096;
+// Starting the renderer costs as much as a dozen icons, while each of its layers costs the whole strip.
+constexpr int kStripWidth = 1536;
+
+bool TryToPlace(const std::vector<Drawing>& drawings, int side, AtlasPage& page) {
+    std::vector<stbrp_rect> rects(drawings.size());
+    for (size_t index = 0; index < drawings.size(); ++index) {
+        rects[index].w = drawings[index].width + 2 * kMargin;
+        rects[index].h = drawings[index].height + 2 * kMargin;
+    }
+    stbrp_context context;
+    std::vector<stbrp_node> nodes(static_cast<size_t>(side));
+    stbrp_init_target(&context, side, side, nodes.data(), side);
+    if (!stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size()))) {
+        return false;
+    }
+    for (const stbrp_rect& rect : rects) {
+        page.places.push_back({rect.x + kMargin, rect.y + kMargin});
+        page.width = std::max(page.width, rect.x + rect.w);
+        page.height = std::max(page.height, rect.y + rect.h);
+    }
+    return true;
+}
+
+AtlasPage Arrange(const std::vector<Drawing>& drawings) {
+    AtlasPage page;
+    for (int side = kSideStep; side <= kLongestSide; side += kSideStep) {
+        if (TryToPlace(drawings, side, page)) {
+            return page;
+        }
+    }
+    throw std::runtime_error(fmt::format("the atlas does not fit into {0} x {0} pixels", kLongestSide));
+}
+
+// A strip never spans files, so that editing one leaves the strips of the others as they were.
+std::vector<std::span<const Drawing>> CutIntoStrips(std::span<const Drawing> drawings) {
+    std::vector<std::span<const Drawing>> strips;
+    while (!drawings.empty()) {
+        size_t count = 1;
+        int width = drawings.front().width;
+        while (count < drawings.size() && drawings[count].file == drawings.front().file &&
+               width + drawings[count].width <= kStripWidth) {
+            width += drawings[count++].width;
+        }
+        strips.push_back(drawings.first(count));
+        drawings = drawings.subspan(count);
+    }
+    return strips;
+}
+
+void CopyWithMargin(const Drawing& drawing, const Pixel* source, int sourceWidth, Pixel* target, int targetWidth) {
+    for (int y = -kMargin; y < drawing.height + kMargin; ++y) {
+        const Pixel* from = source + std::clamp(y, 0, drawing.height - 1) * sourceWidth;
+        Pixel* to = target + y * targetWidth;
+        std::memcpy(to, from, static_cast<size_t>(drawing.width) * sizeof(Pixel));
+        for (int step = 1; step <= kMargin; ++step) {
+            to[-step] = from[0];
+            to[drawing.width - 1 + step] = from[drawing.width - 1];
+        }
+    }
+}
+
+void PaintStrip(std::span<const Drawing> strip, const AtlasPage::Place* places, const Path& cache, Pixel* canvas,
+                int canvasWidth) {
+    const std::string png = RenderStrip(strip, cache);
+    int width = 0;
+    int height = 0;
+    const std::unique_ptr<void, void (*)(void*)> decoded(
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(png.data()), static_cast<int>(png.size()), &width,
+                              &height, nullptr, STBI_rgb_alpha),
+        stbi_image_free);
+    if (!decoded) {
+        throw SourceError(strip.front().file, strip.front().line, "was not rendered to a readable picture");
+    }
+    const auto* source = static_cast<const Pixel*>(decoded.get());
+    for (size_t index = 0; index < strip.size(); ++index) {
+        Pixel* target = canvas + places[index].y * canvasWidth + places[index].x;
+        CopyWithMargin(strip[index], source, width, target, canvasWidth);
+        source += strip[index].width;
+    }
+}
+
+std::string Paint(const std::vector<Drawing>& drawings, const AtlasPage& page, const Path& cache) {
+    std::string canvas(static_cast<size_t>(page.width * page.height) * sizeof(Pixel), '\0');
+    const auto strips = CutIntoStrips(drawings);
+    ForEachInParallel(strips.size(), [&](size_t index) {
+        const AtlasPage::Place* places = page.places.data() + (strips[index].data() - drawings.data());
+        PaintStrip(strips[index], places, cache, reinterpret_cast<Pixel*>(canvas.data()), page.width);
+    });
+    std::string png;
+    const auto append = [](void* target, void* bytes, int size) {
+        static_cast<std::string*>(target)->append(static_cast<const char*>(bytes), static_cast<size_t>(size));
+    };
+    stbi_write_png_to_func(append, &png, page.width, page.height, STBI_rgb_alpha, canvas.data(), 0);
+    return png;
+}
+
+} // namespace
+
+AtlasPage BuildAtlasPage(const std::vector<Drawing>& drawings, const Path& cache) {
+    AtlasPage page = Arrange(drawings);
+    std::string recipe;
+    for (size_t index = 0; index < drawings.size(); ++index) {
+        recipe += fmt::format("{} {} {}\n", page.places[index].x, page.places[index].y, drawings[index].svg);
+    }
+    page.png = Remembered(cache, recipe, [&] { return Paint(drawings, page, cache); });
+    return page;
+}
+
+} // namespace wm::pack
