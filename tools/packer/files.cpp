@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <atomic>
-#include <cctype>
 #include <fstream>
 
 namespace wm::pack {
@@ -35,13 +34,6 @@ std::string Remembered(const Path& folder, std::string_view key, const std::func
     std::string bytes = make();
     WriteWhole(file, bytes);
     return bytes;
-}
-
-std::string LowerCase(std::string text) {
-    for (char& letter : text) {
-        letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    }
-    return text;
 }
 
 } // namespace wm::pack

@@ -22,7 +22,7 @@ void OutputTree::Put(const std::string& path, std::string_view bytes) {
     const std::string fingerprint = Fingerprint(bytes);
     {
         const std::lock_guard lock(mutex);
-        // From here on the manifest may be untrue, should the run be cut short.
+        // Should the run be cut short, the next must not trust the fingerprints.
         if (current.empty()) {
             fs::remove(manifest);
         }

@@ -1,5 +1,6 @@
 #include "packer/sprites/drawing.h"
 
+#include "engine/base/text.h"
 #include "packer/files.h"
 #include "packer/sprites/icon_font.h"
 #include "packer/sprites/placeholders.h"
@@ -180,7 +181,7 @@ void ReadFile(const Path& file, Templates templates, std::vector<Drawing>& drawi
 void CheckNamesDiffer(const std::vector<Drawing>& drawings) {
     std::map<std::string, const Drawing*> seen;
     for (const Drawing& drawing : drawings) {
-        const Drawing* first = seen.emplace(LowerCase(drawing.name), &drawing).first->second;
+        const Drawing* first = seen.emplace(ToLower(drawing.name), &drawing).first->second;
         if (first != &drawing) {
             throw SourceError(drawing.file, drawing.line,
                               fmt::format("the name \"{}\" is taken by {}:{}", drawing.name,

@@ -1,4 +1,4 @@
-#include "packer/files.h"
+#include "engine/base/text.h"
 #include "packer/step.h"
 #include "packer/tables/table.h"
 
@@ -11,7 +11,7 @@ namespace {
 // "scene/npc" for both tables/scene/npc.tsv and tables/scene/npc.d/meadow.tsv.
 std::string TablePath(const Path& relative) {
     Path table = relative.parent_path().extension() == ".d" ? relative.parent_path() : relative;
-    return LowerCase(table.replace_extension().generic_string());
+    return ToLower(table.replace_extension().generic_string());
 }
 
 void PlanTables(Plan& plan) {

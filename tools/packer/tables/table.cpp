@@ -5,23 +5,18 @@
 #include <algorithm>
 #include <sstream>
 
+#include "engine/base/text.h"
+
 namespace wm::pack {
 
 namespace {
 
-constexpr const char* kBlanks = " \t\r";
-
-std::string Trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(kBlanks);
-    return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
-
 std::vector<std::string> SplitCells(std::string line) {
-    line.erase(line.find_last_not_of(kBlanks) + 1);
+    line.erase(line.find_last_not_of(" \t\r") + 1);
     std::vector<std::string> cells;
     for (size_t start = 0; start < line.size();) {
         const size_t end = std::min(line.find('\t', start), line.size());
-        cells.push_back(Trimmed(line.substr(start, end - start)));
+        cells.emplace_back(Trim(std::string_view(line).substr(start, end - start)));
         start = end + 1;
     }
     return cells;
