@@ -46,13 +46,14 @@ OrderedMap<std::string, BundleListRow> ReadRows(std::string_view content) {
 Ref<AssetBundleBaseInfo> FromCompressedRow(const BundleListRow& row) {
     LzmaAssetBundleInfoObj record;
     record.LoadByLine(row);
-    return MakeRef<AssetBundleBaseInfo>(AssetBundleBaseInfo{.IsLzmaAB = true,
-                                                            .FileName = MD5Utility::GetABPathMD5String(record.AssetName),
-                                                            .LoadABName = record.AssetName,
-                                                            .FileSize = record.Size,
-                                                            .ABHash = record.ABHash,
-                                                            .Version = record.Version,
-                                                            .OriginName = record.AssetName});
+    return MakeRef<AssetBundleBaseInfo>(
+        AssetBundleBaseInfo{.IsLzmaAB = true,
+                            .FileName = MD5Utility::GetABPathMD5String(record.AssetName),
+                            .LoadABName = record.AssetName,
+                            .FileSize = record.Size,
+                            .ABHash = record.ABHash,
+                            .Version = record.Version,
+                            .OriginName = record.AssetName});
 }
 
 Ref<AssetBundleBaseInfo> FromPlainRow(const BundleListRow& row) {
@@ -69,7 +70,8 @@ Ref<AssetBundleBaseInfo> FromPlainRow(const BundleListRow& row) {
 
 }  // namespace
 
-AssetBundleBaseInfo::Dictionary AssetBundleBaseInfo::AnalysisAssetBundleInfo(bool isLzmaAB, std::string_view content) {
+AssetBundleBaseInfo::Dictionary AssetBundleBaseInfo::AnalysisAssetBundleInfo(bool isLzmaAB,
+                                                                             std::string_view content) {
     Dictionary bundles;
     for (const auto& [key, row] : ReadRows(content)) {
         Guard("Bundle list row " + key, [&] {

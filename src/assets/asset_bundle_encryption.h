@@ -20,8 +20,10 @@ public:
     static std::string ToBase64(std::string_view str);
 
     /// Writes the plain body of one archive. Of an archive that is cut short it writes what there is.
-    static void DecryStream(std::istream& inputStream, std::string_view abLoadPath, std::ostream& outputStream);
-    static void DecryFile(const std::string& filePath, std::string_view abLoadPath, std::ostream& outputStream);
+    static void DecryStream(std::istream& inputStream, std::string_view abLoadPath,
+                            std::ostream& outputStream);
+    static void DecryFile(const std::string& filePath, std::string_view abLoadPath,
+                          std::ostream& outputStream);
     static void DecryFile(const std::string& filePath, std::string_view abLoadPath,
                           const std::string& outputFilePath);
     static std::string DecryBytes(std::string archive, std::string_view abLoadPath);

@@ -103,7 +103,8 @@ bool QNLzmaDecompressMgr::DecompressFileLZMA(std::span<const char> bytes, const 
     }
     const Reader reader = MakeReader();
     const bool isOpen = archive_read_open_memory(reader.get(), bytes.data(), bytes.size()) == ARCHIVE_OK;
-    return Report(isOpen ? Extract(reader.get(), outFile) : Outcome::Damaged, fs::path(outFile).filename().string());
+    return Report(isOpen ? Extract(reader.get(), outFile) : Outcome::Damaged,
+                  fs::path(outFile).filename().string());
 }
 
 bool QNLzmaDecompressMgr::DecompressFileLZMA(const std::string& inFile, const std::string& outFile) {
@@ -113,7 +114,8 @@ bool QNLzmaDecompressMgr::DecompressFileLZMA(const std::string& inFile, const st
     }
     Log::Info("{0} -> {1}", folder, fs::path(outFile).parent_path().string());
     const Reader reader = MakeReader();
-    const bool isOpen = archive_read_open_filename(reader.get(), inFile.c_str(), kReadBlockSize) == ARCHIVE_OK;
+    const bool isOpen =
+        archive_read_open_filename(reader.get(), inFile.c_str(), kReadBlockSize) == ARCHIVE_OK;
     return Report(isOpen ? Extract(reader.get(), outFile) : Outcome::Damaged, inFile);
 }
 

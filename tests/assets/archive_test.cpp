@@ -11,11 +11,13 @@
 #include "assets/lzma_decompress_mgr.h"
 #include "core/md5_utility.h"
 #include "engine/base/error.h"
+#include "support/log_check.h"
 #include "support/temp_folder.h"
 
 namespace wm {
 namespace {
 
+using test::TempFolder;
 using Encryption = AssetBundleEncryption;
 
 constexpr const char* kLoadName = "ui/loadingui";
@@ -67,12 +69,16 @@ TEST(Scrambling, FollowsTheLayoutByteForByte) {
     ASSERT_EQ(archive.size(), plain.size() + 2 * keyLength + 4);
 
     const auto at = [&](std::size_t index) { return static_cast<std::uint8_t>(archive[index]); };
-    const auto tables = [](std::size_t index) { return Encryption::KEYS_1[index % 7] ^ Encryption::KEYS_2[index % 14]; };
+    const auto tables = [](std::size_t index) {
+        return Encryption::KEYS_1[index % 7] ^ Encryption::KEYS_2[index % 14];
+    };
     const auto fileKey = [&](std::size_t index) { return at(index) ^ pathKey[index] ^ tables(index); };
-    const int field = ((at(keyLength) * 255 + at(keyLength + 1)) * 255 + at(keyLength + 2)) * 255 + at(keyLength + 3);
+    const int field =
+        ((at(keyLength) * 255 + at(keyLength + 1)) * 255 + at(keyLength + 2)) * 255 + at(keyLength + 3);
     EXPECT_EQ(field ^ tables(0) ^ fileKey(0), std::ssize(plain));
     for (std::size_t k = 0; k < plain.size(); ++k) {
-        ASSERT_EQ(static_cast<char>(at(keyLength + 4 + k) ^ fileKey(k % keyLength) ^ tables(keyLength + k)), plain[k]);
+        ASSERT_EQ(static_cast<char>(at(keyLength + 4 + k) ^ fileKey(k % keyLength) ^ tables(keyLength + k)),
+                  plain[k]);
     }
     EXPECT_EQ(Encryption::DecryBytes(archive, kLoadName), plain);
     EXPECT_NE(Encryption::EncryBytes(plain, kLoadName), archive);
@@ -125,6 +131,7 @@ TEST(Extraction, ReplacesTheTargetOnlyWithTheOneExpectedFile) {
     for (const auto& [why, archive] : refused) {
         SCOPED_TRACE(why);
         EXPECT_FALSE(QNLzmaDecompressMgr::DecompressFileLZMA(std::span(archive), folder / "ui/bag"));
+        test::ExpectError("_QNLzmaDecompressMgr_0");
         EXPECT_EQ(folder.Read("ui/bag"), "old");
         EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(folder / ""), {}), 2);
     }

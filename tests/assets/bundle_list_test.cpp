@@ -2,12 +2,14 @@
 
 #include "assets/asset_bundle_base_info.h"
 #include "engine/base/text.h"
+#include "support/log_check.h"
 
 namespace wm {
 namespace {
 
 TEST(BundleList, FindsColumnsByName) {
-    const std::string text = "title\r\nVersion\t ABHash\tHash\tAssetName\tSize\r\n\r\n7\tzipped\tplain\tabc/abc \t12\r\n";
+    const std::string text =
+        "title\r\nVersion\t ABHash\tHash\tAssetName\tSize\r\n\r\n7\tzipped\tplain\tabc/abc \t12\r\n";
     const auto compressed = AssetBundleBaseInfo::AnalysisAssetBundleInfo(true, text).At("abc/abc");
     EXPECT_EQ(compressed->FileName, "9001-5098/90015098-3CD2-4FB0-D696-3F7D28E17F72");
     EXPECT_EQ(compressed->FileSize, 12);
@@ -21,15 +23,16 @@ TEST(BundleList, FindsColumnsByName) {
 
 TEST(BundleList, LeavesOutFaultyAndUnsafeRows) {
     const std::pair<std::string, std::string> cases[] = {
-        {"first\t9\th\t1", "first last"},      {"big\t2147483648\th\t1", "first last"},
-        {"odd\t1\th\tnew", "first last"},      {"../up\t1\th\t1", "first last"},
+        {"first\t9\th\t1", "first last"},       {"big\t2147483648\th\t1", "first last"},
+        {"odd\t1\th\tnew", "first last"},       {"../up\t1\th\t1", "first last"},
         {"ui/../../up\t1\th\t1", "first last"}, {"/etc/x\t1\th\t1", "first last"},
-        {"ui\\x\t1\th\t1", "first last"},      {"short\t1\th", "first"},
+        {"ui\\x\t1\th\t1", "first last"},       {"short\t1\th", "first"},
     };
     for (const auto& [line, expected] : cases) {
         SCOPED_TRACE(line);
         const auto bundles = AssetBundleBaseInfo::AnalysisAssetBundleInfo(
             true, "\nAssetName\tSize\tABHash\tVersion\nfirst\t1\th\t1\n" + line + "\nlast\t1\th\t1\n");
+        EXPECT_EQ(test::ExpectError("undle list"), 1);
         EXPECT_EQ(Join(bundles.Keys(), " "), expected);
         EXPECT_EQ(bundles.At("first")->FileSize, 1);
     }

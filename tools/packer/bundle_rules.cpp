@@ -13,7 +13,7 @@ namespace {
 constexpr int kStartUpWeight = 100;
 constexpr int kOnDemandWeight = 10;
 
-} // namespace
+}  // namespace
 
 BundleRules::BundleRules(const Path& file) {
     if (!std::filesystem::exists(file)) {
@@ -41,9 +41,10 @@ std::string BundleRules::PolicyTable(const std::vector<std::string>& loadNames) 
     std::string text = "sys/loadabpolicy\nAssetName\tWeight\tIsForceUpdateRemote\tIsInStreamAssets\n";
     for (const std::string& name : loadNames) {
         const Rule rule = For(name);
-        text += fmt::format("{}\t{}\t0\t{:d}\n", name, rule.onDemand ? kOnDemandWeight : kStartUpWeight, rule.inPackage);
+        text += fmt::format("{}\t{}\t0\t{:d}\n", name, rule.onDemand ? kOnDemandWeight : kStartUpWeight,
+                            rule.inPackage);
     }
     return text;
 }
 
-} // namespace wm::pack
+}  // namespace wm::pack

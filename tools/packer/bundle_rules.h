@@ -25,4 +25,4 @@ private:
     std::vector<Rule> rules;
 };
 
-} // namespace wm::pack
+}  // namespace wm::pack

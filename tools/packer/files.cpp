@@ -36,4 +36,4 @@ std::string Remembered(const Path& folder, std::string_view key, const std::func
     return bytes;
 }
 
-} // namespace wm::pack
+}  // namespace wm::pack

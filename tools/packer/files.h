@@ -14,4 +14,4 @@ void WriteWhole(const Path& file, std::string_view bytes);
 // a rebuild of the packer, so it is for costly work whose result depends on the key alone.
 std::string Remembered(const Path& folder, std::string_view key, const std::function<std::string()>& make);
 
-} // namespace wm::pack
+}  // namespace wm::pack

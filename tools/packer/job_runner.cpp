@@ -58,7 +58,7 @@ Path SourceOf(const Job& job) {
     return job.inputs.empty() ? Path(job.bundle) : job.inputs.front();
 }
 
-} // namespace
+}  // namespace
 
 std::string FileStamp(const Path& file) {
     std::error_code missing;
@@ -69,11 +69,16 @@ std::string FileStamp(const Path& file) {
 
 JobRunner::JobRunner(std::vector<Job> planned, Path folder, std::string_view toolStamp)
     : jobs(std::move(planned)), folder(std::move(folder)) {
+    std::map<std::string, std::string> fileStamps;
     std::map<std::string, int> lookalikes;
     for (const Job& job : jobs) {
         std::string identity = std::string(toolStamp) + job.bundle + '\n';
         for (const Path& input : job.inputs) {
-            identity += FileStamp(input);
+            std::string& stamp = fileStamps[input.native()];
+            if (stamp.empty()) {
+                stamp = FileStamp(input);
+            }
+            identity += stamp;
         }
         const std::string key = Fingerprint(identity);
         keys.push_back(key + '-' + std::to_string(lookalikes[key]++));
@@ -129,4 +134,4 @@ void JobRunner::ForgetOtherJobs() const {
     }
 }
 
-} // namespace wm::pack
+}  // namespace wm::pack

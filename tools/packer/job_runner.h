@@ -34,4 +34,4 @@ private:
 // The path, size and time of change of a file, as one text.
 std::string FileStamp(const Path& file);
 
-} // namespace wm::pack
+}  // namespace wm::pack

@@ -11,7 +11,9 @@ int main(int argc, char** argv) {
 
     PackOptions options;
     CLI::App app("Packs the game's content into an application package and a resource-server tree.");
-    app.add_option("--content", options.content, "The folder of sources")->required()->check(CLI::ExistingDirectory);
+    app.add_option("--content", options.content, "The folder of sources")
+        ->required()
+        ->check(CLI::ExistingDirectory);
     app.add_option("--out", options.out, "The folder to bring up to date")->required();
     CLI11_PARSE(app, argc, argv);
 
@@ -21,7 +23,8 @@ int main(int argc, char** argv) {
         const PackReport report = Pack(options);
         const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
         if (report.jobsRun > 0) {
-            fmt::print("Packed the content: {} of {} jobs, {:.1f} s\n", report.jobsRun, report.jobs, taken.count());
+            fmt::print("Packed the content: {} of {} jobs, {:.1f} s\n", report.jobsRun, report.jobs,
+                       taken.count());
         }
         return 0;
     } catch (const std::exception& error) {

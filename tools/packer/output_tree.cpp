@@ -62,4 +62,4 @@ void OutputTree::Remove(const std::string& path) const {
     }
 }
 
-} // namespace wm::pack
+}  // namespace wm::pack

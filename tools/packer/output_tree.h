@@ -31,4 +31,4 @@ private:
     std::mutex mutex;
 };
 
-} // namespace wm::pack
+}  // namespace wm::pack

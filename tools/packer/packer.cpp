@@ -43,7 +43,7 @@ private:
     std::map<std::string, Path> sources;
 };
 
-} // namespace
+}  // namespace
 
 PackReport Pack(const PackOptions& options) {
     const Path cache = options.out / "cache";
@@ -80,4 +80,4 @@ PackReport Pack(const PackOptions& options) {
     return report;
 }
 
-} // namespace wm::pack
+}  // namespace wm::pack

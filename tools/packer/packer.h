@@ -20,4 +20,4 @@ struct PackReport {
 // Brings the output folder up to date with the content. A faulty source throws and leaves it as it was.
 PackReport Pack(const PackOptions& options);
 
-} // namespace wm::pack
+}  // namespace wm::pack

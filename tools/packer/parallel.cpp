@@ -21,7 +21,8 @@ void ForEachInParallel(size_t count, const std::function<void(size_t)>& work) {
         }
     };
     std::vector<std::jthread> threads;
-    for (size_t started = 1; started < std::min<size_t>(count, std::thread::hardware_concurrency()); ++started) {
+    for (size_t started = 1; started < std::min<size_t>(count, std::thread::hardware_concurrency());
+         ++started) {
         threads.emplace_back(drain);
     }
     drain();
@@ -33,4 +34,4 @@ void ForEachInParallel(size_t count, const std::function<void(size_t)>& work) {
     }
 }
 
-} // namespace wm::pack
+}  // namespace wm::pack

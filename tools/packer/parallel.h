@@ -9,4 +9,4 @@ namespace wm::pack {
 // the exception of the lowest index is then passed on.
 void ForEachInParallel(size_t count, const std::function<void(size_t)>& work);
 
-} // namespace wm::pack
+}  // namespace wm::pack

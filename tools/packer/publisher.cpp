@@ -77,24 +77,28 @@ std::vector<std::string> NamesOf(const Bundles& bundles) {
         // Installed under their load names, the one would be a file where the other needs a folder.
         const auto inside = bundles.lower_bound(name + '/');
         if (inside != bundles.end() && inside->first.starts_with(name + '/')) {
-            throw std::runtime_error(fmt::format("the bundles {} and {} cannot both exist", name, inside->first));
+            throw std::runtime_error(
+                fmt::format("the bundles {} and {} cannot both exist", name, inside->first));
         }
         names.push_back(name);
     }
     return names;
 }
 
-Shipment Stage(const std::string& name, const AssetBundle::Files& files, const Path& cache, OutputTree& tree) {
+Shipment Stage(const std::string& name, const AssetBundle::Files& files, const Path& cache,
+               OutputTree& tree) {
     const std::string bytes = AssetBundle::Encode(files);
     tree.Put("bundles/" + name + ".bundle", bytes);
     const std::string hash = Fingerprint(bytes);
     return {name, hash, Remembered(cache, name + hash, [&] {
-                return AssetBundleEncryption::EncryBytes(SevenZip(Path(name).filename().string(), bytes), name);
+                return AssetBundleEncryption::EncryBytes(SevenZip(Path(name).filename().string(), bytes),
+                                                         name);
             })};
 }
 
 std::string ListLine(const Shipment& shipment) {
-    return fmt::format("{}\t{}\t{}\t{}\n", shipment.name, shipment.archive.size(), shipment.hash, shipment.version);
+    return fmt::format("{}\t{}\t{}\t{}\n", shipment.name, shipment.archive.size(), shipment.hash,
+                       shipment.version);
 }
 
 void WriteFolder(const std::string& folder, const std::vector<Shipment>& shipments, OutputTree& tree) {
@@ -106,7 +110,7 @@ void WriteFolder(const std::string& folder, const std::vector<Shipment>& shipmen
     tree.Put(folder + AssetBundleConst::LZMAASSETBUNDLEINFOFILE, list);
 }
 
-} // namespace
+}  // namespace
 
 void Publish(Bundles bundles, const BundleRules& rules, const Path& cache, OutputTree& tree) {
     AssetBundle::Files& policy = bundles[kPolicyBundle];
@@ -129,9 +133,10 @@ void Publish(Bundles bundles, const BundleRules& rules, const Path& cache, Outpu
     ledger.Save();
 
     tree.Put("server/version.txt", std::to_string(resourceNumber));
-    WriteFolder(fmt::format("server/assetbundle/{}/{}/", AssetBundleConst::kPlatformFolder, resourceNumber), shipments, tree);
+    WriteFolder(fmt::format("server/assetbundle/{}/{}/", AssetBundleConst::kPlatformFolder, resourceNumber),
+                shipments, tree);
     std::erase_if(shipments, [&](const Shipment& shipment) { return !rules.For(shipment.name).inPackage; });
     WriteFolder(fmt::format("package/{}/", AssetBundleConst::kPlatformFolder), shipments, tree);
 }
 
-} // namespace wm::pack
+}  // namespace wm::pack

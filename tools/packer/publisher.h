@@ -14,4 +14,4 @@ using Bundles = std::map<std::string, AssetBundle::Files>;
 // package and in the resource server's tree. `cache` remembers versions from one run to the next.
 void Publish(Bundles bundles, const BundleRules& rules, const Path& cache, OutputTree& tree);
 
-} // namespace wm::pack
+}  // namespace wm::pack

@@ -19,10 +19,11 @@ la_ssize_t Append(archive*, void* target, const void* bytes, size_t size) {
     return static_cast<la_ssize_t>(size);
 }
 
-} // namespace
+}  // namespace
 
 std::string SevenZip(const std::string& name, std::string_view bytes) {
-    const std::unique_ptr<archive_entry, void (*)(archive_entry*)> entry(archive_entry_new(), archive_entry_free);
+    const std::unique_ptr<archive_entry, void (*)(archive_entry*)> entry(archive_entry_new(),
+                                                                         archive_entry_free);
     archive_entry_set_pathname(entry.get(), name.c_str());
     archive_entry_set_mode(entry.get(), AE_IFREG | kPermissions);
     archive_entry_set_size(entry.get(), std::ssize(bytes));
@@ -37,7 +38,8 @@ std::string SevenZip(const std::string& name, std::string_view bytes) {
     };
     const bool isBig = bytes.size() > kLargestCompressed;
     check(archive_write_set_format_7zip(writer.get()));
-    check(archive_write_set_options(writer.get(), isBig ? "compression=copy" : "compression=lzma1,compression-level=0"));
+    check(archive_write_set_options(writer.get(),
+                                    isBig ? "compression=copy" : "compression=lzma1,compression-level=0"));
     check(archive_write_set_bytes_per_block(writer.get(), 0));
     check(archive_write_open(writer.get(), &packed, nullptr, Append, nullptr));
     check(archive_write_header(writer.get(), entry.get()));
@@ -46,4 +48,4 @@ std::string SevenZip(const std::string& name, std::string_view bytes) {
     return packed;
 }
 
-} // namespace wm::pack
+}  // namespace wm::pack

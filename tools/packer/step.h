@@ -29,6 +29,8 @@ using Path = std::filesystem::path;
 // against the job's first input.
 class SourceError : public std::runtime_error {
 public:
+    // For a message that names its place already.
+    using std::runtime_error::runtime_error;
     SourceError(const Path& file, int line, const std::string& message);
     SourceError(const Path& file, const std::string& message);
 };

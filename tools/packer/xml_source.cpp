@@ -17,4 +17,4 @@ SourceError XmlSource::Error(pugi::xml_node element, const std::string& message)
     return {file, LineOf(element), message};
 }
 
-} // namespace wm::pack
+}  // namespace wm::pack

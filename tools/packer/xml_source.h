@@ -23,4 +23,4 @@ private:
     pugi::xml_document document;
 };
 
-} // namespace wm::pack
+}  // namespace wm::pack

@@ -72,7 +72,8 @@ std::vector<std::span<const Drawing>> CutIntoStrips(std::span<const Drawing> dra
     return strips;
 }
 
-void CopyWithMargin(const Drawing& drawing, const Pixel* source, int sourceWidth, Pixel* target, int targetWidth) {
+void CopyWithMargin(const Drawing& drawing, const Pixel* source, int sourceWidth, Pixel* target,
+                    int targetWidth) {
     for (int y = -kMargin; y < drawing.height + kMargin; ++y) {
         const Pixel* from = source + std::clamp(y, 0, drawing.height - 1) * sourceWidth;
         Pixel* to = target + y * targetWidth;
@@ -84,14 +85,14 @@ void CopyWithMargin(const Drawing& drawing, const Pixel* source, int sourceWidth
     }
 }
 
-void PaintStrip(std::span<const Drawing> strip, const AtlasPage::Place* places, const Path& cache, Pixel* canvas,
-                int canvasWidth) {
+void PaintStrip(std::span<const Drawing> strip, const AtlasPage::Place* places, const Path& cache,
+                Pixel* canvas, int canvasWidth) {
     const std::string png = RenderStrip(strip, cache);
     int width = 0;
     int height = 0;
     const std::unique_ptr<void, void (*)(void*)> decoded(
-        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(png.data()), static_cast<int>(png.size()), &width,
-                              &height, nullptr, STBI_rgb_alpha),
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(png.data()), static_cast<int>(png.size()),
+                              &width, &height, nullptr, STBI_rgb_alpha),
         stbi_image_free);
     if (!decoded) {
         throw SourceError(strip.front().file, strip.front().line, "was not rendered to a readable picture");
@@ -119,7 +120,7 @@ std::string Paint(const std::vector<Drawing>& drawings, const AtlasPage& page, c
     return png;
 }
 
-} // namespace
+}  // namespace
 
 AtlasPage BuildAtlasPage(const std::vector<Drawing>& drawings, const Path& cache) {
     AtlasPage page = Arrange(drawings);
@@ -131,4 +132,4 @@ AtlasPage BuildAtlasPage(const std::vector<Drawing>& drawings, const Path& cache
     return page;
 }
 
-} // namespace wm::pack
+}  // namespace wm::pack

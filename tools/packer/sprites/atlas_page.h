@@ -20,4 +20,4 @@ struct AtlasPage {
 
 AtlasPage BuildAtlasPage(const std::vector<Drawing>& drawings, const Path& cache);
 
-} // namespace wm::pack
+}  // namespace wm::pack

@@ -94,7 +94,8 @@ void SetPicture(Drawing& drawing, pugi::xml_node svg, const Parameters& paramete
 }
 
 void FillFromPicture(Drawing& drawing, pugi::xml_node root) {
-    SetMeasures(drawing, fmt::format("{} {}", root.attribute("width").value(), root.attribute("height").value()),
+    SetMeasures(drawing,
+                fmt::format("{} {}", root.attribute("width").value(), root.attribute("height").value()),
                 root.attribute("data-border").value());
     pugi::xml_document copy;
     SetPicture(drawing, copy.append_copy(root), {});
@@ -190,7 +191,7 @@ void CheckNamesDiffer(const std::vector<Drawing>& drawings) {
     }
 }
 
-} // namespace
+}  // namespace
 
 std::vector<Drawing> ReadDrawings(const std::vector<Path>& files, const std::vector<Path>& templateFiles) {
     std::list<XmlSource> libraries;
@@ -206,4 +207,4 @@ std::vector<Drawing> ReadDrawings(const std::vector<Path>& files, const std::vec
     return drawings;
 }
 
-} // namespace wm::pack
+}  // namespace wm::pack

@@ -23,4 +23,4 @@ struct Drawing {
 // `templateFiles` are known to every sheet. Two drawings of one name are an error.
 std::vector<Drawing> ReadDrawings(const std::vector<Path>& files, const std::vector<Path>& templateFiles);
 
-} // namespace wm::pack
+}  // namespace wm::pack

@@ -11,7 +11,8 @@ namespace wm::pack {
 
 namespace {
 
-constexpr const char* kFontFile = "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf";
+constexpr const char* kFontFile =
+    "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf";
 constexpr const char* kNamesFile = "/usr/share/fonts-material-design-icons-iconfont/scss/_variables.scss";
 
 struct IconFont {
@@ -37,7 +38,7 @@ struct IconFont {
     stbtt_fontinfo info{};
 };
 
-} // namespace
+}  // namespace
 
 std::string IconOutline(const std::string& name, float x, float y, float size) {
     static const IconFont font;
@@ -62,4 +63,4 @@ std::string IconOutline(const std::string& name, float x, float y, float size) {
     return path + 'Z';
 }
 
-} // namespace wm::pack
+}  // namespace wm::pack

@@ -8,4 +8,4 @@ namespace wm::pack {
 // centred on (x, y). Throws if there is no such glyph.
 std::string IconOutline(const std::string& name, float x, float y, float size);
 
-} // namespace wm::pack
+}  // namespace wm::pack

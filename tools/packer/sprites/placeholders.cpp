@@ -41,7 +41,7 @@ std::string Evaluate(const std::string& placeholder, const Parameters& parameter
                                      : Shade(parameter->second, std::atoi(placeholder.c_str() + sign));
 }
 
-} // namespace
+}  // namespace
 
 std::string FillPlaceholders(std::string_view text, const Parameters& parameters) {
     std::string filled;
@@ -57,4 +57,4 @@ std::string FillPlaceholders(std::string_view text, const Parameters& parameters
     return filled.append(text);
 }
 
-} // namespace wm::pack
+}  // namespace wm::pack

@@ -12,4 +12,4 @@ using Parameters = std::map<std::string, std::string>;
 // "{name-30}" 30% of the way to a warm black. Throws on a name without a value.
 std::string FillPlaceholders(std::string_view text, const Parameters& parameters);
 
-} // namespace wm::pack
+}  // namespace wm::pack

@@ -35,12 +35,13 @@ std::string StripDocument(std::span<const Drawing> drawings) {
         width += drawing.width;
         height = std::max(height, drawing.height);
     }
-    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
-                       R"(width="{}" height="{}">{}</svg>)",
-                       width, height, body);
+    return fmt::format(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
+        R"(width="{}" height="{}">{}</svg>)",
+        width, height, body);
 }
 
-} // namespace
+}  // namespace
 
 std::string RenderStrip(std::span<const Drawing> drawings, const Path& cache) {
     const std::string document = StripDocument(drawings);
@@ -60,4 +61,4 @@ std::string RenderStrip(std::span<const Drawing> drawings, const Path& cache) {
     });
 }
 
-} // namespace wm::pack
+}  // namespace wm::pack

@@ -15,12 +15,11 @@ void CopyFolder(Plan& plan, const Path& folder, Sink sink) {
 
 void PlanLooseFiles(Plan& plan) {
     CopyFolder(plan, "package", &Output::AddPackageFile);
-    CopyFolder(plan, "resources", &Output::AddResource);
     CopyFolder(plan, "server", &Output::AddServerFile);
 }
 
-} // namespace
+}  // namespace
 
 WM_PACK_STEP(PlanLooseFiles);
 
-} // namespace wm::pack
+}  // namespace wm::pack

@@ -33,8 +33,8 @@ void PlanTables(Plan& plan) {
     }
 }
 
-} // namespace
+}  // namespace
 
 WM_PACK_STEP(PlanTables);
 
-} // namespace wm::pack
+}  // namespace wm::pack

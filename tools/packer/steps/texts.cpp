@@ -53,8 +53,8 @@ void PlanTexts(Plan& plan) {
     plan.Add("config/message", files, [files](Output& output) { PackTexts(files, output); });
 }
 
-} // namespace
+}  // namespace
 
 WM_PACK_STEP(PlanTexts);
 
-} // namespace wm::pack
+}  // namespace wm::pack

@@ -21,8 +21,8 @@ void PlanTextures(Plan& plan) {
     }
 }
 
-} // namespace
+}  // namespace
 
 WM_PACK_STEP(PlanTextures);
 
-} // namespace wm::pack
+}  // namespace wm::pack

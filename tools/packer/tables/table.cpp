@@ -22,7 +22,7 @@ std::vector<std::string> SplitCells(std::string line) {
     return cells;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<SourceLine> ReadTabSeparated(const Path& file) {
     std::istringstream stream(ReadSource(file));
@@ -63,9 +63,11 @@ std::vector<size_t> Table::AddColumns(const Path& file, const SourceLine& header
     for (const std::string& cell : header.cells) {
         const size_t equals = cell.find('=');
         const std::string name = cell.substr(0, equals);
-        const auto place = static_cast<size_t>(std::ranges::find(columns, name, &Column::name) - columns.begin());
+        const auto place =
+            static_cast<size_t>(std::ranges::find(columns, name, &Column::name) - columns.begin());
         if (name.empty() || std::ranges::count(places, place) > 0) {
-            throw SourceError(file, header.number, fmt::format("the column \"{}\" is unnamed or repeated", name));
+            throw SourceError(file, header.number,
+                              fmt::format("the column \"{}\" is unnamed or repeated", name));
         }
         if (places.empty() && place != 0) {
             throw SourceError(file, header.number,
@@ -99,7 +101,8 @@ void Table::AddRow(const Path& file, const SourceLine& line, const std::vector<s
     }
     const auto [origin, isNew] = keyOrigins.emplace(key, file.native() + ':' + std::to_string(line.number));
     if (!isNew) {
-        throw SourceError(file, line.number, fmt::format("the key \"{}\" is taken by {}", key, origin->second));
+        throw SourceError(file, line.number,
+                          fmt::format("the key \"{}\" is taken by {}", key, origin->second));
     }
     std::vector<std::string>& row = rows.emplace_back(columns.size());
     for (size_t index = 0; index < line.cells.size(); ++index) {
@@ -122,4 +125,4 @@ std::string Table::Text(std::string_view title) const {
     return text + '\n';
 }
 
-} // namespace wm::pack
+}  // namespace wm::pack

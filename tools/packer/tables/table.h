@@ -39,4 +39,4 @@ private:
     std::unordered_map<std::string, std::string> keyOrigins;
 };
 
-} // namespace wm::pack
+}  // namespace wm::pack

@@ -1,0 +1,164 @@
+#include "packer/packer.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "assets/asset_bundle_const.h"
+#include "engine/base/text.h"
+#include "engine/io/asset_bundle.h"
+#include "support/temp_folder.h"
+
+namespace wm::pack {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class PackerTest : public testing::Test {
+protected:
+    void Source(const std::string& path, std::string_view text) { folder.Write("content/" + path, text); }
+
+    PackReport Run() { return Pack({folder / "content", folder / "out"}); }
+
+    std::string Failure() {
+        try {
+            Run();
+        } catch (const std::exception& error) {
+            return error.what();
+        }
+        return "no failure";
+    }
+
+    Ref<AssetBundle> Open(const std::string& bundle) {
+        return AssetBundle::Decode(bundle, folder.Read("out/bundles/" + bundle + ".bundle"));
+    }
+
+    std::string Text(const std::string& bundle, const std::string& asset) {
+        return Open(bundle)->Load<TextAsset>(asset)->text;
+    }
+
+    int ResourceNumber() { return Parse<int>(folder.Read("out/server/version.txt")); }
+
+    std::string ServerList() {
+        return folder.Read(Format("out/server/assetbundle/Linux/{0}/{1}", ResourceNumber(),
+                                  AssetBundleConst::LZMAASSETBUNDLEINFOFILE));
+    }
+
+    int VersionOf(const std::string& bundle) {
+        const std::string list = ServerList();
+        return Parse<int>(SplitNonEmpty(list.substr(list.find(bundle + '\t')))[3]);
+    }
+
+    test::TempFolder folder;
+};
+
+TEST_F(PackerTest, MergesTableFragmentsByColumnName) {
+    Source("tables/scene/Npc.tsv", "# people\nID\tName\tLevel=1\n1\tAda\n");
+    Source("tables/scene/Npc.d/mere.tsv", "ID\tLevel\tHat\r\n\r\n2\t7\tstraw\r\n3\t\tfelt\r\n");
+    Run();
+    EXPECT_EQ(Text("config/scene/npc", "npc"),
+              "scene/npc\nID\tName\tLevel\tHat\n1\tAda\t1\t\n2\t\t7\tstraw\n3\t\t1\tfelt\n");
+}
+
+TEST_F(PackerTest, PreLoginTextsAreAlsoMessagesUnlessReworded) {
+    Source("texts/bag.tsv", "Bag_0\tSell\nWait\tOne moment\n");
+    Source("texts/prelogin/start.tsv", "Wait\tStarting\nRetry\tAgain\n");
+    Run();
+    EXPECT_EQ(Text("config/message", "Message"),
+              "Message\nId\tMessage\nBag_0\tSell\nWait\tOne moment\nRetry\tAgain\n");
+    const std::string preLogin = "premessage\nId\tMessage\nWait\tStarting\nRetry\tAgain\n";
+    EXPECT_EQ(Text("config/sys/premessage", "PreMessage"), preLogin);
+    EXPECT_EQ(folder.Read("out/server/PreMessage.txt"), preLogin);
+}
+
+TEST_F(PackerTest, RedoesAndRenumbersOnlyWhatChanged) {
+    Source("tables/Pets.tsv", "ID\n1\n");
+    Source("tables/Items.tsv", "ID\n1\n");
+    Run();
+    const int first = ResourceNumber();
+    EXPECT_EQ(Run().jobsRun, 0u);
+    EXPECT_EQ(ResourceNumber(), first);
+
+    Source("tables/Pets.tsv", "ID\n1\n2\n");
+    EXPECT_EQ(Run().jobsRun, 1u);
+    EXPECT_GT(VersionOf("config/pets"), first);
+    EXPECT_EQ(VersionOf("config/items"), first);
+    EXPECT_FALSE(std::filesystem::exists(folder / Format("out/server/assetbundle/Linux/{0}", first)));
+
+    const int second = ResourceNumber();
+    std::filesystem::remove(folder / "content/tables/Items.tsv");
+    Run();
+    EXPECT_GT(ResourceNumber(), second);
+    EXPECT_THAT(ServerList(), Not(HasSubstr("config/items")));
+    EXPECT_FALSE(std::filesystem::exists(folder / "out/bundles/config/items.bundle"));
+
+    std::filesystem::remove_all(folder / "out/bundles");
+    Run();
+    EXPECT_EQ(Text("config/pets", "pets"), "pets\nID\n1\n2\n");
+}
+
+TEST_F(PackerTest, AChangedStyleReachesEveryLayout) {
+    Source("layouts/bag/BagUI.xml", R"(<Node style="far"/>)");
+    Source("layouts/bag/prefabs/Cell.xml", R"(<Node style="far"/>)");
+    Source("resources/Prefab/Component/Mask.xml", R"(<Node style="far"/>)");
+    Source("layouts/skin/styles.xml", R"(<Styles><Style name="far" at="1 2"/></Styles>)");
+    Run();
+    Source("layouts/skin/styles.xml", R"(<Styles><Style name="far" at="30 40"/></Styles>)");
+    Run();
+    EXPECT_THAT(Text("ui/bagui", "BagUI"), HasSubstr("30 40"));
+    EXPECT_THAT(Text("dependent/ui/prefab/cell", "Cell"), HasSubstr("30 40"));
+    EXPECT_THAT(folder.Read("out/package/resources/prefab/component/mask.xml"), HasSubstr("30 40"));
+}
+
+TEST_F(PackerTest, RulesDecideWhereBundlesShipAndWhenTheyInstall) {
+    Source("bundles.tsv", "config/pets\tpackage\tdemand\nconfig/p*\tserver\tstart\n");
+    Source("tables/Pets.tsv", "ID\n");
+    Source("tables/Prices.tsv", "ID\n");
+    Run();
+    EXPECT_THAT(Text("config/sys/loadabpolicy", "loadabpolicy"),
+                HasSubstr("config/pets\t10\t0\t1\nconfig/prices\t100\t0\t0\n"));
+    const std::string packaged =
+        folder.Read(Format("out/package/Linux/{0}", AssetBundleConst::LZMAASSETBUNDLEINFOFILE));
+    EXPECT_THAT(packaged, HasSubstr("config/pets"));
+    EXPECT_THAT(packaged, Not(HasSubstr("config/prices")));
+    EXPECT_THAT(ServerList(), HasSubstr("config/prices"));
+}
+
+TEST_F(PackerTest, FaultsNameTheirPlaceAndKeepTheLastGoodOutput) {
+    Source("tables/Item.tsv", "ID\tPrice=0\n1\t5\n");
+    Source("texts/bag.tsv", "Bag_0\tSell\n");
+    Source("layouts/bag/BagUI.xml", "<Node/>");
+    Run();
+    const std::string list = ServerList();
+    const struct {
+        const char* file;
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"tables/Item.d/a.tsv", "ID\n2\n1\n", "a.tsv:3: the key \"1\" is taken by"},
+        {"tables/Item.d/a.tsv", "Price\tID\n", "a.tsv:1: the first column must be the key"},
+        {"tables/Item.d/a.tsv", "ID\tPrice=9\n", "a.tsv:1: \"Price\" already has the default 0"},
+        {"tables/Item.d/a.tsv", "ID\n2\t3\n", "a.tsv:2: 2 cells for 1 columns"},
+        {"texts/shop.tsv", "\nBag_0\tBuy\n", "shop.tsv:2: the key \"Bag_0\" is taken"},
+        {"texts/shop.tsv", "Shop_0 Buy\n", "shop.tsv:1: expected a key, one tab and a text"},
+        {"layouts/shop/ShopUI.xml", "<Node>\n<Node style='odd'/></Node>", "ShopUI.xml:2"},
+        {"layouts/shop/BagUI.xml", "<Node/>", "shop/BagUI.xml: makes ui/bagui:bagui.xml, and so does"},
+        {"art/textures/a.svg", "<svg>\n<g>\n</svg>", "a.svg:3"},
+        {"art/textures/a.xml", "<Sprites>\n<Sprite name='a' size='8 8' border='4 0 4 0'/></Sprites>",
+         "a.xml:2: the border"},
+        {"art/textures/a.xml", "<Sprites>\n<Sprite name='a' template='b'/></Sprites>",
+         "a.xml:2: there is no template"},
+        {"art/textures/a.xml",
+         "<Sprites>\n<Sprite name='a' size='8 8'><Glyph name='zz' at='4 4' size='8'/></Sprite></Sprites>",
+         "a.xml:2: no glyph is called \"zz\""},
+    };
+    for (const auto& [file, text, expected] : cases) {
+        Source(file, text);
+        EXPECT_THAT(Failure(), HasSubstr(expected));
+        EXPECT_EQ(ServerList(), list);
+        std::filesystem::remove(folder / "content/" + file);
+    }
+}
+
+}  // namespace
+}  // namespace wm::pack
