@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/base/math.h"
+#include "engine/scene/component.h"
+
+namespace wm {
+
+/// One sun, ambient light from sky and ground, a rim, and the sky with its fog. A mild afternoon by default.
+struct LightSettings {
+    /// The pitch and yaw of the direction in which the light travels.
+    Vec2 sunAngles{48, -35};
+    Color sunColor = Color::FromBytes(255, 226, 170);
+    Color skyAmbient = Color::FromBytes(176, 190, 220);
+    Color groundAmbient = Color::FromBytes(160, 142, 140);
+    Color rimColor = Color::FromBytes(255, 244, 220);
+    Color zenithColor = Color::FromBytes(96, 170, 236);
+    Color horizonColor = Color::FromBytes(214, 236, 244);
+    float fogStart = 35;
+    float fogEnd = 130;
+    float wind = 1;
+};
+
+/// A scene's light. Of those that are active, the one enabled last holds.
+class Lighting : public Component {
+public:
+    static Handle<Lighting> Current();
+
+    void Describe(Fields& fields) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    LightSettings settings;
+};
+
+}  // namespace wm
