@@ -1,98 +1,48 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "engine/base/list.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh.h"
-#include "engine/scene/component.h"
+#include "engine/base/event.h"
+#include "engine/render/image.h"
 
 namespace wm {
 
-class DrawList;
+/// What the latest frame cost.
+struct FrameStats {
+    int drawCalls = 0;
+    int triangles = 0;
+    int bufferUploads = 0;
 
-/// Something that cameras draw while it is active and enabled.
-class Renderer : public Component {
-public:
-    /// Every renderer that is active and enabled, in no particular order.
-    static const std::vector<Renderer*>& All();
-
-    /// The materials as they are, which other renderers may use too. The first may be empty.
-    Ref<Material> SharedMaterial() const;
-    const List<Ref<Material>>& SharedMaterials() const { return materials; }
-    void SetSharedMaterial(Ref<Material> material);
-    void SetSharedMaterials(List<Ref<Material>> values);
-
-    /// The renderer's own copies, made at the first call, so that a change shows on this renderer only.
-    Ref<Material> GetMaterial();
-    const List<Ref<Material>>& GetMaterials();
-
-    int SortingOrder() const { return sortingOrder; }
-    void SetSortingOrder(int order) { sortingOrder = order; }
-
-    /// Only a label: there is one sorting layer.
-    const std::string& SortingLayerName() const { return sortingLayerName; }
-    void SetSortingLayerName(std::string name) { sortingLayerName = std::move(name); }
-
-    int Layer() const;
-    virtual Bounds WorldBounds() const = 0;
-    virtual void Submit(DrawList& list) const = 0;
-
-    void Describe(Fields& fields) override;
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    List<Ref<Material>> materials;
-    bool ownsMaterials = false;
-    int sortingOrder = 0;
-    std::string sortingLayerName;
-    std::size_t slot = 0;
+    /// GUI batches whose vertices were put together again.
+    int vertexRebuilds = 0;
 };
 
-/// Draws a mesh, each sub-mesh with the material of the same index.
-class MeshRenderer : public Renderer {
-public:
-    const Ref<Mesh>& SharedMesh() const { return mesh; }
-    void SetSharedMesh(Ref<Mesh> value) { mesh = std::move(value); }
+/// The order in which a frame is drawn. With no window, frames are prepared but not drawn.
+namespace Renderer {
 
-    Bounds WorldBounds() const override;
-    void Submit(DrawList& list) const override;
-    void Describe(Fields& fields) override;
-
-private:
-    Ref<Mesh> mesh;
+/// In the order they are drawn. Each begins on the screen, with the whole viewport and no scissor.
+enum class Pass : int {
+    Offscreen,  ///< Cameras that draw into textures.
+    GuiBehind,  ///< GUI roots that lie behind the world.
+    Scene,      ///< Cameras that draw on the screen, by depth.
+    Gui,
 };
 
-/// Draws a mesh bent by its bones. Where a bone is missing, its vertices stay as modelled, on this node.
-class SkinnedMeshRenderer : public MeshRenderer {
-public:
-    const List<Handle<Node>>& Bones() const { return bones; }
-    void SetBones(List<Handle<Node>> values) { bones = std::move(values); }
+/// Raised every frame, drawn or not, after all layout. No GL here.
+Event<>& OnPrepare();
 
-    /// From the mesh's space to the world, for the vertices of one bone.
-    Mat4 SkinMatrix(int bone) const;
+/// Raised only when a picture is needed, perhaps twice in a frame: draw here, and change nothing.
+Event<>& On(Pass pass);
 
-    Bounds WorldBounds() const override;
-    void Submit(DrawList& list) const override;
-    void Describe(Fields& fields) override;
+/// Directs drawing back to the screen (or to the capture that stands for it), with the whole viewport.
+void BindScreen();
 
-private:
-    const Node* BoneAt(int bone) const;
+/// Draws the passes into the display's context.
+void DrawFrame();
 
-    List<Handle<Node>> bones;
-};
+/// A picture of things as they stand, of the screen's size. Works without a window.
+Image Capture();
 
-/// A soft round shadow, flat on the ground at its node.
-class BlobShadow : public Renderer {
-public:
-    Bounds WorldBounds() const override;
-    void Submit(DrawList& list) const override;
-    void Describe(Fields& fields) override;
+FrameStats& Stats();
 
-    float radius = 0.5F;
-    Color color{0.12F, 0.14F, 0.24F, 0.42F};
-};
+}  // namespace Renderer
 
 }  // namespace wm

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/base/list.h"
+#include "engine/base/math.h"
+#include "engine/io/asset.h"
+
+namespace wm {
+
+class Texture;
+
+/// One picture of an atlas, in the texture's pixels from its top left corner.
+struct AtlasSprite {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    /// The edges that do not stretch: left, top, right, bottom.
+    Vec4 border;
+};
+
+/// Named pictures on one texture. Its file is JSON:
+///
+///     {"texture": "skin", "scale": 1,
+///      "sprites": {"panel": {"rect": [4, 4, 96, 96], "border": [32, 32, 32, 32]}}}
+///
+/// `texture` is an asset's address, `scale` (optional) the pixels to a design unit, and `border` optional.
+/// Keep `kPadding` transparent pixels between pictures, or repeat their edges into that gap.
+class Atlas : public Asset {
+public:
+    static constexpr std::string_view kExtensions = "atlas";
+    static constexpr std::string_view kDefaultAddress = "atlas/skin";
+    static constexpr int kPadding = 4;
+
+    static Ref<Atlas> Decode(const AssetFile& file);
+
+    /// For sprites that name no atlas: the one at `kDefaultAddress` unless another was set. May be empty.
+    static const Ref<Atlas>& Default();
+    static void SetDefault(Ref<Atlas> atlas);
+
+    explicit Atlas(Ref<Texture> texture, float scale = 1);
+
+    void Add(std::string spriteName, const AtlasSprite& sprite);
+
+    /// The sprite, or null.
+    const AtlasSprite* Find(std::string_view spriteName) const;
+    List<std::string> SpriteNames() const;
+
+    const Ref<Texture>& GetTexture() const { return texture; }
+    float Scale() const { return scale; }
+
+private:
+    Ref<Texture> texture;
+    float scale;
+    std::map<std::string, AtlasSprite, std::less<>> sprites;
+};
+
+}  // namespace wm

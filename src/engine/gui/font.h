@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/io/asset.h"
+
+namespace wm {
+
+class FontFace;
+struct Glyph;
+
+/// Typefaces in order of preference: a character comes from the first that has it. Its file is JSON:
+///
+///     {"faces": ["Quicksand-Bold", "font/cjk:wqy-microhei"]}
+///
+/// Each is the address of a .ttf, .ttc or .otf asset. All but the first are loaded when first needed.
+class Font : public Asset {
+public:
+    static constexpr std::string_view kExtensions = "font";
+    static constexpr std::string_view kDefaultAddress = "font/main";
+
+    static Ref<Font> Decode(const AssetFile& file);
+
+    /// For labels that name no font: the one at `kDefaultAddress` unless another was set. May be empty.
+    static const Ref<Font>& Default();
+    static void SetDefault(Ref<Font> font);
+
+    explicit Font(std::vector<Ref<FontFace>> faces);
+
+    /// The first face's "missing" mark when no face has the character.
+    const Glyph& GlyphOf(char32_t character);
+
+    /// From the middle of a line down to its baseline, as a part of the font size.
+    float BaselineDrop() const;
+
+private:
+    const Glyph& Search(char32_t character);
+    bool LoadNextFace();
+
+    std::vector<Ref<FontFace>> faces;
+    std::vector<std::string> unloadedFaces;
+    std::string bundle;
+    std::unordered_map<char32_t, const Glyph*> glyphs;
+};
+
+}  // namespace wm

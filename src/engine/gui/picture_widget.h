@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/gui/widget.h"
+
+namespace wm {
+
+enum class SpriteType : int {
+    Sliced,  ///< Stretched, but for the picture's border if it has one.
+    Simple,  ///< Stretched as a whole.
+    Tiled,
+    Filled,  ///< As `Sliced` along an axis, or `Simple` around the centre, cut off at the fill amount.
+    Fitted,  ///< As large as fits with its proportions kept.
+};
+
+/// From the left, from the bottom, or clockwise from the top; `invert` turns each around.
+enum class FillDirection : int { Horizontal, Vertical, Radial360 };
+
+enum class Flip : int { None, Horizontal, Vertical, Both };
+
+/// What sprites and textures share. Fields: type, fillDirection, fillAmount, invert, flip, grey.
+class PictureWidget : public Widget {
+public:
+    SpriteType GetType() const { return spriteType; }
+    void SetType(SpriteType value) { Change(spriteType, value); }
+
+    FillDirection GetFillDirection() const { return fillDirection; }
+    void SetFillDirection(FillDirection value) { Change(fillDirection, value); }
+    float FillAmount() const { return fillAmount; }
+    void SetFillAmount(float value) { Change(fillAmount, Clamp01(value)); }
+    bool Invert() const { return invert; }
+    void SetInvert(bool value) { Change(invert, value); }
+
+    Flip GetFlip() const { return flip; }
+    void SetFlip(Flip value) { Change(flip, value); }
+
+    bool IsGrey() const { return grey; }
+    void SetGrey(bool value) { Change(grey, value); }
+
+    /// The edges that do not stretch, in design units: left, top, right, bottom.
+    Vec4 Border() const;
+
+    void Describe(Fields& fields) override;
+
+protected:
+    struct Picture {
+        Ref<Texture> texture;
+        Rect uv;
+
+        // In design units.
+        Vec2 size;
+        Vec4 border;
+    };
+
+    /// Empty when there is nothing to show.
+    virtual std::optional<Picture> GetPicture() const = 0;
+
+    void Fill(Geometry& quads) const override;
+    Vec2 NaturalSize() const override;
+
+    template <class T>
+    void Change(T& member, T value) {
+        if (member != value) {
+            member = std::move(value);
+            MarkChanged();
+        }
+    }
+
+private:
+    void AddShape(Geometry& quads, const Picture& picture) const;
+    Rect FilledPart() const;
+
+    SpriteType spriteType = SpriteType::Sliced;
+    FillDirection fillDirection = FillDirection::Horizontal;
+    float fillAmount = 1;
+    bool invert = false;
+    Flip flip = Flip::None;
+    bool grey = false;
+};
+
+}  // namespace wm

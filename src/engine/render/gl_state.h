@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/base/math.h"
+
+namespace wm {
+
+/// Every mode leaves premultiplied colour in the target, so that it can be shown in a window.
+enum class BlendMode : int { Opaque, Alpha, Premultiplied, Additive, Multiply };
+
+/// Front faces wind clockwise on the screen.
+enum class CullMode : int { Off, Back, Front };
+
+struct DrawState {
+    BlendMode blend = BlendMode::Opaque;
+    CullMode cull = CullMode::Off;
+    bool depthTest = false;
+    bool depthWrite = false;
+};
+
+/// Only while a frame is being drawn. Rectangles are in pixels from the bottom left corner.
+namespace Gl {
+
+void Apply(const DrawState& state);
+void SetViewport(const Rect& pixels);
+void SetScissor(const std::optional<Rect>& pixels);
+
+/// Within the scissor rectangle. Clearing the depth turns depth writing on.
+void ClearColor(Color color);
+void ClearDepth();
+
+}  // namespace Gl
+
+/// Owns the name of one GL object, which may outlive the context.
+class GlName {
+public:
+    enum class Kind : int { Texture, Buffer, VertexArray, Framebuffer, Renderbuffer, Program };
+
+    explicit GlName(Kind kind) : kind(kind) {}
+    GlName(const GlName&) = delete;
+    GlName& operator=(const GlName&) = delete;
+    ~GlName() { Reset(); }
+
+    /// Makes the object when first asked.
+    unsigned Get();
+    bool Exists() const { return name != 0; }
+    void Reset();
+
+private:
+    Kind kind;
+    unsigned name = 0;
+};
+
+}  // namespace wm

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/io/asset.h"
+#include "engine/render/gl_state.h"
+#include "engine/render/image.h"
+
+namespace wm {
+
+enum class TextureWrap : int { Repeat, Clamp };
+
+/// A picture for drawing, with (0, 0) at its bottom left. It is unpacked and uploaded when first bound, so
+/// one that is never drawn costs no more than its file.
+class Texture : public Asset {
+public:
+    enum class Alpha : int { Straight, Premultiplied };
+
+    static constexpr std::string_view kExtensions = "png jpg";
+    static Ref<Texture> Decode(const AssetFile& file);
+    static Ref<Texture> FromImage(Image image);
+    static const Ref<Texture>& White();
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    Vec2 Size() const { return Vec2(width, height); }
+
+    TextureWrap Wrap() const { return wrap; }
+    void SetWrap(TextureWrap value) { wrap = value; }
+
+    /// How many halved copies smooth it when it is drawn small. Set it before the first `Bind`.
+    void SetMipLevels(int levels) { mipLevels = levels; }
+
+    /// Only in a pass.
+    virtual void Bind(int unit, Alpha alpha = Alpha::Straight);
+
+protected:
+    /// Binds `object` with this texture's wrap and tells whether it is new, and so still needs its pixels.
+    bool BindName(int unit, GlName& object);
+
+    int width = 0;
+    int height = 0;
+    int mipLevels = 16;
+    TextureWrap wrap = TextureWrap::Clamp;
+
+private:
+    Image Pixels() const;
+
+    std::string path;
+    std::string encoded;
+    Image image;
+    GlName straight{GlName::Kind::Texture};
+    GlName premultiplied{GlName::Kind::Texture};
+};
+
+}  // namespace wm
