@@ -33,7 +33,9 @@ TEST(PackedContent, EveryBundleInstallsFromThePackageAndFromTheServer) {
     const auto served = InstallAll(kContent + "/server/assetbundle/Linux/" +
                                    FileBytes(kContent + "/server/version.txt") + "/");
     EXPECT_LT(packaged.size(), served.size());
-    for (const char* name : {"config/sys/premessage", "config/sys/loadabpolicy"}) {
+    for (const char* name :
+         {"config/sys/premessage", "config/sys/loadabpolicy", "dependent/ui/atlas/loading1atlas",
+          "dependent/ui/atlas/ui2atlas", "dependent/ui/atlas/bigresatlas", "dependent/ui/atlas/font"}) {
         ASSERT_TRUE(packaged.Contains(name)) << name;
         EXPECT_EQ(packaged.At(name)->Version, served.At(name)->Version);
     }
