@@ -2,20 +2,21 @@
 
 #include <algorithm>
 #include <iterator>
-#include <pugixml.hpp>
 #include <sstream>
+
+#include "packer/xml_source.h"
 
 namespace wm::art {
 namespace {
 
-Element Convert(pugi::xml_node node, const std::string& text, const pack::Path& file) {
-    Element element{node.name(), {}, {}, file, pack::LineAt(text, node.offset_debug())};
+Element Convert(pugi::xml_node node, const pack::XmlSource& source) {
+    Element element{node.name(), {}, {}, source.File(), source.LineOf(node)};
     for (const pugi::xml_attribute attribute : node.attributes()) {
         element.attributes[attribute.name()] = attribute.value();
     }
     for (const pugi::xml_node child : node.children()) {
         if (child.type() == pugi::node_element) {
-            element.children.push_back(Convert(child, text, file));
+            element.children.push_back(Convert(child, source));
         }
     }
     return element;
@@ -37,16 +38,8 @@ glm::vec4 Numbers(const Element& element, const std::string& name, const std::st
 }  // namespace
 
 Element Element::Read(const pack::Path& file) {
-    return Parse(pack::ReadSource(file), file);
-}
-
-Element Element::Parse(const std::string& text, const pack::Path& file) {
-    pugi::xml_document document;
-    const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size());
-    if (!result) {
-        throw pack::SourceError(file, pack::LineAt(text, result.offset), result.description());
-    }
-    return Convert(document.document_element(), text, file);
+    const pack::XmlSource source(file);
+    return Convert(source.Root(), source);
 }
 
 void Element::Fail(const std::string& message) const {

@@ -18,7 +18,6 @@ struct Element {
     int line = 0;
 
     static Element Read(const pack::Path& file);
-    static Element Parse(const std::string& text, const pack::Path& file);
 
     [[noreturn]] void Fail(const std::string& message) const;
 

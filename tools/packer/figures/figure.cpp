@@ -94,7 +94,8 @@ private:
             AddChildren(element, scope);
         } else if (element.tag == "Group" || element.tag == "Use") {
             scope.space *= PlacementOf(element);
-            AddChildren(element.tag == "Use" ? library.Get("Piece", element.Text("piece"), element) : element, scope);
+            AddChildren(element.tag == "Use" ? library.Get("Piece", element.Text("piece"), element) : element,
+                        scope);
         } else if (element.tag != "Palette" && element.tag != "Flash") {
             element.Fail("unknown element");
         }
@@ -120,8 +121,8 @@ private:
         if (!scope.surface) {
             element.Fail("belongs inside a solid");
         }
-        Shape mark =
-            BuildMark(element, scope.palette, glm::translate(scope.space, scope.surfaceCentre), *scope.surface);
+        Shape mark = BuildMark(element, scope.palette, glm::translate(scope.space, scope.surfaceCentre),
+                               *scope.surface);
         if (element.tag == "Eye") {
             // On a bone of its own, which blinks by squashing it.
             const int known = FindBone("Eye" + SideSuffix(scope.side));
@@ -149,7 +150,8 @@ private:
             figure.bones.back().link = link;
         }
         for (Vertex& vertex : shape.vertices) {
-            const float along = std::clamp(vertex.uv.y * static_cast<float>(links) - 0.5f, 0.0f, static_cast<float>(links - 1));
+            const float along = std::clamp(vertex.uv.y * static_cast<float>(links) - 0.5f, 0.0f,
+                                           static_cast<float>(links - 1));
             const int link = static_cast<int>(along);
             vertex.skin = {first + link, first + std::min(link + 1, links - 1), glm::fract(along)};
         }

@@ -30,7 +30,8 @@ void Palette::AddOverrides(const Element& element) {
 glm::vec4 Palette::Get(const std::string& word, const Element& user) const {
     if (const size_t star = word.find('*'); star != std::string::npos) {
         const glm::vec4 color = Get(word.substr(0, star), user);
-        return {glm::clamp(glm::vec3(color) * std::strtof(word.c_str() + star + 1, nullptr), 0.0f, 1.0f), color.a};
+        return {glm::clamp(glm::vec3(color) * std::strtof(word.c_str() + star + 1, nullptr), 0.0f, 1.0f),
+                color.a};
     }
     if (word.starts_with('#')) {
         return HexColor(word);
@@ -39,6 +40,18 @@ glm::vec4 Palette::Get(const std::string& word, const Element& user) const {
         user.Fail("no colour is named \"" + word + "\"");
     }
     return colors.at(word);
+}
+
+Library::Library(const std::vector<pack::Path>& files) {
+    for (const pack::Path& file : files) {
+        Add(Element::Read(file));
+    }
+}
+
+Palette Library::ColorsOf(const Element& figure) const {
+    Palette palette = colors;
+    palette.AddAll(figure.Child("Palette"));
+    return palette;
 }
 
 void Library::Add(const Element& root) {

@@ -26,14 +26,16 @@ private:
 // What figures share: the house colours, pieces to <Use>, and body plans with their clips.
 class Library {
 public:
-    // Takes the children of a <Library> element.
-    void Add(const Element& root);
+    explicit Library(const std::vector<pack::Path>& files);
 
-    const Palette& Colors() const { return colors; }
+    // The house colours, and over them the figure's own <Palette>.
+    Palette ColorsOf(const Element& figure) const;
     // The <Piece> or <Plan> (by `tag`) of that name. A fault is reported at `user`.
     const Element& Get(const std::string& tag, const std::string& name, const Element& user) const;
 
 private:
+    void Add(const Element& root);
+
     Palette colors;
     std::map<std::pair<std::string, std::string>, Element> entries;
 };

@@ -30,9 +30,11 @@ Shape Stroke(const std::vector<glm::vec4>& points, float width, glm::vec4 color)
     const size_t last = curve.size() - 1;
     const auto point = [&](glm::vec2 uv) {
         const auto i = static_cast<size_t>(std::lround(uv.x * static_cast<float>(last)));
-        const glm::vec2 along = glm::normalize(glm::vec2(curve[std::min(i + 1, last)] - curve[i == 0 ? 0 : i - 1]));
+        const glm::vec2 along =
+            glm::normalize(glm::vec2(curve[std::min(i + 1, last)] - curve[i == 0 ? 0 : i - 1]));
         const float taper = i == 0 || i == last ? 0.55f : 1;
-        return glm::vec3(glm::vec2(curve[i]) + glm::vec2(-along.y, along.x) * ((uv.y - 0.5f) * width * taper), 0);
+        return glm::vec3(glm::vec2(curve[i]) + glm::vec2(-along.y, along.x) * ((uv.y - 0.5f) * width * taper),
+                         0);
     };
     return Sheet(static_cast<int>(last), 1, point).Paint(color);
 }
@@ -40,7 +42,8 @@ Shape Stroke(const std::vector<glm::vec4>& points, float width, glm::vec4 color)
 // `lid="height slope"`, in eye radii, cuts off the top of the eye: sleepy when level, keen when sloped.
 void LowerLid(Shape& layer, glm::vec2 size, glm::vec2 lid) {
     for (Vertex& vertex : layer.vertices) {
-        vertex.position.y = std::min(vertex.position.y, size.y * (lid.x + lid.y * vertex.position.x / size.x));
+        vertex.position.y =
+            std::min(vertex.position.y, size.y * (lid.x + lid.y * vertex.position.x / size.x));
     }
 }
 
@@ -66,7 +69,8 @@ std::vector<Shape> EyeLayers(const Element& element, const Palette& palette, flo
         LowerLid(layer, size, element.Pair("lid", {1, 0}));
     }
     if (element.Has("lash")) {
-        const std::vector<glm::vec4> lash = {{-0.5f, 0.82f, 0, 0}, {0.3f, 0.9f, 0, 0}, {0.85f, 0.6f, 0, 0}, {1.4f, 0.7f, 0, 0}};
+        const std::vector<glm::vec4> lash = {
+            {-0.5f, 0.82f, 0, 0}, {0.3f, 0.9f, 0, 0}, {0.85f, 0.6f, 0, 0}, {1.4f, 0.7f, 0, 0}};
         layers[0].Append(Stroke(lash, 0.3f, ink).Scale({size, 1}));
     }
     return layers;
@@ -92,7 +96,8 @@ bool IsMark(const Element& element) {
     return element.tag == "Eye" || element.tag == "Spot" || element.tag == "Line";
 }
 
-Shape BuildMark(const Element& element, const Palette& palette, const glm::mat4& space, const Shape& surface) {
+Shape BuildMark(const Element& element, const Palette& palette, const glm::mat4& space,
+                const Shape& surface) {
     const glm::vec2 aim = element.Pair("aim");
     const glm::mat4 aimed = space * glm::mat4_cast(Turn({-aim.y, aim.x, 0}));
     const glm::mat4 frame = glm::translate(aimed, {element.Pair("at"), 0}) *

@@ -66,7 +66,8 @@ Curve KeyCurve(const Element& motion, const std::string& channel, float delay) {
     return [keys, delay](float phase) {
         // The delay fades towards both ends, so that they stay where the keys put them.
         phase = std::clamp(phase - delay * std::sin(phase * glm::pi<float>()), 0.0f, 1.0f);
-        const auto next = std::find_if(keys.begin() + 1, keys.end(), [&](glm::vec4 key) { return key.x >= phase; });
+        const auto next =
+            std::find_if(keys.begin() + 1, keys.end(), [&](glm::vec4 key) { return key.x >= phase; });
         const glm::vec4 key = glm::mix(next[-1], *next, glm::smoothstep(next[-1].x, next->x, phase));
         return glm::vec3(key.y, key.z, key.w);
     };
@@ -98,13 +99,15 @@ Curve CurveOf(const Element& motion, const std::string& channel, const Bone& bon
 }
 
 bool Drives(const Element& motion, const Bone& bone) {
-    return std::ranges::any_of(motion.Words("bone"),
-                               [&](const std::string& word) { return word == bone.kind || word == bone.name; });
+    return std::ranges::any_of(motion.Words("bone"), [&](const std::string& word) {
+        return word == bone.kind || word == bone.name;
+    });
 }
 
 // The sum of all motions of one channel of a bone, at each sample.
 std::vector<glm::vec3> Sample(const Recipe& recipe, const std::string& channel, const Bone& bone) {
-    const auto intervals = static_cast<size_t>(std::max(std::round(recipe.seconds * kSamplesPerSecond), 1.0f));
+    const auto intervals =
+        static_cast<size_t>(std::max(std::round(recipe.seconds * kSamplesPerSecond), 1.0f));
     std::vector<glm::vec3> values(intervals + 1, glm::vec3(0));
     for (const Element* motion : recipe.motions) {
         if (motion->Has(channel) && Drives(*motion, bone)) {
@@ -118,7 +121,8 @@ std::vector<glm::vec3> Sample(const Recipe& recipe, const std::string& channel, 
 }
 
 // Motions are written for the left side; the right side does their mirror image.
-std::vector<Placement> Placements(const Recipe& recipe, const Bone& bone, glm::vec3 restPosition, float size) {
+std::vector<Placement> Placements(const Recipe& recipe, const Bone& bone, glm::vec3 restPosition,
+                                  float size) {
     constexpr float kSmallestScale = 0.01f;
     const float mirror = bone.side < 0 ? -1 : 1;
     const std::vector<glm::vec3> moves = Sample(recipe, "move", bone);

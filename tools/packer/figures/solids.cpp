@@ -12,15 +12,16 @@ Outline FlatCurve(const Element& element, const std::string& name) {
     return {curve.begin(), curve.end()};
 }
 
-Shape BuildBall(const Element& element) {
-    return Ellipsoid(element.Triple("size", glm::vec3(1)), element.Count("sides", 9), element.Number("box", 0));
+Shape BuildEllipsoid(const Element& element) {
+    return Ellipsoid(element.Triple("size", glm::vec3(1)), element.Count("sides", 9),
+                     element.Number("box", 0));
 }
 
 Shape BuildTube(const Element& element) {
     const TubeStyle usual;
     return Tube(element.Rows("path", 4),
-                {element.Count("sides", 6), element.Count("steps", 2), element.Number("flat", usual.thickness),
-                 element.Triple("facing", usual.facing)});
+                {element.Count("sides", 6), element.Count("steps", 2),
+                 element.Number("flat", usual.thickness), element.Triple("facing", usual.facing)});
 }
 
 Shape BuildLathe(const Element& element) {
@@ -31,15 +32,12 @@ Shape BuildFin(const Element& element) {
     return Pillow(FlatCurve(element, "outline"), element.Number("depth", 0.04f));
 }
 
-Shape BuildPlate(const Element& element) {
-    return Extrude(FlatCurve(element, "outline"), element.Number("depth", 0.02f));
-}
-
 const std::map<std::string, Shape (*)(const Element&)> kSolids = {
-    {"Ball", BuildBall}, {"Tube", BuildTube}, {"Lathe", BuildLathe}, {"Fin", BuildFin}, {"Plate", BuildPlate}};
+    {"Ball", BuildEllipsoid}, {"Tube", BuildTube}, {"Lathe", BuildLathe}, {"Fin", BuildFin}};
 
 // `name="colour count"` cuts one direction of the surface into that many strips, and paints every other.
-void PaintStrips(Shape& shape, const Element& element, const std::string& name, int axis, const Palette& palette) {
+void PaintStrips(Shape& shape, const Element& element, const std::string& name, int axis,
+                 const Palette& palette) {
     const std::vector<std::string> words = element.Words(name);
     if (words.empty()) {
         return;
@@ -59,7 +57,8 @@ void PaintSolid(Shape& shape, const Element& element, const Palette& palette) {
     const glm::vec4 tip = palette.Get(element.Text("tip", element.Text("color")), element);
     const glm::vec2 fade = element.Pair("fade", {0.2f, 0.9f});
     if (fade.x < fade.y) {
-        shape.Paint([&](const Vertex& at) { return glm::mix(color, tip, glm::smoothstep(fade.x, fade.y, at.uv.y)); });
+        shape.Paint(
+            [&](const Vertex& at) { return glm::mix(color, tip, glm::smoothstep(fade.x, fade.y, at.uv.y)); });
     } else {
         shape.PaintFaces([&](const Vertex& centre) { return centre.uv.y < fade.x ? color : tip; });
     }
@@ -70,7 +69,8 @@ void PaintSolid(Shape& shape, const Element& element, const Palette& palette) {
 }  // namespace
 
 glm::mat4 PlacementOf(const Element& element) {
-    return Placement{element.Triple("at"), Turn(element.Triple("turn")), element.Triple("scale", glm::vec3(1))}
+    return Placement{element.Triple("at"), Turn(element.Triple("turn")),
+                     element.Triple("scale", glm::vec3(1))}
         .Matrix();
 }
 

@@ -9,7 +9,7 @@ namespace wm::art {
 glm::mat4 PlacementOf(const Element& element);
 
 bool IsSolid(const Element& element);
-// The painted shape of a <Ball>, <Tube>, <Lathe>, <Fin> or <Plate>, before its placement.
+// The painted shape of a <Ball>, <Tube>, <Lathe> or <Fin>, before its placement.
 Shape BuildSolid(const Element& element, const Palette& palette);
 
 }  // namespace wm::art
