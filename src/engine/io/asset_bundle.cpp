@@ -61,6 +61,13 @@ Ref<AssetBundle> ReadBundleFile(const std::string& name, const std::string& path
     return AssetBundle::Decode(name, bytes.view());
 }
 
+// Some assets are asked for with their extension.
+bool IsNamed(const AssetFile& file, std::string_view assetName) {
+    const std::string_view rest = assetName.substr(std::min(file.name.size(), assetName.size()));
+    return EqualsIgnoreCase(file.name, assetName.substr(0, file.name.size())) &&
+           (rest.empty() || (rest.front() == '.' && EqualsIgnoreCase(rest.substr(1), file.extension)));
+}
+
 }  // namespace
 
 Ref<AssetBundle> AssetBundle::Decode(std::string name, std::string_view bytes) {
@@ -118,8 +125,7 @@ Ref<Asset> AssetBundle::Load(std::string_view assetName, const AssetKind& kind) 
 Ref<Asset> AssetBundle::LoadOrThrow(std::string_view assetName, const AssetKind& kind) {
     const List<std::string> extensions = SplitNonEmpty(kind.extensions);
     for (const AssetFile& file : files) {
-        if (EqualsIgnoreCase(file.name, assetName) &&
-            (extensions.empty() || extensions.Contains(file.extension))) {
+        if (IsNamed(file, assetName) && (extensions.empty() || extensions.Contains(file.extension))) {
             return DecodeOnce(file, kind);
         }
     }

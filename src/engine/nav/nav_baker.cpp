@@ -114,8 +114,9 @@ private:
         Require(rcBuildContours(&context, *open, kMaxOutlineErrorCells, maxEdgeCells, *contours), "outlines");
         Require(rcBuildPolyMesh(&context, *contours, NavPolygons::kMaxCorners, *mesh), "polygons");
         Require(mesh->npolys > 0, "nothing is walkable");
-        Require(rcBuildPolyMeshDetail(&context, *mesh, *open, kHeightSampleDistance, kMaxHeightError, *detail),
-                "heights");
+        Require(
+            rcBuildPolyMeshDetail(&context, *mesh, *open, kHeightSampleDistance, kMaxHeightError, *detail),
+            "heights");
     }
 
     NavPolygons Result() const {

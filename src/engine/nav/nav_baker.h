@@ -31,7 +31,8 @@ struct NavBakeSettings {
     bool keepIslands = false;
 };
 
-/// The bytes of a "NavMesh.asset" (see `NavMeshData`). Throws when nothing is walkable. Any thread may call it.
+/// The bytes of a "NavMesh.asset" (see `NavMeshData`). Throws when nothing is walkable. Any thread may call
+/// it.
 std::string BakeNavMesh(const NavGeometry& geometry, const NavBakeSettings& settings = {});
 
 }  // namespace wm

@@ -15,8 +15,7 @@ List<RaycastHit> Physics::RaycastAll(Ray ray, float maxDistance, std::uint32_t l
         return {};
     }
     List<RaycastHit> hits = PhysicsWorld::Instance().Cast(ray.origin, ray.origin + reach, layerMask);
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    hits.Sort([](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return hits;
 }
 
