@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "protocol/record.h"
+
+// The Protocol Buffers wire format, for every record. Callable from any thread.
+namespace wm {
+
+/// Records that are nested deeper are neither written nor read.
+inline constexpr int kMaxRecordDepth = 64;
+
+/// Appends the record's encoding. Throws when a list holds an empty `Ref` or the nesting is too deep.
+void EncodeRecord(const Record& record, std::string& out);
+std::string EncodeRecord(const Record& record);
+
+/// Merges the bytes into `record`. False when they are malformed, nested too deeply or would take memory out
+/// of all proportion to their length; the record is then half filled.
+[[nodiscard]] bool DecodeRecord(std::string_view bytes, Record& record);
+
+}  // namespace wm

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+
+#include "protocol/record_type.h"
+
+// Only for the generated tables.
+namespace wm::tables {
+
+template <class T>
+Record* Allocate() {
+    return new T;
+}
+
+template <class T>
+struct Embedded {
+    using Slot = Ref<T>;
+    using Slots = List<Ref<T>>;
+
+    static const Record* Peek(const void* slot) { return static_cast<const Slot*>(slot)->Get(); }
+    static Ref<Record> Get(const void* slot) { return *static_cast<const Slot*>(slot); }
+
+    static void Set(void* slot, const Ref<Record>& record) {
+        *static_cast<Slot*>(slot) = Slot(std::static_pointer_cast<T>(record.Shared()));
+    }
+
+    static Record& Fill(void* slot) {
+        Slot& ref = *static_cast<Slot*>(slot);
+        if (!ref) {
+            ref = MakeRef<T>();
+        }
+        return *ref.Get();
+    }
+
+    static std::size_t Count(const void* list) { return static_cast<const Slots*>(list)->size(); }
+
+    static void* SlotAt(const void* list, std::size_t index) {
+        return const_cast<Slot*>(static_cast<const Slots*>(list)->Items().data() + index);
+    }
+
+    static void Resize(void* list, std::size_t count) { static_cast<Slots*>(list)->resize(count); }
+};
+
+template <class T, class E = Embedded<T>>
+constexpr EmbeddedAccess kInSlot{&T::kType, E::Peek, E::Get, E::Set, E::Fill};
+
+template <class T, class E = Embedded<T>>
+constexpr EmbeddedAccess kInList{&T::kType, E::Peek, E::Get, E::Set, E::Fill, E::Count, E::SlotAt, E::Resize};
+
+}  // namespace wm::tables
