@@ -132,8 +132,8 @@ private:
                 continue;
             }
             switch (field.shape) {
-#define WM_PUT(kind, label, T)                         \
-    case ShapeOf(FieldKind::kind, label):              \
+#define WM_PUT(kind, label, T)                          \
+    case ShapeOf(FieldKind::kind, label):               \
         at = PutField<T, label>(at, field.key, member); \
         break;
 #define WM_PUT_ANY(kind, T) WM_PUT(kind, Required, T) WM_PUT(kind, Optional, T) WM_PUT(kind, Repeated, T)

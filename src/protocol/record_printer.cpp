@@ -23,7 +23,8 @@ std::string DescribeValue(const FieldInfo& field, const FieldValue& value, int d
         if constexpr (std::is_same_v<T, Ref<Record>>) {
             return held ? DescribeFields(*held, depth + 1) : "none";
         } else if constexpr (std::is_same_v<T, std::string>) {
-            // Bytes carry whole messages, secrets and all. Texts are escaped, so that they cannot forge lines.
+            // Bytes carry whole messages, secrets and all. Texts are escaped, so that they cannot forge
+            // lines.
             return field.kind == FieldKind::Bytes ? fmt::format("<{} bytes>", held.size())
                                                   : fmt::format("{:?}", held);
         } else if constexpr (std::is_same_v<T, double>) {

@@ -53,7 +53,8 @@ std::string WriteIncludes(const File& file) {
 }  // namespace
 
 std::string WriteHeader(const File& file) {
-    std::string text = fmt::format("{}#pragma once\n\n{}\nnamespace MSG {{\n\n", kBanner, WriteIncludes(file));
+    std::string text =
+        fmt::format("{}#pragma once\n\n{}\nnamespace MSG {{\n\n", kBanner, WriteIncludes(file));
     for (const Message* message : MessagesOf(file)) {
         text += fmt::format("struct {};\n", message->name());
     }
@@ -65,7 +66,8 @@ std::string WriteHeader(const File& file) {
     }
     text += "\n}  // namespace MSG\n";
     for (const Enum* enumeration : EnumsOf(file)) {
-        text += fmt::format("\nnamespace wm {{\nusing MSG::{0};\nusing enum MSG::{0};\n}}\n", enumeration->name());
+        text += fmt::format("\nnamespace wm {{\nusing MSG::{0};\nusing enum MSG::{0};\n}}\n",
+                            enumeration->name());
     }
     return text;
 }

@@ -18,11 +18,13 @@ std::string WriteFieldRow(const Field& field) {
     const Kind& kind = KindOf(field);
     std::string access;
     if (const Message* embedded = field.message_type()) {
-        access = fmt::format(", &wm::tables::kIn{}<{}>", field.is_repeated() ? "List" : "Slot", embedded->name());
+        access =
+            fmt::format(", &wm::tables::kIn{}<{}>", field.is_repeated() ? "List" : "Slot", embedded->name());
     }
     const unsigned key = static_cast<unsigned>(field.number()) << 3 | kind.wireType;
-    return fmt::format("    {{{0}, offsetof({1}, {2}), wm::FieldKind::{3}, wm::FieldLabel::{4}, \"{2}\"{5}}},\n",
-                       key, field.containing_type()->name(), field.name(), kind.name, LabelOf(field), access);
+    return fmt::format(
+        "    {{{0}, offsetof({1}, {2}), wm::FieldKind::{3}, wm::FieldLabel::{4}, \"{2}\"{5}}},\n", key,
+        field.containing_type()->name(), field.name(), kind.name, LabelOf(field), access);
 }
 
 std::string WriteRecordTable(const Message& message) {

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <type_traits>
+
+#include "engine/base/event.h"
+#include "net/protocol_tools.h"
+
+namespace wm {
+
+namespace detail {
+
+// Declared only: they name the one parameter of a method, and so of a lambda.
+template <class R, class Class, class Parameter>
+std::remove_cvref_t<Parameter> ParameterOf(R (Class::*)(Parameter));
+template <class R, class Class, class Parameter>
+std::remove_cvref_t<Parameter> ParameterOf(R (Class::*)(Parameter) const);
+
+/// What a handler gets of a frame, by the type of its parameter.
+inline const Frame& ArgumentFor(std::type_identity<Frame>, const Frame& frame) {
+    return frame;
+}
+
+template <class T>
+Ref<T> ArgumentFor(std::type_identity<Ref<T>>, const Frame& frame) {
+    return ProtocolTools::ParseFrom<T>(frame);
+}
+
+}  // namespace detail
+
+/// The handlers of one message type. A handler is a method or a lambda, and takes one of:
+/// - `Ref<MSG::X>`: its own copy of the record, empty when the body does not decode;
+/// - `const Frame&`;
+/// - nothing.
+class MsgChain : public Event<const Frame&> {
+public:
+    /// The handler lasts until it is removed or `owner` dies. A lambda's owner may be null.
+    template <class Owner, class Handler>
+    void Add(Owner owner, Handler handler) {
+        if constexpr (std::is_member_function_pointer_v<Handler>) {
+            AddHandler(owner, KeyOf(handler), [owner, handler](const Frame& frame) {
+                if constexpr (std::is_invocable_v<Handler, Owner>) {
+                    (owner->*handler)();
+                } else {
+                    using Parameter = decltype(detail::ParameterOf(handler));
+                    (owner->*handler)(detail::ArgumentFor(std::type_identity<Parameter>(), frame));
+                }
+            });
+        } else {
+            AddHandler(owner, {}, [handler](const Frame& frame) mutable {
+                if constexpr (std::is_invocable_v<Handler&>) {
+                    handler();
+                } else {
+                    using Parameter = decltype(detail::ParameterOf(&Handler::operator()));
+                    handler(detail::ArgumentFor(std::type_identity<Parameter>(), frame));
+                }
+            });
+        }
+    }
+
+private:
+    void AddHandler(const Tracked* owner, const MethodKey& method, std::function<void(const Frame&)> handler);
+};
+
+}  // namespace wm
