@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "packer/figures/portraits.h"
 #include "packer/sprites/atlas_page.h"
 #include "packer/step.h"
 
@@ -13,6 +14,9 @@ void PackAtlas(const std::string& name, const std::vector<Drawing>& drawings, co
     nlohmann::json atlas{{"texture", name}, {"sprites", nlohmann::json::object()}};
     for (size_t index = 0; index < drawings.size(); ++index) {
         const Drawing& drawing = drawings[index];
+        if (atlas["sprites"].contains(drawing.name)) {
+            throw SourceError(drawing.file, drawing.line, name + " already has a sprite " + drawing.name);
+        }
         const auto [x, y] = page.places[index];
         atlas["sprites"][drawing.name] = {{"rect", {x, y, drawing.width, drawing.height}},
                                           {"border", drawing.border}};
@@ -25,14 +29,23 @@ void PlanAtlases(Plan& plan) {
     const std::vector<Path> templates = plan.Files("art/templates", ".xml");
     for (const Path& folder : plan.Folders("art/atlases")) {
         const std::string name = folder.filename().string();
-        const std::vector<Path> files = plan.Files(folder, "");
+        std::vector<Path> files = plan.Files(folder, "");
         if (files.empty()) {
             continue;
         }
         std::vector<Path> inputs = files;
         inputs.insert(inputs.end(), templates.begin(), templates.end());
+        std::vector<PortraitSheet> portraits;
+        for (const Path& file : plan.Files(folder, ".portraits")) {
+            std::erase(files, file);
+            std::ranges::copy(portraits.emplace_back(plan, file).Inputs(), std::back_inserter(inputs));
+        }
         plan.Add("dependent/ui/atlas/" + name, inputs, [=, cache = plan.CacheFolder()](Output& output) {
-            PackAtlas(name, ReadDrawings(files, templates), cache, output);
+            std::vector<Drawing> drawings = ReadDrawings(files, templates);
+            for (const PortraitSheet& sheet : portraits) {
+                std::ranges::copy(sheet.Draw(), std::back_inserter(drawings));
+            }
+            PackAtlas(name, drawings, cache, output);
         });
     }
 }
