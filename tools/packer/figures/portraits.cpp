@@ -89,7 +89,8 @@ private:
         if (kind == "hair") {
             outfit.push_back("hair2" + name.substr(kind.size()));
         }
-        AddDrawing(role.Text("icons") + "_" + name, Image(art::Dress(role, outfit, library), view.shot), part);
+        AddDrawing(role.Text("icons") + "_" + name, Image(art::Dress(role, outfit, library), view.shot),
+                   part);
     }
 
     void AddWhole(const std::string& name, const Figure& figure, const Element& source) {
@@ -100,20 +101,24 @@ private:
     void AddHead(const std::string& name, const Figure& figure, const Element& source) {
         const auto eye = std::ranges::find(figure.bones, "Eye", &art::Bone::kind);
         const float scale = eye == figure.bones.end() ? 1 : eye->position.y / kUsualEyeHeight;
-        const art::Shot shot{.yaw = kUsualShot.yaw / 2, .centre = {0, kHeadHeight * scale, 0}, .span = kHeadSpan * scale};
-        const std::string circle = fmt::format(R"(<circle cx="{0}" cy="{0}" r="{1}" fill="{2}"/>)", size / 2,
-                                               size / 2 - 1, kBackdrops[drawings.size() % std::size(kBackdrops)]);
-        AddDrawing(name,
-                   fmt::format(R"svg({1}<clipPath id="round-{0}">{1}</clipPath><g clip-path="url(#round-{0})">{2}</g>)svg",
-                               name, circle, Image(figure, shot)),
-                   source);
+        const art::Shot shot{
+            .yaw = kUsualShot.yaw / 2, .centre = {0, kHeadHeight * scale, 0}, .span = kHeadSpan * scale};
+        const std::string circle =
+            fmt::format(R"(<circle cx="{0}" cy="{0}" r="{1}" fill="{2}"/>)", size / 2, size / 2 - 1,
+                        kBackdrops[drawings.size() % std::size(kBackdrops)]);
+        AddDrawing(
+            name,
+            fmt::format(
+                R"svg({1}<clipPath id="round-{0}">{1}</clipPath><g clip-path="url(#round-{0})">{2}</g>)svg",
+                name, circle, Image(figure, shot)),
+            source);
     }
 
     std::string Image(const Figure& figure, art::Shot shot) const {
         shot.pixels = size;
         shot.outline = kOutlinePixels;
-        return fmt::format(R"(<image width="{0}" height="{0}" xlink:href="data:image/png;base64,{1}"/>)", size,
-                           Base64(art::Draw(figure.shape, shot).EncodePng()));
+        return fmt::format(R"(<image width="{0}" height="{0}" xlink:href="data:image/png;base64,{1}"/>)",
+                           size, Base64(art::Draw(figure.shape, shot).EncodePng()));
     }
 
     void AddDrawing(const std::string& name, const std::string& body, const Element& source) {
