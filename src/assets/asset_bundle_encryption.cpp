@@ -168,9 +168,13 @@ void AssetBundleEncryption::DecryFile(const std::string& filePath, std::string_v
 
 std::string AssetBundleEncryption::DecryBytes(std::string archive, std::string_view abLoadPath) {
     std::istringstream input(std::move(archive));
-    std::ostringstream output;
-    DecryStream(input, abLoadPath, output);
-    return std::move(output).str();
+    const ScrambledBody body = ScrambledBody::ReadHeader(input, abLoadPath);
+    const auto bodyOffset = static_cast<std::size_t>(input.tellg());
+    std::string bytes = std::move(input).str();
+    bytes.erase(0, bodyOffset);
+    bytes.resize(std::min(bytes.size(), static_cast<std::size_t>(body.Length())));
+    body.Toggle(bytes, 0);
+    return bytes;
 }
 
 std::string AssetBundleEncryption::EncryBytes(std::string plain, std::string_view abLoadPath) {

@@ -26,6 +26,8 @@ public:
                           std::ostream& outputStream);
     static void DecryFile(const std::string& filePath, std::string_view abLoadPath,
                           const std::string& outputFilePath);
+
+    /// The same in memory, and in place when the archive is moved in.
     static std::string DecryBytes(std::string archive, std::string_view abLoadPath);
 
     /// The packing side. Every call draws a new key.

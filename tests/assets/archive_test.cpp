@@ -101,6 +101,9 @@ TEST(Scrambling, TheReadStreamSeeksWithinTheBodyAndStopsBeforeTheFiller) {
     AssetBundleEncryptionFileStream stream(folder / "scrambled");
     stream.Init(kLoadName);
 
+    Encryption::DecryFile(folder / "scrambled", kLoadName, folder / "again");
+    EXPECT_EQ(folder.Read("again"), plain);
+
     std::string buffer(400, '\0');
     std::string read;
     while (const int count = stream.Read(buffer, 3, 333)) {
