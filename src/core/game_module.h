@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace wm {
 
 /// A feature manager, driven by `GameMgr` in registration order.
@@ -16,5 +18,13 @@ public:
     /// Once a frame.
     virtual void Run() {}
 };
+
+bool RegisterGameModuleClass(std::string_view name, IGameModule& (*instance)());
+
+/// Gives a singleton manager its place in the list of app/game_modules.cpp. One line in its source file,
+/// inside `namespace wm`.
+#define WM_GAME_MODULE(Class)                               \
+    [[maybe_unused]] static const bool k##Class##IsModule = \
+        RegisterGameModuleClass(#Class, []() -> IGameModule& { return Class::Instance(); })
 
 }  // namespace wm

@@ -5,17 +5,22 @@
 #include <openssl/md5.h>
 
 #include <array>
-#include <fstream>
-#include <iterator>
 
 #include "engine/base/error.h"
 #include "engine/base/text.h"
+#include "engine/io/files.h"
 
 namespace wm {
 
 namespace {
 
-std::string Digest(std::string_view bytes) {
+std::string DigestOfName(std::string_view text) {
+    return ToUpper(MD5Utility::Md5(ReplaceAll(ReplaceAll(text, "/", ""), "\\", "")));
+}
+
+}  // namespace
+
+std::string MD5Utility::Md5(std::string_view bytes) {
     std::array<unsigned char, MD5_DIGEST_LENGTH> digest{};
     if (!EVP_Digest(bytes.data(), bytes.size(), digest.data(), nullptr, EVP_md5(), nullptr)) {
         throw Error("MD5 is not available");
@@ -23,18 +28,8 @@ std::string Digest(std::string_view bytes) {
     return fmt::format("{:02x}", fmt::join(digest, ""));
 }
 
-std::string DigestOfName(std::string_view text) {
-    return ToUpper(Digest(ReplaceAll(ReplaceAll(text, "/", ""), "\\", "")));
-}
-
-}  // namespace
-
 std::string MD5Utility::GetFileInfoHashMd5String(const std::string& filePath) {
-    std::ifstream file(filePath, std::ios::binary);
-    if (!file) {
-        throw Error("Cannot read " + filePath);
-    }
-    return Digest(std::string(std::istreambuf_iterator<char>(file), {}));
+    return Md5(Files::Read(filePath));
 }
 
 std::string MD5Utility::GetFileHashMd5String_16(std::string_view text) {

@@ -7,6 +7,9 @@ namespace wm {
 
 class MD5Utility {
 public:
+    /// The digest of the bytes as 32 lower-case digits.
+    static std::string Md5(std::string_view bytes);
+
     /// The digest of a file's bytes as 32 lower-case digits. Throws when it cannot be read.
     static std::string GetFileInfoHashMd5String(const std::string& filePath);
 

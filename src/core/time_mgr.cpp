@@ -1,0 +1,72 @@
+#include "core/time_mgr.h"
+
+#include <algorithm>
+
+#include "engine/base/clock.h"
+
+namespace wm {
+namespace {
+
+std::int64_t NextBoundary(std::int64_t stamp, int period) {
+    return stamp + period - stamp % period;
+}
+
+}  // namespace
+
+WM_GAME_MODULE(TimeMgr);
+
+std::int64_t TimeMgr::GetCurrentTimeStamp() {
+    return (WallClock::Now().time_since_epoch() + WallClock::UtcOffset()).count();
+}
+
+void TimeMgr::Init() {
+    const std::int64_t now = GetCurrentTimeStamp();
+    for (std::size_t kind = 0; kind < kPeriods.size(); ++kind) {
+        nextStamps[kind] = NextBoundary(now, kPeriods[kind]);
+    }
+}
+
+void TimeMgr::Run() {
+    const std::int64_t now = GetCurrentTimeStamp();
+    for (std::size_t kind = 0; kind < kPeriods.size(); ++kind) {
+        const std::int64_t boundary = NextBoundary(now, kPeriods[kind]);
+        if (nextStamps[kind] < now) {
+            nextStamps[kind] = boundary;
+            Deliver(static_cast<eTimeEventType>(kind));
+        } else {
+            // Only a clock that was set back has a boundary before the due stamp.
+            nextStamps[kind] = std::min(nextStamps[kind], boundary);
+        }
+    }
+}
+
+void TimeMgr::Register(ITimeModule* module, Watch watch) {
+    const auto isSame = [&](const Receiver& receiver) { return receiver.watch == watch && receiver.module == module; };
+    if (!timeModuleList.Any(isSame)) {
+        timeModuleList.push_back({module, std::move(watch)});
+    }
+}
+
+// The entry stays until the next delivery, so that one in progress skips nobody.
+void TimeMgr::UnRegisterTimeModule(const ITimeModule* module) {
+    for (Receiver& receiver : timeModuleList) {
+        if (receiver.module == module) {
+            receiver = {};
+        }
+    }
+}
+
+void TimeMgr::Deliver(eTimeEventType eTET) {
+    timeModuleList.RemoveAll([](const Receiver& receiver) { return !receiver.watch.Alive(); });
+    // A module that registers again from its handler must not be served twice, or the pass would never end.
+    List<const ITimeModule*> served;
+    for (const Receiver receiver : timeModuleList) {
+        if (receiver.watch.Alive() && !served.Contains(receiver.module)) {
+            served.push_back(receiver.module);
+            const auto pinned = receiver.watch.Pin();
+            Guard("Clock event", [&] { receiver.module->OnTimeEvent(eTET); });
+        }
+    }
+}
+
+}  // namespace wm

@@ -1,0 +1,93 @@
+#include "engine/io/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <cstdio>
+#include <memory>
+#include <system_error>
+
+#include "engine/base/format.h"
+#include "engine/base/text.h"
+
+namespace wm::Files {
+namespace {
+
+namespace fs = std::filesystem;
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+constexpr std::size_t kReadChunk = 64 * 1024;
+
+[[noreturn]] void ThrowSystemError(std::string_view action, const fs::path& file) {
+    const std::string reason = std::generic_category().message(errno);
+    throw Error(Format("Cannot {0} {1}: {2}", action, file.string(), reason));
+}
+
+fs::path UniqueNameBeside(const fs::path& file) {
+    static std::atomic<int> serial = 0;
+    return Format("{0}.{1}-{2}.part", file.string(), getpid(), serial++);
+}
+
+bool WriteNew(const fs::path& file, std::string_view bytes, Sync sync) {
+    const File stream(std::fopen(file.c_str(), "wbe"), std::fclose);
+    if (!stream) {
+        return false;
+    }
+    if (!bytes.empty() && std::fwrite(bytes.data(), bytes.size(), 1, stream.get()) != 1) {
+        return false;
+    }
+    return std::fflush(stream.get()) == 0 && (sync == Sync::No || fsync(fileno(stream.get())) == 0);
+}
+
+}  // namespace
+
+std::string Read(const fs::path& file) {
+    const File stream(std::fopen(file.c_str(), "rbe"), std::fclose);
+    if (!stream) {
+        ThrowSystemError("read", file);
+    }
+    std::string bytes;
+    char chunk[kReadChunk];
+    while (const std::size_t count = std::fread(chunk, 1, sizeof(chunk), stream.get())) {
+        bytes.append(chunk, count);
+    }
+    if (std::ferror(stream.get())) {
+        ThrowSystemError("read", file);
+    }
+    return bytes;
+}
+
+std::optional<std::string> ReadIfPresent(const fs::path& file) {
+    return fs::exists(file) ? std::optional(Read(file)) : std::nullopt;
+}
+
+void WriteAtomically(const fs::path& file, std::string_view bytes, Sync sync) {
+    if (file.has_parent_path()) {
+        fs::create_directories(file.parent_path());
+    }
+    const fs::path beside = UniqueNameBeside(file);
+    if (!WriteNew(beside, bytes, sync) || std::rename(beside.c_str(), file.c_str()) != 0) {
+        const int reason = errno;
+        std::remove(beside.c_str());
+        errno = reason;
+        ThrowSystemError("write", file);
+    }
+}
+
+bool IsSafeRelativeName(std::string_view name) {
+    const auto isForbidden = [](unsigned char c) { return c == '\\' || std::iscntrl(c); };
+    const auto isNoName = [](const std::string& part) { return part.empty() || part == "." || part == ".."; };
+    return std::ranges::none_of(name, isForbidden) && !Split(name, '/').Any(isNoName);
+}
+
+fs::path Below(const fs::path& folder, std::string_view name) {
+    if (!IsSafeRelativeName(name)) {
+        throw Error(Format("\"{0}\" is not a safe file name", name));
+    }
+    return folder / name;
+}
+
+}  // namespace wm::Files
