@@ -1,0 +1,45 @@
+#include "config/config_utility.h"
+
+#include "engine/base/log.h"
+#include "engine/base/pending.h"
+#include "engine/io/asset_bundle.h"
+
+namespace wm {
+namespace {
+
+Ref<TextAsset> LoadFromBundle(std::string_view fileName, std::string_view assetName) {
+    Pending("LocalAssetMgr.LoadConfig");
+    const Ref<AssetBundle> bundle = Assets::OpenBundle("config/" + ToLower(fileName));
+    const Ref<TextAsset> asset = bundle ? bundle->Load<TextAsset>(assetName) : nullptr;
+    Pending("AssetBundleMgr.Unload");
+    return asset;
+}
+
+}  // namespace
+
+Ref<TextAsset> ConfigUtility::LoadText(std::string_view fileName, std::string_view assetName) {
+    const std::string_view lastPart = fileName.substr(fileName.rfind('/') + 1);
+    const Ref<TextAsset> asset = LoadFromBundle(fileName, assetName.empty() ? lastPart : assetName);
+    if (!asset) {
+        Log::Error("ConfigUtility.LoadConfig() textAsset = null _fileName:{0}", fileName);
+    }
+    return asset;
+}
+
+void ConfigUtility::ForEachRow(std::string_view text, std::string_view tableName, std::string_view keyColumn,
+                               const RowAction& action) {
+    const TableText table(text, tableName);
+    for (const TableRow& row : table.Rows()) {
+        const auto keyCell = row.Cell(keyColumn);
+        if (!keyCell) {
+            return;
+        }
+        try {
+            action(row, *keyCell);
+        } catch (const std::exception& error) {
+            Log::Error("{0}:{1}: the row is left out: {2}", tableName, row.line, error.what());
+        }
+    }
+}
+
+}  // namespace wm

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "config/config_mgr_template.h"
+
+namespace wm {
+
+/// One text that the player sees. Read through `MsgCfgTool`.
+struct MessageConfig : ConfigBase {
+    std::string_view GetFirstKeyName() const override { return "Id"; }
+    void LoadByLine() override;
+
+    std::string Id;
+    std::string Message;
+};
+
+using MessageConfigMgr = ConfigMgrTemplate<std::string, MessageConfig>;
+
+using PreMessageConfig = MessageConfig;
+
+/// The texts that exist before any bundle is downloaded. Read through `PreMsgCfgTool`.
+class PreMessageConfigMgr : public Singleton<PreMessageConfigMgr> {
+public:
+    void Load(std::string_view text);
+
+    /// Every miss is logged.
+    Ref<PreMessageConfig> GetConfig(const std::string& key) const;
+
+    OrderedMap<std::string, Ref<PreMessageConfig>> config;
+};
+
+}  // namespace wm

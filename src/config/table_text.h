@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace wm {
+
+class TableText;
+
+/// One data line of a `TableText`.
+struct TableRow {
+    /// The trimmed cell, or nothing when the table has no such column.
+    std::optional<std::string_view> Cell(std::string_view column) const;
+
+    /// Logs a fault of the data with table, line and column; once for each column, however many rows have it.
+    void ReportFault(std::string_view column, std::string_view fault) const;
+
+    const TableText* table;
+    std::size_t firstCell;
+    int line;
+};
+
+/// A tab-separated table cut into cells, which point into the text. Line 1 is free text, line 2 the header.
+/// Of rows with the same first cell the first is kept, and a row with a wrong number of cells ends the table.
+class TableText {
+public:
+    TableText(std::string_view text, std::string_view name);
+    TableText(const TableText&) = delete;
+
+    const std::vector<TableRow>& Rows() const { return rows; }
+
+private:
+    friend struct TableRow;
+
+    void ReadHeader(std::string_view line);
+    bool AppendCells(std::string_view line);
+
+    std::string name;
+    std::size_t width = 0;
+    std::unordered_map<std::string_view, std::size_t> columns;
+    std::vector<std::string_view> cells;
+    std::vector<TableRow> rows;
+    mutable std::set<std::string, std::less<>> reportedColumns;
+};
+
+}  // namespace wm
