@@ -81,7 +81,8 @@ std::pair<int, int> ConfigBase::ParseIntPair(std::string_view column, std::strin
     if (numbers.Count() == 2) {
         return {numbers[0], numbers[1]};
     }
-    const std::string place = Format("{0}, line {1}, column {2}", TypeName(typeid(*this)), Row().line, column);
+    const std::string place =
+        Format("{0}, line {1}, column {2}", TypeName(typeid(*this)), Row().line, column);
     Log::Error("error!!!!! {0}", message.empty() ? place : message);
     return {};
 }

@@ -77,7 +77,8 @@ public:
         List<List<T>> groups;
         if (const std::string_view text = Text(column); !text.empty()) {
             StringTool::ForEachPiece(text, ';', [&](std::string_view group) {
-                groups.push_back(Guarded<List<T>>(column, [&] { return StringTool::GetList<T>(group, ','); }));
+                groups.push_back(
+                    Guarded<List<T>>(column, [&] { return StringTool::GetList<T>(group, ','); }));
             });
         }
         return groups;

@@ -25,17 +25,19 @@ public:
         }
     }
 
-    /// Replaces the records, which keep the order of their lines. The first row of a key wins. A row whose key
-    /// is malformed, or whose record throws, is logged and left out.
+    /// Replaces the records, which keep the order of their lines. The first row of a key wins. A row whose
+    /// key is malformed, or whose record throws, is logged and left out.
     template <class K, class V>
-    static void FilleConfig(std::string_view text, OrderedMap<K, Ref<V>>& target, std::string_view tableName) {
+    static void FilleConfig(std::string_view text, OrderedMap<K, Ref<V>>& target,
+                            std::string_view tableName) {
         target.clear();
-        ForEachRow(text, tableName, V().GetFirstKeyName(), [&](const TableRow& row, std::string_view keyCell) {
-            const K key = ParseKey<K>(keyCell);
-            const Ref<V> record = MakeRef<V>();
-            record->Load(row);
-            target.TryAdd(key, record);
-        });
+        ForEachRow(text, tableName, V().GetFirstKeyName(),
+                   [&](const TableRow& row, std::string_view keyCell) {
+                       const K key = ParseKey<K>(keyCell);
+                       const Ref<V> record = MakeRef<V>();
+                       record->Load(row);
+                       target.TryAdd(key, record);
+                   });
     }
 
 private:

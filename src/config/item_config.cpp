@@ -11,9 +11,10 @@ constexpr std::uint32_t kLastBerryId = 599999;
 WM_CONFIG_TABLE(ItemConfigMgr);
 
 void ItemConfig::LoadByLine() {
-    WM_READ_COLUMNS(ID, ItemType, UseType, Rank, SalePrice, Param1, Param2, Param3, SceneID, Position, GiftItem,
-                    GiftItemNumber, AtlasId, LittleSign, MergeCostGold, CompoundItemID, ComposeNumber,
-                    ComposeCostGold, ExchangeMaterial, ExchangePersonalHonor, MainAccess, SubAccess, BagCategory);
+    WM_READ_COLUMNS(ID, ItemType, UseType, Rank, SalePrice, Param1, Param2, Param3, SceneID, Position,
+                    GiftItem, GiftItemNumber, AtlasId, LittleSign, MergeCostGold, CompoundItemID,
+                    ComposeNumber, ComposeCostGold, ExchangeMaterial, ExchangePersonalHonor, MainAccess,
+                    SubAccess, BagCategory);
     WM_READ_LANG_COLUMNS(Name, Description, IconName);
     IsCarry = GetUInt("IsCarry") != 0;
     if (MainAccess.Count() == 1 && MainAccess[0] == 0) {

@@ -11,9 +11,17 @@ namespace {
 using enum eLanguageType;
 
 constexpr std::pair<eLanguageType, std::string_view> kSuffixes[] = {
-    {eLT_English, "EN"},     {eLT_French, "FR"},          {eLT_German, "GE"},             {eLT_Indonesian, "INDO"},
-    {eLT_Japanese, "JP"},    {eLT_Korean, "KR"},          {eLT_Thai, "THAI"},             {eLT_Turkish, "TUR"},
-    {eLT_Vietnamese, "VIE"}, {eLT_ChineseSimplified, ""}, {eLT_ChineseTraditional, "TW"},
+    {eLT_English, "EN"},
+    {eLT_French, "FR"},
+    {eLT_German, "GE"},
+    {eLT_Indonesian, "INDO"},
+    {eLT_Japanese, "JP"},
+    {eLT_Korean, "KR"},
+    {eLT_Thai, "THAI"},
+    {eLT_Turkish, "TUR"},
+    {eLT_Vietnamese, "VIE"},
+    {eLT_ChineseSimplified, ""},
+    {eLT_ChineseTraditional, "TW"},
 };
 
 bool IsSvChannel() {

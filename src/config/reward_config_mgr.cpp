@@ -35,10 +35,8 @@ constexpr Column kAmountColumns[] = {
 };
 
 constexpr Column kIdColumns[] = {
-    {"RuneId", &RewardConfigMgr::RuneId, eRTT_RuneId},
-    {"PetId", &RewardConfigMgr::PetId, eRTT_Pet, 1},
-    {"PetItem", &RewardConfigMgr::PetItem, eRTT_PetItem, 1},
-    {"BikeId", &RewardConfigMgr::BikeId, eRTT_Bike},
+    {"RuneId", &RewardConfigMgr::RuneId, eRTT_RuneId},        {"PetId", &RewardConfigMgr::PetId, eRTT_Pet, 1},
+    {"PetItem", &RewardConfigMgr::PetItem, eRTT_PetItem, 1},  {"BikeId", &RewardConfigMgr::BikeId, eRTT_Bike},
     {"GiftBagId", &RewardConfigMgr::GiftBagId, eRTT_GiftBag},
 };
 

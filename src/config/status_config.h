@@ -6,7 +6,13 @@
 
 namespace wm {
 
-enum class eStatusType : int { eST_None = 0, eST_Repel = 1, eST_Character = 10, eST_Shiny = 11, eST_Individual = 12 };
+enum class eStatusType : int {
+    eST_None = 0,
+    eST_Repel = 1,
+    eST_Character = 10,
+    eST_Shiny = 11,
+    eST_Individual = 12
+};
 
 /// A timed or permanent status that an item gives the player.
 struct StatusConfig : ConfigBase {

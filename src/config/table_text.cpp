@@ -44,8 +44,8 @@ TableText::TableText(std::string_view text, std::string_view name) : name(name) 
         }
         const std::size_t first = cells.size();
         if (!AppendCells(line)) {
-            Log::Error("{0}:{1}: the row has {2} cells and the header {3}; the table ends here", name, lineNumber,
-                       cells.size() - first, width);
+            Log::Error("{0}:{1}: the row has {2} cells and the header {3}; the table ends here", name,
+                       lineNumber, cells.size() - first, width);
             return;
         }
         if (firstCells.insert(cells[first]).second) {
@@ -65,9 +65,8 @@ void TableText::ReadHeader(std::string_view line) {
 bool TableText::AppendCells(std::string_view line) {
     const std::size_t first = cells.size();
     const std::size_t end = first + width;
-    StringTool::ForEachPiece(line, '\t', [this](std::string_view cell) {
-        cells.push_back(StringTool::TrimWhiteSpace(cell));
-    });
+    StringTool::ForEachPiece(
+        line, '\t', [this](std::string_view cell) { cells.push_back(StringTool::TrimWhiteSpace(cell)); });
     // Stray tabs around a row do not count as cells.
     while (cells.size() > end && cells.back().empty()) {
         cells.pop_back();

@@ -36,12 +36,14 @@ const unsigned char* Bytes(std::string_view text) {
     return reinterpret_cast<const unsigned char*>(text.data());
 }
 
-std::string Transform(Direction direction, std::string_view input, std::string_view key, std::string_view iv) {
+std::string Transform(Direction direction, std::string_view input, std::string_view key,
+                      std::string_view iv) {
     AES::Validate_KeyIV_Length(key, iv);
     if (!CipherFor(key) || iv.size() != kBlockBytes) {
         throw Error("The cipher's key or IV has a wrong size");
     }
-    const std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    const std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> context(EVP_CIPHER_CTX_new(),
+                                                                             EVP_CIPHER_CTX_free);
     std::string output(input.size() + kBlockBytes, '\0');
     auto* bytes = reinterpret_cast<unsigned char*>(output.data());
     int body = 0;
@@ -71,7 +73,9 @@ std::string AES::Decrypt(std::string_view base64Text, std::string_view key, std:
 
 void AES::Validate_KeyIV_Length(std::string_view key, std::string_view iv) {
     if (!CipherFor(key) || !CipherFor(iv)) {
-        DebugLog::LogFormat("key或iv的長度不在128bits、192bits、256bits其中一個，輸入的key bits:{0},iv bits:{1}", Bits(key), Bits(iv));
+        DebugLog::LogFormat(
+            "key或iv的長度不在128bits、192bits、256bits其中一個，輸入的key bits:{0},iv bits:{1}", Bits(key),
+            Bits(iv));
     }
 }
 

@@ -8,8 +8,9 @@
 
 namespace wm {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ClientConfig, backEndUrl, cipherKey, cipherIv, libraryPublicKey,
-                                                platformId, channelId, channelType, useSdk, settingsKey)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ClientConfig, backEndUrl, cipherKey, cipherIv,
+                                                libraryPublicKey, platformId, channelId, channelType, useSdk,
+                                                settingsKey)
 
 ClientConfig& ClientConfig::Current() {
     static ClientConfig config;

@@ -16,12 +16,23 @@ namespace {
 
 using namespace LocalSaveDef;
 
-constexpr std::string_view kCredentialKeys[] = {LOGIN_PASSWORD, LOGIN_ACCESSTOKEN, SDK_SESSION_ID, WEB_SDK_SECRET};
+constexpr std::string_view kCredentialKeys[] = {LOGIN_PASSWORD, LOGIN_ACCESSTOKEN, SDK_SESSION_ID,
+                                                WEB_SDK_SECRET};
 
 constexpr std::string_view kLoginKeys[] = {
-    IS_OPEN_QUEST_TRACE_UI, IS_OPEN_CHAT_MINI_UI, IS_OPEN_MAINICON_BOTTOM_UI, IS_OPEN_MAINICON_TOP_UI,
-    IS_EXPAND_PROXYPLAYER_BUTTON, GRAPHICS_QUALITY, SFX_VOLUME, BACKGOUND_MUSIC_VOLUNE, FIGHT_AUTO_MODE,
-    FIGHT_ADD_SPEED_VALUE, FOLLOW_PET_CNT, PVPLEAGUE_RESC_RULE_TYPE, CROSS_PVPLEAGUE_RESC_RULE_TYPE,
+    IS_OPEN_QUEST_TRACE_UI,
+    IS_OPEN_CHAT_MINI_UI,
+    IS_OPEN_MAINICON_BOTTOM_UI,
+    IS_OPEN_MAINICON_TOP_UI,
+    IS_EXPAND_PROXYPLAYER_BUTTON,
+    GRAPHICS_QUALITY,
+    SFX_VOLUME,
+    BACKGOUND_MUSIC_VOLUNE,
+    FIGHT_AUTO_MODE,
+    FIGHT_ADD_SPEED_VALUE,
+    FOLLOW_PET_CNT,
+    PVPLEAGUE_RESC_RULE_TYPE,
+    CROSS_PVPLEAGUE_RESC_RULE_TYPE,
 };
 
 // Changing any of these makes every saved value read as its default.
@@ -48,7 +59,8 @@ std::string SaltKey(std::string_view key) {
 
 std::string RecordDigest(std::string_view type, int saltIndex, const FormatArg& value) {
     const std::string& privateKey = ClientConfig::Current().settingsKey;
-    return MD5Utility::Md5(Format("{0}_{1}_{2}_{3}", type, privateKey, kFirstSalt + saltIndex * kSaltStep, value));
+    return MD5Utility::Md5(
+        Format("{0}_{1}_{2}_{3}", type, privateKey, kFirstSalt + saltIndex * kSaltStep, value));
 }
 
 void SaveEncryption(std::string_view key, std::string_view type, const FormatArg& value) {

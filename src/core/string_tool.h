@@ -17,7 +17,8 @@ namespace wm {
 class StringTool {
 public:
     /// Nothing for an empty text; throws on one that is no `T`. An enumerator is its name in any case, or its
-    /// number. Every truth value but "0" is true. Numbers other than `float` and `uint32_t` are read as `int`.
+    /// number. Every truth value but "0" is true. Numbers other than `float` and `uint32_t` are read as
+    /// `int`.
     template <class T>
     static std::optional<T> ParseValue(std::string_view text) {
         if (text.empty()) {

@@ -41,7 +41,9 @@ void TimeMgr::Run() {
 }
 
 void TimeMgr::Register(ITimeModule* module, Watch watch) {
-    const auto isSame = [&](const Receiver& receiver) { return receiver.watch == watch && receiver.module == module; };
+    const auto isSame = [&](const Receiver& receiver) {
+        return receiver.watch == watch && receiver.module == module;
+    };
     if (!timeModuleList.Any(isSame)) {
         timeModuleList.push_back({module, std::move(watch)});
     }

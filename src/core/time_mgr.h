@@ -49,7 +49,8 @@ private:
         Watch watch;
     };
 
-    static constexpr std::array kPeriods{MILLIS_PER_SECOND, MILLIS_PER_MINUTE, MILLIS_PER_HOUR, MILLIS_PER_DAY};
+    static constexpr std::array kPeriods{MILLIS_PER_SECOND, MILLIS_PER_MINUTE, MILLIS_PER_HOUR,
+                                         MILLIS_PER_DAY};
 
     void Register(ITimeModule* module, Watch watch);
     void Deliver(eTimeEventType eTET);

@@ -11,8 +11,8 @@
 
 namespace wm {
 
-/// Integers, floats and texts under text keys. It lives in memory until it is opened; from then on its changes
-/// are written together, at the end of a frame and at most once a second. Main thread only.
+/// Integers, floats and texts under text keys. It lives in memory until it is opened; from then on its
+/// changes are written together, at the end of a frame and at most once a second. Main thread only.
 class SettingsStore : public Tracked {
 public:
     /// Keeps the store's JSON text somewhere. Throws on failure.
