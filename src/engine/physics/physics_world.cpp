@@ -173,6 +173,8 @@ PhysicsWorld& PhysicsWorld::Instance() {
 PhysicsWorld::PhysicsWorld() : bullet(std::make_unique<Bullet>()) {
     // `Accelerate` applies gravity, also to bodies that have no collider.
     bullet->world.setGravity({0, 0, 0});
+    // Otherwise pushing a body out of the ground gives it speed, and it hops.
+    bullet->world.getSolverInfo().m_splitImpulsePenetrationThreshold = 0;
     SceneLoop::On(SceneLoop::Phase::Physics).Add(nullptr, [this] { Step(); });
 }
 

@@ -29,7 +29,8 @@ protected:
         <BoxCollider name="Target" tag="target" at="0 1 5" scale="1.8 1.8 0.18"/>
         <CapsuleCollider name="Person" layer="NPC" at="10 0 5" center="0 1 0" radius="0.8" height="2.5"/>
         <SphereCollider name="Ball" at="0 1 0" radius="0.11"><With class="Rigidbody"/></SphereCollider>
-    </Prefab>)")->Instantiate();
+    </Prefab>)")
+                             ->Instantiate();
     Handle<Node> ball = scene->Find("Ball");
     std::string heard;
 };
