@@ -13,6 +13,7 @@ namespace {
 constexpr float kClearance = 0.0005F;
 constexpr float kArrivalTolerance = 0.001F;
 constexpr float kGoalSearchDistance = 10;
+constexpr int kUsualCorners = 32;
 
 float GroundDistance(Vec3 a, Vec3 b) {
     return std::hypot(a.x - b.x, a.z - b.z);
@@ -30,6 +31,7 @@ void NavMeshAgent::Describe(Fields& fields) {
 }
 
 void NavMeshAgent::OnEnable() {
+    path.corners.reserve(kUsualCorners);
     SceneLoop::On(SceneLoop::Phase::Animation).Add(this, &NavMeshAgent::Step);
 }
 
