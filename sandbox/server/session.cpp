@@ -1,0 +1,59 @@
+#include "sandbox/server/session.h"
+
+#include "sandbox/server/game_server.h"
+
+namespace wm::sandbox {
+namespace {
+
+std::string Damage(const Frame& frame, Corruption corruption) {
+    std::string bytes = frame.Bytes();
+    switch (corruption) {
+        case Corruption::Checksum:
+            bytes[Frame::kCrcOffset] ^= 1;
+            return bytes;
+        case Corruption::Length:
+            return bytes.replace(Frame::kLengthOffset, sizeof(std::int32_t), sizeof(std::int32_t), '\0');
+        case Corruption::Body:
+            // A key that never ends.
+            return Frame(frame.Type(), std::string(frame.Body()) + '\x80').Bytes();
+    }
+    return bytes;
+}
+
+}  // namespace
+
+void Session::Send(MsgTypes type, const Record& record) {
+    if (!isOpen) {
+        return;
+    }
+    int length = 0;
+    const auto frame = ProtocolTools::ToByteArray(type, record, length);
+    if (!frame) {
+        throw Error(Format("The sandbox's {0} is too large: {1} bytes", type, length));
+    }
+    server.wire.Add({Direction::ToClient, id, *frame});
+    const auto corruption = server.corruptions.extract(type);
+    SendRaw(corruption ? Damage(*frame, corruption.mapped()) : frame->Bytes());
+}
+
+void Session::SendRaw(std::string_view bytes) {
+    if (isOpen) {
+        bytesSent += bytes.size();
+        server.transport.Write(id, bytes);
+    }
+}
+
+void Session::After(double seconds, std::function<void(Session&)> action) {
+    server.After(seconds, [&server = server, id = id, action = std::move(action)] {
+        if (const Ref<Session> session = server.FindSession(id)) {
+            action(*session);
+        }
+    });
+}
+
+void Session::Close() {
+    isOpen = false;
+    server.transport.Close(id);
+}
+
+}  // namespace wm::sandbox

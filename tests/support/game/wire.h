@@ -1,0 +1,15 @@
+#pragma once
+
+#include "net/net_mgr.h"
+#include "sandbox/server/game_server.h"
+
+namespace wm::test {
+
+/// Runs `NetMgr` alone, in frames that take no time, until it and the server have nothing left to say to each
+/// other. Throws when that never comes.
+void Settle(sandbox::GameServer& server);
+
+/// Hands a record to the client's handlers as if it had arrived. It needs no server and no connection.
+void Deliver(MsgTypes type, const Record& record);
+
+}  // namespace wm::test
