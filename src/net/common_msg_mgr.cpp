@@ -5,6 +5,8 @@
 
 namespace wm {
 
+WM_GAME_MODULE(CommonMsgMgr);
+
 void CommonMsgMgr::Init() {
     NetMgr::Instance().RegMsgAction(MSG_COMMONMSG_SYNC, this, &CommonMsgMgr::onCommonMsgSync);
     NetMgr::Instance().RegMsgAction(MSG_COMMONMSG_RES, this, &CommonMsgMgr::onCommonMsgRes);

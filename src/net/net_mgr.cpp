@@ -1,8 +1,8 @@
 #include "net/net_mgr.h"
 
+#include "config/msg_cfg_tool.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
-#include "engine/base/pending.h"
 #include "net/net_msg_callcack_mgr.h"
 #include "protocol/system/connection.pb.h"
 
@@ -28,6 +28,8 @@ const char* FailureText(eSocketState state) {
 }
 
 }  // namespace
+
+WM_GAME_MODULE(NetMgr);
 
 void NetMgr::Init() {
     socket.OnSocketConnectAction.Add(this, &NetMgr::OnSocketConnect);
@@ -200,8 +202,7 @@ std::optional<Frame> NetMgr::TakeFrame() {
 }
 
 void NetMgr::ReportDamage() {
-    Pending("MsgCfgTool.GetMessage");
-    Guard("NetMgr.OnNetworkErrorAction", [this] { OnNetworkErrorAction("CheckNetExceptionTryAgain"); });
+    Guard("NetMgr.OnNetworkErrorAction", [this] { OnNetworkErrorAction(MsgCfgTool::GetMessage("CheckNetExceptionTryAgain")); });
 }
 
 }  // namespace wm

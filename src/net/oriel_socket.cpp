@@ -3,8 +3,8 @@
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 
+#include "config/msg_cfg_tool.h"
 #include "engine/base/log.h"
-#include "engine/base/pending.h"
 
 namespace wm {
 namespace {
@@ -111,8 +111,7 @@ void OrielSocket::Send(std::string_view frame) {
         socket->sendBuffer.append(frame);
         socket->status.bytesSent += frame.size();
     } else if (socket) {
-        Pending("MsgCfgTool.GetMessage");
-        Log::Error("OrielSocket_0");
+        Log::Error(MsgCfgTool::GetMessage("OrielSocket_0"));
     }
 }
 
@@ -123,8 +122,7 @@ void OrielSocket::Flush() {
     }
     if (error && error != asio::error::would_block) {
         socket.reset();
-        Pending("MsgCfgTool.GetMessage");
-        Log::Error("OrielSocket_1");
+        Log::Error(MsgCfgTool::GetMessage("OrielSocket_1"));
         OnSocketConnectAction(eSocketState::eSS_Refused);
     }
 }

@@ -11,8 +11,7 @@ namespace wm {
 /// Records that are nested deeper are neither written nor read.
 inline constexpr int kMaxRecordDepth = 64;
 
-/// Appends the record's encoding. Throws when a list holds an empty `Ref` or the nesting is too deep.
-void EncodeRecord(const Record& record, std::string& out);
+/// Throws when a list holds an empty `Ref` or the nesting is too deep.
 std::string EncodeRecord(const Record& record);
 
 /// Merges the bytes into `record`. False when they are malformed, nested too deeply or would take memory out

@@ -9,13 +9,20 @@
 namespace wm {
 namespace {
 
-static_assert(std::endian::native == std::endian::little, "floats are copied as they lie in memory");
+static_assert(std::endian::native == std::endian::little, "keys and floats are copied as they lie in memory");
 
-/// Enough for any key with any number or length.
-constexpr std::size_t kLongestScalar = 16;
+/// A key with the longest number or length.
+constexpr std::size_t kLongestScalar = 2 + protozero::max_varint_length;
 constexpr std::uint64_t kOneByteLimit = 0x80;
 
-char* PutVarint(char* at, std::uint64_t value) {
+[[gnu::always_inline]] inline char* PutKey(char* at, EncodedKey key) {
+    std::memcpy(at, &key.bytes, sizeof key.bytes);
+    return at + key.size;
+}
+
+/// A negative number is widened to 64 bits, and so takes ten bytes.
+[[gnu::always_inline]] inline char* PutNumber(char* at, std::integral auto number) {
+    const auto value = static_cast<std::uint64_t>(number);
     if (value < kOneByteLimit) [[likely]] {
         *at = static_cast<char>(value);
         return at + 1;
@@ -23,23 +30,21 @@ char* PutVarint(char* at, std::uint64_t value) {
     return at + protozero::add_varint_to_buffer(at, value);
 }
 
-/// A negative number is widened to 64 bits, and so takes ten bytes.
-char* PutValue(char* at, std::integral auto value) {
-    return PutVarint(at, static_cast<std::uint64_t>(value));
-}
-
-char* PutValue(char* at, float value) {
+char* PutNumber(char* at, float value) {
     std::memcpy(at, &value, sizeof value);
     return at + sizeof value;
 }
 
 /// Writes in one pass, with no sizes computed beforehand. The write position is passed along rather than
 /// stored, which keeps it in a register.
+///
+/// Single numbers are written unchecked: each record begins by making sure of `spare` bytes, enough for a
+/// number in every field, and whatever writes more than that makes sure of them again.
 class Encoder {
 public:
-    void Encode(const Record& record, std::string& out) {
-        const char* last = PutRecord(begin, record, 0);
-        out.append(begin, last - begin);
+    std::string Encode(const Record& record) {
+        char* last = PutRecord(begin, record, 0);
+        return std::string(begin, last);
     }
 
 private:
@@ -62,83 +67,95 @@ private:
         return begin + used;
     }
 
-    char* PutBytes(char* at, std::string_view bytes) {
-        at = Room(at, bytes.size());
-        std::memcpy(at, bytes.data(), bytes.size());
-        return at + bytes.size();
+    char* PutBytes(char* at, std::string_view bytes, std::size_t spare) {
+        at = Room(at, bytes.size() + spare);
+        return std::copy(bytes.begin(), bytes.end(), at);
     }
 
     template <class T>
-    [[gnu::always_inline]] char* Put(char* at, std::uint32_t key, const T& value) {
-        at = PutVarint(Room(at, kLongestScalar), key);
+    [[gnu::always_inline]] char* Put(char* at, EncodedKey key, const T& value, std::size_t spare) {
         if constexpr (std::is_same_v<T, std::string>) {
-            return PutBytes(PutVarint(at, value.size()), value);
+            return PutBytes(PutNumber(PutKey(at, key), value.size()), value, spare);
         } else {
-            return PutValue(at, value);
+            return PutNumber(PutKey(at, key), value);
         }
     }
 
     template <class T, FieldLabel kLabel>
-    [[gnu::always_inline]] char* PutField(char* at, std::uint32_t key, const void* member) {
+    [[gnu::always_inline]] char* PutField(char* at, EncodedKey key, const void* member, std::size_t spare) {
         if constexpr (kLabel == FieldLabel::Repeated) {
-            for (const T& value : static_cast<const List<T>*>(member)->Items()) {
-                at = Put(at, key, value);
+            const auto& items = static_cast<const List<T>*>(member)->Items();
+            if (!items.empty()) {
+                at = Room(at, items.size() * kLongestScalar + spare);
+                for (const T& value : items) {
+                    at = Put(at, key, value, spare + kLongestScalar);
+                }
             }
             return at;
         } else {
             const T& value = *static_cast<const T*>(member);
-            return kLabel == FieldLabel::Optional && value == T() ? at : Put(at, key, value);
+            return kLabel == FieldLabel::Optional && value == T() ? at : Put(at, key, value, spare);
         }
     }
 
     /// Leaves one byte for the length, and moves the body up in the rarer case that it needs more.
-    char* PutEmbedded(char* at, std::uint32_t key, const Record& record, int depth) {
-        if (depth >= kMaxRecordDepth) {
-            throw Error("The record is nested too deeply to be sent");
-        }
-        at = PutVarint(Room(at, kLongestScalar), key) + 1;
+    [[gnu::always_inline]] char* PutEmbedded(char* at, EncodedKey key, const Record& record, int depth) {
+        at = PutKey(Room(at, kLongestScalar), key) + 1;
         const std::size_t start = at - begin;
         at = PutRecord(at, record, depth + 1);
         const std::size_t length = at - begin - start;
-        if (length >= kOneByteLimit) {
+        if (length >= kOneByteLimit) [[unlikely]] {
             const int extra = protozero::length_of_varint(length) - 1;
             at = Room(at, extra) + extra;
             std::memmove(begin + start + extra, begin + start, length);
         }
-        PutVarint(begin + start - 1, length);
+        PutNumber(begin + start - 1, length);
         return at;
     }
 
-    char* PutEmbeddedList(char* at, const FieldInfo& field, const void* list, int depth) {
+    [[noreturn, gnu::noinline]] static void Refuse(const FieldInfo& field, const char* fault) {
+        throw Error(std::string("The field ") + field.name + " cannot be sent: " + fault);
+    }
+
+    /// The one function that recurses, so that a list of small records costs no call for each.
+    [[gnu::noinline]] char* PutRecords(char* at, const FieldInfo& field, const void* member, int depth) {
         const EmbeddedAccess& access = *field.embedded;
-        const std::size_t count = access.count(list);
+        const bool isList = field.IsRepeated();
+        const std::size_t count = isList ? access.count(member) : 1;
         for (std::size_t index = 0; index < count; ++index) {
-            const Record* element = access.peek(access.slotAt(list, index));
-            if (!element) {
-                throw Error(std::string("The list ") + field.name + " holds an empty record");
+            const Record* record = isList ? access.peekAt(member, index) : access.peek(member);
+            if (record && depth < kMaxRecordDepth) [[likely]] {
+                at = PutEmbedded(at, field.encodedKey, *record, depth);
+            } else if (record || isList) {
+                Refuse(field, record ? "it is nested too deeply" : "it lists an empty record");
             }
-            at = PutEmbedded(at, field.key, *element, depth);
         }
         return at;
     }
 
-    char* PutRecord(char* at, const Record& record, int depth) {
+    [[gnu::always_inline]] char* PutRecord(char* at, const Record& record, int depth) {
         using enum FieldLabel;
-        for (const FieldInfo& field : record.Descriptor().fields) {
+        const auto fields = record.Descriptor().fields;
+        const std::size_t spare = fields.size() * kLongestScalar;
+        at = Room(at, spare);
+        for (const FieldInfo& field : fields) {
             const void* member = field.AddressIn(record);
-            // Most fields are of this shape, and a branch is cheaper than the jump.
+            // Most fields are of these two shapes, and a branch is cheaper than the jump.
             if (field.shape == ShapeOf(FieldKind::UInt32, Required)) [[likely]] {
-                at = PutField<std::uint32_t, Required>(at, field.key, member);
+                at = PutField<std::uint32_t, Required>(at, field.encodedKey, member, spare);
+                continue;
+            }
+            if (field.shape == ShapeOf(FieldKind::UInt32, Repeated)) {
+                at = PutField<std::uint32_t, Repeated>(at, field.encodedKey, member, spare);
                 continue;
             }
             switch (field.shape) {
-#define WM_PUT(kind, label, T)                          \
-    case ShapeOf(FieldKind::kind, label):               \
-        at = PutField<T, label>(at, field.key, member); \
+#define WM_PUT(kind, label, T)                                        \
+    case ShapeOf(FieldKind::kind, label):                             \
+        at = PutField<T, label>(at, field.encodedKey, member, spare); \
         break;
 #define WM_PUT_ANY(kind, T) WM_PUT(kind, Required, T) WM_PUT(kind, Optional, T) WM_PUT(kind, Repeated, T)
                 WM_PUT(UInt32, Optional, std::uint32_t)
-                WM_PUT(UInt32, Repeated, std::uint32_t)
                 WM_PUT_ANY(Bool, bool)
                 WM_PUT_ANY(Int32, std::int32_t)
                 WM_PUT_ANY(UInt64, std::uint64_t)
@@ -147,20 +164,15 @@ private:
                 WM_PUT_ANY(Bytes, std::string)
 #undef WM_PUT_ANY
 #undef WM_PUT
-                case ShapeOf(FieldKind::Record, Repeated):
-                    at = PutEmbeddedList(at, field, member, depth);
-                    break;
                 default:
-                    if (const Record* embedded = field.embedded->peek(member)) {
-                        at = PutEmbedded(at, field.key, *embedded, depth);
-                    }
+                    at = Room(PutRecords(at, field, member, depth), spare);
             }
         }
-        return record.UnknownFields().empty() ? at : PutBytes(at, record.UnknownFields());
+        return record.UnknownFields().empty() ? at : PutBytes(at, record.UnknownFields(), 0);
     }
 
     // Nearly every message fits, and then nothing is allocated.
-    char local[1024];
+    char local[4096];
     std::unique_ptr<char[]> heap;
     char* begin = local;
     char* end = local + sizeof local;
@@ -168,15 +180,9 @@ private:
 
 }  // namespace
 
-void EncodeRecord(const Record& record, std::string& out) {
-    Encoder encoder;
-    encoder.Encode(record, out);
-}
-
 std::string EncodeRecord(const Record& record) {
-    std::string bytes;
-    EncodeRecord(record, bytes);
-    return bytes;
+    Encoder encoder;
+    return encoder.Encode(record);
 }
 
 }  // namespace wm

@@ -21,6 +21,15 @@ constexpr std::uint8_t ShapeOf(FieldKind kind, FieldLabel label) {
     return static_cast<int>(kind) * kLabelCount + static_cast<int>(label);
 }
 
+/// A key as the varint that it is on the wire, its first byte lowest. The generator keeps tags small enough.
+struct EncodedKey {
+    constexpr explicit EncodedKey(std::uint32_t key)
+        : bytes(key < 0x80 ? key : (key & 0x7F) | 0x80 | (key >> 7) << 8), size(key < 0x80 ? 1 : 2) {}
+
+    std::uint16_t bytes;
+    std::uint16_t size;
+};
+
 /// Reaches a `Ref<T>` member (a slot) or a `List<Ref<T>>` member without knowing `T`.
 struct EmbeddedAccess {
     const RecordType* type;
@@ -31,6 +40,7 @@ struct EmbeddedAccess {
     Record& (*fill)(void* slot);
 
     std::size_t (*count)(const void* list);
+    const Record* (*peekAt)(const void* list, std::size_t index);
     void* (*slotAt)(const void* list, std::size_t index);
     void (*resize)(void* list, std::size_t count);
 };
@@ -45,6 +55,7 @@ struct FieldInfo {
     /// Null unless `kind` is `Record`.
     const EmbeddedAccess* embedded = nullptr;
     std::uint8_t shape = ShapeOf(kind, label);
+    EncodedKey encodedKey{key};
 
     int Tag() const { return static_cast<int>(key >> 3); }
     bool IsRepeated() const { return label == FieldLabel::Repeated; }

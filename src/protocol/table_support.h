@@ -38,6 +38,7 @@ struct Embedded {
         return const_cast<Slot*>(static_cast<const Slots*>(list)->Items().data() + index);
     }
 
+    static const Record* PeekAt(const void* list, std::size_t index) { return Peek(SlotAt(list, index)); }
     static void Resize(void* list, std::size_t count) { static_cast<Slots*>(list)->resize(count); }
 };
 
@@ -45,6 +46,6 @@ template <class T, class E = Embedded<T>>
 constexpr EmbeddedAccess kInSlot{&T::kType, E::Peek, E::Get, E::Set, E::Fill};
 
 template <class T, class E = Embedded<T>>
-constexpr EmbeddedAccess kInList{&T::kType, E::Peek, E::Get, E::Set, E::Fill, E::Count, E::SlotAt, E::Resize};
+constexpr EmbeddedAccess kInList{&T::kType, E::Peek, E::Get, E::Set, E::Fill, E::Count, E::PeekAt, E::SlotAt, E::Resize};
 
 }  // namespace wm::tables

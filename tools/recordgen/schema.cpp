@@ -10,6 +10,9 @@ constexpr int kVarint = 0;
 constexpr int kLengthDelimited = 2;
 constexpr int kFixed32 = 5;
 
+// The encoder writes keys of at most two bytes.
+constexpr int kHighestTag = 2047;
+
 constexpr Kind kKinds[] = {
     {Field::TYPE_BOOL, "Bool", "bool", kVarint},
     {Field::TYPE_INT32, "Int32", "std::int32_t", kVarint},
@@ -42,6 +45,7 @@ void RequireSupported(const File& file) {
         Require(message->nested_type_count() + message->enum_type_count() + message->oneof_decl_count() == 0,
                 message->full_name(), "nested types, maps and oneofs are not supported");
         for (const Field* field : FieldsOf(*message)) {
+            Require(field->number() <= kHighestTag, field->full_name(), "the tag is too high");
             Require(!field->has_default_value() && !field->is_packed(), field->full_name(),
                     "declared defaults and packed lists are not supported");
         }

@@ -4,6 +4,8 @@
 #include <atomic>
 #include <ctime>
 
+#include "engine/base/time_zone.h"
+
 namespace wm {
 namespace {
 
@@ -85,12 +87,16 @@ WallClock::TimePoint WallClock::Now() {
 }
 
 std::chrono::seconds WallClock::UtcOffset() {
+    return UtcOffsetAt(std::time(nullptr));
+}
+
+std::chrono::seconds WallClock::UtcOffsetAt(std::int64_t unixSeconds) {
     if (stepped.inUse) {
         return std::chrono::seconds(stepped.utcOffset.load());
     }
-    const std::time_t now = std::time(nullptr);
+    const std::time_t moment = unixSeconds;
     std::tm local{};
-    localtime_r(&now, &local);
+    localtime_r(&moment, &local);
     return std::chrono::seconds(local.tm_gmtoff);
 }
 

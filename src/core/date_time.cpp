@@ -1,0 +1,104 @@
+#include "core/date_time.h"
+
+#include <fmt/core.h>
+
+#include "engine/base/clock.h"
+#include "engine/base/time_zone.h"
+
+namespace wm {
+
+namespace chrono = std::chrono;
+
+DateTime::DateTime(int year, int month, int day, int hour, int minute, int second)
+    : moment(chrono::local_days(chrono::year(year) / month / day) + chrono::hours(hour) + chrono::minutes(minute) +
+             chrono::seconds(second)) {}
+
+DateTime DateTime::FromUnixSeconds(std::int64_t seconds) {
+    return DateTime(chrono::local_seconds(chrono::seconds(seconds) + WallClock::UtcOffsetAt(seconds)));
+}
+
+DateTime DateTime::Now() {
+    return FromUnixSeconds(chrono::floor<chrono::seconds>(WallClock::Now()).time_since_epoch().count());
+}
+
+chrono::local_days DateTime::Midnight() const {
+    return chrono::floor<chrono::days>(moment);
+}
+
+int DateTime::Year() const {
+    return static_cast<int>(chrono::year_month_day(Midnight()).year());
+}
+
+int DateTime::Month() const {
+    return static_cast<unsigned>(chrono::year_month_day(Midnight()).month());
+}
+
+int DateTime::Day() const {
+    return static_cast<unsigned>(chrono::year_month_day(Midnight()).day());
+}
+
+int DateTime::Hour() const {
+    return chrono::hh_mm_ss(moment - Midnight()).hours().count();
+}
+
+int DateTime::Minute() const {
+    return chrono::hh_mm_ss(moment - Midnight()).minutes().count();
+}
+
+int DateTime::Second() const {
+    return chrono::hh_mm_ss(moment - Midnight()).seconds().count();
+}
+
+int DateTime::DayOfWeek() const {
+    return chrono::weekday(Midnight()).c_encoding();
+}
+
+int DateTime::TimeOfDay() const {
+    return (moment - Midnight()).count();
+}
+
+std::string DateTime::SpellRun(char letter, std::size_t length) const {
+    constexpr int kYearsPerCentury = 100;
+    const auto padded = [length](int number) { return fmt::format("{:0{}}", number, length); };
+    switch (letter) {
+        case 'y':
+            return padded(length <= 2 ? Year() % kYearsPerCentury : Year());
+        case 'M':
+            return padded(Month());
+        case 'd':
+            return padded(Day());
+        case 'H':
+            return padded(Hour());
+        case 'h':
+            return padded(chrono::make12(chrono::hours(Hour())).count());
+        case 'm':
+            return padded(Minute());
+        case 's':
+            return padded(Second());
+        default:
+            return std::string(length, letter);
+    }
+}
+
+std::string DateTime::ToString(std::string_view pattern) const {
+    std::string text;
+    std::size_t at = 0;
+    while (at < pattern.size()) {
+        const char letter = pattern[at];
+        if (letter == '\\') {
+            text += pattern.substr(at + 1, 1);
+            at += 2;
+        } else if (letter == '\'' || letter == '"') {
+            const std::size_t closing = std::min(pattern.find(letter, at + 1), pattern.size());
+            text += pattern.substr(at + 1, closing - at - 1);
+            at = closing + 1;
+        } else {
+            const std::size_t end = std::min(pattern.find_first_not_of(letter, at), pattern.size());
+            text += SpellRun(letter, end - at);
+            at = end;
+        }
+    }
+    return text;
+}
+
+}  // namespace wm

@@ -1,0 +1,225 @@
+#include "net/byte_tool.h"
+#include "net/common_msg_mgr.h"
+#include "net/connected_test.h"
+#include "net/net_msg_callcack_mgr.h"
+#include "net/server_time_mgr.h"
+#include "protocol/system/report_bug.pb.h"
+
+namespace wm {
+namespace {
+
+using namespace std::chrono_literals;
+using sandbox::Corruption;
+using sandbox::ServerRole;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Connection : public test::ConnectedTest {
+protected:
+    static std::string BytesOf(std::uint32_t command) {
+        return Frame(MSG_COMMONMSG_SYNC, EncodeRecord(Command(command))).Bytes();
+    }
+
+    void SendRaw(std::string_view bytes) {
+        server.WithSession([&](sandbox::Session& session) { session.SendRaw(bytes); });
+    }
+
+    void Push(std::uint32_t command) { server.Push(MSG_COMMONMSG_SYNC, Command(command)); }
+
+    auto Note(const char* word) {
+        return [this, word] { heard.push_back(word); };
+    }
+};
+
+TEST(Frame, HasLengthTypeAndCrcInFront) {
+    using namespace std::string_literals;
+    EXPECT_EQ(Frame(MSG_COMMONMSG_REQ, "123456789").Bytes(), "\x15\0\0\0\x91\xD6\x02\0\x26\x39\xF4\xCB"s + "123456789");
+    EXPECT_EQ(Frame(MSG_HEARTBEAT, "").Bytes(), "\x0C\0\0\0\0\0\0\0\0\0\0\0"s);
+}
+
+TEST_F(Connection, FramesSplitAtEveryByteOrRunTogetherArriveInOrder) {
+    const std::string stream = BytesOf(1) + BytesOf(0) + BytesOf(300);
+    for (std::size_t cut = 0; cut < stream.size(); ++cut) {
+        SendRaw(stream.substr(0, cut));
+        test::Settle(server);
+        SendRaw(stream.substr(cut));
+        ASSERT_THAT(Heard(), ElementsAre("1", "0", "300")) << cut;
+    }
+    for (const char& byte : stream) {
+        SendRaw({&byte, 1});
+        test::Settle(server);
+    }
+    EXPECT_THAT(Heard(), ElementsAre("1", "0", "300"));
+}
+
+TEST_F(Connection, TheLargestFrameTravelsBothWaysAndALargerOneIsNotSent) {
+    server.Override(MSG_REPORT_BUG_REQ,
+                    [](sandbox::Session& session, const Frame& frame) { session.SendRaw(frame.Bytes()); });
+    std::vector<std::string> echoes;
+    net.RegMsgAction(MSG_REPORT_BUG_REQ, this, [&](Ref<MSG::MsgReportBugReq> echo) { echoes.push_back(echo->reportBug); });
+
+    constexpr std::size_t kKeyAndLength = 4;
+    const std::string longest(819187 - kKeyAndLength, 'x');
+    for (const std::string& text : {longest, longest + "x", std::string("short")}) {
+        MSG::MsgReportBugReq report;
+        report.reportBug = text;
+        net.SendMsg(MSG_REPORT_BUG_REQ, report);
+    }
+    test::ExpectError("MSG_REPORT_BUG_REQ is too large to send: 819188");
+    test::Settle(server);
+    EXPECT_TRUE(echoes == (std::vector<std::string>{longest, "short"}));
+}
+
+TEST_F(Connection, AFailedAttemptIsReportedAndTheNextCanSucceed) {
+    server.Refuse(ServerRole::Gate);
+    Connect(ServerRole::Gate);
+    EXPECT_THAT(Heard(), ElementsAre("disconnected", "disconnected"));
+    EXPECT_THAT(test::LoggedText(), testing::HasSubstr("服务器连接被拒绝"));
+
+    net.Connect("localhost", server.Port(ServerRole::Login));
+    EXPECT_THAT(Heard(), ElementsAre("disconnected"));
+    EXPECT_THAT(test::LoggedText(), testing::HasSubstr("服务器连接失败"));
+
+    server.Refuse(ServerRole::Gate, false);
+    Connect(ServerRole::Gate);
+    EXPECT_THAT(Heard(), ElementsAre("connected"));
+}
+
+TEST_F(Connection, NothingMoreIsHeardOfAReplacedConnection) {
+    SendRaw(BytesOf(1).substr(0, 5));
+    test::Settle(server);
+    Push(2);
+    CommonMsgMgr::Instance().SendMsg(1, 0, 0, 0, 0);
+
+    Connect(ServerRole::Gate);
+    Connect(ServerRole::Login);
+    CommonMsgMgr::Instance().SendMsg(2, 0, 0, 0, 0);
+    test::ExpectError("OrielSocket_0");
+    EXPECT_THAT(Heard(), ElementsAre("connected"));
+    EXPECT_TRUE(net.IsSocketConnect(server.kAddress, server.Port(ServerRole::Gate)));
+    EXPECT_EQ(server.Wire().Count(MSG_COMMONMSG_REQ), 0);
+    Push(3);
+    EXPECT_THAT(Heard(), ElementsAre("3"));
+}
+
+TEST_F(Connection, EachWayOfEndingIsReported) {
+    Push(1);
+    server.Drop();
+    EXPECT_THAT(Heard(), ElementsAre("1", "disconnected"));
+
+    const std::pair<std::function<void()>, int> endings[] = {
+        {[&] { server.Abort(); }, 2},
+        {[&] { net.Close(); }, 1},
+        {[&] { net.OnApplicationQuitEvent(); }, 0},
+    };
+    for (const auto& [end, reports] : endings) {
+        Connect(ServerRole::Login);
+        ASSERT_THAT(Heard(), ElementsAre("connected"));
+        end();
+        EXPECT_EQ(Heard(), std::vector<std::string>(reports, "disconnected"));
+        EXPECT_FALSE(net.IsConnected());
+    }
+}
+
+TEST_F(Connection, AnImpossibleLengthShowsTheBoxEveryFrameUntilTheConnectionEnds) {
+    for (const std::uint32_t length : {11U, 819200U, 0x80000000U}) {
+        SendRaw(ByteTool::ToBytes(length) + std::string(8, '\0') + BytesOf(1));
+        EXPECT_THAT(Heard(), testing::Each("box"));
+        net.Run();
+        net.Run();
+        EXPECT_THAT(Heard(), ElementsAre("box", "box"));
+        net.Close();
+        EXPECT_THAT(Heard(), ElementsAre("disconnected"));
+        Connect(ServerRole::Login);
+        EXPECT_THAT(Heard(), ElementsAre("connected"));
+    }
+}
+
+TEST_F(Connection, ADamagedFrameCostsOnlyItself) {
+    server.Corrupt(MSG_COMMONMSG_SYNC, Corruption::Checksum);
+    Push(1);
+    server.Corrupt(MSG_COMMONMSG_SYNC, Corruption::Body);
+    Push(2);
+    Push(3);
+    EXPECT_THAT(Heard(), ElementsAre("box", "nothing", "3"));
+}
+
+TEST_F(Connection, AFailingHandlerCostsOnlyItsFrameAndAOneShotDoesNotFireAgain) {
+    NetMsgCallcackMgr::Instance().AddPreMsgAction(MSG_COMMONMSG_SYNC, this, [] { throw Error("broken handler"); });
+    SendRaw(BytesOf(1) + BytesOf(2) + BytesOf(3));
+    EXPECT_THAT(Heard(), ElementsAre("2", "3"));
+    EXPECT_EQ(test::ExpectError("broken handler"), 1);
+}
+
+TEST_F(Connection, HandlersRunBetweenTheOneShotsInTheOrderAdded) {
+    NetMsgCallcackMgr& once = NetMsgCallcackMgr::Instance();
+    once.AddAfterMsgAction(MSG_COMMONMSG_SYNC, this, Note("after"));
+    once.AddPreMsgAction(MSG_COMMONMSG_SYNC, this, [&] {
+        heard.push_back("pre");
+        once.AddPreMsgAction(MSG_COMMONMSG_SYNC, this, Note("never"));
+        net.RegMsgAction(MSG_COMMONMSG_SYNC, this, Note("added"));
+    });
+    net.RegMsgAction(MSG_COMMONMSG_SYNC, this, &Connection::OnCommand);
+    Push(1);
+    EXPECT_THAT(Heard(), ElementsAre("pre", "1", "1", "added", "after"));
+
+    net.UnRegMsgAction(MSG_COMMONMSG_SYNC, this, &Connection::OnCommand);
+    Push(2);
+    EXPECT_THAT(Heard(), ElementsAre("2", "added"));
+
+    net.UnRegMsgActions(this);
+    Push(3);
+    EXPECT_THAT(Heard(), IsEmpty());
+}
+
+TEST_F(Connection, AHeartbeatLeavesEveryEightRealSecondsEvenInAFastBattle) {
+    RunFor(7.75);
+    EXPECT_EQ(server.Wire().Count(MSG_HEARTBEAT), 0);
+    RunFor(0.25);
+    EXPECT_EQ(server.Wire().Count(MSG_HEARTBEAT), 1);
+
+    net.IsInFight = [] { return true; };
+    Time::SetTimeScale(0);
+    RunFor(1);
+    Time::SetTimeScale(2);
+    RunFor(7.75);
+    EXPECT_EQ(server.Wire().Count(MSG_HEARTBEAT), 1);
+    RunFor(0.25);
+    EXPECT_EQ(server.Wire().Count(MSG_HEARTBEAT), 2);
+}
+
+TEST_F(Connection, TheServersClockIsLearntFromTheGate) {
+    ServerTimeMgr& time = ServerTimeMgr::Instance();
+    time.Init();
+    EXPECT_EQ(time.GetServerTimestamp(), kStartTime);
+    server.SetClockOffset(-1h);
+    Connect(ServerRole::Gate);
+    test::Settle(server);
+    RunFor(2.75);
+    EXPECT_EQ(time.GetServerTimestamp(), kStartTime - 3600 + 2);
+    EXPECT_EQ(time.GetDateTimeValue(), 21U * 3600 + 13 * 60 + 22);
+}
+
+using SandboxServer = Connection;
+
+TEST_F(SandboxServer, AnswersAfterAStallAndOnTheSteppedClock) {
+    server.Override(MSG_COMMONMSG_REQ, [](sandbox::Session& session, const Frame&) {
+        session.Send(MSG_COMMONMSG_SYNC, Command(1));
+        session.After(3, [](sandbox::Session& later) { later.Send(MSG_COMMONMSG_SYNC, Command(2)); });
+    });
+    server.Stall();
+    CommonMsgMgr::Instance().SendMsg(5, 0, 0, 0, 9);
+    net.Run();
+    ASSERT_TRUE(server.Wire().WaitFor(MSG_COMMONMSG_REQ));
+    EXPECT_EQ(server.Wire().Last<MSG::MsgCommonMsgReq>(MSG_COMMONMSG_REQ)->param4, 9U);
+    EXPECT_THAT(Heard(), IsEmpty());
+
+    server.Stall(false);
+    RunFor(2.75);
+    EXPECT_THAT(Heard(), ElementsAre("1"));
+    RunFor(0.25);
+    EXPECT_THAT(Heard(), ElementsAre("2"));
+}
+
+}  // namespace
+}  // namespace wm
