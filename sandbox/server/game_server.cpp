@@ -109,7 +109,9 @@ Ref<Session> GameServer::FindSession(int id) const {
 }
 
 std::uint32_t GameServer::Now() const {
-    return std::chrono::floor<std::chrono::seconds>(WallClock::Now() + clockOffset).time_since_epoch().count();
+    return std::chrono::floor<std::chrono::seconds>(WallClock::Now() + clockOffset)
+        .time_since_epoch()
+        .count();
 }
 
 void GameServer::After(double seconds, std::function<void()> action) {

@@ -44,7 +44,7 @@ bool RegisterHandler(MsgTypes type, void (*handler)(Session&, const Request&)) {
     [[maybe_unused]] static const bool kHandles##type = ::wm::sandbox::RegisterHandler(type, handler)
 
 /// `event` names a `SessionEvent`, and `hook` is a `void (Session&)`.
-#define WM_SANDBOX_HOOK(event, hook)                     \
+#define WM_SANDBOX_HOOK(event, hook)                    \
     [[maybe_unused]] static const bool k##event##hook = \
         ::wm::sandbox::RegisterHook(::wm::sandbox::SessionEvent::event, hook)
 

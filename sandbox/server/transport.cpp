@@ -146,17 +146,18 @@ private:
 
     // A read is always waiting, and its failure is the one place where a link ends.
     void Read(const std::shared_ptr<Link>& link) {
-        link->socket.async_read_some(asio::buffer(link->incoming), [this, link](std::error_code error, auto count) {
-            if (error) {
-                link->socket.close(ignored);
-                links.erase(link->id);
-                listener.OnClosed(link->id);
-                return;
-            }
-            const std::string bytes(link->incoming.data(), count);
-            Read(link);
-            listener.OnReceived(link->id, bytes);
-        });
+        link->socket.async_read_some(asio::buffer(link->incoming),
+                                     [this, link](std::error_code error, auto count) {
+                                         if (error) {
+                                             link->socket.close(ignored);
+                                             links.erase(link->id);
+                                             listener.OnClosed(link->id);
+                                             return;
+                                         }
+                                         const std::string bytes(link->incoming.data(), count);
+                                         Read(link);
+                                         listener.OnReceived(link->id, bytes);
+                                     });
     }
 
     void WriteNext(const std::shared_ptr<Link>& link) {
@@ -170,11 +171,12 @@ private:
             return;
         }
         link->writing.swap(link->waiting);
-        asio::async_write(link->socket, asio::buffer(link->writing), [this, link](std::error_code error, auto) {
-            link->writing.clear();
-            link->isClosing = link->isClosing || error;
-            WriteNext(link);
-        });
+        asio::async_write(link->socket, asio::buffer(link->writing),
+                          [this, link](std::error_code error, auto) {
+                              link->writing.clear();
+                              link->isClosing = link->isClosing || error;
+                              WriteNext(link);
+                          });
     }
 
     Listener& listener;

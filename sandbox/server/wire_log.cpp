@@ -42,7 +42,8 @@ List<Frame> WireLog::Frames(MsgTypes type) const {
 bool WireLog::WaitFor(MsgTypes type, int count) const {
     std::unique_lock lock(mutex);
     return grown.wait_for(lock, kPatience, [&] {
-        return std::ranges::count(entries, type, [](const Entry& entry) { return entry.frame.Type(); }) >= count;
+        return std::ranges::count(entries, type, [](const Entry& entry) { return entry.frame.Type(); }) >=
+               count;
     });
 }
 

@@ -42,8 +42,8 @@ public:
         return records;
     }
 
-    /// Blocks until the log holds `count` frames of the type; false when that takes too long. The client sends
-    /// only while it runs, so on its thread this waits for no more than is already on its way.
+    /// Blocks until the log holds `count` frames of the type; false when that takes too long. The client
+    /// sends only while it runs, so on its thread this waits for no more than is already on its way.
     bool WaitFor(MsgTypes type, int count = 1) const;
 
 private:

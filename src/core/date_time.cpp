@@ -10,8 +10,8 @@ namespace wm {
 namespace chrono = std::chrono;
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second)
-    : moment(chrono::local_days(chrono::year(year) / month / day) + chrono::hours(hour) + chrono::minutes(minute) +
-             chrono::seconds(second)) {}
+    : moment(chrono::local_days(chrono::year(year) / month / day) + chrono::hours(hour) +
+             chrono::minutes(minute) + chrono::seconds(second)) {}
 
 DateTime DateTime::FromUnixSeconds(std::int64_t seconds) {
     return DateTime(chrono::local_seconds(chrono::seconds(seconds) + WallClock::UtcOffsetAt(seconds)));

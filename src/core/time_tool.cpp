@@ -60,7 +60,8 @@ std::string SecondsToTime_0000(std::uint32_t seconds) {
 }
 
 std::string SecondsToTime_HourMin(std::uint32_t seconds) {
-    return seconds < kHour ? ToString(MinutesOfHour(seconds), "D2") : Pair(seconds / kHour, MinutesOfHour(seconds));
+    return seconds < kHour ? ToString(MinutesOfHour(seconds), "D2")
+                           : Pair(seconds / kHour, MinutesOfHour(seconds));
 }
 
 std::string SecondsToTime_HourMinSec(std::uint32_t seconds) {
@@ -99,7 +100,8 @@ std::string SecondsToChineseDesc(std::uint32_t seconds) {
 std::string SeondsToChineseDesc2(std::uint32_t seconds) {
     const std::uint32_t hours = seconds % kDay / kHour;
     if (seconds < kDay) {
-        return MsgCfgTool::GetMsgCfgFormat("TimeHourMinSecond", hours, MinutesOfHour(seconds), seconds % kMinute);
+        return MsgCfgTool::GetMsgCfgFormat("TimeHourMinSecond", hours, MinutesOfHour(seconds),
+                                           seconds % kMinute);
     }
     return MsgCfgTool::GetMsgCfgFormat("TimeDayHourMin", seconds / kDay, hours, MinutesOfHour(seconds));
 }

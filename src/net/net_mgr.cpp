@@ -202,7 +202,8 @@ std::optional<Frame> NetMgr::TakeFrame() {
 }
 
 void NetMgr::ReportDamage() {
-    Guard("NetMgr.OnNetworkErrorAction", [this] { OnNetworkErrorAction(MsgCfgTool::GetMessage("CheckNetExceptionTryAgain")); });
+    Guard("NetMgr.OnNetworkErrorAction",
+          [this] { OnNetworkErrorAction(MsgCfgTool::GetMessage("CheckNetExceptionTryAgain")); });
 }
 
 }  // namespace wm

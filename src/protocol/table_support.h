@@ -46,6 +46,7 @@ template <class T, class E = Embedded<T>>
 constexpr EmbeddedAccess kInSlot{&T::kType, E::Peek, E::Get, E::Set, E::Fill};
 
 template <class T, class E = Embedded<T>>
-constexpr EmbeddedAccess kInList{&T::kType, E::Peek, E::Get, E::Set, E::Fill, E::Count, E::PeekAt, E::SlotAt, E::Resize};
+constexpr EmbeddedAccess kInList{&T::kType, E::Peek,   E::Get,    E::Set,   E::Fill,
+                                 E::Count,  E::PeekAt, E::SlotAt, E::Resize};
 
 }  // namespace wm::tables

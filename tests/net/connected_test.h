@@ -10,7 +10,7 @@ namespace wm::test {
 
 /// A client that is connected to the sandbox's login server over loopback, and notes what it hears.
 class ConnectedTest : public testing::Test, public Tracked {
-protected:
+public:
     static constexpr std::uint32_t kStartTime = 1'700'000'000;
 
     void SetUp() override {
@@ -26,7 +26,9 @@ protected:
 
     void Connect(sandbox::ServerRole role) { net.Connect(server.kAddress, server.Port(role)); }
 
-    void OnCommand(Ref<MSG::MsgCommonMsgSync> sync) { heard.push_back(sync ? ToString(sync->type) : "nothing"); }
+    void OnCommand(Ref<MSG::MsgCommonMsgSync> sync) {
+        heard.push_back(sync ? ToString(sync->type) : "nothing");
+    }
 
     static MSG::MsgCommonMsgSync Command(std::uint32_t type) {
         MSG::MsgCommonMsgSync sync;

@@ -33,7 +33,8 @@ protected:
 
 TEST(Frame, HasLengthTypeAndCrcInFront) {
     using namespace std::string_literals;
-    EXPECT_EQ(Frame(MSG_COMMONMSG_REQ, "123456789").Bytes(), "\x15\0\0\0\x91\xD6\x02\0\x26\x39\xF4\xCB"s + "123456789");
+    EXPECT_EQ(Frame(MSG_COMMONMSG_REQ, "123456789").Bytes(),
+              "\x15\0\0\0\x91\xD6\x02\0\x26\x39\xF4\xCB"s + "123456789");
     EXPECT_EQ(Frame(MSG_HEARTBEAT, "").Bytes(), "\x0C\0\0\0\0\0\0\0\0\0\0\0"s);
 }
 
@@ -56,7 +57,8 @@ TEST_F(Connection, TheLargestFrameTravelsBothWaysAndALargerOneIsNotSent) {
     server.Override(MSG_REPORT_BUG_REQ,
                     [](sandbox::Session& session, const Frame& frame) { session.SendRaw(frame.Bytes()); });
     std::vector<std::string> echoes;
-    net.RegMsgAction(MSG_REPORT_BUG_REQ, this, [&](Ref<MSG::MsgReportBugReq> echo) { echoes.push_back(echo->reportBug); });
+    net.RegMsgAction(MSG_REPORT_BUG_REQ, this,
+                     [&](Ref<MSG::MsgReportBugReq> echo) { echoes.push_back(echo->reportBug); });
 
     constexpr std::size_t kKeyAndLength = 4;
     const std::string longest(819187 - kKeyAndLength, 'x');
@@ -145,7 +147,8 @@ TEST_F(Connection, ADamagedFrameCostsOnlyItself) {
 }
 
 TEST_F(Connection, AFailingHandlerCostsOnlyItsFrameAndAOneShotDoesNotFireAgain) {
-    NetMsgCallcackMgr::Instance().AddPreMsgAction(MSG_COMMONMSG_SYNC, this, [] { throw Error("broken handler"); });
+    NetMsgCallcackMgr::Instance().AddPreMsgAction(MSG_COMMONMSG_SYNC, this,
+                                                  [] { throw Error("broken handler"); });
     SendRaw(BytesOf(1) + BytesOf(2) + BytesOf(3));
     EXPECT_THAT(Heard(), ElementsAre("2", "3"));
     EXPECT_EQ(test::ExpectError("broken handler"), 1);

@@ -44,7 +44,8 @@ TEST(Codec, ReadsWhatOtherWritersMaySend) {
     MSG::MsgCommonMsgReq command;
     const std::string unknown = "\x78\x07\x7A\x02hi\x0D....\x79........";
     // A list in three pieces, one of them packed; fields out of order; a field twice.
-    ASSERT_TRUE(DecodeRecord("\x30\x01\x10\x09\x32\x02\x02\x03" + unknown + "\x08\x01\x30\x04\x08\x02", command));
+    ASSERT_TRUE(
+        DecodeRecord("\x30\x01\x10\x09\x32\x02\x02\x03" + unknown + "\x08\x01\x30\x04\x08\x02", command));
     EXPECT_EQ(command.type, 2U);
     EXPECT_THAT(command.repeatedValue1, ElementsAre(1, 2, 3, 4));
     EXPECT_EQ(EncodeRecord(command), "\x08\x02\x10\x09\x30\x01\x30\x02\x30\x03\x30\x04" + unknown);
@@ -57,8 +58,16 @@ TEST(Codec, ReadsWhatOtherWritersMaySend) {
 
 TEST(Codec, RefusesMalformedBodies) {
     const std::string bodies[] = {
-        "\x08", "\x08\x80", "\x80", "\x00\x00"s, "\x12\x05\x08", "\x12\x01\x08\x01", "\x1D\x01\x02", "\x1F",
-        "\x08" + std::string(10, '\xFF') + "\x01", "\x12" + std::string(9, '\xFF') + "\x01",
+        "\x08",
+        "\x08\x80",
+        "\x80",
+        "\x00\x00"s,
+        "\x12\x05\x08",
+        "\x12\x01\x08\x01",
+        "\x1D\x01\x02",
+        "\x1F",
+        "\x08" + std::string(10, '\xFF') + "\x01",
+        "\x12" + std::string(9, '\xFF') + "\x01",
     };
     for (const std::string& body : bodies) {
         MSG::MsgBagPetInfo slot;

@@ -49,7 +49,8 @@ private:
             (access.*(field.is_repeated() ? add : set))(&message, &field, value);
             return value;
         };
-        // Varints of every length. An optional field at its default is an absent one, which `CountFor` covers.
+        // Varints of every length. An optional field at its default is an absent one, which `CountFor`
+        // covers.
         const std::uint64_t bits = random() >> random() % 64 | field.is_optional();
         using R = pb::Reflection;
         switch (field.cpp_type()) {
@@ -107,7 +108,8 @@ protected:
     }
 
     void RoundTrip(const RecordType& type) {
-        const pb::Descriptor* descriptor = importer.pool()->FindMessageTypeByName("MSG." + std::string(type.name));
+        const pb::Descriptor* descriptor =
+            importer.pool()->FindMessageTypeByName("MSG." + std::string(type.name));
         ASSERT_TRUE(descriptor);
         const std::unique_ptr<pb::Message> theirs(factory.GetPrototype(descriptor)->New());
         const Ref<Record> ours = type.Create();
