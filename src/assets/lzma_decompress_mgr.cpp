@@ -8,9 +8,9 @@
 #include <fstream>
 #include <memory>
 
+#include "config/msg_cfg_tool.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
-#include "engine/base/pending.h"
 
 namespace wm {
 
@@ -89,8 +89,7 @@ Outcome Extract(archive* reader, const fs::path& outFile) {
 
 bool Report(Outcome outcome, const std::string& subject) {
     if (outcome != Outcome::Extracted) {
-        Pending("MsgCfgTool.GetMessage");
-        Log::Error("_QNLzmaDecompressMgr_0 {0} {1}", subject, static_cast<int>(outcome));
+        Log::Error(MsgCfgTool::GetMessage("_QNLzmaDecompressMgr_0"), subject, static_cast<int>(outcome));
     }
     return outcome == Outcome::Extracted;
 }
