@@ -24,7 +24,7 @@ TEST(TimeTool, ShowsDurations) {
         {SecondsToTime_HourMin, 3660, "01:01"},
         {SecondsToTime_HourMinSec, 18189, "05:03:09 "},
         {SecondsToTime_DayHourMinSec, 86399, "23:59:59"},
-        {SecondsToTime_DayHourMinSec, 90000, "1d\u00A001:00:00"},
+        {SecondsToTime_DayHourMinSec, 90000, "1d+01:00:00"},
         {SecondsToTime_MinSec, 5999, "99:59"},
         {SecondsToTime_MinSec, 6000, "99:00"},
         {STT_HMS, 90000, "01:00:00"},
