@@ -33,6 +33,10 @@ void SpringPosition::Describe(Fields& fields) {
     fields.Add("strength", strength);
 }
 
+void SpringPosition::OnAttach() {
+    target = node->LocalPosition();
+}
+
 void SpringPosition::Update() {
     const Vec3 next = Lerp(node->LocalPosition(), target, SpringShare(strength, Time::UnscaledDeltaTime()));
     if (glm::distance(next, target) > kArrivalDistance) {

@@ -16,6 +16,7 @@ public:
     static Handle<SpringPosition> Begin(Handle<Node> moved, Vec3 target, float strength);
 
     void Describe(Fields& fields) override;
+    void OnAttach() override;
     void Update() override;
 
     Vec3 target;

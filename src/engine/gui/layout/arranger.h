@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/base/callback.h"
+#include "engine/gui/widget.h"
+
+namespace wm {
+
+/// Places its node's children: once when it is first shown, and then when asked to.
+/// Fields: sorting, hideInactive, pivot.
+class Arranger : public Component {
+public:
+    enum class Sorting : int {
+        None,        ///< Tree order.
+        Alphabetic,  ///< By name, as text: "10" comes before "9".
+        Custom,
+    };
+
+    /// Lays the children out now, whether or not the node is active.
+    void Reposition();
+
+    /// Lays them out before they are next drawn.
+    void RequestReposition() { pending = true; }
+    bool IsRepositionPending() const { return pending; }
+
+    /// Does what is due, as every frame does.
+    virtual void Refresh();
+
+    /// The children that get a place, in their order.
+    List<Handle<Node>> SortedChildren() const;
+
+    void Describe(Fields& fields) override;
+    void LateUpdate() override;
+
+    Sorting sorting = Sorting::None;
+
+    /// For `Sorting::Custom`: negative when the first comes before the second.
+    Callback<int(Handle<Node>, Handle<Node>)> onCustomSort;
+
+    /// Whether children that are switched off leave no gap.
+    bool hideInactive = true;
+
+    /// The point of the whole block that lies at the node's position.
+    Pivot pivot = Pivot::TopLeft;
+
+    /// Called after each `Reposition`.
+    Action<> onReposition;
+
+protected:
+    virtual void Arrange() = 0;
+
+    bool GetsPlace(const Node& child) const { return child.ActiveSelf() || !hideInactive; }
+
+    /// Where the top left corner of a block of that size goes.
+    Vec2 TopLeftOf(Vec2 blockSize) const;
+
+    /// A rectangle of the child's space, scaled as the child is when it is not pressed or popping up.
+    static Rect AtRestScale(const Node& child, const Rect& rect);
+
+    void NotifyScrollView() const;
+
+private:
+    bool pending = true;
+};
+
+}  // namespace wm

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/base/callback.h"
+#include "engine/scene/node.h"
+
+namespace wm {
+
+class Panel;
+class ScrollView;
+
+/// Shows a long line of entries with a few children: one that scrolls far out of view moves to the other end
+/// and is filled again. Entry 0 lies at this node's position. Fields: itemSize, cullContent, minIndex,
+/// maxIndex, hideInactive.
+class WrapContent : public Component {
+public:
+    /// Collects the children and lays them out. Does nothing outside a scroll view of one direction.
+    virtual void SortBasedOnScrollMovement();
+
+    /// Puts child i at entry i, and fills it.
+    virtual void ResetChildPositions();
+
+    /// Moves the children that are too far from the view. Runs whenever the view has moved.
+    virtual void Wrap();
+
+    /// Finds the panel and its scroll view, and tells whether that moves in one direction only.
+    bool CacheScrollView();
+
+    void Describe(Fields& fields) override;
+    void Start() override;
+
+    int itemSize = 100;
+
+    /// Whether children out of view are switched off.
+    bool cullContent = true;
+
+    /// The range of a child's position in item sizes, so from -(count - 1) to 0 in a list that runs
+    /// downwards. Equal limits mean an endless list.
+    int minIndex = 0;
+    int maxIndex = 0;
+
+    bool hideInactive = false;
+
+    /// Given the child, its place in `children`, and the entry it now stands for, counted from 0.
+    Action<Handle<Node>, int, int> onInitializeItem;
+
+protected:
+    virtual void UpdateItem(Handle<Node> child, int wrapIndex);
+
+    /// The step of `Wrap` for children that form this many lines across the direction of scrolling.
+    void WrapLines(int lineCount);
+
+    Handle<Panel> panel;
+    Handle<ScrollView> scrollView;
+    List<Handle<Node>> children;
+    bool horizontal = false;
+
+    /// While set, wrapping fills the children that stay where they are, too.
+    bool firstTime = true;
+};
+
+}  // namespace wm
