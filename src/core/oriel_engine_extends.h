@@ -1,0 +1,91 @@
+#pragma once
+
+#include <concepts>
+#include <string_view>
+
+#include "engine/base/callback.h"
+#include "engine/scene/node.h"
+
+namespace wm {
+
+class Animator;
+class Material;
+
+/// A node, or the node of a component; empty when either is missing.
+class NodeOf : public Handle<Node> {
+public:
+    NodeOf(Handle<Node> node) : Handle<Node>(std::move(node)) {}
+
+    template <std::derived_from<Component> T>
+    NodeOf(const Handle<T>& component) : Handle<Node>(component ? component->GetNode() : nullptr) {}
+};
+
+/// Small things done to nodes. To a node or a component that is missing they do nothing, and log nothing.
+namespace OrielEngineExtends {
+
+Handle<Node> FindChildWithPath(NodeOf node, std::string_view path);
+
+template <class T>
+Handle<T> GetChildControl(NodeOf node, std::string_view path) {
+    return node ? node->Get<T>(path) : nullptr;
+}
+
+/// Depth first. The first tests the node itself too, the second does not.
+Handle<Node> FindChildByName(NodeOf node, std::string_view name);
+List<Handle<Node>> FindAllChildByName(NodeOf node, std::string_view name);
+
+/// The `T` of each direct child that has one.
+template <class T>
+List<Handle<T>> FindAllChildControls(NodeOf node) {
+    List<Handle<T>> found;
+    for (int index = 0; node && index < node->ChildCount(); ++index) {
+        if (const Handle<T> control = node->Child(index)->Get<T>()) {
+            found.push_back(control);
+        }
+    }
+    return found;
+}
+
+void SetActive(NodeOf node, bool active);
+void SetActive(NodeOf node, std::string_view path, bool active);
+
+/// Of the direct children, and then of the node.
+void SetAllActive(NodeOf node, bool active);
+
+// Copies with one part replaced.
+Vec2 SetX(Vec2 vector, float x);
+Vec3 SetX(Vec3 vector, float x);
+Vec3 SetY(Vec3 vector, float y);
+Vec3 SetZ(Vec3 vector, float z);
+Vec3 SetYZ(Vec3 vector, float y, float z);
+Color SetAlpha(Color color, float alpha);
+
+/// The projection on the ground.
+Vec2 ToVec2Z(Vec3 vector);
+
+void SetLocalPositionX(NodeOf node, float x);
+void SetLocalPositionY(NodeOf node, float y);
+void SetLocalPositionZ(NodeOf node, float z);
+void SetPosition(NodeOf node, Vec3 position, bool isWorld);
+
+// The local scale.
+void SetScale(NodeOf node, Vec3 scale);
+void SetScale(NodeOf node, float scale);
+void SetScaleX(NodeOf node, float x);
+float GetScaleX(NodeOf node);
+
+/// The distinct items for which the condition holds, in order.
+template <class T, class SelectCondition>
+List<T> SiftingList(const List<T>& items, SelectCondition condition) {
+    List<T> kept;
+    for (const T& item : items) {
+        if (!kept.Contains(item) && condition(item)) {
+            kept.push_back(item);
+        }
+    }
+    return kept;
+}
+
+}  // namespace OrielEngineExtends
+
+}  // namespace wm
