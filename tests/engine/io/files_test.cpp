@@ -1,0 +1,108 @@
+#include "engine/io/files.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "engine/base/clock.h"
+#include "engine/io/settings_store.h"
+#include "engine/scene/scene_loop.h"
+#include "support/log_check.h"
+#include "support/temp_folder.h"
+
+namespace wm {
+namespace {
+
+TEST(Files, OnlyNamesThatStayBelowTheFolderAreSafe) {
+    for (const char* name : {"a", "ui/loadingui", "a..b/.c", "名前"}) {
+        EXPECT_TRUE(Files::IsSafeRelativeName(name)) << name;
+    }
+    for (const char* name :
+         {"", "/etc/passwd", "..", "../a", "a/../../b", "a/..", "a\\b", "a//b", "a/", ".", "a\nb"}) {
+        EXPECT_THROW(Files::Below("/data", name), Error) << name;
+    }
+    EXPECT_FALSE(Files::IsSafeRelativeName(std::string_view("..\0a", 4)));
+}
+
+TEST(Files, AnInterruptedWriteKeepsThePreviousFile) {
+    const test::TempFolder folder;
+    Files::WriteAtomically(folder / "new/file", "old");
+
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit fullDisk{100, before.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &fullDisk);
+    EXPECT_THROW(Files::WriteAtomically(folder / "new/file", std::string(200, 'x')), Error);
+    setrlimit(RLIMIT_FSIZE, &before);
+
+    EXPECT_EQ(Files::Read(folder / "new/file"), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "new"), {}), 1);
+    EXPECT_FALSE(Files::ReadIfPresent(folder / "absent"));
+    EXPECT_THROW(Files::Read(folder / "new"), Error);
+}
+
+TEST(SettingsStore, ValuesKeepTheirKindsAcrossRuns) {
+    const test::TempFolder folder;
+    SettingsStore first;
+    first.OpenFile(folder / "settings.json");
+    first.SetInt("int", -5);
+    first.SetFloat("whole", 2);
+    first.SetFloat("fraction", 1.0004F);
+    first.SetString("text", "é\n\"");
+    first.SetInt("gone", 1);
+    first.DeleteKey("gone");
+    first.Flush();
+
+    SettingsStore second;
+    second.OpenFile(folder / "settings.json");
+    EXPECT_EQ(second.GetInt("int"), -5);
+    EXPECT_EQ(second.GetFloat("whole"), 2);
+    EXPECT_EQ(second.GetFloat("fraction"), 1.0004F);
+    EXPECT_EQ(second.GetString("text"), "é\n\"");
+    EXPECT_EQ(second.GetInt("text", 7), 7);
+    EXPECT_FALSE(second.HasKey("gone"));
+}
+
+TEST(SettingsStore, WritesAreBatchedAndRetried) {
+    WallClock::StepFrom({});
+    int writes = 0;
+    bool diskIsFull = true;
+    SettingsStore store;
+    store.Open("settings", "", [&](const std::string&) {
+        if (diskIsFull) {
+            throw Error("no space");
+        }
+        ++writes;
+    });
+    store.SetInt("a", 1);
+    SceneLoop::RunFrame(2);
+    SceneLoop::RunFrame(2);
+    EXPECT_EQ(test::ExpectError("no space"), 1);
+
+    diskIsFull = false;
+    SceneLoop::RunFrame(2);
+    EXPECT_EQ(writes, 1);
+    for (int frame = 0; frame < 15; ++frame) {
+        store.SetInt("b", frame);
+        SceneLoop::RunFrame(0.1);
+    }
+    EXPECT_EQ(writes, 2);
+}
+
+TEST(SettingsStore, AMalformedFileGivesOneErrorThatQuotesNothing) {
+    const test::TempFolder folder;
+    for (const char* text : {"{\n\"a\": \"hush", "[1]", "{\"a\": 1e999}"}) {
+        folder.Write("settings.json", text);
+        SettingsStore store;
+        store.OpenFile(folder / "settings.json");
+        EXPECT_EQ(test::ExpectError("settings.json:"), 1) << text;
+        EXPECT_FALSE(store.HasKey("a"));
+    }
+    EXPECT_THAT(test::LoggedText(), testing::HasSubstr("settings.json:2:"));
+    EXPECT_THAT(test::LoggedText(), testing::Not(testing::HasSubstr("hush")));
+}
+
+}  // namespace
+}  // namespace wm
