@@ -17,6 +17,10 @@ struct Image {
 
     /// From PNG or JPEG. Throws on anything else.
     static Image Decode(std::string_view bytes);
+
+    /// Reads the header only, and leaves the pixels empty.
+    static Image DecodeSize(std::string_view bytes);
+
     std::string EncodePng() const;
 
     /// From the top left corner. Throws outside the image.

@@ -1,0 +1,90 @@
+#include "engine/render/image.h"
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <climits>
+#include <memory>
+
+#include "engine/base/checked.h"
+#include "engine/base/format.h"
+
+namespace wm {
+namespace {
+
+constexpr int kLargestSide = 8192;
+constexpr std::string_view kPngStart = "\x89PNG";
+constexpr std::string_view kPngEnd = "IEND";
+constexpr std::string_view kJpegStart = "\xFF\xD8";
+
+const stbi_uc* BytesOf(std::string_view bytes) {
+    return reinterpret_cast<const stbi_uc*>(bytes.data());
+}
+
+}  // namespace
+
+Image Image::Filled(int width, int height, Color color) {
+    Image image{width, height, std::vector<std::uint8_t>(std::size_t{kChannels} * width * height)};
+    const Vec4 channels = color.ToVec4() * 255.0F;
+    for (std::size_t index = 0; index < image.pixels.size(); ++index) {
+        image.pixels[index] = Truncate<std::uint8_t>(channels[static_cast<int>(index % kChannels)] + 0.5F);
+    }
+    return image;
+}
+
+Image Image::DecodeSize(std::string_view bytes) {
+    const bool isWholePng = bytes.starts_with(kPngStart) && bytes.rfind(kPngEnd) != std::string_view::npos;
+    Image image;
+    if ((!isWholePng && !bytes.starts_with(kJpegStart)) || bytes.size() > INT_MAX ||
+        !stbi_info_from_memory(BytesOf(bytes), static_cast<int>(bytes.size()), &image.width, &image.height,
+                               nullptr)) {
+        throw Error("Not a whole PNG or JPEG image");
+    }
+    if (image.width > kLargestSide || image.height > kLargestSide) {
+        throw Error(Format("An image of {0} by {1} pixels is too large", image.width, image.height));
+    }
+    return image;
+}
+
+Image Image::Decode(std::string_view bytes) {
+    Image image = DecodeSize(bytes);
+    const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
+        stbi_load_from_memory(BytesOf(bytes), static_cast<int>(bytes.size()), &image.width, &image.height,
+                              nullptr, kChannels),
+        stbi_image_free);
+    if (!decoded) {
+        throw Error("The image is damaged");
+    }
+    image.pixels.assign(decoded.get(), decoded.get() + std::size_t{kChannels} * image.width * image.height);
+    return image;
+}
+
+std::string Image::EncodePng() const {
+    std::string bytes;
+    const auto append = [](void* target, void* data, int size) {
+        static_cast<std::string*>(target)->append(static_cast<const char*>(data), size);
+    };
+    if (!stbi_write_png_to_func(append, &bytes, width, height, kChannels, pixels.data(), width * kChannels)) {
+        throw Error("Cannot encode the image");
+    }
+    return bytes;
+}
+
+Color Image::At(int x, int y) const {
+    if (x < 0 || x >= width || y < 0 || y >= height) {
+        throw Error(Format("The pixel {0}, {1} lies outside the image", x, y));
+    }
+    const std::uint8_t* pixel = &pixels[(static_cast<std::size_t>(y) * width + x) * kChannels];
+    return Color::FromBytes(pixel[0], pixel[1], pixel[2], pixel[3]);
+}
+
+void Image::FlipVertically() {
+    const std::ptrdiff_t rowSize = std::ptrdiff_t{kChannels} * width;
+    for (int row = 0; row < height / 2; ++row) {
+        const auto upper = pixels.begin() + row * rowSize;
+        std::swap_ranges(upper, upper + rowSize, pixels.begin() + (height - 1 - row) * rowSize);
+    }
+}
+
+}  // namespace wm

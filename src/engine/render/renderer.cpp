@@ -1,0 +1,86 @@
+#include "engine/render/renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <array>
+
+#include "engine/platform/application.h"
+#include "engine/platform/display.h"
+#include "engine/platform/screen.h"
+#include "engine/render/render_target.h"
+#include "engine/scene/scene_loop.h"
+
+namespace wm::Renderer {
+namespace {
+
+constexpr std::array kPasses{Pass::Offscreen, Pass::GuiBehind, Pass::Scene, Pass::Gui};
+constexpr int kCaptureSamples = 4;
+
+Handle<RenderTarget> capture;
+
+void Prepare() {
+    Stats() = {};
+    Guard("Preparing the picture", OnPrepare());
+}
+
+void RunFrame() {
+    Prepare();
+    if (Display::IsShown() && !Application::IsPaused()) {
+        DrawFrame();
+    }
+}
+
+[[maybe_unused]] const bool kHooked = (SceneLoop::On(SceneLoop::Phase::Render).Add(nullptr, RunFrame), true);
+
+}  // namespace
+
+Event<>& OnPrepare() {
+    static Event<> event;
+    return event;
+}
+
+Event<>& On(Pass pass) {
+    static std::array<Event<>, kPasses.size()> events;
+    return events[static_cast<int>(pass)];
+}
+
+void BindScreen() {
+    if (capture) {
+        capture->BeginDrawing();
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        Gl::SetViewport({{}, Screen::Size()});
+    }
+    Gl::SetScissor(std::nullopt);
+}
+
+void DrawFrame() {
+    BindScreen();
+    Gl::ClearColor({0, 0, 0, 1});
+    Gl::ClearDepth();
+    for (const Pass pass : kPasses) {
+        BindScreen();
+        Guard("Drawing", On(pass));
+    }
+}
+
+Image Capture() {
+    Display::RequireContext();
+    RenderTarget target(Screen::Width(), Screen::Height(), kCaptureSamples);
+    capture = &target;
+    Prepare();
+    DrawFrame();
+    Image picture = target.ReadPixels();
+    // A screen is opaque, whatever was drawn into its alpha.
+    for (std::size_t alpha = Image::kChannels - 1; alpha < picture.pixels.size(); alpha += Image::kChannels) {
+        picture.pixels[alpha] = 255;
+    }
+    return picture;
+}
+
+FrameStats& Stats() {
+    static FrameStats stats;
+    return stats;
+}
+
+}  // namespace wm::Renderer

@@ -1,0 +1,79 @@
+#include "engine/render/texture.h"
+
+#include <GLES3/gl3.h>
+
+namespace wm {
+namespace {
+
+void Premultiply(Image& image) {
+    for (std::size_t start = 0; start < image.pixels.size(); start += Image::kChannels) {
+        std::uint8_t* pixel = &image.pixels[start];
+        for (int channel = 0; channel < 3; ++channel) {
+            pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * pixel[3] + 127) / 255);
+        }
+    }
+}
+
+}  // namespace
+
+Ref<Texture> Texture::Decode(const AssetFile& file) {
+    const Ref<Texture> texture = FromImage(Image::DecodeSize(file.bytes));
+    texture->path = file.Path();
+    texture->encoded = file.bytes;
+    return texture;
+}
+
+Ref<Texture> Texture::FromImage(Image image) {
+    const auto texture = MakeRef<Texture>();
+    texture->width = image.width;
+    texture->height = image.height;
+    texture->image = std::move(image);
+    return texture;
+}
+
+const Ref<Texture>& Texture::White() {
+    static const auto& white = *new Ref<Texture>(FromImage(Image::Filled(1, 1, {})));
+    return white;
+}
+
+Image Texture::Pixels() const {
+    if (encoded.empty()) {
+        return image;
+    }
+    Image decoded = Image::Filled(1, 1, {0, 0, 0, 0});
+    Guard(path, [&] { decoded = Image::Decode(encoded); });
+    return decoded;
+}
+
+bool Texture::BindName(int unit, GlName& object) {
+    const bool isNew = !object.Exists();
+    const GLuint textureName = object.Get();
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, textureName);
+    const GLint mode = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mode);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mode);
+    if (isNew) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipLevels > 0 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipLevels);
+    }
+    return isNew;
+}
+
+void Texture::Bind(int unit, Alpha alpha) {
+    if (!BindName(unit, alpha == Alpha::Straight ? straight : premultiplied)) {
+        return;
+    }
+    Image upload = Pixels();
+    upload.FlipVertically();
+    if (alpha == Alpha::Premultiplied) {
+        Premultiply(upload);
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, upload.width, upload.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 upload.pixels.data());
+    if (mipLevels > 0) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+}
+
+}  // namespace wm
