@@ -32,10 +32,18 @@ struct Quad {
 
 using Geometry = std::vector<Quad>;
 
+/// In a quad's order.
+std::array<Vec2, 4> CornersOf(const Rect& rect);
+
+Vec2 TransformPoint(const Mat4& transform, Vec2 point);
+
 /// The smallest upright rectangle around `rect` after a transform.
 Rect TransformRect(const Mat4& transform, const Rect& rect);
 
 Rect Union(const Rect& a, const Rect& b);
+
+/// Of no width or no height when the two do not overlap.
+Rect Intersection(const Rect& a, const Rect& b);
 bool Overlap(const Rect& a, const Rect& b);
 
 }  // namespace wm

@@ -120,6 +120,9 @@ private:
     /// The room for the text; automatic where the label follows it.
     Vec2 Room() const;
 
+    /// Adds the glyphs once, as the text itself or, given a colour, as its outline or shadow.
+    void AddGlyphs(Geometry& quads, Vec2 offset, float dilation, std::optional<Color> flatColor) const;
+
     /// Where a line begins in the label's space: its left end, half-way up.
     Vec2 LineOrigin(int line) const;
 
@@ -144,6 +147,7 @@ private:
     std::unique_ptr<TextLayout> layout;
     mutable bool laidOut = false;
     mutable Vec2 laidOutRoom;
+    mutable std::string knownText;
     mutable int textVersion = 0;
 };
 

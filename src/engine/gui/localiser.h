@@ -34,10 +34,12 @@ public:
     /// True for a key that the localiser does not know.
     bool IsMissing() const;
 
-    /// True when `Get` is about to look the key up.
-    bool IsStale() const;
+    /// Has the key, if there is one, looked up again.
+    void Forget() { lookedUpIn = -1; }
 
 private:
+    bool IsStale() const;
+
     std::string key;
     mutable std::string text;
     mutable int lookedUpIn = -1;

@@ -23,6 +23,9 @@ public:
     /// A side that was never set follows the content: a sprite's picture, a label's text.
     static constexpr float kAutomatic = -1;
 
+    /// What is fainter than this is neither drawn nor touched.
+    static constexpr float kFaintestAlpha = 0.002F;
+
     virtual Vec2 Size() const;
     int Width() const;
     int Height() const;
@@ -61,6 +64,9 @@ public:
     /// The nearest panel on this node or above it.
     Handle<Panel> GetPanel() const;
 
+    /// What the screen and the panels above leave of `WorldRect`.
+    Rect VisibleRect() const;
+
     /// Active, enabled, under a root, not faded out, and at least partly within the screen and its clipping.
     bool IsVisible() const;
 
@@ -90,6 +96,9 @@ private:
 
     void Resize(Vec2 value);
 
+    /// Fills the geometry again if it has changed.
+    void RefreshGeometry();
+
     Vec2 size{kAutomatic};
     Pivot pivot = Pivot::Center;
     int depth = 0;
@@ -98,6 +107,9 @@ private:
     mutable bool changed = true;
     Geometry geometry;
     Rect geometryBounds;
+
+    /// No two fills share one, even of different widgets.
+    std::uint64_t geometryVersion = 0;
 };
 
 /// The rectangle around the enabled widgets on and below `content`, in the space of `relativeTo`. Nodes that

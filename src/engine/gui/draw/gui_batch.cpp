@@ -1,0 +1,98 @@
+#include "engine/gui/draw/gui_batch.h"
+
+#include <algorithm>
+
+#include "engine/gui/widget.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+
+namespace wm {
+namespace {
+
+constexpr std::array<std::uint32_t, 6> kQuadIndices{0, 1, 2, 2, 3, 0};
+
+}  // namespace
+
+void GuiBatch::Update(const GuiOrder& order, Slots slots) {
+    bool changed = items.size() != slots.size();
+    items.resize(slots.size());
+    const Rect& clip = order.LayerOf(slots.front()).clip;
+    for (std::size_t index = 0; index < slots.size(); ++index) {
+        changed |= Refresh(items[index], *slots[index].element, order.AlphaOf(slots[index]), clip);
+    }
+    if (changed) {
+        Rebuild();
+    }
+}
+
+bool GuiBatch::Refresh(Item& item, Widget& widget, float alpha, const Rect& clip) {
+    item.widget = &widget;
+    Guard("Drawing a widget", [&] { widget.RefreshGeometry(); });
+    bool changed = std::exchange(item.geometryVersion, widget.geometryVersion) != widget.geometryVersion;
+    const std::uint32_t transformVersion = widget.node->TransformVersion();
+    changed |= std::exchange(item.transformVersion, transformVersion) != transformVersion;
+    if (changed) {
+        item.worldBounds = TransformRect(widget.node->LocalToWorld(), widget.geometryBounds);
+    }
+    const float drawnAlpha = alpha >= Widget::kFaintestAlpha && Overlap(item.worldBounds, clip) ? alpha : 0;
+    return std::exchange(item.alpha, drawnAlpha) != drawnAlpha || (changed && drawnAlpha > 0);
+}
+
+void GuiBatch::Rebuild() {
+    vertices.clear();
+    indices.clear();
+    segments.clear();
+    for (const Item& item : items) {
+        if (item.alpha > 0) {
+            const Mat4& transform = item.widget->node->LocalToWorld();
+            for (const Quad& quad : item.widget->geometry) {
+                Add(quad, transform, item.alpha);
+            }
+        }
+    }
+    uploaded = false;
+    ++Renderer::Stats().vertexRebuilds;
+}
+
+void GuiBatch::Add(const Quad& quad, const Mat4& transform, float alpha) {
+    const std::uint8_t slot = SlotFor(quad.texture ? quad.texture : Texture::White());
+    const std::uint8_t dilation = GuiShader::EncodeDilation(quad.dilation);
+    for (const std::uint32_t corner : kQuadIndices) {
+        indices.push_back(static_cast<std::uint32_t>(vertices.size()) + corner);
+    }
+    segments.back().indexCount += kQuadIndices.size();
+    for (std::size_t corner = 0; corner < quad.positions.size(); ++corner) {
+        vertices.push_back({TransformPoint(transform, quad.positions[corner]), quad.uvs[corner],
+                            quad.colors[corner].ToVec4() * Vec4(1, 1, 1, alpha), slot, quad.shading, dilation});
+    }
+}
+
+std::uint8_t GuiBatch::SlotFor(const Ref<Texture>& texture) {
+    if (!segments.empty()) {
+        const std::vector<Ref<Texture>>& bound = segments.back().textures;
+        if (const auto found = std::ranges::find(bound, texture); found != bound.end()) {
+            return static_cast<std::uint8_t>(found - bound.begin());
+        }
+    }
+    if (segments.empty() || segments.back().textures.size() == GuiShader::kMostTextures) {
+        segments.push_back({static_cast<int>(indices.size())});
+    }
+    segments.back().textures.push_back(texture);
+    return static_cast<std::uint8_t>(segments.back().textures.size() - 1);
+}
+
+void GuiBatch::Draw(const GuiLayer& layer) {
+    if (!segments.empty() && !std::exchange(uploaded, true)) {
+        buffer.Upload(std::as_bytes(std::span(vertices)), indices);
+    }
+    for (const Segment& segment : segments) {
+        const int textureCount = static_cast<int>(segment.textures.size());
+        for (int unit = 0; unit < textureCount; ++unit) {
+            segment.textures[unit]->Bind(unit, Texture::Alpha::Premultiplied);
+        }
+        GuiShader::Use(textureCount, layer);
+        buffer.Draw(segment.firstIndex, segment.indexCount);
+    }
+}
+
+}  // namespace wm

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/gui/draw/gui_order.h"
+#include "engine/gui/draw/gui_shader.h"
+
+namespace wm {
+
+/// The vertices of widgets that follow one another in one panel, kept for as long as none of them changes.
+class GuiBatch {
+public:
+    using Slots = std::span<const GuiSlot<Widget>>;
+
+    /// Compares the widgets with those of the last frame, and puts the vertices together again if they differ.
+    void Update(const GuiOrder& order, Slots slots);
+
+    void Draw(const GuiLayer& layer);
+
+private:
+    /// What a widget's vertices were made from.
+    struct Item {
+        const Widget* widget = nullptr;
+        std::uint64_t geometryVersion = 0;
+        std::uint32_t transformVersion = 0;
+        Rect worldBounds;
+
+        /// Zero while it is not drawn.
+        float alpha = 0;
+    };
+
+    /// The quads of one draw call.
+    struct Segment {
+        int firstIndex = 0;
+        int indexCount = 0;
+        std::vector<Ref<Texture>> textures;
+    };
+
+    static bool Refresh(Item& item, Widget& widget, float alpha, const Rect& clip);
+    void Rebuild();
+    void Add(const Quad& quad, const Mat4& transform, float alpha);
+    std::uint8_t SlotFor(const Ref<Texture>& texture);
+
+    std::vector<Item> items;
+    std::vector<GuiVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<Segment> segments;
+    VertexBuffer buffer{sizeof(GuiVertex), GuiVertex::Attributes(), VertexBuffer::Usage::Dynamic};
+    bool uploaded = false;
+};
+
+}  // namespace wm

@@ -1,0 +1,143 @@
+#include "engine/gui/draw/gui_order.h"
+
+#include "engine/gui/event_listener.h"
+#include "engine/gui/ui_root.h"
+#include "engine/gui/widget.h"
+
+namespace wm {
+namespace {
+
+template <class T>
+T* RunningOn(const Node& node) {
+    T* component = node.Get<T>().Get();
+    return component && component->IsActiveAndEnabled() ? component : nullptr;
+}
+
+// Each side keeps the softness of whichever panel bounds it.
+void Narrow(GuiLayer& layer, const Rect& rect, Vec2 softness) {
+    for (int axis = 0; axis < 2; ++axis) {
+        if (rect.min[axis] >= layer.clip.min[axis]) {
+            layer.softness[axis] = softness[axis];
+        }
+        if (rect.max[axis] <= layer.clip.max[axis]) {
+            layer.softness[axis + 2] = softness[axis];
+        }
+    }
+    layer.clip = Intersection(layer.clip, rect);
+}
+
+}  // namespace
+
+/// What a panel holds on one node: either a panel of its own, or a widget, a listener or both.
+struct GuiOrder::Member {
+    int depth;
+    int fader;
+    const Panel* panel;
+    Widget* widget;
+    EventListener* listener;
+};
+
+GuiOrder& GuiOrder::Instance() {
+    static GuiOrder& order = *new GuiOrder;
+    return order;
+}
+
+const GuiOrder& GuiOrder::Current() {
+    GuiOrder& order = Instance();
+    if (!std::exchange(order.valid, true)) {
+        order.Sort();
+    }
+    order.UpdateAlphas();
+    order.UpdateClips();
+    return order;
+}
+
+void GuiOrder::Invalidate() {
+    Instance().valid = false;
+}
+
+void GuiOrder::AddRoot(Handle<UIRoot> root) {
+    Instance().roots.push_back(std::move(root));
+}
+
+void GuiOrder::Sort() {
+    ++version;
+    layers.clear();
+    faders.clear();
+    widgets.clear();
+    listeners.clear();
+    roots.RemoveAll([](const Handle<UIRoot>& root) { return !root; });
+    List<Handle<UIRoot>> shown = roots.FindAll([](const auto& root) { return root->IsActiveAndEnabled(); });
+    shown.Sort([](const auto& a, const auto& b) { return a->Depth() < b->Depth(); });
+    for (const Handle<UIRoot>& root : shown) {
+        AddLayer(*root, -1, -1, root->IsBehindScene());
+    }
+}
+
+void GuiOrder::AddLayer(const Panel& panel, int parentLayer, int parentFader, bool behindScene) {
+    const int layer = static_cast<int>(layers.size());
+    layers.push_back({&panel, parentLayer, behindScene});
+    List<Member> members;
+    Collect(*panel.GetNode(), panel, 0, AddFader({&panel, nullptr, parentFader}), members);
+    members.Sort([](const Member& a, const Member& b) { return a.depth < b.depth; });
+    for (const Member& member : members) {
+        if (member.panel) {
+            AddLayer(*member.panel, layer, member.fader, behindScene);
+        }
+        if (member.widget) {
+            widgets.push_back({member.widget, layer, member.fader});
+        }
+        if (member.listener) {
+            listeners.push_back({member.listener, layer, member.fader});
+        }
+    }
+}
+
+void GuiOrder::Collect(const Node& node, const Panel& panel, int depth, int fader, List<Member>& members) {
+    if (const Panel* inner = RunningOn<Panel>(node); inner && inner != &panel) {
+        if (!dynamic_cast<const UIRoot*>(inner)) {
+            members.push_back({depth + inner->Depth(), fader, inner, nullptr, nullptr});
+        }
+        return;
+    }
+    Widget* widget = RunningOn<Widget>(node);
+    EventListener* listener = RunningOn<EventListener>(node);
+    if (widget) {
+        depth += widget->Depth();
+        fader = AddFader({nullptr, widget, fader});
+    }
+    if (widget || listener) {
+        members.push_back({depth, fader, nullptr, widget, listener});
+    }
+    for (int index = 0; index < node.ChildCount(); ++index) {
+        if (const Node& child = *node.Child(index); child.ActiveSelf()) {
+            Collect(child, panel, depth, fader, members);
+        }
+    }
+}
+
+int GuiOrder::AddFader(const Fader& fader) {
+    faders.push_back(fader);
+    return static_cast<int>(faders.size()) - 1;
+}
+
+void GuiOrder::UpdateAlphas() {
+    for (Fader& fader : faders) {
+        const float own = fader.panel ? fader.panel->Alpha() : fader.widget->Alpha();
+        fader.alpha = own * (fader.parent < 0 ? 1 : faders[fader.parent].alpha);
+    }
+}
+
+void GuiOrder::UpdateClips() {
+    for (GuiLayer& layer : layers) {
+        layer.clip = layer.parent < 0 ? GuiSpace::ScreenRect() : layers[layer.parent].clip;
+        layer.softness = layer.parent < 0 ? Vec4() : layers[layer.parent].softness;
+        const Panel& panel = *layer.panel;
+        if (panel.Clips()) {
+            const Vec2 scale = glm::abs(Vec2(panel.GetNode()->WorldScale()));
+            Narrow(layer, panel.WorldRect(), panel.GetClipping() == Clipping::Soft ? panel.Softness() * scale : Vec2());
+        }
+    }
+}
+
+}  // namespace wm

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/handle.h"
+#include "engine/base/list.h"
+#include "engine/base/math.h"
+
+namespace wm {
+
+class EventListener;
+class Node;
+class Panel;
+class UIRoot;
+class Widget;
+
+/// One panel as it is drawn.
+struct GuiLayer {
+    const Panel* panel = nullptr;
+    int parent = -1;
+    bool behindScene = false;
+
+    /// What this panel and those around it leave visible, in the GUI's world.
+    Rect clip;
+
+    /// How far each side of that fades: left, bottom, right, top.
+    Vec4 softness;
+};
+
+/// An element with the indices of its layer and of the alpha it takes.
+template <class T>
+struct GuiSlot {
+    T* element;
+    int layer;
+    int fader;
+};
+
+/// Everything that is shown, from the back to the front. It is sorted again only after something was enabled,
+/// disabled, moved in the tree or given another depth. Its pointers hold until the next such change.
+class GuiOrder {
+public:
+    /// Brought up to date, alphas and clip rectangles included.
+    static const GuiOrder& Current();
+
+    static void Invalidate();
+    static void AddRoot(Handle<UIRoot> root);
+
+    /// Changes whenever the order was sorted again.
+    int Version() const { return version; }
+
+    const std::vector<GuiSlot<Widget>>& Widgets() const { return widgets; }
+    const std::vector<GuiSlot<EventListener>>& Listeners() const { return listeners; }
+
+    template <class T>
+    const GuiLayer& LayerOf(const GuiSlot<T>& slot) const {
+        return layers[slot.layer];
+    }
+
+    template <class T>
+    float AlphaOf(const GuiSlot<T>& slot) const {
+        return faders[slot.fader].alpha;
+    }
+
+private:
+    /// A panel or a widget, whose alpha multiplies that of the fader above it.
+    struct Fader {
+        const Panel* panel;
+        const Widget* widget;
+        int parent;
+        float alpha = 1;
+    };
+
+    struct Member;
+
+    static GuiOrder& Instance();
+
+    void Sort();
+    void AddLayer(const Panel& panel, int parentLayer, int parentFader, bool behindScene);
+    void Collect(const Node& node, const Panel& panel, int depth, int fader, List<Member>& members);
+    int AddFader(const Fader& fader);
+    void UpdateAlphas();
+    void UpdateClips();
+
+    List<Handle<UIRoot>> roots;
+    std::vector<GuiLayer> layers;
+    std::vector<Fader> faders;
+    std::vector<GuiSlot<Widget>> widgets;
+    std::vector<GuiSlot<EventListener>> listeners;
+    bool valid = false;
+    int version = 0;
+};
+
+}  // namespace wm

@@ -1,0 +1,96 @@
+// Turns the GUI's order into batches each frame, and draws them in the GUI's two passes.
+#include <glm/ext/matrix_clip_space.hpp>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/gui/custom_widget.h"
+#include "engine/gui/draw/gui_batch.h"
+#include "engine/gui/ui_root.h"
+#include "engine/render/renderer.h"
+
+namespace wm {
+namespace {
+
+class GuiPainter {
+public:
+    void Prepare() {
+        const GuiOrder& order = GuiOrder::Current();
+        if (std::exchange(orderVersion, order.Version()) != order.Version()) {
+            Regroup(order.Widgets());
+        }
+        for (const Run& run : runs) {
+            if (run.batch) {
+                run.batch->Update(order, run.slots);
+            }
+        }
+    }
+
+    void Draw(bool behindScene) {
+        const GuiOrder& order = GuiOrder::Current();
+        if (order.Version() != orderVersion) {
+            Prepare();
+        }
+        for (const Run& run : runs) {
+            const GuiLayer& layer = order.LayerOf(run.slots.front());
+            if (layer.behindScene == behindScene) {
+                Guard("Drawing the GUI", [&] { DrawRun(run, layer, order.AlphaOf(run.slots.front())); });
+            }
+        }
+    }
+
+private:
+    /// Neighbours in one panel with their batch, or a single widget that draws itself.
+    struct Run {
+        GuiBatch::Slots slots;
+        const Widget* first;
+        CustomWidget* custom;
+        std::unique_ptr<GuiBatch> batch;
+    };
+
+    // A run that begins with the same widget as before keeps its batch, so other panels are not rebuilt.
+    void Regroup(GuiBatch::Slots slots) {
+        std::unordered_map<const Widget*, std::unique_ptr<GuiBatch>> earlier;
+        for (Run& run : runs) {
+            earlier.emplace(run.first, std::move(run.batch));
+        }
+        runs.clear();
+        for (const GuiSlot<Widget>& slot : slots) {
+            auto* custom = dynamic_cast<CustomWidget*>(slot.element);
+            if (custom) {
+                runs.push_back({{&slot, 1}, custom, custom, nullptr});
+            } else if (!runs.empty() && !runs.back().custom && runs.back().slots.front().layer == slot.layer) {
+                runs.back().slots = {runs.back().slots.data(), runs.back().slots.size() + 1};
+            } else {
+                std::unique_ptr<GuiBatch>& kept = earlier[slot.element];
+                runs.push_back({{&slot, 1}, slot.element, nullptr, kept ? std::move(kept) : std::make_unique<GuiBatch>()});
+            }
+        }
+    }
+
+    static void DrawRun(const Run& run, const GuiLayer& layer, float alpha) {
+        const Rect pixels{GuiSpace::ToScreen(layer.clip.min), GuiSpace::ToScreen(layer.clip.max)};
+        Gl::SetScissor(pixels);
+        if (run.batch) {
+            run.batch->Draw(layer);
+        } else if (alpha >= Widget::kFaintestAlpha) {
+            const Rect screen = GuiSpace::ScreenRect();
+            const Mat4 projection = glm::orthoLH_NO(screen.min.x, screen.max.x, screen.min.y, screen.max.y,
+                                                    -GuiDrawContext::kDepthRange, GuiDrawContext::kDepthRange);
+            run.custom->Draw({projection, pixels, alpha});
+        }
+    }
+
+    std::vector<Run> runs;
+    int orderVersion = -1;
+};
+
+[[maybe_unused]] const bool kHooked = [] {
+    static GuiPainter& painter = *new GuiPainter;
+    Renderer::OnPrepare().Add(nullptr, [] { painter.Prepare(); });
+    Renderer::On(Renderer::Pass::GuiBehind).Add(nullptr, [] { painter.Draw(true); });
+    Renderer::On(Renderer::Pass::Gui).Add(nullptr, [] { painter.Draw(false); });
+    return true;
+}();
+
+}  // namespace
+}  // namespace wm

@@ -1,0 +1,118 @@
+#include "engine/gui/draw/gui_shader.h"
+
+#include <fmt/format.h>
+
+#include <memory>
+
+#include "engine/base/checked.h"
+#include "engine/gui/draw/gui_order.h"
+#include "engine/gui/text/glyph_sheet.h"
+#include "engine/gui/ui_root.h"
+#include "engine/render/shader.h"
+
+namespace wm {
+namespace {
+
+// Leaves some of the field for the outline's own soft edge.
+constexpr float kWidestDilation = (Glyph::kSpread - 2.0F) / Glyph::kFieldSize;
+
+constexpr const char* kVertexSource = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec3 aStyle;
+uniform vec2 uHalfScreen;
+out vec2 vPosition;
+out vec2 vUv;
+out vec4 vColor;
+flat out vec3 vStyle;
+
+void main() {
+    vPosition = aPosition;
+    vUv = aUv;
+    vColor = aColor;
+    vStyle = aStyle;
+    gl_Position = vec4(aPosition / uHalfScreen, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kFragmentSource = R"(
+uniform vec4 uClip;
+uniform vec4 uClipSharpness;
+in vec2 vPosition;
+in vec2 vUv;
+in vec4 vColor;
+flat in vec3 vStyle;
+out vec4 fragment;
+
+void main() {
+    vec4 texel = Sample(int(vStyle.x), vUv);
+    vec4 tint = clamp(vColor, 0.0, 1.0);
+    float texelsPerPixel = 0.5 * (length(dFdx(vUv)) + length(dFdy(vUv))) * kSheetSide;
+    int shading = int(vStyle.y);
+    if (shading == kGlyph) {
+        float dilation = vStyle.z * kTexelsPerStep;
+        float inside = (texel.r * 255.0 / 128.0 - 1.0) * kSpread + dilation;
+        texel = vec4(clamp(inside / min(texelsPerPixel, 2.0 * (kSpread - dilation)) + 0.5, 0.0, 1.0));
+    }
+    vec4 color = texel * vec4(tint.rgb, 1.0) * tint.a;
+    if (shading == kGrey) {
+        color.rgb = vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114)));
+    }
+    vec4 fade = clamp(vec4(vPosition - uClip.xy, uClip.zw - vPosition) * uClipSharpness, 0.0, 1.0);
+    fragment = color * min(fade.x, fade.z) * min(fade.y, fade.w);
+}
+)";
+
+// GLSL ES indexes samplers by constants only. The bias keeps slightly reduced pictures sharp.
+std::string FragmentPrelude(int textureCount) {
+    std::string source = fmt::format(
+        "const int kGrey = {}, kGlyph = {};\n"
+        "const float kSheetSide = {}.0, kSpread = {}.0, kTexelsPerStep = {}.0 / {}.0;\n"
+        "uniform sampler2D uTextures[{}];\n"
+        "vec4 Sample(int slot, vec2 uv) {{\n",
+        static_cast<int>(QuadShading::Grey), static_cast<int>(QuadShading::Glyph), GlyphSheet::kSide,
+        Glyph::kSpread, Glyph::kFieldSize, GuiShader::kDilationSteps, textureCount);
+    for (int slot = 1; slot < textureCount; ++slot) {
+        source += fmt::format("if (slot == {0}) return texture(uTextures[{0}], uv, -0.6);\n", slot);
+    }
+    return source + "return texture(uTextures[0], uv, -0.6);\n}\n";
+}
+
+Shader& ShaderFor(int textureCount) {
+    static std::array<std::unique_ptr<Shader>, GuiShader::kMostTextures> variants;
+    std::unique_ptr<Shader>& variant = variants.at(textureCount - 1);
+    if (!variant) {
+        variant = std::make_unique<Shader>(kVertexSource, FragmentPrelude(textureCount) + kFragmentSource);
+    }
+    return *variant;
+}
+
+}  // namespace
+
+std::vector<VertexAttribute> GuiVertex::Attributes() {
+    using Type = VertexAttribute::Type;
+    return {{0, 2, Type::Float, offsetof(GuiVertex, position)},
+            {1, 2, Type::Float, offsetof(GuiVertex, uv)},
+            {2, 4, Type::Float, offsetof(GuiVertex, color)},
+            {3, 3, Type::Byte, offsetof(GuiVertex, textureSlot)}};
+}
+
+std::uint8_t GuiShader::EncodeDilation(float partOfFontSize) {
+    return Truncate<std::uint8_t>(std::min(partOfFontSize, kWidestDilation) * kDilationSteps);
+}
+
+void GuiShader::Use(int textureCount, const GuiLayer& layer) {
+    static constexpr std::array<int, kMostTextures> kUnits{0, 1, 2, 3, 4, 5, 6, 7};
+    // A hard edge fades over half a pixel, and so has reached the full colour at the first pixel's centre.
+    const float hardEdge = 0.5F / GuiSpace::PixelsPerUnit();
+    Gl::Apply({.blend = BlendMode::Premultiplied});
+    Shader& shader = ShaderFor(textureCount);
+    shader.Use();
+    shader.Set("uTextures", std::span(kUnits).first(textureCount));
+    shader.Set("uHalfScreen", GuiSpace::ScreenRect().max);
+    shader.Set("uClip", Vec4(layer.clip.min, layer.clip.max));
+    shader.Set("uClipSharpness", 1.0F / glm::max(layer.softness, hardEdge));
+}
+
+}  // namespace wm

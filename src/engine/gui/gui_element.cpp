@@ -1,0 +1,29 @@
+#include "engine/gui/gui_element.h"
+
+#include "engine/gui/draw/gui_order.h"
+
+namespace wm {
+
+void GuiElement::OnEnable() {
+    GuiOrder::Invalidate();
+}
+
+void GuiElement::OnDisable() {
+    GuiOrder::Invalidate();
+}
+
+void GuiElement::OnParentChanged() {
+    MarkOrderChanged();
+}
+
+void GuiElement::OnFieldsChanged() {
+    MarkOrderChanged();
+}
+
+void GuiElement::MarkOrderChanged() const {
+    if (IsActiveAndEnabled()) {
+        GuiOrder::Invalidate();
+    }
+}
+
+}  // namespace wm

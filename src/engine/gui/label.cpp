@@ -1,0 +1,283 @@
+#include "engine/gui/label.h"
+
+#include <algorithm>
+
+#include "engine/base/checked.h"
+#include "engine/gui/text/glyph_sheet.h"
+#include "engine/gui/text/text_layout.h"
+#include "engine/scene/fields.h"
+
+namespace wm {
+
+WM_COMPONENT(Label);
+
+namespace {
+
+constexpr int kSmallestFontSize = 14;
+constexpr int kLargestFontSize = 500;
+
+// As parts of the font size.
+constexpr float kBoldDilation = 0.018F;
+constexpr float kUnderlineDrop = 0.1F;
+constexpr float kUnderlineThickness = 0.06F;
+constexpr float kItalicSlant = 0.2F;
+
+Quad GlyphQuad(const Glyph& glyph, Vec2 pen, float fontSize, bool italic, Color color) {
+    GlyphSheet::Place(glyph);
+    const float scale = fontSize / Glyph::kFieldSize;
+    Quad quad = Quad::FromRect({pen + Vec2(glyph.low) * scale, pen + Vec2(glyph.low + glyph.size) * scale},
+                               glyph.uv, color);
+    quad.texture = glyph.sheet;
+    quad.shading = QuadShading::Glyph;
+    for (Vec2& corner : quad.positions) {
+        corner.x += italic ? (corner.y - pen.y) * kItalicSlant : 0;
+    }
+    return quad;
+}
+
+Quad UnderlineQuad(Vec2 pen, float width, float fontSize, Color color) {
+    const float top = pen.y - kUnderlineDrop * fontSize;
+    return Quad::FromRect({{pen.x, top - kUnderlineThickness * fontSize}, {pen.x + width, top}}, {}, color);
+}
+
+// The quad is taller than the letter, so the gradient is carried on beyond its ends.
+void ApplyGradient(Quad& quad, float baseline, float capitalHeight, Color bottom, Color top) {
+    for (std::size_t corner = 0; corner < quad.colors.size(); ++corner) {
+        const float height = (quad.positions[corner].y - baseline) / capitalHeight;
+        const Vec4 mixed = quad.colors[corner].ToVec4() * glm::mix(bottom.ToVec4(), top.ToVec4(), height);
+        quad.colors[corner] = {mixed.r, mixed.g, mixed.b, mixed.a};
+    }
+}
+
+}  // namespace
+
+Label::Label() : layout(std::make_unique<TextLayout>()) {}
+
+Label::~Label() = default;
+
+const std::string& Label::Text() const {
+    if (knownText != text.Get()) {
+        knownText = text.Get();
+        laidOut = false;
+        ++textVersion;
+    }
+    return knownText;
+}
+
+void Label::SetText(std::string value) {
+    text = LocalText(std::move(value));
+    Text();
+}
+
+std::string Label::PlainText() const {
+    return markup ? Markup::Strip(Text()) : Text();
+}
+
+int Label::TextVersion() const {
+    Text();
+    return textVersion;
+}
+
+void Label::SetOutline(float width, Color value) {
+    Change(outline, width);
+    Change(outlineColor, value);
+}
+
+void Label::SetShadow(Vec2 offset, Color value) {
+    Change(shadow, offset);
+    Change(shadowColor, value);
+}
+
+void Label::SetGradient(Color top, Color bottom) {
+    Change(gradientTop, top);
+    Change(gradientBottom, bottom);
+}
+
+void Label::SetVisibleCharacters(int count) {
+    if (std::exchange(visibleCharacters, count) != count) {
+        MarkChanged();
+    }
+}
+
+Vec2 Label::Room() const {
+    switch (overflow) {
+        case Overflow::ResizeFreely:
+            return Vec2(kAutomatic);
+        case Overflow::ResizeHeight:
+            return {AskedSize().x, kAutomatic};
+        default:
+            return AskedSize();
+    }
+}
+
+const TextLayout& Label::Layout() const {
+    const std::string& source = Text();
+    Vec2 room = Room();
+    room.x = room.x < 0 && maxWidth > 0 ? maxWidth : room.x;
+    if (laidOut && room == laidOutRoom) {
+        return *layout;
+    }
+    const int largest = std::clamp(fontSize, 1, kLargestFontSize);
+    const int smallest = overflow == Overflow::Shrink ? std::min(largest, kSmallestFontSize) : largest;
+    layout->styled = Markup::Parse(source, markup);
+    layout->Arrange(source.empty() ? nullptr : GetFont(), {largest, smallest, room, maxLines, spacing});
+    laidOut = true;
+    laidOutRoom = room;
+    MarkChanged();
+    return *layout;
+}
+
+Vec2 Label::Size() const {
+    const Vec2 room = Room();
+    return {room.x < 0 ? PrintedSize().x : room.x, room.y < 0 ? PrintedSize().y : room.y};
+}
+
+Vec2 Label::PrintedSize() const {
+    return Layout().size;
+}
+
+int Label::LineCount() const {
+    return static_cast<int>(Layout().lines.size());
+}
+
+float Label::LineHeight() const {
+    return Layout().lineHeight;
+}
+
+int Label::CharacterCount() const {
+    return static_cast<int>(Layout().styled.characters.size());
+}
+
+bool Label::IsCutOff() const {
+    return Layout().cutOff;
+}
+
+float Label::MeasureWidth(std::string_view other) const {
+    TextLayout measured{Markup::Parse(other, markup)};
+    measured.Arrange(GetFont(), {fontSize, fontSize, Vec2(kAutomatic), 0, spacing});
+    return measured.size.x;
+}
+
+Vec2 Label::LineOrigin(int line) const {
+    const TextLayout& laid = Layout();
+    const Rect box = LocalRect();
+    Vec2 share = PivotOffset(GetPivot());
+    if (alignment != Alignment::Automatic) {
+        share.x = alignment == Alignment::Left ? 0 : alignment == Alignment::Center ? 0.5F : 1;
+    }
+    const float top = box.min.y + (box.Size().y - laid.size.y) * share.y + laid.size.y;
+    return {box.min.x + (box.Size().x - laid.lines[line].width) * share.x,
+            top - laid.lineHeight / 2 - laid.linePitch * static_cast<float>(line)};
+}
+
+Vec2 Label::CaretPosition(int characterIndex) const {
+    const TextLayout& laid = Layout();
+    int line = 0;
+    while (line + 1 < LineCount() && characterIndex >= laid.lines[line].end) {
+        ++line;
+    }
+    const int index = std::max(characterIndex, 0);
+    const float x = index < laid.lines[line].end ? laid.places[index].x : laid.lines[line].width;
+    return LineOrigin(line) + Vec2(x, 0);
+}
+
+int Label::CaretIndexAt(Vec2 localPoint) const {
+    const TextLayout& laid = Layout();
+    const int line = std::clamp(RoundToInt((LineOrigin(0).y - localPoint.y) / laid.linePitch), 0, LineCount() - 1);
+    const float x = localPoint.x - LineOrigin(line).x;
+    // The end of any line but the last is the beginning of the next.
+    const int last = laid.lines[line].end - (line + 1 < LineCount() ? 1 : 0);
+    int index = laid.lines[line].first;
+    while (index < last && x > laid.places[index].x + laid.places[index].advance / 2) {
+        ++index;
+    }
+    return index;
+}
+
+std::string Label::LinkAt(Vec2 worldPoint) const {
+    const TextLayout& laid = Layout();
+    const Vec2 point(node->InverseTransformPoint(Vec3(worldPoint, node->Position().z)));
+    for (int line = 0; line < LineCount(); ++line) {
+        const Vec2 fromOrigin = point - LineOrigin(line);
+        for (int index = laid.lines[line].first; index < laid.lines[line].end; ++index) {
+            const TextLayout::Place& place = laid.places[index];
+            const Rect cell{{place.x, -laid.linePitch / 2}, {place.x + place.advance + spacing.x, laid.linePitch / 2}};
+            const int link = laid.styled.characters[index].link;
+            if (link >= 0 && cell.Contains(fromOrigin)) {
+                return laid.styled.links[link];
+            }
+        }
+    }
+    return {};
+}
+
+void Label::Fill(Geometry& quads) const {
+    if (Layout().places.empty()) {
+        return;
+    }
+    const float dilation = outline / static_cast<float>(std::max(fontSize, 1));
+    if (shadow != Vec2(0)) {
+        AddGlyphs(quads, shadow, dilation, shadowColor);
+    }
+    if (outline > 0) {
+        AddGlyphs(quads, {}, dilation, outlineColor);
+    }
+    AddGlyphs(quads, {}, 0, std::nullopt);
+}
+
+void Label::AddGlyphs(Geometry& quads, Vec2 offset, float dilation, std::optional<Color> flatColor) const {
+    const TextLayout& laid = Layout();
+    const float drop = laid.font->BaselineDrop() * laid.fontSize;
+    const int shown = visibleCharacters < 0 ? CharacterCount() : visibleCharacters;
+    for (int line = 0; line < LineCount(); ++line) {
+        const Vec2 origin = LineOrigin(line) + offset - Vec2(0, drop);
+        for (int index = laid.lines[line].first; index < std::min(laid.lines[line].end, shown); ++index) {
+            const TextLayout::Place& place = laid.places[index];
+            const StyledCharacter& style = laid.styled.characters[index];
+            const Vec2 pen = origin + Vec2(place.x, 0);
+            Color color = style.color.value_or(Tint());
+            if (flatColor) {
+                color = {flatColor->r, flatColor->g, flatColor->b, flatColor->a * color.a};
+            }
+            if (style.underline) {
+                quads.push_back(UnderlineQuad(pen, place.advance + spacing.x, laid.fontSize, color));
+            }
+            if (!place.glyph || place.glyph->size.x == 0) {
+                continue;
+            }
+            Quad& quad = quads.emplace_back(GlyphQuad(*place.glyph, pen, laid.fontSize, style.italic, color));
+            quad.dilation = dilation + (bold || style.bold ? kBoldDilation : 0);
+            if (!flatColor) {
+                ApplyGradient(quad, pen.y, 2 * drop, gradientBottom, gradientTop);
+            }
+        }
+    }
+}
+
+void Label::Describe(Fields& fields) {
+    Widget::Describe(fields);
+    fields.Add("text", text);
+    fields.Add("font", font);
+    fields.Add("fontSize", fontSize);
+    fields.Add("overflow", overflow);
+    fields.Add("align", alignment);
+    fields.Add("maxLines", maxLines);
+    fields.Add("maxWidth", maxWidth);
+    fields.Add("spacing", spacing);
+    fields.Add("markup", markup);
+    fields.Add("bold", bold);
+    fields.Add("outline", outline);
+    fields.Add("outlineColor", outlineColor);
+    fields.Add("shadow", shadow);
+    fields.Add("shadowColor", shadowColor);
+    fields.Add("gradientTop", gradientTop);
+    fields.Add("gradientBottom", gradientBottom);
+}
+
+void Label::OnFieldsChanged() {
+    Widget::OnFieldsChanged();
+    text.Forget();
+    laidOut = false;
+}
+
+}  // namespace wm

@@ -1,0 +1,160 @@
+#include "engine/gui/picture_widget.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/fields.h"
+
+namespace wm {
+namespace {
+
+constexpr float kMostTilesPerSide = 128;
+constexpr float kFullTurn = 360;
+constexpr float kQuarterTurn = 90;
+
+Vec2 PointIn(const Rect& rect, Vec2 fraction) {
+    return rect.min + rect.Size() * fraction;
+}
+
+/// Adds what lies inside `cut` of a rectangle.
+void AddCut(Geometry& quads, const Rect& area, const Rect& uv, const Rect& cut) {
+    if (!Overlap(area, cut)) {
+        return;
+    }
+    const Rect kept = Intersection(area, cut);
+    const Rect keptUv{PointIn(uv, (kept.min - area.min) / area.Size()),
+                      PointIn(uv, (kept.max - area.min) / area.Size())};
+    quads.push_back(Quad::FromRect(kept, keptUv, {}));
+}
+
+void AddSlices(Geometry& quads, const Rect& area, const Rect& uv, Vec2 pictureSize, Vec4 border, const Rect& cut) {
+    const Vec2 low(border.x, border.w);
+    const Vec2 high(border.z, border.y);
+    // Where the borders do not fit they shrink alike in both directions, so that corners stay round.
+    const Vec2 fit = area.Size() / glm::max(low + high, Vec2(1e-3F));
+    const float shrink = std::min({fit.x, fit.y, 1.0F});
+    const std::array edges{area.min, area.min + low * shrink, area.max - high * shrink, area.max};
+    const std::array uvs{uv.min, PointIn(uv, low / pictureSize), PointIn(uv, 1.0F - high / pictureSize), uv.max};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            AddCut(quads, {{edges[column].x, edges[row].y}, {edges[column + 1].x, edges[row + 1].y}},
+                   {{uvs[column].x, uvs[row].y}, {uvs[column + 1].x, uvs[row + 1].y}}, cut);
+        }
+    }
+}
+
+void AddTiles(Geometry& quads, const Rect& area, const Rect& uv, Vec2 pictureSize) {
+    const Vec2 tile = glm::max(pictureSize, area.Size() / kMostTilesPerSide);
+    const glm::ivec2 count(glm::ceil(area.Size() / tile));
+    for (int row = 0; row < count.y; ++row) {
+        for (int column = 0; column < count.x; ++column) {
+            const Vec2 corner = area.min + tile * Vec2(column, row);
+            AddCut(quads, {corner, area.min + tile * Vec2(column + 1, row + 1)}, uv, area);
+        }
+    }
+}
+
+/// Where a ray from the centre leaves the unit square, at an angle from straight up.
+Vec2 OnSquare(float degrees) {
+    const Vec2 direction(std::sin(glm::radians(degrees)), std::cos(glm::radians(degrees)));
+    return direction / std::max(std::abs(direction.x), std::abs(direction.y)) * 0.5F + 0.5F;
+}
+
+void AddSector(Geometry& quads, const Rect& area, const Rect& uv, float amount, bool clockwise) {
+    const float sign = clockwise ? 1 : -1;
+    const float end = amount * kFullTurn;
+    float from = 0;
+    for (float corner = kQuarterTurn / 2; from < end; corner += kQuarterTurn) {
+        const float to = std::min(corner, end);
+        const std::array points{Vec2(0.5F), OnSquare(sign * from), OnSquare(sign * to), OnSquare(sign * to)};
+        Quad& triangle = quads.emplace_back();
+        for (std::size_t index = 0; index < points.size(); ++index) {
+            triangle.positions[index] = PointIn(area, points[index]);
+            triangle.uvs[index] = PointIn(uv, points[index]);
+        }
+        from = to;
+    }
+}
+
+Rect FitInto(const Rect& area, Vec2 pictureSize, Vec2 pivotOffset) {
+    const Vec2 scales = area.Size() / pictureSize;
+    const Vec2 size = pictureSize * std::min(scales.x, scales.y);
+    const Vec2 corner = area.min + (area.Size() - size) * pivotOffset;
+    return {corner, corner + size};
+}
+
+}  // namespace
+
+Vec4 PictureWidget::Border() const {
+    const std::optional<Picture> picture = GetPicture();
+    return picture ? picture->border : Vec4();
+}
+
+Vec2 PictureWidget::NaturalSize() const {
+    const std::optional<Picture> picture = GetPicture();
+    return picture ? picture->size : Vec2();
+}
+
+void PictureWidget::Fill(Geometry& quads) const {
+    std::optional<Picture> picture = GetPicture();
+    if (!picture || picture->size.x <= 0 || picture->size.y <= 0) {
+        return;
+    }
+    if (flip == Flip::Horizontal || flip == Flip::Both) {
+        std::swap(picture->uv.min.x, picture->uv.max.x);
+        std::swap(picture->border.x, picture->border.z);
+    }
+    if (flip == Flip::Vertical || flip == Flip::Both) {
+        std::swap(picture->uv.min.y, picture->uv.max.y);
+        std::swap(picture->border.y, picture->border.w);
+    }
+    AddShape(quads, *picture);
+    for (Quad& quad : quads) {
+        quad.colors.fill(Tint());
+        quad.texture = picture->texture;
+        quad.shading = grey ? QuadShading::Grey : QuadShading::Picture;
+    }
+}
+
+void PictureWidget::AddShape(Geometry& quads, const Picture& picture) const {
+    const Rect area = LocalRect();
+    switch (spriteType) {
+        case SpriteType::Sliced:
+            return AddSlices(quads, area, picture.uv, picture.size, picture.border, area);
+        case SpriteType::Simple:
+            return AddCut(quads, area, picture.uv, area);
+        case SpriteType::Tiled:
+            return AddTiles(quads, area, picture.uv, picture.size);
+        case SpriteType::Fitted:
+            return AddCut(quads, FitInto(area, picture.size, PivotOffset(GetPivot())), picture.uv, area);
+        case SpriteType::Filled:
+            if (fillDirection == FillDirection::Radial360) {
+                return AddSector(quads, area, picture.uv, Clamp01(fillAmount), !invert);
+            }
+            return AddSlices(quads, area, picture.uv, picture.size, picture.border, FilledPart());
+    }
+}
+
+Rect PictureWidget::FilledPart() const {
+    Rect part = LocalRect();
+    const int axis = fillDirection == FillDirection::Horizontal ? 0 : 1;
+    const float empty = part.Size()[axis] * (1 - Clamp01(fillAmount));
+    if (invert) {
+        part.min[axis] += empty;
+    } else {
+        part.max[axis] -= empty;
+    }
+    return part;
+}
+
+void PictureWidget::Describe(Fields& fields) {
+    Widget::Describe(fields);
+    fields.Add("type", spriteType);
+    fields.Add("fillDirection", fillDirection);
+    fields.Add("fillAmount", fillAmount);
+    fields.Add("invert", invert);
+    fields.Add("flip", flip);
+    fields.Add("grey", grey);
+}
+
+}  // namespace wm

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <unordered_map>
+
+#include "engine/base/math.h"
+#include "engine/io/asset.h"
+
+struct FT_FaceRec_;
+
+namespace wm {
+
+class FontFace;
+class Texture;
+
+/// One shape of a face. It is drawn from a field of distances to its edge, and so is sharp at any size.
+struct Glyph {
+    /// The font size at which fields are made, and how far they reach beyond the edge; both in texels.
+    static constexpr int kFieldSize = 64;
+    static constexpr int kSpread = 12;
+
+    FontFace* face = nullptr;
+    unsigned index = 0;
+
+    /// As a part of the font size.
+    float advance = 0;
+
+    /// The field's texels around the pen, y up. Of no size for a blank.
+    glm::ivec2 low{0};
+    glm::ivec2 size{0};
+
+    // Where the field lies, once `GlyphSheet::Place` has given it room.
+    mutable Ref<Texture> sheet;
+    mutable Rect uv;
+};
+
+/// One TrueType or OpenType file; of a collection, the first face.
+class FontFace : public Asset {
+public:
+    static constexpr std::string_view kExtensions = "ttf ttc otf";
+    static Ref<FontFace> Decode(const AssetFile& file);
+
+    /// Throws when the bytes are no scalable font.
+    explicit FontFace(std::string bytes);
+    FontFace(const FontFace&) = delete;
+    ~FontFace() override;
+
+    bool Has(char32_t character) const;
+    const Glyph& GlyphOf(char32_t character);
+
+    /// As a part of the font size.
+    float CapitalHeight() const { return capitalHeight; }
+
+    /// Writes the glyph's field, bottom row first, over zeros: 128 on the edge and more inside.
+    void Rasterise(const Glyph& glyph, std::span<std::uint8_t> texels);
+
+private:
+    Glyph Measure(unsigned index);
+    bool Load(unsigned index);
+
+    std::string bytes;
+    FT_FaceRec_* face = nullptr;
+    float capitalHeight = 0.7F;
+    std::unordered_map<unsigned, Glyph> glyphs;
+};
+
+}  // namespace wm

@@ -1,0 +1,54 @@
+#include "engine/gui/text/glyph_sheet.h"
+
+#include <GLES3/gl3.h>
+
+namespace wm {
+
+void GlyphSheet::Place(const Glyph& glyph) {
+    static auto& newest = *new Ref<GlyphSheet>(MakeRef<GlyphSheet>());
+    if (!glyph.sheet && !newest->TryAdd(glyph)) {
+        newest = MakeRef<GlyphSheet>();
+        newest->TryAdd(glyph);
+    }
+}
+
+GlyphSheet::GlyphSheet() {
+    width = kSide;
+    height = kSide;
+    mipLevels = 0;
+}
+
+bool GlyphSheet::TryAdd(const Glyph& glyph) {
+    if (cursor.x + glyph.size.x > kSide) {
+        cursor = {0, cursor.y + std::exchange(rowHeight, 0)};
+    }
+    if (cursor.y + glyph.size.y > kSide) {
+        return false;
+    }
+    glyph.sheet = RefOf(this);
+    glyph.uv = {Vec2(cursor) / Size(), Vec2(cursor + glyph.size) / Size()};
+    waiting.push_back({glyph.face, &glyph, cursor});
+    cursor.x += glyph.size.x;
+    rowHeight = std::max(rowHeight, glyph.size.y);
+    return true;
+}
+
+void GlyphSheet::Bind(int unit, Alpha) {
+    std::vector<std::uint8_t> texels;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (BindName(unit, object)) {
+        texels.resize(std::size_t{kSide} * kSide);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSide, kSide, 0, GL_RED, GL_UNSIGNED_BYTE, texels.data());
+    }
+    for (const auto& [face, glyph, corner] : waiting) {
+        if (face) {
+            texels.assign(static_cast<std::size_t>(glyph->size.x) * glyph->size.y, 0);
+            face->Rasterise(*glyph, texels);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, glyph->size.x, glyph->size.y, GL_RED,
+                            GL_UNSIGNED_BYTE, texels.data());
+        }
+    }
+    waiting.clear();
+}
+
+}  // namespace wm

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/handle.h"
+#include "engine/gui/text/font_face.h"
+#include "engine/render/texture.h"
+
+namespace wm {
+
+/// A texture that the glyphs of all fonts share. They get their room when first shown, but are rasterised only
+/// when the sheet is bound, so a frame that is not drawn never pays for them.
+class GlyphSheet : public Texture {
+public:
+    static constexpr int kSide = 2048;
+
+    /// Gives the glyph its sheet and its place there, unless it has them.
+    static void Place(const Glyph& glyph);
+
+    GlyphSheet();
+
+    void Bind(int unit, Alpha alpha) override;
+
+private:
+    struct Waiting {
+        Handle<FontFace> face;
+        const Glyph* glyph;
+        glm::ivec2 corner;
+    };
+
+    bool TryAdd(const Glyph& glyph);
+
+    std::vector<Waiting> waiting;
+    glm::ivec2 cursor{0};
+    int rowHeight = 0;
+    GlName object{GlName::Kind::Texture};
+};
+
+}  // namespace wm

@@ -1,0 +1,102 @@
+#include "engine/gui/text/markup.h"
+
+#include <utf8.h>
+
+#include "engine/base/text.h"
+
+namespace wm::Markup {
+namespace {
+
+// The word joiner, which shows nothing. After a bracket it keeps that from opening a tag.
+constexpr char32_t kJoiner = U'\u2060';
+constexpr std::string_view kEscapedBracket = "[\u2060";
+constexpr std::string_view kLinkTag = "url=";
+
+class Reader {
+public:
+    StyledText Read(std::string_view text, bool readTags) {
+        while (!text.empty()) {
+            const std::size_t end = readTags && text[0] == '[' ? text.find_first_of("[]", 1) : text.npos;
+            if (end != text.npos && text[end] == ']' && ApplyTag(text.substr(1, end - 1))) {
+                text.remove_prefix(end + 1);
+            } else {
+                ReadCharacter(text);
+            }
+        }
+        return std::move(result);
+    }
+
+private:
+    void ReadCharacter(std::string_view& text) {
+        auto next = text.begin();
+        style.code = utf8::unchecked::next(next);
+        text.remove_prefix(next - text.begin());
+        if (style.code != kJoiner && style.code != '\r') {
+            result.characters.push_back(style);
+        }
+    }
+
+    bool ApplyTag(std::string_view tag) {
+        if (tag.starts_with(kLinkTag)) {
+            style.link = static_cast<int>(result.links.size());
+            result.links.emplace_back(tag.substr(kLinkTag.size()));
+            return true;
+        }
+        if (tag == "/url") {
+            style.link = -1;
+            return true;
+        }
+        return ApplyColor(tag) || ApplySwitch(tag);
+    }
+
+    bool ApplyColor(std::string_view tag) {
+        if (tag == "-") {
+            style.color = outerColors.empty() ? std::nullopt : outerColors.RemoveAt(outerColors.Count() - 1);
+            return true;
+        }
+        const std::optional<Color> color = tag.starts_with('#') ? std::nullopt : Color::FromHex(tag);
+        if (color) {
+            outerColors.push_back(std::exchange(style.color, color));
+        }
+        return color.has_value();
+    }
+
+    bool ApplySwitch(std::string_view tag) {
+        const bool closes = tag.starts_with('/');
+        tag.remove_prefix(closes ? 1 : 0);
+        bool* flag = tag == "b" ? &style.bold : tag == "i" ? &style.italic : tag == "u" ? &style.underline : nullptr;
+        if (flag) {
+            *flag = !closes;
+        }
+        return flag != nullptr;
+    }
+
+    StyledText result;
+    StyledCharacter style;
+    List<std::optional<Color>> outerColors;
+};
+
+}  // namespace
+
+StyledText Parse(std::string_view text, bool readTags) {
+    std::string valid;
+    // The space completes a sequence that is cut short, which would otherwise throw.
+    const std::string padded = std::string(text) + ' ';
+    utf8::replace_invalid(padded.begin(), padded.end(), std::back_inserter(valid));
+    valid.pop_back();
+    return Reader().Read(valid, readTags);
+}
+
+std::string Strip(std::string_view text) {
+    std::string plain;
+    for (const StyledCharacter& character : Parse(text).characters) {
+        utf8::append(character.code, std::back_inserter(plain));
+    }
+    return plain;
+}
+
+std::string Escape(std::string_view text) {
+    return ReplaceAll(text, "[", kEscapedBracket);
+}
+
+}  // namespace wm::Markup

@@ -1,0 +1,204 @@
+#include "engine/gui/widget.h"
+
+#include <glm/ext/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/base/checked.h"
+#include "engine/gui/ui_root.h"
+#include "engine/scene/fields.h"
+
+namespace wm {
+
+WM_COMPONENT(Widget);
+
+namespace {
+
+constexpr int kPivotsPerRow = 3;
+
+template <class T>
+Handle<T> EnabledOn(const Node& node) {
+    const Handle<T> component = node.Get<T>();
+    return component && component->Enabled() ? component : nullptr;
+}
+
+Mat4 LocalMatrix(const Node& node) {
+    return glm::scale(glm::translate(Mat4(1), node.LocalPosition()) * glm::mat4_cast(node.LocalRotation()),
+                      node.LocalScale());
+}
+
+void AddBounds(const Node& node, const Mat4& toTarget, bool isTop, std::optional<Rect>& bounds) {
+    const auto add = [&](const Rect& local) {
+        const Rect rect = TransformRect(toTarget, local);
+        bounds = bounds ? Union(*bounds, rect) : rect;
+    };
+    if (const Handle<Panel> panel = EnabledOn<Panel>(node); !isTop && panel && panel->Clips()) {
+        add(panel->LocalRect());
+        return;
+    }
+    if (const Handle<Widget> widget = EnabledOn<Widget>(node); widget && widget->Size() != Vec2(0)) {
+        add(widget->LocalRect());
+    }
+    for (int index = 0; index < node.ChildCount(); ++index) {
+        const Node& child = *node.Child(index);
+        if (child.ActiveSelf()) {
+            AddBounds(child, toTarget * LocalMatrix(child), false, bounds);
+        }
+    }
+}
+
+}  // namespace
+
+Vec2 PivotOffset(Pivot pivot) {
+    const int column = static_cast<int>(pivot) % kPivotsPerRow;
+    const int row = static_cast<int>(pivot) / kPivotsPerRow;
+    return Vec2(column, 2 - row) * 0.5F;
+}
+
+Vec2 Widget::Size() const {
+    if (size.x >= 0 && size.y >= 0) {
+        return size;
+    }
+    const Vec2 natural = NaturalSize();
+    return {size.x < 0 ? natural.x : size.x, size.y < 0 ? natural.y : size.y};
+}
+
+int Widget::Width() const {
+    return RoundToInt(Size().x);
+}
+
+int Widget::Height() const {
+    return RoundToInt(Size().y);
+}
+
+void Widget::SetSize(Vec2 value) {
+    Resize(glm::max(value, Vec2(0)));
+}
+
+void Widget::SetWidth(float value) {
+    Resize({std::max(value, 0.0F), size.y});
+}
+
+void Widget::SetHeight(float value) {
+    Resize({size.x, std::max(value, 0.0F)});
+}
+
+void Widget::SetNaturalSize() {
+    Resize(Vec2(kAutomatic));
+    Resize(Size());
+}
+
+void Widget::Resize(Vec2 value) {
+    changed |= std::exchange(size, value) != value;
+}
+
+void Widget::SetPivot(Pivot value) {
+    changed |= std::exchange(pivot, value) != value;
+}
+
+void Widget::SetDepth(int value) {
+    if (std::exchange(depth, value) != value) {
+        MarkOrderChanged();
+    }
+}
+
+int Widget::DepthInPanel() const {
+    int total = depth;
+    for (Handle<Node> at = node; at->Parent() && !EnabledOn<Panel>(*at); at = at->Parent()) {
+        const Handle<Widget> above = EnabledOn<Widget>(*at->Parent());
+        total += above ? above->depth : 0;
+    }
+    return total;
+}
+
+void Widget::SetColor(Color value) {
+    const Color before = Tint();
+    color = value;
+    changed |= Tint() != before;
+}
+
+float Widget::FinalAlpha() const {
+    float alpha = 1;
+    for (Handle<Node> at = node; at; at = at->Parent()) {
+        const Handle<Widget> widget = EnabledOn<Widget>(*at);
+        const Handle<Panel> panel = EnabledOn<Panel>(*at);
+        alpha *= (widget ? widget->Alpha() : 1) * (panel ? panel->Alpha() : 1);
+    }
+    return alpha;
+}
+
+Rect Widget::LocalRect() const {
+    const Vec2 extent = Size();
+    const Vec2 low = -PivotOffset(pivot) * extent;
+    return {low, low + extent};
+}
+
+Rect Widget::WorldRect() const {
+    return TransformRect(node->LocalToWorld(), LocalRect());
+}
+
+Handle<Panel> Widget::GetPanel() const {
+    return node->GetInParent<Panel>();
+}
+
+Rect Widget::VisibleRect() const {
+    Rect visible = Intersection(WorldRect(), GuiSpace::ScreenRect());
+    for (Handle<Node> at = node; at; at = at->Parent()) {
+        if (const Handle<Panel> panel = EnabledOn<Panel>(*at); panel && panel->Clips()) {
+            visible = Intersection(visible, panel->WorldRect());
+        }
+    }
+    return visible;
+}
+
+bool Widget::IsVisible() const {
+    const Handle<UIRoot> root = node->GetInParent<UIRoot>();
+    return IsActiveAndEnabled() && root && root->Enabled() && FinalAlpha() >= kFaintestAlpha &&
+           Overlap(VisibleRect(), GuiSpace::ScreenRect());
+}
+
+void Widget::RefreshGeometry() {
+    Prepare();
+    if (!std::exchange(changed, false)) {
+        return;
+    }
+    static std::uint64_t fills = 0;
+    geometryVersion = ++fills;
+    geometry.clear();
+    Fill(geometry);
+    const Vec2 first = geometry.empty() ? Vec2() : geometry.front().positions[0];
+    geometryBounds = {first, first};
+    for (const Quad& quad : geometry) {
+        for (const Vec2 corner : quad.positions) {
+            geometryBounds = Union(geometryBounds, {corner, corner});
+        }
+    }
+}
+
+void Widget::Describe(Fields& fields) {
+    fields.Add("size", size);
+    fields.Add("width", size.x);
+    fields.Add("height", size.y);
+    fields.Add("pivot", pivot);
+    fields.Add("depth", depth);
+    fields.Add("color", color);
+    fields.Add("alpha", color.a);
+}
+
+void Widget::OnFieldsChanged() {
+    GuiElement::OnFieldsChanged();
+    MarkChanged();
+}
+
+std::optional<Rect> WidgetBounds(const Node& content, const Node& relativeTo) {
+    // Local transforms are chained where they can be, since a window that pops open begins at scale zero.
+    Mat4 toTarget(1);
+    const Node* at = &content;
+    for (; at && at != &relativeTo; at = at->Parent().Get()) {
+        toTarget = LocalMatrix(*at) * toTarget;
+    }
+    std::optional<Rect> bounds;
+    AddBounds(content, at ? toTarget : relativeTo.WorldToLocal() * toTarget, true, bounds);
+    return bounds;
+}
+
+}  // namespace wm
