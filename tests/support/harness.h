@@ -10,30 +10,9 @@
 #include "engine/render/image.h"
 #include "engine/scene/node.h"
 #include "support/log_check.h"
+#include "support/target.h"
 
 namespace wm::test {
-
-/// A node, or the path of one. A path may begin at any node of any scene and may skip levels, as in
-/// "ItemSaleUI/CloseButton"; where several nodes match, one that is shown wins.
-class Target {
-public:
-    Target(const char* path) : path(path) {}
-    Target(std::string path) : path(std::move(path)) {}
-    Target(Handle<Node> node) : node(std::move(node)) {}
-
-    template <std::derived_from<Component> T>
-    Target(const Handle<T>& component) : node(component->GetNode()) {}
-
-    /// Empty when there is no such node.
-    Handle<Node> Find() const;
-
-    /// Throws when there is no such node.
-    Handle<Node> Require() const;
-
-private:
-    std::string path;
-    Handle<Node> node;
-};
 
 struct ScreenShape {
     const char* name;
@@ -153,6 +132,7 @@ public:
 private:
     void BeforeAction(std::string_view action, const Node& target);
     void WaitWhileBusy();
+    void PostTouch(TouchPhase phase, Vec2 point, int fingerId);
     void Swipe(Vec2 from, Vec2 to, float seconds);
     void WritePicture(std::string_view name);
     void WriteNumberedPicture(std::string_view name);

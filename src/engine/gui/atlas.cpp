@@ -32,7 +32,8 @@ Ref<Atlas> Atlas::Decode(const AssetFile& file) {
     if (scale <= 0) {
         throw Error("The scale must be positive");
     }
-    const auto atlas = MakeRef<Atlas>(Assets::Load<Texture>(json.at("texture").get<std::string>(), file.bundle), scale);
+    const auto atlas =
+        MakeRef<Atlas>(Assets::Load<Texture>(json.at("texture").get<std::string>(), file.bundle), scale);
     for (const auto& [spriteName, entry] : json.at("sprites").items()) {
         atlas->Add(spriteName, ReadSprite(spriteName, entry, *atlas->texture));
     }

@@ -33,7 +33,7 @@ struct AtlasSprite {
 class Atlas : public Asset {
 public:
     static constexpr std::string_view kExtensions = "atlas";
-    static constexpr std::string_view kDefaultAddress = "atlas/skin";
+    static constexpr std::string_view kDefaultAddress = "dependent/ui/atlas/ui2atlas";
     static constexpr int kPadding = 4;
 
     static Ref<Atlas> Decode(const AssetFile& file);

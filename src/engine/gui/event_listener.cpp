@@ -26,7 +26,8 @@ std::optional<Rect> AreaOf(const Node& node) {
 }  // namespace
 
 std::optional<Rect> EventListener::HitRect() const {
-    const std::optional<Rect> area = hitSize != Vec2(0) ? Rect{hitSize * -0.5F, hitSize * 0.5F} : AreaOf(*node);
+    const std::optional<Rect> area =
+        hitSize != Vec2(0) ? Rect{hitSize * -0.5F, hitSize * 0.5F} : AreaOf(*node);
     if (!area) {
         return std::nullopt;
     }

@@ -20,7 +20,7 @@ struct Glyph;
 class Font : public Asset {
 public:
     static constexpr std::string_view kExtensions = "font";
-    static constexpr std::string_view kDefaultAddress = "font/main";
+    static constexpr std::string_view kDefaultAddress = "dependent/ui/atlas/font";
 
     static Ref<Font> Decode(const AssetFile& file);
 

@@ -36,7 +36,7 @@ DispatchState& State() {
 }
 
 template <class E, class... Args>
-void Raise(const Handle<EventListener>& listener, E EventListener::*event, const Args&... args) {
+void Raise(const Handle<EventListener>& listener, E EventListener::* event, const Args&... args) {
     if (!listener || !(*listener.*event)) {
         return;
     }
@@ -63,7 +63,7 @@ List<Handle<EventListener>> ChainFrom(const Handle<EventListener>& listener) {
 }
 
 template <class E>
-Handle<EventListener> NearestSubscribed(const Handle<EventListener>& from, E EventListener::*event) {
+Handle<EventListener> NearestSubscribed(const Handle<EventListener>& from, E EventListener::* event) {
     return ChainFrom(from).Find([event](const auto& one) { return static_cast<bool>(*one.*event); });
 }
 
@@ -105,7 +105,8 @@ void Move(Gesture& gesture) {
     GuiPointer& pointer = gesture.pointer;
     gesture.moved |= glm::length(pointer.totalDelta) > kDragThreshold;
     if (gesture.moved && !gesture.dragging) {
-        pointer.dragged = gesture.chain.Find([&](const auto& one) { return TakesDrag(one, pointer.totalDelta); });
+        pointer.dragged =
+            gesture.chain.Find([&](const auto& one) { return TakesDrag(one, pointer.totalDelta); });
         gesture.dragging = static_cast<bool>(pointer.dragged);
         // The first step makes up for the threshold, so that what is dragged stays under the finger.
         pointer.delta = pointer.totalDelta;
@@ -216,7 +217,7 @@ void RunFrame() {
 }
 
 template <class E, class Argument>
-void RaiseOnSelected(E EventListener::*event, const Argument& argument) {
+void RaiseOnSelected(E EventListener::* event, const Argument& argument) {
     if (const Handle<EventListener> selected = State().selected; IsListening(selected)) {
         Raise(selected, event, argument);
     }
@@ -225,7 +226,8 @@ void RaiseOnSelected(E EventListener::*event, const Argument& argument) {
 [[maybe_unused]] const bool kHooked = [] {
     Input::OnFrame().Add(nullptr, RunFrame);
     Input::OnKey().Add(nullptr, [](const KeyEvent& key) { RaiseOnSelected(&EventListener::onKey, key); });
-    Input::OnText().Add(nullptr, [](const std::string& text) { RaiseOnSelected(&EventListener::onText, text); });
+    Input::OnText().Add(nullptr,
+                        [](const std::string& text) { RaiseOnSelected(&EventListener::onText, text); });
     return true;
 }();
 
@@ -257,7 +259,8 @@ bool IsPointerOverGui() {
     if (State().gestures.empty()) {
         return static_cast<bool>(State().hovered);
     }
-    return std::ranges::any_of(State().gestures, [](const Gesture& gesture) { return !gesture.chain.empty(); });
+    return std::ranges::any_of(State().gestures,
+                               [](const Gesture& gesture) { return !gesture.chain.empty(); });
 }
 
 bool IsPressed(Handle<Node> target) {

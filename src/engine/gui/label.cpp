@@ -183,7 +183,8 @@ Vec2 Label::CaretPosition(int characterIndex) const {
 
 int Label::CaretIndexAt(Vec2 localPoint) const {
     const TextLayout& laid = Layout();
-    const int line = std::clamp(RoundToInt((LineOrigin(0).y - localPoint.y) / laid.linePitch), 0, LineCount() - 1);
+    const int line =
+        std::clamp(RoundToInt((LineOrigin(0).y - localPoint.y) / laid.linePitch), 0, LineCount() - 1);
     const float x = localPoint.x - LineOrigin(line).x;
     // The end of any line but the last is the beginning of the next.
     const int last = laid.lines[line].end - (line + 1 < LineCount() ? 1 : 0);
@@ -201,7 +202,8 @@ std::string Label::LinkAt(Vec2 worldPoint) const {
         const Vec2 fromOrigin = point - LineOrigin(line);
         for (int index = laid.lines[line].first; index < laid.lines[line].end; ++index) {
             const TextLayout::Place& place = laid.places[index];
-            const Rect cell{{place.x, -laid.linePitch / 2}, {place.x + place.advance + spacing.x, laid.linePitch / 2}};
+            const Rect cell{{place.x, -laid.linePitch / 2},
+                            {place.x + place.advance + spacing.x, laid.linePitch / 2}};
             const int link = laid.styled.characters[index].link;
             if (link >= 0 && cell.Contains(fromOrigin)) {
                 return laid.styled.links[link];

@@ -27,14 +27,16 @@ void AddCut(Geometry& quads, const Rect& area, const Rect& uv, const Rect& cut) 
     quads.push_back(Quad::FromRect(kept, keptUv, {}));
 }
 
-void AddSlices(Geometry& quads, const Rect& area, const Rect& uv, Vec2 pictureSize, Vec4 border, const Rect& cut) {
+void AddSlices(Geometry& quads, const Rect& area, const Rect& uv, Vec2 pictureSize, Vec4 border,
+               const Rect& cut) {
     const Vec2 low(border.x, border.w);
     const Vec2 high(border.z, border.y);
     // Where the borders do not fit they shrink alike in both directions, so that corners stay round.
     const Vec2 fit = area.Size() / glm::max(low + high, Vec2(1e-3F));
     const float shrink = std::min({fit.x, fit.y, 1.0F});
     const std::array edges{area.min, area.min + low * shrink, area.max - high * shrink, area.max};
-    const std::array uvs{uv.min, PointIn(uv, low / pictureSize), PointIn(uv, 1.0F - high / pictureSize), uv.max};
+    const std::array uvs{uv.min, PointIn(uv, low / pictureSize), PointIn(uv, 1.0F - high / pictureSize),
+                         uv.max};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             AddCut(quads, {{edges[column].x, edges[row].y}, {edges[column + 1].x, edges[row + 1].y}},

@@ -21,7 +21,9 @@ std::optional<Sprite::Picture> Sprite::GetPicture() const {
     const Vec2 pixels(sprite->width, sprite->height);
     const Vec2 corner(sprite->x, texture->Height() - sprite->y - sprite->height);
     const float scale = GetAtlas()->Scale();
-    return Picture{texture, {corner / texture->Size(), (corner + pixels) / texture->Size()}, pixels / scale,
+    return Picture{texture,
+                   {corner / texture->Size(), (corner + pixels) / texture->Size()},
+                   pixels / scale,
                    sprite->border / scale};
 }
 

@@ -16,7 +16,8 @@ void VertexBuffer::Upload(std::span<const std::byte> vertices, std::span<const s
     glBindBuffer(GL_ARRAY_BUFFER, vertexStore.Get());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size()), vertices.data(), hint);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexStore.Get());
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), hint);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
+                 hint);
     if (isNew) {
         DescribeAttributes();
     }

@@ -287,8 +287,15 @@ int Node::SiblingIndex() const {
 void Node::SetSiblingIndex(int index) {
     auto& siblings = Siblings();
     const std::shared_ptr<Node> self = RefOf(this).Shared();
-    if (std::erase(siblings, self) > 0) {
-        siblings.insert(siblings.begin() + std::clamp<std::ptrdiff_t>(index, 0, std::ssize(siblings)), self);
+    if (index == SiblingIndex() || std::erase(siblings, self) == 0) {
+        return;
+    }
+    siblings.insert(siblings.begin() + std::clamp<std::ptrdiff_t>(index, 0, std::ssize(siblings)), self);
+    // The GUI draws in tree order, so a new place among siblings counts as a move.
+    for (const Handle<Component>& component : GetAllInChildren<Component>()) {
+        if (component) {
+            component->Call(&Component::OnParentChanged);
+        }
     }
 }
 

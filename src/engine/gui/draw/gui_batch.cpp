@@ -63,7 +63,8 @@ void GuiBatch::Add(const Quad& quad, const Mat4& transform, float alpha) {
     segments.back().indexCount += kQuadIndices.size();
     for (std::size_t corner = 0; corner < quad.positions.size(); ++corner) {
         vertices.push_back({TransformPoint(transform, quad.positions[corner]), quad.uvs[corner],
-                            quad.colors[corner].ToVec4() * Vec4(1, 1, 1, alpha), slot, quad.shading, dilation});
+                            quad.colors[corner].ToVec4() * Vec4(1, 1, 1, alpha), slot, quad.shading,
+                            dilation});
     }
 }
 

@@ -13,7 +13,8 @@ class GuiBatch {
 public:
     using Slots = std::span<const GuiSlot<Widget>>;
 
-    /// Compares the widgets with those of the last frame, and puts the vertices together again if they differ.
+    /// Compares the widgets with those of the last frame, and puts the vertices together again if they
+    /// differ.
     void Update(const GuiOrder& order, Slots slots);
 
     void Draw(const GuiLayer& layer);

@@ -135,7 +135,8 @@ void GuiOrder::UpdateClips() {
         const Panel& panel = *layer.panel;
         if (panel.Clips()) {
             const Vec2 scale = glm::abs(Vec2(panel.GetNode()->WorldScale()));
-            Narrow(layer, panel.WorldRect(), panel.GetClipping() == Clipping::Soft ? panel.Softness() * scale : Vec2());
+            Narrow(layer, panel.WorldRect(),
+                   panel.GetClipping() == Clipping::Soft ? panel.Softness() * scale : Vec2());
         }
     }
 }

@@ -58,11 +58,15 @@ private:
             auto* custom = dynamic_cast<CustomWidget*>(slot.element);
             if (custom) {
                 runs.push_back({{&slot, 1}, custom, custom, nullptr});
-            } else if (!runs.empty() && !runs.back().custom && runs.back().slots.front().layer == slot.layer) {
+            } else if (!runs.empty() && !runs.back().custom &&
+                       runs.back().slots.front().layer == slot.layer) {
                 runs.back().slots = {runs.back().slots.data(), runs.back().slots.size() + 1};
             } else {
                 std::unique_ptr<GuiBatch>& kept = earlier[slot.element];
-                runs.push_back({{&slot, 1}, slot.element, nullptr, kept ? std::move(kept) : std::make_unique<GuiBatch>()});
+                runs.push_back({{&slot, 1},
+                                slot.element,
+                                nullptr,
+                                kept ? std::move(kept) : std::make_unique<GuiBatch>()});
             }
         }
     }
@@ -74,8 +78,9 @@ private:
             run.batch->Draw(layer);
         } else if (alpha >= Widget::kFaintestAlpha) {
             const Rect screen = GuiSpace::ScreenRect();
-            const Mat4 projection = glm::orthoLH_NO(screen.min.x, screen.max.x, screen.min.y, screen.max.y,
-                                                    -GuiDrawContext::kDepthRange, GuiDrawContext::kDepthRange);
+            const Mat4 projection =
+                glm::orthoLH_NO(screen.min.x, screen.max.x, screen.min.y, screen.max.y,
+                                -GuiDrawContext::kDepthRange, GuiDrawContext::kDepthRange);
             run.custom->Draw({projection, pixels, alpha});
         }
     }

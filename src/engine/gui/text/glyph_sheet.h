@@ -8,8 +8,8 @@
 
 namespace wm {
 
-/// A texture that the glyphs of all fonts share. They get their room when first shown, but are rasterised only
-/// when the sheet is bound, so a frame that is not drawn never pays for them.
+/// A texture that the glyphs of all fonts share. They get their room when first shown, but are rasterised
+/// only when the sheet is bound, so a frame that is not drawn never pays for them.
 class GlyphSheet : public Texture {
 public:
     static constexpr int kSide = 2048;

@@ -64,7 +64,10 @@ private:
     bool ApplySwitch(std::string_view tag) {
         const bool closes = tag.starts_with('/');
         tag.remove_prefix(closes ? 1 : 0);
-        bool* flag = tag == "b" ? &style.bold : tag == "i" ? &style.italic : tag == "u" ? &style.underline : nullptr;
+        bool* flag = tag == "b"   ? &style.bold
+                     : tag == "i" ? &style.italic
+                     : tag == "u" ? &style.underline
+                                  : nullptr;
         if (flag) {
             *flag = !closes;
         }

@@ -39,8 +39,10 @@ bool MayBreakBetween(char32_t before, char32_t after) {
 class LineBreaker {
 public:
     LineBreaker(TextLayout& layout, const TextLimits& limits)
-        : layout(layout), limits(limits),
-          width(limits.room.x < 0 ? std::numeric_limits<float>::infinity() : limits.room.x + kRoundingSlack) {}
+        : layout(layout),
+          limits(limits),
+          width(limits.room.x < 0 ? std::numeric_limits<float>::infinity() : limits.room.x + kRoundingSlack) {
+    }
 
     /// Tells whether the text fits at that size with every word whole.
     bool Break(int fontSize) {
@@ -63,8 +65,9 @@ public:
         }
         layout.lines.resize(MostLines());
         TextLayout::Line& last = layout.lines.back();
-        layout.cutOff = std::any_of(layout.styled.characters.begin() + last.end, layout.styled.characters.end(),
-                                    [](const StyledCharacter& one) { return one.code > ' '; });
+        layout.cutOff =
+            std::any_of(layout.styled.characters.begin() + last.end, layout.styled.characters.end(),
+                        [](const StyledCharacter& one) { return one.code > ' '; });
         if (layout.cutOff) {
             EndInEllipsis(last);
         }

@@ -1,0 +1,66 @@
+#include "support/target.h"
+
+#include <algorithm>
+
+#include "engine/base/format.h"
+#include "engine/base/text.h"
+#include "engine/gui/widget.h"
+#include "engine/scene/scene_manager.h"
+
+namespace wm::test {
+namespace {
+
+// How many levels the path skips on its way down to the node, or -1 when it does not lead there.
+int SkippedLevels(const List<std::string>& names, const Node& node) {
+    if (node.Name() != names.back()) {
+        return -1;
+    }
+    int skipped = 0;
+    int wanted = names.Count() - 2;
+    for (Handle<Node> at = node.Parent(); at && wanted >= 0; at = at->Parent()) {
+        if (at->Name() == names[wanted]) {
+            --wanted;
+        } else {
+            ++skipped;
+        }
+    }
+    return wanted < 0 ? skipped : -1;
+}
+
+}  // namespace
+
+bool HasVisibleWidget(Node& node) {
+    return node.GetAllInChildren<Widget>(false).Any(
+        [](const Handle<Widget>& widget) { return widget->IsVisible(); });
+}
+
+Handle<Node> Target::Find() const {
+    const List<std::string> names = SplitNonEmpty(path, "/");
+    if (names.empty()) {
+        return node;
+    }
+    struct Match {
+        Handle<Node> node;
+        std::tuple<bool, bool, int> rank;
+    };
+    List<Match> matches;
+    for (const Handle<Node>& root : SceneManager::Roots()) {
+        root->Visit([&](Node& one) {
+            if (const int skipped = SkippedLevels(names, one); skipped >= 0) {
+                matches.push_back({&one, {!one.ActiveInHierarchy(), !HasVisibleWidget(one), skipped}});
+            }
+        });
+    }
+    matches.Sort([](const Match& a, const Match& b) { return a.rank < b.rank; });
+    return matches.empty() ? nullptr : matches.front().node;
+}
+
+Handle<Node> Target::Require() const {
+    const Handle<Node> found = Find();
+    if (!found) {
+        throw Error(path.empty() ? "The target node is gone" : Format("There is no node at \"{0}\"", path));
+    }
+    return found;
+}
+
+}  // namespace wm::test
