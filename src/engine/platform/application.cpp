@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "engine/audio/audio.h"
 #include "engine/platform/display.h"
 #include "engine/platform/input.h"
 #include "engine/scene/scene_loop.h"
@@ -49,12 +50,14 @@ void RunFrames() {
 int Run(const WindowOptions& options, const Action<>& start) {
     const bool started = Guard("Start-up", [&] {
         Display::Open(options);
+        Audio::OpenDevice();
         start();
     });
     if (started) {
         RunFrames();
     }
     Shutdown();
+    Audio::CloseDevice();
     Display::Close();
     return started ? EXIT_SUCCESS : EXIT_FAILURE;
 }
