@@ -63,6 +63,9 @@ public:
     Event<const std::string&> OnEvent;
 
 protected:
+    /// True once a state that does not loop has shown its last pose.
+    bool HasReachedEnd() const;
+
     /// Whether the nodes are posed at all.
     bool playing = true;
 
@@ -71,12 +74,14 @@ private:
 
     void Prepare();
     void Unbind();
+    int FindState(std::string_view name);
     void Enter(int target, float fade);
     bool TakeTransition(const List<Transition>& transitions, bool fromAnyState);
     bool Holds(const Transition& transition) const;
     float Progressed(int stateIndex, float from, float seconds) const;
     void SampleState(int stateIndex, float stateProgress, float weight);
-    void RaiseEvents(int stateIndex, float from, float to);
+    void Blend(float seconds);
+    void RaiseEvents(float from, float to);
 
     Ref<AnimatorController> controller;
     List<Ref<AnimationClip>> modelClips;

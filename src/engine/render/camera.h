@@ -10,7 +10,7 @@
 
 namespace wm {
 
-class RenderTexture;
+class RenderTarget;
 struct FieldContext;
 
 enum class CameraClear : int { Sky, Color, Depth };
@@ -79,7 +79,7 @@ public:
     Handle<Lighting> lighting;
 
     /// Empty for the screen.
-    Ref<RenderTexture> targetTexture;
+    Ref<RenderTarget> targetTexture;
 
 private:
     Vec2 HalfExtentAt(float distance) const;

@@ -9,9 +9,9 @@ namespace wm {
 struct LightSettings {
     /// The pitch and yaw of the direction in which the light travels.
     Vec2 sunAngles{48, -35};
-    Color sunColor = Color::FromBytes(255, 226, 170);
-    Color skyAmbient = Color::FromBytes(176, 190, 220);
-    Color groundAmbient = Color::FromBytes(160, 142, 140);
+    Color sunColor = Color::FromBytes(255, 243, 218);
+    Color skyAmbient = Color::FromBytes(178, 190, 218);
+    Color groundAmbient = Color::FromBytes(158, 140, 146);
     Color rimColor = Color::FromBytes(255, 244, 220);
     Color zenithColor = Color::FromBytes(96, 170, 236);
     Color horizonColor = Color::FromBytes(214, 236, 244);

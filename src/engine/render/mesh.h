@@ -12,7 +12,7 @@
 
 namespace wm {
 
-class MeshBuffers;
+class VertexBuffer;
 
 /// An axis-aligned box, empty until it takes in a point.
 struct Bounds {
@@ -40,7 +40,7 @@ struct MeshVertex {
     Vec4 weights{1, 0, 0, 0};
 };
 
-/// Triangles, counter-clockwise when seen from the front. A mesh never changes: make another instead.
+/// Triangles, clockwise when seen from the front. A mesh never changes: make another instead.
 class Mesh {
 public:
     static constexpr int kMaxBones = 256;
@@ -75,7 +75,7 @@ public:
     const std::vector<float>& BoneReaches() const { return boneReaches; }
 
     /// The copy on the graphics device, made at the first call.
-    MeshBuffers& Buffers() const;
+    VertexBuffer& Buffer() const;
 
 private:
     void Validate() const;
@@ -84,7 +84,7 @@ private:
     Data data;
     Bounds bounds;
     std::vector<float> boneReaches;
-    mutable std::shared_ptr<MeshBuffers> buffers;
+    mutable std::shared_ptr<VertexBuffer> buffer;
 };
 
 /// One sub-mesh to combine, and the rectangle of an atlas into which its texture coordinates are mapped.

@@ -2,7 +2,8 @@
 
 #include <vector>
 
-#include "engine/render/renderer.h"
+#include "engine/render/particle_sprites.h"
+#include "engine/render/renderable.h"
 
 namespace wm {
 
@@ -18,7 +19,6 @@ void ParseField(std::string_view text, const FieldContext& context, FloatRange& 
 
 enum class EmitterShape : int { Sphere, Cone, Ring, Box };
 enum class ParticleFacing : int { Camera, Ground, Velocity };
-enum class ParticleSprite : int { Glow, Dot, Ring, Star, Spark, Puff, Leaf, Drop, Shard, Heart, Square };
 
 /// In the system's space, or in the world for a `worldSpace` system.
 struct Particle {
@@ -34,7 +34,7 @@ struct Particle {
 
 /// Emits, moves and draws particles; docs/models.md explains the fields. It starts afresh whenever it is
 /// enabled.
-class ParticleSystem : public Renderer {
+class ParticleSystem : public Renderable {
 public:
     /// Starts emitting from the beginning. Living particles stay.
     void Play();

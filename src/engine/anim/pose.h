@@ -1,0 +1,56 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/anim/animation_clip.h"
+#include "engine/base/handle.h"
+
+namespace wm {
+
+class Component;
+class Node;
+
+/// The properties that a set of clips moves below one node, and their current values. Where a clip has no track
+/// for one of them, it stands for the value the property had when it was bound.
+class Pose {
+public:
+    /// Binds the next clip, which may be empty. Tracks without a target are skipped.
+    void AddClip(const Ref<AnimationClip>& clip, Node& root);
+
+    float ClipLength(int clip) const;
+
+    /// Blends towards a moment of a clip; a weight of 1 replaces the values.
+    void Sample(int clip, float seconds, float weight);
+
+    /// Keeps the values, to go back to them later.
+    void Hold();
+    void ReturnToHeld();
+
+    void ReturnToRest();
+    void Apply() const;
+
+private:
+    struct Channel {
+        Handle<Node> node;
+        TrackProperty property = TrackProperty::Position;
+        Handle<Component> component;
+        float* field = nullptr;
+        Vec4 rest;
+        Vec4 held;
+        Vec4 value;
+    };
+
+    struct BoundClip {
+        Ref<AnimationClip> clip;
+
+        // By channel; null, or cut short, where the clip has none.
+        std::vector<const AnimationTrack*> tracks;
+    };
+
+    static Channel ChannelFor(const AnimationTrack& track, Handle<Node> node);
+
+    std::vector<Channel> channels;
+    std::vector<BoundClip> clips;
+};
+
+}  // namespace wm

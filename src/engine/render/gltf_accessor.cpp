@@ -1,0 +1,117 @@
+#include "engine/render/gltf_accessor.h"
+
+#include <tiny_gltf.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "engine/base/error.h"
+
+namespace wm::gltf {
+namespace {
+
+constexpr int kMatrixNumbers = 16;
+
+template <class T>
+double Load(const unsigned char* bytes, bool normalized) {
+    T value{};
+    std::memcpy(&value, bytes, sizeof(T));
+    return normalized ? std::max(static_cast<double>(value) / std::numeric_limits<T>::max(), -1.0) : value;
+}
+
+double LoadNumber(const unsigned char* bytes, const tinygltf::Accessor& accessor) {
+    switch (accessor.componentType) {
+        case TINYGLTF_COMPONENT_TYPE_BYTE:
+            return Load<std::int8_t>(bytes, accessor.normalized);
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+            return Load<std::uint8_t>(bytes, accessor.normalized);
+        case TINYGLTF_COMPONENT_TYPE_SHORT:
+            return Load<std::int16_t>(bytes, accessor.normalized);
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
+            return Load<std::uint16_t>(bytes, accessor.normalized);
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
+            return Load<std::uint32_t>(bytes, false);
+        case TINYGLTF_COMPONENT_TYPE_FLOAT:
+            return Load<float>(bytes, false);
+        default:
+            throw Error("An accessor has an unknown type of number");
+    }
+}
+
+struct Numbers {
+    std::size_t Count() const { return values.size() / width; }
+
+    int width = 1;
+    std::vector<double> values;
+};
+
+Numbers ReadNumbers(const tinygltf::Model& model, int index, int fewest, int most) {
+    const tinygltf::Accessor& accessor = At(model.accessors, index, "accessor");
+    const int width = tinygltf::GetNumComponentsInType(accessor.type);
+    const int numberBytes = tinygltf::GetComponentSizeInBytes(accessor.componentType);
+    if (width < fewest || width > most || numberBytes <= 0 || accessor.sparse.isSparse) {
+        throw Error(Format("Accessor {0} has the wrong type", index));
+    }
+    const std::span<const unsigned char> bytes = ViewBytes(model, accessor.bufferView);
+    const std::size_t elementBytes = static_cast<std::size_t>(width) * numberBytes;
+    const std::size_t stride = std::max(model.bufferViews[accessor.bufferView].byteStride, elementBytes);
+    const std::size_t room = bytes.size() - std::min(accessor.byteOffset, bytes.size());
+    if (accessor.count > (room < elementBytes ? 0 : (room - elementBytes) / stride + 1)) {
+        throw Error(Format("Accessor {0} runs past its data", index));
+    }
+    Numbers numbers{width, {}};
+    numbers.values.reserve(accessor.count * width);
+    for (std::size_t element = 0; element < accessor.count; ++element) {
+        const unsigned char* start = bytes.data() + accessor.byteOffset + element * stride;
+        for (int component = 0; component < width; ++component) {
+            numbers.values.push_back(LoadNumber(start + component * numberBytes, accessor));
+            if (!std::isfinite(numbers.values.back())) {
+                throw Error(Format("Accessor {0} holds a number that is not finite", index));
+            }
+        }
+    }
+    return numbers;
+}
+
+}  // namespace
+
+std::span<const unsigned char> ViewBytes(const tinygltf::Model& model, int view) {
+    const tinygltf::BufferView& range = At(model.bufferViews, view, "buffer view");
+    const std::vector<unsigned char>& data = At(model.buffers, range.buffer, "buffer").data;
+    if (range.byteOffset > data.size() || range.byteLength > data.size() - range.byteOffset) {
+        throw Error(Format("Buffer view {0} runs past its buffer", view));
+    }
+    return std::span(data).subspan(range.byteOffset, range.byteLength);
+}
+
+std::vector<Vec4> ReadVectors(const tinygltf::Model& model, int accessor) {
+    const Numbers numbers = ReadNumbers(model, accessor, 1, Vec4::length());
+    std::vector<Vec4> vectors(numbers.Count(), Vec4(0, 0, 0, 1));
+    for (int index = 0; index < std::ssize(numbers.values); ++index) {
+        vectors[index / numbers.width][index % numbers.width] = static_cast<float>(numbers.values[index]);
+    }
+    return vectors;
+}
+
+std::vector<Mat4> ReadMatrices(const tinygltf::Model& model, int accessor) {
+    const Numbers numbers = ReadNumbers(model, accessor, kMatrixNumbers, kMatrixNumbers);
+    std::vector<Mat4> matrices(numbers.Count());
+    for (int index = 0; index < std::ssize(numbers.values); ++index) {
+        matrices[index / kMatrixNumbers][index / 4 % 4][index % 4] = static_cast<float>(numbers.values[index]);
+    }
+    return matrices;
+}
+
+std::vector<std::uint32_t> ReadIndices(const tinygltf::Model& model, int accessor) {
+    std::vector<std::uint32_t> indices;
+    for (const double value : ReadNumbers(model, accessor, 1, 1).values) {
+        if (value < 0 || value > std::numeric_limits<std::int32_t>::max()) {
+            throw Error("A triangle names a vertex that the mesh lacks");
+        }
+        indices.push_back(static_cast<std::uint32_t>(value));
+    }
+    return indices;
+}
+
+}  // namespace wm::gltf
