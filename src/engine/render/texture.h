@@ -32,6 +32,9 @@ public:
     /// How many halved copies smooth it when it is drawn small. Set it before the first `Bind`.
     void SetMipLevels(int levels) { mipLevels = levels; }
 
+    /// Unpacked anew at each call.
+    Image Pixels() const;
+
     /// Only in a pass.
     virtual void Bind(int unit, Alpha alpha = Alpha::Straight);
 
@@ -45,8 +48,6 @@ protected:
     TextureWrap wrap = TextureWrap::Clamp;
 
 private:
-    Image Pixels() const;
-
     std::string path;
     std::string encoded;
     Image image;

@@ -94,6 +94,17 @@ std::int64_t ParseEnumField(std::string_view text, const EnumTable& table) {
     throw Error(Format("\"{0}\" is none of {1}", text, Join(names, ", ")));
 }
 
+void CopyFields(Component& original, Component& copy, const CloneMap& copies) {
+    Fields from;
+    Fields to;
+    original.Describe(from);
+    copy.Describe(to);
+    for (std::size_t index = 0; index < to.All().size(); ++index) {
+        const Fields::Field& field = to.All()[index];
+        field.copy(field.value, from.All().at(index).value, copies);
+    }
+}
+
 const Fields::Field* Fields::Find(std::string_view name) const {
     for (const Field& field : all) {
         if (field.parse && field.name == name) {

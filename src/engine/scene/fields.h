@@ -15,6 +15,7 @@
 
 namespace wm {
 
+class Component;
 class Node;
 
 /// Where a field's text stands, for the fields that refer to something.
@@ -136,5 +137,8 @@ private:
 
     std::vector<Field> all;
 };
+
+/// Between two components of one class.
+void CopyFields(Component& original, Component& copy, const CloneMap& copies);
 
 }  // namespace wm

@@ -18,17 +18,6 @@ Task DestroyAfterWait(Handle<Node> node, float seconds) {
     node->Destroy();
 }
 
-void CopyFields(Component& original, Component& copy, const CloneMap& copies) {
-    Fields from;
-    Fields to;
-    original.Describe(from);
-    copy.Describe(to);
-    for (std::size_t index = 0; index < to.All().size(); ++index) {
-        const Fields::Field& field = to.All()[index];
-        field.copy(field.value, from.All().at(index).value, copies);
-    }
-}
-
 }  // namespace
 
 struct Node::Copies {

@@ -94,7 +94,11 @@ public:
     void Read() {
         pugi::xml_document document;
         ParseXml(document, file.Path(), file.bytes);
-        Fill(document.document_element(), root);
+        const pugi::xml_node top = document.document_element();
+        if (std::string_view(top.name()) == "Instance") {
+            Located(top, top.name(), [&] { Absorb(NodeFor(top, root)); });
+        }
+        Fill(top, root);
         for (const Assignment& assignment : assignments) {
             Located(assignment.element, assignment.attribute.name(), [&] { Assign(assignment); });
         }
@@ -136,6 +140,19 @@ private:
             return *Assets::Load<Prefab>(element.attribute("src").value(), file.bundle)->Instantiate(&parent);
         }
         return *Node::Create(element.name(), &parent);
+    }
+
+    // Puts the components and the children of a node, the root's only child, in its place.
+    void Absorb(Node& instance) {
+        for (const Handle<Component>& original : instance.GetAll<Component>()) {
+            Component& copy = root.Add(original->Type());
+            copy.SetEnabled(original->Enabled());
+            CopyFields(*original, copy, {{&instance, &root}});
+        }
+        for (const Handle<Node>& child : instance.Children()) {
+            child->SetParent(&root);
+        }
+        instance.DestroyNow();
     }
 
     // Returns the element's own component, if it has one.

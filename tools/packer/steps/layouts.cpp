@@ -68,8 +68,49 @@ void PlanLayouts(Plan& plan) {
     }
 }
 
+// A tree of 3D prefabs, controllers and materials (docs/models.md), with <Styles> files of its own.
+struct PrefabTree {
+    const char* folder;
+    const char* bundlePrefix;
+    // Whether "<kind>/<Name>.xml" is a bundle by itself, as a folder of that name would be.
+    bool hasKinds;
+};
+
+constexpr PrefabTree kPrefabTrees[] = {{"effects", "effect/", true},
+                                       {"scenes", "scene/", true},
+                                       {"models/prefabs", "model/", false},
+                                       {"shared", "dependent/", false}};
+
+std::string BundleOf(const PrefabTree& tree, const Path& relative) {
+    const Path folder = relative.parent_path();
+    const bool standsAlone = tree.hasKinds && !folder.has_parent_path();
+    return tree.bundlePrefix + (standsAlone ? folder / relative.stem() : folder).generic_string();
+}
+
+void PlanPrefabTree(Plan& plan, const PrefabTree& tree) {
+    std::vector<Path> styleFiles;
+    std::vector<Path> sources;
+    for (const char* suffix : {".xml", ".controller", ".material"}) {
+        for (const Path& file : plan.Files(tree.folder, suffix)) {
+            (Contains(ReadSource(file), "<Styles>") ? styleFiles : sources).push_back(file);
+        }
+    }
+    const auto styles = std::make_shared<SharedStyles>(plan.ContentRoot(), styleFiles);
+    for (const Path& file : sources) {
+        plan.Add(BundleOf(tree, file.lexically_relative(plan.ContentRoot() / tree.folder)), styles->InputsOf(file),
+                 [=](Output& output) { output.Add(file.filename().string(), styles->Expand(file)); });
+    }
+}
+
+void PlanPrefabTrees(Plan& plan) {
+    for (const PrefabTree& tree : kPrefabTrees) {
+        PlanPrefabTree(plan, tree);
+    }
+}
+
 }  // namespace
 
 WM_PACK_STEP(PlanLayouts);
+WM_PACK_STEP(PlanPrefabTrees);
 
 }  // namespace wm::pack

@@ -1,0 +1,156 @@
+#include "engine/render/camera.h"
+
+#include "engine/render/draw_list.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/render_target.h"
+#include "engine/scene/layers.h"
+#include "engine/scene/prefab_xml.h"
+#include "support/harness.h"
+
+namespace wm {
+namespace {
+
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kGreen{0, 1, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+
+class CameraTest : public test::GuiTest {
+protected:
+    // An unlit square, two units wide, that faces the camera.
+    static Handle<MeshRenderer> AddCard(Vec3 position, Color color) {
+        Mesh::Data data;
+        for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
+            data.vertices.emplace_back().position = {corner, 0};
+        }
+        data.indices = {0, 1, 2, 0, 2, 3};
+        const Handle<MeshRenderer> card = Node::Create("Card")->Add<MeshRenderer>();
+        card->GetNode()->SetPosition(position);
+        card->SetSharedMesh(MakeRef<Mesh>(data));
+        card->SetSharedMaterial(MakeRef<Material>());
+        card->GetMaterial()->SetShader("Unlit");
+        card->GetMaterial()->color = color;
+        return card;
+    }
+
+    Color SeenAt(Vec3 world) {
+        const Image picture = Capture();
+        const glm::ivec2 pixel(camera->WorldToScreenPoint(world));
+        return picture.At(pixel.x, picture.height - 1 - pixel.y);
+    }
+
+    std::size_t DrawCalls() const {
+        DrawList list;
+        list.Collect(*camera);
+        return list.Draws().size();
+    }
+
+    Handle<Camera> camera =
+        ParsePrefab(R"(<Camera tag="MainCamera" at="0 0 -10" clear="Color" backgroundColor="0000FF"/>)")
+            ->Instantiate()
+            ->Get<Camera>();
+};
+
+TEST_F(CameraTest, ProjectionsAgreeWithEachOtherAndWithThePicture) {
+    const Vec3 point(3, 1.5F, 2);
+    AddCard(point, kRed);
+    camera->GetNode()->SetEulerAngles({-5, 10, 0});
+    for (const bool orthographic : {false, true}) {
+        camera->orthographic = orthographic;
+        const Vec3 screen = camera->WorldToScreenPoint(point);
+        const Ray ray = camera->ScreenPointToRay(Vec2(screen));
+        EXPECT_LT(glm::distance(camera->ScreenToWorldPoint(screen), point), 1e-3F);
+        EXPECT_LT(glm::distance(ray.At(glm::distance(ray.origin, point)), point), 1e-3F);
+        EXPECT_EQ(SeenAt(point + Vec3(0.9F, 0.9F, 0)), kRed);
+        EXPECT_EQ(SeenAt(point + Vec3(1.1F, 0.9F, 0)), kBlue);
+    }
+}
+
+TEST_F(CameraTest, TheMainCameraIsTheNewestThatIsActive) {
+    const Handle<Node> second = camera->GetNode()->Clone();
+    EXPECT_EQ(Camera::Main()->GetNode(), second);
+    second->SetActive(false);
+    EXPECT_EQ(Camera::Main(), camera);
+}
+
+TEST_F(CameraTest, SkipsWhatIsOutOfViewOrOnAnotherLayerAndBatchesShadows) {
+    AddCard({}, kRed);
+    AddCard({0, 0, -12}, kRed);
+    AddCard({20, 0, 0}, kRed);
+    AddCard({}, kRed)->GetNode()->SetLayer(Layers::kUI);
+    EXPECT_EQ(DrawCalls(), 1);
+    for (int index = 0; index < 5; ++index) {
+        Node::Create("Shadow")->Add<BlobShadow>();
+    }
+    EXPECT_EQ(DrawCalls(), 2);
+}
+
+TEST_F(CameraTest, TransparentThingsGoBySortingOrderThenByDistance) {
+    const Handle<MeshRenderer> near = AddCard({0, 0, -1}, kRed);
+    const Handle<MeshRenderer> far = AddCard({}, kGreen);
+    near->GetMaterial()->blend = far->GetMaterial()->blend = MaterialBlend::Alpha;
+    EXPECT_EQ(SeenAt({}), kRed);
+    far->SetSortingOrder(1);
+    EXPECT_EQ(SeenAt({}), kGreen);
+}
+
+TEST_F(CameraTest, DrawsAMirroredModelIntoATextureFarFromTheOrigin) {
+    const Vec3 far(0, -20000, 0);
+    AddCard(far, kRed)->GetNode()->SetLocalScale({-1, 1, 1});
+    camera->GetNode()->SetPosition(far - kForward * 10.0F);
+    camera->targetTexture = MakeRef<RenderTarget>(64, 64, 4);
+    camera->backgroundColor = {0, 0, 0, 0};
+    Capture();
+    const Image picture = camera->targetTexture->ReadPixels();
+    EXPECT_EQ(picture.At(32, 32), kRed);
+    EXPECT_EQ(picture.At(2, 2).a, 0);
+}
+
+TEST_F(CameraTest, BlurSpreadsAnEdgeWhileItIsEnabled) {
+    AddCard({}, kRed);
+    const Vec3 outside(1.03F, 0, 0);
+    const Handle<Component> effects[] = {camera->GetNode()->Add<BlurOptimized>(),
+                                         camera->GetNode()->Add<MotionBlurEffects>()};
+    for (const Handle<Component>& effect : effects) {
+        effect->SetEnabled(false);
+    }
+    for (const Handle<Component>& effect : effects) {
+        EXPECT_EQ(SeenAt(outside), kBlue);
+        effect->SetEnabled(true);
+        EXPECT_GT(SeenAt(outside).r, 0.1F);
+        effect->SetEnabled(false);
+    }
+}
+
+using ParticleTest = test::GuiTest;
+
+TEST_F(ParticleTest, AnEffectIsOverWithinItsDurationAndRestartsWhenActivated) {
+    const Handle<Node> effect =
+        ParsePrefab(R"(<ParticleSystem startDelay="0.5" duration="1" burst="3" rate="10" lifetime="1.5 2"/>)")
+            ->Instantiate();
+    const Handle<ParticleSystem> system = effect->Get<ParticleSystem>();
+    EXPECT_EQ(system->TotalDuration(), 3.5F);
+    for (int round = 0; round < 2; ++round) {
+        RunFor(0.4F);
+        EXPECT_TRUE(system->Particles().empty());
+        RunFor(1.3F);
+        EXPECT_NEAR(system->Particles().size(), 13, 1);
+        RunFor(1.8F);
+        EXPECT_FALSE(system->IsPlaying());
+        effect->SetActive(false);
+        effect->SetActive(true);
+    }
+}
+
+TEST_F(ParticleTest, InAWindowItTakesItsPlaceAmongTheWidgets) {
+    Build(R"(<Node>
+      <ParticleSystem name="Fx" at="300 0" burst="1" lifetime="9" size="200" sprite="Square" colors="FF0000"/>
+      <ParticleSystem at="300 0" burst="1" lifetime="9" size="100" sprite="Square" colors="00FF00"/>
+    </Node>)");
+    Step();
+    EXPECT_EQ(ColorAt(Capture(), {300, 0}), kGreen);
+    Get<Renderable>("Fx")->SetSortingOrder(1);
+    EXPECT_EQ(ColorAt(Capture(), {300, 0}), kRed);
+}
+
+}  // namespace
+}  // namespace wm

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/anim/animator.h"
+#include "engine/io/asset_bundle.h"
+#include "engine/render/renderable.h"
+#include "engine/render/texture.h"
+#include "engine/render/texture_packing.h"
+#include "engine/scene/prefab.h"
+#include "engine/scene/scene_loop.h"
+#include "support/log_check.h"
+
+namespace wm {
+namespace {
+
+using Json = nlohmann::json;
+
+// One triangle, whose tip hangs on an elbow that the clip "Bend" turns by a right angle about z.
+class Arm {
+public:
+    Arm() {
+        AddAccessor<float>("VEC3", 3, {0, 0, 0, 1, 0, 0, 0, 2, 0});
+        AddAccessor<std::uint8_t>("VEC4", 3, {0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0});
+        AddAccessor<float>("VEC4", 3, {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0});
+        AddAccessor<float>("MAT4", 2, {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0,  0, 1,
+                                       1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, -1, 0, 1});
+        AddAccessor<float>("SCALAR", 2, {0, 1});
+        AddAccessor<float>("VEC4", 2, {0, 0, 0, 1, 0, 0, 0.70710678F, 0.70710678F});
+        AddAccessor<std::uint8_t>("SCALAR", 3, {0, 1, 2, 9});
+        json["buffers"][0]["byteLength"] = data.size();
+    }
+
+    std::string Glb() const {
+        std::string text = json.dump();
+        text.resize((text.size() + 3) / 4 * 4, ' ');
+        const std::string chunks = Word(text.size()) + "JSON" + text + Word(data.size()) + "BIN" + '\0' + data;
+        return "glTF" + Word(2) + Word(12 + chunks.size()) + chunks;
+    }
+
+    Json json = Json::parse(R"({
+        "asset": {"version": "2.0"},
+        "scenes": [{"nodes": [0, 2]}],
+        "nodes": [{"name": "Shoulder", "children": [1]}, {"name": "Elbow", "translation": [0, 1, 0]},
+                  {"name": "Skin", "mesh": 0, "skin": 0}],
+        "skins": [{"joints": [0, 1], "inverseBindMatrices": 3}],
+        "meshes": [{"primitives": [{"attributes": {"POSITION": 0, "JOINTS_0": 1, "WEIGHTS_0": 2}, "indices": 6}]}],
+        "animations": [{"name": "Bend", "samplers": [{"input": 4, "output": 5}],
+                        "channels": [{"sampler": 0, "target": {"node": 1, "path": "rotation"}}]}]})");
+
+private:
+    static std::string Word(std::uint32_t value) { return {reinterpret_cast<const char*>(&value), sizeof value}; }
+
+    template <class T>
+    void AddAccessor(const char* type, int count, const std::vector<T>& numbers) {
+        constexpr int kFloat = 5126;
+        constexpr int kByte = 5121;
+        const std::size_t bytes = numbers.size() * sizeof(T);
+        json["accessors"].push_back({{"bufferView", json["bufferViews"].size()},
+                                     {"type", type},
+                                     {"count", count},
+                                     {"componentType", std::is_same_v<T, float> ? kFloat : kByte}});
+        json["bufferViews"].push_back({{"buffer", 0}, {"byteOffset", data.size()}, {"byteLength", bytes}});
+        data.append(reinterpret_cast<const char*>(numbers.data()), bytes);
+    }
+
+    std::string data;
+};
+
+class ModelTest : public testing::Test {
+protected:
+    ~ModelTest() override { SceneLoop::Shutdown(); }
+
+    static Ref<Prefab> Load(std::string glb) {
+        const char* wrapper = R"(<Instance src="arm_mesh"><With class="Animator" speed="0.5"/></Instance>)";
+        return MakeRef<AssetBundle>("model/arm", AssetBundle::Files{{"arm.xml", wrapper}, {"arm_mesh.glb", glb}})
+            ->Load<Prefab>("arm");
+    }
+
+    static Vec3 SkinnedVertex(const SkinnedMeshRenderer& skin, int index) {
+        const MeshVertex& vertex = skin.SharedMesh()->GetData().vertices.at(index);
+        return Vec3(skin.SkinMatrix(vertex.joints[0]) * Vec4(vertex.position, 1));
+    }
+
+    Ref<Prefab> prefab = Load(Arm().Glb());
+    Handle<Node> arm = prefab->Instantiate();
+    Handle<SkinnedMeshRenderer> skin = arm->Get<SkinnedMeshRenderer>("Skin");
+};
+
+TEST_F(ModelTest, ASkinnedVertexIsWhereItsClipPutsIt) {
+    const Handle<Node> resting = prefab->Instantiate();
+    arm->SetPosition({10, 0, 0});
+    arm->Get<Animator>()->Advance(1);
+
+    // Half-way, the tip leans 45 degrees towards glTF's -x, which is our +x.
+    const Vec3 tip(10.70711F, 1.70711F, 0);
+    EXPECT_LT(glm::distance(SkinnedVertex(*skin, 2), tip), 1e-4F);
+    EXPECT_EQ(SkinnedVertex(*skin, 1), Vec3(9, 0, 0));
+    EXPECT_GE(skin->WorldBounds().max.x, tip.x);
+    EXPECT_EQ(SkinnedVertex(*resting->Get<SkinnedMeshRenderer>("Skin"), 2), Vec3(0, 2, 0));
+}
+
+TEST_F(ModelTest, OnlyARenderersOwnMaterialIsChanged) {
+    const Color red{1, 0, 0, 1};
+    skin->GetMaterial()->SetColor("_Color", red);
+    EXPECT_EQ(skin->GetMaterial()->GetColor("_Color"), red);
+    EXPECT_EQ(prefab->Root()->Get<Renderable>("Skin")->SharedMaterial()->GetColor("_Color"), Color());
+}
+
+TEST_F(ModelTest, CombinedPartsKeepTheirOwnBonesAndPictures) {
+    const Color colors[] = {{1, 0, 0, 1}, {0, 0, 1, 1}};
+    const PackedTextures packed = PackTextures(
+        {Texture::FromImage(Image::Filled(4, 4, colors[0])), Texture::FromImage(Image::Filled(64, 8, colors[1]))}, 32);
+    const Handle<Node> other = prefab->Instantiate();
+    other->SetPosition({0, 0, 5});
+    List<Handle<Node>> bones = skin->Bones();
+    bones.Append(other->Get<SkinnedMeshRenderer>("Skin")->Bones());
+    skin->SetBones(bones);
+    skin->SetSharedMesh(
+        CombineMeshes({{skin->SharedMesh(), 0, packed.rects[0]}, {skin->SharedMesh(), 0, packed.rects[1]}}));
+
+    EXPECT_EQ(SkinnedVertex(*skin, 2), Vec3(0, 2, 0));
+    EXPECT_EQ(SkinnedVertex(*skin, 5), Vec3(0, 2, 5));
+    const Image atlas = packed.atlas->Pixels();
+    ASSERT_EQ(atlas.width, 32);
+    for (int part = 0; part < 2; ++part) {
+        const Vec2 uv = skin->SharedMesh()->GetData().vertices[3 * part].uv;
+        EXPECT_EQ(atlas.At(static_cast<int>(uv.x * 32), static_cast<int>((1 - uv.y) * 32)), colors[part]);
+    }
+}
+
+TEST_F(ModelTest, AnInconsistentModelGivesOneErrorThatNamesIt) {
+    const std::pair<const char*, Json> faults[] = {
+        {"/bufferViews/6/byteOffset", Arm().json["bufferViews"][6]["byteOffset"].get<int>() + 1},
+        {"/accessors/0/count", 1'000'000'000},
+        {"/accessors/1/count", 2},
+        {"/accessors/3/type", "VEC2"},
+        {"/accessors/5/count", 1},
+        {"/accessors/6/bufferView", 70},
+        {"/accessors/6/byteOffset", 1},
+        {"/bufferViews/0/buffer", 3},
+        {"/meshes/0/primitives/0/indices", 99},
+        {"/meshes/0/primitives/0/material", 0},
+        {"/meshes/0/primitives/0/attributes/POSITION", 99},
+        {"/nodes/1/children", {0}},
+        {"/nodes/2/mesh", 4},
+        {"/skins/0/joints/1", 17},
+        {"/skins/0", {{"joints", {0}}}},
+        {"/scenes/0/nodes", {2}},
+        {"/animations/0/channels/0/sampler", 2},
+        {"/buffers/0/uri", "/etc/hostname"}};
+    for (const auto& [path, value] : faults) {
+        SCOPED_TRACE(path);
+        Arm broken;
+        broken.json[Json::json_pointer(path)] = value;
+        EXPECT_FALSE(Load(broken.Glb()));
+        EXPECT_EQ(test::ExpectError("model/arm:arm_mesh.glb"), 1);
+    }
+}
+
+TEST_F(ModelTest, ATruncatedModelGivesOneErrorThatNamesIt) {
+    const std::string whole = Arm().Glb();
+    for (std::size_t length = 0; length < whole.size(); length += 7) {
+        EXPECT_FALSE(Load(whole.substr(0, length)));
+        EXPECT_EQ(test::ExpectError("model/arm:arm_mesh.glb"), 1);
+    }
+}
+
+}  // namespace
+}  // namespace wm
