@@ -1,0 +1,119 @@
+#include <benchmark/benchmark.h>
+
+#include "bench/support/allocations.h"
+#include "engine/anim/animator.h"
+#include "engine/io/asset_bundle.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/prefab_xml.h"
+#include "engine/scene/scene_loop.h"
+
+namespace wm {
+namespace {
+
+constexpr const char* kBundles = WM_CONTENT_DIR "/bundles";
+constexpr const char* kCharacters[] = {"model/role/hero", "model/role/heroine", "model/sprite/cindlamb",
+                                       "model/sprite/brookle", "model/sprite/mossmuff"};
+constexpr int kCharacterCount = 50;
+constexpr int kCharactersInRow = 10;
+constexpr float kSpacing = 1.6F;
+constexpr float kGroundRadius = 80;
+constexpr double kFrameSeconds = 1.0 / 60;
+constexpr int kWarmUpFrames = 600;
+
+// Enabled after the scene's own camera, and above it, with the whole crowd in view.
+constexpr const char* kCamera = R"(<Camera depth="10" fieldOfView="40" at="0 9 -14" rotate="28 0 0"/>)";
+
+void AddBareGround() {
+    Mesh::Data data;
+    for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
+        data.vertices.emplace_back().position = Vec3(corner.x, 0, corner.y) * kGroundRadius;
+    }
+    data.indices = {0, 1, 2, 0, 2, 3};
+    Node::Create("Ground")->Add<MeshRenderer>()->SetSharedMesh(MakeRef<Mesh>(data));
+}
+
+// A scene with running characters around its origin.
+class Crowd {
+public:
+    Crowd(benchmark::State& state, const std::string& scene) {
+        Assets::SetResolver(Assets::FolderResolver(kBundles));
+        Screen::SetSize(1280, 720);
+        if (Assets::OpenBundle(scene)) {
+            Assets::Load<Prefab>(scene)->Instantiate();
+        } else {
+            state.SetLabel("on bare ground: there is no " + scene);
+            AddBareGround();
+        }
+        camera = ParsePrefab(kCamera)->Instantiate()->Get<Camera>();
+        for (int index = 0; index < kCharacterCount; ++index) {
+            AddCharacter(index);
+        }
+        for (int frame = 0; frame < kWarmUpFrames; ++frame) {
+            RunFrame();
+        }
+    }
+
+    ~Crowd() { SceneLoop::Shutdown(); }
+
+    // Everything short of handing the draw calls to the device.
+    void RunFrame() {
+        for (const Handle<Node>& character : characters) {
+            character->Rotate(kUp);
+        }
+        SceneLoop::RunFrame(kFrameSeconds);
+        list.Collect(*camera);
+    }
+
+    DrawList list;
+
+private:
+    void AddCharacter(int index) {
+        const Handle<Node> character = Assets::Load<Prefab>(kCharacters[index % std::size(kCharacters)])->Instantiate();
+        const Vec3 place(index % kCharactersInRow, 0, index / kCharactersInRow);
+        character->SetPosition((place - Vec3(4.5F, 0, 2)) * kSpacing);
+        if (!character->GetInChildren<BlobShadow>()) {
+            character->Add<BlobShadow>();
+        }
+        for (const Handle<Animator>& animator : character->GetAllInChildren<Animator>()) {
+            animator->SetBool("IsRun", true);
+        }
+        characters.push_back(character);
+    }
+
+    Handle<Camera> camera;
+    List<Handle<Node>> characters;
+};
+
+// The targets: at most 2 ms and 150 draw calls, and no allocation.
+void FiftyCharacters(benchmark::State& state, const std::string& scene) {
+    Crowd crowd(state, scene);
+    std::int64_t allocations = 0;
+    for (auto _ : state) {
+        const std::int64_t before = bench::AllocationCount();
+        crowd.RunFrame();
+        allocations += bench::AllocationCount() - before;
+    }
+    state.counters["allocations"] = {static_cast<double>(allocations), benchmark::Counter::kAvgIterations};
+    state.counters["draw calls"] = static_cast<double>(crowd.list.Draws().size());
+}
+BENCHMARK_CAPTURE(FiftyCharacters, Village, "scene/main/village")->Unit(benchmark::kMillisecond);
+
+// The same, drawn at 1280 x 720 with smooth edges, and read back.
+void FiftyCharactersRasterised(benchmark::State& state, const std::string& scene) {
+    Crowd crowd(state, scene);
+    Renderer::Capture();
+    for (auto _ : state) {
+        crowd.RunFrame();
+        Renderer::Capture();
+    }
+    state.counters["triangles"] = Renderer::Stats().triangles;
+}
+BENCHMARK_CAPTURE(FiftyCharactersRasterised, Village, "scene/main/village")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+}  // namespace
+}  // namespace wm
