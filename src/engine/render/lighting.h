@@ -8,10 +8,10 @@ namespace wm {
 /// One sun, ambient light from sky and ground, a rim, and the sky with its fog. A mild afternoon by default.
 struct LightSettings {
     /// The pitch and yaw of the direction in which the light travels.
-    Vec2 sunAngles{48, -35};
+    Vec2 sunAngles{44, -32};
     Color sunColor = Color::FromBytes(255, 243, 218);
     Color skyAmbient = Color::FromBytes(178, 190, 218);
-    Color groundAmbient = Color::FromBytes(158, 140, 146);
+    Color groundAmbient = Color::FromBytes(176, 152, 152);
     Color rimColor = Color::FromBytes(255, 244, 220);
     Color zenithColor = Color::FromBytes(96, 170, 236);
     Color horizonColor = Color::FromBytes(214, 236, 244);

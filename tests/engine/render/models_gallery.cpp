@@ -69,7 +69,7 @@ void FitInCell(Node& model) {
         const Vec3 size = bounds.Size();
         const float scale = kCell * 0.8F / std::max({size.x, size.y, size.z});
         model.SetLocalScale(model.LocalScale() * scale);
-        model.SetLocalPosition(kUp * (-bounds.min.y * scale));
+        model.SetLocalPosition(Vec3(bounds.Center().x, bounds.min.y, bounds.Center().z) * -scale);
     }
 }
 
