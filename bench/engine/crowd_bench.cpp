@@ -71,7 +71,8 @@ public:
 
 private:
     void AddCharacter(int index) {
-        const Handle<Node> character = Assets::Load<Prefab>(kCharacters[index % std::size(kCharacters)])->Instantiate();
+        const Handle<Node> character =
+            Assets::Load<Prefab>(kCharacters[index % std::size(kCharacters)])->Instantiate();
         const Vec3 place(index % kCharactersInRow, 0, index / kCharactersInRow);
         character->SetPosition((place - Vec3(4.5F, 0, 2)) * kSpacing);
         if (!character->GetInChildren<BlobShadow>()) {

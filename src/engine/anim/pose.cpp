@@ -66,7 +66,8 @@ void Pose::AddClip(const Ref<AnimationClip>& clip, Node& root) {
         }
         const Channel wanted = ChannelFor(track, node);
         const auto known = std::ranges::find_if(channels, [&](const Channel& channel) {
-            return channel.node == node && channel.property == wanted.property && channel.field == wanted.field;
+            return channel.node == node && channel.property == wanted.property &&
+                   channel.field == wanted.field;
         });
         const std::size_t index = known - channels.begin();
         if (known == channels.end()) {

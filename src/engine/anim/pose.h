@@ -10,8 +10,8 @@ namespace wm {
 class Component;
 class Node;
 
-/// The properties that a set of clips moves below one node, and their current values. Where a clip has no track
-/// for one of them, it stands for the value the property had when it was bound.
+/// The properties that a set of clips moves below one node, and their current values. Where a clip has no
+/// track for one of them, it stands for the value the property had when it was bound.
 class Pose {
 public:
     /// Binds the next clip, which may be empty. Tracks without a target are skipped.

@@ -1,7 +1,10 @@
 // Draws every camera at its place in the frame.
+#include <GLES3/gl3.h>
+
 #include <algorithm>
 #include <memory>
 
+#include "engine/base/clock.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/painter.h"
@@ -16,6 +19,33 @@ namespace {
 // A picture that is about to be blurred needs no detail, so it is drawn this many times smaller.
 constexpr float kBlurShrink = 4;
 constexpr float kStreakShrink = 2;
+
+constexpr int kSmoothSamples = 4;
+constexpr float kSlowFrameSeconds = 1.0F / 20;
+constexpr int kMostSlowFrames = 15;
+
+// Slow frames in a row. At the limit it stays, and the scene's edges are no longer smoothed.
+int slowFrames = 0;
+
+void WatchPace() {
+    if (slowFrames < kMostSlowFrames) {
+        slowFrames = Time::UnscaledDeltaTime() > kSlowFrameSeconds ? slowFrames + 1 : 0;
+    }
+}
+
+// A screen that is drawn in software has no samples of its own, since they triple the cost of a picture.
+bool NeedsSmoothing(const Camera& camera) {
+    GLint samples = 0;
+    glGetIntegerv(GL_SAMPLES, &samples);
+    return !camera.targetTexture && samples <= 1 && slowFrames < kMostSlowFrames;
+}
+
+RenderTarget& Sized(std::unique_ptr<RenderTarget>& target, glm::ivec2 size, int samples = 1) {
+    if (!target || target->Size() != Vec2(size)) {
+        target = std::make_unique<RenderTarget>(size.x, size.y, samples);
+    }
+    return *target;
+}
 
 template <class Effect>
 const Effect* EnabledEffect(const Camera& camera) {
@@ -54,37 +84,46 @@ void Smear(RenderTarget& from, RenderTarget& to, Vec2 reach, float zoom) {
     Painter::CoverViewport();
 }
 
-void PaintBlurred(const Camera& camera, const BlurOptimized* blur, const MotionBlurEffects* streaks) {
-    static std::unique_ptr<RenderTarget> picture;
-    static std::unique_ptr<RenderTarget> spare;
-    const glm::ivec2 size(glm::ceil(camera.PixelSize() / (blur ? kBlurShrink : kStreakShrink)));
-    if (!picture || picture->Size() != Vec2(size)) {
-        picture = std::make_unique<RenderTarget>(size.x, size.y);
-        spare = std::make_unique<RenderTarget>(size.x, size.y);
-    }
-    picture->BeginDrawing();
-    PaintView(camera, true);
-
-    const float radius = blur ? blur->blurSize : 0;
-    const float zoom = streaks ? streaks->intensity : 0;
-    Smear(*picture, *spare, {radius / camera.Aspect(), 0}, zoom);
-    // A shorter streak the second time fills the gaps between the first one's samples.
-    Smear(*spare, *picture, {0, radius}, zoom / 3);
-
+void Show(RenderTarget& picture, const Camera& camera) {
     BindTarget(camera);
-    picture->Bind(0);
+    picture.Bind(0);
     Shaders::Copy().Use();
     Gl::Apply({.blend = camera.clear == CameraClear::Depth ? BlendMode::Premultiplied : BlendMode::Opaque});
     Painter::CoverViewport();
 }
 
+void PaintSmoothed(const Camera& camera) {
+    static std::unique_ptr<RenderTarget> picture;
+    Sized(picture, camera.PixelSize(), kSmoothSamples).BeginDrawing();
+    PaintView(camera, true);
+    Show(*picture, camera);
+    WatchPace();
+}
+
+void PaintBlurred(const Camera& camera, const BlurOptimized* blur, const MotionBlurEffects* streaks) {
+    static std::unique_ptr<RenderTarget> picture;
+    static std::unique_ptr<RenderTarget> spare;
+    const glm::ivec2 size(glm::ceil(camera.PixelSize() / (blur ? kBlurShrink : kStreakShrink)));
+    Sized(picture, size).BeginDrawing();
+    PaintView(camera, true);
+
+    const float radius = blur ? blur->blurSize : 0;
+    const float zoom = streaks ? streaks->intensity : 0;
+    Smear(*picture, Sized(spare, size), {radius / camera.Aspect(), 0}, zoom);
+    // A shorter streak the second time fills the gaps between the first one's samples.
+    Smear(*spare, *picture, {0, radius}, zoom / 3);
+    Show(*picture, camera);
+}
+
 void PaintCamera(const Camera& camera) {
     const auto* blur = EnabledEffect<BlurOptimized>(camera);
     const auto* streaks = EnabledEffect<MotionBlurEffects>(camera);
+    BindTarget(camera);
     if (blur || streaks) {
         PaintBlurred(camera, blur, streaks);
+    } else if (NeedsSmoothing(camera)) {
+        PaintSmoothed(camera);
     } else {
-        BindTarget(camera);
         PaintView(camera, static_cast<bool>(camera.targetTexture));
     }
 }
@@ -94,11 +133,14 @@ void PaintCameras(bool intoTextures) {
     ordered.clear();
     for (const Handle<Camera>& camera : Camera::All()) {
         if (static_cast<bool>(camera->targetTexture) == intoTextures) {
-            ordered.insert(std::ranges::upper_bound(ordered, camera->depth, {}, &Camera::depth), camera.Get());
+            ordered.insert(std::ranges::upper_bound(ordered, camera->depth, {}, &Camera::depth),
+                           camera.Get());
         }
     }
     // A camera that fills the screen hides all those before it.
-    const auto fills = [&](const Camera* camera) { return !intoTextures && camera->clear != CameraClear::Depth; };
+    const auto fills = [&](const Camera* camera) {
+        return !intoTextures && camera->clear != CameraClear::Depth;
+    };
     const auto last = std::find_if(ordered.rbegin(), ordered.rend(), fills);
     for (auto camera = last == ordered.rend() ? ordered.begin() : last.base() - 1; camera != ordered.end();
          ++camera) {

@@ -191,7 +191,8 @@ void DrawList::AppendRun(const Draw& run) {
         draws.back().indexCount = 0;
     }
     for (int index = run.firstIndex; index < run.firstIndex + run.indexCount; ++index) {
-        quadIndices.push_back(index / kIndicesPerQuad * kCornersPerQuad + kQuadCorners[index % kIndicesPerQuad]);
+        quadIndices.push_back(index / kIndicesPerQuad * kCornersPerQuad +
+                              kQuadCorners[index % kIndicesPerQuad]);
     }
     draws.back().indexCount += run.indexCount;
 }

@@ -98,7 +98,8 @@ std::vector<Mat4> ReadMatrices(const tinygltf::Model& model, int accessor) {
     const Numbers numbers = ReadNumbers(model, accessor, kMatrixNumbers, kMatrixNumbers);
     std::vector<Mat4> matrices(numbers.Count());
     for (int index = 0; index < std::ssize(numbers.values); ++index) {
-        matrices[index / kMatrixNumbers][index / 4 % 4][index % 4] = static_cast<float>(numbers.values[index]);
+        matrices[index / kMatrixNumbers][index / 4 % 4][index % 4] =
+            static_cast<float>(numbers.values[index]);
     }
     return matrices;
 }

@@ -11,7 +11,8 @@ namespace tinygltf {
 class Model;
 }
 
-// Checked access to a glTF file, whose parser takes indices and ranges on trust. All of these throw on a bad one.
+// Checked access to a glTF file, whose parser takes indices and ranges on trust. All of these throw on a bad
+// one.
 namespace wm::gltf {
 
 template <class T>

@@ -1,5 +1,5 @@
-// Reads a .glb file as a prefab. glTF is right-handed with linear colours; mirroring x and encoding the colours
-// here means that nothing else needs to know.
+// Reads a .glb file as a prefab. glTF is right-handed with linear colours; mirroring x and encoding the
+// colours here means that nothing else needs to know.
 #include <tiny_gltf.h>
 
 #include <glm/gtc/color_space.hpp>
@@ -150,7 +150,8 @@ private:
     Ref<Texture> ReadTexture(int index) const {
         const tinygltf::Image& image = At(model.images, At(model.textures, index, "texture").source, "image");
         const std::span<const unsigned char> bytes = gltf::ViewBytes(model, image.bufferView);
-        const auto texture = Texture::Decode({file.bundle, file.name, file.extension, {bytes.begin(), bytes.end()}});
+        const auto texture =
+            Texture::Decode({file.bundle, file.name, file.extension, {bytes.begin(), bytes.end()}});
         texture->SetWrap(TextureWrap::Repeat);
         return texture;
     }
@@ -166,7 +167,8 @@ private:
             material->mainTexture = ReadTexture(texture);
         }
         for (const std::string& key : source.extras.Keys()) {
-            material->SetAttribute(key, source.extras.Get(key).Get<std::string>(), {nullptr, nullptr, file.bundle});
+            material->SetAttribute(key, source.extras.Get(key).Get<std::string>(),
+                                   {nullptr, nullptr, file.bundle});
         }
         return material;
     }

@@ -12,8 +12,9 @@ template <class T>
 using Property = std::pair<std::string_view, T Material::*>;
 
 constexpr std::string_view kMainTexture = "_MainTex";
-constexpr Property<Color> kColors[] = {
-    {"_Color", &Material::color}, {"_MaskColor", &Material::maskColor}, {"_OutlineColor", &Material::outlineColor}};
+constexpr Property<Color> kColors[] = {{"_Color", &Material::color},
+                                       {"_MaskColor", &Material::maskColor},
+                                       {"_OutlineColor", &Material::outlineColor}};
 constexpr Property<float> kFloats[] = {{"_ruvoGlowScale", &Material::glowScale}, {"_Sway", &Material::sway}};
 
 template <class T, std::size_t Count>

@@ -46,7 +46,7 @@ public:
     Vec2 mainTextureScale{1};
 
     Color color;                     ///< "_Color"
-    Color maskColor;     ///< "_MaskColor"
+    Color maskColor;                 ///< "_MaskColor"
     Color outlineColor{0, 0, 0, 0};  ///< "_OutlineColor"
     float glowScale = 1;             ///< "_ruvoGlowScale"
     float sway = 0.1F;               ///< "_Sway"

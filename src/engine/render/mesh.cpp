@@ -29,7 +29,8 @@ Bounds Bounds::Transformed(const Mat4& matrix) const {
     }
     const Vec3 half = Size() * 0.5F;
     const Vec3 center(matrix * Vec4(Center(), 1));
-    const Vec3 reach(glm::abs(matrix[0]) * half.x + glm::abs(matrix[1]) * half.y + glm::abs(matrix[2]) * half.z);
+    const Vec3 reach(glm::abs(matrix[0]) * half.x + glm::abs(matrix[1]) * half.y +
+                     glm::abs(matrix[2]) * half.z);
     return {center - reach, center + reach};
 }
 

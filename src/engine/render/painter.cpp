@@ -21,7 +21,8 @@ using QuadVertex = DrawList::QuadVertex;
 constexpr auto kFloat = VertexAttribute::Type::Float;
 constexpr GLsizeiptr kBoneBlockBytes = sizeof(Vec4) * Mesh::kMaxBones * DrawList::kRowsPerBone;
 
-// Time wraps before it loses precision: after 700 times two pi, where every wave in the shaders nearly repeats.
+// Time wraps before it loses precision: after 700 times two pi, where every wave in the shaders nearly
+// repeats.
 constexpr double kWavePeriod = 4398.23;
 
 // The amount of fog, as a slope and an offset over distance.
@@ -131,7 +132,8 @@ private:
                    .depthTest = true,
                    .depthWrite = material.blend == MaterialBlend::Opaque});
         if (skinned) {
-            glBindBufferRange(GL_UNIFORM_BUFFER, 0, BoneBuffer(), draw.firstBoneRow * sizeof(Vec4), kBoneBlockBytes);
+            glBindBufferRange(GL_UNIFORM_BUFFER, 0, BoneBuffer(), draw.firstBoneRow * sizeof(Vec4),
+                              kBoneBlockBytes);
         } else {
             shader.Set("transform", draw.transform);
         }

@@ -40,7 +40,8 @@ float Coverage(ParticleSprite sprite, Vec2 point) {
         case ParticleSprite::Ring:
             return Inside(radius - 0.9F) * glm::smoothstep(0.62F, 0.84F, radius);
         case ParticleSprite::Star:
-            return std::max(Inside(std::pow(folded.x, 0.6F) + std::pow(folded.y, 0.6F) - 0.92F), glow * 0.45F);
+            return std::max(Inside(std::pow(folded.x, 0.6F) + std::pow(folded.y, 0.6F) - 0.92F),
+                            glow * 0.45F);
         case ParticleSprite::Spark:
             return Inside(folded.x * 2.6F + folded.y * folded.y - 0.7F, 0.2F);
         case ParticleSprite::Puff:
@@ -51,7 +52,8 @@ float Coverage(ParticleSprite sprite, Vec2 point) {
             return Inside(std::min(Disc(point, {0, -0.35F}, 0.54F),
                                    std::max(folded.x * 0.9F + (point.y - 0.9F) * 0.43F, -0.12F - point.y)));
         case ParticleSprite::Shard:
-            return Inside(folded.x * 1.8F + std::abs(point.y + 0.2F) * (point.y > -0.2F ? 0.8F : 1.25F) - 0.86F);
+            return Inside(folded.x * 1.8F + std::abs(point.y + 0.2F) * (point.y > -0.2F ? 0.8F : 1.25F) -
+                          0.86F);
         case ParticleSprite::Heart:
             return Inside(Disc({folded.x, point.y * 1.15F - std::sqrt(folded.x) * 0.62F}, {0, -0.2F}, 0.76F));
         case ParticleSprite::Square:

@@ -6,7 +6,20 @@ namespace wm {
 
 class Texture;
 
-enum class ParticleSprite : int { Glow, Dot, Ring, Star, Spark, Puff, Leaf, Drop, Shard, Heart, Square, Shadow };
+enum class ParticleSprite : int {
+    Glow,
+    Dot,
+    Ring,
+    Star,
+    Spark,
+    Puff,
+    Leaf,
+    Drop,
+    Shard,
+    Heart,
+    Square,
+    Shadow
+};
 
 /// The built-in white shapes, on one sheet so that any number of effects can share a draw call.
 namespace ParticleSprites {

@@ -130,7 +130,8 @@ Ray ParticleSystem::PickStart() const {
             return {outwards * radius, outwards};
         }
         case EmitterShape::Box:
-            return {box * Vec3{Random::Range(-0.5F, 0.5F), Random::Range(-0.5F, 0.5F), Random::Range(-0.5F, 0.5F)},
+            return {box * Vec3{Random::Range(-0.5F, 0.5F), Random::Range(-0.5F, 0.5F),
+                               Random::Range(-0.5F, 0.5F)},
                     kUp};
         case EmitterShape::Sphere:
             break;

@@ -130,10 +130,10 @@ TEST_F(AnimatorTest, AnAnimationLetsGoOfItsNodesWhenItsClipIsOver) {
 }
 
 TEST(AnimatorController, AFaultNamesItsFileAndLine) {
-    for (const std::string fault : {R"(<State name="A" next="B"/>)",
-                                    R"(<State name="A"><To state="A" when="Unknown"/></State>)",
-                                    R"(<Clip name="A"><Track position="1: 0 0 0; 0: 0 0 0"/></Clip>)",
-                                    R"(<Clip name="A"><Track scale=""/></Clip>)", "<Stat/>"}) {
+    for (const std::string fault :
+         {R"(<State name="A" next="B"/>)", R"(<State name="A"><To state="A" when="Unknown"/></State>)",
+          R"(<Clip name="A"><Track position="1: 0 0 0; 0: 0 0 0"/></Clip>)",
+          R"(<Clip name="A"><Track scale=""/></Clip>)", "<Stat/>"}) {
         EXPECT_THAT([&] { Decode("<Controller>\n" + fault + "</Controller>"); },
                     testing::ThrowsMessage<Error>(testing::HasSubstr("Moves.controller:2")));
     }

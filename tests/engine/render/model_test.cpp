@@ -34,7 +34,8 @@ public:
     std::string Glb() const {
         std::string text = json.dump();
         text.resize((text.size() + 3) / 4 * 4, ' ');
-        const std::string chunks = Word(text.size()) + "JSON" + text + Word(data.size()) + "BIN" + '\0' + data;
+        const std::string chunks =
+            Word(text.size()) + "JSON" + text + Word(data.size()) + "BIN" + '\0' + data;
         return "glTF" + Word(2) + Word(12 + chunks.size()) + chunks;
     }
 
@@ -49,7 +50,9 @@ public:
                         "channels": [{"sampler": 0, "target": {"node": 1, "path": "rotation"}}]}]})");
 
 private:
-    static std::string Word(std::uint32_t value) { return {reinterpret_cast<const char*>(&value), sizeof value}; }
+    static std::string Word(std::uint32_t value) {
+        return {reinterpret_cast<const char*>(&value), sizeof value};
+    }
 
     template <class T>
     void AddAccessor(const char* type, int count, const std::vector<T>& numbers) {
@@ -73,7 +76,8 @@ protected:
 
     static Ref<Prefab> Load(std::string glb) {
         const char* wrapper = R"(<Instance src="arm_mesh"><With class="Animator" speed="0.5"/></Instance>)";
-        return MakeRef<AssetBundle>("model/arm", AssetBundle::Files{{"arm.xml", wrapper}, {"arm_mesh.glb", glb}})
+        return MakeRef<AssetBundle>("model/arm",
+                                    AssetBundle::Files{{"arm.xml", wrapper}, {"arm_mesh.glb", glb}})
             ->Load<Prefab>("arm");
     }
 
@@ -109,8 +113,9 @@ TEST_F(ModelTest, OnlyARenderersOwnMaterialIsChanged) {
 
 TEST_F(ModelTest, CombinedPartsKeepTheirOwnBonesAndPictures) {
     const Color colors[] = {{1, 0, 0, 1}, {0, 0, 1, 1}};
-    const PackedTextures packed = PackTextures(
-        {Texture::FromImage(Image::Filled(4, 4, colors[0])), Texture::FromImage(Image::Filled(64, 8, colors[1]))}, 32);
+    const PackedTextures packed = PackTextures({Texture::FromImage(Image::Filled(4, 4, colors[0])),
+                                                Texture::FromImage(Image::Filled(64, 8, colors[1]))},
+                                               32);
     const Handle<Node> other = prefab->Instantiate();
     other->SetPosition({0, 0, 5});
     List<Handle<Node>> bones = skin->Bones();

@@ -95,7 +95,8 @@ protected:
                     const Handle<Node> cell = Node::Create("Cell", stage);
                     arrange(*prefabs[first + index]->Instantiate(cell), name);
                     const Vec2 place(index % kColumns, index / kColumns);
-                    cell->SetPosition(Vec3(place.x - (kColumns - 1) / 2.0F, 0.4F - place.y * 1.15F, 0) * kCell);
+                    cell->SetPosition(Vec3(place.x - (kColumns - 1) / 2.0F, 0.4F - place.y * 1.15F, 0) *
+                                      kCell);
                 }
                 RunFor(kEffectSeconds);
                 Shot(Format("{0}_{1}", name, first / (kColumns * kRows) + 1));

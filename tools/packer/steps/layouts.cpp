@@ -97,7 +97,8 @@ void PlanPrefabTree(Plan& plan, const PrefabTree& tree) {
     }
     const auto styles = std::make_shared<SharedStyles>(plan.ContentRoot(), styleFiles);
     for (const Path& file : sources) {
-        plan.Add(BundleOf(tree, file.lexically_relative(plan.ContentRoot() / tree.folder)), styles->InputsOf(file),
+        plan.Add(BundleOf(tree, file.lexically_relative(plan.ContentRoot() / tree.folder)),
+                 styles->InputsOf(file),
                  [=](Output& output) { output.Add(file.filename().string(), styles->Expand(file)); });
     }
 }
