@@ -21,11 +21,15 @@ float SpringShare(float strength, float seconds) {
 
 Handle<SpringPosition> SpringPosition::Begin(Handle<Node> moved, Vec3 target, float strength) {
     const Handle<SpringPosition> spring = moved->GetOrAdd<SpringPosition>();
-    spring->target = target;
-    spring->strength = strength;
-    spring->onFinished = nullptr;
-    spring->SetEnabled(true);
+    spring->Aim(target, strength);
     return spring;
+}
+
+void SpringPosition::Aim(Vec3 newTarget, float newStrength) {
+    target = newTarget;
+    strength = newStrength;
+    onFinished = nullptr;
+    SetEnabled(true);
 }
 
 void SpringPosition::Describe(Fields& fields) {

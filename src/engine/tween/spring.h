@@ -15,6 +15,9 @@ class SpringPosition : public Component {
 public:
     static Handle<SpringPosition> Begin(Handle<Node> moved, Vec3 target, float strength);
 
+    /// Sets off afresh, without the earlier `onFinished`.
+    void Aim(Vec3 newTarget, float newStrength);
+
     void Describe(Fields& fields) override;
     void OnAttach() override;
     void Update() override;

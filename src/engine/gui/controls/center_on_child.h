@@ -21,6 +21,7 @@ public:
 
     void Describe(Fields& fields) override;
     void OnEnable() override;
+    void Start() override;
     void OnDisable() override;
 
     float springStrength = 8;

@@ -59,7 +59,6 @@ private:
         Handle<Node> parent;
         int siblingIndex = 0;
         Vec3 position;
-        Vec3 scale{1};
     };
 
     bool AcceptsDrag(Vec2 totalDelta) const;

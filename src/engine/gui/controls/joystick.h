@@ -31,7 +31,7 @@ public:
     float radius = 100;
 
 private:
-    void FollowTouch();
+    Vec2 PushOfTouch() const;
     std::optional<Vec2> KeyPush() const;
     void Push(std::optional<Vec2> push);
 

@@ -26,7 +26,7 @@ public:
     /// Around the shown widgets, measured now.
     Rect ContentBounds() const;
 
-    /// Before the next picture, updates the bars and starts back from beyond the content's end. Grids and
+    /// At its next update, corrects the bars and starts back from beyond the content's end. Grids and
     /// tables call it themselves.
     void InvalidateBounds() { boundsChanged = true; }
 
@@ -119,7 +119,7 @@ private:
     bool dragging = false;
     bool moving = false;
     bool boundsChanged = true;
-    bool barsStale = true;
+    double barsDueAt = 0;
 };
 
 /// The spring of a scroll view: the clip rectangle stays where it is on the screen. A target beyond the

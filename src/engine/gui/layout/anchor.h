@@ -9,6 +9,7 @@ struct AnchorTarget {
     enum class Kind : int {
         Screen,      ///< Its sides keep clear of a notch; stretching covers all of it.
         FullScreen,  ///< Its very edges.
+        Parent,
         Node,
     };
 
@@ -31,7 +32,6 @@ public:
 
     void Describe(Fields& fields) override;
     void OnFieldsChanged() override;
-    void OnEnable() override;
     void LateUpdate() override;
 
     Pivot side = Pivot::Center;
@@ -45,6 +45,7 @@ public:
 private:
     /// In the parent's space.
     std::optional<Rect> TargetRect() const;
+    Rect ScreenRect() const;
     bool Stretches(int axis) const;
 
     /// Resizes along one axis, and returns where the node then belongs on it.

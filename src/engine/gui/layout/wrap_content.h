@@ -56,6 +56,15 @@ protected:
 
     /// While set, wrapping fills the children that stay where they are, too.
     bool firstTime = true;
+
+private:
+    struct Destination {
+        float coordinate;
+        bool limited;
+    };
+
+    /// Where whole blocks take a child that is to be as near to the view's centre as the limits allow.
+    Destination DestinationOf(float coordinate, float center, float block) const;
 };
 
 }  // namespace wm

@@ -1,0 +1,66 @@
+#include "engine/gui/layout/arranger.h"
+
+#include "engine/gui/controls/button.h"
+#include "engine/gui/controls/scroll_view.h"
+#include "engine/gui/layout/placement.h"
+#include "engine/scene/fields.h"
+#include "engine/tween/transform_tweens.h"
+
+namespace wm {
+
+void Arranger::Describe(Fields& fields) {
+    fields.Add("sorting", sorting);
+    fields.Add("hideInactive", hideInactive);
+    fields.Add("pivot", pivot);
+}
+
+void Arranger::LateUpdate() {
+    Refresh();
+}
+
+void Arranger::Refresh() {
+    if (pending) {
+        Reposition();
+    }
+}
+
+void Arranger::Reposition() {
+    pending = false;
+    RefreshChildLayouts(*node);
+    Arrange();
+    NotifyScrollView();
+    onReposition();
+}
+
+List<Handle<Node>> Arranger::SortedChildren() const {
+    auto children = node->Children().FindAll([this](const Handle<Node>& child) { return GetsPlace(*child); });
+    if (sorting == Sorting::Alphabetic) {
+        children.Sort([](const Handle<Node>& a, const Handle<Node>& b) { return a->Name() < b->Name(); });
+    } else if (sorting == Sorting::Custom && onCustomSort) {
+        children.Sort(
+            [this](const Handle<Node>& a, const Handle<Node>& b) { return onCustomSort(a, b) < 0; });
+    }
+    return children;
+}
+
+Vec2 Arranger::TopLeftOf(Vec2 blockSize) const {
+    return (Vec2(0, 1) - PivotOffset(pivot)) * blockSize;
+}
+
+Rect Arranger::AtRestScale(const Node& child, const Rect& rect) {
+    Vec2 scale(child.LocalScale());
+    if (const Handle<TweenScale> tween = child.Get<TweenScale>(); tween && tween->Enabled()) {
+        scale = Vec2(tween->to);
+    } else if (const Handle<Button> button = child.Get<Button>()) {
+        scale = Vec2(button->RestScale());
+    }
+    return {glm::min(rect.min * scale, rect.max * scale), glm::max(rect.min * scale, rect.max * scale)};
+}
+
+void Arranger::NotifyScrollView() const {
+    if (const Handle<ScrollView> view = node->GetInParent<ScrollView>()) {
+        view->InvalidateBounds();
+    }
+}
+
+}  // namespace wm

@@ -1,0 +1,84 @@
+#include "engine/gui/layout/grid.h"
+
+#include "engine/gui/layout/placement.h"
+#include "engine/scene/fields.h"
+
+namespace wm {
+namespace {
+
+// Turns sizes into where each begins, and adds where the last one ends.
+List<float> Edges(const List<float>& sizes, float gap) {
+    List<float> edges{0.0F};
+    for (const float size : sizes) {
+        edges.push_back(edges.back() + size + gap);
+    }
+    edges.back() -= gap;
+    return edges;
+}
+
+}  // namespace
+
+WM_COMPONENT(Grid);
+WM_COMPONENT(Table);
+
+void Grid::Describe(Fields& fields) {
+    Arranger::Describe(fields);
+    fields.Add("cell", cell);
+    fields.Add("columns", columns);
+    fields.Add("rows", rows);
+}
+
+void Grid::Arrange() {
+    const List<Handle<Node>> children = SortedChildren();
+    const int count = children.Count();
+    if (count == 0) {
+        return;
+    }
+    const bool byColumn = rows > 0 && columns <= 0;
+    const int perLine = std::min(count, byColumn ? rows : columns > 0 ? columns : count);
+    const auto cellsAt = [&](int inLine, int line) {
+        return byColumn ? Vec2(line, inLine) : Vec2(inLine, line);
+    };
+    const Vec2 first = TopLeftOf(cellsAt(perLine - 1, (count - 1) / perLine) * cell);
+    for (int index = 0; index < count; ++index) {
+        SetLocalXY(*children[index],
+                   first + cellsAt(index % perLine, index / perLine) * Vec2(cell.x, -cell.y));
+    }
+}
+
+void Table::Describe(Fields& fields) {
+    Arranger::Describe(fields);
+    fields.Add("columns", columns);
+    fields.Add("gap", gap);
+    fields.Add("cellAlign", cellAlign);
+}
+
+void Table::Arrange() {
+    const List<Handle<Node>> children = SortedChildren();
+    const int count = children.Count();
+    if (count == 0) {
+        return;
+    }
+    const int perRow = columns > 0 ? std::min(columns, count) : count;
+    List<Rect> bounds;
+    List<float> widths(perRow);
+    List<float> heights((count - 1) / perRow + 1);
+    for (int index = 0; index < count; ++index) {
+        const Node& child = *children[index];
+        bounds.push_back(AtRestScale(child, WidgetBounds(child, child).value_or(Rect{})));
+        widths[index % perRow] = std::max(widths[index % perRow], bounds.back().Size().x);
+        heights[index / perRow] = std::max(heights[index / perRow], bounds.back().Size().y);
+    }
+
+    const List<float> lefts = Edges(widths, gap.x);
+    const List<float> tops = Edges(heights, gap.y);
+    const Vec2 topLeft = TopLeftOf({lefts.back(), tops.back()});
+    for (int index = 0; index < count; ++index) {
+        const Vec2 cellSize{widths[index % perRow], heights[index / perRow]};
+        const Vec2 cellMin = topLeft + Vec2(lefts[index % perRow], -tops[index / perRow] - cellSize.y);
+        const Vec2 slack = (cellSize - bounds[index].Size()) * PivotOffset(cellAlign);
+        SetLocalXY(*children[index], cellMin + slack - bounds[index].min);
+    }
+}
+
+}  // namespace wm

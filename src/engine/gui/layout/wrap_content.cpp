@@ -1,0 +1,111 @@
+#include "engine/gui/layout/wrap_content.h"
+
+#include "engine/base/checked.h"
+#include "engine/gui/controls/scroll_view.h"
+#include "engine/gui/gui_input.h"
+#include "engine/gui/layout/placement.h"
+#include "engine/scene/fields.h"
+
+namespace wm {
+
+WM_COMPONENT(WrapContent);
+
+void WrapContent::Describe(Fields& fields) {
+    fields.Add("itemSize", itemSize);
+    fields.Add("cullContent", cullContent);
+    fields.Add("minIndex", minIndex);
+    fields.Add("maxIndex", maxIndex);
+    fields.Add("hideInactive", hideInactive);
+}
+
+void WrapContent::Start() {
+    SortBasedOnScrollMovement();
+    Wrap();
+    if (scrollView) {
+        panel->onClipMove.Add(this, &WrapContent::Wrap);
+    }
+    firstTime = false;
+}
+
+bool WrapContent::CacheScrollView() {
+    panel = node->GetInParent<Panel>();
+    scrollView = panel ? panel->GetNode()->Get<ScrollView>() : nullptr;
+    if (scrollView && scrollView->movement == ScrollView::Movement::Both) {
+        scrollView = nullptr;
+    }
+    horizontal = scrollView && scrollView->movement == ScrollView::Movement::Horizontal;
+    return static_cast<bool>(scrollView);
+}
+
+void WrapContent::SortBasedOnScrollMovement() {
+    if (!CacheScrollView()) {
+        return;
+    }
+    children = node->Children();
+    children.RemoveAll([this](const Handle<Node>& child) { return hideInactive && !child->ActiveSelf(); });
+    ResetChildPositions();
+}
+
+void WrapContent::ResetChildPositions() {
+    for (int index = 0; index < children.Count(); ++index) {
+        const auto distance = static_cast<float>(index * itemSize);
+        SetLocalXY(*children[index], horizontal ? Vec2(distance, 0) : Vec2(0, -distance));
+        UpdateItem(children[index], index);
+    }
+}
+
+void WrapContent::UpdateItem(Handle<Node> child, int wrapIndex) {
+    const float distance = horizontal ? child->LocalPosition().x : -child->LocalPosition().y;
+    onInitializeItem(child, wrapIndex, RoundToInt(distance / static_cast<float>(itemSize)));
+}
+
+void WrapContent::Wrap() {
+    WrapLines(children.Count());
+}
+
+void WrapContent::WrapLines(int lineCount) {
+    if (!scrollView || lineCount <= 0 || itemSize <= 0) {
+        return;
+    }
+    const int axis = horizontal ? 0 : 1;
+    const auto size = static_cast<float>(itemSize);
+    const float block = static_cast<float>(lineCount) * size;
+    const Rect view =
+        TransformRect(node->WorldToLocal() * panel->GetNode()->LocalToWorld(), panel->LocalRect());
+    Vec2 shown{view.min[axis], view.max[axis]};
+    if (minIndex != maxIndex) {
+        // A view beyond an end finds its way back by the last line, so that stays on.
+        shown = {std::min(shown.x, maxIndex * size), std::max(shown.y, minIndex * size)};
+    }
+    bool allWithinRange = true;
+    for (int index = 0; index < children.Count(); ++index) {
+        const Handle<Node> child = children[index];
+        Vec2 position(child->LocalPosition());
+        const Destination destination = DestinationOf(position[axis], view.Center()[axis], block);
+        allWithinRange = allWithinRange && !destination.limited;
+        if (std::exchange(position[axis], destination.coordinate) != destination.coordinate || firstTime) {
+            SetLocalXY(*child, position);
+            UpdateItem(child, index);
+        }
+        if (cullContent && !GuiInput::IsPressed(child)) {
+            child->SetActive(position[axis] > shown.x - size && position[axis] < shown.y + size);
+        }
+    }
+    scrollView->restrictWithinPanel = !allWithinRange;
+    scrollView->InvalidateBounds();
+}
+
+// After a jump of the view the way may be several blocks long; it ends early at a limit.
+WrapContent::Destination WrapContent::DestinationOf(float coordinate, float center, float block) const {
+    const float away = center - coordinate;
+    const float wanted = std::max(std::ceil(std::abs(away) / block - 0.5F), 0.0F);
+    float allowed = wanted;
+    if (minIndex != maxIndex) {
+        const float limit = static_cast<float>(away > 0 ? maxIndex : minIndex) * static_cast<float>(itemSize);
+        const float room = away > 0 ? limit - coordinate : coordinate - limit;
+        allowed = std::clamp(std::floor(room / block), 0.0F, wanted);
+    }
+    return {coordinate + std::copysign(allowed * block, away), allowed < wanted};
+}
+
+}  // namespace wm

@@ -1,0 +1,135 @@
+#include "engine/gui/controls/scroll_view.h"
+
+#include "engine/gui/controls/button.h"
+#include "engine/gui/controls/center_on_child.h"
+#include "engine/gui/controls/slider.h"
+#include "engine/gui/layout/grid.h"
+#include "engine/gui/layout/wrap_content.h"
+#include "support/harness.h"
+
+namespace wm {
+namespace {
+
+class ScrollViewTest : public test::GuiTest {
+protected:
+    void Load(std::string_view xml, int cellCount) {
+        view = Build(xml)->GetInChildren<ScrollView>();
+        cells = Find("Cells");
+        for (int index = 1; index < cellCount; ++index) {
+            cells->Child(0)->Clone(cells);
+        }
+    }
+
+    // Twenty rows of 100 in a view of 400, so that it scrolls from y = 50 to y = 1650.
+    void LoadList() {
+        Load(R"(<Node><ScrollView name="View" at="0 50" size="300 400" padding="0 0" verticalBar="../Bar">
+            <Grid name="Cells" at="0 150" columns="1"><Button size="300 100" pressScale="1"/></Grid></ScrollView>
+            <ScrollBar name="Bar" at="200 0" size="20 400"><ColorRect name="Foreground"/></ScrollBar></Node>)",
+             20);
+        cells->Get<Grid>()->RequestReposition();
+        Step();
+    }
+
+    Vec3 RestingPlace() {
+        EXPECT_TRUE(RunUntil([this] { return !view->IsMoving(); }));
+        return glm::round(view->GetNode()->LocalPosition());
+    }
+
+    Handle<ScrollView> view;
+    Handle<Node> cells;
+};
+
+TEST_F(ScrollViewTest, CoastsAfterADragOnACellWhichIsNoClick) {
+    LoadList();
+    const Rect window = view->GetPanel()->WorldRect();
+    cells->Child(2)->Get<Button>()->SetOnClick([] { FAIL(); });
+    Drag(cells->Child(2), {30, 200});
+    const Vec3 rest = RestingPlace();
+    EXPECT_GT(rest.y, 350);
+    EXPECT_EQ(rest.x, 0);
+    EXPECT_NEAR(view->GetPanel()->WorldRect().min.y, window.min.y, 0.1);
+}
+
+TEST_F(ScrollViewTest, ComesBackFromBeyondEitherEndAndWhenTheContentShrinks) {
+    LoadList();
+    Drag("View", {0, -300});
+    EXPECT_EQ(RestingPlace().y, 50);
+    view->SpringTo({0, 5000, 0}, 50);
+    EXPECT_EQ(RestingPlace().y, 1650);
+    EXPECT_EQ(view->VerticalBar()->Value(), 1);
+
+    for (int index = 2; index < cells->ChildCount(); ++index) {
+        cells->Child(index)->SetActive(false);
+    }
+    cells->Get<Grid>()->RequestReposition();
+    Step(2);
+    EXPECT_EQ(RestingPlace().y, 50);
+    EXPECT_FALSE(IsShown("Bar"));
+}
+
+TEST_F(ScrollViewTest, FollowsTheWheelAndItsBar) {
+    LoadList();
+    Scroll("View", -2);
+    EXPECT_EQ(RestingPlace().y, 330);
+    Scroll("View", 10);
+    EXPECT_EQ(RestingPlace().y, 50);
+    TapAt({200, 0});
+    EXPECT_EQ(RestingPlace().y, 850);
+
+    // To the end, and to the end again after it has moved on.
+    view->VerticalBar()->SetValue(1);
+    cells->Child(0)->Clone(cells);
+    cells->Get<Grid>()->RequestReposition();
+    view->VerticalBar()->SetValue(1);
+    EXPECT_EQ(RestingPlace().y, 1750);
+    view->Reveal(cells->Child(3));
+    EXPECT_EQ(RestingPlace().y, 350);
+}
+
+TEST_F(ScrollViewTest, PagesSnapAndAPagerMayTakeOver) {
+    Load(R"(<ScrollView name="View" size="600 300" movement="Horizontal">
+        <Grid name="Cells" cell="600 300"><With class="CenterOnChild"/><Widget size="600 300"/></Grid></ScrollView>)",
+         4);
+    cells->Get<Grid>()->Reposition();
+    RestingPlace();
+    const Handle<CenterOnChild> center = cells->Get<CenterOnChild>();
+    int finishes = 0;
+    center->onFinished.Add(nullptr, [&] { ++finishes; });
+
+    Drag("View", {-250, 0}, 0.1F);
+    EXPECT_EQ(RestingPlace().x, -600);
+    Drag("View", {-60, 0}, 1);
+    EXPECT_EQ(RestingPlace().x, -600);
+
+    view->onMomentumMove = [this] {
+        view->SpringTo(view->GetNode()->Get<SpringPanel>()->target - Vec3(600, 0, 0), 8);
+    };
+    Drag("View", {-60, 0}, 1);
+    EXPECT_EQ(RestingPlace().x, -1200);
+    EXPECT_EQ(center->Centered(), cells->Child(2));
+    EXPECT_EQ(finishes, 3);
+}
+
+TEST_F(ScrollViewTest, AFewChildrenWrapThroughALongList) {
+    Load(R"(<ScrollView name="View" size="300 400" padding="0 0">
+        <WrapContent name="Cells" at="0 150" minIndex="-99"><Widget size="300 100"/></WrapContent></ScrollView>)",
+         8);
+    const Handle<WrapContent> wrap = cells->Get<WrapContent>();
+    List<int> entries(8);
+    wrap->onInitializeItem = [&](Handle<Node>, int child, int entry) { entries[child] = entry; };
+    wrap->SortBasedOnScrollMovement();
+
+    view->SpringTo({0, 5000, 0}, 50);
+    EXPECT_EQ(RestingPlace().y, 5000);
+    EXPECT_EQ(entries, (List<int>{48, 49, 50, 51, 52, 53, 54, 55}));
+    Scroll("View", -100);
+    EXPECT_EQ(RestingPlace().y, 9600);
+    EXPECT_EQ(std::ranges::max(entries.Items()), 99);
+    view->SpringTo({0, 20000, 0}, 50);
+    EXPECT_EQ(RestingPlace().y, 9600);
+    view->ResetPosition();
+    EXPECT_EQ(entries, (List<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+}
+
+}  // namespace
+}  // namespace wm

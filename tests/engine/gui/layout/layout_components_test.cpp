@@ -1,0 +1,86 @@
+#include "engine/gui/label.h"
+#include "engine/gui/layout/grid.h"
+#include "engine/gui/ui_root.h"
+#include "engine/tween/transform_tweens.h"
+#include "support/harness.h"
+
+namespace wm {
+namespace {
+
+class LayoutComponentsTest : public test::GuiTest {
+protected:
+    Vec2 At(const test::Target& target) const { return glm::round(Vec2(Find(target)->LocalPosition())); }
+
+    Vec4 EdgesOf(const test::Target& target) const {
+        const Rect rect = Get<Widget>(target)->WorldRect();
+        return glm::round(Vec4(rect.min, rect.max));
+    }
+};
+
+TEST_F(LayoutComponentsTest, AGridSortsByNameAsTextWhenAsked) {
+    const Handle<Node> node = Build(R"(<Grid cell="100 50" columns="2" sorting="Alphabetic">
+        <Node name="9"/><Node name="10"/><Node name="0" active="false"/><Node name="2"/></Grid>)");
+    const Handle<Grid> grid = node->Get<Grid>();
+    EXPECT_EQ(At("10"), Vec2(0, 0));
+    EXPECT_EQ(At("2"), Vec2(100, 0));
+    EXPECT_EQ(At("9"), Vec2(0, -50));
+
+    Find("0")->SetActive(true);
+    grid->RequestReposition();
+    EXPECT_EQ(At("9"), Vec2(0, -50));
+    Step();
+    EXPECT_EQ(At("9"), Vec2(100, -50));
+
+    node->SetActive(false);
+    grid->columns = 0;
+    grid->rows = 3;
+    grid->pivot = Pivot::Center;
+    grid->Reposition();
+    EXPECT_EQ(At("9"), Vec2(50, 50));
+}
+
+TEST_F(LayoutComponentsTest, ATableMeasuresItsRowsAfterTheyAreLaidOut) {
+    Build(R"(<Table gap="0 10">
+        <Node name="Tall">
+          <Widget name="Frame" anchorTo="../Text" stretch="Both" margin="-5 -5 -5 -5"/>
+          <Widget name="Text" size="90 40" pivot="TopLeft"/></Node>
+        <Grid name="Icons" columns="1" cell="30 30"><Widget size="30 30"/><Widget size="30 30"/></Grid>
+        <Widget name="Last" size="60 20"/></Table>)");
+    EXPECT_EQ(EdgesOf("Frame"), Vec4(0, -50, 100, 0));
+    EXPECT_EQ(EdgesOf("Last"), Vec4(0, -150, 60, -130));
+}
+
+TEST_F(LayoutComponentsTest, ARowFollowsItsChildrenUnasked) {
+    Build(
+        R"(<Row gap="10"><Widget name="Coin" size="40 40"/><Label name="Cost"/><Widget name="Tag" size="50 20"/></Row>)");
+    EXPECT_EQ(EdgesOf("Coin"), Vec4(-50, -20, -10, 20));
+    Get<Label>("Cost")->SetText("12,000");
+    Find("Tag")->SetActive(false);
+    Step();
+    EXPECT_EQ(EdgesOf("Cost").x, EdgesOf("Coin").z + 10);
+    EXPECT_EQ(EdgesOf("Cost").z, -EdgesOf("Coin").x);
+}
+
+TEST_F(LayoutComponentsTest, AnchorsFollowTheScreenButTravelWithATweenedWindow) {
+    const Handle<Node> window = Build(R"(<Node>
+        <With class="TweenPosition" enabled="false" to="0 500"/><With class="TweenScale" enabled="false"/>
+        <Widget name="Shade" stretch="Both"/>
+        <Widget name="Close" size="80 80" anchor="TopRight" at="-40 -40">
+          <Widget name="Dot" size="10 10" anchor="BottomLeft" anchorTo="Parent"/></Widget></Node>)");
+    EXPECT_EQ(EdgesOf("Close"), Vec4(880, 460, 960, 540));
+    EXPECT_EQ(At("Dot"), Vec2(-40, -40));
+
+    SetScreen(test::kScreen20x9, 40);
+    EXPECT_EQ(EdgesOf("Shade"), Vec4(-1200, -540, 1200, 540));
+    EXPECT_EQ(EdgesOf("Close").z, 1140);
+    SetScreen(test::kScreen4x3);
+    EXPECT_EQ(EdgesOf("Close"), Vec4(660, 480, 720, 540));
+
+    const Handle<Node> copy = Find("Close")->Clone(window);
+    window->Get<TweenPosition>()->Sample(1);
+    Step();
+    EXPECT_EQ(At(copy), Vec2(920, 680));
+}
+
+}  // namespace
+}  // namespace wm
