@@ -15,11 +15,16 @@ struct MessageConfig : ConfigBase {
     std::string Message;
 };
 
-using MessageConfigMgr = ConfigMgrTemplate<std::string, MessageConfig>;
+/// Also gives the layouts their "@Key" texts.
+class MessageConfigMgr : public Singleton<MessageConfigMgr>, public ConfigTable<std::string, MessageConfig> {
+protected:
+    void OnLoaded() override;
+};
 
 using PreMessageConfig = MessageConfig;
 
-/// The texts that exist before any bundle is downloaded. Read through `PreMsgCfgTool`.
+/// The texts that exist before any bundle is downloaded. Read through `PreMsgCfgTool`, and by layouts
+/// for a key that the message table lacks.
 class PreMessageConfigMgr : public Singleton<PreMessageConfigMgr> {
 public:
     void Load(std::string_view text);

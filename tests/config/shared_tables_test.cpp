@@ -6,6 +6,7 @@
 #include "config/message_config.h"
 #include "config/msg_cfg_tool.h"
 #include "config/reward_config_mgr.h"
+#include "engine/gui/localiser.h"
 #include "items/reward_item.h"
 #include "support/game/tables.h"
 #include "support/log_check.h"
@@ -33,6 +34,16 @@ TEST(MsgCfgTool, AMissingKeyShowsItself) {
     EXPECT_EQ(PreMsgCfgTool::GetMessage("Retry", "TRY"), "TRY");
     EXPECT_EQ(PreMsgCfgTool::GetMessage("Retry"), "Retry");
     EXPECT_EQ(ExpectError("premessage no config key Retry"), 2);
+}
+
+TEST(MessageConfigMgr, LayoutTextsFollowTheTablesAsTheyArrive) {
+    const LocalText title = LocalText::FromKey("Title");
+    const LocalText early = LocalText::FromKey("Early");
+    PreMessageConfigMgr::Instance().Load(test::TableOf("Id|Message", {"Title|before", "Early|only here"}));
+    EXPECT_EQ(title.Get(), "before");
+    FillTable<MessageConfigMgr>("Id|Message", {"Title|after"});
+    EXPECT_EQ(title.Get(), "after");
+    EXPECT_EQ(early.Get(), "only here");
 }
 
 TEST(ConstValueTool, AValueOfAnotherFormIsZero) {

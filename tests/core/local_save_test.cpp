@@ -4,6 +4,7 @@
 
 #include "core/client_config.h"
 #include "engine/io/settings_store.h"
+#include "engine/platform/application.h"
 #include "engine/platform/credential_store.h"
 #include "support/temp_folder.h"
 
@@ -36,10 +37,12 @@ TEST(LocalSave, AValueEditedOutsideTheGameReadsAsTheDefault) {
 
 TEST(LocalSave, NothingOfACredentialReachesTheSettingsFile) {
     const test::TempFolder folder;
+    setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + folder / "no-bus").c_str(), 1);
+    ASSERT_FALSE(CredentialStore::OpenKeyring("test"));
     SettingsStore::Shared().OpenFile(folder / "settings.json");
     LocalSave::SetString(LocalSaveDef::LOGIN_ACCOUNT, "robin");
     LocalSave::SetString(LocalSaveDef::LOGIN_PASSWORD, "hush");
-    SettingsStore::Shared().Flush();
+    Application::Shutdown();
 
     EXPECT_EQ(LocalSave::GetString(LocalSaveDef::LOGIN_PASSWORD), "hush");
     EXPECT_THAT(folder.Read("settings.json"), testing::AllOf(HasSubstr("robin"), Not(HasSubstr("PASSWORD"))));

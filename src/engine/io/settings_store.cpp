@@ -6,6 +6,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/io/files.h"
+#include "engine/platform/application.h"
 #include "engine/scene/scene_loop.h"
 
 namespace wm {
@@ -33,6 +34,7 @@ void SettingsStore::Open(std::string newName, std::string_view text, Writer newW
     Flush();
     if (!writer) {
         SceneLoop::On(SceneLoop::Phase::FrameEnded).Add(this, &SettingsStore::FlushWhenDue);
+        Application::OnPause().Add(this, [this](bool) { Flush(); });
     }
     name = std::move(newName);
     writer = std::move(newWriter);

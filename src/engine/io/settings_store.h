@@ -40,7 +40,8 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    /// Writes the changes now. The application calls it when it pauses and before it ends.
+    /// Writes the changes now. That also happens when the application pauses and, for the shared stores,
+    /// when it ends.
     void Flush();
 
 private:

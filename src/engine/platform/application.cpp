@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/audio/audio.h"
+#include "engine/platform/credential_store.h"
 #include "engine/platform/display.h"
 #include "engine/platform/input.h"
 #include "engine/scene/scene_loop.h"
@@ -121,6 +122,8 @@ void Shutdown() {
     quitting = true;
     Guard("Quit", OnQuit());
     SceneLoop::Shutdown();
+    SettingsStore::Shared().Flush();
+    CredentialStore::Shared().Flush();
     quitting = false;
 }
 

@@ -10,7 +10,7 @@ namespace wm::CredentialStore {
 SettingsStore& Shared();
 
 /// Connects the store to the keyring's entry for `profile`, and tells whether there is a keyring. It may ask
-/// the user to unlock it, so only the application's start calls it, and no test.
+/// the user to unlock it, so only the application's start calls it.
 bool OpenKeyring(const std::string& profile);
 
 }  // namespace wm::CredentialStore
