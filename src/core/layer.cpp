@@ -1,5 +1,7 @@
 #include "core/layer.h"
 
+#include "engine/base/pending.h"
+#include "engine/render/renderable.h"
 #include "engine/scene/node.h"
 
 namespace wm {
@@ -16,6 +18,20 @@ void Layer::SetLayer(Handle<Node> node, int layer) {
     if (node) {
         node->SetLayerRecursively(layer);
     }
+}
+
+void SortingLayer::SetOrder(Handle<Node> node, int order) {
+    for (const Handle<Renderable>& renderer : node->GetAllInChildren<Renderable>(false)) {
+        renderer->SetSortingOrder(order);
+    }
+}
+
+void SortingLayer::AddOrder(Handle<Node> node, int delta) {
+    for (const Handle<Renderable>& renderer : node->GetAllInChildren<Renderable>(false)) {
+        renderer->SetSortingOrder(renderer->SortingOrder() + delta);
+    }
+    // These components apply their own order every frame, so theirs must move by `delta` too.
+    Pending("MeshSortingOrder.order");
 }
 
 bool Tag::IsTagName(Handle<Node> node, eSceneNodeTag tag) {

@@ -35,6 +35,13 @@ public:
     static constexpr int SpriteEnemyLayerMask = 19;
 };
 
+/// The sorting order of the active renderers on and below a node.
+class SortingLayer {
+public:
+    static void SetOrder(Handle<Node> node, int order);
+    static void AddOrder(Handle<Node> node, int delta);
+};
+
 enum class eSceneNodeTag : int { eGOT_SceneGround, eGOT_FightObject, eGOT_Cnt };
 
 class Tag {

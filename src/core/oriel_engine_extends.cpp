@@ -1,5 +1,9 @@
 #include "core/oriel_engine_extends.h"
 
+#include "engine/anim/animator.h"
+#include "engine/render/material.h"
+#include "engine/render/renderable.h"
+
 namespace wm::OrielEngineExtends {
 
 Handle<Node> FindChildWithPath(NodeOf node, std::string_view path) {
@@ -114,6 +118,26 @@ void SetScaleX(NodeOf node, float x) {
 
 float GetScaleX(NodeOf node) {
     return node ? node->LocalScale().x : 0;
+}
+
+void SetMaterial(NodeOf node, const Action<Material&>& action) {
+    if (!node || !action) {
+        return;
+    }
+    for (const Handle<Renderable>& renderer : node->GetAllInChildren<Renderable>()) {
+        for (const Ref<Material>& material :
+             renderer->GetMaterials().FindAll([](const auto& slot) { return bool(slot); })) {
+            action(*material);
+        }
+    }
+}
+
+bool HasParameter(const Handle<Animator>& animator, std::string_view name) {
+    return animator && animator->HasParameter(name);
+}
+
+bool HasAnimationClip(const Handle<Animator>& animator, std::string_view clipName) {
+    return animator && animator->Controller() && animator->FindClip(clipName);
 }
 
 }  // namespace wm::OrielEngineExtends

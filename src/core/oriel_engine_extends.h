@@ -74,6 +74,14 @@ void SetScale(NodeOf node, float scale);
 void SetScaleX(NodeOf node, float x);
 float GetScaleX(NodeOf node);
 
+/// Visits the own materials of every renderer on and below the node, active or not.
+void SetMaterial(NodeOf node, const Action<Material&>& action);
+
+bool HasParameter(const Handle<Animator>& animator, std::string_view name);
+
+/// False for an animator without a controller.
+bool HasAnimationClip(const Handle<Animator>& animator, std::string_view clipName);
+
 /// The distinct items for which the condition holds, in order.
 template <class T, class SelectCondition>
 List<T> SiftingList(const List<T>& items, SelectCondition condition) {
