@@ -1,0 +1,185 @@
+#include "engine/base/format.h"
+#include "engine/gui/custom_widget.h"
+#include "engine/gui/font.h"
+#include "engine/gui/sprite.h"
+#include "engine/gui/texture_widget.h"
+#include "engine/gui/ui_root.h"
+#include "engine/io/asset_bundle.h"
+#include "engine/render/render_target.h"
+#include "engine/render/renderer.h"
+#include "support/harness.h"
+#include "support/test_atlas.h"
+
+namespace wm::test {
+namespace {
+
+struct Probe {
+    Vec2 point;
+    const char* color;
+};
+
+class GuiDrawing : public GuiTest {
+protected:
+    GuiDrawing() { Atlas::SetDefault(TestAtlas()); }
+
+    void ExpectColors(const std::vector<Probe>& probes) {
+        const Image picture = Capture();
+        for (const auto& [point, hex] : probes) {
+            const Color drawn = ColorAt(picture, point);
+            EXPECT_LT(glm::distance(drawn.ToVec4(), Color::FromHex(hex)->ToVec4()), 0.06F)
+                << Format("at {0} {1}: {2} {3} {4}, not {5}", point.x, point.y, drawn.r, drawn.g, drawn.b, hex);
+        }
+    }
+};
+
+TEST_F(GuiDrawing, SpritesTakeTheirShapes) {
+    const std::vector<std::pair<const char*, std::vector<Probe>>> cases{
+        {R"(sprite="quarters")", {{{-50, 50}, "FF0000"}, {{50, 50}, "00FF00"}, {{-50, -50}, "0000FF"}}},
+        {R"(sprite="quarters" flip="Both")", {{{50, -50}, "FF0000"}, {{50, 50}, "0000FF"}}},
+        {R"(sprite="quarters" grey="true")", {{{-50, 50}, "4C4C4C"}}},
+        {R"(sprite="quarters" pivot="TopLeft")", {{{50, -50}, "FF0000"}, {{-50, 50}, "000000"}}},
+        {R"(sprite="quarters" type="Tiled")", {{{-92, -92}, "0000FF"}, {{-60, -76}, "FF0000"}, {{104, 0}, "000000"}}},
+        {R"(sprite="frame")", {{{-96, 0}, "FF0000"}, {{-80, 80}, "00FF00"}, {{0, 96}, "FF0000"}}},
+        {R"(sprite="frame" type="Simple")", {{{-80, 80}, "FF0000"}}},
+        {R"(sprite="white" type="Fitted" color="FF800080")", {{{0, 0}, "804000"}}},
+        {R"(sprite="white" type="Filled" fillAmount="0.3")", {{{-45, 0}, "FFFFFF"}, {{-35, 0}, "000000"}}},
+        {R"(sprite="white" type="Filled" fillDirection="Vertical" invert="true" fillAmount="0.3")",
+         {{{0, 45}, "FFFFFF"}, {{0, 35}, "000000"}}},
+        {R"(sprite="white" type="Filled" fillDirection="Radial360" fillAmount="0.375")",
+         {{{90, 90}, "FFFFFF"}, {{80, -60}, "FFFFFF"}, {{60, -80}, "000000"}, {{-20, 80}, "000000"}}},
+        {R"(sprite="absent")", {{{0, 0}, "000000"}}},
+    };
+    for (const auto& [attributes, probes] : cases) {
+        SCOPED_TRACE(attributes);
+        const Handle<Node> sprite = Build(Format(R"(<Sprite size="200 200" {0}/>)", attributes));
+        ExpectColors(probes);
+        sprite->DestroyNow();
+    }
+}
+
+TEST_F(GuiDrawing, DepthCountsFromTheWidgetAboveAndThenTreeOrderDecides) {
+    Build(R"(<Node>
+        <ColorRect name="Raised" size="100 100" depth="1" color="FF0000">
+            <ColorRect size="20 20" color="FFFFFF"/>
+        </ColorRect>
+        <Panel name="Window"><ColorRect size="200 200" depth="50" color="00FF00"/></Panel>
+        <ColorRect name="Last" size="40 400" color="0000FF"/>
+    </Node>)");
+    ExpectColors({{{0, 0}, "FFFFFF"}, {{0, 30}, "FF0000"}, {{0, 80}, "0000FF"}, {{80, 80}, "00FF00"}});
+
+    Find("Last")->SetSiblingIndex(0);
+    ExpectColors({{{0, 80}, "00FF00"}});
+    Get<Panel>("Window")->SetDepth(2);
+    ExpectColors({{{0, 0}, "00FF00"}});
+    Find("Window")->DestroyNow();
+    ExpectColors({{{0, 0}, "FFFFFF"}, {{80, 80}, "000000"}});
+}
+
+TEST_F(GuiDrawing, NestedPanelsClipAndFade) {
+    Build(R"(<Panel name="Outer" clipping="Hard" size="400 400">
+        <Panel name="Inner" clipping="Soft" size="400 200" clipCenter="200 0" softness="0 80">
+            <ColorRect size="2000 2000"/>
+        </Panel>
+    </Panel>)");
+    ExpectColors({{{100, 0}, "FFFFFF"}, {{-5, 0}, "000000"}, {{205, 0}, "000000"}, {{100, 60}, "808080"}});
+
+    Get<Panel>("Inner")->SetClipOffset({-100, 0});
+    Get<Panel>("Outer")->SetAlpha(0.5F);
+    ExpectColors({{{-5, 0}, "808080"}});
+}
+
+TEST_F(GuiDrawing, TheWholeDesignFitsEveryShapeOfScreen) {
+    Build(R"(<ColorRect size="1920 1080"/>)");
+    SetScreen(kScreen20x9);
+    ExpectColors({{{950, 530}, "FFFFFF"}, {{970, 0}, "000000"}});
+    SetScreen(kScreen4x3);
+    ExpectColors({{{715, 400}, "FFFFFF"}, {{0, 410}, "000000"}});
+}
+
+class BlueScissor : public CustomWidget {
+public:
+    void Draw(const GuiDrawContext&) override { Gl::ClearColor({0, 0, 1}); }
+};
+
+TEST_F(GuiDrawing, ScenesAndCustomWidgetsTakeTheirPlaceInTheOrder) {
+    Build(R"(<Panel clipping="Hard" size="200 200">
+        <ColorRect size="100 100" color="FF0000"/>
+        <Node name="Custom"/>
+        <ColorRect size="20 20"/>
+    </Panel>)");
+    Find("Custom")->Add<BlueScissor>();
+    const Handle<UIRoot> behind = UIRoot::Create("Behind");
+    behind->SetBehindScene(true);
+    behind->GetNode()->Add<ColorRect>()->SetSize({1000, 1000});
+    const Tracked camera;
+    Renderer::On(Renderer::Pass::Scene).Add(&camera, [] {
+        Gl::SetScissor(Rect{{}, GuiSpace::ToScreen({300, 300})});
+        Gl::ClearColor({0, 1, 0});
+    });
+    ExpectColors({{{0, 0}, "FFFFFF"}, {{30, 30}, "0000FF"}, {{200, 200}, "00FF00"}, {{400, 400}, "FFFFFF"}});
+}
+
+TEST_F(GuiDrawing, ManyTexturesShareFewDrawCalls) {
+    constexpr int kCount = 12;
+    for (int index = 0; index < kCount; ++index) {
+        const auto widget = Node::Create("Picture", Root())->Add<TextureWidget>();
+        widget->SetTexture(Texture::FromImage(Image::Filled(40, 40, Color::FromBytes(index * 20, 0, 255))));
+        widget->GetNode()->SetLocalPosition({index * 50, 0, 0});
+    }
+    ExpectColors({{{0, 0}, "0000FF"}, {{350, 0}, "8C00FF"}, {{550, 0}, "DC00FF"}});
+    EXPECT_EQ(Renderer::Stats().drawCalls, 2);
+}
+
+TEST_F(GuiDrawing, OnlyThePanelThatChangedIsRebuilt) {
+    Build(R"(<Node>
+        <Panel><Sprite name="A" sprite="white"/><Label name="B" text="b"/></Panel>
+        <Panel><Label text="c"/></Panel>
+    </Node>)");
+    const auto rebuildsAfter = [this](const std::function<void()>& change) {
+        change();
+        Step();
+        return Renderer::Stats().vertexRebuilds;
+    };
+    EXPECT_EQ(rebuildsAfter([] {}), 0);
+    EXPECT_EQ(rebuildsAfter([this] { Get<Sprite>("A")->SetSpriteName("white"); }), 0);
+    EXPECT_EQ(rebuildsAfter([this] { Find("A")->SetLocalPosition({5, 0, 0}); }), 1);
+    EXPECT_EQ(rebuildsAfter([this] { Find("B")->SetActive(false); }), 1);
+}
+
+TEST_F(GuiDrawing, ARenderTargetShowsWhatWasDrawnIntoIt) {
+    const auto target = MakeRef<RenderTarget>(64, 64, 4);
+    Root()->Add<TextureWidget>()->SetTexture(target);
+    Renderer::On(Renderer::Pass::Offscreen).Add(target.Get(), [raw = target.Get()] {
+        raw->BeginDrawing();
+        Gl::SetScissor(Rect{{0, 32}, {64, 64}});
+        Gl::ClearColor({1, 1, 0});
+    });
+    ExpectColors({{{0, 16}, "FFFF00"}, {{0, -16}, "000000"}});
+}
+
+TEST_F(GuiDrawing, AtlasFilesLoadAndMalformedFilesAreNamed) {
+    const std::string png = Image::Filled(16, 16, {1, 0, 1}).EncodePng();
+    const auto bundle = MakeRef<AssetBundle>(
+        "art", AssetBundle::Files{
+                   {"page.png", png},
+                   {"short.png", png.substr(0, png.size() / 2)},
+                   {"good.atlas", R"({"texture": "page", "scale": 2, "sprites": {"a": {"rect": [0, 0, 16, 8]}}})"},
+                   {"outside.atlas", R"({"texture": "page", "sprites": {"a": {"rect": [8, 0, 16, 8]}}})"},
+                   {"junk.ttf", "junk"},
+                   {"bad.font", R"({"faces": ["junk"]})"}});
+    const auto sprite = Root()->Add<Sprite>();
+    sprite->SetAtlas(bundle->Load<Atlas>("good"));
+    sprite->SetSpriteName("a");
+    EXPECT_EQ(sprite->Size(), Vec2(8, 4));
+    ExpectColors({{{0, 0}, "FF00FF"}});
+
+    EXPECT_FALSE(bundle->Load<Texture>("short"));
+    EXPECT_EQ(ExpectError("art:short.png"), 1);
+    EXPECT_FALSE(bundle->Load<Atlas>("outside"));
+    EXPECT_EQ(ExpectError("art:outside.atlas"), 1);
+    EXPECT_FALSE(bundle->Load<Font>("bad"));
+    EXPECT_EQ(ExpectError("art:junk.ttf"), 1);
+}
+
+}  // namespace
+}  // namespace wm::test
