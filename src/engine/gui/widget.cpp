@@ -71,15 +71,15 @@ int Widget::Height() const {
 }
 
 void Widget::SetSize(Vec2 value) {
-    Resize(glm::max(value, Vec2(0)));
+    Resize(glm::max(Vec2(0), value));
 }
 
 void Widget::SetWidth(float value) {
-    Resize({std::max(value, 0.0F), size.y});
+    Resize({std::max(0.0F, value), size.y});
 }
 
 void Widget::SetHeight(float value) {
-    Resize({size.x, std::max(value, 0.0F)});
+    Resize({size.x, std::max(0.0F, value)});
 }
 
 void Widget::SetNaturalSize() {

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "engine/base/format.h"
 #include "engine/platform/application.h"
 #include "engine/platform/input.h"
@@ -198,6 +200,8 @@ void RequireContext() {
     if (!TryCreate({.width = kHiddenSize, .height = kHiddenSize}, SDL_WINDOW_HIDDEN, 0)) {
         Fail("Cannot make an OpenGL ES 3 context");
     }
+    // Nobody closes this context, and static objects must not call the driver once that has shut down.
+    std::atexit([] { context = nullptr; });
 }
 
 void Close() {

@@ -26,8 +26,8 @@ protected:
         const Image picture = Capture();
         for (const auto& [point, hex] : probes) {
             const Color drawn = ColorAt(picture, point);
-            EXPECT_LT(glm::distance(drawn.ToVec4(), Color::FromHex(hex)->ToVec4()), 0.06F)
-                << Format("at {0} {1}: {2} {3} {4}, not {5}", point.x, point.y, drawn.r, drawn.g, drawn.b, hex);
+            EXPECT_LT(glm::distance(drawn.ToVec4(), Color::FromHex(hex)->ToVec4()), 0.06F) << Format(
+                "at {0} {1}: {2} {3} {4}, not {5}", point.x, point.y, drawn.r, drawn.g, drawn.b, hex);
         }
     }
 };
@@ -38,7 +38,8 @@ TEST_F(GuiDrawing, SpritesTakeTheirShapes) {
         {R"(sprite="quarters" flip="Both")", {{{50, -50}, "FF0000"}, {{50, 50}, "0000FF"}}},
         {R"(sprite="quarters" grey="true")", {{{-50, 50}, "4C4C4C"}}},
         {R"(sprite="quarters" pivot="TopLeft")", {{{50, -50}, "FF0000"}, {{-50, 50}, "000000"}}},
-        {R"(sprite="quarters" type="Tiled")", {{{-92, -92}, "0000FF"}, {{-60, -76}, "FF0000"}, {{104, 0}, "000000"}}},
+        {R"(sprite="quarters" type="Tiled")",
+         {{{-92, -92}, "0000FF"}, {{-60, -76}, "FF0000"}, {{104, 0}, "000000"}}},
         {R"(sprite="frame")", {{{-96, 0}, "FF0000"}, {{-80, 80}, "00FF00"}, {{0, 96}, "FF0000"}}},
         {R"(sprite="frame" type="Simple")", {{{-80, 80}, "FF0000"}}},
         {R"(sprite="white" type="Fitted" color="FF800080")", {{{0, 0}, "804000"}}},
@@ -160,13 +161,14 @@ TEST_F(GuiDrawing, ARenderTargetShowsWhatWasDrawnIntoIt) {
 TEST_F(GuiDrawing, AtlasFilesLoadAndMalformedFilesAreNamed) {
     const std::string png = Image::Filled(16, 16, {1, 0, 1}).EncodePng();
     const auto bundle = MakeRef<AssetBundle>(
-        "art", AssetBundle::Files{
-                   {"page.png", png},
-                   {"short.png", png.substr(0, png.size() / 2)},
-                   {"good.atlas", R"({"texture": "page", "scale": 2, "sprites": {"a": {"rect": [0, 0, 16, 8]}}})"},
-                   {"outside.atlas", R"({"texture": "page", "sprites": {"a": {"rect": [8, 0, 16, 8]}}})"},
-                   {"junk.ttf", "junk"},
-                   {"bad.font", R"({"faces": ["junk"]})"}});
+        "art",
+        AssetBundle::Files{
+            {"page.png", png},
+            {"short.png", png.substr(0, png.size() / 2)},
+            {"good.atlas", R"({"texture": "page", "scale": 2, "sprites": {"a": {"rect": [0, 0, 16, 8]}}})"},
+            {"outside.atlas", R"({"texture": "page", "sprites": {"a": {"rect": [8, 0, 16, 8]}}})"},
+            {"junk.ttf", "junk"},
+            {"bad.font", R"({"faces": ["junk"]})"}});
     const auto sprite = Root()->Add<Sprite>();
     sprite->SetAtlas(bundle->Load<Atlas>("good"));
     sprite->SetSpriteName("a");

@@ -66,7 +66,8 @@ TEST_F(GuiTouches, ATouchIsAClickUnlessItBecomesSomethingElse) {
 }
 
 TEST_F(GuiTouches, ATapWithinOneFrameIsNotLost) {
-    for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended, TouchPhase::Began, TouchPhase::Ended}) {
+    for (const TouchPhase phase :
+         {TouchPhase::Began, TouchPhase::Ended, TouchPhase::Began, TouchPhase::Ended}) {
         Input::Post(TouchEvent{0, phase, GuiSpace::ToScreen({})});
     }
     Step(4);
@@ -80,7 +81,8 @@ TEST_F(GuiTouches, DragsAndTheWheelGoToTheNearestListenerThatWantsThem) {
     cell->onDrag.Add(nullptr, [](Vec2) {});
     cell->acceptsDrag = [](Vec2 total) { return std::abs(total.x) > std::abs(total.y); };
     Note(cell->onDragEnd, "end");
-    Get<EventListener>("Bin")->onDrop.Add(nullptr, [this](Handle<Node> node) { heard.push_back(node->Name()); });
+    Get<EventListener>("Bin")->onDrop.Add(nullptr,
+                                          [this](Handle<Node> node) { heard.push_back(node->Name()); });
 
     Drag("Cell", {0, 40});
     Scroll("Cell", 2);

@@ -27,11 +27,14 @@ TEST(Markup, KnownTagsVanishAndAllElseIsText) {
         {"[b][i][u]x[/u][/i][/b][url=a:1]y[/url]", "xy"},
         {"[Guild] [12345] [gggggg] [] [ff0000", "[Guild] [12345] [gggggg] [] [ff0000"},
         {"[[ff0000]Ann[-]]", "[Ann]"},
-        {"a\xFF" "b\xE4\xB8", "a\uFFFDb\uFFFD"},
+        {"a\xFF"
+         "b\xE4\xB8",
+         "a\uFFFDb\uFFFD"},
     };
     for (const auto& [text, shown] : cases) {
         EXPECT_EQ(Markup::Strip(text), shown);
-        EXPECT_EQ(Markup::Parse(Markup::Escape(text)).characters.size(), Markup::Parse(text, false).characters.size());
+        EXPECT_EQ(Markup::Parse(Markup::Escape(text)).characters.size(),
+                  Markup::Parse(text, false).characters.size());
     }
 }
 
