@@ -78,9 +78,9 @@ void AddSector(Geometry& quads, const Rect& area, const Rect& uv, float amount, 
     }
 }
 
-Rect FitInto(const Rect& area, Vec2 pictureSize, Vec2 pivotOffset) {
+Rect FitInto(const Rect& area, Vec2 pictureSize, Vec2 pivotOffset, bool cover) {
     const Vec2 scales = area.Size() / pictureSize;
-    const Vec2 size = pictureSize * std::min(scales.x, scales.y);
+    const Vec2 size = pictureSize * (cover ? std::max(scales.x, scales.y) : std::min(scales.x, scales.y));
     const Vec2 corner = area.min + (area.Size() - size) * pivotOffset;
     return {corner, corner + size};
 }
@@ -128,7 +128,10 @@ void PictureWidget::AddShape(Geometry& quads, const Picture& picture) const {
         case SpriteType::Tiled:
             return AddTiles(quads, area, picture.uv, picture.size);
         case SpriteType::Fitted:
-            return AddCut(quads, FitInto(area, picture.size, PivotOffset(GetPivot())), picture.uv, area);
+        case SpriteType::Covering: {
+            const bool cover = spriteType == SpriteType::Covering;
+            return AddCut(quads, FitInto(area, picture.size, PivotOffset(GetPivot()), cover), picture.uv, area);
+        }
         case SpriteType::Filled:
             if (fillDirection == FillDirection::Radial360) {
                 return AddSector(quads, area, picture.uv, Clamp01(fillAmount), !invert);

@@ -10,6 +10,7 @@ enum class SpriteType : int {
     Tiled,
     Filled,  ///< As `Sliced` along an axis, or `Simple` around the centre, cut off at the fill amount.
     Fitted,  ///< As large as fits with its proportions kept.
+    Covering,  ///< Fills the rectangle with its proportions kept, and is cut off there.
 };
 
 /// From the left, from the bottom, or clockwise from the top; `invert` turns each around.
