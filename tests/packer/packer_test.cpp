@@ -5,7 +5,9 @@
 
 #include "assets/asset_bundle_const.h"
 #include "engine/base/text.h"
+#include "engine/gui/atlas.h"
 #include "engine/io/asset_bundle.h"
+#include "engine/render/image.h"
 #include "support/temp_folder.h"
 
 namespace wm::pack {
@@ -108,6 +110,35 @@ TEST_F(PackerTest, AChangedStyleReachesEveryLayout) {
     EXPECT_THAT(Text("ui/bagui", "BagUI"), HasSubstr("30 40"));
     EXPECT_THAT(Text("dependent/ui/prefab/cell", "Cell"), HasSubstr("30 40"));
     EXPECT_THAT(folder.Read("out/package/resources/prefab/component/mask.xml"), HasSubstr("30 40"));
+}
+
+TEST_F(PackerTest, AnAtlasGathersEveryFileOfItsFolder) {
+    Source("art/templates/shapes.xml", R"svg(<Sprites><Template name="tile" size="8 8" border="1 2 3 4">
+        <linearGradient id="g"><stop stop-color="{color}"/></linearGradient><rect width="8" height="8" fill="url(#g)"/>
+    </Template></Sprites>)svg");
+    Source("art/atlases/Bag/sheet.xml", R"(<Sprites>
+        <Sprite name="red" template="tile" color="#FF0000"/>
+        <Sprite name="green" template="tile" color="#00FF00" size="16 16"/>
+    </Sprites>)");
+    Source("art/atlases/Bag/blue.svg",
+           R"(<svg width="4" height="6"><rect width="4" height="6" fill="#00F"/></svg>)");
+    Run();
+    const Ref<AssetBundle> bundle = Open("dependent/ui/atlas/bag");
+    const Ref<Atlas> atlas = bundle->Load<Atlas>("bag");
+    const Image page = Image::Decode(bundle->Load<TextAsset>("bag.png")->text);
+    const std::pair<const char*, Color> cases[] = {
+        {"red", {1, 0, 0, 1}}, {"green", {0, 1, 0, 1}}, {"blue", {0, 0, 1, 1}}};
+    for (const auto& [name, color] : cases) {
+        const AtlasSprite* sprite = atlas->Find(name);
+        ASSERT_TRUE(sprite) << name;
+        EXPECT_EQ(page.At(sprite->x - 1, sprite->y - 1), color) << name;
+        EXPECT_EQ(page.At(sprite->x + sprite->width, sprite->y + sprite->height), color) << name;
+    }
+    EXPECT_EQ(atlas->Find("red")->border, Vec4(1, 2, 3, 4));
+    EXPECT_EQ(atlas->Find("green")->width, 16);
+
+    Source("art/atlases/Bag/Red.svg", R"(<svg width="1" height="1"/>)");
+    EXPECT_THAT(Failure(), HasSubstr("sheet.xml:2: the name \"red\" is taken"));
 }
 
 TEST_F(PackerTest, RulesDecideWhereBundlesShipAndWhenTheyInstall) {

@@ -130,7 +130,8 @@ void PictureWidget::AddShape(Geometry& quads, const Picture& picture) const {
         case SpriteType::Fitted:
         case SpriteType::Covering: {
             const bool cover = spriteType == SpriteType::Covering;
-            return AddCut(quads, FitInto(area, picture.size, PivotOffset(GetPivot()), cover), picture.uv, area);
+            return AddCut(quads, FitInto(area, picture.size, PivotOffset(GetPivot()), cover), picture.uv,
+                          area);
         }
         case SpriteType::Filled:
             if (fillDirection == FillDirection::Radial360) {

@@ -8,8 +8,8 @@ enum class SpriteType : int {
     Sliced,  ///< Stretched, but for the picture's border if it has one.
     Simple,  ///< Stretched as a whole.
     Tiled,
-    Filled,  ///< As `Sliced` along an axis, or `Simple` around the centre, cut off at the fill amount.
-    Fitted,  ///< As large as fits with its proportions kept.
+    Filled,    ///< As `Sliced` along an axis, or `Simple` around the centre, cut off at the fill amount.
+    Fitted,    ///< As large as fits with its proportions kept.
     Covering,  ///< Fills the rectangle with its proportions kept, and is cut off there.
 };
 
