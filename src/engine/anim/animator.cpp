@@ -242,8 +242,10 @@ void Animator::Describe(Fields& fields) {
 }
 
 void Animator::OnFieldsChanged() {
-    values.assign(controller ? controller->parameters.size() : 0, 0);
-    Unbind();
+    if (std::exchange(valuesOwner, controller) != controller) {
+        values.assign(controller ? controller->parameters.size() : 0, 0);
+        Unbind();
+    }
 }
 
 void Animator::OnEnable() {

@@ -86,7 +86,10 @@ private:
     Ref<AnimatorController> controller;
     List<Ref<AnimationClip>> modelClips;
     float speed = 1;
+
+    // The parameters' values, and the controller that they were made for.
     std::vector<float> values;
+    Ref<AnimatorController> valuesOwner;
 
     // The controller's states and one for each other clip, with the pose whose clips match them by index.
     List<AnimatorController::State> states;

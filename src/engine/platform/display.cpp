@@ -1,5 +1,6 @@
 #include "engine/platform/display.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include <cstdlib>
@@ -55,6 +56,11 @@ bool TryCreate(const WindowOptions& options, Uint32 flags, int samples) {
         SDL_DestroyWindow(std::exchange(window, nullptr));
     }
     return context != nullptr;
+}
+
+bool DrawsInSoftware() {
+    const auto* device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return device && std::string_view(device).starts_with("llvmpipe");
 }
 
 void ReportSize() {
@@ -179,7 +185,13 @@ void Open(const WindowOptions& options) {
     StartVideo();
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    if (!TryCreate(options, flags, kWindowSamples) && !TryCreate(options, flags, 0)) {
+    // In software, samples for the whole window cost too much; the cameras then smooth the scene by
+    // themselves.
+    if (TryCreate(options, flags, kWindowSamples) && DrawsInSoftware()) {
+        SDL_GL_DeleteContext(std::exchange(context, nullptr));
+        SDL_DestroyWindow(std::exchange(window, nullptr));
+    }
+    if (!context && !TryCreate(options, flags, 0)) {
         Fail("Cannot open a window with OpenGL ES 3");
     }
     shown = true;

@@ -21,6 +21,7 @@ namespace {
 using gltf::At;
 
 constexpr int kDeepestTree = 128;
+constexpr int kChunkHeaderBytes = 8;
 const Vec4 kMirror{-1, 1, 1, 1};
 const Vec4 kMirrorRotation{1, -1, -1, 1};
 
@@ -85,11 +86,13 @@ tinygltf::Model Parse(const std::string& bytes) {
     files.FileExists = [](auto...) -> bool { return false; };
     parser.SetFsCallbacks(files);
 
+    // The parser forgets the last chunk's header when it checks that chunk's length.
+    const std::string padded = bytes + std::string(kChunkHeaderBytes, '\0');
     tinygltf::Model model;
     std::string problem;
     std::string warning;
     if (!parser.LoadBinaryFromMemory(&model, &problem, &warning,
-                                     reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size())) {
+                                     reinterpret_cast<const unsigned char*>(padded.data()), bytes.size())) {
         throw Error(Format("Not a glTF model: {0}", Trim(problem)));
     }
     return model;
