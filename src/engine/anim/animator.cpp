@@ -167,8 +167,10 @@ bool Animator::TakeTransition(const List<Transition>& transitions, bool fromAnyS
                 values[condition.parameter] = 0;
             }
         }
-        Enter(transition.target, transition.fade);
-        return true;
+        if (transition.restart || transition.target != state) {
+            Enter(transition.target, transition.fade);
+            return true;
+        }
     }
     return false;
 }

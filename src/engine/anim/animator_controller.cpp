@@ -159,6 +159,7 @@ private:
         }
         transition.after = Attribute(element, "after", transition.conditions.empty() ? 1.0F : 0.0F);
         transition.fade = Attribute(element, "fade", Controller::kDefaultFade);
+        transition.restart = element.attribute("restart").as_bool(true);
         return transition;
     }
 

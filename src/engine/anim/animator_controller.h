@@ -37,6 +37,9 @@ public:
         /// The share of the clip that must have played.
         float after = 0;
         float fade = kDefaultFade;
+
+        /// When false and the target is already playing, the triggers are used up and it plays on.
+        bool restart = true;
     };
 
     struct ClipEvent {
