@@ -1,8 +1,8 @@
 #include "packer/figures/portraits.h"
 
 #include <fmt/format.h>
-#include <openssl/evp.h>
 
+#include "assets/asset_bundle_encryption.h"
 #include "packer/art/raster.h"
 #include "packer/figures/cast.h"
 
@@ -33,13 +33,6 @@ const std::map<std::string, PartView> kPartViews = {{"hair", {kUsualShot, {"face
                                                     {"shoe", {{.yaw = -40, .pitch = 20}}},
                                                     {"bag", {{.yaw = 140, .pitch = 10}}},
                                                     {"watch", {{.yaw = -80, .pitch = 40}}}};
-
-std::string Base64(std::string_view bytes) {
-    std::string text((bytes.size() + 2) / 3 * 4, '\0');
-    EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
-                    reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
-    return text;
-}
 
 class Studio {
 public:
@@ -118,7 +111,7 @@ private:
         shot.pixels = size;
         shot.outline = kOutlinePixels;
         return fmt::format(R"(<image width="{0}" height="{0}" xlink:href="data:image/png;base64,{1}"/>)",
-                           size, Base64(art::Draw(figure.shape, shot).EncodePng()));
+                           size, AssetBundleEncryption::ToBase64(art::Draw(figure.shape, shot).EncodePng()));
     }
 
     void AddDrawing(const std::string& name, const std::string& body, const Element& source) {
