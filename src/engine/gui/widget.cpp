@@ -1,9 +1,7 @@
 #include "engine/gui/widget.h"
 
-#include <glm/ext/matrix_transform.hpp>
-#include <glm/gtc/quaternion.hpp>
-
 #include "engine/base/checked.h"
+#include "engine/gui/local_space.h"
 #include "engine/gui/ui_root.h"
 #include "engine/scene/fields.h"
 
@@ -19,11 +17,6 @@ template <class T>
 Handle<T> EnabledOn(const Node& node) {
     const Handle<T> component = node.Get<T>();
     return component && component->Enabled() ? component : nullptr;
-}
-
-Mat4 LocalMatrix(const Node& node) {
-    return glm::scale(glm::translate(Mat4(1), node.LocalPosition()) * glm::mat4_cast(node.LocalRotation()),
-                      node.LocalScale());
 }
 
 void AddBounds(const Node& node, const Mat4& toTarget, bool isTop, std::optional<Rect>& bounds) {
@@ -190,14 +183,8 @@ void Widget::OnFieldsChanged() {
 }
 
 std::optional<Rect> WidgetBounds(const Node& content, const Node& relativeTo) {
-    // Local transforms are chained where they can be, since a window that pops open begins at scale zero.
-    Mat4 toTarget(1);
-    const Node* at = &content;
-    for (; at && at != &relativeTo; at = at->Parent().Get()) {
-        toTarget = LocalMatrix(*at) * toTarget;
-    }
     std::optional<Rect> bounds;
-    AddBounds(content, at ? toTarget : relativeTo.WorldToLocal() * toTarget, true, bounds);
+    AddBounds(content, TransformBetween(content, relativeTo), true, bounds);
     return bounds;
 }
 

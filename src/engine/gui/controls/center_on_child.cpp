@@ -2,6 +2,7 @@
 
 #include "engine/gui/controls/scroll_view.h"
 #include "engine/gui/layout/placement.h"
+#include "engine/gui/local_space.h"
 #include "engine/scene/fields.h"
 
 namespace wm {
@@ -77,7 +78,7 @@ Handle<Node> CenterOnChild::Nearest(Vec2 coast) const {
 
 Vec2 CenterOnChild::WayToCenter(const Node& child) const {
     const Handle<ScrollView> view = View();
-    const Vec2 position(view->GetNode()->InverseTransformPoint(child.Position()));
+    const Vec2 position(TransformBetween(child, *view->GetNode())[3]);
     return (view->GetPanel()->LocalRect().Center() - position) * view->Axes();
 }
 

@@ -1,6 +1,7 @@
 #include "engine/gui/layout/anchor.h"
 
 #include "engine/gui/layout/placement.h"
+#include "engine/gui/local_space.h"
 #include "engine/gui/ui_root.h"
 #include "engine/scene/prefab_xml.h"
 #include "engine/tween/transform_tweens.h"
@@ -106,7 +107,7 @@ std::optional<Rect> Anchor::TargetRect() const {
     if (other == parent) {
         return rect;
     }
-    return TransformRect(parent->WorldToLocal() * other->LocalToWorld(), rect.value_or(Rect{}));
+    return TransformRect(TransformBetween(*other, *parent), rect.value_or(Rect{}));
 }
 
 float Anchor::StretchOver(const Rect& area, int axis) {

@@ -4,6 +4,7 @@
 #include "engine/gui/controls/scroll_view.h"
 #include "engine/gui/gui_input.h"
 #include "engine/gui/layout/placement.h"
+#include "engine/gui/local_space.h"
 #include "engine/scene/fields.h"
 
 namespace wm {
@@ -71,7 +72,7 @@ void WrapContent::WrapLines(int lineCount) {
     const auto size = static_cast<float>(itemSize);
     const float block = static_cast<float>(lineCount) * size;
     const Rect view =
-        TransformRect(node->WorldToLocal() * panel->GetNode()->LocalToWorld(), panel->LocalRect());
+        TransformRect(TransformBetween(*panel->GetNode(), *node), panel->LocalRect());
     Vec2 shown{view.min[axis], view.max[axis]};
     if (minIndex != maxIndex) {
         // A view beyond an end finds its way back by the last line, so that stays on.

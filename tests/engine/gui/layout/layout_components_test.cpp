@@ -40,12 +40,13 @@ TEST_F(LayoutComponentsTest, AGridSortsByNameAsTextWhenAsked) {
 }
 
 TEST_F(LayoutComponentsTest, ATableMeasuresItsRowsAfterTheyAreLaidOut) {
-    Build(R"(<Table gap="0 10">
+    const Handle<Node> table = Build(R"(<Table gap="0 10" scale="0">
         <Node name="Tall">
           <Widget name="Frame" anchorTo="../Text" stretch="Both" margin="-5 -5 -5 -5"/>
           <Widget name="Text" size="90 40" pivot="TopLeft"/></Node>
         <Grid name="Icons" columns="1" cell="30 30"><Widget size="30 30"/><Widget size="30 30"/></Grid>
         <Widget name="Last" size="60 20"/></Table>)");
+    table->SetLocalScale(Vec3(1));
     EXPECT_EQ(EdgesOf("Frame"), Vec4(0, -50, 100, 0));
     EXPECT_EQ(EdgesOf("Last"), Vec4(0, -150, 60, -130));
 }
