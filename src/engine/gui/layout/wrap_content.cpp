@@ -71,8 +71,7 @@ void WrapContent::WrapLines(int lineCount) {
     const int axis = horizontal ? 0 : 1;
     const auto size = static_cast<float>(itemSize);
     const float block = static_cast<float>(lineCount) * size;
-    const Rect view =
-        TransformRect(TransformBetween(*panel->GetNode(), *node), panel->LocalRect());
+    const Rect view = TransformRect(TransformBetween(*panel->GetNode(), *node), panel->LocalRect());
     Vec2 shown{view.min[axis], view.max[axis]};
     if (minIndex != maxIndex) {
         // A view beyond an end finds its way back by the last line, so that stays on.
