@@ -163,7 +163,7 @@ bool TryReadPacked(Input input, FieldKind kind, void* member) {
         default:
             Refuse();
     }
-    record.UnknownFields().append(start, input.at);
+    record.AddUnknownFields({start, input.at});
     return input.at;
 }
 

@@ -27,12 +27,25 @@ constexpr std::uint64_t kOneByteLimit = 0x80;
         *at = static_cast<char>(value);
         return at + 1;
     }
+    if (value < kOneByteLimit * kOneByteLimit) [[likely]] {
+        at[0] = static_cast<char>(value | kOneByteLimit);
+        at[1] = static_cast<char>(value / kOneByteLimit);
+        return at + 2;
+    }
     return at + protozero::add_varint_to_buffer(at, value);
 }
 
 char* PutNumber(char* at, float value) {
     std::memcpy(at, &value, sizeof value);
     return at + sizeof value;
+}
+
+/// With many records, most of the time would go into waiting for their memory.
+[[gnu::always_inline]] inline void Prefetch(const Record& record) {
+    constexpr std::size_t kCacheLine = 64;
+    for (std::size_t offset = kCacheLine; offset < record.Descriptor().size; offset += kCacheLine) {
+        __builtin_prefetch(reinterpret_cast<const char*>(&record) + offset);
+    }
 }
 
 /// Writes in one pass, with no sizes computed beforehand. The write position is passed along rather than
@@ -69,7 +82,7 @@ private:
 
     char* PutBytes(char* at, std::string_view bytes, std::size_t spare) {
         at = Room(at, bytes.size() + spare);
-        return std::copy(bytes.begin(), bytes.end(), at);
+        return bytes.empty() ? at : std::copy(bytes.begin(), bytes.end(), at);
     }
 
     template <class T>
@@ -98,18 +111,21 @@ private:
         }
     }
 
-    /// Leaves one byte for the length, and moves the body up in the rarer case that it needs more.
+    /// The length precedes the body but is known only after it. It gets the room that the previous one at
+    /// this depth took, and the body is moved when that proves wrong.
     [[gnu::always_inline]] char* PutEmbedded(char* at, EncodedKey key, const Record& record, int depth) {
-        at = PutKey(Room(at, kLongestScalar), key) + 1;
-        const std::size_t start = at - begin;
-        at = PutRecord(at, record, depth + 1);
-        const std::size_t length = at - begin - start;
-        if (length >= kOneByteLimit) [[unlikely]] {
-            const int extra = protozero::length_of_varint(length) - 1;
-            at = Room(at, extra) + extra;
-            std::memmove(begin + start + extra, begin + start, length);
+        at = PutKey(Room(at, kLongestScalar), key);
+        const std::size_t lengthAt = at - begin;
+        const std::size_t guessed = 1 + extraLengthBytes[depth];
+        at = PutRecord(at + guessed, record, depth + 1);
+        const std::size_t length = at - begin - lengthAt - guessed;
+        const std::size_t needed = length < kOneByteLimit ? 1 : protozero::length_of_varint(length);
+        if (needed != guessed) [[unlikely]] {
+            at = Room(at, needed) - guessed + needed;
+            std::memmove(at - length, begin + lengthAt + guessed, length);
+            extraLengthBytes[depth] = needed - 1;
         }
-        PutNumber(begin + start - 1, length);
+        PutNumber(begin + lengthAt, length);
         return at;
     }
 
@@ -118,17 +134,21 @@ private:
     }
 
     /// The one function that recurses, so that a list of small records costs no call for each.
-    [[gnu::noinline]] char* PutRecords(char* at, const FieldInfo& field, const void* member, int depth) {
-        const EmbeddedAccess& access = *field.embedded;
-        const bool isList = field.IsRepeated();
-        const std::size_t count = isList ? access.count(member) : 1;
-        for (std::size_t index = 0; index < count; ++index) {
-            const Record* record = isList ? access.peekAt(member, index) : access.peek(member);
-            if (record && depth < kMaxRecordDepth) [[likely]] {
-                at = PutEmbedded(at, field.encodedKey, *record, depth);
-            } else if (record || isList) {
-                Refuse(field, record ? "it is nested too deeply" : "it lists an empty record");
+    [[gnu::noinline]] char* PutRecords(char* at, const FieldInfo& field, const void* member,
+                                       RecordBatch& batch, std::size_t count, int depth) {
+        if (depth >= kMaxRecordDepth) {
+            Refuse(field, "it is nested too deeply");
+        }
+        for (std::size_t index = 0, inBatch = 0; index < count; ++index, ++inBatch) {
+            if (inBatch == batch.size()) [[unlikely]] {
+                field.embedded->peek(member, index, batch);
+                inBatch = 0;
             }
+            const Record* record = batch[inBatch];
+            if (!record) {
+                Refuse(field, "it lists an empty record");
+            }
+            at = PutEmbedded(at, field.encodedKey, *record, depth);
         }
         return at;
     }
@@ -138,14 +158,15 @@ private:
         const auto fields = record.Descriptor().fields;
         const std::size_t spare = fields.size() * kLongestScalar;
         at = Room(at, spare);
+        Prefetch(record);
         for (const FieldInfo& field : fields) {
             const void* member = field.AddressIn(record);
-            // Most fields are of these two shapes, and a branch is cheaper than the jump.
+            // Most fields are of these two shapes, and branches are cheaper than the jump.
             if (field.shape == ShapeOf(FieldKind::UInt32, Required)) [[likely]] {
                 at = PutField<std::uint32_t, Required>(at, field.encodedKey, member, spare);
                 continue;
             }
-            if (field.shape == ShapeOf(FieldKind::UInt32, Repeated)) {
+            if (field.kind == FieldKind::UInt32 && field.label == Repeated) {
                 at = PutField<std::uint32_t, Repeated>(at, field.encodedKey, member, spare);
                 continue;
             }
@@ -165,11 +186,16 @@ private:
 #undef WM_PUT_ANY
 #undef WM_PUT
                 default:
-                    at = Room(PutRecords(at, field, member, depth), spare);
+                    RecordBatch batch;
+                    if (const std::size_t count = field.embedded->peek(member, 0, batch)) {
+                        at = Room(PutRecords(at, field, member, batch, count, depth), spare);
+                    }
             }
         }
         return record.UnknownFields().empty() ? at : PutBytes(at, record.UnknownFields(), 0);
     }
+
+    std::uint8_t extraLengthBytes[kMaxRecordDepth]{};
 
     // Nearly every message fits, and then nothing is allocated.
     char local[4096];

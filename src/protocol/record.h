@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/base/list.h"
 #include "engine/base/ref.h"
@@ -19,17 +21,18 @@ public:
     const RecordType& Descriptor() const { return *descriptor; }
 
     /// Received fields that the record does not declare, as they were on the wire. They are sent on again.
-    std::string& UnknownFields() { return unknownFields; }
-    const std::string& UnknownFields() const { return unknownFields; }
+    std::string_view UnknownFields() const { return unknownFields ? *unknownFields : std::string_view(); }
+    void AddUnknownFields(std::string_view bytes);
 
 protected:
     explicit Record(const RecordType& descriptor) : descriptor(&descriptor) {}
-    Record(const Record&) = default;
-    Record& operator=(const Record&) = default;
+    Record(const Record& other);
+    Record& operator=(const Record& other);
 
 private:
     const RecordType* descriptor;
-    std::string unknownFields;
+    // Made on first need: most records are small, and there are many of them.
+    std::unique_ptr<std::string> unknownFields;
 };
 
 }  // namespace wm

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -27,20 +28,23 @@ struct EncodedKey {
         : bytes(key < 0x80 ? key : (key & 0x7F) | 0x80 | (key >> 7) << 8), size(key < 0x80 ? 1 : 2) {}
 
     std::uint16_t bytes;
-    std::uint16_t size;
+    std::size_t size;
 };
+
+using RecordBatch = std::array<const Record*, 16>;
 
 /// Reaches a `Ref<T>` member (a slot) or a `List<Ref<T>>` member without knowing `T`.
 struct EmbeddedAccess {
     const RecordType* type;
-    const Record* (*peek)(const void* slot);
+    /// Copies the records of a slot or a list, from the `first` on, to `batch`. Tells how many there are in
+    /// all.
+    std::size_t (*peek)(const void* member, std::size_t first, RecordBatch& batch);
     Ref<Record> (*get)(const void* slot);
     void (*set)(void* slot, const Ref<Record>& record);
     /// The slot's record, made first when there is none.
     Record& (*fill)(void* slot);
 
     std::size_t (*count)(const void* list);
-    const Record* (*peekAt)(const void* list, std::size_t index);
     void* (*slotAt)(const void* list, std::size_t index);
     void (*resize)(void* list, std::size_t count);
 };

@@ -123,7 +123,7 @@ Ref<Record> CopyRecord(const Record& record, int depth) {
             AddElement(*copy, field, CopyValue(GetElement(record, field, index), depth));
         }
     }
-    copy->UnknownFields() = record.UnknownFields();
+    copy->AddUnknownFields(record.UnknownFields());
     return copy;
 }
 

@@ -17,7 +17,20 @@ struct Embedded {
     using Slot = Ref<T>;
     using Slots = List<Ref<T>>;
 
-    static const Record* Peek(const void* slot) { return static_cast<const Slot*>(slot)->Get(); }
+    static std::size_t PeekSlot(const void* slot, std::size_t, RecordBatch& batch) {
+        batch[0] = static_cast<const Slot*>(slot)->Get();
+        return batch[0] ? 1 : 0;
+    }
+
+    static std::size_t PeekList(const void* list, std::size_t first, RecordBatch& batch) {
+        const auto& slots = static_cast<const Slots*>(list)->Items();
+        for (std::size_t index = 0; index < batch.size() && first + index < slots.size(); ++index) {
+            batch[index] = slots[first + index].Get();
+            __builtin_prefetch(batch[index]);
+        }
+        return slots.size();
+    }
+
     static Ref<Record> Get(const void* slot) { return *static_cast<const Slot*>(slot); }
 
     static void Set(void* slot, const Ref<Record>& record) {
@@ -38,15 +51,14 @@ struct Embedded {
         return const_cast<Slot*>(static_cast<const Slots*>(list)->Items().data() + index);
     }
 
-    static const Record* PeekAt(const void* list, std::size_t index) { return Peek(SlotAt(list, index)); }
     static void Resize(void* list, std::size_t count) { static_cast<Slots*>(list)->resize(count); }
 };
 
 template <class T, class E = Embedded<T>>
-constexpr EmbeddedAccess kInSlot{&T::kType, E::Peek, E::Get, E::Set, E::Fill};
+constexpr EmbeddedAccess kInSlot{&T::kType, E::PeekSlot, E::Get, E::Set, E::Fill};
 
 template <class T, class E = Embedded<T>>
-constexpr EmbeddedAccess kInList{&T::kType, E::Peek,   E::Get,    E::Set,   E::Fill,
-                                 E::Count,  E::PeekAt, E::SlotAt, E::Resize};
+constexpr EmbeddedAccess kInList{&T::kType, E::PeekList, E::Get,    E::Set,
+                                 E::Fill,   E::Count,    E::SlotAt, E::Resize};
 
 }  // namespace wm::tables

@@ -88,6 +88,23 @@ TEST(Codec, RefusesABodyThatWouldTakeFarMoreMemoryThanItsLength) {
     EXPECT_FALSE(decodes(200000));
 }
 
+TEST(Codec, WritesLongListsOfRecordsOfEverySize) {
+    constexpr std::size_t kNameLengths[] = {0, 20000, 100, 3, 16300, 70};
+    MSG::MsgBagPetSync sync;
+    for (int index = 0; index < 50; ++index) {
+        const auto slot = sync.bagPetInfos.emplace_back(MakeRef<MSG::MsgBagPetInfo>());
+        slot->posIndex = index;
+        slot->petInfo = MakeRef<MSG::MsgPetInfo>();
+        slot->petInfo->petName.assign(kNameLengths[index % std::size(kNameLengths)], 'n');
+    }
+    MSG::MsgBagPetSync decoded;
+    ASSERT_TRUE(DecodeRecord(EncodeRecord(sync), decoded));
+    EXPECT_TRUE(DescribeRecord(decoded) == DescribeRecord(sync));
+
+    sync.bagPetInfos.push_back(nullptr);
+    EXPECT_THROW(EncodeRecord(sync), Error);
+}
+
 TEST(Codec, BoundsNesting) {
     auto head = MakeRef<Chain>();
     for (int depth = 0; depth < kMaxRecordDepth; ++depth) {
