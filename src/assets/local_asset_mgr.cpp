@@ -1,0 +1,132 @@
+#include "assets/local_asset_mgr.h"
+
+#include <filesystem>
+
+#include "core/debug_log.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/gui/atlas.h"
+#include "engine/io/asset_bundle.h"
+#include "engine/io/files.h"
+#include "engine/render/texture.h"
+#include "engine/scene/prefab.h"
+
+namespace wm {
+namespace {
+
+Ref<AssetBundle> ReadBuiltInResources() {
+    const std::filesystem::path folder = PACKAGEFOLDER / "resources";
+    AssetBundle::Files files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error)) {
+        if (auto bytes = entry.is_regular_file() ? Files::Read(entry.path()) : std::nullopt) {
+            files.emplace_back(entry.path().lexically_relative(folder).generic_string(), std::move(*bytes));
+        }
+    }
+    return MakeRef<AssetBundle>("resources", std::move(files));
+}
+
+}  // namespace
+
+Ref<Asset> LocalAssetMgr::LoadABAsset(std::string_view assetBundleName, std::string_view resName,
+                                      const AssetKind& kind) {
+    const Ref<AssetBundle> bundle = Assets::OpenBundle(assetBundleName);
+    if (!bundle) {
+        return nullptr;
+    }
+    const Ref<Asset> asset = bundle->Load(resName, kind);
+    if (!asset) {
+        DebugLog::LogErrorFormat("load asset from assetbundle name: {0} resource name:{1} failed!",
+                                 bundle->Name(), ToLower(resName));
+    }
+    return asset;
+}
+
+template <class T>
+Ref<T> LocalAssetMgr::LoadFrom(std::string_view folder, std::string_view name, std::string_view assetName) {
+    return LoadABAsset<T>(Format("{0}/{1}", folder, name), assetName.empty() ? name : assetName);
+}
+
+Ref<TextAsset> LocalAssetMgr::LoadConfig(std::string_view configTextName, std::string_view assetName) {
+    return LoadFrom<TextAsset>("config", configTextName, assetName);
+}
+
+Ref<Prefab> LocalAssetMgr::LoadUI(std::string_view windowName) {
+    return LoadFrom<Prefab>("ui", windowName);
+}
+
+Ref<Prefab> LocalAssetMgr::LoadUISharedTemplate(std::string_view templateName) {
+    return LoadFrom<Prefab>("dependent/ui/prefab", templateName);
+}
+
+Ref<Atlas> LocalAssetMgr::LoadAtlas(std::string_view atlasname) {
+    return LoadFrom<Atlas>("dependent/ui/atlas", atlasname);
+}
+
+Ref<Prefab> LocalAssetMgr::LoadPet(std::string_view petName, bool isFlash) {
+    return LoadFrom<Prefab>("model/sprite", petName, GetPetResName(petName, isFlash));
+}
+
+std::string LocalAssetMgr::GetPetResName(std::string_view petName, bool isFlash) {
+    return Format(isFlash ? "{0}Flash" : "{0}", petName);
+}
+
+Ref<Prefab> LocalAssetMgr::LoadModel(std::string_view modelName) {
+    return LoadFrom<Prefab>("model/human", modelName);
+}
+
+Ref<Prefab> LocalAssetMgr::LoadBicycle(std::string_view modelName) {
+    return LoadFrom<Prefab>("model/bicycle", modelName);
+}
+
+Ref<Prefab> LocalAssetMgr::LoadDropItem(std::string_view modelName) {
+    return LoadFrom<Prefab>("model/drop", modelName);
+}
+
+Ref<Prefab> LocalAssetMgr::LoadBerry(std::string_view modelName) {
+    return LoadFrom<Prefab>("model/berry", modelName);
+}
+
+Ref<Prefab> LocalAssetMgr::LoadSceneNode(std::string_view abName, std::string_view modelName) {
+    return LoadABAsset<Prefab>(abName, modelName);
+}
+
+Ref<Prefab> LocalAssetMgr::LoadSkillEffect(std::string_view effectFolder, std::string_view effectName) {
+    return LoadFrom<Prefab>("effect/skill", effectFolder, effectName);
+}
+
+Ref<Prefab> LocalAssetMgr::LoadUIEffect(std::string_view effectFolder, std::string_view effectName) {
+    return LoadFrom<Prefab>("effect/ui", effectFolder, effectName);
+}
+
+Ref<Prefab> LocalAssetMgr::LoadSceneEffect(std::string_view effectFolder, std::string_view effectName) {
+    return LoadFrom<Prefab>("effect/scene", effectFolder, effectName);
+}
+
+Ref<Prefab> LocalAssetMgr::LoadPetEffect(std::string_view effectFolder, std::string_view effectName) {
+    return LoadFrom<Prefab>("effect/pet", effectFolder, effectName);
+}
+
+Ref<AudioClip> LocalAssetMgr::LoadSound(std::string_view soundName) {
+    return LoadFrom<AudioClip>("sound", soundName);
+}
+
+Ref<AudioClip> LocalAssetMgr::LoadTRVXSound(std::string_view soundName) {
+    return LoadFrom<AudioClip>("sound/TRVX", soundName);
+}
+
+Ref<Texture> LocalAssetMgr::LoadSceneMinimap(std::string_view sceneName) {
+    return LoadFrom<Texture>("scene/map", Format("{0}_map", sceneName));
+}
+
+Ref<Prefab> LocalAssetMgr::LoadResource(std::string_view path, std::string_view name) {
+    return LoadResource<Prefab>(Format("Prefab/{0}", path), name);
+}
+
+Ref<Asset> LocalAssetMgr::LoadResource(std::string_view path, std::string_view name, const AssetKind& kind) {
+    if (!resources) {
+        resources = ReadBuiltInResources();
+    }
+    return resources->Load(Format("{0}/{1}", path, name), kind);
+}
+
+}  // namespace wm

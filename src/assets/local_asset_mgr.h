@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/singleton.h"
+#include "engine/io/asset.h"
+
+namespace wm {
+
+class AssetBundle;
+class Atlas;
+class AudioClip;
+class Prefab;
+class Texture;
+
+/// Knows in which bundle each kind of asset lies. Names may be in any case. Every loader opens the bundle,
+/// installing it first if need be, and answers empty when the bundle or the asset is missing.
+class LocalAssetMgr : public Singleton<LocalAssetMgr> {
+public:
+    template <class T>
+    Ref<T> LoadABAsset(std::string_view assetBundleName, std::string_view resName) {
+        return LoadABAsset(assetBundleName, resName, kAssetKind<T>).template As<T>();
+    }
+
+    Ref<TextAsset> LoadConfig(std::string_view configTextName, std::string_view assetName = {});
+    Ref<Prefab> LoadUI(std::string_view windowName);
+    Ref<Prefab> LoadUISharedTemplate(std::string_view templateName);
+    Ref<Atlas> LoadAtlas(std::string_view atlasname);
+
+    /// Both sexes of a species share one model.
+    Ref<Prefab> LoadPet(std::string_view petName, bool isFlash);
+    static std::string GetPetResName(std::string_view petName, bool isFlash);
+
+    Ref<Prefab> LoadModel(std::string_view modelName);
+    Ref<Prefab> LoadBicycle(std::string_view modelName);
+    Ref<Prefab> LoadDropItem(std::string_view modelName);
+    Ref<Prefab> LoadBerry(std::string_view modelName);
+    Ref<Prefab> LoadSceneNode(std::string_view abName, std::string_view modelName);
+
+    /// An effect without a name is named like its folder.
+    Ref<Prefab> LoadSkillEffect(std::string_view effectFolder, std::string_view effectName = {});
+    Ref<Prefab> LoadUIEffect(std::string_view effectFolder, std::string_view effectName = {});
+    Ref<Prefab> LoadSceneEffect(std::string_view effectFolder, std::string_view effectName = {});
+    Ref<Prefab> LoadPetEffect(std::string_view effectFolder, std::string_view effectName = {});
+
+    Ref<AudioClip> LoadSound(std::string_view soundName);
+    Ref<AudioClip> LoadTRVXSound(std::string_view soundName);
+    Ref<Texture> LoadSceneMinimap(std::string_view sceneName);
+
+    /// The prefab "Prefab/<path>/<name>" that ships inside the application, outside every bundle.
+    Ref<Prefab> LoadResource(std::string_view path, std::string_view name);
+
+    /// The built-in resource "<path>/<name>".
+    template <class T>
+    Ref<T> LoadResource(std::string_view path, std::string_view name) {
+        return LoadResource(path, name, kAssetKind<T>).template As<T>();
+    }
+
+private:
+    Ref<Asset> LoadABAsset(std::string_view assetBundleName, std::string_view resName, const AssetKind& kind);
+    Ref<Asset> LoadResource(std::string_view path, std::string_view name, const AssetKind& kind);
+
+    /// The asset of the bundle "<folder>/<name>", by default the one called `name`.
+    template <class T>
+    Ref<T> LoadFrom(std::string_view folder, std::string_view name, std::string_view assetName = {});
+
+    Ref<AssetBundle> resources;
+};
+
+}  // namespace wm

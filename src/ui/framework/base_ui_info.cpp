@@ -1,0 +1,96 @@
+#include "ui/framework/base_ui_info.h"
+
+#include "assets/local_asset_mgr.h"
+#include "core/debug_log.h"
+#include "engine/gui/label.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/prefab_xml.h"
+#include "engine/tween/transform_tweens.h"
+#include "engine/tween/widget_tweens.h"
+
+namespace wm {
+
+WM_COMPONENT(BaseUIInfo);
+
+namespace {
+
+[[maybe_unused]] const bool kWindowRegistered = RegisterElement("Window", {"Panel", "BaseUIInfo"});
+
+template <class T>
+Handle<T> TemplateTween() {
+    const Ref<Prefab> animation = LocalAssetMgr::Instance().LoadResource("Component", "UIWindowAnimation");
+    return animation ? animation->Root()->Get<T>() : nullptr;
+}
+
+}  // namespace
+
+template <class T>
+Handle<T> BaseUIInfo::CopyTemplateTween() {
+    const Handle<T> original = TemplateTween<T>();
+    if (!original) {
+        DebugLog::LogError("Update UIWindow temp tween component failed.");
+        return nullptr;
+    }
+    const Handle<T> tween = node->GetOrAdd<T>();
+    tween->SetEnabled(false);
+    tween->curve = original->curve;
+    tween->from = original->from;
+    tween->to = original->to;
+    tween->duration = original->duration;
+    tween->SetProgress(0);
+    return tween;
+}
+
+void BaseUIInfo::InitBaseInfo() {
+    tweenAlpha = CopyTemplateTween<TweenAlpha>();
+    tweenScale = CopyTemplateTween<TweenScale>();
+    tweenPosition = CopyTemplateTween<TweenPosition>();
+}
+
+void BaseUIInfo::FitScaleTween(float fitScale) {
+    if (const Handle<TweenScale> tween = tweenScale.As<TweenScale>()) {
+        const Handle<TweenScale> original = TemplateTween<TweenScale>();
+        tween->from = original->from * fitScale;
+        tween->to = original->to * fitScale;
+    }
+}
+
+List<Handle<Tweener>> BaseUIInfo::SelectTweens(UIAnimType mask) const {
+    const std::pair<UIAnimType, Handle<Tweener>> kinds[] = {{UIAnimType::GradualChange, tweenAlpha},
+                                                            {UIAnimType::ScaleTransform, tweenScale},
+                                                            {UIAnimType::MoveOffSet, tweenPosition}};
+    List<Handle<Tweener>> selected;
+    for (const auto& [bit, tween] : kinds) {
+        if (tween && (static_cast<int>(mask) & static_cast<int>(bit)) != 0) {
+            selected.push_back(tween);
+        }
+    }
+    return selected;
+}
+
+void BaseUIInfo::UndoOtherTweens(UIAnimType mask) {
+    for (const Handle<Tweener>& tween : SelectTweens(static_cast<UIAnimType>(~static_cast<int>(mask)))) {
+        tween->Sample(1);
+    }
+}
+
+void BaseUIInfo::ClearLabel() {
+    for (const Handle<Label>& label : node->GetAllInChildren<Label>()) {
+        label->SetText("");
+    }
+}
+
+void BaseUIInfo::Describe(Fields& fields) {
+    fields.Add("groupType", groupType);
+    fields.Add("isRepel", isRepel);
+    fields.Add("isCloseOnBlur", isCloseOnBlur);
+    fields.Add("IsHasModal", IsHasModal);
+    fields.Add("isBlurMainCamera", isBlurMainCamera);
+    fields.Add("isRepelSeceneUI", isRepelSeceneUI);
+    fields.Add("isPlaySoundSFX", isPlaySoundSFX);
+    fields.Add("openAnimTypeMask", openAnimTypeMask);
+    fields.Add("closeAnimTypeMask", closeAnimTypeMask);
+    fields.Add("MoveOutAnimTypeMask", MoveOutAnimTypeMask);
+}
+
+}  // namespace wm

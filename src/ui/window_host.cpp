@@ -1,0 +1,56 @@
+#include "ui/framework/window_host.h"
+
+#include "engine/base/pending.h"
+#include "ui/framework/base_ui.h"
+#include "ui/ui_init_mgr.h"
+
+namespace wm::WindowHost {
+
+void PlaySound(const std::string&) {
+    Pending("SoundMgr.PlaySFX");
+}
+
+bool IsInLaunchStage() {
+    Pending("StageMgr.IsInGameStage");
+    return false;
+}
+
+void InitPreloads() {
+    UIInitMgr::Instance().Init();
+}
+
+bool ArePreloadsDone() {
+    return UIInitMgr::Instance().IsInitUIAllLoaded();
+}
+
+Ref<BaseUI> CreateScriptWindow(const std::string&) {
+    Pending("ILApp.Instantiate");
+    return nullptr;
+}
+
+void CountLoadedLayout() {
+    Pending("LoadingUI.UpdateLoadedUI");
+}
+
+void UnloadLayoutBundle(const std::string&) {
+    Pending("AssetBundleMgr.Unload");
+}
+
+void ShowBorderBackground() {
+    Pending("BackgroundUI.SetActive");
+}
+
+void AddSceneRepelUI(BaseUI&) {
+    Pending("MainSceneUIMgr.AddSceneRepelUI");
+}
+
+bool IsMainSceneUI(const BaseUI&) {
+    Pending("MainSceneUIMgr.GetMainSceneUI");
+    return false;
+}
+
+void ReportOpened(const std::string&) {
+    Pending("GuideMgr.GetGuideModule");
+}
+
+}  // namespace wm::WindowHost
