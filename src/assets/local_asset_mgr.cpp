@@ -7,6 +7,7 @@
 #include "engine/gui/atlas.h"
 #include "engine/io/asset_bundle.h"
 #include "engine/io/files.h"
+#include "engine/platform/package.h"
 #include "engine/render/texture.h"
 #include "engine/scene/prefab.h"
 
@@ -14,12 +15,12 @@ namespace wm {
 namespace {
 
 Ref<AssetBundle> ReadBuiltInResources() {
-    const std::filesystem::path folder = PACKAGEFOLDER / "resources";
+    const std::filesystem::path folder = Package::Folder() / "resources";
     AssetBundle::Files files;
     std::error_code error;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error)) {
-        if (auto bytes = entry.is_regular_file() ? Files::Read(entry.path()) : std::nullopt) {
-            files.emplace_back(entry.path().lexically_relative(folder).generic_string(), std::move(*bytes));
+        if (entry.is_regular_file()) {
+            files.emplace_back(entry.path().lexically_relative(folder).generic_string(), Files::Read(entry.path()));
         }
     }
     return MakeRef<AssetBundle>("resources", std::move(files));

@@ -1,16 +1,14 @@
 #include "config/config_utility.h"
 
+#include "assets/local_asset_mgr.h"
 #include "engine/base/log.h"
 #include "engine/base/pending.h"
-#include "engine/io/asset_bundle.h"
 
 namespace wm {
 namespace {
 
 Ref<TextAsset> LoadFromBundle(std::string_view fileName, std::string_view assetName) {
-    Pending("LocalAssetMgr.LoadConfig");
-    const Ref<AssetBundle> bundle = Assets::OpenBundle("config/" + ToLower(fileName));
-    const Ref<TextAsset> asset = bundle ? bundle->Load<TextAsset>(assetName) : nullptr;
+    const Ref<TextAsset> asset = LocalAssetMgr::Instance().LoadConfig(fileName, assetName);
     Pending("AssetBundleMgr.Unload");
     return asset;
 }

@@ -1,0 +1,26 @@
+#include "ui/ui_helper_mgr.h"
+
+#include "core/edition.h"
+#include "engine/base/pending.h"
+#include "ui/framework/ui_mgr.h"
+
+namespace wm {
+
+WM_GAME_MODULE(UIHelperMgr);
+
+void UIHelperMgr::Init() {
+    Pending("StageMgr.OnStartSwitchGameStageAction");
+}
+
+void UIHelperMgr::Release() {
+    Pending("StageMgr.OnStartSwitchGameStageAction");
+}
+
+void UIHelperMgr::OnStartSwitchGameStageAction(eGameStage target, eGameStage current) {
+    const bool closesWindows = target == eGS_Login || (target == eGS_Fight && !Edition::IsVest());
+    if (closesWindows && current != eGS_Launch) {
+        UIMgr::Instance().CloseAllUI();
+    }
+}
+
+}  // namespace wm

@@ -1,0 +1,69 @@
+#include "engine/gui/controls/button.h"
+#include "engine/gui/widget.h"
+#include "net/net_msg_callcack_mgr.h"
+#include "support/harness.h"
+#include "ui/redpoint_mgr.h"
+#include "ui/ui_logic_tool_mgr.h"
+#include "ui/widgets/ui_open_close_animate.h"
+
+namespace wm {
+namespace {
+
+using UITools = test::GuiTest;
+
+TEST(Redpoints, ParentsFollowTheirChildren) {
+    using enum eRedpointType;
+    RedpointMgr& points = RedpointMgr::Instance();
+    points.Init();
+    points.SetValue(FragmentSynthesizable, true);
+    std::string raised;
+    points.OnChangeStateAction.Add(nullptr, [&](eRedpointType type, bool lit) {
+        raised += Format("{0}={1} ", static_cast<int>(type), lit);
+    });
+    points.SetValue(ItemSynthesizable, false);
+    points.SetValue(ConsortiaLevelUp, true);
+    EXPECT_EQ(raised, "11001=False 11000=True 10002=True 10001=True 10000=True ");
+
+    points.DisableRedpoint(Bag);
+    points.DisableRedpoint(Consortia);
+    EXPECT_FALSE(points.GetValue(Bag));
+    EXPECT_TRUE(points.GetValue(Consortia));
+}
+
+TEST_F(UITools, ARequestButtonWaitsForItsReplyOrItsDeadline) {
+    UILogicToolMgr& tools = UILogicToolMgr::Instance();
+    const auto button = Build("<Button name='Ask' size='100 100'/>");
+    int replies = 0;
+    tools.SetButtonEvent_MsgCallbackResumeNormal(
+        button, "", [] {}, MSG_SALE_ITEM_RES, [&](const Frame&) { ++replies; });
+    Tap(button);
+    EXPECT_FALSE(CanTap(button));
+    NetMsgCallcackMgr::Instance().PreMsgHandle(MSG_SALE_ITEM_RES, Frame(MSG_SALE_ITEM_RES, ""));
+    EXPECT_EQ(replies, 1);
+
+    Tap(button);
+    for (const bool expected : {false, true}) {
+        RunFor(5);
+        tools.OnTimeEvent(eTimeEventType::eTET_Second);
+        EXPECT_EQ(CanTap(button), expected);
+    }
+}
+
+TEST_F(UITools, APanelOpensAlongItsCurveAndReportsOnce) {
+    const auto panel = Build(R"(<Widget name="Panel">
+        <With class="UIOpenCloseAnimate" changeSizeSprite="." closeSize="100 40" openSize="300 40"/>
+    </Widget>)");
+    const auto animate = panel->Get<UIOpenCloseAnimate>();
+    List<bool> reached;
+    animate->OnAnimateFinishedAction.Add(nullptr, [&](bool open) { reached.push_back(open); });
+    animate->Reset();
+    animate->isOpen = true;
+    Step(16);
+    EXPECT_EQ(panel->Get<Widget>()->Width(), 200);
+    RunFor(1);
+    EXPECT_EQ(panel->Get<Widget>()->Width(), 300);
+    EXPECT_EQ(reached, List<bool>{true});
+}
+
+}  // namespace
+}  // namespace wm

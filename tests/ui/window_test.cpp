@@ -1,0 +1,159 @@
+#include "engine/gui/controls/button.h"
+#include "engine/gui/ui_root.h"
+#include "engine/io/asset_bundle.h"
+#include "engine/scene/scene_loop.h"
+#include "support/harness.h"
+#include "ui/framework/ui_mgr.h"
+#include "ui/ui_context_mgr.h"
+
+namespace wm {
+
+namespace {
+
+std::string story;
+
+// Writes its hooks into the story; its layout comes from the fixture.
+template <class T>
+class StoryWindow : public TBaseUI<T> {
+public:
+    bool failsToOpen = false;
+
+protected:
+    void OnInitUICtrl() override { this->CloseOnClick("CloseButton"); }
+
+    void OnPreOpen() override {
+        BaseUI::OnPreOpen();
+        Note("preOpen");
+        if (failsToOpen) {
+            this->BindNode("Missing")->SetActive(true);
+        }
+    }
+
+    void OnAfterOpen() override {
+        BaseUI::OnAfterOpen();
+        Note("afterOpen");
+    }
+
+    void OnPreClose() override { Note("preClose"); }
+
+    void OnAfterClose() override {
+        BaseUI::OnAfterClose();
+        Note("afterClose");
+    }
+
+private:
+    void Note(std::string_view hook) { story += Format("{0}.{1} ", this->ResourceName(), hook); }
+};
+
+}  // namespace
+
+class PageUI : public StoryWindow<PageUI> {};
+class MenuUI : public StoryWindow<MenuUI> {};
+class BoxUI : public StoryWindow<BoxUI> {};
+WM_WINDOW(PageUI);
+WM_WINDOW(MenuUI);
+WM_WINDOW(BoxUI);
+
+namespace {
+
+class Windows : public test::GuiTest {
+protected:
+    Windows() {
+        UIRoot::Create("UI Root");
+        Assets::SetResolver([](const std::string& bundle) {
+            const OrderedMap<std::string, std::string> settings{
+                {"ui/pageui", "closeAnimTypeMask='GradualCAndScaleT'"},
+                {"ui/menuui", "isRepel='true' openAnimTypeMask='None'"},
+                {"ui/boxui", "groupType='Modal' isCloseOnBlur='true'"}};
+            const std::string xml =
+                Format("<Window {0}><Button name='CloseButton' size='100 100' at='{1} 0'/></Window>",
+                       settings.At(bundle), bundle == "ui/boxui" ? 300 : 0);
+            return MakeRef<AssetBundle>(bundle, AssetBundle::Files{{bundle.substr(3) + ".xml", xml}});
+        });
+        UIMgr::Instance().SetInited();
+        SceneLoop::On(SceneLoop::Phase::Input).Add(nullptr, [] { UIMgr::Instance().Run(); });
+    }
+
+    std::string Settle() {
+        RunFor(1);
+        return std::exchange(story, {});
+    }
+
+    PageUI& page = PageUI::Instance();
+    MenuUI& menu = MenuUI::Instance();
+    BoxUI& box = BoxUI::Instance();
+};
+
+TEST_F(Windows, CarryOutRequestsInOrderAndDropNeedlessOnes) {
+    for (const bool visible : {false, true, true, false, true}) {
+        page.SetVisible(visible);
+    }
+    EXPECT_TRUE(page.IsVisible());
+    EXPECT_FALSE(page.GetSceneNode()->ActiveSelf());
+    EXPECT_EQ(Settle(),
+              "PageUI.preOpen PageUI.afterOpen PageUI.preClose PageUI.afterClose PageUI.preOpen "
+              "PageUI.afterOpen ");
+    EXPECT_EQ(page.GetSceneNode()->LocalScale(), Vec3(1));
+
+    SetScreen(test::kScreen4x3);
+    EXPECT_NEAR(page.GetSceneNode()->LocalScale().x, 0.75F, 1e-5F);
+    page.SetMark(true);
+    EXPECT_FALSE(CanTap("PageUI/CloseButton"));
+}
+
+TEST_F(Windows, AModalBoxCoversThePageRepelsTheMenuAndClosesOnBlur) {
+    page.SetVisible(true);
+    menu.SetVisible(true);
+    Settle();
+    EXPECT_EQ(menu.Depth(), -7990);
+    EXPECT_FALSE(CanTap("PageUI/CloseButton"));
+
+    box.SetVisible(true);
+    Settle();
+    EXPECT_FALSE(menu.IsVisible());
+    TapAt({0, 0});
+    EXPECT_EQ(Settle(), "BoxUI.preClose BoxUI.afterClose ");
+    Tap("PageUI/CloseButton");
+    Settle();
+    EXPECT_TRUE(UIMgr::Instance().GetAllOpenUIList().empty());
+}
+
+TEST_F(Windows, OneThatFailsToFillItselfCanStillBeClosed) {
+    page.failsToOpen = true;
+    page.SetVisible(true);
+    Settle();
+    test::ExpectError("PageUI finds no Node at UI Root/PageUI/Missing");
+    test::ExpectError("PageUI: Missing or destroyed");
+    Tap("PageUI/CloseButton");
+    EXPECT_EQ(Settle(), "PageUI.preClose PageUI.afterClose ");
+}
+
+TEST_F(Windows, ASweepGoesOnAfterAnError) {
+    menu.SetVisible(true);
+    Settle();
+    Assets::SetResolver([](const std::string&) -> Ref<AssetBundle> { throw Error("disk on fire"); });
+    UIMgr::Instance().CloseAllUI();
+    EXPECT_FALSE(menu.IsVisible());
+    EXPECT_EQ(test::ExpectError("disk on fire"), 2);
+}
+
+TEST_F(Windows, TheBackStackReopensTheOneBelowUntilTheStageChanges) {
+    UIContextMgr& stack = UIContextMgr::Instance();
+    stack.Init();
+    stack.Push(&page);
+    stack.Push(&box, [] { story += "reopened "; });
+    stack.Push(&menu);
+    stack.Push(&box);
+    menu.SetVisible(true);
+    Settle();
+    menu.SetVisible(false);
+    EXPECT_EQ(Settle(), "MenuUI.preClose reopened MenuUI.afterClose ");
+
+    box.SetVisible(true);
+    Settle();
+    stack.OnStarSwitchGameStageAction(eGS_Fight, eGS_Main);
+    EXPECT_EQ(Settle(), "BoxUI.preClose BoxUI.afterClose ");
+}
+
+}  // namespace
+}  // namespace wm
