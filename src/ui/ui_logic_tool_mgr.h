@@ -9,10 +9,7 @@
 #include "engine/base/callback.h"
 #include "engine/base/handle.h"
 #include "engine/base/ordered_map.h"
-
-namespace MSG {
-enum MsgTypes : int;
-}
+#include "protocol/system/msg_types.pb.h"
 
 namespace wm {
 
@@ -38,14 +35,14 @@ public:
     Handle<Button> SetButtonEvent(Handle<Node> parent, std::string_view path, Action<> callback);
 
     /// A request button: after a click it is disabled until a message of type `reply` arrives, or too long.
-    void SetButtonEvent_MsgCallbackResumeNormal(Handle<Button> button, Action<> click, MSG::MsgTypes reply,
+    void SetButtonEvent_MsgCallbackResumeNormal(Handle<Button> button, Action<> click, MsgTypes reply,
                                                 Action<const Frame&> onReply = nullptr);
     Handle<Button> SetButtonEvent_MsgCallbackResumeNormal(Handle<Node> parent, std::string_view path,
-                                                          Action<> click, MSG::MsgTypes reply,
+                                                          Action<> click, MsgTypes reply,
                                                           Action<const Frame&> onReply = nullptr);
 
     /// `action`, but refused with a hint for `blockSeconds` after any action of that message type has run.
-    Action<> CreateNetBlockLimitAction(Action<> action, MSG::MsgTypes type, float blockSeconds);
+    Action<> CreateNetBlockLimitAction(Action<> action, MsgTypes type, float blockSeconds);
 
     Ref<Atlas> GetAtlas(std::string_view atlasName);
     void SetSpriteWithAtlasCfgId(Handle<Sprite> sprite, int atlasCfgId);
@@ -61,10 +58,10 @@ public:
     void PlayItemShake(Handle<Node> target);
 
 private:
-    void AwaitReply(Handle<Button> button, MSG::MsgTypes reply, Action<const Frame&> onReply);
+    void AwaitReply(Handle<Button> button, MsgTypes reply, Action<const Frame&> onReply);
 
     OrderedMap<Handle<Button>, double> disableButtonDict;
-    OrderedMap<MSG::MsgTypes, double> blockMessageTimeDict;
+    OrderedMap<MsgTypes, double> blockMessageTimeDict;
     OrderedMap<std::string, Ref<Atlas>> atlasDict;
 };
 

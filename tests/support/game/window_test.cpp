@@ -1,0 +1,55 @@
+#include "support/game/window_test.h"
+
+#include "app/game_modules.h"
+#include "core/game_mgr.h"
+#include "engine/gui/ui_root.h"
+#include "engine/scene/prefab_xml.h"
+#include "engine/scene/scene_loop.h"
+#include "net/net_mgr.h"
+#include "support/game/tables.h"
+#include "ui/framework/ui_mgr.h"
+
+namespace wm::test {
+namespace {
+
+constexpr std::string_view kBackdrop = R"(
+    <UIRoot name="Backdrop" behindScene="true">
+      <ColorRect size="4000 1080" topColor="9AD5F0" bottomColor="8CC46A"/>
+    </UIRoot>)";
+
+bool IsAnyWindowAnimating() {
+    return UIMgr::Instance().GetAllOpenUIList().Any([](const auto& window) { return window->IsUIAnimating(); });
+}
+
+}  // namespace
+
+WindowTest::WindowTest() {
+    ParsePrefab(kBackdrop)->Instantiate();
+    UIRoot::Create("UI Root")->GetNode()->KeepAcrossScenes();
+    GameMgr::Instance().Init(GameModuleOrder());
+    LoadAllSampleTables();
+    UIMgr::Instance().SetInited();
+    SceneLoop::On(SceneLoop::Phase::Input).Add(&lifetime, [this] { RunGameFrame(); });
+}
+
+void WindowTest::RunGameFrame() {
+    GameMgr::Instance().Run();
+    UIMgr::Instance().Run();
+}
+
+void WindowTest::Receive(MsgTypes type, const Record& record) {
+    int length = 0;
+    NetMgr::Instance().Dispatch(ProtocolTools::ToByteArray(type, record, length).value());
+}
+
+void WindowTest::Settle() {
+    // A queued request starts a frame after the one before it has ended, so one quiet frame is not enough.
+    constexpr int kQuietFrames = 3;
+    int quiet = 0;
+    EXPECT_TRUE(RunUntil([&] {
+        quiet = IsAnyWindowAnimating() ? 0 : quiet + 1;
+        return quiet > kQuietFrames;
+    }));
+}
+
+}  // namespace wm::test
