@@ -20,7 +20,8 @@ Ref<AssetBundle> ReadBuiltInResources() {
     std::error_code error;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error)) {
         if (entry.is_regular_file()) {
-            files.emplace_back(entry.path().lexically_relative(folder).generic_string(), Files::Read(entry.path()));
+            files.emplace_back(entry.path().lexically_relative(folder).generic_string(),
+                               Files::Read(entry.path()));
         }
     }
     return MakeRef<AssetBundle>("resources", std::move(files));

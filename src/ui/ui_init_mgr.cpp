@@ -8,10 +8,72 @@
 namespace wm {
 namespace {
 
-constexpr const char* kPreLoadWindows[] = {"NoticeUI", "WaitingUI", "HalvorLoginUI", "SystemTipsUI", "GuideUI", "TimeCountUI", "MiniMapUI", "MapUI", "LineUpUI", "LoginUI", "MailUI", "FunctionNoticeUI", "HintsUI",};
+constexpr const char* kPreLoadWindows[] = {
+    "NoticeUI", "WaitingUI", "HalvorLoginUI", "SystemTipsUI", "GuideUI",          "TimeCountUI", "MiniMapUI",
+    "MapUI",    "LineUpUI",  "LoginUI",       "MailUI",       "FunctionNoticeUI", "HintsUI",
+};
 
 // The HUD comes first: a stage switch waits for the first thirteen.
-constexpr const char* kEnterGameWindows[] = {"InvitePvpUI", "CurrencyUI", "ShortcutUI", "HuntingZoneSceneUI", "MainIconUI", "QuestUI", "PlayerHeadUI", "ChatMiniUI", "NearbyPetUI", "BrocastUI", "QuickMonthCardUI", "GrassHintUI", "FightPowerTipUI", "ActivityUI", "RewardFlyUI", "SweepGainApproachUI", "PetNewUI", "QuestInfoUI", "SelectMutilItemsUI", "SevenDayActivityUI", "BuyItemSuccessUI", "ChallengeEnterUI", "BuyArenaInviteUI", "BuyFatigueUI", "PetInfoUI", "CommonPvpRankUI", "RankGeneralUI", "ChooseRewardUI", "RewardUI", "ScenePetTalkUI", "SelectRoleUI", "ChangeNameUI", "RedeemCodeUI", "SelectHeadImageUI", "StoreUI", "WorldNpcNewUI", "FightPetDeathSelectUI", "FightUI", "FightWaitingUI", "FriendUI", "ProxyPlayerHeadUI", "MessageBoxUI", "MessageBox2UI", "NpcTalkUI", "FightHuntingUI", "HuntingZoneUI", "BuyGoldUI", "BuyPowerUI", "PlayerChangeLvUI", "ProxyPlayerPetUI", "ProxyPlayerNewInfoUI", "PvpLeagueMatchUI", "PvpLeagueMatchWaitingUI", "PvpLeagueRuleUI", "Share2UI", "CommonRuleUI", "PopupAttrUI", "HuntingZoneCatchUI",};
+constexpr const char* kEnterGameWindows[] = {
+    "InvitePvpUI",
+    "CurrencyUI",
+    "ShortcutUI",
+    "HuntingZoneSceneUI",
+    "MainIconUI",
+    "QuestUI",
+    "PlayerHeadUI",
+    "ChatMiniUI",
+    "NearbyPetUI",
+    "BrocastUI",
+    "QuickMonthCardUI",
+    "GrassHintUI",
+    "FightPowerTipUI",
+    "ActivityUI",
+    "RewardFlyUI",
+    "SweepGainApproachUI",
+    "PetNewUI",
+    "QuestInfoUI",
+    "SelectMutilItemsUI",
+    "SevenDayActivityUI",
+    "BuyItemSuccessUI",
+    "ChallengeEnterUI",
+    "BuyArenaInviteUI",
+    "BuyFatigueUI",
+    "PetInfoUI",
+    "CommonPvpRankUI",
+    "RankGeneralUI",
+    "ChooseRewardUI",
+    "RewardUI",
+    "ScenePetTalkUI",
+    "SelectRoleUI",
+    "ChangeNameUI",
+    "RedeemCodeUI",
+    "SelectHeadImageUI",
+    "StoreUI",
+    "WorldNpcNewUI",
+    "FightPetDeathSelectUI",
+    "FightUI",
+    "FightWaitingUI",
+    "FriendUI",
+    "ProxyPlayerHeadUI",
+    "MessageBoxUI",
+    "MessageBox2UI",
+    "NpcTalkUI",
+    "FightHuntingUI",
+    "HuntingZoneUI",
+    "BuyGoldUI",
+    "BuyPowerUI",
+    "PlayerChangeLvUI",
+    "ProxyPlayerPetUI",
+    "ProxyPlayerNewInfoUI",
+    "PvpLeagueMatchUI",
+    "PvpLeagueMatchWaitingUI",
+    "PvpLeagueRuleUI",
+    "Share2UI",
+    "CommonRuleUI",
+    "PopupAttrUI",
+    "HuntingZoneCatchUI",
+};
 
 List<Handle<BaseUI>> CreateWindows(std::span<const char* const> names, List<std::string>& lowerCaseNames) {
     List<Handle<BaseUI>> windows;

@@ -62,8 +62,9 @@ void UILogicToolMgr::SetButtonEvent_MsgCallbackResumeNormal(Handle<Button> butto
     });
 }
 
-Handle<Button> UILogicToolMgr::SetButtonEvent_MsgCallbackResumeNormal(Handle<Node> parent, std::string_view path,
-                                                                      Action<> click, MsgTypes reply,
+Handle<Button> UILogicToolMgr::SetButtonEvent_MsgCallbackResumeNormal(Handle<Node> parent,
+                                                                      std::string_view path, Action<> click,
+                                                                      MsgTypes reply,
                                                                       Action<const Frame&> onReply) {
     const Handle<Button> button = parent ? parent->Get<Button>(path) : nullptr;
     SetButtonEvent_MsgCallbackResumeNormal(button, std::move(click), reply, std::move(onReply));

@@ -54,7 +54,8 @@ public:
 
     /// A new copy of the effect, or empty.
     Handle<Node> GetUIEffect(std::string_view effectFolder, std::string_view effectName = {});
-    void PlayUIEffectOnce(Handle<Node> parent, std::string_view effectFolder, std::string_view effectName = {});
+    void PlayUIEffectOnce(Handle<Node> parent, std::string_view effectFolder,
+                          std::string_view effectName = {});
     void PlayItemShake(Handle<Node> target);
 
 private:

@@ -37,7 +37,7 @@ TEST_F(UITools, ARequestButtonWaitsForItsReplyOrItsDeadline) {
     tools.SetButtonEvent_MsgCallbackResumeNormal(
         button, "", [] {}, MSG_SALE_ITEM_RES, [&](const Frame&) { ++replies; });
     Tap(button);
-    EXPECT_FALSE(CanTap(button));
+    EXPECT_FALSE(button->Get<Button>()->IsInteractable());
     NetMsgCallcackMgr::Instance().PreMsgHandle(MSG_SALE_ITEM_RES, Frame(MSG_SALE_ITEM_RES, ""));
     EXPECT_EQ(replies, 1);
 
@@ -45,7 +45,7 @@ TEST_F(UITools, ARequestButtonWaitsForItsReplyOrItsDeadline) {
     for (const bool expected : {false, true}) {
         RunFor(5);
         tools.OnTimeEvent(eTimeEventType::eTET_Second);
-        EXPECT_EQ(CanTap(button), expected);
+        EXPECT_EQ(button->Get<Button>()->IsInteractable(), expected);
     }
 }
 

@@ -170,7 +170,8 @@ void BaseUI::DoOpen(bool playPositionAnim) {
 }
 
 void BaseUI::DoClose(bool playPositionAnim) {
-    const UIAnimType mask = playPositionAnim ? baseUIInfo->MoveOutAnimTypeMask : baseUIInfo->closeAnimTypeMask;
+    const UIAnimType mask =
+        playPositionAnim ? baseUIInfo->MoveOutAnimTypeMask : baseUIInfo->closeAnimTypeMask;
     isUIAnimating = true;
     CoDelegator::Coroutine(CloseTask(mask), parentGO.Get());
 }

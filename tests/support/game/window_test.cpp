@@ -18,7 +18,8 @@ constexpr std::string_view kBackdrop = R"(
     </UIRoot>)";
 
 bool IsAnyWindowAnimating() {
-    return UIMgr::Instance().GetAllOpenUIList().Any([](const auto& window) { return window->IsUIAnimating(); });
+    return UIMgr::Instance().GetAllOpenUIList().Any(
+        [](const auto& window) { return window->IsUIAnimating(); });
 }
 
 }  // namespace
