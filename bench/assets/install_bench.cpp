@@ -3,13 +3,12 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "assets/asset_bundle_base_info.h"
 #include "assets/asset_bundle_const.h"
 #include "assets/asset_bundle_encryption.h"
 #include "assets/lzma_decompress_mgr.h"
+#include "engine/io/files.h"
 
 namespace wm {
 namespace {
@@ -25,9 +24,7 @@ struct Sample {
 };
 
 std::string ReadPackaged(const std::string& name) {
-    std::ostringstream bytes;
-    bytes << std::ifstream(WM_CONTENT_DIR "/package/Linux/" + name, std::ios::binary).rdbuf();
-    return std::move(bytes).str();
+    return Files::Read(WM_CONTENT_DIR "/package/Linux/" + name);
 }
 
 // The package's bundles, over again if there are too few.

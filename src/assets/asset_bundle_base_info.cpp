@@ -4,7 +4,7 @@
 #include "config/config_utility.h"
 #include "core/md5_utility.h"
 #include "engine/base/log.h"
-#include "engine/base/text.h"
+#include "engine/io/files.h"
 
 namespace wm {
 
@@ -28,7 +28,7 @@ AssetBundleBaseInfo::Dictionary ReadList(std::string_view content) {
     ConfigUtility::FilleConfig(content, rows, "bundle list");
     AssetBundleBaseInfo::Dictionary bundles;
     for (const auto& [name, row] : rows) {
-        if (!IsSafeLoadName(name)) {
+        if (!Files::IsSafeRelativeName(name)) {
             Log::Error("The bundle list names \"{0}\", which is no path inside the bundle folder", name);
             continue;
         }
@@ -47,15 +47,6 @@ AssetBundleBaseInfo::Dictionary ReadList(std::string_view content) {
 AssetBundleBaseInfo::Dictionary AssetBundleBaseInfo::AnalysisAssetBundleInfo(bool isLzmaAB,
                                                                              std::string_view content) {
     return isLzmaAB ? ReadList<LzmaAssetBundleInfoObj>(content) : ReadList<AssetBundleInfoObj>(content);
-}
-
-bool IsSafeLoadName(std::string_view name) {
-    for (const std::string& part : Split(name, '/')) {
-        if (part.empty() || part == "." || part == "..") {
-            return false;
-        }
-    }
-    return name.find('\\') == std::string_view::npos && name.find('\0') == std::string_view::npos;
 }
 
 }  // namespace wm

@@ -33,7 +33,4 @@ struct GameNewestAssetBundleInfo {
     Ref<AssetBundleBaseInfo> AssetBundleInfo;
 };
 
-/// Whether a load name stays inside the folder that it is joined to.
-bool IsSafeLoadName(std::string_view name);
-
 }  // namespace wm

@@ -2,10 +2,9 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/base/error.h"
+#include "engine/io/files.h"
 
 namespace wm::test {
 
@@ -27,23 +26,11 @@ std::string TempFolder::operator/(std::string_view path) const {
 }
 
 void TempFolder::Write(std::string_view path, std::string_view bytes) const {
-    const fs::path file = *this / path;
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << bytes;
+    Files::WriteAtomically(*this / path, bytes);
 }
 
 std::string TempFolder::Read(std::string_view path) const {
-    return FileBytes(*this / path);
-}
-
-std::string FileBytes(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        throw Error("Cannot read " + path);
-    }
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return std::move(bytes).str();
+    return Files::Read(*this / path);
 }
 
 }  // namespace wm::test

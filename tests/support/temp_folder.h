@@ -24,7 +24,4 @@ private:
     std::string root;
 };
 
-/// The bytes of a file; throws when it cannot be read.
-std::string FileBytes(const std::string& path);
-
 }  // namespace wm::test

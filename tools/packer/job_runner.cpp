@@ -1,5 +1,6 @@
 #include "packer/job_runner.h"
 
+#include "engine/io/files.h"
 #include "packer/files.h"
 #include "packer/parallel.h"
 
@@ -120,7 +121,7 @@ JobRunner::Result JobRunner::RunOne(size_t index) const {
     Output output(job.bundle);
     job.run(output);
     std::vector<OutputFile> files = output.Take();
-    WriteWhole(record, Serialise(files));
+    Files::WriteAtomically(record, Serialise(files));
     return {SourceOf(job), std::move(files), true};
 }
 

@@ -1,5 +1,6 @@
 #include "packer/output_tree.h"
 
+#include "engine/io/files.h"
 #include "packer/files.h"
 
 #include <algorithm>
@@ -32,7 +33,7 @@ void OutputTree::Put(const std::string& path, std::string_view bytes) {
     }
     const auto before = previous.find(path);
     if (before == previous.end() || before->second != fingerprint || !fs::exists(root / path)) {
-        WriteWhole(root / path, bytes);
+        Files::WriteAtomically(root / path, bytes);
     }
 }
 
@@ -46,7 +47,7 @@ void OutputTree::Finish() {
     for (const auto& [path, fingerprint] : current) {
         lines += fingerprint + ' ' + path + '\n';
     }
-    WriteWhole(manifest, lines);
+    Files::WriteAtomically(manifest, lines);
 }
 
 bool OutputTree::IsIntact() const {

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/base/text.h"
+#include "engine/io/files.h"
 #include "packer/files.h"
 #include "packer/job_runner.h"
 #include "packer/publisher.h"
@@ -76,7 +77,7 @@ PackReport Pack(const PackOptions& options) {
         tree.Put(path, bytes);
     }
     tree.Finish();
-    WriteWhole(stampFile, stamp);
+    Files::WriteAtomically(stampFile, stamp);
     return report;
 }
 

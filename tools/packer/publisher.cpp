@@ -8,6 +8,7 @@
 #include "assets/asset_bundle_const.h"
 #include "assets/asset_bundle_encryption.h"
 #include "core/md5_utility.h"
+#include "engine/io/files.h"
 #include "packer/files.h"
 #include "packer/parallel.h"
 #include "packer/seven_zip.h"
@@ -56,7 +57,7 @@ public:
         for (const auto& [name, entry] : entries) {
             text += fmt::format("{}\t{}\t{}\n", name, entry.hash, entry.version);
         }
-        WriteWhole(file, text);
+        Files::WriteAtomically(file, text);
     }
 
 private:

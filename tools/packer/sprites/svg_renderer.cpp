@@ -1,5 +1,6 @@
 #include "packer/sprites/svg_renderer.h"
 
+#include "engine/io/files.h"
 #include "packer/files.h"
 
 #include <fmt/format.h>
@@ -49,7 +50,7 @@ std::string RenderStrip(std::span<const Drawing> drawings, const Path& cache) {
         static std::atomic<int> serial;
         const Path svg = cache / fmt::format("strip-{}.svg", serial++);
         const Path png = Path(svg).replace_extension(".png");
-        WriteWhole(svg, document);
+        Files::WriteAtomically(svg, document);
         if (!RunProgram({"rsvg-convert", "--output", png.string(), svg.string()})) {
             throw SourceError(drawings.front().file, drawings.front().line,
                               "rsvg-convert is missing, or failed on " + svg.string());
