@@ -5,7 +5,7 @@
 #include "engine/base/callback.h"
 #include "engine/base/handle.h"
 #include "engine/base/list.h"
-#include "world/stage/game_stage.h"
+#include "world/game_stage.h"
 
 namespace wm {
 

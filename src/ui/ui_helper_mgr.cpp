@@ -17,8 +17,9 @@ void UIHelperMgr::Release() {
 }
 
 void UIHelperMgr::OnStartSwitchGameStageAction(eGameStage target, eGameStage current) {
-    const bool closesWindows = target == eGS_Login || (target == eGS_Fight && !Edition::IsVest());
-    if (closesWindows && current != eGS_Launch) {
+    const bool closesWindows =
+        target == eGameStage::eGS_Login || (target == eGameStage::eGS_Fight && !Edition::IsVest());
+    if (closesWindows && current != eGameStage::eGS_Launch) {
         UIMgr::Instance().CloseAllUI();
     }
 }

@@ -2,7 +2,7 @@
 
 #include "core/game_module.h"
 #include "core/singleton.h"
-#include "world/stage/game_stage.h"
+#include "world/game_stage.h"
 
 namespace wm {
 

@@ -151,7 +151,7 @@ TEST_F(Windows, TheBackStackReopensTheOneBelowUntilTheStageChanges) {
 
     box.SetVisible(true);
     Settle();
-    stack.OnStarSwitchGameStageAction(eGS_Fight, eGS_Main);
+    stack.OnStarSwitchGameStageAction(eGameStage::eGS_Fight, eGameStage::eGS_Main);
     EXPECT_EQ(Settle(), "BoxUI.preClose BoxUI.afterClose ");
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/gui/layout/wrap_content.h"
+
+namespace wm {
+
+/// Wrap content with several entries in each row. Its children must fill whole rows. Fields: RowNum.
+class MultiRowWrapContent : public WrapContent {
+public:
+    void ResetChildPositions() override;
+    void Wrap() override;
+
+    /// Fills every child again, where it stands.
+    void Refresh();
+
+    /// Sets the row limits for a downward list of that many entries.
+    void SetEntryCount(int count);
+
+    void Describe(Fields& fields) override;
+
+    /// Entries per row.
+    int RowNum = 3;
+
+protected:
+    void UpdateItem(Handle<Node> child, int wrapIndex) override;
+};
+
+}  // namespace wm

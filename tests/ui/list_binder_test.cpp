@@ -1,0 +1,81 @@
+#include "engine/gui/controls/scroll_view.h"
+#include "engine/gui/label.h"
+#include "support/harness.h"
+#include "ui/framework/ui_grid_template.h"
+#include "ui/framework/ui_multi_row_wrap_content_template.h"
+#include "ui/framework/ui_table_template.h"
+
+namespace wm {
+namespace {
+
+class NumberCell : public ListCell {
+public:
+    void Fill(int number) { Bind<Label>()->SetText(ToString(number)); }
+    void Clear() override { Bind<Label>()->SetText(""); }
+};
+
+class ListBinders : public test::GuiTest {
+protected:
+    Handle<Node> BuildList(std::string_view container) {
+        return Build(Format(R"(<Node active="false">
+            <ScrollView name="View" size="300 300">{0}</ScrollView>
+            <Label name="Template" size="100 100"/>
+        </Node>)",
+                            container));
+    }
+};
+
+TEST_F(ListBinders, AGridFollowsItsItemsAndReusesNodes) {
+    const auto root = BuildList("<Grid name='Grid' at='-100 100' cell='100 100' columns='3'/>");
+    root->SetActive(true);
+    UIGridTemplate<int, NumberCell> grid(root->Get<Grid>("View/Grid"), root->Find("Template"));
+    grid.Show(List<int>{7, 30, 4}, std::identity(), &NumberCell::Fill);
+    const auto kept = grid.GetValue(4);
+    EXPECT_FALSE(grid.Add(4, MakeRef<NumberCell>()));
+
+    grid.Show(List<int>{4, 12}, std::identity(), &NumberCell::Fill);
+    Step();
+    EXPECT_EQ(grid.GetValue(4), kept);
+    EXPECT_EQ(kept->GetSceneNode()->LocalPosition(), Vec3(0, 0, 0));
+    EXPECT_EQ(grid.GetValue(12)->GetSceneNode()->LocalPosition(), Vec3(100, 0, 0));
+    EXPECT_EQ(root->Find("View/Grid")->ChildCount(), 3);
+    EXPECT_EQ(VisibleTexts().Count(), 2);
+    EXPECT_EQ(grid.GetKeyBySceneNode(grid.GetValue(12)->GetSceneNode()), 12);
+    EXPECT_FALSE(grid.DeleteNoInList({4, 12}));
+    EXPECT_FALSE(grid.GetValue(7));
+}
+
+TEST_F(ListBinders, ATableReusesItsOldestSpareNodeAsItWas) {
+    const auto root = BuildList("<Table name='Table'/>");
+    UITableTemplate<std::string, NumberCell> table(root->Get<Table>("View/Table"), root->Find("Template"));
+    table.GetOrAdd("a")->Fill(1);
+    table.GetOrAdd("b")->Fill(2);
+    table.RemoveAll();
+    EXPECT_EQ(table.GetOrAdd("c")->GetSceneNode()->Get<Label>()->Text(), "1");
+    EXPECT_FALSE(table.Remove("a"));
+}
+
+TEST_F(ListBinders, AWrapListReachesItsLastEntryWithFewCells) {
+    constexpr int kEntries = 10000;
+    const auto root = BuildList("<MultiRowWrapContent name='Wrap' at='-100 100'/>");
+    const auto content = root->Get<MultiRowWrapContent>("View/Wrap");
+    UIMultiRowWrapContentTemplate<int, NumberCell> list(
+        content, root->Find("Template"), [&](Handle<Node>, int key, int entry) {
+            entry < kEntries ? list.GetValue(key)->Fill(entry) : list.GetValue(key)->Clear();
+        });
+    for (int key = 0; key < 30; ++key) {
+        list.Add(key, MakeRef<NumberCell>());
+    }
+    content->SetEntryCount(kEntries);
+    root->SetActive(true);
+    Step();
+    EXPECT_TRUE(VisibleTexts().Contains("8"));
+
+    list.GetScrollView()->MoveRelative({0, 1e6F});
+    RunFor(3);
+    EXPECT_TRUE(VisibleTexts().Contains("9999"));
+    EXPECT_EQ(content->GetNode()->ChildCount(), 30);
+}
+
+}  // namespace
+}  // namespace wm
