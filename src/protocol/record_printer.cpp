@@ -16,6 +16,19 @@ bool IsSecret(const FieldInfo& field) {
            std::ranges::any_of(kSecretWords, [&](std::string_view word) { return Contains(name, word); });
 }
 
+// Not fmt's "{:?}", which aborts on some texts that are not UTF-8.
+std::string Quote(std::string_view text) {
+    std::string quoted = "\"";
+    for (const unsigned char byte : text) {
+        if (byte < ' ' || byte == '"' || byte == '\\') {
+            quoted += fmt::format("\\x{:02X}", byte);
+        } else {
+            quoted += static_cast<char>(byte);
+        }
+    }
+    return quoted + '"';
+}
+
 std::string DescribeFields(const Record& record, int depth);
 
 std::string DescribeValue(const FieldInfo& field, const FieldValue& value, int depth) {
@@ -25,8 +38,7 @@ std::string DescribeValue(const FieldInfo& field, const FieldValue& value, int d
         } else if constexpr (std::is_same_v<T, std::string>) {
             // Bytes carry whole messages, secrets and all. Texts are escaped, so that they cannot forge
             // lines.
-            return field.kind == FieldKind::Bytes ? fmt::format("<{} bytes>", held.size())
-                                                  : fmt::format("{:?}", held);
+            return field.kind == FieldKind::Bytes ? fmt::format("<{} bytes>", held.size()) : Quote(held);
         } else if constexpr (std::is_same_v<T, double>) {
             return fmt::format("{}", static_cast<float>(held));
         } else {

@@ -151,7 +151,7 @@ TEST(Reflection, TheLogShowsNoSecrets) {
     MSG::MsgClientHalvorLoginReq login;
     login.username = "fern\n";
     login.userpwd = "swordfish";
-    EXPECT_EQ(DescribeRecord(login), R"(MsgClientHalvorLoginReq {username: "fern\n", userpwd: <hidden>})");
+    EXPECT_EQ(DescribeRecord(login), R"(MsgClientHalvorLoginReq {username: "fern\x0A", userpwd: <hidden>})");
 
     for (const auto& [record, secret] : {std::pair{"MsgClientHalvorRegisterReq", "password"},
                                          {"ClienttoGateServerVerifyReq", "accesstoken"},
