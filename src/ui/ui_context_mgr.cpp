@@ -1,19 +1,19 @@
 #include "ui/ui_context_mgr.h"
 
-#include "engine/base/pending.h"
 #include "ui/framework/ui_mgr.h"
+#include "world/stage/stage_mgr.h"
 
 namespace wm {
 
 WM_GAME_MODULE(UIContextMgr);
 
 void UIContextMgr::Init() {
-    Pending("StageMgr.OnStartSwitchGameStageAction");
+    StageMgr::Instance().OnStartSwitchGameStageAction.Add(this, &UIContextMgr::OnStarSwitchGameStageAction);
     UIMgr::Instance().OnCloseUIAction.Add(this, &UIContextMgr::OnCloseUIAction);
 }
 
 void UIContextMgr::Release() {
-    Pending("StageMgr.OnStartSwitchGameStageAction");
+    StageMgr::Instance().OnStartSwitchGameStageAction.RemoveAll(this);
     UIMgr::Instance().OnCloseUIAction.RemoveAll(this);
 }
 

@@ -1,19 +1,19 @@
 #include "ui/ui_helper_mgr.h"
 
 #include "core/edition.h"
-#include "engine/base/pending.h"
 #include "ui/framework/ui_mgr.h"
+#include "world/stage/stage_mgr.h"
 
 namespace wm {
 
 WM_GAME_MODULE(UIHelperMgr);
 
 void UIHelperMgr::Init() {
-    Pending("StageMgr.OnStartSwitchGameStageAction");
+    StageMgr::Instance().OnStartSwitchGameStageAction.Add(this, &UIHelperMgr::OnStartSwitchGameStageAction);
 }
 
 void UIHelperMgr::Release() {
-    Pending("StageMgr.OnStartSwitchGameStageAction");
+    StageMgr::Instance().OnStartSwitchGameStageAction.RemoveAll(this);
 }
 
 void UIHelperMgr::OnStartSwitchGameStageAction(eGameStage target, eGameStage current) {

@@ -13,6 +13,7 @@
 #include "engine/scene/prefab.h"
 #include "net/net_msg_callcack_mgr.h"
 #include "ui/framework/ui_view.h"
+#include "world/effects/effect_tool.h"
 
 namespace wm {
 
@@ -148,10 +149,9 @@ void UILogicToolMgr::PlayUIEffectOnce(Handle<Node> parent, std::string_view effe
     if (!effect) {
         return;
     }
+    effect->DestroyAfter(EffectTool::GetEffectMaxDuration(effect));
     effect->SetParent(parent);
     effect->SetLayerRecursively(parent->Layer());
-    Pending("EffectTool.GetEffectMaxDuration");
-    effect->DestroyAfter(1);
 }
 
 void UILogicToolMgr::PlayItemShake(Handle<Node> target) {

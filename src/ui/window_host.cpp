@@ -3,16 +3,17 @@
 #include "engine/base/pending.h"
 #include "ui/framework/base_ui.h"
 #include "ui/ui_init_mgr.h"
+#include "world/effects/sound_mgr.h"
+#include "world/stage/stage_mgr.h"
 
 namespace wm::WindowHost {
 
-void PlaySound(const std::string&) {
-    Pending("SoundMgr.PlaySFX");
+void PlaySound(const std::string& name) {
+    SoundMgr::Instance().PlaySFX(name);
 }
 
 bool IsInLaunchStage() {
-    Pending("StageMgr.IsInGameStage");
-    return false;
+    return StageMgr::Instance().IsInGameStage(eGameStage::eGS_Launch);
 }
 
 void InitPreloads() {

@@ -5,6 +5,7 @@
 #include "engine/physics/physics.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
+#include "world/stage/stage_mgr.h"
 
 namespace wm {
 namespace {
@@ -21,13 +22,13 @@ bool IsInterlude(eGameStage stage) {
 WM_GAME_MODULE(InputMgr);
 
 void InputMgr::Init() {
-    Pending("StageMgr.OnStartSwitchGameStageAction");
-    Pending("StageMgr.OnSwitchGameStageSuccessAction");
+    StageMgr::Instance().OnStartSwitchGameStageAction.Add(this, &InputMgr::OnStartSwitchGameStage);
+    StageMgr::Instance().OnSwitchGameStageSuccessAction.Add(this, &InputMgr::OnSwitchGameStageSuccess);
 }
 
 void InputMgr::Release() {
-    Pending("StageMgr.OnStartSwitchGameStageAction");
-    Pending("StageMgr.OnSwitchGameStageSuccessAction");
+    StageMgr::Instance().OnStartSwitchGameStageAction.RemoveAll(this);
+    StageMgr::Instance().OnSwitchGameStageSuccessAction.RemoveAll(this);
 }
 
 void InputMgr::Run() {

@@ -1,0 +1,78 @@
+#include "app/game_data_center.h"
+
+#include <nlohmann/json.hpp>
+
+#include "config/language_mgr.h"
+#include "core/client_config.h"
+#include "core/local_save.h"
+#include "engine/base/pending.h"
+#include "engine/platform/package.h"
+
+namespace wm {
+namespace {
+
+GameVersionInfo ReadBuiltInRecord() {
+    GameVersionInfo info;
+    info.clientVersion = Package::kVersionName;
+    if (const auto text = Package::Read("GameVersionInfo.json")) {
+        const auto record = nlohmann::json::parse(*text);
+        info.streamingResVersion = record.value("streamingResVersion", info.streamingResVersion);
+    }
+    return info;
+}
+
+void Apply(const ClientConfig& config, GameVersionInfo& info) {
+    info.GamePHPURL = config.backEndUrl;
+    info.channelType = static_cast<QNSDKEnumChannelType>(config.channelType);
+    if (config.platformId > 0) {
+        info.platformId = static_cast<QNSDKEnumPlatformID>(config.platformId);
+    }
+    if (config.channelId > 0) {
+        info.channelId = static_cast<std::uint32_t>(config.channelId);
+    }
+}
+
+}  // namespace
+
+void GameDataCenter::InitGameVersionInfo() {
+    if (gameVersionInfo) {
+        return;
+    }
+    gameVersionInfo = ReadBuiltInRecord();
+    Apply(ClientConfig::Current(), *gameVersionInfo);
+    if (const std::string saved = LocalSave::GetString(LocalSaveDef::WEB_PHP_URL); !saved.empty()) {
+        gameVersionInfo->GamePHPURL = saved;
+    }
+    LanguageMgr::Instance().Init();
+}
+
+void GameDataCenter::Init() {
+    // Copies the player's database id, role name, level and role type into `gameInfo`.
+    Pending("PlayerMgr.OnPlayerInfoChangeAction");
+    // Sets its `vipLevel` to 1, and copies gold, diamonds, league points and arena points.
+    Pending("CurrencyMgr.OnCurrencyInfoUpdateAction");
+}
+
+void GameDataCenter::Release() {
+    Pending("PlayerMgr.OnPlayerInfoChangeAction");
+    Pending("CurrencyMgr.OnCurrencyInfoUpdateAction");
+}
+
+GameVersionInfo& GameDataCenter::GetVersionInfo() {
+    InitGameVersionInfo();
+    return *gameVersionInfo;
+}
+
+bool GameDataCenter::IsStreamResVersionLargeRemoteResVersion() {
+    return GetVersionInfo().streamingResVersion >= gameClientInfo.remoteResVersion;
+}
+
+void GameDataCenter::SetTRVXPlayerInfo(std::uint64_t roleId, std::string name, std::uint32_t level,
+                                       std::uint32_t roleType) {
+    gameInfo.roleId = roleId;
+    gameInfo.roleName = std::move(name);
+    gameInfo.roleLevel = level;
+    gameInfo.roleType = static_cast<ePlayerRoleType>(roleType);
+}
+
+}  // namespace wm

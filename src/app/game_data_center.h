@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "app/version/game_version_info.h"
+#include "core/singleton.h"
+#include "login/account_data_info.h"
+
+namespace wm {
+
+/// The client's identity, for everyone who talks to the outside: its version, the back end's answer to that,
+/// and a summary of the role.
+class GameDataCenter : public Singleton<GameDataCenter> {
+public:
+    /// Once: the built-in record, with what the configuration and the saved back-end address say over it.
+    void InitGameVersionInfo();
+
+    /// Between these two the role summary follows the player and the currencies.
+    void Init();
+    void Release();
+
+    GameVersionInfo& GetVersionInfo();
+    QNSDKEnumPlatformID GetPlatformId() { return GetVersionInfo().platformId; }
+    QNSDKEnumChannelType GetChannelType() { return GetVersionInfo().channelType; }
+    std::uint32_t GetChannelId() { return GetVersionInfo().channelId; }
+    const std::string& GetClientVersion() { return GetVersionInfo().clientVersion; }
+
+    ClientDataInfo& GameClientInfo() { return gameClientInfo; }
+    int GetRemoteResVersion() const { return gameClientInfo.remoteResVersion; }
+
+    /// True when they are equal too.
+    bool IsStreamResVersionLargeRemoteResVersion();
+    void SetPHPChannelDownloadUrl(std::string url) { gameClientInfo.updateClientUrl = std::move(url); }
+
+    AccountDataInfo& GameInfo() { return gameInfo; }
+    void SetTRVXPlayerInfo(std::uint64_t roleId, std::string name, std::uint32_t level, std::uint32_t roleType);
+
+    bool isVestPack = false;
+
+private:
+    std::optional<GameVersionInfo> gameVersionInfo;
+    AccountDataInfo gameInfo;
+    ClientDataInfo gameClientInfo;
+};
+
+}  // namespace wm

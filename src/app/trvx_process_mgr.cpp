@@ -1,0 +1,29 @@
+#include "app/trvx_process_mgr.h"
+
+#include "engine/base/pending.h"
+#include "net/net_mgr.h"
+#include "world/stage/stage_mgr.h"
+
+namespace wm {
+
+void TRVXProcessMgr::Init() {
+    for (const MsgTypes type : {MSG_PLAYER_SETROLENAME_SYNC, MSG_PLAYER_ENTERWORLD}) {
+        NetMgr::Instance().RegMsgAction(type, this, &TRVXProcessMgr::OnEnterWorld);
+    }
+}
+
+void TRVXProcessMgr::Release() {
+    NetMgr::Instance().UnRegMsgActions(this);
+}
+
+void TRVXProcessMgr::Start() {
+    StageMgr::Instance().SwitchStage(eGameStage::eGS_Login, "TRVXLogin");
+    Pending("LoginMgr.EnterGameHandler");
+}
+
+void TRVXProcessMgr::OnEnterWorld() {
+    OnEnterMainGameAction();
+    StageMgr::Instance().SwitchStage(eGameStage::eGS_Main, "TRVXMain");
+}
+
+}  // namespace wm

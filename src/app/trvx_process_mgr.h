@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/game_module.h"
+#include "core/singleton.h"
+#include "engine/base/event.h"
+
+namespace wm {
+
+/// The vest edition's way to the login and into its world. Its script library calls `Init` and `Start`.
+class TRVXProcessMgr : public Singleton<TRVXProcessMgr>, public IGameModule {
+public:
+    void Init() override;
+    void Release() override;
+    void Start();
+
+    Event<> OnEnterMainGameAction;
+
+private:
+    void OnEnterWorld();
+};
+
+}  // namespace wm

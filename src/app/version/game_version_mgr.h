@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "app/version/game_version_info.h"
+#include "core/singleton.h"
+#include "core/state_mechine.h"
+#include "engine/base/event.h"
+
+namespace wm {
+
+/// Runs the start-up's queue of states, from the agreement file to the beginning of the bundle update.
+class GameVersionMgr : public Singleton<GameVersionMgr> {
+public:
+    /// The queue is built in the next frame.
+    void Start();
+
+    /// The client's version against the back end's newest. One that cannot be read asks for no update.
+    LoginVersionError CompareGameVersion() const;
+
+    // Raised as the steps begin, for the loading screen.
+    Event<> OnStartPermissionAction;
+    Event<> OnStartGetSDKConfigAction;
+    Event<> OnStartInitSDKAction;
+    Event<> OnStartUpdateSDKAction;
+    Event<> OnStartDownloadPHPConfigAction;
+    Event<> OnStartGameABMgrAction;
+
+    /// The outcome of the version check, and where a newer client is to be had.
+    Event<LoginVersionError, const std::string&> OnCheckLoginVersionAction;
+
+private:
+    void StartCO();
+
+    StateMechine stateMechine;
+};
+
+}  // namespace wm

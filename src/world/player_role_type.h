@@ -1,0 +1,7 @@
+#pragma once
+
+namespace wm {
+
+enum class ePlayerRoleType : int { ePST_None, ePST_RoleMale, ePST_RoleFemale };
+
+}  // namespace wm

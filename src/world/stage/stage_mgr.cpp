@@ -1,0 +1,155 @@
+#include "world/stage/stage_mgr.h"
+
+#include <array>
+
+#include "config/config_init_mgr.h"
+#include "core/co_delegator.h"
+#include "core/edition.h"
+#include "core/time_tool.h"
+#include "engine/base/pending.h"
+#include "engine/scene/scene_manager.h"
+#include "ui/framework/ui_mgr.h"
+#include "ui/ui_init_mgr.h"
+#include "world/stage/scene_config.h"
+
+namespace wm {
+namespace {
+
+using enum eGameStage;
+
+constexpr std::array<const char*, static_cast<std::size_t>(eGS_Cnt)> kSceneNames{
+    "Launch", "Login", "Main", "Fight", "YaoJiangJi_01", "XuanJueJieMian", "XuanVKJieMian_01"};
+constexpr float kVestPauseSeconds = 2.5F;
+
+bool IsLoadedOverWorld(eGameStage stage) {
+    return !Edition::IsVest() && (stage == eGS_Fight || stage == eGS_Lottery || stage == eGS_SelectPet);
+}
+
+std::string BundleOf(eGameStage stage, const std::string& sceneName) {
+    return Format(stage == eGS_Fight ? "scene/battle/{0}" : "scene/main/{0}", sceneName);
+}
+
+bool IsBundlePolicyIdle() {
+    Pending("LoadABPolicyMgr.IsLoadingAB");
+    return true;
+}
+
+Task WaitForWindowsAndTables() {
+    co_await Until([] { return UIInitMgr::Instance().IsInitUIAllLoaded(); });
+    co_await Until([] { return ConfigInitMgr::Instance().IsBackThreadLoadedFinished(); });
+    ConfigInitMgr::Instance().LoadMostCostTimeCfg();
+}
+
+}  // namespace
+
+void StageMgr::SwitchStage(eGameStage stage, std::string sceneName) {
+    if (sceneName.empty()) {
+        if (stage == eGS_Fight || stage == eGS_Main) {
+            return;
+        }
+        sceneName = kSceneNames.at(static_cast<std::size_t>(stage));
+    }
+    CoDelegator::Coroutine(SwitchStageTask(stage, std::move(sceneName)));
+}
+
+void StageMgr::SwitchScene(const Ref<SceneConfig>& scene) {
+    if (scene) {
+        CoDelegator::Coroutine(SwitchSceneTask(scene));
+    }
+}
+
+Ref<SceneLoad> StageMgr::ForceSwitchStage(eGameStage stage, std::string sceneName) {
+    currentGameStage = stage;
+    return SceneManager::LoadSceneAsync(std::move(sceneName));
+}
+
+// Here and below, a subscriber's error must not leave the switch running for good.
+void StageMgr::BeginSwitch(eGameStage target) {
+    isInSwitchStage = true;
+    Guard("OnStartSwitchGameStageAction", [&] { OnStartSwitchGameStageAction(target, currentGameStage); });
+}
+
+Task StageMgr::SwitchStageTask(eGameStage target, std::string sceneName) {
+    BeginSwitch(target);
+    co_await EndOfFrame();
+    const auto load = [this, target, sceneName] { CoDelegator::Coroutine(SwitchStageCO(target, sceneName)); };
+    if (target == eGS_Launch || Edition::IsVest()) {
+        load();
+        co_return;
+    }
+    co_await Until(IsBundlePolicyIdle);
+    Pending("LoadABPolicyMgr.CheckAB " + BundleOf(target, sceneName));
+    load();
+}
+
+Task StageMgr::SwitchSceneTask(Ref<SceneConfig> scene) {
+    BeginSwitch(eGS_Main);
+    co_await EndOfFrame();
+    co_await Until(IsBundlePolicyIdle);
+    Pending("LoadABPolicyMgr.CheckScene");
+    CoDelegator::Coroutine(SwitchStageCO(eGS_Main, scene->Scene));
+}
+
+Task StageMgr::SwitchStageCO(eGameStage target, std::string sceneName) {
+    if (Edition::IsVest()) {
+        co_await WaitForVestLibrary(target);
+    } else if (target > eGS_Login) {
+        co_await WaitForWindowsAndTables();
+    }
+    if (const Ref<SceneLoad> load = BeginSceneLoad(target, sceneName)) {
+        while (!load->isDone) {
+            Guard("OnSwitchGameStageProcessAction", [&] { OnSwitchGameStageProcessAction(load->progress); });
+            co_await NextFrame();
+        }
+        if (load->failed) {
+            FailSwitch(target, sceneName);
+            co_return;
+        }
+        if (!IsLoadedOverWorld(target) && !Contains(sceneName, "Login")) {
+            Pending("AssetBundleMgr.Unload");
+        }
+    }
+    co_await CompleteSwitch(target);
+}
+
+Task StageMgr::WaitForVestLibrary(eGameStage target) const {
+    if (lastGameStage == eGS_Login) {
+        co_await Seconds(kVestPauseSeconds);
+    }
+    if (target >= eGS_Main) {
+        Pending("ILObjectModel.GetSingleInstance");
+    }
+}
+
+Ref<SceneLoad> StageMgr::BeginSceneLoad(eGameStage target, const std::string& sceneName) {
+    if (!additiveSceneName.empty()) {
+        SceneManager::UnloadScene(std::exchange(additiveSceneName, {}));
+        return target == eGS_Login ? SceneManager::LoadSceneAsync(sceneName) : nullptr;
+    }
+    if (IsLoadedOverWorld(target)) {
+        additiveSceneName = sceneName;
+        return SceneManager::LoadSceneAsync(sceneName, LoadSceneMode::Additive);
+    }
+    return SceneManager::LoadSceneAsync(sceneName);
+}
+
+Task StageMgr::CompleteSwitch(eGameStage target) {
+    CoDelegator::DelayFrameAction([] { UIMgr::Instance().UiRoot()->SetActive(true); });
+    lastGameStage = std::exchange(currentGameStage, target);
+    Guard("OnSwitchGameStagePreSuccessAction",
+          [&] { OnSwitchGameStagePreSuccessAction(currentGameStage, lastGameStage); });
+    co_await NextFrame();
+    isInSwitchStage = false;
+    TimeTool::SetTimeScale(1);
+    OnSwitchGameStageSuccessAction(currentGameStage, lastGameStage);
+}
+
+void StageMgr::FailSwitch(eGameStage target, const std::string& sceneName) {
+    additiveSceneName.clear();
+    isInSwitchStage = false;
+    TimeTool::SetTimeScale(1);
+    UIMgr::Instance().UiRoot()->SetActive(true);
+    OnSwitchGameStageFailedAction(target, sceneName);
+}
+
+}  // namespace wm

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/client_config.h"
+#include "sandbox/server/game_server.h"
+#include "support/harness.h"
+
+namespace wm::sandbox {
+class Sandbox;
+}
+
+namespace wm::test {
+
+/// The real client against the sandbox, both in the test's process. No game time passes while an HTTP request
+/// or a game request is unanswered. A step that cannot be completed throws, with the texts on the screen.
+///
+///     using test::Journey;
+///     TEST_F(Journey, Shopping) { EnterWorld(); Tap("MainIconUI/StoreButton"); WaitFor("StoreUI"); ... }
+///
+/// `./check journey shopping` runs that test, and those whose names go on with an underscore.
+class Journey : public GuiTest {
+protected:
+    static constexpr const char* kAccount = "wanderer";
+    static constexpr const char* kPassword = "acorns4ever";
+    static constexpr const char* kRoleName = "Robin";
+    static constexpr float kPatienceSeconds = 60;
+
+    Journey();
+    ~Journey() override;
+
+    /// The outside parties, which run from the beginning (sandbox/sandbox.h).
+    sandbox::Sandbox& Sandbox();
+    sandbox::GameServer& Server();
+
+    /// It points at the sandbox. Change it before starting.
+    ClientConfig& Config() { return ClientConfig::Current(); }
+
+    // Each journey begins with one of these three.
+
+    /// Starts the client on an empty data folder, and does no more.
+    void Start();
+
+    /// Starts it as a player who has accepted the agreement, and runs until the login window is up.
+    void StartToLogin();
+
+    /// Starts it with a new account and role, and runs until that role is in the world.
+    void EnterWorld();
+
+    /// Steps until the target is shown, and its window has finished opening.
+    void WaitFor(const Target& target);
+    void WaitUntilGone(const Target& target);
+    void WaitForText(std::string_view part);
+
+    /// `what` is for the error.
+    void WaitUntil(std::string_view what, const std::function<bool()>& condition);
+
+    /// Steps until every request is answered and no window is opening or closing.
+    void Settle();
+
+    /// Sends a GM command as the player would, and settles.
+    void Gm(std::string_view command);
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts;
+};
+
+}  // namespace wm::test
