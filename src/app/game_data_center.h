@@ -35,7 +35,8 @@ public:
     void SetPHPChannelDownloadUrl(std::string url) { gameClientInfo.updateClientUrl = std::move(url); }
 
     AccountDataInfo& GameInfo() { return gameInfo; }
-    void SetTRVXPlayerInfo(std::uint64_t roleId, std::string name, std::uint32_t level, std::uint32_t roleType);
+    void SetTRVXPlayerInfo(std::uint64_t roleId, std::string name, std::uint32_t level,
+                           std::uint32_t roleType);
 
     bool isVestPack = false;
 

@@ -42,7 +42,8 @@ void GameProcessMgr::Init() {
     startTime = Time::Now();
     Pending("WalkMgr.RegCheckChangeScene");
     StageMgr::Instance().OnSwitchGameStageSuccessAction.Add(this, &GameProcessMgr::OnSwitchGameStageSuccess);
-    ConfigMgr::Instance().OnLoadAllConfigFinishedAction.Add(this, [this] { CoDelegator::Coroutine(InitAllUI()); });
+    ConfigMgr::Instance().OnLoadAllConfigFinishedAction.Add(this,
+                                                            [this] { CoDelegator::Coroutine(InitAllUI()); });
     NetMgr::Instance().RegMsgAction(MSG_PLAYER_ENTERWORLD, this, &GameProcessMgr::OnEnterWorld);
 }
 

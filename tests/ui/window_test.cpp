@@ -60,7 +60,10 @@ class Windows : public test::GuiTest {
 protected:
     Windows() {
         UIRoot::Create("UI Root");
-        Assets::SetResolver([](const std::string& bundle) {
+        Assets::SetResolver([](const std::string& bundle) -> Ref<AssetBundle> {
+            if (!bundle.starts_with("ui/")) {
+                return nullptr;
+            }
             const OrderedMap<std::string, std::string> settings{
                 {"ui/pageui", "closeAnimTypeMask='GradualCAndScaleT'"},
                 {"ui/menuui", "isRepel='true' openAnimTypeMask='None'"},

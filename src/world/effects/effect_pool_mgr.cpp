@@ -21,11 +21,13 @@ Handle<Node> EffectPoolMgr::PlaySceneEffect(int effectId, Vec3 position, Quat ro
     return Spawn(Kind::Scene, effectId, position, rotation);
 }
 
-Handle<Node> EffectPoolMgr::PlaySceneOnceEffect(int effectId, Vec3 position, Quat rotation, Action<> onFinish) {
+Handle<Node> EffectPoolMgr::PlaySceneOnceEffect(int effectId, Vec3 position, Quat rotation,
+                                                Action<> onFinish) {
     return DespawnWhenPlayed(Spawn(Kind::Scene, effectId, position, rotation), std::move(onFinish));
 }
 
-Handle<Node> EffectPoolMgr::PlaySkillOnceEffect(int effectId, Vec3 position, Quat rotation, Action<> onFinish) {
+Handle<Node> EffectPoolMgr::PlaySkillOnceEffect(int effectId, Vec3 position, Quat rotation,
+                                                Action<> onFinish) {
     return DespawnWhenPlayed(Spawn(Kind::Skill, effectId, position, rotation), std::move(onFinish));
 }
 
@@ -54,8 +56,9 @@ Handle<Node> EffectPoolMgr::Spawn(Kind kind, int effectId, Vec3 position, Quat r
         return nullptr;
     }
     LocalAssetMgr& assets = LocalAssetMgr::Instance();
-    const Ref<Prefab> prefab = kind == Kind::Skill ? assets.LoadSkillEffect(row->EffectFolder, row->EffectName)
-                                                   : assets.LoadSceneEffect(row->EffectFolder, row->EffectName);
+    const Ref<Prefab> prefab = kind == Kind::Skill
+                                   ? assets.LoadSkillEffect(row->EffectFolder, row->EffectName)
+                                   : assets.LoadSceneEffect(row->EffectFolder, row->EffectName);
     if (!prefab) {
         return nullptr;
     }

@@ -22,8 +22,10 @@ public:
     Handle<Node> PlaySceneEffect(int effectId, Vec3 position, Quat rotation = {});
 
     /// Both return the effect to the pool once it has played, and then call `onFinish`.
-    Handle<Node> PlaySceneOnceEffect(int effectId, Vec3 position, Quat rotation = {}, Action<> onFinish = nullptr);
-    Handle<Node> PlaySkillOnceEffect(int effectId, Vec3 position, Quat rotation = {}, Action<> onFinish = nullptr);
+    Handle<Node> PlaySceneOnceEffect(int effectId, Vec3 position, Quat rotation = {},
+                                     Action<> onFinish = nullptr);
+    Handle<Node> PlaySkillOnceEffect(int effectId, Vec3 position, Quat rotation = {},
+                                     Action<> onFinish = nullptr);
 
     /// With the pooled effects that are attached to it.
     void DespawnEffect(Handle<Node> effect);

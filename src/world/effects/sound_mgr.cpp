@@ -35,7 +35,8 @@ void SoundMgr::PlaySound(std::string_view musicName) {
         return;
     }
     LocalAssetMgr& assets = LocalAssetMgr::Instance();
-    const Ref<AudioClip> clip = Edition::IsVest() ? assets.LoadTRVXSound(musicName) : assets.LoadSound(musicName);
+    const Ref<AudioClip> clip =
+        Edition::IsVest() ? assets.LoadTRVXSound(musicName) : assets.LoadSound(musicName);
     if (!clip) {
         return;
     }

@@ -17,7 +17,8 @@ struct SceneLoad;
 /// a first pet are loaded on top of the world, which is still there when they end.
 class StageMgr : public Singleton<StageMgr>, public ICheckCanWalk, public ICheckChangeScene {
 public:
-    /// Without a name, the stage's own scene. The main and the fight stage have none, and then nothing happens.
+    /// Without a name, the stage's own scene. The main and the fight stage have none, and then nothing
+    /// happens.
     void SwitchStage(eGameStage stage, std::string sceneName = {});
 
     /// Goes to the main stage, with that world scene.
@@ -29,7 +30,9 @@ public:
     bool IsInSwitchStage() const { return isInSwitchStage; }
     bool IsInGameStage(eGameStage stage) const { return currentGameStage == stage; }
     eGameStage GetCurrentGameStage() const { return currentGameStage; }
-    bool IsMainSceneAndNoInSwitching() const { return IsInGameStage(eGameStage::eGS_Main) && !isInSwitchStage; }
+    bool IsMainSceneAndNoInSwitching() const {
+        return IsInGameStage(eGameStage::eGS_Main) && !isInSwitchStage;
+    }
 
     bool IsCanWalk() override { return !isInSwitchStage; }
     bool IsCanChangeScene() override { return !isInSwitchStage; }
@@ -40,7 +43,8 @@ public:
     /// From 0 to 1, each frame while the scene loads.
     Event<float> OnSwitchGameStageProcessAction;
 
-    /// The new stage and the previous one: once the scene is in place, and a frame later when the switch ends.
+    /// The new stage and the previous one: once the scene is in place, and a frame later when the switch
+    /// ends.
     Event<eGameStage, eGameStage> OnSwitchGameStagePreSuccessAction;
     Event<eGameStage, eGameStage> OnSwitchGameStageSuccessAction;
 
