@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace wm {
+
+/// What kind of build this is. Towards its servers and its content, the client is the Android build.
+class PlatformUtility {
+public:
+    static bool IsAndroid() { return true; }
+    static bool IsIOS() { return false; }
+    static bool IsEditor() { return false; }
+    static bool IsStandlone() { return false; }
+    static bool IsMobile() { return IsAndroid() || IsIOS(); }
+    static std::string GetPlatformName();
+
+    /// Whether the channel is one of the publisher SV's two.
+    static bool IsSV();
+};
+
+}  // namespace wm

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+
+#include "core/singleton.h"
+#include "engine/base/callback.h"
+#include "engine/base/list.h"
+#include "engine/base/ref.h"
+#include "sdk/sdk_enums.h"
+
+namespace wm {
+
+struct QNSDKReturn_SDKConfig;
+struct QNSDKReturn_SDKLogin;
+
+/// The game's entry to the SDK host. With the SDK switched off nothing is sent, and the start-up steps
+/// finish at once. A step that the host fails shows the retry-or-quit box.
+class QNSDKLogicMgr : public Singleton<QNSDKLogicMgr> {
+public:
+    /// Success, the record, and the host's text.
+    using LoginHandler = Action<bool, Ref<QNSDKReturn_SDKLogin>, const std::string&>;
+
+    bool isEnableSDK() const;
+
+    void Permission(Action<> onFinish = {});
+    void InitSDK(Action<> onFinish = {});
+    void UpdateSDK(Action<> onFinish = {});
+    void GetSDKConfig(Action<> onFinish = {});
+    void GetIsUseSDKExitGameBox();
+    void GetUserCenterConfig();
+
+    /// Opens the host's own exit dialog.
+    void ExitGame();
+
+    void Login(QNSDKEnumLoginPlatformType loginType, LoginHandler callback);
+
+    /// Returns to the login flow. False when it is dropped, for coming within 5 seconds of the last one.
+    bool Logout();
+
+    /// Logs out, and lets the next login be an automatic one.
+    void ResetLogin();
+
+    /// Once a frame: the back key.
+    void Run();
+
+    bool IsPermissionSuc() const { return isPermissionSuc; }
+    bool IsInitSDKSuc() const { return isInitSDKSuc; }
+    bool IsUpdateSDKSuc() const { return isUpdateSDKSuc; }
+    const Ref<QNSDKReturn_SDKConfig>& SDKConfig() const { return sdkConfig; }
+    const List<std::string>& UserCenterList() const { return userCenterList; }
+
+private:
+    bool SkipsStep(const Action<>& onFinish) const;
+    void EndStep(bool success, void (QNSDKLogicMgr::*step)(Action<>), const Action<>& onFinish);
+    void FetchUserCenterEntry(int index);
+
+    bool isPermissionSuc = false;
+    bool isInitSDKSuc = false;
+    bool isUpdateSDKSuc = true;
+    Ref<QNSDKReturn_SDKConfig> sdkConfig;
+    QNSDKEnumLoginPlatformType curLoginType = QNSDKEnumLoginPlatformType::NONE;
+    bool autoLoginEnable = true;
+    int userCenterAmount = 0;
+    List<std::string> userCenterList;
+    bool isUserSDKExitGameBox = false;
+    double lastTimeLogout = 0;
+};
+
+}  // namespace wm
