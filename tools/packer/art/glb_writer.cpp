@@ -177,6 +177,11 @@ private:
         if (!source.texture.empty()) {
             material.pbrMetallicRoughness.baseColorTexture.index = AddTexture(source.texture);
         }
+        tinygltf::Value::Object extras;
+        for (const auto& [key, text] : source.extras) {
+            extras[key] = tinygltf::Value(text);
+        }
+        material.extras = tinygltf::Value(extras);
         return Push(file.materials, material);
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ struct Material {
     bool isDoubleSided = false;
     // A PNG file for the base colour, or empty. Texture coordinates are only written when there is one.
     std::string texture;
+    // Further attributes for the engine, as a .material file has them.
+    std::map<std::string, std::string> extras;
 };
 
 // A bone, a mount point or a mesh. A parent comes before its children.

@@ -32,8 +32,28 @@ Shape BuildFin(const Element& element) {
     return Pillow(FlatCurve(element, "outline"), element.Number("depth", 0.04f));
 }
 
+// Its colours fade upwards.
+Shape Upright(const Outline& outline, float depth) {
+    Shape shape = Extrude(outline, depth);
+    const Bounds bounds = shape.Measure();
+    for (Vertex& vertex : shape.vertices) {
+        vertex.uv = (vertex.position - bounds.min) / bounds.Size();
+    }
+    return shape;
+}
+
+Shape BuildPrism(const Element& element) {
+    return Upright(FlatCurve(element, "outline"), element.Number("depth", 1));
+}
+
+Shape BuildBlock(const Element& element) {
+    const glm::vec3 half = element.Triple("size", glm::vec3(1)) / 2.0f;
+    return Upright({{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}}, half.z * 2);
+}
+
 const std::map<std::string, Shape (*)(const Element&)> kSolids = {
-    {"Ball", BuildEllipsoid}, {"Tube", BuildTube}, {"Lathe", BuildLathe}, {"Fin", BuildFin}};
+    {"Block", BuildBlock}, {"Prism", BuildPrism}, {"Ball", BuildEllipsoid},
+    {"Tube", BuildTube},   {"Lathe", BuildLathe}, {"Fin", BuildFin}};
 
 // `name="colour count"` cuts one direction of the surface into that many strips, and paints every other.
 void PaintStrips(Shape& shape, const Element& element, const std::string& name, int axis,
