@@ -19,34 +19,19 @@ constexpr const char* kCharacters[] = {"model/role/hero", "model/role/heroine", 
 constexpr int kCharacterCount = 50;
 constexpr int kCharactersInRow = 10;
 constexpr float kSpacing = 1.6F;
-constexpr float kGroundRadius = 80;
 constexpr double kFrameSeconds = 1.0 / 60;
 constexpr int kWarmUpFrames = 600;
 
 // Enabled after the scene's own camera, and above it, with the whole crowd in view.
 constexpr const char* kCamera = R"(<Camera depth="10" fieldOfView="40" at="0 9 -14" rotate="28 0 0"/>)";
 
-void AddBareGround() {
-    Mesh::Data data;
-    for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
-        data.vertices.emplace_back().position = Vec3(corner.x, 0, corner.y) * kGroundRadius;
-    }
-    data.indices = {0, 1, 2, 0, 2, 3};
-    Node::Create("Ground")->Add<MeshRenderer>()->SetSharedMesh(MakeRef<Mesh>(data));
-}
-
 // A scene with running characters around its origin.
 class Crowd {
 public:
-    Crowd(benchmark::State& state, const std::string& scene) {
+    explicit Crowd(const std::string& scene) {
         Assets::SetResolver(Assets::FolderResolver(kBundles));
         Screen::SetSize(1280, 720);
-        if (Assets::OpenBundle(scene)) {
-            Assets::Load<Prefab>(scene)->Instantiate();
-        } else {
-            state.SetLabel("on bare ground: there is no " + scene);
-            AddBareGround();
-        }
+        Assets::Load<Prefab>(scene)->Instantiate();
         camera = ParsePrefab(kCamera)->Instantiate()->Get<Camera>();
         for (int index = 0; index < kCharacterCount; ++index) {
             AddCharacter(index);
@@ -90,7 +75,7 @@ private:
 
 // The targets: at most 2 ms and 150 draw calls, and no allocation.
 void FiftyCharacters(benchmark::State& state, const std::string& scene) {
-    Crowd crowd(state, scene);
+    Crowd crowd(scene);
     std::int64_t allocations = 0;
     for (auto _ : state) {
         const std::int64_t before = bench::AllocationCount();
@@ -104,7 +89,7 @@ BENCHMARK_CAPTURE(FiftyCharacters, Village, "scene/main/village")->Unit(benchmar
 
 // The same, drawn at 1280 x 720 with smooth edges, and read back.
 void FiftyCharactersRasterised(benchmark::State& state, const std::string& scene) {
-    Crowd crowd(state, scene);
+    Crowd crowd(scene);
     Renderer::Capture();
     for (auto _ : state) {
         crowd.RunFrame();

@@ -1,6 +1,7 @@
 #include "engine/base/format.h"
 #include "engine/io/asset_bundle.h"
 #include "engine/nav/nav_mesh.h"
+#include "engine/render/lighting.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderable.h"
 #include "engine/scene/prefab_xml.h"
@@ -11,6 +12,7 @@ namespace {
 
 constexpr Vec3 kFollowOffset{0, 7, -11};
 constexpr Vec3 kLookOffset{0, 1.2F, 0};
+constexpr float kOverviewFogStart = 70;
 constexpr std::size_t kMostTriangles = 62000;
 
 Handle<Node> Make(std::string_view address, const Handle<Node>& parent = {}) {
@@ -49,6 +51,9 @@ protected:
     void Stand(std::string_view model, Vec3 position, float yaw) {
         const Handle<Node> figure = Make(model, scene);
         figure->SetPosition(NavMesh::SamplePosition(position, 2).value_or(position));
+        if (!figure->GetInChildren<BlobShadow>()) {
+            figure->Add<BlobShadow>();
+        }
         figure->SetEulerAngles({0, yaw, 0});
     }
 
@@ -68,6 +73,7 @@ protected:
             Stand("model/sprite/cindlamb", place + Vec3(-1.4F, 0, 0.6F), 150);
             ShootFrom(Format("{0}_walk_{1}", name, ++number), place + kFollowOffset, place + kLookOffset);
         }
+        Lighting::Current()->settings.fogStart = kOverviewFogStart;
         ShootFrom(name + "_overview", {0, 30, -42}, {0, 0, 0});
 
         std::size_t triangles = 0;

@@ -15,7 +15,7 @@ constexpr int kCoarseStep = 5;
 constexpr float kEdgeSoftness = 0.06f;
 constexpr float kSlabSize = 0.85f;
 constexpr float kKerbWidth = 0.3f;
-constexpr glm::vec3 kShadowTint{0.66f, 0.75f, 0.84f};
+constexpr glm::vec3 kShadowTint{0.73f, 0.77f, 0.88f};
 
 // 1 inside an edge, 0 outside it.
 float Inside(float distance, float softness = kEdgeSoftness) {
