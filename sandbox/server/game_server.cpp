@@ -4,7 +4,7 @@
 
 namespace wm::sandbox {
 
-GameServer::GameServer() : transport(*this) {
+GameServer::GameServer(GameServerSetup setup) : setup(std::move(setup)), transport(*this) {
     Run([this] {
         loginPort = transport.Listen();
         gatePort = transport.Listen();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 
 #include "engine/base/clock.h"
@@ -20,18 +21,32 @@ enum class Corruption : int {
     Body,
 };
 
+class Accounts;
+
+struct GameServerSetup {
+    /// Where roles and access tokens outlast the server. Without it they are kept in memory.
+    std::filesystem::path state{};
+
+    /// The packer's "bundles" folder, from which the features read their tables.
+    std::filesystem::path bundles{};
+
+    /// Shared with the web back end, and must outlive the server. Without it there is no login.
+    Accounts* accounts = nullptr;
+};
+
 /// The login server and the gate server: two free loopback ports, served by one thread from construction to
 /// destruction. What they answer is up to the files under sandbox/features/.
 class GameServer final : public StateStore, private Transport::Listener {
 public:
     static constexpr const char* kAddress = "127.0.0.1";
 
-    GameServer();
+    explicit GameServer(GameServerSetup setup = {});
     ~GameServer();
 
     // For any thread.
 
     int Port(ServerRole role) const;
+    const GameServerSetup& Setup() const { return setup; }
     WireLog& Wire() { return wire; }
 
     /// Runs `action` on the server's thread and waits for it. What it throws reaches the caller.
@@ -92,6 +107,7 @@ private:
     void AnswerRequests(Session& session);
     void Answer(Session& session, const Frame& request);
 
+    GameServerSetup setup;
     int loginPort = 0;
     int gatePort = 0;
     WireLog wire;

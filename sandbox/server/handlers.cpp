@@ -8,17 +8,22 @@ std::unordered_map<MsgTypes, FrameHandler>& Handlers() {
     return handlers;
 }
 
-std::multimap<SessionEvent, SessionHook>& Hooks() {
-    static std::multimap<SessionEvent, SessionHook> hooks;
+using OrderedHooks = std::multimap<int, SessionHook>;
+
+std::map<SessionEvent, OrderedHooks>& Hooks() {
+    static std::map<SessionEvent, OrderedHooks> hooks;
     return hooks;
 }
 
 }  // namespace
 
 void Raise(SessionEvent event, Session& session) {
-    const auto [first, last] = Hooks().equal_range(event);
-    for (auto hook = first; hook != last; ++hook) {
-        Guard("sandbox " + EnumName(event), [&] { hook->second(session); });
+    const auto hooks = Hooks().find(event);
+    if (hooks == Hooks().end()) {
+        return;
+    }
+    for (const auto& hook : hooks->second) {
+        Guard("sandbox " + EnumName(event), [&] { hook.second(session); });
     }
 }
 
@@ -34,8 +39,8 @@ bool RegisterHandler(MsgTypes type, FrameHandler handler) {
     return true;
 }
 
-bool RegisterHook(SessionEvent event, SessionHook hook) {
-    Hooks().emplace(event, hook);
+bool RegisterHook(SessionEvent event, int order, SessionHook hook) {
+    Hooks()[event].emplace(order, hook);
     return true;
 }
 

@@ -14,19 +14,27 @@ using SessionHook = void (*)(Session&);
 
 enum class SessionEvent : int {
     Opened,
-    /// Raised by the gate's login, for each feature to send the player's state.
+    /// A new role is given what it starts with. Nothing needs sending yet: it enters the world next.
+    RoleCreated,
+    /// At each login and reconnect, for each feature to send the role's state: before the enter-world
+    /// message, and after it.
+    BeforeEnterWorld,
     EnterWorld,
+    LevelChanged,
+    /// The role is still the session's, and is saved afterwards.
+    LeaveWorld,
     Closed,
 };
 
-/// Runs the event's hooks, in the order of their files' names. An error ends only the hook that threw it.
+/// Runs the event's hooks, by their order and then by their files' names. An error ends only the hook that
+/// threw it.
 void Raise(SessionEvent event, Session& session);
 
 /// Null when no feature handles the type.
 const FrameHandler* FindHandler(MsgTypes type);
 
 bool RegisterHandler(MsgTypes type, FrameHandler handler);
-bool RegisterHook(SessionEvent event, SessionHook hook);
+bool RegisterHook(SessionEvent event, int order, SessionHook hook);
 
 template <class Request>
 bool RegisterHandler(MsgTypes type, void (*handler)(Session&, const Request&)) {
@@ -44,8 +52,11 @@ bool RegisterHandler(MsgTypes type, void (*handler)(Session&, const Request&)) {
     [[maybe_unused]] static const bool kHandles##type = ::wm::sandbox::RegisterHandler(type, handler)
 
 /// `event` names a `SessionEvent`, and `hook` is a `void (Session&)`.
-#define WM_SANDBOX_HOOK(event, hook)                    \
+#define WM_SANDBOX_HOOK(event, hook) WM_SANDBOX_HOOK_AT(event, 0, hook)
+
+/// The same for a hook that must run before (a negative order) or after the others.
+#define WM_SANDBOX_HOOK_AT(event, order, hook)          \
     [[maybe_unused]] static const bool k##event##hook = \
-        ::wm::sandbox::RegisterHook(::wm::sandbox::SessionEvent::event, hook)
+        ::wm::sandbox::RegisterHook(::wm::sandbox::SessionEvent::event, order, hook)
 
 }  // namespace wm::sandbox

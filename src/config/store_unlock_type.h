@@ -1,0 +1,7 @@
+#pragma once
+
+namespace wm {
+
+enum class eStoreUnlockType : int { eSUT_None, eSUT_PassGym };
+
+}  // namespace wm

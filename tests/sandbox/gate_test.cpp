@@ -1,0 +1,127 @@
+#include <gmock/gmock.h>
+
+#include "protocol/system/debug.pb.h"
+#include "protocol/system/gate.pb.h"
+#include "protocol/system/player.pb.h"
+#include "sandbox/roles/access_tokens.h"
+#include "sandbox/roles/online.h"
+#include "sandbox/roles/saved.h"
+#include "support/game/wire.h"
+#include "support/log_check.h"
+#include "support/temp_folder.h"
+
+namespace wm::sandbox {
+namespace {
+
+constexpr std::uint32_t kBoysCap = 10223;
+constexpr std::uint32_t kGirlsDress = 20402;
+
+struct Diary {
+    static constexpr char kSection[] = "diary";
+    OrderedMap<int, std::string> pages;
+    List<Ref<MSG::MsgSetRoleNameReq>> drafts;
+    Ref<MSG::PlayerSelfInfoSync> self;
+};
+
+WM_SANDBOX_SAVED(Diary, pages, drafts, self);
+
+class Gate : public testing::Test {
+protected:
+    Gate() {
+        net.Init();
+        Restart();
+    }
+
+    void Restart() {
+        server.reset();
+        server.emplace(GameServerSetup{folder / "state", WM_CONTENT_DIR "/bundles"});
+    }
+
+    std::string TokenOf(std::uint64_t accountId) {
+        std::string token;
+        server->Run([&] { token = IssueAccessToken(*server, accountId); });
+        return token;
+    }
+
+    void Send(MsgTypes type, const Record& record) {
+        net.SendMsg(type, record);
+        test::Settle(*server);
+    }
+
+    int Verify(std::uint64_t accountId, const std::string& token) {
+        net.Connect(GameServer::kAddress, server->Port(ServerRole::Gate));
+        test::Settle(*server);
+        MSG::ClienttoGateServerVerifyReq request;
+        request.accountId = accountId;
+        request.accesstoken = token;
+        Send(MSG_CLIENT_TO_GATESERVER_VERIFY_REQ, request);
+        return server->Wire()
+            .Last<MSG::ClienttoGateServerVerifyRes>(MSG_CLIENT_TO_GATESERVER_VERIFY_RES)
+            ->errorCode;
+    }
+
+    int Create(const std::string& name, std::uint32_t sex = 1, std::uint32_t piece = kBoysCap) {
+        MSG::MsgSetRoleNameReq request;
+        request.rolename = name;
+        request.role = sex;
+        request.stylishCfgId = {piece};
+        Send(MSG_PLAYER_SETROLENAME_REQ, request);
+        return server->Wire().Last<MSG::MsgSetRoleNameRes>(MSG_PLAYER_SETROLENAME_RES)->errorCode;
+    }
+
+    void Gm(const std::string& line) {
+        MSG::GMCommandMsg command;
+        command.gmcommand = line;
+        Send(MSG_GM_COMMAND, command);
+    }
+
+    test::TempFolder folder;
+    std::optional<GameServer> server;
+    NetMgr& net = NetMgr::Instance();
+};
+
+TEST_F(Gate, ARoleAndItsSectionsSurviveARestart) {
+    const std::string token = TokenOf(1);
+    ASSERT_EQ(Verify(1, token), 0);
+    ASSERT_EQ(Create("Wren", 2, kGirlsDress), 0);
+    Gm("SetLv 12");
+    Gm("setlv many");
+    server->WithSession([](Session& session) {
+        Diary& diary = RoleOf(session).Section<Diary>();
+        diary.pages = {{9, "later"}, {2, "earlier"}};
+        diary.drafts.emplace_back(MakeRef<MSG::MsgSetRoleNameReq>())->stylishCfgId = {4, 5};
+    });
+
+    // A run in which nobody asks for the section must keep it too.
+    for (int run = 0; run < 2; ++run) {
+        Restart();
+        ASSERT_EQ(Verify(1, token), 0);
+    }
+    EXPECT_EQ(server->Wire().Count(MSG_PLAYER_ENTERWORLD), 1);
+    EXPECT_EQ(server->Wire().Last<MSG::PlayerBaseInfoSync>(MSG_PLAYER_BASE_INFO_SYNC)->level, 12U);
+    server->WithSession([](Session& session) {
+        Role& role = RoleOf(session);
+        EXPECT_EQ(role.name, "Wren");
+        EXPECT_EQ(role.avatar.body, 2U);
+        EXPECT_EQ(role.Section<Diary>().pages.Keys(), (List<int>{9, 2}));
+        EXPECT_EQ(role.Section<Diary>().drafts[0]->stylishCfgId, (List<std::uint32_t>{4, 5}));
+        EXPECT_FALSE(role.Section<Diary>().self);
+    });
+    EXPECT_FALSE(Contains(folder.Read("state/access_tokens.json"), token));
+}
+
+TEST_F(Gate, RefusesStrangersTakenNamesAndClothesThatDoNotFit) {
+    EXPECT_NE(Verify(2, TokenOf(1)), 0);
+    EXPECT_EQ(Create("Wren"), -1);
+
+    ASSERT_EQ(Verify(1, TokenOf(1)), 0);
+    EXPECT_EQ(Create("Wren", 1, kGirlsDress), -1);
+    EXPECT_EQ(Create("Wren"), 0);
+    EXPECT_EQ(Create("Second"), -1);
+
+    ASSERT_EQ(Verify(2, TokenOf(2)), 0);
+    EXPECT_EQ(Create("WREN"), 1);
+}
+
+}  // namespace
+}  // namespace wm::sandbox
