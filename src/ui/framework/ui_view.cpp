@@ -22,6 +22,12 @@ Handle<Button> UIView::OnClick(std::string_view path, Action<> action) {
     return button;
 }
 
+void UIView::ShowIfPresent(std::string_view path, bool shown) const {
+    if (const Handle<Node> part = parentGO->Find(path)) {
+        part->SetActive(shown);
+    }
+}
+
 void UIView::ReportMissing(std::string_view path, const std::type_info& kind) const {
     DebugLog::LogErrorFormat("{0} finds no {1} at {2}/{3}", TypeName(typeid(*this)), TypeName(kind),
                              parentGO->Path(), path);

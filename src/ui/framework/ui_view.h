@@ -34,6 +34,9 @@ protected:
     /// Makes `action` the button's only click handler, after the select sound, while this object lives.
     Handle<Button> OnClick(std::string_view path, Action<> action);
 
+    /// For a part that a layout may leave out.
+    void ShowIfPresent(std::string_view path, bool shown) const;
+
     Handle<Node> parentGO;
 
 private:

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/base/callback.h"
+#include "engine/scene/component.h"
+
+namespace wm {
+
+class CenterOnChild;
+
+/// Turns a scroll view by whole pages, which lie under its child "Move". The view rests at the origin on the
+/// first page. Fields: pageWidth, effortsFlip, pageNums.
+class LumoTurnPage : public Component {
+public:
+    /// Counted from 1.
+    int pageIndex() const { return mPageIndex; }
+    Handle<Node> GetCenterSceneNode() const;
+
+    /// On a vertical pager the previous page is the one below.
+    void PreviousPage() { Page(pageWidth); }
+    void NextPage() { Page(-pageWidth); }
+
+    void Describe(Fields& fields) override;
+
+    /// An owner that needs the pager before it wakes may call this itself.
+    void Awake() override;
+
+    float pageWidth = 0;
+
+    /// The shortest drag that turns a page.
+    int effortsFlip = 50;
+    int pageNums = 0;
+
+    /// Called when a page has come to rest in the middle.
+    Action<> OnChangePageAction;
+
+private:
+    void SetNowLocation();
+    void onMomentumMove();
+    void Page(float offset);
+    bool SetIndexPage(float target);
+
+    Handle<CenterOnChild> uiCenterOnChild;
+    int mPageIndex = 1;
+    int axis = 0;
+    float nowLocation = 0;
+    bool isDrag = false;
+    bool inited = false;
+};
+
+}  // namespace wm
