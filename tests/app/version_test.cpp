@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "app/game_data_center.h"
+#include "app/version/game_version_mgr.h"
+#include "support/log_check.h"
+
+namespace wm {
+namespace {
+
+using enum LoginVersionError;
+
+TEST(Versions, TheFirstPartThatDiffersDecides) {
+    const std::tuple<const char*, const char*, LoginVersionError> cases[] = {
+        {"1.2.3", "1.2.3", LoginVersionError_None},
+        {"1.2.3", "1.2.10", LoginVersionError_BugVersionError},
+        {"1.2.3", "1.3.0", LoginVersionError_SmallVersionError},
+        {"1.9.9", "2.0.0", LoginVersionError_BigVersionError},
+        {"2.0.0", "1.5.0", LoginVersionError_None},
+        {"1.3.0", "1.2.5", LoginVersionError_None},
+        {"1.0.0", "9.9", LoginVersionError_None},
+        {"1.2.3.4", "0.0.1", LoginVersionError_BugVersionError},
+    };
+    for (const auto& [local, newest, expected] : cases) {
+        EXPECT_EQ(CompareVersions(GameVersionParseInfo(local), GameVersionParseInfo(newest)), expected)
+            << local << " against " << newest;
+    }
+}
+
+TEST(Versions, OneThatIsNoNumberAsksForNoUpdate) {
+    GameDataCenter::Instance().GameClientInfo().newClientVersion = "9.x.0";
+    EXPECT_EQ(GameVersionMgr::Instance().CompareGameVersion(), LoginVersionError_None);
+    test::ExpectError("The version check");
+}
+
+}  // namespace
+}  // namespace wm
