@@ -2,7 +2,8 @@
 
 #include <filesystem>
 
-#include "core/debug_log.h"
+#include "assets/asset_bundle_mgr.h"
+#include "engine/base/format.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/gui/atlas.h"
 #include "engine/io/asset_bundle.h"
@@ -31,16 +32,7 @@ Ref<AssetBundle> ReadBuiltInResources() {
 
 Ref<Asset> LocalAssetMgr::LoadABAsset(std::string_view assetBundleName, std::string_view resName,
                                       const AssetKind& kind) {
-    const Ref<AssetBundle> bundle = Assets::OpenBundle(assetBundleName);
-    if (!bundle) {
-        return nullptr;
-    }
-    const Ref<Asset> asset = bundle->Load(resName, kind);
-    if (!asset) {
-        DebugLog::LogErrorFormat("load asset from assetbundle name: {0} resource name:{1} failed!",
-                                 bundle->Name(), ToLower(resName));
-    }
-    return asset;
+    return AssetBundleMgr::Instance().LoadAsset(assetBundleName, resName, kind);
 }
 
 template <class T>

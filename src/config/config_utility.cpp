@@ -1,15 +1,15 @@
 #include "config/config_utility.h"
 
+#include "assets/asset_bundle_mgr.h"
 #include "assets/local_asset_mgr.h"
 #include "engine/base/log.h"
-#include "engine/base/pending.h"
 
 namespace wm {
 namespace {
 
 Ref<TextAsset> LoadFromBundle(std::string_view fileName, std::string_view assetName) {
     const Ref<TextAsset> asset = LocalAssetMgr::Instance().LoadConfig(fileName, assetName);
-    Pending("AssetBundleMgr.Unload");
+    AssetBundleMgr::Instance().Unload(Format("config/{0}", fileName));
     return asset;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/framework/window_host.h"
 
+#include "assets/asset_bundle_mgr.h"
 #include "engine/base/pending.h"
 #include "ui/framework/base_ui.h"
 #include "ui/ui_init_mgr.h"
@@ -33,8 +34,8 @@ void CountLoadedLayout() {
     Pending("LoadingUI.UpdateLoadedUI");
 }
 
-void UnloadLayoutBundle(const std::string&) {
-    Pending("AssetBundleMgr.Unload");
+void UnloadLayoutBundle(const std::string& bundleName) {
+    AssetBundleMgr::Instance().Unload(bundleName);
 }
 
 void ShowBorderBackground() {

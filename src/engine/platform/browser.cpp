@@ -38,6 +38,11 @@ bool OpenUrl(const std::string& url) {
     return true;
 }
 
+bool OpenFolder(const std::string& path) {
+    const std::string address = "file://" + ReplaceAll(ReplaceAll(path, "%", "%25"), " ", "%20");
+    return SDL_OpenURL(address.c_str()) == 0;
+}
+
 void SetOpener(Action<const std::string&> opener) {
     replacement = std::move(opener);
 }

@@ -1,0 +1,104 @@
+#include "assets/load_ab_policy_mgr.h"
+
+#include "assets/game_ab_mgr.h"
+#include "assets/load_ab_policy_config.h"
+#include "core/local_save.h"
+#include "engine/base/pending.h"
+#include "engine/base/text.h"
+#include "ui/ui_init_mgr.h"
+#include "world/stage/scene_config.h"
+
+namespace wm {
+namespace {
+
+using NameSet = LoadABPolicyMgr::NameSet;
+
+constexpr int kFilterWeight = 58;
+
+void AddOnce(NameSet& names, std::string name) {
+    if (!names.Contains(name)) {
+        names.push_back(std::move(name));
+    }
+}
+
+void AddScenery(const SceneConfig& scene, NameSet& names) {
+    if (scene.IsMiniMap) {
+        AddOnce(names, Format("scene/map/{0}_map", scene.Scene));
+    }
+    AddOnce(names, Format("scene/main/{0}", scene.Scene));
+    AddOnce(names, Format("scene/main/{0}_navmesh", scene.Scene));
+    AddOnce(names, Format("scene/battle/{0}", scene.FightSceneResource));
+    AddOnce(names, Format("sound/{0}", scene.SceneSound));
+}
+
+void AddInhabitants(const SceneConfig&, NameSet&) {
+    // The model of each of the scene's NPCs.
+    Pending("NpcConfig.Model");
+    // `HandlePet` for the pets of its pet areas and fishing areas, its scene pets and its NPCs' fight teams.
+    Pending("PetAreaConfig.PetId");
+    Pending("FishAreaConfig.PetId");
+    Pending("ScenePetConfigMgr.GetScenePetConfigList");
+    Pending("NpcPetFightInfoConfig.GetPetId");
+}
+
+}  // namespace
+
+bool LoadABPolicyMgr::IsFilter(const AssetBundleDownloadInfo& needLzmaAsset) const {
+    const std::string& name = needLzmaAsset.LoadABName;
+    if (Contains(name, "rpg") || Contains(name, "trvx") || Contains(name, "sound/petcry")) {
+        return true;
+    }
+    if (UIInitMgr::Instance().IsContainUIName(name) || Contains(name, "JingJiChangZhanDou")) {
+        return false;
+    }
+    const Ref<LoadABPolicyConfig> policy = LoadABPolicyConfigMgr::Instance().GetConfig(name, false);
+    return policy && policy->Weight < kFilterWeight &&
+           !(needLzmaAsset.IsStreamingAssets && policy->IsForceUpdateRemote);
+}
+
+void LoadABPolicyMgr::CheckAB(std::string_view loadABName, const Action<>& onFinishedAction, bool isBlock) {
+    const std::string name = ToLower(loadABName);
+    if (GameABMgr::Instance().IsHaveAB(name)) {
+        onFinishedAction();
+    } else {
+        LoadABList({name}, onFinishedAction, isBlock);
+    }
+}
+
+void LoadABPolicyMgr::CheckPet(std::string_view petName) {
+    CheckAB(Format("model/sprite/{0}", petName));
+}
+
+void LoadABPolicyMgr::CheckScene(const Ref<SceneConfig>& sceneCfg, const Action<>& onFinishedAction) {
+    LocalSave::SetBool(Format("CheckScene_{0}", sceneCfg->ID), true);
+    NameSet names;
+    AddScenery(*sceneCfg, names);
+    AddInhabitants(*sceneCfg, names);
+    LoadABList(names, onFinishedAction, false);
+}
+
+void LoadABPolicyMgr::HandlePet(int, NameSet&, bool) {
+    // "model/sprite/<ResourceName>" of the species, and on request of the others with its dex number.
+    Pending("PetConfigMgr.GetConfig");
+}
+
+void LoadABPolicyMgr::HandlePetInfo(const Ref<PetInfo>&, NameSet&, bool) {
+    // `HandlePet` for its species, then "effect/skill/<Resource>" of its skills up to the first unknown one.
+    Pending("PetInfo.PetCfg");
+}
+
+void LoadABPolicyMgr::LoadABList(const List<std::string>& names, const Action<>& onFinishedAction,
+                                 bool isBlock) {
+    List<std::string> lowerCaseNames;
+    for (const std::string& name : names) {
+        lowerCaseNames.push_back(ToLower(name));
+    }
+    ++runningLoads;
+    const auto onFinished = [this, onFinishedAction] {
+        --runningLoads;
+        onFinishedAction();
+    };
+    GameABMgr::Instance().LoadABList(lowerCaseNames, onFinished, isBlock);
+}
+
+}  // namespace wm

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/list.h"
+
+namespace wm {
+
+/// Brings in, from the application package, the few bundles that are needed before the update has run.
+class PreLoadStreamingAssets {
+public:
+    /// Installs those that are missing or older than the package's, and opens them all.
+    void Init(List<std::string> names);
+
+    /// Unloads them.
+    void Clear();
+
+private:
+    void ProcessWWW() const;
+
+    List<std::string> abNameList;
+};
+
+}  // namespace wm

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/base/ordered_map.h"
+
+namespace wm {
+
+struct LocalAssetBundleTempInfo {
+    std::string LoadABName;
+    std::string ABHash;
+    int Version = 0;
+};
+
+/// A list of installed bundles in the persistent data folder, one "name:hash:version" a line. The content
+/// before the last save is kept as a backup. For one thread.
+class QNLocalAssetBundlePatchFile {
+public:
+    using Entries = OrderedMap<std::string, LocalAssetBundleTempInfo>;
+
+    /// Nothing when neither the list nor its backup can be read.
+    static std::optional<Entries> GetLocalAssetBundlePathFile(const std::string& patchFileName);
+
+    void Init(const std::string& patchFileName);
+    void AddFileContent(const std::string& assetbundleName, const std::string& abHash, int version,
+                        std::int64_t fileSize);
+
+    /// The bytes of the bundles added since the last save.
+    std::int64_t GetNeedSaveFileTotalSize() const { return needSaveFileSize; }
+
+    /// Saves once that is more than 1 MiB.
+    void Update();
+
+    /// Tells whether there was anything to save. A failure throws, and leaves the file as it was.
+    bool SavePatchFile();
+
+private:
+    std::string filePath;
+    Entries localAssetBundleDic;
+    std::int64_t needSaveFileSize = 0;
+};
+
+}  // namespace wm

@@ -1,0 +1,68 @@
+#include "assets/trvx_ab_mgr.h"
+
+#include "assets/resource_path.h"
+#include "assets/update/asset_bundle_local_data.h"
+#include "core/local_save.h"
+#include "core/md5_utility.h"
+#include "engine/base/log.h"
+#include "engine/base/pending.h"
+#include "engine/base/text.h"
+#include "engine/io/http.h"
+
+namespace wm {
+namespace {
+
+constexpr const char* kInstalledKey = "TRVX_EXTRACT_LZMA_FILE";
+
+void SetLoadingRatio(float) {
+    Pending("TRVXLoadingUI.SetRatio");
+}
+
+void OnLoadAllConfigFinished() {
+    Pending("ILObjectModel.GetSingleInstance");
+}
+
+}  // namespace
+
+void TRVXABMgr::Start() {
+    abFileNameMgr.Init();
+    StartTask(UnCompress());
+}
+
+std::string TRVXABMgr::GetLocalSaveFilePath(std::string_view fileName) {
+    return ResourcePath::GetPersistDataFilePathByHandleLocalUrl(ToLower(fileName));
+}
+
+Task TRVXABMgr::UnCompress() {
+    if (LocalSave::GetBool(kInstalledKey)) {
+        LoadAB();
+        co_return;
+    }
+    const List<std::string> names = abFileNameMgr.GetABNameList();
+    bool isComplete = true;
+    for (int n = 0; n < names.Count(); ++n) {
+        const std::string abMiName = MD5Utility::GetABPathMD5String(names[n]);
+        const auto call = Http::ReadLocal(ResourcePath::GetSTREAMASSETS_FILEPATH(abMiName));
+        if (!call->Block().Ok()) {
+            Log::Error("error: {0}<->{1}", names[n], abMiName);
+            isComplete = false;
+            continue;
+        }
+        isComplete &= AssetBundleLocalData::Install(call->Response().body, names[n],
+                                                    AssetBundleLocalData::kUnknownVersion);
+        SetLoadingRatio(static_cast<float>(n + 1) / static_cast<float>(names.Count()));
+        co_await NextFrame();
+    }
+    if (isComplete) {
+        LocalSave::SetBool(kInstalledKey, true);
+    }
+    LoadAB();
+    SetLoadingRatio(0);
+}
+
+void TRVXABMgr::LoadAB() {
+    const auto isShared = [](const std::string& name) { return name.starts_with("dependent"); };
+    abCacheMgr.LoadAB(abFileNameMgr.GetABNameList().FindAll(isShared), &OnLoadAllConfigFinished);
+}
+
+}  // namespace wm

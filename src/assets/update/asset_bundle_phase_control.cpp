@@ -1,0 +1,100 @@
+#include "assets/update/asset_bundle_phase_control.h"
+
+#include "assets/update/asset_bundle_local_data.h"
+#include "engine/base/clock.h"
+#include "engine/base/log.h"
+#include "engine/io/http.h"
+
+namespace wm {
+namespace {
+
+using State = QNEnumAssetBundleProgressState;
+
+constexpr float kDownloadTimeoutSeconds = 200;
+
+// Small bundles share a frame, or else the frame rate would set the pace of an install.
+constexpr double kWorkSecondsPerFrame = 0.025;
+
+}  // namespace
+
+void AssetBundlePhaseControl::Init(DownloadList list, State state) {
+    needProcessABList = std::move(list);
+    totalProcess = needProcessABList.Count();
+    progressState = state;
+}
+
+Task AssetBundlePhaseControl::Process(bool isBlock) {
+    double workStart = Time::RealtimeSinceStartup();
+    for (const Ref<AssetBundleDownloadInfo> info : needProcessABList) {
+        // Another run may have brought it in since this one was planned.
+        bool isInstalled = info->IsInstalled();
+        if (!isInstalled) {
+            const Ref<HttpCall> call = Fetch(*info);
+            const bool isFrameSpent = Time::RealtimeSinceStartup() - workStart > kWorkSecondsPerFrame;
+            if (!isBlock && (isFrameSpent || !info->IsStreamingAssets)) {
+                co_await (info->IsStreamingAssets ? NextFrame() : call->Done());
+                workStart = Time::RealtimeSinceStartup();
+            }
+            isInstalled = Install(info, *call);
+        }
+        if (isInstalled) {
+            OnInstalled(*info);
+        }
+        (isInstalled ? doneList : failList).push_back(info);
+    }
+}
+
+bool AssetBundlePhaseControl::Install(const Ref<AssetBundleDownloadInfo>& info, HttpCall& call) {
+    const HttpResponse& response = call.Block();
+    if (!response.Ok()) {
+        Log::Error("Cannot fetch the bundle {0}: {1}", info->LoadABName, response.error);
+        unfetched.push_back(info);
+        return false;
+    }
+    return AssetBundleLocalData::Install(response.body, info->LoadABName, info->Version);
+}
+
+void StreamingAssetsControl::Init(DownloadList list) {
+    AssetBundlePhaseControl::Init(std::move(list), State::STATE_STREAMING_START);
+}
+
+Task StreamingAssetsControl::Start(bool isBlock) {
+    progressState = State::STATE_STREAMING_COMPRESS;
+    co_await Process(isBlock);
+    progressState = State::STATE_STREAMING_DONE;
+}
+
+Ref<HttpCall> StreamingAssetsControl::Fetch(const AssetBundleDownloadInfo& info) const {
+    Log::Debug("streaming assets -> {0}", info.ABDownloadUrl);
+    return Http::ReadLocal(info.ABDownloadUrl);
+}
+
+void RemoteAssetBundleControl::Init(DownloadList list) {
+    totalDownloadFileSize = AssetBundleDownloadInfo::GetLzmaAssetsFileListTotalSize(list);
+    AssetBundlePhaseControl::Init(std::move(list), State::STATE_REMOTE_START);
+}
+
+Task RemoteAssetBundleControl::Start(bool isBlock) {
+    if (!TotalNeedList().empty()) {
+        progressState = State::STATE_REMOTE_DOWNLOAD;
+        totalDownloadFileSize = 0;
+        for (const auto& info : TotalNeedList()) {
+            totalDownloadFileSize += info->FileSize;
+        }
+        Log::Info("total file size -> {0}", totalDownloadFileSize);
+        co_await Process(isBlock);
+    }
+    progressState = State::STATE_REMOTE_DONE;
+}
+
+Ref<HttpCall> RemoteAssetBundleControl::Fetch(const AssetBundleDownloadInfo& info) const {
+    Log::Debug("remote assets -> {0}", info.ABDownloadUrl);
+    return Http::Send({.url = info.ABDownloadUrl, .timeout = kDownloadTimeoutSeconds});
+}
+
+void RemoteAssetBundleControl::OnInstalled(const AssetBundleDownloadInfo& info) {
+    curDoneDownloadFileSize += info.FileSize;
+    Log::Debug("CCC {0} {1}", info.FileName, info.FileSize);
+}
+
+}  // namespace wm

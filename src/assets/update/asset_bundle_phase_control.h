@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+
+#include "assets/update/asset_bundle_download_info.h"
+#include "engine/base/task.h"
+
+namespace wm {
+
+class HttpCall;
+
+enum class QNEnumAssetBundleProgressState : int {
+    NONE,
+    STATE_STREAMING_START,
+    STATE_STREAMING_COPY,
+    STATE_STREAMING_COMPRESS,
+    STATE_STREAMING_DONE,
+    STATE_REMOTE_START,
+    STATE_REMOTE_DOWNLOAD,
+    STATE_REMOTE_COMPRESS,
+    STATE_REMOTE_DONE
+};
+
+/// Fetches and installs bundles from one source, one after another. Each ends up done or failed.
+class AssetBundlePhaseControl {
+public:
+    virtual ~AssetBundlePhaseControl() = default;
+
+    /// A blocking phase is over after the task's first step.
+    virtual Task Start(bool isBlock) = 0;
+
+    QNEnumAssetBundleProgressState ProgressState() const { return progressState; }
+    const DownloadList& DoneList() const { return doneList; }
+    const DownloadList& FailList() const { return failList; }
+    const DownloadList& TotalNeedList() const { return needProcessABList; }
+
+    /// Whether the bundle failed because its archive did not arrive.
+    bool IsDownloadFail(const Ref<AssetBundleDownloadInfo>& info) const { return unfetched.Contains(info); }
+
+    int totalProcess = 1;
+
+protected:
+    void Init(DownloadList list, QNEnumAssetBundleProgressState state);
+    Task Process(bool isBlock);
+
+    virtual Ref<HttpCall> Fetch(const AssetBundleDownloadInfo& info) const = 0;
+    virtual void OnInstalled(const AssetBundleDownloadInfo&) {}
+
+    QNEnumAssetBundleProgressState progressState = QNEnumAssetBundleProgressState::NONE;
+
+private:
+    bool Install(const Ref<AssetBundleDownloadInfo>& info, HttpCall& call);
+
+    DownloadList needProcessABList;
+    DownloadList doneList;
+    DownloadList failList;
+    DownloadList unfetched;
+};
+
+/// From the application package.
+class StreamingAssetsControl : public AssetBundlePhaseControl {
+public:
+    void Init(DownloadList needProcessABList);
+    Task Start(bool isBlock) override;
+
+private:
+    Ref<HttpCall> Fetch(const AssetBundleDownloadInfo& info) const override;
+};
+
+/// From the resource server.
+class RemoteAssetBundleControl : public AssetBundlePhaseControl {
+public:
+    void Init(DownloadList needProcessABList);
+    Task Start(bool isBlock) override;
+
+    std::int64_t curDoneDownloadFileSize = 0;
+    std::int64_t totalDownloadFileSize = 1;
+
+private:
+    Ref<HttpCall> Fetch(const AssetBundleDownloadInfo& info) const override;
+    void OnInstalled(const AssetBundleDownloadInfo& info) override;
+};
+
+}  // namespace wm
