@@ -1,6 +1,7 @@
 #include "assets/game_ab_mgr.h"
 
 #include "app/game_data_center.h"
+#include "app/game_process_mgr.h"
 #include "assets/asset_bundle_mgr.h"
 #include "assets/load_ab_policy_config.h"
 #include "assets/trvx_ab_mgr.h"
@@ -82,7 +83,7 @@ void GameABMgr::LoadInstalledBundles() {
 }
 
 void GameABMgr::OnAssetBundleDownloaded() {
-    Pending("GameProcessMgr.Start");
+    GameProcessMgr::Instance().Start();
     LocalSave::SetInt(LocalSaveDef::RES_VERSION, GameDataCenter::Instance().GetRemoteResVersion());
 }
 

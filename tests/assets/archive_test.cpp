@@ -1,4 +1,3 @@
-#include <archive.h>
 #include <archive_entry.h>
 #include <gtest/gtest.h>
 
@@ -11,12 +10,15 @@
 #include "assets/lzma_decompress_mgr.h"
 #include "core/md5_utility.h"
 #include "engine/base/error.h"
+#include "support/game/archives.h"
 #include "support/log_check.h"
 #include "support/temp_folder.h"
 
 namespace wm {
 namespace {
 
+using Entry = test::ArchiveEntry;
+using test::MakeArchive;
 using test::TempFolder;
 using Encryption = AssetBundleEncryption;
 
@@ -28,31 +30,6 @@ std::string SampleBytes(int count) {
         bytes += static_cast<char>(index * index / 7);
     }
     return bytes;
-}
-
-struct Entry {
-    const char* name;
-    mode_t type = AE_IFREG;
-};
-
-std::string MakeArchive(const std::vector<Entry>& entries, const std::string& content) {
-    std::string bytes(content.size() * entries.size() + 4096, '\0');
-    std::size_t used = 0;
-    archive* writer = archive_write_new();
-    archive_write_set_format_7zip(writer);
-    archive_write_open_memory(writer, bytes.data(), bytes.size(), &used);
-    for (const auto& [name, type] : entries) {
-        archive_entry* entry = archive_entry_new();
-        archive_entry_set_pathname(entry, name);
-        archive_entry_set_mode(entry, type | 0644);
-        archive_entry_set_size(entry, std::ssize(content));
-        archive_entry_set_symlink(entry, type == AE_IFLNK ? "elsewhere" : nullptr);
-        archive_write_header(writer, entry);
-        archive_write_data(writer, content.data(), content.size());
-        archive_entry_free(entry);
-    }
-    archive_write_free(writer);
-    return bytes.substr(0, used);
 }
 
 TEST(BundleNames, AreHashedPartByPart) {

@@ -1,0 +1,308 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "app/game_data_center.h"
+#include "assets/ab_cache_info.h"
+#include "assets/asset_bundle_encryption.h"
+#include "assets/asset_bundle_mgr.h"
+#include "assets/game_ab_mgr.h"
+#include "assets/load_ab_policy_config.h"
+#include "assets/load_ab_policy_mgr.h"
+#include "assets/pre_load_streaming_assets.h"
+#include "assets/resource_path.h"
+#include "assets/trvx_ab_mgr.h"
+#include "assets/update/asset_bundle_download_data.h"
+#include "assets/update/asset_bundle_version_mgr.h"
+#include "core/edition.h"
+#include "core/local_save.h"
+#include "core/md5_utility.h"
+#include "engine/io/asset_bundle.h"
+#include "engine/io/http.h"
+#include "engine/platform/package.h"
+#include "engine/scene/scene_manager.h"
+#include "sandbox/http/resource_server.h"
+#include "support/game/archives.h"
+#include "support/harness.h"
+#include "support/temp_folder.h"
+
+namespace wm {
+namespace {
+
+using sandbox::WebFault;
+using test::AllowErrors;
+using test::ExpectError;
+using test::MakeBundleArchive;
+using testing::ElementsAre;
+using testing::Pair;
+
+constexpr const char* kListName = AssetBundleConst::LZMAASSETBUNDLEINFOFILE;
+constexpr const char* kListHeader = "bundles\nAssetName\tSize\tABHash\tVersion\n";
+
+std::string Hashed(const std::string& name) {
+    return MD5Utility::GetABPathMD5String(name);
+}
+
+class BundleUpdate : public test::GuiTest {
+protected:
+    BundleUpdate() {
+        folder.Write("server/version.txt", "1");
+        folder.Write(std::string("server/assetbundle/Linux/1/") + kListName, kListHeader);
+        server.emplace(folder / "server");
+        Package::SetFolder(folder / "package");
+        AssetBundleMgr::Instance().ServeEngine();
+        HoldClockWhile([] { return Http::UnansweredCount() > 0; });
+        versions.onFailDelegate.Add(nullptr, [this](Ref<AssetBundleDownloadInfo> info, bool isDownload) {
+            failures.emplace_back(info->LoadABName, isDownload);
+        });
+        AllowErrors("ConfigMgr_0");
+        AllowErrors("AssetBundleGameNewestData_");
+        AllowErrors("AssetBundleVersionMgr_0");
+    }
+
+    void Ship(const std::string& name, const std::string& text, int version = 1) {
+        packageList += Format("{0}\t10\tx\t{1}\n", name, version);
+        folder.Write(std::string("package/Linux/") + kListName, packageList);
+        folder.Write("package/Linux/" + Hashed(name), MakeBundleArchive(name, text));
+    }
+
+    void Publish(const std::string& name, const std::string& text) {
+        server->PublishArchive(name, MakeBundleArchive(name, text));
+    }
+
+    void Announce() {
+        auto& announced = GameDataCenter::Instance().GameClientInfo();
+        announced.resUrl = server->Url();
+        announced.remoteResVersion = server->ResVersion();
+        server->Host().ClearRequests();
+    }
+
+    std::int64_t Plan() {
+        Announce();
+        std::int64_t bytes = -1;
+        versions.CheckRemoteAssets([&](std::int64_t size) { bytes = size; });
+        EXPECT_TRUE(RunUntil([&] { return bytes >= 0; }));
+        return bytes;
+    }
+
+    void Update() {
+        Plan();
+        bool isOver = false;
+        versions.StartHotUpdate(false, true, [&] { isOver = true; });
+        EXPECT_TRUE(RunUntil([&] { return isOver; }));
+    }
+
+    static std::string TextIn(const std::string& bundle) { return Assets::Load<TextAsset>(bundle)->text; }
+
+    test::TempFolder folder;
+    std::string packageList = kListHeader;
+    std::optional<sandbox::ResourceServer> server;
+    AssetBundleVersionMgr& versions = AssetBundleVersionMgr::Instance();
+    std::vector<std::pair<std::string, bool>> failures;
+};
+
+TEST_F(BundleUpdate, InstallsTheNewerCopyAndLaterFetchesOnlyWhatChanged) {
+    Publish("a/tie", "server");
+    Ship("a/tie", "package", server->ResVersion());
+    Publish("a/newer", "server");
+    Ship("a/newer", "package");
+    Publish("a/remote", "server");
+    Ship("a/retired", "package");
+    Update();
+    EXPECT_THAT(versions.GetCanLoadABNameList().Items(), ElementsAre("a/tie", "a/newer", "a/remote"));
+    EXPECT_EQ(TextIn("a/tie"), "package");
+    EXPECT_EQ(TextIn("a/newer"), "server");
+    EXPECT_EQ(TextIn("a/remote"), "server");
+
+    Update();
+    EXPECT_TRUE(server->Host().Requests().empty());
+
+    Publish("a/remote", "changed");
+    Update();
+    EXPECT_EQ(server->Host().Requests().Count(), 2);
+    EXPECT_EQ(TextIn("a/remote"), "changed");
+
+    std::filesystem::remove(ResourcePath::GetPersistDataFilePathByHandleLocalUrl("a/newer"));
+    EXPECT_GT(Plan(), 0);
+}
+
+TEST_F(BundleUpdate, ABadDownloadIsReportedAndLeavesTheOldBundle) {
+    AllowErrors("Expand Add Patch Err");
+    AllowErrors("_QNLzmaDecompressMgr_0");
+    AllowErrors("Cannot fetch the bundle a/b");
+    Publish("a/b", "old");
+    Update();
+    const auto expectRefused = [&](bool isDownloadFail) {
+        failures.clear();
+        Update();
+        EXPECT_THAT(failures, ElementsAre(Pair("a/b", isDownloadFail)));
+        EXPECT_TRUE(versions.GetCanLoadABNameList().empty());
+        EXPECT_EQ(GameABMgr::Instance().GetABCacheMgr().GetOrLoadAB("a/b")->Load<TextAsset>("b")->text, "old");
+        AssetBundleMgr::Instance().Unload("a/b");
+    };
+
+    server->PublishArchive("a/b", AssetBundleEncryption::EncryBytes(test::MakeArchive({{"../b"}}, "x"), "a/b"));
+    expectRefused(false);
+    EXPECT_FALSE(std::filesystem::exists(ResourcePath::GetPersistDataFilePathByHandleLocalUrl("b")));
+
+    Publish("a/b", "new");
+    for (const WebFault fault : {WebFault::Truncate, WebFault::Corrupt, WebFault::Refuse, WebFault::Drop}) {
+        server->Host().SetFault(fault, Hashed("a/b"), 1);
+        expectRefused(fault == WebFault::Refuse || fault == WebFault::Drop);
+    }
+    Update();
+    EXPECT_EQ(TextIn("a/b"), "new");
+}
+
+TEST_F(BundleUpdate, AReplyThatIsNoListIsNeitherUsedNorKept) {
+    Publish("a/b", "text");
+    const std::string listPath = std::string("assetbundle/Linux/1/") + kListName;
+    server->Put(listPath, "<html>\nSign in to this network\n</html>");
+    Announce();
+    bool isPlanned = false;
+    versions.CheckRemoteAssets([&](std::int64_t) { isPlanned = true; });
+    RunFor(1.5F);
+    EXPECT_EQ(ExpectError("no bundle list"), 2);
+    EXPECT_FALSE(std::filesystem::exists(ResourcePath::GetPersistDataFilePathByHandleLocalUrl(kListName)));
+
+    server->Put(listPath, std::string(kListHeader) + "a/b\t10\tx\t2\n");
+    EXPECT_TRUE(RunUntil([&] { return isPlanned; }));
+}
+
+TEST_F(BundleUpdate, ARetryDuringTheRunFetchesOnlyTheFailureAndKeepsTheReadyAction) {
+    Publish("a/first", "1");
+    Publish("a/second", "2");
+    server->Host().SetFault(WebFault::Refuse, Hashed("a/first"), 1);
+    versions.onFailDelegate.Add(nullptr, [this](auto, bool) { versions.StartHotUpdate(true, true); });
+    Plan();
+    int readyCount = 0;
+    versions.StartHotUpdate(false, true, [&] { ++readyCount; });
+    RunFor(1);
+    ExpectError("Cannot fetch");
+    EXPECT_EQ(readyCount, 1);
+    EXPECT_EQ(versions.GetCanLoadABNameList().Count(), 2);
+    EXPECT_EQ(server->Host().Requests(Hashed("a/second")).Count(), 1);
+}
+
+TEST_F(BundleUpdate, DeferredBundlesComeOnDemandAndOverlappingLoadsAllFinish) {
+    for (const char* name : {"rpg/a", "rpg/b", "rpg/c"}) {
+        Publish(name, name);
+    }
+    EXPECT_EQ(Plan(), 0);
+    Update();
+    EXPECT_TRUE(versions.GetCanLoadABNameList().empty());
+
+    LoadABPolicyMgr& policy = LoadABPolicyMgr::Instance();
+    std::string finished;
+    policy.CheckAB("RPG/A", [&] { finished += "a"; }, false);
+    policy.CheckAB("rpg/b", [&] { finished += "b"; }, false);
+    EXPECT_EQ(TextIn("rpg/c"), "rpg/c");
+    EXPECT_TRUE(policy.IsLoadingAB());
+    ASSERT_TRUE(RunUntil([&] { return !policy.IsLoadingAB(); }));
+    EXPECT_EQ(finished, "ab");
+    EXPECT_TRUE(GameABMgr::Instance().IsHaveAB("rpg/a"));
+    EXPECT_FALSE(Assets::OpenBundle("../Linux/rpg/a"));
+}
+
+TEST_F(BundleUpdate, ThePreCopyReplacesOnlyWhatIsOlderThanThePackage) {
+    Ship("a/b", "package");
+    PreLoadStreamingAssets().Init({"a/absent", "a/b"});
+    ExpectError("error -> " + Hashed("a/absent"));
+    EXPECT_EQ(TextIn("a/b"), "package");
+
+    Publish("a/b", "updated");
+    Update();
+    PreLoadStreamingAssets().Init({"a/b"});
+    EXPECT_EQ(TextIn("a/b"), "updated");
+
+    packageList = kListHeader;
+    Ship("a/b", "next client", 9);
+    PreLoadStreamingAssets().Init({"a/b"});
+    EXPECT_EQ(TextIn("a/b"), "next client");
+}
+
+TEST_F(BundleUpdate, ASharedAssetIsDecodedAgainOnlyWhenItHasChanged) {
+    Publish("dependent/atlas", "same");
+    Update();
+    const Ref<TextAsset> first = Assets::Load<TextAsset>("dependent/atlas");
+    Publish("dependent/atlas", "same");
+    Update();
+    EXPECT_FALSE(GameABMgr::Instance().IsHaveAB("dependent/atlas"));
+    EXPECT_EQ(Assets::Load<TextAsset>("dependent/atlas").Get(), first.Get());
+
+    Publish("dependent/atlas", "other");
+    Update();
+    EXPECT_EQ(TextIn("dependent/atlas"), "other");
+}
+
+TEST_F(BundleUpdate, TheVestEditionCountsAsInstalledOnlyWhenNothingFailed) {
+    AllowErrors("TRVXLoadingUI");
+    Edition::SetVest(true);
+    TRVXABFileNameMgr names;
+    names.Init();
+    ASSERT_EQ(names.GetABNameList().Count(), 291);
+    const auto start = [&] {
+        TRVXABMgr::Instance().Start();
+        Step(names.GetABNameList().Count() + 1);
+        return LocalSave::GetBool("TRVX_EXTRACT_LZMA_FILE");
+    };
+    for (const std::string& name : names.GetABNameList()) {
+        if (name != "ui/agetipui") {
+            Ship(name, "text");
+        }
+    }
+    EXPECT_FALSE(start());
+    ExpectError("error: ui/agetipui<->");
+
+    Ship("ui/agetipui", "text");
+    EXPECT_TRUE(start());
+    EXPECT_TRUE(TRVXABMgr::Instance().GetABCacheMgr().IsContain("dependent/shader/glintlogin"));
+    EXPECT_FALSE(GameABMgr::Instance().IsHaveAB("ui/agetipui"));
+    EXPECT_EQ(TextIn("ui/agetipui"), "text");
+}
+
+TEST_F(BundleUpdate, ALoneBundleSavesItsVersionOnlyOnceItHasArrived) {
+    Announce();
+    ABCacheInfo lone;
+    lone.type = eABCacheInfoType::eANCIT_Network;
+    lone.abCfg = MakeRef<LzmaABConfig>();
+    lone.abCfg->AssetName = "plain";
+    lone.abCfg->Version = 7;
+    const auto load = [&] {
+        lone.LoadAsset({});
+        Step(2);
+        return ABCacheInfo::GetRemoteABCacheVersion("plain");
+    };
+    EXPECT_EQ(load(), -1);
+    server->Put("assetbundle/Linux/1/plain", AssetBundle::Encode({{"a.txt", "a"}}));
+    EXPECT_EQ(load(), 7);
+}
+
+TEST_F(BundleUpdate, ThePackedGameInstallsAndFindsItsScenesOnDemand) {
+    Package::SetFolder(WM_CONTENT_DIR "/package");
+    server.emplace(WM_CONTENT_DIR "/server");
+    PreLoadStreamingAssets().Init({"config/sys/loadabpolicy"});
+    GameABMgr::Instance().Init();
+    Update();
+    EXPECT_TRUE(versions.GetCanLoadABNameList().Contains("config/message"));
+    EXPECT_FALSE(versions.GetCanLoadABNameList().Contains("scene/battle/battle1"));
+    EXPECT_TRUE(SceneManager::LoadScene("Battle1"));
+}
+
+TEST(LoadPolicy, DefersByNameAndWeight) {
+    LoadABPolicyConfigMgr::Instance().Fill(
+        "policy\nAssetName\tWeight\tIsForceUpdateRemote\tIsInStreamAssets\n"
+        "light\t57\t0\t0\nheavy\t58\t0\t0\nforced\t10\t1\t1\nui/trvxbag\t100\t0\t1\n",
+        "policy");
+    const std::tuple<const char*, bool, bool> cases[] = {
+        {"light", true, true},   {"heavy", false, false},    {"forced", true, false},
+        {"forced", false, true}, {"ui/trvxbag", true, true}, {"unlisted", false, false}};
+    for (const auto& [name, isPackaged, isDeferred] : cases) {
+        EXPECT_EQ(LoadABPolicyMgr::Instance().IsFilter({.IsStreamingAssets = isPackaged, .LoadABName = name}),
+                  isDeferred)
+            << name;
+    }
+}
+
+}  // namespace
+}  // namespace wm
