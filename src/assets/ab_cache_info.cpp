@@ -43,7 +43,8 @@ void ABCacheInfo::LoadAsset(Handler onLoadABFinishedAction) {
 }
 
 void ABCacheInfo::LoadFromFile() {
-    const auto call = Http::ReadLocal(ResourcePath::GetStreamAssetsFilePathByHandleLocalUrl(abCfg->AssetName));
+    const auto call =
+        Http::ReadLocal(ResourcePath::GetStreamAssetsFilePathByHandleLocalUrl(abCfg->AssetName));
     assetBundle = DecodeReply(abCfg->AssetName, call->Block());
 }
 

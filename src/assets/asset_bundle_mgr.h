@@ -15,8 +15,8 @@ class ABCacheMgr;
 class AssetBundleMgr : public Singleton<AssetBundleMgr> {
 public:
     /// From now on the engine gets its bundles from the cache, installed on demand, and finds a scene in
-    /// "scene/main/<name>", in "scene/battle/<name>" or as the built-in resource "Scene/<name>". Called before
-    /// the first scene is loaded.
+    /// "scene/main/<name>", in "scene/battle/<name>" or as the built-in resource "Scene/<name>". Called
+    /// before the first scene is loaded.
     void ServeEngine();
 
     /// For development: bundles come straight from the packer's `bundles` folder, and nothing is installed.

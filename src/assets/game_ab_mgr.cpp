@@ -69,7 +69,8 @@ void GameABMgr::Start() {
 
 void GameABMgr::OnUpdateSize(std::int64_t size) {
     const auto update = [this] {
-        AssetBundleVersionMgr::Instance().StartHotUpdate(false, true, {this, &GameABMgr::LoadInstalledBundles});
+        AssetBundleVersionMgr::Instance().StartHotUpdate(false, true,
+                                                         {this, &GameABMgr::LoadInstalledBundles});
     };
     if (size > kLargestUnaskedDownload) {
         Pending("HotUpdateUI.ShowABSize");

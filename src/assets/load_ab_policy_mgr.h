@@ -16,8 +16,8 @@ class FightRoom;
 class PetInfo;
 struct SceneConfig;
 
-/// Decides which bundles the start-up leaves for later, and brings those in. Loads may overlap: each keeps its
-/// own action, which runs even when a bundle could not be had.
+/// Decides which bundles the start-up leaves for later, and brings those in. Loads may overlap: each keeps
+/// its own action, which runs even when a bundle could not be had.
 class LoadABPolicyMgr : public Singleton<LoadABPolicyMgr> {
 public:
     /// Load names in order, each once.

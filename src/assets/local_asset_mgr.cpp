@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "assets/asset_bundle_mgr.h"
-#include "engine/base/format.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/base/format.h"
 #include "engine/gui/atlas.h"
 #include "engine/io/asset_bundle.h"
 #include "engine/io/files.h"

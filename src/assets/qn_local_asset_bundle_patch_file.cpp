@@ -60,8 +60,9 @@ void QNLocalAssetBundlePatchFile::Init(const std::string& patchFileName) {
     localAssetBundleDic = GetLocalAssetBundlePathFile(patchFileName).value_or(Entries());
 }
 
-void QNLocalAssetBundlePatchFile::AddFileContent(const std::string& assetbundleName, const std::string& abHash,
-                                                 int version, std::int64_t fileSize) {
+void QNLocalAssetBundlePatchFile::AddFileContent(const std::string& assetbundleName,
+                                                 const std::string& abHash, int version,
+                                                 std::int64_t fileSize) {
     if (!filePath.empty()) {
         localAssetBundleDic.Set(assetbundleName, {assetbundleName, abHash, version});
         needSaveFileSize += fileSize;

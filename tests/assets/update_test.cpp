@@ -137,11 +137,13 @@ TEST_F(BundleUpdate, ABadDownloadIsReportedAndLeavesTheOldBundle) {
         Update();
         EXPECT_THAT(failures, ElementsAre(Pair("a/b", isDownloadFail)));
         EXPECT_TRUE(versions.GetCanLoadABNameList().empty());
-        EXPECT_EQ(GameABMgr::Instance().GetABCacheMgr().GetOrLoadAB("a/b")->Load<TextAsset>("b")->text, "old");
+        EXPECT_EQ(GameABMgr::Instance().GetABCacheMgr().GetOrLoadAB("a/b")->Load<TextAsset>("b")->text,
+                  "old");
         AssetBundleMgr::Instance().Unload("a/b");
     };
 
-    server->PublishArchive("a/b", AssetBundleEncryption::EncryBytes(test::MakeArchive({{"../b"}}, "x"), "a/b"));
+    server->PublishArchive("a/b",
+                           AssetBundleEncryption::EncryBytes(test::MakeArchive({{"../b"}}, "x"), "a/b"));
     expectRefused(false);
     EXPECT_FALSE(std::filesystem::exists(ResourcePath::GetPersistDataFilePathByHandleLocalUrl("b")));
 

@@ -35,10 +35,10 @@ Ref<Info> MakeDownloadInfo(const GameNewestAssetBundleInfo& entry) {
     info->FileName = listed.FileName;
     info->LoadABName = listed.LoadABName;
     info->LoadABFullPath = ResourcePath::GetPersistDataFilePathByHandleLocalUrl(listed.LoadABName);
-    info->ABDownloadUrl =
-        entry.IsStreamingAssets
-            ? ResourcePath::GetSTREAMASSETS_FILEPATH(listed.FileName)
-            : ResourcePath::GetRemoteFilePath(listed.FileName, GameDataCenter::Instance().GetRemoteResVersion());
+    info->ABDownloadUrl = entry.IsStreamingAssets
+                              ? ResourcePath::GetSTREAMASSETS_FILEPATH(listed.FileName)
+                              : ResourcePath::GetRemoteFilePath(
+                                    listed.FileName, GameDataCenter::Instance().GetRemoteResVersion());
     info->FileSize = listed.FileSize;
     info->Version = listed.Version;
     info->IsFilter = LoadABPolicyMgr::Instance().IsFilter(*info);

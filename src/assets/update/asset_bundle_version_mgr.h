@@ -11,7 +11,8 @@ namespace wm {
 
 class AssetBundleDownloadData;
 
-/// Keeps the download plan and runs installs. Stepwise runs take turns, and a blocking one goes ahead of them.
+/// Keeps the download plan and runs installs. Stepwise runs take turns, and a blocking one goes ahead of
+/// them.
 class AssetBundleVersionMgr : public Singleton<AssetBundleVersionMgr> {
 public:
     /// Makes a new plan, and reports the bytes that a start-up would download.

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "assets/asset_bundle_mgr.h"
+#include "assets/load_ab_policy_mgr.h"
 #include "config/config_init_mgr.h"
 #include "core/co_delegator.h"
 #include "core/edition.h"
@@ -30,8 +32,7 @@ std::string BundleOf(eGameStage stage, const std::string& sceneName) {
 }
 
 bool IsBundlePolicyIdle() {
-    Pending("LoadABPolicyMgr.IsLoadingAB");
-    return true;
+    return !LoadABPolicyMgr::Instance().IsLoadingAB();
 }
 
 Task WaitForWindowsAndTables() {
@@ -78,16 +79,15 @@ Task StageMgr::SwitchStageTask(eGameStage target, std::string sceneName) {
         co_return;
     }
     co_await Until(IsBundlePolicyIdle);
-    Pending("LoadABPolicyMgr.CheckAB " + BundleOf(target, sceneName));
-    load();
+    LoadABPolicyMgr::Instance().CheckAB(BundleOf(target, sceneName), load, false);
 }
 
 Task StageMgr::SwitchSceneTask(Ref<SceneConfig> scene) {
     BeginSwitch(eGS_Main);
     co_await EndOfFrame();
     co_await Until(IsBundlePolicyIdle);
-    Pending("LoadABPolicyMgr.CheckScene");
-    CoDelegator::Coroutine(SwitchStageCO(eGS_Main, scene->Scene));
+    LoadABPolicyMgr::Instance().CheckScene(
+        scene, [this, scene] { CoDelegator::Coroutine(SwitchStageCO(eGS_Main, scene->Scene)); });
 }
 
 Task StageMgr::SwitchStageCO(eGameStage target, std::string sceneName) {
@@ -106,7 +106,7 @@ Task StageMgr::SwitchStageCO(eGameStage target, std::string sceneName) {
             co_return;
         }
         if (!IsLoadedOverWorld(target) && !Contains(sceneName, "Login")) {
-            Pending("AssetBundleMgr.Unload");
+            AssetBundleMgr::Instance().Unload(Format("scene/main/{0}", sceneName));
         }
     }
     co_await CompleteSwitch(target);
