@@ -22,7 +22,7 @@ void InstallUnlessCurrent(const std::string& name, int packagedVersion) {
     }
     const auto call = Http::ReadLocal(ResourcePath::GetSTREAMASSETS_FILEPATH(hashedName));
     if (call->Block().Ok()) {
-        AssetBundleLocalData::Install(call->Response().body, name, packagedVersion);
+        AssetBundleLocalData::Install(call->TakeBody(), name, packagedVersion);
     } else {
         Log::Error("error -> {0}", hashedName);
     }

@@ -48,8 +48,8 @@ Task TRVXABMgr::UnCompress() {
             isComplete = false;
             continue;
         }
-        isComplete &= AssetBundleLocalData::Install(call->Response().body, names[n],
-                                                    AssetBundleLocalData::kUnknownVersion);
+        isComplete &=
+            AssetBundleLocalData::Install(call->TakeBody(), names[n], AssetBundleLocalData::kUnknownVersion);
         SetLoadingRatio(static_cast<float>(n + 1) / static_cast<float>(names.Count()));
         co_await NextFrame();
     }

@@ -51,7 +51,7 @@ bool AssetBundlePhaseControl::Install(const Ref<AssetBundleDownloadInfo>& info, 
         unfetched.push_back(info);
         return false;
     }
-    return AssetBundleLocalData::Install(response.body, info->LoadABName, info->Version);
+    return AssetBundleLocalData::Install(call.TakeBody(), info->LoadABName, info->Version);
 }
 
 void StreamingAssetsControl::Init(DownloadList list) {

@@ -49,7 +49,11 @@ std::string Read(const fs::path& file) {
     if (!stream) {
         ThrowSystemError("read", file);
     }
-    std::string bytes;
+    std::error_code unknown;
+    const std::uintmax_t size = fs::file_size(file, unknown);
+    std::string bytes(unknown ? 0 : size, '\0');
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), stream.get()));
+    // The size is only a hint: the file may have grown, or be a pipe.
     char chunk[kReadChunk];
     while (const std::size_t count = std::fread(chunk, 1, sizeof(chunk), stream.get())) {
         bytes.append(chunk, count);

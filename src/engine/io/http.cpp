@@ -105,6 +105,11 @@ const HttpResponse& HttpCall::Block() {
     return Response();
 }
 
+std::string HttpCall::TakeBody() {
+    Block();
+    return std::exchange(transfer->delivered->body, {});
+}
+
 void HttpCall::Abort() {
     if (!IsDone()) {
         transfer->delivered = {.error = "The request was aborted"};

@@ -71,6 +71,9 @@ public:
     /// Stalls the thread until the request ends, and completes it: the handler runs inside this call.
     const HttpResponse& Block();
 
+    /// Moves the body out of the response, for one that is too large to copy. Blocks like `Block`.
+    std::string TakeBody();
+
     /// Ends the call at once as a network error. Its handler is not called.
     void Abort();
 
