@@ -1,7 +1,6 @@
 // The input is one byte that sets the size of the chunks, and then a stream of frames. A frame's type picks
 // the record that its body is read as, and its CRC need not be right.
-#include <cstdlib>
-
+#include "fuzz/fuzz_target.h"
 #include "net/frame_assembler.h"
 #include "net/protocol_tools.h"
 #include "protocol/reflection.h"
@@ -9,11 +8,7 @@
 namespace wm {
 namespace {
 
-void Require(bool holds) {
-    if (!holds) {
-        std::abort();
-    }
-}
+using fuzz::Require;
 
 /// Whatever decodes can be printed, copied and written again, and then reads back the same.
 void CheckBody(const RecordType& type, const Frame& frame) {
@@ -46,12 +41,13 @@ void CheckStream(std::string_view stream, std::size_t chunkSize) {
     }
 }
 
+void CheckInput(std::string_view input) {
+    constexpr std::size_t kLargestChunk = 256;
+    const std::size_t chunkSize = fuzz::TakeChoice(input, kLargestChunk) + 1;
+    CheckStream(input, chunkSize);
+}
+
 }  // namespace
 }  // namespace wm
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size > 0) {
-        wm::CheckStream({reinterpret_cast<const char*>(data) + 1, size - 1}, data[0] + 1);
-    }
-    return 0;
-}
+WM_FUZZ_TARGET(wm::CheckInput)

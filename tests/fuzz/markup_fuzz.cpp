@@ -1,0 +1,37 @@
+// The input is one byte that chooses how the label overflows, and then a text such as a player or server
+// sends.
+#include "engine/gui/label.h"
+#include "engine/gui/text/markup.h"
+#include "engine/gui/ui_root.h"
+#include "engine/scene/scene_loop.h"
+#include "fuzz/fuzz_target.h"
+
+namespace wm {
+namespace {
+
+Handle<Label> MakeLabel() {
+    fuzz::UsePackedContent();
+    const Handle<Label> label = Node::Create("Label", UIRoot::Create("Root")->GetNode())->Add<Label>();
+    label->SetSize({300, 100});
+    return label;
+}
+
+void ShowText(std::string_view input) {
+    static const Handle<Label> label = MakeLabel();
+    label->SetOverflow(
+        static_cast<Overflow>(fuzz::TakeChoice(input, EnumTableOf<Overflow>().Entries().size())));
+    label->SetText(Format(input, 12, "text", 0.5F));
+    label->LinkAt({});
+    label->CaretPosition(label->CaretIndexAt({}));
+    SceneLoop::RunFrame(0.1);
+
+    const StyledText escaped = Markup::Parse(Markup::Escape(input));
+    for (const StyledCharacter& character : escaped.characters) {
+        fuzz::Require(!character.color && character.link < 0);
+    }
+}
+
+}  // namespace
+}  // namespace wm
+
+WM_FUZZ_TARGET(wm::ShowText)
