@@ -10,6 +10,7 @@
 #include "ui/framework/ui_mgr.h"
 #include "ui/ui_init_mgr.h"
 #include "world/stage/stage_mgr.h"
+#include "ui/boxes/system_tips_ui.h"
 
 namespace wm {
 namespace {
@@ -72,7 +73,7 @@ Task GameProcessMgr::InitAllUI() {
     LogElapsed("GameProcessMgr_2");
     co_await NextFrame();
     Pending("GuideUI.SetVisible");
-    Pending("SystemTipsUI.SetVisible");
+    SystemTipsUI::Instance().SetVisible(false);
     UIMgr::Instance().SetInited();
     OnResourceLoadFinishedAction();
     StageMgr::Instance().SwitchStage(eGameStage::eGS_Login);

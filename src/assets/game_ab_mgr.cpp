@@ -9,8 +9,8 @@
 #include "assets/update/asset_bundle_version_mgr.h"
 #include "core/edition.h"
 #include "core/local_save.h"
-#include "engine/base/pending.h"
 #include "engine/base/text.h"
+#include "ui/boxes/hot_update_ui.h"
 
 namespace wm {
 namespace {
@@ -73,9 +73,10 @@ void GameABMgr::OnUpdateSize(std::int64_t size) {
                                                          {this, &GameABMgr::LoadInstalledBundles});
     };
     if (size > kLargestUnaskedDownload) {
-        Pending("HotUpdateUI.ShowABSize");
+        HotUpdateUI::Instance().ShowABSize(size, update);
+    } else {
+        update();
     }
-    update();
 }
 
 void GameABMgr::LoadInstalledBundles() {

@@ -6,7 +6,6 @@
 #include "core/debug_log.h"
 #include "core/edition.h"
 #include "engine/anim/animator.h"
-#include "engine/base/pending.h"
 #include "engine/gui/controls/button.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
@@ -14,6 +13,7 @@
 #include "net/net_msg_callcack_mgr.h"
 #include "ui/framework/ui_view.h"
 #include "world/effects/effect_tool.h"
+#include "ui/boxes/hints_ui.h"
 
 namespace wm {
 
@@ -86,7 +86,7 @@ void UILogicToolMgr::AwaitReply(Handle<Button> button, MsgTypes reply, Action<co
 Action<> UILogicToolMgr::CreateNetBlockLimitAction(Action<> action, MsgTypes type, float blockSeconds) {
     return [=, this] {
         if (Time::RealtimeSinceStartup() < blockMessageTimeDict.Get(type)) {
-            Pending("HintsUI.ShowString UILogicMgr_0");
+            HintsUI::Instance().ShowByMsgId("UILogicMgr_0");
             return;
         }
         blockMessageTimeDict.Set(type, Time::RealtimeSinceStartup() + blockSeconds);

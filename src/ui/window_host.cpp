@@ -6,6 +6,8 @@
 #include "ui/ui_init_mgr.h"
 #include "world/effects/sound_mgr.h"
 #include "world/stage/stage_mgr.h"
+#include "ui/hud/loading_ui.h"
+#include "ui/hud/background_ui.h"
 
 namespace wm::WindowHost {
 
@@ -31,7 +33,7 @@ Ref<BaseUI> CreateScriptWindow(const std::string&) {
 }
 
 void CountLoadedLayout() {
-    Pending("LoadingUI.UpdateLoadedUI");
+    LoadingUI::Instance().UpdateLoadedUI();
 }
 
 void UnloadLayoutBundle(const std::string& bundleName) {
@@ -39,7 +41,7 @@ void UnloadLayoutBundle(const std::string& bundleName) {
 }
 
 void ShowBorderBackground() {
-    Pending("BackgroundUI.SetActive");
+    BackgroundUI::Instance().SetActive(true);
 }
 
 void AddSceneRepelUI(BaseUI&) {

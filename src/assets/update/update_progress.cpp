@@ -1,11 +1,12 @@
 #include "assets/update/update_progress.h"
 
-#include "engine/base/pending.h"
+#include "ui/hud/loading_ui.h"
+#include "ui/boxes/pre_start_text.h"
 
 namespace wm {
 
-Wait ShowUpdateProgress(float, std::string_view) {
-    Pending("LoadingUI.UpdateUI");
+Wait ShowUpdateProgress(float ratio, std::string_view messageKey) {
+    LoadingUI::Instance().UpdateUI(ratio, PreStartTextOr(std::string(messageKey), messageKey));
     return NextFrame();
 }
 

@@ -8,6 +8,9 @@
 #include "net/net_mgr.h"
 #include "support/game/tables.h"
 #include "ui/framework/ui_mgr.h"
+#include "assets/local_asset_mgr.h"
+#include "config/message_config.h"
+#include "engine/scene/prefab.h"
 
 namespace wm::test {
 namespace {
@@ -16,6 +19,15 @@ constexpr std::string_view kBackdrop = R"(
     <UIRoot name="Backdrop" behindScene="true">
       <ColorRect size="4000 1080" topColor="9AD5F0" bottomColor="8CC46A"/>
     </UIRoot>)";
+
+// With the boxes that the launch scene has.
+void CreateWindowRoot() {
+    const Handle<Node> root = UIRoot::Create("UI Root")->GetNode();
+    root->KeepAcrossScenes();
+    for (const char* name : {"ConfirmBoxUI", "VersionBoxUI", "HotUpdateUI"}) {
+        LocalAssetMgr::Instance().LoadResource("UI", name)->Instantiate(root);
+    }
+}
 
 bool IsAnyWindowAnimating() {
     return UIMgr::Instance().GetAllOpenUIList().Any(
@@ -26,9 +38,10 @@ bool IsAnyWindowAnimating() {
 
 WindowTest::WindowTest() {
     ParsePrefab(kBackdrop)->Instantiate();
-    UIRoot::Create("UI Root")->GetNode()->KeepAcrossScenes();
+    CreateWindowRoot();
     GameMgr::Instance().Init(GameModuleOrder());
     LoadAllSampleTables();
+    PreMessageConfigMgr::Instance().Load(LocalAssetMgr::Instance().LoadConfig("sys/premessage", "PreMessage")->text);
     UIMgr::Instance().SetInited();
     SceneLoop::On(SceneLoop::Phase::Input).Add(&lifetime, [this] { RunGameFrame(); });
 }

@@ -128,8 +128,13 @@ private:
 
 PortraitSheet::PortraitSheet(const Plan& plan, Path sheet)
     : file(std::move(sheet)), libraries(plan.Files("models/library", ".xml")) {
-    for (const std::string& folder : Element::Read(file).Words("of")) {
+    const Element request = Element::Read(file);
+    for (const std::string& folder : request.Words("of")) {
         std::ranges::copy(plan.Files(Path("models") / folder, ".xml"), std::back_inserter(figures));
+    }
+    if (request.Has("only")) {
+        const std::vector<std::string> wanted = request.Words("only");
+        std::erase_if(figures, [&](const Path& figure) { return std::ranges::count(wanted, figure.stem().string()) == 0; });
     }
 }
 

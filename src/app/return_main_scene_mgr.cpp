@@ -1,0 +1,45 @@
+#include "app/return_main_scene_mgr.h"
+
+#include "core/edition.h"
+#include "engine/base/pending.h"
+#include "world/stage/stage_mgr.h"
+
+namespace wm {
+namespace {
+
+bool IsInNormalScene() {
+    Pending("WalkMgr.GetSceneConfig eRLT_Normal");
+    return true;
+}
+
+bool IsGuiding() {
+    Pending("GuideMgr.IsGuiding");
+    return false;
+}
+
+}  // namespace
+
+WM_GAME_MODULE(ReturnMainSceneMgr);
+
+void ReturnMainSceneMgr::Init() {
+    StageMgr::Instance().OnSwitchGameStageSuccessAction.Add(this, &ReturnMainSceneMgr::OnSwitchGameStageSuccessAction);
+}
+
+void ReturnMainSceneMgr::Release() {
+    StageMgr::Instance().OnSwitchGameStageSuccessAction.RemoveAll(this);
+}
+
+void ReturnMainSceneMgr::HanleReturnMainSceneAction() {
+    const Action<> action = std::exchange(returnMainSceneAction, nullptr);
+    if (!IsGuiding()) {
+        action();
+    }
+}
+
+void ReturnMainSceneMgr::OnSwitchGameStageSuccessAction(eGameStage current, eGameStage) {
+    if (current == eGameStage::eGS_Main && (Edition::IsVest() || IsInNormalScene())) {
+        HanleReturnMainSceneAction();
+    }
+}
+
+}  // namespace wm

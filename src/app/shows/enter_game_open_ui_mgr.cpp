@@ -1,0 +1,124 @@
+#include "app/shows/enter_game_open_ui_mgr.h"
+
+#include "app/values/value_mgr.h"
+#include "engine/base/clock.h"
+#include "engine/base/pending.h"
+#include "ui/boxes/message_box_ui.h"
+#include "ui/framework/ui_mgr.h"
+#include "app/game_process_mgr.h"
+#include "world/stage/stage_mgr.h"
+
+namespace wm {
+namespace {
+
+constexpr std::uint32_t kLowestGreetedLevel = 15;
+constexpr double kGreetingPeriodSeconds = 13 * 60 * 60;
+
+std::uint32_t PlayerLevel() {
+    Pending("PlayerMgr.GetLevel");
+    return 0;
+}
+
+bool HasFirstChargeRewardLeft() {
+    Pending("ChargeMgr.IsGetAllFirstChargeRwd");
+    return false;
+}
+
+bool IsShinyPetEventOpen() {
+    Pending("ActivityInfoMgr.IsOpen eATYT_ShinyPetCome");
+    return false;
+}
+
+bool HasShinyPetRewardLeft() {
+    return IsShinyPetEventOpen() && ValueMgr::Instance().GetValueNumber(eValueType::eVT_ShinyPetComeGetRwdType) == 0;
+}
+
+bool CanOpenOverScene() {
+    Pending("WalkMgr.GetSceneConfig");
+    Pending("MainSceneUIMgr.IsCanOpenUI");
+    return true;
+}
+
+bool IsHudUncovered() {
+    Pending("MainSceneUIMgr.IsAllRepedUIClose");
+    return true;
+}
+
+}  // namespace
+
+WM_GAME_MODULE(EnterGameOpenUIMgr);
+
+void EnterGameOpenUIMgr::Init() {
+    UIMgr::Instance().OnCloseUIAction.Add(this, &EnterGameOpenUIMgr::OnCloseUIAction);
+    Pending("LoginMgr.OnDisConnecAction");
+    GameProcessMgr::Instance().OnEnterMainGameAction.Add(this, &EnterGameOpenUIMgr::OnEnterMainGameAction);
+}
+
+void EnterGameOpenUIMgr::Release() {
+    UIMgr::Instance().OnCloseUIAction.RemoveAll(this);
+    Pending("LoginMgr.OnDisConnecAction");
+    GameProcessMgr::Instance().OnEnterMainGameAction.RemoveAll(this);
+}
+
+void EnterGameOpenUIMgr::Run() {
+    if (isStart || !StageMgr::Instance().IsMainSceneAndNoInSwitching() || MessageBoxUI::Instance().IsVisible()) {
+        return;
+    }
+    if (AskAboutFieldPetFight()) {
+        baseUIList.clear();
+    } else if (!baseUIList.empty() && CanOpenOverScene()) {
+        baseUIList.front()->SetVisible(true);
+        isStart = true;
+    }
+}
+
+void EnterGameOpenUIMgr::OnEnterMainGameAction() {
+    isStart = false;
+    if (!MayGreet() || PlayerLevel() < kLowestGreetedLevel) {
+        return;
+    }
+    if (HasFirstChargeRewardLeft()) {
+        AddWindow(UIMgr::Instance().GetNativeUI("FirstChargeRewardUI"));
+    } else if (HasShinyPetRewardLeft()) {
+        Pending("ILObjectModel.GetSingleInstance Hot.ShinyPetComeActivityUI");
+    }
+}
+
+void EnterGameOpenUIMgr::OnDisConnecAction() {
+    isStart = false;
+    baseUIList.clear();
+    lastTimeHandleOpenUI = 0;
+}
+
+bool EnterGameOpenUIMgr::MayGreet() const {
+    return lastTimeHandleOpenUI <= 0 || Time::RealtimeSinceStartup() - lastTimeHandleOpenUI <= kGreetingPeriodSeconds;
+}
+
+void EnterGameOpenUIMgr::AddWindow(Handle<BaseUI> window) {
+    if (window && !baseUIList.Contains(window)) {
+        baseUIList.push_back(window);
+    }
+}
+
+// With an interrupted fight against a known species: a yes/no box "FieldPet_IsContinueFight" with the pet's
+// level and name, whose answer goes to `FieldPetMgr::ContinueFight`.
+bool EnterGameOpenUIMgr::AskAboutFieldPetFight() {
+    Pending("FieldPetMgr.GetFieldPetInfo");
+    return false;
+}
+
+void EnterGameOpenUIMgr::OnCloseUIAction(Handle<BaseUI> closed) {
+    if (!IsHudUncovered()) {
+        return;
+    }
+    if (baseUIList.empty()) {
+        lastTimeHandleOpenUI = Time::RealtimeSinceStartup();
+        return;
+    }
+    baseUIList.Remove(closed);
+    if (!baseUIList.empty()) {
+        baseUIList.front()->SetVisible(true);
+    }
+}
+
+}  // namespace wm

@@ -1,0 +1,50 @@
+#include "app/shows/game_show_mgr.h"
+
+#include "engine/base/pending.h"
+#include "world/stage/stage_mgr.h"
+
+namespace wm {
+namespace {
+
+bool CanStartShow() {
+    Pending("ItemAddPetExpUI.IsChangingExp");
+    return StageMgr::Instance().IsMainSceneAndNoInSwitching();
+}
+
+}  // namespace
+
+WM_GAME_MODULE(GameShowMgr);
+
+void GameShowMgr::Init() {
+    Pending("PetEvolutionShowModule.AddShowModule");
+    Pending("PetEggHatchShowModule.AddShowModule");
+    for (const auto& [type, module] : showMdlDict) {
+        module->Init();
+    }
+}
+
+void GameShowMgr::Release() {
+    for (const auto& [type, module] : showMdlDict) {
+        module->Release();
+    }
+}
+
+void GameShowMgr::Run() {
+    for (const auto& [type, module] : showMdlDict) {
+        module->Run();
+    }
+    if (!CanStartShow() || IsHaveShowModuleHandling()) {
+        return;
+    }
+    for (const auto& [type, module] : showMdlDict) {
+        if (module->CheckHandle()) {
+            return;
+        }
+    }
+}
+
+bool GameShowMgr::IsHaveShowModuleHandling() const {
+    return showMdlDict.Values().Any([](const auto& module) { return module->IsHandling(); });
+}
+
+}  // namespace wm

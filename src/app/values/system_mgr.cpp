@@ -1,0 +1,33 @@
+#include "app/values/system_mgr.h"
+
+#include "engine/base/pending.h"
+#include "net/net_mgr.h"
+#include "protocol/system/value.pb.h"
+
+namespace wm {
+
+WM_GAME_MODULE(SystemMgr);
+
+void SystemMgr::Init() {
+    NetMgr::Instance().RegMsgAction(MSG_SYSTEM_VALUE_SYNC, this, &SystemMgr::OnSystemValueSync);
+    Pending("LoginMgr.OnDisConnecAction");
+}
+
+void SystemMgr::Release() {
+    NetMgr::Instance().UnRegMsgActions(this);
+    Pending("LoginMgr.OnDisConnecAction");
+}
+
+std::uint32_t SystemMgr::GetValueNumber(std::uint32_t type) const {
+    const Ref<MSG::MsgSystemValueInfo> info = valueInfoDict.Get(type);
+    return info ? info->systemValue : 0;
+}
+
+void SystemMgr::OnSystemValueSync(Ref<MSG::MsgSystemValueSync> sync) {
+    for (const auto& info : sync->valueInfo) {
+        valueInfoDict.Set(info->sysmteValueType, info);
+    }
+    OnSystemValueAction();
+}
+
+}  // namespace wm

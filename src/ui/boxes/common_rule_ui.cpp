@@ -1,0 +1,75 @@
+#include "ui/boxes/common_rule_ui.h"
+
+#include "core/game_tool.h"
+#include "engine/base/format.h"
+#include "engine/gui/controls/scroll_view.h"
+#include "engine/gui/label.h"
+#include "engine/gui/layout/grid.h"
+#include "engine/gui/sprite.h"
+#include "ui/ui_logic_tool_mgr.h"
+
+namespace wm {
+
+WM_WINDOW(CommonRuleUI);
+
+void CommonRuleUI::OnInitUICtrl() {
+    titleLabel = Bind<Label>("BgContainer/TitleLabel");
+    titleSprite = Bind<Sprite>("ScrollView/RuleItem/BgRuleContainer/BgVsSprite");
+    ruleTable = Bind<Table>("ScrollView/RuleItem/RuleContainer");
+    ruleTemplate = BindNode("ScrollView/RuleItem/RuleContainer/RuleWidget");
+    ruleLabelList.clear();
+    defaultRuleTaleLocalY = ruleTable->GetNode()->LocalPosition().y;
+    CloseOnClick("BgContainer/CloseButton");
+    CloseOnClick("BgContainer/BlurButton");
+}
+
+void CommonRuleUI::OnPreOpen() {
+    BaseUI::OnPreOpen();
+    Refresh();
+}
+
+void CommonRuleUI::ShowUI(eRuleUIType type) {
+    uiType = type;
+    if (CommonRuleConfigMgr::Instance().IsContain(type)) {
+        SetVisible(true);
+    }
+}
+
+void CommonRuleUI::Refresh() {
+    const Ref<CommonRuleConfig> rule = CommonRuleConfigMgr::Instance().GetConfig(uiType);
+    if (!rule) {
+        return;
+    }
+    titleLabel->SetText(rule->RuleName);
+    ShowTitlePicture(*rule);
+    ShowParagraphs(rule->Description);
+    Bind<ScrollView>("ScrollView")->ResetPosition();
+}
+
+void CommonRuleUI::ShowTitlePicture(const CommonRuleConfig& rule) {
+    const bool hasPicture = rule.TitleAtlas != "-" && rule.TitleBg != "-";
+    titleSprite->GetNode()->SetActive(hasPicture);
+    if (hasPicture) {
+        UILogicToolMgr::Instance().SetSpriteWithAtlasName(titleSprite, rule.TitleAtlas, rule.TitleBg);
+    }
+    Vec3 position = ruleTable->GetNode()->LocalPosition();
+    position.y = hasPicture ? defaultRuleTaleLocalY : 0;
+    ruleTable->GetNode()->SetLocalPosition(position);
+}
+
+void CommonRuleUI::ShowParagraphs(const List<std::string>& paragraphs) {
+    while (ruleLabelList.Count() < paragraphs.Count()) {
+        ruleLabelList.push_back(GameTool::AddChild(ruleTable->GetNode(), ruleTemplate));
+    }
+    for (int place = 0; place < ruleLabelList.Count(); ++place) {
+        const Handle<Node> row = ruleLabelList[place];
+        row->SetActive(place < paragraphs.Count());
+        if (row->ActiveSelf()) {
+            row->Get<Label>("ItemStartSprite/Label")->SetText(Format("{0}、", place + 1));
+            row->Get<Label>("ContentLabel")->SetText(paragraphs[place]);
+        }
+    }
+    ruleTable->RequestReposition();
+}
+
+}  // namespace wm

@@ -1,0 +1,55 @@
+#include "ui/boxes/privacy_ui.h"
+
+#include "core/local_save.h"
+#include "engine/platform/application.h"
+#include "app/version/agreement_cfg_data.h"
+#include "engine/gui/label.h"
+
+namespace wm {
+
+WM_WINDOW(PrivacyUI);
+
+void PrivacyUI::OnInitUICtrl() {
+    privacyWidget = BindNode("PrivateContainer");
+    agreementWidget = BindNode("AgreementContainer");
+    OnClick("RefuseButton", Application::Quit);
+    OnClick("ConsentButton", [this] { OnAccept(); });
+    OnClick("PrivacyButton", [this] { ShowPage(Page::Privacy); });
+    OnClick("AgreementButton", [this] { ShowPage(Page::Agreement); });
+    CloseOnClick("AffirmButton");
+    BindNode("AffirmButton")->SetActive(false);
+    if (const Handle<Node> close = parentGO->Find("BgContainer/CloseButton")) {
+        close->SetActive(false);
+    }
+}
+
+void PrivacyUI::OnPreOpen() {
+    BaseUI::OnPreOpen();
+    ShowPage(Page::Privacy);
+    FillPages();
+}
+
+void PrivacyUI::PreLoginShowUI(Action<> onAccept) {
+    onAcceptAction = std::move(onAccept);
+    SetVisible(true);
+}
+
+void PrivacyUI::ShowPage(Page page) {
+    privacyWidget->SetActive(page == Page::Privacy);
+    agreementWidget->SetActive(page == Page::Agreement);
+}
+
+void PrivacyUI::FillPages() {
+    if (const auto& agreement = AgreementCfgDataMgr::agreementCfgData) {
+        Bind<Label>("PrivateContainer/PrivateScrollView/Label")->SetText(agreement->privacyAgrement);
+        Bind<Label>("AgreementContainer/AgreementScrollView/Label")->SetText(agreement->userAgreement);
+    }
+}
+
+void PrivacyUI::OnAccept() {
+    LocalSave::SetBool("ACCEPT_AGREEMENT_SIGN", true);
+    SetVisible(false);
+    std::exchange(onAcceptAction, nullptr)();
+}
+
+}  // namespace wm

@@ -1,0 +1,81 @@
+#include "app/screen_mgr.h"
+#include "config/config_mgr.h"
+#include "engine/gui/controls/progress_bar.h"
+#include "support/game/window_test.h"
+#include "ui/hud/background_ui.h"
+#include "ui/hud/loading_ui.h"
+#include "world/stage/stage_mgr.h"
+
+namespace wm {
+namespace {
+
+using enum eGameStage;
+
+class LoadingTest : public test::WindowTest {
+protected:
+    LoadingTest() {
+        loading.CheckLoadResource();
+        loading.Init();
+    }
+
+    static void StartOn(int width, int height) {
+        ScreenMgr::Instance().originScreenWidth = width;
+        ScreenMgr::Instance().originScreenHeight = height;
+        BackgroundUI::Instance().Init();
+    }
+
+    LoadingUI& loading = LoadingUI::Instance();
+    StageMgr& stages = StageMgr::Instance();
+};
+
+using LoadingGallery = LoadingTest;
+
+TEST_F(LoadingTest, CoversASceneChangeButNotTheWayIntoABattle) {
+    stages.OnStartSwitchGameStageAction(eGS_Main, eGS_Main);
+    EXPECT_EQ(TextOf("ProgressLabel"), "11%");
+    stages.OnSwitchGameStageProcessAction(0.95F);
+    EXPECT_EQ(TextOf("ProgressLabel"), "100%");
+
+    stages.OnStartSwitchGameStageAction(eGS_Fight, eGS_Main);
+    EXPECT_FALSE(IsShown("LoadingUI"));
+}
+
+TEST_F(LoadingTest, SizesShareTheTotalsUnitAndAZeroTotalIsHarmless) {
+    loading.SetActive(true);
+    loading.ShowDownloadProgress(1, 2, 1024, 1'048'576);
+    EXPECT_TRUE(Shows("50% (1.00KB of 1024.00KB)"));
+    loading.ShowDownloadProgress(1, 4, 524'288, 3'000'000);
+    loading.ShowDownloadProgress(0, 0, 0, 0);
+    loading.ShowCopyProgress(0, 0);
+    EXPECT_TRUE(Shows("25% (0.50MB of 2.86MB)"));
+
+    ConfigMgr::Instance().OnLoadConfigAction(0, 0);
+    EXPECT_NEAR(Get<ProgressBar>("NewProgressBar")->Value(), 0.65F, 0.001F);
+}
+
+TEST_F(LoadingTest, TheBorderFollowsTheScreensShape) {
+    const std::tuple<int, int, std::uint32_t, int> cases[] = {{1366, 768, 0, 0}, {2160, 1080, 120, 0}, {2048, 1536, 0, 185}};
+    for (const auto& [width, height, margin, barHeight] : cases) {
+        StartOn(width, height);
+        EXPECT_EQ(BackgroundUI::Instance().GetMarginWidth(), margin) << width;
+        EXPECT_EQ(BackgroundUI::Instance().GetTopDownSpriteHeight(), barHeight) << width;
+    }
+}
+
+TEST_F(LoadingGallery, Screen) {
+    loading.SetActive(true);
+    loading.ShowDownloadProgress(5, 8, 7'300'000, 12'900'000);
+    ShotAtEveryShape("loading");
+}
+
+TEST_F(LoadingGallery, Border) {
+    SetScreen(test::kScreen4x3);
+    StartOn(test::kScreen4x3.width, test::kScreen4x3.height);
+    BackgroundUI::Instance().SetActive(true);
+    Step();
+    Shot("border_4x3");
+}
+
+}  // namespace
+
+}  // namespace wm

@@ -1,0 +1,120 @@
+#include "engine/gui/controls/button.h"
+#include "engine/gui/label.h"
+#include "support/game/tables.h"
+#include "support/game/window_test.h"
+#include "ui/boxes/common_rule_ui.h"
+#include "ui/boxes/describe_ui.h"
+#include "ui/boxes/hints_ui.h"
+#include "ui/boxes/small_rule_ui.h"
+#include "ui/boxes/system_tips_ui.h"
+#include "ui/boxes/waiting_ui.h"
+
+namespace wm {
+namespace {
+
+using TipsTest = test::WindowTest;
+using TipsGallery = test::WindowTest;
+
+float HeightOfHint(std::string_view text) {
+    const auto labels = HintsUI::Instance().GetSceneNode()->GetAllInChildren<Label>(false);
+    return labels.Find([&](const auto& label) { return label->Text() == text; })->GetNode()->Position().y;
+}
+
+TEST_F(TipsTest, HintsTakeTurnsAndRowsAndStartAtTheTopAfterAPause) {
+    HintsUI::Instance().ShowStrContentList({"A", "B", "C", "D", "E", "F", "G"});
+    ASSERT_TRUE(RunUntil([&] { return Shows("A"); }));
+    EXPECT_FALSE(Shows("B"));
+    ASSERT_TRUE(RunUntil([&] { return Shows("G"); }));
+    RunFor(0.4F);
+    EXPECT_FLOAT_EQ(HeightOfHint("F"), 0);
+    EXPECT_FLOAT_EQ(HeightOfHint("G"), 300);
+
+    RunFor(3);
+    const int nodes = Node::LiveCount();
+    HintsUI::Instance().ShowString("H");
+    RunFor(0.5F);
+    EXPECT_FLOAT_EQ(HeightOfHint("H"), 300);
+    EXPECT_EQ(Node::LiveCount(), nodes);
+}
+
+TEST_F(TipsTest, SystemTipsAreTappedThroughAndFinishOnceHidden) {
+    SystemTipsUI& tips = SystemTipsUI::Instance();
+    std::optional<bool> wasVisibleAtFinish;
+    tips.ShowTips({"One", "Two"}, [&] { wasVisibleAtFinish = tips.IsVisible(); });
+    Settle();
+    Tap("SystemTipsUI/NextButton");
+    EXPECT_TRUE(Shows("Two"));
+    Tap("SystemTipsUI/NextButton");
+    Settle();
+    EXPECT_EQ(wasVisibleAtFinish, false);
+
+    tips.ShowTipsWithYesNo({"Again?"}, [&] { tips.ShowInfo("Done"); });
+    Settle();
+    Tap("SystemTipsUI/YesButton");
+    Settle();
+    EXPECT_TRUE(Shows("Done"));
+}
+
+TEST_F(TipsGallery, HintsAndWaiting) {
+    HintsUI::Instance().ShowStrContentList({"You do not have enough gold.", "Saved", "Sunberry x3 went into your bag."});
+    RunFor(1.7F);
+    WaitingUI::Instance().ShowUI(true);
+    WaitingUI::Instance().ShowUI(true);
+    Settle();
+    Shot("tips_hints_waiting");
+
+    WaitingUI::Instance().ShowUI(false);
+    Settle();
+    EXPECT_FALSE(IsShown("WaitingUI"));
+}
+
+TEST_F(TipsGallery, SystemTips) {
+    SystemTipsUI::Instance().ShowTipsWithYesNo({MsgCfgTool::GetMessage("Status_Expired_Repel2")}, nullptr);
+    RunFor(2);
+    Shot("tips_system");
+}
+
+TEST_F(TipsGallery, DescriptionWhileHeld) {
+    const Handle<Node> berry = Build(R"(<Button sprite="icon_info" at="200 -100"/>)");
+    DescribeUI::Instance().SetPressEvent(berry->Get<Button>(), "Speed decides which creature moves first in each turn.");
+    const Vec2 point = TouchPoint(berry);
+    TouchDown(point);
+    Settle();
+    EXPECT_TRUE(Shows("Speed decides"));
+    Shot("tips_describe");
+
+    TouchUp(point);
+    Settle();
+    EXPECT_FALSE(DescribeUI::Instance().IsVisible());
+}
+
+TEST_F(TipsGallery, SmallRules) {
+    SmallRuleUI::Instance().ShowUI(eRuleUIType::AttributeRestraint);
+    Settle();
+    Shot("rules_small");
+}
+
+TEST_F(TipsGallery, LargeRules) {
+    test::FillTable<CommonRuleConfigMgr>(
+        "RuleType|RuleName|Description|TitleAtlas=-|TitleBg=-",
+        {"4|The Forest|The forest opens at dusk.;Each visit lasts ten minutes, and whatever you catch in that time is "
+         "yours to keep.;Rare creatures come out in the rain.|Loading1Atlas|Loading3",
+         "27|Arena|Win to climb."});
+    CommonRuleUI& rules = CommonRuleUI::Instance();
+    rules.ShowUI(eRuleUIType::Team);
+    EXPECT_FALSE(rules.IsVisible());
+
+    rules.ShowUI(eRuleUIType::Forest);
+    Settle();
+    Shot("rules_large");
+
+    Tap("CommonRuleUI/CloseButton");
+    rules.ShowUI(eRuleUIType::Arena);
+    Settle();
+    EXPECT_TRUE(Shows("Win to climb."));
+    EXPECT_FALSE(Shows("2、"));
+}
+
+}  // namespace
+
+}  // namespace wm
