@@ -7,10 +7,10 @@
 #include "engine/base/clock.h"
 #include "engine/base/pending.h"
 #include "net/net_mgr.h"
+#include "ui/boxes/system_tips_ui.h"
 #include "ui/framework/ui_mgr.h"
 #include "ui/ui_init_mgr.h"
 #include "world/stage/stage_mgr.h"
-#include "ui/boxes/system_tips_ui.h"
 
 namespace wm {
 namespace {

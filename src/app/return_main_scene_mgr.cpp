@@ -22,7 +22,8 @@ bool IsGuiding() {
 WM_GAME_MODULE(ReturnMainSceneMgr);
 
 void ReturnMainSceneMgr::Init() {
-    StageMgr::Instance().OnSwitchGameStageSuccessAction.Add(this, &ReturnMainSceneMgr::OnSwitchGameStageSuccessAction);
+    StageMgr::Instance().OnSwitchGameStageSuccessAction.Add(
+        this, &ReturnMainSceneMgr::OnSwitchGameStageSuccessAction);
 }
 
 void ReturnMainSceneMgr::Release() {

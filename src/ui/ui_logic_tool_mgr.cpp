@@ -11,9 +11,9 @@
 #include "engine/gui/sprite.h"
 #include "engine/scene/prefab.h"
 #include "net/net_msg_callcack_mgr.h"
+#include "ui/boxes/hints_ui.h"
 #include "ui/framework/ui_view.h"
 #include "world/effects/effect_tool.h"
-#include "ui/boxes/hints_ui.h"
 
 namespace wm {
 

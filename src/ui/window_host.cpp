@@ -3,11 +3,12 @@
 #include "assets/asset_bundle_mgr.h"
 #include "engine/base/pending.h"
 #include "ui/framework/base_ui.h"
+#include "ui/framework/ui_mgr.h"
+#include "ui/hud/background_ui.h"
+#include "ui/hud/loading_ui.h"
 #include "ui/ui_init_mgr.h"
 #include "world/effects/sound_mgr.h"
 #include "world/stage/stage_mgr.h"
-#include "ui/hud/loading_ui.h"
-#include "ui/hud/background_ui.h"
 
 namespace wm::WindowHost {
 
@@ -33,7 +34,9 @@ Ref<BaseUI> CreateScriptWindow(const std::string&) {
 }
 
 void CountLoadedLayout() {
-    LoadingUI::Instance().UpdateLoadedUI();
+    if (UIMgr::Instance().IsContainUI("LoadingUI")) {
+        LoadingUI::Instance().UpdateLoadedUI();
+    }
 }
 
 void UnloadLayoutBundle(const std::string& bundleName) {

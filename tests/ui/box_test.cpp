@@ -48,7 +48,8 @@ using BoxGallery = BoxTest;
 TEST_F(BoxTest, TheLatestRequestWinsAndItsActionMayAskAgain) {
     MessageBoxUI& box = MessageBoxUI::Instance();
     box.ShowMsgBoxUI(eMBT_Ok, "Replaced", Note("replaced"));
-    box.ShowMsgBoxUI(eMBT_YesNo, "First", [&] { box.ShowMsgBoxUI(eMBT_YesNo, "Second", Note("yes"), Note("no")); });
+    box.ShowMsgBoxUI(eMBT_YesNo, "First",
+                     [&] { box.ShowMsgBoxUI(eMBT_YesNo, "Second", Note("yes"), Note("no")); });
     Answer("MessageBoxUI/YesButton");
     EXPECT_TRUE(Shows("Second"));
     EXPECT_FALSE(IsShown("MessageBoxUI/OkButton"));
@@ -99,12 +100,14 @@ TEST_F(BoxTest, OnlyANewerBigOrSmallVersionWithATagIsAskedAbout) {
     EXPECT_FALSE(VersionBoxUI::Instance().IsVisible());
 
     Browser::SetOpener([this](const std::string& url) { answers += url; });
-    AnnounceVersion(LoginVersionError_SmallVersionError, QNSDKEnumUpdateClientTag::FORCE_UPDATE, "file:///bin/sh");
+    AnnounceVersion(LoginVersionError_SmallVersionError, QNSDKEnumUpdateClientTag::FORCE_UPDATE,
+                    "file:///bin/sh");
     Answer("VersionBoxUI/OkButton");
     test::ExpectError("not a web address");
     EXPECT_TRUE(Application::IsQuitting());
 
-    AnnounceVersion(LoginVersionError_BigVersionError, QNSDKEnumUpdateClientTag::TIP_UPDATE, "https://example.org");
+    AnnounceVersion(LoginVersionError_BigVersionError, QNSDKEnumUpdateClientTag::TIP_UPDATE,
+                    "https://example.org");
     Answer("VersionBoxUI/YesButton");
     EXPECT_EQ(answers, "https://example.org");
 }
@@ -114,7 +117,7 @@ TEST_F(BoxTest, TheDownloadSizeChoosesItsUnitAndTheWifiAdvice) {
     EXPECT_FALSE(HotUpdateUI::Instance().IsVisible());
 
     const std::tuple<std::int64_t, const char*, bool> cases[] = {
-        {1023, "1023B", false}, {1024, "1.00KB", false}, {1048575, "1024.00KB", false},
+        {1023, "1023B", false},     {1024, "1.00KB", false},    {1048575, "1024.00KB", false},
         {1048576, "1.00MB", false}, {5242879, "5.00MB", false}, {5242880, "5.00MB", true},
     };
     for (const auto& [bytes, text, advisesWifi] : cases) {
@@ -140,7 +143,8 @@ TEST_F(BoxTest, AcceptingTheAgreementIsSavedAndGoesOnOnce) {
 }
 
 TEST_F(BoxGallery, MessageBoxes) {
-    MessageBoxUI::Instance().ShowMsgBoxUI(eMBT_YesNo, "Release Brookle into the wild? It will not come back.");
+    MessageBoxUI::Instance().ShowMsgBoxUI(eMBT_YesNo,
+                                          "Release Brookle into the wild? It will not come back.");
     Settle();
     Shot("box_message");
     Answer("MessageBoxUI/NoButton");
@@ -159,7 +163,8 @@ TEST_F(BoxGallery, RetryOrQuit) {
 }
 
 TEST_F(BoxGallery, Updates) {
-    AnnounceVersion(LoginVersionError::LoginVersionError_BigVersionError, QNSDKEnumUpdateClientTag::TIP_UPDATE);
+    AnnounceVersion(LoginVersionError::LoginVersionError_BigVersionError,
+                    QNSDKEnumUpdateClientTag::TIP_UPDATE);
     Shot("box_version");
     VersionBoxUI::Instance().SetVisible(false);
 
@@ -170,8 +175,9 @@ TEST_F(BoxGallery, Updates) {
 
 TEST_F(BoxGallery, Privacy) {
     AgreementCfgDataMgr::agreementCfgData = AgreementCfgData{
-        .privacyAgrement = "We keep your account name and your progress, so that you can go on where you stopped."
-                           "\n\nWe pass nothing on to anyone else.",
+        .privacyAgrement =
+            "We keep your account name and your progress, so that you can go on where you stopped."
+            "\n\nWe pass nothing on to anyone else.",
         .userAgreement = "Be kind to other players.",
         .copyRights = ""};
     Show<PrivacyUI>();

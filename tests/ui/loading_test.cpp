@@ -54,7 +54,8 @@ TEST_F(LoadingTest, SizesShareTheTotalsUnitAndAZeroTotalIsHarmless) {
 }
 
 TEST_F(LoadingTest, TheBorderFollowsTheScreensShape) {
-    const std::tuple<int, int, std::uint32_t, int> cases[] = {{1366, 768, 0, 0}, {2160, 1080, 120, 0}, {2048, 1536, 0, 185}};
+    const std::tuple<int, int, std::uint32_t, int> cases[] = {
+        {1366, 768, 0, 0}, {2160, 1080, 120, 0}, {2048, 1536, 0, 185}};
     for (const auto& [width, height, margin, barHeight] : cases) {
         StartOn(width, height);
         EXPECT_EQ(BackgroundUI::Instance().GetMarginWidth(), margin) << width;

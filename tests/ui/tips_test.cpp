@@ -56,7 +56,8 @@ TEST_F(TipsTest, SystemTipsAreTappedThroughAndFinishOnceHidden) {
 }
 
 TEST_F(TipsGallery, HintsAndWaiting) {
-    HintsUI::Instance().ShowStrContentList({"You do not have enough gold.", "Saved", "Sunberry x3 went into your bag."});
+    HintsUI::Instance().ShowStrContentList(
+        {"You do not have enough gold.", "Saved", "Sunberry x3 went into your bag."});
     RunFor(1.7F);
     WaitingUI::Instance().ShowUI(true);
     WaitingUI::Instance().ShowUI(true);
@@ -76,7 +77,8 @@ TEST_F(TipsGallery, SystemTips) {
 
 TEST_F(TipsGallery, DescriptionWhileHeld) {
     const Handle<Node> berry = Build(R"(<Button sprite="icon_info" at="200 -100"/>)");
-    DescribeUI::Instance().SetPressEvent(berry->Get<Button>(), "Speed decides which creature moves first in each turn.");
+    DescribeUI::Instance().SetPressEvent(berry->Get<Button>(),
+                                         "Speed decides which creature moves first in each turn.");
     const Vec2 point = TouchPoint(berry);
     TouchDown(point);
     Settle();
@@ -97,7 +99,8 @@ TEST_F(TipsGallery, SmallRules) {
 TEST_F(TipsGallery, LargeRules) {
     test::FillTable<CommonRuleConfigMgr>(
         "RuleType|RuleName|Description|TitleAtlas=-|TitleBg=-",
-        {"4|The Forest|The forest opens at dusk.;Each visit lasts ten minutes, and whatever you catch in that time is "
+        {"4|The Forest|The forest opens at dusk.;Each visit lasts ten minutes, and whatever you catch in "
+         "that time is "
          "yours to keep.;Rare creatures come out in the rain.|Loading1Atlas|Loading3",
          "27|Arena|Win to climb."});
     CommonRuleUI& rules = CommonRuleUI::Instance();

@@ -27,7 +27,8 @@ void IGameDebugModule::DrawBaseGUI() {
 }
 
 void IGameDebugModule::DebugFunc(std::string_view funcName, const Action<>& action) {
-    if (DebugGui::Button(GameDebugMgr::UI_POSX, posY, GameDebugMgr::UI_WIDTH, GameDebugMgr::UI_HEIGHT, funcName)) {
+    if (DebugGui::Button(GameDebugMgr::UI_POSX, posY, GameDebugMgr::UI_WIDTH, GameDebugMgr::UI_HEIGHT,
+                         funcName)) {
         action();
     }
     posY += GameDebugMgr::UI_HEIGHT;

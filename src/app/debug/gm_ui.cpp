@@ -16,7 +16,8 @@ constexpr int kFirstPresetKey = 1000;
 
 // After the button for the degree items, labelled "GMUI_1" and so on.
 constexpr const char* kPresetCommands[] = {
-    "additem 100124 999", "additem 200014 999", "additem 100001 100", "additem 70002 100", "createplayer 50", "fighttest 1",
+    "additem 100124 999", "additem 200014 999", "additem 100001 100",
+    "additem 70002 100",  "createplayer 50",    "fighttest 1",
 };
 
 constexpr std::string_view kHeadStartLine = "tvajykfk";
@@ -36,7 +37,8 @@ void onGetAllAddDegreeItem() {
 
 // Sends "<verb> <id> <count>" for each row whose name holds the fragment, and tells whether there was one.
 template <class Table>
-bool SendForEachNamed(const Table& table, std::string_view verb, std::string_view fragment, std::string_view count) {
+bool SendForEachNamed(const Table& table, std::string_view verb, std::string_view fragment,
+                      std::string_view count) {
     bool found = false;
     for (const auto& [id, row] : table.config) {
         if (Contains(row->Name, fragment)) {

@@ -1,11 +1,11 @@
 #include "app/shows/enter_game_open_ui_mgr.h"
 
+#include "app/game_process_mgr.h"
 #include "app/values/value_mgr.h"
 #include "engine/base/clock.h"
 #include "engine/base/pending.h"
 #include "ui/boxes/message_box_ui.h"
 #include "ui/framework/ui_mgr.h"
-#include "app/game_process_mgr.h"
 #include "world/stage/stage_mgr.h"
 
 namespace wm {
@@ -30,7 +30,8 @@ bool IsShinyPetEventOpen() {
 }
 
 bool HasShinyPetRewardLeft() {
-    return IsShinyPetEventOpen() && ValueMgr::Instance().GetValueNumber(eValueType::eVT_ShinyPetComeGetRwdType) == 0;
+    return IsShinyPetEventOpen() &&
+           ValueMgr::Instance().GetValueNumber(eValueType::eVT_ShinyPetComeGetRwdType) == 0;
 }
 
 bool CanOpenOverScene() {
@@ -61,7 +62,8 @@ void EnterGameOpenUIMgr::Release() {
 }
 
 void EnterGameOpenUIMgr::Run() {
-    if (isStart || !StageMgr::Instance().IsMainSceneAndNoInSwitching() || MessageBoxUI::Instance().IsVisible()) {
+    if (isStart || !StageMgr::Instance().IsMainSceneAndNoInSwitching() ||
+        MessageBoxUI::Instance().IsVisible()) {
         return;
     }
     if (AskAboutFieldPetFight()) {
@@ -91,7 +93,8 @@ void EnterGameOpenUIMgr::OnDisConnecAction() {
 }
 
 bool EnterGameOpenUIMgr::MayGreet() const {
-    return lastTimeHandleOpenUI <= 0 || Time::RealtimeSinceStartup() - lastTimeHandleOpenUI <= kGreetingPeriodSeconds;
+    return lastTimeHandleOpenUI <= 0 ||
+           Time::RealtimeSinceStartup() - lastTimeHandleOpenUI <= kGreetingPeriodSeconds;
 }
 
 void EnterGameOpenUIMgr::AddWindow(Handle<BaseUI> window) {

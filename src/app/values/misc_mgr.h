@@ -10,7 +10,7 @@
 namespace MSG {
 struct MsgMiscFightPowerChangeSync;
 struct MsgMiscInfoSync;
-}
+}  // namespace MSG
 
 namespace wm {
 

@@ -11,7 +11,7 @@
 namespace MSG {
 struct MsgSystemValueInfo;
 struct MsgSystemValueSync;
-}
+}  // namespace MSG
 
 namespace wm {
 

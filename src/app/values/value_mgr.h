@@ -12,7 +12,7 @@
 namespace MSG {
 struct MsgFloatValueInfoSync;
 struct MsgValueInfoSync;
-}
+}  // namespace MSG
 
 namespace wm {
 

@@ -1,7 +1,7 @@
 #include "assets/update/update_progress.h"
 
-#include "ui/hud/loading_ui.h"
 #include "ui/boxes/pre_start_text.h"
+#include "ui/hud/loading_ui.h"
 
 namespace wm {
 

@@ -1,9 +1,9 @@
 #include "ui/boxes/confirm_box_ui.h"
 
+#include "assets/update/asset_bundle_version_mgr.h"
 #include "config/msg_cfg_tool.h"
 #include "engine/platform/application.h"
 #include "ui/boxes/pre_start_text.h"
-#include "assets/update/asset_bundle_version_mgr.h"
 
 namespace wm {
 
@@ -23,8 +23,9 @@ void ConfirmBoxUI::Release() {
     AssetBundleVersionMgr::Instance().onFailDelegate.RemoveAll(this);
 }
 
-void ConfirmBoxUI::ShowMsgBoxUI(eMessageBoxType type, std::string title, std::string content, std::string okCaption,
-                                std::string noCaption, Action<> okAction, Action<> noAction) {
+void ConfirmBoxUI::ShowMsgBoxUI(eMessageBoxType type, std::string title, std::string content,
+                                std::string okCaption, std::string noCaption, Action<> okAction,
+                                Action<> noAction) {
     if (IsKnownBoxType(type)) {
         Ask({.type = type,
              .title = std::move(title),
@@ -38,8 +39,8 @@ void ConfirmBoxUI::ShowMsgBoxUI(eMessageBoxType type, std::string title, std::st
 
 void ConfirmBoxUI::ShowRetryOrQuit(std::string content, Action<> retry) {
     ShowMsgBoxUI(eMessageBoxType::eMBT_YesNo, PreStartTextOr("ConfirmBoxUI_3", "Notice"), std::move(content),
-                 PreStartTextOr("QNSDKAPIPayMgr_11", "Retry"), PreStartTextOr("VersionUI_UpdateForcedExit", "Quit"),
-                 std::move(retry), Application::Quit);
+                 PreStartTextOr("QNSDKAPIPayMgr_11", "Retry"),
+                 PreStartTextOr("VersionUI_UpdateForcedExit", "Quit"), std::move(retry), Application::Quit);
 }
 
 void ConfirmBoxUI::OnAddFailAssetBundle(Ref<AssetBundleDownloadInfo>, bool isDownloadFailed) {

@@ -15,8 +15,9 @@ public:
     void Release() override;
 
     /// An empty caption keeps the layout's. An unknown type shows nothing.
-    void ShowMsgBoxUI(eMessageBoxType type, std::string title, std::string content, std::string okCaption = {},
-                      std::string noCaption = {}, Action<> okAction = nullptr, Action<> noAction = nullptr);
+    void ShowMsgBoxUI(eMessageBoxType type, std::string title, std::string content,
+                      std::string okCaption = {}, std::string noCaption = {}, Action<> okAction = nullptr,
+                      Action<> noAction = nullptr);
 
     /// The way out of every dead end of the start-up: says what went wrong, and runs `retry` or quits.
     void ShowRetryOrQuit(std::string content, Action<> retry);

@@ -44,9 +44,9 @@ void HintsTextWidget::AimAtRow(int row) {
 void HintsTextWidget::Play(const Action<>& finished) {
     const auto endTime = [](const Handle<Tweener>& tween) { return tween->delay + tween->duration; };
     std::ranges::max(tweens.Items(), {}, endTime)->SetOnFinished({this, [this, finished] {
-        parentGO->SetActive(false);
-        finished();
-    }});
+                                                                      parentGO->SetActive(false);
+                                                                      finished();
+                                                                  }});
     parentGO->SetActive(true);
     for (const Handle<Tweener>& tween : tweens) {
         tween->PlayForward();

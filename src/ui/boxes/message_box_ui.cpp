@@ -1,5 +1,6 @@
 #include "ui/boxes/message_box_ui.h"
 
+#include "app/game_process_mgr.h"
 #include "config/msg_cfg_tool.h"
 #include "core/edition.h"
 #include "core/time_mgr.h"
@@ -9,8 +10,6 @@
 #include "net/server_time_mgr.h"
 #include "ui/trvx_ui_tool.h"
 #include "world/stage/stage_mgr.h"
-#include "app/game_process_mgr.h"
-#include "sdk/qn_sdk_logic_mgr.h"
 
 namespace wm {
 
@@ -55,8 +54,8 @@ void MessageBoxUI::ShowMsgBoxUI(eMessageBoxType eMBT, std::string title, std::st
         immediatelyOpen);
 }
 
-void MessageBoxUI::ShowMsgBoxUI(eMessageBoxType eMBT, std::string content, Action<> okAction, Action<> noAction,
-                                bool immediatelyOpen) {
+void MessageBoxUI::ShowMsgBoxUI(eMessageBoxType eMBT, std::string content, Action<> okAction,
+                                Action<> noAction, bool immediatelyOpen) {
     ShowMsgBoxUI(eMBT, MsgCfgTool::GetMessage("NpcFightFacade_3"), std::move(content),
                  MsgCfgTool::GetMessage("QNSDKGameOrderIdMgr_5"), MsgCfgTool::GetMessage("QNSDKAPIPayMgr_12"),
                  std::move(okAction), std::move(noAction), immediatelyOpen);
@@ -68,7 +67,8 @@ void MessageBoxUI::OnBlockTimeAction(std::uint32_t timeStamp, const std::string&
         return;
     }
     const std::uint32_t minutes = (timeStamp - now) / TimeMgr::MINUTE_PER_SECOND + 1;
-    ShowAndQuit(blockDesc.empty() ? MsgCfgTool::GetMsgCfgFormat("MessageBoxUI_UserBlock", minutes) : blockDesc);
+    ShowAndQuit(blockDesc.empty() ? MsgCfgTool::GetMsgCfgFormat("MessageBoxUI_UserBlock", minutes)
+                                  : blockDesc);
 }
 
 void MessageBoxUI::OnUseSpeedToolAction() {
@@ -84,7 +84,7 @@ void MessageBoxUI::OnStartSwitchGameStageAction(eGameStage, eGameStage) {
 }
 
 void MessageBoxUI::OnNetworkErrorAction(const std::string& text) {
-    ShowMsgBoxUI(eMessageBoxType::eMBT_Ok, text, [] { QNSDKLogicMgr::Instance().Logout(); });
+    ShowMsgBoxUI(eMessageBoxType::eMBT_Ok, text, [] { Pending("QNSDKLogicMgr.Logout"); });
 }
 
 void MessageBoxUI::ShowAndQuit(std::string content) {

@@ -19,8 +19,8 @@ public:
 
     /// Every type but `eMBT_Ok` shows yes and no. Unless `immediatelyOpen`, the box waits its turn among the
     /// main scene's pop-ups.
-    void ShowMsgBoxUI(eMessageBoxType eMBT, std::string title, std::string content, std::string ok, std::string no,
-                      Action<> okAction, Action<> noAction, bool immediatelyOpen = true);
+    void ShowMsgBoxUI(eMessageBoxType eMBT, std::string title, std::string content, std::string ok,
+                      std::string no, Action<> okAction, Action<> noAction, bool immediatelyOpen = true);
 
     /// With the standard title and captions.
     void ShowMsgBoxUI(eMessageBoxType eMBT, std::string content, Action<> okAction = nullptr,

@@ -1,9 +1,9 @@
 #include "ui/boxes/privacy_ui.h"
 
-#include "core/local_save.h"
-#include "engine/platform/application.h"
 #include "app/version/agreement_cfg_data.h"
+#include "core/local_save.h"
 #include "engine/gui/label.h"
+#include "engine/platform/application.h"
 
 namespace wm {
 

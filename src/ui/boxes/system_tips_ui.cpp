@@ -3,9 +3,9 @@
 #include "core/co_delegator.h"
 #include "engine/base/pending.h"
 #include "ui/hud/background_ui.h"
+#include "ui/trvx_ui_tool.h"
 #include "ui/widgets/talk_label_widget.h"
 #include "ui/widgets/yes_no_button_widget.h"
-#include "ui/trvx_ui_tool.h"
 
 namespace wm {
 namespace {
@@ -93,7 +93,8 @@ void SystemTipsUI::onStatusExpiredAction(eStatusType status) {
     if (spare == kRepelItems.end()) {
         ShowInfo(MsgCfgTool::GetMsgByMsgId("Status_Expired_Repel1"));
     } else {
-        ShowTipsWithYesNo({MsgCfgTool::GetMsgByMsgId("Status_Expired_Repel2")}, [itemId = *spare] { UseItem(itemId); });
+        ShowTipsWithYesNo({MsgCfgTool::GetMsgByMsgId("Status_Expired_Repel2")},
+                          [itemId = *spare] { UseItem(itemId); });
     }
 }
 

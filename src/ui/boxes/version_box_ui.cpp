@@ -1,12 +1,12 @@
 #include "ui/boxes/version_box_ui.h"
 
+#include "app/game_data_center.h"
+#include "app/version/game_version_mgr.h"
+#include "assets/game_ab_mgr.h"
 #include "config/msg_cfg_tool.h"
 #include "engine/base/pending.h"
 #include "engine/platform/application.h"
 #include "engine/platform/browser.h"
-#include "app/version/game_version_mgr.h"
-#include "app/game_data_center.h"
-#include "assets/game_ab_mgr.h"
 
 namespace wm {
 namespace {
@@ -38,20 +38,23 @@ void VersionBoxUI::Release() {
     GameVersionMgr::Instance().OnCheckLoginVersionAction.RemoveAll(this);
 }
 
-void VersionBoxUI::ShowMsgBoxUI(eMessageBoxType eMBT, std::string content, Action<> okAction, Action<> noAction) {
+void VersionBoxUI::ShowMsgBoxUI(eMessageBoxType eMBT, std::string content, Action<> okAction,
+                                Action<> noAction) {
     if (IsKnownBoxType(eMBT)) {
         Show(eMBT, std::move(content), "VersionBoxUI_Label2", std::move(okAction), std::move(noAction));
     }
 }
 
 void VersionBoxUI::OnCheckLoginVersionAction(LoginVersionError versionError, const std::string& downloadUrl) {
-    if (versionError != LoginVersionError::LoginVersionError_BigVersionError && versionError != LoginVersionError::LoginVersionError_SmallVersionError) {
+    if (versionError != LoginVersionError::LoginVersionError_BigVersionError &&
+        versionError != LoginVersionError::LoginVersionError_SmallVersionError) {
         return;
     }
     const Action<> download = [downloadUrl] { downloadNewVersion(downloadUrl); };
     const QNSDKEnumUpdateClientTag tag = GameDataCenter::Instance().GameClientInfo().updateClientTag;
     if (tag == QNSDKEnumUpdateClientTag::TIP_UPDATE) {
-        ShowMsgBoxUI(eMessageBoxType::eMBT_YesNo, PreMsgCfgTool::GetMessage("VersionBoxUI_0"), download, [] { GameABMgr::Instance().Start(); });
+        ShowMsgBoxUI(eMessageBoxType::eMBT_YesNo, PreMsgCfgTool::GetMessage("VersionBoxUI_0"), download,
+                     [] { GameABMgr::Instance().Start(); });
     } else if (tag == QNSDKEnumUpdateClientTag::FORCE_UPDATE) {
         ShowMsgBoxUI(eMessageBoxType::eMBT_Ok, PreMsgCfgTool::GetMessage("VersionUI_UpdateForced"), download);
     }
@@ -61,12 +64,15 @@ void VersionBoxUI::ShowUI(LoginVersionError versionError) {
     if (versionError == LoginVersionError::LoginVersionError_None) {
         return;
     }
-    const auto download = [] { downloadNewVersion(GameDataCenter::Instance().GameClientInfo().updateClientUrl); };
-    Show(eMessageBoxType::eMBT_YesNo, PreMsgCfgTool::GetMessage("VersionUI_UpdateForced"), "VersionUI_UpdateForcedExit", download, Application::Quit);
+    const auto download = [] {
+        downloadNewVersion(GameDataCenter::Instance().GameClientInfo().updateClientUrl);
+    };
+    Show(eMessageBoxType::eMBT_YesNo, PreMsgCfgTool::GetMessage("VersionUI_UpdateForced"),
+         "VersionUI_UpdateForcedExit", download, Application::Quit);
 }
 
-void VersionBoxUI::Show(eMessageBoxType eMBT, std::string content, const std::string& noCaptionKey, Action<> okAction,
-                        Action<> noAction) {
+void VersionBoxUI::Show(eMessageBoxType eMBT, std::string content, const std::string& noCaptionKey,
+                        Action<> okAction, Action<> noAction) {
     const bool asks = eMBT == eMessageBoxType::eMBT_YesNo;
     Ask({.type = eMBT,
          .title = PreMsgCfgTool::GetMessage("VersionBoxUI_Label1"),

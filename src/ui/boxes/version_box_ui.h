@@ -15,7 +15,8 @@ public:
     void Release() override;
 
     /// Yes and OK leave the box open. An unknown type shows nothing.
-    void ShowMsgBoxUI(eMessageBoxType eMBT, std::string content, Action<> okAction = nullptr, Action<> noAction = nullptr);
+    void ShowMsgBoxUI(eMessageBoxType eMBT, std::string content, Action<> okAction = nullptr,
+                      Action<> noAction = nullptr);
 
     /// Asks about a newer big or small version, as far as the back end wants it offered or forced.
     void OnCheckLoginVersionAction(LoginVersionError versionError, const std::string& downloadUrl);

@@ -50,7 +50,8 @@ void ShowBars(Node& group, int margin, int length) {
 
 void BackgroundUI::Init() {
     if (!sceneNode) {
-        const Ref<Prefab> layout = LocalAssetMgr::Instance().LoadUI(Edition::IsVest() ? "TRVXBackgroundUI" : "BackgroundUI");
+        const Ref<Prefab> layout =
+            LocalAssetMgr::Instance().LoadUI(Edition::IsVest() ? "TRVXBackgroundUI" : "BackgroundUI");
         if (!layout) {
             return;
         }
@@ -104,7 +105,8 @@ std::uint32_t BackgroundUI::GetMarginWidth() const {
 }
 
 int BackgroundUI::GetTopDownSpriteHeight() const {
-    return topDownWidget && topDownWidget->ActiveSelf() ? topDownWidget->Get<Sprite>("DownSprite")->Width() : 0;
+    return topDownWidget && topDownWidget->ActiveSelf() ? topDownWidget->Get<Sprite>("DownSprite")->Width()
+                                                        : 0;
 }
 
 }  // namespace wm

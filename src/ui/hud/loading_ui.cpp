@@ -1,5 +1,8 @@
 #include "ui/hud/loading_ui.h"
 
+#include "app/version/agreement_cfg_data.h"
+#include "app/version/game_version_mgr.h"
+#include "assets/update/asset_bundle_version_mgr.h"
 #include "config/config_mgr.h"
 #include "config/loading_tips_config.h"
 #include "config/msg_cfg_tool.h"
@@ -16,9 +19,6 @@
 #include "ui/ui_init_mgr.h"
 #include "ui/ui_logic_tool_mgr.h"
 #include "world/stage/stage_mgr.h"
-#include "app/version/game_version_mgr.h"
-#include "app/version/agreement_cfg_data.h"
-#include "assets/update/asset_bundle_version_mgr.h"
 
 namespace wm {
 namespace {
@@ -55,7 +55,8 @@ constexpr StartUpStep kStartUpSteps[] = {
 constexpr double kUpdateSeconds = 0.03;
 constexpr float kReviveSeconds = 2;
 
-constexpr std::string_view kDownloadText = "下载远程资源，可能需要几分钟时间，请耐心等候（保证足够空间）... {0}({1}/{2})%";
+constexpr std::string_view kDownloadText =
+    "下载远程资源，可能需要几分钟时间，请耐心等候（保证足够空间）... {0}({1}/{2})%";
 
 int PercentOf(float value) {
     constexpr float kWhole = 100;
@@ -72,7 +73,8 @@ std::string SizeText(std::int64_t bytes, std::int64_t totalBytes) {
     constexpr int kKilobyte = 1024;
     constexpr int kMegabyte = 1024 * kKilobyte;
     const auto size = static_cast<float>(bytes);
-    return totalBytes > kMegabyte ? Format("{0:F2}MB", size / kMegabyte) : Format("{0:F2}KB", size / kKilobyte);
+    return totalBytes > kMegabyte ? Format("{0:F2}MB", size / kMegabyte)
+                                  : Format("{0:F2}KB", size / kKilobyte);
 }
 
 bool HasPlayerObject() {
@@ -97,17 +99,19 @@ void LoadingUI::Init() {
     BaseUI::Init();
     Pending("PetMgr.OnPetDeathReviveAction");
     StageMgr& stages = StageMgr::Instance();
-stages.OnStartSwitchGameStageAction.Add(this, &LoadingUI::OnStartSwitchGameStageAction);
-stages.OnSwitchGameStagePreSuccessAction.Add(this, &LoadingUI::OnSwitchGameStagePreSuccessAction);
-stages.OnSwitchGameStageSuccessAction.Add(this, &LoadingUI::OnSwitchGameStageSuccessAction);
+    stages.OnStartSwitchGameStageAction.Add(this, &LoadingUI::OnStartSwitchGameStageAction);
+    stages.OnSwitchGameStagePreSuccessAction.Add(this, &LoadingUI::OnSwitchGameStagePreSuccessAction);
+    stages.OnSwitchGameStageSuccessAction.Add(this, &LoadingUI::OnSwitchGameStageSuccessAction);
     FollowStartUp();
 }
 
 void LoadingUI::FollowStartUp() {
     ConfigMgr::Instance().OnLoadConfigAction.Add(this, &LoadingUI::OnLoadConfigAction);
     for (const StartUpStep& step : kStartUpSteps) {
-(GameVersionMgr::Instance().*step.event).Add(this, [this, step] { setProgress(step.progress, PreStartTextOr(step.textKey, "loading...")); });
-}
+        (GameVersionMgr::Instance().*step.event).Add(this, [this, step] {
+            setProgress(step.progress, PreStartTextOr(step.textKey, "loading..."));
+        });
+    }
     Pending("HotFixedILABMgr.onLoadILHotFixedProgressAction");
 }
 
@@ -116,12 +120,12 @@ void LoadingUI::Release() {
     ConfigMgr::Instance().OnLoadConfigAction.RemoveAll(this);
     Pending("PetMgr.OnPetDeathReviveAction");
     StageMgr& stages = StageMgr::Instance();
-stages.OnStartSwitchGameStageAction.RemoveAll(this);
-stages.OnSwitchGameStagePreSuccessAction.RemoveAll(this);
-stages.OnSwitchGameStageSuccessAction.RemoveAll(this);
+    stages.OnStartSwitchGameStageAction.RemoveAll(this);
+    stages.OnSwitchGameStagePreSuccessAction.RemoveAll(this);
+    stages.OnSwitchGameStageSuccessAction.RemoveAll(this);
     for (const StartUpStep& step : kStartUpSteps) {
-(GameVersionMgr::Instance().*step.event).RemoveAll(this);
-}
+        (GameVersionMgr::Instance().*step.event).RemoveAll(this);
+    }
     Pending("HotFixedILABMgr.onLoadILHotFixedProgressAction");
 }
 
@@ -202,7 +206,8 @@ void LoadingUI::ShowCopyProgress(int doneCount, int totalCount) {
     }
 }
 
-void LoadingUI::ShowDownloadProgress(int doneCount, int totalCount, std::int64_t doneBytes, std::int64_t totalBytes) {
+void LoadingUI::ShowDownloadProgress(int doneCount, int totalCount, std::int64_t doneBytes,
+                                     std::int64_t totalBytes) {
     if (totalCount > 0) {
         const float share = ShareOf(doneCount, totalCount);
         setProgress(share, Format(PreStartTextOr("LoadingUI_Download", kDownloadText), PercentOf(share),
@@ -215,13 +220,15 @@ void LoadingUI::FollowBundleUpdate() {
     const AssetBundleVersionDownloadControl& run = updater.GetABDownloadControl();
     const Ref<StreamingAssetsControl> copy = run.GetStreamingAssetsControl();
     const Ref<RemoteAssetBundleControl> download = run.GetRemoteAssetBundleControl();
-    if (!updater.IsRunning() || run.IsDone() || !copy || !download || Time::Now() - lastUpdateTime < kUpdateSeconds) {
+    if (!updater.IsRunning() || run.IsDone() || !copy || !download ||
+        Time::Now() - lastUpdateTime < kUpdateSeconds) {
         return;
     }
     if (run.IsStreamingAssets()) {
         ShowCopyProgress(copy->DoneList().Count(), copy->totalProcess);
     } else {
-        ShowDownloadProgress(download->DoneList().Count(), download->totalProcess, download->curDoneDownloadFileSize, download->totalDownloadFileSize);
+        ShowDownloadProgress(download->DoneList().Count(), download->totalProcess,
+                             download->curDoneDownloadFileSize, download->totalDownloadFileSize);
     }
     lastUpdateTime = Time::Now();
 }

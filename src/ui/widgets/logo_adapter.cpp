@@ -21,7 +21,8 @@ void LogoAdapter::Update() {
         return;
     }
     const float depth = logoCamera->WorldToScreenPoint(logoObject->Position()).z;
-    logoObject->SetPosition(logoCamera->ScreenToWorldPoint(Vec3(Screen::Size() * Vec2(ratioX, ratioY), depth)));
+    logoObject->SetPosition(
+        logoCamera->ScreenToWorldPoint(Vec3(Screen::Size() * Vec2(ratioX, ratioY), depth)));
 }
 
 }  // namespace wm

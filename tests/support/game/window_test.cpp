@@ -1,16 +1,16 @@
 #include "support/game/window_test.h"
 
 #include "app/game_modules.h"
+#include "assets/local_asset_mgr.h"
+#include "config/message_config.h"
 #include "core/game_mgr.h"
 #include "engine/gui/ui_root.h"
+#include "engine/scene/prefab.h"
 #include "engine/scene/prefab_xml.h"
 #include "engine/scene/scene_loop.h"
 #include "net/net_mgr.h"
 #include "support/game/tables.h"
 #include "ui/framework/ui_mgr.h"
-#include "assets/local_asset_mgr.h"
-#include "config/message_config.h"
-#include "engine/scene/prefab.h"
 
 namespace wm::test {
 namespace {
@@ -41,7 +41,8 @@ WindowTest::WindowTest() {
     CreateWindowRoot();
     GameMgr::Instance().Init(GameModuleOrder());
     LoadAllSampleTables();
-    PreMessageConfigMgr::Instance().Load(LocalAssetMgr::Instance().LoadConfig("sys/premessage", "PreMessage")->text);
+    PreMessageConfigMgr::Instance().Load(
+        LocalAssetMgr::Instance().LoadConfig("sys/premessage", "PreMessage")->text);
     UIMgr::Instance().SetInited();
     SceneLoop::On(SceneLoop::Phase::Input).Add(&lifetime, [this] { RunGameFrame(); });
 }

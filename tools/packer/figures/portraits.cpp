@@ -134,7 +134,9 @@ PortraitSheet::PortraitSheet(const Plan& plan, Path sheet)
     }
     if (request.Has("only")) {
         const std::vector<std::string> wanted = request.Words("only");
-        std::erase_if(figures, [&](const Path& figure) { return std::ranges::count(wanted, figure.stem().string()) == 0; });
+        std::erase_if(figures, [&](const Path& figure) {
+            return std::ranges::count(wanted, figure.stem().string()) == 0;
+        });
     }
 }
 
