@@ -105,9 +105,6 @@ Task AssetBundleGameNewestData::Init() {
     co_await remote.Init();
 
     gameRunAssetBundleDic = Merge(package.GetStreamingAssetsABDict(), remote.GetRemoteAssetsABDict());
-    if (gameRunAssetBundleDic.empty()) {
-        throw Error(PreMsgCfgTool::GetMessage("AssetBundleGameNewestData_2"));
-    }
 }
 
 }  // namespace wm

@@ -40,7 +40,6 @@ public:
     static Dictionary Merge(const AssetBundleBaseInfo::Dictionary& package,
                             const AssetBundleBaseInfo::Dictionary& remote);
 
-    /// Throws when neither list has a bundle.
     Task Init();
     const Dictionary& GetGameRunAssetBundleDict() const { return gameRunAssetBundleDic; }
 

@@ -9,8 +9,19 @@
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/pending.h"
+#include "ui/boxes/confirm_box_ui.h"
 
 namespace wm {
+namespace {
+
+Wait AskToRetry(const std::string& problem) {
+    Log::Error(problem);
+    const auto isRetried = std::make_shared<bool>(false);
+    ConfirmBoxUI::Instance().ShowRetryOrQuit(problem, [isRetried] { *isRetried = true; });
+    return Until([isRetried] { return *isRetried; });
+}
+
+}  // namespace
 
 void AssetBundleVersionMgr::CheckRemoteAssets(Action<std::int64_t> onUpdateSizeAction) {
     if (AssetBundleMgr::Instance().AreBundlesTakenAsPresent() || Edition::IsVest()) {
@@ -31,6 +42,10 @@ Task AssetBundleVersionMgr::RefreshPlan() {
     // Installs on demand go by the old plan until the new one is complete.
     const auto plan = MakeRef<AssetBundleDownloadData>();
     co_await plan->Refresh();
+    while (plan->GetAllABInfo().empty()) {
+        co_await AskToRetry(PreMsgCfgTool::GetMessage("AssetBundleGameNewestData_2"));
+        co_await plan->Refresh();
+    }
     abDownloadData = plan;
 }
 
