@@ -3,7 +3,7 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/base/pending.h"
+#include "sdk/platform_utility.h"
 
 namespace wm {
 namespace {
@@ -24,15 +24,10 @@ constexpr std::pair<eLanguageType, std::string_view> kSuffixes[] = {
     {eLT_ChineseTraditional, "TW"},
 };
 
-bool IsSvChannel() {
-    Pending("PlatformUtility.IsSV");
-    return false;
-}
-
 }  // namespace
 
 void LanguageMgr::Init() {
-    if (IsSvChannel()) {
+    if (PlatformUtility::IsSV()) {
         SetLanguageType(eLT_ChineseTraditional);
     }
 }

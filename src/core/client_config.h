@@ -35,6 +35,16 @@ struct ClientConfig {
     /// Whether the channel's SDK host is used.
     bool useSdk = false;
 
+    /// What the publishers that have messages of their own know the game by.
+    std::string sdkGameKey;
+    std::string sdkProductId = "???";
+    std::string sdkProviderId = "???";
+    std::string sdkGameName = "???";
+    std::string sdkCustomizeInfo = "???";
+
+    /// The reverse-domain prefix of the store's product ids.
+    std::string sdkStorePrefix = "org.wildmere";
+
     /// Goes into the integrity records of the saved settings; under another they all read as their defaults.
     std::string settingsKey = "mR7vKq2XwT9bLd4HzN6c";
 };

@@ -50,8 +50,11 @@ public:
     const List<std::string>& UserCenterList() const { return userCenterList; }
 
 private:
-    bool SkipsStep(const Action<>& onFinish) const;
-    void EndStep(bool success, void (QNSDKLogicMgr::*step)(Action<>), const Action<>& onFinish);
+    using Step = void (QNSDKLogicMgr::*)(Action<>);
+
+    /// Ends the step at once when there is nobody to ask.
+    bool SkipsStep(Step step, const Action<>& onFinish);
+    void EndStep(bool success, Step step, const Action<>& onFinish);
     void FetchUserCenterEntry(int index);
 
     bool isPermissionSuc = false;
@@ -65,5 +68,8 @@ private:
     bool isUserSDKExitGameBox = false;
     double lastTimeLogout = 0;
 };
+
+/// Tells the player that the SDK cannot be started, and offers to try again or to quit.
+void ShowSDKFailure(Action<> retry);
 
 }  // namespace wm

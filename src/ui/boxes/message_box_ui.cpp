@@ -8,6 +8,7 @@
 #include "engine/platform/application.h"
 #include "net/net_mgr.h"
 #include "net/server_time_mgr.h"
+#include "sdk/qn_sdk_logic_mgr.h"
 #include "ui/trvx_ui_tool.h"
 #include "world/stage/stage_mgr.h"
 
@@ -84,7 +85,7 @@ void MessageBoxUI::OnStartSwitchGameStageAction(eGameStage, eGameStage) {
 }
 
 void MessageBoxUI::OnNetworkErrorAction(const std::string& text) {
-    ShowMsgBoxUI(eMessageBoxType::eMBT_Ok, text, [] { Pending("QNSDKLogicMgr.Logout"); });
+    ShowMsgBoxUI(eMessageBoxType::eMBT_Ok, text, [] { QNSDKLogicMgr::Instance().Logout(); });
 }
 
 void MessageBoxUI::ShowAndQuit(std::string content) {

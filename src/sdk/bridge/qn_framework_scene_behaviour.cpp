@@ -1,0 +1,25 @@
+#include "sdk/bridge/qn_framework_scene_behaviour.h"
+
+#include "engine/platform/host_bridge.h"
+#include "engine/scene/node.h"
+#include "sdk/bridge/qn_sdk_access_mgr.h"
+#include "sdk/bridge/qn_sdk_to_oriel_protocol_mgr.h"
+
+namespace wm {
+
+WM_COMPONENT(QNFrameWorkSceneBehaviour);
+
+void QNFrameWorkSceneBehaviour::Awake() {
+    node->Add<QNSDKSceneBehaviour>();
+}
+
+void QNSDKSceneBehaviour::Awake() {
+    HostBridge::Expose("connectSDKToOriel", {this, &QNSDKSceneBehaviour::connectSDKToOriel});
+    QNSDKToOrielProtocolMgr::Instance().regSDKProtocol();
+}
+
+void QNSDKSceneBehaviour::connectSDKToOriel(const std::string& text) {
+    QNSDKAccessMgr::Instance().connectSDKToOriel(text);
+}
+
+}  // namespace wm

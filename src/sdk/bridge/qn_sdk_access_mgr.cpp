@@ -1,0 +1,55 @@
+#include "sdk/bridge/qn_sdk_access_mgr.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/json_tool.h"
+#include "engine/platform/host_bridge.h"
+#include "sdk/bridge/qn_sdk_error_log_mgr.h"
+#include "sdk/bridge/qn_sdk_results.h"
+
+namespace wm {
+namespace {
+
+constexpr int kNoReply = -1;
+
+void LogIncoming(std::string_view error) {
+    QNSDKErrorLogMgr::LogError("QNSDKAccessMgr", "connectSDKToOriel", error);
+}
+
+/// False when there is no dealer.
+bool Dispatch(const QNSDKCallBackData& incoming) {
+    if (incoming.callback != 0 && incoming.callback <= kLastSDKSerial) {
+        const auto dealer = QNSDKCallBackDealerMgr::Instance().popCallbackDealer(incoming.callback);
+        dealer(incoming.errorcode, incoming.data);
+        return static_cast<bool>(dealer);
+    }
+    const auto dealer = QNSDKToOrielDealerMgr::Instance().popCallbackDealer(incoming.callback);
+    dealer(incoming.data);
+    return static_cast<bool>(dealer);
+}
+
+}  // namespace
+
+void QNSDKAccessMgr::connectOrielToSDK(std::uint8_t mainId, std::uint8_t subId, IQNSDKCallbackDealer dealer,
+                                       const std::string& payload) {
+    const int serial = dealer ? QNSDKCallBackDealerMgr::Instance().regCallback(std::move(dealer)) : kNoReply;
+    const Json envelope = {{"mainId", mainId}, {"subId", subId}, {"callback", serial}, {"data", payload}};
+    HostBridge::Call("connectOrielToSDK", JsonTool::Write(envelope));
+}
+
+void QNSDKAccessMgr::connectSDKToOriel(const std::string& text) {
+    try {
+        const auto incoming = ReadSDKResult<QNSDKCallBackData>(text);
+        if (!incoming) {
+            LogIncoming("null == returnData");
+        } else if (!Dispatch(*incoming)) {
+            LogIncoming("null == dealer");
+        }
+    } catch (const std::exception& error) {
+        // The text may hold a session token.
+        LogIncoming(
+            Format("Get SDK Return Data Error! data: ({0} bytes) Error Msg: {1}", text.size(), error.what()));
+    }
+}
+
+}  // namespace wm

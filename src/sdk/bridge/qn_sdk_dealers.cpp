@@ -1,0 +1,32 @@
+#include "sdk/bridge/qn_sdk_dealers.h"
+
+#include "engine/base/error.h"
+#include "engine/base/format.h"
+
+namespace wm {
+
+int QNSDKToOrielDealerMgr::makeSerialize(std::uint8_t mainId, std::uint8_t subId) {
+    return mainId * (kLastSDKSerial + 1) + subId;
+}
+
+int QNSDKToOrielDealerMgr::regCallback(std::uint8_t mainId, std::uint8_t subId, IQNSDKToOrielDealer dealer) {
+    if (!dealer) {
+        return 0;
+    }
+    const int pushKey = makeSerialize(mainId, subId);
+    if (!dealers.emplace(pushKey, std::move(dealer)).second) {
+        throw Error(Format("The push {0} already has a dealer", pushKey));
+    }
+    return pushKey;
+}
+
+IQNSDKToOrielDealer QNSDKToOrielDealerMgr::popCallbackDealer(int pushKey) const {
+    const auto found = dealers.find(pushKey);
+    return found == dealers.end() ? IQNSDKToOrielDealer() : found->second;
+}
+
+IQNSDKToOrielDealer QNSDKToOrielDealerMgr::popCallbackDealer(std::uint8_t mainId, std::uint8_t subId) const {
+    return popCallbackDealer(makeSerialize(mainId, subId));
+}
+
+}  // namespace wm

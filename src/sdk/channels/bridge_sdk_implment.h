@@ -1,0 +1,25 @@
+#pragma once
+
+#include "sdk/channels/sdk_implment.h"
+
+namespace wm {
+
+struct QNSDKReturn_SDKLogin;
+
+/// What the channels behind the SDK host share: its logout pushes, its login and its store.
+class BridgeSDKImplment : public ISDKImplment {
+public:
+    BridgeSDKImplment();
+
+    void Login() override;
+    void Pay(std::uint32_t gameProductId, Action<bool> callback) override;
+
+protected:
+    /// The record is empty when the login failed.
+    virtual void onSDKLoginCallBack(Ref<QNSDKReturn_SDKLogin> login) = 0;
+
+    /// Has the back end verify the token, for the saved channel account.
+    static void Verify(int loginType, const std::string& token);
+};
+
+}  // namespace wm

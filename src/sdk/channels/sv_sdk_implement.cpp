@@ -1,0 +1,92 @@
+#include "sdk/channels/sv_sdk_implement.h"
+
+#include <nlohmann/json.hpp>
+
+#include "config/msg_cfg_tool.h"
+#include "core/edition.h"
+#include "core/local_save.h"
+#include "core/oriel_utility.h"
+#include "sdk/bridge/qn_sdk_access_mgr.h"
+#include "sdk/bridge/qn_sdk_results.h"
+#include "sdk/channels/channel_messages.h"
+#include "sdk/channels/sv_language.h"
+#include "sdk/qn_sdk_logic_mgr.h"
+#include "ui/boxes/message_box_ui.h"
+#include "engine/base/pending.h"
+
+namespace wm {
+namespace {
+
+namespace SVAndroidProtocolMgr {
+
+constexpr std::uint8_t kMainId = 20;
+constexpr std::uint8_t kSubId = 1;
+
+void call(const Json& message) {
+    QNSDKAccessMgr::Instance().connectOrielToSDK(kMainId, kSubId, nullptr, JsonTool::Write(message));
+}
+
+void SetLang(eLanguageType language) {
+    call({{"func", "setLang"}, {"lang", getSVLanguage(language).code}});
+}
+
+}  // namespace SVAndroidProtocolMgr
+
+/// Shows the connection box when the login server is gone.
+bool CheckConnection() {
+    Pending("LoginProcessModule.IsConnectLoginServer");
+    const bool connected = false;
+    if (!connected) {
+        MessageBoxUI::Instance().ShowMsgBoxUI(eMessageBoxType::eMBT_Ok, MsgCfgTool::GetMsgByMsgId("OrielSocket_0"), [] { Pending("LoginMgr.Logout"); });
+    }
+    return connected;
+}
+
+}  // namespace
+
+void SVSDKImplement::InitSDK(Action<> onFinish, Action<>) {
+    SVAndroidProtocolMgr::SetLang(LanguageMgr::Instance().GetLanguageType());
+    const auto deviceLanguage = static_cast<eLanguageType>(OrielUtility::GetSystemLanguage());
+    if (!Edition::IsVest() && deviceLanguage == eLanguageType::eLT_English) {
+        SVAndroidProtocolMgr::SetLang(deviceLanguage);
+    }
+    SVAndroidProtocolMgr::call({{"func", "setGameIdAndGkid"},
+                                {"gameId", LocalSave::GetString(LocalSaveDef::WEB_GAME_ID)},
+                                {"gkid", LocalSave::GetString(LocalSaveDef::WEB_SDK_SECRET)}});
+    SVAndroidProtocolMgr::call(Json::object({{"func", "init"}}));
+    onFinish();
+}
+
+void SVSDKImplement::Login() {
+    if (CheckConnection()) {
+        BridgeSDKImplment::Login();
+    }
+}
+
+void SVSDKImplement::SubmitRoleData(const SDKGameEvent& event) {
+    Json message = {{"func", "submitData"}};
+    if (AddRoleData(message, event.eventType)) {
+        SVAndroidProtocolMgr::call(message);
+    }
+}
+
+void SVSDKImplement::Callback(const std::string&) {
+    throw Error("The SV SDK sends no texts of its own");
+}
+
+void SVSDKImplement::onSDKLoginCallBack(Ref<QNSDKReturn_SDKLogin> login) {
+    if (!CheckConnection()) {
+        return;
+    }
+    if (!login) {
+        QNSDKLogicMgr::Instance().Logout();
+        return;
+    }
+    Pending("LoginMgr.OnSDKLoginSuccessAction");
+    const Json data = JsonTool::ParseObject(login->sdkLoginData);
+    SaveMember(data, "token", LocalSaveDef::SDK_SESSION_ID);
+    SaveMember(data, "uid", LocalSaveDef::SDK_ACCOUNT_ID);
+    Verify(login->loginType, LocalSave::GetString(LocalSaveDef::SDK_SESSION_ID));
+}
+
+}  // namespace wm

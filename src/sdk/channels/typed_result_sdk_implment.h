@@ -1,0 +1,25 @@
+#pragma once
+
+#include <map>
+
+#include "core/json_tool.h"
+#include "sdk/channels/sdk_implment.h"
+
+namespace wm {
+
+/// The base of the channels whose SDK answers with a "type" and a "succ".
+class TypedResultSDKImplment : public ISDKImplment {
+public:
+    /// Throws on an answer without those two texts.
+    void Callback(const std::string& jsonString) override;
+
+protected:
+    /// Handles the results of a login and of the SDK's own logout. The arguments name the login's members.
+    void ListenForLogin(const char* userIdMember, const char* tokenMember);
+
+    std::map<std::string, Action<const Json&>> CallbackSuccessDict;
+    std::map<std::string, Action<const Json&>> CallbackFailureDict;
+    bool isExitFromSDKLogout = false;
+};
+
+}  // namespace wm
