@@ -14,7 +14,8 @@ using enum QNSDKEnumADGameEventType;
 void QNSDKADMgr::Init() {
     QNSDKToOrielProtocolMgr::Instance().sdk2GCSID006CompletedPurchasedDelegate.Add(
         this, &QNSDKADMgr::sdkToOrielCompletedPurchase);
-    StageMgr::Instance().OnSwitchGameStageSuccessAction.Add(this, &QNSDKADMgr::onSwitchGameStageSuccessAction);
+    StageMgr::Instance().OnSwitchGameStageSuccessAction.Add(this,
+                                                            &QNSDKADMgr::onSwitchGameStageSuccessAction);
     Pending("PlayerMgr.OnPlayerChangeLvAction");  // Calls onPlayerLevChange.
 }
 
@@ -27,8 +28,8 @@ void QNSDKADMgr::GameEvent(SDKGameEvent event) {
 }
 
 void QNSDKADMgr::sdkToOrielCompletedPurchase(Ref<QNSDKReturn_CompletedPurchased> purchase) {
-    GameEvent({GE_PURCHASED, purchase->sdkProductId, purchase->rmbMoney, purchase->usMoney,
-               purchase->sdkExtInfo});
+    GameEvent(
+        {GE_PURCHASED, purchase->sdkProductId, purchase->rmbMoney, purchase->usMoney, purchase->sdkExtInfo});
 }
 
 void QNSDKADMgr::onSwitchGameStageSuccessAction(eGameStage current, eGameStage previous) {

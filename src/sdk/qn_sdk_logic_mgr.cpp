@@ -6,13 +6,13 @@
 #include "core/local_save.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/base/pending.h"
 #include "engine/platform/host_bridge.h"
 #include "engine/platform/input.h"
 #include "net/net_mgr.h"
 #include "sdk/bridge/qn_sdk_protocol_mgrs.h"
 #include "sdk/qn_sdk_api_pay_mgr.h"
 #include "ui/boxes/confirm_box_ui.h"
-#include "engine/base/pending.h"
 
 namespace wm {
 namespace {

@@ -59,7 +59,8 @@ void SDKMgr::InitSDK(Action<> onFinish, Action<> onFailure) {
     if (!onFailure) {
         onFailure = [onFinish] { ShowSDKFailure([onFinish] { Instance().InitSDK(onFinish); }); };
     }
-    if (!HostBridge::HasHost() || !Guard("SDKMgr.InitSDK", [&] { m_SDKImplment->InitSDK(onFinish, onFailure); })) {
+    if (!HostBridge::HasHost() ||
+        !Guard("SDKMgr.InitSDK", [&] { m_SDKImplment->InitSDK(onFinish, onFailure); })) {
         onFailure();
     }
 }

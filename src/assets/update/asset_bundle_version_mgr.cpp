@@ -8,8 +8,8 @@
 #include "core/edition.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
-#include "ui/boxes/confirm_box_ui.h"
 #include "sdk/bridge/qn_sdk_protocol_mgrs.h"
+#include "ui/boxes/confirm_box_ui.h"
 
 namespace wm {
 namespace {
@@ -101,10 +101,12 @@ Task AssetBundleVersionMgr::RunInTurn(DownloadList bundles, Action<> onDone) {
     onDone();
 }
 
-void AssetBundleVersionMgr::AndroidCopyStreamingAssetsFile(const std::string& loadABName, const std::string& copyTargetFullFilePath,
+void AssetBundleVersionMgr::AndroidCopyStreamingAssetsFile(const std::string& loadABName,
+                                                           const std::string& copyTargetFullFilePath,
                                                            Action<bool> copyCallBack) {
-    QNSDKMainId001ProtocolMgr::Instance().reqSID007ReadyStreammingAssetFile(loadABName, copyTargetFullFilePath,
-[copyCallBack](bool success, Ref<QNSDKReturn_ReadyStreammingAssetFil>) { copyCallBack(success); });
+    QNSDKMainId001ProtocolMgr::Instance().reqSID007ReadyStreammingAssetFile(
+        loadABName, copyTargetFullFilePath,
+        [copyCallBack](bool success, Ref<QNSDKReturn_ReadyStreammingAssetFil>) { copyCallBack(success); });
 }
 
 }  // namespace wm

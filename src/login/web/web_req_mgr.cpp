@@ -33,7 +33,8 @@ std::optional<Json> ParseReply(const std::string& text) {
         JsonTool::GetString(reply, "message");
         return reply;
     } catch (const Error& error) {
-        DebugLog::LogFormat("The back end's reply of {0} bytes is unreadable: {1}", text.size(), error.what());
+        DebugLog::LogFormat("The back end's reply of {0} bytes is unreadable: {1}", text.size(),
+                            error.what());
         return std::nullopt;
     }
 }

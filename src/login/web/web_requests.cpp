@@ -130,8 +130,10 @@ Ref<QNPHPReturn_GameOrderId> ReadOrderId(const WebReqRet& ret) {
 
 void ShowVerifyFailure(const Ref<WebReqRet>& ret) {
     const bool hasMessage = ret && !ret->message.empty();
-    const std::string text = hasMessage ? ret->message : MsgCfgTool::GetMessage("WebSdkLoginAccount_Error_Fail");
-    MessageBoxUI::Instance().ShowMsgBoxUI(eMessageBoxType::eMBT_Ok, text, [] { QNSDKLogicMgr::Instance().Logout(); });
+    const std::string text =
+        hasMessage ? ret->message : MsgCfgTool::GetMessage("WebSdkLoginAccount_Error_Fail");
+    MessageBoxUI::Instance().ShowMsgBoxUI(eMessageBoxType::eMBT_Ok, text,
+                                          [] { QNSDKLogicMgr::Instance().Logout(); });
 }
 
 }  // namespace

@@ -33,9 +33,11 @@ public:
     void reqSID002InitSDK(Action<bool> done = {});
     void reqSID003UpdateSDK(Action<bool> done = {});
     void reqSID004SDKConfig(SDKReply<QNSDKReturn_SDKConfig> done = {});
-    void reqSID007ReadyStreammingAssetFile(const std::string& srcPath, const std::string& targetPath, SDKReply<QNSDKReturn_ReadyStreammingAssetFil> done = {});
+    void reqSID007ReadyStreammingAssetFile(const std::string& srcPath, const std::string& targetPath,
+                                           SDKReply<QNSDKReturn_ReadyStreammingAssetFil> done = {});
     void reqSID008DeleteFile(const std::string& filePath, SDKReply<QNSDKReturn_DeleteFile> done = {});
-    void reqSID009ReadyOBBFile(const std::string& srcPath, const std::string& targetPath, SDKReply<QNSDKReturn_ReadyOBBFil> done = {});
+    void reqSID009ReadyOBBFile(const std::string& srcPath, const std::string& targetPath,
+                               SDKReply<QNSDKReturn_ReadyOBBFil> done = {});
     void reqSID010ExitGame(Action<bool> done = {});
     void reqSID011SDKIsHaveExitGameTipBox(SDKReply<QNSDKReturn_SDKIsHaveExitGameTipBox> done = {});
     void reqSID013SDKIsShowExitTipBoxForInGame(SDKReply<QNSDKReturn_SDKIsShowExitTipBoxForInGame> done = {});
@@ -58,9 +60,12 @@ private:
 /// The SDK's user centre.
 class QNSDKMainId002ProtocolMgr : public QNSingleton<QNSDKMainId002ProtocolMgr> {
 public:
-    void reqSID006UserCenterAmount(QNSDKEnumLoginPlatformType loginType, SDKReply<QNSDKReturn_UserCenterAmount> done = {});
-    void reqSID007UserCenterMsgByIndex(int index, QNSDKEnumLoginPlatformType loginType, SDKReply<QNSDKReturn_UserCenterMsg> done = {});
-    void reqSID008ProcessUserCenterByIndex(int index, QNSDKEnumLoginPlatformType loginType, Action<bool> done = {});
+    void reqSID006UserCenterAmount(QNSDKEnumLoginPlatformType loginType,
+                                   SDKReply<QNSDKReturn_UserCenterAmount> done = {});
+    void reqSID007UserCenterMsgByIndex(int index, QNSDKEnumLoginPlatformType loginType,
+                                       SDKReply<QNSDKReturn_UserCenterMsg> done = {});
+    void reqSID008ProcessUserCenterByIndex(int index, QNSDKEnumLoginPlatformType loginType,
+                                           Action<bool> done = {});
 
 private:
     SDKRecordKind<QNSDKReturn_UserCenterAmount> userCenterAmount{2, 6};
@@ -72,10 +77,12 @@ private:
 class QNSDKMainId003ProtocolMgr : public QNSingleton<QNSDKMainId003ProtocolMgr> {
 public:
     void reqSID001IsUsePlatformPayWnd(SDKReply<QNSDKReturn_IsUsePlatformPayWnd> done = {});
-    void reqSID002BuyGoods(const QNGC2SDK_003_002_ReqBuyGoods& goods, const AccountDataInfo& account, Action<bool> done = {});
+    void reqSID002BuyGoods(const QNGC2SDK_003_002_ReqBuyGoods& goods, const AccountDataInfo& account,
+                           Action<bool> done = {});
     void reqSID004IsHaveSDKShowPrice(SDKReply<QNSDKReturn_IsHaveSDKShowPrice> done = {});
     void reqSID005SDKShowPrice(const std::string& sdkGoodsId, SDKReply<QNSDKReturn_SDKShowPrice> done = {});
-    void reqSID006SDKCheckPay(const std::string& rechargeCallBackUrl, const AccountDataInfo& account, Action<bool> done = {});
+    void reqSID006SDKCheckPay(const std::string& rechargeCallBackUrl, const AccountDataInfo& account,
+                              Action<bool> done = {});
     void reqSID007IsGetGameOrderId(SDKReply<QNSDKReturn_IsGetGameOrderId> done = {});
     void reqSID008IsGetSDKRechargeUrl(SDKReply<QNSDKReturn_IsGetSDKRechargeUrl> done = {});
 
@@ -92,7 +99,8 @@ private:
 /// Game events for the SDK's statistics.
 class QNSDKMainId004ProtocolMgr : public QNSingleton<QNSDKMainId004ProtocolMgr> {
 public:
-    void reqSID005ADGameEvent(const SDKGameEvent& event, const AccountDataInfo& account, Action<bool> done = {});
+    void reqSID005ADGameEvent(const SDKGameEvent& event, const AccountDataInfo& account,
+                              Action<bool> done = {});
 
 private:
     SDKFlagKind aDGameEvent{4, 5};
@@ -105,8 +113,10 @@ public:
     void reqSID002ReStartGame(Action<bool> done = {});
     void reqSID003Permessions(const std::string& permession, SDKReply<QNSDKReturn_Permessions> done = {});
     void reqSID005ShowMsgCallBack(int eventId, Action<bool> done = {});
-    void reqSID006StorageSizeByPath(const std::string& path, SDKReply<QNSDKReturn_StorageSizeByPath> done = {});
-    void reqSID007ReadyStreammingAssetFile(QNEnumStorageSizeType type, SDKReply<QNSDKReturn_StorageSize> done = {});
+    void reqSID006StorageSizeByPath(const std::string& path,
+                                    SDKReply<QNSDKReturn_StorageSizeByPath> done = {});
+    void reqSID007ReadyStreammingAssetFile(QNEnumStorageSizeType type,
+                                           SDKReply<QNSDKReturn_StorageSize> done = {});
     void reqSID008ClearAllLocalPush(Action<bool> done = {});
     void reqSID009AppInfo(SDKReply<QNSDKReturn_AppInfo> done = {});
 
@@ -127,8 +137,8 @@ public:
     /// Also gets the reply's data as text, on failure too.
     using LoginReply = Action<bool, Ref<QNSDKReturn_SDKLogin>, const std::string&>;
 
-    void reqSID001SDKLogin(QNSDKEnumLoginPlatformType loginType, bool isAutoLogin, const std::string& extValue,
-                           LoginReply done = {});
+    void reqSID001SDKLogin(QNSDKEnumLoginPlatformType loginType, bool isAutoLogin,
+                           const std::string& extValue, LoginReply done = {});
 
     /// A failure is not reported.
     void reqSID002BrantChannelId(Action<bool, int> done = {});

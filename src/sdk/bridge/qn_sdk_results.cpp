@@ -40,15 +40,17 @@ Ref<Result> ReadSDKResult(const std::string& text) {
 }
 
 #define WM_READ_MEMBER(member) ReadMember(object, #member, result.member);
-#define WM_SDK_RESULT(Result, ...) \
-    static void ReadMembers(const Json& object, Result& result) { \
+#define WM_SDK_RESULT(Result, ...)                                             \
+    static void ReadMembers(const Json& object, Result& result) {              \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(WM_READ_MEMBER, __VA_ARGS__)) \
-    } \
+    }                                                                          \
     template Ref<Result> ReadSDKResult<Result>(const std::string&)
 
 WM_SDK_RESULT(QNSDKCallBackData, errorcode, callback, data);
 WM_SDK_RESULT(QNSDKReturn_SDKPermessions, language, debugFile, isLiuhai);
-WM_SDK_RESULT(QNSDKReturn_SDKConfig, udid, osVersion, deviceModel, macAddress, networkCode, networkType, deviceResolution, language, totalMemory, numCores, maxCpuFrequence, minCpuFrequence, isShowLoginBtn, clientVersion);
+WM_SDK_RESULT(QNSDKReturn_SDKConfig, udid, osVersion, deviceModel, macAddress, networkCode, networkType,
+              deviceResolution, language, totalMemory, numCores, maxCpuFrequence, minCpuFrequence,
+              isShowLoginBtn, clientVersion);
 WM_SDK_RESULT(QNSDKReturn_ReadyStreammingAssetFil, callbackId, targetFilePath, srcFilePath);
 WM_SDK_RESULT(QNSDKReturn_DeleteFile, callbackId, filePath);
 WM_SDK_RESULT(QNSDKReturn_SDKIsHaveExitGameTipBox, isHave);

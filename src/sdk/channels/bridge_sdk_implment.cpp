@@ -11,7 +11,8 @@ namespace wm {
 
 BridgeSDKImplment::BridgeSDKImplment() {
     QNSDKToOrielProtocolMgr& pushes = QNSDKToOrielProtocolMgr::Instance();
-    pushes.sdk2GCSID002LogoutDelegate.Add(this, [](Ref<QNSDKReturn_Logout>) { QNSDKLogicMgr::Instance().Logout(); });
+    pushes.sdk2GCSID002LogoutDelegate.Add(
+        this, [](Ref<QNSDKReturn_Logout>) { QNSDKLogicMgr::Instance().Logout(); });
     pushes.sdk2GCSID003ResetLoginDelegate.Add(
         this, [](Ref<QNSDKReturn_ResetLogin>) { QNSDKLogicMgr::Instance().ResetLogin(); });
 }

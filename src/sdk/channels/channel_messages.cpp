@@ -4,12 +4,12 @@
 
 #include "config/msg_cfg_tool.h"
 #include "core/local_save.h"
+#include "engine/base/pending.h"
 #include "engine/platform/host_bridge.h"
 #include "login/web/php_url_mgr.h"
 #include "login/web/reported_role.h"
 #include "login/web/web_requests.h"
 #include "ui/boxes/hints_ui.h"
-#include "engine/base/pending.h"
 
 namespace wm {
 

@@ -20,7 +20,8 @@ void HFSDKImplment::Login() {
 void HFSDKImplment::Pay(std::uint32_t gameProductId, Action<bool>) {
     RequestOrder(gameProductId, [](const ChargeConfig& product, const std::string& orderId) {
         const std::string& prefix = ClientConfig::Current().sdkStorePrefix;
-        SdkCallByOriel({{"productID", Format("{0}.tw_{1}", prefix, product.ChargePointID)}, {"paramString", orderId}});
+        SdkCallByOriel(
+            {{"productID", Format("{0}.tw_{1}", prefix, product.ChargePointID)}, {"paramString", orderId}});
     });
 }
 
@@ -37,7 +38,8 @@ void HFSDKImplment::GetIOSNativeLanguage(Action<const std::string&> callback) {
 }
 
 void HFSDKImplment::SetLanguage(eLanguageType language) {
-    SdkCallByOriel(Json::object({{"value", std::to_string(static_cast<int>(getSVLanguage(language).number))}}));
+    SdkCallByOriel(
+        Json::object({{"value", std::to_string(static_cast<int>(getSVLanguage(language).number))}}));
 }
 
 void HFSDKImplment::SetGameId(int gameId, const std::string& sdkSecret) {

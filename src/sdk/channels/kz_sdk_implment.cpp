@@ -7,10 +7,10 @@
 #include "core/client_config.h"
 #include "core/debug_log.h"
 #include "core/local_save.h"
+#include "engine/base/pending.h"
 #include "login/web/reported_role.h"
 #include "login/web/web_requests.h"
 #include "sdk/channels/channel_messages.h"
-#include "engine/base/pending.h"
 
 namespace wm {
 namespace {
@@ -28,9 +28,10 @@ void LogoutFromSDK() {
 
 void VerifySavedSession() {
     const std::string accountId = LocalSave::GetString(LocalSaveDef::SDK_ACCOUNT_ID);
-    const Json token = {{"accountid", accountId}, {"sessionid", LocalSave::GetString(LocalSaveDef::SDK_SESSION_ID)}};
-    WebReqLoginVerify::Req(static_cast<int>(QNSDKEnumLoginPlatformType::NONE), JsonTool::Write(token), accountId,
-                           "", ISDKImplment::onPHPLoginVerifyCallBack);
+    const Json token = {{"accountid", accountId},
+                        {"sessionid", LocalSave::GetString(LocalSaveDef::SDK_SESSION_ID)}};
+    WebReqLoginVerify::Req(static_cast<int>(QNSDKEnumLoginPlatformType::NONE), JsonTool::Write(token),
+                           accountId, "", ISDKImplment::onPHPLoginVerifyCallBack);
 }
 
 std::string GameTitle() {
@@ -57,7 +58,8 @@ void KZSDKImplment::InitSDK(Action<> onFinish, Action<> onFailure) {
     CallbackFailureDict["LogoutFromSDK"] = LogoutFromSDK;
     LocalSave::DeleteKey(kGameIdKey);
     if (GameDataCenter::Instance().GetChannelType() != channel) {
-        throw Error(Format("use {0} sdk but channel type was not, please check game version - channel type", channelName));
+        throw Error(Format("use {0} sdk but channel type was not, please check game version - channel type",
+                           channelName));
     }
     LocalSave::SetInt(kGameIdKey, kGameId);
     SdkCallByOriel({{"GameName", kGameName},

@@ -36,12 +36,13 @@ void MTSDKImplment::Pay(std::uint32_t gameProductId, Action<bool>) {
     LogCodeOf("buyResult");
     RequestOrder(gameProductId, [](const ChargeConfig& product, const std::string& orderId) {
         const ClientConfig& config = ClientConfig::Current();
-        SdkCallByOriel({{"price", product.PriceText()},
-                        {"customizeOrderId", orderId},
-                        {"customizeInfo", config.sdkCustomizeInfo},
-                        {"inAppPurchaseId", Format("{0}.ticket_{1}", config.sdkStorePrefix, product.ChargePointID)},
-                        {"commodityDescription", product.Name},
-                        {"callbackUrl", PayNotifyUrl()}});
+        SdkCallByOriel(
+            {{"price", product.PriceText()},
+             {"customizeOrderId", orderId},
+             {"customizeInfo", config.sdkCustomizeInfo},
+             {"inAppPurchaseId", Format("{0}.ticket_{1}", config.sdkStorePrefix, product.ChargePointID)},
+             {"commodityDescription", product.Name},
+             {"callbackUrl", PayNotifyUrl()}});
     });
 }
 

@@ -6,13 +6,13 @@
 #include "core/edition.h"
 #include "core/local_save.h"
 #include "core/oriel_utility.h"
+#include "engine/base/pending.h"
 #include "sdk/bridge/qn_sdk_access_mgr.h"
 #include "sdk/bridge/qn_sdk_results.h"
 #include "sdk/channels/channel_messages.h"
 #include "sdk/channels/sv_language.h"
 #include "sdk/qn_sdk_logic_mgr.h"
 #include "ui/boxes/message_box_ui.h"
-#include "engine/base/pending.h"
 
 namespace wm {
 namespace {
@@ -37,7 +37,9 @@ bool CheckConnection() {
     Pending("LoginProcessModule.IsConnectLoginServer");
     const bool connected = false;
     if (!connected) {
-        MessageBoxUI::Instance().ShowMsgBoxUI(eMessageBoxType::eMBT_Ok, MsgCfgTool::GetMsgByMsgId("OrielSocket_0"), [] { Pending("LoginMgr.Logout"); });
+        MessageBoxUI::Instance().ShowMsgBoxUI(eMessageBoxType::eMBT_Ok,
+                                              MsgCfgTool::GetMsgByMsgId("OrielSocket_0"),
+                                              [] { Pending("LoginMgr.Logout"); });
     }
     return connected;
 }

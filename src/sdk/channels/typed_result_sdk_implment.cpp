@@ -3,18 +3,19 @@
 #include <nlohmann/json.hpp>
 
 #include "config/msg_cfg_tool.h"
+#include "engine/base/pending.h"
 #include "engine/platform/application.h"
 #include "login/web/web_requests.h"
 #include "sdk/qn_sdk_logic_mgr.h"
 #include "ui/boxes/message_box_ui.h"
-#include "engine/base/pending.h"
 
 namespace wm {
 
 void TypedResultSDKImplment::Callback(const std::string& jsonString) {
     const Json answer = JsonTool::ParseObject(jsonString);
     const std::string type = JsonTool::GetString(answer, "type");
-    const auto& handlers = JsonTool::GetString(answer, "succ") == "true" ? CallbackSuccessDict : CallbackFailureDict;
+    const auto& handlers =
+        JsonTool::GetString(answer, "succ") == "true" ? CallbackSuccessDict : CallbackFailureDict;
     if (const auto found = handlers.find(type); found != handlers.end()) {
         found->second(answer);
     }
@@ -30,7 +31,9 @@ void TypedResultSDKImplment::ListenForLogin(const char* userIdMember, const char
     };
     CallbackFailureDict["loginResult"] = [this](const Json&) {
         isExitFromSDKLogout = false;
-        MessageBoxUI::Instance().ShowMsgBoxUI(eMessageBoxType::eMBT_YesNo, MsgCfgTool::GetMsgByMsgId("WebSdkLoginAccount_Error_Fail"), [] { Pending("LoginMgr.Logout"); }, Application::Quit);
+        MessageBoxUI::Instance().ShowMsgBoxUI(
+            eMessageBoxType::eMBT_YesNo, MsgCfgTool::GetMsgByMsgId("WebSdkLoginAccount_Error_Fail"),
+            [] { Pending("LoginMgr.Logout"); }, Application::Quit);
     };
     CallbackSuccessDict["logoutResult"] = [this](const Json&) {
         isExitFromSDKLogout = true;

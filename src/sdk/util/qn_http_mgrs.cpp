@@ -1,0 +1,89 @@
+#include "sdk/util/qn_http_mgrs.h"
+
+#include "config/msg_cfg_tool.h"
+#include "engine/base/log.h"
+#include "engine/base/text.h"
+
+namespace wm {
+namespace {
+
+constexpr float kPostSeconds = 5;
+constexpr float kGetSeconds = 20;
+constexpr float kMillisecondsPerSecond = 1000;
+
+HttpResponse SendAndWait(HttpRequest request) {
+    request.useHttp10 = ToLower(request.url).starts_with("https");
+    HttpResponse response = Http::Send(std::move(request))->Block();
+    if (!response.Ok()) {
+        throw Error(response.error);
+    }
+    return response;
+}
+
+std::string CookieHeader(const HttpFields& cookies) {
+    List<std::string> pairs;
+    for (const auto& [name, value] : cookies) {
+        pairs.push_back(name + "=" + value);
+    }
+    return Join(pairs, "; ");
+}
+
+}  // namespace
+
+void QNHttpPostMgr::HttpPost(const std::string& reqUrl, const HttpFields& parameters,
+                             Action<const std::optional<std::string>&> done) {
+    HttpRequest request = HttpRequest::Form(reqUrl, parameters);
+    request.timeout = kPostSeconds;
+    Http::Send(std::move(request), [done](const HttpResponse& response) {
+        if (!response.Ok()) {
+            Log::Error(MsgCfgTool::GetMessage("_QNHttpPostMgr_1") + response.statusText);
+        }
+        done(response.Ok() ? std::optional(response.body) : std::nullopt);
+    });
+}
+
+void QNHttpPostMgr::HttpPost(const std::string& reqUrl, const HttpFields& parameters,
+                             Action<const std::string&> done, Action<> failCallback, int retryTimes) {
+    HttpPost(reqUrl, parameters, [=, this](const std::optional<std::string>& text) {
+        if (text && !text->empty()) {
+            done(*text);
+        } else if (retryTimes < 1) {
+            failCallback();
+        } else {
+            HttpPost(reqUrl, parameters, done, failCallback, retryTimes - 1);
+        }
+    });
+}
+
+HttpResponse QNHttpPostMgr::CreatePostHttpResponse(const std::string& url, const HttpFields& parameters,
+                                                   std::optional<int> timeoutMilliseconds,
+                                                   const std::string& userAgent, const HttpFields& cookies) {
+    Log::Info("CreatePostHttpResponse url:{0}", url);
+    if (url.empty()) {
+        throw Error("The argument \"url\" is empty");
+    }
+    HttpRequest request = HttpRequest::Form(url, parameters);
+    request.timeout = static_cast<float>(timeoutMilliseconds.value_or(0)) / kMillisecondsPerSecond;
+    request.headers.push_back({"User-Agent", userAgent.empty() ? DefaultUserAgent : userAgent});
+    if (!cookies.empty()) {
+        request.headers.push_back({"Cookie", CookieHeader(cookies)});
+    }
+    return SendAndWait(std::move(request));
+}
+
+std::optional<HttpResponse> QNHttpGetMgr::CreateGetHttpResponse(const std::string& url,
+                                                                const HttpFields& parameters,
+                                                                bool isApplicationJsonMode) {
+    if (url.empty()) {
+        return std::nullopt;
+    }
+    HttpRequest request;
+    request.url = parameters.empty() ? url : url + "?" + Http::EncodeForm(parameters);
+    request.timeout = kGetSeconds;
+    request.headers.push_back(
+        {"Content-Type", isApplicationJsonMode ? "application/json" : "text/html;charset=UTF-8"});
+    Log::Info(request.url);
+    return SendAndWait(std::move(request));
+}
+
+}  // namespace wm

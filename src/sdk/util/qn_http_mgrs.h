@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/singleton.h"
+#include "engine/io/http.h"
+
+namespace wm {
+
+/// Form posts, in UTF-8.
+class QNHttpPostMgr : public QNSingleton<QNHttpPostMgr> {
+public:
+    /// `done` gets the body, or nothing on failure.
+    void HttpPost(const std::string& reqUrl, const HttpFields& parameters,
+                  Action<const std::optional<std::string>&> done);
+
+    /// Tries again at once after a failure or an empty body. Exactly one of the callbacks is called.
+    void HttpPost(const std::string& reqUrl, const HttpFields& parameters, Action<const std::string&> done,
+                  Action<> failCallback, int retryTimes);
+
+    /// Blocks, and throws on failure.
+    HttpResponse CreatePostHttpResponse(const std::string& url, const HttpFields& parameters,
+                                        std::optional<int> timeoutMilliseconds = {},
+                                        const std::string& userAgent = {}, const HttpFields& cookies = {});
+
+    std::string DefaultUserAgent = "Mozilla/4.0 (compatible)";
+};
+
+class QNHttpGetMgr : public QNSingleton<QNHttpGetMgr> {
+public:
+    /// Blocks, and throws on failure. Nothing for an empty address.
+    std::optional<HttpResponse> CreateGetHttpResponse(const std::string& url, const HttpFields& parameters,
+                                                      bool isApplicationJsonMode);
+};
+
+}  // namespace wm

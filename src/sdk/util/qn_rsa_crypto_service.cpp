@@ -1,0 +1,96 @@
+#include "sdk/util/qn_rsa_crypto_service.h"
+
+#include <openssl/evp.h>
+#include <openssl/rsa.h>
+#include <openssl/x509.h>
+
+#include "core/base64.h"
+#include "engine/base/error.h"
+
+namespace wm {
+namespace {
+
+using KeyPointer = std::shared_ptr<EVP_PKEY>;
+
+const unsigned char* BytesOf(std::string_view text) {
+    return reinterpret_cast<const unsigned char*>(text.data());
+}
+
+/// Where the content of a SEQUENCE with a long-form length begins; 0 for anything else.
+std::size_t SequenceStart(std::string_view der) {
+    if (der.starts_with("\x30\x81")) {
+        return 3;
+    }
+    return der.starts_with("\x30\x82") ? 4 : 0;
+}
+
+KeyPointer ReadPrivateKey(std::string_view der) {
+    const std::size_t start = SequenceStart(der);
+    if (start == 0 || start > der.size()) {
+        throw Error("Unexpected value read binr.ReadUInt16()");
+    }
+    constexpr std::string_view kVersionHeader = "\x02\x01";
+    if (!der.substr(start).starts_with(kVersionHeader)) {
+        throw Error("Unexpected version");
+    }
+    if (!der.substr(start + kVersionHeader.size()).starts_with('\0')) {
+        throw Error("Unexpected value read binr.ReadByte()");
+    }
+    const unsigned char* bytes = BytesOf(der);
+    KeyPointer key(d2i_PrivateKey(EVP_PKEY_RSA, nullptr, &bytes, static_cast<long>(der.size())),
+                   EVP_PKEY_free);
+    if (!key) {
+        throw Error("The private key is malformed");
+    }
+    return key;
+}
+
+KeyPointer ReadPublicKey(std::string_view der) {
+    const unsigned char* bytes = BytesOf(der);
+    const KeyPointer key(d2i_PUBKEY(nullptr, &bytes, static_cast<long>(der.size())), EVP_PKEY_free);
+    return key && SequenceStart(der) != 0 && EVP_PKEY_is_a(key.get(), "RSA") == 1 ? key : nullptr;
+}
+
+std::string Transform(EVP_PKEY* key, decltype(EVP_PKEY_encrypt_init) begin, decltype(EVP_PKEY_encrypt) run,
+                      std::string_view input) {
+    const std::shared_ptr<EVP_PKEY_CTX> context(EVP_PKEY_CTX_new(key, nullptr), EVP_PKEY_CTX_free);
+    std::string output(static_cast<std::size_t>(EVP_PKEY_get_size(key)), '\0');
+    std::size_t size = output.size();
+    if (!context || begin(context.get()) <= 0 ||
+        EVP_PKEY_CTX_set_rsa_padding(context.get(), RSA_PKCS1_PADDING) <= 0 ||
+        run(context.get(), reinterpret_cast<unsigned char*>(output.data()), &size, BytesOf(input),
+            input.size()) <= 0) {
+        throw Error("The value does not fit the RSA key");
+    }
+    output.resize(size);
+    return output;
+}
+
+}  // namespace
+
+QNRSACryptoService::QNRSACryptoService(std::string_view privateKey, std::string_view publicKey) {
+    if (!privateKey.empty()) {
+        privateKeyRsaProvider = ReadPrivateKey(Base64::Decode(privateKey));
+    }
+    if (!publicKey.empty()) {
+        publicKeyRsaProvider = ReadPublicKey(Base64::Decode(publicKey));
+    }
+}
+
+std::string QNRSACryptoService::encrypt(std::string_view value) const {
+    if (!publicKeyRsaProvider) {
+        throw Error("_publicKeyRsaProvider is null");
+    }
+    return Base64::Encode(
+        Transform(publicKeyRsaProvider.get(), EVP_PKEY_encrypt_init, EVP_PKEY_encrypt, value));
+}
+
+std::string QNRSACryptoService::decrypt(std::string_view rsaValue) const {
+    if (!privateKeyRsaProvider) {
+        throw Error("_privateKeyRsaProvider is null");
+    }
+    return Transform(privateKeyRsaProvider.get(), EVP_PKEY_decrypt_init, EVP_PKEY_decrypt,
+                     Base64::Decode(rsaValue));
+}
+
+}  // namespace wm
