@@ -1,3 +1,4 @@
+#include "core/edition.h"
 #include "engine/gui/controls/button.h"
 #include "engine/gui/label.h"
 #include "support/game/tables.h"
@@ -8,6 +9,7 @@
 #include "ui/boxes/small_rule_ui.h"
 #include "ui/boxes/system_tips_ui.h"
 #include "ui/boxes/waiting_ui.h"
+#include "ui/framework/ui_mgr.h"
 
 namespace wm {
 namespace {
@@ -55,6 +57,15 @@ TEST_F(TipsTest, SystemTipsAreTappedThroughAndFinishOnceHidden) {
     EXPECT_TRUE(Shows("Done"));
 }
 
+TEST_F(TipsTest, TheVestEditionHasLayoutsOfItsOwn) {
+    Edition::SetVest(true);
+    for (const char* name : {"MessageBoxUI", "HintsUI", "WaitingUI", "SystemTipsUI", "SmallRuleUI"}) {
+        const Handle<BaseUI> window = UIMgr::Instance().GetUI(name);
+        ASSERT_TRUE(window->CheckLoadResource());
+        EXPECT_EQ(window->GetSceneNode()->Name(), std::string("TRVX") + name);
+    }
+}
+
 TEST_F(TipsGallery, HintsAndWaiting) {
     HintsUI::Instance().ShowStrContentList(
         {"You do not have enough gold.", "Saved", "Sunberry x3 went into your bag."});
@@ -83,6 +94,7 @@ TEST_F(TipsGallery, DescriptionWhileHeld) {
     TouchDown(point);
     Settle();
     EXPECT_TRUE(Shows("Speed decides"));
+    EXPECT_EQ(DescribeUI::Instance().GetSceneNode()->Position(), berry->Position());
     Shot("tips_describe");
 
     TouchUp(point);

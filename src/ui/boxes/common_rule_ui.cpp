@@ -59,14 +59,15 @@ void CommonRuleUI::ShowTitlePicture(const CommonRuleConfig& rule) {
 
 void CommonRuleUI::ShowParagraphs(const List<std::string>& paragraphs) {
     while (ruleLabelList.Count() < paragraphs.Count()) {
-        ruleLabelList.push_back(GameTool::AddChild(ruleTable->GetNode(), ruleTemplate));
+        const Handle<Node> row = GameTool::AddChild(ruleTable->GetNode(), ruleTemplate);
+        ruleLabelList.push_back(
+            {row->Get<Label>("ItemStartSprite/Label"), row->Get<Label>("ContentLabel"), row});
     }
     for (int place = 0; place < ruleLabelList.Count(); ++place) {
-        const Handle<Node> row = ruleLabelList[place];
-        row->SetActive(place < paragraphs.Count());
-        if (row->ActiveSelf()) {
-            row->Get<Label>("ItemStartSprite/Label")->SetText(Format("{0}、", place + 1));
-            row->Get<Label>("ContentLabel")->SetText(paragraphs[place]);
+        if (place < paragraphs.Count()) {
+            ruleLabelList[place].Refresh(Format("{0}、", place + 1), paragraphs[place]);
+        } else {
+            ruleLabelList[place].SetVisible(false);
         }
     }
     ruleTable->RequestReposition();

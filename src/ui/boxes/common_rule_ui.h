@@ -3,10 +3,10 @@
 #include "config/common_rule_config.h"
 #include "engine/base/list.h"
 #include "ui/framework/base_ui.h"
+#include "ui/widgets/label_pair.h"
 
 namespace wm {
 
-class Label;
 class Sprite;
 class Table;
 
@@ -30,7 +30,7 @@ private:
     Handle<Sprite> titleSprite;
     Handle<Table> ruleTable;
     Handle<Node> ruleTemplate;
-    List<Handle<Node>> ruleLabelList;
+    List<LabelPair> ruleLabelList;
     float defaultRuleTaleLocalY = 0;
 };
 

@@ -70,7 +70,12 @@ List<Handle<Tweener>> BaseUIInfo::SelectTweens(UIAnimType mask) const {
 
 void BaseUIInfo::UndoOtherTweens(UIAnimType mask) {
     for (const Handle<Tweener>& tween : SelectTweens(static_cast<UIAnimType>(~static_cast<int>(mask)))) {
-        tween->Sample(1);
+        // Unless a close has slid it out, a window stays where its own code has put it.
+        if (tween == tweenPosition && node->LocalPosition() != tween.As<TweenPosition>()->from) {
+            tween->SetProgress(1);
+        } else {
+            tween->Sample(1);
+        }
     }
 }
 

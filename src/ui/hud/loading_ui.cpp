@@ -278,6 +278,8 @@ void LoadingUI::OnLoadILHotFixed(const std::string& fileName) {
 }
 
 void LoadingUI::OnStartSwitchGameStageAction(eGameStage target, eGameStage current) {
+    // A wait left over from the last switch would uncover this one.
+    playerWait.Stop();
     if (current == eGameStage::eGS_Login || current == eGameStage::eGS_Main) {
         SetActive(true);
     }
@@ -298,7 +300,6 @@ void LoadingUI::OnSwitchGameStagePreSuccessAction(eGameStage, eGameStage) {
 
 void LoadingUI::OnSwitchGameStageSuccessAction(eGameStage current, eGameStage previous) {
     if (previous != eGameStage::eGS_Launch) {
-        playerWait.Stop();
         playerWait = StartTask(WaitForPlayer(), this);
     }
     if (current == eGameStage::eGS_Login) {
