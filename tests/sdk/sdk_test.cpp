@@ -1,0 +1,202 @@
+#include "core/local_save.h"
+#include "engine/base/text.h"
+#include "protocol/system/channel.pb.h"
+#include "sdk/bridge/qn_sdk_protocol_mgrs.h"
+#include "sdk/channel_mgr.h"
+#include "sdk/qn_sdk_ad_mgr.h"
+#include "sdk/qn_sdk_logic_mgr.h"
+#include "sdk/sdk_fixture.h"
+
+namespace wm {
+namespace {
+
+using namespace sandbox;
+using enum QNSDKEnumChannelType;
+using Sdk = test::SdkTest;
+
+constexpr float kPastTheGuards = 6;
+
+TEST_F(Sdk, BadTextsOfTheHostAreLoggedWithoutTheirPayload) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"null", "null == returnData"},
+        {R"({"callback":-1})", "null == dealer"},
+        {R"({"callback":600007,"data":"s3cret"})", "null == dealer"},
+        {R"({"data":"s3cret)", "Get SDK Return Data Error! data: "},
+        {R"({"callback":600002,"data":{"token":"s3cret"}})", "Get SDK Return Data Error! data: "},
+        {R"({"callback":600002,"data":"s3cret"})", "Get SDK Return Data Error! data: "},
+    };
+    for (const auto& [text, error] : cases) {
+        HostBridge::Send("connectSDKToOriel", text);
+        Step();
+        test::ExpectError(error);
+    }
+    EXPECT_FALSE(Contains(test::LoggedText(), "s3cret"));
+}
+
+TEST_F(Sdk, RepliesGoToTheLastContinuationOfTheirKind) {
+    auto& requests = QNSDKMainId001ProtocolMgr::Instance();
+    List<std::string> failedPaths;
+    requests.reqSID007ReadyStreammingAssetFile("/a", "x", [](bool, auto) { FAIL(); });
+    requests.reqSID007ReadyStreammingAssetFile("//b", "x", [&](bool success, auto result) {
+        EXPECT_FALSE(success);
+        failedPaths.push_back(result->srcFilePath);
+    });
+    requests.reqSID007ReadyStreammingAssetFile("c", "x");
+    Step();
+    EXPECT_EQ(Join(failedPaths, " "), "a /b c");
+}
+
+TEST_F(Sdk, AFailedStartOffersARetry) {
+    host->channelId = 7;
+    host->Fail(kSdkInit);
+    bool done = false;
+    StartChannel(BRANT_0).InitSDK([&] { done = true; });
+    Exchange();
+    Settle();
+    EXPECT_FALSE(done);
+    EXPECT_EQ(Version().channelId, 7U);
+    TapText("Retry");
+    Exchange();
+    EXPECT_TRUE(done);
+}
+
+TEST_F(Sdk, AnUnsupportedChannelIsNoSilentDeadEnd) {
+    StartChannel(KZLume).InitSDK([] { FAIL(); });
+    Settle();
+    EXPECT_TRUE(Shows("Retry"));
+}
+
+TEST_F(Sdk, SwitchedOffItNeedsNoHost) {
+    ClientConfig::Current().useSdk = false;
+    HostBridge::SetHost(nullptr);
+    int done = 0;
+    StartChannel(BRANT_0).InitSDK([&] { ++done; });
+    QNSDKLogicMgr::Instance().UpdateSDK([&] { ++done; });
+    SDKMgr::Instance().SubmitRoleData({QNSDKEnumADGameEventType::GE_UPLEVEL});
+    EXPECT_EQ(done, 2);
+}
+
+TEST_F(Sdk, OnlyTheFirstLoginAndTheOneAfterAResetAreAutomatic) {
+    SDKMgr& sdk = StartChannel(BRANT_0);
+    const auto logsInAutomatically = [&] {
+        host->Fail(kSdkLogin, "cancelled");
+        sdk.Login();
+        Exchange();
+        return LastRequest(kSdkLogin)["isAutoLogin"] == 1;
+    };
+    EXPECT_TRUE(logsInAutomatically());
+    EXPECT_FALSE(logsInAutomatically());
+    host->SwitchUser("other");
+    Step();
+    EXPECT_TRUE(logsInAutomatically());
+}
+
+TEST_F(Sdk, TheAggregatorsLoginDataIsVerifiedAndNotLogged) {
+    StartChannel(BRANT_0).Login();
+    Exchange();
+    const WebParams sent = web.Requests("account-brant").front();
+    EXPECT_EQ(sent.At("channelAccountId"), host->userId);
+    EXPECT_TRUE(Contains(sent.At("token"), host->sessionToken));
+    EXPECT_FALSE(Contains(test::LoggedText(), host->sessionToken));
+}
+
+TEST_F(Sdk, LogoutsWithinFiveSecondsAreDropped) {
+    StartChannel(BRANT_0);
+    RunFor(kPastTheGuards);
+    LocalSave::SetString(LocalSaveDef::LOGIN_ACCESSTOKEN, "token");
+    host->LogOut();
+    RunFor(3);
+    EXPECT_FALSE(LocalSave::HasKey(LocalSaveDef::LOGIN_ACCESSTOKEN));
+    EXPECT_FALSE(QNSDKLogicMgr::Instance().Logout());
+    RunFor(3);
+    EXPECT_TRUE(QNSDKLogicMgr::Instance().Logout());
+}
+
+TEST_F(Sdk, AUserCentreThatEchoesItsIndexStillEnds) {
+    host->AnswerWith({2, 7}, R"({"msg":"Help","index":0})");
+    QNSDKLogicMgr::Instance().GetUserCenterConfig();
+    Exchange();
+    EXPECT_EQ(Join(QNSDKLogicMgr::Instance().UserCenterList(), ","), "Help");
+}
+
+TEST_F(Sdk, APurchaseIsOrderedPaidAndReported) {
+    SDKMgr& sdk = StartChannel(BRANT_0);
+    QNSDKADMgr::Instance().Init();
+    std::string results;
+    const auto buy = [&] {
+        sdk.Pay(1, [&](bool success) { results += success ? "y" : "n"; });
+        Exchange();
+    };
+    std::string paidProduct;
+    web.OnOrderPaid([&](const WebParams& order) { paidProduct += order.At("productId"); });
+    RunFor(kPastTheGuards);
+    buy();
+    buy();
+    EXPECT_EQ(LastRequest(kSdkBuy).size(), 29U);
+    EXPECT_EQ(LastRequest(kSdkBuy)["rmbMoney"], "0.99");
+    EXPECT_EQ(LastRequest(kSdkGameEvent)["sdkProductId"], "101");
+
+    RunFor(kPastTheGuards);
+    host->Fail(kSdkBuy);
+    buy();
+    RunFor(kPastTheGuards);
+    web.Override("order", "nonsense");
+    buy();
+    EXPECT_EQ(results, "ynn");
+    EXPECT_EQ(paidProduct, "1");
+}
+
+TEST_F(Sdk, EnteringTheWorldIsReportedOnce) {
+    using enum eGameStage;
+    StartChannel(BRANT_0);
+    GameDataCenter::Instance().GameInfo().roleName = "Wren";
+    const std::pair<eGameStage, eGameStage> switches[] = {{eGS_Login, eGS_Launch},
+                                                          {eGS_Main, eGS_SelectRole},
+                                                          {eGS_Main, eGS_Fight},
+                                                          {eGS_Login, eGS_Main},
+                                                          {eGS_Main, eGS_Login}};
+    for (const auto& [current, previous] : switches) {
+        QNSDKADMgr::Instance().onSwitchGameStageSuccessAction(current, previous);
+    }
+    std::string events;
+    for (const std::string& request : host->Requests(kSdkGameEvent)) {
+        events += Json::parse(request)["eventIndex"].dump();
+    }
+    EXPECT_EQ(events, "134");
+}
+
+TEST_F(Sdk, AChannelWithItsOwnMessagesLogsInThroughItsCallback) {
+    StartChannel(MT).Login();
+    EXPECT_EQ(host->PublisherTexts().back(), R"({"func":"login"})");
+    HostBridge::Send("Callback", R"({"type":"loginResult","succ":true})");
+    HostBridge::Send("Callback",
+                     R"({"type":"loginResult","succ":"true","accountid":"7","sessionID":"s3cret"})");
+    Exchange();
+    test::ExpectError("succ");
+    ASSERT_EQ(web.Requests("account-").size(), 1U);
+    EXPECT_EQ(web.Requests("account-").front().At("token"), "s3cret");
+    EXPECT_FALSE(Contains(test::LoggedText(), "s3cret"));
+}
+
+TEST_F(Sdk, TheIosTwinsVerifyTheSessionThatTheyWereSent) {
+    StartChannel(BNMS_IOS).Login();
+    HostBridge::Send("Callback", R"({"function":"Login","result":0,"accountid":"7","sessionID":"s"})");
+    Exchange();
+    EXPECT_EQ(web.Requests("account-").front().At("token"), R"({"accountid":"7","sessionid":"s"})");
+}
+
+TEST_F(Sdk, OnlyThisChannelsSwitchesCount) {
+    const auto forbid = [&](std::uint32_t channel) {
+        MSG::MsgChannelInfoSync sync;
+        sync.channelInfos.push_back(MakeRef<MSG::MsgChannelInfo>());
+        sync.channelInfos.back()->channelCode = channel;
+        Receive(MSG_CHANNEL_INFO_SYNC, sync);
+    };
+    forbid(Version().channelId + 1);
+    EXPECT_TRUE(ChannelMgr::Instance().IsCanPay());
+    forbid(Version().channelId);
+    EXPECT_FALSE(ChannelMgr::Instance().IsCanPay());
+}
+
+}  // namespace
+}  // namespace wm
