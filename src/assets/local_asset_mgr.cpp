@@ -11,6 +11,7 @@
 #include "engine/platform/package.h"
 #include "engine/render/texture.h"
 #include "engine/scene/prefab.h"
+#include "world/model/avatar_tool.h"
 
 namespace wm {
 namespace {
@@ -62,6 +63,22 @@ Ref<Prefab> LocalAssetMgr::LoadPet(std::string_view petName, bool isFlash) {
 
 std::string LocalAssetMgr::GetPetResName(std::string_view petName, bool isFlash) {
     return Format(isFlash ? "{0}Flash" : "{0}", petName);
+}
+
+Ref<Prefab> LocalAssetMgr::LoadRole(ePlayerRoleType playerRoleType) {
+    if (playerRoleType == ePlayerRoleType::ePST_RoleMale) {
+        return LoadFrom<Prefab>("model/role", "hero");
+    }
+    return playerRoleType == ePlayerRoleType::ePST_RoleFemale ? LoadFrom<Prefab>("model/role", "heroine") : nullptr;
+}
+
+Ref<Prefab> LocalAssetMgr::LoadAvatarPart(eAvatarPartType avatarType, std::uint32_t param1, ePlayerRoleType playerRoleType) {
+    const bool isMale = playerRoleType == ePlayerRoleType::ePST_RoleMale;
+    if (!isMale && playerRoleType != ePlayerRoleType::ePST_RoleFemale) {
+        return nullptr;
+    }
+    const std::string name = AvatarTool::GetAvatarFullName(avatarType, param1);
+    return LoadABAsset<Prefab>(Format("model/role/{0}/{0}_{1}", isMale ? "male" : "female", name), name);
 }
 
 Ref<Prefab> LocalAssetMgr::LoadModel(std::string_view modelName) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,8 @@ class Atlas;
 class AudioClip;
 class Prefab;
 class Texture;
+enum class eAvatarPartType : int;
+enum class ePlayerRoleType : int;
 
 /// Knows in which bundle each kind of asset lies. Names may be in any case. Every loader opens the bundle,
 /// installing it first if need be, and answers empty when the bundle or the asset is missing.
@@ -31,6 +34,10 @@ public:
     /// Both sexes of a species share one model.
     Ref<Prefab> LoadPet(std::string_view petName, bool isFlash);
     static std::string GetPetResName(std::string_view petName, bool isFlash);
+
+    /// Empty for a role that is neither male nor female.
+    Ref<Prefab> LoadRole(ePlayerRoleType playerRoleType);
+    Ref<Prefab> LoadAvatarPart(eAvatarPartType avatarType, std::uint32_t param1, ePlayerRoleType playerRoleType);
 
     Ref<Prefab> LoadModel(std::string_view modelName);
     Ref<Prefab> LoadBicycle(std::string_view modelName);

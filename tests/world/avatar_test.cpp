@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+
+#include "assets/local_asset_mgr.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderable.h"
+#include "engine/scene/prefab.h"
+#include "protocol/reflection.h"
+#include "protocol/world/avatar.pb.h"
+#include "support/harness.h"
+#include "world/model/actor_avatar.h"
+#include "world/model/avatar_tool.h"
+#include "world/model/player_avatar.h"
+
+namespace wm {
+namespace {
+
+using enum ePlayerRoleType;
+using enum eStylishType;
+
+/// Body, leg, shorts and socks.
+using Clothes = std::array<std::uint32_t, 4>;
+
+Ref<MSG::MsgPlayerAvatarInfo> Outfit(const Clothes& clothes) {
+    const auto outfit = MakeRef<MSG::MsgPlayerAvatarInfo>();
+    outfit->body = clothes[0];
+    outfit->leg = clothes[1];
+    outfit->shorts = clothes[2];
+    outfit->socks = clothes[3];
+    return outfit;
+}
+
+TEST(AvatarTool, KeepsAnOutfitWearable) {
+    const struct {
+        ePlayerRoleType role;
+        Clothes before;
+        eStylishType type;
+        std::uint32_t id;
+        Clothes after;
+    } cases[] = {
+        {ePST_RoleFemale, {1, 5, 0, 0}, eST_Body, 3, {3, 0, 0, 1}},
+        {ePST_RoleFemale, {3, 0, 0, 2}, eST_Body, 6, {6, 1, 0, 0}},
+        {ePST_RoleFemale, {3, 0, 0, 1}, eST_Leg, 5, {1, 5, 0, 0}},
+        {ePST_RoleFemale, {3, 0, 0, 0}, eST_Shorts, 2, {1, 0, 2, 1}},
+        {ePST_RoleFemale, {1, 5, 0, 0}, eST_Socks, 4, {1, 0, 28, 4}},
+        {ePST_RoleFemale, {3, 0, 0, 1}, eST_Socks, 4, {3, 0, 0, 4}},
+        {ePST_RoleMale, {1, 5, 0, 0}, eST_Socks, 4, {1, 5, 0, 0}},
+        {ePST_RoleMale, {1, 5, 0, 0}, eST_Body, 3, {3, 5, 0, 0}},
+    };
+    for (const auto& test : cases) {
+        const auto outfit = Outfit(test.before);
+        AvatarTool::SetAvatarInfo(*outfit, test.role, test.type, test.id);
+        EXPECT_EQ(DescribeRecord(*outfit), DescribeRecord(*Outfit(test.after)));
+    }
+}
+
+class Avatar : public test::GuiTest {
+protected:
+    static int VerticesOf(eAvatarPartType part, std::uint32_t id) {
+        const auto asset = LocalAssetMgr::Instance().LoadAvatarPart(part, id, ePST_RoleMale);
+        return asset->Root()->GetInChildren<SkinnedMeshRenderer>()->SharedMesh()->VertexCount();
+    }
+
+    Handle<SkinnedMeshRenderer> Combined() const { return model->Get<SkinnedMeshRenderer>("CombineMesh"); }
+
+    Handle<Node> model = LocalAssetMgr::Instance().LoadRole(ePST_RoleMale)->Instantiate();
+};
+
+TEST_F(Avatar, AHatReplacesTheTopOfTheHairAndAMissingPartChangesNothing) {
+    using enum eAvatarPartType;
+    ActorAvatar avatar(model, ePST_RoleMale);
+    const auto outfit = Outfit({0, 0, 28, 1});
+    outfit->hair = 2;
+    avatar.Refresh(outfit);
+    EXPECT_EQ(Combined()->SharedMesh()->VertexCount(), VerticesOf(eAPT_Hair, 2) + VerticesOf(eAPT_Hair2, 2));
+
+    for (const std::uint32_t hat : {23, 999}) {
+        outfit->hat = hat;
+        avatar.Refresh(outfit);
+        EXPECT_EQ(Combined()->SharedMesh()->VertexCount(), VerticesOf(eAPT_Hair, 2) + VerticesOf(eAPT_Hat, 23));
+        EXPECT_EQ(avatar.GetStylishParam(eST_Hat), 23U);
+    }
+}
+
+TEST_F(Avatar, AMissingBoneLeavesTheOthersInTheirPlaces) {
+    ActorAvatar(model, ePST_RoleMale).Refresh(Outfit({1, 1, 0, 0}));
+    List<Handle<Node>> expected = Combined()->Bones();
+    const Handle<Node> lost = expected.front();
+    lost->SetName("Renamed");
+    std::ranges::replace(expected.Items(), lost, Handle<Node>());
+
+    ActorAvatar(model, ePST_RoleMale).Refresh(Outfit({1, 1, 0, 0}));
+    EXPECT_EQ(Combined()->Bones(), expected);
+}
+
+TEST_F(Avatar, AShowcaseModelDressesItself) {
+    const Ref<ActorAvatar> avatar = model->Add<PlayerAvatar>()->Avatar();
+    for (const eStylishType type : {eST_Hair, eST_Face, eST_Body, eST_Leg, eST_Shoe}) {
+        EXPECT_NE(avatar->GetStylishParam(type), 0U);
+    }
+    EXPECT_EQ(avatar->GetStylishParam(eST_Accessory), 0U);
+}
+
+}  // namespace
+}  // namespace wm
