@@ -69,10 +69,12 @@ Ref<Prefab> LocalAssetMgr::LoadRole(ePlayerRoleType playerRoleType) {
     if (playerRoleType == ePlayerRoleType::ePST_RoleMale) {
         return LoadFrom<Prefab>("model/role", "hero");
     }
-    return playerRoleType == ePlayerRoleType::ePST_RoleFemale ? LoadFrom<Prefab>("model/role", "heroine") : nullptr;
+    return playerRoleType == ePlayerRoleType::ePST_RoleFemale ? LoadFrom<Prefab>("model/role", "heroine")
+                                                              : nullptr;
 }
 
-Ref<Prefab> LocalAssetMgr::LoadAvatarPart(eAvatarPartType avatarType, std::uint32_t param1, ePlayerRoleType playerRoleType) {
+Ref<Prefab> LocalAssetMgr::LoadAvatarPart(eAvatarPartType avatarType, std::uint32_t param1,
+                                          ePlayerRoleType playerRoleType) {
     const bool isMale = playerRoleType == ePlayerRoleType::ePST_RoleMale;
     if (!isMale && playerRoleType != ePlayerRoleType::ePST_RoleFemale) {
         return nullptr;

@@ -37,7 +37,8 @@ public:
 
     /// Empty for a role that is neither male nor female.
     Ref<Prefab> LoadRole(ePlayerRoleType playerRoleType);
-    Ref<Prefab> LoadAvatarPart(eAvatarPartType avatarType, std::uint32_t param1, ePlayerRoleType playerRoleType);
+    Ref<Prefab> LoadAvatarPart(eAvatarPartType avatarType, std::uint32_t param1,
+                               ePlayerRoleType playerRoleType);
 
     Ref<Prefab> LoadModel(std::string_view modelName);
     Ref<Prefab> LoadBicycle(std::string_view modelName);

@@ -76,7 +76,8 @@ TEST_F(Avatar, AHatReplacesTheTopOfTheHairAndAMissingPartChangesNothing) {
     for (const std::uint32_t hat : {23, 999}) {
         outfit->hat = hat;
         avatar.Refresh(outfit);
-        EXPECT_EQ(Combined()->SharedMesh()->VertexCount(), VerticesOf(eAPT_Hair, 2) + VerticesOf(eAPT_Hat, 23));
+        EXPECT_EQ(Combined()->SharedMesh()->VertexCount(),
+                  VerticesOf(eAPT_Hair, 2) + VerticesOf(eAPT_Hat, 23));
         EXPECT_EQ(avatar.GetStylishParam(eST_Hat), 23U);
     }
 }

@@ -14,8 +14,11 @@ bool Fits(const Ref<StylishConfig>& row, ePlayerRoleType role, eStylishType type
 
 }  // namespace
 
-Ref<StylishConfig> StylishConfigTool::GetStylishCfgByTypeAndParam(ePlayerRoleType role, eStylishType type, std::uint32_t param) {
-    return GetAllStylishConfig(role, type).Find([&](const Ref<StylishConfig>& row) { return row->Param == param; });
+Ref<StylishConfig> StylishConfigTool::GetStylishCfgByTypeAndParam(ePlayerRoleType role, eStylishType type,
+                                                                  std::uint32_t param) {
+    return GetAllStylishConfig(role, type).Find([&](const Ref<StylishConfig>& row) {
+        return row->Param == param;
+    });
 }
 
 List<Ref<StylishConfig>> StylishConfigTool::GetAllStylishConfig(ePlayerRoleType role, eStylishType type) {
@@ -23,10 +26,12 @@ List<Ref<StylishConfig>> StylishConfigTool::GetAllStylishConfig(ePlayerRoleType 
         [&](const Ref<StylishConfig>& row) { return Fits(row, role, type); });
 }
 
-List<Ref<StylishStoreConfig>> StylishConfigTool::GetAllStylishStoreConfig(ePlayerRoleType role, eStylishType type) {
-    return StylishStoreConfigMgr::Instance().config.Values().FindAll([&](const Ref<StylishStoreConfig>& offer) {
-        return Fits(StylishConfigMgr::Instance().GetConfig(offer->StylishId), role, type);
-    });
+List<Ref<StylishStoreConfig>> StylishConfigTool::GetAllStylishStoreConfig(ePlayerRoleType role,
+                                                                          eStylishType type) {
+    return StylishStoreConfigMgr::Instance().config.Values().FindAll(
+        [&](const Ref<StylishStoreConfig>& offer) {
+            return Fits(StylishConfigMgr::Instance().GetConfig(offer->StylishId), role, type);
+        });
 }
 
 int StylishConfigTool::GetMaxHairCnt(ePlayerRoleType role) {
