@@ -2,17 +2,12 @@
 
 #include <utility>
 
-#include "engine/base/pending.h"
+#include "hotupdate/hot_app.h"
 
 namespace wm {
 
 bool ConfigInitMgr::IsBackThreadLoadedFinished() const {
-    if (!isBackThreadFinished) {
-        return false;
-    }
-    // The field "IsCfgLoadFinished" of the scripts' "HotApp".
-    Pending("ILObjectModel.GetSingleInstance");
-    return true;
+    return isBackThreadFinished && HotApp::IsCfgLoadFinished();
 }
 
 void ConfigInitMgr::LoadMostCostTimeCfg() {

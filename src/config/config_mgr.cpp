@@ -1,23 +1,9 @@
 #include "config/config_mgr.h"
 
 #include "config/config_init_mgr.h"
-#include "engine/base/pending.h"
+#include "hotupdate/hot_app.h"
 
 namespace wm {
-namespace {
-
-void TellHotAppThatTablesAreIn() {
-    // The method "OnLoadAllConfigFinished" of the scripts' "HotApp".
-    Pending("ILObjectModel.GetSingleInstance");
-}
-
-bool AreHotAppModulesReady() {
-    // Its field "IsModuleFinished".
-    Pending("ILObjectModel.GetSingleInstance");
-    return true;
-}
-
-}  // namespace
 
 WM_GAME_MODULE(ConfigMgr);
 
@@ -32,7 +18,7 @@ Task ConfigMgr::LoadingConfig(ConfigLists lists) {
     }
     StartTask(StartLoadBackThreadLoadConfig());
     if (OnLoadAllConfigFinishedAction) {
-        TellHotAppThatTablesAreIn();
+        HotApp::OnLoadAllConfigFinished();
         StartTask(HotAppLoadFinishedHandle());
     }
 }
@@ -48,7 +34,7 @@ Task ConfigMgr::StartLoadBackThreadLoadConfig() {
 }
 
 Task ConfigMgr::HotAppLoadFinishedHandle() {
-    co_await Until(AreHotAppModulesReady);
+    co_await Until(HotApp::IsModuleFinished);
     OnLoadAllConfigFinishedAction();
 }
 

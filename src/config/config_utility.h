@@ -40,12 +40,13 @@ public:
                    });
     }
 
-private:
     using RowAction = std::function<void(const TableRow& row, std::string_view keyCell)>;
 
+    /// For records whose class is known only at run time. A row whose action throws is logged.
     static void ForEachRow(std::string_view text, std::string_view tableName, std::string_view keyColumn,
                            const RowAction& action);
 
+private:
     template <class K>
     static K ParseKey(std::string_view cell) {
         if constexpr (std::is_same_v<K, std::string>) {

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "engine/base/pending.h"
+#include "hotupdate/hot_app.h"
 #include "ui/framework/ui_mgr.h"
 
 namespace wm {
@@ -96,11 +96,7 @@ void UIInitMgr::Init() {
 }
 
 bool UIInitMgr::IsInitUIAllLoaded() const {
-    if (!isInitUIAllLoaded) {
-        return false;
-    }
-    Pending("ILApp.HotApp.IsUILoadFinished");
-    return true;
+    return isInitUIAllLoaded && HotApp::IsUILoadFinished();
 }
 
 bool UIInitMgr::IsContainUIName(std::string_view assetName) const {

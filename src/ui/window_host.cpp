@@ -2,6 +2,7 @@
 
 #include "assets/asset_bundle_mgr.h"
 #include "engine/base/pending.h"
+#include "hotupdate/adaptors/base_ui_il_adaptor.h"
 #include "ui/framework/base_ui.h"
 #include "ui/framework/ui_mgr.h"
 #include "ui/hud/background_ui.h"
@@ -28,9 +29,8 @@ bool ArePreloadsDone() {
     return UIInitMgr::Instance().IsInitUIAllLoaded();
 }
 
-Ref<BaseUI> CreateScriptWindow(const std::string&) {
-    Pending("ILApp.Instantiate");
-    return nullptr;
+Ref<BaseUI> CreateScriptWindow(const std::string& className) {
+    return BaseUIILAdaptor::Create(className);
 }
 
 void CountLoadedLayout() {

@@ -50,7 +50,7 @@ PackReport Pack(const PackOptions& options) {
     const Path cache = options.out / "cache";
     const Path rulesFile = options.content / "bundles.tsv";
     const Path stampFile = cache / "stamp";
-    Plan plan(options.content, cache / "results");
+    Plan plan(options.content, cache / "results", options.out / "keys");
     for (const Step& step : options.steps) {
         step.plan(plan);
     }

@@ -81,11 +81,13 @@ struct Job {
 
 class Plan {
 public:
-    explicit Plan(Path contentRoot, Path cacheFolder = {});
+    explicit Plan(Path contentRoot, Path cacheFolder = {}, Path keyFolder = {});
 
     const Path& ContentRoot() const { return contentRoot; }
     // Where a job may keep costly results between runs; see `Remembered`.
     const Path& CacheFolder() const { return cacheFolder; }
+    // Where the signing keys of this build are kept. Nothing in it is published.
+    const Path& KeyFolder() const { return keyFolder; }
 
     // The files at any depth under `folder` (relative to the content root, or a result of `Folders`) whose
     // names end in `suffix`, sorted. None if the folder does not exist.
@@ -102,6 +104,7 @@ public:
 private:
     Path contentRoot;
     Path cacheFolder;
+    Path keyFolder;
     std::vector<Job> jobs;
 };
 

@@ -1,0 +1,62 @@
+#include "hotupdate/adaptors/adaptor_list.h"
+
+#include "core/game_module.h"
+#include "core/time_mgr.h"
+#include "engine/base/pending.h"
+#include "hotupdate/adaptors/base_ui_il_adaptor.h"
+#include "hotupdate/adaptors/config_base_il_adaptor.h"
+
+namespace wm {
+namespace {
+
+struct IGameModuleILAdpator : ILAdaptor<IGameModule> {
+    void Init() override { model.Invoke("Init"); }
+    void Release() override { model.Invoke("Release"); }
+    void Run() override { model.Invoke("Run"); }
+};
+
+struct ITimeModuleILAdaptor : ILAdaptor<ITimeModule> {
+    void OnTimeEvent(eTimeEventType eTET) override { model.Invoke("OnTimeEvent", eTET); }
+};
+
+}  // namespace
+
+WM_SCRIPT_CLASS(TimeMgr) {
+    type.Enum<eTimeEventType>("eTimeEventType");
+    type.Method("RegisterTimeModule", [](TimeMgr& time, ITimeModuleILAdaptor& module) { time.RegisterTimeModule(&module); });
+    type.Method("UnRegisterTimeModule", &TimeMgr::UnRegisterTimeModule);
+}
+
+// The two adaptors of components need no entry: a node makes them, in script_components.cpp.
+void RegisterAdaptors() {
+    ScriptAdaptor::Register<BaseUI, BaseUIILAdaptor>("BaseUI", ScriptAdaptor::Lifetime::ForGood);
+    ScriptAdaptor::Register<ConfigBase, ConfigBaseInheritanceILAdpator>("ConfigBase");
+    Pending("IBasePresser.ILAdaptor");
+    Pending("ICheckCanFight.ILAdaptor");
+    Pending("ICheckCanWalk.ILAdaptor");
+    Pending("ICheckChangeScene.ILAdaptor");
+    Pending("ICheckDeleteNpc.ILAdaptor");
+    Pending("ICheckPetCanDelete.ILAdaptor");
+    Pending("ICommonStoreHandler.ILAdaptor");
+    Pending("IFollowView.ILAdaptor");
+    ScriptAdaptor::Register<IGameModule, IGameModuleILAdpator>("IGameModule");
+    Pending("IGuideModule.ILAdaptor");
+    Pending("IItemMergeHandle.ILAdaptor");
+    Pending("ILoginModule.ILAdaptor");
+    Pending("IMainSceneUICheck.ILAdaptor");
+    Pending("INpcTalkInjector.ILAdaptor");
+    Pending("IPetInfoContainer.ILAdaptor");
+    Pending("IPvpLeagueWaitingHandler.ILAdaptor");
+    Pending("IRewardPreviewContainer.ILAdaptor");
+    Pending("ISocket.ILAdaptor");
+    Pending("IStoreItemInfo.ILAdaptor");
+    Pending("ISwitchObject.ILAdaptor");
+    ScriptAdaptor::Register<ITimeModule, ITimeModuleILAdaptor>("ITimeModule");
+    Pending("IPvpLeagueMatchHandler.ILAdaptor");
+    Pending("ICommonPetSelector.ILAdaptor");
+    Pending("ICommonPvpRankUIHandler.ILAdaptor");
+    Pending("IPetExtraAttrSystemEvent.ILAdaptor");
+    Pending("IPetExtraAddValueEvent.ILAdaptor");
+}
+
+}  // namespace wm

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <type_traits>
+
+#include "engine/script/script_adaptor.h"
+#include "hotupdate/il_object_model.h"
+
+namespace wm {
+
+template <class Base>
+class WithTracking : public Base, public Tracked {
+public:
+    using Base::Base;
+};
+
+/// The base of the adaptor of `Base`, whose overrides forward to `model`. An override for a class falls back
+/// on the class's own method when the script's does not run.
+template <class Base>
+class ILAdaptor : public std::conditional_t<std::is_base_of_v<Tracked, Base>, Base, WithTracking<Base>>,
+                  public ScriptAdaptor {
+    using TrackedBase = std::conditional_t<std::is_base_of_v<Tracked, Base>, Base, WithTracking<Base>>;
+
+public:
+    using TrackedBase::TrackedBase;
+
+    void Attach(const ScriptValue& object) override {
+        ScriptAdaptor::Attach(object);
+        model = ILObjectModel(object);
+    }
+
+protected:
+    ILObjectModel model;
+};
+
+}  // namespace wm

@@ -1,0 +1,42 @@
+#include "hotupdate/il_object_model.h"
+
+#include "engine/script/script_adaptor.h"
+
+namespace wm {
+namespace {
+
+OrderedMap<std::string, ILObjectModel>& SingletonDict() {
+    static auto& singletonDict = *new OrderedMap<std::string, ILObjectModel>;
+    return singletonDict;
+}
+
+}  // namespace
+
+ILObjectModel ILObjectModel::GetSingleInstance(std::string_view typeName, bool withHot) {
+    const std::string key = withHot ? ILApp::HotName(typeName) : std::string(typeName);
+    if (const ILObjectModel* known = SingletonDict().Find(key)) {
+        return *known;
+    }
+    const ScriptValue getInstance = ILApp::Instance().FindType(key).Get("get_Instance");
+    const ILObjectModel model(getInstance.IsScriptFunction(0) ? getInstance() : nullptr);
+    if (model) {
+        SingletonDict().Set(key, model);
+    }
+    return model;
+}
+
+void ILObjectModel::ForgetSingletons() {
+    SingletonDict().clear();
+}
+
+ILObjectModel ILObjectModel::AsILModel(const ScriptValue& object) {
+    if (object.IsTable()) {
+        return ILObjectModel(object);
+    }
+    if (const Ref<ScriptAdaptor> adaptor = object.Find<ScriptAdaptor>()) {
+        return ILObjectModel(adaptor->ScriptObject());
+    }
+    throw Error("The object is not a script instance");
+}
+
+}  // namespace wm
