@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "app/version/game_version_info.h"
+#include "core/singleton.h"
+#include "engine/base/event.h"
+#include "engine/base/task.h"
+
+namespace wm {
+
+struct ILHotfixedConfig;
+
+/// Decides which script library runs: a newer one from the resource server when only the last part of the
+/// client's version is behind, and else the one in the package.
+class HotFixedILABMgr : public Singleton<HotFixedILABMgr> {
+public:
+    void Init();
+
+    /// Does nothing for a result that needs a new client; a player who declines that goes on with `None`.
+    void OnCheckLoginVersionAction(LoginVersionError result, const std::string& downloadUrl);
+
+    /// The file that is now being fetched.
+    Event<const std::string&> onLoadILHotFixedProgressAction;
+
+    /// A library runs. When not even the package's will start, the player is told instead.
+    Event<> OnILHotfixedFinishedAction;
+
+private:
+    Task UpdateLibrary();
+    Task LoadILHotfixedConfigCO();
+    Task HandleVersion(Ref<ILHotfixedConfig> row);
+    void DropOutdatedFiles();
+    void InitDefaultILHotMgr();
+    void Finish();
+
+    double startLoadTime = 0;
+    bool hasTriedDefault = false;
+};
+
+}  // namespace wm
