@@ -5,14 +5,29 @@
 #include "engine/base/pending.h"
 #include "hotupdate/adaptors/base_ui_il_adaptor.h"
 #include "hotupdate/adaptors/config_base_il_adaptor.h"
+#include "ui/widgets/switch_around_tool.h"
+#include "world/walk/walk_checks.h"
 
 namespace wm {
 namespace {
+
+struct ICheckCanWalkILAdaptor : ILAdaptor<ICheckCanWalk> {
+    bool IsCanWalk() override { return model.GetMethodReturn<bool>("IsCanWalk"); }
+};
+
+struct ICheckChangeSceneILAdaptor : ILAdaptor<ICheckChangeScene> {
+    bool IsCanChangeScene() override { return model.GetMethodReturn<bool>("IsCanChangeScene"); }
+};
 
 struct IGameModuleILAdpator : ILAdaptor<IGameModule> {
     void Init() override { model.Invoke("Init"); }
     void Release() override { model.Invoke("Release"); }
     void Run() override { model.Invoke("Run"); }
+};
+
+struct ISwitchObjectILAdaptor : ILAdaptor<ISwitchObject> {
+    void OnSwitchIn() override { model.Invoke("OnSwitchIn"); }
+    void OnSwitchOut() override { model.Invoke("OnSwitchOut"); }
 };
 
 struct ITimeModuleILAdaptor : ILAdaptor<ITimeModule> {
@@ -33,8 +48,8 @@ void RegisterAdaptors() {
     ScriptAdaptor::Register<ConfigBase, ConfigBaseInheritanceILAdpator>("ConfigBase");
     Pending("IBasePresser.ILAdaptor");
     Pending("ICheckCanFight.ILAdaptor");
-    Pending("ICheckCanWalk.ILAdaptor");
-    Pending("ICheckChangeScene.ILAdaptor");
+    ScriptAdaptor::Register<ICheckCanWalk, ICheckCanWalkILAdaptor>("ICheckCanWalk");
+    ScriptAdaptor::Register<ICheckChangeScene, ICheckChangeSceneILAdaptor>("ICheckChangeScene");
     Pending("ICheckDeleteNpc.ILAdaptor");
     Pending("ICheckPetCanDelete.ILAdaptor");
     Pending("ICommonStoreHandler.ILAdaptor");
@@ -50,7 +65,7 @@ void RegisterAdaptors() {
     Pending("IRewardPreviewContainer.ILAdaptor");
     Pending("ISocket.ILAdaptor");
     Pending("IStoreItemInfo.ILAdaptor");
-    Pending("ISwitchObject.ILAdaptor");
+    ScriptAdaptor::Register<ISwitchObject, ISwitchObjectILAdaptor>("ISwitchObject");
     ScriptAdaptor::Register<ITimeModule, ITimeModuleILAdaptor>("ITimeModule");
     Pending("IPvpLeagueMatchHandler.ILAdaptor");
     Pending("ICommonPetSelector.ILAdaptor");

@@ -1,0 +1,198 @@
+#include <gmock/gmock.h>
+
+#include "core/game_mgr.h"
+#include "engine/gui/ui_root.h"
+#include "engine/io/asset_bundle.h"
+#include "engine/scene/scene_loop.h"
+#include "engine/script/script.h"
+#include "hotupdate/il_object_model.h"
+#include "protocol/pets/pet_info.pb.h"
+#include "protocol/system/common_msg.pb.h"
+#include "engine/gui/label.h"
+#include "support/game/wire.h"
+#include "support/harness.h"
+#include "support/log_check.h"
+#include "ui/framework/ui_mgr.h"
+
+namespace wm {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class Scripts : public test::GuiTest {
+protected:
+    Scripts() { ILApp::Instance().Start("story = ''; function note(word) story = story .. word .. ' ' end"); }
+
+    static ScriptValue Lua(std::string_view source) { return Script::Run(source, "test"); }
+    static std::string Story() { return Lua("local told = story; story = ''; return told").As<std::string>(); }
+};
+
+TEST_F(Scripts, ReachNeitherTheSystemNorCompiledChunks) {
+    for (const char* name : {"io", "os", "debug", "package", "load", "loadfile", "dofile", "string.dump"}) {
+        EXPECT_TRUE(Script::Global(name).IsNil()) << name;
+    }
+    EXPECT_THAT([] { Lua("\x1bLua"); }, ThrowsMessage<Error>(HasSubstr("binary chunk")));
+    EXPECT_THAT([] { Lua("module('a', '\\27Lua')"); }, ThrowsMessage<Error>(HasSubstr("binary chunk")));
+    EXPECT_THAT([] { Lua("require('os')"); }, ThrowsMessage<Error>(HasSubstr("no module")));
+}
+
+TEST_F(Scripts, MistakesAreErrorsThatNameTheirLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Node.SetName(3, 'x')", "Expected Node"},
+        {"Node.SetName()", "Expected Node"},
+        {"Node.Create('n'):SetActive('yes')", "true or false"},
+        {"Record.New('MsgPetInfo').level = -1", "from 0 to"},
+        {"Record.New('MsgPetInfo').petObjId = 2.0^60", "an integer"},
+        {"return Record.New('MsgPetInfo').levle", "no field levle"},
+        {"Record.New('MsgCommonMsgReq').repeatedValue1[1] = 2", "ndex"},
+        {"GameMgr.Instance():RegisterGameModule({})", "IGameModule"},
+    };
+    for (const auto& [source, message] : cases) {
+        EXPECT_THAT([&] { Lua(source); }, ThrowsMessage<Error>(AllOf(HasSubstr(message), HasSubstr("test:1")))) << source;
+    }
+    Lua("gone = Node.Create('n'); gone:Destroy()");
+    Step();
+    EXPECT_FALSE(Lua("return IsAlive(gone)").As<bool>());
+    EXPECT_THAT([] { Lua("gone:Name()"); }, ThrowsMessage<Error>(HasSubstr("destroyed")));
+}
+
+TEST_F(Scripts, RecordsAreSharedAndIdsKeepEveryBit) {
+    const auto pet = MakeRef<MSG::MsgPetInfo>();
+    pet->petObjId = 0xFEDC'BA98'7654'3211;
+    const ScriptValue raise = Lua("return function(a, b) assert(a == b); a.level = a.level + 5; return a.petObjId end");
+    EXPECT_EQ(raise(pet, pet).As<std::uint64_t>(), pet->petObjId);
+    EXPECT_EQ(pet->level, 5U);
+
+    const auto request = Lua(R"(
+        local request = Record.New("MsgCommonMsgReq", { repeatedValue1 = { 1, 2 } })
+        request.repeatedValue1:Add(3)
+        request.repeatedValue1:RemoveAt(1)
+        request.repeatedValue2 = request.repeatedValue1
+        for _, value in ipairs(request.repeatedValue2) do request.param1 = request.param1 + value end
+        collectgarbage()
+        return request)").As<Ref<MSG::MsgCommonMsgReq>>();
+    EXPECT_THAT(request->repeatedValue2, testing::ElementsAre(2, 3));
+    EXPECT_EQ(request->param1, 5U);
+}
+
+TEST_F(Scripts, TasksWaitAndEndWithTheirOwnerOrTheirError) {
+    Lua(R"(
+        local owner = Node.Create("owner")
+        StartTask(function() note("first"); WaitSeconds(2); note("never") end, owner)
+        local slow = StartTask(function() WaitSeconds(1); note("slow"); owner:Destroy() end)
+        StartTask(function() Await(slow); note("after"); error("stumbled") end))");
+    RunFor(0.5F);
+    EXPECT_EQ(Story(), "first ");
+    RunFor(2);
+    EXPECT_EQ(Story(), "slow after ");
+    test::ExpectError("stumbled");
+}
+
+TEST_F(Scripts, AModuleStaysRegisteredThoughTheScriptForgetsIt) {
+    Lua(R"(
+        local Module = class("Hot.Module", IGameModule, ITimeModule)
+        function Module:Run()
+            note("run")
+            GameMgr.Instance():UnRegisterGameModule(self)
+        end
+        GameMgr.Instance():RegisterGameModule(Module.New())
+        collectgarbage())");
+    GameMgr::Instance().Run();
+    GameMgr::Instance().Run();
+    EXPECT_EQ(Story(), "run ");
+}
+
+TEST_F(Scripts, BehavioursAreComponentsOfTheirNode) {
+    Lua(R"(
+        local Spinner = class("Hot.Spinner", Component)
+        for _, hook in ipairs({ "Awake", "OnEnable", "Start", "OnDisable", "OnDestroy" }) do
+            Spinner[hook] = function(self) note(hook) end
+        end
+        function Spinner:Update() self:GetNode():Destroy() end
+        local Fast = class("Hot.Fast", Spinner)
+        function Fast.AddComponent(node)
+            node:AddComponent(class("Hot.Other", Component))
+            local added = node:AddComponent(Fast)
+            assert(node:GetComponent(Spinner) == added and #node:GetComponents(Component) == 2)
+            assert(node:AddComponent(Label) == node:GetComponent(Widget))
+            return added
+        end)");
+    EXPECT_TRUE(ILApp::Instance().AddComponent(Node::Create("top"), "Fast").Find<Component>());
+    Step(2);
+    EXPECT_EQ(Story(), "Awake OnEnable Start OnDisable OnDestroy ");
+}
+
+TEST_F(Scripts, ADragDropItemReachesItsBaseOnce) {
+    const Handle<Node> page = Build(R"(<Node name="Page">
+        <ColorRect name="Item" size="100 100"/><ColorRect name="Slot" size="100 100" at="300 0" touchable="true"/></Node>)");
+    Lua(R"(
+        local Item = class("Hot.Item", DragDropItem)
+        function Item:OnDragDropRelease(surface)
+            note(self:GetNode():Name() .. ">" .. surface:Name())
+            DragDropItem.OnDragDropRelease(self, surface)
+        end
+        return function(node) node:AddComponent(Item) end)")(page->Find("Item"));
+    DragTo(page->Find("Item"), page->Find("Slot"));
+    EXPECT_EQ(Story(), "Item>Slot ");
+    EXPECT_EQ(page->Find("Item")->LocalPosition().x, 0);
+}
+
+TEST_F(Scripts, TableRecordsAreKeyedAndFilledByTheirClass) {
+    Lua(R"(
+        local Boss = class("Hot.Boss", ConfigBase)
+        function Boss:GetFirstKeyName() return "Key" end
+        function Boss:LoadByLine(row) self.name, self.power = row.Name, self:GetInt("Power") end
+        local bosses = Boss:FilleConfig("\nName\tKey\tPower\nMoss\t7\t40\nLate\t7\t1\nFen\tswamp\t55\n", "Boss")
+        note(bosses[7].name .. bosses[7].power .. bosses.swamp.name))");
+    EXPECT_EQ(Story(), "Moss40Fen ");
+}
+
+TEST_F(Scripts, AWindowOpensTakesATapAndSendsAMessage) {
+    UIRoot::Create("UI Root");
+    Assets::SetResolver([](const std::string& bundle) -> Ref<AssetBundle> {
+        const char* xml = "<Window><Button name='Wave' size='100 100'/><Label name='Count'/></Window>";
+        return bundle == "ui/waveui" ? MakeRef<AssetBundle>(bundle, AssetBundle::Files{{"waveui.xml", xml}}) : nullptr;
+    });
+    UIMgr::Instance().SetInited();
+    SceneLoop::On(SceneLoop::Phase::Input).Add(nullptr, [] { UIMgr::Instance().Run(); });
+    sandbox::GameServer server;
+    NetMgr::Instance().Init();
+    NetMgr::Instance().Connect(server.kAddress, server.Port(sandbox::ServerRole::Login));
+    test::Settle(server);
+    Lua(R"(
+        local WaveUI = singleton("Hot.WaveUI", BaseUI)
+        function WaveUI:Show() self:SetVisible(true) end
+        function WaveUI:OnInitUICtrl()
+            self:OnClick("Wave", function()
+                NetMgr.Instance():SendMsg(MsgTypes.MSG_COMMONMSG_REQ, Record.New("MsgCommonMsgReq", { type = 42 }))
+            end)
+        end
+        function WaveUI:OnPreOpen()
+            BaseUI.OnPreOpen(self)
+            note("opened")
+            self.answers = NetMgr.Instance():RegMsgAction(MsgTypes.MSG_COMMONMSG_SYNC, "MsgCommonMsgSync",
+                function(sync) self:Bind("Count", Label):SetText("waves: " .. sync.param1) end)
+        end
+        function WaveUI:OnPreClose() self.answers:Cancel() end)");
+
+    const Handle<BaseUI> window = UIMgr::Instance().GetUI("WaveUI");
+    EXPECT_EQ(ILObjectModel::GetSingleInstance<BaseUI>("WaveUI").Get(), window.Get());
+    ILObjectModel::GetSingleInstance("WaveUI").Invoke("Show");
+    RunFor(1);
+    EXPECT_EQ(Story(), "opened ");
+    Tap(window->GetSceneNode()->Find("Wave"));
+    test::Settle(server);
+    EXPECT_EQ(server.Wire().Last<MSG::MsgCommonMsgReq>(MSG_COMMONMSG_REQ)->type, 42U);
+
+    MSG::MsgCommonMsgSync sync;
+    for (sync.param1 = 1; sync.param1 <= 2; ++sync.param1) {
+        test::Deliver(MSG_COMMONMSG_SYNC, sync);
+        window->SetVisible(false);
+        RunFor(1);
+    }
+    EXPECT_EQ(window->GetSceneNode()->Get<Label>("Count")->Text(), "waves: 1");
+}
+
+}  // namespace
+}  // namespace wm
