@@ -8,6 +8,7 @@
 #include "engine/base/pending.h"
 #include "engine/base/text.h"
 #include "engine/io/http.h"
+#include "hotupdate/hot_app.h"
 
 namespace wm {
 namespace {
@@ -16,10 +17,6 @@ constexpr const char* kInstalledKey = "TRVX_EXTRACT_LZMA_FILE";
 
 void SetLoadingRatio(float) {
     Pending("TRVXLoadingUI.SetRatio");
-}
-
-void OnLoadAllConfigFinished() {
-    Pending("ILObjectModel.GetSingleInstance");
 }
 
 }  // namespace
@@ -62,7 +59,7 @@ Task TRVXABMgr::UnCompress() {
 
 void TRVXABMgr::LoadAB() {
     const auto isShared = [](const std::string& name) { return name.starts_with("dependent"); };
-    abCacheMgr.LoadAB(abFileNameMgr.GetABNameList().FindAll(isShared), &OnLoadAllConfigFinished);
+    abCacheMgr.LoadAB(abFileNameMgr.GetABNameList().FindAll(isShared), &HotApp::OnLoadAllConfigFinished);
 }
 
 }  // namespace wm

@@ -11,7 +11,6 @@
 #include "core/edition.h"
 #include "core/local_save.h"
 #include "engine/base/enum_names.h"
-#include "engine/base/pending.h"
 #include "engine/io/files.h"
 #include "engine/io/http.h"
 #include "engine/platform/package.h"
@@ -19,6 +18,9 @@
 #include "hotupdate/il_app.h"
 #include "hotupdate/il_hotfixed_config.h"
 #include "hotupdate/load_il_hot_fixed_version.h"
+#include "engine/platform/application.h"
+#include "ui/boxes/message_box_ui.h"
+#include "ui/boxes/pre_start_text.h"
 
 namespace wm {
 namespace {
@@ -71,6 +73,11 @@ std::string ReadBuiltInLibrary() {
     return *library;
 }
 
+void ShowNoLibraryError() {
+    const std::string text = PreStartTextOr("HotFixedILABMgr_NoLibrary", "The game cannot start.");
+    MessageBoxUI::Instance().ShowMsgBoxUI(eMessageBoxType::eMBT_Ok, text, Application::Quit, Application::Quit);
+}
+
 }  // namespace
 
 void HotFixedILABMgr::Init() {
@@ -100,7 +107,7 @@ Task HotFixedILABMgr::UpdateLibrary() {
     for (const Ref<ILHotfixedConfig> row : RowsOfNewestVersion()) {
         co_await HandleVersion(row);
     }
-    DebugLog::Log(PreMsgCfgTool::GetMsgCfgFormat("HotFixedILABMgr_0", Time::RealtimeSinceStartup() - startLoadTime));
+    DebugLog::Log(MsgCfgTool::GetMsgCfgFormat("HotFixedILABMgr_0", Time::RealtimeSinceStartup() - startLoadTime));
     DebugLog::Log("InitDefaultILHotMgr -> 3");
     LocalSave::SetString(LocalSaveDef::HOTFIX_IL_CLIENTVERSION, NewestVersion());
     Finish();
@@ -117,14 +124,11 @@ void HotFixedILABMgr::DropOutdatedFiles() {
 Task HotFixedILABMgr::LoadILHotfixedConfigCO() {
     const std::filesystem::path localList = LocalFolder() / kListFile;
     std::optional<std::string> list;
+    ReportProgress(kListFile);
     if (SavedVersion() == NewestVersion()) {
         Guard(kListFile, [&] { list = Files::ReadIfPresent(localList); });
     }
-    do {
-        Guard(kListFile, [this] { onLoadILHotFixedProgressAction(kListFile); });
-        if (list) {
-            break;
-        }
+    while (!list) {
         const std::string address = ResourcePath::GetRemoteHotFixedILPath(kListFile);
         DebugLog::Log(address);
         const Ref<HttpCall> call = Http::Send({.url = address, .timeout = kTimeoutSeconds});
@@ -134,22 +138,27 @@ Task HotFixedILABMgr::LoadILHotfixedConfigCO() {
             Guard(kListFile, [&] { Files::WriteAtomically(localList, *list); });
         } else {
             co_await Seconds(kRetrySeconds);
+            ReportProgress(kListFile);
         }
-    } while (!list);
+    }
     DebugLog::Log(*list);
     ILHotfixedConfigMgr::Instance().Fill(*list, kListFile);
 }
 
 Task HotFixedILABMgr::HandleVersion(Ref<ILHotfixedConfig> row) {
     DebugLog::LogFormat("version -> {0}", row->Version);
-    LoadILHotFixedVersion job(row->Name, LocalFolder(), [this](const std::string& file) { onLoadILHotFixedProgressAction(file); });
+    LoadILHotFixedVersion job(row->Name, LocalFolder(), {this, &HotFixedILABMgr::ReportProgress});
     co_await job.Load();
     if (job.Library() && ILApp::Instance().Start(*job.Library())) {
-        DebugLog::Log(row->Name + PreMsgCfgTool::GetMessage("LoadILHotFixedVersion_0"));
+        DebugLog::Log(row->Name + MsgCfgTool::GetMessage("LoadILHotFixedVersion_0"));
     } else {
         InitDefaultILHotMgr();
-        DebugLog::LogError(row->Name + PreMsgCfgTool::GetMessage("LoadILHotFixedVersion_1"));
+        DebugLog::LogError(row->Name + MsgCfgTool::GetMessage("LoadILHotFixedVersion_1"));
     }
+}
+
+void HotFixedILABMgr::ReportProgress(const std::string& file) {
+    Guard(file, [&] { onLoadILHotFixedProgressAction(file); });
 }
 
 void HotFixedILABMgr::InitDefaultILHotMgr() {
@@ -163,7 +172,7 @@ void HotFixedILABMgr::Finish() {
     if (ILApp::Instance().IsStarted()) {
         OnILHotfixedFinishedAction();
     } else {
-        Pending("MessageBoxUI.ShowAndQuit HotFixedILABMgr_NoLibrary");
+        ShowNoLibraryError();
     }
 }
 

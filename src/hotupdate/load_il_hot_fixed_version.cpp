@@ -33,7 +33,7 @@ Task LoadILHotFixedVersion::Load() {
     if (!Files::IsSafeRelativeName(name) || Contains(name, "/")) {
         co_return;
     }
-    Guard(assetName, [this] { onLoadILHotFixedProgress(assetName); });
+    onLoadILHotFixedProgress(assetName);
     std::error_code unreadable;
     if (std::filesystem::exists(LocalFile(), unreadable)) {
         Guard(assetName, [this] { ReadLocal(); });

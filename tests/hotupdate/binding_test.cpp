@@ -150,9 +150,10 @@ TEST_F(Scripts, TableRecordsAreKeyedAndFilledByTheirClass) {
 
 TEST_F(Scripts, AWindowOpensTakesATapAndSendsAMessage) {
     UIRoot::Create("UI Root");
-    Assets::SetResolver([](const std::string& bundle) -> Ref<AssetBundle> {
+    const auto packed = Assets::FolderResolver(WM_CONTENT_DIR "/bundles");
+    Assets::SetResolver([packed](const std::string& bundle) {
         const char* xml = "<Window><Button name='Wave' size='100 100'/><Label name='Count'/></Window>";
-        return bundle == "ui/waveui" ? MakeRef<AssetBundle>(bundle, AssetBundle::Files{{"waveui.xml", xml}}) : nullptr;
+        return bundle == "ui/waveui" ? MakeRef<AssetBundle>(bundle, AssetBundle::Files{{"waveui.xml", xml}}) : packed(bundle);
     });
     UIMgr::Instance().SetInited();
     SceneLoop::On(SceneLoop::Phase::Input).Add(nullptr, [] { UIMgr::Instance().Run(); });

@@ -17,6 +17,9 @@
 #include "support/harness.h"
 #include "support/log_check.h"
 #include "support/temp_folder.h"
+#include "config/message_config.h"
+#include "engine/gui/ui_root.h"
+#include "ui/boxes/message_box_ui.h"
 
 namespace wm {
 namespace {
@@ -29,6 +32,7 @@ protected:
         Folders::Override(folder / "data");
         Package::SetFolder(WM_CONTENT_DIR "/package");
         ClientConfig::Current().libraryPublicKey = Files::Read(WM_CONTENT_DIR "/keys/library.pub");
+        PreMessageConfigMgr::Instance().Load(Files::Read(WM_CONTENT_DIR "/server/PreMessage.txt"));
         GameDataCenter::Instance().InitGameVersionInfo();
         GameDataCenter::Instance().GameClientInfo().newClientVersion = "1.0.5";
         GameDataCenter::Instance().GameClientInfo().resUrl = server.Url();
@@ -140,8 +144,10 @@ TEST_F(LibraryUpdate, ALibraryThatWillNotLoadGivesWayToThePackages) {
 
 TEST_F(LibraryUpdate, APackageSignedByAnotherKeyDoesNotRun) {
     ClientConfig::Current().libraryPublicKey = Base64::Encode(LibrarySignature::PublicKeyOf(LibrarySignature::NewPrivateKey()));
+    UIRoot::Create("UI Root");
     manager.OnCheckLoginVersionAction(LoginVersionError_None, {});
     test::ExpectError("is not signed");
+    EXPECT_TRUE(MessageBoxUI::Instance().IsVisible());
     EXPECT_EQ(finishes, 0);
     EXPECT_FALSE(ILApp::Instance().IsStarted());
 }

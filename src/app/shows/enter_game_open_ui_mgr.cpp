@@ -7,6 +7,7 @@
 #include "ui/boxes/message_box_ui.h"
 #include "ui/framework/ui_mgr.h"
 #include "world/stage/stage_mgr.h"
+#include "hotupdate/il_object_model.h"
 
 namespace wm {
 namespace {
@@ -82,7 +83,7 @@ void EnterGameOpenUIMgr::OnEnterMainGameAction() {
     if (HasFirstChargeRewardLeft()) {
         AddWindow(UIMgr::Instance().GetNativeUI("FirstChargeRewardUI"));
     } else if (HasShinyPetRewardLeft()) {
-        Pending("ILObjectModel.GetSingleInstance Hot.ShinyPetComeActivityUI");
+        AddWindow(ILObjectModel::GetSingleInstance<BaseUI>("ShinyPetComeActivityUI"));
     }
 }
 

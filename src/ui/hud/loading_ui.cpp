@@ -19,6 +19,7 @@
 #include "ui/ui_init_mgr.h"
 #include "ui/ui_logic_tool_mgr.h"
 #include "world/stage/stage_mgr.h"
+#include "hotupdate/hot_fixed_il_ab_mgr.h"
 
 namespace wm {
 namespace {
@@ -112,7 +113,7 @@ void LoadingUI::FollowStartUp() {
             setProgress(step.progress, PreStartTextOr(step.textKey, "loading..."));
         });
     }
-    Pending("HotFixedILABMgr.onLoadILHotFixedProgressAction");
+    HotFixedILABMgr::Instance().onLoadILHotFixedProgressAction.Add(this, &LoadingUI::OnLoadILHotFixed);
 }
 
 void LoadingUI::Release() {
@@ -126,7 +127,7 @@ void LoadingUI::Release() {
     for (const StartUpStep& step : kStartUpSteps) {
         (GameVersionMgr::Instance().*step.event).RemoveAll(this);
     }
-    Pending("HotFixedILABMgr.onLoadILHotFixedProgressAction");
+    HotFixedILABMgr::Instance().onLoadILHotFixedProgressAction.RemoveAll(this);
 }
 
 void LoadingUI::OnInitUICtrl() {

@@ -8,11 +8,11 @@
 #include "core/co_delegator.h"
 #include "core/edition.h"
 #include "core/time_tool.h"
-#include "engine/base/pending.h"
 #include "engine/scene/scene_manager.h"
 #include "ui/framework/ui_mgr.h"
 #include "ui/ui_init_mgr.h"
 #include "world/stage/scene_config.h"
+#include "hotupdate/hot_app.h"
 
 namespace wm {
 namespace {
@@ -117,7 +117,7 @@ Task StageMgr::WaitForVestLibrary(eGameStage target) const {
         co_await Seconds(kVestPauseSeconds);
     }
     if (target >= eGS_Main) {
-        Pending("ILObjectModel.GetSingleInstance");
+        co_await Until([] { return HotApp::IsCfgLoadFinished() || HotApp::IsUILoadFinished(); });
     }
 }
 
