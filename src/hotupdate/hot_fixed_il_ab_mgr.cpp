@@ -13,12 +13,12 @@
 #include "engine/base/enum_names.h"
 #include "engine/io/files.h"
 #include "engine/io/http.h"
+#include "engine/platform/application.h"
 #include "engine/platform/package.h"
 #include "engine/script/library_signature.h"
 #include "hotupdate/il_app.h"
 #include "hotupdate/il_hotfixed_config.h"
 #include "hotupdate/load_il_hot_fixed_version.h"
-#include "engine/platform/application.h"
 #include "ui/boxes/message_box_ui.h"
 #include "ui/boxes/pre_start_text.h"
 
@@ -75,23 +75,27 @@ std::string ReadBuiltInLibrary() {
 
 void ShowNoLibraryError() {
     const std::string text = PreStartTextOr("HotFixedILABMgr_NoLibrary", "The game cannot start.");
-    MessageBoxUI::Instance().ShowMsgBoxUI(eMessageBoxType::eMBT_Ok, text, Application::Quit, Application::Quit);
+    MessageBoxUI::Instance().ShowMsgBoxUI(eMessageBoxType::eMBT_Ok, text, Application::Quit,
+                                          Application::Quit);
 }
 
 }  // namespace
 
 void HotFixedILABMgr::Init() {
-    GameVersionMgr::Instance().OnCheckLoginVersionAction.Add(this, &HotFixedILABMgr::OnCheckLoginVersionAction);
+    GameVersionMgr::Instance().OnCheckLoginVersionAction.Add(this,
+                                                             &HotFixedILABMgr::OnCheckLoginVersionAction);
 }
 
-void HotFixedILABMgr::OnCheckLoginVersionAction(LoginVersionError result, const std::string& /*downloadUrl*/) {
+void HotFixedILABMgr::OnCheckLoginVersionAction(LoginVersionError result,
+                                                const std::string& /*downloadUrl*/) {
     if (Edition::IsVest()) {
         Finish();
         return;
     }
     startLoadTime = Time::RealtimeSinceStartup();
     DebugLog::Log(EnumName(result));
-    DebugLog::LogFormat("localclientversion -> {0}", SavedVersion(GameDataCenter::Instance().GetClientVersion()));
+    DebugLog::LogFormat("localclientversion -> {0}",
+                        SavedVersion(GameDataCenter::Instance().GetClientVersion()));
     DebugLog::LogFormat("newclientversion -> {0}", NewestVersion());
     if (result == LoginVersionError::LoginVersionError_BugVersionError) {
         CoDelegator::Coroutine(UpdateLibrary(), this);
@@ -107,7 +111,8 @@ Task HotFixedILABMgr::UpdateLibrary() {
     for (const Ref<ILHotfixedConfig> row : RowsOfNewestVersion()) {
         co_await HandleVersion(row);
     }
-    DebugLog::Log(MsgCfgTool::GetMsgCfgFormat("HotFixedILABMgr_0", Time::RealtimeSinceStartup() - startLoadTime));
+    DebugLog::Log(
+        PreMsgCfgTool::GetMsgCfgFormat("HotFixedILABMgr_0", Time::RealtimeSinceStartup() - startLoadTime));
     DebugLog::Log("InitDefaultILHotMgr -> 3");
     LocalSave::SetString(LocalSaveDef::HOTFIX_IL_CLIENTVERSION, NewestVersion());
     Finish();
@@ -150,10 +155,10 @@ Task HotFixedILABMgr::HandleVersion(Ref<ILHotfixedConfig> row) {
     LoadILHotFixedVersion job(row->Name, LocalFolder(), {this, &HotFixedILABMgr::ReportProgress});
     co_await job.Load();
     if (job.Library() && ILApp::Instance().Start(*job.Library())) {
-        DebugLog::Log(row->Name + MsgCfgTool::GetMessage("LoadILHotFixedVersion_0"));
+        DebugLog::Log(row->Name + PreMsgCfgTool::GetMessage("LoadILHotFixedVersion_0"));
     } else {
         InitDefaultILHotMgr();
-        DebugLog::LogError(row->Name + MsgCfgTool::GetMessage("LoadILHotFixedVersion_1"));
+        DebugLog::LogError(row->Name + PreMsgCfgTool::GetMessage("LoadILHotFixedVersion_1"));
     }
 }
 

@@ -97,7 +97,8 @@ ScriptValue ILApp::CreateInstance(std::string_view fullName) const {
     return create.IsFunction() ? create() : nullptr;
 }
 
-ScriptValue ILApp::CallStatic(std::string_view type, std::string_view method, std::initializer_list<ScriptValue> args) const {
+ScriptValue ILApp::CallStatic(std::string_view type, std::string_view method,
+                              std::initializer_list<ScriptValue> args) const {
     const ScriptValue function = FindType(HotName(type)).Get(method);
     return function.IsScriptFunction(static_cast<int>(args.size())) ? function.Apply(args) : nullptr;
 }

@@ -45,12 +45,14 @@ public:
 
     /// Through the static "AddComponent" of the class, which may also take a compiled behaviour.
     template <class... Behaviour>
-    ScriptValue AddComponent(const Handle<Node>& node, std::string_view type, const Behaviour&... behaviour) const {
+    ScriptValue AddComponent(const Handle<Node>& node, std::string_view type,
+                             const Behaviour&... behaviour) const {
         return InvokeStatic(type, "AddComponent", node, behaviour...);
     }
 
 private:
-    ScriptValue CallStatic(std::string_view type, std::string_view method, std::initializer_list<ScriptValue> args) const;
+    ScriptValue CallStatic(std::string_view type, std::string_view method,
+                           std::initializer_list<ScriptValue> args) const;
     void RunEntryCalls() const;
 
     bool isStarted = false;

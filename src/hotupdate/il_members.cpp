@@ -53,7 +53,8 @@ const ScriptValue& ILMembers::Target() const {
     return state ? state->target : kNone;
 }
 
-std::optional<ScriptValue> ILMembers::Call(std::string_view name, std::initializer_list<ScriptValue> args) const {
+std::optional<ScriptValue> ILMembers::Call(std::string_view name,
+                                           std::initializer_list<ScriptValue> args) const {
     // The script may drop this handle while it runs.
     const std::shared_ptr<State> held = state;
     if (!held) {
@@ -96,7 +97,8 @@ void ILMembers::RemoveDelegate(std::string_view field, const ScriptValue& functi
     ChangeDelegate(field, "Remove", function);
 }
 
-void ILMembers::ChangeDelegate(std::string_view field, std::string_view change, const ScriptValue& function) const {
+void ILMembers::ChangeDelegate(std::string_view field, std::string_view change,
+                               const ScriptValue& function) const {
     const ScriptValue delegate = Target().Get(field);
     const ScriptValue method = delegate.Get(change);
     if (function.IsFunction() && method.IsFunction()) {

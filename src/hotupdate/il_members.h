@@ -7,9 +7,9 @@
 
 namespace wm {
 
-/// Calls into a script object or class by name. A member that is missing, or has another number of parameters,
-/// does nothing and gives the zero value, without a log; so does everything on an empty handle. An error in the
-/// script, or a result that is no `T`, is thrown. Copies are the same handle.
+/// Calls into a script object or class by name. A member that is missing, or has another number of
+/// parameters, does nothing and gives the zero value, without a log; so does everything on an empty handle.
+/// An error in the script, or a result that is no `T`, is thrown. Copies are the same handle.
 class ILMembers {
 public:
     explicit operator bool() const { return state != nullptr; }

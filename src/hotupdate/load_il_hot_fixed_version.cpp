@@ -23,7 +23,8 @@ bool IsSignedByPublisher(std::string_view library, std::string_view signature) {
     return LibrarySignature::Verify(library, signature, key);
 }
 
-LoadILHotFixedVersion::LoadILHotFixedVersion(std::string name, std::filesystem::path localFolder, Action<const std::string&> onProgress)
+LoadILHotFixedVersion::LoadILHotFixedVersion(std::string name, std::filesystem::path localFolder,
+                                             Action<const std::string&> onProgress)
     : name(std::move(name)),
       assetName(Format("{0}/{1}", this->name, LibrarySignature::kLibraryFile)),
       localSaveHotFixedILPath(std::move(localFolder)),
@@ -62,7 +63,8 @@ Task LoadILHotFixedVersion::Download() {
     const std::string address = ResourcePath::GetRemoteHotFixedILPath(assetName);
     DebugLog::Log(address);
     const Ref<HttpCall> libraryCall = Http::Send({.url = address, .timeout = kTimeoutSeconds});
-    const Ref<HttpCall> signatureCall = Http::Send({.url = address + kSignatureSuffix, .timeout = kTimeoutSeconds});
+    const Ref<HttpCall> signatureCall =
+        Http::Send({.url = address + kSignatureSuffix, .timeout = kTimeoutSeconds});
     co_await libraryCall->Done();
     co_await signatureCall->Done();
 

@@ -12,11 +12,12 @@ namespace wm {
 /// Whether the publisher whose key is in the configuration has signed these very bytes.
 bool IsSignedByPublisher(std::string_view library, std::string_view signature);
 
-/// Brings one version of the library into the local folder, unless it is there. Nothing is stored before it has
-/// been checked, and a stored file that fails the check is deleted.
+/// Brings one version of the library into the local folder, unless it is there. Nothing is stored before it
+/// has been checked, and a stored file that fails the check is deleted.
 class LoadILHotFixedVersion {
 public:
-    LoadILHotFixedVersion(std::string name, std::filesystem::path localFolder, Action<const std::string&> onProgress);
+    LoadILHotFixedVersion(std::string name, std::filesystem::path localFolder,
+                          Action<const std::string&> onProgress);
 
     Task Load();
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/game_mgr.h"
+#include "engine/gui/label.h"
 #include "engine/gui/ui_root.h"
 #include "engine/io/asset_bundle.h"
 #include "engine/scene/scene_loop.h"
@@ -8,7 +9,6 @@
 #include "hotupdate/il_object_model.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/system/common_msg.pb.h"
-#include "engine/gui/label.h"
 #include "support/game/wire.h"
 #include "support/harness.h"
 #include "support/log_check.h"
@@ -25,7 +25,9 @@ protected:
     Scripts() { ILApp::Instance().Start("story = ''; function note(word) story = story .. word .. ' ' end"); }
 
     static ScriptValue Lua(std::string_view source) { return Script::Run(source, "test"); }
-    static std::string Story() { return Lua("local told = story; story = ''; return told").As<std::string>(); }
+    static std::string Story() {
+        return Lua("local told = story; story = ''; return told").As<std::string>();
+    }
 };
 
 TEST_F(Scripts, ReachNeitherTheSystemNorCompiledChunks) {
@@ -49,7 +51,9 @@ TEST_F(Scripts, MistakesAreErrorsThatNameTheirLine) {
         {"GameMgr.Instance():RegisterGameModule({})", "IGameModule"},
     };
     for (const auto& [source, message] : cases) {
-        EXPECT_THAT([&] { Lua(source); }, ThrowsMessage<Error>(AllOf(HasSubstr(message), HasSubstr("test:1")))) << source;
+        EXPECT_THAT([&] { Lua(source); },
+                    ThrowsMessage<Error>(AllOf(HasSubstr(message), HasSubstr("test:1"))))
+            << source;
     }
     Lua("gone = Node.Create('n'); gone:Destroy()");
     Step();
@@ -60,7 +64,8 @@ TEST_F(Scripts, MistakesAreErrorsThatNameTheirLine) {
 TEST_F(Scripts, RecordsAreSharedAndIdsKeepEveryBit) {
     const auto pet = MakeRef<MSG::MsgPetInfo>();
     pet->petObjId = 0xFEDC'BA98'7654'3211;
-    const ScriptValue raise = Lua("return function(a, b) assert(a == b); a.level = a.level + 5; return a.petObjId end");
+    const ScriptValue raise =
+        Lua("return function(a, b) assert(a == b); a.level = a.level + 5; return a.petObjId end");
     EXPECT_EQ(raise(pet, pet).As<std::uint64_t>(), pet->petObjId);
     EXPECT_EQ(pet->level, 5U);
 
@@ -71,7 +76,8 @@ TEST_F(Scripts, RecordsAreSharedAndIdsKeepEveryBit) {
         request.repeatedValue2 = request.repeatedValue1
         for _, value in ipairs(request.repeatedValue2) do request.param1 = request.param1 + value end
         collectgarbage()
-        return request)").As<Ref<MSG::MsgCommonMsgReq>>();
+        return request)")
+                             .As<Ref<MSG::MsgCommonMsgReq>>();
     EXPECT_THAT(request->repeatedValue2, testing::ElementsAre(2, 3));
     EXPECT_EQ(request->param1, 5U);
 }
@@ -153,7 +159,8 @@ TEST_F(Scripts, AWindowOpensTakesATapAndSendsAMessage) {
     const auto packed = Assets::FolderResolver(WM_CONTENT_DIR "/bundles");
     Assets::SetResolver([packed](const std::string& bundle) {
         const char* xml = "<Window><Button name='Wave' size='100 100'/><Label name='Count'/></Window>";
-        return bundle == "ui/waveui" ? MakeRef<AssetBundle>(bundle, AssetBundle::Files{{"waveui.xml", xml}}) : packed(bundle);
+        return bundle == "ui/waveui" ? MakeRef<AssetBundle>(bundle, AssetBundle::Files{{"waveui.xml", xml}})
+                                     : packed(bundle);
     });
     UIMgr::Instance().SetInited();
     SceneLoop::On(SceneLoop::Phase::Input).Add(nullptr, [] { UIMgr::Instance().Run(); });

@@ -48,7 +48,9 @@ TEST(ScriptHandles, CallsGoByNameAndParameterCountAndDoNotReenter) {
     EXPECT_FALSE(mgr.Invoke("Show", 1));
     EXPECT_TRUE(ILObjectModel::AsILModel(mgr.Instance()).Invoke("Show", 1));
 
-    const auto again = [] { return ILObjectModel::GetSingleInstance("Hot.Mgr", false).Invoke("Refresh", [] {}); };
+    const auto again = [] {
+        return ILObjectModel::GetSingleInstance("Hot.Mgr", false).Invoke("Refresh", [] {});
+    };
     EXPECT_EQ(mgr.TryInvoke<bool>("Refresh", again), false);
     EXPECT_THROW(mgr.Invoke("Divide", 0), Error);
     EXPECT_EQ(mgr.GetMethodReturn<int>("Divide", 5), 2);
@@ -81,7 +83,8 @@ TEST(ScriptHandles, StaticClassesAndEnumerations) {
 
 TEST(ScriptHandles, TheFirstLibraryThatStartsWins) {
     test::AllowErrors("half-way");
-    EXPECT_FALSE(ILApp::Instance().Start("Hot.Broken = {}; Hot.HotApp = { Init = function() error('half-way') end }"));
+    EXPECT_FALSE(
+        ILApp::Instance().Start("Hot.Broken = {}; Hot.HotApp = { Init = function() error('half-way') end }"));
     Start("Hot.First = { AutoInit = true, Init = function() Hot.Initialised = {} end }");
     Start("Hot.Second = {}");
     EXPECT_FALSE(ILApp::Instance().HasType("Broken"));

@@ -2,9 +2,11 @@
 
 #include "app/game_data_center.h"
 #include "assets/resource_path.h"
+#include "config/message_config.h"
 #include "core/base64.h"
 #include "core/client_config.h"
 #include "core/local_save.h"
+#include "engine/gui/ui_root.h"
 #include "engine/io/files.h"
 #include "engine/io/http.h"
 #include "engine/platform/folders.h"
@@ -17,8 +19,6 @@
 #include "support/harness.h"
 #include "support/log_check.h"
 #include "support/temp_folder.h"
-#include "config/message_config.h"
-#include "engine/gui/ui_root.h"
 #include "ui/boxes/message_box_ui.h"
 
 namespace wm {
@@ -122,7 +122,8 @@ TEST_F(LibraryUpdate, ATamperedDownloadOrAnEscapingNameLeavesTheOldFiles) {
 
 TEST_F(LibraryUpdate, StoredLibrariesAreCheckedAgainAndNotFetched) {
     LocalSave::SetString(LocalSaveDef::HOTFIX_IL_CLIENTVERSION, "1.0.5");
-    Files::WriteAtomically(Local("ilhotfixed.txt"), VersionList("1\tedited\t-1\t1.0.5\n2\tsound\t-1\t1.0.5\n"));
+    Files::WriteAtomically(Local("ilhotfixed.txt"),
+                           VersionList("1\tedited\t-1\t1.0.5\n2\tsound\t-1\t1.0.5\n"));
     Store("sound", Library("sound"));
     Store("edited", Library("edited"));
     Files::WriteAtomically(Local("edited/library.lua"), Library("forged"));
@@ -143,7 +144,8 @@ TEST_F(LibraryUpdate, ALibraryThatWillNotLoadGivesWayToThePackages) {
 }
 
 TEST_F(LibraryUpdate, APackageSignedByAnotherKeyDoesNotRun) {
-    ClientConfig::Current().libraryPublicKey = Base64::Encode(LibrarySignature::PublicKeyOf(LibrarySignature::NewPrivateKey()));
+    ClientConfig::Current().libraryPublicKey =
+        Base64::Encode(LibrarySignature::PublicKeyOf(LibrarySignature::NewPrivateKey()));
     UIRoot::Create("UI Root");
     manager.OnCheckLoginVersionAction(LoginVersionError_None, {});
     test::ExpectError("is not signed");

@@ -69,7 +69,9 @@ std::vector<OutputFile> Output::Take() {
 }
 
 Plan::Plan(Path contentRoot, Path cacheFolder, Path keyFolder)
-    : contentRoot(fs::absolute(contentRoot).lexically_normal()), cacheFolder(std::move(cacheFolder)), keyFolder(std::move(keyFolder)) {}
+    : contentRoot(fs::absolute(contentRoot).lexically_normal()),
+      cacheFolder(std::move(cacheFolder)),
+      keyFolder(std::move(keyFolder)) {}
 
 std::vector<Path> Plan::Files(const Path& folder, std::string_view suffix) const {
     std::vector<Path> files;

@@ -4,10 +4,10 @@
 #include "app/values/value_mgr.h"
 #include "engine/base/clock.h"
 #include "engine/base/pending.h"
+#include "hotupdate/il_object_model.h"
 #include "ui/boxes/message_box_ui.h"
 #include "ui/framework/ui_mgr.h"
 #include "world/stage/stage_mgr.h"
-#include "hotupdate/il_object_model.h"
 
 namespace wm {
 namespace {

@@ -31,7 +31,8 @@ void Require(bool succeeded) {
 }
 
 Key OpenPrivateKey(std::string_view bytes) {
-    Key key(EVP_PKEY_new_raw_private_key(EVP_PKEY_ED25519, nullptr, Bytes(bytes), bytes.size()), EVP_PKEY_free);
+    Key key(EVP_PKEY_new_raw_private_key(EVP_PKEY_ED25519, nullptr, Bytes(bytes), bytes.size()),
+            EVP_PKEY_free);
     Require(key != nullptr);
     return key;
 }
@@ -39,10 +40,12 @@ Key OpenPrivateKey(std::string_view bytes) {
 }  // namespace
 
 bool Verify(std::string_view library, std::string_view signature, std::string_view publicKey) {
-    const Key key(EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, Bytes(publicKey), publicKey.size()), EVP_PKEY_free);
+    const Key key(EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, Bytes(publicKey), publicKey.size()),
+                  EVP_PKEY_free);
     const Context context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
     return key && context && EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, key.get()) == 1 &&
-           EVP_DigestVerify(context.get(), Bytes(signature), signature.size(), Bytes(library), library.size()) == 1;
+           EVP_DigestVerify(context.get(), Bytes(signature), signature.size(), Bytes(library),
+                            library.size()) == 1;
 }
 
 std::string NewPrivateKey() {

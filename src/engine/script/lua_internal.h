@@ -48,7 +48,8 @@ void OpenValues(lua_State* state);
 void Push(lua_State* state, const ScriptValue& value);
 ScriptValue Read(lua_State* state, int index);
 
-/// Calls the function that `pushFunction` leaves on the stack. Whatever can raise a Lua error goes through here.
+/// Calls the function that `pushFunction` leaves on the stack. Whatever can raise a Lua error goes through
+/// here.
 ScriptValue ProtectedCall(const std::function<void(lua_State*)>& pushFunction, ScriptArgs args);
 
 /// Restores the height of the stack.

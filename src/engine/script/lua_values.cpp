@@ -6,7 +6,8 @@
 
 namespace wm {
 
-ScriptRef::ScriptRef(lua_State* state, int index) : type(lua_type(state, index)), address(lua_topointer(state, index)) {
+ScriptRef::ScriptRef(lua_State* state, int index)
+    : type(lua_type(state, index)), address(lua_topointer(state, index)) {
     lua_pushvalue(state, index);
     slot = luaL_ref(state, LUA_REGISTRYINDEX);
 }

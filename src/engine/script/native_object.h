@@ -12,7 +12,8 @@ namespace wm {
 class NativeObject {
 public:
     template <class T>
-    NativeObject(T* object, std::shared_ptr<const void> owner) : owner(std::move(owner)), type(&typeid(*object)) {
+    NativeObject(T* object, std::shared_ptr<const void> owner)
+        : owner(std::move(owner)), type(&typeid(*object)) {
         if constexpr (std::is_polymorphic_v<T>) {
             address = const_cast<void*>(dynamic_cast<const void*>(object));
             watch = Watch(dynamic_cast<const Tracked*>(object));
@@ -29,7 +30,9 @@ public:
     /// The object's `target` part, or null when it has none or has died. It owns the object where it can.
     std::shared_ptr<void> Cast(const std::type_info& target) const;
 
-    bool operator==(const NativeObject& other) const { return address == other.address && *type == *other.type; }
+    bool operator==(const NativeObject& other) const {
+        return address == other.address && *type == *other.type;
+    }
 
 private:
     std::shared_ptr<const void> owner;

@@ -4,8 +4,9 @@
 
 namespace wm {
 
-/// The second base of a tracked, compiled object that stands for a script object. Compiled code that is handed
-/// the script object gets the adaptor, and the other way round. The adaptor keeps its script object alive.
+/// The second base of a tracked, compiled object that stands for a script object. Compiled code that is
+/// handed the script object gets the adaptor, and the other way round. The adaptor keeps its script object
+/// alive.
 class ScriptAdaptor {
 public:
     enum class Lifetime : int {
@@ -19,7 +20,8 @@ public:
     template <class Base, class Adaptor>
     static void Register(std::string_view name, Lifetime lifetime = Lifetime::WhileUsed) {
         const auto create = []() -> Ref<ScriptAdaptor> { return MakeRef<Adaptor>(); };
-        AddKind({ScriptClassInfo::Of(typeid(Base), name).table, &typeid(Base), &typeid(Adaptor), create, lifetime});
+        AddKind({ScriptClassInfo::Of(typeid(Base), name).table, &typeid(Base), &typeid(Adaptor), create,
+                 lifetime});
     }
 
     /// The `target` part of a script object's adaptor, which is made if need be. Null when it can have none.

@@ -67,7 +67,8 @@ void ScriptClassInfo::AddFunction(std::string_view functionName, NativeFunction 
 }
 
 void ScriptClassInfo::InheritFrom(const std::type_info& base) const {
-    Script::Global("setmetatable")(table, ScriptValue::FromEntries({{"__index", Of(base, TypeName(base)).table}}));
+    Script::Global("setmetatable")(table,
+                                   ScriptValue::FromEntries({{"__index", Of(base, TypeName(base)).table}}));
 }
 
 void ScriptClassInfo::AddEnum(std::string_view enumName, std::span<const EnumTable::Entry> entries) {

@@ -83,7 +83,9 @@ public:
     void Subscribable(std::string_view name, Event<Args...> Owner::* event) {
         Method(name, [event](T& self, Action<Args...> handler) {
             const auto subscription = MakeRef<ScriptSubscription>();
-            (self.*event).Add(subscription.Get(), [subscription, handler](Args... args) { handler(args...); });
+            (self.*event).Add(subscription.Get(), [subscription, handler](Args... args) {
+                handler(args...);
+            });
             return subscription;
         });
     }
@@ -161,15 +163,15 @@ private:
 ///     WM_SCRIPT_CLASS(MailMgr) {
 ///         type.Method("GetUnreadCount", &MailMgr::GetUnreadCount);
 ///     }
-#define WM_SCRIPT_CLASS(Class)                                                                         \
-    static void Bind##Class(ScriptClass<Class> type);                                                  \
-    [[maybe_unused]] static const bool k##Class##IsBound =                                             \
-        ScriptClassInfo::RegisterBinding([] { Bind##Class(ScriptClass<Class>(#Class)); });             \
+#define WM_SCRIPT_CLASS(Class)                                                             \
+    static void Bind##Class(ScriptClass<Class> type);                                      \
+    [[maybe_unused]] static const bool k##Class##IsBound =                                 \
+        ScriptClassInfo::RegisterBinding([] { Bind##Class(ScriptClass<Class>(#Class)); }); \
     static void Bind##Class([[maybe_unused]] ScriptClass<Class> type)
 
 /// Begins a block that sets globals with `Script::SetGlobal`.
-#define WM_SCRIPT_GLOBALS(Topic) \
-    static void Bind##Topic(); \
+#define WM_SCRIPT_GLOBALS(Topic)                                                                          \
+    static void Bind##Topic();                                                                            \
     [[maybe_unused]] static const bool k##Topic##IsBound = ScriptClassInfo::RegisterBinding(Bind##Topic); \
     static void Bind##Topic()
 

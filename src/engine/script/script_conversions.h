@@ -72,7 +72,9 @@ struct ScriptConversion {
         }
     }
 
-    static T FromScript(const ScriptValue& value) { return value.IsNil() ? T() : *detail::RequiredObject<T>(value); }
+    static T FromScript(const ScriptValue& value) {
+        return value.IsNil() ? T() : *detail::RequiredObject<T>(value);
+    }
 };
 
 template <>
@@ -89,10 +91,13 @@ struct ScriptConversion<bool> {
 /// A 64-bit unsigned number keeps its bits, so the largest ones are negative in scripts.
 template <std::integral T>
 struct ScriptConversion<T> {
-    using Limits = std::numeric_limits<std::conditional_t<sizeof(T) == sizeof(std::int64_t), std::int64_t, T>>;
+    using Limits =
+        std::numeric_limits<std::conditional_t<sizeof(T) == sizeof(std::int64_t), std::int64_t, T>>;
 
     static ScriptValue ToScript(T number) { return ScriptValue::FromData(static_cast<std::int64_t>(number)); }
-    static T FromScript(const ScriptValue& value) { return static_cast<T>(value.AsInteger(Limits::min(), Limits::max())); }
+    static T FromScript(const ScriptValue& value) {
+        return static_cast<T>(value.AsInteger(Limits::min(), Limits::max()));
+    }
 };
 
 template <std::floating_point T>
@@ -105,7 +110,9 @@ template <class T>
     requires std::is_enum_v<T>
 struct ScriptConversion<T> {
     static ScriptValue ToScript(T constant) { return static_cast<std::underlying_type_t<T>>(constant); }
-    static T FromScript(const ScriptValue& value) { return static_cast<T>(value.As<std::underlying_type_t<T>>()); }
+    static T FromScript(const ScriptValue& value) {
+        return static_cast<T>(value.As<std::underlying_type_t<T>>());
+    }
 };
 
 template <class T>
@@ -151,7 +158,9 @@ struct ScriptConversion<T*> {
         return object ? ScriptValue(*object) : ScriptValue();
     }
 
-    static T* FromScript(const ScriptValue& value) { return static_cast<T*>(value.AsBorrowedObject(typeid(T))); }
+    static T* FromScript(const ScriptValue& value) {
+        return static_cast<T*>(value.AsBorrowedObject(typeid(T)));
+    }
 };
 
 template <class T>
@@ -162,7 +171,9 @@ struct ScriptConversion<Handle<T>> {
 
 template <class T>
 struct ScriptConversion<std::optional<T>> {
-    static ScriptValue ToScript(const std::optional<T>& held) { return held ? ScriptValue(*held) : ScriptValue(); }
+    static ScriptValue ToScript(const std::optional<T>& held) {
+        return held ? ScriptValue(*held) : ScriptValue();
+    }
 
     static std::optional<T> FromScript(const ScriptValue& value) {
         return value.IsNil() ? std::nullopt : std::optional<T>(value.As<T>());

@@ -33,8 +33,8 @@ using ScriptEntries = std::vector<std::pair<ScriptValue, ScriptValue>>;
 template <class T>
 struct ScriptConversion;
 
-/// Anything that passes between compiled code and scripts. It is made from almost any value (docs/scripting.md
-/// has the table), which needs no interpreter. Main thread only.
+/// Anything that passes between compiled code and scripts. It is made from almost any value
+/// (docs/scripting.md has the table), which needs no interpreter. Main thread only.
 class ScriptValue {
 public:
     using Data = std::variant<std::monostate, bool, std::int64_t, double, std::string, Vec3, NativeObject,

@@ -38,7 +38,8 @@ struct ITimeModuleILAdaptor : ILAdaptor<ITimeModule> {
 
 WM_SCRIPT_CLASS(TimeMgr) {
     type.Enum<eTimeEventType>("eTimeEventType");
-    type.Method("RegisterTimeModule", [](TimeMgr& time, ITimeModuleILAdaptor& module) { time.RegisterTimeModule(&module); });
+    type.Method("RegisterTimeModule",
+                [](TimeMgr& time, ITimeModuleILAdaptor& module) { time.RegisterTimeModule(&module); });
     type.Method("UnRegisterTimeModule", &TimeMgr::UnRegisterTimeModule);
 }
 

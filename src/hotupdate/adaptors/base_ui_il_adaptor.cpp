@@ -37,7 +37,8 @@ Ref<BaseUI> BaseUIILAdaptor::Create(const std::string& className) {
     const ILApp& app = ILApp::Instance();
     for (const char* prefix : {"", "Hot.", "TRVX."}) {
         const std::string fullName = prefix + className;
-        if (const ScriptValue type = app.FindType(fullName); !type.IsNil() && Script::IsA(type, Script::Global("BaseUI"))) {
+        if (const ScriptValue type = app.FindType(fullName);
+            !type.IsNil() && Script::IsA(type, Script::Global("BaseUI"))) {
             return app.Instantiate(fullName).As<Ref<BaseUI>>();
         }
     }

@@ -26,12 +26,14 @@ ScriptValue KeyOf(std::string_view cell) {
 
 ScriptValue LoadConfig(const ScriptValue& recordClass, std::string_view path) {
     const Ref<TextAsset> asset = ConfigUtility::LoadText(path);
-    return ConfigBaseInheritanceILAdpator::Fill(recordClass, asset ? std::string_view(asset->text) : "", path);
+    return ConfigBaseInheritanceILAdpator::Fill(recordClass, asset ? std::string_view(asset->text) : "",
+                                                path);
 }
 
 }  // namespace
 
-ScriptValue ConfigBaseInheritanceILAdpator::Fill(const ScriptValue& recordClass, std::string_view text, std::string_view tableName) {
+ScriptValue ConfigBaseInheritanceILAdpator::Fill(const ScriptValue& recordClass, std::string_view text,
+                                                 std::string_view tableName) {
     const ScriptValue create = recordClass.Get("New");
     const std::string keyColumn(create().As<Ref<ConfigBase>>()->GetFirstKeyName());
     ScriptEntries records;
@@ -46,7 +48,8 @@ ScriptValue ConfigBaseInheritanceILAdpator::Fill(const ScriptValue& recordClass,
 }
 
 std::string_view ConfigBaseInheritanceILAdpator::GetFirstKeyName() const {
-    keyName = model.TryInvoke<std::string>("GetFirstKeyName").value_or(std::string(ConfigBase::GetFirstKeyName()));
+    keyName =
+        model.TryInvoke<std::string>("GetFirstKeyName").value_or(std::string(ConfigBase::GetFirstKeyName()));
     return keyName;
 }
 

@@ -9,7 +9,8 @@ namespace wm {
 class ConfigBaseInheritanceILAdpator : public ILAdaptor<ConfigBase> {
 public:
     /// The records of that class in a table's text, by key; a key of digits is an integer.
-    static ScriptValue Fill(const ScriptValue& recordClass, std::string_view text, std::string_view tableName);
+    static ScriptValue Fill(const ScriptValue& recordClass, std::string_view text,
+                            std::string_view tableName);
 
     std::string_view GetFirstKeyName() const override;
     void LoadByLine() override;

@@ -5,8 +5,8 @@
 
 namespace wm {
 
-/// A component whose class is a script's. It hears of contacts and of the pointer through the colliders and the
-/// listener that its node has when it is added.
+/// A component whose class is a script's. It hears of contacts and of the pointer through the colliders and
+/// the listener that its node has when it is added.
 class SceneBehaviourILAdaptor : public ILAdaptor<Component> {
 public:
     void Attach(const ScriptValue& object) override;

@@ -59,7 +59,8 @@ Handle<Component> ScriptComponents::Add(Node& node, const ScriptValue& kind) {
 }
 
 List<Handle<Component>> ScriptComponents::GetAll(Node& node, const ScriptValue& kind) {
-    return node.GetAll<Component>().FindAll([&](const Handle<Component>& component) { return IsOfKind(*component, kind); });
+    return node.GetAll<Component>().FindAll(
+        [&](const Handle<Component>& component) { return IsOfKind(*component, kind); });
 }
 
 Handle<Component> ScriptComponents::GetFirst(Node& node, const ScriptValue& kind) {

@@ -2,25 +2,25 @@
 
 namespace wm {
 
-void UIDragDropItemILAdaptor::Awake( ) {
+void UIDragDropItemILAdaptor::Awake() {
     if (!model.Invoke("Awake")) {
         DragDropItem::Awake();
     }
 }
 
-void UIDragDropItemILAdaptor::OnEnable( ) {
+void UIDragDropItemILAdaptor::OnEnable() {
     if (!model.Invoke("OnEnable")) {
         DragDropItem::OnEnable();
     }
 }
 
-void UIDragDropItemILAdaptor::OnDisable( ) {
+void UIDragDropItemILAdaptor::OnDisable() {
     if (!model.Invoke("OnDisable")) {
         DragDropItem::OnDisable();
     }
 }
 
-void UIDragDropItemILAdaptor::Start( ) {
+void UIDragDropItemILAdaptor::Start() {
     if (!model.Invoke("Start")) {
         DragDropItem::Start();
     }
@@ -32,19 +32,19 @@ void UIDragDropItemILAdaptor::OnPress(bool down) {
     }
 }
 
-void UIDragDropItemILAdaptor::Update( ) {
+void UIDragDropItemILAdaptor::Update() {
     if (!model.Invoke("Update")) {
         DragDropItem::Update();
     }
 }
 
-void UIDragDropItemILAdaptor::OnDragStart( ) {
+void UIDragDropItemILAdaptor::OnDragStart() {
     if (!model.Invoke("OnDragStart")) {
         DragDropItem::OnDragStart();
     }
 }
 
-void UIDragDropItemILAdaptor::StartDragging( ) {
+void UIDragDropItemILAdaptor::StartDragging() {
     if (!model.Invoke("StartDragging")) {
         DragDropItem::StartDragging();
     }
@@ -62,13 +62,13 @@ void UIDragDropItemILAdaptor::OnDrag(Vec2 delta) {
     }
 }
 
-void UIDragDropItemILAdaptor::OnDragEnd( ) {
+void UIDragDropItemILAdaptor::OnDragEnd() {
     if (!model.Invoke("OnDragEnd")) {
         DragDropItem::OnDragEnd();
     }
 }
 
-void UIDragDropItemILAdaptor::OnDragDropStart( ) {
+void UIDragDropItemILAdaptor::OnDragDropStart() {
     if (!model.Invoke("OnDragDropStart")) {
         DragDropItem::OnDragDropStart();
     }
@@ -86,7 +86,7 @@ void UIDragDropItemILAdaptor::OnDragDropRelease(Handle<Node> surface) {
     }
 }
 
-void UIDragDropItemILAdaptor::OnDragDropEnd( ) {
+void UIDragDropItemILAdaptor::OnDragDropEnd() {
     if (!model.Invoke("OnDragDropEnd")) {
         DragDropItem::OnDragDropEnd();
     }

@@ -92,13 +92,15 @@ int CountOf(const RecordList& list) {
     return ElementCount(*list.record, *list.field);
 }
 
-Ref<ScriptSubscription> RegMsgAction(NetMgr& net, MsgTypes messageType, std::string_view recordName, Action<Ref<Record>> handler) {
+Ref<ScriptSubscription> RegMsgAction(NetMgr& net, MsgTypes messageType, std::string_view recordName,
+                                     Action<Ref<Record>> handler) {
     const RecordType* recordType = &RequiredType(recordName);
     const auto subscription = MakeRef<ScriptSubscription>();
-    net.RegMsgAction(messageType, subscription.Get(), [subscription, recordType, handler](const Frame& frame) {
-        const Ref<Record> record = recordType->Create();
-        handler(DecodeRecord(frame.Body(), *record) ? record : nullptr);
-    });
+    net.RegMsgAction(messageType, subscription.Get(),
+                     [subscription, recordType, handler](const Frame& frame) {
+                         const Ref<Record> record = recordType->Create();
+                         handler(DecodeRecord(frame.Body(), *record) ? record : nullptr);
+                     });
     return subscription;
 }
 
@@ -137,7 +139,9 @@ WM_SCRIPT_CLASS(RecordList) {
 WM_SCRIPT_CLASS(NetMgr) {
     type.Method("IsConnected", &NetMgr::IsConnected);
     type.Method("RegMsgAction", &RegMsgAction);
-    type.Method("SendMsg", [](NetMgr& net, MsgTypes messageType, const Record& record) { net.SendMsg(messageType, record); });
+    type.Method("SendMsg", [](NetMgr& net, MsgTypes messageType, const Record& record) {
+        net.SendMsg(messageType, record);
+    });
 }
 
 }  // namespace wm

@@ -9,10 +9,10 @@
 #include "core/edition.h"
 #include "core/time_tool.h"
 #include "engine/scene/scene_manager.h"
+#include "hotupdate/hot_app.h"
 #include "ui/framework/ui_mgr.h"
 #include "ui/ui_init_mgr.h"
 #include "world/stage/scene_config.h"
-#include "hotupdate/hot_app.h"
 
 namespace wm {
 namespace {

@@ -63,8 +63,10 @@ void PlanScripts(Plan& plan) {
             CheckSyntax(file, source);
             library += Module(file.lexically_relative(root).replace_extension().generic_string(), source);
         }
-        const std::string path = fmt::format("{}/{}", LibrarySignature::kFolder, LibrarySignature::kLibraryFile);
-        output.AddPackageFile(path + LibrarySignature::kSignatureSuffix, LibrarySignature::Sign(library, ReadSource(key)));
+        const std::string path =
+            fmt::format("{}/{}", LibrarySignature::kFolder, LibrarySignature::kLibraryFile);
+        output.AddPackageFile(path + LibrarySignature::kSignatureSuffix,
+                              LibrarySignature::Sign(library, ReadSource(key)));
         output.AddPackageFile(path, library);
     });
 }

@@ -65,7 +65,8 @@ WM_SCRIPT_CLASS(Component) {
 }
 
 WM_SCRIPT_CLASS(Prefab) {
-    type.Method("Instantiate", [](Prefab& prefab, Handle<Node> parent) { return prefab.Instantiate(parent); });
+    type.Method("Instantiate",
+                [](Prefab& prefab, Handle<Node> parent) { return prefab.Instantiate(parent); });
 }
 
 WM_SCRIPT_CLASS(Animator) {
