@@ -4,6 +4,8 @@
 #include "engine/script/script.h"
 #include "hotupdate/adaptors/script_components.h"
 #include "ui/framework/ui_mgr.h"
+#include "ui/framework/window_host.h"
+#include "ui/trvx_ui_tool.h"
 
 namespace wm {
 namespace {
@@ -19,7 +21,11 @@ Handle<BaseUI> ObtainScriptWindow(const std::string& fullName) {
     const Handle<BaseUI> known = windows.IsContainUI(shortName) ? windows.GetUI(shortName) : nullptr;
     const Handle<BaseUIILAdaptor> scripted = known.As<BaseUIILAdaptor>();
     const bool isSame = scripted && Script::FullNameOf(scripted->ScriptObject()) == fullName;
-    return isSame ? known : windows.GetUI(fullName);
+    const Handle<BaseUI> window = isSame ? known : windows.GetUI(fullName);
+    if (window && WindowHost::ArePreloadsDone()) {
+        window->CheckLoadResource();
+    }
+    return window;
 }
 
 Handle<Component> BindControl(BaseUIILAdaptor& window, std::string_view path, const ScriptValue& kind) {
@@ -132,6 +138,13 @@ WM_SCRIPT_CLASS(BaseUI) {
     own.Method("OnAfterOpen", &BaseUIILAdaptor::OnAfterOpen);
     own.Method("OnPreClose", &BaseUIILAdaptor::OnPreClose);
     own.Method("OnAfterClose", &BaseUIILAdaptor::OnAfterClose);
+}
+
+WM_SCRIPT_GLOBALS(TRVXUITool) {
+    const auto getResourceName = [](const ScriptValue& window) {
+        return TRVXUITool::GetResourceName(ShortName(Script::FullNameOf(window)));
+    };
+    Script::SetGlobal("TRVXUITool", ScriptValue::FromEntries({{"GetResourceName", getResourceName}}));
 }
 
 WM_SCRIPT_CLASS(UIMgr) {
