@@ -5,6 +5,7 @@
 #include "engine/base/pending.h"
 #include "hotupdate/adaptors/base_ui_il_adaptor.h"
 #include "hotupdate/adaptors/config_base_il_adaptor.h"
+#include "net/script_socket.h"
 #include "ui/widgets/switch_around_tool.h"
 #include "world/walk/walk_checks.h"
 
@@ -32,6 +33,11 @@ struct ISwitchObjectILAdaptor : ILAdaptor<ISwitchObject> {
 
 struct ITimeModuleILAdaptor : ILAdaptor<ITimeModule> {
     void OnTimeEvent(eTimeEventType eTET) override { model.Invoke("OnTimeEvent", eTET); }
+};
+
+struct ISocketILAdaptor : ILAdaptor<ISocket> {
+    void Run() override { model.Invoke("Run"); }
+    void Send(const std::string& data, int length) override { model.Invoke("Send", data, length); }
 };
 
 }  // namespace
@@ -64,7 +70,7 @@ void RegisterAdaptors() {
     Pending("IPetInfoContainer.ILAdaptor");
     Pending("IPvpLeagueWaitingHandler.ILAdaptor");
     Pending("IRewardPreviewContainer.ILAdaptor");
-    Pending("ISocket.ILAdaptor");
+    ScriptAdaptor::Register<ISocket, ISocketILAdaptor>("ISocket");
     Pending("IStoreItemInfo.ILAdaptor");
     ScriptAdaptor::Register<ISwitchObject, ISwitchObjectILAdaptor>("ISwitchObject");
     ScriptAdaptor::Register<ITimeModule, ITimeModuleILAdaptor>("ITimeModule");
