@@ -11,26 +11,42 @@
 #include "ui/framework/ui_mgr.h"
 #include "ui/ui_init_mgr.h"
 #include "world/stage/stage_mgr.h"
+#include "app/start_login.h"
+#include "ui/boxes/confirm_box_ui.h"
+#include "ui/boxes/system_tips_ui.h"
 
 namespace wm {
 namespace {
 
-bool Preload(const Handle<BaseUI>& window) {
-    if (!window) {
-        return true;
+bool TryLoad(BaseUI& window) {
+    bool isLoaded = false;
+    Guard(window.ResourceName(), [&] { isLoaded = window.CheckLoadResource(); });
+    return isLoaded;
+}
+
+Task AskToRetry() {
+    const auto isAsking = MakeRef<bool>(true);
+    ConfirmBoxUI::Instance().ShowRetryOrQuit(PreMsgCfgTool::GetMessage("GameProcessMgr_PreloadFailed"),
+                                             [isAsking] { *isAsking = false; });
+    co_await Until([isAsking] { return !*isAsking; });
+}
+
+// One window, and the frame that it takes.
+Task Preload(Handle<BaseUI> window) {
+    if (window) {
+        while (!TryLoad(*window)) {
+            co_await AskToRetry();
+        }
+        Guard(window->ResourceName(), [&] { window->Init(); });
     }
-    if (!window->CheckLoadResource()) {
-        return false;
-    }
-    return Guard(window->ResourceName(), [&] { window->Init(); });
+    co_await NextFrame();
 }
 
 Task LoadEnterGameInitUI() {
     UIInitMgr& preloads = UIInitMgr::Instance();
     for (const Handle<BaseUI>& window : preloads.GetEnterGameLoadUIList()) {
-        Preload(window);
+        co_await Preload(window);
         preloads.AddBackThreadLoadNumber();
-        co_await NextFrame();
     }
     preloads.SetInitUIAllLoaded();
 }
@@ -67,8 +83,7 @@ void GameProcessMgr::FirstEnterMainScene() {
 Task GameProcessMgr::InitAllUI() {
     LogElapsed("GameProcessMgr_0");
     for (const Handle<BaseUI>& window : UIInitMgr::Instance().GetPreLoadUIList()) {
-        Preload(window);
-        co_await NextFrame();
+        co_await Preload(window);
     }
     LogElapsed("GameProcessMgr_2");
     co_await NextFrame();
@@ -76,8 +91,7 @@ Task GameProcessMgr::InitAllUI() {
     SystemTipsUI::Instance().SetVisible(false);
     UIMgr::Instance().SetInited();
     OnResourceLoadFinishedAction();
-    StageMgr::Instance().SwitchStage(eGameStage::eGS_Login);
-    Pending("LoginMgr.EnterGameHandler");
+    StartLogin();
     CoDelegator::Coroutine(LoadEnterGameInitUI());
     LogElapsed("GameProcessMgr_3");
 }

@@ -1,8 +1,8 @@
 #include "app/trvx_process_mgr.h"
 
-#include "engine/base/pending.h"
 #include "net/net_mgr.h"
 #include "world/stage/stage_mgr.h"
+#include "app/start_login.h"
 
 namespace wm {
 
@@ -17,8 +17,7 @@ void TRVXProcessMgr::Release() {
 }
 
 void TRVXProcessMgr::Start() {
-    StageMgr::Instance().SwitchStage(eGameStage::eGS_Login, "TRVXLogin");
-    Pending("LoginMgr.EnterGameHandler");
+    StartLogin("TRVXLogin");
 }
 
 void TRVXProcessMgr::OnEnterWorld() {

@@ -5,18 +5,18 @@
 #include "core/local_save.h"
 #include "core/md5_utility.h"
 #include "engine/base/log.h"
-#include "engine/base/pending.h"
 #include "engine/base/text.h"
 #include "engine/io/http.h"
 #include "hotupdate/hot_app.h"
+#include "app/launch/trvx_loading_ui.h"
 
 namespace wm {
 namespace {
 
 constexpr const char* kInstalledKey = "TRVX_EXTRACT_LZMA_FILE";
 
-void SetLoadingRatio(float) {
-    Pending("TRVXLoadingUI.SetRatio");
+void SetLoadingRatio(float ratio) {
+    TRVXLoadingUI::Instance().SetRatio(ratio);
 }
 
 }  // namespace

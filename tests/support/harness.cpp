@@ -67,10 +67,15 @@ Harness::Harness() {
 }
 
 Harness::~Harness() {
-    Guard("The last picture", [this] { WriteNumberedPicture("end"); });
+    EndPictures();
     Input::ReleaseAll();
     Application::Shutdown();
     Localiser::Set(nullptr);
+}
+
+void Harness::EndPictures() {
+    Guard("The last picture", [this] { WriteNumberedPicture("end"); });
+    shootsActions = false;
 }
 
 void Harness::Step(int frames) {

@@ -129,6 +129,10 @@ public:
     /// Excuses the blemishes whose description, which holds the node's path, contains `part`.
     void AllowBlemish(std::string part);
 
+protected:
+    /// Writes the last numbered picture, for a fixture that takes the game down itself.
+    void EndPictures();
+
 private:
     void BeforeAction(std::string_view action, const Node& target);
     void WaitWhileBusy();

@@ -23,6 +23,9 @@ public:
     /// Throws when there is no such node.
     Handle<Node> Require() const;
 
+    /// The path, for messages.
+    std::string Name() const { return node ? node->Path() : path; }
+
 private:
     std::string path;
     Handle<Node> node;

@@ -18,6 +18,9 @@ public:
     /// The client's version against the back end's newest. One that cannot be read asks for no update.
     LoginVersionError CompareGameVersion() const;
 
+    /// Goes on without the newer client, with the built-in script library.
+    void ContinueAsInstalled();
+
     // Raised as the steps begin, for the loading screen.
     Event<> OnStartPermissionAction;
     Event<> OnStartGetSDKConfigAction;

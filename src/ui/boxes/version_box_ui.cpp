@@ -2,7 +2,6 @@
 
 #include "app/game_data_center.h"
 #include "app/version/game_version_mgr.h"
-#include "assets/game_ab_mgr.h"
 #include "config/msg_cfg_tool.h"
 #include "engine/base/pending.h"
 #include "engine/platform/application.h"
@@ -46,15 +45,14 @@ void VersionBoxUI::ShowMsgBoxUI(eMessageBoxType eMBT, std::string content, Actio
 }
 
 void VersionBoxUI::OnCheckLoginVersionAction(LoginVersionError versionError, const std::string& downloadUrl) {
-    if (versionError != LoginVersionError::LoginVersionError_BigVersionError &&
-        versionError != LoginVersionError::LoginVersionError_SmallVersionError) {
+    if (!NeedsNewClient(versionError)) {
         return;
     }
     const Action<> download = [downloadUrl] { downloadNewVersion(downloadUrl); };
     const QNSDKEnumUpdateClientTag tag = GameDataCenter::Instance().GameClientInfo().updateClientTag;
     if (tag == QNSDKEnumUpdateClientTag::TIP_UPDATE) {
         ShowMsgBoxUI(eMessageBoxType::eMBT_YesNo, PreMsgCfgTool::GetMessage("VersionBoxUI_0"), download,
-                     [] { GameABMgr::Instance().Start(); });
+                     [] { GameVersionMgr::Instance().ContinueAsInstalled(); });
     } else if (tag == QNSDKEnumUpdateClientTag::FORCE_UPDATE) {
         ShowMsgBoxUI(eMessageBoxType::eMBT_Ok, PreMsgCfgTool::GetMessage("VersionUI_UpdateForced"), download);
     }

@@ -37,12 +37,15 @@ protected:
     /// It points at the sandbox. Change it before starting.
     ClientConfig& Config() { return ClientConfig::Current(); }
 
-    // Each journey begins with one of these three.
+    // Each journey begins with one of these.
 
     /// Starts the client on an empty data folder, and does no more.
     void Start();
 
-    /// Starts it as a player who has accepted the agreement, and runs until the login window is up.
+    /// The same for a player who has accepted the agreement and has every bundle.
+    void StartInstalled();
+
+    /// That, and then runs until the login stage is up. The announcements come first.
     void StartToLogin();
 
     /// Starts it with a new account and role, and runs until that role is in the world.
@@ -52,6 +55,8 @@ protected:
     void WaitFor(const Target& target);
     void WaitUntilGone(const Target& target);
     void WaitForText(std::string_view part);
+
+    void WaitForLoginStage();
 
     /// `what` is for the error.
     void WaitUntil(std::string_view what, const std::function<bool()>& condition);

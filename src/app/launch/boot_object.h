@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/singleton_scene_behaviour.h"
+#include "engine/base/clock.h"
+#include "engine/platform/application.h"
+
+namespace wm {
+
+/// What the launch objects of the two editions share. Each has its own events, which may be subscribed to
+/// before it exists.
+template <class T>
+class BootObject : public SingletonSceneBehaviour<T> {
+public:
+    void Awake() override {
+        SingletonSceneBehaviour<T>::Awake();
+        Application::OnQuit().Add(this, [] { OnApplicationQuitEvent(); });
+        Application::OnPause().Add(this, [](bool paused) { OnApplicationFocusEvent(!paused); });
+    }
+
+    /// At once, and then after each second of scaled time.
+    static inline Event<> OnTimerInSecondEvent;
+
+    /// After all the other work of a frame.
+    static inline Event<> OnTimerInFrameEvent;
+    static inline Event<> OnApplicationQuitEvent;
+
+    /// False when the application is paused, true when it runs again.
+    static inline Event<bool> OnApplicationFocusEvent;
+
+protected:
+    Task UpdateTimerInSecond() {
+        for (double due = Time::Now();; ++due) {
+            co_await Until([due] { return Time::Now() >= due; });
+            Guard("OnTimerInSecondEvent", OnTimerInSecondEvent);
+        }
+    }
+};
+
+}  // namespace wm

@@ -1,0 +1,142 @@
+#include "support/game/journey.h"
+
+#include "app/boot.h"
+#include "app/game_process_mgr.h"
+#include "assets/asset_bundle_mgr.h"
+#include "core/local_save.h"
+#include "engine/io/http.h"
+#include "engine/platform/application.h"
+#include "engine/platform/folders.h"
+#include "net/net_mgr.h"
+#include "protocol/system/debug.pb.h"
+#include "protocol/system/gate.pb.h"
+#include "protocol/system/player.pb.h"
+#include "sandbox/roles/new_role.h"
+#include "sandbox/roles/online.h"
+#include "sandbox/roles/role_store.h"
+#include "sandbox/sandbox.h"
+#include "support/temp_folder.h"
+#include "ui/framework/ui_mgr.h"
+#include "world/stage/stage_mgr.h"
+
+namespace wm::test {
+namespace {
+
+bool IsAnyWindowAnimating() {
+    return UIMgr::Instance().GetAllOpenUIList().Any([](const auto& window) { return window->IsUIAnimating(); });
+}
+
+// Gives the account a role as it reaches the gate, so that the client skips the role's creation.
+void AdmitWithRole(sandbox::Session& session, const Frame& frame, const char* roleName) {
+    const auto request = ProtocolTools::ParseFrom<MSG::ClienttoGateServerVerifyReq>(frame);
+    if (!sandbox::RoleStore::Of(session.Server()).FindByName(roleName)) {
+        MSG::MsgSetRoleNameReq creation;
+        creation.rolename = roleName;
+        creation.role = static_cast<std::uint32_t>(ePlayerRoleType::ePST_RoleMale);
+        const Ref<sandbox::Role> role = sandbox::AddRole(session.Server(), creation);
+        role->accountId = request->accountId;
+        role->serverId = request->serverId;
+        sandbox::SetUpNewRole(session, role);
+    }
+    (*sandbox::FindHandler(MSG_CLIENT_TO_GATESERVER_VERIFY_REQ))(session, frame);
+}
+
+}  // namespace
+
+struct Journey::Parts {
+    TempFolder folder;
+    sandbox::Sandbox sandbox{WM_CONTENT_DIR};
+};
+
+Journey::Journey() : parts(std::make_unique<Parts>()) {
+    Folders::Override(parts->folder / "profile");
+    Config() = Sandbox().Config();
+    HoldClockWhile([this] { return Http::UnansweredCount() > 0 || !Server().IsIdle(NetMgr::Instance().Status()); });
+}
+
+Journey::~Journey() {
+    HoldClockWhile(nullptr);
+    EndPictures();
+    // The client goes before its servers and its folder do.
+    Application::Shutdown();
+}
+
+sandbox::Sandbox& Journey::Sandbox() {
+    return parts->sandbox;
+}
+
+sandbox::GameServer& Journey::Server() {
+    return Sandbox().Game();
+}
+
+void Journey::Start() {
+    ShootEveryAction();
+    Boot::Start();
+}
+
+void Journey::StartInstalled() {
+    AssetBundleMgr::Instance().TakeBundlesAsPresent(WM_CONTENT_DIR "/bundles");
+    LocalSave::SetBool(LocalSaveDef::ACCEPT_AGREEMENT_SIGN, true);
+    Start();
+}
+
+void Journey::StartToLogin() {
+    StartInstalled();
+    WaitForLoginStage();
+}
+
+void Journey::WaitForLoginStage() {
+    WaitUntil("the login stage", [] {
+        const StageMgr& stages = StageMgr::Instance();
+        return stages.IsInGameStage(eGameStage::eGS_Login) && !stages.IsInSwitchStage();
+    });
+    Settle();
+}
+
+void Journey::EnterWorld() {
+    Sandbox().Web().Configure([](sandbox::WebSettings& settings) { settings.announcements.clear(); });
+    Sandbox().GetAccounts().Register(kAccount, kPassword);
+    Server().Override(MSG_CLIENT_TO_GATESERVER_VERIFY_REQ,
+                      [](sandbox::Session& session, const Frame& frame) { AdmitWithRole(session, frame, kRoleName); });
+    StartToLogin();
+    WaitUntil("the enter-world message", [] { return GameProcessMgr::Instance().IsEnterWorld(); });
+    Server().Override(MSG_CLIENT_TO_GATESERVER_VERIFY_REQ, nullptr);
+    Settle();
+}
+
+void Journey::WaitFor(const Target& target) {
+    WaitUntil(target.Name(), [&] { return IsShown(target) && !IsAnyWindowAnimating(); });
+}
+
+void Journey::WaitUntilGone(const Target& target) {
+    WaitUntil(target.Name() + " to go", [&] { return !IsShown(target); });
+}
+
+void Journey::WaitForText(std::string_view part) {
+    WaitUntil(Format("the text \"{0}\"", part), [&] { return Shows(part) && !IsAnyWindowAnimating(); });
+}
+
+void Journey::WaitUntil(std::string_view what, const std::function<bool()>& condition) {
+    if (!RunUntil(condition, kPatienceSeconds)) {
+        throw Error(Format("Waited in vain for {0}. On the screen: {1}", what, Join(VisibleTexts(), " | ")));
+    }
+}
+
+void Journey::Settle() {
+    // A queued request starts a frame after the one before it has ended, so one quiet frame is not enough.
+    constexpr int kQuietFrames = 3;
+    int quiet = 0;
+    WaitUntil("the game to come to rest", [&] {
+        quiet = IsAnyWindowAnimating() || StageMgr::Instance().IsInSwitchStage() ? 0 : quiet + 1;
+        return quiet > kQuietFrames;
+    });
+}
+
+void Journey::Gm(std::string_view command) {
+    MSG::GMCommandMsg message;
+    message.gmcommand = command;
+    NetMgr::Instance().SendMsg(MSG_GM_COMMAND, message);
+    Settle();
+}
+
+}  // namespace wm::test

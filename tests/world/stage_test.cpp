@@ -1,0 +1,101 @@
+#include "config/config_init_mgr.h"
+#include "engine/gui/ui_root.h"
+#include "engine/scene/prefab_xml.h"
+#include "engine/scene/scene_manager.h"
+#include "support/game/tables.h"
+#include "support/harness.h"
+#include "ui/ui_init_mgr.h"
+#include "world/stage/scene_config.h"
+#include "world/stage/stage_mgr.h"
+
+namespace wm {
+namespace {
+
+using enum eGameStage;
+
+class Stages : public test::GuiTest {
+protected:
+    Stages() {
+        UIRoot::Create("UI Root")->GetNode()->KeepAcrossScenes();
+        SceneManager::SetSceneFinder([](const std::string& name) {
+            return name == "Lost" ? nullptr : ParsePrefab(Format("<Scene><Node name='{0}'/></Scene>", name));
+        });
+        test::LoadSampleTables({"scene/scene"});
+        Record(stages.OnStartSwitchGameStageAction, "start");
+        Record(stages.OnSwitchGameStagePreSuccessAction, "pre");
+        Record(stages.OnSwitchGameStageSuccessAction, "success");
+    }
+
+    void Record(Event<eGameStage, eGameStage>& event, const char* name) {
+        event.Add(nullptr, [this, name](eGameStage to, eGameStage from) {
+            events += Format("{0} {1}<{2} ", name, static_cast<int>(to), static_cast<int>(from));
+        });
+    }
+
+    std::string Finish() {
+        EXPECT_TRUE(RunUntil([this] { return !stages.IsInSwitchStage(); }));
+        return std::exchange(events, {});
+    }
+
+    static void FinishPreloads() {
+        UIInitMgr::Instance().SetInitUIAllLoaded();
+        ConfigInitMgr::Instance().SetBackThreadLoadedFinished();
+    }
+
+    void EnterVillage() {
+        FinishPreloads();
+        stages.SwitchScene(SceneConfigMgr::Instance().GetConfigByName("Village"));
+        Finish();
+    }
+
+    StageMgr& stages = StageMgr::Instance();
+    std::string events;
+};
+
+TEST_F(Stages, OnlyTheLoginDoesNotWaitForThePreloads) {
+    stages.SwitchStage(eGS_Fight);
+    EXPECT_EQ(Finish(), "");
+    stages.SwitchStage(eGS_Login);
+    EXPECT_EQ(Finish(), "start 1<0 pre 1<0 success 1<0 ");
+
+    stages.SwitchStage(eGS_SelectRole);
+    RunFor(2);
+    EXPECT_TRUE(stages.IsInGameStage(eGS_Login) && !stages.IsCanWalk());
+    FinishPreloads();
+    EXPECT_EQ(Finish(), "start 5<1 pre 5<1 success 5<1 ");
+    EXPECT_FALSE(Node::FindInScenes("Login"));
+}
+
+TEST_F(Stages, ABattleLiesOverTheWorldUntilTheNextSwitch) {
+    EnterVillage();
+    const Handle<Node> village = Node::FindInScenes("Village");
+    stages.SwitchStage(eGS_Fight, "Battle1");
+    Finish();
+    EXPECT_TRUE(village && Node::FindInScenes("Battle1"));
+
+    stages.SwitchScene(SceneConfigMgr::Instance().GetConfigByName("Meadow"));
+    EXPECT_EQ(Finish(), "start 2<3 pre 2<3 success 2<3 ");
+    EXPECT_TRUE(village && !Node::FindInScenes("Battle1") && !Node::FindInScenes("Meadow"));
+
+    stages.SwitchStage(eGS_Fight, "Battle1");
+    Finish();
+    stages.SwitchStage(eGS_Login);
+    Finish();
+    EXPECT_TRUE(!village && !Node::FindInScenes("Battle1") && Node::FindInScenes("Login"));
+}
+
+TEST_F(Stages, ASceneThatCannotBeLoadedIsNoSuccess) {
+    EnterVillage();
+    stages.OnSwitchGameStageFailedAction.Add(nullptr, [this](eGameStage, const std::string& name) { events += name; });
+    stages.SwitchStage(eGS_Fight, "Lost");
+    EXPECT_EQ(Finish(), "start 3<2 Lost");
+    EXPECT_TRUE(stages.IsMainSceneAndNoInSwitching());
+    test::ExpectError("Lost");
+
+    stages.SwitchStage(eGS_Fight, "Battle1");
+    Finish();
+    EXPECT_TRUE(Node::FindInScenes("Battle1"));
+}
+
+}  // namespace
+}  // namespace wm
