@@ -1,18 +1,18 @@
 #include "app/scene_failure.h"
 
 #include "config/msg_cfg_tool.h"
-#include "login/login_mgr.h"
 #include "net/net_mgr.h"
 #include "ui/boxes/confirm_box_ui.h"
 #include "world/stage/stage_mgr.h"
+#include "engine/base/pending.h"
 
 namespace wm {
 namespace {
 
 void ReturnToLogin() {
-    LoginMgr::Instance().LogoutDirectly();
+    Pending("LoginMgr.LogoutDirectly");
     NetMgr::Instance().Close();
-    LoginMgr::Instance().TriggerDisconnEvent();
+    Pending("LoginMgr.TriggerDisconnEvent");
 }
 
 }  // namespace

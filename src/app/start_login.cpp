@@ -1,14 +1,14 @@
 #include "app/start_login.h"
 
-#include "login/login_mgr.h"
 #include "world/stage/stage_mgr.h"
+#include "engine/base/pending.h"
 
 namespace wm {
 namespace {
 
 Task WaitingSwitchLoginStage() {
     co_await Until([] { return StageMgr::Instance().IsInGameStage(eGameStage::eGS_Login); });
-    LoginMgr::Instance().EnterGameHandler();
+    Pending("LoginMgr.EnterGameHandler");
 }
 
 }  // namespace

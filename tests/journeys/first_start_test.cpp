@@ -14,7 +14,7 @@ TEST_F(Journey, FirstStart) {
     Tap("PrivacyUI/ConsentButton");
     WaitFor("HotUpdateUI");
     Tap("HotUpdateUI/YesButton");
-    WaitFor("NoticeUI");
+    WaitForLoginStage();
 }
 
 }  // namespace

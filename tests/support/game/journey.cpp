@@ -18,6 +18,7 @@
 #include "support/temp_folder.h"
 #include "ui/framework/ui_mgr.h"
 #include "world/stage/stage_mgr.h"
+#include "sandbox/sdk/sdk_host.h"
 
 namespace wm::test {
 namespace {
@@ -46,6 +47,7 @@ void AdmitWithRole(sandbox::Session& session, const Frame& frame, const char* ro
 struct Journey::Parts {
     TempFolder folder;
     sandbox::Sandbox sandbox{WM_CONTENT_DIR};
+    std::shared_ptr<sandbox::SdkHost> sdk = std::make_shared<sandbox::SdkHost>(&sandbox.Web());
 };
 
 Journey::Journey() : parts(std::make_unique<Parts>()) {
@@ -59,6 +61,7 @@ Journey::~Journey() {
     EndPictures();
     // The client goes before its servers and its folder do.
     Application::Shutdown();
+    HostBridge::SetHost(nullptr);
 }
 
 sandbox::Sandbox& Journey::Sandbox() {
@@ -69,7 +72,14 @@ sandbox::GameServer& Journey::Server() {
     return Sandbox().Game();
 }
 
+sandbox::SdkHost& Journey::Sdk() {
+    return *parts->sdk;
+}
+
 void Journey::Start() {
+    if (Config().useSdk) {
+        HostBridge::SetHost(parts->sdk);
+    }
     ShootEveryAction();
     Boot::Start();
 }

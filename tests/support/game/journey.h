@@ -9,6 +9,7 @@
 
 namespace wm::sandbox {
 class Sandbox;
+class SdkHost;
 }
 
 namespace wm::test {
@@ -33,6 +34,9 @@ protected:
     /// The outside parties, which run from the beginning (sandbox/sandbox.h).
     sandbox::Sandbox& Sandbox();
     sandbox::GameServer& Server();
+
+    /// The client finds it through the platform bridge when `Config().useSdk` is set.
+    sandbox::SdkHost& Sdk();
 
     /// It points at the sandbox. Change it before starting.
     ClientConfig& Config() { return ClientConfig::Current(); }
