@@ -46,7 +46,8 @@ pid_t Spawn(std::vector<std::string> command) {
     posix_spawnattr_setsigmask(&attributes, &none);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
     pid_t child = 0;
-    const int error = posix_spawnp(&child, arguments.front(), nullptr, &attributes, arguments.data(), environ);
+    const int error =
+        posix_spawnp(&child, arguments.front(), nullptr, &attributes, arguments.data(), environ);
     posix_spawnattr_destroy(&attributes);
     if (error != 0) {
         throw Error(Format("{0}: {1}", command.front(), std::strerror(error)));

@@ -1,5 +1,6 @@
 #include "app/boot.h"
 
+#include "app/scene_failure.h"
 #include "app/version/startup_steps.h"
 #include "assets/asset_bundle_mgr.h"
 #include "assets/local_asset_mgr.h"
@@ -10,7 +11,6 @@
 #include "engine/scene/prefab.h"
 #include "engine/scene/scene_manager.h"
 #include "sdk/sdk_mgr.h"
-#include "app/scene_failure.h"
 #include "world/stage/stage_mgr.h"
 
 namespace wm::Boot {
@@ -30,7 +30,8 @@ void ForgetOtherBackEnd() {
 
 // The first scene may already have to say that the back end is down, so these come before it.
 void CreateWindowRoot() {
-    PreLoadStreamingAssets().Init({"config/sys/premessage", "dependent/ui/atlas/ui2atlas", "dependent/ui/atlas/font"});
+    PreLoadStreamingAssets().Init(
+        {"config/sys/premessage", "dependent/ui/atlas/ui2atlas", "dependent/ui/atlas/font"});
     StartupSteps::LoadPreMessages();
     const Handle<Node> root = UIRoot::Create("UI Root")->GetNode();
     root->KeepAcrossScenes();

@@ -1,19 +1,18 @@
 #include "app/game_process_mgr.h"
 
 #include "app/config_tables.h"
+#include "app/start_login.h"
 #include "config/config_mgr.h"
 #include "config/msg_cfg_tool.h"
 #include "core/co_delegator.h"
 #include "engine/base/clock.h"
 #include "engine/base/pending.h"
 #include "net/net_mgr.h"
+#include "ui/boxes/confirm_box_ui.h"
 #include "ui/boxes/system_tips_ui.h"
 #include "ui/framework/ui_mgr.h"
 #include "ui/ui_init_mgr.h"
 #include "world/stage/stage_mgr.h"
-#include "app/start_login.h"
-#include "ui/boxes/confirm_box_ui.h"
-#include "ui/boxes/system_tips_ui.h"
 
 namespace wm {
 namespace {

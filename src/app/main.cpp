@@ -23,9 +23,13 @@ struct Options {
 
 void Describe(CLI::App& commandLine, Options& options) {
     commandLine.set_version_flag("--version", Package::kVersionName);
-    commandLine.add_option("--config", options.configFile, "The servers to use; by default client.json beside the settings")
+    commandLine
+        .add_option("--config", options.configFile,
+                    "The servers to use; by default client.json beside the settings")
         ->type_name("FILE");
-    commandLine.add_option("--data-dir", options.dataFolder, "Where settings and downloads are kept; by default the XDG folders")
+    commandLine
+        .add_option("--data-dir", options.dataFolder,
+                    "Where settings and downloads are kept; by default the XDG folders")
         ->type_name("FOLDER");
     commandLine.add_option("--size", options.size, "The window's size, such as 1600x900")
         ->delimiter('x')
@@ -39,7 +43,8 @@ void OpenProfile(const Options& options) {
     }
     const std::filesystem::path settings = Folders::SettingsFile();
     const std::filesystem::path defaultConfig = settings.parent_path() / "client.json";
-    ClientConfig::Current() = ClientConfig::Load(options.configFile.empty() ? defaultConfig.string() : options.configFile);
+    ClientConfig::Current() =
+        ClientConfig::Load(options.configFile.empty() ? defaultConfig.string() : options.configFile);
     SettingsStore::Shared().OpenFile(settings);
     CredentialStore::OpenKeyring(settings.string());
 }

@@ -1,10 +1,10 @@
 #include "app/scene_failure.h"
 
 #include "config/msg_cfg_tool.h"
+#include "engine/base/pending.h"
 #include "net/net_mgr.h"
 #include "ui/boxes/confirm_box_ui.h"
 #include "world/stage/stage_mgr.h"
-#include "engine/base/pending.h"
 
 namespace wm {
 namespace {
@@ -21,7 +21,8 @@ void OnSceneFailure(eGameStage target, const std::string& sceneName) {
     ConfirmBoxUI& box = ConfirmBoxUI::Instance();
     const std::string text = PreMsgCfgTool::GetMessage("StageMgr_LoadFailed");
     if (target == eGameStage::eGS_Login) {
-        box.ShowRetryOrQuit(text, [target, sceneName] { StageMgr::Instance().SwitchStage(target, sceneName); });
+        box.ShowRetryOrQuit(text,
+                            [target, sceneName] { StageMgr::Instance().SwitchStage(target, sceneName); });
         return;
     }
     // First, because the switch closes every window.

@@ -1,7 +1,7 @@
 #include "app/start_login.h"
 
-#include "world/stage/stage_mgr.h"
 #include "engine/base/pending.h"
+#include "world/stage/stage_mgr.h"
 
 namespace wm {
 namespace {

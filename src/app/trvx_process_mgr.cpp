@@ -1,8 +1,8 @@
 #include "app/trvx_process_mgr.h"
 
+#include "app/start_login.h"
 #include "net/net_mgr.h"
 #include "world/stage/stage_mgr.h"
-#include "app/start_login.h"
 
 namespace wm {
 

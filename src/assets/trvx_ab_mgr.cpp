@@ -1,5 +1,6 @@
 #include "assets/trvx_ab_mgr.h"
 
+#include "app/launch/trvx_loading_ui.h"
 #include "assets/resource_path.h"
 #include "assets/update/asset_bundle_local_data.h"
 #include "core/local_save.h"
@@ -8,7 +9,6 @@
 #include "engine/base/text.h"
 #include "engine/io/http.h"
 #include "hotupdate/hot_app.h"
-#include "app/launch/trvx_loading_ui.h"
 
 namespace wm {
 namespace {

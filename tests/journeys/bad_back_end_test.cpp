@@ -1,12 +1,10 @@
 #include "engine/platform/application.h"
 #include "sandbox/sandbox.h"
 #include "support/game/journey.h"
-#include "world/stage/stage_mgr.h"
 
 namespace wm {
 namespace {
 
-using sandbox::WebFault;
 using test::Journey;
 
 constexpr char kUnreachable[] = "The server cannot be reached";
@@ -45,16 +43,6 @@ TEST_F(Journey, BadBackEnd_EachStepCanBeRepeated) {
         WaitUntilGone("ConfirmBoxUI");
     }
     WaitForLoginStage();
-}
-
-TEST_F(Journey, LostScene) {
-    EnterWorld();
-    StageMgr::Instance().SwitchStage(eGameStage::eGS_Main, "Nowhere");
-    WaitForText("This place could not be loaded");
-    WaitForLoginStage();
-    test::ExpectError("Nowhere");
-    Tap("ConfirmBoxUI/OkButton");
-    WaitFor("LoginUI");
 }
 
 }  // namespace

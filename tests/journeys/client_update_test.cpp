@@ -57,9 +57,11 @@ TEST_F(Journey, ClientUpdate_Unannounced) {
 }
 
 TEST_F(Journey, ClientUpdate_ScriptOnly) {
-    const std::string library = Files::Read(WM_CONTENT_DIR "/package/KRX/library.lua") + "\nHot.Novelty = {}\n";
+    const std::string library =
+        Files::Read(WM_CONTENT_DIR "/package/KRX/library.lua") + "\nHot.Novelty = {}\n";
     sandbox::ResourceServer& resources = Sandbox().Resources();
-    resources.Put("KRX/Linux/ilhotfixed.txt", "libraries\nID\tName\tNextHotFixedID\tVersion\n1\tnew\t-1\t1.0.1\n");
+    resources.Put("KRX/Linux/ilhotfixed.txt",
+                  "libraries\nID\tName\tNextHotFixedID\tVersion\n1\tnew\t-1\t1.0.1\n");
     resources.Put("KRX/Linux/new/library.lua", library);
     resources.Put("KRX/Linux/new/library.lua.sig",
                   LibrarySignature::Sign(library, Files::Read(WM_CONTENT_DIR "/keys/library.key")));

@@ -86,7 +86,8 @@ TEST_F(Stages, ABattleLiesOverTheWorldUntilTheNextSwitch) {
 
 TEST_F(Stages, ASceneThatCannotBeLoadedIsNoSuccess) {
     EnterVillage();
-    stages.OnSwitchGameStageFailedAction.Add(nullptr, [this](eGameStage, const std::string& name) { events += name; });
+    stages.OnSwitchGameStageFailedAction.Add(nullptr,
+                                             [this](eGameStage, const std::string& name) { events += name; });
     stages.SwitchStage(eGS_Fight, "Lost");
     EXPECT_EQ(Finish(), "start 3<2 Lost");
     EXPECT_TRUE(stages.IsMainSceneAndNoInSwitching());

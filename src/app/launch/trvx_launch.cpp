@@ -4,19 +4,19 @@
 #include "app/game_data_center.h"
 #include "app/launch/trvx_loading_ui.h"
 #include "app/launch/trvx_mgr.h"
+#include "app/screen_mgr.h"
 #include "app/version/game_version_mgr.h"
 #include "assets/pre_load_streaming_assets.h"
 #include "core/edition.h"
 #include "core/time_tool.h"
+#include "hotupdate/hot_fixed_il_ab_mgr.h"
 #include "login/web/php_url_mgr.h"
 #include "sdk/bridge/qn_framework_scene_behaviour.h"
 #include "sdk/qn_sdk_ad_mgr.h"
 #include "sdk/qn_sdk_logic_mgr.h"
-#include "ui/framework/ui_mgr.h"
-#include "hotupdate/hot_fixed_il_ab_mgr.h"
-#include "app/screen_mgr.h"
-#include "ui/hud/background_ui.h"
 #include "ui/boxes/pre_ui_mgr.h"
+#include "ui/framework/ui_mgr.h"
+#include "ui/hud/background_ui.h"
 
 namespace wm {
 
@@ -42,7 +42,8 @@ void TRVXLaunch::Awake() {
     loading.CheckLoadResource();
     loading.Init();
     loading.SetActive(true);
-    PreLoadStreamingAssets().Init({"dependent/ui/atlas/trvxmainatlas", "ui/trvxloadingui", "ui/trvxbackgroundui"});
+    PreLoadStreamingAssets().Init(
+        {"dependent/ui/atlas/trvxmainatlas", "ui/trvxloadingui", "ui/trvxbackgroundui"});
     BackgroundUI::Instance().Init();
 }
 

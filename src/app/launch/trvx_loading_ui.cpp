@@ -3,10 +3,10 @@
 #include "core/co_delegator.h"
 #include "engine/base/checked.h"
 #include "engine/gui/label.h"
-#include "world/effects/sound_mgr.h"
-#include "world/stage/stage_mgr.h"
 #include "ui/hud/background_ui.h"
 #include "ui/hud/main_ui_back_widget.h"
+#include "world/effects/sound_mgr.h"
+#include "world/stage/stage_mgr.h"
 
 namespace wm {
 namespace {

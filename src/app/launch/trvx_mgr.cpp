@@ -4,7 +4,8 @@ namespace wm {
 namespace {
 
 constexpr std::string_view kModules[] = {
-    "ScreenMgr", "TimeMgr", "ServerTimeMgr", "NetMgr", "LoginMgr", "LoginVersionMgr", "LineUpMgr", "ModelPreviewMgr",
+    "ScreenMgr", "TimeMgr",         "ServerTimeMgr", "NetMgr",
+    "LoginMgr",  "LoginVersionMgr", "LineUpMgr",     "ModelPreviewMgr",
 };
 
 }  // namespace

@@ -130,7 +130,8 @@ Task PreHandlePreMsgCfgState::Download() {
     const Ref<HttpCall> call = Http::Send({.url = url, .timeout = kDownloadTimeoutSeconds});
     co_await call->Done();
     if (const HttpResponse& response = call->Response(); response.Ok() && HoldsTexts(response.body)) {
-        Guard("Saving the pre-login texts", [&] { Files::WriteAtomically(StartupSteps::PreMessageFile(), response.body); });
+        Guard("Saving the pre-login texts",
+              [&] { Files::WriteAtomically(StartupSteps::PreMessageFile(), response.body); });
     }
     Load();
 }

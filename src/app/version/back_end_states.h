@@ -4,8 +4,8 @@
 #include "engine/base/callback.h"
 #include "engine/base/task.h"
 
-// The first half of the start-up: what must be known before the client's version can be checked. A state whose
-// request fails offers to repeat it, and stays current until it succeeds.
+// The first half of the start-up: what must be known before the client's version can be checked. A state
+// whose request fails offers to repeat it, and stays current until it succeeds.
 namespace wm {
 
 class ReadAgreementConfigState : public IState {

@@ -10,9 +10,9 @@
 #include "assets/trvx_ab_mgr.h"
 #include "core/co_delegator.h"
 #include "core/edition.h"
+#include "hotupdate/hot_fixed_il_ab_mgr.h"
 #include "sdk/platform_utility.h"
 #include "sdk/qn_sdk_logic_mgr.h"
-#include "hotupdate/hot_fixed_il_ab_mgr.h"
 
 namespace wm {
 namespace {

@@ -4,6 +4,7 @@
 #include "assets/local_asset_mgr.h"
 #include "assets/resource_path.h"
 #include "config/message_config.h"
+#include "config/msg_cfg_tool.h"
 #include "core/co_delegator.h"
 #include "core/local_save.h"
 #include "engine/io/files.h"
@@ -11,7 +12,6 @@
 #include "login/web/web_requests.h"
 #include "sdk/channel_data.h"
 #include "ui/boxes/confirm_box_ui.h"
-#include "config/msg_cfg_tool.h"
 
 namespace wm::StartupSteps {
 namespace {
@@ -67,7 +67,9 @@ void LoadPreMessages() {
 }
 
 void OfferRetry(Action<> request, std::string_view messageKey) {
-    ConfirmBoxUI::Instance().ShowRetryOrQuit(PreMsgCfgTool::GetMessage(messageKey, "CONNECT SERVER FAILED, PLEASE TRY AGAIN"),[request] { CoDelegator::DelaySecondsAction(kRetryPauseSeconds, request); });
+    ConfirmBoxUI::Instance().ShowRetryOrQuit(
+        PreMsgCfgTool::GetMessage(messageKey, "CONNECT SERVER FAILED, PLEASE TRY AGAIN"),
+        [request] { CoDelegator::DelaySecondsAction(kRetryPauseSeconds, request); });
 }
 
 }  // namespace wm::StartupSteps

@@ -2,8 +2,8 @@
 
 #include "app/game_data_center.h"
 #include "app/version/game_version_mgr.h"
-#include "login/web/web_req_mgr.h"
 #include "hotupdate/hot_fixed_il_ab_mgr.h"
+#include "login/web/web_req_mgr.h"
 
 namespace wm {
 namespace {

@@ -15,16 +15,17 @@
 #include "sandbox/roles/online.h"
 #include "sandbox/roles/role_store.h"
 #include "sandbox/sandbox.h"
+#include "sandbox/sdk/sdk_host.h"
 #include "support/temp_folder.h"
 #include "ui/framework/ui_mgr.h"
 #include "world/stage/stage_mgr.h"
-#include "sandbox/sdk/sdk_host.h"
 
 namespace wm::test {
 namespace {
 
 bool IsAnyWindowAnimating() {
-    return UIMgr::Instance().GetAllOpenUIList().Any([](const auto& window) { return window->IsUIAnimating(); });
+    return UIMgr::Instance().GetAllOpenUIList().Any(
+        [](const auto& window) { return window->IsUIAnimating(); });
 }
 
 // Gives the account a role as it reaches the gate, so that the client skips the role's creation.
@@ -53,7 +54,8 @@ struct Journey::Parts {
 Journey::Journey() : parts(std::make_unique<Parts>()) {
     Folders::Override(parts->folder / "profile");
     Config() = Sandbox().Config();
-    HoldClockWhile([this] { return Http::UnansweredCount() > 0 || !Server().IsIdle(NetMgr::Instance().Status()); });
+    HoldClockWhile(
+        [this] { return Http::UnansweredCount() > 0 || !Server().IsIdle(NetMgr::Instance().Status()); });
 }
 
 Journey::~Journey() {
@@ -106,8 +108,9 @@ void Journey::WaitForLoginStage() {
 void Journey::EnterWorld() {
     Sandbox().Web().Configure([](sandbox::WebSettings& settings) { settings.announcements.clear(); });
     Sandbox().GetAccounts().Register(kAccount, kPassword);
-    Server().Override(MSG_CLIENT_TO_GATESERVER_VERIFY_REQ,
-                      [](sandbox::Session& session, const Frame& frame) { AdmitWithRole(session, frame, kRoleName); });
+    Server().Override(MSG_CLIENT_TO_GATESERVER_VERIFY_REQ, [](sandbox::Session& session, const Frame& frame) {
+        AdmitWithRole(session, frame, kRoleName);
+    });
     StartToLogin();
     WaitUntil("the enter-world message", [] { return GameProcessMgr::Instance().IsEnterWorld(); });
     Server().Override(MSG_CLIENT_TO_GATESERVER_VERIFY_REQ, nullptr);

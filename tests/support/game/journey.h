@@ -10,7 +10,7 @@
 namespace wm::sandbox {
 class Sandbox;
 class SdkHost;
-}
+}  // namespace wm::sandbox
 
 namespace wm::test {
 
