@@ -1,0 +1,98 @@
+#include "world/objects/head_widgets.h"
+
+#include "engine/base/format.h"
+#include "engine/gui/label.h"
+#include "engine/gui/sprite.h"
+#include "engine/scene/node.h"
+#include "ui/ui_logic_tool_mgr.h"
+#include "world/objects/hud_utility.h"
+
+namespace wm {
+namespace {
+
+using enum ePlayerTitleType;
+
+constexpr float kTitleScale = 0.9F;
+
+bool IsPvpTitle(ePlayerTitleType title) {
+    return title >= ePTT_TitleLevel_1 && title <= ePTT_TitleLevel_10;
+}
+
+bool IsArenaTitle(ePlayerTitleType title) {
+    return title >= ePTT_TitleLevel_101 && title <= ePTT_TitleLevel_107;
+}
+
+Handle<Node> CreateHidden(std::string_view templateName, Handle<Node> panel, Handle<Node> head) {
+    const Handle<Node> widget = HudUtility::CreateHudSceneNode(templateName, std::move(panel));
+    widget->SetActive(false);
+    widget->GetOrAdd<UIFollowTarget>()->target = std::move(head);
+    return widget;
+}
+
+}  // namespace
+
+SceneObjectNameWidget::SceneObjectNameWidget(Handle<Node> head, eSceneNodeType type) {
+    if (type == eSceneNodeType::eGOT_Player) {
+        parentGO = CreateHidden("PlayerName", HudUtility::GetPlayerPanelGO(), head);
+    } else if (type == eSceneNodeType::eGOT_Npc) {
+        parentGO = CreateHidden("NpcName", HudUtility::GetNpcPanelGO(), head);
+    }
+    if (parentGO) {
+        nameLabel = parentGO->Get<Label>("NameLabel");
+    }
+}
+
+void SceneObjectNameWidget::SetName(std::string name) {
+    if (nameLabel) {
+        nameLabel->SetText(std::move(name));
+        SetVisible(true);
+    }
+}
+
+void SceneObjectNameWidget::SetVisible(bool visible) {
+    if (parentGO) {
+        parentGO->SetActive(visible);
+    }
+}
+
+void SceneObjectNameWidget::Release() {
+    if (parentGO) {
+        std::exchange(parentGO, nullptr)->Destroy();
+    }
+    nameLabel = nullptr;
+}
+
+SceneObjectTitleWidget::SceneObjectTitleWidget(Handle<Node> head, eSceneNodeType type) {
+    if (type == eSceneNodeType::eGOT_Player) {
+        parentGO = CreateHidden("PlayerTitle", HudUtility::GetPlayerPanelGO(), head);
+        titleSprite = parentGO->Get<Sprite>("TitleSprite");
+    }
+}
+
+void SceneObjectTitleWidget::SetTitle(ePlayerTitleType title) {
+    const bool isPvp = IsPvpTitle(title);
+    titleType = titleSprite && (isPvp || IsArenaTitle(title)) ? title : ePTT_None;
+    if (titleType != ePTT_None) {
+        const std::string name = Format(isPvp ? "pvp_chenghao{0:D2}" : "arena_title_{0}", static_cast<int>(title));
+        UILogicToolMgr::Instance().SetSpriteWithAtlasName(titleSprite, isPvp ? "Pvp3Atals" : "FightAtlas", name);
+        titleSprite->MakePixelPerfect();
+        titleSprite->GetNode()->SetLocalScale(Vec3(kTitleScale));
+        titleSprite->GetNode()->SetActive(true);
+    }
+    SetVisible(true);
+}
+
+void SceneObjectTitleWidget::SetVisible(bool visible) {
+    if (parentGO) {
+        parentGO->SetActive(visible && titleType != ePTT_None);
+    }
+}
+
+void SceneObjectTitleWidget::Release() {
+    if (parentGO) {
+        std::exchange(parentGO, nullptr)->Destroy();
+    }
+    titleSprite = nullptr;
+}
+
+}  // namespace wm

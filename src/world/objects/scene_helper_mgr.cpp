@@ -1,0 +1,135 @@
+#include "world/objects/scene_helper_mgr.h"
+
+#include "engine/base/pending.h"
+#include "engine/render/camera.h"
+#include "engine/scene/node.h"
+#include "world/effects/sound_mgr.h"
+#include "world/players/player_mgr.h"
+#include "world/stage/scene_config.h"
+#include "world/stage/stage_mgr.h"
+
+namespace wm {
+namespace {
+
+constexpr char kBikeMusic[] = "BG_MUSIC_SCENE_BICYCLE";
+
+bool IsLoadedOverWorld(eGameStage stage) {
+    using enum eGameStage;
+    return stage == eGS_Fight || stage == eGS_Lottery || stage == eGS_SelectPet;
+}
+
+bool WantsBikeMusic() {
+    Pending("SettingMgr.IsPlayBikeSound");
+    Pending("BikeMgr.GetCurRideBikeId");
+    return false;
+}
+
+void Enable(const Handle<Component>& component, bool enabled) {
+    if (component) {
+        component->SetEnabled(enabled);
+    }
+}
+
+}  // namespace
+
+WM_GAME_MODULE(SceneHelperMgr);
+
+void SceneHelperMgr::Init() {
+    StageMgr& stages = StageMgr::Instance();
+    stages.OnStartSwitchGameStageAction.Add(this, &SceneHelperMgr::OnStarSwitchGameStageAction);
+    stages.OnSwitchGameStageSuccessAction.Add(this, &SceneHelperMgr::OnSwitchGameStageSuccessAction);
+    // To `KeepCameraOnPlayer`.
+    Pending("WalkMgr.OnWalkPostionAction");
+    // To `PlaySceneSound`.
+    Pending("BikeMgr.OnInfoUpdateAction");
+    TimeMgr::Instance().RegisterTimeModule(this);
+}
+
+void SceneHelperMgr::Release() {
+    StageMgr::Instance().OnStartSwitchGameStageAction.RemoveAll(this);
+    StageMgr::Instance().OnSwitchGameStageSuccessAction.RemoveAll(this);
+    Pending("WalkMgr.OnWalkPostionAction");
+    Pending("BikeMgr.OnInfoUpdateAction");
+    TimeMgr::Instance().UnRegisterTimeModule(this);
+}
+
+void SceneHelperMgr::OnTimeEvent(eTimeEventType eTET) {
+    if (eTET == eTimeEventType::eTET_Second && StageMgr::Instance().IsMainSceneAndNoInSwitching() &&
+        smoothFollow) {
+        KeepCameraOnPlayer();
+    }
+}
+
+void SceneHelperMgr::SetActive(bool active) {
+    if (!mainSceneCamara) {
+        return;
+    }
+    for (const Handle<Node>& part : {mainSceneCamara, mainSceneModels, mainSceneWater}) {
+        if (part) {
+            part->SetActive(active);
+        }
+    }
+}
+
+void SceneHelperMgr::SetChangeCameraViewControl(bool) {
+    Pending("ChangeCameraViewControl.SetEnabled");
+}
+
+void SceneHelperMgr::SetBlur(bool enabled) {
+    Enable(blurOptimized, enabled);
+}
+
+void SceneHelperMgr::SetMotionBlur(bool enabled) {
+    Enable(motionBlur, enabled);
+}
+
+void SceneHelperMgr::PlaySceneSound() {
+    Pending("WalkMgr.GetSceneConfig");
+    if (const Ref<SceneConfig> scene = nullptr) {
+        SoundMgr::Instance().PlaySound(WantsBikeMusic() ? kBikeMusic : scene->SceneSound);
+    }
+}
+
+void SceneHelperMgr::OnStarSwitchGameStageAction(eGameStage target, eGameStage current) {
+    if (current == eGameStage::eGS_Main && !IsLoadedOverWorld(target)) {
+        mainSceneCamara = nullptr;
+        changeCameraViewCtrl = nullptr;
+        smoothFollow = nullptr;
+        blurOptimized = nullptr;
+        motionBlur = nullptr;
+    }
+}
+
+void SceneHelperMgr::OnSwitchGameStageSuccessAction(eGameStage current, eGameStage) {
+    if (current == eGameStage::eGS_Main) {
+        SetActive(true);
+        PlaySceneSound();
+        FindSceneParts();
+        SetBlur(false);
+        SetMotionBlur(false);
+        SetChangeCameraViewControl(true);
+    }
+}
+
+void SceneHelperMgr::FindSceneParts() {
+    mainSceneModels = Node::FindInScenes("SceneModels");
+    mainSceneWater = Node::FindInScenes("Water");
+    // On the node "ChangeCameraViewControl", into `changeCameraViewCtrl`.
+    Pending("ChangeCameraViewControl.SetCurChangeViewPolygonNull");
+    if (const Handle<Camera> camera = Camera::Main()) {
+        mainSceneCamara = camera->GetNode();
+        // The camera's, into `smoothFollow`.
+        Pending("SmoothFollow.SmoothFollow");
+        blurOptimized = mainSceneCamara->GetOrAdd<BlurOptimized>();
+        motionBlur = mainSceneCamara->GetOrAdd<MotionBlurEffects>();
+    }
+}
+
+void SceneHelperMgr::KeepCameraOnPlayer() {
+    if (PlayerMgr::Instance().GetPlayerObject()) {
+        // Looks on the main camera when none is held. A camera that is aimed elsewhere is left alone.
+        Pending("SmoothFollow.SetTarget");
+    }
+}
+
+}  // namespace wm

@@ -1,0 +1,130 @@
+#include "world/objects/scene_object_mgr.h"
+
+#include "engine/base/pending.h"
+#include "protocol/system/player.pb.h"
+#include "protocol/world/proxy_player.pb.h"
+#include "world/drops/drop_item_object.h"
+#include "world/players/player_object.h"
+#include "world/players/proxy_player_object.h"
+#include "world/stage/stage_mgr.h"
+
+namespace wm {
+
+using enum eSceneNodeType;
+
+WM_GAME_MODULE(SceneObjectMgr);
+
+// An error in one object must not cost the others their turn.
+template <class F>
+void SceneObjectMgr::ForEachObject(F&& action) {
+    for (const ObjectTable& table : objectDict) {
+        for (const auto& entry : table) {
+            const Ref<SceneObject> object = entry.second;
+            Guard("SceneObjectMgr", [&] { action(*object); });
+        }
+    }
+}
+
+void SceneObjectMgr::Init() {
+    // To `ClearAll`.
+    Pending("LoginMgr.OnDisConnecAction");
+    StageMgr& stages = StageMgr::Instance();
+    stages.OnStartSwitchGameStageAction.Add(this, &SceneObjectMgr::OnStartSwitchGameStageAction);
+    stages.OnSwitchGameStageSuccessAction.Add(this, &SceneObjectMgr::OnSwitchGameStageSuccessAction);
+    // To `StopAndHideAll`.
+    Pending("FightStartProcessMgr.OnEnterFightStageAction");
+}
+
+void SceneObjectMgr::Release() {
+    Pending("LoginMgr.OnDisConnecAction");
+    StageMgr::Instance().OnStartSwitchGameStageAction.RemoveAll(this);
+    StageMgr::Instance().OnSwitchGameStageSuccessAction.RemoveAll(this);
+    Pending("FightStartProcessMgr.OnEnterFightStageAction");
+    objectDict = {};
+}
+
+void SceneObjectMgr::Run() {
+    ForEachObject([](SceneObject& object) { object.Run(); });
+}
+
+Ref<PlayerObject> SceneObjectMgr::CreatePlayerObject(const MSG::PlayerSelfInfoSync& info) {
+    if (GetObject(eGOT_Player, info.id)) {
+        return nullptr;
+    }
+    const auto player = MakeRef<PlayerObject>(info);
+    player->Init();
+    Register(player);
+    return player;
+}
+
+Ref<ProxyPlayerObject> SceneObjectMgr::CreateProxyPlayerObject(const Ref<MSG::ProxyPlayerObject>& info) {
+    if (GetObject(eGOT_Player, info->id)) {
+        return nullptr;
+    }
+    const auto player = MakeRef<ProxyPlayerObject>(info);
+    player->Init();
+    player->RideBike(info->rideBikeId);
+    Register(player);
+    return player;
+}
+
+Ref<DropItemObject> SceneObjectMgr::CreateDropItemObject(std::uint32_t id, const Ref<DropItemConfig>& row,
+                                                         Vec3 position) {
+    if (GetObject(eGOT_DropItem, id)) {
+        return nullptr;
+    }
+    const auto drop = MakeRef<DropItemObject>(id, row, position);
+    Register(drop);
+    return drop;
+}
+
+void SceneObjectMgr::Register(const Ref<SceneObject>& object) {
+    TableOf(object->GetObjectType()).Set(object->GetID(), object);
+    OnCreateObjectAction(object);
+}
+
+const SceneObjectMgr::ObjectTable& SceneObjectMgr::GetAllObjects(eSceneNodeType type) const {
+    static const ObjectTable none;
+    const auto index = static_cast<std::size_t>(type);
+    return index < objectDict.size() ? objectDict[index] : none;
+}
+
+Ref<SceneObject> SceneObjectMgr::GetObject(eSceneNodeType type, std::uint32_t id) const {
+    return GetAllObjects(type).Get(id);
+}
+
+void SceneObjectMgr::RemoveObject(eSceneNodeType type, std::uint32_t id) {
+    if (const Ref<SceneObject> object = GetObject(type, id)) {
+        Guard("SceneObjectMgr.OnRemoveObjectAction", [&] { OnRemoveObjectAction(object); });
+        object->Release();
+        TableOf(type).Remove(id);
+    }
+}
+
+void SceneObjectMgr::ClearAll() {
+    ForEachObject([](SceneObject& object) { object.Release(); });
+    for (ObjectTable& table : objectDict) {
+        table.clear();
+    }
+}
+
+void SceneObjectMgr::StopAndHideAll() {
+    ForEachObject([](SceneObject& object) {
+        object.StopWalk();
+        object.SetVisible(false);
+    });
+}
+
+void SceneObjectMgr::OnStartSwitchGameStageAction(eGameStage target, eGameStage) {
+    if (target == eGameStage::eGS_Main || target == eGameStage::eGS_Lottery) {
+        StopAndHideAll();
+    }
+}
+
+void SceneObjectMgr::OnSwitchGameStageSuccessAction(eGameStage current, eGameStage) {
+    if (current == eGameStage::eGS_Main) {
+        ForEachObject([](SceneObject& object) { object.SetVisible(true); });
+    }
+}
+
+}  // namespace wm

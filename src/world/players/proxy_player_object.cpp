@@ -1,0 +1,61 @@
+#include "world/players/proxy_player_object.h"
+
+#include "core/local_save.h"
+#include "engine/base/pending.h"
+#include "engine/gui/map/map_settings.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/node.h"
+#include "protocol/world/proxy_player.pb.h"
+#include "world/objects/head_widgets.h"
+#include "world/players/proxy_player_mgr.h"
+
+namespace wm {
+namespace {
+
+constexpr int kOtherMapMarker = 2;
+constexpr int kDefaultFollowPetLimit = 5;
+
+void AddTouchTarget(Node& model) {
+    const Handle<CapsuleCollider> capsule = model.Add<CapsuleCollider>();
+    capsule->center = kUp;
+    capsule->radius = 0.8F;
+    capsule->height = 2.5F;
+}
+
+bool ShowsOtherPlayersPets() {
+    Pending("SettingMgr.IsOtherShowPlayerPet");
+    return true;
+}
+
+}  // namespace
+
+ProxyPlayerObject::ProxyPlayerObject(const Ref<MSG::ProxyPlayerObject>& info)
+    : PlayerBaseObject(info->id, info->dbid, static_cast<ePlayerRoleType>(info->roletype), info->avatarInfo),
+      proxyPlayerInfo(info) {
+    sceneNode->Add<MapItem>()->kind = kOtherMapMarker;
+    AddTouchTarget(*sceneNode);
+    nameWidget->SetName(info->name);
+    titleWidget->SetTitle(ePlayerTitleType::ePTT_None);
+    CreateFollowPet();
+}
+
+void ProxyPlayerObject::SetFollowPetInfo(Ref<MSG::MsgPPObjectFollowPetInfo> petInfo) {
+    proxyPlayerInfo->followPetInfo = std::move(petInfo);
+}
+
+void ProxyPlayerObject::CreateFollowPet() {
+    const int limit = LocalSave::GetInt(LocalSaveDef::FOLLOW_PET_CNT, kDefaultFollowPetLimit);
+    if (ProxyPlayerMgr::Instance().GetFollowPetCount() < limit && ShowsOtherPlayersPets()) {
+        PlayerBaseObject::CreateFollowPet();
+    }
+}
+
+void ProxyPlayerObject::CreateFollowPetImpl() {
+    RetireFollowPet();
+    if (proxyPlayerInfo->followPetInfo) {
+        // Where the last pet stood, if `LocalAssetMgr::IsHavePetCfgIdAB`.
+        Pending("FollowPetObject.Init");
+    }
+}
+
+}  // namespace wm
