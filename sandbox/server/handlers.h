@@ -21,6 +21,11 @@ enum class SessionEvent : int {
     BeforeEnterWorld,
     EnterWorld,
     LevelChanged,
+    /// For each feature to send the objects of the role's scene, and to take them away before a change of
+    /// scene.
+    EnteredScene,
+    LeavingScene,
+    Walked,
     /// The role is still the session's, and is saved afterwards.
     LeaveWorld,
     Closed,

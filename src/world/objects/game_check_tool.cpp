@@ -1,17 +1,19 @@
 #include "world/objects/game_check_tool.h"
 
 #include "engine/base/pending.h"
+#include "ui/boxes/hints_ui.h"
 #include "world/stage/scene_config.h"
 
 namespace wm::GameCheckTool {
 namespace {
 
-constexpr int kFirstTowerFloor = 2200;
-constexpr int kLastTowerFloor = 2209;
+constexpr int kFirstHoldingScene = 2200;
+constexpr int kLastHoldingScene = 2209;
 
 bool HoldsThePlayer(const SceneConfig& scene) {
     static const List<int> activityScenes{SceneConfig::kHuntingSceneId, 220, 271, 272};
-    return activityScenes.Contains(scene.ID) || (scene.ID >= kFirstTowerFloor && scene.ID <= kLastTowerFloor) ||
+    return activityScenes.Contains(scene.ID) ||
+           (scene.ID >= kFirstHoldingScene && scene.ID <= kLastHoldingScene) ||
            scene.RegionType == eRegionLogicType::eRLT_Gym;
 }
 
@@ -24,8 +26,7 @@ bool CheckInCantLeaveScene() {
         return false;
     }
     if (HoldsThePlayer(*scene)) {
-        // "InCantLeaveScene", with the scene's `ShowName`.
-        Pending("HintsUI.ShowByFormatMsgId");
+        HintsUI::Instance().ShowByFormatMsgId("InCantLeaveScene", scene->ShowName);
         return false;
     }
     return true;

@@ -73,9 +73,11 @@ void SceneObjectTitleWidget::SetTitle(ePlayerTitleType title) {
     const bool isPvp = IsPvpTitle(title);
     titleType = titleSprite && (isPvp || IsArenaTitle(title)) ? title : ePTT_None;
     if (titleType != ePTT_None) {
-        const std::string name = Format(isPvp ? "pvp_chenghao{0:D2}" : "arena_title_{0}", static_cast<int>(title));
-        UILogicToolMgr::Instance().SetSpriteWithAtlasName(titleSprite, isPvp ? "Pvp3Atals" : "FightAtlas", name);
-        titleSprite->MakePixelPerfect();
+        const std::string name =
+            Format(isPvp ? "pvp_chenghao{0:D2}" : "arena_title_{0}", static_cast<int>(title));
+        UILogicToolMgr::Instance().SetSpriteWithAtlasName(titleSprite, isPvp ? "Pvp3Atals" : "FightAtlas",
+                                                          name);
+        titleSprite->SetNaturalSize();
         titleSprite->GetNode()->SetLocalScale(Vec3(kTitleScale));
         titleSprite->GetNode()->SetActive(true);
     }

@@ -1,0 +1,112 @@
+#include "sandbox/features/wanderers.h"
+
+#include "protocol/world/proxy_player.pb.h"
+#include "sandbox/features/world.h"
+#include "sandbox/server/tables.h"
+#include "world/model/avatar_tool.h"
+#include "world/objects/ground.h"
+
+namespace wm::sandbox {
+namespace {
+
+constexpr float kStrollSpeed = 3.6F;
+
+struct WandererRow : ConfigBase {
+    void LoadByLine() override { WM_READ_COLUMNS(ID, Name, Sex, Level, Outfit, SceneId, Route, Rest); }
+
+    std::uint32_t ID = 0;
+    std::string Name;
+    ePlayerRoleType Sex{};
+    std::uint32_t Level = 0;
+
+    /// By `eStylishType`.
+    List<std::uint32_t> Outfit;
+    int SceneId = 0;
+
+    /// Walked round and round, with `Rest` seconds at each stop.
+    List<Vec3> Route;
+    float Rest = 0;
+};
+
+struct Wanderer {
+    Ref<WandererRow> row;
+    int stop = 0;
+};
+
+struct Wanderers {
+    List<Ref<Wanderer>> all;
+};
+
+MSG::ProxyPlayerObject Describe(const Wanderer& wanderer) {
+    const WandererRow& row = *wanderer.row;
+    MSG::ProxyPlayerObject player;
+    player.dbid = player.id = row.ID;
+    player.name = row.Name;
+    player.roletype = static_cast<std::uint32_t>(row.Sex);
+    player.playerLv = row.Level;
+    player.speed = kStrollSpeed;
+    WritePosition(player, row.Route[wanderer.stop]);
+    player.avatarInfo = MakeRef<MSG::MsgPlayerAvatarInfo>();
+    for (int slot = 0; slot < row.Outfit.Count(); ++slot) {
+        if (row.Outfit[slot] != 0) {
+            AvatarTool::SetAvatarInfo(*player.avatarInfo, row.Sex, kStylishTypes.at(slot), row.Outfit[slot]);
+        }
+    }
+    return player;
+}
+
+void WalkOnAfter(GameServer& server, double seconds, Ref<Wanderer> wanderer) {
+    server.After(seconds, [&server, wanderer] {
+        const WandererRow& row = *wanderer->row;
+        const Vec3 from = row.Route[wanderer->stop];
+        wanderer->stop = (wanderer->stop + 1) % row.Route.Count();
+        const Vec3 to = row.Route[wanderer->stop];
+        for (const Ref<Session>& viewer : SessionsInScene(server, row.SceneId)) {
+            SendWalk(*viewer, row.ID, {row.SceneId, to});
+        }
+        WalkOnAfter(server, glm::distance(from, to) / kStrollSpeed + row.Rest, wanderer);
+    });
+}
+
+/// They set out when they are first asked for.
+const List<Ref<Wanderer>>& AllWanderers(GameServer& server) {
+    List<Ref<Wanderer>>& all = server.State<Wanderers>().all;
+    if (all.empty()) {
+        for (const auto& [id, row] : Table<WandererRow>(server, "sandbox/wanderer").config) {
+            all.push_back(MakeRef<Wanderer>(row));
+            WalkOnAfter(server, row->Rest, all.back());
+        }
+    }
+    return all;
+}
+
+List<Ref<Wanderer>> WanderersNear(Session& session) {
+    return AllWanderers(session.Server()).FindAll([&](const Ref<Wanderer>& wanderer) {
+        return wanderer->row->SceneId == PlaceOf(session).sceneId;
+    });
+}
+
+void ShowWanderers(Session& session) {
+    for (const Ref<Wanderer>& wanderer : WanderersNear(session)) {
+        SendPlayer(session, Describe(*wanderer));
+    }
+}
+
+void HideWanderers(Session& session) {
+    for (const Ref<Wanderer>& wanderer : WanderersNear(session)) {
+        SendLeave(session, eSceneNodeType::eGOT_Player, wanderer->row->ID);
+    }
+}
+
+WM_SANDBOX_HOOK(EnteredScene, ShowWanderers);
+WM_SANDBOX_HOOK(LeavingScene, HideWanderers);
+
+}  // namespace
+
+Ref<MSG::ProxyPlayerObject> FindWanderer(GameServer& server, std::uint64_t playerId) {
+    const Ref<Wanderer> found = AllWanderers(server).Find(
+        [&](const Ref<Wanderer>& wanderer) { return wanderer->row->ID == playerId; });
+    return found ? MakeRef<MSG::ProxyPlayerObject>(Describe(*found)) : nullptr;
+}
+
+}  // namespace wm::sandbox

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "sandbox/server/game_server.h"
+
+namespace MSG {
+struct ProxyPlayerObject;
+}
+
+namespace wm::sandbox {
+
+/// The made-up player of that permanent id, who strolls about so that the world is not empty; or nothing.
+Ref<MSG::ProxyPlayerObject> FindWanderer(GameServer& server, std::uint64_t playerId);
+
+}  // namespace wm::sandbox

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/list.h"
+#include "engine/base/task.h"
+#include "world/walk/walk_checks.h"
+
+namespace MSG {
+struct MsgDropItemPickItemRes;
+}
+
+namespace wm {
+
+/// Tells the player what they have picked up. Meanwhile they cannot walk, and the HUD stays hidden.
+class PickDropItemAction : public Tracked, public ICheckCanWalk {
+public:
+    void Init();
+    void Release();
+
+    bool IsCanWalk() override { return !IsPicking(); }
+    bool IsCanOpenMainSceneUI() { return !IsPicking(); }
+
+    void HandleGetItem(const MSG::MsgDropItemPickItemRes& reply);
+    void Cancel() { presentation.Stop(); }
+
+private:
+    bool IsPicking() const { return presentation.IsRunning(); }
+
+    TaskHandle presentation;
+};
+
+}  // namespace wm
