@@ -67,7 +67,9 @@ int WaitFor(pid_t client, const sigset_t& signals) {
 
 int Serve(const fs::path& folder, std::vector<std::string> client) {
     const sigset_t signals = BlockEndSignals();
-    fs::create_directories(folder);
+    if (fs::create_directories(folder)) {
+        fs::permissions(folder, fs::perms::owner_all);
+    }
     Sandbox sandbox(Folders::Executable().parent_path() / "content", folder);
     const fs::path configFile = folder / "client.json";
     Files::WriteAtomically(configFile, sandbox.Config().ToJson());

@@ -33,8 +33,9 @@ Ref<BaseUI> CreateScriptWindow(const std::string& className) {
     return BaseUIILAdaptor::Create(className);
 }
 
-void CountLoadedLayout() {
-    if (UIMgr::Instance().IsContainUI("LoadingUI")) {
+void CountLoadedLayout(const std::string& bundleName) {
+    // The agreement's window comes long before the preloads, and must not send the bar to their share of it.
+    if (UIInitMgr::Instance().IsContainUIName(bundleName) && UIMgr::Instance().IsContainUI("LoadingUI")) {
         LoadingUI::Instance().UpdateLoadedUI();
     }
 }

@@ -92,7 +92,7 @@ Handle<Node> BaseUI::InstantiateLayout(const std::string& name) {
     const Ref<Prefab> layout = LocalAssetMgr::Instance().LoadUI(name);
     const Handle<Node> root = layout ? layout->Instantiate(UIMgr::Instance().UiRoot()) : nullptr;
     if (!Contains(name, kLoadingWindow) && !Edition::IsVest()) {
-        WindowHost::CountLoadedLayout();
+        WindowHost::CountLoadedLayout("ui/" + ToLower(name));
     }
     return root;
 }

@@ -21,7 +21,7 @@ bool ArePreloadsDone();
 Ref<BaseUI> CreateScriptWindow(const std::string& className);
 
 /// Advances the loading screen's progress.
-void CountLoadedLayout();
+void CountLoadedLayout(const std::string& bundleName);
 void UnloadLayoutBundle(const std::string& bundleName);
 void ShowBorderBackground();
 
