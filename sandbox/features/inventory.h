@@ -1,0 +1,34 @@
+#pragma once
+
+#include "config/item_config.h"
+#include "sandbox/server/session.h"
+
+namespace MSG {
+struct MsgItemUseResult;
+struct MsgUseItemReq;
+}  // namespace MSG
+
+// The role's bag. Every change is sent to the client at once.
+namespace wm::sandbox {
+
+/// Empty for an item that is not in the table.
+Ref<ItemConfig> FindItem(Session& session, std::uint32_t itemId);
+
+std::uint32_t ItemCount(Session& session, std::uint32_t itemId);
+
+/// Throws for an item that is not in the table.
+void GiveItem(Session& session, std::uint32_t itemId, std::uint32_t number);
+
+/// Takes all of them or, when there are too few, none.
+bool TakeItem(Session& session, std::uint32_t itemId, std::uint64_t number);
+
+/// What using a kind of item outside battle does, and whether it worked. Enough are held; they are taken and
+/// the reply is sent afterwards. Using an item of a kind without one fails.
+using ItemUse = bool (*)(Session&, const ItemConfig&, const MSG::MsgUseItemReq&, MSG::MsgItemUseResult&);
+
+bool RegisterItemUse(eItemType type, ItemUse use);
+
+#define WM_SANDBOX_ITEM_USE(type, use) \
+    [[maybe_unused]] static const bool kUses##type = ::wm::sandbox::RegisterItemUse(eItemType::type, use)
+
+}  // namespace wm::sandbox
