@@ -7,6 +7,7 @@
 #include "core/local_save.h"
 #include "engine/base/pending.h"
 #include "engine/platform/package.h"
+#include "world/players/player_mgr.h"
 
 namespace wm {
 namespace {
@@ -47,14 +48,19 @@ void GameDataCenter::InitGameVersionInfo() {
 }
 
 void GameDataCenter::Init() {
-    // Copies the player's database id, role name, level and role type into `gameInfo`.
-    Pending("PlayerMgr.OnPlayerInfoChangeAction");
+    PlayerMgr::Instance().OnPlayerInfoChangeAction.Add(this, [this] {
+        const PlayerMgr& player = PlayerMgr::Instance();
+        gameInfo.roleId = player.GetDBID();
+        gameInfo.roleName = player.GetRoleName();
+        gameInfo.roleLevel = player.GetLevel();
+        gameInfo.roleType = player.GetRoleType();
+    });
     // Sets its `vipLevel` to 1, and copies gold, diamonds, league points and arena points.
     Pending("CurrencyMgr.OnCurrencyInfoUpdateAction");
 }
 
 void GameDataCenter::Release() {
-    Pending("PlayerMgr.OnPlayerInfoChangeAction");
+    PlayerMgr::Instance().OnPlayerInfoChangeAction.RemoveAll(this);
     Pending("CurrencyMgr.OnCurrencyInfoUpdateAction");
 }
 

@@ -1,6 +1,6 @@
 #include "core/layer.h"
 
-#include "engine/base/pending.h"
+#include "engine/render/mesh_sorting_order.h"
 #include "engine/render/renderable.h"
 #include "engine/scene/node.h"
 
@@ -31,7 +31,9 @@ void SortingLayer::AddOrder(Handle<Node> node, int delta) {
         renderer->SetSortingOrder(renderer->SortingOrder() + delta);
     }
     // These components apply their own order every frame, so theirs must move by `delta` too.
-    Pending("MeshSortingOrder.order");
+    for (const Handle<MeshSortingOrder>& holder : node->GetAllInChildren<MeshSortingOrder>(false)) {
+        holder->order += delta;
+    }
 }
 
 bool Tag::IsTagName(Handle<Node> node, eSceneNodeTag tag) {

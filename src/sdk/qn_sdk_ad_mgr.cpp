@@ -1,10 +1,10 @@
 #include "sdk/qn_sdk_ad_mgr.h"
 
 #include "app/game_data_center.h"
-#include "engine/base/pending.h"
 #include "protocol/system/player.pb.h"
 #include "sdk/bridge/qn_sdk_to_oriel_protocol_mgr.h"
 #include "sdk/sdk_mgr.h"
+#include "world/players/player_mgr.h"
 #include "world/stage/stage_mgr.h"
 
 namespace wm {
@@ -16,13 +16,12 @@ void QNSDKADMgr::Init() {
         this, &QNSDKADMgr::sdkToOrielCompletedPurchase);
     StageMgr::Instance().OnSwitchGameStageSuccessAction.Add(this,
                                                             &QNSDKADMgr::onSwitchGameStageSuccessAction);
-    Pending("PlayerMgr.OnPlayerChangeLvAction");  // Calls onPlayerLevChange.
+    PlayerMgr::Instance().OnPlayerChangeLvAction.Add(this, &QNSDKADMgr::onPlayerLevChange);
 }
 
 void QNSDKADMgr::GameEvent(SDKGameEvent event) {
     if (event.eventType == GE_CREATEROLE) {
-        Pending("PlayerMgr.GetRoleName");
-        event.extInfo = "";
+        event.extInfo = PlayerMgr::Instance().GetRoleName();
     }
     SDKMgr::Instance().SubmitRoleData(event);
 }

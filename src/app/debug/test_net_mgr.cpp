@@ -1,19 +1,11 @@
 #include "app/debug/test_net_mgr.h"
 
 #include "core/debug_log.h"
-#include "engine/base/pending.h"
 #include "net/net_mgr.h"
 #include "protocol/system/debug.pb.h"
+#include "world/players/player_mgr.h"
 
 namespace wm {
-namespace {
-
-bool HasPlayerObject() {
-    Pending("PlayerMgr.GetPlayerObject");
-    return false;
-}
-
-}  // namespace
 
 WM_GAME_MODULE(TestNetMgr);
 
@@ -28,7 +20,7 @@ void TestNetMgr::Release() {
 }
 
 void TestNetMgr::OnTimeEvent(eTimeEventType eTET) {
-    if (!isStart || eTET != eTimeEventType::eTET_Second || !HasPlayerObject()) {
+    if (!isStart || eTET != eTimeEventType::eTET_Second || !PlayerMgr::Instance().GetPlayerObject()) {
         return;
     }
     for (int sent = 0; sent < ONE_SEND_MAX_CNT; ++sent) {

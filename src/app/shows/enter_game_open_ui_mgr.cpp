@@ -7,18 +7,14 @@
 #include "hotupdate/il_object_model.h"
 #include "ui/boxes/message_box_ui.h"
 #include "ui/framework/ui_mgr.h"
+#include "world/players/player_mgr.h"
 #include "world/stage/stage_mgr.h"
 
 namespace wm {
 namespace {
 
-constexpr std::uint32_t kLowestGreetedLevel = 15;
+constexpr int kLowestGreetedLevel = 15;
 constexpr double kGreetingPeriodSeconds = 13 * 60 * 60;
-
-std::uint32_t PlayerLevel() {
-    Pending("PlayerMgr.GetLevel");
-    return 0;
-}
 
 bool HasFirstChargeRewardLeft() {
     Pending("ChargeMgr.IsGetAllFirstChargeRwd");
@@ -77,7 +73,7 @@ void EnterGameOpenUIMgr::Run() {
 
 void EnterGameOpenUIMgr::OnEnterMainGameAction() {
     isStart = false;
-    if (!MayGreet() || PlayerLevel() < kLowestGreetedLevel) {
+    if (!MayGreet() || PlayerMgr::Instance().GetLevel() < kLowestGreetedLevel) {
         return;
     }
     if (HasFirstChargeRewardLeft()) {

@@ -1,8 +1,8 @@
 #include "login/web/reported_role.h"
 
 #include "core/edition.h"
-#include "engine/base/pending.h"
 #include "hotupdate/il_object_model.h"
+#include "world/players/player_mgr.h"
 
 namespace wm {
 namespace {
@@ -24,11 +24,11 @@ ReportedRole ReportedRole::Current() {
     if (Edition::IsVest()) {
         return VestRole();
     }
-    Pending("PlayerMgr.GetDBID");
-    Pending("PlayerMgr.GetRoleName");
-    Pending("PlayerMgr.GetLevel");
-    Pending("PlayerMgr.GetHeadImage");
-    return {};
+    const PlayerMgr& player = PlayerMgr::Instance();
+    return {.id = player.GetDBID(),
+            .name = player.GetRoleName(),
+            .level = static_cast<std::uint32_t>(player.GetLevel()),
+            .headId = player.GetHeadImage()};
 }
 
 }  // namespace wm

@@ -10,6 +10,7 @@
 #include "login/web/web_replies.h"
 #include "login/web/web_req_mgr.h"
 #include "net/net_mgr.h"
+#include "world/players/player_mgr.h"
 
 namespace wm {
 
@@ -18,17 +19,21 @@ WM_GAME_MODULE(WebGameRoleInfoMgr);
 void WebGameRoleInfoMgr::Init() {
     GameProcessMgr::Instance().OnEnterMainGameAction.Add(this, &WebGameRoleInfoMgr::OnEnterMainGame);
     TRVXProcessMgr::Instance().OnEnterMainGameAction.Add(this, &WebGameRoleInfoMgr::OnEnterMainGame);
-    // Each of these four calls OnRoleChanged with its type, and is removed in Release.
-    Pending("PlayerMgr.OnPlayerChangeLvAction");
+    PlayerMgr& player = PlayerMgr::Instance();
+    player.OnPlayerChangeLvAction.Add(this, [this](auto) { OnRoleChanged(eRoleReportType::Level); });
+    player.OnChangeNameResAction.Add(this, [this](auto) { OnRoleChanged(eRoleReportType::Name); });
+    player.OnChangeHeadImageResAction.Add(this, [this](auto) { OnRoleChanged(eRoleReportType::HeadImage); });
+    // Calls OnRoleChanged with its type, and is removed in Release.
     Pending("VipMgr.OnVipChangeAction");
-    Pending("PlayerMgr.OnChangeNameResAction");
-    Pending("PlayerMgr.OnChangeHeadImageResAction");
     NetMgr::Instance().OnDisconnectAction.Add(this, [this] { isEnterWorld = false; });
 }
 
 void WebGameRoleInfoMgr::Release() {
     GameProcessMgr::Instance().OnEnterMainGameAction.RemoveAll(this);
     TRVXProcessMgr::Instance().OnEnterMainGameAction.RemoveAll(this);
+    PlayerMgr::Instance().OnPlayerChangeLvAction.RemoveAll(this);
+    PlayerMgr::Instance().OnChangeNameResAction.RemoveAll(this);
+    PlayerMgr::Instance().OnChangeHeadImageResAction.RemoveAll(this);
     NetMgr::Instance().OnDisconnectAction.RemoveAll(this);
 }
 

@@ -19,6 +19,7 @@
 #include "ui/hud/background_ui.h"
 #include "ui/ui_init_mgr.h"
 #include "ui/ui_logic_tool_mgr.h"
+#include "world/players/player_mgr.h"
 #include "world/stage/stage_mgr.h"
 
 namespace wm {
@@ -79,8 +80,7 @@ std::string SizeText(std::int64_t bytes, std::int64_t totalBytes) {
 }
 
 bool HasPlayerObject() {
-    Pending("PlayerMgr.GetPlayerObject");
-    return true;
+    return PlayerMgr::Instance().GetPlayerObject() != nullptr;
 }
 
 bool IsFightOver() {

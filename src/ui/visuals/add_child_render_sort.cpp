@@ -1,6 +1,6 @@
 #include "ui/visuals/add_child_render_sort.h"
 
-#include "engine/base/pending.h"
+#include "engine/render/mesh_sorting_order.h"
 #include "engine/render/renderable.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
@@ -16,9 +16,10 @@ void AddChildRenderSort::Describe(Fields& fields) {
 
 void AddChildRenderSort::Refresh() {
     for (const Handle<MeshRenderer>& renderer : node->GetAllInChildren<MeshRenderer>(false)) {
-        Pending("MeshSortingOrder.order");
-        renderer->SetSortingLayerName(layerName);
-        renderer->SetSortingOrder(order);
+        const Handle<MeshSortingOrder> holder = renderer->GetNode()->GetOrAdd<MeshSortingOrder>();
+        holder->layerName = layerName;
+        holder->order = order;
+        holder->Apply();
     }
 }
 

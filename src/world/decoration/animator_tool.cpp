@@ -11,7 +11,7 @@ float GetAnimationTime(Handle<Animator> animator, std::string_view clipName) {
         return kWithoutController;
     }
     const Ref<AnimationClip> clip = animator->FindClip(clipName);
-    return clip ? clip->Length() / animator->Speed() : 0;
+    return clip ? clip->length / animator->Speed() : 0;
 }
 
 }  // namespace wm::AnimatorTool

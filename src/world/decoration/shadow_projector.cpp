@@ -21,7 +21,8 @@ Ref<Mesh> GroundInView(const Camera& camera) {
     for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
         const Ray ray = camera.ScreenPointToRay(corner * camera.PixelSize());
         const Vec3 onGround = ray.At((kAboveGround - ray.origin.y) / ray.direction.y);
-        quad.vertices.push_back({.position = camera.GetNode()->InverseTransformPoint(onGround), .uv = corner});
+        quad.vertices.push_back(
+            {.position = camera.GetNode()->InverseTransformPoint(onGround), .uv = corner});
     }
     quad.indices = {0, 1, 2, 0, 2, 3};
     return MakeRef<Mesh>(std::move(quad));

@@ -44,8 +44,8 @@ void LavaCtrl::Start() {
         throw Error("The texture cannot be cut into that many tiles");
     }
     for (int index = 0; index < std::min(spriteCount, uvAnimationTileX * uvAnimationTileY); ++index) {
-        frames.push_back(
-            CutTile(sheet, index % uvAnimationTileX * width, index / uvAnimationTileX * height, width, height));
+        frames.push_back(CutTile(sheet, index % uvAnimationTileX * width, index / uvAnimationTileX * height,
+                                 width, height));
     }
     startTime = Time::Now();
 }
