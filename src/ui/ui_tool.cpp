@@ -1,0 +1,26 @@
+#include "ui/ui_tool.h"
+
+#include "engine/gui/controls/button.h"
+#include "engine/gui/gui_input.h"
+#include "engine/render/camera.h"
+#include "engine/scene/node.h"
+#include "ui/framework/ui_mgr.h"
+
+namespace wm {
+
+Handle<Camera> UITool::GetMainCamera() { return Camera::Main(); }
+
+bool UITool::IsPointerOverUIObject() { return GuiInput::Hovered() || GuiInput::IsPointerOverGui(); }
+
+Vec3 UITool::GetUIRootPos(Vec3 worldPos) {
+const Handle<Node> root = UIMgr::Instance().UiRoot();
+const Vec3 offset = worldPos - root->Position();
+return {offset.x / root->LocalScale().x, offset.y / root->LocalScale().y, 0};
+}
+
+void UITool::SetUIButton(Handle<Button> button, bool enabled) {
+button->SetState(enabled ? Button::State::Normal : Button::State::Disabled);
+button->SetTouchable(enabled);
+}
+
+}  // namespace wm
