@@ -7,6 +7,7 @@
 #include "engine/base/text.h"
 #include "ui/ui_init_mgr.h"
 #include "world/stage/scene_config.h"
+#include "pets/tables/pet_config.h"
 
 namespace wm {
 namespace {
@@ -77,9 +78,13 @@ void LoadABPolicyMgr::CheckScene(const Ref<SceneConfig>& sceneCfg, const Action<
     LoadABList(names, onFinishedAction, false);
 }
 
-void LoadABPolicyMgr::HandlePet(int, NameSet&, bool) {
-    // "model/sprite/<ResourceName>" of the species, and on request of the others with its dex number.
-    Pending("PetConfigMgr.GetConfig");
+void LoadABPolicyMgr::HandlePet(int petCfgId, NameSet& abNameSet, bool isHandlePetDex) {
+const PetConfigMgr& table = PetConfigMgr::Instance();
+const Ref<PetConfig> species = table.GetConfig(petCfgId);
+if (!species) { return; }
+List<Ref<PetConfig>> forms = {species};
+if (isHandlePetDex) { forms.Append(table.GetPetCfgByPetDex(species->PetDex)); }
+for (const Ref<PetConfig>& form : forms) { AddOnce(abNameSet, "model/sprite/" + form->ResourceName); }
 }
 
 void LoadABPolicyMgr::HandlePetInfo(const Ref<PetInfo>&, NameSet&, bool) {

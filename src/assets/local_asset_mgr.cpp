@@ -12,6 +12,9 @@
 #include "engine/render/texture.h"
 #include "engine/scene/prefab.h"
 #include "world/model/avatar_tool.h"
+#include "pets/tables/pet_config.h"
+#include "assets/game_ab_mgr.h"
+#include "engine/base/text.h"
 
 namespace wm {
 namespace {
@@ -81,6 +84,11 @@ Ref<Prefab> LocalAssetMgr::LoadAvatarPart(eAvatarPartType avatarType, std::uint3
     }
     const std::string name = AvatarTool::GetAvatarFullName(avatarType, param1);
     return LoadABAsset<Prefab>(Format("model/role/{0}/{0}_{1}", isMale ? "male" : "female", name), name);
+}
+
+bool LocalAssetMgr::IsHavePetCfgIdAB(std::uint32_t petCfgId) {
+const Ref<PetConfig> species = PetConfigMgr::Instance().GetConfig(petCfgId);
+return species && GameABMgr::Instance().IsHaveAB(ToLower("model/sprite/" + species->ResourceName));
 }
 
 Ref<Prefab> LocalAssetMgr::LoadModel(std::string_view modelName) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,9 @@ public:
     /// Both sexes of a species share one model.
     Ref<Prefab> LoadPet(std::string_view petName, bool isFlash);
     static std::string GetPetResName(std::string_view petName, bool isFlash);
+
+/// Whether the species' bundle is open. It loads nothing.
+bool IsHavePetCfgIdAB(std::uint32_t petCfgId);
 
     /// Empty for a role that is neither male nor female.
     Ref<Prefab> LoadRole(ePlayerRoleType playerRoleType);

@@ -1,8 +1,8 @@
 #include "login/account_data_info.h"
 
 #include "core/local_save.h"
-#include "engine/base/pending.h"
 #include "engine/base/text.h"
+#include "pets/pet_mgr.h"
 
 namespace wm {
 namespace {
@@ -30,8 +30,7 @@ std::int64_t AccountDataInfo::CreateRoleTime() const {
 }
 
 std::uint32_t AccountDataInfo::RolePower() const {
-    Pending("PetMgr.GetFightPower");
-    return 0;
+    return PetMgr::Instance().GetFightPower();
 }
 
 }  // namespace wm

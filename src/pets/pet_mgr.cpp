@@ -8,6 +8,7 @@
 #include "protocol/pets/pet_collection.pb.h"
 #include "protocol/pets/reset.pb.h"
 #include "protocol/world/follow_pet.pb.h"
+#include "app/values/value_mgr.h"
 
 namespace wm {
 
@@ -68,7 +69,7 @@ net.RegMsgAction(MSG_FOLLOWPET_CHANGEPET_RES, this, [this](Ref<MSG::MsgFollowPet
 net.RegMsgAction(MSG_PET_RESETINFO_RES, this, [this](Ref<MSG::MsgPetResetInfoRes> reply) { OnResetInfoAction(reply); });
 net.RegMsgAction(MSG_PET_RESET_RES, this, [this](Ref<MSG::MsgPetResetRes> reply) { OnResetResAction(reply); });
 // `OnDisConnecAction` subscribes here, and leaves in `Release`.
-Pending("LoginMgr.OnDisconnectAction");
+Pending("LoginMgr.OnDisConnecAction");
 }
 
 void PetMgr::Release() {
@@ -135,9 +136,7 @@ std::uint32_t PetMgr::GetPetNumber(std::uint32_t petCfgId) const { return GetAll
 bool PetMgr::IsPetFull() const { return teamPetDict.Count() >= kTeamSize && bagPetDict.Count() >= static_cast<int>(GetBagCapacity()); }
 
 std::uint32_t PetMgr::GetBagCapacity() const {
-// The value `eVT_PetBagCapacity`.
-Pending("ValueMgr.GetValueNumber");
-return 0;
+return ValueMgr::Instance().GetValueNumber(eValueType::eVT_PetBagCapacity);
 }
 
 std::uint32_t PetMgr::GetMaxBagCapacity() const { return kMaxBagCapacity; }

@@ -44,10 +44,10 @@ return kNames.Get(currency);
 }
 
 void ShowStatus(Handle<Sprite> sprite, std::string spriteName, const std::string& text) {
-if (const Handle<Label> label = sprite->node->Get<Label>("StatusLabel")) {
+if (const Handle<Label> label = sprite->GetNode()->Get<Label>("StatusLabel")) {
 sprite->SetSpriteName(std::move(spriteName));
 label->SetText(text);
-sprite->node->SetActive(true);
+sprite->GetNode()->SetActive(true);
 }
 }
 
@@ -88,7 +88,7 @@ const std::uint32_t head = headId == 0 ? kDefaultHead : headId;
 if (Edition::IsVest()) { SetPicture(sprite, "TRVXMainAtlas", Format("role{0}", head)); } else { UILogicToolMgr::Instance().SetSpriteWithAtlasCfgId(sprite, static_cast<int>(kHeadRowBase + head)); }
 }
 
-void CommonUITool::SetPlayerVipSprite(Handle<Sprite> sprite, std::uint32_t) { sprite->node->SetActive(false); }
+void CommonUITool::SetPlayerVipSprite(Handle<Sprite> sprite, std::uint32_t) { sprite->GetNode()->SetActive(false); }
 
 void CommonUITool::SetStylishSprite(Handle<Sprite> sprite, ePlayerRoleType role, eStylishType type, std::uint32_t param) { SetPicture(sprite, "StylishAtlas", AvatarTool::GetStylishSpriteName(role, type, param)); }
 
@@ -111,7 +111,7 @@ if (hasSex) {
 sprite->SetSize(isMale ? kMaleSize : kFemaleSize);
 UILogicToolMgr::Instance().SetSpriteWithAtlasCfgId(sprite, isMale ? kMaleRow : kFemaleRow);
 }
-sprite->node->SetActive(hasSex);
+sprite->GetNode()->SetActive(hasSex);
 }
 
 void CommonUITool::SetPetSexNewSprite(Handle<Sprite> sprite, ePetSexType sex) {
@@ -121,12 +121,12 @@ if (hasSex) {
 SetPicture(sprite, "UI11Atlas", isMale ? "Fight_Player_male" : "Fight_Player_female");
 sprite->SetNaturalSize();
 }
-sprite->node->SetActive(hasSex);
+sprite->GetNode()->SetActive(hasSex);
 }
 
 void CommonUITool::SetPetStatusSprite(Handle<Sprite> sprite, ePetStatus status) {
 if (status == ePetStatus::ePS_Normal) {
-sprite->node->SetActive(false);
+sprite->GetNode()->SetActive(false);
 return;
 }
 // The two poisons share a picture.
@@ -139,7 +139,7 @@ void CommonUITool::SetPetDeathDeathSprite(Handle<Sprite> sprite) { ShowStatus(sp
 void CommonUITool::SetPetSkillCategorySprite(Handle<Sprite> sprite, eSkillDamageClass damageClass) { SetPicture(sprite, kCommonAtlas, Format("MoveCategory{0}", static_cast<int>(damageClass))); }
 
 void CommonUITool::SetPetSkillAttrLabel(Handle<Label> label, ePetAttributeType type) {
-if (const Handle<Sprite> plate = label->node->Get<Sprite>("NewSprite")) {
+if (const Handle<Sprite> plate = label->GetNode()->Get<Sprite>("NewSprite")) {
 label->SetText(MsgCfgTool::GetAttributeTypeName(type));
 SetPicture(plate, "FightAttrAtlas", Format("Petxy{0}", static_cast<int>(type)));
 }

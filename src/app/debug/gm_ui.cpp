@@ -7,6 +7,7 @@
 #include "engine/base/pending.h"
 #include "engine/base/text.h"
 #include "engine/gui/controls/input_field.h"
+#include "pets/tables/pet_config.h"
 
 namespace wm {
 namespace {
@@ -52,7 +53,7 @@ bool SendForEachNamed(const Table& table, std::string_view verb, std::string_vie
 // "p <name> <count>" stands for pets, and "<name> <count>" for items.
 bool ExpandNames(const List<std::string>& words) {
     if (words.Count() == 3 && EqualsIgnoreCase(words[0], "p")) {
-        Pending("PetConfigMgr.config addpet");
+        SendForEachNamed(PetConfigMgr::Instance(), "addpet", words[1], words[2]);
         return true;
     }
     return words.Count() == 2 && SendForEachNamed(ItemConfigMgr::Instance(), "additem", words[0], words[1]);

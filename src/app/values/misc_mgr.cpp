@@ -1,7 +1,6 @@
 #include "app/values/misc_mgr.h"
 
 #include "engine/base/checked.h"
-#include "engine/base/pending.h"
 #include "net/net_mgr.h"
 #include "protocol/system/value.pb.h"
 
@@ -20,12 +19,12 @@ WM_GAME_MODULE(MiscMgr);
 void MiscMgr::Init() {
     NetMgr::Instance().RegMsgAction(MSG_MISC_INFO_SYNC, this, &MiscMgr::OnMiscInfoSync);
     NetMgr::Instance().RegMsgAction(MSG_MISC_FIGHTPOWERCHANGE_SYNC, this, &MiscMgr::OnFightPowerChangeSync);
-    Pending("PetMgr.RegCheckPetCanDelete ePCDT_Vipii");
+    PetMgr::Instance().RegCheckPetCanDelete(this);
 }
 
 void MiscMgr::Release() {
     NetMgr::Instance().UnRegMsgActions(this);
-    Pending("PetMgr.UnRegCheckPetCanDelete");
+    PetMgr::Instance().UnRegCheckPetCanDelete(this);
 }
 
 bool MiscMgr::IsMyGoSanKe(std::uint32_t petCfgId) const {

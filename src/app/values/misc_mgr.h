@@ -6,6 +6,7 @@
 #include "core/singleton.h"
 #include "engine/base/event.h"
 #include "engine/base/ref.h"
+#include "pets/pet_mgr.h"
 
 namespace MSG {
 struct MsgMiscFightPowerChangeSync;
@@ -15,7 +16,7 @@ struct MsgMiscInfoSync;
 namespace wm {
 
 /// The player's first pet and fight power. Both outlast a disconnect.
-class MiscMgr : public Singleton<MiscMgr>, public IGameModule {
+class MiscMgr : public Singleton<MiscMgr>, public IGameModule, public ICheckPetCanDelete {
 public:
     void Init() override;
     void Release() override;
@@ -25,7 +26,8 @@ public:
     std::uint32_t GetFightPower() const { return fightPower; }
 
     /// The first pet stays for good.
-    bool IsCanPetDelete(std::uint64_t petId) const { return petId != firstVedava; }
+    bool IsCanPetDelete(std::uint64_t petId) override { return petId != firstVedava; }
+ ePetCanDeleteType GetPetCanDeleteType() override { return ePetCanDeleteType::ePCDT_Vipii; }
 
     /// Whether the species is in the first pet's family of three.
     bool IsMyGoSanKe(std::uint32_t petCfgId) const;

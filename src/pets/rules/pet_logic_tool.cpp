@@ -4,7 +4,6 @@
 
 #include "config/msg_cfg_tool.h"
 #include "core/math_tool.h"
-#include "engine/base/pending.h"
 #include "engine/base/text.h"
 #include "net/server_time_mgr.h"
 #include "pets/pet_mgr.h"
@@ -18,6 +17,7 @@
 #include "pets/tables/pet_train_item_config.h"
 #include "pets/tables/pet_up_star_lv_config.h"
 #include "protocol/pets/pet_info.pb.h"
+#include "ui/boxes/hints_ui.h"
 
 namespace wm {
 
@@ -28,8 +28,10 @@ constexpr std::uint32_t kFullEffortTotal = 510;
 constexpr std::uint32_t kFullEffort = 252;
 constexpr std::string_view kAnyHour = "-1";
 
-void ShowHint(const std::string& /*text*/, std::optional<Vec3> /*offset*/) {
-Pending("HintsUI.ShowHints");
+void ShowHint(const std::string& text, std::optional<Vec3> offset) {
+HintsUI& hints = HintsUI::Instance();
+hints.ShowString(text);
+if (offset) { hints.SetOffsetPos(offset->x, offset->y, offset->z); }
 }
 
 /// Answers false, and says why if it was asked to.

@@ -21,6 +21,7 @@
 #include "ui/ui_logic_tool_mgr.h"
 #include "world/players/player_mgr.h"
 #include "world/stage/stage_mgr.h"
+#include "pets/pet_mgr.h"
 
 namespace wm {
 namespace {
@@ -98,7 +99,7 @@ void LoadingUI::Init() {
     }
     isInited = true;
     BaseUI::Init();
-    Pending("PetMgr.OnPetDeathReviveAction");
+    PetMgr::Instance().OnPetDeathReviveAction.Add(this, &LoadingUI::OnPetDeathReviveAction);
     StageMgr& stages = StageMgr::Instance();
     stages.OnStartSwitchGameStageAction.Add(this, &LoadingUI::OnStartSwitchGameStageAction);
     stages.OnSwitchGameStagePreSuccessAction.Add(this, &LoadingUI::OnSwitchGameStagePreSuccessAction);
@@ -119,7 +120,7 @@ void LoadingUI::FollowStartUp() {
 void LoadingUI::Release() {
     BaseUI::Release();
     ConfigMgr::Instance().OnLoadConfigAction.RemoveAll(this);
-    Pending("PetMgr.OnPetDeathReviveAction");
+    PetMgr::Instance().OnPetDeathReviveAction.RemoveAll(this);
     StageMgr& stages = StageMgr::Instance();
     stages.OnStartSwitchGameStageAction.RemoveAll(this);
     stages.OnSwitchGameStagePreSuccessAction.RemoveAll(this);
