@@ -5,9 +5,9 @@
 #include "core/local_save.h"
 #include "engine/base/pending.h"
 #include "engine/base/text.h"
+#include "pets/tables/pet_config.h"
 #include "ui/ui_init_mgr.h"
 #include "world/stage/scene_config.h"
-#include "pets/tables/pet_config.h"
 
 namespace wm {
 namespace {
@@ -79,12 +79,18 @@ void LoadABPolicyMgr::CheckScene(const Ref<SceneConfig>& sceneCfg, const Action<
 }
 
 void LoadABPolicyMgr::HandlePet(int petCfgId, NameSet& abNameSet, bool isHandlePetDex) {
-const PetConfigMgr& table = PetConfigMgr::Instance();
-const Ref<PetConfig> species = table.GetConfig(petCfgId);
-if (!species) { return; }
-List<Ref<PetConfig>> forms = {species};
-if (isHandlePetDex) { forms.Append(table.GetPetCfgByPetDex(species->PetDex)); }
-for (const Ref<PetConfig>& form : forms) { AddOnce(abNameSet, "model/sprite/" + form->ResourceName); }
+    const PetConfigMgr& table = PetConfigMgr::Instance();
+    const Ref<PetConfig> species = table.GetConfig(petCfgId);
+    if (!species) {
+        return;
+    }
+    List<Ref<PetConfig>> forms = {species};
+    if (isHandlePetDex) {
+        forms.Append(table.GetPetCfgByPetDex(species->PetDex));
+    }
+    for (const Ref<PetConfig>& form : forms) {
+        AddOnce(abNameSet, "model/sprite/" + form->ResourceName);
+    }
 }
 
 void LoadABPolicyMgr::HandlePetInfo(const Ref<PetInfo>&, NameSet&, bool) {

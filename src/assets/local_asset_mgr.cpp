@@ -3,18 +3,18 @@
 #include <filesystem>
 
 #include "assets/asset_bundle_mgr.h"
+#include "assets/game_ab_mgr.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/base/format.h"
+#include "engine/base/text.h"
 #include "engine/gui/atlas.h"
 #include "engine/io/asset_bundle.h"
 #include "engine/io/files.h"
 #include "engine/platform/package.h"
 #include "engine/render/texture.h"
 #include "engine/scene/prefab.h"
-#include "world/model/avatar_tool.h"
 #include "pets/tables/pet_config.h"
-#include "assets/game_ab_mgr.h"
-#include "engine/base/text.h"
+#include "world/model/avatar_tool.h"
 
 namespace wm {
 namespace {
@@ -87,8 +87,8 @@ Ref<Prefab> LocalAssetMgr::LoadAvatarPart(eAvatarPartType avatarType, std::uint3
 }
 
 bool LocalAssetMgr::IsHavePetCfgIdAB(std::uint32_t petCfgId) {
-const Ref<PetConfig> species = PetConfigMgr::Instance().GetConfig(petCfgId);
-return species && GameABMgr::Instance().IsHaveAB(ToLower("model/sprite/" + species->ResourceName));
+    const Ref<PetConfig> species = PetConfigMgr::Instance().GetConfig(petCfgId);
+    return species && GameABMgr::Instance().IsHaveAB(ToLower("model/sprite/" + species->ResourceName));
 }
 
 Ref<Prefab> LocalAssetMgr::LoadModel(std::string_view modelName) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -36,8 +35,8 @@ public:
     Ref<Prefab> LoadPet(std::string_view petName, bool isFlash);
     static std::string GetPetResName(std::string_view petName, bool isFlash);
 
-/// Whether the species' bundle is open. It loads nothing.
-bool IsHavePetCfgIdAB(std::uint32_t petCfgId);
+    /// Whether the species' bundle is open. It loads nothing.
+    bool IsHavePetCfgIdAB(std::uint32_t petCfgId);
 
     /// Empty for a role that is neither male nor female.
     Ref<Prefab> LoadRole(ePlayerRoleType playerRoleType);

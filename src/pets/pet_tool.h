@@ -16,7 +16,7 @@ namespace MSG {
 struct FightPet;
 struct MsgPetExtraAttrSystem;
 struct MsgPetInfo;
-}
+}  // namespace MSG
 
 namespace wm {
 
@@ -32,72 +32,91 @@ struct PetConfig;
 /// Turns pets and species into what is shown of them. An unknown species is logged and gives nothing.
 class PetTool {
 public:
-using PetPredicate = std::function<bool(const Ref<MSG::MsgPetInfo>&)>;
+    using PetPredicate = std::function<bool(const Ref<MSG::MsgPetInfo>&)>;
 
-static ePetType GetPetTypeByMsgPetInfo(const Ref<MSG::MsgPetInfo>& pet);
-static ePetType GetPetTypeByFightPetInfo(const Ref<MSG::FightPet>& pet);
+    static ePetType GetPetTypeByMsgPetInfo(const Ref<MSG::MsgPetInfo>& pet);
+    static ePetType GetPetTypeByFightPetInfo(const Ref<MSG::FightPet>& pet);
 
-/// Coloured, it is "Name +2" in the colour of the degree. A player's own name for a pet brings no markup.
-static std::string GetPetName(const Ref<MSG::MsgPetInfo>& pet, bool isChangeColor = true);
-static std::string GetPetName(std::uint32_t petCfgId, std::string_view petName, std::uint32_t petDegree, bool isChangeColor = true);
+    /// Coloured, it is "Name +2" in the colour of the degree. A player's own name for a pet brings no markup.
+    static std::string GetPetName(const Ref<MSG::MsgPetInfo>& pet, bool isChangeColor = true);
+    static std::string GetPetName(std::uint32_t petCfgId, std::string_view petName, std::uint32_t petDegree,
+                                  bool isChangeColor = true);
 
-/// The name between two texts, put into the pattern `defaultColor`, or else in the colour of the species' rank.
-static std::string GetPetName(const Ref<MSG::MsgPetInfo>& pet, std::string_view defaultColor, std::string_view append1 = {}, std::string_view append2 = {});
+    /// The name between two texts, put into the pattern `defaultColor`, or else in the colour of the species'
+    /// rank.
+    static std::string GetPetName(const Ref<MSG::MsgPetInfo>& pet, std::string_view defaultColor,
+                                  std::string_view append1 = {}, std::string_view append2 = {});
 
-/// Keeps a literal pattern from being taken for the flag.
-static std::string GetPetName(const Ref<MSG::MsgPetInfo>& pet, const char* defaultColor) { return GetPetName(pet, std::string_view(defaultColor)); }
+    /// Keeps a literal pattern from being taken for the flag.
+    static std::string GetPetName(const Ref<MSG::MsgPetInfo>& pet, const char* defaultColor) {
+        return GetPetName(pet, std::string_view(defaultColor));
+    }
 
-static std::string GetPetDegreeQualityName(const Ref<MSG::MsgPetInfo>& pet);
+    static std::string GetPetDegreeQualityName(const Ref<MSG::MsgPetInfo>& pet);
 
-static bool IsPetHoldRune(const Ref<MSG::MsgPetInfo>& pet);
-static Ref<MSG::MsgPetExtraAttrSystem> GetPetExtraAttrSystem(const List<Ref<MSG::MsgPetExtraAttrSystem>>& systems, std::uint32_t type);
+    static bool IsPetHoldRune(const Ref<MSG::MsgPetInfo>& pet);
+    static Ref<MSG::MsgPetExtraAttrSystem> GetPetExtraAttrSystem(
+        const List<Ref<MSG::MsgPetExtraAttrSystem>>& systems, std::uint32_t type);
 
-/// Whether two are of one species.
-static bool IsHaveDuplicatePet(const List<Ref<MSG::MsgPetInfo>>& pets);
+    /// Whether two are of one species.
+    static bool IsHaveDuplicatePet(const List<Ref<MSG::MsgPetInfo>>& pets);
 
-/// No rule limits held items or resets.
-static bool IsHaveDuplicateItem(const List<Ref<MSG::MsgPetInfo>>&) { return false; }
-static bool CanPetReset(ePetContainerType, std::uint32_t /*petIndex*/) { return true; }
+    /// No rule limits held items or resets.
+    static bool IsHaveDuplicateItem(const List<Ref<MSG::MsgPetInfo>>&) { return false; }
+    static bool CanPetReset(ePetContainerType, std::uint32_t /*petIndex*/) { return true; }
 
-/// The time that an egg still needs, as "01:02:05".
-static std::string GetHatchTimeString(const Ref<MSG::MsgPetInfo>& egg);
-static std::string GetAbilityString(const List<ePetAbilityType>& abilities);
-static std::string GetCharacteristicsStatsString(const Ref<CharacteristicsConfig>& nature, bool withColor = true);
-static std::string GetCarryItemString(const Ref<MSG::MsgPetInfo>& pet);
+    /// The time that an egg still needs, as "01:02:05".
+    static std::string GetHatchTimeString(const Ref<MSG::MsgPetInfo>& egg);
+    static std::string GetAbilityString(const List<ePetAbilityType>& abilities);
+    static std::string GetCharacteristicsStatsString(const Ref<CharacteristicsConfig>& nature,
+                                                     bool withColor = true);
+    static std::string GetCarryItemString(const Ref<MSG::MsgPetInfo>& pet);
 
-/// What the names of an elemental type's assets end in.
-static std::string GetAttributeNameSuffix(ePetAttributeType type);
-static std::string GetPetAnimString(ePetAnimationType type);
+    /// What the names of an elemental type's assets end in.
+    static std::string GetAttributeNameSuffix(ePetAttributeType type);
+    static std::string GetPetAnimString(ePetAnimationType type);
 
-/// The damage multipliers of a type against each other one, and of each other one against it.
-static OrderedMap<ePetAttributeType, float> GetAttrAttackList(ePetAttributeType type);
-static OrderedMap<ePetAttributeType, float> GetAttrDefenseList(ePetAttributeType type);
+    /// The damage multipliers of a type against each other one, and of each other one against it.
+    static OrderedMap<ePetAttributeType, float> GetAttrAttackList(ePetAttributeType type);
+    static OrderedMap<ePetAttributeType, float> GetAttrDefenseList(ePetAttributeType type);
 
-/// `targetPetId` is a species.
-static ePetSkillEffect GetPetSkillEffect(std::uint32_t skillCfgId, std::uint32_t targetPetId);
+    /// `targetPetId` is a species.
+    static ePetSkillEffect GetPetSkillEffect(std::uint32_t skillCfgId, std::uint32_t targetPetId);
 
-static void SetPetStarSprite(Handle<Sprite> sprite, std::uint32_t star);
-static void SetPetRankSprite(Handle<Sprite> sprite, std::uint32_t rank, bool fullRankName = false);
-static void SetPetRankSprite(Handle<Sprite> sprite, ePetRank rank, bool fullRankName = false);
-static void SetPetRankSprite(Handle<Sprite> sprite, const Ref<PetConfig>& species, bool fullRankName = false);
+    static void SetPetStarSprite(Handle<Sprite> sprite, std::uint32_t star);
+    static void SetPetRankSprite(Handle<Sprite> sprite, std::uint32_t rank, bool fullRankName = false);
+    static void SetPetRankSprite(Handle<Sprite> sprite, ePetRank rank, bool fullRankName = false);
+    static void SetPetRankSprite(Handle<Sprite> sprite, const Ref<PetConfig>& species,
+                                 bool fullRankName = false);
 
-/// The atlas of the star and rank pictures.
-static Ref<Atlas> getUI17Atlas();
-static void SetAttrSprite(Handle<Sprite> sprite, int type);
-static void SetAttrLabel(Handle<Label> label, int type);
-static void SetPetDexIcon(Handle<Sprite> sprite, const Ref<PetConfig>& species);
+    /// The atlas of the star and rank pictures.
+    static Ref<Atlas> getUI17Atlas();
+    static void SetAttrSprite(Handle<Sprite> sprite, int type);
+    static void SetAttrLabel(Handle<Label> label, int type);
+    static void SetPetDexIcon(Handle<Sprite> sprite, const Ref<PetConfig>& species);
 
-/// A new copy of the species' model, or empty. Both sexes look the same.
-static Handle<Node> CreatePetObjectSkin(std::uint32_t petCfgId, ePetSexType sex, bool isShiny);
+    /// A new copy of the species' model, or empty. Both sexes look the same.
+    static Handle<Node> CreatePetObjectSkin(std::uint32_t petCfgId, ePetSexType sex, bool isShiny);
 
-/// The model itself when it lacks the anchor, and a new empty node without a model.
-static Handle<Node> GetPetEffectPosGO(Handle<Node> model, eSkillEffectPos pos);
-static void SetColor(Handle<Node> model, Color color);
+    /// The model itself when it lacks the anchor, and a new empty node without a model.
+    static Handle<Node> GetPetEffectPosGO(Handle<Node> model, eSkillEffectPos pos);
+    static void SetColor(Handle<Node> model, Color color);
 
-/// Shows `countLimit` icons, the first of them filled with the pets. Those that `widgets` lacks are made from
-/// `iconTemplate`. `petsByIcon`, if given, learns which icon shows which pet.
-static void CreatePetIconWidgets(Handle<Node> iconTemplate, Handle<Grid> grid, List<Ref<PetIconWidget>>& widgets, const List<Ref<MSG::MsgPetInfo>>& pets, const Action<Ref<MSG::MsgPetInfo>>& onClick, int countLimit, bool isCircle, const PetPredicate& isSelect = nullptr, const PetPredicate& isBan = nullptr, OrderedMap<Handle<Node>, Ref<MSG::MsgPetInfo>>* petsByIcon = nullptr);
-static void CreatePetIconWidgets(Handle<Node> iconTemplate, Handle<Grid> grid, List<Ref<PetIconWidget>>& widgets, const List<std::uint64_t>& petIds, const Action<Ref<MSG::MsgPetInfo>>& onClick, int countLimit, bool isCircle, const PetPredicate& isSelect = nullptr, const PetPredicate& isBan = nullptr, OrderedMap<Handle<Node>, Ref<MSG::MsgPetInfo>>* petsByIcon = nullptr);
+    /// Shows `countLimit` icons, the first of them filled with the pets. Those that `widgets` lacks are made
+    /// from `iconTemplate`. `petsByIcon`, if given, learns which icon shows which pet.
+    static void CreatePetIconWidgets(Handle<Node> iconTemplate, Handle<Grid> grid,
+                                     List<Ref<PetIconWidget>>& widgets,
+                                     const List<Ref<MSG::MsgPetInfo>>& pets,
+                                     const Action<Ref<MSG::MsgPetInfo>>& onClick, int countLimit,
+                                     bool isCircle, const PetPredicate& isSelect = nullptr,
+                                     const PetPredicate& isBan = nullptr,
+                                     OrderedMap<Handle<Node>, Ref<MSG::MsgPetInfo>>* petsByIcon = nullptr);
+    static void CreatePetIconWidgets(Handle<Node> iconTemplate, Handle<Grid> grid,
+                                     List<Ref<PetIconWidget>>& widgets, const List<std::uint64_t>& petIds,
+                                     const Action<Ref<MSG::MsgPetInfo>>& onClick, int countLimit,
+                                     bool isCircle, const PetPredicate& isSelect = nullptr,
+                                     const PetPredicate& isBan = nullptr,
+                                     OrderedMap<Handle<Node>, Ref<MSG::MsgPetInfo>>* petsByIcon = nullptr);
 };
 
 }  // namespace wm

@@ -20,85 +20,123 @@ namespace wm {
 
 namespace {
 
-constexpr std::array kStarPatterns = {"XXXG_hui{0}", "XXXG_lv{0}", "XXXG_lan{0}", "XXXG_zi{0}", "XXXG_huang{0}"};
+constexpr std::array kStarPatterns = {"XXXG_hui{0}", "XXXG_lv{0}", "XXXG_lan{0}", "XXXG_zi{0}",
+                                      "XXXG_huang{0}"};
 constexpr std::uint32_t kStarsPerColor = 6;
 constexpr std::uint32_t kTopStar = kStarPatterns.size() * kStarsPerColor;
 
 constexpr std::uint32_t kMythRank = 6;
 constexpr std::array kRankSprites = {"XXXG_pu", "XXXG_gao", "XXXG_xi", "XXXG_shi", "XXXG_chuan", "XXXG_sh"};
-constexpr std::array kFullRankSprites = {"XXXG_putong", "XXXG_gaoji", "XXXG_xiyou", "XXXG_shishi", "XXXG_chuanshuo", "XXXG_shenhua"};
+constexpr std::array kFullRankSprites = {"XXXG_putong", "XXXG_gaoji",     "XXXG_xiyou",
+                                         "XXXG_shishi", "XXXG_chuanshuo", "XXXG_shenhua"};
 
 /// In the order of `eSkillEffectPos`.
-constexpr std::array kAnchors = {"Origin", "Top", "Center", "Foot", "Tail", "Eye", "Mouse", "Hit", "Camera", "Mega"};
+constexpr std::array kAnchors = {"Origin", "Top",   "Center", "Foot",   "Tail",
+                                 "Eye",    "Mouse", "Hit",    "Camera", "Mega"};
 
 }  // namespace
 
 void PetTool::SetPetStarSprite(Handle<Sprite> sprite, std::uint32_t star) {
-const std::uint32_t index = std::clamp(star, 1U, kTopStar) - 1;
-sprite->SetAtlas(getUI17Atlas());
-sprite->SetSpriteName(Format(kStarPatterns[index / kStarsPerColor], index % kStarsPerColor + 1));
-sprite->SetNaturalSize();
+    const std::uint32_t index = std::clamp(star, 1U, kTopStar) - 1;
+    sprite->SetAtlas(getUI17Atlas());
+    sprite->SetSpriteName(Format(kStarPatterns[index / kStarsPerColor], index % kStarsPerColor + 1));
+    sprite->SetNaturalSize();
 }
 
 void PetTool::SetPetRankSprite(Handle<Sprite> sprite, std::uint32_t rank, bool fullRankName) {
-const std::uint32_t index = std::clamp(rank, 1U, kMythRank) - 1;
-sprite->SetAtlas(getUI17Atlas());
-sprite->SetSpriteName(fullRankName ? kFullRankSprites[index] : kRankSprites[index]);
+    const std::uint32_t index = std::clamp(rank, 1U, kMythRank) - 1;
+    sprite->SetAtlas(getUI17Atlas());
+    sprite->SetSpriteName(fullRankName ? kFullRankSprites[index] : kRankSprites[index]);
 }
 
-void PetTool::SetPetRankSprite(Handle<Sprite> sprite, ePetRank rank, bool fullRankName) { SetPetRankSprite(sprite, static_cast<std::uint32_t>(rank), fullRankName); }
+void PetTool::SetPetRankSprite(Handle<Sprite> sprite, ePetRank rank, bool fullRankName) {
+    SetPetRankSprite(sprite, static_cast<std::uint32_t>(rank), fullRankName);
+}
 
 void PetTool::SetPetRankSprite(Handle<Sprite> sprite, const Ref<PetConfig>& species, bool fullRankName) {
-if (species) { SetPetRankSprite(sprite, PetMythTool::IsMyth(species) ? kMythRank : static_cast<std::uint32_t>(species->Rank), fullRankName); }
+    if (species) {
+        SetPetRankSprite(sprite,
+                         PetMythTool::IsMyth(species) ? kMythRank : static_cast<std::uint32_t>(species->Rank),
+                         fullRankName);
+    }
 }
 
-Ref<Atlas> PetTool::getUI17Atlas() { return UILogicToolMgr::Instance().GetAtlas(Edition::IsVest() ? "TRVXOld4Atlas" : "UI17Atlas"); }
+Ref<Atlas> PetTool::getUI17Atlas() {
+    return UILogicToolMgr::Instance().GetAtlas(Edition::IsVest() ? "TRVXOld4Atlas" : "UI17Atlas");
+}
 
 void PetTool::SetAttrSprite(Handle<Sprite> sprite, int type) {
-if (sprite) { UILogicToolMgr::Instance().SetSpriteWithAtlasName(sprite, "FightAttrAtlas", Format("PetAttr{0}", type)); }
+    if (sprite) {
+        UILogicToolMgr::Instance().SetSpriteWithAtlasName(sprite, "FightAttrAtlas",
+                                                          Format("PetAttr{0}", type));
+    }
 }
 
 void PetTool::SetAttrLabel(Handle<Label> label, int type) {
-if (label) { label->SetText(MsgCfgTool::GetAttributeTypeName(type)); }
+    if (label) {
+        label->SetText(MsgCfgTool::GetAttributeTypeName(type));
+    }
 }
 
 void PetTool::SetPetDexIcon(Handle<Sprite> sprite, const Ref<PetConfig>& species) {
-if (sprite && species) { CommonUITool::SetPetSprite(sprite, species->ID); }
+    if (sprite && species) {
+        CommonUITool::SetPetSprite(sprite, species->ID);
+    }
 }
 
 Handle<Node> PetTool::CreatePetObjectSkin(std::uint32_t petCfgId, ePetSexType, bool isShiny) {
-const Ref<PetConfig> species = PetConfigMgr::Instance().GetConfig(petCfgId);
-const Ref<Prefab> prefab = species ? LocalAssetMgr::Instance().LoadPet(species->ResourceName, isShiny) : nullptr;
-if (!prefab) { return nullptr; }
-const Handle<Node> model = prefab->Instantiate();
-AssetBundleMgr::Instance().Unload(Format("model/sprite/{0}", species->ResourceName));
-return model;
+    const Ref<PetConfig> species = PetConfigMgr::Instance().GetConfig(petCfgId);
+    const Ref<Prefab> prefab =
+        species ? LocalAssetMgr::Instance().LoadPet(species->ResourceName, isShiny) : nullptr;
+    if (!prefab) {
+        return nullptr;
+    }
+    const Handle<Node> model = prefab->Instantiate();
+    AssetBundleMgr::Instance().Unload(Format("model/sprite/{0}", species->ResourceName));
+    return model;
 }
 
 Handle<Node> PetTool::GetPetEffectPosGO(Handle<Node> model, eSkillEffectPos pos) {
-if (!model) { return Node::Create("EffectPos"); }
-const Handle<Node> anchors = model->Find("EffectPos");
-const Handle<Node> anchor = anchors ? anchors->Find(kAnchors.at(static_cast<int>(pos))) : nullptr;
-return anchor ? anchor : model;
+    if (!model) {
+        return Node::Create("EffectPos");
+    }
+    const Handle<Node> anchors = model->Find("EffectPos");
+    const Handle<Node> anchor = anchors ? anchors->Find(kAnchors.at(static_cast<int>(pos))) : nullptr;
+    return anchor ? anchor : model;
 }
 
 void PetTool::SetColor(Handle<Node> model, Color color) {
-for (const Handle<Renderable>& renderer : model->GetAllInChildren<Renderable>()) {
-if (renderer->SharedMaterial()) { renderer->GetMaterial()->SetColor("_Color", color); }
-}
-}
-
-void PetTool::CreatePetIconWidgets(Handle<Node> /*iconTemplate*/, Handle<Grid> grid, List<Ref<PetIconWidget>>& /*widgets*/, const List<Ref<MSG::MsgPetInfo>>& /*pets*/, const Action<Ref<MSG::MsgPetInfo>>& /*onClick*/, int /*countLimit*/, bool /*isCircle*/, const PetPredicate& /*isSelect*/, const PetPredicate& /*isBan*/, OrderedMap<Handle<Node>, Ref<MSG::MsgPetInfo>>* /*petsByIcon*/) {
-// Up to the limit, an icon is made or reused, shown, and then either given its pet, its two flags and the
-// click, or cleared and given a click that does nothing. The icons beyond the limit are hidden.
-Pending("PetIconWidget.RefreshCustom");
-grid->Reposition();
+    for (const Handle<Renderable>& renderer : model->GetAllInChildren<Renderable>()) {
+        if (renderer->SharedMaterial()) {
+            renderer->GetMaterial()->SetColor("_Color", color);
+        }
+    }
 }
 
-void PetTool::CreatePetIconWidgets(Handle<Node> iconTemplate, Handle<Grid> grid, List<Ref<PetIconWidget>>& widgets, const List<std::uint64_t>& petIds, const Action<Ref<MSG::MsgPetInfo>>& onClick, int countLimit, bool isCircle, const PetPredicate& isSelect, const PetPredicate& isBan, OrderedMap<Handle<Node>, Ref<MSG::MsgPetInfo>>* petsByIcon) {
-List<Ref<MSG::MsgPetInfo>> pets;
-for (const std::uint64_t petId : petIds) { pets.push_back(PetMgr::Instance().GetPetInfoByPetId(petId)); }
-CreatePetIconWidgets(iconTemplate, grid, widgets, pets, onClick, countLimit, isCircle, isSelect, isBan, petsByIcon);
+void PetTool::CreatePetIconWidgets(Handle<Node> /*iconTemplate*/, Handle<Grid> grid,
+                                   List<Ref<PetIconWidget>>& /*widgets*/,
+                                   const List<Ref<MSG::MsgPetInfo>>& /*pets*/,
+                                   const Action<Ref<MSG::MsgPetInfo>>& /*onClick*/, int /*countLimit*/,
+                                   bool /*isCircle*/, const PetPredicate& /*isSelect*/,
+                                   const PetPredicate& /*isBan*/,
+                                   OrderedMap<Handle<Node>, Ref<MSG::MsgPetInfo>>* /*petsByIcon*/) {
+    // Up to the limit, an icon is made or reused, shown, and then either given its pet, its two flags and the
+    // click, or cleared and given a click that does nothing. The icons beyond the limit are hidden.
+    Pending("PetIconWidget.RefreshCustom");
+    grid->Reposition();
+}
+
+void PetTool::CreatePetIconWidgets(Handle<Node> iconTemplate, Handle<Grid> grid,
+                                   List<Ref<PetIconWidget>>& widgets, const List<std::uint64_t>& petIds,
+                                   const Action<Ref<MSG::MsgPetInfo>>& onClick, int countLimit, bool isCircle,
+                                   const PetPredicate& isSelect, const PetPredicate& isBan,
+                                   OrderedMap<Handle<Node>, Ref<MSG::MsgPetInfo>>* petsByIcon) {
+    List<Ref<MSG::MsgPetInfo>> pets;
+    for (const std::uint64_t petId : petIds) {
+        pets.push_back(PetMgr::Instance().GetPetInfoByPetId(petId));
+    }
+    CreatePetIconWidgets(iconTemplate, grid, widgets, pets, onClick, countLimit, isCircle, isSelect, isBan,
+                         petsByIcon);
 }
 
 }  // namespace wm

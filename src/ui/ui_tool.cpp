@@ -8,19 +8,23 @@
 
 namespace wm {
 
-Handle<Camera> UITool::GetMainCamera() { return Camera::Main(); }
+Handle<Camera> UITool::GetMainCamera() {
+    return Camera::Main();
+}
 
-bool UITool::IsPointerOverUIObject() { return GuiInput::Hovered() || GuiInput::IsPointerOverGui(); }
+bool UITool::IsPointerOverUIObject() {
+    return GuiInput::Hovered() || GuiInput::IsPointerOverGui();
+}
 
 Vec3 UITool::GetUIRootPos(Vec3 worldPos) {
-const Handle<Node> root = UIMgr::Instance().UiRoot();
-const Vec3 offset = worldPos - root->Position();
-return {offset.x / root->LocalScale().x, offset.y / root->LocalScale().y, 0};
+    const Handle<Node> root = UIMgr::Instance().UiRoot();
+    const Vec3 offset = worldPos - root->Position();
+    return {offset.x / root->LocalScale().x, offset.y / root->LocalScale().y, 0};
 }
 
 void UITool::SetUIButton(Handle<Button> button, bool enabled) {
-button->SetState(enabled ? Button::State::Normal : Button::State::Disabled);
-button->SetTouchable(enabled);
+    button->SetState(enabled ? Button::State::Normal : Button::State::Disabled);
+    button->SetTouchable(enabled);
 }
 
 }  // namespace wm

@@ -36,7 +36,7 @@ TEST_F(SyncedValues, TheFirstPetIsKeptAndKnowsItsFamily) {
     sync.firstPetCfgId = 4;
     sync.firstVedava = 77;
     Receive(MSG_MISC_INFO_SYNC, sync);
-    const MiscMgr& misc = MiscMgr::Instance();
+    MiscMgr& misc = MiscMgr::Instance();
     EXPECT_FALSE(misc.IsCanPetDelete(77));
     EXPECT_TRUE(misc.IsCanPetDelete(78));
     for (std::uint32_t species = 3; species <= 7; ++species) {

@@ -27,7 +27,7 @@ public:
 
     /// The first pet stays for good.
     bool IsCanPetDelete(std::uint64_t petId) override { return petId != firstVedava; }
- ePetCanDeleteType GetPetCanDeleteType() override { return ePetCanDeleteType::ePCDT_Vipii; }
+    ePetCanDeleteType GetPetCanDeleteType() override { return ePetCanDeleteType::ePCDT_Vipii; }
 
     /// Whether the species is in the first pet's family of three.
     bool IsMyGoSanKe(std::uint32_t petCfgId) const;

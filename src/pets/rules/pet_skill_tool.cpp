@@ -9,36 +9,45 @@
 namespace wm {
 
 bool PetSkillTool::IsHaveSkillItem(std::uint32_t skillId) {
-static List<std::uint32_t> tmSkillIdList;
-if (tmSkillIdList.empty()) {
-for (const auto& [id, item] : ItemConfigMgr::Instance().config) {
-if (item->ItemType == eItemType::eIT_TM) { tmSkillIdList.push_back(Truncate<std::uint32_t>(item->Param1)); }
-}
-}
-return tmSkillIdList.Contains(skillId);
+    static List<std::uint32_t> tmSkillIdList;
+    if (tmSkillIdList.empty()) {
+        for (const auto& [id, item] : ItemConfigMgr::Instance().config) {
+            if (item->ItemType == eItemType::eIT_TM) {
+                tmSkillIdList.push_back(Truncate<std::uint32_t>(item->Param1));
+            }
+        }
+    }
+    return tmSkillIdList.Contains(skillId);
 }
 
 bool PetSkillTool::IsHaveSkill(const Ref<MSG::MsgPetInfo>& pet, std::uint32_t skillId) {
-return pet->skillInfo.Any([&](const auto& skill) { return skill->skillId == skillId; });
+    return pet->skillInfo.Any([&](const auto& skill) { return skill->skillId == skillId; });
 }
 
 std::uint32_t PetSkillTool::GetInvalidSkill(const Ref<MSG::MsgPetInfo>& pet) {
-for (const Ref<MSG::MsgPetSkillInfo>& skill : pet->skillInfo) {
-if (skill->skillId != 0 && !CheckIsPetCanLearnSkill(pet->petCfgId, skill->skillId)) { return skill->skillId; }
-}
-return 0;
+    for (const Ref<MSG::MsgPetSkillInfo>& skill : pet->skillInfo) {
+        if (skill->skillId != 0 && !CheckIsPetCanLearnSkill(pet->petCfgId, skill->skillId)) {
+            return skill->skillId;
+        }
+    }
+    return 0;
 }
 
 bool PetSkillTool::CheckIsPetCanLearnSkill(std::uint32_t petCfgId, std::uint32_t skillId) {
-if (!PetConfigMgr::Instance().GetConfig(petCfgId)) { return false; }
-const auto chain = PetEvolutionConfigMgr::Instance().GetChainPetEvoCfgListByPetCfgId(petCfgId);
-return chain.Any([&](const auto& form) { return CheckIsPetCanLearnSkillNoCheckEvolution(form->ID, skillId); });
+    if (!PetConfigMgr::Instance().GetConfig(petCfgId)) {
+        return false;
+    }
+    const auto chain = PetEvolutionConfigMgr::Instance().GetChainPetEvoCfgListByPetCfgId(petCfgId);
+    return chain.Any(
+        [&](const auto& form) { return CheckIsPetCanLearnSkillNoCheckEvolution(form->ID, skillId); });
 }
 
 bool PetSkillTool::CheckIsPetCanLearnSkillNoCheckEvolution(std::uint32_t petCfgId, std::uint32_t skillId) {
-const Ref<PetConfig> species = PetConfigMgr::Instance().GetConfig(petCfgId);
-const int skill = static_cast<int>(skillId);
-return species && (species->InitSkill.Contains(skill) || species->HatchSkill.Contains(skill) || species->LearnSkillId.Contains(skill) || species->TMSkill.Contains(skill) || species->TutorSkill.Contains(skill));
+    const Ref<PetConfig> species = PetConfigMgr::Instance().GetConfig(petCfgId);
+    const int skill = static_cast<int>(skillId);
+    return species && (species->InitSkill.Contains(skill) || species->HatchSkill.Contains(skill) ||
+                       species->LearnSkillId.Contains(skill) || species->TMSkill.Contains(skill) ||
+                       species->TutorSkill.Contains(skill));
 }
 
 }  // namespace wm

@@ -12,13 +12,18 @@ namespace wm {
 inline constexpr float kStatScale = 100;
 
 /// One term of a stat, truncated. A negative one wraps, so that adding it subtracts.
-inline std::uint32_t StatTerm(float value) { return static_cast<std::uint32_t>(Truncate<std::int64_t>(value)); }
+inline std::uint32_t StatTerm(float value) {
+    return static_cast<std::uint32_t>(Truncate<std::int64_t>(value));
+}
 
 /// What a growth table's weight adds to a stat. Hit points get a second term, which ignores the species.
-inline std::uint32_t WeightedStat(ePetValueType stat, float speciesValue, float weight, eFightMathConstType transition, eFightMathConstType hpIncrement) {
-std::uint32_t value = StatTerm(weight * FightMathValue::GetMathValue(transition) * speciesValue);
-if (stat == ePetValueType::ePVT_Hp) { value += StatTerm(weight * FightMathValue::GetMathValue(hpIncrement) * kStatScale); }
-return value;
+inline std::uint32_t WeightedStat(ePetValueType stat, float speciesValue, float weight,
+                                  eFightMathConstType transition, eFightMathConstType hpIncrement) {
+    std::uint32_t value = StatTerm(weight * FightMathValue::GetMathValue(transition) * speciesValue);
+    if (stat == ePetValueType::ePVT_Hp) {
+        value += StatTerm(weight * FightMathValue::GetMathValue(hpIncrement) * kStatScale);
+    }
+    return value;
 }
 
 }  // namespace wm

@@ -4,27 +4,24 @@
 
 #include "config/config_mgr_template.h"
 
-
 namespace wm {
 
 /// The recipe of a degree item.
 struct PetAdvancedCompositeConfig : ConfigBase {
-void LoadByLine() override;
+    void LoadByLine() override;
 
-
-
-std::uint32_t ID = 0;
-std::uint32_t CompositeItem = 0;
-std::uint32_t CostGold = 0;
-List<std::uint32_t> NeedItem;
-List<std::uint32_t> NeedItemNumber;
+    std::uint32_t ID = 0;
+    std::uint32_t CompositeItem = 0;
+    std::uint32_t CostGold = 0;
+    List<std::uint32_t> NeedItem;
+    List<std::uint32_t> NeedItemNumber;
 };
 
 using PetAdvancedCompositeConfigMgr = ConfigMgrTemplate<std::uint32_t, PetAdvancedCompositeConfig>;
 
 class PetAdvancedCompositeConfigTool {
 public:
-static Ref<PetAdvancedCompositeConfig> GetConfigByComposeCfg(std::uint32_t itemId);
+    static Ref<PetAdvancedCompositeConfig> GetConfigByComposeCfg(std::uint32_t itemId);
 };
 
 }  // namespace wm

@@ -4,19 +4,16 @@
 
 #include "config/config_mgr_template.h"
 
-
 namespace wm {
 
 /// A pet or an egg that is given as a reward.
 struct PetItemConfig : ConfigBase {
-void LoadByLine() override;
+    void LoadByLine() override;
 
-
-
-std::uint32_t ID = 0;
-bool IsEgg = false;
-std::uint32_t PetId = 0;
-bool IsShiny = false;
+    std::uint32_t ID = 0;
+    bool IsEgg = false;
+    std::uint32_t PetId = 0;
+    bool IsShiny = false;
 };
 
 using PetItemConfigMgr = ConfigMgrTemplate<std::uint32_t, PetItemConfig>;

@@ -8,19 +8,19 @@ namespace wm {
 WM_CONFIG_TABLE(PetMythConfigMgr);
 
 void PetMythConfig::LoadByLine() {
-WM_READ_COLUMNS(ID);
+    WM_READ_COLUMNS(ID);
 }
 
 bool PetMythTool::IsMyth(std::uint32_t petCfgId) {
-return PetMythConfigMgr::Instance().IsContain(petCfgId);
+    return PetMythConfigMgr::Instance().IsContain(petCfgId);
 }
 
 bool PetMythTool::IsMyth(const Ref<PetConfig>& species) {
-return IsMyth(species->ID);
+    return IsMyth(species->ID);
 }
 
 bool PetMythTool::IsMyth(const Ref<MSG::MsgPetInfo>& pet) {
-return IsMyth(pet->petCfgId);
+    return IsMyth(pet->petCfgId);
 }
 
 }  // namespace wm

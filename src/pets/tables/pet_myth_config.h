@@ -12,11 +12,9 @@ namespace wm {
 
 /// A species that ranks above all others.
 struct PetMythConfig : ConfigBase {
-void LoadByLine() override;
+    void LoadByLine() override;
 
-
-
-std::uint32_t ID = 0;
+    std::uint32_t ID = 0;
 };
 
 using PetMythConfigMgr = ConfigMgrTemplate<std::uint32_t, PetMythConfig>;
@@ -25,9 +23,9 @@ struct PetConfig;
 
 class PetMythTool {
 public:
-static bool IsMyth(std::uint32_t petCfgId);
-static bool IsMyth(const Ref<PetConfig>& species);
-static bool IsMyth(const Ref<MSG::MsgPetInfo>& pet);
+    static bool IsMyth(std::uint32_t petCfgId);
+    static bool IsMyth(const Ref<PetConfig>& species);
+    static bool IsMyth(const Ref<MSG::MsgPetInfo>& pet);
 };
 
 }  // namespace wm

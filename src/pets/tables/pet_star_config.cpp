@@ -7,16 +7,17 @@ namespace wm {
 WM_CONFIG_TABLE(PetStarConfigMgr);
 
 void PetStarConfig::LoadByLine() {
-WM_READ_COLUMNS(Star, SubStar, TotalWeight);
+    WM_READ_COLUMNS(Star, SubStar, TotalWeight);
 }
 
 Ref<PetStarConfig> PetStarConfigTool::GetStarByCfg(std::uint32_t star, std::uint32_t subStar) {
-return FirstRow<PetStarConfigMgr>([&](const PetStarConfig& row) { return row.Star == star && row.SubStar == subStar; });
+    return FirstRow<PetStarConfigMgr>(
+        [&](const PetStarConfig& row) { return row.Star == star && row.SubStar == subStar; });
 }
 
 Ref<PetStarConfig> PetStarConfigTool::GetNextStarByCfg(std::uint32_t star, std::uint32_t subStar) {
-const Ref<PetStarConfig> next = GetStarByCfg(star, subStar + 1);
-return next ? next : GetStarByCfg(star + 1, 0);
+    const Ref<PetStarConfig> next = GetStarByCfg(star, subStar + 1);
+    return next ? next : GetStarByCfg(star + 1, 0);
 }
 
 }  // namespace wm

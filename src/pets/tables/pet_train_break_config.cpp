@@ -7,11 +7,12 @@ namespace wm {
 WM_CONFIG_TABLE(PetTrainBreakConfigMgr);
 
 void PetTrainBreakConfig::LoadByLine() {
-WM_READ_COLUMNS(ID, Degree, SubDegree, CostGold, StarLimit);
+    WM_READ_COLUMNS(ID, Degree, SubDegree, CostGold, StarLimit);
 }
 
 Ref<PetTrainBreakConfig> PetTrainBreakConfigTool::GetByDegree(std::uint32_t degree, std::uint32_t subDegree) {
-return FirstRow<PetTrainBreakConfigMgr>([&](const PetTrainBreakConfig& row) { return row.Degree == degree && row.SubDegree == subDegree; });
+    return FirstRow<PetTrainBreakConfigMgr>(
+        [&](const PetTrainBreakConfig& row) { return row.Degree == degree && row.SubDegree == subDegree; });
 }
 
 }  // namespace wm

@@ -15,13 +15,13 @@
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
 #include "hotupdate/hot_fixed_il_ab_mgr.h"
+#include "pets/pet_mgr.h"
 #include "ui/boxes/pre_start_text.h"
 #include "ui/hud/background_ui.h"
 #include "ui/ui_init_mgr.h"
 #include "ui/ui_logic_tool_mgr.h"
 #include "world/players/player_mgr.h"
 #include "world/stage/stage_mgr.h"
-#include "pets/pet_mgr.h"
 
 namespace wm {
 namespace {
