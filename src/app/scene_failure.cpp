@@ -1,7 +1,7 @@
 #include "app/scene_failure.h"
 
 #include "config/msg_cfg_tool.h"
-#include "engine/base/pending.h"
+#include "login/login_mgr.h"
 #include "net/net_mgr.h"
 #include "ui/boxes/confirm_box_ui.h"
 #include "world/stage/stage_mgr.h"
@@ -10,9 +10,9 @@ namespace wm {
 namespace {
 
 void ReturnToLogin() {
-    Pending("LoginMgr.LogoutDirectly");
+    LoginMgr::Instance().LogoutDirectly();
     NetMgr::Instance().Close();
-    Pending("LoginMgr.TriggerDisconnEvent");
+    LoginMgr::Instance().TriggerDisconnEvent();
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "app/start_login.h"
 
-#include "engine/base/pending.h"
+#include "login/login_mgr.h"
 #include "world/stage/stage_mgr.h"
 
 namespace wm {
@@ -8,7 +8,7 @@ namespace {
 
 Task WaitingSwitchLoginStage() {
     co_await Until([] { return StageMgr::Instance().IsInGameStage(eGameStage::eGS_Login); });
-    Pending("LoginMgr.EnterGameHandler");
+    LoginMgr::Instance().EnterGameHandler();
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 
 #include "config/item_config.h"
 #include "core/edition.h"
-#include "engine/base/pending.h"
 #include "items/currency/currency_mgr.h"
 #include "items/item_tool.h"
+#include "login/login_mgr.h"
 #include "net/net_mgr.h"
 #include "protocol/pets/carry_item.pb.h"
 #include "protocol/pets/item.pb.h"
@@ -47,12 +47,12 @@ void ItemMgr::Init() {
     net.RegMsgAction(MSG_MERGE_PETPIECES_ITEM_RES, this, &ItemMgr::OnMergePetItemRes);
     net.RegMsgAction(MSG_ITEM_SYNTHESIS_ITEM_RES, this, &ItemMgr::OnSynthesisItemRes);
     net.RegMsgAction(MSG_ITEM_CONVERSION_ITEM_RES, this, &ItemMgr::OnConvertItemRes);
-    Pending("LoginMgr.OnDisConnecAction");
+    LoginMgr::Instance().OnDisConnecAction.Add(this, &ItemMgr::OnDisConnecAction);
 }
 
 void ItemMgr::Release() {
     NetMgr::Instance().UnRegMsgActions(this);
-    Pending("LoginMgr.OnDisConnecAction");
+    LoginMgr::Instance().OnDisConnecAction.RemoveAll(this);
 }
 
 void ItemMgr::OnDisConnecAction() {

@@ -2,6 +2,7 @@
 
 #include "app/values/value_mgr.h"
 #include "engine/base/pending.h"
+#include "login/login_mgr.h"
 #include "net/net_mgr.h"
 #include "pets/rules/pet_skill_tool.h"
 #include "pets/stats/pet_extra_value_mgr.h"
@@ -77,11 +78,11 @@ void PetMgr::Init() {
                      [this](Ref<MSG::MsgPetResetInfoRes> reply) { OnResetInfoAction(reply); });
     net.RegMsgAction(MSG_PET_RESET_RES, this,
                      [this](Ref<MSG::MsgPetResetRes> reply) { OnResetResAction(reply); });
-    // `OnDisConnecAction` subscribes here, and leaves in `Release`.
-    Pending("LoginMgr.OnDisConnecAction");
+    LoginMgr::Instance().OnDisConnecAction.Add(this, &PetMgr::OnDisConnecAction);
 }
 
 void PetMgr::Release() {
+    LoginMgr::Instance().OnDisConnecAction.RemoveAll(this);
     NetMgr::Instance().UnRegMsgActions(this);
 }
 

@@ -6,9 +6,9 @@
 #include "core/local_save.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
-#include "engine/base/pending.h"
 #include "engine/platform/host_bridge.h"
 #include "engine/platform/input.h"
+#include "login/login_mgr.h"
 #include "net/net_mgr.h"
 #include "sdk/bridge/qn_sdk_protocol_mgrs.h"
 #include "sdk/qn_sdk_api_pay_mgr.h"
@@ -170,7 +170,7 @@ bool QNSDKLogicMgr::Logout() {
     lastTimeLogout = Time::Now();
     LocalSave::DeleteKey(LocalSaveDef::LOGIN_ACCESSTOKEN);
     NetMgr::Instance().Close();
-    Pending("LoginMgr.Logout");
+    LoginMgr::Instance().Logout();
     return true;
 }
 

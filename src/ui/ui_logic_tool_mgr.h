@@ -41,6 +41,9 @@ public:
                                                           Action<> click, MsgTypes reply,
                                                           Action<const Frame&> onReply = nullptr);
 
+    /// The same wait, for a button whose click may send nothing: call it once the request has left.
+    void AwaitReply(Handle<Button> button, MsgTypes reply, Action<const Frame&> onReply = nullptr);
+
     /// `action`, but refused with a hint for `blockSeconds` after any action of that message type has run.
     Action<> CreateNetBlockLimitAction(Action<> action, MsgTypes type, float blockSeconds);
 
@@ -59,8 +62,6 @@ public:
     void PlayItemShake(Handle<Node> target);
 
 private:
-    void AwaitReply(Handle<Button> button, MsgTypes reply, Action<const Frame&> onReply);
-
     OrderedMap<Handle<Button>, double> disableButtonDict;
     OrderedMap<MsgTypes, double> blockMessageTimeDict;
     OrderedMap<std::string, Ref<Atlas>> atlasDict;

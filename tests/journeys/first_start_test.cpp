@@ -1,6 +1,13 @@
+#include "app/game_process_mgr.h"
 #include "core/local_save.h"
+#include "engine/io/files.h"
+#include "engine/io/settings_store.h"
+#include "engine/platform/folders.h"
+#include "protocol/system/sdk.pb.h"
+#include "sandbox/roles/online.h"
 #include "sandbox/sandbox.h"
 #include "support/game/journey.h"
+#include "support/log_check.h"
 
 namespace wm {
 namespace {
@@ -8,6 +15,7 @@ namespace {
 using test::Journey;
 
 TEST_F(Journey, FirstStart) {
+    SettingsStore::Shared().OpenFile(Folders::SettingsFile());
     Start();
     WaitFor("PrivacyUI");
     EXPECT_EQ(Sandbox().Resources().Host().Requests("assetbundle").Count(), 0);
@@ -15,6 +23,55 @@ TEST_F(Journey, FirstStart) {
     WaitFor("HotUpdateUI");
     Tap("HotUpdateUI/YesButton");
     WaitForLoginStage();
+
+    WaitFor("NoticeUI");
+    Tap("NoticeUI/CloseButton");
+    WaitFor("HalvorLoginUI");
+    WaitUntilGone("WaitingUI");
+    Tap("LoginContainer/RegisterButton");
+    WaitFor("RegisterContainer");
+    Type("RegisterContainer/AccountInput", kAccount);
+    Type("RegisterContainer/PasswordInput", kPassword);
+    Tap("RegisterContainer/SubmitButton");
+    WaitForText("Your account is ready");
+    LogIn();
+
+    WaitFor("LoginUI");
+    Tap("LoginUI/SwitchButton");
+    WaitFor("SelectServerUI");
+    WaitUntilGone("WaitingUI");
+    Tap("ServerListContainer/000002/ServerButton");
+    WaitForText("Heron Lake");
+    WaitUntilGone("WaitingUI");
+    Tap("Container/ServerContainer/ServerWidget3/ServerButton");
+    WaitUntilGone("SelectServerUI");
+    Tap("LoginUI/StartButton");
+
+    WaitFor("SelectRoleUI");
+    Tap("SexContainer/RightButton");
+    Tap("SexContainer/NextButton");
+    Tap("AvatarContainer/Tab3Button");
+    Tap("StylishContainer/20402");
+    Tap("AvatarContainer/ConfirmButton");
+    Type("NameContainer/NameInput", kRoleName);
+    Tap("NameContainer/StartButton");
+    WaitUntil("the enter-world message", [] { return GameProcessMgr::Instance().IsEnterWorld(); });
+    WaitUntilGone("SelectRoleUI");
+    Server().WithSession([](sandbox::Session& session) {
+        const sandbox::Role& role = sandbox::RoleOf(session);
+        EXPECT_EQ(role.name, kRoleName);
+        EXPECT_EQ(role.serverId, 2U);
+        EXPECT_EQ(role.sex, ePlayerRoleType::ePST_RoleFemale);
+        EXPECT_EQ(role.avatar.body, 2U);
+        EXPECT_EQ(role.avatar.shorts, 0U);
+    });
+
+    SettingsStore::Shared().Flush();
+    const std::string inTheClear = test::LoggedText() + Files::Read(Folders::SettingsFile());
+    EXPECT_FALSE(Contains(inTheClear, kPassword));
+    EXPECT_FALSE(Contains(inTheClear, LocalSave::GetString(LocalSaveDef::LOGIN_ACCESSTOKEN)));
+    EXPECT_FALSE(
+        Contains(inTheClear, Server().Wire().Last<MSG::MsgSdkPHPLoginReq>(MSG_SDK_PHP_LOGIN_REQ)->phpToken));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/pending.h"
 #include "hotupdate/il_object_model.h"
+#include "login/login_mgr.h"
 #include "ui/boxes/message_box_ui.h"
 #include "ui/framework/ui_mgr.h"
 #include "world/players/player_mgr.h"
@@ -48,13 +49,13 @@ WM_GAME_MODULE(EnterGameOpenUIMgr);
 
 void EnterGameOpenUIMgr::Init() {
     UIMgr::Instance().OnCloseUIAction.Add(this, &EnterGameOpenUIMgr::OnCloseUIAction);
-    Pending("LoginMgr.OnDisConnecAction");
+    LoginMgr::Instance().OnDisConnecAction.Add(this, &EnterGameOpenUIMgr::OnDisConnecAction);
     GameProcessMgr::Instance().OnEnterMainGameAction.Add(this, &EnterGameOpenUIMgr::OnEnterMainGameAction);
 }
 
 void EnterGameOpenUIMgr::Release() {
     UIMgr::Instance().OnCloseUIAction.RemoveAll(this);
-    Pending("LoginMgr.OnDisConnecAction");
+    LoginMgr::Instance().OnDisConnecAction.RemoveAll(this);
     GameProcessMgr::Instance().OnEnterMainGameAction.RemoveAll(this);
 }
 

@@ -1,6 +1,6 @@
 #include "app/values/system_mgr.h"
 
-#include "engine/base/pending.h"
+#include "login/login_mgr.h"
 #include "net/net_mgr.h"
 #include "protocol/system/value.pb.h"
 
@@ -10,12 +10,12 @@ WM_GAME_MODULE(SystemMgr);
 
 void SystemMgr::Init() {
     NetMgr::Instance().RegMsgAction(MSG_SYSTEM_VALUE_SYNC, this, &SystemMgr::OnSystemValueSync);
-    Pending("LoginMgr.OnDisConnecAction");
+    LoginMgr::Instance().OnDisConnecAction.Add(this, &SystemMgr::OnDisConnecAction);
 }
 
 void SystemMgr::Release() {
     NetMgr::Instance().UnRegMsgActions(this);
-    Pending("LoginMgr.OnDisConnecAction");
+    LoginMgr::Instance().OnDisConnecAction.RemoveAll(this);
 }
 
 std::uint32_t SystemMgr::GetValueNumber(std::uint32_t type) const {

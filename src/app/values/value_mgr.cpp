@@ -1,6 +1,6 @@
 #include "app/values/value_mgr.h"
 
-#include "engine/base/pending.h"
+#include "login/login_mgr.h"
 #include "net/net_mgr.h"
 #include "protocol/system/value.pb.h"
 
@@ -11,12 +11,12 @@ WM_GAME_MODULE(ValueMgr);
 void ValueMgr::Init() {
     NetMgr::Instance().RegMsgAction(MSG_VALUE_INFO_SYNC, this, &ValueMgr::OnValueInfoSync);
     NetMgr::Instance().RegMsgAction(MSG_FLOATVALUE_INFO_SYNC, this, &ValueMgr::OnFloatValueInfoSync);
-    Pending("LoginMgr.OnDisConnecAction");
+    LoginMgr::Instance().OnDisConnecAction.Add(this, &ValueMgr::OnDisConnecAction);
 }
 
 void ValueMgr::Release() {
     NetMgr::Instance().UnRegMsgActions(this);
-    Pending("LoginMgr.OnDisConnecAction");
+    LoginMgr::Instance().OnDisConnecAction.RemoveAll(this);
 }
 
 void ValueMgr::OnDisConnecAction() {

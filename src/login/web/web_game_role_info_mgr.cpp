@@ -6,6 +6,8 @@
 #include "core/debug_log.h"
 #include "core/local_save.h"
 #include "engine/base/pending.h"
+#include "login/login_mgr.h"
+#include "login/process/login_process_module.h"
 #include "login/web/reported_role.h"
 #include "login/web/web_replies.h"
 #include "login/web/web_req_mgr.h"
@@ -57,8 +59,7 @@ void WebGameRoleInfoMgr::SyncPlayerinfoToWeb(eRoleReportType type) {
     }
     DebugLog::LogFormat("SYNCTOWEB TYPE {0}: webAccountId {1} game_account_id {2} playerlv {3}",
                         static_cast<int>(type), webAccountId, gameAccountId, role.level);
-    Pending("LoginProcessModule.GetSelectGateServerInfo");
-    const Ref<QNPHPReturn_GameServerInfoItem> server;
+    const auto server = LoginMgr::Instance().GetLoginModule<LoginProcessModule>()->GetSelectGateServerInfo();
     if (!server) {
         return;
     }

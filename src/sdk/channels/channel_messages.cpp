@@ -4,8 +4,9 @@
 
 #include "config/msg_cfg_tool.h"
 #include "core/local_save.h"
-#include "engine/base/pending.h"
 #include "engine/platform/host_bridge.h"
+#include "login/login_mgr.h"
+#include "login/process/login_process_module.h"
 #include "login/web/php_url_mgr.h"
 #include "login/web/reported_role.h"
 #include "login/web/web_requests.h"
@@ -30,8 +31,7 @@ bool AddRoleData(Json& message, QNSDKEnumADGameEventType eventType) {
     if (eventType != GE_LOGINGAMESERVERSUC && eventType != GE_UPLEVEL && eventType != GE_CREATEROLE) {
         return false;
     }
-    Pending("LoginProcessModule.GetSelectGateServerInfo");
-    const Ref<QNPHPReturn_GameServerInfoItem> server;
+    const auto server = LoginMgr::Instance().GetLoginModule<LoginProcessModule>()->GetSelectGateServerInfo();
     if (!server) {
         return false;
     }

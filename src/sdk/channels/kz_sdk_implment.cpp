@@ -7,9 +7,10 @@
 #include "core/client_config.h"
 #include "core/debug_log.h"
 #include "core/local_save.h"
-#include "engine/base/pending.h"
+#include "login/login_mgr.h"
 #include "login/web/reported_role.h"
 #include "login/web/web_requests.h"
+#include "login/windows/login_ui.h"
 #include "sdk/channels/channel_messages.h"
 
 namespace wm {
@@ -21,9 +22,9 @@ constexpr char kGameName[] = "qvmlr";
 constexpr char kContentProviderId[] = "100888";
 
 void LogoutFromSDK() {
-    Pending("LoginMgr.LogoutDirectly");
-    Pending("LoginMgr.EnterGameHandler");
-    Pending("LoginUI.SetVisible");
+    LoginMgr::Instance().LogoutDirectly();
+    LoginMgr::Instance().EnterGameHandler();
+    LoginUI::Instance().SetVisible(false);
 }
 
 void VerifySavedSession() {
@@ -70,7 +71,7 @@ void KZSDKImplment::InitSDK(Action<> onFinish, Action<> onFailure) {
 
 void KZSDKImplment::Login() {
     CallbackSuccessDict["Login"] = VerifySavedSession;
-    CallbackFailureDict["Login"] = [] { Pending("LoginMgr.Logout"); };
+    CallbackFailureDict["Login"] = [] { LoginMgr::Instance().Logout(); };
 }
 
 void KZSDKImplment::Pay(std::uint32_t gameProductId, Action<bool> callback) {

@@ -1,8 +1,8 @@
 #include "sdk/channels/sdk_implment.h"
 
 #include "config/msg_cfg_tool.h"
-#include "engine/base/pending.h"
 #include "engine/platform/application.h"
+#include "login/login_mgr.h"
 #include "ui/boxes/message_box_ui.h"
 
 namespace wm {
@@ -12,13 +12,13 @@ void ISDKImplment::onPHPLoginVerifyCallBack(QNSDKEnumLoginVerifyCallBackType cal
     if (callbackType == QNSDKEnumLoginVerifyCallBackType::LOGIN_FAIL || !retData) {
         MessageBoxUI::Instance().ShowMsgBoxUI(eMessageBoxType::eMBT_Ok,
                                               MsgCfgTool::GetMsgByMsgId("WebSdkLoginAccount_Error_Fail"),
-                                              [] { Pending("LoginMgr.Logout"); });
+                                              [] { LoginMgr::Instance().Logout(); });
     } else if (callbackType == QNSDKEnumLoginVerifyCallBackType::ACCOUNT_BLOCK) {
         MessageBoxUI::Instance().ShowMsgBoxUI(
             eMessageBoxType::eMBT_Ok, MsgCfgTool::GetMsgByMsgId("WebSdkLoginAccount_Error_AccountBlock"),
             Application::Quit);
     } else {
-        Pending("LoginMgr.SDKPHPLoginReq");
+        LoginMgr::Instance().SDKPHPLoginReq(retData->token, retData->extra_params);
     }
 }
 

@@ -6,7 +6,8 @@
 #include "core/edition.h"
 #include "core/local_save.h"
 #include "core/oriel_utility.h"
-#include "engine/base/pending.h"
+#include "login/login_mgr.h"
+#include "login/process/login_process_module.h"
 #include "sdk/bridge/qn_sdk_access_mgr.h"
 #include "sdk/bridge/qn_sdk_results.h"
 #include "sdk/channels/channel_messages.h"
@@ -34,12 +35,11 @@ void SetLang(eLanguageType language) {
 
 /// Shows the connection box when the login server is gone.
 bool CheckConnection() {
-    Pending("LoginProcessModule.IsConnectLoginServer");
-    const bool connected = false;
+    const bool connected = LoginMgr::Instance().GetLoginModule<LoginProcessModule>()->IsConnectLoginServer();
     if (!connected) {
         MessageBoxUI::Instance().ShowMsgBoxUI(eMessageBoxType::eMBT_Ok,
                                               MsgCfgTool::GetMsgByMsgId("OrielSocket_0"),
-                                              [] { Pending("LoginMgr.Logout"); });
+                                              [] { LoginMgr::Instance().Logout(); });
     }
     return connected;
 }
@@ -84,7 +84,7 @@ void SVSDKImplement::onSDKLoginCallBack(Ref<QNSDKReturn_SDKLogin> login) {
         QNSDKLogicMgr::Instance().Logout();
         return;
     }
-    Pending("LoginMgr.OnSDKLoginSuccessAction");
+    LoginMgr::Instance().OnSDKLoginSuccessAction();
     const Json data = JsonTool::ParseObject(login->sdkLoginData);
     SaveMember(data, "token", LocalSaveDef::SDK_SESSION_ID);
     SaveMember(data, "uid", LocalSaveDef::SDK_ACCOUNT_ID);

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "config/msg_cfg_tool.h"
-#include "engine/base/pending.h"
 #include "engine/platform/application.h"
+#include "login/login_mgr.h"
 #include "login/web/web_requests.h"
 #include "sdk/qn_sdk_logic_mgr.h"
 #include "ui/boxes/message_box_ui.h"
@@ -25,7 +25,7 @@ void TypedResultSDKImplment::ListenForLogin(const char* userIdMember, const char
     CallbackSuccessDict["loginResult"] = [userIdMember, tokenMember](const Json& answer) {
         const std::string userId = JsonTool::GetString(answer, userIdMember);
         const std::string token = JsonTool::GetString(answer, tokenMember);
-        Pending("LoginMgr.OnSDKLoginSuccessAction");
+        LoginMgr::Instance().OnSDKLoginSuccessAction();
         WebReqLoginVerify::Req(static_cast<int>(QNSDKEnumLoginPlatformType::NONE), token, userId, "",
                                onPHPLoginVerifyCallBack);
     };
@@ -33,7 +33,7 @@ void TypedResultSDKImplment::ListenForLogin(const char* userIdMember, const char
         isExitFromSDKLogout = false;
         MessageBoxUI::Instance().ShowMsgBoxUI(
             eMessageBoxType::eMBT_YesNo, MsgCfgTool::GetMsgByMsgId("WebSdkLoginAccount_Error_Fail"),
-            [] { Pending("LoginMgr.Logout"); }, Application::Quit);
+            [] { LoginMgr::Instance().Logout(); }, Application::Quit);
     };
     CallbackSuccessDict["logoutResult"] = [this](const Json&) {
         isExitFromSDKLogout = true;

@@ -4,8 +4,8 @@
 #include "config/msg_cfg_tool.h"
 #include "core/edition.h"
 #include "core/time_mgr.h"
-#include "engine/base/pending.h"
 #include "engine/platform/application.h"
+#include "login/block_mgr.h"
 #include "net/net_mgr.h"
 #include "net/server_time_mgr.h"
 #include "sdk/qn_sdk_logic_mgr.h"
@@ -23,7 +23,7 @@ std::string MessageBoxUI::ResourceName() {
 void MessageBoxUI::Init() {
     BaseUI::Init();
     GameProcessMgr::Instance().OnEnterMainGameAction.Add(this, &MessageBoxUI::OnEnterMainGameAction);
-    Pending("BlockMgr.OnBlockTimeAction");
+    BlockMgr::Instance().OnBlockTimeAction.Add(this, &MessageBoxUI::OnBlockTimeAction);
     StageMgr::Instance().OnStartSwitchGameStageAction.Add(this, &MessageBoxUI::OnStartSwitchGameStageAction);
     NetMgr::Instance().OnNetworkErrorAction.Add(this, &MessageBoxUI::OnNetworkErrorAction);
 }
@@ -31,7 +31,7 @@ void MessageBoxUI::Init() {
 void MessageBoxUI::Release() {
     BaseUI::Release();
     GameProcessMgr::Instance().OnEnterMainGameAction.RemoveAll(this);
-    Pending("BlockMgr.OnBlockTimeAction");
+    BlockMgr::Instance().OnBlockTimeAction.RemoveAll(this);
     StageMgr::Instance().OnStartSwitchGameStageAction.RemoveAll(this);
     NetMgr::Instance().OnNetworkErrorAction.RemoveAll(this);
 }

@@ -3,9 +3,9 @@
 #include "app/game_data_center.h"
 #include "app/version/game_version_mgr.h"
 #include "config/msg_cfg_tool.h"
-#include "engine/base/pending.h"
 #include "engine/platform/application.h"
 #include "engine/platform/browser.h"
+#include "login/login_version_mgr.h"
 
 namespace wm {
 namespace {
@@ -27,13 +27,14 @@ void VersionBoxUI::Init() {
     }
     isInited = true;
     BaseUI::Init();
-    Pending("LoginVersionMgr.OnVersionAction");
+    LoginVersionMgr::Instance().OnVersionAction.Add(
+        this, [this](LoginVersionError error, const auto&) { ShowUI(error); });
     GameVersionMgr::Instance().OnCheckLoginVersionAction.Add(this, &VersionBoxUI::OnCheckLoginVersionAction);
 }
 
 void VersionBoxUI::Release() {
     BaseUI::Release();
-    Pending("LoginVersionMgr.OnVersionAction");
+    LoginVersionMgr::Instance().OnVersionAction.RemoveAll(this);
     GameVersionMgr::Instance().OnCheckLoginVersionAction.RemoveAll(this);
 }
 

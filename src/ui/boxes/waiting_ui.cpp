@@ -1,11 +1,19 @@
 #include "ui/boxes/waiting_ui.h"
 
 #include "core/rotate_utility.h"
-#include "engine/base/pending.h"
+#include "login/login_mgr.h"
+#include "login/process/login_reconnect_module.h"
 #include "ui/trvx_ui_tool.h"
 #include "world/stage/stage_mgr.h"
 
 namespace wm {
+namespace {
+
+Event<eLoginReconnectState>& ReconnectEvent() {
+    return LoginMgr::Instance().GetLoginModule<LoginReconnectModule>()->OnSwitchReconnStateAction;
+}
+
+}  // namespace
 
 WM_WINDOW(WaitingUI);
 
@@ -15,14 +23,16 @@ std::string WaitingUI::ResourceName() {
 
 void WaitingUI::Init() {
     BaseUI::Init();
-    // Shown in eLRS_GateServConnecting and eLRS_WaitingReconMsgRes, hidden in the other states.
-    Pending("LoginReconnectModule.OnSwitchReconnStateAction");
+    ReconnectEvent().Add(this, [this](eLoginReconnectState state) {
+        using enum eLoginReconnectState;
+        ShowUI(state == eLRS_GateServConnecting || state == eLRS_WaitingReconMsgRes);
+    });
     StageMgr::Instance().OnStartSwitchGameStageAction.Add(this, &WaitingUI::OnStartSwitchGameStageAction);
 }
 
 void WaitingUI::Release() {
     BaseUI::Release();
-    Pending("LoginReconnectModule.OnSwitchReconnStateAction");
+    ReconnectEvent().RemoveAll(this);
     StageMgr::Instance().OnStartSwitchGameStageAction.RemoveAll(this);
 }
 

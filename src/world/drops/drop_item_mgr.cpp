@@ -3,6 +3,7 @@
 #include "core/co_delegator.h"
 #include "engine/base/log.h"
 #include "engine/base/pending.h"
+#include "login/login_mgr.h"
 #include "net/net_mgr.h"
 #include "protocol/world/drop_item.pb.h"
 #include "protocol/world/walk.pb.h"
@@ -28,8 +29,7 @@ bool IsSceneReady() {
 WM_GAME_MODULE(DropItemMgr);
 
 void DropItemMgr::Init() {
-    // To `OnDisConnecAction`.
-    Pending("LoginMgr.OnDisConnecAction");
+    LoginMgr::Instance().OnDisConnecAction.Add(this, &DropItemMgr::OnDisConnecAction);
     NetMgr& net = NetMgr::Instance();
     net.RegMsgAction(MSG_LEAVE_SYNC, this, &DropItemMgr::OnLeaveSync);
     net.RegMsgAction(MSG_DROPITEM_OBJECT_SYNC, this, &DropItemMgr::onDropObjectSync);
@@ -39,7 +39,7 @@ void DropItemMgr::Init() {
 }
 
 void DropItemMgr::Release() {
-    Pending("LoginMgr.OnDisConnecAction");
+    LoginMgr::Instance().OnDisConnecAction.RemoveAll(this);
     NetMgr::Instance().UnRegMsgActions(this);
     pickAction.Release();
 }

@@ -1,6 +1,7 @@
 #include "world/objects/scene_object_mgr.h"
 
 #include "engine/base/pending.h"
+#include "login/login_mgr.h"
 #include "protocol/system/player.pb.h"
 #include "protocol/world/proxy_player.pb.h"
 #include "world/drops/drop_item_object.h"
@@ -26,8 +27,7 @@ void SceneObjectMgr::ForEachObject(F&& action) {
 }
 
 void SceneObjectMgr::Init() {
-    // To `ClearAll`.
-    Pending("LoginMgr.OnDisConnecAction");
+    LoginMgr::Instance().OnDisConnecAction.Add(this, &SceneObjectMgr::ClearAll);
     StageMgr& stages = StageMgr::Instance();
     stages.OnStartSwitchGameStageAction.Add(this, &SceneObjectMgr::OnStartSwitchGameStageAction);
     stages.OnSwitchGameStageSuccessAction.Add(this, &SceneObjectMgr::OnSwitchGameStageSuccessAction);
@@ -36,7 +36,7 @@ void SceneObjectMgr::Init() {
 }
 
 void SceneObjectMgr::Release() {
-    Pending("LoginMgr.OnDisConnecAction");
+    LoginMgr::Instance().OnDisConnecAction.RemoveAll(this);
     StageMgr::Instance().OnStartSwitchGameStageAction.RemoveAll(this);
     StageMgr::Instance().OnSwitchGameStageSuccessAction.RemoveAll(this);
     Pending("FightStartProcessMgr.OnEnterFightStageAction");

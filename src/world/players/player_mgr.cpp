@@ -3,6 +3,7 @@
 #include "app/game_process_mgr.h"
 #include "core/co_delegator.h"
 #include "engine/base/pending.h"
+#include "login/login_mgr.h"
 #include "net/net_mgr.h"
 #include "protocol/system/player.pb.h"
 #include "world/objects/ground.h"
@@ -14,8 +15,7 @@ namespace wm {
 WM_GAME_MODULE(PlayerMgr);
 
 void PlayerMgr::Init() {
-    // To `onDisConnecAction`.
-    Pending("LoginMgr.OnDisConnecAction");
+    LoginMgr::Instance().OnDisConnecAction.Add(this, &PlayerMgr::onDisConnecAction);
     NetMgr& net = NetMgr::Instance();
     net.RegMsgAction(MSG_PLAYER_SELFINFO_SYNC, this, &PlayerMgr::OnSelfInfoSync);
     net.RegMsgAction(MSG_PLAYER_BASE_INFO_SYNC, this, &PlayerMgr::OnBaseInfoSync);
@@ -26,7 +26,7 @@ void PlayerMgr::Init() {
 }
 
 void PlayerMgr::Release() {
-    Pending("LoginMgr.OnDisConnecAction");
+    LoginMgr::Instance().OnDisConnecAction.RemoveAll(this);
     NetMgr::Instance().UnRegMsgActions(this);
     StageMgr::Instance().OnSwitchGameStageSuccessAction.RemoveAll(this);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/pending.h"
+#include "login/login_mgr.h"
 #include "net/net_mgr.h"
 #include "protocol/world/player_info.pb.h"
 #include "world/objects/ground.h"
@@ -31,8 +32,7 @@ WM_GAME_MODULE(ProxyPlayerMgr);
 
 void ProxyPlayerMgr::Init() {
     ppObjMgr.Init();
-    // To `OnDisConnecAction`.
-    Pending("LoginMgr.OnDisConnecAction");
+    LoginMgr::Instance().OnDisConnecAction.Add(this, &ProxyPlayerMgr::OnDisConnecAction);
     TimeMgr::Instance().RegisterTimeModule(this);
     NetMgr::Instance().RegMsgAction(MSG_PROXYPLAYER_INFO_RES, this, &ProxyPlayerMgr::onProxyPlayerInfoRes);
     TargetSceneObjectMgr& targets = TargetSceneObjectMgr::Instance();
@@ -43,7 +43,7 @@ void ProxyPlayerMgr::Init() {
 
 void ProxyPlayerMgr::Release() {
     ppObjMgr.Release();
-    Pending("LoginMgr.OnDisConnecAction");
+    LoginMgr::Instance().OnDisConnecAction.RemoveAll(this);
     TimeMgr::Instance().UnRegisterTimeModule(this);
     NetMgr::Instance().UnRegMsgActions(this);
     TargetSceneObjectMgr::Instance().OnClickedEmptyAction.RemoveAll(this);

@@ -105,6 +105,14 @@ void Journey::WaitForLoginStage() {
     Settle();
 }
 
+void Journey::LogIn(std::string_view account, std::string_view password) {
+    WaitFor("HalvorLoginUI/LoginContainer");
+    WaitUntilGone("WaitingUI");
+    Type("LoginContainer/AccountInput", account);
+    Type("LoginContainer/PasswordInput", password);
+    Tap("LoginContainer/LoginButton");
+}
+
 void Journey::EnterWorld() {
     Sandbox().Web().Configure([](sandbox::WebSettings& settings) { settings.announcements.clear(); });
     Sandbox().GetAccounts().Register(kAccount, kPassword);
@@ -112,6 +120,11 @@ void Journey::EnterWorld() {
         AdmitWithRole(session, frame, kRoleName);
     });
     StartToLogin();
+    if (!Config().useSdk) {
+        LogIn();
+    }
+    WaitFor("LoginUI");
+    Tap("LoginUI/StartButton");
     WaitUntil("the enter-world message", [] { return GameProcessMgr::Instance().IsEnterWorld(); });
     Server().Override(MSG_CLIENT_TO_GATESERVER_VERIFY_REQ, nullptr);
     Settle();

@@ -52,6 +52,9 @@ protected:
     /// That, and then runs until the login stage is up. The announcements come first.
     void StartToLogin();
 
+    /// Fills in the account window and sends it.
+    void LogIn(std::string_view account = kAccount, std::string_view password = kPassword);
+
     /// Starts it with a new account and role, and runs until that role is in the world.
     void EnterWorld();
 

@@ -1,0 +1,208 @@
+#include "engine/platform/application.h"
+#include "login/role/change_name_ui.h"
+#include "protocol/system/login.pb.h"
+#include "sandbox/roles/role_store.h"
+#include "sandbox/sandbox.h"
+#include "support/game/journey.h"
+#include "support/log_check.h"
+#include "world/players/player_mgr.h"
+
+namespace wm {
+namespace {
+
+class LoginRoadGallery : public test::Journey {
+protected:
+    LoginRoadGallery() {
+        Sandbox().Web().Configure([](sandbox::WebSettings& settings) { settings.announcements.clear(); });
+        Sandbox().GetAccounts().Register(kAccount, kPassword);
+    }
+
+    void ReachTitle() {
+        StartToLogin();
+        LogIn();
+        WaitFor("LoginUI");
+    }
+
+    void Confirm(std::string_view text) {
+        WaitForText(text);
+        Tap("MessageBoxUI/OkButton");
+        WaitUntilGone("MessageBoxUI");
+    }
+
+    void TapWhenFree(const std::string& path) {
+        WaitUntil(path, [&] { return IsShown(path) && CanTap(path); });
+        Tap(path);
+        Settle();
+    }
+};
+
+class Login : public LoginRoadGallery {};
+
+TEST_F(Login, EveryRefusalBringsTheAccountWindowBack) {
+    StartToLogin();
+    LogIn("short");
+    WaitForText("account name needs at least 6");
+    LogIn(kAccount, "seventeen-letters");
+    WaitForText("at most 16");
+    EXPECT_EQ(Server().Wire().Count(MSG_CLIENT_HALVOR_LOGIN_REQ), 0);
+
+    LogIn("stranger");
+    Confirm("no account of that name");
+    LogIn(kAccount, "guesswork");
+    Confirm("password is not right");
+
+    Server().Override(MSG_CLIENT_HALVOR_LOGIN_REQ, [](sandbox::Session& session, const Frame&) {
+        MSG::MsgClientHalvorErrorRes reply;
+        reply.errorCode = 7;
+        session.Send(MSG_CLIENT_HALVOR_LOGIN_ERROR_RES, reply);
+    });
+    LogIn();
+    Confirm("code 7");
+    WaitFor("HalvorLoginUI");
+}
+
+TEST_F(Login, AFailedAddressRequestIsRepeatedOnOk) {
+    Sandbox().Web().Override("login-server", "garbage");
+    StartToLogin();
+    WaitForText("could not be found");
+    Sandbox().Web().Override("login-server", std::nullopt);
+    Confirm("could not be found");
+    WaitFor("HalvorLoginUI");
+}
+
+TEST_F(Login, AClosedChannelEndsTheGame) {
+    Sandbox().Web().Configure(
+        [](sandbox::WebSettings& settings) { settings.channelClosedMessage = "Gone fishing"; });
+    StartToLogin();
+    WaitForText("Gone fishing");
+    EXPECT_FALSE(IsShown("HalvorLoginUI"));
+    Tap("MessageBox2UI/OkButton");
+    EXPECT_TRUE(Application::IsQuitting());
+}
+
+TEST_F(Login, AFullServerAndASilentGateLeadBackToTheTitle) {
+    ReachTitle();
+    TapWhenFree("LoginUI/SwitchButton");
+    TapWhenFree("ServerListContainer/000002/ServerButton");
+    TapWhenFree("SelectServerUI/ServerContainer/ServerWidget2/ServerButton");
+    TapWhenFree("LoginUI/StartButton");
+    Confirm("server is full");
+    WaitUntilGone("LoginUI");
+    LogIn();
+    WaitForText("Clover Vale");
+
+    Server().Override(MSG_CLIENT_TO_GATESERVER_VERIFY_REQ, [](sandbox::Session&, const Frame&) {});
+    TapWhenFree("LoginUI/StartButton");
+    Confirm("did not confirm your login");
+    WaitFor("LoginUI");
+
+    // By now the saved token serves, as often as it takes.
+    TapWhenFree("LoginUI/StartButton");
+    Confirm("did not confirm your login");
+    WaitFor("LoginUI");
+}
+
+TEST_F(Login, LoggingOutAsksForTheAccountAgain) {
+    ReachTitle();
+    RunFor(5);
+    Tap("LoginUI/LogoutButton");
+    LogIn();
+    WaitFor("LoginUI");
+}
+
+TEST_F(Login, RenamingCostsACard) {
+    EnterWorld();
+    Gm("additem 200005 1");
+    for (const char* answer : {"Your name has been changed", "You need a rename card"}) {
+        ChangeNameUI::Instance().SetVisible(true);
+        WaitFor("ChangeNameUI");
+        WaitUntilGone("WaitingUI");
+        Type("ChangeNameUI/NameInput", "Wren");
+        Tap("ChangeNameUI/YesButton");
+        WaitForText(answer);
+        Settle();
+    }
+    EXPECT_EQ(PlayerMgr::Instance().GetRoleName(), "Wren");
+}
+
+TEST_F(LoginRoadGallery, AccountAndServers) {
+    Sandbox().Web().Configure([](sandbox::WebSettings& settings) {
+        for (int id = 5; id <= 25; ++id) {
+            settings.servers.push_back({id, Format("Far Meadow {0}", id), id % 4, id % 5 == 0});
+        }
+    });
+    StartToLogin();
+    WaitFor("HalvorLoginUI");
+    WaitUntilGone("WaitingUI");
+    Shot("login_account");
+    Tap("LoginContainer/RegisterButton");
+    WaitFor("RegisterContainer");
+    Shot("login_register");
+    Tap("RegisterContainer/BackButton");
+    LogIn();
+    WaitFor("LoginUI");
+    Shot("login_title");
+
+    Sandbox().Web().Override("player-servers",
+                             R"({"code": 0, "message": "", "data": {"serverCount": 25, "recentServers": [
+        {"id": 2, "number": 2, "name": "Heron Lake", "ip": "127.0.0.1", "port": 1, "playerName": "Wren Puddle", "playerLevel": 14, "playerHeadId": 2},
+        {"id": 1, "number": 1, "name": "Clover Vale", "ip": "127.0.0.1", "port": 1, "state": 1, "playerName": "Kit", "playerLevel": 3}]}})");
+    Tap("LoginUI/SwitchButton");
+    WaitFor("SelectServerUI");
+    WaitUntilGone("WaitingUI");
+    Shot("login_servers_recent");
+    TapWhenFree("ServerListContainer/000003/ServerButton");
+    WaitForText("S20  Far Meadow 20");
+    WaitUntilGone("WaitingUI");
+    Shot("login_servers_area");
+
+    Sandbox().Web().Override("servers", R"({"code": 0, "message": "", "data": {"servers": null}})");
+    TapWhenFree("ServerListContainer/000002/ServerButton");
+    WaitForText("No servers here");
+}
+
+TEST_F(LoginRoadGallery, RoleCreation) {
+    Server().Run([&] { sandbox::RoleStore::Of(Server()).Add()->name = kRoleName; });
+    ReachTitle();
+    Tap("LoginUI/StartButton");
+    WaitFor("SelectRoleUI");
+    Tap("SexContainer/NextButton");
+    WaitForText("Choose an explorer first");
+
+    // On the girl's model.
+    TapAt({330, 0});
+    RunFor(3);
+    EXPECT_TRUE(IsShown("RightButton/SelectedSprite"));
+    Shot("role_sex");
+    Tap("SexContainer/NextButton");
+    Tap("AvatarContainer/Tab5Button");
+    Tap("StylishContainer/21002");
+    RunFor(1);
+    EXPECT_EQ(Find("StylishContainer/Grid")
+                  ->Children()
+                  .FindAll([](const Handle<Node>& cell) { return cell->ActiveSelf(); })
+                  .Count(),
+              12);
+    EXPECT_TRUE(IsShown("StylishContainer/21002/CheckSprite"));
+    Shot("role_clothes");
+
+    Tap("SelectRoleUI/BackButton");
+    Tap("SexContainer/LeftButton");
+    Tap("SexContainer/NextButton");
+    EXPECT_FALSE(IsShown("AvatarContainer/Tab7Button"));
+    Tap("AvatarContainer/ConfirmButton");
+    Tap("NameContainer/DiceButton");
+    RunFor(1);
+    Shot("role_name");
+
+    Type("NameContainer/NameInput", std::string(25, 'a'));
+    Tap("NameContainer/StartButton");
+    WaitForText("too long");
+    Type("NameContainer/NameInput", kRoleName);
+    Tap("NameContainer/StartButton");
+    WaitForText("already has that name");
+    EXPECT_EQ(Server().Wire().Count(MSG_PLAYER_SETROLENAME_REQ), 1);
+}
+
+}  // namespace
+}  // namespace wm

@@ -1,0 +1,56 @@
+#include <gmock/gmock.h>
+
+#include "engine/platform/application.h"
+#include "login/line_up_mgr.h"
+#include "login/role/change_name_ui.h"
+#include "login/web/web_replies.h"
+#include "login/windows/line_up_ui.h"
+#include "login/windows/notice_ui.h"
+#include "support/game/window_test.h"
+
+namespace wm {
+namespace {
+
+using LoginGallery = test::WindowTest;
+
+Ref<QNPHPReturn_GameBeforeNoticeItem> Notice(std::string title, std::string content, int type) {
+    return MakeRef<QNPHPReturn_GameBeforeNoticeItem>(QNPHPReturn_GameBeforeNoticeItem{title, content, type});
+}
+
+TEST_F(LoginGallery, Announcements) {
+    NoticeUI::Instance().ShowUI({Notice("The meadow opens", "The path to the meadow is clear again.", 1),
+                                 Notice("Lantern week", "Glimmel gather by the pond every evening.", 2),
+                                 Notice("House rules", "Be kind to other explorers.", 3)},
+                                false);
+    Settle();
+    EXPECT_TRUE(Shows("clear again"));
+    Tap("NoticeUI/000001/ClickButton");
+    EXPECT_TRUE(Shows("every evening"));
+    Shot("login_announcements");
+}
+
+TEST_F(LoginGallery, Queue) {
+    LineUpUI::Instance().Init();
+    const std::pair<int, const char*> cases[] = {
+        {10, "59 s"}, {11, "4 min 59 s"}, {1001, "29 min 59 s"}, {1000, "19 min 59 s"}};
+    for (const auto& [position, wait] : cases) {
+        LineUpMgr::Instance().OnWaitAction(position);
+        RunFor(0.5F);
+        EXPECT_EQ(TextOf("LineUpUI/TimeTitleLabel/NumberLabel"), wait);
+    }
+    Shot("login_queue");
+    Tap("LineUpUI/NoButton");
+    EXPECT_TRUE(Application::IsQuitting());
+}
+
+TEST_F(LoginGallery, Rename) {
+    Show<ChangeNameUI>();
+    Tap("ChangeNameUI/NameInput/DiceButton");
+    Shot("login_rename");
+    Tap("ChangeNameUI/YesButton");
+    Settle();
+    EXPECT_TRUE(Shows("You need a rename card"));
+}
+
+}  // namespace
+}  // namespace wm
