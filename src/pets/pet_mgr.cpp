@@ -10,6 +10,8 @@
 #include "protocol/pets/pet_collection.pb.h"
 #include "protocol/pets/reset.pb.h"
 #include "protocol/world/follow_pet.pb.h"
+#include "world/players/player_mgr.h"
+#include "world/players/player_object.h"
 
 namespace wm {
 
@@ -17,7 +19,6 @@ namespace {
 
 using enum ePetContainerType;
 
-constexpr std::uint32_t kMaxBagCapacity = 900;
 
 template <class Predicate>
 Ref<MSG::MsgPetInfo> FindPet(const PetMgr::PetsBySlot& pets, Predicate matches) {
@@ -46,7 +47,7 @@ void MarkRunesSeen(const MSG::MsgPetInfo& pet) {
 }
 
 void RebuildFollower() {
-    Pending("PlayerBaseObject.CreateFollowPet");
+    if (const Ref<PlayerObject> player = PlayerMgr::Instance().GetPlayerObject()) { player->CreateFollowPet(); }
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 #include "net/script_socket.h"
 #include "ui/widgets/switch_around_tool.h"
 #include "world/walk/walk_checks.h"
+#include "pets/pet_mgr.h"
+#include "pets/stats/pet_extra_value_mgr.h"
+#include "protocol/pets/pet_info.pb.h"
 
 namespace wm {
 namespace {
@@ -18,6 +21,20 @@ struct ICheckCanWalkILAdaptor : ILAdaptor<ICheckCanWalk> {
 
 struct ICheckChangeSceneILAdaptor : ILAdaptor<ICheckChangeScene> {
     bool IsCanChangeScene() override { return model.GetMethodReturn<bool>("IsCanChangeScene"); }
+};
+
+struct ICheckPetCanDeleteILAdaptor : ILAdaptor<ICheckPetCanDelete> {
+bool IsCanPetDelete(std::uint64_t petId) override { return model.GetMethodReturn<bool>("IsCanPetDelete", petId); }
+
+ePetCanDeleteType GetPetCanDeleteType() override { return model.GetMethodReturn<ePetCanDeleteType>("GetPetCanDeleteType"); }
+};
+
+struct IPetExtraAddValueEventILAdaptor : ILAdaptor<IPetExtraAddValueEvent> {
+float GetPetExtraAddValue(const Ref<MSG::MsgPetInfo>& pet, ePetValueType stat) override { return model.GetMethodReturn<float>("GetPetExtraAddValue", pet, stat); }
+};
+
+struct IPetExtraAttrSystemEventILAdaptor : ILAdaptor<IPetExtraAttrSystemEvent> {
+Ref<MSG::MsgPetExtraAttrSystem> GetPetExtraAttrSystemEvent(const Ref<MSG::MsgPetInfo>& pet) override { return model.GetMethodReturn<Ref<MSG::MsgPetExtraAttrSystem>>("GetPetExtraAttrSystemEvent", pet); }
 };
 
 struct IGameModuleILAdpator : ILAdaptor<IGameModule> {
@@ -58,7 +75,7 @@ void RegisterAdaptors() {
     ScriptAdaptor::Register<ICheckCanWalk, ICheckCanWalkILAdaptor>("ICheckCanWalk");
     ScriptAdaptor::Register<ICheckChangeScene, ICheckChangeSceneILAdaptor>("ICheckChangeScene");
     Pending("ICheckDeleteNpc.ILAdaptor");
-    Pending("ICheckPetCanDelete.ILAdaptor");
+    ScriptAdaptor::Register<ICheckPetCanDelete, ICheckPetCanDeleteILAdaptor>("ICheckPetCanDelete");
     Pending("ICommonStoreHandler.ILAdaptor");
     Pending("IFollowView.ILAdaptor");
     ScriptAdaptor::Register<IGameModule, IGameModuleILAdpator>("IGameModule");
@@ -77,8 +94,8 @@ void RegisterAdaptors() {
     Pending("IPvpLeagueMatchHandler.ILAdaptor");
     Pending("ICommonPetSelector.ILAdaptor");
     Pending("ICommonPvpRankUIHandler.ILAdaptor");
-    Pending("IPetExtraAttrSystemEvent.ILAdaptor");
-    Pending("IPetExtraAddValueEvent.ILAdaptor");
+    ScriptAdaptor::Register<IPetExtraAttrSystemEvent, IPetExtraAttrSystemEventILAdaptor>("IPetExtraAttrSystemEvent");
+    ScriptAdaptor::Register<IPetExtraAddValueEvent, IPetExtraAddValueEventILAdaptor>("IPetExtraAddValueEvent");
 }
 
 }  // namespace wm

@@ -3,52 +3,29 @@
 #include "config/item_config.h"
 #include "engine/base/pending.h"
 #include "pets/tables/character_config.h"
+#include "items/item_mgr.h"
+#include "items/currency/currency_mgr.h"
+#include "world/players/player_mgr.h"
 
 namespace wm {
 
-namespace {
-
-std::uint32_t PlayerLevel() {
-    Pending("PlayerMgr.GetLevel");
-    return 0;
-}
-
-std::uint64_t Gold() {
-    Pending("CurrencyMgr.GetCurrencyNumber");
-    return 0;
-}
-
-std::uint32_t ItemNumber(std::uint32_t /*itemId*/) {
-    Pending("ItemMgr.GetItemNumber");
-    return 0;
-}
-
-List<std::uint32_t> ItemIdsInBag() {
-    Pending("ItemMgr.GetAllItemInfo");
-    return {};
-}
-
-}  // namespace
 
 std::optional<std::uint32_t> PetOwner::PetLevelCap() {
-    const std::uint32_t level = PlayerLevel();
+    const int level = PlayerMgr::Instance().GetLevel();
     const Ref<CharacterConfig> row = level >= 1 ? CharacterConfigMgr::Instance().GetConfig(level) : nullptr;
     return row ? std::optional(row->SpriteMaxLv) : std::nullopt;
 }
 
 bool PetOwner::HasGold(std::uint32_t amount) {
-    return Gold() >= amount;
+    return CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Gold) >= amount;
 }
 
 bool PetOwner::HasItem(std::uint32_t itemId) {
-    return ItemNumber(itemId) > 0;
+    return ItemMgr::Instance().IsContain(itemId);
 }
 
 bool PetOwner::HasExpItem() {
-    return ItemIdsInBag().Any([](std::uint32_t itemId) {
-        const Ref<ItemConfig> item = ItemConfigMgr::Instance().GetConfig(itemId);
-        return item && item->ItemType == eItemType::eIT_Exp;
-    });
+    return ItemMgr::Instance().IsContainItemType(eItemType::eIT_Exp);
 }
 
 bool PetOwner::HasCost(const List<std::uint32_t>& itemIds, const List<std::uint32_t>& numbers, int index) {
@@ -56,7 +33,7 @@ bool PetOwner::HasCost(const List<std::uint32_t>& itemIds, const List<std::uint3
         Log::Error("A cost list of the pet tables has no entry {0}", index);
         return false;
     }
-    return itemIds[index] == 0 || ItemNumber(itemIds[index]) >= numbers[index];
+    return itemIds[index] == 0 || ItemMgr::Instance().GetItemNumber(itemIds[index]) >= numbers[index];
 }
 
 bool PetOwner::HasAllCosts(const List<std::uint32_t>& itemIds, const List<std::uint32_t>& numbers) {

@@ -20,8 +20,6 @@ namespace {
 
 using enum eFightMathConstType;
 
-constexpr float kRaisedByNature = 1.1F;
-constexpr float kLoweredByNature = 0.9F;
 constexpr std::uint32_t kEffortPerPoint = 4;
 
 float PowerWeight(ePetValueType stat) {
@@ -65,13 +63,6 @@ std::uint32_t GrowthParts(ePetValueType stat, const Ref<PetConfig>& species, con
            PetIntimacyTool::GetIntimacyValue(stat, blend, inputs.intimacyLv, inputs.intimacyValue) +
            ConsortiaSciTechTool::GetConsortiaSciTechAddValue(
                stat, research, species, FightMathValue::GetMathValue(eFMCT_TeamBaseSpice));
-}
-
-float NatureFactor(ePetValueType stat, const CharacteristicsConfig& nature) {
-    if (nature.DelValueType == static_cast<int>(stat)) {
-        return kLoweredByNature;
-    }
-    return nature.AddValueType == static_cast<int>(stat) ? kRaisedByNature : 1;
 }
 
 std::uint32_t WithExtraValue(std::uint32_t value, const MSG::MsgPetExtraValInfo& extra) {
@@ -173,7 +164,7 @@ std::uint32_t PetMath::GetPetAttrValueNoRuneAdd(ePetValueType stat, const PetSta
         if (!nature) {
             return 0;
         }
-        value = Truncate<std::uint32_t>(NatureFactor(stat, *nature) * static_cast<float>(value));
+        value = Truncate<std::uint32_t>(nature->FactorOf(stat) * static_cast<float>(value));
     }
     const int index = StatIndex(stat);
     return inputs.petExtraVal.HasIndex(index) ? WithExtraValue(value, *inputs.petExtraVal[index]) : value;

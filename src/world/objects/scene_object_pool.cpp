@@ -8,6 +8,7 @@
 #include "world/effects/effect_pool_mgr.h"
 #include "world/stage/scene_config.h"
 #include "world/stage/stage_mgr.h"
+#include "pets/tables/pet_config.h"
 
 namespace wm {
 namespace {
@@ -77,10 +78,8 @@ Handle<Node> SceneObjectPool::SpawnBerryItem(std::string_view modelName) {
     return Spawn(kBerryPool, LocalAssetMgr::Instance().LoadBerry(modelName), modelName);
 }
 
-Handle<Node> SceneObjectPool::SpawnPet(const PetConfig&) {
-    // Spawns the plain form of that model from the scene pets' pool.
-    Pending("PetConfig.ResourceName");
-    return nullptr;
+Handle<Node> SceneObjectPool::SpawnPet(const PetConfig& species) {
+return Spawn(kScenePetPool, LocalAssetMgr::Instance().LoadPet(species.ResourceName, false), species.ResourceName);
 }
 
 void SceneObjectPool::DespawnNPC(Handle<Node> model) {

@@ -9,6 +9,7 @@
 #include "world/objects/ground.h"
 #include "world/objects/scene_object_mgr.h"
 #include "world/stage/stage_mgr.h"
+#include "pets/tables/character_config.h"
 
 namespace wm {
 
@@ -46,8 +47,7 @@ void PlayerMgr::OnSelfInfoSync(Ref<MSG::PlayerSelfInfoSync> info) {
 void PlayerMgr::OnBaseInfoSync(Ref<MSG::PlayerBaseInfoSync> info) {
     role.level = static_cast<int>(info->level);
     role.exp = static_cast<std::int64_t>(info->exp);
-    // The level's row, into `characterCfg`.
-    Pending("CharacterConfigMgr.GetConfig");
+    characterCfg = CharacterConfigMgr::Instance().GetConfig(info->level);
     OnPlayerInfoChangeAction();
 }
 

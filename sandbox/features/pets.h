@@ -1,0 +1,27 @@
+#pragma once
+
+#include "sandbox/features/pet_rules.h"
+
+// A role's pets. The records are the role's own: change one in place, then call `SendPet`.
+
+namespace wm::sandbox {
+
+/// By rising slot, from 1 and without gaps.
+List<Ref<MSG::MsgPetInfo>> TeamOf(Session& session);
+
+/// Throws when the role has no such pet.
+Ref<MSG::MsgPetInfo> PetOf(Session& session, std::uint64_t petId);
+
+/// Gives the pet a lasting id and a place, in the team if there is room, and tells the client. False when the
+/// storage is full too.
+bool AddPet(Session& session, const Ref<MSG::MsgPetInfo>& pet);
+
+/// These three tell the client.
+void SendPet(Session& session, std::uint64_t petId);
+void HealTeam(Session& session);
+Ref<MSG::MsgPetAddExpTotalInfo> GivePetExp(Session& session, std::uint64_t petId, std::uint32_t exp);
+
+/// Empty when none follows.
+Ref<MSG::MsgPetInfo> FollowingPet(Session& session);
+
+}  // namespace wm::sandbox
