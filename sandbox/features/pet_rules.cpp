@@ -22,153 +22,183 @@ constexpr std::uint32_t kIndividualValues = 32;
 constexpr std::uint32_t kStartingFriendship = 70;
 
 /// In the order of `ePetValueType`.
-constexpr std::array kInitialValues = {"HpInitialValue", "AttackInitialValue", "DefenseInitialValue", "SpecialAttackInitialValue", "SpecialDefenseInitialValue", "SpeedInitialValue"};
+constexpr std::array kInitialValues = {"HpInitialValue",
+                                       "AttackInitialValue",
+                                       "DefenseInitialValue",
+                                       "SpecialAttackInitialValue",
+                                       "SpecialDefenseInitialValue",
+                                       "SpeedInitialValue"};
 
 /// The dice have a fixed seed, so that every run meets the same pets.
 struct Nursery {
-std::uint32_t Roll(std::uint32_t sides) { return dice() % sides; }
+    std::uint32_t Roll(std::uint32_t sides) { return dice() % sides; }
 
-std::minstd_rand dice;
-std::uint64_t lastId = 0;
+    std::minstd_rand dice;
+    std::uint64_t lastId = 0;
 };
 
 Ref<PetConfig> SpeciesOf(GameServer& server, const MSG::MsgPetInfo& pet) {
-const Ref<PetConfig> species = Table<PetConfig, int>(server, "pet").GetConfig(pet.petCfgId, false);
-if (!species) { throw Error(Format("There is no species {0}", pet.petCfgId)); }
-return species;
+    const Ref<PetConfig> species = Table<PetConfig, int>(server, "pet").GetConfig(pet.petCfgId, false);
+    if (!species) {
+        throw Error(Format("There is no species {0}", pet.petCfgId));
+    }
+    return species;
 }
 
-float Constant(GameServer& server, const std::string& name) { return Table<ConstValueConfig, std::string>(server, "ConstValue").GetConfig(name)->GetFloatValue(); }
+float Constant(GameServer& server, const std::string& name) {
+    return Table<ConstValueConfig, std::string>(server, "ConstValue").GetConfig(name)->GetFloatValue();
+}
 
 /// The steps are numbered without gaps.
 Ref<PetStarConfig> StarStep(GameServer& server, const MSG::MsgPetInfo& pet, int stepsAhead) {
-const List<Ref<PetStarConfig>> steps = Table<PetStarConfig>(server, "PetStar").config.Values();
-const int index = stepsAhead + steps.FindIndex([&](const auto& step) { return step->Star == pet.star && step->SubStar == pet.subStar; });
-return steps.HasIndex(index) ? steps[index] : nullptr;
+    const List<Ref<PetStarConfig>> steps = Table<PetStarConfig>(server, "PetStar").config.Values();
+    const int index = stepsAhead + steps.FindIndex([&](const auto& step) {
+        return step->Star == pet.star && step->SubStar == pet.subStar;
+    });
+    return steps.HasIndex(index) ? steps[index] : nullptr;
 }
 
 void RollTalents(Nursery& nursery, MSG::MsgPetInfo& pet) {
-pet.sex = 1 + nursery.Roll(2);
-pet.charactersticType = 1 + nursery.Roll(kNatures);
-for ([[maybe_unused]] const ePetValueType stat : kPetValueTypes) {
-pet.individualValue.push_back(nursery.Roll(kIndividualValues));
-pet.individualLock.push_back(false);
-pet.effortValue.push_back(0);
-pet.poolEffortValue.push_back(0);
-pet.intimacyAttrValue.push_back(0);
-pet.intimacyAttrLock.push_back(false);
-pet.petTrainInfo.push_back(MakeRef<MSG::MsgPetTrainInfo>());
-}
+    pet.sex = 1 + nursery.Roll(2);
+    pet.charactersticType = 1 + nursery.Roll(kNatures);
+    for ([[maybe_unused]] const ePetValueType stat : kPetValueTypes) {
+        pet.individualValue.push_back(nursery.Roll(kIndividualValues));
+        pet.individualLock.push_back(false);
+        pet.effortValue.push_back(0);
+        pet.poolEffortValue.push_back(0);
+        pet.intimacyAttrValue.push_back(0);
+        pet.intimacyAttrLock.push_back(false);
+        pet.petTrainInfo.push_back(MakeRef<MSG::MsgPetTrainInfo>());
+    }
 }
 
 void TeachLatestSkills(GameServer& server, MSG::MsgPetInfo& pet, const PetConfig& species) {
-List<int> skills = species.InitSkill;
-skills.Append(species.GetCurCanLearnSkillIdList(static_cast<int>(pet.level)));
-for (int index = std::max(skills.Count() - kSkillSlots, 0); index < skills.Count(); ++index) { TeachSkill(server, pet, pet.skillInfo.Count() + 1, skills[index]); }
+    List<int> skills = species.InitSkill;
+    skills.Append(species.GetCurCanLearnSkillIdList(static_cast<int>(pet.level)));
+    for (int index = std::max(skills.Count() - kSkillSlots, 0); index < skills.Count(); ++index) {
+        TeachSkill(server, pet, pet.skillInfo.Count() + 1, skills[index]);
+    }
 }
 
-Ref<MSG::MsgPetLearnSkillInfoList> LearnSkillsSince(GameServer& server, MSG::MsgPetInfo& pet, std::uint32_t oldLevel) {
-const Ref<PetConfig> species = SpeciesOf(server, pet);
-const List<int> earlier = species->GetCurCanLearnSkillIdList(static_cast<int>(oldLevel));
-const auto learned = MakeRef<MSG::MsgPetLearnSkillInfoList>();
-for (const int skillId : species->GetCurCanLearnSkillIdList(static_cast<int>(pet.level))) {
-const auto isIt = [&](const auto& known) { return std::cmp_equal(known->skillId, skillId); };
-if (earlier.Contains(skillId) || pet.skillInfo.Any(isIt)) { continue; }
-const auto skill = MakeRef<MSG::MsgPetLearnSkillInfo>();
-skill->skillId = skillId;
-skill->isNeedReplace = pet.skillInfo.Count() >= kSkillSlots;
-if (!skill->isNeedReplace) { TeachSkill(server, pet, pet.skillInfo.Count() + 1, skillId); }
-learned->skillInfo.push_back(skill);
-}
-return learned;
+Ref<MSG::MsgPetLearnSkillInfoList> LearnSkillsSince(GameServer& server, MSG::MsgPetInfo& pet,
+                                                    std::uint32_t oldLevel) {
+    const Ref<PetConfig> species = SpeciesOf(server, pet);
+    const List<int> earlier = species->GetCurCanLearnSkillIdList(static_cast<int>(oldLevel));
+    const auto learned = MakeRef<MSG::MsgPetLearnSkillInfoList>();
+    for (const int skillId : species->GetCurCanLearnSkillIdList(static_cast<int>(pet.level))) {
+        const auto isIt = [&](const auto& known) { return std::cmp_equal(known->skillId, skillId); };
+        if (earlier.Contains(skillId) || pet.skillInfo.Any(isIt)) {
+            continue;
+        }
+        const auto skill = MakeRef<MSG::MsgPetLearnSkillInfo>();
+        skill->skillId = skillId;
+        skill->isNeedReplace = pet.skillInfo.Count() >= kSkillSlots;
+        if (!skill->isNeedReplace) {
+            TeachSkill(server, pet, pet.skillInfo.Count() + 1, skillId);
+        }
+        learned->skillInfo.push_back(skill);
+    }
+    return learned;
 }
 
 }  // namespace
 
 Ref<MSG::MsgPetInfo> MakePet(GameServer& server, std::uint32_t petCfgId, std::uint32_t level) {
-Nursery& nursery = server.State<Nursery>();
-const auto pet = MakeRef<MSG::MsgPetInfo>();
-pet->petObjId = ++nursery.lastId;
-pet->petCfgId = petCfgId;
-pet->level = std::clamp(level, 1U, kTopLevel);
-pet->star = 1;
-pet->intimacyLv = 1;
-pet->friendShip = kStartingFriendship;
-pet->petTrainDegreeInfo = MakeRef<MSG::MsgPetTrainDegreeInfo>();
-pet->petTrainDegreeInfo->degree = 1;
-const Ref<PetConfig> species = SpeciesOf(server, *pet);
-pet->abilityType = static_cast<std::uint32_t>(species->Ability.front());
-RollTalents(nursery, *pet);
-TeachLatestSkills(server, *pet, *species);
-HealPet(server, *pet);
-return pet;
+    Nursery& nursery = server.State<Nursery>();
+    const auto pet = MakeRef<MSG::MsgPetInfo>();
+    pet->petObjId = ++nursery.lastId;
+    pet->petCfgId = petCfgId;
+    pet->level = std::clamp(level, 1U, kTopLevel);
+    pet->star = 1;
+    pet->intimacyLv = 1;
+    pet->friendShip = kStartingFriendship;
+    pet->petTrainDegreeInfo = MakeRef<MSG::MsgPetTrainDegreeInfo>();
+    pet->petTrainDegreeInfo->degree = 1;
+    const Ref<PetConfig> species = SpeciesOf(server, *pet);
+    pet->abilityType = static_cast<std::uint32_t>(species->Ability.front());
+    RollTalents(nursery, *pet);
+    TeachLatestSkills(server, *pet, *species);
+    HealPet(server, *pet);
+    return pet;
 }
 
 std::uint32_t PetStat(GameServer& server, const MSG::MsgPetInfo& pet, ePetValueType stat) {
-const auto form = pet.isShiny ? ePetType::ePT_Shiny : ePetType::ePT_Normal;
-const auto base = static_cast<float>(SpeciesOf(server, pet)->GetPetValue(stat, form));
-const auto talent = static_cast<float>(pet.individualValue[StatIndex(stat)]);
-const auto level = static_cast<float>(pet.level);
-const float stars = StarStep(server, pet, 0)->TotalWeight;
-const float blend = talent / Constant(server, "IndividualValuesWeight") + base;
+    const auto form = pet.isShiny ? ePetType::ePT_Shiny : ePetType::ePT_Normal;
+    const auto base = static_cast<float>(SpeciesOf(server, pet)->GetPetValue(stat, form));
+    const auto talent = static_cast<float>(pet.individualValue[StatIndex(stat)]);
+    const auto level = static_cast<float>(pet.level);
+    const float stars = StarStep(server, pet, 0)->TotalWeight;
+    const float blend = talent / Constant(server, "IndividualValuesWeight") + base;
 
-std::uint32_t value = StatTerm(Constant(server, kInitialValues.at(StatIndex(stat))));
-value += StatTerm(Constant(server, "LevelTransitionWeight") * base * level / kStatScale);
-value += StatTerm(Constant(server, "IndividualValuesTransitioWeight") * talent * level / kStatScale);
-value += StatTerm(stars * Constant(server, "StarTransitionWeight") * blend);
-if (stat == ePetValueType::ePVT_Hp) {
-value += StatTerm(Constant(server, "HpLevelIncrement") * level);
-return value + StatTerm(stars * Constant(server, "HpStarIncrement") * kStatScale);
-}
-const auto nature = Table<CharacteristicsConfig>(server, "Characteristics").GetConfig(pet.charactersticType);
-return StatTerm(nature->FactorOf(stat) * static_cast<float>(value));
+    std::uint32_t value = StatTerm(Constant(server, kInitialValues.at(StatIndex(stat))));
+    value += StatTerm(Constant(server, "LevelTransitionWeight") * base * level / kStatScale);
+    value += StatTerm(Constant(server, "IndividualValuesTransitioWeight") * talent * level / kStatScale);
+    value += StatTerm(stars * Constant(server, "StarTransitionWeight") * blend);
+    if (stat == ePetValueType::ePVT_Hp) {
+        value += StatTerm(Constant(server, "HpLevelIncrement") * level);
+        return value + StatTerm(stars * Constant(server, "HpStarIncrement") * kStatScale);
+    }
+    const auto nature =
+        Table<CharacteristicsConfig>(server, "Characteristics").GetConfig(pet.charactersticType);
+    return StatTerm(nature->FactorOf(stat) * static_cast<float>(value));
 }
 
 void HealPet(GameServer& server, MSG::MsgPetInfo& pet) {
-pet.hp = PetStat(server, pet, ePetValueType::ePVT_Hp);
-pet.status = static_cast<std::uint32_t>(ePetStatus::ePS_Normal);
-for (const Ref<MSG::MsgPetSkillInfo>& skill : pet.skillInfo) { skill->curentPP = skill->maxPP; }
+    pet.hp = PetStat(server, pet, ePetValueType::ePVT_Hp);
+    pet.status = static_cast<std::uint32_t>(ePetStatus::ePS_Normal);
+    for (const Ref<MSG::MsgPetSkillInfo>& skill : pet.skillInfo) {
+        skill->curentPP = skill->maxPP;
+    }
 }
 
-Ref<MSG::MsgPetAddExpTotalInfo> GrowPet(GameServer& server, MSG::MsgPetInfo& pet, std::uint32_t exp, std::uint32_t levelCap) {
-const auto change = MakeRef<MSG::MsgPetAddExpInfo>();
-change->fromLv = pet.level;
-change->fromExp = pet.exp;
-const std::uint32_t oldMaxHp = PetStat(server, pet, ePetValueType::ePVT_Hp);
-const auto curve = Table<LevelConfig>(server, "Level").GetConfig(SpeciesOf(server, pet)->LevelingRate);
-std::uint64_t total = std::uint64_t{pet.exp} + exp;
-while (pet.level < levelCap && total >= curve->Exp[pet.level]) { total -= curve->Exp[pet.level++]; }
-pet.exp = pet.level < levelCap ? static_cast<std::uint32_t>(total) : 0;
-if (pet.hp > 0) { pet.hp += PetStat(server, pet, ePetValueType::ePVT_Hp) - oldMaxHp; }
-change->toLv = pet.level;
-change->toExp = pet.exp;
+Ref<MSG::MsgPetAddExpTotalInfo> GrowPet(GameServer& server, MSG::MsgPetInfo& pet, std::uint32_t exp,
+                                        std::uint32_t levelCap) {
+    const auto change = MakeRef<MSG::MsgPetAddExpInfo>();
+    change->fromLv = pet.level;
+    change->fromExp = pet.exp;
+    const std::uint32_t oldMaxHp = PetStat(server, pet, ePetValueType::ePVT_Hp);
+    const auto curve = Table<LevelConfig>(server, "Level").GetConfig(SpeciesOf(server, pet)->LevelingRate);
+    std::uint64_t total = std::uint64_t{pet.exp} + exp;
+    while (pet.level < levelCap && total >= curve->Exp[pet.level]) {
+        total -= curve->Exp[pet.level++];
+    }
+    pet.exp = pet.level < levelCap ? static_cast<std::uint32_t>(total) : 0;
+    if (pet.hp > 0) {
+        pet.hp += PetStat(server, pet, ePetValueType::ePVT_Hp) - oldMaxHp;
+    }
+    change->toLv = pet.level;
+    change->toExp = pet.exp;
 
-const auto growth = MakeRef<MSG::MsgPetAddExpTotalInfo>();
-growth->petId = pet.petObjId;
-growth->changeInfo = change;
-growth->skillInfoList = LearnSkillsSince(server, pet, change->fromLv);
-return growth;
+    const auto growth = MakeRef<MSG::MsgPetAddExpTotalInfo>();
+    growth->petId = pet.petObjId;
+    growth->changeInfo = change;
+    growth->skillInfoList = LearnSkillsSince(server, pet, change->fromLv);
+    return growth;
 }
 
 void TeachSkill(GameServer& server, MSG::MsgPetInfo& pet, std::uint32_t slot, std::uint32_t skillId) {
-if (slot < 1 || slot > kSkillSlots) { throw Error(Format("There is no skill slot {0}", slot)); }
-const auto skill = MakeRef<MSG::MsgPetSkillInfo>();
-skill->skillIndex = slot;
-skill->skillId = skillId;
-skill->maxPP = Table<SkillConfig, int>(server, "Skill").GetConfig(skillId)->PP;
-skill->curentPP = skill->maxPP;
-pet.skillInfo.RemoveAll([&](const auto& known) { return known->skillIndex == slot; });
-pet.skillInfo.push_back(skill);
-pet.skillInfo.Sort([](const auto& a, const auto& b) { return a->skillIndex < b->skillIndex; });
+    if (slot < 1 || slot > kSkillSlots) {
+        throw Error(Format("There is no skill slot {0}", slot));
+    }
+    const auto skill = MakeRef<MSG::MsgPetSkillInfo>();
+    skill->skillIndex = slot;
+    skill->skillId = skillId;
+    skill->maxPP = Table<SkillConfig, int>(server, "Skill").GetConfig(skillId)->PP;
+    skill->curentPP = skill->maxPP;
+    pet.skillInfo.RemoveAll([&](const auto& known) { return known->skillIndex == slot; });
+    pet.skillInfo.push_back(skill);
+    pet.skillInfo.Sort([](const auto& a, const auto& b) { return a->skillIndex < b->skillIndex; });
 }
 
 bool RaiseStar(GameServer& server, MSG::MsgPetInfo& pet) {
-const Ref<PetStarConfig> next = StarStep(server, pet, 1);
-if (!next) { return false; }
-pet.star = next->Star;
-pet.subStar = next->SubStar;
-HealPet(server, pet);
-return true;
+    const Ref<PetStarConfig> next = StarStep(server, pet, 1);
+    if (!next) {
+        return false;
+    }
+    pet.star = next->Star;
+    pet.subStar = next->SubStar;
+    HealPet(server, pet);
+    return true;
 }
 
 }  // namespace wm::sandbox

@@ -18,8 +18,10 @@ std::uint32_t PetStat(GameServer& server, const MSG::MsgPetInfo& pet, ePetValueT
 /// Restores its hit points and skill points, and cures it.
 void HealPet(GameServer& server, MSG::MsgPetInfo& pet);
 
-/// Levels it up no further than `levelCap`. New skills go into free slots; the answer marks those that found none.
-Ref<MSG::MsgPetAddExpTotalInfo> GrowPet(GameServer& server, MSG::MsgPetInfo& pet, std::uint32_t exp, std::uint32_t levelCap);
+/// Levels it up no further than `levelCap`. New skills go into free slots; the answer marks those that found
+/// none.
+Ref<MSG::MsgPetAddExpTotalInfo> GrowPet(GameServer& server, MSG::MsgPetInfo& pet, std::uint32_t exp,
+                                        std::uint32_t levelCap);
 
 /// Puts a skill into a slot from 1 to 4.
 void TeachSkill(GameServer& server, MSG::MsgPetInfo& pet, std::uint32_t slot, std::uint32_t skillId);

@@ -30,281 +30,316 @@ constexpr std::uint32_t kCapacityStep = 30;
 constexpr std::uint64_t kIdsPerRole = 1'000'000;
 
 struct Pets {
-static constexpr char kSection[] = "pets";
-List<Pet> team;
-OrderedMap<std::uint32_t, Pet> storage;
-std::uint32_t capacity = kStartingCapacity;
-std::uint64_t obtained = 0;
-std::uint64_t following = 0;
+    static constexpr char kSection[] = "pets";
+    List<Pet> team;
+    OrderedMap<std::uint32_t, Pet> storage;
+    std::uint32_t capacity = kStartingCapacity;
+    std::uint64_t obtained = 0;
+    std::uint64_t following = 0;
 };
 
 WM_SANDBOX_SAVED(Pets, team, storage, capacity, obtained, following);
 
-Pets& PetsOf(Session& session) { return RoleOf(session).Section<Pets>(); }
+Pets& PetsOf(Session& session) {
+    return RoleOf(session).Section<Pets>();
+}
 
-bool IsInTeam(const Position& position) { return position->container == static_cast<std::uint32_t>(ePetContainerType::ePCT_TeamContainer); }
+bool IsInTeam(const Position& position) {
+    return position->container == static_cast<std::uint32_t>(ePetContainerType::ePCT_TeamContainer);
+}
 
 /// Throws for an empty place, which refuses the request.
 Pet& PetAt(Session& session, const Position& position) {
-Pets& pets = PetsOf(session);
-return IsInTeam(position) ? pets.team[position->posIndex - 1] : pets.storage.At(position->posIndex);
+    Pets& pets = PetsOf(session);
+    return IsInTeam(position) ? pets.team[position->posIndex - 1] : pets.storage.At(position->posIndex);
 }
 
 Position PositionOf(Session& session, std::uint64_t petId) {
-const Pets& pets = PetsOf(session);
-const int index = pets.team.FindIndex([&](const Pet& pet) { return pet->petObjId == petId; });
-if (index >= 0) { return PetMgr::MakePosInfo(ePetContainerType::ePCT_TeamContainer, index + 1); }
-for (const auto& [slot, pet] : pets.storage) {
-if (pet->petObjId == petId) { return PetMgr::MakePosInfo(ePetContainerType::ePCT_BagContainer, slot); }
-}
-throw Error(Format("The role has no pet {0}", petId));
+    const Pets& pets = PetsOf(session);
+    const int index = pets.team.FindIndex([&](const Pet& pet) { return pet->petObjId == petId; });
+    if (index >= 0) {
+        return PetMgr::MakePosInfo(ePetContainerType::ePCT_TeamContainer, index + 1);
+    }
+    for (const auto& [slot, pet] : pets.storage) {
+        if (pet->petObjId == petId) {
+            return PetMgr::MakePosInfo(ePetContainerType::ePCT_BagContainer, slot);
+        }
+    }
+    throw Error(Format("The role has no pet {0}", petId));
 }
 
 void SendTeam(Session& session) {
-const List<Pet>& team = PetsOf(session).team;
-MSG::MsgTeamPetSync sync;
-for (int index = 0; index < PetMgr::kTeamSize; ++index) {
-const auto entry = MakeRef<MSG::MsgTeamPetInfo>();
-entry->posIndex = index + 1;
-entry->petInfo = team.HasIndex(index) ? team[index] : MakeRef<MSG::MsgPetInfo>();
-sync.teamPetInfos.push_back(entry);
-}
-session.Send(MSG_PET_TEAM_INFO_SYNC, sync);
+    const List<Pet>& team = PetsOf(session).team;
+    MSG::MsgTeamPetSync sync;
+    for (int index = 0; index < PetMgr::kTeamSize; ++index) {
+        const auto entry = MakeRef<MSG::MsgTeamPetInfo>();
+        entry->posIndex = index + 1;
+        entry->petInfo = team.HasIndex(index) ? team[index] : MakeRef<MSG::MsgPetInfo>();
+        sync.teamPetInfos.push_back(entry);
+    }
+    session.Send(MSG_PET_TEAM_INFO_SYNC, sync);
 }
 
 void SendStorage(Session& session, const List<std::uint32_t>& slots) {
-MSG::MsgBagPetSync sync;
-for (const std::uint32_t slot : slots) {
-const auto entry = MakeRef<MSG::MsgBagPetInfo>();
-entry->posIndex = slot;
-entry->petInfo = PetsOf(session).storage.At(slot);
-sync.bagPetInfos.push_back(entry);
-}
-session.Send(MSG_PET_BAG_INFO_SYNC, sync);
+    MSG::MsgBagPetSync sync;
+    for (const std::uint32_t slot : slots) {
+        const auto entry = MakeRef<MSG::MsgBagPetInfo>();
+        entry->posIndex = slot;
+        entry->petInfo = PetsOf(session).storage.At(slot);
+        sync.bagPetInfos.push_back(entry);
+    }
+    session.Send(MSG_PET_BAG_INFO_SYNC, sync);
 }
 
 void SendPlace(Session& session, const Position& position) {
-if (IsInTeam(position)) { SendTeam(session); } else { SendStorage(session, {position->posIndex}); }
+    if (IsInTeam(position)) {
+        SendTeam(session);
+    } else {
+        SendStorage(session, {position->posIndex});
+    }
 }
 
 void SendCapacity(Session& session) {
-const auto value = MakeRef<MSG::MsgValueInfo>();
-value->valueKey = static_cast<std::uint32_t>(eValueType::eVT_PetBagCapacity);
-value->valueNumber = PetsOf(session).capacity;
-MSG::MsgValueInfoSync sync;
-sync.valueInfo = {value};
-session.Send(MSG_VALUE_INFO_SYNC, sync);
+    const auto value = MakeRef<MSG::MsgValueInfo>();
+    value->valueKey = static_cast<std::uint32_t>(eValueType::eVT_PetBagCapacity);
+    value->valueNumber = PetsOf(session).capacity;
+    MSG::MsgValueInfoSync sync;
+    sync.valueInfo = {value};
+    session.Send(MSG_VALUE_INFO_SYNC, sync);
 }
 
 void SendEverything(Session& session) {
-SendCapacity(session);
-SendTeam(session);
-SendStorage(session, PetsOf(session).storage.Keys());
-MSG::MsgFollowPetInfoSync sync;
-sync.petId = PetsOf(session).following;
-session.Send(MSG_FOLLOWPET_INFO_SYNC, sync);
+    SendCapacity(session);
+    SendTeam(session);
+    SendStorage(session, PetsOf(session).storage.Keys());
+    MSG::MsgFollowPetInfoSync sync;
+    sync.petId = PetsOf(session).following;
+    session.Send(MSG_FOLLOWPET_INFO_SYNC, sync);
 }
 
 template <class Reply>
 void ReplyWithPosition(Session& session, MsgTypes type, const Position& position) {
-Reply reply;
-reply.petPosInfo = position;
-session.Send(type, reply);
+    Reply reply;
+    reply.petPosInfo = position;
+    session.Send(type, reply);
 }
 
-bool HasRoomInStorage(const Pets& pets) { return pets.storage.size() < pets.capacity; }
+bool HasRoomInStorage(const Pets& pets) {
+    return pets.storage.size() < pets.capacity;
+}
 
 void PutInStorage(Pets& pets, const Pet& pet) {
-std::uint32_t slot = 1;
-while (!pets.storage.TryAdd(slot, pet)) { ++slot; }
+    std::uint32_t slot = 1;
+    while (!pets.storage.TryAdd(slot, pet)) {
+        ++slot;
+    }
 }
 
 bool Adopt(Session& session, const Pet& pet) {
-Pets& pets = PetsOf(session);
-if (pets.team.Count() < PetMgr::kTeamSize) { pets.team.push_back(pet); } else if (HasRoomInStorage(pets)) { PutInStorage(pets, pet); } else { return false; }
-pet->petObjId = RoleOf(session).id * kIdsPerRole + ++pets.obtained;
-return true;
+    Pets& pets = PetsOf(session);
+    if (pets.team.Count() < PetMgr::kTeamSize) {
+        pets.team.push_back(pet);
+    } else if (HasRoomInStorage(pets)) {
+        PutInStorage(pets, pet);
+    } else {
+        return false;
+    }
+    pet->petObjId = RoleOf(session).id * kIdsPerRole + ++pets.obtained;
+    return true;
 }
 
 void TakeOut(Session& session, const Position& position) {
-Pets& pets = PetsOf(session);
-if (IsInTeam(position)) {
-pets.team.RemoveAt(position->posIndex - 1);
-SendTeam(session);
-} else {
-pets.storage.Remove(position->posIndex);
-ReplyWithPosition<MSG::MsgPetDeleteSync>(session, MSG_PET_DELETE_SYNC, position);
-}
+    Pets& pets = PetsOf(session);
+    if (IsInTeam(position)) {
+        pets.team.RemoveAt(position->posIndex - 1);
+        SendTeam(session);
+    } else {
+        pets.storage.Remove(position->posIndex);
+        ReplyWithPosition<MSG::MsgPetDeleteSync>(session, MSG_PET_DELETE_SYNC, position);
+    }
 }
 
-bool IsLastOfTeam(Session& session, const Position& position) { return IsInTeam(position) && PetsOf(session).team.Count() == 1; }
+bool IsLastOfTeam(Session& session, const Position& position) {
+    return IsInTeam(position) && PetsOf(session).team.Count() == 1;
+}
 
 /// Those that are locked, following or the last of the team stay.
 void LetGo(Session& session, const List<Position>& positions) {
-// The team closes ranks, so positions go stale.
-List<Pet> leaving;
-for (const Position& position : positions) {
-if (const Pet& pet = PetAt(session, position); !leaving.Contains(pet)) { leaving.push_back(pet); }
-}
-for (const Pet& pet : leaving) {
-const Position position = PositionOf(session, pet->petObjId);
-if (!pet->isLock && pet->petObjId != PetsOf(session).following && !IsLastOfTeam(session, position)) { TakeOut(session, position); }
-}
+    // The team closes ranks, so positions go stale.
+    List<Pet> leaving;
+    for (const Position& position : positions) {
+        if (const Pet& pet = PetAt(session, position); !leaving.Contains(pet)) {
+            leaving.push_back(pet);
+        }
+    }
+    for (const Pet& pet : leaving) {
+        const Position position = PositionOf(session, pet->petObjId);
+        if (!pet->isLock && pet->petObjId != PetsOf(session).following && !IsLastOfTeam(session, position)) {
+            TakeOut(session, position);
+        }
+    }
 }
 
 void GiveFirstPet(Session& session) {
-const Pet pet = MakePet(session.Server(), kFirstSpecies, kFirstLevel);
-Adopt(session, pet);
-PetsOf(session).following = pet->petObjId;
+    const Pet pet = MakePet(session.Server(), kFirstSpecies, kFirstLevel);
+    Adopt(session, pet);
+    PetsOf(session).following = pet->petObjId;
 }
 
 void OnRename(Session& session, const MSG::MsgPetChangeNameReq& request) {
-PetAt(session, request.petPosInfo)->petName = request.changeName;
-SendPlace(session, request.petPosInfo);
-MSG::MsgPetChangeNameRes reply;
-reply.petPosInfo = request.petPosInfo;
-reply.changeName = request.changeName;
-session.Send(MSG_PET_CHANGENAME_RES, reply);
+    PetAt(session, request.petPosInfo)->petName = request.changeName;
+    SendPlace(session, request.petPosInfo);
+    MSG::MsgPetChangeNameRes reply;
+    reply.petPosInfo = request.petPosInfo;
+    reply.changeName = request.changeName;
+    session.Send(MSG_PET_CHANGENAME_RES, reply);
 }
 
 void OnRelease(Session& session, const MSG::MsgPetReleaseReq& request) {
-LetGo(session, {request.petPosInfo});
-ReplyWithPosition<MSG::MsgPetReleaseRes>(session, MSG_PET_RELEASE_RES, request.petPosInfo);
+    LetGo(session, {request.petPosInfo});
+    ReplyWithPosition<MSG::MsgPetReleaseRes>(session, MSG_PET_RELEASE_RES, request.petPosInfo);
 }
 
 void OnBatchRelease(Session& session, const MSG::MsgPetBatchReleaseReq& request) {
-LetGo(session, request.petPosInfo);
-session.Send(MSG_PET_BATCHRELEASE_RES, MSG::MsgPetBatchReleaseRes());
+    LetGo(session, request.petPosInfo);
+    session.Send(MSG_PET_BATCHRELEASE_RES, MSG::MsgPetBatchReleaseRes());
 }
 
 void OnExchange(Session& session, const MSG::MsgPetTrainPetExchangeItemReq& request) {
-LetGo(session, request.petPosInfo);
-session.Send(MSG_PETTRAIN_PETEXCHANGEITEM_RES, MSG::MsgPetTrainPetExchangeItemRes());
+    LetGo(session, request.petPosInfo);
+    session.Send(MSG_PETTRAIN_PETEXCHANGEITEM_RES, MSG::MsgPetTrainPetExchangeItemRes());
 }
 
 void OnLock(Session& session, const MSG::MsgPetLockReq& request) {
-const Pet pet = PetAt(session, request.petPosInfo);
-pet->isLock = !pet->isLock;
-SendPlace(session, request.petPosInfo);
-ReplyWithPosition<MSG::MsgPetLockRes>(session, MSG_PET_LOCK_RES, request.petPosInfo);
+    const Pet pet = PetAt(session, request.petPosInfo);
+    pet->isLock = !pet->isLock;
+    SendPlace(session, request.petPosInfo);
+    ReplyWithPosition<MSG::MsgPetLockRes>(session, MSG_PET_LOCK_RES, request.petPosInfo);
 }
 
 void OnSwitch(Session& session, const MSG::MsgPetSwitchReq& request) {
-std::swap(PetAt(session, request.srcPetPosInfo), PetAt(session, request.targetPetPosInfo));
-SendPlace(session, request.srcPetPosInfo);
-SendPlace(session, request.targetPetPosInfo);
-MSG::MsgPetSwitchRes reply;
-reply.srcPetPosInfo = request.srcPetPosInfo;
-reply.targetPetPosInfo = request.targetPetPosInfo;
-session.Send(MSG_PET_SWITCH_RES, reply);
+    std::swap(PetAt(session, request.srcPetPosInfo), PetAt(session, request.targetPetPosInfo));
+    SendPlace(session, request.srcPetPosInfo);
+    SendPlace(session, request.targetPetPosInfo);
+    MSG::MsgPetSwitchRes reply;
+    reply.srcPetPosInfo = request.srcPetPosInfo;
+    reply.targetPetPosInfo = request.targetPetPosInfo;
+    session.Send(MSG_PET_SWITCH_RES, reply);
 }
 
 void OnMoveToStorage(Session& session, const MSG::MsgPetMoveBagReq& request) {
-const Position from = PetMgr::MakePosInfo(ePetContainerType::ePCT_TeamContainer, request.teamPetPosIndex);
-const Pet pet = PetAt(session, from);
-if (!IsLastOfTeam(session, from) && HasRoomInStorage(PetsOf(session))) {
-TakeOut(session, from);
-PutInStorage(PetsOf(session), pet);
-SendPet(session, pet->petObjId);
-}
-MSG::MsgPetMoveBagRes reply;
-reply.teamPetPosIndex = request.teamPetPosIndex;
-session.Send(MSG_PET_MOVE_BAG_RES, reply);
+    const Position from = PetMgr::MakePosInfo(ePetContainerType::ePCT_TeamContainer, request.teamPetPosIndex);
+    const Pet pet = PetAt(session, from);
+    if (!IsLastOfTeam(session, from) && HasRoomInStorage(PetsOf(session))) {
+        TakeOut(session, from);
+        PutInStorage(PetsOf(session), pet);
+        SendPet(session, pet->petObjId);
+    }
+    MSG::MsgPetMoveBagRes reply;
+    reply.teamPetPosIndex = request.teamPetPosIndex;
+    session.Send(MSG_PET_MOVE_BAG_RES, reply);
 }
 
 void OnMoveToTeam(Session& session, const MSG::MsgPetMoveTeamReq& request) {
-const Position from = PetMgr::MakePosInfo(ePetContainerType::ePCT_BagContainer, request.bagPetPosIndex);
-const Pet pet = PetAt(session, from);
-if (PetsOf(session).team.Count() < PetMgr::kTeamSize) {
-TakeOut(session, from);
-PetsOf(session).team.push_back(pet);
-SendTeam(session);
-}
-MSG::MsgPetMoveTeamRes reply;
-reply.bagPetPosIndex = request.bagPetPosIndex;
-session.Send(MSG_PET_MOVE_TEAM_RES, reply);
+    const Position from = PetMgr::MakePosInfo(ePetContainerType::ePCT_BagContainer, request.bagPetPosIndex);
+    const Pet pet = PetAt(session, from);
+    if (PetsOf(session).team.Count() < PetMgr::kTeamSize) {
+        TakeOut(session, from);
+        PetsOf(session).team.push_back(pet);
+        SendTeam(session);
+    }
+    MSG::MsgPetMoveTeamRes reply;
+    reply.bagPetPosIndex = request.bagPetPosIndex;
+    session.Send(MSG_PET_MOVE_TEAM_RES, reply);
 }
 
-void OnResetInfo(Session& session, const MSG::MsgPetResetInfoReq& request) { ReplyWithPosition<MSG::MsgPetResetInfoRes>(session, MSG_PET_RESETINFO_RES, request.petPosInfo); }
+void OnResetInfo(Session& session, const MSG::MsgPetResetInfoReq& request) {
+    ReplyWithPosition<MSG::MsgPetResetInfoRes>(session, MSG_PET_RESETINFO_RES, request.petPosInfo);
+}
 
 void OnReset(Session& session, const MSG::MsgPetResetReq& request) {
-const Pet pet = PetAt(session, request.petPosInfo);
-pet->level = 1;
-pet->exp = 0;
-pet->star = 1;
-pet->subStar = 0;
-HealPet(session.Server(), *pet);
-SendPlace(session, request.petPosInfo);
-ReplyWithPosition<MSG::MsgPetResetRes>(session, MSG_PET_RESET_RES, request.petPosInfo);
+    const Pet pet = PetAt(session, request.petPosInfo);
+    pet->level = 1;
+    pet->exp = 0;
+    pet->star = 1;
+    pet->subStar = 0;
+    HealPet(session.Server(), *pet);
+    SendPlace(session, request.petPosInfo);
+    ReplyWithPosition<MSG::MsgPetResetRes>(session, MSG_PET_RESET_RES, request.petPosInfo);
 }
 
 void OnUnlockStorage(Session& session, const MSG::MsgPetBagUnlockReq&) {
-std::uint32_t& capacity = PetsOf(session).capacity;
-capacity = std::min(capacity + kCapacityStep, PetMgr::kMaxBagCapacity);
-SendCapacity(session);
-session.Send(MSG_PET_BAG_UNLOCK_RES, MSG::MsgPetBagUnlockRes());
+    std::uint32_t& capacity = PetsOf(session).capacity;
+    capacity = std::min(capacity + kCapacityStep, PetMgr::kMaxBagCapacity);
+    SendCapacity(session);
+    session.Send(MSG_PET_BAG_UNLOCK_RES, MSG::MsgPetBagUnlockRes());
 }
 
 void OnSwitchSkills(Session& session, const MSG::MsgPetSwitchSkillPosReq& request) {
-auto& skills = PetAt(session, request.petPosInfo)->skillInfo;
-auto& first = skills[request.srcIndex - 1];
-auto& second = skills[request.targetIndex - 1];
-std::swap(first->skillIndex, second->skillIndex);
-std::swap(first, second);
-SendPlace(session, request.petPosInfo);
-MSG::MsgPetSwitchSkillPosRes reply;
-reply.petPosInfo = request.petPosInfo;
-reply.srcIndex = request.srcIndex;
-reply.targetIndex = request.targetIndex;
-session.Send(MSG_PET_SWITCHSKILLPOS_RES, reply);
+    auto& skills = PetAt(session, request.petPosInfo)->skillInfo;
+    auto& first = skills[request.srcIndex - 1];
+    auto& second = skills[request.targetIndex - 1];
+    std::swap(first->skillIndex, second->skillIndex);
+    std::swap(first, second);
+    SendPlace(session, request.petPosInfo);
+    MSG::MsgPetSwitchSkillPosRes reply;
+    reply.petPosInfo = request.petPosInfo;
+    reply.srcIndex = request.srcIndex;
+    reply.targetIndex = request.targetIndex;
+    session.Send(MSG_PET_SWITCHSKILLPOS_RES, reply);
 }
 
 void OnSelectSkill(Session& session, const MSG::MsgPetTeamSelectNewSkillReq& request) {
-if (request.index != 0) {
-TeachSkill(session.Server(), *PetOf(session, request.petId), request.index, request.skillId);
-SendPet(session, request.petId);
-}
-MSG::MsgPetTeamSelectNewSkillRes reply;
-reply.petId = request.petId;
-reply.index = request.index;
-reply.skillId = request.skillId;
-session.Send(MSG_PET_TEAM_SELECT_NEW_SKILL_RES, reply);
+    if (request.index != 0) {
+        TeachSkill(session.Server(), *PetOf(session, request.petId), request.index, request.skillId);
+        SendPet(session, request.petId);
+    }
+    MSG::MsgPetTeamSelectNewSkillRes reply;
+    reply.petId = request.petId;
+    reply.index = request.index;
+    reply.skillId = request.skillId;
+    session.Send(MSG_PET_TEAM_SELECT_NEW_SKILL_RES, reply);
 }
 
 void OnRaiseStar(Session& session, const MSG::MsgPetTeamUpgrateStarReq& request) {
-const Pet pet = PetOf(session, request.petId);
-if (RaiseStar(session.Server(), *pet)) { SendPet(session, request.petId); }
-MSG::MsgPetTeamUpgrateStarRes reply;
-reply.petId = request.petId;
-reply.star = pet->star;
-session.Send(MSG_PET_TEAM_UPGRATE_STAR_RES, reply);
+    const Pet pet = PetOf(session, request.petId);
+    if (RaiseStar(session.Server(), *pet)) {
+        SendPet(session, request.petId);
+    }
+    MSG::MsgPetTeamUpgrateStarRes reply;
+    reply.petId = request.petId;
+    reply.star = pet->star;
+    session.Send(MSG_PET_TEAM_UPGRATE_STAR_RES, reply);
 }
 
 void OnPassIntimacy(Session& session, const MSG::MsgPetIntimacyConvertReq& request) {
-const Pet source = PetAt(session, request.srcPosInfo);
-const Pet target = PetAt(session, request.targetPosInfo);
-std::swap(source->intimacyLv, target->intimacyLv);
-std::swap(source->intimacyAttrValue, target->intimacyAttrValue);
-SendPlace(session, request.srcPosInfo);
-SendPlace(session, request.targetPosInfo);
-MSG::MsgPetIntimacyConvertRes reply;
-reply.srcPosInfo = request.srcPosInfo;
-reply.targetPosInfo = request.targetPosInfo;
-session.Send(MSG_PET_INTIMACYCONVERT_RES, reply);
+    const Pet source = PetAt(session, request.srcPosInfo);
+    const Pet target = PetAt(session, request.targetPosInfo);
+    std::swap(source->intimacyLv, target->intimacyLv);
+    std::swap(source->intimacyAttrValue, target->intimacyAttrValue);
+    SendPlace(session, request.srcPosInfo);
+    SendPlace(session, request.targetPosInfo);
+    MSG::MsgPetIntimacyConvertRes reply;
+    reply.srcPosInfo = request.srcPosInfo;
+    reply.targetPosInfo = request.targetPosInfo;
+    session.Send(MSG_PET_INTIMACYCONVERT_RES, reply);
 }
 
 void OnChangeFollower(Session& session, const MSG::MsgFollowPetInfoChangePetReq& request) {
-MSG::MsgFollowPetInfoChangePetRes reply;
-reply.petId = request.petId == 0 ? 0 : PetOf(session, request.petId)->petObjId;
-PetsOf(session).following = reply.petId;
-session.Send(MSG_FOLLOWPET_CHANGEPET_RES, reply);
+    MSG::MsgFollowPetInfoChangePetRes reply;
+    reply.petId = request.petId == 0 ? 0 : PetOf(session, request.petId)->petObjId;
+    PetsOf(session).following = reply.petId;
+    session.Send(MSG_FOLLOWPET_CHANGEPET_RES, reply);
 }
 
 /// "addpet SPECIES [LEVEL] [COUNT]"
 void AddPetCommand(Session& session, const GmArguments& arguments) {
-for (std::uint32_t left = arguments.NumberOr(2, 1); left > 0; --left) {
-if (!AddPet(session, MakePet(session.Server(), arguments.Number(0), arguments.NumberOr(1, kFirstLevel)))) { return; }
-}
+    for (std::uint32_t left = arguments.NumberOr(2, 1); left > 0; --left) {
+        if (!AddPet(session,
+                    MakePet(session.Server(), arguments.Number(0), arguments.NumberOr(1, kFirstLevel)))) {
+            return;
+        }
+    }
 }
 
 WM_SANDBOX_HOOK(RoleCreated, GiveFirstPet);
@@ -329,36 +364,46 @@ WM_SANDBOX_GM(addpet, AddPetCommand);
 
 }  // namespace
 
-List<Pet> TeamOf(Session& session) { return PetsOf(session).team; }
-
-Pet PetOf(Session& session, std::uint64_t petId) { return PetAt(session, PositionOf(session, petId)); }
-
-bool AddPet(Session& session, const Pet& pet) {
-if (!Adopt(session, pet)) { return false; }
-SendPet(session, pet->petObjId);
-MSG::MsgPetGetNewPetSync notice;
-notice.petInfo = pet;
-session.Send(MSG_PET_GETNEWPET_SYNC, notice);
-return true;
+List<Pet> TeamOf(Session& session) {
+    return PetsOf(session).team;
 }
 
-void SendPet(Session& session, std::uint64_t petId) { SendPlace(session, PositionOf(session, petId)); }
+Pet PetOf(Session& session, std::uint64_t petId) {
+    return PetAt(session, PositionOf(session, petId));
+}
+
+bool AddPet(Session& session, const Pet& pet) {
+    if (!Adopt(session, pet)) {
+        return false;
+    }
+    SendPet(session, pet->petObjId);
+    MSG::MsgPetGetNewPetSync notice;
+    notice.petInfo = pet;
+    session.Send(MSG_PET_GETNEWPET_SYNC, notice);
+    return true;
+}
+
+void SendPet(Session& session, std::uint64_t petId) {
+    SendPlace(session, PositionOf(session, petId));
+}
 
 void HealTeam(Session& session) {
-for (const Pet& pet : PetsOf(session).team) { HealPet(session.Server(), *pet); }
-SendTeam(session);
+    for (const Pet& pet : PetsOf(session).team) {
+        HealPet(session.Server(), *pet);
+    }
+    SendTeam(session);
 }
 
 Ref<MSG::MsgPetAddExpTotalInfo> GivePetExp(Session& session, std::uint64_t petId, std::uint32_t exp) {
-const auto owner = Table<CharacterConfig>(session.Server(), "Character").GetConfig(RoleOf(session).level);
-const auto growth = GrowPet(session.Server(), *PetOf(session, petId), exp, owner->SpriteMaxLv);
-SendPet(session, petId);
-return growth;
+    const auto owner = Table<CharacterConfig>(session.Server(), "Character").GetConfig(RoleOf(session).level);
+    const auto growth = GrowPet(session.Server(), *PetOf(session, petId), exp, owner->SpriteMaxLv);
+    SendPet(session, petId);
+    return growth;
 }
 
 Pet FollowingPet(Session& session) {
-const std::uint64_t petId = PetsOf(session).following;
-return petId == 0 ? nullptr : PetOf(session, petId);
+    const std::uint64_t petId = PetsOf(session).following;
+    return petId == 0 ? nullptr : PetOf(session, petId);
 }
 
 }  // namespace wm::sandbox

@@ -19,7 +19,6 @@ namespace {
 
 using enum ePetContainerType;
 
-
 template <class Predicate>
 Ref<MSG::MsgPetInfo> FindPet(const PetMgr::PetsBySlot& pets, Predicate matches) {
     for (const auto& [slot, pet] : pets) {
@@ -47,7 +46,9 @@ void MarkRunesSeen(const MSG::MsgPetInfo& pet) {
 }
 
 void RebuildFollower() {
-    if (const Ref<PlayerObject> player = PlayerMgr::Instance().GetPlayerObject()) { player->CreateFollowPet(); }
+    if (const Ref<PlayerObject> player = PlayerMgr::Instance().GetPlayerObject()) {
+        player->CreateFollowPet();
+    }
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ public:
     using PetsBySlot = OrderedMap<std::uint32_t, Ref<MSG::MsgPetInfo>>;
 
     static constexpr int kTeamSize = 6;
-static constexpr std::uint32_t kMaxBagCapacity = 900;
+    static constexpr std::uint32_t kMaxBagCapacity = 900;
 
     void Init() override;
     void Release() override;

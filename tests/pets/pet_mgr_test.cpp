@@ -22,100 +22,107 @@ using enum ePetCanDeleteType;
 /// A new role with seven pets: species 1, then six of species 4, of which the last is in storage.
 class PetCollection : public testing::Test, public Tracked {
 protected:
-PetCollection() {
-test::LoadAllSampleTables();
-NetMgr::Instance().Init();
-ValueMgr::Instance().Init();
-pets.Init();
-NetMgr::Instance().Connect(server.kAddress, server.Port(sandbox::ServerRole::Gate));
-test::Settle(server);
-OnServer([](sandbox::Session& session) {
-const auto role = MakeRef<sandbox::Role>();
-role->id = 7;
-sandbox::SetUpNewRole(session, role);
-sandbox::EnterWorld(session, role);
-sandbox::RunGmCommand(session, "addpet 4 12 6");
-});
-}
+    PetCollection() {
+        test::LoadAllSampleTables();
+        NetMgr::Instance().Init();
+        ValueMgr::Instance().Init();
+        pets.Init();
+        NetMgr::Instance().Connect(server.kAddress, server.Port(sandbox::ServerRole::Gate));
+        test::Settle(server);
+        OnServer([](sandbox::Session& session) {
+            const auto role = MakeRef<sandbox::Role>();
+            role->id = 7;
+            sandbox::SetUpNewRole(session, role);
+            sandbox::EnterWorld(session, role);
+            sandbox::RunGmCommand(session, "addpet 4 12 6");
+        });
+    }
 
-void OnServer(const std::function<void(sandbox::Session&)>& action) {
-server.WithSession(action);
-test::Settle(server);
-}
+    void OnServer(const std::function<void(sandbox::Session&)>& action) {
+        server.WithSession(action);
+        test::Settle(server);
+    }
 
-test::TempFolder folder;
-sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
-PetMgr& pets = PetMgr::Instance();
+    test::TempFolder folder;
+    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
+    PetMgr& pets = PetMgr::Instance();
 };
 
 TEST_F(PetCollection, FollowsTheServerThroughMovesLocksAndReleases) {
-const std::uint64_t stored = pets.GetBagPetInfo(1)->petObjId;
-pets.MovePetToBag(2);
-pets.MovePetToTeam(1);
-pets.LockPet(ePCT_TeamContainer, 6);
-test::Settle(server);
-EXPECT_EQ(*pets.GetPetContainerPosByPetId(stored), PetContainerPos(ePCT_TeamContainer, 6));
-EXPECT_TRUE(pets.GetPetInfoByPetId(stored)->isLock);
-EXPECT_FALSE(pets.GetBagPetInfo(1));
+    const std::uint64_t stored = pets.GetBagPetInfo(1)->petObjId;
+    pets.MovePetToBag(2);
+    pets.MovePetToTeam(1);
+    pets.LockPet(ePCT_TeamContainer, 6);
+    test::Settle(server);
+    EXPECT_EQ(*pets.GetPetContainerPosByPetId(stored), PetContainerPos(ePCT_TeamContainer, 6));
+    EXPECT_TRUE(pets.GetPetInfoByPetId(stored)->isLock);
+    EXPECT_FALSE(pets.GetBagPetInfo(1));
 
-pets.BatchReleasePet({PetMgr::MakePosInfo(ePCT_TeamContainer, 2), PetMgr::MakePosInfo(ePCT_BagContainer, 2)});
-pets.ReleasePet(ePCT_BagContainer, 40);
-test::Settle(server);
-EXPECT_EQ(pets.GetPetNumber(4), 4);
-EXPECT_FALSE(pets.GetTeamPetInfo(6));
-EXPECT_EQ(server.Wire().Count(MSG_PET_RELEASE_REQ), 0);
-EXPECT_EQ(pets.GetBagCapacity(), 60);
+    pets.BatchReleasePet(
+        {PetMgr::MakePosInfo(ePCT_TeamContainer, 2), PetMgr::MakePosInfo(ePCT_BagContainer, 2)});
+    pets.ReleasePet(ePCT_BagContainer, 40);
+    test::Settle(server);
+    EXPECT_EQ(pets.GetPetNumber(4), 4);
+    EXPECT_FALSE(pets.GetTeamPetInfo(6));
+    EXPECT_EQ(server.Wire().Count(MSG_PET_RELEASE_REQ), 0);
+    EXPECT_EQ(pets.GetBagCapacity(), 60);
 }
 
 TEST_F(PetCollection, TheSandboxAgreesWithTheClientsFormulas) {
-const std::uint64_t petId = pets.GetTeamPetInfo(1)->petObjId;
-pets.UpStarLv(petId);
-test::Settle(server);
-List<std::uint32_t> stats;
-OnServer([&](sandbox::Session& session) {
-sandbox::GivePetExp(session, petId, 100'000);
-for (const ePetValueType stat : kPetValueTypes) { stats.push_back(sandbox::PetStat(server, *sandbox::PetOf(session, petId), stat)); }
-});
-const Ref<MSG::MsgPetInfo> pet = pets.GetTeamPetInfo(1);
-EXPECT_EQ(pet->level, 20);
-EXPECT_EQ(pet->subStar, 1);
-EXPECT_EQ(pet->skillInfo.Count(), 4);
-EXPECT_EQ(pet->hp, stats.front());
-for (const ePetValueType stat : kPetValueTypes) { EXPECT_EQ(PetMath::GetAttrValue(stat, pet), stats[StatIndex(stat)]); }
+    const std::uint64_t petId = pets.GetTeamPetInfo(1)->petObjId;
+    pets.UpStarLv(petId);
+    test::Settle(server);
+    List<std::uint32_t> stats;
+    OnServer([&](sandbox::Session& session) {
+        sandbox::GivePetExp(session, petId, 100'000);
+        for (const ePetValueType stat : kPetValueTypes) {
+            stats.push_back(sandbox::PetStat(server, *sandbox::PetOf(session, petId), stat));
+        }
+    });
+    const Ref<MSG::MsgPetInfo> pet = pets.GetTeamPetInfo(1);
+    EXPECT_EQ(pet->level, 20);
+    EXPECT_EQ(pet->subStar, 1);
+    EXPECT_EQ(pet->skillInfo.Count(), 4);
+    EXPECT_EQ(pet->hp, stats.front());
+    for (const ePetValueType stat : kPetValueTypes) {
+        EXPECT_EQ(PetMath::GetAttrValue(stat, pet), stats[StatIndex(stat)]);
+    }
 }
 
 TEST_F(PetCollection, TheFirstReasonToKeepAPetWins) {
-struct Arena : ICheckPetCanDelete {
-bool IsCanPetDelete(std::uint64_t) override { return false; }
-ePetCanDeleteType GetPetCanDeleteType() override { return ePCDT_Arena; }
-} arena;
-const std::uint64_t first = pets.GetTeamPetInfo(1)->petObjId;
-EXPECT_EQ(pets.IsCanDeletePet(pets.GetBagPetInfo(1)->petObjId), ePCDT_None);
-EXPECT_EQ(pets.IsCanDeletePet(first), ePCDT_FollowPet);
-pets.RegCheckPetCanDelete(&arena);
-EXPECT_EQ(pets.IsCanDeletePet(first), ePCDT_Arena);
-for (std::uint32_t slot = 2; slot <= 5; ++slot) { pets.GetTeamPetInfo(slot)->hp = 0; }
-pets.GetTeamPetInfo(6)->isEgg = true;
-EXPECT_EQ(pets.IsCanDeletePet(first), ePCDT_TeamPet);
+    struct Arena : ICheckPetCanDelete {
+        bool IsCanPetDelete(std::uint64_t) override { return false; }
+        ePetCanDeleteType GetPetCanDeleteType() override { return ePCDT_Arena; }
+    } arena;
+    const std::uint64_t first = pets.GetTeamPetInfo(1)->petObjId;
+    EXPECT_EQ(pets.IsCanDeletePet(pets.GetBagPetInfo(1)->petObjId), ePCDT_None);
+    EXPECT_EQ(pets.IsCanDeletePet(first), ePCDT_FollowPet);
+    pets.RegCheckPetCanDelete(&arena);
+    EXPECT_EQ(pets.IsCanDeletePet(first), ePCDT_Arena);
+    for (std::uint32_t slot = 2; slot <= 5; ++slot) {
+        pets.GetTeamPetInfo(slot)->hp = 0;
+    }
+    pets.GetTeamPetInfo(6)->isEgg = true;
+    EXPECT_EQ(pets.IsCanDeletePet(first), ePCDT_TeamPet);
 }
 
 TEST_F(PetCollection, ARuneSyncPutsOnReplacesAndTakesOff) {
-const Ref<MSG::MsgPetInfo> pet = pets.GetBagPetInfo(1);
-int changes = 0;
-pets.OnBagPetInfoSyncAction.Add(this, [&] { ++changes; });
-MSG::MsgPetRuneSync sync;
-sync.petPosInfo = PetMgr::MakePosInfo(ePCT_BagContainer, 1);
-sync.runePos = 2;
-sync.runeData = MakeRef<MSG::MsgRuneDataInfo>();
-sync.runeData->pos = 3;
-for (const auto [wearer, worn] : {std::pair(pet->petObjId, 1), {pet->petObjId, 1}, {0, 0}, {0, 0}}) {
-sync.runeData->groupId = wearer;
-test::Deliver(MSG_PET_RUNE_SYNC, sync);
-EXPECT_EQ(pet->runeData.Count(), worn);
-}
-sync.petPosInfo->posIndex = 9;
-test::Deliver(MSG_PET_RUNE_SYNC, sync);
-EXPECT_EQ(changes, 4);
+    const Ref<MSG::MsgPetInfo> pet = pets.GetBagPetInfo(1);
+    int changes = 0;
+    pets.OnBagPetInfoSyncAction.Add(this, [&] { ++changes; });
+    MSG::MsgPetRuneSync sync;
+    sync.petPosInfo = PetMgr::MakePosInfo(ePCT_BagContainer, 1);
+    sync.runePos = 2;
+    sync.runeData = MakeRef<MSG::MsgRuneDataInfo>();
+    sync.runeData->pos = 3;
+    for (const auto [wearer, worn] : {std::pair(pet->petObjId, 1), {pet->petObjId, 1}, {0, 0}, {0, 0}}) {
+        sync.runeData->groupId = wearer;
+        test::Deliver(MSG_PET_RUNE_SYNC, sync);
+        EXPECT_EQ(pet->runeData.Count(), worn);
+    }
+    sync.petPosInfo->posIndex = 9;
+    test::Deliver(MSG_PET_RUNE_SYNC, sync);
+    EXPECT_EQ(changes, 4);
 }
 
 }  // namespace

@@ -14,7 +14,9 @@
 #include "pets/tables/pet_evolution_config.h"
 #include "pets/tables/pet_train_config.h"
 #include "pets/tables/skill_config.h"
+#include "protocol/pets/item.pb.h"
 #include "protocol/pets/pet_info.pb.h"
+#include "protocol/system/currency.pb.h"
 #include "support/game/window_test.h"
 #include "support/log_check.h"
 #include "ui/common_ui_tool.h"
@@ -27,110 +29,143 @@ using testing::ElementsAre;
 
 class PetRules : public test::WindowTest {
 protected:
-PetRules() { pet->petCfgId = 1; }
+    PetRules() { pet->petCfgId = 1; }
 
-static std::vector<int> SkillsAt(std::uint32_t level) {
-std::vector<int> ids;
-for (const auto& [slot, skill] : SkillTool::GetPetCreateSkillList(1, level)) { ids.push_back(skill->ID); }
-return ids;
-}
+    static std::vector<int> SkillsAt(std::uint32_t level) {
+        std::vector<int> ids;
+        for (const auto& [slot, skill] : SkillTool::GetPetCreateSkillList(1, level)) {
+            ids.push_back(skill->ID);
+        }
+        return ids;
+    }
 
-Ref<MSG::MsgPetInfo> pet = MakeRef<MSG::MsgPetInfo>();
+    Ref<MSG::MsgPetInfo> pet = MakeRef<MSG::MsgPetInfo>();
 };
 
 TEST_F(PetRules, ANameTakesItsDegreesColourButNoMarkupFromThePlayer) {
-pet->degree = 5;
-EXPECT_EQ(PetTool::GetPetName(pet), "[33B5FFFF]Cindlamb +2[-]");
-pet->petName = "[FF0000]Bo[url=x";
-EXPECT_EQ(Markup::Strip(PetTool::GetPetName(pet)), "Bo[url=x +2");
-const StyledText decorated = Markup::Parse(PetTool::GetPetName(pet, "{0}]"));
-EXPECT_TRUE(decorated.links.empty());
-EXPECT_FALSE(decorated.characters.front().color);
+    pet->degree = 5;
+    EXPECT_EQ(PetTool::GetPetName(pet), "[33B5FFFF]Cindlamb +2[-]");
+    pet->petName = "[FF0000]Bo[url=x";
+    EXPECT_EQ(Markup::Strip(PetTool::GetPetName(pet)), "Bo[url=x +2");
+    const StyledText decorated = Markup::Parse(PetTool::GetPetName(pet, "{0}]"));
+    EXPECT_TRUE(decorated.links.empty());
+    EXPECT_FALSE(decorated.characters.front().color);
 }
 
 TEST_F(PetRules, AnEggsEmptyListsUpsetNothing) {
-pet->isEgg = true;
-pet->hatchPetEggSeconds = 475;
-EXPECT_EQ(PetMath::GetPetFightPower(pet), 0);
-EXPECT_FALSE(PetLogicTool::IsPetHaveRedPoint(pet));
-EXPECT_EQ(PetTool::GetHatchTimeString(pet), "00:02:05");
+    pet->isEgg = true;
+    pet->hatchPetEggSeconds = 475;
+    EXPECT_EQ(PetMath::GetPetFightPower(pet), 0);
+    EXPECT_FALSE(PetLogicTool::IsPetHaveRedPoint(pet));
+    EXPECT_EQ(PetTool::GetHatchTimeString(pet), "00:02:05");
 }
 
 TEST_F(PetRules, EffortNeedsAPoolAndRoom) {
-pet->effortValue = {252, 0, 0, 0, 0, 0};
-pet->poolEffortValue = {5, 0, 0, 0, 0, 0};
-EXPECT_FALSE(PetLogicTool::IsCanAddEffortValue(pet));
-pet->poolEffortValue[5] = 1;
-EXPECT_TRUE(PetLogicTool::IsCanAddEffortValue(pet));
-pet->effortValue = {252, 252, 6, 0, 0, 0};
-EXPECT_FALSE(PetLogicTool::IsCanAddEffortValue(pet));
+    pet->effortValue = {252, 0, 0, 0, 0, 0};
+    pet->poolEffortValue = {5, 0, 0, 0, 0, 0};
+    EXPECT_FALSE(PetLogicTool::IsCanAddEffortValue(pet));
+    pet->poolEffortValue[5] = 1;
+    EXPECT_TRUE(PetLogicTool::IsCanAddEffortValue(pet));
+    pet->effortValue = {252, 252, 6, 0, 0, 0};
+    EXPECT_FALSE(PetLogicTool::IsCanAddEffortValue(pet));
+}
+
+TEST_F(PetRules, ADegreeNeedsEveryItemWornAndTheGold) {
+    pet->level = 5;
+    pet->star = 1;
+    pet->degreeItemId = {42001, 42002, 42003, 42004, 42005};
+    EXPECT_FALSE(PetLogicTool::IsPetHaveRedPoint(pet));
+
+    MSG::MsgItemSync bag;
+    bag.itemInfo = {MakeRef<MSG::MsgItemInfo>()};
+    bag.itemInfo[0]->itemId = 42010;
+    bag.itemInfo[0]->overlap = 3;
+    Receive(MSG_ITEM_SYNC, bag);
+    EXPECT_TRUE(PetLogicTool::IsPetHaveRedPoint(pet)) << "the last item can be composed";
+    EXPECT_FALSE(PetDegreeTool::IsCanWearDegreeItem(pet, false));
+
+    pet->degreeItemId.push_back(42006);
+    MSG::MsgCurrencyNumberSync purse;
+    purse.currencyNumber = {MakeRef<MSG::MsgCurrencyNumber>()};
+    purse.currencyNumber[0]->type = static_cast<std::uint32_t>(eCurrencyType::eCT_Gold);
+    for (const int gold : {499, 500}) {
+        purse.currencyNumber[0]->number = gold;
+        Receive(MSG_CURRENCY_NUMBER_SYNC, purse);
+        EXPECT_EQ(PetDegreeTool::IsPetCanUpDegree(pet), gold == 500);
+    }
 }
 
 TEST_F(PetRules, EvolvingNeedsTheLevelAndAWellFormedHour) {
-const Ref<PetEvolutionConfig> target = PetEvolutionConfigMgr::Instance().GetConfig(2);
-pet->level = 15;
-EXPECT_FALSE(PetLogicTool::IsCanEvolved(pet, target, true));
-pet->level = 16;
-for (const auto& [hours, allowed] : {std::pair("-1", true), {"0-24", true}, {"5-5", false}, {"0-24-1", false}, {"a-9", false}}) {
-target->DayTime = hours;
-EXPECT_EQ(PetLogicTool::IsCanEvolved(pet, target, false), allowed) << hours;
-}
+    const Ref<PetEvolutionConfig> target = PetEvolutionConfigMgr::Instance().GetConfig(2);
+    pet->level = 15;
+    EXPECT_FALSE(PetLogicTool::IsCanEvolved(pet, target, true));
+    pet->level = 16;
+    for (const auto& [hours, allowed] :
+         {std::pair("-1", true), {"0-24", true}, {"5-5", false}, {"0-24-1", false}, {"a-9", false}}) {
+        target->DayTime = hours;
+        EXPECT_EQ(PetLogicTool::IsCanEvolved(pet, target, false), allowed) << hours;
+    }
 }
 
 TEST_F(PetRules, NewSkillsReplaceTheOldestButNeverTheOnlyAttack) {
-EXPECT_THAT(SkillsAt(15), ElementsAre(1012, 1015, 1014, 1016));
-EXPECT_THAT(SkillsAt(101), ElementsAre());
-const Ref<PetConfig> species = PetConfigMgr::Instance().GetConfig(1);
-species->InitSkill = {1010, 1013, 1024, 1032};
-EXPECT_THAT(SkillsAt(6), ElementsAre(1010, 1014, 1024, 1032));
-species->InitSkill = {0};
-EXPECT_THAT(SkillsAt(1), ElementsAre(1039));
+    EXPECT_THAT(SkillsAt(15), ElementsAre(1012, 1015, 1014, 1016));
+    EXPECT_THAT(SkillsAt(101), ElementsAre());
+    const Ref<PetConfig> species = PetConfigMgr::Instance().GetConfig(1);
+    species->InitSkill = {1010, 1013, 1024, 1032};
+    EXPECT_THAT(SkillsAt(6), ElementsAre(1010, 1014, 1024, 1032));
+    species->InitSkill = {0};
+    EXPECT_THAT(SkillsAt(1), ElementsAre(1039));
 }
 
 TEST_F(PetRules, TableSearches) {
-EXPECT_EQ(PetTrainConfigTool::GetNextMaxLevel(1, 1), 15);
-EXPECT_EQ(PetTrainConfigTool::GetNextMaxLevel(2, 1), 0);
-EXPECT_TRUE(PetSkillTool::CheckIsPetCanLearnSkill(2, 1017));
-EXPECT_FALSE(PetSkillTool::CheckIsPetCanLearnSkill(2, 1018));
-EXPECT_EQ(PetTool::GetPetSkillEffect(1015, 7), ePetSkillEffect::ePSE_GoodEffect);
-EXPECT_EQ(PetTool::GetPetSkillEffect(1015, 4), ePetSkillEffect::ePSE_EffectNoGood);
+    EXPECT_EQ(PetTrainConfigTool::GetNextMaxLevel(1, 1), 15);
+    EXPECT_EQ(PetTrainConfigTool::GetNextMaxLevel(2, 1), 0);
+    EXPECT_TRUE(PetSkillTool::CheckIsPetCanLearnSkill(2, 1017));
+    EXPECT_FALSE(PetSkillTool::CheckIsPetCanLearnSkill(2, 1018));
+    EXPECT_EQ(PetTool::GetPetSkillEffect(1015, 7), ePetSkillEffect::ePSE_GoodEffect);
+    EXPECT_EQ(PetTool::GetPetSkillEffect(1015, 4), ePetSkillEffect::ePSE_EffectNoGood);
 }
 
 TEST_F(PetRules, EverySpeciesHasAModelWithAnchors) {
-for (const auto& [id, species] : PetConfigMgr::Instance().config) {
-const Handle<Node> model = PetTool::CreatePetObjectSkin(id, ePetSexType::ePST_Male, id % 2 == 0);
-EXPECT_EQ(PetTool::GetPetEffectPosGO(model, eSkillEffectPos::eSEP_Hit)->Name(), "Hit");
-}
+    for (const auto& [id, species] : PetConfigMgr::Instance().config) {
+        const Handle<Node> model = PetTool::CreatePetObjectSkin(id, ePetSexType::ePST_Male, id % 2 == 0);
+        EXPECT_EQ(PetTool::GetPetEffectPosGO(model, eSkillEffectPos::eSEP_Hit)->Name(), "Hit");
+    }
 }
 
 using PetBadgesGallery = test::WindowTest;
 
 TEST_F(PetBadgesGallery, EveryPictureThatTheToolsName) {
-const Handle<Node> sheet = Root();
-float y = 540;
-const auto row = [&](int count, float side, const std::function<void(Handle<Sprite>, int)>& fill) {
-y -= 104;
-for (int number = 1; number <= count; ++number) {
-const Handle<Node> node = Node::Create("Badge", sheet);
-node->SetLocalPosition({-960 + 1920 * static_cast<float>(number) / static_cast<float>(count + 1), y, 0});
-const Handle<Sprite> sprite = node->Add<Sprite>();
-sprite->SetSize(Vec2(side));
-fill(sprite, number);
-EXPECT_TRUE(sprite->GetAtlasSprite()) << sprite->SpriteName();
-}
-};
-const List<int> currencies = {1, 2, 3, 4, 5, 6, 8, 9, 10, 12, 13, 14};
-const List<int> species = PetConfigMgr::Instance().config.Keys();
-row(12, 88, [&](auto sprite, int n) { CommonUITool::SetCurrencyType(sprite, eCurrencyType(currencies[n - 1])); });
-row(12, 100, [&](auto sprite, int n) { CommonUITool::SetPetSprite(sprite, species[n - 1]); });
-row(18, 80, PetTool::SetAttrSprite);
-row(14, 80, [](auto sprite, int n) { PetTool::SetPetStarSprite(sprite, n * 7 / 3 - 1); });
-row(12, Widget::kAutomatic, [](auto sprite, int n) { PetTool::SetPetRankSprite(sprite, (n + 1) / 2, n % 2 == 0); });
-row(14, 96, [](auto sprite, int n) { PetDegreeTool::SetDressQualitySprite(sprite, (n - 1) / 2, n % 2 == 0); });
-row(6, 88, [](auto sprite, int n) { CommonUITool::SetItemSprite(sprite, 42000 + n); });
-row(3, 80, [](auto sprite, int n) { CommonUITool::SetPetSkillCategorySprite(sprite, eSkillDamageClass(n)); });
-row(2, 80, [](auto sprite, int n) { CommonUITool::SetPetSexSprite(sprite, ePetSexType(n)); });
-Shot("pet_badges");
+    const Handle<Node> sheet = Root();
+    float y = 540;
+    const auto row = [&](int count, float side, const std::function<void(Handle<Sprite>, int)>& fill) {
+        y -= 104;
+        for (int number = 1; number <= count; ++number) {
+            const Handle<Node> node = Node::Create("Badge", sheet);
+            node->SetLocalPosition(
+                {-960 + 1920 * static_cast<float>(number) / static_cast<float>(count + 1), y, 0});
+            const Handle<Sprite> sprite = node->Add<Sprite>();
+            sprite->SetSize(Vec2(side));
+            fill(sprite, number);
+            EXPECT_TRUE(sprite->GetAtlasSprite()) << sprite->SpriteName();
+        }
+    };
+    const List<int> currencies = {1, 2, 3, 4, 5, 6, 8, 9, 10, 12, 13, 14};
+    const List<int> species = PetConfigMgr::Instance().config.Keys();
+    row(12, 88,
+        [&](auto sprite, int n) { CommonUITool::SetCurrencyType(sprite, eCurrencyType(currencies[n - 1])); });
+    row(12, 100, [&](auto sprite, int n) { CommonUITool::SetPetSprite(sprite, species[n - 1]); });
+    row(18, 80, PetTool::SetAttrSprite);
+    row(14, 80, [](auto sprite, int n) { PetTool::SetPetStarSprite(sprite, n * 7 / 3 - 1); });
+    row(12, Widget::kAutomatic,
+        [](auto sprite, int n) { PetTool::SetPetRankSprite(sprite, (n + 1) / 2, n % 2 == 0); });
+    row(14, 96,
+        [](auto sprite, int n) { PetDegreeTool::SetDressQualitySprite(sprite, (n - 1) / 2, n % 2 == 0); });
+    row(6, 88, [](auto sprite, int n) { CommonUITool::SetItemSprite(sprite, 42000 + n); });
+    row(3, 80,
+        [](auto sprite, int n) { CommonUITool::SetPetSkillCategorySprite(sprite, eSkillDamageClass(n)); });
+    row(2, 80, [](auto sprite, int n) { CommonUITool::SetPetSexSprite(sprite, ePetSexType(n)); });
+    Shot("pet_badges");
 }
 
 }  // namespace

@@ -6,11 +6,11 @@
 #include "hotupdate/adaptors/base_ui_il_adaptor.h"
 #include "hotupdate/adaptors/config_base_il_adaptor.h"
 #include "net/script_socket.h"
-#include "ui/widgets/switch_around_tool.h"
-#include "world/walk/walk_checks.h"
 #include "pets/pet_mgr.h"
 #include "pets/stats/pet_extra_value_mgr.h"
 #include "protocol/pets/pet_info.pb.h"
+#include "ui/widgets/switch_around_tool.h"
+#include "world/walk/walk_checks.h"
 
 namespace wm {
 namespace {
@@ -24,17 +24,25 @@ struct ICheckChangeSceneILAdaptor : ILAdaptor<ICheckChangeScene> {
 };
 
 struct ICheckPetCanDeleteILAdaptor : ILAdaptor<ICheckPetCanDelete> {
-bool IsCanPetDelete(std::uint64_t petId) override { return model.GetMethodReturn<bool>("IsCanPetDelete", petId); }
+    bool IsCanPetDelete(std::uint64_t petId) override {
+        return model.GetMethodReturn<bool>("IsCanPetDelete", petId);
+    }
 
-ePetCanDeleteType GetPetCanDeleteType() override { return model.GetMethodReturn<ePetCanDeleteType>("GetPetCanDeleteType"); }
+    ePetCanDeleteType GetPetCanDeleteType() override {
+        return model.GetMethodReturn<ePetCanDeleteType>("GetPetCanDeleteType");
+    }
 };
 
 struct IPetExtraAddValueEventILAdaptor : ILAdaptor<IPetExtraAddValueEvent> {
-float GetPetExtraAddValue(const Ref<MSG::MsgPetInfo>& pet, ePetValueType stat) override { return model.GetMethodReturn<float>("GetPetExtraAddValue", pet, stat); }
+    float GetPetExtraAddValue(const Ref<MSG::MsgPetInfo>& pet, ePetValueType stat) override {
+        return model.GetMethodReturn<float>("GetPetExtraAddValue", pet, stat);
+    }
 };
 
 struct IPetExtraAttrSystemEventILAdaptor : ILAdaptor<IPetExtraAttrSystemEvent> {
-Ref<MSG::MsgPetExtraAttrSystem> GetPetExtraAttrSystemEvent(const Ref<MSG::MsgPetInfo>& pet) override { return model.GetMethodReturn<Ref<MSG::MsgPetExtraAttrSystem>>("GetPetExtraAttrSystemEvent", pet); }
+    Ref<MSG::MsgPetExtraAttrSystem> GetPetExtraAttrSystemEvent(const Ref<MSG::MsgPetInfo>& pet) override {
+        return model.GetMethodReturn<Ref<MSG::MsgPetExtraAttrSystem>>("GetPetExtraAttrSystemEvent", pet);
+    }
 };
 
 struct IGameModuleILAdpator : ILAdaptor<IGameModule> {
@@ -94,8 +102,10 @@ void RegisterAdaptors() {
     Pending("IPvpLeagueMatchHandler.ILAdaptor");
     Pending("ICommonPetSelector.ILAdaptor");
     Pending("ICommonPvpRankUIHandler.ILAdaptor");
-    ScriptAdaptor::Register<IPetExtraAttrSystemEvent, IPetExtraAttrSystemEventILAdaptor>("IPetExtraAttrSystemEvent");
-    ScriptAdaptor::Register<IPetExtraAddValueEvent, IPetExtraAddValueEventILAdaptor>("IPetExtraAddValueEvent");
+    ScriptAdaptor::Register<IPetExtraAttrSystemEvent, IPetExtraAttrSystemEventILAdaptor>(
+        "IPetExtraAttrSystemEvent");
+    ScriptAdaptor::Register<IPetExtraAddValueEvent, IPetExtraAddValueEventILAdaptor>(
+        "IPetExtraAddValueEvent");
 }
 
 }  // namespace wm

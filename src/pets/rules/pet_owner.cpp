@@ -2,13 +2,12 @@
 
 #include "config/item_config.h"
 #include "engine/base/pending.h"
-#include "pets/tables/character_config.h"
-#include "items/item_mgr.h"
 #include "items/currency/currency_mgr.h"
+#include "items/item_mgr.h"
+#include "pets/tables/character_config.h"
 #include "world/players/player_mgr.h"
 
 namespace wm {
-
 
 std::optional<std::uint32_t> PetOwner::PetLevelCap() {
     const int level = PlayerMgr::Instance().GetLevel();

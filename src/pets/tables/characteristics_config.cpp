@@ -10,10 +10,12 @@ void CharacteristicsConfig::LoadByLine() {
 }
 
 float CharacteristicsConfig::FactorOf(ePetValueType stat) const {
-constexpr float kRaised = 1.1F;
-constexpr float kLowered = 0.9F;
-if (DelValueType == static_cast<int>(stat)) { return kLowered; }
-return AddValueType == static_cast<int>(stat) ? kRaised : 1;
+    constexpr float kRaised = 1.1F;
+    constexpr float kLowered = 0.9F;
+    if (DelValueType == static_cast<int>(stat)) {
+        return kLowered;
+    }
+    return AddValueType == static_cast<int>(stat) ? kRaised : 1;
 }
 
 }  // namespace wm

@@ -12,8 +12,8 @@ namespace wm {
 struct CharacteristicsConfig : ConfigBase {
     void LoadByLine() override;
 
-/// What it multiplies a stat by. Hit points are exempt, which is for the caller to see to.
-float FactorOf(ePetValueType stat) const;
+    /// What it multiplies a stat by. Hit points are exempt, which is for the caller to see to.
+    float FactorOf(ePetValueType stat) const;
 
     std::uint32_t ID = 0;
     std::string Name;

@@ -5,10 +5,10 @@
 #include "engine/base/pending.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/spawn_pool.h"
+#include "pets/tables/pet_config.h"
 #include "world/effects/effect_pool_mgr.h"
 #include "world/stage/scene_config.h"
 #include "world/stage/stage_mgr.h"
-#include "pets/tables/pet_config.h"
 
 namespace wm {
 namespace {
@@ -79,7 +79,8 @@ Handle<Node> SceneObjectPool::SpawnBerryItem(std::string_view modelName) {
 }
 
 Handle<Node> SceneObjectPool::SpawnPet(const PetConfig& species) {
-return Spawn(kScenePetPool, LocalAssetMgr::Instance().LoadPet(species.ResourceName, false), species.ResourceName);
+    return Spawn(kScenePetPool, LocalAssetMgr::Instance().LoadPet(species.ResourceName, false),
+                 species.ResourceName);
 }
 
 void SceneObjectPool::DespawnNPC(Handle<Node> model) {

@@ -5,11 +5,11 @@
 #include "engine/base/pending.h"
 #include "login/login_mgr.h"
 #include "net/net_mgr.h"
+#include "pets/tables/character_config.h"
 #include "protocol/system/player.pb.h"
 #include "world/objects/ground.h"
 #include "world/objects/scene_object_mgr.h"
 #include "world/stage/stage_mgr.h"
-#include "pets/tables/character_config.h"
 
 namespace wm {
 
