@@ -1,5 +1,5 @@
-#include "engine/base/pending.h"
 #include "protocol/world/drop_item.pb.h"
+#include "sandbox/features/inventory.h"
 #include "sandbox/features/world.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/roles/saved.h"
@@ -53,8 +53,7 @@ void OnPick(Session& session, const MSG::MsgDropItemPickItemReq& request) {
         return;
     }
     RoleOf(session).Section<PickedDrops>().ids.push_back(row->ID);
-    // `ItemNumber` of the row's `ItemId`.
-    Pending("sandbox.AddItem");
+    GiveItem(session, row->ItemId, row->ItemNumber);
     MSG::MsgDropItemPickItemRes reply;
     reply.dropitemid = reply.dropItemCfgId = row->ID;
     session.Send(MSG_DROPITEM_PICKITEM_RES, reply);

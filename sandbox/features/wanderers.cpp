@@ -12,7 +12,7 @@ namespace {
 constexpr float kStrollSpeed = 3.6F;
 
 struct WandererRow : ConfigBase {
-    void LoadByLine() override { WM_READ_COLUMNS(ID, Name, Sex, Level, Outfit, SceneId, Route, Rest); }
+    void LoadByLine() override { WM_READ_COLUMNS(ID, Name, Sex, Level, Outfit, Pet, SceneId, Route, Rest); }
 
     std::uint32_t ID = 0;
     std::string Name;
@@ -21,6 +21,9 @@ struct WandererRow : ConfigBase {
 
     /// By `eStylishType`.
     List<std::uint32_t> Outfit;
+
+    /// The species that follows, or 0.
+    std::uint32_t Pet = 0;
     int SceneId = 0;
 
     /// Walked round and round, with `Rest` seconds at each stop.
@@ -51,6 +54,11 @@ MSG::ProxyPlayerObject Describe(const Wanderer& wanderer) {
         if (row.Outfit[slot] != 0) {
             AvatarTool::SetAvatarInfo(*player.avatarInfo, row.Sex, kStylishTypes.at(slot), row.Outfit[slot]);
         }
+    }
+    if (row.Pet != 0) {
+        player.followPetInfo = MakeRef<MSG::MsgPPObjectFollowPetInfo>();
+        player.followPetInfo->petId = row.ID;
+        player.followPetInfo->petCfgId = row.Pet;
     }
     return player;
 }

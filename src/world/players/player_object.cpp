@@ -4,6 +4,9 @@
 #include "engine/base/pending.h"
 #include "engine/gui/map/map_settings.h"
 #include "engine/scene/node.h"
+#include "pets/pet_mgr.h"
+#include "pets/tables/pet_config.h"
+#include "protocol/pets/pet_info.pb.h"
 #include "protocol/system/player.pb.h"
 #include "world/objects/head_widgets.h"
 #include "world/players/player_animator_event.h"
@@ -28,8 +31,16 @@ PlayerObject::PlayerObject(const MSG::PlayerSelfInfoSync& info)
 }
 
 void PlayerObject::CreateFollowPetImpl() {
-    // The pet of `PetMgr::GetFollowPetInstId`, where `RetireFollowPet` says.
+    const PetMgr& pets = PetMgr::Instance();
+    const Ref<MSG::MsgPetInfo> pet = pets.GetPetInfoByPetId(pets.GetFollowPetInstId());
+    if (!pet || !PetConfigMgr::Instance().GetConfig(pet->petCfgId) ||
+        (followPet && lastFollowPetCfgId == pet->petCfgId)) {
+        return;
+    }
+    RetireFollowPet();
+    // From the pet's id, where the last pet stood.
     Pending("FollowPetObject.Init");
+    lastFollowPetCfgId = pet->petCfgId;
 }
 
 void PlayerObject::CreateFollowPetByCfgId(std::uint32_t petCfgId) {

@@ -18,6 +18,9 @@ public:
 
     /// Any species in its place; 0 for none.
     void CreateFollowPetByCfgId(std::uint32_t petCfgId);
+
+private:
+    std::uint32_t lastFollowPetCfgId = 0;
 };
 
 }  // namespace wm

@@ -1,5 +1,6 @@
 #include "world/players/proxy_player_object.h"
 
+#include "assets/local_asset_mgr.h"
 #include "core/local_save.h"
 #include "engine/base/pending.h"
 #include "engine/gui/map/map_settings.h"
@@ -52,8 +53,9 @@ void ProxyPlayerObject::CreateFollowPet() {
 
 void ProxyPlayerObject::CreateFollowPetImpl() {
     RetireFollowPet();
-    if (proxyPlayerInfo->followPetInfo) {
-        // Where the last pet stood, if `LocalAssetMgr::IsHavePetCfgIdAB`.
+    const Ref<MSG::MsgPPObjectFollowPetInfo> pet = proxyPlayerInfo->followPetInfo;
+    if (pet && LocalAssetMgr::Instance().IsHavePetCfgIdAB(pet->petCfgId)) {
+        // From that record, where the last pet stood.
         Pending("FollowPetObject.Init");
     }
 }
