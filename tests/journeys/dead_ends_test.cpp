@@ -1,6 +1,9 @@
 #include "engine/platform/application.h"
 #include "sandbox/sandbox.h"
 #include "support/game/journey.h"
+#include "world/stage/stage_mgr.h"
+#include "sandbox/sdk/sdk_host.h"
+#include "engine/io/asset_bundle.h"
 
 namespace wm {
 namespace {
@@ -9,8 +12,8 @@ using test::Journey;
 
 constexpr char kUnreachable[] = "The server cannot be reached";
 
-TEST_F(Journey, BadBackEnd_DownFromTheStart) {
-    test::AllowErrors("");
+TEST_F(Journey, DeadEnds_TheBackEndIsDown) {
+    test::AllowErrors("127.0.0.1:1");
     Config().backEndUrl = "http://127.0.0.1:1";
     Start();
     WaitForText(kUnreachable);
@@ -22,7 +25,7 @@ TEST_F(Journey, BadBackEnd_DownFromTheStart) {
     EXPECT_TRUE(Application::IsQuitting());
 }
 
-TEST_F(Journey, BadBackEnd_EachStepCanBeRepeated) {
+TEST_F(Journey, DeadEnds_TheBackEndAnswersGarbage) {
     const std::pair<const char*, const char*> garbage[] = {
         {"client-state", "<html>Welcome to our hotel network</html>"},
         {"language", R"({"code":0,"message":"","data":{"languageCode":0}})"},
@@ -43,6 +46,40 @@ TEST_F(Journey, BadBackEnd_EachStepCanBeRepeated) {
         WaitUntilGone("ConfirmBoxUI");
     }
     WaitForLoginStage();
+}
+
+TEST_F(Journey, DeadEnds_TheSdkFailsToStart) {
+    test::AllowErrors("SDK");
+    Config().useSdk = true;
+    Sdk().Fail(sandbox::kSdkInit);
+    StartInstalled();
+    WaitFor("ConfirmBoxUI");
+    Tap("ConfirmBoxUI/YesButton");
+    WaitForLoginStage();
+    EXPECT_EQ(Sdk().Requests(sandbox::kSdkInit).Count(), 2);
+}
+
+TEST_F(Journey, DeadEnds_ALayoutIsMissing) {
+    test::AllowErrors("WaitingUI");
+    StartInstalled();
+    bool isLost = true;
+    Assets::SetResolver([&isLost, open = Assets::FolderResolver(WM_CONTENT_DIR "/bundles")](const std::string& name) {
+        return isLost && name == "ui/waitingui" ? nullptr : open(name);
+    });
+    WaitForText("A part of the game could not be loaded");
+    isLost = false;
+    Tap("ConfirmBoxUI/YesButton");
+    WaitForLoginStage();
+}
+
+TEST_F(Journey, DeadEnds_ASceneIsMissing) {
+    EnterWorld();
+    StageMgr::Instance().SwitchStage(eGameStage::eGS_Main, "Nowhere");
+    WaitForText("This place could not be loaded");
+    WaitForLoginStage();
+    test::ExpectError("Nowhere");
+    Tap("ConfirmBoxUI/OkButton");
+    WaitFor("HalvorLoginUI");
 }
 
 }  // namespace
