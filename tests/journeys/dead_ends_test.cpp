@@ -1,9 +1,9 @@
+#include "engine/io/asset_bundle.h"
 #include "engine/platform/application.h"
 #include "sandbox/sandbox.h"
+#include "sandbox/sdk/sdk_host.h"
 #include "support/game/journey.h"
 #include "world/stage/stage_mgr.h"
-#include "sandbox/sdk/sdk_host.h"
-#include "engine/io/asset_bundle.h"
 
 namespace wm {
 namespace {
@@ -63,9 +63,10 @@ TEST_F(Journey, DeadEnds_ALayoutIsMissing) {
     test::AllowErrors("WaitingUI");
     StartInstalled();
     bool isLost = true;
-    Assets::SetResolver([&isLost, open = Assets::FolderResolver(WM_CONTENT_DIR "/bundles")](const std::string& name) {
-        return isLost && name == "ui/waitingui" ? nullptr : open(name);
-    });
+    Assets::SetResolver(
+        [&isLost, open = Assets::FolderResolver(WM_CONTENT_DIR "/bundles")](const std::string& name) {
+            return isLost && name == "ui/waitingui" ? nullptr : open(name);
+        });
     WaitForText("A part of the game could not be loaded");
     isLost = false;
     Tap("ConfirmBoxUI/YesButton");

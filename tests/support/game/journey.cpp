@@ -128,6 +128,7 @@ void Journey::EnterWorld() {
     WaitUntil("the enter-world message", [] { return GameProcessMgr::Instance().IsEnterWorld(); });
     Server().Override(MSG_CLIENT_TO_GATESERVER_VERIFY_REQ, nullptr);
     Settle();
+    WaitUntilGone("LoadingUI");
 }
 
 void Journey::WaitFor(const Target& target) {
