@@ -157,8 +157,10 @@ TEST_F(PetBadgesGallery, EveryPictureThatTheToolsName) {
     row(12, 100, [&](auto sprite, int n) { CommonUITool::SetPetSprite(sprite, species[n - 1]); });
     row(18, 80, PetTool::SetAttrSprite);
     row(14, 80, [](auto sprite, int n) { PetTool::SetPetStarSprite(sprite, n * 7 / 3 - 1); });
-    row(12, Widget::kAutomatic,
-        [](auto sprite, int n) { PetTool::SetPetRankSprite(sprite, (n + 1) / 2, n % 2 == 0); });
+    row(12, 80, [](auto sprite, int n) {
+        PetTool::SetPetRankSprite(sprite, (n + 1) / 2, n % 2 == 0);
+        sprite->SetNaturalSize();
+    });
     row(14, 96,
         [](auto sprite, int n) { PetDegreeTool::SetDressQualitySprite(sprite, (n - 1) / 2, n % 2 == 0); });
     row(6, 88, [](auto sprite, int n) { CommonUITool::SetItemSprite(sprite, 42000 + n); });
