@@ -12,6 +12,7 @@
 #include "ui/boxes/system_tips_ui.h"
 #include "ui/framework/ui_mgr.h"
 #include "ui/ui_init_mgr.h"
+#include "world/movement/walk_mgr.h"
 #include "world/stage/stage_mgr.h"
 
 namespace wm {
@@ -56,7 +57,7 @@ WM_GAME_MODULE(GameProcessMgr);
 
 void GameProcessMgr::Init() {
     startTime = Time::Now();
-    Pending("WalkMgr.RegCheckChangeScene");
+    WalkMgr::Instance().RegCheckChangeScene(this);
     StageMgr::Instance().OnSwitchGameStageSuccessAction.Add(this, &GameProcessMgr::OnSwitchGameStageSuccess);
     ConfigMgr::Instance().OnLoadAllConfigFinishedAction.Add(this,
                                                             [this] { CoDelegator::Coroutine(InitAllUI()); });
@@ -64,7 +65,7 @@ void GameProcessMgr::Init() {
 }
 
 void GameProcessMgr::Release() {
-    Pending("WalkMgr.UnRegCheckChangeScene");
+    WalkMgr::Instance().UnRegCheckChangeScene(this);
     StageMgr::Instance().OnSwitchGameStageSuccessAction.RemoveAll(this);
     ConfigMgr::Instance().OnLoadAllConfigFinishedAction.RemoveAll(this);
     NetMgr::Instance().UnRegMsgActions(this);

@@ -5,7 +5,7 @@
 #include "engine/base/event.h"
 #include "engine/base/task.h"
 #include "world/game_stage.h"
-#include "world/walk/walk_checks.h"
+#include "world/movement/walk_checks.h"
 
 namespace wm {
 

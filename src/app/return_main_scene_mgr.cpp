@@ -2,14 +2,15 @@
 
 #include "core/edition.h"
 #include "engine/base/pending.h"
+#include "world/movement/walk_mgr.h"
+#include "world/stage/scene_config.h"
 #include "world/stage/stage_mgr.h"
 
 namespace wm {
 namespace {
 
 bool IsInNormalScene() {
-    Pending("WalkMgr.GetSceneConfig eRLT_Normal");
-    return true;
+    return WalkMgr::Instance().IsInSceneType(eRegionLogicType::eRLT_Normal);
 }
 
 bool IsGuiding() {

@@ -1,6 +1,5 @@
 #include "world/input_mgr.h"
 
-#include "engine/base/pending.h"
 #include "engine/gui/gui_input.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/input.h"
@@ -70,8 +69,8 @@ Vec3 InputMgr::GetHoldTouchPosition() const {
     return Input::Touches().empty() ? Vec3() : Vec3(Input::Touches().front().position, 0);
 }
 
-void InputMgr::SetJoystickVisible(bool) {
-    Pending("GameJoystick.SetVisible");
+void InputMgr::SetJoystickVisible(bool visible) {
+    joystick.SetActive(visible);
 }
 
 void InputMgr::OnStartSwitchGameStage(eGameStage stage, eGameStage) {
@@ -85,8 +84,7 @@ void InputMgr::OnSwitchGameStageSuccess(eGameStage stage, eGameStage previous) {
         return;
     }
     if (!IsInterlude(previous)) {
-        // A new joystick takes the place of any earlier one.
-        Pending("GameJoystick.Init");
+        joystick.Init();
     }
     SetJoystickVisible(true);
 }

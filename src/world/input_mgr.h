@@ -6,6 +6,7 @@
 #include "engine/base/handle.h"
 #include "engine/base/math.h"
 #include "world/game_stage.h"
+#include "world/movement/game_joystick.h"
 
 namespace wm {
 
@@ -39,6 +40,8 @@ public:
 private:
     void RaiseDrag(Touch touch);
     void OnTouchStartHandler(Vec2 position);
+
+    GameJoystick joystick;
 };
 
 }  // namespace wm

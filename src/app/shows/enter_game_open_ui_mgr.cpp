@@ -8,6 +8,7 @@
 #include "login/login_mgr.h"
 #include "ui/boxes/message_box_ui.h"
 #include "ui/framework/ui_mgr.h"
+#include "world/movement/walk_mgr.h"
 #include "world/players/player_mgr.h"
 #include "world/stage/stage_mgr.h"
 
@@ -33,7 +34,9 @@ bool HasShinyPetRewardLeft() {
 }
 
 bool CanOpenOverScene() {
-    Pending("WalkMgr.GetSceneConfig");
+    if (!WalkMgr::Instance().GetSceneConfig()) {
+        return false;
+    }
     Pending("MainSceneUIMgr.IsCanOpenUI");
     return true;
 }

@@ -10,7 +10,7 @@
 #include "pets/stats/pet_extra_value_mgr.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "ui/widgets/switch_around_tool.h"
-#include "world/walk/walk_checks.h"
+#include "world/movement/walk_checks.h"
 
 namespace wm {
 namespace {

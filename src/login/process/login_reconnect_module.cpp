@@ -5,13 +5,13 @@
 #include "config/msg_cfg_tool.h"
 #include "core/edition.h"
 #include "engine/base/clock.h"
-#include "engine/base/pending.h"
 #include "login/login_mgr.h"
 #include "login/process/login_info_module.h"
 #include "login/process/login_process_module.h"
 #include "login/web/web_replies.h"
 #include "net/net_mgr.h"
 #include "protocol/system/gate.pb.h"
+#include "world/movement/walk_mgr.h"
 #include "world/stage/stage_mgr.h"
 
 namespace wm {
@@ -38,7 +38,7 @@ bool isCanReconnect() {
 }  // namespace
 
 void LoginReconnectModule::Init() {
-    Pending("WalkMgr.RegCheckCanWalk");
+    WalkMgr::Instance().RegCheckCanWalk(this);
     EnterMainGameEvent().Add(this, &LoginReconnectModule::OnEnterMainGame);
     StageMgr::Instance().OnStartSwitchGameStageAction.Add(
         this, [this](eGameStage target, eGameStage) { targetStage = target; });
@@ -49,7 +49,7 @@ void LoginReconnectModule::Init() {
 }
 
 void LoginReconnectModule::Release() {
-    Pending("WalkMgr.UnRegCheckCanWalk");
+    WalkMgr::Instance().UnRegCheckCanWalk(this);
     EnterMainGameEvent().RemoveAll(this);
     StageMgr::Instance().OnStartSwitchGameStageAction.RemoveAll(this);
     NetMgr& net = NetMgr::Instance();
@@ -82,8 +82,8 @@ void LoginReconnectModule::OnDisconnected() {
         return;
     }
     if (StageMgr::Instance().IsInGameStage(eGameStage::eGS_Fight)) {
-        // The battle is left for the world: `StageMgr::SwitchScene` with this scene.
-        Pending("WalkMgr.GetSceneConfig");
+        // The battle is left for the world.
+        StageMgr::Instance().SwitchScene(WalkMgr::Instance().GetSceneConfig());
     }
     isReconnecting = true;
     NetMgr::Instance().Connect(ChosenServer()->ip, ChosenServer()->port);

@@ -4,7 +4,7 @@
 #include "engine/base/ref.h"
 #include "login/login_module.h"
 #include "world/game_stage.h"
-#include "world/walk/walk_checks.h"
+#include "world/movement/walk_checks.h"
 
 namespace MSG {
 struct MsgClientToGateServerReconnectRes;

@@ -3,14 +3,20 @@
 #include "core/edition.h"
 #include "engine/base/pending.h"
 #include "ui/hud/background_ui.h"
+#include "world/movement/auto_walk_mgr.h"
+#include "world/players/player_mgr.h"
 
 namespace wm {
 namespace {
 
 void StopAutoWalk() {
-    Pending("AutoWalkMgr.IsAutoWalk");
-    Pending("PlayerObject.StopWalk");
-    Pending("AutoWalkMgr.Clear true");
+    if (!AutoWalkMgr::Instance().IsAutoWalk()) {
+        return;
+    }
+    if (const Ref<PlayerObject>& player = PlayerMgr::Instance().GetPlayerObject()) {
+        player->StopWalk();
+    }
+    AutoWalkMgr::Instance().Clear(true);
 }
 
 void ShowCurrencyFor(bool, eCurrencyUIType) {

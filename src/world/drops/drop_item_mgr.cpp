@@ -9,6 +9,7 @@
 #include "protocol/world/walk.pb.h"
 #include "world/drops/drop_item_config.h"
 #include "world/drops/drop_item_object.h"
+#include "world/movement/walk_mgr.h"
 #include "world/objects/ground.h"
 #include "world/objects/scene_object_mgr.h"
 #include "world/players/player_mgr.h"
@@ -20,8 +21,7 @@ namespace {
 constexpr eSceneNodeType kDrop = eSceneNodeType::eGOT_DropItem;
 
 bool IsSceneReady() {
-    Pending("WalkMgr.IsReadySwitchScene");
-    return StageMgr::Instance().IsMainSceneAndNoInSwitching();
+    return !WalkMgr::Instance().IsReadySwitchScene() && StageMgr::Instance().IsMainSceneAndNoInSwitching();
 }
 
 }  // namespace
@@ -97,9 +97,7 @@ Task DropItemMgr::CreateWhenSceneIsReady(std::uint32_t id) {
     }
     // It may have left, or been hidden again, in the meantime.
     const Drop drop = msgDropItemDict.Get(id);
-    // Nor is it made without a current scene.
-    Pending("WalkMgr.GetSceneConfig");
-    if (!drop.isVisible) {
+    if (!drop.isVisible || !WalkMgr::Instance().GetSceneConfig()) {
         co_return;
     }
     if (const Ref<DropItemConfig> row = DropItemConfigMgr::Instance().GetConfig(drop.info->cfgId)) {

@@ -8,6 +8,7 @@
 #include "ui/boxes/system_tips_ui.h"
 #include "world/drops/drop_item_config.h"
 #include "world/effects/sound_mgr.h"
+#include "world/movement/walk_mgr.h"
 #include "world/players/player_mgr.h"
 
 namespace wm {
@@ -36,12 +37,12 @@ Task ShowInTurn(List<std::string> tips) {
 }  // namespace
 
 void PickDropItemAction::Init() {
-    Pending("WalkMgr.RegCheckCanWalk");
+    WalkMgr::Instance().RegCheckCanWalk(this);
     Pending("MainSceneUIMgr.RegMainSceneUICheck");
 }
 
 void PickDropItemAction::Release() {
-    Pending("WalkMgr.UnRegCheckCanWalk");
+    WalkMgr::Instance().UnRegCheckCanWalk(this);
     Pending("MainSceneUIMgr.UnRegMainSceneUICheck");
 }
 

@@ -4,7 +4,7 @@
 
 #include "engine/base/list.h"
 #include "engine/base/task.h"
-#include "world/walk/walk_checks.h"
+#include "world/movement/walk_checks.h"
 
 namespace MSG {
 struct MsgDropItemPickItemRes;

@@ -1,7 +1,7 @@
 #include "world/objects/game_check_tool.h"
 
-#include "engine/base/pending.h"
 #include "ui/boxes/hints_ui.h"
+#include "world/movement/walk_mgr.h"
 #include "world/stage/scene_config.h"
 
 namespace wm::GameCheckTool {
@@ -20,8 +20,7 @@ bool HoldsThePlayer(const SceneConfig& scene) {
 }  // namespace
 
 bool CheckInCantLeaveScene() {
-    Pending("WalkMgr.GetSceneConfig");
-    const Ref<SceneConfig> scene = nullptr;
+    const Ref<SceneConfig> scene = WalkMgr::Instance().GetSceneConfig();
     if (!scene) {
         return false;
     }

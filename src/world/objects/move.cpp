@@ -1,7 +1,7 @@
 #include "world/objects/move.h"
 
 #include "core/game_tool.h"
-#include "engine/base/pending.h"
+#include "world/movement/movers.h"
 #include "world/objects/ground.h"
 #include "world/players/player_object.h"
 #include "world/players/proxy_player_move.h"
@@ -16,11 +16,13 @@ constexpr float kReachDistance = 0.8F;
 
 Ref<IMove> IMove::CreateMove(Handle<SceneObject> object) {
     if (object.As<PlayerObject>()) {
-        Pending("PlayerMove.PlayerMove");
-    } else if (object.As<ProxyPlayerObject>()) {
+        return MakeRef<PlayerMove>(object);
+    }
+    if (object.As<ProxyPlayerObject>()) {
         return MakeRef<ProxyPlayerMove>(object);
-    } else if (object && object->GetObjectType() == eSceneNodeType::eGOT_Npc) {
-        Pending("NpcMove.NpcMove");
+    }
+    if (object && object->GetObjectType() == eSceneNodeType::eGOT_Npc) {
+        return MakeRef<NpcMove>(object);
     }
     return nullptr;
 }

@@ -1,23 +1,21 @@
 #include "world/objects/object_commands.h"
 
-#include "engine/base/pending.h"
+#include "world/movement/actor_view.h"
 
 namespace wm {
 
 void ObjectCommandMove::Cancel() {
     if (IsRunning()) {
-        Pending("ActorView.Stop");
+        sceneObject->GetActorView()->Stop();
     }
 }
 
 bool ObjectCommandMove::IsRunning() const {
-    // Whether the object's view is in `eAS_Run`.
-    Pending("ActorView.IsAnimState");
-    return false;
+    return sceneObject->GetActorView()->IsAnimState(eAnimState::eAS_Run);
 }
 
 void ObjectCommandStopMove::Start() {
-    Pending("ActorView.Stop");
+    sceneObject->GetActorView()->Stop();
 }
 
 }  // namespace wm

@@ -3,7 +3,9 @@
 #include "engine/base/pending.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
+#include "world/camera/change_camera_view.h"
 #include "world/effects/sound_mgr.h"
+#include "world/movement/walk_mgr.h"
 #include "world/players/player_mgr.h"
 #include "world/stage/scene_config.h"
 #include "world/stage/stage_mgr.h"
@@ -38,8 +40,7 @@ void SceneHelperMgr::Init() {
     StageMgr& stages = StageMgr::Instance();
     stages.OnStartSwitchGameStageAction.Add(this, &SceneHelperMgr::OnStarSwitchGameStageAction);
     stages.OnSwitchGameStageSuccessAction.Add(this, &SceneHelperMgr::OnSwitchGameStageSuccessAction);
-    // To `KeepCameraOnPlayer`.
-    Pending("WalkMgr.OnWalkPostionAction");
+    WalkMgr::Instance().OnWalkPostionAction.Add(this, [this](Vec3) { KeepCameraOnPlayer(); });
     // To `PlaySceneSound`.
     Pending("BikeMgr.OnInfoUpdateAction");
     TimeMgr::Instance().RegisterTimeModule(this);
@@ -48,7 +49,7 @@ void SceneHelperMgr::Init() {
 void SceneHelperMgr::Release() {
     StageMgr::Instance().OnStartSwitchGameStageAction.RemoveAll(this);
     StageMgr::Instance().OnSwitchGameStageSuccessAction.RemoveAll(this);
-    Pending("WalkMgr.OnWalkPostionAction");
+    WalkMgr::Instance().OnWalkPostionAction.RemoveAll(this);
     Pending("BikeMgr.OnInfoUpdateAction");
     TimeMgr::Instance().UnRegisterTimeModule(this);
 }
@@ -71,8 +72,8 @@ void SceneHelperMgr::SetActive(bool active) {
     }
 }
 
-void SceneHelperMgr::SetChangeCameraViewControl(bool) {
-    Pending("ChangeCameraViewControl.SetEnabled");
+void SceneHelperMgr::SetChangeCameraViewControl(bool enabled) {
+    Enable(changeCameraViewCtrl, enabled);
 }
 
 void SceneHelperMgr::SetBlur(bool enabled) {
@@ -84,8 +85,7 @@ void SceneHelperMgr::SetMotionBlur(bool enabled) {
 }
 
 void SceneHelperMgr::PlaySceneSound() {
-    Pending("WalkMgr.GetSceneConfig");
-    if (const Ref<SceneConfig> scene = nullptr) {
+    if (const Ref<SceneConfig> scene = WalkMgr::Instance().GetSceneConfig()) {
         SoundMgr::Instance().PlaySound(WantsBikeMusic() ? kBikeMusic : scene->SceneSound);
     }
 }
@@ -114,21 +114,27 @@ void SceneHelperMgr::OnSwitchGameStageSuccessAction(eGameStage current, eGameSta
 void SceneHelperMgr::FindSceneParts() {
     mainSceneModels = Node::FindInScenes("SceneModels");
     mainSceneWater = Node::FindInScenes("Water");
-    // On the node "ChangeCameraViewControl", into `changeCameraViewCtrl`.
-    Pending("ChangeCameraViewControl.SetCurChangeViewPolygonNull");
+    const Handle<Node> views = Node::FindInScenes("ChangeCameraViewControl");
+    changeCameraViewCtrl = views ? views->Get<ChangeCameraViewControl>() : nullptr;
+    if (changeCameraViewCtrl) {
+        changeCameraViewCtrl->SetCurChangeViewPolygonNull();
+    }
     if (const Handle<Camera> camera = Camera::Main()) {
         mainSceneCamara = camera->GetNode();
-        // The camera's, into `smoothFollow`.
-        Pending("SmoothFollow.SmoothFollow");
+        smoothFollow = mainSceneCamara->Get<SmoothFollow>();
         blurOptimized = mainSceneCamara->GetOrAdd<BlurOptimized>();
         motionBlur = mainSceneCamara->GetOrAdd<MotionBlurEffects>();
     }
 }
 
 void SceneHelperMgr::KeepCameraOnPlayer() {
-    if (PlayerMgr::Instance().GetPlayerObject()) {
-        // Looks on the main camera when none is held. A camera that is aimed elsewhere is left alone.
-        Pending("SmoothFollow.SetTarget");
+    if (!smoothFollow && Camera::Main()) {
+        smoothFollow = Camera::Main()->GetNode()->Get<SmoothFollow>();
+    }
+    const Ref<PlayerObject>& player = PlayerMgr::Instance().GetPlayerObject();
+    // A camera that is aimed elsewhere is left alone.
+    if (player && smoothFollow && !smoothFollow->GetTarget()) {
+        smoothFollow->SetTarget(player->GetSceneNode());
     }
 }
 

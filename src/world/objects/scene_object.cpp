@@ -1,8 +1,8 @@
 #include "world/objects/scene_object.h"
 
 #include "engine/base/format.h"
-#include "engine/base/pending.h"
 #include "engine/scene/node.h"
+#include "world/movement/actor_view.h"
 #include "world/objects/command_mgr.h"
 #include "world/objects/head_widgets.h"
 
@@ -15,13 +15,13 @@ constexpr float kHeadHeight = 2.1F;
 }  // namespace
 
 void SceneObject::Init() {
-    Pending("ActorView.ActorView");
+    actorView = MakeRef<ActorView>(*this);
     commandMgr = MakeRef<ICommandMgr<SceneObject>>(this);
 }
 
 void SceneObject::Run() {
     commandMgr->Run();
-    Pending("ActorView.Run");
+    actorView->Run();
 }
 
 void SceneObject::Release() {
@@ -50,7 +50,7 @@ void SceneObject::FaceTo(Vec3 point) {
 
 void SceneObject::StopWalk() {
     if (actorView) {
-        Pending("ActorView.Stop");
+        actorView->Stop();
     }
 }
 
@@ -89,12 +89,12 @@ void SceneObject::SetVisible(bool visible) {
     }
 }
 
-void SceneObject::RideBike(std::uint32_t) {
-    Pending("ActorView.RideBike");
+void SceneObject::RideBike(std::uint32_t bikeId) {
+    actorView->RideBike(bikeId);
 }
 
-void SceneObject::Walk(Vec3) {
-    Pending("ActorView.MoveTo");
+void SceneObject::Walk(Vec3 target) {
+    actorView->MoveTo(target);
 }
 
 }  // namespace wm

@@ -7,6 +7,7 @@
 #include "engine/scene/spawn_pool.h"
 #include "pets/tables/pet_config.h"
 #include "world/effects/effect_pool_mgr.h"
+#include "world/movement/walk_mgr.h"
 #include "world/stage/scene_config.h"
 #include "world/stage/stage_mgr.h"
 
@@ -104,8 +105,7 @@ void SceneObjectPool::DespawnPet(Handle<Node> model) {
 
 void SceneObjectPool::OnSwitchGameStagePreSuccessAction(eGameStage current, eGameStage previous) {
     if (current == eGameStage::eGS_Main && previous != eGameStage::eGS_Fight) {
-        Pending("WalkMgr.GetSceneConfig");
-        WarmNpcPool(nullptr);
+        WarmNpcPool(WalkMgr::Instance().GetSceneConfig());
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/scene/prefab.h"
 #include "protocol/world/avatar.pb.h"
 #include "world/model/actor_avatar.h"
+#include "world/movement/actor_nav_mesh.h"
 #include "world/objects/head_widgets.h"
 
 namespace wm {
@@ -51,7 +52,7 @@ PlayerBaseObject::PlayerBaseObject(std::uint32_t objectId, std::uint64_t dbid, e
     AddShadow();
 
     sceneNode->GetOrAdd<NavMeshAgent>();
-    Pending("ActorNavMesh.ActorNavMesh");
+    actorNavMesh = MakeRef<ActorNavMesh>(sceneNode);
 
     nameWidget = MakeRef<SceneObjectNameWidget>(GetHeadSceneNode(), GetObjectType());
     titleWidget = MakeRef<SceneObjectTitleWidget>(GetHeadSceneNode(), GetObjectType());
@@ -67,7 +68,7 @@ void PlayerBaseObject::AddShadow() {
 
 void PlayerBaseObject::Run() {
     SceneObject::Run();
-    Pending("ActorNavMesh.Run");
+    actorNavMesh->Run();
     if (followPet) {
         Pending("FollowPetObject.Run");
     }
@@ -83,23 +84,21 @@ void PlayerBaseObject::Release() {
 
 void PlayerBaseObject::SetSpeed(float value) {
     SceneObject::SetSpeed(value);
-    Pending("ActorNavMesh.SetSpeed");
+    actorNavMesh->SetSpeed(value);
 }
 
 void PlayerBaseObject::SetPosition(Vec3 position) {
     SceneObject::SetPosition(position);
-    Pending("ActorNavMesh.SetPosition");
+    actorNavMesh->SetPosition(position);
 }
 
 void PlayerBaseObject::StopWalk() {
     SceneObject::StopWalk();
-    // With true.
-    Pending("ActorNavMesh.SetStop");
+    actorNavMesh->SetStop(true);
 }
 
 bool PlayerBaseObject::IsStopWalk() const {
-    Pending("ActorNavMesh.IsStop");
-    return true;
+    return actorNavMesh->IsStop();
 }
 
 Vec3 PlayerBaseObject::GetFollowPoint() {

@@ -3,10 +3,13 @@
 #include "app/game_process_mgr.h"
 #include "core/co_delegator.h"
 #include "engine/base/pending.h"
+#include "engine/render/camera.h"
+#include "engine/scene/node.h"
 #include "login/login_mgr.h"
 #include "net/net_mgr.h"
 #include "pets/tables/character_config.h"
 #include "protocol/system/player.pb.h"
+#include "world/camera/smooth_follow.h"
 #include "world/objects/ground.h"
 #include "world/objects/scene_object_mgr.h"
 #include "world/stage/stage_mgr.h"
@@ -92,8 +95,9 @@ Task PlayerMgr::CreatePlayer(Ref<MSG::PlayerSelfInfoSync> info) {
 }
 
 void PlayerMgr::cameraHandle() {
-    // The main camera's, which is added when missing, follows the player's node.
-    Pending("SmoothFollow.SetTarget");
+    if (const Handle<Camera> camera = Camera::Main()) {
+        camera->GetNode()->GetOrAdd<SmoothFollow>()->SetTarget(playerObject->GetSceneNode());
+    }
 }
 
 void PlayerMgr::onSwitchGameStageSuccessAction(eGameStage current, eGameStage) {

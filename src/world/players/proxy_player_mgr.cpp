@@ -5,6 +5,7 @@
 #include "login/login_mgr.h"
 #include "net/net_mgr.h"
 #include "protocol/world/player_info.pb.h"
+#include "world/movement/auto_walk_mgr.h"
 #include "world/objects/ground.h"
 #include "world/objects/scene_object_mgr.h"
 #include "world/objects/target_scene_object_mgr.h"
@@ -98,13 +99,12 @@ void ProxyPlayerMgr::EnableFollowPet(bool enable) {
     }
 }
 
-void ProxyPlayerMgr::OnSelectedTargetAction(Ref<SceneObject> sceneObj, Vec3) {
+void ProxyPlayerMgr::OnSelectedTargetAction(Ref<SceneObject> sceneObj, Vec3 hitPos) {
     targetObject = sceneObj.As<ProxyPlayerObject>();
     if (IsProxyPlayerInRange()) {
         onWalkFinishedAction(true, false);
     } else if (targetObject) {
-        // To the touched point, and then `onWalkFinishedAction`.
-        Pending("AutoWalkMgr.WalkToCurScenePosition");
+        AutoWalkMgr::Instance().WalkToCurScenePosition(hitPos, {this, &ProxyPlayerMgr::onWalkFinishedAction});
     }
 }
 

@@ -1,6 +1,7 @@
 #include "world/stage/scene_config.h"
 
 #include "engine/base/pending.h"
+#include "world/movement/convey_config.h"
 
 namespace wm {
 
@@ -18,15 +19,18 @@ void SceneConfig::LoadByLine() {
 
 // The rows whose `SceneId` is this scene's, each table in its own order.
 void SceneConfig::GatherRows() {
-    Pending("ConveyConfigMgr.config");
+    for (const auto& [id, convey] : ConveyConfigMgr::Instance().config) {
+        if (convey->SceneId == ID) {
+            ConveyCfgMgr.config.Set(id, convey);
+        }
+    }
     Pending("NpcConfigMgr.config");
     Pending("PetAreaConfigMgr.config");
     Pending("FishAreaConfigMgr.config");
 }
 
-bool SceneConfig::IsConveyToSceneId(int) const {
-    Pending("ConveyConfig.ToScene");
-    return false;
+bool SceneConfig::IsConveyToSceneId(int sceneId) const {
+    return ConveyCfgMgr.config.Values().Any([&](const auto& convey) { return convey->ToScene == sceneId; });
 }
 
 Ref<SceneConfig> SceneConfigMgr::GetConfigByName(std::string_view sceneName) const {

@@ -18,6 +18,7 @@
 #include "sandbox/sdk/sdk_host.h"
 #include "support/temp_folder.h"
 #include "ui/framework/ui_mgr.h"
+#include "world/players/player_mgr.h"
 #include "world/stage/stage_mgr.h"
 
 namespace wm::test {
@@ -127,6 +128,8 @@ void Journey::EnterWorld() {
     Tap("LoginUI/StartButton");
     WaitUntil("the enter-world message", [] { return GameProcessMgr::Instance().IsEnterWorld(); });
     Server().Override(MSG_CLIENT_TO_GATESERVER_VERIFY_REQ, nullptr);
+    WaitUntil("the role", [] { return static_cast<bool>(PlayerMgr::Instance().GetPlayerObject()); });
+    WaitUntilGone("LoadingUI");
     Settle();
     WaitUntilGone("LoadingUI");
 }
