@@ -5,8 +5,8 @@
 #include "config/language_mgr.h"
 #include "core/client_config.h"
 #include "core/local_save.h"
-#include "engine/base/pending.h"
 #include "engine/platform/package.h"
+#include "items/currency/currency_mgr.h"
 #include "world/players/player_mgr.h"
 
 namespace wm {
@@ -33,6 +33,16 @@ void Apply(const ClientConfig& config, GameVersionInfo& info) {
     }
 }
 
+void CopyCurrencies(AccountDataInfo& info) {
+    using enum eCurrencyType;
+    const CurrencyMgr& currencies = CurrencyMgr::Instance();
+    info.vipLevel = 1;
+    info.gold = currencies.GetCurrencyNumber(eCT_Gold);
+    info.diamond = currencies.GetCurrencyNumber(eCT_Diamond);
+    info.pvpPoint = currencies.GetCurrencyNumber(eCT_PvpLeaguePoint);
+    info.arenaPoint = currencies.GetCurrencyNumber(eCT_ArenaPoint);
+}
+
 }  // namespace
 
 void GameDataCenter::InitGameVersionInfo() {
@@ -55,13 +65,12 @@ void GameDataCenter::Init() {
         gameInfo.roleLevel = player.GetLevel();
         gameInfo.roleType = player.GetRoleType();
     });
-    // Sets its `vipLevel` to 1, and copies gold, diamonds, league points and arena points.
-    Pending("CurrencyMgr.OnCurrencyInfoUpdateAction");
+    CurrencyMgr::Instance().OnCurrencyInfoUpdateAction.Add(this, [this] { CopyCurrencies(gameInfo); });
 }
 
 void GameDataCenter::Release() {
     PlayerMgr::Instance().OnPlayerInfoChangeAction.RemoveAll(this);
-    Pending("CurrencyMgr.OnCurrencyInfoUpdateAction");
+    CurrencyMgr::Instance().OnCurrencyInfoUpdateAction.RemoveAll(this);
 }
 
 GameVersionInfo& GameDataCenter::GetVersionInfo() {
