@@ -1,0 +1,144 @@
+#include "engine/gui/ui_root.h"
+#include "engine/render/camera.h"
+#include "net/oriel_socket.h"
+#include "protocol/system/player.pb.h"
+#include "protocol/world/player_info.pb.h"
+#include "protocol/world/proxy_player.pb.h"
+#include "protocol/world/walk.pb.h"
+#include "sandbox/features/world.h"
+#include "sandbox/roles/new_role.h"
+#include "sandbox/roles/online.h"
+#include "support/game/journey.h"
+#include "world/objects/ground.h"
+#include "world/objects/scene_object_mgr.h"
+#include "world/players/player_mgr.h"
+#include "world/players/proxy_player_mgr.h"
+#include "world/players/proxy_player_object.h"
+#include "engine/anim/animator.h"
+
+namespace wm {
+namespace {
+
+using test::Journey;
+using Names = List<std::string>;
+
+List<Ref<ProxyPlayerObject>> Others() {
+    List<Ref<ProxyPlayerObject>> others;
+    for (const auto& [id, object] : SceneObjectMgr::Instance().GetAllObjects(eSceneNodeType::eGOT_Player)) {
+        if (object.As<ProxyPlayerObject>()) {
+            others.push_back(object.As<ProxyPlayerObject>());
+        }
+    }
+    return others;
+}
+
+Names OtherNames() {
+    Names names;
+    for (const Ref<ProxyPlayerObject>& other : Others()) {
+        names.push_back(other->GetProxyPlayerInfo()->name);
+    }
+    return names;
+}
+
+bool IsRunning(const SceneObject& player) {
+    return player.GetSceneNode()->Get<Animator>()->GetBool("IsRun");
+}
+
+bool StandsAt(const SceneObject& player, Vec3 spot) {
+    return !IsRunning(player) && SqrGroundDistance(player.GetPosition(), spot) < 0.1F;
+}
+
+/// A second connection to the gate, with a role of its own.
+class Visitor {
+public:
+    Visitor(sandbox::GameServer& server, const std::string& name) : server(server) {
+        const std::size_t before = SessionCount();
+        socket.Connect(sandbox::GameServer::kAddress, server.Port(sandbox::ServerRole::Gate));
+        while (SessionCount() == before) {
+            socket.PollConnect();
+        }
+        server.WithSession([&](sandbox::Session& session) {
+            MSG::MsgSetRoleNameReq creation;
+            creation.rolename = name;
+            creation.role = static_cast<std::uint32_t>(ePlayerRoleType::ePST_RoleFemale);
+            const Ref<sandbox::Role> role = sandbox::AddRole(server, creation);
+            sandbox::SetUpNewRole(session, role);
+            sandbox::EnterWorld(session, role);
+        });
+    }
+
+    void WalkTo(Vec3 spot) {
+        server.WithSession([&](sandbox::Session& session) {
+            sandbox::MoveRole(session, {sandbox::kVillageSceneId, spot});
+        });
+    }
+
+    void Leave() {
+        server.WithSession([](sandbox::Session& session) { session.Close(); });
+    }
+
+private:
+    std::size_t SessionCount() {
+        std::size_t count = 0;
+        server.Run([&] { count = server.Sessions().size(); });
+        return count;
+    }
+
+    sandbox::GameServer& server;
+    OrielSocket socket;
+};
+
+TEST_F(Journey, Neighbours) {
+    EnterWorld();
+    WaitUntil("the wanderers", [] { return Others().Count() == 3; });
+    EXPECT_EQ(OtherNames(), (Names{"Juniper", "Tobin", "Marisol"}));
+    EXPECT_TRUE(Shows("Tobin"));
+    WaitUntil("a wanderer to walk", [] { return IsRunning(*Others().front()); });
+    Shot("neighbours");
+
+    Visitor visitor(Server(), "Wren");
+    WaitForText("Wren");
+    const Ref<ProxyPlayerObject> wren = Others().back();
+    // The way leads across the world's origin.
+    const Vec3 meetingSpot(3, 0, 1.5F);
+    visitor.WalkTo({-1.5F, 0, -0.5F});
+    WaitUntil("Wren to arrive", [&] { return StandsAt(*wren, {-1.5F, 0, -0.5F}); });
+    visitor.WalkTo(meetingSpot);
+    WaitUntil("Wren to cross the square", [&] { return StandsAt(*wren, meetingSpot); });
+    wren->Walk({500, 0, 500});
+    Step(2);
+    EXPECT_TRUE(StandsAt(*wren, meetingSpot)) << "with no way to go";
+
+    Ref<ProxyPlayerObject> selected;
+    ProxyPlayerMgr::Instance().OnProxyPlayerSelectedAction.Add(nullptr, [&](auto other) { selected = other; });
+    TapAt(GuiSpace::FromScreen(Camera::Main()->WorldToScreenPoint(meetingSpot + kUp)));
+    WaitUntil("the selection", [&] { return selected == wren; });
+    EXPECT_LT(SqrGroundDistance(PlayerMgr::Instance().GetPlayerObject()->GetPosition(), meetingSpot), 1.8F * 1.8F);
+    ProxyPlayerMgr::Instance().ProxyPlayerInfoReq(wren->GetDBID());
+    Settle();
+    EXPECT_EQ(Server().Wire().Last<MSG::MsgProxyPlayerInfoRes>(MSG_PROXYPLAYER_INFO_RES)->name, "Wren");
+
+    visitor.Leave();
+    WaitUntil("Wren to leave", [] { return !OtherNames().Contains("Wren"); });
+
+    Gm("scene 2");
+    WaitUntil("the meadow's wanderer alone", [] { return OtherNames() == Names{"Fenwick"}; });
+
+    // After a reconnect the role is where it was, and nobody is there twice.
+    const Ref<PlayerObject> before = PlayerMgr::Instance().GetPlayerObject();
+    Server().Drop();
+    WaitUntil("the reconnect", [&] { return PlayerMgr::Instance().GetPlayerObject() != before; });
+    RunFor(2);
+    EXPECT_TRUE(StandsAt(*PlayerMgr::Instance().GetPlayerObject(), {-20, 0, 0}));
+    EXPECT_EQ(OtherNames(), Names{"Fenwick"});
+
+    Server().Refuse(sandbox::ServerRole::Gate);
+    Server().Drop();
+    WaitForLoginStage();
+    EXPECT_EQ(OtherNames(), Names{});
+    EXPECT_FALSE(PlayerMgr::Instance().GetPlayerObject());
+    EXPECT_TRUE(Find("PlayerPanel")->Children().empty());
+}
+
+}  // namespace
+}  // namespace wm
