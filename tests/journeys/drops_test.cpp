@@ -4,9 +4,9 @@
 #include "ui/boxes/system_tips_ui.h"
 #include "world/drops/drop_item_mgr.h"
 #include "world/drops/drop_item_object.h"
+#include "world/movement/walk_mgr.h"
 #include "world/objects/scene_object_mgr.h"
 #include "world/players/player_mgr.h"
-#include "world/movement/walk_mgr.h"
 
 namespace wm {
 namespace {

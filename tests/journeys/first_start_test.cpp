@@ -8,6 +8,7 @@
 #include "sandbox/sandbox.h"
 #include "support/game/journey.h"
 #include "support/log_check.h"
+#include "world/players/player_mgr.h"
 
 namespace wm {
 namespace {
@@ -57,6 +58,9 @@ TEST_F(Journey, FirstStart) {
     Tap("NameContainer/StartButton");
     WaitUntil("the enter-world message", [] { return GameProcessMgr::Instance().IsEnterWorld(); });
     WaitUntilGone("SelectRoleUI");
+    WaitUntil("the role", [] { return static_cast<bool>(PlayerMgr::Instance().GetPlayerObject()); });
+    WaitUntilGone("LoadingUI");
+    EXPECT_TRUE(Shows(kRoleName));
     Server().WithSession([](sandbox::Session& session) {
         const sandbox::Role& role = sandbox::RoleOf(session);
         EXPECT_EQ(role.name, kRoleName);

@@ -1,3 +1,4 @@
+#include "engine/anim/animator.h"
 #include "engine/gui/ui_root.h"
 #include "engine/render/camera.h"
 #include "net/oriel_socket.h"
@@ -14,7 +15,6 @@
 #include "world/players/player_mgr.h"
 #include "world/players/proxy_player_mgr.h"
 #include "world/players/proxy_player_object.h"
-#include "engine/anim/animator.h"
 
 namespace wm {
 namespace {
@@ -68,9 +68,8 @@ public:
     }
 
     void WalkTo(Vec3 spot) {
-        server.WithSession([&](sandbox::Session& session) {
-            sandbox::MoveRole(session, {sandbox::kVillageSceneId, spot});
-        });
+        server.WithSession(
+            [&](sandbox::Session& session) { sandbox::MoveRole(session, {sandbox::kVillageSceneId, spot}); });
     }
 
     void Leave() {
@@ -110,10 +109,12 @@ TEST_F(Journey, Neighbours) {
     EXPECT_TRUE(StandsAt(*wren, meetingSpot)) << "with no way to go";
 
     Ref<ProxyPlayerObject> selected;
-    ProxyPlayerMgr::Instance().OnProxyPlayerSelectedAction.Add(nullptr, [&](auto other) { selected = other; });
+    ProxyPlayerMgr::Instance().OnProxyPlayerSelectedAction.Add(nullptr,
+                                                               [&](auto other) { selected = other; });
     TapAt(GuiSpace::FromScreen(Camera::Main()->WorldToScreenPoint(meetingSpot + kUp)));
     WaitUntil("the selection", [&] { return selected == wren; });
-    EXPECT_LT(SqrGroundDistance(PlayerMgr::Instance().GetPlayerObject()->GetPosition(), meetingSpot), 1.8F * 1.8F);
+    EXPECT_LT(SqrGroundDistance(PlayerMgr::Instance().GetPlayerObject()->GetPosition(), meetingSpot),
+              1.8F * 1.8F);
     ProxyPlayerMgr::Instance().ProxyPlayerInfoReq(wren->GetDBID());
     Settle();
     EXPECT_EQ(Server().Wire().Last<MSG::MsgProxyPlayerInfoRes>(MSG_PROXYPLAYER_INFO_RES)->name, "Wren");
