@@ -8,6 +8,7 @@
 #include "engine/base/format.h"
 #include "engine/platform/application.h"
 #include "engine/platform/input.h"
+#include "engine/platform/mouse.h"
 #include "engine/platform/screen.h"
 
 namespace wm::Display {
@@ -108,11 +109,15 @@ void HandleKey(const SDL_KeyboardEvent& event) {
 }
 
 void HandleButton(const SDL_MouseButtonEvent& event) {
+    const bool down = event.type == SDL_MOUSEBUTTONDOWN;
     if (event.button == SDL_BUTTON_LEFT) {
         const Vec2 position = FromWindow(event.x, event.y);
-        const bool down = event.type == SDL_MOUSEBUTTONDOWN;
         Input::Post(TouchEvent{kMouseFingerId, down ? TouchPhase::Began : TouchPhase::Ended, position});
         Input::Post(MouseMoveEvent{position});
+    } else if (event.button == SDL_BUTTON_MIDDLE) {
+        Mouse::SetHeld(Mouse::Button::Middle, down);
+    } else if (event.button == SDL_BUTTON_RIGHT) {
+        Mouse::SetHeld(Mouse::Button::Right, down);
     }
 }
 

@@ -1,0 +1,152 @@
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include "bench/support/allocations.h"
+#include "engine/base/clock.h"
+#include "engine/base/random.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/scene/scene_loop.h"
+#include "protocol/world/proxy_player.pb.h"
+#include "protocol/world/walk.pb.h"
+#include "sandbox/features/world.h"
+#include "sandbox/roles/online.h"
+#include "sandbox/server/wire_log.h"
+#include "support/game/journey.h"
+#include "support/game/wire.h"
+#include "world/movement/auto_walk_mgr.h"
+#include "world/objects/ground.h"
+#include "world/objects/scene_object_mgr.h"
+
+namespace wm {
+namespace {
+
+constexpr int kVillage = 1;
+constexpr int kMeadow = 2;
+constexpr int kCrowdSize = 50;
+constexpr std::uint32_t kFirstCrowdId = 900000;
+constexpr float kGatheringSeconds = 90;
+constexpr double kBusyFrameSeconds = 1.0 / 60;
+constexpr int kSceneChanges = 100;
+constexpr int kWarmUpSceneChanges = 10;
+
+/// Long enough for the sandbox's strollers to appear.
+constexpr float kStaySeconds = 8;
+
+Vec3 SpotOnTheSquare() {
+    return {Random::Range(-5.0F, 5.0F), 0, Random::Range(-2.0F, 3.0F)};
+}
+
+class World : public test::Journey {
+public:
+    World() {
+        Log::SetPrintedLevel(LogLevel::Error);
+        EnterWorld();
+    }
+
+    void GatherCrowd() {
+        Ref<MSG::ProxyPlayerObject> looks;
+        Server().WithSession([&](sandbox::Session& session) {
+            looks = MakeRef<MSG::ProxyPlayerObject>(sandbox::LooksOf(session));
+        });
+        for (int index = 0; index < kCrowdSize; ++index) {
+            MSG::ProxyPlayerObjectSync sync;
+            sync.ppObject = looks;
+            looks->id = kFirstCrowdId + index;
+            looks->name = Format("Guest {0}", index);
+            WritePosition(*looks, SpotOnTheSquare());
+            test::Deliver(MSG_PROXYPLAYER_OBJECT_SYNC, sync);
+        }
+        RunFor(kGatheringSeconds);
+    }
+
+    void DismissCrowd() {
+        MSG::LeaveSync leave;
+        for (leave.objid = kFirstCrowdId; leave.objid < kFirstCrowdId + kCrowdSize; ++leave.objid) {
+            test::Deliver(MSG_LEAVE_SYNC, leave);
+        }
+        AutoWalkMgr::Instance().Clear(false);
+    }
+
+    // Everyone keeps walking: one of the crowd gets a new goal in each frame.
+    void RunBusyFrame() {
+        MSG::WalkBrocast walk;
+        walk.objid = kFirstCrowdId + Time::FrameCount() % kCrowdSize;
+        WritePosition(walk, SpotOnTheSquare());
+        test::Deliver(MSG_WALK_BROCAST, walk);
+        if (!AutoWalkMgr::Instance().IsAutoWalk()) {
+            AutoWalkMgr::Instance().WalkToCurScenePosition(SpotOnTheSquare());
+        }
+        SceneLoop::RunFrame(kBusyFrameSeconds);
+        list.Collect(*Camera::Main());
+    }
+
+    void ChangeScenes(int count) {
+        for (int change = 0; change < count; ++change) {
+            Gm(Format("scene {0}", change % 2 == 0 ? kMeadow : kVillage));
+            RunFor(kStaySeconds);
+        }
+        Server().Wire().Clear();
+    }
+
+    DrawList list;
+
+private:
+    void TestBody() override {}
+};
+
+// The game starts once in a process, so the benchmarks share it.
+std::unique_ptr<World> sharedWorld;
+
+World& TheWorld() {
+    if (!sharedWorld) {
+        sharedWorld = std::make_unique<World>();
+    }
+    return *sharedWorld;
+}
+
+double HeapKilobytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / 1024;
+}
+
+// The target: at most 2 ms, for everything short of handing the draw calls to the device.
+void VillageWithHudAndFiftyPlayers(benchmark::State& state) {
+    World& world = TheWorld();
+    world.GatherCrowd();
+    const std::int64_t before = bench::AllocationCount();
+    for (auto _ : state) {
+        world.RunBusyFrame();
+    }
+    const auto allocations = static_cast<double>(bench::AllocationCount() - before);
+    state.counters["allocations"] = {allocations, benchmark::Counter::kAvgIterations};
+    state.counters["players"] = SceneObjectMgr::Instance().GetAllObjects(eSceneNodeType::eGOT_Player).Count();
+    world.DismissCrowd();
+}
+BENCHMARK(VillageWithHudAndFiftyPlayers)->Unit(benchmark::kMillisecond)->Iterations(3000);
+
+// The target: no growth.
+void HundredSceneChanges(benchmark::State& state) {
+    World& world = TheWorld();
+    world.ChangeScenes(kWarmUpSceneChanges);
+    const int nodes = Node::LiveCount();
+    const double heap = HeapKilobytes();
+    for (auto _ : state) {
+        world.ChangeScenes(kSceneChanges);
+    }
+    state.counters["nodes"] = nodes;
+    state.counters["node growth"] = Node::LiveCount() - nodes;
+    state.counters["heap kB"] = heap;
+    state.counters["heap growth kB"] = HeapKilobytes() - heap;
+}
+BENCHMARK(HundredSceneChanges)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+}  // namespace wm
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    wm::sharedWorld.reset();
+    benchmark::Shutdown();
+}

@@ -1,0 +1,64 @@
+#include "engine/anim/animator.h"
+#include "engine/render/camera.h"
+#include "protocol/world/walk.pb.h"
+#include "sandbox/server/wire_log.h"
+#include "support/game/journey.h"
+#include "world/movement/actor_view.h"
+#include "world/objects/ground.h"
+#include "world/players/player_mgr.h"
+
+namespace wm {
+namespace {
+
+using test::Journey;
+
+Vec3 Position() {
+    return PlayerMgr::Instance().GetPlayerObject()->GetPosition();
+}
+
+bool IsRunning() {
+    return PlayerMgr::Instance().GetPlayerObject()->GetActorView()->GetAnimator()->CurrentStateName() ==
+           "Run";
+}
+
+Vec3 CameraOffset() {
+    return Camera::Main()->GetNode()->Position() - Position();
+}
+
+TEST_F(Journey, Walk) {
+    EnterWorld();
+    RunFor(2);
+    Shot("walk_village");
+    const Vec3 start = Position();
+    const Vec3 cameraOffset = CameraOffset();
+    const Vec2 stick = TouchPoint("WalkJoystick");
+
+    TouchDown(stick);
+    TouchMove(stick + Vec2(90, 0));
+    RunFor(2);
+    Shot("walk_running");
+    EXPECT_TRUE(IsRunning());
+    EXPECT_NEAR(Position().x - start.x, 11, 0.5F);
+    EXPECT_LT(glm::distance(CameraOffset(), cameraOffset), 0.2F);
+    EXPECT_GE(Server().Wire().Count(MSG_WALK_REQ), 3);
+    const auto report = Server().Wire().Last<MSG::WalkReq>(MSG_WALK_REQ);
+    EXPECT_LT(glm::distance(PositionOf(*report), Position()), 3.5F);
+    EXPECT_GT(report->stepNumber, 0U);
+
+    TouchMove(stick);
+    RunFor(0.5F);
+    EXPECT_FALSE(IsRunning()) << "while the stick rests in its middle";
+
+    // The fence of the pumpkin patch is in the way.
+    TouchMove(stick + Vec2(0, -90));
+    RunFor(3);
+    EXPECT_NEAR(Position().z, -3.8F, 0.4F);
+    Shot("walk_stopped");
+
+    TouchUp(stick);
+    RunFor(0.5F);
+    EXPECT_FALSE(IsRunning());
+}
+
+}  // namespace
+}  // namespace wm
