@@ -1,11 +1,11 @@
 #include "login/web/web_game_role_info_mgr.h"
 
+#include "activities/vip/vip_mgr.h"
 #include "app/game_data_center.h"
 #include "app/game_process_mgr.h"
 #include "app/trvx_process_mgr.h"
 #include "core/debug_log.h"
 #include "core/local_save.h"
-#include "engine/base/pending.h"
 #include "login/login_mgr.h"
 #include "login/process/login_process_module.h"
 #include "login/web/reported_role.h"
@@ -25,8 +25,7 @@ void WebGameRoleInfoMgr::Init() {
     player.OnPlayerChangeLvAction.Add(this, [this](auto) { OnRoleChanged(eRoleReportType::Level); });
     player.OnChangeNameResAction.Add(this, [this](auto) { OnRoleChanged(eRoleReportType::Name); });
     player.OnChangeHeadImageResAction.Add(this, [this](auto) { OnRoleChanged(eRoleReportType::HeadImage); });
-    // Calls OnRoleChanged with its type, and is removed in Release.
-    Pending("VipMgr.OnVipChangeAction");
+    VipMgr::Instance().OnVipChangeAction.Add(this, [this] { OnRoleChanged(eRoleReportType::Vip); });
     NetMgr::Instance().OnDisconnectAction.Add(this, [this] { isEnterWorld = false; });
 }
 
@@ -36,6 +35,7 @@ void WebGameRoleInfoMgr::Release() {
     PlayerMgr::Instance().OnPlayerChangeLvAction.RemoveAll(this);
     PlayerMgr::Instance().OnChangeNameResAction.RemoveAll(this);
     PlayerMgr::Instance().OnChangeHeadImageResAction.RemoveAll(this);
+    VipMgr::Instance().OnVipChangeAction.RemoveAll(this);
     NetMgr::Instance().OnDisconnectAction.RemoveAll(this);
 }
 
@@ -71,8 +71,7 @@ void WebGameRoleInfoMgr::SyncPlayerinfoToWeb(eRoleReportType type) {
     params.Set("playerHeadId", std::to_string(role.headId));
     params.Set("playerName", role.name);
     params.Set("playerLevel", std::to_string(role.level));
-    Pending("VipMgr.GetCurVipType");
-    params.Set("playerVip", "0");
+    params.Set("playerVip", std::to_string(VipMgr::Instance().GetCurVipType()));
     WebReqMgr::Instance().Req(eWebPhpUrlType::eWPUT_GameRoleInfo, params);
 }
 

@@ -1,7 +1,9 @@
 #include "ui/boxes/system_tips_ui.h"
 
 #include "core/co_delegator.h"
-#include "engine/base/pending.h"
+#include "items/item_mgr.h"
+#include "items/status_mgr.h"
+#include "items/use/item_use_mgr.h"
 #include "ui/hud/background_ui.h"
 #include "ui/trvx_ui_tool.h"
 #include "ui/widgets/talk_label_widget.h"
@@ -13,13 +15,12 @@ namespace {
 constexpr float kTipsY = 380;
 constexpr std::array<std::uint32_t, 4> kRepelItems{90000, 90001, 90002, 90003};
 
-bool IsInBag(std::uint32_t) {
-    Pending("ItemMgr.IsContain");
-    return false;
+bool IsInBag(std::uint32_t itemId) {
+    return ItemMgr::Instance().IsContain(itemId);
 }
 
-void UseItem(std::uint32_t) {
-    Pending("ItemUseMgr.UseItem");
+void UseItem(std::uint32_t itemId) {
+    ItemUseMgr::Instance().UseItem(itemId);
 }
 
 float BorderHeight() {
@@ -37,12 +38,12 @@ std::string SystemTipsUI::ResourceName() {
 
 void SystemTipsUI::Init() {
     BaseUI::Init();
-    Pending("StatusMgr.OnStatusExpiredAction");
+    StatusMgr::Instance().OnStatusExpiredAction.Add(this, &SystemTipsUI::onStatusExpiredAction);
 }
 
 void SystemTipsUI::Release() {
     BaseUI::Release();
-    Pending("StatusMgr.OnStatusExpiredAction");
+    StatusMgr::Instance().OnStatusExpiredAction.RemoveAll(this);
 }
 
 void SystemTipsUI::OnInitUICtrl() {

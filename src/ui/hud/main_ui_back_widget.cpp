@@ -1,7 +1,7 @@
 #include "ui/hud/main_ui_back_widget.h"
 
 #include "core/edition.h"
-#include "engine/base/pending.h"
+#include "items/currency/currency_ui.h"
 #include "ui/hud/background_ui.h"
 #include "world/movement/auto_walk_mgr.h"
 #include "world/players/player_mgr.h"
@@ -17,10 +17,6 @@ void StopAutoWalk() {
         player->StopWalk();
     }
     AutoWalkMgr::Instance().Clear(true);
-}
-
-void ShowCurrencyFor(bool, eCurrencyUIType) {
-    Pending("CurrencyUI.ShowUIByOtherUI");
 }
 
 }  // namespace
@@ -58,15 +54,15 @@ void MainUIBackWidget::AddMutexBack(Handle<BaseUI> window) {
 void MainUIBackWidget::AfterOpen(bool showCurrency) {
     BackgroundUI::Instance().SetActive(true);
     if (showCurrency) {
-        ShowCurrencyFor(true, eCUIType);
+        CurrencyUI::Instance().ShowUIByOtherUI(true, eCUIType);
     } else {
-        Pending("CurrencyUI.SetVisible false");
+        CurrencyUI::Instance().SetVisible(false);
     }
 }
 
 void MainUIBackWidget::RightOpen(bool showCurrency) {
     if (showCurrency) {
-        Pending("CurrencyUI.SetRightPosition");
+        CurrencyUI::Instance().SetRightPosition();
     }
     AfterOpen(showCurrency);
 }
@@ -78,7 +74,7 @@ void MainUIBackWidget::PreClose() {
     }
     isOpenFullScreenUI = false;
     BackgroundUI::Instance().SetActive(false);
-    ShowCurrencyFor(false, eCurrencyUIType::eCUIT_Normal);
+    CurrencyUI::Instance().ShowUIByOtherUI(false, eCurrencyUIType::eCUIT_Normal);
 }
 
 void MainUIBackWidget::OnBack() {

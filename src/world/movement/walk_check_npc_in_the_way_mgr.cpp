@@ -1,6 +1,7 @@
 #include "world/movement/walk_check_npc_in_the_way_mgr.h"
 
 #include "engine/base/pending.h"
+#include "items/item_mgr.h"
 #include "world/movement/auto_walk_mgr.h"
 #include "world/movement/walk_mgr.h"
 #include "world/objects/scene_helper_mgr.h"
@@ -45,9 +46,8 @@ bool IsMainQuestFinished(std::uint32_t) {
     return true;
 }
 
-bool OwnsItem(std::uint32_t) {
-    Pending("ItemMgr.IsContain");
-    return true;
+bool OwnsItem(std::uint32_t itemId) {
+    return ItemMgr::Instance().IsContain(itemId);
 }
 
 void ShowMarkOver(SceneObject&, const Action<>& onFinished) {

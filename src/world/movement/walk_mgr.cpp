@@ -4,7 +4,7 @@
 #include "core/debug_log.h"
 #include "core/msg_event_type.h"
 #include "engine/base/clock.h"
-#include "engine/base/pending.h"
+#include "items/stamina/fatigue_mgr.h"
 #include "login/login_mgr.h"
 #include "net/net_mgr.h"
 #include "protocol/world/proxy_player.pb.h"
@@ -55,8 +55,7 @@ bool CheckFinite(Vec3 position, std::string_view message) {
 }
 
 bool IsOutOfFatigue() {
-    Pending("FatigueMgr.GetCurFatigueValue");
-    return false;
+    return FatigueMgr::Instance().GetCurFatigueValue() == 0;
 }
 
 Ref<SceneObject> FindNearObject(Vec3 position) {

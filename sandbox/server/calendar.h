@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/date_time.h"
+#include "core/time_mgr.h"
+#include "engine/base/time_zone.h"
+#include "sandbox/server/game_server.h"
+
+// The server keeps the time zone of the device that it runs on.
+namespace wm::sandbox {
+
+/// A number that rises at each midnight, for what is counted by the day.
+inline std::int64_t Today(const GameServer& server) {
+    const std::chrono::seconds local =
+        std::chrono::seconds(server.Now()) + WallClock::UtcOffsetAt(server.Now());
+    return std::chrono::floor<std::chrono::days>(local).count();
+}
+
+inline std::uint32_t HourOfDay(const GameServer& server) {
+    return static_cast<std::uint32_t>(DateTime::FromUnixSeconds(server.Now()).Hour());
+}
+
+}  // namespace wm::sandbox

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/base/callback.h"
+#include "engine/base/ref.h"
+
+namespace wm {
+
+struct VipConfig;
+
+namespace VipMsgBoxUITool {
+
+Ref<VipConfig> GetMaxVipCfg();
+
+/// For when today's allowance is used up: offers a higher level if one allows more, and says whether it did.
+bool ShowVipMsgBox(std::uint32_t allowance, std::uint32_t highestAllowance, Action<> onYes = nullptr);
+
+}  // namespace VipMsgBoxUITool
+
+namespace VipBuyUITool {
+
+/// Opens the script library's charge window.
+void ShowCharge();
+
+}  // namespace VipBuyUITool
+
+}  // namespace wm

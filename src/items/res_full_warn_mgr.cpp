@@ -1,0 +1,66 @@
+#include "items/res_full_warn_mgr.h"
+
+#include "config/msg_cfg_tool.h"
+#include "engine/base/pending.h"
+#include "items/item_mgr.h"
+#include "pets/pet_mgr.h"
+#include "ui/boxes/message_box_ui.h"
+
+namespace wm {
+namespace {
+
+constexpr int kFewFreePetSlots = 20;
+constexpr int kManyItemKinds = 1480;
+constexpr int kManyRunes = 580;
+
+/// The box waits its turn among the main scene's pop-ups.
+void Warn(std::string_view key, Action<> makeRoom) {
+    MessageBoxUI::Instance().ShowMsgBoxUI(eMessageBoxType::eMBT_Ok, MsgCfgTool::GetMsgByMsgId(key),
+                                          std::move(makeRoom), nullptr, false);
+}
+
+int RuneCount() {
+    Pending("RuneMgr.GetAllRuneData");
+    return 0;
+}
+
+}  // namespace
+
+WM_GAME_MODULE(ResFullWarnMgr);
+
+void ResFullWarnMgr::Init() {
+    PetMgr::Instance().OnBagPetInfoSyncAction.Add(this, &ResFullWarnMgr::OnBagPetInfoSyncAction);
+    ItemMgr::Instance().OnItemSyncAction.Add(this, &ResFullWarnMgr::OnItemSyncAction);
+    Pending("RuneMgr.OnRuneUpdateAction");
+}
+
+void ResFullWarnMgr::Release() {
+    PetMgr::Instance().OnBagPetInfoSyncAction.RemoveAll(this);
+    ItemMgr::Instance().OnItemSyncAction.RemoveAll(this);
+    Pending("RuneMgr.OnRuneUpdateAction");
+}
+
+void ResFullWarnMgr::OnBagPetInfoSyncAction() {
+    const PetMgr& pets = PetMgr::Instance();
+    if (pets.GetBagAllPetInfo().Count() >= std::int64_t{pets.GetBagCapacity()} - kFewFreePetSlots) {
+        Warn("PetContainerIsNearFull", [] {
+            Pending("PetNewUI.ShowUIByTabType ePUITT_BaseInfo");
+            Pending("PetComputerContainer.SetVisible");
+        });
+    }
+}
+
+void ResFullWarnMgr::OnItemSyncAction() {
+    if (ItemMgr::Instance().GetAllItemInfo().Count() >= kManyItemKinds) {
+        Warn("ItemContainerIsNearFull", [] { Pending("BagUI.ShowUIByTabType eBUITT_Item"); });
+    }
+}
+
+void ResFullWarnMgr::OnRuneUpdateAction() {
+    if (RuneCount() >= kManyRunes) {
+        // Only when that window is not open already.
+        Warn("RuneContainerIsNearFull", [] { Pending("PetNewUI.ShowUIByTabType ePUITT_Rune"); });
+    }
+}
+
+}  // namespace wm

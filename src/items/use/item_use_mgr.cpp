@@ -1,0 +1,175 @@
+#include "items/use/item_use_mgr.h"
+
+#include "config/item_config.h"
+#include "engine/base/pending.h"
+#include "items/item_mgr.h"
+#include "items/reward_item.h"
+#include "items/stamina/power_mgr.h"
+#include "items/use/item_place.h"
+#include "pets/pet_mgr.h"
+#include "protocol/pets/item.pb.h"
+#include "protocol/pets/item_use_result.pb.h"
+#include "ui/boxes/hints_ui.h"
+#include "world/stage/stage_mgr.h"
+
+namespace wm {
+namespace {
+
+using enum eItemUseType;
+
+constexpr float kReach = 3;
+
+bool IsInFight() {
+    Pending("FightMgr.IsInFight");
+    return false;
+}
+
+void ShowGiftBagContents(const MSG::MsgUseItemRes& reply) {
+    if (!reply.itemUseResult || reply.itemUseResult->giftBagInfo.empty()) {
+        return;
+    }
+    List<Ref<RewardItem>> rewards;
+    for (const Ref<MSG::MsgItemGiftBagInfo>& gift : reply.itemUseResult->giftBagInfo) {
+        rewards.push_back(MakeRef<RewardItem>(eRewardItemType::eRTT_Item, gift->itemId, gift->itemNumber));
+    }
+    Pending("RewardUI.ShowRewardUI rewards, not at once");
+}
+
+}  // namespace
+
+WM_GAME_MODULE(ItemUseMgr);
+
+void ItemUseMgr::Init() {
+    StageMgr::Instance().OnStartSwitchGameStageAction.Add(this, &ItemUseMgr::onStartSwitchGameStage);
+    ItemMgr::Instance().OnUseItemResAction.Add(this, &ItemUseMgr::onUseItemRes);
+    // Makes `itemList`, with one handler for each kind of item that acts on a pet.
+    Pending("IItem.IItem");
+}
+
+void ItemUseMgr::Release() {
+    StageMgr::Instance().OnStartSwitchGameStageAction.RemoveAll(this);
+    ItemMgr::Instance().OnUseItemResAction.RemoveAll(this);
+}
+
+void ItemUseMgr::UseItem(std::uint32_t itemId) {
+    clear();
+    itemConfig = ItemConfigMgr::Instance().GetConfig(itemId);
+    if (ItemMgr::Instance().IsContain(itemId)) {
+        useItem();
+    }
+}
+
+void ItemUseMgr::SetItem(const Ref<ItemConfig>& item) {
+    itemConfig = item && ItemMgr::Instance().IsContain(item->ID) ? item : nullptr;
+    petIndex = 0;
+    skillIndex = 0;
+}
+
+Ref<IItem> ItemUseMgr::GetItem(eItemType) const {
+    Pending("IItem.GetItemType");
+    return nullptr;
+}
+
+bool ItemUseMgr::IsCanUsePetItem(const Ref<ItemConfig>& item, const Ref<MSG::MsgPetInfo>&) const {
+    if (GetItem(item->ItemType)) {
+        Pending("IItem.CheckCanUsePetItem");
+    }
+    return true;
+}
+
+void ItemUseMgr::onPetSelect(std::uint32_t slot) {
+    petIndex = slot;
+    useItem();
+}
+
+void ItemUseMgr::onSkillSelect(std::uint32_t index) {
+    skillIndex = index;
+    useItem();
+}
+
+void ItemUseMgr::clear() {
+    SetItem(nullptr);
+}
+
+void ItemUseMgr::useItem() {
+    const Ref<ItemConfig> item = itemConfig;
+    if (!item) {
+        return;
+    }
+    if (!ItemPlace::IsInReach(*item, kReach)) {
+        // By its id, since a change of scene on the way clears the current item.
+        ItemPlace::WalkThere(*item, {this, [this, item] { UseItem(item->ID); }});
+    } else if (item->UseType == eIUST_GiftBag) {
+        clear();
+        Pending("SelectMutilItemsUI.ShowUI");
+    } else if (item->ItemType == eItemType::eIT_Addpower && !PowerTool::CheckPlayerPowerLimit()) {
+        clear();
+    } else if (item->UseType == eIUST_Scene) {
+        clear();
+        ItemMgr::Instance().UseItem(item->ID, 1);
+    } else {
+        UseOnTarget();
+    }
+}
+
+void ItemUseMgr::UseOnTarget() {
+    const bool needsSkill = itemConfig->UseType == eIUST_ForPetSkill;
+    const bool needsPet = needsSkill || itemConfig->UseType == eIUST_ForPet;
+    if (petIndex != 0 && itemConfig->ItemType == eItemType::eIT_Exp) {
+        Pending("ItemAddPetExpUI.ShowUI");
+    } else if (needsPet && petIndex == 0) {
+        // In use mode, answering to `onPetSelect`.
+        Pending("PetItemUseUI.Show");
+    } else if (needsSkill && skillIndex == 0) {
+        AskForSkill();
+    } else {
+        SendUse();
+        clear();
+    }
+}
+
+void ItemUseMgr::AskForSkill() {
+    // Either form of the picker answers to `onSkillSelect`.
+    if (IsInFight()) {
+        Pending("FightRoom.GetPetByPetkey");
+        Pending("SkillItemUseUI.Show battle");
+    } else if (PetMgr::Instance().GetTeamPetInfo(petIndex)) {
+        Pending("SkillItemUseUI.Show field");
+    } else {
+        clear();
+    }
+}
+
+void ItemUseMgr::SendUse() {
+    const std::uint32_t skillSlot = skillIndex != 0 ? skillIndex - 1 : 0;
+    if (IsInFight()) {
+        Pending("FightSendCommandTool.UseItemCommand");
+    } else {
+        const auto team = static_cast<std::uint32_t>(ePetContainerType::ePCT_TeamContainer);
+        ItemMgr::Instance().UseItem(itemConfig->ID, 1, team, petIndex, skillSlot);
+    }
+}
+
+void ItemUseMgr::onUseItemRes(Ref<MSG::MsgUseItemRes> reply) {
+    const Ref<ItemConfig> item = ItemConfigMgr::Instance().GetConfig(reply->itemId);
+    if (!item) {
+        return;
+    }
+    if (!reply->isSuccess) {
+        HintsUI::Instance().ShowByFormatMsgId("ItemUseFailed_Common", item->Name);
+    } else if (GetItem(item->ItemType)) {
+        Pending("IItem.OnUseItemReturnHandle");
+    } else if (item->UseType == eIUST_GiftBag) {
+        ShowGiftBagContents(*reply);
+    } else {
+        HintsUI::Instance().ShowByFormatMsgId("ItemUseSccess_Common", item->Name);
+    }
+}
+
+void ItemUseMgr::onStartSwitchGameStage(eGameStage, eGameStage) {
+    clear();
+    Pending("SkillItemUseUI.SetVisible false");
+    Pending("PetItemUseUI.SetVisible false");
+}
+
+}  // namespace wm

@@ -1,0 +1,63 @@
+#include "config/item_config.h"
+#include "items/gold_zone/gold_zone_mgr.h"
+#include "items/item_mgr.h"
+#include "items/stamina/power_mgr.h"
+#include "items/use/item_place.h"
+#include "items/use/item_use_mgr.h"
+#include "protocol/pets/item.pb.h"
+#include "support/game/journey.h"
+#include "world/movement/walk_mgr.h"
+#include "world/players/player_mgr.h"
+
+namespace wm {
+namespace {
+
+using test::Journey;
+
+constexpr std::uint32_t kSkillSip = 100120;
+constexpr std::uint32_t kLunch = 100250;
+
+TEST_F(Journey, ItemUse) {
+    EnterWorld();
+    ItemUseMgr& router = ItemUseMgr::Instance();
+    router.UseItem(kSkillSip);
+    router.onPetSelect(1);
+    router.onSkillSelect(2);
+    Settle();
+    const auto request = Server().Wire().Last<MSG::MsgUseItemReq>(MSG_USE_ITEM_REQ);
+    EXPECT_EQ(std::tuple(request->param1, request->param2, request->param3), std::tuple(1U, 1U, 1U));
+    EXPECT_FALSE(router.GetItemCfg());
+
+    // The same coordinates in another scene are not the item's place.
+    const Ref<ItemConfig> lunch = ItemConfigMgr::Instance().GetConfig(kLunch);
+    lunch->Position = PlayerMgr::Instance().GetPlayerObject()->GetPosition();
+    lunch->SceneID = 2;
+    EXPECT_FALSE(ItemPlace::IsInReach(*lunch, 3));
+
+    lunch->SceneID = 1;
+    lunch->Position.x += 6;
+    router.UseItem(kLunch);
+    Settle();
+    EXPECT_EQ(ItemMgr::Instance().GetItemNumber(kLunch), 3U);
+    WaitForText("Used Trail Lunch");
+    EXPECT_EQ(ItemMgr::Instance().GetItemNumber(kLunch), 2U);
+    EXPECT_EQ(PowerMgr::Instance().GetCurPowerValue(), 90U);
+}
+
+TEST_F(Journey, GoldZone) {
+    EnterWorld();
+    GoldZoneMgr& zone = GoldZoneMgr::Instance();
+    zone.EnterReq(1, false);
+    Settle();
+    EXPECT_TRUE(zone.IsInGoldStoneZone());
+
+    zone.Exit();
+    WaitForText("The prospectors");
+    EXPECT_FALSE(zone.IsInGoldStoneZone());
+    EXPECT_FALSE(WalkMgr::Instance().IsCanWalk());
+    zone.OnDisConnecAction();
+    EXPECT_TRUE(WalkMgr::Instance().IsCanWalk());
+}
+
+}  // namespace
+}  // namespace wm

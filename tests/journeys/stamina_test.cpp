@@ -1,0 +1,63 @@
+#include "engine/base/clock.h"
+#include "items/currency/currency_ui.h"
+#include "support/game/journey.h"
+
+namespace wm {
+namespace {
+
+using test::Journey;
+
+std::string Counter(std::string_view name, std::string_view part = "") {
+    return Format("CurrencyUI/Container/Container/{0}Container{1}", name, part);
+}
+
+TEST_F(Journey, Stamina) {
+    const auto shown = [this](std::string_view name) {
+        return TextOf(Counter(name, "/BgSprite/NumberLabel"));
+    };
+    EnterWorld();
+    CurrencyUI::Instance().ShowUIByOtherUI(true);
+    WaitFor("CurrencyUI");
+    EXPECT_EQ(shown("Power"), "60/60");
+    EXPECT_EQ(shown("Gold"), "20000");
+
+    Gm("setpower 40");
+    Gm("setfatigue 98");
+    Tap(Counter("Power"));
+    WaitFor("PowerInfoUI");
+    WaitForText("00:05:57");
+    EXPECT_TRUE(Shows("01:59:57"));
+    Shot("power");
+
+    // Ten minutes bring one point of each.
+    WallClock::StepFrom(WallClock::Now() + std::chrono::minutes(10), WallClock::UtcOffset());
+    WaitUntil("regeneration", [&] { return shown("Power") == "41/60" && shown("Fatigue") == "99/100"; });
+    Tap("PowerInfoUI/BlurButton");
+    WaitUntilGone("PowerInfoUI");
+    Tap(Counter("Fatigue"));
+    WaitFor("FatigueInfoUI");
+    WaitForText("00:09:50");
+    Tap("FatigueInfoUI/BlurButton");
+    WaitUntilGone("FatigueInfoUI");
+
+    Tap(Counter("Power", "/AddButton"));
+    WaitFor("BuyPowerUI");
+    Tap("BuyPowerUI/ConfirmButton");
+    WaitUntilGone("BuyPowerUI");
+    EXPECT_EQ(shown("Power"), "101/60");
+    EXPECT_EQ(shown("Diamond"), "480");
+
+    Tap(Counter("Gold", "/AddButton"));
+    WaitFor("BuyGoldUI");
+    for (const char* hint : {"received 5000 gold", "received 6000 gold", "x2, for 14000 gold"}) {
+        Tap("BuyGoldUI/ConfirmButton");
+        WaitForText(hint);
+    }
+    EXPECT_EQ(TextOf("BuyGoldUI/LeftCntTitleLabel/LeftCntLabel"), "2/5");
+    EXPECT_EQ(shown("Gold"), "45000");
+    EXPECT_EQ(shown("Diamond"), "420");
+    Shot("gold");
+}
+
+}  // namespace
+}  // namespace wm
