@@ -121,6 +121,7 @@ TEST_F(ItemGallery, IconsAndPanel) {
     SyncItems({{kWisp, 24}});
     BagItemInfoWidget panel(Find("ItemInfoContainer"));
     panel.ShowItem(EntryOf(kWisp));
+    Step();
     Shot("items");
 }
 
