@@ -41,7 +41,6 @@ constexpr Counter kCounters[] = {
 };
 
 const Vec3 kSquareAnchorPosition{0, 520, 0};
-const Vec2 kMailButtonOffset{380, 10};
 constexpr float kMiddleX = 20;
 constexpr float kRightX = 1330;
 constexpr float kNarrowRightX = 1200;
@@ -138,31 +137,23 @@ void CurrencyUI::ShowUIByOtherUI(bool show, eCurrencyUIType kind) {
 }
 
 void CurrencyUI::SetRightPosition() {
+    Place(Pivot::Top, Edition::IsVest() ? kNarrowRightX : kRightX);
+}
+
+void CurrencyUI::SetMiddlePosition() {
+    if (!Edition::IsVest()) {
+        Place(Pivot::TopRight, kMiddleX);
+    }
+}
+
+void CurrencyUI::Place(Pivot side, float x) {
     if (!container) {
         return;
     }
     anchor->SetEnabled(true);
-    anchor->target = {};
-    anchor->side = Pivot::Top;
+    anchor->side = side;
     anchor->offset = {0, 0};
-    container->SetLocalPosition({Edition::IsVest() ? kNarrowRightX : kRightX, 0, 0});
-}
-
-void CurrencyUI::SetMiddlePosition() {
-    if (Edition::IsVest() || !container) {
-        return;
-    }
-    if (!mainIcon) {
-        Pending("MainIconUI.GetSceneNode TopContainer/TopContainer/MailButton");
-    }
-    if (!mainIcon) {
-        return;
-    }
-    anchor->SetEnabled(true);
-    anchor->target = {AnchorTarget::Kind::Node, mainIcon};
-    anchor->side = Pivot::TopLeft;
-    anchor->offset = kMailButtonOffset;
-    container->SetLocalPosition({kMiddleX, 0, 0});
+    container->SetLocalPosition({x, 0, 0});
 }
 
 void CurrencyUI::ShowOnly(const List<eCurrencyUIContianerType>& counters) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/ordered_map.h"
+#include "engine/gui/widget.h"
 #include "items/currency/currency_info_widget.h"
 #include "ui/framework/base_ui.h"
 #include "ui/hud/currency_ui_type.h"
@@ -22,7 +23,7 @@ public:
     /// The HUD leaves the bar alone meanwhile.
     bool IsOpenByOtherUI() const { return isOpenByOtherUI; }
 
-    /// At the right of the screen's top edge; beside the HUD's mail button.
+    /// At the right of the screen's top edge; between the HUD's portrait and its minimap.
     void SetRightPosition();
     void SetMiddlePosition();
 
@@ -32,6 +33,7 @@ protected:
     void OnAfterOpen() override;
 
 private:
+    void Place(Pivot side, float x);
     void ShowOnly(const List<eCurrencyUIContianerType>& counters);
     void Refresh(eCurrencyUIContianerType counter);
     void RefreshStamina();
@@ -41,7 +43,6 @@ private:
     Handle<Node> container;
     bool isOpenByOtherUI = false;
     Handle<Anchor> anchor;
-    Handle<Node> mainIcon;
 };
 
 }  // namespace wm
