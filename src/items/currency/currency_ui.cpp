@@ -118,6 +118,7 @@ void CurrencyUI::OnPreOpen() {
 
 void CurrencyUI::OnAfterOpen() {
     BaseUI::OnAfterOpen();
+    // When it is, `SetMiddlePosition`.
     Pending("MainSceneUIMgr.IsMainSceneUIVisible");
 }
 
