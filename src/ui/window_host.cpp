@@ -7,6 +7,7 @@
 #include "ui/framework/ui_mgr.h"
 #include "ui/hud/background_ui.h"
 #include "ui/hud/loading_ui.h"
+#include "ui/hud/main_scene_ui_mgr.h"
 #include "ui/ui_init_mgr.h"
 #include "world/effects/sound_mgr.h"
 #include "world/stage/stage_mgr.h"
@@ -48,13 +49,13 @@ void ShowBorderBackground() {
     BackgroundUI::Instance().SetActive(true);
 }
 
-void AddSceneRepelUI(BaseUI&) {
-    Pending("MainSceneUIMgr.AddSceneRepelUI");
+void AddSceneRepelUI(BaseUI& window) {
+    MainSceneUIMgr::Instance().AddSceneRepelUI(&window);
 }
 
-bool IsMainSceneUI(const BaseUI&) {
-    Pending("MainSceneUIMgr.GetMainSceneUI");
-    return false;
+bool IsMainSceneUI(const BaseUI& window) {
+    return MainSceneUIMgr::Instance().GetMainSceneUI().Any(
+        [&](const Handle<BaseUI>& part) { return part.Get() == &window; });
 }
 
 void ReportOpened(const std::string&) {

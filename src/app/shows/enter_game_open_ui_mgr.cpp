@@ -11,6 +11,7 @@
 #include "world/movement/walk_mgr.h"
 #include "world/players/player_mgr.h"
 #include "world/stage/stage_mgr.h"
+#include "ui/hud/main_scene_ui_mgr.h"
 
 namespace wm {
 namespace {
@@ -37,13 +38,7 @@ bool CanOpenOverScene() {
     if (!WalkMgr::Instance().GetSceneConfig()) {
         return false;
     }
-    Pending("MainSceneUIMgr.IsCanOpenUI");
-    return true;
-}
-
-bool IsHudUncovered() {
-    Pending("MainSceneUIMgr.IsAllRepedUIClose");
-    return true;
+    return MainSceneUIMgr::Instance().IsCanOpenUI();
 }
 
 }  // namespace
@@ -112,7 +107,7 @@ bool EnterGameOpenUIMgr::AskAboutFieldPetFight() {
 }
 
 void EnterGameOpenUIMgr::OnCloseUIAction(Handle<BaseUI> closed) {
-    if (!IsHudUncovered()) {
+    if (!MainSceneUIMgr::Instance().IsAllRepedUIClose()) {
         return;
     }
     if (baseUIList.empty()) {

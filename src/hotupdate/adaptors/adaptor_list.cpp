@@ -9,6 +9,7 @@
 #include "pets/pet_mgr.h"
 #include "pets/stats/pet_extra_value_mgr.h"
 #include "protocol/pets/pet_info.pb.h"
+#include "ui/hud/main_scene_ui_check.h"
 #include "ui/widgets/switch_around_tool.h"
 #include "world/movement/walk_checks.h"
 
@@ -51,6 +52,10 @@ struct IGameModuleILAdpator : ILAdaptor<IGameModule> {
     void Run() override { model.Invoke("Run"); }
 };
 
+struct IMainSceneUICheckILAdaptor : ILAdaptor<IMainSceneUICheck> {
+    bool IsCanOpenMainSceneUI() override { return model.GetMethodReturn<bool>("IsCanOpenMainSceneUI"); }
+};
+
 struct ISwitchObjectILAdaptor : ILAdaptor<ISwitchObject> {
     void OnSwitchIn() override { model.Invoke("OnSwitchIn"); }
     void OnSwitchOut() override { model.Invoke("OnSwitchOut"); }
@@ -90,7 +95,7 @@ void RegisterAdaptors() {
     Pending("IGuideModule.ILAdaptor");
     Pending("IItemMergeHandle.ILAdaptor");
     Pending("ILoginModule.ILAdaptor");
-    Pending("IMainSceneUICheck.ILAdaptor");
+    ScriptAdaptor::Register<IMainSceneUICheck, IMainSceneUICheckILAdaptor>("IMainSceneUICheck");
     Pending("INpcTalkInjector.ILAdaptor");
     Pending("IPetInfoContainer.ILAdaptor");
     Pending("IPvpLeagueWaitingHandler.ILAdaptor");

@@ -1,11 +1,11 @@
 #include "pets/rules/pet_owner.h"
 
 #include "config/item_config.h"
-#include "engine/base/pending.h"
 #include "items/currency/currency_mgr.h"
 #include "items/item_mgr.h"
 #include "pets/tables/character_config.h"
 #include "world/players/player_mgr.h"
+#include "quests/functions/function_token_mgr.h"
 
 namespace wm {
 
@@ -45,27 +45,19 @@ bool PetOwner::HasAllCosts(const List<std::uint32_t>& itemIds, const List<std::u
 }
 
 bool PetOwner::IsReinforceOpen() {
-    // `eFTT_PetReinforce`
-    Pending("FunctionTokenMgr.IsOpenSysFunc");
-    return false;
+    return FunctionTokenMgr::Instance().IsOpenSysFunc(eFunctionTokenType::eFTT_PetReinforce);
 }
 
 bool PetOwner::IsEvolutionOpen() {
-    // `eFTT_PetEvolution`
-    Pending("FunctionTokenMgr.IsOpenSysFunc");
-    return false;
+    return FunctionTokenMgr::Instance().IsOpenSysFunc(eFunctionTokenType::eFTT_PetEvolution);
 }
 
 bool PetOwner::IsIntimacyOpen() {
-    // `eFTT_Intimacy`
-    Pending("FunctionTokenMgr.IsOpenSysFunc");
-    return false;
+    return FunctionTokenMgr::Instance().IsOpenSysFunc(eFunctionTokenType::eFTT_Intimacy);
 }
 
 bool PetOwner::IsTrainOpen() {
-    // `eFTT_Train`
-    Pending("FunctionTokenMgr.IsOpenSysFunc");
-    return false;
+    return FunctionTokenMgr::Instance().IsOpenSysFunc(eFunctionTokenType::eFTT_Train);
 }
 
 }  // namespace wm

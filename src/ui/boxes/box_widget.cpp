@@ -1,8 +1,8 @@
 #include "ui/boxes/box_widget.h"
 
-#include "engine/base/pending.h"
 #include "engine/gui/controls/button.h"
 #include "engine/gui/label.h"
+#include "ui/hud/main_scene_open_ui_mgr.h"
 
 namespace wm {
 
@@ -85,7 +85,7 @@ void OpenBox(BaseUI& window, bool immediatelyOpen) {
     if (immediatelyOpen || window.IsVisible()) {
         window.SetVisible(true);
     } else {
-        Pending("MainSceneOpenUIMgr.OpenUI");
+        MainSceneOpenUIMgr::Instance().OpenUI(&window);
     }
 }
 

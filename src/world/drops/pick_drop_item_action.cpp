@@ -2,7 +2,6 @@
 
 #include "config/item_config.h"
 #include "core/co_delegator.h"
-#include "engine/base/pending.h"
 #include "engine/gui/text/markup.h"
 #include "protocol/world/drop_item.pb.h"
 #include "ui/boxes/system_tips_ui.h"
@@ -10,6 +9,7 @@
 #include "world/effects/sound_mgr.h"
 #include "world/movement/walk_mgr.h"
 #include "world/players/player_mgr.h"
+#include "ui/hud/main_scene_ui_mgr.h"
 
 namespace wm {
 namespace {
@@ -38,12 +38,12 @@ Task ShowInTurn(List<std::string> tips) {
 
 void PickDropItemAction::Init() {
     WalkMgr::Instance().RegCheckCanWalk(this);
-    Pending("MainSceneUIMgr.RegMainSceneUICheck");
+    MainSceneUIMgr::Instance().RegMainSceneUICheck(this);
 }
 
 void PickDropItemAction::Release() {
     WalkMgr::Instance().UnRegCheckCanWalk(this);
-    Pending("MainSceneUIMgr.UnRegMainSceneUICheck");
+    MainSceneUIMgr::Instance().UnRegMainSceneUICheck(this);
 }
 
 void PickDropItemAction::HandleGetItem(const MSG::MsgDropItemPickItemRes& reply) {

@@ -1,0 +1,52 @@
+// A function is open when its row has no condition, unless a game master has said otherwise.
+
+#include "protocol/system/function_token.pb.h"
+#include "quests/functions/function_unlock_config.h"
+#include "sandbox/roles/online.h"
+#include "sandbox/roles/saved.h"
+#include "sandbox/server/gm_commands.h"
+#include "sandbox/server/tables.h"
+
+namespace wm::sandbox {
+namespace {
+
+struct Functions {
+    static constexpr char kSection[] = "functions";
+    OrderedMap<std::uint32_t, bool> overrides;
+};
+WM_SANDBOX_SAVED(Functions, overrides);
+
+void AddToken(MSG::FunctionTokenSync& sync, std::uint32_t function, bool isOpen) {
+    const auto token = MakeRef<MSG::FunctionTokenInfo>();
+    token->funcType = function;
+    token->isOpen = isOpen ? 1 : 0;
+    sync.functionTokens.push_back(token);
+}
+
+void SendFunctions(Session& session) {
+    const auto& overrides = RoleOf(session).Section<Functions>().overrides;
+    MSG::FunctionTokenSync sync;
+    for (const auto& [function, row] :
+         Table<FunctionUnlockConfig>(session.Server(), "FunctionUnlock").config) {
+        const bool isFree = row->UnlockCondition == eFunctionUnlockType::eFUT_None;
+        AddToken(sync, function, overrides.Contains(function) ? overrides.Get(function) : isFree);
+    }
+    session.Send(MSG_FUNCTION_TOKEN_SYNC, sync);
+}
+
+/// "openfunc 7" opens a function, and "openfunc 7 0" closes it.
+void OpenFunctionCommand(Session& session, const GmArguments& arguments) {
+    const std::uint32_t function = arguments.Number(0);
+    const bool isOpen = arguments.NumberOr(1, 1) != 0;
+    RoleOf(session).Section<Functions>().overrides.Set(function, isOpen);
+    MSG::FunctionTokenSync sync;
+    sync.isChange = true;
+    AddToken(sync, function, isOpen);
+    session.Send(MSG_FUNCTION_TOKEN_SYNC, sync);
+}
+
+WM_SANDBOX_HOOK(BeforeEnterWorld, SendFunctions);
+WM_SANDBOX_GM(openfunc, OpenFunctionCommand);
+
+}  // namespace
+}  // namespace wm::sandbox

@@ -1,0 +1,57 @@
+#include "ui/hud/context/main_fishing_btn_module.h"
+
+#include "engine/base/pending.h"
+#include "ui/boxes/hints_ui.h"
+#include "ui/hud/context/main_fish_rod_item_container.h"
+#include "ui/visuals/ui_sprite_change_anim.h"
+
+namespace wm {
+namespace {
+
+bool HasFatigueLeft() {
+    Pending("FatigueMgr.GetCurFatigueValue");
+    return false;
+}
+
+void Cast() {
+    if (HasFatigueLeft()) {
+        Pending("FishMgr.FishReq");
+    } else {
+        HintsUI::Instance().ShowByMsgId("LackFatigue_CantFish");
+    }
+}
+
+}  // namespace
+
+MainFishingBtnModule::MainFishingBtnModule(MainItemButtonMgr& owner, Handle<Node> node)
+    : IMainItemBtnModule(owner, std::move(node), eMainItemButtonType::eMIBT_Fishing),
+      fishingButton(BindNode("FishingButton")),
+      fishActionButton(BindNode("FishHookButton")),
+      hookSpriteChangeAnim(Bind<UISpriteChangeAnim>("FishHookButton/RodSprite")),
+      fishRodContainer(MakeRef<MainFishRodItemContainer>(BindNode("FishingButton/RodItemContainer"))) {
+    OnClick("FishingButton", [] { Cast(); });
+    OnClick("FishHookButton", [] { Pending("FishMgr.ActionReq"); });
+}
+
+void MainFishingBtnModule::onPreOpen() {
+    Pending("FishMgr.OnChangeFishingStateAction");
+    Pending("FishMgr.OnChangeFishInfoAction");
+    OnChangeFishInfoAction();
+}
+
+void MainFishingBtnModule::onPreClose() {
+    Pending("FishMgr.OnChangeFishingStateAction");
+    Pending("FishMgr.OnChangeFishInfoAction");
+}
+
+void MainFishingBtnModule::OnChangeFishingStateAction(eFishingState state) {
+    fishingButton->SetActive(state == eFishingState::eFS_None);
+    fishActionButton->SetActive(state != eFishingState::eFS_None);
+    hookSpriteChangeAnim->SetEnable(state == eFishingState::eFS_Hook);
+}
+
+void MainFishingBtnModule::OnChangeFishInfoAction() {
+    fishRodContainer->Refresh();
+}
+
+}  // namespace wm

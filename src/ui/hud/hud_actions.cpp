@@ -1,0 +1,34 @@
+#include "ui/hud/hud_actions.h"
+
+#include "pets/pet_mgr.h"
+#include "ui/boxes/hints_ui.h"
+#include "ui/boxes/system_tips_ui.h"
+#include "ui/framework/ui_mgr.h"
+
+namespace wm::HudActions {
+
+bool HasTeamPet() {
+    return !PetMgr::Instance().GetTeamAllPetInfo().empty();
+}
+
+bool CheckHasTeamPet() {
+    if (!HasTeamPet()) {
+        SystemTipsUI::Instance().ShowByFormatMsgId("StartGameNoGetFirstPet");
+        return false;
+    }
+    return true;
+}
+
+void OpenWindow(const std::string& className) {
+    if (const Handle<BaseUI> window = UIMgr::Instance().GetNativeUI(className)) {
+        window->SetVisible(true);
+    } else {
+        HintNotOpen();
+    }
+}
+
+void HintNotOpen() {
+    HintsUI::Instance().ShowByMsgId("Hud_NotOpen");
+}
+
+}  // namespace wm::HudActions

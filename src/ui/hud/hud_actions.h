@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace wm {
+
+/// What the HUD's buttons have in common.
+namespace HudActions {
+
+bool HasTeamPet();
+
+/// The same, and a player who has none is told to get a first pet.
+bool CheckHasTeamPet();
+
+/// Shows the window of that class, or `HintNotOpen` when this client has none.
+void OpenWindow(const std::string& className);
+void HintNotOpen();
+
+}  // namespace HudActions
+
+}  // namespace wm

@@ -1,0 +1,166 @@
+#include "ui/hud/hud_rules.h"
+
+#include "engine/base/pending.h"
+#include "hotupdate/il_object_model.h"
+#include "ui/framework/ui_mgr.h"
+#include "world/stage/scene_config.h"
+#include "world/movement/walk_mgr.h"
+
+namespace wm::HudRules {
+namespace {
+
+bool IsSceneMapOpen() {
+    Pending("MapUI.IsVisible");
+    return false;
+}
+
+bool HasMiniMap() {
+    Pending("MapMgr.IsMiniMap");
+    return false;
+}
+
+bool IsCurrencyBarBorrowed() {
+    Pending("CurrencyUI.IsOpenByOtherUI");
+    return false;
+}
+
+bool IsTickerBusy() {
+    Pending("BrocastUI.IsPlay");
+    return false;
+}
+
+bool HasInvitation() {
+    Pending("InvitePvpUI.IsHavePvp");
+    return false;
+}
+
+void FollowHud(BaseUI& window, bool visible) {
+    window.SetVisible(visible);
+}
+
+void CurrencyBar(BaseUI& window, bool visible) {
+    if (!IsCurrencyBarBorrowed()) {
+        window.SetVisible(visible && !IsSceneMapOpen());
+    }
+}
+
+void QuestTracker(BaseUI& window, bool visible) {
+    window.SetVisible(visible && HasScene() && !IsInClosedRegion() && !IsInHuntingZone());
+}
+
+// The HUD neither starts an idle ticker nor cuts a busy one short.
+void Ticker(BaseUI& window, bool visible) {
+    if (IsTickerBusy() == visible) {
+        window.SetVisible(visible);
+    }
+}
+
+void NearbyPets(BaseUI& window, bool) {
+    window.SetVisible(false);
+}
+
+void MainIcons(BaseUI& window, bool visible) {
+    window.SetVisible(visible && HasScene() && !IsSceneMapOpen());
+}
+
+void Invitation(BaseUI& window, bool visible) {
+    if (!visible || HasInvitation()) {
+        window.SetVisible(visible);
+    }
+}
+
+void MonthCard(BaseUI&, bool) {
+    Pending("QuickMonthCardUI.ShowUI");
+}
+
+void HuntingPanel(BaseUI& window, bool visible) {
+    window.SetVisible(visible && HasScene() && IsInHuntingZone());
+}
+
+void MiniMap(BaseUI& window, bool visible) {
+    window.SetVisible(visible && !IsSceneMapOpen() && HasMiniMap());
+}
+
+void Shortcuts(BaseUI& window, bool visible) {
+    window.SetVisible(visible && !IsInGym());
+}
+
+void GrassHint(BaseUI&, bool visible) {
+    Pending("GrassHintUI.SetMainUIVisible");
+    if (visible) {
+        Pending("GrassHintUI.RefreshByPlayerPostion");
+    }
+}
+
+enum class Scripts : int { NotAsked, AskedFirst };
+
+struct Rule {
+    const char* window;
+    void (*apply)(BaseUI& window, bool hudVisible);
+    Scripts scripts;
+};
+
+constexpr Rule kRules[] = {
+    {"PlayerHeadUI", FollowHud, Scripts::AskedFirst},
+    {"CurrencyUI", CurrencyBar, Scripts::NotAsked},
+    {"QuestUI", QuestTracker, Scripts::NotAsked},
+    {"BrocastUI", Ticker, Scripts::NotAsked},
+    {"NearbyPetUI", NearbyPets, Scripts::NotAsked},
+    {"ChatMiniUI", FollowHud, Scripts::AskedFirst},
+    {"MainIconUI", MainIcons, Scripts::AskedFirst},
+    {"InvitePvpUI", Invitation, Scripts::NotAsked},
+    {"QuickMonthCardUI", MonthCard, Scripts::AskedFirst},
+    {"HuntingZoneSceneUI", HuntingPanel, Scripts::NotAsked},
+    {"MiniMapUI", MiniMap, Scripts::AskedFirst},
+    {"ShortcutUI", Shortcuts, Scripts::AskedFirst},
+    {"GrassHintUI", GrassHint, Scripts::AskedFirst},
+};
+
+bool IsClaimedByScript(BaseUI& window, bool visible) {
+    return ILObjectModel::GetSingleInstance("hotMainSceneUIMgr")
+        .GetMethodReturn<bool>("SetVisible", Handle<BaseUI>(&window), visible);
+}
+
+}  // namespace
+
+List<Handle<BaseUI>> Windows() {
+    List<Handle<BaseUI>> windows;
+    for (const Rule& rule : kRules) {
+        if (const Handle<BaseUI> window = UIMgr::Instance().GetNativeUI(rule.window)) {
+            windows.push_back(window);
+        }
+    }
+    return windows;
+}
+
+void Apply(BaseUI& window, bool hudVisible) {
+    const std::string name = TypeName(typeid(window));
+    for (const Rule& rule : kRules) {
+        if (name == rule.window &&
+            (rule.scripts == Scripts::NotAsked || !IsClaimedByScript(window, hudVisible))) {
+            rule.apply(window, hudVisible);
+        }
+    }
+}
+
+bool HasScene() {
+    return WalkMgr::Instance().GetSceneConfig() != nullptr;
+}
+
+bool IsInClosedRegion() {
+    const Ref<SceneConfig> scene = WalkMgr::Instance().GetSceneConfig();
+    return scene && (scene->RegionType == eRegionLogicType::eRLT_Gym ||
+                     scene->RegionType == eRegionLogicType::eRLT_Repetiton);
+}
+
+bool IsInGym() {
+    Pending("GymMgr.IsInGym");
+    return false;
+}
+
+bool IsInHuntingZone() {
+    Pending("HuntingZoneMgr.IsInHuntingZone");
+    return false;
+}
+
+}  // namespace wm::HudRules

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+
+#include "core/game_module.h"
+#include "core/singleton.h"
+#include "engine/base/handle.h"
+#include "engine/base/list.h"
+#include "ui/hud/main_scene_ui_check.h"
+#include "world/game_stage.h"
+
+namespace wm {
+
+class BaseUI;
+
+/// Opens the windows that come up by themselves one at a time, in the world, the highest priority first. The
+/// HUD stays hidden until the last has closed.
+class MainSceneOpenUIMgr : public Singleton<MainSceneOpenUIMgr>,
+                           public IGameModule,
+                           public IMainSceneUICheck {
+public:
+    void Init() override;
+    void Release() override;
+    void Run() override;
+
+    /// Queues the window, unless it is queued already.
+    void OpenUI(Handle<BaseUI> window);
+
+    bool IsCanOpenMainSceneUI() override { return readyOpenUIList.empty(); }
+
+private:
+    void openUI(eGameStage stage);
+
+    /// False when the guide lets the queue go on as usual.
+    bool OpenForGuide();
+    Handle<BaseUI> FindQueued(const std::string& className) const;
+    Handle<BaseUI> MostUrgent() const;
+    void ShowNow(Handle<BaseUI> window);
+    void OnCloseUIAction(Handle<BaseUI> closed);
+    void OnStartSwitchGameStageAction(eGameStage target, eGameStage current);
+
+    /// A window stays here until it closes.
+    List<Handle<BaseUI>> readyOpenUIList;
+
+    /// Reward windows that were put off for the guide.
+    List<Handle<BaseUI>> secondBufferList;
+
+    /// When the queue got its first window, until one is shown.
+    std::optional<double> addTimeValue;
+};
+
+}  // namespace wm
