@@ -1,0 +1,100 @@
+#include "protocol/system/function_token.pb.h"
+#include "quests/functions/function_token_mgr.h"
+#include "social/head/select_head_image_ui.h"
+#include "support/game/window_test.h"
+#include "ui/hud/context/main_item_button_mgr.h"
+#include "ui/hud/icons/main_icon_ui.h"
+#include "ui/redpoint_mgr.h"
+#include "world/movement/walk_mgr.h"
+#include "world/objects/scene_object.h"
+
+namespace wm {
+namespace {
+
+using enum eFunctionTokenType;
+
+class HudTest : public test::WindowTest {
+protected:
+    void Sync(const List<std::pair<eFunctionTokenType, std::uint32_t>>& tokens, bool isChange = false) {
+        MSG::FunctionTokenSync sync;
+        sync.isChange = isChange;
+        for (const auto& [function, isOpen] : tokens) {
+            sync.functionTokens.push_back(MakeRef<MSG::FunctionTokenInfo>());
+            sync.functionTokens.back()->funcType = static_cast<std::uint32_t>(function);
+            sync.functionTokens.back()->isOpen = isOpen;
+        }
+        Receive(MSG_FUNCTION_TOKEN_SYNC, sync);
+    }
+
+    Tracked listener;
+};
+
+TEST_F(HudTest, OnlyNewsOfOpenFunctionsIsAnnounced) {
+    FunctionTokenMgr& functions = FunctionTokenMgr::Instance();
+    std::vector<eFunctionTokenType> announced;
+    functions.OnSystemFuncOpenAction.Add(&listener, [&](eFunctionTokenType opened) { announced.push_back(opened); });
+    Sync({{eFTT_BagUI, 1}, {eFTT_PvpLeague, 1}});
+    Sync({{eFTT_Friend, 1}, {eFTT_PvpLeague, 0}, {eFTT_FightNpc, 5}}, true);
+    EXPECT_EQ(announced, (std::vector{eFTT_Friend, eFTT_FightNpc}));
+    EXPECT_TRUE(FunctionTokenTool::CheckFuncIsOpen(eFTT_BagUI));
+    EXPECT_FALSE(FunctionTokenTool::CheckFuncIsOpen(eFTT_PvpLeague));
+    RunFor(0.5F);
+    EXPECT_TRUE(Shows("Not unlocked yet: League."));
+
+    functions.OnDisConnecAction();
+    EXPECT_FALSE(functions.IsOpenSysFunc(eFTT_BagUI));
+}
+
+TEST_F(HudTest, IconsCloseUpAndFoldedRowsPassOnTheirRedPoints) {
+    Sync({{eFTT_Activity, 1}, {eFTT_BagUI, 1}});
+    MainIconUI& icons = Show<MainIconUI>();
+    EXPECT_EQ(Find("MainIconUI/ActivityButton")->LocalPosition().x, 195);
+    EXPECT_EQ(Find("MainIconUI/BagButton")->LocalPosition().x, 100);
+
+    Tap("TopContainer/HideShowButton");
+    icons.GetTopIconItem(eMainTopIconItemType::eMTIIT_Activity)->SetRedPoint(true);
+    RedpointMgr::Instance().SetValue(eRedpointType::Bag, true);
+    Tap("MainItemBtnContainer/HideShowButton");
+    RunFor(0.5F);
+    EXPECT_FALSE(IsShown("MainIconUI/ActivityButton"));
+    EXPECT_FALSE(IsShown("MainIconUI/BagButton"));
+    EXPECT_TRUE(IsShown("TopContainer/HideShowButton/RedSprite"));
+    EXPECT_TRUE(IsShown("MainItemBtnContainer/HideShowButton/RedSprite"));
+}
+
+TEST_F(HudTest, TheCornerFollowsWhatIsNearest) {
+    Show<MainIconUI>();
+    const auto npc = MakeRef<SceneObject>(1, eSceneNodeType::eGOT_Npc);
+    const auto plot = MakeRef<SceneObject>(2, eSceneNodeType::eGOT_BerrySoftSoil);
+    WalkMgr::Instance().OnNearSceneObjectAction(npc);
+    EXPECT_TRUE(IsShown("MainIconUI/NpcTalkButton"));
+    EXPECT_FALSE(IsShown("MainIconUI/ConsortiaButton"));
+
+    WalkMgr::Instance().OnNearSceneObjectAction(plot);
+    WalkMgr::Instance().OnLeaveSceneObjectAction(npc);
+    EXPECT_TRUE(IsShown("MainIconUI/PlantButton"));
+    EXPECT_FALSE(IsShown("MainIconUI/NpcTalkButton"));
+
+    WalkMgr::Instance().OnLeaveSceneObjectAction(plot);
+    Tap("MainIconUI/ConsortiaButton");
+    RunFor(3);
+    EXPECT_TRUE(Shows("Find your first pet"));
+}
+
+using HudGallery = HudTest;
+
+TEST_F(HudGallery, Fishing) {
+    Show<MainIconUI>().GetMainItemBtnMgr()->OnEnterFishAreaAction();
+    Shot("hud_fishing");
+}
+
+TEST_F(HudGallery, HeadPictures) {
+    Show<SelectHeadImageUI>();
+    Tap("SelectHeadImageUI/ImageButton5");
+    Tap("SelectHeadImageUI/ImageButton9");
+    EXPECT_FALSE(IsShown("SelectHeadImageUI/ImageButton5/MarkSprite"));
+    Shot("hud_head_pictures");
+}
+
+}  // namespace
+}  // namespace wm
