@@ -30,6 +30,7 @@ TEST_F(Journey, Travel) {
     Shot("travel_portal");
 
     const auto pushStickUntil = [&](Vec2 push, const std::function<bool()>& condition) {
+        WaitFor("WalkJoystick");
         const Vec2 stick = TouchPoint("WalkJoystick");
         TouchDown(stick + push);
         WaitUntil("the walk to get there", condition);

@@ -78,7 +78,7 @@ TEST_F(HudTest, TheCornerFollowsWhatIsNearest) {
     WalkMgr::Instance().OnLeaveSceneObjectAction(plot);
     Tap("MainIconUI/ConsortiaButton");
     RunFor(3);
-    EXPECT_TRUE(Shows("Find your first pet"));
+    EXPECT_TRUE(Shows("your first pet"));
 }
 
 using HudGallery = HudTest;

@@ -9,6 +9,7 @@
 #include "ui/hud/background_ui.h"
 #include "ui/trvx_ui_tool.h"
 #include "world/players/player_mgr.h"
+#include "ui/hud/main_scene_ui_mgr.h"
 
 namespace wm {
 namespace {
@@ -118,8 +119,9 @@ void CurrencyUI::OnPreOpen() {
 
 void CurrencyUI::OnAfterOpen() {
     BaseUI::OnAfterOpen();
-    // When it is, `SetMiddlePosition`.
-    Pending("MainSceneUIMgr.IsMainSceneUIVisible");
+    if (MainSceneUIMgr::Instance().IsMainSceneUIVisible()) {
+ SetMiddlePosition();
+}
 }
 
 void CurrencyUI::ShowUIByOtherUI(bool show, eCurrencyUIType kind) {

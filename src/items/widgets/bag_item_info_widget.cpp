@@ -17,6 +17,7 @@
 #include "ui/boxes/hints_ui.h"
 #include "ui/ui_logic_tool_mgr.h"
 #include "world/movement/auto_walk_mgr.h"
+#include "quests/functions/function_token_mgr.h"
 
 namespace wm {
 namespace {
@@ -52,8 +53,7 @@ bool OffersUse(const ItemConfig& item) {
 }
 
 bool OffersCarry(const ItemConfig& item) {
-    Pending("FunctionTokenMgr.IsOpenSysFunc eFTT_WearItem");
-    return item.IsCarry;
+    return item.IsCarry && FunctionTokenMgr::Instance().IsOpenSysFunc(eFunctionTokenType::eFTT_WearItem);
 }
 
 bool OffersSale(const ItemConfig& item) {

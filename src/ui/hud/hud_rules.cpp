@@ -5,6 +5,7 @@
 #include "ui/framework/ui_mgr.h"
 #include "world/stage/scene_config.h"
 #include "world/movement/walk_mgr.h"
+#include "items/currency/currency_ui.h"
 
 namespace wm::HudRules {
 namespace {
@@ -16,11 +17,6 @@ bool IsSceneMapOpen() {
 
 bool HasMiniMap() {
     Pending("MapMgr.IsMiniMap");
-    return false;
-}
-
-bool IsCurrencyBarBorrowed() {
-    Pending("CurrencyUI.IsOpenByOtherUI");
     return false;
 }
 
@@ -39,7 +35,7 @@ void FollowHud(BaseUI& window, bool visible) {
 }
 
 void CurrencyBar(BaseUI& window, bool visible) {
-    if (!IsCurrencyBarBorrowed()) {
+    if (!CurrencyUI::Instance().IsOpenByOtherUI()) {
         window.SetVisible(visible && !IsSceneMapOpen());
     }
 }

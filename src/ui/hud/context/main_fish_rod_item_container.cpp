@@ -6,6 +6,7 @@
 #include "engine/gui/controls/button.h"
 #include "items/item_mgr.h"
 #include "ui/ui_logic_tool_mgr.h"
+#include "items/use/item_use_mgr.h"
 
 namespace wm {
 namespace {
@@ -37,7 +38,7 @@ bool MainFishRodGridItem::IsSelected() const {
 
 void MainFishRodGridItem::Select() const {
     if (!IsSelected()) {
-        Pending("ItemUseMgr.UseItem");
+        ItemUseMgr::Instance().UseItem(itemCfg->ID);
     }
 }
 

@@ -4,17 +4,13 @@
 #include "ui/boxes/hints_ui.h"
 #include "ui/hud/context/main_fish_rod_item_container.h"
 #include "ui/visuals/ui_sprite_change_anim.h"
+#include "items/stamina/fatigue_mgr.h"
 
 namespace wm {
 namespace {
 
-bool HasFatigueLeft() {
-    Pending("FatigueMgr.GetCurFatigueValue");
-    return false;
-}
-
 void Cast() {
-    if (HasFatigueLeft()) {
+    if (FatigueMgr::Instance().GetCurFatigueValue() != 0) {
         Pending("FishMgr.FishReq");
     } else {
         HintsUI::Instance().ShowByMsgId("LackFatigue_CantFish");

@@ -119,7 +119,7 @@ MainTopIconContainer::MainTopIconContainer(Handle<Node> node)
       hideShowButton(BindNode("HideShowButton")),
       hideShowSprite(BindNode("HideShowButton/Sprite")),
       redPointSprite(BindNode("HideShowButton/RedSprite")) {
-    AddIcons("", kLoneIcons);
+    AddIcons("TopContainer/", kLoneIcons);
     AddIcons("MiddleContainer/RightContainer/", kMiddleRow);
     AddIcons("DownContainer/Container/", kLowerRow);
     OnClick("HideShowButton", [this] { OnHideShowClick(); });

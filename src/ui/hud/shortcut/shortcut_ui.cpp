@@ -13,16 +13,12 @@
 #include "world/movement/walk_fly_mgr.h"
 #include "world/movement/walk_mgr.h"
 #include "world/stage/scene_config.h"
+#include "items/gold_zone/gold_zone_mgr.h"
 
 namespace wm {
 namespace {
 
 constexpr Vec3 kArrowWhenExpanded{0, 0, 180};
-
-bool IsInGoldZone() {
-    Pending("GoldZoneMgr.IsInGoldStoneZone");
-    return false;
-}
 
 bool IsInPetArea() {
     Pending("GrassHintUI.IsInPetArea");
@@ -32,7 +28,7 @@ bool IsInPetArea() {
 void onFlyBtnClicked() {
     if (!FunctionTokenMgr::Instance().IsOpenSysFunc(eFunctionTokenType::eFTT_Map)) {
         HintsUI::Instance().ShowByMsgId("Map_NoOpen");
-    } else if (!HudRules::IsInGym() && !HudRules::IsInHuntingZone() && !IsInGoldZone()) {
+    } else if (!HudRules::IsInGym() && !HudRules::IsInHuntingZone() && !GoldZoneMgr::Instance().IsInGoldStoneZone()) {
         Pending("WorldMapUI.ShowUI false, no list, no area");
     }
 }
