@@ -27,7 +27,8 @@ TEST_F(Journey, Hud_GivesWayToWindows) {
 TEST_F(Journey, Hud_PopUpsTakeTurns) {
     EnterWorld();
     WaitFor("MainIconUI");
-    MessageBoxUI::Instance().ShowMsgBoxUI(eMessageBoxType::eMBT_Ok, "One at a time.", nullptr, nullptr, false);
+    MessageBoxUI::Instance().ShowMsgBoxUI(eMessageBoxType::eMBT_Ok, "One at a time.", nullptr, nullptr,
+                                          false);
     MainSceneOpenUIMgr::Instance().OpenUI(&SelectHeadImageUI::Instance());
     MainSceneOpenUIMgr::Instance().OpenUI(&SelectHeadImageUI::Instance());
     WaitForText("One at a time.");

@@ -32,7 +32,8 @@ protected:
 TEST_F(HudTest, OnlyNewsOfOpenFunctionsIsAnnounced) {
     FunctionTokenMgr& functions = FunctionTokenMgr::Instance();
     std::vector<eFunctionTokenType> announced;
-    functions.OnSystemFuncOpenAction.Add(&listener, [&](eFunctionTokenType opened) { announced.push_back(opened); });
+    functions.OnSystemFuncOpenAction.Add(&listener,
+                                         [&](eFunctionTokenType opened) { announced.push_back(opened); });
     Sync({{eFTT_BagUI, 1}, {eFTT_PvpLeague, 1}});
     Sync({{eFTT_Friend, 1}, {eFTT_PvpLeague, 0}, {eFTT_FightNpc, 5}}, true);
     EXPECT_EQ(announced, (std::vector{eFTT_Friend, eFTT_FightNpc}));

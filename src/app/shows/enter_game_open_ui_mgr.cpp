@@ -8,10 +8,10 @@
 #include "login/login_mgr.h"
 #include "ui/boxes/message_box_ui.h"
 #include "ui/framework/ui_mgr.h"
+#include "ui/hud/main_scene_ui_mgr.h"
 #include "world/movement/walk_mgr.h"
 #include "world/players/player_mgr.h"
 #include "world/stage/stage_mgr.h"
-#include "ui/hud/main_scene_ui_mgr.h"
 
 namespace wm {
 namespace {

@@ -7,9 +7,9 @@
 #include "items/stamina/fatigue_mgr.h"
 #include "items/stamina/power_mgr.h"
 #include "ui/hud/background_ui.h"
+#include "ui/hud/main_scene_ui_mgr.h"
 #include "ui/trvx_ui_tool.h"
 #include "world/players/player_mgr.h"
-#include "ui/hud/main_scene_ui_mgr.h"
 
 namespace wm {
 namespace {
@@ -120,8 +120,8 @@ void CurrencyUI::OnPreOpen() {
 void CurrencyUI::OnAfterOpen() {
     BaseUI::OnAfterOpen();
     if (MainSceneUIMgr::Instance().IsMainSceneUIVisible()) {
- SetMiddlePosition();
-}
+        SetMiddlePosition();
+    }
 }
 
 void CurrencyUI::ShowUIByOtherUI(bool show, eCurrencyUIType kind) {

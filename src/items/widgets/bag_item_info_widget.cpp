@@ -14,10 +14,10 @@
 #include "items/use/item_place.h"
 #include "items/use/item_use_mgr.h"
 #include "items/widgets/quality_frame.h"
+#include "quests/functions/function_token_mgr.h"
 #include "ui/boxes/hints_ui.h"
 #include "ui/ui_logic_tool_mgr.h"
 #include "world/movement/auto_walk_mgr.h"
-#include "quests/functions/function_token_mgr.h"
 
 namespace wm {
 namespace {

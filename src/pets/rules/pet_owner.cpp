@@ -4,8 +4,8 @@
 #include "items/currency/currency_mgr.h"
 #include "items/item_mgr.h"
 #include "pets/tables/character_config.h"
-#include "world/players/player_mgr.h"
 #include "quests/functions/function_token_mgr.h"
+#include "world/players/player_mgr.h"
 
 namespace wm {
 

@@ -1,11 +1,11 @@
 #include "quests/functions/function_token_mgr.h"
 
 #include "core/edition.h"
+#include "login/login_mgr.h"
 #include "net/net_mgr.h"
 #include "protocol/system/function_token.pb.h"
 #include "quests/functions/function_unlock_config.h"
 #include "ui/boxes/hints_ui.h"
-#include "login/login_mgr.h"
 
 namespace wm {
 

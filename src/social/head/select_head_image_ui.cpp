@@ -20,7 +20,8 @@ HeadButtonWidget::HeadButtonWidget(std::uint32_t headIndex, Handle<Node> button)
 WM_WINDOW(SelectHeadImageUI);
 
 void SelectHeadImageUI::Init() {
-    PlayerMgr::Instance().OnChangeHeadImageResAction.Add(this, &SelectHeadImageUI::onChangeHeadImageResAction);
+    PlayerMgr::Instance().OnChangeHeadImageResAction.Add(this,
+                                                         &SelectHeadImageUI::onChangeHeadImageResAction);
 }
 
 void SelectHeadImageUI::Release() {
@@ -31,7 +32,8 @@ void SelectHeadImageUI::Release() {
 
 void SelectHeadImageUI::OnInitUICtrl() {
     for (std::uint32_t head = 1; head <= kHeadCount; ++head) {
-        headBtnList.push_back(MakeRef<HeadButtonWidget>(head, BindNode(Format("ImageScrollView/Grid/ImageButton{0}", head))));
+        headBtnList.push_back(
+            MakeRef<HeadButtonWidget>(head, BindNode(Format("ImageScrollView/Grid/ImageButton{0}", head))));
     }
     CloseOnClick("BlurButton");
     CloseOnClick("NoButton");

@@ -5,7 +5,8 @@
 
 namespace wm {
 
-/// Rows of icons that slide out of sight together. They start expanded, and their tweens run towards collapsed.
+/// Rows of icons that slide out of sight together. They start expanded, and their tweens run towards
+/// collapsed.
 class FoldingRows {
 public:
     explicit FoldingRows(List<Handle<Tweener>> tweens) : iconTweenPosList(std::move(tweens)) {}

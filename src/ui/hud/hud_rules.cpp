@@ -2,10 +2,10 @@
 
 #include "engine/base/pending.h"
 #include "hotupdate/il_object_model.h"
-#include "ui/framework/ui_mgr.h"
-#include "world/stage/scene_config.h"
-#include "world/movement/walk_mgr.h"
 #include "items/currency/currency_ui.h"
+#include "ui/framework/ui_mgr.h"
+#include "world/movement/walk_mgr.h"
+#include "world/stage/scene_config.h"
 
 namespace wm::HudRules {
 namespace {

@@ -4,10 +4,10 @@
 #include "engine/base/clock.h"
 #include "engine/base/pending.h"
 #include "ui/framework/ui_mgr.h"
+#include "ui/hud/context/main_item_button_mgr.h"
+#include "ui/hud/icons/main_icon_ui.h"
 #include "ui/hud/main_scene_ui_mgr.h"
 #include "world/stage/stage_mgr.h"
-#include "ui/hud/icons/main_icon_ui.h"
-#include "ui/hud/context/main_item_button_mgr.h"
 
 namespace wm {
 namespace {

@@ -5,11 +5,11 @@
 #include "engine/gui/text/markup.h"
 #include "protocol/world/drop_item.pb.h"
 #include "ui/boxes/system_tips_ui.h"
+#include "ui/hud/main_scene_ui_mgr.h"
 #include "world/drops/drop_item_config.h"
 #include "world/effects/sound_mgr.h"
 #include "world/movement/walk_mgr.h"
 #include "world/players/player_mgr.h"
-#include "ui/hud/main_scene_ui_mgr.h"
 
 namespace wm {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "engine/base/list.h"
 #include "engine/base/task.h"
-#include "world/movement/walk_checks.h"
 #include "ui/hud/main_scene_ui_check.h"
+#include "world/movement/walk_checks.h"
 
 namespace MSG {
 struct MsgDropItemPickItemRes;

@@ -8,7 +8,14 @@ namespace wm {
 
 class SceneObject;
 
-enum class eBerryStage : int { eBS_None, eBS_Planted, eBS_Sprouting, eBS_Growing, eBS_Flowering, eBS_BerryPicking };
+enum class eBerryStage : int {
+    eBS_None,
+    eBS_Planted,
+    eBS_Sprouting,
+    eBS_Growing,
+    eBS_Flowering,
+    eBS_BerryPicking
+};
 
 /// Plants, waters or picks, as the berry plot next to the player needs.
 class MainBerryItemBtnModule : public IMainItemBtnModule {

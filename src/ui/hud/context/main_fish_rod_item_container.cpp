@@ -5,8 +5,8 @@
 #include "engine/base/pending.h"
 #include "engine/gui/controls/button.h"
 #include "items/item_mgr.h"
-#include "ui/ui_logic_tool_mgr.h"
 #include "items/use/item_use_mgr.h"
+#include "ui/ui_logic_tool_mgr.h"
 
 namespace wm {
 namespace {
@@ -23,7 +23,8 @@ std::uint32_t SelectedRod() {
 void MainFishRodGridItem::Init(Handle<Node> node) {
     RankedItemCell::Init(std::move(node));
     checkSprite = BindNode("CheckSprite");
-    UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(Bind<Button>(), {this, [this] { Select(); }}, MSG_UNKNOWN);
+    UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(
+        Bind<Button>(), {this, [this] { Select(); }}, MSG_UNKNOWN);
 }
 
 void MainFishRodGridItem::Refresh(std::uint32_t itemId) {

@@ -23,7 +23,8 @@ private:
 /// The fishing rods in the bag.
 class MainFishRodItemContainer : public RankedItemList<MainFishRodGridItem> {
 public:
-    explicit MainFishRodItemContainer(Handle<Node> node) : RankedItemList(std::move(node), "NoRodContainer") {}
+    explicit MainFishRodItemContainer(Handle<Node> node)
+        : RankedItemList(std::move(node), "NoRodContainer") {}
 
     void Refresh();
 };

@@ -1,10 +1,10 @@
 #include "ui/hud/context/main_fishing_btn_module.h"
 
 #include "engine/base/pending.h"
+#include "items/stamina/fatigue_mgr.h"
 #include "ui/boxes/hints_ui.h"
 #include "ui/hud/context/main_fish_rod_item_container.h"
 #include "ui/visuals/ui_sprite_change_anim.h"
-#include "items/stamina/fatigue_mgr.h"
 
 namespace wm {
 namespace {

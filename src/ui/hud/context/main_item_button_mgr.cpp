@@ -15,7 +15,8 @@ using enum eMainItemButtonType;
 
 MainItemButtonMgr::MainItemButtonMgr(Handle<Node> node, Ref<MainBottomIconContainer> bottomIcons)
     : UIView(std::move(node)), rightBottomIconContainer(std::move(bottomIcons)) {
-    hideAndShowModule = MakeRef<MainHideAndShowItemBtnModule>(*this, BindNode("HideShowButton"), rightBottomIconContainer);
+    hideAndShowModule =
+        MakeRef<MainHideAndShowItemBtnModule>(*this, BindNode("HideShowButton"), rightBottomIconContainer);
     Add(hideAndShowModule);
     Add(MakeRef<MainNpcTalkItemBtnModule>(*this, BindNode("NpcTalkButton")));
     Add(MakeRef<MainPickItemBtnModule>(*this, BindNode("PickItemButton")));
@@ -68,11 +69,16 @@ void MainItemButtonMgr::onNearSceneObjectAction(Ref<SceneObject> object) {
     }
     nearObject = std::move(object);
     switch (nearObject->GetObjectType()) {
-        case eSceneNodeType::eGOT_Npc: return showItemButton(eMIBT_NpcTalk);
-        case eSceneNodeType::eGOT_ScenePet: return showItemButton(eMIBT_ScenePet);
-        case eSceneNodeType::eGOT_DropItem: return showItemButton(eMIBT_PickItem);
-        case eSceneNodeType::eGOT_BerrySoftSoil: return showItemButton(eMIBT_Berry);
-        default: return;
+        case eSceneNodeType::eGOT_Npc:
+            return showItemButton(eMIBT_NpcTalk);
+        case eSceneNodeType::eGOT_ScenePet:
+            return showItemButton(eMIBT_ScenePet);
+        case eSceneNodeType::eGOT_DropItem:
+            return showItemButton(eMIBT_PickItem);
+        case eSceneNodeType::eGOT_BerrySoftSoil:
+            return showItemButton(eMIBT_Berry);
+        default:
+            return;
     }
 }
 

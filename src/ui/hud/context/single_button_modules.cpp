@@ -41,10 +41,12 @@ void Approach(const Ref<SceneObject>& pet) {
 
 }  // namespace
 
-MainHideAndShowItemBtnModule::MainHideAndShowItemBtnModule(MainItemButtonMgr& owner, Handle<Node> node, Ref<MainBottomIconContainer> menu)
+MainHideAndShowItemBtnModule::MainHideAndShowItemBtnModule(MainItemButtonMgr& owner, Handle<Node> node,
+                                                           Ref<MainBottomIconContainer> menu)
     : IMainItemBtnModule(owner, std::move(node), eMainItemButtonType::eMIBT_HideAndShow),
       menu(menu),
-      rows({menu->GetSceneNode()->Get<Tweener>("RightPanel/Container"), menu->GetSceneNode()->Get<Tweener>("BottomPanel/Container")}),
+      rows({menu->GetSceneNode()->Get<Tweener>("RightPanel/Container"),
+            menu->GetSceneNode()->Get<Tweener>("BottomPanel/Container")}),
       redPointSprite(BindNode("RedSprite")) {
     OnClick("", [this] {
         rows.Toggle();

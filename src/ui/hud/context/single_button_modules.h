@@ -10,7 +10,8 @@ class MainBottomIconContainer;
 /// Folds the main menu, and stands in for its red points meanwhile.
 class MainHideAndShowItemBtnModule : public IMainItemBtnModule {
 public:
-    MainHideAndShowItemBtnModule(MainItemButtonMgr& owner, Handle<Node> node, Ref<MainBottomIconContainer> menu);
+    MainHideAndShowItemBtnModule(MainItemButtonMgr& owner, Handle<Node> node,
+                                 Ref<MainBottomIconContainer> menu);
 
     bool IsExpand() const { return rows.IsExpand(); }
 

@@ -7,7 +7,8 @@
 
 namespace wm {
 
-HudIcon::HudIcon(Handle<Node> node, Action<> onTouch) : HudPart(std::move(node)), redSprite(BindNode("RedSprite")) {
+HudIcon::HudIcon(Handle<Node> node, Action<> onTouch)
+    : HudPart(std::move(node)), redSprite(BindNode("RedSprite")) {
     OnClick("", std::move(onTouch));
 }
 
@@ -21,7 +22,8 @@ bool HudIcons::IsUnlocked(eFunctionTokenType function) {
 }
 
 Ref<HudIcon> HudIcons::Make(Handle<Node> node, void (*open)(), const char* tipEffect) {
-    if (const Handle<Node> effect = tipEffect ? UILogicToolMgr::Instance().GetUIEffect(tipEffect, tipEffect) : nullptr) {
+    if (const Handle<Node> effect =
+            tipEffect ? UILogicToolMgr::Instance().GetUIEffect(tipEffect, tipEffect) : nullptr) {
         effect->SetParent(node);
         effect->SetLayerRecursively(node->Layer());
     }

@@ -36,8 +36,12 @@ struct HudIconRule {
 /// What the tables are written with.
 namespace HudIcons {
 
-inline bool Always() { return true; }
-inline bool Never() { return false; }
+inline bool Always() {
+    return true;
+}
+inline bool Never() {
+    return false;
+}
 bool IsUnlocked(eFunctionTokenType function);
 
 template <eFunctionTokenType function>

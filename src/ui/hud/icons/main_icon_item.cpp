@@ -8,13 +8,20 @@ namespace {
 void Open(eMainIconItemType iconType) {
     using enum eMainIconItemType;
     switch (iconType) {
-        case eMITT_Bag: return HudIcons::OpenBag();
-        case eMITT_Computer: return HudActions::OpenWindow("PetNewUI");
-        case eMITT_Mall: return HudIcons::OpenStore();
-        case eMITT_Activity: return HudActions::OpenWindow("ActivityUI");
-        case eMITT_Consortia: return HudActions::OpenWindow("StylishWearUI");
-        case eMITT_Friend: return HudActions::OpenWindow("FriendUI");
-        case eMITT_Mail: return HudActions::OpenWindow("MailUI");
+        case eMITT_Bag:
+            return HudIcons::OpenBag();
+        case eMITT_Computer:
+            return HudActions::OpenWindow("PetNewUI");
+        case eMITT_Mall:
+            return HudIcons::OpenStore();
+        case eMITT_Activity:
+            return HudActions::OpenWindow("ActivityUI");
+        case eMITT_Consortia:
+            return HudActions::OpenWindow("StylishWearUI");
+        case eMITT_Friend:
+            return HudActions::OpenWindow("FriendUI");
+        case eMITT_Mail:
+            return HudActions::OpenWindow("MailUI");
     }
 }
 

@@ -13,9 +13,11 @@ namespace wm {
 WM_WINDOW(MainIconUI);
 
 void MainIconUI::Init() {
-    FunctionTokenMgr::Instance().OnSystemFunctionUpdateAction.Add(this, &MainIconUI::OnSystemFunctionUpdateAction);
+    FunctionTokenMgr::Instance().OnSystemFunctionUpdateAction.Add(this,
+                                                                  &MainIconUI::OnSystemFunctionUpdateAction);
     Pending("ChargeMgr.OnChargeInfoAction refreshes the top container");
-    StageMgr::Instance().OnSwitchGameStageSuccessAction.Add(this, &MainIconUI::OnSwitchGameStageSuccessAction);
+    StageMgr::Instance().OnSwitchGameStageSuccessAction.Add(this,
+                                                            &MainIconUI::OnSwitchGameStageSuccessAction);
 }
 
 void MainIconUI::Release() {
@@ -73,7 +75,8 @@ void MainIconUI::OnSwitchGameStageSuccessAction(eGameStage, eGameStage) {
 void MainIconUI::OnPreOpen() {
     BaseUI::OnPreOpen();
     OnSystemFunctionUpdateAction();
-    RedpointMgr::Instance().OnChangeStateAction.Add(mainBottomIconContainer.Get(), &MainBottomIconContainer::OnChangeStateAction);
+    RedpointMgr::Instance().OnChangeStateAction.Add(mainBottomIconContainer.Get(),
+                                                    &MainBottomIconContainer::OnChangeStateAction);
     mainBottomIconContainer->Refresh();
 }
 

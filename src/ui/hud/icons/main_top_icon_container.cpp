@@ -24,7 +24,14 @@ constexpr Vec3 kArrowWhenExpanded{0, 180, 0};
 constexpr char kTwinkle[] = "UI_IconTips";
 
 /// The events that have an icon, by their `eActivityType`.
-enum class IconActivity : int { LuckWheel = 23, NewFestival = 37, ShinyPetCome, LuckyCat, LeaguePwd, LeagueLotto };
+enum class IconActivity : int {
+    LuckWheel = 23,
+    NewFestival = 37,
+    ShinyPetCome,
+    LuckyCat,
+    LeaguePwd,
+    LeagueLotto
+};
 
 template <IconActivity activity>
 bool Running() {

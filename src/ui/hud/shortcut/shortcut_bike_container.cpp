@@ -28,7 +28,8 @@ void Ride(std::uint32_t /*bikeId*/) {
 
 void ShortcutBikeGridItem::Init(Handle<Node> node) {
     RankedItemCell::Init(std::move(node));
-    UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(Bind<Button>(), {this, [this] { Ride(bikeCfg->ID); }}, MSG_RIDE_BIKE_RES);
+    UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(
+        Bind<Button>(), {this, [this] { Ride(bikeCfg->ID); }}, MSG_RIDE_BIKE_RES);
 }
 
 void ShortcutBikeGridItem::Refresh(std::uint32_t bikeId) {

@@ -19,7 +19,8 @@ private:
 /// The bikes that the player owns.
 class ShortcutBikeSelectContainer : public RankedItemList<ShortcutBikeGridItem> {
 public:
-    explicit ShortcutBikeSelectContainer(Handle<Node> node) : RankedItemList(std::move(node), "NoBikeContainer") {}
+    explicit ShortcutBikeSelectContainer(Handle<Node> node)
+        : RankedItemList(std::move(node), "NoBikeContainer") {}
 
     /// Showing it fills it afresh.
     void SetVisible(bool visible);

@@ -32,7 +32,9 @@ void HealForDiamonds(std::uint32_t cost) {
 
 void OfferPaidHeal() {
     const std::uint32_t cost = ConstValueTool::GetUInValue("HealCostDiamond");
-    MessageBoxUI::Instance().ShowMsgBoxUI(eMessageBoxType::eMBT_YesNo, MsgCfgTool::GetMsgCfgFormat("ShortcutUI_IsCostDiamondHeal", cost), [cost] { HealForDiamonds(cost); });
+    MessageBoxUI::Instance().ShowMsgBoxUI(eMessageBoxType::eMBT_YesNo,
+                                          MsgCfgTool::GetMsgCfgFormat("ShortcutUI_IsCostDiamondHeal", cost),
+                                          [cost] { HealForDiamonds(cost); });
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/local_save.h"
 #include "engine/base/pending.h"
 #include "engine/tween/tweener.h"
+#include "items/gold_zone/gold_zone_mgr.h"
 #include "net/net_mgr.h"
 #include "protocol/world/heal.pb.h"
 #include "quests/functions/function_token_mgr.h"
@@ -13,7 +14,6 @@
 #include "world/movement/walk_fly_mgr.h"
 #include "world/movement/walk_mgr.h"
 #include "world/stage/scene_config.h"
-#include "items/gold_zone/gold_zone_mgr.h"
 
 namespace wm {
 namespace {
@@ -28,7 +28,8 @@ bool IsInPetArea() {
 void onFlyBtnClicked() {
     if (!FunctionTokenMgr::Instance().IsOpenSysFunc(eFunctionTokenType::eFTT_Map)) {
         HintsUI::Instance().ShowByMsgId("Map_NoOpen");
-    } else if (!HudRules::IsInGym() && !HudRules::IsInHuntingZone() && !GoldZoneMgr::Instance().IsInGoldStoneZone()) {
+    } else if (!HudRules::IsInGym() && !HudRules::IsInHuntingZone() &&
+               !GoldZoneMgr::Instance().IsInGoldStoneZone()) {
         Pending("WorldMapUI.ShowUI false, no list, no area");
     }
 }
