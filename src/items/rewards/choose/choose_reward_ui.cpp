@@ -1,0 +1,85 @@
+#include "items/rewards/choose/choose_reward_ui.h"
+
+#include "items/rewards/choose/choose_reward_config.h"
+#include "items/rewards/choose/choose_reward_mgr.h"
+#include "protocol/activity/choose_reward.pb.h"
+
+namespace wm {
+namespace {
+
+RewardList OffersOf(const MSG::MsgChooseRewardInfoSync& sync) {
+    RewardList offers;
+    for (const Ref<MSG::MsgChooseRewardItemInfo>& slot : sync.itemInfos) {
+        if (const Ref<ChooseRewardConfig> row = ChooseRewardConfigMgr::Instance().GetConfig(slot->chooseRwdId)) {
+            offers.push_back(row->ToReward(slot->index));
+        }
+    }
+    return RewardTool::OnlyValid(offers);
+}
+
+}  // namespace
+
+void ChooseRewardUIItemWidget::Refresh(const Ref<RewardItem>& offer, const Action<ChooseRewardUIItemWidget&>& onClick) {
+    RewardUIItemWidget::Refresh(offer);
+    rwdItemWidget->SetBtnClick({this, [this, onClick] { onClick(*this); }});
+    SetSelect(false);
+}
+
+void ChooseRewardEventHandler::Init() {
+    ChooseRewardMgr::Instance().OnChooseRewardResAction.Add(this, &ChooseRewardEventHandler::OnChooseRewardResAction);
+}
+
+void ChooseRewardEventHandler::Release() {
+    ChooseRewardMgr::Instance().OnChooseRewardResAction.RemoveAll(this);
+}
+
+void ChooseRewardEventHandler::OnChooseRewardResAction(Ref<MSG::MsgChooseRewardInfoSync> sync) {
+    ChooseRewardUI::Instance().ShowRewardUI(*sync, true);
+}
+
+WM_WINDOW(ChooseRewardUI);
+
+void ChooseRewardUI::Init() {
+    BaseUI::Init();
+    eventHandler.Init();
+}
+
+void ChooseRewardUI::Release() {
+    BaseUI::Release();
+    eventHandler.Release();
+}
+
+void ChooseRewardUI::OnInitUICtrl() {
+    itemPage = MakeRef<RewardPage<ChooseRewardUIItemWidget>>(BindNode("RwdItemContainer"));
+    OnClick("SelectButton", [this] { Confirm(); });
+    CloseOnClick("BgContainer/BlurButton");
+    CloseOnClick("BgContainer/CloseButton");
+}
+
+void ChooseRewardUI::ShowRewardUI(const MSG::MsgChooseRewardInfoSync& sync, bool immediatelyOpen, Action<> onFinished) {
+    const RewardList offers = OffersOf(sync);
+    if (offers.empty() || !CheckLoadResource()) {
+        return;
+    }
+    itemPage->Show(offers, Action<ChooseRewardUIItemWidget&>(this, &ChooseRewardUI::Select));
+    Select(*itemPage->FirstCell());
+    onHandleOpen(immediatelyOpen, std::move(onFinished));
+}
+
+void ChooseRewardUI::Select(ChooseRewardUIItemWidget& cell) {
+    if (selected) {
+        selected->SetSelect(false);
+    }
+    selected = &cell;
+    cell.SetSelect(true);
+}
+
+void ChooseRewardUI::Confirm() {
+    // Forgotten, so that a second tap while the window fades does not ask again.
+    if (const Handle<ChooseRewardUIItemWidget> chosen = std::exchange(selected, nullptr)) {
+        ChooseRewardMgr::Instance().GetRewardReq(chosen->GetRewardItem()->index);
+    }
+    SetVisible(false);
+}
+
+}  // namespace wm

@@ -1,0 +1,48 @@
+#include "items/rewards/toasts/reward_fly_event_mgr.h"
+
+#include "config/const_value_config.h"
+#include "engine/base/pending.h"
+#include "items/rewards/reward_tool.h"
+#include "items/rewards/toasts/reward_fly_ui.h"
+#include "protocol/system/stamina.pb.h"
+
+namespace wm {
+namespace {
+
+void FlyAmount(eRewardItemType type, std::uint32_t amount, bool immediatelyOpen) {
+    RewardFlyUI::Instance().ShowRewardItemList(RewardTool::Amounts({{type, amount}}), immediatelyOpen);
+}
+
+}  // namespace
+
+void RewardFlyEventMgr::Init() {
+    Pending("PowerMgr.OnBuyPowerResAction");
+    Pending("FatigueMgr.OnGetFatigueAction");
+    Pending("MonthCardMgr.OnGetForeverDiamondAction");
+
+    // The handlers of these need the tables of their features.
+    Pending("QuestMgr.OnQuestRewardResAction");
+    Pending("AchievementMgr.OnGetRewardResAction");
+    Pending("DailyMgr.OnRewardResAction");
+    Pending("OpenServMgr.OnGetAtyRewardAction");
+    Pending("OpenServMgr.OnGetPointRewardAction");
+}
+
+void RewardFlyEventMgr::Release() {
+    Pending("PowerMgr.OnBuyPowerResAction");
+    Pending("FatigueMgr.OnGetFatigueAction");
+}
+
+void RewardFlyEventMgr::OnGetForeverDiamondAction() {
+    FlyAmount(eRewardItemType::eRTT_Diamond, ConstValueTool::GetUInValue("ForeverCard_GetDiamond"), false);
+}
+
+void RewardFlyEventMgr::OnBuyPowerResAction(Ref<MSG::MsgPowerBuyRes> reply) {
+    FlyAmount(eRewardItemType::eRTT_Power, reply->getPower, true);
+}
+
+void RewardFlyEventMgr::OnGetFatigueAction(std::uint32_t) {
+    Pending("FatigueConfigMgr.GetConfig");
+}
+
+}  // namespace wm

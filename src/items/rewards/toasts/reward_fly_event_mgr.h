@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/base/ref.h"
+#include "engine/base/tracked.h"
+
+namespace MSG {
+struct MsgPowerBuyRes;
+}  // namespace MSG
+
+namespace wm {
+
+/// Turns the reward events of other features into toasts. The layer of toasts owns it.
+class RewardFlyEventMgr : public Tracked {
+public:
+    void Init();
+    void Release();
+
+    void OnGetForeverDiamondAction();
+    void OnBuyPowerResAction(Ref<MSG::MsgPowerBuyRes> reply);
+    void OnGetFatigueAction(std::uint32_t fatigueCfgId);
+};
+
+}  // namespace wm

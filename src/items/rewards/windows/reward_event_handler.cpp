@@ -1,0 +1,85 @@
+#include "items/rewards/windows/reward_event_handler.h"
+
+#include "activities/activity_type.h"
+#include "engine/base/log.h"
+#include "engine/base/pending.h"
+#include "items/rewards/choose/choose_reward_config.h"
+#include "items/rewards/choose/choose_reward_mgr.h"
+#include "items/rewards/reward_tool.h"
+#include "items/rewards/windows/reward_ui.h"
+#include "protocol/activity/gift_bag.pb.h"
+#include "protocol/pets/rune_bag.pb.h"
+#include "protocol/world/gold_zone.pb.h"
+#include "protocol/world/gym.pb.h"
+#include "protocol/activity/charge.pb.h"
+
+namespace wm {
+namespace {
+
+constexpr bool kAtOnce = true;
+constexpr bool kQueued = false;
+
+}  // namespace
+
+void RewardEventHandler::Init() {
+    ChooseRewardMgr::Instance().OnGetChooseRewardAction.Add(this, &RewardEventHandler::OnGetChooseRewardAction);
+    Pending("ChargeMgr.OnChargeGiftBagAction");
+    Pending("GiftBagMgr.OnDiamondBuyGiftBagAction");
+    Pending("RuneMgr.OnRuneConvertResAction");
+    Pending("DailyGiftRewardMgr.OnChargeDailyGiftInfoResAction");
+    Pending("GoldZoneMgr.OnAutoFightResAction");
+    Pending("GymMgr.OnAutoFightResAction");
+
+    // The handlers of these need the tables and tools of their features.
+    Pending("ChargeMgr.OnFirstChargeRewardAction");
+    Pending("MapMgr.OnGetRwdAction");
+    Pending("NpcMgr.OnNpcAutoFightResAction");
+    Pending("RuneTowerMgr.OnAutoFightResAction");
+    Pending("InviteRewardMgr.OnWriteInviterResAction");
+    Pending("TolvekRewardMgr.OnChargeTolvekRewordAction");
+    Pending("DailySignMgr.OnSignResAction");
+}
+
+void RewardEventHandler::Release() {
+    ChooseRewardMgr::Instance().OnGetChooseRewardAction.RemoveAll(this);
+}
+
+void RewardEventHandler::OnChargeGiftBagAction(Ref<MSG::MsgChargeGiftBagInfoSync> sync) {
+    RewardUI::Instance().ShowRewardUI(*sync->giftBagInfo, kQueued);
+}
+
+void RewardEventHandler::OnDiamondBuyGiftBagAction(Ref<MSG::MsgGiftBagDiamondBuyRes> reply) {
+    RewardUI::Instance().ShowRewardUI(*reply->giftBagInfo, kQueued);
+}
+
+void RewardEventHandler::OnRuneConvertResAction(Ref<MSG::MsgRuneConvertRes> reply) {
+    RewardUI::Instance().ShowRewardUI(RewardTool::GetRewardList(reply->itemInfo), kAtOnce);
+}
+
+void RewardEventHandler::OnChargeDailyGiftInfoResAction(std::uint32_t giftId) {
+    RewardUI::Instance().ShowAtyRewardUI(eActivityType::eATT_DailyOneThreeSix, 0, giftId, kAtOnce);
+}
+
+void RewardEventHandler::OnGetChooseRewardAction(std::uint32_t index, std::uint32_t chooseRwdId) {
+    Log::Debug("-----------OnGetChooseRewardAction _index:{0} _chooseRwdId:{1}", index, chooseRwdId);
+    if (const Ref<ChooseRewardConfig> offer = ChooseRewardConfigMgr::Instance().GetConfig(chooseRwdId)) {
+        RewardUI::Instance().ShowRewardUI(RewardList{offer->ToReward(0)}, kAtOnce);
+    }
+}
+
+void RewardEventHandler::onGoldZonenAutoFightResAction(Ref<MSG::MsgGoldZoneAutoFightRes> reply) {
+    if (reply->fightFinishRwd) {
+        Pending("FightTool.HandleFightFinishRwd");
+        RewardUI::Instance().ShowRewardUI(RewardList(), reply->fightFinishRwd->runeDataList, kAtOnce);
+    }
+}
+
+void RewardEventHandler::onGymAutoFightResAction(Ref<MSG::MsgGymAutoFightRes> reply) {
+    using enum eRewardItemType;
+    const MSG::MsgGymFinishReward& won = *reply->fightFinishRwd;
+    RewardList rewards = RewardTool::Amounts({{eRTT_Exp, won.getExp}, {eRTT_Gold, won.gold}, {eRTT_Diamond, won.diamond}});
+    rewards.Append(RewardTool::OnlyValid(RewardTool::GetRewardList(won.rwdItems)));
+    RewardUI::Instance().ShowRewardUI(rewards, won.runeData, kAtOnce);
+}
+
+}  // namespace wm

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/base/ref.h"
+#include "engine/base/tracked.h"
+
+namespace MSG {
+struct MsgChargeGiftBagInfoSync;
+struct MsgGiftBagDiamondBuyRes;
+struct MsgGoldZoneAutoFightRes;
+struct MsgGymAutoFightRes;
+struct MsgRuneConvertRes;
+}  // namespace MSG
+
+namespace wm {
+
+/// Turns the reward events of other features into the reward window, which owns it.
+class RewardEventHandler : public Tracked {
+public:
+    void Init();
+    void Release();
+
+    // These wait for their turn among the pop-ups.
+
+    void OnChargeGiftBagAction(Ref<MSG::MsgChargeGiftBagInfoSync> sync);
+    void OnDiamondBuyGiftBagAction(Ref<MSG::MsgGiftBagDiamondBuyRes> reply);
+
+    // These show at once.
+
+    void OnRuneConvertResAction(Ref<MSG::MsgRuneConvertRes> reply);
+    void OnChargeDailyGiftInfoResAction(std::uint32_t giftId);
+    void OnGetChooseRewardAction(std::uint32_t index, std::uint32_t chooseRwdId);
+    void onGoldZonenAutoFightResAction(Ref<MSG::MsgGoldZoneAutoFightRes> reply);
+    void onGymAutoFightResAction(Ref<MSG::MsgGymAutoFightRes> reply);
+};
+
+}  // namespace wm

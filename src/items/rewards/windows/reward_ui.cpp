@@ -1,0 +1,163 @@
+#include "items/rewards/windows/reward_ui.h"
+
+#include "config/msg_cfg_tool.h"
+#include "core/edition.h"
+#include "engine/base/pending.h"
+#include "engine/gui/controls/scroll_view.h"
+#include "items/rewards/reward_cells.h"
+#include "items/rewards/windows/reward_page.h"
+#include "protocol/activity/gift_bag.pb.h"
+#include "ui/boxes/message_box_ui.h"
+#include "ui/trvx_ui_tool.h"
+
+namespace wm {
+namespace {
+
+constexpr int kStarCount = 3;
+constexpr int kRuneButtonCount = 18;
+constexpr Vec3 kItemPagePosition{0, 35, 0};
+constexpr Vec3 kRunePagePosition{0, 23, 0};
+constexpr Vec3 kSweepItemPagePosition{0, -35, 0};
+constexpr Vec3 kSweepRunePagePosition{0, -58, 0};
+
+void ReportEmptyGiftBag() {
+    // With the bag's row, the text is "StoreUI_Giftbag_BuySuccessWithName" and its name.
+    Pending("GiftBagConfigMgr.GetConfig");
+    MessageBoxUI::Instance().ShowMsgBoxUI(eMessageBoxType::eMBT_Ok, MsgCfgTool::GetMsgByMsgId("StoreUI_Giftbag_BuySuccess"));
+}
+
+}  // namespace
+
+WM_WINDOW(RewardUI);
+
+std::string RewardUI::ResourceName() {
+    return TRVXUITool::GetResourceName(*this);
+}
+
+void RewardUI::Init() {
+    BaseUI::Init();
+    rwdEvtHandler.Init();
+}
+
+void RewardUI::Release() {
+    BaseUI::Release();
+    rwdEvtHandler.Release();
+}
+
+void RewardUI::OnInitUICtrl() {
+    normalRwdBgTS = BindNode("BgContainer/NormalBgSprite");
+    npcAutoFightBgTS = BindNode("BgContainer/NpcAutoFightContainer");
+    starSpriteList.clear();
+    for (int number = 1; number <= kStarCount; ++number) {
+        starSpriteList.push_back(BindNode(Format("BgContainer/NpcAutoFightContainer/StarContainer/Star{0}BgSprite", number)));
+    }
+    itemPage = MakeRef<RewardPage<RewardUIItemWidget>>(BindNode("RwdItemContainer"));
+    runeWidgetContainer = BindNode("RuneContainer");
+    runeListWidgetContainer = BindNode("RuneListContainer");
+    runeListWidget.clear();
+    for (int number = 1; number <= kRuneButtonCount; ++number) {
+        runeListWidget.push_back(BindNode(Format("RuneListContainer/RwdScrollView/Grid/RuneButton{0}", number)));
+    }
+    OnClick("BlurButton", [this] { onBlurAction(); });
+    OnClick("RwdItemContainer/RwdScrollView/BlurButton", [this] { onBlurAction(); });
+}
+
+void RewardUI::ShowRewardUI(const RewardList& rewards, bool immediatelyOpen, Action<> onFinished) {
+    ShowRewardUI(rewards, Runes(), immediatelyOpen, std::move(onFinished));
+}
+
+void RewardUI::ShowRewardUI(const RewardList& rewards, const Ref<MSG::MsgRuneDataInfo>& rune, bool immediatelyOpen, Action<> onFinished) {
+    ShowRewardUI(rewards, rune ? Runes{rune} : Runes(), immediatelyOpen, std::move(onFinished));
+}
+
+void RewardUI::ShowRewardUI(const RewardList& rewards, const Runes& runes, bool immediatelyOpen, Action<> onFinished) {
+    if (!rewards.empty() || !runes.empty()) {
+        Present(rewards, runes, Page::Items, immediatelyOpen, std::move(onFinished));
+    }
+}
+
+void RewardUI::ShowRewardUI(const RewardList& rewards, std::uint32_t runeId, bool immediatelyOpen, Action<> onFinished) {
+    if (runeId != 0) {
+        Pending("RuneTool.GetMsgRuneDataByRuneId");
+    }
+    ShowRewardUI(rewards, immediatelyOpen, std::move(onFinished));
+}
+
+void RewardUI::ShowRewardUI(const MSG::MsgGiftBagBuyInfo& giftBag, bool immediatelyOpen, Action<> onFinished) {
+    using enum eRewardItemType;
+    RewardList rewards = RewardTool::Amounts({{eRTT_Power, giftBag.power}, {eRTT_Diamond, giftBag.diamond}, {eRTT_Gold, giftBag.gold}});
+    rewards.Append(RewardTool::GetRewardList(giftBag.itemInfo));
+    if (rewards.empty() && giftBag.runeData.empty()) {
+        ReportEmptyGiftBag();
+        return;
+    }
+    Present(rewards, giftBag.runeData, Page::Runes, immediatelyOpen, std::move(onFinished));
+}
+
+void RewardUI::ShowAtyRewardUI(eActivityType atyType, std::uint32_t atyRwdType, std::uint32_t atyRwdId, bool immediatelyOpen, Action<> onFinished) {
+    ShowAtyRewardUI(atyType, atyRwdType, List<std::uint32_t>{atyRwdId}, immediatelyOpen, std::move(onFinished));
+}
+
+void RewardUI::ShowAtyRewardUI(eActivityType atyType, std::uint32_t atyRwdType, const List<std::uint32_t>& atyRwdIds, bool immediatelyOpen, Action<> onFinished) {
+    ShowRewardUI(RewardTool::OfActivity(atyType, atyRwdType, atyRwdIds), immediatelyOpen, std::move(onFinished));
+}
+
+void RewardUI::ShowNpcAutoFightRwd(int star) {
+    if (CheckLoadResource()) {
+        SetSweepLook(true, star);
+    }
+}
+
+void RewardUI::Present(const RewardList& rewards, const Runes& runes, Page first, bool immediatelyOpen, Action<> onFinished) {
+    if (!CheckLoadResource()) {
+        return;
+    }
+    SetSweepLook(false, 0);
+    rwdItemList = rewards;
+    runeDataInfoList = runes;
+    ShowNextPage(first);
+    onHandleOpen(immediatelyOpen || Edition::IsVest(), std::move(onFinished));
+}
+
+void RewardUI::SetSweepLook(bool sweep, int star) {
+    normalRwdBgTS->SetActive(!sweep);
+    npcAutoFightBgTS->SetActive(sweep);
+    for (int place = 0; place < kStarCount; ++place) {
+        starSpriteList[place]->SetActive(place < star);
+    }
+    itemPage->GetSceneNode()->SetLocalPosition(sweep ? kSweepItemPagePosition : kItemPagePosition);
+    runeWidgetContainer->SetLocalPosition(sweep ? kSweepRunePagePosition : kRunePagePosition);
+}
+
+bool RewardUI::ShowNextPage(Page preferred) {
+    if (!runeDataInfoList.empty() && (preferred == Page::Runes || rwdItemList.empty())) {
+        itemPage->Clear();
+        showRuneContainer(std::exchange(runeDataInfoList, {}));
+        return true;
+    }
+    if (rwdItemList.empty()) {
+        return false;
+    }
+    showRuneContainer({});
+    itemPage->Show(std::exchange(rwdItemList, {}));
+    return true;
+}
+
+void RewardUI::showRuneContainer(const Runes& runes) {
+    runeWidgetContainer->SetActive(runes.Count() == 1);
+    runeListWidgetContainer->SetActive(runes.Count() > 1);
+    for (int place = 0; place < kRuneButtonCount; ++place) {
+        runeListWidget[place]->SetActive(runes.HasIndex(place));
+    }
+    Pending("RuneWidget.ShowRune");
+    Bind<Grid>("RuneListContainer/RwdScrollView/Grid")->RequestReposition();
+    Bind<ScrollView>("RuneListContainer/RwdScrollView")->ResetPosition();
+}
+
+void RewardUI::onBlurAction() {
+    if (!ShowNextPage(Page::Items)) {
+        SetVisible(false);
+    }
+}
+
+}  // namespace wm
