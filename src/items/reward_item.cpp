@@ -32,7 +32,8 @@ std::uint32_t PetItemRank(std::uint32_t id) {
 
 using enum eRewardItemType;
 
-RewardList RewardItem::CreateItemRewardList(const List<std::uint32_t>& itemIds, const List<std::uint32_t>& numbers) {
+RewardList RewardItem::CreateItemRewardList(const List<std::uint32_t>& itemIds,
+                                            const List<std::uint32_t>& numbers) {
     if (numbers.Count() < itemIds.Count()) {
         Log::Error("A reward lists {0} items but only {1} counts", itemIds.Count(), numbers.Count());
     }
@@ -47,7 +48,8 @@ RewardList RewardItem::CreateItemRewardList(const List<std::uint32_t>& itemIds, 
 
 RewardList RewardItem::CreateItemRewardList(const List<int>& itemIds, const List<int>& numbers) {
     using Unsigned = List<std::uint32_t>;
-    return CreateItemRewardList(Unsigned(itemIds.begin(), itemIds.end()), Unsigned(numbers.begin(), numbers.end()));
+    return CreateItemRewardList(Unsigned(itemIds.begin(), itemIds.end()),
+                                Unsigned(numbers.begin(), numbers.end()));
 }
 
 bool RewardItem::IsValid() const {

@@ -52,11 +52,13 @@ struct RewardItem {
         : rwdType(rwdType), id(id), number(number), index(index) {}
 
     /// A rune, by its type, star, slot and rarity.
-    RewardItem(eRewardItemType rwdType, std::uint32_t param1, std::uint32_t param2, std::uint32_t param3, std::uint32_t param4)
+    RewardItem(eRewardItemType rwdType, std::uint32_t param1, std::uint32_t param2, std::uint32_t param3,
+               std::uint32_t param4)
         : rwdType(rwdType), param1(param1), param2(param2), param3(param3), param4(param4) {}
 
     /// Pairs ids and counts by position, leaving out the pairs with a zero. Ids without a count are logged.
-    static RewardList CreateItemRewardList(const List<std::uint32_t>& itemIds, const List<std::uint32_t>& numbers);
+    static RewardList CreateItemRewardList(const List<std::uint32_t>& itemIds,
+                                           const List<std::uint32_t>& numbers);
     static RewardList CreateItemRewardList(const List<int>& itemIds, const List<int>& numbers);
 
     /// Whether there is anything to show.

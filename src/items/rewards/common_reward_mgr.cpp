@@ -32,7 +32,10 @@ void CommonRewardMgr::Release() {
 
 RewardList CommonRewardMgr::getRwdItemList(const MSG::MsgCommonRewardInfoSync& notice) {
     using enum eRewardItemType;
-    RewardList rewards = RewardTool::Amounts({{eRTT_Exp, notice.getExp}, {eRTT_Power, notice.getPower}, {eRTT_Fatigue, notice.getFatigue}, {eRTT_WarTokenExp, notice.getWarTokenExp}});
+    RewardList rewards = RewardTool::Amounts({{eRTT_Exp, notice.getExp},
+                                              {eRTT_Power, notice.getPower},
+                                              {eRTT_Fatigue, notice.getFatigue},
+                                              {eRTT_WarTokenExp, notice.getWarTokenExp}});
     for (const auto& gain : notice.currencyInfo) {
         if (const AmountKind* kind = AmountKind::Of(static_cast<eCurrencyType>(gain->currency))) {
             rewards.push_back(MakeRef<RewardItem>(kind->type, 0, gain->cyNumber));
@@ -40,7 +43,8 @@ RewardList CommonRewardMgr::getRwdItemList(const MSG::MsgCommonRewardInfoSync& n
     }
     rewards.Append(RewardTool::GetRewardList(notice.numberInfo));
     for (const auto& rune : notice.runeDataInfo) {
-        rewards.push_back(MakeRef<RewardItem>(eRTT_Rune, rune->runeType, rune->star, rune->pos, rune->rarity));
+        rewards.push_back(
+            MakeRef<RewardItem>(eRTT_Rune, rune->runeType, rune->star, rune->pos, rune->rarity));
     }
     AppendPets(rewards, eRTT_Pet, notice.petInfo);
     AppendPets(rewards, eRTT_Egg, notice.petEggInfo);

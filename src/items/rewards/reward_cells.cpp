@@ -15,7 +15,8 @@ constexpr std::int64_t kPlacesPerRank = 10'000'000;
 constexpr std::int64_t kLastPlace = 900'000'000;
 
 Ref<ItemConfig> ItemOf(const RewardItem& reward) {
-    return reward.rwdType == eRewardItemType::eRTT_Item ? ItemConfigMgr::Instance().GetConfig(reward.id) : nullptr;
+    return reward.rwdType == eRewardItemType::eRTT_Item ? ItemConfigMgr::Instance().GetConfig(reward.id)
+                                                        : nullptr;
 }
 
 std::int64_t PlaceOf(const RewardItem& reward, const Ref<ItemConfig>& item) {
@@ -109,7 +110,8 @@ void RewardGridItem::Select() {
 
 void RewardGridItem::Explain() {
     if (itemCfg) {
-        ItemPressUI::Instance().ShowBeside(MakeRef<RewardItem>(eRewardItemType::eRTT_Item, itemCfg->ID, itemNum), parentGO);
+        ItemPressUI::Instance().ShowBeside(
+            MakeRef<RewardItem>(eRewardItemType::eRTT_Item, itemCfg->ID, itemNum), parentGO);
     }
 }
 

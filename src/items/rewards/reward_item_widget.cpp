@@ -53,7 +53,8 @@ RewardItemWidget::RewardItemWidget(Handle<Node> node)
     }
     itemSprite->GetNode()->SetActive(true);
     SetNumberVisible(true);
-    piecesSprite->SetAtlas(UILogicToolMgr::Instance().GetAtlas(Edition::IsVest() ? "TRVXItemAtlas" : "ItemAtlas"));
+    piecesSprite->SetAtlas(
+        UILogicToolMgr::Instance().GetAtlas(Edition::IsVest() ? "TRVXItemAtlas" : "ItemAtlas"));
     Clear();
 
     OnClick({}, [this] { HandleClick(); });

@@ -26,8 +26,11 @@ RewardList RewardTool::OfActivity(eActivityType, std::uint32_t, const List<std::
     return {};
 }
 
-bool RewardTool::IsRewardListHaveRewardType(const RewardList& rewards, eRewardItemType type, std::uint32_t id) {
-    return rewards.Any([&](const Ref<RewardItem>& reward) { return reward->rwdType == type && (id == 0 || reward->id == id); });
+bool RewardTool::IsRewardListHaveRewardType(const RewardList& rewards, eRewardItemType type,
+                                            std::uint32_t id) {
+    return rewards.Any([&](const Ref<RewardItem>& reward) {
+        return reward->rwdType == type && (id == 0 || reward->id == id);
+    });
 }
 
 void RewardTool::SetRwdItemWidgetList(const Icons& icons, const RewardList& rewards) {
@@ -40,7 +43,9 @@ void RewardTool::SetRwdItemWidgetList(const Icons& icons, const RewardList& rewa
     }
 }
 
-RewardTool::Icons& RewardTool::CreateRewardItemWidgets(Handle<Node> iconTemplate, Handle<Grid> grid, Icons& icons, const RewardList& rewards, bool reposition) {
+RewardTool::Icons& RewardTool::CreateRewardItemWidgets(Handle<Node> iconTemplate, Handle<Grid> grid,
+                                                       Icons& icons, const RewardList& rewards,
+                                                       bool reposition) {
     while (icons.Count() < rewards.Count()) {
         icons.push_back(MakeRef<RewardItemWidget>(iconTemplate->Clone(grid->GetNode())));
     }

@@ -23,7 +23,8 @@ public:
     static RewardList GetRewardList(const List<Ref<Entry>>& entries) {
         RewardList rewards;
         for (const Ref<Entry>& entry : entries) {
-            rewards.push_back(MakeRef<RewardItem>(eRewardItemType::eRTT_Item, entry->itemId, entry->itemNumber));
+            rewards.push_back(
+                MakeRef<RewardItem>(eRewardItemType::eRTT_Item, entry->itemId, entry->itemNumber));
         }
         return rewards;
     }
@@ -38,7 +39,8 @@ public:
     static RewardList OnlyValid(const RewardList& rewards);
 
     /// What the entries of an activity give, in their order.
-    static RewardList OfActivity(eActivityType atyType, std::uint32_t atyRwdType, const List<std::uint32_t>& atyRwdIds);
+    static RewardList OfActivity(eActivityType atyType, std::uint32_t atyRwdType,
+                                 const List<std::uint32_t>& atyRwdIds);
 
     /// With id 0, any reward of the kind counts.
     static bool IsRewardListHaveRewardType(const RewardList& rewards, eRewardItemType type, std::uint32_t id);
@@ -47,7 +49,8 @@ public:
     static void SetRwdItemWidgetList(const Icons& icons, const RewardList& rewards);
 
     /// The same, but adds copies of the template to the grid and to `icons` until all rewards have one.
-    static Icons& CreateRewardItemWidgets(Handle<Node> iconTemplate, Handle<Grid> grid, Icons& icons, const RewardList& rewards, bool reposition);
+    static Icons& CreateRewardItemWidgets(Handle<Node> iconTemplate, Handle<Grid> grid, Icons& icons,
+                                          const RewardList& rewards, bool reposition);
 };
 
 }  // namespace wm

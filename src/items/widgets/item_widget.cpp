@@ -2,12 +2,12 @@
 
 #include "config/item_config.h"
 #include "core/edition.h"
-#include "engine/base/pending.h"
 #include "engine/gui/controls/button.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
 #include "items/item_mgr.h"
 #include "items/item_tool.h"
+#include "items/rewards/tips/item_press_ui.h"
 #include "items/widgets/quality_frame.h"
 #include "ui/ui_logic_tool_mgr.h"
 
@@ -65,7 +65,8 @@ void ItemWidget::OnPress() {
     if (onPress) {
         onPress(itemConfig);
     } else {
-        Pending("ItemPressUI.ShowItemId");
+        ItemPressUI::Instance().ShowBeside(MakeRef<RewardItem>(eRewardItemType::eRTT_Item, itemConfig->ID, 1),
+                                           parentGO);
     }
 }
 
@@ -73,7 +74,7 @@ void ItemWidget::OnRelease() {
     if (itemConfig) {
         onRelease(itemConfig);
     }
-    Pending("ItemPressUI.SetVisible false");
+    ItemPressUI::Hide();
 }
 
 }  // namespace wm

@@ -10,7 +10,8 @@ namespace {
 RewardList OffersOf(const MSG::MsgChooseRewardInfoSync& sync) {
     RewardList offers;
     for (const Ref<MSG::MsgChooseRewardItemInfo>& slot : sync.itemInfos) {
-        if (const Ref<ChooseRewardConfig> row = ChooseRewardConfigMgr::Instance().GetConfig(slot->chooseRwdId)) {
+        if (const Ref<ChooseRewardConfig> row =
+                ChooseRewardConfigMgr::Instance().GetConfig(slot->chooseRwdId)) {
             offers.push_back(row->ToReward(slot->index));
         }
     }
@@ -19,14 +20,16 @@ RewardList OffersOf(const MSG::MsgChooseRewardInfoSync& sync) {
 
 }  // namespace
 
-void ChooseRewardUIItemWidget::Refresh(const Ref<RewardItem>& offer, const Action<ChooseRewardUIItemWidget&>& onClick) {
+void ChooseRewardUIItemWidget::Refresh(const Ref<RewardItem>& offer,
+                                       const Action<ChooseRewardUIItemWidget&>& onClick) {
     RewardUIItemWidget::Refresh(offer);
     rwdItemWidget->SetBtnClick({this, [this, onClick] { onClick(*this); }});
     SetSelect(false);
 }
 
 void ChooseRewardEventHandler::Init() {
-    ChooseRewardMgr::Instance().OnChooseRewardResAction.Add(this, &ChooseRewardEventHandler::OnChooseRewardResAction);
+    ChooseRewardMgr::Instance().OnChooseRewardResAction.Add(
+        this, &ChooseRewardEventHandler::OnChooseRewardResAction);
 }
 
 void ChooseRewardEventHandler::Release() {
@@ -56,7 +59,8 @@ void ChooseRewardUI::OnInitUICtrl() {
     CloseOnClick("BgContainer/CloseButton");
 }
 
-void ChooseRewardUI::ShowRewardUI(const MSG::MsgChooseRewardInfoSync& sync, bool immediatelyOpen, Action<> onFinished) {
+void ChooseRewardUI::ShowRewardUI(const MSG::MsgChooseRewardInfoSync& sync, bool immediatelyOpen,
+                                  Action<> onFinished) {
     const RewardList offers = OffersOf(sync);
     if (offers.empty() || !CheckLoadResource()) {
         return;

@@ -34,7 +34,8 @@ public:
     void Init() override;
     void Release() override;
 
-    void ShowRewardUI(const MSG::MsgChooseRewardInfoSync& sync, bool immediatelyOpen, Action<> onFinished = nullptr);
+    void ShowRewardUI(const MSG::MsgChooseRewardInfoSync& sync, bool immediatelyOpen,
+                      Action<> onFinished = nullptr);
 
 protected:
     void OnInitUICtrl() override;

@@ -12,6 +12,8 @@
 #include "items/item_mgr.h"
 #include "items/rewards/amount_kind.h"
 #include "items/rewards/reward_item_widget.h"
+#include "items/stamina/fatigue_mgr.h"
+#include "items/stamina/power_mgr.h"
 #include "pets/tables/pet_config.h"
 #include "pets/tables/pet_item_config.h"
 #include "ui/trvx_ui_tool.h"
@@ -70,11 +72,9 @@ std::optional<std::uint64_t> HeldAmount(const RewardItem& reward) {
         case eRTT_Item:
             return ItemMgr::Instance().GetItemNumber(reward.id);
         case eRTT_Power:
-            Pending("PowerMgr.GetPower");
-            return 0;
+            return PowerMgr::Instance().GetCurPowerValue();
         case eRTT_Fatigue:
-            Pending("FatigueMgr.GetFatigue");
-            return 0;
+            return FatigueMgr::Instance().GetCurFatigueValue();
         default:
             const AmountKind* kind = AmountKind::Of(reward.rwdType);
             if (kind && kind->IsCurrency() && (kind->uses & AmountKind::kTip)) {

@@ -25,7 +25,8 @@ void PlaceTip(Node& tip, const Sprite& background, Vec3 iconPos, float iconWidth
     const bool fitsLeft = iconPos.x - half - size.x >= -kHalfScreen.x;
     const bool fitsAbove = iconPos.y + half + size.y <= kHalfScreen.y;
     const float x = fitsLeft ? iconPos.x - half - kToRightEdge : iconPos.x + half + kToLeftEdge;
-    const float y = fitsAbove ? iconPos.y + half + kToBottomEdge + (size.y - kLeastHeight) : iconPos.y - half - kToTopEdge;
+    const float y = fitsAbove ? iconPos.y + half + kToBottomEdge + (size.y - kLeastHeight)
+                              : iconPos.y - half - kToTopEdge;
 
     // A long row of rewards grows to the right.
     const float rightmost = kHalfScreen.x - size.x + kToLeftEdge;

@@ -6,7 +6,8 @@ namespace wm {
 
 class Sprite;
 
-/// Moves a tip next to a pressed icon, at `iconPos` under the windows' root, and keeps all of it on the screen.
+/// Moves a tip next to a pressed icon, at `iconPos` under the windows' root, and keeps all of it on the
+/// screen.
 void PlaceTip(Node& tip, const Sprite& background, Vec3 iconPos, float iconWidth);
 void PlaceTip(Node& tip, const Sprite& background, const Node& icon);
 
@@ -18,7 +19,9 @@ public:
     static void Hide() { T::Instance().SetVisible(false); }
 
     /// Both come after `ShowRewardItem`, which gives the tip its size.
-    void SetPoition(Vec3 iconPos, float iconWidth) { PlaceTip(*this->parentGO, *bgSprite, iconPos, iconWidth); }
+    void SetPoition(Vec3 iconPos, float iconWidth) {
+        PlaceTip(*this->parentGO, *bgSprite, iconPos, iconWidth);
+    }
     void SetPosition(Vec3 position) { this->parentGO->SetLocalPosition(position); }
 
     /// `ShowRewardItem`, placed next to the icon.

@@ -34,7 +34,8 @@ void RewardPressUI::ShowRewardItem(const RewardList& rewards) {
         return;
     }
     RewardTool::SetRwdItemWidgetList(rwdItemWidgetList, rewards);
-    bgSprite->SetWidth(static_cast<float>(std::min(rewards.Count(), kIconCount) * kWidthPerIcon + kWidthWithoutIcons));
+    bgSprite->SetWidth(
+        static_cast<float>(std::min(rewards.Count(), kIconCount) * kWidthPerIcon + kWidthWithoutIcons));
     SetVisible(true);
 }
 

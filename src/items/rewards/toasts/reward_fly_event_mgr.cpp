@@ -4,6 +4,9 @@
 #include "engine/base/pending.h"
 #include "items/rewards/reward_tool.h"
 #include "items/rewards/toasts/reward_fly_ui.h"
+#include "items/stamina/fatigue_mgr.h"
+#include "items/stamina/power_mgr.h"
+#include "items/stamina/stamina_config.h"
 #include "protocol/system/stamina.pb.h"
 
 namespace wm {
@@ -16,8 +19,8 @@ void FlyAmount(eRewardItemType type, std::uint32_t amount, bool immediatelyOpen)
 }  // namespace
 
 void RewardFlyEventMgr::Init() {
-    Pending("PowerMgr.OnBuyPowerResAction");
-    Pending("FatigueMgr.OnGetFatigueAction");
+    PowerMgr::Instance().OnBuyPowerResAction.Add(this, &RewardFlyEventMgr::OnBuyPowerResAction);
+    FatigueMgr::Instance().OnGetFatigueAction.Add(this, &RewardFlyEventMgr::OnGetFatigueAction);
     Pending("MonthCardMgr.OnGetForeverDiamondAction");
 
     // The handlers of these need the tables of their features.
@@ -29,8 +32,8 @@ void RewardFlyEventMgr::Init() {
 }
 
 void RewardFlyEventMgr::Release() {
-    Pending("PowerMgr.OnBuyPowerResAction");
-    Pending("FatigueMgr.OnGetFatigueAction");
+    PowerMgr::Instance().OnBuyPowerResAction.RemoveAll(this);
+    FatigueMgr::Instance().OnGetFatigueAction.RemoveAll(this);
 }
 
 void RewardFlyEventMgr::OnGetForeverDiamondAction() {
@@ -41,8 +44,10 @@ void RewardFlyEventMgr::OnBuyPowerResAction(Ref<MSG::MsgPowerBuyRes> reply) {
     FlyAmount(eRewardItemType::eRTT_Power, reply->getPower, true);
 }
 
-void RewardFlyEventMgr::OnGetFatigueAction(std::uint32_t) {
-    Pending("FatigueConfigMgr.GetConfig");
+void RewardFlyEventMgr::OnGetFatigueAction(std::uint32_t fatigueCfgId) {
+    if (const Ref<FatigueConfig> row = FatigueConfigMgr::Instance().GetConfig(fatigueCfgId)) {
+        FlyAmount(eRewardItemType::eRTT_Fatigue, row->FatigueNumber, true);
+    }
 }
 
 }  // namespace wm

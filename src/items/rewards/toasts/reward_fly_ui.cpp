@@ -54,11 +54,13 @@ void RewardFlyUI::ShowRewardItemList(const RewardList& rewards, bool immediately
     flyRwdWidget();
 }
 
-void RewardFlyUI::ShowAtyRewardUI(eActivityType atyType, std::uint32_t atyRwdType, std::uint32_t atyRwdId, bool immediatelyOpen) {
+void RewardFlyUI::ShowAtyRewardUI(eActivityType atyType, std::uint32_t atyRwdType, std::uint32_t atyRwdId,
+                                  bool immediatelyOpen) {
     ShowAtyRewardUI(atyType, atyRwdType, List<std::uint32_t>{atyRwdId}, immediatelyOpen);
 }
 
-void RewardFlyUI::ShowAtyRewardUI(eActivityType atyType, std::uint32_t atyRwdType, const List<std::uint32_t>& atyRwdIds, bool immediatelyOpen) {
+void RewardFlyUI::ShowAtyRewardUI(eActivityType atyType, std::uint32_t atyRwdType,
+                                  const List<std::uint32_t>& atyRwdIds, bool immediatelyOpen) {
     ShowRewardItemList(RewardTool::OfActivity(atyType, atyRwdType, atyRwdIds), immediatelyOpen);
 }
 

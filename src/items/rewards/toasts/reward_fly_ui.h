@@ -21,8 +21,10 @@ public:
 
     /// Unless told to open at once, the toasts wait for the world. The latest call decides that for all.
     void ShowRewardItemList(const RewardList& rewards, bool immediatelyOpen = false);
-    void ShowAtyRewardUI(eActivityType atyType, std::uint32_t atyRwdType, std::uint32_t atyRwdId, bool immediatelyOpen);
-    void ShowAtyRewardUI(eActivityType atyType, std::uint32_t atyRwdType, const List<std::uint32_t>& atyRwdIds, bool immediatelyOpen);
+    void ShowAtyRewardUI(eActivityType atyType, std::uint32_t atyRwdType, std::uint32_t atyRwdId,
+                         bool immediatelyOpen);
+    void ShowAtyRewardUI(eActivityType atyType, std::uint32_t atyRwdType,
+                         const List<std::uint32_t>& atyRwdIds, bool immediatelyOpen);
 
 protected:
     void OnInitUICtrl() override;

@@ -3,15 +3,16 @@
 #include "activities/activity_type.h"
 #include "engine/base/log.h"
 #include "engine/base/pending.h"
+#include "items/gold_zone/gold_zone_mgr.h"
 #include "items/rewards/choose/choose_reward_config.h"
 #include "items/rewards/choose/choose_reward_mgr.h"
 #include "items/rewards/reward_tool.h"
 #include "items/rewards/windows/reward_ui.h"
+#include "protocol/activity/charge.pb.h"
 #include "protocol/activity/gift_bag.pb.h"
 #include "protocol/pets/rune_bag.pb.h"
 #include "protocol/world/gold_zone.pb.h"
 #include "protocol/world/gym.pb.h"
-#include "protocol/activity/charge.pb.h"
 
 namespace wm {
 namespace {
@@ -22,12 +23,14 @@ constexpr bool kQueued = false;
 }  // namespace
 
 void RewardEventHandler::Init() {
-    ChooseRewardMgr::Instance().OnGetChooseRewardAction.Add(this, &RewardEventHandler::OnGetChooseRewardAction);
+    ChooseRewardMgr::Instance().OnGetChooseRewardAction.Add(this,
+                                                            &RewardEventHandler::OnGetChooseRewardAction);
+    GoldZoneMgr::Instance().OnAutoFightResAction.Add(this,
+                                                     &RewardEventHandler::onGoldZonenAutoFightResAction);
     Pending("ChargeMgr.OnChargeGiftBagAction");
     Pending("GiftBagMgr.OnDiamondBuyGiftBagAction");
     Pending("RuneMgr.OnRuneConvertResAction");
     Pending("DailyGiftRewardMgr.OnChargeDailyGiftInfoResAction");
-    Pending("GoldZoneMgr.OnAutoFightResAction");
     Pending("GymMgr.OnAutoFightResAction");
 
     // The handlers of these need the tables and tools of their features.
@@ -42,6 +45,7 @@ void RewardEventHandler::Init() {
 
 void RewardEventHandler::Release() {
     ChooseRewardMgr::Instance().OnGetChooseRewardAction.RemoveAll(this);
+    GoldZoneMgr::Instance().OnAutoFightResAction.RemoveAll(this);
 }
 
 void RewardEventHandler::OnChargeGiftBagAction(Ref<MSG::MsgChargeGiftBagInfoSync> sync) {
@@ -77,7 +81,8 @@ void RewardEventHandler::onGoldZonenAutoFightResAction(Ref<MSG::MsgGoldZoneAutoF
 void RewardEventHandler::onGymAutoFightResAction(Ref<MSG::MsgGymAutoFightRes> reply) {
     using enum eRewardItemType;
     const MSG::MsgGymFinishReward& won = *reply->fightFinishRwd;
-    RewardList rewards = RewardTool::Amounts({{eRTT_Exp, won.getExp}, {eRTT_Gold, won.gold}, {eRTT_Diamond, won.diamond}});
+    RewardList rewards =
+        RewardTool::Amounts({{eRTT_Exp, won.getExp}, {eRTT_Gold, won.gold}, {eRTT_Diamond, won.diamond}});
     rewards.Append(RewardTool::OnlyValid(RewardTool::GetRewardList(won.rwdItems)));
     RewardUI::Instance().ShowRewardUI(rewards, won.runeData, kAtOnce);
 }

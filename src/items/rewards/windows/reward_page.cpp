@@ -1,7 +1,7 @@
 #include "items/rewards/windows/reward_page.h"
 
-#include "engine/gui/panel.h"
 #include "engine/gui/controls/scroll_view.h"
+#include "engine/gui/panel.h"
 
 namespace wm {
 

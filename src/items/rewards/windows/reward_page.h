@@ -14,7 +14,8 @@ template <class Cell>
 class RewardPage : public UIView {
 public:
     explicit RewardPage(Handle<Node> node)
-        : UIView(std::move(node)), rwdWidgetGrid(Bind<Grid>("RwdScrollView/Grid"), BindNode("RwdScrollView/RwdItemButton")) {}
+        : UIView(std::move(node)),
+          rwdWidgetGrid(Bind<Grid>("RwdScrollView/Grid"), BindNode("RwdScrollView/RwdItemButton")) {}
 
     /// Each cell is refreshed with its reward and `more`. Cells go by position, as rewards may share an id.
     template <class... More>

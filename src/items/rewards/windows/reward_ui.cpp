@@ -23,7 +23,8 @@ constexpr Vec3 kSweepRunePagePosition{0, -58, 0};
 void ReportEmptyGiftBag() {
     // With the bag's row, the text is "StoreUI_Giftbag_BuySuccessWithName" and its name.
     Pending("GiftBagConfigMgr.GetConfig");
-    MessageBoxUI::Instance().ShowMsgBoxUI(eMessageBoxType::eMBT_Ok, MsgCfgTool::GetMsgByMsgId("StoreUI_Giftbag_BuySuccess"));
+    MessageBoxUI::Instance().ShowMsgBoxUI(eMessageBoxType::eMBT_Ok,
+                                          MsgCfgTool::GetMsgByMsgId("StoreUI_Giftbag_BuySuccess"));
 }
 
 }  // namespace
@@ -49,14 +50,16 @@ void RewardUI::OnInitUICtrl() {
     npcAutoFightBgTS = BindNode("BgContainer/NpcAutoFightContainer");
     starSpriteList.clear();
     for (int number = 1; number <= kStarCount; ++number) {
-        starSpriteList.push_back(BindNode(Format("BgContainer/NpcAutoFightContainer/StarContainer/Star{0}BgSprite", number)));
+        starSpriteList.push_back(
+            BindNode(Format("BgContainer/NpcAutoFightContainer/StarContainer/Star{0}BgSprite", number)));
     }
     itemPage = MakeRef<RewardPage<RewardUIItemWidget>>(BindNode("RwdItemContainer"));
     runeWidgetContainer = BindNode("RuneContainer");
     runeListWidgetContainer = BindNode("RuneListContainer");
     runeListWidget.clear();
     for (int number = 1; number <= kRuneButtonCount; ++number) {
-        runeListWidget.push_back(BindNode(Format("RuneListContainer/RwdScrollView/Grid/RuneButton{0}", number)));
+        runeListWidget.push_back(
+            BindNode(Format("RuneListContainer/RwdScrollView/Grid/RuneButton{0}", number)));
     }
     OnClick("BlurButton", [this] { onBlurAction(); });
     OnClick("RwdItemContainer/RwdScrollView/BlurButton", [this] { onBlurAction(); });
@@ -66,26 +69,31 @@ void RewardUI::ShowRewardUI(const RewardList& rewards, bool immediatelyOpen, Act
     ShowRewardUI(rewards, Runes(), immediatelyOpen, std::move(onFinished));
 }
 
-void RewardUI::ShowRewardUI(const RewardList& rewards, const Ref<MSG::MsgRuneDataInfo>& rune, bool immediatelyOpen, Action<> onFinished) {
+void RewardUI::ShowRewardUI(const RewardList& rewards, const Ref<MSG::MsgRuneDataInfo>& rune,
+                            bool immediatelyOpen, Action<> onFinished) {
     ShowRewardUI(rewards, rune ? Runes{rune} : Runes(), immediatelyOpen, std::move(onFinished));
 }
 
-void RewardUI::ShowRewardUI(const RewardList& rewards, const Runes& runes, bool immediatelyOpen, Action<> onFinished) {
+void RewardUI::ShowRewardUI(const RewardList& rewards, const Runes& runes, bool immediatelyOpen,
+                            Action<> onFinished) {
     if (!rewards.empty() || !runes.empty()) {
         Present(rewards, runes, Page::Items, immediatelyOpen, std::move(onFinished));
     }
 }
 
-void RewardUI::ShowRewardUI(const RewardList& rewards, std::uint32_t runeId, bool immediatelyOpen, Action<> onFinished) {
+void RewardUI::ShowRewardUI(const RewardList& rewards, std::uint32_t runeId, bool immediatelyOpen,
+                            Action<> onFinished) {
     if (runeId != 0) {
         Pending("RuneTool.GetMsgRuneDataByRuneId");
     }
     ShowRewardUI(rewards, immediatelyOpen, std::move(onFinished));
 }
 
-void RewardUI::ShowRewardUI(const MSG::MsgGiftBagBuyInfo& giftBag, bool immediatelyOpen, Action<> onFinished) {
+void RewardUI::ShowRewardUI(const MSG::MsgGiftBagBuyInfo& giftBag, bool immediatelyOpen,
+                            Action<> onFinished) {
     using enum eRewardItemType;
-    RewardList rewards = RewardTool::Amounts({{eRTT_Power, giftBag.power}, {eRTT_Diamond, giftBag.diamond}, {eRTT_Gold, giftBag.gold}});
+    RewardList rewards = RewardTool::Amounts(
+        {{eRTT_Power, giftBag.power}, {eRTT_Diamond, giftBag.diamond}, {eRTT_Gold, giftBag.gold}});
     rewards.Append(RewardTool::GetRewardList(giftBag.itemInfo));
     if (rewards.empty() && giftBag.runeData.empty()) {
         ReportEmptyGiftBag();
@@ -94,12 +102,17 @@ void RewardUI::ShowRewardUI(const MSG::MsgGiftBagBuyInfo& giftBag, bool immediat
     Present(rewards, giftBag.runeData, Page::Runes, immediatelyOpen, std::move(onFinished));
 }
 
-void RewardUI::ShowAtyRewardUI(eActivityType atyType, std::uint32_t atyRwdType, std::uint32_t atyRwdId, bool immediatelyOpen, Action<> onFinished) {
-    ShowAtyRewardUI(atyType, atyRwdType, List<std::uint32_t>{atyRwdId}, immediatelyOpen, std::move(onFinished));
+void RewardUI::ShowAtyRewardUI(eActivityType atyType, std::uint32_t atyRwdType, std::uint32_t atyRwdId,
+                               bool immediatelyOpen, Action<> onFinished) {
+    ShowAtyRewardUI(atyType, atyRwdType, List<std::uint32_t>{atyRwdId}, immediatelyOpen,
+                    std::move(onFinished));
 }
 
-void RewardUI::ShowAtyRewardUI(eActivityType atyType, std::uint32_t atyRwdType, const List<std::uint32_t>& atyRwdIds, bool immediatelyOpen, Action<> onFinished) {
-    ShowRewardUI(RewardTool::OfActivity(atyType, atyRwdType, atyRwdIds), immediatelyOpen, std::move(onFinished));
+void RewardUI::ShowAtyRewardUI(eActivityType atyType, std::uint32_t atyRwdType,
+                               const List<std::uint32_t>& atyRwdIds, bool immediatelyOpen,
+                               Action<> onFinished) {
+    ShowRewardUI(RewardTool::OfActivity(atyType, atyRwdType, atyRwdIds), immediatelyOpen,
+                 std::move(onFinished));
 }
 
 void RewardUI::ShowNpcAutoFightRwd(int star) {
@@ -108,7 +121,8 @@ void RewardUI::ShowNpcAutoFightRwd(int star) {
     }
 }
 
-void RewardUI::Present(const RewardList& rewards, const Runes& runes, Page first, bool immediatelyOpen, Action<> onFinished) {
+void RewardUI::Present(const RewardList& rewards, const Runes& runes, Page first, bool immediatelyOpen,
+                       Action<> onFinished) {
     if (!CheckLoadResource()) {
         return;
     }

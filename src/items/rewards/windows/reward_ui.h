@@ -27,15 +27,22 @@ public:
     void Release() override;
 
     void ShowRewardUI(const RewardList& rewards, bool immediatelyOpen, Action<> onFinished = nullptr);
-    void ShowRewardUI(const RewardList& rewards, const Ref<MSG::MsgRuneDataInfo>& rune, bool immediatelyOpen, Action<> onFinished = nullptr);
-    void ShowRewardUI(const RewardList& rewards, const Runes& runes, bool immediatelyOpen, Action<> onFinished = nullptr);
-    void ShowRewardUI(const RewardList& rewards, std::uint32_t runeId, bool immediatelyOpen, Action<> onFinished = nullptr);
+    void ShowRewardUI(const RewardList& rewards, const Ref<MSG::MsgRuneDataInfo>& rune, bool immediatelyOpen,
+                      Action<> onFinished = nullptr);
+    void ShowRewardUI(const RewardList& rewards, const Runes& runes, bool immediatelyOpen,
+                      Action<> onFinished = nullptr);
+    void ShowRewardUI(const RewardList& rewards, std::uint32_t runeId, bool immediatelyOpen,
+                      Action<> onFinished = nullptr);
 
     /// Its runes come first. An empty bag only gets a message box.
-    void ShowRewardUI(const MSG::MsgGiftBagBuyInfo& giftBag, bool immediatelyOpen, Action<> onFinished = nullptr);
+    void ShowRewardUI(const MSG::MsgGiftBagBuyInfo& giftBag, bool immediatelyOpen,
+                      Action<> onFinished = nullptr);
 
-    void ShowAtyRewardUI(eActivityType atyType, std::uint32_t atyRwdType, std::uint32_t atyRwdId, bool immediatelyOpen, Action<> onFinished = nullptr);
-    void ShowAtyRewardUI(eActivityType atyType, std::uint32_t atyRwdType, const List<std::uint32_t>& atyRwdIds, bool immediatelyOpen, Action<> onFinished = nullptr);
+    void ShowAtyRewardUI(eActivityType atyType, std::uint32_t atyRwdType, std::uint32_t atyRwdId,
+                         bool immediatelyOpen, Action<> onFinished = nullptr);
+    void ShowAtyRewardUI(eActivityType atyType, std::uint32_t atyRwdType,
+                         const List<std::uint32_t>& atyRwdIds, bool immediatelyOpen,
+                         Action<> onFinished = nullptr);
 
     /// Adds the stars of a swept fight to what is being shown.
     void ShowNpcAutoFightRwd(int star);
@@ -46,7 +53,8 @@ protected:
 private:
     enum class Page : int { Items, Runes };
 
-    void Present(const RewardList& rewards, const Runes& runes, Page first, bool immediatelyOpen, Action<> onFinished);
+    void Present(const RewardList& rewards, const Runes& runes, Page first, bool immediatelyOpen,
+                 Action<> onFinished);
     void SetSweepLook(bool sweep, int star);
 
     /// Shows that page if it has anything left, or else the other; false when neither has.
