@@ -13,6 +13,7 @@
 #include "world/objects/ground.h"
 #include "world/players/player_mgr.h"
 #include "world/stage/scene_config.h"
+#include "world/objects/scene_object_mgr.h"
 
 namespace wm {
 namespace {
@@ -107,6 +108,27 @@ TEST_F(Walking, AVetoEndsTheAutoWalkOnceAndDiesWithItsOwner) {
     veto.reset();
     StepEast();
     EXPECT_EQ(states, (List<bool>{true, false, true}));
+}
+
+TEST_F(Walking, ADropIsNearWithinItsRangeAndLeftWhenItIsRemoved) {
+    int near = 0;
+    int left = 0;
+    walk.OnNearSceneObjectAction.Add(&lifetime, [&](Ref<SceneObject>) { ++near; });
+    walk.OnLeaveSceneObjectAction.Add(&lifetime, [&](Ref<SceneObject>) { ++left; });
+    const Vec3 drop(2, 0, -10);
+    const auto stepTo = [&](float distance) {
+        Player()->SetPosition(drop + kRight * distance);
+        walk.SetPosition(Player()->GetPosition());
+        return std::pair(near, left);
+    };
+    EXPECT_EQ(stepTo(2.1F), std::pair(0, 0));
+    EXPECT_EQ(stepTo(1.9F), std::pair(1, 0));
+    EXPECT_EQ(stepTo(1), std::pair(2, 0));
+    EXPECT_EQ(stepTo(3), std::pair(2, 1));
+    stepTo(1);
+    SceneObjectMgr::Instance().RemoveObject(eSceneNodeType::eGOT_DropItem, 1);
+    EXPECT_EQ(left, 2);
+    EXPECT_EQ(stepTo(1), std::pair(3, 2));
 }
 
 TEST_F(Walking, AFinishCallbackMayStartTheNextWalk) {

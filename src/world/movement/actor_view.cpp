@@ -63,9 +63,10 @@ void ActorView::RideBike(std::uint32_t bikeId) {
     }
     rideCfgId = bikeId;
     const Ref<BikeConfig> bike = bikeId != 0 ? BikeConfigMgr::Instance().GetConfig(bikeId) : nullptr;
-    actorRide = bike && animator ? MakeRide(bike->RideType, animator) : nullptr;
-    if (actorRide) {
-        actorRide->Ride(bikeId);
+    if (const Ref<IActorRide> ride = bike && animator ? MakeRide(bike->RideType, animator) : nullptr) {
+        // Kept only once it is mounted: a missing model leaves the rider on foot.
+        ride->Ride(bikeId);
+        actorRide = ride;
     }
 }
 
