@@ -1,8 +1,6 @@
 #include "protocol/world/walk.pb.h"
 #include "sandbox/server/wire_log.h"
 #include "support/game/journey.h"
-#include "world/drops/drop_item_mgr.h"
-#include "world/drops/drop_item_object.h"
 #include "world/movement/auto_walk_mgr.h"
 #include "world/movement/walk_mgr.h"
 #include "world/objects/ground.h"
@@ -31,6 +29,7 @@ TEST_F(Journey, Travel) {
 
     const auto pushStickUntil = [&](Vec2 push, const std::function<bool()>& condition) {
         WaitFor("WalkJoystick");
+        WaitFor("WalkJoystick");
         const Vec2 stick = TouchPoint("WalkJoystick");
         TouchDown(stick + push);
         WaitUntil("the walk to get there", condition);
@@ -42,17 +41,13 @@ TEST_F(Journey, Travel) {
     RunFor(1);
     Shot("travel_meadow");
 
-    Ref<SceneObject> near;
-    const Tracked watcher;
-    WalkMgr::Instance().OnNearSceneObjectAction.Add(&watcher,
-                                                    [&](Ref<SceneObject> object) { near = object; });
-    pushStickUntil({90, 0}, [&] { return static_cast<bool>(near); });
-    DropItemMgr::Instance().PickDropItem(near.As<DropItemObject>());
+    pushStickUntil({90, 0}, [&] { return IsShown("MainIconUI/PickItemButton"); });
+    Tap("MainIconUI/PickItemButton");
     WaitForText("found a pouch");
     TapAt({0, -380});
     WaitForText("in the bag");
     TapAt({0, -380});
-    WaitUntilGone("SystemTipsUI");
+    WaitFor("MainIconUI");
 
     pushStickUntil({-90, 0}, [&] { return IsShown("LoadingUI"); });
     WaitUntilGone("LoadingUI");

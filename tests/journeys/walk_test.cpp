@@ -27,6 +27,7 @@ Vec3 CameraOffset() {
 
 TEST_F(Journey, Walk) {
     EnterWorld();
+    WaitFor("MainIconUI");
     RunFor(2);
     Shot("walk_village");
     const Vec3 start = Position();

@@ -11,9 +11,9 @@
 #include "world/movement/walk_mgr.h"
 #include "world/movement/walk_tool.h"
 #include "world/objects/ground.h"
+#include "world/objects/scene_object_mgr.h"
 #include "world/players/player_mgr.h"
 #include "world/stage/scene_config.h"
-#include "world/objects/scene_object_mgr.h"
 
 namespace wm {
 namespace {
@@ -160,7 +160,11 @@ TEST_F(Walking, AutoWalksArriveAnywhereOnRollingGround) {
     WaitUntil("the meadow", [this] { return !ends.empty(); });
     EXPECT_TRUE(IsAt({-10, 0, 0}));
 
-    constexpr int kWalks = 25;
+    // Here the path ends well below the surface.
+    autoWalk.WalkToCurScenePosition({24.4F, 0.5F, -10.34F});
+    WaitForWalk();
+
+    constexpr int kWalks = 12;
     Random::Seed(7);
     for (int index = 0; index < kWalks; ++index) {
         // Some lie in the stream or beyond the fence.

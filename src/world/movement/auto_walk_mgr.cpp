@@ -5,6 +5,7 @@
 #include "world/movement/convey_config.h"
 #include "world/movement/walk_mgr.h"
 #include "world/movement/walk_tool.h"
+#include "world/objects/ground.h"
 #include "world/players/player_mgr.h"
 #include "world/stage/scene_config.h"
 #include "world/stage/stage_mgr.h"
@@ -48,14 +49,17 @@ void AutoWalkMgr::Run() {
     }
 }
 
+// Heights are left to the mesh, whose corners may lie well off the surface that the player stands on.
 void AutoWalkMgr::StepTowards(Vec3 corner) {
     const Ref<PlayerObject> player = PlayerMgr::Instance().GetPlayerObject();
     const float stride = Time::DeltaTime() * player->GetSpeed();
+    corner.y = player->GetPosition().y;
     WalkMgr::Instance().SetPosition(MoveTowards(player->GetPosition(), corner, stride));
 
     // The step may have ended this walk, or begun another.
     if (path.corners.HasIndex(currentWaypoint) &&
-        glm::distance(player->GetPosition(), path.corners[currentWaypoint]) < kNextWaypointDistance) {
+        SqrGroundDistance(player->GetPosition(), path.corners[currentWaypoint]) <
+            kNextWaypointDistance * kNextWaypointDistance) {
         ++currentWaypoint;
     }
 }

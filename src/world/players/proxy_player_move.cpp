@@ -25,7 +25,9 @@ void ProxyPlayerMove::Move(float distance) {
         sceneObject->StopWalk();
         return;
     }
-    const Vec3 corner = path.corners[currentWaypoint];
+    // At the player's height: a corner may lie well off the surface.
+    Vec3 corner = path.corners[currentWaypoint];
+    corner.y = sceneObject->GetPosition().y;
     const Vec3 position = MoveTowards(sceneObject->GetPosition(), corner, distance);
     sceneObject->FaceTo(position);
     sceneObject->SetPosition(position);
