@@ -1,0 +1,76 @@
+#include <random>
+
+#include "engine/gui/gui_input.h"
+#include "engine/gui/ui_root.h"
+#include "support/game/journey.h"
+#include "support/game/thorough.h"
+#include "ui/framework/ui_mgr.h"
+
+namespace wm {
+namespace {
+
+constexpr int kSampleActions = 1200;
+constexpr int kAllActions = 20000;
+
+// The monkey leaves any window by chance well within this many actions, if there is a way out.
+constexpr int kLongestStay = 1000;
+
+class MonkeyJourney : public test::Journey {
+protected:
+    void Act() {
+        const int roll = Pick(100);
+        if (roll < 70) {
+            TapAt(PointOnAControl());
+        } else if (roll < 80) {
+            TapAt(AnyPoint());
+        } else if (roll < 95) {
+            Swipe(PointOnAControl(), AnyPoint());
+        } else {
+            PressKey(Key::Escape);
+        }
+        Step(Pick(3));
+    }
+
+private:
+    int Pick(int count) { return std::uniform_int_distribution(0, count - 1)(random); }
+
+    Vec2 AnyPoint() {
+        const Rect screen = GuiSpace::ScreenRect();
+        std::uniform_real_distribution<float> share;
+        return screen.min + screen.Size() * Vec2{share(random), share(random)};
+    }
+
+    // Each control that a few random points hit is as likely as any other, whatever its size.
+    Vec2 PointOnAControl() {
+        constexpr int kProbes = 60;
+        OrderedMap<Handle<EventListener>, Vec2> controls;
+        for (int probe = 0; probe < kProbes; ++probe) {
+            const Vec2 point = AnyPoint();
+            controls.TryAdd(GuiInput::HitTest(point), point);
+        }
+        return controls.Values()[Pick(controls.Count())];
+    }
+
+    void Swipe(Vec2 from, Vec2 to) {
+        constexpr int kLongestHoldFrames = 20;
+        TouchDown(from);
+        TouchMove(to);
+        Step(Pick(kLongestHoldFrames));
+        TouchUp(to);
+    }
+
+    std::mt19937 random{test::ThoroughSeed().value_or(1)};
+};
+
+TEST_F(MonkeyJourney, Monkey) {
+    EnterWorld();
+    int stay = 0;
+    for (int action = 0; action < (test::ThoroughSeed() ? kAllActions : kSampleActions); ++action) {
+        Act();
+        stay = IsShown("WalkJoystick") ? 0 : stay + 1;
+        ASSERT_LT(stay, kLongestStay) << "No way back to the world from: " << Join(VisibleTexts(), " | ");
+    }
+}
+
+}  // namespace
+}  // namespace wm
