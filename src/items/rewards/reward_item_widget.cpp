@@ -19,6 +19,7 @@
 #include "ui/ui_logic_tool_mgr.h"
 #include "world/model/bike_config.h"
 #include "world/stage/stage_mgr.h"
+#include "items/rewards/sources/gain_approach_ui.h"
 
 namespace wm {
 namespace {
@@ -136,7 +137,7 @@ void RewardItemWidget::SetNumberString(std::string text) {
 void RewardItemWidget::SetBtnClickApproach() {
     SetBtnClick([this] {
         if (rewardItem->rwdType == eRTT_Item && StageMgr::Instance().IsMainSceneAndNoInSwitching()) {
-            Pending("GainApproachUI.Show");
+            GainApproachUI::Instance().Show(rewardItem->id);
         }
     });
 }

@@ -1,13 +1,13 @@
 #include "items/stamina/fatigue_windows.h"
 
 #include "config/const_value_config.h"
-#include "engine/base/pending.h"
 #include "items/currency/daily_offer_widget.h"
 #include "items/stamina/fatigue_mgr.h"
 #include "pets/tables/character_config.h"
 #include "protocol/system/stamina.pb.h"
 #include "ui/boxes/hints_ui.h"
 #include "ui/ui_logic_tool_mgr.h"
+#include "items/rewards/toasts/reward_fly_ui.h"
 
 namespace wm {
 namespace {
@@ -85,9 +85,8 @@ void BuyFatigueUI::OnConfirm() {
     }
 }
 
-void BuyFatigueUI::OnBuyFatigueRes([[maybe_unused]] Ref<MSG::MsgFatigueBuyRes> reply) {
-    // One reward of `eRTT_Fatigue`, `reply->getFatigue` of it, not at once.
-    Pending("RewardFlyUI.ShowRewardItemList");
+void BuyFatigueUI::OnBuyFatigueRes(Ref<MSG::MsgFatigueBuyRes> reply) {
+RewardFlyUI::Instance().ShowRewardItemList({MakeRef<RewardItem>(eRewardItemType::eRTT_Fatigue, 0, reply->getFatigue)});
 }
 
 }  // namespace wm

@@ -11,6 +11,7 @@
 #include "protocol/pets/item_use_result.pb.h"
 #include "ui/boxes/hints_ui.h"
 #include "world/stage/stage_mgr.h"
+#include "items/rewards/windows/reward_ui.h"
 
 namespace wm {
 namespace {
@@ -32,7 +33,7 @@ void ShowGiftBagContents(const MSG::MsgUseItemRes& reply) {
     for (const Ref<MSG::MsgItemGiftBagInfo>& gift : reply.itemUseResult->giftBagInfo) {
         rewards.push_back(MakeRef<RewardItem>(eRewardItemType::eRTT_Item, gift->itemId, gift->itemNumber));
     }
-    Pending("RewardUI.ShowRewardUI rewards, not at once");
+    RewardUI::Instance().ShowRewardUI(rewards, false);
 }
 
 }  // namespace

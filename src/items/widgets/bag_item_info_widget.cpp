@@ -18,6 +18,7 @@
 #include "ui/boxes/hints_ui.h"
 #include "ui/ui_logic_tool_mgr.h"
 #include "world/movement/auto_walk_mgr.h"
+#include "items/rewards/sources/gain_approach_ui.h"
 
 namespace wm {
 namespace {
@@ -104,8 +105,8 @@ void onConvertButtonClicked(const Ref<ItemConfig>&) {
     Pending("ItemConvertUI.Show");
 }
 
-void onObtainmentButtonClicked(const Ref<ItemConfig>&) {
-    Pending("GainApproachUI.Show");
+void onObtainmentButtonClicked(const Ref<ItemConfig>& item) {
+    GainApproachUI::Instance().Show(item);
 }
 
 }  // namespace

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "config/item_enums.h"
+#include "ui/framework/ui_view.h"
+
+namespace wm {
+
+class RewardItemWidget;
+
+/// One way to get an item.
+class GainApproachWidget : public UIView {
+public:
+    explicit GainApproachWidget(Handle<Node> node);
+
+    void Refresh(eAccessType type, List<int> parameters);
+    void RequestNpcInfo() const;
+
+    void SetVisible(bool visible) { parentGO->SetActive(visible); }
+    bool GetVisible() const { return parentGO->ActiveSelf(); }
+    void Destroy() { parentGO->DestroyNow(); }
+    eAccessType GetAccessType() const { return accessType; }
+    const List<int>& GetParams() const { return params; }
+
+private:
+    void SetText(std::string_view path, std::string_view key) const;
+    void RefreshGiftBag(bool open);
+    bool IsOpen() const;
+    void Go() const;
+    void HandleClick() const;
+
+    eAccessType accessType = eAccessType::eAT_None;
+    List<int> params;
+    Ref<RewardItemWidget> giftBagIcon;
+};
+
+}  // namespace wm

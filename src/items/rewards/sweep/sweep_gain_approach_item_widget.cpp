@@ -1,0 +1,47 @@
+#include "items/rewards/sweep/sweep_gain_approach_item_widget.h"
+
+#include "config/msg_cfg_tool.h"
+#include "engine/gui/label.h"
+#include "engine/gui/layout/grid.h"
+#include "engine/tween/transform_tweens.h"
+#include "items/rewards/reward_item_widget.h"
+
+namespace wm {
+
+void SweepGainApproachItemWidget::Refresh(int ordinal, const RewardList& rewards, bool isFinal) {
+    popping.Stop();
+    Bind<Label>("TOPLabel")->SetText(MsgCfgTool::GetMessage("PHPChannelDownloadUrl_0") + std::to_string(ordinal) + MsgCfgTool::GetMessage("SweepGainApproachItemWidget_1"));
+    RewardTool::CreateRewardItemWidgets(BindNode("Grid/RwdItemWidget"), Bind<Grid>("Grid"), itemList, rewards, true);
+    BindNode("Widget")->SetActive(isFinal);
+    SetVisible(true);
+    Bind<Table>()->Reposition();
+}
+
+void SweepGainApproachItemWidget::SetVisible(bool visible) {
+    if (!visible) {
+        popping.Stop();
+    }
+    parentGO->SetActive(visible);
+}
+
+void SweepGainApproachItemWidget::Tweening(float interval, int count) {
+    popping.Stop();
+    for (int place = 0; place < count; ++place) {
+        itemList[place]->SetVisible(false);
+    }
+    popping = StartTask(PopIcons(interval, count), this);
+}
+
+Task SweepGainApproachItemWidget::PopIcons(float interval, int count) {
+    for (int place = 0; place < count; ++place) {
+        itemList[place]->SetVisible(true);
+        if (const Handle<TweenScale> pop = itemList[place]->GetSceneNode()->Get<TweenScale>()) {
+            pop->duration = interval;
+            pop->ResetToBeginning();
+            pop->PlayForward();
+        }
+        co_await Seconds(interval);
+    }
+}
+
+}  // namespace wm

@@ -1,0 +1,118 @@
+#include "items/rewards/sweep/sweep_gain_approach_ui.h"
+
+#include "engine/gui/controls/scroll_view.h"
+#include "engine/gui/layout/grid.h"
+#include "items/rewards/sweep/sweep_gain_approach_item_widget.h"
+
+namespace wm {
+namespace {
+
+constexpr char kView[] = "DownContainer/RewardScrollView";
+constexpr char kTable[] = "DownContainer/RewardScrollView/Table";
+constexpr float kSingleInterval = 0.2F;
+constexpr float kMultiInterval = 0.1F;
+constexpr float kPauseAfterRow = 0.61F;
+
+RewardList SampleFight() {
+    return RewardList(4, MakeRef<RewardItem>(eRewardItemType::eRTT_Gold, 0, 100));
+}
+
+}  // namespace
+
+WM_WINDOW(SweepGainApproachUI);
+
+void SweepGainApproachUI::OnInitUICtrl() {
+    itemList.clear();
+    OnClickUnlessPlaying("BgContainer/CloseButton", [this] { SetVisible(false); });
+    OnClickUnlessPlaying("BgContainer/BlurButton", [this] { SetVisible(false); });
+    OnClickUnlessPlaying("GetButton", [this] {
+        Clear();
+        onConfirmAction();
+    });
+}
+
+void SweepGainApproachUI::OnClickUnlessPlaying(std::string_view path, Action<> action) {
+    OnClick(path, [this, action] {
+        if (play) {
+            FinishAnimation();
+        } else {
+            action();
+        }
+    });
+}
+
+void SweepGainApproachUI::OnPreClose() {
+    BaseUI::OnPreClose();
+    Clear();
+    onConfirmAction = nullptr;
+}
+
+void SweepGainApproachUI::ShowUI(const RewardList& rewards, Action<> onConfirm) {
+    Prepare(List<RewardList>(1, rewards), std::move(onConfirm));
+    ShowRow(0)->Tweening(kSingleInterval, rewardItemsList[0].Count());
+}
+
+void SweepGainApproachUI::ShowUI(const List<RewardList>& fights, Action<> onConfirm) {
+    Prepare(fights, std::move(onConfirm));
+    play = StartTask(PlayFights(), this);
+}
+
+void SweepGainApproachUI::Prepare(const List<RewardList>& fights, Action<> onConfirm) {
+    SetVisible(true);
+    Clear();
+    onConfirmAction = std::move(onConfirm);
+    rewardItemsList.clear();
+    for (const RewardList& fight : fights) {
+        rewardItemsList.push_back(RewardTool::OnlyValid(fight));
+    }
+}
+
+Task SweepGainApproachUI::PlayFights() {
+    for (int place = 0; place < rewardItemsList.Count(); ++place) {
+        const Ref<SweepGainApproachItemWidget> row = ShowRow(place);
+        const int count = rewardItemsList[place].Count();
+        ScrollToNewest();
+        row->Tweening(kMultiInterval, count);
+        co_await Seconds(kMultiInterval * static_cast<float>(count) + kPauseAfterRow);
+    }
+}
+
+void SweepGainApproachUI::FinishAnimation() {
+    play.Stop();
+    for (int place = 0; place < rewardItemsList.Count(); ++place) {
+        ShowRow(place);
+    }
+    ScrollToNewest();
+}
+
+Ref<SweepGainApproachItemWidget> SweepGainApproachUI::ShowRow(int place) {
+    const Handle<Node> table = BindNode(kTable);
+    if (!itemList.HasIndex(place)) {
+        itemList.push_back(MakeRef<SweepGainApproachItemWidget>(table->Find("Widget")->Clone(table)));
+    }
+    itemList[place]->Refresh(place + 1, rewardItemsList[place], place + 1 == rewardItemsList.Count());
+    table->Get<Table>()->Reposition();
+    return itemList[place];
+}
+
+void SweepGainApproachUI::ScrollToNewest() {
+    Bind<ScrollView>(kView)->SetScrollAmount({0, 1});
+}
+
+void SweepGainApproachUI::Clear() {
+    play.Stop();
+    for (const Ref<SweepGainApproachItemWidget>& row : itemList) {
+        row->SetVisible(false);
+    }
+    Bind<ScrollView>(kView)->ResetPosition();
+}
+
+void SweepGainApproachUI::DoTest1() {
+    ShowUI(SampleFight(), [this] { DoTest1(); });
+}
+
+void SweepGainApproachUI::DoTest10() {
+    ShowUI(List<RewardList>(10, SampleFight()), [this] { DoTest10(); });
+}
+
+}  // namespace wm

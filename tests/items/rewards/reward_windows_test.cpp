@@ -1,0 +1,78 @@
+#include "items/rewards/choose/choose_reward_ui.h"
+#include "items/rewards/sources/gain_approach_ui.h"
+#include "items/rewards/sweep/sweep_gain_approach_ui.h"
+#include "items/rewards/tips/item_press_ui.h"
+#include "items/rewards/tips/reward_press_ui.h"
+#include "items/rewards/toasts/reward_fly_ui.h"
+#include "items/rewards/windows/reward_ui.h"
+#include "items/rewards/windows/show_reward_ui.h"
+#include "protocol/activity/choose_reward.pb.h"
+#include "support/game/window_test.h"
+
+namespace wm {
+namespace {
+
+using enum eRewardItemType;
+using RewardGallery = test::WindowTest;
+
+RewardList Sample() {
+    return {MakeRef<RewardItem>(eRTT_Gold, 0, 500), MakeRef<RewardItem>(eRTT_Power, 0, 20), MakeRef<RewardItem>(eRTT_Item, 100000, 3), MakeRef<RewardItem>(eRTT_Pet, 13, 1), MakeRef<RewardItem>(eRTT_Egg, 1, 1)};
+}
+
+TEST_F(RewardGallery, WindowReportsItsCloseOnce) {
+    int finished = 0;
+    RewardUI::Instance().ShowRewardUI(Sample(), true, [&] { ++finished; });
+    Settle();
+    Shot("reward_window");
+    TapAt({0, -400});
+    Settle();
+    EXPECT_EQ(finished, 1);
+    ShowRewardUI::Instance().Show(Sample(), true);
+    Settle();
+    Shot("reward_box");
+}
+
+TEST_F(RewardGallery, ToastsAndTips) {
+    RewardFlyUI::Instance().ShowRewardItemList(Sample(), true);
+    EXPECT_FALSE(Shows("Lantern Seed"));
+    ItemPressUI::Instance().ShowRewardItem(Sample()[0]);
+    ItemPressUI::Instance().SetPoition({-800, 0, 0}, 128);
+    RewardPressUI::Instance().ShowRewardItem(Sample());
+    RewardPressUI::Instance().SetPoition({800, -400, 0}, 128);
+    Step(45);
+    EXPECT_TRUE(Shows("Lantern Seed * 3"));
+    Shot("reward_toasts_and_tips");
+}
+
+TEST_F(RewardGallery, OffersOfOneItemKeepTheirCells) {
+    MSG::MsgChooseRewardInfoSync sync;
+    for (const std::uint32_t offer : {1, 5, 3}) {
+        sync.itemInfos.push_back(MakeRef<MSG::MsgChooseRewardItemInfo>());
+        sync.itemInfos.back()->chooseRwdId = offer;
+    }
+    ChooseRewardUI::Instance().ShowRewardUI(sync, true);
+    Settle();
+    EXPECT_TRUE(Shows("10"));
+    EXPECT_TRUE(Shows("3"));
+    Shot("reward_choice");
+}
+
+TEST_F(RewardGallery, WhereToGet) {
+    GainApproachUI::Instance().Show(100201);
+    Settle();
+    EXPECT_TRUE(Shows("Wishing Chest"));
+    Shot("reward_where_to_get");
+}
+
+TEST_F(RewardGallery, ClosingASweepSkipsFirst) {
+    SweepGainApproachUI::Instance().DoTest10();
+    Settle();
+    Tap("SweepGainApproachUI/BgContainer/CloseButton");
+    Settle();
+    EXPECT_TRUE(SweepGainApproachUI::Instance().IsVisible());
+    Shot("reward_sweep");
+}
+
+}  // namespace
+
+}  // namespace wm
