@@ -7,6 +7,10 @@
 #include "items/rewards/windows/reward_ui.h"
 #include "items/rewards/windows/show_reward_ui.h"
 #include "protocol/activity/choose_reward.pb.h"
+#include "items/rewards/preview/reward_preview_ui.h"
+#include "items/rewards/preview/reward_ratio_ui.h"
+#include "protocol/activity/activity.pb.h"
+#include "engine/gui/sprite.h"
 #include "support/game/window_test.h"
 
 namespace wm {
@@ -55,6 +59,33 @@ TEST_F(RewardGallery, OffersOfOneItemKeepTheirCells) {
     EXPECT_TRUE(Shows("10"));
     EXPECT_TRUE(Shows("3"));
     Shot("reward_choice");
+}
+
+TEST_F(RewardGallery, PreviewAndOdds) {
+    RewardPreviewTabs tabs;
+    for (const char* name : {"Secret", "Legend", "Unique"}) {
+        const auto entry = MakeRef<MSG::MsgActivityRewardItem>();
+        entry->condition1 = static_cast<float>(5 - tabs.Count());
+        tabs.push_back(MakeRef<RewardPreviewUIData>());
+        tabs.back()->tabName = name;
+        tabs.back()->titleName = "Pet capsules";
+        tabs.back()->rewardItems = {entry};
+    }
+    RewardPreviewUI::Instance().Show(eActivityType::eATYT_PetLotteryEgg, tabs);
+    RewardRatioUI::Instance().ShowWeighted(tabs, {3, 8, 13, 50, 50});
+    Settle();
+    EXPECT_TRUE(Shows("12.5%"));
+    EXPECT_TRUE(Shows("33.33%"));
+    Shot("reward_preview_odds");
+}
+
+TEST_F(RewardGallery, AReusedIconForgetsItsRewardForAnInvalidOne) {
+    ItemPressUI::Instance().CheckLoadResource();
+    RewardItemWidget icon(ItemPressUI::Instance().GetSceneNode()->Find("RwdItemButton"));
+    icon.ShowRewardItem(Sample()[0]);
+    icon.ShowRewardItem(MakeRef<RewardItem>(eRTT_Gold, 0, 0));
+    EXPECT_FALSE(icon.GetRewardItem());
+    EXPECT_EQ(icon.GetItemSprite()->SpriteName(), "");
 }
 
 TEST_F(RewardGallery, WhereToGet) {
