@@ -58,7 +58,8 @@ void OnChoose(Session& session, const MSG::MsgChooseRewardGetRwdReq& request) {
     MSG::MsgChooseRewardGetRwdRes reply;
     reply.index = request.index;
     reply.chooseRwdId = std::exchange(choice.offers, {})[request.index];
-    const auto offer = Table<ChooseRewardConfig>(session.Server(), "reward/choosereward").GetConfig(reply.chooseRwdId);
+    const auto offer =
+        Table<ChooseRewardConfig>(session.Server(), "reward/choosereward").GetConfig(reply.chooseRwdId);
     if (offer->PetItem != 0) {
         GivePet(session, Table<PetItemConfig>(session.Server(), "PetItem").GetConfig(offer->PetItem)->PetId);
     } else if (offer->PetId != 0) {

@@ -11,6 +11,7 @@
 #include "engine/scene/prefab.h"
 #include "items/item_tool.h"
 #include "items/rewards/amount_kind.h"
+#include "items/rewards/sources/gain_approach_ui.h"
 #include "items/rewards/tips/item_press_ui.h"
 #include "items/widgets/quality_frame.h"
 #include "pets/tables/pet_config.h"
@@ -19,7 +20,6 @@
 #include "ui/ui_logic_tool_mgr.h"
 #include "world/model/bike_config.h"
 #include "world/stage/stage_mgr.h"
-#include "items/rewards/sources/gain_approach_ui.h"
 
 namespace wm {
 namespace {

@@ -2,12 +2,12 @@
 
 #include "config/const_value_config.h"
 #include "items/currency/daily_offer_widget.h"
+#include "items/rewards/toasts/reward_fly_ui.h"
 #include "items/stamina/fatigue_mgr.h"
 #include "pets/tables/character_config.h"
 #include "protocol/system/stamina.pb.h"
 #include "ui/boxes/hints_ui.h"
 #include "ui/ui_logic_tool_mgr.h"
-#include "items/rewards/toasts/reward_fly_ui.h"
 
 namespace wm {
 namespace {
@@ -86,7 +86,8 @@ void BuyFatigueUI::OnConfirm() {
 }
 
 void BuyFatigueUI::OnBuyFatigueRes(Ref<MSG::MsgFatigueBuyRes> reply) {
-RewardFlyUI::Instance().ShowRewardItemList({MakeRef<RewardItem>(eRewardItemType::eRTT_Fatigue, 0, reply->getFatigue)});
+    RewardFlyUI::Instance().ShowRewardItemList(
+        {MakeRef<RewardItem>(eRewardItemType::eRTT_Fatigue, 0, reply->getFatigue)});
 }
 
 }  // namespace wm

@@ -4,6 +4,7 @@
 #include "engine/base/pending.h"
 #include "items/item_mgr.h"
 #include "items/reward_item.h"
+#include "items/rewards/windows/reward_ui.h"
 #include "items/stamina/power_mgr.h"
 #include "items/use/item_place.h"
 #include "pets/pet_mgr.h"
@@ -11,7 +12,6 @@
 #include "protocol/pets/item_use_result.pb.h"
 #include "ui/boxes/hints_ui.h"
 #include "world/stage/stage_mgr.h"
-#include "items/rewards/windows/reward_ui.h"
 
 namespace wm {
 namespace {

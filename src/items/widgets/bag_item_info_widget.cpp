@@ -10,6 +10,7 @@
 #include "items/bag/bag_ui_item_info.h"
 #include "items/item_mgr.h"
 #include "items/item_tool.h"
+#include "items/rewards/sources/gain_approach_ui.h"
 #include "items/use/item_carry_mgr.h"
 #include "items/use/item_place.h"
 #include "items/use/item_use_mgr.h"
@@ -18,7 +19,6 @@
 #include "ui/boxes/hints_ui.h"
 #include "ui/ui_logic_tool_mgr.h"
 #include "world/movement/auto_walk_mgr.h"
-#include "items/rewards/sources/gain_approach_ui.h"
 
 namespace wm {
 namespace {

@@ -1,4 +1,7 @@
+#include "engine/gui/sprite.h"
 #include "items/rewards/choose/choose_reward_ui.h"
+#include "items/rewards/preview/reward_preview_ui.h"
+#include "items/rewards/preview/reward_ratio_ui.h"
 #include "items/rewards/sources/gain_approach_ui.h"
 #include "items/rewards/sweep/sweep_gain_approach_ui.h"
 #include "items/rewards/tips/item_press_ui.h"
@@ -6,11 +9,8 @@
 #include "items/rewards/toasts/reward_fly_ui.h"
 #include "items/rewards/windows/reward_ui.h"
 #include "items/rewards/windows/show_reward_ui.h"
-#include "protocol/activity/choose_reward.pb.h"
-#include "items/rewards/preview/reward_preview_ui.h"
-#include "items/rewards/preview/reward_ratio_ui.h"
 #include "protocol/activity/activity.pb.h"
-#include "engine/gui/sprite.h"
+#include "protocol/activity/choose_reward.pb.h"
 #include "support/game/window_test.h"
 
 namespace wm {
@@ -20,7 +20,9 @@ using enum eRewardItemType;
 using RewardGallery = test::WindowTest;
 
 RewardList Sample() {
-    return {MakeRef<RewardItem>(eRTT_Gold, 0, 500), MakeRef<RewardItem>(eRTT_Power, 0, 20), MakeRef<RewardItem>(eRTT_Item, 100000, 3), MakeRef<RewardItem>(eRTT_Pet, 13, 1), MakeRef<RewardItem>(eRTT_Egg, 1, 1)};
+    return {MakeRef<RewardItem>(eRTT_Gold, 0, 500), MakeRef<RewardItem>(eRTT_Power, 0, 20),
+            MakeRef<RewardItem>(eRTT_Item, 100000, 3), MakeRef<RewardItem>(eRTT_Pet, 13, 1),
+            MakeRef<RewardItem>(eRTT_Egg, 1, 1)};
 }
 
 TEST_F(RewardGallery, WindowReportsItsCloseOnce) {

@@ -57,17 +57,21 @@ class RewardPreviewBodyContainer : public UIView, public IRewardPreviewContainer
 public:
     using UIView::UIView;
 
-    void Refresh(eActivityType, const RewardPreviewTabs& tabs, int selected) override { OnSelectTab(tabs[selected]); }
+    void Refresh(eActivityType, const RewardPreviewTabs& tabs, int selected) override {
+        OnSelectTab(tabs[selected]);
+    }
 
     void OnSelectTab(const Tab& tab) override {
         const Handle<Table> table = Bind<Table>("ScrollView/Table");
         while (icons.Count() < tab->rewardItems.Count()) {
-            icons.push_back(MakeRef<RewardItemWidget>(BindNode("ScrollView/RwdItemWidget")->Clone(table->GetNode())));
+            icons.push_back(
+                MakeRef<RewardItemWidget>(BindNode("ScrollView/RwdItemWidget")->Clone(table->GetNode())));
         }
         for (const Ref<RewardItemWidget>& icon : icons) {
             icon->SetVisible(false);
         }
-        const bool runes = RewardPreviewUI::Instance().GetActivityType() == eActivityType::eATYT_RuneLotteryEgg;
+        const bool runes =
+            RewardPreviewUI::Instance().GetActivityType() == eActivityType::eATYT_RuneLotteryEgg;
         for (int place = 0; place < tab->rewardItems.Count(); ++place) {
             if (runes) {
                 icons[place]->ShowRuneItem(tab->rewardItems[place]);
@@ -104,7 +108,9 @@ public:
 WM_WINDOW(RewardPreviewUI);
 
 void RewardPreviewUI::OnInitUICtrl() {
-    parts = {MakeRef<RewardPreviewTabContainer>(BindNode("TabButtonContainer")), MakeRef<RewardPreviewBodyContainer>(BindNode("TabBodyContainer")), MakeRef<RewardPreviewTopContainer>(BindNode("TopContainer"))};
+    parts = {MakeRef<RewardPreviewTabContainer>(BindNode("TabButtonContainer")),
+             MakeRef<RewardPreviewBodyContainer>(BindNode("TabBodyContainer")),
+             MakeRef<RewardPreviewTopContainer>(BindNode("TopContainer"))};
     Bind<Button>("BgContainer/BlurButton")->SetOnClick({this, [this] { SetVisible(false); }});
     CloseOnClick("BgContainer/CloseButton");
 }

@@ -1,7 +1,7 @@
 #include "items/rewards/preview/reward_ratio_ui.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 #include "config/msg_cfg_tool.h"
 #include "engine/base/log.h"
@@ -60,7 +60,8 @@ void RewardRatioUI::ShowWeighted(const RewardPreviewTabs& tabs, const List<int>&
         row->SetActive(tabs.HasIndex(place));
         if (tabs.HasIndex(place)) {
             row->Get<Sprite>()->SetSpriteName(tabs[place]->tabName);
-            row->Get<Label>("Label")->SetText(PercentText(weights[place], total) + MsgCfgTool::GetMessage("RewardRatioUI_0"));
+            row->Get<Label>("Label")->SetText(PercentText(weights[place], total) +
+                                              MsgCfgTool::GetMessage("RewardRatioUI_0"));
         }
     }
     Bind<Grid>("UIGrid")->Reposition();

@@ -79,7 +79,8 @@ void ChooseFromGiftBag(int giftBagId) {
 }  // namespace
 
 GainApproachWidget::GainApproachWidget(Handle<Node> node)
-    : UIView(std::move(node)), giftBagIcon(MakeRef<RewardItemWidget>(BindNode("LeftContainer/RwdItemWidget"))) {
+    : UIView(std::move(node)),
+      giftBagIcon(MakeRef<RewardItemWidget>(BindNode("LeftContainer/RwdItemWidget"))) {
     giftBagIcon->SetNumberVisible(false);
     OnClick({}, [this] { HandleClick(); });
 }
@@ -98,7 +99,8 @@ void GainApproachWidget::Refresh(eAccessType type, List<int> parameters) {
         RefreshGiftBag(open);
     }
     const Picture& picture = PictureOf(type);
-    UILogicToolMgr::Instance().SetSpriteWithAtlasName(Bind<Sprite>("LeftContainer/FunctionSprite"), picture.atlas, picture.sprite);
+    UILogicToolMgr::Instance().SetSpriteWithAtlasName(Bind<Sprite>("LeftContainer/FunctionSprite"),
+                                                      picture.atlas, picture.sprite);
     SetVisible(true);
 }
 
@@ -137,7 +139,9 @@ bool GainApproachWidget::IsOpen() const {
         case eAT_TrainTower:
             return IsUnlocked(eFTT_RuneTower);
         case eAT_ConsortiaStore:
-            return ILObjectModel::GetSingleInstance("ConsortiaCommonModule").GetMethodReturn<bool>("IsJoinConsortia") && IsUnlocked(eFTT_Consortia);
+            return ILObjectModel::GetSingleInstance("ConsortiaCommonModule")
+                       .GetMethodReturn<bool>("IsJoinConsortia") &&
+                   IsUnlocked(eFTT_Consortia);
         case eAT_NPCFight:
         case eAT_SpriteCenter:
             Pending("NpcConfigMgr.GetConfig");
@@ -174,7 +178,8 @@ void GainApproachWidget::Go() const {
             break;
         case eAT_Trainning:
             LeaveForTheWorld();
-            ILObjectModel::GetSingleInstance("FixManager").Invoke("OpenUIByFunctionTokenType", eFTT_ExpeditionAgainst);
+            ILObjectModel::GetSingleInstance("FixManager")
+                .Invoke("OpenUIByFunctionTokenType", eFTT_ExpeditionAgainst);
             break;
         case eAT_TrainTower:
             LeaveForTheWorld();

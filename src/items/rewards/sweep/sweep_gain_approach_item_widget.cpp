@@ -10,8 +10,11 @@ namespace wm {
 
 void SweepGainApproachItemWidget::Refresh(int ordinal, const RewardList& rewards, bool isFinal) {
     popping.Stop();
-    Bind<Label>("TOPLabel")->SetText(MsgCfgTool::GetMessage("PHPChannelDownloadUrl_0") + std::to_string(ordinal) + MsgCfgTool::GetMessage("SweepGainApproachItemWidget_1"));
-    RewardTool::CreateRewardItemWidgets(BindNode("Grid/RwdItemWidget"), Bind<Grid>("Grid"), itemList, rewards, true);
+    Bind<Label>("TOPLabel")
+        ->SetText(MsgCfgTool::GetMessage("PHPChannelDownloadUrl_0") + std::to_string(ordinal) +
+                  MsgCfgTool::GetMessage("SweepGainApproachItemWidget_1"));
+    RewardTool::CreateRewardItemWidgets(BindNode("Grid/RwdItemWidget"), Bind<Grid>("Grid"), itemList, rewards,
+                                        true);
     BindNode("Widget")->SetActive(isFinal);
     SetVisible(true);
     Bind<Table>()->Reposition();
