@@ -2,6 +2,7 @@
 
 #include "config/msg_cfg_tool.h"
 #include "engine/base/pending.h"
+#include "items/bag/bag_ui.h"
 #include "items/item_mgr.h"
 #include "pets/pet_mgr.h"
 #include "ui/boxes/message_box_ui.h"
@@ -52,7 +53,8 @@ void ResFullWarnMgr::OnBagPetInfoSyncAction() {
 
 void ResFullWarnMgr::OnItemSyncAction() {
     if (ItemMgr::Instance().GetAllItemInfo().Count() >= kManyItemKinds) {
-        Warn("ItemContainerIsNearFull", [] { Pending("BagUI.ShowUIByTabType eBUITT_Item"); });
+        Warn("ItemContainerIsNearFull",
+             [] { BagUI::Instance().ShowUIByTabType(eBagUITabType::eBUITT_Item); });
     }
 }
 

@@ -1,14 +1,16 @@
 #include "app/shows/game_show_mgr.h"
 
 #include "engine/base/pending.h"
+#include "items/use/item_add_pet_exp_ui.h"
 #include "world/stage/stage_mgr.h"
 
 namespace wm {
 namespace {
 
 bool CanStartShow() {
-    Pending("ItemAddPetExpUI.IsChangingExp");
-    return StageMgr::Instance().IsMainSceneAndNoInSwitching();
+    const ItemAddPetExpUI& feeding = ItemAddPetExpUI::Instance();
+    return !(feeding.IsVisible() && feeding.IsChangingExp()) &&
+           StageMgr::Instance().IsMainSceneAndNoInSwitching();
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include "items/item_mgr.h"
 #include "items/reward_item.h"
 #include "items/rewards/windows/reward_ui.h"
+#include "items/select/select_mutil_items_ui.h"
 #include "items/stamina/power_mgr.h"
+#include "items/use/item_add_pet_exp_ui.h"
 #include "items/use/item_place.h"
 #include "pets/pet_mgr.h"
 #include "protocol/pets/item.pb.h"
@@ -102,7 +104,7 @@ void ItemUseMgr::useItem() {
         ItemPlace::WalkThere(*item, {this, [this, item] { UseItem(item->ID); }});
     } else if (item->UseType == eIUST_GiftBag) {
         clear();
-        Pending("SelectMutilItemsUI.ShowUI");
+        SelectMutilItemsUI::Instance().ShowUI(item);
     } else if (item->ItemType == eItemType::eIT_Addpower && !PowerTool::CheckPlayerPowerLimit()) {
         clear();
     } else if (item->UseType == eIUST_Scene) {
@@ -117,7 +119,7 @@ void ItemUseMgr::UseOnTarget() {
     const bool needsSkill = itemConfig->UseType == eIUST_ForPetSkill;
     const bool needsPet = needsSkill || itemConfig->UseType == eIUST_ForPet;
     if (petIndex != 0 && itemConfig->ItemType == eItemType::eIT_Exp) {
-        Pending("ItemAddPetExpUI.ShowUI");
+        ItemAddPetExpUI::Instance().ShowUI(petIndex, itemConfig->ID);
     } else if (needsPet && petIndex == 0) {
         // In use mode, answering to `onPetSelect`.
         Pending("PetItemUseUI.Show");

@@ -7,10 +7,15 @@
 #include "engine/gui/controls/button.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
+#include "items/bag/bag_ui.h"
 #include "items/bag/bag_ui_item_info.h"
+#include "items/craft/item_convert_ui.h"
+#include "items/craft/item_exchange_config.h"
+#include "items/craft/item_pieces_merge_ui.h"
 #include "items/item_mgr.h"
 #include "items/item_tool.h"
 #include "items/rewards/sources/gain_approach_ui.h"
+#include "items/trade/item_sale_ui.h"
 #include "items/use/item_carry_mgr.h"
 #include "items/use/item_place.h"
 #include "items/use/item_use_mgr.h"
@@ -35,14 +40,12 @@ bool IsUsableFromBag(const ItemConfig& item) {
            item.UseType == eIUST_GiftBag || item.UseType == eIUST_Scene;
 }
 
-bool HasSynthesis(const ItemConfig&) {
-    Pending("ItemSynthesisConfigMgr.GetByOldItemId");
-    return false;
+bool HasSynthesis(const ItemConfig& item) {
+    return !ItemSynthesisConfigMgr::GetByOldItemId(item.ID).empty();
 }
 
-bool HasConversion(const ItemConfig&) {
-    Pending("ItemConvertConfigMgr.GetByOldItemId");
-    return false;
+bool HasConversion(const ItemConfig& item) {
+    return !ItemConvertConfigMgr::GetByOldItemId(item.ID).empty();
 }
 
 bool OffersUse(const ItemConfig& item) {
@@ -62,7 +65,7 @@ bool OffersSale(const ItemConfig& item) {
 }
 
 void CloseBag() {
-    Pending("BagUI.SetVisible false");
+    BagUI::Instance().SetVisible(false);
 }
 
 void UseAtItsPlace(const ItemConfig& item) {
@@ -78,7 +81,7 @@ void UseAtItsPlace(const ItemConfig& item) {
 void onUseButtonClicked(const Ref<ItemConfig>& item) {
     if (item->CompoundItemID > 0 ||
         (item->UseType == eIUST_CantUse && ItemTool::IsPiecesItem(item->ItemType))) {
-        Pending("ItemPiecesMergeUI.Show");
+        ItemPiecesMergeUI::Instance().Show(item);
     } else if (item->UseType == eIUST_FightUse) {
         HintsUI::Instance().ShowByFormatMsgId("ItemUseFailed_OnlyFightUse", item->Name);
     } else if (IsUsableFromBag(*item)) {
@@ -97,12 +100,12 @@ void onCarryButtonClicked(const Ref<ItemConfig>& item) {
     }
 }
 
-void onSaleButtonClicked(const Ref<ItemConfig>&) {
-    Pending("ItemSaleUI.ShowWithItemId");
+void onSaleButtonClicked(const Ref<ItemConfig>& item) {
+    ItemSaleUI::Instance().ShowWithItemId(item->ID);
 }
 
-void onConvertButtonClicked(const Ref<ItemConfig>&) {
-    Pending("ItemConvertUI.Show");
+void onConvertButtonClicked(const Ref<ItemConfig>& item) {
+    ItemConvertUI::Instance().Show(item);
 }
 
 void onObtainmentButtonClicked(const Ref<ItemConfig>& item) {

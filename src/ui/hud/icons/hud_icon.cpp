@@ -1,6 +1,7 @@
 #include "ui/hud/icons/hud_icon.h"
 
 #include "engine/base/pending.h"
+#include "items/bag/bag_ui.h"
 #include "quests/functions/function_token_mgr.h"
 #include "ui/hud/hud_actions.h"
 #include "ui/ui_logic_tool_mgr.h"
@@ -46,7 +47,7 @@ bool HudIcons::LineUp(const List<Ref<HudIcon>>& icons, Vec2 first, Vec2 step) {
 }
 
 void HudIcons::OpenBag() {
-    Pending("BagUI.ShowUIByTabType eBUITT_Revocer");
+    BagUI::Instance().ShowUIByTabType(eBagUITabType::eBUITT_Revocer);
 }
 
 void HudIcons::OpenStore() {

@@ -1,0 +1,54 @@
+#include <benchmark/benchmark.h>
+
+#include "config/item_config.h"
+#include "items/bag/bag_ui.h"
+#include "items/sample_items.h"
+#include "support/game/window_test.h"
+
+namespace wm {
+namespace {
+
+class Game : public test::WindowTest {
+public:
+    using WindowTest::Settle;
+
+private:
+    void TestBody() override {}
+};
+
+void HoldTonics(std::uint32_t kinds) {
+    constexpr std::uint32_t kTonic = 100100;
+    constexpr std::uint32_t kFirstId = 900000;
+    auto& table = ItemConfigMgr::Instance().config;
+    List<std::pair<std::uint32_t, std::uint32_t>> counts;
+    for (std::uint32_t index = 0; index < kinds; ++index) {
+        const auto item = MakeRef<ItemConfig>(*table.Get(kTonic));
+        item->ID = kFirstId + index;
+        item->Rank = static_cast<eItemRank>(index % 5 + 1);
+        table.Set(item->ID, item);
+        counts.emplace_back(item->ID, index + 1);
+    }
+    test::SyncItems(counts);
+}
+
+// From the request to the end of that frame, with the layout loaded and every entry on one tab. It has to fit
+// a frame of 16 ms.
+void OpenBag(benchmark::State& state) {
+    Game game;
+    HoldTonics(static_cast<std::uint32_t>(state.range()));
+    BagUI& bag = BagUI::Instance();
+    for (auto _ : state) {
+        bag.ShowUIByTabType(eBagUITabType::eBUITT_Revocer);
+        game.Step();
+        state.PauseTiming();
+        game.Settle();
+        bag.SetVisible(false);
+        game.Settle();
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(OpenBag)->Arg(1000)->Iterations(50)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace wm

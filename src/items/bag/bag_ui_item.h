@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+
+#include "config/item_enums.h"
+#include "engine/base/ref.h"
+#include "ui/framework/list_cell.h"
+
+namespace wm {
+
+class Label;
+class Sprite;
+struct BagUIItemInfo;
+
+/// One cell of the bag's grid.
+class BagUIItem : public IGridItemValue {
+public:
+    static constexpr std::uint32_t kEmptyValue = 900'000'000;
+
+    /// Entries are listed by rising value: higher ranks first, then lower ids.
+    static std::uint32_t SortValue(const BagUIItemInfo& entry);
+
+    void Init(Handle<Node> node) override;
+    void Clear() override;
+    void Refresh(Ref<BagUIItemInfo> entry);
+    void UpdateRedpoint();
+    void SetCheck(bool checked) { checkSprite->SetActive(checked); }
+
+    std::uint32_t GetItemGridValue() const { return itemValue; }
+    const Ref<BagUIItemInfo>& GetBagUIItemInfo() const { return bagUIItemInfo; }
+
+private:
+    void ShowItem();
+    void ShowBike();
+    void SetRank(eItemRank rank);
+    void SetValue(std::uint32_t value);
+
+    Handle<Sprite> bgSprite;
+    Handle<Sprite> itemSprite;
+    Handle<Sprite> piecesSprite;
+    Handle<Sprite> littleSignSprite;
+    Handle<Label> nameLabel;
+    Handle<Node> numberBgSprite;
+    Handle<Label> numberLabel;
+    Handle<Node> checkSprite;
+    Handle<Node> redpointSprite;
+
+    Ref<BagUIItemInfo> bagUIItemInfo;
+    std::uint32_t itemValue = kEmptyValue;
+};
+
+}  // namespace wm

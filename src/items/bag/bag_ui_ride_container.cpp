@@ -1,0 +1,102 @@
+#include "items/bag/bag_ui_ride_container.h"
+
+#include "config/msg_cfg_tool.h"
+#include "engine/base/pending.h"
+#include "engine/gui/label.h"
+#include "items/bag/bag_ui.h"
+#include "items/bag/bag_ui_item_info.h"
+#include "ui/boxes/message_box_ui.h"
+#include "ui/ui_logic_tool_mgr.h"
+#include "world/model/bike_config.h"
+
+namespace wm {
+namespace {
+
+List<std::uint32_t> OwnedBikes() {
+    Pending("BikeMgr.GetHaveBikeList");
+    return {};
+}
+
+std::uint32_t RiddenBike() {
+    Pending("BikeMgr.GetCurRideBikeId");
+    return 0;
+}
+
+std::string_view UseCaptionKey(const BikeConfig& bike) {
+    if (bike.ID == RiddenBike()) {
+        return "BagUI_RideInfo_UseWalk";
+    }
+    return bike.RideType == eRideType::eRT_SkateBoard ? "BagUI_RideInfo_UseSkateBoard"
+                                                      : "BagUI_RideInfo_UseBike";
+}
+
+}  // namespace
+
+BagUIRideInfoWidget::BagUIRideInfoWidget(Handle<Node> node)
+    : UIView(std::move(node)),
+      descLabel(Bind<Label>("DescContainer/DescLabel")),
+      saleLabel(Bind<Label>("SaleContainer/NumberLabel")),
+      useLabel(Bind<Label>("UseButton/UseLabel")) {
+    UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(
+        parentGO, "UseButton", {this, &BagUIRideInfoWidget::OnUse}, MSG_RIDE_BIKE_RES);
+    OnClick("SaleButton", [this] { OnSale(); });
+}
+
+void BagUIRideInfoWidget::Refresh(std::uint32_t bikeId) {
+    Clear();
+    const Ref<BikeConfig> bike = BikeConfigMgr::Instance().GetConfig(bikeId);
+    if (!bike) {
+        return;
+    }
+    bikeCfgId = bikeId;
+    useLabel->SetText(MsgCfgTool::GetMsgByMsgId(UseCaptionKey(*bike)));
+    descLabel->SetText(bike->Description);
+    saleLabel->SetText(std::to_string(bike->SaleNumber));
+    Pending("ModelPreview.ModelPreview eMPT_Ride into RideTexture, scale 1.4");
+}
+
+void BagUIRideInfoWidget::Clear() {
+    bikeCfgId = 0;
+    descLabel->SetText("");
+    saleLabel->SetText("");
+    Pending("ModelPreview.Close");
+}
+
+void BagUIRideInfoWidget::OnUse() {
+    if (bikeCfgId != 0) {
+        Pending("BikeMgr.RideBike bikeCfgId, or 0 when it is being ridden");
+        BagUI::Instance().SetVisible(false);
+    }
+}
+
+void BagUIRideInfoWidget::OnSale() {
+    if (const Ref<BikeConfig> bike = BikeConfigMgr::Instance().GetConfig(bikeCfgId, false)) {
+        MessageBoxUI::Instance().ShowMsgBoxUI(eMessageBoxType::eMBT_YesNo,
+                                              MsgCfgTool::GetMsgCfgFormat("BagUI_IsSaleBike", bike->Name),
+                                              [] { Pending("BikeMgr.SaleBike"); });
+    }
+}
+
+BagUIRideContainer::BagUIRideContainer(Handle<Node> node)
+    : BagUIList(std::move(node)), rideInfoWidget(BindNode("RideInfoContainer")) {}
+
+void BagUIRideContainer::Refresh(bool isChangeTab, Handle<Node> nullSprite) {
+    List<Ref<BagUIItemInfo>> listed;
+    for (const std::uint32_t bikeId : OwnedBikes()) {
+        const auto entry = MakeRef<BagUIItemInfo>();
+        entry->itemType = eBagUIItemType::eBUIIT_Bike;
+        entry->param1 = bikeId;
+        listed.push_back(entry);
+    }
+    ShowEntries(listed, isChangeTab, nullSprite);
+}
+
+void BagUIRideContainer::ShowInfo(const Ref<BagUIItemInfo>& entry) {
+    if (entry) {
+        rideInfoWidget.Refresh(entry->param1);
+    } else {
+        rideInfoWidget.Clear();
+    }
+}
+
+}  // namespace wm

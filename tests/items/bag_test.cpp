@@ -1,0 +1,225 @@
+#include "config/item_config.h"
+#include "items/bag/bag_ui.h"
+#include "items/craft/item_convert_ui.h"
+#include "items/craft/item_exchange_config.h"
+#include "items/craft/item_pieces_merge_ui.h"
+#include "items/sample_items.h"
+#include "items/select/item_gift_bag_use_ui.h"
+#include "items/select/item_select_frame_ui.h"
+#include "items/select/select_item_ui.h"
+#include "items/select/select_mutil_items_ui.h"
+#include "items/trade/buy_currency_point_ui.h"
+#include "items/trade/buy_item_module.h"
+#include "items/trade/buy_item_ui.h"
+#include "items/trade/convert_diamond_ui.h"
+#include "items/trade/item_sale_ui.h"
+#include "items/use/item_add_pet_exp_ui.h"
+#include "pets/tables/level_config.h"
+#include "protocol/pets/item.pb.h"
+#include "protocol/pets/item_use_result.pb.h"
+#include "protocol/pets/pet_collection.pb.h"
+#include "protocol/pets/pet_growth.pb.h"
+#include "protocol/pets/pet_info.pb.h"
+#include "protocol/system/player.pb.h"
+#include "support/game/window_test.h"
+
+namespace wm {
+namespace {
+
+using enum eCurrencyType;
+using test::SyncBalances;
+using test::SyncItems;
+
+constexpr std::uint32_t kTonic = 100100;
+constexpr std::uint32_t kPearl = 100320;
+constexpr std::uint32_t kChest = 100402;
+
+class BagWindows : public test::WindowTest {
+protected:
+    void HoldEverything() {
+        for (const std::uint32_t itemId : ItemConfigMgr::Instance().config.Keys()) {
+            SyncItems({{itemId, itemId % 23 + 2}});
+        }
+    }
+
+    void SettledShot(std::string_view name) {
+        Settle();
+        Shot(name);
+    }
+};
+
+using BagGallery = BagWindows;
+
+struct Offer : IBuyItemModule {
+    std::uint32_t GetPrice() override { return 4'000'000'000; }
+    Ref<RewardItem> GetRewardItem() override {
+        return MakeRef<RewardItem>(eRewardItemType::eRTT_Item, kPearl, 1);
+    }
+    std::string GetItemName() override { return "River Pearl"; }
+    std::string GetItemOwnNumber() override { return "3"; }
+    std::string GetItemDesc() override { return "The dearest in all the land."; }
+};
+
+TEST_F(BagGallery, TheBagKeepsItsSelectionAndScrollsToItsLastItem) {
+    HoldEverything();
+    BagUI::Instance().ShowUIByTabType(eBagUITabType::eBUITT_Revocer);
+    SettledShot("bag");
+    EXPECT_EQ(TextOf("BagUI/NameTitleLabel"), "Dawn Star Seed");
+    Tap("BagUI/160100402");
+    SyncItems({{100003, 0}});
+    EXPECT_EQ(TextOf("BagUI/NameTitleLabel"), "Wishing Chest");
+    SyncItems({{kChest, 0}});
+    EXPECT_EQ(TextOf("BagUI/NameTitleLabel"), "Honey Star");
+    Drag("BagUI/150100202", {0, 400});
+    RunFor(2);
+    Tap("BagUI/190500001");
+    EXPECT_EQ(TextOf("BagUI/NameTitleLabel"), "Sunberry");
+
+    SyncItems({{300001, 0}, {300002, 0}});
+    Tap("BagUI/TabButton4");
+    EXPECT_FALSE(IsShown("BagUI/ItemInfoContainer"));
+    Shot("bag_empty");
+}
+
+TEST_F(BagGallery, ASaleStaysBetweenOneAndTheNumberHeld) {
+    SyncItems({{kTonic, 7}});
+    ItemSaleUI::Instance().ShowWithItemId(kTonic);
+    Settle();
+    Tap("ItemSaleUI/AddTenButton");
+    EXPECT_EQ(TextOf("GetNumberLabel"), "280");
+    Shot("bag_sale");
+    Tap("ItemSaleUI/MinusTenButton");
+    EXPECT_EQ(TextOf("SaleCntLabel"), "1");
+}
+
+TEST_F(BagGallery, PurchaseTotalsDoNotWrap) {
+    BuyItemUI::Instance().ShowBuyItemModule(MakeRef<Offer>());
+    BuyItemUI::Instance().SetBuyNumber(1005);
+    SettledShot("bag_buy");
+    EXPECT_EQ(TextOf("CostNumberLabel"), "3996000000000");
+}
+
+TEST_F(BagGallery, PointsAreBoughtAsFarAsTheDiamondsGo) {
+    SyncBalances({{eCT_Diamond, 3'000'000'000}});
+    std::uint32_t bought = 0;
+    BuyCurrencyPointUI::Instance().Show(eCT_LotteryEggPoint, 1U << 31,
+                                        [&](std::uint32_t units) { bought = units; });
+    BuyCurrencyPointUI::Instance().Calc(1);
+    SettledShot("bag_points");
+    Tap("Plus/One");
+    Settle();
+    EXPECT_TRUE(Shows("too few"));
+    EXPECT_EQ(TextOf("Currency/Value"), "1");
+}
+
+TEST_F(BagGallery, Tokens) {
+    Show<ConvertDiamondUI>();
+    Shot("bag_tokens");
+}
+
+TEST_F(BagGallery, AGiftCanBePreselected) {
+    HoldEverything();
+    SelectMutilItemsUI::Instance().ShowUI(ItemConfigMgr::Instance().GetConfig(kChest), 100201);
+    SettledShot("bag_gift");
+    EXPECT_TRUE(IsShown("170100201/CheckSprite"));
+}
+
+TEST_F(BagGallery, ASingleGiftBagWaitsForTheChoice) {
+    ItemGiftBagUseUI::Instance().ShowGiftBagItem(kChest);
+    Settle();
+    Tap("10001/RwdItemButton");
+    Shot("bag_gift_single");
+    EXPECT_EQ(ItemGiftBagUseUI::Instance().GetCheckItemId(), 100105U);
+}
+
+TEST_F(BagGallery, ThePickerClampsItsCountToTheSelectedItem) {
+    SyncItems({{kPearl, 9}, {kTonic, 3}});
+    std::pair<std::uint32_t, std::uint32_t> picked;
+    ItemSelectFrameUI::Instance().ShowUI([&](std::uint32_t id, std::uint32_t count) { picked = {id, count}; },
+                                         nullptr, 5, nullptr);
+    Settle();
+    Tap("ItemSelectFrameUI/AddTenButton");
+    Shot("bag_picker");
+    EXPECT_EQ(TextOf("BuyCntLabel"), "5");
+    Tap("ItemSelectFrameUI/190100100");
+    Tap("SelectButton");
+    EXPECT_EQ(picked, std::pair(kTonic, 3U));
+}
+
+TEST_F(BagGallery, Choosing) {
+    HoldEverything();
+    SelectItemUI::Instance().ShowUI([](Ref<ItemConfig>) { return true; }, [](Ref<ItemConfig>) {});
+    SettledShot("bag_choose");
+}
+
+TEST_F(BagGallery, AConversionCostBeyond32BitsIsNotAfforded) {
+    SyncItems({{kPearl, 8}});
+    SyncBalances({{eCT_Gold, 1000}});
+    ItemConvertUI::Instance().Show(ItemConfigMgr::Instance().GetConfig(kPearl));
+    SettledShot("bag_convert");
+    ItemConvertConfigMgr::GetByOldItemId(kPearl).front()->CostGold = 1 << 30;
+    Tap("ItemConvertUI/MaxButton");
+    Tap("ConverButton");
+    RunFor(0.5F);
+    EXPECT_TRUE(Shows("enough gold"));
+}
+
+TEST_F(BagGallery, MergingAllNeedsTheGoldForAll) {
+    SyncItems({{600001, 45}, {600000, 7}});
+    SyncBalances({{eCT_Gold, 1500}});
+    ItemPiecesMergeUI::Instance().Show(600001);
+    SettledShot("bag_merge");
+    Tap("SynthesisAllButton");
+    RunFor(0.5F);
+    EXPECT_TRUE(Shows("enough gold"));
+    Tap("CommonButton");
+    RunFor(3);
+    Shot("bag_switch");
+    EXPECT_EQ(TextOf("FragmentSwitchUI/NumLabel"), "1/3");
+}
+
+TEST_F(BagGallery, FeedingStopsAtTheLevelCapAndTheBarAtItsTarget) {
+    constexpr std::uint32_t kOatStar = 100200;
+    for (const Ref<LevelConfig>& curve : LevelConfigMgr::Instance().config.Values()) {
+        curve->Exp = List<std::uint32_t>(101, 250);
+    }
+    MSG::PlayerBaseInfoSync player;
+    player.level = 1;
+    Receive(MSG_PLAYER_BASE_INFO_SYNC, player);
+    const auto member = MakeRef<MSG::MsgTeamPetInfo>();
+    member->posIndex = 1;
+    member->petInfo = MakeRef<MSG::MsgPetInfo>();
+    member->petInfo->petObjId = 7;
+    member->petInfo->petCfgId = 16;
+    member->petInfo->level = 19;
+    MSG::MsgTeamPetSync team;
+    team.teamPetInfos.push_back(member);
+    Receive(MSG_PET_TEAM_INFO_SYNC, team);
+    SyncItems({{kOatStar, 8}});
+
+    ItemAddPetExpUI& window = ItemAddPetExpUI::Instance();
+    window.ShowUI(1, kOatStar);
+    Settle();
+    Tap("ItemAddPetExpUI/MaxButton");
+    EXPECT_EQ(TextOf("AddExpLabel"), "+ 300");
+    Shot("bag_feed");
+
+    const auto change = MakeRef<MSG::MsgPetAddExpInfo>();
+    change->fromLv = 19;
+    change->toLv = 20;
+    change->toExp = 50;
+    const auto reply = MakeRef<MSG::MsgUseItemRes>();
+    reply->itemId = kOatStar;
+    reply->itemUseResult = MakeRef<MSG::MsgItemUseResult>();
+    reply->itemUseResult->addExpInfo = MakeRef<MSG::MsgPetAddExpTotalInfo>();
+    reply->itemUseResult->addExpInfo->petId = 7;
+    reply->itemUseResult->addExpInfo->changeInfo = change;
+    window.ShowUseItemRes(reply);
+    EXPECT_TRUE(window.IsChangingExp());
+    ASSERT_TRUE(RunUntil([&] { return !window.IsChangingExp(); }));
+    EXPECT_EQ(TextOf("ExpProgressBar/NumberLabel"), "50/250");
+    EXPECT_EQ(TextOf("LvLabel/NumberLabel"), "20(MAX)");
+}
+
+}  // namespace
+}  // namespace wm

@@ -1,0 +1,77 @@
+#include "items/currency/currency_mgr.h"
+#include "items/item_mgr.h"
+#include "support/game/journey.h"
+
+namespace wm {
+namespace {
+
+using test::Journey;
+
+std::uint32_t Held(std::uint32_t itemId) {
+    return ItemMgr::Instance().GetItemNumber(itemId);
+}
+
+TEST_F(Journey, Bag) {
+    EnterWorld();
+    Gm("setcurrency 1 5000");
+    Gm("setcurrency 2 0");
+    WaitFor("MainIconUI/BagButton");
+    const auto tap = [this](const char* path) {
+        Tap(path);
+        Settle();
+    };
+    const auto dismissReward = [&](const char* name) {
+        WaitFor("RewardUI");
+        EXPECT_TRUE(Shows(name));
+        RunFor(1);
+        TapAt({0, -450});
+        WaitUntilGone("RewardUI");
+        Settle();
+    };
+    tap("MainIconUI/BagButton");
+
+    // A cell is named by its rank and its item. The wishing chest, the rarest, is selected already.
+    tap("BagUI/ItemInfoContainer/UseButton");
+    tap("SelectMutilItemsUI/170100201/RwdItemWidget");
+    tap("SelectMutilItemsUI/ConfirmButton");
+    dismissReward("Plum Star");
+    EXPECT_EQ(TextOf("BagUI/170100201/NumberLabel"), "2");
+
+    tap("BagUI/TabButton2");
+    tap("BagUI/190100350");
+    tap("BagUI/ItemInfoContainer/SaleButton");
+    tap("ItemSaleUI/AddOneButton");
+    tap("ItemSaleUI/BuyButton");
+    WaitForText("Sold!");
+    EXPECT_EQ(TextOf("BagUI/190100350/NumberLabel"), "4");
+    EXPECT_TRUE(Shows("5020"));
+
+    tap("BagUI/170100320");
+    tap("BagUI/ConvertButton");
+    TapText("Diamonds");
+    tap("ItemConvertUI/MaxButton");
+    tap("ItemConvertUI/ConverButton");
+    WaitUntilGone("ItemConvertUI");
+    EXPECT_EQ(Held(100320), 0U);
+    EXPECT_EQ(CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Diamond), 40U);
+
+    tap("BagUI/TabButton5");
+    tap("BagUI/ItemInfoContainer/UseButton");
+    tap("ItemPiecesMergeUI/SynthesisButton");
+    dismissReward("Glimmel");
+    EXPECT_EQ(TextOf("ItemPiecesMergeUI/CurrentNumber"), "4");
+
+    Gm("additem 600000 4");
+    tap("ItemPiecesMergeUI/CommonButton");
+    tap("FragmentSwitchUI/MaxButton");
+    tap("FragmentSwitchUI/ConverButton");
+    EXPECT_EQ(Held(600001), 6U);
+    tap("FragmentSwitchUI/CloseButton");
+    tap("ItemPiecesMergeUI/CloseButton");
+    EXPECT_TRUE(Shows("3820"));
+    tap("BagUI/BackButton");
+    WaitFor("MainIconUI/BagButton");
+}
+
+}  // namespace
+}  // namespace wm
