@@ -11,7 +11,6 @@ public:
     void Describe(Fields& fields) override;
     void Update() override;
 
-private:
     Vec3 axis;
     float rate = 0;
 };

@@ -1,0 +1,88 @@
+#include "engine/gui/controls/button.h"
+#include "engine/gui/texture_widget.h"
+#include "support/game/window_test.h"
+#include "ui/models/ui3d_widgets.h"
+#include "world/preview/model_preview_widget.h"
+
+namespace wm {
+namespace {
+
+using enum eModelPreviewType;
+
+class PreviewGallery : public test::WindowTest {
+protected:
+    PreviewGallery() {
+        Build(R"(<Panel name="Sheet">
+            <TextureWidget name="A" at="-600 260" size="512 512" touchable="true"/>
+            <TextureWidget name="B" at="0 260" size="512 512"/>
+            <TextureWidget name="C" at="600 260" size="512 512"/>
+            <TextureWidget name="D" at="-300 -260" size="512 512"/>
+            <TextureWidget name="E" at="300 -260" size="512 512"/>
+            <Button name="Left" at="-800 -400" size="100 100"/>
+        </Panel>)");
+    }
+
+    static Ref<CreateModelPreviewInfo> Baker() { return MakeRef<CreateModelPreviewInfo>(ePMT_Npc, "Baker"); }
+};
+
+TEST_F(PreviewGallery, Kinds) {
+    ModelPreviewWidget npc(Get<TextureWidget>("A"));
+    npc.Refresh(Baker());
+    ModelPreviewWidget pair(Get<TextureWidget>("B"));
+    pair.Refresh(MakeRef<CreateModelPreviewInfo>(ePMT_PlayerAndPet, 4, 1, 0, 2));
+    ModelPreviewWidget hat(Get<TextureWidget>("C"));
+    hat.Refresh(MakeRef<CreateModelPreviewInfo>(ePMT_Stylish, 1, 1, 1));
+
+    UI3dPetWidget pet({}, 1.5F);
+    pet.ShowIn(Get<TextureWidget>("D"));
+    pet.ShowPet({1}, Color());
+    EXPECT_FALSE(pet.GetModelSceneNode()) << "a hidden stage takes no pet";
+    pet.SetVisible(true);
+    pet.ShowPet({4}, Color());
+    pet.ShowPet({.petCfgId = 1, .isShiny = true}, Color());
+    UI3dPlayerPetWidget player;
+    player.ShowIn(Get<TextureWidget>("E"));
+    player.SetVisible(true);
+    player.ShowPlayer({}, {-0.5F, 0, 0});
+    RunFor(0.4F);
+    EXPECT_EQ(pet.GetModelSceneNode()->Parent()->ChildCount(), 1);
+    Shot("model_previews");
+}
+
+TEST_F(PreviewGallery, AKindWithoutAClassTakesNoStage) {
+    ModelPreviewWidget widget(Get<TextureWidget>("A"));
+    widget.Refresh(MakeRef<CreateModelPreviewInfo>(ePMT_EvolveTrailNpc, 1));
+    Step();
+    EXPECT_FALSE(widget.GetModleBasePreview());
+    EXPECT_EQ(Node::FindInScenes("ModelViewParentGO")->ChildCount(), 0);
+    for (const float height : {-100.0F, -110.0F}) {
+        widget.Refresh(Baker());
+        EXPECT_EQ(widget.GetModleBasePreview()->GetSceneNode()->Position().y, height);
+    }
+}
+
+TEST_F(PreviewGallery, TurnsByItsOwnTextureAndButtonOnly) {
+    ModelPreviewWidget widget(Get<TextureWidget>("A"));
+    widget.SetLeftRotateButton(Get<Button>("Left"));
+    widget.OnPreOpen();
+    widget.Refresh(Baker());
+    const Handle<Node> model = widget.GetModleBasePreview()->GetModelSceneNode();
+    const auto turns = [&](const std::function<void()>& act) {
+        const Vec3 before = model->Forward();
+        act();
+        return glm::distance(before, model->Forward()) > 0.1F;
+    };
+    EXPECT_TRUE(turns([&] { Drag("A", {60, 0}); }));
+    EXPECT_TRUE(turns([&] { LongPress("Left"); }));
+    EXPECT_FALSE(turns([&] {
+        TouchDown({0, 260});
+        TouchMove({60, 260});
+        TouchUp({60, 260});
+    }));
+    widget.OnPreClose();
+    Step();
+    EXPECT_FALSE(model);
+}
+
+}  // namespace
+}  // namespace wm
