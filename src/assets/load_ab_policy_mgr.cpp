@@ -8,6 +8,7 @@
 #include "pets/tables/pet_config.h"
 #include "ui/ui_init_mgr.h"
 #include "world/stage/scene_config.h"
+#include "world/map/map_tool.h"
 
 namespace wm {
 namespace {
@@ -32,12 +33,13 @@ void AddScenery(const SceneConfig& scene, NameSet& names) {
     AddOnce(names, Format("sound/{0}", scene.SceneSound));
 }
 
-void AddInhabitants(const SceneConfig&, NameSet&) {
+void AddInhabitants(const SceneConfig& scene, NameSet& names) {
     // The model of each of the scene's NPCs.
     Pending("NpcConfig.Model");
-    // `HandlePet` for the pets of its pet areas and fishing areas, its scene pets and its NPCs' fight teams.
-    Pending("PetAreaConfig.PetId");
-    Pending("FishAreaConfig.PetId");
+    for (const Ref<PetAreaPetConfig>& pet : MapTool::GetAreaPetConfigList(scene)) {
+        LoadABPolicyMgr::HandlePet(static_cast<int>(pet->PetId), names, false);
+    }
+    // The same for its scene pets and its NPCs' fight teams.
     Pending("ScenePetConfigMgr.GetScenePetConfigList");
     Pending("NpcPetFightInfoConfig.GetPetId");
 }

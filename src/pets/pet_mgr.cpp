@@ -12,6 +12,7 @@
 #include "protocol/world/follow_pet.pb.h"
 #include "world/players/player_mgr.h"
 #include "world/players/player_object.h"
+#include "world/map/map_mgr.h"
 
 namespace wm {
 
@@ -299,8 +300,7 @@ void PetMgr::OnRuneSync(Ref<MSG::MsgPetRuneSync> sync) {
 
 void PetMgr::OnGetNewPet(Ref<MSG::MsgPetGetNewPetSync> sync) {
     OnGetNewPetAction(sync->petInfo);
-    // Its answer is the red point `MapPetDexReward`.
-    Pending("MapTool.IsHaveMapPetDexReward");
+    MapMgr::Instance().RefreshRedpoint();
 }
 
 void PetMgr::Store(PetsBySlot& pets, std::uint32_t slot, const Ref<MSG::MsgPetInfo>& pet) {

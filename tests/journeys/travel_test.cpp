@@ -1,3 +1,4 @@
+#include "engine/gui/map/map_view.h"
 #include "protocol/world/walk.pb.h"
 #include "sandbox/server/wire_log.h"
 #include "support/game/journey.h"
@@ -21,14 +22,27 @@ bool IsNear(int sceneId, Vec3 spot) {
 
 TEST_F(Journey, Travel) {
     EnterWorld();
-    AutoWalkMgr::Instance().WalkToCurScenePosition({19, 0, 0});
+    const auto openMap = [&] {
+        WaitFor("MiniMapUI/_Content/MapButton");
+        Tap("MiniMapUI/_Content/MapButton");
+        WaitFor("MapUI");
+        RunFor(0.2F);
+    };
+    const auto tapMapAt = [&](Vec3 spot) {
+        const Handle<MapView> view = Get<MapView>("MapUI/Container/_MapTexture");
+        TapAt(Vec2(view->GetNode()->TransformPoint(Vec3(view->WorldToMap(spot), 0))));
+    };
+    openMap();
+    Shot("travel_scene_map");
+    tapMapAt({19, 0, 0});
+    EXPECT_TRUE(AutoWalkMgr::Instance().IsAutoWalk());
+    Tap("WorldMapUI/BackContainer/BackButton");
     WaitUntil("the auto walk to end", [] { return !AutoWalkMgr::Instance().IsAutoWalk(); });
     EXPECT_TRUE(IsNear(kVillage, {19, 0, 0}));
     EXPECT_TRUE(Server().Wire().Last<MSG::WalkReq>(MSG_WALK_REQ)->isAutoWalk);
     Shot("travel_portal");
 
     const auto pushStickUntil = [&](Vec2 push, const std::function<bool()>& condition) {
-        WaitFor("WalkJoystick");
         WaitFor("WalkJoystick");
         const Vec2 stick = TouchPoint("WalkJoystick");
         TouchDown(stick + push);
@@ -52,6 +66,28 @@ TEST_F(Journey, Travel) {
     pushStickUntil({-90, 0}, [&] { return IsShown("LoadingUI"); });
     WaitUntilGone("LoadingUI");
     EXPECT_TRUE(IsNear(kVillage, {18, 0, 0}));
+    pushStickUntil({90, 0}, [&] { return IsShown("LoadingUI"); });
+    WaitUntilGone("LoadingUI");
+
+    openMap();
+    Shot("travel_meadow_map");
+    tapMapAt({-12, 0, 6});
+    WaitForText("Who lives here?");
+    Shot("travel_pet_area");
+    TapAt({-800, 0});
+    Tap("WorldMapUI/BackContainer/WorldButton");
+    WaitUntilGone("MapUI");
+    Tap("LargeCityContainer/1000");
+    RunFor(0.2F);
+    Shot("travel_world_map");
+    TapText("Fly");
+    WaitForText("Fly to Willowbrook?");
+    RunFor(0.5F);
+    TapText("Yes");
+    WaitFor("LoadingUI");
+    WaitUntilGone("LoadingUI");
+    EXPECT_TRUE(IsNear(kVillage, {0, 0, -1}));
+    WaitFor("MiniMapUI");
 }
 
 }  // namespace

@@ -6,18 +6,18 @@
 #include "ui/framework/ui_mgr.h"
 #include "world/movement/walk_mgr.h"
 #include "world/stage/scene_config.h"
+#include "world/map/map_mgr.h"
+#include "world/map/map_ui.h"
 
 namespace wm::HudRules {
 namespace {
 
 bool IsSceneMapOpen() {
-    Pending("MapUI.IsVisible");
-    return false;
+    return MapUI::Instance().IsVisible();
 }
 
 bool HasMiniMap() {
-    Pending("MapMgr.IsMiniMap");
-    return false;
+    return MapMgr::Instance().IsMiniMap();
 }
 
 bool IsTickerBusy() {

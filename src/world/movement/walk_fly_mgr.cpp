@@ -6,6 +6,8 @@
 #include "ui/boxes/message_box_ui.h"
 #include "world/movement/walk_mgr.h"
 #include "world/stage/scene_config.h"
+#include "world/map/map_mgr.h"
+#include "world/map/world_map_config.h"
 
 namespace wm {
 namespace {
@@ -19,16 +21,6 @@ int TargetSceneOf(eWalkFlyType flyType, std::uint32_t questSceneId) {
             return WalkFlyMgr::kEggSceneId;
     }
     return 0;
-}
-
-std::optional<std::uint32_t> WorldMapOf(int) {
-    Pending("WorldMapConfigMgr.GetConfigBySceneId");
-    return std::nullopt;
-}
-
-bool IsWorldMapOpen(std::uint32_t) {
-    Pending("MapMgr.IsOpen");
-    return false;
 }
 
 // Not without its row; nor a main-line quest without `IsFly` whose scene is next door, which is walked to.
@@ -65,15 +57,16 @@ bool WalkFlyMgr::IsCanFly(eWalkFlyType flyType, std::uint32_t param1, std::uint3
     if (!scene || targetSceneId == 0) {
         return false;
     }
-    const auto targetMap = WorldMapOf(targetSceneId);
-    if (!targetMap || targetMap == WorldMapOf(scene->ID)) {
+    const WorldMapConfigMgr& maps = WorldMapConfigMgr::Instance();
+    const auto targetMap = maps.GetConfigBySceneId(targetSceneId);
+    if (!targetMap || targetMap == maps.GetConfigBySceneId(scene->ID)) {
         return false;
     }
     if (flyType == eWalkFlyType::eWFT_Quest &&
         !MayFlyForQuest(param1, scene->IsConveyToSceneId(targetSceneId))) {
         return false;
     }
-    return SceneConfigMgr::Instance().GetConfig(targetSceneId) && IsWorldMapOpen(*targetMap);
+    return SceneConfigMgr::Instance().GetConfig(targetSceneId) && MapMgr::Instance().IsOpen(targetMap->ID);
 }
 
 }  // namespace wm

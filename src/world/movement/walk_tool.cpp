@@ -8,6 +8,8 @@
 #include "world/objects/scene_object_mgr.h"
 #include "world/players/player_mgr.h"
 #include "world/stage/scene_config.h"
+#include "world/areas/area_config.h"
+#include "world/movement/walk_mgr.h"
 
 namespace wm {
 namespace {
@@ -100,10 +102,10 @@ std::uint32_t WalkTool::GetCurPetAreaId() {
     return player ? GetPosPetAreaId(player->GetPosition()) : 0;
 }
 
-std::uint32_t WalkTool::GetPosPetAreaId(Vec3) {
-    // The `AreaId` of the first row of the scene's `PetAreaCfgMgr` whose polygon contains the position.
-    Pending("PetAreaConfig.Polygon");
-    return 0;
+std::uint32_t WalkTool::GetPosPetAreaId(Vec3 position) {
+    const Ref<SceneConfig> scene = WalkMgr::Instance().GetSceneConfig();
+    const auto area = scene ? scene->PetAreaAt(position) : nullptr;
+    return area ? area->AreaId : 0;
 }
 
 std::uint32_t WalkTool::GetCurFishCfgId() {
@@ -111,10 +113,10 @@ std::uint32_t WalkTool::GetCurFishCfgId() {
     return player ? GetPosFishCfgId(player->GetPosition()) : 0;
 }
 
-std::uint32_t WalkTool::GetPosFishCfgId(Vec3) {
-    // The `ID` of the first row of the scene's `FishAreaCfgMgr` whose polygon contains the position.
-    Pending("FishAreaConfig.Polygon");
-    return 0;
+std::uint32_t WalkTool::GetPosFishCfgId(Vec3 position) {
+    const Ref<SceneConfig> scene = WalkMgr::Instance().GetSceneConfig();
+    const auto area = scene ? scene->FishAreaAt(position) : nullptr;
+    return area ? area->ID : 0;
 }
 
 Ref<SceneObject> WalkTool::GetPlayerNearstSceneObject(eSceneNodeType kind, Vec3 playerPosition) {

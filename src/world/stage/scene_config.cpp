@@ -2,6 +2,7 @@
 
 #include "engine/base/pending.h"
 #include "world/movement/convey_config.h"
+#include "world/areas/area_config.h"
 
 namespace wm {
 
@@ -25,8 +26,34 @@ void SceneConfig::GatherRows() {
         }
     }
     Pending("NpcConfigMgr.config");
-    Pending("PetAreaConfigMgr.config");
-    Pending("FishAreaConfigMgr.config");
+    for (const auto& [id, area] : PetAreaConfigMgr::Instance().config) {
+        if (static_cast<int>(area->SceneId) == ID) {
+            PetAreaCfgMgr.config.Set(area->AreaId, area);
+        }
+    }
+    for (const auto& [id, area] : FishAreaConfigMgr::Instance().config) {
+        if (static_cast<int>(area->SceneId) == ID) {
+            List<Ref<FishAreaConfig>> rows = FishAreaCfgMgr.Get(area->AreaId);
+            rows.push_back(area);
+            FishAreaCfgMgr.Set(area->AreaId, rows);
+        }
+    }
+}
+
+List<Ref<FishAreaConfig>> SceneConfig::FishAreas() const {
+    List<Ref<FishAreaConfig>> areas;
+    for (const auto& [areaId, rows] : FishAreaCfgMgr) {
+        areas.Append(rows);
+    }
+    return areas;
+}
+
+Ref<PetAreaConfig> SceneConfig::PetAreaAt(Vec3 position) const {
+    return PetAreaCfgMgr.config.Values().Find([&](const auto& area) { return area->Polygon.Contains(GroundPoint(position)); });
+}
+
+Ref<FishAreaConfig> SceneConfig::FishAreaAt(Vec3 position) const {
+    return FishAreas().Find([&](const auto& area) { return area->Polygon.Contains(GroundPoint(position)); });
 }
 
 bool SceneConfig::IsConveyToSceneId(int sceneId) const {

@@ -30,6 +30,13 @@ struct SceneConfig : ConfigBase {
     bool IsConveyToSceneId(int sceneId) const;
     bool IsHuntingScene() const { return ID == kHuntingSceneId; }
 
+    /// Every row of `FishAreaCfgMgr`, in its order.
+    List<Ref<FishAreaConfig>> FishAreas() const;
+
+    // The first area that holds the position, or empty.
+    Ref<PetAreaConfig> PetAreaAt(Vec3 position) const;
+    Ref<FishAreaConfig> FishAreaAt(Vec3 position) const;
+
     int ID = 0;
     std::string Name;
     std::string ShowName;

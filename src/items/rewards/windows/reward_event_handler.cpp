@@ -13,6 +13,9 @@
 #include "protocol/pets/rune_bag.pb.h"
 #include "protocol/world/gold_zone.pb.h"
 #include "protocol/world/gym.pb.h"
+#include "protocol/world/map.pb.h"
+#include "world/map/map_mgr.h"
+#include "world/map/world_map_config.h"
 
 namespace wm {
 namespace {
@@ -23,6 +26,11 @@ constexpr bool kQueued = false;
 }  // namespace
 
 void RewardEventHandler::Init() {
+    MapMgr::Instance().OnGetRwdAction.Add(this, [](Ref<MSG::MsgMapGetRwdRes> reply) {
+        if (const auto entry = WorldMapConfigMgr::Instance().GetConfig(reply->mapId)) {
+            RewardUI::Instance().ShowRewardUI(entry->GetRewardItemList(), kAtOnce);
+        }
+    });
     ChooseRewardMgr::Instance().OnGetChooseRewardAction.Add(this,
                                                             &RewardEventHandler::OnGetChooseRewardAction);
     GoldZoneMgr::Instance().OnAutoFightResAction.Add(this,
@@ -35,7 +43,6 @@ void RewardEventHandler::Init() {
 
     // The handlers of these need the tables and tools of their features.
     Pending("ChargeMgr.OnFirstChargeRewardAction");
-    Pending("MapMgr.OnGetRwdAction");
     Pending("NpcMgr.OnNpcAutoFightResAction");
     Pending("RuneTowerMgr.OnAutoFightResAction");
     Pending("InviteRewardMgr.OnWriteInviterResAction");
@@ -44,6 +51,7 @@ void RewardEventHandler::Init() {
 }
 
 void RewardEventHandler::Release() {
+    MapMgr::Instance().OnGetRwdAction.RemoveAll(this);
     ChooseRewardMgr::Instance().OnGetChooseRewardAction.RemoveAll(this);
     GoldZoneMgr::Instance().OnAutoFightResAction.RemoveAll(this);
 }

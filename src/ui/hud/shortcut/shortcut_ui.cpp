@@ -14,6 +14,7 @@
 #include "world/movement/walk_fly_mgr.h"
 #include "world/movement/walk_mgr.h"
 #include "world/stage/scene_config.h"
+#include "world/map/world_map_ui.h"
 
 namespace wm {
 namespace {
@@ -30,7 +31,7 @@ void onFlyBtnClicked() {
         HintsUI::Instance().ShowByMsgId("Map_NoOpen");
     } else if (!HudRules::IsInGym() && !HudRules::IsInHuntingZone() &&
                !GoldZoneMgr::Instance().IsInGoldStoneZone()) {
-        Pending("WorldMapUI.ShowUI false, no list, no area");
+        WorldMapUI::Instance().ShowUI();
     }
 }
 

@@ -1,0 +1,143 @@
+#include "world/map/map_ui.h"
+
+#include "engine/base/pending.h"
+#include "engine/gui/label.h"
+#include "engine/gui/layout/grid.h"
+#include "engine/gui/map/map_settings.h"
+#include "engine/gui/map/map_view.h"
+#include "engine/nav/nav_mesh.h"
+#include "engine/render/texture.h"
+#include "items/currency/currency_ui.h"
+#include "ui/hud/icons/main_icon_ui.h"
+#include "ui/redpoint_mgr.h"
+#include "world/areas/area_config.h"
+#include "world/map/map_mgr.h"
+#include "world/map/map_pet_area_widget.h"
+#include "world/map/map_pet_collect_container.h"
+#include "world/map/world_map_config.h"
+#include "world/movement/auto_walk_mgr.h"
+#include "world/movement/walk_mgr.h"
+#include "world/players/player_mgr.h"
+#include "world/players/player_object.h"
+#include "world/stage/scene_config.h"
+#include "world/stage/stage_mgr.h"
+
+namespace wm {
+namespace {
+
+constexpr float kZoomStep = 0.8F;
+constexpr int kLegendNameBase = 1000;
+
+}  // namespace
+
+WM_WINDOW(MapUI);
+
+void MapUI::OnInitUICtrl() {
+    mapTexture = Bind<MapView>("Container/_MapTexture");
+    mapPetAreaWidget = MakeRef<MapPetAreaWidget>(BindNode("Container/TopContainer/PetAreaContainer"));
+    mapPetCollectContainer = MakeRef<MapPetCollectContainer>(BindNode("Container/BgContainer/RightContainer"));
+    CloseOnClick("Container/UpContainer/CloseButton");
+    OnClick("Container/DownContainer/ZoomInButton", [this] { mapTexture->ZoomIn(kZoomStep); });
+    OnClick("Container/DownContainer/ZoomOutButton", [this] { mapTexture->ZoomOut(kZoomStep); });
+    mapTexture->onMapClick.Add(this, &MapUI::onMapClick);
+    StageMgr::Instance().OnStartSwitchGameStageAction.Add(this, [this](eGameStage, eGameStage) { SetVisible(false); });
+}
+
+void MapUI::Release() {
+    StageMgr::Instance().OnStartSwitchGameStageAction.RemoveAll(this);
+    TBaseUI::Release();
+}
+
+void MapUI::ShowUI(const Ref<WorldMapConfig>& entry, Ref<PetAreaConfig> petArea) {
+    isShowDetail = false;
+    sceneCfg = WalkMgr::Instance().GetSceneConfig();
+    petAreaCfg = std::move(petArea);
+    if (!sceneCfg || !sceneCfg->IsMiniMap) {
+        return;
+    }
+    if (entry->SceneId.Contains(sceneCfg->ID)) {
+        Present(entry);
+    } else {
+        ShowWordMapDetailUI(entry);
+    }
+}
+
+void MapUI::ShowWordMapDetailUI(const Ref<WorldMapConfig>& entry) {
+    isShowDetail = true;
+    if (!entry || entry->SceneId.empty()) {
+        return;
+    }
+    for (const std::uint32_t sceneId : entry->SceneId) {
+        sceneCfg = SceneConfigMgr::Instance().GetConfig(static_cast<int>(sceneId));
+        if (sceneCfg && sceneCfg->IsMiniMap) {
+            break;
+        }
+    }
+    if (sceneCfg) {
+        Present(entry);
+    }
+}
+
+void MapUI::Present(const Ref<WorldMapConfig>& entry) {
+    const Ref<Texture> picture = MapMgr::LoadPicture(*sceneCfg);
+    if (!picture || !CheckLoadResource()) {
+        return;
+    }
+    mapTexture->Restart();
+    mapTexture->SetTexture(picture);
+    Bind<Label>("Container/UpContainer/TitleLabel")->SetText(entry->SceneName);
+    BindNode("Container/_MapIcons")->SetActive(WalkMgr::Instance().IsInSceneId(sceneCfg->ID));
+    mapPetAreaWidget->SetVisible(false);
+    RefreshLegend(*entry);
+    mapPetCollectContainer->Refresh(entry);
+    SetVisible(true);
+}
+
+void MapUI::RefreshLegend(const WorldMapConfig& entry) {
+    const Handle<Grid> grid = Bind<Grid>("Container/DownContainer/DescIconContainer/DescIconScrollView/Grid");
+    for (const Handle<Node>& tag : grid->GetNode()->Children()) {
+        tag->SetActive(entry.BuildingType.Any([&](int type) { return tag->Name() == Format("{0}", kLegendNameBase + type); }));
+    }
+    grid->RequestReposition();
+}
+
+void MapUI::OnPreOpen() {
+    TBaseUI::OnPreOpen();
+    CurrencyUI::Instance().SetVisible(false);
+    MainIconUI::Instance().SetVisible(false);
+    if (const Ref<PetAreaConfig> area = std::exchange(petAreaCfg, nullptr)) {
+        mapPetAreaWidget->ShowUI(*area);
+    }
+    RedpointMgr::Instance().OnChangeStateAction.Add(this, [this](eRedpointType, bool) { mapPetCollectContainer->OnRedpointUpdate(); });
+    // "Container" is to be hidden for as long as that window is visible.
+    Pending("PetInfoUI.IsVisible");
+}
+
+void MapUI::OnPreClose() {
+    RedpointMgr::Instance().OnChangeStateAction.RemoveAll(this);
+}
+
+// The view measures every picture by the ground of the scene that the player is in.
+Vec3 MapUI::InShownScene(Vec3 worldPos) const {
+    const Rect& viewed = MapMgr::Instance().Settings()->Bounds();
+    const Vec2 share = (GroundPoint(worldPos) - viewed.Center()) / viewed.Size();
+    return sceneCfg->BoundCenter + Vec3(share.x, 0, share.y) * sceneCfg->BoundSize;
+}
+
+void MapUI::onMapClick(Vec3 worldPos) {
+    const Ref<PlayerObject> player = PlayerMgr::Instance().GetPlayerObject();
+    if (!player || !sceneCfg || sceneCfg->IsHuntingScene()) {
+        return;
+    }
+    Vec3 spot = InShownScene(worldPos);
+    spot.y = player->GetPosition().y;
+    if (const Ref<PetAreaConfig> grass = sceneCfg->PetAreaAt(spot)) {
+        mapPetAreaWidget->ShowUI(*grass);
+    } else if (const Ref<FishAreaConfig> bank = sceneCfg->FishAreaAt(spot)) {
+        mapPetAreaWidget->ShowUI(*bank);
+    } else if (const auto ground = NavMesh::SamplePosition(spot, kWalkReach); ground && !isShowDetail) {
+        AutoWalkMgr::Instance().WalkToCurScenePosition(*ground);
+    }
+}
+
+}  // namespace wm

@@ -1,0 +1,52 @@
+#include "protocol/world/map.pb.h"
+#include "support/game/tables.h"
+#include "support/game/window_test.h"
+#include "ui/redpoint_mgr.h"
+#include "world/map/map_mgr.h"
+#include "world/map/map_tool.h"
+#include "world/map/world_map_config.h"
+#include "world/map/world_map_ui.h"
+
+namespace wm {
+namespace {
+
+using MapGallery = test::WindowTest;
+using Maps = test::WindowTest;
+
+TEST_F(MapGallery, World) {
+    WorldMapUI::Instance().ShowUI(true, {1000, 2000});
+    Settle();
+    Shot("world_map_pet_marks");
+    Tap("LargeCityContainer/1000");
+    Step(2);
+    Shot("world_map_info");
+    TapText("Fly");
+    Step(10);
+    EXPECT_TRUE(Shows("on foot")) << "the server has not opened the entry";
+}
+
+TEST_F(Maps, ASpeciesOfSeveralAreasCountsOnce) {
+    const auto meadow = WorldMapConfigMgr::Instance().GetConfigBySceneId(2);
+    EXPECT_EQ(MapTool::GetWorldRwdBaseMsg(meadow).totalCnt, 5);
+    EXPECT_EQ(MapTool::GetMapTotalAreaCnt(meadow), 3U);
+    EXPECT_FALSE(MapTool::IsHaveMapPetDexReward(*meadow));
+}
+
+TEST_F(Maps, TheRedPointLastsUntilTheRewardIsTaken) {
+    test::FillTable<WorldMapConfigMgr>("ID|SceneName|IsOpen=1|IsCanFly=0|ShowOrder=0|FlySceneId=0|GetGold=0|GetDiamond=0", {"1000|Nowhere"});
+    const auto info = MakeRef<MSG::MsgMapItemInfo>();
+    info->mapId = 1000;
+    info->isGetNpcStarRwd = {true};
+    MSG::MsgMapItemInfoSync sync;
+    sync.itemInfos = {info};
+    for (const bool taken : {false, true}) {
+        info->isGetMapRwd = taken;
+        Receive(MSG_MAP_ITEMINFO_SYNC, sync);
+        EXPECT_EQ(RedpointMgr::Instance().GetValue(eRedpointType::Map), !taken);
+    }
+    EXPECT_TRUE(MapMgr::Instance().IsGetNpcStarRwd(1000, 0));
+    EXPECT_FALSE(MapMgr::Instance().IsGetNpcStarRwd(1000, 1));
+}
+
+}  // namespace
+}  // namespace wm
