@@ -7,8 +7,8 @@
 #include "engine/base/text.h"
 #include "pets/tables/pet_config.h"
 #include "ui/ui_init_mgr.h"
-#include "world/stage/scene_config.h"
 #include "world/map/map_tool.h"
+#include "world/stage/scene_config.h"
 
 namespace wm {
 namespace {

@@ -10,9 +10,9 @@
 #include "protocol/pets/pet_collection.pb.h"
 #include "protocol/pets/reset.pb.h"
 #include "protocol/world/follow_pet.pb.h"
+#include "world/map/map_mgr.h"
 #include "world/players/player_mgr.h"
 #include "world/players/player_object.h"
-#include "world/map/map_mgr.h"
 
 namespace wm {
 

@@ -83,7 +83,7 @@ TEST_F(Journey, Travel) {
     TapText("Fly");
     WaitForText("Fly to Willowbrook?");
     RunFor(0.5F);
-    TapText("Yes");
+    Tap("MessageBoxUI/YesButton");
     WaitFor("LoadingUI");
     WaitUntilGone("LoadingUI");
     EXPECT_TRUE(IsNear(kVillage, {0, 0, -1}));

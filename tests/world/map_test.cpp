@@ -33,7 +33,8 @@ TEST_F(Maps, ASpeciesOfSeveralAreasCountsOnce) {
 }
 
 TEST_F(Maps, TheRedPointLastsUntilTheRewardIsTaken) {
-    test::FillTable<WorldMapConfigMgr>("ID|SceneName|IsOpen=1|IsCanFly=0|ShowOrder=0|FlySceneId=0|GetGold=0|GetDiamond=0", {"1000|Nowhere"});
+    test::FillTable<WorldMapConfigMgr>(
+        "ID|SceneName|IsOpen=1|IsCanFly=0|ShowOrder=0|FlySceneId=0|GetGold=0|GetDiamond=0", {"1000|Nowhere"});
     const auto info = MakeRef<MSG::MsgMapItemInfo>();
     info->mapId = 1000;
     info->isGetNpcStarRwd = {true};

@@ -4,10 +4,10 @@
 #include "hotupdate/il_object_model.h"
 #include "items/currency/currency_ui.h"
 #include "ui/framework/ui_mgr.h"
-#include "world/movement/walk_mgr.h"
-#include "world/stage/scene_config.h"
 #include "world/map/map_mgr.h"
 #include "world/map/map_ui.h"
+#include "world/movement/walk_mgr.h"
+#include "world/stage/scene_config.h"
 
 namespace wm::HudRules {
 namespace {

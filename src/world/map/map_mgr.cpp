@@ -26,14 +26,16 @@ namespace wm {
 WM_GAME_MODULE(MapMgr);
 
 void MapMgr::Init() {
-    const Handle<Node> node = LocalAssetMgr::Instance().LoadResource("Component", "MapSettings")->Instantiate();
+    const Handle<Node> node =
+        LocalAssetMgr::Instance().LoadResource("Component", "MapSettings")->Instantiate();
     node->KeepAcrossScenes();
     settings = node->GetOrAdd<MapSettings>();
 
     NetMgr::Instance().RegMsgAction(MSG_MAP_ITEMINFO_SYNC, this, &MapMgr::onInfoSync);
     NetMgr::Instance().RegMsgAction(MSG_MAP_GETRWD_RES, this, &MapMgr::onGetRwdRes);
     LoginMgr::Instance().OnDisConnecAction.Add(this, &MapMgr::OnDisConnecAction);
-    GameProcessMgr::Instance().OnFirstEnterSceneFinshedAction.Add(this, &MapMgr::OnFirstEnterSceneFinshedAction);
+    GameProcessMgr::Instance().OnFirstEnterSceneFinshedAction.Add(this,
+                                                                  &MapMgr::OnFirstEnterSceneFinshedAction);
     StageMgr& stages = StageMgr::Instance();
     stages.OnStartSwitchGameStageAction.Add(this, &MapMgr::OnStartSwitchGameStageAction);
     stages.OnSwitchGameStagePreSuccessAction.Add(this, &MapMgr::OnSwitchGameStagePreSuccessAction);
@@ -56,7 +58,8 @@ Ref<Texture> MapMgr::LoadPicture(const SceneConfig& scene) {
 }
 
 bool MapMgr::IsMiniMap() const {
-    return settings && settings->texture && FunctionTokenMgr::Instance().IsOpenSysFunc(eFunctionTokenType::eFTT_Map);
+    return settings && settings->texture &&
+           FunctionTokenMgr::Instance().IsOpenSysFunc(eFunctionTokenType::eFTT_Map);
 }
 
 bool MapMgr::IsOpen(std::uint32_t mapId) const {

@@ -10,7 +10,7 @@ namespace MSG {
 struct MsgMapGetRwdRes;
 struct MsgMapItemInfo;
 struct MsgMapItemInfoSync;
-}
+}  // namespace MSG
 
 namespace wm {
 

@@ -165,7 +165,8 @@ void MapPetCollectContainer::ShowRewardTip() {
     const Handle<Node> button = rewardButton->GetNode();
     RewardPressUI& tip = RewardPressUI::Instance();
     tip.ShowRewardItem(worldMapCfg->GetRewardItemList());
-    tip.SetPoition(UIMgr::Instance().UiRoot()->InverseTransformPoint(button->Position()), button->Get<Sprite>()->Size().x);
+    tip.SetPoition(UIMgr::Instance().UiRoot()->InverseTransformPoint(button->Position()),
+                   button->Get<Sprite>()->Size().x);
 }
 
 }  // namespace wm

@@ -110,7 +110,8 @@ std::uint32_t MapTool::GetMapFinishAreaCnt(const Ref<WorldMapConfig>& entry) {
 
 bool MapTool::IsHaveMapPetDexReward(const WorldMapConfig& entry, const Ref<SceneConfig>& scene) {
     const Progress progress = GetSceneRwdBaseMsg(scene);
-    return !MapMgr::Instance().IsGetMapRwd(entry.ID) && progress.totalCnt > 0 && progress.finishCnt >= progress.totalCnt;
+    return !MapMgr::Instance().IsGetMapRwd(entry.ID) && progress.totalCnt > 0 &&
+           progress.finishCnt >= progress.totalCnt;
 }
 
 bool MapTool::IsHaveMapPetDexReward(const WorldMapConfig& entry) {
@@ -121,7 +122,8 @@ bool MapTool::IsHaveMapPetDexReward(const WorldMapConfig& entry) {
 }
 
 bool MapTool::IsHaveMapPetDexReward() {
-    return WorldMapConfigMgr::Instance().config.Values().Any([](const auto& entry) { return IsHaveMapPetDexReward(*entry); });
+    return WorldMapConfigMgr::Instance().config.Values().Any(
+        [](const auto& entry) { return IsHaveMapPetDexReward(*entry); });
 }
 
 }  // namespace wm

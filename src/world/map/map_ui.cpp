@@ -35,12 +35,14 @@ WM_WINDOW(MapUI);
 void MapUI::OnInitUICtrl() {
     mapTexture = Bind<MapView>("Container/_MapTexture");
     mapPetAreaWidget = MakeRef<MapPetAreaWidget>(BindNode("Container/TopContainer/PetAreaContainer"));
-    mapPetCollectContainer = MakeRef<MapPetCollectContainer>(BindNode("Container/BgContainer/RightContainer"));
+    mapPetCollectContainer =
+        MakeRef<MapPetCollectContainer>(BindNode("Container/BgContainer/RightContainer"));
     CloseOnClick("Container/UpContainer/CloseButton");
     OnClick("Container/DownContainer/ZoomInButton", [this] { mapTexture->ZoomIn(kZoomStep); });
     OnClick("Container/DownContainer/ZoomOutButton", [this] { mapTexture->ZoomOut(kZoomStep); });
     mapTexture->onMapClick.Add(this, &MapUI::onMapClick);
-    StageMgr::Instance().OnStartSwitchGameStageAction.Add(this, [this](eGameStage, eGameStage) { SetVisible(false); });
+    StageMgr::Instance().OnStartSwitchGameStageAction.Add(
+        this, [this](eGameStage, eGameStage) { SetVisible(false); });
 }
 
 void MapUI::Release() {
@@ -96,7 +98,8 @@ void MapUI::Present(const Ref<WorldMapConfig>& entry) {
 void MapUI::RefreshLegend(const WorldMapConfig& entry) {
     const Handle<Grid> grid = Bind<Grid>("Container/DownContainer/DescIconContainer/DescIconScrollView/Grid");
     for (const Handle<Node>& tag : grid->GetNode()->Children()) {
-        tag->SetActive(entry.BuildingType.Any([&](int type) { return tag->Name() == Format("{0}", kLegendNameBase + type); }));
+        tag->SetActive(entry.BuildingType.Any(
+            [&](int type) { return tag->Name() == Format("{0}", kLegendNameBase + type); }));
     }
     grid->RequestReposition();
 }
@@ -108,7 +111,8 @@ void MapUI::OnPreOpen() {
     if (const Ref<PetAreaConfig> area = std::exchange(petAreaCfg, nullptr)) {
         mapPetAreaWidget->ShowUI(*area);
     }
-    RedpointMgr::Instance().OnChangeStateAction.Add(this, [this](eRedpointType, bool) { mapPetCollectContainer->OnRedpointUpdate(); });
+    RedpointMgr::Instance().OnChangeStateAction.Add(
+        this, [this](eRedpointType, bool) { mapPetCollectContainer->OnRedpointUpdate(); });
     // "Container" is to be hidden for as long as that window is visible.
     Pending("PetInfoUI.IsVisible");
 }

@@ -1,6 +1,5 @@
 #include "world/map/world_map_config.h"
 
-
 namespace wm {
 
 WM_CONFIG_TABLE(WorldMapConfigMgr);

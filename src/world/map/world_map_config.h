@@ -60,7 +60,8 @@ struct WorldMapConfig : ConfigBase {
     List<std::uint32_t> ItemNumber;
 };
 
-class WorldMapConfigMgr : public Singleton<WorldMapConfigMgr>, public ConfigTable<std::uint32_t, WorldMapConfig> {
+class WorldMapConfigMgr : public Singleton<WorldMapConfigMgr>,
+                          public ConfigTable<std::uint32_t, WorldMapConfig> {
 public:
     // Empty and 0 for a scene of no entry.
     Ref<WorldMapConfig> GetConfigBySceneId(std::uint32_t sceneId) const;

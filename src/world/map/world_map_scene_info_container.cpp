@@ -41,7 +41,8 @@ void WorldMapSceneBuildingGridItem::Init(Handle<Node> node) {
 
 void WorldMapSceneBuildingGridItem::Refresh(int buildingType, Ref<WorldMapConfig> entry) {
     worldMapCfg = std::move(entry);
-    Bind<Label>("BuildingNameLabel")->SetText(MsgCfgTool::GetMessage(Format("WorldMap_Building{0}", buildingType)));
+    Bind<Label>("BuildingNameLabel")
+        ->SetText(MsgCfgTool::GetMessage(Format("WorldMap_Building{0}", buildingType)));
     const bool isCentre = static_cast<eMapBuildingType>(buildingType) == eMapBuildingType::eMBT_VKCenter;
     BindNode("FlyButton")->SetActive(isCentre && worldMapCfg->IsCanFly);
 }
@@ -56,14 +57,16 @@ void WorldMapSceneBuildingGridItem::Fly() {
     } else if (WalkMgr::Instance().IsInSceneId(static_cast<int>(worldMapCfg->FlySceneId))) {
         HintsUI::Instance().ShowByFormatMsgId("WorldMapUI_InSameScene", name);
     } else {
-        MessageBoxUI::Instance().ShowMsgBoxUI(eMessageBoxType::eMBT_YesNo, MsgCfgTool::GetMsgCfgFormat("WorldMapUI_IsFly", name),
-            [mapId = worldMapCfg->ID] { RequestFlight(mapId); });
+        MessageBoxUI::Instance().ShowMsgBoxUI(eMessageBoxType::eMBT_YesNo,
+                                              MsgCfgTool::GetMsgCfgFormat("WorldMapUI_IsFly", name),
+                                              [mapId = worldMapCfg->ID] { RequestFlight(mapId); });
     }
 }
 
 WorldMapSceneInfoContainer::WorldMapSceneInfoContainer(Handle<Node> node)
     : UIView(std::move(node)),
-      buildingGrid(Bind<Grid>("BuildingContainer/BuildingScrollView/Grid"), BindNode("BuildingContainer/BuildingScrollView/BuildingWidget")) {
+      buildingGrid(Bind<Grid>("BuildingContainer/BuildingScrollView/Grid"),
+                   BindNode("BuildingContainer/BuildingScrollView/BuildingWidget")) {
     OnClick("BlurButton", [this] { SetVisible(false); });
     OnClick("TopContainer/DetailButton", [this] {
         MapUI::Instance().ShowWordMapDetailUI(worldMapCfg);
@@ -95,7 +98,8 @@ void WorldMapSceneInfoContainer::ShowUI(const Ref<WorldMapConfig>& entry, Vec3 l
 }
 
 float WorldMapSceneInfoContainer::ShowBuildings() {
-    buildingGrid.Show(worldMapCfg->BuildingType.FindAll([](int type) { return type > 0; }), std::identity(),
+    buildingGrid.Show(
+        worldMapCfg->BuildingType.FindAll([](int type) { return type > 0; }), std::identity(),
         [&](WorldMapSceneBuildingGridItem& cell, int type) { cell.Refresh(type, worldMapCfg); });
     BindNode("BuildingContainer")->SetActive(buildingGrid.GetCount() > 0);
     if (buildingGrid.GetCount() == 0) {

@@ -40,13 +40,15 @@ void WorldMapTab::SetSelected(bool selected) {
     BindNode("BackSprite1")->SetActive(!selected);
 }
 
-WorldMapSceneIconWidget::WorldMapSceneIconWidget(Handle<Node> node, Ref<WorldMapConfig> entry, Action<> onClicked)
+WorldMapSceneIconWidget::WorldMapSceneIconWidget(Handle<Node> node, Ref<WorldMapConfig> entry,
+                                                 Action<> onClicked)
     : UIView(std::move(node)) {
     OnClick({}, std::move(onClicked));
     if (const Handle<Node> box = parentGO->Find("BoxButton")) {
         OnClick("BoxButton", [entry] { MapUI::Instance().ShowUI(entry); });
         const int sceneId = entry->SceneId.empty() ? 0 : static_cast<int>(entry->SceneId[0]);
-        box->SetActive(sceneId != 0 && MapTool::IsHaveMapPetDexReward(*entry, SceneConfigMgr::Instance().GetConfig(sceneId)));
+        box->SetActive(sceneId != 0 &&
+                       MapTool::IsHaveMapPetDexReward(*entry, SceneConfigMgr::Instance().GetConfig(sceneId)));
     }
 }
 
@@ -73,7 +75,8 @@ void WorldMapUI::initSceneIconWidget(std::string_view group, std::uint32_t first
     }
 }
 
-void WorldMapUI::ShowUI(bool isShowPetDexPos, const List<std::uint32_t>& worldMapIdList, Ref<PetAreaConfig> petArea) {
+void WorldMapUI::ShowUI(bool isShowPetDexPos, const List<std::uint32_t>& worldMapIdList,
+                        Ref<PetAreaConfig> petArea) {
     if (!CheckLoadResource()) {
         return;
     }
@@ -107,7 +110,8 @@ void WorldMapUI::refreshPetPos(const List<std::uint32_t>& worldMapIdList) {
         if (const auto icon = sceneIconDict.Get(id); entry && icon) {
             const Vec3 position = icon->GetSceneNode()->Position();
             CopyMark("SceneIconContainer/PetPosSprite", Format("PetPosSprite_{0}", id), position);
-            const auto plate = CopyMark("SceneIconContainer/NamePosGO", Format("WorldMapName_{0}", id), position);
+            const auto plate =
+                CopyMark("SceneIconContainer/NamePosGO", Format("WorldMapName_{0}", id), position);
             plate->Get<Label>("NameLabel")->SetText(entry->SceneName);
         }
     }
@@ -129,7 +133,8 @@ void WorldMapUI::OnPreOpen() {
     const auto refreshTabs = [this](Handle<BaseUI>) { RefreshTabButtonState(); };
     UIMgr::Instance().OnOpenUIAction.Add(this, refreshTabs);
     UIMgr::Instance().OnCloseUIAction.Add(this, refreshTabs);
-    RedpointMgr::Instance().OnChangeStateAction.Add(this, [this](eRedpointType, bool) { OnRedpointChangeState(); });
+    RedpointMgr::Instance().OnChangeStateAction.Add(this,
+                                                    [this](eRedpointType, bool) { OnRedpointChangeState(); });
 }
 
 void WorldMapUI::OnAfterOpen() {

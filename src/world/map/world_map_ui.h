@@ -31,7 +31,8 @@ public:
 class WorldMapUI : public TBaseUI<WorldMapUI> {
 public:
     /// Marks where the player is or, for the pet dex, the entries where a pet lives.
-    void ShowUI(bool isShowPetDexPos = false, const List<std::uint32_t>& worldMapIdList = {}, Ref<PetAreaConfig> petArea = nullptr);
+    void ShowUI(bool isShowPetDexPos = false, const List<std::uint32_t>& worldMapIdList = {},
+                Ref<PetAreaConfig> petArea = nullptr);
 
 protected:
     void OnInitUICtrl() override;

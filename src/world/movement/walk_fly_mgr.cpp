@@ -4,10 +4,10 @@
 #include "net/net_mgr.h"
 #include "protocol/world/walk.pb.h"
 #include "ui/boxes/message_box_ui.h"
-#include "world/movement/walk_mgr.h"
-#include "world/stage/scene_config.h"
 #include "world/map/map_mgr.h"
 #include "world/map/world_map_config.h"
+#include "world/movement/walk_mgr.h"
+#include "world/stage/scene_config.h"
 
 namespace wm {
 namespace {

@@ -1,15 +1,15 @@
 #include "world/movement/walk_tool.h"
 
 #include "engine/base/pending.h"
+#include "world/areas/area_config.h"
 #include "world/drops/drop_item_config.h"
 #include "world/drops/drop_item_object.h"
 #include "world/movement/convey_config.h"
+#include "world/movement/walk_mgr.h"
 #include "world/objects/ground.h"
 #include "world/objects/scene_object_mgr.h"
 #include "world/players/player_mgr.h"
 #include "world/stage/scene_config.h"
-#include "world/areas/area_config.h"
-#include "world/movement/walk_mgr.h"
 
 namespace wm {
 namespace {

@@ -33,8 +33,9 @@ enum class eModelPreviewType : int {
 };
 
 struct CreateModelPreviewInfo {
-    explicit CreateModelPreviewInfo(eModelPreviewType type, std::uint32_t param1 = 0, std::uint32_t param2 = 0,
-                                    std::uint32_t param3 = 0, std::uint32_t param4 = 0)
+    explicit CreateModelPreviewInfo(eModelPreviewType type, std::uint32_t param1 = 0,
+                                    std::uint32_t param2 = 0, std::uint32_t param3 = 0,
+                                    std::uint32_t param4 = 0)
         : type(type), param1(param1), param2(param2), param3(param3), param4(param4) {}
     CreateModelPreviewInfo(eModelPreviewType type, std::string modelName, float offset = 0)
         : type(type), param5(std::move(modelName)), offset(offset) {}

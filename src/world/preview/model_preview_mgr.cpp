@@ -74,7 +74,8 @@ void ModelPreviewMgr::Init() {
     modelViewPrefab = LocalAssetMgr::Instance().LoadResource("Component", "UIModelView");
 }
 
-Ref<ModelBasePreview> ModelPreviewMgr::CreateModelPreview(const Ref<CreateModelPreviewInfo>& info, float scale) {
+Ref<ModelBasePreview> ModelPreviewMgr::CreateModelPreview(const Ref<CreateModelPreviewInfo>& info,
+                                                          float scale) {
     if (!info || !info->IsValid()) {
         return nullptr;
     }

@@ -1,8 +1,8 @@
 #include "world/stage/scene_config.h"
 
 #include "engine/base/pending.h"
-#include "world/movement/convey_config.h"
 #include "world/areas/area_config.h"
+#include "world/movement/convey_config.h"
 
 namespace wm {
 
@@ -49,7 +49,8 @@ List<Ref<FishAreaConfig>> SceneConfig::FishAreas() const {
 }
 
 Ref<PetAreaConfig> SceneConfig::PetAreaAt(Vec3 position) const {
-    return PetAreaCfgMgr.config.Values().Find([&](const auto& area) { return area->Polygon.Contains(GroundPoint(position)); });
+    return PetAreaCfgMgr.config.Values().Find(
+        [&](const auto& area) { return area->Polygon.Contains(GroundPoint(position)); });
 }
 
 Ref<FishAreaConfig> SceneConfig::FishAreaAt(Vec3 position) const {

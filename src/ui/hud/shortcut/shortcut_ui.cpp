@@ -11,10 +11,10 @@
 #include "ui/hud/hud_rules.h"
 #include "ui/hud/shortcut/shortcut_bike_container.h"
 #include "ui/hud/shortcut/shortcut_heal_container.h"
+#include "world/map/world_map_ui.h"
 #include "world/movement/walk_fly_mgr.h"
 #include "world/movement/walk_mgr.h"
 #include "world/stage/scene_config.h"
-#include "world/map/world_map_ui.h"
 
 namespace wm {
 namespace {
