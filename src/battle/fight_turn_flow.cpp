@@ -1,0 +1,205 @@
+#include "battle/fight_turn_flow.h"
+
+#include "battle/fight_mgr.h"
+#include "battle/modules/scripted_room_modules.h"
+#include "battle/room/fight_room.h"
+#include "engine/base/log.h"
+#include "protocol/battle/fight_begin.pb.h"
+#include "protocol/battle/fight_round.pb.h"
+#include "world/players/player_mgr.h"
+
+namespace wm {
+
+namespace {
+
+using enum eFightRoomState;
+
+eFightRoomState StateOf(const Ref<MSG::FightSwitchStateSync>& sync) {
+    return static_cast<eFightRoomState>(sync->roomState);
+}
+
+}  // namespace
+
+void FightTurnFlow::StartOpening() {
+    const Action<> endOpening(this, [this, uncount = CountShow()] {
+        isOpeningOver = true;
+        Guard("OnStartFightAction", FightMgr::Instance().OnStartFightAction);
+        uncount();
+    });
+    room->GetRoomModule<FightOpenShowRoomModule>()->Start(
+        {this, [this, endOpening] { ShowFirstPetChanges(endOpening); }});
+}
+
+void FightTurnFlow::ShowFirstPetChanges(const Action<>& done) {
+    const auto& changes = room->GetFightBegin()->petChangeInfo;
+    if (changes.empty()) {
+        done();
+    }
+    const auto left = MakeRef<int>(changes.Count());
+    for (const Ref<MSG::FightPetChangeInfo>& change : changes) {
+        CommandShow()->HandlePetChangeInfo(change, [left, done] {
+            if (--*left == 0) {
+                done();
+            }
+        });
+    }
+}
+
+// Results are taken here and not in a `done`, since a script member that is still running cannot be entered.
+void FightTurnFlow::Run() {
+    ShowQueuedResult();
+    TellFinishIfIdle();
+    ApplyQueuedSwitch();
+}
+
+void FightTurnFlow::OnSwitchState(const Ref<MSG::FightSwitchStateSync>& sync) {
+    if (sync->roomState > static_cast<std::uint32_t>(eFRS_Finished)) {
+        Log::Warning("The switch to the unknown battle state {0} is skipped", sync->roomState);
+    } else if (StateOf(sync) == room->GetRoomState() || !switchStateTempList.empty() || !room->IsInited()) {
+        switchStateTempList.push_back(sync);
+    } else {
+        ApplySwitch(sync);
+    }
+}
+
+void FightTurnFlow::ApplyQueuedSwitch() {
+    if (!room || !room->IsInited() || !countedShows.empty() || waitingSelects > 0 || switchStateTempList.empty()) {
+        return;
+    }
+    const Ref<MSG::FightSwitchStateSync> sync = switchStateTempList.RemoveAt(0);
+    if (StateOf(sync) == room->GetRoomState()) {
+        Log::Warning("A second switch to battle state {0} is skipped", sync->roomState);
+    } else {
+        ApplySwitch(sync);
+    }
+}
+
+void FightTurnFlow::ApplySwitch(const Ref<MSG::FightSwitchStateSync>& sync) {
+    Guard("OnSwitchRoomStateAction", [&] { FightMgr::Instance().OnSwitchRoomStateAction(StateOf(sync)); });
+    if (StateOf(sync) == eFRS_SelectCommand) {
+        StartTask(SelectCommand(sync), this);
+    } else {
+        countedShows.clear();
+        room->SwitchRoomState(*sync);
+    }
+}
+
+Task FightTurnFlow::SelectCommand(Ref<MSG::FightSwitchStateSync> sync) {
+    ++waitingSelects;
+    co_await Until([this] { return countedShows.empty(); });
+    --waitingSelects;
+    if (room->GetRoomState() == eFRS_Finished) {
+        co_return;
+    }
+    room->SwitchRoomState(*sync);
+    if (!cmdRsltSyncTempList.empty()) {
+        co_await Until([this] { return cmdRsltSyncTempList.empty() && IsIdle(); });
+    }
+    if (room->GetRoomState() == eFRS_SelectCommand) {
+        FightMgr::Instance().OnReadyUseCommandAction();
+    }
+}
+
+void FightTurnFlow::OnCommandResult(const Ref<MSG::FightCommandResultSync>& result) {
+    cmdRsltSyncTempList.push_back(result);
+    ShowQueuedResult();
+}
+
+void FightTurnFlow::ShowQueuedResult() {
+    if (!cmdRsltSyncTempList.empty() && IsIdle()) {
+        const Ref<MSG::FightCommandResultSync> result = cmdRsltSyncTempList.RemoveAt(0);
+        room->HandleCommandResultSync(result, {this, [this, result] { CheckFinished(result); }});
+    }
+}
+
+Action<> FightTurnFlow::CountShow() {
+    countedShows.push_back(++lastShowId);
+    return {this, [this, id = lastShowId] { countedShows.Remove(id); }};
+}
+
+Action<> FightTurnFlow::BeginRoundShow() {
+    ++roundShows;
+    return {this, [this, uncount = CountShow()] {
+                --roundShows;
+                uncount();
+                CheckFinished(nullptr);
+                if (roundShows == 0 && std::exchange(isPetDeathSelect, false)) {
+                    FightMgr::Instance().OnSelectDeathPetAction();
+                }
+            }};
+}
+
+void FightTurnFlow::OnRoundChange(const Ref<MSG::FightPetChangeInfo>& change) {
+    if (CanShow("pet change")) {
+        CommandShow()->HandlePetChangeInfo(change, BeginRoundShow());
+    }
+}
+
+void FightTurnFlow::OnPetDeathChoose(const Ref<MSG::FightPetDeathChooseRes>& choice) {
+    if (CanShow("choice of a successor")) {
+        CommandShow()->HandleDeathChoose(choice, BeginRoundShow());
+    }
+}
+
+void FightTurnFlow::OnMega(const Ref<MSG::MsgFightMegaRes>& mega) {
+    if (CanShow("mega evolution")) {
+        CommandShow()->HandleMega(mega, nullptr);
+    }
+}
+
+void FightTurnFlow::OnWaitChoosePetDeath(const Ref<MSG::FightWaitChoosePetDeathSync>& wait) {
+    if (wait->userID.empty()) {
+        return;
+    }
+    room->SetWaitingSeconds(wait->waitingSeconds);
+    if (!wait->userID.Contains(PlayerMgr::Instance().GetDBID())) {
+        return;
+    }
+    if (roundShows > 0) {
+        isPetDeathSelect = true;
+    } else {
+        FightMgr::Instance().OnSelectDeathPetAction();
+    }
+}
+
+void FightTurnFlow::OnFinished(const Ref<MSG::FightFinished>& finished) {
+    if (!isFinishTold) {
+        msgFightFinished = finished;
+        TellFinishIfIdle();
+    }
+}
+
+void FightTurnFlow::TellFinishIfIdle() {
+    if (msgFightFinished && !isFinishTold && cmdRsltSyncTempList.empty() && IsIdle()) {
+        CheckFinished(nullptr);
+    }
+}
+
+void FightTurnFlow::CheckFinished(const Ref<MSG::FightCommandResultSync>& shown) {
+    const Ref<MSG::FightFinished> finished = cmdRsltSyncTempList.empty() ? msgFightFinished : nullptr;
+    if (finished) {
+        isFinishTold = true;
+    }
+    room->GetRoomModule<FightEndShowRoomModule>()->CheckFinished(shown, finished);
+}
+
+Ref<MSG::FightFinished> FightTurnFlow::TakeFinished() {
+    return std::exchange(msgFightFinished, nullptr);
+}
+
+Ref<FightCommandShowRoomModule> FightTurnFlow::CommandShow() const {
+    return room->GetRoomModule<FightCommandShowRoomModule>();
+}
+
+bool FightTurnFlow::IsIdle() const {
+    return room && isOpeningOver && !CommandShow()->IsHandling();
+}
+
+bool FightTurnFlow::CanShow(std::string_view what) const {
+    if (!room->IsInited()) {
+        Log::Warning("A {0} is skipped: the battle has not opened", what);
+    }
+    return room->IsInited();
+}
+
+}  // namespace wm
