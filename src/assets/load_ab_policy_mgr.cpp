@@ -1,5 +1,8 @@
 #include "assets/load_ab_policy_mgr.h"
 
+#include "battle/room/pet_info.h"
+#include "pets/tables/skill_config.h"
+#include "protocol/battle/fight_pet.pb.h"
 #include "assets/game_ab_mgr.h"
 #include "assets/load_ab_policy_config.h"
 #include "core/local_save.h"
@@ -95,9 +98,17 @@ void LoadABPolicyMgr::HandlePet(int petCfgId, NameSet& abNameSet, bool isHandleP
     }
 }
 
-void LoadABPolicyMgr::HandlePetInfo(const Ref<PetInfo>&, NameSet&, bool) {
-    // `HandlePet` for its species, then "effect/skill/<Resource>" of its skills up to the first unknown one.
-    Pending("PetInfo.PetCfg");
+void LoadABPolicyMgr::HandlePetInfo(const Ref<PetInfo>& petInfo, NameSet& abNameSet, bool isHandlePetDex) {
+    if (const Ref<PetConfig> species = petInfo->GetPetCfg()) {
+        HandlePet(species->ID, abNameSet, isHandlePetDex);
+    }
+    for (const Ref<MSG::FightPetSkill>& known : petInfo->GetFightPet()->skillInfo) {
+        const Ref<SkillConfig> skill = SkillConfigMgr::Instance().GetConfig(known->skillId);
+        if (!skill) {
+            return;
+        }
+        AddOnce(abNameSet, "effect/skill/" + skill->Resource);
+    }
 }
 
 void LoadABPolicyMgr::LoadABList(const List<std::string>& names, const Action<>& onFinishedAction,

@@ -5,9 +5,9 @@
 #include "battle/modules/fight_modules.h"
 #include "core/check_list.h"
 #include "core/game_module.h"
-#include "core/game_stage.h"
+#include "world/game_stage.h"
 #include "core/singleton.h"
-#include "protocol/msg_types.pb.h"
+#include "protocol/system/msg_types.pb.h"
 #include "world/movement/walk_checks.h"
 
 namespace MSG {

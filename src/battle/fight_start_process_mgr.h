@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/game_module.h"
-#include "core/game_stage.h"
+#include "world/game_stage.h"
 #include "core/singleton.h"
 #include "engine/base/event.h"
 #include "engine/base/handle.h"

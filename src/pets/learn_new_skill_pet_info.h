@@ -13,7 +13,7 @@ namespace wm {
 /// The skills that one pet has just reached.
 struct LearnNewSkillPetInfo {
     Ref<MSG::MsgPetInfo> petInfo;
-    List<Ref<MSG::MsgPetLearnSkillInfo>> skillInfoList;
+    List<Ref<MSG::MsgPetLearnSkillInfo>> petSkillInfoList;
 };
 
 }  // namespace wm

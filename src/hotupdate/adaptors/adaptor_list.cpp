@@ -1,5 +1,6 @@
 #include "hotupdate/adaptors/adaptor_list.h"
 
+#include "battle/check_can_fight.h"
 #include "core/game_module.h"
 #include "core/time_mgr.h"
 #include "engine/base/pending.h"
@@ -15,6 +16,10 @@
 
 namespace wm {
 namespace {
+
+struct ICheckCanFightILAdaptor : ILAdaptor<ICheckCanFight> {
+    bool IsCanFight() override { return model.GetMethodReturn<bool>("IsCanFight"); }
+};
 
 struct ICheckCanWalkILAdaptor : ILAdaptor<ICheckCanWalk> {
     bool IsCanWalk() override { return model.GetMethodReturn<bool>("IsCanWalk"); }
@@ -84,7 +89,7 @@ void RegisterAdaptors() {
     ScriptAdaptor::Register<BaseUI, BaseUIILAdaptor>("BaseUI", ScriptAdaptor::Lifetime::ForGood);
     ScriptAdaptor::Register<ConfigBase, ConfigBaseInheritanceILAdpator>("ConfigBase");
     Pending("IBasePresser.ILAdaptor");
-    Pending("ICheckCanFight.ILAdaptor");
+    ScriptAdaptor::Register<ICheckCanFight, ICheckCanFightILAdaptor>("ICheckCanFight");
     ScriptAdaptor::Register<ICheckCanWalk, ICheckCanWalkILAdaptor>("ICheckCanWalk");
     ScriptAdaptor::Register<ICheckChangeScene, ICheckChangeSceneILAdaptor>("ICheckChangeScene");
     Pending("ICheckDeleteNpc.ILAdaptor");

@@ -1,5 +1,9 @@
 #include "items/use/item_use_mgr.h"
 
+#include "battle/fight_mgr.h"
+#include "battle/fight_send_command_tool.h"
+#include "battle/room/fight_room.h"
+#include "world/players/player_mgr.h"
 #include "config/item_config.h"
 #include "engine/base/pending.h"
 #include "items/item_mgr.h"
@@ -23,8 +27,7 @@ using enum eItemUseType;
 constexpr float kReach = 3;
 
 bool IsInFight() {
-    Pending("FightMgr.IsInFight");
-    return false;
+    return FightMgr::Instance().IsInFight();
 }
 
 void ShowGiftBagContents(const MSG::MsgUseItemRes& reply) {
@@ -134,8 +137,12 @@ void ItemUseMgr::UseOnTarget() {
 void ItemUseMgr::AskForSkill() {
     // Either form of the picker answers to `onSkillSelect`.
     if (IsInFight()) {
-        Pending("FightRoom.GetPetByPetkey");
-        Pending("SkillItemUseUI.Show battle");
+        const FightPetKey key{PlayerMgr::Instance().GetDBID(), petIndex};
+        if (FightMgr::Instance().GetFightRoom()->GetPetByPetkey(key)) {
+            Pending("SkillItemUseUI.Show battle");
+        } else {
+            clear();
+        }
     } else if (PetMgr::Instance().GetTeamPetInfo(petIndex)) {
         Pending("SkillItemUseUI.Show field");
     } else {
@@ -146,7 +153,8 @@ void ItemUseMgr::AskForSkill() {
 void ItemUseMgr::SendUse() {
     const std::uint32_t skillSlot = skillIndex != 0 ? skillIndex - 1 : 0;
     if (IsInFight()) {
-        Pending("FightSendCommandTool.UseItemCommand");
+        const std::uint32_t fightPos = FightMgr::Instance().GetFightRoom()->GetPlayerFightIndex();
+        FightSendCommandTool::UseItemCommand(fightPos, itemConfig->ID, petIndex, skillSlot);
     } else {
         const auto team = static_cast<std::uint32_t>(ePetContainerType::ePCT_TeamContainer);
         ItemMgr::Instance().UseItem(itemConfig->ID, 1, team, petIndex, skillSlot);

@@ -1,5 +1,6 @@
 #include "ui/hud/loading_ui.h"
 
+#include "battle/fight_mgr.h"
 #include "app/version/agreement_cfg_data.h"
 #include "app/version/game_version_mgr.h"
 #include "assets/update/asset_bundle_version_mgr.h"
@@ -10,7 +11,6 @@
 #include "core/random_tool.h"
 #include "engine/base/checked.h"
 #include "engine/base/clock.h"
-#include "engine/base/pending.h"
 #include "engine/gui/controls/progress_bar.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
@@ -85,8 +85,7 @@ bool HasPlayerObject() {
 }
 
 bool IsFightOver() {
-    Pending("FightMgr.IsInFight");
-    return true;
+    return !FightMgr::Instance().IsInFight();
 }
 
 }  // namespace

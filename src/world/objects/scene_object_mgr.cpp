@@ -1,6 +1,6 @@
 #include "world/objects/scene_object_mgr.h"
 
-#include "engine/base/pending.h"
+#include "battle/fight_start_process_mgr.h"
 #include "login/login_mgr.h"
 #include "protocol/system/player.pb.h"
 #include "protocol/world/proxy_player.pb.h"
@@ -31,15 +31,14 @@ void SceneObjectMgr::Init() {
     StageMgr& stages = StageMgr::Instance();
     stages.OnStartSwitchGameStageAction.Add(this, &SceneObjectMgr::OnStartSwitchGameStageAction);
     stages.OnSwitchGameStageSuccessAction.Add(this, &SceneObjectMgr::OnSwitchGameStageSuccessAction);
-    // To `StopAndHideAll`.
-    Pending("FightStartProcessMgr.OnEnterFightStageAction");
+    FightStartProcessMgr::Instance().OnEnterFightStageAction.Add(this, &SceneObjectMgr::StopAndHideAll);
 }
 
 void SceneObjectMgr::Release() {
     LoginMgr::Instance().OnDisConnecAction.RemoveAll(this);
     StageMgr::Instance().OnStartSwitchGameStageAction.RemoveAll(this);
     StageMgr::Instance().OnSwitchGameStageSuccessAction.RemoveAll(this);
-    Pending("FightStartProcessMgr.OnEnterFightStageAction");
+    FightStartProcessMgr::Instance().OnEnterFightStageAction.RemoveAll(this);
     objectDict = {};
 }
 
