@@ -127,13 +127,6 @@ enum class ePlayerFightResult : int {
 
 enum class eVKBallHitType : int { eVKBHT_Unknown, eVKBHT_Missed, eVKBHT_Nice, eVKBHT_Great, eVKBHT_Perfect };
 
-enum class eUseItemFailedCode : int { eUIFC_Success = 0, eUIFC_NoFieldCantCatchPet = 1, eUIFC_CantUse = 2 };
-
-enum class eFightSkillResultCode : int { eFSRC_Normal = 1, eFSRC_CriticalHit = 2 };
-
-/// The server knows more reasons for which a skill fails.
-enum class eUseSkillReturnCode : int { eUSFC_Success = 0, eUSFC_NoHit = 1, eUSFC_Failed = 2, eUSFC_NoEffect = 3 };
-
 /// What a pet uses, from slot 1, once all its skills are spent.
 inline constexpr int kLastResortSkillId = 1057;
 

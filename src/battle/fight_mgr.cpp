@@ -35,7 +35,8 @@ void FightMgr::Forward(MsgTypes type, void (FightTurnFlow::*handler)(const Ref<M
         if (const Ref<FightTurnFlow> flow = turnFlow; flow && message) {
             (*flow.*handler)(message);
         } else {
-            Log::Warning("Battle message {0} is skipped: it is unreadable, or there is no battle", static_cast<int>(type));
+            Log::Warning("Battle message {0} is skipped: it is unreadable, or there is no battle",
+                         static_cast<int>(type));
         }
     });
 }

@@ -5,9 +5,9 @@
 #include "battle/modules/fight_modules.h"
 #include "core/check_list.h"
 #include "core/game_module.h"
-#include "world/game_stage.h"
 #include "core/singleton.h"
 #include "protocol/system/msg_types.pb.h"
+#include "world/game_stage.h"
 #include "world/movement/walk_checks.h"
 
 namespace MSG {
@@ -21,7 +21,10 @@ class FightTurnFlow;
 
 /// Owns the one battle that the client can be in, from the server's begin message until the player is back in
 /// the world. The server decides everything; see docs/battle.md.
-class FightMgr : public Singleton<FightMgr>, public IGameModule, public ICheckChangeScene, public ICheckCanWalk {
+class FightMgr : public Singleton<FightMgr>,
+                 public IGameModule,
+                 public ICheckChangeScene,
+                 public ICheckCanWalk {
 public:
     void Init() override;
     void Release() override;

@@ -7,6 +7,7 @@
 #include "engine/scene/node.h"
 #include "engine/script/script_class.h"
 #include "pets/tables/pet_config.h"
+#include "protocol/battle/command_result.pb.h"
 #include "protocol/battle/fight_begin.pb.h"
 #include "protocol/battle/fight_finished.pb.h"
 

@@ -19,7 +19,8 @@ void SendInFight(MsgTypes type, const Record& record) {
 
 }  // namespace
 
-void FightSendCommandTool::UseBattleCommand(std::uint32_t fightPos, std::uint32_t skillIndex, std::uint32_t targetPos) {
+void FightSendCommandTool::UseBattleCommand(std::uint32_t fightPos, std::uint32_t skillIndex,
+                                            std::uint32_t targetPos) {
     SendFightUseCommandMsg(eFCT_Battle, fightPos, targetPos, skillIndex);
 }
 
@@ -27,8 +28,9 @@ void FightSendCommandTool::ChangePetCommand(std::uint32_t fightPos, std::uint32_
     SendFightUseCommandMsg(eFCT_ChangeMonster, fightPos, 0, bagPos);
 }
 
-void FightSendCommandTool::UseItemCommand(std::uint32_t fightPos, std::uint32_t itemId, std::uint32_t targetPos,
-                                          std::uint32_t skillIndex, const Ref<MSG::FightBallCommandParam>& ballParam) {
+void FightSendCommandTool::UseItemCommand(std::uint32_t fightPos, std::uint32_t itemId,
+                                          std::uint32_t targetPos, std::uint32_t skillIndex,
+                                          const Ref<MSG::FightBallCommandParam>& ballParam) {
     SendFightUseCommandMsg(eFCT_UseThings, fightPos, targetPos, itemId, skillIndex, ballParam);
 }
 
@@ -40,8 +42,9 @@ void FightSendCommandTool::Surrender() {
     SendFightUseCommandMsg(eFCT_Surrender, 1, 1);
 }
 
-void FightSendCommandTool::SendFightUseCommandMsg(eFightCommandType type, std::uint32_t fightPos, std::uint32_t targetPos,
-                                                  std::uint32_t param1, std::uint32_t param2,
+void FightSendCommandTool::SendFightUseCommandMsg(eFightCommandType type, std::uint32_t fightPos,
+                                                  std::uint32_t targetPos, std::uint32_t param1,
+                                                  std::uint32_t param2,
                                                   const Ref<MSG::FightBallCommandParam>& ballParam) {
     MSG::FightUseCommand request;
     request.command = MakeRef<MSG::FightCommand>();

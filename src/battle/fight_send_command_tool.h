@@ -16,12 +16,14 @@ public:
     static void ChangePetCommand(std::uint32_t fightPos, std::uint32_t bagPos);
     /// `targetPos` is a bag position for an item used on an own pet, and a fight position for a ball.
     static void UseItemCommand(std::uint32_t fightPos, std::uint32_t itemId, std::uint32_t targetPos,
-                               std::uint32_t skillIndex, const Ref<MSG::FightBallCommandParam>& ballParam = nullptr);
+                               std::uint32_t skillIndex,
+                               const Ref<MSG::FightBallCommandParam>& ballParam = nullptr);
     static void RunAway();
     static void Surrender();
 
-    static void SendFightUseCommandMsg(eFightCommandType type, std::uint32_t fightPos, std::uint32_t targetPos,
-                                       std::uint32_t param1 = 0, std::uint32_t param2 = 0,
+    static void SendFightUseCommandMsg(eFightCommandType type, std::uint32_t fightPos,
+                                       std::uint32_t targetPos, std::uint32_t param1 = 0,
+                                       std::uint32_t param2 = 0,
                                        const Ref<MSG::FightBallCommandParam>& ballParam = nullptr);
 
     /// The pet that takes a fainted one's place.

@@ -78,7 +78,8 @@ void FightStartProcessMgr::Init() {
     stages.OnSwitchGameStageSuccessAction.Add(this, &FightStartProcessMgr::OnSwitchGameStageSuccessAction);
     FightMgr::Instance().OnReadyUseCommandAction.Add(this, [this] { SetBattleCameraActive(true); });
     FightMgr::Instance().OnEndFightAction.Add(this, &FightStartProcessMgr::RemoveEffect);
-    NetMgr::Instance().RegMsgAction(MSG_FIGHT_ENTER_SCENE_FINISHED, this, &FightStartProcessMgr::OnEnterSceneFinished);
+    NetMgr::Instance().RegMsgAction(MSG_FIGHT_ENTER_SCENE_FINISHED, this,
+                                    &FightStartProcessMgr::OnEnterSceneFinished);
 }
 
 void FightStartProcessMgr::Release() {
@@ -115,7 +116,8 @@ Task FightStartProcessMgr::PlayEntrance(Handle<FightRoom> room) {
     const auto isLoaded = MakeRef<bool>(false);
     LoadABPolicyMgr::Instance().CheckFightRes(RefOf(room.Get()), [isLoaded] { *isLoaded = true; });
     co_await Until([&] {
-        return StageMgr::Instance().IsInGameStage(eGameStage::eGS_Fight) && *isLoaded && Time::Now() >= endTime;
+        return StageMgr::Instance().IsInGameStage(eGameStage::eGS_Fight) && *isLoaded &&
+               Time::Now() >= endTime;
     });
     RemoveEffect();
     EnableFollowCamera();

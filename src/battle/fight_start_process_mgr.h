@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/game_module.h"
-#include "world/game_stage.h"
 #include "core/singleton.h"
 #include "engine/base/event.h"
 #include "engine/base/handle.h"
 #include "engine/base/task.h"
+#include "world/game_stage.h"
 
 namespace wm {
 

@@ -184,7 +184,8 @@ Handle<Node> FightTool::CreateRoomSceneNode() {
     // A battle may begin while the world's scene is being replaced.
     root->KeepAcrossScenes();
     for (const char* name : {"BattleSceneEffectPos", "BattleSceneProjectors"}) {
-        if (const Ref<Prefab> part = LocalAssetMgr::Instance().LoadSceneNode("dependent/scene/battle/battle1", name)) {
+        if (const Ref<Prefab> part =
+                LocalAssetMgr::Instance().LoadSceneNode("dependent/scene/battle/battle1", name)) {
             part->Instantiate(root);
         }
     }
@@ -215,7 +216,8 @@ List<Ref<RewardItem>> FightTool::HandleFightFinishRwd(const Ref<MSG::MsgFightFin
     return items;
 }
 
-List<List<Ref<RewardItem>>> FightTool::HandleFightFinishRwds(const List<Ref<MSG::MsgFightFinishReward>>& rewards) {
+List<List<Ref<RewardItem>>> FightTool::HandleFightFinishRwds(
+    const List<Ref<MSG::MsgFightFinishReward>>& rewards) {
     List<List<Ref<RewardItem>>> lists;
     for (const Ref<MSG::MsgFightFinishReward>& reward : rewards) {
         lists.push_back(HandleFightFinishRwd(reward));
@@ -225,11 +227,12 @@ List<List<Ref<RewardItem>>> FightTool::HandleFightFinishRwds(const List<Ref<MSG:
 
 bool FightTool::IsHaveRwd(const Ref<MSG::FightFinished>& finished) {
     const Ref<MSG::MsgFightFinishReward> reward = finished ? finished->finishedRwd : nullptr;
-    return reward && (reward->getExp != 0 || reward->gold != 0 || !reward->rwdItems.empty() || reward->runeData ||
-                      !reward->runeDataList.empty() || !reward->atyThingRwdItem.empty());
+    return reward && (reward->getExp != 0 || reward->gold != 0 || !reward->rwdItems.empty() ||
+                      reward->runeData || !reward->runeDataList.empty() || !reward->atyThingRwdItem.empty());
 }
 
-List<LearnNewSkillPetInfo> FightTool::HandleLearnNewSkill(const List<Ref<MSG::MsgPetAddExpTotalInfo>>& growth) {
+List<LearnNewSkillPetInfo> FightTool::HandleLearnNewSkill(
+    const List<Ref<MSG::MsgPetAddExpTotalInfo>>& growth) {
     List<LearnNewSkillPetInfo> notices;
     for (const Ref<MSG::MsgPetAddExpTotalInfo>& grown : growth) {
         if (!grown->skillInfoList || grown->skillInfoList->skillInfo.empty()) {

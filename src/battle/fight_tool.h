@@ -39,11 +39,13 @@ public:
 
     /// Without the runes.
     static List<Ref<RewardItem>> HandleFightFinishRwd(const Ref<MSG::MsgFightFinishReward>& reward);
-    static List<List<Ref<RewardItem>>> HandleFightFinishRwds(const List<Ref<MSG::MsgFightFinishReward>>& rewards);
+    static List<List<Ref<RewardItem>>> HandleFightFinishRwds(
+        const List<Ref<MSG::MsgFightFinishReward>>& rewards);
     /// Diamonds and festival points alone do not count.
     static bool IsHaveRwd(const Ref<MSG::FightFinished>& finished);
     /// For the pets of the own team.
-    static List<LearnNewSkillPetInfo> HandleLearnNewSkill(const List<Ref<MSG::MsgPetAddExpTotalInfo>>& growth);
+    static List<LearnNewSkillPetInfo> HandleLearnNewSkill(
+        const List<Ref<MSG::MsgPetAddExpTotalInfo>>& growth);
 };
 
 }  // namespace wm

@@ -63,7 +63,8 @@ void FightTurnFlow::OnSwitchState(const Ref<MSG::FightSwitchStateSync>& sync) {
 }
 
 void FightTurnFlow::ApplyQueuedSwitch() {
-    if (!room || !room->IsInited() || !countedShows.empty() || waitingSelects > 0 || switchStateTempList.empty()) {
+    if (!room || !room->IsInited() || !countedShows.empty() || waitingSelects > 0 ||
+        switchStateTempList.empty()) {
         return;
     }
     const Ref<MSG::FightSwitchStateSync> sync = switchStateTempList.RemoveAt(0);

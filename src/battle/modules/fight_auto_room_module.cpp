@@ -54,7 +54,8 @@ SortedSkills SortSkills(const Skills& skills, const PetInfo& target) {
             sorted.status.push_back(skill);
             continue;
         }
-        const ePetSkillEffect effect = PetTool::GetPetSkillEffect(skill->skillId, target.GetFightPet()->petCfgId);
+        const ePetSkillEffect effect =
+            PetTool::GetPetSkillEffect(skill->skillId, target.GetFightPet()->petCfgId);
         sorted.attacksByEffect[effect].push_back(skill);
         if (effect != ePSE_NoEffect) {
             sorted.effective.push_back(skill);
@@ -64,8 +65,8 @@ SortedSkills SortSkills(const Skills& skills, const PetInfo& target) {
 }
 
 bool RollStatusSkill(const PetObjectAutoFightInfo& info) {
-    const int step =
-        std::max(kFirstStatusStep - kLeastStatusStep * static_cast<int>(info.useStatusSkillCnt), kLeastStatusStep);
+    const int step = std::max(kFirstStatusStep - kLeastStatusStep * static_cast<int>(info.useStatusSkillCnt),
+                              kLeastStatusStep);
     return RandomTool::GetRandValue(1, 100) > 100 - step * static_cast<int>(info.useAtkSkillCnt);
 }
 
@@ -83,7 +84,8 @@ Skills Shortlist(const SortedSkills& skills, PetObjectAutoFightInfo& info, std::
     if (commandsInARow > 1) {
         return skills.effective;
     }
-    return skills.attacksByEffect.Get(ePSE_GoodEffect, skills.attacksByEffect.Get(ePSE_Normal, skills.effective));
+    return skills.attacksByEffect.Get(ePSE_GoodEffect,
+                                      skills.attacksByEffect.Get(ePSE_Normal, skills.effective));
 }
 
 }  // namespace
@@ -136,7 +138,8 @@ std::uint32_t FightAutoRoomModule::getSelectSkillIndex(const PetInfo& pet, const
         // The slot of the last resort.
         return 1;
     }
-    skills.RemoveAll([](const auto& skill) { return std::ranges::count(kManualSkillIds, skill->skillId) > 0; });
+    skills.RemoveAll(
+        [](const auto& skill) { return std::ranges::count(kManualSkillIds, skill->skillId) > 0; });
     const SortedSkills sorted = SortSkills(skills, target);
     if (!sorted.status.empty() && !sorted.attacksByEffect.empty()) {
         PetObjectAutoFightInfo& info = autoFightInfos[pet.GetPetID()];

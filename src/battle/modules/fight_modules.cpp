@@ -13,7 +13,8 @@ Ref<FightRoom> IFightModule::getFightRoom() {
 void FightWaitingModule::Init() {
     NetMgr& net = NetMgr::Instance();
     net.RegMsgAction(MSG_FIGHT_WAITING_COMMAND_SYNC, this, [this] { OnWatingCommandAction(); });
-    net.RegMsgAction(MSG_FIGHT_WAITING_PERFORMANCE_FINISHED_SYNC, this, [this] { OnWatingPerformanceFinishedAction(); });
+    net.RegMsgAction(MSG_FIGHT_WAITING_PERFORMANCE_FINISHED_SYNC, this,
+                     [this] { OnWatingPerformanceFinishedAction(); });
     net.RegMsgAction(MSG_FIGHT_WAITING_DEATH_CHOOSE_SYNC, this, [this] { OnWatingDeathChooseAction(); });
 }
 

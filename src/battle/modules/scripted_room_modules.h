@@ -62,7 +62,8 @@ public:
     explicit FightEndShowRoomModule(Handle<FightRoom> room);
 
     /// Either may be empty. Without a script to show it, a finished battle goes straight back to the world.
-    void CheckFinished(const Ref<MSG::FightCommandResultSync>& result, const Ref<MSG::FightFinished>& finished);
+    void CheckFinished(const Ref<MSG::FightCommandResultSync>& result,
+                       const Ref<MSG::FightFinished>& finished);
 };
 
 class FightBattlSceneInfoRoomModule : public ScriptedRoomModule {

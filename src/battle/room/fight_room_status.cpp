@@ -8,8 +8,9 @@ int FightRoomStatusTool::GetRoomTerrainStatusEffectId(eFightRoomStatusType statu
     using enum eFightRoomStatusType;
     static constexpr int kFirstEffectId = 19300;
     static const List<eFightRoomStatusType> kTerrains = {
-        eFCST_GrassyTerrain,  eFCST_MistyTerrain, eFCST_ElectricTerrain, eFCST_PsychicTerrain, eFCST_TorchTerrain,
-        eFCST_ThunderTerrain, eFCST_IcyTerrain,   eFCST_TimeTerrain,     eFCST_SpaceTerrain,   eFCST_ReversalTerrain};
+        eFCST_GrassyTerrain, eFCST_MistyTerrain,   eFCST_ElectricTerrain, eFCST_PsychicTerrain,
+        eFCST_TorchTerrain,  eFCST_ThunderTerrain, eFCST_IcyTerrain,      eFCST_TimeTerrain,
+        eFCST_SpaceTerrain,  eFCST_ReversalTerrain};
     const int index = kTerrains.IndexOf(status);
     return index < 0 ? 0 : kFirstEffectId + index;
 }

@@ -3,7 +3,6 @@
 #include "battle/fight_mgr.h"
 #include "battle/fight_send_command_tool.h"
 #include "battle/room/fight_room.h"
-#include "world/players/player_mgr.h"
 #include "config/item_config.h"
 #include "engine/base/pending.h"
 #include "items/item_mgr.h"
@@ -17,6 +16,7 @@
 #include "protocol/pets/item.pb.h"
 #include "protocol/pets/item_use_result.pb.h"
 #include "ui/boxes/hints_ui.h"
+#include "world/players/player_mgr.h"
 #include "world/stage/stage_mgr.h"
 
 namespace wm {

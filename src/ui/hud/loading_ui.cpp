@@ -1,9 +1,9 @@
 #include "ui/hud/loading_ui.h"
 
-#include "battle/fight_mgr.h"
 #include "app/version/agreement_cfg_data.h"
 #include "app/version/game_version_mgr.h"
 #include "assets/update/asset_bundle_version_mgr.h"
+#include "battle/fight_mgr.h"
 #include "config/config_mgr.h"
 #include "config/loading_tips_config.h"
 #include "config/msg_cfg_tool.h"

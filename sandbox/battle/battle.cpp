@@ -1,0 +1,202 @@
+#include "sandbox/battle/battle.h"
+
+#include "engine/base/log.h"
+#include "protocol/battle/fight_finished.pb.h"
+#include "sandbox/battle/battle_records.h"
+#include "sandbox/battle/battle_rules.h"
+#include "sandbox/features/wallet.h"
+#include "sandbox/roles/online.h"
+#include "sandbox/server/gm_commands.h"
+
+namespace wm::sandbox {
+
+namespace {
+
+using enum ePlayerFightResult;
+using Phase = Battle::Phase;
+
+constexpr double kLongestShowSeconds = 30;
+/// Lasting ids lie below it, so that the wild pet's cannot be that of one in the team.
+constexpr std::uint64_t kWildPetId = std::numeric_limits<std::int64_t>::max();
+
+// For each level of the wild pet.
+constexpr std::uint32_t kPetExp = 12;
+constexpr std::uint32_t kGold = 10;
+
+/// Empty, and logged, when the client's request comes at the wrong time.
+Ref<Battle> BattleIn(Session& session, Phase phase) {
+    const Ref<Battle> battle = session.State<BattleState>().battle;
+    if (battle && battle->phase == phase) {
+        return battle;
+    }
+    Log::Warning("The sandbox's battle does not expect this request now");
+    return nullptr;
+}
+
+void SwitchState(Session& session, eFightRoomState state, Ref<MSG::FightRoundInfo> round = nullptr) {
+    MSG::FightSwitchStateSync sync;
+    sync.roomState = static_cast<std::uint32_t>(state);
+    sync.roundInfo = std::move(round);
+    session.Send(MSG_FIGHT_SWITCH_STATE_SYNC, sync);
+}
+
+void BeginRound(Session& session, Battle& battle) {
+    battle.phase = Phase::Command;
+    ++battle.round;
+    SwitchState(session, eFightRoomState::eFRS_SelectCommand, DescribeRound(battle));
+}
+
+Ref<MSG::MsgFightFinishedPetChangeLvInfo> DescribeGrowth(const MSG::MsgPetAddExpTotalInfo& growth) {
+    const auto told = MakeRef<MSG::MsgFightFinishedPetChangeLvInfo>();
+    told->petId = growth.petId;
+    told->fromLv = growth.changeInfo->fromLv;
+    told->toLv = growth.changeInfo->toLv;
+    told->fromExp = growth.changeInfo->fromExp;
+    told->toExp = growth.changeInfo->toExp;
+    return told;
+}
+
+void Reward(Session& session, Battle& battle, MSG::FightFinished& finished) {
+    const std::uint32_t level = battle.wild.pet->level;
+    finished.addExp = level * kPetExp;
+    const auto growth = GivePetExp(session, battle.Own().pet->petObjId, finished.addExp);
+    finished.petAddExpInfo = {growth};
+    finished.petChangeLvInfo = DescribeGrowth(*growth);
+    finished.finishedRwd = MakeRef<MSG::MsgFightFinishReward>();
+    finished.finishedRwd->gold = level * kGold;
+    GiveCurrency(session, eCurrencyType::eCT_Gold, finished.finishedRwd->gold);
+}
+
+void Finish(Session& session, ePlayerFightResult outcome) {
+    const Ref<Battle> battle = std::exchange(session.State<BattleState>().battle, nullptr);
+    MSG::FightFinished finished;
+    finished.fightResult = static_cast<std::uint32_t>(outcome);
+    for (const Fighter& fighter : battle->team) {
+        SendPet(session, fighter.pet->petObjId);
+    }
+    if (outcome == ePFR_Win || outcome == ePFR_CatchPet) {
+        Reward(session, *battle, finished);
+    }
+    if (outcome == ePFR_CatchPet) {
+        battle->wild.pet->catchBallId = battle->catchBallId;
+        finished.catchedPetInfo = AddPet(session, battle->wild.pet) ? battle->wild.pet : nullptr;
+    }
+    if (outcome == ePFR_Lose) {
+        // Or the player would be left with no pet that can fight.
+        HealTeam(session);
+    }
+    SwitchState(session, eFightRoomState::eFRS_Finished);
+    session.Send(MSG_FIGHT_FINISHED, finished);
+}
+
+void EndRound(Session& session, Battle& battle) {
+    if (battle.outcome) {
+        Finish(session, *battle.outcome);
+    } else if (battle.Own().pet->hp == 0) {
+        battle.phase = Phase::Successor;
+        MSG::FightWaitChoosePetDeathSync wait;
+        wait.userID = {RoleOf(session).id};
+        session.Send(MSG_FIGHT_WAIT_CHOOSE_PET_DEATH_SYNC, wait);
+    } else {
+        BeginRound(session, battle);
+    }
+}
+
+void OnEnterScene(Session& session, const MSG::FightEnterSceneReq&) {
+    if (const Ref<Battle> battle = BattleIn(session, Phase::Entry)) {
+        session.Send(MSG_FIGHT_ENTER_SCENE_FINISHED, MSG::FightEnterSceneFinished());
+        BeginRound(session, *battle);
+    }
+}
+
+void OnCommand(Session& session, const MSG::FightUseCommand& request) {
+    const Ref<Battle> battle = BattleIn(session, Phase::Command);
+    if (!battle) {
+        return;
+    }
+    const MSG::FightCommandResultSync results = PlayRound(session, *battle, *request.command);
+    battle->phase = Phase::Show;
+    SwitchState(session, eFightRoomState::eFRS_UseCommand);
+    session.Send(MSG_FIGHT_COMMAND_RESULT_SYNC, results);
+    session.After(kLongestShowSeconds, [battle, round = battle->round](Session& later) {
+        if (later.State<BattleState>().battle == battle && battle->round == round &&
+            battle->phase == Phase::Show) {
+            EndRound(later, *battle);
+        }
+    });
+}
+
+void OnShown(Session& session, const MSG::FightCommandPerformanceFinishReq&) {
+    if (const Ref<Battle> battle = BattleIn(session, Phase::Show)) {
+        EndRound(session, *battle);
+    }
+}
+
+void OnChooseSuccessor(Session& session, const MSG::FightPetDeathChooseReq& request) {
+    const Ref<Battle> battle = BattleIn(session, Phase::Successor);
+    if (!battle) {
+        return;
+    }
+    if (SendIn(*battle, request.posmap->bagPos)) {
+        MSG::FightPetDeathChooseRes reply;
+        reply.campType = static_cast<std::uint32_t>(eFightCampType::eFCT_ACamp);
+        reply.posmap = DescribePlace(battle->fielded);
+        reply.petChangeInfo = DescribeArrival(battle->Own());
+        session.Send(MSG_FIGHT_PET_DEATH_CHOOSE_RES, reply);
+    }
+    // After a choice that will not do, this asks again.
+    EndRound(session, *battle);
+}
+
+void OnEmoji(Session& session, const MSG::MsgFightSendEmojiReq& request) {
+    MSG::MsgFightSendEmojiRes reply;
+    reply.emoji = request.emoji;
+    reply.sendUserId = RoleOf(session).id;
+    session.Send(MSG_FIGHT_SEND_EMOJI_RES, reply);
+}
+
+void FightCommand(Session& session, const GmArguments& arguments) {
+    constexpr std::uint32_t kDefaultLevel = 3;
+    StartWildBattle(session, arguments.Number(0), arguments.NumberOr(1, kDefaultLevel));
+}
+
+void EndFightCommand(Session& session, const GmArguments& arguments) {
+    if (BattleIn(session, Phase::Command)) {
+        Finish(session,
+               static_cast<ePlayerFightResult>(arguments.NumberOr(0, static_cast<std::uint32_t>(ePFR_Win))));
+    }
+}
+
+WM_SANDBOX_HANDLER(MSG_FIGHT_ENTER_SCENE_REQ, OnEnterScene);
+WM_SANDBOX_HANDLER(MSG_FIGHT_USE_COMMAND, OnCommand);
+WM_SANDBOX_HANDLER(MSG_FIGHT_COMMAND_PERFORMANCE_FINISHED, OnShown);
+WM_SANDBOX_HANDLER(MSG_FIGHT_PET_DEATH_CHOOSE_REQ, OnChooseSuccessor);
+WM_SANDBOX_HANDLER(MSG_FIGHT_SEND_EMOJI_REQ, OnEmoji);
+WM_SANDBOX_GM(fight, FightCommand);
+WM_SANDBOX_GM(endfight, EndFightCommand);
+
+}  // namespace
+
+bool IsInBattle(Session& session) {
+    return static_cast<bool>(session.State<BattleState>().battle);
+}
+
+bool StartWildBattle(Session& session, std::uint32_t petCfgId, std::uint32_t level) {
+    const auto battle = MakeRef<Battle>();
+    for (const Ref<MSG::MsgPetInfo>& pet : TeamOf(session)) {
+        if (!pet->isEgg) {
+            battle->team.push_back({pet, {}});
+        }
+    }
+    battle->fielded = battle->team.FindIndex([](const Fighter& fighter) { return fighter.pet->hp > 0; });
+    if (IsInBattle(session) || battle->fielded < 0) {
+        return false;
+    }
+    battle->wild.pet = MakePet(session.Server(), petCfgId, level);
+    battle->wild.pet->petObjId = kWildPetId;
+    session.State<BattleState>().battle = battle;
+    session.Send(MSG_FIGHT_BEGIN, DescribeBegin(session.Server(), *battle, RoleOf(session).id));
+    return true;
+}
+
+}  // namespace wm::sandbox

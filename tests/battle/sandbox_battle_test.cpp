@@ -1,0 +1,117 @@
+#include "battle/fight_mgr.h"
+#include "battle/fight_send_command_tool.h"
+#include "battle/modules/fight_auto_room_module.h"
+#include "battle/room/fight_room.h"
+#include "net/net_mgr.h"
+#include "pets/pet_mgr.h"
+#include "protocol/battle/command_result.pb.h"
+#include "protocol/battle/fight_finished.pb.h"
+#include "protocol/battle/fight_round.pb.h"
+#include "sandbox/features/inventory.h"
+#include "sandbox/roles/online.h"
+#include "sandbox/server/gm_commands.h"
+#include "support/game/battle_test.h"
+#include "support/game/wire.h"
+#include "support/temp_folder.h"
+
+namespace wm {
+namespace {
+
+using enum ePlayerFightResult;
+
+constexpr std::uint32_t kSureBall = 100003;
+constexpr std::uint32_t kTonic = 100100;
+
+/// The client, without scripts and so without shows, against the sandbox. The team has two pets.
+class WildBattle : public test::BattleTest {
+protected:
+    WildBattle() {
+        net.Init();
+        net.Connect(server.kAddress, server.Port(sandbox::ServerRole::Gate));
+        test::Settle(server);
+        server.WithSession([](sandbox::Session& session) {
+            const auto role = MakeRef<sandbox::Role>();
+            role->id = 7;
+            sandbox::SetUpNewRole(session, role);
+            sandbox::EnterWorld(session, role);
+            sandbox::RunGmCommand(session, "addpet 4 5");
+            sandbox::GiveItem(session, kSureBall, 1);
+            sandbox::GiveItem(session, kTonic, 1);
+        });
+        Run(1);
+    }
+
+    void Run(float seconds) {
+        test::Settle(server);
+        RunFor(seconds);
+        test::Settle(server);
+    }
+
+    void Begin(const char* command) {
+        server.WithSession([&](sandbox::Session& session) { sandbox::RunGmCommand(session, command); });
+        Run(3);
+    }
+
+    /// Gives the player's own result of the round.
+    Ref<MSG::FightCommandResult> EndShow() {
+        test::Settle(server);
+        const auto results = server.Wire().Last<MSG::FightCommandResultSync>(MSG_FIGHT_COMMAND_RESULT_SYNC);
+        net.SendMsg(MSG_FIGHT_COMMAND_PERFORMANCE_FINISHED, MSG::FightCommandPerformanceFinishReq());
+        Run(0.2F);
+        return results->commendResults.Find([](const auto& result) { return result->campType == 1; });
+    }
+
+    ePlayerFightResult Outcome() {
+        Run(1);
+        EXPECT_FALSE(fight.IsInFight());
+        return static_cast<ePlayerFightResult>(
+            server.Wire().Last<MSG::FightFinished>(MSG_FIGHT_FINISHED)->fightResult);
+    }
+
+    test::TempFolder folder;
+    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
+    NetMgr& net = NetMgr::Instance();
+    FightMgr& fight = FightMgr::Instance();
+};
+
+TEST_F(WildBattle, AutoFightWinsAndThePetGrows) {
+    Begin("fight 7 2");
+    fight.GetFightRoom()->GetRoomModule<FightAutoRoomModule>()->SetIsAuto(true);
+    for (int round = 0; round < 20 && server.Wire().Count(MSG_FIGHT_FINISHED) == 0; ++round) {
+        EndShow();
+    }
+    EXPECT_EQ(Outcome(), ePFR_Win);
+    EXPECT_GT(server.Wire().Last<MSG::FightFinished>(MSG_FIGHT_FINISHED)->addExp, 0U);
+}
+
+TEST_F(WildBattle, SwitchingHealingAndCatching) {
+    Begin("fight 10 2");
+    FightSendCommandTool::UseItemCommand(1, kTonic, 2, 0);
+    EXPECT_NE(EndShow()->itemUseResult->failedCode, 0U);
+    FightSendCommandTool::UseItemCommand(1, kTonic, 1, 0);
+    EXPECT_GT(EndShow()->itemUseResult->itemUseResult->changeHpInfo[0]->changeHpValue, 0);
+    FightSendCommandTool::ChangePetCommand(1, 2);
+    EXPECT_TRUE(EndShow()->changeResult->isSuccess);
+    FightSendCommandTool::UseItemCommand(1, kSureBall, 1, 0);
+    EndShow();
+    EXPECT_EQ(Outcome(), ePFR_CatchPet);
+    EXPECT_TRUE(PetMgr::Instance().IsHavePetCfgId(10));
+}
+
+TEST_F(WildBattle, AFaintedPetIsReplacedUntilNoneIsLeft) {
+    Begin("fight 10 90");
+    for (int round = 0; round < 20 && server.Wire().Count(MSG_FIGHT_FINISHED) == 0; ++round) {
+        FightSendCommandTool::UseBattleCommand(1, 1, 1);
+        EndShow();
+        if (server.Wire().Count(MSG_FIGHT_WAIT_CHOOSE_PET_DEATH_SYNC) >
+            server.Wire().Count(MSG_FIGHT_PET_DEATH_CHOOSE_RES)) {
+            FightSendCommandTool::ChooseDeathPet(1, 2);
+            Run(0.2F);
+        }
+    }
+    EXPECT_EQ(Outcome(), ePFR_Lose);
+    EXPECT_EQ(server.Wire().Count(MSG_FIGHT_PET_DEATH_CHOOSE_RES), 1);
+}
+
+}  // namespace
+}  // namespace wm
