@@ -8,8 +8,10 @@
 #include "items/select/item_select_frame_ui.h"
 #include "items/select/select_item_ui.h"
 #include "items/select/select_mutil_items_ui.h"
+#include "items/trade/buy_bike_ui.h"
 #include "items/trade/buy_currency_point_ui.h"
 #include "items/trade/buy_item_module.h"
+#include "items/trade/buy_item_success_ui.h"
 #include "items/trade/buy_item_ui.h"
 #include "items/trade/convert_diamond_ui.h"
 #include "items/trade/item_sale_ui.h"
@@ -101,15 +103,28 @@ TEST_F(BagGallery, PurchaseTotalsDoNotWrap) {
 
 TEST_F(BagGallery, PointsAreBoughtAsFarAsTheDiamondsGo) {
     SyncBalances({{eCT_Diamond, 3'000'000'000}});
-    std::uint32_t bought = 0;
-    BuyCurrencyPointUI::Instance().Show(eCT_LotteryEggPoint, 1U << 31,
-                                        [&](std::uint32_t units) { bought = units; });
+    BuyCurrencyPointUI::Instance().Show(eCT_LotteryEggPoint, 1U << 31, nullptr);
     BuyCurrencyPointUI::Instance().Calc(1);
     SettledShot("bag_points");
     Tap("Plus/One");
     Settle();
     EXPECT_TRUE(Shows("too few"));
     EXPECT_EQ(TextOf("Currency/Value"), "1");
+}
+
+TEST_F(BagGallery, OnlyASuccessfulPurchaseIsShown) {
+    BuyItemSuccessUI& window = BuyItemSuccessUI::Instance();
+    window.OnBuyStylishAction(3, 1);
+    Settle();
+    EXPECT_FALSE(window.IsVisible());
+    window.OnBuyStylishAction(0, 1);
+    SettledShot("bag_bought");
+    EXPECT_TRUE(CanTap("StylishContainer/WearButton"));
+}
+
+TEST_F(BagGallery, BikeStore) {
+    Show<BuyBikeUI>();
+    Shot("bag_bike_store");
 }
 
 TEST_F(BagGallery, Tokens) {
@@ -176,6 +191,17 @@ TEST_F(BagGallery, MergingAllNeedsTheGoldForAll) {
     RunFor(3);
     Shot("bag_switch");
     EXPECT_EQ(TextOf("FragmentSwitchUI/NumLabel"), "1/3");
+}
+
+TEST_F(BagWindows, MissingPiecesLeadToWhereToGetThem) {
+    SyncItems({{600001, 7}});
+    SyncBalances({{eCT_Gold, 1500}});
+    ItemPiecesMergeUI::Instance().Show(600001);
+    Settle();
+    Tap("SynthesisButton");
+    RunFor(1);
+    EXPECT_FALSE(ItemPiecesMergeUI::Instance().IsVisible());
+    EXPECT_TRUE(IsShown("GainApproachUI"));
 }
 
 TEST_F(BagGallery, FeedingStopsAtTheLevelCapAndTheBarAtItsTarget) {

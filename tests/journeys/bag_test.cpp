@@ -65,6 +65,7 @@ TEST_F(Journey, Bag) {
     tap("ItemPiecesMergeUI/CommonButton");
     tap("FragmentSwitchUI/MaxButton");
     tap("FragmentSwitchUI/ConverButton");
+    WaitForText("You received Glimmel Wisp * 2.");
     EXPECT_EQ(Held(600001), 6U);
     tap("FragmentSwitchUI/CloseButton");
     tap("ItemPiecesMergeUI/CloseButton");

@@ -1,7 +1,6 @@
 #include "items/craft/item_synthesis_containers.h"
 
 #include "config/item_config.h"
-#include "engine/base/pending.h"
 #include "engine/gui/controls/button.h"
 #include "engine/gui/label.h"
 #include "items/craft/fragment_switch_ui.h"
@@ -9,6 +8,7 @@
 #include "items/craft/item_pieces_merge_ui.h"
 #include "items/currency/currency_mgr.h"
 #include "items/item_mgr.h"
+#include "items/rewards/sources/gain_approach_ui.h"
 #include "items/rewards/tips/item_press_ui.h"
 #include "ui/boxes/hints_ui.h"
 
@@ -81,7 +81,7 @@ void ItemSynthesisLeftContainer::OnMergeOnce() {
         HintsUI::Instance().ShowByMsgId("PetLogicTool_2");
     } else {
         ItemPiecesMergeUI::Instance().SetVisible(false);
-        Pending("GainApproachUI.Show");
+        GainApproachUI::Instance().Show(itemConfig);
     }
 }
 

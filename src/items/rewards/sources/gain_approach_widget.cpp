@@ -5,9 +5,11 @@
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
 #include "hotupdate/il_object_model.h"
+#include "items/craft/item_pieces_merge_ui.h"
 #include "items/item_mgr.h"
 #include "items/rewards/reward_item_widget.h"
 #include "items/rewards/sources/gain_approach_ui.h"
+#include "items/select/select_mutil_items_ui.h"
 #include "quests/functions/function_token_mgr.h"
 #include "ui/boxes/hints_ui.h"
 #include "ui/framework/ui_mgr.h"
@@ -69,11 +71,12 @@ void LeaveForTheWorld() {
 }
 
 void ChooseFromGiftBag(int giftBagId) {
-    if (!ItemConfigMgr::Instance().GetConfig(giftBagId)) {
+    const Ref<ItemConfig> giftBag = ItemConfigMgr::Instance().GetConfig(giftBagId);
+    if (!giftBag) {
         Log::Error("获取途径 礼包配置错误 礼包id{0}", giftBagId);
         return;
     }
-    Pending("SelectMutilItemsUI.Show with GainApproachUI's item preselected");
+    SelectMutilItemsUI::Instance().ShowUI(giftBag, GainApproachUI::Instance().GetCurrentCfg()->ID);
 }
 
 }  // namespace
@@ -194,7 +197,7 @@ void GainApproachWidget::Go() const {
             break;
         case eAT_Synthesis:
             GainApproachUI::Instance().SetVisible(false);
-            Pending("ItemPiecesMergeUI.Show");
+            ItemPiecesMergeUI::Instance().Show(static_cast<std::uint32_t>(params.front()));
             break;
         case eAT_PetCarriedItem:
         case eAT_WildHarvest:

@@ -20,8 +20,7 @@ eBerryStage StageOf(const SceneObject&) {
 
 // Of the items that the plant table lists; the choice goes to `Plant`.
 void ChooseSeed() {
-    Pending("BerryPlantConfigMgr.GetConfig");
-    Pending("SelectItemUI.ShowUI");
+    Pending("BerryPlantConfigMgr.GetConfig, as the filter of SelectItemUI.ShowUI");
 }
 
 }  // namespace
