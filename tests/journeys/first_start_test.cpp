@@ -51,6 +51,8 @@ TEST_F(Journey, FirstStart) {
     WaitFor("SelectRoleUI");
     Tap("SexContainer/RightButton");
     Tap("SexContainer/NextButton");
+    // The camera moves over to her.
+    RunFor(1);
     Tap("AvatarContainer/Tab3Button");
     Tap("StylishContainer/20402");
     Tap("AvatarContainer/ConfirmButton");
@@ -60,7 +62,7 @@ TEST_F(Journey, FirstStart) {
     WaitUntilGone("SelectRoleUI");
     WaitUntil("the role", [] { return static_cast<bool>(PlayerMgr::Instance().GetPlayerObject()); });
     WaitUntilGone("LoadingUI");
-    EXPECT_TRUE(Shows(kRoleName));
+    WaitForText(kRoleName);
     Server().WithSession([](sandbox::Session& session) {
         const sandbox::Role& role = sandbox::RoleOf(session);
         EXPECT_EQ(role.name, kRoleName);
