@@ -3,6 +3,7 @@
 #include "config/msg_cfg_tool.h"
 #include "engine/base/pending.h"
 #include "engine/gui/label.h"
+#include "engine/gui/texture_widget.h"
 #include "items/bag/bag_ui.h"
 #include "items/bag/bag_ui_item_info.h"
 #include "ui/boxes/message_box_ui.h"
@@ -36,7 +37,8 @@ BagUIRideInfoWidget::BagUIRideInfoWidget(Handle<Node> node)
     : UIView(std::move(node)),
       descLabel(Bind<Label>("DescContainer/DescLabel")),
       saleLabel(Bind<Label>("SaleContainer/NumberLabel")),
-      useLabel(Bind<Label>("UseButton/UseLabel")) {
+      useLabel(Bind<Label>("UseButton/UseLabel")),
+      preview(parentGO->GetInChildren<TextureWidget>()) {
     UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(
         parentGO, "UseButton", {this, &BagUIRideInfoWidget::OnUse}, MSG_RIDE_BIKE_RES);
     OnClick("SaleButton", [this] { OnSale(); });
@@ -52,14 +54,15 @@ void BagUIRideInfoWidget::Refresh(std::uint32_t bikeId) {
     useLabel->SetText(MsgCfgTool::GetMsgByMsgId(UseCaptionKey(*bike)));
     descLabel->SetText(bike->Description);
     saleLabel->SetText(std::to_string(bike->SaleNumber));
-    Pending("ModelPreview.ModelPreview eMPT_Ride into RideTexture, scale 1.4");
+    constexpr float kBikeScale = 1.4F;
+    preview.Refresh(MakeRef<CreateModelPreviewInfo>(eModelPreviewType::eMPT_Ride, bikeId), kBikeScale);
 }
 
 void BagUIRideInfoWidget::Clear() {
     bikeCfgId = 0;
     descLabel->SetText("");
     saleLabel->SetText("");
-    Pending("ModelPreview.Close");
+    preview.Clear();
 }
 
 void BagUIRideInfoWidget::OnUse() {

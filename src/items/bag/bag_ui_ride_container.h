@@ -1,6 +1,7 @@
 #pragma once
 
 #include "items/bag/bag_ui_list.h"
+#include "world/preview/model_preview_widget.h"
 
 namespace wm {
 
@@ -20,6 +21,7 @@ private:
     Handle<Label> descLabel;
     Handle<Label> saleLabel;
     Handle<Label> useLabel;
+    ModelPreviewWidget preview;
     std::uint32_t bikeCfgId = 0;
 };
 

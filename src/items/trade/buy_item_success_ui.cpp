@@ -1,6 +1,7 @@
 #include "items/trade/buy_item_success_ui.h"
 
 #include "engine/base/pending.h"
+#include "engine/gui/texture_widget.h"
 #include "net/net_mgr.h"
 #include "protocol/world/stylish.pb.h"
 #include "social/fashion/stylish_config.h"
@@ -9,7 +10,8 @@
 
 namespace wm {
 
-BuyItemSuccContainer::BuyItemSuccContainer(Handle<Node> node) : UIView(std::move(node)) {
+BuyItemSuccContainer::BuyItemSuccContainer(Handle<Node> node)
+    : UIView(std::move(node)), preview(parentGO->GetInChildren<TextureWidget>()) {
     OnClick("CloseButton", [] { BuyItemSuccessUI::Instance().SetVisible(false); });
     OnClick("WearButton", [this] {
         BuyItemSuccessUI::Instance().SetVisible(false);
@@ -20,15 +22,16 @@ BuyItemSuccContainer::BuyItemSuccContainer(Handle<Node> node) : UIView(std::move
 void BuyItemSuccContainer::SetVisible(bool visible) {
     parentGO->SetActive(visible);
     if (!visible) {
-        Pending("ModelPreview.Close");
+        preview.Clear();
     }
 }
 
 void BuyItemSuccRideContainer::Show(std::uint32_t bikeId) {
-    Pending("ModelPreview.Close");
+    preview.Clear();
     if (BikeConfigMgr::Instance().GetConfig(bikeId)) {
         bikeCfgId = bikeId;
-        Pending("ModelPreview.ModelPreview eMPT_Ride into BikeTexture, scale 1.4");
+        constexpr float kBikeScale = 1.4F;
+        preview.Refresh(MakeRef<CreateModelPreviewInfo>(eModelPreviewType::eMPT_Ride, bikeId), kBikeScale);
         SetVisible(true);
     }
 }

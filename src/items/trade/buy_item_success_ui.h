@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "ui/framework/base_ui.h"
+#include "world/preview/model_preview_widget.h"
 
 namespace wm {
 
@@ -14,6 +15,9 @@ public:
     /// Hiding closes the preview.
     void SetVisible(bool visible);
     bool IsVisible() const { return parentGO->ActiveSelf(); }
+
+protected:
+    ModelPreviewWidget preview;
 
 private:
     virtual void Wear() = 0;

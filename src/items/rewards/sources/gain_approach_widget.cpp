@@ -14,7 +14,9 @@
 #include "ui/boxes/hints_ui.h"
 #include "ui/framework/ui_mgr.h"
 #include "ui/ui_logic_tool_mgr.h"
+#include "world/map/map_mgr.h"
 #include "world/movement/auto_walk_mgr.h"
+#include "world/stage/scene_config.h"
 
 namespace wm {
 namespace {
@@ -60,9 +62,15 @@ bool IsUnlocked(eFunctionTokenType function) {
 }
 
 /// The last of the scene positions whose part of the world map is open; 0 for none.
-std::uint32_t ReachablePosition(const List<int>&) {
-    Pending("MapMgr.IsOpenBySceneId");
-    return 0;
+std::uint32_t ReachablePosition(const List<int>& positionIds) {
+    std::uint32_t reachable = 0;
+    for (const int id : positionIds) {
+        const auto position = ScenePositionConfigMgr::Instance().GetConfig(id);
+        if (position && MapMgr::Instance().IsOpenBySceneId(position->SceneId)) {
+            reachable = position->ID;
+        }
+    }
+    return reachable;
 }
 
 void LeaveForTheWorld() {
