@@ -1,6 +1,7 @@
 #include "items/rewards/windows/reward_event_handler.h"
 
 #include "activities/activity_type.h"
+#include "battle/fight_tool.h"
 #include "engine/base/log.h"
 #include "engine/base/pending.h"
 #include "items/gold_zone/gold_zone_mgr.h"
@@ -81,8 +82,8 @@ void RewardEventHandler::OnGetChooseRewardAction(std::uint32_t index, std::uint3
 
 void RewardEventHandler::onGoldZonenAutoFightResAction(Ref<MSG::MsgGoldZoneAutoFightRes> reply) {
     if (reply->fightFinishRwd) {
-        Pending("FightTool.HandleFightFinishRwd");
-        RewardUI::Instance().ShowRewardUI(RewardList(), reply->fightFinishRwd->runeDataList, kAtOnce);
+        RewardUI::Instance().ShowRewardUI(FightTool::HandleFightFinishRwd(reply->fightFinishRwd),
+                                          reply->fightFinishRwd->runeDataList, kAtOnce);
     }
 }
 
