@@ -2,7 +2,6 @@
 #include "assets/local_asset_mgr.h"
 #include "config/msg_cfg_tool.h"
 #include "core/edition.h"
-#include "engine/base/pending.h"
 #include "engine/gui/label.h"
 #include "engine/gui/layout/grid.h"
 #include "engine/gui/sprite.h"
@@ -15,6 +14,8 @@
 #include "pets/tables/pet_myth_config.h"
 #include "ui/common_ui_tool.h"
 #include "ui/ui_logic_tool_mgr.h"
+#include "pets/widgets/pet_icon_widget.h"
+#include "engine/gui/controls/button.h"
 
 namespace wm {
 
@@ -33,6 +34,17 @@ constexpr std::array kFullRankSprites = {"XXXG_putong", "XXXG_gaoji",     "XXXG_
 /// In the order of `eSkillEffectPos`.
 constexpr std::array kAnchors = {"Origin", "Top",   "Center", "Foot",   "Tail",
                                  "Eye",    "Mouse", "Hit",    "Camera", "Mega"};
+
+// The pet is read at the click, since icons can exchange theirs.
+void ReportClicks(PetIconWidget& icon, const Action<Ref<MSG::MsgPetInfo>>& onClick) {
+    if (const Handle<Button> button = icon.GetSceneNode()->Get<Button>()) {
+        SetClickHandler(*button, &icon, [&icon, onClick] {
+            if (icon.GetPetInfo()) {
+                onClick(icon.GetPetInfo());
+            }
+        });
+    }
+}
 
 }  // namespace
 
@@ -113,16 +125,24 @@ void PetTool::SetColor(Handle<Node> model, Color color) {
     }
 }
 
-void PetTool::CreatePetIconWidgets(Handle<Node> /*iconTemplate*/, Handle<Grid> grid,
-                                   List<Ref<PetIconWidget>>& /*widgets*/,
-                                   const List<Ref<MSG::MsgPetInfo>>& /*pets*/,
-                                   const Action<Ref<MSG::MsgPetInfo>>& /*onClick*/, int /*countLimit*/,
-                                   bool /*isCircle*/, const PetPredicate& /*isSelect*/,
-                                   const PetPredicate& /*isBan*/,
-                                   OrderedMap<Handle<Node>, Ref<MSG::MsgPetInfo>>* /*petsByIcon*/) {
-    // Up to the limit, an icon is made or reused, shown, and then either given its pet, its two flags and the
-    // click, or cleared and given a click that does nothing. The icons beyond the limit are hidden.
-    Pending("PetIconWidget.RefreshCustom");
+void PetTool::CreatePetIconWidgets(Handle<Node> iconTemplate, Handle<Grid> grid,
+    List<Ref<PetIconWidget>>& widgets, const List<Ref<MSG::MsgPetInfo>>& pets,
+    const Action<Ref<MSG::MsgPetInfo>>& onClick, int countLimit, bool isCircle, const PetPredicate& isSelect,
+    const PetPredicate& isBan, OrderedMap<Handle<Node>, Ref<MSG::MsgPetInfo>>* petsByIcon) {
+    while (widgets.Count() < countLimit) {
+        widgets.push_back(MakeRef<PetIconWidget>(iconTemplate->Clone(grid->GetNode()), isCircle));
+        widgets.back()->GetSceneNode()->SetName(Format("{0}{1:D2}", iconTemplate->Name(), widgets.Count()));
+    }
+    for (int index = 0; index < widgets.Count(); ++index) {
+        PetIconWidget& icon = *widgets[index];
+        const Ref<MSG::MsgPetInfo> pet = index < countLimit && pets.HasIndex(index) ? pets[index] : nullptr;
+        icon.RefreshCustom(pet, pet && isSelect && isSelect(pet), pet && isBan && isBan(pet));
+        icon.SetVisible(index < countLimit);
+        ReportClicks(icon, onClick);
+        if (pet && petsByIcon) {
+            petsByIcon->Set(icon.GetSceneNode(), pet);
+        }
+    }
     grid->Reposition();
 }
 

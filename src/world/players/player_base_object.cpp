@@ -4,7 +4,6 @@
 #include "core/game_tool.h"
 #include "core/layer.h"
 #include "engine/base/log.h"
-#include "engine/base/pending.h"
 #include "engine/gui/map/map_settings.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/scene/prefab.h"
@@ -12,6 +11,7 @@
 #include "world/model/actor_avatar.h"
 #include "world/movement/actor_nav_mesh.h"
 #include "world/objects/head_widgets.h"
+#include "pets/follow/follow_pet_object.h"
 
 namespace wm {
 namespace {
@@ -70,7 +70,7 @@ void PlayerBaseObject::Run() {
     SceneObject::Run();
     actorNavMesh->Run();
     if (followPet) {
-        Pending("FollowPetObject.Run");
+        followPet->Run();
     }
 }
 
@@ -114,23 +114,20 @@ Vec3 PlayerBaseObject::GetFollowPoint() {
 
 void PlayerBaseObject::CloseFollowPet() {
     if (followPet) {
-        Pending("FollowPetObject.Release");
+        followPet->Release();
         followPet = nullptr;
     }
 }
 
-Vec3 PlayerBaseObject::RetireFollowPet() {
-    Vec3 position;
-    if (followPet) {
-        Pending("FollowPetObject.GetPosition");
-    }
+void PlayerBaseObject::ReplaceFollowPet(const FollowPetInfoAdapter& info) {
     CloseFollowPet();
-    return position;
+    followPet = MakeRef<FollowPetObject>(info, *this);
+    followPet->Init();
 }
 
-void PlayerBaseObject::SetFollowPetVisible(bool) {
+void PlayerBaseObject::SetFollowPetVisible(bool visible) {
     if (followPet) {
-        Pending("FollowPetObject.SetVisible");
+        followPet->SetVisible(visible);
     }
 }
 

@@ -12,6 +12,7 @@ namespace wm {
 class ActorAvatar;
 class ActorNavMesh;
 class FollowPetObject;
+struct FollowPetInfoAdapter;
 
 /// What the own player and the others share: a dressed model that walks the navigation mesh, head widgets,
 /// and perhaps a pet that follows.
@@ -46,8 +47,7 @@ public:
     const Ref<ActorNavMesh>& GetActorNavMesh() const { return actorNavMesh; }
 
 protected:
-    /// Closes the pet and tells where it stood, for its successor: zero when there was none.
-    Vec3 RetireFollowPet();
+    void ReplaceFollowPet(const FollowPetInfoAdapter& info);
 
     Ref<FollowPetObject> followPet;
 

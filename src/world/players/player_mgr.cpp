@@ -13,6 +13,8 @@
 #include "world/objects/ground.h"
 #include "world/objects/scene_object_mgr.h"
 #include "world/stage/stage_mgr.h"
+#include "pets/follow/follow_pet_object.h"
+#include "pets/follow/follow_logic.h"
 
 namespace wm {
 
@@ -83,9 +85,9 @@ Task PlayerMgr::CreatePlayer(Ref<MSG::PlayerSelfInfoSync> info) {
     playerObject = objects.CreatePlayerObject(*info);
     playerObject->SetSpeed(info->speed);
     playerObject->SetPosition(PositionOf(*info));
-    if (playerObject->GetFollowPet()) {
-        // Puts the pet at the player's position, and sends it to the follow point.
-        Pending("FollowLogic.SetDestination");
+    if (const Ref<FollowPetObject> pet = playerObject->GetFollowPet(); pet && pet->GetFollowLogic()) {
+        pet->SetPosition(playerObject->GetPosition());
+        pet->GetFollowLogic()->SetDestination(playerObject->GetFollowPoint());
     }
     playerObject->StopWalk();
     Pending("BikeMgr.GetCurRideBikeId");

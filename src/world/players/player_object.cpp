@@ -1,7 +1,6 @@
 #include "world/players/player_object.h"
 
 #include "core/msg_event_type.h"
-#include "engine/base/pending.h"
 #include "engine/gui/map/map_settings.h"
 #include "engine/scene/node.h"
 #include "pets/pet_mgr.h"
@@ -11,6 +10,7 @@
 #include "world/objects/head_widgets.h"
 #include "world/players/player_animator_event.h"
 #include "world/players/player_mgr.h"
+#include "pets/follow/follow_pet_info_adapter.h"
 
 namespace wm {
 namespace {
@@ -37,17 +37,15 @@ void PlayerObject::CreateFollowPetImpl() {
         (followPet && lastFollowPetCfgId == pet->petCfgId)) {
         return;
     }
-    RetireFollowPet();
-    // From the pet's id, where the last pet stood.
-    Pending("FollowPetObject.Init");
+    ReplaceFollowPet(FollowPetInfoAdapter::OfOwnPet(pet->petObjId));
     lastFollowPetCfgId = pet->petCfgId;
 }
 
 void PlayerObject::CreateFollowPetByCfgId(std::uint32_t petCfgId) {
-    RetireFollowPet();
+    CloseFollowPet();
+    lastFollowPetCfgId = petCfgId;
     if (petCfgId != 0) {
-        // From the species alone, where the last pet stood.
-        Pending("FollowPetObject.Init");
+        ReplaceFollowPet(FollowPetInfoAdapter::OfSpecies(petCfgId));
     }
 }
 

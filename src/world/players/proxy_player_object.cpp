@@ -9,6 +9,7 @@
 #include "protocol/world/proxy_player.pb.h"
 #include "world/objects/head_widgets.h"
 #include "world/players/proxy_player_mgr.h"
+#include "pets/follow/follow_pet_info_adapter.h"
 
 namespace wm {
 namespace {
@@ -52,11 +53,10 @@ void ProxyPlayerObject::CreateFollowPet() {
 }
 
 void ProxyPlayerObject::CreateFollowPetImpl() {
-    RetireFollowPet();
+    CloseFollowPet();
     const Ref<MSG::MsgPPObjectFollowPetInfo> pet = proxyPlayerInfo->followPetInfo;
     if (pet && LocalAssetMgr::Instance().IsHavePetCfgIdAB(pet->petCfgId)) {
-        // From that record, where the last pet stood.
-        Pending("FollowPetObject.Init");
+        ReplaceFollowPet(FollowPetInfoAdapter::OfRecord(*pet));
     }
 }
 

@@ -21,8 +21,21 @@ void PlanTextures(Plan& plan) {
     }
 }
 
+// The sprites of the sheet art/resources/Textures.xml are the built-in resources "Textures/<name>".
+void PlanBuiltInTextures(Plan& plan) {
+    for (const Path& file : plan.Files("art/resources", ".xml")) {
+        plan.Add("", {file}, [=, cache = plan.CacheFolder()](Output& output) {
+            for (const Drawing& drawing : ReadDrawings({file}, {})) {
+                output.AddResource(file.stem().string() + "/" + drawing.name + ".png",
+                                   RenderStrip({&drawing, 1}, cache));
+            }
+        });
+    }
+}
+
 }  // namespace
 
 WM_PACK_STEP(PlanTextures);
+WM_PACK_STEP(PlanBuiltInTextures);
 
 }  // namespace wm::pack

@@ -1,0 +1,82 @@
+#include "pets/follow/follow_logic.h"
+
+#include "engine/scene/node.h"
+#include "engine/scene/scene_manager.h"
+#include "pets/follow/follow_pet_object.h"
+#include "world/players/player_base_object.h"
+
+namespace wm {
+namespace {
+
+constexpr float kHurrySpeed = 9;
+
+}  // namespace
+
+FollowLogic::FollowLogic(PlayerBaseObject& target, FollowPetObject& followPet)
+    : target(target), followPet(followPet), followerView(followPet), navMesh(followPet.GetNavMeshAgent()) {
+    followerView.DoIdle();
+    SceneManager::OnSceneLoaded().Add(this, [this](const std::string&, LoadSceneMode) { FlashToNearby(); });
+}
+
+void FollowLogic::Run() {
+    Steer();
+    if (!navMesh.IsCanUseNavMeshAgent()) {
+        return;
+    }
+    if (navMesh.IsReach()) {
+        followerView.DoIdle();
+    } else {
+        followerView.DoRun();
+    }
+}
+
+void FollowLogic::Steer() {
+    const Vec3 gap = target.GetPosition() - followPet.GetPosition();
+    const float distance = std::hypot(gap.x, gap.z);
+    // A pet off the mesh cannot walk, and would stay behind.
+    const bool isStranded = distance > HOLD_DISTANCE && !navMesh.IsAgentOnNavMesh();
+    if (std::abs(gap.y) >= Y_FLASH_DISTANCE || distance >= FLASH_DISTANCE || isStranded) {
+        FlashToNearby();
+    } else if (distance > HOLD_DISTANCE) {
+        const float share = Lerp(SPEED_MIN, SPEED_MAX, Clamp01(distance / STANDARD_DISTANCE));
+        RunTo(target.GetPosition(), share * target.GetSpeed());
+    } else if (distance <= STOP_DISTANCE || navMesh.IsReach()) {
+        navMesh.SetStop(true);
+    }
+}
+
+void FollowLogic::FlashToNearby() {
+    navMesh.SetPosition(target.GetFollowPoint());
+    if (!navMesh.IsAgentOnNavMesh()) {
+        // The player stands with his back to a wall or to water.
+        navMesh.SetPosition(target.GetPosition());
+    }
+    FacePlayer();
+}
+
+void FollowLogic::SetDestination(Vec3 point) {
+    RunTo(point, kHurrySpeed);
+}
+
+void FollowLogic::RunTo(Vec3 point, float speed) {
+    followerView.DoRun();
+    navMesh.SetStop(false);
+    navMesh.SetSpeed(speed);
+    navMesh.SetDestination(point, [this] { OnReachDestination(); });
+    FacePlayer();
+}
+
+void FollowLogic::OnReachDestination() {
+    followerView.DoIdle();
+    FacePlayer();
+}
+
+void FollowLogic::FacePlayer() {
+    const Vec3 own = followPet.GetPosition();
+    const Vec3 level(target.GetPosition().x, own.y, target.GetPosition().z);
+    if (level != own) {
+        followPet.GetMounter()->LookAt(level);
+    }
+}
+
+}  // namespace wm

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "pets/follow/follow_nav_mesh.h"
+#include "pets/follow/pet_follow_view.h"
+
+namespace wm {
+
+class PlayerBaseObject;
+
+/// Decides each frame whether a following pet stands, runs after its player or jumps to him.
+class FollowLogic : public Tracked {
+public:
+    static constexpr float FLASH_DISTANCE = 20;
+    static constexpr float Y_FLASH_DISTANCE = 6;
+    static constexpr float HOLD_DISTANCE = 2.5F;
+    static constexpr float STOP_DISTANCE = 1.5F;
+    static constexpr float STANDARD_DISTANCE = 10;
+
+    /// Shares of the player's speed, next to him and from the standard distance on.
+    static constexpr float SPEED_MIN = 0.9F;
+    static constexpr float SPEED_MAX = 0.95F;
+
+    /// The player owns the pet, and the pet this.
+    FollowLogic(PlayerBaseObject& target, FollowPetObject& followPet);
+
+    void Run();
+    void FlashToNearby();
+
+    /// Hurries there.
+    void SetDestination(Vec3 point);
+
+    FollowNavMesh& GetNavMesh() { return navMesh; }
+    PetFollowView& GetFollowView() { return followerView; }
+
+private:
+    void Steer();
+    void RunTo(Vec3 point, float speed);
+    void OnReachDestination();
+    void FacePlayer();
+
+    PlayerBaseObject& target;
+    FollowPetObject& followPet;
+    PetFollowView followerView;
+    FollowNavMesh navMesh;
+};
+
+}  // namespace wm
