@@ -368,6 +368,11 @@ List<Pet> TeamOf(Session& session) {
     return PetsOf(session).team;
 }
 
+bool HasPet(Session& session, std::uint64_t petId) {
+    const auto matches = [&](const Pet& pet) { return pet->petObjId == petId; };
+    return PetsOf(session).team.Any(matches) || PetsOf(session).storage.Values().Any(matches);
+}
+
 Pet PetOf(Session& session, std::uint64_t petId) {
     return PetAt(session, PositionOf(session, petId));
 }

@@ -9,6 +9,8 @@ namespace wm::sandbox {
 /// By rising slot, from 1 and without gaps.
 List<Ref<MSG::MsgPetInfo>> TeamOf(Session& session);
 
+bool HasPet(Session& session, std::uint64_t petId);
+
 /// Throws when the role has no such pet.
 Ref<MSG::MsgPetInfo> PetOf(Session& session, std::uint64_t petId);
 

@@ -20,6 +20,7 @@
 #include "ui/ui_logic_tool_mgr.h"
 #include "world/model/bike_config.h"
 #include "world/stage/stage_mgr.h"
+#include "pets/looks/shiny_texture_tool.h"
 
 namespace wm {
 namespace {
@@ -147,11 +148,14 @@ void RewardItemWidget::SetEnableClicked(bool enabled) {
 }
 
 void RewardItemWidget::StartShinyTexture() {
-    Pending("ShinyTextureTool.CreateTo");
+    if (!shinyTexture) {
+        shinyTexture = ShinyTextureTool::CreateTo(parentGO, itemSprite->Depth() + 1, itemSprite->Width(), itemSprite->Height());
+    }
+    ShinyTextureTool::StartShiny(shinyTexture);
 }
 
 void RewardItemWidget::ClearShiny() {
-    Pending("ShinyTextureTool.Stop");
+    ShinyTextureTool::StopShiny(shinyTexture);
 }
 
 void RewardItemWidget::Draw(const RewardItem& reward) {

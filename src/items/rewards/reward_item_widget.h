@@ -15,6 +15,7 @@ namespace wm {
 
 class Label;
 class Sprite;
+class TextureWidget;
 struct AmountKind;
 struct ItemConfig;
 struct RuneCapsuleConfig;
@@ -84,6 +85,7 @@ private:
     Handle<Button> uiButton;
     Handle<Sprite> bgSprite;
     Handle<Sprite> itemSprite;
+    Handle<TextureWidget> shinyTexture;
     Handle<Label> numberLabel;
     Handle<Sprite> qualitySprite;
     Handle<Sprite> piecesSprite;

@@ -1,0 +1,146 @@
+#include "pets/lists/pet_filter_widget.h"
+
+#include <array>
+
+#include "config/msg_cfg_tool.h"
+#include "engine/base/format.h"
+#include "engine/gui/label.h"
+#include "pets/lists/pet_attr_classify_ui.h"
+#include "pets/stats/pet_math.h"
+#include "pets/tables/pet_config.h"
+#include "pets/tables/pet_myth_config.h"
+#include "protocol/pets/pet_info.pb.h"
+#include "engine/gui/layout/grid.h"
+
+namespace wm {
+namespace {
+
+using enum ePetFilterWidgetSortType;
+using enum ePetFilterWidgetSortOrder;
+
+/// By sort type, from 1.
+constexpr std::array kSortNames = {"PetFilterWidget_2", "PetRarity3", "PetFilterWidget_4", "PetFilterWidget_5",
+                                   "Achievement_Tab_35"};
+
+std::string SortButtonPath(int number) {
+    return Format("SortTitleLabel/Container/SortButton{0}", number);
+}
+
+Ref<PetConfig> SpeciesOf(const Ref<MSG::MsgPetInfo>& pet) {
+    return PetConfigMgr::Instance().GetConfig(static_cast<int>(pet->petCfgId));
+}
+
+// A myth stands above the other species of the top rank.
+std::uint32_t RankKey(const Ref<PetConfig>& species) {
+    if (!species) {
+        return 0;
+    }
+    const bool isMyth = species->Rank == ePetRank::ePR_Orange && PetMythTool::IsMyth(species);
+    return static_cast<std::uint32_t>(species->Rank) + (isMyth ? 1 : 0);
+}
+
+}  // namespace
+
+PetFilterWidget::PetFilterWidget(Handle<Node> node, Action<> onSortChange, Action<> onFilterChange)
+    : UIView(node), onSortChange(std::move(onSortChange)), onFilterChange(std::move(onFilterChange)) {
+    for (int number = 1; number <= static_cast<int>(ePFWST_Cnt); ++number) {
+        OnClick(SortButtonPath(number), [this, number] { SortBy(static_cast<ePetFilterWidgetSortType>(number)); });
+    }
+    OnClick("SortButton", [this] { SortBy(sortType); });
+    OnClick("SortTitleLabel/Container/TitleButton1", [this] { SetSortContainerVisible(false); });
+    OnClick("SortTitleLabel/SortButton", [this] { SetSortContainerVisible(true); });
+    if (this->onFilterChange) {
+        OnClick("ClassifyLabel/SortButton", [this] { ChooseFilter(); });
+    }
+    Reset();
+}
+
+void PetFilterWidget::Reset() {
+    filterAttributeTypes = MakeRef<List<ePetAttributeType>>(PetAttrClassifyUI::GetAllPetAttributeTypes());
+    filterPetRanks = MakeRef<List<ePetRank>>(PetAttrClassifyUI::GetAllPetRanks());
+    RefreshSortControls();
+    RefreshFilterLabel();
+}
+
+// A new key starts descending, and the same one again turns the order round.
+void PetFilterWidget::SortBy(ePetFilterWidgetSortType key) {
+    sortOrder = key == sortType && sortOrder == ePFWSO_Desc ? ePFWSO_Asc : ePFWSO_Desc;
+    sortType = key;
+    RefreshSortControls();
+    onSortChange();
+}
+
+void PetFilterWidget::ChooseFilter() {
+    const auto onConfirmed = [this] {
+        RefreshFilterLabel();
+        onFilterChange();
+    };
+    PetAttrClassifyUI::Instance().Show(filterAttributeTypes, filterPetRanks, {this, onConfirmed});
+}
+
+void PetFilterWidget::RefreshSortControls() {
+    const int current = static_cast<int>(sortType);
+    const bool isDescending = sortOrder == ePFWSO_Desc;
+    for (int number = 1; number <= static_cast<int>(ePFWST_Cnt); ++number) {
+        ShowIfPresent(SortButtonPath(number) + "/ButtonSprite1", number == current && isDescending);
+        ShowIfPresent(SortButtonPath(number) + "/ButtonSprite2", number == current && !isDescending);
+    }
+    Bind<Label>("SortTitleLabel/SortButton/SortLabel")
+        ->SetText(MsgCfgTool::GetMessage(kSortNames.at(current - 1)) + (isDescending ? "↓" : "↑"));
+    SetSortContainerVisible(false);
+}
+
+void PetFilterWidget::RefreshFilterLabel() {
+    if (!onFilterChange) {
+        return;
+    }
+    const bool allowsAll = filterAttributeTypes->Count() == PetAttrClassifyUI::GetAllPetAttributeTypes().Count() &&
+                           filterPetRanks->Count() == PetAttrClassifyUI::GetAllPetRanks().Count();
+    Bind<Label>("ClassifyLabel/SortButton/SortLabel")
+        ->SetText(MsgCfgTool::GetMessage(allowsAll ? "PetFilterWidget_7" : "PetFilterWidget_8"));
+}
+
+std::uint32_t PetFilterWidget::KeyOf(const Ref<MSG::MsgPetInfo>& pet) const {
+    switch (sortType) {
+        case ePFWST_Rank:
+            return RankKey(SpeciesOf(pet));
+        case ePFWST_Star:
+            return pet->star;
+        case ePFWST_Degree:
+            return pet->degree;
+        case ePFWST_FightPower:
+            return PetMath::GetPetFightPower(pet);
+        default:
+            return pet->level;
+    }
+}
+
+int PetFilterWidget::Compare(const Ref<MSG::MsgPetInfo>& lhs, const Ref<MSG::MsgPetInfo>& rhs) const {
+    const auto order = std::pair(KeyOf(lhs), lhs->petObjId) <=> std::pair(KeyOf(rhs), rhs->petObjId);
+    if (order == 0) {
+        return 0;
+    }
+    return (order < 0) == (sortOrder == ePFWSO_Asc) ? -1 : 1;
+}
+
+void PetFilterWidget::SetUIGridSortor(Handle<Grid> grid) {
+    const auto compare = [this](Handle<Node> first, Handle<Node> second) {
+        const Ref<MSG::MsgPetInfo> lhs = tfToPetInfoDict.Get(first);
+        const Ref<MSG::MsgPetInfo> rhs = tfToPetInfoDict.Get(second);
+        return lhs && rhs ? Compare(lhs, rhs) : (lhs ? 1 : 0) - (rhs ? 1 : 0);
+    };
+    grid->sorting = Grid::Sorting::Custom;
+    grid->onCustomSort = {this, compare};
+    grid->RequestReposition();
+}
+
+bool PetFilterWidget::Filter(const Ref<MSG::MsgPetInfo>& pet) const {
+    return Filter(SpeciesOf(pet));
+}
+
+bool PetFilterWidget::Filter(const Ref<PetConfig>& species) const {
+    return species && filterPetRanks->Contains(species->Rank) &&
+           species->Type.Any([this](ePetAttributeType type) { return filterAttributeTypes->Contains(type); });
+}
+
+}  // namespace wm

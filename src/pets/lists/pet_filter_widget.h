@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/base/ref.h"
+#include "pets/pet_enums.h"
+#include "ui/framework/ui_view.h"
+#include "engine/base/ordered_map.h"
+
+namespace MSG {
+struct MsgPetInfo;
+}
+
+namespace wm {
+
+class Grid;
+struct PetConfig;
+
+enum class ePetFilterWidgetSortType : int {
+    ePFWST_None = 0,
+    ePFWST_Level = 1,
+    ePFWST_Rank = 2,
+    ePFWST_Star = 3,
+    ePFWST_Degree = 4,
+    ePFWST_FightPower = 5,
+    ePFWST_Cnt = 5,
+};
+
+enum class ePetFilterWidgetSortOrder : int { ePFWSO_None = 0, ePFWSO_Asc = 1, ePFWSO_Desc = 2 };
+
+/// The bar that sorts and filters a list of pets; its owner applies `Filter` and `Compare`. Layouts give the
+/// list's node the style `pet_filter_bar`.
+class PetFilterWidget : public UIView {
+public:
+    PetFilterWidget(Handle<Node> node, Action<> onSortChange, Action<> onFilterChange);
+
+    /// Allows every type and rank again. The order stays.
+    void Reset();
+
+    ePetFilterWidgetSortType GetSortType() const { return sortType; }
+    ePetFilterWidgetSortOrder GetSortOrder() const { return sortOrder; }
+    void SetSortContainerVisible(bool visible) { ShowIfPresent("SortTitleLabel/Container", visible); }
+
+    /// Negative when `lhs` comes first. Ids break ties.
+    int Compare(const Ref<MSG::MsgPetInfo>& lhs, const Ref<MSG::MsgPetInfo>& rhs) const;
+    bool Filter(const Ref<MSG::MsgPetInfo>& pet) const;
+    bool Filter(const Ref<PetConfig>& species) const;
+
+    /// Has the grid order its children by their pets in `TransformToPetInfoDict`; those without one first.
+    void SetUIGridSortor(Handle<Grid> grid);
+    OrderedMap<Handle<Node>, Ref<MSG::MsgPetInfo>>& TransformToPetInfoDict() { return tfToPetInfoDict; }
+
+private:
+    void SortBy(ePetFilterWidgetSortType key);
+    void ChooseFilter();
+    void RefreshSortControls();
+    void RefreshFilterLabel();
+    std::uint32_t KeyOf(const Ref<MSG::MsgPetInfo>& pet) const;
+
+    ePetFilterWidgetSortType sortType = ePetFilterWidgetSortType::ePFWST_Level;
+    ePetFilterWidgetSortOrder sortOrder = ePetFilterWidgetSortOrder::ePFWSO_Desc;
+    Ref<List<ePetAttributeType>> filterAttributeTypes;
+    Ref<List<ePetRank>> filterPetRanks;
+    OrderedMap<Handle<Node>, Ref<MSG::MsgPetInfo>> tfToPetInfoDict;
+    Action<> onSortChange;
+    Action<> onFilterChange;
+};
+
+}  // namespace wm

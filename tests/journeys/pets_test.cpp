@@ -1,0 +1,66 @@
+#include "engine/anim/animator.h"
+#include "pets/follow/follow_pet_object.h"
+#include "pets/pet_mgr.h"
+#include "protocol/pets/pet_info.pb.h"
+#include "support/game/journey.h"
+#include "world/players/player_mgr.h"
+#include "world/players/player_object.h"
+
+namespace wm {
+namespace {
+
+using enum ePetContainerType;
+using test::Journey;
+
+Ref<FollowPetObject> Follower() {
+    return PlayerMgr::Instance().GetPlayerObject()->GetFollowPet();
+}
+
+float FollowerGap() {
+    return glm::distance(Follower()->GetPosition(), PlayerMgr::Instance().GetPlayerObject()->GetPosition());
+}
+
+TEST_F(Journey, Pets) {
+    EnterWorld();
+    RunFor(2);
+    PetMgr& pets = PetMgr::Instance();
+    EXPECT_EQ(Follower()->GetAnimator()->CurrentStateName(), "Idle1");
+    Shot("pets_waiting");
+
+    const Vec3 start = Follower()->GetPosition();
+    const Vec2 stick = TouchPoint("WalkJoystick");
+    TouchDown(stick);
+    TouchMove(stick + Vec2(90, 0));
+    RunFor(2.5F);
+    EXPECT_EQ(Follower()->GetAnimator()->CurrentStateName(), "Run");
+    EXPECT_GT(Follower()->GetPosition().x - start.x, 8);
+    EXPECT_GT(FollowerGap(), 2.5F);
+    Shot("pets_trailing");
+    TouchUp(stick);
+    RunFor(1.5F);
+    EXPECT_NEAR(FollowerGap(), 1.5F, 0.4F);
+    EXPECT_EQ(Follower()->GetAnimator()->CurrentStateName(), "Idle1");
+
+    Gm("addpet 16 12 6");
+    const std::uint64_t stored = pets.GetBagPetInfo(1)->petObjId;
+    pets.MovePetToBag(2);
+    pets.MovePetToTeam(1);
+    pets.LockPet(ePCT_TeamContainer, 6);
+    const Handle<Node> firstCarrier = Follower()->GetMounter();
+    pets.FollowPetInfoChangePetReq(stored);
+    Settle();
+    EXPECT_EQ(pets.GetTeamPetInfo(6)->petObjId, stored);
+    EXPECT_TRUE(pets.GetTeamPetInfo(6)->isLock);
+    EXPECT_EQ(Follower()->GetPetInfo().petId, stored);
+    EXPECT_FALSE(firstCarrier);
+
+    Gm("scene 2 -18.5 -0.6");
+    WaitUntil("the meadow", [] { return PlayerMgr::Instance().GetPlayerObject()->GetPosition().x < -18; });
+    WaitUntilGone("LoadingUI");
+    RunFor(2);
+    EXPECT_LT(FollowerGap(), 2.6F);
+    Shot("pets_meadow");
+}
+
+}  // namespace
+}  // namespace wm

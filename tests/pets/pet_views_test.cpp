@@ -1,0 +1,154 @@
+#include "battle/team/common_formation_ui.h"
+#include "battle/team/common_pet_team_mgr.h"
+#include "engine/gui/sprite.h"
+#include "engine/gui/texture_widget.h"
+#include "engine/render/renderable.h"
+#include "pets/looks/pet_color.h"
+#include "pets/looks/pet_twinkle.h"
+#include "pets/looks/shiny_texture_tool.h"
+#include "pets/pet_tool.h"
+#include "pets/widgets/popup_attr_ui.h"
+#include "protocol/pets/common_team.pb.h"
+#include "protocol/pets/pet_collection.pb.h"
+#include "sandbox/features/pet_rules.h"
+#include "sandbox/server/game_server.h"
+#include "support/game/window_test.h"
+#include "support/temp_folder.h"
+
+namespace wm {
+namespace {
+
+using PetLooks = test::WindowTest;
+
+constexpr Color kRed{1, 0, 0, 1};
+
+TEST_F(PetLooks, TheSparkleRestsForASecondAndEndsWithItsIcon) {
+    const Handle<Node> icon = Node::Create("Icon", Root());
+    const Handle<TextureWidget> sparkle = ShinyTextureTool::CreateTo(icon, 1, 90, 90);
+    ShinyTextureTool::StartShiny(sparkle);
+    ShinyTextureTool::StartShiny(sparkle);
+    const Ref<Texture> first = sparkle->GetTexture();
+    ASSERT_TRUE(first);
+    RunFor(1.93F);
+    EXPECT_TRUE(sparkle->GetTexture());
+    RunFor(0.6F);
+    EXPECT_FALSE(sparkle->GetTexture());
+    RunFor(0.52F);
+    EXPECT_EQ(sparkle->GetTexture(), first);
+    icon->SetActive(false);
+    Step();
+    EXPECT_FALSE(sparkle->GetNode()->ActiveSelf());
+}
+
+TEST_F(PetLooks, TintsBlendAndAFlashCanStartTheNext) {
+    const Handle<Node> model = PetTool::CreatePetObjectSkin(1, ePetSexType::ePST_Male, false);
+    const Ref<Material> material = model->GetInChildren<MeshRenderer>()->GetMaterial();
+    const Color own{0.5F, 0.6F, 0.7F, 1};
+    material->color = own;
+    model->Add<PetColor>()->SetColorCO(Color(), kRed, 1);
+    RunFor(0.5F);
+    EXPECT_NEAR(material->color.g, 0.5F, 0.04F);
+    RunFor(0.6F);
+    EXPECT_EQ(material->color, kRed);
+
+    int finished = 0;
+    const Handle<PetTwinkle> twinkle = model->Add<PetTwinkle>();
+    twinkle->Handle(kRed, [&] { twinkle->Handle(kRed, [&] { ++finished; }); });
+    RunFor(0.5F);
+    EXPECT_EQ(finished, 0);
+    RunFor(1);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(material->color, own);
+}
+
+class PetViewsGallery : public test::WindowTest {
+protected:
+    using Pets = List<Ref<MSG::MsgPetInfo>>;
+
+    /// Puts an egg and `count` pets in storage. Those have the ids and levels from 1 up, and are returned.
+    Pets StorePets(std::uint32_t count) {
+        MSG::MsgBagPetSync sync;
+        Pets pets;
+        for (std::uint32_t number = 1; number <= count + 1; ++number) {
+            const auto pet = sandbox::MakePet(server, number % 6 * 3 + 1 + number / 6 % 2, number);
+            pet->petObjId = number;
+            pet->star = number % 9 + 1;
+            pet->degree = number % 7;
+            pet->isShiny = number % 4 == 0;
+            pet->isEgg = number > count;
+            pets.push_back(pet);
+            sync.bagPetInfos.push_back(MakeRef<MSG::MsgBagPetInfo>());
+            sync.bagPetInfos.back()->posIndex = number;
+            sync.bagPetInfos.back()->petInfo = pet;
+        }
+        Receive(MSG_PET_BAG_INFO_SYNC, sync);
+        pets.pop_back();
+        return pets;
+    }
+
+    void ShowFormation(const Ref<CommonFormationInfo>& info, int limit) {
+        info->limitCount = limit;
+        info->buttonText = "Confirm";
+        CommonFormationUI::Instance().ShowUI(info);
+        Settle();
+    }
+
+    test::TempFolder folder;
+    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
+};
+
+TEST_F(PetViewsGallery, Matchups) {
+    PopupAttrUI::Instance().ShowUI(ePetAttributeType::ePAT_Normal);
+    Settle();
+    EXPECT_FALSE(IsShown("PopupAttrUI/RightContainer/LContainer/Grid2X"));
+    Tap("PopupAttrUI/LeftContainer/AttrButton10");
+    EXPECT_EQ(TextOf("PopupAttrUI/RightContainer/AttrSprite"), "Flame");
+    EXPECT_TRUE(IsShown("PopupAttrUI/RightContainer/LContainer/Grid2X"));
+    Shot("pet_matchups");
+}
+
+TEST_F(PetViewsGallery, FormationSortsAndFilters) {
+    StorePets(40);
+    MSG::MsgCommonPetTeamInfoSync sync;
+    sync.petTeamInfo.push_back(MakeRef<MSG::MsgCommonPetTeamInfo>());
+    sync.petTeamInfo[0]->petTeamIds = {40, 99, 37, 33, 29, 0, 5};
+    Receive(MSG_COMMONPETTEAM_INFO_SYNC, sync);
+    EXPECT_TRUE(CommonPetTeamMgr::Instance().IsCanPetDelete(40)) << "the guild boss team holds no pet back";
+    ShowFormation(MakeRef<CommonFormationInfo>(eCommonPetTeamType::eCPTC_ConsortiaBoss, eFormationStyle::Normal), 6);
+    EXPECT_EQ(TextOf("TypeOne/PetNumLabel"), "4/6");
+    const Handle<Node> firstLevel = Find("PetScrollView/WrapContent")->Child(0)->Find("LvLabel");
+    EXPECT_EQ(TextOf(firstLevel), "Lv40");
+    RunFor(0.4F);
+    Shot("formation");
+
+    Tap("LeftContainer/SortTitleLabel/SortButton");
+    Shot("formation_sort_menu");
+    Tap("SortTitleLabel/Container/SortButton1");
+    EXPECT_EQ(TextOf(firstLevel), "Lv1");
+
+    Tap("LeftContainer/ClassifyLabel/SortButton");
+    Settle();
+    Tap("TopContainer/SelectButton");
+    Tap("CenterContainer/SelectButton10");
+    Shot("pet_classify");
+    Tap("BlackMasking/NextButton");
+    Settle();
+    EXPECT_EQ(TextOf(firstLevel), "Lv6");
+    EXPECT_TRUE(Shows("Filtered"));
+}
+
+TEST_F(PetViewsGallery, FormationWithReserve) {
+    const Pets pets = StorePets(14);
+    const auto info = MakeRef<CommonFormationInfo>(eFunctionTokenType{}, eFormationStyle::ContainReserve);
+    info->getEmbattlePetList = [=] { return pets.FindAll([](const auto& pet) { return pet->level > 11; }); };
+    info->getPreparePetList = [=] { return pets.FindAll([](const auto& pet) { return pet->level < 8; }); };
+    ShowFormation(info, 18);
+    const std::string power = TextOf("TypeThree/CombatPowerSprite/NewLabel");
+    Tap("TypeThree/TabContainer/TabButton2");
+    EXPECT_EQ(TextOf("TypeThree/PetNumLabel"), "7/12");
+    EXPECT_EQ(TextOf("TypeThree/CombatPowerSprite/NewLabel"), power);
+    Shot("formation_reserve");
+}
+
+}  // namespace
+}  // namespace wm
