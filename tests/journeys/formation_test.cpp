@@ -48,7 +48,7 @@ TEST_F(Journey, Formation) {
         Tap(listed->Child(index));
         Settle();
     }
-    WaitForText("This team is full (3 at most).");
+    WaitForText("This team is full (3-pet limit).");
     EXPECT_EQ(ForestTeam(), (Species{5, 8, 11}));
     EXPECT_EQ(Server().Wire().Count(MSG_COMMONPETTEAM_ADDPET_TO_TEAM_REQ), 3);
     RunFor(4);

@@ -32,7 +32,7 @@ TEST_F(Journey, Pets) {
     TouchDown(stick);
     TouchMove(stick + Vec2(90, 0));
     RunFor(2.5F);
-    EXPECT_EQ(Follower()->GetAnimator()->CurrentStateName(), "Run");
+    EXPECT_EQ(Follower()->GetAnimator()->CurrentStateName(), "SceneRun");
     EXPECT_GT(Follower()->GetPosition().x - start.x, 8);
     EXPECT_GT(FollowerGap(), 2.5F);
     Shot("pets_trailing");

@@ -100,7 +100,7 @@ protected:
 TEST_F(PetViewsGallery, Matchups) {
     PopupAttrUI::Instance().ShowUI(ePetAttributeType::ePAT_Normal);
     Settle();
-    EXPECT_FALSE(IsShown("PopupAttrUI/RightContainer/LContainer/Grid2X"));
+    EXPECT_EQ(TextOf("PopupAttrUI/RightContainer/AttrSprite"), "Plain");
     Tap("PopupAttrUI/LeftContainer/AttrButton10");
     EXPECT_EQ(TextOf("PopupAttrUI/RightContainer/AttrSprite"), "Flame");
     EXPECT_TRUE(IsShown("PopupAttrUI/RightContainer/LContainer/Grid2X"));
