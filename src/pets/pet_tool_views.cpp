@@ -2,6 +2,7 @@
 #include "assets/local_asset_mgr.h"
 #include "config/msg_cfg_tool.h"
 #include "core/edition.h"
+#include "engine/gui/controls/button.h"
 #include "engine/gui/label.h"
 #include "engine/gui/layout/grid.h"
 #include "engine/gui/sprite.h"
@@ -12,10 +13,9 @@
 #include "pets/pet_tool.h"
 #include "pets/tables/pet_config.h"
 #include "pets/tables/pet_myth_config.h"
+#include "pets/widgets/pet_icon_widget.h"
 #include "ui/common_ui_tool.h"
 #include "ui/ui_logic_tool_mgr.h"
-#include "pets/widgets/pet_icon_widget.h"
-#include "engine/gui/controls/button.h"
 
 namespace wm {
 
@@ -126,9 +126,10 @@ void PetTool::SetColor(Handle<Node> model, Color color) {
 }
 
 void PetTool::CreatePetIconWidgets(Handle<Node> iconTemplate, Handle<Grid> grid,
-    List<Ref<PetIconWidget>>& widgets, const List<Ref<MSG::MsgPetInfo>>& pets,
-    const Action<Ref<MSG::MsgPetInfo>>& onClick, int countLimit, bool isCircle, const PetPredicate& isSelect,
-    const PetPredicate& isBan, OrderedMap<Handle<Node>, Ref<MSG::MsgPetInfo>>* petsByIcon) {
+                                   List<Ref<PetIconWidget>>& widgets, const List<Ref<MSG::MsgPetInfo>>& pets,
+                                   const Action<Ref<MSG::MsgPetInfo>>& onClick, int countLimit, bool isCircle,
+                                   const PetPredicate& isSelect, const PetPredicate& isBan,
+                                   OrderedMap<Handle<Node>, Ref<MSG::MsgPetInfo>>* petsByIcon) {
     while (widgets.Count() < countLimit) {
         widgets.push_back(MakeRef<PetIconWidget>(iconTemplate->Clone(grid->GetNode()), isCircle));
         widgets.back()->GetSceneNode()->SetName(Format("{0}{1:D2}", iconTemplate->Name(), widgets.Count()));

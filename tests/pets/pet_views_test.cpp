@@ -14,6 +14,7 @@
 #include "sandbox/server/game_server.h"
 #include "support/game/window_test.h"
 #include "support/temp_folder.h"
+#include "world/preview/model_preview_widget.h"
 
 namespace wm {
 namespace {
@@ -97,6 +98,18 @@ protected:
     sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
 };
 
+TEST_F(PetViewsGallery, Previews) {
+    Build(
+        R"(<Panel><TextureWidget name="Plain" at="-300 0"/><TextureWidget name="Shiny" at="300 0"/></Panel>)");
+    ModelPreviewWidget plain(Get<TextureWidget>("Plain"));
+    plain.Refresh(MakeRef<CreateModelPreviewInfo>(eModelPreviewType::ePMT_Pet, 2, 1, 0));
+    ModelPreviewWidget shiny(Get<TextureWidget>("Shiny"));
+    shiny.Refresh(MakeRef<CreateModelPreviewInfo>(eModelPreviewType::ePMT_Pet, 7, 1, 1));
+    EXPECT_TRUE(shiny.GetModleBasePreview()->GetModelSceneNode()->FindByName("ShinySparkle"));
+    RunFor(0.4F);
+    Shot("pet_previews");
+}
+
 TEST_F(PetViewsGallery, Matchups) {
     PopupAttrUI::Instance().ShowUI(ePetAttributeType::ePAT_Normal);
     Settle();
@@ -114,7 +127,8 @@ TEST_F(PetViewsGallery, FormationSortsAndFilters) {
     sync.petTeamInfo[0]->petTeamIds = {40, 99, 37, 33, 29, 0, 5};
     Receive(MSG_COMMONPETTEAM_INFO_SYNC, sync);
     EXPECT_TRUE(CommonPetTeamMgr::Instance().IsCanPetDelete(40)) << "the guild boss team holds no pet back";
-    ShowFormation(MakeRef<CommonFormationInfo>(eCommonPetTeamType::eCPTC_ConsortiaBoss, eFormationStyle::Normal), 6);
+    ShowFormation(
+        MakeRef<CommonFormationInfo>(eCommonPetTeamType::eCPTC_ConsortiaBoss, eFormationStyle::Normal), 6);
     EXPECT_EQ(TextOf("TypeOne/PetNumLabel"), "4/6");
     const Handle<Node> firstLevel = Find("PetScrollView/WrapContent")->Child(0)->Find("LvLabel");
     EXPECT_EQ(TextOf(firstLevel), "Lv40");

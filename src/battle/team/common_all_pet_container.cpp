@@ -38,7 +38,8 @@ void CommonAllPetContainer::Refresh(bool reposition) {
         allPetInfos = PetMgr::Instance().GetAllPetInfo(true);
     }
     listedPets = allPetInfos.FindAll([this](const Pet& pet) { return IsListed(pet); });
-    listedPets.Sort([this](const Pet& lhs, const Pet& rhs) { return petFilterWidget->Compare(lhs, rhs) < 0; });
+    listedPets.Sort(
+        [this](const Pet& lhs, const Pet& rhs) { return petFilterWidget->Compare(lhs, rhs) < 0; });
     petWrapContent->GetMRWContent()->SetEntryCount(listedPets.Count());
     if (reposition) {
         petFilterWidget->SetSortContainerVisible(false);
@@ -56,13 +57,8 @@ bool CommonAllPetContainer::IsListed(const Pet& pet) const {
 }
 
 void CommonAllPetContainer::FillCell(int key, int entry) {
-    const Ref<PetIconWidgetMultiRowWrapWidget> cell = petWrapContent->GetValue(key);
-    if (listedPets.HasIndex(entry)) {
-        cell->RefreshCustom(listedPets[entry], EditedFormation()->Contains(listedPets[entry]), false);
-    } else {
-        cell->Clear();
-        cell->SetVisible(false);
-    }
+    const Pet pet = listedPets.HasIndex(entry) ? listedPets[entry] : nullptr;
+    petWrapContent->GetValue(key)->RefreshCustom(pet, pet && EditedFormation()->Contains(pet), false);
 }
 
 }  // namespace wm

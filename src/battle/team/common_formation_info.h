@@ -23,7 +23,8 @@ enum class eFormationStyle : int { Normal = 1, NormalPvp = 2, ContainReserve = 3
 struct CommonFormationInfo {
     using Pet = Ref<MSG::MsgPetInfo>;
 
-    CommonFormationInfo(eCommonPetTeamType team, eFormationStyle style) : teamType(team), formationStyle(style) {}
+    CommonFormationInfo(eCommonPetTeamType team, eFormationStyle style)
+        : teamType(team), formationStyle(style) {}
     CommonFormationInfo(eFunctionTokenType function, eFormationStyle style)
         : funcTokenType(function), formationStyle(style) {}
 

@@ -29,7 +29,8 @@ void CommonFormationUI::OnPreOpen() {
     leftContainer->OnPreOpen();
     Refresh(true);
     formationInfo->RegisterFocusAction();
-    CommonPetTeamMgr::Instance().OnPetTeamInfoAction.Add(this, [this](eCommonPetTeamType) { Refresh(false); });
+    CommonPetTeamMgr::Instance().OnPetTeamInfoAction.Add(this,
+                                                         [this](eCommonPetTeamType) { Refresh(false); });
 }
 
 void CommonFormationUI::OnPreClose() {

@@ -49,7 +49,8 @@ int TeamPetContainer::GetSelectIndex() const {
 }
 
 Ref<TeamPetWidget> TeamPetContainer::GetByPetObjId(std::uint64_t petId) const {
-    return slots.Find([&](const auto& slot) { return slot->GetPetInfo() && slot->GetPetInfo()->petObjId == petId; });
+    return slots.Find(
+        [&](const auto& slot) { return slot->GetPetInfo() && slot->GetPetInfo()->petObjId == petId; });
 }
 
 Ref<TeamPetWidget> TeamPetContainer::GetByPetCfgId(std::uint32_t petCfgId) const {

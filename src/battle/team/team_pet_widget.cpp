@@ -51,8 +51,8 @@ void TeamPetWidget::Refresh(std::uint32_t position, const Ref<MSG::MsgPetInfo>& 
     icon.Refresh(pet);
     lockSprite->SetActive(pet->isLock);
     if (pet->isEgg) {
-        PetDegreeTool::SetDressQualitySprite(Bind<Sprite>("BgSprite"),
-                                             PetDegreeTool::GetPetDegreeQuality(pet->petCfgId, pet->degree), true);
+        PetDegreeTool::SetDressQualitySprite(
+            Bind<Sprite>("BgSprite"), PetDegreeTool::GetPetDegreeQuality(pet->petCfgId, pet->degree), true);
         ShowIfPresent("EggTimeLabel", true);
         RefreshHatchTime();
     } else if (!isProxyPlayer) {

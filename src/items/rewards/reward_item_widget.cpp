@@ -14,13 +14,13 @@
 #include "items/rewards/sources/gain_approach_ui.h"
 #include "items/rewards/tips/item_press_ui.h"
 #include "items/widgets/quality_frame.h"
+#include "pets/looks/shiny_texture_tool.h"
 #include "pets/tables/pet_config.h"
 #include "pets/tables/pet_item_config.h"
 #include "ui/common_ui_tool.h"
 #include "ui/ui_logic_tool_mgr.h"
 #include "world/model/bike_config.h"
 #include "world/stage/stage_mgr.h"
-#include "pets/looks/shiny_texture_tool.h"
 
 namespace wm {
 namespace {
@@ -149,7 +149,8 @@ void RewardItemWidget::SetEnableClicked(bool enabled) {
 
 void RewardItemWidget::StartShinyTexture() {
     if (!shinyTexture) {
-        shinyTexture = ShinyTextureTool::CreateTo(parentGO, itemSprite->Depth() + 1, itemSprite->Width(), itemSprite->Height());
+        shinyTexture = ShinyTextureTool::CreateTo(parentGO, itemSprite->Depth() + 1, itemSprite->Width(),
+                                                  itemSprite->Height());
     }
     ShinyTextureTool::StartShiny(shinyTexture);
 }

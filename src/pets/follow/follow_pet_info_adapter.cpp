@@ -27,7 +27,8 @@ FollowPetInfoAdapter FollowPetInfoAdapter::OfRecord(const MSG::MsgPPObjectFollow
 }
 
 FollowPetInfoAdapter FollowPetInfoAdapter::OfSpecies(std::uint32_t petCfgId) {
-    return WithSpeciesRow({kSpeciesOnlyId, petCfgId, false, static_cast<std::uint32_t>(ePetSexType::ePST_Male)});
+    return WithSpeciesRow(
+        {kSpeciesOnlyId, petCfgId, false, static_cast<std::uint32_t>(ePetSexType::ePST_Male)});
 }
 
 void FollowPetInfoAdapter::Update() {

@@ -1,10 +1,10 @@
 #include "pets/follow/follow_pet_object.h"
 
 #include "assets/local_asset_mgr.h"
+#include "battle/fight_mgr.h"
 #include "core/layer.h"
 #include "engine/anim/animator.h"
 #include "engine/base/format.h"
-#include "engine/base/pending.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/render/renderable.h"
 #include "engine/scene/prefab.h"
@@ -53,8 +53,8 @@ void FollowPetObject::Init() {
     petAnimator = AnimatorOf(*petEntity, *species);
     followController = MakeRef<FollowLogic>(followedPlayer, *this);
     followController->FlashToNearby();
-    // `OnEnterFight` and `OnExitFight` follow the battle's begin and end, until `Release`.
-    Pending("FightMgr.OnGetStartFightMsg");
+    FightMgr::Instance().OnGetStartFightMsg.Add(this, &FollowPetObject::OnEnterFight);
+    FightMgr::Instance().OnEndFightAction.Add(this, &FollowPetObject::OnExitFight);
 }
 
 void FollowPetObject::BuildCarrier(const PetConfig& species) {
@@ -74,6 +74,8 @@ void FollowPetObject::Run() {
 }
 
 void FollowPetObject::Release() {
+    FightMgr::Instance().OnGetStartFightMsg.RemoveAll(this);
+    FightMgr::Instance().OnEndFightAction.RemoveAll(this);
     followController = nullptr;
     if (petMounter) {
         petMounter->DestroyNow();

@@ -42,7 +42,8 @@ List<ePetRank> PetAttrClassifyUI::GetAllPetRanks() {
     return UpTo(ePetRank::ePR_Orange);
 }
 
-void PetAttrClassifyUI::Show(Ref<List<ePetAttributeType>> types, Ref<List<ePetRank>> ranks, Action<> onConfirmed) {
+void PetAttrClassifyUI::Show(Ref<List<ePetAttributeType>> types, Ref<List<ePetRank>> ranks,
+                             Action<> onConfirmed) {
     if (!CheckLoadResource() || !types || !ranks) {
         return;
     }

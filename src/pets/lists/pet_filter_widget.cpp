@@ -5,12 +5,12 @@
 #include "config/msg_cfg_tool.h"
 #include "engine/base/format.h"
 #include "engine/gui/label.h"
+#include "engine/gui/layout/grid.h"
 #include "pets/lists/pet_attr_classify_ui.h"
 #include "pets/stats/pet_math.h"
 #include "pets/tables/pet_config.h"
 #include "pets/tables/pet_myth_config.h"
 #include "protocol/pets/pet_info.pb.h"
-#include "engine/gui/layout/grid.h"
 
 namespace wm {
 namespace {
@@ -19,8 +19,8 @@ using enum ePetFilterWidgetSortType;
 using enum ePetFilterWidgetSortOrder;
 
 /// By sort type, from 1.
-constexpr std::array kSortNames = {"PetFilterWidget_2", "PetRarity3", "PetFilterWidget_4", "PetFilterWidget_5",
-                                   "Achievement_Tab_35"};
+constexpr std::array kSortNames = {"PetFilterWidget_2", "PetRarity3", "PetFilterWidget_4",
+                                   "PetFilterWidget_5", "Achievement_Tab_35"};
 
 std::string SortButtonPath(int number) {
     return Format("SortTitleLabel/Container/SortButton{0}", number);
@@ -44,7 +44,8 @@ std::uint32_t RankKey(const Ref<PetConfig>& species) {
 PetFilterWidget::PetFilterWidget(Handle<Node> node, Action<> onSortChange, Action<> onFilterChange)
     : UIView(node), onSortChange(std::move(onSortChange)), onFilterChange(std::move(onFilterChange)) {
     for (int number = 1; number <= static_cast<int>(ePFWST_Cnt); ++number) {
-        OnClick(SortButtonPath(number), [this, number] { SortBy(static_cast<ePetFilterWidgetSortType>(number)); });
+        OnClick(SortButtonPath(number),
+                [this, number] { SortBy(static_cast<ePetFilterWidgetSortType>(number)); });
     }
     OnClick("SortButton", [this] { SortBy(sortType); });
     OnClick("SortTitleLabel/Container/TitleButton1", [this] { SetSortContainerVisible(false); });
@@ -94,8 +95,9 @@ void PetFilterWidget::RefreshFilterLabel() {
     if (!onFilterChange) {
         return;
     }
-    const bool allowsAll = filterAttributeTypes->Count() == PetAttrClassifyUI::GetAllPetAttributeTypes().Count() &&
-                           filterPetRanks->Count() == PetAttrClassifyUI::GetAllPetRanks().Count();
+    const bool allowsAll =
+        filterAttributeTypes->Count() == PetAttrClassifyUI::GetAllPetAttributeTypes().Count() &&
+        filterPetRanks->Count() == PetAttrClassifyUI::GetAllPetRanks().Count();
     Bind<Label>("ClassifyLabel/SortButton/SortLabel")
         ->SetText(MsgCfgTool::GetMessage(allowsAll ? "PetFilterWidget_7" : "PetFilterWidget_8"));
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/base/ordered_map.h"
 #include "engine/base/ref.h"
 #include "pets/pet_enums.h"
 #include "ui/framework/ui_view.h"
-#include "engine/base/ordered_map.h"
 
 namespace MSG {
 struct MsgPetInfo;

@@ -27,8 +27,8 @@ Ref<Texture> FrameOf(int step) {
         return nullptr;
     }
     if (!textures[step]) {
-        textures[step] =
-            LocalAssetMgr::Instance().LoadResource<Texture>("Textures", Format("ShinyEaseOut{0:D4}", step + 1));
+        textures[step] = LocalAssetMgr::Instance().LoadResource<Texture>(
+            "Textures", Format("ShinyEaseOut{0:D4}", step + 1));
     }
     return textures[step];
 }

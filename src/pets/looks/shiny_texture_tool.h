@@ -19,7 +19,8 @@ public:
     static void StopShiny(Handle<TextureWidget> widget);
 
     /// Starts or stops an icon's sparkle. An icon that needs one and has none gets it, over its picture.
-    static void Refresh(Handle<TextureWidget>& widget, Handle<Node> icon, const Widget& picture, bool isShiny);
+    static void Refresh(Handle<TextureWidget>& widget, Handle<Node> icon, const Widget& picture,
+                        bool isShiny);
 };
 
 }  // namespace wm

@@ -27,6 +27,7 @@ class PetPreviewConfigTool {
 public:
     /// The default places for a species without a row.
     static Ref<PetPreviewConfig> SafeGet(std::uint32_t petCfgId);
+    static float GetScale(std::uint32_t petCfgId) { return SafeGet(petCfgId)->Scale; }
 };
 
 }  // namespace wm

@@ -40,7 +40,8 @@ PetAttrGridContainer::PetAttrGridContainer(Handle<Node> node) : UIView(node) {
     }
 }
 
-void PetAttrGridContainer::Refresh(const List<ePetAttributeType>& types, Vec3 panelPosition, Vec2 clipOffset) {
+void PetAttrGridContainer::Refresh(const List<ePetAttributeType>& types, Vec3 panelPosition,
+                                   Vec2 clipOffset) {
     if (types.empty() || !petAttrGrid) {
         return;
     }

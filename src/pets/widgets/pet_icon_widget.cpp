@@ -39,8 +39,9 @@ void PetIconWidget::Refresh(const Ref<MSG::MsgPetInfo>& pet) {
         ShowPicture(shown->isShiny);
         return;
     }
-    Refresh(static_cast<int>(shown->petCfgId), shown->star, shown->level, static_cast<ePetSexType>(shown->sex),
-            shown->isShiny, PetDegreeTool::GetPetDegreeQuality(shown->petCfgId, shown->degree));
+    Refresh(static_cast<int>(shown->petCfgId), shown->star, shown->level,
+            static_cast<ePetSexType>(shown->sex), shown->isShiny,
+            PetDegreeTool::GetPetDegreeQuality(shown->petCfgId, shown->degree));
 }
 
 void PetIconWidget::Refresh(int petCfgId, std::uint32_t star, std::uint32_t lv, ePetSexType, bool isShiny,

@@ -40,7 +40,8 @@ PopupAttrInfoContainer::PopupAttrInfoContainer(Handle<Node> node) : UIView(node)
 void PopupAttrInfoContainer::AddGroup(std::string_view gridName, float multiplier) {
     Group group{multiplier, BindNode(gridName), {}};
     for (int number = 1; number <= kChipsPerGroup; ++number) {
-        group.chips.push_back(MakeRef<PetAttrWidget>(BindNode(Format("{0}/AttrSprite{1}", gridName, number))));
+        group.chips.push_back(
+            MakeRef<PetAttrWidget>(BindNode(Format("{0}/AttrSprite{1}", gridName, number))));
     }
     groups.push_back(std::move(group));
 }

@@ -7,11 +7,11 @@
 #include "engine/gui/map/map_settings.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/scene/prefab.h"
+#include "pets/follow/follow_pet_object.h"
 #include "protocol/world/avatar.pb.h"
 #include "world/model/actor_avatar.h"
 #include "world/movement/actor_nav_mesh.h"
 #include "world/objects/head_widgets.h"
-#include "pets/follow/follow_pet_object.h"
 
 namespace wm {
 namespace {

@@ -7,14 +7,14 @@
 #include "engine/scene/node.h"
 #include "login/login_mgr.h"
 #include "net/net_mgr.h"
+#include "pets/follow/follow_logic.h"
+#include "pets/follow/follow_pet_object.h"
 #include "pets/tables/character_config.h"
 #include "protocol/system/player.pb.h"
 #include "world/camera/smooth_follow.h"
 #include "world/objects/ground.h"
 #include "world/objects/scene_object_mgr.h"
 #include "world/stage/stage_mgr.h"
-#include "pets/follow/follow_pet_object.h"
-#include "pets/follow/follow_logic.h"
 
 namespace wm {
 

@@ -3,6 +3,7 @@
 #include "core/msg_event_type.h"
 #include "engine/gui/map/map_settings.h"
 #include "engine/scene/node.h"
+#include "pets/follow/follow_pet_info_adapter.h"
 #include "pets/pet_mgr.h"
 #include "pets/tables/pet_config.h"
 #include "protocol/pets/pet_info.pb.h"
@@ -10,7 +11,6 @@
 #include "world/objects/head_widgets.h"
 #include "world/players/player_animator_event.h"
 #include "world/players/player_mgr.h"
-#include "pets/follow/follow_pet_info_adapter.h"
 
 namespace wm {
 namespace {

@@ -6,10 +6,10 @@
 #include "engine/gui/map/map_settings.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/node.h"
+#include "pets/follow/follow_pet_info_adapter.h"
 #include "protocol/world/proxy_player.pb.h"
 #include "world/objects/head_widgets.h"
 #include "world/players/proxy_player_mgr.h"
-#include "pets/follow/follow_pet_info_adapter.h"
 
 namespace wm {
 namespace {

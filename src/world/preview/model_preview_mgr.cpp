@@ -5,6 +5,7 @@
 #include "engine/gui/texture_widget.h"
 #include "engine/render/camera.h"
 #include "engine/scene/prefab.h"
+#include "pets/looks/pet_model_preview.h"
 #include "world/preview/model_previews.h"
 #include "world/preview/preview_stage.h"
 
@@ -33,8 +34,7 @@ Ref<ModelBasePreview> MakePreview(eModelPreviewType type, Handle<Node> stage) {
         case ePMT_PlayerAndPet:
             return MakeRef<PlayerAndPetModelPreview>(stage);
         case ePMT_Pet:
-            Pending("PetModelPreview.PetModelPreview");
-            return nullptr;
+            return MakeRef<PetModelPreview>(stage);
         case ePMT_RuneTowerNpc:
             Pending("RuneTowerNpcModelPreview.RuneTowerNpcModelPreview");
             return nullptr;
