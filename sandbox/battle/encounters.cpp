@@ -2,19 +2,33 @@
 #include "sandbox/battle/battle.h"
 #include "sandbox/battle/battle_state.h"
 #include "sandbox/features/world.h"
+#include "sandbox/server/tables.h"
+#include "world/areas/area_config.h"
 
 namespace wm::sandbox {
 namespace {
 
 constexpr float kEncounterChance = 0.5F;
-constexpr std::array<std::uint32_t, 5> kWildSpecies = {4, 7, 10, 13, 16};
 constexpr int kLowestLevel = 2;
 constexpr int kLevels = 3;
 
+// Each species of the area that the role has reported, as many times as its weight.
+List<std::uint32_t> LotsOfArea(Session& session) {
+    const MSG::WalkReq& walk = LastWalk(session);
+    List<std::uint32_t> lots;
+    for (const auto& [id, row] : Table<PetAreaPetConfig>(session.Server(), "scene/petareapet").config) {
+        if (row->SceneId == walk.sceneid && row->Area == walk.areaId) {
+            lots.Append(List<std::uint32_t>(row->Weight, row->PetId));
+        }
+    }
+    return lots;
+}
+
 void MeetWildPet(Session& session) {
     BattleState& state = session.State<BattleState>();
-    if (LastWalk(session).areaId != 0 && !IsInBattle(session) && state.Chance(kEncounterChance)) {
-        const std::uint32_t species = kWildSpecies.at(state.Roll(kWildSpecies.size()));
+    const List<std::uint32_t> lots = LotsOfArea(session);
+    if (!lots.empty() && !IsInBattle(session) && state.Chance(kEncounterChance)) {
+        const std::uint32_t species = lots[state.Roll(lots.Count())];
         StartWildBattle(session, species, kLowestLevel + state.Roll(kLevels));
     }
 }

@@ -9,6 +9,7 @@
 #include "pets/tables/pet_config.h"
 #include "protocol/battle/fight_begin.pb.h"
 #include "protocol/battle/fight_finished.pb.h"
+#include "world/areas/area_config.h"
 #include "world/movement/walk_mgr.h"
 #include "world/stage/scene_config.h"
 
@@ -22,6 +23,10 @@ using enum eCrossFightType;
 constexpr int kRobotOffset = static_cast<int>(eFRT_RobotBase);
 constexpr int kCrossOffset = static_cast<int>(eFRT_CrossPvpLeagueBase);
 constexpr int kDefaultEnterEffectId = 110;
+
+Ref<PetAreaConfig> LastPetArea(const SceneConfig& world) {
+    return world.PetAreaCfgMgr.GetConfig(WalkMgr::Instance().GetLastSendPetAreaId(), false);
+}
 
 constexpr char kArenaScene[] = "JingJiChangZhanDou_01";
 constexpr char kLeagueScene[] = "JingJiChangZhanDou_02";
@@ -57,10 +62,10 @@ std::string LocalSceneName(eFightRoomType base) {
     if (base == eFRT_AttrConquest) {
         return "ShuXingShiLianZhanDou_01";
     }
-    // Unless it is "-1", that of the fishing area comes first, then that of the last reported pet area.
+    // Unless it is "-1", that of the fishing area comes first.
     Pending("FishMgr.GetFishAreaCfgId");
-    Pending("PetAreaConfig.FightSceneResource");
-    return world->FightSceneResource;
+    const Ref<PetAreaConfig> area = LastPetArea(*world);
+    return area && area->FightSceneResource != "-1" ? area->FightSceneResource : world->FightSceneResource;
 }
 
 std::string WildPetMusic(const FightRoom& room) {
@@ -173,10 +178,10 @@ int FightTool::GetBattleEnterEffectId() {
     if (!world) {
         return kDefaultEnterEffectId;
     }
-    // That of the fishing area comes first, then that of the last reported pet area.
+    // That of the fishing area comes first.
     Pending("FishMgr.GetFishAreaCfgId");
-    Pending("PetAreaConfig.EnterEffectId");
-    return world->EnterEffectId;
+    const Ref<PetAreaConfig> area = LastPetArea(*world);
+    return area ? area->EnterEffectId : world->EnterEffectId;
 }
 
 Handle<Node> FightTool::CreateRoomSceneNode() {
