@@ -10,13 +10,13 @@
 #include "engine/base/pending.h"
 #include "engine/gui/controls/slider.h"
 #include "engine/gui/label.h"
-#include "engine/gui/sprite.h"
 #include "items/item_mgr.h"
 #include "pets/pet_mgr.h"
 #include "pets/pet_tool.h"
 #include "pets/rules/pet_owner.h"
 #include "pets/tables/level_config.h"
 #include "pets/tables/pet_config.h"
+#include "pets/widgets/pet_icon_widget.h"
 #include "protocol/pets/item.pb.h"
 #include "protocol/pets/item_use_result.pb.h"
 #include "protocol/pets/pet_growth.pb.h"
@@ -93,6 +93,7 @@ void ItemAddPetExpUI::OnPassGuide(std::uint32_t guideId) {
 
 void ItemAddPetExpUI::OnInitUICtrl() {
     TBaseUI::OnInitUICtrl();
+    petIconWidget = MakeRef<PetIconWidget>(BindNode("PetWidget/PetButton"), true);
     nameLabel = Bind<Label>("PetWidget/TitleLabel");
     lvLabel = Bind<Label>("PetWidget/LvLabel/NumberLabel");
     addLabel = Bind<Label>("PetWidget/ExpWidget/ExpProgressBar/AddExpLabel");
@@ -156,8 +157,7 @@ void ItemAddPetExpUI::OnConfirm() {
 
 void ItemAddPetExpUI::ShowPetIcon() {
     if (const Ref<MSG::MsgPetInfo> pet = PetMgr::Instance().GetTeamPetInfo(petIndex)) {
-        Pending("PetIconWidget.Refresh on PetWidget/PetButton, in place of the bare portrait");
-        CommonUITool::SetPetSprite(Bind<Sprite>("PetWidget/PetButton/IconSprite"), pet->petCfgId);
+        petIconWidget->Refresh(pet);
     }
 }
 

@@ -13,6 +13,7 @@ struct MsgUseItemRes;
 namespace wm {
 
 class Label;
+class PetIconWidget;
 class ProgressBar;
 class Slider;
 struct ItemConfig;
@@ -52,6 +53,7 @@ private:
     void onSetExp(float value);
     void ShowLevelUp();
 
+    Ref<PetIconWidget> petIconWidget;
     Handle<Label> nameLabel;
     Handle<Label> lvLabel;
     Handle<Label> addLabel;
