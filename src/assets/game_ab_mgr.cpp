@@ -98,7 +98,7 @@ Ref<AssetBundle> GameABMgr::GetAssetBundle(const std::string& abName) {
 }
 
 bool GameABMgr::IsHaveAB(const std::string& abName) {
-    return GetABCacheMgr().IsContain(abName);
+    return AssetBundleMgr::Instance().AreBundlesTakenAsPresent() || GetABCacheMgr().IsContain(abName);
 }
 
 void GameABMgr::LoadABList(const List<std::string>& abNameList, const Action<>& onLoadFinishedAction,

@@ -5,6 +5,7 @@
 #include "support/game/journey.h"
 #include "world/players/player_mgr.h"
 #include "world/players/player_object.h"
+#include "world/players/proxy_player_mgr.h"
 
 namespace wm {
 namespace {
@@ -25,6 +26,7 @@ TEST_F(Journey, Pets) {
     RunFor(2);
     PetMgr& pets = PetMgr::Instance();
     EXPECT_EQ(Follower()->GetAnimator()->CurrentStateName(), "Idle1");
+    WaitUntil("a stroller's pet", [] { return ProxyPlayerMgr::Instance().GetFollowPetCount() > 0; });
     Shot("pets_waiting");
 
     const Vec3 start = Follower()->GetPosition();
