@@ -1,3 +1,6 @@
+#include "battle/objects/fight_object_room_module.h"
+#include "battle/objects/pet_object.h"
+#include "battle/scene/fighting_resource_mono.h"
 #include "battle/fight_mgr.h"
 #include "battle/fight_tool.h"
 #include "battle/modules/fight_auto_room_module.h"
@@ -52,6 +55,8 @@ WM_SCRIPT_CLASS(FightRoom) {
     type.Method("GetPlayerPetList", &FightRoom::GetPlayerPetList);
     type.Method("GetAllPetList", &FightRoom::GetAllPetList);
     type.Method("GetWeatherModule", &FightRoom::GetRoomModule<FightWeatherRoomModule>);
+    type.Method("GetObjectModule", &FightRoom::GetRoomModule<FightObjectRoomModule>);
+    type.Method("GetResourceModule", &FightRoom::GetRoomModule<FightReourceMonoRoomModule>);
     type.Method("GetAutoModule", &FightRoom::GetRoomModule<FightAutoRoomModule>);
     type.Method("GetSceneInfoModule", &FightRoom::GetRoomModule<FightBattlSceneInfoRoomModule>);
     type.Enum<eFightRoomState>("eFightRoomState");
@@ -71,6 +76,8 @@ WM_SCRIPT_CLASS(FightCamp) {
     type.Method("GetPetInfoList", &FightCamp::GetPetInfoList);
     type.Method("GetPetInfoByFightPos", &FightCamp::GetPetInfoByFightPos);
     type.Method("GetPetInfoByBagPos", &FightCamp::GetPetInfoByBagPos);
+    type.Method("GetPetObjectByFightPos", &FightCamp::GetPetObjectByFightPos);
+    type.Method("GetPetAllObject", &FightCamp::GetPetAllObject);
     type.Method("IsAllPetDeath", &FightCamp::IsAllPetDeath);
     type.Method("SetFightPosMap", &FightCamp::SetFightPosMap);
     type.Method("IsMega", &FightCamp::IsMega);

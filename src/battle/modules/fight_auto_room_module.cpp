@@ -1,10 +1,10 @@
 #include "battle/modules/fight_auto_room_module.h"
 
+#include "battle/objects/pet_object.h"
 #include "battle/fight_mgr.h"
 #include "battle/fight_send_command_tool.h"
 #include "battle/room/fight_room.h"
 #include "core/random_tool.h"
-#include "engine/base/pending.h"
 #include "pets/pet_tool.h"
 #include "pets/tables/skill_config.h"
 #include "protocol/battle/fight_pet.pb.h"
@@ -109,9 +109,8 @@ void FightAutoRoomModule::SetIsAuto(bool value) {
 
 void FightAutoRoomModule::OnReadyUseCommandAction() {
     const Ref<PetInfo> pet = fightRoom->GetPlayerCamp()->GetPetInfoByFightPos(kCommandedPos);
-    // A pet that skips this round's command ends the turn here too.
-    Pending("PetObject.IsPassSelectCommand");
-    if (!isAuto || !pet) {
+    const Ref<PetObject> onField = fightRoom->GetPlayerCampPetObject(kCommandedPos);
+    if (!isAuto || !pet || (onField && onField->IsPassSelectCommand())) {
         return;
     }
     OrderedMap<std::uint32_t, Ref<PetInfo>> targets;

@@ -1,9 +1,9 @@
 #include "battle/modules/scripted_room_modules.h"
 
+#include "battle/objects/pet_object.h"
 #include "battle/fight_mgr.h"
 #include "battle/room/fight_room.h"
 #include "engine/base/log.h"
-#include "engine/base/pending.h"
 #include "engine/scene/node.h"
 #include "protocol/battle/command_result.pb.h"
 #include "protocol/battle/fight_command.pb.h"
@@ -84,9 +84,8 @@ void FightEndShowRoomModule::CheckFinished(const Ref<MSG::FightCommandResultSync
 FightBattlSceneInfoRoomModule::FightBattlSceneInfoRoomModule(Handle<FightRoom> room)
     : ScriptedRoomModule(std::move(room), "FightBattlSceneInfoRoomModule") {}
 
-void FightBattlSceneInfoRoomModule::HanlePetPos(const Ref<PetObject>&, Handle<Node>) {
-    // `Call("HanlePetPos", pet, model)` needs the whole class.
-    Pending("PetObject.ScriptValue");
+void FightBattlSceneInfoRoomModule::HanlePetPos(const Ref<PetObject>& pet, Handle<Node> model) {
+    proxy.Invoke("HanlePetPos", pet, model);
 }
 
 Handle<Node> FightBattlSceneInfoRoomModule::GetSceneEfxGO(const std::string& path) {

@@ -1,7 +1,8 @@
 #include "battle/room/fight_camp.h"
 
+#include "battle/objects/fight_object_room_module.h"
+#include "battle/objects/pet_object.h"
 #include "battle/room/fight_room.h"
-#include "engine/base/pending.h"
 #include "protocol/battle/fight_begin.pb.h"
 #include "protocol/battle/fight_round.pb.h"
 
@@ -27,16 +28,16 @@ FightCamp::FightCamp(Handle<FightRoom> room, eFightCampType type, const MSG::Fig
 
 void FightCamp::Init() {
     campModules = {MakeRef<FightCampStatusModule>(this)};
+    const auto objects = fightRoom->GetRoomModule<FightObjectRoomModule>();
     for (const std::uint64_t playerId : playerIdListDict.Keys()) {
         const std::uint32_t* bagPos = fightPosDict.Find(1);
-        if (bagPos && fightRoom->GetPetByPetkey({playerId, *bagPos})) {
-            Pending("FightObjectRoomModule.CreatePetObject");
+        if (const Ref<PetInfo> pet = bagPos ? fightRoom->GetPetByPetkey({playerId, *bagPos}) : nullptr) {
+            objects->CreatePetObject(pet);
         }
     }
     if (campType == eFightCampType::eFCT_ACamp &&
         fightRoom->GetFightRoomType() == eFightRoomType::eFRT_Hunting) {
-        // With id 1.
-        Pending("FightObjectRoomModule.CreateTrainerObject");
+        objects->CreateTrainerObject(FightObjectRoomModule::kOwnTrainerId);
     }
 }
 
@@ -98,19 +99,15 @@ bool FightCamp::IsAllPetDeath() const {
 }
 
 Ref<PetObject> FightCamp::GetPetObjectByFightPos(std::uint32_t fightPos) const {
-    if (fightPosDict.Contains(fightPos)) {
-        // By this camp's type and the bag position.
-        Pending("FightObjectRoomModule.GetPetObject");
-    }
-    return nullptr;
+    const auto objects = fightRoom->GetRoomModule<FightObjectRoomModule>();
+    const std::uint32_t* bagPos = fightPosDict.Find(fightPos);
+    return objects && bagPos ? objects->GetPetObject(campType, *bagPos) : nullptr;
 }
 
 Ref<PetObject> FightCamp::GetPetObjectByPetId(std::uint64_t petId) const {
     const Ref<PetInfo> pet = fightRoom->GetPetByPetId(petId);
-    if (pet && pet->GetCamp().Get() == this) {
-        Pending("FightObjectRoomModule.GetPetObject");
-    }
-    return nullptr;
+    const auto objects = fightRoom->GetRoomModule<FightObjectRoomModule>();
+    return objects && pet && pet->GetCamp().Get() == this ? objects->GetPetObject(petId) : nullptr;
 }
 
 List<Ref<PetObject>> FightCamp::GetPetAllObject() const {
@@ -123,10 +120,8 @@ List<Ref<PetObject>> FightCamp::GetPetAllObject() const {
     return objects;
 }
 
-bool FightCamp::IsHaveAbility(ePetAbilityType) const {
-    // Of any of `GetPetAllObject`.
-    Pending("PetObject.IsHaveAbility");
-    return false;
+bool FightCamp::IsHaveAbility(ePetAbilityType ability) const {
+    return GetPetAllObject().Any([&](const Ref<PetObject>& pet) { return static_cast<ePetAbilityType>(pet->GetAbilityType()) == ability; });
 }
 
 void FightCamp::AddPetId(std::uint64_t playerId, std::uint64_t petId) {

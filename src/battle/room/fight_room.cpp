@@ -1,5 +1,9 @@
 #include "battle/room/fight_room.h"
 
+#include "battle/objects/fight_object_room_module.h"
+#include "battle/objects/pet_object.h"
+#include "battle/scene/fighting_resource_mono.h"
+#include "battle/room/fight_room_status.h"
 #include "battle/fight_mgr.h"
 #include "battle/fight_tool.h"
 #include "battle/modules/fight_auto_room_module.h"
@@ -77,8 +81,8 @@ void FightRoom::addPet(const Ref<MSG::FightPet>& pet) {
 void FightRoom::CreateModules() {
     roomModules.push_back(MakeRef<FightOpenShowRoomModule>(this));
     roomModules.push_back(MakeRef<FightWeatherRoomModule>(this));
-    Pending("FightReourceMonoRoomModule.New");
-    Pending("FightObjectRoomModule.New");
+    roomModules.push_back(MakeRef<FightReourceMonoRoomModule>(this));
+    roomModules.push_back(MakeRef<FightObjectRoomModule>(this));
     roomModules.push_back(MakeRef<FightCommandShowRoomModule>(this));
     roomModules.push_back(MakeRef<FightEndShowRoomModule>(this));
     Pending("FightVKBallRoomModule.New");
@@ -132,8 +136,11 @@ void FightRoom::ApplyRound(const MSG::FightRoundInfo& round) {
     consortiaBossDamage = round.bossDamage;
     GetRoomModule<FightWeatherRoomModule>()->SetWeatherType(static_cast<eWeatherType>(round.weather));
     roomNumber = round.roundNumber;
-    // Its `FightRoomStatus` takes `round.roomStatus`.
-    Pending("FightReourceMonoRoomModule.GetRoomStatus");
+    List<eFightRoomStatusType> statuses;
+    for (const std::uint32_t status : round.roomStatus) {
+        statuses.push_back(static_cast<eFightRoomStatusType>(status));
+    }
+    GetRoomModule<FightReourceMonoRoomModule>()->GetRoomStatus()->UpdateRoomStatus(statuses);
     for (const Ref<MSG::FightRoundCampInfo>& info : round.campInfo) {
         if (const Ref<FightCamp> camp = GetCampByType(static_cast<eFightCampType>(info->campType))) {
             camp->RoundInfoUpdate(*info);
@@ -141,8 +148,11 @@ void FightRoom::ApplyRound(const MSG::FightRoundInfo& round) {
             Log::Warning("A round names the unknown camp {0}", info->campType);
         }
     }
-    // For each of `round.petInfo` that has an object.
-    Pending("PetObject.RoundInfoUpdate");
+    for (const Ref<MSG::FightRoundPetInfo>& info : round.petInfo) {
+        if (const Ref<PetObject> pet = GetRoomModule<FightObjectRoomModule>()->GetPetObject(info->petId)) {
+            pet->RoundInfoUpdate(*info);
+        }
+    }
 }
 
 void FightRoom::SetWaitingSeconds(std::uint32_t seconds) {

@@ -1,0 +1,71 @@
+#include "battle/shows/pet_steps.h"
+
+#include "core/co_delegator.h"
+#include "engine/base/clock.h"
+#include "engine/scene/node.h"
+
+namespace wm {
+namespace {
+
+constexpr Color kUntinted;
+constexpr float kShortestFade = 0.01F;
+
+}  // namespace
+
+void PetBodyMoveSkillPerformance::Begin() {
+    for (const SkillPetInfo& pet : Pets(record.EffectPosType)) {
+        pet.TriggerAnim(record.PetAnimateType, pet.TriggerFor(record, performanceInfo.performanceGO->Name()));
+        const auto finish = [this, pet, done = Completion()] {
+            pet.ResetSpeed(record.PetAnimateType);
+            done();
+        };
+        CoDelegator::DelayFrameAction({this, finish});
+    }
+}
+
+void PetColorSkillPerformance::Begin() {
+    startTime = Time::Now();
+    faded = Completion();
+}
+
+void PetColorSkillPerformance::Run() {
+    const auto elapsed = static_cast<float>(Time::Now() - startTime);
+    if (elapsed < record.LastTime) {
+        Fade(elapsed);
+    } else {
+        curColor = kUntinted;
+        faded();
+    }
+    for (const SkillPetInfo& pet : Pets(record.EffectPosType)) {
+        pet.SetColor(curColor);
+    }
+}
+
+void PetColorSkillPerformance::Fade(float elapsed) {
+    if (record.ToColorDuration > kShortestFade) {
+        curColor = Lerp(kUntinted, record.TargetColor, std::min(elapsed / record.ToColorDuration, 1.0F));
+    }
+    const float left = record.LastTime - elapsed;
+    if (record.BackColorDuration > kShortestFade && left <= record.BackColorDuration) {
+        curColor = Lerp(kUntinted, record.TargetColor, left / record.BackColorDuration);
+    }
+}
+
+void PetStopSkillPerformance::Begin() {
+    for (const SkillPetInfo& pet : Pets(record.EffectPosType)) {
+        pet.Pause();
+        const auto finish = [pet, done = Completion()] {
+            pet.Resume();
+            done();
+        };
+        CoDelegator::DelaySecondsAction(record.LastTime, {this, finish});
+    }
+}
+
+void PetVisibleSkillPerformance::Begin() {
+    for (const SkillPetInfo& pet : Pets(record.EffectPosType)) {
+        pet.SetVisible(record.Visible);
+    }
+}
+
+}  // namespace wm
