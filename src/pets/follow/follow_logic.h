@@ -10,15 +10,16 @@ class PlayerBaseObject;
 /// Decides each frame whether a following pet stands, runs after its player or jumps to him.
 class FollowLogic : public Tracked {
 public:
-    static constexpr float FLASH_DISTANCE = 20;
-    static constexpr float Y_FLASH_DISTANCE = 6;
-    static constexpr float HOLD_DISTANCE = 2.5F;
-    static constexpr float STOP_DISTANCE = 1.5F;
-    static constexpr float STANDARD_DISTANCE = 10;
+    // Not constant: `EasyFollowTest` tunes them.
+    static inline float FLASH_DISTANCE = 20;
+    static inline float Y_FLASH_DISTANCE = 6;
+    static inline float HOLD_DISTANCE = 2.5F;
+    static inline float STOP_DISTANCE = 1.5F;
+    static inline float STANDARD_DISTANCE = 10;
 
     /// Shares of the player's speed, next to him and from the standard distance on.
-    static constexpr float SPEED_MIN = 0.9F;
-    static constexpr float SPEED_MAX = 0.95F;
+    static inline float SPEED_MIN = 0.9F;
+    static inline float SPEED_MAX = 0.95F;
 
     /// The player owns the pet, and the pet this.
     FollowLogic(PlayerBaseObject& target, FollowPetObject& followPet);

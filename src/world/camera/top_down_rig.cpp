@@ -57,7 +57,16 @@ WM_COMPONENT(TopDownCamera);
 WM_COMPONENT(CameraParent);
 WM_COMPONENT(ScreenShake);
 
+void TopDownCamera::LateUpdate() {
+    if (target) {
+        node->SetLocalPosition({0, height, -depth});
+    }
+}
+
 void TopDownCamera::Describe(Fields& fields) {
+    fields.Add("target", target);
+    fields.Add("height", height);
+    fields.Add("depth", depth);
     fields.Add("yTargetOffset", yTargetOffset);
     fields.Add("enableUserRotation", enableUserRotation);
     fields.Add("rotationSpeed", rotationSpeed);

@@ -9,6 +9,12 @@ namespace wm {
 class TopDownCamera : public Component {
 public:
     void Describe(Fields& fields) override;
+    void LateUpdate() override;
+
+    /// While there is one, the camera keeps `height` above the pivot and `depth` behind it.
+    Handle<Node> target;
+    float height = 10;
+    float depth = 10;
 
     float yTargetOffset = 0;
     bool enableUserRotation = true;

@@ -15,13 +15,14 @@ public:
     void Awake() override;
     void Update() override;
 
+    /// Another outfit.
+    void Refresh();
+
     const Ref<ActorAvatar>& Avatar() const { return actorAvatar; }
 
     ePlayerRoleType playerRoleType = ePlayerRoleType::ePST_RoleMale;
 
 private:
-    void Refresh();
-
     Ref<ActorAvatar> actorAvatar;
     bool refresh = false;
 };
