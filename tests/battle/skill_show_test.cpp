@@ -1,6 +1,6 @@
+#include "battle/fight_mgr.h"
 #include "battle/objects/fight_object_room_module.h"
 #include "battle/objects/pet_object.h"
-#include "battle/fight_mgr.h"
 #include "battle/room/fight_room.h"
 #include "battle/scene/fight_resource_pool.h"
 #include "battle/scene/fighting_resource_mono.h"
@@ -135,7 +135,8 @@ TEST_F(SkillShowGallery, Patterns) {
     const struct {
         int skillId;
         bool isOurs;
-    } casts[] = {{kCinderFlick, true}, {1021, false}, {1016, true}, {1020, true}, {1035, false}, {1013, true}};
+    } casts[] = {{kCinderFlick, true}, {1021, false}, {1016, true},
+                 {1020, true},         {1035, false}, {1013, true}};
     for (const auto& cast : casts) {
         Cast(cast.skillId, cast.isOurs);
         int moment = 0;

@@ -1,8 +1,8 @@
 #include "battle/modules/fight_auto_room_module.h"
 
-#include "battle/objects/pet_object.h"
 #include "battle/fight_mgr.h"
 #include "battle/fight_send_command_tool.h"
+#include "battle/objects/pet_object.h"
 #include "battle/room/fight_room.h"
 #include "core/random_tool.h"
 #include "pets/pet_tool.h"

@@ -1,7 +1,7 @@
 #include "battle/modules/scripted_room_modules.h"
 
-#include "battle/objects/pet_object.h"
 #include "battle/fight_mgr.h"
+#include "battle/objects/pet_object.h"
 #include "battle/room/fight_room.h"
 #include "engine/base/log.h"
 #include "engine/scene/node.h"

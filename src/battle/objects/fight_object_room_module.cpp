@@ -1,8 +1,8 @@
 #include "battle/objects/fight_object_room_module.h"
 
-#include "engine/base/text.h"
 #include "battle/objects/pet_object.h"
 #include "battle/objects/trainer_object.h"
+#include "engine/base/text.h"
 
 namespace wm {
 namespace {

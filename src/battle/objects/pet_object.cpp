@@ -1,7 +1,7 @@
 #include "battle/objects/pet_object.h"
 
-#include "engine/base/pending.h"
 #include "battle/fight_tool.h"
+#include "battle/modules/scripted_room_modules.h"
 #include "battle/objects/pet_actor.h"
 #include "battle/room/fight_room.h"
 #include "battle/shows/skill_pet_info.h"
@@ -9,6 +9,7 @@
 #include "core/string_tool.h"
 #include "engine/anim/animator.h"
 #include "engine/base/log.h"
+#include "engine/base/pending.h"
 #include "engine/scene/node.h"
 #include "pets/looks/pet_color.h"
 #include "pets/looks/pet_twinkle.h"
@@ -16,7 +17,6 @@
 #include "pets/tables/pet_config.h"
 #include "protocol/battle/fight_pet.pb.h"
 #include "protocol/battle/fight_round.pb.h"
-#include "battle/modules/scripted_room_modules.h"
 
 namespace wm {
 namespace {
@@ -35,7 +35,8 @@ PetObject::PetObject(Handle<FightRoom> room, Ref<PetInfo> pet)
 }
 
 void PetObject::Init() {
-    SetPetObject(PetTool::CreatePetObjectSkin(petInfo->GetFightPet()->petCfgId, petInfo->GetSex(), IsShiny()));
+    SetPetObject(
+        PetTool::CreatePetObjectSkin(petInfo->GetFightPet()->petCfgId, petInfo->GetSex(), IsShiny()));
     SetVisible(false);
 }
 

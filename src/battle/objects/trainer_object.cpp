@@ -41,7 +41,8 @@ void TrainerObject::SetBool(const std::string& triggerName, bool value, const st
                             const Action<>& finished) {
     animator->SetBool(triggerName, value);
     if (!animationName.empty()) {
-        CoDelegator::DelaySecondsAction(AnimatorTool::GetAnimationTime(animator, animationName), {this, finished});
+        CoDelegator::DelaySecondsAction(AnimatorTool::GetAnimationTime(animator, animationName),
+                                        {this, finished});
     }
 }
 

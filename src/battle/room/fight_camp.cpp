@@ -121,7 +121,9 @@ List<Ref<PetObject>> FightCamp::GetPetAllObject() const {
 }
 
 bool FightCamp::IsHaveAbility(ePetAbilityType ability) const {
-    return GetPetAllObject().Any([&](const Ref<PetObject>& pet) { return static_cast<ePetAbilityType>(pet->GetAbilityType()) == ability; });
+    return GetPetAllObject().Any([&](const Ref<PetObject>& pet) {
+        return static_cast<ePetAbilityType>(pet->GetAbilityType()) == ability;
+    });
 }
 
 void FightCamp::AddPetId(std::uint64_t playerId, std::uint64_t petId) {

@@ -59,8 +59,8 @@ Handle<Node> FightResourcePool::PlayOnceEffect(int effectId, Vec3 position, Quat
     return DespawnWhenOver(PlayEffect(effectId, position, rotation), finished);
 }
 
-Handle<Node> FightResourcePool::PlayOnceEffect(const std::string& folder, const std::string& name, Vec3 position,
-                                               Quat rotation, const Action<>& finished) {
+Handle<Node> FightResourcePool::PlayOnceEffect(const std::string& folder, const std::string& name,
+                                               Vec3 position, Quat rotation, const Action<>& finished) {
     return DespawnWhenOver(PlayEffect(folder, name, position, rotation), finished);
 }
 

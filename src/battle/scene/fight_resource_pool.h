@@ -24,10 +24,13 @@ public:
     Handle<Node> SpawnSceneNode(const Ref<Prefab>& asset, Vec3 position, Quat rotation);
 
     Handle<Node> PlayEffect(int effectId, Vec3 position, Quat rotation = {});
-    Handle<Node> PlayEffect(const std::string& folder, const std::string& name, Vec3 position, Quat rotation = {});
+    Handle<Node> PlayEffect(const std::string& folder, const std::string& name, Vec3 position,
+                            Quat rotation = {});
 
-    /// The effect goes back by itself. `finished` runs just before that; without an effect, in the next frame.
-    Handle<Node> PlayOnceEffect(int effectId, Vec3 position, Quat rotation = {}, const Action<>& finished = {});
+    /// The effect goes back by itself. `finished` runs just before that; without an effect, in the next
+    /// frame.
+    Handle<Node> PlayOnceEffect(int effectId, Vec3 position, Quat rotation = {},
+                                const Action<>& finished = {});
     Handle<Node> PlayOnceEffect(const std::string& folder, const std::string& name, Vec3 position,
                                 Quat rotation = {}, const Action<>& finished = {});
 

@@ -13,8 +13,9 @@ void FightingResrouceMono::Awake() {
     fightResourcePool = MakeRef<FightResourcePool>();
     const Handle<FightResourcePool> pool = fightResourcePool.Get();
     fightCameraCtrl = MakeRef<FightCameraCtrl>(pool);
-    fightRoomStatus = MakeRef<FightRoomStatus>([pool](int effectId) { return pool->PlayEffect(effectId, {}); },
-                                               [pool](Handle<Node> effect) { pool->DespawnEffect(effect); });
+    fightRoomStatus =
+        MakeRef<FightRoomStatus>([pool](int effectId) { return pool->PlayEffect(effectId, {}); },
+                                 [pool](Handle<Node> effect) { pool->DespawnEffect(effect); });
     fightPerformance = MakeRef<FightPerformance>(this);
     TimeTool::SetTimeScale(1);
 }

@@ -44,7 +44,8 @@ void CameraMoveSkillPerformance::Begin() {
         camera->SetSpeed(1);
         done();
     };
-    CoDelegator::DelaySecondsAction(isReset ? kResetSeconds : camera->GetAnimationTime(trigger), {this, finish});
+    CoDelegator::DelaySecondsAction(isReset ? kResetSeconds : camera->GetAnimationTime(trigger),
+                                    {this, finish});
 }
 
 void CameraShakeSkillPerformance::Begin() {

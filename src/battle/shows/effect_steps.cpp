@@ -41,8 +41,8 @@ void FlyEffectSkillPerformance::Begin() {
     }
     startPosition = starts.front()->Position();
     targetPosition = ends.front()->Position();
-    effectGO = Resources().fightResourcePool->PlayEffect(record.EffectFolder, record.EffectName, startPosition,
-                                                         RotationAt(*starts.front(), record.IsRotate));
+    effectGO = Resources().fightResourcePool->PlayEffect(
+        record.EffectFolder, record.EffectName, startPosition, RotationAt(*starts.front(), record.IsRotate));
     arrived = Completion();
     FaceTarget();
 }

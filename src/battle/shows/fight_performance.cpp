@@ -92,15 +92,22 @@ void FightPerformance::Build(const Ref<Prefab>& asset, SkillPerformanceInfo info
     info.fightingResMono = fightResMono;
     AddSteps<EffectSkillPerformance>(info, "EffectInfoMono", &SkillEffectInfoMono::effectInfo);
     AddSteps<FlyEffectSkillPerformance>(info, "FlyEffectInfoMono", &SkillFlyEffectInfoMono::flyEffectInfo);
-    AddSteps<PetBodyMoveSkillPerformance>(info, "PetBodyMoveInfoMono", &SkillPetBodyMoveInfoMono::bodyMoveInfo);
+    AddSteps<PetBodyMoveSkillPerformance>(info, "PetBodyMoveInfoMono",
+                                          &SkillPetBodyMoveInfoMono::bodyMoveInfo);
     AddSteps<PetColorSkillPerformance>(info, "PetColorInfoMono", &SkillPetColorInfoMono::petColorInfo);
     AddSteps<PetStopSkillPerformance>(info, "PetStopInfoMono", &SkillPetStopInfoMono::petStopInfo);
-    AddSteps<PetVisibleSkillPerformance>(info, "PetVisibleInfoMono", &SkillPetVisibleInfoMono::petVisibleInfo);
-    AddSteps<CameraEffectSkillPerformance>(info, "CameraEffectInfoMono", &SkillCameraEffectInfoMono::cameraEffectInfo);
-    AddSteps<CameraPositionSkillPerformance>(info, "CameraPositionInfoMono", &SkillCameraPositionInfoMono::cameraMoveInfo);
-    AddSteps<CameraMoveSkillPerformance>(info, "CameraMoveInfoMono", &SkillCameraMoveInfoMono::cameraMoveInfo);
-    AddSteps<CameraShakeSkillPerformance>(info, "CameraShakeInfoMono", &SkillCameraShakeInfoMono::cameraShakeInfo);
-    AddSteps<NoShowSceneSkillPerformance>(info, "NoShowSceneInfoMono", &SkillNoShowSceneInfoMono::noShowSceneInfo);
+    AddSteps<PetVisibleSkillPerformance>(info, "PetVisibleInfoMono",
+                                         &SkillPetVisibleInfoMono::petVisibleInfo);
+    AddSteps<CameraEffectSkillPerformance>(info, "CameraEffectInfoMono",
+                                           &SkillCameraEffectInfoMono::cameraEffectInfo);
+    AddSteps<CameraPositionSkillPerformance>(info, "CameraPositionInfoMono",
+                                             &SkillCameraPositionInfoMono::cameraMoveInfo);
+    AddSteps<CameraMoveSkillPerformance>(info, "CameraMoveInfoMono",
+                                         &SkillCameraMoveInfoMono::cameraMoveInfo);
+    AddSteps<CameraShakeSkillPerformance>(info, "CameraShakeInfoMono",
+                                          &SkillCameraShakeInfoMono::cameraShakeInfo);
+    AddSteps<NoShowSceneSkillPerformance>(info, "NoShowSceneInfoMono",
+                                          &SkillNoShowSceneInfoMono::noShowSceneInfo);
 }
 
 void FightPerformance::AddPerformanFinishAction(const Action<>& finished) {
@@ -117,7 +124,8 @@ void FightPerformance::Run() {
         return;
     }
     for (const Ref<ISkillPerformance>& step : skillPerformanceList) {
-        if (step->GetCurrentPerformanceState() == eSPS_UnPerformance && Time::Now() >= step->GetPerformanceTime()) {
+        if (step->GetCurrentPerformanceState() == eSPS_UnPerformance &&
+            Time::Now() >= step->GetPerformanceTime()) {
             Attempt(*step, &ISkillPerformance::Performance);
         }
     }

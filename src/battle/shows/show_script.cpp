@@ -16,8 +16,10 @@ namespace wm {
 
 WM_SCRIPT_CLASS(FightObjectRoomModule) {
     type.Method("CreatePetObject", &FightObjectRoomModule::CreatePetObject);
-    type.Method("GetPetObject", [](FightObjectRoomModule& self, std::uint64_t id) { return self.GetPetObject(id); });
-    type.Method("GetAllPetObject", [](FightObjectRoomModule& self) { return self.GetAllPetObject().Values(); });
+    type.Method("GetPetObject",
+                [](FightObjectRoomModule& self, std::uint64_t id) { return self.GetPetObject(id); });
+    type.Method("GetAllPetObject",
+                [](FightObjectRoomModule& self) { return self.GetAllPetObject().Values(); });
     type.Method("RemovePetObject", &FightObjectRoomModule::RemovePetObject);
     type.Method("GetTrainerObject", &FightObjectRoomModule::GetTrainerObject);
 }
@@ -71,11 +73,11 @@ WM_SCRIPT_CLASS(FightReourceMonoRoomModule) {
 }
 
 WM_SCRIPT_CLASS(FightResourcePool) {
-    type.Method("PlayEffect", [](FightResourcePool& self, const std::string& folder, const std::string& name, Vec3 at) {
-        return self.PlayEffect(folder, name, at);
-    });
-    type.Method("PlayOnceEffect", [](FightResourcePool& self, const std::string& folder, const std::string& name, Vec3 at,
-                                     const Action<>& finished) { return self.PlayOnceEffect(folder, name, at, {}, finished); });
+    type.Method("PlayEffect", [](FightResourcePool& self, const std::string& folder, const std::string& name,
+                                 Vec3 at) { return self.PlayEffect(folder, name, at); });
+    type.Method("PlayOnceEffect",
+                [](FightResourcePool& self, const std::string& folder, const std::string& name, Vec3 at,
+                   const Action<>& finished) { return self.PlayOnceEffect(folder, name, at, {}, finished); });
     type.Method("DespawnEffect", &FightResourcePool::DespawnEffect);
 }
 
@@ -88,9 +90,10 @@ WM_SCRIPT_CLASS(FightCameraCtrl) {
 }
 
 WM_SCRIPT_CLASS(FightPerformance) {
-    type.Method("SkillPerformance",
-                [](FightPerformance& self, int skillId, const Ref<PetObject>& caster, const List<Ref<PetObject>>& targets,
-                   bool isStockpile) { self.SkillPerformance(skillId, caster, targets, isStockpile); });
+    type.Method("SkillPerformance", [](FightPerformance& self, int skillId, const Ref<PetObject>& caster,
+                                       const List<Ref<PetObject>>& targets, bool isStockpile) {
+        self.SkillPerformance(skillId, caster, targets, isStockpile);
+    });
     type.Method("SkillPerformanceWithName", &FightPerformance::SkillPerformanceWithName);
     type.Method("AddPerformanFinishAction", &FightPerformance::AddPerformanFinishAction);
 }

@@ -23,11 +23,16 @@ struct SkillPerformanceInfo {
 namespace SkillEffectPos {
 
 List<SkillPetInfo> GetPetObjectByPosType(const SkillPerformanceInfo& info, eSkillEffectPosType type);
-List<Handle<Node>> GetEffectPos(const SkillPerformanceInfo& info, eSkillEffectPosType type, eSkillEffectPos pos);
+List<Handle<Node>> GetEffectPos(const SkillPerformanceInfo& info, eSkillEffectPosType type,
+                                eSkillEffectPos pos);
 
 }  // namespace SkillEffectPos
 
-enum class eSkillPerformanceState : int { eSPS_UnPerformance = 0, eSPS_InPerformancing = 1, eSPS_Finished = 2 };
+enum class eSkillPerformanceState : int {
+    eSPS_UnPerformance = 0,
+    eSPS_InPerformancing = 1,
+    eSPS_Finished = 2
+};
 
 /// One step of a show. It dies with its show, and so does whatever it has put off.
 class ISkillPerformance : public Tracked {

@@ -72,7 +72,8 @@ std::string SkillPetInfo::TriggerFor(const SkillPetBodyMoveInfo& step, const std
         return trigger;
     }
     for (const SkillPetSpeficMove& own : skillPetSpeficMoveMono->petSpeficMove) {
-        if (own.EffectPosType == step.EffectPosType && own.SkillName == showName && !own.BodyAnimName.empty()) {
+        if (own.EffectPosType == step.EffectPosType && own.SkillName == showName &&
+            !own.BodyAnimName.empty()) {
             trigger = own.BodyAnimName;
         }
     }

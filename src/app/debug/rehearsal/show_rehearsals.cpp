@@ -98,7 +98,8 @@ void BattleTest::PutAt(const Handle<Node>& effect, std::string_view anchor) cons
 
 WM_COMPONENT(SkillEffectTest);
 
-static void ParseField(std::string_view text, const FieldContext& context, SkillEffectTest::EffectItem& item) {
+static void ParseField(std::string_view text, const FieldContext& context,
+                       SkillEffectTest::EffectItem& item) {
     const List<std::string> words = SplitNonEmpty(text, " ");
     ParseField(words[0], context, item.delayTime);
     ParseField(words[1], context, item.go);
