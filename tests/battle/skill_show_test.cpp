@@ -1,11 +1,16 @@
 #include "battle/fight_mgr.h"
 #include "battle/objects/fight_object_room_module.h"
 #include "battle/objects/pet_object.h"
+#include "battle/objects/trainer_object.h"
 #include "battle/room/fight_room.h"
+#include "battle/scene/fight_camera_ctrl.h"
 #include "battle/scene/fight_resource_pool.h"
 #include "battle/scene/fighting_resource_mono.h"
 #include "battle/shows/fight_performance.h"
+#include "battle/shows/skill_show_records.h"
+#include "engine/render/renderable.h"
 #include "engine/scene/node.h"
+#include "engine/scene/prefab.h"
 #include "engine/scene/spawn_pool.h"
 #include "pets/looks/pet_color.h"
 #include "pets/tables/skill_config.h"
@@ -22,8 +27,6 @@ constexpr float kLongestShow = 4;
 class SkillShow : public test::BattleTest {
 protected:
     SkillShow() {
-        // The scripted shows are not loaded.
-        test::AllowErrors("RoomModule");
         EnterBattle();
         room = FightMgr::Instance().GetFightRoom();
         own = room->GetPlayerCampPetObject(1);
@@ -97,6 +100,39 @@ TEST_F(SkillShow, WhatIsMissingStillCompletesOnce) {
     EXPECT_EQ(finishes, 3);
 }
 
+TEST_F(SkillShow, StepsHideThePetAndTheSceneryAndPlaceTheCamera) {
+    const Ref<Node> show = Node::CreateTemplate("Vanish");
+    Node::Create("PetVisibleInfoMono", show)
+        ->Add<SkillPetVisibleInfoMono>()
+        ->SetField("petVisibleInfo", "EffectPosType=eSEPT_Caster");
+    Node::Create("NoShowSceneInfoMono", show)
+        ->Add<SkillNoShowSceneInfoMono>()
+        ->SetField("noShowSceneInfo", "Time=0.5 TotalTime=1");
+    Node::Create("CameraPositionInfoMono", show)
+        ->Add<SkillCameraPositionInfoMono>()
+        ->SetField("cameraMoveInfo", "EffectPosType=eSEPT_SceneSelf EffectPos=eSEP_Top");
+    Node::Create("CameraEffectInfoMono", show)
+        ->Add<SkillCameraEffectInfoMono>()
+        ->SetField("cameraEffectInfo", "EffectFolder=HitIce");
+    const Handle<Node> scenery = Node::FindInScenes("Models");
+    const Ref<FightCameraCtrl> camera = resources->GetCameraCtrl();
+
+    player->SkillPerformance(MakeRef<Prefab>(show), wild->GetSceneNode(), false, {own->GetSceneNode()});
+    RunFor(0.3F);
+    EXPECT_FALSE(wild->GetSceneNode()->GetInChildren<Renderable>()->Enabled());
+    EXPECT_TRUE(own->GetSceneNode()->GetInChildren<Renderable>()->Enabled());
+    EXPECT_NEAR(camera->GetBattleCameraRootGO()->Position().z, wild->GetPosition().z, 0.01F);
+    EXPECT_EQ(camera->GetEffectPosGO()->ChildCount(), 1);
+    EXPECT_TRUE(scenery->ActiveSelf());
+    RunFor(0.5F);
+    EXPECT_FALSE(scenery->ActiveSelf());
+
+    ASSERT_TRUE(RunToTheEnd());
+    EXPECT_TRUE(scenery->ActiveSelf());
+    EXPECT_EQ(camera->GetBattleCameraRootGO()->Position(), Vec3(0));
+    EXPECT_EQ(camera->GetEffectPosGO()->ChildCount(), 0);
+}
+
 TEST_F(SkillShow, NothingFinishesAfterItsBattle) {
     Cast(kCinderFlick);
     resources->GetResourcePool()->PlayOnceEffect("Heal", "", {}, {}, [this] { ++finishes; });
@@ -129,14 +165,20 @@ TEST_F(SkillShow, ARoundUpdatesThePetAndHitPointsStayInRange) {
     EXPECT_EQ(own->GetName(true), "Cindlamb");
 }
 
+TEST_F(SkillShow, AHuntPutsTheTrainerOnTheFieldOnce) {
+    const auto objects = room->GetRoomModule<FightObjectRoomModule>();
+    EXPECT_TRUE(objects->CreateTrainerObject(1)->GetPropPosGO());
+    EXPECT_ANY_THROW(objects->CreateTrainerObject(1));
+}
+
 using SkillShowGallery = SkillShow;
 
 TEST_F(SkillShowGallery, Patterns) {
     const struct {
         int skillId;
         bool isOurs;
-    } casts[] = {{kCinderFlick, true}, {1021, false}, {1016, true},
-                 {1020, true},         {1035, false}, {1013, true}};
+    } casts[] = {{kCinderFlick, true}, {1028, false}, {1027, true},
+                 {1020, true},         {1023, false}, {1013, true}};
     for (const auto& cast : casts) {
         Cast(cast.skillId, cast.isOurs);
         int moment = 0;
