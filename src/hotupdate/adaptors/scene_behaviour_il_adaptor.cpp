@@ -21,10 +21,10 @@ void SceneBehaviourILAdaptor::Forward(Event<Args...>& event, const char* method)
 
 void SceneBehaviourILAdaptor::Attach(const ScriptValue& object) {
     ILAdaptor::Attach(object);
-    Forward(DebugGui::OnDraw(), "OnGUI");
-    Forward(Application::OnQuit(), "OnApplicationQuit");
-    Forward(Application::OnPause(), "OnApplicationPause");
-    Forward(Application::OnFocus(), "OnApplicationFocus");
+    Forward(DebugGui::OnDraw(), "OnDebugGui");
+    Forward(Application::OnQuit(), "OnQuit");
+    Forward(Application::OnPause(), "OnPause");
+    Forward(Application::OnFocus(), "OnFocus");
     ForwardContacts();
     ForwardPointer();
 }
