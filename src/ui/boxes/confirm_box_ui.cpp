@@ -38,14 +38,19 @@ void ConfirmBoxUI::ShowMsgBoxUI(eMessageBoxType type, std::string title, std::st
 }
 
 void ConfirmBoxUI::ShowRetryOrQuit(std::string content, Action<> retry) {
-    ShowMsgBoxUI(eMessageBoxType::eMBT_YesNo, PreStartTextOr("ConfirmBoxUI_3", "Notice"), std::move(content),
-                 PreStartTextOr("QNSDKAPIPayMgr_11", "Retry"),
-                 PreStartTextOr("VersionUI_UpdateForcedExit", "Quit"), std::move(retry), Application::Quit);
+    AskToRetry(PreStartTextOr("QNSDKGameOrderIdMgr_3", "ERROR"), std::move(content), std::move(retry));
+}
+
+void ConfirmBoxUI::AskToRetry(std::string title, std::string content, Action<> retry) {
+    ShowMsgBoxUI(eMessageBoxType::eMBT_YesNo, std::move(title), std::move(content),
+                 PreStartTextOr("QNSDKAPIPayMgr_11", "TRY"),
+                 PreStartTextOr("VersionUI_UpdateForcedExit", "QUIT"), std::move(retry), Application::Quit);
 }
 
 void ConfirmBoxUI::OnAddFailAssetBundle(Ref<AssetBundleDownloadInfo>, bool isDownloadFailed) {
-    ShowRetryOrQuit(PreMsgCfgTool::GetMessage(isDownloadFailed ? "ConfirmBoxUI_2" : "ConfirmBoxUI_0"),
-                    [] { AssetBundleVersionMgr::Instance().StartHotUpdate(true, true); });
+    AskToRetry(PreMsgCfgTool::GetMessage("ConfirmBoxUI_3"),
+               PreMsgCfgTool::GetMessage(isDownloadFailed ? "ConfirmBoxUI_2" : "ConfirmBoxUI_0"),
+               [] { AssetBundleVersionMgr::Instance().StartHotUpdate(true, true); });
 }
 
 }  // namespace wm

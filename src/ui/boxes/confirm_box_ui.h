@@ -23,6 +23,7 @@ public:
     void ShowRetryOrQuit(std::string content, Action<> retry);
 
 private:
+    void AskToRetry(std::string title, std::string content, Action<> retry);
     void OnAddFailAssetBundle(Ref<AssetBundleDownloadInfo> bundle, bool isDownloadFailed);
 
     bool isInited = false;
