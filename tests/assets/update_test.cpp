@@ -156,6 +156,17 @@ TEST_F(BundleUpdate, ABadDownloadIsReportedAndLeavesTheOldBundle) {
     EXPECT_EQ(TextIn("a/b"), "new");
 }
 
+TEST_F(BundleUpdate, ABundleDamagedOnDiskIsFetchedAgain) {
+    Publish("a/b", "text");
+    Update();
+    std::filesystem::resize_file(ResourcePath::GetPersistDataFilePathByHandleLocalUrl("a/b"), 3);
+    EXPECT_FALSE(GameABMgr::Instance().GetABCacheMgr().GetOrLoadAB("a/b"));
+    ExpectError("a/b");
+
+    Update();
+    EXPECT_EQ(TextIn("a/b"), "text");
+}
+
 TEST_F(BundleUpdate, AReplyThatIsNoListIsNeitherUsedNorKept) {
     Publish("a/b", "text");
     const std::string listPath = std::string("assetbundle/Linux/1/") + kListName;

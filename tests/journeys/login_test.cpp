@@ -102,12 +102,17 @@ TEST_F(Login, AFullServerAndASilentGateLeadBackToTheTitle) {
     WaitFor("LoginUI");
 }
 
-TEST_F(Login, LoggingOutAsksForTheAccountAgain) {
+TEST_F(Login, LoggingOutAsksForTheAccountAgainUnlessItIsTooSoon) {
     ReachTitle();
     RunFor(5);
     Tap("LoginUI/LogoutButton");
     LogIn();
     WaitFor("LoginUI");
+
+    TapWhenFree("LoginUI/LogoutButton");
+    RunFor(1);
+    EXPECT_TRUE(IsShown("LoginUI"));
+    EXPECT_FALSE(IsShown("HalvorLoginUI"));
 }
 
 TEST_F(Login, RenamingCostsACard) {

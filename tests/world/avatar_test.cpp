@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "assets/local_asset_mgr.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderable.h"
 #include "engine/scene/prefab.h"
@@ -91,6 +92,20 @@ TEST_F(Avatar, AMissingBoneLeavesTheOthersInTheirPlaces) {
 
     ActorAvatar(model, ePST_RoleMale).Refresh(Outfit({1, 1, 0, 0}));
     EXPECT_EQ(Combined()->Bones(), expected);
+}
+
+TEST_F(Avatar, AMissingTextureLeavesTheOthersInTheirPlaces) {
+    const auto dress = [this] {
+        ActorAvatar(model, ePST_RoleMale).Refresh(Outfit({1, 1, 0, 0}));
+        return Combined()->SharedMesh()->GetData().vertices;
+    };
+    const auto body = LocalAssetMgr::Instance().LoadAvatarPart(eAvatarPartType::eAPT_Body, 1, ePST_RoleMale);
+    const Ref<Material> cloth = body->Root()->GetInChildren<SkinnedMeshRenderer>()->SharedMaterial();
+    ASSERT_TRUE(cloth->mainTexture);
+    const auto expected = dress();
+
+    cloth->mainTexture = nullptr;
+    EXPECT_TRUE(std::ranges::equal(dress(), expected, {}, &MeshVertex::uv, &MeshVertex::uv));
 }
 
 TEST_F(Avatar, AShowcaseModelDressesItself) {
