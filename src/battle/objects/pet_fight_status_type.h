@@ -11,6 +11,10 @@ enum class ePetFightStatusType : int {
     ePFST_ChangeSpeedLv = 14,
     ePFST_HitLevel = 20,
     ePFST_DodgeLevel = 21,
+    ePFST_Taunt = 101,
+    /// These two numbers are provisional: only their range, 100 to 151, is known of the real servers.
+    ePFST_Bound = 150,
+    ePFST_CantEscapa = 151,
 };
 
 }  // namespace wm

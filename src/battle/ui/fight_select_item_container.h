@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/framework/ui_view.h"
+
+namespace MSG {
+struct MsgItemInfo;
+}  // namespace MSG
+
+namespace wm {
+
+enum class eFightItemType : int { eFIT_HealItem, eFIT_Ball };
+
+/// The balls, or the healing items, of the bag.
+class FightSelectItemContainer : public UIView {
+public:
+    FightSelectItemContainer(Handle<Node> node, Action<> onBack);
+
+    /// While the bag holds the guide's ball, that is the only ball.
+    static List<Ref<MSG::MsgItemInfo>> ItemsOf(eFightItemType itemType);
+
+    void SetVisible(bool visible) { parentGO->SetActive(visible); }
+    void Refresh(eFightItemType itemType);
+};
+
+}  // namespace wm
