@@ -49,7 +49,8 @@ TEST_F(FightWindow, TheHitPointBarChangesColourByBand) {
     Choose();
     const auto info = FightUI::Instance().GetPetUIContainer(kWildPetId);
     const auto bar = info->GetSceneNode()->Get<Sprite>("HpContainer/HpProgressBar/ForeGroundSprite");
-    for (const auto& [hp, sprite] : {std::pair{29, "XueTiao_Hong"}, {30, "XueTiao_Huang"}, {50, "XueTiao_Lv"}}) {
+    for (const auto& [hp, sprite] :
+         {std::pair{29, "XueTiao_Hong"}, {30, "XueTiao_Huang"}, {50, "XueTiao_Lv"}}) {
         info->SetHp(hp, 100);
         EXPECT_EQ(bar->SpriteName(), sprite);
     }

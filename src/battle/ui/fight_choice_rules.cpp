@@ -1,8 +1,8 @@
 #include "battle/ui/fight_choice_rules.h"
 
+#include "battle/fight_mgr.h"
 #include "battle/objects/pet_object.h"
 #include "battle/objects/pet_object_modules.h"
-#include "battle/fight_mgr.h"
 #include "battle/room/fight_room.h"
 #include "pets/tables/pet_config.h"
 #include "protocol/battle/fight_pet.pb.h"
@@ -39,7 +39,9 @@ bool FightChoiceRules::CanLeaveField(const PetInfo& pet) {
     if (species && species->Type.Contains(ePetAttributeType::ePAT_Ghost)) {
         return true;
     }
-    return !Carries(pet, ePetFightStatusType::ePFST_CantEscapa) && !Carries(pet, ePetFightStatusType::ePFST_Bound) && !pet.GetCamp()->GetOppositeCamp()->IsHaveAbility(ePetAbilityType::ePAT_Shadow_Tag);
+    return !Carries(pet, ePetFightStatusType::ePFST_CantEscapa) &&
+           !Carries(pet, ePetFightStatusType::ePFST_Bound) &&
+           !pet.GetCamp()->GetOppositeCamp()->IsHaveAbility(ePetAbilityType::ePAT_Shadow_Tag);
 }
 
 bool FightChoiceRules::IsTaunted(const PetInfo& pet) {

@@ -1,6 +1,5 @@
 #include "battle/ui/fight_command_panels.h"
 
-#include "battle/ui/fight_top_left_container.h"
 #include "battle/fight_mgr.h"
 #include "battle/fight_tool.h"
 #include "battle/room/fight_room.h"
@@ -9,6 +8,7 @@
 #include "battle/ui/fight_select_item_container.h"
 #include "battle/ui/fight_select_pet_container.h"
 #include "battle/ui/fight_select_skill_container.h"
+#include "battle/ui/fight_top_left_container.h"
 #include "battle/ui/fight_ui.h"
 #include "core/co_delegator.h"
 #include "engine/base/pending.h"
@@ -30,7 +30,8 @@ constexpr float kButtonPitch = 150;
 
 FightBottomRightContainer::FightBottomRightContainer(Handle<Node> node) : UIView(std::move(node)) {
     selectSkillContainer = MakeRef<FightSelectSkillContainer>(BindNode("SkillContainer"));
-    selectPetContainer = MakeRef<FightSelectPetContainer>(BindNode("PetContainer"), [this] { Open(eFBRCUIT_Skill); });
+    selectPetContainer =
+        MakeRef<FightSelectPetContainer>(BindNode("PetContainer"), [this] { Open(eFBRCUIT_Skill); });
     selectItemContainer = MakeRef<FightSelectItemContainer>(BindNode("ItemContainer"), [this] {
         Open(eFBRCUIT_Skill);
         FightUI::Instance().GetTopLefContainer()->RestoreSettings();
@@ -69,7 +70,8 @@ void FightBottomRightContainer::HideLists() {
 
 void FightBottomRightContainer::OnAnimateFinished(bool isOpen) {
     if (!isOpen) {
-        reopening = CoDelegator::DelaySecondsAction(kFoldedSeconds, {this, [this] { openCloseAnimate->isOpen = true; }});
+        reopening = CoDelegator::DelaySecondsAction(kFoldedSeconds,
+                                                    {this, [this] { openCloseAnimate->isOpen = true; }});
         return;
     }
     selectSkillContainer->SetVisible(openContainerUIType == eFBRCUIT_Skill);
@@ -80,7 +82,9 @@ void FightBottomRightContainer::OnAnimateFinished(bool isOpen) {
     }
 }
 
-FightMiddleRightContainer::FightMiddleRightContainer(Handle<Node> node, Handle<FightBottomRightContainer> panel) : UIView(std::move(node)), panel(panel) {
+FightMiddleRightContainer::FightMiddleRightContainer(Handle<Node> node,
+                                                     Handle<FightBottomRightContainer> panel)
+    : UIView(std::move(node)), panel(panel) {
     dialogButton = OnClick("DialogButton", [] { FightDialogUI::Instance().SetVisible(true); });
     petButton = OnClick("PetButton", [panel] { panel->Open(eFBRCUIT_Pet); });
     bagButton = OnClick("BagButton", [this] { OpenBag(); });
@@ -93,7 +97,9 @@ void FightMiddleRightContainer::Refresh() {
         return;
     }
     const FunctionTokenMgr& functions = FunctionTokenMgr::Instance();
-    const bool hasBag = functions.IsOpenSysFunc(eFunctionTokenType::eFTT_BagUI) && (room->GetFightRoomType() == eFightRoomType::eFRT_FieldPet || FightTool::IsNpcType(room));
+    const bool hasBag =
+        functions.IsOpenSysFunc(eFunctionTokenType::eFTT_BagUI) &&
+        (room->GetFightRoomType() == eFightRoomType::eFRT_FieldPet || FightTool::IsNpcType(room));
     const std::pair<Handle<Button>, bool> upwards[] = {
         {ballButton, hasBag},
         {bagButton, hasBag},

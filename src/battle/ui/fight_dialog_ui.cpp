@@ -26,7 +26,8 @@ WM_WINDOW(FightDialogUI);
 void FightDialogUI::OnInitUICtrl() {
     CloseOnClick("Container/BgContainer/BlurButton");
     for (int emoji = 1; emoji <= getTotalEmojiIndex(); ++emoji) {
-        OnClick(Format("Container/EmoticonContainer/EmoticonBtn{0}", emoji), [this, emoji] { sendMsg(emoji); });
+        OnClick(Format("Container/EmoticonContainer/EmoticonBtn{0}", emoji),
+                [this, emoji] { sendMsg(emoji); });
     }
     for (int phrase = 1; phrase <= getTotalTextIndex(); ++phrase) {
         const std::string path = Format("Container/DialogContainer/DialogBtn{0}", phrase);

@@ -8,12 +8,22 @@ namespace wm {
 class Label;
 class Sprite;
 
-enum class eFightDialogEmoticonType : int { eFDET_NONE, eFDET_Happy, eFDET_Anger, eFDET_Sorrow, eFDET_Joy, eFDET_Bye };
+enum class eFightDialogEmoticonType : int {
+    eFDET_NONE,
+    eFDET_Happy,
+    eFDET_Anger,
+    eFDET_Sorrow,
+    eFDET_Joy,
+    eFDET_Bye
+};
 
-/// The emoji and set phrases that players send each other. The codes of the phrases follow those of the emoji.
+/// The emoji and set phrases that players send each other. The codes of the phrases follow those of the
+/// emoji.
 class FightDialogUI : public TBaseUI<FightDialogUI> {
 public:
-    static constexpr int getTotalEmojiIndex() { return static_cast<int>(eFightDialogEmoticonType::eFDET_Bye); }
+    static constexpr int getTotalEmojiIndex() {
+        return static_cast<int>(eFightDialogEmoticonType::eFDET_Bye);
+    }
     static constexpr int getTotalTextIndex() { return 9; }
 
 protected:

@@ -38,7 +38,8 @@ FightHuntingBottomWidget::FightHuntingBottomWidget(Handle<Node> node) : UIView(s
     OnClick("CmdContainer/ThrowBaitButton", [] { Throw(eFightCommandType::eFCT_ThrowBait); });
     // No command throws a hunting ball, so this one only sounds.
     OnClick("CmdContainer/BallButton", [] {});
-    UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(parentGO, "RunAwayButton", [] { FightSendCommandTool::RunAway(); }, MSG_FIGHT_COMMAND_RESULT_SYNC);
+    UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(
+        parentGO, "RunAwayButton", [] { FightSendCommandTool::RunAway(); }, MSG_FIGHT_COMMAND_RESULT_SYNC);
 }
 
 void FightHuntingUI::Init() {
@@ -76,7 +77,8 @@ void FightHuntingUI::SetPetInfoVisible(bool value) {
 void FightHuntingUI::RefreshUI() {
     const Ref<FightRoom> room = FightMgr::Instance().GetFightRoom();
     for (std::uint32_t fightPos = 1; room && fightPos <= room->GetFightPosCount(); ++fightPos) {
-        if (const Ref<PetInfo> pet = room->GetCampByType(eFightCampType::eFCT_BCamp)->GetPetInfoByFightPos(fightPos)) {
+        if (const Ref<PetInfo> pet =
+                room->GetCampByType(eFightCampType::eFCT_BCamp)->GetPetInfoByFightPos(fightPos)) {
             petInfoContainer->FillPetInfo(*pet);
         }
     }

@@ -68,7 +68,8 @@ void FightInfoUI::AddText(List<std::string> lines, Action<> onFinished, float ti
 
 void FightInfoUI::Run() {
     BaseUI::Run();
-    while (!showTextWrapperList.empty() && showTextWrapperList.front().isOfBattle && !showTextWrapperList.front().room) {
+    while (!showTextWrapperList.empty() && showTextWrapperList.front().isOfBattle &&
+           !showTextWrapperList.front().room) {
         DropFirstGroup();
     }
     if (showTextWrapperList.empty()) {

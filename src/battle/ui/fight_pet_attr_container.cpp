@@ -40,7 +40,8 @@ void FillHead(Node& panel, const PetInfo& pet, void (PetAttrUI::*setBadge)(ePetA
     panel.Get<Label>("NameLabel")->SetText(species->Name);
     CommonUITool::SetPetSexSprite(panel.Get<Sprite>("NameLabel/SexSprite"), pet.GetSex());
     panel.Get<Label>("NameLabel/LvLabel/NumberLabel")->SetText(std::to_string(pet.GetLevel()));
-    panel.Get<ProgressBar>("NumberTitleLabel/HpProgressBar")->SetValue(FightPetInfoContainer::HpRatio(pet.GetHP(), pet.GetMaxHp()));
+    panel.Get<ProgressBar>("NumberTitleLabel/HpProgressBar")
+        ->SetValue(FightPetInfoContainer::HpRatio(pet.GetHP(), pet.GetMaxHp()));
     panel.Get<Label>("NumberTitleLabel/HpLabel")->SetText(Format("{0}/{1}", pet.GetHP(), pet.GetMaxHp()));
     for (int index = 0; index < kBadges; ++index) {
         PetAttrUI badge(panel.Find(Format("AttrTitleLabel/AttrSprite{0}", index + 1)));
@@ -65,13 +66,25 @@ int FillSkills(Node& rows, const PetInfo& pet) {
 
 std::uint32_t StatOf(const Ref<MSG::FightPet>& pet, ePetValueType stat) {
     const int index = StatIndex(stat);
-    const auto entry = [index]<class T>(const List<T>& list) { return index < list.Count() ? list[index] : T{}; };
+    const auto entry = [index]<class T>(const List<T>& list) {
+        return index < list.Count() ? list[index] : T{};
+    };
     return PetMath::GetAttrValue(stat, PetStatInputs{.petType = PetTool::GetPetTypeByFightPetInfo(pet),
-        .petCfgId = pet->petCfgId, .level = pet->level, .degree = pet->degree, .star = pet->star, .subStar = pet->subStar,
-        .individualVal = entry(pet->individualValue), .effortVal = entry(pet->effortValue),
-        .charactersticType = pet->charactersticType, .runeDataList = pet->runeData, .degreeItemIdList = pet->degreeItemId,
-        .petTrainInfo = entry(pet->petTrainInfo), .intimacyLv = pet->intimacyLv, .intimacyValue = entry(pet->intimacyAttrValue),
-        .petExtraVal = pet->petExtraVal, .petExtraAttrSystem = pet->petExtraAttrSystem});
+                                                     .petCfgId = pet->petCfgId,
+                                                     .level = pet->level,
+                                                     .degree = pet->degree,
+                                                     .star = pet->star,
+                                                     .subStar = pet->subStar,
+                                                     .individualVal = entry(pet->individualValue),
+                                                     .effortVal = entry(pet->effortValue),
+                                                     .charactersticType = pet->charactersticType,
+                                                     .runeDataList = pet->runeData,
+                                                     .degreeItemIdList = pet->degreeItemId,
+                                                     .petTrainInfo = entry(pet->petTrainInfo),
+                                                     .intimacyLv = pet->intimacyLv,
+                                                     .intimacyValue = entry(pet->intimacyAttrValue),
+                                                     .petExtraVal = pet->petExtraVal,
+                                                     .petExtraAttrSystem = pet->petExtraAttrSystem});
 }
 
 }  // namespace
@@ -88,7 +101,8 @@ void PetAttrUI::SetSigleAttrType(ePetAttributeType type) {
 }
 
 void PetAttrUI::Show(std::string spriteName, std::string text) {
-    UILogicToolMgr::Instance().SetSpriteWithAtlasName(Bind<Sprite>(), "FightAttrAtlas", std::move(spriteName));
+    UILogicToolMgr::Instance().SetSpriteWithAtlasName(Bind<Sprite>(), "FightAttrAtlas",
+                                                      std::move(spriteName));
     Bind<Label>("NameLabel")->SetText(std::move(text));
     parentGO->SetActive(true);
 }
@@ -102,9 +116,11 @@ void FightPetPressSkillInfoUI::SetPetInfo(const Ref<MSG::FightPetSkill>& skill) 
     }
     Bind<Label>("NameLabel")->SetText(row->Name);
     Bind<Label>("AttrSprite/AttrLabel")->SetText(MsgCfgTool::GetAttributeTypeName(row->Type));
-    UILogicToolMgr::Instance().SetSpriteWithAtlasName(Bind<Sprite>("AttrSprite"), "FightAttrAtlas", Format("PetAttr{0}", static_cast<int>(row->Type)));
+    UILogicToolMgr::Instance().SetSpriteWithAtlasName(Bind<Sprite>("AttrSprite"), "FightAttrAtlas",
+                                                      Format("PetAttr{0}", static_cast<int>(row->Type)));
     BindNode("EffectSprite")->SetActive(row->DamageClass != eSkillDamageClass::eSDC_Status);
-    const ePetSkillEffect effect = PetTool::GetPetSkillEffect(skill->skillId, target->GetFightPet()->petCfgId);
+    const ePetSkillEffect effect =
+        PetTool::GetPetSkillEffect(skill->skillId, target->GetFightPet()->petCfgId);
     for (const auto& [labelled, path] : kEffectLabels) {
         BindNode(path)->SetActive(labelled == effect);
     }
@@ -116,10 +132,12 @@ void FightPetAttrContainer::Refresh(const Ref<PetInfo>& pet) {
     }
     FillHead(*parentGO, *pet, &PetAttrUI::SetAttrType);
     for (const ePetValueType stat : kPetValueTypes) {
-        Bind<Label>(Format("AttrContainer/AttrLabel{0}/ValueLabel", static_cast<int>(stat)))->SetText(std::to_string(StatOf(pet->GetFightPet(), stat)));
+        Bind<Label>(Format("AttrContainer/AttrLabel{0}/ValueLabel", static_cast<int>(stat)))
+            ->SetText(std::to_string(StatOf(pet->GetFightPet(), stat)));
     }
     skillCount = FillSkills(*BindNode("SkillContainer"), *pet);
-    Bind<Sprite>("SkillContainer/BgSprite")->SetHeight(kPanelRowHeight * static_cast<float>(skillCount) + kPanelBaseHeight);
+    Bind<Sprite>("SkillContainer/BgSprite")
+        ->SetHeight(kPanelRowHeight * static_cast<float>(skillCount) + kPanelBaseHeight);
 }
 
 void FightPetPressUI::Show(Vec3 position, const Ref<PetInfo>& pet) {

@@ -1,10 +1,8 @@
 #include "battle/ui/fight_pet_info_container.h"
 
+#include "battle/fight_mgr.h"
 #include "battle/objects/pet_object.h"
 #include "battle/objects/pet_object_modules.h"
-#include "engine/gui/layout/grid.h"
-#include "protocol/battle/fight_round.pb.h"
-#include "battle/fight_mgr.h"
 #include "battle/room/fight_room.h"
 #include "config/msg_cfg_tool.h"
 #include "core/co_delegator.h"
@@ -13,6 +11,7 @@
 #include "engine/base/pending.h"
 #include "engine/gui/controls/progress_bar.h"
 #include "engine/gui/label.h"
+#include "engine/gui/layout/grid.h"
 #include "engine/gui/sprite.h"
 #include "pets/pet_mgr.h"
 #include "pets/pet_tool.h"
@@ -20,6 +19,7 @@
 #include "pets/tables/pet_advanced_config.h"
 #include "pets/tables/pet_config.h"
 #include "protocol/battle/fight_pet.pb.h"
+#include "protocol/battle/fight_round.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "ui/common_ui_tool.h"
 #include "ui/ui_logic_tool_mgr.h"
@@ -117,7 +117,9 @@ void FightPetInfoContainer::ShowTypes(const PetInfo& pet) {
         const Handle<Sprite> badge = index == 0 ? petAttrSprite1 : petAttrSprite2;
         const int type = static_cast<int>(species->Type[index]);
         badge->SetSpriteName(Format("Pet{0}", type));
-        badge->GetNode()->Get<Label>("PetAttrLabel")->SetText(MsgCfgTool::GetMessage(Format("SingleAttributeNameType_{0}", type)));
+        badge->GetNode()
+            ->Get<Label>("PetAttrLabel")
+            ->SetText(MsgCfgTool::GetMessage(Format("SingleAttributeNameType_{0}", type)));
         badge->GetNode()->SetActive(true);
     }
 }
@@ -137,7 +139,8 @@ void FightPetInfoContainer::SetHp(int curHp, int maxHp) {
     const float ratio = HpRatio(curHp, maxHp);
     if (const eHpBarType band = BandOf(ratio); band != ehpBarType) {
         ehpBarType = band;
-        UILogicToolMgr::Instance().SetSpriteWithAtlasName(hpSprite, "FightAtlas", kHpSprites[static_cast<int>(band)]);
+        UILogicToolMgr::Instance().SetSpriteWithAtlasName(hpSprite, "FightAtlas",
+                                                          kHpSprites[static_cast<int>(band)]);
     }
     SetProgressBar(ratio);
     hpLabel->SetText(Format("{0}/{1}", curHp, maxHp));
@@ -156,7 +159,8 @@ void FightPetInfoContainer::SetProgressBar(float value) {
 Task FightPetInfoContainer::DrainLoss() {
     co_await Seconds(kLossHoldSeconds);
     while (lossProgressBar && lossProgressBar->Value() > hpProgressBar->Value()) {
-        lossProgressBar->SetValue(std::max(hpProgressBar->Value(), lossProgressBar->Value() - kLossPerSecond * Time::DeltaTime()));
+        lossProgressBar->SetValue(
+            std::max(hpProgressBar->Value(), lossProgressBar->Value() - kLossPerSecond * Time::DeltaTime()));
         co_await NextFrame();
     }
 }
@@ -203,7 +207,9 @@ void PetAttrStateContainer::Refresh(const PetInfo& pet) {
     const Ref<PetObject> object = pet.GetCamp()->GetPetObjectByPetId(petObjId);
     bool isAnyShown = false;
     for (const auto& [type, name] : kStageRows) {
-        const auto status = object ? object->GetObjectModule<PetFightStatusObjectModule>()->GetPetFightStatusInfo(type) : nullptr;
+        const auto status =
+            object ? object->GetObjectModule<PetFightStatusObjectModule>()->GetPetFightStatusInfo(type)
+                   : nullptr;
         const Handle<Node> row = BindNode(Format("ScrollView/Grid/{0}", name));
         row->SetActive(static_cast<bool>(status));
         if (status) {
@@ -238,9 +244,12 @@ void FightPetDetailInfoUI::ShowUI(const Ref<MSG::FightPet>& pet) {
         return;
     }
     const auto training = pet->petTrainDegreeInfo;
-    Bind<Label>("Container/DegreeWidget/DegreeLabel")->SetText(CommonUITool::GetQuailtyPlusNumberString(degree->Quality, degree->SubLevel));
+    Bind<Label>("Container/DegreeWidget/DegreeLabel")
+        ->SetText(CommonUITool::GetQuailtyPlusNumberString(degree->Quality, degree->SubLevel));
     PetTool::SetPetStarSprite(Bind<Sprite>("Container/StarWidget/StarSprite"), pet->star);
-    Bind<Label>("Container/TrainWidget/TrainLabel")->SetText(training ? CommonUITool::GetQuailtyPlusNumberString(training->degree, training->subDegree) : "");
+    Bind<Label>("Container/TrainWidget/TrainLabel")
+        ->SetText(training ? CommonUITool::GetQuailtyPlusNumberString(training->degree, training->subDegree)
+                           : "");
     Bind<Label>("Container/IntimacyWidget/ValueLabel")->SetText(std::to_string(pet->intimacyLv));
     SetVisible(true);
 }

@@ -25,7 +25,8 @@ constexpr int kGrowthPerLine = 40;
 void Describe(Node& window, const TipShape& shape, float x, const std::string& description) {
     const Handle<Label> descLabel = window.Get<Label>("Container/DescLabel");
     descLabel->SetText(description);
-    const auto growth = static_cast<float>(kGrowthPerLine * std::max(descLabel->Height() / shape.lineHeight - 1, 0));
+    const auto growth =
+        static_cast<float>(kGrowthPerLine * std::max(descLabel->Height() / shape.lineHeight - 1, 0));
     window.SetLocalPosition({x + shape.offset.x, shape.offset.y + growth, 0});
     window.Get<Sprite>("Container/BgSprite")->SetHeight(shape.height + growth);
 }
@@ -44,7 +45,8 @@ void FightSkillPressUI::ShowUI(Vec3 position, std::uint32_t skillId) {
     Bind<Label>("Container/NameLabel")->SetText(skill->Name);
     Bind<Label>("Container/PriorityTitleLabel/PriorityLabel")->SetText(std::to_string(skill->Priority));
     CommonUITool::SetPetSkillPowerLabel(Bind<Label>("Container/PowerTitleLabel/PowerLabel"), skill->Power);
-    CommonUITool::SetPetSkillAccuracyLabel(Bind<Label>("Container/HitRateTitleLabel/HitRateLabel"), skill->Accuracy);
+    CommonUITool::SetPetSkillAccuracyLabel(Bind<Label>("Container/HitRateTitleLabel/HitRateLabel"),
+                                           skill->Accuracy);
     Describe(*parentGO, kSkillTip, position.x, skill->Describe);
     SetVisible(true);
 }

@@ -21,19 +21,22 @@ bool IsHealing(const ItemConfig& item) {
 }
 
 bool IsOfferedBall(const ItemConfig& item) {
-    return item.ItemType == eItemType::eIT_Ball && (item.ID == kGuideBallId || ItemMgr::Instance().GetItemNumber(kGuideBallId) == 0);
+    return item.ItemType == eItemType::eIT_Ball &&
+           (item.ID == kGuideBallId || ItemMgr::Instance().GetItemNumber(kGuideBallId) == 0);
 }
 
 }  // namespace
 
-FightSelectItemContainer::FightSelectItemContainer(Handle<Node> node, Action<> onBack) : UIView(std::move(node)) {
+FightSelectItemContainer::FightSelectItemContainer(Handle<Node> node, Action<> onBack)
+    : UIView(std::move(node)) {
     OnClick("BackButton", std::move(onBack));
 }
 
 List<Ref<MSG::MsgItemInfo>> FightSelectItemContainer::ItemsOf(eFightItemType itemType) {
     return ItemMgr::Instance().GetAllItemInfo().Values().FindAll([&](const Ref<MSG::MsgItemInfo>& item) {
         const auto row = ItemConfigMgr::Instance().GetConfig(item->itemId);
-        return row && item->overlap != 0 && (itemType == eFightItemType::eFIT_Ball ? IsOfferedBall(*row) : IsHealing(*row));
+        return row && item->overlap != 0 &&
+               (itemType == eFightItemType::eFIT_Ball ? IsOfferedBall(*row) : IsHealing(*row));
     });
 }
 

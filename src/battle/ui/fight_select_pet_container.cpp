@@ -1,7 +1,5 @@
 #include "battle/ui/fight_select_pet_container.h"
 
-#include "protocol/battle/fight_pet.pb.h"
-#include "engine/gui/controls/button.h"
 #include "battle/fight_mgr.h"
 #include "battle/room/fight_room.h"
 #include "battle/ui/fight_choice_rules.h"
@@ -9,9 +7,11 @@
 #include "battle/ui/fight_pet_attr_container.h"
 #include "engine/base/format.h"
 #include "engine/base/pending.h"
+#include "engine/gui/controls/button.h"
 #include "engine/gui/controls/scroll_view.h"
 #include "engine/gui/sprite.h"
 #include "pets/widgets/pet_icon_widget.h"
+#include "protocol/battle/fight_pet.pb.h"
 #include "world/players/player_mgr.h"
 
 namespace wm {
@@ -35,14 +35,16 @@ bool IsOnField(const FightRoom& room, const Ref<PetInfo>& pet) {
 FightPetBtnInfoContainer::FightPetBtnInfoContainer(Handle<Node> node) : UIView(std::move(node)) {
     petIconWidget = MakeRef<PetIconWidget>(parentGO, false);
     button = OnClick("", [this] { OfferSwitch(); });
-    button->onLongPress.Add(this, [this] { FightPetPressUI::Instance().Show(parentGO->LocalPosition(), petInfo); });
+    button->onLongPress.Add(this,
+                            [this] { FightPetPressUI::Instance().Show(parentGO->LocalPosition(), petInfo); });
     button->onRelease.Add(this, [] { FightPetPressUI::Instance().SetVisible(false); });
 }
 
 void FightPetBtnInfoContainer::RefreshPetInfo(const Ref<PetInfo>& pet) {
     petInfo = pet;
     button->SetEnabled(!pet->IsDeath());
-    petIconWidget->Refresh(static_cast<int>(pet->GetFightPet()->petCfgId), pet->GetStar(), pet->GetLevel(), pet->GetSex(), pet->IsShiny(), pet->GetDegreeQuaility());
+    petIconWidget->Refresh(static_cast<int>(pet->GetFightPet()->petCfgId), pet->GetStar(), pet->GetLevel(),
+                           pet->GetSex(), pet->IsShiny(), pet->GetDegreeQuaility());
     Bind<Sprite>("PetSprite")->SetColor(pet->IsDeath() ? kFaintedTint : Color{1, 1, 1, 1});
     BindNode("EmptyLabel")->SetActive(false);
 }
@@ -62,14 +64,17 @@ void FightPetBtnInfoContainer::OfferSwitch() const {
     if (FightChoiceRules::CanLeaveField(*current)) {
         Pending("FightPetSwitchUI.Show");
     } else {
-        FightInfoUI::Instance().AddTextByMsgCfg("FightInfoUI_ChangePet_Fail_5", FightChoiceRules::DisplayName(*current));
+        FightInfoUI::Instance().AddTextByMsgCfg("FightInfoUI_ChangePet_Fail_5",
+                                                FightChoiceRules::DisplayName(*current));
     }
 }
 
-FightSelectPetContainer::FightSelectPetContainer(Handle<Node> node, Action<> onBack) : UIView(std::move(node)) {
+FightSelectPetContainer::FightSelectPetContainer(Handle<Node> node, Action<> onBack)
+    : UIView(std::move(node)) {
     OnClick("BackButton", std::move(onBack));
     for (int number = 1; number <= kButtonCount; ++number) {
-        petUIContianerList.push_back(MakeRef<FightPetBtnInfoContainer>(BindNode(Format("PetScrollView/Grid/PetButton{0}", number))));
+        petUIContianerList.push_back(
+            MakeRef<FightPetBtnInfoContainer>(BindNode(Format("PetScrollView/Grid/PetButton{0}", number))));
     }
 }
 
@@ -87,7 +92,8 @@ void FightSelectPetContainer::RefreshAll() {
         return;
     }
     int next = 0;
-    for (const Ref<PetInfo>& pet : room->GetPlayerCamp()->GetPetInfoListByPlayerId(PlayerMgr::Instance().GetDBID())) {
+    for (const Ref<PetInfo>& pet :
+         room->GetPlayerCamp()->GetPetInfoListByPlayerId(PlayerMgr::Instance().GetDBID())) {
         if (next < kButtonCount && !IsOnField(*room, pet)) {
             petUIContianerList[next++]->RefreshPetInfo(pet);
         }

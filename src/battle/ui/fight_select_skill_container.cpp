@@ -44,9 +44,11 @@ Ref<MSG::FightPetSkill> LastResort() {
 
 }  // namespace
 
-FightSkillContainer::FightSkillContainer(Handle<Node> node, int skillIndex) : UIView(std::move(node)), skillIndex(skillIndex) {
+FightSkillContainer::FightSkillContainer(Handle<Node> node, int skillIndex)
+    : UIView(std::move(node)), skillIndex(skillIndex) {
     const Handle<Button> button = Bind<Button>();
-    UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(button, {this, [this] { UseSkill(); }}, MSG_FIGHT_COMMAND_RESULT_SYNC);
+    UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(button, {this, [this] { UseSkill(); }},
+                                                                      MSG_FIGHT_COMMAND_RESULT_SYNC);
     button->onLongPress.Add(this, [this] {
         if (skillInfo) {
             FightSkillPressUI::Instance().ShowUI(parentGO->LocalPosition(), skillInfo->skillId);
@@ -69,7 +71,10 @@ void FightSkillContainer::FillSkillInfo(const Ref<MSG::FightPetSkill>& skill) {
     Bind<Label>("PPSprite/NumberLabel")->SetText(Format("{0}/{1}", skill->curentPP, skill->maxPP));
 
     const Ref<PetInfo> target = FightChoiceRules::TargetPet();
-    const ePetSkillEffect effect = target && row->DamageClass != eSkillDamageClass::eSDC_Status ? PetTool::GetPetSkillEffect(skill->skillId, target->GetFightPet()->petCfgId) : ePetSkillEffect::ePSE_Normal;
+    const ePetSkillEffect effect =
+        target && row->DamageClass != eSkillDamageClass::eSDC_Status
+            ? PetTool::GetPetSkillEffect(skill->skillId, target->GetFightPet()->petCfgId)
+            : ePetSkillEffect::ePSE_Normal;
     for (const auto& [marked, path] : kEffectSprites) {
         BindNode(path)->SetActive(marked == effect);
     }
@@ -82,7 +87,8 @@ void FightSkillContainer::Clear() {
 }
 
 void FightSkillContainer::ShowContent(bool shown) {
-    for (const char* path : {"NameLabel", "AttrLabel", "CategorySprite", "PPSprite", "EffectContainer", "BgContainer/AttrBgSprite"}) {
+    for (const char* path : {"NameLabel", "AttrLabel", "CategorySprite", "PPSprite", "EffectContainer",
+                             "BgContainer/AttrBgSprite"}) {
         BindNode(path)->SetActive(shown);
     }
     BindNode("EmptyLabel")->SetActive(!shown);

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace wm {
 
 /// The battle's speed level, 1 to 3, which the main and the hunting window share.

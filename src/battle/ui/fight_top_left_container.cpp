@@ -1,6 +1,5 @@
 #include "battle/ui/fight_top_left_container.h"
 
-#include "protocol/battle/fight_pet.pb.h"
 #include "battle/fight_mgr.h"
 #include "battle/fight_send_command_tool.h"
 #include "battle/fight_tool.h"
@@ -22,6 +21,7 @@
 #include "pets/tables/pet_config.h"
 #include "pets/widgets/popup_attr_ui.h"
 #include "protocol/battle/fight_command.pb.h"
+#include "protocol/battle/fight_pet.pb.h"
 #include "quests/functions/function_token_mgr.h"
 #include "quests/functions/function_unlock_config.h"
 #include "ui/boxes/hints_ui.h"
@@ -53,7 +53,9 @@ void ShowTypeChart() {
 void onRunAwayBtnClicked() {
     const Ref<FightRoom> room = FightMgr::Instance().GetFightRoom();
     if (room && FightTool::IsCanSurrender(room)) {
-        MessageBoxUI::Instance().ShowMsgBoxUI(eMessageBoxType::eMBT_YesNo, MsgCfgTool::GetMessage("Fight_Confirm_Surrender"), Action<>(&*room, [] { FightSendCommandTool::Surrender(); }));
+        MessageBoxUI::Instance().ShowMsgBoxUI(eMessageBoxType::eMBT_YesNo,
+                                              MsgCfgTool::GetMessage("Fight_Confirm_Surrender"),
+                                              Action<>(&*room, [] { FightSendCommandTool::Surrender(); }));
         return;
     }
     const Ref<PetInfo> pet = FightChoiceRules::OwnPet();
@@ -111,7 +113,8 @@ FightTopLeftContainer::FightTopLeftContainer(Handle<Node> node) : UIView(std::mo
     autoButton = OnClick("AutoButton", [this] { SetAuto(autoSprite->SpriteName() != kAutoSprite, true); });
     autoSprite = Bind<Sprite>("AutoButton/Sprite1");
     autoLabel = Bind<Label>("AutoButton/NewLabel");
-    runAwayButton = UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(parentGO, "RunAwayButton", [] { onRunAwayBtnClicked(); }, MSG_FIGHT_COMMAND_RESULT_SYNC);
+    runAwayButton = UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(
+        parentGO, "RunAwayButton", [] { onRunAwayBtnClicked(); }, MSG_FIGHT_COMMAND_RESULT_SYNC);
     restrainButton = OnClick("RestrainButton", [] { ShowTypeChart(); });
     megaButton = OnClick("MegaButton", [] { onMegaBtnClicked(); });
     countDownTimeLabel = Bind<Label>("CountDownContainer/TimeLabel");
@@ -137,7 +140,8 @@ void FightTopLeftContainer::OnTimeEvent(eTimeEventType eTET) {
 }
 
 void FightTopLeftContainer::OnSystemFunctionUpdateAction() {
-    autoButton->GetNode()->SetActive(FunctionTokenMgr::Instance().IsOpenSysFunc(eFunctionTokenType::eFTT_AutoFight));
+    autoButton->GetNode()->SetActive(
+        FunctionTokenMgr::Instance().IsOpenSysFunc(eFunctionTokenType::eFTT_AutoFight));
     Vec3 place = kFirstButtonAt;
     for (const Handle<Button>& button : {autoButton, speedButton}) {
         button->GetNode()->SetLocalPosition(place);
@@ -151,7 +155,8 @@ void FightTopLeftContainer::OnSystemFunctionUpdateAction() {
 void FightTopLeftContainer::SetAuto(bool isAuto, bool isSave) {
     autoSprite->SetSpriteName(isAuto ? kAutoSprite : kManualSprite);
     autoSprite->SetNaturalSize();
-    autoLabel->SetText(MsgCfgTool::GetMessage(isAuto ? "FightTopLeftContainer_1" : "FightTopLeftContainer_2"));
+    autoLabel->SetText(
+        MsgCfgTool::GetMessage(isAuto ? "FightTopLeftContainer_1" : "FightTopLeftContainer_2"));
     const Ref<FightRoom> room = FightMgr::Instance().GetFightRoom();
     if (const auto autoFight = room ? room->GetRoomModule<FightAutoRoomModule>() : nullptr) {
         autoFight->SetIsAuto(isAuto);
@@ -168,7 +173,8 @@ void FightTopLeftContainer::SetSpeed(int addSpeed, bool isSave) {
 
 void FightTopLeftContainer::RestoreSettings() {
     const Ref<FightRoom> room = FightMgr::Instance().GetFightRoom();
-    if (room && room->GetFightRoomType() != eFightRoomType::eFRT_FieldPet && room->GetFightRoomType() != eFightRoomType::eFRT_Hunting) {
+    if (room && room->GetFightRoomType() != eFightRoomType::eFRT_FieldPet &&
+        room->GetFightRoomType() != eFightRoomType::eFRT_Hunting) {
         SetAuto(LocalSave::GetBool(LocalSaveDef::FIGHT_AUTO_MODE), true);
     }
     SetSpeed(FightSpeed::Saved(), true);
@@ -189,7 +195,9 @@ void FightTopLeftContainer::Reset() {
 void FightTopLeftContainer::OnSpeedClicked() {
     constexpr auto kFunction = eFunctionTokenType::eFTT_Acclerate;
     if (!FunctionTokenMgr::Instance().IsOpenSysFunc(kFunction)) {
-        HintsUI::Instance().ShowString(FunctionUnlockConfigMgr::Instance().GetConfig(static_cast<std::uint32_t>(kFunction))->UnlockReminder);
+        HintsUI::Instance().ShowString(FunctionUnlockConfigMgr::Instance()
+                                           .GetConfig(static_cast<std::uint32_t>(kFunction))
+                                           ->UnlockReminder);
         return;
     }
     const Ref<FightRoom> room = FightMgr::Instance().GetFightRoom();

@@ -1,18 +1,18 @@
 #include "battle/ui/fight_ui.h"
 
-#include "engine/gui/controls/button.h"
-#include "battle/ui/fight_select_skill_container.h"
 #include "battle/fight_mgr.h"
 #include "battle/fight_tool.h"
 #include "battle/room/fight_room.h"
 #include "battle/ui/fight_command_panels.h"
 #include "battle/ui/fight_dialog_ui.h"
 #include "battle/ui/fight_pet_info_container.h"
+#include "battle/ui/fight_select_skill_container.h"
 #include "battle/ui/fight_top_left_container.h"
 #include "config/const_value_config.h"
 #include "config/msg_cfg_tool.h"
 #include "engine/base/format.h"
 #include "engine/base/pending.h"
+#include "engine/gui/controls/button.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
 #include "hotupdate/il_object_model.h"
@@ -31,7 +31,8 @@ std::optional<std::int64_t> RoundLimit(const FightRoom& room) {
     if (room.GetFightRoomType() == eFightRoomType::eFRT_ConsortiaPve) {
         return ConstValueTool::GetUInValue("ConsortiaPve_BattleRoundNumber");
     }
-    const ILObjectModel boss(ILObjectModel::GetSingleInstance("ConsortiaBossConfigMgr").GetMethodReturn<ScriptValue>("GetConfig", room.GetConsortiaBossId()));
+    const ILObjectModel boss(ILObjectModel::GetSingleInstance("ConsortiaBossConfigMgr")
+                                 .GetMethodReturn<ScriptValue>("GetConfig", room.GetConsortiaBossId()));
     if (!boss) {
         return std::nullopt;
     }
@@ -48,7 +49,8 @@ void FightUI::Init() {
     fight.OnReadyUseCommandAction.Add(this, &FightUI::OnReadyUseCommandAction);
     fight.OnSwitchRoomStateAction.Add(this, &FightUI::OnSwitchRoomState);
     fight.OnEndFightAction.Add(this, &FightUI::OnEndFightAction);
-    FunctionTokenMgr::Instance().OnSystemFunctionUpdateAction.Add(this, &FightUI::OnSystemFunctionUpdateAction);
+    FunctionTokenMgr::Instance().OnSystemFunctionUpdateAction.Add(this,
+                                                                  &FightUI::OnSystemFunctionUpdateAction);
     StageMgr::Instance().OnSwitchGameStageSuccessAction.Add(this, &FightUI::OnSwitchGameStageSuccessAction);
 }
 
@@ -59,14 +61,17 @@ void FightUI::Release() {
     fight.OnReadyUseCommandAction.Remove(this, &FightUI::OnReadyUseCommandAction);
     fight.OnSwitchRoomStateAction.Remove(this, &FightUI::OnSwitchRoomState);
     fight.OnEndFightAction.Remove(this, &FightUI::OnEndFightAction);
-    FunctionTokenMgr::Instance().OnSystemFunctionUpdateAction.Remove(this, &FightUI::OnSystemFunctionUpdateAction);
-    StageMgr::Instance().OnSwitchGameStageSuccessAction.Remove(this, &FightUI::OnSwitchGameStageSuccessAction);
+    FunctionTokenMgr::Instance().OnSystemFunctionUpdateAction.Remove(this,
+                                                                     &FightUI::OnSystemFunctionUpdateAction);
+    StageMgr::Instance().OnSwitchGameStageSuccessAction.Remove(this,
+                                                               &FightUI::OnSwitchGameStageSuccessAction);
 }
 
 void FightUI::OnInitUICtrl() {
     topLeftContainer = MakeRef<FightTopLeftContainer>(BindNode("TopLeftContainer"));
     bottomRightContainer = MakeRef<FightBottomRightContainer>(BindNode("BottomRightContainer"));
-    middleRightContainer = MakeRef<FightMiddleRightContainer>(BindNode("MiddleRightContainer"), &*bottomRightContainer);
+    middleRightContainer =
+        MakeRef<FightMiddleRightContainer>(BindNode("MiddleRightContainer"), &*bottomRightContainer);
     ballBackButton = OnClick("BallBackButton", [this] {
         Pending("FightVKBallRoomModule.RemoveThrowBallInfo");
         SetExcepPetInfoVisible(true);
@@ -82,8 +87,10 @@ void FightUI::OnInitUICtrl() {
 FightUI::Side FightUI::BindSide(int key) const {
     return {
         .info = MakeRef<FightPetInfoContainer>(BindNode(Format("FightInfoContainer{0}", key))),
-        .stages = MakeRef<PetAttrStateContainer>(BindNode(Format("FightInfoContainer{0}/PetAttrStateContainer{0}", key))),
-        .ability = MakeRef<FightPetAbilityContainer>(BindNode(Format("FightInfoContainer{0}/AbilityButton{0}", key))),
+        .stages = MakeRef<PetAttrStateContainer>(
+            BindNode(Format("FightInfoContainer{0}/PetAttrStateContainer{0}", key))),
+        .ability = MakeRef<FightPetAbilityContainer>(
+            BindNode(Format("FightInfoContainer{0}/AbilityButton{0}", key))),
         .balls = MakeRef<FightBallContainer>(BindNode(Format("FightInfoContainer{0}/BallContainer", key))),
         .dialog = MakeRef<FightDialogContainer>(BindNode(Format("DialogContainer{0}", key))),
     };
@@ -201,7 +208,8 @@ void FightUI::RefreshCamp(const FightRoom& room, eFightCampType type) {
 }
 
 void FightUI::RefreshPetInfo(const PetInfo& pet) {
-    const bool isOwn = pet.GetCamp()->GetCampType() == FightMgr::Instance().GetFightRoom()->GetPlayerCampType();
+    const bool isOwn =
+        pet.GetCamp()->GetCampType() == FightMgr::Instance().GetFightRoom()->GetPlayerCampType();
     const Side& side = isOwn ? own : enemy;
     side.info->FillPetInfo(pet);
     side.ability->FillPetInfo(pet);
@@ -216,10 +224,13 @@ void FightUI::RefreshRoundLabel(const Ref<FightRoom>& fightRoom) {
     totalDamageLabel->GetNode()->SetActive(isBoss);
     if (!isBoss) {
         fightRoundLable->SetText(std::to_string(fightRoom->GetRoundNumber()));
-        fightRoundLable->GetNode()->SetActive(FightTool::IsPvpType(fightRoom) || fightRoom->GetFightRoomType() == eFightRoomType::eFRT_ConsortiaGym);
+        fightRoundLable->GetNode()->SetActive(FightTool::IsPvpType(fightRoom) ||
+                                              fightRoom->GetFightRoomType() ==
+                                                  eFightRoomType::eFRT_ConsortiaGym);
         return;
     }
-    totalDamageLabel->SetText(MsgCfgTool::GetMsgCfgFormat("FixFightUI_0", fightRoom->GetConsortiaBossDamage()));
+    totalDamageLabel->SetText(
+        MsgCfgTool::GetMsgCfgFormat("FixFightUI_0", fightRoom->GetConsortiaBossDamage()));
     if (const auto limit = RoundLimit(*fightRoom)) {
         fightRoundLable->SetText(Format("{0}/{1}", fightRoom->GetRoundNumber(), *limit));
         fightRoundLable->GetNode()->SetActive(true);
