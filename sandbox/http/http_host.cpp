@@ -64,6 +64,9 @@ void Send(WebReply reply, std::optional<WebFault> fault, httplib::Response& resp
 
 struct HttpHost::State {
     std::optional<WebFault> TakeFault(const std::string& path) {
+        if (const auto numbered = numberedFaults.extract(requests.Count())) {
+            return numbered.mapped();
+        }
         for (FaultRule& rule : faults) {
             if (rule.timesLeft != 0 && Contains(path, rule.pathPart)) {
                 rule.timesLeft -= rule.timesLeft > 0 ? 1 : 0;
@@ -90,6 +93,7 @@ struct HttpHost::State {
         requests.push_back(request);
         const std::optional<WebFault> fault = TakeFault(request.path);
         if (fault == WebFault::Stall) {
+            isStalling = true;
             cleared.wait(lock, [this, before = clearCount] { return clearCount != before; });
         }
         const bool refuses = fault == WebFault::Refuse || isStopping;
@@ -104,8 +108,10 @@ struct HttpHost::State {
     std::condition_variable cleared;
     std::map<std::string, Handler> routes;
     List<FaultRule> faults;
+    std::map<int, WebFault> numberedFaults;
     List<WebRequest> requests;
     int clearCount = 0;
+    bool isStalling = false;
     bool isStopping = false;
 };
 
@@ -157,9 +163,21 @@ void HttpHost::SetFault(WebFault fault, std::string pathPart, int times) {
     state->faults.push_back({fault, std::move(pathPart), times});
 }
 
+void HttpHost::SetFaultAt(WebFault fault, int requestNumber) {
+    const std::scoped_lock lock(state->mutex);
+    state->numberedFaults[requestNumber] = fault;
+}
+
+bool HttpHost::IsStalling() const {
+    const std::scoped_lock lock(state->mutex);
+    return state->isStalling;
+}
+
 void HttpHost::ClearFaults() {
     const std::scoped_lock lock(state->mutex);
     state->faults.clear();
+    state->numberedFaults.clear();
+    state->isStalling = false;
     ++state->clearCount;
     state->cleared.notify_all();
 }

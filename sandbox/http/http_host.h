@@ -67,7 +67,11 @@ public:
 
     /// Spoils the next `times` answers to paths that contain `pathPart`.
     void SetFault(WebFault fault, std::string pathPart = {}, int times = kAlways);
+
+    /// Spoils the answer to one request, counted from 1 as in `Requests`.
+    void SetFaultAt(WebFault fault, int requestNumber);
     void ClearFaults();
+    bool IsStalling() const;
 
     /// What has been asked for, of the paths that contain `pathPart`.
     List<WebRequest> Requests(std::string_view pathPart = {}) const;

@@ -1,6 +1,7 @@
 #include "sandbox/server/game_server.h"
 
 #include "engine/base/log.h"
+#include "sandbox/server/line_cut.h"
 
 namespace wm::sandbox {
 
@@ -162,7 +163,10 @@ void GameServer::OnTick() {
 void GameServer::AnswerRequests(Session& session) {
     while (!isStalled && session.isOpen && !session.unanswered.empty()) {
         const Frame request = session.unanswered.RemoveAt(0);
-        Guard("sandbox " + EnumName(request.Type()), [&] { Answer(session, request); });
+        LineCut::CountFrame(session);
+        if (!LineCut::IsCut(session)) {
+            Guard("sandbox " + EnumName(request.Type()), [&] { Answer(session, request); });
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "sandbox/server/session.h"
 
 #include "sandbox/server/game_server.h"
+#include "sandbox/server/line_cut.h"
 
 namespace wm::sandbox {
 namespace {
@@ -23,7 +24,7 @@ std::string Damage(const Frame& frame, Corruption corruption) {
 }  // namespace
 
 void Session::Send(MsgTypes type, const Record& record) {
-    if (!isOpen) {
+    if (!isOpen || LineCut::IsCut(*this)) {
         return;
     }
     int length = 0;
@@ -34,6 +35,7 @@ void Session::Send(MsgTypes type, const Record& record) {
     server.wire.Add({Direction::ToClient, id, *frame});
     const auto corruption = server.corruptions.extract(type);
     SendRaw(corruption ? Damage(*frame, corruption.mapped()) : frame->Bytes());
+    LineCut::CountFrame(*this);
 }
 
 void Session::SendRaw(std::string_view bytes) {

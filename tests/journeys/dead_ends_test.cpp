@@ -48,6 +48,28 @@ TEST_F(Journey, DeadEnds_TheBackEndAnswersGarbage) {
     WaitForLoginStage();
 }
 
+// This one waits out a real time limit.
+TEST_F(Journey, DeadEnds_TheBackEndNeverAnswers) {
+    test::AllowErrors("127.0.0.1");
+    Sandbox().Web().Host().SetFault(sandbox::WebFault::Stall, "language", 1);
+    StartInstalled();
+    WaitForText(kUnreachable);
+    Tap("ConfirmBoxUI/YesButton");
+    WaitForLoginStage();
+}
+
+TEST_F(Journey, DeadEnds_TheResourceServerIsDown) {
+    Sandbox().Resources().Host().SetFault(sandbox::WebFault::Refuse);
+    Start();
+    WaitFor("PrivacyUI");
+    Tap("PrivacyUI/ConsentButton");
+    WaitForText("The download failed");
+    EXPECT_EQ(test::ExpectError("503"), 3);
+    Sandbox().Resources().Host().ClearFaults();
+    Tap("ConfirmBoxUI/YesButton");
+    WaitFor("HotUpdateUI");
+}
+
 TEST_F(Journey, DeadEnds_TheSdkFailsToStart) {
     test::AllowErrors("SDK");
     Config().useSdk = true;

@@ -141,5 +141,17 @@ TEST_F(Journey, Neighbours) {
     EXPECT_TRUE(Find("PlayerPanel")->Children().empty());
 }
 
+TEST_F(Journey, Neighbours_WhoLeaveDuringAReconnectAreGone) {
+    EnterWorld();
+    const Visitor visitor(Server(), "Wren");
+    WaitUntil("Wren", [] { return OtherNames().Contains("Wren"); });
+    Server().Drop();
+    WaitUntil("the reconnect",
+              [&] { return Server().Wire().Count(MSG_CLIENT_TO_GATESERVER_RECONNECT_RES) > 0; });
+    Settle();
+    EXPECT_FALSE(OtherNames().Contains("Wren"));
+    WaitUntil("the wanderers", [] { return Others().Count() == 3; });
+}
+
 }  // namespace
 }  // namespace wm

@@ -1,5 +1,7 @@
 #include "app/version/back_end_states.h"
 
+#include <utf8cpp/utf8.h>
+
 #include <nlohmann/json.hpp>
 
 #include "app/game_data_center.h"
@@ -38,7 +40,8 @@ void UseLanguage(int language) {
 // An error page with a good status must not replace the texts, which the next start would begin with.
 bool HoldsTexts(std::string_view text) {
     const List<std::string> lines = Split(text, '\n');
-    return lines.Count() > kHeaderLine + 1 && lines[kHeaderLine].starts_with("Id\t");
+    return lines.Count() > kHeaderLine + 1 && lines[kHeaderLine].starts_with("Id\t") &&
+           utf8::is_valid(text.begin(), text.end());
 }
 
 // What is wrong with the reply; empty once it has been taken over.

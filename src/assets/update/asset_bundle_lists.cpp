@@ -1,5 +1,7 @@
 #include "assets/update/asset_bundle_lists.h"
 
+#include <utf8cpp/utf8.h>
+
 #include "app/game_data_center.h"
 #include "assets/asset_bundle_const.h"
 #include "assets/resource_path.h"
@@ -10,6 +12,7 @@
 #include "engine/base/text.h"
 #include "engine/io/files.h"
 #include "engine/io/http.h"
+#include "ui/boxes/ask_to_retry.h"
 
 namespace wm {
 namespace {
@@ -17,6 +20,7 @@ namespace {
 constexpr const char* kListName = AssetBundleConst::LZMAASSETBUNDLEINFOFILE;
 constexpr float kListTimeoutSeconds = 35;
 constexpr float kRetrySeconds = 1;
+constexpr int kTriesBeforeAsking = 3;
 constexpr float kPackageListProgress = 0.125F;
 constexpr float kRemoteListProgress = 0.15F;
 
@@ -24,10 +28,12 @@ std::string CachedListPath() {
     return ResourcePath::GetPersistDataFilePathByHandleLocalUrl(kListName);
 }
 
-// Tells a list from, say, the login page of a public network.
-bool HasListHeader(std::string_view text) {
+// Tells a list from, say, the login page of a public network. A damaged one would hide bundles for as long as
+// its copy is kept.
+bool IsList(std::string_view text) {
     const List<std::string> lines = Split(text, '\n');
-    return lines.HasIndex(1) && SplitNonEmpty(lines[1]).Contains("AssetName");
+    return lines.HasIndex(1) && SplitNonEmpty(lines[1]).Contains("AssetName") &&
+           utf8::is_valid(text.begin(), text.end());
 }
 
 }  // namespace
@@ -45,7 +51,7 @@ Task AssetBundleRemoteData::Init() {
     if (TakeCachedList(resVersion)) {
         co_return;
     }
-    for (;;) {
+    for (int tries = 1;; ++tries) {
         const std::string url = ResourcePath::GetRemoteFilePath(kListName, resVersion);
         Log::Info("remote data remote -> {0}", url);
         const auto call = Http::Send({.url = url, .timeout = kListTimeoutSeconds});
@@ -57,6 +63,9 @@ Task AssetBundleRemoteData::Init() {
         Log::Error(MsgCfgTool::GetMessage("AssetBundleRemoteData_0") + url +
                    MsgCfgTool::GetMessage("AssetBundleRemoteData_1") +
                    (reply.Ok() ? "The reply is no bundle list" : reply.error));
+        if (tries % kTriesBeforeAsking == 0) {
+            co_await AskToRetryDownload();
+        }
         co_await RealSeconds(kRetrySeconds);
     }
 }
@@ -73,7 +82,7 @@ bool AssetBundleRemoteData::TakeCachedList(int resVersion) {
 }
 
 bool AssetBundleRemoteData::TakeReply(const std::string& text, int resVersion) {
-    if (!HasListHeader(text)) {
+    if (!IsList(text)) {
         return false;
     }
     remoteAssetBundleDic = AssetBundleBaseInfo::AnalysisAssetBundleInfo(true, text);

@@ -9,19 +9,9 @@
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "sdk/bridge/qn_sdk_protocol_mgrs.h"
-#include "ui/boxes/confirm_box_ui.h"
+#include "ui/boxes/ask_to_retry.h"
 
 namespace wm {
-namespace {
-
-Wait AskToRetry(const std::string& problem) {
-    Log::Error(problem);
-    const auto isRetried = std::make_shared<bool>(false);
-    ConfirmBoxUI::Instance().ShowRetryOrQuit(problem, [isRetried] { *isRetried = true; });
-    return Until([isRetried] { return *isRetried; });
-}
-
-}  // namespace
 
 void AssetBundleVersionMgr::CheckRemoteAssets(Action<std::int64_t> onUpdateSizeAction) {
     if (AssetBundleMgr::Instance().AreBundlesTakenAsPresent() || Edition::IsVest()) {
@@ -43,7 +33,9 @@ Task AssetBundleVersionMgr::RefreshPlan() {
     const auto plan = MakeRef<AssetBundleDownloadData>();
     co_await plan->Refresh();
     while (plan->GetAllABInfo().empty()) {
-        co_await AskToRetry(PreMsgCfgTool::GetMessage("AssetBundleGameNewestData_2"));
+        const std::string problem = PreMsgCfgTool::GetMessage("AssetBundleGameNewestData_2");
+        Log::Error(problem);
+        co_await AskToRetry(problem);
         co_await plan->Refresh();
     }
     abDownloadData = plan;

@@ -59,6 +59,9 @@ void LoginReconnectModule::Release() {
 }
 
 void LoginReconnectModule::Run() {
+    if (isLostAtLogin && !IsAtOrBoundForLogin() && !StageMgr::Instance().IsInSwitchStage()) {
+        OnDisconnected();
+    }
     const double limit = loginReconState == eLRS_GateServConnecting ? kConnectSeconds : kReplySeconds;
     if (isReconnecting && Time::RealtimeSinceStartup() - stateStartTime > limit) {
         pauseReconnect();
@@ -73,7 +76,8 @@ bool LoginReconnectModule::IsAtOrBoundForLogin() const {
 }
 
 void LoginReconnectModule::OnDisconnected() {
-    if (IsAtOrBoundForLogin()) {
+    isLostAtLogin = IsAtOrBoundForLogin();
+    if (isLostAtLogin) {
         return;
     }
     if (isReconnecting || !isCanReconnect()) {
@@ -91,6 +95,7 @@ void LoginReconnectModule::OnDisconnected() {
 }
 
 void LoginReconnectModule::OnConnected() {
+    isLostAtLogin = false;
     if (!isReconnecting) {
         return;
     }

@@ -43,6 +43,9 @@ private:
     void switchState(eLoginReconnectState state);
 
     bool isReconnecting = false;
+
+    /// The connection has ended on the login stage, which sees to that unless it is already being left.
+    bool isLostAtLogin = false;
     eLoginReconnectState loginReconState = eLoginReconnectState::eLRS_None;
     double stateStartTime = 0;
     eGameStage targetStage = eGameStage::eGS_Launch;

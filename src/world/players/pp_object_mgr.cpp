@@ -14,12 +14,20 @@ namespace wm {
 
 void PPObjectMgr::Init() {
     NetMgr& net = NetMgr::Instance();
+    // The server names everyone anew, but says nothing of those who left while the connection was down.
+    net.OnConnectSuccEvent.Add(this, [this] {
+        for (const std::uint32_t id : proxyPlayerObjDict.Keys()) {
+            SceneObjectMgr::Instance().RemoveObject(eSceneNodeType::eGOT_Player, id);
+        }
+        Clear();
+    });
     net.RegMsgAction(MSG_PROXYPLAYER_OBJECT_SYNC, this, &PPObjectMgr::OnProxyPlayerObjectSync);
     net.RegMsgAction(MSG_PROXYPLAYER_CHANGE_FOLLOWPET_SYNC, this, &PPObjectMgr::onChangeFollowPet);
     net.RegMsgAction(MSG_LEAVE_SYNC, this, &PPObjectMgr::OnLeaveSync);
 }
 
 void PPObjectMgr::Release() {
+    NetMgr::Instance().OnConnectSuccEvent.RemoveAll(this);
     NetMgr::Instance().UnRegMsgActions(this);
 }
 

@@ -1,0 +1,218 @@
+// The client dies in the middle of writing a file. The next start, in another process, finds nothing amiss.
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <random>
+#include <thread>
+
+#include "app/game_data_center.h"
+#include "assets/resource_path.h"
+#include "assets/update/asset_bundle_version_mgr.h"
+#include "engine/io/asset_bundle.h"
+#include "engine/io/files.h"
+#include "engine/io/settings_store.h"
+#include "engine/platform/folders.h"
+#include "sandbox/sandbox.h"
+#include "support/game/archives.h"
+#include "support/game/journey.h"
+#include "support/game/rerun.h"
+#include "support/game/thorough.h"
+#include "support/temp_folder.h"
+#include "world/stage/stage_mgr.h"
+
+namespace wm {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using test::Rerun;
+
+constexpr char kProfileVariable[] = "WILDMERE_PROFILE";
+
+/// Given only to the process that is to die.
+constexpr char kMomentVariable[] = "WILDMERE_MOMENT";
+
+/// For each of the three kinds.
+constexpr int kThoroughKills = 17;
+constexpr int kFilesOfAnInstall = 200;
+constexpr int kUpdatedBundles = 6;
+constexpr int kLongestCutWrite = 2000;
+constexpr char kPageFolder[] = "news/";
+constexpr char kSettingKey[] = "diary";
+
+/// The next write that takes a file beyond this size is cut off there, and the process with it.
+void DieWritingPast(int bytes) {
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDOUT_FILENO);
+    dup2(nowhere, STDERR_FILENO);
+    std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+    const rlimit limit{static_cast<rlim_t>(bytes), static_cast<rlim_t>(bytes)};
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+int CountFiles(const fs::path& folder) {
+    int count = 0;
+    std::error_code error;
+    for (fs::recursive_directory_iterator file(folder, error); file != end(file); file.increment(error)) {
+        ++count;
+    }
+    return count;
+}
+
+std::string LongText(char letter) {
+    return std::string(2 * kLongestCutWrite, letter);
+}
+
+std::string UpdatedName(int number) {
+    return Format("{0}page{1}", kPageFolder, number);
+}
+
+std::string Installed(const std::string& name) {
+    return Files::Read(ResourcePath::GetPersistDataFilePathByHandleLocalUrl(name));
+}
+
+class KilledJourney : public test::Journey {
+protected:
+    /// Runs `life` in a process that dies, and `nextLife` in another one on what that has left behind.
+    void KillAndRestart(const std::function<void()>& life, const std::function<void()>& nextLife) {
+        const std::optional<std::string> profile = Rerun::Variable(kProfileVariable);
+        if (!profile) {
+            RunBothLives();
+            return;
+        }
+        Folders::Override(*profile);
+        SettingsStore::Shared().OpenFile(Folders::SettingsFile());
+        if (const auto moment = Rerun::Variable(kMomentVariable)) {
+            dice.seed(Parse<std::uint32_t>(*moment));
+            life();
+            std::raise(SIGKILL);
+        }
+        nextLife();
+    }
+
+    int Roll(int sides) { return static_cast<int>(dice() % sides); }
+
+    /// From another thread, since one frame may write many files.
+    std::jthread DieWritingOnce(std::function<bool()> condition) {
+        return std::jthread([condition, bytes = Roll(kLongestCutWrite)](const std::stop_token& stop) {
+            while (!stop.stop_requested() && !condition()) {
+                std::this_thread::sleep_for(1ms);
+            }
+            DieWritingPast(bytes);
+        });
+    }
+
+    void StartAndAgree() {
+        Start();
+        WaitUntil("the login stage", [this] {
+            for (const char* button : {"PrivacyUI/ConsentButton", "HotUpdateUI/YesButton"}) {
+                if (IsShown(button) && CanTap(button)) {
+                    Tap(button);
+                }
+            }
+            return StageMgr::Instance().IsInGameStage(eGameStage::eGS_Login);
+        });
+        WaitForLoginStage();
+    }
+
+    void PublishPages(char letter) {
+        for (int number = 0; number < kUpdatedBundles; ++number) {
+            const std::string name = UpdatedName(number);
+            Sandbox().Resources().PublishArchive(name, test::MakeBundleArchive(name, LongText(letter)));
+        }
+        const int resNumber = Sandbox().Resources().ResVersion();
+        Sandbox().Web().Configure([&](sandbox::WebSettings& settings) { settings.resNumber = resNumber; });
+    }
+
+    static void ExpectWholeBundles() {
+        const List<std::string>& current = AssetBundleVersionMgr::Instance().GetCanLoadABNameList();
+        EXPECT_FALSE(current.empty());
+        for (const std::string& name : current) {
+            if (!name.starts_with(kPageFolder)) {
+                EXPECT_TRUE(Installed(name) == Files::Read(WM_CONTENT_DIR "/bundles/" + name + ".bundle"))
+                    << name;
+            }
+        }
+    }
+
+private:
+    void RunBothLives() {
+        const std::optional<std::uint32_t> seed = test::ThoroughSeed();
+        dice.seed(seed.value_or(1));
+        for (int kill = 0; kill < (seed ? kThoroughKills : 1); ++kill) {
+            const test::TempFolder folder;
+            const std::string profile = folder / "profile";
+            const Rerun first =
+                Rerun::With({{kProfileVariable, profile}, {kMomentVariable, std::to_string(dice())}});
+            ASSERT_TRUE(first.wasKilled) << first.report;
+            const Rerun next = Rerun::With({{kProfileVariable, profile}});
+            EXPECT_TRUE(next.hasPassed) << first.report << next.report;
+        }
+    }
+
+    std::mt19937 dice;
+};
+
+TEST_F(KilledJourney, Killed_WhileInstalling) {
+    const auto install = [&] {
+        const std::jthread killer =
+            DieWritingOnce([folder = Folders::PersistentData(), files = Roll(kFilesOfAnInstall)] {
+                return CountFiles(folder) >= files;
+            });
+        StartAndAgree();
+    };
+    KillAndRestart(install, [&] {
+        StartAndAgree();
+        ExpectWholeBundles();
+    });
+}
+
+TEST_F(KilledJourney, Killed_WhileUpdating) {
+    PublishPages('a');
+    const auto update = [&] {
+        StartAndAgree();
+        SettingsStore::Shared().Flush();
+        PublishPages('b');
+        GameDataCenter::Instance().GameClientInfo().remoteResVersion = Sandbox().Resources().ResVersion();
+        sandbox::HttpHost& host = Sandbox().Resources().Host();
+        host.ClearRequests();
+        const std::jthread killer = DieWritingOnce(
+            [&host, requests = Roll(kUpdatedBundles + 1)] { return host.Requests().Count() > requests; });
+        bool isDone = false;
+        AssetBundleVersionMgr::Instance().StartHotUpdate(true, true, [&] { isDone = true; });
+        WaitUntil("the update", [&] { return isDone; });
+    };
+    KillAndRestart(update, [&] {
+        PublishPages('b');
+        StartAndAgree();
+        ExpectWholeBundles();
+        for (int number = 0; number < kUpdatedBundles; ++number) {
+            const std::string name = UpdatedName(number);
+            const auto page =
+                AssetBundle::Decode(name, Installed(name))->Load<TextAsset>(Format("page{0}", number));
+            EXPECT_TRUE(page->text == LongText('b')) << name;
+        }
+    });
+}
+
+TEST_F(KilledJourney, Killed_WhileSavingTheSettings) {
+    SettingsStore& settings = SettingsStore::Shared();
+    const auto save = [&] {
+        StartToLogin();
+        settings.SetString(kSettingKey, LongText('a'));
+        settings.Flush();
+        DieWritingPast(Roll(kLongestCutWrite));
+        settings.SetString(kSettingKey, LongText('b'));
+        settings.Flush();
+    };
+    KillAndRestart(save, [&] {
+        StartToLogin();
+        EXPECT_TRUE(settings.GetString(kSettingKey) == LongText('a'));
+    });
+}
+
+}  // namespace
+}  // namespace wm
