@@ -69,7 +69,7 @@ void StillGuiOfThousandWidgets(benchmark::State& state) {
     const FrameStats& drawn = Renderer::Stats();
     state.counters["allocations"] = static_cast<double>(allocations);
     state.counters["rebuilds"] = rebuilds;
-    state.counters["drawCalls"] = drawn.drawCalls;
+    state.counters["draw calls"] = drawn.drawCalls;
     if (allocations > 0 || rebuilds > 0 || drawn.bufferUploads > 0 || drawn.drawCalls > kMostDrawCalls) {
         state.SkipWithError("A GUI that does not change must not allocate, rebuild or need many draw calls");
     }

@@ -31,8 +31,7 @@ void HoldTonics(std::uint32_t kinds) {
     test::SyncItems(counts);
 }
 
-// From the request to the end of that frame, with the layout loaded and every entry on one tab. It has to fit
-// a frame of 16 ms.
+// From the request to the end of that frame, with the layout loaded and every entry on one tab.
 void OpenBag(benchmark::State& state) {
     Game game;
     HoldTonics(static_cast<std::uint32_t>(state.range()));

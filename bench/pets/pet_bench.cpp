@@ -30,7 +30,7 @@ Ref<MSG::MsgPetInfo> GrownPet(std::uint32_t id) {
     return pet;
 }
 
-// From the frame to the stored records, replacing those of the sync before. It has to fit a frame of 16 ms.
+// From the frame to the stored records, replacing those of the sync before.
 void PetStorageSync(benchmark::State& state) {
     MSG::MsgBagPetSync sync;
     for (std::uint32_t slot = 1; slot <= state.range(0); ++slot) {

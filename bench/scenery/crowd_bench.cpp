@@ -73,7 +73,7 @@ private:
     List<Handle<Node>> characters;
 };
 
-// The targets: at most 2 ms and 150 draw calls, and no allocation.
+// A frame, short of handing the draw calls to the device.
 void FiftyCharacters(benchmark::State& state, const std::string& scene) {
     Crowd crowd(scene);
     std::int64_t allocations = 0;

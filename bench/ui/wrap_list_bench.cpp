@@ -20,7 +20,7 @@ constexpr std::string_view kList = R"(
       <Label name="Template" size="100 100"/>
     </UIRoot>)";
 
-// One frame of scrolling from end to end and back. Target: the same time and cells for both lengths.
+// One frame of scrolling from end to end and back.
 void ScrollWrapList(benchmark::State& state) {
     const int entries = static_cast<int>(state.range());
     Assets::SetResolver(Assets::FolderResolver(WM_CONTENT_DIR "/bundles"));

@@ -2,6 +2,7 @@
 #include <malloc.h>
 
 #include "bench/support/allocations.h"
+#include "bench/support/usage.h"
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "engine/render/camera.h"
@@ -14,6 +15,7 @@
 #include "sandbox/server/wire_log.h"
 #include "support/game/journey.h"
 #include "support/game/wire.h"
+#include "ui/framework/ui_mgr.h"
 #include "world/movement/auto_walk_mgr.h"
 #include "world/objects/ground.h"
 #include "world/objects/scene_object_mgr.h"
@@ -32,6 +34,10 @@ constexpr int kWarmUpSceneChanges = 10;
 
 /// Long enough for the sandbox's strollers to appear.
 constexpr float kStaySeconds = 8;
+
+/// A window is filled in the first of these, and laid out by the last.
+constexpr int kOpeningFrames = 4;
+constexpr float kAnimationSeconds = 1;
 
 Vec3 SpotOnTheSquare() {
     return {Random::Range(-5.0F, 5.0F), 0, Random::Range(-2.0F, 3.0F)};
@@ -89,6 +95,31 @@ public:
         Server().Wire().Clear();
     }
 
+    /// The milliseconds of the longest frame of a first opening, which loads the layout. Nothing for a window
+    /// that is open already, or that fails for want of arguments.
+    std::optional<double> TimeOpening(BaseUI& window) {
+        if (window.IsVisible()) {
+            return std::nullopt;
+        }
+        bool hasFailed = false;
+        Log::SetListener([&](LogLevel level, std::string_view) { hasFailed |= level == LogLevel::Error; });
+        double longest = 0;
+        for (int frame = 0; frame < kOpeningFrames; ++frame) {
+            const double start = bench::ThreadMilliseconds();
+            if (frame == 0) {
+                window.SetVisible(true);
+            }
+            SceneLoop::RunFrame(kFrameSeconds);
+            longest = std::max(longest, bench::ThreadMilliseconds() - start);
+        }
+        Log::SetListener(nullptr);
+        RunFor(kAnimationSeconds);
+        window.SetVisible(false);
+        UIMgr::Instance().CloseAllUIExceptMainUI();
+        RunFor(kAnimationSeconds);
+        return hasFailed ? std::nullopt : std::optional(longest);
+    }
+
     DrawList list;
 
 private:
@@ -110,7 +141,7 @@ double HeapKilobytes() {
     return static_cast<double>(heap.uordblks + heap.hblkhd) / 1024;
 }
 
-// The target: at most 2 ms, for everything short of handing the draw calls to the device.
+// A frame, short of handing the draw calls to the device.
 void VillageWithHudAndFiftyPlayers(benchmark::State& state) {
     World& world = TheWorld();
     world.GatherCrowd();
@@ -125,7 +156,6 @@ void VillageWithHudAndFiftyPlayers(benchmark::State& state) {
 }
 BENCHMARK(VillageWithHudAndFiftyPlayers)->Unit(benchmark::kMillisecond)->Iterations(3000);
 
-// The target: no growth.
 void HundredSceneChanges(benchmark::State& state) {
     World& world = TheWorld();
     world.ChangeScenes(kWarmUpSceneChanges);
@@ -140,6 +170,43 @@ void HundredSceneChanges(benchmark::State& state) {
     state.counters["heap growth kB"] = HeapKilobytes() - heap;
 }
 BENCHMARK(HundredSceneChanges)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Of the whole process so far, with the sandbox in it. Nothing has been rasterised.
+void PeakMemoryInTheWorld(benchmark::State& state) {
+    World& world = TheWorld();
+    for (auto _ : state) {
+        world.ChangeScenes(kWarmUpSceneChanges);
+        world.GatherCrowd();
+        world.DismissCrowd();
+    }
+    state.counters["MB"] = bench::PeakResidentMegabytes();
+}
+BENCHMARK(PeakMemoryInTheWorld)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The last, since windows that are opened out of turn leave the game in no useful state.
+void OpenEveryWindow(benchmark::State& state) {
+    constexpr int kNamedWindows = 3;
+    World& world = TheWorld();
+    std::multimap<double, std::string, std::greater<>> slowestFirst;
+    for (auto _ : state) {
+        for (const std::string& name : UIMgr::WindowClassNames()) {
+            if (const std::optional<double> time = world.TimeOpening(*UIMgr::Instance().GetUI(name))) {
+                slowestFirst.emplace(*time, name);
+            }
+        }
+    }
+    List<std::string> slowest;
+    for (const auto& [time, name] : slowestFirst) {
+        if (slowest.Count() < kNamedWindows) {
+            slowest.push_back(Format("{0} {1:F1}", name, time));
+        }
+    }
+    state.SetLabel(Join(slowest, ", "));
+    state.counters["windows"] = static_cast<double>(slowestFirst.size());
+    state.counters["skipped"] = static_cast<double>(UIMgr::WindowClassNames().size() - slowestFirst.size());
+    state.counters["slowest ms"] = slowestFirst.begin()->first;
+}
+BENCHMARK(OpenEveryWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace wm
