@@ -11,6 +11,7 @@
 #include "protocol/pets/train.pb.h"
 #include "protocol/system/value.pb.h"
 #include "protocol/world/follow_pet.pb.h"
+#include "sandbox/features/dex.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/roles/saved.h"
 #include "sandbox/server/gm_commands.h"
@@ -145,6 +146,7 @@ bool Adopt(Session& session, const Pet& pet) {
         return false;
     }
     pet->petObjId = RoleOf(session).id * kIdsPerRole + ++pets.obtained;
+    RecordCatch(session, *pet);
     return true;
 }
 
@@ -382,6 +384,7 @@ bool AddPet(Session& session, const Pet& pet) {
         return false;
     }
     SendPet(session, pet->petObjId);
+    SendDex(session);
     MSG::MsgPetGetNewPetSync notice;
     notice.petInfo = pet;
     session.Send(MSG_PET_GETNEWPET_SYNC, notice);

@@ -23,6 +23,7 @@
 #include "protocol/pets/pet_growth.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/system/player.pb.h"
+#include "protocol/world/bike.pb.h"
 #include "support/game/window_test.h"
 
 namespace wm {
@@ -123,8 +124,15 @@ TEST_F(BagGallery, OnlyASuccessfulPurchaseIsShown) {
 }
 
 TEST_F(BagGallery, BikeStore) {
+    MSG::MsgBikeInfoSync sync;
+    sync.haveBikeId = {1};
+    test::Deliver(MSG_BIKE_INFO_SYNC, sync);
     Show<BuyBikeUI>();
-    Shot("bag_bike_store");
+    EXPECT_TRUE(Shows("Owned"));
+    TapText("Forager");
+    SettledShot("bag_bike_store");
+    BuyItemSuccessUI::Instance().OnBuyBikeAction(3);
+    SettledShot("bag_bought_bike");
 }
 
 TEST_F(BagGallery, Tokens) {

@@ -1,6 +1,8 @@
 #include "items/currency/currency_mgr.h"
 #include "items/item_mgr.h"
+#include "items/trade/buy_bike_ui.h"
 #include "support/game/journey.h"
+#include "world/bikes/bike_mgr.h"
 
 namespace wm {
 namespace {
@@ -72,6 +74,48 @@ TEST_F(Journey, Bag) {
     EXPECT_TRUE(Shows("3820"));
     tap("BagUI/BackButton");
     WaitFor("MainIconUI/BagButton");
+}
+
+TEST_F(Journey, Bag_RewardsExplainThemselves) {
+    EnterWorld();
+    WaitFor("MainIconUI/BagButton");
+    const std::uint32_t stars = Held(100201);
+    Gm("reward 100201 3 2");
+    WaitForText("Plum Star * 3");
+    Shot("bag_reward_flies");
+    WaitUntil("the toast to fade", [&] { return !Shows("Plum Star * 3"); });
+    EXPECT_EQ(Held(100201), stars + 3);
+
+    Tap("MainIconUI/BagButton");
+    Settle();
+    Tap("BagUI/170100201");
+    Tap("BagUI/ItemInfoContainer/ObtainmentButton");
+    WaitFor("GainApproachUI");
+    const Vec2 icon = TouchPoint("GainApproachUI/TopContainer/RwdItemWidget");
+    TouchDown(icon);
+    WaitFor("ItemPressUI");
+    Shot("bag_tip");
+    TouchUp(icon);
+    WaitUntilGone("ItemPressUI");
+
+    TapText("Merging");
+    WaitFor("ItemPiecesMergeUI");
+    WaitUntilGone("GainApproachUI");
+}
+
+TEST_F(Journey, Bag_ABoughtBikeIsShownAndRidden) {
+    EnterWorld();
+    BuyBikeUI::Instance().SetVisible(true);
+    WaitFor("BuyBikeUI");
+    TapText("Forager");
+    Tap("BuyBikeUI/BuyButton");
+    WaitFor("MessageBoxUI");
+    Tap("MessageBoxUI/YesButton");
+    WaitFor("BuyItemSuccessUI");
+    Tap("BuyItemSuccessUI/BikeContainer/WearButton");
+    Settle();
+    EXPECT_EQ(CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Diamond), 200U);
+    EXPECT_EQ(BikeMgr::Instance().GetCurRideBikeId(), 2U);
 }
 
 }  // namespace

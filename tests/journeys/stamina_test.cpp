@@ -1,5 +1,4 @@
 #include "engine/base/clock.h"
-#include "items/currency/currency_ui.h"
 #include "support/game/journey.h"
 
 namespace wm {
@@ -16,9 +15,14 @@ TEST_F(Journey, Stamina) {
         return TextOf(Counter(name, "/BgSprite/NumberLabel"));
     };
     EnterWorld();
-    CurrencyUI::Instance().ShowUIByOtherUI(true);
     WaitFor("CurrencyUI");
     EXPECT_EQ(shown("Power"), "60/60");
+
+    // Fatigue joins the bar with the first full-screen window.
+    Tap("MainIconUI/BagButton");
+    WaitFor("BagUI");
+    Tap("BagUI/BackButton");
+    WaitFor("MainIconUI");
     EXPECT_EQ(shown("Gold"), "20000");
 
     Gm("setpower 40");

@@ -71,6 +71,7 @@ TEST_F(Journey, Travel) {
 
     openMap();
     Shot("travel_meadow_map");
+    EXPECT_EQ(TextOf("MapUI/Bottom/RewardLabel"), "1/5") << "the first pet's species lives here";
     tapMapAt({-12, 0, 6});
     WaitForText("Who lives here?");
     Shot("travel_pet_area");
@@ -88,6 +89,19 @@ TEST_F(Journey, Travel) {
     WaitUntilGone("LoadingUI");
     EXPECT_TRUE(IsNear(kVillage, {0, 0, -1}));
     WaitFor("MiniMapUI");
+}
+
+TEST_F(Journey, Travel_CatchingAllOfAPlaceEarnsItsReward) {
+    EnterWorld();
+    Gm("addpet 4 5");
+    WaitFor("MiniMapUI/_Content/MapButton");
+    Tap("MiniMapUI/_Content/MapButton");
+    WaitFor("MapUI");
+    EXPECT_EQ(TextOf("MapUI/Bottom/RewardLabel"), "1/1");
+    Tap("MapUI/Bottom/RewardButton");
+    Settle();
+    EXPECT_FALSE(IsShown("MapUI/Bottom/RewardButton"));
+    WaitFor("RewardUI");
 }
 
 }  // namespace

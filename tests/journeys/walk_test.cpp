@@ -28,6 +28,8 @@ Vec3 CameraOffset() {
 TEST_F(Journey, Walk) {
     EnterWorld();
     WaitFor("MainIconUI");
+    WaitFor("MiniMapUI");
+    EXPECT_TRUE(Shows("Willowbrook"));
     RunFor(2);
     Shot("walk_village");
     const Vec3 start = Position();
@@ -59,6 +61,30 @@ TEST_F(Journey, Walk) {
     TouchUp(stick);
     RunFor(0.5F);
     EXPECT_FALSE(IsRunning());
+}
+
+TEST_F(Journey, Walk_ByBike) {
+    EnterWorld();
+    WaitFor("ShortcutUI/ShortcutButton");
+    Tap("ShortcutUI/ShortcutButton");
+    RunFor(0.5F);
+    Tap("ShortcutUI/RideButton");
+    RunFor(0.2F);
+    Tap("ShortcutUI/BikeItemContainer/180000001");
+    const auto pose = [] {
+        return PlayerMgr::Instance().GetPlayerObject()->GetActorView()->GetAnimator()->CurrentStateName();
+    };
+    WaitUntil("the role to mount", [&] { return pose() == "Bike"; });
+
+    const Vec2 pushed = TouchPoint("WalkJoystick") + Vec2(90, 0);
+    TouchDown(pushed);
+    RunFor(1);
+    EXPECT_EQ(pose(), "BikeRun");
+    Shot("walk_bike");
+    TouchUp(pushed);
+
+    Tap("ShortcutUI/WalkButton");
+    WaitUntil("the role to get off", [&] { return pose() == "Idle"; });
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "engine/base/pending.h"
 #include "hotupdate/adaptors/base_ui_il_adaptor.h"
 #include "hotupdate/adaptors/config_base_il_adaptor.h"
+#include "items/rewards/preview/reward_preview_data.h"
+#include "login/login_module.h"
 #include "net/script_socket.h"
 #include "pets/pet_mgr.h"
 #include "pets/stats/pet_extra_value_mgr.h"
@@ -57,6 +59,21 @@ struct IGameModuleILAdpator : ILAdaptor<IGameModule> {
     void Run() override { model.Invoke("Run"); }
 };
 
+struct ILoginModuleILAdaptor : ILAdaptor<ILoginModule> {
+    void Init() override { model.Invoke("Init"); }
+    void Release() override { model.Invoke("Release"); }
+    void Run() override { model.Invoke("Run"); }
+    void Logout() override { model.Invoke("Logout"); }
+};
+
+struct IRewardPreviewContainerILAdaptor : ILAdaptor<IRewardPreviewContainer> {
+    void Refresh(eActivityType type, const RewardPreviewTabs& tabs, int selected) override {
+        model.Invoke("Refresh", type, tabs, selected);
+    }
+
+    void OnSelectTab(const Ref<RewardPreviewUIData>& tab) override { model.Invoke("OnSelectTab", tab); }
+};
+
 struct IMainSceneUICheckILAdaptor : ILAdaptor<IMainSceneUICheck> {
     bool IsCanOpenMainSceneUI() override { return model.GetMethodReturn<bool>("IsCanOpenMainSceneUI"); }
 };
@@ -84,6 +101,13 @@ WM_SCRIPT_CLASS(TimeMgr) {
     type.Method("UnRegisterTimeModule", &TimeMgr::UnRegisterTimeModule);
 }
 
+WM_SCRIPT_CLASS(RewardPreviewUIData) {
+    type.ReadOnly("tabName", &RewardPreviewUIData::tabName);
+    type.ReadOnly("titleName", &RewardPreviewUIData::titleName);
+    type.ReadOnly("titleSpriteName", &RewardPreviewUIData::titleSpriteName);
+    type.ReadOnly("atyType", &RewardPreviewUIData::atyType);
+}
+
 // The two adaptors of components need no entry: a node makes them, in script_components.cpp.
 void RegisterAdaptors() {
     ScriptAdaptor::Register<BaseUI, BaseUIILAdaptor>("BaseUI", ScriptAdaptor::Lifetime::ForGood);
@@ -99,12 +123,13 @@ void RegisterAdaptors() {
     ScriptAdaptor::Register<IGameModule, IGameModuleILAdpator>("IGameModule");
     Pending("IGuideModule.ILAdaptor");
     Pending("IItemMergeHandle.ILAdaptor");
-    Pending("ILoginModule.ILAdaptor");
+    ScriptAdaptor::Register<ILoginModule, ILoginModuleILAdaptor>("ILoginModule");
     ScriptAdaptor::Register<IMainSceneUICheck, IMainSceneUICheckILAdaptor>("IMainSceneUICheck");
     Pending("INpcTalkInjector.ILAdaptor");
     Pending("IPetInfoContainer.ILAdaptor");
     Pending("IPvpLeagueWaitingHandler.ILAdaptor");
-    Pending("IRewardPreviewContainer.ILAdaptor");
+    ScriptAdaptor::Register<IRewardPreviewContainer, IRewardPreviewContainerILAdaptor>(
+        "IRewardPreviewContainer");
     ScriptAdaptor::Register<ISocket, ISocketILAdaptor>("ISocket");
     Pending("IStoreItemInfo.ILAdaptor");
     ScriptAdaptor::Register<ISwitchObject, ISwitchObjectILAdaptor>("ISwitchObject");

@@ -1,7 +1,6 @@
 #include "items/bag/bag_ui.h"
 
 #include "core/edition.h"
-#include "engine/base/pending.h"
 #include "items/bag/bag_ui_item_container.h"
 #include "items/bag/bag_ui_item_info.h"
 #include "items/bag/bag_ui_ride_container.h"
@@ -13,6 +12,7 @@
 #include "ui/redpoint_mgr.h"
 #include "ui/trvx_ui_tool.h"
 #include "ui/widgets/common_tab_container.h"
+#include "world/bikes/bike_mgr.h"
 #include "world/model/bike_config.h"
 
 namespace wm {
@@ -76,8 +76,8 @@ void BagUI::OnInitUICtrl() {
 void BagUI::OnPreOpen() {
     TBaseUI::OnPreOpen();
     ItemMgr::Instance().OnItemSyncAction.Add(this, &BagUI::OnItemSyncAction);
-    Pending("BikeMgr.OnInfoUpdateAction");
-    Pending("BikeMgr.OnSaleBikeAction");
+    BikeMgr::Instance().OnInfoUpdateAction.Add(this, &BagUI::OnBikeInfoUpdateAction);
+    BikeMgr::Instance().OnSaleBikeAction.Add(this, &BagUI::OnSaleBikeAction);
     FunctionTokenMgr::Instance().OnSystemFunctionUpdateAction.Add(this, &BagUI::OnSystemFunctionUpdateAction);
     RedpointMgr::Instance().OnChangeStateAction.Add(this, &BagUI::OnChangeStateAction);
     backWidget->PreOpen();
@@ -92,8 +92,8 @@ void BagUI::OnAfterOpen() {
 void BagUI::OnPreClose() {
     TBaseUI::OnPreClose();
     ItemMgr::Instance().OnItemSyncAction.RemoveAll(this);
-    Pending("BikeMgr.OnInfoUpdateAction");
-    Pending("BikeMgr.OnSaleBikeAction");
+    BikeMgr::Instance().OnInfoUpdateAction.RemoveAll(this);
+    BikeMgr::Instance().OnSaleBikeAction.RemoveAll(this);
     FunctionTokenMgr::Instance().OnSystemFunctionUpdateAction.RemoveAll(this);
     RedpointMgr::Instance().OnChangeStateAction.RemoveAll(this);
     backWidget->PreClose();

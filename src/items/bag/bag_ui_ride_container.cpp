@@ -1,30 +1,20 @@
 #include "items/bag/bag_ui_ride_container.h"
 
 #include "config/msg_cfg_tool.h"
-#include "engine/base/pending.h"
 #include "engine/gui/label.h"
 #include "engine/gui/texture_widget.h"
 #include "items/bag/bag_ui.h"
 #include "items/bag/bag_ui_item_info.h"
 #include "ui/boxes/message_box_ui.h"
 #include "ui/ui_logic_tool_mgr.h"
+#include "world/bikes/bike_mgr.h"
 #include "world/model/bike_config.h"
 
 namespace wm {
 namespace {
 
-List<std::uint32_t> OwnedBikes() {
-    Pending("BikeMgr.GetHaveBikeList");
-    return {};
-}
-
-std::uint32_t RiddenBike() {
-    Pending("BikeMgr.GetCurRideBikeId");
-    return 0;
-}
-
 std::string_view UseCaptionKey(const BikeConfig& bike) {
-    if (bike.ID == RiddenBike()) {
+    if (bike.ID == BikeMgr::Instance().GetCurRideBikeId()) {
         return "BagUI_RideInfo_UseWalk";
     }
     return bike.RideType == eRideType::eRT_SkateBoard ? "BagUI_RideInfo_UseSkateBoard"
@@ -67,7 +57,8 @@ void BagUIRideInfoWidget::Clear() {
 
 void BagUIRideInfoWidget::OnUse() {
     if (bikeCfgId != 0) {
-        Pending("BikeMgr.RideBike bikeCfgId, or 0 when it is being ridden");
+        const BikeMgr& bikes = BikeMgr::Instance();
+        bikes.RideBike(bikeCfgId == bikes.GetCurRideBikeId() ? BikeMgr::kOnFoot : bikeCfgId);
         BagUI::Instance().SetVisible(false);
     }
 }
@@ -76,7 +67,7 @@ void BagUIRideInfoWidget::OnSale() {
     if (const Ref<BikeConfig> bike = BikeConfigMgr::Instance().GetConfig(bikeCfgId, false)) {
         MessageBoxUI::Instance().ShowMsgBoxUI(eMessageBoxType::eMBT_YesNo,
                                               MsgCfgTool::GetMsgCfgFormat("BagUI_IsSaleBike", bike->Name),
-                                              [] { Pending("BikeMgr.SaleBike"); });
+                                              [bike] { BikeMgr::Instance().SaleBike(bike->ID); });
     }
 }
 
@@ -85,7 +76,7 @@ BagUIRideContainer::BagUIRideContainer(Handle<Node> node)
 
 void BagUIRideContainer::Refresh(bool isChangeTab, Handle<Node> nullSprite) {
     List<Ref<BagUIItemInfo>> listed;
-    for (const std::uint32_t bikeId : OwnedBikes()) {
+    for (const std::uint32_t bikeId : BikeMgr::Instance().GetHaveBikeList()) {
         const auto entry = MakeRef<BagUIItemInfo>();
         entry->itemType = eBagUIItemType::eBUIIT_Bike;
         entry->param1 = bikeId;

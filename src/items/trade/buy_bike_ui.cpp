@@ -1,7 +1,6 @@
 #include "items/trade/buy_bike_ui.h"
 
 #include "engine/base/pending.h"
-#include "engine/gui/controls/scroll_view.h"
 #include "items/currency/currency_mgr.h"
 #include "net/net_mgr.h"
 #include "protocol/world/bike.pb.h"
@@ -10,6 +9,7 @@
 #include "ui/hud/main_ui_back_widget.h"
 #include "ui/ui_context_mgr.h"
 #include "ui/ui_logic_tool_mgr.h"
+#include "world/bikes/bike_mgr.h"
 #include "world/model/bike_config.h"
 
 namespace wm {
@@ -22,15 +22,10 @@ bool IsOnSale(const BikeConfig& bike) {
     return bike.IsSell && bike.AtyTypeOpen == 0;
 }
 
-bool IsOwned(const BikeConfig&) {
-    Pending("BikeMgr.IsHaveBike");
-    return false;
-}
-
 void Buy(const BikeConfig& bike) {
     if (CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Diamond) < bike.CostDiamond) {
         HintsUI::Instance().ShowByMsgId("LackDiamond");
-    } else if (IsOwned(bike)) {
+    } else if (BikeMgr::Instance().IsHaveBike(bike.ID)) {
         HintsUI::Instance().ShowByMsgId("BuyBikeUI_HadBuy");
     } else {
         MSG::MsgBuyBikeReq request;
@@ -45,14 +40,18 @@ WM_WINDOW(BuyBikeUI);
 
 void BuyBikeUI::Refresh(std::uint32_t bikeId) {
     bikeCfgId = bikeId;
-    Pending("BikeInfoContainer.Refresh");
-    Pending("BikeGridItem.SetSelected");
+    bikeInfoContainer->Refresh(bikeId);
+    for (const Ref<BikeGridItem>& cell : bikeGridDict->GetValues()) {
+        cell->SetSelected(cell->GetBikeCfgId() == bikeId);
+    }
 }
 
 void BuyBikeUI::OnInitUICtrl() {
     TBaseUI::OnInitUICtrl();
     backWidget = MakeRef<MainUIBackWidget>(BindNode("BackContainer"), this);
-    Pending("BikeInfoContainer.BikeInfoContainer ShowBikeContainer");
+    bikeInfoContainer = MakeRef<BikeInfoContainer>(BindNode("ShowBikeContainer"));
+    bikeGridDict = MakeRef<BikeGrid>(Bind<Grid>("BikeContainer/BikeItemScrollView/Grid"),
+                                     BindNode("BikeContainer/BikeItemScrollView/ItemWidget"));
     UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(
         parentGO, "BuyButton", {this, &BuyBikeUI::OnBuy}, MSG_BUY_BIKE_RES);
 }
@@ -61,8 +60,8 @@ void BuyBikeUI::OnPreOpen() {
     TBaseUI::OnPreOpen();
     UIContextMgr::Instance().Push(this);
     backWidget->PreOpen();
-    Pending("BikeMgr.OnInfoUpdateAction");
-    Pending("BikeInfoContainer.Clear");
+    BikeMgr::Instance().OnInfoUpdateAction.Add(this, &BuyBikeUI::OnInfoUpdateAction);
+    bikeInfoContainer->Clear();
     bikeCfgId = 0;
     updateHandle(true);
 }
@@ -75,18 +74,18 @@ void BuyBikeUI::OnAfterOpen() {
 void BuyBikeUI::OnPreClose() {
     TBaseUI::OnPreClose();
     backWidget->PreClose();
-    Pending("BikeInfoContainer.Clear");
-    Pending("BikeMgr.OnInfoUpdateAction");
+    bikeInfoContainer->Clear();
+    BikeMgr::Instance().OnInfoUpdateAction.RemoveAll(this);
 }
 
 void BuyBikeUI::updateHandle(bool scrollBack) {
     for (const Ref<BikeConfig>& bike : BikeConfigMgr::Instance().config.Values()) {
         if (IsOnSale(*bike)) {
-            Pending("BikeGridItem.Refresh in a UIGridTemplate over BikeContainer/BikeItemScrollView/Grid");
+            bikeGridDict->GetOrAdd(bike->ID)->Refresh(bike->ID);
         }
     }
     if (scrollBack) {
-        Bind<ScrollView>("BikeContainer/BikeItemScrollView")->ResetPosition();
+        bikeGridDict->ScrollToStart();
     }
     if (bikeCfgId == 0) {
         Refresh(kFirstBike);

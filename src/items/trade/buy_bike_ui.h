@@ -3,6 +3,8 @@
 #include <cstdint>
 
 #include "ui/framework/base_ui.h"
+#include "ui/framework/ui_grid_template.h"
+#include "world/bikes/bike_widgets.h"
 
 namespace wm {
 
@@ -25,7 +27,11 @@ private:
     void updateHandle(bool scrollBack);
     void OnBuy();
 
+    using BikeGrid = UIGridTemplate<std::uint32_t, BikeGridItem>;
+
     Ref<MainUIBackWidget> backWidget;
+    Ref<BikeInfoContainer> bikeInfoContainer;
+    Ref<BikeGrid> bikeGridDict;
     std::uint32_t bikeCfgId = 0;
 };
 

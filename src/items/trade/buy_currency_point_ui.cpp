@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/base/pending.h"
+#include "activities/vip/vip_tools.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
 #include "items/currency/currency_mgr.h"
@@ -36,7 +36,7 @@ void BuyCurrencyPointUI::Calc(int step) {
     if (Held(eCurrencyType::eCT_Diamond) < CostOf(units)) {
         MessageBoxUI::Instance().ShowMsgBoxUI(
             eMessageBoxType::eMBT_YesNo, MsgCfgTool::GetMsgCfgFormat("BuyCurrencyPointUI_3", convertRate),
-            [] { Pending("VipBuyUITool.ShowCharge"); });
+            [] { VipBuyUITool::ShowCharge(); });
         return;
     }
     currentValue = units;

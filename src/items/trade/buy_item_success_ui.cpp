@@ -6,9 +6,36 @@
 #include "protocol/world/stylish.pb.h"
 #include "social/fashion/stylish_config.h"
 #include "social/fashion/stylish_store_config.h"
+#include "world/bikes/bike_mgr.h"
 #include "world/model/bike_config.h"
 
 namespace wm {
+namespace {
+
+using enum eStylishType;
+
+constexpr float kOutfitScale = 2.5F;
+constexpr float kTopScale = 2;
+constexpr Vec3 kOutfitSpin{0, -40, 0};
+constexpr float kCameraZ = -2;
+
+// Hair is seen from where the camera already stands.
+constexpr std::pair<eStylishType, float> kCameraHeights[] = {
+    {eST_Hat, 4.5F},   {eST_Accessory, 4.5F}, {eST_Face, 3.2F},   {eST_Body, 2.2F},  {eST_Bag, 2.3F},
+    {eST_Watch, 2.3F}, {eST_Leg, 1.2F},       {eST_Shorts, 1.2F}, {eST_Socks, 1.1F}, {eST_Shoe, 0.4F}};
+
+void FrameSlot(ModelBasePreview& stage, eStylishType slot) {
+    for (const auto& [type, height] : kCameraHeights) {
+        if (type == slot) {
+            stage.SetCameraLocalPosition({0, height, kCameraZ});
+        }
+    }
+    if (slot == eST_Body) {
+        stage.SetScale(kTopScale);
+    }
+}
+
+}  // namespace
 
 BuyItemSuccContainer::BuyItemSuccContainer(Handle<Node> node)
     : UIView(std::move(node)), preview(parentGO->GetInChildren<TextureWidget>()) {
@@ -38,17 +65,25 @@ void BuyItemSuccRideContainer::Show(std::uint32_t bikeId) {
 
 void BuyItemSuccRideContainer::Wear() {
     if (bikeCfgId != 0) {
-        Pending("BikeMgr.RideBike");
+        BikeMgr::Instance().RideBike(bikeCfgId);
     }
 }
 
 void BuyItemSuccStylishContainer::Show(std::uint32_t stylishId) {
-    if (StylishConfigMgr::Instance().GetConfig(stylishId)) {
-        stylishCfgId = stylishId;
-        Pending(
-            "ModelPreview.ModelPreview ePMT_Stylish into StylishTexture, scale 2.5, turning, camera by slot");
-        SetVisible(true);
+    const Ref<StylishConfig> piece = StylishConfigMgr::Instance().GetConfig(stylishId);
+    if (!piece) {
+        return;
     }
+    stylishCfgId = stylishId;
+    preview.Refresh(MakeRef<CreateModelPreviewInfo>(
+                        eModelPreviewType::ePMT_Stylish, static_cast<std::uint32_t>(piece->SexType),
+                        static_cast<std::uint32_t>(piece->StylishType), piece->Param),
+                    kOutfitScale);
+    if (const Ref<ModelBasePreview>& stage = preview.GetModleBasePreview()) {
+        stage->AddAutoRatate(kOutfitSpin);
+        FrameSlot(*stage, piece->StylishType);
+    }
+    SetVisible(true);
 }
 
 void BuyItemSuccStylishContainer::Wear() {
@@ -60,12 +95,12 @@ void BuyItemSuccStylishContainer::Wear() {
 WM_WINDOW(BuyItemSuccessUI);
 
 void BuyItemSuccessUI::Init() {
-    Pending("BikeMgr.OnBuyBikeAction");
+    BikeMgr::Instance().OnBuyBikeAction.Add(this, &BuyItemSuccessUI::OnBuyBikeAction);
     Pending("StylishMgr.OnBuyStylishAction");
 }
 
 void BuyItemSuccessUI::Release() {
-    Pending("BikeMgr.OnBuyBikeAction");
+    BikeMgr::Instance().OnBuyBikeAction.RemoveAll(this);
     Pending("StylishMgr.OnBuyStylishAction");
     TBaseUI::Release();
 }

@@ -1,6 +1,6 @@
 #include "social/head/player_head_ui.h"
 
-#include "engine/base/pending.h"
+#include "activities/vip/vip_mgr.h"
 #include "engine/gui/controls/progress_bar.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
@@ -15,11 +15,6 @@ namespace wm {
 namespace {
 
 constexpr std::uint32_t kTen = 10;
-
-std::uint32_t VipLevel() {
-    Pending("VipMgr.GetCurVipType");
-    return 0;
-}
 
 void ShowDigit(Sprite& sprite, std::uint32_t digit) {
     sprite.SetSpriteName(Format("HDT_{0}", digit));
@@ -39,7 +34,7 @@ WM_WINDOW(PlayerHeadUI);
 void PlayerHeadUI::Init() {
     PlayerMgr::Instance().OnPlayerInfoChangeAction.Add(this, &PlayerHeadUI::onPlayerInfoChangeAction);
     PetMgr::Instance().OnTeamPetInfoSyncAction.Add(this, &PlayerHeadUI::OnTeamPetInfoSyncAction);
-    Pending("VipMgr.OnVipChangeAction");
+    VipMgr::Instance().OnVipChangeAction.Add(this, &PlayerHeadUI::OnVipChangeAction);
     // The layout is loaded in the background, so a quick login may have brought the first syncs already.
     if (PlayerMgr::Instance().GetLevel() > 0) {
         onPlayerInfoChangeAction();
@@ -51,7 +46,7 @@ void PlayerHeadUI::Init() {
 void PlayerHeadUI::Release() {
     PlayerMgr::Instance().OnPlayerInfoChangeAction.RemoveAll(this);
     PetMgr::Instance().OnTeamPetInfoSyncAction.RemoveAll(this);
-    Pending("VipMgr.OnVipChangeAction");
+    VipMgr::Instance().OnVipChangeAction.RemoveAll(this);
     BaseUI::Release();
 }
 
@@ -93,7 +88,7 @@ void PlayerHeadUI::OnTeamPetInfoSyncAction() {
 }
 
 void PlayerHeadUI::OnVipChangeAction() {
-    const std::uint32_t vip = VipLevel();
+    const std::uint32_t vip = VipMgr::Instance().GetCurVipType();
     if (vip < kTen) {
         ShowDigit(*vipNumSprite1, vip);
         vipNumSprite2->SetSpriteName("");

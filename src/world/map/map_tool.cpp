@@ -1,6 +1,7 @@
 #include "world/map/map_tool.h"
 
 #include "engine/base/pending.h"
+#include "pets/dex/pet_dex_mgr.h"
 #include "world/map/map_mgr.h"
 #include "world/map/world_map_config.h"
 #include "world/stage/scene_config.h"
@@ -31,9 +32,8 @@ MapTool::Progress ProgressOf(const MapTool::Pets& pets) {
 
 }  // namespace
 
-bool MapTool::IsCaught(std::uint32_t) {
-    Pending("PetDexMgr.IsHave");
-    return false;
+bool MapTool::IsCaught(std::uint32_t speciesId) {
+    return PetDexMgr::Instance().IsHave(speciesId);
 }
 
 MapTool::Pets MapTool::GetNoDuplicatePetList(const PetAreaPetConfigDict& pets) {

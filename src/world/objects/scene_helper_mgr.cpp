@@ -3,6 +3,7 @@
 #include "engine/base/pending.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
+#include "world/bikes/bike_mgr.h"
 #include "world/camera/change_camera_view.h"
 #include "world/effects/sound_mgr.h"
 #include "world/movement/walk_mgr.h"
@@ -22,8 +23,7 @@ bool IsLoadedOverWorld(eGameStage stage) {
 
 bool WantsBikeMusic() {
     Pending("SettingMgr.IsPlayBikeSound");
-    Pending("BikeMgr.GetCurRideBikeId");
-    return false;
+    return BikeMgr::Instance().GetCurRideBikeId() != BikeMgr::kOnFoot;
 }
 
 void Enable(const Handle<Component>& component, bool enabled) {
@@ -41,8 +41,7 @@ void SceneHelperMgr::Init() {
     stages.OnStartSwitchGameStageAction.Add(this, &SceneHelperMgr::OnStarSwitchGameStageAction);
     stages.OnSwitchGameStageSuccessAction.Add(this, &SceneHelperMgr::OnSwitchGameStageSuccessAction);
     WalkMgr::Instance().OnWalkPostionAction.Add(this, [this](Vec3) { KeepCameraOnPlayer(); });
-    // To `PlaySceneSound`.
-    Pending("BikeMgr.OnInfoUpdateAction");
+    BikeMgr::Instance().OnInfoUpdateAction.Add(this, &SceneHelperMgr::PlaySceneSound);
     TimeMgr::Instance().RegisterTimeModule(this);
 }
 
@@ -50,7 +49,7 @@ void SceneHelperMgr::Release() {
     StageMgr::Instance().OnStartSwitchGameStageAction.RemoveAll(this);
     StageMgr::Instance().OnSwitchGameStageSuccessAction.RemoveAll(this);
     WalkMgr::Instance().OnWalkPostionAction.RemoveAll(this);
-    Pending("BikeMgr.OnInfoUpdateAction");
+    BikeMgr::Instance().OnInfoUpdateAction.RemoveAll(this);
     TimeMgr::Instance().UnRegisterTimeModule(this);
 }
 

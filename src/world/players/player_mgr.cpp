@@ -2,7 +2,6 @@
 
 #include "app/game_process_mgr.h"
 #include "core/co_delegator.h"
-#include "engine/base/pending.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "login/login_mgr.h"
@@ -11,6 +10,7 @@
 #include "pets/follow/follow_pet_object.h"
 #include "pets/tables/character_config.h"
 #include "protocol/system/player.pb.h"
+#include "world/bikes/bike_mgr.h"
 #include "world/camera/smooth_follow.h"
 #include "world/objects/ground.h"
 #include "world/objects/scene_object_mgr.h"
@@ -90,8 +90,7 @@ Task PlayerMgr::CreatePlayer(Ref<MSG::PlayerSelfInfoSync> info) {
         pet->GetFollowLogic()->SetDestination(playerObject->GetFollowPoint());
     }
     playerObject->StopWalk();
-    Pending("BikeMgr.GetCurRideBikeId");
-    playerObject->RideBike(0);
+    playerObject->RideBike(BikeMgr::Instance().GetCurRideBikeId());
     cameraHandle();
     GameProcessMgr::Instance().FirstEnterMainScene();
 }

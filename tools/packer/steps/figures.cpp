@@ -13,7 +13,7 @@ using art::Element;
 using art::Figure;
 using art::Model;
 
-// The distances in the plans of balls and drops are plain metres.
+// The distances in the plans of balls, bicycles and drops are plain metres.
 constexpr float kMetre = 1;
 // A role's clips must not depend on the height of its hat.
 constexpr float kRoleHeight = 1.8f;
@@ -117,6 +117,13 @@ void PackDrop(const Workpiece& work, Output& output) {
     output.Add(work.name + ".glb", art::WriteGlb(work.Animated(figure, "Skin", kMetre)));
 }
 
+void PackBicycle(const Workpiece& work, Output& output) {
+    const Figure figure = art::BuildFigure(work.source, work.library);
+    output.Add(work.name + "_mesh.glb", art::WriteGlb(work.Animated(figure, "Skin", kMetre)));
+    output.Add(work.name + ".xml", AnimatedInstance(work.name, "Bike", ""));
+    work.AddController(output, "Bike");
+}
+
 // The game packs the textures of an outfit's parts into one, so each part needs a texture: a ramp that
 // darkens whatever faces the ground.
 void AddShadeTexture(art::ModelNode& mesh) {
@@ -186,11 +193,10 @@ struct Kind {
     void (*pack)(const Workpiece&, Output&);
 };
 
-constexpr Kind kKinds[] = {{"models/creatures", "model/sprite/", PackCreature},
-                           {"models/people", "model/human/", PackPerson},
-                           {"models/roles", "model/role/", PackRole},
-                           {"models/drops", "model/drop/", PackDrop},
-                           {"models/balls", "model/", PackBalls}};
+constexpr Kind kKinds[] = {
+    {"models/creatures", "model/sprite/", PackCreature}, {"models/people", "model/human/", PackPerson},
+    {"models/roles", "model/role/", PackRole},           {"models/drops", "model/drop/", PackDrop},
+    {"models/bicycles", "model/bicycle/", PackBicycle},  {"models/balls", "model/", PackBalls}};
 
 void PlanFigures(Plan& plan) {
     const Path controllers = plan.ContentRoot() / "models/controllers";

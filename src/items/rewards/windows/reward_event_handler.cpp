@@ -29,7 +29,7 @@ constexpr bool kQueued = false;
 void RewardEventHandler::Init() {
     MapMgr::Instance().OnGetRwdAction.Add(this, [](Ref<MSG::MsgMapGetRwdRes> reply) {
         if (const auto entry = WorldMapConfigMgr::Instance().GetConfig(reply->mapId)) {
-            RewardUI::Instance().ShowRewardUI(entry->GetRewardItemList(), kAtOnce);
+            RewardUI::Instance().ShowRewardUI(entry->GetRewardItemList(), kQueued);
         }
     });
     ChooseRewardMgr::Instance().OnGetChooseRewardAction.Add(this,

@@ -1,5 +1,6 @@
 #include "ui/hud/icons/main_top_icon_container.h"
 
+#include "activities/vip/vip_tools.h"
 #include "app/values/value_mgr.h"
 #include "core/local_save.h"
 #include "engine/base/pending.h"
@@ -62,11 +63,6 @@ void OpenScriptWindow(std::string_view name) {
     ILObjectModel::GetSingleInstance(name).Invoke("Show");
 }
 
-void OpenCharge() {
-    Pending("VipBuyUITool.ShowCharge");
-    HudActions::HintNotOpen();
-}
-
 void OpenNothing() {}
 
 // Each row is in the order of its icons' priority.
@@ -76,7 +72,7 @@ constexpr Rule kLoneIcons[] = {
 };
 
 constexpr Rule kMiddleRow[] = {
-    {eMTIIT_Charge, "ChargeButton", Always, OpenCharge, "UI_ChargeTips"},
+    {eMTIIT_Charge, "ChargeButton", Always, VipBuyUITool::ShowCharge, "UI_ChargeTips"},
     {eMTIIT_FirstCharge, "FirstChargeButton",
      [] { return IsUnlocked(eFTT_FirstCharge) && !HasTakenFirstChargeRewards(); },
      [] { OpenWindow("FirstChargeRewardUI"); }, kTwinkle},

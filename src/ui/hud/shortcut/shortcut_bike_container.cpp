@@ -1,35 +1,16 @@
 #include "ui/hud/shortcut/shortcut_bike_container.h"
 
-#include "engine/base/pending.h"
 #include "engine/gui/controls/button.h"
 #include "ui/ui_logic_tool_mgr.h"
+#include "world/bikes/bike_mgr.h"
 #include "world/model/bike_config.h"
 
 namespace wm {
-namespace {
-
-constexpr std::uint32_t kOnFoot = 0;
-
-std::uint32_t RiddenBike() {
-    Pending("BikeMgr.GetCurRideBikeId");
-    return kOnFoot;
-}
-
-List<std::uint32_t> OwnedBikes() {
-    Pending("BikeMgr.GetHaveBikeList");
-    return {};
-}
-
-void Ride(std::uint32_t /*bikeId*/) {
-    Pending("BikeMgr.RideBike");
-}
-
-}  // namespace
 
 void ShortcutBikeGridItem::Init(Handle<Node> node) {
     RankedItemCell::Init(std::move(node));
     UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(
-        Bind<Button>(), {this, [this] { Ride(bikeCfg->ID); }}, MSG_RIDE_BIKE_RES);
+        Bind<Button>(), {this, [this] { BikeMgr::Instance().RideBike(bikeCfg->ID); }}, MSG_RIDE_BIKE_RES);
 }
 
 void ShortcutBikeGridItem::Refresh(std::uint32_t bikeId) {
@@ -42,7 +23,7 @@ void ShortcutBikeGridItem::Refresh(std::uint32_t bikeId) {
 void ShortcutBikeSelectContainer::SetVisible(bool visible) {
     HudPart::SetVisible(visible);
     if (visible) {
-        Show(OwnedBikes());
+        Show(BikeMgr::Instance().GetHaveBikeList());
     }
 }
 
@@ -52,20 +33,20 @@ ShortcutBikeContainer::ShortcutBikeContainer(Handle<Node> node)
       walkButton(BindNode("WalkButton")),
       bikeSelectContainer(BindNode("BikeItemContainer")) {
     OnClick("RideButton", [this] { bikeSelectContainer.SetVisible(!bikeSelectContainer.IsVisible()); });
-    OnClick("WalkButton", [] { Ride(kOnFoot); });
+    OnClick("WalkButton", [] { BikeMgr::Instance().RideBike(BikeMgr::kOnFoot); });
 }
 
 void ShortcutBikeContainer::OnPreOpen() {
     refresh();
-    Pending("BikeMgr.OnInfoUpdateAction refreshes");
+    BikeMgr::Instance().OnInfoUpdateAction.Add(this, &ShortcutBikeContainer::refresh);
 }
 
 void ShortcutBikeContainer::OnPreClose() {
-    Pending("BikeMgr.OnInfoUpdateAction");
+    BikeMgr::Instance().OnInfoUpdateAction.RemoveAll(this);
 }
 
 void ShortcutBikeContainer::refresh() {
-    const bool isRiding = RiddenBike() != kOnFoot;
+    const bool isRiding = BikeMgr::Instance().GetCurRideBikeId() != BikeMgr::kOnFoot;
     walkButton->SetActive(isRiding);
     rideButton->SetActive(!isRiding);
     bikeSelectContainer.SetVisible(false);

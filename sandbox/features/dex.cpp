@@ -1,0 +1,36 @@
+#include "sandbox/features/dex.h"
+
+#include "protocol/pets/dex.pb.h"
+#include "protocol/pets/pet_info.pb.h"
+#include "sandbox/roles/online.h"
+#include "sandbox/roles/saved.h"
+
+namespace wm::sandbox {
+namespace {
+
+struct Dex {
+    static constexpr char kSection[] = "dex";
+    OrderedMap<std::uint32_t, Ref<MSG::MsgPetDexInfo>> records;
+};
+WM_SANDBOX_SAVED(Dex, records);
+
+WM_SANDBOX_HOOK(BeforeEnterWorld, SendDex);
+
+}  // namespace
+
+void RecordCatch(Session& session, const MSG::MsgPetInfo& pet) {
+    auto& records = RoleOf(session).Section<Dex>().records;
+    records.TryAdd(pet.petCfgId, MakeRef<MSG::MsgPetDexInfo>());
+    MSG::MsgPetDexInfo& record = *records.At(pet.petCfgId);
+    record.petId = pet.petCfgId;
+    record.isCatched = true;
+    record.isShiny = record.isShiny || pet.isShiny;
+}
+
+void SendDex(Session& session) {
+    MSG::MsgPetDexSync sync;
+    sync.petDex = RoleOf(session).Section<Dex>().records.Values();
+    session.Send(MSG_PETDEX_SYNC, sync);
+}
+
+}  // namespace wm::sandbox

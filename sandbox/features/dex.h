@@ -1,0 +1,15 @@
+#pragma once
+
+#include "sandbox/server/session.h"
+
+namespace MSG {
+struct MsgPetInfo;
+}
+
+// The dex lists the species that the role has ever owned; meeting one does not count.
+namespace wm::sandbox {
+
+void RecordCatch(Session& session, const MSG::MsgPetInfo& pet);
+void SendDex(Session& session);
+
+}  // namespace wm::sandbox

@@ -1,0 +1,47 @@
+#include "pets/dex/pet_dex_mgr.h"
+
+#include "net/net_mgr.h"
+#include "protocol/pets/dex.pb.h"
+
+namespace wm {
+
+WM_GAME_MODULE(PetDexMgr);
+
+void PetDexMgr::Init() {
+    NetMgr::Instance().RegMsgAction(MSG_PETDEX_SYNC, this, &PetDexMgr::OnPetDexSync);
+    NetMgr::Instance().OnDisconnectAction.Add(this, &PetDexMgr::onDisconnectAction);
+}
+
+void PetDexMgr::Release() {
+    NetMgr::Instance().UnRegMsgActions(this);
+    NetMgr::Instance().OnDisconnectAction.RemoveAll(this);
+}
+
+Ref<MSG::MsgPetDexInfo> PetDexMgr::GetPetDexInfo(std::uint32_t speciesId) const {
+    return petDexDict.Get(speciesId);
+}
+
+bool PetDexMgr::IsHave(std::uint32_t speciesId) const {
+    const Ref<MSG::MsgPetDexInfo> record = GetPetDexInfo(speciesId);
+    return record && record->isCatched;
+}
+
+int PetDexMgr::GetCatchedPetDexCnt() const {
+    return petDexDict.Values().FindAll([](const auto& record) { return record->isCatched; }).Count();
+}
+
+int PetDexMgr::GetCatchedPetDexShinyCnt() const {
+    return petDexDict.Values().FindAll([](const auto& record) { return record->isShiny; }).Count();
+}
+
+void PetDexMgr::OnPetDexSync(Ref<MSG::MsgPetDexSync> sync) {
+    if (!sync) {
+        return;
+    }
+    for (const Ref<MSG::MsgPetDexInfo>& record : sync->petDex) {
+        petDexDict.Set(record->petId, record);
+    }
+    OnPetDexUpdateAction();
+}
+
+}  // namespace wm
