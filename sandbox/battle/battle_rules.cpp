@@ -303,7 +303,7 @@ private:
     Ref<MSG::MsgItemCatchBallResult> ThrowBall(const ItemConfig& ball,
                                                const Ref<MSG::FightBallCommandParam>& toss) {
         const auto result = MakeRef<MSG::MsgItemCatchBallResult>();
-        if (toss && toss->ballHitType == Number(eVKBallHitType::eVKBHT_Missed)) {
+        if (toss && toss->ballHitType == Number(eVKBallHitType::ePBHT_Missed)) {
             return result;
         }
         const float health = static_cast<float>(battle.wild.pet->hp) / static_cast<float>(MaxHp(battle.wild));

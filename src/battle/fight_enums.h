@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/msg_event_type.h"
+
 namespace wm {
 
 /// Above 99 two players meet. A battle against a robot is its base type plus 1000, and one across servers is
@@ -124,8 +126,6 @@ enum class ePlayerFightResult : int {
     ePFR_RunAway = 4,
     ePFR_CatchPet = 5,
 };
-
-enum class eVKBallHitType : int { eVKBHT_Unknown, eVKBHT_Missed, eVKBHT_Nice, eVKBHT_Great, eVKBHT_Perfect };
 
 /// What a pet uses, from slot 1, once all its skills are spent.
 inline constexpr int kLastResortSkillId = 1057;

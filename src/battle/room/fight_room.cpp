@@ -1,5 +1,6 @@
 #include "battle/room/fight_room.h"
 
+#include "battle/ball/fight_vk_ball_room_module.h"
 #include "battle/fight_mgr.h"
 #include "battle/fight_tool.h"
 #include "battle/modules/fight_auto_room_module.h"
@@ -85,7 +86,7 @@ void FightRoom::CreateModules() {
     roomModules.push_back(MakeRef<FightObjectRoomModule>(this));
     roomModules.push_back(MakeRef<FightCommandShowRoomModule>(this));
     roomModules.push_back(MakeRef<FightEndShowRoomModule>(this));
-    Pending("FightVKBallRoomModule.New");
+    roomModules.push_back(MakeRef<FightVKBallRoomModule>(this));
     roomModules.push_back(MakeRef<FightAutoRoomModule>(this));
     roomModules.push_back(MakeRef<FightBattlSceneInfoRoomModule>(this));
 }

@@ -3,6 +3,7 @@
 #include "battle/fight_mgr.h"
 #include "battle/fight_tool.h"
 #include "battle/room/fight_room.h"
+#include "battle/ui/bag/fight_bag_ui.h"
 #include "battle/ui/fight_dialog_ui.h"
 #include "battle/ui/fight_info_ui.h"
 #include "battle/ui/fight_select_item_container.h"
@@ -11,7 +12,6 @@
 #include "battle/ui/fight_top_left_container.h"
 #include "battle/ui/fight_ui.h"
 #include "core/co_delegator.h"
-#include "engine/base/pending.h"
 #include "engine/gui/controls/button.h"
 #include "quests/functions/function_token_mgr.h"
 #include "ui/widgets/ui_open_close_animate.h"
@@ -42,7 +42,7 @@ FightBottomRightContainer::FightBottomRightContainer(Handle<Node> node) : UIView
 
 void FightBottomRightContainer::Open(eFightBottomRightConatinerUIType type, eFightItemType itemType) {
     if (type == eFBRCUIT_Item && itemType == eFightItemType::eFIT_HealItem) {
-        Pending("FightBagUI.SetVisible");
+        FightBagUI::Instance().SetVisible(true);
     } else if (type != openContainerUIType) {
         openContainerUIType = type;
         openCloseAnimate->isOpen = false;

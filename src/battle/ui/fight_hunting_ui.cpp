@@ -1,12 +1,12 @@
 #include "battle/ui/fight_hunting_ui.h"
 
+#include "battle/ball/fight_vk_ball_room_module.h"
 #include "battle/fight_mgr.h"
 #include "battle/fight_send_command_tool.h"
 #include "battle/room/fight_room.h"
 #include "battle/ui/fight_pet_info_container.h"
 #include "battle/ui/fight_speed.h"
 #include "engine/base/format.h"
-#include "engine/base/pending.h"
 #include "engine/gui/sprite.h"
 #include "ui/ui_logic_tool_mgr.h"
 
@@ -64,7 +64,9 @@ void FightHuntingUI::OnInitUICtrl() {
     bottomContainer = MakeRef<FightHuntingBottomWidget>(BindNode("BottomRightContainer"));
     petInfoContainer = MakeRef<FightPetInfoContainer>(BindNode("FightInfoContainer2"));
     OnClick("BallBackButton", [this] {
-        Pending("FightVKBallRoomModule.RemoveThrowBallInfo");
+        if (const Ref<FightRoom> room = FightMgr::Instance().GetFightRoom()) {
+            room->GetRoomModule<FightVKBallRoomModule>()->RemoveThrowBallInfo();
+        }
         SetExcepPetInfoVisible(true);
         SetBallBackButtonVisible(false);
     });

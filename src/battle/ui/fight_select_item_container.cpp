@@ -1,7 +1,6 @@
 #include "battle/ui/fight_select_item_container.h"
 
 #include "config/item_config.h"
-#include "engine/base/pending.h"
 #include "items/item_mgr.h"
 #include "protocol/pets/item.pb.h"
 
@@ -28,7 +27,8 @@ bool IsOfferedBall(const ItemConfig& item) {
 }  // namespace
 
 FightSelectItemContainer::FightSelectItemContainer(Handle<Node> node, Action<> onBack)
-    : UIView(std::move(node)) {
+    : UIView(std::move(node)),
+      itemGrid(Bind<Grid>("ItemScrollView/Grid"), BindNode("ItemScrollView/ItemButton")) {
     OnClick("BackButton", std::move(onBack));
 }
 
@@ -40,8 +40,11 @@ List<Ref<MSG::MsgItemInfo>> FightSelectItemContainer::ItemsOf(eFightItemType ite
     });
 }
 
-void FightSelectItemContainer::Refresh(eFightItemType) {
-    Pending("FightItemUI.Refresh");
+void FightSelectItemContainer::Refresh(eFightItemType itemType) {
+    itemGrid.Show(
+        ItemsOf(itemType), [](const Ref<MSG::MsgItemInfo>& item) { return item->itemId; },
+        &FightItemUI::Refresh);
+    itemGrid.ScrollToStart();
 }
 
 }  // namespace wm

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "battle/ui/bag/fight_item_ui.h"
+#include "ui/framework/ui_grid_template.h"
 #include "ui/framework/ui_view.h"
 
 namespace MSG {
@@ -20,6 +22,9 @@ public:
 
     void SetVisible(bool visible) { parentGO->SetActive(visible); }
     void Refresh(eFightItemType itemType);
+
+private:
+    UIGridTemplate<std::uint32_t, FightItemUI> itemGrid;
 };
 
 }  // namespace wm

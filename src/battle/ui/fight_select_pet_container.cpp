@@ -5,8 +5,8 @@
 #include "battle/ui/fight_choice_rules.h"
 #include "battle/ui/fight_info_ui.h"
 #include "battle/ui/fight_pet_attr_container.h"
+#include "battle/ui/switch/fight_pet_switch_ui.h"
 #include "engine/base/format.h"
-#include "engine/base/pending.h"
 #include "engine/gui/controls/button.h"
 #include "engine/gui/controls/scroll_view.h"
 #include "engine/gui/sprite.h"
@@ -62,7 +62,7 @@ void FightPetBtnInfoContainer::OfferSwitch() const {
         return;
     }
     if (FightChoiceRules::CanLeaveField(*current)) {
-        Pending("FightPetSwitchUI.Show");
+        FightPetSwitchUI::Instance().Show(parentGO->Position(), petInfo);
     } else {
         FightInfoUI::Instance().AddTextByMsgCfg("FightInfoUI_ChangePet_Fail_5",
                                                 FightChoiceRules::DisplayName(*current));

@@ -1,5 +1,6 @@
 #include "battle/ui/fight_ui.h"
 
+#include "battle/ball/fight_vk_ball_room_module.h"
 #include "battle/fight_mgr.h"
 #include "battle/fight_tool.h"
 #include "battle/room/fight_room.h"
@@ -73,7 +74,9 @@ void FightUI::OnInitUICtrl() {
     middleRightContainer =
         MakeRef<FightMiddleRightContainer>(BindNode("MiddleRightContainer"), &*bottomRightContainer);
     ballBackButton = OnClick("BallBackButton", [this] {
-        Pending("FightVKBallRoomModule.RemoveThrowBallInfo");
+        if (const Ref<FightRoom> room = FightMgr::Instance().GetFightRoom()) {
+            room->GetRoomModule<FightVKBallRoomModule>()->RemoveThrowBallInfo();
+        }
         SetExcepPetInfoVisible(true);
         SetBallBackButtonVisible(false);
     });

@@ -1,0 +1,126 @@
+#include "battle/ui/results/fight_result_panels.h"
+
+#include "battle/fight_mgr.h"
+#include "battle/fight_tool.h"
+#include "battle/room/fight_room.h"
+#include "battle/ui/fight_ui.h"
+#include "config/msg_cfg_tool.h"
+#include "core/debug_log.h"
+#include "engine/base/pending.h"
+#include "engine/tween/tweener.h"
+#include "protocol/battle/fight_finished.pb.h"
+
+namespace wm {
+namespace {
+
+constexpr float kFieldY = -63;
+constexpr float kFieldYUnderBoss = -153;
+constexpr std::array kStrongerButtons = {"PetLvButton", "PetDegreeButton", "PetStarButton", "PetTrainButton",
+                                         "RuneButton"};
+
+}  // namespace
+
+TowerFightResultSuccessUI::TowerFightResultSuccessUI(Handle<Node> node)
+    : UIView(std::move(node)),
+      rewardGrid(Bind<Grid>("RewardContainer/Scroll View/Grid"),
+                 BindNode("RewardContainer/Scroll View/ItemWidget")) {
+    OnClick("NextTowerButton", [] { DebugLog::Log(MsgCfgTool::GetMessage("TowerFightResultSuccessUI_0")); });
+}
+
+void TowerFightResultSuccessUI::ShowUI(const Ref<MSG::MsgFightFinishReward>& reward) {
+    rewardGrid.RemoveAll();
+    if (!reward) {
+        return;
+    }
+    for (const Ref<RewardItem>& item : FightTool::HandleFightFinishRwd(reward)) {
+        AddCell().Refresh(item, nullptr);
+    }
+    if (reward->runeData) {
+        AddCell().Refresh(reward->runeData, 1, nullptr);
+    }
+    rewardGrid.ScrollToStart();
+    SetVisible(true);
+}
+
+RewardGridItem& TowerFightResultSuccessUI::AddCell() {
+    const int place = rewardGrid.GetCount();
+    const Ref<RewardGridItem> cell = rewardGrid.GetOrAdd(place);
+    cell->SetOrder(place);
+    return *cell;
+}
+
+FightResultPanel::FightResultPanel(Handle<Node> node, std::string_view effectName)
+    : UIView(std::move(node)),
+      title(BindNode("Container/TitleBgContainer")),
+      effect(title->Find(effectName)) {}
+
+void FightResultPanel::SetVisible(bool visible) {
+    parentGO->SetActive(visible);
+    effect->SetActive(false);
+    if (visible) {
+        const Handle<Tweener> pop = title->Get<Tweener>("BgSprite5");
+        pop->SetOnFinished({this, [this] { effect->SetActive(true); }});
+        pop->ResetToBeginning();
+        pop->PlayForward();
+    }
+}
+
+FightResultFailedUI::FightResultFailedUI(Handle<Node> node)
+    : FightResultPanel(std::move(node), "UI_FightFailed") {
+    for (const char* name : kStrongerButtons) {
+        OnClick(Format("Container/StrongerContainer/{0}", name), [] { FightMgr::Instance().FightFinshed(); });
+    }
+}
+
+FightResultSuccessUI::FightResultSuccessUI(Handle<Node> node)
+    : FightResultPanel(std::move(node), "UI_FightSuccess"),
+      fieldUI(BindNode("Container/FieldContainer")),
+      towerUI(BindNode("Container/TowerContainer")) {}
+
+void FightResultSuccessUI::ShowUI(eFightSuccessNpcType kind, std::uint32_t /*addExp*/,
+                                  const List<Ref<MSG::MsgPetAddExpTotalInfo>>& growth,
+                                  std::uint32_t /*stars*/, const Ref<MSG::MsgFightFinishReward>& reward,
+                                  const Ref<MSG::MsgFightBossInfo>& bossInfo) {
+    using enum eFightSuccessNpcType;
+    FightUI::Instance().SetVisible(false);
+    successType = kind;
+    fieldUI.SetVisible(kind == eFSNT_Field);
+    fieldUI.SetY(bossInfo ? kFieldYUnderBoss : kFieldY);
+    towerUI.SetVisible(kind == eFSNT_RuneTower);
+    ShowIfPresent("Container/NPCContainer", kind == eFSNT_Npc);
+    ShowIfPresent("Container/ConsortiaBossContainer", static_cast<bool>(bossInfo));
+    if (kind == eFSNT_RuneTower) {
+        towerUI.ShowUI(reward);
+    } else if (kind == eFSNT_Npc) {
+        Pending("NPCFightResultSuccessUI.ShowUI");
+    } else if (kind == eFSNT_Field) {
+        fieldUI.ShowUI(growth);
+    }
+
+    if (bossInfo) {
+        const Ref<FightRoom> room = FightMgr::Instance().GetFightRoom();
+        if (!room) {
+            FightMgr::Instance().FightFinshed();
+            return;
+        }
+        fieldUI.ShowUI(room->GetPlayerPetList());
+        Pending("ConsortiaBossSuccessUI.ShowUI");
+    }
+    title->SetActive(!bossInfo);
+    SetVisible(true);
+}
+
+bool FightResultSuccessUI::IsAnimating() const {
+    Pending("NPCFightResultSuccessUI.IsAnimating");
+    return false;
+}
+
+bool FightResultSuccessUI::IsAddExping() const {
+    if (successType == eFightSuccessNpcType::eFSNT_Npc) {
+        Pending("NPCFightResultSuccessUI.IsAddExping");
+        return false;
+    }
+    return successType == eFightSuccessNpcType::eFSNT_Field && fieldUI.IsAddExping();
+}
+
+}  // namespace wm

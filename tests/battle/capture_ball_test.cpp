@@ -1,0 +1,60 @@
+#include "battle/ball/fight_vk_ball_room_module.h"
+#include "battle/ball/vk_ball.h"
+#include "battle/ball/vk_ball_info.h"
+#include "battle/fight_mgr.h"
+#include "battle/room/fight_room.h"
+#include "engine/render/camera.h"
+#include "support/game/battle_test.h"
+#include "world/input_mgr.h"
+
+namespace wm {
+namespace {
+
+class CaptureBall : public test::BattleTest {
+protected:
+    CaptureBall() {
+        EnterBattle();
+        const auto balls = FightMgr::Instance().GetFightRoom()->GetRoomModule<FightVKBallRoomModule>();
+        ball = balls->CreateVKBallInfo(100000, true);
+        balls->SetThrowBallInfo(ball);
+        ball->SetPosition(Camera::Main()->ViewportToWorldPoint({0.5F, 0.5F, 2}));
+        Step();
+    }
+
+    void Flick(float pixelsUpEachFrame) {
+        InputMgr& input = InputMgr::Instance();
+        Vec3 touch = Camera::Main()->WorldToScreenPoint(ball->GetBallGO()->Position());
+        input.OnDragStartAction(touch);
+        for (int frame = 0; frame < 3; ++frame) {
+            touch.y += pixelsUpEachFrame;
+            input.OnDraggingAction(touch, 0, 0);
+            Step();
+        }
+        input.OnDragEndAction(touch);
+    }
+
+    Ref<VKBallInfo> ball;
+};
+
+TEST_F(CaptureBall, OnlyAnUpwardFlickThrowsAndAThrowAlwaysEnds) {
+    const Vec3 home = ball->GetBallGO()->Position();
+    Flick(-90);
+    RunFor(0.5F);
+    EXPECT_FALSE(ball->GetVKBall()->IsThrowed());
+    EXPECT_LT(glm::distance(ball->GetBallGO()->Position(), home), 0.001F);
+
+    Flick(90);
+    EXPECT_TRUE(ball->GetVKBall()->IsThrowed());
+    RunFor(1.6F);
+    EXPECT_NE(ball->GetVKBallHitType(), eVKBallHitType::ePBHT_Unknown);
+}
+
+TEST_F(CaptureBall, AHitPlaysTheCaptureAndStaysAHit) {
+    ball->GetVKBall()->OnStartThrowAction();
+    ball->GetVKBall()->OnCollideTargetAction();
+    EXPECT_TRUE(RunUntil([this] { return ball->IsCaptureAnimaFinished(); }));
+    EXPECT_EQ(ball->GetVKBallHitType(), eVKBallHitType::ePBHT_Greate);
+}
+
+}  // namespace
+}  // namespace wm

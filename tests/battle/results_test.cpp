@@ -1,0 +1,178 @@
+#include "battle/fight_mgr.h"
+#include "battle/room/fight_room.h"
+#include "battle/ui/bag/fight_bag_ui.h"
+#include "battle/ui/fight_waiting_ui.h"
+#include "battle/ui/results/exp_fill.h"
+#include "battle/ui/results/fight_catch_pet_ui.h"
+#include "battle/ui/results/fight_finish_change_petlv_ui.h"
+#include "battle/ui/results/fight_result_ui.h"
+#include "battle/ui/switch/fight_pet_death_select_ui.h"
+#include "battle/ui/switch/fight_pet_switch_ui.h"
+#include "protocol/battle/fight_finished.pb.h"
+#include "protocol/pets/item.pb.h"
+#include "protocol/pets/pet_collection.pb.h"
+#include "support/game/battle_test.h"
+#include "ui/boxes/message_box_ui.h"
+
+namespace wm {
+namespace {
+
+const List<std::uint32_t> kCurve(101, 100);
+
+TEST(ExpFill, ReachesItsEndAtAnyFrameRate) {
+    for (const float frame : {1.0F / 3, 1.0F / 30, 1.0F / 1000}) {
+        ExpFill fill(kCurve, {10, 90}, {12, 25});
+        EXPECT_EQ(fill.Speed(), 357);
+        int levels = 0;
+        for (float time = 0; time < 2 && !fill.IsDone(); time += frame) {
+            levels += fill.Advance(frame);
+        }
+        EXPECT_TRUE(fill.IsDone());
+        EXPECT_EQ(levels, 2);
+        EXPECT_FLOAT_EQ(fill.Share(), 0.25F);
+    }
+}
+
+TEST(ExpFill, EndsWhateverTheTableOrTheServerSays) {
+    for (ExpFill fill : {ExpFill({}, {5, 0}, {7, 3}), ExpFill(kCurve, {100, 0}, {101, 5}),
+                         ExpFill(kCurve, {9, 0}, {4, 50}), ExpFill(kCurve, {5, 0}, {5, 4000000000})}) {
+        fill.Advance(1);
+        EXPECT_TRUE(fill.IsDone());
+    }
+}
+
+class BattleResultsGallery : public test::BattleTest {
+protected:
+    void Enter(eFightRoomType type = eFightRoomType::eFRT_FieldPet) {
+        // Only wild battles have a sample scene, so the kind changes after the entrance.
+        MSG::FightBegin begin = WildBegin();
+        for (const Ref<MSG::FightPet>& pet : begin.fightPets) {
+            pet->intimacyLv = pet->charactersticType = 1;
+        }
+        EnterBattle(begin);
+        FightMgr::Instance().GetFightBein()->roomType = static_cast<std::uint32_t>(type);
+    }
+
+    static Ref<MSG::MsgPetInfo> SamplePet() {
+        const auto pet = MakeRef<MSG::MsgPetInfo>();
+        pet->petObjId = pet->petCfgId = pet->star = pet->sex = pet->charactersticType = 1;
+        pet->level = 17;
+        pet->individualValue = {31, 12, 20, 7, 25, 18};
+        pet->intimacyLv = 1;
+        pet->effortValue = pet->intimacyAttrValue = {0, 0, 0, 0, 0, 0};
+        for (int stat = 0; stat < pet->individualValue.Count(); ++stat) {
+            pet->petTrainInfo.push_back(MakeRef<MSG::MsgPetTrainInfo>());
+        }
+        return pet;
+    }
+
+    static Ref<MSG::FightFinished> Finish(ePlayerFightResult result) {
+        const auto finished = MakeRef<MSG::FightFinished>();
+        finished->fightResult = static_cast<std::uint32_t>(result);
+        finished->finishedRwd = MakeRef<MSG::MsgFightFinishReward>();
+        finished->finishedRwd->gold = 120;
+        finished->finishedRwd->getExp = 40;
+        return finished;
+    }
+};
+
+TEST_F(BattleResultsGallery, Bag) {
+    Enter();
+    MSG::MsgItemSync bag;
+    for (const std::uint32_t itemId : {100100, 100105, 100104, 100120, 100122, 100130, 100000}) {
+        bag.itemInfo.push_back(MakeRef<MSG::MsgItemInfo>());
+        bag.itemInfo.back()->itemId = itemId;
+        bag.itemInfo.back()->overlap = 3;
+    }
+    Receive(MSG_ITEM_SYNC, bag);
+    Show<FightBagUI>();
+    EXPECT_TRUE(Shows("Mint Sip"));
+    EXPECT_FALSE(Shows("Deep Breath"));
+    EXPECT_FALSE(Shows("Clover Salve"));
+    Shot("battle_bag");
+
+    Tap("FightBagUI/TabButton2");
+    EXPECT_TRUE(Shows("Clover Salve"));
+    EXPECT_TRUE(Shows("Nettle Broth"));
+    Tap("FightBagUI/TabButton3");
+    EXPECT_FALSE(IsShown("FightBagUI/ItemDesContainer"));
+}
+
+TEST_F(BattleResultsGallery, ChoosingAPet) {
+    Enter();
+    const Ref<FightRoom> room = FightMgr::Instance().GetFightRoom();
+    FightPetSwitchUI::Instance().Show({}, room->GetPetByPetId(2));
+    Settle();
+    Shot("battle_pet_switch");
+    Tap("FightPetSwitchUI/CancelButton");
+
+    room->GetPetByPetId(1)->AddHp(-1000);
+    const FightPetDeathSelectUI& choice = FightPetDeathSelectUI::Instance();
+    const FightWaitingUI& waiting = FightWaitingUI::Instance();
+    FightMgr::Instance().GetFightModule<FightWaitingModule>()->OnWatingDeathChooseAction();
+    Settle();
+    EXPECT_TRUE(waiting.IsVisible());
+    Shot("battle_waiting");
+
+    FightMgr::Instance().OnSelectDeathPetAction();
+    Settle();
+    EXPECT_FALSE(waiting.IsVisible());
+    EXPECT_TRUE(IsShown("FightPetDeathSelectUI/PetWidget2/SelectedSprite"));
+    Shot("battle_pet_death_choice");
+    Tap("FightPetDeathSelectUI/SwitchButton");
+    EXPECT_FALSE(choice.IsVisible());
+}
+
+TEST_F(BattleResultsGallery, CatchLeadsToTheRewards) {
+    Enter(eFightRoomType::eFRT_Forest);
+    FightCatchPetUI::Instance().RefreshUI(SamplePet(), Finish(ePlayerFightResult::ePFR_CatchPet));
+    Settle();
+    EXPECT_EQ(TextOf("FightCatchPetUI/LvSprite/ContentLabel"), "17");
+    Shot("battle_catch");
+
+    Tap("FightCatchPetUI/NextButton");
+    RunFor(1);
+    EXPECT_TRUE(IsShown("FightResultUI/TowerContainer"));
+    Shot("battle_result_tower");
+}
+
+TEST_F(BattleResultsGallery, DefeatIsShownThoughTheLevelledPetIsUnknown) {
+    Enter();
+    const Ref<MSG::FightFinished> finished = Finish(ePlayerFightResult::ePFR_Lose);
+    finished->petChangeLvInfo = MakeRef<MSG::MsgFightFinishedPetChangeLvInfo>();
+    finished->petChangeLvInfo->petId = 77;
+    FightResultUI::Instance().ShowUI(finished);
+    RunFor(1);
+    EXPECT_TRUE(IsShown("FightResultUI/FailedContainer"));
+    Shot("battle_result_defeat");
+}
+
+TEST_F(BattleResultsGallery, LevelUpComesBeforeTheResult) {
+    MSG::MsgBagPetSync pets;
+    pets.bagPetInfos = {MakeRef<MSG::MsgBagPetInfo>()};
+    pets.bagPetInfos[0]->posIndex = 1;
+    pets.bagPetInfos[0]->petInfo = SamplePet();
+    Receive(MSG_PET_BAG_INFO_SYNC, pets);
+    Enter(eFightRoomType::eFRT_ConsortiaBoss);
+    // This player has no storage, and is warned of it.
+    MessageBoxUI::Instance().SetVisible(false);
+    const Ref<MSG::FightFinished> finished = Finish(ePlayerFightResult::ePFR_Win);
+    finished->bossInfo = MakeRef<MSG::MsgFightBossInfo>();
+    finished->petChangeLvInfo = MakeRef<MSG::MsgFightFinishedPetChangeLvInfo>();
+    finished->petChangeLvInfo->petId = 1;
+    finished->petChangeLvInfo->fromLv = 5;
+    finished->petChangeLvInfo->toLv = 7;
+    FightResultUI::Instance().ShowUI(finished);
+    ASSERT_TRUE(RunUntil([] { return FightFinishChangePetlvUI::Instance().IsVisible(); }));
+    Settle();
+    EXPECT_FALSE(FightResultUI::Instance().IsVisible());
+    Shot("battle_level_up");
+
+    Tap("FightFinishChangePetlvUI/NextButton");
+    RunFor(1);
+    EXPECT_TRUE(IsShown("FightResultUI/FieldContainer"));
+    Shot("battle_result_pets");
+}
+
+}  // namespace
+}  // namespace wm
