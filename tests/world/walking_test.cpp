@@ -160,6 +160,9 @@ TEST_F(Walking, AutoWalksArriveAnywhereOnRollingGround) {
     WaitUntil("the meadow", [this] { return !ends.empty(); });
     EXPECT_TRUE(IsAt({-10, 0, 0}));
 
+    // Unheard by the server, the walks through tall grass start no battle.
+    Server().Override(MSG_WALK_REQ, [](sandbox::Session&, const Frame&) {});
+
     // Here the path ends well below the surface.
     autoWalk.WalkToCurScenePosition({24.4F, 0.5F, -10.34F});
     WaitForWalk();
