@@ -33,7 +33,8 @@ constexpr int kGoalLevel = 2;
 
 constexpr const char* kFaultReports[] = {
     "http fail error code",    "No answer came from the server", "DovHttpMgr_0",
-    "Cannot fetch the bundle", "AssetBundleRemoteData_0",        "Expand Add Patch Err"};
+    "Cannot fetch the bundle", "AssetBundleRemoteData_0",        "Expand Add Patch Err",
+    "_QNLzmaDecompressMgr_0"};
 
 enum class Victim : int { Connection, BackEnd, Downloads };
 

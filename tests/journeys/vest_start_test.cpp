@@ -11,8 +11,6 @@ namespace {
 using test::Journey;
 
 TEST_F(Journey, VestStart) {
-    // The sample game has only a few of the bundles on that edition's fixed list.
-    test::AllowErrors("<->");
     Sandbox().Web().Configure([](sandbox::WebSettings& settings) { settings.clientState = 2; });
     Start();
     WaitFor("PrivacyUI");
@@ -26,6 +24,7 @@ TEST_F(Journey, VestStart) {
     WaitForLoginStage();
     WaitUntilGone("TRVXLoadingUI");
     EXPECT_TRUE(IsShown("TRVXLoginBackdrop"));
+    EXPECT_TRUE(LocalSave::GetBool("TRVX_EXTRACT_LZMA_FILE"));
     EXPECT_TRUE(HotApp::IsCfgLoadFinished());
     EXPECT_TRUE(Sandbox().Web().Requests("language").empty());
     EXPECT_TRUE(Sandbox().Resources().Host().Requests().empty());

@@ -7,6 +7,7 @@
 
 #include "assets/asset_bundle_const.h"
 #include "assets/asset_bundle_encryption.h"
+#include "assets/trvx_ab_file_name_mgr.h"
 #include "core/md5_utility.h"
 #include "engine/io/files.h"
 #include "packer/files.h"
@@ -86,15 +87,19 @@ std::vector<std::string> NamesOf(const Bundles& bundles) {
     return names;
 }
 
+std::string Archive(const std::string& name, const std::string& bytes, const std::string& hash,
+                    const Path& cache) {
+    return Remembered(cache, name + hash, [&] {
+        return AssetBundleEncryption::EncryBytes(SevenZip(Path(name).filename().string(), bytes), name);
+    });
+}
+
 Shipment Stage(const std::string& name, const AssetBundle::Files& files, const Path& cache,
                OutputTree& tree) {
     const std::string bytes = AssetBundle::Encode(files);
     tree.Put("bundles/" + name + ".bundle", bytes);
     const std::string hash = Fingerprint(bytes);
-    return {name, hash, Remembered(cache, name + hash, [&] {
-                return AssetBundleEncryption::EncryBytes(SevenZip(Path(name).filename().string(), bytes),
-                                                         name);
-            })};
+    return {name, hash, Archive(name, bytes, hash, cache)};
 }
 
 std::string ListLine(const Shipment& shipment) {
@@ -109,6 +114,27 @@ void WriteFolder(const std::string& folder, const std::vector<Shipment>& shipmen
         list += ListLine(shipment);
     }
     tree.Put(folder + AssetBundleConst::LZMAASSETBUNDLEINFOFILE, list);
+}
+
+// The vest edition installs a fixed list, and counts as installed only when the package has all of it. What
+// the content has nothing for holds only a note, and is on no list, so that the main edition never sees it.
+void CompleteVestEdition(const std::string& folder, const Bundles& bundles, const Path& cache,
+                         OutputTree& tree) {
+    TRVXABFileNameMgr vest;
+    vest.Init();
+    const bool hasThatEdition =
+        vest.GetABNameList().Any([&](const std::string& name) { return bundles.contains(name); });
+    if (!hasThatEdition) {
+        return;
+    }
+    const std::string note =
+        AssetBundle::Encode({{"absent.txt", "The content has nothing for this bundle."}});
+    for (const std::string& name : vest.GetABNameList()) {
+        if (!bundles.contains(name)) {
+            tree.Put(folder + MD5Utility::GetABPathMD5String(name),
+                     Archive(name, note, Fingerprint(note), cache));
+        }
+    }
 }
 
 }  // namespace
@@ -137,7 +163,9 @@ void Publish(Bundles bundles, const BundleRules& rules, const Path& cache, Outpu
     WriteFolder(fmt::format("server/assetbundle/{}/{}/", AssetBundleConst::kPlatformFolder, resourceNumber),
                 shipments, tree);
     std::erase_if(shipments, [&](const Shipment& shipment) { return !rules.For(shipment.name).inPackage; });
-    WriteFolder(fmt::format("package/{}/", AssetBundleConst::kPlatformFolder), shipments, tree);
+    const std::string package = fmt::format("package/{}/", AssetBundleConst::kPlatformFolder);
+    WriteFolder(package, shipments, tree);
+    CompleteVestEdition(package, bundles, cache / "archives", tree);
 }
 
 }  // namespace wm::pack
