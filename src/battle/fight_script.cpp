@@ -1,3 +1,4 @@
+#include "battle/ball/fight_vk_ball_room_module.h"
 #include "battle/fight_mgr.h"
 #include "battle/fight_tool.h"
 #include "battle/modules/fight_auto_room_module.h"
@@ -58,6 +59,7 @@ WM_SCRIPT_CLASS(FightRoom) {
     type.Method("GetObjectModule", &FightRoom::GetRoomModule<FightObjectRoomModule>);
     type.Method("GetResourceModule", &FightRoom::GetRoomModule<FightReourceMonoRoomModule>);
     type.Method("GetAutoModule", &FightRoom::GetRoomModule<FightAutoRoomModule>);
+    type.Method("GetBallModule", &FightRoom::GetRoomModule<FightVKBallRoomModule>);
     type.Method("GetSceneInfoModule", &FightRoom::GetRoomModule<FightBattlSceneInfoRoomModule>);
     type.Enum<eFightRoomState>("eFightRoomState");
     type.Enum<eFightCampType>("eFightCampType");

@@ -128,6 +128,7 @@ WM_SCRIPT_CLASS(SkillConfig) {
     type.ReadOnly("DamageClass", &SkillConfig::DamageClass);
     type.ReadOnly("Target", &SkillConfig::Target);
     type.Enum<eSkillDamageClass>("eSkillDamageClass");
+    type.Enum<ePetSkillEffect>("ePetSkillEffect");
 }
 
 }  // namespace wm

@@ -1,0 +1,262 @@
+#include <nlohmann/json.hpp>
+
+#include "battle/fight_mgr.h"
+#include "battle/room/fight_room.h"
+#include "engine/base/clock.h"
+#include "engine/io/files.h"
+#include "items/item_mgr.h"
+#include "pets/pet_mgr.h"
+#include "protocol/pets/pet_info.pb.h"
+#include "sandbox/roles/role_store.h"
+#include "support/game/journey.h"
+#include "support/temp_folder.h"
+#include "world/movement/walk_mgr.h"
+#include "world/players/player_mgr.h"
+#include "world/players/player_object.h"
+
+namespace wm {
+namespace {
+
+constexpr char kFirstSkill[] = "FightUI/SkillContainer/Skill1";
+constexpr char kSecondSkill[] = "FightUI/SkillContainer/Skill2";
+constexpr char kLeaveResult[] = "FightResultUI/NextButton";
+constexpr char kLeaveLevelUp[] = "FightFinishChangePetlvUI/NextButton";
+
+/// Names the file of the role that a restarted journey goes on with.
+constexpr char kSavedRole[] = "WILDMERE_SAVED_ROLE";
+
+constexpr std::uint32_t kLanternSeed = 100000;
+constexpr std::uint32_t kPepperPuff = 100140;
+
+Vec3 PlayerPosition() {
+    return PlayerMgr::Instance().GetPlayerObject()->GetPosition();
+}
+
+Ref<PetInfo> OwnPet() {
+    return FightMgr::Instance().GetFightRoom()->GetPlayerCamp()->GetPetInfoByFightPos(1);
+}
+
+Ref<PetInfo> WildPet() {
+    return FightMgr::Instance().GetFightRoom()->GetEnemyCamp()->GetPetInfoByFightPos(1);
+}
+
+class BattleJourney : public test::Journey {
+protected:
+    /// `wild` is a species and its level.
+    void Meet(std::string_view wild) {
+        Gm(Format("fight {0}", wild));
+        WaitFor(kFirstSkill);
+    }
+
+    /// Steps through the show of a command, up to whatever asks the player next.
+    void WatchRound() {
+        WaitUntilGone("FightUI/MiddleRightContainer");
+        WaitUntil("the end of the round", [this] {
+            return IsShown("FightUI/ItemContainer") || IsShown(kFirstSkill) ||
+                   IsShown("FightPetDeathSelectUI") || IsShown("FightCatchPetUI") || HasResult();
+        });
+        Settle();
+    }
+
+    bool HasResult() const { return IsShown(kLeaveResult) || IsShown(kLeaveLevelUp); }
+
+    void RepeatSkill(const char* skill) {
+        while (IsShown(skill)) {
+            Tap(skill);
+            WatchRound();
+        }
+    }
+
+    void LeaveResult() {
+        WaitUntil("the result", [this] { return HasResult(); });
+        Settle();
+        if (IsShown(kLeaveLevelUp)) {
+            Tap(kLeaveLevelUp);
+        }
+        WaitFor(kLeaveResult);
+        RunFor(3);
+        Tap(kLeaveResult);
+        WaitForWorld();
+    }
+
+    void WaitForWorld() {
+        WaitUntil("the world", [] { return !FightMgr::Instance().IsInFight(); });
+        WaitUntilGone("LoadingUI");
+        WaitFor("WalkJoystick");
+        EXPECT_FALSE(IsShown("FightUI"));
+        EXPECT_FALSE(IsShown("FightInfoUI"));
+        EXPECT_TRUE(WalkMgr::Instance().IsCanWalk());
+        EXPECT_EQ(Time::TimeScale(), 1);
+    }
+
+    void PaceUntilEncounter() {
+        constexpr float kLegSeconds = 1.2F;
+        const Vec2 stick = TouchPoint("WalkJoystick");
+        const auto hasMet = [] { return FightMgr::Instance().IsInFight(); };
+        TouchDown(stick);
+        for (int leg = 0; leg < 20 && !hasMet(); ++leg) {
+            TouchMove(stick + Vec2(leg % 2 == 0 ? 90 : -90, 0));
+            std::ignore = RunUntil(hasMet, kLegSeconds);
+        }
+        TouchUp(stick);
+        ASSERT_TRUE(hasMet());
+    }
+
+    /// The game starts once in a process, so this runs the test again in another, with only the saved role.
+    bool PassesAfterRestart() {
+        nlohmann::json role;
+        Server().Run([&] { sandbox::RoleStore::Of(Server()).FindByName(kRoleName)->Write(role); });
+        const test::TempFolder folder;
+        folder.Write("role.json", role.dump());
+        const std::string command =
+            Format("WILDMERE_SHOTS= {0}='{1}' '{2}' --gtest_filter=Journey.{3}", kSavedRole,
+                   folder / "role.json", std::filesystem::read_symlink("/proc/self/exe").string(),
+                   testing::UnitTest::GetInstance()->current_test_info()->name());
+        return std::system(command.c_str()) == 0;
+    }
+
+    /// Tells whether this is the second run of `PassesAfterRestart`.
+    bool RestoreRole() {
+        const char* file = std::getenv(kSavedRole);
+        if (file) {
+            const nlohmann::json role = nlohmann::json::parse(Files::Read(file));
+            Server().Run([&] { sandbox::RoleStore::Of(Server()).Add()->Read(role); });
+        }
+        return file != nullptr;
+    }
+
+    void Film(std::string_view name, int pictures, float seconds) {
+        for (int picture = 1; picture <= pictures; ++picture) {
+            RunFor(seconds);
+            Shot(Format("{0}_{1}", name, picture));
+        }
+    }
+};
+
+using Journey = BattleJourney;
+
+TEST_F(Journey, WildBattle) {
+    EnterWorld();
+    const std::uint32_t expBefore = PetMgr::Instance().GetTeamPetInfo(1)->exp;
+    Gm("scene 2 -15 6.5");
+    WaitUntil("the meadow", [] { return PlayerPosition().x < -14; });
+    WaitUntilGone("LoadingUI");
+    WaitFor("WalkJoystick");
+    PaceUntilEncounter();
+    const Vec3 spot = PlayerPosition();
+    Film("entrance", 8, 0.7F);
+    WaitFor(kSecondSkill);
+
+    const char* wildHp = "FightInfoContainer2/HpContainer/NumberLabel";
+    const std::string unhurt = TextOf(wildHp);
+    Tap(kSecondSkill);
+    WaitForText("Cinder Flick!");
+    Film("skill", 3, 0.2F);
+    WaitUntil("falling hit points", [&] { return IsShown(wildHp) && TextOf(wildHp) != unhurt; });
+    EXPECT_NE(TextOf(wildHp), Format("{0}/{1}", WildPet()->GetHP(), WildPet()->GetMaxHp()));
+    EXPECT_EQ(Server().Wire().Count(MSG_FIGHT_COMMAND_PERFORMANCE_FINISHED), 0);
+    Shot("hurt");
+    WatchRound();
+    RepeatSkill(kSecondSkill);
+    EXPECT_TRUE(WildPet()->IsDeath());
+    LeaveResult();
+
+    EXPECT_EQ(Server().Wire().Count(MSG_FIGHT_COMMAND_PERFORMANCE_FINISHED),
+              Server().Wire().Count(MSG_FIGHT_USE_COMMAND));
+    EXPECT_NE(PetMgr::Instance().GetTeamPetInfo(1)->exp, expBefore);
+    EXPECT_LT(glm::distance(PlayerPosition(), spot), 0.5F);
+    WaitFor("MainIconUI");
+    RunFor(3);
+}
+
+TEST_F(Journey, Catch) {
+    constexpr std::uint32_t kSpecies = 10;
+    const bool isRestart = RestoreRole();
+    EnterWorld();
+    ASSERT_EQ(PetMgr::Instance().IsHavePetCfgId(kSpecies), isRestart);
+    if (isRestart) {
+        return;
+    }
+    const std::uint32_t seeds = ItemMgr::Instance().GetItemNumber(kLanternSeed);
+    Meet(Format("{0} 2", kSpecies));
+    Tap("FightUI/BagButton");
+    WaitFor("FightBagUI");
+    Tap("FightBagUI/CloseButton");
+    WaitUntilGone("FightBagUI");
+
+    std::uint32_t throws = 0;
+    while (!IsShown("FightCatchPetUI")) {
+        if (IsShown(kFirstSkill)) {
+            Tap("FightUI/BallButton");
+        }
+        WaitForText("Lantern Seed");
+        TapText("Lantern Seed");
+        if (++throws == 1) {
+            Film("throw", 9, 0.5F);
+        }
+        WatchRound();
+    }
+    EXPECT_EQ(TextOf("FightCatchPetUI/LvSprite/ContentLabel"), "2");
+    Tap("FightCatchPetUI/NextButton");
+    LeaveResult();
+    EXPECT_EQ(ItemMgr::Instance().GetItemNumber(kLanternSeed), seeds - throws);
+    ASSERT_TRUE(PetMgr::Instance().IsHavePetCfgId(kSpecies));
+    EXPECT_TRUE(PassesAfterRestart());
+}
+
+TEST_F(Journey, BattleTurns) {
+    EnterWorld();
+    Gm("addpet 4 5");
+    Gm(Format("additem {0} 1", kPepperPuff));
+    Meet("7 3");
+    Tap("FightUI/BagButton");
+    WaitFor("FightBagUI");
+    Tap("FightBagUI/TabButton3");
+    Tap("FightBagUI/UseButton");
+    WaitForText("Cindlamb gains Attack");
+    WatchRound();
+    EXPECT_EQ(ItemMgr::Instance().GetItemNumber(kPepperPuff), 0U);
+    EXPECT_TRUE(IsShown("PetAttrStateContainer1/AttackState"));
+
+    Tap("FightUI/MiddleRightContainer/PetButton");
+    WaitFor("FightUI/PetButton1");
+    Tap("FightUI/PetButton1");
+    WaitFor("FightPetSwitchUI");
+    Tap("FightPetSwitchUI/SwitchButton");
+    WaitForText("Your turn, Brookle");
+    WatchRound();
+    EXPECT_EQ(TextOf("FightInfoContainer1/PetNameLabel"), "Brookle");
+
+    Tap("FightUI/RunAwayButton");
+    WaitForText("slip away");
+    WaitForWorld();
+}
+
+TEST_F(Journey, BattleTurns_FaintChooseAndLose) {
+    EnterWorld();
+    Gm("addpet 4 5");
+    Meet("2 40");
+    RepeatSkill(kFirstSkill);
+    EXPECT_TRUE(OwnPet()->IsDeath());
+    Tap("FightPetDeathSelectUI/SwitchButton");
+    WaitFor(kFirstSkill);
+    EXPECT_EQ(OwnPet()->GetBagIndex(), 2U);
+
+    RepeatSkill(kFirstSkill);
+    EXPECT_TRUE(IsShown("FightResultUI/FailedContainer"));
+    LeaveResult();
+}
+
+TEST_F(Journey, BattleTurns_AutoFightAtSpeed) {
+    EnterWorld();
+    Meet("7 3");
+    const float usualSpeed = Time::TimeScale();
+    Tap("FightUI/SpeedButton");
+    EXPECT_GT(Time::TimeScale(), usualSpeed);
+    Tap("FightUI/AutoButton");
+    LeaveResult();
+    EXPECT_GT(Server().Wire().Count(MSG_FIGHT_USE_COMMAND), 1);
+}
+
+}  // namespace
+}  // namespace wm
