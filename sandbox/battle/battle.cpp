@@ -4,6 +4,7 @@
 #include "protocol/battle/fight_finished.pb.h"
 #include "sandbox/battle/battle_records.h"
 #include "sandbox/battle/battle_rules.h"
+#include "sandbox/features/level.h"
 #include "sandbox/features/wallet.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/server/gm_commands.h"
@@ -22,6 +23,10 @@ constexpr std::uint64_t kWildPetId = std::numeric_limits<std::int64_t>::max();
 // For each level of the wild pet.
 constexpr std::uint32_t kPetExp = 12;
 constexpr std::uint32_t kGold = 10;
+constexpr std::uint32_t kRoleExp = 4;
+
+// Every victory is a perfect one.
+constexpr std::uint32_t kStars = 3;
 
 /// Empty, and logged, when the client's request comes at the wrong time.
 Ref<Battle> BattleIn(Session& session, Phase phase) {
@@ -65,6 +70,9 @@ void Reward(Session& session, Battle& battle, MSG::FightFinished& finished) {
     finished.finishedRwd = MakeRef<MSG::MsgFightFinishReward>();
     finished.finishedRwd->gold = level * kGold;
     GiveCurrency(session, eCurrencyType::eCT_Gold, finished.finishedRwd->gold);
+    finished.finishedRwd->getExp = level * kRoleExp;
+    GiveExp(session, finished.finishedRwd->getExp);
+    finished.starNumber = kStars;
 }
 
 void Finish(Session& session, ePlayerFightResult outcome) {

@@ -1,8 +1,10 @@
 #include "sandbox/features/level.h"
 
+#include "pets/tables/character_config.h"
 #include "protocol/system/player.pb.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/server/gm_commands.h"
+#include "sandbox/server/tables.h"
 
 namespace wm::sandbox {
 namespace {
@@ -42,6 +44,17 @@ void SetLevel(Session& session, std::uint32_t level) {
         session.Send(MSG_PLAYER_CHANGE_LV_SYNC, change);
     }
     SendLevel(session);
+}
+
+void GiveExp(Session& session, std::uint32_t amount) {
+    const auto& levels = Table<CharacterConfig>(session.Server(), "Character");
+    Role& role = RoleOf(session);
+    role.exp += amount;
+    std::uint32_t level = role.level;
+    while (levels.IsContain(level + 1) && role.exp >= levels.GetConfig(level + 1)->Exp) {
+        role.exp -= levels.GetConfig(++level)->Exp;
+    }
+    SetLevel(session, level);
 }
 
 MSG::MsgPlayerChangeLvSync& LevelChange(Session& session) {

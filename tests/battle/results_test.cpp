@@ -136,6 +136,24 @@ TEST_F(BattleResultsGallery, CatchLeadsToTheRewards) {
     Shot("battle_result_tower");
 }
 
+TEST_F(BattleResultsGallery, VictoryHoldsThePlayerUntilItsStarsAreOut) {
+    Enter();
+    const Ref<MSG::FightFinished> finished = Finish(ePlayerFightResult::ePFR_Win);
+    finished->starNumber = 2;
+    FightResultUI::Instance().ShowUI(finished);
+    Settle();
+    Tap("FightResultUI/NextButton");
+    EXPECT_TRUE(FightResultUI::Instance().IsVisible());
+    EXPECT_TRUE(IsShown("NPCContainer/StarSprite2"));
+    EXPECT_FALSE(IsShown("NPCContainer/StarSprite3"));
+    EXPECT_EQ(TextOf("NPCContainer/PlayerInfoContainer/ExpLabel"), "40");
+
+    RunFor(1);
+    Shot("battle_result_victory");
+    Tap("FightResultUI/NextButton");
+    EXPECT_FALSE(FightResultUI::Instance().IsVisible());
+}
+
 TEST_F(BattleResultsGallery, DefeatIsShownThoughTheLevelledPetIsUnknown) {
     Enter();
     const Ref<MSG::FightFinished> finished = Finish(ePlayerFightResult::ePFR_Lose);

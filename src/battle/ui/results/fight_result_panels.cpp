@@ -21,32 +21,15 @@ constexpr std::array kStrongerButtons = {"PetLvButton", "PetDegreeButton", "PetS
 }  // namespace
 
 TowerFightResultSuccessUI::TowerFightResultSuccessUI(Handle<Node> node)
-    : UIView(std::move(node)),
-      rewardGrid(Bind<Grid>("RewardContainer/Scroll View/Grid"),
-                 BindNode("RewardContainer/Scroll View/ItemWidget")) {
+    : UIView(std::move(node)), rewardGrid(BindNode("RewardContainer")) {
     OnClick("NextTowerButton", [] { DebugLog::Log(MsgCfgTool::GetMessage("TowerFightResultSuccessUI_0")); });
 }
 
 void TowerFightResultSuccessUI::ShowUI(const Ref<MSG::MsgFightFinishReward>& reward) {
-    rewardGrid.RemoveAll();
-    if (!reward) {
-        return;
+    rewardGrid.Show(reward, reward ? reward->runeData : nullptr);
+    if (reward) {
+        SetVisible(true);
     }
-    for (const Ref<RewardItem>& item : FightTool::HandleFightFinishRwd(reward)) {
-        AddCell().Refresh(item, nullptr);
-    }
-    if (reward->runeData) {
-        AddCell().Refresh(reward->runeData, 1, nullptr);
-    }
-    rewardGrid.ScrollToStart();
-    SetVisible(true);
-}
-
-RewardGridItem& TowerFightResultSuccessUI::AddCell() {
-    const int place = rewardGrid.GetCount();
-    const Ref<RewardGridItem> cell = rewardGrid.GetOrAdd(place);
-    cell->SetOrder(place);
-    return *cell;
 }
 
 FightResultPanel::FightResultPanel(Handle<Node> node, std::string_view effectName)
@@ -75,11 +58,12 @@ FightResultFailedUI::FightResultFailedUI(Handle<Node> node)
 FightResultSuccessUI::FightResultSuccessUI(Handle<Node> node)
     : FightResultPanel(std::move(node), "UI_FightSuccess"),
       fieldUI(BindNode("Container/FieldContainer")),
+      npcUI(BindNode("Container/NPCContainer")),
       towerUI(BindNode("Container/TowerContainer")) {}
 
-void FightResultSuccessUI::ShowUI(eFightSuccessNpcType kind, std::uint32_t /*addExp*/,
-                                  const List<Ref<MSG::MsgPetAddExpTotalInfo>>& growth,
-                                  std::uint32_t /*stars*/, const Ref<MSG::MsgFightFinishReward>& reward,
+void FightResultSuccessUI::ShowUI(eFightSuccessNpcType kind,
+                                  const List<Ref<MSG::MsgPetAddExpTotalInfo>>& growth, std::uint32_t stars,
+                                  const Ref<MSG::MsgFightFinishReward>& reward,
                                   const Ref<MSG::MsgFightBossInfo>& bossInfo) {
     using enum eFightSuccessNpcType;
     FightUI::Instance().SetVisible(false);
@@ -87,12 +71,12 @@ void FightResultSuccessUI::ShowUI(eFightSuccessNpcType kind, std::uint32_t /*add
     fieldUI.SetVisible(kind == eFSNT_Field);
     fieldUI.SetY(bossInfo ? kFieldYUnderBoss : kFieldY);
     towerUI.SetVisible(kind == eFSNT_RuneTower);
-    ShowIfPresent("Container/NPCContainer", kind == eFSNT_Npc);
+    npcUI.SetVisible(kind == eFSNT_Npc);
     ShowIfPresent("Container/ConsortiaBossContainer", static_cast<bool>(bossInfo));
     if (kind == eFSNT_RuneTower) {
         towerUI.ShowUI(reward);
     } else if (kind == eFSNT_Npc) {
-        Pending("NPCFightResultSuccessUI.ShowUI");
+        npcUI.ShowUI(growth, stars, reward);
     } else if (kind == eFSNT_Field) {
         fieldUI.ShowUI(growth);
     }
@@ -111,14 +95,12 @@ void FightResultSuccessUI::ShowUI(eFightSuccessNpcType kind, std::uint32_t /*add
 }
 
 bool FightResultSuccessUI::IsAnimating() const {
-    Pending("NPCFightResultSuccessUI.IsAnimating");
-    return false;
+    return npcUI.IsAnimating();
 }
 
 bool FightResultSuccessUI::IsAddExping() const {
     if (successType == eFightSuccessNpcType::eFSNT_Npc) {
-        Pending("NPCFightResultSuccessUI.IsAddExping");
-        return false;
+        return npcUI.IsAddExping();
     }
     return successType == eFightSuccessNpcType::eFSNT_Field && fieldUI.IsAddExping();
 }

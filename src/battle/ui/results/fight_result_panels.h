@@ -1,8 +1,6 @@
 #pragma once
 
-#include "battle/ui/results/fight_result_pet_ui.h"
-#include "items/rewards/reward_cells.h"
-#include "ui/framework/ui_grid_template.h"
+#include "battle/ui/results/npc_fight_result_success_ui.h"
 
 namespace MSG {
 struct MsgFightBossInfo;
@@ -45,9 +43,7 @@ public:
     void SetVisible(bool visible) { parentGO->SetActive(visible); }
 
 private:
-    RewardGridItem& AddCell();
-
-    UIGridTemplate<int, RewardGridItem> rewardGrid;
+    FightRewardList rewardGrid;
 };
 
 /// A panel whose title pops up whenever it is shown, followed by an effect.
@@ -73,9 +69,9 @@ class FightResultSuccessUI : public FightResultPanel {
 public:
     explicit FightResultSuccessUI(Handle<Node> node);
 
-    void ShowUI(eFightSuccessNpcType kind, std::uint32_t addExp,
-                const List<Ref<MSG::MsgPetAddExpTotalInfo>>& growth, std::uint32_t stars,
-                const Ref<MSG::MsgFightFinishReward>& reward, const Ref<MSG::MsgFightBossInfo>& bossInfo);
+    void ShowUI(eFightSuccessNpcType kind, const List<Ref<MSG::MsgPetAddExpTotalInfo>>& growth,
+                std::uint32_t stars, const Ref<MSG::MsgFightFinishReward>& reward,
+                const Ref<MSG::MsgFightBossInfo>& bossInfo);
 
     /// The stars are still being revealed.
     bool IsAnimating() const;
@@ -83,6 +79,7 @@ public:
 
 private:
     FieldFightResultSuccessUI fieldUI;
+    NPCFightResultSuccessUI npcUI;
     TowerFightResultSuccessUI towerUI;
     eFightSuccessNpcType successType = eFightSuccessNpcType::eFSNT_None;
 };

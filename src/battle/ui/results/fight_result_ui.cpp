@@ -59,8 +59,7 @@ void FightResultUI::ShowResult() {
     const Ref<FightRoom> room = FightMgr::Instance().GetFightRoom();
     const MSG::FightFinished& finished = *fightFinished;
     const auto showVictory = [&](eFightSuccessNpcType kind, const Ref<MSG::MsgFightBossInfo>& boss) {
-        successUI->ShowUI(kind, finished.addExp, finished.petAddExpInfo, finished.starNumber,
-                          finished.finishedRwd, boss);
+        successUI->ShowUI(kind, finished.petAddExpInfo, finished.starNumber, finished.finishedRwd, boss);
     };
     if (FightTool::IsConsortiaBoss(room)) {
         Log::Debug("FightTool.IsConsortiaBoss");

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "items/rewards/reward_cells.h"
+#include "ui/framework/ui_grid_template.h"
+
+namespace MSG {
+struct MsgFightFinishReward;
+}
+
+namespace wm {
+
+/// The rewards of a victory. The layout style `result_rewards` fits it.
+class FightRewardList : public UIView {
+public:
+    explicit FightRewardList(Handle<Node> node);
+
+    /// The rune comes last. Either may be empty.
+    void Show(const Ref<MSG::MsgFightFinishReward>& reward, const Ref<MSG::MsgRuneDataInfo>& rune);
+
+private:
+    RewardGridItem& AddCell();
+
+    UIGridTemplate<int, RewardGridItem> cells;
+};
+
+}  // namespace wm

@@ -1,0 +1,71 @@
+#include "battle/ui/results/npc_fight_result_success_ui.h"
+
+#include "engine/base/clock.h"
+#include "engine/gui/controls/progress_bar.h"
+#include "engine/gui/label.h"
+#include "engine/gui/sprite.h"
+#include "engine/gui/text/markup.h"
+#include "pets/tables/character_config.h"
+#include "protocol/battle/fight_finished.pb.h"
+#include "ui/common_ui_tool.h"
+#include "ui/ui_logic_tool_mgr.h"
+#include "world/decoration/star_show_ctrl.h"
+#include "world/players/player_mgr.h"
+
+namespace wm {
+namespace {
+
+constexpr std::uint32_t kMostStars = 3;
+constexpr float kSecondsPerStar = 0.3F;
+constexpr float kSecondsAfterStars = 0.1F;
+
+float PlayerExpShare(const PlayerMgr& player) {
+    const auto level = static_cast<std::uint32_t>(player.GetLevel());
+    if (level >= CharacterConfig::MAX_LV()) {
+        return 1;
+    }
+    const Ref<CharacterConfig> next = CharacterConfigMgr::Instance().GetConfig(level + 1);
+    return next ? static_cast<float>(player.GetExp()) / static_cast<float>(next->Exp) : 0;
+}
+
+}  // namespace
+
+NPCFightResultSuccessUI::NPCFightResultSuccessUI(Handle<Node> node)
+    : FightResultPetRows(node), rewardGrid(node->Find("RewardContainer")) {
+    const Handle<Node> effect = UILogicToolMgr::Instance().GetUIEffect("UI_WinStar");
+    effect->SetParent(parentGO);
+    effect->SetLayerRecursively(parentGO->Layer());
+    starShowCtrl = effect->Get<StarShowCtrl>();
+}
+
+void NPCFightResultSuccessUI::ShowUI(const List<Ref<MSG::MsgPetAddExpTotalInfo>>& growth, std::uint32_t stars,
+                                     const Ref<MSG::MsgFightFinishReward>& reward) {
+    ShowStars(std::min(stars, kMostStars));
+    ShowPlayer(reward ? reward->getExp : 0);
+    Show(growth);
+    rewardGrid.Show(reward, reward && !reward->runeDataList.empty() ? reward->runeDataList.front() : nullptr);
+    SetVisible(true);
+}
+
+bool NPCFightResultSuccessUI::IsAnimating() const {
+    return parentGO->ActiveInHierarchy() && Time::Now() <= showStarEndTime;
+}
+
+void NPCFightResultSuccessUI::ShowStars(std::uint32_t stars) {
+    starShowCtrl->SetLevel(static_cast<int>(stars));
+    showStarEndTime = Time::Now() + static_cast<float>(stars) * kSecondsPerStar + kSecondsAfterStars;
+    for (std::uint32_t star = 1; star <= kMostStars; ++star) {
+        BindNode(Format("StarContainer/StarSprite{0}", star))->SetActive(stars >= star);
+    }
+}
+
+void NPCFightResultSuccessUI::ShowPlayer(std::uint32_t gainedExp) {
+    const PlayerMgr& player = PlayerMgr::Instance();
+    Bind<Label>("PlayerInfoContainer/ExpLabel")->SetText(ToString(gainedExp));
+    Bind<Label>("PlayerInfoContainer/NameLabel")->SetText(Markup::Escape(player.GetRoleName()));
+    CommonUITool::SetPlayerHeadSprite(Bind<Sprite>("PlayerInfoContainer/HeadBgSprite/HeadSprite"),
+                                      player.GetHeadImage());
+    Bind<ProgressBar>("PlayerInfoContainer/ExpProgressBar")->SetValue(PlayerExpShare(player));
+}
+
+}  // namespace wm
