@@ -33,6 +33,8 @@ void ScrollWrapList(benchmark::State& state) {
         list.Add(key, MakeRef<ListCell>());
     }
     content->SetEntryCount(entries);
+    // The first frame loads the font.
+    SceneLoop::RunFrame(kFrameSeconds);
 
     const auto view = list.GetScrollView();
     const float farthest =

@@ -7,6 +7,7 @@
 #include "core/co_delegator.h"
 #include "engine/base/clock.h"
 #include "engine/base/pending.h"
+#include "engine/gui/font.h"
 #include "net/net_mgr.h"
 #include "ui/boxes/confirm_box_ui.h"
 #include "ui/boxes/system_tips_ui.h"
@@ -42,12 +43,20 @@ Task Preload(Handle<BaseUI> window) {
     co_await NextFrame();
 }
 
+// The typeface for wide characters is megabytes long, and would stall the first window to show one.
+void PreloadWideTypeface() {
+    if (const Ref<Font>& font = Font::Default()) {
+        font->GlyphOf(U'、');
+    }
+}
+
 Task LoadEnterGameInitUI() {
     UIInitMgr& preloads = UIInitMgr::Instance();
     for (const Handle<BaseUI>& window : preloads.GetEnterGameLoadUIList()) {
         co_await Preload(window);
         preloads.AddBackThreadLoadNumber();
     }
+    PreloadWideTypeface();
     preloads.SetInitUIAllLoaded();
 }
 

@@ -1,5 +1,7 @@
 #include "engine/gui/draw/gui_batch.h"
 
+#include <bit>
+
 #include <algorithm>
 
 #include "engine/gui/widget.h"
@@ -42,6 +44,13 @@ void GuiBatch::Rebuild() {
     vertices.clear();
     indices.clear();
     segments.clear();
+    // Growing step by step would copy a new window's vertices several times.
+    std::size_t quadCount = 0;
+    for (const Item& item : items) {
+        quadCount += item.alpha > 0 ? item.widget->geometry.size() : 0;
+    }
+    vertices.reserve(std::bit_ceil(quadCount) * std::tuple_size_v<decltype(Quad::positions)>);
+    indices.reserve(std::bit_ceil(quadCount) * std::size(kQuadIndices));
     for (const Item& item : items) {
         if (item.alpha > 0) {
             const Mat4& transform = item.widget->node->LocalToWorld();
