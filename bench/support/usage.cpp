@@ -1,5 +1,6 @@
 #include "bench/support/usage.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <ctime>
@@ -16,6 +17,11 @@ double PeakResidentMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+double HeapKilobytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / 1024;
 }
 
 }  // namespace wm::bench

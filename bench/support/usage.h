@@ -8,4 +8,7 @@ double ThreadMilliseconds();
 /// The most memory that the process has held.
 double PeakResidentMegabytes();
 
+/// What is allocated now.
+double HeapKilobytes();
+
 }  // namespace wm::bench

@@ -1,5 +1,4 @@
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include "bench/support/allocations.h"
 #include "bench/support/usage.h"
@@ -136,11 +135,6 @@ World& TheWorld() {
     return *sharedWorld;
 }
 
-double HeapKilobytes() {
-    const struct mallinfo2 heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd) / 1024;
-}
-
 // A frame, short of handing the draw calls to the device.
 void VillageWithHudAndFiftyPlayers(benchmark::State& state) {
     World& world = TheWorld();
@@ -160,14 +154,14 @@ void HundredSceneChanges(benchmark::State& state) {
     World& world = TheWorld();
     world.ChangeScenes(kWarmUpSceneChanges);
     const int nodes = Node::LiveCount();
-    const double heap = HeapKilobytes();
+    const double heap = bench::HeapKilobytes();
     for (auto _ : state) {
         world.ChangeScenes(kSceneChanges);
     }
     state.counters["nodes"] = nodes;
     state.counters["node growth"] = Node::LiveCount() - nodes;
     state.counters["heap kB"] = heap;
-    state.counters["heap growth kB"] = HeapKilobytes() - heap;
+    state.counters["heap growth kB"] = bench::HeapKilobytes() - heap;
 }
 BENCHMARK(HundredSceneChanges)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -11,6 +11,7 @@
 #include "support/game/journey.h"
 #include "support/temp_folder.h"
 #include "world/movement/walk_mgr.h"
+#include "world/objects/scene_object_mgr.h"
 #include "world/players/player_mgr.h"
 #include "world/players/player_object.h"
 
@@ -109,7 +110,7 @@ protected:
         const test::TempFolder folder;
         folder.Write("role.json", role.dump());
         const std::string command =
-            Format("WILDMERE_SHOTS= {0}='{1}' '{2}' --gtest_filter=Journey.{3}", kSavedRole,
+            Format("WILDMERE_SHOTS= {0}='{1}' '{2}' --gtest_filter=BattleJourney.{3}", kSavedRole,
                    folder / "role.json", std::filesystem::read_symlink("/proc/self/exe").string(),
                    testing::UnitTest::GetInstance()->current_test_info()->name());
         return std::system(command.c_str()) == 0;
@@ -133,9 +134,7 @@ protected:
     }
 };
 
-using Journey = BattleJourney;
-
-TEST_F(Journey, WildBattle) {
+TEST_F(BattleJourney, WildBattle) {
     EnterWorld();
     const std::uint32_t expBefore = PetMgr::Instance().GetTeamPetInfo(1)->exp;
     Gm("scene 2 -15 6.5");
@@ -169,7 +168,7 @@ TEST_F(Journey, WildBattle) {
     RunFor(3);
 }
 
-TEST_F(Journey, Catch) {
+TEST_F(BattleJourney, Catch) {
     constexpr std::uint32_t kSpecies = 10;
     const bool isRestart = RestoreRole();
     EnterWorld();
@@ -196,6 +195,11 @@ TEST_F(Journey, Catch) {
         }
         WatchRound();
     }
+    // Strollers have come to the village since the battle began.
+    const auto& players = SceneObjectMgr::Instance().GetAllObjects(eSceneNodeType::eGOT_Player);
+    EXPECT_GT(players.size(), 1U);
+    EXPECT_FALSE(
+        players.Values().Any([](const auto& player) { return player->GetSceneNode()->ActiveSelf(); }));
     EXPECT_EQ(TextOf("FightCatchPetUI/LvSprite/ContentLabel"), "2");
     Tap("FightCatchPetUI/NextButton");
     LeaveResult();
@@ -204,7 +208,7 @@ TEST_F(Journey, Catch) {
     EXPECT_TRUE(PassesAfterRestart());
 }
 
-TEST_F(Journey, BattleTurns) {
+TEST_F(BattleJourney, BattleTurns) {
     EnterWorld();
     Gm("addpet 4 5");
     Gm(Format("additem {0} 1", kPepperPuff));
@@ -232,7 +236,7 @@ TEST_F(Journey, BattleTurns) {
     WaitForWorld();
 }
 
-TEST_F(Journey, BattleTurns_FaintChooseAndLose) {
+TEST_F(BattleJourney, BattleTurns_FaintChooseAndLose) {
     EnterWorld();
     Gm("addpet 4 5");
     Meet("2 40");
@@ -247,7 +251,7 @@ TEST_F(Journey, BattleTurns_FaintChooseAndLose) {
     LeaveResult();
 }
 
-TEST_F(Journey, BattleTurns_AutoFightAtSpeed) {
+TEST_F(BattleJourney, BattleTurns_AutoFightAtSpeed) {
     EnterWorld();
     Meet("7 3");
     const float usualSpeed = Time::TimeScale();

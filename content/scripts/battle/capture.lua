@@ -6,8 +6,9 @@ local capture = {}
 
 local kFlightSeconds = 0.7
 local kArcHeight = 1.2
-local kFarScale = 2.2
-local kAbovePet = Vec3(0, 0.9, 0)
+local kFarScale = 1.7
+local kAbovePet = Vec3(0, 0.6, 0)
+local kAboveGround = Vec3(0, 0.35, 0)
 local kTakeInSeconds = 0.5
 local kBurstSeconds = 0.4
 local kShakeSeconds = 0.9
@@ -47,7 +48,7 @@ end
 
 local function BreakFree(room, ball, pet)
     steps.Sound("SFX_BALL_OPEN")
-    steps.Effect(room, "CaptureBreak", ball:GetBallGO():Position())
+    steps.Effect(room, "CaptureBreak", ball:GetBallGO():Position() + kAboveGround)
     ball:GetBallGO():SetActive(false)
     WaitSeconds(kBurstSeconds)
     room:GetBallModule():RemoveVKBallInfo(ball)
@@ -70,7 +71,7 @@ function capture.Show(room, itemId, outcome)
     Shake(ball, outcome.shakeCount)
     if outcome.success then
         steps.Sound("SFX_CAUGHT")
-        steps.Effect(room, "CaptureSuccess", ball:GetBallGO():Position())
+        steps.Effect(room, "CaptureSuccess", ball:GetBallGO():Position() + kAboveGround)
         steps.Say("BattleShow_Caught", pet:GetName(false))
     else
         BreakFree(room, ball, pet)

@@ -121,6 +121,10 @@ void Script::SetGlobal(std::string_view name, const ScriptValue& value) {
     Globals().Set(name, value);
 }
 
+void Script::CollectGarbage() {
+    lua_gc(Lua::State(), LUA_GCCOLLECT);
+}
+
 ScriptValue Script::Allocate(const ScriptValue& type) {
     return Lua::Helper("Allocate")(type);
 }

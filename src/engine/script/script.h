@@ -15,6 +15,9 @@ ScriptValue Run(std::string_view source, std::string_view chunkName);
 ScriptValue Global(std::string_view path);
 void SetGlobal(std::string_view name, const ScriptValue& value);
 
+/// Frees what scripts no longer reach, and with it the compiled objects that it kept.
+void CollectGarbage();
+
 /// An object of a class, on which no constructor has run.
 ScriptValue Allocate(const ScriptValue& type);
 

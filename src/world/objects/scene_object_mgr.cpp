@@ -79,6 +79,10 @@ Ref<DropItemObject> SceneObjectMgr::CreateDropItemObject(std::uint32_t id, const
 
 void SceneObjectMgr::Register(const Ref<SceneObject>& object) {
     TableOf(object->GetObjectType()).Set(object->GetID(), object);
+    // The battle's scene lies over the world's, so a newcomer would walk through it.
+    if (StageMgr::Instance().IsInGameStage(eGameStage::eGS_Fight)) {
+        object->SetVisible(false);
+    }
     OnCreateObjectAction(object);
 }
 

@@ -9,6 +9,7 @@
 #include "core/edition.h"
 #include "core/time_tool.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/script/script.h"
 #include "hotupdate/hot_app.h"
 #include "ui/framework/ui_mgr.h"
 #include "ui/ui_init_mgr.h"
@@ -91,6 +92,10 @@ Task StageMgr::SwitchSceneTask(Ref<SceneConfig> scene) {
 }
 
 Task StageMgr::SwitchStageCO(eGameStage target, std::string sceneName) {
+    // The way into a battle is on screen, and must not stutter.
+    if (target != eGS_Fight) {
+        Script::CollectGarbage();
+    }
     if (Edition::IsVest()) {
         co_await WaitForVestLibrary(target);
     } else if (target > eGS_Login) {

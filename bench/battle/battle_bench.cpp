@@ -1,0 +1,77 @@
+#include <benchmark/benchmark.h>
+
+#include "battle/fight_mgr.h"
+#include "bench/support/usage.h"
+#include "engine/base/log.h"
+#include "pets/pet_mgr.h"
+#include "sandbox/features/pets.h"
+#include "sandbox/server/wire_log.h"
+#include "support/game/journey.h"
+
+namespace wm {
+namespace {
+
+constexpr int kBattles = 200;
+constexpr int kWarmUpBattles = 20;
+constexpr char kSkill[] = "FightUI/SkillContainer/Skill2";
+constexpr char kLeaveResult[] = "FightResultUI/NextButton";
+
+/// Long enough for the sandbox's strollers to appear.
+constexpr float kStaySeconds = 8;
+
+class Arena : public test::Journey {
+public:
+    Arena() {
+        Log::SetPrintedLevel(LogLevel::Error);
+        EnterWorld();
+        // A pet that wins in one round and gains no more levels goes first.
+        Gm("addpet 2 100");
+        PetMgr::Instance().MovePetToBag(1);
+        Settle();
+    }
+
+    void Fight(int count) {
+        for (int battle = 0; battle < count; ++battle) {
+            WinBattle();
+        }
+        RunFor(kStaySeconds);
+        Server().Wire().Clear();
+    }
+
+private:
+    void WinBattle() {
+        Server().WithSession([](sandbox::Session& session) { sandbox::HealTeam(session); });
+        Gm("fight 7 2");
+        WaitFor(kSkill);
+        Tap(kSkill);
+        WaitFor(kLeaveResult);
+        WaitUntil("the world", [this] {
+            if (CanTap(kLeaveResult)) {
+                Tap(kLeaveResult);
+            }
+            return !FightMgr::Instance().IsInFight();
+        });
+        WaitUntilGone("LoadingUI");
+    }
+
+    void TestBody() override {}
+};
+
+// The target: no growth.
+void TwoHundredBattles(benchmark::State& state) {
+    Arena arena;
+    arena.Fight(kWarmUpBattles);
+    const int nodes = Node::LiveCount();
+    const double heap = bench::HeapKilobytes();
+    for (auto _ : state) {
+        arena.Fight(kBattles);
+    }
+    state.counters["nodes"] = nodes;
+    state.counters["node growth"] = Node::LiveCount() - nodes;
+    state.counters["heap kB"] = heap;
+    state.counters["heap growth kB"] = bench::HeapKilobytes() - heap;
+}
+BENCHMARK(TwoHundredBattles)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
+}  // namespace wm
