@@ -107,6 +107,12 @@ TEST_F(SceneryGallery, Battle) {
     Shot("battle_ground");
 }
 
+TEST_F(SceneryGallery, Login) {
+    scene = Make("scene/main/login");
+    RunFor(1);
+    Shot("login_scene");
+}
+
 TEST_F(SceneryGallery, RoleCreation) {
     scene = Make("scene/main/xuanjuejiemian");
     Make("model/role/hero", scene->Find("SelectRolePlayerPos/MalePos"));

@@ -18,6 +18,8 @@
 #include "engine/gui/sprite.h"
 #include "hotupdate/il_object_model.h"
 #include "net/net_mgr.h"
+#include "pets/dex/pet_dex_mgr.h"
+#include "pets/tables/pet_config.h"
 #include "protocol/battle/fight_command.pb.h"
 #include "quests/functions/function_token_mgr.h"
 #include "world/players/player_mgr.h"
@@ -183,7 +185,9 @@ void FightUI::RefreshUI() {
     middleRightContainer->Refresh();
     isCatchedSprite->GetNode()->SetActive(false);
     if (room->GetFightRoomType() == eFightRoomType::eFRT_FieldPet) {
-        Pending("PetDexMgr.IsHave");
+        const Ref<PetInfo> wild = room->GetCampByType(eFightCampType::eFCT_BCamp)->GetPetInfoByFightPos(1);
+        const Ref<PetConfig> species = wild ? wild->GetPetCfg() : nullptr;
+        isCatchedSprite->GetNode()->SetActive(species && PetDexMgr::Instance().IsHave(species->ID));
     }
     // Before the pets, since one without abilities hides its button.
     own.ability->SetVisible(true);

@@ -6,7 +6,6 @@
 #include "engine/base/format.h"
 #include "engine/base/text.h"
 #include "engine/io/asset_bundle.h"
-#include "engine/render/camera.h"
 #include "engine/render/renderable.h"
 #include "engine/scene/prefab_xml.h"
 #include "support/harness.h"
@@ -121,19 +120,6 @@ TEST_F(ModelsGallery, Effects) {
         effect.SetLocalPosition(kUp * (forWindows ? kWindowUnitsPerMetre : 1));
         effect.SetLayerRecursively(0);
     });
-}
-
-TEST_F(ModelsGallery, Scenes) {
-    for (const auto& [kind, prefabs] : PrefabsBelow("scene")) {
-        for (const Ref<Prefab>& prefab : prefabs) {
-            if (prefab->Root()->GetInChildren<Camera>()) {
-                const Handle<Node> scene = prefab->Instantiate();
-                RunFor(1);
-                Shot(kind + "_" + ToLower(scene->Name()));
-                scene->DestroyNow();
-            }
-        }
-    }
 }
 
 }  // namespace
