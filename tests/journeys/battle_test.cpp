@@ -253,13 +253,21 @@ TEST_F(BattleJourney, BattleTurns_FaintChooseAndLose) {
 
 TEST_F(BattleJourney, BattleTurns_AutoFightAtSpeed) {
     EnterWorld();
-    Meet("7 3");
+    Meet("7 4");
     const float usualSpeed = Time::TimeScale();
     Tap("FightUI/SpeedButton");
     EXPECT_GT(Time::TimeScale(), usualSpeed);
     Tap("FightUI/AutoButton");
     LeaveResult();
     EXPECT_GT(Server().Wire().Count(MSG_FIGHT_USE_COMMAND), 1);
+
+    // The speed is kept, and this win brings a level.
+    Meet("7 4");
+    EXPECT_GT(Time::TimeScale(), usualSpeed);
+    Tap("FightUI/AutoButton");
+    WaitFor(kLeaveLevelUp);
+    LeaveResult();
+    EXPECT_EQ(PetMgr::Instance().GetTeamPetInfo(1)->level, 6U);
 }
 
 }  // namespace
