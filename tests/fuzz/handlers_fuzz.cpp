@@ -1,4 +1,4 @@
-// The input is a row of messages for a client in the world: for each, two bytes that choose its type, and
+// The input is a row of messages for a client in the world: for each, four bytes that choose its type, and
 // then a byte for each of the forger's choices.
 #include "fuzz/fuzz_client.h"
 #include "fuzz/fuzz_target.h"
@@ -7,6 +7,13 @@
 
 namespace wm {
 namespace {
+
+// The login's messages would take the client out of the world for all later inputs. The journey HostileServer
+// sends those too.
+bool KeepsTheRoleInTheWorld(const test::MessageKind& kind) {
+    return !std::string(EnumName(kind.type)).starts_with("MSG_CLIENT_") &&
+           kind.type != MSG_PLAYER_SETROLENAME_SYNC;
+}
 
 class ClientInTheWorld : public test::Journey {
 public:
@@ -29,13 +36,15 @@ private:
     // A type's own number chooses it, so that a seed keeps its meaning when messages are added.
     const test::MessageKind& TakeKind(std::string_view& input) const {
         constexpr std::size_t kByteValues = 256;
-        const std::size_t high = fuzz::TakeChoice(input, kByteValues);
-        const std::size_t number = high * kByteValues + fuzz::TakeChoice(input, kByteValues);
+        std::size_t number = 0;
+        for (std::size_t byte = 0; byte < sizeof(MsgTypes); ++byte) {
+            number = number * kByteValues + fuzz::TakeChoice(input, kByteValues);
+        }
         const int exact = kinds.FindIndex([&](const test::MessageKind& kind) { return kind.type == number; });
         return kinds[exact >= 0 ? exact : static_cast<int>(number % kinds.size())];
     }
 
-    const List<test::MessageKind> kinds = test::ServerMessages();
+    const List<test::MessageKind> kinds = test::ServerMessages().FindAll(KeepsTheRoleInTheWorld);
 };
 
 void ReceiveMessages(std::string_view input) {
