@@ -57,7 +57,6 @@ private:
     void TestBody() override {}
 };
 
-// The target: no growth.
 void TwoHundredBattles(benchmark::State& state) {
     Arena arena;
     arena.Fight(kWarmUpBattles);
