@@ -27,7 +27,7 @@ constexpr char kShows[] = R"(
     local Open = class('Hot.FightOpenShowRoomModule')
     function Open:Construct(room) end
     function Open:Start(done) done() end
-    local Command = class('Hot.FightCommandShowRoomModule')
+    Command = class('Hot.FightCommandShowRoomModule')
     function Command:Construct(room, allDone) end
     function Command:IsHandling() return #shows > 0 end
     Command.HandleCommandResultSync, Command.HandlePetChangeInfo = show('result'), show('change')
@@ -110,6 +110,15 @@ TEST_F(Fight, ShowsHoldBackTheNextRoundTheChoiceAndTheEnd) {
     Finished();
     EXPECT_EQ(Story(), "mega ");
     EXPECT_EQ(Story("finish()"), "finished ");
+}
+
+TEST_F(Fight, AShowThatTheScriptLacksCountsAsShown) {
+    Story("Command.HandlePetChangeInfo = nil");
+    MSG::FightBegin begin = WildBegin();
+    begin.petChangeInfo = {MakeRef<MSG::FightPetChangeInfo>()};
+    EnterBattle(begin);
+    SwitchState(eFRS_SelectCommand);
+    EXPECT_EQ(Story(), "start ready ");
 }
 
 TEST_F(Fight, NothingOfOneBattleReachesTheNext) {

@@ -1,5 +1,15 @@
 #include "battle/ui/fight_ui.h"
 
+#include "battle/modules/fight_auto_room_module.h"
+#include "battle/objects/pet_object.h"
+#include "battle/objects/pet_object_modules.h"
+#include "battle/ui/fight_select_item_container.h"
+#include "engine/gui/ui_root.h"
+#include "protocol/battle/fight_round.pb.h"
+#include "protocol/pets/item.pb.h"
+#include "quests/functions/function_token_mgr.h"
+#include "world/input_mgr.h"
+#include "protocol/system/function_token.pb.h"
 #include "battle/fight_mgr.h"
 #include "battle/room/fight_room.h"
 #include "battle/ui/fight_dialog_ui.h"
@@ -41,6 +51,33 @@ protected:
         SwitchState(eFightRoomState::eFRS_SelectCommand);
         RunFor(1);
     }
+
+    void OpenFunctions() {
+        using enum eFunctionTokenType;
+        MSG::FunctionTokenSync sync;
+        for (const auto function : {eFTT_BagUI, eFTT_FightSwitchPet, eFTT_AutoFight, eFTT_Acclerate}) {
+            sync.functionTokens.push_back(MakeRef<MSG::FunctionTokenInfo>());
+            sync.functionTokens.back()->funcType = static_cast<std::uint32_t>(function);
+            sync.functionTokens.back()->isOpen = true;
+        }
+        Receive(MSG_FUNCTION_TOKEN_SYNC, sync);
+    }
+
+    /// Gives the first of three kinds of ball.
+    Handle<Node> OpenBallList() {
+        MSG::MsgItemSync bag;
+        for (const std::uint32_t itemId : {100000, 100001, 100002}) {
+            bag.itemInfo.push_back(MakeRef<MSG::MsgItemInfo>());
+            bag.itemInfo.back()->itemId = itemId;
+            bag.itemInfo.back()->overlap = 12;
+        }
+        Receive(MSG_ITEM_SYNC, bag);
+        OpenFunctions();
+        Choose();
+        Tap("MiddleRightContainer/BallButton");
+        RunFor(1);
+        return Find("ItemScrollView/Grid/1100100000");
+    }
 };
 
 using FightWindowGallery = FightWindow;
@@ -71,8 +108,98 @@ TEST_F(FightWindow, LinesShowInTurnAndFinishOnce) {
     EXPECT_FALSE(Shows("Two"));
 }
 
-TEST_F(FightWindowGallery, WildBattle) {
+TEST_F(FightWindow, ADraggedCellFollowsTheFingerAndGoesBack) {
+    const Handle<Node> node = OpenBallList();
+    const Vec3 home = node->Position();
+    const auto cell = MakeRef<FightItemUI>();
+    cell->Init(node);
+    const auto list = MakeRef<FightSelectItemContainer>(Find("FightUI/ItemContainer"), [] {});
+    list->SetDraggingItem(&*cell);
+
+    InputMgr& input = InputMgr::Instance();
+    input.OnDraggingAction(Vec3(GuiSpace::ToScreen({home.x + 50, home.y}), 0), 0, 0);
+    EXPECT_NEAR(node->Position().x, home.x + 50, 1);
+    input.OnDraggingAction(Vec3(GuiSpace::ToScreen({0, 200}), 0), 0, 0);
+    EXPECT_FALSE(cell->IsVisible());
+    input.OnDragEndAction(Vec3());
+    Step(2);
+    EXPECT_TRUE(cell->IsVisible());
+    EXPECT_FALSE(list->IsDraggingItem());
+    EXPECT_NEAR(node->Position().x, home.x, 1);
+}
+
+TEST_F(FightWindow, AMissingLineStillFinishesOnce) {
     Choose();
+    int finished = 0;
+    FightInfoUI::Instance().AddText(List<std::string>{}, [&] { ++finished; });
+    RunFor(1);
+    EXPECT_EQ(finished, 1);
+}
+
+TEST_F(FightWindow, AutoFightSurvivesHavingNoSkillOrNoTargetToPick) {
+    constexpr std::uint32_t kManualOnlySkill = 7009;
+    Choose();
+    const Ref<FightRoom> room = FightMgr::Instance().GetFightRoom();
+    const auto autoFight = room->GetRoomModule<FightAutoRoomModule>();
+    for (const std::uint32_t slot : {1, 2, 3}) {
+        room->GetPetByPetId(1)->GetSkill(slot)->skillId = kManualOnlySkill;
+    }
+    EXPECT_NO_THROW(autoFight->SetIsAuto(true));
+    room->GetPetByPetId(kWildPetId)->AddHp(-1000);
+    EXPECT_NO_THROW(autoFight->SetIsAuto(true));
+}
+
+TEST_F(FightWindowGallery, BallList) {
+    const Vec2 ball(OpenBallList()->Position());
+    Shot("fight_balls");
+    TouchDown(ball);
+    RunFor(1);
+    EXPECT_TRUE(IsShown("FightItemPressUI"));
+    Shot("fight_item_tip");
+    TouchUp(ball);
+    Settle();
+    EXPECT_FALSE(IsShown("FightItemPressUI"));
+}
+
+TEST_F(FightWindowGallery, PetList) {
+    OpenFunctions();
+    Choose();
+    Tap("MiddleRightContainer/PetButton");
+    RunFor(1);
+    Shot("fight_pets");
+    Tap("PetScrollView/PetButton1");
+    Settle();
+    Shot("fight_pet_offer");
+}
+
+TEST_F(FightWindowGallery, AbilityAndStages) {
+    Choose();
+    const Ref<FightRoom> room = FightMgr::Instance().GetFightRoom();
+    for (const std::uint64_t petId : {std::uint64_t{1}, kWildPetId}) {
+        const Ref<PetObject> pet = room->GetPetByPetId(petId)->GetCamp()->GetPetObjectByPetId(petId);
+        for (const std::uint32_t type : {10, 11, 12, 14, 20}) {
+            const auto stage = MakeRef<MSG::FightPetFightStatusInfo>();
+            stage->statusType = type;
+            stage->statusValue = type % 2 == 0 ? 2 : -1;
+            pet->GetObjectModule<PetFightStatusObjectModule>()->AddPetFightStatus(stage);
+        }
+    }
+    FightUI::Instance().RefreshUI();
+    Step(2);
+    Shot("fight_stages");
+
+    Tap("FightUI/AbilityButton1");
+    EXPECT_TRUE(Shows("Flame skills grow stronger"));
+    Shot("fight_ability");
+    TapAt({400, 0});
+    EXPECT_FALSE(IsShown("AbilityButton1/AbilityMoreInfoContainer"));
+}
+
+TEST_F(FightWindowGallery, WildBattle) {
+    OpenFunctions();
+    Choose();
+    EXPECT_FALSE(IsShown("Skill1/EffectContainer"));
+    EXPECT_TRUE(IsShown("Skill2/EffectUpSprite"));
     const Ref<PetInfo> pet = FightMgr::Instance().GetFightRoom()->GetPetByPetId(1);
     FightUI::Instance().GetPetUIContainer(kWildPetId)->SetHp(24, 60);
     Step(3);

@@ -45,11 +45,7 @@ class BattleResultsGallery : public test::BattleTest {
 protected:
     void Enter(eFightRoomType type = eFightRoomType::eFRT_FieldPet) {
         // Only wild battles have a sample scene, so the kind changes after the entrance.
-        MSG::FightBegin begin = WildBegin();
-        for (const Ref<MSG::FightPet>& pet : begin.fightPets) {
-            pet->intimacyLv = pet->charactersticType = 1;
-        }
-        EnterBattle(begin);
+        EnterBattle();
         FightMgr::Instance().GetFightBein()->roomType = static_cast<std::uint32_t>(type);
     }
 
@@ -184,6 +180,7 @@ TEST_F(BattleResultsGallery, LevelUpComesBeforeTheResult) {
     ASSERT_TRUE(RunUntil([] { return FightFinishChangePetlvUI::Instance().IsVisible(); }));
     Settle();
     EXPECT_FALSE(FightResultUI::Instance().IsVisible());
+    EXPECT_EQ(TextOf("FightInfoContainer1/LvLabel/NumberLabel"), "7");
     Shot("battle_level_up");
 
     Tap("FightFinishChangePetlvUI/NextButton");

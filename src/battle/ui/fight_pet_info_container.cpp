@@ -1,5 +1,6 @@
 #include "battle/ui/fight_pet_info_container.h"
 
+#include "pets/widgets/pet_ability_more_info_container.h"
 #include "battle/fight_mgr.h"
 #include "battle/objects/pet_object.h"
 #include "battle/objects/pet_object_modules.h"
@@ -8,7 +9,6 @@
 #include "core/co_delegator.h"
 #include "engine/base/clock.h"
 #include "engine/base/format.h"
-#include "engine/base/pending.h"
 #include "engine/gui/controls/progress_bar.h"
 #include "engine/gui/label.h"
 #include "engine/gui/layout/grid.h"
@@ -181,7 +181,9 @@ void FightPetInfoContainer::ShowDetails() const {
 
 FightPetAbilityContainer::FightPetAbilityContainer(Handle<Node> node) : FightPetPart(std::move(node)) {
     petAbilityLabel = Bind<Label>("NewLabel");
-    OnClick("", [] { Pending("PetAbilityMoreInfoContainer.SetVisible"); });
+    abilityInfoContainer = MakeRef<PetAbilityMoreInfoContainer>(BindNode("AbilityMoreInfoContainer"));
+    abilityInfoContainer->SetVisible(false);
+    OnClick("", [this] { abilityInfoContainer->SetVisible(true); });
 }
 
 void FightPetAbilityContainer::Clear() {
@@ -198,7 +200,7 @@ void FightPetAbilityContainer::FillPetInfo(const PetInfo& pet) {
     const auto type = static_cast<ePetAbilityType>(pet.GetFightPet()->abilityType);
     if (const auto ability = PetAbilityConfigMgr::Instance().GetConfig(type)) {
         petAbilityLabel->SetText(ability->Name);
-        Pending("PetAbilityMoreInfoContainer.ShowPetAbility");
+        abilityInfoContainer->ShowPetAbility(type);
     }
 }
 

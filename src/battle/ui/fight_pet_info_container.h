@@ -9,6 +9,7 @@ struct FightPet;
 namespace wm {
 
 class Label;
+class PetAbilityMoreInfoContainer;
 class PetInfo;
 class ProgressBar;
 class Sprite;
@@ -75,6 +76,7 @@ public:
 
 private:
     Handle<Label> petAbilityLabel;
+    Ref<PetAbilityMoreInfoContainer> abilityInfoContainer;
 };
 
 /// The stats that have been raised or lowered. Hidden while there are none.

@@ -1,5 +1,9 @@
 #include "battle/ui/fight_select_item_container.h"
 
+#include "battle/ball/throw_vk_ball_mgr.h"
+#include "battle/ui/fight_ui.h"
+#include "engine/gui/ui_root.h"
+#include "world/input_mgr.h"
 #include "config/item_config.h"
 #include "items/item_mgr.h"
 #include "protocol/pets/item.pb.h"
@@ -30,6 +34,30 @@ FightSelectItemContainer::FightSelectItemContainer(Handle<Node> node, Action<> o
     : UIView(std::move(node)),
       itemGrid(Bind<Grid>("ItemScrollView/Grid"), BindNode("ItemScrollView/ItemButton")) {
     OnClick("BackButton", std::move(onBack));
+    InputMgr::Instance().OnDraggingAction.Add(this, &FightSelectItemContainer::OnDragging);
+    InputMgr::Instance().OnDragEndAction.Add(this, &FightSelectItemContainer::OnDragEnd);
+}
+
+void FightSelectItemContainer::OnDragging(Vec3 position, float, float) {
+    if (!dragItemUI || !FightUI::Instance().IsVisible()) {
+        return;
+    }
+    const bool isOverList = ThrowVKBallMgr::Instance().IsShowBallItemUIArea(Vec2(position));
+    dragItemUI->SetVisible(isOverList);
+    if (isOverList) {
+        dragItemUI->GetParentGO()->SetPosition(Vec3(GuiSpace::FromScreen(Vec2(position)), 0));
+    }
+}
+
+void FightSelectItemContainer::OnDragEnd(Vec3) {
+    if (!dragItemUI || !FightUI::Instance().IsVisible() || ThrowVKBallMgr::Instance().IsHaveDragCard()) {
+        return;
+    }
+    dragItemUI->Reset();
+    dragItemUI->SetVisible(true);
+    dragItemUI = nullptr;
+    // The cell's default place is the template's, not the one that the grid gave it.
+    Bind<Grid>("ItemScrollView/Grid")->RequestReposition();
 }
 
 List<Ref<MSG::MsgItemInfo>> FightSelectItemContainer::ItemsOf(eFightItemType itemType) {

@@ -23,7 +23,15 @@ public:
     void SetVisible(bool visible) { parentGO->SetActive(visible); }
     void Refresh(eFightItemType itemType);
 
+    /// The cell follows the finger until it lets go, and is hidden while that is above the list.
+    void SetDraggingItem(Handle<FightItemUI> item) { dragItemUI = std::move(item); }
+    bool IsDraggingItem() const { return static_cast<bool>(dragItemUI); }
+
 private:
+    void OnDragging(Vec3 position, float, float);
+    void OnDragEnd(Vec3);
+
+    Handle<FightItemUI> dragItemUI;
     UIGridTemplate<std::uint32_t, FightItemUI> itemGrid;
 };
 

@@ -25,6 +25,7 @@ Ref<MSG::FightPet> PetOf(std::uint64_t owner, std::uint32_t bagPos, std::uint64_
     pet->petCfgId = species;
     pet->level = 5;
     pet->star = 1;
+    pet->abilityType = pet->intimacyLv = pet->charactersticType = 1;
     pet->hp = pet->maxHp = 60;
     for (const std::uint32_t skillId : {1010, 1015, 1014}) {
         const auto skill = MakeRef<MSG::FightPetSkill>();

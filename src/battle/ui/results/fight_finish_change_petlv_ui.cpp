@@ -97,6 +97,10 @@ Task FightFinishChangePetlvUI::Play(Handle<FightRoom> room) {
 Task FightFinishChangePetlvUI::Fill(Handle<FightRoom> room) {
     FightUI& fightUI = FightUI::Instance();
     fightUI.SetVisible(true);
+    // The pet may have come out after the last choice, which is when the panels are filled.
+    if (!fightUI.GetPetUIContainer(changeInfo->petId)) {
+        fightUI.RefreshUI();
+    }
     fightUI.SetExcepPetInfoVisible(false);
     fightUI.SetPlayerPetInfoVisible(true);
     co_await Seconds(kFillDelay);

@@ -1,0 +1,31 @@
+#include "pets/widgets/pet_ability_more_info_container.h"
+
+#include "engine/base/pending.h"
+#include "engine/gui/label.h"
+#include "pets/tables/pet_ability_config.h"
+#include "protocol/pets/pet_info.pb.h"
+
+namespace wm {
+
+PetAbilityMoreInfoContainer::PetAbilityMoreInfoContainer(Handle<Node> node) : UIView(std::move(node)) {
+    abilityNameLabel = Bind<Label>("PetAbilityContainer/AbilityNameLabel");
+    abilityInfoLabel = Bind<Label>("PetAbilityContainer/AbilityLabel");
+    OnClick("BlurButton", [this] { SetVisible(false); });
+    // Passing the guide's step 10 hides the panel.
+    Pending("GuideMgr.OnPassedGuideConfig");
+}
+
+void PetAbilityMoreInfoContainer::ShowPetAbility(const Ref<MSG::MsgPetInfo>& pet) {
+    if (pet) {
+        ShowPetAbility(static_cast<ePetAbilityType>(pet->abilityType));
+    }
+}
+
+void PetAbilityMoreInfoContainer::ShowPetAbility(ePetAbilityType type) {
+    if (const auto ability = PetAbilityConfigMgr::Instance().GetConfig(type)) {
+        abilityNameLabel->SetText(ability->Name);
+        abilityInfoLabel->SetText(ability->Describe);
+    }
+}
+
+}  // namespace wm
