@@ -162,11 +162,11 @@ TEST_F(BattleResultsGallery, DefeatIsShownThoughTheLevelledPetIsUnknown) {
 }
 
 TEST_F(BattleResultsGallery, LevelUpComesBeforeTheResult) {
-    MSG::MsgBagPetSync pets;
-    pets.bagPetInfos = {MakeRef<MSG::MsgBagPetInfo>()};
-    pets.bagPetInfos[0]->posIndex = 1;
-    pets.bagPetInfos[0]->petInfo = SamplePet();
-    Receive(MSG_PET_BAG_INFO_SYNC, pets);
+    MSG::MsgTeamPetSync pets;
+    pets.teamPetInfos = {MakeRef<MSG::MsgTeamPetInfo>()};
+    pets.teamPetInfos[0]->posIndex = 1;
+    pets.teamPetInfos[0]->petInfo = SamplePet();
+    Receive(MSG_PET_TEAM_INFO_SYNC, pets);
     Enter(eFightRoomType::eFRT_ConsortiaBoss);
     // This player has no storage, and is warned of it.
     MessageBoxUI::Instance().SetVisible(false);
@@ -176,6 +176,7 @@ TEST_F(BattleResultsGallery, LevelUpComesBeforeTheResult) {
     finished->petChangeLvInfo->petId = 1;
     finished->petChangeLvInfo->fromLv = 5;
     finished->petChangeLvInfo->toLv = 7;
+    finished->petChangeLvInfo->toExp = 60;
     FightResultUI::Instance().ShowUI(finished);
     ASSERT_TRUE(RunUntil([] { return FightFinishChangePetlvUI::Instance().IsVisible(); }));
     Settle();

@@ -1,6 +1,5 @@
 #include "battle/ui/fight_pet_info_container.h"
 
-#include "pets/widgets/pet_ability_more_info_container.h"
 #include "battle/fight_mgr.h"
 #include "battle/objects/pet_object.h"
 #include "battle/objects/pet_object_modules.h"
@@ -18,6 +17,7 @@
 #include "pets/tables/pet_ability_config.h"
 #include "pets/tables/pet_advanced_config.h"
 #include "pets/tables/pet_config.h"
+#include "pets/widgets/pet_ability_more_info_container.h"
 #include "protocol/battle/fight_pet.pb.h"
 #include "protocol/battle/fight_round.pb.h"
 #include "protocol/pets/pet_info.pb.h"

@@ -1,18 +1,21 @@
 #include "battle/ui/fight_select_item_container.h"
 
+#include <limits>
+
 #include "battle/ball/throw_vk_ball_mgr.h"
 #include "battle/ui/fight_ui.h"
-#include "engine/gui/ui_root.h"
-#include "world/input_mgr.h"
 #include "config/item_config.h"
+#include "engine/gui/ui_root.h"
 #include "items/item_mgr.h"
 #include "protocol/pets/item.pb.h"
+#include "world/input_mgr.h"
 
 namespace wm {
 
 namespace {
 
 constexpr std::uint32_t kGuideBallId = 100099;
+constexpr int kLeastCells = 4;
 constexpr int kLastHealingType = 499;
 constexpr int kWorldOnlyHealingType = 202;
 constexpr int kLastBattleUseType = 3;
@@ -72,6 +75,9 @@ void FightSelectItemContainer::Refresh(eFightItemType itemType) {
     itemGrid.Show(
         ItemsOf(itemType), [](const Ref<MSG::MsgItemInfo>& item) { return item->itemId; },
         &FightItemUI::Refresh);
+    for (auto key = std::numeric_limits<std::uint32_t>::max(); itemGrid.GetCount() < kLeastCells; --key) {
+        itemGrid.GetOrAdd(key)->Clear();
+    }
     itemGrid.ScrollToStart();
 }
 
