@@ -59,6 +59,15 @@ Sheets PrefabsBelow(const std::string& folder) {
     return sheets;
 }
 
+// Leaves out the skills' shows, which only time other effects and draw nothing of their own.
+Sheets Drawable(Sheets sheets) {
+    for (auto& [name, prefabs] : sheets) {
+        prefabs.RemoveAll(
+            [](const Ref<Prefab>& prefab) { return prefab->Root()->GetAllInChildren<Renderable>().empty(); });
+    }
+    return sheets;
+}
+
 void FitInCell(Node& model) {
     Bounds bounds;
     for (const Handle<MeshRenderer>& renderer : model.GetAllInChildren<MeshRenderer>()) {
@@ -114,7 +123,7 @@ TEST_F(ModelsGallery, Models) {
 }
 
 TEST_F(ModelsGallery, Effects) {
-    ShootSheets(PrefabsBelow("effect"), "4A6660", [](Node& effect, const std::string& sheet) {
+    ShootSheets(Drawable(PrefabsBelow("effect")), "4A6660", [](Node& effect, const std::string& sheet) {
         const bool forWindows = sheet == "effect_ui";
         effect.Parent()->SetLocalScale(Vec3(forWindows ? 1 / kWindowUnitsPerMetre : 0.7F));
         effect.SetLocalPosition(kUp * (forWindows ? kWindowUnitsPerMetre : 1));

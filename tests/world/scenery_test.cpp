@@ -83,6 +83,8 @@ protected:
         }
         EXPECT_LE(triangles, kMostTriangles);
 
+        // The map alone, with no strips of the world beside it.
+        scene->DestroyNow();
         Build(Format(R"(<TextureWidget texture="scene/map/{0}_map" size="1080 1080"/>)", name));
         Shot(name + "_map");
     }
