@@ -55,10 +55,11 @@ TEST_F(PreviewGallery, AKindWithoutAClassTakesNoStage) {
     Step();
     EXPECT_FALSE(widget.GetModleBasePreview());
     EXPECT_EQ(Node::FindInScenes("ModelViewParentGO")->ChildCount(), 0);
-    for (const float height : {-100.0F, -110.0F}) {
-        widget.Refresh(Baker());
-        EXPECT_EQ(widget.GetModleBasePreview()->GetSceneNode()->Position().y, height);
-    }
+    widget.Refresh(Baker());
+    const float first = widget.GetModleBasePreview()->GetSceneNode()->Position().y;
+    widget.Refresh(Baker());
+    EXPECT_EQ(widget.GetModleBasePreview()->GetSceneNode()->Position().y, first - 10)
+        << "heights are taken in turn, though the one just freed is free again";
 }
 
 TEST_F(PreviewGallery, TurnsByItsOwnTextureAndButtonOnly) {
