@@ -37,7 +37,16 @@ Task Story(std::string* story) {
     *story += "never";
 }
 
-TEST(Task, StepsThroughItsWaitsAndEndsAloneOnAnError) {
+class TaskTest : public testing::Test {
+protected:
+    // A task that is still running would go on counting into the locals of a test that has ended.
+    ~TaskTest() override {
+        SceneLoop::Shutdown();
+        Time::SetTimeScale(1);
+    }
+};
+
+TEST_F(TaskTest, StepsThroughItsWaitsAndEndsAloneOnAnError) {
     int steps = 0;
     std::string story;
     Time::SetTimeScale(2);
@@ -55,7 +64,7 @@ TEST(Task, StepsThroughItsWaitsAndEndsAloneOnAnError) {
     EXPECT_EQ(steps, 5);
 }
 
-TEST(Task, EndsWithItsHandleOrItsOwner) {
+TEST_F(TaskTest, EndsWithItsHandleOrItsOwner) {
     int steps = 0;
     auto owner = MakeRef<Tracked>();
     StartTask(CountFrames(&steps), owner.Get());
