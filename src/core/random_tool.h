@@ -13,7 +13,7 @@ namespace wm {
 class RandomTool {
 public:
     /// Both bounds included; `min` when there is no choice.
-    static int GetRandValue(int min, int max) { return min < max ? Random::Range(min - 1, max) + 1 : min; }
+    static int GetRandValue(int min, int max) { return Random::Between(min, max); }
 
     template <class T>
     static T GetListValue(const List<T>& list) {

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+#include <set>
+
 #include "core/collection_tool.h"
 #include "core/game_tool.h"
 #include "core/math_tool.h"
@@ -17,6 +20,7 @@ namespace {
 using testing::ElementsAre;
 
 constexpr int kFinished = -1;
+constexpr int kLowestInt = std::numeric_limits<int>::min();
 
 template <class... Args>
 std::vector<int> Roll(Args... args) {
@@ -84,13 +88,17 @@ TEST(RandomTool, DrawsCoverTheirRangeAndNothingElse) {
     weighted.AddValue(1, 'd');
     std::set<char> winners;
     std::set<int> numbers;
+    std::set<int> lowest;
     for (int draw = 0; draw < 200; ++draw) {
         winners.insert(weighted.NextValue());
         numbers.insert(RandomTool::GetRandValue(-1, 1));
+        lowest.insert(RandomTool::GetRandValue(kLowestInt, kLowestInt + 1));
         EXPECT_LE(glm::distance(MathTool::GetCircleRandomPositon({5, 1, 5}, 2), Vec3(5, 1, 5)), 2.001F);
     }
     EXPECT_THAT(winners, ElementsAre('b', 'd'));
     EXPECT_THAT(numbers, ElementsAre(-1, 0, 1));
+    EXPECT_THAT(lowest, ElementsAre(kLowestInt, kLowestInt + 1));
+    EXPECT_EQ(RandomTool::GetRandValue(5, 2), 5);
     const List<int> some = RandomTool::GetListNumberValue<int>({1, 2, 3, 4, 5}, 3);
     EXPECT_EQ(some.Count(), 3);
     EXPECT_TRUE(std::ranges::is_sorted(some.Items()));

@@ -20,6 +20,10 @@ int Range(int low, int high) {
     return high > low ? std::uniform_int_distribution(low, high - 1)(Generator()) : low;
 }
 
+int Between(int low, int high) {
+    return high > low ? std::uniform_int_distribution(low, high)(Generator()) : low;
+}
+
 float Range(float low, float high) {
     return low + (high - low) * std::uniform_real_distribution<float>()(Generator());
 }
