@@ -57,6 +57,11 @@ void NetMgr::Run() {
 }
 
 void NetMgr::Connect(const std::string& Ip, int nPort) {
+    if (!socket.IsConnecting()) {
+        // What still waits belongs to the connection that the new one replaces.
+        connectEvtList.clear();
+        ResetStream();
+    }
     socket.Connect(Ip, nPort);
     isInit = true;
 }

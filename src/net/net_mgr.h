@@ -33,6 +33,7 @@ public:
     void Release() override;
     void Run() override;
 
+    /// Replaces the connection, of which nothing more is heard, unless an attempt is running.
     void Connect(const std::string& Ip, int nPort);
 
     /// `OnDisconnectAction` follows on the next frame.

@@ -50,7 +50,7 @@ OrielSocket::~OrielSocket() = default;
 
 void OrielSocket::Connect(const std::string& IP, int Port) {
     Log::Info("try connect -> {0}:{1}", IP, Port);
-    if (socket && socket->phase == Connection::Phase::Connecting) {
+    if (IsConnecting()) {
         return;
     }
     Close();
@@ -82,7 +82,7 @@ void OrielSocket::StartConnect() {
 }
 
 void OrielSocket::PollConnect() {
-    if (!socket || socket->phase != Connection::Phase::Connecting) {
+    if (!IsConnecting()) {
         return;
     }
     socket->context.poll();
@@ -167,6 +167,10 @@ void OrielSocket::CloseTest() {
 
 bool OrielSocket::IsConnected() const {
     return socket && socket->phase == Connection::Phase::Connected;
+}
+
+bool OrielSocket::IsConnecting() const {
+    return socket && socket->phase == Connection::Phase::Connecting;
 }
 
 std::string OrielSocket::GetIpAndPort() const {

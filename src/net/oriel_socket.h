@@ -49,6 +49,9 @@ public:
 
     bool IsConnected() const;
 
+    /// An attempt is running, and `Connect` would be ignored.
+    bool IsConnecting() const;
+
     /// Of the last attempt, as "10.0.0.5:7001".
     std::string GetIpAndPort() const;
 

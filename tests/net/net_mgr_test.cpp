@@ -104,6 +104,24 @@ TEST_F(Connection, NothingMoreIsHeardOfAReplacedConnection) {
     EXPECT_THAT(Heard(), ElementsAre("3"));
 }
 
+TEST_F(Connection, WhatAReplacedConnectionLeavesBehindIsNotHeard) {
+    server.Refuse(ServerRole::Gate);
+    Connect(ServerRole::Gate);
+    net.OnApplicationQuitEvent();
+    Connect(ServerRole::Login);
+    EXPECT_THAT(Heard(), ElementsAre("connected"));
+
+    // The error is noticed, but replacing the connection comes before it is reported.
+    constexpr int kPatientRuns = 100000;
+    server.Abort();
+    for (int run = 0; run < kPatientRuns && !net.Status().isChanging; ++run) {
+        net.Run();
+    }
+    ASSERT_TRUE(net.Status().isChanging);
+    Connect(ServerRole::Login);
+    EXPECT_THAT(Heard(), ElementsAre("connected"));
+}
+
 TEST_F(Connection, EachWayOfEndingIsReported) {
     Push(1);
     server.Drop();
