@@ -1,5 +1,8 @@
 #include "sandbox/http/resource_server.h"
 
+#include <optional>
+#include <utility>
+
 #include "assets/asset_bundle_const.h"
 #include "core/md5_utility.h"
 #include "engine/base/format.h"
@@ -13,6 +16,21 @@ std::string BundleFolder(int resVersion) {
     return Format("assetbundle/{0}/{1}/", AssetBundleConst::kPlatformFolder, resVersion);
 }
 
+// The resource number of a path in a bundle folder, and the rest of the path.
+std::optional<std::pair<int, std::string>> InBundleFolder(const std::string& path) {
+    const std::string prefix = Format("assetbundle/{0}/", AssetBundleConst::kPlatformFolder);
+    const std::size_t slash = path.find('/', prefix.size());
+    if (!path.starts_with(prefix) || slash == std::string::npos) {
+        return std::nullopt;
+    }
+    const std::optional<int> number =
+        TryParse<int>(std::string_view(path).substr(prefix.size(), slash - prefix.size()));
+    if (!number) {
+        return std::nullopt;
+    }
+    return std::pair(*number, path.substr(slash + 1));
+}
+
 }  // namespace
 
 ResourceServer::ResourceServer(std::filesystem::path serverTree)
@@ -20,10 +38,18 @@ ResourceServer::ResourceServer(std::filesystem::path serverTree)
       packedVersion(Parse<int>(Files::Read(tree / "version.txt"))),
       resVersion(packedVersion) {
     host.Route("/", [this](const WebRequest& request) {
-        const std::string path = Join(SplitNonEmpty(request.path, "/"), "/");
-        // Every later resource number shares the packed folder.
-        return Find(ReplaceAll(path, BundleFolder(resVersion), BundleFolder(packedVersion)));
+        return Find(PackedPath(Join(SplitNonEmpty(request.path, "/"), "/")));
     });
+}
+
+std::string ResourceServer::PackedPath(const std::string& path) const {
+    const auto inFolder = InBundleFolder(path);
+    // Every number announced since the packing shares the packed folder, so that a client that was told an
+    // earlier number before a publication still finds its files.
+    if (!inFolder || inFolder->first < packedVersion || inFolder->first > resVersion) {
+        return path;
+    }
+    return BundleFolder(packedVersion) + inFolder->second;
 }
 
 int ResourceServer::ResVersion() {

@@ -27,6 +27,7 @@ public:
     void PublishArchive(const std::string& loadName, std::string archive);
 
 private:
+    std::string PackedPath(const std::string& path) const;
     WebReply Find(const std::string& path) const;
 
     std::filesystem::path tree;

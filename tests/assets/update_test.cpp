@@ -156,6 +156,25 @@ TEST_F(BundleUpdate, ABadDownloadIsReportedAndLeavesTheOldBundle) {
     EXPECT_EQ(TextIn("a/b"), "new");
 }
 
+TEST_F(BundleUpdate, AnUpdateToldAnEarlierNumberFindsThePublishedFiles) {
+    Publish("a/b", "first");
+    Announce();
+    Publish("a/b", "second");
+    bool isOver = false;
+    versions.CheckRemoteAssets(
+        [&](std::int64_t) { versions.StartHotUpdate(false, true, [&] { isOver = true; }); });
+    EXPECT_TRUE(RunUntil([&] { return isOver; }));
+    EXPECT_TRUE(failures.empty());
+    EXPECT_EQ(TextIn("a/b"), "second");
+
+    const auto status = [](int number) {
+        return Http::Send({.url = ResourcePath::GetRemoteFilePath(kListName, number)})->Block().status;
+    };
+    EXPECT_EQ(status(server->ResVersion()), 200);
+    EXPECT_EQ(status(0), 404);
+    EXPECT_EQ(status(server->ResVersion() + 1), 404);
+}
+
 TEST_F(BundleUpdate, ABundleDamagedOnDiskIsFetchedAgain) {
     Publish("a/b", "text");
     Update();
