@@ -38,7 +38,7 @@ Sandbox::Sandbox(const std::filesystem::path& content, const std::filesystem::pa
       accounts(state.empty() ? state : state / "accounts.json"),
       resources(content / "server"),
       game({.state = state, .bundles = content / "bundles", .accounts = &accounts}),
-      web(accounts, config.cipherKey, config.cipherIv) {
+      web(accounts, config.cipherKey, config.cipherIv, state.empty() ? state : state / "role_reports.json") {
     config.backEndUrl = web.Url();
     web.Configure([this](WebSettings& settings) {
         // The sample tables have only the columns without a suffix.

@@ -54,8 +54,12 @@ List<WebSettings::Server> WebSettings::SampleServers() {
     return {{1, "Clover Vale", 0, true}, {2, "Heron Lake", 1}, {3, "Amber Ridge", 2}, {4, "Misty Fen", 3}};
 }
 
-WebBackEnd::WebBackEnd(Accounts& accounts, std::string cipherKey, std::string cipherIv)
-    : accounts(accounts), cipherKey(std::move(cipherKey)), cipherIv(std::move(cipherIv)) {
+WebBackEnd::WebBackEnd(Accounts& accounts, std::string cipherKey, std::string cipherIv,
+                       std::filesystem::path roleReportsFile)
+    : accounts(accounts),
+      cipherKey(std::move(cipherKey)),
+      cipherIv(std::move(cipherIv)),
+      roles(std::move(roleReportsFile)) {
     host.Route(std::string(kApiPath), [this](const WebRequest& request) { return Serve(request); });
 }
 
@@ -143,7 +147,7 @@ std::optional<Json> WebBackEnd::Answer(const std::string& endpoint, const WebPar
         return RedeemGiftCode(params);
     }
     if (endpoint == "role-info") {
-        roles[{params.At("accountId"), params.At("serverId")}] = params;
+        roles.Keep(params);
         return Json::object();
     }
     if (endpoint == "order") {
@@ -187,9 +191,9 @@ Json WebBackEnd::Describe(const WebSettings::Server& server, const std::string& 
                  {"port", server.port != 0 ? server.port : settings.gatePort},
                  {"state", server.state},
                  {"isRecommended", server.isRecommended ? 1 : 0}};
-    if (const auto role = roles.find({accountId, std::to_string(server.id)}); role != roles.end()) {
+    if (const WebParams* role = roles.Find(accountId, std::to_string(server.id))) {
         for (const char* key : {"playerLevel", "playerName", "playerHeadId", "playerVip"}) {
-            item[key] = role->second.Get(key);
+            item[key] = role->Get(key);
         }
     }
     return item;

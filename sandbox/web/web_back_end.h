@@ -9,6 +9,7 @@
 #include "login/web/web_params.h"
 #include "sandbox/http/http_host.h"
 #include "sandbox/web/accounts.h"
+#include "sandbox/web/role_reports.h"
 
 namespace wm::sandbox {
 
@@ -64,7 +65,9 @@ public:
     /// Get the request's parameters, on one of the back end's threads.
     using Listener = std::function<void(const WebParams&)>;
 
-    WebBackEnd(Accounts& accounts, std::string cipherKey, std::string cipherIv);
+    /// Without a file for the role reports, they last as long as this object.
+    WebBackEnd(Accounts& accounts, std::string cipherKey, std::string cipherIv,
+               std::filesystem::path roleReportsFile = {});
 
     std::string Url() const { return host.Url(); }
     void Configure(const std::function<void(WebSettings&)>& change);
@@ -104,8 +107,7 @@ private:
     WebSettings settings;
     std::map<std::string, std::string> overrides;
 
-    /// The last report of each role, by account and server.
-    std::map<std::pair<std::string, std::string>, WebParams> roles;
+    RoleReports roles;
     std::map<std::string, WebParams> openOrders;
     int orderCount = 0;
     Listener onOrderPaid;

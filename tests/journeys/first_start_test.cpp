@@ -63,6 +63,9 @@ TEST_F(Journey, FirstStart) {
     WaitUntil("the role", [] { return static_cast<bool>(PlayerMgr::Instance().GetPlayerObject()); });
     WaitUntilGone("LoadingUI");
     WaitForText(kRoleName);
+    // So that the back end lists this server among the player's own at the next login.
+    WaitUntil("the role's report", [&] { return Sandbox().Web().Requests("role-info").Count() > 0; });
+    EXPECT_EQ(Sandbox().Web().Requests("role-info").back().At("serverId"), "2");
     Server().WithSession([](sandbox::Session& session) {
         const sandbox::Role& role = sandbox::RoleOf(session);
         EXPECT_EQ(role.name, kRoleName);

@@ -122,6 +122,38 @@ TEST_F(BackEnd, VerifiesOnlyTheRightPassword) {
     EXPECT_FALSE(Contains(test::LoggedText(), "hunter-"));
 }
 
+TEST_F(BackEnd, APlayersServersSurviveARestart) {
+    const test::TempFolder folder;
+    const auto askRecent = [&](const sandbox::WebBackEnd& backEnd) {
+        Version().GamePHPURL = backEnd.Url() + "/";
+        return Ask<Ref<QNPHPReturn_GameRecentServerInfoList>>(WebReqPlayerServers::Req)->recentServers;
+    };
+    LocalSave::SetString(LocalSaveDef::WEB_ACCOUNTID, "7");
+    {
+        sandbox::WebBackEnd before(accounts, kKey, kIv, folder / "role_reports.json");
+        EXPECT_TRUE(askRecent(before).empty());
+        WebParams report = ChannelParams();
+        for (const auto& [key, value] : {std::pair{"accountId", "7"},
+                                         {"serverId", "2"},
+                                         {"playerName", "Wren"},
+                                         {"playerLevel", "3"},
+                                         {"playerHeadId", "1"},
+                                         {"playerVip", "0"}}) {
+            report.Set(key, value);
+        }
+        WebReqMgr::Instance().Req(eWebPhpUrlType::eWPUT_GameRoleInfo, report);
+        Exchange();
+    }
+    sandbox::WebBackEnd after(accounts, kKey, kIv, folder / "role_reports.json");
+    const auto recent = askRecent(after);
+    ASSERT_EQ(recent.size(), 1U);
+    EXPECT_EQ(recent.front()->id, 2);
+    EXPECT_EQ(recent.front()->player_name, "Wren");
+
+    Files::WriteAtomically(folder / "role_reports.json", "[{\"accountId\": 7}]");
+    EXPECT_TRUE(askRecent(sandbox::WebBackEnd(accounts, kKey, kIv, folder / "role_reports.json")).empty());
+}
+
 TEST(SandboxAccounts, SurviveARestartWithoutTheirPasswords) {
     const test::TempFolder folder;
     const auto file = folder / "accounts.json";

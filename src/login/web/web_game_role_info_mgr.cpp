@@ -25,8 +25,12 @@ void WebGameRoleInfoMgr::Init() {
     player.OnPlayerChangeLvAction.Add(this, [this](auto) { OnRoleChanged(eRoleReportType::Level); });
     player.OnChangeNameResAction.Add(this, [this](auto) { OnRoleChanged(eRoleReportType::Name); });
     player.OnChangeHeadImageResAction.Add(this, [this](auto) { OnRoleChanged(eRoleReportType::HeadImage); });
+    player.OnPlayerInfoChangeAction.Add(this, &WebGameRoleInfoMgr::ReportEntryIfDue);
     VipMgr::Instance().OnVipChangeAction.Add(this, [this] { OnRoleChanged(eRoleReportType::Vip); });
-    NetMgr::Instance().OnDisconnectAction.Add(this, [this] { isEnterWorld = false; });
+    NetMgr::Instance().OnDisconnectAction.Add(this, [this] {
+        isEnterWorld = false;
+        isEntryReportDue = false;
+    });
 }
 
 void WebGameRoleInfoMgr::Release() {
@@ -35,13 +39,21 @@ void WebGameRoleInfoMgr::Release() {
     PlayerMgr::Instance().OnPlayerChangeLvAction.RemoveAll(this);
     PlayerMgr::Instance().OnChangeNameResAction.RemoveAll(this);
     PlayerMgr::Instance().OnChangeHeadImageResAction.RemoveAll(this);
+    PlayerMgr::Instance().OnPlayerInfoChangeAction.RemoveAll(this);
     VipMgr::Instance().OnVipChangeAction.RemoveAll(this);
     NetMgr::Instance().OnDisconnectAction.RemoveAll(this);
 }
 
 void WebGameRoleInfoMgr::OnEnterMainGame() {
     isEnterWorld = true;
-    SyncPlayerinfoToWeb(eRoleReportType::EnterWorld);
+    isEntryReportDue = true;
+    ReportEntryIfDue();
+}
+
+void WebGameRoleInfoMgr::ReportEntryIfDue() {
+    if (isEntryReportDue) {
+        isEntryReportDue = !SyncPlayerinfoToWeb(eRoleReportType::EnterWorld);
+    }
 }
 
 void WebGameRoleInfoMgr::OnRoleChanged(eRoleReportType type) {
@@ -50,18 +62,18 @@ void WebGameRoleInfoMgr::OnRoleChanged(eRoleReportType type) {
     }
 }
 
-void WebGameRoleInfoMgr::SyncPlayerinfoToWeb(eRoleReportType type) {
+bool WebGameRoleInfoMgr::SyncPlayerinfoToWeb(eRoleReportType type) {
     const ReportedRole role = ReportedRole::Current();
     const std::string webAccountId = LocalSave::GetString(LocalSaveDef::WEB_ACCOUNTID);
     const std::uint64_t gameAccountId = GameDataCenter::Instance().GameInfo().AccountId();
     if (role.name.empty() || webAccountId.empty() || gameAccountId == 0) {
-        return;
+        return false;
     }
     DebugLog::LogFormat("SYNCTOWEB TYPE {0}: webAccountId {1} game_account_id {2} playerlv {3}",
                         static_cast<int>(type), webAccountId, gameAccountId, role.level);
     const auto server = LoginMgr::Instance().GetLoginModule<LoginProcessModule>()->GetSelectGateServerInfo();
     if (!server) {
-        return;
+        return false;
     }
     WebParams params = ChannelParams();
     params.Set("type", std::to_string(static_cast<int>(type)));
@@ -73,6 +85,7 @@ void WebGameRoleInfoMgr::SyncPlayerinfoToWeb(eRoleReportType type) {
     params.Set("playerLevel", std::to_string(role.level));
     params.Set("playerVip", std::to_string(VipMgr::Instance().GetCurVipType()));
     WebReqMgr::Instance().Req(eWebPhpUrlType::eWPUT_GameRoleInfo, params);
+    return true;
 }
 
 }  // namespace wm

@@ -78,6 +78,16 @@ void HalvorAccountWidget::OnSubmit(std::string_view buttonPath, const Action<>& 
     passwordInput->onSubmit.Add(this, checkAndSubmit);
 }
 
+bool HalvorAccountWidget::IsShown() const {
+    return parentGO->ActiveSelf();
+}
+
+void HalvorAccountWidget::PassTypedTo(HalvorAccountWidget& other) const {
+    if (!accountInput->Value().empty()) {
+        other.Fill(accountInput->Value(), passwordInput->Value());
+    }
+}
+
 void HalvorAccountWidget::Fill(std::string_view account, std::string_view password) {
     accountInput->SetValue(account);
     passwordInput->SetValue(password);
@@ -143,7 +153,7 @@ void HalvorRegisterWidget::Register() {
 void HalvorRegisterWidget::OnAnswer(std::uint32_t code) {
     if (code != 0) {
         HintsUI::Instance().ShowByMsgId("HalvorLoginUI_HaveUser");
-        Fill("", "");
+        Fill("", passwordInput->Value());
         return;
     }
     LocalSave::SetString(LocalSaveDef::LOGIN_ACCOUNT, accountInput->Value());
