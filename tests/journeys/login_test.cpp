@@ -61,25 +61,6 @@ TEST_F(Login, EveryRefusalBringsTheAccountWindowBack) {
     WaitFor("HalvorLoginUI");
 }
 
-TEST_F(Login, SwitchingPanelsKeepsWhatWasTyped) {
-    StartToLogin();
-    WaitFor("HalvorLoginUI/LoginContainer");
-    WaitUntilGone("WaitingUI");
-    Type("LoginContainer/AccountInput", kAccount);
-    Type("LoginContainer/PasswordInput", "newcomer-pass");
-    Tap("LoginContainer/RegisterButton");
-    WaitFor("RegisterContainer");
-    Tap("RegisterContainer/SubmitButton");
-    WaitForText("That account name is taken");
-
-    Type("RegisterContainer/AccountInput", "newcomer");
-    Tap("RegisterContainer/SubmitButton");
-    WaitForText("Your account is ready");
-    WaitFor("LoginContainer");
-    Tap("LoginContainer/LoginButton");
-    WaitFor("LoginUI");
-}
-
 TEST_F(Login, AFailedAddressRequestIsRepeatedOnOk) {
     Sandbox().Web().Override("login-server", "garbage");
     StartToLogin();

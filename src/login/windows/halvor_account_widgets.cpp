@@ -78,16 +78,6 @@ void HalvorAccountWidget::OnSubmit(std::string_view buttonPath, const Action<>& 
     passwordInput->onSubmit.Add(this, checkAndSubmit);
 }
 
-bool HalvorAccountWidget::IsShown() const {
-    return parentGO->ActiveSelf();
-}
-
-void HalvorAccountWidget::PassTypedTo(HalvorAccountWidget& other) const {
-    if (!accountInput->Value().empty()) {
-        other.Fill(accountInput->Value(), passwordInput->Value());
-    }
-}
-
 void HalvorAccountWidget::Fill(std::string_view account, std::string_view password) {
     accountInput->SetValue(account);
     passwordInput->SetValue(password);
@@ -153,7 +143,7 @@ void HalvorRegisterWidget::Register() {
 void HalvorRegisterWidget::OnAnswer(std::uint32_t code) {
     if (code != 0) {
         HintsUI::Instance().ShowByMsgId("HalvorLoginUI_HaveUser");
-        Fill("", passwordInput->Value());
+        Fill("", "");
         return;
     }
     LocalSave::SetString(LocalSaveDef::LOGIN_ACCOUNT, accountInput->Value());

@@ -14,12 +14,6 @@ class InputField;
 
 /// A panel with an account name and a password.
 class HalvorAccountWidget : public UIView {
-public:
-    bool IsShown() const;
-
-    /// Gives the other panel what the player has typed here, so that switching panels loses none of it.
-    void PassTypedTo(HalvorAccountWidget& other) const;
-
 protected:
     explicit HalvorAccountWidget(Handle<Node> node);
 

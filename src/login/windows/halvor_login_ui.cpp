@@ -107,16 +107,8 @@ void HalvorLoginUI::ShowLoginWidget(bool visible) {
 
 void HalvorLoginUI::ShowPanels(bool showsLogin) {
     const bool usesSdk = QNSDKLogicMgr::Instance().isEnableSDK();
-    const bool leavesLogin = loginWidget->IsShown() && !showsLogin;
-    const bool leavesRegister = registerWidget->IsShown() && showsLogin;
     loginWidget->SetVisible(!usesSdk && showsLogin);
     registerWidget->SetVisible(!usesSdk && !showsLogin);
-    if (leavesLogin) {
-        loginWidget->PassTypedTo(*registerWidget);
-    }
-    if (leavesRegister) {
-        registerWidget->PassTypedTo(*loginWidget);
-    }
     sdkSwitchLoginBtn->SetActive(usesSdk);
     if (usesSdk) {
         CoDelegator::DelaySecondsAction(isFirst ? kFirstSdkLoginSeconds : kLaterSdkLoginSeconds,
