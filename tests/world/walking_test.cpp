@@ -228,6 +228,29 @@ TEST_F(Walking, AHeldSceneChangeDoesNotOutliveTheConnection) {
     EXPECT_FALSE(walk.GetSceneConfig());
 }
 
+TEST_F(Walking, NeitherAnUnansweredConveyanceNorAWaitingCorrectionOutlivesAReconnect) {
+    walk.GetSceneConfig()->ConveyCfgMgr.Fill(test::TableOf(kConveyHeader, {"9|1|1|-3;0;1|||4;0;0.5;-2"}), "");
+    Server().Override(MSG_WALK_FORCE_CONVEY_REQ, [](sandbox::Session&, const Frame&) {});
+    StepEast();
+    StepEast();
+    ASSERT_EQ(Sent(MSG_WALK_FORCE_CONVEY_REQ), 1);
+    const Vec3 stale(-10, 0, 7);
+    Correct(kMeadow, stale);
+
+    const Ref<PlayerObject> before = Player();
+    Server().Drop();
+    WaitUntil("the reconnect", [&] { return Player() && Player() != before; });
+    Settle();
+    const Vec3 back = Player()->GetPosition();
+    walk.SetPosition(back - kRight);
+    EXPECT_TRUE(IsAt(back - kRight)) << "the player must not wait for the old reply";
+
+    Gm("scene 2");
+    WaitUntil("the meadow", [this] { return walk.IsInSceneId(kMeadow); });
+    Settle();
+    EXPECT_FALSE(IsAt(stale)) << "the correction belonged to the old connection";
+}
+
 TEST_F(Walking, BadSyncsAreSkipped) {
     const Vec3 start = Player()->GetPosition();
     ChangeScene(404);

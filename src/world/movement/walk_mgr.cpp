@@ -121,6 +121,7 @@ void WalkMgr::Init() {
     net.RegMsgAction(MSG_PROXYPLAYER_RIDEBIKE_SYNC, this, std::function(OnProxyPlayerRideBike));
     net.RegMsgAction(MSG_PROXYPLAYER_AVATARCHANGE_SYNC, this, std::function(OnProxyPlayerChangeAvatarSync));
     LoginMgr::Instance().OnDisConnecAction.Add(this, &WalkMgr::OnDisConnecAction);
+    net.OnDisconnectAction.Add(this, &WalkMgr::OnConnectionLost);
     SceneObjectMgr::Instance().OnRemoveObjectAction.Add(this, &WalkMgr::OnRemoveObjectAction);
     AutoWalkMgr::Instance().OnAutoWalkEndAction.Add(this, &WalkMgr::onHandleNearestPos);
     MsgEventType::PLAYER_WALK_ADDSTEP.Add(this, &WalkMgr::onAddPlayerWalkStep);
@@ -129,6 +130,7 @@ void WalkMgr::Init() {
 void WalkMgr::Release() {
     NetMgr::Instance().UnRegMsgActions(this);
     LoginMgr::Instance().OnDisConnecAction.RemoveAll(this);
+    NetMgr::Instance().OnDisconnectAction.RemoveAll(this);
     SceneObjectMgr::Instance().OnRemoveObjectAction.RemoveAll(this);
     AutoWalkMgr::Instance().OnAutoWalkEndAction.RemoveAll(this);
     MsgEventType::PLAYER_WALK_ADDSTEP.RemoveAll(this);
@@ -353,12 +355,18 @@ void WalkMgr::OnRemoveObjectAction(Ref<SceneObject> object) {
     }
 }
 
-void WalkMgr::OnDisConnecAction() {
-    sceneConfig = nullptr;
+// Even when the connection is won back, no reply to what was asked arrives, and the server describes the world
+// afresh.
+void WalkMgr::OnConnectionLost() {
     msgSceneChange = nullptr;
     correction.Stop();
     conveyCfg = nullptr;
     isConveyInSameScene = false;
+}
+
+void WalkMgr::OnDisConnecAction() {
+    OnConnectionLost();
+    sceneConfig = nullptr;
     lastNearstSceneObject = nullptr;
     walkStepNumber = 0;
     cachedWalkStepNumber = 0;

@@ -89,6 +89,7 @@ private:
     void onForceConveyRes(Ref<MSG::MsgWalkForceConveyRes> reply);
     void onAddPlayerWalkStep(std::uint32_t steps);
     void OnRemoveObjectAction(Ref<SceneObject> object);
+    void OnConnectionLost();
     void OnDisConnecAction();
 
     CheckList<ICheckCanWalk> checkCanWalkList;
