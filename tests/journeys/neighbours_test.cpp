@@ -97,6 +97,7 @@ TEST_F(Journey, Neighbours) {
 
     Visitor visitor(Server(), "Wren");
     WaitForText("Wren");
+    Shot("neighbours_newcomer");
     const Ref<ProxyPlayerObject> wren = Others().back();
     // The way leads across the world's origin.
     const Vec3 meetingSpot(3, 0, 1.5F);
@@ -113,6 +114,8 @@ TEST_F(Journey, Neighbours) {
                                                                [&](auto other) { selected = other; });
     TapAt(GuiSpace::FromScreen(Camera::Main()->WorldToScreenPoint(meetingSpot + kUp)));
     WaitUntil("the selection", [&] { return selected == wren; });
+    RunFor(0.5F);
+    Shot("neighbours_selected");
     EXPECT_LT(SqrGroundDistance(PlayerMgr::Instance().GetPlayerObject()->GetPosition(), meetingSpot),
               1.8F * 1.8F);
     ProxyPlayerMgr::Instance().ProxyPlayerInfoReq(wren->GetDBID());

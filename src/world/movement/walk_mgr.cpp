@@ -355,8 +355,8 @@ void WalkMgr::OnRemoveObjectAction(Ref<SceneObject> object) {
     }
 }
 
-// Even when the connection is won back, no reply to what was asked arrives, and the server describes the world
-// afresh.
+// Even when the connection is won back, no reply to what was asked arrives, and the server describes the
+// world afresh.
 void WalkMgr::OnConnectionLost() {
     msgSceneChange = nullptr;
     correction.Stop();
