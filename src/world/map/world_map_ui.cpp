@@ -22,13 +22,21 @@ constexpr std::uint32_t kFirstRoadId = 2000;
 constexpr std::uint32_t kLastRoadId = 2020;
 constexpr Vec3 kPlayerMarkLift{0, 35, 0};
 
+// Where the info panel stands beside a touched icon.
+constexpr float kInfoRightOfIcon = 370;
+constexpr float kInfoLeftOfIcon = 350;
+constexpr float kInfoBelowIcon = 150;
+constexpr float kLowIcon = -160;
+constexpr float kLowestInfo = -190;
+
 Ref<WorldMapConfig> EntryOf(const Ref<SceneConfig>& scene) {
     return scene ? WorldMapConfigMgr::Instance().GetConfigBySceneId(scene->ID) : nullptr;
 }
 
 // On the side that has more room, and clear of the bottom edge.
 Vec3 InfoPlaceBeside(Vec3 icon) {
-    return {icon.x <= 0 ? icon.x + 370 : icon.x - 350, icon.y > -160 ? icon.y - 150 : -190, 0};
+    return {icon.x <= 0 ? icon.x + kInfoRightOfIcon : icon.x - kInfoLeftOfIcon,
+            icon.y > kLowIcon ? icon.y - kInfoBelowIcon : kLowestInfo, 0};
 }
 
 }  // namespace
