@@ -215,6 +215,7 @@ TEST_F(FightWindowGallery, WildBattle) {
     Tap("FightInfoContainer2/PetDetailInfoButton");
     FightInfoUI::Instance().AddTextByMsgCfg("FightInfoUI_SkillNoPPValue", "Headlong");
     RunFor(1);
+    EXPECT_TRUE(Shows("None yet"));
     Shot("fight_details");
 }
 

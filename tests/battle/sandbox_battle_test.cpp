@@ -98,6 +98,16 @@ TEST_F(WildBattle, SwitchingHealingAndCatching) {
     EXPECT_TRUE(PetMgr::Instance().IsHavePetCfgId(10));
 }
 
+TEST_F(WildBattle, ARoundGoesOnWithoutTheNoticeOfItsShowAfterHalfAMinute) {
+    Begin("fight 7 2");
+    const int switches = server.Wire().Count(MSG_FIGHT_SWITCH_STATE_SYNC);
+    FightSendCommandTool::UseBattleCommand(1, 1, 1);
+    Run(25);
+    EXPECT_EQ(server.Wire().Count(MSG_FIGHT_SWITCH_STATE_SYNC), switches + 1);
+    Run(6);
+    EXPECT_EQ(server.Wire().Count(MSG_FIGHT_SWITCH_STATE_SYNC), switches + 2);
+}
+
 TEST_F(WildBattle, AFaintedPetIsReplacedUntilNoneIsLeft) {
     Begin("fight 10 90");
     for (int round = 0; round < 20 && server.Wire().Count(MSG_FIGHT_FINISHED) == 0; ++round) {

@@ -6,8 +6,11 @@
 #include "engine/io/files.h"
 #include "items/item_mgr.h"
 #include "pets/pet_mgr.h"
+#include "protocol/battle/command_result.pb.h"
+#include "protocol/battle/fight_round.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "sandbox/roles/role_store.h"
+#include "sandbox/server/session.h"
 #include "support/game/journey.h"
 #include "support/temp_folder.h"
 #include "world/movement/walk_mgr.h"
@@ -28,6 +31,54 @@ constexpr char kSavedRole[] = "WILDMERE_SAVED_ROLE";
 
 constexpr std::uint32_t kLanternSeed = 100000;
 constexpr std::uint32_t kPepperPuff = 100140;
+
+/// None of these names a pet, place or side that is in the battle.
+constexpr std::uint64_t kStrangerId = 424242;
+constexpr std::uint32_t kNowhere = 9;
+
+/// A stray result: a skill of a pet that is not on the field, a switch to an empty place and a flight of a
+/// side that does not exist.
+MSG::FightCommandResultSync NonsenseResults() {
+    const auto skill = MakeRef<MSG::FightCommandResult>();
+    skill->campType = 1;
+    skill->command = MakeRef<MSG::FightCommand>();
+    skill->command->fightPosIndex = skill->command->targetFightPosIndex = kNowhere;
+    skill->skillResult = MakeRef<MSG::FightSkillResult>();
+    skill->skillResult->performanceSkillId = 1015;
+    skill->skillResult->resultInfo = {MakeRef<MSG::FightSkillResultInfo>()};
+    skill->skillResult->resultInfo[0]->petId = kStrangerId;
+    skill->skillResult->resultInfo[0]->changeHpValue = -10;
+
+    const auto change = MakeRef<MSG::FightCommandResult>();
+    change->campType = 1;
+    change->changeResult = MakeRef<MSG::FightChangePetResult>();
+    change->changeResult->isSuccess = true;
+    change->changeResult->posmap = MakeRef<MSG::FightPosMapBagPos>();
+    change->changeResult->posmap->fightPos = 1;
+    change->changeResult->posmap->bagPos = kNowhere;
+
+    const auto flight = MakeRef<MSG::FightCommandResult>();
+    flight->campType = kNowhere;
+    flight->runAwayResult = MakeRef<MSG::FightRunAwayResult>();
+    flight->runAwayResult->isRunAwaySuccess = true;
+
+    MSG::FightCommandResultSync results;
+    results.commendResults = {skill, change, flight};
+    return results;
+}
+
+/// A successor that is not in the team, brought in by a choice that nobody was asked for.
+MSG::FightPetDeathChooseRes NonsenseChoice() {
+    MSG::FightPetDeathChooseRes choice;
+    choice.campType = 1;
+    choice.posmap = MakeRef<MSG::FightPosMapBagPos>();
+    choice.posmap->fightPos = choice.posmap->bagPos = kNowhere;
+    choice.petChangeInfo = MakeRef<MSG::FightPetChangeInfo>();
+    choice.petChangeInfo->changeHpTypeInfo = {MakeRef<MSG::FightPetChangeHPTypeInfo>()};
+    choice.petChangeInfo->changeHpTypeInfo[0]->petId = kStrangerId;
+    choice.petChangeInfo->changeHpTypeInfo[0]->changeHpValue = -10;
+    return choice;
+}
 
 Vec3 PlayerPosition() {
     return PlayerMgr::Instance().GetPlayerObject()->GetPosition();
@@ -234,6 +285,25 @@ TEST_F(BattleJourney, BattleTurns) {
     Tap("FightUI/RunAwayButton");
     WaitForText("slip away");
     WaitForWorld();
+}
+
+TEST_F(BattleJourney, BattleTurns_NonsenseIsSkipped) {
+    EnterWorld();
+    Meet("7 2");
+    const std::string wildHp = Format("{0}/{1}", WildPet()->GetHP(), WildPet()->GetMaxHp());
+    Server().WithSession([](sandbox::Session& session) {
+        session.Send(MSG_FIGHT_COMMAND_RESULT_SYNC, NonsenseResults());
+        session.Send(MSG_FIGHT_PET_DEATH_CHOOSE_RES, NonsenseChoice());
+    });
+    WaitUntil("the stray show's end",
+              [this] { return Server().Wire().Count(MSG_FIGHT_COMMAND_PERFORMANCE_FINISHED) == 1; });
+    Settle();
+    EXPECT_EQ(Format("{0}/{1}", WildPet()->GetHP(), WildPet()->GetMaxHp()), wildHp);
+    EXPECT_EQ(OwnPet()->GetBagIndex(), 1U);
+
+    RepeatSkill(kSecondSkill);
+    EXPECT_TRUE(WildPet()->IsDeath());
+    LeaveResult();
 }
 
 TEST_F(BattleJourney, BattleTurns_FaintChooseAndLose) {

@@ -60,6 +60,11 @@ end
 function capture.Show(room, itemId, outcome)
     local pet = field.PetAt(room, room:GetEnemyCampType(), 1)
     local balls = room:GetBallModule()
+    if not pet then
+        Log.Warning("A throw is not shown: there is no wild pet to aim at")
+        balls:RemoveThrowBallInfo()
+        return
+    end
     if not outcome.success and outcome.shakeCount == 0 then
         balls:RemoveThrowBallInfo()
         steps.Say("BattleShow_BallMisses")

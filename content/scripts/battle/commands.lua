@@ -40,7 +40,7 @@ local function ShowSkill(room, campType, command, result)
     local opponents = room:GetCampByType(campType):GetOppositeCamp()
     local target = opponents:GetPetObjectByFightPos(command.targetFightPosIndex)
     if not (user and skill and target) then
-        print("A skill is not shown: it, its user or its target is unknown")
+        Log.Warning("A skill is not shown: it, its user or its target is unknown")
         ShowSkillEffects(room, result)
         return
     end
@@ -103,6 +103,10 @@ local function ShowFlight(room, campType, result)
         return
     end
     local pet = field.PetAt(room, campType, 1)
+    if not pet then
+        Log.Warning("A flight is not shown: no pet of that side is on the field")
+        return
+    end
     steps.Sound("SFX_FLEE")
     field.Vanish(pet, "Leave")
     steps.Say(pet:IsPlayerCampPet() and "BattleShow_Fled" or "BattleShow_RunsOff", pet:GetName(true))

@@ -63,9 +63,9 @@ end
 -- Puts another pet of the team in a place on the field.
 function field.Replace(room, campType, place)
     local camp = room:GetCampByType(campType)
-    local successor = camp and camp:GetPetInfoByBagPos(place.fightPos, place.bagPos)
+    local successor = camp and place and camp:GetPetInfoByBagPos(place.fightPos, place.bagPos)
     if not successor or field.Pet(room, successor:GetPetID()) then
-        print("A change of pets is skipped: it names none that could come in")
+        Log.Warning("A change of pets is skipped: it names none that could come in")
         return
     end
     local leaving = camp:GetPetObjectByFightPos(place.fightPos)

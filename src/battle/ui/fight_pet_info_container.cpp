@@ -55,6 +55,14 @@ eHpBarType BandOf(float ratio) {
     return ratio < kYellowBelow ? eHpBarType::eHBT_Yellow : eHpBarType::eHBT_Green;
 }
 
+/// A pet that has never been trained has no training grade, which would leave its row blank.
+std::string TrainingOf(const MSG::FightPet& pet) {
+    const auto& training = pet.petTrainDegreeInfo;
+    return training && training->degree > 0
+               ? CommonUITool::GetQuailtyPlusNumberString(training->degree, training->subDegree)
+               : MsgCfgTool::GetMessage("FightPetDetailInfoUI_Untrained");
+}
+
 bool IsOwn(const PetInfo& pet) {
     const Ref<FightRoom> room = FightMgr::Instance().GetFightRoom();
     return room && pet.GetCamp()->GetCampType() == room->GetPlayerCampType();
@@ -245,13 +253,10 @@ void FightPetDetailInfoUI::ShowUI(const Ref<MSG::FightPet>& pet) {
     if (!degree || !CheckLoadResource()) {
         return;
     }
-    const auto training = pet->petTrainDegreeInfo;
     Bind<Label>("Container/DegreeWidget/DegreeLabel")
         ->SetText(CommonUITool::GetQuailtyPlusNumberString(degree->Quality, degree->SubLevel));
     PetTool::SetPetStarSprite(Bind<Sprite>("Container/StarWidget/StarSprite"), pet->star);
-    Bind<Label>("Container/TrainWidget/TrainLabel")
-        ->SetText(training ? CommonUITool::GetQuailtyPlusNumberString(training->degree, training->subDegree)
-                           : "");
+    Bind<Label>("Container/TrainWidget/TrainLabel")->SetText(TrainingOf(*pet));
     Bind<Label>("Container/IntimacyWidget/ValueLabel")->SetText(std::to_string(pet->intimacyLv));
     SetVisible(true);
 }
