@@ -159,6 +159,12 @@ TEST_F(BagGallery, BikeStore) {
     SettledShot("bag_bought_bike");
 }
 
+TEST_F(BagWindows, TheCurrencyBarIsAtTheTopFromItsFirstFrame) {
+    BuyBikeUI::Instance().SetVisible(true);
+    ASSERT_TRUE(RunUntil([&] { return IsShown("CurrencyUI/GoldContainer"); }));
+    EXPECT_GT(TouchPoint("CurrencyUI/GoldContainer").y, 450);
+}
+
 TEST_F(BagGallery, Tokens) {
     Show<ConvertDiamondUI>();
     Shot("bag_tokens");
