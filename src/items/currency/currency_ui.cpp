@@ -107,7 +107,8 @@ void CurrencyUI::OnInitUICtrl() {
         currencyInfoWidgetDict.Set(counter.type,
                                    MakeRef<CurrencyInfoWidget>(node, counter.type, counter.currency));
     }
-    ShowOnly({eUICT_Power});
+    // The set that a full-screen window leaves behind, so that the bar is the same before and after one.
+    ShowOnly(CountersOf(eCurrencyUIType::eCUIT_Normal));
 }
 
 void CurrencyUI::OnPreOpen() {
