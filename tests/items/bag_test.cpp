@@ -53,8 +53,8 @@ protected:
         Shot(name);
     }
 
-    /// The first of the team is a pet of level 19, a level short of the cap; each level takes 250, and the bag
-    /// holds 8 oat stars of 100 each.
+    /// The first of the team is a pet of level 19, a level short of the cap; each level takes 250, and the
+    /// bag holds 8 oat stars of 100 each.
     void FeedALevel19Pet() {
         for (const Ref<LevelConfig>& curve : LevelConfigMgr::Instance().config.Values()) {
             curve->Exp = List<std::uint32_t>(101, 250);
