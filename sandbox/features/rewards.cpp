@@ -38,9 +38,20 @@ void RewardCommand(Session& session, const GmArguments& arguments) {
     GrantRewards(session, notice);
 }
 
-void OfferChoiceCommand(Session& session, const GmArguments&) {
+/// The rows given, a row perhaps more than once; without any, every row of the table.
+List<std::uint32_t> OffersOf(Session& session, const GmArguments& arguments) {
+    List<std::uint32_t> offers;
+    for (int place = 0; const std::uint32_t offer = arguments.NumberOr(place, 0); ++place) {
+        offers.push_back(offer);
+    }
+    return offers.empty() ? Table<ChooseRewardConfig>(session.Server(), "reward/choosereward").config.Keys()
+                          : offers;
+}
+
+/// choosereward [OFFER...]
+void OfferChoiceCommand(Session& session, const GmArguments& arguments) {
     Choice& choice = session.State<Choice>();
-    choice.offers = Table<ChooseRewardConfig>(session.Server(), "reward/choosereward").config.Keys();
+    choice.offers = OffersOf(session, arguments);
     MSG::MsgChooseRewardInfoSync sync;
     for (int slot = 0; slot < choice.offers.Count(); ++slot) {
         sync.itemInfos.push_back(MakeRef<MSG::MsgChooseRewardItemInfo>());

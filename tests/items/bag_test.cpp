@@ -3,6 +3,7 @@
 #include "items/craft/item_convert_ui.h"
 #include "items/craft/item_exchange_config.h"
 #include "items/craft/item_pieces_merge_ui.h"
+#include "items/craft/merge_recipe.h"
 #include "items/sample_items.h"
 #include "items/select/item_gift_bag_use_ui.h"
 #include "items/select/item_select_frame_ui.h"
@@ -25,6 +26,7 @@
 #include "protocol/system/player.pb.h"
 #include "protocol/world/bike.pb.h"
 #include "support/game/window_test.h"
+#include "support/log_check.h"
 
 namespace wm {
 namespace {
@@ -36,6 +38,7 @@ using test::SyncItems;
 constexpr std::uint32_t kTonic = 100100;
 constexpr std::uint32_t kPearl = 100320;
 constexpr std::uint32_t kChest = 100402;
+constexpr std::uint32_t kOatStar = 100200;
 
 class BagWindows : public test::WindowTest {
 protected:
@@ -48,6 +51,27 @@ protected:
     void SettledShot(std::string_view name) {
         Settle();
         Shot(name);
+    }
+
+    /// The first of the team is a pet of level 19, a level short of the cap; each level takes 250, and the
+    /// bag holds 8 oat stars of 100 each.
+    void FeedALevel19Pet() {
+        for (const Ref<LevelConfig>& curve : LevelConfigMgr::Instance().config.Values()) {
+            curve->Exp = List<std::uint32_t>(101, 250);
+        }
+        MSG::PlayerBaseInfoSync player;
+        player.level = 1;
+        Receive(MSG_PLAYER_BASE_INFO_SYNC, player);
+        const auto member = MakeRef<MSG::MsgTeamPetInfo>();
+        member->posIndex = 1;
+        member->petInfo = MakeRef<MSG::MsgPetInfo>();
+        member->petInfo->petObjId = 7;
+        member->petInfo->petCfgId = 16;
+        member->petInfo->level = 19;
+        MSG::MsgTeamPetSync team;
+        team.teamPetInfos.push_back(member);
+        Receive(MSG_PET_TEAM_INFO_SYNC, team);
+        SyncItems({{kOatStar, 8}});
     }
 };
 
@@ -135,6 +159,12 @@ TEST_F(BagGallery, BikeStore) {
     SettledShot("bag_bought_bike");
 }
 
+TEST_F(BagWindows, TheCurrencyBarIsAtTheTopFromItsFirstFrame) {
+    BuyBikeUI::Instance().SetVisible(true);
+    ASSERT_TRUE(RunUntil([&] { return IsShown("CurrencyUI/GoldContainer"); }));
+    EXPECT_GT(TouchPoint("CurrencyUI/GoldContainer").y, 450);
+}
+
 TEST_F(BagGallery, Tokens) {
     Show<ConvertDiamondUI>();
     Shot("bag_tokens");
@@ -212,25 +242,30 @@ TEST_F(BagWindows, MissingPiecesLeadToWhereToGetThem) {
     EXPECT_TRUE(IsShown("GainApproachUI"));
 }
 
-TEST_F(BagGallery, FeedingStopsAtTheLevelCapAndTheBarAtItsTarget) {
-    constexpr std::uint32_t kOatStar = 100200;
-    for (const Ref<LevelConfig>& curve : LevelConfigMgr::Instance().config.Values()) {
-        curve->Exp = List<std::uint32_t>(101, 250);
-    }
-    MSG::PlayerBaseInfoSync player;
-    player.level = 1;
-    Receive(MSG_PLAYER_BASE_INFO_SYNC, player);
-    const auto member = MakeRef<MSG::MsgTeamPetInfo>();
-    member->posIndex = 1;
-    member->petInfo = MakeRef<MSG::MsgPetInfo>();
-    member->petInfo->petObjId = 7;
-    member->petInfo->petCfgId = 16;
-    member->petInfo->level = 19;
-    MSG::MsgTeamPetSync team;
-    team.teamPetInfos.push_back(member);
-    Receive(MSG_PET_TEAM_INFO_SYNC, team);
-    SyncItems({{kOatStar, 8}});
+TEST_F(BagWindows, RowsThatDivideByZeroAreLoggedAndOfferNothing) {
+    SyncItems({{kPearl, 8}});
+    ItemConvertConfigMgr::GetByOldItemId(kPearl).front()->ConvertRatio.first = 0;
+    ItemConvertUI::Instance().Show(ItemConfigMgr::Instance().GetConfig(kPearl));
+    Settle();
+    EXPECT_EQ(TextOf("ItemConvertUI/NumLabel"), "0/0");
+    test::ExpectError("takes no items");
 
+    const Ref<ItemConfig> wisp = ItemConfigMgr::Instance().GetConfig(600001);
+    wisp->Param1 = 0;
+    EXPECT_EQ(MergeRecipe::Of(*wisp)->TimesPossible(45), 0U);
+    test::ExpectError("merges from no pieces");
+
+    FeedALevel19Pet();
+    ItemConfigMgr::Instance().GetConfig(kOatStar)->Param1 = 0;
+    ItemAddPetExpUI::Instance().ShowUI(1, kOatStar);
+    Settle();
+    Tap("ItemAddPetExpUI/MaxButton");
+    EXPECT_EQ(TextOf("AddExpLabel"), "");
+    EXPECT_GE(test::ExpectError("gives no experience"), 1);
+}
+
+TEST_F(BagGallery, FeedingStopsAtTheLevelCapAndTheBarAtItsTarget) {
+    FeedALevel19Pet();
     ItemAddPetExpUI& window = ItemAddPetExpUI::Instance();
     window.ShowUI(1, kOatStar);
     Settle();

@@ -2,15 +2,18 @@
 #include "engine/gui/label.h"
 #include "items/currency/buy_gold_ui.h"
 #include "items/currency/currency_ui.h"
+#include "items/gold_zone/gold_zone_mgr.h"
 #include "items/sample_items.h"
 #include "items/stamina/fatigue_mgr.h"
 #include "items/stamina/fatigue_windows.h"
 #include "items/stamina/power_mgr.h"
 #include "items/stamina/power_windows.h"
 #include "items/stamina/stamina_config.h"
+#include "login/login_mgr.h"
 #include "protocol/activity/vip.pb.h"
 #include "protocol/system/player.pb.h"
 #include "protocol/system/stamina.pb.h"
+#include "protocol/world/gold_zone.pb.h"
 #include "support/game/tables.h"
 #include "support/game/window_test.h"
 #include "ui/boxes/system_tips_ui.h"
@@ -99,6 +102,28 @@ TEST_F(Stamina, ARefusedPurchaseSaysWhy) {
         EXPECT_TRUE(RunUntil([&] { return static_cast<bool>(Shows(reason)); })) << reason;
         Receive(MSG_POWER_BUY_RES, MSG::MsgPowerBuyRes());
     }
+}
+
+TEST_F(Stamina, ReleasedManagersHearNothingMore) {
+    FatigueMgr& fatigue = FatigueMgr::Instance();
+    GoldZoneMgr& zone = GoldZoneMgr::Instance();
+    SyncFatigue(10, 5);
+    fatigue.Release();
+    zone.Release();
+
+    SyncFatigue(20, 5);
+    MSG::MsgGoldZoneInfoSync entered;
+    entered.id = 1;
+    Receive(MSG_GOLDZONE_INFO_SYNC, entered);
+    RunFor(2);
+    // The zone's leave action is gone with its release.
+    LoginMgr::Instance().OnDisConnecAction();
+    EXPECT_EQ(fatigue.GetCurFatigueValue(), 10U);
+    EXPECT_EQ(fatigue.GetAddFatigueLeftTime(), 5U);
+    EXPECT_FALSE(zone.IsInGoldStoneZone());
+
+    fatigue.Init();
+    zone.Init();
 }
 
 TEST_F(StaminaGallery, Windows) {

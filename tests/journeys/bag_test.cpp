@@ -1,6 +1,7 @@
 #include "items/currency/currency_mgr.h"
 #include "items/item_mgr.h"
 #include "items/trade/buy_bike_ui.h"
+#include "protocol/activity/choose_reward.pb.h"
 #include "support/game/journey.h"
 #include "world/bikes/bike_mgr.h"
 
@@ -116,6 +117,21 @@ TEST_F(Journey, Bag_ABoughtBikeIsShownAndRidden) {
     Settle();
     EXPECT_EQ(CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Diamond), 200U);
     EXPECT_EQ(BikeMgr::Instance().GetCurRideBikeId(), 2U);
+}
+
+TEST_F(Journey, Bag_AChoiceOfLikeOffersSendsTheSlotTapped) {
+    EnterWorld();
+    const std::uint32_t seeds = Held(100000);
+    // Three seeds, then ten seeds twice: the last two cells look alike.
+    Gm("choosereward 5 1 1");
+    WaitFor("ChooseRewardUI");
+    const Handle<Node> cells = Find("ChooseRewardUI/RwdScrollView/Grid");
+    ASSERT_EQ(cells->ChildCount(), 3);
+    Tap(cells->Child(2));
+    Tap("ChooseRewardUI/SelectButton");
+    Settle();
+    EXPECT_EQ(Server().Wire().Last<MSG::MsgChooseRewardGetRwdReq>(MSG_CHOOSE_REWARD_GETRWD_REQ)->index, 2U);
+    EXPECT_EQ(Held(100000), seeds + 10);
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ TEST_F(Journey, Stamina) {
     EnterWorld();
     WaitFor("CurrencyUI");
     EXPECT_EQ(shown("Power"), "60/60");
+    EXPECT_EQ(shown("Fatigue"), "100/100");
 
-    // Fatigue joins the bar with the first full-screen window.
     Tap("MainIconUI/BagButton");
     WaitFor("BagUI");
     Tap("BagUI/BackButton");

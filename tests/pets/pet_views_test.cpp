@@ -13,6 +13,7 @@
 #include "sandbox/features/pet_rules.h"
 #include "sandbox/server/game_server.h"
 #include "support/game/window_test.h"
+#include "support/log_check.h"
 #include "support/temp_folder.h"
 #include "world/preview/model_preview_widget.h"
 
@@ -97,6 +98,31 @@ protected:
     test::TempFolder folder;
     sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
 };
+
+using PetViews = PetViewsGallery;
+
+TEST_F(PetViews, APetOfAnUnknownSpeciesLeavesTheFormationUsable) {
+    const Pets pets = StorePets(3);
+    pets[1]->petCfgId = 999;
+    MSG::MsgBagPetSync sync;
+    for (const Ref<MSG::MsgPetInfo>& pet : pets) {
+        sync.bagPetInfos.push_back(MakeRef<MSG::MsgBagPetInfo>());
+        sync.bagPetInfos.back()->posIndex = static_cast<std::uint32_t>(pet->petObjId);
+        sync.bagPetInfos.back()->petInfo = pet;
+    }
+    Receive(MSG_PET_BAG_INFO_SYNC, sync);
+    ShowFormation(
+        MakeRef<CommonFormationInfo>(eCommonPetTeamType::eCPTC_ConsortiaBoss, eFormationStyle::Normal), 6);
+    const Handle<Node> cells = Find("PetScrollView/WrapContent");
+    EXPECT_EQ(TextOf(cells->Child(0)->Find("LvLabel")), "Lv3");
+    for (int order = 1; order <= 5; ++order) {
+        Tap("LeftContainer/SortTitleLabel/SortButton");
+        Tap(Format("SortTitleLabel/Container/SortButton{0}", order));
+    }
+    Tap(cells->Child(0));
+    EXPECT_TRUE(CommonFormationUI::Instance().IsVisible());
+    EXPECT_GE(test::ExpectError("no config key 999"), 1);
+}
 
 TEST_F(PetViewsGallery, Previews) {
     Build(

@@ -24,6 +24,9 @@ ExchangePane::ExchangePane(Handle<Node> node, Action<> onCountChanged, Action<> 
 
 void ExchangePane::Refresh(const ItemExchangeConfig& row, const RewardItem& result) {
     const auto oldCount = static_cast<std::uint32_t>(std::max(row.ConvertRatio.first, 0));
+    if (oldCount == 0) {
+        Log::Error("Exchange row {0} takes no items", row.ID);
+    }
     maxCanConvertNumber = oldCount > 0 ? ItemMgr::Instance().GetItemNumber(row.OldItemId) / oldCount : 0;
     currentConvertNumber = std::min(std::max(currentConvertNumber, 1U), maxCanConvertNumber);
     leftItem.ShowRewardItem(

@@ -107,7 +107,8 @@ void CurrencyUI::OnInitUICtrl() {
         currencyInfoWidgetDict.Set(counter.type,
                                    MakeRef<CurrencyInfoWidget>(node, counter.type, counter.currency));
     }
-    ShowOnly({eUICT_Power});
+    // The set that a full-screen window leaves behind, so that the bar is the same before and after one.
+    ShowOnly(CountersOf(eCurrencyUIType::eCUIT_Normal));
 }
 
 void CurrencyUI::OnPreOpen() {
@@ -134,6 +135,8 @@ void CurrencyUI::ShowUIByOtherUI(bool show, eCurrencyUIType kind) {
     if (isPinned) {
         anchor->GetNode()->SetLocalPosition(kSquareAnchorPosition);
         container->SetLocalPosition({kNarrowRightX, 0, 0});
+    } else {
+        anchor->Refresh();
     }
     isOpenByOtherUI = show;
     SetVisible(show);
@@ -150,13 +153,16 @@ void CurrencyUI::SetMiddlePosition() {
 }
 
 void CurrencyUI::Place(Pivot side, float x) {
-    if (!container) {
+    // A window may place the bar before it has first been shown.
+    if (!CheckLoadResource()) {
         return;
     }
     anchor->SetEnabled(true);
     anchor->side = side;
     anchor->offset = {0, 0};
     container->SetLocalPosition({x, 0, 0});
+    // Now, or the frame in which the bar opens would show it where it was.
+    anchor->Refresh();
 }
 
 void CurrencyUI::ShowOnly(const List<eCurrencyUIContianerType>& counters) {

@@ -74,8 +74,10 @@ std::uint32_t ItemAddPetExpUI::getCanUseMaxItemNumber() const {
     }
     const std::uint32_t held = ItemMgr::Instance().GetItemNumber(item->ID);
     const std::int64_t gain = Truncate<std::uint32_t>(item->Param1);
+    // Feeding it would spend every item held for nothing.
     if (gain == 0) {
-        return held;
+        Log::Error("Item {0} gives no experience", item->ID);
+        return 0;
     }
     std::int64_t missing = -std::int64_t{pet->exp};
     for (std::uint32_t level = pet->level; level < cap; ++level) {

@@ -4,6 +4,7 @@
 #include "items/rewards/common_reward_mgr.h"
 #include "protocol/activity/common_reward.pb.h"
 #include "protocol/system/currency.pb.h"
+#include "support/log_check.h"
 
 namespace wm {
 namespace {
@@ -26,6 +27,9 @@ TEST(RewardItem, ListsLeaveOutPairsWithAZero) {
     ASSERT_EQ(rewards.Count(), 2);
     EXPECT_EQ(rewards[1]->id, 9U);
     EXPECT_EQ(rewards[1]->number, 2U);
+
+    EXPECT_EQ(RewardItem::CreateItemRewardList(List<int>{5, 7}, List<int>{1}).Count(), 1);
+    test::ExpectError("2 items but only 1 counts");
 }
 
 TEST(RewardNotice, RenumbersCurrenciesAndSkipsUnknownOnes) {
