@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "engine/base/format.h"
 #include "engine/gui/controls/scroll_view.h"
 #include "engine/gui/label.h"
 #include "engine/io/asset_bundle.h"
@@ -28,7 +29,8 @@ void ScrollWrapList(benchmark::State& state) {
     const auto content = root->Get<MultiRowWrapContent>("View/Wrap");
     UIMultiRowWrapContentTemplate<int, ListCell> list(
         content, root->Find("Template"),
-        [](Handle<Node> cell, int, int entry) { cell->Get<Label>()->SetText(ToString(entry)); });
+        // Texts of one length in both lists, so that only the list's own work differs.
+        [](Handle<Node> cell, int, int entry) { cell->Get<Label>()->SetText(Format("{0:D5}", entry)); });
     for (int key = 0; key < kCells; ++key) {
         list.Add(key, MakeRef<ListCell>());
     }
