@@ -48,6 +48,18 @@ char* PutNumber(char* at, float value) {
     }
 }
 
+/// The buffer that a large message grew is kept for the next one on the same thread, so that it is neither
+/// allocated nor copied while it grows again.
+struct Scratch {
+    std::unique_ptr<char[]> bytes;
+    std::size_t capacity = 0;
+};
+
+/// Larger buffers are given back after use.
+constexpr std::size_t kKeptScratch = 1 << 20;
+
+thread_local Scratch scratch;
+
 /// Writes in one pass, with no sizes computed beforehand. The write position is passed along rather than
 /// stored, which keeps it in a register.
 ///
@@ -55,6 +67,16 @@ char* PutNumber(char* at, float value) {
 /// number in every field, and whatever writes more than that makes sure of them again.
 class Encoder {
 public:
+    Encoder() = default;
+    Encoder(const Encoder&) = delete;
+    Encoder& operator=(const Encoder&) = delete;
+
+    ~Encoder() {
+        if (scratch.capacity > kKeptScratch) {
+            scratch = {};
+        }
+    }
+
     std::string Encode(const Record& record) {
         char* last = PutRecord(begin, record, 0);
         return std::string(begin, last);
@@ -68,15 +90,20 @@ private:
         return at;
     }
 
+    /// Moves to the kept buffer, made larger first when it is too small.
     [[gnu::noinline]] char* Grow(char* at, std::size_t count) {
         constexpr std::size_t kGrowth = 4;
         const std::size_t used = at - begin;
-        const std::size_t capacity = used * kGrowth + count;
-        auto larger = std::make_unique_for_overwrite<char[]>(capacity);
-        std::memcpy(larger.get(), begin, used);
-        heap = std::move(larger);
-        begin = heap.get();
-        end = begin + capacity;
+        if (scratch.capacity < used + count) {
+            const std::size_t capacity = used * kGrowth + count;
+            auto larger = std::make_unique_for_overwrite<char[]>(capacity);
+            std::memcpy(larger.get(), begin, used);
+            scratch = {std::move(larger), capacity};
+        } else {
+            std::memcpy(scratch.bytes.get(), begin, used);
+        }
+        begin = scratch.bytes.get();
+        end = begin + scratch.capacity;
         return begin + used;
     }
 
@@ -199,7 +226,6 @@ private:
 
     // Nearly every message fits, and then nothing is allocated.
     char local[4096];
-    std::unique_ptr<char[]> heap;
     char* begin = local;
     char* end = local + sizeof local;
 };

@@ -97,9 +97,12 @@ TEST(Codec, WritesLongListsOfRecordsOfEverySize) {
         slot->petInfo = MakeRef<MSG::MsgPetInfo>();
         slot->petInfo->petName.assign(kNameLengths[index % std::size(kNameLengths)], 'n');
     }
+    const std::string bytes = EncodeRecord(sync);
     MSG::MsgBagPetSync decoded;
-    ASSERT_TRUE(DecodeRecord(EncodeRecord(sync), decoded));
+    ASSERT_TRUE(DecodeRecord(bytes, decoded));
     EXPECT_TRUE(DescribeRecord(decoded) == DescribeRecord(sync));
+    // Again in the buffer that the first one grew.
+    EXPECT_EQ(EncodeRecord(sync), bytes);
 
     sync.bagPetInfos.push_back(nullptr);
     EXPECT_THROW(EncodeRecord(sync), Error);
