@@ -1,8 +1,8 @@
 #include "app/screen_mgr.h"
 
 #include "engine/base/checked.h"
-#include "engine/base/pending.h"
 #include "engine/platform/screen.h"
+#include "social/settings/setting_mgr.h"
 
 namespace wm {
 
@@ -40,7 +40,7 @@ void ScreenMgr::Init() {
     const Vec2 fill = GetFillScreenVector2();
     designWidth = Truncate(fill.x);
     designHeight = Truncate(fill.y);
-    Pending("SettingMgr.GetQualityLevel");
+    SettingMgr::ApplyQualityLevel();
 }
 
 }  // namespace wm

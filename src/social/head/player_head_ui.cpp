@@ -1,12 +1,14 @@
 #include "social/head/player_head_ui.h"
 
 #include "activities/vip/vip_mgr.h"
+#include "engine/base/pending.h"
 #include "engine/gui/controls/progress_bar.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
 #include "engine/gui/text/markup.h"
 #include "pets/pet_mgr.h"
 #include "pets/tables/character_config.h"
+#include "social/settings/setting_ui.h"
 #include "ui/common_ui_tool.h"
 #include "ui/hud/hud_actions.h"
 #include "world/players/player_mgr.h"
@@ -21,9 +23,11 @@ void ShowDigit(Sprite& sprite, std::uint32_t digit) {
     sprite.SetNaturalSize();
 }
 
+// The player card, which leads to the settings, is not built yet, so the head opens the settings itself.
 void OpenPlayerInfo() {
     if (HudActions::CheckHasTeamPet()) {
-        HudActions::OpenWindow("PlayerInfoUI");
+        Pending("PlayerInfoUI.ShowUI");
+        SettingUI::Instance().SetVisible(true);
     }
 }
 

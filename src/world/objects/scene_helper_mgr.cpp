@@ -1,8 +1,8 @@
 #include "world/objects/scene_helper_mgr.h"
 
-#include "engine/base/pending.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
+#include "social/settings/setting_mgr.h"
 #include "world/bikes/bike_mgr.h"
 #include "world/camera/change_camera_view.h"
 #include "world/effects/sound_mgr.h"
@@ -22,8 +22,8 @@ bool IsLoadedOverWorld(eGameStage stage) {
 }
 
 bool WantsBikeMusic() {
-    Pending("SettingMgr.IsPlayBikeSound");
-    return BikeMgr::Instance().GetCurRideBikeId() != BikeMgr::kOnFoot;
+    return SettingMgr::Instance().IsPlayBikeSound() &&
+           BikeMgr::Instance().GetCurRideBikeId() != BikeMgr::kOnFoot;
 }
 
 void Enable(const Handle<Component>& component, bool enabled) {

@@ -2,12 +2,12 @@
 
 #include "assets/local_asset_mgr.h"
 #include "core/local_save.h"
-#include "engine/base/pending.h"
 #include "engine/gui/map/map_settings.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/node.h"
 #include "pets/follow/follow_pet_info_adapter.h"
 #include "protocol/world/proxy_player.pb.h"
+#include "social/settings/setting_mgr.h"
 #include "world/objects/head_widgets.h"
 #include "world/players/proxy_player_mgr.h"
 
@@ -22,11 +22,6 @@ void AddTouchTarget(Node& model) {
     capsule->center = kUp;
     capsule->radius = 0.8F;
     capsule->height = 2.5F;
-}
-
-bool ShowsOtherPlayersPets() {
-    Pending("SettingMgr.IsOtherShowPlayerPet");
-    return true;
 }
 
 }  // namespace
@@ -47,7 +42,8 @@ void ProxyPlayerObject::SetFollowPetInfo(Ref<MSG::MsgPPObjectFollowPetInfo> petI
 
 void ProxyPlayerObject::CreateFollowPet() {
     const int limit = LocalSave::GetInt(LocalSaveDef::FOLLOW_PET_CNT, kDefaultFollowPetLimit);
-    if (ProxyPlayerMgr::Instance().GetFollowPetCount() < limit && ShowsOtherPlayersPets()) {
+    if (ProxyPlayerMgr::Instance().GetFollowPetCount() < limit &&
+        SettingMgr::Instance().IsOtherShowPlayerPet()) {
         PlayerBaseObject::CreateFollowPet();
     }
 }
