@@ -15,6 +15,7 @@ constexpr char kWindow[] = "SettingUI";
 TEST_F(Journey, Settings_AreKeptByTheServer) {
     const auto changes = [this] { return Server().Wire().Count(MSG_SETTING_CHANGE_REQ); };
     const auto open = [this] {
+        WaitFor("PlayerHeadUI/HeadButton");
         Tap("PlayerHeadUI/HeadButton");
         WaitFor(kWindow);
     };
