@@ -10,8 +10,6 @@
 namespace wm {
 namespace {
 
-constexpr int kDefaultQualityChoice = 2;
-constexpr int kDefaultVolumePercent = 50;
 constexpr float kPercent = 0.01F;
 
 constexpr int kLowQualityChoice = 1;
@@ -21,7 +19,7 @@ constexpr int kMiddleQualityLevel = 2;
 constexpr int kHighQualityLevel = 5;
 
 float SavedVolume(const char* key) {
-    return static_cast<float>(LocalSave::GetInt(key, kDefaultVolumePercent)) * kPercent;
+    return static_cast<float>(LocalSave::GetInt(key, SettingMgr::kDefaultVolumePercent)) * kPercent;
 }
 
 }  // namespace

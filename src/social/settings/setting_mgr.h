@@ -20,6 +20,10 @@ enum class eGameStage : int;
 /// record again; graphics quality and volumes are also saved on the device, so they apply before login.
 class SettingMgr : public Singleton<SettingMgr>, public IGameModule {
 public:
+    /// What the device holds before the first push.
+    static constexpr int kDefaultVolumePercent = 50;
+    static constexpr int kDefaultQualityChoice = 2;
+
     void Init() override;
     void Release() override;
 

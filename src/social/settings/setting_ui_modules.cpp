@@ -24,9 +24,7 @@ constexpr float kMostShownPlayers = 30;
 constexpr float kMostFollowPets = 10;
 constexpr int kDefaultFollowPetCnt = 5;
 
-/// What the page shows before the first push: the device's own values.
-constexpr int kDefaultVolumePercent = 50;
-constexpr int kDefaultQualityChoice = 2;
+/// Before the first push the page shows what the device holds.
 constexpr std::uint32_t kDefaultShownPlayers = 10;
 
 std::uint32_t Scaled(const Slider& slider, float scale) {
@@ -37,14 +35,15 @@ float Share(std::uint32_t count, float scale) {
     return static_cast<float>(count) / scale;
 }
 
+std::uint32_t Saved(const char* key, int fallback) {
+    return static_cast<std::uint32_t>(LocalSave::GetInt(key, fallback));
+}
+
 MSG::MsgSettingInfo DeviceSettings() {
     MSG::MsgSettingInfo info;
-    info.effectVolume =
-        static_cast<std::uint32_t>(LocalSave::GetInt(LocalSaveDef::SFX_VOLUME, kDefaultVolumePercent));
-    info.musicVolume = static_cast<std::uint32_t>(
-        LocalSave::GetInt(LocalSaveDef::BACKGOUND_MUSIC_VOLUNE, kDefaultVolumePercent));
-    info.graphicsQuality =
-        static_cast<std::uint32_t>(LocalSave::GetInt(LocalSaveDef::GRAPHICS_QUALITY, kDefaultQualityChoice));
+    info.effectVolume = Saved(LocalSaveDef::SFX_VOLUME, SettingMgr::kDefaultVolumePercent);
+    info.musicVolume = Saved(LocalSaveDef::BACKGOUND_MUSIC_VOLUNE, SettingMgr::kDefaultVolumePercent);
+    info.graphicsQuality = Saved(LocalSaveDef::GRAPHICS_QUALITY, SettingMgr::kDefaultQualityChoice);
     info.showPlayerCnt = kDefaultShownPlayers;
     return info;
 }
