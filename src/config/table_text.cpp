@@ -20,11 +20,11 @@ std::string_view TakeLine(std::string_view& text) {
 }  // namespace
 
 std::optional<std::string_view> TableRow::Cell(std::string_view column) const {
-    const auto found = table->columns.find(column);
-    if (found == table->columns.end()) {
+    const auto place = table->ColumnIndex(column, *this);
+    if (!place) {
         return std::nullopt;
     }
-    return table->cells[firstCell + found->second];
+    return table->cells[firstCell + *place];
 }
 
 void TableRow::ReportFault(std::string_view column, std::string_view fault) const {
@@ -36,7 +36,8 @@ void TableRow::ReportFault(std::string_view column, std::string_view fault) cons
 TableText::TableText(std::string_view text, std::string_view name) : name(name) {
     TakeLine(text);
     ReadHeader(TakeLine(text));
-    std::unordered_set<std::string_view> firstCells;
+    ReserveRows(text);
+    std::unordered_set<std::string_view> firstCells(rows.capacity());
     for (int lineNumber = kHeaderLine + 1; !text.empty(); ++lineNumber) {
         const std::string_view line = TakeLine(text);
         if (StringTool::TrimWhiteSpace(line).empty()) {
@@ -62,6 +63,15 @@ void TableText::ReadHeader(std::string_view line) {
     });
 }
 
+// Counting first spares the many copies of growing the cells of a large table. Each line has one piece
+// more than it has tabs, so that bounds the cells without trusting the header's width.
+void TableText::ReserveRows(std::string_view body) {
+    const auto lines = static_cast<std::size_t>(std::ranges::count(body, '\n')) + 1;
+    const auto tabs = static_cast<std::size_t>(std::ranges::count(body, '\t'));
+    rows.reserve(lines);
+    cells.reserve(tabs + lines);
+}
+
 bool TableText::AppendCells(std::string_view line) {
     const std::size_t first = cells.size();
     const std::size_t end = first + width;
@@ -77,6 +87,24 @@ bool TableText::AppendCells(std::string_view line) {
         cells.erase(row, std::find_if(row, surplusEnd, [](std::string_view cell) { return !cell.empty(); }));
     }
     return cells.size() == end;
+}
+
+// A record reads the same columns in the same order on every row, so the n-th lookup of a row is nearly
+// always the n-th of the row before. Comparing with that one first spares hashing every name of every row.
+std::optional<std::size_t> TableText::ColumnIndex(std::string_view column, const TableRow& row) const {
+    if (readingRow != &row) {
+        readingRow = &row;
+        lookupsOfRow = 0;
+    }
+    const std::size_t ordinal = lookupsOfRow++;
+    if (ordinal < lookups.size() && lookups[ordinal].column == column) {
+        return lookups[ordinal].place;
+    }
+    const auto found = columns.find(column);
+    const auto place = found == columns.end() ? std::nullopt : std::optional(found->second);
+    lookups.resize(std::max(lookups.size(), ordinal + 1));
+    lookups[ordinal] = {std::string(column), place};
+    return place;
 }
 
 }  // namespace wm

@@ -37,7 +37,15 @@ private:
     friend struct TableRow;
 
     void ReadHeader(std::string_view line);
+    void ReserveRows(std::string_view body);
     bool AppendCells(std::string_view line);
+    std::optional<std::size_t> ColumnIndex(std::string_view column, const TableRow& row) const;
+
+    /// A column name that a row looked up, and where it is; no place when the table lacks it.
+    struct Lookup {
+        std::string column;
+        std::optional<std::size_t> place;
+    };
 
     std::string name;
     std::size_t width = 0;
@@ -45,6 +53,11 @@ private:
     std::vector<std::string_view> cells;
     std::vector<TableRow> rows;
     mutable std::set<std::string, std::less<>> reportedColumns;
+
+    // The lookups of the row read last, in their order, and how many the current row has made.
+    mutable std::vector<Lookup> lookups;
+    mutable const TableRow* readingRow = nullptr;
+    mutable std::size_t lookupsOfRow = 0;
 };
 
 }  // namespace wm
