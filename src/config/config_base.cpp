@@ -1,5 +1,8 @@
 #include "config/config_base.h"
 
+#include <algorithm>
+#include <array>
+
 #include "config/language_mgr.h"
 #include "config/msg_cfg_tool.h"
 #include "engine/base/log.h"
@@ -12,11 +15,15 @@ std::optional<Vec3> ParseVector(std::string_view text) {
     if (std::ranges::count(text, ';') != kAxes - 1) {
         return std::nullopt;
     }
-    const List<float> parts = StringTool::GetList<float>(text, ';');
-    if (parts.Count() != kAxes) {
+    // Every part is read before an empty one is refused, so that a malformed part is what gets reported.
+    std::array<std::optional<float>, kAxes> parts;
+    auto part = parts.begin();
+    StringTool::ForEachPiece(text, ';',
+                             [&](std::string_view piece) { *part++ = StringTool::ParseValue<float>(piece); });
+    if (!std::ranges::all_of(parts, [](const auto& axis) { return axis.has_value(); })) {
         throw Error("a coordinate is empty");
     }
-    return Vec3(parts[0], parts[1], parts[2]);
+    return Vec3(*parts[0], *parts[1], *parts[2]);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -76,6 +77,7 @@ public:
     List<List<T>> GetListList(std::string_view column) const {
         List<List<T>> groups;
         if (const std::string_view text = Text(column); !text.empty()) {
+            groups.reserve(static_cast<std::size_t>(std::ranges::count(text, ';')) + 1);
             StringTool::ForEachPiece(text, ';', [&](std::string_view group) {
                 groups.push_back(
                     Guarded<List<T>>(column, [&] { return StringTool::GetList<T>(group, ','); }));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -44,6 +45,10 @@ public:
     template <class T>
     static List<T> GetList(std::string_view text, char separator) {
         List<T> values;
+        if (text.empty()) {
+            return values;
+        }
+        values.reserve(static_cast<std::size_t>(std::ranges::count(text, separator)) + 1);
         ForEachPiece(text, separator, [&](std::string_view piece) {
             if (auto value = ParseValue<T>(piece)) {
                 values.push_back(std::move(*value));
