@@ -34,19 +34,9 @@ std::size_t SpaceBytes(std::string_view text, Side side) {
     return 0;
 }
 
-// A visible ASCII character: no white space, and no start or end of a wide one.
-bool IsPlainEdge(char edge) {
-    const auto byte = static_cast<unsigned char>(edge);
-    return byte > ' ' && byte < kFirstWideByte;
-}
-
 }  // namespace
 
-std::string_view StringTool::TrimWhiteSpace(std::string_view text) {
-    // Nearly every cell is already trimmed; it need not be searched for wide spaces.
-    if (!text.empty() && IsPlainEdge(text.front()) && IsPlainEdge(text.back())) {
-        return text;
-    }
+std::string_view StringTool::TrimAnySpace(std::string_view text) {
     while (const std::size_t bytes = SpaceBytes(text, Side::Front)) {
         text.remove_prefix(bytes);
     }

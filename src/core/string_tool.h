@@ -68,7 +68,13 @@ public:
     }
 
     /// Both know all of Unicode's white space.
-    static std::string_view TrimWhiteSpace(std::string_view text);
+    static std::string_view TrimWhiteSpace(std::string_view text) {
+        // Nearly every table cell is trimmed already. Inline, this check spares it a call and the search for
+        // wide spaces.
+        const bool isTrimmed = !text.empty() && IsPlainEdge(text.front()) && IsPlainEdge(text.back());
+        return isTrimmed ? text : TrimAnySpace(text);
+    }
+
     static std::string RemoveWhiteSpace(std::string_view text);
 
     /// Removes everything from a "[" to the next "]" on its line.
@@ -81,6 +87,14 @@ public:
     static std::string GetCharByNum(int number);
 
 private:
+    /// A visible ASCII character: no white space, and no part of a wide one.
+    static bool IsPlainEdge(char edge) {
+        constexpr unsigned char kFirstWideByte = 0x80;
+        const auto byte = static_cast<unsigned char>(edge);
+        return byte > ' ' && byte < kFirstWideByte;
+    }
+
+    static std::string_view TrimAnySpace(std::string_view text);
     static float ParseFloat(std::string_view text);
     static std::int64_t ParseEnumerator(std::string_view text, const EnumTable& table);
 
