@@ -110,11 +110,17 @@ std::pair<std::string, int> ConfigBase::ParseStringIntPair(std::string_view colu
     return {parts[0], Guarded<int>(column, [&] { return Parse<int>(parts[1]); })};
 }
 
-// The preprocessor spells a list of names as "A, B, C".
+// The preprocessor spells a list of names as "A, B, C", so only ASCII spaces surround a name.
 std::string_view ConfigBase::TakeName(std::string_view& names) {
-    const std::string_view name = names.substr(0, names.find(','));
+    std::string_view name = names.substr(0, names.find(','));
     names.remove_prefix(std::min(name.size() + 1, names.size()));
-    return StringTool::TrimWhiteSpace(name);
+    while (name.starts_with(' ')) {
+        name.remove_prefix(1);
+    }
+    while (name.ends_with(' ')) {
+        name.remove_suffix(1);
+    }
+    return name;
 }
 
 std::string ConfigBase::LanguageColumn(std::string_view column) {

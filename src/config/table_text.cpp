@@ -17,6 +17,15 @@ std::string_view TakeLine(std::string_view& text) {
     return line;
 }
 
+// By searching, which is vectorised, where a loop over the bytes is not.
+std::size_t CountLines(std::string_view text) {
+    std::size_t lines = 1;
+    for (std::size_t at = text.find('\n'); at != text.npos; at = text.find('\n', at + 1)) {
+        ++lines;
+    }
+    return lines;
+}
+
 }  // namespace
 
 std::optional<std::string_view> TableRow::Cell(std::string_view column) const {
@@ -63,13 +72,12 @@ void TableText::ReadHeader(std::string_view line) {
     });
 }
 
-// Counting first spares the many copies of growing the cells of a large table. Each line has one piece
-// more than it has tabs, so that bounds the cells without trusting the header's width.
+// Reserving first spares the many copies of growing the cells of a large table. A cell but the last of its
+// line takes at least its tab, so a header wider than its rows cannot reserve more than the text could fill.
 void TableText::ReserveRows(std::string_view body) {
-    const auto lines = static_cast<std::size_t>(std::ranges::count(body, '\n')) + 1;
-    const auto tabs = static_cast<std::size_t>(std::ranges::count(body, '\t'));
+    const std::size_t lines = CountLines(body);
     rows.reserve(lines);
-    cells.reserve(tabs + lines);
+    cells.reserve(std::min(lines * width, body.size() + lines));
 }
 
 bool TableText::AppendCells(std::string_view line) {
