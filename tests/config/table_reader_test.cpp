@@ -118,5 +118,24 @@ TEST(TableReader, ABadNumberIsZeroAndIsReportedOnceForItsColumn) {
     EXPECT_EQ(ExpectError(" no config key 9"), 1);
 }
 
+// Which columns it reads, and in what order, may change from one row to the next.
+struct ChoosyRow : ConfigBase {
+    void LoadByLine() override {
+        const bool isPlain = GetInt("Kind") == 1;
+        Value = isPlain ? GetString("A") : GetString("Absent") + GetString("B") + GetString("A");
+    }
+
+    std::string Value;
+};
+
+TEST(TableReader, EveryRowFindsTheColumnsItReads) {
+    ConfigTable<int, ChoosyRow> table;
+    table.Fill(test::TableOf("ID|B|Kind|A", {"1|b1|1|a1", "2|b2|2|a2", "3|b3|2|a3", "4|b4|1|a4"}), "Choosy");
+    const std::pair<int, const char*> values[] = {{1, "a1"}, {2, "b2a2"}, {3, "b3a3"}, {4, "a4"}};
+    for (const auto& [key, value] : values) {
+        EXPECT_EQ(table.GetConfig(key)->Value, value) << key;
+    }
+}
+
 }  // namespace
 }  // namespace wm
