@@ -14,6 +14,11 @@ char Lower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+// One of " \t\r\n\v\f".
+bool IsSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
 char Upper(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
@@ -55,6 +60,10 @@ bool Contains(std::string_view text, std::string_view part) {
 
 std::string_view Trim(std::string_view text) {
     constexpr std::string_view kSpaces = " \t\r\n\v\f";
+    // Most texts, such as every number read from a table, have nothing to trim, and need no search.
+    if (!text.empty() && !IsSpace(text.front()) && !IsSpace(text.back())) {
+        return text;
+    }
     const std::size_t first = text.find_first_not_of(kSpaces);
     if (first == std::string_view::npos) {
         return {};
