@@ -1,6 +1,7 @@
 #include "config/table_text.h"
 
 #include <algorithm>
+#include <memory_resource>
 #include <unordered_set>
 
 #include "core/string_tool.h"
@@ -46,7 +47,9 @@ TableText::TableText(std::string_view text, std::string_view name) : name(name) 
     TakeLine(text);
     ReadHeader(TakeLine(text));
     ReserveRows(text);
-    std::unordered_set<std::string_view> firstCells(rows.capacity());
+    // The keys seen so far live only while the table is cut, so their nodes come from one arena.
+    std::pmr::monotonic_buffer_resource keyArena;
+    std::pmr::unordered_set<std::string_view> firstCells(rows.capacity(), &keyArena);
     for (int lineNumber = kHeaderLine + 1; !text.empty(); ++lineNumber) {
         const std::string_view line = TakeLine(text);
         if (StringTool::TrimWhiteSpace(line).empty()) {
