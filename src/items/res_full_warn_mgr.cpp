@@ -4,6 +4,7 @@
 #include "engine/base/pending.h"
 #include "items/bag/bag_ui.h"
 #include "items/item_mgr.h"
+#include "pets/info/pet_new_ui.h"
 #include "pets/pet_mgr.h"
 #include "ui/boxes/message_box_ui.h"
 
@@ -45,7 +46,7 @@ void ResFullWarnMgr::OnBagPetInfoSyncAction() {
     const PetMgr& pets = PetMgr::Instance();
     if (pets.GetBagAllPetInfo().Count() >= std::int64_t{pets.GetBagCapacity()} - kFewFreePetSlots) {
         Warn("PetContainerIsNearFull", [] {
-            Pending("PetNewUI.ShowUIByTabType ePUITT_BaseInfo");
+            PetNewUI::Instance().ShowUIByTabType(ePetUITabType::ePUITT_BaseInfo);
             Pending("PetComputerContainer.SetVisible");
         });
     }
@@ -61,7 +62,8 @@ void ResFullWarnMgr::OnItemSyncAction() {
 void ResFullWarnMgr::OnRuneUpdateAction() {
     if (RuneCount() >= kManyRunes) {
         // Only when that window is not open already.
-        Warn("RuneContainerIsNearFull", [] { Pending("PetNewUI.ShowUIByTabType ePUITT_Rune"); });
+        Warn("RuneContainerIsNearFull",
+             [] { PetNewUI::Instance().ShowUIByTabType(ePetUITabType::ePUITT_Rune); });
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/base/pending.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
+#include "pets/info/pet_new_ui.h"
 #include "pets/pet_mgr.h"
 #include "pets/pet_tool.h"
 #include "pets/rules/pet_degree_tool.h"
@@ -84,7 +85,7 @@ void TeamPetWidget::OnTap() const {
     if (isProxyPlayer) {
         Pending("ProxyPlayerPetUI.SelectTeamPetInfo teamPosIndex");
     } else {
-        Pending("PetNewUI.SelectPetInfo ePCT_TeamContainer, teamPosIndex");
+        PetNewUI::Instance().SelectPetInfo(ePetContainerType::ePCT_TeamContainer, teamPosIndex);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/pending.h"
 #include "items/bag/bag_ui.h"
+#include "pets/info/pet_new_ui.h"
 #include "quests/functions/function_token_mgr.h"
 #include "ui/hud/hud_actions.h"
 #include "ui/ui_logic_tool_mgr.h"
@@ -48,6 +49,12 @@ bool HudIcons::LineUp(const List<Ref<HudIcon>>& icons, Vec2 first, Vec2 step) {
 
 void HudIcons::OpenBag() {
     BagUI::Instance().ShowUIByTabType(eBagUITabType::eBUITT_Revocer);
+}
+
+void HudIcons::OpenPets() {
+    if (HudActions::CheckHasTeamPet()) {
+        PetNewUI::Instance().SetVisible(true);
+    }
 }
 
 void HudIcons::OpenStore() {

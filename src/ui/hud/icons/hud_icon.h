@@ -56,6 +56,8 @@ Ref<HudIcon> Make(Handle<Node> node, void (*open)(), const char* tipEffect);
 bool LineUp(const List<Ref<HudIcon>>& icons, Vec2 first, Vec2 step);
 
 void OpenBag();
+/// Refused while the team is empty.
+void OpenPets();
 void OpenStore();
 
 }  // namespace HudIcons

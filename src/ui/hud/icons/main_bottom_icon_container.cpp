@@ -36,7 +36,7 @@ void EnterGuild() {
 
 // clang-format off
 constexpr Rule kBottomRow[] = {
-    {eMBIIT_Computer, "ComputerButton", Unlocked<eFTT_PetUI>, [] { OpenWindow("PetNewUI"); }},
+    {eMBIIT_Computer, "ComputerButton", Unlocked<eFTT_PetUI>, OpenPets},
     {eMBIIT_Bag, "BagButton", Unlocked<eFTT_BagUI>, OpenBag},
     {eMBIIT_Research, "ResearchButton", Unlocked<eFTT_PetDex>,
      [] { ILObjectModel::GetSingleInstance("ResearchUI").Invoke("Show"); }},

@@ -11,7 +11,7 @@ void Open(eMainIconItemType iconType) {
         case eMITT_Bag:
             return HudIcons::OpenBag();
         case eMITT_Computer:
-            return HudActions::OpenWindow("PetNewUI");
+            return HudIcons::OpenPets();
         case eMITT_Mall:
             return HudIcons::OpenStore();
         case eMITT_Activity:

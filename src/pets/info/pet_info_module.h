@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/base/ref.h"
+#include "ui/framework/ui_view.h"
+
+namespace MSG {
+struct MsgPetInfo;
+}
+
+namespace wm {
+
+/// The pages of the pet window. Skill, evolution and reinforcement have no page of their own.
+enum class ePetUITabType : int {
+    ePUITT_BaseInfo = 1,
+    ePUITT_Skill = 2,
+    ePUITT_Rune = 3,
+    ePUITT_Evolved = 4,
+    ePUITT_Reinforce = 5,
+    ePUITT_Degree = 6,
+    ePUITT_Intimacy = 7,
+    ePUITT_Star = 8,
+    ePUITT_Train = 9,
+};
+
+/// A page of the pet window. The window drives it: every selection refreshes (or, for an egg, clears) every
+/// page, shown or not; a page switch closes every page and then opens the shown one, so the open and close
+/// hooks may run several times in a row.
+class IPetInfoModule : public UIView {
+public:
+    explicit IPetInfoModule(Handle<Node> node) : UIView(std::move(node)) {}
+    virtual ~IPetInfoModule() = default;
+
+    virtual void Refresh(const Ref<MSG::MsgPetInfo>& pet) { msgPetInfo = pet; }
+    virtual bool IsHaveRedPoint() const { return false; }
+    virtual void OnSystemFunctionUpdateAction() {}
+    virtual void Clear() { msgPetInfo = nullptr; }
+    virtual void OnPreOpen() {}
+    virtual void OnPreClose() {}
+
+    /// Runs the open or close hook even when the visibility does not change.
+    void SetVisible(bool visible);
+    bool IsVisible() const { return parentGO->ActiveSelf(); }
+
+protected:
+    Ref<MSG::MsgPetInfo> msgPetInfo;
+};
+
+inline void IPetInfoModule::SetVisible(bool visible) {
+    if (visible) {
+        OnPreOpen();
+    } else {
+        OnPreClose();
+    }
+    parentGO->SetActive(visible);
+}
+
+}  // namespace wm

@@ -1,0 +1,349 @@
+#include "pets/info/pet_main_info_container.h"
+
+#include "config/forbidden_text_config.h"
+#include "config/msg_cfg_tool.h"
+#include "core/time_mgr.h"
+#include "engine/base/pending.h"
+#include "engine/gui/controls/input_field.h"
+#include "engine/gui/label.h"
+#include "engine/gui/sprite.h"
+#include "engine/gui/texture_widget.h"
+#include "items/reward_item.h"
+#include "items/rewards/reward_item_widget.h"
+#include "pets/info/pet_new_ui.h"
+#include "pets/pet_mgr.h"
+#include "pets/pet_tool.h"
+#include "pets/stats/pet_math.h"
+#include "pets/tables/characteristics_config.h"
+#include "pets/tables/pet_config.h"
+#include "protocol/pets/pet_info.pb.h"
+#include "quests/functions/function_token_mgr.h"
+#include "ui/boxes/hints_ui.h"
+#include "ui/common_ui_tool.h"
+#include "world/preview/model_preview_widget.h"
+
+namespace wm {
+namespace {
+
+constexpr std::uint32_t kMaxModelTextureSize = 650;
+constexpr const char* kCarryButtons[] = {"CarryItemButton", "CarryBerryItemButton"};
+
+std::string RaisedOrLoweredName(int stat) {
+    return stat < 1 ? MsgCfgTool::GetMessage("PetUI_MainInfo_Nothing")
+                    : MsgCfgTool::GetMessage(Format("PetFightAttrName_{0}", stat));
+}
+
+}  // namespace
+
+CharactersticInfoContainer::CharactersticInfoContainer(Handle<Node> node) : UIView(std::move(node)) {
+    OnClick("BlurButton", [this] { SetVisible(false); });
+    SetVisible(false);
+    // Passing the guide's step 14 hides the line.
+    Pending("GuideMgr.OnPassedGuideConfig");
+}
+
+void CharactersticInfoContainer::ShowUI(std::string text) {
+    Bind<Label>("InfoLabel")->SetText(std::move(text));
+    SetVisible(true);
+}
+
+PetMainInfoRenameContainer::PetMainInfoRenameContainer(Handle<Node> node, Handle<Node> renameButton)
+    : UIView(std::move(node)),
+      renameButton(std::move(renameButton)),
+      nameInput(Bind<InputField>("NameInput")) {
+    OnClick("CertainButton", [this] { Confirm(); });
+    OnClick("CancelButton", [this] { SetVisible(false); });
+}
+
+void PetMainInfoRenameContainer::Show(const Ref<MSG::MsgPetInfo>& pet) {
+    msgPetInfo = pet;
+    renameButton->SetActive(true);
+}
+
+void PetMainInfoRenameContainer::Clear() {
+    SetVisible(false);
+    renameButton->SetActive(false);
+}
+
+void PetMainInfoRenameContainer::Open() {
+    if (!msgPetInfo) {
+        return;
+    }
+    std::string name = msgPetInfo->petName;
+    if (name.empty()) {
+        if (const Ref<PetConfig> species = PetConfigMgr::Instance().GetConfig(msgPetInfo->petCfgId)) {
+            name = species->Name;
+        }
+    }
+    nameInput->SetValue(name);
+    SetVisible(true);
+}
+
+void PetMainInfoRenameContainer::Confirm() {
+    const std::string& name = nameInput->Value();
+    if (name.empty()) {
+        HintsUI::Instance().ShowByMsgId("PetMainInfoContainer_NameEmpty");
+    } else if (name.size() > PetMainInfoContainer::kMaxNameBytes) {
+        HintsUI::Instance().ShowByMsgId("PetMainInfoContainer_NameToLong");
+    } else if (ForbiddenTextTool::IsContainsForbiddenText(name, true)) {
+        HintsUI::Instance().ShowByMsgId("ContainsForbiddenText");
+    } else {
+        const PetNewUI& window = PetNewUI::Instance();
+        PetMgr::Instance().Rename(window.GetPetContainerType(), window.GetCurrentPetIndex(), name);
+        SetVisible(false);
+    }
+}
+
+PetMainInfoContainer::PetMainInfoContainer(Handle<Node> node) : UIView(std::move(node)) {
+    lvLabel = Bind<Label>("LvLabel/NumberLabel");
+    previewWidget = MakeRef<ModelPreviewWidget>(Bind<TextureWidget>("PetTexture"));
+    sexSprite = parentGO->Get<Sprite>("SexSprite");
+    petNameLabel = Bind<Label>("NameLabel");
+    starSprite = parentGO->Get<Sprite>("StarContainer/StarSprite");
+    rankSprite = parentGO->Get<Sprite>("StarContainer/RankSprite");
+    characterLabel = parentGO->Get<Label>("CharacterButton/CharacterLabel");
+    petEggTimeContainer = parentGO->Find("PetEggTimeContainer");
+    if (petEggTimeContainer) {
+        petEggTimeLabel = Bind<Label>("PetEggTimeContainer/NewSprite/TimeLabel");
+    }
+    if (const Handle<Node> info = parentGO->Find("CharactersticInfoContainer")) {
+        charactersticInfoContainer = MakeRef<CharactersticInfoContainer>(info);
+        OnClick("CharacterButton/InfoButton", [this] { ShowCharacteristicInfo(); });
+    }
+    fightPowerLabel = parentGO->Get<Label>("FightLabel/Num");
+    if (parentGO->Find("NewLockButton")) {
+        lockCheckMark = BindNode("NewLockButton/CheckMark");
+        OnClick("NewLockButton", [this] { PetMgr::Instance().LockPet(petContainerType, unPetIndex); });
+    }
+    if (parentGO->Find("FollowBtn")) {
+        followCheckMark = BindNode("FollowBtn/CheckMark");
+        OnClick("FollowBtn", [this] { ToggleFollow(); });
+    }
+    const Handle<Node> renameButton = parentGO->Find("NameLabel/NewButton");
+    const Handle<Node> nameContainer = parentGO->Find("NameContainer");
+    if (renameButton && nameContainer) {
+        renameContainer = MakeRef<PetMainInfoRenameContainer>(nameContainer, renameButton);
+        OnClick("NameLabel/NewButton", [this] { renameContainer->Open(); });
+    }
+    for (const char* name : kCarryButtons) {
+        const std::string path = name;
+        carrySlots.push_back({BindNode(path), BindNode(path + "/NewSprite"),
+                              MakeRef<RewardItemWidget>(BindNode(path + "/RwdItemWidget"))});
+        OnClick(path, [this] { OpenWearItem(); });
+    }
+    parentGO->SetActive(false);
+}
+
+void PetMainInfoContainer::SetVisible(bool visible) {
+    if (visible == IsVisible()) {
+        return;
+    }
+    if (visible) {
+        OnPreOpen();
+    } else {
+        OnPreClose();
+    }
+    parentGO->SetActive(visible);
+}
+
+void PetMainInfoContainer::Refresh(ePetContainerType container, std::uint32_t slot,
+                                   const Ref<MSG::MsgPetInfo>& pet) {
+    Clear();
+    const Ref<PetConfig> species = pet ? PetConfigMgr::Instance().GetConfig(pet->petCfgId) : nullptr;
+    if (!species) {
+        return;
+    }
+    msgPetInfo = pet;
+    if (pet->isEgg) {
+        previewWidget->Clear();
+        if (petEggTimeContainer) {
+            petEggTimeContainer->SetActive(true);
+            petEggTimeLabel->SetText(PetTool::GetHatchTimeString(pet));
+        }
+        return;
+    }
+    petContainerType = container;
+    unPetIndex = slot;
+    OnFollowPetChangeAction();
+    lvLabel->SetText(std::to_string(pet->level));
+    lvLabel->GetNode()->Parent()->SetActive(true);
+    if (pet->petObjId != lastPetObjId || pet->petCfgId != lastPetCfgId) {
+        refreshPet3dWidget();
+    }
+    if (starSprite) {
+        PetTool::SetPetStarSprite(starSprite, pet->star);
+        starSprite->GetNode()->SetActive(true);
+    }
+    if (rankSprite) {
+        PetTool::SetPetRankSprite(rankSprite, species->Rank, true);
+        rankSprite->GetNode()->SetActive(true);
+    }
+    ShowCarryItems();
+    if (sexSprite) {
+        CommonUITool::SetPetSexSprite(sexSprite, static_cast<ePetSexType>(pet->sex));
+        sexSprite->GetNode()->SetActive(true);
+    }
+    petNameLabel->SetText(PetTool::GetPetName(pet));
+    if (characterLabel) {
+        characterLabel->SetText(MsgCfgTool::GetCharacteristicsTypeName(pet->charactersticType));
+        characterLabel->GetNode()->Parent()->SetActive(true);
+    }
+    if (fightPowerLabel) {
+        fightPowerLabel->SetText(std::to_string(PetMath::GetPetFightPower(pet)));
+        fightPowerLabel->GetNode()->Parent()->SetActive(true);
+    }
+    if (lockCheckMark) {
+        lockCheckMark->Parent()->SetActive(true);
+        lockCheckMark->SetActive(pet->isLock);
+    }
+    if (renameContainer) {
+        renameContainer->Show(pet);
+    }
+    lastPetObjId = pet->petObjId;
+    lastPetCfgId = pet->petCfgId;
+}
+
+void PetMainInfoContainer::Clear() {
+    petContainerType = ePetContainerType::ePCT_NoneContainer;
+    unPetIndex = 0;
+    msgPetInfo = nullptr;
+    lvLabel->SetText("");
+    lvLabel->GetNode()->Parent()->SetActive(false);
+    for (const CarrySlot& slot : carrySlots) {
+        slot.emptySprite->SetActive(true);
+        slot.icon->SetVisible(false);
+        slot.button->SetActive(false);
+    }
+    petNameLabel->SetText("");
+    if (characterLabel) {
+        characterLabel->SetText("");
+        characterLabel->GetNode()->Parent()->SetActive(false);
+    }
+    ShowIfPresent("StarContainer/StarSprite", false);
+    ShowIfPresent("StarContainer/RankSprite", false);
+    ShowIfPresent("SexSprite", false);
+    if (charactersticInfoContainer) {
+        charactersticInfoContainer->SetVisible(false);
+    }
+    ShowIfPresent("FightLabel", false);
+    ShowIfPresent("NewLockButton", false);
+    if (lockCheckMark) {
+        lockCheckMark->SetActive(false);
+    }
+    if (renameContainer) {
+        renameContainer->Clear();
+    }
+    if (followCheckMark) {
+        followCheckMark->SetActive(false);
+    }
+    ShowIfPresent("PetEggTimeContainer", false);
+}
+
+void PetMainInfoContainer::OnTimeEvent(eTimeEventType kind) {
+    if (kind == eTimeEventType::eTET_Second && msgPetInfo && msgPetInfo->isEgg && petEggTimeLabel) {
+        petEggTimeLabel->SetText(PetTool::GetHatchTimeString(msgPetInfo));
+    }
+}
+
+void PetMainInfoContainer::PlayPetEffect(const Ref<Prefab>& effect) {
+    if (const Ref<ModelBasePreview>& preview = previewWidget->GetModleBasePreview()) {
+        preview->AddEffectAutoDestory(effect, nullptr);
+    }
+}
+
+void PetMainInfoContainer::OnSystemFunctionUpdateAction() {
+    const bool isOpen = FunctionTokenMgr::Instance().IsOpenSysFunc(eFunctionTokenType::eFTT_WearItem);
+    for (const CarrySlot& slot : carrySlots) {
+        slot.button->SetActive(isOpen);
+    }
+}
+
+void PetMainInfoContainer::OnFollowPetChangeAction() {
+    if (followCheckMark) {
+        followCheckMark->SetActive(IsFollowing());
+    }
+}
+
+void PetMainInfoContainer::OnPreOpen() {
+    previewWidget->OnPreOpen();
+    if (msgPetInfo && !msgPetInfo->isEgg) {
+        refreshPet3dWidget();
+    }
+    PetMgr::Instance().OnFollowPetChangeAction.Add(this, &PetMainInfoContainer::OnFollowPetChangeAction);
+    // The reset button, which these replies answer, is not part of this panel's layout.
+    Pending("PetResetUI.Show");
+}
+
+void PetMainInfoContainer::OnPreClose() {
+    lastPetObjId = 0;
+    previewWidget->OnPreClose();
+    previewWidget->Clear();
+    PetMgr::Instance().OnFollowPetChangeAction.RemoveAll(this);
+}
+
+void PetMainInfoContainer::ShowCarryItems() {
+    const std::uint32_t itemIds[] = {msgPetInfo->carryItemId, msgPetInfo->berryItemId};
+    for (std::size_t index = 0; index < carrySlots.size(); ++index) {
+        const CarrySlot& slot = carrySlots[static_cast<int>(index)];
+        const bool isHeld = itemIds[index] != 0;
+        slot.emptySprite->SetActive(!isHeld);
+        slot.icon->SetVisible(isHeld);
+        if (isHeld) {
+            slot.icon->ShowRewardItem(MakeRef<RewardItem>(eRewardItemType::eRTT_Item, itemIds[index], 1));
+        }
+        slot.button->SetActive(true);
+    }
+}
+
+void PetMainInfoContainer::refreshPet3dWidget() {
+    previewWidget->Clear();
+    auto info = MakeRef<CreateModelPreviewInfo>(eModelPreviewType::ePMT_Pet, msgPetInfo->petCfgId,
+                                                msgPetInfo->sex, msgPetInfo->isShiny);
+    info->maxSize = kMaxModelTextureSize;
+    previewWidget->Refresh(info);
+}
+
+void PetMainInfoContainer::ShowCharacteristicInfo() {
+    if (!msgPetInfo) {
+        return;
+    }
+    const Ref<CharacteristicsConfig> nature =
+        CharacteristicsConfigMgr::Instance().GetConfig(msgPetInfo->charactersticType);
+    if (nature) {
+        charactersticInfoContainer->ShowUI(Format("{0}+10% {1}-10%",
+                                                  RaisedOrLoweredName(nature->AddValueType),
+                                                  RaisedOrLoweredName(nature->DelValueType)));
+    }
+}
+
+void PetMainInfoContainer::ToggleFollow() {
+    if (!msgPetInfo) {
+        return;
+    }
+    const Ref<PetConfig> species = PetConfigMgr::Instance().GetConfig(msgPetInfo->petCfgId);
+    if (!species) {
+        return;
+    }
+    if (msgPetInfo->isEgg) {
+        HintsUI::Instance().ShowByMsgId("PetMainInfoContainer_0");
+    } else if (species->IsCanFollowInGround() || species->IsCanFollowInSky()) {
+        const bool wasFollowing = IsFollowing();
+        PetMgr::Instance().FollowPetInfoChangePetReq(wasFollowing ? 0 : msgPetInfo->petObjId);
+        // The mark changes when the server says so.
+        followCheckMark->SetActive(wasFollowing);
+    } else {
+        HintsUI::Instance().ShowByMsgId("PetMainInfoContainer_1");
+    }
+}
+
+void PetMainInfoContainer::OpenWearItem() const {
+    if (msgPetInfo) {
+        Pending("PetWearItemUI.ShowUIWithPet");
+    }
+}
+
+bool PetMainInfoContainer::IsFollowing() const {
+    return msgPetInfo && msgPetInfo->petObjId == PetMgr::Instance().GetFollowPetInstId();
+}
+
+}  // namespace wm

@@ -1,0 +1,292 @@
+#include "pets/info/pet_new_ui.h"
+
+#include "battle/team/team_pet_container.h"
+#include "core/edition.h"
+#include "engine/base/pending.h"
+#include "engine/gui/controls/button.h"
+#include "items/item_mgr.h"
+#include "pets/info/pet_main_info_container.h"
+#include "pets/info/pet_new_base_info_module.h"
+#include "pets/pet_mgr.h"
+#include "pets/rules/pet_logic_tool.h"
+#include "pets/stats/pet_extra_value_mgr.h"
+#include "protocol/pets/pet_info.pb.h"
+#include "quests/functions/function_token_mgr.h"
+#include "ui/boxes/hints_ui.h"
+#include "ui/hud/icons/main_bottom_icon_container.h"
+#include "ui/hud/icons/main_icon_ui.h"
+#include "ui/hud/main_ui_back_widget.h"
+#include "ui/ui_context_mgr.h"
+#include "ui/widgets/common_tab_container.h"
+#include "world/movement/walk_mgr.h"
+#include "world/stage/scene_config.h"
+
+namespace wm {
+namespace {
+
+using enum ePetUITabType;
+using enum eFunctionTokenType;
+
+struct TabRule {
+    ePetUITabType tab;
+    eFunctionTokenType function;
+};
+
+// The tab buttons "TabButton1" to "TabButton6", in this order. The base page is always offered.
+constexpr TabRule kTabs[] = {
+    {ePUITT_BaseInfo, eFTT_PetUI}, {ePUITT_Degree, eFTT_PetDegree},  {ePUITT_Star, eFTT_PetReinforce},
+    {ePUITT_Train, eFTT_Train},    {ePUITT_Intimacy, eFTT_Intimacy}, {ePUITT_Rune, eFTT_Rune},
+};
+
+int TabIndexOf(ePetUITabType tab) {
+    for (int index = 0; index < static_cast<int>(std::size(kTabs)); ++index) {
+        if (kTabs[index].tab == tab) {
+            return index;
+        }
+    }
+    return -1;
+}
+
+bool IsEgg(const Ref<MSG::MsgPetInfo>& pet) {
+    return pet && pet->isEgg;
+}
+
+}  // namespace
+
+WM_WINDOW(PetNewUI);
+
+void PetNewUI::Init() {
+    TBaseUI::Init();
+    PetMgr::Instance().OnTeamPetInfoSyncAction.Add(this, &PetNewUI::OnTeamPetInfoSyncAction);
+    ItemMgr::Instance().OnItemSyncAction.Add(this, &PetNewUI::UpdateRedSprite);
+}
+
+void PetNewUI::Release() {
+    PetMgr::Instance().OnTeamPetInfoSyncAction.RemoveAll(this);
+    ItemMgr::Instance().OnItemSyncAction.RemoveAll(this);
+    TBaseUI::Release();
+}
+
+void PetNewUI::ShowUIByTabType(ePetUITabType tab) {
+    if (!CheckLoadResource()) {
+        return;
+    }
+    switchTabContanier(tab);
+    if (!IsVisible()) {
+        SetVisible(true);
+    }
+}
+
+void PetNewUI::SelectPetInfo(ePetContainerType container, std::uint32_t slot) {
+    // The storage panel's info box follows the position, pet or not.
+    Pending("PetComputerContainer.RefrePetInfoContainer");
+    const Ref<MSG::MsgPetInfo> pet = PetMgr::Instance().GetPetInfo(container, slot);
+    if (!pet) {
+        return;
+    }
+    ePCT = container;
+    unIndex = slot;
+    if (container == ePetContainerType::ePCT_TeamContainer) {
+        teamPetContainer->SetSelect(static_cast<int>(slot));
+    }
+    PetExtraValueMgr::Instance().FillPetExtraVal(pet);
+    msgPetInfo = pet;
+    for (const Ref<IPetInfoModule>& module : petInfoModuleDict.Values()) {
+        if (pet->isEgg) {
+            module->Clear();
+        } else {
+            module->Refresh(pet);
+        }
+    }
+    petMainInfoContainer->Refresh(container, slot, pet);
+    UpdateRedSprite();
+    // Only the function refresh brings it back.
+    petDexButton->SetActive(false);
+}
+
+bool PetNewUI::IsCurrentSelectPetEgg() const {
+    return IsEgg(msgPetInfo);
+}
+
+void PetNewUI::PlayPetEffect(const Ref<Prefab>& effect) {
+    petMainInfoContainer->PlayPetEffect(effect);
+}
+
+void PetNewUI::OnTimeEvent(eTimeEventType kind) {
+    petMainInfoContainer->OnTimeEvent(kind);
+    teamPetContainer->OnTimeEvent(kind);
+}
+
+void PetNewUI::OnInitUICtrl() {
+    TBaseUI::OnInitUICtrl();
+    backWidget = MakeRef<MainUIBackWidget>(BindNode("BackContainer"), this);
+    petMainInfoContainer = MakeRef<PetMainInfoContainer>(BindNode("PetMainContainer"));
+    teamPetContainer = MakeRef<TeamPetContainer>(BindNode("PetTeamContainer"), false);
+    petTabContainer = MakeRef<CommonTabContainer>(BindNode("TabContainer"),
+                                                  [this](int index) { ShowTabInfo(kTabs[index].tab); });
+    petInfoModuleDict.Set(ePUITT_BaseInfo,
+                          MakeRef<PetNewBaseInfoModule>(BindNode("PetContainer/PetInfoContainer")));
+    // The degree, star, intimacy, training and rune pages are not built; their tabs stay hidden.
+    Pending("PetRuneInfoModule.Refresh");
+    petDexButton = OnClick("PetDexButton", [this] { OpenDex(); })->GetNode();
+}
+
+void PetNewUI::OnPreOpen() {
+    TBaseUI::OnPreOpen();
+    backWidget->PreOpen();
+    PetMgr::Instance().OnBagPetInfoSyncAction.Add(this, &PetNewUI::OnBagPetInfoSyncAction);
+    FunctionTokenMgr::Instance().OnSystemFunctionUpdateAction.Add(this,
+                                                                  &PetNewUI::OnSystemFunctionUpdateAction);
+    Pending("RuneMgr.OnRuneUpdateAction");
+    TimeMgr::Instance().RegisterTimeModule(this);
+    for (const Ref<IPetInfoModule>& module : petInfoModuleDict.Values()) {
+        module->GetSceneNode()->SetActive(false);
+    }
+    SelectPetTeamFirstNoEggPet();
+    switchTabContanier(tabType);
+    OnBagPetInfoSyncAction();
+    OnSystemFunctionUpdateAction();
+    teamPetContainer->Refresh();
+    handleUpdatePetSelected(false);
+    UIContextMgr::Instance().Push(this);
+}
+
+void PetNewUI::OnAfterOpen() {
+    TBaseUI::OnAfterOpen();
+    OnTeamPetInfoSyncAction();
+    backWidget->RightOpen(true);
+}
+
+void PetNewUI::OnPreClose() {
+    TBaseUI::OnPreClose();
+    PetMgr::Instance().OnBagPetInfoSyncAction.RemoveAll(this);
+    FunctionTokenMgr::Instance().OnSystemFunctionUpdateAction.RemoveAll(this);
+    TimeMgr::Instance().UnRegisterTimeModule(this);
+    backWidget->PreClose();
+    petMainInfoContainer->Clear();
+    petMainInfoContainer->SetVisible(false);
+    for (const Ref<IPetInfoModule>& module : petInfoModuleDict.Values()) {
+        module->Clear();
+    }
+    ePCT = ePetContainerType::ePCT_NoneContainer;
+    unIndex = 0;
+    msgPetInfo = nullptr;
+    tabType = ePUITT_BaseInfo;
+}
+
+void PetNewUI::switchTabContanier(ePetUITabType tab) {
+    tabType = tab;
+    ShowTabInfo(tab);
+}
+
+void PetNewUI::ShowTabInfo(ePetUITabType tab) {
+    if (WalkMgr::Instance().IsInSceneType(eRegionLogicType::eRLT_Gym)) {
+        if (tab == ePUITT_Rune) {
+            return HintsUI::Instance().ShowByMsgId("PetUI_InGym_NoUseRune");
+        }
+        if (tab == ePUITT_Reinforce) {
+            return HintsUI::Instance().ShowByMsgId("PetUI_InGym_NoMergePet");
+        }
+    }
+    if (!petInfoModuleDict.Contains(tab)) {
+        // A page that is not built yet, or a kind that has no page here: the first page stands in.
+        HintsUI::Instance().ShowByMsgId("PetNewUI_PageNotOpen");
+        tab = ePUITT_BaseInfo;
+    }
+    petTabContainer->SetIndex(TabIndexOf(tab));
+    for (int index = 0; index < static_cast<int>(std::size(kTabs)); ++index) {
+        petTabContainer->GetTabButton(index)->SetSelect(kTabs[index].tab == tab);
+    }
+    ShowUIInfoModule(tab);
+}
+
+void PetNewUI::ShowUIInfoModule(ePetUITabType tab) {
+    for (const Ref<IPetInfoModule>& module : petInfoModuleDict.Values()) {
+        module->SetVisible(false);
+    }
+    if (msgPetInfo && !msgPetInfo->isEgg) {
+        petInfoModuleDict.At(tab)->SetVisible(true);
+    }
+    petMainInfoContainer->SetVisible(true);
+}
+
+void PetNewUI::SelectPetTeamFirstNoEggPet() {
+    for (const auto& [slot, pet] : PetMgr::Instance().GetTeamAllPetInfo()) {
+        if (!pet->isEgg) {
+            return SelectPetInfo(ePetContainerType::ePCT_TeamContainer, slot);
+        }
+    }
+    SelectPetInfo(ePetContainerType::ePCT_TeamContainer, 1);
+}
+
+void PetNewUI::handleUpdatePetSelected(bool isTeamSync) {
+    // Were the storage panel built, a storage pet that moved into the team would be followed there first.
+    if (!msgPetInfo) {
+        return;
+    }
+    std::uint32_t keptSlot = 0;
+    for (const auto& [slot, pet] : PetMgr::Instance().GetTeamAllPetInfo()) {
+        if (pet->petObjId == msgPetInfo->petObjId) {
+            keptSlot = slot;
+            break;
+        }
+        keptSlot = std::max(keptSlot, slot);
+    }
+    if (keptSlot != 0 && isTeamSync) {
+        SelectPetInfo(ePetContainerType::ePCT_TeamContainer, keptSlot);
+    }
+}
+
+void PetNewUI::UpdateRedSprite() {
+    if (Edition::IsVest() || !petTabContainer) {
+        return;
+    }
+    for (int index = 0; index < static_cast<int>(std::size(kTabs)); ++index) {
+        const Ref<IPetInfoModule> module = petInfoModuleDict.Get(kTabs[index].tab);
+        petTabContainer->GetTabButton(index)->SetRedpoint(module && module->IsHaveRedPoint());
+    }
+    bool isHaveRedPoint = false;
+    for (const Ref<MSG::MsgPetInfo>& pet : PetMgr::Instance().GetTeamAllPetInfo().Values()) {
+        isHaveRedPoint = isHaveRedPoint || PetLogicTool::IsPetHaveRedPoint(pet);
+    }
+    if (const Ref<MainBottomIconItem> icon =
+            MainIconUI::Instance().GetBottomIconItem(eMainBottomIconItemType::eMBIIT_Computer)) {
+        icon->SetRedPoint(isHaveRedPoint);
+    }
+}
+
+void PetNewUI::OnSystemFunctionUpdateAction() {
+    const FunctionTokenMgr& functions = FunctionTokenMgr::Instance();
+    petDexButton->SetActive(functions.IsOpenSysFunc(eFTT_PetDex));
+    for (int index = 0; index < static_cast<int>(std::size(kTabs)); ++index) {
+        const TabRule& rule = kTabs[index];
+        const bool isOffered = rule.tab == ePUITT_BaseInfo || (petInfoModuleDict.Contains(rule.tab) &&
+                                                               functions.IsOpenSysFunc(rule.function));
+        petTabContainer->GetTabButton(index)->SetVisible(isOffered);
+    }
+    for (const Ref<IPetInfoModule>& module : petInfoModuleDict.Values()) {
+        module->OnSystemFunctionUpdateAction();
+    }
+    petMainInfoContainer->OnSystemFunctionUpdateAction();
+    UpdateRedSprite();
+}
+
+void PetNewUI::OnTeamPetInfoSyncAction() {
+    UpdateRedSprite();
+    if (IsVisible()) {
+        teamPetContainer->Refresh();
+        handleUpdatePetSelected(true);
+    }
+}
+
+void PetNewUI::OnBagPetInfoSyncAction() {
+    Pending("PetComputerContainer.Refresh");
+    handleUpdatePetSelected(false);
+}
+
+void PetNewUI::OpenDex() const {
+    Pending("PetDexInfoUI.ShowUI");
+    HintsUI::Instance().ShowByMsgId("PetNewUI_DexNotOpen");
+}
+
+}  // namespace wm

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/time_mgr.h"
+#include "engine/base/ordered_map.h"
+#include "pets/info/pet_info_module.h"
+#include "pets/pet_enums.h"
+#include "ui/framework/base_ui.h"
+
+namespace wm {
+
+class CommonTabContainer;
+class MainUIBackWidget;
+class PetMainInfoContainer;
+class Prefab;
+class TeamPetContainer;
+
+/// The player's own pets: the team row, the selected pet in the middle and one page about it.
+class PetNewUI : public TBaseUI<PetNewUI>, public ITimeModule {
+public:
+    void Init() override;
+    void Release() override;
+
+    /// Opens the window, if it is closed, on that page. A page that is not open yet falls back to the first.
+    void ShowUIByTabType(ePetUITabType tab);
+
+    /// Selects nothing where there is no pet.
+    void SelectPetInfo(ePetContainerType container, std::uint32_t slot);
+
+    ePetContainerType GetPetContainerType() const { return ePCT; }
+    std::uint32_t GetCurrentPetIndex() const { return unIndex; }
+    const Ref<MSG::MsgPetInfo>& GetCurrenctPetInfo() const { return msgPetInfo; }
+    bool IsCurrentSelectPetEgg() const;
+
+    Ref<TeamPetContainer> GetTeamPetContainer() const { return teamPetContainer; }
+    Ref<PetMainInfoContainer> GetMainInfoContainer() const { return petMainInfoContainer; }
+
+    /// None when no page of that class is registered.
+    template <class T>
+    Ref<T> GetPetUIInfoModule() const {
+        for (const Ref<IPetInfoModule>& module : petInfoModuleDict.Values()) {
+            if (const Ref<T> typed = module.template As<T>()) {
+                return typed;
+            }
+        }
+        return nullptr;
+    }
+
+    void PlayPetEffect(const Ref<Prefab>& effect);
+    void OnTimeEvent(eTimeEventType kind) override;
+
+protected:
+    void OnInitUICtrl() override;
+    void OnPreOpen() override;
+    void OnAfterOpen() override;
+    void OnPreClose() override;
+
+private:
+    void switchTabContanier(ePetUITabType tab);
+    void ShowTabInfo(ePetUITabType tab);
+    void ShowUIInfoModule(ePetUITabType tab);
+    void SelectPetTeamFirstNoEggPet();
+    void handleUpdatePetSelected(bool isTeamSync);
+    void UpdateRedSprite();
+    void OnSystemFunctionUpdateAction();
+    void OnTeamPetInfoSyncAction();
+    void OnBagPetInfoSyncAction();
+    void OpenDex() const;
+
+    Ref<MainUIBackWidget> backWidget;
+    Ref<PetMainInfoContainer> petMainInfoContainer;
+    Ref<TeamPetContainer> teamPetContainer;
+    Ref<CommonTabContainer> petTabContainer;
+    OrderedMap<ePetUITabType, Ref<IPetInfoModule>> petInfoModuleDict;
+    Handle<Node> petDexButton;
+
+    ePetContainerType ePCT = ePetContainerType::ePCT_NoneContainer;
+    std::uint32_t unIndex = 0;
+    Ref<MSG::MsgPetInfo> msgPetInfo;
+    ePetUITabType tabType = ePetUITabType::ePUITT_BaseInfo;
+};
+
+}  // namespace wm

@@ -1,0 +1,195 @@
+#include "pets/info/pet_new_ui.h"
+
+#include "battle/team/team_pet_container.h"
+#include "net/net_mgr.h"
+#include "pets/info/pet_new_base_info_module.h"
+#include "pets/pet_mgr.h"
+#include "protocol/pets/pet_collection.pb.h"
+#include "protocol/pets/pet_info.pb.h"
+#include "sandbox/features/pet_rules.h"
+#include "sandbox/roles/online.h"
+#include "sandbox/server/game_server.h"
+#include "sandbox/server/gm_commands.h"
+#include "support/game/window_test.h"
+#include "support/game/wire.h"
+#include "support/temp_folder.h"
+#include "ui/hud/icons/hud_icon.h"
+
+namespace wm {
+namespace {
+
+using enum ePetContainerType;
+using enum ePetUITabType;
+
+constexpr std::uint32_t kRibbon = 300001;
+constexpr std::uint32_t kSunberry = 500001;
+constexpr std::uint32_t kHatchingEgg = 1;
+
+/// The window over a team that the test sends: a plain pet, one of two types with items, and an egg.
+class PetWindowGallery : public test::WindowTest {
+protected:
+    PetWindowGallery() {
+        MSG::MsgTeamPetSync team;
+        AddToTeam(team, 1, MakeTeamPet(1, 7, 12));
+        const auto pebbit = MakeTeamPet(2, 13, 34);
+        pebbit->isShiny = true;
+        pebbit->friendShip = 180;
+        pebbit->carryItemId = kRibbon;
+        pebbit->berryItemId = kSunberry;
+        pebbit->star = 3;
+        pebbit->petName = "Cobble";
+        AddToTeam(team, 2, pebbit);
+        const auto egg = MakeTeamPet(3, 16, 1);
+        egg->isEgg = true;
+        egg->hatchPetEggSeconds = kHatchingEgg;
+        AddToTeam(team, 3, egg);
+        Receive(MSG_PET_TEAM_INFO_SYNC, team);
+    }
+
+    Ref<MSG::MsgPetInfo> MakeTeamPet(std::uint64_t id, std::uint32_t species, std::uint32_t level) {
+        const auto pet = sandbox::MakePet(server, species, level);
+        pet->petObjId = id;
+        return pet;
+    }
+
+    static void AddToTeam(MSG::MsgTeamPetSync& team, std::uint32_t slot, const Ref<MSG::MsgPetInfo>& pet) {
+        team.teamPetInfos.push_back(MakeRef<MSG::MsgTeamPetInfo>());
+        team.teamPetInfos.back()->posIndex = slot;
+        team.teamPetInfos.back()->petInfo = pet;
+    }
+
+    void Open() {
+        PetNewUI::Instance().ShowUIByTabType(ePUITT_BaseInfo);
+        Settle();
+        RunFor(0.4F);
+    }
+
+    void SelectSlot(int slot) {
+        Tap(Format("PetTeamContainer/ScrollView/Grid/PetButton{0}", slot));
+        RunFor(0.4F);
+    }
+
+    test::TempFolder folder;
+    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
+};
+
+TEST_F(PetWindowGallery, ThePetsOfTheTeamAndTheirDetails) {
+    Open();
+    EXPECT_EQ(TextOf("PetMainContainer/LvLabel/NumberLabel"), "12");
+    EXPECT_TRUE(IsShown("PetContainer/PetInfoContainer"));
+    SelectSlot(2);
+    EXPECT_EQ(TextOf("PetMainContainer/LvLabel/NumberLabel"), "34");
+    EXPECT_TRUE(IsShown("PetMainContainer/CarryItemButton/RwdItemWidget"));
+    EXPECT_FALSE(IsShown("PetMainContainer/CarryItemButton/NewSprite"));
+    EXPECT_TRUE(IsShown("AttrContainer/AttrSprite2")) << "a stone and swarm species";
+    EXPECT_TRUE(IsShown("HeartContainer/Heart3Sprite"));
+    EXPECT_FALSE(IsShown("HeartContainer/Heart4Sprite"));
+    EXPECT_EQ(TextOf("FSContainer/FriendshipLabel"), "180/255");
+    EXPECT_EQ(TextOf("StateButton/CharacterLabel"), "Shiny");
+    Shot("pet_window");
+
+    Tap("ValueContainer/Container/InfoButton");
+    EXPECT_TRUE(IsShown("PetInfoContainer/AttrMoreInfoContainer"));
+    Shot("pet_window_stats");
+    Tap("AttrMoreInfoContainer/BlurButton");
+    EXPECT_FALSE(IsShown("PetInfoContainer/AttrMoreInfoContainer"));
+
+    Tap("AbilityContainer/InfoButton");
+    EXPECT_TRUE(IsShown("PetInfoContainer/AbilityMoreInfoContainer"));
+    Shot("pet_window_ability");
+    Tap("AbilityMoreInfoContainer/BlurButton");
+
+    Tap("CharacterButton/InfoButton");
+    EXPECT_TRUE(IsShown("PetMainContainer/CharactersticInfoContainer"));
+    Shot("pet_window_nature");
+    Tap("CharactersticInfoContainer/BlurButton");
+
+    Tap("PetMainContainer/NameLabel/NewButton");
+    Settle();
+    Shot("pet_window_rename");
+    Tap("NameContainer/CancelButton");
+}
+
+TEST_F(PetWindowGallery, AnEggShowsItsCountdownAndNoPage) {
+    Open();
+    SelectSlot(3);
+    EXPECT_TRUE(PetNewUI::Instance().IsCurrentSelectPetEgg());
+    EXPECT_FALSE(IsShown("PetContainer/PetInfoContainer"));
+    EXPECT_TRUE(IsShown("PetMainContainer/PetEggTimeContainer"));
+    const std::string countdown = TextOf("PetEggTimeContainer/NewSprite/TimeLabel");
+    EXPECT_FALSE(countdown.empty());
+    Shot("pet_window_egg");
+
+    SelectSlot(1);
+    EXPECT_FALSE(IsShown("PetContainer/PetInfoContainer")) << "a page shows again only when a tab is chosen";
+    Tap("TabContainer/TabButton1");
+    EXPECT_TRUE(IsShown("PetContainer/PetInfoContainer"));
+}
+
+TEST_F(PetWindowGallery, PagesThatAreNotBuiltStayHidden) {
+    Open();
+    for (int tab = 2; tab <= 6; ++tab) {
+        EXPECT_FALSE(IsShown(Format("TabContainer/TabButton{0}", tab))) << tab;
+    }
+    EXPECT_TRUE(PetNewUI::Instance().GetPetUIInfoModule<PetNewBaseInfoModule>());
+    PetNewUI::Instance().ShowUIByTabType(ePUITT_Rune);
+    Settle();
+    EXPECT_TRUE(Shows("That page is not open yet."));
+    EXPECT_TRUE(IsShown("PetContainer/PetInfoContainer"));
+}
+
+/// The window against the sandbox, which answers the requests. The team is a Cindlamb and two Glimmels.
+class PetWindow : public PetWindowGallery {
+protected:
+    PetWindow() {
+        NetMgr::Instance().Connect(server.kAddress, server.Port(sandbox::ServerRole::Gate));
+        test::Settle(server);
+        server.WithSession([](sandbox::Session& session) {
+            const auto role = MakeRef<sandbox::Role>();
+            role->id = 7;
+            sandbox::SetUpNewRole(session, role);
+            sandbox::EnterWorld(session, role);
+            sandbox::RunGmCommand(session, "addpet 16 12 2");
+        });
+        Sync();
+    }
+
+    void Sync() {
+        test::Settle(server);
+        Settle();
+        test::Settle(server);
+        Settle();
+    }
+
+    PetMgr& pets = PetMgr::Instance();
+    PetNewUI& window = PetNewUI::Instance();
+};
+
+TEST_F(PetWindow, OpensFromTheHudLocksAndFollowsTheSelection) {
+    HudIcons::OpenPets();
+    Settle();
+    ASSERT_TRUE(window.IsVisible());
+    EXPECT_EQ(window.GetCurrentPetIndex(), 1U);
+
+    SelectSlot(3);
+    ASSERT_EQ(window.GetCurrentPetIndex(), 3U);
+    EXPECT_FALSE(IsShown("NewLockButton/CheckMark"));
+    Tap("PetMainContainer/NewLockButton");
+    Sync();
+    EXPECT_TRUE(pets.GetTeamPetInfo(3)->isLock);
+    EXPECT_TRUE(IsShown("NewLockButton/CheckMark"));
+    EXPECT_EQ(window.GetCurrentPetIndex(), 3U);
+
+    pets.MovePetToBag(3);
+    Sync();
+    EXPECT_EQ(window.GetCurrentPetIndex(), 2U) << "the pet that left gives way to the last team slot";
+    EXPECT_EQ(window.GetPetContainerType(), ePCT_TeamContainer);
+
+    Tap("BackContainer/BackButton");
+    Settle();
+    EXPECT_FALSE(window.IsVisible());
+    EXPECT_EQ(window.GetPetContainerType(), ePCT_NoneContainer);
+}
+
+}  // namespace
+}  // namespace wm
