@@ -4,8 +4,10 @@
 #include "net/net_mgr.h"
 #include "pets/info/pet_new_base_info_module.h"
 #include "pets/pet_mgr.h"
+#include "quests/functions/function_token_mgr.h"
 #include "protocol/pets/pet_collection.pb.h"
 #include "protocol/pets/pet_info.pb.h"
+#include "protocol/system/function_token.pb.h"
 #include "sandbox/features/pet_rules.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/server/game_server.h"
@@ -20,6 +22,7 @@ namespace {
 
 using enum ePetContainerType;
 using enum ePetUITabType;
+using enum eFunctionTokenType;
 
 constexpr std::uint32_t kRibbon = 300001;
 constexpr std::uint32_t kSunberry = 500001;
@@ -29,6 +32,13 @@ constexpr std::uint32_t kHatchingEgg = 1;
 class PetWindowGallery : public test::WindowTest {
 protected:
     PetWindowGallery() {
+        MSG::FunctionTokenSync functions;
+        for (const eFunctionTokenType function : {eFTT_PetUI, eFTT_PetDex, eFTT_PetAttrValue, eFTT_WearItem}) {
+            functions.functionTokens.push_back(MakeRef<MSG::FunctionTokenInfo>());
+            functions.functionTokens.back()->funcType = static_cast<std::uint32_t>(function);
+            functions.functionTokens.back()->isOpen = true;
+        }
+        Receive(MSG_FUNCTION_TOKEN_SYNC, functions);
         MSG::MsgTeamPetSync team;
         AddToTeam(team, 1, MakeTeamPet(1, 7, 12));
         const auto pebbit = MakeTeamPet(2, 13, 34);
@@ -121,9 +131,8 @@ TEST_F(PetWindowGallery, AnEggShowsItsCountdownAndNoPage) {
     Shot("pet_window_egg");
 
     SelectSlot(1);
-    EXPECT_FALSE(IsShown("PetContainer/PetInfoContainer")) << "a page shows again only when a tab is chosen";
-    Tap("TabContainer/TabButton1");
     EXPECT_TRUE(IsShown("PetContainer/PetInfoContainer"));
+    EXPECT_EQ(TextOf("PetMainContainer/LvLabel/NumberLabel"), "12");
 }
 
 TEST_F(PetWindowGallery, PagesThatAreNotBuiltStayHidden) {

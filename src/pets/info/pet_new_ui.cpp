@@ -47,6 +47,12 @@ int TabIndexOf(ePetUITabType tab) {
     return -1;
 }
 
+// The rune page and merging are refused in a gym.
+bool IsRefusedInGym(ePetUITabType tab) {
+    return (tab == ePUITT_Rune || tab == ePUITT_Reinforce) &&
+           WalkMgr::Instance().IsInSceneType(eRegionLogicType::eRLT_Gym);
+}
+
 bool IsEgg(const Ref<MSG::MsgPetInfo>& pet) {
     return pet && pet->isEgg;
 }
@@ -54,12 +60,6 @@ bool IsEgg(const Ref<MSG::MsgPetInfo>& pet) {
 }  // namespace
 
 WM_WINDOW(PetNewUI);
-
-void PetNewUI::Init() {
-    TBaseUI::Init();
-    PetMgr::Instance().OnTeamPetInfoSyncAction.Add(this, &PetNewUI::OnTeamPetInfoSyncAction);
-    ItemMgr::Instance().OnItemSyncAction.Add(this, &PetNewUI::UpdateRedSprite);
-}
 
 void PetNewUI::Release() {
     PetMgr::Instance().OnTeamPetInfoSyncAction.RemoveAll(this);
@@ -98,6 +98,11 @@ void PetNewUI::SelectPetInfo(ePetContainerType container, std::uint32_t slot) {
             module->Refresh(pet);
         }
     }
+    // An egg has no page; the next pet brings the chosen one back.
+    const int shownTab = petTabContainer->GetIndex();
+    if (IsVisible() && shownTab >= 0) {
+        ShowUIInfoModule(kTabs[shownTab].tab);
+    }
     petMainInfoContainer->Refresh(container, slot, pet);
     UpdateRedSprite();
     // Only the function refresh brings it back.
@@ -129,6 +134,9 @@ void PetNewUI::OnInitUICtrl() {
     // The degree, star, intimacy, training and rune pages are not built; their tabs stay hidden.
     Pending("PetRuneInfoModule.Refresh");
     petDexButton = OnClick("PetDexButton", [this] { OpenDex(); })->GetNode();
+    // For the red points, which follow the team and the bag while the window is closed too.
+    PetMgr::Instance().OnTeamPetInfoSyncAction.Add(this, &PetNewUI::OnTeamPetInfoSyncAction);
+    ItemMgr::Instance().OnItemSyncAction.Add(this, &PetNewUI::UpdateRedSprite);
 }
 
 void PetNewUI::OnPreOpen() {
@@ -175,23 +183,18 @@ void PetNewUI::OnPreClose() {
 }
 
 void PetNewUI::switchTabContanier(ePetUITabType tab) {
+    if (!petInfoModuleDict.Contains(tab) && !IsRefusedInGym(tab)) {
+        // A page that is not built yet, or a kind that has no page here: the first page stands in.
+        HintsUI::Instance().ShowByMsgId("PetNewUI_PageNotOpen");
+        tab = ePUITT_BaseInfo;
+    }
     tabType = tab;
     ShowTabInfo(tab);
 }
 
 void PetNewUI::ShowTabInfo(ePetUITabType tab) {
-    if (WalkMgr::Instance().IsInSceneType(eRegionLogicType::eRLT_Gym)) {
-        if (tab == ePUITT_Rune) {
-            return HintsUI::Instance().ShowByMsgId("PetUI_InGym_NoUseRune");
-        }
-        if (tab == ePUITT_Reinforce) {
-            return HintsUI::Instance().ShowByMsgId("PetUI_InGym_NoMergePet");
-        }
-    }
-    if (!petInfoModuleDict.Contains(tab)) {
-        // A page that is not built yet, or a kind that has no page here: the first page stands in.
-        HintsUI::Instance().ShowByMsgId("PetNewUI_PageNotOpen");
-        tab = ePUITT_BaseInfo;
+    if (IsRefusedInGym(tab)) {
+        return HintsUI::Instance().ShowByMsgId(tab == ePUITT_Rune ? "PetUI_InGym_NoUseRune" : "PetUI_InGym_NoMergePet");
     }
     petTabContainer->SetIndex(TabIndexOf(tab));
     for (int index = 0; index < static_cast<int>(std::size(kTabs)); ++index) {
@@ -204,8 +207,9 @@ void PetNewUI::ShowUIInfoModule(ePetUITabType tab) {
     for (const Ref<IPetInfoModule>& module : petInfoModuleDict.Values()) {
         module->SetVisible(false);
     }
-    if (msgPetInfo && !msgPetInfo->isEgg) {
-        petInfoModuleDict.At(tab)->SetVisible(true);
+    const Ref<IPetInfoModule> shown = petInfoModuleDict.Get(tab);
+    if (shown && msgPetInfo && !msgPetInfo->isEgg) {
+        shown->SetVisible(true);
     }
     petMainInfoContainer->SetVisible(true);
 }

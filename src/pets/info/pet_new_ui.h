@@ -19,7 +19,6 @@ class TeamPetContainer;
 /// The player's own pets: the team row, the selected pet in the middle and one page about it.
 class PetNewUI : public TBaseUI<PetNewUI>, public ITimeModule {
 public:
-    void Init() override;
     void Release() override;
 
     /// Opens the window, if it is closed, on that page. A page that is not open yet falls back to the first.
