@@ -4,10 +4,10 @@
 #include "net/net_mgr.h"
 #include "pets/info/pet_new_base_info_module.h"
 #include "pets/pet_mgr.h"
-#include "quests/functions/function_token_mgr.h"
 #include "protocol/pets/pet_collection.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/system/function_token.pb.h"
+#include "quests/functions/function_token_mgr.h"
 #include "sandbox/features/pet_rules.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/server/game_server.h"
@@ -33,7 +33,8 @@ class PetWindowGallery : public test::WindowTest {
 protected:
     PetWindowGallery() {
         MSG::FunctionTokenSync functions;
-        for (const eFunctionTokenType function : {eFTT_PetUI, eFTT_PetDex, eFTT_PetAttrValue, eFTT_WearItem}) {
+        for (const eFunctionTokenType function :
+             {eFTT_PetUI, eFTT_PetDex, eFTT_PetAttrValue, eFTT_WearItem}) {
             functions.functionTokens.push_back(MakeRef<MSG::FunctionTokenInfo>());
             functions.functionTokens.back()->funcType = static_cast<std::uint32_t>(function);
             functions.functionTokens.back()->isOpen = true;

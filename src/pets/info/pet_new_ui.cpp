@@ -194,7 +194,8 @@ void PetNewUI::switchTabContanier(ePetUITabType tab) {
 
 void PetNewUI::ShowTabInfo(ePetUITabType tab) {
     if (IsRefusedInGym(tab)) {
-        return HintsUI::Instance().ShowByMsgId(tab == ePUITT_Rune ? "PetUI_InGym_NoUseRune" : "PetUI_InGym_NoMergePet");
+        return HintsUI::Instance().ShowByMsgId(tab == ePUITT_Rune ? "PetUI_InGym_NoUseRune"
+                                                                  : "PetUI_InGym_NoMergePet");
     }
     petTabContainer->SetIndex(TabIndexOf(tab));
     for (int index = 0; index < static_cast<int>(std::size(kTabs)); ++index) {
