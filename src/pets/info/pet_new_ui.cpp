@@ -182,6 +182,13 @@ void PetNewUI::OnPreClose() {
     tabType = ePUITT_BaseInfo;
 }
 
+void PetNewUI::OnAfterClose() {
+    TBaseUI::OnAfterClose();
+    // The pet red points of the quest and seven-day windows.
+    Pending("QuestInfoUI.RefreshPetInfoRedPoint");
+    Pending("SevenDayActivityUI.RefreshPetInfoRedPoint");
+}
+
 void PetNewUI::switchTabContanier(ePetUITabType tab) {
     if (!petInfoModuleDict.Contains(tab) && !IsRefusedInGym(tab)) {
         // A page that is not built yet, or a kind that has no page here: the first page stands in.

@@ -54,6 +54,7 @@ protected:
     void OnPreOpen() override;
     void OnAfterOpen() override;
     void OnPreClose() override;
+    void OnAfterClose() override;
 
 private:
     void switchTabContanier(ePetUITabType tab);
