@@ -1,5 +1,6 @@
 #include "engine/anim/animator.h"
 #include "pets/follow/follow_pet_object.h"
+#include "pets/info/pet_new_ui.h"
 #include "pets/pet_mgr.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "support/game/journey.h"
@@ -62,6 +63,35 @@ TEST_F(Journey, Pets) {
     RunFor(2);
     EXPECT_LT(FollowerGap(), 2.6F);
     Shot("pets_meadow");
+}
+
+TEST_F(Journey, PetWindow) {
+    EnterWorld();
+    Gm("addpet 16 12 2");
+    Gm("openfunc 1");
+    Gm("openfunc 11");
+    WaitFor("MainIconUI/ComputerButton");
+    Tap("MainIconUI/ComputerButton");
+    WaitFor("PetNewUI/PetMainContainer/NameLabel");
+    Settle();
+    EXPECT_TRUE(IsShown("PetContainer/PetInfoContainer"));
+    Shot("pet_window_opened");
+
+    Tap("PetTeamContainer/ScrollView/Grid/PetButton2");
+    Settle();
+    EXPECT_EQ(PetNewUI::Instance().GetCurrentPetIndex(), 2U);
+    Tap("PetMainContainer/NewLockButton");
+    Settle();
+    EXPECT_TRUE(PetMgr::Instance().GetTeamPetInfo(2)->isLock);
+    EXPECT_TRUE(IsShown("NewLockButton/CheckMark"));
+    Tap("ValueContainer/Container/InfoButton");
+    Settle();
+    Shot("pet_window_locked");
+    Tap("AttrMoreInfoContainer/BlurButton");
+    Tap("TabContainer/TabButton1");
+
+    Tap("PetNewUI/BackContainer/BackButton");
+    WaitUntilGone("PetNewUI");
 }
 
 }  // namespace
