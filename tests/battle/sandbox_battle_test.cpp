@@ -27,13 +27,7 @@ class WildBattle : public test::BattleTest {
 protected:
     WildBattle() {
         net.Init();
-        net.Connect(server.kAddress, server.Port(sandbox::ServerRole::Gate));
-        test::Settle(server);
-        server.WithSession([](sandbox::Session& session) {
-            const auto role = MakeRef<sandbox::Role>();
-            role->id = 7;
-            sandbox::SetUpNewRole(session, role);
-            sandbox::EnterWorld(session, role);
+        test::EnterWorldAtGate(server, [](sandbox::Session& session) {
             sandbox::RunGmCommand(session, "addpet 4 5");
             sandbox::GiveItem(session, kSureBall, 1);
             sandbox::GiveItem(session, kTonic, 1);

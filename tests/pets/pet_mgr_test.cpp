@@ -27,15 +27,9 @@ protected:
         NetMgr::Instance().Init();
         ValueMgr::Instance().Init();
         pets.Init();
-        NetMgr::Instance().Connect(server.kAddress, server.Port(sandbox::ServerRole::Gate));
+        test::EnterWorldAtGate(
+            server, [](sandbox::Session& session) { sandbox::RunGmCommand(session, "addpet 4 12 6"); });
         test::Settle(server);
-        OnServer([](sandbox::Session& session) {
-            const auto role = MakeRef<sandbox::Role>();
-            role->id = 7;
-            sandbox::SetUpNewRole(session, role);
-            sandbox::EnterWorld(session, role);
-            sandbox::RunGmCommand(session, "addpet 4 12 6");
-        });
     }
 
     void OnServer(const std::function<void(sandbox::Session&)>& action) {

@@ -152,15 +152,8 @@ TEST_F(PetWindowGallery, PagesThatAreNotBuiltStayHidden) {
 class PetWindow : public PetWindowGallery {
 protected:
     PetWindow() {
-        NetMgr::Instance().Connect(server.kAddress, server.Port(sandbox::ServerRole::Gate));
-        test::Settle(server);
-        server.WithSession([](sandbox::Session& session) {
-            const auto role = MakeRef<sandbox::Role>();
-            role->id = 7;
-            sandbox::SetUpNewRole(session, role);
-            sandbox::EnterWorld(session, role);
-            sandbox::RunGmCommand(session, "addpet 16 12 2");
-        });
+        test::EnterWorldAtGate(
+            server, [](sandbox::Session& session) { sandbox::RunGmCommand(session, "addpet 16 12 2"); });
         Sync();
     }
 

@@ -1,5 +1,7 @@
 #include "support/game/wire.h"
 
+#include "sandbox/roles/online.h"
+
 namespace wm::test {
 
 void Settle(sandbox::GameServer& server) {
@@ -12,6 +14,19 @@ void Settle(sandbox::GameServer& server) {
         Time::BeginFrame(0);
         NetMgr::Instance().Run();
     }
+}
+
+void EnterWorldAtGate(sandbox::GameServer& server, const std::function<void(sandbox::Session&)>& arrange) {
+    constexpr std::uint64_t kRoleId = 7;
+    NetMgr::Instance().Connect(server.kAddress, server.Port(sandbox::ServerRole::Gate));
+    Settle(server);
+    server.WithSession([&](sandbox::Session& session) {
+        const auto role = MakeRef<sandbox::Role>();
+        role->id = kRoleId;
+        sandbox::SetUpNewRole(session, role);
+        sandbox::EnterWorld(session, role);
+        arrange(session);
+    });
 }
 
 void Deliver(MsgTypes type, const Record& record) {
