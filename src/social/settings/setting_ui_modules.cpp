@@ -5,14 +5,14 @@
 
 #include "core/local_save.h"
 #include "engine/base/checked.h"
-#include "engine/base/pending.h"
 #include "engine/gui/controls/button.h"
 #include "engine/gui/controls/slider.h"
 #include "engine/gui/label.h"
 #include "net/net_mgr.h"
 #include "protocol/system/setting.pb.h"
+#include "social/settings/redeem_code_ui.h"
+#include "social/settings/report_bug_ui.h"
 #include "social/settings/setting_mgr.h"
-#include "ui/hud/hud_actions.h"
 #include "ui/widgets/lumo_toggle_group.h"
 #include "world/players/proxy_player_mgr.h"
 
@@ -180,14 +180,8 @@ int ChooseSettingUIModule::FollowPetCount() const {
 }
 
 OtherSettingUIModule::OtherSettingUIModule(Handle<Node> node) : ISettingUIModule(std::move(node)) {
-    OnClick("RedeemCodeContainer/RedeemCodeButton", [] {
-        Pending("RedeemCodeUI.ShowUI");
-        HudActions::HintNotOpen();
-    });
-    OnClick("ReportBugContainer/ReportBugButton", [] {
-        Pending("ReportBugUI.ShowUI");
-        HudActions::HintNotOpen();
-    });
+    OnClick("RedeemCodeContainer/RedeemCodeButton", [] { RedeemCodeUI::Instance().SetVisible(true); });
+    OnClick("ReportBugContainer/ReportBugButton", [] { ReportBugUI::Instance().SetVisible(true); });
 }
 
 }  // namespace wm
