@@ -1,0 +1,54 @@
+// Gift codes: each sample code gives its rewards once to each role.
+#include <algorithm>
+
+#include "protocol/activity/redeem.pb.h"
+#include "sandbox/features/wallet.h"
+#include "sandbox/roles/online.h"
+#include "sandbox/roles/saved.h"
+#include "sandbox/server/game_server.h"
+
+namespace wm::sandbox {
+namespace {
+
+constexpr int kRedeemed = 0;
+constexpr int kNoSuchCode = -1;
+constexpr int kAlreadyUsed = 1;
+
+struct SampleCode {
+    std::string_view code;
+    std::uint32_t gold;
+};
+
+constexpr SampleCode kSampleCodes[] = {{"WILDMERE", 500}};
+
+struct RedeemedCodes {
+    static constexpr char kSection[] = "redeemed_codes";
+    List<std::string> codes;
+};
+WM_SANDBOX_SAVED(RedeemedCodes, codes);
+
+MSG::MsgRedeemCodeRes Redeem(Session& session, const std::string& code) {
+    MSG::MsgRedeemCodeRes reply;
+    const auto* sample = std::ranges::find(kSampleCodes, code, &SampleCode::code);
+    List<std::string>& used = RoleOf(session).Section<RedeemedCodes>().codes;
+    if (sample == std::end(kSampleCodes)) {
+        reply.errorCode = kNoSuchCode;
+    } else if (std::ranges::count(used, code) != 0) {
+        reply.errorCode = kAlreadyUsed;
+    } else {
+        used.push_back(code);
+        GiveCurrency(session, eCurrencyType::eCT_Gold, sample->gold);
+        reply.errorCode = kRedeemed;
+        reply.gold = sample->gold;
+    }
+    return reply;
+}
+
+void OnRedeemCode(Session& session, const MSG::MsgRedeemCodeReq& request) {
+    session.Send(MSG_REDEEMCODE_RES, Redeem(session, request.redeemCode));
+}
+
+WM_SANDBOX_HANDLER(MSG_REDEEMCODE_REQ, OnRedeemCode);
+
+}  // namespace
+}  // namespace wm::sandbox
