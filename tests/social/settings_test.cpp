@@ -144,7 +144,15 @@ TEST_F(SettingsGallery, Window) {
     EXPECT_FALSE(IsShown("SettingUI/SettingContainer"));
     Shot("settings_services");
     Tap("SettingUI/RedeemCodeButton");
-    EXPECT_TRUE(RunUntil([this] { return static_cast<bool>(Shows("not open")); }));
+    Settle();
+    ASSERT_TRUE(IsShown("RedeemCodeUI"));
+    Shot("redeem_code");
+    Tap("RedeemCodeUI/NoButton");
+    Settle();
+    Tap("SettingUI/ReportBugButton");
+    Settle();
+    ASSERT_TRUE(IsShown("ReportBugUI"));
+    Shot("report_bug");
 }
 
 }  // namespace
