@@ -1,5 +1,7 @@
+#include "engine/gui/controls/input_field.h"
 #include "protocol/system/report_bug.pb.h"
 #include "sandbox/features/report_bug.h"
+#include "sandbox/sandbox.h"
 #include "social/settings/redeem_code_mgr.h"
 #include "support/game/journey.h"
 
@@ -36,7 +38,7 @@ TEST_F(Services, RedeemCodes) {
     Type("RedeemCodeUI/CodeInput", std::string(100, 'W'));
     Tap("RedeemCodeUI/YesButton");
     WaitForText("That code is too long.");
-    EXPECT_TRUE(Shows("RedeemCodeUI/CodeInput"));
+    EXPECT_TRUE(IsShown("RedeemCodeUI"));
 
     // The window hands the code to the web back end as typed, and closes.
     Type("RedeemCodeUI/CodeInput", "WELCOME");
@@ -79,7 +81,7 @@ TEST_F(Services, ReportBug) {
     // Closing empties the field for the next report.
     Tap("SettingUI/ReportBugButton");
     WaitFor("ReportBugUI");
-    EXPECT_EQ(TextOf("ReportBugUI/CodeInput"), "");
+    EXPECT_EQ(Get<InputField>("ReportBugUI/CodeInput")->Value(), "");
 }
 
 }  // namespace

@@ -41,14 +41,15 @@ void AddAmount(RewardList& rewards, eRewardItemType kind, std::uint32_t amount) 
 
 RewardList RewardsOf(const MSG::MsgRedeemCodeRes& reply) {
     RewardList rewards;
-    AddAmount(rewards, eRTT_Gold, reply.gold);
-    AddAmount(rewards, eRTT_Diamond, reply.diamond);
-    AddAmount(rewards, eRTT_Power, reply.power);
+    AddAmount(rewards, eRewardItemType::eRTT_Gold, reply.gold);
+    AddAmount(rewards, eRewardItemType::eRTT_Diamond, reply.diamond);
+    AddAmount(rewards, eRewardItemType::eRTT_Power, reply.power);
     for (const Ref<MSG::MsgRedeemItemInfo>& item : reply.itemInfos) {
-        rewards.push_back(MakeRef<RewardItem>(eRTT_Item, item->itemId, item->itemNumber));
+        rewards.push_back(MakeRef<RewardItem>(eRewardItemType::eRTT_Item, item->itemId, item->itemNumber));
     }
     if (reply.petInfo) {
-        const eRewardItemType kind = reply.petInfo->isEgg ? eRTT_Egg : eRTT_Pet;
+        const eRewardItemType kind =
+            reply.petInfo->isEgg ? eRewardItemType::eRTT_Egg : eRewardItemType::eRTT_Pet;
         rewards.push_back(MakeRef<RewardItem>(kind, reply.petInfo->petId, 0));
     }
     return rewards;
