@@ -161,6 +161,13 @@ TEST_F(SettingsGallery, Window) {
     Settle();
     ASSERT_TRUE(IsShown("ReportBugUI"));
     Shot("report_bug");
+    Type("ReportBugUI/CodeInput", "The bag \U0001F392 will not close after I sort it.");
+    for (const char* line : {"It happens every time \U0001F61E", "even after a restart.", "I sorted by kind,",
+                             "then by name,", "and it still sticks.", "Thank you! \U0001F43E"}) {
+        PressKey(Key::Return);
+        TypeText(line);
+    }
+    Shot("report_bug_typed");
 }
 
 }  // namespace
