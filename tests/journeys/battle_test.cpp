@@ -252,6 +252,9 @@ TEST_F(BattleJourney, Catch) {
     EXPECT_FALSE(
         players.Values().Any([](const auto& player) { return player->GetSceneNode()->ActiveSelf(); }));
     EXPECT_EQ(TextOf("FightCatchPetUI/LvSprite/ContentLabel"), "2");
+    Settle();
+    EXPECT_FALSE(IsShown("FightUI/AutoButton")) << "the battle's buttons make way for the new friend";
+    Shot("caught");
     Tap("FightCatchPetUI/NextButton");
     LeaveResult();
     EXPECT_EQ(ItemMgr::Instance().GetItemNumber(kLanternSeed), seeds - throws);

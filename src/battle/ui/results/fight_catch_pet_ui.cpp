@@ -1,7 +1,10 @@
 #include "battle/ui/results/fight_catch_pet_ui.h"
 
+#include "battle/ball/fight_vk_ball_room_module.h"
 #include "battle/fight_mgr.h"
 #include "battle/fight_tool.h"
+#include "battle/room/fight_room.h"
+#include "battle/ui/fight_ui.h"
 #include "battle/ui/results/fight_result_ui.h"
 #include "config/msg_cfg_tool.h"
 #include "engine/base/pending.h"
@@ -29,6 +32,7 @@ void FightCatchPetUI::RefreshUI(Ref<MSG::MsgPetInfo> pet, Ref<MSG::FightFinished
         FightResultUI::Instance().ShowUI(std::move(finished));
         return;
     }
+    HideTheBattle();
     SetVisible(true);
     modelPreview->Clear();
     petInfo = std::move(pet);
@@ -40,6 +44,15 @@ void FightCatchPetUI::RefreshUI(Ref<MSG::MsgPetInfo> pet, Ref<MSG::FightFinished
     if (species) {
         ShowPet(*species);
         ShowTypes(*species);
+    }
+}
+
+// The new friend stands in for the one caught: the thrown ball and the battle's own buttons are over.
+void FightCatchPetUI::HideTheBattle() {
+    FightUI::Instance().SetVisible(false);
+    const Ref<FightRoom> room = FightMgr::Instance().GetFightRoom();
+    if (const auto balls = room ? room->GetRoomModule<FightVKBallRoomModule>() : nullptr) {
+        balls->RemoveAllVKBallInfo();
     }
 }
 
