@@ -1,5 +1,7 @@
 #include "battle/fight_mgr.h"
 #include "engine/gui/label.h"
+#include "engine/io/files.h"
+#include "hotupdate/il_app.h"
 #include "login/login_mgr.h"
 #include "protocol/world/npc.pb.h"
 #include "quests/talk/npc_talk_button_container.h"
@@ -7,6 +9,7 @@
 #include "quests/talk/npc_talk_ui.h"
 #include "sandbox/server/gm_commands.h"
 #include "support/game/npc_world.h"
+#include "support/game/wire.h"
 #include "world/movement/walk_mgr.h"
 #include "world/npc/npc_config.h"
 #include "world/npc/npc_object.h"
@@ -17,6 +20,8 @@ namespace wm {
 namespace {
 
 using Lines = List<std::string>;
+
+constexpr std::uint32_t kShepherd = 100102;
 
 class Injector : public INpcTalkInjector {
 public:
@@ -82,6 +87,24 @@ TEST_F(NpcTalk, TheFirstEntryOfTheFirstInjectorThatOffersOneIsCarriedOutAndNothi
     TalkTo(kNurse);
     EXPECT_TRUE(Window().IsVisible());
     NpcTalkMgr::Instance().UnRegInjector(&none);
+}
+
+TEST_F(NpcTalk, TheSampleLibrarysEntryOnAVillagerComesBeforeHerOwnLinesOnce) {
+    ASSERT_TRUE(ILApp::Instance().Start(Files::Read(WM_CONTENT_DIR "/package/KRX/library.lua")));
+    server.WithSession(
+        [](sandbox::Session& session) { sandbox::RunGmCommand(session, "spawnnpc 100102 2 0"); });
+    EXPECT_TRUE(RunUntil([this] {
+        test::Settle(server);
+        return Npc(kShepherd) != nullptr;
+    }));
+    TalkTo(kShepherd);
+    EXPECT_EQ(Shown(), "Oh! You are new here. My flock ran off towards the old tree again.");
+    Next();
+    Next();
+    EXPECT_FALSE(Window().IsVisible());
+    Run(kReadSeconds);
+    TalkTo(kShepherd);
+    EXPECT_EQ(Shown(), "Have you seen my flock? They wander off every time the wind turns.");
 }
 
 TEST_F(NpcTalk, AServiceNpcShowsItsButtonsAfterTheLastLineAndCancelRetiresTheTalkOnce) {
