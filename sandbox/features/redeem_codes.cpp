@@ -1,4 +1,6 @@
 // Gift codes: each sample code gives its rewards once to each role.
+#include "sandbox/features/redeem_codes.h"
+
 #include <algorithm>
 
 #include "protocol/activity/redeem.pb.h"
@@ -19,7 +21,8 @@ struct SampleCode {
     std::uint32_t gold;
 };
 
-constexpr SampleCode kSampleCodes[] = {{"WILDMERE", 500}};
+// The announcement offers WELCOME; WILDMERE comes only by the game server's own request.
+constexpr SampleCode kSampleCodes[] = {{"WELCOME", 1000}, {"WILDMERE", 500}};
 
 struct RedeemedCodes {
     static constexpr char kSection[] = "redeemed_codes";
@@ -51,4 +54,12 @@ void OnRedeemCode(Session& session, const MSG::MsgRedeemCodeReq& request) {
 WM_SANDBOX_HANDLER(MSG_REDEEMCODE_REQ, OnRedeemCode);
 
 }  // namespace
+
+void RedeemAcceptedCode(GameServer& server, std::uint64_t roleId, const std::string& code) {
+    server.Run([&] {
+        if (const Ref<Session> session = FindOnline(server, roleId)) {
+            session->Send(MSG_REDEEMCODE_RES, Redeem(*session, code));
+        }
+    });
+}
 }  // namespace wm::sandbox

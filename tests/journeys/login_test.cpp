@@ -203,6 +203,10 @@ TEST_F(LoginRoadGallery, RoleCreation) {
     Type("NameContainer/NameInput", std::string(25, 'a'));
     Tap("NameContainer/StartButton");
     WaitForText("too long");
+    Type("NameContainer/NameInput", std::string(6, ' '));
+    Tap("NameContainer/StartButton");
+    WaitForText("Please enter a name.");
+    EXPECT_EQ(Server().Wire().Count(MSG_PLAYER_SETROLENAME_REQ), 0);
     Type("NameContainer/NameInput", kRoleName);
     Tap("NameContainer/StartButton");
     WaitForText("already has that name");
