@@ -1,3 +1,4 @@
+#include "engine/gui/controls/input_field.h"
 #include "engine/platform/application.h"
 #include "login/role/change_name_ui.h"
 #include "protocol/system/login.pb.h"
@@ -88,7 +89,10 @@ TEST_F(Login, AFullServerAndASilentGateLeadBackToTheTitle) {
     TapWhenFree("LoginUI/StartButton");
     Confirm("server is full");
     WaitUntilGone("LoginUI");
-    LogIn();
+    // The account window comes back filled in, so one tap leads back to the choice of servers.
+    WaitFor("HalvorLoginUI");
+    EXPECT_EQ(Get<InputField>("LoginContainer/PasswordInput")->Value(), kPassword);
+    TapWhenFree("LoginContainer/LoginButton");
     WaitForText("Clover Vale");
 
     Server().Override(MSG_CLIENT_TO_GATESERVER_VERIFY_REQ, [](sandbox::Session&, const Frame&) {});
