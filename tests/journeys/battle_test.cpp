@@ -252,6 +252,8 @@ TEST_F(BattleJourney, Catch) {
     EXPECT_FALSE(
         players.Values().Any([](const auto& player) { return player->GetSceneNode()->ActiveSelf(); }));
     EXPECT_EQ(TextOf("FightCatchPetUI/LvSprite/ContentLabel"), "2");
+    Tap("FightCatchPetUI/PetDexButton");
+    WaitForText("This is not open yet.");
     Tap("FightCatchPetUI/NextButton");
     LeaveResult();
     EXPECT_EQ(ItemMgr::Instance().GetItemNumber(kLanternSeed), seeds - throws);
@@ -319,6 +321,23 @@ TEST_F(BattleJourney, BattleTurns_FaintChooseAndLose) {
     RepeatSkill(kFirstSkill);
     EXPECT_TRUE(IsShown("FightResultUI/FailedContainer"));
     LeaveResult();
+}
+
+TEST_F(BattleJourney, BattleTurns_ALossLeadsToThePetWindow) {
+    EnterWorld();
+    Meet("2 40");
+    RepeatSkill(kFirstSkill);
+    WaitUntil("the result", [this] { return HasResult(); });
+    if (IsShown(kLeaveLevelUp)) {
+        Tap(kLeaveLevelUp);
+    }
+    WaitFor("FailedContainer/PetStarButton");
+    RunFor(1);
+    Tap("FailedContainer/PetStarButton");
+    WaitUntil("the world", [] { return !FightMgr::Instance().IsInFight(); });
+    WaitFor("PetNewUI");
+    EXPECT_FALSE(IsShown("FightResultUI"));
+    Shot("loss_pet_window");
 }
 
 TEST_F(BattleJourney, BattleTurns_AutoFightAtSpeed) {
