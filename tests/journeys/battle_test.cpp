@@ -6,6 +6,7 @@
 #include "engine/io/files.h"
 #include "items/item_mgr.h"
 #include "pets/pet_mgr.h"
+#include "pets/pet_tool.h"
 #include "protocol/battle/command_result.pb.h"
 #include "protocol/battle/fight_round.pb.h"
 #include "protocol/pets/pet_info.pb.h"
@@ -258,6 +259,20 @@ TEST_F(BattleJourney, Catch) {
     LeaveResult();
     EXPECT_EQ(ItemMgr::Instance().GetItemNumber(kLanternSeed), seeds - throws);
     ASSERT_TRUE(PetMgr::Instance().IsHavePetCfgId(kSpecies));
+
+    // The new friend joins the team, and the pet window shows it.
+    const Ref<MSG::MsgPetInfo> caught = PetMgr::Instance().GetTeamPetInfo(2);
+    ASSERT_TRUE(caught);
+    EXPECT_EQ(caught->petCfgId, kSpecies);
+    WaitFor("MainIconUI/ComputerButton");
+    Tap("MainIconUI/ComputerButton");
+    WaitFor("PetTeamContainer/ScrollView/Grid/PetButton2");
+    Tap("PetTeamContainer/ScrollView/Grid/PetButton2");
+    Settle();
+    EXPECT_EQ(TextOf("PetNewUI/PetMainContainer/NameLabel"), PetTool::GetPetName(caught, false));
+    Shot("caught_in_pet_window");
+    Tap("PetNewUI/BackContainer/BackButton");
+    WaitUntilGone("PetNewUI");
     EXPECT_TRUE(PassesAfterRestart());
 }
 
