@@ -85,7 +85,9 @@ TEST_F(Login, AFullServerAndASilentGateLeadBackToTheTitle) {
     ReachTitle();
     TapWhenFree("LoginUI/SwitchButton");
     TapWhenFree("ServerListContainer/000002/ServerButton");
-    TapWhenFree("SelectServerUI/ServerContainer/ServerWidget2/ServerButton");
+    // Area 1 lists its servers from S1; the third is full.
+    EXPECT_EQ(TextOf("SelectServerUI/ServerContainer/ServerWidget1/ServerLabel"), "S1  Clover Vale");
+    TapWhenFree("SelectServerUI/ServerContainer/ServerWidget3/ServerButton");
     TapWhenFree("LoginUI/StartButton");
     Confirm("server is full");
     WaitUntilGone("LoginUI");

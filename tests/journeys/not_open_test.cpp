@@ -46,9 +46,9 @@ TEST_F(NotOpen, ButtonsOfMissingFeaturesSaySo) {
     Gm("setlv 8");
     WaitFor("MainIconUI/FriendButton");
     Shot("level_8");
-    for (const char* icon : {"ActivityButton", "WelfareButton", "AtyGiftBagButton", "FirstChargeButton",
-                             "StrengthenButton", "LotteryButton", "MallButton", "FriendButton", "ResearchButton",
-                             "QuestButton"}) {
+    for (const char* icon :
+         {"ActivityButton", "WelfareButton", "AtyGiftBagButton", "FirstChargeButton", "StrengthenButton",
+          "LotteryButton", "MallButton", "FriendButton", "ResearchButton", "QuestButton"}) {
         ExpectNotOpen(Format("MainIconUI/{0}", icon).c_str());
     }
 }
