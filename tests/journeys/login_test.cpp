@@ -153,6 +153,11 @@ TEST_F(LoginRoadGallery, AccountAndServers) {
     LogIn();
     WaitFor("LoginUI");
     Shot("login_title");
+    Tap("LoginUI/RepairButton");
+    WaitForText("Repairing forgets");
+    Shot("login_repair");
+    Tap("MessageBoxUI/NoButton");
+    WaitUntilGone("MessageBoxUI");
 
     Sandbox().Web().Override("player-servers",
                              R"({"code": 0, "message": "", "data": {"serverCount": 25, "recentServers": [
