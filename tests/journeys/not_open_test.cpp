@@ -16,6 +16,7 @@ protected:
     void ExpectNotOpen(const std::string& button) {
         RunFor(3);
         ASSERT_FALSE(Shows(kNotOpen));
+        WaitFor(button);
         Tap(button);
         WaitForText(kNotOpen);
     }
@@ -30,11 +31,13 @@ TEST_F(NotOpen, ButtonsOfMissingFeaturesSaySo) {
     Tap("PetNewUI/BackContainer/BackButton");
     WaitFor("MainIconUI");
 
+    WaitFor("ShortcutUI/ShortcutButton");
     Tap("ShortcutUI/ShortcutButton");
     RunFor(0.5F);
     ExpectNotOpen("ShortcutUI/VKCenterButton");
 
     Gm("additem 500001 1");
+    WaitFor("MainIconUI/BagButton");
     Tap("MainIconUI/BagButton");
     WaitFor(kBerryCell);
     Tap(kBerryCell);

@@ -69,6 +69,7 @@ TEST_F(Journey, Stamina_APurchaseWaitsForItsReplyAndCostsWhatItShowed) {
     const auto diamonds = [this] { return Parse<int>(TextOf(Counter("Diamond", "/BgSprite/NumberLabel"))); };
     EnterWorld();
     // The bag's page brings the gold counter.
+    WaitFor("MainIconUI/BagButton");
     Tap("MainIconUI/BagButton");
     WaitFor("BagUI");
     Tap(Counter("Gold", "/AddButton"));
