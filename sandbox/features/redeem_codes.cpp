@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "protocol/activity/redeem.pb.h"
+#include "sandbox/features/inventory.h"
 #include "sandbox/features/wallet.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/roles/saved.h"
@@ -16,13 +17,29 @@ constexpr int kRedeemed = 0;
 constexpr int kNoSuchCode = -1;
 constexpr int kAlreadyUsed = 1;
 
+constexpr std::uint32_t kLanternSeed = 100000;
+
 struct SampleCode {
     std::string_view code;
     std::uint32_t gold;
+    std::uint32_t itemId = 0;
+    std::uint32_t itemNumber = 0;
 };
 
-// The announcement offers WELCOME; WILDMERE comes only by the game server's own request.
-constexpr SampleCode kSampleCodes[] = {{"WELCOME", 1000}, {"WILDMERE", 500}};
+// The announcement offers WELCOME, a satchel for newcomers; WILDMERE comes only by the game server's own
+// request.
+constexpr SampleCode kSampleCodes[] = {{"WELCOME", 1000, kLanternSeed, 5}, {"WILDMERE", 500}};
+
+void GiveSampleItem(Session& session, const SampleCode& sample, MSG::MsgRedeemCodeRes& reply) {
+    if (sample.itemNumber == 0) {
+        return;
+    }
+    GiveItem(session, sample.itemId, sample.itemNumber);
+    const auto item = MakeRef<MSG::MsgRedeemItemInfo>();
+    item->itemId = sample.itemId;
+    item->itemNumber = sample.itemNumber;
+    reply.itemInfos.push_back(item);
+}
 
 struct RedeemedCodes {
     static constexpr char kSection[] = "redeemed_codes";
@@ -41,6 +58,7 @@ MSG::MsgRedeemCodeRes Redeem(Session& session, const std::string& code) {
     } else {
         used.push_back(code);
         GiveCurrency(session, eCurrencyType::eCT_Gold, sample->gold);
+        GiveSampleItem(session, *sample, reply);
         reply.errorCode = kRedeemed;
         reply.gold = sample->gold;
     }

@@ -1,4 +1,5 @@
 #include "engine/gui/controls/input_field.h"
+#include "items/item_mgr.h"
 #include "protocol/system/report_bug.pb.h"
 #include "sandbox/features/report_bug.h"
 #include "sandbox/sandbox.h"
@@ -9,6 +10,8 @@ namespace wm {
 namespace {
 
 using test::Journey;
+
+constexpr std::uint32_t kLanternSeed = 100000;
 
 class Services : public Journey {
 protected:
@@ -52,9 +55,14 @@ TEST_F(Services, RedeemCodes) {
     EXPECT_TRUE(IsShown("RedeemCodeUI"));
 
     // The web back end takes the code as typed and hands it to the game server, whose reply brings the gift.
+    const std::uint32_t seeds = ItemMgr::Instance().GetItemNumber(kLanternSeed);
+    // The refusals' hints fade first.
+    RunFor(3);
     RedeemInWindow("WELCOME");
     WaitForText("1000");
     WaitFor("RewardUI");
+    EXPECT_TRUE(Shows("Lantern Seed"));
+    EXPECT_EQ(ItemMgr::Instance().GetItemNumber(kLanternSeed), seeds + 5);
     EXPECT_EQ(Sandbox().Web().Requests("present-code").back().At("presentCode"), "WELCOME");
     Shot("redeem_reward");
     Tap("RewardUI/BlurButton");
