@@ -1,5 +1,6 @@
 #include "world/npc/store/npc_hair_store_ui.h"
 
+#include "config/msg_cfg_tool.h"
 #include "core/co_delegator.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"

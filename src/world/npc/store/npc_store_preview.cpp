@@ -1,10 +1,12 @@
 #include "world/npc/store/npc_store_preview.h"
 
-#include "engine/base/pending.h"
 #include "engine/gui/controls/button.h"
 #include "engine/gui/texture_widget.h"
 #include "protocol/world/avatar.pb.h"
+#include "world/model/actor_avatar.h"
+#include "world/model/avatar_tool.h"
 #include "world/players/player_mgr.h"
+#include "world/players/player_object.h"
 
 namespace wm {
 namespace {
@@ -27,13 +29,14 @@ void NpcStorePreview::Show(Ref<MSG::MsgPlayerAvatarInfo> outfit) {
 }
 
 Ref<MSG::MsgPlayerAvatarInfo> NpcStorePreview::GetWornOutfit() {
-    Pending("StylishWearMgr.GetAvatarInfoCopy");
-    return MakeRef<MSG::MsgPlayerAvatarInfo>();
+    // The player's own model wears what the server last said.
+    const Ref<PlayerObject>& player = PlayerMgr::Instance().GetPlayerObject();
+    const Ref<MSG::MsgPlayerAvatarInfo> worn = player ? player->GetActorAvatar()->GetAvatarInfo() : nullptr;
+    return worn ? MakeRef<MSG::MsgPlayerAvatarInfo>(*worn) : MakeRef<MSG::MsgPlayerAvatarInfo>();
 }
 
-std::uint32_t NpcStorePreview::GetWornPart(eStylishType /*type*/) {
-    Pending("StylishWearMgr.GetWearStylish");
-    return 0;
+std::uint32_t NpcStorePreview::GetWornPart(eStylishType type) {
+    return AvatarTool::GetAvatarParam(*GetWornOutfit(), type);
 }
 
 }  // namespace wm

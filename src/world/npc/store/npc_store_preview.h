@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "world/model/stylish_type.h"
+#include "ui/framework/ui_view.h"
 #include "world/preview/model_preview_widget.h"
 
 namespace MSG {
