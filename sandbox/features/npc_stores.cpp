@@ -43,7 +43,8 @@ void OnBuyItem(Session& session, const MSG::MsgNpcStoreBuyReq& request) {
 }
 
 void OnBuyClothes(Session& session, const MSG::MsgNpcStylishStoreBuyReq& request) {
-    const auto row = FindRow<NpcStylishStoreConfig>(session, "scene/npcstylishstore", request.Id, request.npcId);
+    const auto row =
+        FindRow<NpcStylishStoreConfig>(session, "scene/npcstylishstore", request.Id, request.npcId);
     List<std::uint32_t>& owned = RoleOf(session).Section<Wardrobe>().owned;
     if (!row || owned.Contains(row->StylishId) || !TakeCurrency(session, row->CurrencyType, row->Price)) {
         return;

@@ -43,8 +43,10 @@ List<Ref<NpcHairStoreConfig>> StylishConfigTool::GetAllStylishHairConfig(std::ui
 
 std::uint32_t StylishConfigTool::GetStylishHairConfigIdByParam(std::uint32_t npcId, ePlayerRoleType sex,
                                                                std::uint32_t param) {
-    const Ref<NpcHairStoreConfig> row = GetAllStylishHairConfig(npcId, sex).Find(
-        [&](const Ref<NpcHairStoreConfig>& style) { return style->Param == param; });
+    const Ref<NpcHairStoreConfig> row =
+        GetAllStylishHairConfig(npcId, sex).Find([&](const Ref<NpcHairStoreConfig>& style) {
+            return style->Param == param;
+        });
     return row ? row->ID : 0;
 }
 

@@ -7,7 +7,7 @@
 namespace wm {
 
 List<Ref<NpcStylishStoreConfig>> StylishUITool::GetNpcStylishStoreCfgList(std::uint32_t npcId,
-                                                                               eStylishTypeWidgetType tab) {
+                                                                          eStylishTypeWidgetType tab) {
     const List<eStylishType> kinds = GetStylishTypeList(tab);
     if (kinds.empty()) {
         return {};

@@ -4,6 +4,7 @@
 #include "items/item_mgr.h"
 #include "world/movement/auto_walk_mgr.h"
 #include "world/movement/walk_mgr.h"
+#include "world/npc/fight/npc_exclamation_mark_widget.h"
 #include "world/objects/scene_helper_mgr.h"
 #include "world/objects/scene_object_mgr.h"
 #include "world/players/player_mgr.h"
@@ -50,10 +51,10 @@ bool OwnsItem(std::uint32_t itemId) {
     return ItemMgr::Instance().IsContain(itemId);
 }
 
-void ShowMarkOver(SceneObject&, const Action<>& onFinished) {
+void ShowMarkOver(SceneObject& npc, const Action<>& onFinished) {
     // One widget serves every block, over the NPC's head node.
-    Pending("NpcExclamationMarkWidget.Show");
-    onFinished();
+    static NpcExclamationMarkWidget mark;
+    mark.Show(npc.GetHeadSceneNode(), onFinished);
 }
 
 void Talk(const SceneObject&, const Action<>& onFinished) {

@@ -23,7 +23,8 @@ void NpcExclamationMarkWidget::Show(Handle<Node> followTarget, Action<> onFinish
     TweenTool::PlaySceneNodeTween(markSprite->GetNode(), true, true);
     onFinishedAction = std::move(onFinished);
     isHandled = false;
-    timeout = CoDelegator::DelaySecondsAction(kLongestShowSeconds, {this, &NpcExclamationMarkWidget::OnFinished});
+    timeout =
+        CoDelegator::DelaySecondsAction(kLongestShowSeconds, {this, &NpcExclamationMarkWidget::OnFinished});
 }
 
 void NpcExclamationMarkWidget::OnFinished() {

@@ -80,8 +80,8 @@ Ref<MSG::MsgPetInfo> NpcFightPetTool::CreateMsgPetInfo(const NpcPetFightInfoConf
     }
     pet->petCfgId = slot->GetPetId();
     pet->level = slot->Level;
-    pet->sex = static_cast<std::uint32_t>(slot->SexType >= kFirstSex ? slot->SexType
-                                                                     : RandomTool::GetRandValue(kFirstSex, kLastSex));
+    pet->sex = static_cast<std::uint32_t>(
+        slot->SexType >= kFirstSex ? slot->SexType : RandomTool::GetRandValue(kFirstSex, kLastSex));
     pet->abilityType = ChooseAbility(*slot, *species);
     pet->star = slot->Star != 0 ? slot->Star : static_cast<std::uint32_t>(species->Rank);
     pet->degree = slot->Degree;

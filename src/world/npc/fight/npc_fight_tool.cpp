@@ -158,7 +158,8 @@ bool NpcFightTool::CheckCanFightNpc(const Ref<NpcFightConfig>& row, const Ref<MS
 
 bool NpcFightTool::IsInNpcFightState(const Ref<NpcObject>& npcObject) {
     const Ref<NpcConfig>& npcCfg = npcObject->GetNpcConfig();
-    const List<Ref<NpcEventTriggerConfig>> triggers = npcCfg->GetEvtTriggerCfgByEventType({eNpcEventType::eNET_Fight});
+    const List<Ref<NpcEventTriggerConfig>> triggers =
+        npcCfg->GetEvtTriggerCfgByEventType({eNpcEventType::eNET_Fight});
     if (!triggers.empty()) {
         return NpcEventTool::IsNpcEventTriggered(triggers.front());
     }
@@ -171,7 +172,8 @@ bool NpcFightTool::IsNpcCanFight(const Ref<NpcObject>& npcObject) {
         return false;
     }
     const auto& lineUps = npcObject->GetNpcConfig()->NpcPetCfgMgr;
-    return lineUps.Values().Any([](const Ref<NpcPetConfigDict>& pets) { return pets && !pets->config.empty(); });
+    return lineUps.Values().Any(
+        [](const Ref<NpcPetConfigDict>& pets) { return pets && !pets->config.empty(); });
 }
 
 }  // namespace wm

@@ -29,7 +29,8 @@ public:
     static Ref<MSG::MsgPetInfo> GetMsgPetInfo(std::uint32_t npcPetCfgId);
 
     /// 0 for an NPC without pets of that difficulty.
-    static std::uint32_t GetNpcPetFightPower(const Ref<NpcConfig>& npcCfg, eNpcFightDifficultyType difficulty);
+    static std::uint32_t GetNpcPetFightPower(const Ref<NpcConfig>& npcCfg,
+                                             eNpcFightDifficultyType difficulty);
 
     /// The answer's entry of that difficulty, or null.
     static Ref<MSG::MsgNpcFightInfo> GetMsgNpcFightInfo(const Ref<MSG::MsgNpcFightInfoRes>& res,
@@ -41,7 +42,8 @@ public:
 
     /// Tells the player why not, when it is not a data fault.
     static bool CheckCanFightNpc(const Ref<NpcFightConfig>& row, const Ref<MSG::MsgNpcFightInfoRes>& res,
-                                 bool isTen, bool isShowPowerBuyUI, const TimesNotEnoughAction& onTimesNotEnough);
+                                 bool isTen, bool isShowPowerBuyUI,
+                                 const TimesNotEnoughAction& onTimesNotEnough);
 
     /// Whether fighting is open for this NPC now.
     static bool IsInNpcFightState(const Ref<NpcObject>& npcObject);

@@ -115,8 +115,9 @@ void NpcHairStoreUI::Selected(std::uint32_t cfgId) {
 void NpcHairStoreUI::OnInitUICtrl() {
     TBaseUI::OnInitUICtrl();
     backWidget = MakeRef<MainUIBackWidget>(BindNode("BackContainer"), this);
-    storeItemGridDict = MakeRef<HairGrid>(Bind<Grid>("StylishContainer/StylishItemScrollView/Grid"),
-                                          BindNode("StylishContainer/StylishItemScrollView/StylishItemWidget"));
+    storeItemGridDict =
+        MakeRef<HairGrid>(Bind<Grid>("StylishContainer/StylishItemScrollView/Grid"),
+                          BindNode("StylishContainer/StylishItemScrollView/StylishItemWidget"));
     costDiamondLabel = Bind<Label>("BuyButton/CostNumberLabel");
     currencySprite = Bind<Sprite>("BuyButton/CurrencyIconSprite");
     buyButton = BindNode("BuyButton");
@@ -176,7 +177,8 @@ void NpcHairStoreUI::OnBuy() {
         return;
     }
     MessageBoxUI::Instance().ShowMsgBoxUI(
-        eMessageBoxType::eMBT_YesNo, MsgCfgTool::GetMsgCfgFormat("StylishHairStoreUI_ChangeHairConfirm", row->Name),
+        eMessageBoxType::eMBT_YesNo,
+        MsgCfgTool::GetMsgCfgFormat("StylishHairStoreUI_ChangeHairConfirm", row->Name),
         {this, [this, row] { ChangeHair(row); }});
 }
 

@@ -46,7 +46,9 @@ struct NpcHairStoreConfig : ConfigBase {
 class NpcHairStoreConfigMgr : public Singleton<NpcHairStoreConfigMgr>,
                               public NpcStoreTable<NpcHairStoreConfig> {
 public:
-    Ref<NpcHairStoreConfig> GetNpcHairStoreCfg(std::uint32_t storeCfgId) const { return GetConfig(storeCfgId); }
+    Ref<NpcHairStoreConfig> GetNpcHairStoreCfg(std::uint32_t storeCfgId) const {
+        return GetConfig(storeCfgId);
+    }
 };
 
 /// A piece of clothing that an NPC sells.
@@ -68,7 +70,9 @@ struct NpcStylishStoreConfig : ConfigBase {
 class NpcStylishStoreConfigMgr : public Singleton<NpcStylishStoreConfigMgr>,
                                  public NpcStoreTable<NpcStylishStoreConfig> {
 public:
-    Ref<NpcStylishStoreConfig> GetNpcStoreCfg(std::uint32_t storeCfgId) const { return GetConfig(storeCfgId); }
+    Ref<NpcStylishStoreConfig> GetNpcStoreCfg(std::uint32_t storeCfgId) const {
+        return GetConfig(storeCfgId);
+    }
 };
 
 }  // namespace wm

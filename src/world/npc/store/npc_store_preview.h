@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "world/model/stylish_type.h"
 #include "ui/framework/ui_view.h"
+#include "world/model/stylish_type.h"
 #include "world/preview/model_preview_widget.h"
 
 namespace MSG {

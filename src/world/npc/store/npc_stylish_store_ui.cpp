@@ -31,8 +31,12 @@ struct TabPlace {
 };
 
 constexpr TabPlace kTabs[] = {
-    {eSTWT_Hat, "1HatWidget"},   {eSTWT_Body, "2BodyWidget"},   {eSTWT_Trousers, "3ShortsWidget"},
-    {eSTWT_Bag, "4BagWidget"},   {eSTWT_Shoe, "5ShoeWidget"},   {eSTWT_Socks, "6SocksWidget"},
+    {eSTWT_Hat, "1HatWidget"},
+    {eSTWT_Body, "2BodyWidget"},
+    {eSTWT_Trousers, "3ShortsWidget"},
+    {eSTWT_Bag, "4BagWidget"},
+    {eSTWT_Shoe, "5ShoeWidget"},
+    {eSTWT_Socks, "6SocksWidget"},
     {eSTWT_Accessory, "7AccessoryWidget"},
 };
 constexpr char kTabGrid[] = "StylishContainer/StylishTypeScrollView/Grid";
@@ -174,8 +178,9 @@ void NpcStylishStoreUI::OnInitUICtrl() {
                 this, [this](eStylishTypeWidgetType type) { SelectStylishWidgetType(type, true); }));
     }
     typeGrid = Bind<Grid>(kTabGrid);
-    storeItemGridDict = MakeRef<StylishGrid>(Bind<Grid>("StylishContainer/StylishItemScrollView/Grid"),
-                                             BindNode("StylishContainer/StylishItemScrollView/StylishItemWidget"));
+    storeItemGridDict =
+        MakeRef<StylishGrid>(Bind<Grid>("StylishContainer/StylishItemScrollView/Grid"),
+                             BindNode("StylishContainer/StylishItemScrollView/StylishItemWidget"));
     modelPreviewWidget = MakeRef<NpcStorePreview>(BindNode("ShowAvatarContainer"));
     OnClick("BuyButton", [this] { OnBuy(); });
 }
