@@ -53,8 +53,10 @@ protected:
 
     /// The shown cells' texts at `label`, in the order of the list.
     List<std::string> Listed(std::string_view grid, std::string_view label) const {
-        List<Handle<Node>> cells = test::Target(std::string(grid)).Require()->Children().FindAll(
-            [](const Handle<Node>& cell) { return cell->ActiveSelf(); });
+        List<Handle<Node>> cells =
+            test::Target(std::string(grid)).Require()->Children().FindAll([](const Handle<Node>& cell) {
+                return cell->ActiveSelf();
+            });
         cells.Sort([](const Handle<Node>& a, const Handle<Node>& b) { return a->Name() < b->Name(); });
         List<std::string> texts;
         for (const Handle<Node>& cell : cells) {
@@ -137,8 +139,8 @@ TEST_F(NpcStores, TheHairdresserFillsTwelvePlacesAndChangesTheWornStyle) {
     Settle();
     // Five styles for boys and seven empty places. Outside the world no style is worn.
     const List<std::string> names = Listed(kHairGrid, "InfoContainer/NameContainer/NameLabel");
-    EXPECT_EQ(names, List<std::string>({"Tousled", "Neat Side Part", "Copper Curls", "Sunny Tousle", "Silver Part",
-                                        "-", "-", "-", "-", "-", "-", "-"}));
+    EXPECT_EQ(names, List<std::string>({"Tousled", "Neat Side Part", "Copper Curls", "Sunny Tousle",
+                                        "Silver Part", "-", "-", "-", "-", "-", "-", "-"}));
     EXPECT_EQ(window.GetHairCfgId(), 0U);
 
     TapText("Sunny Tousle");
@@ -154,7 +156,8 @@ TEST_F(NpcStores, TheHairdresserFillsTwelvePlacesAndChangesTheWornStyle) {
     Sync();
     EXPECT_EQ(Sent(MSG_WEARSTYLISH_CHANGEHAIR_REQ), 1);
     EXPECT_FALSE(window.IsVisible());
-    server.WithSession([](sandbox::Session& session) { EXPECT_EQ(sandbox::RoleOf(session).avatar.hair, 4U); });
+    server.WithSession(
+        [](sandbox::Session& session) { EXPECT_EQ(sandbox::RoleOf(session).avatar.hair, 4U); });
 }
 
 TEST_F(NpcStores, ASecondHairdresserShowsOnlyItsOwnStyles) {
@@ -169,8 +172,9 @@ TEST_F(NpcStores, ASecondHairdresserShowsOnlyItsOwnStyles) {
     Settle();
     window.ShowUI(2);
     Settle();
-    EXPECT_EQ(Listed(kHairGrid, "InfoContainer/NameContainer/NameLabel").FindAll(
-                  [](const std::string& name) { return name != "-"; }),
+    EXPECT_EQ(Listed(kHairGrid, "InfoContainer/NameContainer/NameLabel").FindAll([](const std::string& name) {
+        return name != "-";
+    }),
               List<std::string>({"Sunny Tousle"}));
     // The first NPC's choice is gone, so it cannot be bought here.
     EXPECT_EQ(window.GetHairCfgId(), 0U);
