@@ -1,21 +1,23 @@
 #include "protocol/battle/fight_reward.pb.h"
+#include "protocol/world/npc.pb.h"
 #include "protocol/world/npc_fight.pb.h"
 #include "sandbox/battle/battle.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/level.h"
+#include "sandbox/features/npcs.h"
 #include "sandbox/features/pet_rules.h"
 #include "sandbox/features/stamina.h"
 #include "sandbox/features/wallet.h"
+#include "sandbox/features/world.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/roles/saved.h"
 #include "sandbox/server/tables.h"
 #include "world/npc/fight/npc_fight_config.h"
 #include "world/npc/fight/npc_pet_config.h"
-#include "world/npc/npc_config.h"
-#include "world/stage/scene_config.h"
 
 // Fights against trainers: a battle against the lead pet of the line-up, a record of wins and counts per
-// difficulty, sweeps of an NPC already beaten with three stars, and extra fights bought with diamonds.
+// difficulty, sweeps of an NPC already beaten with three stars, and extra fights bought with diamonds. A
+// trainer with a fight radar wants to fight until it has been beaten once.
 namespace wm::sandbox {
 namespace {
 
@@ -26,6 +28,21 @@ constexpr std::uint32_t kEliteDailyFights = 3;
 constexpr std::uint32_t kTenFights = 10;
 constexpr std::uint32_t kWinStars = 3;
 constexpr std::uint32_t kPercent = 100;
+
+struct TrainerRow : ConfigBase {
+    void LoadByLine() override { WM_READ_COLUMNS(ID, SceneId, FightRadar); }
+
+    std::uint32_t ID = 0;
+    int SceneId = 0;
+    float FightRadar = 0;
+};
+
+struct EliteRow : ConfigBase {
+    void LoadByLine() override { WM_READ_COLUMNS(ID, IsElite); }
+
+    int ID = 0;
+    bool IsElite = false;
+};
 
 struct NpcFights {
     static constexpr char kSection[] = "npcfights";
@@ -60,10 +77,9 @@ Ref<MSG::MsgNpcFightInfo> RecordOf(Session& session, const NpcFightConfig& row) 
 }
 
 std::uint32_t DailyFights(Session& session, std::uint32_t npcCfgId) {
-    const auto npc = Table<NpcConfig>(session.Server(), "scene/npc").GetConfig(npcCfgId, false);
+    const auto npc = Table<TrainerRow>(session.Server(), "scene/npc").GetConfig(npcCfgId, false);
     const auto scene =
-        npc ? Table<SceneConfig, int>(session.Server(), "scene/scene").GetConfig(npc->SceneId, false)
-            : nullptr;
+        npc ? Table<EliteRow, int>(session.Server(), "scene/scene").GetConfig(npc->SceneId, false) : nullptr;
     return scene && scene->IsElite ? kEliteDailyFights : kDailyFights;
 }
 
@@ -87,6 +103,33 @@ bool TakeFight(Session& session, const NpcFightConfig& row, std::uint32_t fights
     return true;
 }
 
+bool WantsToFight(Session& session, const TrainerRow& npc) {
+    const Ref<NpcFightConfig> normal = FightRow(session, npc.ID, 1);
+    return npc.FightRadar > 0 && normal && !RecordOf(session, *normal)->isWined;
+}
+
+void SendFightState(Session& session, std::uint32_t npcCfgId) {
+    const auto npc = Table<TrainerRow>(session.Server(), "scene/npc").GetConfig(npcCfgId, false);
+    MSG::MsgNpcFightStateSync sync;
+    sync.npcId = ObjectIdOfNpc(npcCfgId);
+    sync.isFightState = npc && WantsToFight(session, *npc);
+    session.Send(MSG_NPC_FIGHT_STATE_SYNC, sync);
+}
+
+void SendFightStates(Session& session) {
+    for (const Ref<TrainerRow>& npc : Table<TrainerRow>(session.Server(), "scene/npc").config.Values()) {
+        if (npc->SceneId == PlaceOf(session).sceneId && WantsToFight(session, *npc)) {
+            SendFightState(session, npc->ID);
+        }
+    }
+}
+
+void OnFightStateReq(Session& session, const MSG::MsgNpcFightStateReq& request) {
+    if (const std::uint32_t npcCfgId = NpcCfgIdOf(session, request.npcId)) {
+        SendFightState(session, npcCfgId);
+    }
+}
+
 void OnFightInfo(Session& session, const MSG::MsgNpcFightInfoReq& request) {
     SendFightInfo(session, request.npcCfgId);
 }
@@ -106,26 +149,47 @@ void RecordOutcome(Session& session, std::uint32_t npcCfgId, std::uint32_t diffi
     }
 }
 
+List<Ref<NpcPetConfig>> LineUp(Session& session, const NpcFightConfig& row) {
+    return Table<NpcPetConfig>(session.Server(), "scene/npcpet")
+        .config.Values()
+        .FindAll([&](const Ref<NpcPetConfig>& pet) {
+            return pet->NpcId == row.NpcId && pet->Difficulty == row.Difficulty;
+        });
+}
+
+bool StartFight(Session& session, const NpcFightConfig& row) {
+    const List<Ref<NpcPetConfig>> pets = LineUp(session, row);
+    if (pets.empty()) {
+        return false;
+    }
+    const NpcPetFightInfoConfig& lead = pets.front()->NpcPetFightInfoCfg;
+    const std::uint32_t npcCfgId = row.NpcId;
+    const auto difficulty = static_cast<std::uint32_t>(row.Difficulty);
+    return StartNpcBattle(session, npcCfgId, MakePet(session.Server(), lead.petId, lead.Level),
+                          [npcCfgId, difficulty](Session& later, ePlayerFightResult outcome) {
+                              RecordOutcome(later, npcCfgId, difficulty, outcome);
+                          });
+}
+
+/// The fight that a trainer starts on sight, or that a touch starts: its eye-meet show first.
+void FightOnSight(Session& session, const MSG::MsgNpcSelectCommandReq& request,
+                  MSG::MsgNpcSelectCommandRes& reply) {
+    constexpr std::uint32_t kEyeMeetShow = 0;
+    const std::uint32_t npcCfgId = NpcCfgIdOf(session, request.npcId);
+    const Ref<NpcFightConfig> normal = FightRow(session, npcCfgId, 1);
+    reply.errorCode = normal && StartFight(session, *normal) ? 0 : 1;
+    reply.param1 = kEyeMeetShow;
+}
+
 void OnFight(Session& session, const MSG::MsgNpcFightReq& request) {
     const Ref<NpcFightConfig> row = FightRow(session, request.npcCfgId, request.diffcultyType);
     if (!row) {
         return;
     }
-    const auto pets = Table<NpcPetConfig>(session.Server(), "scene/npcpet")
-                          .config.Values()
-                          .FindAll([&](const Ref<NpcPetConfig>& pet) {
-                              return pet->NpcId == row->NpcId && pet->Difficulty == row->Difficulty;
-                          });
-    if (pets.empty() || IsInBattle(session) || !TakeFight(session, *row, 1)) {
+    if (LineUp(session, *row).empty() || IsInBattle(session) || !TakeFight(session, *row, 1)) {
         return;
     }
-    const NpcPetFightInfoConfig& lead = pets.front()->NpcPetFightInfoCfg;
-    const std::uint32_t npcCfgId = request.npcCfgId;
-    const std::uint32_t difficulty = request.diffcultyType;
-    StartNpcBattle(session, npcCfgId, MakePet(session.Server(), lead.petId, lead.Level),
-                   [npcCfgId, difficulty](Session& later, ePlayerFightResult outcome) {
-                       RecordOutcome(later, npcCfgId, difficulty, outcome);
-                   });
+    StartFight(session, *row);
 }
 
 Ref<MSG::MsgFightFinishReward> SweepOnce(Session& session, const NpcFightConfig& row, std::uint32_t fight) {
@@ -190,6 +254,9 @@ void OnBuyFights(Session& session, const MSG::MsgNpcBuyFightCntReq& request) {
     SendFightInfo(session, request.npcCfgId);
 }
 
+WM_SANDBOX_HOOK(EnteredScene, SendFightStates);
+WM_SANDBOX_NPC_COMMAND(eNpcCommandType::eNCT_Fight, FightOnSight);
+WM_SANDBOX_HANDLER(MSG_NPC_FIGHT_STATE_REQ, OnFightStateReq);
 WM_SANDBOX_HANDLER(MSG_NPC_FIGHTINFO_REQ, OnFightInfo);
 WM_SANDBOX_HANDLER(MSG_NPC_FIGHT_REQ, OnFight);
 WM_SANDBOX_HANDLER(MSG_NPC_AUTOFIGHT_REQ, OnSweep);
