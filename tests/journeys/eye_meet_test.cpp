@@ -67,5 +67,18 @@ TEST_F(EyeMeetJourney, EyeMeet) {
               [] { return !NpcFightMgr::Instance().IsNpcInFightState(Npc(kTrainer)->GetID()); });
 }
 
+using EyeMeetGallery = EyeMeetJourney;
+
+TEST_F(EyeMeetGallery, ExclamationMark) {
+    EnterWorld();
+    WaitUntil("the trainer, eager to fight", [] {
+        return Npc(kTrainer) && NpcFightMgr::Instance().IsNpcInFightState(Npc(kTrainer)->GetID());
+    });
+    TapAt(OnScreen(kTrainer));
+    WaitFor("ExclamationWidget/MarkSprite");
+    RunFor(0.4F);
+    ShotAtEveryShape("npc_exclamation_mark");
+}
+
 }  // namespace
 }  // namespace wm
