@@ -2,7 +2,6 @@
 
 #include "battle/fight_mgr.h"
 #include "engine/base/format.h"
-#include "engine/base/pending.h"
 #include "engine/gui/controls/button.h"
 #include "net/net_mgr.h"
 #include "protocol/world/npc.pb.h"
