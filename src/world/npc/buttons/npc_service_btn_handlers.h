@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/base/task.h"
+#include "world/npc/buttons/npc_btn_handler.h"
+
+namespace wm {
+
+/// Heals the team, and after a short wait tells the player so.
+class NpcCureBtnHandler : public INpcBtnHandler {
+public:
+    NpcCureBtnHandler(Ref<NpcObject> npcObject, Handle<Button> uiButton, Action<> onFinishedAction);
+    ~NpcCureBtnHandler() override;
+
+    void OnButtonClicked() override;
+    void OnCommandMsgHandler(const Ref<MSG::MsgNpcSelectCommandRes>& msgRes) override;
+
+protected:
+    void onFinished() override;
+
+private:
+    TaskHandle delayedFinish;
+};
+
+/// Carries the player to where the NPC's conveyance row leads.
+class NpcConveyBtnHandler : public INpcBtnHandler {
+public:
+    NpcConveyBtnHandler(Ref<NpcObject> npcObject, Handle<Button> uiButton, Action<> onFinishedAction);
+
+    void OnButtonClicked() override;
+};
+
+/// Waits on the nothing button for the item that the NPC hands over.
+class NpcGetEvtItemBtnHandler : public INpcBtnHandler {
+public:
+    NpcGetEvtItemBtnHandler(Ref<NpcObject> npcObject, Handle<Button> uiButton, Action<> onFinishedAction);
+
+    void OnCommandMsgHandler(const Ref<MSG::MsgNpcSelectCommandRes>& msgRes) override;
+};
+
+/// A service this client has no window for yet: the press finishes the talk.
+class NpcModeBtnHandler : public INpcBtnHandler {
+public:
+    /// `pendingWindow` names the window the press would open; empty for none.
+    NpcModeBtnHandler(Ref<NpcObject> npcObject, Handle<Button> uiButton, Action<> onFinishedAction,
+                      const char* pendingWindow);
+
+    void OnButtonClicked() override;
+
+private:
+    const char* pendingWindow;
+};
+
+}  // namespace wm
