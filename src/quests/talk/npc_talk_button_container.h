@@ -24,6 +24,9 @@ class NpcObject;
 /// and keeps battles out while buttons wait.
 class NpcTalkButtonContainer : public ICheckCanFight, public Tracked {
 public:
+    /// Which lines the server hears were read.
+    enum class eTalkFinishedType : std::uint32_t { eNormal = 1, eDefeated = 2 };
+
     static constexpr int kButtonCount = 14;
     static constexpr float kButtonX = -212;
     static constexpr float kButtonFirstY = 254;
@@ -42,6 +45,7 @@ public:
     void OnFinishedCheck(bool isTypeFinished, bool isHeadFinished);
 
     void ClearHandlers();
+    static void SendTalkFinished(std::uint32_t npcObjectId, eTalkFinishedType kind);
     const List<Ref<INpcBtnHandler>>& GetHandlers() const { return npcBtnHandlerList; }
 
 private:

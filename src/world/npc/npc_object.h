@@ -21,8 +21,6 @@ public:
     /// Only `SceneObjectMgr` makes them.
     NpcObject(std::uint32_t objId, eSceneNodeType eGOT, Ref<NpcConfig> npcCfg, Vec3 pos);
 
-    void Init() override;
-    void Run() override {}
     void Release() override;
 
     /// Only for rows that turn to whoever talks to them.

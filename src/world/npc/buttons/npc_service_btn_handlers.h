@@ -37,17 +37,4 @@ public:
     void OnCommandMsgHandler(const Ref<MSG::MsgNpcSelectCommandRes>& msgRes) override;
 };
 
-/// A service this client has no window for yet: the press finishes the talk.
-class NpcModeBtnHandler : public INpcBtnHandler {
-public:
-    /// `pendingWindow` names the window the press would open; empty for none.
-    NpcModeBtnHandler(Ref<NpcObject> npcObject, Handle<Button> uiButton, Action<> onFinishedAction,
-                      const char* pendingWindow);
-
-    void OnButtonClicked() override;
-
-private:
-    const char* pendingWindow;
-};
-
 }  // namespace wm

@@ -4,22 +4,10 @@
 
 #include "config/config_mgr_template.h"
 #include "engine/base/list.h"
+#include "pets/tables/npc_pet_add_value_config.h"
 #include "world/npc/fight/npc_fight_config.h"
 
 namespace wm {
-
-/// Flat additions to a pet's six stats.
-struct NpcPetAddValueConfig {
-    /// Each field from the column of its name, when present.
-    void Load(const ConfigBase& row);
-
-    std::uint32_t IncreaseHP = 0;
-    std::uint32_t IncreaseAtk = 0;
-    std::uint32_t IncreaseDef = 0;
-    std::uint32_t IncreaseSpAtk = 0;
-    std::uint32_t IncreaseSpDef = 0;
-    std::uint32_t IncreaseSpd = 0;
-};
 
 /// A pet of an NPC's line-up. Every column may be absent.
 struct NpcPetFightInfoConfig {
