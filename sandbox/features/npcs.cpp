@@ -48,10 +48,6 @@ OrderedMap<eNpcCommandType, NpcCommandRule>& CommandRules() {
     return rules;
 }
 
-std::uint32_t ObjectIdOfNpc(std::uint32_t cfgId) {
-    return kNpcObjectBase + cfgId;
-}
-
 List<Ref<NpcRow>> NpcsNear(Session& session) {
     const int sceneId = PlaceOf(session).sceneId;
     List<Ref<NpcRow>> rows =
@@ -145,6 +141,10 @@ WM_SANDBOX_HANDLER(MSG_NPC_TALK_FINISHED_REQ, OnTalkFinished);
 WM_SANDBOX_GM(spawnnpc, SpawnNpcCommand);
 
 }  // namespace
+
+std::uint32_t ObjectIdOfNpc(std::uint32_t cfgId) {
+    return kNpcObjectBase + cfgId;
+}
 
 bool RegisterNpcCommand(eNpcCommandType type, NpcCommandRule rule) {
     CommandRules().Set(type, rule);

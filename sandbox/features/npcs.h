@@ -22,6 +22,8 @@ bool RegisterNpcCommand(eNpcCommandType type, NpcCommandRule rule);
 #define WM_SANDBOX_NPC_COMMAND(type, rule) \
     [[maybe_unused]] static const bool kNpcCommand##rule = ::wm::sandbox::RegisterNpcCommand(type, rule)
 
+std::uint32_t ObjectIdOfNpc(std::uint32_t npcCfgId);
+
 /// The table row of an NPC that stands in the role's scene, by its object id; 0 for none.
 std::uint32_t NpcCfgIdOf(Session& session, std::uint32_t npcObjectId);
 

@@ -6,7 +6,9 @@
 #include "protocol/activity/common_reward.pb.h"
 #include "protocol/world/quest.pb.h"
 #include "sandbox/features/level.h"
+#include "sandbox/features/npcs.h"
 #include "sandbox/features/rewards.h"
+#include "sandbox/features/world.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/roles/saved.h"
 #include "sandbox/server/gm_commands.h"
@@ -52,6 +54,15 @@ struct RewardRow : ConfigBase {
     List<std::uint32_t> ItemNumber;
 };
 
+struct NpcQuestRow : ConfigBase {
+    void LoadByLine() override { WM_READ_COLUMNS(ID, SceneId, GiveQuestId, ResponseQuestId); }
+
+    std::uint32_t ID = 0;
+    int SceneId = 0;
+    List<std::uint32_t> GiveQuestId;
+    List<std::uint32_t> ResponseQuestId;
+};
+
 struct Quests {
     static constexpr char kSection[] = "quests";
     OrderedMap<std::uint32_t, Ref<MSG::MsgQuestInfo>> held;
@@ -83,13 +94,26 @@ void SetStatus(MSG::MsgQuestInfo& quest, eQuestStatus status, std::uint32_t now)
     quest.baseInfo->updateTime = now;
 }
 
-/// The giver and responder stand in the scene as NPCs whose object ids the quest does not know.
+const ConfigTable<std::uint32_t, NpcQuestRow>& NpcTable(Session& session) {
+    return Table<NpcQuestRow>(session.Server(), "scene/npc");
+}
+
+/// The object id of the NPC whose list names the quest; none when no NPC does.
+std::uint32_t NpcObjectFor(Session& session, std::uint32_t questId, List<std::uint32_t> NpcQuestRow::* list) {
+    for (const auto& [id, npc] : NpcTable(session).config) {
+        if (((*npc).*list).Contains(questId)) {
+            return ObjectIdOfNpc(id);
+        }
+    }
+    return kNoQuestNpc;
+}
+
 Ref<MSG::MsgQuestInfo> Offer(Session& session, const QuestRow& row) {
     const auto quest = MakeRef<MSG::MsgQuestInfo>();
     quest->baseInfo = MakeRef<MSG::MsgQuestBaseInfo>();
     quest->baseInfo->questId = row.ID;
-    quest->baseInfo->npcGiverId = kNoQuestNpc;
-    quest->baseInfo->npcResponserId = kNoQuestNpc;
+    quest->baseInfo->npcGiverId = NpcObjectFor(session, row.ID, &NpcQuestRow::GiveQuestId);
+    quest->baseInfo->npcResponserId = NpcObjectFor(session, row.ID, &NpcQuestRow::ResponseQuestId);
     SetStatus(*quest, eQS_Available, session.Server().Now());
     Held(session).Set(row.ID, quest);
     return quest;
@@ -128,6 +152,39 @@ void SendHeldQuests(Session& session) {
         }
     }
     SendQuests(session, open);
+}
+
+List<Ref<MSG::MsgQuestBaseInfo>> NpcBaseInfos(Session& session, const List<std::uint32_t>& questIds) {
+    List<Ref<MSG::MsgQuestBaseInfo>> infos;
+    for (const std::uint32_t questId : questIds) {
+        const Ref<MSG::MsgQuestInfo> quest = HeldQuest(session, questId);
+        if (quest && StatusOf(*quest) != eQS_Over) {
+            infos.push_back(quest->baseInfo);
+        }
+    }
+    return infos;
+}
+
+/// Tells the client which of the scene's NPCs give and take back the held quests.
+void SendNpcQuests(Session& session) {
+    const int sceneId = PlaceOf(session).sceneId;
+    for (const auto& [id, npc] : NpcTable(session).config) {
+        if (npc->SceneId != sceneId) {
+            continue;
+        }
+        MSG::MsgQuestNpcGiverSync giver;
+        giver.npcId = ObjectIdOfNpc(id);
+        giver.questNpcGiverInfo = NpcBaseInfos(session, npc->GiveQuestId);
+        if (!giver.questNpcGiverInfo.empty()) {
+            session.Send(MSG_QUEST_NPC_GIVER_SYNC, giver);
+        }
+        MSG::MsgQuestNpcResponserSync responder;
+        responder.npcId = giver.npcId;
+        responder.questNpcResponserInfo = NpcBaseInfos(session, npc->ResponseQuestId);
+        if (!responder.questNpcResponserInfo.empty()) {
+            session.Send(MSG_QUEST_NPC_RESPONSER_SYNC, responder);
+        }
+    }
 }
 
 bool IsAllDone(const MSG::MsgQuestInfo& quest) {
@@ -247,6 +304,7 @@ void OfferNextMainQuest(Session& session, std::uint32_t paidId) {
     for (const auto& [id, row] : QuestTable(session).config) {
         if (row->QuestType == eQuestType::eQT_MainLine && id > paidId && !HeldQuest(session, id)) {
             SendQuests(session, {Offer(session, *row)});
+            SendNpcQuests(session);
             return;
         }
     }
@@ -296,10 +354,12 @@ void SetQuestCommand(Session& session, const GmArguments& arguments) {
     }
     SendQuests(session, {quest});
     SendState(session, *quest);
+    SendNpcQuests(session);
 }
 
 WM_SANDBOX_HOOK(RoleCreated, OfferFirstQuests);
 WM_SANDBOX_HOOK(EnterWorld, SendHeldQuests);
+WM_SANDBOX_HOOK(EnteredScene, SendNpcQuests);
 WM_SANDBOX_HANDLER(MSG_QUEST_ACCEPT_QUEST_REQ, OnAccept);
 WM_SANDBOX_HANDLER(MSG_QUEST_NPC_COMMAND_REQ, OnNpcCommand);
 WM_SANDBOX_HANDLER(MSG_QUEST_GET_REWARD_REQ, OnGetReward);

@@ -112,7 +112,7 @@ TEST_F(QuestWindows, TheTraceCountsWhatThePlayerHoldsForADelivery) {
     Settle();
     EXPECT_FALSE(Find("QuestUI/Container")->ActiveSelf());
     Hold(1, eQS_Available);
-    EXPECT_EQ(TextOf("QuestUI/QuestLabel"), "Elder Brannoc greets newcomers.");
+    EXPECT_EQ(TextOf("QuestUI/QuestLabel"), "Elder Hazel greets newcomers.");
     EXPECT_EQ(TextOf("QuestUI/NumberLabel"), "");
     Hold(1, eQS_InComplete, {{1001, 0, false}});
     EXPECT_EQ(TextOf("QuestUI/NumberLabel"), "(0/1)");
