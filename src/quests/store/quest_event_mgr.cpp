@@ -1,7 +1,9 @@
 #include "quests/store/quest_event_mgr.h"
 
-#include "engine/base/pending.h"
 #include "quests/store/quest_mgr.h"
+#include "quests/talk/npc_talk_mgr.h"
+#include "world/npc/npc_object.h"
+#include "world/objects/scene_object_mgr.h"
 
 namespace wm {
 
@@ -19,7 +21,9 @@ void QuestEventMgr::OnQuestFinishedAction(Ref<QuestInfo> quest) {
     if (quest->questId != kFollowUpQuestId) {
         return;
     }
-    Pending("SceneObjectMgr.GetNpcObjectByCfgId");
+    if (const Ref<NpcObject> npc = SceneObjectMgr::Instance().GetNpcObjectByCfgId(kFollowUpNpcCfgId)) {
+        NpcTalkMgr::Instance().TalkToNpc(npc, false);
+    }
 }
 
 }  // namespace wm

@@ -1,11 +1,16 @@
 #include "quests/store/quest_mgr.h"
 
 #include "engine/base/log.h"
-#include "engine/base/pending.h"
 #include "login/login_mgr.h"
 #include "net/net_mgr.h"
 #include "protocol/world/quest.pb.h"
 #include "quests/store/quest_config.h"
+#include "quests/talk/movie_talk_mgr.h"
+#include "quests/talk/npc_talk_mgr.h"
+#include "quests/talk_entries/quest_target_talk_tool.h"
+#include "world/npc/npc_config.h"
+#include "world/npc/npc_object.h"
+#include "world/objects/scene_object_mgr.h"
 
 namespace wm {
 
@@ -41,7 +46,7 @@ bool IsHaveDeliveryTarget(const QuestInfo& quest) {
 
 void QuestMgr::Init() {
     questCheckMgr.Init();
-    Pending("NpcTalkMgr.RegInjector");
+    NpcTalkMgr::Instance().RegInjector(this);
     NetMgr& net = NetMgr::Instance();
     net.RegMsgAction(MSG_QUEST_NPC_GIVER_SYNC, this, &QuestMgr::OnQuestNpcGiverSync);
     net.RegMsgAction(MSG_QUEST_NPC_RESPONSER_SYNC, this, &QuestMgr::OnQuestNpcResponserSync);
@@ -58,8 +63,18 @@ void QuestMgr::Init() {
 
 void QuestMgr::Release() {
     questCheckMgr.Release();
+    NpcTalkMgr::Instance().UnRegInjector(this);
     NetMgr::Instance().UnRegMsgActions(this);
     LoginMgr::Instance().OnDisConnecAction.RemoveAll(this);
+}
+
+List<Ref<NpcTalkItem>> QuestMgr::GetNpcTalkItems(std::uint32_t npcId) {
+    return QuestTargetTalkTool::GetListNpcTalkItem(npcId, GetAllQuestInfo(), npcGiverQuestDict,
+                                                   npcResponserQuestDict);
+}
+
+void QuestMgr::OnItemSelected(const Ref<NpcObject>& npcObject, const Ref<TalkItemParam>& itemParam) {
+    QuestTargetTalkTool::OnQuestItemSelected(npcObject, itemParam, &QuestTool::HandleFight);
 }
 
 Ref<QuestInfo> QuestMgr::GetQuestInfo(std::uint32_t questId) const {
@@ -236,8 +251,12 @@ void QuestMgr::AfterMovie(int movieId, Action<> apply) {
         apply();
         return;
     }
-    Pending("MovieTalkMgr.Play");
-    apply();
+    const std::uint32_t serial = connectionSerial;
+    MovieTalkMgr::Instance().Play(movieId, [this, serial, apply] {
+        if (serial == connectionSerial) {
+            apply();
+        }
+    });
 }
 
 void QuestMgr::OnQuestStateSync(Ref<MSG::MsgQuestStateSync> sync) {
@@ -299,7 +318,7 @@ void QuestMgr::OnQuestTargetStateSync(Ref<MSG::MsgQuestTargetStateSync> sync) {
     // Only the change to completed plays it; later syncs of a done target would replay it.
     const int movieId = slot->questTargetCfg ? slot->questTargetCfg->CompleteMovieId : 0;
     if (!wasCompleted && slot->isCompleted && movieId > 0) {
-        Pending("MovieTalkMgr.Play");
+        MovieTalkMgr::Instance().Play(movieId);
     }
 }
 
@@ -336,13 +355,28 @@ void QuestMgr::onQuestAccepted(Ref<MSG::MsgQuestAcceptQuestRes> reply) {
     }
     tidyQuestStatus();
     OnQuestChangeAction(quest);
-    Pending("QuestTool.HandleFight");
+    QuestTool::HandleFight(quest, true);
     handleAccpetedTalkTarget(quest);
     OnQuestAcceptAction(quest);
 }
 
-void QuestMgr::handleAccpetedTalkTarget(const Ref<QuestInfo>&) {
-    Pending("NpcTalkMgr.TalkToNpc");
+void QuestMgr::handleAccpetedTalkTarget(const Ref<QuestInfo>& quest) {
+    const Ref<NpcConfig> giver = quest->questCfg->GiverNpcCfg.Lock();
+    if (!giver) {
+        return;
+    }
+    const List<Ref<QuestTargetConfig>>& targets = quest->questCfg->QuestTarget;
+    for (std::uint32_t index = 0; index < targets.size(); ++index) {
+        const Ref<QuestTargetConfig>& target = targets[index];
+        const Ref<QuestTargetInfo> slot = quest->GetTargetInfo(index);
+        const bool open = !(slot && slot->isCompleted);
+        if (target->TargetType == eQuestTargetType::eQTT_TalkWithNpc && open && target->Param1 == giver->ID) {
+            if (const Ref<NpcObject> npc = SceneObjectMgr::Instance().GetNpcObjectByCfgId(target->Param1)) {
+                NpcTalkMgr::Instance().TalkToNpc(npc, false);
+            }
+            return;
+        }
+    }
 }
 
 void QuestMgr::OnCancelQuestRes(Ref<MSG::MsgQuestCancelQuestRes>) {}

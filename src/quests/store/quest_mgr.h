@@ -10,6 +10,7 @@
 #include "engine/base/ref.h"
 #include "quests/store/quest_check_mgr.h"
 #include "quests/store/quest_info.h"
+#include "quests/talk/npc_talk_injector.h"
 
 namespace MSG {
 struct MsgQuestNpcGiverSync;
@@ -30,12 +31,15 @@ namespace wm {
 /// The client's copy of the player's quests. The server owns them; this keeps what it was told, indexes the
 /// quests by the NPCs that give and take them back, and plays the accept and completion movies before it
 /// applies the change they belong to.
-class QuestMgr : public Singleton<QuestMgr>, public IGameModule {
+class QuestMgr : public Singleton<QuestMgr>, public IGameModule, public INpcTalkInjector {
 public:
     using NpcQuestDict = OrderedMap<std::uint32_t, List<std::uint32_t>>;
 
     void Init() override;
     void Release() override;
+
+    List<Ref<NpcTalkItem>> GetNpcTalkItems(std::uint32_t npcId) override;
+    void OnItemSelected(const Ref<NpcObject>& npcObject, const Ref<TalkItemParam>& itemParam) override;
 
     Ref<QuestInfo> GetQuestInfo(std::uint32_t questId) const;
 

@@ -42,7 +42,8 @@ List<QuestSelectPetInfo> Candidates(const QuestTargetInfo& target, PetTest fits)
     const PetMgr& pets = PetMgr::Instance();
     const auto walk = [&](ePetContainerType container, const PetMgr::PetsBySlot& slots) {
         for (const auto& [slot, pet] : slots) {
-            if (pet && fits(*target.questTargetCfg, *pet)) {
+            // A team slot of id 0 is empty.
+            if (pet && pet->petObjId != 0 && fits(*target.questTargetCfg, *pet)) {
                 kept.push_back({container, slot, pet});
             }
         }
