@@ -8,6 +8,7 @@
 #include "quests/talk/movie_talk_mgr.h"
 #include "quests/talk/npc_talk_mgr.h"
 #include "quests/talk_entries/quest_target_talk_tool.h"
+#include "quests/talk_entries/quest_tool.h"
 #include "world/npc/npc_config.h"
 #include "world/npc/npc_object.h"
 #include "world/objects/scene_object_mgr.h"

@@ -47,10 +47,4 @@ public:
                                               std::uint32_t param);
 };
 
-class QuestTool {
-public:
-    /// Starts the quest's first open fight; after an accept, only one against the giver itself.
-    static void HandleFight(Ref<QuestInfo> quest, bool isAcceptQuest);
-};
-
 }  // namespace wm

@@ -1,10 +1,14 @@
+#include "quests/talk_entries/quest_tool.h"
+
 #include "engine/base/pending.h"
 #include "items/stamina/power_mgr.h"
 #include "quests/store/quest_config.h"
+#include "quests/store/quest_info.h"
 #include "quests/talk/movie_talk_mgr.h"
 #include "quests/talk/npc_talk_content_tool.h"
 #include "quests/talk/npc_talk_ui.h"
-#include "quests/talk_entries/quest_target_talk_tool.h"
+#include "quests/talk_entries/quest_delivery_tools.h"
+#include "quests/walk/quest_auto_walk_mgr.h"
 #include "ui/boxes/hints_ui.h"
 #include "world/npc/fight/npc_fight_config.h"
 #include "world/npc/npc_config.h"
@@ -63,7 +67,45 @@ void FightTrainer(const Ref<NpcObject>& npc, const QuestTargetConfig& target) {
     }
 }
 
+/// Whether the target needs a window rather than a walk; it then opens it.
+bool OpensWindow(const Ref<QuestTargetConfig>& target) {
+    switch (target->TargetType) {
+        case eQTT_ShareGame:
+            // The share window's random picture does nothing here.
+            return true;
+        case eQTT_NpcLookRune:
+        case eQTT_GiveNpcRune:
+            if (QuestRuneTool::GetRuneNumber(target) != 0) {
+                return false;
+            }
+            Pending("RuneTowerUI.ShowUI");
+            return true;
+        case eQTT_OpenUI:
+            if (target->Param1 == 2) {
+                Pending("PvpLeagueUI.ShowUI");
+            } else if (target->Param1 == 1) {
+                Pending("ArenaNewUI.ShowUI");
+            }
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
+
+void QuestTool::GotoQuestTarget(const Ref<QuestInfo>& quest) {
+    if (!quest) {
+        return;
+    }
+    for (const Ref<QuestTargetInfo>& slot : quest->targetInfo) {
+        if (slot && !slot->isCompleted && slot->questTargetCfg && OpensWindow(slot->questTargetCfg)) {
+            return;
+        }
+    }
+    QuestAutoWalkMgr::Instance().Clear();
+    QuestAutoWalkMgr::Instance().AutoWalk(quest->questId);
+}
 
 void QuestTool::HandleFight(Ref<QuestInfo> quest, bool isAcceptQuest) {
     if (!quest || !quest->questCfg) {

@@ -7,6 +7,7 @@
 #include "items/rewards/reward_cells.h"
 #include "quests/store/quest_config.h"
 #include "quests/store/quest_mgr.h"
+#include "quests/talk_entries/quest_tool.h"
 #include "quests/windows/quest_info_ui.h"
 
 namespace wm {
@@ -123,7 +124,7 @@ void MainQuestInfoWidget::Clear() {
 
 void MainQuestInfoWidget::OnGo() {
     QuestInfoUI::Instance().SetVisible(false);
-    Pending("QuestTool.GotoQuestTarget");
+    QuestTool::GotoQuestTarget(questInfo);
 }
 
 MainQuestInfoUIModule::MainQuestInfoUIModule(Handle<Node> node)

@@ -3,7 +3,6 @@
 #include "config/msg_cfg_tool.h"
 #include "core/local_save.h"
 #include "core/local_save_def.h"
-#include "engine/base/pending.h"
 #include "engine/gui/controls/button.h"
 #include "engine/gui/label.h"
 #include "engine/gui/layout/anchor.h"
@@ -12,6 +11,7 @@
 #include "quests/store/quest_config.h"
 #include "quests/store/quest_mgr.h"
 #include "quests/talk_entries/quest_delivery_tools.h"
+#include "quests/talk_entries/quest_tool.h"
 
 namespace wm {
 
@@ -120,7 +120,7 @@ std::string QuestUIItem::CountText() const {
 
 void QuestUIItem::OnClickEntry() {
     if (questInfo && questInfo->questStatus != eQuestStatus::eQS_Unavailable) {
-        Pending("QuestTool.GotoQuestTarget");
+        QuestTool::GotoQuestTarget(questInfo);
     }
 }
 
