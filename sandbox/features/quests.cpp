@@ -5,6 +5,7 @@
 #include "items/currency/currency_type.h"
 #include "protocol/activity/common_reward.pb.h"
 #include "protocol/world/quest.pb.h"
+#include "sandbox/features/inventory.h"
 #include "sandbox/features/level.h"
 #include "sandbox/features/npcs.h"
 #include "sandbox/features/rewards.h"
@@ -19,7 +20,8 @@ namespace {
 
 using enum eQuestStatus;
 
-constexpr std::uint32_t kShowInRewardWindow = 1;
+// The client shows a quest's rewards from its own table.
+constexpr std::uint32_t kShowNowhere = 0;
 
 struct QuestRow : ConfigBase {
     void LoadByLine() override { WM_READ_COLUMNS(ID, QuestType, QuestTarget, QuestReward); }
@@ -255,21 +257,40 @@ void OnAccept(Session& session, const MSG::MsgQuestAcceptQuestReq& request) {
     session.Send(MSG_QUEST_ACCEPT_QUEST_RES, reply);
 }
 
+/// Talks and hand-overs name the NPC by its row; the others name a species or an item.
+std::uint32_t CommandParameter(Session& session, const MSG::MsgQuestNpcCommandReq& request) {
+    const auto type = static_cast<eQuestTargetType>(request.questTargetType);
+    const bool atNpc =
+        type == eQuestTargetType::eQTT_TalkWithNpc || type == eQuestTargetType::eQTT_GiveNpcItem;
+    return atNpc ? NpcCfgIdOf(session, request.npcId) : request.param1;
+}
+
+/// An item hand-over takes what is still missing, or nothing when too few are held.
+bool TakeDelivery(Session& session, const MSG::MsgQuestTargetStatus& target) {
+    const Ref<TargetRow> row = TargetOf(session, target.questTargetId);
+    if (!row || row->TargetType != eQuestTargetType::eQTT_GiveNpcItem) {
+        return true;
+    }
+    return TakeItem(session, row->Param2, row->TargetCount - target.currentCount);
+}
+
 void OnNpcCommand(Session& session, const MSG::MsgQuestNpcCommandReq& request) {
     const Ref<MSG::MsgQuestInfo> quest = HeldQuest(session, request.questId);
     if (!quest || StatusOf(*quest) != eQS_InComplete) {
         return;
     }
     const auto type = static_cast<eQuestTargetType>(request.questTargetType);
-    const int index = OpenTarget(session, *quest, type, 0);
-    if (index >= 0) {
-        Progress(session, *quest, static_cast<std::uint32_t>(index), 1);
+    const int index = OpenTarget(session, *quest, type, CommandParameter(session, request));
+    if (index < 0 || !TakeDelivery(session, *quest->questTarget[index])) {
+        return;
     }
+    const Ref<TargetRow> row = TargetOf(session, quest->questTarget[index]->questTargetId);
+    Progress(session, *quest, static_cast<std::uint32_t>(index), row ? row->TargetCount : 1);
 }
 
 MSG::MsgCommonRewardInfoSync RewardNotice(const RewardRow& reward) {
     MSG::MsgCommonRewardInfoSync notice;
-    notice.showType = kShowInRewardWindow;
+    notice.showType = kShowNowhere;
     notice.getExp = reward.Exp;
     const auto addCurrency = [&notice](eCurrencyType type, std::uint32_t amount) {
         if (amount != 0) {

@@ -1,0 +1,66 @@
+#include "protocol/world/quest.pb.h"
+#include "quests/store/quest_mgr.h"
+#include "support/game/journey.h"
+#include "world/objects/scene_object_mgr.h"
+
+namespace wm {
+namespace {
+
+using test::Journey;
+
+constexpr std::uint32_t kElder = 100001;
+constexpr std::uint32_t kNurse = 100002;
+constexpr Vec2 kBelowTheLines{0, -380};
+
+bool IsHere(std::uint32_t cfgId) {
+    return SceneObjectMgr::Instance().GetNpcObjectByCfgId(cfgId) != nullptr;
+}
+
+eQuestStatus StatusOf(std::uint32_t questId) {
+    const Ref<QuestInfo> quest = QuestMgr::Instance().GetQuestInfo(questId);
+    return quest ? quest->questStatus : eQuestStatus::eQS_None;
+}
+
+TEST_F(Journey, FirstQuest) {
+    EnterWorld();
+    WaitUntil("the elder and the nurse", [] { return IsHere(kElder) && IsHere(kNurse); });
+    WaitForText("Morning in Willowbrook");
+    WaitForText("Elder Hazel greets newcomers.");
+    Shot("first_quest_offered");
+
+    // The trace walks to the elder, whose talk accepts; the movie holds the accept back.
+    Tap("QuestUI/QuestWidget");
+    WaitForText("A new face!");
+    EXPECT_EQ(StatusOf(1), eQuestStatus::eQS_Available);
+    Shot("first_quest_accept_movie");
+    TapAt(kBelowTheLines);
+    WaitForText("mind the fountain");
+    TapAt(kBelowTheLines);
+    WaitForText("Greet Nurse Marigold.");
+    WaitUntilGone("NpcTalkUI");
+    EXPECT_EQ(StatusOf(1), eQuestStatus::eQS_InComplete);
+    Shot("first_quest_accepted");
+
+    // The talk with the nurse does the target.
+    Tap("QuestUI/QuestWidget");
+    WaitUntil("the target done", [] { return StatusOf(1) == eQuestStatus::eQS_Complete; });
+    Settle();
+    EXPECT_TRUE(Shows("(1/1)"));
+    Shot("first_quest_done");
+
+    // Back to the nurse, who plays her movie and pays.
+    Tap("QuestUI/QuestWidget");
+    WaitForText("So Hazel sent you.");
+    TapAt(kBelowTheLines);
+    WaitForText("Dew Tonic * 2");
+    EXPECT_TRUE(Shows("Experience * 50"));
+    Shot("first_quest_reward");
+
+    // The trace moves on to the nurse's errand.
+    WaitForText("Supplies for the Road");
+    EXPECT_FALSE(QuestMgr::Instance().GetQuestInfo(1));
+    Shot("first_quest_next");
+}
+
+}  // namespace
+}  // namespace wm
