@@ -23,7 +23,7 @@ bool RegisterNpcCommand(eNpcCommandType type, NpcCommandRule rule);
     [[maybe_unused]] static const bool kNpcCommand##rule = ::wm::sandbox::RegisterNpcCommand(type, rule)
 
 /// The object id that the NPC of a table row has in every scene.
-std::uint32_t ObjectIdOfNpc(std::uint32_t cfgId);
+std::uint32_t ObjectIdOfNpc(std::uint32_t npcCfgId);
 
 /// The table row of an NPC that stands in the role's scene, by its object id; 0 for none.
 std::uint32_t NpcCfgIdOf(Session& session, std::uint32_t npcObjectId);

@@ -2,6 +2,7 @@
 
 #include "engine/base/pending.h"
 #include "items/item_mgr.h"
+#include "quests/store/quest_mgr.h"
 #include "quests/talk/npc_talk_ui.h"
 #include "world/movement/auto_walk_mgr.h"
 #include "world/movement/walk_mgr.h"
@@ -49,14 +50,12 @@ bool IsEmptyNpc(const SceneObject& object) {
     return npc && npc->IsEmptyNpc();
 }
 
-bool IsQuestAccepted(std::uint32_t) {
-    Pending("QuestMgr.IsQuestAcceped");
-    return false;
+bool IsQuestAccepted(std::uint32_t questId) {
+    return QuestMgr::Instance().IsQuestAcceped(questId);
 }
 
-bool IsMainQuestFinished(std::uint32_t) {
-    Pending("QuestMgr.IsMainQuestFinished");
-    return true;
+bool IsMainQuestFinished(std::uint32_t questId) {
+    return QuestMgr::Instance().IsMainQuestFinished(questId);
 }
 
 bool OwnsItem(std::uint32_t itemId) {
