@@ -7,6 +7,7 @@
 #include "protocol/system/stamina.pb.h"
 #include "protocol/system/value.pb.h"
 #include "protocol/world/npc_fight.pb.h"
+#include "protocol/world/quest.pb.h"
 #include "sandbox/server/game_server.h"
 #include "sandbox/server/wire_log.h"
 #include "support/game/window_test.h"
@@ -118,6 +119,23 @@ TEST_F(NpcFights, PowerIsCheckedBeforeTheEasierWin) {
     answer->npcFightInfo.front()->isWined = true;
     EXPECT_TRUE(NpcFightTool::CheckCanFightNpc(hard, answer, false, false, nullptr));
     EXPECT_FALSE(NpcFightTool::CheckCanFightNpc(hard, Answer(kKestrel, {}), false, false, nullptr));
+}
+
+TEST_F(NpcFights, AnUnfinishedQuestGateNamesItsQuest) {
+    const Ref<NpcFightConfig> normal = FightRow(kKestrel, eNFDT_Normal);
+    normal->FinishQuestCanFight = 1;
+    SetPower(60);
+    // The first step of the main line is still under way.
+    MSG::MsgQuestAcceptedQuestSync quests;
+    quests.questInfoList.push_back(MakeRef<MSG::MsgQuestInfo>());
+    quests.questInfoList.front()->baseInfo = MakeRef<MSG::MsgQuestBaseInfo>();
+    quests.questInfoList.front()->baseInfo->questId = 1;
+    quests.questInfoList.front()->baseInfo->questStatus = 4;
+    Receive(MSG_QUEST_ACCEPTED_QUEST_SYNC, quests);
+    EXPECT_FALSE(NpcFightTool::CheckCanFightNpc(normal, Answer(kKestrel, {Entry(eNFDT_Normal)}), false, false,
+                                                nullptr));
+    RunFor(0.5F);
+    EXPECT_TRUE(Shows("Finish the quest \"Morning in Willowbrook\" first."));
 }
 
 TEST_F(NpcFights, ExtraFightsAreOfferedOnlyOnceTodaysAreUsed) {

@@ -2,12 +2,14 @@
 
 #include "app/values/value_mgr.h"
 #include "config/const_value_config.h"
-#include "engine/base/pending.h"
 #include "items/stamina/power_mgr.h"
 #include "items/stamina/power_windows.h"
 #include "pets/stats/pet_math.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/world/npc_fight.pb.h"
+#include "quests/store/quest_config.h"
+#include "quests/store/quest_info.h"
+#include "quests/store/quest_mgr.h"
 #include "ui/boxes/hints_ui.h"
 #include "world/npc/fight/npc_fight_pet_tool.h"
 #include "world/npc/npc_config.h"
@@ -26,13 +28,38 @@ Ref<SceneConfig> SceneOf(const Ref<NpcFightConfig>& row) {
     return npc ? SceneConfigMgr::Instance().GetConfig(npc->SceneId) : nullptr;
 }
 
-bool PassesQuestGate(const NpcFightConfig& row) {
-    if (row.FinishQuestCanFight != 0) {
-        Pending("QuestMgr.IsMainQuestFinished");
+void ShowQuestFirst(const QuestConfig& quest) {
+    HintsUI::Instance().ShowByFormatMsgId("NpcFightUI_FinishQuestCanFight", quest.Title);
+}
+
+bool PassesQuestGate(std::uint32_t questId) {
+    if (questId == 0 || QuestMgr::Instance().IsMainQuestFinished(questId)) {
+        return true;
+    }
+    if (const Ref<QuestConfig> quest = QuestConfigMgr::Instance().GetConfig(questId)) {
+        ShowQuestFirst(*quest);
+    }
+    return false;
+}
+
+bool PassesQuestTargetGate(std::uint32_t targetId) {
+    if (targetId == 0) {
+        return true;
+    }
+    const Ref<QuestTargetConfig> target = QuestTargetConfigMgr::Instance().GetConfig(targetId);
+    const Ref<QuestConfig> quest = target ? target->QuestCfg.Lock() : nullptr;
+    if (!quest) {
         return false;
     }
-    if (row.FinishQuestTargetCanFight != 0) {
-        Pending("QuestTargetConfigMgr.GetConfig");
+    if (QuestMgr::Instance().IsMainQuestFinished(quest->ID)) {
+        return true;
+    }
+    const Ref<QuestInfo> info = QuestMgr::Instance().GetQuestInfo(quest->ID);
+    if (!info) {
+        return false;
+    }
+    if (!info->IsQuestTargetFinish(targetId)) {
+        ShowQuestFirst(*quest);
         return false;
     }
     return true;
@@ -145,7 +172,8 @@ bool NpcFightTool::CheckCanFightNpc(const Ref<NpcFightConfig>& row, const Ref<MS
         return false;
     }
     const Ref<MSG::MsgNpcFightInfo> info = GetMsgNpcFightInfo(res, row->Difficulty);
-    if (!info || !PassesQuestGate(*row)) {
+    if (!info || !PassesQuestGate(row->FinishQuestCanFight) ||
+        !PassesQuestTargetGate(row->FinishQuestTargetCanFight)) {
         return false;
     }
     const std::uint32_t fights = GetFightCnt(info, row, isTen);
