@@ -7,6 +7,7 @@
 #include "sandbox/server/wire_log.h"
 #include "support/game/journey.h"
 #include "world/model/actor_avatar.h"
+#include "world/movement/auto_walk_mgr.h"
 #include "world/npc/npc_object.h"
 #include "world/objects/scene_object_mgr.h"
 #include "world/players/player_mgr.h"
@@ -42,6 +43,10 @@ protected:
     /// Walks up to the NPC, reads its greeting and presses the service button.
     void OpenService(std::uint32_t npcCfgId, std::string_view greeting, std::string_view button) {
         WaitUntil("the NPC", [npcCfgId] { return Npc(npcCfgId) != nullptr; });
+        // Close enough that the NPC is not behind the HUD when it is touched.
+        AutoWalkMgr& walker = AutoWalkMgr::Instance();
+        walker.WalkToCurScenePosition(Npc(npcCfgId)->GetPosition() + Vec3(0, 0, -3));
+        WaitUntil("the walk there", [&walker] { return !walker.IsAutoWalk(); });
         TapAt(OnScreen(npcCfgId));
         WaitForText(greeting);
         TapAt(kNextLine);
@@ -56,6 +61,8 @@ TEST_F(NpcStoreJourney, NpcStore) {
     Server().WithSession([](sandbox::Session& session) {
         sandbox::RunGmCommand(session, "setcurrency 1 2000");
         sandbox::RunGmCommand(session, "setcurrency 2 100");
+        // The hairdresser's and the tailor's errand is done, so that they talk shop at once.
+        sandbox::RunGmCommand(session, "setquest 101 6");
     });
     WaitUntil("the purse", [] {
         const CurrencyMgr& purse = CurrencyMgr::Instance();
