@@ -44,6 +44,17 @@ struct EliteRow : ConfigBase {
     bool IsElite = false;
 };
 
+/// A forced talk that waits for a level: the trainer has its word first.
+struct ForcedTalkRow : ConfigBase {
+    void LoadByLine() override { WM_READ_COLUMNS(ID, NpcId, TriggerType, TriggerParam1, EventType); }
+
+    std::uint32_t ID = 0;
+    std::uint32_t NpcId = 0;
+    std::uint32_t TriggerType = 0;
+    std::uint32_t TriggerParam1 = 0;
+    std::uint32_t EventType = 0;
+};
+
 struct NpcFights {
     static constexpr char kSection[] = "npcfights";
     OrderedMap<std::uint32_t, FightRecords> byNpc;
@@ -103,9 +114,22 @@ bool TakeFight(Session& session, const NpcFightConfig& row, std::uint32_t fights
     return true;
 }
 
+bool IsForcedTalkDue(Session& session, std::uint32_t npcCfgId) {
+    constexpr std::uint32_t kLevelCondition = 100;
+    constexpr std::uint32_t kForcedTalk = 22;
+    return Table<ForcedTalkRow>(session.Server(), "scene/npceventtrigger")
+        .config.Values()
+        .Any([&](const auto& row) {
+            return row->NpcId == npcCfgId && row->EventType == kForcedTalk &&
+                   row->TriggerType == kLevelCondition && RoleOf(session).level >= row->TriggerParam1 &&
+                   !IsNpcForceTalked(session, row->ID);
+        });
+}
+
 bool WantsToFight(Session& session, const TrainerRow& npc) {
     const Ref<NpcFightConfig> normal = FightRow(session, npc.ID, 1);
-    return npc.FightRadar > 0 && normal && !RecordOf(session, *normal)->isWined;
+    return npc.FightRadar > 0 && normal && !RecordOf(session, *normal)->isWined &&
+           !IsForcedTalkDue(session, npc.ID);
 }
 
 void SendFightState(Session& session, std::uint32_t npcCfgId) {
@@ -116,9 +140,11 @@ void SendFightState(Session& session, std::uint32_t npcCfgId) {
     session.Send(MSG_NPC_FIGHT_STATE_SYNC, sync);
 }
 
+/// Every trainer of the scene that fights on sight, whether it still wants to.
 void SendFightStates(Session& session) {
     for (const Ref<TrainerRow>& npc : Table<TrainerRow>(session.Server(), "scene/npc").config.Values()) {
-        if (npc->SceneId == PlaceOf(session).sceneId && WantsToFight(session, *npc)) {
+        if (npc->SceneId == PlaceOf(session).sceneId && npc->FightRadar > 0 &&
+            FightRow(session, npc->ID, 1)) {
             SendFightState(session, npc->ID);
         }
     }
@@ -255,6 +281,7 @@ void OnBuyFights(Session& session, const MSG::MsgNpcBuyFightCntReq& request) {
 }
 
 WM_SANDBOX_HOOK(EnteredScene, SendFightStates);
+WM_SANDBOX_HOOK(LevelChanged, SendFightStates);
 WM_SANDBOX_NPC_COMMAND(eNpcCommandType::eNCT_Fight, FightOnSight);
 WM_SANDBOX_HANDLER(MSG_NPC_FIGHT_STATE_REQ, OnFightStateReq);
 WM_SANDBOX_HANDLER(MSG_NPC_FIGHTINFO_REQ, OnFightInfo);

@@ -163,11 +163,10 @@ TEST_F(NpcTalk, ButtonsStandByTheFlagsPlaceAndAFlagWithoutAButtonStillTakesOne) 
 }
 
 TEST_F(NpcTalk, ReadingAnNpcsLinesIsReportedOnlyWhereARowWaitsForIt) {
-    // Her store's button belongs to the stores, so here she only talks.
+    // Her lines are read once her store's button shows.
     TalkTo(kHairdresser);
     Next();
-    Next();
-    EXPECT_FALSE(Window().IsVisible());
+    EXPECT_TRUE(IsShown("NpcTalkUI/ButtonContainer/Button5"));
     ASSERT_EQ(Sent(MSG_NPC_TALK_FINISHED_REQ), 1);
     EXPECT_EQ(server.Wire().Last<MSG::MsgNpcTalkFinishedReq>(MSG_NPC_TALK_FINISHED_REQ)->param1, 1);
 
