@@ -11,6 +11,7 @@
 #include "sandbox/features/world.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/roles/saved.h"
+#include "sandbox/server/gm_commands.h"
 #include "sandbox/server/tables.h"
 #include "world/npc/fight/npc_fight_config.h"
 #include "world/npc/fight/npc_pet_config.h"
@@ -280,6 +281,21 @@ void OnBuyFights(Session& session, const MSG::MsgNpcBuyFightCntReq& request) {
     SendFightInfo(session, request.npcCfgId);
 }
 
+/// `npcfight NPC DIFFICULTY STARS TODAY`: a trainer's record, for tests; three stars count as a win.
+void NpcFightCommand(Session& session, const GmArguments& arguments) {
+    const Ref<NpcFightConfig> row = FightRow(session, arguments.Number(0), arguments.Number(1));
+    if (!row) {
+        return;
+    }
+    const Ref<MSG::MsgNpcFightInfo> record = RecordOf(session, *row);
+    record->starNumber = arguments.Number(2);
+    record->isWined = record->isThreeWinStar = record->starNumber >= kWinStars;
+    record->isFighted = true;
+    record->todayFightCnt = arguments.NumberOr(3, 0);
+    SendFightState(session, row->NpcId);
+}
+
+WM_SANDBOX_GM(npcfight, NpcFightCommand);
 WM_SANDBOX_HOOK(EnteredScene, SendFightStates);
 WM_SANDBOX_HOOK(LevelChanged, SendFightStates);
 WM_SANDBOX_NPC_COMMAND(eNpcCommandType::eNCT_Fight, FightOnSight);
