@@ -9,6 +9,8 @@
 #include "pets/tables/pet_config.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/world/quest.pb.h"
+#include "quests/delivery/quest_select_egg_ui.h"
+#include "quests/delivery/quest_select_pet_ui.h"
 #include "quests/store/quest_config.h"
 #include "quests/talk/npc_talk_injector.h"
 #include "quests/talk_entries/quest_delivery_tools.h"
@@ -202,7 +204,7 @@ void QuestTargetTalkTool::OnQuestItemSelected(const Ref<NpcObject>& npcObject,
             fightAction(quest, false);
             break;
         case QNTT_Give_Npc_Pet:
-            Pending("QuestSelectPetUI.ShowWithQuestId");
+            QuestSelectPetUI::Instance().ShowWithQuestId(quest->questId, npcId);
             break;
         case QNTT_Select_Init_Pet:
             if (!HasTeamPet()) {
@@ -210,7 +212,7 @@ void QuestTargetTalkTool::OnQuestItemSelected(const Ref<NpcObject>& npcObject,
             }
             break;
         case QNTT_GiveNpcEgg:
-            Pending("QuestSelectEggUI.ShowWithQuestId");
+            QuestSelectEggUI::Instance().ShowWithQuestId(quest->questId, npcId);
             break;
         case QNTT_NpcLookPet:
             ShowPet(npcObject, quest, itemParam->param3);
