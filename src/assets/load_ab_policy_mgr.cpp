@@ -11,6 +11,7 @@
 #include "protocol/battle/fight_pet.pb.h"
 #include "ui/ui_init_mgr.h"
 #include "world/map/map_tool.h"
+#include "world/npc/npc_config.h"
 #include "world/stage/scene_config.h"
 
 namespace wm {
@@ -44,7 +45,14 @@ void AddInhabitants(const SceneConfig& scene, NameSet& names) {
     }
     // The same for its scene pets and its NPCs' fight teams.
     Pending("ScenePetConfigMgr.GetScenePetConfigList");
-    Pending("NpcPetFightInfoConfig.GetPetId");
+    for (const Ref<NpcConfig>& npc : scene.NpcCfgMgr.config.Values()) {
+        for (const Ref<NpcPetConfigDict>& lineUp : npc->NpcPetCfgMgr.Values()) {
+            for (const Ref<NpcPetConfig>& pet : lineUp->config.Values()) {
+                LoadABPolicyMgr::HandlePet(static_cast<int>(pet->NpcPetFightInfoCfg.GetPetId()), names,
+                                           false);
+            }
+        }
+    }
 }
 
 }  // namespace

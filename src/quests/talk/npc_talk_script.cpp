@@ -1,8 +1,10 @@
 #include "engine/script/script_class.h"
 #include "quests/talk/npc_talk_injector.h"
 #include "quests/talk/npc_talk_mgr.h"
+#include "quests/talk/npc_talk_ui.h"
 #include "world/npc/npc_config.h"
 #include "world/npc/npc_object.h"
+#include "world/objects/scene_object_mgr.h"
 
 namespace wm {
 
@@ -14,6 +16,16 @@ WM_SCRIPT_CLASS(NpcTalkMgr) {
     type.Method("UnRegInjector", [](NpcTalkMgr& talk, const Ref<INpcTalkInjector>& injector) {
         talk.UnRegInjector(injector.Get());
     });
+}
+
+WM_SCRIPT_CLASS(NpcTalkUI) {
+    type.Method("Talk", [](NpcTalkUI& window, const Ref<NpcObject>& npc, const List<std::string>& lines,
+                           Action<> onFinished) { window.Talk(npc, lines, std::move(onFinished)); });
+}
+
+// Scripts find an NPC of a talk by its object id.
+WM_SCRIPT_CLASS(SceneObjectMgr) {
+    type.Method("GetNpcObject", &SceneObjectMgr::GetNpcObject);
 }
 
 WM_SCRIPT_CLASS(TalkItemParam) {

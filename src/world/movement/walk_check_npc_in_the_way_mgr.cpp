@@ -6,6 +6,7 @@
 #include "quests/talk/npc_talk_ui.h"
 #include "world/movement/auto_walk_mgr.h"
 #include "world/movement/walk_mgr.h"
+#include "world/npc/fight/npc_exclamation_mark_widget.h"
 #include "world/npc/npc_in_the_way.h"
 #include "world/npc/npc_object.h"
 #include "world/objects/scene_helper_mgr.h"
@@ -61,10 +62,10 @@ bool OwnsItem(std::uint32_t itemId) {
     return ItemMgr::Instance().IsContain(itemId);
 }
 
-void ShowMarkOver(SceneObject&, const Action<>& onFinished) {
+void ShowMarkOver(SceneObject& npc, const Action<>& onFinished) {
     // One widget serves every block, over the NPC's head node.
-    Pending("NpcExclamationMarkWidget.Show");
-    onFinished();
+    static NpcExclamationMarkWidget mark;
+    mark.Show(npc.GetHeadSceneNode(), onFinished);
 }
 
 void Talk(const Ref<SceneObject>& object, const Action<>& onFinished) {

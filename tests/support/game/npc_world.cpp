@@ -3,6 +3,7 @@
 #include "app/game_process_mgr.h"
 #include "assets/asset_bundle_mgr.h"
 #include "config/config_init_mgr.h"
+#include "quests/talk/npc_talk_ui.h"
 #include "support/game/wire.h"
 #include "ui/ui_init_mgr.h"
 #include "world/movement/walk_mgr.h"
@@ -21,6 +22,8 @@ NpcWorld::NpcWorld(const std::function<void(sandbox::Session&)>& arrange) {
     WalkMgr::Instance().UnRegCheckChangeScene(&GameProcessMgr::Instance());
     UIInitMgr::Instance().SetInitUIAllLoaded();
     ConfigInitMgr::Instance().SetBackThreadLoadedFinished();
+    // As the start-up's preloading does.
+    NpcTalkUI::Instance().Init();
     EnterWorldAtGate(server, [&](sandbox::Session& session) {
         if (arrange) {
             arrange(session);

@@ -1,5 +1,8 @@
 #include "items/rewards/sources/gain_approach_widget.h"
 
+#include "world/npc/npc_config.h"
+#include "world/npc/store/npc_store_ui.h"
+
 #include "engine/base/log.h"
 #include "engine/base/pending.h"
 #include "engine/gui/label.h"
@@ -68,6 +71,18 @@ std::uint32_t ReachablePosition(const List<int>& positionIds) {
         const auto position = ScenePositionConfigMgr::Instance().GetConfig(id);
         if (position && MapMgr::Instance().IsOpenBySceneId(position->SceneId)) {
             reachable = position->ID;
+        }
+    }
+    return reachable;
+}
+
+/// The last of the NPCs whose scene's part of the world map is open; 0 for none.
+std::uint32_t ReachableNpc(const List<int>& npcIds) {
+    std::uint32_t reachable = 0;
+    for (const int id : npcIds) {
+        const auto npc = NpcConfigMgr::Instance().GetConfig(static_cast<std::uint32_t>(id));
+        if (npc && MapMgr::Instance().IsOpenBySceneId(npc->SceneId)) {
+            reachable = npc->ID;
         }
     }
     return reachable;
@@ -154,9 +169,10 @@ bool GainApproachWidget::IsOpen() const {
                        .GetMethodReturn<bool>("IsJoinConsortia") &&
                    IsUnlocked(eFTT_Consortia);
         case eAT_NPCFight:
-        case eAT_SpriteCenter:
             Pending("NpcConfigMgr.GetConfig");
             return false;
+        case eAT_SpriteCenter:
+            return ReachableNpc(params) != 0;
         case eAT_Club:
             Pending("GymConfigMgr.GetConfig");
             return false;
@@ -201,7 +217,7 @@ void GainApproachWidget::Go() const {
             break;
         case eAT_SpriteCenter:
             LeaveForTheWorld();
-            Pending("NpcStoreUI.Show");
+            NpcStoreUI::Instance().ShowUI(ReachableNpc(params));
             break;
         case eAT_Synthesis:
             GainApproachUI::Instance().SetVisible(false);
