@@ -12,9 +12,12 @@
 #include "quests/delivery/quest_select_egg_ui.h"
 #include "quests/delivery/quest_select_pet_ui.h"
 #include "quests/store/quest_config.h"
+#include "quests/talk/npc_talk_content_tool.h"
 #include "quests/talk/npc_talk_injector.h"
+#include "quests/talk/npc_talk_ui.h"
 #include "quests/talk_entries/quest_delivery_tools.h"
 #include "ui/boxes/message_box_ui.h"
+#include "world/npc/fight/npc_fight_facade.h"
 #include "world/npc/npc_config.h"
 #include "world/npc/npc_object.h"
 #include "world/objects/scene_object_mgr.h"
@@ -134,6 +137,13 @@ void ShowPet(const Ref<NpcObject>& npc, const Ref<QuestInfo>& quest, std::uint32
     }
 }
 
+/// An optional fight: the NPC's fight lines, then the fight.
+void TalkThenFight(const Ref<NpcObject>& npc) {
+    const Ref<NpcConfig> row = npc->GetNpcConfig();
+    NpcTalkUI::Instance().Talk(npc, NpcTalkContentTool::GetNpcTalkContent(npc, eNpcEventType::eNET_FightTalk),
+                               [row] { NpcFightFacade::FightNpc(row); });
+}
+
 }  // namespace
 
 Ref<NpcTalkItem> QuestTargetTalkTool::createNpcTalkItem(const Ref<QuestInfo>& quest, QuestNPCTalkType kind,
@@ -225,7 +235,7 @@ void QuestTargetTalkTool::OnQuestItemSelected(const Ref<NpcObject>& npcObject,
             Pending("QuestSelectRuneUI.ShowWithQuestId");
             break;
         case QNTT_NoForceFight:
-            Pending("NpcFightFacade.FightNpc");
+            TalkThenFight(npcObject);
             break;
     }
 }
