@@ -6,6 +6,7 @@
 #include "sandbox/features/level.h"
 #include "sandbox/features/npcs.h"
 #include "sandbox/features/pet_rules.h"
+#include "sandbox/features/quests.h"
 #include "sandbox/features/stamina.h"
 #include "sandbox/features/wallet.h"
 #include "sandbox/features/world.h"
@@ -173,6 +174,7 @@ void RecordOutcome(Session& session, std::uint32_t npcCfgId, std::uint32_t diffi
         record->isWined = true;
         record->isThreeWinStar = true;
         record->starNumber = kWinStars;
+        CountQuestTargets(session, eQuestTargetType::eQTT_FightWithNpc, npcCfgId);
     }
 }
 

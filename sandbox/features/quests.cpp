@@ -215,14 +215,17 @@ void Progress(Session& session, MSG::MsgQuestInfo& quest, std::uint32_t index, s
     }
 }
 
-/// The index of the first open target of that type whose parameter matches; -1 for none.
+/// The index of the first open target of that type whose parameter matches, or of any parameter when none
+/// is given; -1 for none.
 int OpenTarget(Session& session, const MSG::MsgQuestInfo& quest, eQuestTargetType type,
-               std::uint32_t param1) {
+               std::optional<std::uint32_t> param1) {
     for (int index = 0; index < quest.questTarget.Count(); ++index) {
         const MSG::MsgQuestTargetStatus& target = *quest.questTarget[index];
         const Ref<TargetRow> row = TargetOf(session, target.questTargetId);
-        if (!target.isCompleted && row && row->TargetType == type &&
-            (row->Param1 == 0 || row->Param1 == param1)) {
+        if (target.isCompleted || !row || row->TargetType != type) {
+            continue;
+        }
+        if (!param1 || row->Param1 == 0 || row->Param1 == *param1) {
             return index;
         }
     }
@@ -257,12 +260,17 @@ void OnAccept(Session& session, const MSG::MsgQuestAcceptQuestReq& request) {
     session.Send(MSG_QUEST_ACCEPT_QUEST_RES, reply);
 }
 
-/// Talks and hand-overs name the NPC by its row; the others name a species or an item.
-std::uint32_t CommandParameter(Session& session, const MSG::MsgQuestNpcCommandReq& request) {
+/// Talks and item hand-overs name the NPC by its row, a pet shown names its species; the creatures handed
+/// over are taken on trust.
+std::optional<std::uint32_t> CommandParameter(Session& session, const MSG::MsgQuestNpcCommandReq& request) {
     const auto type = static_cast<eQuestTargetType>(request.questTargetType);
-    const bool atNpc =
-        type == eQuestTargetType::eQTT_TalkWithNpc || type == eQuestTargetType::eQTT_GiveNpcItem;
-    return atNpc ? NpcCfgIdOf(session, request.npcId) : request.param1;
+    if (type == eQuestTargetType::eQTT_TalkWithNpc || type == eQuestTargetType::eQTT_GiveNpcItem) {
+        return NpcCfgIdOf(session, request.npcId);
+    }
+    if (type == eQuestTargetType::eQTT_NpcLookPet) {
+        return request.param1;
+    }
+    return std::nullopt;
 }
 
 /// An item hand-over takes what is still missing, or nothing when too few are held.

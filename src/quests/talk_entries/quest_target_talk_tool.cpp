@@ -9,10 +9,15 @@
 #include "pets/tables/pet_config.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/world/quest.pb.h"
+#include "quests/delivery/quest_select_egg_ui.h"
+#include "quests/delivery/quest_select_pet_ui.h"
 #include "quests/store/quest_config.h"
+#include "quests/talk/npc_talk_content_tool.h"
 #include "quests/talk/npc_talk_injector.h"
+#include "quests/talk/npc_talk_ui.h"
 #include "quests/talk_entries/quest_delivery_tools.h"
 #include "ui/boxes/message_box_ui.h"
+#include "world/npc/fight/npc_fight_facade.h"
 #include "world/npc/npc_config.h"
 #include "world/npc/npc_object.h"
 #include "world/objects/scene_object_mgr.h"
@@ -132,6 +137,13 @@ void ShowPet(const Ref<NpcObject>& npc, const Ref<QuestInfo>& quest, std::uint32
     }
 }
 
+/// An optional fight: the NPC's fight lines, then the fight.
+void TalkThenFight(const Ref<NpcObject>& npc) {
+    const Ref<NpcConfig> row = npc->GetNpcConfig();
+    NpcTalkUI::Instance().Talk(npc, NpcTalkContentTool::GetNpcTalkContent(npc, eNpcEventType::eNET_FightTalk),
+                               [row] { NpcFightFacade::FightNpc(row); });
+}
+
 }  // namespace
 
 Ref<NpcTalkItem> QuestTargetTalkTool::createNpcTalkItem(const Ref<QuestInfo>& quest, QuestNPCTalkType kind,
@@ -202,7 +214,7 @@ void QuestTargetTalkTool::OnQuestItemSelected(const Ref<NpcObject>& npcObject,
             fightAction(quest, false);
             break;
         case QNTT_Give_Npc_Pet:
-            Pending("QuestSelectPetUI.ShowWithQuestId");
+            QuestSelectPetUI::Instance().ShowWithQuestId(quest->questId, npcId);
             break;
         case QNTT_Select_Init_Pet:
             if (!HasTeamPet()) {
@@ -210,7 +222,7 @@ void QuestTargetTalkTool::OnQuestItemSelected(const Ref<NpcObject>& npcObject,
             }
             break;
         case QNTT_GiveNpcEgg:
-            Pending("QuestSelectEggUI.ShowWithQuestId");
+            QuestSelectEggUI::Instance().ShowWithQuestId(quest->questId, npcId);
             break;
         case QNTT_NpcLookPet:
             ShowPet(npcObject, quest, itemParam->param3);
@@ -223,7 +235,7 @@ void QuestTargetTalkTool::OnQuestItemSelected(const Ref<NpcObject>& npcObject,
             Pending("QuestSelectRuneUI.ShowWithQuestId");
             break;
         case QNTT_NoForceFight:
-            Pending("NpcFightFacade.FightNpc");
+            TalkThenFight(npcObject);
             break;
     }
 }

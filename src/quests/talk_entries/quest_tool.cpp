@@ -11,6 +11,7 @@
 #include "quests/walk/quest_auto_walk_mgr.h"
 #include "ui/boxes/hints_ui.h"
 #include "world/npc/fight/npc_fight_config.h"
+#include "world/npc/fight/npc_fight_mgr.h"
 #include "world/npc/npc_config.h"
 #include "world/npc/npc_mgr.h"
 #include "world/npc/npc_object.h"
@@ -20,6 +21,9 @@ namespace wm {
 namespace {
 
 using enum eQuestTargetType;
+
+// The fight command's first parameter for a quest's fight.
+constexpr std::uint32_t kQuestFight = 1;
 
 /// The first fight target of the row whose slot is still open.
 Ref<QuestTargetConfig> OpenFightTarget(const QuestInfo& quest) {
@@ -58,7 +62,10 @@ void FightTrainer(const Ref<NpcObject>& npc, const QuestTargetConfig& target) {
         HintsUI::Instance().ShowByMsgId("NpcFightUI_NoEnoughtPower");
         return;
     }
-    const auto fightNow = [] { Pending("NpcFightMgr.FightWithNpc"); };
+    const std::uint32_t targetId = target.ID;
+    const auto fightNow = [npc, targetId] {
+        NpcFightMgr::Instance().FightWithNpc(npc, kQuestFight, targetId);
+    };
     if (target.FightMovieId < 1) {
         NpcTalkUI::Instance().Talk(
             npc, NpcTalkContentTool::GetNpcTalkContent(npc, eNpcEventType::eNET_FightTalk), fightNow);

@@ -56,7 +56,25 @@ std::uint64_t MainQuestInfoWidget::SortNumber(const QuestInfo& quest) {
     return StatusKey(quest.questStatus) + type * kTypeWeight + quest.questCfg->ID;
 }
 
-void MainQuestInfoWidget::Refresh(const Ref<QuestInfo>& quest) {
+namespace {
+
+std::string StateOf(const QuestInfo& quest) {
+    std::string state = Format("{0}:{1}", quest.questId, static_cast<std::uint32_t>(quest.questStatus));
+    for (const Ref<QuestTargetInfo>& slot : quest.targetInfo) {
+        state +=
+            slot ? Format("|{0},{1},{2}", slot->questTargetId, slot->currentCount, slot->isCompleted) : "|";
+    }
+    return state;
+}
+
+}  // namespace
+
+bool MainQuestInfoWidget::Refresh(const Ref<QuestInfo>& quest) {
+    std::string state = StateOf(*quest);
+    if (quest == questInfo && state == shownState) {
+        return false;
+    }
+    shownState = std::move(state);
     questInfo = quest;
     const Ref<QuestConfig>& row = quest->questCfg;
     const bool isMainLine = row->QuestType == eQuestType::eQT_MainLine;
@@ -66,6 +84,7 @@ void MainQuestInfoWidget::Refresh(const Ref<QuestInfo>& quest) {
     ShowProgress();
     FillRewards(row->QuestReward ? row->QuestReward->GetRewardItemList() : List<Ref<RewardItem>>());
     SetName(std::to_string(SortNumber(*quest)));
+    return true;
 }
 
 void MainQuestInfoWidget::ShowProgress() {
@@ -119,6 +138,7 @@ void MainQuestInfoWidget::FillRewards(const List<Ref<RewardItem>>& rewards) {
 
 void MainQuestInfoWidget::Clear() {
     questInfo = nullptr;
+    shownState.clear();
     FillRewards({});
 }
 
@@ -153,11 +173,14 @@ void MainQuestInfoUIModule::Refresh() {
     for (const Ref<QuestInfo>& quest : shown) {
         ids.push_back(quest->questId);
     }
-    questWigetDict.DeleteNoInList(ids);
+    bool changed = questWigetDict.DeleteNoInList(ids);
     for (const Ref<QuestInfo>& quest : shown) {
-        questWigetDict.GetOrAdd(quest->questId)->Refresh(quest);
+        changed = questWigetDict.GetOrAdd(quest->questId)->Refresh(quest) || changed;
     }
-    questWigetDict.RePositionNow();
+    // Sorting the cells again costs more than all the rest; unchanged cells keep their order.
+    if (changed) {
+        questWigetDict.RePositionNow();
+    }
     questWigetDict.ScrollToPos(kListTop, kListTopClip);
 }
 

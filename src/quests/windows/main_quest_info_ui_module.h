@@ -24,7 +24,8 @@ public:
     static constexpr std::size_t kFramedRewardCells = 5;
 
     void Init(Handle<Node> node) override;
-    void Refresh(const Ref<QuestInfo>& quest);
+    /// Whether anything changed.
+    bool Refresh(const Ref<QuestInfo>& quest);
     void Clear() override;
 
     /// The grid orders its cells by this, as text: main line before branch, then completed, in progress,
@@ -36,6 +37,8 @@ private:
     void FillRewards(const List<Ref<RewardItem>>& rewards);
     void OnGo();
 
+    /// What the cell last showed; the same again needs no redraw.
+    std::string shownState;
     Ref<QuestInfo> questInfo;
     Handle<Node> mainQuestSprite;
     Handle<Node> branchSprite;
