@@ -51,9 +51,12 @@ TEST_F(NotOpen, ButtonsOfMissingFeaturesSaySo) {
     Shot("level_8");
     for (const char* icon :
          {"ActivityButton", "WelfareButton", "AtyGiftBagButton", "FirstChargeButton", "StrengthenButton",
-          "LotteryButton", "MallButton", "FriendButton", "ResearchButton", "QuestButton"}) {
+          "LotteryButton", "MallButton", "FriendButton", "ResearchButton"}) {
         ExpectNotOpen(Format("MainIconUI/{0}", icon).c_str());
     }
+    // The quests have their window.
+    Tap("MainIconUI/QuestButton");
+    WaitFor("QuestInfoUI");
 }
 
 }  // namespace
