@@ -1,6 +1,8 @@
 #include "items/rewards/sources/gain_approach_widget.h"
 
+#include "quests/store/quest_mgr.h"
 #include "world/npc/npc_config.h"
+#include "world/npc/npc_mgr.h"
 #include "world/npc/store/npc_store_ui.h"
 
 #include "engine/base/log.h"
@@ -89,6 +91,20 @@ std::uint32_t ReachableNpc(const List<int>& npcIds) {
     return reachable;
 }
 
+/// The NPC of the row, where the player can reach it and its first fight's quest is done.
+bool CanFightNpc(const List<int>& npcIds) {
+    const Ref<NpcConfig> npc =
+        npcIds.empty() ? nullptr
+                       : NpcConfigMgr::Instance().GetConfig(static_cast<std::uint32_t>(npcIds.front()));
+    if (!npc || !MapMgr::Instance().IsOpenBySceneId(npc->SceneId)) {
+        return false;
+    }
+    const Ref<NpcFightConfig> first =
+        npc->NpcFightCfgMgr.config.empty() ? nullptr : npc->NpcFightCfgMgr.config.begin()->second;
+    const std::uint32_t gate = first ? first->FinishQuestCanFight : 0;
+    return (gate == 0 || QuestMgr::Instance().IsMainQuestFinished(gate)) && IsUnlocked(eFTT_FightNpc);
+}
+
 void LeaveForTheWorld() {
     UIMgr::Instance().CloseAllUIExceptMainUI();
     GainApproachUI::Instance().SetVisible(false);
@@ -133,7 +149,7 @@ void GainApproachWidget::Refresh(eAccessType type, List<int> parameters) {
 
 void GainApproachWidget::RequestNpcInfo() const {
     if (IsOpen()) {
-        Pending("NpcMgr.RequireNpcFightInfo");
+        NpcMgr::Instance().RequireNpcFightInfo(static_cast<std::uint32_t>(params.front()));
     }
 }
 
@@ -170,8 +186,7 @@ bool GainApproachWidget::IsOpen() const {
                        .GetMethodReturn<bool>("IsJoinConsortia") &&
                    IsUnlocked(eFTT_Consortia);
         case eAT_NPCFight:
-            Pending("NpcConfigMgr.GetConfig");
-            return false;
+            return CanFightNpc(params);
         case eAT_SpriteCenter:
             return ReachableNpc(params) != 0;
         case eAT_Club:
