@@ -1,6 +1,7 @@
 #include "engine/scene/node.h"
 #include "engine/tween/transform_tweens.h"
 #include "items/currency/currency_mgr.h"
+#include "items/rewards/sources/gain_approach_ui.h"
 #include "login/login_mgr.h"
 #include "pets/tables/pet_config.h"
 #include "protocol/battle/fight_reward.pb.h"
@@ -33,6 +34,7 @@ using enum eNpcFightDifficultyType;
 constexpr std::uint32_t kKestrel = 100007;
 constexpr std::uint32_t kRowan = 100101;
 constexpr std::uint32_t kPipwhirl = 10;
+constexpr std::uint32_t kDewTonic = 100100;
 
 Ref<MSG::MsgNpcFightInfo> Entry(eNpcFightDifficultyType difficulty, std::uint32_t today = 0, bool won = false,
                                 std::uint32_t stars = 0, std::uint32_t bought = 0) {
@@ -260,6 +262,23 @@ TEST_F(NpcFightRequests, AnExtraFightIsBoughtWithDiamondsOnceTodaysAreUsed) {
         NpcFightMgr::Instance().GetFightInfoRes(kKestrel)->npcFightInfo.front();
     EXPECT_EQ(entry->buyFightCnt, 1U);
     EXPECT_EQ(entry->todayFightCnt, 9U);
+}
+
+TEST_F(NpcFightRequests, AnItemSourceSweepsTheTrainerThatGivesIt) {
+    server.WithSession([](sandbox::Session& session) {
+        sandbox::RunGmCommand(session, "npcfight 100007 1 3");
+        sandbox::RunGmCommand(session, "openfunc 33");
+    });
+    Sync();
+    GainApproachUI::Instance().Show(kDewTonic);
+    Sync();
+    ShotAtEveryShape("npc_item_source_sweep");
+    EXPECT_TRUE(Shows("Battle: Kestrel"));
+    EXPECT_TRUE(Shows("Sweep x10"));
+    Tap("SweepContainer/ThreeButton");
+    Sync();
+    Sync();
+    EXPECT_EQ(server.Wire().Last<MSG::MSgNpcAutoFightReq>(MSG_NPC_AUTOFIGHT_REQ)->isTen, true);
 }
 
 TEST_F(NpcFightGallery, SweepResultAndMark) {
