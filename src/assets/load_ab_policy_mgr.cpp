@@ -37,22 +37,27 @@ void AddScenery(const SceneConfig& scene, NameSet& names) {
     AddOnce(names, Format("sound/{0}", scene.SceneSound));
 }
 
-void AddInhabitants(const SceneConfig& scene, NameSet& names) {
-    // The model of each of the scene's NPCs.
-    Pending("NpcConfig.Model");
-    for (const Ref<PetAreaPetConfig>& pet : MapTool::GetAreaPetConfigList(scene)) {
-        LoadABPolicyMgr::HandlePet(static_cast<int>(pet->PetId), names, false);
-    }
-    // The same for its scene pets and its NPCs' fight teams.
-    Pending("ScenePetConfigMgr.GetScenePetConfigList");
-    for (const Ref<NpcConfig>& npc : scene.NpcCfgMgr.config.Values()) {
-        for (const Ref<NpcPetConfigDict>& lineUp : npc->NpcPetCfgMgr.Values()) {
-            for (const Ref<NpcPetConfig>& pet : lineUp->config.Values()) {
+void AddNpcs(const SceneConfig& scene, NameSet& names) {
+    for (const auto& [id, npc] : scene.NpcCfgMgr.config) {
+        if (!npc->IsEmptyModel()) {
+            AddOnce(names, ToLower(Format("model/human/{0}", npc->Model)));
+        }
+        for (const auto& [difficulty, line] : npc->NpcPetCfgMgr) {
+            for (const auto& [petRowId, pet] : line->config) {
                 LoadABPolicyMgr::HandlePet(static_cast<int>(pet->NpcPetFightInfoCfg.GetPetId()), names,
                                            false);
             }
         }
     }
+}
+
+void AddInhabitants(const SceneConfig& scene, NameSet& names) {
+    AddNpcs(scene, names);
+    for (const Ref<PetAreaPetConfig>& pet : MapTool::GetAreaPetConfigList(scene)) {
+        LoadABPolicyMgr::HandlePet(static_cast<int>(pet->PetId), names, false);
+    }
+    // The same for its scene pets.
+    Pending("ScenePetConfigMgr.GetScenePetConfigList");
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 #include "support/game/journey.h"
 #include "world/npc/npc_config.h"
 #include "world/npc/npc_object.h"
+#include "world/objects/ground.h"
 #include "world/objects/scene_object_mgr.h"
+#include "world/players/player_mgr.h"
+#include "world/players/player_object.h"
 
 namespace wm {
 namespace {
@@ -51,8 +54,14 @@ TEST_F(Journey, Nurse) {
     });
     WaitUntil("a tired team", [] { return FirstPet()->hp == 1; });
 
+    const Vec3 start = PlayerMgr::Instance().GetPlayerObject()->GetPosition();
+    EXPECT_GT(SqrGroundDistance(start, Npc(kNurse)->GetPosition()), 1.8F * 1.8F);
     TapAt(OnScreen(kNurse));
     WaitForText("Welcome to the rest corner!");
+    EXPECT_LE(
+        SqrGroundDistance(PlayerMgr::Instance().GetPlayerObject()->GetPosition(), Npc(kNurse)->GetPosition()),
+        1.8F * 1.8F)
+        << "walked up";
     Shot("nurse_greets");
     TapAt({0, -380});
     WaitFor("NpcTalkUI/ButtonContainer/Button1");

@@ -5,8 +5,11 @@
 #include "quests/talk/npc_talk_mgr.h"
 #include "quests/talk/npc_talk_ui.h"
 #include "support/game/npc_world.h"
+#include "support/game/wire.h"
+#include "world/movement/walk_mgr.h"
 #include "world/npc/npc_enums.h"
 #include "world/npc/npc_object.h"
+#include "world/stage/scene_config.h"
 
 namespace wm {
 namespace {
@@ -92,6 +95,10 @@ TEST_F(NpcButtons, TheFerryRowsThePlayerOverAndTakesItsLabelFromTheTable) {
     EXPECT_FALSE(NpcTalkUI::Instance().IsVisible());
     EXPECT_EQ(server.Wire().Last<MSG::MsgNpcSelectCommandReq>(MSG_NPC_SELECT_COMMAND_REQ)->commandType,
               static_cast<std::uint32_t>(eNpcCommandType::eNCT_Convey));
+    EXPECT_TRUE(RunUntil([this] {
+        test::Settle(server);
+        return WalkMgr::Instance().GetSceneConfig()->ID == 2 && Npc(100101);
+    })) << "in the meadow, with its townsfolk";
 }
 
 }  // namespace

@@ -227,6 +227,11 @@ TEST_F(NpcTalk, AForcedTalkHoldsThePlayerOnlyUntilItsReplyOrATimeOut) {
 
     WalkMgr::Instance().OnWalkPostionAction(Npc(kTrainer)->GetPosition());
     EXPECT_FALSE(talk.IsCanWalk());
+    StageMgr::Instance().OnStartSwitchGameStageAction(eGameStage::eGS_Fight, eGameStage::eGS_Main);
+    EXPECT_TRUE(talk.IsCanWalk());
+
+    WalkMgr::Instance().OnWalkPostionAction(Npc(kTrainer)->GetPosition());
+    EXPECT_FALSE(talk.IsCanWalk());
     LoginMgr::Instance().OnDisConnecAction();
     EXPECT_TRUE(talk.IsCanWalk());
 }

@@ -195,6 +195,9 @@ void NpcObjectMgr::createNpcObject(const Ref<NpcObjectMsgInfo>& info) const {
 }
 
 void NpcObjectMgr::DeletePass() {
+    if (deleteNpcIdList.empty()) {
+        return;
+    }
     for (const std::uint32_t id : List<std::uint32_t>(deleteNpcIdList)) {
         if (IsCanDeleteNpc(id)) {
             RemoveNpc(id);

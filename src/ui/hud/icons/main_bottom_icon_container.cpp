@@ -26,12 +26,19 @@ constexpr Vec2 kColumnStep{0, 150};
 void ShowScriptWindow(std::string_view name) {
     if (const Ref<BaseUI> window = ILObjectModel::GetSingleInstance<BaseUI>(name)) {
         window->SetVisible(true);
+    } else {
+        HudActions::HintNotOpen();
     }
 }
 
 void EnterGuild() {
-    if (FunctionTokenTool::CheckFuncIsOpen(eFTT_Consortia)) {
+    if (!FunctionTokenTool::CheckFuncIsOpen(eFTT_Consortia)) {
+        return;
+    }
+    if (ILApp::Instance().HasType("ConsortiaTool")) {
         ILApp::Instance().InvokeStatic("ConsortiaTool", "EnterConsorita");
+    } else {
+        HudActions::HintNotOpen();
     }
 }
 
@@ -40,11 +47,14 @@ constexpr Rule kBottomRow[] = {
     {eMBIIT_Computer, "ComputerButton", Unlocked<eFTT_PetUI>, OpenPets},
     {eMBIIT_Bag, "BagButton", Unlocked<eFTT_BagUI>, OpenBag},
     {eMBIIT_Research, "ResearchButton", Unlocked<eFTT_PetDex>,
-     [] { ILObjectModel::GetSingleInstance("ResearchUI").Invoke("Show"); }},
+     [] { HudActions::OpenScriptWindow("ResearchUI"); }},
     {eMBIIT_Team, "TeamButton", Unlocked<eFTT_Team>, [] { ShowScriptWindow("PetTeamUI"); }},
     {eMBIIT_Consortia, "ConsortiaButton", Always, EnterGuild},
     {eMBIIT_Friend, "FriendButton", Unlocked<eFTT_Friend>,
-     [] { Pending("FriendUI.ShowUIByTabType the main tab"); }},
+     [] {
+         Pending("FriendUI.ShowUIByTabType the main tab");
+         HudActions::HintNotOpen();
+     }},
     {eMBIIT_Stylish, "StylishButton", Unlocked<eFTT_Stylish>, [] { ShowScriptWindow("DressUpUI"); }},
 };
 
