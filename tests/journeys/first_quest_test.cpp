@@ -18,6 +18,10 @@ constexpr std::uint32_t kElder = 100001;
 constexpr std::uint32_t kNurse = 100002;
 constexpr std::uint32_t kShopkeeper = 100003;
 constexpr std::uint32_t kDewTonic = 100100;
+constexpr std::uint32_t kTrainer = 100007;
+constexpr char kFirstSkill[] = "FightUI/SkillContainer/Skill1";
+constexpr char kLeaveResult[] = "FightResultUI/NextButton";
+constexpr char kLeaveLevelUp[] = "FightFinishChangePetlvUI/NextButton";
 constexpr Vec2 kBelowTheLines{0, -380};
 
 bool IsHere(std::uint32_t cfgId) {
@@ -128,6 +132,36 @@ TEST_F(Journey, FirstQuest_Errand) {
     Tap("QuestUI/QuestWidget");
     WaitForText("A Friendly Match");
     Shot("errand_paid");
+}
+
+// The match with Kestrel: the battle that the walk to him starts counts for the quest.
+TEST_F(Journey, FirstQuest_Match) {
+    EnterWorld();
+    for (const char* step : {"setquest 1 6", "setquest 2 6", "setquest 3 4"}) {
+        Gm(step);
+    }
+    WaitUntil("the trainer", [] { return IsHere(kTrainer); });
+    WaitForText("Beat trainer Kestrel.");
+
+    Tap("QuestUI/QuestWidget");
+    WaitUntil("the battle", [this] { return IsShown(kFirstSkill) || IsShown("NpcTalkUI"); });
+    while (!IsShown(kFirstSkill)) {
+        TapAt(kBelowTheLines);
+        RunFor(0.5F);
+    }
+    Shot("match_battle");
+    Gm("endfight");
+    WaitUntil("the result", [this] { return IsShown(kLeaveResult) || IsShown(kLeaveLevelUp); });
+    if (IsShown(kLeaveLevelUp)) {
+        Tap(kLeaveLevelUp);
+    }
+    WaitFor(kLeaveResult);
+    RunFor(3);
+    Tap(kLeaveResult);
+    WaitUntil("the match won", [] { return StatusOf(3) == eQuestStatus::eQS_Complete; });
+    WaitUntilGone("FightResultUI");
+    WaitForText("(1/1)");
+    Shot("match_won");
 }
 
 }  // namespace
