@@ -160,6 +160,9 @@ TEST_F(Journey, FirstQuest_Match) {
     Tap(kLeaveResult);
     WaitUntil("the match won", [] { return StatusOf(3) == eQuestStatus::eQS_Complete; });
     WaitUntilGone("FightResultUI");
+    WaitForText("Well fought.");
+    TapAt(kBelowTheLines);
+    WaitUntilGone("NpcTalkUI");
     WaitForText("(1/1)");
     Shot("match_won");
 }
