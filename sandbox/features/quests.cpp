@@ -358,7 +358,8 @@ void OnGetReward(Session& session, const MSG::MsgQuestGetRewardReq& request) {
     }
 }
 
-/// `setquest ID STATUS`: targets are done from the complete state on, and open below it.
+/// `setquest ID STATUS`: an accepted quest has its targets, done from the complete state on; an offered one
+/// has none.
 void SetQuestCommand(Session& session, const GmArguments& arguments) {
     const std::uint32_t questId = arguments.Number(0);
     const auto status = static_cast<eQuestStatus>(arguments.Number(1));
@@ -373,7 +374,8 @@ void SetQuestCommand(Session& session, const GmArguments& arguments) {
     SetStatus(*quest, status, session.Server().Now());
     quest->questTarget.clear();
     const bool done = status == eQS_Complete || status == eQS_Over;
-    for (const std::uint32_t targetId : row->QuestTarget) {
+    const bool accepted = done || status == eQS_InComplete;
+    for (const std::uint32_t targetId : accepted ? row->QuestTarget : List<std::uint32_t>()) {
         const auto target = MakeRef<MSG::MsgQuestTargetStatus>();
         target->questTargetId = targetId;
         const Ref<TargetRow> targetRow = TargetOf(session, targetId);

@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/files.h"
+#include "items/item_mgr.h"
 #include "protocol/world/quest.pb.h"
 #include "quests/store/quest_mgr.h"
 #include "sandbox/roles/role_store.h"
@@ -15,6 +16,12 @@ constexpr char kSavedRole[] = "WILDMERE_SAVED_QUEST_ROLE";
 
 constexpr std::uint32_t kElder = 100001;
 constexpr std::uint32_t kNurse = 100002;
+constexpr std::uint32_t kShopkeeper = 100003;
+constexpr std::uint32_t kDewTonic = 100100;
+constexpr std::uint32_t kTrainer = 100007;
+constexpr char kFirstSkill[] = "FightUI/SkillContainer/Skill1";
+constexpr char kLeaveResult[] = "FightResultUI/NextButton";
+constexpr char kLeaveLevelUp[] = "FightFinishChangePetlvUI/NextButton";
 constexpr Vec2 kBelowTheLines{0, -380};
 
 bool IsHere(std::uint32_t cfgId) {
@@ -101,6 +108,63 @@ TEST_F(Journey, FirstQuest) {
     EXPECT_FALSE(QuestMgr::Instance().GetQuestInfo(1));
     Shot("first_quest_next");
     EXPECT_TRUE(PassesAfterRestart());
+}
+
+// The nurse's errand: an item handed over after a question, and claimed from the one who took it.
+TEST_F(Journey, FirstQuest_Errand) {
+    EnterWorld();
+    Gm("setquest 1 6");
+    Gm("setquest 2 1");
+    WaitUntil("the nurse", [] { return IsHere(kNurse) && IsHere(kShopkeeper); });
+    WaitForText("Marigold has an errand.");
+    const std::uint32_t tonics = ItemMgr::Instance().GetItemNumber(kDewTonic);
+
+    Tap("QuestUI/QuestWidget");
+    WaitForText("Bring a Dew Tonic to Bramwell.");
+    Tap("QuestUI/QuestWidget");
+    WaitFor("MessageBoxUI");
+    EXPECT_TRUE(Shows("Give Dew Tonic to Bramwell?"));
+    Shot("errand_question");
+    Tap("MessageBoxUI/YesButton");
+    WaitUntil("the errand done", [] { return StatusOf(2) == eQuestStatus::eQS_Complete; });
+    EXPECT_EQ(ItemMgr::Instance().GetItemNumber(kDewTonic), tonics - 1);
+
+    Tap("QuestUI/QuestWidget");
+    WaitForText("A Friendly Match");
+    Shot("errand_paid");
+}
+
+// The match with Kestrel: the battle that the walk to him starts counts for the quest.
+TEST_F(Journey, FirstQuest_Match) {
+    EnterWorld();
+    for (const char* step : {"setquest 1 6", "setquest 2 6", "setquest 3 4"}) {
+        Gm(step);
+    }
+    WaitUntil("the trainer", [] { return IsHere(kTrainer); });
+    WaitForText("Beat trainer Kestrel.");
+
+    Tap("QuestUI/QuestWidget");
+    WaitUntil("the battle", [this] { return IsShown(kFirstSkill) || IsShown("NpcTalkUI"); });
+    while (!IsShown(kFirstSkill)) {
+        TapAt(kBelowTheLines);
+        RunFor(0.5F);
+    }
+    Shot("match_battle");
+    Gm("endfight");
+    WaitUntil("the result", [this] { return IsShown(kLeaveResult) || IsShown(kLeaveLevelUp); });
+    if (IsShown(kLeaveLevelUp)) {
+        Tap(kLeaveLevelUp);
+    }
+    WaitFor(kLeaveResult);
+    RunFor(3);
+    Tap(kLeaveResult);
+    WaitUntil("the match won", [] { return StatusOf(3) == eQuestStatus::eQS_Complete; });
+    WaitUntilGone("FightResultUI");
+    WaitForText("Well fought.");
+    TapAt(kBelowTheLines);
+    WaitUntilGone("NpcTalkUI");
+    WaitForText("(1/1)");
+    Shot("match_won");
 }
 
 }  // namespace

@@ -54,9 +54,10 @@ TEST_F(NotOpen, ButtonsOfMissingFeaturesSaySo) {
           "LotteryButton", "MallButton", "FriendButton", "ResearchButton"}) {
         ExpectNotOpen(Format("MainIconUI/{0}", icon).c_str());
     }
-    // The quests have their window.
+    // The quests are open, on a daily page that is still empty.
     Tap("MainIconUI/QuestButton");
     WaitFor("QuestInfoUI");
+    EXPECT_TRUE(Shows("Nothing here yet."));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "world/npc/npc_config.h"
 #include "world/npc/npc_object.h"
 #include "world/objects/scene_object_mgr.h"
+#include "world/stage/stage_mgr.h"
 
 namespace wm {
 namespace {
@@ -119,6 +120,23 @@ TEST_F(QuestTalk, ATargetsCompletionMoviePlaysOnceOnTheChange) {
     Receive(MSG_QUEST_QUEST_TARGET_STATE_SYNC, sync);
     Receive(MSG_QUEST_QUEST_TARGET_STATE_SYNC, sync);
     EXPECT_EQ(movies, 1);
+}
+
+TEST_F(QuestTalk, AnAcceptWaitsForItsMovieAndADisconnectDropsIt) {
+    Place(700100001, 100001);
+    Hold(1, eQS_Available);
+    MSG::MsgQuestAcceptQuestRes accepted;
+    accepted.questId = 1;
+    accepted.questTarget = {1001};
+    Receive(MSG_QUEST_ACCEPT_QUEST_RES, accepted);
+    EXPECT_EQ(MovieTalkMgr::Instance().QueuedMovies(), 1U);
+    EXPECT_EQ(QuestMgr::Instance().GetQuestInfo(1)->questStatus, eQS_Available);
+
+    // The store is emptied by a disconnect; the movie queue, ended later, must not bring the quest back.
+    QuestMgr::Instance().OnDisConnecAction();
+    StageMgr::Instance().OnStartSwitchGameStageAction(eGameStage::eGS_Login, eGameStage::eGS_Main);
+    EXPECT_EQ(MovieTalkMgr::Instance().QueuedMovies(), 0U);
+    EXPECT_TRUE(QuestMgr::Instance().GetAllQuestInfo().empty());
 }
 
 }  // namespace

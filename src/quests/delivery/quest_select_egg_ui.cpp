@@ -13,7 +13,8 @@ WM_WINDOW(QuestSelectEggUI);
 
 namespace {
 
-constexpr Vec3 kListTop{5, -126, 0};
+// The list's top, where the layout puts it.
+constexpr Vec3 kListTop{0, 0, 0};
 constexpr float kSpringStrength = 50;
 
 bool HasSpeciesRow(const MSG::MsgPetInfo& pet) {

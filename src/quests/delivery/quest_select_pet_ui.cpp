@@ -21,8 +21,9 @@ WM_WINDOW(QuestSelectPetUI);
 
 namespace {
 
-constexpr Vec3 kListTop{0, 300, 0};
-constexpr Vec2 kListTopClip{0, -325};
+// The list's top, where the layout puts it.
+constexpr Vec3 kListTop{0, 0, 0};
+constexpr Vec2 kListTopClip{0, 0};
 
 bool HasSpeciesRow(const MSG::MsgPetInfo& pet) {
     return PetConfigMgr::Instance().GetConfig(static_cast<int>(pet.petCfgId), false) != nullptr;

@@ -16,8 +16,9 @@ namespace {
 using enum eQuestStatus;
 
 constexpr std::uint64_t kTypeWeight = 100000000;
-constexpr Vec3 kListTop{35, -55, 0};
-constexpr Vec2 kListTopClip{0, 7};
+// The list's top, where the layout puts it.
+constexpr Vec3 kListTop{0, 0, 0};
+constexpr Vec2 kListTopClip{0, 0};
 
 std::uint64_t StatusKey(eQuestStatus status) {
     switch (status) {
