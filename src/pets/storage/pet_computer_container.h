@@ -48,6 +48,9 @@ public:
     void OnSystemFunctionUpdateAction();
     void UnCheck(std::uint32_t slot);
 
+    Ref<PetComputerGridItem> GetGridItem(std::uint32_t key) const {
+        return multiRowWrapContent->GetValue(key);
+    }
     Ref<PetComputerGridItem> GetFirstGridItem() const;
     Ref<PetComputerGridItem> GetPetItemByCfgId(std::uint32_t petCfgId) const;
     Handle<Node> GetTotemsWidget(int target) const;
