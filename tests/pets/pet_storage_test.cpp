@@ -12,6 +12,7 @@
 #include "support/game/window_test.h"
 #include "support/game/wire.h"
 #include "support/temp_folder.h"
+#include "world/map/world_map_ui.h"
 
 namespace wm {
 namespace {
@@ -148,6 +149,22 @@ TEST_F(PetStorage, MovesAreRefusedWithTheirHints) {
     Sync();
     EXPECT_TRUE(Shows("You don't have enough diamonds."));
     EXPECT_EQ(ValueMgr::Instance().GetValueNumber(eValueType::eVT_PetBagCapacity), kStartingCapacity);
+}
+
+TEST_F(PetStorage, TheBackStackReopensOnTheStoredPetShownLast) {
+    Open();
+    TapCell(0);
+    const std::uint64_t shown = window.GetCurrenctPetInfo()->petObjId;
+    WorldMapUI::Instance().ShowUI();
+    Settle();
+    ASSERT_FALSE(window.IsVisible()) << "a full-screen window over it";
+    WorldMapUI::Instance().SetVisible(false);
+    Settle();
+    ASSERT_TRUE(window.IsVisible());
+    EXPECT_EQ(window.GetPetContainerType(), ePCT_BagContainer);
+    EXPECT_EQ(window.GetCurrenctPetInfo()->petObjId, shown);
+    EXPECT_TRUE(Storage().IsVisible());
+    EXPECT_TRUE(IsShown("PetContainer/PetInfoContainer"));
 }
 
 }  // namespace

@@ -270,6 +270,10 @@ void PetNewUI::handleUpdatePetSelected(bool isTeamSync) {
             }
         }
     }
+    // A stored pet stays chosen through team syncs; its own sync looks it up again.
+    if (ePCT == ePetContainerType::ePCT_BagContainer) {
+        return;
+    }
     std::uint32_t keptSlot = 0;
     for (const auto& [slot, pet] : PetMgr::Instance().GetTeamAllPetInfo()) {
         if (pet->petObjId == msgPetInfo->petObjId) {
@@ -348,13 +352,15 @@ void PetNewUI::OnComputerClosed() {
     }
 }
 
-// The back stack reopens the window on the pet and the tab it showed last.
+// The back stack reopens the window on the pet and the tab it showed last, while that pet is still owned.
 void PetNewUI::openUIByLast() {
-    if (lastPetId == 0 || !PetMgr::Instance().GetPetContainerPosByPetId(lastPetId) || IsVisible()) {
+    if (IsVisible()) {
         return;
     }
-    isPushOpen = true;
-    tabType = lastTabType;
+    isPushOpen = lastPetId != 0 && PetMgr::Instance().GetPetContainerPosByPetId(lastPetId);
+    if (isPushOpen) {
+        tabType = lastTabType;
+    }
     SetVisible(true);
     isPushOpen = false;
 }
