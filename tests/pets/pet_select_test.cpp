@@ -3,6 +3,7 @@
 #include "hotupdate/il_object_model.h"
 #include "pets/pet_mgr.h"
 #include "pets/select/common_pet_select_ui.h"
+#include "pets/select/select_pet_by_bag_ui.h"
 #include "protocol/pets/pet_collection.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "sandbox/features/pet_rules.h"
@@ -159,6 +160,50 @@ TEST_F(CommonPetSelect, TheScriptLibrarysSelectorChoosesOnePet) {
     Tap("OnePetContainer/ConfirmButton");
     Settle();
     EXPECT_FALSE(window.IsVisible());
+}
+
+using SelectPetByBag = CommonPetSelect;
+
+TEST_F(SelectPetByBag, PicksOneStoredPetAndHandsItBack) {
+    List<std::uint64_t> picked;
+    SelectPetByBagUI::Instance().ShowUI([&](Pet pet) { picked.push_back(pet->petObjId); });
+    Settle();
+    const Handle<Node> grid = Find("SelectPetByBagUI/Container/PetScrollView/Grid");
+    int cells = 0;
+    for (const Handle<Node>& cell : grid->Children()) {
+        cells += cell->ActiveSelf() ? 1 : 0;
+    }
+    EXPECT_EQ(cells, SelectPetByBagUI::kLeastCells) << "two pets, no egg and no team pet, and fillers";
+    ShotAtEveryShape("select_pet_by_bag");
+
+    Tap("SelectPetByBagUI/Container/OKButton");
+    Settle();
+    EXPECT_TRUE(picked.empty()) << "nothing chosen, nothing handed back";
+
+    SelectPetByBagUI::Instance().ShowUI([&](Pet pet) { picked.push_back(pet->petObjId); });
+    Settle();
+    TapText("Lv8");
+    TapText("Lv20");
+    TapText("Lv20");
+    TapText("Lv20");
+    Tap("SelectPetByBagUI/Container/OKButton");
+    Settle();
+    EXPECT_EQ(picked, (List<std::uint64_t>{3})) << "the mark moved, went and came back";
+}
+
+TEST(SelectPetGridItemName, OrdersBySortKeyAsTextOfOneWidth) {
+    const auto name = [](std::uint32_t level, std::uint32_t star, eSelectPetSortType sort) {
+        MSG::MsgPetInfo pet;
+        pet.level = level;
+        pet.star = star;
+        return SelectPetGridItem::NameOf(pet, sort);
+    };
+    using enum eSelectPetSortType;
+    EXPECT_LT(name(50, 1, eSPST_Level), name(5, 1, eSPST_Level));
+    EXPECT_LT(name(95, 1, eSPST_Level), name(5, 1, eSPST_Level)) << "names of one width";
+    EXPECT_LT(name(100, 1, eSPST_Level), name(99, 1, eSPST_Level));
+    EXPECT_LT(name(1, 5, eSPST_Star), name(90, 2, eSPST_Star));
+    EXPECT_EQ(name(250, 30, eSPST_Level), name(100, 10, eSPST_Level)) << "out of range is held at the top";
 }
 
 }  // namespace
