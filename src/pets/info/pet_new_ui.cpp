@@ -5,12 +5,14 @@
 #include "engine/base/pending.h"
 #include "engine/gui/controls/button.h"
 #include "items/item_mgr.h"
+#include "pets/dex/pet_dex_info_ui.h"
 #include "pets/info/pet_main_info_container.h"
 #include "pets/info/pet_new_base_info_module.h"
 #include "pets/pet_mgr.h"
 #include "pets/rules/pet_logic_tool.h"
 #include "pets/stats/pet_extra_value_mgr.h"
 #include "pets/storage/pet_computer_container.h"
+#include "pets/tables/pet_config.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "quests/functions/function_token_mgr.h"
 #include "ui/boxes/hints_ui.h"
@@ -378,9 +380,12 @@ void PetNewUI::SelectLastPet() {
     switchTabContanier(tabType);
 }
 
+// An egg opens the dex on the first species.
 void PetNewUI::OpenDex() const {
-    Pending("PetDexInfoUI.ShowUI");
-    HintsUI::Instance().ShowByMsgId("PetNewUI_DexNotOpen");
+    const int species = msgPetInfo && !msgPetInfo->isEgg ? static_cast<int>(msgPetInfo->petCfgId) : 1;
+    if (const Ref<PetConfig> row = PetConfigMgr::Instance().GetConfig(species)) {
+        PetDexInfoUI::Instance().ShowUI(row, false);
+    }
 }
 
 }  // namespace wm

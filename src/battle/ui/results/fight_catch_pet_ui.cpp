@@ -4,10 +4,10 @@
 #include "battle/fight_tool.h"
 #include "battle/ui/results/fight_result_ui.h"
 #include "config/msg_cfg_tool.h"
-#include "engine/base/pending.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
 #include "engine/gui/texture_widget.h"
+#include "pets/dex/pet_dex_info_ui.h"
 #include "pets/pet_tool.h"
 #include "pets/tables/pet_config.h"
 #include "protocol/battle/fight_finished.pb.h"
@@ -106,9 +106,15 @@ void FightCatchPetUI::Next() {
     }
 }
 
+// The dex takes this window's place, and closing it ends the battle.
 void FightCatchPetUI::OpenDex() {
-    // This window stays underneath the entry, since its button is the only way out of the battle.
-    Pending("PetDexInfoUI.ShowUI");
+    const Ref<PetConfig> species =
+        petInfo ? PetConfigMgr::Instance().GetConfig(static_cast<int>(petInfo->petCfgId)) : nullptr;
+    if (!species) {
+        return;
+    }
+    SetVisible(false);
+    PetDexInfoUI::Instance().ShowUIAfterCatch(species);
 }
 
 }  // namespace wm
