@@ -1,6 +1,7 @@
 #include "battle/fight_mgr.h"
 #include "config/msg_cfg_tool.h"
 #include "engine/base/format.h"
+#include "pets/dex/pet_all_dex_info_ui.h"
 #include "pets/dex/pet_dex_config_mgr.h"
 #include "pets/dex/pet_dex_info_ui.h"
 #include "pets/tables/pet_config.h"
@@ -103,6 +104,24 @@ TEST_F(PetDexWindow, OnlyTheCatchResultsRoadEndsTheBattleOnClosing) {
     window.SetVisible(false);
     Settle();
     EXPECT_FALSE(window.IsVisible());
+}
+
+TEST_F(PetDexWindow, TheAllDexPagesMarkTheSpeciesAndATapShowsOne) {
+    Show(kCindlamb);
+    Tap("ButtonContainer/AllPetDexButton");
+    Settle();
+    PetAllDexInfoUI& pages = PetAllDexInfoUI::Instance();
+    ASSERT_TRUE(pages.IsVisible());
+    EXPECT_EQ(TextOf("PetAllDexInfoUI/PageLabel"), "1/1");
+    EXPECT_TRUE(IsShown("ScrollView/Grid/0100001/Container/SelectSprite"));
+    EXPECT_FALSE(IsShown("ScrollView/Grid/0100002/Container/SelectSprite"));
+    ShotAtEveryShape("pet_all_dex");
+    Tap("PetAllDexInfoUI/RightButton");
+    EXPECT_EQ(pages.GetPageIndex(), 1) << "no page after the last";
+    Tap("ScrollView/Grid/0100004/Container/PetDexButton");
+    Settle();
+    EXPECT_FALSE(pages.IsVisible());
+    EXPECT_EQ(window.GetShownPetConfig()->ID, kBrookle);
 }
 
 }  // namespace

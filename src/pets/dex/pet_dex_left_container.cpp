@@ -8,6 +8,7 @@
 #include "engine/gui/layout/grid.h"
 #include "engine/gui/sprite.h"
 #include "engine/gui/texture_widget.h"
+#include "pets/dex/pet_all_dex_info_ui.h"
 #include "pets/dex/pet_dex_config_mgr.h"
 #include "pets/dex/pet_dex_info_ui.h"
 #include "pets/dex/pet_dex_mgr.h"
@@ -94,10 +95,7 @@ void PetDexPetFormContainer::Toggle() {
 PetDexLeftContainer::PetDexLeftContainer(Handle<Node> node) : UIView(std::move(node)) {
     previewWidget = MakeRef<ModelPreviewWidget>(Bind<TextureWidget>("PetContainer/PetTexture"));
     formContainer = MakeRef<PetDexPetFormContainer>(BindNode("PetForm"));
-    OnClick(ButtonPath("AllPetDexButton"), [] {
-        Pending("PetAllDexInfoUI.ShowUI");
-        HintsUI::Instance().ShowByMsgId("PetNewUI_PageNotOpen");
-    });
+    OnClick(ButtonPath("AllPetDexButton"), [this] { PetAllDexInfoUI::Instance().ShowUI(petCfg); });
     OnClick(ButtonPath("AreaButton"), [this] { ShowOnMap(); });
     OnClick(ButtonPath("PetInfoButton"), [this] { ShowSpeciesInfo(); });
     OnClick("PetContainer/UpButton", [this] { ShowStep(-1); });
