@@ -37,10 +37,17 @@ TEST_F(Journey, Dex) {
     Tap("SearchContainer/AgeTitleLabel/SortButton");
     Settle();
     Shot("dex_generations");
+    Tap("SearchContainer/AgeTitleLabel/Container/SortButton3");
+    Settle();
+    EXPECT_EQ(TextOf("SearchContainer/AgeTitleLabel/SortButton/SortLabel"), "Second");
+    EXPECT_EQ(TextOf("SearchContainer/NumLabel"), "0/6");
+    EXPECT_EQ(ShownSpecies(), 19) << "the generation's first species";
+    Shot("dex_second_generation");
+    Tap("SearchContainer/AgeTitleLabel/SortButton");
     Tap("SearchContainer/AgeTitleLabel/Container/SortButton1");
     Settle();
     EXPECT_EQ(TextOf("SearchContainer/AgeTitleLabel/SortButton/SortLabel"), "All");
-    EXPECT_EQ(TextOf("SearchContainer/NumLabel"), "2/12");
+    EXPECT_EQ(TextOf("SearchContainer/NumLabel"), "2/24");
 
     Tap("SearchContainer/SearchButton");
     Type("SearchContainer/SearchButton/NameInput", "Glimmer");

@@ -15,6 +15,9 @@ constexpr int kAurelume = 17;
 // A form of Glimmel's dex number whose id is high enough to pass for a later number in a combined key.
 constexpr int kMegaGlimmel = 150016;
 constexpr int kUnlistedMega = 150017;
+// The sample game's own forms.
+constexpr int kFrostBrookle = 10004;
+constexpr int kMegaAurelume = 10017;
 
 List<int> IdsOf(const List<Ref<PetConfig>>& rows) {
     List<int> ids;
@@ -52,8 +55,10 @@ protected:
 TEST_F(PetDex, OrdersByDexNumberThenIdAndGroupsTheForms) {
     const List<int> order = IdsOf(dex.PetDexOrderList());
     EXPECT_EQ(dex.GetPetDexCount(), PetConfigMgr::Instance().config.Count());
-    EXPECT_THAT(order, ElementsAre(1, 2, 4, 5, 7, 8, 10, 11, 13, 14, kGlimmel, kMegaGlimmel, kAurelume,
-                                   kUnlistedMega));
+    const List<int> firstGeneration(order.begin(), order.begin() + 16);
+    EXPECT_THAT(firstGeneration, ElementsAre(1, 2, 4, kFrostBrookle, 5, 7, 8, 10, 11, 13, 14, kGlimmel,
+                                             kMegaGlimmel, kAurelume, kMegaAurelume, kUnlistedMega))
+        << "a form's high id keeps it at its own dex number";
     const Ref<List<Ref<PetConfig>>> group = dex.GetSameDexPetListByPetCfgId(kGlimmel);
     ASSERT_TRUE(group);
     EXPECT_EQ(group, dex.GetSameDexPetListByPetCfgId(kMegaGlimmel)) << "one list for the whole group";

@@ -56,7 +56,8 @@ TEST_F(PetDexWindow, ShowsWhatThePlayerHasSeenOfASpecies) {
     EXPECT_EQ(Fact("PetWeightLabel"), ".5kg");
     EXPECT_TRUE(IsShown("ButtonContainer/PetInfoButton"));
     EXPECT_FALSE(IsShown("PetContainer/DownButton"));
-    EXPECT_EQ(TextOf("RightContainer/SearchContainer/NumLabel"), "3/12") << "three of the twelve met";
+    EXPECT_EQ(TextOf("RightContainer/SearchContainer/NumLabel"), "3/12")
+        << "three of the first generation's twelve met";
     ShotAtEveryShape("pet_dex");
 
     Show(kKilnram);
