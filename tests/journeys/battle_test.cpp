@@ -254,7 +254,9 @@ TEST_F(BattleJourney, Catch) {
         players.Values().Any([](const auto& player) { return player->GetSceneNode()->ActiveSelf(); }));
     EXPECT_EQ(TextOf("FightCatchPetUI/LvSprite/ContentLabel"), "2");
     Tap("FightCatchPetUI/PetDexButton");
-    WaitForText("This is not open yet.");
+    WaitFor("PetDexInfoUI/LeftContainer/PetInfoContainer/PetNameLabel");
+    Tap("PetDexInfoUI/BgContainer/BackButton");
+    WaitFor("FightCatchPetUI/NextButton");
     Tap("FightCatchPetUI/NextButton");
     LeaveResult();
     EXPECT_EQ(ItemMgr::Instance().GetItemNumber(kLanternSeed), seeds - throws);

@@ -1,4 +1,3 @@
-#include "battle/fight_mgr.h"
 #include "config/msg_cfg_tool.h"
 #include "engine/base/format.h"
 #include "pets/dex/pet_all_dex_info_ui.h"
@@ -94,17 +93,16 @@ TEST_F(PetDexWindow, TheListShowsTheSpeciesTappedAndTheSearchFindsAName) {
     EXPECT_FALSE(IsShown("SearchContainer/SearchButton/NameInput")) << "the search closes on a find";
 }
 
-TEST_F(PetDexWindow, OnlyTheCatchResultsRoadEndsTheBattleOnClosing) {
+TEST_F(PetDexWindow, AWindowThatOpensItAfterACatchComesBackOnClosing) {
+    int returns = 0;
+    window.ShowUIAfterCatch(Species(kCindlamb), [&] { ++returns; });
+    Settle();
+    window.SetVisible(false);
+    Settle();
     Show(kCindlamb);
     window.SetVisible(false);
     Settle();
-    EXPECT_FALSE(FightMgr::Instance().IsInFight());
-    window.ShowUIAfterCatch(Species(kCindlamb));
-    Settle();
-    EXPECT_TRUE(window.IsVisible());
-    window.SetVisible(false);
-    Settle();
-    EXPECT_FALSE(window.IsVisible());
+    EXPECT_EQ(returns, 1) << "once, and only on that road";
 }
 
 TEST_F(PetDexWindow, TheAllDexPagesMarkTheSpeciesAndATapShowsOne) {

@@ -1,6 +1,6 @@
 #include "pets/dex/pet_dex_info_ui.h"
 
-#include "battle/fight_mgr.h"
+#include "core/co_delegator.h"
 #include "pets/dex/pet_dex_left_container.h"
 #include "pets/dex/pet_dex_right_container.h"
 #include "pets/tables/pet_config.h"
@@ -37,9 +37,9 @@ void PetDexInfoUI::ShowUIByForceRefresh(Ref<PetConfig> species, bool noUpAndDown
     petDexRightContainer->ResetSelect(species, true);
 }
 
-void PetDexInfoUI::ShowUIAfterCatch(Ref<PetConfig> species) {
+void PetDexInfoUI::ShowUIAfterCatch(Ref<PetConfig> species, Action<> onClose) {
     ShowUI(std::move(species), true);
-    isFromCatch = IsVisible();
+    onCloseAction = IsVisible() ? std::move(onClose) : nullptr;
 }
 
 bool PetDexInfoUI::IsSameDexWithCurrentDex(std::uint32_t petId) const {
@@ -69,15 +69,14 @@ void PetDexInfoUI::OnAfterOpen() {
     backWidget->RightOpen(true);
 }
 
-// Only the catch result's road holds a battle open behind the dex.
 void PetDexInfoUI::OnPreClose() {
     TBaseUI::OnPreClose();
     backWidget->PreClose();
-    if (isFromCatch && FightMgr::Instance().IsInFight()) {
-        FightMgr::Instance().FightFinshed();
-    }
-    isFromCatch = false;
     petDexLeftContainer->OnPreClose();
+    if (onCloseAction) {
+        // After this closing, so that the window that comes back is not hidden with it.
+        CoDelegator::Coroutine(std::exchange(onCloseAction, nullptr));
+    }
 }
 
 }  // namespace wm

@@ -106,15 +106,20 @@ void FightCatchPetUI::Next() {
     }
 }
 
-// The dex takes this window's place, and closing it ends the battle.
+// This window comes back when the dex closes, since its button is the only way out of the battle and on to
+// its rewards.
 void FightCatchPetUI::OpenDex() {
     const Ref<PetConfig> species =
         petInfo ? PetConfigMgr::Instance().GetConfig(static_cast<int>(petInfo->petCfgId)) : nullptr;
     if (!species) {
         return;
     }
+    // Closing forgets what this window shows, so it is given back.
+    const Ref<MSG::MsgPetInfo> pet = petInfo;
+    const Ref<MSG::FightFinished> finished = fightFinished;
     SetVisible(false);
-    PetDexInfoUI::Instance().ShowUIAfterCatch(species);
+    PetDexInfoUI::Instance().ShowUIAfterCatch(species,
+                                              {this, [this, pet, finished] { RefreshUI(pet, finished); }});
 }
 
 }  // namespace wm
