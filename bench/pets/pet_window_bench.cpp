@@ -1,8 +1,12 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/gui/controls/scroll_view.h"
+#include "pets/dex/pet_dex_config_mgr.h"
+#include "pets/dex/pet_dex_info_ui.h"
 #include "pets/info/pet_new_ui.h"
 #include "pets/storage/pet_computer_container.h"
+#include "pets/tables/pet_config.h"
+#include "protocol/pets/dex.pb.h"
 #include "protocol/pets/pet_collection.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "sandbox/features/pet_rules.h"
@@ -116,9 +120,38 @@ void SwitchPets(benchmark::State& state) {
     }
 }
 
+// From the request to the end of that frame, over every sample species met.
+void OpenDex(benchmark::State& state) {
+    Game& game = TheGame();
+    PetDexConfigMgr::Instance().Init();
+    MSG::MsgPetDexSync sync;
+    for (const Ref<PetConfig>& species : PetDexConfigMgr::Instance().PetDexOrderList()) {
+        sync.petDex.push_back(MakeRef<MSG::MsgPetDexInfo>());
+        sync.petDex.back()->petId = static_cast<std::uint32_t>(species->ID);
+        sync.petDex.back()->isCatched = true;
+    }
+    test::Deliver(MSG_PETDEX_SYNC, sync);
+    const Ref<PetConfig> first = PetDexConfigMgr::Instance().PetDexOrderList().front();
+    PetDexInfoUI& dex = PetDexInfoUI::Instance();
+    dex.ShowUI(first, false);
+    game.Settle();
+    dex.SetVisible(false);
+    game.Settle();
+    for (auto _ : state) {
+        dex.ShowUI(first, false);
+        game.Step();
+        state.PauseTiming();
+        dex.SetVisible(false);
+        game.Settle();
+        state.ResumeTiming();
+    }
+    state.counters["species"] = PetDexConfigMgr::Instance().GetPetDexCount();
+}
+
 BENCHMARK(OpenStorage)->Arg(1000)->Iterations(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(ScrollStorage)->Arg(100)->Arg(1000)->Iterations(300)->Unit(benchmark::kMillisecond);
 BENCHMARK(SwitchPets)->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenDex)->Iterations(50)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace wm
