@@ -151,6 +151,21 @@ TEST_F(PetStorage, MovesAreRefusedWithTheirHints) {
     EXPECT_EQ(ValueMgr::Instance().GetValueNumber(eValueType::eVT_PetBagCapacity), kStartingCapacity);
 }
 
+TEST_F(PetStorage, PickingAMaterialDimsOtherStarsAlsoAfterARebinding) {
+    Open();
+    Storage().ShowByReinforce(2);
+    Settle();
+    EXPECT_FALSE(Cell(0)->IsEnabled()) << "every stored pet has one star";
+    EXPECT_FALSE(IsShown("ComputerPanel/PetContainer/CommonPetInfoContainer"));
+    Storage().Refresh(false);
+    EXPECT_FALSE(Cell(0)->IsEnabled()) << "a rebinding keeps the dimming";
+    TapCell(0);
+    EXPECT_EQ(window.GetPetContainerType(), ePCT_TeamContainer) << "a pick leaves the window's selection";
+    Storage().SetVisible(false, false);
+    Storage().SetVisible(true, false);
+    EXPECT_TRUE(Cell(0)->IsEnabled());
+}
+
 TEST_F(PetStorage, TheBackStackReopensOnTheStoredPetShownLast) {
     Open();
     TapCell(0);
