@@ -3,7 +3,6 @@
 #include "config/msg_cfg_tool.h"
 #include "core/co_delegator.h"
 #include "engine/base/format.h"
-#include "engine/base/pending.h"
 #include "engine/gui/label.h"
 #include "engine/gui/layout/grid.h"
 #include "engine/gui/sprite.h"
@@ -13,6 +12,7 @@
 #include "pets/dex/pet_dex_info_ui.h"
 #include "pets/dex/pet_dex_mgr.h"
 #include "pets/pet_tool.h"
+#include "pets/species/pet_info_ui.h"
 #include "pets/tables/pet_config.h"
 #include "protocol/pets/dex.pb.h"
 #include "ui/boxes/hints_ui.h"
@@ -280,9 +280,10 @@ void PetDexLeftContainer::ShowStep(int delta) const {
     PetDexInfoUI::Instance().ShowUI(order[index], false);
 }
 
+// In the form on screen, and black for a species not caught.
 void PetDexLeftContainer::ShowSpeciesInfo() const {
-    Pending("PetInfoUI.ShowUI");
-    HintsUI::Instance().ShowByMsgId("PetNewUI_PageNotOpen");
+    const ePetType form = isShowFlash ? ePetType::ePT_Shiny : ePetType::ePT_Normal;
+    PetInfoUI::Instance().ShowUI(MakeRef<PetInfoContainerData>(petCfg, form), false, isCatch);
 }
 
 void PetDexLeftContainer::ShowOnMap() const {
