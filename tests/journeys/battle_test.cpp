@@ -257,7 +257,9 @@ TEST_F(BattleJourney, Catch) {
     EXPECT_FALSE(IsShown("FightUI/AutoButton")) << "the battle's buttons make way for the new friend";
     Shot("caught");
     Tap("FightCatchPetUI/PetDexButton");
-    WaitForText("This is not open yet.");
+    WaitFor("PetDexInfoUI/LeftContainer/PetInfoContainer/PetNameLabel");
+    Tap("PetDexInfoUI/BgContainer/BackButton");
+    WaitFor("FightCatchPetUI/NextButton");
     Tap("FightCatchPetUI/NextButton");
     LeaveResult();
     EXPECT_EQ(ItemMgr::Instance().GetItemNumber(kLanternSeed), seeds - throws);
