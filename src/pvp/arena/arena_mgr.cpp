@@ -42,8 +42,7 @@ bool HasSpeciesOf(const List<Ref<MSG::MsgPetInfo>>& pets, const Ref<MSG::MsgPetI
 bool FitsTodaysRule(const Ref<MSG::MsgPetInfo>& pet) {
     const List<ePetAttributeType> allowed =
         ArenaMgr::Instance().GetAllowPetAttrListWeekDay(TimeTool::GetWeekDay());
-    const Ref<PetConfig> species =
-        PetConfigMgr::Instance().GetConfig(static_cast<int>(pet->petCfgId), false);
+    const Ref<PetConfig> species = PetConfigMgr::Instance().GetConfig(static_cast<int>(pet->petCfgId), false);
     return species && species->Type.Any([&](ePetAttributeType type) { return allowed.Contains(type); });
 }
 
@@ -187,7 +186,8 @@ void ArenaMgr::RemovePetReq(ePlayerArenaPetTeamType team, std::uint64_t petId) {
 
 void ArenaMgr::ShowFormation(ePlayerArenaPetTeamType team) {
     using Pet = CommonFormationInfo::Pet;
-    const auto info = MakeRef<CommonFormationInfo>(eFunctionTokenType::eFTT_ArenaLeague, eFormationStyle::NormalPvp);
+    const auto info =
+        MakeRef<CommonFormationInfo>(eFunctionTokenType::eFTT_ArenaLeague, eFormationStyle::NormalPvp);
     info->limitCount = kMaxTeamPets;
     info->getPvpFormationPetList = [team] { return ArenaMgr::Instance().GetPetList(team); };
     info->RegisterFocusAction = [this] {

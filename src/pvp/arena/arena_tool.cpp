@@ -37,7 +37,8 @@ std::uint32_t GetArenaGradeId(std::uint32_t, std::uint32_t rank) {
 }
 
 std::uint32_t GetArenaGrade(std::uint32_t arenaPoint, std::uint32_t rank) {
-    const Ref<ArenaGradeConfig> row = ArenaGradeConfigMgr::Instance().GetConfig(GetArenaGradeId(arenaPoint, rank));
+    const Ref<ArenaGradeConfig> row =
+        ArenaGradeConfigMgr::Instance().GetConfig(GetArenaGradeId(arenaPoint, rank));
     return row ? row->Grade : kLowestGrade;
 }
 

@@ -68,7 +68,7 @@ void PvpGradeRwdConfig::LoadByLine() {
 }
 
 List<Ref<PvpGradeRwdConfig>> PvpGradeRwdConfigMgr::GetGradeRwdConfig(eGradeLeagueType league,
-                                                                      eGradeRwdType kind) {
+                                                                     eGradeRwdType kind) {
     List<Ref<PvpGradeRwdConfig>> rows;
     for (const Ref<PvpGradeRwdConfig>& row : Instance().config.Values()) {
         if (row->LeagueType == league && row->RwdType == kind) {
@@ -95,7 +95,8 @@ void PvpLeagueGradeConfig::LoadByLine() {
     MAX_GRADE = std::max(MAX_GRADE, Grade);
 }
 
-Ref<PvpLeagueGradeConfig> PvpLeagueGradeConfigMgr::GetConfigByGrade(std::uint32_t grade, std::uint32_t subGrade) {
+Ref<PvpLeagueGradeConfig> PvpLeagueGradeConfigMgr::GetConfigByGrade(std::uint32_t grade,
+                                                                    std::uint32_t subGrade) {
     for (const Ref<PvpLeagueGradeConfig>& row : Instance().config.Values()) {
         if (row->Grade == grade && row->SubGrade == subGrade) {
             return row;
