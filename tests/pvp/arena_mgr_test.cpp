@@ -195,6 +195,33 @@ TEST_F(Arena, RivalsAreKeptByUserInOfferOrder) {
     EXPECT_TRUE(arena.GetAllFightPlayer().empty());
 }
 
+TEST_F(Arena, TheSandboxOffersRivalsAndSpendsAnInvitePerChallenge) {
+    ASSERT_TRUE(arena.GetArenaInfo());
+    EXPECT_EQ(arena.GetArenaInfo()->arenaInvite, 5);
+    ASSERT_EQ(arena.GetAllFightPlayer().Count(), 3);
+    const std::uint64_t firstRival = arena.GetAllFightPlayer().Keys()[0];
+
+    List<std::uint32_t> errors;
+    arena.OnArenaFightResAction.Add(
+        this, [&](Ref<MSG::MsgArenaFightRes> reply) { errors.push_back(reply->errorCode); });
+    arena.ChallengeReq(0);
+    test::Settle(server);
+    arena.AddPetReq(ePAPTT_Attack, PetIdAt(1));
+    arena.ChallengeReq(0);
+    test::Settle(server);
+    EXPECT_THAT(errors, testing::ElementsAre(3, 0));
+    EXPECT_EQ(arena.GetArenaInfo()->arenaInvite, 4);
+    EXPECT_GT(arena.GetAddFightCntLeftTime(), 0);
+
+    arena.RefreshPlayerListReq(false);
+    test::Settle(server);
+    EXPECT_NE(arena.GetAllFightPlayer().Keys()[0], firstRival);
+    EXPECT_EQ(arena.GetRefreshLeftTime(), 600);
+    arena.RefreshPlayerListReq(false);
+    test::Settle(server);
+    EXPECT_EQ(server.Wire().Count(MSG_ARENA_REFRESH_PLAYER_LIST_RES), 2);
+}
+
 TEST(ArenaGrades, TheFirstRowWhoseConditionTheRankMeetsDecides) {
     test::FillTable<ArenaGradeConfigMgr>(
         "ID|Grade|RankCondition|TitleType=0|Pet=0|Diamond=0|Gold=0|"
