@@ -5,13 +5,13 @@
 #include "battle/team/common_formation_ui.h"
 #include "config/msg_cfg_tool.h"
 #include "core/time_tool.h"
-#include "engine/scene/node.h"
 #include "login/login_mgr.h"
 #include "net/net_mgr.h"
 #include "net/server_time_mgr.h"
 #include "pets/tables/pet_config.h"
 #include "protocol/battle/arena.pb.h"
 #include "protocol/pets/pet_info.pb.h"
+#include "pvp/pvp_formation.h"
 #include "quests/functions/function_token_mgr.h"
 #include "ui/boxes/hints_ui.h"
 
@@ -19,9 +19,6 @@ namespace wm {
 namespace {
 
 using enum ePlayerArenaPetTeamType;
-
-constexpr std::string_view kHiddenInFormation[] = {"RankingContainer", "MedalContainer",
-                                                   "PvpLeagueGradeContainer"};
 
 std::uint32_t Now() {
     return ServerTimeMgr::Instance().GetServerTimestamp();
@@ -33,10 +30,6 @@ int LastIndexOf(const List<std::uint64_t>& team, std::uint64_t petId) {
         --index;
     }
     return index;
-}
-
-bool HasSpeciesOf(const List<Ref<MSG::MsgPetInfo>>& pets, const Ref<MSG::MsgPetInfo>& pet) {
-    return pets.Any([&](const Ref<MSG::MsgPetInfo>& member) { return member->petCfgId == pet->petCfgId; });
 }
 
 bool FitsTodaysRule(const Ref<MSG::MsgPetInfo>& pet) {
@@ -197,7 +190,7 @@ void ArenaMgr::ShowFormation(ePlayerArenaPetTeamType team) {
     info->customAddLimit = [team](Pet pet) {
         ArenaMgr& arena = ArenaMgr::Instance();
         const List<Pet> members = arena.GetPetList(team);
-        if (HasSpeciesOf(members, pet)) {
+        if (PvpFormation::HasSpeciesOf(members, pet)) {
             HintsUI::Instance().ShowByMsgId("ArenaMgr_0");
         } else if (team == ePAPTT_Attack && !FitsTodaysRule(pet)) {
             HintsUI::Instance().ShowByMsgId("ArenaMgr_1");
@@ -212,13 +205,7 @@ void ArenaMgr::ShowFormation(ePlayerArenaPetTeamType team) {
         ArenaMgr::Instance().RemovePetReq(team, pet->petObjId);
         return false;
     };
-    info->customRefresh = [](Handle<Node> container) {
-        for (const std::string_view name : kHiddenInFormation) {
-            if (const Handle<Node> child = container->Find(name)) {
-                child->SetActive(false);
-            }
-        }
-    };
+    info->customRefresh = &PvpFormation::HideRankingParts;
     info->buttonText = MsgCfgTool::GetMessage("QNSDKGameOrderIdMgr_5");
     info->onConfirmClickAction = [] { CommonFormationUI::Instance().SetVisible(false); };
     CommonFormationUI::Instance().ShowUI(info);
