@@ -15,6 +15,7 @@
 #include "protocol/battle/arena.pb.h"
 #include "pvp/arena/arena_mgr.h"
 #include "pvp/arena/arena_rival_widgets.h"
+#include "pvp/arena/arena_side_windows.h"
 #include "pvp/grades/pvp_grade_box_reward_ui.h"
 #include "pvp/grades/pvp_grade_mgr.h"
 #include "pvp/grades/pvp_league_grade_container.h"
@@ -71,7 +72,7 @@ void ArenaNewUI::OnInitUICtrl() {
             [] { PvpGradeBoxRewardUI::Instance().ShowUI(eGLT_Arena); });
     OnClick(At(kTop, "ValueSprite/SeasonRewardButton"), [] { Pending("SeasonPvpRewardUI.ShowUI"); });
     OnClick(At(kTop, "InstructionsButton"), [] { SmallRuleUI::Instance().ShowUI(eRuleUIType::Arena); });
-    OnClick(At(kTop, "NumberButton"), [] { HudActions::OpenWindow("BuyArenaInviteUI"); });
+    OnClick(At(kTop, "NumberButton"), [] { BuyArenaInviteUI::Instance().SetVisible(true); });
     OnClick("LeftContainer/FuncContainer/ChangePetTeamButton", [this] { ShowFormation(); });
     OnClick("LeftContainer/FuncContainer/WorldRankButton", [] { Pending("RankUI.ShowUIByTab"); });
     OnClick("LeftContainer/FuncContainer/BattleReportButton",
@@ -186,7 +187,7 @@ void ArenaNewUI::OnTimeEvent(eTimeEventType eTET) {
 
 void ArenaNewUI::OnChangePlayer() {
     if (ArenaMgr::Instance().GetRefreshLeftTime() > 0) {
-        HudActions::OpenWindow("ArenaRefreshUI");
+        ArenaRefreshUI::Instance().SetVisible(true);
     } else {
         ArenaMgr::Instance().RefreshPlayerListReq(false);
     }
