@@ -43,7 +43,8 @@ protected:
 
 TEST_F(ArenaJourney, Arena) {
     EnterWorld();
-    for (const char* command : {"setlv 20", "addpet 4 30", "addpet 7 30", "addpet 4 30", "addpet 7 30"}) {
+    for (const char* command :
+         {"setlv 20", "addcurrency 2 500", "addpet 4 30", "addpet 7 30", "addpet 4 30", "addpet 7 30"}) {
         Gm(command);
     }
     ShootEveryAction();
@@ -72,6 +73,21 @@ TEST_F(ArenaJourney, Arena) {
     Settle();
     EXPECT_EQ(Server().Wire().Count(MSG_ARENA_REFRESH_PLAYER_LIST_REQ), refreshes + 1);
     WaitForText("(00:09:");
+    Tap("ArenaNewUI/ChangePlayerButton");
+    WaitFor("ArenaRefreshUI");
+    Tap("ArenaRefreshUI/CostDiamondButton");
+    WaitUntilGone("ArenaRefreshUI");
+    Settle();
+    EXPECT_EQ(Server().Wire().Count(MSG_ARENA_REFRESH_PLAYER_LIST_REQ), refreshes + 2);
+
+    const std::uint32_t held = Invites();
+    Tap("ArenaNewUI/NumberButton");
+    WaitFor("BuyArenaInviteUI");
+    Tap("BuyArenaInviteUI/ConfirmButton");
+    WaitForText("Invite bought.");
+    Tap("BuyArenaInviteUI/BgContainer/CloseButton");
+    WaitUntilGone("BuyArenaInviteUI");
+    EXPECT_EQ(Invites(), held + 1);
 
     Tap("ArenaNewUI/GradeBoxButton");
     WaitFor("PvpGradeBoxRewardUI");
