@@ -19,6 +19,7 @@
 #include "pvp/grades/pvp_grade_box_reward_ui.h"
 #include "pvp/grades/pvp_grade_mgr.h"
 #include "pvp/grades/pvp_league_grade_container.h"
+#include "pvp/grades/season_pvp_reward_ui.h"
 #include "pvp/league/pvp_league_pet_widget.h"
 #include "ui/boxes/hints_ui.h"
 #include "ui/boxes/small_rule_ui.h"
@@ -70,7 +71,8 @@ void ArenaNewUI::OnInitUICtrl() {
 
     OnClick(At(kTop, "ValueSprite/GradeBoxButton"),
             [] { PvpGradeBoxRewardUI::Instance().ShowUI(eGLT_Arena); });
-    OnClick(At(kTop, "ValueSprite/SeasonRewardButton"), [] { Pending("SeasonPvpRewardUI.ShowUI"); });
+    OnClick(At(kTop, "ValueSprite/SeasonRewardButton"),
+            [] { SeasonPvpRewardUI::Instance().ShowUI(eGLT_Arena); });
     OnClick(At(kTop, "InstructionsButton"), [] { SmallRuleUI::Instance().ShowUI(eRuleUIType::Arena); });
     OnClick(At(kTop, "NumberButton"), [] { BuyArenaInviteUI::Instance().SetVisible(true); });
     OnClick("LeftContainer/FuncContainer/ChangePetTeamButton", [this] { ShowFormation(); });
