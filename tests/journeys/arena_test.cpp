@@ -102,6 +102,14 @@ TEST_F(ArenaJourney, Arena) {
     Tap("PvpGradeBoxRewardUI/BgContainer/CloseButton");
     WaitUntilGone("PvpGradeBoxRewardUI");
 
+    Tap("ArenaNewUI/SeasonRewardButton");
+    WaitFor("SeasonPvpRewardUI");
+    Tap("SeasonPvpRewardUI/RightButton");
+    Tap("SeasonPvpRewardUI/TabButton2");
+    WaitForText("Copper");
+    Tap("SeasonPvpRewardUI/BackButton");
+    WaitUntilGone("SeasonPvpRewardUI");
+
     const std::uint32_t before = Invites();
     Tap(kFirstRival);
     FightToTheEnd();
