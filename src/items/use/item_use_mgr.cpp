@@ -12,6 +12,8 @@
 #include "items/stamina/power_mgr.h"
 #include "items/use/item_add_pet_exp_ui.h"
 #include "items/use/item_place.h"
+#include "pets/items/i_item.h"
+#include "pets/items/item_effects.h"
 #include "pets/pet_mgr.h"
 #include "protocol/pets/item.pb.h"
 #include "protocol/pets/item_use_result.pb.h"
@@ -48,8 +50,7 @@ WM_GAME_MODULE(ItemUseMgr);
 void ItemUseMgr::Init() {
     StageMgr::Instance().OnStartSwitchGameStageAction.Add(this, &ItemUseMgr::onStartSwitchGameStage);
     ItemMgr::Instance().OnUseItemResAction.Add(this, &ItemUseMgr::onUseItemRes);
-    // Makes `itemList`, with one handler for each kind of item that acts on a pet.
-    Pending("IItem.IItem");
+    itemList = MakeItemEffects();
 }
 
 void ItemUseMgr::Release() {
@@ -71,16 +72,18 @@ void ItemUseMgr::SetItem(const Ref<ItemConfig>& item) {
     skillIndex = 0;
 }
 
-Ref<IItem> ItemUseMgr::GetItem(eItemType) const {
-    Pending("IItem.GetItemType");
+Ref<IItem> ItemUseMgr::GetItem(eItemType type) const {
+    for (const Ref<IItem>& effect : itemList) {
+        if (effect->GetItemType() == type) {
+            return effect;
+        }
+    }
     return nullptr;
 }
 
-bool ItemUseMgr::IsCanUsePetItem(const Ref<ItemConfig>& item, const Ref<MSG::MsgPetInfo>&) const {
-    if (GetItem(item->ItemType)) {
-        Pending("IItem.CheckCanUsePetItem");
-    }
-    return true;
+bool ItemUseMgr::IsCanUsePetItem(const Ref<ItemConfig>& item, const Ref<MSG::MsgPetInfo>& pet) const {
+    const Ref<IItem> effect = item ? GetItem(item->ItemType) : nullptr;
+    return !effect || effect->CheckCanUsePetItem(item, pet);
 }
 
 void ItemUseMgr::onPetSelect(std::uint32_t slot) {
@@ -168,8 +171,8 @@ void ItemUseMgr::onUseItemRes(Ref<MSG::MsgUseItemRes> reply) {
     }
     if (!reply->isSuccess) {
         HintsUI::Instance().ShowByFormatMsgId("ItemUseFailed_Common", item->Name);
-    } else if (GetItem(item->ItemType)) {
-        Pending("IItem.OnUseItemReturnHandle");
+    } else if (const Ref<IItem> effect = GetItem(item->ItemType)) {
+        effect->OnUseItemReturnHandle(reply);
     } else if (item->UseType == eIUST_GiftBag) {
         ShowGiftBagContents(*reply);
     } else {
