@@ -30,8 +30,8 @@ void PetAbilityItemBase::OnUseItemReturnHandle(const Ref<MSG::MsgUseItemRes>& re
     const Ref<PetAbilityConfig> before = AbilityOf(change.srcPetAbility);
     const Ref<PetAbilityConfig> after = AbilityOf(change.changedPetAbility);
     if (species && before && after) {
-        SystemTipsUI::Instance().ShowByFormatMsgId("ItemUseSccess_ChangePetAbility", item->Name, species->Name,
-                                                   before->Name, after->Name);
+        SystemTipsUI::Instance().ShowByFormatMsgId("ItemUseSccess_ChangePetAbility", item->Name,
+                                                   species->Name, before->Name, after->Name);
     }
 }
 

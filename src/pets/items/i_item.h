@@ -39,7 +39,8 @@ protected:
     virtual void onUseItemReturnForPet(const ItemConfig& item, const Ref<MSG::MsgPetInfo>& pet,
                                        const PetConfig& species) const;
     virtual void onUseItemReturnForPetSkill(const ItemConfig& item, const PetConfig& species,
-                                            const MSG::MsgPetSkillInfo& skill, const SkillConfig& skillCfg) const;
+                                            const MSG::MsgPetSkillInfo& skill,
+                                            const SkillConfig& skillCfg) const;
 
     /// The pet a reply names by its container and slot: the router uses team pets, the use-item window
     /// storage pets too.

@@ -48,7 +48,8 @@ bool AddPetLvItem::CheckCanUsePetItem(const Ref<ItemConfig>&, const Ref<MSG::Msg
     if (pet->level < *levelCap) {
         return true;
     }
-    HintsUI::Instance().ShowByFormatMsgId("ItemUseFailed_AddLv_MaxLimit", PetTool::GetPetName(pet), *levelCap);
+    HintsUI::Instance().ShowByFormatMsgId("ItemUseFailed_AddLv_MaxLimit", PetTool::GetPetName(pet),
+                                          *levelCap);
     return false;
 }
 
@@ -60,7 +61,8 @@ void AddPetLvItem::OnUseItemReturnHandle(const Ref<MSG::MsgUseItemRes>& reply) c
     const MSG::MsgPetAddLvInfo& gain = *reply->itemUseResult->petAddLvInfo;
     // A reply that lowers the level has nothing to tell.
     if (gain.toLv >= gain.fromLv) {
-        HintsUI::Instance().ShowByFormatMsgId("ItemUseSccess_AddPetLv", species->Name, gain.toLv - gain.fromLv);
+        HintsUI::Instance().ShowByFormatMsgId("ItemUseSccess_AddPetLv", species->Name,
+                                              gain.toLv - gain.fromLv);
     }
     OfferNewSkills(gain.petId, gain.skillInfoList);
 }

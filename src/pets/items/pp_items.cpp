@@ -119,7 +119,8 @@ void PPAddSkillMaxItem::onUseItemReturnForPet(const ItemConfig&, const Ref<MSG::
 }
 
 void PPAddSkillMaxItem::onUseItemReturnForPetSkill(const ItemConfig& item, const PetConfig&,
-                                                   const MSG::MsgPetSkillInfo&, const SkillConfig& skillCfg) const {
+                                                   const MSG::MsgPetSkillInfo&,
+                                                   const SkillConfig& skillCfg) const {
     if (!IsForOneSkill(item)) {
         return;
     }

@@ -23,7 +23,8 @@ protected:
         : oneSkillKey(oneSkillKey), allSkillsKey(allSkillsKey) {}
 
     void onUseItemReturnForPetSkill(const ItemConfig& item, const PetConfig& species,
-                                    const MSG::MsgPetSkillInfo& skill, const SkillConfig& skillCfg) const override;
+                                    const MSG::MsgPetSkillInfo& skill,
+                                    const SkillConfig& skillCfg) const override;
 
 private:
     bool CheckSkill(std::uint32_t skillId, std::uint32_t curPP, std::uint32_t maxPP) const;
@@ -57,7 +58,8 @@ protected:
     void onUseItemReturnForPet(const ItemConfig& item, const Ref<MSG::MsgPetInfo>& pet,
                                const PetConfig& species) const override;
     void onUseItemReturnForPetSkill(const ItemConfig& item, const PetConfig& species,
-                                    const MSG::MsgPetSkillInfo& skill, const SkillConfig& skillCfg) const override;
+                                    const MSG::MsgPetSkillInfo& skill,
+                                    const SkillConfig& skillCfg) const override;
 
 private:
     static bool checkOneSkillMaxIsTop(std::uint32_t skillId, std::uint32_t maxPP);

@@ -12,7 +12,8 @@ public:
     void OnUseItemReturnHandle(const Ref<MSG::MsgUseItemRes>& reply) const override;
 };
 
-/// Makes a pet shiny whose species' training rank is at most the first parameter; a shiny pet may take it too.
+/// Makes a pet shiny whose species' training rank is at most the first parameter; a shiny pet may take it
+/// too.
 class ChangeShinyTrainTankItem : public ChangeShinyItem {
 public:
     eItemType GetItemType() const override { return eItemType::eIT_ChangeShinyTrainTank; }
