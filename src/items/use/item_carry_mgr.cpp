@@ -1,8 +1,8 @@
 #include "items/use/item_carry_mgr.h"
 
 #include "config/item_config.h"
-#include "engine/base/pending.h"
 #include "items/item_mgr.h"
+#include "pets/items/pet_item_use_ui.h"
 #include "pets/pet_container_pos.h"
 
 namespace wm {
@@ -10,8 +10,7 @@ namespace wm {
 void ItemCarryMgr::CarryItem(std::uint32_t itemId) {
     itemConfig = ItemConfigMgr::Instance().GetConfig(itemId);
     if (itemConfig && ItemMgr::Instance().IsContain(itemId)) {
-        // In carry mode, answering to `onPetSelect`.
-        Pending("PetItemUseUI.Show");
+        PetItemUseUI::Instance().Show(true, [this](std::uint32_t slot) { onPetSelect(slot); });
     }
 }
 

@@ -2,9 +2,9 @@
 
 #include "battle/fight_mgr.h"
 #include "battle/fight_send_command_tool.h"
+#include "battle/room/pet_info.h"
 #include "battle/room/fight_room.h"
 #include "config/item_config.h"
-#include "engine/base/pending.h"
 #include "items/item_mgr.h"
 #include "items/reward_item.h"
 #include "items/rewards/windows/reward_ui.h"
@@ -14,6 +14,8 @@
 #include "items/use/item_place.h"
 #include "pets/items/i_item.h"
 #include "pets/items/item_effects.h"
+#include "pets/items/pet_item_use_ui.h"
+#include "pets/items/skill_item_use_ui.h"
 #include "pets/pet_mgr.h"
 #include "protocol/pets/item.pb.h"
 #include "protocol/pets/item_use_result.pb.h"
@@ -127,8 +129,7 @@ void ItemUseMgr::UseOnTarget() {
     if (petIndex != 0 && itemConfig->ItemType == eItemType::eIT_Exp) {
         ItemAddPetExpUI::Instance().ShowUI(petIndex, itemConfig->ID);
     } else if (needsPet && petIndex == 0) {
-        // In use mode, answering to `onPetSelect`.
-        Pending("PetItemUseUI.Show");
+        PetItemUseUI::Instance().Show(false, {this, &ItemUseMgr::onPetSelect});
     } else if (needsSkill && skillIndex == 0) {
         AskForSkill();
     } else {
@@ -141,13 +142,13 @@ void ItemUseMgr::AskForSkill() {
     // Either form of the picker answers to `onSkillSelect`.
     if (IsInFight()) {
         const FightPetKey key{PlayerMgr::Instance().GetDBID(), petIndex};
-        if (FightMgr::Instance().GetFightRoom()->GetPetByPetkey(key)) {
-            Pending("SkillItemUseUI.Show battle");
+        if (const Ref<PetInfo> fightPet = FightMgr::Instance().GetFightRoom()->GetPetByPetkey(key)) {
+            SkillItemUseUI::Instance().Show(fightPet, {this, &ItemUseMgr::onSkillSelect});
         } else {
             clear();
         }
-    } else if (PetMgr::Instance().GetTeamPetInfo(petIndex)) {
-        Pending("SkillItemUseUI.Show field");
+    } else if (const Ref<MSG::MsgPetInfo> pet = PetMgr::Instance().GetTeamPetInfo(petIndex)) {
+        SkillItemUseUI::Instance().Show(pet, {this, &ItemUseMgr::onSkillSelect});
     } else {
         clear();
     }
@@ -182,8 +183,8 @@ void ItemUseMgr::onUseItemRes(Ref<MSG::MsgUseItemRes> reply) {
 
 void ItemUseMgr::onStartSwitchGameStage(eGameStage, eGameStage) {
     clear();
-    Pending("SkillItemUseUI.SetVisible false");
-    Pending("PetItemUseUI.SetVisible false");
+    SkillItemUseUI::Instance().SetVisible(false);
+    PetItemUseUI::Instance().SetVisible(false);
 }
 
 }  // namespace wm
