@@ -74,8 +74,8 @@ bool FeedExp(Session& session, const ItemConfig& food, const MSG::MsgUseItemReq&
     if (!pet) {
         return false;
     }
-    result.addExpInfo = GivePetExp(session, pet->petObjId,
-                                   static_cast<std::uint32_t>(food.Param1) * request.itemNumber);
+    result.addExpInfo =
+        GivePetExp(session, pet->petObjId, static_cast<std::uint32_t>(food.Param1) * request.itemNumber);
     return true;
 }
 

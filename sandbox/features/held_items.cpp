@@ -17,8 +17,8 @@ std::uint32_t& HeldIn(MSG::MsgPetInfo& pet, std::uint32_t wearType) {
 void OnCarry(Session& session, const MSG::MsgCarryItemReq& request) {
     const auto pet = PetInPlace(session, request.param1, request.param2);
     const auto item = FindItem(session, request.itemId);
-    if (!pet || pet->isEgg || !item || !item->IsCarry || item->IsBerry() != (request.wearItemType == kBerry) ||
-        !TakeItem(session, request.itemId, 1)) {
+    if (!pet || pet->isEgg || !item || !item->IsCarry ||
+        item->IsBerry() != (request.wearItemType == kBerry) || !TakeItem(session, request.itemId, 1)) {
         return;
     }
     std::uint32_t& held = HeldIn(*pet, request.wearItemType);

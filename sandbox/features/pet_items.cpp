@@ -1,5 +1,5 @@
-// Items used on a pet of the team or the storage: power points, training, talents, natures, knacks, sparkle and
-// levels. Each acts by the simplest rule that shows its effect.
+// Items used on a pet of the team or the storage: power points, training, talents, natures, knacks, sparkle
+// and levels. Each acts by the simplest rule that shows its effect.
 
 #include <algorithm>
 #include <cmath>
@@ -59,7 +59,8 @@ bool RestorePP(Session& session, const ItemConfig& item, const MSG::MsgUseItemRe
     return ChangePet(session, request, [&](MSG::MsgPetInfo& pet) {
         const auto skills = SkillsFor(pet, item, request);
         for (const Ref<MSG::MsgPetSkillInfo>& skill : skills) {
-            const float share = isPercent ? static_cast<float>(skill->maxPP) * item.Param1 / kPercent : item.Param1;
+            const float share =
+                isPercent ? static_cast<float>(skill->maxPP) * item.Param1 / kPercent : item.Param1;
             skill->curentPP = std::min(skill->maxPP, skill->curentPP + Truncate<std::uint32_t>(share));
         }
         return !skills.empty();
@@ -71,9 +72,12 @@ bool RaiseMaxPP(Session& session, const ItemConfig& item, const MSG::MsgUseItemR
     return ChangePet(session, request, [&](MSG::MsgPetInfo& pet) {
         const auto skills = SkillsFor(pet, item, request);
         for (const Ref<MSG::MsgPetSkillInfo>& skill : skills) {
-            const auto row = Table<SkillConfig, int>(session.Server(), "Skill").GetConfig(skill->skillId, false);
-            const std::uint32_t top = row ? Truncate<std::uint32_t>(static_cast<float>(row->PP) * kTopPPFactor) : 0;
-            skill->maxPP = std::max(skill->maxPP, std::min(top, skill->maxPP + Truncate<std::uint32_t>(item.Param1)));
+            const auto row =
+                Table<SkillConfig, int>(session.Server(), "Skill").GetConfig(skill->skillId, false);
+            const std::uint32_t top =
+                row ? Truncate<std::uint32_t>(static_cast<float>(row->PP) * kTopPPFactor) : 0;
+            skill->maxPP =
+                std::max(skill->maxPP, std::min(top, skill->maxPP + Truncate<std::uint32_t>(item.Param1)));
         }
         return !skills.empty();
     });
@@ -86,7 +90,8 @@ bool TrainEffort(Session& session, const ItemConfig& item, const MSG::MsgUseItem
         if (!pet.effortValue.HasIndex(stat) || pet.effortValue[stat] >= kMaxEffort) {
             return false;
         }
-        pet.effortValue[stat] = std::min(kMaxEffort, pet.effortValue[stat] + Truncate<std::uint32_t>(item.Param2));
+        pet.effortValue[stat] =
+            std::min(kMaxEffort, pet.effortValue[stat] + Truncate<std::uint32_t>(item.Param2));
         result.addEffortValInfo = MakeRef<MSG::MsgItemAddEffortValueInfo>();
         result.addEffortValInfo->petObjId = pet.petObjId;
         return true;
@@ -97,7 +102,8 @@ bool TrainEffort(Session& session, const ItemConfig& item, const MSG::MsgUseItem
 bool PolishTalent(Session& session, const ItemConfig&, const MSG::MsgUseItemReq& request,
                   MSG::MsgItemUseResult& result) {
     return ChangePet(session, request, [&](MSG::MsgPetInfo& pet) {
-        const int stat = pet.individualValue.FindIndex([](std::uint32_t value) { return value < kBestTalent; });
+        const int stat =
+            pet.individualValue.FindIndex([](std::uint32_t value) { return value < kBestTalent; });
         if (stat < 0) {
             return false;
         }
@@ -121,7 +127,8 @@ bool ChangeNature(Session& session, const ItemConfig&, const MSG::MsgUseItemReq&
     });
 }
 
-bool MakeShiny(Session& session, const ItemConfig&, const MSG::MsgUseItemReq& request, MSG::MsgItemUseResult&) {
+bool MakeShiny(Session& session, const ItemConfig&, const MSG::MsgUseItemReq& request,
+               MSG::MsgItemUseResult&) {
     return ChangePet(session, request, [](MSG::MsgPetInfo& pet) {
         pet.isShiny = true;
         return true;
@@ -134,7 +141,8 @@ bool ChangeAbility(Session& session, const ItemConfig& item, const MSG::MsgUseIt
     return ChangePet(session, request, [&](MSG::MsgPetInfo& pet) {
         std::uint32_t ability = Truncate<std::uint32_t>(item.Param2);
         if (item.ItemType == eItemType::eIT_ChangePetAbility) {
-            const auto species = Table<PetConfig, int>(session.Server(), "pet").GetConfig(pet.petCfgId, false);
+            const auto species =
+                Table<PetConfig, int>(session.Server(), "pet").GetConfig(pet.petCfgId, false);
             const List<ePetAbilityType> abilities = species ? species->Ability : List<ePetAbilityType>{};
             const int other = abilities.FindIndex([&](ePetAbilityType candidate) {
                 return static_cast<std::uint32_t>(candidate) != pet.abilityType;

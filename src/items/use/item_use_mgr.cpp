@@ -2,8 +2,8 @@
 
 #include "battle/fight_mgr.h"
 #include "battle/fight_send_command_tool.h"
-#include "battle/room/pet_info.h"
 #include "battle/room/fight_room.h"
+#include "battle/room/pet_info.h"
 #include "config/item_config.h"
 #include "items/item_mgr.h"
 #include "items/reward_item.h"

@@ -23,8 +23,8 @@ void PetItemUseUI::Show(bool carry, Action<std::uint32_t> onSelect) {
     }
     isCarry = carry;
     onSelectAction = std::move(onSelect);
-    Bind<Label>("BgContainer/TitleLabel")->SetText(
-        MsgCfgTool::GetMessage(isCarry ? "PetItemUseUI_CarryTitle" : "PetItemUseUI_Title"));
+    Bind<Label>("BgContainer/TitleLabel")
+        ->SetText(MsgCfgTool::GetMessage(isCarry ? "PetItemUseUI_CarryTitle" : "PetItemUseUI_Title"));
     for (const Ref<PetItemUseWidget>& cell : cells) {
         cell->Clear();
     }

@@ -13,7 +13,8 @@
 
 namespace wm {
 
-PetItemUseWidget::PetItemUseWidget(Handle<Node> node, Action<PetItemUseWidget&> onClick) : UIView(std::move(node)) {
+PetItemUseWidget::PetItemUseWidget(Handle<Node> node, Action<PetItemUseWidget&> onClick)
+    : UIView(std::move(node)) {
     petIcon = MakeRef<PetIconWidget>(BindNode("PetIcon"), false);
     nameLabel = Bind<Label>("NameLabel");
     lvLabel = Bind<Label>("LvLabel");
@@ -27,7 +28,7 @@ void PetItemUseWidget::Refresh(const Ref<MSG::MsgPetInfo>& pet, std::uint32_t pe
     fieldPet = pet;
     slot = petSlot;
     petIcon->Refresh(pet);
-    nameLabel->SetText(PetTool::GetPetName(pet));
+    nameLabel->SetText(PetTool::GetPetName(pet, false));
     lvLabel->SetText(MsgCfgTool::GetMsgCfgFormat("PetItemUseWidget_Lv", pet->level));
     ShowHp(pet->hp, PetMath::GetAttrValue(ePetValueType::ePVT_Hp, pet));
     parentGO->SetActive(true);
@@ -38,9 +39,9 @@ void PetItemUseWidget::Refresh(const Ref<PetInfo>& pet) {
     const MSG::FightPet& record = *pet->GetFightPet();
     fightPet = pet;
     slot = pet->GetBagIndex();
-    petIcon->Refresh(static_cast<int>(record.petCfgId), record.star, record.level, pet->GetSex(), record.isShiny,
-                     pet->GetDegreeQuaility());
-    nameLabel->SetText(PetTool::GetPetName(record.petCfgId, record.petName, record.degree));
+    petIcon->Refresh(static_cast<int>(record.petCfgId), record.star, record.level, pet->GetSex(),
+                     record.isShiny, pet->GetDegreeQuaility());
+    nameLabel->SetText(PetTool::GetPetName(record.petCfgId, record.petName, record.degree, false));
     lvLabel->SetText(MsgCfgTool::GetMsgCfgFormat("PetItemUseWidget_Lv", record.level));
     ShowHp(pet->GetHP(), pet->GetMaxHp());
     parentGO->SetActive(true);

@@ -41,8 +41,9 @@ void SkillItemUseUI::Show(const Ref<PetInfo>& fightPet, Action<std::uint32_t> on
 void SkillItemUseUI::OnInitUICtrl() {
     TBaseUI::OnInitUICtrl();
     for (int number = 1; number <= kSkillCount; ++number) {
-        skillItemList.push_back(MakeRef<SkillItemUseWidget>(
-            BindNode(Format("SkillWidget{0}", number)), [this](std::uint32_t index) { onSkillSelect(index); }));
+        skillItemList.push_back(
+            MakeRef<SkillItemUseWidget>(BindNode(Format("SkillWidget{0}", number)),
+                                        [this](std::uint32_t index) { onSkillSelect(index); }));
     }
     CloseOnClick("BgContainer/CloseButton");
     CloseOnClick("BgContainer/BlurButton");

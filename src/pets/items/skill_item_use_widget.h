@@ -18,7 +18,8 @@ class Label;
 class Sprite;
 struct SkillConfig;
 
-/// One skill of the skill picker, from a pet's record or from a battle. It holds the record of its last refresh.
+/// One skill of the skill picker, from a pet's record or from a battle. It holds the record of its last
+/// refresh.
 class SkillItemUseWidget : public UIView {
 public:
     SkillItemUseWidget(Handle<Node> node, Action<std::uint32_t> onSkillSelect);
