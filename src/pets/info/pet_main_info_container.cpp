@@ -11,6 +11,7 @@
 #include "items/reward_item.h"
 #include "items/rewards/reward_item_widget.h"
 #include "pets/info/pet_new_ui.h"
+#include "pets/items/pet_wear_item_ui.h"
 #include "pets/pet_mgr.h"
 #include "pets/pet_tool.h"
 #include "pets/stats/pet_math.h"
@@ -26,7 +27,9 @@ namespace wm {
 namespace {
 
 constexpr std::uint32_t kMaxModelTextureSize = 650;
-constexpr const char* kCarryButtons[] = {"CarryItemButton", "CarryBerryItemButton"};
+// Each with the wear type that the held-item window takes.
+constexpr std::pair<const char*, std::uint32_t> kCarryButtons[] = {
+    {"CarryItemButton", PetWearItemUI::kHeldItem}, {"CarryBerryItemButton", PetWearItemUI::kBerry}};
 
 std::string RaisedOrLoweredName(int stat) {
     return stat < 1 ? MsgCfgTool::GetMessage("PetUI_MainInfo_Nothing")
@@ -125,11 +128,11 @@ PetMainInfoContainer::PetMainInfoContainer(Handle<Node> node) : UIView(std::move
         renameContainer = MakeRef<PetMainInfoRenameContainer>(nameContainer, renameButton);
         OnClick("NameLabel/NewButton", [this] { renameContainer->Open(); });
     }
-    for (const char* name : kCarryButtons) {
+    for (const auto& [name, wearType] : kCarryButtons) {
         const std::string path = name;
         carrySlots.push_back({BindNode(path), BindNode(path + "/NewSprite"),
                               MakeRef<RewardItemWidget>(BindNode(path + "/RwdItemWidget"))});
-        OnClick(path, [this] { OpenWearItem(); });
+        OnClick(path, [this, wearType] { OpenWearItem(wearType); });
     }
     parentGO->SetActive(false);
 }
@@ -336,9 +339,11 @@ void PetMainInfoContainer::ToggleFollow() {
     }
 }
 
-void PetMainInfoContainer::OpenWearItem() const {
+void PetMainInfoContainer::OpenWearItem(std::uint32_t wearType) const {
+    const PetNewUI& window = PetNewUI::Instance();
     if (msgPetInfo) {
-        Pending("PetWearItemUI.ShowUIWithPet");
+        PetWearItemUI::Instance().ShowUIWithPet(window.GetPetContainerType(), window.GetCurrentPetIndex(),
+                                                wearType);
     }
 }
 
