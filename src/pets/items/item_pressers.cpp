@@ -27,7 +27,8 @@ bool ExpItemPresser::CanPressNext(const Ref<ItemConfig>& item, std::uint32_t cou
     // A fresh copy of the pet as it is now for every step, since cells serve other pets and pages too.
     clonePetInfo = DeepCopy(pet);
     if (item->ItemType == eItemType::eIT_Exp) {
-        clonePetInfo = PetMath::AddExp(clonePetInfo, Truncate(static_cast<float>(count) * static_cast<float>(each)));
+        clonePetInfo =
+            PetMath::AddExp(clonePetInfo, Truncate(static_cast<float>(count) * static_cast<float>(each)));
         return true;
     }
     if (item->ItemType == eItemType::eIT_AddPetLv && levelCap) {
@@ -51,7 +52,8 @@ bool FriendshipItemPresser::CanPressNext(const Ref<ItemConfig>& item, std::uint3
         return false;
     }
     clonePetInfo = DeepCopy(pet);
-    const std::uint64_t raised = std::uint64_t{pet->friendShip} + std::uint64_t{count} * Truncate<std::uint32_t>(item->Param1);
+    const std::uint64_t raised =
+        std::uint64_t{pet->friendShip} + std::uint64_t{count} * Truncate<std::uint32_t>(item->Param1);
     clonePetInfo->friendShip = static_cast<std::uint32_t>(std::min<std::uint64_t>(raised, kMaxFriendship));
     return true;
 }

@@ -20,7 +20,8 @@ public:
 
     virtual bool CheckBase(const Ref<MSG::MsgPetInfo>& pet) = 0;
     /// Prepares the preview for that many items; false stops the step.
-    virtual bool CanPressNext(const Ref<ItemConfig>& item, std::uint32_t count, const Ref<MSG::MsgPetInfo>& pet) = 0;
+    virtual bool CanPressNext(const Ref<ItemConfig>& item, std::uint32_t count,
+                              const Ref<MSG::MsgPetInfo>& pet) = 0;
     /// Whether the preview is still below its limit.
     virtual bool CheckFinal() = 0;
     virtual Ref<MSG::MsgPetInfo> GetClonePetInfo() const = 0;
@@ -30,7 +31,8 @@ public:
 class ExpItemPresser : public IBasePresser {
 public:
     bool CheckBase(const Ref<MSG::MsgPetInfo>& pet) override;
-    bool CanPressNext(const Ref<ItemConfig>& item, std::uint32_t count, const Ref<MSG::MsgPetInfo>& pet) override;
+    bool CanPressNext(const Ref<ItemConfig>& item, std::uint32_t count,
+                      const Ref<MSG::MsgPetInfo>& pet) override;
     bool CheckFinal() override;
     Ref<MSG::MsgPetInfo> GetClonePetInfo() const override { return clonePetInfo; }
 
@@ -45,7 +47,8 @@ public:
     static constexpr std::uint32_t kMaxFriendship = 255;
 
     bool CheckBase(const Ref<MSG::MsgPetInfo>& pet) override { return static_cast<bool>(pet); }
-    bool CanPressNext(const Ref<ItemConfig>& item, std::uint32_t count, const Ref<MSG::MsgPetInfo>& pet) override;
+    bool CanPressNext(const Ref<ItemConfig>& item, std::uint32_t count,
+                      const Ref<MSG::MsgPetInfo>& pet) override;
     bool CheckFinal() override;
     Ref<MSG::MsgPetInfo> GetClonePetInfo() const override { return clonePetInfo; }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "config/item_config.h"
+#include "config/msg_cfg_tool.h"
 #include "core/co_delegator.h"
 #include "engine/base/clock.h"
 #include "engine/gui/controls/button.h"
@@ -16,7 +17,6 @@
 #include "pets/rules/pet_owner.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "ui/boxes/hints_ui.h"
-#include "config/msg_cfg_tool.h"
 
 namespace wm {
 namespace {
@@ -77,8 +77,8 @@ void PetUseItemItemWidget::OnRelease() {
     }
     const PetUseItemUI& window = PetUseItemUI::Instance();
     if (const Ref<PetContainerPos> position = window.GetPetContainerPos()) {
-        ItemMgr::Instance().UseItem(itemConfig->ID, currentAddValue, static_cast<std::uint32_t>(position->ePCT),
-                                    position->index, 0);
+        ItemMgr::Instance().UseItem(itemConfig->ID, currentAddValue,
+                                    static_cast<std::uint32_t>(position->ePCT), position->index, 0);
     }
     ResetPress(0);
 }

@@ -17,7 +17,9 @@ struct KindRow {
 const List<KindRow>& useItemMaping() {
     static const List<KindRow> rows = {
         {Exp, {eIT_Exp, eIT_AddPetLv}, "PetUseItemUI_1"},
-        {Hp, {eIT_HpValue, eIT_HpPercent, eIT_DyingHpPercent, eIT_HpValueHeal, eIT_HpPercentHeal}, "PetUseItemUI_3"},
+        {Hp,
+         {eIT_HpValue, eIT_HpPercent, eIT_DyingHpPercent, eIT_HpValueHeal, eIT_HpPercentHeal},
+         "PetUseItemUI_3"},
         {Friendship, {eIT_ChangeFriendship}, "PetUseItemUI_2"},
         {Value, {eIT_AddEffortValue, eIT_BottleCap, eIT_SubEffortValueAddFriendShip}, "PetUseItemUI_4"},
         {Characterstic, {eIT_ChangeNature}, "PetUseItemUI_0"},

@@ -68,7 +68,8 @@ void PetUseItemUI::OnInitUICtrl() {
 
 void PetUseItemUI::OnPreOpen() {
     TBaseUI::OnPreOpen();
-    ItemMgr::Instance().OnUseItemResAction.Add(this, [this](const Ref<MSG::MsgUseItemRes>&) { RefreshAgain(); });
+    ItemMgr::Instance().OnUseItemResAction.Add(this,
+                                               [this](const Ref<MSG::MsgUseItemRes>&) { RefreshAgain(); });
     // A stored pet follows the storage's syncs.
     PetMgr::Instance().OnTeamPetInfoSyncAction.Add(this, &PetUseItemUI::OnPetSync);
     PetMgr::Instance().OnBagPetInfoSyncAction.Add(this, &PetUseItemUI::OnPetSync);
@@ -99,7 +100,8 @@ void PetUseItemUI::RefreshAgain() {
 }
 
 void PetUseItemUI::OnPetSync() {
-    const Ref<MSG::MsgPetInfo> pet = petInfo ? PetMgr::Instance().GetPetInfoByPetId(petInfo->petObjId) : nullptr;
+    const Ref<MSG::MsgPetInfo> pet =
+        petInfo ? PetMgr::Instance().GetPetInfoByPetId(petInfo->petObjId) : nullptr;
     // A pet that has gone keeps its last record on show.
     if (pet) {
         petInfo = pet;
