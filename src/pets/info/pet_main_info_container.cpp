@@ -132,6 +132,8 @@ PetMainInfoContainer::PetMainInfoContainer(Handle<Node> node) : UIView(std::move
         const std::string path = name;
         carrySlots.push_back({BindNode(path), BindNode(path + "/NewSprite"),
                               MakeRef<RewardItemWidget>(BindNode(path + "/RwdItemWidget"))});
+        // A tap on the held item is a tap on its slot.
+        carrySlots.back().icon->SetEnableClicked(false);
         OnClick(path, [this, wearType] { OpenWearItem(wearType); });
     }
     parentGO->SetActive(false);
