@@ -1,5 +1,5 @@
-// The one-key level-up feeds the bag's experience items, the least first, until the pet reaches the level that
-// the player's level allows.
+// The one-key level-up feeds the bag's experience items, the least first, until the pet reaches the level
+// that the player's level allows.
 
 #include "engine/base/checked.h"
 #include "pets/tables/character_config.h"
@@ -21,7 +21,9 @@ List<Ref<ItemConfig>> ExpItems(Session& session) {
             items.push_back(item);
         }
     }
-    items.Sort([](const Ref<ItemConfig>& left, const Ref<ItemConfig>& right) { return left->Param1 < right->Param1; });
+    items.Sort([](const Ref<ItemConfig>& left, const Ref<ItemConfig>& right) {
+        return left->Param1 < right->Param1;
+    });
     return items;
 }
 
