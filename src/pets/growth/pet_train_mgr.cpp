@@ -20,9 +20,9 @@ void PetTrainMgr::Init() {
                      [this](Ref<MSG::MsgPetTrainBreakRes> reply) { OnTrainBreakAction(reply); });
     net.RegMsgAction(MSG_PETTRAIN_ITEMCHANGE_RES, this,
                      [this](Ref<MSG::MsgPetTrainItemChangeRes> reply) { OnTrainItemChangeAction(reply); });
-    net.RegMsgAction(MSG_PETTRAIN_PETEXCHANGEITEM_RES, this, [this](Ref<MSG::MsgPetTrainPetExchangeItemRes> reply) {
-        OnTrainPetExchangeItemAction(reply);
-    });
+    net.RegMsgAction(
+        MSG_PETTRAIN_PETEXCHANGEITEM_RES, this,
+        [this](Ref<MSG::MsgPetTrainPetExchangeItemRes> reply) { OnTrainPetExchangeItemAction(reply); });
 }
 
 void PetTrainMgr::Release() {
@@ -56,7 +56,8 @@ void PetTrainMgr::ConvertSandbag(std::uint32_t srcItemId, std::uint32_t targetIt
 }
 
 std::string PetTrainMgr::GetTrainName(ePetValueType stat, std::uint32_t degree, std::uint32_t subDegree) {
-    std::string name = MsgCfgTool::GetMessage(Format("PetTrainInfoModule_AttrName_{0}", static_cast<int>(stat)));
+    std::string name =
+        MsgCfgTool::GetMessage(Format("PetTrainInfoModule_AttrName_{0}", static_cast<int>(stat)));
     if (subDegree != 0) {
         name = Format("{0}+{1}", name, subDegree);
     }

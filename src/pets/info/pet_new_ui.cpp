@@ -5,6 +5,7 @@
 #include "engine/base/pending.h"
 #include "engine/gui/controls/button.h"
 #include "items/item_mgr.h"
+#include "pets/growth/pet_train_info_module.h"
 #include "pets/info/pet_main_info_container.h"
 #include "pets/info/pet_new_base_info_module.h"
 #include "pets/pet_mgr.h"
@@ -131,6 +132,7 @@ void PetNewUI::OnInitUICtrl() {
                                                   [this](int index) { ShowTabInfo(kTabs[index].tab); });
     petInfoModuleDict.Set(ePUITT_BaseInfo,
                           MakeRef<PetNewBaseInfoModule>(BindNode("PetContainer/PetInfoContainer")));
+    petInfoModuleDict.Set(ePUITT_Train, MakeRef<PetTrainInfoModule>(BindNode("PetContainer/TrainContainer")));
     // The degree, star, intimacy, training and rune pages are not built; their tabs stay hidden.
     Pending("PetRuneInfoModule.Refresh");
     petDexButton = OnClick("PetDexButton", [this] { OpenDex(); })->GetNode();

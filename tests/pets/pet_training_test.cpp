@@ -1,0 +1,89 @@
+#include "items/sample_items.h"
+#include "pets/info/pet_new_ui.h"
+#include "protocol/pets/pet_collection.pb.h"
+#include "protocol/pets/pet_info.pb.h"
+#include "protocol/system/function_token.pb.h"
+#include "quests/functions/function_token_type.h"
+#include "sandbox/features/pet_rules.h"
+#include "support/game/window_test.h"
+#include "support/temp_folder.h"
+
+namespace wm {
+namespace {
+
+using enum eFunctionTokenType;
+
+constexpr std::uint32_t kWoodenDumbbell = 42021;
+constexpr std::uint32_t kJadeDumbbell = 42022;
+
+/// The training page over a Cindlamb with some training done, and one that has reached its stage's cap.
+class PetTrainingGallery : public test::WindowTest {
+protected:
+    PetTrainingGallery() {
+        MSG::FunctionTokenSync functions;
+        for (const eFunctionTokenType function : {eFTT_PetUI, eFTT_Train}) {
+            functions.functionTokens.push_back(MakeRef<MSG::FunctionTokenInfo>());
+            functions.functionTokens.back()->funcType = static_cast<std::uint32_t>(function);
+            functions.functionTokens.back()->isOpen = true;
+        }
+        Receive(MSG_FUNCTION_TOKEN_SYNC, functions);
+        MSG::MsgTeamPetSync team;
+        const auto trained = MakeTeamPet(1, 3);
+        trained->petTrainInfo[1]->exp = 25;
+        AddToTeam(team, 1, trained);
+        AddToTeam(team, 2, MakeTeamPet(2, 5));
+        Receive(MSG_PET_TEAM_INFO_SYNC, team);
+        test::SyncItems({{kWoodenDumbbell, 6}, {kJadeDumbbell, 2}});
+    }
+
+    Ref<MSG::MsgPetInfo> MakeTeamPet(std::uint64_t id, std::uint32_t trainLevel) {
+        const auto pet = sandbox::MakePet(server, 1, 15);
+        pet->petObjId = id;
+        for (const Ref<MSG::MsgPetTrainInfo>& entry : pet->petTrainInfo) {
+            entry->level = trainLevel;
+        }
+        return pet;
+    }
+
+    static void AddToTeam(MSG::MsgTeamPetSync& team, std::uint32_t slot, const Ref<MSG::MsgPetInfo>& pet) {
+        team.teamPetInfos.push_back(MakeRef<MSG::MsgTeamPetInfo>());
+        team.teamPetInfos.back()->posIndex = slot;
+        team.teamPetInfos.back()->petInfo = pet;
+    }
+
+    void Open() {
+        PetNewUI::Instance().ShowUIByTabType(ePetUITabType::ePUITT_Train);
+        Settle();
+        RunFor(0.4F);
+    }
+
+    test::TempFolder folder;
+    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
+};
+
+TEST_F(PetTrainingGallery, TheChosenStatTrainsAndAFullStageOffersTheBreak) {
+    Open();
+    ASSERT_TRUE(IsShown("PetContainer/TrainContainer/UpLvContainer"));
+    EXPECT_EQ(TextOf("UpLvContainer/BgSprite/LvLabel"), "Lv. 3/5");
+    Tap("TopContainer/Button2");
+    EXPECT_EQ(TextOf("UpLvContainer/ExpBar/ExpLabel"), "25/80");
+    EXPECT_FALSE(IsShown("UpLvContainer/RwdItemWidget1/AddSprite"));
+    EXPECT_TRUE(IsShown("UpLvContainer/RwdItemWidget3/AddSprite")) << "none held";
+    ShotAtEveryShape("pet_training");
+
+    Tap("TopContainer/NumButton");
+    EXPECT_TRUE(IsShown("TrainContainer/NumBgContainer"));
+    ShotAtEveryShape("pet_training_values");
+    Tap("TopContainer/NumButton");
+
+    Tap("PetTeamContainer/ScrollView/Grid/PetButton2");
+    RunFor(0.4F);
+    EXPECT_FALSE(IsShown("TrainContainer/UpLvContainer"));
+    EXPECT_TRUE(IsShown("TrainContainer/BreakContainer"));
+    EXPECT_EQ(TextOf("BreakContainer/FromLabel"), "Lv.5");
+    EXPECT_EQ(TextOf("BreakContainer/ToLabel"), "Lv.10");
+    ShotAtEveryShape("pet_training_break");
+}
+
+}  // namespace
+}  // namespace wm
