@@ -1,7 +1,9 @@
 #include "items/sample_items.h"
+#include "pets/growth/pet_train_up_lv_container.h"
 #include "pets/info/pet_new_ui.h"
 #include "protocol/pets/pet_collection.pb.h"
 #include "protocol/pets/pet_info.pb.h"
+#include "protocol/pets/train.pb.h"
 #include "protocol/system/function_token.pb.h"
 #include "quests/functions/function_token_type.h"
 #include "sandbox/features/pet_rules.h"
@@ -83,6 +85,26 @@ TEST_F(PetTrainingGallery, TheChosenStatTrainsAndAFullStageOffersTheBreak) {
     EXPECT_EQ(TextOf("BreakContainer/FromLabel"), "Lv.5");
     EXPECT_EQ(TextOf("BreakContainer/ToLabel"), "Lv.10");
     ShotAtEveryShape("pet_training_break");
+}
+
+TEST_F(PetTrainingGallery, AOneKeyRunWaitsForItsReplyAndEndsOnOneThatChangedNothingOrOnNone) {
+    const auto busy = [this] {
+        Tap("UpLvContainer/ConVerButton");
+        return RunUntil([&] { return static_cast<bool>(Shows("Training is under way.")); }, 1);
+    };
+    Open();
+    Tap("UpLvContainer/TrainButton");
+    EXPECT_TRUE(busy());
+    MSG::MsgPetTrainUpLvRes unchanged;
+    unchanged.attrType = 1;
+    Receive(MSG_PETTRAIN_UPLV_RES, unchanged);
+    RunFor(4);
+    EXPECT_FALSE(busy()) << "a refusal ends the run";
+
+    RunFor(4);
+    Tap("UpLvContainer/TrainButton");
+    RunFor(PetTrainUpLvContainer::kReplyPatience + 1);
+    EXPECT_FALSE(busy()) << "so does a reply that never comes";
 }
 
 }  // namespace

@@ -63,17 +63,19 @@ void PetTrainUpLvContainer::SetVisible(bool visible) {
     if (visible) {
         OnPreOpen();
     } else {
+        EndOneKey();
         OnPreClose();
     }
 }
 
+// The pet window closes and opens its shown page again on every sync, so a run outlives those two; it ends
+// with a change of pet or stat, when hidden, or when its reply does not come.
 void PetTrainUpLvContainer::OnPreOpen() {
-    EndOneKey();
+    ItemMgr::Instance().OnItemSyncAction.RemoveAll(this);
     ItemMgr::Instance().OnItemSyncAction.Add(this, &PetTrainUpLvContainer::RefreshItems);
 }
 
 void PetTrainUpLvContainer::OnPreClose() {
-    EndOneKey();
     ItemMgr::Instance().OnItemSyncAction.RemoveAll(this);
 }
 
