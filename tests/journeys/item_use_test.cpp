@@ -28,6 +28,14 @@ TEST_F(Journey, ItemUse) {
     const auto request = Server().Wire().Last<MSG::MsgUseItemReq>(MSG_USE_ITEM_REQ);
     EXPECT_EQ(std::tuple(request->param1, request->param2, request->param3), std::tuple(1U, 1U, 1U));
     EXPECT_FALSE(router.GetItemCfg());
+    WaitForText("Cinder Flick got back 10 power points.");
+    Tap("SystemTipsUI/NextButton");
+    WaitUntilGone("SystemTipsUI/NextButton");
+    // The pickers that the router opened on the way stay until they are closed.
+    Tap("SkillItemUseUI/BgContainer/CloseButton");
+    WaitUntilGone("SkillItemUseUI");
+    Tap("PetItemUseUI/BgContainer/CloseButton");
+    WaitUntilGone("PetItemUseUI");
 
     // A potion waits for a pet to be chosen, and a closed picker sends nothing.
     Gm(Format("additem {0} 1", kDewTonic));
