@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "config/const_value_config.h"
 #include "pets/tables/pet_config.h"
 #include "pets/tables/pet_train_break_config.h"
 #include "pets/tables/pet_train_config.h"
@@ -102,7 +103,33 @@ void OnBreak(Session& session, const MSG::MsgPetTrainBreakReq& request) {
     session.Send(MSG_PETTRAIN_BREAK_RES, reply);
 }
 
+/// One for one, for the fee of the given item's rank; both must be training weights of the same rank.
+void OnSwapWeights(Session& session, const MSG::MsgPetTrainItemChangeReq& request) {
+    const auto from = FindItem(session, request.srcItemId);
+    const auto to = FindItem(session, request.targetItemId);
+    if (!from || !to || from->ItemType != eItemType::eIT_TrainMaterial || to->ItemType != from->ItemType ||
+        to->Rank != from->Rank || request.number == 0 || ItemCount(session, from->ID) < request.number) {
+        return;
+    }
+    const auto fee =
+        Table<ConstValueConfig, std::string>(session.Server(), "ConstValue")
+            .GetConfig(Format("PetTrain_ItemSwitch_Rank{0}_CostDiamond", static_cast<int>(from->Rank)),
+                       false);
+    const std::uint64_t cost = std::uint64_t{fee ? fee->GetUIntValue() : 0} * request.number;
+    if (!TakeCurrency(session, eCurrencyType::eCT_Diamond, cost)) {
+        return;
+    }
+    TakeItem(session, from->ID, request.number);
+    GiveItem(session, to->ID, request.number);
+    MSG::MsgPetTrainItemChangeRes reply;
+    reply.srcItemId = request.srcItemId;
+    reply.targetItemId = request.targetItemId;
+    reply.number = request.number;
+    session.Send(MSG_PETTRAIN_ITEMCHANGE_RES, reply);
+}
+
 WM_SANDBOX_HANDLER(MSG_PETTRAIN_UPLV_REQ, OnTrain);
+WM_SANDBOX_HANDLER(MSG_PETTRAIN_ITEMCHANGE_REQ, OnSwapWeights);
 WM_SANDBOX_HANDLER(MSG_PETTRAIN_BREAK_REQ, OnBreak);
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "items/item_mgr.h"
 #include "pets/pet_mgr.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/pets/train.pb.h"
@@ -62,6 +63,23 @@ TEST_F(Journey, PetTraining) {
     EXPECT_EQ(FirstPet()->petTrainDegreeInfo->subDegree, 1U);
     WaitFor("TrainContainer/UpLvContainer/TrainButton");
     Shot("pet_training_next_stage");
+
+    // Leaf weights swapped for the Flame ones that a Cindlamb needs.
+    Gm("additem 42131 2");
+    const std::uint32_t flameWeights = ItemMgr::Instance().GetItemNumber(42021);
+    Tap("UpLvContainer/ConVerButton");
+    WaitFor("SandbagConvertUI/LeftContainer/TopContainer/RwdItemWidget1");
+    Tap("SandbagConvertUI/LeftContainer/TopContainer/RwdItemWidget1");
+    WaitFor("SandbagItemSelectUI/0001");
+    Tap("SandbagItemSelectUI/0001");
+    Tap("SandbagItemSelectUI/ConfirmButton");
+    WaitUntilGone("SandbagItemSelectUI");
+    Tap("SandbagConvertUI/DownContainer/MaxButton");
+    Shot("pet_training_swap");
+    Tap("SandbagConvertUI/DownContainer/ConverButton");
+    WaitForText("The weights have been swapped.");
+    EXPECT_EQ(ItemMgr::Instance().GetItemNumber(42021), flameWeights + 2);
+    EXPECT_EQ(TextOf("SandbagConvertUI/DownContainer/NumLabel"), "0/0") << "the source is used up";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "items/sample_items.h"
 #include "pets/growth/pet_train_up_lv_container.h"
+#include "pets/growth/sandbag_convert_ui.h"
 #include "pets/info/pet_new_ui.h"
 #include "protocol/pets/pet_collection.pb.h"
 #include "protocol/pets/pet_info.pb.h"
@@ -88,9 +89,13 @@ TEST_F(PetTrainingGallery, TheChosenStatTrainsAndAFullStageOffersTheBreak) {
 }
 
 TEST_F(PetTrainingGallery, AOneKeyRunWaitsForItsReplyAndEndsOnOneThatChangedNothingOrOnNone) {
+    // While a run is on, a swap is refused with a hint; otherwise the swap window opens, and is closed again.
     const auto busy = [this] {
         Tap("UpLvContainer/ConVerButton");
-        return RunUntil([&] { return static_cast<bool>(Shows("Training is under way.")); }, 1);
+        const bool isBusy = RunUntil([&] { return static_cast<bool>(Shows("Training is under way.")); }, 1);
+        SandbagConvertUI::Instance().SetVisible(false);
+        Settle();
+        return isBusy;
     };
     Open();
     Tap("UpLvContainer/TrainButton");
@@ -105,6 +110,30 @@ TEST_F(PetTrainingGallery, AOneKeyRunWaitsForItsReplyAndEndsOnOneThatChangedNoth
     Tap("UpLvContainer/TrainButton");
     RunFor(PetTrainUpLvContainer::kReplyPatience + 1);
     EXPECT_FALSE(busy()) << "so does a reply that never comes";
+}
+
+TEST_F(PetTrainingGallery, WeightsOfAnotherTypeAreSwappedOneForOneForDiamonds) {
+    // Leaf weights of the same rank as the Flame ones the Cindlamb trains with.
+    constexpr std::uint32_t kLeafWeight = 42131;
+    test::SyncItems({{kLeafWeight, 3}});
+    Open();
+    Tap("UpLvContainer/ConVerButton");
+    Settle();
+    ASSERT_TRUE(SandbagConvertUI::Instance().IsVisible());
+    EXPECT_EQ(TextOf("LeftContainer/TopContainer/ItemNameLabel1"), "Tap to choose");
+    Tap("LeftContainer/TopContainer/RwdItemWidget1");
+    Settle();
+    Tap("SandbagItemSelectUI/0001");
+    ShotAtEveryShape("sandbag_select");
+    Tap("SandbagItemSelectUI/ConfirmButton");
+    Settle();
+    EXPECT_EQ(TextOf("DownContainer/NumLabel"), "1/3");
+    Tap("DownContainer/AddButton");
+    Tap("DownContainer/AddButton");
+    Tap("DownContainer/AddButton");
+    EXPECT_EQ(TextOf("DownContainer/NumLabel"), "3/3") << "no more than are held";
+    EXPECT_EQ(TextOf("DownContainer/ExpendLabel"), "3");
+    ShotAtEveryShape("sandbag_convert");
 }
 
 }  // namespace

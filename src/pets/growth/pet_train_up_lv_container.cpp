@@ -7,13 +7,13 @@
 #include "core/co_delegator.h"
 #include "engine/base/checked.h"
 #include "engine/base/format.h"
-#include "engine/base/pending.h"
 #include "engine/gui/controls/progress_bar.h"
 #include "engine/gui/label.h"
 #include "items/item_mgr.h"
 #include "items/rewards/sources/gain_approach_ui.h"
 #include "pets/growth/pet_train_mgr.h"
 #include "pets/growth/pet_train_widgets.h"
+#include "pets/growth/sandbag_convert_ui.h"
 #include "pets/info/pet_new_ui.h"
 #include "pets/tables/pet_config.h"
 #include "pets/tables/pet_train_config.h"
@@ -224,8 +224,10 @@ void PetTrainUpLvContainer::OnConvert() {
         ShowGrowthHint(MsgCfgTool::GetMessage("PetTrainInfoModule_OneKeyTraining"));
         return;
     }
-    // With the species' rank, its item list and a redraw when it closes.
-    Pending("SandbagConvertUI.Show");
+    if (petCfg && trainItemCfg) {
+        SandbagConvertUI::Instance().Show(petCfg->Rank, trainItemCfg->ItemId,
+                                          {this, [this] { refreshImpl(); }});
+    }
 }
 
 }  // namespace wm
