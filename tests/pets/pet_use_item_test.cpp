@@ -90,6 +90,28 @@ TEST_F(PetUseItemGallery, HoldingALevelItemPreviewsUpToTheCapAndThenLocks) {
     EXPECT_TRUE(ShowsSoon("Raise your own level to let this pet grow further."));
 }
 
+TEST_F(PetUseItemGallery, EachHoldPreviewsThePetOnShowAndNotOneFromAnEarlierHold) {
+    Open();
+    LongPress("PetUseItemUI/100202/ItemWidget", 1.3F);
+    const auto brookle = sandbox::MakePet(server, 4, 5);
+    brookle->petObjId = 2;
+    PetUseItemUI::Instance().Refresh(brookle, PetUseItemTypes::Exp);
+    const std::string ownHp = TextOf("PetBasePropertiesContainer/AttrLabel1/NumberLabel");
+    LongPress("PetUseItemUI/100202/ItemWidget", 1.3F);
+    EXPECT_EQ(TextOf("PetBasePropertiesContainer/AttrLabel1/NumberLabel"), ownHp);
+}
+
+TEST_F(PetUseItemGallery, AHoldThatRunsOutLocksTheCellAndItsUnlockOutlivesNoClosedWindow) {
+    Open();
+    LongPress("PetUseItemUI/100200/ItemWidget", 2.6F);
+    EXPECT_TRUE(ShowsSoon("Oat Star"));
+    Tap("PetUseItemUI/BgContainer/CloseButton");
+    Settle();
+    RunFor(6);
+    Open();
+    EXPECT_EQ(TextOf("PetUseItemUI/100200/ItemWidget/NumberLabel"), "x3") << "made again, unlocked";
+}
+
 TEST_F(PetUseItemGallery, PagesHoldSixAndStayInRange) {
     AddTreats(10);
     Open();
