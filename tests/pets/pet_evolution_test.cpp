@@ -1,0 +1,77 @@
+#include "items/sample_items.h"
+#include "pets/info/pet_new_ui.h"
+#include "protocol/pets/pet_collection.pb.h"
+#include "protocol/pets/pet_info.pb.h"
+#include "protocol/system/function_token.pb.h"
+#include "quests/functions/function_token_type.h"
+#include "sandbox/features/pet_rules.h"
+#include "support/game/window_test.h"
+#include "support/temp_folder.h"
+
+namespace wm {
+namespace {
+
+using enum eFunctionTokenType;
+
+constexpr std::uint32_t kEchoGeode = 42040;
+
+/// The evolution page over a Pebbit that evolves with a geode, and a Kilnram at the end of its chain.
+class PetEvolutionGallery : public test::WindowTest {
+protected:
+    PetEvolutionGallery() {
+        MSG::FunctionTokenSync functions;
+        for (const eFunctionTokenType function : {eFTT_PetUI, eFTT_PetEvolution}) {
+            functions.functionTokens.push_back(MakeRef<MSG::FunctionTokenInfo>());
+            functions.functionTokens.back()->funcType = static_cast<std::uint32_t>(function);
+            functions.functionTokens.back()->isOpen = true;
+        }
+        Receive(MSG_FUNCTION_TOKEN_SYNC, functions);
+        MSG::MsgTeamPetSync team;
+        AddToTeam(team, 1, 13, 12);
+        AddToTeam(team, 2, 2, 20);
+        Receive(MSG_PET_TEAM_INFO_SYNC, team);
+        test::SyncItems({{kEchoGeode, 1}});
+    }
+
+    void AddToTeam(MSG::MsgTeamPetSync& team, std::uint32_t slot, std::uint32_t species,
+                   std::uint32_t level) {
+        const auto pet = sandbox::MakePet(server, species, level);
+        pet->petObjId = slot;
+        team.teamPetInfos.push_back(MakeRef<MSG::MsgTeamPetInfo>());
+        team.teamPetInfos.back()->posIndex = slot;
+        team.teamPetInfos.back()->petInfo = pet;
+    }
+
+    void Open() {
+        PetNewUI::Instance().ShowUIByTabType(ePetUITabType::ePUITT_Evolved);
+        Settle();
+        RunFor(0.4F);
+    }
+
+    test::TempFolder folder;
+    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
+};
+
+TEST_F(PetEvolutionGallery, TheChainTheMaterialsAndTheStatChanges) {
+    Open();
+    ASSERT_TRUE(IsShown("EvolvedContainer/MaterialContainer"));
+    EXPECT_TRUE(IsShown("MaterialContainer/MaterialLabel"));
+    EXPECT_EQ(TextOf("ItemButton1/NumberLabel"), "1/1");
+    EXPECT_EQ(TextOf("MaterialContainer/LvTitleLabel/LvLabel"), "12");
+    EXPECT_TRUE(Shows("Geodrum"));
+    ShotAtEveryShape("pet_evolution");
+
+    Tap("MaterialContainer/DataPreviewButton");
+    EXPECT_TRUE(IsShown("EvolvedContainer/TopContainer/ChangeInfoContainer"));
+    EXPECT_FALSE(IsShown("EvolvedContainer/TopContainer/Scroll View"));
+    ShotAtEveryShape("pet_evolution_stats");
+
+    Tap("PetTeamContainer/ScrollView/Grid/PetButton2");
+    RunFor(0.4F);
+    EXPECT_FALSE(IsShown("EvolvedContainer/MaterialContainer"));
+    EXPECT_TRUE(IsShown("EvolvedContainer/NoEvolvedContainer")) << "the end of its chain";
+    ShotAtEveryShape("pet_evolution_last");
+}
+
+}  // namespace
+}  // namespace wm
