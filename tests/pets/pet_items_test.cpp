@@ -47,6 +47,7 @@ protected:
         pet->petCfgId = static_cast<std::uint32_t>(species);
         pet->level = 5;
         pet->abilityType = 1;
+        pet->charactersticType = 1;
         pet->individualValue = {31, 31, 31, 31, 31, 31};
         pet->effortValue = {0, 0, 0, 0, 0, 0};
         return pet;
