@@ -37,9 +37,21 @@ TEST_F(Journey, PetEvolution) {
     Tap("MaterialContainer/EvolutionButton");
     Settle();
     EXPECT_EQ(PetMgr::Instance().GetTeamPetInfo(2)->petCfgId, kGeodrum);
+
+    // The show hides the windows, turns the old model away and brings the new one.
+    RunFor(1);
+    EXPECT_FALSE(IsShown("PetNewUI/PetMainContainer"));
+    Shot("pet_evolution_show_old");
+    RunFor(13.5F);
+    Shot("pet_evolution_show_new");
+    WaitForText("Pebbit evolved into Geodrum!");
+    Tap("SystemTipsUI/NextButton");
     WaitFor("EvolvedContainer/NoEvolvedContainer");
     EXPECT_EQ(TextOf("PetMainContainer/NameLabel"), "Geodrum");
     Shot("pet_evolution_done");
+    Tap("PetNewUI/BackContainer/BackButton");
+    WaitUntilGone("PetNewUI");
+    Shot("pet_evolution_world");
 }
 
 }  // namespace
