@@ -1,11 +1,16 @@
+#include "app/shows/game_show_mgr.h"
 #include "items/sample_items.h"
+#include "pets/growth/pet_evolution_show.h"
 #include "pets/info/pet_new_ui.h"
 #include "protocol/pets/pet_collection.pb.h"
+#include "protocol/pets/pet_growth.pb.h"
 #include "protocol/pets/pet_info.pb.h"
+#include "protocol/pets/pet_upgrade.pb.h"
 #include "protocol/system/function_token.pb.h"
 #include "quests/functions/function_token_type.h"
 #include "sandbox/features/pet_rules.h"
 #include "support/game/window_test.h"
+#include "support/log_check.h"
 #include "support/temp_folder.h"
 
 namespace wm {
@@ -71,6 +76,26 @@ TEST_F(PetEvolutionGallery, TheChainTheMaterialsAndTheStatChanges) {
     EXPECT_FALSE(IsShown("EvolvedContainer/MaterialContainer"));
     EXPECT_TRUE(IsShown("EvolvedContainer/NoEvolvedContainer")) << "the end of its chain";
     ShotAtEveryShape("pet_evolution_last");
+}
+
+TEST_F(PetEvolutionGallery, ShowsSkipEmptyRecordsAndEndEvenForSpeciesTheTableLacks) {
+    const Ref<PetEvolutionShowModule> shows = GameShowMgr::Instance().GetShowModule<PetEvolutionShowModule>();
+    ASSERT_TRUE(shows);
+    Receive(MSG_PET_EVOLUTION_SYNC, MSG::MsgPetEvolutionSync());
+    EXPECT_FALSE(shows->CheckHandle()) << "a record without its evolution waits for nothing";
+
+    MSG::MsgPetEvolutionSync unknown;
+    unknown.evolutionInfo = MakeRef<MSG::MsgPetEvolutionInfo>();
+    unknown.evolutionInfo->fromPetCfgId = 998;
+    unknown.evolutionInfo->evolvedPetCfgId = 999;
+    Receive(MSG_PET_EVOLUTION_SYNC, unknown);
+    ASSERT_TRUE(shows->CheckHandle());
+    EXPECT_TRUE(shows->IsHandling());
+    RunFor(15);
+    EXPECT_FALSE(shows->IsHandling()) << "the next show is not held up";
+    EXPECT_FALSE(shows->CheckHandle());
+    test::AllowErrors("998");
+    test::AllowErrors("999");
 }
 
 }  // namespace
