@@ -9,6 +9,7 @@
 #include "quests/functions/function_token_type.h"
 #include "sandbox/features/pet_rules.h"
 #include "support/game/window_test.h"
+#include "support/log_check.h"
 #include "support/temp_folder.h"
 
 namespace wm {
@@ -110,6 +111,24 @@ TEST_F(PetTrainingGallery, AOneKeyRunWaitsForItsReplyAndEndsOnOneThatChangedNoth
     Tap("UpLvContainer/TrainButton");
     RunFor(PetTrainUpLvContainer::kReplyPatience + 1);
     EXPECT_FALSE(busy()) << "so does a reply that never comes";
+}
+
+TEST_F(PetTrainingGallery, AShortTrainingListAndExperienceBeyondTheNeedUpsetNothing) {
+    // The stat formulas log the stats that a record lacks.
+    test::AllowErrors("lacks stat");
+    MSG::MsgTeamPetSync team;
+    const auto odd = MakeTeamPet(3, 2);
+    odd->petTrainInfo.resize(2);
+    odd->petTrainInfo[1]->exp = 500;
+    AddToTeam(team, 3, odd);
+    Receive(MSG_PET_TEAM_INFO_SYNC, team);
+    Open();
+    Tap("PetTeamContainer/ScrollView/Grid/PetButton3");
+    RunFor(0.4F);
+    Tap("TopContainer/Button6");
+    EXPECT_EQ(TextOf("UpLvContainer/BgSprite/LvLabel"), "Lv. 0/5") << "a stat the record lacks";
+    Tap("TopContainer/Button2");
+    EXPECT_EQ(TextOf("UpLvContainer/ExpBar/ExpLabel"), "500/60");
 }
 
 TEST_F(PetTrainingGallery, WeightsOfAnotherTypeAreSwappedOneForOneForDiamonds) {
