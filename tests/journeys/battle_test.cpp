@@ -254,8 +254,13 @@ TEST_F(BattleJourney, Catch) {
     EXPECT_FALSE(
         players.Values().Any([](const auto& player) { return player->GetSceneNode()->ActiveSelf(); }));
     EXPECT_EQ(TextOf("FightCatchPetUI/LvSprite/ContentLabel"), "2");
+    Settle();
+    EXPECT_FALSE(IsShown("FightUI/AutoButton")) << "the battle's buttons make way for the new friend";
+    Shot("caught");
     Tap("FightCatchPetUI/PetDexButton");
-    WaitForText("This is not open yet.");
+    WaitFor("PetDexInfoUI/LeftContainer/PetInfoContainer/PetNameLabel");
+    Tap("PetDexInfoUI/BgContainer/BackButton");
+    WaitFor("FightCatchPetUI/NextButton");
     Tap("FightCatchPetUI/NextButton");
     LeaveResult();
     EXPECT_EQ(ItemMgr::Instance().GetItemNumber(kLanternSeed), seeds - throws);

@@ -12,6 +12,7 @@
 #include "net/script_socket.h"
 #include "pets/items/item_pressers.h"
 #include "pets/pet_mgr.h"
+#include "pets/select/common_pet_selector.h"
 #include "pets/stats/pet_extra_value_mgr.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "quests/talk/npc_talk_injector.h"
@@ -88,6 +89,40 @@ struct IPetExtraAddValueEventILAdaptor : ILAdaptor<IPetExtraAddValueEvent> {
 struct IPetExtraAttrSystemEventILAdaptor : ILAdaptor<IPetExtraAttrSystemEvent> {
     Ref<MSG::MsgPetExtraAttrSystem> GetPetExtraAttrSystemEvent(const Ref<MSG::MsgPetInfo>& pet) override {
         return model.GetMethodReturn<Ref<MSG::MsgPetExtraAttrSystem>>("GetPetExtraAttrSystemEvent", pet);
+    }
+};
+
+// A script's selector answers a tap with the chosen ids it wants, since lists cross by value.
+struct ICommonPetSelectorILAdaptor : ILAdaptor<ICommonPetSelector> {
+    std::string GetParentGOName() override { return model.GetMethodReturn<std::string>("GetParentGOName"); }
+    void InitContainer(Handle<Node> panel) override { model.Invoke("InitContainer", panel); }
+    void RefreshContainer(const PetIds& selected, bool isReposition) override {
+        model.Invoke("RefreshContainer", selected, isReposition);
+    }
+    bool Fliter(const Ref<MSG::MsgPetInfo>& pet) override {
+        return model.GetMethodReturn<bool>("Fliter", pet);
+    }
+    bool IsForbid(const Ref<MSG::MsgPetInfo>& pet) override {
+        return model.GetMethodReturn<bool>("IsForbid", pet);
+    }
+    bool OnAdd(PetIds& selected, const Ref<MSG::MsgPetInfo>& pet) override {
+        return Change("OnAdd", selected, pet);
+    }
+    bool OnRemove(PetIds& selected, const Ref<MSG::MsgPetInfo>& pet) override {
+        return Change("OnRemove", selected, pet);
+    }
+    void Clear() override { model.Invoke("Clear"); }
+    void OnPreOpen() override { model.Invoke("OnPreOpen"); }
+    void OnPreClose() override { model.Invoke("OnPreClose"); }
+
+private:
+    bool Change(const char* method, PetIds& selected, const Ref<MSG::MsgPetInfo>& pet) {
+        PetIds wanted = model.GetMethodReturn<PetIds>(method, selected, pet);
+        if (wanted == selected) {
+            return false;
+        }
+        selected = std::move(wanted);
+        return true;
     }
 };
 
@@ -174,7 +209,7 @@ void RegisterAdaptors() {
     ScriptAdaptor::Register<ISwitchObject, ISwitchObjectILAdaptor>("ISwitchObject");
     ScriptAdaptor::Register<ITimeModule, ITimeModuleILAdaptor>("ITimeModule");
     Pending("IPvpLeagueMatchHandler.ILAdaptor");
-    Pending("ICommonPetSelector.ILAdaptor");
+    ScriptAdaptor::Register<ICommonPetSelector, ICommonPetSelectorILAdaptor>("ICommonPetSelector");
     Pending("ICommonPvpRankUIHandler.ILAdaptor");
     ScriptAdaptor::Register<IPetExtraAttrSystemEvent, IPetExtraAttrSystemEventILAdaptor>(
         "IPetExtraAttrSystemEvent");
