@@ -6,6 +6,8 @@
 #include "world/drops/drop_item_object.h"
 #include "world/movement/convey_config.h"
 #include "world/movement/walk_mgr.h"
+#include "world/npc/npc_config.h"
+#include "world/npc/npc_object.h"
 #include "world/objects/ground.h"
 #include "world/objects/scene_object_mgr.h"
 #include "world/players/player_mgr.h"
@@ -18,14 +20,14 @@ constexpr float kDefaultRange = 1;
 constexpr float kDefaultTalkRange = 2.5F;
 constexpr float kLeastTalkRange = 0.1F;
 
-bool IsEmptyNpc(const SceneObject&) {
-    Pending("NpcObject.IsEmptyNpc");
-    return false;
+bool IsEmptyNpc(const SceneObject& object) {
+    const auto* npc = dynamic_cast<const NpcObject*>(&object);
+    return npc && npc->IsEmptyNpc();
 }
 
-float TalkRangeOf(const SceneObject&) {
-    Pending("NpcConfig.TalkRange");
-    return 0;
+float TalkRangeOf(const SceneObject& object) {
+    const auto* npc = dynamic_cast<const NpcObject*>(&object);
+    return npc ? npc->GetNpcConfig()->TalkRange : 0;
 }
 
 // Empty for an object that the player is never next to.
