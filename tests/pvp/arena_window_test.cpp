@@ -1,3 +1,4 @@
+#include "battle/team/common_formation_ui.h"
 #include "login/login_mgr.h"
 #include "protocol/battle/arena.pb.h"
 #include "protocol/pets/pet_collection.pb.h"
@@ -103,6 +104,35 @@ TEST_F(ArenaWindow, AChallengeNeedsAnInviteAndSurvivesADisconnect) {
     ArenaNewUI::Instance().Refresh(false);
     ArenaNewUI::Instance().OnTimeEvent(eTimeEventType::eTET_Second);
     EXPECT_TRUE(Shows("0/5"));
+}
+
+TEST_F(ArenaWindow, TheAttackTeamTakesOnePetOfASpeciesAndOnlyTodaysKinds) {
+    SyncAttackTeam();
+    MSG::MsgArenaPetAttrRes rule;
+    for (std::uint32_t day = 0; day < 7; ++day) {
+        const auto entry = MakeRef<MSG::MsgArenaWeekDayPetAttr>();
+        entry->weekDay = day;
+        entry->petAttr = {10, 11};
+        rule.dayPetAttr.push_back(entry);
+    }
+    Receive(MSG_ARENA_PETATTR_RES, rule);
+    const auto tryAdding = [this](ePlayerArenaPetTeamType team, std::uint32_t species) {
+        ArenaMgr::Instance().ShowFormation(team);
+        Settle();
+        const auto pet = sandbox::MakePet(server, species, 10);
+        pet->petObjId = 900 + species;
+        CommonFormationUI::Instance().GetFormationInfo()->AddPet(pet);
+        RunFor(0.5F);
+    };
+
+    tryAdding(ePlayerArenaPetTeamType::ePAPTT_Attack, 4);
+    EXPECT_TRUE(Shows("A pet of this species is in the team already."));
+    tryAdding(ePlayerArenaPetTeamType::ePAPTT_Attack, 7);
+    EXPECT_TRUE(Shows("Today the arena admits other kinds of pets."));
+    CommonFormationUI::Instance().SetVisible(false);
+    RunFor(3);
+    tryAdding(ePlayerArenaPetTeamType::ePAPTT_Defend, 7);
+    EXPECT_FALSE(Shows("Today the arena admits"));
 }
 
 TEST_F(ArenaWindowGallery, Arena) {
