@@ -2,7 +2,6 @@
 
 #include "core/co_delegator.h"
 #include "core/math_tool.h"
-#include "engine/base/pending.h"
 #include "login/login_mgr.h"
 #include "net/net_mgr.h"
 #include "pets/tables/pet_config.h"
@@ -16,6 +15,7 @@
 #include "world/players/player_mgr.h"
 #include "world/players/player_object.h"
 #include "world/scene_pets/scene_pet_object.h"
+#include "world/scene_pets/scene_pet_talk_mgr.h"
 #include "world/stage/stage_mgr.h"
 
 namespace wm {
@@ -143,7 +143,7 @@ void ScenePetMgr::OnSelectedTargetAction(Ref<SceneObject> sceneObj, Vec3 hitPos)
 
 void ScenePetMgr::onWalkFinishedAction(bool /*isFinished*/, bool /*fromClick*/) {
     if (targetObject && isScenePetInRange()) {
-        Pending("ScenePetTalkMgr.TalkToScenePet");
+        ScenePetTalkMgr::Instance().TalkToScenePet(targetObject.As<ScenePetObject>());
     }
     targetObject = nullptr;
 }
