@@ -12,6 +12,7 @@ namespace wm {
 namespace {
 
 using test::Journey;
+using HealGallery = Journey;
 
 constexpr char kHealed[] = "Your pets are rested";
 
@@ -74,6 +75,17 @@ TEST_F(Journey, HealCentre) {
         return SqrGroundDistance(PlayerMgr::Instance().GetPlayerObject()->GetPosition(), kHealCentre) < 0.5F;
     });
     Shot("heal_centre_reached");
+}
+
+TEST_F(HealGallery, HealTip) {
+    EnterWorld();
+    WaitFor("ShortcutUI/ShortcutButton");
+    Tap("ShortcutUI/ShortcutButton");
+    WaitFor("ShortcutUI/HealButton");
+    Tap("ShortcutUI/HealButton");
+    WaitForText(kHealed);
+    RunFor(1);
+    ShotAtEveryShape("heal_tip");
 }
 
 }  // namespace
