@@ -82,6 +82,7 @@ TEST_F(HealGallery, HealTip) {
     WaitFor("ShortcutUI/ShortcutButton");
     Tap("ShortcutUI/ShortcutButton");
     WaitFor("ShortcutUI/HealButton");
+    RunFor(0.5F);
     Tap("ShortcutUI/HealButton");
     WaitForText(kHealed);
     RunFor(1);
