@@ -36,7 +36,10 @@ TEST_F(NotOpen, ButtonsOfMissingFeaturesSaySo) {
     Tap("MainIconUI/BagButton");
     WaitFor(kBerryCell);
     Tap(kBerryCell);
-    ExpectNotOpen("BagUI/ItemInfoContainer/CarryButton");
+    Tap("BagUI/ItemInfoContainer/CarryButton");
+    WaitFor("PetItemUseUI/PetItemUseWidget1");
+    Tap("PetItemUseUI/BgContainer/CloseButton");
+    WaitUntilGone("PetItemUseUI");
     Tap("BagUI/BackButton");
     WaitFor("MainIconUI");
 
@@ -46,9 +49,13 @@ TEST_F(NotOpen, ButtonsOfMissingFeaturesSaySo) {
     Shot("level_8");
     for (const char* icon :
          {"ActivityButton", "WelfareButton", "AtyGiftBagButton", "FirstChargeButton", "StrengthenButton",
-          "LotteryButton", "MallButton", "FriendButton", "ResearchButton", "QuestButton"}) {
+          "LotteryButton", "MallButton", "FriendButton", "ResearchButton"}) {
         ExpectNotOpen(Format("MainIconUI/{0}", icon).c_str());
     }
+    // The quests are open, on a daily page that is still empty.
+    Tap("MainIconUI/QuestButton");
+    WaitFor("QuestInfoUI");
+    EXPECT_TRUE(Shows("Nothing here yet."));
 }
 
 }  // namespace
