@@ -47,7 +47,6 @@ PetInfoContainer::PetInfoContainer(Handle<Node> node) : UIView(std::move(node)) 
     attrButton = OnClick("AttrContainer/AttrButton", [this] { onClickAttrButton(); })->GetNode();
     defaultAttrButtonSpriteWidget = Bind<Sprite>("AttrContainer/AttrButton")->Width();
     abilityLabel = Bind<Label>("AbilityContainer/Ability1Button/NewLabel");
-    ability2Label = Bind<Label>("AbilityContainer/Ability2Button/NewLabel");
     OnClick("AbilityContainer/Info1Button", [this] { onClickAbilityInfo(); });
     hiddenAbilityLabel = Bind<Label>("AbilityContainer/HiddenContainer/Button/Label");
     OnClick("AbilityContainer/HiddenContainer/InfoButton", [this] { onClickHiddenAbilityInfo(); });

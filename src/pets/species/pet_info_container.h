@@ -58,7 +58,6 @@ private:
     Handle<Sprite> petAttr2Sprite;
     Handle<Label> petAttr2Label;
     Handle<Label> abilityLabel;
-    Handle<Label> ability2Label;
     Handle<Label> hiddenAbilityLabel;
     Handle<Label> petTypeLabel;
     Handle<Label> eggGroupLabel;
