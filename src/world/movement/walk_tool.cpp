@@ -4,6 +4,7 @@
 #include "world/areas/area_config.h"
 #include "world/drops/drop_item_config.h"
 #include "world/drops/drop_item_object.h"
+#include "world/field/berries/berry_soft_soil_object.h"
 #include "world/movement/convey_config.h"
 #include "world/movement/walk_mgr.h"
 #include "world/objects/ground.h"
@@ -42,8 +43,7 @@ std::optional<float> RangeOf(const Ref<SceneObject>& object) {
             Pending("ScenePetObject.GetTalkRange");
             return kDefaultRange;
         case eSceneNodeType::eGOT_BerrySoftSoil:
-            Pending("BerrySoftSoilConfig.TriggerRange");
-            return kDefaultRange;
+            return object.As<BerrySoftSoilObject>()->GetBerrySoftSoilCfgInfo()->TriggerRange;
         default:
             return kDefaultRange;
     }

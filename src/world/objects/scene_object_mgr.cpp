@@ -5,6 +5,7 @@
 #include "protocol/system/player.pb.h"
 #include "protocol/world/proxy_player.pb.h"
 #include "world/drops/drop_item_object.h"
+#include "world/field/berries/berry_soft_soil_object.h"
 #include "world/players/player_object.h"
 #include "world/players/proxy_player_object.h"
 #include "world/stage/stage_mgr.h"
@@ -75,6 +76,17 @@ Ref<DropItemObject> SceneObjectMgr::CreateDropItemObject(std::uint32_t id, const
     const auto drop = MakeRef<DropItemObject>(id, row, position);
     Register(drop);
     return drop;
+}
+
+Ref<BerrySoftSoilObject> SceneObjectMgr::CreateBerrySoftSoilObject(std::uint32_t id,
+                                                                   const Ref<BerrySoftSoilConfig>& row,
+                                                                   Vec3 position) {
+    if (GetObject(eGOT_BerrySoftSoil, id)) {
+        return nullptr;
+    }
+    const auto plot = MakeRef<BerrySoftSoilObject>(id, row, position);
+    Register(plot);
+    return plot;
 }
 
 void SceneObjectMgr::Register(const Ref<SceneObject>& object) {

@@ -16,9 +16,11 @@ struct ProxyPlayerObject;
 
 namespace wm {
 
+class BerrySoftSoilObject;
 class DropItemObject;
 class PlayerObject;
 class ProxyPlayerObject;
+struct BerrySoftSoilConfig;
 struct DropItemConfig;
 
 /// Owns and runs every object in the world, and hides them while the world is covered. When an object comes
@@ -35,6 +37,8 @@ public:
     Ref<PlayerObject> CreatePlayerObject(const MSG::PlayerSelfInfoSync& info);
     Ref<ProxyPlayerObject> CreateProxyPlayerObject(const Ref<MSG::ProxyPlayerObject>& info);
     Ref<DropItemObject> CreateDropItemObject(std::uint32_t id, const Ref<DropItemConfig>& row, Vec3 position);
+    Ref<BerrySoftSoilObject> CreateBerrySoftSoilObject(std::uint32_t id, const Ref<BerrySoftSoilConfig>& row,
+                                                       Vec3 position);
 
     /// In the order of creation; empty for what is not a kind.
     const ObjectTable& GetAllObjects(eSceneNodeType type) const;
