@@ -4,6 +4,7 @@
 #include "protocol/battle/fight_finished.pb.h"
 #include "sandbox/battle/battle_records.h"
 #include "sandbox/battle/battle_rules.h"
+#include "sandbox/features/field_pets.h"
 #include "sandbox/features/level.h"
 #include "sandbox/features/wallet.h"
 #include "sandbox/roles/online.h"
@@ -95,6 +96,9 @@ void Finish(Session& session, ePlayerFightResult outcome) {
     }
     SwitchState(session, eFightRoomState::eFRS_Finished);
     session.Send(MSG_FIGHT_FINISHED, finished);
+    if (outcome == ePFR_RunAway) {
+        OfferToGoOn(session, *battle->wild.pet);
+    }
 }
 
 void EndRound(Session& session, Battle& battle) {
