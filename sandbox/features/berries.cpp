@@ -45,7 +45,8 @@ double StageLength(const Plot& plot) {
 
 List<Ref<BerrySoftSoilConfig>> PlotsHere(Session& session) {
     const auto rows = Table<BerrySoftSoilConfig>(session.Server(), "scene/berrysoftsoil").config.Values();
-    return rows.FindAll([&](const auto& row) { return static_cast<int>(row->SceneId) == PlaceOf(session).sceneId; });
+    return rows.FindAll(
+        [&](const auto& row) { return static_cast<int>(row->SceneId) == PlaceOf(session).sceneId; });
 }
 
 Plot* FindPlot(Session& session, std::uint32_t id) {

@@ -27,6 +27,19 @@ struct Rod {
 };
 WM_SANDBOX_SAVED(Rod, kind, catches);
 
+// Its own reading of the bank table, which leaves the client's tables alone.
+struct Bank : ConfigBase {
+    void LoadByLine() override { WM_READ_COLUMNS(ID, SceneId, AreaId); }
+
+    std::uint32_t ID = 0;
+    std::uint32_t SceneId = 0;
+    std::uint32_t AreaId = 0;
+};
+
+Ref<Bank> FindBank(Session& session, std::uint32_t id) {
+    return Table<Bank>(session.Server(), "scene/fisharea").GetConfig(id, false);
+}
+
 enum class Line : int { Idle, Cast, Bitten };
 
 struct Cast {
@@ -52,10 +65,11 @@ bool UseRod(Session& session, const ItemConfig& rod, const MSG::MsgUseItemReq&, 
 }
 
 // The first of the bank's pets that bites on the rod.
-std::uint32_t FishOf(Session& session, const FishAreaConfig& bank) {
+std::uint32_t FishOf(Session& session, const Bank& bank) {
     for (const Ref<PetAreaPetConfig>& pet :
          Table<PetAreaPetConfig>(session.Server(), "scene/petareapet").config.Values()) {
-        if (pet->SceneId == bank.SceneId && pet->Area == bank.AreaId && pet->RodParam == RodOf(session).kind) {
+        if (pet->SceneId == bank.SceneId && pet->Area == bank.AreaId &&
+            pet->RodParam == RodOf(session).kind) {
             return pet->PetId;
         }
     }
@@ -63,8 +77,7 @@ std::uint32_t FishOf(Session& session, const FishAreaConfig& bank) {
 }
 
 void OnCast(Session& session, const MSG::MsgSceneFishReq& request) {
-    const Ref<FishAreaConfig> bank =
-        Table<FishAreaConfig>(session.Server(), "scene/fisharea").GetConfig(request.fishCfgId, false);
+    const Ref<Bank> bank = FindBank(session, request.fishCfgId);
     Cast& cast = session.State<Cast>();
     if (!bank || static_cast<int>(bank->SceneId) != PlaceOf(session).sceneId || cast.line != Line::Idle) {
         return;
@@ -106,7 +119,7 @@ void OnPull(Session& session, const MSG::MsgSceneFishActionReq&) {
         GiveItem(session, kWashedUp, 1);
     }
     session.Send(MSG_SCENE_FISH_ACTION_RES, reply);
-    const auto bank = Table<FishAreaConfig>(session.Server(), "scene/fisharea").GetConfig(cast.bankId, false);
+    const Ref<Bank> bank = FindBank(session, cast.bankId);
     if (isFight && bank && FishOf(session, *bank) != 0) {
         StartWildBattle(session, FishOf(session, *bank), kFishLevel);
     }
