@@ -1,7 +1,6 @@
 #include "ui/hud/shortcut/shortcut_ui.h"
 
 #include "core/local_save.h"
-#include "engine/base/pending.h"
 #include "engine/tween/tweener.h"
 #include "items/gold_zone/gold_zone_mgr.h"
 #include "net/net_mgr.h"
@@ -11,6 +10,7 @@
 #include "ui/hud/hud_rules.h"
 #include "ui/hud/shortcut/shortcut_bike_container.h"
 #include "ui/hud/shortcut/shortcut_heal_container.h"
+#include "world/field/grass_hint/grass_hint_ui.h"
 #include "world/map/world_map_ui.h"
 #include "world/movement/walk_fly_mgr.h"
 #include "world/movement/walk_mgr.h"
@@ -22,8 +22,7 @@ namespace {
 constexpr Vec3 kArrowWhenExpanded{0, 0, 180};
 
 bool IsInPetArea() {
-    Pending("GrassHintUI.IsInPetArea");
-    return false;
+    return GrassHintUI::Instance().IsInPetArea();
 }
 
 void onFlyBtnClicked() {
@@ -58,7 +57,7 @@ void onNearbyClick() {
     }
     const bool isShown = !LocalSave::GetBool(LocalSaveDef::GRASSHINT_UI_TOGGLE, true);
     LocalSave::SetBool(LocalSaveDef::GRASSHINT_UI_TOGGLE, isShown);
-    Pending("GrassHintUI.SetMainUIVisible isShown");
+    GrassHintUI::Instance().SetMainUIVisible(isShown);
 }
 
 }  // namespace
