@@ -9,14 +9,14 @@
 #include "world/objects/ground.h"
 
 // Every row of the plot table is a plot of each role's own, known by the row's id. A planted berry grows one
-// stage a minute, and twice as fast while its soil is watered; the watering lasts one stage.
+// stage in fifteen seconds, and in eight while its soil is watered; the watering lasts one stage.
 namespace wm::sandbox {
 namespace {
 
 using enum eBerryStage;
 
-constexpr double kStageSeconds = 60;
-constexpr double kWateredStageSeconds = 30;
+constexpr double kStageSeconds = 15;
+constexpr double kWateredStageSeconds = 8;
 constexpr std::uint32_t kBerriesPerPick = 3;
 
 struct Plot {
