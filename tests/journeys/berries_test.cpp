@@ -6,8 +6,11 @@
 #include "world/field/berries/berry_mgr.h"
 #include "world/field/berries/berry_soft_soil_object.h"
 #include "world/field/berries/berry_stage.h"
+#include "world/movement/walk_mgr.h"
 #include "world/objects/ground.h"
 #include "world/objects/scene_object_mgr.h"
+#include "world/players/player_mgr.h"
+#include "world/players/player_object.h"
 #include "world/stage/stage_mgr.h"
 
 namespace wm {
@@ -34,6 +37,12 @@ eBerryStage StageOf(std::uint32_t id) {
     return state ? static_cast<eBerryStage>(state->berryStage) : eBS_None;
 }
 
+// A small step, as the joystick makes, so that the walking notices what is near.
+void Nudge() {
+    const Ref<PlayerObject> player = PlayerMgr::Instance().GetPlayerObject();
+    WalkMgr::Instance().SetPosition(player->GetPosition() + Vec3(0.05F, 0, 0));
+}
+
 void AnnounceGhost(std::uint32_t id) {
     MSG::MsgSoftSoilObjectSync announcement;
     announcement.softSoilObject = MakeRef<MSG::MsgSoftSoilObject>();
@@ -51,6 +60,7 @@ TEST_F(Journey, Berries) {
     Gm("scene 2 -19 -3.5");
     WaitUntil("the meadow's plots", [] { return Plots().Count() == 3; });
     WaitUntilGone("LoadingUI");
+    Nudge();
     WaitFor("BerryContainer/PlantButton");
     Shot("plots");
 
@@ -92,21 +102,24 @@ TEST_F(Journey, Berries) {
 // its announcement.
 TEST_F(Journey, Berries_AnnouncedWhileTheSceneChangesLeaveNoGhost) {
     EnterWorld();
+    Tracked lifetime;
+    StageMgr::Instance().OnStartSwitchGameStageAction.Add(&lifetime, [](auto, auto) {
+        AnnounceGhost(50);
+        AnnounceGhost(51);
+        MSG::LeaveSync leave;
+        leave.objecttype = static_cast<std::uint32_t>(eSceneNodeType::eGOT_BerrySoftSoil);
+        leave.objid = 50;
+        test::Deliver(MSG_LEAVE_SYNC, leave);
+    });
     Gm("scene 2 -19 -3.5");
-    WaitUntil("the change of scene", [] { return StageMgr::Instance().IsInSwitchStage(); });
-    AnnounceGhost(50);
-    AnnounceGhost(51);
-    MSG::LeaveSync leave;
-    leave.objecttype = static_cast<std::uint32_t>(eSceneNodeType::eGOT_BerrySoftSoil);
-    leave.objid = 50;
-    test::Deliver(MSG_LEAVE_SYNC, leave);
     WaitUntil("the meadow's plots", [] { return Plots().Count() == 3; });
     Settle();
     EXPECT_EQ(Plots(), (List<std::uint32_t>{1, 2, 3, 51}));
 
+    StageMgr::Instance().OnStartSwitchGameStageAction.RemoveAll(&lifetime);
+    StageMgr::Instance().OnStartSwitchGameStageAction.Add(&lifetime, [](auto, auto) { AnnounceGhost(52); });
     Gm("scene 1");
-    WaitUntil("the change of scene", [] { return StageMgr::Instance().IsInSwitchStage(); });
-    AnnounceGhost(52);
+    WaitUntil("the announcement", [] { return BerryMgr::Instance().IsAnnounced(52); });
     LoginMgr::Instance().OnDisConnecAction();
     WaitUntilGone("LoadingUI");
     Settle();

@@ -4,6 +4,8 @@
 #include "world/field/fishing/fish_mgr.h"
 #include "world/field/grass_hint/grass_hint_ui.h"
 #include "world/movement/walk_mgr.h"
+#include "world/players/player_mgr.h"
+#include "world/players/player_object.h"
 #include "world/stage/stage_mgr.h"
 
 namespace wm {
@@ -12,6 +14,14 @@ namespace {
 using enum eFishingState;
 
 using test::Journey;
+
+// A small step, as the joystick makes, so that the walking notices where the player is.
+void Nudge() {
+    const Ref<PlayerObject> player = PlayerMgr::Instance().GetPlayerObject();
+    if (player) {
+        WalkMgr::Instance().SetPosition(player->GetPosition() + Vec3(0.05F, 0, 0));
+    }
+}
 
 bool CanWalk() {
     return WalkMgr::Instance().IsCanWalk();
@@ -29,8 +39,11 @@ bool IsIn(eFishingState state) {
 #define WM_GO_FISHING()                                                                                   \
     EnterWorld();                                                                                         \
     Gm("scene 2 -2 -12");                                                                                 \
-    WaitUntil("the bank", [] { return FishMgr::Instance().GetFishAreaCfgId() != 0; });                    \
     WaitUntilGone("LoadingUI");                                                                           \
+    WaitUntil("the bank", [] {                                                                            \
+        Nudge();                                                                                          \
+        return FishMgr::Instance().GetFishAreaCfgId() != 0;                                               \
+    });                                                                                                   \
     const auto cast = [this] {                                                                            \
         Tap("FishContainer/FishingButton");                                                               \
         WaitUntil("the cast", [] { return IsIn(eFS_Start); });                                            \
