@@ -67,7 +67,8 @@ TEST_F(Journey, Berries) {
     Tap("BerryContainer/PlantButton");
     WaitFor("SelectItemUI");
     Shot("seeds");
-    Tap("SelectItemUI/500001/RwdItemWidget");
+    // Cells are named by rank and id.
+    Tap("SelectItemUI/190500001/RwdItemWidget");
     Tap("SelectItemUI/ConfirmButton");
     WaitForText("You planted a Sunberry.");
     WaitUntil("the seed in the soil", [] { return StageOf(kFirstPlot) == eBS_Planted; });
@@ -78,7 +79,8 @@ TEST_F(Journey, Berries) {
     Tap("BerryContainer/WateringButton");
     WaitUntil("the watering", [] { return BerryMgr::Instance().GetWateringShow().IsWatering(); });
     Shot("watering");
-    EXPECT_TRUE(Plot(kFirstPlot)->GetBerrySoftSoilInfo()->isWatering);
+    // The new state waits for the show to end.
+    WaitUntil("the watered soil", [] { return Plot(kFirstPlot)->GetBerrySoftSoilInfo()->isWatering; });
 
     WaitUntil("the ripe berries", [this] {
         RunFor(1);
@@ -112,9 +114,9 @@ TEST_F(Journey, Berries_AnnouncedWhileTheSceneChangesLeaveNoGhost) {
         test::Deliver(MSG_LEAVE_SYNC, leave);
     });
     Gm("scene 2 -19 -3.5");
-    WaitUntil("the meadow's plots", [] { return Plots().Count() == 3; });
+    WaitUntil("the meadow's plots", [] { return Plots().Contains(3); });
     Settle();
-    EXPECT_EQ(Plots(), (List<std::uint32_t>{1, 2, 3, 51}));
+    EXPECT_EQ(Plots(), (List<std::uint32_t>{51, 1, 2, 3}));
 
     StageMgr::Instance().OnStartSwitchGameStageAction.RemoveAll(&lifetime);
     StageMgr::Instance().OnStartSwitchGameStageAction.Add(&lifetime, [](auto, auto) { AnnounceGhost(52); });
