@@ -233,7 +233,7 @@ void HuntingZonePetAreaInfoWidget::ShowUI(std::uint32_t huntingAreaId, Vec3 loca
 
 HuntingZonePetWidget::HuntingZonePetWidget(Handle<Node> node, bool isGood, AreaCallback onTap)
     : UIView(std::move(node)),
-      previewWidget(isGood ? nullptr : Bind<TextureWidget>("PetTexture")),
+      previewWidget(isGood ? nullptr : MakeRef<ModelPreviewWidget>(Bind<TextureWidget>("PetTexture"))),
       onAreaTap(std::move(onTap)),
       isGoodPetWidget(isGood) {
     OnClick({}, [this] { Tap(); });
@@ -242,17 +242,29 @@ HuntingZonePetWidget::HuntingZonePetWidget(Handle<Node> node, bool isGood, AreaC
 void HuntingZonePetWidget::Refresh(std::uint32_t areaId, std::uint32_t petId) {
     huntingAreaId = areaId;
     parentGO->SetActive(true);
-    if (!isGoodPetWidget) {
-        previewWidget.Refresh(MakeRef<CreateModelPreviewInfo>(eModelPreviewType::ePMT_Pet, petId, 1),
-                              kNormalPetScale);
+    if (previewWidget) {
+        previewWidget->Refresh(MakeRef<CreateModelPreviewInfo>(eModelPreviewType::ePMT_Pet, petId, 1),
+                               kNormalPetScale);
     }
 }
 
 void HuntingZonePetWidget::Clear() {
     huntingAreaId = 0;
     parentGO->SetActive(false);
-    if (!isGoodPetWidget) {
-        previewWidget.Clear();
+    if (previewWidget) {
+        previewWidget->Clear();
+    }
+}
+
+void HuntingZonePetWidget::OnPreOpen() {
+    if (previewWidget) {
+        previewWidget->OnPreOpen();
+    }
+}
+
+void HuntingZonePetWidget::OnPreClose() {
+    if (previewWidget) {
+        previewWidget->OnPreClose();
     }
 }
 

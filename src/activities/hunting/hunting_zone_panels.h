@@ -99,13 +99,14 @@ public:
 
     void Refresh(std::uint32_t huntingAreaId, std::uint32_t petId);
     void Clear();
-    void OnPreOpen() { previewWidget.OnPreOpen(); }
-    void OnPreClose() { previewWidget.OnPreClose(); }
+    void OnPreOpen();
+    void OnPreClose();
 
 private:
     void Tap() const;
 
-    ModelPreviewWidget previewWidget;
+    /// Only the seldom met have a model.
+    Ref<ModelPreviewWidget> previewWidget;
     AreaCallback onAreaTap;
     std::uint32_t huntingAreaId = 0;
     bool isGoodPetWidget;

@@ -122,13 +122,17 @@ void HuntingZoneDownContainer::Enter() {
     ReturnMainSceneMgr::Instance().SetReturnMainSceneAction([] { HuntingZoneUI::ShowUI(); });
 }
 
+// The window is not preloaded: it subscribes when it is first asked for, and keeps the subscription.
 void HuntingZoneUI::ShowUI() {
     Instance().CheckLoadResource();
+    Instance().Init();
     NetMgr::Instance().SendMsg(MSG_HUNTINGFIELD_DAYINFO_REQ, MSG::MsgHuntingFieldDayInfoReq());
 }
 
 void HuntingZoneUI::Init() {
     BaseUI::Init();
+    HuntingZoneMgr::Instance().OnDayInfoResAction.RemoveAll(this);
+    HuntingZoneMgr::Instance().OnInfoUpdateAction.RemoveAll(this);
     HuntingZoneMgr::Instance().OnDayInfoResAction.Add(this, &HuntingZoneUI::OnDayInfoRes);
     HuntingZoneMgr::Instance().OnInfoUpdateAction.Add(this, &HuntingZoneUI::OnInfoUpdate);
 }
