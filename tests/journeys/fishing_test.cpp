@@ -36,22 +36,24 @@ bool IsIn(eFishingState state) {
 }
 
 // Each journey stands on the meadow's bank. Inside a test, `this` taps.
-#define WM_GO_FISHING()                                                                                   \
-    EnterWorld();                                                                                         \
-    Gm("scene 2 -2 -12");                                                                                 \
-    WaitUntilGone("LoadingUI");                                                                           \
-    WaitUntil("the bank", [] {                                                                            \
-        Nudge();                                                                                          \
-        return FishMgr::Instance().GetFishAreaCfgId() != 0;                                               \
-    });                                                                                                   \
-    const auto cast = [this] {                                                                            \
-        Tap("FishContainer/FishingButton");                                                               \
-        WaitUntil("the cast", [] { return IsIn(eFS_Start); });                                            \
-    };                                                                                                    \
-    const auto pull = [this] {                                                                            \
-        const int pulls = Server().Wire().Count(MSG_SCENE_FISH_ACTION_RES);                               \
-        Tap("FishContainer/FishHookButton");                                                              \
-        WaitUntil("the catch", [&] { return Server().Wire().Count(MSG_SCENE_FISH_ACTION_RES) > pulls; }); \
+#define WM_GO_FISHING()                                                                        \
+    EnterWorld();                                                                              \
+    Gm("scene 2 -2 -12");                                                                      \
+    WaitUntilGone("LoadingUI");                                                                \
+    WaitUntil("the bank", [] {                                                                 \
+        Nudge();                                                                               \
+        return FishMgr::Instance().GetFishAreaCfgId() != 0;                                    \
+    });                                                                                        \
+    const auto cast = [this] {                                                                 \
+        Tap("FishContainer/FishingButton");                                                    \
+        WaitUntil("the cast", [] { return IsIn(eFS_Start); });                                 \
+    };                                                                                         \
+    const auto pull = [this] {                                                                 \
+        const int pulls = Server().Wire().Count(MSG_SCENE_FISH_ACTION_RES);                    \
+        Tap("FishContainer/FishHookButton");                                                   \
+        WaitUntil("the catch", [&] {                                                           \
+            return Server().Wire().Count(MSG_SCENE_FISH_ACTION_RES) > pulls && IsIn(eFS_None); \
+        });                                                                                    \
     }
 
 TEST_F(Journey, Fishing) {
