@@ -93,8 +93,11 @@ TEST_F(Journey, Fishing) {
 TEST_F(Journey, Fishing_ACastRightAfterAPullKeepsItsShowUntilTheConnectionDrops) {
     WM_GO_FISHING();
     cast();
+    WaitUntil("the bite", [] { return IsIn(eFS_Hook); });
     pull();
-    cast();
+    // At once, before the show of the pull has ended; the HUD may be covered by what was caught.
+    FishMgr::Instance().FishReq();
+    WaitUntil("the cast", [] { return IsIn(eFS_Start); });
     RunFor(2);
     EXPECT_FALSE(CanWalk());
     EXPECT_TRUE(IsShowing());

@@ -1,5 +1,6 @@
 #include "activities/hunting/hunting_zone_ui.h"
 
+#include "activities/hunting/hunting_zone_catch_ui.h"
 #include "activities/hunting/hunting_zone_mgr.h"
 #include "activities/hunting/hunting_zone_panels.h"
 #include "app/return_main_scene_mgr.h"
@@ -48,7 +49,7 @@ HuntingZoneDownContainer::HuntingZoneDownContainer(Handle<Node> node)
     OnClick("EnterButton", [this] { OnEnter(); });
     OnClick("OneKeyButton", [] {
         if (FunctionTokenTool::CheckFuncIsOpen(eFunctionTokenType::eFTT_HuntingQuick)) {
-            Pending("HuntingZoneCatchUI.ShowUI");
+            HuntingZoneCatchUI::ShowUI();
         }
     });
 }
