@@ -25,11 +25,12 @@ TEST_F(Journey, FieldPet) {
     EnterWorld();
     Gm("fight 7 3");
     WaitUntil("the fight", [] { return IsFighting(); });
-    Gm("endfight 4");
-    WaitForText("The wild Lv.3 Moss Dumpling is still nearby. Go on with the fight?");
+    WaitForText("Flee");
+    TapText("Flee");
+    WaitForText("The wild Lv.3 Mossmuff is still nearby. Go on with the fight?");
     Shot("prompt");
     EXPECT_TRUE(FieldPetMgr::Instance().GetFieldPetInfo());
-    TapText("Yes");
+    TapText("OK");
     WaitUntil("the fight again", [] { return IsFighting(); });
     EXPECT_FALSE(FieldPetMgr::Instance().GetFieldPetInfo());
     Shot("fight_again");

@@ -45,6 +45,7 @@ bool IsIn(eFishingState state) {
         return FishMgr::Instance().GetFishAreaCfgId() != 0;                                    \
     });                                                                                        \
     const auto cast = [this] {                                                                 \
+        WaitFor("FishContainer/FishingButton");                                                \
         Tap("FishContainer/FishingButton");                                                    \
         WaitUntil("the cast", [] { return IsIn(eFS_Start); });                                 \
     };                                                                                         \

@@ -1,0 +1,113 @@
+#include "activities/hunting/hunting_zone_catch_ui.h"
+#include "activities/hunting/hunting_zone_mgr.h"
+#include "activities/hunting/hunting_zone_ui.h"
+#include "login/login_mgr.h"
+#include "protocol/world/hunting_field.pb.h"
+#include "support/game/journey.h"
+#include "world/movement/walk_mgr.h"
+#include "world/stage/stage_mgr.h"
+
+namespace wm {
+namespace {
+
+using test::Journey;
+
+constexpr int kHuntingScene = 210;
+
+bool IsInside() {
+    return HuntingZoneMgr::Instance().IsInHuntingZone();
+}
+
+bool IsFighting() {
+    return StageMgr::Instance().IsInGameStage(eGameStage::eGS_Fight);
+}
+
+bool IsInWorld() {
+    return StageMgr::Instance().IsMainSceneAndNoInSwitching();
+}
+
+bool IsInScene(int sceneId) {
+    return WalkMgr::Instance().IsInSceneId(sceneId) && IsInWorld();
+}
+
+// The hunter is not in the village yet; the window opens as the hunter would open it.
+#define WM_ENTER_THE_HUNTING_GROUND()                                                       \
+    EnterWorld();                                                                           \
+    HuntingZoneUI::ShowUI();                                                                \
+    WaitFor("HuntingZoneUI/EnterButton");                                                   \
+    Shot("entry");                                                                          \
+    Tap("HuntingZoneUI/EnterButton");                                                       \
+    WaitUntil("the hunting ground", [] { return IsInside() && IsInScene(kHuntingScene); }); \
+    WaitUntilGone("LoadingUI")
+
+TEST_F(Journey, HuntingZone) {
+    WM_ENTER_THE_HUNTING_GROUND();
+    WaitFor("HuntingZoneSceneUI/LendaryButton");
+    EXPECT_EQ(TextOf("HuntingZoneSceneUI/LeftTimeContainer/NumberLabel"), "2/2");
+    Shot("inside");
+
+    Tap("HuntingZoneSceneUI/LendaryButton");
+    WaitUntil("the legend", [] { return IsFighting(); });
+    WaitForText("Flee");
+    Shot("legend");
+    Gm("endfight 5");
+    WaitUntil("the way back", [] { return IsInScene(kHuntingScene); });
+    WaitUntilGone("LoadingUI");
+    WaitUntil("the legend caught", [this] { return !Shows("Foxglove Hollow"); });
+    Shot("legend_caught");
+
+    Tap("HuntingZoneSceneUI/ExitButton");
+    TapText("OK");
+    WaitForText("You leave the hunting ground.");
+    EXPECT_FALSE(WalkMgr::Instance().IsCanWalk());
+    Shot("leaving");
+    TapAt({0, -380});
+    TapAt({0, -380});
+    WaitUntil("walking", [] { return WalkMgr::Instance().IsCanWalk(); });
+    EXPECT_FALSE(IsInside());
+}
+
+TEST_F(Journey, HuntingZone_OneKey) {
+    EnterWorld();
+    Gm("openfunc 71");
+    HuntingZoneUI::ShowUI();
+    WaitFor("HuntingZoneUI/OneKeyButton");
+    Tap("HuntingZoneUI/OneKeyButton");
+    WaitFor("HuntingZoneCatchUI/BlueButton");
+    Shot("quick_hunt");
+
+    Tap("HuntingZoneCatchUI/BlueButton");
+    WaitUntil("five pets", [] { return HuntingZoneMgr::Instance().GetPetInfoList().Count() == 5; });
+    RunFor(2);
+    Shot("met");
+
+    Tap("HuntingZoneCatchUI/PetButton1");
+    WaitUntil("the fight", [] { return IsFighting(); });
+    WaitForText("Flee");
+    TapText("Flee");
+    WaitFor("HuntingZoneCatchUI/YellowButton");
+    Tap("HuntingZoneCatchUI/YellowButton");
+    WaitUntil("the catch", [] { return HuntingZoneCatchUI::LeftToday() == 0; });
+    WaitUntil("the caught pets", [] {
+        return HuntingZoneMgr::Instance()
+                   .GetPetInfoList()
+                   .FindAll([](const auto& pet) { return pet->isCatched; })
+                   .Count() == 4;
+    });
+    Shot("caught");
+
+    Tap("HuntingZoneCatchUI/Widget1/AddButton");
+    WaitForText("No shop sells this seed just now.");
+}
+
+// The next login's syncs say where the player is.
+TEST_F(Journey, HuntingZone_ADisconnectLeavesNoStay) {
+    WM_ENTER_THE_HUNTING_GROUND();
+    LoginMgr::Instance().OnDisConnecAction();
+    EXPECT_FALSE(IsInside());
+    EXPECT_EQ(HuntingZoneMgr::Instance().GetMeetPetCnt(), 0U);
+    EXPECT_FALSE(HuntingZoneMgr::Instance().GetLeaveAction().IsShowingTip());
+}
+
+}  // namespace
+}  // namespace wm
