@@ -84,7 +84,7 @@ TEST_F(Journey, HuntingZone_OneKey) {
     Tap("HuntingZoneCatchUI/PetButton1");
     WaitUntil("the fight", [] { return IsFighting(); });
     WaitForText("Flee");
-    TapText("Flee");
+    Gm("endfight 1");
     WaitFor("HuntingZoneCatchUI/YellowButton");
     Tap("HuntingZoneCatchUI/YellowButton");
     WaitUntil("the catch", [] { return HuntingZoneCatchUI::LeftToday() == 0; });
