@@ -51,7 +51,12 @@ TEST_F(Journey, HuntingZone) {
     WaitForText("Flee");
     Shot("legend");
     Gm("endfight 5");
-    WaitUntil("the way back", [] { return IsInScene(kHuntingScene); });
+    WaitUntil("the way back", [this] {
+        if (Shows("Continue")) {
+            TapText("Continue");
+        }
+        return IsInScene(kHuntingScene);
+    });
     WaitUntilGone("LoadingUI");
     WaitUntil("the legend caught", [this] { return !Shows("Foxglove Hollow"); });
     Shot("legend_caught");
@@ -85,6 +90,12 @@ TEST_F(Journey, HuntingZone_OneKey) {
     WaitUntil("the fight", [] { return IsFighting(); });
     WaitForText("Flee");
     Gm("endfight 1");
+    WaitUntil("the way back", [this] {
+        if (Shows("Continue")) {
+            TapText("Continue");
+        }
+        return IsInWorld() && HuntingZoneCatchUI::Instance().IsVisible();
+    });
     WaitFor("HuntingZoneCatchUI/YellowButton");
     Tap("HuntingZoneCatchUI/YellowButton");
     WaitUntil("the catch", [] { return HuntingZoneCatchUI::LeftToday() == 0; });
