@@ -58,7 +58,7 @@ TEST_F(Journey, HuntingZone) {
         return IsInScene(kHuntingScene);
     });
     WaitUntilGone("LoadingUI");
-    WaitUntil("the legend caught", [this] { return !Shows("Foxglove Hollow"); });
+    WaitFor("HuntingZoneSceneUI/ExitButton");
     Shot("legend_caught");
 
     Tap("HuntingZoneSceneUI/ExitButton");

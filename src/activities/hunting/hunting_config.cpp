@@ -1,5 +1,10 @@
 #include "activities/hunting/hunting_config.h"
 
+#include "core/game_tool.h"
+#include "engine/base/format.h"
+#include "engine/base/log.h"
+#include "engine/scene/node.h"
+
 namespace wm {
 
 WM_CONFIG_TABLE(HuntingAreaConfigMgr);
@@ -75,6 +80,26 @@ std::uint32_t HuntingDayAreaPetConfigMgr::GetFishAreaConfigByPetAreaPetId(std::u
 
 void HuntingQuickCatchConfig::LoadByLine() {
     WM_READ_COLUMNS(PetRank, CostItemId, CostItemNumber);
+}
+
+HuntingPosSceneNode::HuntingPosSceneNode(Handle<Node> parent) : parentGO(std::move(parent)) {
+    GameTool::DontDestroyChildOnLoad(parentGO);
+    for (std::uint32_t number = 1; number <= kSpots; ++number) {
+        const Handle<Node> spot = parentGO->FindByName(Format("PetPos{0}", number));
+        if (!spot) {
+            Log::Error("{0} has no PetPos{1}", parentGO->Name(), number);
+        }
+        petPositions.Set(number, spot);
+    }
+}
+
+void HuntingPosSceneNode::SetVisible(bool visible) {
+    parentGO->SetActive(visible);
+}
+
+Handle<Node> HuntingPosSceneNode::GetPetPosGO(std::uint32_t index) const {
+    const Handle<Node>* spot = petPositions.Find(index);
+    return spot ? *spot : nullptr;
 }
 
 Ref<HuntingQuickCatchConfig> HuntingQuickCatchConfigMgr::GetConfigByItemId(std::uint32_t itemId) {

@@ -2,9 +2,12 @@
 
 #include "config/config_base.h"
 #include "config/config_mgr_template.h"
+#include "engine/base/handle.h"
 #include "pets/pet_enums.h"
 
 namespace wm {
+
+class Node;
 
 /// A named part of the hunting scene, made of wild-pet areas.
 struct HuntingAreaConfig : ConfigBase {
@@ -70,6 +73,24 @@ class HuntingQuickCatchConfigMgr : public Singleton<HuntingQuickCatchConfigMgr>,
 public:
     /// The first rank that spends the item.
     static Ref<HuntingQuickCatchConfig> GetConfigByItemId(std::uint32_t itemId);
+};
+
+/// Six numbered spots for pets under one node, "PetPos1" to "PetPos6"; the node survives scene loads.
+class HuntingPosSceneNode {
+public:
+    static constexpr std::uint32_t kSpots = 6;
+
+    /// A missing spot is logged and answers none.
+    explicit HuntingPosSceneNode(Handle<Node> parent);
+
+    void SetVisible(bool visible);
+
+    /// None for any number but 1 to 6.
+    Handle<Node> GetPetPosGO(std::uint32_t index) const;
+
+private:
+    Handle<Node> parentGO;
+    OrderedMap<std::uint32_t, Handle<Node>> petPositions;
 };
 
 }  // namespace wm

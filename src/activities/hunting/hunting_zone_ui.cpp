@@ -1,5 +1,6 @@
 #include "activities/hunting/hunting_zone_ui.h"
 
+#include "activities/hunting/hunting_activity_info_ui.h"
 #include "activities/hunting/hunting_zone_catch_ui.h"
 #include "activities/hunting/hunting_zone_mgr.h"
 #include "activities/hunting/hunting_zone_panels.h"
@@ -7,7 +8,6 @@
 #include "config/common_rule_config.h"
 #include "config/item_config.h"
 #include "config/msg_cfg_tool.h"
-#include "engine/base/pending.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
 #include "items/item_mgr.h"
@@ -45,7 +45,7 @@ HuntingZoneDownContainer::HuntingZoneDownContainer(Handle<Node> node)
       activityInfoButton(BindNode("ActivityInfoButton")) {
     activityInfoButton->SetActive(false);
     OnClick("DetailInfoButton", [] { SmallRuleUI::Instance().ShowUI(eRuleUIType::HuntZone); });
-    OnClick("ActivityInfoButton", [] { Pending("HuntingActivityInfoUI.SetVisible"); });
+    OnClick("ActivityInfoButton", [] { HuntingActivityInfoUI::Instance().SetVisible(true); });
     OnClick("EnterButton", [this] { OnEnter(); });
     OnClick("OneKeyButton", [] {
         if (FunctionTokenTool::CheckFuncIsOpen(eFunctionTokenType::eFTT_HuntingQuick)) {
