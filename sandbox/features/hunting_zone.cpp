@@ -174,13 +174,16 @@ void MeetTheLegend(Session& session) {
     }
 }
 
-// After them: a battle that has begun is a meet.
+// After them: a battle that has begun is a meet. The first step after a battle tells whether the legend is
+// still there.
 void CountMeets(Session& session) {
     Stay& stay = session.State<Stay>();
     const bool isInBattle = IsInBattle(session);
     if (stay.isInside && isInBattle && !stay.wasInBattle) {
         ++stay.meets;
         ++HuntingOf(session).luck;
+    }
+    if (stay.isInside && isInBattle != stay.wasInBattle) {
         SendInfo(session);
     }
     stay.wasInBattle = isInBattle;

@@ -62,6 +62,7 @@ TEST_F(Journey, HuntingZone) {
     Shot("legend_caught");
 
     Tap("HuntingZoneSceneUI/ExitButton");
+    WaitForText("Leave the hunting ground?");
     TapText("OK");
     WaitForText("You leave the hunting ground.");
     EXPECT_FALSE(WalkMgr::Instance().IsCanWalk());
