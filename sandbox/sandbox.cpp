@@ -3,8 +3,10 @@
 #include <random>
 
 #include "config/language_mgr.h"
+#include "engine/base/text.h"
 #include "engine/io/files.h"
 #include "engine/platform/package.h"
+#include "sandbox/features/redeem_codes.h"
 
 namespace wm::sandbox {
 namespace {
@@ -48,6 +50,12 @@ Sandbox::Sandbox(const std::filesystem::path& content, const std::filesystem::pa
         settings.resNumber = resources.ResVersion();
         settings.loginPort = game.Port(ServerRole::Login);
         settings.gatePort = game.Port(ServerRole::Gate);
+    });
+    // As the real back end does, it hands an accepted code on to the game server, which gives the rewards.
+    web.OnGiftCode([this](const WebParams& params) {
+        if (const auto roleId = TryParse<std::uint64_t>(params.Get("playerId"))) {
+            RedeemAcceptedCode(game, *roleId, params.Get("presentCode"));
+        }
     });
 }
 

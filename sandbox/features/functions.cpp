@@ -1,7 +1,10 @@
-// A function is open when its row has no condition, unless a game master has said otherwise.
+// A function is open when its row has no condition, or asks for a level that the role has reached, unless a
+// game master has said otherwise.
 
 #include "protocol/system/function_token.pb.h"
+#include "protocol/system/player.pb.h"
 #include "quests/functions/function_unlock_config.h"
+#include "sandbox/features/level.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/roles/saved.h"
 #include "sandbox/server/gm_commands.h"
@@ -23,15 +26,46 @@ void AddToken(MSG::FunctionTokenSync& sync, std::uint32_t function, bool isOpen)
     sync.functionTokens.push_back(token);
 }
 
+bool IsReached(const FunctionUnlockConfig& row, std::uint32_t level) {
+    switch (row.UnlockCondition) {
+        case eFunctionUnlockType::eFUT_None:
+            return true;
+        case eFunctionUnlockType::eFUT_Level:
+            return level >= row.ConditionNum;
+        default:
+            return false;
+    }
+}
+
+const auto& Rows(Session& session) {
+    return Table<FunctionUnlockConfig>(session.Server(), "FunctionUnlock").config;
+}
+
 void SendFunctions(Session& session) {
     const auto& overrides = RoleOf(session).Section<Functions>().overrides;
     MSG::FunctionTokenSync sync;
-    for (const auto& [function, row] :
-         Table<FunctionUnlockConfig>(session.Server(), "FunctionUnlock").config) {
-        const bool isFree = row->UnlockCondition == eFunctionUnlockType::eFUT_None;
-        AddToken(sync, function, overrides.Contains(function) ? overrides.Get(function) : isFree);
+    for (const auto& [function, row] : Rows(session)) {
+        const bool isOpen = IsReached(*row, RoleOf(session).level);
+        AddToken(sync, function, overrides.Contains(function) ? overrides.Get(function) : isOpen);
     }
     session.Send(MSG_FUNCTION_TOKEN_SYNC, sync);
+}
+
+/// Tells of the functions that the new level opens, as they open.
+void OpenReachedFunctions(Session& session) {
+    const MSG::MsgPlayerChangeLvSync& change = LevelChange(session);
+    const auto& overrides = RoleOf(session).Section<Functions>().overrides;
+    MSG::FunctionTokenSync sync;
+    sync.isChange = true;
+    for (const auto& [function, row] : Rows(session)) {
+        if (!overrides.Contains(function) && IsReached(*row, change.toLv) &&
+            !IsReached(*row, change.fromLv)) {
+            AddToken(sync, function, true);
+        }
+    }
+    if (!sync.functionTokens.empty()) {
+        session.Send(MSG_FUNCTION_TOKEN_SYNC, sync);
+    }
 }
 
 /// "openfunc 7" opens a function, and "openfunc 7 0" closes it.
@@ -46,6 +80,7 @@ void OpenFunctionCommand(Session& session, const GmArguments& arguments) {
 }
 
 WM_SANDBOX_HOOK(BeforeEnterWorld, SendFunctions);
+WM_SANDBOX_HOOK(LevelChanged, OpenReachedFunctions);
 WM_SANDBOX_GM(openfunc, OpenFunctionCommand);
 
 }  // namespace

@@ -218,11 +218,13 @@ Json WebBackEnd::PlayerServers(const WebParams& params) const {
 
 Json WebBackEnd::AreaServers(const WebParams& params) const {
     const int area = Parse<int>(params.At("areaId"));
+    List<WebSettings::Server> inArea = settings.servers.FindAll(
+        [&](const auto& server) { return (server.id - 1) / kServersPerArea + 1 == area; });
+    // Highest first, as the client expects: it turns the list round.
+    inArea.Sort([](const auto& a, const auto& b) { return a.id > b.id; });
     Json servers = Json::array();
-    for (const auto& server : settings.servers) {
-        if ((server.id - 1) / kServersPerArea + 1 == area) {
-            servers.push_back(Describe(server, params.Get("accountId")));
-        }
+    for (const auto& server : inArea) {
+        servers.push_back(Describe(server, params.Get("accountId")));
     }
     return {{"servers", servers}};
 }

@@ -1,9 +1,19 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/anim/animator.h"
+#include "engine/io/files.h"
 #include "items/currency/currency_mgr.h"
 #include "items/item_mgr.h"
 #include "items/trade/buy_bike_ui.h"
 #include "protocol/activity/choose_reward.pb.h"
+#include "sandbox/roles/role_store.h"
 #include "support/game/journey.h"
+#include "support/game/rerun.h"
+#include "support/temp_folder.h"
 #include "world/bikes/bike_mgr.h"
+#include "world/movement/actor_view.h"
+#include "world/players/player_mgr.h"
+#include "world/players/player_object.h"
 
 namespace wm {
 namespace {
@@ -117,6 +127,34 @@ TEST_F(Journey, Bag_ABoughtBikeIsShownAndRidden) {
     Settle();
     EXPECT_EQ(CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Diamond), 200U);
     EXPECT_EQ(BikeMgr::Instance().GetCurRideBikeId(), 2U);
+}
+
+TEST_F(Journey, Bag_ABikeRiddenAtTheEndIsRiddenAfterARestart) {
+    constexpr char kSavedRole[] = "WILDMERE_SAVED_ROLE";
+    constexpr std::uint32_t kFirstBike = 1;
+    if (const auto file = test::Rerun::Variable(kSavedRole)) {
+        const nlohmann::json role = nlohmann::json::parse(Files::Read(*file));
+        Server().Run([&] { sandbox::RoleStore::Of(Server()).Add()->Read(role); });
+        EnterWorld();
+        WaitUntil("the rider", [] { return PlayerMgr::Instance().GetPlayerObject() != nullptr; });
+        Settle();
+        EXPECT_EQ(BikeMgr::Instance().GetCurRideBikeId(), kFirstBike);
+        const Ref<ActorView> view = PlayerMgr::Instance().GetPlayerObject()->GetActorView();
+        EXPECT_EQ(view->GetRideCfgId(), kFirstBike);
+        ASSERT_TRUE(view->GetAnimator());
+        EXPECT_TRUE(view->GetAnimator()->GetBool("IsBike"));
+        return;
+    }
+    EnterWorld();
+    BikeMgr::Instance().RideBike(kFirstBike);
+    Settle();
+    ASSERT_EQ(BikeMgr::Instance().GetCurRideBikeId(), kFirstBike);
+    nlohmann::json role;
+    Server().Run([&] { sandbox::RoleStore::Of(Server()).FindByName(kRoleName)->Write(role); });
+    const test::TempFolder folder;
+    folder.Write("role.json", role.dump());
+    const test::Rerun run = test::Rerun::With({{kSavedRole, folder / "role.json"}});
+    EXPECT_TRUE(run.hasPassed) << run.report;
 }
 
 TEST_F(Journey, Bag_AChoiceOfLikeOffersSendsTheSlotTapped) {

@@ -6,6 +6,7 @@
 #include "engine/io/files.h"
 #include "items/item_mgr.h"
 #include "pets/pet_mgr.h"
+#include "pets/pet_tool.h"
 #include "protocol/battle/command_result.pb.h"
 #include "protocol/battle/fight_round.pb.h"
 #include "protocol/pets/pet_info.pb.h"
@@ -252,10 +253,26 @@ TEST_F(BattleJourney, Catch) {
     EXPECT_FALSE(
         players.Values().Any([](const auto& player) { return player->GetSceneNode()->ActiveSelf(); }));
     EXPECT_EQ(TextOf("FightCatchPetUI/LvSprite/ContentLabel"), "2");
+    Tap("FightCatchPetUI/PetDexButton");
+    WaitForText("This is not open yet.");
     Tap("FightCatchPetUI/NextButton");
     LeaveResult();
     EXPECT_EQ(ItemMgr::Instance().GetItemNumber(kLanternSeed), seeds - throws);
     ASSERT_TRUE(PetMgr::Instance().IsHavePetCfgId(kSpecies));
+
+    // The new friend joins the team, and the pet window shows it.
+    const Ref<MSG::MsgPetInfo> caught = PetMgr::Instance().GetTeamPetInfo(2);
+    ASSERT_TRUE(caught);
+    EXPECT_EQ(caught->petCfgId, kSpecies);
+    WaitFor("MainIconUI/ComputerButton");
+    Tap("MainIconUI/ComputerButton");
+    WaitFor("PetTeamContainer/ScrollView/Grid/PetButton2");
+    Tap("PetTeamContainer/ScrollView/Grid/PetButton2");
+    Settle();
+    EXPECT_EQ(TextOf("PetNewUI/PetMainContainer/NameLabel"), PetTool::GetPetName(caught, false));
+    Shot("caught_in_pet_window");
+    Tap("PetNewUI/BackContainer/BackButton");
+    WaitUntilGone("PetNewUI");
     EXPECT_TRUE(PassesAfterRestart());
 }
 
@@ -319,6 +336,23 @@ TEST_F(BattleJourney, BattleTurns_FaintChooseAndLose) {
     RepeatSkill(kFirstSkill);
     EXPECT_TRUE(IsShown("FightResultUI/FailedContainer"));
     LeaveResult();
+}
+
+TEST_F(BattleJourney, BattleTurns_ALossLeadsToThePetWindow) {
+    EnterWorld();
+    Meet("2 40");
+    RepeatSkill(kFirstSkill);
+    WaitUntil("the result", [this] { return HasResult(); });
+    if (IsShown(kLeaveLevelUp)) {
+        Tap(kLeaveLevelUp);
+    }
+    WaitFor("FailedContainer/PetStarButton");
+    RunFor(1);
+    Tap("FailedContainer/PetStarButton");
+    WaitUntil("the world", [] { return !FightMgr::Instance().IsInFight(); });
+    WaitFor("PetNewUI");
+    EXPECT_FALSE(IsShown("FightResultUI"));
+    Shot("loss_pet_window");
 }
 
 TEST_F(BattleJourney, BattleTurns_AutoFightAtSpeed) {

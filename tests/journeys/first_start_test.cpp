@@ -44,7 +44,7 @@ TEST_F(Journey, FirstStart) {
     Tap("ServerListContainer/000002/ServerButton");
     WaitForText("Heron Lake");
     WaitUntilGone("WaitingUI");
-    Tap("Container/ServerContainer/ServerWidget3/ServerButton");
+    Tap("Container/ServerContainer/ServerWidget2/ServerButton");
     WaitUntilGone("SelectServerUI");
     Tap("LoginUI/StartButton");
 

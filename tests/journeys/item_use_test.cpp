@@ -16,6 +16,7 @@ using test::Journey;
 
 constexpr std::uint32_t kSkillSip = 100120;
 constexpr std::uint32_t kLunch = 100250;
+constexpr std::uint32_t kDewTonic = 100100;
 
 TEST_F(Journey, ItemUse) {
     EnterWorld();
@@ -27,6 +28,12 @@ TEST_F(Journey, ItemUse) {
     const auto request = Server().Wire().Last<MSG::MsgUseItemReq>(MSG_USE_ITEM_REQ);
     EXPECT_EQ(std::tuple(request->param1, request->param2, request->param3), std::tuple(1U, 1U, 1U));
     EXPECT_FALSE(router.GetItemCfg());
+
+    // A potion waits for a pet to be chosen, which this client cannot do yet.
+    Gm(Format("additem {0} 1", kDewTonic));
+    router.UseItem(kDewTonic);
+    WaitForText("This is not open yet.");
+    EXPECT_EQ(Server().Wire().Count(MSG_USE_ITEM_REQ), 1);
 
     // The same coordinates in another scene are not the item's place.
     const Ref<ItemConfig> lunch = ItemConfigMgr::Instance().GetConfig(kLunch);

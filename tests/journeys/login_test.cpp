@@ -1,3 +1,4 @@
+#include "engine/gui/controls/input_field.h"
 #include "engine/platform/application.h"
 #include "login/role/change_name_ui.h"
 #include "protocol/system/login.pb.h"
@@ -84,11 +85,16 @@ TEST_F(Login, AFullServerAndASilentGateLeadBackToTheTitle) {
     ReachTitle();
     TapWhenFree("LoginUI/SwitchButton");
     TapWhenFree("ServerListContainer/000002/ServerButton");
-    TapWhenFree("SelectServerUI/ServerContainer/ServerWidget2/ServerButton");
+    // Area 1 lists its servers from S1; the third is full.
+    EXPECT_EQ(TextOf("SelectServerUI/ServerContainer/ServerWidget1/ServerLabel"), "S1  Clover Vale");
+    TapWhenFree("SelectServerUI/ServerContainer/ServerWidget3/ServerButton");
     TapWhenFree("LoginUI/StartButton");
     Confirm("server is full");
     WaitUntilGone("LoginUI");
-    LogIn();
+    // The account window comes back filled in, so one tap leads back to the choice of servers.
+    WaitFor("HalvorLoginUI");
+    EXPECT_EQ(Get<InputField>("LoginContainer/PasswordInput")->Value(), kPassword);
+    TapWhenFree("LoginContainer/LoginButton");
     WaitForText("Clover Vale");
 
     Server().Override(MSG_CLIENT_TO_GATESERVER_VERIFY_REQ, [](sandbox::Session&, const Frame&) {});
@@ -147,6 +153,11 @@ TEST_F(LoginRoadGallery, AccountAndServers) {
     LogIn();
     WaitFor("LoginUI");
     Shot("login_title");
+    Tap("LoginUI/RepairButton");
+    WaitForText("Repairing forgets");
+    Shot("login_repair");
+    Tap("MessageBoxUI/NoButton");
+    WaitUntilGone("MessageBoxUI");
 
     Sandbox().Web().Override("player-servers",
                              R"({"code": 0, "message": "", "data": {"serverCount": 25, "recentServers": [
@@ -203,6 +214,10 @@ TEST_F(LoginRoadGallery, RoleCreation) {
     Type("NameContainer/NameInput", std::string(25, 'a'));
     Tap("NameContainer/StartButton");
     WaitForText("too long");
+    Type("NameContainer/NameInput", std::string(6, ' '));
+    Tap("NameContainer/StartButton");
+    WaitForText("Please enter a name.");
+    EXPECT_EQ(Server().Wire().Count(MSG_PLAYER_SETROLENAME_REQ), 0);
     Type("NameContainer/NameInput", kRoleName);
     Tap("NameContainer/StartButton");
     WaitForText("already has that name");

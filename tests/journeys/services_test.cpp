@@ -1,4 +1,5 @@
 #include "engine/gui/controls/input_field.h"
+#include "items/item_mgr.h"
 #include "protocol/system/report_bug.pb.h"
 #include "sandbox/features/report_bug.h"
 #include "sandbox/sandbox.h"
@@ -10,6 +11,8 @@ namespace {
 
 using test::Journey;
 
+constexpr std::uint32_t kLanternSeed = 100000;
+
 class Services : public Journey {
 protected:
     void OpenServices() {
@@ -18,6 +21,17 @@ protected:
         WaitFor("SettingUI");
         Tap("SettingUI/TabButton2");
         WaitFor("SettingUI/RedeemCodeButton");
+        Settle();
+    }
+
+    void RedeemInWindow(const std::string& code) {
+        if (!IsShown("RedeemCodeUI")) {
+            Tap("SettingUI/RedeemCodeButton");
+            WaitFor("RedeemCodeUI");
+        }
+        Type("RedeemCodeUI/CodeInput", code);
+        Tap("RedeemCodeUI/YesButton");
+        WaitUntilGone("RedeemCodeUI");
         Settle();
     }
 
@@ -40,18 +54,31 @@ TEST_F(Services, RedeemCodes) {
     WaitForText("That code is too long.");
     EXPECT_TRUE(IsShown("RedeemCodeUI"));
 
-    // The window hands the code to the web back end as typed, and closes.
-    Type("RedeemCodeUI/CodeInput", "WELCOME");
-    Tap("RedeemCodeUI/YesButton");
-    WaitUntilGone("RedeemCodeUI");
-    WaitUntil("the back end has the code",
-              [this] { return !Sandbox().Web().Requests("present-code").empty(); });
+    // The web back end takes the code as typed and hands it to the game server, whose reply brings the gift.
+    const std::uint32_t seeds = ItemMgr::Instance().GetItemNumber(kLanternSeed);
+    // The refusals' hints fade first.
+    RunFor(3);
+    RedeemInWindow("WELCOME");
+    WaitForText("1000");
+    WaitFor("RewardUI");
+    EXPECT_TRUE(Shows("Lantern Seed"));
+    EXPECT_EQ(ItemMgr::Instance().GetItemNumber(kLanternSeed), seeds + 5);
     EXPECT_EQ(Sandbox().Web().Requests("present-code").back().At("presentCode"), "WELCOME");
+    Shot("redeem_reward");
+    Tap("RewardUI/BlurButton");
+    WaitUntilGone("RewardUI");
+    RedeemInWindow("WELCOME");
+    WaitForText("You have already received this gift.");
 
-    // The game server's replies are shown with the window closed: rewards once, then a refusal.
+    // The back end refuses a code that it does not know, in its own box.
+    RedeemInWindow("NOSUCHGIFT");
+    WaitForText("There is no such gift code.");
+    Tap("ConfirmBoxUI/OkButton");
+    EXPECT_EQ(Server().Wire().Count(MSG_REDEEMCODE_RES), 2);
+
+    // The game server's own request, which no window sends, is answered the same way.
     Redeem("WILDMERE", "500");
     WaitFor("RewardUI");
-    Shot("redeem_reward");
     Tap("RewardUI/BlurButton");
     WaitUntilGone("RewardUI");
     Redeem("WILDMERE", "You have already received this gift.");

@@ -1,4 +1,6 @@
 #include "engine/base/clock.h"
+#include "protocol/system/currency.pb.h"
+#include "sandbox/sandbox.h"
 #include "support/game/journey.h"
 
 namespace wm {
@@ -61,6 +63,38 @@ TEST_F(Journey, Stamina) {
     EXPECT_EQ(shown("Gold"), "45000");
     EXPECT_EQ(shown("Diamond"), "420");
     Shot("gold");
+}
+
+TEST_F(Journey, Stamina_APurchaseWaitsForItsReplyAndCostsWhatItShowed) {
+    const auto diamonds = [this] { return Parse<int>(TextOf(Counter("Diamond", "/BgSprite/NumberLabel"))); };
+    EnterWorld();
+    // The bag's page brings the gold counter.
+    WaitFor("MainIconUI/BagButton");
+    Tap("MainIconUI/BagButton");
+    WaitFor("BagUI");
+    Tap(Counter("Gold", "/AddButton"));
+    WaitFor("BuyGoldUI");
+
+    // Taps as fast as a mouse can make them, while the server is slow to answer.
+    Server().Stall();
+    const Vec2 confirm = TouchPoint("BuyGoldUI/ConfirmButton");
+    for (int tap = 0; tap < 5; ++tap) {
+        TapAt(confirm);
+    }
+    EXPECT_EQ(Server().Wire().Count(MSG_CURRENCY_BUY_GOLD_REQ), 1);
+    Server().Stall(false);
+    WaitForText("received 5000 gold");
+
+    for (int purchase = 2; purchase <= 5; ++purchase) {
+        const int shownPrice = Parse<int>(TextOf("BuyGoldUI/DiamondContainer/NumberLabel"));
+        const int before = diamonds();
+        WaitUntil("the button", [this] { return CanTap("BuyGoldUI/ConfirmButton"); });
+        Tap("BuyGoldUI/ConfirmButton");
+        WaitUntil("the reply", [&] { return Server().Wire().Count(MSG_CURRENCY_BUY_GOLD_RES) == purchase; });
+        Settle();
+        EXPECT_EQ(diamonds(), before - shownPrice) << "purchase " << purchase;
+    }
+    EXPECT_EQ(TextOf("BuyGoldUI/LeftCntTitleLabel/LeftCntLabel"), "0/5");
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "pets/tables/character_config.h"
 #include "protocol/system/debug.pb.h"
+#include "protocol/system/function_token.pb.h"
 #include "protocol/system/gate.pb.h"
 #include "protocol/system/player.pb.h"
+#include "quests/functions/function_unlock_config.h"
 #include "sandbox/roles/access_tokens.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/roles/saved.h"
+#include "sandbox/server/tables.h"
 #include "support/game/wire.h"
 #include "support/log_check.h"
 #include "support/temp_folder.h"
@@ -75,6 +79,18 @@ protected:
         Send(MSG_GM_COMMAND, command);
     }
 
+    /// The functions of the last sync that it opens.
+    List<std::uint32_t> OpenedFunctions() {
+        List<std::uint32_t> opened;
+        const auto sync = server->Wire().Last<MSG::FunctionTokenSync>(MSG_FUNCTION_TOKEN_SYNC);
+        for (const Ref<MSG::FunctionTokenInfo>& token : sync->functionTokens) {
+            if (token->isOpen != 0) {
+                opened.push_back(token->funcType);
+            }
+        }
+        return opened;
+    }
+
     test::TempFolder folder;
     std::optional<GameServer> server;
     NetMgr& net = NetMgr::Instance();
@@ -121,6 +137,38 @@ TEST_F(Gate, RefusesStrangersTakenNamesAndClothesThatDoNotFit) {
 
     ASSERT_EQ(Verify(2, TokenOf(2)), 0);
     EXPECT_EQ(Create("WREN"), 1);
+}
+
+TEST_F(Gate, EveryFunctionOpensAtALevelThatPlayReaches) {
+    server->Run([&] {
+        const auto& levels = Table<CharacterConfig>(*server, "Character").config;
+        const std::uint32_t topLevel = levels.Keys().back();
+        for (const auto& [function, row] : Table<FunctionUnlockConfig>(*server, "FunctionUnlock").config) {
+            const bool isFree = row->UnlockCondition == eFunctionUnlockType::eFUT_None;
+            const bool isLevel = row->UnlockCondition == eFunctionUnlockType::eFUT_Level;
+            EXPECT_TRUE(isFree || (isLevel && row->ConditionNum <= topLevel)) << "function " << function;
+        }
+    });
+}
+
+TEST_F(Gate, AFunctionOpensWhenItsLevelIsReached) {
+    constexpr std::uint32_t kPets = 1;
+    constexpr std::uint32_t kPetStorageAtFive = 4;
+    constexpr std::uint32_t kResearchAtSix = 3;
+    constexpr std::uint32_t kFriendsAtEight = 7;
+    ASSERT_EQ(Verify(1, TokenOf(1)), 0);
+    ASSERT_EQ(Create("Wren"), 0);
+    EXPECT_TRUE(OpenedFunctions().Contains(kPets));
+    EXPECT_FALSE(OpenedFunctions().Contains(kPetStorageAtFive));
+
+    Gm("setlv 6");
+    EXPECT_TRUE(server->Wire().Last<MSG::FunctionTokenSync>(MSG_FUNCTION_TOKEN_SYNC)->isChange);
+    EXPECT_TRUE(OpenedFunctions().Contains(kResearchAtSix));
+    EXPECT_TRUE(OpenedFunctions().Contains(kPetStorageAtFive));
+    EXPECT_FALSE(OpenedFunctions().Contains(kFriendsAtEight));
+    Gm("openfunc 7 0");
+    Gm("setlv 8");
+    EXPECT_FALSE(OpenedFunctions().Contains(kFriendsAtEight));
 }
 
 }  // namespace

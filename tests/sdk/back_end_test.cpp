@@ -122,6 +122,21 @@ TEST_F(BackEnd, VerifiesOnlyTheRightPassword) {
     EXPECT_FALSE(Contains(test::LoggedText(), "hunter-"));
 }
 
+TEST_F(BackEnd, AFailedVerificationShowsTheReplysMessageOrElseOurOwn) {
+    bool isCalled = false;
+    for (const auto& [message, shown] :
+         {std::pair{"Try the other door.", "Try the other door."}, {"", "We could not log you in."}}) {
+        web.Override("account-brant", Format(R"({{"code":0,"message":"{0}","data":{{}}}})", message));
+        WebReqLoginVerify::Req(5000, "", "", "{}", [&](auto, auto) { isCalled = true; });
+        Exchange();
+        Settle();
+        EXPECT_TRUE(Shows(shown));
+        TapText("OK");
+        Settle();
+    }
+    EXPECT_FALSE(isCalled);
+}
+
 TEST_F(BackEnd, APlayersServersSurviveARestart) {
     const test::TempFolder folder;
     const auto askRecent = [&](const sandbox::WebBackEnd& backEnd) {

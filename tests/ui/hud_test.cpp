@@ -40,7 +40,7 @@ TEST_F(HudTest, OnlyNewsOfOpenFunctionsIsAnnounced) {
     EXPECT_TRUE(FunctionTokenTool::CheckFuncIsOpen(eFTT_BagUI));
     EXPECT_FALSE(FunctionTokenTool::CheckFuncIsOpen(eFTT_PvpLeague));
     RunFor(0.5F);
-    EXPECT_TRUE(Shows("Not unlocked yet: League."));
+    EXPECT_TRUE(Shows("Opens at level 22: League."));
 
     functions.OnDisConnecAction();
     EXPECT_FALSE(functions.IsOpenSysFunc(eFTT_BagUI));

@@ -18,6 +18,7 @@
 #include "pets/tables/pet_config.h"
 #include "pets/tables/pet_item_config.h"
 #include "ui/common_ui_tool.h"
+#include "ui/hud/hud_actions.h"
 #include "ui/ui_logic_tool_mgr.h"
 #include "world/model/bike_config.h"
 #include "world/stage/stage_mgr.h"
@@ -316,10 +317,12 @@ void RewardItemWidget::Explain() {
     }
     if (rewardItem->rwdType == eRTT_PetItem) {
         Pending("PetInfoUI.ShowUI species");
+        HudActions::HintNotOpen();
     } else if (rewardItem->rwdType != eRTT_Pet) {
         ItemPressUI::Instance().ShowBeside(rewardItem, parentGO);
     } else if (!Edition::IsVest()) {
         Pending("PetInfoUI.ShowUI container");
+        HudActions::HintNotOpen();
     }
 }
 

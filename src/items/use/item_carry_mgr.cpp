@@ -4,6 +4,7 @@
 #include "engine/base/pending.h"
 #include "items/item_mgr.h"
 #include "pets/pet_container_pos.h"
+#include "ui/hud/hud_actions.h"
 
 namespace wm {
 
@@ -12,6 +13,7 @@ void ItemCarryMgr::CarryItem(std::uint32_t itemId) {
     if (itemConfig && ItemMgr::Instance().IsContain(itemId)) {
         // In carry mode, answering to `onPetSelect`.
         Pending("PetItemUseUI.Show");
+        HudActions::HintNotOpen();
     }
 }
 

@@ -16,6 +16,7 @@
 #include "protocol/pets/item.pb.h"
 #include "protocol/pets/item_use_result.pb.h"
 #include "ui/boxes/hints_ui.h"
+#include "ui/hud/hud_actions.h"
 #include "world/players/player_mgr.h"
 #include "world/stage/stage_mgr.h"
 
@@ -126,6 +127,7 @@ void ItemUseMgr::UseOnTarget() {
     } else if (needsPet && petIndex == 0) {
         // In use mode, answering to `onPetSelect`.
         Pending("PetItemUseUI.Show");
+        HudActions::HintNotOpen();
     } else if (needsSkill && skillIndex == 0) {
         AskForSkill();
     } else {

@@ -3,6 +3,7 @@
 #include "config/forbidden_text_config.h"
 #include "config/msg_cfg_tool.h"
 #include "core/random_tool.h"
+#include "engine/base/text.h"
 #include "login/role/name_config.h"
 #include "protocol/world/avatar.pb.h"
 #include "social/fashion/stylish_config_tool.h"
@@ -86,7 +87,8 @@ std::string SelectRoleTool::GetRandomName() {
 bool SelectRoleTool::CheckName(std::string_view name, std::string_view emptyKey,
                                std::string_view tooLongKey) {
     std::string_view refusal;
-    if (name.empty()) {
+    // A name of blanks alone would show as no name at all.
+    if (Trim(name).empty()) {
         refusal = emptyKey;
     } else if (name.size() > kMaxNameBytes) {
         refusal = tooLongKey;

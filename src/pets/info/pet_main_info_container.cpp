@@ -20,6 +20,7 @@
 #include "quests/functions/function_token_mgr.h"
 #include "ui/boxes/hints_ui.h"
 #include "ui/common_ui_tool.h"
+#include "ui/hud/hud_actions.h"
 #include "world/preview/model_preview_widget.h"
 
 namespace wm {
@@ -339,6 +340,7 @@ void PetMainInfoContainer::ToggleFollow() {
 void PetMainInfoContainer::OpenWearItem() const {
     if (msgPetInfo) {
         Pending("PetWearItemUI.ShowUIWithPet");
+        HudActions::HintNotOpen();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ui/hud/hud_actions.h"
 
+#include "hotupdate/il_object_model.h"
 #include "pets/pet_mgr.h"
 #include "ui/boxes/hints_ui.h"
 #include "ui/boxes/system_tips_ui.h"
@@ -23,6 +24,12 @@ void OpenWindow(const std::string& className) {
     if (const Handle<BaseUI> window = UIMgr::Instance().GetNativeUI(className)) {
         window->SetVisible(true);
     } else {
+        HintNotOpen();
+    }
+}
+
+void OpenScriptWindow(std::string_view name) {
+    if (!ILObjectModel::GetSingleInstance(name).Invoke("Show")) {
         HintNotOpen();
     }
 }

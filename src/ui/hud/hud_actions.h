@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace wm {
 
@@ -14,6 +15,9 @@ bool CheckHasTeamPet();
 
 /// Shows the window of that class, or `HintNotOpen` when this client has none.
 void OpenWindow(const std::string& className);
+
+/// The same for a window of the script library, which it opens by its "Show".
+void OpenScriptWindow(std::string_view name);
 void HintNotOpen();
 
 }  // namespace HudActions

@@ -12,6 +12,7 @@
 #include "pets/tables/pet_config.h"
 #include "protocol/battle/fight_finished.pb.h"
 #include "ui/common_ui_tool.h"
+#include "ui/hud/hud_actions.h"
 #include "world/preview/model_preview_widget.h"
 
 namespace wm {
@@ -109,6 +110,7 @@ void FightCatchPetUI::Next() {
 void FightCatchPetUI::OpenDex() {
     // This window stays underneath the entry, since its button is the only way out of the battle.
     Pending("PetDexInfoUI.ShowUI");
+    HudActions::HintNotOpen();
 }
 
 }  // namespace wm

@@ -15,8 +15,19 @@ namespace {
 
 constexpr float kFieldY = -63;
 constexpr float kFieldYUnderBoss = -153;
-constexpr std::array kStrongerButtons = {"PetLvButton", "PetDegreeButton", "PetStarButton", "PetTrainButton",
-                                         "RuneButton"};
+struct StrongerButton {
+    const char* name;
+    ePetUITabType page;
+};
+
+// Levels are raised from the pet's first page.
+constexpr std::array kStrongerButtons = {
+    StrongerButton{"PetLvButton", ePetUITabType::ePUITT_BaseInfo},
+    StrongerButton{"PetDegreeButton", ePetUITabType::ePUITT_Degree},
+    StrongerButton{"PetStarButton", ePetUITabType::ePUITT_Star},
+    StrongerButton{"PetTrainButton", ePetUITabType::ePUITT_Train},
+    StrongerButton{"RuneButton", ePetUITabType::ePUITT_Rune},
+};
 
 }  // namespace
 
@@ -48,10 +59,11 @@ void FightResultPanel::SetVisible(bool visible) {
     }
 }
 
-FightResultFailedUI::FightResultFailedUI(Handle<Node> node)
+FightResultFailedUI::FightResultFailedUI(Handle<Node> node, Action<ePetUITabType> onStronger)
     : FightResultPanel(std::move(node), "UI_FightFailed") {
-    for (const char* name : kStrongerButtons) {
-        OnClick(Format("Container/StrongerContainer/{0}", name), [] { FightMgr::Instance().FightFinshed(); });
+    for (const StrongerButton& button : kStrongerButtons) {
+        OnClick(Format("Container/StrongerContainer/{0}", button.name),
+                [onStronger, page = button.page] { onStronger(page); });
     }
 }
 

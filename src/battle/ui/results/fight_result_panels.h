@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/ui/results/npc_fight_result_success_ui.h"
+#include "pets/info/pet_info_module.h"
 
 namespace MSG {
 struct MsgFightBossInfo;
@@ -60,9 +61,10 @@ private:
     Handle<Node> effect;
 };
 
+/// Its buttons name the pet window's page that makes the team stronger.
 class FightResultFailedUI : public FightResultPanel {
 public:
-    explicit FightResultFailedUI(Handle<Node> node);
+    FightResultFailedUI(Handle<Node> node, Action<ePetUITabType> onStronger);
 };
 
 class FightResultSuccessUI : public FightResultPanel {

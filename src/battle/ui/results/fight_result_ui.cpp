@@ -6,7 +6,10 @@
 #include "battle/ui/results/fight_finish_change_petlv_ui.h"
 #include "battle/ui/results/fight_result_panels.h"
 #include "engine/base/log.h"
+#include "pets/info/pet_new_ui.h"
 #include "protocol/battle/fight_finished.pb.h"
+#include "quests/functions/function_token_mgr.h"
+#include "world/stage/stage_mgr.h"
 
 namespace wm {
 namespace {
@@ -45,7 +48,8 @@ void FightResultUI::ShowUI(Ref<MSG::FightFinished> finished) {
 }
 
 void FightResultUI::OnInitUICtrl() {
-    failedUI = MakeRef<FightResultFailedUI>(BindNode("FailedContainer"));
+    failedUI = MakeRef<FightResultFailedUI>(BindNode("FailedContainer"),
+                                            Action<ePetUITabType>(this, &FightResultUI::OpenStronger));
     successUI = MakeRef<FightResultSuccessUI>(BindNode("SuccessContainer"));
     OnClick("NextButton", [this] { Next(); });
 }
@@ -85,6 +89,21 @@ void FightResultUI::Next() {
     if (!successUI->IsAnimating()) {
         SetVisible(false);
         FightMgr::Instance().FightFinshed();
+    }
+}
+
+void FightResultUI::OpenStronger(ePetUITabType page) {
+    strongerPage = page;
+    StageMgr::Instance().OnSwitchGameStageSuccessAction.Add(this, &FightResultUI::OnWorldReached);
+    SetVisible(false);
+    FightMgr::Instance().FightFinshed();
+}
+
+void FightResultUI::OnWorldReached(eGameStage current, eGameStage) {
+    StageMgr::Instance().OnSwitchGameStageSuccessAction.Remove(this, &FightResultUI::OnWorldReached);
+    if (current == eGameStage::eGS_Main &&
+        FunctionTokenTool::CheckFuncIsOpen(eFunctionTokenType::eFTT_PetUI)) {
+        PetNewUI::Instance().ShowUIByTabType(strongerPage);
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "pets/info/pet_info_module.h"
 #include "ui/framework/base_ui.h"
+#include "world/game_stage.h"
 
 namespace MSG {
 struct FightFinished;
@@ -26,9 +28,14 @@ private:
     void HidePanels();
     void Next();
 
+    /// Back to the world, where the pet window opens on that page.
+    void OpenStronger(ePetUITabType page);
+    void OnWorldReached(eGameStage current, eGameStage last);
+
     Ref<MSG::FightFinished> fightFinished;
     Ref<FightResultFailedUI> failedUI;
     Ref<FightResultSuccessUI> successUI;
+    ePetUITabType strongerPage = ePetUITabType::ePUITT_BaseInfo;
 };
 
 }  // namespace wm

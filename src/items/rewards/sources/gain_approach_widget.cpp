@@ -13,6 +13,7 @@
 #include "quests/functions/function_token_mgr.h"
 #include "ui/boxes/hints_ui.h"
 #include "ui/framework/ui_mgr.h"
+#include "ui/hud/hud_actions.h"
 #include "ui/ui_logic_tool_mgr.h"
 #include "world/map/map_mgr.h"
 #include "world/movement/auto_walk_mgr.h"
@@ -175,10 +176,12 @@ void GainApproachWidget::Go() const {
         case eAT_LotteryEgg:
             LeaveForTheWorld();
             Pending("LotteryEggUI.SetVisible");
+            HudActions::HintNotOpen();
             break;
         case eAT_StoreMUI:
             LeaveForTheWorld();
             Pending("StoreUI.ShowUIBySecretCategoryTab");
+            HudActions::HintNotOpen();
             break;
         case eAT_ArenaStore:
         case eAT_PvpLeagueStore:
@@ -186,15 +189,19 @@ void GainApproachWidget::Go() const {
         case eAT_ConsortiaStore:
             LeaveForTheWorld();
             Pending("StoreUI.ShowUI on the source's category");
+            HudActions::HintNotOpen();
             break;
         case eAT_Trainning:
             LeaveForTheWorld();
-            ILObjectModel::GetSingleInstance("FixManager")
-                .Invoke("OpenUIByFunctionTokenType", eFTT_ExpeditionAgainst);
+            if (!ILObjectModel::GetSingleInstance("FixManager")
+                     .Invoke("OpenUIByFunctionTokenType", eFTT_ExpeditionAgainst)) {
+                HudActions::HintNotOpen();
+            }
             break;
         case eAT_TrainTower:
             LeaveForTheWorld();
             Pending("RuneTowerUI.SetVisible");
+            HudActions::HintNotOpen();
             break;
         case eAT_Club:
             LeaveForTheWorld();
@@ -202,6 +209,7 @@ void GainApproachWidget::Go() const {
         case eAT_SpriteCenter:
             LeaveForTheWorld();
             Pending("NpcStoreUI.Show");
+            HudActions::HintNotOpen();
             break;
         case eAT_Synthesis:
             GainApproachUI::Instance().SetVisible(false);
@@ -215,12 +223,14 @@ void GainApproachWidget::Go() const {
         case eAT_PetConvert:
             GainApproachUI::Instance().SetVisible(false);
             Pending("PetNewConvertUI.Show");
+            HudActions::HintNotOpen();
             break;
         case eAT_GiftBag:
             ChooseFromGiftBag(params.front());
             break;
         case eAT_Duplicate:
             Pending("WorldNpcNewUI.ShowByCurrentMap");
+            HudActions::HintNotOpen();
             break;
         default:
             break;

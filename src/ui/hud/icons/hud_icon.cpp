@@ -59,6 +59,7 @@ void HudIcons::OpenPets() {
 
 void HudIcons::OpenStore() {
     Pending("StoreUI.ShowUIByCategoryType eSCT_Secret");
+    HudActions::HintNotOpen();
 }
 
 }  // namespace wm

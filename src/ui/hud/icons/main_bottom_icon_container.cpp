@@ -25,12 +25,19 @@ constexpr Vec2 kColumnStep{0, 150};
 void ShowScriptWindow(std::string_view name) {
     if (const Ref<BaseUI> window = ILObjectModel::GetSingleInstance<BaseUI>(name)) {
         window->SetVisible(true);
+    } else {
+        HudActions::HintNotOpen();
     }
 }
 
 void EnterGuild() {
-    if (FunctionTokenTool::CheckFuncIsOpen(eFTT_Consortia)) {
+    if (!FunctionTokenTool::CheckFuncIsOpen(eFTT_Consortia)) {
+        return;
+    }
+    if (ILApp::Instance().HasType("ConsortiaTool")) {
         ILApp::Instance().InvokeStatic("ConsortiaTool", "EnterConsorita");
+    } else {
+        HudActions::HintNotOpen();
     }
 }
 
@@ -39,17 +46,23 @@ constexpr Rule kBottomRow[] = {
     {eMBIIT_Computer, "ComputerButton", Unlocked<eFTT_PetUI>, OpenPets},
     {eMBIIT_Bag, "BagButton", Unlocked<eFTT_BagUI>, OpenBag},
     {eMBIIT_Research, "ResearchButton", Unlocked<eFTT_PetDex>,
-     [] { ILObjectModel::GetSingleInstance("ResearchUI").Invoke("Show"); }},
+     [] { HudActions::OpenScriptWindow("ResearchUI"); }},
     {eMBIIT_Team, "TeamButton", Unlocked<eFTT_Team>, [] { ShowScriptWindow("PetTeamUI"); }},
     {eMBIIT_Consortia, "ConsortiaButton", Always, EnterGuild},
     {eMBIIT_Friend, "FriendButton", Unlocked<eFTT_Friend>,
-     [] { Pending("FriendUI.ShowUIByTabType the main tab"); }},
+     [] {
+         Pending("FriendUI.ShowUIByTabType the main tab");
+         HudActions::HintNotOpen();
+     }},
     {eMBIIT_Stylish, "StylishButton", Unlocked<eFTT_Stylish>, [] { ShowScriptWindow("DressUpUI"); }},
 };
 
 constexpr Rule kRightColumn[] = {
     {eMBIIT_Quest, "QuestButton", Unlocked<eFTT_DailyQuest>,
-     [] { Pending("QuestInfoUI.ShowUIByTabType eQIUITT_Daily"); }},
+     [] {
+         Pending("QuestInfoUI.ShowUIByTabType eQIUITT_Daily");
+         HudActions::HintNotOpen();
+     }},
     {eMBIIT_Fight, "FightButton", Unlocked<eFTT_FightNpc>, [] { OpenWindow("ChallengeEnterUI"); }},
     {eMBIIT_League, "LeagueButton", [] { return IsUnlocked(eFTT_ArenaLeague) || IsUnlocked(eFTT_PvpLeague); },
      [] { OpenWindow("LeagueEnterUI"); }},

@@ -15,6 +15,7 @@ namespace {
 using namespace HudIcons;
 using enum eFunctionTokenType;
 using enum eMainTopIconItemType;
+using HudActions::OpenScriptWindow;
 using HudActions::OpenWindow;
 using Rule = HudIconRule<eMainTopIconItemType>;
 
@@ -59,10 +60,6 @@ bool IsRankRaceRunning() {
     return ILObjectModel::GetSingleInstance("OpenRankAtyMgr").GetMethodReturn<bool>("IsInAtyTime");
 }
 
-void OpenScriptWindow(std::string_view name) {
-    ILObjectModel::GetSingleInstance(name).Invoke("Show");
-}
-
 void OpenNothing() {}
 
 // Each row is in the order of its icons' priority.
@@ -78,19 +75,33 @@ constexpr Rule kMiddleRow[] = {
      [] { OpenWindow("FirstChargeRewardUI"); }, kTwinkle},
     {eMTIIT_AtyGiftBag, "AtyGiftBagButton", Unlocked<eFTT_AtyGiftBag>,
      [] { OpenScriptWindow("LimitTimeGiftUI"); }},
-    {eMTIIT_Welfare, "WelfareButton", Unlocked<eFTT_Welfare>, [] { Pending("ActivityUI.ShowByWelfare"); }},
+    {eMTIIT_Welfare, "WelfareButton", Unlocked<eFTT_Welfare>,
+     [] {
+         Pending("ActivityUI.ShowByWelfare");
+         HudActions::HintNotOpen();
+     }},
     {eMTIIT_Activity, "ActivityButton", Unlocked<eFTT_Activity>,
-     [] { Pending("ActivityUI.ShowByActivity"); }, kTwinkle},
+     [] {
+         Pending("ActivityUI.ShowByActivity");
+         HudActions::HintNotOpen();
+     }, kTwinkle},
     {eMTIIT_ShinyPetCome, "ShinyPetComeButton", Running<IconActivity::ShinyPetCome>,
      [] { OpenScriptWindow("ShinyPetComeActivityUI"); }, kTwinkle},
     {eMTIIT_Festival, "Activity2Button", Running<IconActivity::NewFestival>,
-     [] { Pending("Activity2UI.Show"); }, kTwinkle},
+     [] {
+         Pending("Activity2UI.Show");
+         HudActions::HintNotOpen();
+     }, kTwinkle},
     {eMTIIT_LuckyCat, "LuckyCatButton", Running<IconActivity::LuckyCat>,
      [] { OpenScriptWindow("FortuneCatUI"); }},
     {eMTIIT_NewerRecruit, "NewerRecruitButton",
      [] { return IsUnlocked(eFTT_NewerRecruit) && HasRecruitRewardsToday(); },
      [] { OpenWindow("NewerRecruitUI"); }},
-    {eMTIIT_Share, "ShareButton", Never, [] { Pending("Share2UI.ShowUI NewPetDex, the first team pet"); }},
+    {eMTIIT_Share, "ShareButton", Never,
+     [] {
+         Pending("Share2UI.ShowUI NewPetDex, the first team pet");
+         HudActions::HintNotOpen();
+     }},
 };
 
 constexpr Rule kLowerRow[] = {
@@ -101,7 +112,10 @@ constexpr Rule kLowerRow[] = {
      [] { OpenWindow("SevenDayActivityUI"); }, kTwinkle},
     {eMTIIT_WarToken, "WarTokenButton", Unlocked<eFTT_WarToken>, [] { OpenScriptWindow("WarTokenUI"); }},
     {eMTIIT_Rank, "RankButton", Unlocked<eFTT_RankList>,
-     [] { Pending("RankUI.ShowUIByTab eRT_FightPower"); }},
+     [] {
+         Pending("RankUI.ShowUIByTab eRT_FightPower");
+         HudActions::HintNotOpen();
+     }},
     {eMTIIT_LotteryEgg, "LotteryButton", Unlocked<eFTT_LotteryEgg>, [] { OpenWindow("LotteryEggUI"); }},
     {eMTIIT_LuckWheel, "LuckWheelButton", Running<IconActivity::LuckWheel>, [] { OpenWindow("LuckPoolUI"); }},
     {eMTIIT_LeaguePwd, "LeaguePwdButton", Running<IconActivity::LeaguePwd>, OpenNothing},
@@ -109,7 +123,11 @@ constexpr Rule kLowerRow[] = {
     {eMTIIT_Stylish, "StylishButton", Never, [] { OpenWindow("StylishStoreUI"); }},
     {eMTITI_PerfectCatch, "PerfectCatchButton", Never, [] { OpenWindow("PerfectCatchPetUI"); }},
     {eMTIIT_Strengthen, "StrengthenButton", Unlocked<eFTT_Strength>,
-     [] { ILObjectModel::GetSingleInstance("StrengthenUI").Invoke("ShowUI", 0); }},
+     [] {
+         if (!ILObjectModel::GetSingleInstance("StrengthenUI").Invoke("ShowUI", 0)) {
+             HudActions::HintNotOpen();
+         }
+     }},
     {eMTIIT_Bike, "BikeButton", Never, [] { OpenWindow("BuyBikeUI"); }},
 };
 // clang-format on

@@ -3,10 +3,9 @@
 #include "core/local_save.h"
 #include "engine/tween/tweener.h"
 #include "items/gold_zone/gold_zone_mgr.h"
-#include "net/net_mgr.h"
-#include "protocol/world/heal.pb.h"
 #include "quests/functions/function_token_mgr.h"
 #include "ui/boxes/hints_ui.h"
+#include "ui/hud/hud_actions.h"
 #include "ui/hud/hud_rules.h"
 #include "ui/hud/shortcut/shortcut_bike_container.h"
 #include "ui/hud/shortcut/shortcut_heal_container.h"
@@ -35,11 +34,14 @@ void onFlyBtnClicked() {
 }
 
 void onVKCenterBtnClicked() {
-    if (WalkMgr::Instance().IsInSceneType(eRegionLogicType::eRLT_Normal)) {
-        NetMgr::Instance().SendMsg(MSG_HEAL_FLY_VKCENTER_REQ, MSG::MsgHealFlyVKCenterReq());
-    } else {
+    if (!WalkMgr::Instance().IsInSceneType(eRegionLogicType::eRLT_Normal)) {
         HintsUI::Instance().ShowByMsgId("ShortcutUI_RepCantFlyVKCenter");
+        return;
     }
+    // The heal centre's module walks the player there on the reply; until it exists the request would go
+    // unanswered.
+    Pending("HealMgr.OnFlyVKCenterRes");
+    HudActions::HintNotOpen();
 }
 
 void onEggBtnClicked() {

@@ -1,0 +1,60 @@
+#include "support/game/journey.h"
+
+namespace wm {
+namespace {
+
+using test::Journey;
+
+constexpr char kNotOpen[] = "This is not open yet.";
+
+/// Sunberry, which a pet can hold, in the bag's first page.
+constexpr char kBerryCell[] = "BagUI/190500001";
+
+class NotOpen : public Journey {
+protected:
+    /// Taps and waits for the hint, once the last one has faded.
+    void ExpectNotOpen(const std::string& button) {
+        RunFor(3);
+        ASSERT_FALSE(Shows(kNotOpen));
+        WaitFor(button);
+        Tap(button);
+        WaitForText(kNotOpen);
+    }
+};
+
+// Every button that a player can see does its job or says that it is not open.
+TEST_F(NotOpen, ButtonsOfMissingFeaturesSaySo) {
+    EnterWorld();
+    WaitFor("MainIconUI/ComputerButton");
+    Tap("MainIconUI/ComputerButton");
+    WaitFor("PetNewUI");
+    Tap("PetNewUI/BackContainer/BackButton");
+    WaitFor("MainIconUI");
+
+    WaitFor("ShortcutUI/ShortcutButton");
+    Tap("ShortcutUI/ShortcutButton");
+    RunFor(0.5F);
+    ExpectNotOpen("ShortcutUI/VKCenterButton");
+
+    Gm("additem 500001 1");
+    WaitFor("MainIconUI/BagButton");
+    Tap("MainIconUI/BagButton");
+    WaitFor(kBerryCell);
+    Tap(kBerryCell);
+    ExpectNotOpen("BagUI/ItemInfoContainer/CarryButton");
+    Tap("BagUI/BackButton");
+    WaitFor("MainIconUI");
+
+    // Reached levels open functions whose windows this client does not have yet.
+    Gm("setlv 8");
+    WaitFor("MainIconUI/FriendButton");
+    Shot("level_8");
+    for (const char* icon :
+         {"ActivityButton", "WelfareButton", "AtyGiftBagButton", "FirstChargeButton", "StrengthenButton",
+          "LotteryButton", "MallButton", "FriendButton", "ResearchButton", "QuestButton"}) {
+        ExpectNotOpen(Format("MainIconUI/{0}", icon).c_str());
+    }
+}
+
+}  // namespace
+}  // namespace wm
