@@ -1,8 +1,11 @@
 #include "config/item_config.h"
+#include "core/local_save.h"
+#include "core/local_save_def.h"
 #include "items/sample_items.h"
 #include "support/game/window_test.h"
 #include "support/log_check.h"
 #include "world/field/field_pets/nearby_pet_ui.h"
+#include "world/field/grass_hint/grass_hint_ui.h"
 #include "world/field/perfect_catch/perfect_catch_pet_ui.h"
 
 namespace wm {
@@ -62,6 +65,21 @@ TEST_F(FieldWindows, ANearbyCellShowsOneToThreeFootprintsOfAKnownSpecies) {
         EXPECT_EQ(cell->ShownFootprints(), one.shown) << one.footprints << " of " << one.species;
     }
     test::ExpectError("no config key 99999");
+}
+
+// Entry 0 of the rods is the chosen one; a saved kind the window never writes counts as the old rod.
+TEST_F(FieldWindows, TheGrassHintStartsWithTheSavedRodFirst) {
+    const struct {
+        int saved;
+        std::array<int, 3> rods;
+    } cases[] = {{3, {3, 2, 1}}, {2, {2, 1, 3}}, {7, {1, 2, 3}}, {-1, {1, 2, 3}}};
+    for (const auto& rod : cases) {
+        LocalSave::SetInt(LocalSaveDef::GRASSHINT_SELECT_ROD, rod.saved);
+        GrassHintUI::Instance().Release();
+        GrassHintUI::Instance().CheckLoadResource();
+        EXPECT_EQ(GrassHintUI::Instance().GetRodIds(), rod.rods) << rod.saved;
+        EXPECT_EQ(GrassHintUI::Instance().GetChosenRod(), rod.rods[0]);
+    }
 }
 
 TEST_F(FieldWindowsGallery, Windows) {

@@ -1,6 +1,7 @@
 #include "ui/hud/shortcut/shortcut_ui.h"
 
 #include "core/local_save.h"
+#include "engine/base/pending.h"
 #include "engine/tween/tweener.h"
 #include "items/gold_zone/gold_zone_mgr.h"
 #include "quests/functions/function_token_mgr.h"
