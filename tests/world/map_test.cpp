@@ -27,8 +27,8 @@ TEST_F(MapGallery, World) {
 
 TEST_F(Maps, ASpeciesOfSeveralAreasCountsOnce) {
     const auto meadow = WorldMapConfigMgr::Instance().GetConfigBySceneId(2);
-    EXPECT_EQ(MapTool::GetWorldRwdBaseMsg(meadow).totalCnt, 5);
-    EXPECT_EQ(MapTool::GetMapTotalAreaCnt(meadow), 3U);
+    EXPECT_EQ(MapTool::GetWorldRwdBaseMsg(meadow).totalCnt, 7);
+    EXPECT_EQ(MapTool::GetMapTotalAreaCnt(meadow), 4U);
     EXPECT_FALSE(MapTool::IsHaveMapPetDexReward(*meadow));
 }
 
