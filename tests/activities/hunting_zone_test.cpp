@@ -1,4 +1,5 @@
 #include "activities/hunting/hunting_config.h"
+#include "activities/hunting/hunting_zone_catch_ui.h"
 #include "activities/hunting/hunting_zone_mgr.h"
 #include "activities/hunting/hunting_zone_panels.h"
 #include "activities/hunting/hunting_zone_scene_ui.h"
@@ -190,6 +191,16 @@ TEST_F(HuntingZoneGallery, Windows) {
     Receive(MSG_HUNTINGFIELD_DAYINFO_RES, Day(5, 6));
     Settle();
     ShotAtEveryShape("hunting_zone");
+    HuntingZoneUI::Instance().SetVisible(false);
+
+    MSG::MsgHuntingFieldOneKeyMeetRes meet;
+    meet.petInfo = {Met(1, 1), Met(2, 7), Met(3, 17), Met(4, 11), Met(5, 14)};
+    meet.petInfo[1]->isBattled = true;
+    meet.petInfo[3]->isCatched = true;
+    Receive(MSG_HUNTINGFIELD_ONEKEYMEET_RES, meet);
+    HuntingZoneCatchUI::ShowUI();
+    Settle();
+    ShotAtEveryShape("quick_hunt");
 }
 
 }  // namespace

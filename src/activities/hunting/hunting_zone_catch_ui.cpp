@@ -44,7 +44,6 @@ constexpr float kSpeedRate = 0.5F;
 constexpr float kRestScale = 1.5F;
 constexpr float kPeakScale = 1.7F;
 constexpr float kEffectPause = 0.05F;
-constexpr Vec3 kListStart{-758, -48, 0};
 
 bool IsWaiting(const MetPet& pet) {
     return !pet->isBattled && !pet->isCatched;
@@ -191,6 +190,7 @@ void HuntingZoneCatchUI::OnInitUICtrl() {
     tabGrid = BindNode("LeftContainer/NewScrollView/TabContainer");
     tabTemplate = BindNode("LeftContainer/NewScrollView/TabContainer/TabButton1");
     tabTemplate->SetActive(false);
+    listStart = BindNode("LeftContainer/NewScrollView")->LocalPosition();
     for (int widget = 0; widget < kMetShown; ++widget) {
         catchPetList[widget] = MakeRef<HZCatchPetWidget>(
             BindNode(Format("RightContainer/PetContainer/PetButton{0}", widget + 1)));
@@ -261,8 +261,9 @@ void HuntingZoneCatchUI::RefreshLeft(bool reposition) {
     if (const Handle<Grid> grid = tabGrid->Get<Grid>()) {
         grid->RequestReposition();
     }
+    // Back to where the layout put the list, which is its start.
     if (reposition) {
-        BindNode("LeftContainer/NewScrollView")->SetLocalPosition(kListStart);
+        BindNode("LeftContainer/NewScrollView")->SetLocalPosition(listStart);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/base/math.h"
 #include "engine/base/task.h"
 #include "ui/framework/base_ui.h"
 #include "ui/framework/ui_view.h"
@@ -112,6 +113,7 @@ private:
     Ref<MainUIBackWidget> backWidget;
     Handle<Node> tabGrid;
     Handle<Node> tabTemplate;
+    Vec3 listStart;
     List<Ref<HZCatchTabPetItem>> tabItems;
     std::array<Ref<HZCatchPetWidget>, kMetShown> catchPetList;
     std::array<Ref<HZCatchBallWidget>, 3> catchBallList;
