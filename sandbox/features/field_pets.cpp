@@ -5,7 +5,7 @@
 #include "sandbox/battle/battle.h"
 #include "sandbox/server/handlers.h"
 
-// The offer lasts for the session; a new login forgets it.
+// The offer lasts while the connection does; a new login forgets it.
 namespace wm::sandbox {
 namespace {
 
