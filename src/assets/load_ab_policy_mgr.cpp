@@ -11,6 +11,7 @@
 #include "protocol/battle/fight_pet.pb.h"
 #include "ui/ui_init_mgr.h"
 #include "world/map/map_tool.h"
+#include "world/npc/npc_config.h"
 #include "world/stage/scene_config.h"
 
 namespace wm {
@@ -36,15 +37,27 @@ void AddScenery(const SceneConfig& scene, NameSet& names) {
     AddOnce(names, Format("sound/{0}", scene.SceneSound));
 }
 
+void AddNpcs(const SceneConfig& scene, NameSet& names) {
+    for (const auto& [id, npc] : scene.NpcCfgMgr.config) {
+        if (!npc->IsEmptyModel()) {
+            AddOnce(names, ToLower(Format("model/human/{0}", npc->Model)));
+        }
+        for (const auto& [difficulty, line] : npc->NpcPetCfgMgr) {
+            for (const auto& [petRowId, pet] : line->config) {
+                LoadABPolicyMgr::HandlePet(static_cast<int>(pet->NpcPetFightInfoCfg.GetPetId()), names,
+                                           false);
+            }
+        }
+    }
+}
+
 void AddInhabitants(const SceneConfig& scene, NameSet& names) {
-    // The model of each of the scene's NPCs.
-    Pending("NpcConfig.Model");
+    AddNpcs(scene, names);
     for (const Ref<PetAreaPetConfig>& pet : MapTool::GetAreaPetConfigList(scene)) {
         LoadABPolicyMgr::HandlePet(static_cast<int>(pet->PetId), names, false);
     }
-    // The same for its scene pets and its NPCs' fight teams.
+    // The same for its scene pets.
     Pending("ScenePetConfigMgr.GetScenePetConfigList");
-    Pending("NpcPetFightInfoConfig.GetPetId");
 }
 
 }  // namespace

@@ -8,13 +8,15 @@
 #include "config/effect_config.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
-#include "engine/base/pending.h"
 #include "engine/scene/prefab.h"
 #include "net/net_mgr.h"
 #include "protocol/battle/fight_begin.pb.h"
 #include "world/camera/smooth_follow.h"
 #include "world/effects/sound_mgr.h"
+#include "world/npc/npc_object.h"
+#include "world/npc/npc_walk_around.h"
 #include "world/objects/scene_helper_mgr.h"
+#include "world/objects/scene_object_mgr.h"
 #include "world/stage/stage_mgr.h"
 
 namespace wm {
@@ -22,6 +24,19 @@ namespace wm {
 namespace {
 
 constexpr char kEffectAnchor[] = "EffectPos";
+
+// The NPCs stand still from the battle's start until the battle has been entered.
+constexpr char kHolder[] = "FightStartProcess";
+
+template <class F>
+void ForEachNpcWalk(F&& action) {
+    for (const auto& [id, object] : SceneObjectMgr::Instance().GetAllObjects(eSceneNodeType::eGOT_Npc)) {
+        const Ref<NpcObject> npc = object.As<NpcObject>();
+        if (npc && npc->GetNpcWalkAround()) {
+            action(*npc->GetNpcWalkAround());
+        }
+    }
+}
 constexpr float kEffectAnchorDistance = 0.1F;
 
 constexpr int kFirstFieldEffectId = 101;
@@ -95,8 +110,7 @@ void FightStartProcessMgr::OnStartSwitchGameStageAction(eGameStage target, eGame
     if (target != eGameStage::eGS_Fight) {
         return;
     }
-    // The hold "FightStartProcess", on every NPC that wanders.
-    Pending("NpcWalkAround.AddTalkIntegeterValue");
+    ForEachNpcWalk([](NpcWalkAround& walk) { walk.AddTalkIntegeterValue(kHolder); });
     EnableFollowCamera();
     SceneHelperMgr::Instance().SetChangeCameraViewControl(false);
     if (const Handle<FightRoom> room = FightMgr::Instance().GetFightRoom()) {
@@ -177,7 +191,7 @@ Task FightStartProcessMgr::ReportEntry(Handle<FightRoom> room) {
     co_await Seconds(Time::kFixedStep);
     co_await Until([this] { return isRuChangEffectFinished; });
     isRuChangEffectFinished = false;
-    Pending("NpcWalkAround.SubTalkIntegeterValue");
+    ForEachNpcWalk([](NpcWalkAround& walk) { walk.SubTalkIntegeterValue(kHolder); });
     reportedRoom = room;
     NetMgr::Instance().SendMsg(MSG_FIGHT_ENTER_SCENE_REQ, MSG::FightEnterSceneReq());
 }

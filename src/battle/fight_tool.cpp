@@ -12,6 +12,7 @@
 #include "world/areas/area_config.h"
 #include "world/field/fishing/fish_mgr.h"
 #include "world/movement/walk_mgr.h"
+#include "world/npc/npc_config.h"
 #include "world/stage/scene_config.h"
 
 namespace wm {
@@ -150,8 +151,11 @@ std::string FightTool::GetBattleSceneName(const Ref<FightRoom>& room) {
         return CrossSceneName(GetCrossFightType(base));
     }
     if (IsNpcType(room) && room->GetNpcConfig()) {
-        // The `FightSceneResource` of that scene, if it has a row.
-        Pending("NpcConfig.SceneId");
+        const Ref<SceneConfig> scene =
+            SceneConfigMgr::Instance().GetConfig(room->GetNpcConfig()->SceneId, false);
+        if (scene) {
+            return scene->FightSceneResource;
+        }
     }
     return LocalSceneName(base);
 }
@@ -177,8 +181,8 @@ std::string FightTool::GetBattleBGMusicName(const Ref<FightRoom>& room) {
     if (base == eFRT_FieldPvp) {
         return "BG_MUSIC_BATTLE_RIVAL";
     }
-    if (IsNpcType(room) && room->GetNpcConfig()) {
-        Pending("NpcConfig.BackGroundMusic");
+    if (IsNpcType(room) && room->GetNpcConfig() && !room->GetNpcConfig()->BackGroundMusic.empty()) {
+        return room->GetNpcConfig()->BackGroundMusic;
     }
     return "BG_MUSIC_BATTLE_NORMAL_TRAINER";
 }

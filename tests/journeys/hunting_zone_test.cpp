@@ -1,10 +1,15 @@
 #include "activities/hunting/hunting_zone_catch_ui.h"
 #include "activities/hunting/hunting_zone_mgr.h"
 #include "activities/hunting/hunting_zone_ui.h"
+#include "engine/gui/ui_root.h"
+#include "engine/render/camera.h"
 #include "login/login_mgr.h"
 #include "protocol/world/hunting_field.pb.h"
 #include "support/game/journey.h"
 #include "world/movement/walk_mgr.h"
+#include "world/npc/npc_config.h"
+#include "world/npc/npc_object.h"
+#include "world/objects/scene_object_mgr.h"
 #include "world/stage/stage_mgr.h"
 
 namespace wm {

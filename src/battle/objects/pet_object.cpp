@@ -9,7 +9,6 @@
 #include "core/string_tool.h"
 #include "engine/anim/animator.h"
 #include "engine/base/log.h"
-#include "engine/base/pending.h"
 #include "engine/scene/node.h"
 #include "pets/looks/pet_color.h"
 #include "pets/looks/pet_twinkle.h"
@@ -17,6 +16,7 @@
 #include "pets/tables/pet_config.h"
 #include "protocol/battle/fight_pet.pb.h"
 #include "protocol/battle/fight_round.pb.h"
+#include "world/npc/npc_config.h"
 
 namespace wm {
 namespace {
@@ -88,9 +88,8 @@ std::string PetObject::GetName(bool isWithTitle) const {
     if (!isWithTitle || IsPlayerCampPet()) {
         return name;
     }
-    if (fightRoom->GetNpcConfig()) {
-        // The message "FightInfoUI_NpcPetName", with the trainer's name and the pet's.
-        Pending("NpcConfig.Name");
+    if (const Ref<NpcConfig> trainer = fightRoom->GetNpcConfig()) {
+        return MsgCfgTool::GetMsgCfgFormat("FightInfoUI_NpcPetName", trainer->Name, name);
     }
     const eFightRoomType type = fightRoom->GetFightRoomType();
     if (type == eFightRoomType::eFRT_Arena || FightTool::IsPvpType(RefOf(fightRoom.Get()))) {

@@ -11,11 +11,11 @@
 #include "battle/room/fight_room_status.h"
 #include "battle/scene/fighting_resource_mono.h"
 #include "engine/base/log.h"
-#include "engine/base/pending.h"
 #include "engine/scene/node.h"
 #include "net/server_time_mgr.h"
 #include "protocol/battle/fight_begin.pb.h"
 #include "protocol/battle/fight_round.pb.h"
+#include "world/npc/npc_config.h"
 #include "world/players/player_mgr.h"
 
 namespace wm {
@@ -43,7 +43,7 @@ bool FightRoom::IsWellFormed(const MSG::FightBegin& begin) {
 
 FightRoom::FightRoom(Ref<MSG::FightBegin> begin) : fightBegin(std::move(begin)) {
     if (fightBegin->npcCfgId != 0) {
-        Pending("NpcConfigMgr.GetConfig");
+        npcCfg = NpcConfigMgr::Instance().GetConfig(fightBegin->npcCfgId);
     }
     AddCamp(eFCT_ACamp, *fightBegin->campAInfo);
     AddCamp(eFCT_BCamp, *fightBegin->campBInfo);

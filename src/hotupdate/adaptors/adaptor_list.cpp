@@ -12,9 +12,12 @@
 #include "pets/pet_mgr.h"
 #include "pets/stats/pet_extra_value_mgr.h"
 #include "protocol/pets/pet_info.pb.h"
+#include "quests/talk/npc_talk_injector.h"
 #include "ui/hud/main_scene_ui_check.h"
 #include "ui/widgets/switch_around_tool.h"
 #include "world/movement/walk_checks.h"
+#include "world/npc/check_delete_npc.h"
+#include "world/npc/npc_object.h"
 
 namespace wm {
 namespace {
@@ -29,6 +32,22 @@ struct ICheckCanWalkILAdaptor : ILAdaptor<ICheckCanWalk> {
 
 struct ICheckChangeSceneILAdaptor : ILAdaptor<ICheckChangeScene> {
     bool IsCanChangeScene() override { return model.GetMethodReturn<bool>("IsCanChangeScene"); }
+};
+
+struct ICheckDeleteNpcILAdaptor : ILAdaptor<ICheckDeleteNpc> {
+    bool IsCanDelete(std::uint32_t npcId) override {
+        return model.GetMethodReturn<bool>("IsCanDelete", npcId);
+    }
+};
+
+struct INpcTalkInjectorILAdaptor : ILAdaptor<INpcTalkInjector> {
+    List<Ref<NpcTalkItem>> GetNpcTalkItems(std::uint32_t npcObjectId) override {
+        return model.GetMethodReturn<List<Ref<NpcTalkItem>>>("GetNpcTalkItems", npcObjectId);
+    }
+
+    void OnItemSelected(const Ref<NpcObject>& npcObject, const Ref<TalkItemParam>& itemParam) override {
+        model.Invoke("OnItemSelected", npcObject, itemParam);
+    }
 };
 
 struct ICheckPetCanDeleteILAdaptor : ILAdaptor<ICheckPetCanDelete> {
@@ -116,7 +135,7 @@ void RegisterAdaptors() {
     ScriptAdaptor::Register<ICheckCanFight, ICheckCanFightILAdaptor>("ICheckCanFight");
     ScriptAdaptor::Register<ICheckCanWalk, ICheckCanWalkILAdaptor>("ICheckCanWalk");
     ScriptAdaptor::Register<ICheckChangeScene, ICheckChangeSceneILAdaptor>("ICheckChangeScene");
-    Pending("ICheckDeleteNpc.ILAdaptor");
+    ScriptAdaptor::Register<ICheckDeleteNpc, ICheckDeleteNpcILAdaptor>("ICheckDeleteNpc");
     ScriptAdaptor::Register<ICheckPetCanDelete, ICheckPetCanDeleteILAdaptor>("ICheckPetCanDelete");
     Pending("ICommonStoreHandler.ILAdaptor");
     Pending("IFollowView.ILAdaptor");
@@ -125,7 +144,8 @@ void RegisterAdaptors() {
     Pending("IItemMergeHandle.ILAdaptor");
     ScriptAdaptor::Register<ILoginModule, ILoginModuleILAdaptor>("ILoginModule");
     ScriptAdaptor::Register<IMainSceneUICheck, IMainSceneUICheckILAdaptor>("IMainSceneUICheck");
-    Pending("INpcTalkInjector.ILAdaptor");
+    ScriptAdaptor::Register<INpcTalkInjector, INpcTalkInjectorILAdaptor>("INpcTalkInjector",
+                                                                         ScriptAdaptor::Lifetime::ForGood);
     Pending("IPetInfoContainer.ILAdaptor");
     Pending("IPvpLeagueWaitingHandler.ILAdaptor");
     ScriptAdaptor::Register<IRewardPreviewContainer, IRewardPreviewContainerILAdaptor>(

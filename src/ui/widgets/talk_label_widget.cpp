@@ -1,9 +1,9 @@
 #include "ui/widgets/talk_label_widget.h"
 
 #include "core/co_delegator.h"
-#include "engine/base/pending.h"
 #include "engine/gui/label.h"
 #include "engine/gui/typewriter.h"
+#include "quests/talk/npc_talk_content_tool.h"
 
 namespace wm {
 
@@ -18,9 +18,10 @@ void TalkLabelWidget::ShowTips(const List<std::string>& lines, Action<> onFinish
     if (lines.empty()) {
         return;
     }
+    // Whoever waits on the lines being replaced is told they are over.
+    CoDelegator::DelayFrameAction(std::exchange(onFinishedFinished, std::move(onFinished)));
     tipsList = lines;
     tipsIndex = 0;
-    onFinishedFinished = std::move(onFinished);
     ShowNext();
     SetVisible(true);
 }
@@ -31,8 +32,7 @@ void TalkLabelWidget::ShowNext() {
         return;
     }
     typeWriterEffect->ResetToBeginning();
-    Pending("NpcTalkContentTool.TalkContentFilter");
-    talkLabel->SetText(tipsList[tipsIndex++]);
+    talkLabel->SetText(NpcTalkContentTool::TalkContentFilter(tipsList[tipsIndex++]));
 }
 
 void TalkLabelWidget::Finish() {

@@ -15,8 +15,8 @@ class TalkLabelWidget : public UIView {
 public:
     explicit TalkLabelWidget(Handle<Node> node);
 
-    /// `onFinished` runs a frame after the last line is dismissed, and never once other lines have replaced
-    /// these. Without lines nothing happens.
+    /// `onFinished` runs a frame after the last line is dismissed, or after other lines have replaced these,
+    /// so that whoever waits on them is never left waiting. Without lines nothing happens.
     void ShowTips(const List<std::string>& lines, Action<> onFinished = nullptr);
 
     bool IsTalk() const { return !tipsList.empty(); }

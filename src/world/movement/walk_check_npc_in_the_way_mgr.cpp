@@ -2,8 +2,11 @@
 
 #include "engine/base/pending.h"
 #include "items/item_mgr.h"
+#include "quests/talk/npc_talk_ui.h"
 #include "world/movement/auto_walk_mgr.h"
 #include "world/movement/walk_mgr.h"
+#include "world/npc/npc_in_the_way.h"
+#include "world/npc/npc_object.h"
 #include "world/objects/scene_helper_mgr.h"
 #include "world/objects/scene_object_mgr.h"
 #include "world/players/player_mgr.h"
@@ -21,19 +24,28 @@ struct BlockRules {
 };
 
 // Empty for an NPC that guards nothing, or not that position.
-std::optional<BlockRules> RulesAt(const SceneObject&, Vec3) {
-    Pending("NpcInTheWay.IsInCheckRect");
-    return std::nullopt;
+Handle<NpcInTheWay> InTheWayOf(const SceneObject& object) {
+    const auto* npc = dynamic_cast<const NpcObject*>(&object);
+    return npc ? npc->GetNpcInTheWay() : nullptr;
 }
 
-Vec3 ReturnPositionOf(const SceneObject&) {
-    Pending("NpcInTheWay.returnPos");
-    return {};
+std::optional<BlockRules> RulesAt(const SceneObject& object, Vec3 position) {
+    const Handle<NpcInTheWay> guard = InTheWayOf(object);
+    if (!guard || !guard->IsInCheckRect(position)) {
+        return std::nullopt;
+    }
+    return BlockRules{static_cast<int>(guard->lv), guard->accptedQuestId, guard->unfinishedQuestId,
+                      guard->ownItemId};
 }
 
-bool IsEmptyNpc(const SceneObject&) {
-    Pending("NpcObject.IsEmptyNpc");
-    return false;
+Vec3 ReturnPositionOf(const SceneObject& object) {
+    const Handle<NpcInTheWay> guard = InTheWayOf(object);
+    return guard ? guard->returnPos : Vec3();
+}
+
+bool IsEmptyNpc(const SceneObject& object) {
+    const auto* npc = dynamic_cast<const NpcObject*>(&object);
+    return npc && npc->IsEmptyNpc();
 }
 
 bool IsQuestAccepted(std::uint32_t) {
@@ -56,10 +68,14 @@ void ShowMarkOver(SceneObject&, const Action<>& onFinished) {
     onFinished();
 }
 
-void Talk(const SceneObject&, const Action<>& onFinished) {
-    // The `actualTalkContent` of its `NpcInTheWay`.
-    Pending("NpcTalkUI.Talk");
-    onFinished();
+void Talk(const Ref<SceneObject>& object, const Action<>& onFinished) {
+    const Ref<NpcObject> npc = object.As<NpcObject>();
+    const Handle<NpcInTheWay> guard = npc ? npc->GetNpcInTheWay() : nullptr;
+    if (!guard) {
+        onFinished();
+        return;
+    }
+    NpcTalkUI::Instance().Talk(npc, guard->actualTalkContent, onFinished);
 }
 
 bool AnyRuleHolds(const BlockRules& rules) {
@@ -109,7 +125,7 @@ void WalkCheckNpcInTheWayMgr::Block(const Ref<SceneObject>& npc) {
     OnNpcInTheWayAction();
     const Ref<PlayerObject> player = PlayerMgr::Instance().GetPlayerObject();
     player->StopWalk();
-    const auto talk = [this, npc] { Talk(*npc, [this, npc] { SendBack(npc); }); };
+    const auto talk = [this, npc] { Talk(npc, [this, npc] { SendBack(npc); }); };
     if (IsEmptyNpc(*npc)) {
         talk();
         return;

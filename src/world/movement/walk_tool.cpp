@@ -7,6 +7,8 @@
 #include "world/field/berries/berry_soft_soil_object.h"
 #include "world/movement/convey_config.h"
 #include "world/movement/walk_mgr.h"
+#include "world/npc/npc_config.h"
+#include "world/npc/npc_object.h"
 #include "world/objects/ground.h"
 #include "world/objects/scene_object_mgr.h"
 #include "world/players/player_mgr.h"
@@ -19,14 +21,14 @@ constexpr float kDefaultRange = 1;
 constexpr float kDefaultTalkRange = 2.5F;
 constexpr float kLeastTalkRange = 0.1F;
 
-bool IsEmptyNpc(const SceneObject&) {
-    Pending("NpcObject.IsEmptyNpc");
-    return false;
+bool IsEmptyNpc(const SceneObject& object) {
+    const auto* npc = dynamic_cast<const NpcObject*>(&object);
+    return npc && npc->IsEmptyNpc();
 }
 
-float TalkRangeOf(const SceneObject&) {
-    Pending("NpcConfig.TalkRange");
-    return 0;
+float TalkRangeOf(const SceneObject& object) {
+    const auto* npc = dynamic_cast<const NpcObject*>(&object);
+    return npc ? npc->GetNpcConfig()->TalkRange : 0;
 }
 
 // Empty for an object that the player is never next to.

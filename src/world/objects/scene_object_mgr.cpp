@@ -6,6 +6,8 @@
 #include "protocol/world/proxy_player.pb.h"
 #include "world/drops/drop_item_object.h"
 #include "world/field/berries/berry_soft_soil_object.h"
+#include "world/npc/npc_config.h"
+#include "world/npc/npc_object.h"
 #include "world/players/player_object.h"
 #include "world/players/proxy_player_object.h"
 #include "world/stage/stage_mgr.h"
@@ -87,6 +89,30 @@ Ref<BerrySoftSoilObject> SceneObjectMgr::CreateBerrySoftSoilObject(std::uint32_t
     const auto plot = MakeRef<BerrySoftSoilObject>(id, row, position);
     Register(plot);
     return plot;
+}
+
+Ref<NpcObject> SceneObjectMgr::CreateNpcObject(std::uint32_t id, const Ref<NpcConfig>& row, Vec3 position) {
+    if (GetObject(eGOT_Npc, id)) {
+        return nullptr;
+    }
+    const auto npc = MakeRef<NpcObject>(id, eGOT_Npc, row, position);
+    npc->Init();
+    Register(npc);
+    return npc;
+}
+
+Ref<NpcObject> SceneObjectMgr::GetNpcObject(std::uint32_t id) const {
+    return GetObject(eGOT_Npc, id).As<NpcObject>();
+}
+
+Ref<NpcObject> SceneObjectMgr::GetNpcObjectByCfgId(std::uint32_t npcCfgId) const {
+    for (const auto& [id, object] : GetAllObjects(eGOT_Npc)) {
+        const auto npc = object.As<NpcObject>();
+        if (npc && npc->GetNpcConfig() && npc->GetNpcConfig()->ID == npcCfgId) {
+            return npc;
+        }
+    }
+    return nullptr;
 }
 
 void SceneObjectMgr::Register(const Ref<SceneObject>& object) {

@@ -18,10 +18,12 @@ namespace wm {
 
 class BerrySoftSoilObject;
 class DropItemObject;
+class NpcObject;
 class PlayerObject;
 class ProxyPlayerObject;
 struct BerrySoftSoilConfig;
 struct DropItemConfig;
+struct NpcConfig;
 
 /// Owns and runs every object in the world, and hides them while the world is covered. When an object comes
 /// and goes is up to the manager of its kind.
@@ -37,12 +39,17 @@ public:
     Ref<PlayerObject> CreatePlayerObject(const MSG::PlayerSelfInfoSync& info);
     Ref<ProxyPlayerObject> CreateProxyPlayerObject(const Ref<MSG::ProxyPlayerObject>& info);
     Ref<DropItemObject> CreateDropItemObject(std::uint32_t id, const Ref<DropItemConfig>& row, Vec3 position);
+    Ref<NpcObject> CreateNpcObject(std::uint32_t id, const Ref<NpcConfig>& row, Vec3 position);
     Ref<BerrySoftSoilObject> CreateBerrySoftSoilObject(std::uint32_t id, const Ref<BerrySoftSoilConfig>& row,
                                                        Vec3 position);
 
     /// In the order of creation; empty for what is not a kind.
     const ObjectTable& GetAllObjects(eSceneNodeType type) const;
     Ref<SceneObject> GetObject(eSceneNodeType type, std::uint32_t id) const;
+    Ref<NpcObject> GetNpcObject(std::uint32_t id) const;
+
+    /// The first NPC, in the order of creation, of that row.
+    Ref<NpcObject> GetNpcObjectByCfgId(std::uint32_t npcCfgId) const;
 
     void RemoveObject(eSceneNodeType type, std::uint32_t id);
 

@@ -2,12 +2,12 @@
 
 #include "assets/local_asset_mgr.h"
 #include "engine/base/format.h"
-#include "engine/base/pending.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/spawn_pool.h"
 #include "pets/tables/pet_config.h"
 #include "world/effects/effect_pool_mgr.h"
 #include "world/movement/walk_mgr.h"
+#include "world/npc/npc_config.h"
 #include "world/stage/scene_config.h"
 #include "world/stage/stage_mgr.h"
 
@@ -116,8 +116,14 @@ void SceneObjectPool::WarmNpcPool(const Ref<SceneConfig>& scene) {
     if (std::exchange(curSceneCfg, scene) != scene) {
         SpawnPool::DestroyPool(kNpcPool);
     }
-    // Spawns the model of every row of the scene's `NpcCfgMgr`, and then despawns them all.
-    Pending("NpcConfig.Model");
+    // One of each model in the pool, so that the first NPCs do not wait for a load.
+    List<Handle<Node>> warmed;
+    for (const auto& [id, npc] : scene->NpcCfgMgr.config) {
+        warmed.push_back(SpawnNpc(npc->Model));
+    }
+    for (const Handle<Node>& model : warmed) {
+        DespawnNPC(model);
+    }
 }
 
 }  // namespace wm

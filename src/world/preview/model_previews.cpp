@@ -3,7 +3,6 @@
 #include "assets/local_asset_mgr.h"
 #include "core/edition.h"
 #include "engine/anim/animator.h"
-#include "engine/base/pending.h"
 #include "engine/base/text.h"
 #include "engine/scene/prefab.h"
 #include "pets/pet_tool.h"
@@ -11,6 +10,7 @@
 #include "world/model/actor_avatar.h"
 #include "world/model/avatar_tool.h"
 #include "world/model/bike_config.h"
+#include "world/npc/npc_config.h"
 #include "world/preview/preview_stage.h"
 
 namespace wm {
@@ -29,9 +29,8 @@ Ref<Prefab> LoadNpcModel(const CreateModelPreviewInfo& info) {
     if (!info.param5.empty()) {
         return LocalAssetMgr::Instance().LoadModel(info.param5);
     }
-    // `LoadModel` of the `Model` of the row `param1`.
-    Pending("NpcConfigMgr.GetConfig");
-    return nullptr;
+    const Ref<NpcConfig> row = NpcConfigMgr::Instance().GetConfig(info.param1);
+    return row ? LocalAssetMgr::Instance().LoadModel(row->Model) : nullptr;
 }
 
 Ref<Prefab> LoadVestModel(std::string_view modelName) {

@@ -1,8 +1,8 @@
 #include "world/stage/scene_config.h"
 
-#include "engine/base/pending.h"
 #include "world/areas/area_config.h"
 #include "world/movement/convey_config.h"
+#include "world/npc/npc_config.h"
 
 namespace wm {
 
@@ -25,7 +25,11 @@ void SceneConfig::GatherRows() {
             ConveyCfgMgr.config.Set(id, convey);
         }
     }
-    Pending("NpcConfigMgr.config");
+    for (const auto& [id, npc] : NpcConfigMgr::Instance().config) {
+        if (npc->SceneId == ID) {
+            NpcCfgMgr.config.Set(id, npc);
+        }
+    }
     for (const auto& [id, area] : PetAreaConfigMgr::Instance().config) {
         if (static_cast<int>(area->SceneId) == ID) {
             PetAreaCfgMgr.config.Set(area->AreaId, area);

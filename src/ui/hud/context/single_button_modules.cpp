@@ -2,11 +2,13 @@
 
 #include "core/local_save.h"
 #include "engine/base/pending.h"
+#include "quests/talk/npc_talk_mgr.h"
 #include "ui/hud/context/main_item_button_mgr.h"
 #include "ui/hud/icons/main_bottom_icon_container.h"
 #include "world/drops/drop_item_mgr.h"
 #include "world/drops/drop_item_object.h"
 #include "world/movement/walk_mgr.h"
+#include "world/npc/npc_object.h"
 #include "world/stage/scene_config.h"
 
 namespace wm {
@@ -17,8 +19,8 @@ bool IsOfKind(const Ref<SceneObject>& object, eSceneNodeType kind) {
 }
 
 void TalkTo(const Ref<SceneObject>& npc) {
-    if (IsOfKind(npc, eSceneNodeType::eGOT_Npc)) {
-        Pending("NpcTalkMgr.TalkToNpc npc, true");
+    if (const Ref<NpcObject> talker = npc.As<NpcObject>()) {
+        NpcTalkMgr::Instance().TalkToNpc(talker, true);
     }
 }
 

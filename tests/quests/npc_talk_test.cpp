@@ -1,0 +1,240 @@
+#include "battle/fight_mgr.h"
+#include "engine/gui/label.h"
+#include "engine/io/files.h"
+#include "hotupdate/il_app.h"
+#include "login/login_mgr.h"
+#include "protocol/world/npc.pb.h"
+#include "quests/talk/npc_talk_button_container.h"
+#include "quests/talk/npc_talk_mgr.h"
+#include "quests/talk/npc_talk_ui.h"
+#include "sandbox/server/gm_commands.h"
+#include "support/game/npc_world.h"
+#include "support/game/wire.h"
+#include "world/movement/walk_mgr.h"
+#include "world/npc/npc_config.h"
+#include "world/npc/npc_object.h"
+#include "world/npc/npc_walk_around.h"
+#include "world/stage/stage_mgr.h"
+
+namespace wm {
+namespace {
+
+using Lines = List<std::string>;
+
+constexpr std::uint32_t kShepherd = 100102;
+
+class Injector : public INpcTalkInjector {
+public:
+    Injector(std::uint32_t npcId, std::uint32_t param) : npcId(npcId), param(param) {}
+
+    List<Ref<NpcTalkItem>> GetNpcTalkItems(std::uint32_t npcObjectId) override {
+        if (npcObjectId != npcId) {
+            return {};
+        }
+        const auto item = MakeRef<NpcTalkItem>();
+        item->itemParam->param1 = param;
+        item->talkInjector = this;
+        return {item, item};
+    }
+
+    void OnItemSelected(const Ref<NpcObject>&, const Ref<TalkItemParam>& itemParam) override {
+        selected.push_back(itemParam->param1);
+    }
+
+    std::uint32_t npcId;
+    std::uint32_t param;
+    List<std::uint32_t> selected;
+};
+
+class NpcTalk : public test::NpcWorld {
+protected:
+    NpcTalk() { WaitForTownsfolk(); }
+
+    // Long enough for the longest line to be typed out.
+    static constexpr float kReadSeconds = 2;
+
+    void TalkTo(std::uint32_t cfgId) {
+        NpcTalkMgr::Instance().TalkToNpc(Npc(cfgId), true);
+        Run(kReadSeconds);
+    }
+
+    std::string Shown() { return Get<Label>("NpcTalkUI/Container/InfoLabel")->Text(); }
+
+    void Next() {
+        Tap("NpcTalkUI/NextButton");
+        Run(kReadSeconds);
+    }
+
+    static NpcTalkUI& Window() { return NpcTalkUI::Instance(); }
+    std::uint32_t Sent(MsgTypes type) { return server.Wire().Count(type); }
+};
+
+TEST_F(NpcTalk, TheFirstEntryOfTheFirstInjectorThatOffersOneIsCarriedOutAndNothingShows) {
+    Injector none(0, 1);
+    Injector first(Npc(kNurse)->GetID(), 2);
+    Injector second(Npc(kNurse)->GetID(), 3);
+    for (Injector* injector : {&none, &first, &second, &first}) {
+        NpcTalkMgr::Instance().RegInjector(injector);
+    }
+    TalkTo(kNurse);
+    EXPECT_EQ(first.selected, List<std::uint32_t>{2});
+    EXPECT_TRUE(second.selected.empty());
+    EXPECT_FALSE(Window().IsVisible());
+    EXPECT_EQ(NpcTalkMgr::Instance().GetTalkItems(Npc(kNurse)->GetID()).Count(), 4);
+
+    NpcTalkMgr::Instance().UnRegInjector(&first);
+    NpcTalkMgr::Instance().UnRegInjector(&second);
+    TalkTo(kNurse);
+    EXPECT_TRUE(Window().IsVisible());
+    NpcTalkMgr::Instance().UnRegInjector(&none);
+}
+
+TEST_F(NpcTalk, TheSampleLibrarysEntryOnAVillagerComesBeforeHerOwnLinesOnce) {
+    ASSERT_TRUE(ILApp::Instance().Start(Files::Read(WM_CONTENT_DIR "/package/KRX/library.lua")));
+    server.WithSession(
+        [](sandbox::Session& session) { sandbox::RunGmCommand(session, "spawnnpc 100102 2 0"); });
+    EXPECT_TRUE(RunUntil([this] {
+        test::Settle(server);
+        return Npc(kShepherd) != nullptr;
+    }));
+    TalkTo(kShepherd);
+    EXPECT_EQ(Shown(), "Oh! You are new here. My flock ran off towards the old tree again.");
+    Next();
+    Next();
+    EXPECT_FALSE(Window().IsVisible());
+    Run(kReadSeconds);
+    TalkTo(kShepherd);
+    EXPECT_EQ(Shown(), "Have you seen my flock? They wander off every time the wind turns.");
+}
+
+TEST_F(NpcTalk, AServiceNpcShowsItsButtonsAfterTheLastLineAndCancelRetiresTheTalkOnce) {
+    int finishes = 0;
+    TalkTo(kNurse);
+    EXPECT_EQ(Shown(), "Welcome to the rest corner!");
+    EXPECT_FALSE(IsShown("NpcTalkUI/ButtonContainer/Button1"));
+    EXPECT_FALSE(FightMgr::Instance().IsCheckCanFight()) << "buttons wait";
+    Window().Talk(Npc(kElder), {"Queued behind."}, [&] { ++finishes; });
+    Run(kReadSeconds);
+    EXPECT_EQ(Shown(), "Tired creatures feel better after a short sit with me.")
+        << "the talk on screen goes on";
+    EXPECT_TRUE(IsShown("NpcTalkUI/ButtonContainer/Button1"));
+    EXPECT_TRUE(IsShown("NpcTalkUI/ButtonContainer/NoButton"));
+
+    Tap("NpcTalkUI/ButtonContainer/NoButton");
+    Run(kReadSeconds);
+    EXPECT_EQ(Shown(), "Queued behind.");
+    Next();
+    EXPECT_EQ(finishes, 1);
+    EXPECT_FALSE(Window().IsVisible());
+    EXPECT_TRUE(WalkMgr::Instance().IsCanWalk());
+    EXPECT_EQ(Npc(kNurse)->GetNpcWalkAround()->HoldCount(), 0) << "the talk pose ends";
+}
+
+TEST_F(NpcTalk, LinesThatAreOnlyOneOrComeDuringASwitchRunTheFinishAtOnce) {
+    struct Case {
+        Lines lines;
+        bool opens;
+    };
+    for (const Case& c : {Case{{"1"}, false}, Case{{"1", "1"}, true}}) {
+        int finishes = 0;
+        Window().Talk(Npc(kElder), c.lines, [&] { ++finishes; });
+        Run(0.5F);
+        EXPECT_EQ(Window().IsVisible(), c.opens);
+        EXPECT_EQ(finishes, c.opens ? 0 : 1);
+        Window().finishedHandler();
+        Run(0.5F);
+    }
+    int finishes = 0;
+    Window().Talk(nullptr, {"Nobody."}, [&] { ++finishes; });
+    EXPECT_EQ(finishes, 0);
+}
+
+TEST_F(NpcTalk, ButtonsStandByTheFlagsPlaceAndAFlagWithoutAButtonStillTakesOne) {
+    MSG::MsgNpcTalkRes reply;
+    reply.npcid = Npc(kFerryman)->GetID();
+    reply.sysFlag = {2, 11, 13};
+    Receive(MSG_NPC_TALK_RES, reply);
+    Run(kReadSeconds);
+    Next();
+    EXPECT_EQ(Find("NpcTalkUI/ButtonContainer/Button4")->LocalPosition(), Vec3(-212, 254, 0));
+    EXPECT_EQ(Find("NpcTalkUI/ButtonContainer/Button13")->LocalPosition(), Vec3(-212, 514, 0));
+    EXPECT_TRUE(IsShown("NpcTalkUI/ButtonContainer/Button13"));
+    EXPECT_EQ(Window().QueuedTalks(), 1);
+}
+
+TEST_F(NpcTalk, ReadingAnNpcsLinesIsReportedOnlyWhereARowWaitsForIt) {
+    // Her store's button belongs to the stores, so here she only talks.
+    TalkTo(kHairdresser);
+    Next();
+    Next();
+    EXPECT_FALSE(Window().IsVisible());
+    ASSERT_EQ(Sent(MSG_NPC_TALK_FINISHED_REQ), 1);
+    EXPECT_EQ(server.Wire().Last<MSG::MsgNpcTalkFinishedReq>(MSG_NPC_TALK_FINISHED_REQ)->param1, 1);
+
+    TalkTo(kElder);
+    for (int line = 0; line < 4; ++line) {
+        Next();
+    }
+    EXPECT_EQ(Sent(MSG_NPC_TALK_FINISHED_REQ), 1);
+}
+
+TEST_F(NpcTalk, AnItemIsAskedForOnceAndThenTheNpcSaysItsOwnLines) {
+    TalkTo(kScamp);
+    EXPECT_EQ(Shown(), "Look what I found by the fountain!");
+    EXPECT_TRUE(IsShown("NpcTalkUI/ButtonContainer/NoThingButton"));
+    Next();
+    Next();
+    EXPECT_EQ(Sent(MSG_NPC_SELECT_COMMAND_REQ), 1) << "the finish action runs once";
+    EXPECT_FALSE(Window().IsVisible());
+    EXPECT_TRUE(FightMgr::Instance().IsCheckCanFight());
+
+    TalkTo(kScamp);
+    EXPECT_EQ(Shown(), "Race you to the gate!");
+}
+
+TEST_F(NpcTalk, AnItemReplyThatNamesAnotherNpcsRowStillEndsTheTalk) {
+    server.Override(MSG_NPC_SELECT_COMMAND_REQ, [](sandbox::Session&, const Frame&) {});
+    TalkTo(kScamp);
+    Next();
+    Next();
+    ASSERT_TRUE(Window().IsVisible());
+    MSG::MsgNpcSelectCommandRes reply;
+    reply.npcId = Npc(kScamp)->GetID();
+    reply.commandType = static_cast<std::uint32_t>(eNpcCommandType::eNCT_GetEventItem);
+    reply.param1 = 2;
+    Receive(MSG_NPC_SELECT_COMMAND_RES, reply);
+    Run(kReadSeconds);
+    EXPECT_FALSE(Window().IsVisible());
+    EXPECT_TRUE(FightMgr::Instance().IsCheckCanFight());
+    EXPECT_TRUE(WalkMgr::Instance().IsCanWalk());
+}
+
+TEST_F(NpcTalk, AForcedTalkHoldsThePlayerOnlyUntilItsReplyOrATimeOut) {
+    NpcTalkMgr& talk = NpcTalkMgr::Instance();
+    server.WithSession([](sandbox::Session& session) { sandbox::RunGmCommand(session, "setlv 3"); });
+    Run();
+    server.Override(MSG_NPC_SELECT_COMMAND_REQ, [](sandbox::Session&, const Frame&) {});
+    WalkMgr::Instance().OnWalkPostionAction(Npc(kTrainer)->GetPosition() + Vec3(2, 0, 0));
+    Run();
+    EXPECT_FALSE(talk.IsCanWalk());
+    EXPECT_EQ(Sent(MSG_NPC_SELECT_COMMAND_REQ), 1);
+    WalkMgr::Instance().OnWalkPostionAction(Npc(kTrainer)->GetPosition());
+    Run();
+    EXPECT_EQ(Sent(MSG_NPC_SELECT_COMMAND_REQ), 1) << "one at a time";
+
+    RunFor(NpcTalkMgr::kForceTalkTimeOut);
+    EXPECT_TRUE(talk.IsCanWalk());
+
+    WalkMgr::Instance().OnWalkPostionAction(Npc(kTrainer)->GetPosition());
+    EXPECT_FALSE(talk.IsCanWalk());
+    StageMgr::Instance().OnStartSwitchGameStageAction(eGameStage::eGS_Fight, eGameStage::eGS_Main);
+    EXPECT_TRUE(talk.IsCanWalk());
+
+    WalkMgr::Instance().OnWalkPostionAction(Npc(kTrainer)->GetPosition());
+    EXPECT_FALSE(talk.IsCanWalk());
+    LoginMgr::Instance().OnDisConnecAction();
+    EXPECT_TRUE(talk.IsCanWalk());
+}
+
+}  // namespace
+}  // namespace wm

@@ -1,0 +1,29 @@
+#include "support/harness.h"
+#include "ui/widgets/talk_label_widget.h"
+
+namespace wm {
+namespace {
+
+using TalkBubble = test::GuiTest;
+
+constexpr char kBubble[] = R"(
+    <Node name="Bubble">
+      <Label name="InfoLabel" size="600 100"><With class="Typewriter"/></Label>
+      <Button name="NextButton" size="600 100"/>
+    </Node>)";
+
+TEST_F(TalkBubble, LinesThatReplaceOthersStillEndTheFirstWait) {
+    TalkLabelWidget bubble(Build(kBubble));
+    List<std::string> ended;
+    bubble.ShowTips({"The heal is done."}, [&] { ended.push_back("heal"); });
+    bubble.ShowTips({"A tip in between."}, [&] { ended.push_back("tip"); });
+    Step(2);
+    EXPECT_EQ(ended, List<std::string>{"heal"});
+    Tap("Bubble/NextButton");
+    Step(2);
+    EXPECT_EQ(ended, (List<std::string>{"heal", "tip"}));
+    EXPECT_FALSE(bubble.IsVisible());
+}
+
+}  // namespace
+}  // namespace wm

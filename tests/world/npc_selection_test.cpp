@@ -1,0 +1,114 @@
+#include "config/msg_cfg_tool.h"
+#include "engine/gui/text/markup.h"
+#include "items/item_mgr.h"
+#include "protocol/system/player.pb.h"
+#include "protocol/world/npc.pb.h"
+#include "quests/talk/npc_talk_content_tool.h"
+#include "sandbox/features/inventory.h"
+#include "support/game/npc_world.h"
+#include "world/movement/auto_walk_mgr.h"
+#include "world/npc/npc_config.h"
+#include "world/npc/npc_event_tool.h"
+#include "world/npc/npc_mgr.h"
+#include "world/npc/npc_object.h"
+#include "world/objects/scene_object_mgr.h"
+#include "world/objects/target_scene_object_mgr.h"
+#include "world/players/player_mgr.h"
+#include "world/players/player_object.h"
+
+namespace wm {
+namespace {
+
+class NpcSelection : public test::NpcWorld {
+protected:
+    NpcSelection() { WaitForTownsfolk(); }
+
+    void Touch(std::uint32_t cfgId) {
+        TargetSceneObjectMgr::Instance().OnSelectedTargetAction(Npc(cfgId), Npc(cfgId)->GetPosition());
+    }
+
+    std::uint32_t TalkRequests() { return server.Wire().Count(MSG_NPC_TALK_REQ); }
+};
+
+TEST_F(NpcSelection, ATouchWithinReachTalksAtOnceAndOneBeyondWalksUpFirst) {
+    const Vec3 nurse = Npc(kNurse)->GetPosition();
+    PlacePlayer(nurse + Vec3(1.8F, 5, 0));
+    Touch(kNurse);
+    EXPECT_FALSE(AutoWalkMgr::Instance().IsAutoWalk()) << "height does not count";
+    Run();
+    EXPECT_EQ(TalkRequests(), 1);
+
+    PlacePlayer(nurse + Vec3(1.81F, 0, 0));
+    Touch(kNurse);
+    EXPECT_TRUE(AutoWalkMgr::Instance().IsAutoWalk());
+    Touch(kElder);
+    Run(3);
+    EXPECT_EQ(TalkRequests(), 2) << "a touch during the walk is ignored";
+    EXPECT_EQ(server.Wire().Last<MSG::MsgNpcTalkReq>(MSG_NPC_TALK_REQ)->npcid, Npc(kNurse)->GetID());
+}
+
+TEST_F(NpcSelection, AnNpcThatLeavesDuringTheWalkIsNotTalkedTo) {
+    PlacePlayer(Npc(kShopkeeper)->GetPosition() + Vec3(6, 0, 0));
+    Touch(kShopkeeper);
+    SceneObjectMgr::Instance().RemoveObject(eSceneNodeType::eGOT_Npc, Npc(kShopkeeper)->GetID());
+    Run(3);
+    EXPECT_EQ(TalkRequests(), 0);
+    EXPECT_FALSE(NpcMgr::Instance().GetTargetObject());
+}
+
+TEST_F(NpcSelection, TheQuestCheckReachesFourAndLeavesOutItsEdge) {
+    // A place whose distances are exact in floats.
+    const Vec3 elder(2, 0, 2);
+    Npc(kElder)->SetPosition(elder);
+    struct Case {
+        float away;
+        bool inRange;
+    };
+    for (const Case c : {Case{3.9F, true}, Case{4, false}}) {
+        PlacePlayer(elder + Vec3(0, 3, c.away));
+        EXPECT_EQ(NpcMgr::Instance().IsTalkNpcInRankge(kElder), c.inRange) << c.away;
+    }
+    EXPECT_FALSE(NpcMgr::Instance().IsTalkNpcInRankge(999));
+}
+
+TEST_F(NpcSelection, EventConditionsFollowThePlayersOwnData) {
+    server.WithSession([](sandbox::Session& session) { sandbox::GiveItem(session, 7001, 2); });
+    Run();
+    struct Case {
+        eNpcEventTriggerType type;
+        std::uint32_t param1;
+        std::uint32_t param2;
+        bool holds;
+    };
+    using enum eNpcEventTriggerType;
+    for (const Case c : {Case{eNETT_PlayerLevel, 1, 0, true}, Case{eNETT_PlayerLevel, 2, 0, false},
+                         Case{eNETT_OwnItem, 7001, 2, true}, Case{eNETT_OwnItem, 7001, 3, false},
+                         Case{eNETT_PetDex, 1000, 0, true}, Case{eNETT_NpcNormalTalkFinished, 0, 0, false},
+                         Case{eNETT_None, 0, 0, false}}) {
+        const auto row = MakeRef<NpcEventTriggerConfig>();
+        row->TriggerType = c.type;
+        row->TriggerParam1 = c.param1;
+        row->TriggerParam2 = c.param2;
+        EXPECT_EQ(NpcEventTool::IsNpcEventTriggered(row), c.holds)
+            << static_cast<int>(c.type) << " " << c.param1;
+    }
+    MSG::MsgNpcStatusSync status;
+    status.giveItemState = {1, 31};
+    Npc(kScamp)->SetMsgStatusInfo(MakeRef<MSG::MsgNpcStatusSync>(status));
+    EXPECT_TRUE(NpcEventTool::IsGotNpcItem(*Npc(kScamp), 1));
+    EXPECT_FALSE(NpcEventTool::IsGotNpcItem(*Npc(kScamp), 31)) << "not one of the NPC's rows";
+}
+
+TEST_F(NpcSelection, TheFilterFillsThePlaceholdersAndEscapesWhatItPutsIn) {
+    MSG::MsgPlayerChangeNameRes renamed;
+    renamed.rolename = "[b]Robin";
+    Receive(MSG_PLAYER_CHANGE_NAME_RES, renamed);
+    const std::string line =
+        NpcTalkContentTool::TalkContentFilter("{PLAYER_NAME} and {PLAYER_NAME}, {nickname}");
+    EXPECT_EQ(line.find("[b]"), std::string::npos) << line;
+    EXPECT_EQ(Markup::Strip(line), "[b]Robin and [b]Robin, " + MsgCfgTool::GetMessage("NikeName_MaleSex"))
+        << line;
+}
+
+}  // namespace
+}  // namespace wm
