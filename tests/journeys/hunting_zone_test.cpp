@@ -35,10 +35,28 @@ bool IsInScene(int sceneId) {
     return WalkMgr::Instance().IsInSceneId(sceneId) && IsInWorld();
 }
 
-// The hunter is not in the village yet; the window opens as the hunter would open it.
+constexpr std::uint32_t kHunter = 100009;
+
+Ref<NpcObject> Hunter() {
+    return SceneObjectMgr::Instance().GetNpcObjectByCfgId(kHunter);
+}
+
+// Where the hunter's body shows on the screen.
+Vec2 HunterOnScreen() {
+    const Vec3 body = Hunter()->GetPosition() + Vec3(0, 1.2F, 0);
+    return GuiSpace::FromScreen(Camera::Main()->WorldToScreenPoint(body));
+}
+
+// The hunter in the village opens the way in.
 #define WM_ENTER_THE_HUNTING_GROUND()                                                       \
     EnterWorld();                                                                           \
-    HuntingZoneUI::ShowUI();                                                                \
+    WaitUntil("the hunter", [] { return static_cast<bool>(Hunter()); });                    \
+    TapAt(HunterOnScreen());                                                                \
+    WaitForText("The hunting ground opens at dawn.");                                       \
+    TapAt({0, -380});                                                                       \
+    WaitFor("NpcTalkUI/ButtonContainer/Button9");                                           \
+    Shot("hunter");                                                                         \
+    Tap("NpcTalkUI/ButtonContainer/Button9");                                               \
     WaitFor("HuntingZoneUI/EnterButton");                                                   \
     Shot("entry");                                                                          \
     Tap("HuntingZoneUI/EnterButton");                                                       \
