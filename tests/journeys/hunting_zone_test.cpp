@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "login/login_mgr.h"
 #include "protocol/world/hunting_field.pb.h"
+#include "sandbox/features/inventory.h"
 #include "support/game/journey.h"
 #include "world/movement/walk_mgr.h"
 #include "world/npc/npc_config.h"
@@ -36,6 +37,7 @@ bool IsInScene(int sceneId) {
 }
 
 constexpr std::uint32_t kHunter = 100009;
+constexpr std::uint32_t kLanternSeed = 100000;
 
 Ref<NpcObject> Hunter() {
     return SceneObjectMgr::Instance().GetNpcObjectByCfgId(kHunter);
@@ -133,6 +135,16 @@ TEST_F(Journey, HuntingZone_OneKey) {
 
     Tap("HuntingZoneCatchUI/Widget1/AddButton");
     WaitForText("No shop sells this seed just now.");
+
+    Server().WithSession([](sandbox::Session& session) { sandbox::TakeItem(session, kLanternSeed, 10); });
+    HuntingZoneCatchUI::Instance().SetVisible(false);
+    HuntingZoneUI::ShowUI();
+    WaitFor("HuntingZoneUI/EnterButton");
+    Tap("HuntingZoneUI/EnterButton");
+    WaitForText("You have only 10 seeds with you. Enter anyway?");
+    Shot("few_seeds");
+    TapText("OK");
+    WaitUntil("the hunting ground", [] { return IsInside() && IsInScene(kHuntingScene); });
 }
 
 // The next login's syncs say where the player is.
