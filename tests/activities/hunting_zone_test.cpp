@@ -4,6 +4,7 @@
 #include "activities/hunting/hunting_zone_panels.h"
 #include "activities/hunting/hunting_zone_scene_ui.h"
 #include "activities/hunting/hunting_zone_ui.h"
+#include "config/const_value_config.h"
 #include "engine/gui/label.h"
 #include "login/login_mgr.h"
 #include "protocol/world/hunting_field.pb.h"
@@ -180,6 +181,15 @@ TEST_F(HuntingZone, PetsOfAnEarlierDayLeaveTheDayPanels) {
     Settle();
     EXPECT_EQ(right->ShownGoodPets(), 2);
     EXPECT_EQ(right->ShownNormalPets(), 3);
+}
+
+// A gauge of no size must not divide by it.
+TEST_F(HuntingZone, ALuckGaugeOfNoSizeShowsEmpty) {
+    ConstValueConfigMgr::Instance().GetConfig("HuntingNumberRefreshCnt")->Value = "0";
+    HuntingZoneUI::ShowUI();
+    Receive(MSG_HUNTINGFIELD_DAYINFO_RES, Day(1, 1));
+    Settle();
+    EXPECT_EQ(TextOf("HuntingZoneUI/LuckyProgressBar/Label"), "0/0");
 }
 
 TEST_F(HuntingZoneGallery, Windows) {
