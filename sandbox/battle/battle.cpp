@@ -96,7 +96,9 @@ void Finish(Session& session, ePlayerFightResult outcome) {
     }
     SwitchState(session, eFightRoomState::eFRS_Finished);
     session.Send(MSG_FIGHT_FINISHED, finished);
-    if (outcome == ePFR_RunAway) {
+    if (battle->onFinished) {
+        battle->onFinished(session, outcome);
+    } else if (outcome == ePFR_RunAway) {
         OfferToGoOn(session, *battle->wild.pet);
     }
 }
@@ -193,8 +195,9 @@ bool IsInBattle(Session& session) {
     return static_cast<bool>(session.State<BattleState>().battle);
 }
 
-bool StartWildBattle(Session& session, std::uint32_t petCfgId, std::uint32_t level) {
-    const auto battle = MakeRef<Battle>();
+namespace {
+
+bool Start(Session& session, const Ref<Battle>& battle) {
     for (const Ref<MSG::MsgPetInfo>& pet : TeamOf(session)) {
         if (!pet->isEgg) {
             battle->team.push_back({pet, {}});
@@ -204,11 +207,27 @@ bool StartWildBattle(Session& session, std::uint32_t petCfgId, std::uint32_t lev
     if (IsInBattle(session) || battle->fielded < 0) {
         return false;
     }
-    battle->wild.pet = MakePet(session.Server(), petCfgId, level);
     battle->wild.pet->petObjId = kWildPetId;
     session.State<BattleState>().battle = battle;
     session.Send(MSG_FIGHT_BEGIN, DescribeBegin(session.Server(), *battle, RoleOf(session).id));
     return true;
+}
+
+}  // namespace
+
+bool StartWildBattle(Session& session, std::uint32_t petCfgId, std::uint32_t level) {
+    const auto battle = MakeRef<Battle>();
+    battle->wild.pet = MakePet(session.Server(), petCfgId, level);
+    return Start(session, battle);
+}
+
+bool StartNpcBattle(Session& session, std::uint32_t npcCfgId, Ref<MSG::MsgPetInfo> rival,
+                    std::function<void(Session&, ePlayerFightResult)> onFinished) {
+    const auto battle = MakeRef<Battle>();
+    battle->npcCfgId = npcCfgId;
+    battle->wild.pet = std::move(rival);
+    battle->onFinished = std::move(onFinished);
+    return Start(session, battle);
 }
 
 }  // namespace wm::sandbox

@@ -1,13 +1,24 @@
 #pragma once
 
+#include <functional>
+
+#include "battle/fight_enums.h"
 #include "sandbox/server/session.h"
 
-// Battles of a role's team against one wild pet. See docs/battle.md.
+namespace MSG {
+struct MsgPetInfo;
+}
+
+// Battles of a role's team against one wild pet, or an NPC's lead pet. See docs/battle.md.
 namespace wm::sandbox {
 
 bool IsInBattle(Session& session);
 
 /// False when the role is in a battle already, or has no pet that can fight.
 bool StartWildBattle(Session& session, std::uint32_t petCfgId, std::uint32_t level);
+
+/// Against the lead pet of an NPC's line-up; `onFinished` hears how it ended.
+bool StartNpcBattle(Session& session, std::uint32_t npcCfgId, Ref<MSG::MsgPetInfo> rival,
+                    std::function<void(Session&, ePlayerFightResult)> onFinished);
 
 }  // namespace wm::sandbox

@@ -82,7 +82,9 @@ Ref<MSG::FightRoundPetInfo> DescribeCondition(const Fighter& fighter) {
 
 MSG::FightBegin DescribeBegin(GameServer& server, const Battle& battle, std::uint64_t playerId) {
     MSG::FightBegin begin;
-    begin.roomType = static_cast<std::uint32_t>(eFightRoomType::eFRT_FieldPet);
+    begin.roomType = static_cast<std::uint32_t>(battle.npcCfgId != 0 ? eFightRoomType::eFRT_Npc
+                                                                     : eFightRoomType::eFRT_FieldPet);
+    begin.npcCfgId = battle.npcCfgId;
     begin.battleType = static_cast<std::uint32_t>(eFightBattleType::eFBT_Normal);
     begin.weatherType = static_cast<std::uint32_t>(eWeatherType::eWT_Clear);
     begin.monsterNumberType = 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <random>
 
 #include "battle/fight_enums.h"
@@ -23,6 +24,10 @@ struct Battle {
     List<Fighter> team;
     int fielded = 0;
     Fighter wild;
+
+    /// 0 for a wild pet; else the NPC row whose lead pet `wild` is.
+    std::uint32_t npcCfgId = 0;
+    std::function<void(Session&, ePlayerFightResult)> onFinished;
 
     Phase phase = Phase::Entry;
     std::uint32_t round = 0;

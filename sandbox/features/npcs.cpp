@@ -48,10 +48,6 @@ OrderedMap<eNpcCommandType, NpcCommandRule>& CommandRules() {
     return rules;
 }
 
-std::uint32_t ObjectIdOfNpc(std::uint32_t cfgId) {
-    return kNpcObjectBase + cfgId;
-}
-
 List<Ref<NpcRow>> NpcsNear(Session& session) {
     const int sceneId = PlaceOf(session).sceneId;
     List<Ref<NpcRow>> rows =
@@ -146,6 +142,10 @@ WM_SANDBOX_GM(spawnnpc, SpawnNpcCommand);
 
 }  // namespace
 
+std::uint32_t ObjectIdOfNpc(std::uint32_t cfgId) {
+    return kNpcObjectBase + cfgId;
+}
+
 bool RegisterNpcCommand(eNpcCommandType type, NpcCommandRule rule) {
     CommandRules().Set(type, rule);
     return true;
@@ -186,6 +186,10 @@ void MarkNpcForceTalked(Session& session, std::uint32_t triggerId) {
     if (!forced.Contains(triggerId)) {
         forced.push_back(triggerId);
     }
+}
+
+bool IsNpcForceTalked(Session& session, std::uint32_t triggerId) {
+    return RoleOf(session).Section<UsedNpcEvents>().forcedTalks.Contains(triggerId);
 }
 
 }  // namespace wm::sandbox

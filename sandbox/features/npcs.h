@@ -22,6 +22,9 @@ bool RegisterNpcCommand(eNpcCommandType type, NpcCommandRule rule);
 #define WM_SANDBOX_NPC_COMMAND(type, rule) \
     [[maybe_unused]] static const bool kNpcCommand##rule = ::wm::sandbox::RegisterNpcCommand(type, rule)
 
+/// The object id that the NPC of a table row has in every scene.
+std::uint32_t ObjectIdOfNpc(std::uint32_t npcCfgId);
+
 /// The table row of an NPC that stands in the role's scene, by its object id; 0 for none.
 std::uint32_t NpcCfgIdOf(Session& session, std::uint32_t npcObjectId);
 
@@ -32,5 +35,6 @@ void SendNpcStatus(Session& session, std::uint32_t npcCfgId);
 bool IsNpcItemGiven(Session& session, std::uint32_t triggerId);
 void MarkNpcItemGiven(Session& session, std::uint32_t triggerId);
 void MarkNpcForceTalked(Session& session, std::uint32_t triggerId);
+bool IsNpcForceTalked(Session& session, std::uint32_t triggerId);
 
 }  // namespace wm::sandbox

@@ -51,9 +51,13 @@ TEST_F(NotOpen, ButtonsOfMissingFeaturesSaySo) {
     Shot("level_8");
     for (const char* icon :
          {"ActivityButton", "WelfareButton", "AtyGiftBagButton", "FirstChargeButton", "StrengthenButton",
-          "LotteryButton", "MallButton", "FriendButton", "ResearchButton", "QuestButton"}) {
+          "LotteryButton", "MallButton", "FriendButton", "ResearchButton"}) {
         ExpectNotOpen(Format("MainIconUI/{0}", icon).c_str());
     }
+    // The quests are open, on a daily page that is still empty.
+    Tap("MainIconUI/QuestButton");
+    WaitFor("QuestInfoUI");
+    EXPECT_TRUE(Shows("Nothing here yet."));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "pets/stats/pet_extra_value_mgr.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "quests/functions/function_token_mgr.h"
+#include "quests/windows/quest_info_ui.h"
 #include "ui/boxes/hints_ui.h"
 #include "ui/hud/icons/main_bottom_icon_container.h"
 #include "ui/hud/icons/main_icon_ui.h"
@@ -185,7 +186,7 @@ void PetNewUI::OnPreClose() {
 void PetNewUI::OnAfterClose() {
     TBaseUI::OnAfterClose();
     // The pet red points of the quest and seven-day windows.
-    Pending("QuestInfoUI.RefreshPetInfoRedPoint");
+    QuestInfoUI::Instance().RefreshPetInfoRedPoint();
     Pending("SevenDayActivityUI.RefreshPetInfoRedPoint");
 }
 

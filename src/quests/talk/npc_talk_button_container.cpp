@@ -2,7 +2,6 @@
 
 #include "battle/fight_mgr.h"
 #include "engine/base/format.h"
-#include "engine/base/pending.h"
 #include "engine/gui/controls/button.h"
 #include "net/net_mgr.h"
 #include "protocol/world/npc.pb.h"
@@ -12,6 +11,7 @@
 #include "ui/ui_logic_tool_mgr.h"
 #include "world/npc/buttons/npc_btn_handler_factory.h"
 #include "world/npc/buttons/npc_service_btn_handlers.h"
+#include "world/npc/fight/npc_fight_tool.h"
 #include "world/npc/npc_config.h"
 #include "world/npc/npc_mgr.h"
 #include "world/npc/npc_object.h"
@@ -128,8 +128,10 @@ void NpcTalkButtonContainer::TalkNormalLines(const Ref<NpcObject>& npc) {
 
 void NpcTalkButtonContainer::OnNormalTalkRead(const Ref<NpcObject>& npc) {
     const NpcConfig& row = *npc->GetNpcConfig();
-    Pending("NpcFightTool.IsInNpcFightState");
-    if (!row.GetEvtTriggerCfgByTriggerType({eNpcEventTriggerType::eNETT_NpcNormalTalkFinished}).empty()) {
+    if (row.AreaPetCfgId != 0 && NpcFightTool::IsInNpcFightState(npc)) {
+        NpcMgr::Instance().UseNpcCommand(npc->GetID(), eNpcCommandType::eNCT_FightFieldPet, 0, 0);
+    } else if (!row.GetEvtTriggerCfgByTriggerType({eNpcEventTriggerType::eNETT_NpcNormalTalkFinished})
+                    .empty()) {
         SendTalkFinished(npc->GetID(), eTalkFinishedType::eNormal);
     }
 }

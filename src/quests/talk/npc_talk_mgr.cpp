@@ -8,6 +8,8 @@
 #include "quests/talk/npc_talk_content_tool.h"
 #include "quests/talk/npc_talk_ui.h"
 #include "world/movement/walk_mgr.h"
+#include "world/npc/fight/npc_fight_mgr.h"
+#include "world/npc/fight/npc_force_talk_process.h"
 #include "world/npc/npc_config.h"
 #include "world/npc/npc_config_info.h"
 #include "world/npc/npc_mgr.h"
@@ -48,7 +50,14 @@ void NpcTalkMgr::TalkToNpc(const Ref<NpcObject>& npc, bool /*_fromClick*/) {
         return;
     }
     npc->StopWalk();
-    Pending("NpcFightMgr.IsNpcInFightState");
+    NpcFightMgr& fights = NpcFightMgr::Instance();
+    if (fights.IsNpcInFightState(npc->GetID())) {
+        // An NPC that wants to fight answers a touch with the fight.
+        if (fights.GetNpcObject() != npc) {
+            fights.FightWithNpc(npc, 0, 0);
+        }
+        return;
+    }
     OnPreMsgAction();
     MSG::MsgNpcTalkReq request;
     request.npcid = npc->GetID();
@@ -148,9 +157,9 @@ void NpcTalkMgr::OnNpcCommandResAction(Ref<MSG::MsgNpcSelectCommandRes> res) {
         ClearForceTalk();
         return;
     }
-    // The forced talk itself belongs to the eye-meet fights; until they exist it ends at once.
-    Pending("NpcForceTalkProcess.Handle");
-    ClearForceTalk();
+    MakeRef<NpcForceTalkProcess>(forceTalkNpcObject, npcEvtTriggerCfg,
+                                 Action<>(this, [this] { ClearForceTalk(); }))
+        ->Handle();
 }
 
 void NpcTalkMgr::ClearForceTalk() {

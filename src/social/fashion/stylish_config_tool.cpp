@@ -1,6 +1,7 @@
 #include "social/fashion/stylish_config_tool.h"
 
 #include "social/fashion/stylish_store_config.h"
+#include "world/npc/store/npc_store_config.h"
 
 namespace wm {
 namespace {
@@ -32,6 +33,21 @@ List<Ref<StylishStoreConfig>> StylishConfigTool::GetAllStylishStoreConfig(ePlaye
         [&](const Ref<StylishStoreConfig>& offer) {
             return Fits(StylishConfigMgr::Instance().GetConfig(offer->StylishId), role, type);
         });
+}
+
+List<Ref<NpcHairStoreConfig>> StylishConfigTool::GetAllStylishHairConfig(std::uint32_t npcId,
+                                                                         ePlayerRoleType sex) {
+    return NpcHairStoreConfigMgr::Instance().GetStoreConfigList(npcId).FindAll(
+        [&](const Ref<NpcHairStoreConfig>& row) { return row->SexType == sex; });
+}
+
+std::uint32_t StylishConfigTool::GetStylishHairConfigIdByParam(std::uint32_t npcId, ePlayerRoleType sex,
+                                                               std::uint32_t param) {
+    const Ref<NpcHairStoreConfig> row =
+        GetAllStylishHairConfig(npcId, sex).Find([&](const Ref<NpcHairStoreConfig>& style) {
+            return style->Param == param;
+        });
+    return row ? row->ID : 0;
 }
 
 int StylishConfigTool::GetMaxHairCnt(ePlayerRoleType role) {

@@ -4,6 +4,7 @@
 
 namespace wm {
 
+struct NpcHairStoreConfig;
 struct StylishStoreConfig;
 
 /// Lookups in the fashion tables. Lists are in the order of the rows.
@@ -13,6 +14,13 @@ public:
                                                           std::uint32_t param);
     static List<Ref<StylishConfig>> GetAllStylishConfig(ePlayerRoleType role, eStylishType type);
     static List<Ref<StylishStoreConfig>> GetAllStylishStoreConfig(ePlayerRoleType role, eStylishType type);
+
+    /// An NPC's hair styles for one sex, in table order.
+    static List<Ref<NpcHairStoreConfig>> GetAllStylishHairConfig(std::uint32_t npcId, ePlayerRoleType sex);
+
+    /// The row of those whose hair is `param`; 0 when none.
+    static std::uint32_t GetStylishHairConfigIdByParam(std::uint32_t npcId, ePlayerRoleType sex,
+                                                       std::uint32_t param);
 
     /// How many hair styles the role has.
     static int GetMaxHairCnt(ePlayerRoleType role);

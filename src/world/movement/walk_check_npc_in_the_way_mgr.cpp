@@ -2,9 +2,11 @@
 
 #include "engine/base/pending.h"
 #include "items/item_mgr.h"
+#include "quests/store/quest_mgr.h"
 #include "quests/talk/npc_talk_ui.h"
 #include "world/movement/auto_walk_mgr.h"
 #include "world/movement/walk_mgr.h"
+#include "world/npc/fight/npc_exclamation_mark_widget.h"
 #include "world/npc/npc_in_the_way.h"
 #include "world/npc/npc_object.h"
 #include "world/objects/scene_helper_mgr.h"
@@ -48,24 +50,22 @@ bool IsEmptyNpc(const SceneObject& object) {
     return npc && npc->IsEmptyNpc();
 }
 
-bool IsQuestAccepted(std::uint32_t) {
-    Pending("QuestMgr.IsQuestAcceped");
-    return false;
+bool IsQuestAccepted(std::uint32_t questId) {
+    return QuestMgr::Instance().IsQuestAcceped(questId);
 }
 
-bool IsMainQuestFinished(std::uint32_t) {
-    Pending("QuestMgr.IsMainQuestFinished");
-    return true;
+bool IsMainQuestFinished(std::uint32_t questId) {
+    return QuestMgr::Instance().IsMainQuestFinished(questId);
 }
 
 bool OwnsItem(std::uint32_t itemId) {
     return ItemMgr::Instance().IsContain(itemId);
 }
 
-void ShowMarkOver(SceneObject&, const Action<>& onFinished) {
+void ShowMarkOver(SceneObject& npc, const Action<>& onFinished) {
     // One widget serves every block, over the NPC's head node.
-    Pending("NpcExclamationMarkWidget.Show");
-    onFinished();
+    static NpcExclamationMarkWidget mark;
+    mark.Show(npc.GetHeadSceneNode(), onFinished);
 }
 
 void Talk(const Ref<SceneObject>& object, const Action<>& onFinished) {

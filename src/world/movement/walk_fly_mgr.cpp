@@ -1,8 +1,8 @@
 #include "world/movement/walk_fly_mgr.h"
 
-#include "engine/base/pending.h"
 #include "net/net_mgr.h"
 #include "protocol/world/walk.pb.h"
+#include "quests/store/quest_config.h"
 #include "ui/boxes/message_box_ui.h"
 #include "world/map/map_mgr.h"
 #include "world/map/world_map_config.h"
@@ -24,9 +24,12 @@ int TargetSceneOf(eWalkFlyType flyType, std::uint32_t questSceneId) {
 }
 
 // Not without its row; nor a main-line quest without `IsFly` whose scene is next door, which is walked to.
-bool MayFlyForQuest(std::uint32_t, bool) {
-    Pending("QuestConfigMgr.GetConfig");
-    return false;
+bool MayFlyForQuest(std::uint32_t questId, bool conveyable) {
+    const Ref<QuestConfig> row = QuestConfigMgr::Instance().GetConfig(questId);
+    if (!row) {
+        return false;
+    }
+    return row->QuestType != eQuestType::eQT_MainLine || row->IsFly || !conveyable;
 }
 
 }  // namespace

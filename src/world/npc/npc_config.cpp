@@ -5,7 +5,7 @@
 #include "config/config_registry.h"
 #include "config/msg_cfg_tool.h"
 #include "engine/base/log.h"
-#include "engine/base/pending.h"
+#include "quests/store/quest_config.h"
 
 namespace wm {
 
@@ -63,9 +63,6 @@ void NpcConveyConfig::LoadByLine() {
 void NpcConfig::LoadByLine() {
     WM_READ_COLUMNS(ID, SceneId, ShowSceneId, GiveQuestId, ResponseQuestId);
     const bool isCheck = NpcConfigMgr::Instance().IsCheck;
-    if (!isCheck) {
-        LinkQuests();
-    }
     WM_READ_COLUMNS(EyeMeetMusic, BackGroundMusic);
     Name = GetLangString("Name");
     WM_READ_COLUMNS(Model, Position, Rotation, WalkSpeed, WalkRange, TalkRange, Range, FightRadar,
@@ -81,11 +78,23 @@ void NpcConfig::LoadByLine() {
     }
 }
 
-void NpcConfig::LinkQuests() const {
-    const bool hasQuest = std::ranges::any_of(GiveQuestId, [](std::uint32_t id) { return id != 0; }) ||
-                          std::ranges::any_of(ResponseQuestId, [](std::uint32_t id) { return id != 0; });
-    if (hasQuest) {
-        Pending("QuestConfig.GiverNpcCfg");
+void NpcConfigMgr::OnLoaded() {
+    if (IsCheck) {
+        return;
+    }
+    // A quest row links to the NPC that gives it and to the one that takes it back; 0 names none.
+    const QuestConfigMgr& quests = QuestConfigMgr::Instance();
+    for (const auto& [id, npc] : config) {
+        for (const std::uint32_t questId : npc->GiveQuestId) {
+            if (const Ref<QuestConfig> quest = questId != 0 ? quests.GetConfig(questId) : nullptr) {
+                quest->GiverNpcCfg = npc;
+            }
+        }
+        for (const std::uint32_t questId : npc->ResponseQuestId) {
+            if (const Ref<QuestConfig> quest = questId != 0 ? quests.GetConfig(questId) : nullptr) {
+                quest->ResponseNpcCfg = npc;
+            }
+        }
     }
 }
 

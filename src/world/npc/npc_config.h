@@ -112,7 +112,6 @@ struct NpcConfig : ConfigBase {
     List<Ref<NpcEventTriggerConfig>> NpcEventTriggerCfgList;
 
 private:
-    void LinkQuests() const;
     void JoinTables();
 };
 
@@ -121,6 +120,9 @@ class NpcConfigMgr : public Singleton<NpcConfigMgr>, public ConfigTable<std::uin
 public:
     /// Reads the columns only, without joins and links.
     bool IsCheck = false;
+
+protected:
+    void OnLoaded() override;
 };
 
 }  // namespace wm

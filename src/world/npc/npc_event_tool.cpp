@@ -7,6 +7,7 @@
 #include "pets/dex/pet_dex_mgr.h"
 #include "pets/pet_mgr.h"
 #include "protocol/world/npc.pb.h"
+#include "quests/store/quest_mgr.h"
 #include "world/bikes/bike_mgr.h"
 #include "world/npc/npc_config.h"
 #include "world/npc/npc_object.h"
@@ -42,11 +43,9 @@ bool NpcEventTool::IsNpcEventTriggered(const Ref<NpcEventTriggerConfig>& row) {
             return static_cast<std::int64_t>(PlayerMgr::Instance().GetLevel()) >=
                    static_cast<std::int64_t>(param1);
         case eNETT_AcceptQuestId:
-            Pending("QuestMgr.IsQuestAcceped");
-            return false;
+            return QuestMgr::Instance().IsQuestAcceped(param1);
         case eNETT_FinishQuestId:
-            Pending("QuestMgr.IsMainQuestFinished");
-            return false;
+            return QuestMgr::Instance().IsMainQuestFinished(param1);
         case eNETT_PetDex:
             return param1 >= static_cast<std::uint32_t>(PetDexMgr::Instance().GetCatchedPetDexCnt());
         case eNETT_PetTeamHave:

@@ -4,6 +4,7 @@
 #include "assets/asset_bundle_mgr.h"
 #include "config/config_init_mgr.h"
 #include "quests/talk/npc_talk_ui.h"
+#include "sandbox/server/gm_commands.h"
 #include "support/game/wire.h"
 #include "ui/ui_init_mgr.h"
 #include "world/movement/walk_mgr.h"
@@ -25,6 +26,10 @@ NpcWorld::NpcWorld(const std::function<void(sandbox::Session&)>& arrange) {
     // As the start-up's preloading does.
     NpcTalkUI::Instance().Init();
     EnterWorldAtGate(server, [&](sandbox::Session& session) {
+        // The quests offered to a new role would take over the talks of their givers.
+        for (const char* quest : {"setquest 1 6", "setquest 101 6", "setquest 102 6"}) {
+            sandbox::RunGmCommand(session, quest);
+        }
         if (arrange) {
             arrange(session);
         }

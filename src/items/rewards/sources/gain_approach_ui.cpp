@@ -1,8 +1,9 @@
 #include "items/rewards/sources/gain_approach_ui.h"
 
+#include "world/npc/fight/npc_fight_mgr.h"
+
 #include "core/edition.h"
 #include "engine/base/log.h"
-#include "engine/base/pending.h"
 #include "engine/gui/controls/scroll_view.h"
 #include "engine/gui/label.h"
 #include "engine/gui/layout/grid.h"
@@ -50,13 +51,14 @@ void GainApproachUI::OnInitUICtrl() {
 void GainApproachUI::OnPreOpen() {
     BaseUI::OnPreOpen();
     ItemMgr::Instance().OnItemSyncAction.Add(this, [this] { Refresh(false); });
-    Pending("NpcFightMgr.OnNpcFightInfoAction");
+    NpcFightMgr::Instance().OnNpcFightInfoAction.Add(this, [this] { Refresh(false); });
     Refresh(true);
 }
 
 void GainApproachUI::OnPreClose() {
     BaseUI::OnPreClose();
     ItemMgr::Instance().OnItemSyncAction.RemoveAll(this);
+    NpcFightMgr::Instance().OnNpcFightInfoAction.RemoveAll(this);
 }
 
 void GainApproachUI::Refresh(bool isOpening) {

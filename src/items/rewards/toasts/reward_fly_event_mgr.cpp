@@ -8,6 +8,9 @@
 #include "items/stamina/power_mgr.h"
 #include "items/stamina/stamina_config.h"
 #include "protocol/system/stamina.pb.h"
+#include "protocol/world/quest.pb.h"
+#include "quests/store/quest_config.h"
+#include "quests/store/quest_mgr.h"
 
 namespace wm {
 namespace {
@@ -21,10 +24,10 @@ void FlyAmount(eRewardItemType type, std::uint32_t amount, bool immediatelyOpen)
 void RewardFlyEventMgr::Init() {
     PowerMgr::Instance().OnBuyPowerResAction.Add(this, &RewardFlyEventMgr::OnBuyPowerResAction);
     FatigueMgr::Instance().OnGetFatigueAction.Add(this, &RewardFlyEventMgr::OnGetFatigueAction);
+    QuestMgr::Instance().OnQuestRewardResAction.Add(this, &RewardFlyEventMgr::OnQuestRewardResAction);
     Pending("MonthCardMgr.OnGetForeverDiamondAction");
 
     // The handlers of these need the tables of their features.
-    Pending("QuestMgr.OnQuestRewardResAction");
     Pending("AchievementMgr.OnGetRewardResAction");
     Pending("DailyMgr.OnRewardResAction");
     Pending("OpenServMgr.OnGetAtyRewardAction");
@@ -34,6 +37,7 @@ void RewardFlyEventMgr::Init() {
 void RewardFlyEventMgr::Release() {
     PowerMgr::Instance().OnBuyPowerResAction.RemoveAll(this);
     FatigueMgr::Instance().OnGetFatigueAction.RemoveAll(this);
+    QuestMgr::Instance().OnQuestRewardResAction.RemoveAll(this);
 }
 
 void RewardFlyEventMgr::OnGetForeverDiamondAction() {
@@ -47,6 +51,13 @@ void RewardFlyEventMgr::OnBuyPowerResAction(Ref<MSG::MsgPowerBuyRes> reply) {
 void RewardFlyEventMgr::OnGetFatigueAction(std::uint32_t fatigueCfgId) {
     if (const Ref<FatigueConfig> row = FatigueConfigMgr::Instance().GetConfig(fatigueCfgId)) {
         FlyAmount(eRewardItemType::eRTT_Fatigue, row->FatigueNumber, true);
+    }
+}
+
+void RewardFlyEventMgr::OnQuestRewardResAction(Ref<MSG::MsgQuestGetRewardRes> reply) {
+    const Ref<QuestConfig> row = QuestConfigMgr::Instance().GetConfig(reply->questId);
+    if (row && row->QuestReward) {
+        RewardFlyUI::Instance().ShowRewardItemList(row->QuestReward->GetRewardItemList(), false);
     }
 }
 

@@ -7,6 +7,7 @@
 
 namespace MSG {
 struct MsgPowerBuyRes;
+struct MsgQuestGetRewardRes;
 }  // namespace MSG
 
 namespace wm {
@@ -20,6 +21,7 @@ public:
     void OnGetForeverDiamondAction();
     void OnBuyPowerResAction(Ref<MSG::MsgPowerBuyRes> reply);
     void OnGetFatigueAction(std::uint32_t fatigueCfgId);
+    void OnQuestRewardResAction(Ref<MSG::MsgQuestGetRewardRes> reply);
 };
 
 }  // namespace wm

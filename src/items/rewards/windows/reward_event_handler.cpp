@@ -17,6 +17,8 @@
 #include "protocol/world/map.pb.h"
 #include "world/map/map_mgr.h"
 #include "world/map/world_map_config.h"
+#include "world/npc/fight/npc_fight_facade.h"
+#include "world/npc/npc_mgr.h"
 
 namespace wm {
 namespace {
@@ -36,6 +38,8 @@ void RewardEventHandler::Init() {
                                                             &RewardEventHandler::OnGetChooseRewardAction);
     GoldZoneMgr::Instance().OnAutoFightResAction.Add(this,
                                                      &RewardEventHandler::onGoldZonenAutoFightResAction);
+    NpcMgr::Instance().OnNpcAutoFightResAction.Add(
+        this, [](Ref<MSG::MSgNpcAutoFightRes> reply) { NpcFightFacade::OnNpcAutoFightResAction(reply); });
     Pending("ChargeMgr.OnChargeGiftBagAction");
     Pending("GiftBagMgr.OnDiamondBuyGiftBagAction");
     Pending("RuneMgr.OnRuneConvertResAction");
@@ -44,7 +48,6 @@ void RewardEventHandler::Init() {
 
     // The handlers of these need the tables and tools of their features.
     Pending("ChargeMgr.OnFirstChargeRewardAction");
-    Pending("NpcMgr.OnNpcAutoFightResAction");
     Pending("RuneTowerMgr.OnAutoFightResAction");
     Pending("InviteRewardMgr.OnWriteInviterResAction");
     Pending("TolvekRewardMgr.OnChargeTolvekRewordAction");
@@ -55,6 +58,7 @@ void RewardEventHandler::Release() {
     MapMgr::Instance().OnGetRwdAction.RemoveAll(this);
     ChooseRewardMgr::Instance().OnGetChooseRewardAction.RemoveAll(this);
     GoldZoneMgr::Instance().OnAutoFightResAction.RemoveAll(this);
+    NpcMgr::Instance().OnNpcAutoFightResAction.RemoveAll(this);
 }
 
 void RewardEventHandler::OnChargeGiftBagAction(Ref<MSG::MsgChargeGiftBagInfoSync> sync) {

@@ -3,6 +3,7 @@
 #include "engine/base/pending.h"
 #include "hotupdate/il_object_model.h"
 #include "quests/functions/function_token_mgr.h"
+#include "quests/windows/quest_info_ui.h"
 #include "ui/framework/base_ui.h"
 #include "ui/hud/hud_actions.h"
 #include "ui/hud/hud_rules.h"
@@ -59,10 +60,7 @@ constexpr Rule kBottomRow[] = {
 
 constexpr Rule kRightColumn[] = {
     {eMBIIT_Quest, "QuestButton", Unlocked<eFTT_DailyQuest>,
-     [] {
-         Pending("QuestInfoUI.ShowUIByTabType eQIUITT_Daily");
-         HudActions::HintNotOpen();
-     }},
+     [] { QuestInfoUI::Instance().ShowUIByTabType(eQuestInfoUITabType::eQIUITT_Daily); }},
     {eMBIIT_Fight, "FightButton", Unlocked<eFTT_FightNpc>, [] { OpenWindow("ChallengeEnterUI"); }},
     {eMBIIT_League, "LeagueButton", [] { return IsUnlocked(eFTT_ArenaLeague) || IsUnlocked(eFTT_PvpLeague); },
      [] { OpenWindow("LeagueEnterUI"); }},

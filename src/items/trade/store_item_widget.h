@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ui/framework/list_cell.h"
+
+namespace wm {
+
+class Label;
+class RewardItemWidget;
+class Sprite;
+struct ItemConfig;
+
+/// A cell of a store's list: the goods' icon, name and price. The whole cell is one button.
+class IStoreItemWidget : public IGridItemValue {
+public:
+    void Init(Handle<Node> node) override;
+    void Clear() override;
+
+    void SetButtonClicked(Action<> action) { onClickAction = std::move(action); }
+
+protected:
+    /// Also names the cell after its sort value, which lists higher ranks first.
+    void refresh(const ItemConfig& item, std::uint32_t price);
+
+    /// Names the cell after it, so that the list sorts by it.
+    void SetItemValue(std::uint32_t value);
+
+    Handle<Sprite> currencyTypeSprite;
+    std::uint32_t itemValue = 0;
+
+private:
+    Ref<RewardItemWidget> rewardWidget;
+    Handle<Label> nameLabel;
+    Handle<Label> costLabel;
+    Handle<Node> limitTitle;
+    Action<> onClickAction;
+};
+
+}  // namespace wm

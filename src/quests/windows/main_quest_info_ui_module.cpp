@@ -1,0 +1,188 @@
+#include "quests/windows/main_quest_info_ui_module.h"
+
+#include "engine/base/pending.h"
+#include "engine/gui/controls/button.h"
+#include "engine/gui/controls/progress_bar.h"
+#include "engine/gui/label.h"
+#include "items/rewards/reward_cells.h"
+#include "quests/store/quest_config.h"
+#include "quests/store/quest_mgr.h"
+#include "quests/talk_entries/quest_tool.h"
+#include "quests/windows/quest_info_ui.h"
+
+namespace wm {
+namespace {
+
+using enum eQuestStatus;
+
+constexpr std::uint64_t kTypeWeight = 100000000;
+// The list's top, where the layout puts it.
+constexpr Vec3 kListTop{0, 0, 0};
+constexpr Vec2 kListTopClip{0, 0};
+
+std::uint64_t StatusKey(eQuestStatus status) {
+    switch (status) {
+        case eQS_Available:
+            return 3000000;
+        case eQS_InComplete:
+            return 2000000;
+        case eQS_Complete:
+            return 1000000;
+        default:
+            return 9000000;
+    }
+}
+
+}  // namespace
+
+void MainQuestInfoWidget::Init(Handle<Node> node) {
+    ListCell::Init(std::move(node));
+    mainQuestSprite = BindNode("PrefixContainer/MainSprite");
+    branchSprite = BindNode("PrefixContainer/BranchSprite");
+    titleLabel = Bind<Label>("MainContainer/TitleLabel");
+    descLabel = Bind<Label>("MainContainer/DescLabel");
+    questTargetCntBar = Bind<ProgressBar>("TitleContainer/TargetProgressBar");
+    questTargetCntLabel = Bind<Label>("TitleContainer/TargetProgressBar/NumberLabel");
+    for (std::size_t i = 0; i < rewardGrid.size(); ++i) {
+        rewardGrid[i] = MakeRef<RewardGridItem>();
+        rewardGrid[i]->Init(BindNode(Format("RwdItemContainer/ScrollView/ItemWidget{0}", i + 1)));
+    }
+    goButton = OnClick("ButtonContainer/GoButton", [this] { OnGo(); })->GetNode();
+    getButton = BindNode("ButtonContainer/GetButton");
+    doneButton = BindNode("ButtonContainer/DoneButton");
+}
+
+std::uint64_t MainQuestInfoWidget::SortNumber(const QuestInfo& quest) {
+    const auto type = static_cast<std::uint64_t>(quest.questCfg->QuestType);
+    return StatusKey(quest.questStatus) + type * kTypeWeight + quest.questCfg->ID;
+}
+
+namespace {
+
+std::string StateOf(const QuestInfo& quest) {
+    std::string state = Format("{0}:{1}", quest.questId, static_cast<std::uint32_t>(quest.questStatus));
+    for (const Ref<QuestTargetInfo>& slot : quest.targetInfo) {
+        state +=
+            slot ? Format("|{0},{1},{2}", slot->questTargetId, slot->currentCount, slot->isCompleted) : "|";
+    }
+    return state;
+}
+
+}  // namespace
+
+bool MainQuestInfoWidget::Refresh(const Ref<QuestInfo>& quest) {
+    std::string state = StateOf(*quest);
+    if (quest == questInfo && state == shownState) {
+        return false;
+    }
+    shownState = std::move(state);
+    questInfo = quest;
+    const Ref<QuestConfig>& row = quest->questCfg;
+    const bool isMainLine = row->QuestType == eQuestType::eQT_MainLine;
+    mainQuestSprite->SetActive(isMainLine);
+    branchSprite->SetActive(!isMainLine);
+    titleLabel->SetText(row->Title);
+    ShowProgress();
+    FillRewards(row->QuestReward ? row->QuestReward->GetRewardItemList() : List<Ref<RewardItem>>());
+    SetName(std::to_string(SortNumber(*quest)));
+    return true;
+}
+
+void MainQuestInfoWidget::ShowProgress() {
+    std::uint32_t count = 0;
+    std::uint32_t done = 0;
+    for (const Ref<QuestTargetInfo>& slot : questInfo->targetInfo) {
+        if (slot) {
+            ++count;
+            done += slot->isCompleted ? 1 : 0;
+        }
+    }
+    const Ref<QuestTargetInfo> first = questInfo->GetTargetInfo(0);
+    const bool hasTargets = first != nullptr;
+    descLabel->SetText(hasTargets ? questInfo->questCfg->Content : questInfo->questCfg->AvailableContent);
+    // A reused cell shows its bar again once the quest has targets.
+    questTargetCntBar->GetNode()->SetActive(hasTargets);
+    if (hasTargets) {
+        const std::uint32_t needed = first->questTargetCfg ? first->questTargetCfg->TargetCount : 0;
+        const std::uint32_t shown = count == 1 ? first->currentCount : done;
+        const std::uint32_t whole = count == 1 ? needed : count;
+        questTargetCntBar->SetValue(whole == 0 ? 1.0F
+                                               : static_cast<float>(shown) / static_cast<float>(whole));
+        questTargetCntLabel->SetText(Format("{0}/{1}", shown, whole));
+    } else {
+        questTargetCntBar->SetValue(0);
+        questTargetCntLabel->SetText({});
+    }
+    // Every target counts, not just the first.
+    const bool finished = questInfo->questStatus == eQS_Complete || (hasTargets && done == count);
+    doneButton->SetActive(finished);
+    goButton->SetActive(!finished);
+    getButton->SetActive(false);
+}
+
+void MainQuestInfoWidget::FillRewards(const List<Ref<RewardItem>>& rewards) {
+    for (std::size_t i = 0; i < rewardGrid.size(); ++i) {
+        RewardGridItem& cell = *rewardGrid[i];
+        if (i < rewards.size()) {
+            cell.SetVisible(true);
+            cell.Refresh(rewards[i], nullptr);
+        } else {
+            cell.Clear();
+            cell.SetVisible(i < kFramedRewardCells);
+        }
+    }
+    if (rewards.size() < rewardGrid.size() && questInfo->questCfg->QuestReward &&
+        questInfo->questCfg->QuestReward->RuneId != 0) {
+        Pending("RuneTool.GetMsgRuneDataByRuneId");
+    }
+}
+
+void MainQuestInfoWidget::Clear() {
+    questInfo = nullptr;
+    shownState.clear();
+    FillRewards({});
+}
+
+void MainQuestInfoWidget::OnGo() {
+    QuestInfoUI::Instance().SetVisible(false);
+    QuestTool::GotoQuestTarget(questInfo);
+}
+
+MainQuestInfoUIModule::MainQuestInfoUIModule(Handle<Node> node)
+    : IQuestInfoUIModule(std::move(node)),
+      questWigetDict(Bind<Grid>("ScrollView/Grid"), BindNode("ScrollView/QuestWidget"),
+                     Grid::Sorting::Alphabetic) {}
+
+void MainQuestInfoUIModule::OnPreOpen() {
+    QuestMgr::Instance().OnQuestChangeAction.Add(&lifetime, [this](Ref<QuestInfo>) { Refresh(); });
+    Refresh();
+}
+
+void MainQuestInfoUIModule::OnPreClose() {
+    QuestMgr::Instance().OnQuestChangeAction.RemoveAll(&lifetime);
+}
+
+void MainQuestInfoUIModule::Refresh() {
+    List<Ref<QuestInfo>> shown;
+    for (const Ref<QuestInfo>& quest : QuestMgr::Instance().GetAllQuestInfo()) {
+        // A quest known only from an NPC's sync may lack its row.
+        if (quest->questCfg) {
+            shown.push_back(quest);
+        }
+    }
+    List<std::uint32_t> ids;
+    for (const Ref<QuestInfo>& quest : shown) {
+        ids.push_back(quest->questId);
+    }
+    bool changed = questWigetDict.DeleteNoInList(ids);
+    for (const Ref<QuestInfo>& quest : shown) {
+        changed = questWigetDict.GetOrAdd(quest->questId)->Refresh(quest) || changed;
+    }
+    // Sorting the cells again costs more than all the rest; unchanged cells keep their order.
+    if (changed) {
+        questWigetDict.RePositionNow();
+    }
+    questWigetDict.ScrollToPos(kListTop, kListTopClip);
+}
+
+}  // namespace wm

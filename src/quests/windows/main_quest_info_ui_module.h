@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+
+#include "quests/windows/quest_info_ui_module.h"
+#include "ui/framework/list_cell.h"
+#include "ui/framework/ui_grid_template.h"
+
+namespace wm {
+
+class Button;
+class Label;
+class ProgressBar;
+class RewardGridItem;
+struct QuestInfo;
+struct RewardItem;
+
+/// One quest of the main page: kind, title, description, progress, rewards and what can be done.
+class MainQuestInfoWidget : public ListCell {
+public:
+    static constexpr std::size_t kRewardCells = 10;
+
+    /// The cells beyond this stay as empty frames; the rest are hidden.
+    static constexpr std::size_t kFramedRewardCells = 5;
+
+    void Init(Handle<Node> node) override;
+    /// Whether anything changed.
+    bool Refresh(const Ref<QuestInfo>& quest);
+    void Clear() override;
+
+    /// The grid orders its cells by this, as text: main line before branch, then completed, in progress,
+    /// available, the rest, then by id.
+    static std::uint64_t SortNumber(const QuestInfo& quest);
+
+private:
+    void ShowProgress();
+    void FillRewards(const List<Ref<RewardItem>>& rewards);
+    void OnGo();
+
+    /// What the cell last showed; the same again needs no redraw.
+    std::string shownState;
+    Ref<QuestInfo> questInfo;
+    Handle<Node> mainQuestSprite;
+    Handle<Node> branchSprite;
+    Handle<Label> titleLabel;
+    Handle<Label> descLabel;
+    Handle<ProgressBar> questTargetCntBar;
+    Handle<Label> questTargetCntLabel;
+    std::array<Ref<RewardGridItem>, kRewardCells> rewardGrid;
+    Handle<Node> goButton;
+    Handle<Node> getButton;
+    Handle<Node> doneButton;
+};
+
+/// The player's story and side quests.
+class MainQuestInfoUIModule : public IQuestInfoUIModule {
+public:
+    explicit MainQuestInfoUIModule(Handle<Node> node);
+
+    void Refresh() override;
+    void OnPreOpen() override;
+    void OnPreClose() override;
+
+    Ref<MainQuestInfoWidget> GetQuestWidget(std::uint32_t questId) const {
+        return questWigetDict.GetValue(questId);
+    }
+
+private:
+    UIGridTemplate<std::uint32_t, MainQuestInfoWidget> questWigetDict;
+    Tracked lifetime;
+};
+
+}  // namespace wm

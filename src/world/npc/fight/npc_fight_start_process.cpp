@@ -1,0 +1,81 @@
+#include "world/npc/fight/npc_fight_start_process.h"
+
+#include "core/co_delegator.h"
+#include "quests/talk/npc_talk_content_tool.h"
+#include "quests/talk/npc_talk_ui.h"
+#include "world/effects/sound_mgr.h"
+#include "world/movement/auto_walk_mgr.h"
+#include "world/npc/fight/npc_exclamation_mark_widget.h"
+#include "world/npc/npc_config.h"
+#include "world/npc/npc_object.h"
+#include "world/npc/npc_walk_around.h"
+#include "world/players/player_mgr.h"
+#include "world/players/player_object.h"
+
+namespace wm {
+namespace {
+
+constexpr char kHoldName[] = "NpcFightStartProcess";
+constexpr char kBattleMusicPrefix[] = "BG_TEM";
+constexpr float kPauseSeconds = 0.5F;
+
+NpcExclamationMarkWidget& Mark() {
+    static NpcExclamationMarkWidget mark;
+    return mark;
+}
+
+void Hold(const Ref<NpcObject>& npc, bool hold) {
+    if (const wm::Handle<NpcWalkAround>& walker = npc->GetNpcWalkAround()) {
+        if (hold) {
+            walker->AddTalkIntegeterValue(kHoldName);
+        } else {
+            walker->SubTalkIntegeterValue(kHoldName);
+        }
+    }
+}
+
+}  // namespace
+
+void FaceEachOther(const Ref<NpcObject>& npcObject) {
+    const Ref<PlayerObject>& player = PlayerMgr::Instance().GetPlayerObject();
+    if (!player) {
+        return;
+    }
+    // A walk up to the NPC ends here, unfinished.
+    AutoWalkMgr::Instance().Clear(true);
+    player->StopWalk();
+    player->FaceTo(npcObject->GetPosition());
+    // Every NPC turns here, also one whose row keeps it from turning to talk.
+    npcObject->SceneObject::FaceTo(player->GetPosition());
+}
+
+NpcFightStartProcess::NpcFightStartProcess(Ref<NpcObject> npcObject, Action<> onFinishedAction)
+    : npcObject(std::move(npcObject)), onFinishedAction(std::move(onFinishedAction)) {
+    Hold(this->npcObject, true);
+}
+
+void NpcFightStartProcess::Handle() {
+    if (npcObject->GetNpcConfig()->EyeMeetMusic.starts_with(kBattleMusicPrefix)) {
+        SoundMgr::Instance().PlaySound(npcObject->GetNpcConfig()->EyeMeetMusic);
+    }
+    FaceEachOther(npcObject);
+    Mark().Show(npcObject->GetHeadSceneNode(), [self = RefOf(this)] { self->OnMarkFinished(); });
+}
+
+void NpcFightStartProcess::OnMarkFinished() {
+    CoDelegator::DelaySecondsAction(kPauseSeconds, [self = RefOf(this)] {
+        NpcTalkUI::Instance().Talk(
+            self->npcObject,
+            NpcTalkContentTool::GetNpcTalkContent(self->npcObject, eNpcEventType::eNET_FightTalk),
+            [self] { self->OnTalkFinished(); });
+    });
+}
+
+void NpcFightStartProcess::OnTalkFinished() {
+    Hold(npcObject, false);
+    const Action<> finished = std::move(onFinishedAction);
+    onFinishedAction = nullptr;
+    finished();
+}
+
+}  // namespace wm

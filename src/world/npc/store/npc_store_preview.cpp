@@ -1,0 +1,42 @@
+#include "world/npc/store/npc_store_preview.h"
+
+#include "engine/gui/controls/button.h"
+#include "engine/gui/texture_widget.h"
+#include "protocol/world/avatar.pb.h"
+#include "world/model/actor_avatar.h"
+#include "world/model/avatar_tool.h"
+#include "world/players/player_mgr.h"
+#include "world/players/player_object.h"
+
+namespace wm {
+namespace {
+
+constexpr float kPreviewScale = 1.33F;
+
+}  // namespace
+
+NpcStorePreview::NpcStorePreview(Handle<Node> container)
+    : UIView(std::move(container)), preview(Bind<TextureWidget>("AvatarTexture")) {
+    preview.SetLeftRotateButton(Bind<Button>("LeftRotateButton"));
+    preview.SetRightRotateButton(Bind<Button>("RightRotateButton"));
+}
+
+void NpcStorePreview::Show(Ref<MSG::MsgPlayerAvatarInfo> outfit) {
+    const auto info = MakeRef<CreateModelPreviewInfo>(
+        eModelPreviewType::ePMT_Player, static_cast<std::uint32_t>(PlayerMgr::Instance().GetRoleType()));
+    info->avatarInfo = std::move(outfit);
+    preview.Refresh(info, kPreviewScale);
+}
+
+Ref<MSG::MsgPlayerAvatarInfo> NpcStorePreview::GetWornOutfit() {
+    // The player's own model wears what the server last said.
+    const Ref<PlayerObject>& player = PlayerMgr::Instance().GetPlayerObject();
+    const Ref<MSG::MsgPlayerAvatarInfo> worn = player ? player->GetActorAvatar()->GetAvatarInfo() : nullptr;
+    return worn ? MakeRef<MSG::MsgPlayerAvatarInfo>(*worn) : MakeRef<MSG::MsgPlayerAvatarInfo>();
+}
+
+std::uint32_t NpcStorePreview::GetWornPart(eStylishType type) {
+    return AvatarTool::GetAvatarParam(*GetWornOutfit(), type);
+}
+
+}  // namespace wm

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ui/framework/ui_view.h"
+#include "world/model/stylish_type.h"
+#include "world/preview/model_preview_widget.h"
+
+namespace MSG {
+struct MsgPlayerAvatarInfo;
+}
+
+namespace wm {
+
+/// The player's own model in a clothes store, wearing what is being tried on. The layout gives
+/// "AvatarTexture" and the two rotate buttons under one node.
+class NpcStorePreview : public UIView {
+public:
+    explicit NpcStorePreview(Handle<Node> container);
+
+    void OnPreOpen() { preview.OnPreOpen(); }
+    void OnPreClose() { preview.OnPreClose(); }
+    void Show(Ref<MSG::MsgPlayerAvatarInfo> outfit);
+
+    /// A new record of what the player wears now.
+    static Ref<MSG::MsgPlayerAvatarInfo> GetWornOutfit();
+
+    /// 0 for an empty slot.
+    static std::uint32_t GetWornPart(eStylishType type);
+
+private:
+    ModelPreviewWidget preview;
+};
+
+}  // namespace wm

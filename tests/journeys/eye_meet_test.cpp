@@ -1,0 +1,84 @@
+#include "battle/fight_mgr.h"
+#include "engine/gui/ui_root.h"
+#include "engine/render/camera.h"
+#include "sandbox/server/wire_log.h"
+#include "support/game/journey.h"
+#include "world/npc/fight/npc_fight_mgr.h"
+#include "world/npc/npc_object.h"
+#include "world/objects/scene_object_mgr.h"
+
+namespace wm {
+namespace {
+
+constexpr std::uint32_t kTrainer = 100007;
+constexpr Vec2 kNextLine{0, -380};
+constexpr char kFirstSkill[] = "FightUI/SkillContainer/Skill1";
+constexpr char kLeaveResult[] = "FightResultUI/NextButton";
+constexpr char kLeaveLevelUp[] = "FightFinishChangePetlvUI/NextButton";
+
+Ref<NpcObject> Npc(std::uint32_t cfgId) {
+    return SceneObjectMgr::Instance().GetNpcObjectByCfgId(cfgId);
+}
+
+Vec2 OnScreen(std::uint32_t cfgId) {
+    const Vec3 body = Npc(cfgId)->GetPosition() + Vec3(0, 1.2F, 0);
+    return GuiSpace::FromScreen(Camera::Main()->WorldToScreenPoint(body));
+}
+
+class EyeMeetJourney : public test::Journey {
+protected:
+    void LeaveResult() {
+        WaitUntil("the result", [this] { return IsShown(kLeaveResult) || IsShown(kLeaveLevelUp); });
+        if (IsShown(kLeaveLevelUp)) {
+            Tap(kLeaveLevelUp);
+        }
+        WaitFor(kLeaveResult);
+        RunFor(3);
+        Tap(kLeaveResult);
+        WaitUntil("the world", [] { return !FightMgr::Instance().IsInFight(); });
+        WaitUntilGone("LoadingUI");
+    }
+};
+
+TEST_F(EyeMeetJourney, EyeMeet) {
+    EnterWorld();
+    WaitUntil("the trainer, eager to fight", [] {
+        return Npc(kTrainer) && NpcFightMgr::Instance().IsNpcInFightState(Npc(kTrainer)->GetID());
+    });
+    // Walking up to the trainer crosses its radar before the player gets there.
+    TapAt(OnScreen(kTrainer));
+    WaitFor("ExclamationWidget/MarkSprite");
+    RunFor(0.4F);
+    Shot("eye_meet_mark");
+    EXPECT_FALSE(NpcFightMgr::Instance().IsCanFight()) << "the battle waits for the show";
+    WaitForText("Show me!");
+    Shot("eye_meet_lines");
+    EXPECT_EQ(Server().Wire().Count(MSG_NPC_SELECT_COMMAND_REQ), 1);
+    TapAt(kNextLine);
+
+    WaitFor(kFirstSkill);
+    Shot("eye_meet_battle");
+    Gm("endfight");
+    LeaveResult();
+    WaitForText("Well fought.");
+    Shot("eye_meet_defeated");
+    TapAt(kNextLine);
+    WaitUntil("the trainer at peace",
+              [] { return !NpcFightMgr::Instance().IsNpcInFightState(Npc(kTrainer)->GetID()); });
+}
+
+using EyeMeetGallery = EyeMeetJourney;
+
+TEST_F(EyeMeetGallery, ExclamationMark) {
+    EnterWorld();
+    WaitUntil("the trainer, eager to fight", [] {
+        return Npc(kTrainer) && NpcFightMgr::Instance().IsNpcInFightState(Npc(kTrainer)->GetID());
+    });
+    TapAt(OnScreen(kTrainer));
+    WaitFor("ExclamationWidget/MarkSprite");
+    RunFor(0.4F);
+    ShotAtEveryShape("npc_exclamation_mark");
+}
+
+}  // namespace
+}  // namespace wm

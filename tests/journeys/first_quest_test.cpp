@@ -1,0 +1,171 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/io/files.h"
+#include "items/item_mgr.h"
+#include "protocol/world/quest.pb.h"
+#include "quests/store/quest_mgr.h"
+#include "sandbox/roles/role_store.h"
+#include "support/game/journey.h"
+#include "support/temp_folder.h"
+#include "world/objects/scene_object_mgr.h"
+
+namespace wm {
+namespace {
+
+constexpr char kSavedRole[] = "WILDMERE_SAVED_QUEST_ROLE";
+
+constexpr std::uint32_t kElder = 100001;
+constexpr std::uint32_t kNurse = 100002;
+constexpr std::uint32_t kShopkeeper = 100003;
+constexpr std::uint32_t kDewTonic = 100100;
+constexpr std::uint32_t kTrainer = 100007;
+constexpr char kFirstSkill[] = "FightUI/SkillContainer/Skill1";
+constexpr char kLeaveResult[] = "FightResultUI/NextButton";
+constexpr char kLeaveLevelUp[] = "FightFinishChangePetlvUI/NextButton";
+constexpr Vec2 kBelowTheLines{0, -380};
+
+bool IsHere(std::uint32_t cfgId) {
+    return SceneObjectMgr::Instance().GetNpcObjectByCfgId(cfgId) != nullptr;
+}
+
+eQuestStatus StatusOf(std::uint32_t questId) {
+    const Ref<QuestInfo> quest = QuestMgr::Instance().GetQuestInfo(questId);
+    return quest ? quest->questStatus : eQuestStatus::eQS_None;
+}
+
+class QuestJourney : public test::Journey {
+protected:
+    /// The game starts once in a process, so this runs the test again in another, with only the saved role.
+    bool PassesAfterRestart() {
+        nlohmann::json role;
+        Server().Run([&] { sandbox::RoleStore::Of(Server()).FindByName(kRoleName)->Write(role); });
+        const test::TempFolder folder;
+        folder.Write("role.json", role.dump());
+        const std::string command =
+            Format("WILDMERE_SHOTS= {0}='{1}' '{2}' --gtest_filter=Journey.{3}", kSavedRole,
+                   folder / "role.json", std::filesystem::read_symlink("/proc/self/exe").string(),
+                   testing::UnitTest::GetInstance()->current_test_info()->name());
+        return std::system(command.c_str()) == 0;
+    }
+
+    /// Tells whether this is the second run of `PassesAfterRestart`.
+    bool RestoreRole() {
+        const char* file = std::getenv(kSavedRole);
+        if (file) {
+            const nlohmann::json role = nlohmann::json::parse(Files::Read(file));
+            Server().Run([&] { sandbox::RoleStore::Of(Server()).Add()->Read(role); });
+        }
+        return file != nullptr;
+    }
+};
+
+using Journey = QuestJourney;
+
+TEST_F(Journey, FirstQuest) {
+    const bool isRestart = RestoreRole();
+    EnterWorld();
+    if (isRestart) {
+        WaitForText("Supplies for the Road");
+        EXPECT_EQ(StatusOf(2), eQuestStatus::eQS_Available);
+        EXPECT_FALSE(QuestMgr::Instance().GetQuestInfo(1));
+        return;
+    }
+    WaitUntil("the elder and the nurse", [] { return IsHere(kElder) && IsHere(kNurse); });
+    WaitForText("Morning in Willowbrook");
+    WaitForText("Elder Hazel greets newcomers.");
+    Shot("first_quest_offered");
+
+    // The trace walks to the elder, whose talk accepts; the movie holds the accept back.
+    Tap("QuestUI/QuestWidget");
+    WaitForText("A new face!");
+    EXPECT_EQ(StatusOf(1), eQuestStatus::eQS_Available);
+    Shot("first_quest_accept_movie");
+    TapAt(kBelowTheLines);
+    WaitForText("mind the fountain");
+    TapAt(kBelowTheLines);
+    WaitForText("Greet Nurse Marigold.");
+    WaitUntilGone("NpcTalkUI");
+    EXPECT_EQ(StatusOf(1), eQuestStatus::eQS_InComplete);
+    Shot("first_quest_accepted");
+
+    // The talk with the nurse does the target.
+    Tap("QuestUI/QuestWidget");
+    WaitUntil("the target done", [] { return StatusOf(1) == eQuestStatus::eQS_Complete; });
+    Settle();
+    EXPECT_TRUE(Shows("(1/1)"));
+    Shot("first_quest_done");
+
+    // Back to the nurse, who plays her movie and pays.
+    Tap("QuestUI/QuestWidget");
+    WaitForText("So Hazel sent you.");
+    TapAt(kBelowTheLines);
+    WaitForText("Dew Tonic * 2");
+    EXPECT_TRUE(Shows("Experience * 50"));
+    Shot("first_quest_reward");
+
+    // The trace moves on to the nurse's errand.
+    WaitForText("Supplies for the Road");
+    EXPECT_FALSE(QuestMgr::Instance().GetQuestInfo(1));
+    Shot("first_quest_next");
+    EXPECT_TRUE(PassesAfterRestart());
+}
+
+// The nurse's errand: an item handed over after a question, and claimed from the one who took it.
+TEST_F(Journey, FirstQuest_Errand) {
+    EnterWorld();
+    Gm("setquest 1 6");
+    Gm("setquest 2 1");
+    WaitUntil("the nurse", [] { return IsHere(kNurse) && IsHere(kShopkeeper); });
+    WaitForText("Marigold has an errand.");
+    const std::uint32_t tonics = ItemMgr::Instance().GetItemNumber(kDewTonic);
+
+    Tap("QuestUI/QuestWidget");
+    WaitForText("Bring a Dew Tonic to Bramwell.");
+    Tap("QuestUI/QuestWidget");
+    WaitFor("MessageBoxUI");
+    EXPECT_TRUE(Shows("Give Dew Tonic to Bramwell?"));
+    Shot("errand_question");
+    Tap("MessageBoxUI/YesButton");
+    WaitUntil("the errand done", [] { return StatusOf(2) == eQuestStatus::eQS_Complete; });
+    EXPECT_EQ(ItemMgr::Instance().GetItemNumber(kDewTonic), tonics - 1);
+
+    Tap("QuestUI/QuestWidget");
+    WaitForText("A Friendly Match");
+    Shot("errand_paid");
+}
+
+// The match with Kestrel: the battle that the walk to him starts counts for the quest.
+TEST_F(Journey, FirstQuest_Match) {
+    EnterWorld();
+    for (const char* step : {"setquest 1 6", "setquest 2 6", "setquest 3 4"}) {
+        Gm(step);
+    }
+    WaitUntil("the trainer", [] { return IsHere(kTrainer); });
+    WaitForText("Beat trainer Kestrel.");
+
+    Tap("QuestUI/QuestWidget");
+    WaitUntil("the battle", [this] { return IsShown(kFirstSkill) || IsShown("NpcTalkUI"); });
+    while (!IsShown(kFirstSkill)) {
+        TapAt(kBelowTheLines);
+        RunFor(0.5F);
+    }
+    Shot("match_battle");
+    Gm("endfight");
+    WaitUntil("the result", [this] { return IsShown(kLeaveResult) || IsShown(kLeaveLevelUp); });
+    if (IsShown(kLeaveLevelUp)) {
+        Tap(kLeaveLevelUp);
+    }
+    WaitFor(kLeaveResult);
+    RunFor(3);
+    Tap(kLeaveResult);
+    WaitUntil("the match won", [] { return StatusOf(3) == eQuestStatus::eQS_Complete; });
+    WaitUntilGone("FightResultUI");
+    WaitForText("Well fought.");
+    TapAt(kBelowTheLines);
+    WaitUntilGone("NpcTalkUI");
+    WaitForText("(1/1)");
+    Shot("match_won");
+}
+
+}  // namespace
+}  // namespace wm

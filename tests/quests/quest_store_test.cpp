@@ -1,0 +1,215 @@
+#include "quests/store/quest_mgr.h"
+
+#include "login/login_mgr.h"
+#include "protocol/world/quest.pb.h"
+#include "quests/store/quest_config.h"
+#include "sandbox/server/wire_log.h"
+#include "support/game/tables.h"
+#include "support/game/wire.h"
+#include "support/log_check.h"
+#include "support/temp_folder.h"
+
+namespace wm {
+namespace {
+
+using enum eQuestStatus;
+using enum eRewardItemType;
+
+constexpr std::uint32_t kGiver = 501;
+constexpr std::uint32_t kResponder = 502;
+
+/// Main-line quests 10, 12 and 15, branch quest 20. Quest 12 has a talk target, 15 an egg delivery and 20 a
+/// talk and a pet delivery, whose completion movie is 9.
+constexpr char kTargetColumns[] =
+    "ID|TargetType|TargetCount=1|Param1=0|CompleteMovieId=0|TargetSceneId=0|TargetPos|Param2=0|Param3=0|"
+    "FightMovieId=0|ConsortiaGetRwdCnt=0";
+constexpr char kRewardColumns[] =
+    "ID|Exp=0|Gold=0|Diamond=0|PetId|Item|ItemNumber|PetEgg=0|RuneId=0|PetItemId|QuestHonor=0";
+constexpr char kQuestColumns[] =
+    "ID|QuestType|QuestTarget|QuestReward=0|Title|AcceptMovieId=0|CompleteMovieId=0|IsFly=0|AvailableContent|"
+    "Content";
+
+void FillQuestTables() {
+    test::FillTable<QuestTargetConfigMgr>(kTargetColumns, {"1|100|1|7", "2|106|2", "3|310|1||9"});
+    test::FillTable<QuestRewardConfigMgr>(kRewardColumns, {"1|10|20"});
+    test::FillTable<QuestConfigMgr>(
+        kQuestColumns, {"10|1|1|1|Ten", "12|1|1||Twelve", "15|1|2||Fifteen", "20|2|1;3||Twenty"});
+}
+
+Ref<MSG::MsgQuestBaseInfo> Base(std::uint32_t questId, eQuestStatus status) {
+    const auto base = MakeRef<MSG::MsgQuestBaseInfo>();
+    base->questId = questId;
+    base->questStatus = static_cast<std::uint32_t>(status);
+    base->npcGiverId = kGiver;
+    base->npcResponserId = kResponder;
+    return base;
+}
+
+class QuestStore : public testing::Test, public Tracked {
+protected:
+    QuestStore() {
+        test::LoadSampleTables({"Message"});
+        NetMgr::Instance().Init();
+        test::EnterWorldAtGate(server, [](sandbox::Session&) {});
+        test::Settle(server);
+        FillQuestTables();
+        quests.Init();
+        quests.OnQuestChangeAction.Add(this,
+                                       [this](Ref<QuestInfo> quest) { changes.push_back(quest->questId); });
+    }
+
+    void Sync(std::initializer_list<Ref<MSG::MsgQuestBaseInfo>> bases, std::uint32_t targetId = 0) {
+        MSG::MsgQuestAcceptedQuestSync sync;
+        for (const auto& base : bases) {
+            const auto entry = MakeRef<MSG::MsgQuestInfo>();
+            entry->baseInfo = base;
+            if (targetId != 0) {
+                const auto target = MakeRef<MSG::MsgQuestTargetStatus>();
+                target->questTargetId = targetId;
+                entry->questTarget.push_back(target);
+            }
+            sync.questInfoList.push_back(entry);
+        }
+        test::Deliver(MSG_QUEST_ACCEPTED_QUEST_SYNC, sync);
+    }
+
+    void State(Ref<MSG::MsgQuestBaseInfo> base, std::uint32_t giver = 0, std::uint32_t responder = 0) {
+        MSG::MsgQuestStateSync sync;
+        sync.questNpcInfo = std::move(base);
+        sync.npcGiverId = giver;
+        sync.npcResponserId = responder;
+        test::Deliver(MSG_QUEST_QUEST_STATE_SYNC, sync);
+    }
+
+    /// The sandbox role holds none of these quests, so it refuses each request.
+    List<Ref<MSG::MsgQuestGetRewardReq>> RewardRequests() {
+        test::AllowErrors("OnQuestErrReturnSync -> 82");
+        test::Settle(server);
+        return server.Wire().All<MSG::MsgQuestGetRewardReq>(MSG_QUEST_GET_REWARD_REQ);
+    }
+
+    test::TempFolder folder;
+    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
+    QuestMgr& quests = QuestMgr::Instance();
+    List<std::uint32_t> changes;
+};
+
+TEST(QuestTables, RewardsListInTheirOrderAndTargetsLinkBack) {
+    test::FillTable<QuestRewardConfigMgr>(kRewardColumns,
+                                          {"1|100|50|10|0;7|2001;0;2003|5;1;7|4", "2|0|0|0|7;0|2001;2002|5"});
+    test::FillTable<QuestTargetConfigMgr>(kTargetColumns, {"1|100"});
+    test::FillTable<QuestConfigMgr>(kQuestColumns, {"5|1|1;9|1", "6|2|1"});
+    test::ExpectError("no config key 9");
+
+    const auto describe = [](const RewardList& rewards) {
+        List<std::string> shown;
+        for (const Ref<RewardItem>& reward : rewards) {
+            shown.push_back(
+                Format("{0}:{1}x{2}", static_cast<int>(reward->rwdType), reward->id, reward->number));
+        }
+        return shown;
+    };
+    const QuestConfigMgr& table = QuestConfigMgr::Instance();
+    EXPECT_EQ(describe(table.GetConfig(5)->QuestReward->GetRewardItemList()),
+              (List<std::string>{"100:0x100", "2:0x10", "1:0x50", "200:2001x5", "200:2003x7", "300:4x0"}));
+    // An item without a count is left out; a first pet of 0 means none, a later one is a pet.
+    EXPECT_EQ(describe(QuestRewardConfigMgr::Instance().GetConfig(2)->GetRewardItemList()),
+              (List<std::string>{"200:2001x5", "500:7x0", "500:0x0"}));
+    EXPECT_FALSE(table.GetConfig(6)->QuestReward);
+    EXPECT_EQ(table.GetConfig(5)->QuestTarget.size(), 1U);
+    EXPECT_EQ(QuestTargetConfigMgr::Instance().GetConfig(1)->QuestCfg.Lock()->ID, 6U);
+}
+
+TEST_F(QuestStore, MainQuestFinishedByTheHeldOne) {
+    const struct {
+        std::uint32_t held;
+        eQuestStatus status;
+        std::uint32_t asked;
+        bool finished;
+    } cases[] = {
+        {15, eQS_InComplete, 12, true}, {12, eQS_Complete, 12, true}, {12, eQS_InComplete, 12, false},
+        {10, eQS_Complete, 12, false},  {0, eQS_None, 12, true},      {15, eQS_InComplete, 20, false},
+    };
+    for (const auto& [held, status, asked, finished] : cases) {
+        quests.OnDisConnecAction();
+        if (held != 0) {
+            Sync({Base(held, status)});
+        }
+        EXPECT_EQ(quests.IsMainQuestFinished(asked), finished) << held << " " << asked;
+    }
+}
+
+TEST_F(QuestStore, AStateSyncWithoutItsNpcIdsKeepsTheKnownOnes) {
+    Sync({Base(12, eQS_InComplete)}, 1);
+    State(Base(12, eQS_InComplete));
+    const Ref<QuestInfo> quest = quests.GetQuestInfo(12);
+    EXPECT_EQ(quest->npcGiverId, kGiver);
+    EXPECT_EQ(quest->npcResponserId, kResponder);
+    State(Base(12, eQS_InComplete), 0, 77);
+    EXPECT_EQ(quest->npcResponserId, 77U);
+    EXPECT_EQ(changes, (List<std::uint32_t>{12, 12}));
+}
+
+TEST_F(QuestStore, CompletionClaimsAtOnceOnlyWithoutResponderOrForADelivery) {
+    Sync({Base(12, eQS_InComplete), Base(15, eQS_InComplete), Base(20, eQS_InComplete)}, 1);
+    auto nobody = Base(12, eQS_Complete);
+    nobody->npcResponserId = kNoQuestNpc;
+    Sync({nobody}, 1);
+    State(Base(12, eQS_Complete), 0, kNoQuestNpc);
+    Sync({Base(15, eQS_Complete)}, 2);
+    State(Base(20, eQS_Complete));
+    const auto requests = RewardRequests();
+    ASSERT_EQ(requests.size(), 3U);
+    EXPECT_EQ(requests[0]->questId, 12U);
+    EXPECT_EQ(requests[0]->npcId, kNoQuestNpc);
+    EXPECT_EQ(requests[2]->questId, 15U);
+    EXPECT_EQ(requests[2]->npcId, kResponder);
+}
+
+TEST_F(QuestStore, OverQuestsStayUntilTheNextStateSync) {
+    List<std::uint32_t> finished;
+    quests.OnQuestFinishedAction.Add(this, [&](Ref<QuestInfo> quest) { finished.push_back(quest->questId); });
+    Sync({Base(10, eQS_Over), Base(12, eQS_InComplete)}, 1);
+    EXPECT_EQ(finished, (List<std::uint32_t>{10}));
+    EXPECT_TRUE(quests.GetQuestInfo(10));
+    State(Base(12, eQS_InComplete));
+    EXPECT_FALSE(quests.GetQuestInfo(10));
+    EXPECT_EQ(quests.GetMainQuestId(), 12U);
+}
+
+TEST_F(QuestStore, TargetSyncsMatchSlotAndTarget) {
+    Sync({Base(20, eQS_InComplete)}, 1);
+    const auto sync = [](std::uint32_t index, std::uint32_t targetId, std::uint32_t count) {
+        MSG::MsgQuestTargetStateSync message;
+        message.questId = 20;
+        message.index = index;
+        message.targetStatus = MakeRef<MSG::MsgQuestTargetStatus>();
+        message.targetStatus->questTargetId = targetId;
+        message.targetStatus->currentCount = count;
+        message.targetStatus->isCompleted = true;
+        test::Deliver(MSG_QUEST_QUEST_TARGET_STATE_SYNC, message);
+    };
+    sync(0, 3, 1);
+    sync(10, 1, 1);
+    sync(1, 1, 1);
+    EXPECT_TRUE(changes.empty());
+    sync(0, 1, 1);
+    EXPECT_TRUE(quests.GetQuestInfo(20)->IsQuestTargetFinish(1));
+    EXPECT_EQ(changes, (List<std::uint32_t>{20}));
+}
+
+TEST_F(QuestStore, GiverSyncsIndexNpcsUntilADisconnect) {
+    MSG::MsgQuestNpcGiverSync sync;
+    sync.npcId = kGiver;
+    sync.questNpcGiverInfo = {Base(20, eQS_Available), Base(99, eQS_Available), Base(20, eQS_Available)};
+    test::Deliver(MSG_QUEST_NPC_GIVER_SYNC, sync);
+    test::ExpectError("no config key 99");
+    EXPECT_EQ(quests.GetNpcGiverQuestDict().Get(kGiver), (List<std::uint32_t>{20, 99}));
+    EXPECT_FALSE(quests.GetQuestInfo(99)->questCfg);
+    LoginMgr::Instance().OnDisConnecAction();
+    EXPECT_TRUE(quests.GetAllQuestInfo().empty());
+    EXPECT_TRUE(quests.GetNpcGiverQuestDict().Get(kGiver).empty());
+}
+
+}  // namespace
+}  // namespace wm

@@ -1,0 +1,61 @@
+#include "protocol/world/quest.pb.h"
+#include "quests/store/quest_config.h"
+#include "quests/store/quest_mgr.h"
+#include "quests/walk/quest_auto_walk_mgr.h"
+#include "support/game/npc_world.h"
+#include "world/movement/auto_walk_mgr.h"
+#include "world/npc/npc_config.h"
+#include "world/npc/npc_object.h"
+
+namespace wm {
+namespace {
+
+using enum eQuestStatus;
+
+class QuestWalk : public test::NpcWorld {
+protected:
+    QuestWalk() { WaitForTownsfolk(); }
+
+    void Hold(std::uint32_t questId, eQuestStatus status) {
+        MSG::MsgQuestAcceptedQuestSync sync;
+        const auto entry = MakeRef<MSG::MsgQuestInfo>();
+        entry->baseInfo = MakeRef<MSG::MsgQuestBaseInfo>();
+        entry->baseInfo->questId = questId;
+        entry->baseInfo->questStatus = static_cast<std::uint32_t>(status);
+        entry->baseInfo->npcResponserId = kNoQuestNpc;
+        sync.questInfoList.push_back(entry);
+        Receive(MSG_QUEST_ACCEPTED_QUEST_SYNC, sync);
+    }
+
+    QuestAutoWalkMgr& walker = QuestAutoWalkMgr::Instance();
+};
+
+TEST_F(QuestWalk, AWalkStopsWithinTheNpcsOwnReach) {
+    Hold(1, eQS_Available);
+    PlacePlayer({6, 0, -6});
+    const Ref<NpcConfig> elder = NpcConfigMgr::Instance().GetConfig(kElder);
+    const struct {
+        float talkRange;
+        float stop;
+    } cases[] = {{0, 0.8F}, {3, 0.8F}, {0.5F, 0.25F}};
+    for (const auto& [talkRange, stop] : cases) {
+        elder->TalkRange = talkRange;
+        const auto destination = walker.getQuestAutoWalkPos(*QuestMgr::Instance().GetQuestInfo(1));
+        ASSERT_TRUE(destination);
+        EXPECT_EQ(destination->sceneId, elder->SceneId);
+        // The elder may have wandered from her table position; the walk goes where she stands.
+        EXPECT_EQ(destination->originPos, Npc(kElder)->GetPosition());
+        Vec3 flat = destination->pos - destination->originPos;
+        flat.y = 0;
+        EXPECT_NEAR(glm::length(flat), stop, 1e-3F) << talkRange;
+    }
+}
+
+TEST_F(QuestWalk, AQuestNeitherHeldNorKnownToTheScriptsGoesNowhere) {
+    walker.AutoWalk(999);
+    EXPECT_FALSE(walker.GetQuestInfo());
+    EXPECT_FALSE(AutoWalkMgr::Instance().IsAutoWalk());
+}
+
+}  // namespace
+}  // namespace wm

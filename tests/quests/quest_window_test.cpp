@@ -1,0 +1,154 @@
+#include "core/local_save.h"
+#include "core/local_save_def.h"
+#include "engine/gui/controls/progress_bar.h"
+#include "items/sample_items.h"
+#include "protocol/world/quest.pb.h"
+#include "quests/store/quest_config.h"
+#include "quests/store/quest_mgr.h"
+#include "quests/windows/main_quest_info_ui_module.h"
+#include "quests/windows/quest_info_ui.h"
+#include "quests/windows/quest_ui.h"
+#include "support/game/tables.h"
+#include "support/game/window_test.h"
+
+namespace wm {
+namespace {
+
+using enum eQuestStatus;
+
+struct HeldTarget {
+    std::uint32_t targetId;
+    std::uint32_t count;
+    bool completed;
+};
+
+/// Over the sample quests: 1 (a talk) and 2 (an item delivery) are main-line, 101 and 102 branches.
+class QuestWindows : public test::WindowTest {
+protected:
+    QuestWindows() { QuestUI::Instance().Init(); }
+
+    void Hold(std::uint32_t questId, eQuestStatus status, std::initializer_list<HeldTarget> targets = {}) {
+        MSG::MsgQuestAcceptedQuestSync sync;
+        const auto entry = MakeRef<MSG::MsgQuestInfo>();
+        entry->baseInfo = MakeRef<MSG::MsgQuestBaseInfo>();
+        entry->baseInfo->questId = questId;
+        entry->baseInfo->questStatus = static_cast<std::uint32_t>(status);
+        entry->baseInfo->npcGiverId = kNoQuestNpc;
+        entry->baseInfo->npcResponserId = kNoQuestNpc;
+        for (const HeldTarget& held : targets) {
+            const auto target = MakeRef<MSG::MsgQuestTargetStatus>();
+            target->questTargetId = held.targetId;
+            target->currentCount = held.count;
+            target->isCompleted = held.completed;
+            entry->questTarget.push_back(target);
+        }
+        sync.questInfoList.push_back(entry);
+        Receive(MSG_QUEST_ACCEPTED_QUEST_SYNC, sync);
+    }
+
+    Ref<MainQuestInfoWidget> Cell(std::uint32_t questId) {
+        return QuestInfoUI::Instance().GetMainModule()->GetQuestWidget(questId);
+    }
+
+    std::string CellPart(std::uint32_t questId, std::string_view part) {
+        return TextOf(std::string(Cell(questId)->GetSceneNode()->Name()) + "/" + std::string(part));
+    }
+};
+
+using QuestWindowsGallery = QuestWindows;
+
+TEST_F(QuestWindows, CellsSortByKindAndStateAndShowProgressOnceAccepted) {
+    Hold(101, eQS_Available);
+    Hold(2, eQS_Complete, {{1002, 1, true}});
+    QuestInfoUI::Instance().ShowUIByTabType(eQuestInfoUITabType::eQIUITT_Main);
+    Settle();
+    EXPECT_EQ(Cell(2)->GetSceneNode()->Name(), "101000002");
+    EXPECT_EQ(Cell(101)->GetSceneNode()->Name(), "203000101");
+    const auto bar = [this](std::uint32_t questId) {
+        return Cell(questId)->GetSceneNode()->Find("TitleContainer/TargetProgressBar");
+    };
+    EXPECT_FALSE(bar(101)->ActiveSelf());
+
+    // The same cell takes the accepted quest and shows its bar again.
+    MSG::MsgQuestAcceptQuestRes accepted;
+    accepted.questId = 101;
+    accepted.questTarget = {1101};
+    Receive(MSG_QUEST_ACCEPT_QUEST_RES, accepted);
+    Settle();
+    EXPECT_TRUE(bar(101)->ActiveSelf());
+    EXPECT_EQ(Cell(101)->GetSceneNode()->Name(), "202000101");
+    EXPECT_TRUE(Shows("0/1"));
+}
+
+TEST_F(QuestWindows, DoneOnlyWhenEveryTargetIsDone) {
+    test::FillTable<QuestTargetConfigMgr>(
+        "ID|TargetType|TargetCount=1|Param1=0|CompleteMovieId=0|TargetSceneId=0|TargetPos|Param2=0|Param3=0|"
+        "FightMovieId=0|ConsortiaGetRwdCnt=0",
+        {"1|100|1", "2|100|5"});
+    test::FillTable<QuestConfigMgr>(
+        "ID|QuestType|QuestTarget|QuestReward=0|Title|AcceptMovieId=0|CompleteMovieId=0|IsFly=0|"
+        "AvailableContent|"
+        "Content",
+        {"7|1|1;2||Two steps", "8|2|2||One step"});
+    Hold(7, eQS_InComplete, {{1, 1, true}, {2, 0, false}});
+    Hold(8, eQS_InComplete, {{2, 3, false}});
+    QuestInfoUI::Instance().ShowUIByTabType(eQuestInfoUITabType::eQIUITT_Main);
+    Settle();
+    const auto done = [this](std::uint32_t questId) {
+        return Cell(questId)->GetSceneNode()->Find("ButtonContainer/DoneButton")->ActiveSelf();
+    };
+    EXPECT_FALSE(done(7));
+    EXPECT_EQ(CellPart(7, "TitleContainer/TargetProgressBar/NumberLabel"), "1/2");
+    EXPECT_EQ(CellPart(8, "TitleContainer/TargetProgressBar/NumberLabel"), "3/5");
+    EXPECT_FLOAT_EQ(
+        Get<ProgressBar>(std::string(Cell(8)->GetSceneNode()->Name()) + "/TargetProgressBar")->Value(), 0.6F);
+    Hold(7, eQS_Complete, {{1, 1, true}, {2, 5, true}});
+    QuestInfoUI::Instance().GetMainModule()->Refresh();
+    EXPECT_TRUE(done(7));
+}
+
+TEST_F(QuestWindows, TheTraceCountsWhatThePlayerHoldsForADelivery) {
+    QuestUI::Instance().SetVisible(true);
+    Settle();
+    EXPECT_FALSE(Find("QuestUI/Container")->ActiveSelf());
+    Hold(1, eQS_Available);
+    EXPECT_EQ(TextOf("QuestUI/QuestLabel"), "Elder Hazel greets newcomers.");
+    EXPECT_EQ(TextOf("QuestUI/NumberLabel"), "");
+    Hold(1, eQS_InComplete, {{1001, 0, false}});
+    EXPECT_EQ(TextOf("QuestUI/NumberLabel"), "(0/1)");
+    EXPECT_EQ(TextOf("QuestUI/QuestTypeLabel"), "【Main】");
+    Hold(2, eQS_InComplete, {{1002, 0, false}});
+    test::SyncItems({{100100, 3}});
+    QuestUI::Instance().LoadQuest();
+    Settle();
+    EXPECT_EQ(TextOf("QuestUI/NumberLabel"), "(0/1)(3)");
+}
+
+TEST_F(QuestWindows, TheFoldedTraceStaysFolded) {
+    QuestUI::Instance().SetVisible(true);
+    Hold(1, eQS_Available);
+    Settle();
+    EXPECT_TRUE(IsShown("QuestUI/QuestWidget"));
+    Tap("QuestUI/HideButton");
+    EXPECT_FALSE(IsShown("QuestUI/QuestWidget"));
+    EXPECT_FALSE(LocalSave::GetBool(LocalSaveDef::IS_OPEN_QUEST_TRACE_UI, true));
+    Tap("QuestUI/ShowButton");
+    EXPECT_TRUE(IsShown("QuestUI/QuestWidget"));
+}
+
+TEST_F(QuestWindowsGallery, Windows) {
+    Hold(1, eQS_Complete, {{1001, 1, true}});
+    Hold(2, eQS_InComplete, {{1002, 0, false}});
+    Hold(101, eQS_Available);
+    Hold(102, eQS_InComplete, {{1102, 0, false}});
+    QuestInfoUI::Instance().ShowUIByTabType(eQuestInfoUITabType::eQIUITT_Main);
+    Settle();
+    ShotAtEveryShape("quest_window");
+    QuestInfoUI::Instance().SetVisible(false);
+    QuestUI::Instance().SetVisible(true);
+    Settle();
+    ShotAtEveryShape("quest_trace");
+}
+
+}  // namespace
+}  // namespace wm
