@@ -41,7 +41,10 @@ TEST_F(NotOpen, ButtonsOfMissingFeaturesSaySo) {
     Tap("MainIconUI/BagButton");
     WaitFor(kBerryCell);
     Tap(kBerryCell);
-    ExpectNotOpen("BagUI/ItemInfoContainer/CarryButton");
+    Tap("BagUI/ItemInfoContainer/CarryButton");
+    WaitFor("PetItemUseUI/PetItemUseWidget1");
+    Tap("PetItemUseUI/BgContainer/CloseButton");
+    WaitUntilGone("PetItemUseUI");
     Tap("BagUI/BackButton");
     WaitFor("MainIconUI");
 

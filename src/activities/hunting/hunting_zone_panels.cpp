@@ -7,12 +7,12 @@
 #include "config/msg_cfg_tool.h"
 #include "core/time_tool.h"
 #include "engine/base/log.h"
-#include "engine/base/pending.h"
 #include "engine/gui/controls/progress_bar.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
 #include "engine/gui/texture_widget.h"
 #include "net/server_time_mgr.h"
+#include "pets/species/pet_info_ui.h"
 #include "pets/tables/pet_config.h"
 #include "protocol/world/hunting_field.pb.h"
 #include "ui/common_ui_tool.h"
@@ -56,7 +56,7 @@ HuntingZoneLendaryWidget::HuntingZoneLendaryWidget(Handle<Node> node)
     parentGO->SetActive(false);
     OnClick("InfoContainer/InfoButton", [this] {
         if (petConfig) {
-            Pending("PetInfoUI.ShowUI");
+            PetInfoUI::Instance().ShowUI(static_cast<std::uint32_t>(petConfig->ID), ePetType::ePT_Normal);
         }
     });
 }

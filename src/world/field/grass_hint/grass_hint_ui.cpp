@@ -3,12 +3,12 @@
 #include "activities/hunting/hunting_zone_mgr.h"
 #include "core/local_save.h"
 #include "core/local_save_def.h"
-#include "engine/base/pending.h"
 #include "engine/gui/controls/button.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
 #include "net/net_mgr.h"
 #include "pets/dex/pet_dex_mgr.h"
+#include "pets/species/pet_info_ui.h"
 #include "protocol/pets/dex.pb.h"
 #include "ui/common_ui_tool.h"
 #include "world/areas/area_config.h"
@@ -59,7 +59,8 @@ void GrassHintPetGridItem::Init(Handle<Node> node) {
     probabilityLabel = Bind<Label>("ProbabilityLabel");
     possessSprite = BindNode("PossessSprite");
     if (const Handle<Button> button = Bind<Button>()) {
-        button->onLongPress.Add(this, [] { Pending("PetInfoUI.ShowUI"); });
+        button->onLongPress.Add(this,
+                                [this] { PetInfoUI::Instance().ShowUI(petCfgId, ePetType::ePT_Normal); });
     }
 }
 
