@@ -10,6 +10,7 @@
 #include "world/objects/scene_object.h"
 
 namespace MSG {
+struct MsgScenePetObject;
 struct PlayerSelfInfoSync;
 struct ProxyPlayerObject;
 }  // namespace MSG
@@ -21,6 +22,7 @@ class DropItemObject;
 class NpcObject;
 class PlayerObject;
 class ProxyPlayerObject;
+class ScenePetObject;
 struct BerrySoftSoilConfig;
 struct DropItemConfig;
 struct NpcConfig;
@@ -42,6 +44,7 @@ public:
     Ref<NpcObject> CreateNpcObject(std::uint32_t id, const Ref<NpcConfig>& row, Vec3 position);
     Ref<BerrySoftSoilObject> CreateBerrySoftSoilObject(std::uint32_t id, const Ref<BerrySoftSoilConfig>& row,
                                                        Vec3 position);
+    Ref<ScenePetObject> CreateScenePetObject(std::uint32_t id, const Ref<MSG::MsgScenePetObject>& record);
 
     /// In the order of creation; empty for what is not a kind.
     const ObjectTable& GetAllObjects(eSceneNodeType type) const;
