@@ -1,6 +1,7 @@
 #include "social/mail/mail_ui.h"
 
 #include "core/edition.h"
+#include "engine/gui/text/markup.h"
 #include "items/rewards/toasts/reward_fly_ui.h"
 #include "items/rewards/windows/reward_ui.h"
 #include "net/net_mgr.h"
@@ -151,7 +152,8 @@ void MailUI::OnMailGetThingAction(Ref<MSG::MailGetThingsRes> reply) {
 
 void MailUI::OnMailDeleteAction(const List<std::string>& titles) {
     for (const std::string& title : titles) {
-        HintsUI::Instance().ShowByFormatMsgId("MailUI_Delete", title);
+        // Hints read markup; the title is the server's text.
+        HintsUI::Instance().ShowByFormatMsgId("MailUI_Delete", Markup::Escape(title));
     }
 }
 
