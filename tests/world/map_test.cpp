@@ -45,7 +45,7 @@ TEST_F(Maps, ThePlaceInfoLeavesThePlacesNamePlateInSight) {
 
 TEST_F(Maps, ASpeciesOfSeveralAreasCountsOnce) {
     const auto meadow = WorldMapConfigMgr::Instance().GetConfigBySceneId(2);
-    EXPECT_EQ(MapTool::GetWorldRwdBaseMsg(meadow).totalCnt, 5);
+    EXPECT_EQ(MapTool::GetWorldRwdBaseMsg(meadow).totalCnt, 8) << "Mossmuff lives in two of its areas";
     EXPECT_EQ(MapTool::GetMapTotalAreaCnt(meadow), 3U);
     EXPECT_FALSE(MapTool::IsHaveMapPetDexReward(*meadow));
 }
