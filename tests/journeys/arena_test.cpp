@@ -43,8 +43,9 @@ protected:
 
 TEST_F(ArenaJourney, Arena) {
     EnterWorld();
+    ReachLevel(20);
     for (const char* command :
-         {"setlv 20", "addcurrency 2 500", "addpet 4 30", "addpet 7 30", "addpet 4 30", "addpet 7 30"}) {
+         {"addcurrency 2 500", "addpet 4 30", "addpet 7 30", "addpet 4 30", "addpet 7 30"}) {
         Gm(command);
     }
     ShootEveryAction();

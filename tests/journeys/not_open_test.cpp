@@ -44,7 +44,7 @@ TEST_F(NotOpen, ButtonsOfMissingFeaturesSaySo) {
     WaitFor("MainIconUI");
 
     // Reached levels open functions whose windows this client does not have yet.
-    Gm("setlv 8");
+    ReachLevel(8);
     WaitFor("MainIconUI/FriendButton");
     Shot("level_8");
     for (const char* icon :

@@ -4,6 +4,7 @@
 #include "app/game_process_mgr.h"
 #include "assets/asset_bundle_mgr.h"
 #include "core/local_save.h"
+#include "engine/base/format.h"
 #include "engine/io/http.h"
 #include "engine/platform/application.h"
 #include "engine/platform/folders.h"
@@ -167,6 +168,13 @@ void Journey::Gm(std::string_view command) {
     message.gmcommand = command;
     NetMgr::Instance().SendMsg(MSG_GM_COMMAND, message);
     Settle();
+}
+
+void Journey::ReachLevel(int level) {
+    Gm(Format("setlv {0}", level));
+    WaitFor("PlayerChangeLvUI");
+    Tap("PlayerChangeLvUI/BlurButton");
+    WaitUntilGone("PlayerChangeLvUI");
 }
 
 }  // namespace wm::test

@@ -74,6 +74,9 @@ protected:
     /// Sends a GM command as the player would, and settles.
     void Gm(std::string_view command);
 
+    /// Raises the role to a level by a GM command and taps away the level-up window that follows.
+    void ReachLevel(int level);
+
 private:
     struct Parts;
     std::unique_ptr<Parts> parts;
