@@ -55,6 +55,8 @@ void PetNewCharacterPetSelector::InitContainer(Handle<Node> panel) {
 }
 
 void PetNewCharacterPetSelector::OnPreOpen() {
+    // The picker shows whichever selector panel is active.
+    parentGO->SetActive(true);
     confirmButton->SetOnClick([this] {
         CommonPetSelectUI::Instance().SetVisible(false);
         onSelect(SelectedPetInfo);
@@ -64,6 +66,7 @@ void PetNewCharacterPetSelector::OnPreOpen() {
 
 void PetNewCharacterPetSelector::OnPreClose() {
     confirmButton->SetOnClick([] {});
+    parentGO->SetActive(false);
 }
 
 void PetNewCharacterPetSelector::RefreshContainer(const PetIds& /*selected*/, bool /*isReposition*/) {

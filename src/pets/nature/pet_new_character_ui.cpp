@@ -96,9 +96,10 @@ void PetNewCharacterUI::OnInitUICtrl() {
     const Handle<Node> costRoot = BindNode("CenterContainer/DownContainer/SelectItem");
     petNewCharacterSelectItem = MakeRef<PetNewCharacterSelectItem>(costRoot);
     UILogicToolMgr& buttons = UILogicToolMgr::Instance();
-    washButton = buttons.SetButtonEvent_MsgCallbackResumeNormal(parentGO, "CenterContainer/WashButton",
-                                                                {this, &PetNewCharacterUI::OnWash},
-                                                                MSG_PET_CHANGECHARACTERISTIC_DRAW_RES);
+    // The wash button waits only for a draw that was sent: a refused one leaves it, and the nature buttons,
+    // usable.
+    washButton = buttons.SetButtonEvent_MsgCallbackResumeNormal(
+        parentGO, "CenterContainer/WashButton", {this, &PetNewCharacterUI::OnWash}, MSG_UNKNOWN);
     replaceButton = buttons.SetButtonEvent_MsgCallbackResumeNormal(parentGO, "CenterContainer/ReplaceButton",
                                                                    {this, [this] { SendReplace(true); }},
                                                                    MSG_PET_CHANGECHARACTERISTIC_REPLACE_RES);
@@ -161,7 +162,6 @@ void PetNewCharacterUI::OnWash() {
         // The chosen pet has gone since it was picked.
         HintsUI::Instance().ShowString(MsgCfgTool::GetMessage("PetNewCharacterSelectItem_2"));
         petNewCharacterSelectItem->AutoSelect();
-        washButton->SetInteractable(true);
         return;
     }
     const PetNewUI& window = PetNewUI::Instance();
@@ -172,6 +172,7 @@ void PetNewCharacterUI::OnWash() {
     request.useType = static_cast<std::uint32_t>(petNewCharacterSelectItem->UseType());
     request.washPetPosInfo = washPos;
     NetMgr::Instance().SendMsg(MSG_PET_CHANGECHARACTERISTIC_DRAW_REQ, request);
+    UILogicToolMgr::Instance().AwaitReply(washButton, MSG_PET_CHANGECHARACTERISTIC_DRAW_RES);
     petNewCharacterSelectItem->AutoSelect();
 }
 
