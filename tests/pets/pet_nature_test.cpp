@@ -14,9 +14,9 @@ namespace {
 
 /// A Cindlamb to change, which asks for gold and one rank-two pet: two Pebbits and a Cindlamb that does not
 /// fit.
-class PetNature : public test::WindowTest {
+class PetNatureGallery : public test::WindowTest {
 protected:
-    PetNature() {
+    PetNatureGallery() {
         test::EnterWorldAtGate(server, [](sandbox::Session& session) {
             sandbox::RunGmCommand(session, "openfunc 4");
             sandbox::RunGmCommand(session, "addpet 13 8");
@@ -61,7 +61,7 @@ protected:
     PetNewCharacterUI& window = PetNewCharacterUI::Instance();
 };
 
-TEST_F(PetNature, ADrawSpinsToTheNewNatureWhichIsKeptOrRefused) {
+TEST_F(PetNatureGallery, ADrawSpinsToTheNewNatureWhichIsKeptOrRefused) {
     const std::uint32_t before = Nature();
     Open();
     ShotAtEveryShape("pet_nature");
@@ -98,7 +98,7 @@ TEST_F(PetNature, ADrawSpinsToTheNewNatureWhichIsKeptOrRefused) {
     EXPECT_EQ(Nature(), kept);
 }
 
-TEST_F(PetNature, ADrawOutsideTheNaturesStaysInTheDrawStateAndAReopenedWindowDraws) {
+TEST_F(PetNatureGallery, ADrawOutsideTheNaturesStaysInTheDrawStateAndAReopenedWindowDraws) {
     Open();
     for (const std::uint32_t nature : {0U, 25U}) {
         MSG::MsgPetChangeCharacteristicDrawRes reply;

@@ -110,7 +110,8 @@ void PetNewCharacterUI::OnInitUICtrl() {
     UIView::OnClick("SucceedContainer/BlackMasking/NextButton",
                     [this] { succeedContainer->SetActive(false); });
     closeButton = UIView::OnClick("BgContainer/CloseButton", [this] { OnClose(); });
-    drawUIGroup = {washButton->GetNode(), costRoot};
+    // The rule button explains the price, so it goes with the cost panel.
+    drawUIGroup = {washButton->GetNode(), costRoot, BindNode("CenterContainer/DownContainer/TipButton")};
     replaceUIGroup = {replaceButton->GetNode(), cancelButton->GetNode(),
                       BindNode("CenterContainer/DownContainer/Possess")};
     onChareacterButtonClick(1);
