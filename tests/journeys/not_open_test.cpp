@@ -31,11 +31,6 @@ TEST_F(NotOpen, ButtonsOfMissingFeaturesSaySo) {
     Tap("PetNewUI/BackContainer/BackButton");
     WaitFor("MainIconUI");
 
-    WaitFor("ShortcutUI/ShortcutButton");
-    Tap("ShortcutUI/ShortcutButton");
-    RunFor(0.5F);
-    ExpectNotOpen("ShortcutUI/VKCenterButton");
-
     Gm("additem 500001 1");
     WaitFor("MainIconUI/BagButton");
     Tap("MainIconUI/BagButton");

@@ -4,6 +4,7 @@
 #include "world/areas/area_config.h"
 #include "world/drops/drop_item_config.h"
 #include "world/drops/drop_item_object.h"
+#include "world/field/berries/berry_soft_soil_object.h"
 #include "world/movement/convey_config.h"
 #include "world/movement/walk_mgr.h"
 #include "world/npc/npc_config.h"
@@ -11,6 +12,7 @@
 #include "world/objects/ground.h"
 #include "world/objects/scene_object_mgr.h"
 #include "world/players/player_mgr.h"
+#include "world/scene_pets/scene_pet_object.h"
 #include "world/stage/scene_config.h"
 
 namespace wm {
@@ -41,11 +43,9 @@ std::optional<float> RangeOf(const Ref<SceneObject>& object) {
         case eSceneNodeType::eGOT_DropItem:
             return object.As<DropItemObject>()->GetDropItemCfgInfo()->pickRange;
         case eSceneNodeType::eGOT_ScenePet:
-            Pending("ScenePetObject.GetTalkRange");
-            return kDefaultRange;
+            return object.As<ScenePetObject>()->GetTalkRange();
         case eSceneNodeType::eGOT_BerrySoftSoil:
-            Pending("BerrySoftSoilConfig.TriggerRange");
-            return kDefaultRange;
+            return object.As<BerrySoftSoilObject>()->GetBerrySoftSoilCfgInfo()->TriggerRange;
         default:
             return kDefaultRange;
     }

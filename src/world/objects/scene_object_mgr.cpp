@@ -5,10 +5,12 @@
 #include "protocol/system/player.pb.h"
 #include "protocol/world/proxy_player.pb.h"
 #include "world/drops/drop_item_object.h"
+#include "world/field/berries/berry_soft_soil_object.h"
 #include "world/npc/npc_config.h"
 #include "world/npc/npc_object.h"
 #include "world/players/player_object.h"
 #include "world/players/proxy_player_object.h"
+#include "world/scene_pets/scene_pet_object.h"
 #include "world/stage/stage_mgr.h"
 
 namespace wm {
@@ -79,6 +81,17 @@ Ref<DropItemObject> SceneObjectMgr::CreateDropItemObject(std::uint32_t id, const
     return drop;
 }
 
+Ref<BerrySoftSoilObject> SceneObjectMgr::CreateBerrySoftSoilObject(std::uint32_t id,
+                                                                   const Ref<BerrySoftSoilConfig>& row,
+                                                                   Vec3 position) {
+    if (GetObject(eGOT_BerrySoftSoil, id)) {
+        return nullptr;
+    }
+    const auto plot = MakeRef<BerrySoftSoilObject>(id, row, position);
+    Register(plot);
+    return plot;
+}
+
 Ref<NpcObject> SceneObjectMgr::CreateNpcObject(std::uint32_t id, const Ref<NpcConfig>& row, Vec3 position) {
     if (GetObject(eGOT_Npc, id)) {
         return nullptr;
@@ -87,6 +100,17 @@ Ref<NpcObject> SceneObjectMgr::CreateNpcObject(std::uint32_t id, const Ref<NpcCo
     npc->Init();
     Register(npc);
     return npc;
+}
+
+Ref<ScenePetObject> SceneObjectMgr::CreateScenePetObject(std::uint32_t id,
+                                                         const Ref<MSG::MsgScenePetObject>& record) {
+    if (GetObject(eGOT_ScenePet, id)) {
+        return nullptr;
+    }
+    const auto pet = MakeRef<ScenePetObject>(id, eGOT_ScenePet, record);
+    pet->Init();
+    Register(pet);
+    return pet;
 }
 
 Ref<NpcObject> SceneObjectMgr::GetNpcObject(std::uint32_t id) const {

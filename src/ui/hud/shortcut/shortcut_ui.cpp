@@ -4,12 +4,15 @@
 #include "engine/base/pending.h"
 #include "engine/tween/tweener.h"
 #include "items/gold_zone/gold_zone_mgr.h"
+#include "net/net_mgr.h"
+#include "protocol/world/heal.pb.h"
 #include "quests/functions/function_token_mgr.h"
 #include "ui/boxes/hints_ui.h"
 #include "ui/hud/hud_actions.h"
 #include "ui/hud/hud_rules.h"
 #include "ui/hud/shortcut/shortcut_bike_container.h"
 #include "ui/hud/shortcut/shortcut_heal_container.h"
+#include "world/field/grass_hint/grass_hint_ui.h"
 #include "world/map/world_map_ui.h"
 #include "world/movement/walk_fly_mgr.h"
 #include "world/movement/walk_mgr.h"
@@ -21,8 +24,7 @@ namespace {
 constexpr Vec3 kArrowWhenExpanded{0, 0, 180};
 
 bool IsInPetArea() {
-    Pending("GrassHintUI.IsInPetArea");
-    return false;
+    return GrassHintUI::Instance().IsInPetArea();
 }
 
 void onFlyBtnClicked() {
@@ -39,10 +41,8 @@ void onVKCenterBtnClicked() {
         HintsUI::Instance().ShowByMsgId("ShortcutUI_RepCantFlyVKCenter");
         return;
     }
-    // The heal centre's module walks the player there on the reply; until it exists the request would go
-    // unanswered.
-    Pending("HealMgr.OnFlyVKCenterRes");
-    HudActions::HintNotOpen();
+    // The heal centre's module walks the player there on the reply.
+    NetMgr::Instance().SendMsg(MSG_HEAL_FLY_VKCENTER_REQ, MSG::MsgHealFlyVKCenterReq{});
 }
 
 void onEggBtnClicked() {
@@ -60,7 +60,7 @@ void onNearbyClick() {
     }
     const bool isShown = !LocalSave::GetBool(LocalSaveDef::GRASSHINT_UI_TOGGLE, true);
     LocalSave::SetBool(LocalSaveDef::GRASSHINT_UI_TOGGLE, isShown);
-    Pending("GrassHintUI.SetMainUIVisible isShown");
+    GrassHintUI::Instance().SetMainUIVisible(isShown);
 }
 
 }  // namespace

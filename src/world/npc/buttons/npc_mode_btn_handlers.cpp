@@ -1,8 +1,10 @@
 #include "world/npc/buttons/npc_mode_btn_handlers.h"
 
+#include "activities/hunting/hunting_zone_ui.h"
 #include "config/msg_cfg_tool.h"
 #include "engine/base/pending.h"
 #include "items/trade/buy_bike_ui.h"
+#include "pvp/arena/arena_new_ui.h"
 #include "world/npc/buttons/npc_btn_handler_factory.h"
 
 namespace wm {
@@ -48,11 +50,13 @@ void NpcBikeStoreBtnHandler::OpenWindow() {
 }
 
 void NpcArenaBtnHandler::OpenWindow() {
-    Pending("ArenaNewUI.SetVisible");
+    ArenaNewUI::Instance().SetVisible(true);
+    HideTalkWindow();
 }
 
 void NpcHunterBtnHandler::OpenWindow() {
-    Pending("HuntingZoneUI.ShowUI");
+    HuntingZoneUI::ShowUI();
+    HideTalkWindow();
 }
 
 void NpcPvpLeagueBtnHandler::OpenWindow() {
