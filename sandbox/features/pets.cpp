@@ -429,6 +429,19 @@ Ref<MSG::MsgPetAddExpTotalInfo> GivePetExp(Session& session, std::uint64_t petId
     return growth;
 }
 
+bool GiveUpPet(Session& session, std::uint64_t petId) {
+    if (!HasPet(session, petId)) {
+        return false;
+    }
+    const Position position = PositionOf(session, petId);
+    const Pet pet = PetAt(session, position);
+    if (pet->isLock || petId == PetsOf(session).following || IsLastOfTeam(session, position)) {
+        return false;
+    }
+    TakeOut(session, position);
+    return true;
+}
+
 Pet FollowingPet(Session& session) {
     const std::uint64_t petId = PetsOf(session).following;
     return petId == 0 ? nullptr : PetOf(session, petId);

@@ -26,6 +26,10 @@ void SendPet(Session& session, std::uint64_t petId);
 void HealTeam(Session& session);
 Ref<MSG::MsgPetAddExpTotalInfo> GivePetExp(Session& session, std::uint64_t petId, std::uint32_t exp);
 
+/// Takes it away as a price, and tells the client. False for a pet that is locked, follows, or is the last of
+/// the team.
+bool GiveUpPet(Session& session, std::uint64_t petId);
+
 /// Empty when none follows.
 Ref<MSG::MsgPetInfo> FollowingPet(Session& session);
 

@@ -1,0 +1,129 @@
+#include "pets/info/pet_new_ui.h"
+#include "pets/nature/pet_new_character_ui.h"
+#include "pets/pet_mgr.h"
+#include "protocol/pets/characteristic.pb.h"
+#include "protocol/pets/pet_info.pb.h"
+#include "sandbox/server/game_server.h"
+#include "sandbox/server/gm_commands.h"
+#include "support/game/window_test.h"
+#include "support/game/wire.h"
+#include "support/temp_folder.h"
+
+namespace wm {
+namespace {
+
+/// A Cindlamb to change, which asks for gold and one rank-two pet: two Pebbits and a Cindlamb that does not
+/// fit.
+class PetNatureGallery : public test::WindowTest {
+protected:
+    PetNatureGallery() {
+        test::EnterWorldAtGate(server, [](sandbox::Session& session) {
+            sandbox::RunGmCommand(session, "openfunc 4");
+            sandbox::RunGmCommand(session, "addpet 13 8");
+            sandbox::RunGmCommand(session, "addpet 13 9");
+            sandbox::RunGmCommand(session, "addpet 1 12");
+        });
+        Sync();
+        PetNewUI::Instance().ShowUIByTabType(ePetUITabType::ePUITT_BaseInfo);
+        Settle();
+    }
+
+    void Sync() {
+        for (int round = 0; round < 3; ++round) {
+            test::Settle(server);
+            Settle();
+        }
+    }
+
+    std::uint32_t Nature() const { return PetNewUI::Instance().GetCurrenctPetInfo()->charactersticType; }
+
+    void Open() {
+        window.ShowUI(Nature());
+        Settle();
+    }
+
+    /// Chooses the Pebbit of that level in the picker.
+    void GiveUp(std::string_view level) {
+        Tap("SelectItem/ItemButton2/PetButton");
+        Settle();
+        TapText(level);
+        Tap("Single/DownContainer/Button");
+        Settle();
+    }
+
+    void Draw() {
+        Tap("CenterContainer/WashButton");
+        Sync();
+    }
+
+    test::TempFolder folder;
+    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
+    PetNewCharacterUI& window = PetNewCharacterUI::Instance();
+};
+
+TEST_F(PetNatureGallery, ADrawSpinsToTheNewNatureWhichIsKeptOrRefused) {
+    const std::uint32_t before = Nature();
+    Open();
+    ShotAtEveryShape("pet_nature");
+    Draw();
+    EXPECT_FALSE(window.IsReplaceState()) << "no pet chosen: nothing is sent";
+    EXPECT_TRUE(IsShown("CommonPetSelectUI"));
+    Tap("Single/DownContainer/Button");
+    Settle();
+
+    GiveUp("Lv8");
+    ShotAtEveryShape("pet_nature_cost");
+    Draw();
+    ASSERT_TRUE(window.IsReplaceState());
+    RunFor(2.5F);
+    EXPECT_TRUE(CanTap("CenterContainer/ReplaceButton"));
+    EXPECT_EQ(PetMgr::Instance().GetPetNumber(13), 1) << "the Pebbit was the price";
+    ShotAtEveryShape("pet_nature_drawn");
+    Tap("CenterContainer/ReplaceButton");
+    Sync();
+    EXPECT_FALSE(window.IsReplaceState());
+    EXPECT_TRUE(IsShown("SucceedContainer"));
+    EXPECT_NE(Nature(), before);
+    ShotAtEveryShape("pet_nature_kept");
+    Tap("SucceedContainer/BlackMasking/NextButton");
+
+    const std::uint32_t kept = Nature();
+    GiveUp("Lv9");
+    Draw();
+    RunFor(2.5F);
+    Tap("CenterContainer/CancelButton");
+    Sync();
+    EXPECT_FALSE(window.IsReplaceState());
+    EXPECT_FALSE(IsShown("SucceedContainer"));
+    EXPECT_EQ(Nature(), kept);
+}
+
+TEST_F(PetNatureGallery, ADrawOutsideTheNaturesStaysInTheDrawStateAndAReopenedWindowDraws) {
+    Open();
+    for (const std::uint32_t nature : {0U, 25U}) {
+        MSG::MsgPetChangeCharacteristicDrawRes reply;
+        reply.petPosInfo = MakeRef<MSG::MsgPetPosInfo>();
+        reply.drawPetCharacteristic = nature;
+        Receive(MSG_PET_CHANGECHARACTERISTIC_DRAW_RES, reply);
+        EXPECT_FALSE(window.IsReplaceState()) << nature;
+    }
+
+    MSG::MsgPetChangeCharacteristicDrawRes drawn;
+    drawn.petPosInfo = MakeRef<MSG::MsgPetPosInfo>();
+    drawn.drawPetCharacteristic = 5;
+    Receive(MSG_PET_CHANGECHARACTERISTIC_DRAW_RES, drawn);
+    RunFor(2.5F);
+    ASSERT_TRUE(window.IsReplaceState());
+    // Leaving through the question refuses the draw; the window opens again ready to draw.
+    Tap("BgContainer/CloseButton");
+    Settle();
+    TapText("OK");
+    Settle();
+    EXPECT_FALSE(window.IsVisible());
+    Open();
+    EXPECT_FALSE(window.IsReplaceState());
+    EXPECT_TRUE(IsShown("CenterContainer/WashButton"));
+}
+
+}  // namespace
+}  // namespace wm
