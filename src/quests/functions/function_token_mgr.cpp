@@ -14,12 +14,19 @@ WM_GAME_MODULE(FunctionTokenMgr);
 void FunctionTokenMgr::Init() {
     NetMgr::Instance().RegMsgAction(MSG_FUNCTION_TOKEN_SYNC, this, &FunctionTokenMgr::OnFunctionTokenSync);
     LoginMgr::Instance().OnDisConnecAction.Add(this, &FunctionTokenMgr::OnDisConnecAction);
-    sysFuncDict.clear();
+    OnDisConnecAction();
 }
 
 void FunctionTokenMgr::Release() {
     NetMgr::Instance().UnRegMsgActions(this);
     LoginMgr::Instance().OnDisConnecAction.RemoveAll(this);
+}
+
+void FunctionTokenMgr::OnDisConnecAction() {
+    sysFuncDict.clear();
+    for (int function = 0; function < static_cast<int>(eFunctionTokenType::eFTT_Cnt); ++function) {
+        sysFuncDict.Set(static_cast<eFunctionTokenType>(function), false);
+    }
 }
 
 bool FunctionTokenMgr::IsOpenSysFunc(eFunctionTokenType function) const {
