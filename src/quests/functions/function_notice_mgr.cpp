@@ -1,5 +1,6 @@
 #include "quests/functions/function_notice_mgr.h"
 
+#include "config/config_init_mgr.h"
 #include "quests/functions/function_token_mgr.h"
 
 namespace wm {
@@ -14,7 +15,26 @@ void FunctionNoticeMgr::Release() {
     FunctionTokenMgr::Instance().OnSystemFunctionUpdateAction.RemoveAll(this);
 }
 
+bool FunctionNoticeMgr::IsTableLoading() const {
+    return FunctionNoticeConfigMgr::Instance().config.empty() &&
+           !ConfigInitMgr::Instance().IsBackThreadLoadedFinished();
+}
+
+// The first sync can come in before the table has loaded, and the list is built only once.
+Task FunctionNoticeMgr::RefreshWhenLoaded() {
+    co_await Until([] { return ConfigInitMgr::Instance().IsBackThreadLoadedFinished(); });
+    isWaitingForTable = false;
+    refresh();
+}
+
 void FunctionNoticeMgr::refresh() {
+    if (!isInit && IsTableLoading()) {
+        if (!isWaitingForTable) {
+            isWaitingForTable = true;
+            StartTask(RefreshWhenLoaded(), this);
+        }
+        return;
+    }
     if (!isInit) {
         isInit = true;
         BuildList();

@@ -5,6 +5,7 @@
 #include "engine/base/event.h"
 #include "engine/base/list.h"
 #include "engine/base/ref.h"
+#include "engine/base/task.h"
 #include "quests/functions/function_notice_config.h"
 
 namespace wm {
@@ -27,6 +28,8 @@ public:
 
 private:
     void refresh();
+    bool IsTableLoading() const;
+    Task RefreshWhenLoaded();
     void BuildList();
     void RemoveOpenFunctions();
     void UpdateNextOpenFunction();
@@ -34,6 +37,7 @@ private:
     List<Ref<FunctionNoticeConfig>> functionNoticeList;
     Ref<FunctionNoticeConfig> nextOpenFunction;
     bool isInit = false;
+    bool isWaitingForTable = false;
 };
 
 }  // namespace wm
