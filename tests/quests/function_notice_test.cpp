@@ -1,3 +1,6 @@
+#include <utility>
+
+#include "config/config_init_mgr.h"
 #include "protocol/system/function_token.pb.h"
 #include "quests/functions/func_open_ui.h"
 #include "quests/functions/function_notice_details_ui.h"
@@ -101,6 +104,20 @@ TEST_F(FunctionNotices, TheListShrinksInIdOrderAndNamesTheNextFunctionOnce) {
     EXPECT_TRUE(Listed().empty());
     EXPECT_EQ(announced, (List<std::uint32_t>{2, 5, 0}));
     EXPECT_EQ(changes, 4);
+}
+
+TEST_F(FunctionNotices, ASyncBeforeTheTableHasLoadedIsAnsweredOnceItHas) {
+    auto& table = FunctionNoticeConfigMgr::Instance().config;
+    const auto rows = std::exchange(table, {});
+    CountEvents();
+    Sync({});
+    EXPECT_EQ(changes, 0);
+
+    table = rows;
+    ConfigInitMgr::Instance().SetBackThreadLoadedFinished();
+    RunFor(0.1F);
+    EXPECT_EQ(Listed().Count(), rows.Count());
+    EXPECT_EQ(announced, (List<std::uint32_t>{1}));
 }
 
 TEST_F(FunctionNotices, ARowOfTheSameFunctionTakingTheLeadIsNoNews) {
