@@ -390,6 +390,15 @@ Pet PetOf(Session& session, std::uint64_t petId) {
     return PetAt(session, PositionOf(session, petId));
 }
 
+Pet PetInPlace(Session& session, std::uint32_t container, std::uint32_t slot) {
+    const Pets& pets = PetsOf(session);
+    if (container == static_cast<std::uint32_t>(ePetContainerType::ePCT_TeamContainer)) {
+        return pets.team.HasIndex(std::int64_t{slot} - 1) ? pets.team[slot - 1] : nullptr;
+    }
+    const bool isStorage = container == static_cast<std::uint32_t>(ePetContainerType::ePCT_BagContainer);
+    return isStorage ? pets.storage.Get(slot) : nullptr;
+}
+
 bool AddPet(Session& session, const Pet& pet) {
     if (!Adopt(session, pet)) {
         return false;

@@ -104,7 +104,7 @@ TEST_F(BagGallery, TheBagKeepsItsSelectionAndScrollsToItsLastItem) {
     Tap("BagUI/190500001");
     EXPECT_EQ(TextOf("BagUI/NameTitleLabel"), "Sunberry");
 
-    SyncItems({{300001, 0}, {300002, 0}});
+    SyncItems({{300001, 0}, {300002, 0}, {300003, 0}, {300004, 0}});
     Tap("BagUI/TabButton4");
     EXPECT_FALSE(IsShown("BagUI/ItemInfoContainer"));
     Shot("bag_empty");

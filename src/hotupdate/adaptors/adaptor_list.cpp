@@ -1,6 +1,7 @@
 #include "hotupdate/adaptors/adaptor_list.h"
 
 #include "battle/check_can_fight.h"
+#include "config/item_config.h"
 #include "core/game_module.h"
 #include "core/time_mgr.h"
 #include "engine/base/pending.h"
@@ -9,6 +10,7 @@
 #include "items/rewards/preview/reward_preview_data.h"
 #include "login/login_module.h"
 #include "net/script_socket.h"
+#include "pets/items/item_pressers.h"
 #include "pets/pet_mgr.h"
 #include "pets/select/common_pet_selector.h"
 #include "pets/stats/pet_extra_value_mgr.h"
@@ -48,6 +50,23 @@ struct INpcTalkInjectorILAdaptor : ILAdaptor<INpcTalkInjector> {
 
     void OnItemSelected(const Ref<NpcObject>& npcObject, const Ref<TalkItemParam>& itemParam) override {
         model.Invoke("OnItemSelected", npcObject, itemParam);
+    }
+};
+
+struct IBasePresserILAdaptor : ILAdaptor<IBasePresser> {
+    bool CheckBase(const Ref<MSG::MsgPetInfo>& pet) override {
+        return model.GetMethodReturn<bool>("CheckBase", pet);
+    }
+
+    bool CanPressNext(const Ref<ItemConfig>& item, std::uint32_t count,
+                      const Ref<MSG::MsgPetInfo>& pet) override {
+        return model.GetMethodReturn<bool>("CanPressNext", item, count, pet);
+    }
+
+    bool CheckFinal() override { return model.GetMethodReturn<bool>("CheckFinal"); }
+
+    Ref<MSG::MsgPetInfo> GetClonePetInfo() const override {
+        return model.GetMethodReturn<Ref<MSG::MsgPetInfo>>("GetClonePetInfo");
     }
 };
 
@@ -166,7 +185,7 @@ WM_SCRIPT_CLASS(RewardPreviewUIData) {
 void RegisterAdaptors() {
     ScriptAdaptor::Register<BaseUI, BaseUIILAdaptor>("BaseUI", ScriptAdaptor::Lifetime::ForGood);
     ScriptAdaptor::Register<ConfigBase, ConfigBaseInheritanceILAdpator>("ConfigBase");
-    Pending("IBasePresser.ILAdaptor");
+    ScriptAdaptor::Register<IBasePresser, IBasePresserILAdaptor>("IBasePresser");
     ScriptAdaptor::Register<ICheckCanFight, ICheckCanFightILAdaptor>("ICheckCanFight");
     ScriptAdaptor::Register<ICheckCanWalk, ICheckCanWalkILAdaptor>("ICheckCanWalk");
     ScriptAdaptor::Register<ICheckChangeScene, ICheckChangeSceneILAdaptor>("ICheckChangeScene");

@@ -6,6 +6,8 @@
 #include "engine/gui/controls/button.h"
 #include "items/item_mgr.h"
 #include "pets/dex/pet_dex_info_ui.h"
+#include "pets/growth/pet_evolved_info_module.h"
+#include "pets/growth/pet_train_info_module.h"
 #include "pets/info/pet_main_info_container.h"
 #include "pets/info/pet_new_base_info_module.h"
 #include "pets/pet_mgr.h"
@@ -36,10 +38,11 @@ struct TabRule {
     eFunctionTokenType function;
 };
 
-// The tab buttons "TabButton1" to "TabButton6", in this order. The base page is always offered.
+// The tab buttons "TabButton1" to "TabButton7", in this order. The base page is always offered.
 constexpr TabRule kTabs[] = {
-    {ePUITT_BaseInfo, eFTT_PetUI}, {ePUITT_Degree, eFTT_PetDegree},  {ePUITT_Star, eFTT_PetReinforce},
-    {ePUITT_Train, eFTT_Train},    {ePUITT_Intimacy, eFTT_Intimacy}, {ePUITT_Rune, eFTT_Rune},
+    {ePUITT_BaseInfo, eFTT_PetUI},       {ePUITT_Degree, eFTT_PetDegree},  {ePUITT_Star, eFTT_PetReinforce},
+    {ePUITT_Train, eFTT_Train},          {ePUITT_Intimacy, eFTT_Intimacy}, {ePUITT_Rune, eFTT_Rune},
+    {ePUITT_Evolved, eFTT_PetEvolution},
 };
 
 int TabIndexOf(ePetUITabType tab) {
@@ -138,7 +141,10 @@ void PetNewUI::OnInitUICtrl() {
                                                   [this](int index) { ShowTabInfo(kTabs[index].tab); });
     petInfoModuleDict.Set(ePUITT_BaseInfo,
                           MakeRef<PetNewBaseInfoModule>(BindNode("PetContainer/PetInfoContainer")));
-    // The degree, star, intimacy, training and rune pages are not built; their tabs stay hidden.
+    petInfoModuleDict.Set(ePUITT_Train, MakeRef<PetTrainInfoModule>(BindNode("PetContainer/TrainContainer")));
+    petInfoModuleDict.Set(ePUITT_Evolved,
+                          MakeRef<PetEvolvedInfoModule>(BindNode("PetContainer/EvolvedContainer")));
+    // The degree, star, intimacy and rune pages are not built; their tabs stay hidden.
     Pending("PetRuneInfoModule.Refresh");
     computerContainer = MakeRef<PetComputerContainer>(BindNode("ComputerPanel/PetContainer"),
                                                       Action<>{this, &PetNewUI::OnComputerClosed});
