@@ -1,6 +1,8 @@
 #include <utility>
 
 #include "config/config_init_mgr.h"
+#include "net/frame.h"
+#include "net/net_mgr.h"
 #include "protocol/system/function_token.pb.h"
 #include "quests/functions/func_open_ui.h"
 #include "quests/functions/function_notice_details_ui.h"
@@ -79,6 +81,14 @@ TEST_F(FunctionNotices, TheSyncStatesTheOpenSetAndAnnouncesEveryOpenEntryOfAChan
     Sync({{eFTT_Friend, 1}, {eFTT_PvpLeague, 0}, {eFTT_FightNpc, 5}, {eFTT_BagUI, 1}}, true);
     EXPECT_EQ(opened, (List{eFTT_Friend, eFTT_FightNpc, eFTT_BagUI})) << "open already, still announced";
     EXPECT_TRUE(laterStillClosed);
+}
+
+TEST_F(FunctionNotices, ASyncThatDoesNotDecodeChangesNothing) {
+    int updates = 0;
+    FunctionTokenMgr::Instance().OnSystemFunctionUpdateAction.Add(&listener, [&] { ++updates; });
+    NetMgr::Instance().Dispatch(Frame(MSG_FUNCTION_TOKEN_SYNC, "\x0a\x02\x08"));
+    EXPECT_EQ(updates, 0);
+    EXPECT_TRUE(FunctionNoticeMgr::Instance().FunctionNoticeList().empty()) << "not built from it";
 }
 
 TEST_F(FunctionNotices, TheListShrinksInIdOrderAndNamesTheNextFunctionOnce) {
