@@ -73,6 +73,7 @@ constexpr const char* kEnterGameWindows[] = {
     "CommonRuleUI",
     "PopupAttrUI",
     "HuntingZoneCatchUI",
+    "FuncOpenUI",
 };
 
 List<Handle<BaseUI>> CreateWindows(std::span<const char* const> names, List<std::string>& lowerCaseNames) {

@@ -48,6 +48,10 @@ TEST_F(ArenaJourney, Arena) {
          {"addcurrency 2 500", "addpet 4 30", "addpet 7 30", "addpet 4 30", "addpet 7 30"}) {
         Gm(command);
     }
+    // Level 20 opens friends, challenges and the wild reserve, which announce themselves first.
+    WaitFor("FuncOpenUI");
+    Tap("FuncOpenUI/BgContainer/BlurButton");
+    WaitFor("MainIconUI/LeagueButton");
     ShootEveryAction();
     Tap("MainIconUI/LeagueButton");
     WaitFor("LeagueEnterUI");

@@ -50,6 +50,10 @@ TEST_F(HudJourneyGallery, Village) {
     for (const int function : {1, 3, 7, 13, 15, 17, 19, 21, 22, 24, 33, 44, 68, 69, 76, 81, 82}) {
         Gm(Format("openfunc {0}", function));
     }
+    // Friends and challenges announce themselves, and the HUD waits for that.
+    WaitFor("FuncOpenUI");
+    Tap("FuncOpenUI/BgContainer/BlurButton");
+    WaitFor("ShortcutUI/ShortcutButton");
     Tap("ShortcutUI/ShortcutButton");
     RunFor(0.5F);
     Tap("ShortcutUI/RideButton");

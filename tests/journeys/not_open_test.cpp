@@ -45,6 +45,8 @@ TEST_F(NotOpen, ButtonsOfMissingFeaturesSaySo) {
 
     // Reached levels open functions whose windows this client does not have yet.
     ReachLevel(8);
+    WaitFor("FuncOpenUI");
+    Tap("FuncOpenUI/BgContainer/BlurButton");
     WaitFor("MainIconUI/FriendButton");
     Shot("level_8");
     for (const char* icon :

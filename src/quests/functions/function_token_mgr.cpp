@@ -14,7 +14,7 @@ WM_GAME_MODULE(FunctionTokenMgr);
 void FunctionTokenMgr::Init() {
     NetMgr::Instance().RegMsgAction(MSG_FUNCTION_TOKEN_SYNC, this, &FunctionTokenMgr::OnFunctionTokenSync);
     LoginMgr::Instance().OnDisConnecAction.Add(this, &FunctionTokenMgr::OnDisConnecAction);
-    sysFuncDict.clear();
+    OnDisConnecAction();
 }
 
 void FunctionTokenMgr::Release() {
@@ -22,11 +22,21 @@ void FunctionTokenMgr::Release() {
     LoginMgr::Instance().OnDisConnecAction.RemoveAll(this);
 }
 
+void FunctionTokenMgr::OnDisConnecAction() {
+    sysFuncDict.clear();
+    for (int function = 0; function < static_cast<int>(eFunctionTokenType::eFTT_Cnt); ++function) {
+        sysFuncDict.Set(static_cast<eFunctionTokenType>(function), false);
+    }
+}
+
 bool FunctionTokenMgr::IsOpenSysFunc(eFunctionTokenType function) const {
     return Edition::IsVest() || sysFuncDict.Get(function);
 }
 
 void FunctionTokenMgr::OnFunctionTokenSync(Ref<MSG::FunctionTokenSync> sync) {
+    if (!sync) {
+        return;
+    }
     for (const auto& token : sync->functionTokens) {
         const auto function = static_cast<eFunctionTokenType>(token->funcType);
         const bool isOpen = token->isOpen != 0;

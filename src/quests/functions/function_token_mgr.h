@@ -22,9 +22,11 @@ public:
     /// In the vest edition every function is open.
     bool IsOpenSysFunc(eFunctionTokenType function) const;
 
-    void OnDisConnecAction() { sysFuncDict.clear(); }
+    /// Every function closed, and no event.
+    void OnDisConnecAction();
 
-    /// For each open entry of a sync that is news, before the later entries are stored.
+    /// For each open entry of a change sync, also one that was open already, before the later entries are
+    /// stored.
     Event<eFunctionTokenType> OnSystemFuncOpenAction;
 
     /// Once after each sync.

@@ -4,6 +4,7 @@
 #include "engine/base/pending.h"
 #include "hotupdate/il_object_model.h"
 #include "items/currency/currency_ui.h"
+#include "quests/functions/function_notice_ui.h"
 #include "ui/framework/ui_mgr.h"
 #include "world/field/grass_hint/grass_hint_ui.h"
 #include "world/map/map_mgr.h"
@@ -90,6 +91,12 @@ void GrassHint(BaseUI&, bool visible) {
     }
 }
 
+// The notice comes back with the HUD only while a function is left to announce.
+void FunctionNotice(BaseUI&, bool visible) {
+    FunctionNoticeUI& notice = FunctionNoticeUI::Instance();
+    notice.Show(visible && notice.isHaveNextFunction());
+}
+
 enum class Scripts : int { NotAsked, AskedFirst };
 
 struct Rule {
@@ -112,6 +119,7 @@ constexpr Rule kRules[] = {
     {"MiniMapUI", MiniMap, Scripts::AskedFirst},
     {"ShortcutUI", Shortcuts, Scripts::AskedFirst},
     {"GrassHintUI", GrassHint, Scripts::AskedFirst},
+    {"FunctionNoticeUI", FunctionNotice, Scripts::NotAsked},
 };
 
 bool IsClaimedByScript(BaseUI& window, bool visible) {

@@ -1,0 +1,38 @@
+#include "support/game/journey.h"
+
+namespace wm {
+namespace {
+
+using test::Journey;
+
+// A new role sees the first function that is still closed; one opened by hand pops up and hands the notice
+// on.
+TEST_F(Journey, FunctionOpen) {
+    EnterWorld();
+    WaitFor("FunctionNoticeUI/FunctionNoticeButton");
+    Tap("FunctionNoticeUI/FunctionNoticeButton");
+    WaitForText("Level 5: Pet storage");
+    Shot("notice");
+
+    Tap("FunctionNoticeUI/DetailsButton");
+    WaitFor("FunctionNoticeDetailsUI");
+    Tap("FunctionNoticeDetailsUI/RightButton");
+    WaitForText("research your pets");
+    Tap("FunctionNoticeDetailsUI/BgContainer/BlurButton");
+    WaitFor("MainIconUI");
+
+    Gm("openfunc 4");
+    Gm("openfunc 7");
+    WaitFor("FuncOpenUI");
+    EXPECT_EQ(TextOf("FuncOpenUI/TitleBody/Label"), "Friends");
+    Shot("function_open");
+    Tap("FuncOpenUI/BgContainer/BlurButton");
+    WaitFor("MainIconUI");
+
+    Tap("FunctionNoticeUI/FunctionNoticeButton");
+    WaitForText("Level 6: Research");
+    Shot("next_function");
+}
+
+}  // namespace
+}  // namespace wm
