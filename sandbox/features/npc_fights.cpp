@@ -57,6 +57,13 @@ struct ForcedTalkRow : ConfigBase {
     std::uint32_t EventType = 0;
 };
 
+struct MapRow : ConfigBase {
+    void LoadByLine() override { WM_READ_COLUMNS(ID, SceneId); }
+
+    std::uint32_t ID = 0;
+    List<std::uint32_t> SceneId;
+};
+
 struct NpcFights {
     static constexpr char kSection[] = "npcfights";
     OrderedMap<std::uint32_t, FightRecords> byNpc;
@@ -284,6 +291,26 @@ void OnBuyFights(Session& session, const MSG::MsgNpcBuyFightCntReq& request) {
 }
 
 /// `npcfight NPC DIFFICULTY STARS TODAY`: a trainer's record, for tests; three stars count as a win.
+/// The trainers of a world map's scenes, with the stars of their normal fight, in table order.
+void OnMapNpcs(Session& session, const MSG::MsgNpcMapNpcReq& request) {
+    MSG::MsgNpcMapNpcRes reply;
+    reply.mapId = request.mapId;
+    const auto map = Table<MapRow>(session.Server(), "worldmap").GetConfig(request.mapId, false);
+    const List<std::uint32_t> scenes = map ? map->SceneId : List<std::uint32_t>();
+    for (const Ref<TrainerRow>& npc : Table<TrainerRow>(session.Server(), "scene/npc").config.Values()) {
+        const Ref<NpcFightConfig> normal = FightRow(session, npc->ID, 1);
+        if (!normal || !scenes.Contains(static_cast<std::uint32_t>(npc->SceneId))) {
+            continue;
+        }
+        const Ref<MSG::MsgNpcFightInfo> record = RecordOf(session, *normal);
+        auto& info = reply.mapNpcInfo.emplace_back(MakeRef<MSG::MsgNpcMapNpcInfo>());
+        info->npcId = npc->ID;
+        info->todayFightCnt = record->todayFightCnt;
+        info->starNumber = record->starNumber;
+    }
+    session.Send(MSG_NPC_MAP_NPC_RES, reply);
+}
+
 void NpcFightCommand(Session& session, const GmArguments& arguments) {
     const Ref<NpcFightConfig> row = FightRow(session, arguments.Number(0), arguments.Number(1));
     if (!row) {
@@ -306,6 +333,7 @@ WM_SANDBOX_HANDLER(MSG_NPC_FIGHTINFO_REQ, OnFightInfo);
 WM_SANDBOX_HANDLER(MSG_NPC_FIGHT_REQ, OnFight);
 WM_SANDBOX_HANDLER(MSG_NPC_AUTOFIGHT_REQ, OnSweep);
 WM_SANDBOX_HANDLER(MSG_NPC_BUYFIGHTCNT_REQ, OnBuyFights);
+WM_SANDBOX_HANDLER(MSG_NPC_MAP_NPC_REQ, OnMapNpcs);
 
 }  // namespace
 }  // namespace wm::sandbox
