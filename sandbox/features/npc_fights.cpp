@@ -4,6 +4,7 @@
 #include "sandbox/battle/battle.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/level.h"
+#include "sandbox/features/npc_fights.h"
 #include "sandbox/features/npcs.h"
 #include "sandbox/features/pet_rules.h"
 #include "sandbox/features/quests.h"
@@ -291,25 +292,46 @@ void OnBuyFights(Session& session, const MSG::MsgNpcBuyFightCntReq& request) {
 }
 
 /// `npcfight NPC DIFFICULTY STARS TODAY`: a trainer's record, for tests; three stars count as a win.
-/// The trainers of a world map's scenes, with the stars of their normal fight, in table order.
+/// The trainers of a world map's scenes that have a normal fight, in table order, with that fight's record.
+List<std::pair<std::uint32_t, Ref<MSG::MsgNpcFightInfo>>> MapTrainers(Session& session, std::uint32_t mapId) {
+    List<std::pair<std::uint32_t, Ref<MSG::MsgNpcFightInfo>>> trainers;
+    const auto map = Table<MapRow>(session.Server(), "worldmap").GetConfig(mapId, false);
+    if (!map) {
+        return trainers;
+    }
+    for (const Ref<TrainerRow>& npc : Table<TrainerRow>(session.Server(), "scene/npc").config.Values()) {
+        const Ref<NpcFightConfig> normal = FightRow(session, npc->ID, 1);
+        if (normal && map->SceneId.Contains(static_cast<std::uint32_t>(npc->SceneId))) {
+            trainers.push_back({npc->ID, RecordOf(session, *normal)});
+        }
+    }
+    return trainers;
+}
+
 void OnMapNpcs(Session& session, const MSG::MsgNpcMapNpcReq& request) {
     MSG::MsgNpcMapNpcRes reply;
     reply.mapId = request.mapId;
-    const auto map = Table<MapRow>(session.Server(), "worldmap").GetConfig(request.mapId, false);
-    const List<std::uint32_t> scenes = map ? map->SceneId : List<std::uint32_t>();
-    for (const Ref<TrainerRow>& npc : Table<TrainerRow>(session.Server(), "scene/npc").config.Values()) {
-        const Ref<NpcFightConfig> normal = FightRow(session, npc->ID, 1);
-        if (!normal || !scenes.Contains(static_cast<std::uint32_t>(npc->SceneId))) {
-            continue;
-        }
-        const Ref<MSG::MsgNpcFightInfo> record = RecordOf(session, *normal);
-        auto& info = reply.mapNpcInfo.emplace_back(MakeRef<MSG::MsgNpcMapNpcInfo>());
-        info->npcId = npc->ID;
+    for (const auto& [npcId, record] : MapTrainers(session, request.mapId)) {
+        const auto info = MakeRef<MSG::MsgNpcMapNpcInfo>();
+        info->npcId = npcId;
         info->todayFightCnt = record->todayFightCnt;
         info->starNumber = record->starNumber;
+        reply.mapNpcInfo.push_back(info);
     }
     session.Send(MSG_NPC_MAP_NPC_RES, reply);
 }
+
+}  // namespace
+
+std::uint32_t MapNpcStars(Session& session, std::uint32_t mapId) {
+    std::uint32_t stars = 0;
+    for (const auto& [npcId, record] : MapTrainers(session, mapId)) {
+        stars += record->starNumber;
+    }
+    return stars;
+}
+
+namespace {
 
 void NpcFightCommand(Session& session, const GmArguments& arguments) {
     const Ref<NpcFightConfig> row = FightRow(session, arguments.Number(0), arguments.Number(1));

@@ -1,10 +1,15 @@
+#include "engine/base/format.h"
 #include "engine/gui/label.h"
+#include "items/currency/currency_mgr.h"
+#include "items/reward_item.h"
+#include "protocol/world/map.pb.h"
 #include "protocol/world/npc_fight.pb.h"
 #include "sandbox/server/game_server.h"
 #include "sandbox/server/gm_commands.h"
 #include "sandbox/server/wire_log.h"
 #include "support/game/window_test.h"
 #include "support/game/wire.h"
+#include "support/log_check.h"
 #include "support/temp_folder.h"
 #include "world/map/world_map_config.h"
 #include "world/npc/challenge/world_npc_new_ui.h"
@@ -18,6 +23,12 @@ constexpr std::uint32_t kRowan = 100101;
 constexpr char kMaps[] = "WorldNpcNewUI/LContainer/NewScrollView/Grid";
 constexpr char kTrainers[] = "WorldNpcNewUI/LeftContainer/NewScrollView/Table";
 constexpr char kPanel[] = "WorldNpcNewUI/RightContainer";
+constexpr char kBar[] = "WorldNpcNewUI/TopContainer";
+
+std::string Box(int number, std::string_view part = {}) {
+    const std::string box = std::string(kBar) + "/RwdButton" + std::to_string(number);
+    return part.empty() ? box : box + "/" + std::string(part);
+}
 
 /// The challenge window against the sandbox, for a new role in the village.
 class NpcChallenges : public test::WindowTest {
@@ -52,6 +63,9 @@ protected:
     }
 
     int Sent(MsgTypes type) { return server.Wire().Count(type); }
+
+    /// The glow is an effect, not a drawing of the box's own.
+    bool Glows(int box) const { return test::Target(Box(box, "LightSprite")).Require()->ActiveSelf(); }
 
     test::TempFolder folder;
     sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
@@ -138,6 +152,63 @@ TEST_F(NpcChallenges, ReopeningWithoutATrainerOrForAnUnknownOneShowsTheLastMap) 
         WorldNpcNewUI::Instance().SetVisible(false);
         Sync();
     }
+}
+
+TEST_F(BeatenOnce, StarBoxesGlowFromTheirThresholdAndOpenOnce) {
+    WorldNpcNewUI::Instance().ShowByCurrentMap();
+    Sync();
+    EXPECT_EQ(TextOf(std::string(kBar) + "/NumLabel"), "2/3");
+    EXPECT_TRUE(Glows(1));
+    EXPECT_TRUE(Glows(2));
+    EXPECT_FALSE(Glows(3));
+    EXPECT_TRUE(IsShown(Box(3, "GreenOffSprite")));
+    const int claims = Sent(MSG_MAP_NPCSTAR_GETREWARD_REQ);
+    Tap(Box(3));
+    Sync();
+    EXPECT_EQ(Sent(MSG_MAP_NPCSTAR_GETREWARD_REQ), claims);
+    EXPECT_TRUE(Shows("Win more stars"));
+    const std::uint64_t gold = CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Gold);
+    Tap(Box(2));
+    Sync();
+    EXPECT_EQ(Sent(MSG_MAP_NPCSTAR_GETREWARD_REQ), claims + 1);
+    EXPECT_EQ(CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Gold), gold + 400);
+    EXPECT_TRUE(IsShown(Box(2, "GreenOnSprite")));
+    EXPECT_FALSE(Glows(2));
+}
+
+TEST_F(BeatenOnce, AStarBoxReplyForAnUnknownBoxOrAnotherMapLeavesTheShownBoxes) {
+    WorldNpcNewUI::Instance().ShowByCurrentMap();
+    Sync();
+    const std::pair<std::uint32_t, std::uint32_t> replies[] = {{4242, 0}, {1000, 3}, {2000, 0}};
+    for (const auto& [mapId, index] : replies) {
+        MSG::MsgMapNpcStarGetRewardRes reply;
+        reply.mapId = mapId;
+        reply.index = index;
+        Receive(MSG_MAP_NPCSTAR_GETREWARD_RES, reply);
+        Settle();
+        EXPECT_TRUE(Glows(1)) << mapId << " " << index;
+    }
+    EXPECT_EQ(test::ExpectError("no star box"), 2);
+}
+
+TEST(NpcStarRewards, ABoxGivesItsItemsThenGoldThenDiamondsAndSkipsWhatTheRowLacks) {
+    WorldMapConfig map;
+    map.NpcStar = {1, 2};
+    map.NpcGetGold = {100};
+    map.NpcGetDiamond = {0, 5};
+    map.NpcItem = {{7001, 7002}, {7003}};
+    map.NpcItemNumber = {{2}};
+    const auto kinds = [&](std::uint32_t box) {
+        List<std::string> shown;
+        for (const Ref<RewardItem>& reward : map.GetNpcStarRewardList(box)) {
+            shown.push_back(Format("{0}:{1}x{2}", static_cast<int>(reward->rwdType), reward->id, reward->number));
+        }
+        return shown;
+    };
+    EXPECT_EQ(kinds(0), (List<std::string>{"200:7001x2", "1:0x100"}));
+    EXPECT_EQ(kinds(1), (List<std::string>{"2:0x5"}));
+    EXPECT_TRUE(kinds(2).empty());
+    EXPECT_EQ(test::ExpectError("only"), 2);
 }
 
 TEST_F(NpcChallengeGallery, Challenges) {

@@ -10,6 +10,7 @@
 #include "world/map/map_mgr.h"
 #include "world/map/world_map_config.h"
 #include "world/movement/walk_mgr.h"
+#include "world/npc/challenge/world_npc_new_reward_bar.h"
 #include "world/npc/challenge/world_npc_new_right_container.h"
 #include "world/npc/npc_config.h"
 #include "world/npc/npc_mgr.h"
@@ -93,12 +94,15 @@ void WorldNpcNewUI::OnInitUICtrl() {
     npcTableCellHeight = table->gap.y + npcRow->Get<Widget>()->Size().y;
     modeSwitcher = MakeRef<WorldNpcNewModeSwitcher>(BindNode("LContainer/TopContainer"), [this] { Refresh(true); });
     modeSwitcher->Refresh();
+    rewardBar = MakeRef<WorldNpcNewRewardBar>(BindNode("TopContainer"));
+    rewardBar->Clear();
     rightContainer = MakeRef<WorldNpcNewRightContainer>(BindNode("RightContainer"));
 }
 
 void WorldNpcNewUI::OnPreOpen() {
     TBaseUI::OnPreOpen();
     backWidget->PreOpen();
+    rewardBar->OnPreOpen();
     if (!isSearchingNpc && !isShowByCurrentMap) {
         worldMapCfg = nullptr;
     }
@@ -119,6 +123,7 @@ void WorldNpcNewUI::OnAfterOpen() {
 void WorldNpcNewUI::OnPreClose() {
     TBaseUI::OnPreClose();
     backWidget->PreClose();
+    rewardBar->OnPreClose();
     NpcMgr& npcs = NpcMgr::Instance();
     npcs.OnNpcMapNpcResAction.RemoveAll(this);
     npcs.OnNpcFightResAction.RemoveAll(this);
@@ -209,6 +214,7 @@ void WorldNpcNewUI::RebuildMaps() {
     ForgetMapRows();
     clearNpcTable();
     rightContainer->SetVisible(false);
+    rewardBar->Clear();
     Ref<WorldNpcNewMapWidget> firstRow;
     int selectedIndex = -1;
     int index = 0;
@@ -291,6 +297,7 @@ void WorldNpcNewUI::onNpcMapNpcResAction(Ref<MSG::MsgNpcMapNpcRes> res) {
         }
         isSearchingNpc = false;
         refreshNpcTable(true);
+        rewardBar->Refresh(res);
     }
     Refresh(false);
 }

@@ -18,6 +18,7 @@ struct MsgNpcMapNpcRes;
 namespace wm {
 
 class MainUIBackWidget;
+class WorldNpcNewRewardBar;
 class WorldNpcNewRightContainer;
 struct WorldMapConfig;
 
@@ -72,6 +73,7 @@ private:
     Ref<MapGrid> mapGrid;
     Ref<NpcTable> npcTable;
     Ref<WorldNpcNewModeSwitcher> modeSwitcher;
+    Ref<WorldNpcNewRewardBar> rewardBar;
     Ref<WorldNpcNewRightContainer> rightContainer;
     Vec3 mapGridSpringBegin;
     float mapGridCellHeight = 0;
