@@ -88,7 +88,8 @@ void OnStarBox(Session& session, const MSG::MsgMapNpcStarGetRewardReq& request) 
             GiveItem(session, reward->id, reward->number);
         } else {
             const bool gold = reward->rwdType == eRewardItemType::eRTT_Gold;
-            GiveCurrency(session, gold ? eCurrencyType::eCT_Gold : eCurrencyType::eCT_Diamond, reward->number);
+            GiveCurrency(session, gold ? eCurrencyType::eCT_Gold : eCurrencyType::eCT_Diamond,
+                         reward->number);
         }
     }
     MSG::MsgMapNpcStarGetRewardRes reply;

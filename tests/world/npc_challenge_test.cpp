@@ -51,8 +51,10 @@ protected:
 
     /// The shown rows' texts at `label`, in the order of the list.
     List<std::string> Listed(std::string_view list, std::string_view label) const {
-        List<Handle<Node>> rows = test::Target(std::string(list)).Require()->Children().FindAll(
-            [](const Handle<Node>& row) { return row->ActiveSelf(); });
+        List<Handle<Node>> rows =
+            test::Target(std::string(list)).Require()->Children().FindAll([](const Handle<Node>& row) {
+                return row->ActiveSelf();
+            });
         rows.Sort([](const Handle<Node>& a, const Handle<Node>& b) { return a->Name() < b->Name(); });
         List<std::string> texts;
         for (const Handle<Node>& row : rows) {
@@ -84,7 +86,8 @@ TEST_F(BeatenOnce, OpensOnThePlayersMapWithItsStarsAndSelectsTheFirstTrainer) {
     Sync();
     // The three maps not open yet are listed locked, and not asked for.
     EXPECT_EQ(Listed(kMaps, "MapLabel"), (List<std::string>{"Willowbrook", "Clover Meadow", "-", "-", "-"}));
-    EXPECT_EQ(Listed(kMaps, "LockMapLabel"), (List<std::string>{"-", "-", "Saltwhistle", "Emberpeak", "Hushwood"}));
+    EXPECT_EQ(Listed(kMaps, "LockMapLabel"),
+              (List<std::string>{"-", "-", "Saltwhistle", "Emberpeak", "Hushwood"}));
     EXPECT_EQ(Listed(kMaps, "NumLabel"), (List<std::string>{"2/3", "0/3", "-", "-", "-"}));
     EXPECT_EQ(Listed(kTrainers, "NpcNameLabel"), (List<std::string>{"Kestrel"}));
     EXPECT_EQ(WorldNpcNewUI::Instance().GetSelectedNpcId(), kKestrel);
@@ -201,7 +204,8 @@ TEST(NpcStarRewards, ABoxGivesItsItemsThenGoldThenDiamondsAndSkipsWhatTheRowLack
     const auto kinds = [&](std::uint32_t box) {
         List<std::string> shown;
         for (const Ref<RewardItem>& reward : map.GetNpcStarRewardList(box)) {
-            shown.push_back(Format("{0}:{1}x{2}", static_cast<int>(reward->rwdType), reward->id, reward->number));
+            shown.push_back(
+                Format("{0}:{1}x{2}", static_cast<int>(reward->rwdType), reward->id, reward->number));
         }
         return shown;
     };

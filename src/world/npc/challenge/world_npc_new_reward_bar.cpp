@@ -12,8 +12,8 @@
 #include "protocol/world/map.pb.h"
 #include "protocol/world/npc_fight.pb.h"
 #include "ui/boxes/hints_ui.h"
-#include "ui/ui_logic_tool_mgr.h"
 #include "ui/framework/ui_mgr.h"
+#include "ui/ui_logic_tool_mgr.h"
 #include "ui/widgets/ui_split_progress_bar.h"
 #include "world/map/map_mgr.h"
 #include "world/map/world_map_config.h"
@@ -112,7 +112,8 @@ void WorldNpcNewRewardBar::Clear() {
     }
 }
 
-std::optional<std::uint32_t> WorldNpcNewRewardBar::Threshold(const WorldMapConfig& map, std::uint32_t index) const {
+std::optional<std::uint32_t> WorldNpcNewRewardBar::Threshold(const WorldMapConfig& map,
+                                                             std::uint32_t index) const {
     if (static_cast<int>(index) >= map.NpcStar.Count()) {
         return std::nullopt;
     }
@@ -140,7 +141,8 @@ void WorldNpcNewRewardBar::Refresh(const Ref<MSG::MsgNpcMapNpcRes>& res) {
         if (!threshold) {
             continue;
         }
-        rewardButtons[index]->Refresh(isElite, star >= *threshold, MapMgr::Instance().IsGetNpcStarRwd(mapCfg->ID, index));
+        rewardButtons[index]->Refresh(isElite, star >= *threshold,
+                                      MapMgr::Instance().IsGetNpcStarRwd(mapCfg->ID, index));
         rewardButtons[index]->SetNumber(*threshold);
         milestones.Set(*threshold, REWARD_BUTTON_PROGRESS[index]);
     }

@@ -66,7 +66,8 @@ WorldNpcNewRightContainer::WorldNpcNewRightContainer(Handle<Node> node) : UIView
     }
     petCountLimitLabel = Bind<Label>("TopContainer/RightContainer/IntoLabel/Label");
     for (int slot = 0; slot < kPetSlots; ++slot) {
-        petHeadSprites[slot] = Bind<Sprite>(Format("CenterContainer/PetContainer/PetHeadSprite{0}", slot + 1));
+        petHeadSprites[slot] =
+            Bind<Sprite>(Format("CenterContainer/PetContainer/PetHeadSprite{0}", slot + 1));
         petQualitySprites[slot] =
             Bind<Sprite>(Format("CenterContainer/PetContainer/QualitySprite{0}", slot + 1));
     }
@@ -96,7 +97,8 @@ void WorldNpcNewRightContainer::Refresh(const Ref<MSG::MsgNpcFightInfoRes>& figh
         return;
     }
     const Ref<NpcConfig> npc = NpcConfigMgr::Instance().GetConfig(fightInfo->npcCfgId);
-    const Ref<NpcFightConfig> fight = npc ? npc->NpcFightCfgMgr.config.Get(eNpcFightDifficultyType::eNFDT_Normal) : nullptr;
+    const Ref<NpcFightConfig> fight =
+        npc ? npc->NpcFightCfgMgr.config.Get(eNpcFightDifficultyType::eNFDT_Normal) : nullptr;
     if (!fight) {
         return;
     }
@@ -117,8 +119,9 @@ void WorldNpcNewRightContainer::Refresh(const Ref<MSG::MsgNpcFightInfoRes>& figh
     }
     ShowPets();
     npcHeadSprite->SetSpriteName(fight->NpcHeadImage);
-    fightCountLabel->SetText(isElite ? Format("{0}/{1}", FightsLeft(normal), NpcFightTool::EliteNpcChallengeTime)
-                                     : MsgCfgTool::GetMsgByMsgId("WorldNpcUI_FightCntNoLimit"));
+    fightCountLabel->SetText(isElite
+                                 ? Format("{0}/{1}", FightsLeft(normal), NpcFightTool::EliteNpcChallengeTime)
+                                 : MsgCfgTool::GetMsgByMsgId("WorldNpcUI_FightCntNoLimit"));
     petCountLimitLabel->SetText(MsgCfgTool::GetMsgByMsgId("WorldNpcNewRightContainer_3"));
     ShowRewards();
     costPowerTypeLabel->SetText(MsgCfgTool::GetMsgByMsgId("WorldNpcNewRightContainer_6"));
@@ -132,7 +135,8 @@ void WorldNpcNewRightContainer::Refresh(const Ref<MSG::MsgNpcFightInfoRes>& figh
 void WorldNpcNewRightContainer::ShowStars(std::uint32_t stars) {
     starInfoLabels[0]->SetText(MsgCfgTool::GetMsgByMsgId("WorldNpcNewUI_StarDesc_1"));
     starInfoLabels[1]->SetText(MsgCfgTool::GetMsgByMsgId("WorldNpcNewUI_StarDesc_2"));
-    starInfoLabels[2]->SetText(MsgCfgTool::GetMsgCfgFormat("WorldNpcNewUI_StarDesc_3", npcFightCfg->RoundNumber));
+    starInfoLabels[2]->SetText(
+        MsgCfgTool::GetMsgCfgFormat("WorldNpcNewUI_StarDesc_3", npcFightCfg->RoundNumber));
     for (int star = 0; star < kStarCount; ++star) {
         starSprites[star]->GetNode()->SetActive(static_cast<std::uint32_t>(star) < stars);
     }
@@ -247,7 +251,8 @@ bool WorldNpcNewRightContainer::PassesQuestGates() {
 
 void WorldNpcNewRightContainer::OfferQuestWalk(const std::string& questTitle) {
     MessageBoxUI::Instance().ShowMsgBoxUI(
-        eMessageBoxType::eMBT_YesNo, MsgCfgTool::GetMsgCfgFormat("NpcFightUI_FinishQuestCanFight2", questTitle), [] {
+        eMessageBoxType::eMBT_YesNo,
+        MsgCfgTool::GetMsgCfgFormat("NpcFightUI_FinishQuestCanFight2", questTitle), [] {
             QuestAutoWalkMgr::Instance().AutoWalk(QuestMgr::Instance().GetMainQuestId());
             UIContextMgr::Instance().Clear();
             CloseWindow();

@@ -20,8 +20,8 @@ class Sprite;
 struct NpcConfig;
 struct NpcFightConfig;
 
-/// The chosen trainer's stars, fights left, line-up, sweep rewards and cost, with the buttons that act on them.
-/// Always its normal difficulty.
+/// The chosen trainer's stars, fights left, line-up, sweep rewards and cost, with the buttons that act on
+/// them. Always its normal difficulty.
 class WorldNpcNewRightContainer : public UIView {
 public:
     static constexpr int kStarCount = 3;

@@ -27,7 +27,8 @@ bool IsSpecialRegion(const WorldMapConfig& map) {
     if (map.SceneId.empty() || map.SceneId.front() == 0) {
         return false;
     }
-    const Ref<SceneConfig> scene = SceneConfigMgr::Instance().GetConfig(static_cast<int>(map.SceneId.front()), false);
+    const Ref<SceneConfig> scene =
+        SceneConfigMgr::Instance().GetConfig(static_cast<int>(map.SceneId.front()), false);
     return scene && static_cast<int>(scene->RegionType) != 0;
 }
 
@@ -50,10 +51,12 @@ void WorldNpcNewUI::ShowByNpcConfigId(std::uint32_t npcCfgId) {
     const Ref<NpcConfig> npc = NpcConfigMgr::Instance().GetConfig(npcCfgId, false);
     if (!npc) {
         // Nothing to search for (no NPC was selected when the window closed): the map it showed.
-        ShowUI(worldMapCfg ? worldMapCfg : WorldMapConfigMgr::Instance().GetConfig(kFallbackWorldMapId, false));
+        ShowUI(worldMapCfg ? worldMapCfg
+                           : WorldMapConfigMgr::Instance().GetConfig(kFallbackWorldMapId, false));
         return;
     }
-    worldMapCfg = WorldMapConfigMgr::Instance().GetConfigBySceneId(static_cast<std::uint32_t>(npc->ShowSceneId));
+    worldMapCfg =
+        WorldMapConfigMgr::Instance().GetConfigBySceneId(static_cast<std::uint32_t>(npc->ShowSceneId));
     searchingNpcId = npcCfgId;
     isSearchingNpc = true;
     ShowUI(worldMapCfg);
@@ -62,7 +65,8 @@ void WorldNpcNewUI::ShowByNpcConfigId(std::uint32_t npcCfgId) {
 void WorldNpcNewUI::ShowByCurrentMap() {
     const Ref<SceneConfig>& scene = WalkMgr::Instance().GetSceneConfig();
     Ref<WorldMapConfig> map =
-        scene ? WorldMapConfigMgr::Instance().GetConfigBySceneId(static_cast<std::uint32_t>(scene->ID)) : nullptr;
+        scene ? WorldMapConfigMgr::Instance().GetConfigBySceneId(static_cast<std::uint32_t>(scene->ID))
+              : nullptr;
     if (!map) {
         map = WorldMapConfigMgr::Instance().GetConfig(kFallbackWorldMapId, false);
     }
@@ -92,7 +96,8 @@ void WorldNpcNewUI::OnInitUICtrl() {
     mapGridCellHeight = grid->cell.y;
     npcTableSpringBegin = BindNode("LeftContainer/NewScrollView")->LocalPosition();
     npcTableCellHeight = table->gap.y + npcRow->Get<Widget>()->Size().y;
-    modeSwitcher = MakeRef<WorldNpcNewModeSwitcher>(BindNode("LContainer/TopContainer"), [this] { Refresh(true); });
+    modeSwitcher =
+        MakeRef<WorldNpcNewModeSwitcher>(BindNode("LContainer/TopContainer"), [this] { Refresh(true); });
     modeSwitcher->Refresh();
     rewardBar = MakeRef<WorldNpcNewRewardBar>(BindNode("TopContainer"));
     rewardBar->Clear();
@@ -159,7 +164,8 @@ const List<std::uint32_t>& WorldNpcNewUI::getAllowWorldMaps() {
 }
 
 bool WorldNpcNewUI::IsEliteOpen() const {
-    return std::ranges::any_of(eliteMapIdSet, [](std::uint32_t mapId) { return MapMgr::Instance().IsOpen(mapId); });
+    return std::ranges::any_of(eliteMapIdSet,
+                               [](std::uint32_t mapId) { return MapMgr::Instance().IsOpen(mapId); });
 }
 
 List<Ref<WorldMapConfig>> WorldNpcNewUI::ListedMaps(bool elite) {
@@ -286,7 +292,8 @@ void WorldNpcNewUI::onNpcMapNpcResAction(Ref<MSG::MsgNpcMapNpcRes> res) {
     if (res->mapId == worldMapCfg->ID) {
         msgNpcMapNpcRes = res;
         const bool holdsSelected = std::ranges::any_of(
-            res->mapNpcInfo, [this](const Ref<MSG::MsgNpcMapNpcInfo>& info) { return info->npcId == selectedNpcId; });
+            res->mapNpcInfo,
+            [this](const Ref<MSG::MsgNpcMapNpcInfo>& info) { return info->npcId == selectedNpcId; });
         if (!holdsSelected && isSearchingNpc) {
             selectedNpcId = searchingNpcId;
         } else if (!holdsSelected && res->mapNpcInfo.empty()) {

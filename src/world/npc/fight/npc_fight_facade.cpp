@@ -86,8 +86,9 @@ void OfferPurchase(std::uint32_t npcCfgId, std::uint32_t price) {
 
 void OfferVip(std::uint32_t allowance) {
     const Ref<VipConfig> highest = VipMsgBoxUITool::GetMaxVipCfg();
-    const bool shown = highest && VipMsgBoxUITool::ShowVipMsgBox(allowance, highest->ResetEliteNpcCnt,
-                                                                 [] { WorldNpcNewUI::Instance().SetVisible(false); });
+    const bool shown = highest && VipMsgBoxUITool::ShowVipMsgBox(allowance, highest->ResetEliteNpcCnt, [] {
+                           WorldNpcNewUI::Instance().SetVisible(false);
+                       });
     if (!shown) {
         HintsUI::Instance().ShowByMsgId("NpcFightFacade_1");
     }
