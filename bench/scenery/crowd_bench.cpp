@@ -1,11 +1,14 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "bench/support/allocations.h"
 #include "engine/anim/animator.h"
 #include "engine/io/asset_bundle.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/quality_settings.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/prefab_xml.h"
 #include "engine/scene/scene_loop.h"
@@ -98,6 +101,29 @@ void FiftyCharactersRasterised(benchmark::State& state, const std::string& scene
     state.counters["triangles"] = Renderer::Stats().triangles;
 }
 BENCHMARK_CAPTURE(FiftyCharactersRasterised, Village, "scene/main/village")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The village with its crowd, drawn and read back at one quality level; targets compare the two ends.
+void VillageFrame(benchmark::State& state, int level) {
+    QualitySettings::SetQualityLevel(level);
+    Crowd crowd("scene/main/village");
+    Renderer::Capture();
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        crowd.RunFrame();
+        Renderer::Capture();
+    }
+    // The software rasteriser draws on threads of its own, so only the wall clock sees what a level saves.
+    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+    state.counters["frame ms"] = {spent.count(), benchmark::Counter::kAvgIterations};
+    state.counters["triangles"] = Renderer::Stats().triangles;
+    QualitySettings::SetQualityLevel(QualitySettings::kHighestLevel);
+}
+BENCHMARK_CAPTURE(VillageFrame, Lowest, QualitySettings::kLowestLevel)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(VillageFrame, Highest, QualitySettings::kHighestLevel)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

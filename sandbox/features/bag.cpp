@@ -70,13 +70,12 @@ bool OpenGiftBag(Session& session, const ItemConfig& bag, const MSG::MsgUseItemR
 
 bool FeedExp(Session& session, const ItemConfig& food, const MSG::MsgUseItemReq& request,
              MSG::MsgItemUseResult& result) {
-    const auto team = TeamOf(session);
-    const std::int64_t index = std::int64_t{request.param2} - 1;
-    if (!team.HasIndex(index)) {
+    const auto pet = PetInPlace(session, request.param1, request.param2);
+    if (!pet) {
         return false;
     }
-    result.addExpInfo = GivePetExp(session, team[index]->petObjId,
-                                   static_cast<std::uint32_t>(food.Param1) * request.itemNumber);
+    result.addExpInfo =
+        GivePetExp(session, pet->petObjId, static_cast<std::uint32_t>(food.Param1) * request.itemNumber);
     return true;
 }
 

@@ -1,7 +1,5 @@
 #include "protocol/system/player.pb.h"
-#include "protocol/world/heal.pb.h"
 #include "sandbox/features/level.h"
-#include "sandbox/features/world.h"
 #include "sandbox/roles/online.h"
 
 namespace wm::sandbox {
@@ -17,13 +15,7 @@ void OnChangeHead(Session& session, const MSG::MsgPlayerChangeHeadImageReq& requ
     SendLevel(session);
 }
 
-// The sample world has no clinic to walk to, so the flight ends in the village square.
-void OnFlyToClinic(Session& session, const MSG::MsgHealFlyVKCenterReq&) {
-    MoveRole(session, LandingPlace(session.Server(), kVillageSceneId));
-}
-
 WM_SANDBOX_HANDLER(MSG_PLAYER_CHANGE_HEADIMAGE_REQ, OnChangeHead);
-WM_SANDBOX_HANDLER(MSG_HEAL_FLY_VKCENTER_REQ, OnFlyToClinic);
 
 }  // namespace
 }  // namespace wm::sandbox

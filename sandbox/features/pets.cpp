@@ -1,6 +1,7 @@
 #include "sandbox/features/pets.h"
 
 #include "app/values/value_type.h"
+#include "config/const_value_config.h"
 #include "pets/pet_mgr.h"
 #include "pets/tables/character_config.h"
 #include "protocol/pets/intimacy.pb.h"
@@ -12,6 +13,7 @@
 #include "protocol/system/value.pb.h"
 #include "protocol/world/follow_pet.pb.h"
 #include "sandbox/features/dex.h"
+#include "sandbox/features/wallet.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/roles/saved.h"
 #include "sandbox/server/gm_commands.h"
@@ -27,7 +29,6 @@ using Position = Ref<MSG::MsgPetPosInfo>;
 constexpr std::uint32_t kFirstSpecies = 1;
 constexpr std::uint32_t kFirstLevel = 5;
 constexpr std::uint32_t kStartingCapacity = 60;
-constexpr std::uint32_t kCapacityStep = 30;
 constexpr std::uint64_t kIdsPerRole = 1'000'000;
 
 struct Pets {
@@ -270,10 +271,20 @@ void OnReset(Session& session, const MSG::MsgPetResetReq& request) {
     ReplyWithPosition<MSG::MsgPetResetRes>(session, MSG_PET_RESET_RES, request.petPosInfo);
 }
 
+std::uint32_t Constant(Session& session, const std::string& name) {
+    return Table<ConstValueConfig, std::string>(session.Server(), "ConstValue")
+        .GetConfig(name)
+        ->GetUIntValue();
+}
+
+// Room is bought with diamonds, up to the ceiling; a refusal still replies.
 void OnUnlockStorage(Session& session, const MSG::MsgPetBagUnlockReq&) {
     std::uint32_t& capacity = PetsOf(session).capacity;
-    capacity = std::min(capacity + kCapacityStep, PetMgr::kMaxBagCapacity);
-    SendCapacity(session);
+    if (capacity < PetMgr::kMaxBagCapacity &&
+        TakeCurrency(session, eCurrencyType::eCT_Diamond, Constant(session, "PetBagUnlock_CostDiamond"))) {
+        capacity = std::min(capacity + Constant(session, "PetBagUnlock_GetGrid"), PetMgr::kMaxBagCapacity);
+        SendCapacity(session);
+    }
     session.Send(MSG_PET_BAG_UNLOCK_RES, MSG::MsgPetBagUnlockRes());
 }
 
@@ -377,6 +388,15 @@ bool HasPet(Session& session, std::uint64_t petId) {
 
 Pet PetOf(Session& session, std::uint64_t petId) {
     return PetAt(session, PositionOf(session, petId));
+}
+
+Pet PetInPlace(Session& session, std::uint32_t container, std::uint32_t slot) {
+    const Pets& pets = PetsOf(session);
+    if (container == static_cast<std::uint32_t>(ePetContainerType::ePCT_TeamContainer)) {
+        return pets.team.HasIndex(std::int64_t{slot} - 1) ? pets.team[slot - 1] : nullptr;
+    }
+    const bool isStorage = container == static_cast<std::uint32_t>(ePetContainerType::ePCT_BagContainer);
+    return isStorage ? pets.storage.Get(slot) : nullptr;
 }
 
 bool AddPet(Session& session, const Pet& pet) {

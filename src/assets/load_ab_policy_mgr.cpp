@@ -4,7 +4,6 @@
 #include "assets/load_ab_policy_config.h"
 #include "battle/room/pet_info.h"
 #include "core/local_save.h"
-#include "engine/base/pending.h"
 #include "engine/base/text.h"
 #include "pets/tables/pet_config.h"
 #include "pets/tables/skill_config.h"
@@ -12,6 +11,7 @@
 #include "ui/ui_init_mgr.h"
 #include "world/map/map_tool.h"
 #include "world/npc/npc_config.h"
+#include "world/scene_pets/scene_pet_config.h"
 #include "world/stage/scene_config.h"
 
 namespace wm {
@@ -56,8 +56,9 @@ void AddInhabitants(const SceneConfig& scene, NameSet& names) {
     for (const Ref<PetAreaPetConfig>& pet : MapTool::GetAreaPetConfigList(scene)) {
         LoadABPolicyMgr::HandlePet(static_cast<int>(pet->PetId), names, false);
     }
-    // The same for its scene pets.
-    Pending("ScenePetConfigMgr.GetScenePetConfigList");
+    for (const Ref<ScenePetConfig>& pet : ScenePetConfigMgr::Instance().GetScenePetConfigList(scene.ID)) {
+        LoadABPolicyMgr::HandlePet(static_cast<int>(pet->PetId), names, false);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "items/item_mgr.h"
 #include "pets/info/pet_new_ui.h"
 #include "pets/pet_mgr.h"
+#include "pets/storage/pet_computer_container.h"
 #include "ui/boxes/message_box_ui.h"
 
 namespace wm {
@@ -47,7 +48,9 @@ void ResFullWarnMgr::OnBagPetInfoSyncAction() {
     if (pets.GetBagAllPetInfo().Count() >= std::int64_t{pets.GetBagCapacity()} - kFewFreePetSlots) {
         Warn("PetContainerIsNearFull", [] {
             PetNewUI::Instance().ShowUIByTabType(ePetUITabType::ePUITT_BaseInfo);
-            Pending("PetComputerContainer.SetVisible");
+            if (const Ref<PetComputerContainer> storage = PetNewUI::Instance().GetComputerContainer()) {
+                storage->SetVisible(true, false);
+            }
         });
     }
 }

@@ -4,6 +4,8 @@
 #include "items/craft/item_exchange_config.h"
 #include "items/craft/item_pieces_merge_ui.h"
 #include "items/craft/merge_recipe.h"
+#include "items/reward_item.h"
+#include "items/rewards/windows/reward_ui.h"
 #include "items/sample_items.h"
 #include "items/select/item_gift_bag_use_ui.h"
 #include "items/select/item_select_frame_ui.h"
@@ -102,7 +104,7 @@ TEST_F(BagGallery, TheBagKeepsItsSelectionAndScrollsToItsLastItem) {
     Tap("BagUI/190500001");
     EXPECT_EQ(TextOf("BagUI/NameTitleLabel"), "Sunberry");
 
-    SyncItems({{300001, 0}, {300002, 0}});
+    SyncItems({{300001, 0}, {300002, 0}, {300003, 0}, {300004, 0}});
     Tap("BagUI/TabButton4");
     EXPECT_FALSE(IsShown("BagUI/ItemInfoContainer"));
     Shot("bag_empty");
@@ -229,6 +231,21 @@ TEST_F(BagGallery, MergingAllNeedsTheGoldForAll) {
     RunFor(3);
     Shot("bag_switch");
     EXPECT_EQ(TextOf("FragmentSwitchUI/NumLabel"), "1/3");
+}
+
+TEST_F(BagWindows, TheRewardOfAMergeLeavesItsButtonsApartFromTheHintToGoOn) {
+    SyncItems({{600001, 45}});
+    SyncBalances({{eCT_Gold, 1500}});
+    ItemPiecesMergeUI::Instance().Show(600001);
+    Settle();
+    RewardUI::Instance().ShowRewardUI(RewardList{MakeRef<RewardItem>(eRewardItemType::eRTT_Pet, 16, 1)},
+                                      true);
+    Settle();
+    const Rect hint = Get<Widget>("RewardUI/HintPlate")->WorldRect();
+    for (const char* button : {"ItemPiecesMergeUI/SynthesisButton", "ItemPiecesMergeUI/SynthesisAllButton"}) {
+        const Rect face = Get<Widget>(button)->WorldRect();
+        EXPECT_TRUE(hint.max.y < face.min.y || face.max.y < hint.min.y) << button;
+    }
 }
 
 TEST_F(BagWindows, MissingPiecesLeadToWhereToGetThem) {

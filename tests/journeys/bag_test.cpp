@@ -37,6 +37,7 @@ TEST_F(Journey, Bag) {
         WaitFor("RewardUI");
         EXPECT_TRUE(Shows(name));
         RunFor(1);
+        Shot(Format("bag_reward_{0}", name));
         TapAt({0, -450});
         WaitUntilGone("RewardUI");
         Settle();

@@ -5,6 +5,7 @@
 #include "engine/base/clock.h"
 #include "engine/io/files.h"
 #include "items/item_mgr.h"
+#include "pets/items/pet_item_use_ui.h"
 #include "pets/pet_mgr.h"
 #include "pets/pet_tool.h"
 #include "protocol/battle/command_result.pb.h"
@@ -253,8 +254,13 @@ TEST_F(BattleJourney, Catch) {
     EXPECT_FALSE(
         players.Values().Any([](const auto& player) { return player->GetSceneNode()->ActiveSelf(); }));
     EXPECT_EQ(TextOf("FightCatchPetUI/LvSprite/ContentLabel"), "2");
+    Settle();
+    EXPECT_FALSE(IsShown("FightUI/AutoButton")) << "the battle's buttons make way for the new friend";
+    Shot("caught");
     Tap("FightCatchPetUI/PetDexButton");
-    WaitForText("This is not open yet.");
+    WaitFor("PetDexInfoUI/LeftContainer/PetInfoContainer/PetNameLabel");
+    Tap("PetDexInfoUI/BgContainer/BackButton");
+    WaitFor("FightCatchPetUI/NextButton");
     Tap("FightCatchPetUI/NextButton");
     LeaveResult();
     EXPECT_EQ(ItemMgr::Instance().GetItemNumber(kLanternSeed), seeds - throws);
@@ -302,6 +308,22 @@ TEST_F(BattleJourney, BattleTurns) {
     Tap("FightUI/RunAwayButton");
     WaitForText("slip away");
     WaitForWorld();
+}
+
+TEST_F(BattleJourney, BattleTurns_APotionGoesToTheChosenPet) {
+    EnterWorld();
+    Meet("7 3");
+    const int commands = Server().Wire().Count(MSG_FIGHT_USE_COMMAND);
+    Tap("FightUI/BagButton");
+    WaitFor("FightBagUI");
+    Tap("FightBagUI/TabButton1");
+    Tap("FightBagUI/UseButton");
+    WaitFor("PetItemUseUI/PetItemUseWidget1");
+    Shot("battle_choose_pet");
+    Tap("PetItemUseUI/PetItemUseWidget1");
+    WatchRound();
+    EXPECT_EQ(Server().Wire().Count(MSG_FIGHT_USE_COMMAND), commands + 1);
+    EXPECT_FALSE(PetItemUseUI::Instance().IsVisible());
 }
 
 TEST_F(BattleJourney, BattleTurns_NonsenseIsSkipped) {

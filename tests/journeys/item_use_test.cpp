@@ -28,11 +28,21 @@ TEST_F(Journey, ItemUse) {
     const auto request = Server().Wire().Last<MSG::MsgUseItemReq>(MSG_USE_ITEM_REQ);
     EXPECT_EQ(std::tuple(request->param1, request->param2, request->param3), std::tuple(1U, 1U, 1U));
     EXPECT_FALSE(router.GetItemCfg());
+    WaitForText("Cinder Flick got back 10 power points.");
+    Tap("SystemTipsUI/NextButton");
+    WaitUntilGone("SystemTipsUI/NextButton");
+    // The pickers that the router opened on the way stay until they are closed.
+    Tap("SkillItemUseUI/BgContainer/CloseButton");
+    WaitUntilGone("SkillItemUseUI");
+    Tap("PetItemUseUI/BgContainer/CloseButton");
+    WaitUntilGone("PetItemUseUI");
 
-    // A potion waits for a pet to be chosen, which this client cannot do yet.
+    // A potion waits for a pet to be chosen, and a closed picker sends nothing.
     Gm(Format("additem {0} 1", kDewTonic));
     router.UseItem(kDewTonic);
-    WaitForText("This is not open yet.");
+    WaitFor("PetItemUseUI/PetItemUseWidget1");
+    Tap("PetItemUseUI/BgContainer/CloseButton");
+    WaitUntilGone("PetItemUseUI");
     EXPECT_EQ(Server().Wire().Count(MSG_USE_ITEM_REQ), 1);
 
     // The same coordinates in another scene are not the item's place.

@@ -31,17 +31,15 @@ TEST_F(NotOpen, ButtonsOfMissingFeaturesSaySo) {
     Tap("PetNewUI/BackContainer/BackButton");
     WaitFor("MainIconUI");
 
-    WaitFor("ShortcutUI/ShortcutButton");
-    Tap("ShortcutUI/ShortcutButton");
-    RunFor(0.5F);
-    ExpectNotOpen("ShortcutUI/VKCenterButton");
-
     Gm("additem 500001 1");
     WaitFor("MainIconUI/BagButton");
     Tap("MainIconUI/BagButton");
     WaitFor(kBerryCell);
     Tap(kBerryCell);
-    ExpectNotOpen("BagUI/ItemInfoContainer/CarryButton");
+    Tap("BagUI/ItemInfoContainer/CarryButton");
+    WaitFor("PetItemUseUI/PetItemUseWidget1");
+    Tap("PetItemUseUI/BgContainer/CloseButton");
+    WaitUntilGone("PetItemUseUI");
     Tap("BagUI/BackButton");
     WaitFor("MainIconUI");
 

@@ -1,5 +1,6 @@
 #include "core/local_save.h"
 #include "engine/gui/controls/slider.h"
+#include "engine/render/quality_settings.h"
 #include "protocol/system/setting.pb.h"
 #include "sandbox/roles/access_tokens.h"
 #include "social/settings/setting_mgr.h"
@@ -9,6 +10,7 @@ namespace wm {
 namespace {
 
 using test::Journey;
+using SettingsJourneyGallery = Journey;
 
 constexpr char kWindow[] = "SettingUI";
 
@@ -81,6 +83,30 @@ TEST_F(Journey, Settings_AreKeptByTheServer) {
     Shot("settings_kept");
     close();
     EXPECT_EQ(changes(), 1);
+}
+
+// The village at the lowest level and the highest, each chosen in the window and taken from the server's
+// push.
+TEST_F(SettingsJourneyGallery, QualityTakesHoldAsSoonAsTheServerAgrees) {
+    const struct {
+        const char* toggle;
+        int level;
+        const char* shot;
+    } choices[] = {{"SettingUI/LowToggle", QualitySettings::kLowestLevel, "village_quality_lowest"},
+                   {"SettingUI/HighToggle", QualitySettings::kHighestLevel, "village_quality_highest"}};
+    EnterWorld();
+    WaitFor("PlayerHeadUI/HeadButton");
+    for (const auto& [toggle, level, shot] : choices) {
+        Tap("PlayerHeadUI/HeadButton");
+        WaitFor(kWindow);
+        Tap(toggle);
+        Tap("SettingUI/BgContainer/CloseButton");
+        WaitUntilGone(kWindow);
+        Settle();
+        EXPECT_EQ(QualitySettings::GetQualityLevel(), level) << toggle;
+        WaitFor("MainIconUI/BagButton");
+        Shot(shot);
+    }
 }
 
 }  // namespace

@@ -34,6 +34,13 @@ TEST_F(Journey, Travel) {
     };
     openMap();
     Shot("travel_scene_map");
+    for (int notch = 0; notch < 3; ++notch) {
+        Tap("MapUI/ZoomInButton");
+    }
+    Shot("travel_scene_map_zoomed");
+    for (int notch = 0; notch < 3; ++notch) {
+        Tap("MapUI/ZoomOutButton");
+    }
     tapMapAt({19, 0, 0});
     EXPECT_TRUE(AutoWalkMgr::Instance().IsAutoWalk());
     Tap("WorldMapUI/BackContainer/BackButton");

@@ -90,6 +90,7 @@ TEST_F(PetWindowGallery, ThePetsOfTheTeamAndTheirDetails) {
     EXPECT_TRUE(IsShown("PetContainer/PetInfoContainer"));
     SelectSlot(2);
     EXPECT_EQ(TextOf("PetMainContainer/LvLabel/NumberLabel"), "34");
+    EXPECT_TRUE(IsShown("PetNewUI/PetDexButton")) << "a selection keeps the dex button while the dex is open";
     EXPECT_TRUE(IsShown("PetMainContainer/CarryItemButton/RwdItemWidget"));
     EXPECT_FALSE(IsShown("PetMainContainer/CarryItemButton/NewSprite"));
     EXPECT_TRUE(IsShown("AttrContainer/AttrSprite2")) << "a stone and swarm species";

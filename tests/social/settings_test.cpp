@@ -1,5 +1,6 @@
 #include "core/local_save.h"
 #include "engine/audio/audio.h"
+#include "engine/render/quality_settings.h"
 #include "protocol/system/setting.pb.h"
 #include "social/settings/setting_mgr.h"
 #include "social/settings/setting_ui.h"
@@ -26,6 +27,8 @@ protected:
         SettingMgr::Instance().OnSettingAction.Add(this, [this] { ++synced; });
         SettingMgr::Instance().OnChangeGraphicsAction.Add(this, [this] { ++qualityChanges; });
     }
+
+    ~Settings() override { QualitySettings::SetQualityLevel(QualitySettings::kHighestLevel); }
 
     void Sync(const MSG::MsgSettingInfo& info) {
         MSG::MsgSettingSync sync;
@@ -65,6 +68,9 @@ TEST_F(Settings, QualityChoicesMapToEngineLevels) {
     for (const auto& [choice, level] : cases) {
         LocalSave::SetInt(LocalSaveDef::GRAPHICS_QUALITY, choice);
         EXPECT_EQ(SettingMgr::GetQualityLevel(), level) << choice;
+        // As at start-up, before any record.
+        SettingMgr::ApplyQualityLevel();
+        EXPECT_EQ(QualitySettings::GetQualityLevel(), level) << choice;
     }
 }
 
@@ -73,14 +79,16 @@ TEST_F(Settings, OnlyALaterPushThatChangesQualityRaisesItsEvent) {
         std::uint32_t quality;
         int qualityChanges;
         int savedChoice;
-    } pushes[] = {{3, 0, 3}, {3, 0, 3}, {1, 1, 1}, {1, 1, 1}, {2, 2, 2}};
+        int engineLevel;
+    } pushes[] = {{3, 0, 3, 5}, {3, 0, 3, 5}, {1, 1, 1, 0}, {1, 1, 1, 0}, {2, 2, 2, 2}};
     LocalSave::SetInt(LocalSaveDef::GRAPHICS_QUALITY, 1);
     int count = 0;
-    for (const auto& [quality, changes, savedChoice] : pushes) {
+    for (const auto& [quality, changes, savedChoice, engineLevel] : pushes) {
         Sync(Info(quality));
         EXPECT_EQ(synced, ++count);
         EXPECT_EQ(qualityChanges, changes) << "push " << count;
         EXPECT_EQ(LocalSave::GetInt(LocalSaveDef::GRAPHICS_QUALITY), savedChoice) << "push " << count;
+        EXPECT_EQ(QualitySettings::GetQualityLevel(), engineLevel) << "push " << count;
     }
 }
 
@@ -153,6 +161,13 @@ TEST_F(SettingsGallery, Window) {
     Settle();
     ASSERT_TRUE(IsShown("ReportBugUI"));
     Shot("report_bug");
+    Type("ReportBugUI/CodeInput", "The bag \U0001F392 will not close after I sort it.");
+    for (const char* line : {"It happens every time \U0001F61E", "even after a restart.", "I sorted by kind,",
+                             "then by name,", "and it still sticks.", "Thank you! \U0001F43E"}) {
+        PressKey(Key::Return);
+        TypeText(line);
+    }
+    Shot("report_bug_typed");
 }
 
 }  // namespace

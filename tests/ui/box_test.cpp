@@ -59,6 +59,16 @@ TEST_F(BoxTest, TheLatestRequestWinsAndItsActionMayAskAgain) {
     EXPECT_FALSE(box.IsVisible());
 }
 
+TEST_F(BoxTest, AnUntitledBoxHasNoEmptyRibbon) {
+    const std::pair<std::string, bool> titles[] = {{"", false}, {"Oops", true}, {"", false}};
+    for (const auto& [title, ribbon] : titles) {
+        ConfirmBoxUI::Instance().ShowMsgBoxUI(eMBT_Ok, title, "That code is not known.", "OK", "", nullptr);
+        Settle();
+        EXPECT_EQ(IsShown("ConfirmBoxUI/TitleSprite"), ribbon) << title;
+        EXPECT_EQ(IsShown("ConfirmBoxUI/TitleLabel"), ribbon) << title;
+    }
+}
+
 TEST_F(BoxTest, ACloseThatHadToWaitDoesNotWipeTheNextRequest) {
     MessageBoxUI& box = MessageBoxUI::Instance();
     box.ShowMsgBoxUI(eMBT_Ok, "First");
@@ -152,6 +162,12 @@ TEST_F(BoxGallery, MessageBoxes) {
     MessageBox2UI::Instance().ShowMsgBoxUI(eMBT_Ok, "Your account is ready. Welcome to Wildmere!");
     Settle();
     Shot("box_message2");
+    Answer("MessageBox2UI/OkButton");
+
+    ConfirmBoxUI::Instance().ShowMsgBoxUI(eMBT_Ok, "", "This gift code has already been used.", "OK", "",
+                                          nullptr);
+    Settle();
+    Shot("box_untitled");
 }
 
 TEST_F(BoxGallery, RetryOrQuit) {

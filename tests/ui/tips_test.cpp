@@ -17,9 +17,14 @@ namespace {
 using TipsTest = test::WindowTest;
 using TipsGallery = test::WindowTest;
 
-float HeightOfHint(std::string_view text) {
+Handle<Label> HintLabel(std::string_view text) {
     const auto labels = HintsUI::Instance().GetSceneNode()->GetAllInChildren<Label>(false);
-    return labels.Find([&](const auto& label) { return label->Text() == text; })->GetNode()->Position().y;
+    return labels.Find([&](const auto& label) { return label->Text() == text; });
+}
+
+// Of its row, counted in the window's container.
+float HeightOfHint(std::string_view text) {
+    return HintLabel(text)->GetNode()->Parent()->LocalPosition().y;
 }
 
 TEST_F(TipsTest, HintsTakeTurnsAndRowsAndStartAtTheTopAfterAPause) {
@@ -36,6 +41,7 @@ TEST_F(TipsTest, HintsTakeTurnsAndRowsAndStartAtTheTopAfterAPause) {
     HintsUI::Instance().ShowString("H");
     RunFor(0.5F);
     EXPECT_FLOAT_EQ(HeightOfHint("H"), 300);
+    EXPECT_LT(HintLabel("H")->WorldRect().max.y, 0) << "even the top row keeps below the middle";
     EXPECT_EQ(Node::LiveCount(), nodes);
 }
 

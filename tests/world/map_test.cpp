@@ -1,3 +1,4 @@
+#include "engine/gui/widget.h"
 #include "protocol/world/map.pb.h"
 #include "support/game/tables.h"
 #include "support/game/window_test.h"
@@ -23,6 +24,23 @@ TEST_F(MapGallery, World) {
     TapText("Fly");
     Step(10);
     EXPECT_TRUE(Shows("on foot")) << "the server has not opened the entry";
+}
+
+TEST_F(Maps, ThePlaceInfoLeavesThePlacesNamePlateInSight) {
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+    WorldMapUI::Instance().ShowUI(true, {1000, 2000});
+    Settle();
+    for (const auto& [place, id] :
+         {std::pair{"LargeCityContainer/1000", "1000"}, {"RoadContainer/2000", "2000"}}) {
+        Tap(place);
+        Step(2);
+        const Rect panel = Get<Widget>("SceneInfoContainer/OuterSprite")->WorldRect();
+        EXPECT_FALSE(overlap(panel, Get<Widget>(Format("WorldMapName_{0}/Plate", id))->WorldRect())) << id;
+        Tap("SceneInfoContainer/BlurButton");
+        Step(2);
+    }
 }
 
 TEST_F(Maps, ASpeciesOfSeveralAreasCountsOnce) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/pending.h"
 #include "items/use/item_add_pet_exp_ui.h"
+#include "pets/growth/pet_evolution_show.h"
 #include "world/stage/stage_mgr.h"
 
 namespace wm {
@@ -18,7 +19,7 @@ bool CanStartShow() {
 WM_GAME_MODULE(GameShowMgr);
 
 void GameShowMgr::Init() {
-    Pending("PetEvolutionShowModule.AddShowModule");
+    AddShowModule<PetEvolutionShowModule>();
     Pending("PetEggHatchShowModule.AddShowModule");
     for (const auto& [type, module] : showMdlDict) {
         module->Init();

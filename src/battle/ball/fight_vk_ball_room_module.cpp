@@ -36,6 +36,10 @@ void FightVKBallRoomModule::Release() {
     input.OnDragStartAction.RemoveAll(this);
     input.OnDraggingAction.RemoveAll(this);
     input.OnDragEndAction.RemoveAll(this);
+    RemoveAllVKBallInfo();
+}
+
+void FightVKBallRoomModule::RemoveAllVKBallInfo() {
     while (!vkBallInfoList.empty()) {
         RemoveVKBallInfo(vkBallInfoList.back());
     }

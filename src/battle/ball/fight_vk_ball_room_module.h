@@ -30,6 +30,9 @@ public:
     /// Also brings back the camera, and whoever made way for the throw.
     void RemoveThrowBallInfo();
 
+    /// Every ball and its shadow, with the camera left where it is.
+    void RemoveAllVKBallInfo();
+
 private:
     void OnDragStart(Vec3 position);
     void OnDragging(Vec3 position, float deltaX, float deltaY);

@@ -22,13 +22,15 @@ constexpr float kUnderlineDrop = 0.1F;
 constexpr float kUnderlineThickness = 0.06F;
 constexpr float kItalicSlant = 0.2F;
 
+// A coloured glyph keeps its own colours and takes only the text's opacity.
 Quad GlyphQuad(const Glyph& glyph, Vec2 pen, float fontSize, bool italic, Color color) {
     GlyphSheet::Place(glyph);
     const float scale = fontSize / Glyph::kFieldSize;
+    const Color tint = glyph.colored ? Color{1, 1, 1, color.a} : color;
     Quad quad = Quad::FromRect({pen + Vec2(glyph.low) * scale, pen + Vec2(glyph.low + glyph.size) * scale},
-                               glyph.uv, color);
+                               glyph.uv, tint);
     quad.texture = glyph.sheet;
-    quad.shading = QuadShading::Glyph;
+    quad.shading = glyph.colored ? QuadShading::Picture : QuadShading::Glyph;
     for (Vec2& corner : quad.positions) {
         corner.x += italic ? (corner.y - pen.y) * kItalicSlant : 0;
     }
@@ -140,6 +142,14 @@ int Label::LineCount() const {
     return static_cast<int>(Layout().lines.size());
 }
 
+int Label::LineStart(int line) const {
+    return Layout().lines.at(static_cast<std::size_t>(line)).first;
+}
+
+float Label::LinePitch() const {
+    return Layout().linePitch;
+}
+
 float Label::LineHeight() const {
     return Layout().lineHeight;
 }
@@ -244,12 +254,13 @@ void Label::AddGlyphs(Geometry& quads, Vec2 offset, float dilation, std::optiona
             if (style.underline) {
                 quads.push_back(UnderlineQuad(pen, place.advance + spacing.x, laid.fontSize, color));
             }
-            if (!place.glyph || place.glyph->size.x == 0) {
+            // Outlines and shadows are of the letters' shapes, which a coloured glyph has not.
+            if (!place.glyph || place.glyph->size.x == 0 || (flatColor && place.glyph->colored)) {
                 continue;
             }
             Quad& quad = quads.emplace_back(GlyphQuad(*place.glyph, pen, laid.fontSize, style.italic, color));
             quad.dilation = dilation + (bold || style.bold ? kBoldDilation : 0);
-            if (!flatColor) {
+            if (!flatColor && !place.glyph->colored) {
                 ApplyGradient(quad, pen.y, 2 * drop, gradientBottom, gradientTop);
             }
         }

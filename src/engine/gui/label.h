@@ -73,6 +73,12 @@ public:
     /// The size of the text as it is laid out.
     Vec2 PrintedSize() const;
     int LineCount() const;
+
+    /// The index of the first character of a line.
+    int LineStart(int line) const;
+
+    /// From one line to the next.
+    float LinePitch() const;
     float LineHeight() const;
 
     /// The width of another text on one line, in this label's font at its full size.

@@ -20,6 +20,7 @@ constexpr int kSmallestHeight = 270;
 constexpr int kWindowSamples = 4;
 constexpr int kDepthBits = 24;
 constexpr int kHiddenSize = 16;
+constexpr const char* kSoftwareDrawingThreads = "4";
 
 SDL_Window* window = nullptr;
 SDL_GLContext context = nullptr;
@@ -30,6 +31,9 @@ bool shown = false;
 }
 
 void StartVideo() {
+    // Mesa's software rasteriser starts a thread for every core, and past a few they only wait on each other:
+    // an idle world then kept six cores busy for no more frames than four threads give.
+    setenv("LP_NUM_THREADS", kSoftwareDrawingThreads, 0);
     // Fingers and the mouse are both turned into touches here, so neither may pose as the other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/painter.h"
+#include "engine/render/quality_settings.h"
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shaders.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr float kBlurShrink = 4;
 constexpr float kStreakShrink = 2;
 
-constexpr int kSmoothSamples = 4;
 constexpr float kSlowFrameSeconds = 1.0F / 20;
 constexpr int kMostSlowFrames = 15;
 
@@ -34,10 +34,15 @@ void WatchPace() {
 }
 
 // A screen that is drawn in software has no samples of its own, since they triple the cost of a picture.
-bool NeedsSmoothing(const Camera& camera) {
+int SmoothingSamples(const Camera& camera) {
     GLint samples = 0;
     glGetIntegerv(GL_SAMPLES, &samples);
-    return !camera.targetTexture && samples <= 1 && slowFrames < kMostSlowFrames;
+    const bool smooths = !camera.targetTexture && samples <= 1 && slowFrames < kMostSlowFrames;
+    return smooths ? QualitySettings::Current().antiAliasing : 1;
+}
+
+float RenderScale(const Camera& camera) {
+    return camera.targetTexture ? 1 : QualitySettings::Current().renderScale;
 }
 
 RenderTarget& Sized(std::unique_ptr<RenderTarget>& target, glm::ivec2 size, int samples = 1) {
@@ -92,12 +97,20 @@ void Show(RenderTarget& picture, const Camera& camera) {
     Painter::CoverViewport();
 }
 
-void PaintSmoothed(const Camera& camera) {
+// Drawn apart, smaller or with more samples than the screen, and then stretched over it.
+void PaintApart(const Camera& camera, float scale, int samples) {
     static std::unique_ptr<RenderTarget> picture;
-    Sized(picture, camera.PixelSize(), kSmoothSamples).BeginDrawing();
+    static int pictureSamples = 0;
+    if (std::exchange(pictureSamples, samples) != samples) {
+        picture.reset();
+    }
+    const glm::ivec2 size(glm::ceil(camera.PixelSize() * scale));
+    Sized(picture, size, samples).BeginDrawing();
     PaintView(camera, true);
     Show(*picture, camera);
-    WatchPace();
+    if (samples > 1) {
+        WatchPace();
+    }
 }
 
 void PaintBlurred(const Camera& camera, const BlurOptimized* blur, const MotionBlurEffects* streaks) {
@@ -119,10 +132,12 @@ void PaintCamera(const Camera& camera) {
     const auto* blur = EnabledEffect<BlurOptimized>(camera);
     const auto* streaks = EnabledEffect<MotionBlurEffects>(camera);
     BindTarget(camera);
+    const float scale = RenderScale(camera);
+    const int samples = SmoothingSamples(camera);
     if (blur || streaks) {
         PaintBlurred(camera, blur, streaks);
-    } else if (NeedsSmoothing(camera)) {
-        PaintSmoothed(camera);
+    } else if (scale < 1 || samples > 1) {
+        PaintApart(camera, scale, samples);
     } else {
         PaintView(camera, static_cast<bool>(camera.targetTexture));
     }

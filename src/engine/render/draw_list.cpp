@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/ext/matrix_clip_space.hpp>
 #include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <tuple>
 
 #include "engine/render/camera.h"
+#include "engine/render/quality_settings.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/node.h"
 
@@ -44,6 +46,18 @@ auto OrderOf(const DrawList::Draw& draw) {
     return std::tuple(draw.stage, draw.sortingOrder, solid ? draw.distance : -draw.distance, draw.sequence);
 }
 
+// A shorter sight brings the fog's end closer, and what lies wholly in the fog is not drawn. The fog starts
+// no nearer than halfway to its end, so that the figures close by stay clear.
+void ShortenSight(const Camera& camera, DrawView& view, const Quat& rotation) {
+    const float reach = QualitySettings::Current().drawDistance;
+    view.light.fogEnd *= reach;
+    view.light.fogStart = std::min(view.light.fogStart, view.light.fogEnd / 2);
+    const float farPlane = std::min(camera.farClipPlane, view.light.fogEnd);
+    view.eyeToClip = glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), camera.Aspect(),
+                                           camera.nearClipPlane, farPlane) *
+                     glm::mat4_cast(glm::inverse(rotation));
+}
+
 }  // namespace
 
 DrawView DrawView::Of(const Camera& camera) {
@@ -57,6 +71,10 @@ DrawView DrawView::Of(const Camera& camera) {
     view.orthographic = camera.orthographic;
     view.hasSky = camera.clear == CameraClear::Sky;
     view.light = camera.Light();
+    const bool seesTheWorld = view.hasSky && !camera.orthographic && !camera.targetTexture;
+    if (seesTheWorld && QualitySettings::Current().drawDistance < 1) {
+        ShortenSight(camera, view, rotation);
+    }
     return view;
 }
 

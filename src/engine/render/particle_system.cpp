@@ -1,5 +1,6 @@
 #include "engine/render/particle_system.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
@@ -7,6 +8,7 @@
 #include "engine/base/format.h"
 #include "engine/base/random.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/quality_settings.h"
 #include "engine/render/texture.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
@@ -17,6 +19,11 @@ namespace {
 constexpr float kPrewarmStep = 0.1F;
 constexpr float kLongestPrewarm = 30;
 constexpr float kShortestRound = 0.01F;
+
+// A burst of a few keeps at least one, so that no effect vanishes at a low quality.
+int Thinned(int count, float density) {
+    return count > 0 ? std::max(1, static_cast<int>(std::ceil(static_cast<float>(count) * density))) : 0;
+}
 
 Vec2 RandomHeading() {
     const float angle = glm::radians(Random::Range(0.0F, 360.0F));
@@ -104,10 +111,11 @@ void ParticleSystem::EmitOver(float seconds) {
     if (roundTime < 0) {
         return;
     }
+    const float density = QualitySettings::Current().particleDensity;
     if (std::exchange(burstDue, false)) {
-        Emit(burst);
+        Emit(Thinned(burst, density));
     }
-    owed += rate * ((loop ? roundTime : std::min(roundTime, duration)) - from);
+    owed += rate * density * ((loop ? roundTime : std::min(roundTime, duration)) - from);
     owed = owed > 0 ? std::min(owed, static_cast<float>(maxParticles)) : 0;
     Emit(static_cast<int>(owed));
     owed = glm::fract(owed);

@@ -4,6 +4,7 @@
 
 #include "engine/gui/ui_root.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/quality_settings.h"
 #include "engine/render/renderer_widget.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
@@ -151,6 +152,9 @@ Bounds BlobShadow::WorldBounds() const {
 }
 
 void BlobShadow::Submit(DrawList& list) const {
+    if (!QualitySettings::Current().shadows) {
+        return;
+    }
     const Mat4& world = node->LocalToWorld();
     SpriteQuad quad;
     quad.center = node->Position() + kUp * kShadowLift;

@@ -1,6 +1,7 @@
 #include "hotupdate/adaptors/adaptor_list.h"
 
 #include "battle/check_can_fight.h"
+#include "config/item_config.h"
 #include "core/game_module.h"
 #include "core/time_mgr.h"
 #include "engine/base/pending.h"
@@ -9,7 +10,9 @@
 #include "items/rewards/preview/reward_preview_data.h"
 #include "login/login_module.h"
 #include "net/script_socket.h"
+#include "pets/items/item_pressers.h"
 #include "pets/pet_mgr.h"
+#include "pets/select/common_pet_selector.h"
 #include "pets/stats/pet_extra_value_mgr.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "quests/talk/npc_talk_injector.h"
@@ -50,6 +53,23 @@ struct INpcTalkInjectorILAdaptor : ILAdaptor<INpcTalkInjector> {
     }
 };
 
+struct IBasePresserILAdaptor : ILAdaptor<IBasePresser> {
+    bool CheckBase(const Ref<MSG::MsgPetInfo>& pet) override {
+        return model.GetMethodReturn<bool>("CheckBase", pet);
+    }
+
+    bool CanPressNext(const Ref<ItemConfig>& item, std::uint32_t count,
+                      const Ref<MSG::MsgPetInfo>& pet) override {
+        return model.GetMethodReturn<bool>("CanPressNext", item, count, pet);
+    }
+
+    bool CheckFinal() override { return model.GetMethodReturn<bool>("CheckFinal"); }
+
+    Ref<MSG::MsgPetInfo> GetClonePetInfo() const override {
+        return model.GetMethodReturn<Ref<MSG::MsgPetInfo>>("GetClonePetInfo");
+    }
+};
+
 struct ICheckPetCanDeleteILAdaptor : ILAdaptor<ICheckPetCanDelete> {
     bool IsCanPetDelete(std::uint64_t petId) override {
         return model.GetMethodReturn<bool>("IsCanPetDelete", petId);
@@ -69,6 +89,40 @@ struct IPetExtraAddValueEventILAdaptor : ILAdaptor<IPetExtraAddValueEvent> {
 struct IPetExtraAttrSystemEventILAdaptor : ILAdaptor<IPetExtraAttrSystemEvent> {
     Ref<MSG::MsgPetExtraAttrSystem> GetPetExtraAttrSystemEvent(const Ref<MSG::MsgPetInfo>& pet) override {
         return model.GetMethodReturn<Ref<MSG::MsgPetExtraAttrSystem>>("GetPetExtraAttrSystemEvent", pet);
+    }
+};
+
+// A script's selector answers a tap with the chosen ids it wants, since lists cross by value.
+struct ICommonPetSelectorILAdaptor : ILAdaptor<ICommonPetSelector> {
+    std::string GetParentGOName() override { return model.GetMethodReturn<std::string>("GetParentGOName"); }
+    void InitContainer(Handle<Node> panel) override { model.Invoke("InitContainer", panel); }
+    void RefreshContainer(const PetIds& selected, bool isReposition) override {
+        model.Invoke("RefreshContainer", selected, isReposition);
+    }
+    bool Fliter(const Ref<MSG::MsgPetInfo>& pet) override {
+        return model.GetMethodReturn<bool>("Fliter", pet);
+    }
+    bool IsForbid(const Ref<MSG::MsgPetInfo>& pet) override {
+        return model.GetMethodReturn<bool>("IsForbid", pet);
+    }
+    bool OnAdd(PetIds& selected, const Ref<MSG::MsgPetInfo>& pet) override {
+        return Change("OnAdd", selected, pet);
+    }
+    bool OnRemove(PetIds& selected, const Ref<MSG::MsgPetInfo>& pet) override {
+        return Change("OnRemove", selected, pet);
+    }
+    void Clear() override { model.Invoke("Clear"); }
+    void OnPreOpen() override { model.Invoke("OnPreOpen"); }
+    void OnPreClose() override { model.Invoke("OnPreClose"); }
+
+private:
+    bool Change(const char* method, PetIds& selected, const Ref<MSG::MsgPetInfo>& pet) {
+        PetIds wanted = model.GetMethodReturn<PetIds>(method, selected, pet);
+        if (wanted == selected) {
+            return false;
+        }
+        selected = std::move(wanted);
+        return true;
     }
 };
 
@@ -131,7 +185,7 @@ WM_SCRIPT_CLASS(RewardPreviewUIData) {
 void RegisterAdaptors() {
     ScriptAdaptor::Register<BaseUI, BaseUIILAdaptor>("BaseUI", ScriptAdaptor::Lifetime::ForGood);
     ScriptAdaptor::Register<ConfigBase, ConfigBaseInheritanceILAdpator>("ConfigBase");
-    Pending("IBasePresser.ILAdaptor");
+    ScriptAdaptor::Register<IBasePresser, IBasePresserILAdaptor>("IBasePresser");
     ScriptAdaptor::Register<ICheckCanFight, ICheckCanFightILAdaptor>("ICheckCanFight");
     ScriptAdaptor::Register<ICheckCanWalk, ICheckCanWalkILAdaptor>("ICheckCanWalk");
     ScriptAdaptor::Register<ICheckChangeScene, ICheckChangeSceneILAdaptor>("ICheckChangeScene");
@@ -155,7 +209,7 @@ void RegisterAdaptors() {
     ScriptAdaptor::Register<ISwitchObject, ISwitchObjectILAdaptor>("ISwitchObject");
     ScriptAdaptor::Register<ITimeModule, ITimeModuleILAdaptor>("ITimeModule");
     Pending("IPvpLeagueMatchHandler.ILAdaptor");
-    Pending("ICommonPetSelector.ILAdaptor");
+    ScriptAdaptor::Register<ICommonPetSelector, ICommonPetSelectorILAdaptor>("ICommonPetSelector");
     Pending("ICommonPvpRankUIHandler.ILAdaptor");
     ScriptAdaptor::Register<IPetExtraAttrSystemEvent, IPetExtraAttrSystemEventILAdaptor>(
         "IPetExtraAttrSystemEvent");

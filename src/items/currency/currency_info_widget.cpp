@@ -13,6 +13,7 @@
 #include "items/stamina/power_mgr.h"
 #include "items/stamina/power_windows.h"
 #include "pets/pet_mgr.h"
+#include "pvp/league/pvp_league_mgr.h"
 #include "ui/boxes/system_tips_ui.h"
 
 namespace wm {
@@ -74,8 +75,8 @@ std::string CurrencyInfoWidget::NumberText() const {
         case eUICT_Power:
             return OutOf(PowerMgr::Instance().GetCurPowerValue(), PowerMgr::Instance().GetMaxPowerValue());
         case eUICT_PvpTicket:
-            Pending("PvpLeagueMgr.GetTicketNumber");
-            return OutOf(0, ConstValueTool::GetUInValue("PvpLeagueFightNumber"));
+            return OutOf(PvpLeagueMgr::Instance().GetTicketNumber(),
+                         ConstValueTool::GetUInValue("PvpLeagueFightNumber"));
         case eUICT_Gold:
             return GoldText(CurrencyMgr::Instance().GetCurrencyNumber(currency));
         default:

@@ -1,11 +1,11 @@
 #include "items/currency/currency_ui.h"
 
 #include "core/edition.h"
-#include "engine/base/pending.h"
 #include "engine/gui/layout/anchor.h"
 #include "items/currency/currency_mgr.h"
 #include "items/stamina/fatigue_mgr.h"
 #include "items/stamina/power_mgr.h"
+#include "pvp/league/pvp_league_mgr.h"
 #include "ui/hud/background_ui.h"
 #include "ui/hud/main_scene_ui_mgr.h"
 #include "ui/trvx_ui_tool.h"
@@ -87,8 +87,7 @@ void CurrencyUI::Init() {
     PowerMgr::Instance().OnPowerInfoSyncAction.Add(this, &CurrencyUI::RefreshStamina);
     PlayerMgr::Instance().OnPlayerInfoChangeAction.Add(this, &CurrencyUI::RefreshStamina);
     FatigueMgr::Instance().OnFatigueInfoAction.Add(this, &CurrencyUI::RefreshStamina);
-    // Refreshes `eUICT_PvpTicket`, until `Release`.
-    Pending("PvpLeagueMgr.OnBaseInfoAction");
+    PvpLeagueMgr::Instance().OnBaseInfoAction.Add(this, [this] { Refresh(eUICT_PvpTicket); });
 }
 
 void CurrencyUI::Release() {
@@ -97,6 +96,7 @@ void CurrencyUI::Release() {
     PowerMgr::Instance().OnPowerInfoSyncAction.RemoveAll(this);
     PlayerMgr::Instance().OnPlayerInfoChangeAction.RemoveAll(this);
     FatigueMgr::Instance().OnFatigueInfoAction.RemoveAll(this);
+    PvpLeagueMgr::Instance().OnBaseInfoAction.RemoveAll(this);
 }
 
 void CurrencyUI::OnInitUICtrl() {

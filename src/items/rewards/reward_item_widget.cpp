@@ -15,6 +15,7 @@
 #include "items/rewards/tips/item_press_ui.h"
 #include "items/widgets/quality_frame.h"
 #include "pets/looks/shiny_texture_tool.h"
+#include "pets/species/pet_info_ui.h"
 #include "pets/tables/pet_config.h"
 #include "pets/tables/pet_item_config.h"
 #include "ui/common_ui_tool.h"
@@ -321,8 +322,8 @@ void RewardItemWidget::Explain() {
     } else if (rewardItem->rwdType != eRTT_Pet) {
         ItemPressUI::Instance().ShowBeside(rewardItem, parentGO);
     } else if (!Edition::IsVest()) {
-        Pending("PetInfoUI.ShowUI container");
-        HudActions::HintNotOpen();
+        PetInfoUI::Instance().ShowUI(rewardItem->id,
+                                     rewardItem->param1 == 1 ? ePetType::ePT_Shiny : ePetType::ePT_Normal);
     }
 }
 

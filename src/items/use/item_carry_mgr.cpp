@@ -1,19 +1,16 @@
 #include "items/use/item_carry_mgr.h"
 
 #include "config/item_config.h"
-#include "engine/base/pending.h"
 #include "items/item_mgr.h"
+#include "pets/items/pet_item_use_ui.h"
 #include "pets/pet_container_pos.h"
-#include "ui/hud/hud_actions.h"
 
 namespace wm {
 
 void ItemCarryMgr::CarryItem(std::uint32_t itemId) {
     itemConfig = ItemConfigMgr::Instance().GetConfig(itemId);
     if (itemConfig && ItemMgr::Instance().IsContain(itemId)) {
-        // In carry mode, answering to `onPetSelect`.
-        Pending("PetItemUseUI.Show");
-        HudActions::HintNotOpen();
+        PetItemUseUI::Instance().Show(true, [this](std::uint32_t slot) { onPetSelect(slot); });
     }
 }
 

@@ -3,8 +3,8 @@
 #include "battle/fight_mgr.h"
 #include "battle/fight_send_command_tool.h"
 #include "battle/room/fight_room.h"
+#include "battle/room/pet_info.h"
 #include "config/item_config.h"
-#include "engine/base/pending.h"
 #include "items/item_mgr.h"
 #include "items/reward_item.h"
 #include "items/rewards/windows/reward_ui.h"
@@ -12,11 +12,14 @@
 #include "items/stamina/power_mgr.h"
 #include "items/use/item_add_pet_exp_ui.h"
 #include "items/use/item_place.h"
+#include "pets/items/i_item.h"
+#include "pets/items/item_effects.h"
+#include "pets/items/pet_item_use_ui.h"
+#include "pets/items/skill_item_use_ui.h"
 #include "pets/pet_mgr.h"
 #include "protocol/pets/item.pb.h"
 #include "protocol/pets/item_use_result.pb.h"
 #include "ui/boxes/hints_ui.h"
-#include "ui/hud/hud_actions.h"
 #include "world/players/player_mgr.h"
 #include "world/stage/stage_mgr.h"
 
@@ -49,8 +52,7 @@ WM_GAME_MODULE(ItemUseMgr);
 void ItemUseMgr::Init() {
     StageMgr::Instance().OnStartSwitchGameStageAction.Add(this, &ItemUseMgr::onStartSwitchGameStage);
     ItemMgr::Instance().OnUseItemResAction.Add(this, &ItemUseMgr::onUseItemRes);
-    // Makes `itemList`, with one handler for each kind of item that acts on a pet.
-    Pending("IItem.IItem");
+    itemList = MakeItemEffects();
 }
 
 void ItemUseMgr::Release() {
@@ -72,16 +74,18 @@ void ItemUseMgr::SetItem(const Ref<ItemConfig>& item) {
     skillIndex = 0;
 }
 
-Ref<IItem> ItemUseMgr::GetItem(eItemType) const {
-    Pending("IItem.GetItemType");
+Ref<IItem> ItemUseMgr::GetItem(eItemType type) const {
+    for (const Ref<IItem>& effect : itemList) {
+        if (effect->GetItemType() == type) {
+            return effect;
+        }
+    }
     return nullptr;
 }
 
-bool ItemUseMgr::IsCanUsePetItem(const Ref<ItemConfig>& item, const Ref<MSG::MsgPetInfo>&) const {
-    if (GetItem(item->ItemType)) {
-        Pending("IItem.CheckCanUsePetItem");
-    }
-    return true;
+bool ItemUseMgr::IsCanUsePetItem(const Ref<ItemConfig>& item, const Ref<MSG::MsgPetInfo>& pet) const {
+    const Ref<IItem> effect = item ? GetItem(item->ItemType) : nullptr;
+    return !effect || effect->CheckCanUsePetItem(item, pet);
 }
 
 void ItemUseMgr::onPetSelect(std::uint32_t slot) {
@@ -125,9 +129,7 @@ void ItemUseMgr::UseOnTarget() {
     if (petIndex != 0 && itemConfig->ItemType == eItemType::eIT_Exp) {
         ItemAddPetExpUI::Instance().ShowUI(petIndex, itemConfig->ID);
     } else if (needsPet && petIndex == 0) {
-        // In use mode, answering to `onPetSelect`.
-        Pending("PetItemUseUI.Show");
-        HudActions::HintNotOpen();
+        PetItemUseUI::Instance().Show(false, {this, &ItemUseMgr::onPetSelect});
     } else if (needsSkill && skillIndex == 0) {
         AskForSkill();
     } else {
@@ -140,13 +142,13 @@ void ItemUseMgr::AskForSkill() {
     // Either form of the picker answers to `onSkillSelect`.
     if (IsInFight()) {
         const FightPetKey key{PlayerMgr::Instance().GetDBID(), petIndex};
-        if (FightMgr::Instance().GetFightRoom()->GetPetByPetkey(key)) {
-            Pending("SkillItemUseUI.Show battle");
+        if (const Ref<PetInfo> fightPet = FightMgr::Instance().GetFightRoom()->GetPetByPetkey(key)) {
+            SkillItemUseUI::Instance().Show(fightPet, {this, &ItemUseMgr::onSkillSelect});
         } else {
             clear();
         }
-    } else if (PetMgr::Instance().GetTeamPetInfo(petIndex)) {
-        Pending("SkillItemUseUI.Show field");
+    } else if (const Ref<MSG::MsgPetInfo> pet = PetMgr::Instance().GetTeamPetInfo(petIndex)) {
+        SkillItemUseUI::Instance().Show(pet, {this, &ItemUseMgr::onSkillSelect});
     } else {
         clear();
     }
@@ -170,8 +172,8 @@ void ItemUseMgr::onUseItemRes(Ref<MSG::MsgUseItemRes> reply) {
     }
     if (!reply->isSuccess) {
         HintsUI::Instance().ShowByFormatMsgId("ItemUseFailed_Common", item->Name);
-    } else if (GetItem(item->ItemType)) {
-        Pending("IItem.OnUseItemReturnHandle");
+    } else if (const Ref<IItem> effect = GetItem(item->ItemType)) {
+        effect->OnUseItemReturnHandle(reply);
     } else if (item->UseType == eIUST_GiftBag) {
         ShowGiftBagContents(*reply);
     } else {
@@ -181,8 +183,8 @@ void ItemUseMgr::onUseItemRes(Ref<MSG::MsgUseItemRes> reply) {
 
 void ItemUseMgr::onStartSwitchGameStage(eGameStage, eGameStage) {
     clear();
-    Pending("SkillItemUseUI.SetVisible false");
-    Pending("PetItemUseUI.SetVisible false");
+    SkillItemUseUI::Instance().SetVisible(false);
+    PetItemUseUI::Instance().SetVisible(false);
 }
 
 }  // namespace wm

@@ -5,6 +5,7 @@
 #include "config/item_enums.h"
 #include "core/game_module.h"
 #include "core/singleton.h"
+#include "engine/base/list.h"
 #include "engine/base/ref.h"
 #include "world/game_stage.h"
 
@@ -52,6 +53,7 @@ private:
     std::uint32_t petIndex = 0;
     std::uint32_t skillIndex = 0;
     Ref<ItemConfig> itemConfig;
+    List<Ref<IItem>> itemList;
 };
 
 }  // namespace wm

@@ -40,12 +40,19 @@ void FollowLogic::Steer() {
     } else if (distance > HOLD_DISTANCE) {
         const float share = Lerp(SPEED_MIN, SPEED_MAX, Clamp01(distance / STANDARD_DISTANCE));
         RunTo(target.GetPosition(), share * target.GetSpeed());
-    } else if (distance <= STOP_DISTANCE || navMesh.IsReach()) {
+    } else if (IsSettled(distance)) {
         navMesh.SetStop(true);
     }
 }
 
+// Near its player it stands, unless it is still on its way to where it was sent, such as from the player's
+// feet to its place behind him.
+bool FollowLogic::IsSettled(float distance) {
+    return navMesh.IsReach() || (distance <= STOP_DISTANCE && !isSentAway);
+}
+
 void FollowLogic::FlashToNearby() {
+    isSentAway = false;
     navMesh.SetPosition(target.GetFollowPoint());
     if (!navMesh.IsAgentOnNavMesh()) {
         // The player stands with his back to a wall or to water.
@@ -56,9 +63,11 @@ void FollowLogic::FlashToNearby() {
 
 void FollowLogic::SetDestination(Vec3 point) {
     RunTo(point, kHurrySpeed);
+    isSentAway = true;
 }
 
 void FollowLogic::RunTo(Vec3 point, float speed) {
+    isSentAway = false;
     followerView.DoRun();
     navMesh.SetStop(false);
     navMesh.SetSpeed(speed);
@@ -67,6 +76,7 @@ void FollowLogic::RunTo(Vec3 point, float speed) {
 }
 
 void FollowLogic::OnReachDestination() {
+    isSentAway = false;
     followerView.DoIdle();
     FacePlayer();
 }

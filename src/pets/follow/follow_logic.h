@@ -27,7 +27,7 @@ public:
     void Run();
     void FlashToNearby();
 
-    /// Hurries there.
+    /// Hurries there, and is not stopped for being near its player until it arrives.
     void SetDestination(Vec3 point);
 
     FollowNavMesh& GetNavMesh() { return navMesh; }
@@ -35,6 +35,7 @@ public:
 
 private:
     void Steer();
+    bool IsSettled(float distance);
     void RunTo(Vec3 point, float speed);
     void OnReachDestination();
     void FacePlayer();
@@ -43,6 +44,8 @@ private:
     FollowPetObject& followPet;
     PetFollowView followerView;
     FollowNavMesh navMesh;
+
+    bool isSentAway = false;
 };
 
 }  // namespace wm

@@ -11,6 +11,7 @@
 #include "items/reward_item.h"
 #include "items/rewards/reward_item_widget.h"
 #include "pets/info/pet_new_ui.h"
+#include "pets/items/pet_wear_item_ui.h"
 #include "pets/pet_mgr.h"
 #include "pets/pet_tool.h"
 #include "pets/stats/pet_math.h"
@@ -20,14 +21,15 @@
 #include "quests/functions/function_token_mgr.h"
 #include "ui/boxes/hints_ui.h"
 #include "ui/common_ui_tool.h"
-#include "ui/hud/hud_actions.h"
 #include "world/preview/model_preview_widget.h"
 
 namespace wm {
 namespace {
 
 constexpr std::uint32_t kMaxModelTextureSize = 650;
-constexpr const char* kCarryButtons[] = {"CarryItemButton", "CarryBerryItemButton"};
+// Each with the wear type that the held-item window takes.
+constexpr std::pair<const char*, std::uint32_t> kCarryButtons[] = {
+    {"CarryItemButton", PetWearItemUI::kHeldItem}, {"CarryBerryItemButton", PetWearItemUI::kBerry}};
 
 std::string RaisedOrLoweredName(int stat) {
     return stat < 1 ? MsgCfgTool::GetMessage("PetUI_MainInfo_Nothing")
@@ -126,11 +128,13 @@ PetMainInfoContainer::PetMainInfoContainer(Handle<Node> node) : UIView(std::move
         renameContainer = MakeRef<PetMainInfoRenameContainer>(nameContainer, renameButton);
         OnClick("NameLabel/NewButton", [this] { renameContainer->Open(); });
     }
-    for (const char* name : kCarryButtons) {
+    for (const auto& [name, wearType] : kCarryButtons) {
         const std::string path = name;
         carrySlots.push_back({BindNode(path), BindNode(path + "/NewSprite"),
                               MakeRef<RewardItemWidget>(BindNode(path + "/RwdItemWidget"))});
-        OnClick(path, [this] { OpenWearItem(); });
+        // A tap on the held item is a tap on its slot.
+        carrySlots.back().icon->SetEnableClicked(false);
+        OnClick(path, [this, wearType] { OpenWearItem(wearType); });
     }
     parentGO->SetActive(false);
 }
@@ -337,10 +341,11 @@ void PetMainInfoContainer::ToggleFollow() {
     }
 }
 
-void PetMainInfoContainer::OpenWearItem() const {
+void PetMainInfoContainer::OpenWearItem(std::uint32_t wearType) const {
+    const PetNewUI& window = PetNewUI::Instance();
     if (msgPetInfo) {
-        Pending("PetWearItemUI.ShowUIWithPet");
-        HudActions::HintNotOpen();
+        PetWearItemUI::Instance().ShowUIWithPet(window.GetPetContainerType(), window.GetCurrentPetIndex(),
+                                                wearType);
     }
 }
 

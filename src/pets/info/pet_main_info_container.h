@@ -85,7 +85,8 @@ private:
     void refreshPet3dWidget();
     void ShowCharacteristicInfo();
     void ToggleFollow();
-    void OpenWearItem() const;
+    /// The held item is wear type 1, the berry 2.
+    void OpenWearItem(std::uint32_t wearType) const;
     bool IsFollowing() const;
 
     Handle<Label> lvLabel;

@@ -8,6 +8,7 @@
 #include "engine/gui/sprite.h"
 #include "hotupdate/il_object_model.h"
 #include "pets/info/pet_new_ui.h"
+#include "pets/items/pet_use_item_ui.h"
 #include "pets/pet_tool.h"
 #include "pets/rules/pet_logic_tool.h"
 #include "pets/stats/pet_math.h"
@@ -71,6 +72,7 @@ PetNewBaseInfoModule::PetNewBaseInfoModule(Handle<Node> node) : IPetInfoModule(s
     petTypeLabel = Bind<Label>("StateButton/CharacterLabel");
     if (parentGO->Find("UpButton")) {
         upButtonRedSprite = BindNode("UpButton/RedSprite");
+        OnClick("UpButton", [this] { PetUseItemUI::Instance().Show(msgPetInfo, PetUseItemTypes::Exp); });
     }
 }
 

@@ -5,11 +5,16 @@
 #include "engine/base/pending.h"
 #include "engine/gui/controls/button.h"
 #include "items/item_mgr.h"
+#include "pets/dex/pet_dex_info_ui.h"
+#include "pets/growth/pet_evolved_info_module.h"
+#include "pets/growth/pet_train_info_module.h"
 #include "pets/info/pet_main_info_container.h"
 #include "pets/info/pet_new_base_info_module.h"
 #include "pets/pet_mgr.h"
 #include "pets/rules/pet_logic_tool.h"
 #include "pets/stats/pet_extra_value_mgr.h"
+#include "pets/storage/pet_computer_container.h"
+#include "pets/tables/pet_config.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "quests/functions/function_token_mgr.h"
 #include "quests/windows/quest_info_ui.h"
@@ -33,10 +38,11 @@ struct TabRule {
     eFunctionTokenType function;
 };
 
-// The tab buttons "TabButton1" to "TabButton6", in this order. The base page is always offered.
+// The tab buttons "TabButton1" to "TabButton7", in this order. The base page is always offered.
 constexpr TabRule kTabs[] = {
-    {ePUITT_BaseInfo, eFTT_PetUI}, {ePUITT_Degree, eFTT_PetDegree},  {ePUITT_Star, eFTT_PetReinforce},
-    {ePUITT_Train, eFTT_Train},    {ePUITT_Intimacy, eFTT_Intimacy}, {ePUITT_Rune, eFTT_Rune},
+    {ePUITT_BaseInfo, eFTT_PetUI},       {ePUITT_Degree, eFTT_PetDegree},  {ePUITT_Star, eFTT_PetReinforce},
+    {ePUITT_Train, eFTT_Train},          {ePUITT_Intimacy, eFTT_Intimacy}, {ePUITT_Rune, eFTT_Rune},
+    {ePUITT_Evolved, eFTT_PetEvolution},
 };
 
 int TabIndexOf(ePetUITabType tab) {
@@ -63,6 +69,9 @@ bool IsEgg(const Ref<MSG::MsgPetInfo>& pet) {
 WM_WINDOW(PetNewUI);
 
 void PetNewUI::Release() {
+    if (computerContainer) {
+        computerContainer->Release();
+    }
     PetMgr::Instance().OnTeamPetInfoSyncAction.RemoveAll(this);
     ItemMgr::Instance().OnItemSyncAction.RemoveAll(this);
     TBaseUI::Release();
@@ -80,7 +89,7 @@ void PetNewUI::ShowUIByTabType(ePetUITabType tab) {
 
 void PetNewUI::SelectPetInfo(ePetContainerType container, std::uint32_t slot) {
     // The storage panel's info box follows the position, pet or not.
-    Pending("PetComputerContainer.RefrePetInfoContainer");
+    computerContainer->RefrePetInfoContainer(container, slot);
     const Ref<MSG::MsgPetInfo> pet = PetMgr::Instance().GetPetInfo(container, slot);
     if (!pet) {
         return;
@@ -106,8 +115,8 @@ void PetNewUI::SelectPetInfo(ePetContainerType container, std::uint32_t slot) {
     }
     petMainInfoContainer->Refresh(container, slot, pet);
     UpdateRedSprite();
-    // Only the function refresh brings it back.
-    petDexButton->SetActive(false);
+    lastPetId = pet->petObjId;
+    petDexButton->SetActive(FunctionTokenMgr::Instance().IsOpenSysFunc(eFTT_PetDex));
 }
 
 bool PetNewUI::IsCurrentSelectPetEgg() const {
@@ -132,8 +141,13 @@ void PetNewUI::OnInitUICtrl() {
                                                   [this](int index) { ShowTabInfo(kTabs[index].tab); });
     petInfoModuleDict.Set(ePUITT_BaseInfo,
                           MakeRef<PetNewBaseInfoModule>(BindNode("PetContainer/PetInfoContainer")));
-    // The degree, star, intimacy, training and rune pages are not built; their tabs stay hidden.
+    petInfoModuleDict.Set(ePUITT_Train, MakeRef<PetTrainInfoModule>(BindNode("PetContainer/TrainContainer")));
+    petInfoModuleDict.Set(ePUITT_Evolved,
+                          MakeRef<PetEvolvedInfoModule>(BindNode("PetContainer/EvolvedContainer")));
+    // The degree, star, intimacy and rune pages are not built; their tabs stay hidden.
     Pending("PetRuneInfoModule.Refresh");
+    computerContainer = MakeRef<PetComputerContainer>(BindNode("ComputerPanel/PetContainer"),
+                                                      Action<>{this, &PetNewUI::OnComputerClosed});
     petDexButton = OnClick("PetDexButton", [this] { OpenDex(); })->GetNode();
     // For the red points, which follow the team and the bag while the window is closed too.
     PetMgr::Instance().OnTeamPetInfoSyncAction.Add(this, &PetNewUI::OnTeamPetInfoSyncAction);
@@ -151,13 +165,21 @@ void PetNewUI::OnPreOpen() {
     for (const Ref<IPetInfoModule>& module : petInfoModuleDict.Values()) {
         module->GetSceneNode()->SetActive(false);
     }
-    SelectPetTeamFirstNoEggPet();
-    switchTabContanier(tabType);
+    if (!isPushOpen) {
+        SelectPetTeamFirstNoEggPet();
+        switchTabContanier(tabType);
+    }
     OnBagPetInfoSyncAction();
+    computerContainer->SetVisible(false, false);
+    computerContainer->RefreshTeamContainer();
+    if (isPushOpen) {
+        SelectLastPet();
+    }
     OnSystemFunctionUpdateAction();
     teamPetContainer->Refresh();
     handleUpdatePetSelected(false);
-    UIContextMgr::Instance().Push(this);
+    UIContextMgr::Instance().Push(this, {this, &PetNewUI::openUIByLast});
+    isPushOpen = false;
 }
 
 void PetNewUI::OnAfterOpen() {
@@ -172,11 +194,20 @@ void PetNewUI::OnPreClose() {
     FunctionTokenMgr::Instance().OnSystemFunctionUpdateAction.RemoveAll(this);
     TimeMgr::Instance().UnRegisterTimeModule(this);
     backWidget->PreClose();
+    // Closing the panel falls back to a team pet, which is not the pet to come back to.
+    const std::uint64_t shownPetId = lastPetId;
+    computerContainer->SetVisible(false, false);
+    lastPetId = shownPetId;
     petMainInfoContainer->Clear();
     petMainInfoContainer->SetVisible(false);
+    // The shown page lets go of what it listens to.
     for (const Ref<IPetInfoModule>& module : petInfoModuleDict.Values()) {
+        if (module->IsVisible()) {
+            module->OnPreClose();
+        }
         module->Clear();
     }
+    lastTabType = tabType;
     ePCT = ePetContainerType::ePCT_NoneContainer;
     unIndex = 0;
     msgPetInfo = nullptr;
@@ -191,7 +222,11 @@ void PetNewUI::OnAfterClose() {
 }
 
 void PetNewUI::switchTabContanier(ePetUITabType tab) {
-    if (!petInfoModuleDict.Contains(tab) && !IsRefusedInGym(tab)) {
+    // A refused tab is not remembered, so the next opening shows the one before.
+    if (IsRefusedInGym(tab)) {
+        return ShowTabInfo(tab);
+    }
+    if (!petInfoModuleDict.Contains(tab)) {
         // A page that is not built yet, or a kind that has no page here: the first page stands in.
         HintsUI::Instance().ShowByMsgId("PetNewUI_PageNotOpen");
         tab = ePUITT_BaseInfo;
@@ -233,8 +268,19 @@ void PetNewUI::SelectPetTeamFirstNoEggPet() {
 }
 
 void PetNewUI::handleUpdatePetSelected(bool isTeamSync) {
-    // Were the storage panel built, a storage pet that moved into the team would be followed there first.
     if (!msgPetInfo) {
+        return;
+    }
+    // A storage pet that moved into the team is followed there.
+    if (computerContainer->IsVisible() && ePCT == ePetContainerType::ePCT_BagContainer) {
+        for (const auto& [slot, pet] : PetMgr::Instance().GetTeamAllPetInfo()) {
+            if (pet->petObjId == msgPetInfo->petObjId) {
+                return SelectPetInfo(ePetContainerType::ePCT_TeamContainer, slot);
+            }
+        }
+    }
+    // A stored pet stays chosen through team syncs; its own sync looks it up again.
+    if (ePCT == ePetContainerType::ePCT_BagContainer) {
         return;
     }
     std::uint32_t keptSlot = 0;
@@ -280,6 +326,7 @@ void PetNewUI::OnSystemFunctionUpdateAction() {
     for (const Ref<IPetInfoModule>& module : petInfoModuleDict.Values()) {
         module->OnSystemFunctionUpdateAction();
     }
+    computerContainer->OnSystemFunctionUpdateAction();
     petMainInfoContainer->OnSystemFunctionUpdateAction();
     UpdateRedSprite();
 }
@@ -289,17 +336,63 @@ void PetNewUI::OnTeamPetInfoSyncAction() {
     if (IsVisible()) {
         teamPetContainer->Refresh();
         handleUpdatePetSelected(true);
+        computerContainer->onTeamInfoUpdate();
     }
 }
 
 void PetNewUI::OnBagPetInfoSyncAction() {
-    Pending("PetComputerContainer.Refresh");
+    computerContainer->Refresh(false);
     handleUpdatePetSelected(false);
+    if (ePCT != ePetContainerType::ePCT_BagContainer || !msgPetInfo) {
+        return;
+    }
+    // A sync brings new records, so the pet shown is looked up again; one that left gives way.
+    const Ref<PetContainerPos> pos = PetMgr::Instance().GetPetContainerPosByPetId(msgPetInfo->petObjId);
+    if (pos && pos->ePCT == ePetContainerType::ePCT_BagContainer) {
+        SelectPetInfo(pos->ePCT, pos->index);
+    } else if (!pos) {
+        SelectPetTeamFirstNoEggPet();
+    }
 }
 
+void PetNewUI::OnComputerClosed() {
+    if (ePCT == ePetContainerType::ePCT_BagContainer || IsEgg(msgPetInfo)) {
+        SelectPetTeamFirstNoEggPet();
+    }
+}
+
+// The back stack reopens the window on the pet and the tab it showed last, while that pet is still owned.
+void PetNewUI::openUIByLast() {
+    if (IsVisible()) {
+        return;
+    }
+    isPushOpen = lastPetId != 0 && PetMgr::Instance().GetPetContainerPosByPetId(lastPetId);
+    if (isPushOpen) {
+        tabType = lastTabType;
+    }
+    SetVisible(true);
+    isPushOpen = false;
+}
+
+void PetNewUI::SelectLastPet() {
+    const Ref<PetContainerPos> pos = PetMgr::Instance().GetPetContainerPosByPetId(lastPetId);
+    if (!pos) {
+        SelectPetTeamFirstNoEggPet();
+    } else if (pos->ePCT == ePetContainerType::ePCT_BagContainer) {
+        computerContainer->SetVisible(true, false);
+        SelectPetInfo(pos->ePCT, pos->index);
+    } else {
+        SelectPetInfo(pos->ePCT, pos->index);
+    }
+    switchTabContanier(tabType);
+}
+
+// An egg opens the dex on the first species.
 void PetNewUI::OpenDex() const {
-    Pending("PetDexInfoUI.ShowUI");
-    HintsUI::Instance().ShowByMsgId("PetNewUI_DexNotOpen");
+    const int species = msgPetInfo && !msgPetInfo->isEgg ? static_cast<int>(msgPetInfo->petCfgId) : 1;
+    if (const Ref<PetConfig> row = PetConfigMgr::Instance().GetConfig(species)) {
+        PetDexInfoUI::Instance().ShowUI(row, false);
+    }
 }
 
 }  // namespace wm

@@ -12,6 +12,7 @@ namespace wm {
 
 class CommonTabContainer;
 class MainUIBackWidget;
+class PetComputerContainer;
 class PetMainInfoContainer;
 class Prefab;
 class TeamPetContainer;
@@ -33,6 +34,7 @@ public:
     bool IsCurrentSelectPetEgg() const;
 
     Ref<TeamPetContainer> GetTeamPetContainer() const { return teamPetContainer; }
+    Ref<PetComputerContainer> GetComputerContainer() const { return computerContainer; }
     Ref<PetMainInfoContainer> GetMainInfoContainer() const { return petMainInfoContainer; }
 
     /// None when no page of that class is registered.
@@ -66,6 +68,9 @@ private:
     void OnSystemFunctionUpdateAction();
     void OnTeamPetInfoSyncAction();
     void OnBagPetInfoSyncAction();
+    void OnComputerClosed();
+    void openUIByLast();
+    void SelectLastPet();
     void OpenDex() const;
 
     Ref<MainUIBackWidget> backWidget;
@@ -73,12 +78,16 @@ private:
     Ref<TeamPetContainer> teamPetContainer;
     Ref<CommonTabContainer> petTabContainer;
     OrderedMap<ePetUITabType, Ref<IPetInfoModule>> petInfoModuleDict;
+    Ref<PetComputerContainer> computerContainer;
     Handle<Node> petDexButton;
 
     ePetContainerType ePCT = ePetContainerType::ePCT_NoneContainer;
     std::uint32_t unIndex = 0;
     Ref<MSG::MsgPetInfo> msgPetInfo;
     ePetUITabType tabType = ePetUITabType::ePUITT_BaseInfo;
+    ePetUITabType lastTabType = ePetUITabType::ePUITT_BaseInfo;
+    std::uint64_t lastPetId = 0;
+    bool isPushOpen = false;
 };
 
 }  // namespace wm

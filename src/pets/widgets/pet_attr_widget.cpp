@@ -30,7 +30,8 @@ void PetAttrGridItemWidget::Refresh(ePetAttributeType type) {
     const int number = static_cast<int>(type);
     petAttrSprite->SetSpriteName(Format("Pet{0}", number));
     petAttrLabel->SetText(MsgCfgTool::GetMessage(Format("SingleAttributeNameType_{0}", number)));
-    SetName(std::to_string(number));
+    // Grids order their cells by name as text.
+    SetName(Format("{0:D2}", number));
 }
 
 PetAttrGridContainer::PetAttrGridContainer(Handle<Node> node) : UIView(node) {

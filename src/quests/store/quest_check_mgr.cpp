@@ -3,6 +3,7 @@
 #include "engine/base/pending.h"
 #include "net/net_mgr.h"
 #include "protocol/world/quest.pb.h"
+#include "pvp/arena/arena_new_ui.h"
 #include "quests/store/quest_mgr.h"
 #include "ui/framework/ui_mgr.h"
 
@@ -11,9 +12,11 @@ namespace wm {
 namespace {
 
 // The league window is asked about first, as it may derive from the arena's.
-QuestCheckMgr::eCheckUIType KindOf(const BaseUI&) {
+QuestCheckMgr::eCheckUIType KindOf(const BaseUI& window) {
     Pending("PvpLeagueUI");
-    Pending("ArenaNewUI");
+    if (dynamic_cast<const ArenaNewUI*>(&window)) {
+        return QuestCheckMgr::eCUT_Arena;
+    }
     return QuestCheckMgr::eCUT_None;
 }
 

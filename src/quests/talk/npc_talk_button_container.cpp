@@ -82,6 +82,7 @@ void NpcTalkButtonContainer::OnFinishedCheck(bool isTypeFinished, bool isHeadFin
 
 void NpcTalkButtonContainer::OnNpcTalkedAction(std::uint32_t npcObjectId, Ref<MSG::MsgNpcTalkRes> res) {
     ClearHandlers();
+    NpcTalkUI::Instance().RetireReadTalks();
     const Ref<NpcObject> npc = SceneObjectMgr::Instance().GetNpcObject(npcObjectId);
     if (!npc || !res) {
         return;

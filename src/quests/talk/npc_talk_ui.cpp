@@ -165,6 +165,14 @@ void NpcTalkUI::finishedHandler() {
     SetVisible(false);
 }
 
+void NpcTalkUI::RetireReadTalks() {
+    while (!npcTalkContentList.empty() && npcTalkContentList.front()->IsFinished()) {
+        const Ref<NpcTalkContent> head = npcTalkContentList.front();
+        npcTalkContentList.RemoveAt(0);
+        head->Finished();
+    }
+}
+
 void NpcTalkUI::ClearWindow() {
     if (talkLabel) {
         talkLabel->SetText({});

@@ -48,6 +48,10 @@ public:
     /// Retires the talk on screen and shows the next one, or hides.
     void finishedHandler();
 
+    /// Retires the read talks at the head, whose buttons a new talk has just dropped: nothing else would
+    /// ever end them, and the new talk would wait behind them for good.
+    void RetireReadTalks();
+
     /// The NPC of the talk on screen; empty when there is none.
     Ref<NpcObject> GetTalkingNpc() const;
     std::size_t QueuedTalks() const { return npcTalkContentList.size(); }

@@ -2,6 +2,7 @@
 
 #include "engine/base/pending.h"
 #include "items/stamina/power_mgr.h"
+#include "pvp/arena/arena_new_ui.h"
 #include "quests/store/quest_config.h"
 #include "quests/store/quest_info.h"
 #include "quests/talk/movie_talk_mgr.h"
@@ -91,7 +92,7 @@ bool OpensWindow(const Ref<QuestTargetConfig>& target) {
             if (target->Param1 == 2) {
                 Pending("PvpLeagueUI.ShowUI");
             } else if (target->Param1 == 1) {
-                Pending("ArenaNewUI.ShowUI");
+                ArenaNewUI::Instance().SetVisible(true);
             }
             return true;
         default:

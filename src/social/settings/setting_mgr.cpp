@@ -2,7 +2,7 @@
 
 #include "core/local_save.h"
 #include "engine/audio/audio.h"
-#include "engine/base/pending.h"
+#include "engine/render/quality_settings.h"
 #include "net/net_mgr.h"
 #include "protocol/system/setting.pb.h"
 #include "world/stage/stage_mgr.h"
@@ -68,9 +68,7 @@ int SettingMgr::GetQualityLevel() {
 }
 
 void SettingMgr::ApplyQualityLevel() {
-    // The renderer has one quality so far; the level is what it will take.
-    [[maybe_unused]] const int level = GetQualityLevel();
-    Pending("QualitySettings.SetQualityLevel");
+    QualitySettings::SetQualityLevel(GetQualityLevel());
 }
 
 std::string SettingMgr::GetPersonalNote() const {

@@ -8,6 +8,7 @@ namespace wm {
 
 BoxWidget::BoxWidget(BaseUI& window, Clicks clicks) : UIView(window.GetSceneNode()), window(&window) {
     titleLabel = Bind<Label>("TitleLabel");
+    titleRibbon = BindNode("TitleSprite");
     contentLabel = Bind<Label>("ContentLabel");
     okButton = BindChoice("OkButton", clicks, {this, &BoxWidget::Accept});
     yesButton = BindChoice("YesButton", clicks, {this, &BoxWidget::Accept});
@@ -43,6 +44,10 @@ void BoxWidget::Refill() {
     if (request->title) {
         titleLabel->SetText(*request->title);
     }
+    // A box asked for with no title has no empty ribbon either.
+    const bool titled = !titleLabel->Text().empty();
+    titleRibbon->SetActive(titled);
+    titleLabel->GetNode()->SetActive(titled);
     contentLabel->SetText(request->content);
     const bool okOnly = request->type == eMessageBoxType::eMBT_Ok;
     okButton.Show(okOnly, request->okCaption);

@@ -66,6 +66,7 @@ private:
 
     Handle<BaseUI> window;
     Handle<Label> titleLabel;
+    Handle<Node> titleRibbon;
     Handle<Label> contentLabel;
     Choice okButton;
     Choice yesButton;

@@ -12,6 +12,16 @@ void PetAreaPetConfig::LoadByLine() {
     WM_READ_COLUMNS(ID, SceneId, Area, Weight, PetId, RodParam);
 }
 
+List<std::uint32_t> PetAreaPetConfigMgr::GetSceneIdListByPetId(std::uint32_t petId) {
+    List<std::uint32_t> scenes;
+    for (const Ref<PetAreaPetConfig>& row : Instance().config.Values()) {
+        if (row->PetId == petId && !scenes.Contains(row->SceneId)) {
+            scenes.push_back(row->SceneId);
+        }
+    }
+    return scenes;
+}
+
 Ref<PetConfig> PetAreaPetConfig::GetPetConfig() const {
     return PetConfigMgr::Instance().GetConfig(static_cast<int>(PetId));
 }

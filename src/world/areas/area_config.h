@@ -21,7 +21,12 @@ struct PetAreaPetConfig : ConfigBase {
     std::uint32_t RodParam = 0;
 };
 
-using PetAreaPetConfigMgr = ConfigMgrTemplate<std::uint32_t, PetAreaPetConfig>;
+/// Where every species lives, by area of every scene.
+class PetAreaPetConfigMgr : public ConfigMgrTemplate<std::uint32_t, PetAreaPetConfig> {
+public:
+    /// Each scene once, in the order of the rows.
+    static List<std::uint32_t> GetSceneIdListByPetId(std::uint32_t petId);
+};
 using PetAreaPetConfigDict = ConfigTable<std::uint32_t, PetAreaPetConfig>;
 
 /// Ground where wild pets live. The table of its pets must be loaded first.

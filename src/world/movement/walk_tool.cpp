@@ -11,6 +11,7 @@
 #include "world/objects/ground.h"
 #include "world/objects/scene_object_mgr.h"
 #include "world/players/player_mgr.h"
+#include "world/scene_pets/scene_pet_object.h"
 #include "world/stage/scene_config.h"
 
 namespace wm {
@@ -41,8 +42,7 @@ std::optional<float> RangeOf(const Ref<SceneObject>& object) {
         case eSceneNodeType::eGOT_DropItem:
             return object.As<DropItemObject>()->GetDropItemCfgInfo()->pickRange;
         case eSceneNodeType::eGOT_ScenePet:
-            Pending("ScenePetObject.GetTalkRange");
-            return kDefaultRange;
+            return object.As<ScenePetObject>()->GetTalkRange();
         case eSceneNodeType::eGOT_BerrySoftSoil:
             Pending("BerrySoftSoilConfig.TriggerRange");
             return kDefaultRange;

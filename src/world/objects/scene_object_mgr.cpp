@@ -9,6 +9,7 @@
 #include "world/npc/npc_object.h"
 #include "world/players/player_object.h"
 #include "world/players/proxy_player_object.h"
+#include "world/scene_pets/scene_pet_object.h"
 #include "world/stage/stage_mgr.h"
 
 namespace wm {
@@ -87,6 +88,17 @@ Ref<NpcObject> SceneObjectMgr::CreateNpcObject(std::uint32_t id, const Ref<NpcCo
     npc->Init();
     Register(npc);
     return npc;
+}
+
+Ref<ScenePetObject> SceneObjectMgr::CreateScenePetObject(std::uint32_t id,
+                                                         const Ref<MSG::MsgScenePetObject>& record) {
+    if (GetObject(eGOT_ScenePet, id)) {
+        return nullptr;
+    }
+    const auto pet = MakeRef<ScenePetObject>(id, eGOT_ScenePet, record);
+    pet->Init();
+    Register(pet);
+    return pet;
 }
 
 Ref<NpcObject> SceneObjectMgr::GetNpcObject(std::uint32_t id) const {

@@ -10,6 +10,7 @@
 #include "world/objects/scene_object.h"
 
 namespace MSG {
+struct MsgScenePetObject;
 struct PlayerSelfInfoSync;
 struct ProxyPlayerObject;
 }  // namespace MSG
@@ -20,6 +21,7 @@ class DropItemObject;
 class NpcObject;
 class PlayerObject;
 class ProxyPlayerObject;
+class ScenePetObject;
 struct DropItemConfig;
 struct NpcConfig;
 
@@ -38,6 +40,7 @@ public:
     Ref<ProxyPlayerObject> CreateProxyPlayerObject(const Ref<MSG::ProxyPlayerObject>& info);
     Ref<DropItemObject> CreateDropItemObject(std::uint32_t id, const Ref<DropItemConfig>& row, Vec3 position);
     Ref<NpcObject> CreateNpcObject(std::uint32_t id, const Ref<NpcConfig>& row, Vec3 position);
+    Ref<ScenePetObject> CreateScenePetObject(std::uint32_t id, const Ref<MSG::MsgScenePetObject>& record);
 
     /// In the order of creation; empty for what is not a kind.
     const ObjectTable& GetAllObjects(eSceneNodeType type) const;

@@ -1,8 +1,10 @@
 #include "engine/gui/label.h"
 
 #include "engine/base/format.h"
+#include "engine/gui/text/font_face.h"
 #include "engine/gui/text/markup.h"
 #include "engine/gui/typewriter.h"
+#include "engine/io/files.h"
 #include "engine/scene/prefab_xml.h"
 #include "support/harness.h"
 #include "support/test_atlas.h"
@@ -132,6 +134,27 @@ TEST_F(Labels, ATypewriterFinishesOnceForEachText) {
     EXPECT_FALSE(typewriter->IsTyping());
     RunFor(1);
     EXPECT_EQ(finishes, 2);
+}
+
+TEST_F(Labels, AnEmojiIsDrawnInItsOwnColoursAndTheOutlinePassesItBy) {
+    const std::string fonts = "/usr/share/fonts/truetype/";
+    const auto font =
+        MakeRef<Font>(std::vector{MakeRef<FontFace>(Files::Read(fonts + "quicksand/Quicksand-Bold.ttf")),
+                                  MakeRef<FontFace>(Files::Read(fonts + "noto/NotoColorEmoji.ttf"))});
+    EXPECT_TRUE(font->GlyphOf(U'\U0001F600').colored);
+    EXPECT_FALSE(font->GlyphOf(U'A').colored);
+    const Handle<Label> label =
+        Make(R"(fontSize="200" color="202020" outline="12" outlineColor="000000")", "\U0001F600");
+    label->SetFont(font);
+    label->GetNode()->SetActive(true);
+    Step();
+    // The grinning face is yellow, whatever the text's colour; an outline drawn over it would darken it.
+    const Color middle = ColorAt(Capture(), Vec2(0, 40));
+    EXPECT_GT(middle.r, 0.8F);
+    EXPECT_GT(middle.g, 0.6F);
+    EXPECT_LT(middle.b, 0.4F);
+    label->SetText("Hello \U0001F600\U0001F43E!");
+    Shot("text_emoji");
 }
 
 TEST_F(Labels, TheHarnessReportsBlemishesThatCanBeSeen) {

@@ -10,8 +10,8 @@ constexpr float kBlockSize = 20;
 constexpr int kBlocksFromCentre = 2;
 constexpr float kWalkCell = 0.5f;
 constexpr float kLowestWalkable = -0.14f;
-constexpr int kMapPixels = 512;
-constexpr int kMapGroundCells = 256;
+constexpr int kMapPixels = 1536;
+constexpr int kMapGroundCells = 512;
 
 // The engine mirrors a model as it loads it.
 void AddMesh(Model& model, const std::string& name, Shape shape, Material material) {

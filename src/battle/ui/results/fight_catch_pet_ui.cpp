@@ -1,18 +1,20 @@
 #include "battle/ui/results/fight_catch_pet_ui.h"
 
+#include "battle/ball/fight_vk_ball_room_module.h"
 #include "battle/fight_mgr.h"
 #include "battle/fight_tool.h"
+#include "battle/room/fight_room.h"
+#include "battle/ui/fight_ui.h"
 #include "battle/ui/results/fight_result_ui.h"
 #include "config/msg_cfg_tool.h"
-#include "engine/base/pending.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
 #include "engine/gui/texture_widget.h"
+#include "pets/dex/pet_dex_info_ui.h"
 #include "pets/pet_tool.h"
 #include "pets/tables/pet_config.h"
 #include "protocol/battle/fight_finished.pb.h"
 #include "ui/common_ui_tool.h"
-#include "ui/hud/hud_actions.h"
 #include "world/preview/model_preview_widget.h"
 
 namespace wm {
@@ -30,6 +32,7 @@ void FightCatchPetUI::RefreshUI(Ref<MSG::MsgPetInfo> pet, Ref<MSG::FightFinished
         FightResultUI::Instance().ShowUI(std::move(finished));
         return;
     }
+    HideTheBattle();
     SetVisible(true);
     modelPreview->Clear();
     petInfo = std::move(pet);
@@ -41,6 +44,15 @@ void FightCatchPetUI::RefreshUI(Ref<MSG::MsgPetInfo> pet, Ref<MSG::FightFinished
     if (species) {
         ShowPet(*species);
         ShowTypes(*species);
+    }
+}
+
+// The new friend stands in for the one caught: the thrown ball and the battle's own buttons are over.
+void FightCatchPetUI::HideTheBattle() {
+    FightUI::Instance().SetVisible(false);
+    const Ref<FightRoom> room = FightMgr::Instance().GetFightRoom();
+    if (const auto balls = room ? room->GetRoomModule<FightVKBallRoomModule>() : nullptr) {
+        balls->RemoveAllVKBallInfo();
     }
 }
 
@@ -107,10 +119,20 @@ void FightCatchPetUI::Next() {
     }
 }
 
+// This window comes back when the dex closes, since its button is the only way out of the battle and on to
+// its rewards.
 void FightCatchPetUI::OpenDex() {
-    // This window stays underneath the entry, since its button is the only way out of the battle.
-    Pending("PetDexInfoUI.ShowUI");
-    HudActions::HintNotOpen();
+    const Ref<PetConfig> species =
+        petInfo ? PetConfigMgr::Instance().GetConfig(static_cast<int>(petInfo->petCfgId)) : nullptr;
+    if (!species) {
+        return;
+    }
+    // Closing forgets what this window shows, so it is given back.
+    const Ref<MSG::MsgPetInfo> pet = petInfo;
+    const Ref<MSG::FightFinished> finished = fightFinished;
+    SetVisible(false);
+    PetDexInfoUI::Instance().ShowUIAfterCatch(species,
+                                              {this, [this, pet, finished] { RefreshUI(pet, finished); }});
 }
 
 }  // namespace wm

@@ -24,6 +24,7 @@ protected:
     void OnPreClose() override;
 
 private:
+    static void HideTheBattle();
     void ShowPet(const PetConfig& species);
     void ShowTypes(const PetConfig& species);
     void Next();

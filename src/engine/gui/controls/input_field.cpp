@@ -175,7 +175,7 @@ void InputField::HandleCaretKey(const KeyEvent& event) {
         editor.MoveCaret(event.key == Key::Home ? 0 : editor.Length(), event.shift);
     } else if ((event.key == Key::Up || event.key == Key::Down) && editor.multiline && label) {
         const float rise = event.key == Key::Up ? label->LineHeight() : -label->LineHeight();
-        PutCaretAt(label->CaretPosition(editor.Caret()) + Vec2(0, rise), event.shift);
+        PutCaretAt(label->CaretPosition(editor.Caret() - scrolledOut) + Vec2(0, rise), event.shift);
     }
     Show();
 }
@@ -229,11 +229,15 @@ void InputField::Show() {
     label->SetMarkup(false);
     label->SetPivot(editor.multiline ? Pivot::TopLeft : Pivot::Left);
     label->SetMaxLines(editor.multiline ? 0 : 1);
+    if (editor.multiline) {
+        // A long text scrolls by lines at its own size, rather than shrinking to fit.
+        label->SetOverflow(Overflow::ResizeHeight);
+    }
     PlaceWidget(*label, shownArea);
 
     const bool hints = Value().empty() && !focused;
     const std::string whole = password ? Masked(editor.Length()) : Value();
-    const std::string shown = editor.multiline ? whole : VisiblePart(whole, shownArea.Size().x);
+    const std::string shown = editor.multiline ? VisibleLines(whole) : VisiblePart(whole, shownArea.Size().x);
     label->SetText(hints ? placeholder.Get() : shown);
     label->SetAlpha(hints ? kPlaceholderAlpha : 1);
     if (cursor) {
@@ -241,6 +245,27 @@ void InputField::Show() {
         cursor->Show(inShown(editor.Caret()), inShown(editor.SelectionStart()),
                      inShown(editor.SelectionEnd()));
     }
+}
+
+// As many lines as fit, moved no more than is needed to keep the caret's line among them.
+std::string InputField::VisibleLines(const std::string& whole) {
+    label->SetText(whole);
+    const int fit = std::max(1, static_cast<int>(shownArea.Size().y / std::max(label->LinePitch(), 1.0F)));
+    const int lines = label->LineCount();
+    const int caretLine = LineOf(focused ? editor.Caret() : 0);
+    firstShownLine = std::clamp(firstShownLine, 0, std::max(lines - fit, 0));
+    firstShownLine = std::clamp(firstShownLine, caretLine - fit + 1, caretLine);
+    scrolledOut = label->LineStart(firstShownLine);
+    const int end = firstShownLine + fit < lines ? label->LineStart(firstShownLine + fit) : editor.Length();
+    return std::string(CharSubstring(whole, scrolledOut, end - scrolledOut));
+}
+
+int InputField::LineOf(int characterIndex) const {
+    int line = label->LineCount() - 1;
+    while (line > 0 && label->LineStart(line) > characterIndex) {
+        --line;
+    }
+    return line;
 }
 
 // As much of a line as fits, moved no more than is needed to keep the caret in it.

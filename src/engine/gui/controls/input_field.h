@@ -67,6 +67,8 @@ private:
     Rect TextArea() const;
     void Show();
     std::string VisiblePart(const std::string& whole, float width);
+    std::string VisibleLines(const std::string& whole);
+    int LineOf(int characterIndex) const;
 
     TextEditor editor;
     std::string initialValue;
@@ -82,6 +84,7 @@ private:
 
     /// How many characters of a long line have moved out to the left.
     int scrolledOut = 0;
+    int firstShownLine = 0;
     Rect shownArea;
 };
 

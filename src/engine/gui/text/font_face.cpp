@@ -5,6 +5,9 @@
 #include FT_MODULE_H
 #include FT_OUTLINE_H
 
+#include <algorithm>
+#include <array>
+
 #include "engine/base/checked.h"
 
 namespace wm {
@@ -12,6 +15,9 @@ namespace {
 
 constexpr float kUnitsPerTexel = 64;
 constexpr int kLargestGlyph = 4 * Glyph::kFieldSize;
+
+// Clear texels around a coloured glyph, so that its neighbours on the sheet never bleed into it.
+constexpr int kBitmapMargin = 1;
 
 FT_Library Library() {
     static const FT_Library library = [] {
@@ -26,6 +32,44 @@ FT_Library Library() {
     return library;
 }
 
+// Bitmaps are made smaller to the field's size, never larger, so the largest size is the sharpest.
+bool UseLargestColorBitmaps(FT_Face face, float& bitmapScale) {
+    if (!FT_HAS_COLOR(face) || face->num_fixed_sizes <= 0) {
+        return false;
+    }
+    int largest = 0;
+    for (int size = 1; size < face->num_fixed_sizes; ++size) {
+        if (face->available_sizes[size].y_ppem > face->available_sizes[largest].y_ppem) {
+            largest = size;
+        }
+    }
+    if (FT_Select_Size(face, largest) != 0) {
+        return false;
+    }
+    bitmapScale =
+        Glyph::kFieldSize / (static_cast<float>(face->available_sizes[largest].y_ppem) / kUnitsPerTexel);
+    return true;
+}
+
+// The average of the bitmap's pixels that fall in one texel; `from` and `to` are rows counted from the
+// bottom.
+std::array<int, 4> AverageColor(const FT_Bitmap& bitmap, glm::ivec2 from, glm::ivec2 to) {
+    std::array<int, 4> sum{};
+    const int rows = static_cast<int>(bitmap.rows);
+    for (int row = from.y; row < to.y; ++row) {
+        const std::uint8_t* line = bitmap.buffer + static_cast<std::ptrdiff_t>(rows - 1 - row) * bitmap.pitch;
+        for (int column = from.x; column < to.x; ++column) {
+            const std::uint8_t* bgra = line + static_cast<std::ptrdiff_t>(column) * 4;
+            sum = {sum[0] + bgra[2], sum[1] + bgra[1], sum[2] + bgra[0], sum[3] + bgra[3]};
+        }
+    }
+    const int count = std::max((to.x - from.x) * (to.y - from.y), 1);
+    for (int& channel : sum) {
+        channel /= count;
+    }
+    return sum;
+}
+
 }  // namespace
 
 Ref<FontFace> FontFace::Decode(const AssetFile& file) {
@@ -37,7 +81,9 @@ FontFace::FontFace(std::string fileBytes) : bytes(std::move(fileBytes)) {
     if (FT_New_Memory_Face(Library(), data, static_cast<FT_Long>(bytes.size()), 0, &face) != 0) {
         throw Error("Not a font");
     }
-    if (!FT_IS_SCALABLE(face) || FT_Set_Pixel_Sizes(face, 0, Glyph::kFieldSize) != 0) {
+    const bool sized = FT_IS_SCALABLE(face) ? FT_Set_Pixel_Sizes(face, 0, Glyph::kFieldSize) == 0
+                                            : UseLargestColorBitmaps(face, bitmapScale);
+    if (!sized) {
         FT_Done_Face(face);
         throw Error("Not a scalable font");
     }
@@ -55,7 +101,8 @@ bool FontFace::Has(char32_t character) const {
 }
 
 bool FontFace::Load(unsigned index) {
-    return FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0;
+    const FT_Int32 flags = bitmapScale > 0 ? FT_LOAD_COLOR : FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
+    return FT_Load_Glyph(face, index, flags) == 0;
 }
 
 const Glyph& FontFace::GlyphOf(char32_t character) {
@@ -65,6 +112,9 @@ const Glyph& FontFace::GlyphOf(char32_t character) {
 }
 
 Glyph FontFace::Measure(unsigned index) {
+    if (bitmapScale > 0) {
+        return MeasureBitmap(index);
+    }
     Glyph glyph{this, index};
     if (!Load(index)) {
         return glyph;
@@ -82,7 +132,60 @@ Glyph FontFace::Measure(unsigned index) {
     return glyph;
 }
 
+Glyph FontFace::MeasureBitmap(unsigned index) {
+    Glyph glyph{this, index, true};
+    if (!Load(index) || face->glyph->bitmap.pixel_mode != FT_PIXEL_MODE_BGRA) {
+        return glyph;
+    }
+    const FT_Bitmap& bitmap = face->glyph->bitmap;
+    glyph.advance = face->glyph->advance.x / kUnitsPerTexel * bitmapScale / Glyph::kFieldSize;
+    const float bottom = static_cast<float>(face->glyph->bitmap_top - static_cast<int>(bitmap.rows));
+    const glm::ivec2 size(CeilToInt(static_cast<float>(bitmap.width) * bitmapScale),
+                          CeilToInt(static_cast<float>(bitmap.rows) * bitmapScale));
+    if (size.x > 0 && size.y > 0 && size.x <= kLargestGlyph && size.y <= kLargestGlyph) {
+        glyph.low = glm::ivec2(FloorToInt(static_cast<float>(face->glyph->bitmap_left) * bitmapScale),
+                               FloorToInt(bottom * bitmapScale)) -
+                    kBitmapMargin;
+        glyph.size = size + 2 * kBitmapMargin;
+    }
+    return glyph;
+}
+
 void FontFace::Rasterise(const Glyph& glyph, std::span<std::uint8_t> texels) {
+    if (glyph.colored) {
+        RasteriseColors(glyph, texels);
+    } else {
+        RasteriseField(glyph, texels);
+    }
+}
+
+void FontFace::RasteriseColors(const Glyph& glyph, std::span<std::uint8_t> texels) {
+    if (!Load(glyph.index) || face->glyph->bitmap.pixel_mode != FT_PIXEL_MODE_BGRA) {
+        return;
+    }
+    const FT_Bitmap& bitmap = face->glyph->bitmap;
+    const glm::ivec2 bitmapSize(bitmap.width, bitmap.rows);
+    const float pixelsPerTexel = 1 / bitmapScale;
+    const auto pixelAt = [&](glm::ivec2 texel) {
+        return glm::min(glm::ivec2(Vec2(texel) * pixelsPerTexel), bitmapSize);
+    };
+    const glm::ivec2 inner = glyph.size - 2 * kBitmapMargin;
+    for (int y = 0; y < inner.y; ++y) {
+        for (int x = 0; x < inner.x; ++x) {
+            const glm::ivec2 from = pixelAt({x, y});
+            const glm::ivec2 to = glm::max(pixelAt({x + 1, y + 1}), glm::min(from + 1, bitmapSize));
+            const std::array<int, 4> color = AverageColor(bitmap, from, to);
+            const std::size_t at =
+                static_cast<std::size_t>(y + kBitmapMargin) * glyph.size.x + x + kBitmapMargin;
+            std::uint8_t* texel = &texels[4 * at];
+            for (int channel = 0; channel < 4; ++channel) {
+                texel[channel] = static_cast<std::uint8_t>(color[channel]);
+            }
+        }
+    }
+}
+
+void FontFace::RasteriseField(const Glyph& glyph, std::span<std::uint8_t> texels) {
     // The field is taken from a plain bitmap: one made from the outline goes wrong where contours overlap.
     if (!Load(glyph.index) || FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0 ||
         FT_Render_Glyph(face->glyph, FT_RENDER_MODE_SDF) != 0) {

@@ -15,7 +15,8 @@ namespace wm {
 class FontFace;
 class Texture;
 
-/// One shape of a face. It is drawn from a field of distances to its edge, and so is sharp at any size.
+/// One shape of a face. It is drawn from a field of distances to its edge, and so is sharp at any size; a
+/// coloured one, such as an emoji, is a picture instead.
 struct Glyph {
     /// The font size at which fields are made, and how far they reach beyond the edge; both in texels.
     static constexpr int kFieldSize = 64;
@@ -23,6 +24,7 @@ struct Glyph {
 
     FontFace* face = nullptr;
     unsigned index = 0;
+    bool colored = false;
 
     /// As a part of the font size.
     float advance = 0;
@@ -36,13 +38,14 @@ struct Glyph {
     mutable Rect uv;
 };
 
-/// One TrueType or OpenType file; of a collection, the first face.
+/// One TrueType or OpenType file; of a collection, the first face. A face of coloured bitmaps, such as an
+/// emoji font, serves too, from its largest size.
 class FontFace : public Asset {
 public:
     static constexpr std::string_view kExtensions = "ttf ttc otf";
     static Ref<FontFace> Decode(const AssetFile& file);
 
-    /// Throws when the bytes are no scalable font.
+    /// Throws when the bytes are neither a scalable font nor one of coloured bitmaps.
     explicit FontFace(std::string bytes);
     FontFace(const FontFace&) = delete;
     ~FontFace() override;
@@ -53,16 +56,23 @@ public:
     /// As a part of the font size.
     float CapitalHeight() const { return capitalHeight; }
 
-    /// Writes the glyph's field, bottom row first, over zeros: 128 on the edge and more inside.
+    /// Writes the glyph's field, bottom row first, over zeros: 128 on the edge and more inside. A coloured
+    /// glyph is written as premultiplied RGBA instead, four bytes a texel.
     void Rasterise(const Glyph& glyph, std::span<std::uint8_t> texels);
 
 private:
     Glyph Measure(unsigned index);
+    Glyph MeasureBitmap(unsigned index);
     bool Load(unsigned index);
+    void RasteriseField(const Glyph& glyph, std::span<std::uint8_t> texels);
+    void RasteriseColors(const Glyph& glyph, std::span<std::uint8_t> texels);
 
     std::string bytes;
     FT_FaceRec_* face = nullptr;
     float capitalHeight = 0.7F;
+
+    /// Field texels to a pixel of the bitmaps; 0 for a scalable face.
+    float bitmapScale = 0;
     std::unordered_map<unsigned, Glyph> glyphs;
 };
 

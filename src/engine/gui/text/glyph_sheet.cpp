@@ -5,14 +5,16 @@
 namespace wm {
 
 void GlyphSheet::Place(const Glyph& glyph) {
-    static auto& newest = *new Ref<GlyphSheet>(MakeRef<GlyphSheet>());
+    static auto& newestFields = *new Ref<GlyphSheet>(MakeRef<GlyphSheet>(false));
+    static auto& newestColors = *new Ref<GlyphSheet>(MakeRef<GlyphSheet>(true));
+    Ref<GlyphSheet>& newest = glyph.colored ? newestColors : newestFields;
     if (!glyph.sheet && !newest->TryAdd(glyph)) {
-        newest = MakeRef<GlyphSheet>();
+        newest = MakeRef<GlyphSheet>(glyph.colored);
         newest->TryAdd(glyph);
     }
 }
 
-GlyphSheet::GlyphSheet() {
+GlyphSheet::GlyphSheet(bool colored) : colored(colored) {
     width = kSide;
     height = kSide;
     mipLevels = 0;
@@ -33,18 +35,21 @@ bool GlyphSheet::TryAdd(const Glyph& glyph) {
     return true;
 }
 
+// Coloured glyphs are premultiplied already, as the GUI asks of every texture.
 void GlyphSheet::Bind(int unit, Alpha) {
+    const GLint format = colored ? GL_RGBA8 : GL_R8;
+    const GLenum channels = colored ? GL_RGBA : GL_RED;
     std::vector<std::uint8_t> texels;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (BindName(unit, object)) {
-        texels.resize(std::size_t{kSide} * kSide);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSide, kSide, 0, GL_RED, GL_UNSIGNED_BYTE, texels.data());
+        texels.resize(std::size_t{kSide} * kSide * BytesPerTexel());
+        glTexImage2D(GL_TEXTURE_2D, 0, format, kSide, kSide, 0, channels, GL_UNSIGNED_BYTE, texels.data());
     }
     for (const auto& [face, glyph, corner] : waiting) {
         if (face) {
-            texels.assign(static_cast<std::size_t>(glyph->size.x) * glyph->size.y, 0);
+            texels.assign(static_cast<std::size_t>(glyph->size.x) * glyph->size.y * BytesPerTexel(), 0);
             face->Rasterise(*glyph, texels);
-            glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, glyph->size.x, glyph->size.y, GL_RED,
+            glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, glyph->size.x, glyph->size.y, channels,
                             GL_UNSIGNED_BYTE, texels.data());
         }
     }

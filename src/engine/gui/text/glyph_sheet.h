@@ -8,8 +8,9 @@
 
 namespace wm {
 
-/// A texture that the glyphs of all fonts share. They get their room when first shown, but are rasterised
-/// only when the sheet is bound, so a frame that is not drawn never pays for them.
+/// A texture that the glyphs of all fonts share, their fields in one kind and coloured glyphs in another.
+/// They get their room when first shown, but are rasterised only when the sheet is bound, so a frame that is
+/// not drawn never pays for them.
 class GlyphSheet : public Texture {
 public:
     static constexpr int kSide = 2048;
@@ -17,7 +18,7 @@ public:
     /// Gives the glyph its sheet and its place there, unless it has them.
     static void Place(const Glyph& glyph);
 
-    GlyphSheet();
+    explicit GlyphSheet(bool colored);
 
     void Bind(int unit, Alpha alpha) override;
 
@@ -30,6 +31,9 @@ private:
 
     bool TryAdd(const Glyph& glyph);
 
+    int BytesPerTexel() const { return colored ? 4 : 1; }
+
+    bool colored;
     std::vector<Waiting> waiting;
     glm::ivec2 cursor{0};
     int rowHeight = 0;

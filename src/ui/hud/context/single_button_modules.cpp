@@ -1,7 +1,6 @@
 #include "ui/hud/context/single_button_modules.h"
 
 #include "core/local_save.h"
-#include "engine/base/pending.h"
 #include "quests/talk/npc_talk_mgr.h"
 #include "ui/hud/context/main_item_button_mgr.h"
 #include "ui/hud/icons/main_bottom_icon_container.h"
@@ -9,6 +8,9 @@
 #include "world/drops/drop_item_object.h"
 #include "world/movement/walk_mgr.h"
 #include "world/npc/npc_object.h"
+#include "world/scene_pets/scene_pet_fight_mgr.h"
+#include "world/scene_pets/scene_pet_object.h"
+#include "world/scene_pets/scene_pet_talk_mgr.h"
 #include "world/stage/scene_config.h"
 
 namespace wm {
@@ -35,9 +37,9 @@ void Approach(const Ref<SceneObject>& pet) {
         return;
     }
     if (WalkMgr::Instance().GetSceneConfig()->IsHuntingScene()) {
-        Pending("ScenePetFightMgr.FightWithScenePet pet, 0, 0");
+        ScenePetFightMgr::Instance().FightWithScenePet(pet.As<ScenePetObject>(), 0, 0);
     } else {
-        Pending("ScenePetTalkMgr.TalkToScenePet");
+        ScenePetTalkMgr::Instance().TalkToScenePet(pet.As<ScenePetObject>());
     }
 }
 

@@ -2,31 +2,20 @@
 
 #include "config/const_value_config.h"
 #include "core/time_tool.h"
-#include "engine/base/pending.h"
 #include "engine/gui/label.h"
 #include "items/currency/currency_mgr.h"
 #include "ui/boxes/hints_ui.h"
 #include "ui/boxes/message_box_ui.h"
-#include "ui/hud/hud_actions.h"
+#include "world/heal/heal_mgr.h"
 
 namespace wm {
 namespace {
-
-std::uint32_t SecondsToFreeHeal() {
-    Pending("HealMgr.GetLeftSeconds");
-    return 0;
-}
-
-void Heal(bool /*isPaid*/) {
-    Pending("HealMgr.HealReq");
-    HudActions::HintNotOpen();
-}
 
 void HealForDiamonds(std::uint32_t cost) {
     if (CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Diamond) < cost) {
         HintsUI::Instance().ShowByMsgId("LackDiamond");
     } else {
-        Heal(true);
+        HealMgr::Instance().HealReq(true);
     }
 }
 
@@ -44,7 +33,7 @@ ShortcutHealContainer::ShortcutHealContainer(Handle<Node> node)
       healButton(BindNode("HealButton")),
       noHealButton(BindNode("NoHealButton")),
       leftTimeLabel(Bind<Label>("NoHealButton/TimeLabel")) {
-    OnClick("HealButton", [] { Heal(false); });
+    OnClick("HealButton", [] { HealMgr::Instance().HealReq(false); });
     OnClick("NoHealButton", [] { OfferPaidHeal(); });
 }
 
@@ -64,7 +53,7 @@ void ShortcutHealContainer::OnTimeEvent(eTimeEventType eTET) {
 }
 
 void ShortcutHealContainer::refresh() {
-    const std::uint32_t seconds = SecondsToFreeHeal();
+    const std::uint32_t seconds = HealMgr::Instance().GetLeftSeconds();
     healButton->SetActive(seconds == 0);
     noHealButton->SetActive(seconds > 0);
     leftTimeLabel->SetText(TimeTool::SecondsToTime_0000(seconds));

@@ -4,6 +4,8 @@
 #include "engine/base/pending.h"
 #include "engine/tween/tweener.h"
 #include "items/gold_zone/gold_zone_mgr.h"
+#include "net/net_mgr.h"
+#include "protocol/world/heal.pb.h"
 #include "quests/functions/function_token_mgr.h"
 #include "ui/boxes/hints_ui.h"
 #include "ui/hud/hud_actions.h"
@@ -39,10 +41,8 @@ void onVKCenterBtnClicked() {
         HintsUI::Instance().ShowByMsgId("ShortcutUI_RepCantFlyVKCenter");
         return;
     }
-    // The heal centre's module walks the player there on the reply; until it exists the request would go
-    // unanswered.
-    Pending("HealMgr.OnFlyVKCenterRes");
-    HudActions::HintNotOpen();
+    // The heal centre's module walks the player there on the reply.
+    NetMgr::Instance().SendMsg(MSG_HEAL_FLY_VKCENTER_REQ, MSG::MsgHealFlyVKCenterReq{});
 }
 
 void onEggBtnClicked() {

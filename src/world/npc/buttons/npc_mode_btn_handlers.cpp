@@ -3,6 +3,7 @@
 #include "config/msg_cfg_tool.h"
 #include "engine/base/pending.h"
 #include "items/trade/buy_bike_ui.h"
+#include "pvp/arena/arena_new_ui.h"
 #include "world/npc/buttons/npc_btn_handler_factory.h"
 
 namespace wm {
@@ -48,7 +49,8 @@ void NpcBikeStoreBtnHandler::OpenWindow() {
 }
 
 void NpcArenaBtnHandler::OpenWindow() {
-    Pending("ArenaNewUI.SetVisible");
+    ArenaNewUI::Instance().SetVisible(true);
+    HideTalkWindow();
 }
 
 void NpcHunterBtnHandler::OpenWindow() {

@@ -84,6 +84,26 @@ TEST_F(InputFieldTest, ALongLineFollowsTheCaret) {
     EXPECT_FALSE(user->GetLabel()->IsCutOff());
 }
 
+TEST_F(InputFieldTest, ALongTextScrollsByLinesAtItsOwnSize) {
+    Build(
+        R"(<Input name="Note" size="300 100" multiline="true"><Label name="Label" fontSize="30"/></Input>)");
+    const Handle<Label> label = Get<InputField>("Note")->GetLabel();
+    Type("Note", "First line");
+    const float pitch = label->LinePitch();
+    for (const char* line : {"Second line", "Third line", "Fourth line", "Last words"}) {
+        PressKey(Key::Return);
+        TypeText(line);
+    }
+    EXPECT_EQ(label->LinePitch(), pitch) << "the text never shrinks";
+    EXPECT_TRUE(TextOf("Note").ends_with("Last words"));
+    EXPECT_FALSE(TextOf("Note").starts_with("First"));
+    EXPECT_LE(label->PrintedSize().y, 100);
+    PressKey(Key::Home);
+    EXPECT_TRUE(TextOf("Note").starts_with("First line"));
+    TypeText("A ");
+    EXPECT_TRUE(TextOf("Note").starts_with("A First line"));
+}
+
 TEST_F(InputFieldTest, HasTheKeyboardOnlyWhileShown) {
     form->SetActive(false);
     user->SetFocused(true);

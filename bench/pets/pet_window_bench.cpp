@@ -1,0 +1,157 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/gui/controls/scroll_view.h"
+#include "pets/dex/pet_dex_config_mgr.h"
+#include "pets/dex/pet_dex_info_ui.h"
+#include "pets/info/pet_new_ui.h"
+#include "pets/storage/pet_computer_container.h"
+#include "pets/tables/pet_config.h"
+#include "protocol/pets/dex.pb.h"
+#include "protocol/pets/pet_collection.pb.h"
+#include "protocol/pets/pet_info.pb.h"
+#include "sandbox/features/pet_rules.h"
+#include "sandbox/server/game_server.h"
+#include "support/game/window_test.h"
+#include "support/game/wire.h"
+#include "support/temp_folder.h"
+
+namespace wm {
+namespace {
+
+constexpr std::uint32_t kSpecies[] = {1, 4, 7, 10, 13, 16};
+constexpr float kScrollStep = 40;
+constexpr float kScrollRange = 1200;
+
+class Game : public test::WindowTest {
+public:
+    using WindowTest::Find;
+    using WindowTest::Settle;
+
+    /// A team of two and that many stored pets of every sample family.
+    void HoldPets(std::uint32_t stored) {
+        MSG::MsgTeamPetSync team;
+        for (std::uint32_t slot = 1; slot <= 2; ++slot) {
+            team.teamPetInfos.push_back(MakeRef<MSG::MsgTeamPetInfo>());
+            team.teamPetInfos.back()->posIndex = slot;
+            team.teamPetInfos.back()->petInfo = Pet(slot, slot);
+        }
+        test::Deliver(MSG_PET_TEAM_INFO_SYNC, team);
+        MSG::MsgBagPetSync storage;
+        for (std::uint32_t slot = 1; slot <= stored; ++slot) {
+            storage.bagPetInfos.push_back(MakeRef<MSG::MsgBagPetInfo>());
+            storage.bagPetInfos.back()->posIndex = slot;
+            storage.bagPetInfos.back()->petInfo = Pet(slot + 2, slot);
+        }
+        test::Deliver(MSG_PET_BAG_INFO_SYNC, storage);
+    }
+
+private:
+    Ref<MSG::MsgPetInfo> Pet(std::uint64_t id, std::uint32_t index) {
+        const auto pet = sandbox::MakePet(server, kSpecies[index % std::size(kSpecies)], index % 100 + 1);
+        pet->petObjId = id;
+        return pet;
+    }
+
+    void TestBody() override {}
+
+    test::TempFolder folder;
+    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
+};
+
+// One game for every benchmark: windows that outlive a game keep subscriptions to its parts.
+Game& TheGame() {
+    static Game game;
+    return game;
+}
+
+PetComputerContainer& Storage() {
+    return *PetNewUI::Instance().GetComputerContainer();
+}
+
+// From the request to the end of that frame, over the open pet window.
+void OpenStorage(benchmark::State& state) {
+    Game& game = TheGame();
+    game.HoldPets(static_cast<std::uint32_t>(state.range()));
+    PetNewUI::Instance().ShowUIByTabType(ePetUITabType::ePUITT_BaseInfo);
+    game.Settle();
+    for (auto _ : state) {
+        Storage().SetVisible(true, false);
+        game.Step();
+        state.PauseTiming();
+        Storage().SetVisible(false, false);
+        game.Settle();
+        state.ResumeTiming();
+    }
+}
+
+// One frame of scrolling over the same rows, however long the list.
+void ScrollStorage(benchmark::State& state) {
+    Game& game = TheGame();
+    game.HoldPets(static_cast<std::uint32_t>(state.range()));
+    PetNewUI::Instance().ShowUIByTabType(ePetUITabType::ePUITT_BaseInfo);
+    game.Settle();
+    Storage().SetVisible(true, false);
+    game.Settle();
+    const auto view = game.Find("ComputerPanel/PetContainer/PetScrollView")->Get<ScrollView>();
+    const float start = view->GetNode()->LocalPosition().y;
+    float step = kScrollStep;
+    for (auto _ : state) {
+        const float scrolled = view->GetNode()->LocalPosition().y - start;
+        step = scrolled >= kScrollRange ? -kScrollStep : scrolled <= 0 ? kScrollStep : step;
+        view->MoveRelative({0, step});
+        game.Step();
+    }
+    Storage().SetVisible(false, false);
+    game.Settle();
+}
+
+// A tap on another team slot, to the end of that frame.
+void SwitchPets(benchmark::State& state) {
+    Game& game = TheGame();
+    game.HoldPets(1);
+    PetNewUI& window = PetNewUI::Instance();
+    window.ShowUIByTabType(ePetUITabType::ePUITT_BaseInfo);
+    game.Settle();
+    std::uint32_t slot = 1;
+    for (auto _ : state) {
+        slot = 3 - slot;
+        window.SelectPetInfo(ePetContainerType::ePCT_TeamContainer, slot);
+        game.Step();
+    }
+}
+
+// From the request to the end of that frame, over every sample species met.
+void OpenDex(benchmark::State& state) {
+    Game& game = TheGame();
+    PetDexConfigMgr::Instance().Init();
+    MSG::MsgPetDexSync sync;
+    for (const Ref<PetConfig>& species : PetDexConfigMgr::Instance().PetDexOrderList()) {
+        sync.petDex.push_back(MakeRef<MSG::MsgPetDexInfo>());
+        sync.petDex.back()->petId = static_cast<std::uint32_t>(species->ID);
+        sync.petDex.back()->isCatched = true;
+    }
+    test::Deliver(MSG_PETDEX_SYNC, sync);
+    const Ref<PetConfig> first = PetDexConfigMgr::Instance().PetDexOrderList().front();
+    PetDexInfoUI& dex = PetDexInfoUI::Instance();
+    dex.ShowUI(first, false);
+    game.Settle();
+    dex.SetVisible(false);
+    game.Settle();
+    for (auto _ : state) {
+        dex.ShowUI(first, false);
+        game.Step();
+        state.PauseTiming();
+        dex.SetVisible(false);
+        game.Settle();
+        state.ResumeTiming();
+    }
+    state.counters["species"] = PetDexConfigMgr::Instance().GetPetDexCount();
+}
+
+BENCHMARK(OpenStorage)->Arg(1000)->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScrollStorage)->Arg(100)->Arg(1000)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(SwitchPets)->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenDex)->Iterations(50)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace wm

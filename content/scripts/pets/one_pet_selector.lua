@@ -1,0 +1,63 @@
+-- Chooses one pet through the common pet-select window; a locked pet is forbidden.
+local OnePetSelector = singleton("Hot.OnePetSelector", ICommonPetSelector)
+
+function OnePetSelector:Construct()
+    self.panel = nil
+    self.chosen = {}
+end
+
+function OnePetSelector:Show()
+    CommonPetSelectUI.Instance():Show(self)
+end
+
+function OnePetSelector:GetParentGOName()
+    return "OnePetContainer"
+end
+
+function OnePetSelector:InitContainer(panel)
+    self.panel = panel
+    if panel then
+        panel:Find("ConfirmButton"):GetComponent(Button):SetOnClick(function() CommonPetSelectUI.Instance():Close() end)
+    end
+end
+
+function OnePetSelector:OnPreOpen()
+    if self.panel then
+        self.panel:SetActive(true)
+    end
+end
+
+function OnePetSelector:OnPreClose()
+    if self.panel then
+        self.panel:SetActive(false)
+    end
+end
+
+function OnePetSelector:Clear()
+end
+
+function OnePetSelector:Fliter(pet)
+    return true
+end
+
+function OnePetSelector:IsForbid(pet)
+    return pet.isLock
+end
+
+function OnePetSelector:OnAdd(selected, pet)
+    if pet.isLock then
+        return selected
+    end
+    return { pet.petObjId }
+end
+
+function OnePetSelector:OnRemove(selected, pet)
+    return {}
+end
+
+function OnePetSelector:RefreshContainer(selected, isReposition)
+    self.chosen = selected
+    if self.panel then
+        self.panel:Find("CountLabel"):GetComponent(Label):SetText(MsgCfgTool.GetMsgCfgFormat("OnePetSelector_Count", #selected))
+    end
+end

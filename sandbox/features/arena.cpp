@@ -1,0 +1,259 @@
+#include <array>
+
+#include "protocol/battle/arena.pb.h"
+#include "protocol/pets/pet_info.pb.h"
+#include "pvp/arena/arena_mgr.h"
+#include "sandbox/battle/battle.h"
+#include "sandbox/features/pet_rules.h"
+#include "sandbox/features/pets.h"
+#include "sandbox/features/wallet.h"
+#include "sandbox/roles/online.h"
+#include "sandbox/roles/saved.h"
+#include "sandbox/server/calendar.h"
+
+// Rivals are scripted from sample pets and a challenge is fought against the rival's lead pet. Invites come
+// back one at a time, and the rival list may be refreshed free after a wait or for diamonds.
+namespace wm::sandbox {
+namespace {
+
+constexpr std::uint32_t kMostInvites = 5;
+constexpr std::uint32_t kInviteSeconds = 1800;
+constexpr std::uint32_t kFreeRefreshSeconds = 600;
+constexpr std::uint32_t kRefreshDiamonds = 20;
+constexpr std::uint32_t kInviteDiamonds = 50;
+constexpr int kTeamLimit = 6;
+constexpr std::uint32_t kErrorNoInvite = 1;
+constexpr std::uint32_t kErrorNoRival = 2;
+constexpr std::uint32_t kErrorNoTeam = 3;
+constexpr std::uint32_t kAttributeKinds = 18;
+
+struct Rival {
+    const char* name;
+    std::uint32_t level;
+    std::array<std::uint32_t, 3> species;
+};
+
+constexpr Rival kRivals[] = {
+    {"Bramble", 14, {4, 7, 1}}, {"Wren", 12, {7, 10, 13}},    {"Tamsin", 16, {1, 4, 16}},
+    {"Osric", 11, {13, 1, 7}},  {"Juniper", 18, {10, 16, 4}},
+};
+constexpr int kOffered = 3;
+
+struct ArenaRecord {
+    static constexpr char kSection[] = "arena";
+    std::uint32_t invites = kMostInvites;
+    std::uint32_t inviteSince = 0;
+    std::int64_t day = 0;
+    std::uint32_t bought = 0;
+    std::uint32_t freeRefreshAt = 0;
+    std::uint32_t offset = 0;
+    std::uint32_t point = 1000;
+    std::uint32_t rank = 120;
+    std::uint32_t wins = 0;
+    List<std::uint64_t> attack;
+    List<std::uint64_t> defend;
+};
+WM_SANDBOX_SAVED(ArenaRecord, invites, inviteSince, day, bought, freeRefreshAt, offset, point, rank, wins,
+                 attack, defend);
+
+ArenaRecord& RecordOf(Session& session) {
+    ArenaRecord& record = RoleOf(session).Section<ArenaRecord>();
+    const std::uint32_t now = session.Server().Now();
+    if (record.inviteSince == 0 || record.invites >= kMostInvites) {
+        record.inviteSince = now;
+    }
+    while (record.invites < kMostInvites && now - record.inviteSince >= kInviteSeconds) {
+        ++record.invites;
+        record.inviteSince += kInviteSeconds;
+    }
+    if (record.day != Today(session.Server())) {
+        record.day = Today(session.Server());
+        record.bought = 0;
+    }
+    return record;
+}
+
+List<std::uint64_t>* TeamOf(ArenaRecord& record, std::uint32_t type) {
+    switch (static_cast<ePlayerArenaPetTeamType>(type)) {
+        case ePlayerArenaPetTeamType::ePAPTT_Attack:
+            return &record.attack;
+        case ePlayerArenaPetTeamType::ePAPTT_Defend:
+            return &record.defend;
+    }
+    return nullptr;
+}
+
+void SendInfo(Session& session) {
+    ArenaRecord& record = RecordOf(session);
+    const std::uint32_t now = session.Server().Now();
+    MSG::MsgArenaInfoSync info;
+    info.arenaInvite = record.invites;
+    info.leftAddInviteTime = record.invites < kMostInvites ? kInviteSeconds - (now - record.inviteSince) : 0;
+    info.todayBuyInviteCnt = record.bought;
+    info.seasonIndex = 1;
+    info.leftAddRefreshTime = record.freeRefreshAt > now ? record.freeRefreshAt - now : 0;
+    info.arenaPoint = record.point;
+    info.rankIndex = record.rank;
+    info.winCnt = record.wins;
+    session.Send(MSG_ARENA_INFO_SYNC, info);
+}
+
+void SendTeams(Session& session) {
+    ArenaRecord& record = RecordOf(session);
+    const auto kept = [&](std::uint64_t petId) { return HasPet(session, petId); };
+    record.attack = record.attack.FindAll(kept);
+    record.defend = record.defend.FindAll(kept);
+    MSG::MsgArenaPetTeamSync sync;
+    sync.attackPetIds = record.attack;
+    sync.defendPetIds = record.defend;
+    session.Send(MSG_ARENA_PETTEAM_SYNC, sync);
+}
+
+Ref<MSG::MsgArenaFightPlayerItem> DescribeRival(Session& session, std::uint32_t index) {
+    const ArenaRecord& record = RecordOf(session);
+    const std::uint32_t which = (record.offset + index) % std::size(kRivals);
+    const Rival& rival = kRivals[which];
+    const auto item = MakeRef<MSG::MsgArenaFightPlayerItem>();
+    item->userId = 9000 + which;
+    item->name = rival.name;
+    item->lv = rival.level;
+    item->rankIndex = record.rank - 10 * (index + 1);
+    item->arenaPoint = record.point + 40 * (index + 1);
+    item->headImage = which % 4 + 1;
+    item->index = index;
+    item->grade = 3;
+    for (const std::uint32_t species : rival.species) {
+        item->arenaPetInfos.push_back(MakePet(session.Server(), species, rival.level));
+    }
+    return item;
+}
+
+void SendRivals(Session& session) {
+    MSG::MsgArenaRefreshPlayerListRes offer;
+    for (std::uint32_t index = 0; index < kOffered; ++index) {
+        offer.fightItems.push_back(DescribeRival(session, index));
+    }
+    session.Send(MSG_ARENA_REFRESH_PLAYER_LIST_RES, offer);
+}
+
+void OnEnterWorld(Session& session) {
+    SendInfo(session);
+    SendTeams(session);
+    SendRivals(session);
+}
+
+void OnRefresh(Session& session, const MSG::MsgArenaRefreshPlayerListReq& request) {
+    ArenaRecord& record = RecordOf(session);
+    const std::uint32_t now = session.Server().Now();
+    const bool free = record.freeRefreshAt <= now;
+    if (!free &&
+        !(request.costDiamond && TakeCurrency(session, eCurrencyType::eCT_Diamond, kRefreshDiamonds))) {
+        return;
+    }
+    record.offset = (record.offset + kOffered) % std::size(kRivals);
+    if (free) {
+        record.freeRefreshAt = now + kFreeRefreshSeconds;
+    }
+    SendRivals(session);
+    SendInfo(session);
+}
+
+void OnBuyInvite(Session& session, const MSG::MsgArenaBuyArenaInviteReq&) {
+    ArenaRecord& record = RecordOf(session);
+    if (TakeCurrency(session, eCurrencyType::eCT_Diamond, kInviteDiamonds)) {
+        ++record.invites;
+        ++record.bought;
+        session.Send(MSG_ARENA_BUY_ARENAINVITE_RES, MSG::MsgArenaBuyArenaInviteRes());
+        SendInfo(session);
+    }
+}
+
+void OnAddPet(Session& session, const MSG::MsgArenaAddpetToTeamReq& request) {
+    List<std::uint64_t>* team = TeamOf(RecordOf(session), request.petTeamType);
+    MSG::MsgArenaAddpetToTeamRes reply;
+    reply.petTeamType = request.petTeamType;
+    if (team && team->Count() < kTeamLimit && !team->Contains(request.petId) &&
+        HasPet(session, request.petId)) {
+        team->push_back(request.petId);
+        reply.petId = request.petId;
+    }
+    session.Send(MSG_ARENA_ADDPET_TO_TEAM_RES, reply);
+}
+
+void OnRemovePet(Session& session, const MSG::MsgArenaRemovePetFromTeamReq& request) {
+    List<std::uint64_t>* team = TeamOf(RecordOf(session), request.petTeamType);
+    MSG::MsgArenaRemovePetFromTeamRes reply;
+    reply.petTeamType = request.petTeamType;
+    reply.petId = team && team->Remove(request.petId) ? request.petId : 0;
+    session.Send(MSG_ARENA_REMOVEPET_FROM_TEAM_RES, reply);
+}
+
+std::uint32_t Challenge(Session& session, std::uint32_t index) {
+    ArenaRecord& record = RecordOf(session);
+    if (record.invites == 0) {
+        return kErrorNoInvite;
+    }
+    if (index >= kOffered) {
+        return kErrorNoRival;
+    }
+    const Ref<MSG::MsgArenaFightPlayerItem> rival = DescribeRival(session, index);
+    const Ref<MSG::MsgPetInfo> lead = rival->arenaPetInfos.front();
+    if (record.attack.empty() || !StartWildBattle(session, lead->petCfgId, lead->level)) {
+        return kErrorNoTeam;
+    }
+    if (record.invites == kMostInvites) {
+        record.inviteSince = session.Server().Now();
+    }
+    --record.invites;
+    return 0;
+}
+
+void OnFight(Session& session, const MSG::MsgArenaFightReq& request) {
+    MSG::MsgArenaFightRes reply;
+    reply.errorCode = Challenge(session, request.index);
+    session.Send(MSG_ARENA_FIGHT_RES, reply);
+    SendInfo(session);
+}
+
+// Each weekday admits two kinds in three.
+void OnPetAttr(Session& session, const MSG::MsgArenaPetAttrReq&) {
+    MSG::MsgArenaPetAttrRes rule;
+    for (std::uint32_t day = 0; day < 7; ++day) {
+        const auto entry = MakeRef<MSG::MsgArenaWeekDayPetAttr>();
+        entry->weekDay = day;
+        for (std::uint32_t kind = 1; kind <= kAttributeKinds; ++kind) {
+            if ((kind + day) % 3 != 0) {
+                entry->petAttr.push_back(kind);
+            }
+        }
+        rule.dayPetAttr.push_back(entry);
+    }
+    session.Send(MSG_ARENA_PETATTR_RES, rule);
+}
+
+void OnRankList(Session& session, const MSG::MsgArenaRankListReq&) {
+    MSG::MsgArenaRankListRes reply;
+    for (std::uint32_t place = 0; place < std::size(kRivals); ++place) {
+        const auto row = MakeRef<MSG::MsgArenaRankItem>();
+        row->userId = 9000 + place;
+        row->name = kRivals[place].name;
+        row->lv = kRivals[place].level;
+        row->rankIndex = place + 1;
+        row->arenaPoint = 2400 - 100 * place;
+        row->headImage = place % 4 + 1;
+        reply.msgRanItems.push_back(row);
+    }
+    session.Send(MSG_ARENA_RANK_LIST_RES, reply);
+}
+
+WM_SANDBOX_HOOK(EnterWorld, OnEnterWorld);
+WM_SANDBOX_HANDLER(MSG_ARENA_REFRESH_PLAYER_LIST_REQ, OnRefresh);
+WM_SANDBOX_HANDLER(MSG_ARENA_BUY_ARENAINVITE_REQ, OnBuyInvite);
+WM_SANDBOX_HANDLER(MSG_ARENA_ADDPET_TO_TEAM_REQ, OnAddPet);
+WM_SANDBOX_HANDLER(MSG_ARENA_REMOVEPET_FROM_TEAM_REQ, OnRemovePet);
+WM_SANDBOX_HANDLER(MSG_ARENA_FIGHT_REQ, OnFight);
+WM_SANDBOX_HANDLER(MSG_ARENA_PETATTR_REQ, OnPetAttr);
+WM_SANDBOX_HANDLER(MSG_ARENA_RANK_LIST_REQ, OnRankList);
+
+}  // namespace
+}  // namespace wm::sandbox

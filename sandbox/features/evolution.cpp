@@ -1,0 +1,61 @@
+// Evolving a pet into the next form of its chain, at its level and with its materials. The hour of a form
+// that evolves only by day or by night and the friendship it needs are left to the client's checks.
+
+#include "pets/tables/pet_evolution_config.h"
+#include "protocol/pets/pet_growth.pb.h"
+#include "protocol/pets/pet_upgrade.pb.h"
+#include "sandbox/features/inventory.h"
+#include "sandbox/features/pets.h"
+#include "sandbox/server/tables.h"
+
+namespace wm::sandbox {
+namespace {
+
+bool HasMaterials(Session& session, const PetEvolutionConfig& form) {
+    for (int index = 0; index < form.ItemId.Count(); ++index) {
+        const std::uint32_t need = form.ItemNumber.HasIndex(index) ? form.ItemNumber[index] : 0;
+        if (form.ItemId[index] != 0 && ItemCount(session, form.ItemId[index]) < need) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void TakeMaterials(Session& session, const PetEvolutionConfig& form) {
+    for (int index = 0; index < form.ItemId.Count(); ++index) {
+        if (form.ItemId[index] != 0 && form.ItemNumber.HasIndex(index)) {
+            TakeItem(session, form.ItemId[index], form.ItemNumber[index]);
+        }
+    }
+}
+
+void OnEvolve(Session& session, const MSG::MsgPetTeamEvolutionReq& request) {
+    if (!HasPet(session, request.petId)) {
+        return;
+    }
+    const auto pet = PetOf(session, request.petId);
+    const auto form =
+        Table<PetEvolutionConfig>(session.Server(), "petevolution").GetConfig(request.evolvedPetCfgId, false);
+    if (pet->isEgg || !form || form->FromSpecies != pet->petCfgId || pet->level < form->NeedLv ||
+        !HasMaterials(session, *form)) {
+        return;
+    }
+    TakeMaterials(session, *form);
+    const auto evolution = MakeRef<MSG::MsgPetEvolutionInfo>();
+    evolution->fromPetCfgId = pet->petCfgId;
+    evolution->evolvedPetCfgId = form->ID;
+    evolution->petSexType = pet->sex;
+    evolution->isShiny = pet->isShiny;
+    evolution->petId = pet->petObjId;
+    pet->petCfgId = form->ID;
+    SendPet(session, pet->petObjId);
+    MSG::MsgPetTeamEvolutionRes reply;
+    reply.petId = pet->petObjId;
+    reply.evolutionInfo = evolution;
+    session.Send(MSG_PET_TEAM_EVOLUTION_RES, reply);
+}
+
+WM_SANDBOX_HANDLER(MSG_PET_TEAM_EVOLUTION_REQ, OnEvolve);
+
+}  // namespace
+}  // namespace wm::sandbox

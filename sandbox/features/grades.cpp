@@ -1,0 +1,114 @@
+#include "items/currency/currency_type.h"
+#include "protocol/activity/common_reward.pb.h"
+#include "protocol/activity/grade.pb.h"
+#include "protocol/pets/item_number.pb.h"
+#include "protocol/system/currency.pb.h"
+#include "pvp/grades/pvp_grade_config.h"
+#include "sandbox/features/rewards.h"
+#include "sandbox/roles/online.h"
+#include "sandbox/roles/saved.h"
+#include "sandbox/server/gm_commands.h"
+#include "sandbox/server/tables.h"
+
+// Each league keeps the role's points; the grade is the highest row of "Grade" that they reach.
+namespace wm::sandbox {
+namespace {
+
+constexpr std::uint32_t kInWindow = 1;
+constexpr std::uint32_t kStartPoints[] = {0, 1000, 450, 120};
+
+struct GradeRecord {
+    static constexpr char kSection[] = "grades";
+    OrderedMap<std::uint32_t, std::uint32_t> points;
+    List<std::uint32_t> taken;
+};
+WM_SANDBOX_SAVED(GradeRecord, points, taken);
+
+GradeRecord& RecordOf(Session& session) {
+    GradeRecord& record = RoleOf(session).Section<GradeRecord>();
+    for (std::uint32_t league = 1; league < std::size(kStartPoints); ++league) {
+        if (!record.points.Contains(league)) {
+            record.points.Set(league, kStartPoints[league]);
+        }
+    }
+    return record;
+}
+
+std::uint32_t GradeOf(Session& session, std::uint32_t league, std::uint32_t points) {
+    std::uint32_t grade = 0;
+    for (const auto& [id, row] : Table<PvpGradeConfig>(session.Server(), "Grade").config) {
+        if (static_cast<std::uint32_t>(row->LeagueType) == league && row->GradePoint <= points) {
+            grade = std::max(grade, row->Grade);
+        }
+    }
+    return grade;
+}
+
+void SendTaken(Session& session) {
+    MSG::MsgGradeRwdBoxIdSync sync;
+    sync.cfgId = RecordOf(session).taken;
+    session.Send(MSG_GRADE_RWDBOX_ID_SYNC, sync);
+}
+
+void OnGradeInfo(Session& session, const MSG::MsgGradeInfoReq& request) {
+    const std::uint32_t points = RecordOf(session).points.Get(request.leagueType);
+    MSG::MsgGradeInfoRes reply;
+    reply.leagueType = request.leagueType;
+    reply.leaguePoint = points;
+    reply.grade = GradeOf(session, request.leagueType, points);
+    reply.rankIndex = points > 0 ? 5000 / (points / 100 + 1) : 0;
+    session.Send(MSG_GRADE_INFO_RES, reply);
+}
+
+MSG::MsgCommonRewardInfoSync NoticeOf(const RewardConfigMgr& reward) {
+    MSG::MsgCommonRewardInfoSync notice;
+    notice.showType = kInWindow;
+    for (const auto& [currency, number] : {std::pair{eCurrencyType::eCT_Gold, reward.GetGold},
+                                           std::pair{eCurrencyType::eCT_Diamond, reward.GetDiamond}}) {
+        if (number > 0) {
+            const auto info = MakeRef<MSG::MsgCurrencyNumberInfo>();
+            info->currency = static_cast<std::uint32_t>(currency);
+            info->cyNumber = number;
+            notice.currencyInfo.push_back(info);
+        }
+    }
+    const std::size_t pairs = std::min(reward.ItemId.size(), reward.ItemNumber.size());
+    for (std::size_t place = 0; place < pairs; ++place) {
+        const auto item = MakeRef<MSG::MsgItemNumberInfo>();
+        item->itemId = reward.ItemId[place];
+        item->itemNumber = reward.ItemNumber[place];
+        notice.numberInfo.push_back(item);
+    }
+    return notice;
+}
+
+void OnGetBox(Session& session, const MSG::MsgGradeGetRwdReq& request) {
+    GradeRecord& record = RecordOf(session);
+    const Ref<PvpGradeRwdConfig> box =
+        Table<PvpGradeRwdConfig>(session.Server(), "GradeRwd").GetConfig(request.cfgId, false);
+    if (!box || box->RwdType != eGradeRwdType::eGRT_Box || record.taken.Contains(request.cfgId)) {
+        return;
+    }
+    const auto league = static_cast<std::uint32_t>(box->LeagueType);
+    if (GradeOf(session, league, record.points.Get(league)) < box->Grade) {
+        return;
+    }
+    record.taken.push_back(request.cfgId);
+    GrantRewards(session, NoticeOf(box->rewardConfigMgr));
+    MSG::MsgGradeGetRwdRes reply;
+    reply.cfgId = request.cfgId;
+    session.Send(MSG_GRADE_GETRWD_RES, reply);
+}
+
+/// "gradepoints LEAGUE POINTS"
+void SetPointsCommand(Session& session, const GmArguments& arguments) {
+    RecordOf(session).points.Set(arguments.Number(0), arguments.Number(1));
+}
+
+WM_SANDBOX_HOOK(EnterWorld, SendTaken);
+WM_SANDBOX_HANDLER(MSG_GRADE_INFO_REQ, OnGradeInfo);
+WM_SANDBOX_HANDLER(MSG_GRADE_GETRWD_REQ, OnGetBox);
+WM_SANDBOX_GM(gradepoints, SetPointsCommand);
+
+}  // namespace
+}  // namespace wm::sandbox

@@ -1,0 +1,82 @@
+#include "pets/dex/pet_dex_info_ui.h"
+
+#include "core/co_delegator.h"
+#include "pets/dex/pet_dex_left_container.h"
+#include "pets/dex/pet_dex_right_container.h"
+#include "pets/tables/pet_config.h"
+#include "ui/hud/main_ui_back_widget.h"
+#include "ui/ui_context_mgr.h"
+
+namespace wm {
+
+WM_WINDOW(PetDexInfoUI);
+
+void PetDexInfoUI::ShowUI(Ref<PetConfig> species, bool noUpAndDownBtn) {
+    if (!species || !CheckLoadResource()) {
+        return;
+    }
+    petDexLeftContainer->Refresh(species, noUpAndDownBtn);
+    const bool isOpening = !IsVisible();
+    if (isOpening) {
+        // Open at once: the list's refresh below shows a species through this call again.
+        SetVisible(true);
+        petDexRightContainer->Refresh(species);
+    }
+    petDexRightContainer->ResetSelect(species, isOpening);
+}
+
+void PetDexInfoUI::ShowUIByForceRefresh(Ref<PetConfig> species, bool noUpAndDownBtn) {
+    if (!species || !CheckLoadResource()) {
+        return;
+    }
+    petDexLeftContainer->Refresh(species, noUpAndDownBtn);
+    if (!IsVisible()) {
+        SetVisible(true);
+    }
+    petDexRightContainer->Refresh(species);
+    petDexRightContainer->ResetSelect(species, true);
+}
+
+void PetDexInfoUI::ShowUIAfterCatch(Ref<PetConfig> species, Action<> onClose) {
+    ShowUI(std::move(species), true);
+    onCloseAction = IsVisible() ? std::move(onClose) : nullptr;
+}
+
+bool PetDexInfoUI::IsSameDexWithCurrentDex(std::uint32_t petId) const {
+    return petDexRightContainer && petDexRightContainer->IsSameDexWithCurrentSelect(petId);
+}
+
+const Ref<PetConfig>& PetDexInfoUI::GetShownPetConfig() const {
+    return petDexLeftContainer->GetPetConfig();
+}
+
+void PetDexInfoUI::OnInitUICtrl() {
+    TBaseUI::OnInitUICtrl();
+    backWidget = MakeRef<MainUIBackWidget>(BindNode("BgContainer"), this);
+    petDexLeftContainer = MakeRef<PetDexLeftContainer>(BindNode("LeftContainer"));
+    petDexRightContainer = MakeRef<PetDexRightContainer>(BindNode("RightContainer"));
+}
+
+void PetDexInfoUI::OnPreOpen() {
+    TBaseUI::OnPreOpen();
+    backWidget->PreOpen();
+    petDexLeftContainer->OnPreOpen();
+    UIContextMgr::Instance().Push(this, {this, [this] { SetVisible(true); }});
+}
+
+void PetDexInfoUI::OnAfterOpen() {
+    TBaseUI::OnAfterOpen();
+    backWidget->RightOpen(true);
+}
+
+void PetDexInfoUI::OnPreClose() {
+    TBaseUI::OnPreClose();
+    backWidget->PreClose();
+    petDexLeftContainer->OnPreClose();
+    if (onCloseAction) {
+        // After this closing, so that the window that comes back is not hidden with it.
+        CoDelegator::Coroutine(std::exchange(onCloseAction, nullptr));
+    }
+}
+
+}  // namespace wm

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/base/callback.h"
+#include "engine/base/ref.h"
+#include "ui/framework/base_ui.h"
+
+namespace wm {
+
+class MainUIBackWidget;
+class PetDexLeftContainer;
+class PetDexRightContainer;
+struct PetConfig;
+
+/// The dex: one species on the left, and the list of a generation's species on the right. It sends nothing,
+/// and closing it ends no battle: a battle's catch result comes back as the way out.
+class PetDexInfoUI : public TBaseUI<PetDexInfoUI> {
+public:
+    void ShowUI(Ref<PetConfig> species, bool noUpAndDownBtn);
+
+    /// For the search, which rebuilds the list around the species found.
+    void ShowUIByForceRefresh(Ref<PetConfig> species, bool noUpAndDownBtn);
+
+    /// From a battle's catch result, which hides itself and comes back through `onClose`.
+    void ShowUIAfterCatch(Ref<PetConfig> species, Action<> onClose);
+
+    bool IsSameDexWithCurrentDex(std::uint32_t petId) const;
+    const Ref<PetConfig>& GetShownPetConfig() const;
+
+protected:
+    void OnInitUICtrl() override;
+    void OnPreOpen() override;
+    void OnAfterOpen() override;
+    void OnPreClose() override;
+
+private:
+    Ref<MainUIBackWidget> backWidget;
+    Ref<PetDexLeftContainer> petDexLeftContainer;
+    Ref<PetDexRightContainer> petDexRightContainer;
+    Action<> onCloseAction;
+};
+
+}  // namespace wm

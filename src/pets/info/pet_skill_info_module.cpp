@@ -1,0 +1,173 @@
+#include "pets/info/pet_skill_info_module.h"
+
+#include "engine/base/format.h"
+#include "engine/base/pending.h"
+#include "engine/gui/controls/button.h"
+#include "engine/gui/label.h"
+#include "engine/gui/sprite.h"
+#include "pets/info/pet_new_ui.h"
+#include "pets/tables/skill_config.h"
+#include "protocol/pets/pet_info.pb.h"
+#include "quests/functions/function_token_mgr.h"
+#include "quests/functions/function_unlock_config.h"
+#include "ui/boxes/hints_ui.h"
+#include "ui/common_ui_tool.h"
+
+namespace wm {
+namespace {
+
+using enum eFunctionTokenType;
+
+constexpr float kInfoOffsetX = -80;
+
+bool IsTeamPetSelected() {
+    return PetNewUI::Instance().GetPetContainerType() == ePetContainerType::ePCT_TeamContainer;
+}
+
+std::string RecallReminder() {
+    const Ref<FunctionUnlockConfig> row =
+        FunctionUnlockConfigMgr::Instance().GetConfig(static_cast<std::uint32_t>(eFTT_SkillRecall), false);
+    return row ? row->UnlockReminder : std::string();
+}
+
+}  // namespace
+
+PetSkillInfoWidget::PetSkillInfoWidget(Handle<Node> node) : UIView(std::move(node)) {
+    skillNameLabel = Bind<Label>("SkillNameLabel");
+    skillDescLabel = Bind<Label>("SkillInfoLabel");
+    OnClick("BlurButton", [this] { SetVisible(false); });
+}
+
+void PetSkillInfoWidget::ShowSkillInfo(Vec3 position, std::uint32_t skillId) {
+    const Ref<SkillConfig> skill =
+        skillId == 0 ? nullptr : SkillConfigMgr::Instance().GetConfig(static_cast<int>(skillId));
+    if (!skill) {
+        return;
+    }
+    parentGO->SetLocalPosition({position.x + kInfoOffsetX, position.y, 0});
+    skillNameLabel->SetText(skill->Name);
+    skillDescLabel->SetText(skill->Describe);
+    SetVisible(true);
+}
+
+PetSkillWidget::PetSkillWidget(Handle<Node> node, Ref<PetSkillInfoWidget> infoWidget)
+    : UIView(std::move(node)), skillInfoWidget(std::move(infoWidget)) {
+    skillCategorySprite = Bind<Sprite>("CategorySprite");
+    skillNameLabel = Bind<Label>("NameLabel");
+    ppNumberLabel = Bind<Label>("PPTitleLabel/PPNumberLabel");
+    skillAttrLabel = Bind<Label>("AttrLabel");
+    powerNumberLabel = Bind<Label>("PowerTitleLabel/PowerLabel");
+    hitRateLabel = Bind<Label>("HitRateTitleLabel/HitRateLabel");
+    // The slot itself only sounds; its details are behind the info button.
+    OnClick({}, [] {});
+    OnClick("InfoButton", [this] {
+        if (msgSkillInfo) {
+            skillInfoWidget->ShowSkillInfo(parentGO->LocalPosition(), msgSkillInfo->skillId);
+        }
+    });
+}
+
+void PetSkillWidget::Refresh(const Ref<MSG::MsgPetSkillInfo>& skill) {
+    msgSkillInfo = skill;
+    const Ref<SkillConfig> row = SkillConfigMgr::Instance().GetConfig(static_cast<int>(skill->skillId));
+    if (!row) {
+        return;
+    }
+    CommonUITool::SetPetSkillCategorySprite(skillCategorySprite, row->DamageClass);
+    skillNameLabel->SetText(row->Name);
+    ppNumberLabel->SetText(Format("{0}/{1}", skill->curentPP, skill->maxPP));
+    SetAttributeType(row->Type);
+    CommonUITool::SetPetSkillPowerLabel(powerNumberLabel, row->Power);
+    CommonUITool::SetPetSkillAccuracyLabel(hitRateLabel, row->Accuracy);
+}
+
+void PetSkillWidget::SetAttributeType(ePetAttributeType type) {
+    CommonUITool::SetPetSkillAttrLabel(skillAttrLabel, type);
+}
+
+void PetSkillWidget::Clear() {
+    msgSkillInfo = nullptr;
+    skillCategorySprite->SetSpriteName({});
+    for (const Handle<Label>& label :
+         {skillNameLabel, ppNumberLabel, skillAttrLabel, powerNumberLabel, hitRateLabel}) {
+        label->SetText({});
+    }
+}
+
+PetSkillInfoModule::PetSkillInfoModule(Handle<Node> node, bool isSwitchSkillable)
+    : IPetInfoModule(std::move(node)), isSwitchSkillable(isSwitchSkillable) {
+    skillInfoWidget = MakeRef<PetSkillInfoWidget>(BindNode("SkillInfoContainer"));
+    skillInfoWidget->SetVisible(false);
+    if (isSwitchSkillable) {
+        // Dragging skills between slots is the script library's behaviour, which this client does not load.
+        Pending("ILApp.AddComponent PetSkillDragDropItem");
+    }
+    for (int slot = 1; slot <= kSkillCount; ++slot) {
+        skillWidgetDict.push_back(
+            MakeRef<PetSkillWidget>(BindNode(Format("SkillWidget{0}", slot)), skillInfoWidget));
+    }
+    skillMachineButton = OnClick("SkillMachineButton", [this] { OnSkillMachine(); })->GetNode();
+    skillRecallButton = OnClick("SkillRecallButton", [this] { OnSkillRecall(); })->GetNode();
+    skillRecallSelectGO = BindNode("SkillRecallButton/SelectContainer");
+    skillRecallUnSelectGO = BindNode("SkillRecallButton/UnSelectContainer");
+    skillRecallConditionLabel = Bind<Label>("SkillRecallButton/UnSelectContainer/Label");
+}
+
+bool PetSkillInfoModule::IsSkillMachineOffered() const {
+    return isSwitchSkillable && FunctionTokenMgr::Instance().IsOpenSysFunc(eFTT_SkillMachine);
+}
+
+void PetSkillInfoModule::Refresh(const Ref<MSG::MsgPetInfo>& pet) {
+    Clear();
+    IPetInfoModule::Refresh(pet);
+    for (const Ref<MSG::MsgPetSkillInfo>& skill : pet->skillInfo) {
+        const int index = static_cast<int>(skill->skillIndex) - 1;
+        if (skillWidgetDict.HasIndex(index)) {
+            skillWidgetDict[index]->Refresh(skill);
+            skillWidgetDict[index]->SetVisible(true);
+        }
+    }
+    skillMachineButton->SetActive(IsSkillMachineOffered());
+    skillRecallButton->SetActive(true);
+    const bool isRecallOpen = FunctionTokenMgr::Instance().IsOpenSysFunc(eFTT_SkillRecall);
+    skillRecallSelectGO->SetActive(isRecallOpen);
+    skillRecallUnSelectGO->SetActive(!isRecallOpen);
+    skillRecallConditionLabel->SetText(isRecallOpen ? std::string() : RecallReminder());
+}
+
+void PetSkillInfoModule::OnSystemFunctionUpdateAction() {
+    IPetInfoModule::OnSystemFunctionUpdateAction();
+    skillMachineButton->SetActive(IsSkillMachineOffered());
+}
+
+void PetSkillInfoModule::Clear() {
+    IPetInfoModule::Clear();
+    for (const Ref<PetSkillWidget>& slot : skillWidgetDict) {
+        slot->Clear();
+        slot->SetVisible(false);
+    }
+    skillMachineButton->SetActive(false);
+    skillRecallButton->SetActive(false);
+    skillRecallSelectGO->SetActive(false);
+    skillRecallUnSelectGO->SetActive(false);
+    skillRecallConditionLabel->SetText({});
+}
+
+void PetSkillInfoModule::OnPreOpen() {
+    IPetInfoModule::OnPreOpen();
+    skillInfoWidget->SetVisible(false);
+}
+
+void PetSkillInfoModule::OnSkillMachine() {
+    if (isSwitchSkillable && IsTeamPetSelected()) {
+        Pending("SkillMachineUI.ShowUI");
+    }
+}
+
+void PetSkillInfoModule::OnSkillRecall() {
+    if (IsTeamPetSelected() && !FunctionTokenMgr::Instance().IsOpenSysFunc(eFTT_SkillRecall)) {
+        HintsUI::Instance().ShowString(RecallReminder());
+    }
+}
+
+}  // namespace wm

@@ -1,0 +1,197 @@
+#include "pets/select/select_pet_by_bag_ui.h"
+
+#include <algorithm>
+
+#include "config/msg_cfg_tool.h"
+#include "engine/base/format.h"
+#include "engine/gui/label.h"
+#include "pets/pet_mgr.h"
+#include "pets/tables/pet_config.h"
+#include "pets/widgets/pet_icon_widget.h"
+#include "protocol/pets/pet_info.pb.h"
+
+namespace wm {
+namespace {
+
+using Pet = Ref<MSG::MsgPetInfo>;
+
+constexpr std::uint32_t kMaxStar = 10;
+constexpr std::uint32_t kMaxLevel = 100;
+constexpr std::uint32_t kKeyWeight = 10'000'000;
+constexpr std::uint32_t kStarWeight = 100'000;
+constexpr std::uint32_t kBase = 100;
+constexpr float kSpringStrength = 50;
+// Fillers take keys that no pet id reaches, counting down.
+constexpr std::uint64_t kFirstFillerKey = 0xFFFF'FFFF'FFFF'FFFEULL;
+constexpr int kSortKinds = 3;
+
+}  // namespace
+
+void SelectPetGridItem::Init(Handle<Node> node) {
+    ListCell::Init(node);
+    petIconWidget = MakeRef<PetIconWidget>(node, false);
+    ShowIfPresent("MarkSprite", false);
+    OnClick("", [this] {
+        if (onSelectAction) {
+            const auto action = onSelectAction;
+            action(msgPetInfo);
+        }
+    });
+}
+
+void SelectPetGridItem::Clear() {
+    ListCell::Clear();
+    SetCheck(false);
+    msgPetInfo = nullptr;
+    onSelectAction = nullptr;
+    petIconWidget->Clear();
+}
+
+void SelectPetGridItem::Refresh(const Ref<MSG::MsgPetInfo>& pet, PetContainerPos pos, eSelectPetSortType sort,
+                                Action<Ref<MSG::MsgPetInfo>> onSelect) {
+    if (!pet) {
+        return;
+    }
+    msgPetInfo = pet;
+    petContainerPos = pos;
+    onSelectAction = std::move(onSelect);
+    if (!PetConfigMgr::Instance().GetConfig(static_cast<int>(pet->petCfgId))) {
+        return;
+    }
+    petIconWidget->Refresh(pet);
+    SetName(NameOf(*pet, sort));
+}
+
+void SelectPetGridItem::SetCheck(bool checked) {
+    ShowIfPresent("MarkSprite", checked);
+}
+
+bool SelectPetGridItem::IsCheck() const {
+    const Handle<Node> mark = parentGO->Find("MarkSprite");
+    return mark && mark->ActiveSelf();
+}
+
+std::string SelectPetGridItem::NameOf(const MSG::MsgPetInfo& pet, eSelectPetSortType sort) {
+    const std::uint32_t star = std::min(pet.star, kMaxStar);
+    const std::uint32_t level = std::min(pet.level, kMaxLevel);
+    std::uint32_t primary = 0;
+    if (sort == eSelectPetSortType::eSPST_Star) {
+        primary = (kMaxStar - star) * kKeyWeight;
+    } else if (sort == eSelectPetSortType::eSPST_Level) {
+        primary = (kMaxLevel - level) * kKeyWeight;
+    }
+    return Format("{0:D10}", primary + kBase + (kMaxStar - star) * kStarWeight - level);
+}
+
+WM_WINDOW(SelectPetByBagUI);
+
+void SelectPetByBagUI::ShowUI(Action<Ref<MSG::MsgPetInfo>> onSelect) {
+    if (!CheckLoadResource()) {
+        return;
+    }
+    onSelectPetAction = std::move(onSelect);
+    SetVisible(true);
+}
+
+void SelectPetByBagUI::OnInitUICtrl() {
+    TBaseUI::OnInitUICtrl();
+    allPetItemGrid = MakeRef<PetGrid>(Bind<Grid>("Container/PetScrollView/Grid"),
+                                      BindNode("Container/PetScrollView/PetButton"));
+    sortLabel = Bind<Label>("Container/SortTitleLabel/SortButton/SortLabel");
+    OnClick("Container/SortTitleLabel/SortButton",
+            [this] { ShowIfPresent("Container/SortTitleLabel/Container", true); });
+    for (int kind = 1; kind <= kSortKinds; ++kind) {
+        OnClick(Format("Container/SortTitleLabel/Container/SortButton{0}", kind),
+                [this, kind] { onPetSort(static_cast<eSelectPetSortType>(kind)); });
+    }
+    CloseOnClick("Container/BgContainer/CloseButton");
+    CloseOnClick("Container/BgContainer/BlurButton");
+    OnClick("Container/OKButton", [this] { Confirm(); });
+}
+
+void SelectPetByBagUI::OnPreOpen() {
+    TBaseUI::OnPreOpen();
+    ShowIfPresent("Container/SortTitleLabel/Container", false);
+    refresh();
+}
+
+void SelectPetByBagUI::OnPreClose() {
+    TBaseUI::OnPreClose();
+    if (const Ref<SelectPetGridItem> chosen = ChosenCell()) {
+        chosen->SetCheck(false);
+    }
+    selectPetId = 0;
+}
+
+// Eggs are left out: the callers want a pet to raise.
+void SelectPetByBagUI::refresh() {
+    sortLabel->SetText(
+        MsgCfgTool::GetMessage(Format("PetUI_Computer_SortType{0}", static_cast<int>(sortType))));
+    List<std::uint64_t> kept;
+    for (const Pet& pet : PetMgr::Instance().GetBagAllPetInfo().Values()) {
+        if (!pet->isEgg) {
+            kept.push_back(pet->petObjId);
+        }
+    }
+    allPetItemGrid->DeleteNoInList(kept);
+    for (const auto& [slot, pet] : PetMgr::Instance().GetBagAllPetInfo()) {
+        if (pet->isEgg) {
+            continue;
+        }
+        Ref<SelectPetGridItem> cell = allPetItemGrid->GetValue(pet->petObjId);
+        if (!cell) {
+            cell = allPetItemGrid->Add(pet->petObjId, MakeRef<SelectPetGridItem>());
+        }
+        cell->Refresh(pet, {ePetContainerType::ePCT_BagContainer, slot}, sortType,
+                      {this, &SelectPetByBagUI::onSelectEggAction});
+        cell->SetCheck(pet->petObjId == selectPetId);
+    }
+    for (std::uint64_t key = kFirstFillerKey; allPetItemGrid->GetCount() < kLeastCells; --key) {
+        allPetItemGrid->Add(key, MakeRef<SelectPetGridItem>())->Clear();
+    }
+    if (!ChosenCell()) {
+        selectPetId = 0;
+    }
+    allPetItemGrid->SpringBeginDefault(kSpringStrength);
+    allPetItemGrid->RePositionNow();
+}
+
+void SelectPetByBagUI::onPetSort(eSelectPetSortType sort) {
+    ShowIfPresent("Container/SortTitleLabel/Container", false);
+    if (sort == sortType) {
+        return;
+    }
+    sortType = sort;
+    refresh();
+}
+
+// The cell is found by the pet's id, which also holds across a refilling.
+void SelectPetByBagUI::onSelectEggAction(Ref<MSG::MsgPetInfo> pet) {
+    const Ref<SelectPetGridItem> item = pet ? allPetItemGrid->GetValue(pet->petObjId) : nullptr;
+    if (!item) {
+        return;
+    }
+    const Ref<SelectPetGridItem> chosen = ChosenCell();
+    if (chosen) {
+        chosen->SetCheck(false);
+    }
+    selectPetId = chosen == item ? 0 : pet->petObjId;
+    item->SetCheck(selectPetId != 0);
+}
+
+void SelectPetByBagUI::Confirm() {
+    const Ref<SelectPetGridItem> chosen = ChosenCell();
+    const Pet pet = chosen ? chosen->GetMsgPetInfo() : nullptr;
+    SetVisible(false);
+    if (onSelectPetAction && pet) {
+        const auto action = onSelectPetAction;
+        action(pet);
+    }
+}
+
+Ref<SelectPetGridItem> SelectPetByBagUI::ChosenCell() const {
+    const Ref<SelectPetGridItem> cell = selectPetId == 0 ? nullptr : allPetItemGrid->GetValue(selectPetId);
+    return cell && cell->GetMsgPetInfo() ? cell : nullptr;
+}
+
+}  // namespace wm

@@ -1,0 +1,174 @@
+#include "pets/species/pet_info_skill_containers.h"
+
+#include "config/msg_cfg_tool.h"
+#include "engine/base/format.h"
+#include "engine/gui/label.h"
+#include "engine/gui/layout/grid.h"
+#include "engine/gui/sprite.h"
+#include "pets/pet_tool.h"
+#include "pets/rules/pet_skill_tool.h"
+#include "pets/tables/pet_config.h"
+#include "pets/tables/pet_evolution_config.h"
+#include "pets/tables/skill_config.h"
+
+namespace wm {
+namespace {
+
+using Shown = PetSkillItemWidget::Shown;
+
+constexpr float kSpringStrength = 50;
+constexpr int kFirstLevel = 1;
+
+Ref<SkillConfig> SkillOf(int skillId) {
+    return SkillConfigMgr::Instance().GetConfig(skillId);
+}
+
+// "-" stands for a skill without power.
+std::string NumberOrDash(int value) {
+    return value < 0 ? "-" : std::to_string(value);
+}
+
+void AddSkill(List<Shown>& shown, int skillId, int level, bool isMachine) {
+    if (const Ref<SkillConfig> skill = SkillOf(skillId)) {
+        shown.push_back({skill, level, isMachine});
+    }
+}
+
+// The hatch skills of the whole evolution family, each once.
+List<Shown> FamilyHatchSkills(const PetConfig& species) {
+    List<Shown> shown;
+    for (const Ref<PetEvolutionConfig>& member :
+         PetEvolutionConfigMgr::Instance().GetChainPetEvoCfgListByPetCfgId(
+             static_cast<std::uint32_t>(species.ID))) {
+        const Ref<PetConfig> row = PetConfigMgr::Instance().GetConfig(static_cast<int>(member->ID));
+        if (!row) {
+            continue;
+        }
+        for (const int skillId : row->HatchSkill) {
+            const bool isListed =
+                shown.Any([skillId](const Shown& entry) { return entry.skill->ID == skillId; });
+            if (!isListed) {
+                AddSkill(shown, skillId, -1, false);
+            }
+        }
+    }
+    return shown;
+}
+
+}  // namespace
+
+PetSkillMoreInfoContainer::PetSkillMoreInfoContainer(Handle<Node> node) : UIView(std::move(node)) {
+    OnClick("BlurButton", [this] { SetVisible(false); });
+    SetVisible(false);
+}
+
+void PetSkillMoreInfoContainer::RefreshSkillInfo(const std::string& name, const std::string& describe) {
+    Bind<Label>("PetSkillInfoContainer/SkillNameLabel")->SetText(name);
+    Bind<Label>("PetSkillInfoContainer/SkillInfoLabel")->SetText(describe);
+}
+
+void PetSkillItemWidget::Init(Handle<Node> node) {
+    IGridItemValue::Init(node);
+    OnClick("InfoButton", [this] {
+        const auto action = OnClickInfoButtonAction;
+        action(skillId);
+    });
+}
+
+void PetSkillItemWidget::Refresh(const Shown& shown) {
+    const SkillConfig& skill = *shown.skill;
+    skillId = skill.ID;
+    const int type = static_cast<int>(skill.Type);
+    Bind<Label>("NameLabel")->SetText(skill.Name);
+    PetTool::SetAttrSprite(Bind<Sprite>("AttrBgSprite"), type);
+    Bind<Label>("AttrBgSprite/AttrLabel")->SetText(MsgCfgTool::GetAttributeTypeName(type));
+    Bind<Label>("PowerLabel")->SetText(NumberOrDash(skill.Power));
+    Bind<Label>("PPLabel")->SetText(NumberOrDash(skill.PP));
+    ShowIfPresent("LevelLabel", shown.level >= 0);
+    if (shown.level >= 0) {
+        Bind<Label>("LevelLabel")->SetText(Format("Lv{0}", shown.level));
+    }
+    ShowIfPresent("StudySprite", shown.isMachine);
+    if (shown.isMachine) {
+        Bind<Sprite>("StudySprite")->SetSpriteName(Format("TM{0:D2}", type));
+    }
+    // The grid orders the rows by name: by level, or else by skill id.
+    SetName(shown.level >= 0 ? Format("{0:D3}", shown.level) : Format("{0:D8}", skill.ID));
+}
+
+PetInfoSkillListContainer::PetInfoSkillListContainer(Handle<Node> node) : UIView(std::move(node)) {
+    petSkillsGrid = MakeRef<UIGridTemplate<std::uint32_t, PetSkillItemWidget>>(
+        Bind<Grid>("ScrollView/Grid"), BindNode("ScrollView/SkillItem"));
+    petSkillMoreInfoContainer =
+        MakeRef<PetSkillMoreInfoContainer>(BindNode("ScrollView/PetSkillMoreInfoContainer"));
+}
+
+void PetInfoSkillListContainer::SetVisible(bool visible) {
+    parentGO->SetActive(visible);
+    petSkillMoreInfoContainer->SetVisible(false);
+}
+
+void PetInfoSkillListContainer::Refresh(const Ref<PetInfoContainerData>& data) {
+    if (!data || !data->petCfg) {
+        return;
+    }
+    petSkillsGrid->RemoveAll();
+    for (const Shown& shown : Collect(*data->petCfg)) {
+        const auto key = static_cast<std::uint32_t>(shown.skill->ID);
+        Ref<PetSkillItemWidget> cell = petSkillsGrid->GetValue(key);
+        if (!cell) {
+            cell = petSkillsGrid->Add(key, MakeRef<PetSkillItemWidget>(Action<int>{
+                                               this, &PetInfoSkillListContainer::onGridItemClicked}));
+        }
+        cell->Refresh(shown);
+    }
+    petSkillsGrid->SpringBeginDefault(kSpringStrength);
+    petSkillsGrid->RePositionNow();
+}
+
+void PetInfoSkillListContainer::Clear() {
+    petSkillsGrid->RemoveAll();
+    petSkillMoreInfoContainer->SetVisible(false);
+}
+
+void PetInfoSkillListContainer::onGridItemClicked(int skillId) {
+    if (const Ref<SkillConfig> skill = SkillOf(skillId)) {
+        petSkillMoreInfoContainer->RefreshSkillInfo(skill->Name, skill->Describe);
+        petSkillMoreInfoContainer->SetVisible(true);
+    }
+}
+
+// A table whose levels are fewer than its skills lists only the skills that have one.
+List<Shown> PetInfoSkillContainer::Collect(const PetConfig& species) const {
+    List<Shown> shown;
+    for (const int skillId : species.InitSkill) {
+        AddSkill(shown, skillId, kFirstLevel, false);
+    }
+    for (int index = 0; index < species.LearnSkillId.Count() && index < species.LearnSkillLv.Count();
+         ++index) {
+        AddSkill(shown, species.LearnSkillId[index], species.LearnSkillLv[index], false);
+    }
+    return shown;
+}
+
+List<Shown> PetInfoTMContainer::Collect(const PetConfig& species) const {
+    List<Shown> shown;
+    for (const List<int>* skills : {&species.TMSkill, &species.TutorSkill}) {
+        for (const int skillId : *skills) {
+            if (PetSkillTool::IsHaveSkillItem(static_cast<std::uint32_t>(skillId))) {
+                AddSkill(shown, skillId, -1, true);
+            }
+        }
+    }
+    return shown;
+}
+
+bool PetInfoEggSkillContainer::IsVaild(const Ref<PetInfoContainerData>& data) {
+    return data && data->petCfg && !FamilyHatchSkills(*data->petCfg).empty();
+}
+
+List<Shown> PetInfoEggSkillContainer::Collect(const PetConfig& species) const {
+    return FamilyHatchSkills(species);
+}
+
+}  // namespace wm

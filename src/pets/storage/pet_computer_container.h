@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/base/callback.h"
+#include "engine/base/ordered_map.h"
+#include "engine/base/ref.h"
+#include "pets/pet_enums.h"
+#include "ui/framework/ui_multi_row_wrap_content_template.h"
+#include "ui/framework/ui_view.h"
+
+namespace MSG {
+struct MsgPetInfo;
+}
+
+namespace wm {
+
+class Button;
+class CommonPetInfoContainer;
+class Label;
+class PetComputerGridItem;
+class PetFilterWidget;
+class TeamPetContainer;
+
+/// The storage panel over the pet window: the stored pets, sorted and filtered, the info box of the one
+/// chosen, a second team column and the purchase of more room. The reinforcement page opens it to pick a
+/// material of one star.
+class PetComputerContainer : public UIView {
+public:
+    using PetList = UIMultiRowWrapContentTemplate<std::uint32_t, PetComputerGridItem>;
+
+    /// The cells bound to the list, whatever the number of pets.
+    static constexpr std::uint32_t kCellCount = 30;
+
+    PetComputerContainer(Handle<Node> node, Action<> onCloseAction);
+
+    void Release();
+
+    void SetVisible(bool value, bool isByReinforce);
+    bool IsVisible() const { return parentGO->ActiveSelf(); }
+    void ShowByReinforce(std::uint32_t star);
+
+    /// Reads the storage again; repositioning goes back to the top.
+    void Refresh(bool isResposition);
+    void RefreshTeamContainer();
+    void onTeamInfoUpdate();
+    void RefrePetInfoContainer(ePetContainerType container, std::uint32_t slot);
+    void OnSystemFunctionUpdateAction();
+    void UnCheck(std::uint32_t slot);
+
+    Ref<PetComputerGridItem> GetGridItem(std::uint32_t key) const {
+        return multiRowWrapContent->GetValue(key);
+    }
+    Ref<PetComputerGridItem> GetFirstGridItem() const;
+    Ref<PetComputerGridItem> GetPetItemByCfgId(std::uint32_t petCfgId) const;
+    Handle<Node> GetTotemsWidget(int target) const;
+    std::uint32_t GetSelectIndex() const;
+    Ref<TeamPetContainer> GetTeamPetContainer() const { return teamPetContainer; }
+
+    /// The pets listed, by storage slot, in the order shown.
+    const OrderedMap<std::uint32_t, Ref<MSG::MsgPetInfo>>& GetPetDict() const { return petDict; }
+
+private:
+    void InitItemFunc(int key, int entry);
+    bool IsUsable(const Ref<MSG::MsgPetInfo>& pet) const;
+    void ToggleByButton();
+    void onSelectedPet(std::uint32_t slot, Ref<MSG::MsgPetInfo> pet);
+    void onUnSelectedPet(std::uint32_t slot, Ref<MSG::MsgPetInfo> pet);
+    void MarkSelected();
+    void BuyStorage();
+    void OnBuyConfirmed(std::uint32_t cost);
+
+    Handle<Button> computerButton;
+    Handle<Label> numberLabel;
+    Ref<CommonPetInfoContainer> petInfoContainer;
+    Ref<PetList> multiRowWrapContent;
+    Ref<TeamPetContainer> teamPetContainer;
+    Ref<PetFilterWidget> petFilterWidget;
+    OrderedMap<std::uint32_t, Ref<MSG::MsgPetInfo>> petDict;
+    List<std::uint32_t> listedSlots;
+    Action<> onCloseAction;
+    bool isReinforce = false;
+    std::uint32_t needStar = 1;
+    std::uint64_t selectPetObjId = 0;
+};
+
+}  // namespace wm

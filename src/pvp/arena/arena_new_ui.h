@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/time_mgr.h"
+#include "ui/framework/base_ui.h"
+
+namespace MSG {
+struct MsgArenaFightPlayerItem;
+struct MsgArenaFightRes;
+struct MsgPetInfo;
+}  // namespace MSG
+
+namespace wm {
+
+class ArenaPlayerRivalWidget;
+class ArenaRivalPetContainer;
+class CommonTabContainer;
+class Grid;
+class Label;
+class MainUIBackWidget;
+class PvpLeagueGradeContainer;
+class PvpLeaguePetWidget;
+class ScrollView;
+
+/// The arena: grade, rank, points and invites, one of the two teams, and the rivals to challenge.
+class ArenaNewUI : public TBaseUI<ArenaNewUI>, public ITimeModule {
+public:
+    static constexpr int kTeamSlots = 6;
+
+    void Refresh(bool reposition);
+    void Refresh() { Refresh(false); }
+    void RefreshRival(bool reposition);
+    void ShowRivalPets(const List<Ref<MSG::MsgPetInfo>>& pets, Vec3 worldPosition);
+    static int CalcValue(const Ref<MSG::MsgArenaFightPlayerItem>&) { return 1; }
+
+    void OnTimeEvent(eTimeEventType eTET) override;
+
+protected:
+    void OnInitUICtrl() override;
+    void OnPreOpen() override;
+    void OnAfterOpen() override;
+    void OnPreClose() override;
+
+private:
+    void RefreshTop();
+    void RefreshPets();
+    void OnChangePlayer();
+    void OnArenaFightRes(Ref<MSG::MsgArenaFightRes> reply);
+    void ShowFormation();
+
+    Ref<MainUIBackWidget> backWidget;
+    Ref<PvpLeagueGradeContainer> gradeWidget;
+    Handle<Label> rankLabel;
+    Handle<Label> rankPoint;
+    Handle<Label> challengeTime;
+    Handle<Label> fightPower;
+    List<Ref<PvpLeaguePetWidget>> petWidgetList;
+    Ref<CommonTabContainer> tabContainer;
+    Handle<Node> rivalTemplate;
+    Handle<Grid> rivalGrid;
+    Handle<ScrollView> rivalPanel;
+    List<Ref<ArenaPlayerRivalWidget>> playerRivalList;
+    Ref<ArenaRivalPetContainer> rivalPetContainer;
+    Handle<Label> leftTimeLabel;
+};
+
+}  // namespace wm

@@ -1,0 +1,122 @@
+#include "battle/fight_mgr.h"
+#include "protocol/battle/arena.pb.h"
+#include "pvp/arena/arena_mgr.h"
+#include "pvp/grades/pvp_grade_mgr.h"
+#include "sandbox/server/wire_log.h"
+#include "support/game/journey.h"
+
+namespace wm {
+namespace {
+
+using test::Journey;
+
+constexpr char kSkill[] = "FightUI/SkillContainer/Skill2";
+constexpr char kLeaveResult[] = "FightResultUI/NextButton";
+constexpr char kLeaveLevelUp[] = "FightFinishChangePetlvUI/NextButton";
+constexpr char kFirstRival[] = "ArenaNewUI/FightScrollView/Grid/PlayerWidget/FightButton";
+
+std::uint32_t Invites() {
+    return ArenaMgr::Instance().GetArenaInfo()->arenaInvite;
+}
+
+class ArenaJourney : public Journey {
+protected:
+    void FightToTheEnd() {
+        WaitUntil("the battle", [] { return FightMgr::Instance().IsInFight(); });
+        WaitUntil("the result", [this] {
+            if (IsShown(kSkill)) {
+                Tap(kSkill);
+            } else if (IsShown("FightPetDeathSelectUI/SwitchButton")) {
+                Tap("FightPetDeathSelectUI/SwitchButton");
+            }
+            return IsShown(kLeaveResult) || IsShown(kLeaveLevelUp);
+        });
+        Settle();
+        if (IsShown(kLeaveLevelUp)) {
+            Tap(kLeaveLevelUp);
+        }
+        WaitFor(kLeaveResult);
+        RunFor(3);
+        Tap(kLeaveResult);
+    }
+};
+
+TEST_F(ArenaJourney, Arena) {
+    EnterWorld();
+    for (const char* command :
+         {"setlv 20", "addcurrency 2 500", "addpet 4 30", "addpet 7 30", "addpet 4 30", "addpet 7 30"}) {
+        Gm(command);
+    }
+    ShootEveryAction();
+    Tap("MainIconUI/LeagueButton");
+    WaitFor("LeagueEnterUI");
+    Tap("LeagueEnterUI/ArenaLeagueButton");
+    WaitFor("ArenaNewUI");
+    EXPECT_FALSE(IsShown("LeagueEnterUI"));
+
+    // Every species once, and a kind of pet that today's rule turns away.
+    Tap("ArenaNewUI/ChangePetTeamButton");
+    WaitFor("CommonFormationUI");
+    const Handle<Node> listed = Find("CommonFormationUI/LeftContainer/PetScrollView/WrapContent");
+    for (int index = 0; index < 5; ++index) {
+        Tap(listed->Child(index));
+        Settle();
+    }
+    WaitForText("A pet of this species is in the team already.");
+    RunFor(3);
+    EXPECT_GE(ArenaMgr::Instance().GetPetList(ePlayerArenaPetTeamType::ePAPTT_Attack).Count(), 1);
+    Tap("CommonFormationUI/RightContainer/AffirmButton");
+    WaitUntilGone("CommonFormationUI");
+
+    const int refreshes = Server().Wire().Count(MSG_ARENA_REFRESH_PLAYER_LIST_REQ);
+    Tap("ArenaNewUI/ChangePlayerButton");
+    Settle();
+    EXPECT_EQ(Server().Wire().Count(MSG_ARENA_REFRESH_PLAYER_LIST_REQ), refreshes + 1);
+    WaitForText("(00:09:");
+    Tap("ArenaNewUI/ChangePlayerButton");
+    WaitFor("ArenaRefreshUI");
+    Tap("ArenaRefreshUI/CostDiamondButton");
+    WaitUntilGone("ArenaRefreshUI");
+    Settle();
+    EXPECT_EQ(Server().Wire().Count(MSG_ARENA_REFRESH_PLAYER_LIST_REQ), refreshes + 2);
+
+    const std::uint32_t held = Invites();
+    Tap("ArenaNewUI/NumberButton");
+    WaitFor("BuyArenaInviteUI");
+    Tap("BuyArenaInviteUI/ConfirmButton");
+    WaitForText("Invite bought.");
+    Tap("BuyArenaInviteUI/BgContainer/CloseButton");
+    WaitUntilGone("BuyArenaInviteUI");
+    EXPECT_EQ(Invites(), held + 1);
+
+    Tap("ArenaNewUI/GradeBoxButton");
+    WaitFor("PvpGradeBoxRewardUI");
+    Tap("PvpGradeBoxRewardUI/NewScrollView/Grid/Widget/GetButton");
+    WaitUntil("the chest", [] { return PvpGradeMgr::Instance().IsGetRwd(1021); });
+    Settle();
+    WaitFor("RewardUI");
+    RunFor(2);
+    Tap("RewardUI/BlurButton");
+    WaitUntilGone("RewardUI");
+    EXPECT_TRUE(IsShown("PvpGradeBoxRewardUI/NewScrollView/Grid/Widget/LQSprite"));
+    Tap("PvpGradeBoxRewardUI/BgContainer/CloseButton");
+    WaitUntilGone("PvpGradeBoxRewardUI");
+
+    Tap("ArenaNewUI/SeasonRewardButton");
+    WaitFor("SeasonPvpRewardUI");
+    Tap("SeasonPvpRewardUI/RightButton");
+    Tap("SeasonPvpRewardUI/TabButton2");
+    WaitForText("Copper");
+    Tap("SeasonPvpRewardUI/BackButton");
+    WaitUntilGone("SeasonPvpRewardUI");
+
+    const std::uint32_t before = Invites();
+    Tap(kFirstRival);
+    FightToTheEnd();
+    WaitFor("ArenaNewUI");
+    EXPECT_EQ(Invites(), before - 1);
+    WaitForText(std::to_string(before - 1) + "/5");
+}
+
+}  // namespace
+}  // namespace wm

@@ -1,0 +1,75 @@
+#include "pets/dex/pet_dex_info_ui.h"
+#include "pets/tables/pet_config.h"
+#include "support/game/journey.h"
+
+namespace wm {
+namespace {
+
+using test::Journey;
+
+int ShownSpecies() {
+    return PetDexInfoUI::Instance().GetShownPetConfig()->ID;
+}
+
+TEST_F(Journey, Dex) {
+    EnterWorld();
+    Gm("openfunc 1");
+    Gm("openfunc 3");
+    Gm("openfunc 11");
+    Gm("addpet 4 8");
+    WaitFor("MainIconUI/ComputerButton");
+    Tap("MainIconUI/ComputerButton");
+    WaitFor("PetNewUI/PetDexButton");
+    Settle();
+    Tap("PetNewUI/PetDexButton");
+    WaitFor("PetDexInfoUI/LeftContainer/PetInfoContainer/PetNameLabel");
+    Settle();
+    EXPECT_EQ(ShownSpecies(), 1) << "the selected pet's species";
+    EXPECT_EQ(TextOf("PetInfoContainer/PetNameLabel"), "Cindlamb");
+    Shot("dex_opened");
+
+    Tap("RightContainer/ScrollView/Grid/003/PetDexButton");
+    Settle();
+    EXPECT_EQ(ShownSpecies(), 4);
+    EXPECT_EQ(TextOf("PetInfoContainer/PetNameLabel"), "Brookle") << "caught just now";
+    Shot("dex_brookle");
+
+    Tap("SearchContainer/AgeTitleLabel/SortButton");
+    Settle();
+    Shot("dex_generations");
+    Tap("SearchContainer/AgeTitleLabel/Container/SortButton3");
+    Settle();
+    EXPECT_EQ(TextOf("SearchContainer/AgeTitleLabel/SortButton/SortLabel"), "Second");
+    EXPECT_EQ(TextOf("SearchContainer/NumLabel"), "0/6");
+    EXPECT_EQ(ShownSpecies(), 19) << "the generation's first species";
+    Shot("dex_second_generation");
+    Tap("SearchContainer/AgeTitleLabel/SortButton");
+    Tap("SearchContainer/AgeTitleLabel/Container/SortButton1");
+    Settle();
+    EXPECT_EQ(TextOf("SearchContainer/AgeTitleLabel/SortButton/SortLabel"), "All");
+    EXPECT_EQ(TextOf("SearchContainer/NumLabel"), "2/24");
+
+    Tap("SearchContainer/SearchButton");
+    Type("SearchContainer/SearchButton/NameInput", "Glimmer");
+    Tap("SearchContainer/SearchButton");
+    WaitForText("No species is called Glimmer.");
+    Shot("dex_search_unknown");
+    Type("SearchContainer/SearchButton/NameInput", "Glimmel");
+    Tap("SearchContainer/SearchButton");
+    Settle();
+    EXPECT_EQ(ShownSpecies(), 16);
+    Shot("dex_search_found");
+
+    Tap("SearchContainer/SearchButton");
+    Type("SearchContainer/SearchButton/NameInput", "Cindlamb");
+    Tap("SearchContainer/SearchButton");
+    Settle();
+    ASSERT_TRUE(IsShown("ButtonContainer/AreaButton"));
+    Tap("ButtonContainer/AreaButton");
+    WaitFor("WorldMapUI");
+    Settle();
+    Shot("dex_habitats");
+}
+
+}  // namespace
+}  // namespace wm

@@ -1,0 +1,127 @@
+#include "config/msg_cfg_tool.h"
+#include "engine/base/format.h"
+#include "pets/dex/pet_all_dex_info_ui.h"
+#include "pets/dex/pet_dex_config_mgr.h"
+#include "pets/dex/pet_dex_info_ui.h"
+#include "pets/tables/pet_config.h"
+#include "protocol/pets/dex.pb.h"
+#include "support/game/window_test.h"
+
+namespace wm {
+namespace {
+
+constexpr int kCindlamb = 1;
+constexpr int kKilnram = 2;
+constexpr int kBrookle = 4;
+constexpr int kTorrendle = 5;
+
+Ref<PetConfig> Species(int id) {
+    return PetConfigMgr::Instance().GetConfig(id);
+}
+
+/// Cindlamb and Kilnram were caught, Brookle only met; the rest were never met.
+class PetDexWindow : public test::WindowTest {
+protected:
+    PetDexWindow() {
+        PetDexConfigMgr::Instance().Init();
+        MSG::MsgPetDexSync sync;
+        for (const auto [id, isCaught] : {std::pair(kCindlamb, true), {kKilnram, true}, {kBrookle, false}}) {
+            sync.petDex.push_back(MakeRef<MSG::MsgPetDexInfo>());
+            sync.petDex.back()->petId = static_cast<std::uint32_t>(id);
+            sync.petDex.back()->isCatched = isCaught;
+        }
+        Receive(MSG_PETDEX_SYNC, sync);
+    }
+
+    void Show(int id) {
+        window.ShowUI(Species(id), false);
+        Settle();
+    }
+
+    std::string Fact(std::string_view label) const {
+        return TextOf(Format("LeftContainer/PetInfoContainer/{0}", label));
+    }
+
+    PetDexInfoUI& window = PetDexInfoUI::Instance();
+};
+
+TEST_F(PetDexWindow, ShowsWhatThePlayerHasSeenOfASpecies) {
+    Species(kCindlamb)->Weight = 0.5F;
+    Show(kCindlamb);
+    ASSERT_TRUE(window.IsVisible());
+    EXPECT_EQ(Fact("PetDexNumberLabel"), "001");
+    EXPECT_EQ(Fact("PetNameLabel"), "Cindlamb");
+    EXPECT_EQ(Fact("PetHeightLabel"), "0.6m");
+    EXPECT_EQ(Fact("PetWeightLabel"), ".5kg");
+    EXPECT_TRUE(IsShown("ButtonContainer/PetInfoButton"));
+    EXPECT_FALSE(IsShown("PetContainer/DownButton"));
+    EXPECT_EQ(TextOf("RightContainer/SearchContainer/NumLabel"), "3/12")
+        << "three of the first generation's twelve met";
+    ShotAtEveryShape("pet_dex");
+
+    Show(kKilnram);
+    EXPECT_EQ(TextOf("PetAttr/AttrSprite1/AttrLabel"), MsgCfgTool::GetAttributeTypeName(5))
+        << "the second type first";
+    EXPECT_TRUE(IsShown("PetAttr/AttrSprite2"));
+
+    Show(kBrookle);
+    EXPECT_EQ(Fact("PetNameLabel"), "?");
+    EXPECT_EQ(Fact("PetDescLabel"), "?");
+    EXPECT_FALSE(IsShown("PetAttr/AttrSprite1"));
+    EXPECT_TRUE(IsShown("PetAttr/ContentLabel"));
+    EXPECT_FALSE(IsShown("ButtonContainer/PetInfoButton"));
+    EXPECT_FALSE(IsShown("ButtonContainer/AreaButton"));
+    ShotAtEveryShape("pet_dex_met");
+}
+
+TEST_F(PetDexWindow, TheListShowsTheSpeciesTappedAndTheSearchFindsAName) {
+    Show(kCindlamb);
+    Tap("RightContainer/ScrollView/Grid/004/PetDexButton");
+    Settle();
+    EXPECT_EQ(window.GetShownPetConfig()->ID, kTorrendle);
+    EXPECT_EQ(Fact("PetNameLabel"), "?") << "never met";
+
+    Tap("SearchContainer/SearchButton");
+    Type("SearchContainer/SearchButton/NameInput", "Nobody");
+    Tap("SearchContainer/SearchButton");
+    Settle();
+    EXPECT_TRUE(Shows("No species is called Nobody."));
+    Type("SearchContainer/SearchButton/NameInput", "Kilnram");
+    Tap("SearchContainer/SearchButton");
+    Settle();
+    EXPECT_EQ(window.GetShownPetConfig()->ID, kKilnram);
+    EXPECT_FALSE(IsShown("SearchContainer/SearchButton/NameInput")) << "the search closes on a find";
+}
+
+TEST_F(PetDexWindow, AWindowThatOpensItAfterACatchComesBackOnClosing) {
+    int returns = 0;
+    window.ShowUIAfterCatch(Species(kCindlamb), [&] { ++returns; });
+    Settle();
+    window.SetVisible(false);
+    Settle();
+    Show(kCindlamb);
+    window.SetVisible(false);
+    Settle();
+    EXPECT_EQ(returns, 1) << "once, and only on that road";
+}
+
+TEST_F(PetDexWindow, TheAllDexPagesMarkTheSpeciesAndATapShowsOne) {
+    Show(kCindlamb);
+    Tap("ButtonContainer/AllPetDexButton");
+    Settle();
+    PetAllDexInfoUI& pages = PetAllDexInfoUI::Instance();
+    ASSERT_TRUE(pages.IsVisible());
+    EXPECT_EQ(TextOf("PetAllDexInfoUI/PageLabel"), "1/1");
+    EXPECT_TRUE(IsShown("ScrollView/Grid/0100001/Container/SelectSprite"));
+    EXPECT_FALSE(IsShown("ScrollView/Grid/0100002/Container/SelectSprite"));
+    ShotAtEveryShape("pet_all_dex");
+    Tap("PetAllDexInfoUI/RightButton");
+    EXPECT_EQ(pages.GetPageIndex(), 1) << "no page after the last";
+    Tap("ScrollView/Grid/0100004/Container/PetDexButton");
+    Settle();
+    EXPECT_FALSE(pages.IsVisible());
+    EXPECT_EQ(window.GetShownPetConfig()->ID, kBrookle);
+}
+
+}  // namespace
+}  // namespace wm

@@ -1,0 +1,101 @@
+#include "config/item_config.h"
+#include "engine/gui/label.h"
+#include "items/sample_items.h"
+#include "items/use/item_carry_mgr.h"
+#include "items/use/item_use_mgr.h"
+#include "pets/items/pet_item_use_ui.h"
+#include "pets/items/skill_item_use_ui.h"
+#include "protocol/pets/pet_collection.pb.h"
+#include "protocol/pets/pet_info.pb.h"
+#include "protocol/system/player.pb.h"
+#include "sandbox/features/pet_rules.h"
+#include "support/game/window_test.h"
+#include "support/temp_folder.h"
+
+namespace wm {
+namespace {
+
+constexpr std::uint32_t kMintDrop = 100600;
+constexpr std::uint32_t kPrismDust = 100215;
+constexpr std::uint32_t kLuckyBell = 300003;
+
+/// A team of a Cindlamb with a tired skill and a full one, a shiny Pebbit, and an egg between them.
+class PetItemPickerGallery : public test::WindowTest {
+protected:
+    PetItemPickerGallery() {
+        MSG::MsgPlayerChangeLvSync level;
+        level.toLv = 10;
+        Receive(MSG_PLAYER_CHANGE_LV_SYNC, level);
+        const auto cindlamb = MakeTeamPet(1, 1, 12);
+        cindlamb->skillInfo.front()->curentPP = 3;
+        const auto egg = MakeTeamPet(2, 16, 1);
+        egg->isEgg = true;
+        const auto pebbit = MakeTeamPet(3, 13, 20);
+        pebbit->isShiny = true;
+        pebbit->hp = 0;
+        MSG::MsgTeamPetSync team;
+        for (const auto& pet : {cindlamb, egg, pebbit}) {
+            team.teamPetInfos.push_back(MakeRef<MSG::MsgTeamPetInfo>());
+            team.teamPetInfos.back()->posIndex = static_cast<std::uint32_t>(team.teamPetInfos.Count());
+            team.teamPetInfos.back()->petInfo = pet;
+        }
+        Receive(MSG_PET_TEAM_INFO_SYNC, team);
+        test::SyncItems({{kMintDrop, 3}, {kPrismDust, 1}, {kLuckyBell, 1}});
+    }
+
+    Ref<MSG::MsgPetInfo> MakeTeamPet(std::uint64_t id, std::uint32_t species, std::uint32_t level) {
+        const auto pet = sandbox::MakePet(server, species, level);
+        pet->petObjId = id;
+        return pet;
+    }
+
+    test::TempFolder folder;
+    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
+};
+
+TEST_F(PetItemPickerGallery, ASkillItemAsksForAPetAndThenASkillThatTheItemFits) {
+    ItemUseMgr::Instance().UseItem(kMintDrop);
+    Settle();
+    ASSERT_TRUE(PetItemUseUI::Instance().IsVisible());
+    EXPECT_TRUE(IsShown("PetItemUseWidget1"));
+    EXPECT_FALSE(IsShown("PetItemUseWidget2")) << "an egg";
+    EXPECT_TRUE(IsShown("PetItemUseWidget3"));
+    EXPECT_EQ(TextOf("PetItemUseWidget3/HpBar/Label").substr(0, 2), "0/") << "a fainted pet";
+    ShotAtEveryShape("pet_item_use");
+
+    Tap("PetItemUseWidget1");
+    Settle();
+    EXPECT_FALSE(PetItemUseUI::Instance().IsVisible());
+    ASSERT_TRUE(SkillItemUseUI::Instance().IsVisible());
+    EXPECT_TRUE(IsShown("SkillWidget2"));
+    EXPECT_EQ(TextOf("SkillWidget1/PPTitleLabel/PPNumberLabel").substr(0, 2), "3/");
+    ShotAtEveryShape("skill_item_use");
+
+    Tap("SkillWidget2");
+    EXPECT_TRUE(RunUntil([&] { return static_cast<bool>(Shows("has all its power points")); }, 3));
+    EXPECT_TRUE(SkillItemUseUI::Instance().IsVisible()) << "a full skill cannot be chosen";
+    Tap("SkillWidget1");
+    Settle();
+    EXPECT_FALSE(SkillItemUseUI::Instance().IsVisible());
+    EXPECT_FALSE(ItemUseMgr::Instance().GetItemCfg()) << "the use has gone out";
+}
+
+TEST_F(PetItemPickerGallery, ThePetItemsEffectDecidesWhoCanBeChosenButHoldingSuitsAnyone) {
+    ItemUseMgr::Instance().UseItem(kPrismDust);
+    Settle();
+    Tap("PetItemUseWidget3");
+    EXPECT_TRUE(RunUntil([&] { return static_cast<bool>(Shows("This pet sparkles already.")); }, 3));
+    EXPECT_TRUE(PetItemUseUI::Instance().IsVisible());
+    Tap("PetItemUseUI/BgContainer/CloseButton");
+    Settle();
+
+    ItemCarryMgr::Instance().CarryItem(kLuckyBell);
+    Settle();
+    EXPECT_EQ(TextOf("PetItemUseUI/BgContainer/TitleLabel"), "Who will hold it?");
+    Tap("PetItemUseWidget3");
+    Settle();
+    EXPECT_FALSE(PetItemUseUI::Instance().IsVisible());
+}
+
+}  // namespace
+}  // namespace wm

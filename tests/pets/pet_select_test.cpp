@@ -1,0 +1,210 @@
+#include "engine/io/files.h"
+#include "hotupdate/il_app.h"
+#include "hotupdate/il_object_model.h"
+#include "pets/pet_mgr.h"
+#include "pets/select/common_pet_select_ui.h"
+#include "pets/select/select_pet_by_bag_ui.h"
+#include "protocol/pets/pet_collection.pb.h"
+#include "protocol/pets/pet_info.pb.h"
+#include "sandbox/features/pet_rules.h"
+#include "sandbox/server/game_server.h"
+#include "support/game/window_test.h"
+#include "support/temp_folder.h"
+
+namespace wm {
+namespace {
+
+using Pet = Ref<MSG::MsgPetInfo>;
+
+/// Lists what `listed` accepts, forbids locked pets, and keeps one choice, counting what it was asked.
+struct OneChoice : ICommonPetSelector {
+    std::string GetParentGOName() override { return "OnePetContainer"; }
+    void InitContainer(Handle<Node> node) override { panel = node; }
+    void RefreshContainer(const PetIds& selected, bool) override { shown = selected; }
+    bool Fliter(const Pet& pet) override { return listed(pet); }
+    bool IsForbid(const Pet& pet) override { return pet->isLock; }
+    bool OnAdd(PetIds& selected, const Pet& pet) override {
+        ++adds;
+        if (pet->isLock) {
+            return false;
+        }
+        selected = {pet->petObjId};
+        return true;
+    }
+    bool OnRemove(PetIds& selected, const Pet&) override {
+        ++removes;
+        selected.clear();
+        return true;
+    }
+    void Clear() override { ++clears; }
+    void OnPreOpen() override {}
+    void OnPreClose() override {}
+
+    std::function<bool(const Pet&)> listed = [](const Pet&) { return true; };
+    Handle<Node> panel;
+    PetIds shown;
+    int adds = 0;
+    int removes = 0;
+    int clears = 0;
+};
+
+/// The storage holds a Glimmel, a locked Brookle and an egg; the team a Cindlamb.
+class CommonPetSelect : public test::WindowTest {
+protected:
+    CommonPetSelect() {
+        MSG::MsgTeamPetSync team;
+        team.teamPetInfos.push_back(MakeRef<MSG::MsgTeamPetInfo>());
+        team.teamPetInfos.back()->posIndex = 1;
+        team.teamPetInfos.back()->petInfo = MakePetWithId(1, 1, 12);
+        Receive(MSG_PET_TEAM_INFO_SYNC, team);
+        MSG::MsgBagPetSync storage;
+        const Pet glimmel = MakePetWithId(2, 16, 8);
+        const Pet brookle = MakePetWithId(3, 4, 20);
+        brookle->isLock = true;
+        const Pet egg = MakePetWithId(4, 7, 1);
+        egg->isEgg = true;
+        std::uint32_t slot = 0;
+        for (const Pet& pet : {glimmel, brookle, egg}) {
+            storage.bagPetInfos.push_back(MakeRef<MSG::MsgBagPetInfo>());
+            storage.bagPetInfos.back()->posIndex = ++slot;
+            storage.bagPetInfos.back()->petInfo = pet;
+        }
+        Receive(MSG_PET_BAG_INFO_SYNC, storage);
+    }
+
+    Pet MakePetWithId(std::uint64_t id, std::uint32_t species, std::uint32_t level) {
+        const Pet pet = sandbox::MakePet(server, species, level);
+        pet->petObjId = id;
+        return pet;
+    }
+
+    int ListedCount() const {
+        int count = 0;
+        for (const Handle<Node>& cell : Find("LeftContainer/ScrollView/Grid")->Children()) {
+            count += cell->ActiveSelf() ? 1 : 0;
+        }
+        return count;
+    }
+
+    void Open() {
+        window.Show(selector);
+        Settle();
+    }
+
+    Ref<OneChoice> selector = MakeRef<OneChoice>();
+    test::TempFolder folder;
+    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
+    CommonPetSelectUI& window = CommonPetSelectUI::Instance();
+};
+
+TEST_F(CommonPetSelect, ListsNoEggAndLeavesTheChoiceToTheSelector) {
+    Open();
+    EXPECT_EQ(ListedCount(), 3) << "the egg is left out";
+    EXPECT_TRUE(selector->panel) << "the selector's own panel";
+    int forbidden = 0;
+    for (const Handle<Node>& cell : Find("LeftContainer/ScrollView/Grid")->Children()) {
+        forbidden += cell->Find("ForbidSprite")->ActiveSelf() ? 1 : 0;
+    }
+    EXPECT_EQ(forbidden, 1) << "the locked Brookle";
+    ShotAtEveryShape("common_pet_select");
+
+    TapText("Lv20");
+    EXPECT_EQ(selector->adds, 1);
+    EXPECT_TRUE(window.SelectedPetObjIds().empty()) << "the selector refused the locked pet";
+    TapText("Lv8");
+    EXPECT_EQ(window.SelectedPetObjIds(), (List<std::uint64_t>{2}));
+    EXPECT_EQ(selector->shown, (List<std::uint64_t>{2})) << "the panel hears of it";
+    TapText("Lv8");
+    EXPECT_EQ(selector->removes, 1);
+    EXPECT_TRUE(window.SelectedPetObjIds().empty());
+
+    window.SelectAll();
+    EXPECT_EQ(window.SelectedPetObjIds().Count(), 2) << "all but the forbidden one";
+}
+
+TEST_F(CommonPetSelect, ARedrawDropsThePetsNoLongerListed) {
+    Open();
+    selector->listed = [](const Pet& pet) { return pet->level < 10; };
+    window.Refresh(false);
+    Settle();
+    EXPECT_EQ(ListedCount(), 1);
+    EXPECT_FALSE(CanTap(Find("ScrollView/Grid")->Children().back())) << "no stale cell stays tappable";
+}
+
+TEST_F(CommonPetSelect, NothingListedShowsTheTipAndClosingForgetsTheChoice) {
+    selector->listed = [](const Pet&) { return false; };
+    Open();
+    EXPECT_TRUE(Shows("No pet fits here."));
+    selector->listed = [](const Pet&) { return true; };
+    window.Refresh(true);
+    window.SelectAll();
+    window.SetVisible(false);
+    Settle();
+    EXPECT_EQ(selector->clears, 1);
+    EXPECT_TRUE(window.SelectedPetObjIds().empty());
+}
+
+TEST_F(CommonPetSelect, TheScriptLibrarysSelectorChoosesOnePet) {
+    ASSERT_TRUE(ILApp::Instance().Start(Files::Read(WM_CONTENT_DIR "/package/KRX/library.lua")));
+    ILObjectModel::GetSingleInstance("OnePetSelector").Invoke("Show");
+    Settle();
+    ASSERT_TRUE(window.IsVisible());
+    EXPECT_TRUE(IsShown("RightContainer/OnePetContainer"));
+    TapText("Lv12");
+    Settle();
+    EXPECT_EQ(window.SelectedPetObjIds(), (List<std::uint64_t>{1}));
+    EXPECT_EQ(TextOf("OnePetContainer/CountLabel"), "Chosen: 1");
+    TapText("Lv20");
+    EXPECT_EQ(window.SelectedPetObjIds(), (List<std::uint64_t>{1})) << "a locked pet is refused";
+    ShotAtEveryShape("common_pet_select_script");
+    Tap("OnePetContainer/ConfirmButton");
+    Settle();
+    EXPECT_FALSE(window.IsVisible());
+}
+
+using SelectPetByBag = CommonPetSelect;
+
+TEST_F(SelectPetByBag, PicksOneStoredPetAndHandsItBack) {
+    List<std::uint64_t> picked;
+    SelectPetByBagUI::Instance().ShowUI([&](Pet pet) { picked.push_back(pet->petObjId); });
+    Settle();
+    const Handle<Node> grid = Find("SelectPetByBagUI/Container/PetScrollView/Grid");
+    int cells = 0;
+    for (const Handle<Node>& cell : grid->Children()) {
+        cells += cell->ActiveSelf() ? 1 : 0;
+    }
+    EXPECT_EQ(cells, SelectPetByBagUI::kLeastCells) << "two pets, no egg and no team pet, and fillers";
+    ShotAtEveryShape("select_pet_by_bag");
+
+    Tap("SelectPetByBagUI/Container/OKButton");
+    Settle();
+    EXPECT_TRUE(picked.empty()) << "nothing chosen, nothing handed back";
+
+    SelectPetByBagUI::Instance().ShowUI([&](Pet pet) { picked.push_back(pet->petObjId); });
+    Settle();
+    TapText("Lv8");
+    TapText("Lv20");
+    TapText("Lv20");
+    TapText("Lv20");
+    Tap("SelectPetByBagUI/Container/OKButton");
+    Settle();
+    EXPECT_EQ(picked, (List<std::uint64_t>{3})) << "the mark moved, went and came back";
+}
+
+TEST(SelectPetGridItemName, OrdersBySortKeyAsTextOfOneWidth) {
+    const auto name = [](std::uint32_t level, std::uint32_t star, eSelectPetSortType sort) {
+        MSG::MsgPetInfo pet;
+        pet.level = level;
+        pet.star = star;
+        return SelectPetGridItem::NameOf(pet, sort);
+    };
+    using enum eSelectPetSortType;
+    EXPECT_LT(name(50, 1, eSPST_Level), name(5, 1, eSPST_Level));
+    EXPECT_LT(name(95, 1, eSPST_Level), name(5, 1, eSPST_Level)) << "names of one width";
+    EXPECT_LT(name(100, 1, eSPST_Level), name(99, 1, eSPST_Level));
+    EXPECT_LT(name(1, 5, eSPST_Star), name(90, 2, eSPST_Star));
+    EXPECT_EQ(name(250, 30, eSPST_Level), name(100, 10, eSPST_Level)) << "out of range is held at the top";
+}
+
+}  // namespace
+}  // namespace wm

@@ -1,0 +1,34 @@
+#include "pets/info/pet_skill_info_module.h"
+
+#include "protocol/pets/pet_info.pb.h"
+#include "sandbox/features/pet_rules.h"
+#include "support/game/window_test.h"
+#include "support/temp_folder.h"
+
+namespace wm {
+namespace {
+
+/// The skill page on its own, as another player's pets show it.
+class PetSkillTabGallery : public test::WindowTest {
+protected:
+    test::TempFolder folder;
+    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
+};
+
+TEST_F(PetSkillTabGallery, ThePetsSkillsTheirDetailsAndNoSkillMachineForAnotherPlayer) {
+    const Handle<Node> page = Open("dependent/ui/prefab/petskillcontainer");
+    PetSkillInfoModule module(page, false);
+    const auto pet = sandbox::MakePet(server, 1, 12);
+    pet->skillInfo.pop_back();
+    module.Refresh(pet);
+    Step();
+    EXPECT_TRUE(IsShown("PetSkillContainer/SkillWidget3"));
+    EXPECT_FALSE(IsShown("PetSkillContainer/SkillWidget4")) << "three skills";
+    EXPECT_FALSE(IsShown("PetSkillContainer/SkillMachineButton"));
+    Tap("SkillWidget1/InfoButton");
+    EXPECT_TRUE(IsShown("PetSkillContainer/SkillInfoContainer"));
+    ShotAtEveryShape("pet_skill_tab");
+}
+
+}  // namespace
+}  // namespace wm

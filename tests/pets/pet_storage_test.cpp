@@ -1,0 +1,186 @@
+#include "app/values/value_mgr.h"
+#include "engine/base/format.h"
+#include "engine/gui/sprite.h"
+#include "pets/info/pet_new_ui.h"
+#include "pets/pet_mgr.h"
+#include "pets/storage/pet_computer_container.h"
+#include "pets/storage/pet_computer_grid_item.h"
+#include "protocol/pets/pet_info.pb.h"
+#include "sandbox/roles/online.h"
+#include "sandbox/server/game_server.h"
+#include "sandbox/server/gm_commands.h"
+#include "support/game/window_test.h"
+#include "support/game/wire.h"
+#include "support/temp_folder.h"
+#include "world/map/world_map_ui.h"
+
+namespace wm {
+namespace {
+
+using enum ePetContainerType;
+using enum ePetUITabType;
+
+constexpr std::uint32_t kStartingCapacity = 60;
+
+/// The pet window with its storage open, against the sandbox. The team is full: a Cindlamb and five Pebbits;
+/// the storage holds Glimmels of levels 5 to 9 and three Brookles of level 20.
+class PetStorage : public test::WindowTest {
+protected:
+    PetStorage() {
+        test::EnterWorldAtGate(server, [](sandbox::Session& session) {
+            sandbox::RunGmCommand(session, "openfunc 4");
+            sandbox::RunGmCommand(session, "addpet 13 30 5");
+            for (int level = 5; level <= 9; ++level) {
+                sandbox::RunGmCommand(session, Format("addpet 16 {0}", level));
+            }
+            sandbox::RunGmCommand(session, "addpet 4 20 3");
+        });
+        Sync();
+    }
+
+    void Sync() {
+        for (int round = 0; round < 3; ++round) {
+            test::Settle(server);
+            Settle();
+        }
+    }
+
+    void Open() {
+        window.ShowUIByTabType(ePUITT_BaseInfo);
+        Settle();
+        Tap("PetNewUI/ComputerPanel/ComputerButton");
+        Settle();
+    }
+
+    /// The storage cell that shows the n-th pet of the list, from 0.
+    Ref<PetComputerGridItem> Cell(int entry) const {
+        const auto& pets = Storage().GetPetDict();
+        const std::uint64_t petId = pets.Values()[entry]->petObjId;
+        for (std::uint32_t key = 0; key < PetComputerContainer::kCellCount; ++key) {
+            const Ref<PetComputerGridItem> cell = Storage().GetGridItem(key);
+            if (cell->IsVisible() && cell->GetMsgPetInfo() && cell->GetMsgPetInfo()->petObjId == petId) {
+                return cell;
+            }
+        }
+        return nullptr;
+    }
+
+    void TapCell(int entry) {
+        Tap(Cell(entry)->GetSceneNode());
+        Sync();
+    }
+
+    PetComputerContainer& Storage() const { return *window.GetComputerContainer(); }
+
+    std::string Capacity() const {
+        return TextOf("ComputerPanel/PetContainer/CapacityTitleLabel/NumberLabel");
+    }
+
+    test::TempFolder folder;
+    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
+    PetMgr& pets = PetMgr::Instance();
+    PetNewUI& window = PetNewUI::Instance();
+};
+
+TEST_F(PetStorage, ListsTheStoredPetsAndSortsThem) {
+    Open();
+    ASSERT_TRUE(Storage().IsVisible());
+    EXPECT_TRUE(IsShown("ComputerPanel/PetContainer/BgSprite/BgSprite"));
+    EXPECT_EQ(Capacity(), Format("8/{0}", kStartingCapacity));
+    const auto levels = [this] {
+        List<std::uint32_t> shown;
+        for (const Ref<MSG::MsgPetInfo>& pet : Storage().GetPetDict().Values()) {
+            shown.push_back(pet->level);
+        }
+        return shown;
+    };
+    EXPECT_EQ(levels(), (List<std::uint32_t>{20, 20, 20, 9, 8, 7, 6, 5})) << "highest level first";
+    EXPECT_TRUE(Cell(0)->IsEnabled());
+    ShotAtEveryShape("pet_storage");
+
+    Tap("ComputerPanel/PetContainer/SortButton");
+    Settle();
+    EXPECT_EQ(levels(), (List<std::uint32_t>{5, 6, 7, 8, 9, 20, 20, 20}));
+    EXPECT_TRUE(Cell(0)->GetSceneNode()->ActiveSelf());
+}
+
+TEST_F(PetStorage, ASelectedStoredPetShowsInTheBoxAndStaysFreshAfterASync) {
+    Open();
+    TapCell(0);
+    ASSERT_EQ(window.GetPetContainerType(), ePCT_BagContainer);
+    EXPECT_TRUE(Cell(0)->IsCheck());
+    EXPECT_EQ(TextOf("CommonPetInfoContainer/TopContainer/NameLabel"), "Brookle");
+    EXPECT_EQ(TextOf("CommonPetInfoContainer/TopContainer/LvLabel/NumberLabel"), "20");
+    EXPECT_TRUE(IsShown("CommonPetInfoContainer/DownContainer/ReleaseButton"));
+    ShotAtEveryShape("pet_storage_selected");
+
+    Tap("CommonPetInfoContainer/TopContainer/LockButton");
+    Sync();
+    EXPECT_TRUE(window.GetCurrenctPetInfo()->isLock) << "the window holds the record of the sync";
+    EXPECT_FALSE(IsShown("CommonPetInfoContainer/DownContainer/ReleaseButton"));
+    EXPECT_TRUE(IsShown("CommonPetInfoContainer/TopContainer/LockButton/LockSprite"));
+
+    TapCell(0);
+    EXPECT_FALSE(Cell(0)->IsCheck());
+    EXPECT_EQ(window.GetPetContainerType(), ePCT_BagContainer) << "unmarking keeps the selection";
+    Storage().Refresh(false);
+    EXPECT_FALSE(Cell(0)->IsCheck()) << "a rebinding does not mark it again";
+
+    Tap("ComputerPanel/PetContainer/BgSprite/BgSprite/BlurButton");
+    Settle();
+    EXPECT_FALSE(Storage().IsVisible());
+    EXPECT_EQ(window.GetPetContainerType(), ePCT_TeamContainer)
+        << "closing gives the selection back to the team";
+}
+
+TEST_F(PetStorage, MovesAreRefusedWithTheirHints) {
+    Open();
+    TapCell(0);
+    Tap("DownContainer/GetOutButton");
+    Settle();
+    EXPECT_TRUE(Shows("Your team is full."));
+
+    sandbox::RunGmCommand(*sandbox::OnlineSessions(server).front(), "setcurrency 2 0");
+    Sync();
+    Tap("ComputerPanel/PetContainer/AddButton");
+    Settle();
+    EXPECT_TRUE(Shows("Spend 50 diamonds for 30 more storage slots?"));
+    Tap("MessageBoxUI/YesButton");
+    Sync();
+    EXPECT_TRUE(Shows("You don't have enough diamonds."));
+    EXPECT_EQ(ValueMgr::Instance().GetValueNumber(eValueType::eVT_PetBagCapacity), kStartingCapacity);
+}
+
+TEST_F(PetStorage, PickingAMaterialDimsOtherStarsAlsoAfterARebinding) {
+    Open();
+    Storage().ShowByReinforce(2);
+    Settle();
+    EXPECT_FALSE(Cell(0)->IsEnabled()) << "every stored pet has one star";
+    EXPECT_FALSE(IsShown("ComputerPanel/PetContainer/CommonPetInfoContainer"));
+    Storage().Refresh(false);
+    EXPECT_FALSE(Cell(0)->IsEnabled()) << "a rebinding keeps the dimming";
+    TapCell(0);
+    EXPECT_EQ(window.GetPetContainerType(), ePCT_TeamContainer) << "a pick leaves the window's selection";
+    Storage().SetVisible(false, false);
+    Storage().SetVisible(true, false);
+    EXPECT_TRUE(Cell(0)->IsEnabled());
+}
+
+TEST_F(PetStorage, TheBackStackReopensOnTheStoredPetShownLast) {
+    Open();
+    TapCell(0);
+    const std::uint64_t shown = window.GetCurrenctPetInfo()->petObjId;
+    WorldMapUI::Instance().ShowUI();
+    Settle();
+    ASSERT_FALSE(window.IsVisible()) << "a full-screen window over it";
+    WorldMapUI::Instance().SetVisible(false);
+    Settle();
+    ASSERT_TRUE(window.IsVisible());
+    EXPECT_EQ(window.GetPetContainerType(), ePCT_BagContainer);
+    EXPECT_EQ(window.GetCurrenctPetInfo()->petObjId, shown);
+    EXPECT_TRUE(Storage().IsVisible());
+    EXPECT_TRUE(IsShown("PetContainer/PetInfoContainer"));
+}
+
+}  // namespace
+}  // namespace wm

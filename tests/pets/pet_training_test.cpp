@@ -1,0 +1,159 @@
+#include "items/sample_items.h"
+#include "pets/growth/pet_train_up_lv_container.h"
+#include "pets/growth/sandbag_convert_ui.h"
+#include "pets/info/pet_new_ui.h"
+#include "protocol/pets/pet_collection.pb.h"
+#include "protocol/pets/pet_info.pb.h"
+#include "protocol/pets/train.pb.h"
+#include "protocol/system/function_token.pb.h"
+#include "quests/functions/function_token_type.h"
+#include "sandbox/features/pet_rules.h"
+#include "support/game/window_test.h"
+#include "support/log_check.h"
+#include "support/temp_folder.h"
+
+namespace wm {
+namespace {
+
+using enum eFunctionTokenType;
+
+constexpr std::uint32_t kWoodenDumbbell = 42021;
+constexpr std::uint32_t kJadeDumbbell = 42022;
+
+/// The training page over a Cindlamb with some training done, and one that has reached its stage's cap.
+class PetTrainingGallery : public test::WindowTest {
+protected:
+    PetTrainingGallery() {
+        MSG::FunctionTokenSync functions;
+        for (const eFunctionTokenType function : {eFTT_PetUI, eFTT_Train}) {
+            functions.functionTokens.push_back(MakeRef<MSG::FunctionTokenInfo>());
+            functions.functionTokens.back()->funcType = static_cast<std::uint32_t>(function);
+            functions.functionTokens.back()->isOpen = true;
+        }
+        Receive(MSG_FUNCTION_TOKEN_SYNC, functions);
+        MSG::MsgTeamPetSync team;
+        const auto trained = MakeTeamPet(1, 3);
+        trained->petTrainInfo[1]->exp = 25;
+        AddToTeam(team, 1, trained);
+        AddToTeam(team, 2, MakeTeamPet(2, 5));
+        Receive(MSG_PET_TEAM_INFO_SYNC, team);
+        test::SyncItems({{kWoodenDumbbell, 6}, {kJadeDumbbell, 2}});
+    }
+
+    Ref<MSG::MsgPetInfo> MakeTeamPet(std::uint64_t id, std::uint32_t trainLevel) {
+        const auto pet = sandbox::MakePet(server, 1, 15);
+        pet->petObjId = id;
+        for (const Ref<MSG::MsgPetTrainInfo>& entry : pet->petTrainInfo) {
+            entry->level = trainLevel;
+        }
+        return pet;
+    }
+
+    static void AddToTeam(MSG::MsgTeamPetSync& team, std::uint32_t slot, const Ref<MSG::MsgPetInfo>& pet) {
+        team.teamPetInfos.push_back(MakeRef<MSG::MsgTeamPetInfo>());
+        team.teamPetInfos.back()->posIndex = slot;
+        team.teamPetInfos.back()->petInfo = pet;
+    }
+
+    void Open() {
+        PetNewUI::Instance().ShowUIByTabType(ePetUITabType::ePUITT_Train);
+        Settle();
+        RunFor(0.4F);
+    }
+
+    test::TempFolder folder;
+    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
+};
+
+TEST_F(PetTrainingGallery, TheChosenStatTrainsAndAFullStageOffersTheBreak) {
+    Open();
+    ASSERT_TRUE(IsShown("PetContainer/TrainContainer/UpLvContainer"));
+    EXPECT_EQ(TextOf("UpLvContainer/BgSprite/LvLabel"), "Lv. 3/5");
+    Tap("TopContainer/Button2");
+    EXPECT_EQ(TextOf("UpLvContainer/ExpBar/ExpLabel"), "25/80");
+    EXPECT_FALSE(IsShown("UpLvContainer/RwdItemWidget1/AddSprite"));
+    EXPECT_TRUE(IsShown("UpLvContainer/RwdItemWidget3/AddSprite")) << "none held";
+    ShotAtEveryShape("pet_training");
+
+    Tap("TopContainer/NumButton");
+    EXPECT_TRUE(IsShown("TrainContainer/NumBgContainer"));
+    ShotAtEveryShape("pet_training_values");
+    Tap("TopContainer/NumButton");
+
+    Tap("PetTeamContainer/ScrollView/Grid/PetButton2");
+    RunFor(0.4F);
+    EXPECT_FALSE(IsShown("TrainContainer/UpLvContainer"));
+    EXPECT_TRUE(IsShown("TrainContainer/BreakContainer"));
+    EXPECT_EQ(TextOf("BreakContainer/FromLabel"), "Lv.5");
+    EXPECT_EQ(TextOf("BreakContainer/ToLabel"), "Lv.10");
+    ShotAtEveryShape("pet_training_break");
+}
+
+TEST_F(PetTrainingGallery, AOneKeyRunWaitsForItsReplyAndEndsOnOneThatChangedNothingOrOnNone) {
+    // While a run is on, a swap is refused with a hint; otherwise the swap window opens, and is closed again.
+    const auto busy = [this] {
+        Tap("UpLvContainer/ConVerButton");
+        const bool isBusy = RunUntil([&] { return static_cast<bool>(Shows("Training is under way.")); }, 1);
+        SandbagConvertUI::Instance().SetVisible(false);
+        Settle();
+        return isBusy;
+    };
+    Open();
+    Tap("UpLvContainer/TrainButton");
+    EXPECT_TRUE(busy());
+    MSG::MsgPetTrainUpLvRes unchanged;
+    unchanged.attrType = 1;
+    Receive(MSG_PETTRAIN_UPLV_RES, unchanged);
+    RunFor(4);
+    EXPECT_FALSE(busy()) << "a refusal ends the run";
+
+    RunFor(4);
+    Tap("UpLvContainer/TrainButton");
+    RunFor(PetTrainUpLvContainer::kReplyPatience + 1);
+    EXPECT_FALSE(busy()) << "so does a reply that never comes";
+}
+
+TEST_F(PetTrainingGallery, AShortTrainingListAndExperienceBeyondTheNeedUpsetNothing) {
+    // The stat formulas log the stats that a record lacks.
+    test::AllowErrors("lacks stat");
+    MSG::MsgTeamPetSync team;
+    const auto odd = MakeTeamPet(3, 2);
+    odd->petTrainInfo.resize(2);
+    odd->petTrainInfo[1]->exp = 500;
+    AddToTeam(team, 3, odd);
+    Receive(MSG_PET_TEAM_INFO_SYNC, team);
+    Open();
+    Tap("PetTeamContainer/ScrollView/Grid/PetButton3");
+    RunFor(0.4F);
+    Tap("TopContainer/Button6");
+    EXPECT_EQ(TextOf("UpLvContainer/BgSprite/LvLabel"), "Lv. 0/5") << "a stat the record lacks";
+    Tap("TopContainer/Button2");
+    EXPECT_EQ(TextOf("UpLvContainer/ExpBar/ExpLabel"), "500/60");
+}
+
+TEST_F(PetTrainingGallery, WeightsOfAnotherTypeAreSwappedOneForOneForDiamonds) {
+    // Leaf weights of the same rank as the Flame ones the Cindlamb trains with.
+    constexpr std::uint32_t kLeafWeight = 42131;
+    test::SyncItems({{kLeafWeight, 3}});
+    Open();
+    Tap("UpLvContainer/ConVerButton");
+    Settle();
+    ASSERT_TRUE(SandbagConvertUI::Instance().IsVisible());
+    EXPECT_EQ(TextOf("LeftContainer/TopContainer/ItemNameLabel1"), "Tap to choose");
+    Tap("LeftContainer/TopContainer/RwdItemWidget1");
+    Settle();
+    Tap("SandbagItemSelectUI/0001");
+    ShotAtEveryShape("sandbag_select");
+    Tap("SandbagItemSelectUI/ConfirmButton");
+    Settle();
+    EXPECT_EQ(TextOf("DownContainer/NumLabel"), "1/3");
+    Tap("DownContainer/AddButton");
+    Tap("DownContainer/AddButton");
+    Tap("DownContainer/AddButton");
+    EXPECT_EQ(TextOf("DownContainer/NumLabel"), "3/3") << "no more than are held";
+    EXPECT_EQ(TextOf("DownContainer/ExpendLabel"), "3");
+    ShotAtEveryShape("sandbag_convert");
+}
+
+}  // namespace
+}  // namespace wm

@@ -1,0 +1,149 @@
+#include "battle/team/common_formation_ui.h"
+#include "login/login_mgr.h"
+#include "protocol/battle/arena.pb.h"
+#include "protocol/pets/pet_collection.pb.h"
+#include "protocol/pets/pet_info.pb.h"
+#include "pvp/arena/arena_mgr.h"
+#include "pvp/arena/arena_new_ui.h"
+#include "sandbox/features/pet_rules.h"
+#include "sandbox/server/game_server.h"
+#include "support/game/window_test.h"
+#include "support/temp_folder.h"
+
+namespace wm {
+namespace {
+
+class ArenaWindow : public test::WindowTest {
+protected:
+    void SyncInfo(std::uint32_t invites, std::uint32_t refreshLeft = 0) {
+        MSG::MsgArenaInfoSync info;
+        info.arenaInvite = invites;
+        info.arenaPoint = 1180;
+        info.leftAddRefreshTime = refreshLeft;
+        Receive(MSG_ARENA_INFO_SYNC, info);
+    }
+
+    void OfferRivals(const List<std::pair<std::string, bool>>& rivals) {
+        MSG::MsgArenaRefreshPlayerListRes offer;
+        for (std::uint32_t index = 0; index < rivals.size(); ++index) {
+            const auto rival = MakeRef<MSG::MsgArenaFightPlayerItem>();
+            rival->userId = 100 + index;
+            rival->index = index;
+            rival->name = rivals[index].first;
+            rival->isDeafeated = rivals[index].second;
+            rival->lv = 12 + index;
+            rival->arenaPoint = 1200 + 40 * index;
+            rival->grade = 2 + index;
+            rival->headImage = 1;
+            for (const std::uint32_t species : {1u, 4u, 7u}) {
+                rival->arenaPetInfos.push_back(sandbox::MakePet(server, species, 14));
+            }
+            offer.fightItems.push_back(rival);
+        }
+        Receive(MSG_ARENA_REFRESH_PLAYER_LIST_RES, offer);
+    }
+
+    /// Pets of species 1, 4 and 7 in the player's team, and the first two of them in the attack team.
+    void SyncAttackTeam() {
+        MSG::MsgTeamPetSync team;
+        MSG::MsgArenaPetTeamSync arenaTeams;
+        for (const std::uint32_t species : {1u, 4u, 7u}) {
+            const auto member = MakeRef<MSG::MsgTeamPetInfo>();
+            member->posIndex = team.teamPetInfos.Count() + 1;
+            member->petInfo = sandbox::MakePet(server, species, 18);
+            member->petInfo->petObjId = 50 + species;
+            team.teamPetInfos.push_back(member);
+            if (species != 7) {
+                arenaTeams.attackPetIds.push_back(member->petInfo->petObjId);
+            }
+        }
+        Receive(MSG_PET_TEAM_INFO_SYNC, team);
+        Receive(MSG_ARENA_PETTEAM_SYNC, arenaTeams);
+    }
+
+    test::TempFolder folder;
+    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
+
+    static Handle<Node> Row(int index) {
+        return ArenaNewUI::Instance()
+            .GetSceneNode()
+            ->Find("RightContainer/FightContainer/FightScrollView/Grid")
+            ->Child(index);
+    }
+};
+
+using ArenaWindowGallery = ArenaWindow;
+
+TEST_F(ArenaWindow, RowsFollowTheOfferAndSurplusRowsHide) {
+    SyncInfo(5);
+    OfferRivals({{"Bramble", false}, {"Wren", true}, {"Tamsin", false}});
+    Show<ArenaNewUI>();
+    EXPECT_TRUE(Shows("999+"));
+    EXPECT_TRUE(Shows("5/5"));
+    EXPECT_TRUE(Row(1)->Find("BattleState")->ActiveSelf());
+    EXPECT_FALSE(Row(1)->Find("FightButton")->ActiveSelf());
+
+    OfferRivals({{"Osric", false}});
+    Settle();
+    EXPECT_TRUE(Row(0)->ActiveSelf());
+    EXPECT_FALSE(Row(1)->ActiveSelf());
+    EXPECT_FALSE(Row(2)->ActiveSelf());
+    EXPECT_FALSE(Shows("Tamsin"));
+}
+
+TEST_F(ArenaWindow, AChallengeNeedsAnInviteAndSurvivesADisconnect) {
+    SyncInfo(0);
+    OfferRivals({{"Bramble", false}});
+    Show<ArenaNewUI>();
+    Tap(Row(0)->Find("FightButton"));
+    RunFor(0.5F);
+    EXPECT_TRUE(Shows("No invites left. Wait for one, or buy more."));
+
+    // The window stays open without arena info until the next sync.
+    LoginMgr::Instance().OnDisConnecAction();
+    ArenaNewUI::Instance().Refresh(false);
+    ArenaNewUI::Instance().OnTimeEvent(eTimeEventType::eTET_Second);
+    EXPECT_TRUE(Shows("0/5"));
+}
+
+TEST_F(ArenaWindow, TheAttackTeamTakesOnePetOfASpeciesAndOnlyTodaysKinds) {
+    SyncAttackTeam();
+    MSG::MsgArenaPetAttrRes rule;
+    for (std::uint32_t day = 0; day < 7; ++day) {
+        const auto entry = MakeRef<MSG::MsgArenaWeekDayPetAttr>();
+        entry->weekDay = day;
+        entry->petAttr = {10, 11};
+        rule.dayPetAttr.push_back(entry);
+    }
+    Receive(MSG_ARENA_PETATTR_RES, rule);
+    const auto tryAdding = [this](ePlayerArenaPetTeamType team, std::uint32_t species) {
+        ArenaMgr::Instance().ShowFormation(team);
+        Settle();
+        const auto pet = sandbox::MakePet(server, species, 10);
+        pet->petObjId = 900 + species;
+        CommonFormationUI::Instance().GetFormationInfo()->AddPet(pet);
+        RunFor(0.5F);
+    };
+
+    tryAdding(ePlayerArenaPetTeamType::ePAPTT_Attack, 4);
+    EXPECT_TRUE(Shows("A pet of this species is in the team already."));
+    tryAdding(ePlayerArenaPetTeamType::ePAPTT_Attack, 7);
+    EXPECT_TRUE(Shows("Today the arena admits other kinds of pets."));
+    CommonFormationUI::Instance().SetVisible(false);
+    RunFor(3);
+    tryAdding(ePlayerArenaPetTeamType::ePAPTT_Defend, 7);
+    EXPECT_FALSE(Shows("Today the arena admits"));
+}
+
+TEST_F(ArenaWindowGallery, Arena) {
+    SyncInfo(4, 75);
+    SyncAttackTeam();
+    OfferRivals({{"Bramble", false}, {"Wren", true}, {"Tamsin", false}});
+    Show<ArenaNewUI>();
+    ArenaNewUI::Instance().OnTimeEvent(eTimeEventType::eTET_Second);
+    Settle();
+    ShotAtEveryShape("arena");
+}
+
+}  // namespace
+}  // namespace wm
