@@ -4,7 +4,6 @@
 
 #include "app/return_main_scene_mgr.h"
 #include "config/msg_cfg_tool.h"
-#include "engine/base/pending.h"
 #include "engine/gui/label.h"
 #include "engine/gui/layout/grid.h"
 #include "engine/gui/sprite.h"
@@ -12,6 +11,7 @@
 #include "pets/info/pet_info_module.h"
 #include "pets/info/pet_new_ui.h"
 #include "pets/rules/pet_degree_tool.h"
+#include "pets/storage/pet_computer_container.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/world/npc_fight.pb.h"
 #include "quests/store/quest_config.h"
@@ -185,8 +185,11 @@ void WorldNpcNewRightContainer::ShowButtons(bool isBuyOffered) {
 }
 
 void WorldNpcNewRightContainer::OnFormation() {
-    PetNewUI::Instance().ShowUIByTabType(ePetUITabType::ePUITT_BaseInfo);
-    Pending("PetComputerContainer.SetVisible");
+    PetNewUI& pets = PetNewUI::Instance();
+    pets.ShowUIByTabType(ePetUITabType::ePUITT_BaseInfo);
+    if (const Ref<PetComputerContainer> storage = pets.GetComputerContainer()) {
+        storage->SetVisible(true, false);
+    }
     CloseWindow();
 }
 
