@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/scene_loop.h"
+#include "protocol/world/berry.pb.h"
 #include "protocol/world/proxy_player.pb.h"
 #include "protocol/world/walk.pb.h"
 #include "sandbox/features/world.h"
@@ -30,6 +31,11 @@ constexpr float kGatheringSeconds = 90;
 constexpr double kBusyFrameSeconds = 1.0 / 60;
 constexpr int kSceneChanges = 100;
 constexpr int kWarmUpSceneChanges = 10;
+constexpr int kPlots = 30;
+constexpr int kPlotsInARow = 6;
+constexpr std::uint32_t kFirstPlotId = 800000;
+constexpr std::uint32_t kSunberry = 500001;
+constexpr std::uint32_t kRipe = 5;
 
 /// Long enough for the sandbox's strollers to appear.
 constexpr float kStaySeconds = 8;
@@ -82,6 +88,42 @@ public:
         if (!AutoWalkMgr::Instance().IsAutoWalk()) {
             AutoWalkMgr::Instance().WalkToCurScenePosition(SpotOnTheSquare());
         }
+        SceneLoop::RunFrame(kBusyFrameSeconds);
+        list.Collect(*Camera::Main());
+    }
+
+    // Ripe plots in rows along the meadow's road, each with its tree and berries.
+    void PlantPlots(int count) {
+        Gm(Format("scene {0}", kMeadow));
+        RunFor(kStaySeconds);
+        for (int plot = 0; plot < count; ++plot) {
+            MSG::MsgSoftSoilObjectSync announcement;
+            announcement.softSoilObject = MakeRef<MSG::MsgSoftSoilObject>();
+            announcement.softSoilObject->id = kFirstPlotId + plot;
+            announcement.softSoilObject->cfgId = 1;
+            WritePosition(*announcement.softSoilObject,
+                          {-20.0F + plot % kPlotsInARow * 1.8F, 0, -4.6F - plot / kPlotsInARow * 1.8F});
+            test::Deliver(MSG_SOFTSOIL_OBJECT_SYNC, announcement);
+            MSG::MsgBerrySoftSoilInfoSync state;
+            state.berrySoftSoilId = kFirstPlotId + plot;
+            state.berryCfgId = kSunberry;
+            state.berryStage = kRipe;
+            test::Deliver(MSG_BERRYSOFTSOIL_INFO_SYNC, state);
+        }
+        RunFor(1);
+    }
+
+    void ClearPlots(int count) {
+        MSG::LeaveSync leave;
+        leave.objecttype = static_cast<std::uint32_t>(eSceneNodeType::eGOT_BerrySoftSoil);
+        for (leave.objid = kFirstPlotId; leave.objid < kFirstPlotId + count; ++leave.objid) {
+            test::Deliver(MSG_LEAVE_SYNC, leave);
+        }
+        Gm(Format("scene {0}", kVillage));
+        RunFor(kStaySeconds);
+    }
+
+    void RunStillFrame() {
         SceneLoop::RunFrame(kBusyFrameSeconds);
         list.Collect(*Camera::Main());
     }
@@ -149,6 +191,21 @@ void VillageWithHudAndFiftyPlayers(benchmark::State& state) {
     world.DismissCrowd();
 }
 BENCHMARK(VillageWithHudAndFiftyPlayers)->Unit(benchmark::kMillisecond)->Iterations(3000);
+
+// The same, standing still in the meadow beside thirty ripe plots.
+void MeadowWithThirtyPlotsAndFiftyPlayers(benchmark::State& state) {
+    World& world = TheWorld();
+    world.PlantPlots(kPlots);
+    world.GatherCrowd();
+    for (auto _ : state) {
+        world.RunStillFrame();
+    }
+    state.counters["plots"] =
+        SceneObjectMgr::Instance().GetAllObjects(eSceneNodeType::eGOT_BerrySoftSoil).Count();
+    world.DismissCrowd();
+    world.ClearPlots(kPlots);
+}
+BENCHMARK(MeadowWithThirtyPlotsAndFiftyPlayers)->Unit(benchmark::kMillisecond)->Iterations(3000);
 
 void HundredSceneChanges(benchmark::State& state) {
     World& world = TheWorld();

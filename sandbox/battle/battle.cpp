@@ -4,6 +4,7 @@
 #include "protocol/battle/fight_finished.pb.h"
 #include "sandbox/battle/battle_records.h"
 #include "sandbox/battle/battle_rules.h"
+#include "sandbox/features/field_pets.h"
 #include "sandbox/features/level.h"
 #include "sandbox/features/wallet.h"
 #include "sandbox/roles/online.h"
@@ -97,6 +98,8 @@ void Finish(Session& session, ePlayerFightResult outcome) {
     session.Send(MSG_FIGHT_FINISHED, finished);
     if (battle->onFinished) {
         battle->onFinished(session, outcome);
+    } else if (outcome == ePFR_RunAway) {
+        OfferToGoOn(session, *battle->wild.pet);
     }
 }
 

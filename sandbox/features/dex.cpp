@@ -27,6 +27,11 @@ void RecordCatch(Session& session, const MSG::MsgPetInfo& pet) {
     record.isShiny = record.isShiny || pet.isShiny;
 }
 
+bool HasCaught(Session& session, std::uint32_t species) {
+    const auto* record = RoleOf(session).Section<Dex>().records.Find(species);
+    return record && (*record)->isCatched;
+}
+
 void SendDex(Session& session) {
     MSG::MsgPetDexSync sync;
     sync.petDex = RoleOf(session).Section<Dex>().records.Values();

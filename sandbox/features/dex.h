@@ -11,5 +11,6 @@ namespace wm::sandbox {
 
 void RecordCatch(Session& session, const MSG::MsgPetInfo& pet);
 void SendDex(Session& session);
+bool HasCaught(Session& session, std::uint32_t species);
 
 }  // namespace wm::sandbox

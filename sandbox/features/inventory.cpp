@@ -14,9 +14,10 @@ constexpr std::uint64_t kLargestStack = 999'999;
 
 /// Item and number.
 constexpr std::pair<std::uint32_t, std::uint32_t> kStartingItems[] = {
-    {100000, 20}, {100001, 5}, {100100, 10}, {100101, 3}, {100103, 2},  {100120, 3},  {100130, 3},
-    {100200, 8},  {100250, 3}, {100300, 7},  {100320, 4}, {100350, 6},  {100400, 1},  {100401, 1},
-    {100402, 2},  {200001, 1}, {300001, 1},  {500001, 5}, {600001, 24}, {610001, 12}, {90000, 2},
+    {100000, 20}, {100001, 5}, {100100, 10}, {100101, 3},  {100103, 2}, {100120, 3}, {100130, 3}, {100200, 8},
+    {100250, 3},  {100300, 7}, {100320, 4},  {100350, 6},  {100400, 1}, {100401, 1}, {100402, 2}, {200001, 1},
+    {300001, 1},  {500001, 5}, {600001, 24}, {610001, 12}, {90000, 2},  {170100, 1}, {170201, 1}, {170202, 1},
+    {170203, 1},  {170301, 2}, {170311, 1},  {170313, 1},  {300000, 3},
 };
 
 struct Inventory {
@@ -32,6 +33,11 @@ OrderedMap<std::uint32_t, std::uint32_t>& Counts(Session& session) {
 OrderedMap<eItemType, ItemUse>& ItemUses() {
     static OrderedMap<eItemType, ItemUse> uses;
     return uses;
+}
+
+List<eItemType>& KeptKinds() {
+    static List<eItemType> kinds;
+    return kinds;
 }
 
 void SendItems(Session& session, const List<std::uint32_t>& itemIds) {
@@ -79,7 +85,7 @@ void OnUseItem(Session& session, const MSG::MsgUseItemReq& request) {
     const ItemUse use = item ? ItemUses().Get(item->ItemType) : nullptr;
     const bool isHeld = request.itemNumber > 0 && ItemCount(session, request.itemId) >= request.itemNumber;
     reply.isSuccess = use && isHeld && use(session, *item, request, *reply.itemUseResult);
-    if (reply.isSuccess) {
+    if (reply.isSuccess && !KeptKinds().Contains(item->ItemType)) {
         TakeItem(session, request.itemId, request.itemNumber);
     }
     session.Send(MSG_USE_ITEM_RES, reply);
@@ -127,7 +133,10 @@ bool TakeItem(Session& session, std::uint32_t itemId, std::uint64_t number) {
     return true;
 }
 
-bool RegisterItemUse(eItemType type, ItemUse use) {
+bool RegisterItemUse(eItemType type, ItemUse use, bool keepsItem) {
+    if (keepsItem) {
+        KeptKinds().push_back(type);
+    }
     return ItemUses().TryAdd(type, use);
 }
 

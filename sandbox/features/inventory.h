@@ -26,7 +26,8 @@ bool TakeItem(Session& session, std::uint32_t itemId, std::uint64_t number);
 /// the reply is sent afterwards. Using an item of a kind without one fails.
 using ItemUse = bool (*)(Session&, const ItemConfig&, const MSG::MsgUseItemReq&, MSG::MsgItemUseResult&);
 
-bool RegisterItemUse(eItemType type, ItemUse use);
+/// A kind that `keepsItem`, such as a tool, stays in the bag when used.
+bool RegisterItemUse(eItemType type, ItemUse use, bool keepsItem = false);
 
 #define WM_SANDBOX_ITEM_USE(type, use) \
     [[maybe_unused]] static const bool kUses##type = ::wm::sandbox::RegisterItemUse(eItemType::type, use)

@@ -10,6 +10,7 @@
 #include "protocol/battle/fight_begin.pb.h"
 #include "protocol/battle/fight_finished.pb.h"
 #include "world/areas/area_config.h"
+#include "world/field/fishing/fish_mgr.h"
 #include "world/movement/walk_mgr.h"
 #include "world/npc/npc_config.h"
 #include "world/stage/scene_config.h"
@@ -27,6 +28,12 @@ constexpr int kDefaultEnterEffectId = 110;
 
 Ref<PetAreaConfig> LastPetArea(const SceneConfig& world) {
     return world.PetAreaCfgMgr.GetConfig(WalkMgr::Instance().GetLastSendPetAreaId(), false);
+}
+
+// The row of the fishing area under the player, without logging none.
+Ref<FishAreaConfig> FishAreaHere() {
+    const std::uint32_t rowId = FishMgr::Instance().GetFishAreaCfgId();
+    return rowId != 0 ? FishAreaConfigMgr::Instance().GetConfig(rowId) : nullptr;
 }
 
 constexpr char kArenaScene[] = "JingJiChangZhanDou_01";
@@ -64,7 +71,10 @@ std::string LocalSceneName(eFightRoomType base) {
         return "ShuXingShiLianZhanDou_01";
     }
     // Unless it is "-1", that of the fishing area comes first.
-    Pending("FishMgr.GetFishAreaCfgId");
+    const Ref<FishAreaConfig> bank = FishAreaHere();
+    if (bank && bank->FightSceneResource != "-1") {
+        return bank->FightSceneResource;
+    }
     const Ref<PetAreaConfig> area = LastPetArea(*world);
     return area && area->FightSceneResource != "-1" ? area->FightSceneResource : world->FightSceneResource;
 }
@@ -182,8 +192,9 @@ int FightTool::GetBattleEnterEffectId() {
     if (!world) {
         return kDefaultEnterEffectId;
     }
-    // That of the fishing area comes first.
-    Pending("FishMgr.GetFishAreaCfgId");
+    if (const Ref<FishAreaConfig> bank = FishAreaHere()) {
+        return bank->EnterEffectId;
+    }
     const Ref<PetAreaConfig> area = LastPetArea(*world);
     return area ? area->EnterEffectId : world->EnterEffectId;
 }

@@ -34,6 +34,15 @@ TEST_F(Journey, Dex) {
     EXPECT_EQ(TextOf("PetInfoContainer/PetNameLabel"), "Brookle") << "caught just now";
     Shot("dex_brookle");
 
+    Tap("ButtonContainer/PetInfoButton");
+    WaitFor("PetInfoUI/RightContainer/PetInfoContainer/TotalContainer/NumLabel");
+    Settle();
+    EXPECT_EQ(TextOf("PetInfoContainer/TotalContainer/NumLabel"), "320") << "the species tab opens first";
+    EXPECT_EQ(TextOf("PetInfoContainer/AbilityContainer/EggContainer/Button/Label"), "Brook.");
+    Shot("dex_species_info");
+    Tap("PetInfoUI/BackContainer/CloseButton");
+    Settle();
+
     Tap("SearchContainer/AgeTitleLabel/SortButton");
     Settle();
     Shot("dex_generations");

@@ -11,7 +11,7 @@ using test::Journey;
 constexpr std::uint32_t kHairdresser = 100004;
 constexpr std::uint32_t kDailyQuests = 21;
 constexpr char kRibbons[] = "QuestInfoUI/203000101";
-constexpr Vec3 kQuietCorner{2, 0, -3};
+constexpr Vec3 kQuietCorner{-1, 0, -3};
 
 eQuestStatus StatusOf(std::uint32_t questId) {
     const Ref<QuestInfo> quest = QuestMgr::Instance().GetQuestInfo(questId);

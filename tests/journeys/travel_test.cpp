@@ -78,7 +78,7 @@ TEST_F(Journey, Travel) {
 
     openMap();
     Shot("travel_meadow_map");
-    EXPECT_EQ(TextOf("MapUI/Bottom/RewardLabel"), "1/5") << "the first pet's species lives here";
+    EXPECT_EQ(TextOf("MapUI/Bottom/RewardLabel"), "1/10") << "the first pet's species lives here";
     tapMapAt({-12, 0, 6});
     WaitForText("Who lives here?");
     Shot("travel_pet_area");

@@ -1,11 +1,16 @@
 #include "engine/base/format.h"
+#include "engine/gui/controls/progress_bar.h"
+#include "pets/species/pet_info_container.h"
 #include "pets/species/pet_info_ui.h"
+#include "pets/tables/pet_config.h"
 #include "support/game/window_test.h"
+#include "world/preview/ability_plane_preview.h"
 
 namespace wm {
 namespace {
 
 constexpr std::uint32_t kCindlamb = 1;
+constexpr std::uint32_t kKilnram = 2;
 
 /// The children of a tab's list that show a skill, in the grid's order.
 class SpeciesInfo : public test::WindowTest {
@@ -31,7 +36,8 @@ TEST_F(SpeciesInfo, ListsTheSkillsOfASpeciesByLevelAndByMachine) {
     ASSERT_TRUE(window.IsVisible());
     EXPECT_TRUE(IsShown("LeftContainer/PetBaseInfoContainer"));
     EXPECT_EQ(TextOf("PetBaseInfoContainer/TopContainer/NameLabel"), "Cindlamb");
-    EXPECT_FALSE(IsShown("TabContainer/InfoButton")) << "the species tab is not built";
+    ASSERT_TRUE(IsShown("RightContainer/PetInfoContainer")) << "the species tab opens first";
+    Tap("TabContainer/SkillButton");
     EXPECT_TRUE(IsShown("RightContainer/PetSkillContainer"));
     EXPECT_EQ(Rows("PetSkillContainer"), (List<std::string>{"001", "001", "006", "010", "015", "024"}))
         << "the first skills at level 1, the rest at their levels";
@@ -48,6 +54,94 @@ TEST_F(SpeciesInfo, ListsTheSkillsOfASpeciesByLevelAndByMachine) {
     Tap("TabContainer/EggButton");
     EXPECT_FALSE(Rows("EggContainer").empty());
     ShotAtEveryShape("species_hatching");
+}
+
+float BarOf(const SpeciesInfo& test, int stat) {
+    return test.Get<ProgressBar>(Format("PetInfoContainer/AttrTitleLabel{0}/ProgressBar", stat))->Value();
+}
+
+float LeftOf(const SpeciesInfo& test, std::string_view path) {
+    return test.Find(Format("PetInfoContainer/AttrContainer/{0}", path))->LocalPosition().x;
+}
+
+TEST_F(SpeciesInfo, ShowsTypesAbilityEggGroupsAndBaseStatsOfTheForm) {
+    window.ShowUI(kKilnram, ePetType::ePT_Normal);
+    Settle();
+    RunFor(0.4F);
+    EXPECT_TRUE(IsShown("AttrContainer/AttrSprite1"));
+    EXPECT_TRUE(IsShown("AttrContainer/AttrSprite2"));
+    EXPECT_EQ(TextOf("AttrSprite2/AttrLabel"), "Earth");
+    const float afterTwoIcons = LeftOf(*this, "AttrButton");
+    EXPECT_GT(afterTwoIcons, LeftOf(*this, "AttrSprite2"));
+    EXPECT_TRUE(IsShown("AbilityContainer/Ability1Button"));
+    EXPECT_FALSE(IsShown("AbilityContainer/Ability2Button")) << "the second ability is never shown";
+    EXPECT_FALSE(IsShown("AbilityContainer/Info2Button"));
+    EXPECT_EQ(TextOf("EggContainer/Button/Label"), "Meadow.");
+    EXPECT_EQ(TextOf("PetTypeContainer/Button/Label"), "Normal");
+    EXPECT_EQ(TextOf("TotalContainer/NumLabel"), "480");
+    EXPECT_EQ(TextOf("AttrTitleLabel2/NumberLabel"), "94");
+    EXPECT_FLOAT_EQ(BarOf(*this, 2), 94.0F / 190);
+    EXPECT_FLOAT_EQ(BarOf(*this, 6), 80.0F / 160);
+    EXPECT_TRUE(IsShown("AttrValueSprite/AbilityTexture")) << "the radar";
+
+    Tap("PetInfoContainer/Container/InfoButton");
+    EXPECT_TRUE(IsShown("PetInfoContainer/AttrMoreInfoContainer"));
+    Tap("PetInfoContainer/AttrMoreInfoContainer/BlurButton");
+    Tap("AbilityContainer/EggContainer/InfoButton");
+    EXPECT_TRUE(IsShown("PetInfoContainer/EggGroupInfoContainer"));
+    Tap("EggGroupInfoContainer/BlurButton");
+    EXPECT_FALSE(IsShown("PetInfoContainer/EggGroupInfoContainer"));
+
+    window.SetVisible(false);
+    window.ShowUI(kCindlamb, ePetType::ePT_Shiny);
+    Settle();
+    RunFor(0.4F);
+    EXPECT_FALSE(IsShown("AttrContainer/AttrSprite2")) << "a single type";
+    EXPECT_LT(LeftOf(*this, "AttrButton"), afterTwoIcons) << "the chart button follows the first icon";
+    EXPECT_EQ(TextOf("PetTypeContainer/Button/Label"), "Shiny");
+    EXPECT_EQ(TextOf("TotalContainer/NumLabel"), "349") << "the shiny columns";
+    EXPECT_EQ(TextOf("AttrTitleLabel6/NumberLabel"), "63");
+}
+
+TEST_F(SpeciesInfo, ASpeciesWithoutTypesOrAbilitiesShowsTheRest) {
+    const Ref<PetConfig> species = PetConfigMgr::Instance().GetConfig(static_cast<int>(kCindlamb));
+    species->Type.clear();
+    species->Ability.clear();
+    species->EggGroup = {ePetEggGroupType::ePEGT_Monster, ePetEggGroupType::ePEGT_Dragon,
+                         ePetEggGroupType{99}};
+    window.ShowUI(kCindlamb, ePetType::ePT_Normal);
+    Settle();
+    RunFor(0.4F);
+    EXPECT_FALSE(IsShown("AttrContainer/AttrSprite1"));
+    EXPECT_FALSE(IsShown("AbilityContainer/Ability1Button"));
+    EXPECT_EQ(TextOf("EggContainer/Button/Label"), "Beast.Wyrm..") << "an unknown group has no name";
+    EXPECT_EQ(TextOf("TotalContainer/NumLabel"), "320");
+}
+
+using SpeciesInfoGallery = SpeciesInfo;
+
+TEST_F(SpeciesInfoGallery, SpeciesTab) {
+    window.ShowUI(kKilnram, ePetType::ePT_Normal);
+    Settle();
+    RunFor(0.4F);
+    ShotAtEveryShape("species_info");
+    Tap("AbilityContainer/EggContainer/InfoButton");
+    Shot("species_info_egg_groups");
+}
+
+TEST(AbilityRadar, IsAFanOfClampedValuesAroundTheCentre) {
+    EXPECT_FALSE(UIAbilityEffect::BuildRadar({1, 1}, 100, 90)) << "fewer than three axes draw nothing";
+    const std::optional<Mesh::Data> shape = UIAbilityEffect::BuildRadar({0.5F, 2, -1, 1}, 100, 90);
+    ASSERT_TRUE(shape);
+    ASSERT_EQ(shape->vertices.size(), 5U);
+    const auto near = [](Vec3 at, Vec3 expected) { return glm::distance(at, expected) < 1e-3F; };
+    EXPECT_TRUE(near(shape->vertices[0].position, {0, 0, 0}));
+    EXPECT_TRUE(near(shape->vertices[1].position, {0, 50, 0})) << "the first axis points up";
+    EXPECT_TRUE(near(shape->vertices[2].position, {-100, 0, 0})) << "a value above 1 reaches the rim";
+    EXPECT_TRUE(near(shape->vertices[3].position, {0, 0, 0})) << "a negative value stays at the centre";
+    EXPECT_TRUE(near(shape->vertices[4].position, {100, 0, 0}));
+    EXPECT_EQ(shape->indices, (std::vector<std::uint32_t>{0, 2, 1, 0, 3, 2, 0, 4, 3, 0, 1, 4}))
+        << "the last axis joins the first";
 }
 
 TEST_F(SpeciesInfo, ClosingBeforeTheModelIsShownCancelsIt) {

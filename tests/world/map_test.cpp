@@ -45,8 +45,8 @@ TEST_F(Maps, ThePlaceInfoLeavesThePlacesNamePlateInSight) {
 
 TEST_F(Maps, ASpeciesOfSeveralAreasCountsOnce) {
     const auto meadow = WorldMapConfigMgr::Instance().GetConfigBySceneId(2);
-    EXPECT_EQ(MapTool::GetWorldRwdBaseMsg(meadow).totalCnt, 5);
-    EXPECT_EQ(MapTool::GetMapTotalAreaCnt(meadow), 3U);
+    EXPECT_EQ(MapTool::GetWorldRwdBaseMsg(meadow).totalCnt, 10) << "Mossmuff lives in two of its areas";
+    EXPECT_EQ(MapTool::GetMapTotalAreaCnt(meadow), 4U);
     EXPECT_FALSE(MapTool::IsHaveMapPetDexReward(*meadow));
 }
 

@@ -2,13 +2,17 @@
 
 #include "app/game_process_mgr.h"
 #include "app/values/value_mgr.h"
+#include "config/msg_cfg_tool.h"
 #include "engine/base/clock.h"
 #include "engine/base/pending.h"
 #include "hotupdate/il_object_model.h"
 #include "login/login_mgr.h"
+#include "pets/tables/pet_config.h"
+#include "protocol/world/field_pet.pb.h"
 #include "ui/boxes/message_box_ui.h"
 #include "ui/framework/ui_mgr.h"
 #include "ui/hud/main_scene_ui_mgr.h"
+#include "world/field/field_pets/field_pet_mgr.h"
 #include "world/movement/walk_mgr.h"
 #include "world/players/player_mgr.h"
 #include "world/stage/stage_mgr.h"
@@ -102,8 +106,18 @@ void EnterGameOpenUIMgr::AddWindow(Handle<BaseUI> window) {
 // With an interrupted fight against a known species: a yes/no box "FieldPet_IsContinueFight" with the pet's
 // level and name, whose answer goes to `FieldPetMgr::ContinueFight`.
 bool EnterGameOpenUIMgr::AskAboutFieldPetFight() {
-    Pending("FieldPetMgr.GetFieldPetInfo");
-    return false;
+    const Ref<MSG::MsgFieldPetInfoSync>& pet = FieldPetMgr::Instance().GetFieldPetInfo();
+    const Ref<PetConfig> species =
+        pet ? PetConfigMgr::Instance().GetConfig(static_cast<int>(pet->petCfgId)) : nullptr;
+    if (!species) {
+        return false;
+    }
+    MessageBoxUI::Instance().ShowMsgBoxUI(
+        eMessageBoxType::eMBT_YesNo,
+        MsgCfgTool::GetMsgCfgFormat("FieldPet_IsContinueFight", pet->petLv, species->Name),
+        [] { FieldPetMgr::Instance().ContinueFight(true); },
+        [] { FieldPetMgr::Instance().ContinueFight(false); });
+    return true;
 }
 
 void EnterGameOpenUIMgr::OnCloseUIAction(Handle<BaseUI> closed) {

@@ -2,10 +2,10 @@
 
 #include "core/co_delegator.h"
 #include "engine/base/format.h"
-#include "engine/base/pending.h"
 #include "engine/gui/controls/button.h"
 #include "pets/dex/pet_dex_info_ui.h"
 #include "pets/pet_tool.h"
+#include "pets/species/pet_info_container.h"
 #include "pets/species/pet_info_skill_containers.h"
 #include "pets/tables/pet_config.h"
 #include "protocol/pets/pet_info.pb.h"
@@ -88,7 +88,6 @@ void PetInfoUI::ShowUI(Ref<PetInfoContainerData> data, bool, bool petColorWhite)
                                }});
     initedContainers.clear();
     tabContainer->Clear();
-    // The species tab is not built yet, so the first tab that there is opens.
     for (const ePetInfoTabType tab : tabTypeToContainerDict.Keys()) {
         if (checkTabVaild(tab)) {
             tabContainer->SelectTab(tab);
@@ -102,8 +101,8 @@ void PetInfoUI::ShowUI(Ref<PetInfoContainerData> data, bool, bool petColorWhite)
 void PetInfoUI::OnInitUICtrl() {
     TBaseUI::OnInitUICtrl();
     petContainer = MakeRef<PetContainer>(BindNode("LeftContainer/PetBaseInfoContainer"));
-    Pending("PetInfoContainer.Refresh");
-    ShowIfPresent("RightContainer/PetInfoContainer", false);
+    tabTypeToContainerDict.Set(ePITT_Info,
+                               MakeRef<PetInfoContainer>(BindNode("RightContainer/PetInfoContainer")));
     tabTypeToContainerDict.Set(ePITT_Skill,
                                MakeRef<PetInfoSkillContainer>(BindNode("RightContainer/PetSkillContainer")));
     tabTypeToContainerDict.Set(ePITT_TM,

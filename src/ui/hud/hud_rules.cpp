@@ -1,9 +1,11 @@
 #include "ui/hud/hud_rules.h"
 
+#include "activities/hunting/hunting_zone_mgr.h"
 #include "engine/base/pending.h"
 #include "hotupdate/il_object_model.h"
 #include "items/currency/currency_ui.h"
 #include "ui/framework/ui_mgr.h"
+#include "world/field/grass_hint/grass_hint_ui.h"
 #include "world/map/map_mgr.h"
 #include "world/map/map_ui.h"
 #include "world/movement/walk_mgr.h"
@@ -82,9 +84,9 @@ void Shortcuts(BaseUI& window, bool visible) {
 }
 
 void GrassHint(BaseUI&, bool visible) {
-    Pending("GrassHintUI.SetMainUIVisible");
+    GrassHintUI::Instance().SetMainUIVisible(visible);
     if (visible) {
-        Pending("GrassHintUI.RefreshByPlayerPostion");
+        GrassHintUI::Instance().RefreshByPlayerPostion();
     }
 }
 
@@ -155,8 +157,7 @@ bool IsInGym() {
 }
 
 bool IsInHuntingZone() {
-    Pending("HuntingZoneMgr.IsInHuntingZone");
-    return false;
+    return HuntingZoneMgr::Instance().IsInHuntingZone();
 }
 
 }  // namespace wm::HudRules

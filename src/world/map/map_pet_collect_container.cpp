@@ -1,6 +1,7 @@
 #include "world/map/map_pet_collect_container.h"
 
-#include "engine/base/pending.h"
+#include "activities/hunting/hunting_config.h"
+#include "activities/hunting/hunting_zone_mgr.h"
 #include "engine/gui/controls/button.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
@@ -35,12 +36,25 @@ int SortKey(const PetConfig& species, bool caught) {
            static_cast<int>(species.GetSumValue(ePetType::ePT_Normal));
 }
 
+Ref<WildAreaConfig> TodaysHuntingHomeOf(const SceneConfig& scene, const PetAreaPetConfig& pet) {
+    const HuntingDayAreaPetConfigMgr& days = HuntingDayAreaPetConfigMgr::Instance();
+    const std::uint32_t today = HuntingZoneMgr::GetWeekDay();
+    const std::uint32_t bankId = days.GetFishAreaConfigByPetAreaPetId(today, pet.ID);
+    const auto holdsPet = [&](const auto& area) { return area->PetAreaPetCfgMgr.IsContain(pet.ID); };
+    if (const auto* banks = scene.FishAreaCfgMgr.Find(bankId)) {
+        if (const Ref<FishAreaConfig> bank = banks->Find(holdsPet)) {
+            return bank;
+        }
+    }
+    const std::uint32_t grassId = days.GetPetAreaConfigByPetAreaPetId(today, pet.ID);
+    const auto* grass = scene.PetAreaCfgMgr.config.Find(grassId);
+    return grass ? *grass : nullptr;
+}
+
 // Fishing areas come before grass.
 Ref<WildAreaConfig> HomeOf(const SceneConfig& scene, const PetAreaPetConfig& pet) {
     if (scene.IsHuntingScene()) {
-        Pending("HuntingDayAreaPetConfigMgr.GetFishAreaConfigByPetAreaPetId");
-        Pending("HuntingDayAreaPetConfigMgr.GetPetAreaConfigByPetAreaPetId");
-        return nullptr;
+        return TodaysHuntingHomeOf(scene, pet);
     }
     const auto holdsPet = [&](const auto& area) { return area->PetAreaPetCfgMgr.IsContain(pet.ID); };
     if (const Ref<FishAreaConfig> bank = scene.FishAreas().Find(holdsPet)) {

@@ -1,6 +1,7 @@
 #include "world/map/map_tool.h"
 
-#include "engine/base/pending.h"
+#include "activities/hunting/hunting_config.h"
+#include "activities/hunting/hunting_zone_mgr.h"
 #include "pets/dex/pet_dex_mgr.h"
 #include "world/map/map_mgr.h"
 #include "world/map/world_map_config.h"
@@ -23,6 +24,28 @@ List<Ref<SceneConfig>> ScenesUntilMissing(const Ref<WorldMapConfig>& entry) {
         scenes.push_back(scene);
     }
     return scenes;
+}
+
+void AppendListed(MapTool::Pets& pets, const Ref<HuntingDayAreaPetConfig>& day) {
+    for (const std::uint32_t id : day ? day->PetAreaPetId : List<std::uint32_t>()) {
+        if (const Ref<PetAreaPetConfig> pet = PetAreaPetConfigMgr::Instance().GetConfig(id, false)) {
+            pets.push_back(pet);
+        }
+    }
+}
+
+// There, each area has the rows that today's `PetAreaPetId` lists in place of its own.
+MapTool::Pets TodaysHuntingPets(const SceneConfig& scene) {
+    const HuntingDayAreaPetConfigMgr& days = HuntingDayAreaPetConfigMgr::Instance();
+    const std::uint32_t today = HuntingZoneMgr::GetWeekDay();
+    MapTool::Pets pets;
+    for (const auto& [areaId, area] : scene.PetAreaCfgMgr.config) {
+        AppendListed(pets, days.GetConfigByDayAndAreaId(today, area->AreaId));
+    }
+    for (const Ref<FishAreaConfig>& area : scene.FishAreas()) {
+        AppendListed(pets, days.GetConfigByDayAndFishAreaId(today, area->AreaId));
+    }
+    return pets;
 }
 
 MapTool::Progress ProgressOf(const MapTool::Pets& pets) {
@@ -53,10 +76,7 @@ MapTool::Pets MapTool::GetNoDuplicatePetList(const Pets& pets) {
 MapTool::Pets MapTool::GetAreaPetConfigList(const SceneConfig& scene) {
     Pets pets;
     if (scene.IsHuntingScene()) {
-        // There, each area has the rows that today's `PetAreaPetId` lists in place of its own.
-        Pending("HuntingDayAreaPetConfigMgr.GetConfigByDayAndAreaId");
-        Pending("HuntingDayAreaPetConfigMgr.GetConfigByDayAndFishAreaId");
-        return pets;
+        return GetNoDuplicatePetList(TodaysHuntingPets(scene));
     }
     for (const auto& [areaId, area] : scene.PetAreaCfgMgr.config) {
         pets.Append(area->PetAreaPetCfgMgr.config.Values());

@@ -4,6 +4,7 @@
 #include "core/layer.h"
 #include "engine/anim/animator.h"
 #include "engine/base/clock.h"
+#include "engine/base/log.h"
 #include "engine/scene/prefab.h"
 #include "world/model/bike_config.h"
 
@@ -30,9 +31,15 @@ void IActorRide::onRide(std::uint32_t bikeId) {
     if (!bike) {
         return;
     }
+    // A model that names no asset leaves the rider as it was.
+    const Ref<Prefab> model = LocalAssetMgr::Instance().LoadBicycle(bike->Model);
+    if (!model) {
+        Log::Error("Bike {0} has no model {1}", bikeId, bike->Model);
+        return;
+    }
     DestroyVehicle();
     bikeCfgId = bikeId;
-    bikeGO = LocalAssetMgr::Instance().LoadBicycle(bike->Model)->Instantiate(humanAnimator->GetNode());
+    bikeGO = model->Instantiate(humanAnimator->GetNode());
     Layer::SetLayer(bikeGO, Layer::PlayerLayer);
     rideAnimator = bikeGO->GetInChildren<Animator>();
     Stop();

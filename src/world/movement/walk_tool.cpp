@@ -4,6 +4,7 @@
 #include "world/areas/area_config.h"
 #include "world/drops/drop_item_config.h"
 #include "world/drops/drop_item_object.h"
+#include "world/field/berries/berry_soft_soil_object.h"
 #include "world/movement/convey_config.h"
 #include "world/movement/walk_mgr.h"
 #include "world/npc/npc_config.h"
@@ -44,8 +45,7 @@ std::optional<float> RangeOf(const Ref<SceneObject>& object) {
         case eSceneNodeType::eGOT_ScenePet:
             return object.As<ScenePetObject>()->GetTalkRange();
         case eSceneNodeType::eGOT_BerrySoftSoil:
-            Pending("BerrySoftSoilConfig.TriggerRange");
-            return kDefaultRange;
+            return object.As<BerrySoftSoilObject>()->GetBerrySoftSoilCfgInfo()->TriggerRange;
         default:
             return kDefaultRange;
     }

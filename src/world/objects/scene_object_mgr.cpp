@@ -5,6 +5,7 @@
 #include "protocol/system/player.pb.h"
 #include "protocol/world/proxy_player.pb.h"
 #include "world/drops/drop_item_object.h"
+#include "world/field/berries/berry_soft_soil_object.h"
 #include "world/npc/npc_config.h"
 #include "world/npc/npc_object.h"
 #include "world/players/player_object.h"
@@ -78,6 +79,17 @@ Ref<DropItemObject> SceneObjectMgr::CreateDropItemObject(std::uint32_t id, const
     const auto drop = MakeRef<DropItemObject>(id, row, position);
     Register(drop);
     return drop;
+}
+
+Ref<BerrySoftSoilObject> SceneObjectMgr::CreateBerrySoftSoilObject(std::uint32_t id,
+                                                                   const Ref<BerrySoftSoilConfig>& row,
+                                                                   Vec3 position) {
+    if (GetObject(eGOT_BerrySoftSoil, id)) {
+        return nullptr;
+    }
+    const auto plot = MakeRef<BerrySoftSoilObject>(id, row, position);
+    Register(plot);
+    return plot;
 }
 
 Ref<NpcObject> SceneObjectMgr::CreateNpcObject(std::uint32_t id, const Ref<NpcConfig>& row, Vec3 position) {

@@ -17,11 +17,13 @@ struct ProxyPlayerObject;
 
 namespace wm {
 
+class BerrySoftSoilObject;
 class DropItemObject;
 class NpcObject;
 class PlayerObject;
 class ProxyPlayerObject;
 class ScenePetObject;
+struct BerrySoftSoilConfig;
 struct DropItemConfig;
 struct NpcConfig;
 
@@ -40,6 +42,8 @@ public:
     Ref<ProxyPlayerObject> CreateProxyPlayerObject(const Ref<MSG::ProxyPlayerObject>& info);
     Ref<DropItemObject> CreateDropItemObject(std::uint32_t id, const Ref<DropItemConfig>& row, Vec3 position);
     Ref<NpcObject> CreateNpcObject(std::uint32_t id, const Ref<NpcConfig>& row, Vec3 position);
+    Ref<BerrySoftSoilObject> CreateBerrySoftSoilObject(std::uint32_t id, const Ref<BerrySoftSoilConfig>& row,
+                                                       Vec3 position);
     Ref<ScenePetObject> CreateScenePetObject(std::uint32_t id, const Ref<MSG::MsgScenePetObject>& record);
 
     /// In the order of creation; empty for what is not a kind.

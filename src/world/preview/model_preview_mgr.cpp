@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/prefab.h"
 #include "pets/looks/pet_model_preview.h"
+#include "world/preview/ability_plane_preview.h"
 #include "world/preview/model_previews.h"
 #include "world/preview/preview_stage.h"
 
@@ -39,8 +40,7 @@ Ref<ModelBasePreview> MakePreview(eModelPreviewType type, Handle<Node> stage) {
             Pending("RuneTowerNpcModelPreview.RuneTowerNpcModelPreview");
             return nullptr;
         case ePMT_AbilityPlane:
-            Pending("AbilityPlanePreview.AbilityPlanePreview");
-            return nullptr;
+            return MakeRef<AbilityPlanePreview>(stage);
         case ePMT_TrainChallengeNpc:
             Pending("TrainChallengeModelPreview.TrainChallengeModelPreview");
             return nullptr;

@@ -13,7 +13,7 @@ using art::Element;
 using art::Figure;
 using art::Model;
 
-// The distances in the plans of balls, bicycles and drops are plain metres.
+// The distances in the plans of balls, bicycles, drops, berries and props are plain metres.
 constexpr float kMetre = 1;
 // A role's clips must not depend on the height of its hat.
 constexpr float kRoleHeight = 1.8f;
@@ -196,7 +196,8 @@ struct Kind {
 constexpr Kind kKinds[] = {
     {"models/creatures", "model/sprite/", PackCreature}, {"models/people", "model/human/", PackPerson},
     {"models/roles", "model/role/", PackRole},           {"models/drops", "model/drop/", PackDrop},
-    {"models/bicycles", "model/bicycle/", PackBicycle},  {"models/balls", "model/", PackBalls}};
+    {"models/bicycles", "model/bicycle/", PackBicycle},  {"models/balls", "model/", PackBalls},
+    {"models/berries", "model/berry/", PackDrop},        {"models/props", "model/prop/", PackDrop}};
 
 void PlanFigures(Plan& plan) {
     const Path controllers = plan.ContentRoot() / "models/controllers";

@@ -1,11 +1,16 @@
 #include "ui/hud/context/main_berry_item_btn_module.h"
 
-#include "engine/base/pending.h"
+#include "config/item_config.h"
 #include "items/item_mgr.h"
+#include "items/select/select_item_ui.h"
 #include "net/net_mgr.h"
 #include "protocol/world/berry.pb.h"
 #include "ui/boxes/hints_ui.h"
 #include "ui/hud/context/main_item_button_mgr.h"
+#include "world/field/berries/berry_config.h"
+#include "world/field/berries/berry_mgr.h"
+#include "world/field/berries/berry_soft_soil_object.h"
+#include "world/field/berries/berry_stage.h"
 #include "world/objects/scene_object.h"
 
 namespace wm {
@@ -13,14 +18,15 @@ namespace {
 
 constexpr auto kWateringCan = static_cast<eItemType>(11009);
 
-eBerryStage StageOf(const SceneObject&) {
-    Pending("BerrySoftSoilObject.GetBerrySoftSoilInfo");
-    return eBerryStage::eBS_None;
+// A plot with no growth state yet is empty.
+eBerryStage StageOf(const Ref<SceneObject>& plot) {
+    const auto berryPlot = plot.As<BerrySoftSoilObject>();
+    const auto& state = berryPlot ? berryPlot->GetBerrySoftSoilInfo() : nullptr;
+    return state ? static_cast<eBerryStage>(state->berryStage) : eBerryStage::eBS_None;
 }
 
-// Of the items that the plant table lists; the choice goes to `Plant`.
-void ChooseSeed() {
-    Pending("BerryPlantConfigMgr.GetConfig, as the filter of SelectItemUI.ShowUI");
+bool IsPlantable(const Ref<ItemConfig>& item) {
+    return item && BerryPlantConfigMgr::Instance().IsContain(item->ID);
 }
 
 }  // namespace
@@ -30,7 +36,7 @@ MainBerryItemBtnModule::MainBerryItemBtnModule(MainItemButtonMgr& owner, Handle<
       plantButton(BindNode("PlantButton")),
       pickButton(BindNode("PickButton")),
       wateringButton(BindNode("WateringButton")) {
-    OnClick("PlantButton", [] { ChooseSeed(); });
+    OnClick("PlantButton", [this] { ChooseSeed(); });
     OnClick("PickButton", [this] { Pick(); });
     OnClick("WateringButton", [this] { Water(); });
 }
@@ -38,12 +44,24 @@ MainBerryItemBtnModule::MainBerryItemBtnModule(MainItemButtonMgr& owner, Handle<
 // This runs at each step that the player takes beside the plot, and must subscribe only once.
 void MainBerryItemBtnModule::onPreOpen() {
     Refresh();
-    Pending("BerryMgr.OnBerryInfoSyncAction");
+    BerryMgr::Instance().OnBerryInfoSyncAction.Remove(this, &MainBerryItemBtnModule::Refresh);
+    BerryMgr::Instance().OnBerryInfoSyncAction.Add(this, &MainBerryItemBtnModule::Refresh);
 }
 
 void MainBerryItemBtnModule::onPreClose() {
     berrySoftSoilObj = nullptr;
-    Pending("BerryMgr.OnBerryInfoSyncAction");
+    BerryMgr::Instance().OnBerryInfoSyncAction.Remove(this, &MainBerryItemBtnModule::Refresh);
+}
+
+// The choice goes to `Plant`.
+void MainBerryItemBtnModule::ChooseSeed() {
+    SelectItemUI::Instance().ShowUI(IsPlantable, {this, &MainBerryItemBtnModule::PlantItem});
+}
+
+void MainBerryItemBtnModule::PlantItem(Ref<ItemConfig> item) {
+    if (item) {
+        Plant(item->ID);
+    }
 }
 
 void MainBerryItemBtnModule::Refresh() {
@@ -51,7 +69,7 @@ void MainBerryItemBtnModule::Refresh() {
         return;
     }
     berrySoftSoilObj = mainItemBtnMgr.GetNearObject();
-    const eBerryStage stage = StageOf(*berrySoftSoilObj);
+    const eBerryStage stage = StageOf(berrySoftSoilObj);
     const bool isEmpty = stage == eBerryStage::eBS_None;
     const bool isRipe = stage == eBerryStage::eBS_BerryPicking;
     plantButton->SetActive(isEmpty);

@@ -7,15 +7,7 @@
 namespace wm {
 
 class SceneObject;
-
-enum class eBerryStage : int {
-    eBS_None,
-    eBS_Planted,
-    eBS_Sprouting,
-    eBS_Growing,
-    eBS_Flowering,
-    eBS_BerryPicking
-};
+struct ItemConfig;
 
 /// Plants, waters or picks, as the berry plot next to the player needs.
 class MainBerryItemBtnModule : public IMainItemBtnModule {
@@ -31,6 +23,8 @@ protected:
 
 private:
     void Refresh();
+    void ChooseSeed();
+    void PlantItem(Ref<ItemConfig> item);
     void Water();
     void Pick();
 

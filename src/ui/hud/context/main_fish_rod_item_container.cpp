@@ -2,11 +2,11 @@
 
 #include "config/item_config.h"
 #include "engine/base/checked.h"
-#include "engine/base/pending.h"
 #include "engine/gui/controls/button.h"
 #include "items/item_mgr.h"
 #include "items/use/item_use_mgr.h"
 #include "ui/ui_logic_tool_mgr.h"
+#include "world/field/fishing/fish_mgr.h"
 
 namespace wm {
 namespace {
@@ -14,8 +14,7 @@ namespace {
 constexpr auto kFishingRod = static_cast<eItemType>(11008);
 
 std::uint32_t SelectedRod() {
-    Pending("FishMgr.GetSelectRod");
-    return 0;
+    return FishMgr::Instance().GetSelectRod();
 }
 
 }  // namespace

@@ -1,17 +1,17 @@
 #include "ui/hud/context/main_fishing_btn_module.h"
 
-#include "engine/base/pending.h"
 #include "items/stamina/fatigue_mgr.h"
 #include "ui/boxes/hints_ui.h"
 #include "ui/hud/context/main_fish_rod_item_container.h"
 #include "ui/visuals/ui_sprite_change_anim.h"
+#include "world/field/fishing/fish_mgr.h"
 
 namespace wm {
 namespace {
 
 void Cast() {
     if (FatigueMgr::Instance().GetCurFatigueValue() != 0) {
-        Pending("FishMgr.FishReq");
+        FishMgr::Instance().FishReq();
     } else {
         HintsUI::Instance().ShowByMsgId("LackFatigue_CantFish");
     }
@@ -26,18 +26,21 @@ MainFishingBtnModule::MainFishingBtnModule(MainItemButtonMgr& owner, Handle<Node
       hookSpriteChangeAnim(Bind<UISpriteChangeAnim>("FishHookButton/RodSprite")),
       fishRodContainer(MakeRef<MainFishRodItemContainer>(BindNode("FishingButton/RodItemContainer"))) {
     OnClick("FishingButton", [] { Cast(); });
-    OnClick("FishHookButton", [] { Pending("FishMgr.ActionReq"); });
+    OnClick("FishHookButton", [] { FishMgr::Instance().ActionReq(); });
 }
 
 void MainFishingBtnModule::onPreOpen() {
-    Pending("FishMgr.OnChangeFishingStateAction");
-    Pending("FishMgr.OnChangeFishInfoAction");
+    FishMgr& fishing = FishMgr::Instance();
+    onPreClose();
+    fishing.OnChangeFishingStateAction.Add(this, &MainFishingBtnModule::OnChangeFishingStateAction);
+    fishing.OnChangeFishInfoAction.Add(this, &MainFishingBtnModule::OnChangeFishInfoAction);
+    OnChangeFishingStateAction(fishing.GetFishingState());
     OnChangeFishInfoAction();
 }
 
 void MainFishingBtnModule::onPreClose() {
-    Pending("FishMgr.OnChangeFishingStateAction");
-    Pending("FishMgr.OnChangeFishInfoAction");
+    FishMgr::Instance().OnChangeFishingStateAction.RemoveAll(this);
+    FishMgr::Instance().OnChangeFishInfoAction.RemoveAll(this);
 }
 
 void MainFishingBtnModule::OnChangeFishingStateAction(eFishingState state) {

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "ui/hud/context/main_item_btn_module.h"
+#include "world/field/fishing/fishing_state.h"
 
 namespace wm {
 
 class MainFishRodItemContainer;
 class UISpriteChangeAnim;
-
-enum class eFishingState : int { eFS_None, eFS_Start, eFS_Hook };
 
 /// Casts with one of the player's rods, and then strikes.
 class MainFishingBtnModule : public IMainItemBtnModule {

@@ -1,10 +1,10 @@
 #include "ui/hud/context/main_item_button_mgr.h"
 
-#include "engine/base/pending.h"
 #include "ui/hud/context/main_berry_item_btn_module.h"
 #include "ui/hud/context/main_fishing_btn_module.h"
 #include "ui/hud/context/single_button_modules.h"
 #include "ui/hud/icons/main_bottom_icon_container.h"
+#include "world/field/fishing/fish_mgr.h"
 #include "world/movement/auto_walk_mgr.h"
 #include "world/movement/walk_mgr.h"
 #include "world/objects/scene_object.h"
@@ -25,8 +25,8 @@ MainItemButtonMgr::MainItemButtonMgr(Handle<Node> node, Ref<MainBottomIconContai
     Add(MakeRef<MainScenePetTalkItemBtnModule>(*this, BindNode("ScenePetTalkButton")));
     WalkMgr::Instance().OnNearSceneObjectAction.Add(this, &MainItemButtonMgr::onNearSceneObjectAction);
     WalkMgr::Instance().OnLeaveSceneObjectAction.Add(this, &MainItemButtonMgr::onLeaveSceneObjectAction);
-    Pending("FishMgr.OnEnterFishAreaAction");
-    Pending("FishMgr.OnExitFishAreaAction");
+    FishMgr::Instance().OnEnterFishAreaAction.Add(this, &MainItemButtonMgr::OnEnterFishAreaAction);
+    FishMgr::Instance().OnExitFishAreaAction.Add(this, &MainItemButtonMgr::OnExitFishAreaAction);
     showItemButton(eMIBT_HideAndShow);
 }
 

@@ -12,6 +12,7 @@
 #include "ui/hud/hud_rules.h"
 #include "ui/hud/shortcut/shortcut_bike_container.h"
 #include "ui/hud/shortcut/shortcut_heal_container.h"
+#include "world/field/grass_hint/grass_hint_ui.h"
 #include "world/map/world_map_ui.h"
 #include "world/movement/walk_fly_mgr.h"
 #include "world/movement/walk_mgr.h"
@@ -23,8 +24,7 @@ namespace {
 constexpr Vec3 kArrowWhenExpanded{0, 0, 180};
 
 bool IsInPetArea() {
-    Pending("GrassHintUI.IsInPetArea");
-    return false;
+    return GrassHintUI::Instance().IsInPetArea();
 }
 
 void onFlyBtnClicked() {
@@ -60,7 +60,7 @@ void onNearbyClick() {
     }
     const bool isShown = !LocalSave::GetBool(LocalSaveDef::GRASSHINT_UI_TOGGLE, true);
     LocalSave::SetBool(LocalSaveDef::GRASSHINT_UI_TOGGLE, isShown);
-    Pending("GrassHintUI.SetMainUIVisible isShown");
+    GrassHintUI::Instance().SetMainUIVisible(isShown);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "world/npc/buttons/npc_mode_btn_handlers.h"
 
+#include "activities/hunting/hunting_zone_ui.h"
 #include "config/msg_cfg_tool.h"
 #include "engine/base/pending.h"
 #include "items/trade/buy_bike_ui.h"
@@ -54,7 +55,8 @@ void NpcArenaBtnHandler::OpenWindow() {
 }
 
 void NpcHunterBtnHandler::OpenWindow() {
-    Pending("HuntingZoneUI.ShowUI");
+    HuntingZoneUI::ShowUI();
+    HideTalkWindow();
 }
 
 void NpcPvpLeagueBtnHandler::OpenWindow() {

@@ -1,0 +1,359 @@
+#include "activities/hunting/hunting_zone_panels.h"
+
+#include "activities/hunting/hunting_config.h"
+#include "activities/vip/vip_config.h"
+#include "activities/vip/vip_mgr.h"
+#include "config/const_value_config.h"
+#include "config/msg_cfg_tool.h"
+#include "core/time_tool.h"
+#include "engine/base/log.h"
+#include "engine/gui/controls/progress_bar.h"
+#include "engine/gui/label.h"
+#include "engine/gui/sprite.h"
+#include "engine/gui/texture_widget.h"
+#include "net/server_time_mgr.h"
+#include "pets/species/pet_info_ui.h"
+#include "pets/tables/pet_config.h"
+#include "protocol/world/hunting_field.pb.h"
+#include "ui/common_ui_tool.h"
+
+namespace wm {
+namespace {
+
+constexpr int kStars = 5;
+constexpr float kLegendScale = 1.3F;
+constexpr float kNormalPetScale = 1.3F;
+constexpr float kGoodPopUpDrop = 190;
+constexpr float kNormalPopUpDrop = 182;
+constexpr std::uint32_t kSecondsPerMinute = 60;
+constexpr std::uint32_t kSecondsPerHour = 3600;
+constexpr std::uint32_t kHoursPerDay = 24;
+constexpr Color kCaughtTint{0.5F, 0.5F, 0.5F, 1};
+constexpr Color kPlainTint{1, 1, 1, 1};
+
+std::uint32_t Now() {
+    return ServerTimeMgr::Instance().GetServerTimestamp();
+}
+
+// What is left of a count of seconds taken at `since`; a huge count cannot wrap.
+std::uint32_t LeftOf(std::uint32_t seconds, std::uint32_t since) {
+    const std::int64_t left = static_cast<std::int64_t>(seconds) - (static_cast<std::int64_t>(Now()) - since);
+    return left > 0 ? static_cast<std::uint32_t>(left) : 0;
+}
+
+std::string TwoDigits(std::uint32_t number) {
+    return Format("{0:D2}", number);
+}
+
+}  // namespace
+
+HuntingZoneLendaryWidget::HuntingZoneLendaryWidget(Handle<Node> node)
+    : UIView(std::move(node)),
+      leftTimeLabel(Bind<Label>("LeftTimeContainer/TimeLabel")),
+      areaLabel(Bind<Label>("AreaContainer/AreaLabel")),
+      nameLabel(Bind<Label>("InfoContainer/NameLabel")),
+      previewWidget(Bind<TextureWidget>("PetTexture")) {
+    parentGO->SetActive(false);
+    OnClick("InfoContainer/InfoButton", [this] {
+        if (petConfig) {
+            PetInfoUI::Instance().ShowUI(static_cast<std::uint32_t>(petConfig->ID), ePetType::ePT_Normal);
+        }
+    });
+}
+
+HuntingZoneLendaryWidget::~HuntingZoneLendaryWidget() {
+    TimeMgr::Instance().UnRegisterTimeModule(this);
+}
+
+void HuntingZoneLendaryWidget::Show(const Ref<MSG::MsgHuntingFiledLendaryPetInfo>& info, bool isActivity,
+                                    bool isCatched, std::uint32_t opensIn) {
+    if (!info) {
+        return;
+    }
+    msgRes = info;
+    atyOpentTimestamp = opensIn;
+    isActivityLendaryPet = isActivity;
+    petConfig = PetConfigMgr::Instance().GetConfig(static_cast<int>(info->petCfgId));
+    if (!petConfig) {
+        return;
+    }
+    syncTime = Now();
+    ShowIfPresent("LeftTimeContainer", !isActivity);
+    ShowIfPresent("AreaContainer", !isActivity);
+    ShowIfPresent("FleeTimeContainer", false);
+    ShowIfPresent("AppearTimeContainer", false);
+    if (isActivity) {
+        Bind<Label>("FleeTimeContainer/TitleLabel")
+            ->SetText(MsgCfgTool::GetMsgCfgFormat("HuntingZoneLendaryWidget_0", petConfig->Name));
+        Bind<Label>("AppearTimeContainer/TitleLabel")
+            ->SetText(MsgCfgTool::GetMsgCfgFormat("HuntingZoneLendaryWidget_1", petConfig->Name));
+    } else if (info->huntingArea != 0) {
+        const Ref<HuntingAreaConfig> area = HuntingAreaConfigMgr::Instance().GetConfig(info->huntingArea);
+        areaLabel->GetNode()->SetActive(static_cast<bool>(area));
+        if (area) {
+            areaLabel->SetText(area->Name);
+        }
+    }
+    nameLabel->SetText(petConfig->Name);
+    DrawTimes();
+    for (int star = 1; star <= kStars; ++star) {
+        ShowIfPresent(Format("InfoContainer/StarContainer/StarSprite{0}", star),
+                      static_cast<std::uint32_t>(star) <= petConfig->PetStar);
+    }
+    SetVisible(true);
+    ShowIfPresent("CatchSprite", isCatched);
+    ShowIfPresent("ActivityTagSprite", isActivity);
+    previewWidget.Refresh(MakeRef<CreateModelPreviewInfo>(eModelPreviewType::ePMT_Pet, info->petCfgId, 1),
+                          kLegendScale);
+    if (const auto& model = previewWidget.GetModleBasePreview()) {
+        model->SetColor(isCatched ? kCaughtTint : kPlainTint);
+    }
+}
+
+void HuntingZoneLendaryWidget::SetVisible(bool valid) {
+    if (parentGO->ActiveSelf() == valid) {
+        return;
+    }
+    parentGO->SetActive(valid);
+    if (valid) {
+        TimeMgr::Instance().RegisterTimeModule(this);
+        previewWidget.OnPreOpen();
+    } else {
+        TimeMgr::Instance().UnRegisterTimeModule(this);
+        previewWidget.Clear();
+        msgRes = nullptr;
+    }
+}
+
+std::uint32_t HuntingZoneLendaryWidget::GetLeftTime() const {
+    return msgRes ? LeftOf(msgRes->leftTime, syncTime) : 0;
+}
+
+std::uint32_t HuntingZoneLendaryWidget::GetAppearTime() const {
+    return atyOpentTimestamp != 0 ? LeftOf(atyOpentTimestamp, syncTime) : 0;
+}
+
+// A duration under a day, as a clock shows it, whatever the time zone.
+void HuntingZoneLendaryWidget::FillClock(std::string_view container, std::uint32_t seconds) const {
+    const std::string path(container);
+    Bind<Label>(path + "/HTimeLabel")->SetText(TwoDigits(seconds / kSecondsPerHour % kHoursPerDay));
+    Bind<Label>(path + "/MTimeLabel")->SetText(TwoDigits(seconds / kSecondsPerMinute % kSecondsPerMinute));
+    Bind<Label>(path + "/STimeLabel")->SetText(TwoDigits(seconds % kSecondsPerMinute));
+}
+
+void HuntingZoneLendaryWidget::DrawTimes() {
+    if (!isActivityLendaryPet) {
+        leftTimeLabel->SetText(TimeTool::SecondsToTime_HourMinSec(GetLeftTime()));
+        return;
+    }
+    const bool isStaying = GetLeftTime() != 0;
+    ShowIfPresent("FleeTimeContainer", isStaying);
+    ShowIfPresent("AppearTimeContainer", !isStaying && GetAppearTime() != 0);
+    if (isStaying) {
+        FillClock("FleeTimeContainer", GetLeftTime());
+    } else if (GetAppearTime() != 0) {
+        FillClock("AppearTimeContainer", GetAppearTime());
+    }
+}
+
+void HuntingZoneLendaryWidget::OnTimeEvent(eTimeEventType eTET) {
+    if (eTET != eTimeEventType::eTET_Second) {
+        return;
+    }
+    if (GetLeftTime() != 0) {
+        DrawTimes();
+    } else {
+        SetVisible(false);
+    }
+}
+
+HuntingZoneLuckyWidget::HuntingZoneLuckyWidget(Handle<Node> node)
+    : UIView(std::move(node)),
+      progressBar(Bind<ProgressBar>("LuckyProgressBar")),
+      label(Bind<Label>("LuckyProgressBar/Label")) {}
+
+// A gauge of no size shows empty.
+void HuntingZoneLuckyWidget::Refresh(std::uint32_t huntingNumber, bool isDoubleLucky) {
+    const std::uint32_t full = ConstValueTool::GetUInValue("HuntingNumberRefreshCnt");
+    const std::uint32_t filled = std::min(huntingNumber, full);
+    progressBar->SetValue(full == 0 ? 0 : static_cast<float>(filled) / static_cast<float>(full));
+    label->SetText(Format("{0}/{1}", filled, full));
+    ShowIfPresent("LuckyDoubleSprite", isDoubleLucky);
+}
+
+HuntingZoneLeftContainer::HuntingZoneLeftContainer(Handle<Node> node)
+    : UIView(std::move(node)),
+      lendaryWidget(MakeRef<HuntingZoneLendaryWidget>(BindNode("LendaryWidget"))),
+      luckyWidget(MakeRef<HuntingZoneLuckyWidget>(BindNode("LuckyContainer"))),
+      luckyPetInfoWidget(BindNode("LuckyContainer/LuckyPetInfoContainer")) {
+    luckyPetInfoWidget->SetActive(false);
+    OnClick("LuckyContainer/InfoButton", [this] { luckyPetInfoWidget->SetActive(true); });
+    OnClick("LuckyContainer/LuckyPetInfoContainer/BlurButton",
+            [this] { luckyPetInfoWidget->SetActive(false); });
+}
+
+void HuntingZoneLeftContainer::Refresh(const Ref<MSG::MsgHuntingFieldDayInfoRes>& reply) {
+    if (!reply) {
+        return;
+    }
+    msgRes = reply;
+    Log::Info("huntingNumber {0}", reply->huntingNumber);
+    if (reply->atytLendaryPetInfo) {
+        luckyWidget->SetVisable(false);
+        lendaryWidget->SetVisible(true);
+        lendaryWidget->Show(reply->atytLendaryPetInfo, true, reply->isCatched, reply->atyOpentTimestamp);
+        return;
+    }
+    luckyWidget->SetVisable(true);
+    luckyWidget->Refresh(reply->huntingNumber, false);
+    lendaryWidget->SetVisible(static_cast<bool>(reply->lendaryPetInfo));
+    if (reply->lendaryPetInfo) {
+        lendaryWidget->Show(reply->lendaryPetInfo, false, reply->isCatched, reply->atyOpentTimestamp);
+    }
+}
+
+HuntingZonePetAreaInfoWidget::HuntingZonePetAreaInfoWidget(Handle<Node> node)
+    : UIView(std::move(node)), areaNameLabel(Bind<Label>("AreaNameLabel")) {
+    parentGO->SetActive(false);
+    OnClick("BlurButton", [this] { SetVisible(false); });
+}
+
+void HuntingZonePetAreaInfoWidget::ShowUI(std::uint32_t huntingAreaId, Vec3 localPosition) {
+    parentGO->SetLocalPosition(localPosition);
+    if (huntingAreaId == 0) {
+        areaNameLabel->SetText(MsgCfgTool::GetMsgByMsgId("HuntingZoneUI_AllAreaPet"));
+    } else if (const Ref<HuntingAreaConfig> area =
+                   HuntingAreaConfigMgr::Instance().GetConfig(huntingAreaId)) {
+        areaNameLabel->SetText(area->Name);
+    } else {
+        return;
+    }
+    SetVisible(true);
+}
+
+HuntingZonePetWidget::HuntingZonePetWidget(Handle<Node> node, bool isGood, AreaCallback onTap)
+    : UIView(std::move(node)),
+      previewWidget(isGood ? nullptr : MakeRef<ModelPreviewWidget>(Bind<TextureWidget>("PetTexture"))),
+      onAreaTap(std::move(onTap)),
+      isGoodPetWidget(isGood) {
+    OnClick({}, [this] { Tap(); });
+}
+
+void HuntingZonePetWidget::Refresh(std::uint32_t areaId, std::uint32_t petId) {
+    huntingAreaId = areaId;
+    parentGO->SetActive(true);
+    if (previewWidget) {
+        previewWidget->Refresh(MakeRef<CreateModelPreviewInfo>(eModelPreviewType::ePMT_Pet, petId, 1),
+                               kNormalPetScale);
+    }
+}
+
+void HuntingZonePetWidget::Clear() {
+    huntingAreaId = 0;
+    parentGO->SetActive(false);
+    if (previewWidget) {
+        previewWidget->Clear();
+    }
+}
+
+void HuntingZonePetWidget::OnPreOpen() {
+    if (previewWidget) {
+        previewWidget->OnPreOpen();
+    }
+}
+
+void HuntingZonePetWidget::OnPreClose() {
+    if (previewWidget) {
+        previewWidget->OnPreClose();
+    }
+}
+
+void HuntingZonePetWidget::Tap() const {
+    if (onAreaTap) {
+        const float drop = isGoodPetWidget ? kGoodPopUpDrop : kNormalPopUpDrop;
+        onAreaTap(huntingAreaId, parentGO->LocalPosition() - Vec3(0, drop, 0));
+    }
+}
+
+HuntingZoneRightContainer::HuntingZoneRightContainer(Handle<Node> node)
+    : UIView(std::move(node)),
+      openTimeLabel(Bind<Label>("HuntingInfoWidget/Info1Widget/OpenTimeWidget/NumberLabel")),
+      huntingTimeLabel(Bind<Label>("HuntingInfoWidget/Info1Widget/HuntingTimeWidget/NumberLabel")),
+      goodAreaInfo(
+          MakeRef<HuntingZonePetAreaInfoWidget>(BindNode("HighRatePetWidget/PetAreaDetailContainer"))),
+      normalAreaInfo(
+          MakeRef<HuntingZonePetAreaInfoWidget>(BindNode("LowRatePetWidget/PetAreaDetailContainer"))),
+      encounterInfo(BindNode("HighRatePetWidget/EncounterPetInfoContainer")) {
+    encounterInfo->SetActive(false);
+    OnClick("HighRatePetWidget/InfoButton", [this] { encounterInfo->SetActive(true); });
+    OnClick("HighRatePetWidget/EncounterPetInfoContainer/BlurButton",
+            [this] { encounterInfo->SetActive(false); });
+    for (int number = 1; number <= kGoodPets; ++number) {
+        const std::string path = Format("HighRatePetWidget/PetWidget{0}", number);
+        goodPetSprites.push_back(Bind<Sprite>(path + "/PetSprite"));
+        goodPets.push_back(MakeRef<HuntingZonePetWidget>(
+            BindNode(path), true, [this](std::uint32_t area, Vec3 at) { goodAreaInfo->ShowUI(area, at); }));
+    }
+    for (int number = 1; number <= kNormalPets; ++number) {
+        normalPets.push_back(MakeRef<HuntingZonePetWidget>(
+            BindNode(Format("LowRatePetWidget/PetWidget{0}", number)), false,
+            [this](std::uint32_t area, Vec3 at) { normalAreaInfo->ShowUI(area, at); }));
+    }
+}
+
+void HuntingZoneRightContainer::OnPreOpen() {
+    for (const Ref<HuntingZonePetWidget>& pet : normalPets) {
+        pet->OnPreOpen();
+    }
+    normalAreaInfo->SetVisible(false);
+}
+
+void HuntingZoneRightContainer::OnPreClose() {
+    for (const Ref<HuntingZonePetWidget>& pet : normalPets) {
+        pet->OnPreClose();
+    }
+    normalAreaInfo->SetVisible(false);
+}
+
+void HuntingZoneRightContainer::Refresh(const Ref<MSG::MsgHuntingFieldDayInfoRes>& reply) {
+    if (!reply) {
+        return;
+    }
+    msgRes = reply;
+    const auto hourOf = [](const auto& time) { return time ? time->hour : 0; };
+    const auto minutesOf = [](const auto& time) { return time ? time->minutes : 0; };
+    openTimeLabel->SetText(Format("{0:D2}:{1:D2}-{2:D2}:{3:D2}", hourOf(reply->beginTime),
+                                  minutesOf(reply->beginTime), hourOf(reply->endTime),
+                                  minutesOf(reply->endTime)));
+    const Ref<VipConfig> vip = VipMgr::Instance().GetCurVipCfg();
+    huntingTimeLabel->SetText(MsgCfgTool::GetMsgCfgFormat("ArenaNewUI_Value", vip ? vip->HuntingCnt : 0));
+    RefreshPets(reply->showGoodPet, goodPets, goodPetSprites);
+    RefreshPets(reply->showNormalPet, normalPets, {});
+}
+
+// Widgets beyond the list are hidden, so that no pet of an earlier day shows as today's.
+void HuntingZoneRightContainer::RefreshPets(const List<Ref<MSG::MsgHuntingFiledPetInfo>>& pets,
+                                            List<Ref<HuntingZonePetWidget>>& widgets,
+                                            const List<Handle<Sprite>>& icons) {
+    for (int place = 0; place < widgets.Count(); ++place) {
+        const Ref<MSG::MsgHuntingFiledPetInfo> pet = place < pets.Count() ? pets[place] : nullptr;
+        if (!pet) {
+            widgets[place]->Clear();
+            continue;
+        }
+        if (place < icons.Count()) {
+            CommonUITool::SetPetSprite(icons[place], pet->petCfgId);
+        }
+        widgets[place]->Refresh(pet->huntingAreaId, pet->petCfgId);
+    }
+}
+
+int HuntingZoneRightContainer::ShownGoodPets() const {
+    return goodPets.FindAll([](const auto& pet) { return pet->GetSceneNode()->ActiveSelf(); }).Count();
+}
+
+int HuntingZoneRightContainer::ShownNormalPets() const {
+    return normalPets.FindAll([](const auto& pet) { return pet->GetSceneNode()->ActiveSelf(); }).Count();
+}
+
+}  // namespace wm

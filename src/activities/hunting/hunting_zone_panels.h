@@ -1,0 +1,146 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "core/time_mgr.h"
+#include "ui/framework/ui_view.h"
+#include "world/preview/model_preview_widget.h"
+
+namespace MSG {
+struct MsgHuntingFieldDayInfoRes;
+struct MsgHuntingFiledLendaryPetInfo;
+struct MsgHuntingFiledPetInfo;
+}  // namespace MSG
+
+namespace wm {
+
+class Label;
+class ProgressBar;
+class Sprite;
+struct PetConfig;
+
+/// The legendary pet of the day, or the activity's, with its stay or its coming counted down.
+class HuntingZoneLendaryWidget : public UIView, public ITimeModule {
+public:
+    explicit HuntingZoneLendaryWidget(Handle<Node> node);
+    ~HuntingZoneLendaryWidget() override;
+
+    void Show(const Ref<MSG::MsgHuntingFiledLendaryPetInfo>& info, bool isActivity, bool isCatched,
+              std::uint32_t atyOpentTimestamp);
+    void SetVisible(bool valid);
+    void OnTimeEvent(eTimeEventType eTET) override;
+
+    std::uint32_t GetLeftTime() const;
+    std::uint32_t GetAppearTime() const;
+
+private:
+    void DrawTimes();
+    void FillClock(std::string_view container, std::uint32_t seconds) const;
+
+    Handle<Label> leftTimeLabel;
+    Handle<Label> areaLabel;
+    Handle<Label> nameLabel;
+    ModelPreviewWidget previewWidget;
+    Ref<MSG::MsgHuntingFiledLendaryPetInfo> msgRes;
+    Ref<PetConfig> petConfig;
+    bool isActivityLendaryPet = false;
+    std::uint32_t atyOpentTimestamp = 0;
+    std::uint32_t syncTime = 0;
+};
+
+/// How full the luck gauge is.
+class HuntingZoneLuckyWidget : public UIView {
+public:
+    explicit HuntingZoneLuckyWidget(Handle<Node> node);
+
+    void Refresh(std::uint32_t huntingNumber, bool isDoubleLucky);
+    void SetVisable(bool visible) { parentGO->SetActive(visible); }
+
+private:
+    Handle<ProgressBar> progressBar;
+    Handle<Label> label;
+};
+
+/// The legendary pet, the luck gauge, or both.
+class HuntingZoneLeftContainer : public UIView {
+public:
+    explicit HuntingZoneLeftContainer(Handle<Node> node);
+
+    void Refresh(const Ref<MSG::MsgHuntingFieldDayInfoRes>& reply);
+    const Ref<HuntingZoneLendaryWidget>& GetLendaryWidget() const { return lendaryWidget; }
+    const Ref<HuntingZoneLuckyWidget>& GetLuckyWidget() const { return luckyWidget; }
+
+private:
+    Ref<HuntingZoneLendaryWidget> lendaryWidget;
+    Ref<HuntingZoneLuckyWidget> luckyWidget;
+    Handle<Node> luckyPetInfoWidget;
+    Ref<MSG::MsgHuntingFieldDayInfoRes> msgRes;
+};
+
+/// Where a tapped pet of the day lives.
+class HuntingZonePetAreaInfoWidget : public UIView {
+public:
+    explicit HuntingZonePetAreaInfoWidget(Handle<Node> node);
+
+    void ShowUI(std::uint32_t huntingAreaId, Vec3 localPosition);
+    void SetVisible(bool visible) { parentGO->SetActive(visible); }
+
+private:
+    Handle<Label> areaNameLabel;
+};
+
+/// One pet of the day: an icon among the often met, a turning model among the seldom met.
+class HuntingZonePetWidget : public UIView {
+public:
+    using AreaCallback = std::function<void(std::uint32_t huntingAreaId, Vec3 position)>;
+
+    HuntingZonePetWidget(Handle<Node> node, bool isGood, AreaCallback onTap);
+
+    void Refresh(std::uint32_t huntingAreaId, std::uint32_t petId);
+    void Clear();
+    void OnPreOpen();
+    void OnPreClose();
+
+private:
+    void Tap() const;
+
+    /// Only the seldom met have a model.
+    Ref<ModelPreviewWidget> previewWidget;
+    AreaCallback onAreaTap;
+    std::uint32_t huntingAreaId = 0;
+    bool isGoodPetWidget;
+};
+
+/// The open hours, the day's meets, and the pets of the day.
+class HuntingZoneRightContainer : public UIView {
+public:
+    static constexpr int kGoodPets = 5;
+    static constexpr int kNormalPets = 6;
+
+    explicit HuntingZoneRightContainer(Handle<Node> node);
+
+    void Refresh(const Ref<MSG::MsgHuntingFieldDayInfoRes>& reply);
+    void OnPreOpen();
+    void OnPreClose();
+
+    /// The pets shown, as their widgets' nodes that are active.
+    int ShownGoodPets() const;
+    int ShownNormalPets() const;
+
+private:
+    void RefreshPets(const List<Ref<MSG::MsgHuntingFiledPetInfo>>& pets,
+                     List<Ref<HuntingZonePetWidget>>& widgets, const List<Handle<Sprite>>& icons);
+
+    Handle<Label> openTimeLabel;
+    Handle<Label> huntingTimeLabel;
+    List<Ref<HuntingZonePetWidget>> goodPets;
+    List<Handle<Sprite>> goodPetSprites;
+    List<Ref<HuntingZonePetWidget>> normalPets;
+    Ref<HuntingZonePetAreaInfoWidget> goodAreaInfo;
+    Ref<HuntingZonePetAreaInfoWidget> normalAreaInfo;
+    Handle<Node> encounterInfo;
+    Ref<MSG::MsgHuntingFieldDayInfoRes> msgRes;
+};
+
+}  // namespace wm

@@ -1,0 +1,190 @@
+#include "social/mail/mail_ui.h"
+
+#include "core/edition.h"
+#include "engine/gui/text/markup.h"
+#include "items/rewards/toasts/reward_fly_ui.h"
+#include "items/rewards/windows/reward_ui.h"
+#include "net/net_mgr.h"
+#include "protocol/activity/mail.pb.h"
+#include "social/mail/mail_mgr.h"
+#include "social/mail/mail_widgets.h"
+#include "ui/boxes/hints_ui.h"
+#include "ui/hud/icons/main_icon_ui.h"
+#include "ui/hud/icons/main_top_icon_container.h"
+#include "ui/hud/main_ui_back_widget.h"
+#include "ui/ui_logic_tool_mgr.h"
+
+namespace wm {
+namespace {
+
+constexpr Vec3 kListStart{1, 56, 0};
+constexpr Vec2 kListClip{0, 17.5F};
+
+// One mail's rewards fly by as toasts; more come together in the reward window.
+constexpr int kModalRewardMails = 2;
+
+}  // namespace
+
+WM_WINDOW(MailUI);
+
+void MailUI::Init() {
+    TBaseUI::Init();
+    MailMgr& mails = MailMgr::Instance();
+    mails.OnMailUpdateAction.Add(this, &MailUI::OnMailUpdateAction);
+    mails.OnMailDeleteAction.Add(this, &MailUI::OnMailDeleteAction);
+}
+
+void MailUI::Release() {
+    TBaseUI::Release();
+    MailMgr& mails = MailMgr::Instance();
+    mails.OnMailUpdateAction.Remove(this, &MailUI::OnMailUpdateAction);
+    mails.OnMailDeleteAction.Remove(this, &MailUI::OnMailDeleteAction);
+}
+
+bool MailUI::IsRedPoint() const {
+    return MailMgr::Instance().GetAllMail().Values().Any(
+        [](const Ref<MailMsgInfo>& mail) { return mail->IsRedPoint(); });
+}
+
+void MailUI::OnInitUICtrl() {
+    TBaseUI::OnInitUICtrl();
+    backWidget = MakeRef<MainUIBackWidget>(BindNode("BackContainer"), this);
+    mailItemGrid = MakeRef<MailGrid>(Bind<Grid>("LeftContainer/TopContainer/ScrollView/Grid"),
+                                     BindNode("LeftContainer/TopContainer/ScrollView/MailItemWidget"));
+    mailInfoContainer = MakeRef<MailInfoContainer>(BindNode("RightContainer"));
+    UILogicToolMgr& buttons = UILogicToolMgr::Instance();
+    buttons.SetButtonEvent_MsgCallbackResumeNormal(parentGO, "LeftContainer/DownContainer/DeleteAllButton",
+                                                   {this, &MailUI::OnDeleteAll}, MSG_MAIL_DELETE_RES);
+    buttons.SetButtonEvent_MsgCallbackResumeNormal(parentGO, "LeftContainer/DownContainer/GetAllGiftButton",
+                                                   {this, &MailUI::OnGetAll}, MSG_MAIL_GET_THINGS_RES);
+}
+
+void MailUI::OnPreOpen() {
+    TBaseUI::OnPreOpen();
+    backWidget->PreOpen();
+    mailInfoContainer->Clear();
+    MailMgr::Instance().OnMailGetThingAction.Add(this, &MailUI::OnMailGetThingAction);
+}
+
+void MailUI::OnAfterOpen() {
+    TBaseUI::OnAfterOpen();
+    backWidget->RightOpen(true);
+    OnMailUpdateAction();
+}
+
+void MailUI::OnPreClose() {
+    TBaseUI::OnPreClose();
+    backWidget->PreClose();
+    mailMsgInfo = nullptr;
+    MailMgr::Instance().OnMailGetThingAction.Remove(this, &MailUI::OnMailGetThingAction);
+}
+
+void MailUI::RefreshHudRedPoint() const {
+    if (Edition::IsVest()) {
+        return;
+    }
+    if (const Ref<MainTopIconItem> icon =
+            MainIconUI::Instance().GetTopIconItem(eMainTopIconItemType::eMTIIT_Mail)) {
+        icon->SetRedPoint(IsRedPoint());
+    }
+}
+
+void MailUI::OnMailUpdateAction() {
+    RefreshHudRedPoint();
+    if (!IsVisible()) {
+        return;
+    }
+    mailInfoContainer->Clear();
+    const Ref<MailMsgInfo> newest = RefreshRows();
+    if (mailMsgInfo) {
+        onMailClickAction(mailMsgInfo);
+    } else if (newest) {
+        onMailClickAction(newest);
+        mailItemGrid->ScrollToPos(kListStart, kListClip);
+    }
+    mailItemGrid->RePositionNow();
+}
+
+Ref<MailMsgInfo> MailUI::RefreshRows() {
+    const MailMgr::MailStore& store = MailMgr::Instance().GetAllMail();
+    mailItemGrid->DeleteNoInList(store.Keys());
+    if (mailMsgInfo && !store.Contains(mailMsgInfo->mailInfo->mailid)) {
+        mailMsgInfo = nullptr;
+    }
+    Ref<MailMsgInfo> newest;
+    std::uint32_t newestTime = 0;
+    for (const auto& [id, mail] : store) {
+        Ref<MailItemWidget> row = mailItemGrid->GetValue(id);
+        if (!row) {
+            row = mailItemGrid->Add(
+                id, MakeRef<MailItemWidget>(Action<Ref<MailMsgInfo>>{this, &MailUI::onMailClickAction}));
+        }
+        row->Refresh(mail);
+        if (mail->mailInfo->sendtime > newestTime) {
+            newestTime = mail->mailInfo->sendtime;
+            newest = mail;
+        }
+    }
+    return newest;
+}
+
+void MailUI::onMailClickAction(Ref<MailMsgInfo> mail) {
+    for (const Ref<MailItemWidget>& row : mailItemGrid->GetValues()) {
+        row->SetSelected(row->GetMailMsgInfo() == mail);
+    }
+    mailMsgInfo = mail;
+    mailInfoContainer->RefreshUI(mail);
+}
+
+void MailUI::OnMailGetThingAction(Ref<MSG::MailGetThingsRes> reply) {
+    RewardList rewards;
+    for (const std::string& mailId : reply->mailid) {
+        if (const Ref<MailMsgInfo> mail = MailMgr::Instance().GetMailById(mailId)) {
+            rewards.Append(mail->GetRewardItemList());
+        }
+    }
+    if (reply->mailid.Count() < kModalRewardMails) {
+        RewardFlyUI::Instance().ShowRewardItemList(rewards);
+    } else {
+        RewardUI::Instance().ShowRewardUI(rewards, false);
+    }
+}
+
+void MailUI::OnMailDeleteAction(const List<std::string>& titles) {
+    for (const std::string& title : titles) {
+        // Hints read markup; the title is the server's text.
+        HintsUI::Instance().ShowByFormatMsgId("MailUI_Delete", Markup::Escape(title));
+    }
+}
+
+void MailUI::OnDeleteAll() {
+    MSG::MailDeleteReq request;
+    for (const Ref<MailItemWidget>& row : mailItemGrid->GetValues()) {
+        const Ref<MailMsgInfo> mail = row->GetMailMsgInfo();
+        if (mail && !mail->IsRedPoint()) {
+            request.mailid.push_back(mail->mailInfo->mailid);
+        }
+    }
+    if (request.mailid.empty()) {
+        HintsUI::Instance().ShowByMsgId("MailUI_NoMailThingDeleteCheck");
+        return;
+    }
+    NetMgr::Instance().SendMsg(MSG_MAIL_DELETE_REQ, request);
+}
+
+void MailUI::OnGetAll() {
+    MSG::MailGetThingsReq request;
+    for (const auto& [id, row] : mailItemGrid->GetAllGridItem()) {
+        const Ref<MailMsgInfo> mail = row->GetMailMsgInfo();
+        if (mail && mail->IsHaveThing() && !mail->mailInfo->isGetThing) {
+            request.mailid.push_back(id);
+        }
+    }
+    if (request.mailid.empty()) {
+        HintsUI::Instance().ShowByMsgId("MailUI_NoMailThingCanGet");
+        return;
+    }
+    NetMgr::Instance().SendMsg(MSG_MAIL_GET_THINGS_REQ, request);
+}
+
+}  // namespace wm

@@ -1,0 +1,164 @@
+#include "social/mail/mail_widgets.h"
+
+#include <string>
+
+#include "config/msg_cfg_tool.h"
+#include "core/time_tool.h"
+#include "engine/gui/controls/button.h"
+#include "engine/gui/controls/scroll_view.h"
+#include "engine/gui/label.h"
+#include "items/rewards/reward_cells.h"
+#include "net/net_mgr.h"
+#include "protocol/activity/mail.pb.h"
+#include "social/mail/mail_mgr.h"
+#include "ui/ui_logic_tool_mgr.h"
+
+namespace wm {
+namespace {
+
+// Row names sort alphabetically; eleven digits of this minus the send time put the newest first.
+constexpr std::int64_t kNewestFirstBase = 99999999999;
+constexpr Vec3 kAttachmentsStart{125, -30, 0};
+constexpr float kAttachmentsSpring = 8;
+
+void SendIds(MsgTypes type, const std::string& mailId) {
+    if (type == MSG_MAIL_GET_THINGS_REQ) {
+        MSG::MailGetThingsReq request;
+        request.mailid.push_back(mailId);
+        NetMgr::Instance().SendMsg(type, request);
+        return;
+    }
+    MSG::MailDeleteReq request;
+    request.mailid.push_back(mailId);
+    NetMgr::Instance().SendMsg(type, request);
+}
+
+}  // namespace
+
+void MailItemWidget::Init(Handle<Node> node) {
+    IGridItemValue::Init(std::move(node));
+    newMarkSprite = BindNode("NewMarkSprite");
+    senderLabel = Bind<Label>("TypeLabel");
+    titleLabel = Bind<Label>("TitleLabel");
+    hadRwdSprite = BindNode("GiftSprite");
+    leftDayLabel = Bind<Label>("LeftLabel");
+    selectedSprite = BindNode("SelectedSprite");
+    redPointSprite = BindNode("RedSprite");
+    hadGetThingSprite = BindNode("HadGetThingSprite");
+    OnClick("MailButton", [this] {
+        if (mailInfo) {
+            SetSelected(true);
+            OnMailClickAction(mailInfo);
+        }
+    });
+}
+
+void MailItemWidget::Clear() {
+    IGridItemValue::Clear();
+    newMarkSprite->SetActive(false);
+    hadRwdSprite->SetActive(false);
+    hadGetThingSprite->SetActive(false);
+    senderLabel->SetText({});
+    titleLabel->SetText({});
+    leftDayLabel->SetText({});
+    mailInfo = nullptr;
+}
+
+void MailItemWidget::Refresh(const Ref<MailMsgInfo>& mail) {
+    Clear();
+    mailInfo = mail;
+    const MSG::MailInfo& info = *mail->mailInfo;
+    senderLabel->SetText(MsgCfgTool::GetMsgCfgFormat("MailUI_TypeName", info.title));
+    titleLabel->SetText(info.title);
+    newMarkSprite->SetActive(!info.isReaded);
+    if (mail->IsHaveThing()) {
+        hadRwdSprite->SetActive(true);
+        hadGetThingSprite->SetActive(info.isGetThing);
+        if (info.isGetThing) {
+            newMarkSprite->SetActive(false);
+        }
+    }
+    leftDayLabel->SetText(mail->GetLeftTimeString());
+    SetName(std::to_string(kNewestFirstBase - static_cast<std::int64_t>(info.sendtime)));
+    redPointSprite->SetActive(mail->IsRedPoint());
+}
+
+void MailItemWidget::SetSelected(bool selected) {
+    if (selected && mailInfo && !mailInfo->mailInfo->isReaded) {
+        MailMgr::Instance().ReadMailReq({mailInfo->mailInfo->mailid});
+    }
+    selectedSprite->SetActive(selected);
+}
+
+MailInfoContainer::MailInfoContainer(Handle<Node> root) : UIView(std::move(root)) {
+    senderLabel = Bind<Label>("TopContainer/ComeFromTitleLabel/ComeFromLabel");
+    contentLabel = Bind<Label>("TopContainer/ScrollView/Grid/ContentLabel");
+    rewardGrid = MakeRef<UIGridTemplate<int, RewardItemGridWidget>>(
+        Bind<Grid>("MiddleContainer/RwdItemContainer/Grid"),
+        BindNode("MiddleContainer/RwdItemContainer/RwdItemButton"));
+    validateTimeLabel = Bind<Label>("DownContainer/ValidateTimeLabel");
+    sendTimeLabel = Bind<Label>("DownContainer/SendTimeTitleLabel/SendTimeLabel");
+    hadGetRwdSprite = BindNode("DownContainer/GetRewardSprite");
+    UILogicToolMgr& buttons = UILogicToolMgr::Instance();
+    getRwdButton = buttons.SetButtonEvent_MsgCallbackResumeNormal(
+        parentGO, "DownContainer/RewardButton", {this, &MailInfoContainer::OnTake}, MSG_MAIL_GET_THINGS_RES);
+    deleteButton = buttons.SetButtonEvent_MsgCallbackResumeNormal(
+        parentGO, "DownContainer/DeleteButton", {this, &MailInfoContainer::OnDelete}, MSG_MAIL_DELETE_RES);
+}
+
+void MailInfoContainer::RefreshUI(const Ref<MailMsgInfo>& mail) {
+    Clear();
+    mailInfo = mail;
+    const MSG::MailInfo& info = *mail->mailInfo;
+    senderLabel->SetText(MsgCfgTool::GetMsgCfgFormat("MailUI_System"));
+    contentLabel->SetText(info.content);
+    validateTimeLabel->SetText(mail->GetLeftTimeString());
+    sendTimeLabel->SetText(TimeTool::SecondsToTime_YMD(info.sendtime) + " " +
+                           TimeTool::SecondsToTime_MS(info.sendtime));
+    ShowAttachments();
+    if (mail->IsHaveThing()) {
+        hadGetRwdSprite->SetActive(info.isGetThing);
+        getRwdButton->GetNode()->SetActive(!info.isGetThing);
+    }
+    deleteButton->GetNode()->SetActive(!getRwdButton->GetNode()->ActiveSelf());
+}
+
+void MailInfoContainer::ShowAttachments() {
+    rewardGrid->RemoveAll();
+    const RewardList rewards = mailInfo->GetRewardItemList();
+    for (int index = 0; index < rewards.Count(); ++index) {
+        const Ref<RewardItemGridWidget> icon = rewardGrid->GetOrAdd(index);
+        icon->Refresh(rewards[index]);
+        icon->SetName(std::to_string(index));
+    }
+    rewardGrid->RePositionNow();
+    if (const Handle<ScrollView> scroll = rewardGrid->GetScrollView()) {
+        scroll->SpringTo(kAttachmentsStart, kAttachmentsSpring);
+    }
+}
+
+void MailInfoContainer::Clear() {
+    mailInfo = nullptr;
+    senderLabel->SetText({});
+    contentLabel->SetText({});
+    validateTimeLabel->SetText({});
+    sendTimeLabel->SetText({});
+    rewardGrid->RemoveAll();
+    getRwdButton->GetNode()->SetActive(false);
+    deleteButton->GetNode()->SetActive(true);
+    hadGetRwdSprite->SetActive(false);
+}
+
+void MailInfoContainer::OnTake() {
+    if (mailInfo && mailInfo->IsHaveThing() && !mailInfo->mailInfo->isGetThing) {
+        SendIds(MSG_MAIL_GET_THINGS_REQ, mailInfo->mailInfo->mailid);
+    }
+}
+
+void MailInfoContainer::OnDelete() {
+    if (mailInfo) {
+        SendIds(MSG_MAIL_DELETE_REQ, mailInfo->mailInfo->mailid);
+    }
+}
+
+}  // namespace wm

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "ui/framework/list_cell.h"
+#include "ui/framework/ui_grid_template.h"
+#include "ui/framework/ui_view.h"
+
+namespace wm {
+
+class Button;
+class Label;
+class MailMsgInfo;
+class RewardItemGridWidget;
+
+/// One row of the mailbox.
+class MailItemWidget : public IGridItemValue {
+public:
+    explicit MailItemWidget(Action<Ref<MailMsgInfo>> onClick) : OnMailClickAction(std::move(onClick)) {}
+
+    void Init(Handle<Node> node) override;
+    void Clear() override;
+
+    void Refresh(const Ref<MailMsgInfo>& mail);
+
+    /// Selecting an unread mail asks the server to mark it read.
+    void SetSelected(bool selected);
+    Ref<MailMsgInfo> GetMailMsgInfo() const { return mailInfo; }
+
+private:
+    Handle<Node> newMarkSprite;
+    Handle<Label> senderLabel;
+    Handle<Label> titleLabel;
+    Handle<Node> hadRwdSprite;
+    Handle<Label> leftDayLabel;
+    Handle<Node> selectedSprite;
+    Handle<Node> redPointSprite;
+    Handle<Node> hadGetThingSprite;
+    Ref<MailMsgInfo> mailInfo;
+    Action<Ref<MailMsgInfo>> OnMailClickAction;
+};
+
+/// The selected mail: its text, times, attachments and the take or delete button.
+class MailInfoContainer : public UIView {
+public:
+    explicit MailInfoContainer(Handle<Node> root);
+
+    void SetVisible(bool visible) { parentGO->SetActive(visible); }
+    bool IsVisible() const { return parentGO->ActiveSelf(); }
+
+    void RefreshUI(const Ref<MailMsgInfo>& mail);
+    void Clear();
+
+private:
+    void OnTake();
+    void OnDelete();
+    void ShowAttachments();
+
+    Handle<Label> senderLabel;
+    Handle<Label> contentLabel;
+    Handle<Label> validateTimeLabel;
+    Handle<Label> sendTimeLabel;
+    Ref<UIGridTemplate<int, RewardItemGridWidget>> rewardGrid;
+    Handle<Button> getRwdButton;
+    Handle<Button> deleteButton;
+    Handle<Node> hadGetRwdSprite;
+    Ref<MailMsgInfo> mailInfo;
+};
+
+}  // namespace wm

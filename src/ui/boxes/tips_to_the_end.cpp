@@ -1,0 +1,25 @@
+#include "ui/boxes/tips_to_the_end.h"
+
+#include "engine/base/clock.h"
+#include "ui/boxes/system_tips_ui.h"
+
+namespace wm {
+namespace {
+
+// Tips report their end a little after the window has begun to close.
+constexpr int kFramesToReport = 3;
+
+}  // namespace
+
+Task ShowTipsToTheEnd(List<std::string> lines, float timeOut) {
+    SystemTipsUI& window = SystemTipsUI::Instance();
+    const auto finished = MakeRef<bool>(false);
+    window.ShowTips(lines, [finished] { *finished = true; });
+    const double until = Time::Now() + timeOut;
+    for (int closedFrames = 0; !*finished && closedFrames <= kFramesToReport && Time::Now() < until;) {
+        closedFrames = window.IsVisible() || window.IsUIAnimating() ? 0 : closedFrames + 1;
+        co_await NextFrame();
+    }
+}
+
+}  // namespace wm

@@ -1,0 +1,36 @@
+#include "world/field/field_pets/field_pet_mgr.h"
+
+#include "login/login_mgr.h"
+#include "net/net_mgr.h"
+#include "protocol/world/field_pet.pb.h"
+
+namespace wm {
+
+WM_GAME_MODULE(FieldPetMgr);
+
+void FieldPetMgr::Init() {
+    NetMgr::Instance().RegMsgAction(MSG_FIELDPET_INFO_SYNC, this, &FieldPetMgr::OnInfoSync);
+    // What another role, or the next login, was offered is not this one's to answer.
+    LoginMgr::Instance().OnDisConnecAction.Add(this, &FieldPetMgr::Clear);
+}
+
+void FieldPetMgr::Release() {
+    NetMgr::Instance().UnRegMsgActions(this);
+    LoginMgr::Instance().OnDisConnecAction.RemoveAll(this);
+}
+
+void FieldPetMgr::ContinueFight(bool isContinue) {
+    MSG::MsgFieldPetContinueFightReq request;
+    request.isContinueFight = isContinue;
+    NetMgr::Instance().SendMsg(MSG_FIELDPET_CONTINUEFIGHT_REQ, request);
+    Clear();
+}
+
+// A species of 0 withdraws the offer.
+void FieldPetMgr::OnInfoSync(Ref<MSG::MsgFieldPetInfoSync> sync) {
+    if (sync) {
+        msgInfoSync = sync->petCfgId != 0 ? sync : nullptr;
+    }
+}
+
+}  // namespace wm

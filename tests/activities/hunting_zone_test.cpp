@@ -1,0 +1,217 @@
+#include "activities/hunting/hunting_config.h"
+#include "activities/hunting/hunting_zone_catch_ui.h"
+#include "activities/hunting/hunting_zone_mgr.h"
+#include "activities/hunting/hunting_zone_panels.h"
+#include "activities/hunting/hunting_zone_scene_ui.h"
+#include "activities/hunting/hunting_zone_ui.h"
+#include "config/const_value_config.h"
+#include "engine/gui/label.h"
+#include "login/login_mgr.h"
+#include "protocol/world/hunting_field.pb.h"
+#include "support/game/tables.h"
+#include "support/game/window_test.h"
+
+namespace wm {
+namespace {
+
+constexpr std::uint32_t kLegend = 17;
+constexpr std::uint32_t kHollow = 1;
+
+class HuntingZone : public test::WindowTest {
+protected:
+    HuntingZone() { HuntingZoneSceneUI::Instance().Init(); }
+
+    void SyncInside(std::int32_t day, std::uint32_t met, std::uint32_t legendSeconds = 0) {
+        MSG::MsgHuntingFieldInfoSync sync;
+        sync.day = day;
+        sync.meetPetCnt = met;
+        if (legendSeconds != 0) {
+            sync.lendaryPetInfo = Legend(legendSeconds);
+        }
+        Receive(MSG_HUNTINGFIELD_INFO_SYNC, sync);
+    }
+
+    static Ref<MSG::MsgHuntingFiledLendaryPetInfo> Legend(std::uint32_t seconds) {
+        const auto legend = MakeRef<MSG::MsgHuntingFiledLendaryPetInfo>();
+        legend->petCfgId = kLegend;
+        legend->leftTime = seconds;
+        legend->huntingArea = kHollow;
+        return legend;
+    }
+
+    static Ref<MSG::MsgHuntingOneKeyMeetPetInfo> Met(std::uint32_t index, std::uint32_t species) {
+        const auto pet = MakeRef<MSG::MsgHuntingOneKeyMeetPetInfo>();
+        pet->index = index;
+        pet->petCfgId = species;
+        return pet;
+    }
+
+    static List<std::uint32_t> MetSpecies() {
+        List<std::uint32_t> species;
+        for (const auto& pet : HuntingZoneMgr::Instance().GetPetInfoList()) {
+            species.push_back(pet->petCfgId);
+        }
+        return species;
+    }
+
+    static Ref<MSG::MsgHuntingFieldDayInfoRes> Day(int goodPets, int normalPets) {
+        const auto day = MakeRef<MSG::MsgHuntingFieldDayInfoRes>();
+        day->huntingSeconds = 600;
+        day->beginTime = MakeRef<MSG::MsgHuntingFiledTimeInfo>();
+        day->beginTime->hour = 9;
+        day->endTime = MakeRef<MSG::MsgHuntingFiledTimeInfo>();
+        day->endTime->hour = 21;
+        day->endTime->minutes = 30;
+        day->huntingNumber = 130;
+        day->lendaryPetInfo = Legend(3600);
+        const std::uint32_t species[] = {1, 4, 7, 10, 13, 16, 11};
+        for (int pet = 0; pet < goodPets + normalPets; ++pet) {
+            const auto shown = MakeRef<MSG::MsgHuntingFiledPetInfo>();
+            shown->petCfgId = species[pet % std::size(species)];
+            shown->huntingAreaId = pet % 3;
+            (pet < goodPets ? day->showGoodPet : day->showNormalPet).push_back(shown);
+        }
+        return day;
+    }
+
+    HuntingZoneMgr& zone = HuntingZoneMgr::Instance();
+};
+
+using HuntingZoneGallery = HuntingZone;
+
+TEST_F(HuntingZone, TheDayFollowsTheSyncsAndNothingOutlivesTheConnection) {
+    EXPECT_FALSE(zone.IsInHuntingZone());
+    SyncInside(0, 4);
+    EXPECT_TRUE(zone.IsInHuntingZone());
+    EXPECT_EQ(zone.GetMeetPetCnt(), 4U);
+
+    Receive(MSG_HUNTINGFIELD_EXIT_RES, MSG::MsgHuntingFieldExitRes());
+    EXPECT_FALSE(zone.IsInHuntingZone());
+    EXPECT_EQ(zone.GetMeetPetCnt(), 0U);
+    EXPECT_TRUE(zone.GetLeaveAction().IsShowingTip());
+    RunFor(0.5F);
+    EXPECT_TRUE(zone.GetLeaveAction().IsShowingTip()) << "until the tips end";
+
+    SyncInside(6, 9);
+    LoginMgr::Instance().OnDisConnecAction();
+    EXPECT_FALSE(zone.IsInHuntingZone());
+    EXPECT_EQ(zone.GetMeetPetCnt(), 0U);
+    EXPECT_FALSE(zone.GetLeaveAction().IsShowingTip());
+
+    SyncInside(-5, 1);
+    EXPECT_FALSE(zone.IsInHuntingZone());
+}
+
+TEST_F(HuntingZone, AMeetReplacesThePetsAndASyncChangesThemInPlace) {
+    MSG::MsgHuntingFieldOneKeyMeetRes meet;
+    meet.petInfo = {Met(3, 1), Met(1, 4), Met(3, 7)};
+    Receive(MSG_HUNTINGFIELD_ONEKEYMEET_RES, meet);
+    EXPECT_EQ(MetSpecies(), (List<std::uint32_t>{7, 4}));
+
+    MSG::MsgHuntingOneKeySync sync;
+    sync.petInfo = {Met(1, 10), Met(5, 13)};
+    Receive(MSG_HUNTINGFIELD_ONEKEY_SYNC, sync);
+    EXPECT_EQ(MetSpecies(), (List<std::uint32_t>{7, 10, 13}));
+
+    Receive(MSG_HUNTINGFIELD_EXIT_RES, MSG::MsgHuntingFieldExitRes());
+    EXPECT_EQ(MetSpecies().Count(), 3) << "the exit keeps them";
+    Receive(MSG_HUNTINGFIELD_ONEKEYMEET_RES, MSG::MsgHuntingFieldOneKeyMeetRes());
+    EXPECT_EQ(MetSpecies(), List<std::uint32_t>{});
+}
+
+TEST_F(HuntingZone, TheDayTableSplitsFishingAreasAndEachLookupTakesItsKind) {
+    test::FillTable<HuntingDayAreaPetConfigMgr>("ID|Day|PetArea|PetAreaPetId",
+                                                {"1|2|999|5;6", "2|2|1000|7", "3|2|12345|5", "4|2|999|8"});
+    const HuntingDayAreaPetConfigMgr& days = HuntingDayAreaPetConfigMgr::Instance();
+    EXPECT_EQ(days.GetConfig(1)->PetArea, 999U);
+    EXPECT_EQ(days.GetConfig(2)->FishArea, 100U);
+    EXPECT_EQ(days.GetConfig(3)->FishArea, 1234U);
+    EXPECT_EQ(days.GetConfig(3)->PetArea, 0U);
+    EXPECT_EQ(days.GetConfigByDayAndAreaId(2, 999), days.GetConfig(1));
+    EXPECT_FALSE(days.GetConfigByDayAndAreaId(3, 999));
+    EXPECT_EQ(days.GetConfigByDayAndFishAreaId(2, 1234), days.GetConfig(3));
+    EXPECT_EQ(days.GetPetAreaConfigByPetAreaPetId(2, 5), 999U);
+    EXPECT_EQ(days.GetFishAreaConfigByPetAreaPetId(2, 5), 1234U);
+    EXPECT_EQ(days.GetPetAreaConfigByPetAreaPetId(2, 7), 0U);
+    EXPECT_FALSE(HuntingQuickCatchConfigMgr::GetConfigByItemId(1));
+    EXPECT_EQ(HuntingQuickCatchConfigMgr::GetConfigByItemId(100002)->PetRank, ePetRank::ePR_Purple);
+}
+
+TEST_F(HuntingZone, TheZoneIsOpenFromTheBeginMinuteToTheEndMinute) {
+    const auto day = Day(0, 0);
+    const struct {
+        int hour;
+        int minute;
+        bool isOpen;
+    } cases[] = {{8, 59, false}, {9, 0, true},    {15, 0, true},
+                 {21, 30, true}, {21, 31, false}, {22, 0, false}};
+    for (const auto& moment : cases) {
+        EXPECT_EQ(HuntingZoneDownContainer::isInTime(day.Get(), moment.hour, moment.minute), moment.isOpen)
+            << moment.hour << ":" << moment.minute;
+    }
+    EXPECT_FALSE(HuntingZoneDownContainer::isInTime(nullptr, 12, 0));
+}
+
+// Reopening after a battle must not restart the legendary pet's stay.
+TEST_F(HuntingZone, TheLegendsCountdownRunsFromItsSync) {
+    SyncInside(0, 12, 3600);
+    Show<HuntingZoneSceneUI>();
+    const auto& legend = HuntingZoneSceneUI::Instance().GetLendaryPetContainer();
+    EXPECT_EQ(TextOf("HuntingZoneSceneUI/LeftTimeContainer/NumberLabel"), "0/2");
+    RunFor(10);
+    HuntingZoneSceneUI::Instance().SetVisible(false);
+    Settle();
+    Show<HuntingZoneSceneUI>();
+    EXPECT_NEAR(legend->GetLeftTime(), 3590, 1);
+
+    SyncInside(0, 12);
+    EXPECT_FALSE(legend->GetSceneNode()->ActiveSelf());
+}
+
+TEST_F(HuntingZone, PetsOfAnEarlierDayLeaveTheDayPanels) {
+    HuntingZoneUI::ShowUI();
+    Receive(MSG_HUNTINGFIELD_DAYINFO_RES, Day(7, 6));
+    Settle();
+    const auto& right = HuntingZoneUI::Instance().GetRightContainer();
+    EXPECT_EQ(right->ShownGoodPets(), 5);
+    EXPECT_EQ(right->ShownNormalPets(), 6);
+    EXPECT_EQ(TextOf("HuntingZoneUI/LuckyProgressBar/Label"), "100/100");
+
+    Receive(MSG_HUNTINGFIELD_DAYINFO_RES, Day(2, 3));
+    Settle();
+    EXPECT_EQ(right->ShownGoodPets(), 2);
+    EXPECT_EQ(right->ShownNormalPets(), 3);
+}
+
+// A gauge of no size must not divide by it.
+TEST_F(HuntingZone, ALuckGaugeOfNoSizeShowsEmpty) {
+    ConstValueConfigMgr::Instance().GetConfig("HuntingNumberRefreshCnt")->Value = "0";
+    HuntingZoneUI::ShowUI();
+    Receive(MSG_HUNTINGFIELD_DAYINFO_RES, Day(1, 1));
+    Settle();
+    EXPECT_EQ(TextOf("HuntingZoneUI/LuckyProgressBar/Label"), "0/0");
+}
+
+TEST_F(HuntingZoneGallery, Windows) {
+    SyncInside(0, 1, 2700);
+    Show<HuntingZoneSceneUI>();
+    ShotAtEveryShape("hunting_zone_scene");
+    HuntingZoneSceneUI::Instance().SetVisible(false);
+    HuntingZoneUI::ShowUI();
+    Receive(MSG_HUNTINGFIELD_DAYINFO_RES, Day(5, 6));
+    Settle();
+    ShotAtEveryShape("hunting_zone");
+    HuntingZoneUI::Instance().SetVisible(false);
+
+    MSG::MsgHuntingFieldOneKeyMeetRes meet;
+    meet.petInfo = {Met(1, 1), Met(2, 7), Met(3, 17), Met(4, 11), Met(5, 14)};
+    meet.petInfo[1]->isBattled = true;
+    meet.petInfo[3]->isCatched = true;
+    Receive(MSG_HUNTINGFIELD_ONEKEYMEET_RES, meet);
+    HuntingZoneCatchUI::ShowUI();
+    Settle();
+    ShotAtEveryShape("quick_hunt");
+}
+
+}  // namespace
+}  // namespace wm

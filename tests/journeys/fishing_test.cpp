@@ -1,0 +1,113 @@
+#include "login/login_mgr.h"
+#include "protocol/world/fishing.pb.h"
+#include "support/game/journey.h"
+#include "world/field/fishing/fish_mgr.h"
+#include "world/field/grass_hint/grass_hint_ui.h"
+#include "world/movement/walk_mgr.h"
+#include "world/players/player_mgr.h"
+#include "world/players/player_object.h"
+#include "world/stage/stage_mgr.h"
+
+namespace wm {
+namespace {
+
+using enum eFishingState;
+
+using test::Journey;
+
+// A small step, as the joystick makes, so that the walking notices where the player is.
+void Nudge() {
+    const Ref<PlayerObject> player = PlayerMgr::Instance().GetPlayerObject();
+    if (player) {
+        WalkMgr::Instance().SetPosition(player->GetPosition() + Vec3(0.05F, 0, 0));
+    }
+}
+
+bool CanWalk() {
+    return WalkMgr::Instance().IsCanWalk();
+}
+
+bool IsShowing() {
+    return FishMgr::Instance().GetShow().HasRod();
+}
+
+bool IsIn(eFishingState state) {
+    return FishMgr::Instance().GetFishingState() == state;
+}
+
+// Each journey stands on the meadow's bank. Inside a test, `this` taps.
+#define WM_GO_FISHING()                                                                        \
+    EnterWorld();                                                                              \
+    Gm("scene 2 -2 -12");                                                                      \
+    WaitUntilGone("LoadingUI");                                                                \
+    WaitUntil("the bank", [] {                                                                 \
+        Nudge();                                                                               \
+        return FishMgr::Instance().GetFishAreaCfgId() != 0;                                    \
+    });                                                                                        \
+    const auto cast = [this] {                                                                 \
+        WaitFor("FishContainer/FishingButton");                                                \
+        Tap("FishContainer/FishingButton");                                                    \
+        WaitUntil("the cast", [] { return IsIn(eFS_Start); });                                 \
+    };                                                                                         \
+    const auto pull = [this] {                                                                 \
+        const int pulls = Server().Wire().Count(MSG_SCENE_FISH_ACTION_RES);                    \
+        Tap("FishContainer/FishHookButton");                                                   \
+        WaitUntil("the catch", [&] {                                                           \
+            return Server().Wire().Count(MSG_SCENE_FISH_ACTION_RES) > pulls && IsIn(eFS_None); \
+        });                                                                                    \
+    }
+
+TEST_F(Journey, Fishing) {
+    WM_GO_FISHING();
+    WaitFor("GrassHintUI/RodContainer");
+    Shot("bank");
+    Tap("GrassHintUI/BlueButton");
+    Shot("rods");
+    Tap("GrassHintUI/RodButton2");
+    EXPECT_EQ(GrassHintUI::Instance().GetChosenRod(), 3);
+    Shot("super_rod");
+
+    cast();
+    EXPECT_FALSE(CanWalk());
+    Shot("cast");
+    pull();
+    WaitForText("Only weeds on the hook.");
+    Shot("nothing");
+    WaitUntil("the end of the show", [] { return CanWalk(); });
+    TapAt({0, -380});
+
+    cast();
+    WaitUntil("the bite", [] { return IsIn(eFS_Hook); });
+    Shot("bite");
+    pull();
+    EXPECT_FALSE(Server().Wire().Last<MSG::MsgSceneFishActionRes>(MSG_SCENE_FISH_ACTION_RES)->isNoThing);
+    WaitUntil("the end of the show", [] { return CanWalk(); });
+
+    cast();
+    WaitUntil("the bite", [] { return IsIn(eFS_Hook); });
+    pull();
+    WaitUntil("the fight", [] { return StageMgr::Instance().IsInGameStage(eGameStage::eGS_Fight); });
+    Shot("fight");
+}
+
+// The end of one show must not end the cast that follows it, and a dropped connection ends any show.
+TEST_F(Journey, Fishing_ACastRightAfterAPullKeepsItsShowUntilTheConnectionDrops) {
+    WM_GO_FISHING();
+    cast();
+    WaitUntil("the bite", [] { return IsIn(eFS_Hook); });
+    pull();
+    // At once, before the show of the pull has ended; the HUD may be covered by what was caught.
+    FishMgr::Instance().FishReq();
+    WaitUntil("the cast", [] { return IsIn(eFS_Start); });
+    RunFor(2);
+    EXPECT_FALSE(CanWalk());
+    EXPECT_TRUE(IsShowing());
+
+    LoginMgr::Instance().OnDisConnecAction();
+    EXPECT_TRUE(CanWalk());
+    EXPECT_FALSE(IsShowing());
+    EXPECT_EQ(FishMgr::Instance().GetFishingState(), eFS_None);
+}
+
+}  // namespace
+}  // namespace wm

@@ -1,0 +1,160 @@
+#include "activities/hunting/hunting_zone_catch_ui.h"
+#include "activities/hunting/hunting_zone_mgr.h"
+#include "activities/hunting/hunting_zone_ui.h"
+#include "engine/gui/ui_root.h"
+#include "engine/render/camera.h"
+#include "login/login_mgr.h"
+#include "protocol/world/hunting_field.pb.h"
+#include "sandbox/features/inventory.h"
+#include "support/game/journey.h"
+#include "world/movement/walk_mgr.h"
+#include "world/npc/npc_config.h"
+#include "world/npc/npc_object.h"
+#include "world/objects/scene_object_mgr.h"
+#include "world/stage/stage_mgr.h"
+
+namespace wm {
+namespace {
+
+using test::Journey;
+
+constexpr int kHuntingScene = 210;
+
+bool IsInside() {
+    return HuntingZoneMgr::Instance().IsInHuntingZone();
+}
+
+bool IsFighting() {
+    return StageMgr::Instance().IsInGameStage(eGameStage::eGS_Fight);
+}
+
+bool IsInWorld() {
+    return StageMgr::Instance().IsMainSceneAndNoInSwitching();
+}
+
+bool IsInScene(int sceneId) {
+    return WalkMgr::Instance().IsInSceneId(sceneId) && IsInWorld();
+}
+
+constexpr std::uint32_t kHunter = 100009;
+constexpr std::uint32_t kLanternSeed = 100000;
+
+Ref<NpcObject> Hunter() {
+    return SceneObjectMgr::Instance().GetNpcObjectByCfgId(kHunter);
+}
+
+// Where the hunter's body shows on the screen.
+Vec2 HunterOnScreen() {
+    const Vec3 body = Hunter()->GetPosition() + Vec3(0, 1.2F, 0);
+    return GuiSpace::FromScreen(Camera::Main()->WorldToScreenPoint(body));
+}
+
+// The hunter in the village opens the way in.
+#define WM_ENTER_THE_HUNTING_GROUND()                                                       \
+    EnterWorld();                                                                           \
+    WaitUntil("the hunter", [] { return static_cast<bool>(Hunter()); });                    \
+    TapAt(HunterOnScreen());                                                                \
+    WaitForText("The hunting ground opens at dawn.");                                       \
+    TapAt({0, -380});                                                                       \
+    WaitFor("NpcTalkUI/ButtonContainer/Button9");                                           \
+    Shot("hunter");                                                                         \
+    Tap("NpcTalkUI/ButtonContainer/Button9");                                               \
+    WaitFor("HuntingZoneUI/EnterButton");                                                   \
+    Shot("entry");                                                                          \
+    Tap("HuntingZoneUI/EnterButton");                                                       \
+    WaitUntil("the hunting ground", [] { return IsInside() && IsInScene(kHuntingScene); }); \
+    WaitUntilGone("LoadingUI")
+
+TEST_F(Journey, HuntingZone) {
+    WM_ENTER_THE_HUNTING_GROUND();
+    WaitFor("HuntingZoneSceneUI/LendaryButton");
+    EXPECT_EQ(TextOf("HuntingZoneSceneUI/LeftTimeContainer/NumberLabel"), "2/2");
+    Shot("inside");
+
+    Tap("HuntingZoneSceneUI/LendaryButton");
+    WaitUntil("the legend", [] { return IsFighting(); });
+    WaitForText("Flee");
+    Shot("legend");
+    Gm("endfight 5");
+    WaitUntil("the way back", [this] {
+        if (Shows("Continue")) {
+            TapText("Continue");
+        }
+        return IsInScene(kHuntingScene);
+    });
+    WaitUntilGone("LoadingUI");
+    WaitFor("HuntingZoneSceneUI/ExitButton");
+    Shot("legend_caught");
+
+    Tap("HuntingZoneSceneUI/ExitButton");
+    WaitForText("Leave the hunting ground?");
+    TapText("OK");
+    WaitForText("You leave the hunting ground.");
+    EXPECT_FALSE(WalkMgr::Instance().IsCanWalk());
+    Shot("leaving");
+    TapAt({0, -380});
+    TapAt({0, -380});
+    WaitUntil("walking", [] { return WalkMgr::Instance().IsCanWalk(); });
+    EXPECT_FALSE(IsInside());
+}
+
+TEST_F(Journey, HuntingZone_OneKey) {
+    EnterWorld();
+    Gm("openfunc 71");
+    HuntingZoneUI::ShowUI();
+    WaitFor("HuntingZoneUI/OneKeyButton");
+    Tap("HuntingZoneUI/OneKeyButton");
+    WaitFor("HuntingZoneCatchUI/BlueButton");
+    Shot("quick_hunt");
+
+    Tap("HuntingZoneCatchUI/BlueButton");
+    WaitUntil("five pets", [] { return HuntingZoneMgr::Instance().GetPetInfoList().Count() == 5; });
+    RunFor(2);
+    Shot("met");
+
+    Tap("HuntingZoneCatchUI/PetButton1");
+    WaitUntil("the fight", [] { return IsFighting(); });
+    WaitForText("Flee");
+    Gm("endfight 1");
+    WaitUntil("the way back", [this] {
+        if (Shows("Continue")) {
+            TapText("Continue");
+        }
+        return IsInWorld() && HuntingZoneCatchUI::Instance().IsVisible();
+    });
+    WaitFor("HuntingZoneCatchUI/YellowButton");
+    Tap("HuntingZoneCatchUI/YellowButton");
+    WaitUntil("the catch", [] { return HuntingZoneCatchUI::LeftToday() == 0; });
+    WaitUntil("the caught pets", [] {
+        return HuntingZoneMgr::Instance()
+                   .GetPetInfoList()
+                   .FindAll([](const auto& pet) { return pet->isCatched; })
+                   .Count() == 4;
+    });
+    Shot("caught");
+
+    Tap("HuntingZoneCatchUI/Widget1/AddButton");
+    WaitForText("No shop sells this seed just now.");
+
+    Server().WithSession([](sandbox::Session& session) { sandbox::TakeItem(session, kLanternSeed, 10); });
+    HuntingZoneCatchUI::Instance().SetVisible(false);
+    HuntingZoneUI::ShowUI();
+    WaitFor("HuntingZoneUI/EnterButton");
+    Tap("HuntingZoneUI/EnterButton");
+    WaitForText("You have only 10 seeds with you. Enter anyway?");
+    Shot("few_seeds");
+    TapText("OK");
+    WaitUntil("the hunting ground", [] { return IsInside() && IsInScene(kHuntingScene); });
+}
+
+// The next login's syncs say where the player is.
+TEST_F(Journey, HuntingZone_ADisconnectLeavesNoStay) {
+    WM_ENTER_THE_HUNTING_GROUND();
+    LoginMgr::Instance().OnDisConnecAction();
+    EXPECT_FALSE(IsInside());
+    EXPECT_EQ(HuntingZoneMgr::Instance().GetMeetPetCnt(), 0U);
+    EXPECT_FALSE(HuntingZoneMgr::Instance().GetLeaveAction().IsShowingTip());
+}
+
+}  // namespace
+}  // namespace wm

@@ -1,0 +1,21 @@
+#include "support/game/journey.h"
+
+namespace wm {
+namespace {
+
+using test::Journey;
+
+TEST_F(Journey, LevelUp) {
+    EnterWorld();
+    WaitFor("MainIconUI");
+    Gm("setlv 5");
+    WaitFor("PlayerChangeLvUI");
+    EXPECT_EQ(TextOf("PlayerChangeLvUI/ChangeLv/ToLabel"), "5");
+    Shot("level_up");
+    Tap("PlayerChangeLvUI/BlurButton");
+    WaitUntilGone("PlayerChangeLvUI");
+    WaitFor("MainIconUI");
+}
+
+}  // namespace
+}  // namespace wm

@@ -1,0 +1,193 @@
+#include "login/login_mgr.h"
+#include "net/server_time_mgr.h"
+#include "protocol/activity/mail.pb.h"
+#include "protocol/system/connection.pb.h"
+#include "social/mail/mail_mgr.h"
+#include "social/mail/mail_ui.h"
+#include "support/game/window_test.h"
+#include "ui/hud/icons/main_icon_ui.h"
+#include "ui/hud/icons/main_top_icon_container.h"
+#include "world/game_stage.h"
+#include "world/stage/stage_mgr.h"
+
+namespace wm {
+namespace {
+
+Ref<MSG::MailThingInfo> Thing(std::uint32_t kind, std::uint32_t param1 = 0, std::uint32_t param2 = 0) {
+    auto thing = MakeRef<MSG::MailThingInfo>();
+    thing->mailType = kind;
+    thing->param1 = param1;
+    thing->param2 = param2;
+    return thing;
+}
+
+Ref<MSG::MailInfo> Mail(std::string id, std::uint32_t sendTime, List<Ref<MSG::MailThingInfo>> things = {}) {
+    auto mail = MakeRef<MSG::MailInfo>();
+    mail->mailid = id;
+    mail->title = "Title " + id;
+    mail->content = "Content of " + id;
+    mail->sendtime = sendTime;
+    mail->leftTime = 86400 * 3;
+    mail->thinginfos = std::move(things);
+    return mail;
+}
+
+class Mailbox : public test::WindowTest, public Tracked {
+protected:
+    Mailbox() {
+        mails.OnMailUpdateAction.Add(this, [this] { ++updates; });
+        mails.OnMailDeleteAction.Add(this, [this](const List<std::string>& titles) { deleted = titles; });
+    }
+
+    void Push(List<Ref<MSG::MailInfo>> infos) {
+        MSG::MailSync sync;
+        sync.mailInfos = std::move(infos);
+        Receive(MSG_MAIL_SYNC, sync);
+    }
+
+    template <class Reply>
+    void Answer(MsgTypes type, List<std::string> ids) {
+        Reply reply;
+        reply.mailid = std::move(ids);
+        Receive(type, reply);
+    }
+
+    void SetServerTime(std::uint32_t seconds) {
+        MSG::MsgServerTimeStampSync sync;
+        sync.serverTimeSync = seconds;
+        Receive(MSG_SERVER_TIME_STAMP_SYNC, sync);
+    }
+
+    MailMgr& mails = MailMgr::Instance();
+    int updates = 0;
+    List<std::string> deleted;
+};
+
+using MailboxGallery = Mailbox;
+
+TEST_F(Mailbox, APushAddsOrReplacesAndRepliesSetOnlyStoredFlags) {
+    Push({Mail("a", 100, {Thing(eMTT_Gold, 50)}), Mail("b", 200)});
+    Answer<MSG::MailReadRes>(MSG_MAIL_READ_RES, {"a", "b", "ghost"});
+    Answer<MSG::MailGetThingsRes>(MSG_MAIL_GET_THINGS_RES, {"a"});
+    EXPECT_TRUE(mails.GetMailById("a")->mailInfo->isGetThing);
+    EXPECT_TRUE(mails.GetMailById("b")->mailInfo->isReaded);
+    EXPECT_FALSE(mails.GetMailById("ghost"));
+
+    Push({Mail("a", 300, {Thing(eMTT_Gold, 50)})});
+    EXPECT_EQ(mails.GetAllMail().Count(), 2);
+    EXPECT_FALSE(mails.GetMailById("a")->mailInfo->isGetThing);
+    EXPECT_FALSE(mails.GetMailById("a")->mailInfo->isReaded);
+    EXPECT_EQ(updates, 4);
+}
+
+TEST_F(Mailbox, RedPointFollowsAttachmentsFirstThenTheReadMark) {
+    struct Case {
+        bool withThing;
+        bool read;
+        bool taken;
+        bool redPoint;
+    };
+    for (const Case& c : {Case{true, true, false, true}, Case{true, false, true, false},
+                          Case{false, false, false, true}, Case{false, true, false, false}}) {
+        const Ref<MSG::MailInfo> info =
+            Mail("x", 1, c.withThing ? List{Thing(eMTT_Item, 7, 1)} : List{Thing(0)});
+        info->isReaded = c.read;
+        info->isGetThing = c.taken;
+        const MailMsgInfo mail(info, 0);
+        EXPECT_EQ(mail.IsHaveThing(), c.withThing);
+        EXPECT_EQ(mail.IsRedPoint(), c.redPoint) << c.withThing << c.read << c.taken;
+    }
+}
+
+TEST_F(Mailbox, AttachmentsBecomeRewardsAndUnknownKindsAreLeftOut) {
+    auto rune = Thing(eMTT_Rune, 3, 4);
+    rune->param3 = 2;
+    rune->param4 = 5;
+    const MailMsgInfo mail(
+        Mail("x", 1,
+             {Thing(eMTT_Pet, 2001, 1), Thing(eMTT_Item, 3005, 20), Thing(0, 9), Thing(eMTT_ArenaPoint, 150),
+              Thing(eMTT_Cnt, 9), rune, Thing(eMTT_Bike, 12, 99)}),
+        0);
+    const RewardList rewards = mail.GetRewardItemList();
+    ASSERT_EQ(rewards.Count(), 5);
+    EXPECT_EQ(rewards[0]->rwdType, eRewardItemType::eRTT_Pet);
+    EXPECT_EQ(rewards[0]->id, 2001U);
+    EXPECT_EQ(rewards[0]->number, 1U);
+    EXPECT_EQ(rewards[0]->param1, 1U);
+    EXPECT_EQ(rewards[1]->rwdType, eRewardItemType::eRTT_Item);
+    EXPECT_EQ(rewards[1]->number, 20U);
+    EXPECT_EQ(rewards[2]->rwdType, eRewardItemType::eRTT_ArenaPoint);
+    EXPECT_EQ(rewards[2]->id, 0U);
+    EXPECT_EQ(rewards[2]->number, 150U);
+    EXPECT_EQ(rewards[3]->rwdType, eRewardItemType::eRTT_Rune);
+    EXPECT_EQ(rewards[3]->param4, 5U);
+    EXPECT_EQ(rewards[4]->rwdType, eRewardItemType::eRTT_Bike);
+    EXPECT_EQ(rewards[4]->number, 0U);
+}
+
+TEST_F(Mailbox, RemainingTimeTextAndAnEarlierServerClock) {
+    const std::uint32_t now = ServerTimeMgr::Instance().GetServerTimestamp();
+    const struct {
+        std::uint32_t left;
+        std::string text;
+    } cases[] = {{3599, "59:59"}, {3600, "01:00"},        {86399, "23:59"},
+                 {86400, "1 d"},  {2 * 86400 - 1, "1 d"}, {0, ""}};
+    for (const auto& c : cases) {
+        const Ref<MSG::MailInfo> info = Mail("x", 1);
+        info->leftTime = c.left;
+        EXPECT_EQ(MailMsgInfo(info, now).GetLeftTimeString(), c.text) << c.left;
+    }
+    const Ref<MSG::MailInfo> info = Mail("x", 1);
+    info->leftTime = 600;
+    EXPECT_EQ(MailMsgInfo(info, now - 600).GetLeftTimeString(), "");
+    // A clock corrected backwards counts as no time gone, not as an expired mail.
+    EXPECT_EQ(MailMsgInfo(info, now + 60).GetLeftTimeString(), "10:00");
+}
+
+TEST_F(Mailbox, DeleteListsStoredTitlesOnceInReplyOrder) {
+    Push({Mail("a", 1), Mail("b", 2), Mail("c", 3)});
+    updates = 0;
+    Answer<MSG::MailDeleteRes>(MSG_MAIL_DELETE_RES, {"c", "ghost", "a", "c"});
+    EXPECT_EQ(deleted, (List<std::string>{"Title c", "Title a"}));
+    EXPECT_EQ(mails.GetAllMail().Keys(), List<std::string>{"b"});
+    Answer<MSG::MailDeleteRes>(MSG_MAIL_DELETE_RES, {"ghost"});
+    EXPECT_TRUE(deleted.empty());
+    EXPECT_EQ(updates, 2);
+}
+
+TEST_F(Mailbox, LeavingForTheLoginStageEmptiesTheStoreAndPutsTheHudPointOut) {
+    Push({Mail("a", 1)});
+    MailUI::Instance();
+    updates = 0;
+    LoginMgr::Instance().OnDisConnecAction();
+    EXPECT_TRUE(mails.GetAllMail().empty());
+    EXPECT_EQ(updates, 1);
+    Push({Mail("b", 1)});
+    // A logout goes back to the login stage without a lost connection.
+    StageMgr::Instance().OnStartSwitchGameStageAction(eGameStage::eGS_Main, eGameStage::eGS_Login);
+    EXPECT_TRUE(mails.GetAllMail().empty());
+    EXPECT_EQ(updates, 3);
+}
+
+TEST_F(MailboxGallery, Window) {
+    const std::uint32_t now = ServerTimeMgr::Instance().GetServerTimestamp();
+    auto welcome = Mail("w", now - 3600, {Thing(eMTT_Gold, 2000), Thing(eMTT_Item, 100000, 3)});
+    welcome->title = "Welcome to Wildmere";
+    welcome->content = "Welcome, trainer! Here is a purse of gold and a few lantern seeds to start with.";
+    auto letter = Mail("l", now - 7200);
+    letter->title = "A very long title that goes on and on about the [b]river[/b] and the reeds beside it";
+    letter->isReaded = true;
+    Push({letter, welcome});
+    Show<MailUI>();
+    EXPECT_EQ(TextOf("MailUI/RightContainer/TopContainer/ScrollView/Grid/ContentLabel"), welcome->content);
+    EXPECT_TRUE(IsShown("MailUI/RightContainer/DownContainer/RewardButton"));
+    EXPECT_FALSE(IsShown("MailUI/RightContainer/DownContainer/DeleteButton"));
+    ShotAtEveryShape("mail");
+
+    Tap("MailUI/DeleteAllButton");
+    Settle();
+    Shot("mail_delete_hint");
+}
+
+}  // namespace
+}  // namespace wm

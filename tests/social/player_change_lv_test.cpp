@@ -1,0 +1,60 @@
+#include "pets/tables/character_config.h"
+#include "protocol/system/player.pb.h"
+#include "social/player/player_change_lv_ui.h"
+#include "support/game/window_test.h"
+
+namespace wm {
+namespace {
+
+constexpr char kWindow[] = "PlayerChangeLvUI";
+
+class LevelUp : public test::WindowTest {
+protected:
+    // Preloaded in the game, so that it hears every level change.
+    LevelUp() { PlayerChangeLvUI::Instance().Init(); }
+
+    void Change(std::uint32_t from, std::uint32_t to, std::uint32_t fromFatigue = 0,
+                std::uint32_t toFatigue = 0) {
+        MSG::MsgPlayerChangeLvSync change;
+        change.fromLv = from;
+        change.toLv = to;
+        change.fromPower = 40;
+        change.toPower = 60;
+        change.fromFatigue = fromFatigue;
+        change.toFatigue = toFatigue;
+        Receive(MSG_PLAYER_CHANGE_LV_SYNC, change);
+        Settle();
+    }
+
+    std::string Row(std::string_view row, std::string_view part) const {
+        return TextOf(Format("{0}/{1}/{2}", kWindow, row, part));
+    }
+};
+
+using LevelUpGallery = LevelUp;
+
+TEST_F(LevelUp, GainsAreSignedAndALevelBeyondTheTableShowsNothing) {
+    Change(9, 10, 80, 30);
+    Show<PlayerChangeLvUI>();
+    EXPECT_EQ(Row("ChangeLv", "ToLabel"), "10");
+    EXPECT_EQ(Row("CurrentPower", "AddValLabel"), "+20");
+    EXPECT_EQ(Row("CurrentFatigue", "AddValLabel"), "-50");
+    const auto& levels = CharacterConfigMgr::Instance();
+    EXPECT_EQ(Row("MaxFatigue", "ToLabel"), std::to_string(levels.GetConfig(10)->MaxFatigue));
+
+    // One-sided fatigue fields: a new value of 0 is a loss, not a wrapped-around gain.
+    Change(10, 11, 20, 0);
+    EXPECT_EQ(Row("CurrentFatigue", "AddValLabel"), "-20");
+
+    Change(11, 100000);
+    EXPECT_EQ(Row("ChangeLv", "ToLabel"), "11");
+}
+
+TEST_F(LevelUpGallery, Window) {
+    Change(9, 10);
+    Show<PlayerChangeLvUI>();
+    ShotAtEveryShape("level_up");
+}
+
+}  // namespace
+}  // namespace wm
