@@ -19,6 +19,11 @@ protected:
     void CloseSweepResult() {
         // The results count up first.
         RunFor(4);
+        // The sweep's experience may bring a level, which shows first.
+        if (IsShown("PlayerChangeLvUI")) {
+            Tap("PlayerChangeLvUI/BlurButton");
+            WaitUntilGone("PlayerChangeLvUI");
+        }
         Tap("SweepGainApproachUI/BgContainer/CloseButton");
         WaitUntilGone("SweepGainApproachUI");
     }
