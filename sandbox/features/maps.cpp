@@ -1,6 +1,7 @@
 #include "items/currency/currency_type.h"
 #include "protocol/world/map.pb.h"
 #include "sandbox/features/inventory.h"
+#include "sandbox/features/npc_fights.h"
 #include "sandbox/features/wallet.h"
 #include "sandbox/features/world.h"
 #include "sandbox/roles/online.h"
@@ -12,11 +13,14 @@
 namespace wm::sandbox {
 namespace {
 
+constexpr std::uint32_t kStarBoxes = 3;
+
 struct MapRewards {
     static constexpr char kSection[] = "maps";
     List<std::uint32_t> taken;
+    OrderedMap<std::uint32_t, List<std::uint32_t>> starBoxesTaken;
 };
-WM_SANDBOX_SAVED(MapRewards, taken);
+WM_SANDBOX_SAVED(MapRewards, taken, starBoxesTaken);
 
 const ConfigTable<std::uint32_t, WorldMapConfig>& Entries(Session& session) {
     return Table<WorldMapConfig>(session.Server(), "worldmap");
@@ -33,6 +37,10 @@ void SendMaps(Session& session) {
         info->mapId = id;
         info->isOpen = entry->IsOpen;
         info->isGetMapRwd = !HasRewardLeft(session, *entry);
+        const List<std::uint32_t> boxes = RoleOf(session).Section<MapRewards>().starBoxesTaken.Get(id);
+        for (std::uint32_t box = 0; box < kStarBoxes; ++box) {
+            info->isGetNpcStarRwd.push_back(boxes.Contains(box));
+        }
         sync.itemInfos.push_back(info);
     }
     session.Send(MSG_MAP_ITEMINFO_SYNC, sync);
@@ -63,7 +71,36 @@ void OnMapReward(Session& session, const MSG::MsgMapGetRwdReq& request) {
     SendMaps(session);
 }
 
+/// A star box of a map opens once its trainers' stars reach the box's threshold.
+void OnStarBox(Session& session, const MSG::MsgMapNpcStarGetRewardReq& request) {
+    const Ref<WorldMapConfig> entry = Entries(session).GetConfig(request.mapId, false);
+    const auto box = static_cast<int>(request.index);
+    if (!entry || box >= entry->NpcStar.Count() || MapNpcStars(session, entry->ID) < entry->NpcStar[box]) {
+        return;
+    }
+    List<std::uint32_t>& taken = RoleOf(session).Section<MapRewards>().starBoxesTaken[entry->ID];
+    if (taken.Contains(request.index)) {
+        return;
+    }
+    taken.push_back(request.index);
+    for (const Ref<RewardItem>& reward : entry->GetNpcStarRewardList(request.index)) {
+        if (reward->rwdType == eRewardItemType::eRTT_Item) {
+            GiveItem(session, reward->id, reward->number);
+        } else {
+            const bool gold = reward->rwdType == eRewardItemType::eRTT_Gold;
+            GiveCurrency(session, gold ? eCurrencyType::eCT_Gold : eCurrencyType::eCT_Diamond,
+                         reward->number);
+        }
+    }
+    MSG::MsgMapNpcStarGetRewardRes reply;
+    reply.mapId = entry->ID;
+    reply.index = request.index;
+    session.Send(MSG_MAP_NPCSTAR_GETREWARD_RES, reply);
+    SendMaps(session);
+}
+
 WM_SANDBOX_HOOK(EnterWorld, SendMaps);
+WM_SANDBOX_HANDLER(MSG_MAP_NPCSTAR_GETREWARD_REQ, OnStarBox);
 WM_SANDBOX_HANDLER(MSG_MAP_FLY_REQ, OnMapFly);
 WM_SANDBOX_HANDLER(MSG_MAP_GETRWD_REQ, OnMapReward);
 

@@ -1,3 +1,4 @@
+#include "sandbox/features/npc_fights.h"
 #include "protocol/battle/fight_reward.pb.h"
 #include "protocol/world/npc.pb.h"
 #include "protocol/world/npc_fight.pb.h"
@@ -55,6 +56,13 @@ struct ForcedTalkRow : ConfigBase {
     std::uint32_t TriggerType = 0;
     std::uint32_t TriggerParam1 = 0;
     std::uint32_t EventType = 0;
+};
+
+struct MapRow : ConfigBase {
+    void LoadByLine() override { WM_READ_COLUMNS(ID, SceneId); }
+
+    std::uint32_t ID = 0;
+    List<std::uint32_t> SceneId;
 };
 
 struct NpcFights {
@@ -284,6 +292,47 @@ void OnBuyFights(Session& session, const MSG::MsgNpcBuyFightCntReq& request) {
 }
 
 /// `npcfight NPC DIFFICULTY STARS TODAY`: a trainer's record, for tests; three stars count as a win.
+/// The trainers of a world map's scenes that have a normal fight, in table order, with that fight's record.
+List<std::pair<std::uint32_t, Ref<MSG::MsgNpcFightInfo>>> MapTrainers(Session& session, std::uint32_t mapId) {
+    List<std::pair<std::uint32_t, Ref<MSG::MsgNpcFightInfo>>> trainers;
+    const auto map = Table<MapRow>(session.Server(), "worldmap").GetConfig(mapId, false);
+    if (!map) {
+        return trainers;
+    }
+    for (const Ref<TrainerRow>& npc : Table<TrainerRow>(session.Server(), "scene/npc").config.Values()) {
+        const Ref<NpcFightConfig> normal = FightRow(session, npc->ID, 1);
+        if (normal && map->SceneId.Contains(static_cast<std::uint32_t>(npc->SceneId))) {
+            trainers.push_back({npc->ID, RecordOf(session, *normal)});
+        }
+    }
+    return trainers;
+}
+
+void OnMapNpcs(Session& session, const MSG::MsgNpcMapNpcReq& request) {
+    MSG::MsgNpcMapNpcRes reply;
+    reply.mapId = request.mapId;
+    for (const auto& [npcId, record] : MapTrainers(session, request.mapId)) {
+        const auto info = MakeRef<MSG::MsgNpcMapNpcInfo>();
+        info->npcId = npcId;
+        info->todayFightCnt = record->todayFightCnt;
+        info->starNumber = record->starNumber;
+        reply.mapNpcInfo.push_back(info);
+    }
+    session.Send(MSG_NPC_MAP_NPC_RES, reply);
+}
+
+}  // namespace
+
+std::uint32_t MapNpcStars(Session& session, std::uint32_t mapId) {
+    std::uint32_t stars = 0;
+    for (const auto& [npcId, record] : MapTrainers(session, mapId)) {
+        stars += record->starNumber;
+    }
+    return stars;
+}
+
+namespace {
+
 void NpcFightCommand(Session& session, const GmArguments& arguments) {
     const Ref<NpcFightConfig> row = FightRow(session, arguments.Number(0), arguments.Number(1));
     if (!row) {
@@ -306,6 +355,7 @@ WM_SANDBOX_HANDLER(MSG_NPC_FIGHTINFO_REQ, OnFightInfo);
 WM_SANDBOX_HANDLER(MSG_NPC_FIGHT_REQ, OnFight);
 WM_SANDBOX_HANDLER(MSG_NPC_AUTOFIGHT_REQ, OnSweep);
 WM_SANDBOX_HANDLER(MSG_NPC_BUYFIGHTCNT_REQ, OnBuyFights);
+WM_SANDBOX_HANDLER(MSG_NPC_MAP_NPC_REQ, OnMapNpcs);
 
 }  // namespace
 }  // namespace wm::sandbox

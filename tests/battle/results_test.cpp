@@ -8,9 +8,11 @@
 #include "battle/ui/results/fight_result_ui.h"
 #include "battle/ui/switch/fight_pet_death_select_ui.h"
 #include "battle/ui/switch/fight_pet_switch_ui.h"
+#include "engine/base/format.h"
 #include "protocol/battle/fight_finished.pb.h"
 #include "protocol/pets/item.pb.h"
 #include "protocol/pets/pet_collection.pb.h"
+#include "protocol/pets/pet_growth.pb.h"
 #include "support/game/battle_test.h"
 #include "ui/boxes/message_box_ui.h"
 
@@ -148,6 +150,31 @@ TEST_F(BattleResultsGallery, VictoryHoldsThePlayerUntilItsStarsAreOut) {
     Shot("battle_result_victory");
     Tap("FightResultUI/NextButton");
     EXPECT_FALSE(FightResultUI::Instance().IsVisible());
+}
+
+TEST_F(BattleResultsGallery, AnNpcVictoryWithMorePetsThanRowsShowsTheFirstSix) {
+    Enter(eFightRoomType::eFRT_Npc);
+    const auto victory = [&](const List<std::uint64_t>& petIds) {
+        const Ref<MSG::FightFinished> finished = Finish(ePlayerFightResult::ePFR_Win);
+        finished->starNumber = 3;
+        for (const std::uint64_t petId : petIds) {
+            const auto growth = MakeRef<MSG::MsgPetAddExpTotalInfo>();
+            growth->petId = petId;
+            growth->changeInfo = MakeRef<MSG::MsgPetAddExpInfo>();
+            growth->changeInfo->fromLv = growth->changeInfo->toLv = 5;
+            finished->petAddExpInfo.push_back(growth);
+        }
+        FightResultUI::Instance().ShowUI(finished);
+        Settle();
+    };
+    // One pet first, so that rows left from it would show.
+    victory({1});
+    FightResultUI::Instance().SetVisible(false);
+    Settle();
+    victory({1, 2, 2, 2, 2, 2, 1});
+    for (int row = 1; row <= 6; ++row) {
+        EXPECT_TRUE(IsShown(Format("NPCContainer/PetInfoContainer/PetButton{0}", row))) << row;
+    }
 }
 
 TEST_F(BattleResultsGallery, DefeatIsShownThoughTheLevelledPetIsUnknown) {

@@ -27,6 +27,23 @@ List<Ref<RewardItem>> WorldMapConfig::GetRewardItemList() const {
     return rewards;
 }
 
+List<Ref<RewardItem>> WorldMapConfig::GetNpcStarRewardList(std::uint32_t index) const {
+    const auto box = static_cast<int>(index);
+    if (box >= NpcItem.Count()) {
+        return {};
+    }
+    // Items without their counts are left out, and logged.
+    List<Ref<RewardItem>> rewards = RewardItem::CreateItemRewardList(
+        NpcItem[box], box < NpcItemNumber.Count() ? NpcItemNumber[box] : List<std::uint32_t>());
+    if (box < NpcGetGold.Count() && NpcGetGold[box] != 0) {
+        rewards.push_back(MakeRef<RewardItem>(eRewardItemType::eRTT_Gold, 0, NpcGetGold[box]));
+    }
+    if (box < NpcGetDiamond.Count() && NpcGetDiamond[box] != 0) {
+        rewards.push_back(MakeRef<RewardItem>(eRewardItemType::eRTT_Diamond, 0, NpcGetDiamond[box]));
+    }
+    return rewards;
+}
+
 Ref<WorldMapConfig> WorldMapConfigMgr::GetConfigBySceneId(std::uint32_t sceneId) const {
     return config.Values().Find([&](const auto& entry) { return entry->SceneId.Contains(sceneId); });
 }

@@ -33,6 +33,9 @@ struct WorldMapConfig : ConfigBase {
     /// For catching every pet of the entry.
     List<Ref<RewardItem>> GetRewardItemList() const;
 
+    /// Star box `index`: its items, then gold, then diamonds; empty for a box that the row lacks.
+    List<Ref<RewardItem>> GetNpcStarRewardList(std::uint32_t index) const;
+
     std::uint32_t ID = 0;
     std::string SceneName;
     std::string SceneDesc;

@@ -28,6 +28,8 @@ float PlayerExpShare(const PlayerMgr& player) {
     return next ? static_cast<float>(player.GetExp()) / static_cast<float>(next->Exp) : 0;
 }
 
+constexpr int kPetRows = 6;
+
 }  // namespace
 
 NPCFightResultSuccessUI::NPCFightResultSuccessUI(Handle<Node> node)
@@ -42,7 +44,10 @@ void NPCFightResultSuccessUI::ShowUI(const List<Ref<MSG::MsgPetAddExpTotalInfo>>
                                      const Ref<MSG::MsgFightFinishReward>& reward) {
     ShowStars(std::min(stars, kMostStars));
     ShowPlayer(reward ? reward->getExp : 0);
-    Show(growth);
+    // More pets than rows: the first six, never the last battle's rows.
+    Show(growth.Count() > kPetRows
+             ? List<Ref<MSG::MsgPetAddExpTotalInfo>>(growth.begin(), growth.begin() + kPetRows)
+             : growth);
     rewardGrid.Show(reward, reward && !reward->runeDataList.empty() ? reward->runeDataList.front() : nullptr);
     SetVisible(true);
 }

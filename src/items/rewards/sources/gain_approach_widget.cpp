@@ -22,6 +22,7 @@
 #include "ui/ui_logic_tool_mgr.h"
 #include "world/map/map_mgr.h"
 #include "world/movement/auto_walk_mgr.h"
+#include "world/npc/challenge/world_npc_new_ui.h"
 #include "world/npc/fight/npc_fight_facade.h"
 #include "world/npc/fight/npc_fight_mgr.h"
 #include "world/npc/fight/npc_fight_tool.h"
@@ -233,7 +234,7 @@ void GainApproachWidget::Sweep(const Ref<NpcConfig>& npc, const Ref<NpcFightConf
         known && !known->npcFightInfo.empty() && known->npcFightInfo.front()->starNumber >= kStarsToSweep;
     if (known && !beaten) {
         UIMgr::Instance().CloseAllUIExceptMainUI();
-        Pending("WorldNpcNewUI.ShowByNpcConfigId");
+        WorldNpcNewUI::Instance().ShowByNpcConfigId(npc->ID);
         return;
     }
     NpcFightFacade::AutoFightNpc(npc, isTen, true, [npc, fight](Ref<MSG::MsgNpcFightInfoRes> res) {
@@ -353,8 +354,7 @@ void GainApproachWidget::Go() const {
             ChooseFromGiftBag(params.front());
             break;
         case eAT_Duplicate:
-            Pending("WorldNpcNewUI.ShowByCurrentMap");
-            HudActions::HintNotOpen();
+            WorldNpcNewUI::Instance().ShowByCurrentMap();
             break;
         default:
             break;

@@ -14,6 +14,7 @@
 #include "protocol/world/npc_fight.pb.h"
 #include "ui/boxes/hints_ui.h"
 #include "ui/boxes/message_box_ui.h"
+#include "world/npc/challenge/world_npc_new_ui.h"
 #include "world/npc/fight/npc_fight_mgr.h"
 #include "world/npc/fight/npc_fight_tool.h"
 #include "world/npc/npc_config.h"
@@ -85,8 +86,9 @@ void OfferPurchase(std::uint32_t npcCfgId, std::uint32_t price) {
 
 void OfferVip(std::uint32_t allowance) {
     const Ref<VipConfig> highest = VipMsgBoxUITool::GetMaxVipCfg();
-    const bool shown = highest && VipMsgBoxUITool::ShowVipMsgBox(allowance, highest->ResetEliteNpcCnt,
-                                                                 [] { Pending("WorldNpcNewUI.SetVisible"); });
+    const bool shown = highest && VipMsgBoxUITool::ShowVipMsgBox(allowance, highest->ResetEliteNpcCnt, [] {
+                           WorldNpcNewUI::Instance().SetVisible(false);
+                       });
     if (!shown) {
         HintsUI::Instance().ShowByMsgId("NpcFightFacade_1");
     }

@@ -1,0 +1,65 @@
+#include "protocol/world/map.pb.h"
+#include "protocol/world/npc_fight.pb.h"
+#include "sandbox/server/gm_commands.h"
+#include "sandbox/server/wire_log.h"
+#include "support/game/journey.h"
+#include "world/npc/challenge/world_npc_new_ui.h"
+
+namespace wm {
+namespace {
+
+using test::Journey;
+
+constexpr char kPanel[] = "WorldNpcNewUI/RightContainer/DownContainer/";
+
+class NpcChallengeJourney : public Journey {
+protected:
+    int Sent(MsgTypes type) { return Server().Wire().Count(type); }
+
+    void CloseSweepResult() {
+        // The results count up first.
+        RunFor(4);
+        // The sweep's experience may bring a level, which shows first.
+        if (IsShown("PlayerChangeLvUI")) {
+            Tap("PlayerChangeLvUI/BlurButton");
+            WaitUntilGone("PlayerChangeLvUI");
+        }
+        Tap("SweepGainApproachUI/BgContainer/CloseButton");
+        WaitUntilGone("SweepGainApproachUI");
+    }
+};
+
+TEST_F(NpcChallengeJourney, NpcChallenge) {
+    EnterWorld();
+    Server().WithSession([](sandbox::Session& session) {
+        // Kestrel beaten with three stars, so that it can be swept.
+        sandbox::RunGmCommand(session, "npcfight 100007 1 3");
+        sandbox::RunGmCommand(session, "setcurrency 2 100");
+    });
+    RunFor(0.5F);
+    // The item sources' "go" opens it so; the HUD has no way in of its own.
+    WorldNpcNewUI::Instance().ShowByCurrentMap();
+    WaitFor("WorldNpcNewUI/LeftContainer/NewScrollView/Table");
+    WaitForText("Kestrel");
+    WaitForText("3/3");
+    Shot("npc_challenge_map");
+
+    Tap(std::string(kPanel) + "AutoButton");
+    WaitUntil("one sweep", [this] { return Sent(MSG_NPC_AUTOFIGHT_RES) == 1; });
+    RunFor(1);
+    Shot("npc_challenge_swept_once");
+    CloseSweepResult();
+    Tap("WorldNpcNewUI/TopContainer/RwdButton3");
+    WaitUntil("the star box", [this] { return Sent(MSG_MAP_NPCSTAR_GETREWARD_RES) == 1; });
+    RunFor(1);
+    Shot("npc_challenge_star_box");
+    Tap("RewardUI/BlurButton");
+    WaitUntilGone("RewardUI");
+    Tap(std::string(kPanel) + "AutoTenButton");
+    WaitUntil("ten sweeps", [this] { return Sent(MSG_NPC_AUTOFIGHT_RES) == 2; });
+    RunFor(1);
+    Shot("npc_challenge_swept_ten");
+}
+
+}  // namespace
+}  // namespace wm

@@ -1,0 +1,225 @@
+#include "engine/base/format.h"
+#include "engine/gui/label.h"
+#include "items/currency/currency_mgr.h"
+#include "items/reward_item.h"
+#include "protocol/world/map.pb.h"
+#include "protocol/world/npc_fight.pb.h"
+#include "sandbox/server/game_server.h"
+#include "sandbox/server/gm_commands.h"
+#include "sandbox/server/wire_log.h"
+#include "support/game/window_test.h"
+#include "support/game/wire.h"
+#include "support/log_check.h"
+#include "support/temp_folder.h"
+#include "world/map/world_map_config.h"
+#include "world/npc/challenge/world_npc_new_ui.h"
+#include "world/npc/npc_mgr.h"
+
+namespace wm {
+namespace {
+
+constexpr std::uint32_t kKestrel = 100007;
+constexpr std::uint32_t kRowan = 100101;
+constexpr char kMaps[] = "WorldNpcNewUI/LContainer/NewScrollView/Grid";
+constexpr char kTrainers[] = "WorldNpcNewUI/LeftContainer/NewScrollView/Table";
+constexpr char kPanel[] = "WorldNpcNewUI/RightContainer";
+constexpr char kBar[] = "WorldNpcNewUI/TopContainer";
+
+std::string Box(int number, std::string_view part = {}) {
+    const std::string box = std::string(kBar) + "/RwdButton" + std::to_string(number);
+    return part.empty() ? box : box + "/" + std::string(part);
+}
+
+/// The challenge window against the sandbox, for a new role in the village.
+class NpcChallenges : public test::WindowTest {
+protected:
+    explicit NpcChallenges(const char* arrange = "") {
+        test::EnterWorldAtGate(server, [arrange](sandbox::Session& session) {
+            if (*arrange != 0) {
+                sandbox::RunGmCommand(session, arrange);
+            }
+        });
+        Sync();
+    }
+
+    void Sync() {
+        for (int round = 0; round < 3; ++round) {
+            test::Settle(server);
+            Settle();
+        }
+    }
+
+    /// The shown rows' texts at `label`, in the order of the list.
+    List<std::string> Listed(std::string_view list, std::string_view label) const {
+        List<Handle<Node>> rows =
+            test::Target(std::string(list)).Require()->Children().FindAll([](const Handle<Node>& row) {
+                return row->ActiveSelf();
+            });
+        rows.Sort([](const Handle<Node>& a, const Handle<Node>& b) { return a->Name() < b->Name(); });
+        List<std::string> texts;
+        for (const Handle<Node>& row : rows) {
+            const Handle<Node> part = row->Find(label);
+            texts.push_back(part && part->ActiveInHierarchy() ? TextOf(part) : "-");
+        }
+        return texts;
+    }
+
+    int Sent(MsgTypes type) { return server.Wire().Count(type); }
+
+    /// The glow is an effect, not a drawing of the box's own.
+    bool Glows(int box) const { return test::Target(Box(box, "LightSprite")).Require()->ActiveSelf(); }
+
+    test::TempFolder folder;
+    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
+};
+
+/// Kestrel already beaten with two stars.
+class BeatenOnce : public NpcChallenges {
+protected:
+    BeatenOnce() : NpcChallenges("npcfight 100007 1 2") {}
+};
+
+using NpcChallengeGallery = BeatenOnce;
+
+TEST_F(BeatenOnce, OpensOnThePlayersMapWithItsStarsAndSelectsTheFirstTrainer) {
+    WorldNpcNewUI::Instance().ShowByCurrentMap();
+    Sync();
+    // The three maps not open yet are listed locked, and not asked for.
+    EXPECT_EQ(Listed(kMaps, "MapLabel"), (List<std::string>{"Willowbrook", "Clover Meadow", "-", "-", "-"}));
+    EXPECT_EQ(Listed(kMaps, "LockMapLabel"),
+              (List<std::string>{"-", "-", "Saltwhistle", "Emberpeak", "Hushwood"}));
+    EXPECT_EQ(Listed(kMaps, "NumLabel"), (List<std::string>{"2/3", "0/3", "-", "-", "-"}));
+    EXPECT_EQ(Listed(kTrainers, "NpcNameLabel"), (List<std::string>{"Kestrel"}));
+    EXPECT_EQ(WorldNpcNewUI::Instance().GetSelectedNpcId(), kKestrel);
+    ASSERT_TRUE(IsShown(kPanel));
+    EXPECT_TRUE(IsShown(std::string(kPanel) + "/TopContainer/StarContainer/Star2/NewSprite"));
+    EXPECT_FALSE(IsShown(std::string(kPanel) + "/TopContainer/StarContainer/Star3/NewSprite"));
+    EXPECT_EQ(TextOf(std::string(kPanel) + "/TopContainer/RresidueLabel/RresidueNumLabel"), "No limit");
+    EXPECT_EQ(TextOf(std::string(kPanel) + "/DownContainer/AutoTenButton/NewLabel"), "Sweep 10");
+    EXPECT_TRUE(IsShown(std::string(kPanel) + "/DownContainer/ChallengeButton"));
+    EXPECT_FALSE(IsShown(std::string(kPanel) + "/DownContainer/ResetButton"));
+}
+
+TEST_F(NpcChallenges, AnotherMapListsItsTrainersAndAChallengeReturnsToTheSameTrainer) {
+    WorldNpcNewUI::Instance().ShowByCurrentMap();
+    Sync();
+    TapText("Clover Meadow");
+    Sync();
+    EXPECT_EQ(Listed(kTrainers, "NpcNameLabel"), (List<std::string>{"Rowan"}));
+    ASSERT_EQ(WorldNpcNewUI::Instance().GetSelectedNpcId(), kRowan);
+    const int fights = Sent(MSG_NPC_FIGHT_REQ);
+    Tap(std::string(kPanel) + "/DownContainer/ChallengeButton");
+    Sync();
+    EXPECT_EQ(Sent(MSG_NPC_FIGHT_REQ), fights + 1);
+    EXPECT_FALSE(WorldNpcNewUI::Instance().IsVisible());
+    WorldNpcNewUI::Instance().ShowByNpcConfigId(kRowan);
+    Sync();
+    EXPECT_EQ(WorldNpcNewUI::Instance().GetCurWorldMapConfig()->ID, 2000U);
+    EXPECT_EQ(WorldNpcNewUI::Instance().GetSelectedNpcId(), kRowan);
+}
+
+TEST_F(NpcChallenges, RepliesWithoutEntriesOrWithoutAnOpenWindowDrawNothingAndAskNothing) {
+    WorldNpcNewUI::Instance().ShowByCurrentMap();
+    Sync();
+    // An empty list counts as no stars won.
+    MSG::MsgNpcFightInfoRes empty;
+    empty.npcCfgId = kKestrel;
+    Receive(MSG_NPC_FIGHTINFO_RES, empty);
+    Settle();
+    EXPECT_FALSE(IsShown(std::string(kPanel) + "/TopContainer/StarContainer/Star1/NewSprite"));
+    WorldNpcNewUI::Instance().SetVisible(false);
+    Sync();
+    const int asked = Sent(MSG_NPC_FIGHTINFO_REQ);
+    MSG::MsgNpcBuyFightCntRes bought;
+    bought.npcCfgId = kKestrel;
+    Receive(MSG_NPC_BUYFIGHTCNT_RES, bought);
+    MSG::MsgNpcMapNpcRes list;
+    list.mapId = 1000;
+    Receive(MSG_NPC_MAP_NPC_RES, list);
+    Sync();
+    EXPECT_EQ(Sent(MSG_NPC_FIGHTINFO_REQ), asked);
+}
+
+TEST_F(NpcChallenges, ReopeningWithoutATrainerOrForAnUnknownOneShowsTheLastMap) {
+    WorldNpcNewUI::Instance().ShowByCurrentMap();
+    Sync();
+    TapText("Clover Meadow");
+    Sync();
+    WorldNpcNewUI::Instance().SetVisible(false);
+    Sync();
+    for (const std::uint32_t npcId : {0U, 999999U}) {
+        WorldNpcNewUI::Instance().ShowByNpcConfigId(npcId);
+        Sync();
+        ASSERT_TRUE(WorldNpcNewUI::Instance().IsVisible());
+        EXPECT_EQ(Listed(kTrainers, "NpcNameLabel").Count(), 1);
+        WorldNpcNewUI::Instance().SetVisible(false);
+        Sync();
+    }
+}
+
+TEST_F(BeatenOnce, StarBoxesGlowFromTheirThresholdAndOpenOnce) {
+    WorldNpcNewUI::Instance().ShowByCurrentMap();
+    Sync();
+    EXPECT_EQ(TextOf(std::string(kBar) + "/NumLabel"), "2/3");
+    EXPECT_TRUE(Glows(1));
+    EXPECT_TRUE(Glows(2));
+    EXPECT_FALSE(Glows(3));
+    EXPECT_TRUE(IsShown(Box(3, "GreenOffSprite")));
+    const int claims = Sent(MSG_MAP_NPCSTAR_GETREWARD_REQ);
+    Tap(Box(3));
+    Sync();
+    EXPECT_EQ(Sent(MSG_MAP_NPCSTAR_GETREWARD_REQ), claims);
+    EXPECT_TRUE(Shows("Win more stars"));
+    const std::uint64_t gold = CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Gold);
+    Tap(Box(2));
+    Sync();
+    EXPECT_EQ(Sent(MSG_MAP_NPCSTAR_GETREWARD_REQ), claims + 1);
+    EXPECT_EQ(CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Gold), gold + 400);
+    EXPECT_TRUE(IsShown(Box(2, "GreenOnSprite")));
+    EXPECT_FALSE(Glows(2));
+}
+
+TEST_F(BeatenOnce, AStarBoxReplyForAnUnknownBoxOrAnotherMapLeavesTheShownBoxes) {
+    WorldNpcNewUI::Instance().ShowByCurrentMap();
+    Sync();
+    const std::pair<std::uint32_t, std::uint32_t> replies[] = {{4242, 0}, {1000, 3}, {2000, 0}};
+    for (const auto& [mapId, index] : replies) {
+        MSG::MsgMapNpcStarGetRewardRes reply;
+        reply.mapId = mapId;
+        reply.index = index;
+        Receive(MSG_MAP_NPCSTAR_GETREWARD_RES, reply);
+        Settle();
+        EXPECT_TRUE(Glows(1)) << mapId << " " << index;
+    }
+    EXPECT_EQ(test::ExpectError("no star box"), 2);
+}
+
+TEST(NpcStarRewards, ABoxGivesItsItemsThenGoldThenDiamondsAndSkipsWhatTheRowLacks) {
+    WorldMapConfig map;
+    map.NpcStar = {1, 2};
+    map.NpcGetGold = {100};
+    map.NpcGetDiamond = {0, 5};
+    map.NpcItem = {{7001, 7002}, {7003}};
+    map.NpcItemNumber = {{2}};
+    const auto kinds = [&](std::uint32_t box) {
+        List<std::string> shown;
+        for (const Ref<RewardItem>& reward : map.GetNpcStarRewardList(box)) {
+            shown.push_back(
+                Format("{0}:{1}x{2}", static_cast<int>(reward->rwdType), reward->id, reward->number));
+        }
+        return shown;
+    };
+    EXPECT_EQ(kinds(0), (List<std::string>{"200:7001x2", "1:0x100"}));
+    EXPECT_EQ(kinds(1), (List<std::string>{"2:0x5"}));
+    EXPECT_TRUE(kinds(2).empty());
+    EXPECT_EQ(test::ExpectError("only"), 2);
+}
+
+TEST_F(NpcChallengeGallery, Challenges) {
+    WorldNpcNewUI::Instance().ShowByCurrentMap();
+    Sync();
+    ShotAtEveryShape("world_npc_challenge");
+}
+
+}  // namespace
+}  // namespace wm
