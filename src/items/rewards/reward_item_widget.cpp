@@ -19,7 +19,6 @@
 #include "pets/tables/pet_config.h"
 #include "pets/tables/pet_item_config.h"
 #include "ui/common_ui_tool.h"
-#include "ui/hud/hud_actions.h"
 #include "ui/ui_logic_tool_mgr.h"
 #include "world/model/bike_config.h"
 #include "world/stage/stage_mgr.h"
@@ -317,8 +316,10 @@ void RewardItemWidget::Explain() {
         return;
     }
     if (rewardItem->rwdType == eRTT_PetItem) {
-        Pending("PetInfoUI.ShowUI species");
-        HudActions::HintNotOpen();
+        if (const Ref<PetItemConfig> row = PetItemConfigMgr::Instance().GetConfig(rewardItem->id)) {
+            PetInfoUI::Instance().ShowUI(row->PetId,
+                                         row->IsShiny ? ePetType::ePT_Shiny : ePetType::ePT_Normal);
+        }
     } else if (rewardItem->rwdType != eRTT_Pet) {
         ItemPressUI::Instance().ShowBeside(rewardItem, parentGO);
     } else if (!Edition::IsVest()) {

@@ -1,6 +1,5 @@
 #include "world/map/map_ui.h"
 
-#include "engine/base/pending.h"
 #include "engine/gui/label.h"
 #include "engine/gui/layout/grid.h"
 #include "engine/gui/map/map_settings.h"
@@ -8,6 +7,7 @@
 #include "engine/nav/nav_mesh.h"
 #include "engine/render/texture.h"
 #include "items/currency/currency_ui.h"
+#include "pets/species/pet_info_ui.h"
 #include "ui/hud/icons/main_icon_ui.h"
 #include "ui/redpoint_mgr.h"
 #include "world/areas/area_config.h"
@@ -34,6 +34,7 @@ WM_WINDOW(MapUI);
 
 void MapUI::OnInitUICtrl() {
     mapTexture = Bind<MapView>("Container/_MapTexture");
+    content = BindNode("Container");
     mapPetAreaWidget = MakeRef<MapPetAreaWidget>(BindNode("Container/TopContainer/PetAreaContainer"));
     mapPetCollectContainer =
         MakeRef<MapPetCollectContainer>(BindNode("Container/BgContainer/RightContainer"));
@@ -113,8 +114,15 @@ void MapUI::OnPreOpen() {
     }
     RedpointMgr::Instance().OnChangeStateAction.Add(
         this, [this](eRedpointType, bool) { mapPetCollectContainer->OnRedpointUpdate(); });
-    // "Container" is to be hidden for as long as that window is visible.
-    Pending("PetInfoUI.IsVisible");
+}
+
+void MapUI::Run() {
+    TBaseUI::Run();
+    // The species window opens over the map, whose content steps aside meanwhile.
+    const bool shown = !PetInfoUI::Instance().IsVisible();
+    if (IsVisible() && content && content->ActiveSelf() != shown) {
+        content->SetActive(shown);
+    }
 }
 
 void MapUI::OnPreClose() {

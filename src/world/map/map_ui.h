@@ -24,6 +24,7 @@ public:
     void ShowWordMapDetailUI(const Ref<WorldMapConfig>& entry);
 
     void Release() override;
+    void Run() override;
 
 protected:
     void OnInitUICtrl() override;
@@ -36,6 +37,7 @@ private:
     Vec3 InShownScene(Vec3 worldPos) const;
     void onMapClick(Vec3 worldPos);
 
+    Handle<Node> content;
     Handle<MapView> mapTexture;
     Ref<MapPetAreaWidget> mapPetAreaWidget;
     Ref<MapPetCollectContainer> mapPetCollectContainer;
