@@ -12,6 +12,7 @@
 #include "sandbox/features/world.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/roles/saved.h"
+#include "sandbox/server/gm_commands.h"
 #include "sandbox/server/tables.h"
 #include "world/npc/fight/npc_fight_config.h"
 #include "world/npc/fight/npc_pet_config.h"
@@ -43,6 +44,17 @@ struct EliteRow : ConfigBase {
 
     int ID = 0;
     bool IsElite = false;
+};
+
+/// A forced talk that waits for a level: the trainer has its word first.
+struct ForcedTalkRow : ConfigBase {
+    void LoadByLine() override { WM_READ_COLUMNS(ID, NpcId, TriggerType, TriggerParam1, EventType); }
+
+    std::uint32_t ID = 0;
+    std::uint32_t NpcId = 0;
+    std::uint32_t TriggerType = 0;
+    std::uint32_t TriggerParam1 = 0;
+    std::uint32_t EventType = 0;
 };
 
 struct NpcFights {
@@ -104,9 +116,22 @@ bool TakeFight(Session& session, const NpcFightConfig& row, std::uint32_t fights
     return true;
 }
 
+bool IsForcedTalkDue(Session& session, std::uint32_t npcCfgId) {
+    constexpr std::uint32_t kLevelCondition = 100;
+    constexpr std::uint32_t kForcedTalk = 22;
+    return Table<ForcedTalkRow>(session.Server(), "scene/npceventtrigger")
+        .config.Values()
+        .Any([&](const auto& row) {
+            return row->NpcId == npcCfgId && row->EventType == kForcedTalk &&
+                   row->TriggerType == kLevelCondition && RoleOf(session).level >= row->TriggerParam1 &&
+                   !IsNpcForceTalked(session, row->ID);
+        });
+}
+
 bool WantsToFight(Session& session, const TrainerRow& npc) {
     const Ref<NpcFightConfig> normal = FightRow(session, npc.ID, 1);
-    return npc.FightRadar > 0 && normal && !RecordOf(session, *normal)->isWined;
+    return npc.FightRadar > 0 && normal && !RecordOf(session, *normal)->isWined &&
+           !IsForcedTalkDue(session, npc.ID);
 }
 
 void SendFightState(Session& session, std::uint32_t npcCfgId) {
@@ -117,9 +142,11 @@ void SendFightState(Session& session, std::uint32_t npcCfgId) {
     session.Send(MSG_NPC_FIGHT_STATE_SYNC, sync);
 }
 
+/// Every trainer of the scene that fights on sight, whether it still wants to.
 void SendFightStates(Session& session) {
     for (const Ref<TrainerRow>& npc : Table<TrainerRow>(session.Server(), "scene/npc").config.Values()) {
-        if (npc->SceneId == PlaceOf(session).sceneId && WantsToFight(session, *npc)) {
+        if (npc->SceneId == PlaceOf(session).sceneId && npc->FightRadar > 0 &&
+            FightRow(session, npc->ID, 1)) {
             SendFightState(session, npc->ID);
         }
     }
@@ -256,7 +283,23 @@ void OnBuyFights(Session& session, const MSG::MsgNpcBuyFightCntReq& request) {
     SendFightInfo(session, request.npcCfgId);
 }
 
+/// `npcfight NPC DIFFICULTY STARS TODAY`: a trainer's record, for tests; three stars count as a win.
+void NpcFightCommand(Session& session, const GmArguments& arguments) {
+    const Ref<NpcFightConfig> row = FightRow(session, arguments.Number(0), arguments.Number(1));
+    if (!row) {
+        return;
+    }
+    const Ref<MSG::MsgNpcFightInfo> record = RecordOf(session, *row);
+    record->starNumber = arguments.Number(2);
+    record->isWined = record->isThreeWinStar = record->starNumber >= kWinStars;
+    record->isFighted = true;
+    record->todayFightCnt = arguments.NumberOr(3, 0);
+    SendFightState(session, row->NpcId);
+}
+
+WM_SANDBOX_GM(npcfight, NpcFightCommand);
 WM_SANDBOX_HOOK(EnteredScene, SendFightStates);
+WM_SANDBOX_HOOK(LevelChanged, SendFightStates);
 WM_SANDBOX_NPC_COMMAND(eNpcCommandType::eNCT_Fight, FightOnSight);
 WM_SANDBOX_HANDLER(MSG_NPC_FIGHT_STATE_REQ, OnFightStateReq);
 WM_SANDBOX_HANDLER(MSG_NPC_FIGHTINFO_REQ, OnFightInfo);

@@ -188,4 +188,8 @@ void MarkNpcForceTalked(Session& session, std::uint32_t triggerId) {
     }
 }
 
+bool IsNpcForceTalked(Session& session, std::uint32_t triggerId) {
+    return RoleOf(session).Section<UsedNpcEvents>().forcedTalks.Contains(triggerId);
+}
+
 }  // namespace wm::sandbox

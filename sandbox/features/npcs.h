@@ -35,5 +35,6 @@ void SendNpcStatus(Session& session, std::uint32_t npcCfgId);
 bool IsNpcItemGiven(Session& session, std::uint32_t triggerId);
 void MarkNpcItemGiven(Session& session, std::uint32_t triggerId);
 void MarkNpcForceTalked(Session& session, std::uint32_t triggerId);
+bool IsNpcForceTalked(Session& session, std::uint32_t triggerId);
 
 }  // namespace wm::sandbox

@@ -98,6 +98,9 @@ TEST_F(NpcStoreJourney, NpcStore) {
 
     OpenService(kHairdresser, "A new look", "Button5");
     WaitFor("NpcHairStoreUI");
+    RunFor(0.5F);
+    EXPECT_TRUE(Shows("Worn"));
+    EXPECT_FALSE(IsShown("NpcHairStoreUI/BuyButton")) << "the worn style is chosen, and is no change";
     TapText("Copper Curls");
     RunFor(0.5F);
     Shot("npc_store_hair_preview");

@@ -14,6 +14,7 @@
 #include "world/npc/npc_config.h"
 #include "world/npc/npc_object.h"
 #include "world/npc/npc_walk_around.h"
+#include "world/npc/store/npc_hair_store_ui.h"
 #include "world/stage/stage_mgr.h"
 
 namespace wm {
@@ -163,12 +164,14 @@ TEST_F(NpcTalk, ButtonsStandByTheFlagsPlaceAndAFlagWithoutAButtonStillTakesOne) 
 }
 
 TEST_F(NpcTalk, ReadingAnNpcsLinesIsReportedOnlyWhereARowWaitsForIt) {
-    // Her store's button belongs to the stores, so here she only talks.
+    // Her talk is over once her store's button has been pressed.
     TalkTo(kHairdresser);
     Next();
-    Next();
-    EXPECT_FALSE(Window().IsVisible());
+    Tap("NpcTalkUI/ButtonContainer/Button5");
+    Run(kReadSeconds);
     ASSERT_EQ(Sent(MSG_NPC_TALK_FINISHED_REQ), 1);
+    NpcHairStoreUI::Instance().SetVisible(false);
+    Run(kReadSeconds);
     EXPECT_EQ(server.Wire().Last<MSG::MsgNpcTalkFinishedReq>(MSG_NPC_TALK_FINISHED_REQ)->param1, 1);
 
     TalkTo(kElder);

@@ -1,5 +1,7 @@
 #include "engine/scene/node.h"
 #include "engine/tween/transform_tweens.h"
+#include "items/currency/currency_mgr.h"
+#include "items/rewards/sources/gain_approach_ui.h"
 #include "login/login_mgr.h"
 #include "pets/tables/pet_config.h"
 #include "protocol/battle/fight_reward.pb.h"
@@ -9,15 +11,18 @@
 #include "protocol/world/npc_fight.pb.h"
 #include "protocol/world/quest.pb.h"
 #include "sandbox/server/game_server.h"
+#include "sandbox/server/gm_commands.h"
 #include "sandbox/server/wire_log.h"
 #include "support/game/window_test.h"
 #include "support/game/wire.h"
 #include "support/temp_folder.h"
 #include "world/npc/fight/npc_exclamation_mark_widget.h"
 #include "world/npc/fight/npc_fight_facade.h"
+#include "world/npc/fight/npc_fight_mgr.h"
 #include "world/npc/fight/npc_fight_pet_tool.h"
 #include "world/npc/fight/npc_fight_tool.h"
 #include "world/npc/npc_config.h"
+#include "world/npc/npc_mgr.h"
 #include "world/objects/hud_utility.h"
 #include "world/stage/scene_config.h"
 
@@ -29,6 +34,7 @@ using enum eNpcFightDifficultyType;
 constexpr std::uint32_t kKestrel = 100007;
 constexpr std::uint32_t kRowan = 100101;
 constexpr std::uint32_t kPipwhirl = 10;
+constexpr std::uint32_t kDewTonic = 100100;
 
 Ref<MSG::MsgNpcFightInfo> Entry(eNpcFightDifficultyType difficulty, std::uint32_t today = 0, bool won = false,
                                 std::uint32_t stars = 0, std::uint32_t bought = 0) {
@@ -221,6 +227,58 @@ TEST_F(NpcFightRequests, ASweepNeedsThreeStarsAndAnEmptyAnswerHasNone) {
     EXPECT_TRUE(Shows("three stars before you sweep"));
     Sync();
     EXPECT_EQ(Sent(MSG_NPC_AUTOFIGHT_REQ), 0);
+}
+
+TEST_F(NpcFightRequests, TenSweepsSpendTheDaysFightsAndPayEachOne) {
+    server.WithSession(
+        [](sandbox::Session& session) { sandbox::RunGmCommand(session, "npcfight 100007 1 3"); });
+    const std::uint64_t gold = CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Gold);
+    NpcFightFacade::AutoFightNpc(NpcConfigMgr::Instance().GetConfig(kKestrel), true, false, nullptr);
+    Sync();
+    Sync();
+    EXPECT_EQ(Sent(MSG_NPC_AUTOFIGHT_REQ), 1);
+    EXPECT_EQ(server.Wire().Last<MSG::MSgNpcAutoFightRes>(MSG_NPC_AUTOFIGHT_RES)->fightFinishRwd.Count(), 10);
+    EXPECT_EQ(CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Gold), gold + 10 * 300);
+    EXPECT_EQ(NpcFightMgr::Instance().GetFightInfoRes(kKestrel)->npcFightInfo.front()->todayFightCnt, 10U);
+}
+
+TEST_F(NpcFightRequests, AnExtraFightIsBoughtWithDiamondsOnceTodaysAreUsed) {
+    server.WithSession([](sandbox::Session& session) {
+        sandbox::RunGmCommand(session, "npcfight 100007 1 3 10");
+        sandbox::RunGmCommand(session, "setcurrency 2 50");
+    });
+    NpcMgr::Instance().RequireNpcFightInfo(kKestrel);
+    Sync();
+    const Ref<MSG::MsgNpcFightInfoRes> known = NpcFightMgr::Instance().GetFightInfoRes(kKestrel);
+    ASSERT_TRUE(known);
+    NpcFightFacade::BuyCnt(NpcConfigMgr::Instance().GetConfig(kKestrel), FightRow(kKestrel, eNFDT_Normal),
+                           known);
+    Settle();
+    ASSERT_TRUE(Shows("for 20 diamonds?"));
+    TapText("OK");
+    Sync();
+    EXPECT_EQ(CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Diamond), 30U);
+    const Ref<MSG::MsgNpcFightInfo> entry =
+        NpcFightMgr::Instance().GetFightInfoRes(kKestrel)->npcFightInfo.front();
+    EXPECT_EQ(entry->buyFightCnt, 1U);
+    EXPECT_EQ(entry->todayFightCnt, 9U);
+}
+
+TEST_F(NpcFightRequests, AnItemSourceSweepsTheTrainerThatGivesIt) {
+    server.WithSession([](sandbox::Session& session) {
+        sandbox::RunGmCommand(session, "npcfight 100007 1 3");
+        sandbox::RunGmCommand(session, "openfunc 33");
+    });
+    Sync();
+    GainApproachUI::Instance().Show(kDewTonic);
+    Sync();
+    ShotAtEveryShape("npc_item_source_sweep");
+    EXPECT_TRUE(Shows("Battle: Kestrel"));
+    EXPECT_TRUE(Shows("Sweep x10"));
+    Tap("SweepContainer/ThreeButton");
+    Sync();
+    Sync();
+    EXPECT_EQ(server.Wire().Last<MSG::MSgNpcAutoFightReq>(MSG_NPC_AUTOFIGHT_REQ)->isTen, true);
 }
 
 TEST_F(NpcFightGallery, SweepResultAndMark) {

@@ -1,25 +1,33 @@
 #include "items/rewards/sources/gain_approach_widget.h"
 
-#include "world/npc/npc_config.h"
-#include "world/npc/store/npc_store_ui.h"
-
+#include "config/msg_cfg_tool.h"
 #include "engine/base/log.h"
 #include "engine/base/pending.h"
 #include "engine/gui/label.h"
+#include "engine/gui/layout/grid.h"
 #include "engine/gui/sprite.h"
 #include "hotupdate/il_object_model.h"
 #include "items/craft/item_pieces_merge_ui.h"
 #include "items/item_mgr.h"
 #include "items/rewards/reward_item_widget.h"
+#include "items/rewards/reward_tool.h"
 #include "items/rewards/sources/gain_approach_ui.h"
 #include "items/select/select_mutil_items_ui.h"
+#include "protocol/world/npc_fight.pb.h"
 #include "quests/functions/function_token_mgr.h"
+#include "quests/store/quest_mgr.h"
 #include "ui/boxes/hints_ui.h"
 #include "ui/framework/ui_mgr.h"
 #include "ui/hud/hud_actions.h"
 #include "ui/ui_logic_tool_mgr.h"
 #include "world/map/map_mgr.h"
 #include "world/movement/auto_walk_mgr.h"
+#include "world/npc/fight/npc_fight_facade.h"
+#include "world/npc/fight/npc_fight_mgr.h"
+#include "world/npc/fight/npc_fight_tool.h"
+#include "world/npc/npc_config.h"
+#include "world/npc/npc_mgr.h"
+#include "world/npc/store/npc_store_ui.h"
 #include "world/stage/scene_config.h"
 
 namespace wm {
@@ -89,6 +97,20 @@ std::uint32_t ReachableNpc(const List<int>& npcIds) {
     return reachable;
 }
 
+/// The NPC of the row, where the player can reach it and its first fight's quest is done.
+bool CanFightNpc(const List<int>& npcIds) {
+    const Ref<NpcConfig> npc =
+        npcIds.empty() ? nullptr
+                       : NpcConfigMgr::Instance().GetConfig(static_cast<std::uint32_t>(npcIds.front()));
+    if (!npc || !MapMgr::Instance().IsOpenBySceneId(npc->SceneId)) {
+        return false;
+    }
+    const Ref<NpcFightConfig> first =
+        npc->NpcFightCfgMgr.config.empty() ? nullptr : npc->NpcFightCfgMgr.config.begin()->second;
+    const std::uint32_t gate = first ? first->FinishQuestCanFight : 0;
+    return (gate == 0 || QuestMgr::Instance().IsMainQuestFinished(gate)) && IsUnlocked(eFTT_FightNpc);
+}
+
 void LeaveForTheWorld() {
     UIMgr::Instance().CloseAllUIExceptMainUI();
     GainApproachUI::Instance().SetVisible(false);
@@ -120,8 +142,15 @@ void GainApproachWidget::Refresh(eAccessType type, List<int> parameters) {
     SetText("LeftContainer/NewLabel", Format("ItemAccessContent{0}", static_cast<int>(type)));
     SetText("RightContainer/OpenLabel", open ? "GainApproachWidget_0" : "GainApproachWidget_1");
     giftBagIcon->SetVisible(false);
-    if (GainApproachUI::IsCanSweep(type)) {
-        Pending("NpcFightMgr.GetFightInfoRes, for the row's sweep panel");
+    Bind<Label>("TopContainer/NpcNameLabel")->SetText({});
+    Bind<Label>("TopContainer/ResidueLabel")->SetText({});
+    const bool sweeps = GainApproachUI::IsCanSweep(type);
+    BindNode("LeftContainer")->SetActive(!sweeps);
+    BindNode("SweepContainer")->SetActive(sweeps);
+    if (type == eAT_NPCFight) {
+        RefreshNpcFight(open);
+    } else if (type == eAT_Club) {
+        Pending("GymConfigMgr.GetConfig, for the row's sweep panel");
     } else if (type == eAT_GiftBag) {
         RefreshGiftBag(open);
     }
@@ -131,9 +160,90 @@ void GainApproachWidget::Refresh(eAccessType type, List<int> parameters) {
     SetVisible(true);
 }
 
+void GainApproachWidget::RefreshNpcFight(bool open) {
+    constexpr std::uint32_t kEliteFights = 3;
+    constexpr std::uint32_t kDailyFights = 10;
+    constexpr std::uint32_t kStarsToSweep = 3;
+    const Ref<NpcConfig> npc = NpcConfigMgr::Instance().GetConfig(static_cast<std::uint32_t>(params.front()));
+    const Ref<NpcFightConfig> fight =
+        !npc || npc->NpcFightCfgMgr.config.empty() ? nullptr : npc->NpcFightCfgMgr.config.begin()->second;
+    if (!fight) {
+        return;
+    }
+    const Ref<SceneConfig> scene = SceneConfigMgr::Instance().GetConfig(npc->SceneId);
+    const bool elite = scene && scene->IsElite;
+    std::uint32_t fights = elite ? kEliteFights : kDailyFights;
+    RewardTool::CreateRewardItemWidgets(BindNode("SweepContainer/NewScrollView/RwdItemWidget"),
+                                        Bind<Grid>("SweepContainer/NewScrollView/Grid"), sweepIcons,
+                                        fight->GetSweepRwdItemList(), true);
+    Bind<Label>("TopContainer/PlayingLabel")
+        ->SetText(Format("{0} {1}", MsgCfgTool::GetMessage("GainApproachWidget_NPCFight_10"), npc->Name));
+    Bind<Label>("SweepContainer/OneButton/NewLabel")
+        ->SetText(MsgCfgTool::GetMsgCfgFormat("GainApproachWidget_NPCFight_0", 1));
+    Bind<Label>("SweepContainer/OneSprite/Label")->SetText(std::to_string(fight->CostPower));
+    ShowSweepButtons(false, false);
+    const Ref<MSG::MsgNpcFightInfoRes> known = NpcFightMgr::Instance().GetFightInfoRes(npc->ID);
+    if (open && known) {
+        Bind<Label>("RightContainer/OpenLabel")->SetText({});
+        const Ref<MSG::MsgNpcFightInfo> info = NpcFightTool::GetMsgNpcFightInfo(known, fight->Difficulty);
+        const std::uint32_t today = info ? info->todayFightCnt : 0;
+        if (elite) {
+            fights = today >= kEliteFights ? 0 : kEliteFights - today;
+            Bind<Label>("TopContainer/ResidueLabel")
+                ->SetText(MsgCfgTool::GetMsgCfgFormat("GainApproachWidget_NPCFight_5", fights, kEliteFights));
+        } else {
+            SetText("TopContainer/ResidueLabel", "GainApproachWidget_NPCFight_3");
+        }
+        // A trainer not yet beaten with three stars is challenged, not swept.
+        const bool sweepable = info && info->starNumber >= kStarsToSweep;
+        const bool boughtOut = elite && today >= kEliteFights;
+        ShowSweepButtons(sweepable && !boughtOut, true);
+        if (!sweepable) {
+            SetText("SweepContainer/ThreeButton/NewLabel", "GainApproachWidget_NPCFight_9");
+        } else if (boughtOut) {
+            SetText("SweepContainer/ThreeButton/NewLabel", "NpcTalkUI_Buy");
+        }
+        if (!sweepable || boughtOut) {
+            fights = 0;
+        }
+    }
+    if (fights != 0) {
+        Bind<Label>("SweepContainer/ThreeButton/NewLabel")
+            ->SetText(MsgCfgTool::GetMsgCfgFormat("GainApproachWidget_NPCFight_0", fights));
+    }
+    Bind<Label>("SweepContainer/ThreeSprite/Label")->SetText(std::to_string(fights * fight->CostPower));
+    OnClick("SweepContainer/OneButton", [npc, fight] { Sweep(npc, fight, false); });
+    OnClick("SweepContainer/ThreeButton", [npc, fight] { Sweep(npc, fight, true); });
+}
+
+void GainApproachWidget::ShowSweepButtons(bool once, bool several) {
+    BindNode("SweepContainer/OneSprite")->SetActive(once);
+    BindNode("SweepContainer/ThreeSprite")->SetActive(once);
+    BindNode("SweepContainer/OneButton")->SetActive(once);
+    BindNode("SweepContainer/ThreeButton")->SetActive(several);
+}
+
+void GainApproachWidget::Sweep(const Ref<NpcConfig>& npc, const Ref<NpcFightConfig>& fight, bool isTen) {
+    constexpr std::uint32_t kStarsToSweep = 3;
+    if (!CanFightNpc({static_cast<int>(npc->ID)})) {
+        return;
+    }
+    const Ref<MSG::MsgNpcFightInfoRes> known = NpcFightMgr::Instance().GetFightInfoRes(npc->ID);
+    const bool beaten =
+        known && !known->npcFightInfo.empty() && known->npcFightInfo.front()->starNumber >= kStarsToSweep;
+    if (known && !beaten) {
+        UIMgr::Instance().CloseAllUIExceptMainUI();
+        Pending("WorldNpcNewUI.ShowByNpcConfigId");
+        return;
+    }
+    NpcFightFacade::AutoFightNpc(npc, isTen, true, [npc, fight](Ref<MSG::MsgNpcFightInfoRes> res) {
+        NpcFightFacade::BuyCnt(npc, fight, res);
+    });
+}
+
 void GainApproachWidget::RequestNpcInfo() const {
     if (IsOpen()) {
-        Pending("NpcMgr.RequireNpcFightInfo");
+        NpcMgr::Instance().RequireNpcFightInfo(static_cast<std::uint32_t>(params.front()));
     }
 }
 
@@ -170,8 +280,7 @@ bool GainApproachWidget::IsOpen() const {
                        .GetMethodReturn<bool>("IsJoinConsortia") &&
                    IsUnlocked(eFTT_Consortia);
         case eAT_NPCFight:
-            Pending("NpcConfigMgr.GetConfig");
-            return false;
+            return CanFightNpc(params);
         case eAT_SpriteCenter:
             return ReachableNpc(params) != 0;
         case eAT_Club:

@@ -6,6 +6,8 @@
 namespace wm {
 
 class RewardItemWidget;
+struct NpcConfig;
+struct NpcFightConfig;
 
 /// One way to get an item.
 class GainApproachWidget : public UIView {
@@ -24,6 +26,9 @@ public:
 private:
     void SetText(std::string_view path, std::string_view key) const;
     void RefreshGiftBag(bool open);
+    void RefreshNpcFight(bool open);
+    void ShowSweepButtons(bool once, bool several);
+    static void Sweep(const Ref<NpcConfig>& npc, const Ref<NpcFightConfig>& fight, bool isTen);
     bool IsOpen() const;
     void Go() const;
     void HandleClick() const;
@@ -31,6 +36,7 @@ private:
     eAccessType accessType = eAccessType::eAT_None;
     List<int> params;
     Ref<RewardItemWidget> giftBagIcon;
+    List<Ref<RewardItemWidget>> sweepIcons;
 };
 
 }  // namespace wm

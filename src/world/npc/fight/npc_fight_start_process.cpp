@@ -4,6 +4,7 @@
 #include "quests/talk/npc_talk_content_tool.h"
 #include "quests/talk/npc_talk_ui.h"
 #include "world/effects/sound_mgr.h"
+#include "world/movement/auto_walk_mgr.h"
 #include "world/npc/fight/npc_exclamation_mark_widget.h"
 #include "world/npc/npc_config.h"
 #include "world/npc/npc_object.h"
@@ -40,6 +41,8 @@ void FaceEachOther(const Ref<NpcObject>& npcObject) {
     if (!player) {
         return;
     }
+    // A walk up to the NPC ends here, unfinished.
+    AutoWalkMgr::Instance().Clear(true);
     player->StopWalk();
     player->FaceTo(npcObject->GetPosition());
     // Every NPC turns here, also one whose row keeps it from turning to talk.
