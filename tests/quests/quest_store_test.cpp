@@ -18,8 +18,9 @@ using enum eRewardItemType;
 constexpr std::uint32_t kGiver = 501;
 constexpr std::uint32_t kResponder = 502;
 
-/// Main-line quests 10, 12 and 15, branch quest 20. Quest 12 has a talk target, 15 an egg delivery and 20 a
-/// talk and a pet delivery, whose completion movie is 9.
+/// Main-line quests 10, 12 and 15, branch quests 20, 30 and 31. Quest 12 has a talk target, 15 an egg
+/// delivery, 20 a talk and a pet delivery, whose completion movie is 9; 30 and 31 ask for the league and the
+/// arena window.
 constexpr char kTargetColumns[] =
     "ID|TargetType|TargetCount=1|Param1=0|CompleteMovieId=0|TargetSceneId=0|TargetPos|Param2=0|Param3=0|"
     "FightMovieId=0|ConsortiaGetRwdCnt=0";
@@ -30,10 +31,12 @@ constexpr char kQuestColumns[] =
     "Content";
 
 void FillQuestTables() {
-    test::FillTable<QuestTargetConfigMgr>(kTargetColumns, {"1|100|1|7", "2|106|2", "3|310|1||9"});
+    test::FillTable<QuestTargetConfigMgr>(kTargetColumns,
+                                          {"1|100|1|7", "2|106|2", "3|310|1||9", "4|502|1|2", "5|502|1|1"});
     test::FillTable<QuestRewardConfigMgr>(kRewardColumns, {"1|10|20"});
-    test::FillTable<QuestConfigMgr>(
-        kQuestColumns, {"10|1|1|1|Ten", "12|1|1||Twelve", "15|1|2||Fifteen", "20|2|1;3||Twenty"});
+    test::FillTable<QuestConfigMgr>(kQuestColumns,
+                                    {"10|1|1|1|Ten", "12|1|1||Twelve", "15|1|2||Fifteen", "20|2|1;3||Twenty",
+                                     "30|2|4||Thirty", "31|2|5||Thirty-one"});
 }
 
 Ref<MSG::MsgQuestBaseInfo> Base(std::uint32_t questId, eQuestStatus status) {
@@ -196,6 +199,19 @@ TEST_F(QuestStore, TargetSyncsMatchSlotAndTarget) {
     sync(0, 1, 1);
     EXPECT_TRUE(quests.GetQuestInfo(20)->IsQuestTargetFinish(1));
     EXPECT_EQ(changes, (List<std::uint32_t>{20}));
+}
+
+TEST_F(QuestStore, AnOpenWindowCheckGoesForEveryQuestThatAsksForAWindow) {
+    Sync({Base(12, eQS_InComplete)}, 1);
+    Sync({Base(30, eQS_InComplete)}, 4);
+    Sync({Base(31, eQS_Complete)}, 5);
+    QuestCheckMgr().SendCheckOpenUI(QuestCheckMgr::eCUT_Arena);
+    test::Settle(server);
+    const auto requests = server.Wire().All<MSG::MsgQuestCheckOpenUIReq>(MSG_QUEST_CHECKOPENUI_REQ);
+    ASSERT_EQ(requests.size(), 2U);
+    EXPECT_EQ(requests[0]->questId, 30U);
+    EXPECT_EQ(requests[1]->questId, 31U);
+    EXPECT_EQ(requests[1]->uiType, 1U);
 }
 
 TEST_F(QuestStore, GiverSyncsIndexNpcsUntilADisconnect) {
