@@ -1,5 +1,7 @@
 #include "engine/base/format.h"
 #include "engine/gui/controls/progress_bar.h"
+#include "hotupdate/il_app.h"
+#include "pets/species/pet_container.h"
 #include "pets/species/pet_info_container.h"
 #include "pets/species/pet_info_ui.h"
 #include "pets/tables/pet_config.h"
@@ -150,6 +152,26 @@ TEST_F(SpeciesInfo, ClosingBeforeTheModelIsShownCancelsIt) {
     Settle();
     RunFor(0.5F);
     EXPECT_FALSE(Find("LeftContainer/PetBaseInfoContainer")->ActiveSelf());
+}
+
+TEST(SpeciesPages, AScriptPageIsReachedThroughItsAdaptor) {
+    ASSERT_TRUE(ILApp::Instance().Start(R"(
+        local Page = class("Hot.NotesPage", IPetInfoContainer)
+        function Page:Refresh(data) self.shownId = data.petCfg.ID end
+        function Page:IsVaild(data) return self.shownId == data.petCfg.ID and data.petType == 1 end
+        function Page:Clear() self.shownId = nil end)"));
+    const Ref<IPetInfoContainer> page = ILApp::Instance().CreateILObject<IPetInfoContainer>("NotesPage");
+    ASSERT_TRUE(page);
+    auto species = MakeRef<PetConfig>();
+    species->ID = kKilnram;
+    const auto shiny = MakeRef<PetInfoContainerData>(species, ePetType::ePT_Shiny);
+    EXPECT_FALSE(page->IsVaild(shiny));
+    page->Refresh(shiny);
+    EXPECT_TRUE(page->IsVaild(shiny));
+    EXPECT_FALSE(page->IsVaild(MakeRef<PetInfoContainerData>(species, ePetType::ePT_Normal)));
+    page->Clear();
+    EXPECT_FALSE(page->IsVaild(shiny));
+    page->SetVisible(true);
 }
 
 }  // namespace

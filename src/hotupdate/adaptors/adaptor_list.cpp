@@ -13,7 +13,10 @@
 #include "pets/items/item_pressers.h"
 #include "pets/pet_mgr.h"
 #include "pets/select/common_pet_selector.h"
+#include "pets/species/pet_container.h"
+#include "pets/species/pet_info_ui.h"
 #include "pets/stats/pet_extra_value_mgr.h"
+#include "pets/tables/pet_config.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "quests/talk/npc_talk_injector.h"
 #include "ui/hud/main_scene_ui_check.h"
@@ -126,6 +129,15 @@ private:
     }
 };
 
+struct IPetInfoContainerILAdaptor : ILAdaptor<IPetInfoContainer> {
+    void SetVisible(bool visible) override { model.Invoke("SetVisible", visible); }
+    bool IsVaild(const Ref<PetInfoContainerData>& data) override {
+        return model.GetMethodReturn<bool>("IsVaild", data);
+    }
+    void Refresh(const Ref<PetInfoContainerData>& data) override { model.Invoke("Refresh", data); }
+    void Clear() override { model.Invoke("Clear"); }
+};
+
 struct IGameModuleILAdpator : ILAdaptor<IGameModule> {
     void Init() override { model.Invoke("Init"); }
     void Release() override { model.Invoke("Release"); }
@@ -174,6 +186,11 @@ WM_SCRIPT_CLASS(TimeMgr) {
     type.Method("UnRegisterTimeModule", &TimeMgr::UnRegisterTimeModule);
 }
 
+WM_SCRIPT_CLASS(PetInfoContainerData) {
+    type.ReadOnly("petCfg", &PetInfoContainerData::petCfg);
+    type.ReadOnly("petType", &PetInfoContainerData::petType);
+}
+
 WM_SCRIPT_CLASS(RewardPreviewUIData) {
     type.ReadOnly("tabName", &RewardPreviewUIData::tabName);
     type.ReadOnly("titleName", &RewardPreviewUIData::titleName);
@@ -200,7 +217,7 @@ void RegisterAdaptors() {
     ScriptAdaptor::Register<IMainSceneUICheck, IMainSceneUICheckILAdaptor>("IMainSceneUICheck");
     ScriptAdaptor::Register<INpcTalkInjector, INpcTalkInjectorILAdaptor>("INpcTalkInjector",
                                                                          ScriptAdaptor::Lifetime::ForGood);
-    Pending("IPetInfoContainer.ILAdaptor");
+    ScriptAdaptor::Register<IPetInfoContainer, IPetInfoContainerILAdaptor>("IPetInfoContainer");
     Pending("IPvpLeagueWaitingHandler.ILAdaptor");
     ScriptAdaptor::Register<IRewardPreviewContainer, IRewardPreviewContainerILAdaptor>(
         "IRewardPreviewContainer");

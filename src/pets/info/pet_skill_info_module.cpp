@@ -5,6 +5,7 @@
 #include "engine/gui/controls/button.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
+#include "hotupdate/il_app.h"
 #include "pets/info/pet_new_ui.h"
 #include "pets/tables/skill_config.h"
 #include "protocol/pets/pet_info.pb.h"
@@ -98,13 +99,13 @@ PetSkillInfoModule::PetSkillInfoModule(Handle<Node> node, bool isSwitchSkillable
     : IPetInfoModule(std::move(node)), isSwitchSkillable(isSwitchSkillable) {
     skillInfoWidget = MakeRef<PetSkillInfoWidget>(BindNode("SkillInfoContainer"));
     skillInfoWidget->SetVisible(false);
-    if (isSwitchSkillable) {
-        // Dragging skills between slots is the script library's behaviour, which this client does not load.
-        Pending("ILApp.AddComponent PetSkillDragDropItem");
-    }
     for (int slot = 1; slot <= kSkillCount; ++slot) {
-        skillWidgetDict.push_back(
-            MakeRef<PetSkillWidget>(BindNode(Format("SkillWidget{0}", slot)), skillInfoWidget));
+        const Handle<Node> slotNode = BindNode(Format("SkillWidget{0}", slot));
+        skillWidgetDict.push_back(MakeRef<PetSkillWidget>(slotNode, skillInfoWidget));
+        if (isSwitchSkillable) {
+            // Dragging skills between slots is the script library's behaviour; without it nothing drags.
+            ILApp::Instance().AddComponent(slotNode, "PetSkillDragDropItem");
+        }
     }
     skillMachineButton = OnClick("SkillMachineButton", [this] { OnSkillMachine(); })->GetNode();
     skillRecallButton = OnClick("SkillRecallButton", [this] { OnSkillRecall(); })->GetNode();
