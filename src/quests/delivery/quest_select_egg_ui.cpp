@@ -2,7 +2,6 @@
 
 #include "pets/tables/pet_config.h"
 #include "protocol/pets/pet_info.pb.h"
-#include "quests/delivery/quest_select_pet_ui.h"
 #include "quests/store/quest_config.h"
 #include "quests/store/quest_mgr.h"
 #include "ui/widgets/common_bg_widget.h"
@@ -37,13 +36,11 @@ void QuestSelectEggGridItem::RefreshUI(const QuestSelectPetInfo& candidate) {
 
 void QuestSelectEggGridItem::OnChoose() {
     QuestSelectEggUI& window = QuestSelectEggUI::Instance();
-    if (!selectPetInfo || !window.GetQuestInfo() || !window.GetQuestTargetInfo() ||
-        !HasSpeciesRow(*selectPetInfo->petInfo) || !selectPetInfo->petInfo->isEgg) {
+    if (!selectPetInfo || !window.GetDelivery().IsHeld() || !HasSpeciesRow(*selectPetInfo->petInfo) ||
+        !selectPetInfo->petInfo->isEgg) {
         return;
     }
-    QuestMgr::Instance().NpcCommandReq(
-        window.GetQuestTargetInfo()->questTargetCfg->TargetType, window.GetQuestInfo()->questId,
-        window.GetNpcId(), static_cast<std::uint32_t>(selectPetInfo->container), selectPetInfo->posIndex);
+    window.GetDelivery().Send(*selectPetInfo);
     window.SetVisible(false);
 }
 
@@ -55,20 +52,13 @@ void QuestSelectEggUI::OnInitUICtrl() {
 }
 
 void QuestSelectEggUI::ShowWithQuestId(std::uint32_t questId, std::uint32_t talkingNpcId) {
-    questInfo = nullptr;
-    questTargetInfo = nullptr;
-    npcId = talkingNpcId;
-    questInfo = QuestMgr::Instance().GetQuestInfo(questId);
-    if (!questInfo) {
-        return;
-    }
-    questTargetInfo = FirstOpenTargetOf(*questInfo, QuestEggTool::IsGiveNpcEggQuestTargetType);
-    if (!questTargetInfo) {
+    if (!delivery.Hold(questId, talkingNpcId, QuestEggTool::IsGiveNpcEggQuestTargetType)) {
         return;
     }
     CheckLoadResource();
     eggGrid->RemoveAll();
-    for (const QuestSelectPetInfo& candidate : QuestEggTool::GetAllQuestGiveNpcEgg(*questTargetInfo)) {
+    for (const QuestSelectPetInfo& candidate :
+         QuestEggTool::GetAllQuestGiveNpcEgg(*delivery.GetQuestTargetInfo())) {
         eggGrid->GetOrAdd(candidate.petInfo->petObjId)->RefreshUI(candidate);
     }
     eggGrid->RePositionNow();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quests/talk_entries/quest_delivery_tools.h"
+#include "quests/delivery/quest_delivery.h"
 #include "ui/framework/base_ui.h"
 #include "ui/framework/list_cell.h"
 #include "ui/framework/ui_grid_template.h"
@@ -28,9 +28,8 @@ public:
     /// Shows nothing without the quest or an open egg delivery.
     void ShowWithQuestId(std::uint32_t questId, std::uint32_t npcId);
 
-    std::uint32_t GetNpcId() const { return npcId; }
-    const Ref<QuestInfo>& GetQuestInfo() const { return questInfo; }
-    const Ref<QuestTargetInfo>& GetQuestTargetInfo() const { return questTargetInfo; }
+    const QuestDelivery& GetDelivery() const { return delivery; }
+    const Ref<QuestTargetInfo>& GetQuestTargetInfo() const { return delivery.GetQuestTargetInfo(); }
 
 protected:
     void OnInitUICtrl() override;
@@ -38,9 +37,7 @@ protected:
 private:
     Ref<CommonBgWidget> bgWidget;
     Ref<UIGridTemplate<std::uint64_t, QuestSelectEggGridItem>> eggGrid;
-    std::uint32_t npcId = 0;
-    Ref<QuestInfo> questInfo;
-    Ref<QuestTargetInfo> questTargetInfo;
+    QuestDelivery delivery;
 };
 
 }  // namespace wm

@@ -48,16 +48,6 @@ std::string RefusalOf(const QuestSelectPetInfo& candidate) {
 
 }  // namespace
 
-Ref<QuestTargetInfo> FirstOpenTargetOf(const QuestInfo& quest, bool (*isOfGroup)(eQuestTargetType)) {
-    for (const Ref<QuestTargetInfo>& slot : quest.targetInfo) {
-        if (slot && !slot->isCompleted && slot->questTargetCfg &&
-            isOfGroup(slot->questTargetCfg->TargetType)) {
-            return slot;
-        }
-    }
-    return nullptr;
-}
-
 void QuestSelectPetTableItem::Init(Handle<Node> node) {
     ListCell::Init(std::move(node));
     petIconWidget = MakeRef<PetIconWidget>(BindNode("PetButton"), false);
@@ -106,17 +96,15 @@ void QuestSelectPetTableItem::Clear() {
 
 void QuestSelectPetTableItem::OnChoose() {
     QuestSelectPetUI& window = QuestSelectPetUI::Instance();
-    if (!selectPetInfo || selectPetInfo->petInfo->isLock || !window.GetQuestInfo() ||
-        !window.GetQuestTargetInfo() || !HasSpeciesRow(*selectPetInfo->petInfo)) {
+    if (!selectPetInfo || selectPetInfo->petInfo->isLock || !window.GetDelivery().IsHeld() ||
+        !HasSpeciesRow(*selectPetInfo->petInfo)) {
         return;
     }
     if (const std::string refusal = RefusalOf(*selectPetInfo); !refusal.empty()) {
         HintsUI::Instance().ShowByFormatMsgId(refusal, PetTool::GetPetName(selectPetInfo->petInfo));
         return;
     }
-    QuestMgr::Instance().NpcCommandReq(
-        window.GetQuestTargetInfo()->questTargetCfg->TargetType, window.GetQuestInfo()->questId,
-        window.GetNpcId(), static_cast<std::uint32_t>(selectPetInfo->container), selectPetInfo->posIndex);
+    window.GetDelivery().Send(*selectPetInfo);
     window.SetVisible(false);
 }
 
@@ -129,20 +117,13 @@ void QuestSelectPetUI::OnInitUICtrl() {
 }
 
 void QuestSelectPetUI::ShowWithQuestId(std::uint32_t questId, std::uint32_t talkingNpcId) {
-    questInfo = nullptr;
-    questTargetInfo = nullptr;
-    npcId = talkingNpcId;
-    questInfo = QuestMgr::Instance().GetQuestInfo(questId);
-    if (!questInfo) {
-        return;
-    }
-    questTargetInfo = FirstOpenTargetOf(*questInfo, QuestPetTool::IsGiveNpcPetQuestTargetType);
-    if (!questTargetInfo) {
+    if (!delivery.Hold(questId, talkingNpcId, QuestPetTool::IsGiveNpcPetQuestTargetType)) {
         return;
     }
     CheckLoadResource();
     petTable->RemoveAll();
-    for (const QuestSelectPetInfo& candidate : QuestPetTool::GetAllQuestGiveNpcPet(*questTargetInfo)) {
+    for (const QuestSelectPetInfo& candidate :
+         QuestPetTool::GetAllQuestGiveNpcPet(*delivery.GetQuestTargetInfo())) {
         petTable->GetOrAdd(candidate.petInfo->petObjId)->RefreshUI(candidate);
     }
     petTable->RePositionNow();

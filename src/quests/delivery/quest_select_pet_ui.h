@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quests/talk_entries/quest_delivery_tools.h"
+#include "quests/delivery/quest_delivery.h"
 #include "ui/framework/base_ui.h"
 #include "ui/framework/list_cell.h"
 #include "ui/framework/ui_table_template.h"
@@ -38,21 +38,15 @@ public:
     /// Shows nothing without the quest or an open pet delivery.
     void ShowWithQuestId(std::uint32_t questId, std::uint32_t npcId);
 
-    std::uint32_t GetNpcId() const { return npcId; }
-    const Ref<QuestInfo>& GetQuestInfo() const { return questInfo; }
-    const Ref<QuestTargetInfo>& GetQuestTargetInfo() const { return questTargetInfo; }
+    const QuestDelivery& GetDelivery() const { return delivery; }
+    const Ref<QuestTargetInfo>& GetQuestTargetInfo() const { return delivery.GetQuestTargetInfo(); }
 
 protected:
     void OnInitUICtrl() override;
 
 private:
     Ref<UITableTemplate<std::uint64_t, QuestSelectPetTableItem>> petTable;
-    std::uint32_t npcId = 0;
-    Ref<QuestInfo> questInfo;
-    Ref<QuestTargetInfo> questTargetInfo;
+    QuestDelivery delivery;
 };
-
-/// The first open target of a quest whose type passes the test; empty for none.
-Ref<QuestTargetInfo> FirstOpenTargetOf(const QuestInfo& quest, bool (*isOfGroup)(eQuestTargetType));
 
 }  // namespace wm
