@@ -12,6 +12,7 @@
 #include "protocol/battle/arena.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "pvp/pvp_formation.h"
+#include "pvp/pvp_team.h"
 #include "quests/functions/function_token_mgr.h"
 #include "ui/boxes/hints_ui.h"
 
@@ -22,14 +23,6 @@ using enum ePlayerArenaPetTeamType;
 
 std::uint32_t Now() {
     return ServerTimeMgr::Instance().GetServerTimestamp();
-}
-
-int LastIndexOf(const List<std::uint64_t>& team, std::uint64_t petId) {
-    int index = team.Count() - 1;
-    while (index >= 0 && team[index] != petId) {
-        --index;
-    }
-    return index;
 }
 
 bool FitsTodaysRule(const Ref<MSG::MsgPetInfo>& pet) {
@@ -277,10 +270,7 @@ void ArenaMgr::onSwitchPetRes(Ref<MSG::MsgArenaSwitchPetTeamPetRes> reply) {
     if (!team) {
         return;
     }
-    const int first = LastIndexOf(*team, reply->petId1);
-    const int second = LastIndexOf(*team, reply->petId2);
-    if (first >= 0 && second >= 0 && first != second) {
-        std::swap((*team)[first], (*team)[second]);
+    if (PvpTeam::SwapPets(*team, reply->petId1, reply->petId2)) {
         OnPetTeamInfoAction();
     }
 }

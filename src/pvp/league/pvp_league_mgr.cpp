@@ -17,6 +17,7 @@
 #include "pvp/grades/pvp_grade_config.h"
 #include "pvp/grades/pvp_grade_mgr.h"
 #include "pvp/pvp_formation.h"
+#include "pvp/pvp_team.h"
 #include "ui/boxes/hints_ui.h"
 
 namespace wm {
@@ -24,14 +25,6 @@ namespace {
 
 constexpr std::uint32_t kLeagueTeam = 0;
 constexpr std::uint32_t kTeamCount = static_cast<std::uint32_t>(ePvpLeagueDef::ePLD_TeamCnt);
-
-int LastIndexOf(const List<std::uint64_t>& team, std::uint64_t petId) {
-    int index = team.Count() - 1;
-    while (index >= 0 && team[index] != petId) {
-        --index;
-    }
-    return index;
-}
 
 void SetLabelIfPresent(Handle<Node> container, std::string_view path, std::string text) {
     if (const Handle<Label> label = container->Get<Label>(path)) {
@@ -253,10 +246,7 @@ void PvpLeagueMgr::onSwitchPetRes(Ref<MSG::MsgPvpLeagueSwitchPetTeamPetRes> repl
     if (!team) {
         return;
     }
-    const int first = LastIndexOf(*team, reply->petId1);
-    const int second = LastIndexOf(*team, reply->petId2);
-    if (first >= 0 && second >= 0 && first != second) {
-        std::swap((*team)[first], (*team)[second]);
+    if (PvpTeam::SwapPets(*team, reply->petId1, reply->petId2)) {
         OnPetTeamInfoAction();
     }
 }
