@@ -35,12 +35,6 @@ std::uint32_t Now() {
     return ServerTimeMgr::Instance().GetServerTimestamp();
 }
 
-// What is left of a count of seconds taken at `since`; a huge count cannot wrap.
-std::uint32_t LeftOf(std::uint32_t seconds, std::uint32_t since) {
-    const std::int64_t left = static_cast<std::int64_t>(seconds) - (static_cast<std::int64_t>(Now()) - since);
-    return left > 0 ? static_cast<std::uint32_t>(left) : 0;
-}
-
 std::string TwoDigits(std::uint32_t number) {
     return Format("{0:D2}", number);
 }
@@ -48,11 +42,10 @@ std::string TwoDigits(std::uint32_t number) {
 }  // namespace
 
 HuntingZoneLendaryWidget::HuntingZoneLendaryWidget(Handle<Node> node)
-    : UIView(std::move(node)),
+    : HuntingLendaryView(std::move(node), kLegendScale),
       leftTimeLabel(Bind<Label>("LeftTimeContainer/TimeLabel")),
       areaLabel(Bind<Label>("AreaContainer/AreaLabel")),
-      nameLabel(Bind<Label>("InfoContainer/NameLabel")),
-      previewWidget(Bind<TextureWidget>("PetTexture")) {
+      nameLabel(Bind<Label>("InfoContainer/NameLabel")) {
     parentGO->SetActive(false);
     OnClick("InfoContainer/InfoButton", [this] {
         if (petConfig) {
@@ -61,23 +54,18 @@ HuntingZoneLendaryWidget::HuntingZoneLendaryWidget(Handle<Node> node)
     });
 }
 
-HuntingZoneLendaryWidget::~HuntingZoneLendaryWidget() {
-    TimeMgr::Instance().UnRegisterTimeModule(this);
-}
-
 void HuntingZoneLendaryWidget::Show(const Ref<MSG::MsgHuntingFiledLendaryPetInfo>& info, bool isActivity,
                                     bool isCatched, std::uint32_t opensIn) {
     if (!info) {
         return;
     }
-    msgRes = info;
     atyOpentTimestamp = opensIn;
     isActivityLendaryPet = isActivity;
     petConfig = PetConfigMgr::Instance().GetConfig(static_cast<int>(info->petCfgId));
     if (!petConfig) {
         return;
     }
-    syncTime = Now();
+    Hold(info, Now());
     ShowIfPresent("LeftTimeContainer", !isActivity);
     ShowIfPresent("AreaContainer", !isActivity);
     ShowIfPresent("FleeTimeContainer", false);
@@ -95,7 +83,7 @@ void HuntingZoneLendaryWidget::Show(const Ref<MSG::MsgHuntingFiledLendaryPetInfo
         }
     }
     nameLabel->SetText(petConfig->Name);
-    DrawTimes();
+    DrawTime();
     for (int star = 1; star <= kStars; ++star) {
         ShowIfPresent(Format("InfoContainer/StarContainer/StarSprite{0}", star),
                       static_cast<std::uint32_t>(star) <= petConfig->PetStar);
@@ -103,34 +91,14 @@ void HuntingZoneLendaryWidget::Show(const Ref<MSG::MsgHuntingFiledLendaryPetInfo
     SetVisible(true);
     ShowIfPresent("CatchSprite", isCatched);
     ShowIfPresent("ActivityTagSprite", isActivity);
-    previewWidget.Refresh(MakeRef<CreateModelPreviewInfo>(eModelPreviewType::ePMT_Pet, info->petCfgId, 1),
-                          kLegendScale);
+    ShowModel();
     if (const auto& model = previewWidget.GetModleBasePreview()) {
         model->SetColor(isCatched ? kCaughtTint : kPlainTint);
     }
 }
 
-void HuntingZoneLendaryWidget::SetVisible(bool valid) {
-    if (parentGO->ActiveSelf() == valid) {
-        return;
-    }
-    parentGO->SetActive(valid);
-    if (valid) {
-        TimeMgr::Instance().RegisterTimeModule(this);
-        previewWidget.OnPreOpen();
-    } else {
-        TimeMgr::Instance().UnRegisterTimeModule(this);
-        previewWidget.Clear();
-        msgRes = nullptr;
-    }
-}
-
-std::uint32_t HuntingZoneLendaryWidget::GetLeftTime() const {
-    return msgRes ? LeftOf(msgRes->leftTime, syncTime) : 0;
-}
-
 std::uint32_t HuntingZoneLendaryWidget::GetAppearTime() const {
-    return atyOpentTimestamp != 0 ? LeftOf(atyOpentTimestamp, syncTime) : 0;
+    return atyOpentTimestamp != 0 ? LeftSinceArrival(atyOpentTimestamp) : 0;
 }
 
 // A duration under a day, as a clock shows it, whatever the time zone.
@@ -141,7 +109,7 @@ void HuntingZoneLendaryWidget::FillClock(std::string_view container, std::uint32
     Bind<Label>(path + "/STimeLabel")->SetText(TwoDigits(seconds % kSecondsPerMinute));
 }
 
-void HuntingZoneLendaryWidget::DrawTimes() {
+void HuntingZoneLendaryWidget::DrawTime() {
     if (!isActivityLendaryPet) {
         leftTimeLabel->SetText(TimeTool::SecondsToTime_HourMinSec(GetLeftTime()));
         return;
@@ -153,17 +121,6 @@ void HuntingZoneLendaryWidget::DrawTimes() {
         FillClock("FleeTimeContainer", GetLeftTime());
     } else if (GetAppearTime() != 0) {
         FillClock("AppearTimeContainer", GetAppearTime());
-    }
-}
-
-void HuntingZoneLendaryWidget::OnTimeEvent(eTimeEventType eTET) {
-    if (eTET != eTimeEventType::eTET_Second) {
-        return;
-    }
-    if (GetLeftTime() != 0) {
-        DrawTimes();
-    } else {
-        SetVisible(false);
     }
 }
 

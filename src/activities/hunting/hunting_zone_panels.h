@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "activities/hunting/hunting_lendary_view.h"
 #include "core/time_mgr.h"
 #include "ui/framework/ui_view.h"
 #include "world/preview/model_preview_widget.h"
@@ -21,32 +22,25 @@ class Sprite;
 struct PetConfig;
 
 /// The legendary pet of the day, or the activity's, with its stay or its coming counted down.
-class HuntingZoneLendaryWidget : public UIView, public ITimeModule {
+class HuntingZoneLendaryWidget : public HuntingLendaryView {
 public:
     explicit HuntingZoneLendaryWidget(Handle<Node> node);
-    ~HuntingZoneLendaryWidget() override;
 
     void Show(const Ref<MSG::MsgHuntingFiledLendaryPetInfo>& info, bool isActivity, bool isCatched,
               std::uint32_t atyOpentTimestamp);
-    void SetVisible(bool valid);
-    void OnTimeEvent(eTimeEventType eTET) override;
 
-    std::uint32_t GetLeftTime() const;
     std::uint32_t GetAppearTime() const;
 
 private:
-    void DrawTimes();
+    void DrawTime() override;
     void FillClock(std::string_view container, std::uint32_t seconds) const;
 
     Handle<Label> leftTimeLabel;
     Handle<Label> areaLabel;
     Handle<Label> nameLabel;
-    ModelPreviewWidget previewWidget;
-    Ref<MSG::MsgHuntingFiledLendaryPetInfo> msgRes;
     Ref<PetConfig> petConfig;
     bool isActivityLendaryPet = false;
     std::uint32_t atyOpentTimestamp = 0;
-    std::uint32_t syncTime = 0;
 };
 
 /// How full the luck gauge is.

@@ -29,15 +29,10 @@ std::uint32_t Now() {
 }  // namespace
 
 HuntingZoneSceneLendaryPetContainer::HuntingZoneSceneLendaryPetContainer(Handle<Node> node)
-    : UIView(std::move(node)),
+    : HuntingLendaryView(std::move(node), kPreviewScale),
       leftTimeLabel(Bind<Label>("LeftTimeContainer/TimeLabel")),
-      areaLabel(Bind<Label>("AreaContainer/AreaLabel")),
-      previewWidget(Bind<TextureWidget>("PetTexture")) {
+      areaLabel(Bind<Label>("AreaContainer/AreaLabel")) {
     OnClick("LendaryButton", [this] { WalkToThePet(); });
-}
-
-HuntingZoneSceneLendaryPetContainer::~HuntingZoneSceneLendaryPetContainer() {
-    TimeMgr::Instance().UnRegisterTimeModule(this);
 }
 
 // The panel keeps what it showed when the species or the area is unknown.
@@ -51,59 +46,22 @@ void HuntingZoneSceneLendaryPetContainer::Show(const Ref<MSG::MsgHuntingFiledLen
     if (!species || !area) {
         return;
     }
-    msgLendaryPetInfo = info;
-    syncTime = arrivedAt;
+    Hold(info, arrivedAt);
     areaLabel->SetText(area->Name);
     DrawTime();
     SetVisible(true);
-    previewWidget.Refresh(MakeRef<CreateModelPreviewInfo>(eModelPreviewType::ePMT_Pet, info->petCfgId, 1),
-                          kPreviewScale);
+    ShowModel();
 }
 
-void HuntingZoneSceneLendaryPetContainer::SetVisible(bool valid) {
-    if (parentGO->ActiveSelf() == valid) {
-        return;
-    }
-    parentGO->SetActive(valid);
-    if (valid) {
-        TimeMgr::Instance().RegisterTimeModule(this);
-        previewWidget.OnPreOpen();
-    } else {
-        TimeMgr::Instance().UnRegisterTimeModule(this);
-        previewWidget.OnPreClose();
-        msgLendaryPetInfo = nullptr;
-    }
-}
-
-std::uint32_t HuntingZoneSceneLendaryPetContainer::GetLeftTime() const {
-    if (!msgLendaryPetInfo) {
-        return 0;
-    }
-    const std::int64_t left = static_cast<std::int64_t>(msgLendaryPetInfo->leftTime) -
-                              (static_cast<std::int64_t>(Now()) - syncTime);
-    return left > 0 ? static_cast<std::uint32_t>(left) : 0;
-}
-
-void HuntingZoneSceneLendaryPetContainer::DrawTime() const {
+void HuntingZoneSceneLendaryPetContainer::DrawTime() {
     leftTimeLabel->SetText(TimeTool::SecondsToTime_HourMinSec(GetLeftTime()));
 }
 
-void HuntingZoneSceneLendaryPetContainer::OnTimeEvent(eTimeEventType eTET) {
-    if (eTET != eTimeEventType::eTET_Second) {
-        return;
-    }
-    if (GetLeftTime() == 0) {
-        SetVisible(false);
-    } else {
-        DrawTime();
-    }
-}
-
 void HuntingZoneSceneLendaryPetContainer::WalkToThePet() const {
-    if (!msgLendaryPetInfo) {
+    if (!lendaryPetInfo) {
         return;
     }
-    if (const auto area = HuntingAreaConfigMgr::Instance().GetConfig(msgLendaryPetInfo->huntingArea)) {
+    if (const auto area = HuntingAreaConfigMgr::Instance().GetConfig(lendaryPetInfo->huntingArea)) {
         AutoWalkMgr::Instance().WalkToCurScenePosition(area->Position);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "activities/hunting/hunting_lendary_view.h"
 #include "core/time_mgr.h"
 #include "ui/framework/base_ui.h"
 #include "ui/framework/ui_view.h"
@@ -17,27 +18,19 @@ namespace wm {
 class Label;
 
 /// The legendary pet that is in the zone now, where it is and how long it stays; a tap walks there.
-class HuntingZoneSceneLendaryPetContainer : public UIView, public ITimeModule {
+class HuntingZoneSceneLendaryPetContainer : public HuntingLendaryView {
 public:
     explicit HuntingZoneSceneLendaryPetContainer(Handle<Node> node);
-    ~HuntingZoneSceneLendaryPetContainer() override;
 
     /// `syncTime` is the server time at which the info arrived: its countdown runs from then.
     void Show(const Ref<MSG::MsgHuntingFiledLendaryPetInfo>& info, std::uint32_t syncTime);
-    void SetVisible(bool valid);
-    void OnTimeEvent(eTimeEventType eTET) override;
-
-    std::uint32_t GetLeftTime() const;
 
 private:
     void WalkToThePet() const;
-    void DrawTime() const;
+    void DrawTime() override;
 
     Handle<Label> leftTimeLabel;
     Handle<Label> areaLabel;
-    ModelPreviewWidget previewWidget;
-    Ref<MSG::MsgHuntingFiledLendaryPetInfo> msgLendaryPetInfo;
-    std::uint32_t syncTime = 0;
 };
 
 /// The HUD's panel inside the hunting zone: meets left, the legendary pet and the way out.
