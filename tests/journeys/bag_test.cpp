@@ -1,15 +1,9 @@
-#include <nlohmann/json.hpp>
-
 #include "engine/anim/animator.h"
-#include "engine/io/files.h"
 #include "items/currency/currency_mgr.h"
 #include "items/item_mgr.h"
 #include "items/trade/buy_bike_ui.h"
 #include "protocol/activity/choose_reward.pb.h"
-#include "sandbox/roles/role_store.h"
 #include "support/game/journey.h"
-#include "support/game/rerun.h"
-#include "support/temp_folder.h"
 #include "world/bikes/bike_mgr.h"
 #include "world/movement/actor_view.h"
 #include "world/players/player_mgr.h"
@@ -131,11 +125,8 @@ TEST_F(Journey, Bag_ABoughtBikeIsShownAndRidden) {
 }
 
 TEST_F(Journey, Bag_ABikeRiddenAtTheEndIsRiddenAfterARestart) {
-    constexpr char kSavedRole[] = "WILDMERE_SAVED_ROLE";
     constexpr std::uint32_t kFirstBike = 1;
-    if (const auto file = test::Rerun::Variable(kSavedRole)) {
-        const nlohmann::json role = nlohmann::json::parse(Files::Read(*file));
-        Server().Run([&] { sandbox::RoleStore::Of(Server()).Add()->Read(role); });
+    if (RestoreSavedRole()) {
         EnterWorld();
         WaitUntil("the rider", [] { return PlayerMgr::Instance().GetPlayerObject() != nullptr; });
         Settle();
@@ -150,11 +141,7 @@ TEST_F(Journey, Bag_ABikeRiddenAtTheEndIsRiddenAfterARestart) {
     BikeMgr::Instance().RideBike(kFirstBike);
     Settle();
     ASSERT_EQ(BikeMgr::Instance().GetCurRideBikeId(), kFirstBike);
-    nlohmann::json role;
-    Server().Run([&] { sandbox::RoleStore::Of(Server()).FindByName(kRoleName)->Write(role); });
-    const test::TempFolder folder;
-    folder.Write("role.json", role.dump());
-    const test::Rerun run = test::Rerun::With({{kSavedRole, folder / "role.json"}});
+    const test::Rerun run = RerunWithSavedRole();
     EXPECT_TRUE(run.hasPassed) << run.report;
 }
 

@@ -1,9 +1,6 @@
-#include <nlohmann/json.hpp>
-
 #include "battle/fight_mgr.h"
 #include "battle/room/fight_room.h"
 #include "engine/base/clock.h"
-#include "engine/io/files.h"
 #include "items/item_mgr.h"
 #include "pets/items/pet_item_use_ui.h"
 #include "pets/pet_mgr.h"
@@ -11,10 +8,8 @@
 #include "protocol/battle/command_result.pb.h"
 #include "protocol/battle/fight_round.pb.h"
 #include "protocol/pets/pet_info.pb.h"
-#include "sandbox/roles/role_store.h"
 #include "sandbox/server/session.h"
 #include "support/game/journey.h"
-#include "support/temp_folder.h"
 #include "world/movement/walk_mgr.h"
 #include "world/objects/scene_object_mgr.h"
 #include "world/players/player_mgr.h"
@@ -29,7 +24,6 @@ constexpr char kLeaveResult[] = "FightResultUI/NextButton";
 constexpr char kLeaveLevelUp[] = "FightFinishChangePetlvUI/NextButton";
 
 /// Names the file of the role that a restarted journey goes on with.
-constexpr char kSavedRole[] = "WILDMERE_SAVED_ROLE";
 
 constexpr std::uint32_t kLanternSeed = 100000;
 constexpr std::uint32_t kPepperPuff = 100140;
@@ -156,29 +150,6 @@ protected:
         ASSERT_TRUE(hasMet());
     }
 
-    /// The game starts once in a process, so this runs the test again in another, with only the saved role.
-    bool PassesAfterRestart() {
-        nlohmann::json role;
-        Server().Run([&] { sandbox::RoleStore::Of(Server()).FindByName(kRoleName)->Write(role); });
-        const test::TempFolder folder;
-        folder.Write("role.json", role.dump());
-        const std::string command =
-            Format("WILDMERE_SHOTS= {0}='{1}' '{2}' --gtest_filter=BattleJourney.{3}", kSavedRole,
-                   folder / "role.json", std::filesystem::read_symlink("/proc/self/exe").string(),
-                   testing::UnitTest::GetInstance()->current_test_info()->name());
-        return std::system(command.c_str()) == 0;
-    }
-
-    /// Tells whether this is the second run of `PassesAfterRestart`.
-    bool RestoreRole() {
-        const char* file = std::getenv(kSavedRole);
-        if (file) {
-            const nlohmann::json role = nlohmann::json::parse(Files::Read(file));
-            Server().Run([&] { sandbox::RoleStore::Of(Server()).Add()->Read(role); });
-        }
-        return file != nullptr;
-    }
-
     void Film(std::string_view name, int pictures, float seconds) {
         for (int picture = 1; picture <= pictures; ++picture) {
             RunFor(seconds);
@@ -223,7 +194,7 @@ TEST_F(BattleJourney, WildBattle) {
 
 TEST_F(BattleJourney, Catch) {
     constexpr std::uint32_t kSpecies = 10;
-    const bool isRestart = RestoreRole();
+    const bool isRestart = RestoreSavedRole();
     EnterWorld();
     ASSERT_EQ(PetMgr::Instance().IsHavePetCfgId(kSpecies), isRestart);
     if (isRestart) {
@@ -279,7 +250,8 @@ TEST_F(BattleJourney, Catch) {
     Shot("caught_in_pet_window");
     Tap("PetNewUI/BackContainer/BackButton");
     WaitUntilGone("PetNewUI");
-    EXPECT_TRUE(PassesAfterRestart());
+    const test::Rerun run = RerunWithSavedRole();
+    EXPECT_TRUE(run.hasPassed) << run.report;
 }
 
 TEST_F(BattleJourney, BattleTurns) {

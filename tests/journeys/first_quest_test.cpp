@@ -1,18 +1,11 @@
-#include <nlohmann/json.hpp>
-
-#include "engine/io/files.h"
 #include "items/item_mgr.h"
 #include "protocol/world/quest.pb.h"
 #include "quests/store/quest_mgr.h"
-#include "sandbox/roles/role_store.h"
 #include "support/game/journey.h"
-#include "support/temp_folder.h"
 #include "world/objects/scene_object_mgr.h"
 
 namespace wm {
 namespace {
-
-constexpr char kSavedRole[] = "WILDMERE_SAVED_QUEST_ROLE";
 
 constexpr std::uint32_t kElder = 100001;
 constexpr std::uint32_t kNurse = 100002;
@@ -35,34 +28,12 @@ eQuestStatus StatusOf(std::uint32_t questId) {
 
 class QuestJourney : public test::Journey {
 protected:
-    /// The game starts once in a process, so this runs the test again in another, with only the saved role.
-    bool PassesAfterRestart() {
-        nlohmann::json role;
-        Server().Run([&] { sandbox::RoleStore::Of(Server()).FindByName(kRoleName)->Write(role); });
-        const test::TempFolder folder;
-        folder.Write("role.json", role.dump());
-        const std::string command =
-            Format("WILDMERE_SHOTS= {0}='{1}' '{2}' --gtest_filter=Journey.{3}", kSavedRole,
-                   folder / "role.json", std::filesystem::read_symlink("/proc/self/exe").string(),
-                   testing::UnitTest::GetInstance()->current_test_info()->name());
-        return std::system(command.c_str()) == 0;
-    }
-
-    /// Tells whether this is the second run of `PassesAfterRestart`.
-    bool RestoreRole() {
-        const char* file = std::getenv(kSavedRole);
-        if (file) {
-            const nlohmann::json role = nlohmann::json::parse(Files::Read(file));
-            Server().Run([&] { sandbox::RoleStore::Of(Server()).Add()->Read(role); });
-        }
-        return file != nullptr;
-    }
 };
 
 using Journey = QuestJourney;
 
 TEST_F(Journey, FirstQuest) {
-    const bool isRestart = RestoreRole();
+    const bool isRestart = RestoreSavedRole();
     EnterWorld();
     if (isRestart) {
         WaitForText("Supplies for the Road");
@@ -107,7 +78,8 @@ TEST_F(Journey, FirstQuest) {
     WaitForText("Supplies for the Road");
     EXPECT_FALSE(QuestMgr::Instance().GetQuestInfo(1));
     Shot("first_quest_next");
-    EXPECT_TRUE(PassesAfterRestart());
+    const test::Rerun run = RerunWithSavedRole();
+    EXPECT_TRUE(run.hasPassed) << run.report;
 }
 
 // The nurse's errand: an item handed over after a question, and claimed from the one who took it.

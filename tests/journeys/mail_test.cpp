@@ -1,12 +1,6 @@
-#include <nlohmann/json.hpp>
-
-#include "engine/io/files.h"
 #include "protocol/activity/mail.pb.h"
-#include "sandbox/roles/role_store.h"
 #include "social/mail/mail_mgr.h"
 #include "support/game/journey.h"
-#include "support/game/rerun.h"
-#include "support/temp_folder.h"
 
 namespace wm {
 namespace {
@@ -14,7 +8,6 @@ namespace {
 using test::Journey;
 
 constexpr char kRedPoint[] = "MainIconUI/MailButton/RedSprite";
-constexpr char kSavedRole[] = "WILDMERE_SAVED_ROLE";
 
 int MailCount() {
     return MailMgr::Instance().GetAllMail().Count();
@@ -27,9 +20,7 @@ TEST_F(Journey, Mail) {
         WaitFor("MailUI");
         Settle();
     };
-    if (const auto file = test::Rerun::Variable(kSavedRole)) {
-        const nlohmann::json role = nlohmann::json::parse(Files::Read(*file));
-        Server().Run([&] { sandbox::RoleStore::Of(Server()).Add()->Read(role); });
+    if (RestoreSavedRole()) {
         EnterWorld();
         OpenMailbox();
         // Only the letter sent last is left on the server.
@@ -77,11 +68,7 @@ TEST_F(Journey, Mail) {
     WaitUntil("a new letter", [] { return MailCount() == 1; });
     Shot("mail_letter");
 
-    nlohmann::json role;
-    Server().Run([&] { sandbox::RoleStore::Of(Server()).FindByName(kRoleName)->Write(role); });
-    const test::TempFolder folder;
-    folder.Write("role.json", role.dump());
-    const test::Rerun run = test::Rerun::With({{kSavedRole, folder / "role.json"}});
+    const test::Rerun run = RerunWithSavedRole();
     EXPECT_TRUE(run.hasPassed) << run.report;
 }
 

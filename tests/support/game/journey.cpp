@@ -1,10 +1,13 @@
 #include "support/game/journey.h"
 
+#include <nlohmann/json.hpp>
+
 #include "app/boot.h"
 #include "app/game_process_mgr.h"
 #include "assets/asset_bundle_mgr.h"
 #include "core/local_save.h"
 #include "engine/base/format.h"
+#include "engine/io/files.h"
 #include "engine/io/http.h"
 #include "engine/platform/application.h"
 #include "engine/platform/folders.h"
@@ -24,6 +27,9 @@
 
 namespace wm::test {
 namespace {
+
+// Where the first run of a test leaves the role for its second.
+constexpr char kSavedRole[] = "WILDMERE_SAVED_ROLE";
 
 bool IsAnyWindowAnimating() {
     return UIMgr::Instance().GetAllOpenUIList().Any(
@@ -168,6 +174,23 @@ void Journey::Gm(std::string_view command) {
     message.gmcommand = command;
     NetMgr::Instance().SendMsg(MSG_GM_COMMAND, message);
     Settle();
+}
+
+Rerun Journey::RerunWithSavedRole() {
+    nlohmann::json role;
+    Server().Run([&] { sandbox::RoleStore::Of(Server()).FindByName(kRoleName)->Write(role); });
+    const TempFolder folder;
+    folder.Write("role.json", role.dump());
+    return Rerun::With({{kSavedRole, folder / "role.json"}});
+}
+
+bool Journey::RestoreSavedRole() {
+    const std::optional<std::string> file = Rerun::Variable(kSavedRole);
+    if (file) {
+        const nlohmann::json role = nlohmann::json::parse(Files::Read(*file));
+        Server().Run([&] { sandbox::RoleStore::Of(Server()).Add()->Read(role); });
+    }
+    return file.has_value();
 }
 
 void Journey::ReachLevel(int level) {

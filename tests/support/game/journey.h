@@ -5,6 +5,7 @@
 
 #include "core/client_config.h"
 #include "sandbox/server/game_server.h"
+#include "support/game/rerun.h"
 #include "support/harness.h"
 
 namespace wm::sandbox {
@@ -73,6 +74,13 @@ protected:
 
     /// Sends a GM command as the player would, and settles.
     void Gm(std::string_view command);
+
+    /// Runs this test again in a process of its own, which starts with only the role as the sandbox keeps it
+    /// now.
+    Rerun RerunWithSavedRole();
+
+    /// In that second run, puts the saved role back and answers true; false in the first run.
+    bool RestoreSavedRole();
 
     /// Raises the role to a level by a GM command and taps away the level-up window that follows.
     void ReachLevel(int level);
