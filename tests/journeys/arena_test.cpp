@@ -31,13 +31,7 @@ protected:
             }
             return IsShown(kLeaveResult) || IsShown(kLeaveLevelUp);
         });
-        Settle();
-        if (IsShown(kLeaveLevelUp)) {
-            Tap(kLeaveLevelUp);
-        }
-        WaitFor(kLeaveResult);
-        RunFor(3);
-        Tap(kLeaveResult);
+        TapThroughBattleResult();
     }
 };
 

@@ -116,20 +116,17 @@ protected:
     }
 
     void LeaveResult() {
-        WaitUntil("the result", [this] { return HasResult(); });
-        Settle();
-        if (IsShown(kLeaveLevelUp)) {
-            Tap(kLeaveLevelUp);
-        }
-        WaitFor(kLeaveResult);
-        RunFor(3);
-        Tap(kLeaveResult);
-        WaitForWorld();
+        LeaveBattle();
+        ExpectTheWorld();
     }
 
     void WaitForWorld() {
         WaitUntil("the world", [] { return !FightMgr::Instance().IsInFight(); });
         WaitUntilGone("LoadingUI");
+        ExpectTheWorld();
+    }
+
+    void ExpectTheWorld() {
         WaitFor("WalkJoystick");
         EXPECT_FALSE(IsShown("FightUI"));
         EXPECT_FALSE(IsShown("FightInfoUI"));

@@ -13,8 +13,6 @@ namespace {
 constexpr std::uint32_t kTrainer = 100007;
 constexpr Vec2 kNextLine{0, -380};
 constexpr char kFirstSkill[] = "FightUI/SkillContainer/Skill1";
-constexpr char kLeaveResult[] = "FightResultUI/NextButton";
-constexpr char kLeaveLevelUp[] = "FightFinishChangePetlvUI/NextButton";
 
 Ref<NpcObject> Npc(std::uint32_t cfgId) {
     return SceneObjectMgr::Instance().GetNpcObjectByCfgId(cfgId);
@@ -25,20 +23,7 @@ Vec2 OnScreen(std::uint32_t cfgId) {
     return GuiSpace::FromScreen(Camera::Main()->WorldToScreenPoint(body));
 }
 
-class EyeMeetJourney : public test::Journey {
-protected:
-    void LeaveResult() {
-        WaitUntil("the result", [this] { return IsShown(kLeaveResult) || IsShown(kLeaveLevelUp); });
-        if (IsShown(kLeaveLevelUp)) {
-            Tap(kLeaveLevelUp);
-        }
-        WaitFor(kLeaveResult);
-        RunFor(3);
-        Tap(kLeaveResult);
-        WaitUntil("the world", [] { return !FightMgr::Instance().IsInFight(); });
-        WaitUntilGone("LoadingUI");
-    }
-};
+using EyeMeetJourney = test::Journey;
 
 TEST_F(EyeMeetJourney, EyeMeet) {
     EnterWorld();
@@ -59,7 +44,7 @@ TEST_F(EyeMeetJourney, EyeMeet) {
     WaitFor(kFirstSkill);
     Shot("eye_meet_battle");
     Gm("endfight");
-    LeaveResult();
+    LeaveBattle();
     WaitForText("Well fought.");
     Shot("eye_meet_defeated");
     TapAt(kNextLine);

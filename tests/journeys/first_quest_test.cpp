@@ -13,8 +13,6 @@ constexpr std::uint32_t kShopkeeper = 100003;
 constexpr std::uint32_t kDewTonic = 100100;
 constexpr std::uint32_t kTrainer = 100007;
 constexpr char kFirstSkill[] = "FightUI/SkillContainer/Skill1";
-constexpr char kLeaveResult[] = "FightResultUI/NextButton";
-constexpr char kLeaveLevelUp[] = "FightFinishChangePetlvUI/NextButton";
 constexpr Vec2 kBelowTheLines{0, -380};
 
 bool IsHere(std::uint32_t cfgId) {
@@ -123,13 +121,7 @@ TEST_F(Journey, FirstQuest_Match) {
     }
     Shot("match_battle");
     Gm("endfight");
-    WaitUntil("the result", [this] { return IsShown(kLeaveResult) || IsShown(kLeaveLevelUp); });
-    if (IsShown(kLeaveLevelUp)) {
-        Tap(kLeaveLevelUp);
-    }
-    WaitFor(kLeaveResult);
-    RunFor(3);
-    Tap(kLeaveResult);
+    TapThroughBattleResult();
     WaitUntil("the match won", [] { return StatusOf(3) == eQuestStatus::eQS_Complete; });
     WaitUntilGone("FightResultUI");
     WaitForText("Well fought.");

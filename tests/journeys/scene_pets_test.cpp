@@ -14,8 +14,6 @@ using ScenePetsGallery = Journey;
 
 constexpr std::uint32_t kSheep = 710000001;
 constexpr std::uint32_t kFighter = 710000003;
-constexpr char kLeaveResult[] = "FightResultUI/NextButton";
-constexpr char kLeaveLevelUp[] = "FightFinishChangePetlvUI/NextButton";
 
 Ref<SceneObject> Pet(std::uint32_t id) {
     return SceneObjectMgr::Instance().GetObject(eSceneNodeType::eGOT_ScenePet, id);
@@ -60,15 +58,7 @@ TEST_F(Journey, ScenePets) {
     Shot("scene_pet_battle");
 
     Gm("endfight 2");
-    WaitUntil("the result", [this] { return IsShown(kLeaveResult) || IsShown(kLeaveLevelUp); });
-    if (IsShown(kLeaveLevelUp)) {
-        Tap(kLeaveLevelUp);
-    }
-    WaitFor(kLeaveResult);
-    RunFor(3);
-    Tap(kLeaveResult);
-    WaitUntil("the world", [] { return !FightMgr::Instance().IsInFight(); });
-    WaitUntilGone("LoadingUI");
+    LeaveBattle();
     WaitUntil("walking", CanWalk);
     Shot("scene_pet_after_battle");
 }

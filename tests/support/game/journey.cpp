@@ -5,6 +5,7 @@
 #include "app/boot.h"
 #include "app/game_process_mgr.h"
 #include "assets/asset_bundle_mgr.h"
+#include "battle/fight_mgr.h"
 #include "core/local_save.h"
 #include "engine/base/format.h"
 #include "engine/io/files.h"
@@ -30,6 +31,8 @@ namespace {
 
 // Where the first run of a test leaves the role for its second.
 constexpr char kSavedRole[] = "WILDMERE_SAVED_ROLE";
+constexpr char kLeaveResult[] = "FightResultUI/NextButton";
+constexpr char kLeaveLevelUp[] = "FightFinishChangePetlvUI/NextButton";
 
 bool IsAnyWindowAnimating() {
     return UIMgr::Instance().GetAllOpenUIList().Any(
@@ -191,6 +194,24 @@ bool Journey::RestoreSavedRole() {
         Server().Run([&] { sandbox::RoleStore::Of(Server()).Add()->Read(role); });
     }
     return file.has_value();
+}
+
+void Journey::TapThroughBattleResult() {
+    WaitUntil("the result", [this] { return IsShown(kLeaveResult) || IsShown(kLeaveLevelUp); });
+    Settle();
+    if (IsShown(kLeaveLevelUp)) {
+        Tap(kLeaveLevelUp);
+    }
+    WaitFor(kLeaveResult);
+    // The result counts its rewards up before it takes a tap.
+    RunFor(3);
+    Tap(kLeaveResult);
+}
+
+void Journey::LeaveBattle() {
+    TapThroughBattleResult();
+    WaitUntil("the world", [] { return !FightMgr::Instance().IsInFight(); });
+    WaitUntilGone("LoadingUI");
 }
 
 void Journey::ReachLevel(int level) {

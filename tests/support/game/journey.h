@@ -82,6 +82,13 @@ protected:
     /// In that second run, puts the saved role back and answers true; false in the first run.
     bool RestoreSavedRole();
 
+    /// Waits for the battle's result, taps through the pets' level-up page when there is one, then the
+    /// result.
+    void TapThroughBattleResult();
+
+    /// The same, and then waits until the world is back.
+    void LeaveBattle();
+
     /// Raises the role to a level by a GM command and taps away the level-up window that follows.
     void ReachLevel(int level);
 
