@@ -1,4 +1,3 @@
-#include "battle/fight_mgr.h"
 #include "engine/gui/ui_root.h"
 #include "engine/render/camera.h"
 #include "support/game/journey.h"
