@@ -16,6 +16,7 @@
 #include "protocol/system/debug.pb.h"
 #include "protocol/system/gate.pb.h"
 #include "protocol/system/player.pb.h"
+#include "sandbox/features/guides.h"
 #include "sandbox/roles/new_role.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/roles/role_store.h"
@@ -40,7 +41,7 @@ bool IsAnyWindowAnimating() {
 }
 
 // Gives the account a role as it reaches the gate, so that the client skips the role's creation.
-void AdmitWithRole(sandbox::Session& session, const Frame& frame, const char* roleName) {
+void AdmitWithRole(sandbox::Session& session, const Frame& frame, const char* roleName, bool newToGuides) {
     const auto request = ProtocolTools::ParseFrom<MSG::ClienttoGateServerVerifyReq>(frame);
     if (!sandbox::RoleStore::Of(session.Server()).FindByName(roleName)) {
         MSG::MsgSetRoleNameReq creation;
@@ -50,6 +51,9 @@ void AdmitWithRole(sandbox::Session& session, const Frame& frame, const char* ro
         role->accountId = request->accountId;
         role->serverId = request->serverId;
         sandbox::SetUpNewRole(session, role);
+        if (!newToGuides) {
+            sandbox::FinishAllGuides(session.Server(), *role);
+        }
     }
     (*sandbox::FindHandler(MSG_CLIENT_TO_GATESERVER_VERIFY_REQ))(session, frame);
 }
@@ -127,8 +131,8 @@ void Journey::LogIn(std::string_view account, std::string_view password) {
 void Journey::EnterWorld() {
     Sandbox().Web().Configure([](sandbox::WebSettings& settings) { settings.announcements.clear(); });
     Sandbox().GetAccounts().Register(kAccount, kPassword);
-    Server().Override(MSG_CLIENT_TO_GATESERVER_VERIFY_REQ, [](sandbox::Session& session, const Frame& frame) {
-        AdmitWithRole(session, frame, kRoleName);
+    Server().Override(MSG_CLIENT_TO_GATESERVER_VERIFY_REQ, [this](sandbox::Session& session, const Frame& frame) {
+        AdmitWithRole(session, frame, kRoleName, newToGuides);
     });
     StartToLogin();
     if (!Config().useSdk) {

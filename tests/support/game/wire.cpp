@@ -1,5 +1,6 @@
 #include "support/game/wire.h"
 
+#include "sandbox/features/guides.h"
 #include "sandbox/roles/online.h"
 
 namespace wm::test {
@@ -24,6 +25,8 @@ void EnterWorldAtGate(sandbox::GameServer& server, const std::function<void(sand
         const auto role = MakeRef<sandbox::Role>();
         role->id = kRoleId;
         sandbox::SetUpNewRole(session, role);
+        // Tests of guides start them themselves.
+        sandbox::FinishAllGuides(server, *role);
         sandbox::EnterWorld(session, role);
         arrange(session);
     });
