@@ -27,15 +27,14 @@ void HoleShade::SetHole(Vec2 center, float radius) {
 
 void HoleShade::Fill(Geometry& quads) const {
     const Rect area = LocalRect();
-    const Color tint = Tint();
     if (holeRadius <= 0) {
-        quads.push_back(Quad::FromRect(area, {}, tint));
+        AddRect(quads, area);
         return;
     }
     const float bottom = std::clamp(holeCenter.y - holeRadius, area.min.y, area.max.y);
     const float top = std::clamp(holeCenter.y + holeRadius, area.min.y, area.max.y);
-    quads.push_back(Quad::FromRect({area.min, {area.max.x, bottom}}, {}, tint));
-    quads.push_back(Quad::FromRect({{area.min.x, top}, area.max}, {}, tint));
+    AddRect(quads, {area.min, {area.max.x, bottom}});
+    AddRect(quads, {{area.min.x, top}, area.max});
     const float bandHeight = 2 * holeRadius / kHoleBands;
     for (int band = 0; band < kHoleBands; ++band) {
         const float low = holeCenter.y - holeRadius + bandHeight * static_cast<float>(band);
@@ -50,15 +49,25 @@ void HoleShade::AddBand(Geometry& quads, const Rect& area, float bottom, float t
     if (top <= bottom) {
         return;
     }
-    const Color tint = Tint();
     const float left = std::clamp(holeCenter.x - halfWidth, area.min.x, area.max.x);
     const float right = std::clamp(holeCenter.x + halfWidth, area.min.x, area.max.x);
-    quads.push_back(Quad::FromRect({{area.min.x, bottom}, {left, top}}, {}, tint));
-    quads.push_back(Quad::FromRect({{right, bottom}, {area.max.x, top}}, {}, tint));
+    AddRect(quads, {{area.min.x, bottom}, {left, top}});
+    AddRect(quads, {{right, bottom}, {area.max.x, top}});
+}
+
+// Every piece takes the middle of the sprite's picture, a plain colour for a plain sprite.
+void HoleShade::AddRect(Geometry& quads, const Rect& area) const {
+    const std::optional<Picture> picture = GetPicture();
+    if (!picture || area.Size().x <= 0 || area.Size().y <= 0) {
+        return;
+    }
+    const Vec2 middle = picture->uv.Center();
+    Quad& quad = quads.emplace_back(Quad::FromRect(area, {middle, middle}, Tint()));
+    quad.texture = picture->texture;
 }
 
 void HoleShade::Describe(Fields& fields) {
-    Widget::Describe(fields);
+    Sprite::Describe(fields);
     fields.Add("holeCenter", holeCenter);
     fields.Add("holeRadius", holeRadius);
 }

@@ -9,7 +9,12 @@ WM_CONFIG_TABLE(GuideConfigMgr);
 
 void GuideConfig::LoadByLine() {
     WM_READ_COLUMNS(ID, GuideType, TriggerType, NoticeType, TriggerParam1, WaitingUIName, IsBlackBg,
-                    TalkWidgetPosition, IsHand, HandPosition, HandRotation, UIName, UICtrlPath, IsLeft);
+                    TalkWidgetPosition, IsHand);
+    // A step without a hand leaves its positions empty.
+    if (!GetString("HandPosition").empty()) {
+        Read("HandPosition", HandPosition);
+    }
+    WM_READ_COLUMNS(HandRotation, UIName, UICtrlPath, IsLeft);
     WM_READ_LANG_COLUMNS(GuideTip);
     WM_READ_COLUMNS(AfterGuideTalk);
     ExtendParam1 = ReadExtra("ExtendParam1");
@@ -36,7 +41,7 @@ int GuideConfig::ReadExtra(std::string_view column) const {
         }
         return *value;
     } catch (const std::exception& error) {
-        Log::Error("{0}{1}", MsgCfgTool::GetMessage("GuideConfig_0"), error.what());
+        Log::Error("{0} {1}", MsgCfgTool::GetMessage("GuideConfig_0"), error.what());
         return 0;
     }
 }

@@ -246,8 +246,7 @@ Task NormalGuideModule::StepTask(Ref<GuideConfig> step) {
     if (name != kGuideNone) {
         Log::Debug("{0}", name);
         if (!UIMgr::Instance().GetUI(name)) {
-            // A guide whose window cannot be had would hold every later guide.
-            Log::Error("guide {0} waits for the window {1}, which cannot be had", step->GuideType, name);
+            // The window manager has logged it. A guide that waits for it would hold every later guide.
             ForceGuideFinish();
             co_return;
         }
@@ -288,7 +287,12 @@ void NormalGuideModule::ForceGuideFinish() {
     clear();
     waitingGuideProcessCfgList.clear();
     GuideUI::Instance().StopTargetSearch();
-    CoDelegator::DelayFrameAction({this, [] { GuideUI::Instance().SetAllActive(false); }});
+    // A guide that starts in the meantime keeps its step.
+    CoDelegator::DelayFrameAction({this, [this, serial = guideSerial] {
+                                       if (serial == guideSerial) {
+                                           GuideUI::Instance().SetAllActive(false);
+                                       }
+                                   }});
 }
 
 void NormalGuideModule::clear() {

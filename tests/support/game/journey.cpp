@@ -131,9 +131,10 @@ void Journey::LogIn(std::string_view account, std::string_view password) {
 void Journey::EnterWorld() {
     Sandbox().Web().Configure([](sandbox::WebSettings& settings) { settings.announcements.clear(); });
     Sandbox().GetAccounts().Register(kAccount, kPassword);
-    Server().Override(MSG_CLIENT_TO_GATESERVER_VERIFY_REQ, [this](sandbox::Session& session, const Frame& frame) {
-        AdmitWithRole(session, frame, kRoleName, newToGuides);
-    });
+    Server().Override(MSG_CLIENT_TO_GATESERVER_VERIFY_REQ,
+                      [this](sandbox::Session& session, const Frame& frame) {
+                          AdmitWithRole(session, frame, kRoleName, newToGuides);
+                      });
     StartToLogin();
     if (!Config().useSdk) {
         LogIn();
