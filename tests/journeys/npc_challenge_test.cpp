@@ -40,6 +40,7 @@ TEST_F(NpcChallengeJourney, NpcChallenge) {
     Tap("FuncOpenUI/BgContainer/BlurButton");
     WaitUntilGone("FuncOpenUI");
     // The HUD's challenge menu, whose trainers' door the script library opens.
+    WaitFor("MainIconUI/RightBottomContainer/RightPanel/Container/FightButton");
     Tap("MainIconUI/RightBottomContainer/RightPanel/Container/FightButton");
     WaitFor("ChallengeEnterUI/NewScrollView/33");
     Shot("npc_challenge_entry");
