@@ -1,12 +1,17 @@
 #include "battle/fight_mgr.h"
+#include "core/msg_event_type.h"
 #include "protocol/system/guide.pb.h"
+#include "protocol/world/quest.pb.h"
 #include "quests/guide/guide_config.h"
 #include "quests/guide/guide_mgr.h"
 #include "quests/guide/guide_ui.h"
+#include "quests/guide/normal_guide_module.h"
+#include "quests/store/quest_config.h"
 #include "quests/store/quest_info.h"
 #include "quests/store/quest_mgr.h"
 #include "support/game/battle_test.h"
 #include "support/game/tables.h"
+#include "support/game/wire.h"
 
 namespace wm {
 namespace {
@@ -41,6 +46,53 @@ TEST_F(GuideBattleTips, AnAcceptedQuestsTipWaitsForItsRoundOfTheNextMatchingBatt
     Step(3);
     ASSERT_TRUE(GuideUI::Instance().ShownStep());
     EXPECT_EQ(GuideUI::Instance().ShownStep()->ID, 1U);
+}
+
+class CatchGuides : public test::BattleTest {
+protected:
+    CatchGuides() {
+        GuideUI::Instance().SetVisible(true);
+        test::FillTable<GuideConfigMgr>(
+            kColumns, {"601|6|8||||Wear it down", "701|7|8||||Lively", "801|8|8||||Worn out"});
+    }
+
+    static void AcceptCatchQuest() {
+        test::FillTable<QuestConfigMgr>(
+            "ID|QuestType|QuestTarget|QuestReward=0|Title|AcceptMovieId=0|"
+            "CompleteMovieId=0|IsFly=0|AvailableContent|Content",
+            {"9|2|||First catch"});
+        MSG::MsgQuestAcceptedQuestSync sync;
+        const auto entry = MakeRef<MSG::MsgQuestInfo>();
+        entry->baseInfo = MakeRef<MSG::MsgQuestBaseInfo>();
+        entry->baseInfo->questId = 9;
+        entry->baseInfo->questStatus = static_cast<std::uint32_t>(eQuestStatus::eQS_InComplete);
+        sync.questInfoList.push_back(entry);
+        test::Deliver(MSG_QUEST_ACCEPTED_QUEST_SYNC, sync);
+    }
+
+    static std::uint32_t ShownId() {
+        return GuideUI::Instance().ShownStep() ? GuideUI::Instance().ShownStep()->ID : 0;
+    }
+};
+
+TEST_F(CatchGuides, AWildBattleDuringTheCatchQuestIsGuidedAndAMissedBallEndsTheGuide) {
+    AcceptCatchQuest();
+    EnterBattle();
+    Step(3);
+    EXPECT_EQ(ShownId(), 601U);
+    const Ref<NormalGuideModule> guide = GuideMgr::Instance().GetGuideModule<NormalGuideModule>();
+    EXPECT_TRUE(guide->IsGuiding(6));
+
+    MsgEventType::THROW_BALL_HIT_TYPE(eVKBallHitType::ePBHT_Nice);
+    EXPECT_TRUE(guide->IsGuiding(6)) << "a hit changes nothing";
+    MsgEventType::THROW_BALL_HIT_TYPE(eVKBallHitType::ePBHT_Missed);
+    EXPECT_FALSE(guide->IsGuiding());
+}
+
+TEST_F(CatchGuides, WithoutTheCatchQuestAWildBattleHasNoGuide) {
+    EnterBattle();
+    Step(3);
+    EXPECT_EQ(ShownId(), 0U);
 }
 
 }  // namespace
