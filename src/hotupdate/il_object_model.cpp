@@ -19,9 +19,11 @@ ILObjectModel ILObjectModel::GetSingleInstance(std::string_view typeName, bool w
     if (const ILObjectModel* known = SingletonDict().Find(key)) {
         return *known;
     }
-    const ScriptValue getInstance = ILApp::Instance().FindType(key).Get("get_Instance");
+    // The library's getter may ask for another singleton, which reuses the buffer.
+    const std::string typeKey = key;
+    const ScriptValue getInstance = ILApp::Instance().FindType(typeKey).Get("get_Instance");
     const ILObjectModel model(getInstance.IsScriptFunction(0) ? getInstance() : nullptr);
-    SingletonDict().Set(key, model);
+    SingletonDict().Set(typeKey, model);
     return model;
 }
 
