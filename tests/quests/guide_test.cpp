@@ -24,7 +24,8 @@ constexpr char kColumns[] =
     "ID|GuideType|TriggerType|TriggerParam1=0|WaitingUIName=-1|UIName=-1|UICtrlPath=-1|GuideTip=-1|"
     "IsClickPath=0|IsTips=0|ExtendParam1=0|ExtendParam2=0|ExtendParam3=0|EndCondition=0|AfterGuideTalk=-1|"
     "IsHand=0|HandPosition|NoticeType=1|IsBlackBg=1|IsLeft=1|HandRotation=0|LightRadius=120|SingleGuideTalk="
-    "0";
+    "0|"
+    "JumpLocation=820;440;0|TalkWidgetPosition=0;-300;0";
 
 constexpr char kBag[] = "RightBottomContainer/BottomPanel/Container/BagButton";
 
@@ -263,6 +264,14 @@ TEST_F(GuidesGallery, StepOverTheHudAndOverTheBag) {
     Module().GuideHandle(55);
     Run(0.5F);
     ShotFollowed("guide_bag");
+}
+
+TEST_F(GuidesGallery, ASubStepWithItsArrow) {
+    test::FillTable<GuideConfigMgr>(
+        kColumns, {"1|56|3|||||Each pet has its stats, skills and nature here.||||||||||2|0"});
+    Module().GuideHandle(56);
+    Run(0.5F);
+    ShotFollowed("guide_sub");
 }
 
 }  // namespace
