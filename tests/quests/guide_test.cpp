@@ -164,6 +164,22 @@ TEST_F(Guides, AGuideGoesStepByStepAndIsReportedOnlyOnceItStarts) {
     EXPECT_EQ(Reported(), 2U);
 }
 
+TEST_F(Guides, AStepOnAFoldedHudIconUnfoldsTheIconsFirst) {
+    test::FillTable<GuideConfigMgr>(
+        kColumns, {Format("1|57|3|2|MainIconUI|MainIconUI|{0}|Open the bag|1", kBag).c_str()});
+    Tap("MainIconUI/MainItemBtnContainer/HideShowButton");
+    Run(0.5F);
+    Module().GuideHandle(57);
+    Run(0.2F);
+    ASSERT_TRUE(Window().ShownStep());
+    EXPECT_EQ(Window().ShownStep()->UICtrlPath, "MainItemBtnContainer/HideShowButton");
+    EXPECT_FALSE(Module().IsGuiding(57)) << "the added step belongs to no guide type";
+
+    Tap(CopyParent()->Child(0));
+    Run(0.5F);
+    EXPECT_EQ(ShownId(), 1U);
+}
+
 TEST_F(Guides, TheSkipDropsTheGuideAndTheQueueAndThatGuideDoesNotComeBack) {
     test::FillTable<GuideConfigMgr>(kColumns,
                                     {"1|51|3|2||||First", "2|51|3|2||||Second", "3|52|4|2||||Queued"});
