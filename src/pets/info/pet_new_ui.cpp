@@ -6,8 +6,11 @@
 #include "engine/gui/controls/button.h"
 #include "items/item_mgr.h"
 #include "pets/dex/pet_dex_info_ui.h"
+#include "pets/growth/degree/pet_degree_info_module.h"
+#include "pets/growth/intimacy/pet_intimacy_info_module.h"
 #include "pets/growth/pet_evolved_info_module.h"
 #include "pets/growth/pet_train_info_module.h"
+#include "pets/growth/star/pet_star_info_module.h"
 #include "pets/info/pet_main_info_container.h"
 #include "pets/info/pet_new_base_info_module.h"
 #include "pets/pet_mgr.h"
@@ -141,10 +144,15 @@ void PetNewUI::OnInitUICtrl() {
                                                   [this](int index) { ShowTabInfo(kTabs[index].tab); });
     petInfoModuleDict.Set(ePUITT_BaseInfo,
                           MakeRef<PetNewBaseInfoModule>(BindNode("PetContainer/PetInfoContainer")));
+    petInfoModuleDict.Set(ePUITT_Degree,
+                          MakeRef<PetDegreeInfoModule>(BindNode("PetContainer/DegreeContainer")));
+    petInfoModuleDict.Set(ePUITT_Star, MakeRef<PetStarInfoModule>(BindNode("PetContainer/StarContainer")));
+    petInfoModuleDict.Set(ePUITT_Intimacy,
+                          MakeRef<PetIntimacyInfoModule>(BindNode("PetContainer/IntimacyContainer")));
     petInfoModuleDict.Set(ePUITT_Train, MakeRef<PetTrainInfoModule>(BindNode("PetContainer/TrainContainer")));
     petInfoModuleDict.Set(ePUITT_Evolved,
                           MakeRef<PetEvolvedInfoModule>(BindNode("PetContainer/EvolvedContainer")));
-    // The degree, star, intimacy and rune pages are not built; their tabs stay hidden.
+    // The rune page is not built; its tab stays hidden.
     Pending("PetRuneInfoModule.Refresh");
     computerContainer = MakeRef<PetComputerContainer>(BindNode("ComputerPanel/PetContainer"),
                                                       Action<>{this, &PetNewUI::OnComputerClosed});
