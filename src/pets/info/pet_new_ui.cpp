@@ -255,12 +255,16 @@ void PetNewUI::ShowTabInfo(ePetUITabType tab) {
     ShowUIInfoModule(tab);
 }
 
+// A page that stays shown is not opened again, so that what it plays on a sync runs on.
 void PetNewUI::ShowUIInfoModule(ePetUITabType tab) {
-    for (const Ref<IPetInfoModule>& module : petInfoModuleDict.Values()) {
-        module->SetVisible(false);
-    }
     const Ref<IPetInfoModule> shown = petInfoModuleDict.Get(tab);
-    if (shown && msgPetInfo && !msgPetInfo->isEgg) {
+    const bool isShown = shown && msgPetInfo && !msgPetInfo->isEgg;
+    for (const Ref<IPetInfoModule>& module : petInfoModuleDict.Values()) {
+        if (module->IsVisible() && (module != shown || !isShown)) {
+            module->SetVisible(false);
+        }
+    }
+    if (isShown && !shown->IsVisible()) {
         shown->SetVisible(true);
     }
     petMainInfoContainer->SetVisible(true);

@@ -111,7 +111,6 @@ void PetStarInfoModule::OnPreOpen() {
     }
     numericContainer->SetActive(false);
     isUpping = false;
-    prevStepPetId = 0;
     NetMgr::Instance().RegMsgAction(MSG_PET_TEAM_UPGRATE_STAR_RES, this, [this] { OnUpStarRes(); });
     materialItemWidget->RegisterAutoRefresh();
 }
