@@ -56,6 +56,12 @@ protected:
         Sync();
     }
 
+    /// Hints float up one after another, so a later one may wait for those before it.
+    bool HintComes(std::string_view text) {
+        constexpr float kHintPatience = 12;
+        return RunUntil([&] { return static_cast<bool>(Shows(text)); }, kHintPatience);
+    }
+
     Ref<MSG::MsgPetInfo> Shown() const { return PetNewUI::Instance().GetCurrenctPetInfo(); }
 
     TempFolder folder;
