@@ -10,6 +10,7 @@
 #include "pets/growth/intimacy/pet_intimacy_info_module.h"
 #include "pets/growth/pet_evolved_info_module.h"
 #include "pets/growth/pet_train_info_module.h"
+#include "pets/growth/star/pet_reinforce_info_module.h"
 #include "pets/growth/star/pet_star_info_module.h"
 #include "pets/info/pet_main_info_container.h"
 #include "pets/info/pet_new_base_info_module.h"
@@ -41,11 +42,11 @@ struct TabRule {
     eFunctionTokenType function;
 };
 
-// The tab buttons "TabButton1" to "TabButton7", in this order. The base page is always offered.
+// The tab buttons "TabButton1" to "TabButton8", in this order. The base page is always offered.
 constexpr TabRule kTabs[] = {
-    {ePUITT_BaseInfo, eFTT_PetUI},       {ePUITT_Degree, eFTT_PetDegree},  {ePUITT_Star, eFTT_PetReinforce},
-    {ePUITT_Train, eFTT_Train},          {ePUITT_Intimacy, eFTT_Intimacy}, {ePUITT_Rune, eFTT_Rune},
-    {ePUITT_Evolved, eFTT_PetEvolution},
+    {ePUITT_BaseInfo, eFTT_PetUI},       {ePUITT_Degree, eFTT_PetDegree},      {ePUITT_Star, eFTT_PetReinforce},
+    {ePUITT_Train, eFTT_Train},          {ePUITT_Intimacy, eFTT_Intimacy},     {ePUITT_Rune, eFTT_Rune},
+    {ePUITT_Evolved, eFTT_PetEvolution}, {ePUITT_Reinforce, eFTT_PetReinforce},
 };
 
 int TabIndexOf(ePetUITabType tab) {
@@ -149,6 +150,8 @@ void PetNewUI::OnInitUICtrl() {
     petInfoModuleDict.Set(ePUITT_Star, MakeRef<PetStarInfoModule>(BindNode("PetContainer/StarContainer")));
     petInfoModuleDict.Set(ePUITT_Intimacy,
                           MakeRef<PetIntimacyInfoModule>(BindNode("PetContainer/IntimacyContainer")));
+    petInfoModuleDict.Set(ePUITT_Reinforce,
+                          MakeRef<PetReinforceInfoModule>(BindNode("PetContainer/ReinforceContainer")));
     petInfoModuleDict.Set(ePUITT_Train, MakeRef<PetTrainInfoModule>(BindNode("PetContainer/TrainContainer")));
     petInfoModuleDict.Set(ePUITT_Evolved,
                           MakeRef<PetEvolvedInfoModule>(BindNode("PetContainer/EvolvedContainer")));
