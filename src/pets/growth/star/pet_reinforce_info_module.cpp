@@ -63,6 +63,7 @@ PetReinforceInfoModule::PetReinforceInfoModule(Handle<Node> node) : IPetInfoModu
     requiredPetLabel = Bind<Label>("MaterialContainer/RequirePetLabel");
     requiredLevelLabel = Bind<Label>("RequireLevelLabel");
     costGoldLabel = Bind<Label>("GoldLabel");
+    goldColor = costGoldLabel->GetColor();
     reinforceButton = UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(
         parentGO, "ReinforceButton", {this, &PetReinforceInfoModule::OnReinforceClick},
         MSG_PET_TEAM_UPGRATE_STAR_RES);
@@ -200,7 +201,7 @@ void PetReinforceInfoModule::ShowStep(const Ref<PetUpStarLvConfig>& step) {
     }
     costGoldLabel->GetNode()->SetActive(true);
     costGoldLabel->SetText(std::to_string(step->CostGold));
-    costGoldLabel->SetColor(Gold() < step->CostGold ? kShortGold : Color{});
+    costGoldLabel->SetColor(Gold() < step->CostGold ? kShortGold : goldColor);
     requiredPetLabel->SetText(MsgCfgTool::GetMsgCfgFormat("PetUI_ReinforceContent", step->NeedPetNumber, msgPetInfo->star));
     const std::string level = Format(msgPetInfo->level < step->LvLimit ? "[ff5151]{0}[-]" : "[00ff00]{0}[-]", step->LvLimit);
     requiredLevelLabel->SetText(MsgCfgTool::GetMsgCfgFormat("PetUI_Reinforce_RequiredPetLv", level));

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/base/list.h"
+#include "engine/base/math.h"
 #include "engine/base/ordered_map.h"
 #include "pets/info/pet_info_module.h"
 
@@ -54,6 +55,8 @@ private:
     Handle<Label> requiredPetLabel;
     Handle<Label> requiredLevelLabel;
     Handle<Label> costGoldLabel;
+    /// The layout's colour of a price that can be paid.
+    Color goldColor;
     Handle<Button> reinforceButton;
     Handle<Node> upStarFxGO;
 };
