@@ -34,14 +34,17 @@ Ref<PetAdvancedConfig> DegreeOf(Session& session, const MSG::MsgPetInfo& pet) {
     return nullptr;
 }
 
-bool CanWear(Session& session, const MSG::MsgPetInfo& pet, const PetAdvancedConfig& degree, std::uint32_t itemId) {
-    return degree.ItemId.Contains(itemId) && !pet.degreeItemId.Contains(itemId) && ItemCount(session, itemId) > 0;
+bool CanWear(Session& session, const MSG::MsgPetInfo& pet, const PetAdvancedConfig& degree,
+             std::uint32_t itemId) {
+    return degree.ItemId.Contains(itemId) && !pet.degreeItemId.Contains(itemId) &&
+           ItemCount(session, itemId) > 0;
 }
 
 void OnWearDegreeItem(Session& session, const MSG::MsgPetDegreeWearItemReq& request) {
     const Pet pet = PetAt(session, request.petPosInfo);
     const auto degree = pet ? DegreeOf(session, *pet) : nullptr;
-    if (!degree || !CanWear(session, *pet, *degree, request.itemId) || !TakeItem(session, request.itemId, 1)) {
+    if (!degree || !CanWear(session, *pet, *degree, request.itemId) ||
+        !TakeItem(session, request.itemId, 1)) {
         return;
     }
     pet->degreeItemId.push_back(request.itemId);
@@ -73,8 +76,9 @@ void OnQuickWear(Session& session, const MSG::MsgPetDegreeQuickWearItemReq& requ
 void OnDegreeUp(Session& session, const MSG::MsgPetDegreeUpReq& request) {
     const Pet pet = PetAt(session, request.petPosInfo);
     const auto degree = pet ? DegreeOf(session, *pet) : nullptr;
-    const bool isReady = degree && pet->level >= degree->LevelLimit && pet->star >= degree->StarLimit &&
-                         !degree->ItemId.Any([&](std::uint32_t itemId) { return !pet->degreeItemId.Contains(itemId); });
+    const bool isReady =
+        degree && pet->level >= degree->LevelLimit && pet->star >= degree->StarLimit &&
+        !degree->ItemId.Any([&](std::uint32_t itemId) { return !pet->degreeItemId.Contains(itemId); });
     if (!isReady || !TakeCurrency(session, eCurrencyType::eCT_Gold, degree->CostGold)) {
         return;
     }
@@ -88,8 +92,8 @@ void OnDegreeUp(Session& session, const MSG::MsgPetDegreeUpReq& request) {
 }
 
 void OnCompose(Session& session, const MSG::MsgPetDegreeCompositeReq& request) {
-    const auto recipe =
-        Table<PetAdvancedCompositeConfig>(session.Server(), "PetAdvancedComposite").GetConfig(request.cfgId, false);
+    const auto recipe = Table<PetAdvancedCompositeConfig>(session.Server(), "PetAdvancedComposite")
+                            .GetConfig(request.cfgId, false);
     if (!recipe || recipe->NeedItem.Count() != recipe->NeedItemNumber.Count()) {
         return;
     }

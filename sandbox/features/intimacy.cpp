@@ -30,7 +30,8 @@ bool HasBonuses(const MSG::MsgPetInfo& pet) {
 }
 
 /// The entry for that many locks; the last serves for more.
-bool PayAt(Session& session, const List<std::uint32_t>& items, const List<std::uint32_t>& numbers, int index) {
+bool PayAt(Session& session, const List<std::uint32_t>& items, const List<std::uint32_t>& numbers,
+           int index) {
     const int count = std::min(items.Count(), numbers.Count());
     if (count == 0) {
         return false;
@@ -78,7 +79,8 @@ void OnUpLv(Session& session, const MSG::MsgPetIntimacyUpLvReq& request) {
     const auto pet = PetAt(session, request.petPosInfo);
     const auto level = pet && HasBonuses(*pet) ? LevelOf(session, pet->intimacyLv) : nullptr;
     const auto next = level ? LevelOf(session, pet->intimacyLv + 1) : nullptr;
-    if (!next || !std::ranges::all_of(pet->intimacyAttrValue, [&](auto value) { return value >= level->MaxValue; })) {
+    if (!next ||
+        !std::ranges::all_of(pet->intimacyAttrValue, [&](auto value) { return value >= level->MaxValue; })) {
         return;
     }
     pet->intimacyLv = next->IntimacyLv;

@@ -48,7 +48,8 @@ void OnResetInfo(Session& session, const MSG::MsgPetResetInfoReq& request) {
 
 void OnReset(Session& session, const MSG::MsgPetResetReq& request) {
     const auto pet = PetInPlace(session, request.petPosInfo->container, request.petPosInfo->posIndex);
-    if (!pet || pet->isEgg || pet->isLock || !TakeCurrency(session, eCurrencyType::eCT_Diamond, kCostDiamond)) {
+    if (!pet || pet->isEgg || pet->isLock ||
+        !TakeCurrency(session, eCurrencyType::eCT_Diamond, kCostDiamond)) {
         return;
     }
     const auto returns = Returns<MSG::MsgPetResetRes>(*pet, request.petPosInfo);

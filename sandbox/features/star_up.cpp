@@ -17,8 +17,10 @@ Ref<PetUpStarLvConfig> StepOf(Session& session, const MSG::MsgPetInfo& pet) {
     if (!species || species->Type.empty()) {
         return nullptr;
     }
-    for (const Ref<PetUpStarLvConfig>& row : Table<PetUpStarLvConfig>(session.Server(), "PetUpStarLv").config.Values()) {
-        if (row->Star == pet.star && row->SubStar == pet.subStar && row->IsHavePetType(species->Type.front())) {
+    for (const Ref<PetUpStarLvConfig>& row :
+         Table<PetUpStarLvConfig>(session.Server(), "PetUpStarLv").config.Values()) {
+        if (row->Star == pet.star && row->SubStar == pet.subStar &&
+            row->IsHavePetType(species->Type.front())) {
             return row;
         }
     }

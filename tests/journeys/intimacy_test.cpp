@@ -50,7 +50,8 @@ TEST_F(Journey, Intimacy) {
     Tap("UpContainer/IntimacyButton");
     WaitFor("IntimacyInheritUI/RightContainer/DownContainer/ConverButton");
     const std::uint64_t brookle = TeamPet(2)->petObjId;
-    Tap(Find("IntimacyInheritUI/LeftContainer/ScrollView/WrapContent")->FindByName(Format("ID_{0}", brookle)));
+    Tap(Find("IntimacyInheritUI/LeftContainer/ScrollView/WrapContent")
+            ->FindByName(Format("ID_{0}", brookle)));
     Shot("intimacy_inherit");
     Tap("IntimacyInheritUI/RightContainer/DownContainer/ConverButton");
     WaitForText("Pass the intimacy of");

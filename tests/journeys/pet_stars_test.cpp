@@ -65,7 +65,8 @@ TEST_F(Journey, PetStars) {
     WaitFor("PetDegreeComposeUI/LeftContainer/SynthesisBody/SynthesisButton");
     Shot("pet_stars_recipe");
     Tap("PetDegreeComposeUI/LeftContainer/SynthesisBody/SynthesisButton");
-    WaitUntil("the composed charm", [this] { return Server().Wire().Count(MSG_PET_DEGREE_COMPOSITE_RES) == 1; });
+    WaitUntil("the composed charm",
+              [this] { return Server().Wire().Count(MSG_PET_DEGREE_COMPOSITE_RES) == 1; });
     Tap("PetDegreeComposeUI/BgContainer/CloseButton");
     WaitUntilGone("PetDegreeComposeUI");
 

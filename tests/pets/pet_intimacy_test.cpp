@@ -15,7 +15,8 @@ namespace {
 /// The intimacy page over the first Cindlamb, with lockets and keys for the re-rolls.
 class PetIntimacyGallery : public test::GrowthTabTest {
 protected:
-    PetIntimacyGallery() : GrowthTabTest({"openfunc 1", "openfunc 56", "additem 42030 30", "additem 42031 30"}) {}
+    PetIntimacyGallery()
+        : GrowthTabTest({"openfunc 1", "openfunc 56", "additem 42030 30", "additem 42031 30"}) {}
 
     void Wash() {
         TapAndSync("IntimacyContainer/DownContainer/WashButton");
@@ -139,7 +140,8 @@ class IntimacyChart : public testing::TestWithParam<ChartCase> {};
 
 TEST_P(IntimacyChart, PlacesAValueInItsLevelsRange) {
     const ChartCase& point = GetParam();
-    EXPECT_FLOAT_EQ(IntimacyLerpData::ChartValue(point.value, point.minValue, point.maxValue), point.expected);
+    EXPECT_FLOAT_EQ(IntimacyLerpData::ChartValue(point.value, point.minValue, point.maxValue),
+                    point.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, IntimacyChart,
@@ -161,7 +163,8 @@ TEST(IntimacyLerp, ChartCornersFollowTheirStatsAndTheColourItsTier) {
         EXPECT_FLOAT_EQ(data.Values[corner], corners[corner]) << corner;
     }
     // Level 7 is in the second tier, a little way from the third's colour.
-    const Color expected = Lerp(IntimacyLerpData::LERP_COLORS[1], IntimacyLerpData::LERP_COLORS[2], 5.0F / 6 * 0.35F);
+    const Color expected =
+        Lerp(IntimacyLerpData::LERP_COLORS[1], IntimacyLerpData::LERP_COLORS[2], 5.0F / 6 * 0.35F);
     EXPECT_FLOAT_EQ(data.Color.g, expected.g);
 
     MSG::MsgPetInfo shortRecord;

@@ -17,7 +17,9 @@ protected:
         Settle();
     }
 
-    std::string Friendship() const { return TextOf("PetBasePropertiesContainer/FSContainer/FriendshipLabel"); }
+    std::string Friendship() const {
+        return TextOf("PetBasePropertiesContainer/FSContainer/FriendshipLabel");
+    }
 
     int Hearts() {
         int shown = 0;
@@ -44,14 +46,16 @@ TEST_F(PetPropertiesGallery, AStoredPetIsItsOwnBaseAndAPreviewShowsItsGains) {
     EXPECT_EQ(TextOf("AttrContainer/AttrTitleLabel1/AddValue").front(), '+');
     EXPECT_EQ(Friendship(), Format("{0}+30/255", stored->friendShip)) << "the gain in green";
     const std::string hp = TextOf("HpWidget/HpProgressBar/NumberLabel");
-    EXPECT_EQ(hp.substr(0, hp.find('/')), hp.substr(hp.find('/') + 1)) << "a level gained refills the hit points";
+    EXPECT_EQ(hp.substr(0, hp.find('/')), hp.substr(hp.find('/') + 1))
+        << "a level gained refills the hit points";
     ShotAtEveryShape("pet_properties_preview");
 }
 
 TEST_F(PetPropertiesGallery, HeartsFollowTheFriendshipAndTheLabelTheLastHeart) {
     PetBasePropertiesContainer panel(Find("PetUseItemUI/PetBasePropertiesContainer"));
     const Handle<Node> label = Find("FSContainer/FriendshipLabel");
-    for (const auto& [friendship, hearts, x] : {std::tuple{50U, 0, -195.0F}, {51U, 1, -165.0F}, {255U, 5, -45.0F}}) {
+    for (const auto& [friendship, hearts, x] :
+         {std::tuple{50U, 0, -195.0F}, {51U, 1, -165.0F}, {255U, 5, -45.0F}}) {
         const auto copy = DeepCopy(stored);
         copy->friendShip = friendship;
         panel.Refresh(copy);

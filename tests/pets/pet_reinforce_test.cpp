@@ -13,9 +13,12 @@ namespace {
 /// The merge page over the first Cindlamb, with a full team and two Pebbits of one star in storage.
 class PetReinforceGallery : public test::GrowthTabTest {
 protected:
-    PetReinforceGallery() : GrowthTabTest({"openfunc 1", "openfunc 8", "additem 42020 10", "addpet 13 8 7"}) {}
+    PetReinforceGallery()
+        : GrowthTabTest({"openfunc 1", "openfunc 8", "additem 42020 10", "addpet 13 8 7"}) {}
 
-    PetReinforceInfoModule& Merge() { return *PetNewUI::Instance().GetPetUIInfoModule<PetReinforceInfoModule>(); }
+    PetReinforceInfoModule& Merge() {
+        return *PetNewUI::Instance().GetPetUIInfoModule<PetReinforceInfoModule>();
+    }
 
     /// The cell of the stored pet at that place of the panel's order.
     Handle<Node> StoredCell(int entry) {

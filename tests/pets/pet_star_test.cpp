@@ -1,11 +1,11 @@
 #include <vector>
 
 #include "engine/gui/sprite.h"
+#include "items/sample_items.h"
 #include "pets/growth/star/star_panel_widget.h"
+#include "pets/growth_tab_test.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/pets/pet_upgrade.pb.h"
-#include "items/sample_items.h"
-#include "pets/growth_tab_test.h"
 #include "ui/ui_logic_tool_mgr.h"
 
 namespace wm {
@@ -36,7 +36,8 @@ TEST_F(PetStarGallery, AStarUpIsRefusedWithoutGoldAndThenPlaysItsStep) {
     EXPECT_EQ(StarUps(), 1);
     EXPECT_EQ(Shown()->subStar, 1U);
     EXPECT_TRUE(IsShown("StarContainer/DownContainer/UpStarButton")) << "the reply brings it back";
-    EXPECT_TRUE(Find("CenterContainer/StarSprite6/UI_PetStarLight")->ActiveSelf()) << "the first sub-star lights up";
+    EXPECT_TRUE(Find("CenterContainer/StarSprite6/UI_PetStarLight")->ActiveSelf())
+        << "the first sub-star lights up";
     EXPECT_EQ(Get<Sprite>("CenterContainer/StarSprite6")->SpriteName(), "SX_huizhu");
     RunFor(2);
     EXPECT_EQ(Get<Sprite>("CenterContainer/StarSprite6")->SpriteName(), "SX_baizhu");

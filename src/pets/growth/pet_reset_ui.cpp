@@ -54,7 +54,8 @@ void PetResetUI::Show(const Ref<MSG::MsgPetResetInfoRes>& preview) {
     itemGrid->RemoveAll();
     std::uint32_t index = 0;
     for (const Ref<MSG::MsgPetResetItemInfo>& item : preview->itemInfo) {
-        CellAt(index++)->Refresh(MakeRef<RewardItem>(eRewardItemType::eRTT_Item, item->itemId, item->itemNumber));
+        CellAt(index++)->Refresh(
+            MakeRef<RewardItem>(eRewardItemType::eRTT_Item, item->itemId, item->itemNumber));
     }
     if (preview->getGold != 0) {
         CellAt(index++)->Refresh(MakeRef<RewardItem>(eRewardItemType::eRTT_Gold, 0, preview->getGold));
@@ -91,7 +92,8 @@ void PetResetUI::OnConfirm() {
         return;
     }
     const MSG::MsgPetPosInfo& position = *petResetInfoRes->petPosInfo;
-    const Ref<MSG::MsgPetInfo> pet = PetMgr::Instance().GetPetPosInfo(ContainerOf(position), position.posIndex);
+    const Ref<MSG::MsgPetInfo> pet =
+        PetMgr::Instance().GetPetPosInfo(ContainerOf(position), position.posIndex);
     if (!pet) {
         return;
     }
@@ -105,7 +107,8 @@ void PetResetUI::Reset() {
     if (!petResetInfoRes) {
         return;
     }
-    if (CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Diamond) < petResetInfoRes->costDiamond) {
+    if (CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Diamond) <
+        petResetInfoRes->costDiamond) {
         return HintsUI::Instance().ShowByMsgId("LackDiamond");
     }
     const MSG::MsgPetPosInfo& position = *petResetInfoRes->petPosInfo;

@@ -47,11 +47,12 @@ PetTrainAttrWidget::PetTrainAttrWidget(Handle<Node> node, ePetValueType stat, Ac
     rankLabel = Bind<Label>("BackSprite/Label");
     lvLabel = Bind<Label>("DownSprite/NumLabel");
     selectSprite = BindNode("SelectSprite");
-    UILogicToolMgr::Instance().SetButtonEvent(parentGO->Get<Button>(), {this, [this, onClick = std::move(onClick)] {
-                                                                            if (onClick) {
-                                                                                onClick(attrType);
-                                                                            }
-                                                                        }});
+    UILogicToolMgr::Instance().SetButtonEvent(parentGO->Get<Button>(),
+                                              {this, [this, onClick = std::move(onClick)] {
+                                                   if (onClick) {
+                                                       onClick(attrType);
+                                                   }
+                                               }});
 }
 
 std::string PetTrainAttrWidget::SpriteName(ePetValueType stat, std::uint32_t stage) {

@@ -20,13 +20,15 @@ constexpr std::pair<const char*, PetUseItemTypes> kItemButtons[] = {
 PetChangeBtnContainer::PetChangeBtnContainer(Handle<Node> node) : UIView(std::move(node)) {
     UILogicToolMgr& tools = UILogicToolMgr::Instance();
     for (const auto& [path, kind] : kItemButtons) {
-        tools.SetButtonEvent(parentGO, path, {this, [this, kind] { PetUseItemUI::Instance().Show(msgPetInfo, kind); }});
+        tools.SetButtonEvent(parentGO, path,
+                             {this, [this, kind] { PetUseItemUI::Instance().Show(msgPetInfo, kind); }});
     }
-    tools.SetButtonEvent(parentGO, "CharactersticButton", {this, [this] {
-                             if (msgPetInfo) {
-                                 PetNewCharacterUI::Instance().ShowUI(msgPetInfo->charactersticType);
-                             }
-                         }});
+    tools.SetButtonEvent(parentGO, "CharactersticButton",
+                         {this, [this] {
+                              if (msgPetInfo) {
+                                  PetNewCharacterUI::Instance().ShowUI(msgPetInfo->charactersticType);
+                              }
+                          }});
 }
 
 }  // namespace wm

@@ -1,9 +1,9 @@
 #include "pets/info/pet_main_info_container.h"
 
+#include "config/const_value_config.h"
 #include "config/forbidden_text_config.h"
 #include "config/msg_cfg_tool.h"
 #include "core/time_mgr.h"
-#include "config/const_value_config.h"
 #include "engine/base/pending.h"
 #include "engine/gui/controls/input_field.h"
 #include "engine/gui/label.h"
@@ -283,9 +283,8 @@ void PetMainInfoContainer::OnPreOpen() {
     }
     PetMgr::Instance().OnFollowPetChangeAction.Add(this, &PetMainInfoContainer::OnFollowPetChangeAction);
     PetMgr& pets = PetMgr::Instance();
-    pets.OnResetInfoAction.Add(this, [](const Ref<MSG::MsgPetResetInfoRes>& preview) {
-        PetResetUI::Instance().Show(preview);
-    });
+    pets.OnResetInfoAction.Add(
+        this, [](const Ref<MSG::MsgPetResetInfoRes>& preview) { PetResetUI::Instance().Show(preview); });
     pets.OnResetResAction.Add(this, &PetMainInfoContainer::OnResetResAction);
 }
 

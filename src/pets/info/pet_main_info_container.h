@@ -54,7 +54,8 @@ private:
 };
 
 /// The middle of the pet window: the model, name, level, nature, power, held items, lock, follow and reset,
-/// and an egg's countdown. Controls other than the name, level, model and held items may be missing from a layout.
+/// and an egg's countdown. Controls other than the name, level, model and held items may be missing from a
+/// layout.
 class PetMainInfoContainer : public UIView {
 public:
     static constexpr std::size_t kMaxNameBytes = 32;

@@ -44,8 +44,9 @@ struct TabRule {
 
 // The tab buttons "TabButton1" to "TabButton8", in this order. The base page is always offered.
 constexpr TabRule kTabs[] = {
-    {ePUITT_BaseInfo, eFTT_PetUI},       {ePUITT_Degree, eFTT_PetDegree},      {ePUITT_Star, eFTT_PetReinforce},
-    {ePUITT_Train, eFTT_Train},          {ePUITT_Intimacy, eFTT_Intimacy},     {ePUITT_Rune, eFTT_Rune},
+    {ePUITT_BaseInfo, eFTT_PetUI},       {ePUITT_Degree, eFTT_PetDegree},
+    {ePUITT_Star, eFTT_PetReinforce},    {ePUITT_Train, eFTT_Train},
+    {ePUITT_Intimacy, eFTT_Intimacy},    {ePUITT_Rune, eFTT_Rune},
     {ePUITT_Evolved, eFTT_PetEvolution}, {ePUITT_Reinforce, eFTT_PetReinforce},
 };
 

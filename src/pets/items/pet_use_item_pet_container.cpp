@@ -21,12 +21,14 @@ PetBasePropertiesContainer::PetBasePropertiesContainer(Handle<Node> node) : UIVi
         attrLabelList.push_back(
             {Bind<Label>(row), Bind<Label>(row + "/NumberLabel"), Bind<Label>(row + "/AddValue"), nullptr});
     }
-    expInfoAttr = {Bind<Label>("ExpWidget/ExpTitleLabel"), Bind<Label>("ExpWidget/ExpProgressBar/NumberLabel"),
-                   nullptr, Bind<ProgressBar>("ExpWidget/ExpProgressBar")};
-    hpInfoAttr = {Bind<Label>("HpWidget/HpTitleLabel"), Bind<Label>("HpWidget/HpProgressBar/NumberLabel"), nullptr,
-                  Bind<ProgressBar>("HpWidget/HpProgressBar")};
+    expInfoAttr = {Bind<Label>("ExpWidget/ExpTitleLabel"),
+                   Bind<Label>("ExpWidget/ExpProgressBar/NumberLabel"), nullptr,
+                   Bind<ProgressBar>("ExpWidget/ExpProgressBar")};
+    hpInfoAttr = {Bind<Label>("HpWidget/HpTitleLabel"), Bind<Label>("HpWidget/HpProgressBar/NumberLabel"),
+                  nullptr, Bind<ProgressBar>("HpWidget/HpProgressBar")};
     for (int heart = 1; heart <= kHearts; ++heart) {
-        friendshipHeartSpriteList.push_back(BindNode(Format("FSContainer/HeartContainer/Heart{0}Sprite", heart)));
+        friendshipHeartSpriteList.push_back(
+            BindNode(Format("FSContainer/HeartContainer/Heart{0}Sprite", heart)));
     }
     friendshipLabel = Bind<Label>("FSContainer/FriendshipLabel");
     levelLabel = Bind<Label>("LevelWidget/NumberLabel");
@@ -51,7 +53,8 @@ void PetBasePropertiesContainer::Refresh(const Ref<MSG::MsgPetInfo>& pet) {
     levelLabel->SetText(Format("Lv.{0}", pet->level));
 }
 
-void PetBasePropertiesContainer::ShowHitPoints(const MSG::MsgPetInfo& base, const Ref<MSG::MsgPetInfo>& shown) {
+void PetBasePropertiesContainer::ShowHitPoints(const MSG::MsgPetInfo& base,
+                                               const Ref<MSG::MsgPetInfo>& shown) {
     const std::uint32_t full = PetMath::GetAttrValue(ePetValueType::ePVT_Hp, shown);
     // A level gained by the items refills the hit points.
     const std::uint32_t current = base.level < shown->level ? full : shown->hp;
@@ -67,10 +70,11 @@ void PetBasePropertiesContainer::ShowFriendship(const MSG::MsgPetInfo& base, con
     for (int heart = 0; heart < kHearts; ++heart) {
         friendshipHeartSpriteList[heart]->SetActive(heart < hearts);
     }
-    friendshipLabel->SetText(shown.friendShip == base.friendShip
-                                 ? Format("{0}/255", shown.friendShip)
-                                 : Format("{0}[00ff00]+{1}[-]/255", base.friendShip,
-                                          static_cast<int>(shown.friendShip) - static_cast<int>(base.friendShip)));
+    friendshipLabel->SetText(
+        shown.friendShip == base.friendShip
+            ? Format("{0}/255", shown.friendShip)
+            : Format("{0}[00ff00]+{1}[-]/255", base.friendShip,
+                     static_cast<int>(shown.friendShip) - static_cast<int>(base.friendShip)));
     friendshipLabel->GetNode()->SetLocalPosition({kHeartPitch * static_cast<float>(hearts) + kLabelX, 0, 0});
 }
 

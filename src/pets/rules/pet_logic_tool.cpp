@@ -137,7 +137,8 @@ bool PetLogicTool::IsCanReinforce(const Ref<MSG::MsgPetInfo>& pet) {
     }
     // A stored pet is not its own material.
     const auto isMaterial = [&](const Ref<MSG::MsgPetInfo>& other) {
-        return !other->isEgg && other->star == pet->star && other->petObjId != pet->petObjId && SpeciesOf(other);
+        return !other->isEgg && other->star == pet->star && other->petObjId != pet->petObjId &&
+               SpeciesOf(other);
     };
     return PetMgr::Instance().GetAllPetInfo(false).FindAll(isMaterial).size() >= step->NeedPetNumber;
 }

@@ -58,8 +58,8 @@ PetInfoContainer::PetInfoContainer(Handle<Node> node) : UIView(std::move(node)) 
     petTypeLabel = Bind<Label>("AbilityContainer/PetTypeContainer/Button/Label");
     for (const ePetValueType stat : kPetValueTypes) {
         const std::string row = Format("AttrTitleLabel{0}", static_cast<int>(stat));
-        attrLabelList.push_back(
-            {Bind<Label>(row), Bind<Label>(row + "/NumberLabel"), nullptr, Bind<ProgressBar>(row + "/ProgressBar")});
+        attrLabelList.push_back({Bind<Label>(row), Bind<Label>(row + "/NumberLabel"), nullptr,
+                                 Bind<ProgressBar>(row + "/ProgressBar")});
     }
     totalAttrLabel = Bind<Label>("TotalContainer/NumLabel");
     abilityMoreInfoContainer = MakeRef<PetAbilityMoreInfoContainer>(BindNode("AbilityMoreInfoContainer"));

@@ -64,8 +64,8 @@ Ref<MSG::MsgPetInfo> PetOfReply(const Ref<MSG::MsgPetPosInfo>& position) {
     if (!position) {
         return nullptr;
     }
-    const Ref<MSG::MsgPetInfo> pet =
-        PetMgr::Instance().GetPetPosInfo(static_cast<ePetContainerType>(position->container), position->posIndex);
+    const Ref<MSG::MsgPetInfo> pet = PetMgr::Instance().GetPetPosInfo(
+        static_cast<ePetContainerType>(position->container), position->posIndex);
     return pet && PetConfigMgr::Instance().GetConfig(pet->petCfgId, false) ? pet : nullptr;
 }
 
@@ -98,8 +98,8 @@ PetDegreeInfoModule::PetDegreeInfoModule(Handle<Node> node) : IPetInfoModule(std
     toPetNameLabel = Bind<Label>("NumBgContainer/StarContainer/ToNameLabel");
     for (const ePetValueType stat : kPetValueTypes) {
         const int number = static_cast<int>(stat);
-        reinforceAttrDict.Set(number, MakeRef<PetInfoModuleAttrLabel>(
-                                          BindNode(Format("NumBgContainer/AttrContainer/AttrTitleLabel{0}", number))));
+        reinforceAttrDict.Set(number, MakeRef<PetInfoModuleAttrLabel>(BindNode(
+                                          Format("NumBgContainer/AttrContainer/AttrTitleLabel{0}", number))));
     }
     for (int slot = 1; slot <= kItemSlots; ++slot) {
         requiredItemWidgetList.push_back(MakeRef<DegreeItemWidget>(
@@ -112,7 +112,8 @@ PetDegreeInfoModule::PetDegreeInfoModule(Handle<Node> node) : IPetInfoModule(std
     topContainer = BindNode("TopContainer");
     lvLabel = Bind<Label>("CanUpDegreeContainer/RequireLevelLabel");
     for (int star = 1; star <= kItemSlots; ++star) {
-        starSpriteList.push_back(BindNode(Format("CanUpDegreeContainer/NeedStarContainer/StarSprite{0}", star)));
+        starSpriteList.push_back(
+            BindNode(Format("CanUpDegreeContainer/NeedStarContainer/StarSprite{0}", star)));
     }
     goldLabel = Bind<Label>("CanUpDegreeContainer/GoldLabel");
     goldSprite = BindNode("CanUpDegreeContainer/GoldLabel/GoldSprite");
@@ -125,7 +126,8 @@ PetDegreeInfoModule::PetDegreeInfoModule(Handle<Node> node) : IPetInfoModule(std
         parentGO, "CanUpDegreeContainer/QuickWearButton", {this, &PetDegreeInfoModule::OnQuickWearClick},
         MSG_PET_DEGREE_QUICKWEAR_ITEM_RES);
     quickWearRedPointSprite = BindNode("CanUpDegreeContainer/QuickWearButton/RedSprite");
-    OnClick("TopContainer/NumButton", [this] { numericContainer->SetActive(!numericContainer->ActiveSelf()); });
+    OnClick("TopContainer/NumButton",
+            [this] { numericContainer->SetActive(!numericContainer->ActiveSelf()); });
     OnClick("TopContainer/TipButton", [] { SmallRuleUI::Instance().ShowUIByValue(kDegreeRule); });
 }
 
@@ -161,7 +163,8 @@ bool PetDegreeInfoModule::IsHaveRedPoint() const {
 
 void PetDegreeInfoModule::Clear() {
     IPetInfoModule::Clear();
-    for (const Handle<Label>& label : {formPetIconNameLabel, toPetIconNameLabel, fromPetNameLabel, toPetNameLabel}) {
+    for (const Handle<Label>& label :
+         {formPetIconNameLabel, toPetIconNameLabel, fromPetNameLabel, toPetNameLabel}) {
         label->SetText("");
     }
     fromPetIcon->Clear();
@@ -248,7 +251,8 @@ void PetDegreeInfoModule::ShowButtons() {
 }
 
 void PetDegreeInfoModule::ShowRequirements() {
-    lvLabel->SetText(Format("Lv.{0}", Red(petAdcancedCfg->LevelLimit, msgPetInfo->level < petAdcancedCfg->LevelLimit)));
+    lvLabel->SetText(
+        Format("Lv.{0}", Red(petAdcancedCfg->LevelLimit, msgPetInfo->level < petAdcancedCfg->LevelLimit)));
     for (int star = 0; star < kItemSlots; ++star) {
         starSpriteList[star]->SetActive(std::cmp_less(star, petAdcancedCfg->StarLimit));
     }
@@ -271,10 +275,12 @@ void PetDegreeInfoModule::OnDegreeUpClick() {
         return ShowGrowthHint(MsgCfgTool::GetMessage("LackGold"));
     }
     if (msgPetInfo->level < petAdcancedCfg->LevelLimit) {
-        return ShowGrowthHint(MsgCfgTool::GetMsgCfgFormat("PetNewUIDegree_PetLvLimit", petAdcancedCfg->LevelLimit));
+        return ShowGrowthHint(
+            MsgCfgTool::GetMsgCfgFormat("PetNewUIDegree_PetLvLimit", petAdcancedCfg->LevelLimit));
     }
     if (msgPetInfo->star < petAdcancedCfg->StarLimit) {
-        return ShowGrowthHint(MsgCfgTool::GetMsgCfgFormat("PetNewUIDegree_PetStarLimit", petAdcancedCfg->StarLimit));
+        return ShowGrowthHint(
+            MsgCfgTool::GetMsgCfgFormat("PetNewUIDegree_PetStarLimit", petAdcancedCfg->StarLimit));
     }
     for (const std::uint32_t itemId : petAdcancedCfg->ItemId) {
         if (!PetDegreeTool::IsPetHaveDegreeItem(msgPetInfo, itemId)) {
@@ -298,7 +304,8 @@ void PetDegreeInfoModule::OnQuickWearClick() {
         return;
     }
     const auto isWearable = [this](std::uint32_t itemId) {
-        return !PetDegreeTool::IsPetHaveDegreeItem(msgPetInfo, itemId) && ItemMgr::Instance().IsContain(itemId);
+        return !PetDegreeTool::IsPetHaveDegreeItem(msgPetInfo, itemId) &&
+               ItemMgr::Instance().IsContain(itemId);
     };
     if (!petAdcancedCfg->ItemId.Any(isWearable)) {
         return ShowGrowthHint(MsgCfgTool::GetMessage("PetNewUIDegree_NoItemCanWear"));
@@ -359,11 +366,13 @@ void PetDegreeInfoModule::OnDegreeUpAction(const Ref<MSG::MsgPetDegreeUpRes>& re
         const std::uint32_t was = PetMath::GetAttrValue(stat, before);
         const std::uint32_t now = PetMath::GetAttrValue(stat, pet);
         if (was < now) {
-            lines.push_back(Format("{0} {1}+{2}", PetTool::GetPetName(pet), StatName(static_cast<int>(stat)), now - was));
+            lines.push_back(
+                Format("{0} {1}+{2}", PetTool::GetPetName(pet), StatName(static_cast<int>(stat)), now - was));
         }
     }
     if (lines.empty()) {
-        ShowGrowthHint(MsgCfgTool::GetMsgCfgFormat("PetNewUIDegree_UpDegreeSuccess", PetTool::GetPetName(pet)));
+        ShowGrowthHint(
+            MsgCfgTool::GetMsgCfgFormat("PetNewUIDegree_UpDegreeSuccess", PetTool::GetPetName(pet)));
     } else {
         HintsUI::Instance().ShowStrContentList(lines);
     }
@@ -371,12 +380,13 @@ void PetDegreeInfoModule::OnDegreeUpAction(const Ref<MSG::MsgPetDegreeUpRes>& re
 }
 
 void PetDegreeInfoModule::OnCompositeItemAciton(std::uint32_t cfgId) {
-    const Ref<PetAdvancedCompositeConfig> recipe = PetAdvancedCompositeConfigMgr::Instance().GetConfig(cfgId, false);
+    const Ref<PetAdvancedCompositeConfig> recipe =
+        PetAdvancedCompositeConfigMgr::Instance().GetConfig(cfgId, false);
     if (!recipe || !ItemConfigMgr::Instance().GetConfig(recipe->CompositeItem, false)) {
         return;
     }
-    RewardFlyUI::Instance().ShowRewardItemList({MakeRef<RewardItem>(eRewardItemType::eRTT_Item, recipe->CompositeItem, 1)},
-                                               true);
+    RewardFlyUI::Instance().ShowRewardItemList(
+        {MakeRef<RewardItem>(eRewardItemType::eRTT_Item, recipe->CompositeItem, 1)}, true);
     HintsUI::Instance().SetOffsetPos(450, 0, 0);
 }
 

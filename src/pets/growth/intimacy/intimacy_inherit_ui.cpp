@@ -92,8 +92,8 @@ void IntimacyInheritUI::OnInitUICtrl() {
     tipSprite = BindNode("RightContainer/TopContainer/TipSprite");
     minValueLabel = Bind<Label>("RightContainer/TopContainer/IntimacyLabel/NewLabel");
     costLabel = Bind<Label>("RightContainer/DownContainer/ExpendLabel");
-    petFilterWidget = MakeRef<PetFilterWidget>(BindNode("LeftContainer"), [this] { RefreshList(false); },
-                                               [this] { RefreshList(true); });
+    petFilterWidget = MakeRef<PetFilterWidget>(
+        BindNode("LeftContainer"), [this] { RefreshList(false); }, [this] { RefreshList(true); });
     CloseOnClick("BgContainer/BackBgSperite/CloseButton");
     CloseOnClick("BgContainer/BgSprite");
     UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(
@@ -125,7 +125,8 @@ void IntimacyInheritUI::RefreshList(bool isRebuild) {
             return !pet->isEgg && pet->petObjId != fromPetInfo->petObjId && petFilterWidget->Filter(pet);
         });
     }
-    allPetInfos.Sort([this](const auto& lhs, const auto& rhs) { return petFilterWidget->Compare(lhs, rhs) < 0; });
+    allPetInfos.Sort(
+        [this](const auto& lhs, const auto& rhs) { return petFilterWidget->Compare(lhs, rhs) < 0; });
     petDict.clear();
     for (int index = 0; index < allPetInfos.Count(); ++index) {
         petDict.Set(static_cast<std::uint32_t>(index), allPetInfos[index]);
@@ -182,7 +183,8 @@ void IntimacyInheritUI::OnConvertClick() {
 
 void IntimacyInheritUI::Convert() {
     const PetMgr& pets = PetMgr::Instance();
-    const Ref<PetContainerPos> from = fromPetInfo ? pets.GetPetContainerPosByPetId(fromPetInfo->petObjId) : nullptr;
+    const Ref<PetContainerPos> from =
+        fromPetInfo ? pets.GetPetContainerPosByPetId(fromPetInfo->petObjId) : nullptr;
     const Ref<PetContainerPos> to = toPetInfo ? pets.GetPetContainerPosByPetId(toPetInfo->petObjId) : nullptr;
     if (from && to) {
         PetMgr::Instance().IntimacyConvert(*from, *to);

@@ -31,8 +31,9 @@ const std::array<Color, IntimacyLerpData::kAttrs> IntimacyLerpData::LERP_COLORS 
 float IntimacyLerpData::ChartValue(std::uint32_t value, std::uint32_t minValue, std::uint32_t maxValue) {
     const std::uint32_t above = value > minValue ? value - minValue : 0;
     // A level whose range is empty or upside down is full once a value reaches its top.
-    const float share = maxValue > minValue ? static_cast<float>(above) / static_cast<float>(maxValue - minValue)
-                                            : (value >= maxValue ? 1.0F : 0.0F);
+    const float share = maxValue > minValue
+                            ? static_cast<float>(above) / static_cast<float>(maxValue - minValue)
+                            : (value >= maxValue ? 1.0F : 0.0F);
     return minValue != 0 ? kChartSpan * share + kChartFloor : share;
 }
 
@@ -56,7 +57,8 @@ IntimacyLerpData IntimacyLerpData::FromPet(const PetIntimacyConfig& level, const
     return data;
 }
 
-IntimacyLerpData IntimacyLerpData::Blend(const IntimacyLerpData& start, const IntimacyLerpData& end, float t) {
+IntimacyLerpData IntimacyLerpData::Blend(const IntimacyLerpData& start, const IntimacyLerpData& end,
+                                         float t) {
     IntimacyLerpData data;
     data.Lv = MathTool::ULerp(start.Lv, end.Lv, t);
     data.MinValue = MathTool::ULerp(start.MinValue, end.MinValue, t);

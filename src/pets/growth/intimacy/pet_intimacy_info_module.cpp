@@ -68,7 +68,8 @@ bool IsAllFull(const MSG::MsgPetInfo& pet, std::uint32_t maxValue) {
     if (pet.intimacyAttrValue.Count() < IntimacyLerpData::kAttrs) {
         return false;
     }
-    return std::ranges::all_of(pet.intimacyAttrValue, [maxValue](std::uint32_t value) { return value >= maxValue; });
+    return std::ranges::all_of(pet.intimacyAttrValue,
+                               [maxValue](std::uint32_t value) { return value >= maxValue; });
 }
 
 void ShowHintBeside(std::string_view key) {
@@ -141,7 +142,8 @@ PetIntimacyInfoModule::PetIntimacyInfoModule(Handle<Node> node) : IPetInfoModule
     UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(
         parentGO, "DownContainer/WashButton", {this, &PetIntimacyInfoModule::OnWashClick},
         MSG_PETINTIMACY_WASH_RES);
-    OnClick("UpContainer/NumButton", [this] { numericContainer->SetActive(!numericContainer->ActiveSelf()); });
+    OnClick("UpContainer/NumButton",
+            [this] { numericContainer->SetActive(!numericContainer->ActiveSelf()); });
     OnClick("UpContainer/TipButton", [] { SmallRuleUI::Instance().ShowUIByValue(kIntimacyRule); });
     OnClick("UpContainer/IntimacyButton", [this] { OnIntimacyClick(); });
 }
@@ -167,7 +169,8 @@ void PetIntimacyInfoModule::OnSystemFunctionUpdateAction() {
 
 void PetIntimacyInfoModule::Clear() {
     IPetInfoModule::Clear();
-    for (const Handle<Node>& container : {upContainer, centerContainer, numericContainer, downContainer, tipContainer}) {
+    for (const Handle<Node>& container :
+         {upContainer, centerContainer, numericContainer, downContainer, tipContainer}) {
         container->SetActive(false);
     }
 }
@@ -175,9 +178,8 @@ void PetIntimacyInfoModule::Clear() {
 void PetIntimacyInfoModule::OnPreOpen() {
     IPetInfoModule::OnPreOpen();
     PetIntimacyMgr& intimacy = PetIntimacyMgr::Instance();
-    intimacy.OnWashAction.Add(this, [this](const auto&) {
-        EffectTool::PlayUIEffectOnce(chartAnchor, "UI_PetIntimacyRandom");
-    });
+    intimacy.OnWashAction.Add(
+        this, [this](const auto&) { EffectTool::PlayUIEffectOnce(chartAnchor, "UI_PetIntimacyRandom"); });
     intimacy.OnUpLvAction.Add(this, [this](const auto&) { OnUpLvRes(); });
     numericContainer->SetActive(false);
     tipContainer->SetActive(false);
@@ -282,8 +284,9 @@ void PetIntimacyInfoModule::ShowCosts() {
 
 // The next level is asked for once for each pet and level, until its sync or the patience runs out.
 void PetIntimacyInfoModule::AskForNextLevel() {
-    if (pendingUpLv && (pendingUpLv->petObjId != msgPetInfo->petObjId || pendingUpLv->level != msgPetInfo->intimacyLv ||
-                        Time::Now() - pendingUpLv->since >= kUpLvPatience)) {
+    if (pendingUpLv &&
+        (pendingUpLv->petObjId != msgPetInfo->petObjId || pendingUpLv->level != msgPetInfo->intimacyLv ||
+         Time::Now() - pendingUpLv->since >= kUpLvPatience)) {
         pendingUpLv.reset();
     }
     if (!IsAllFull(*msgPetInfo, intimacyCfg->MaxValue)) {
@@ -368,9 +371,11 @@ void PetIntimacyInfoModule::OnIntimacyClick() {
 void PetIntimacyInfoModule::OnUpLvRes() {
     tipContainer->SetActive(true);
     EffectTool::PlayUIEffectOnce(chartAnchor, "UI_PetIntimacyLevelUp");
-    PetNewUI::Instance().PlayPetEffect(LocalAssetMgr::Instance().LoadPetEffect("PetIntimacyUp", "PetIntimacyUp"));
+    PetNewUI::Instance().PlayPetEffect(
+        LocalAssetMgr::Instance().LoadPetEffect("PetIntimacyUp", "PetIntimacyUp"));
     tipTask.Stop();
-    tipTask = CoDelegator::DelaySecondsAction(kTipSeconds, {this, [this] { tipContainer->SetActive(false); }});
+    tipTask =
+        CoDelegator::DelaySecondsAction(kTipSeconds, {this, [this] { tipContainer->SetActive(false); }});
 }
 
 void PetIntimacyInfoModule::CloseChart() {

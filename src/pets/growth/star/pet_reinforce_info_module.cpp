@@ -57,8 +57,8 @@ PetReinforceInfoModule::PetReinforceInfoModule(Handle<Node> node) : IPetInfoModu
                                           BindNode(Format("AttrContainer/AttrTitleLabel{0}", number))));
     }
     for (int place = 1; place <= kMaterials; ++place) {
-        petWigetList.push_back(
-            MakeRef<PetReinforceMaterialWidget>(BindNode(Format("MaterialContainer/MaterialWidget{0}", place))));
+        petWigetList.push_back(MakeRef<PetReinforceMaterialWidget>(
+            BindNode(Format("MaterialContainer/MaterialWidget{0}", place))));
     }
     requiredPetLabel = Bind<Label>("MaterialContainer/RequirePetLabel");
     requiredLevelLabel = Bind<Label>("RequireLevelLabel");
@@ -134,8 +134,9 @@ void PetReinforceInfoModule::OnPreClose() {
 
 bool PetReinforceInfoModule::BagPetClicked(std::uint32_t storagePosition, const Ref<MSG::MsgPetInfo>& pet) {
     // The shown pet cannot be its own material.
-    if (!msgPetInfo || !pet || pet->isLock || msgPetInfo->star > kTopMergeStar || pet->star != msgPetInfo->star ||
-        msgPetInfo->isEgg || pet->petObjId == msgPetInfo->petObjId || IsSelectPetPos(storagePosition)) {
+    if (!msgPetInfo || !pet || pet->isLock || msgPetInfo->star > kTopMergeStar ||
+        pet->star != msgPetInfo->star || msgPetInfo->isEgg || pet->petObjId == msgPetInfo->petObjId ||
+        IsSelectPetPos(storagePosition)) {
         return false;
     }
     const Ref<PetUpStarLvConfig> check = PetUpStarLvConfigMgr::Instance().GetConfig(pet->star + 1);
@@ -202,8 +203,10 @@ void PetReinforceInfoModule::ShowStep(const Ref<PetUpStarLvConfig>& step) {
     costGoldLabel->GetNode()->SetActive(true);
     costGoldLabel->SetText(std::to_string(step->CostGold));
     costGoldLabel->SetColor(Gold() < step->CostGold ? kShortGold : goldColor);
-    requiredPetLabel->SetText(MsgCfgTool::GetMsgCfgFormat("PetUI_ReinforceContent", step->NeedPetNumber, msgPetInfo->star));
-    const std::string level = Format(msgPetInfo->level < step->LvLimit ? "[ff5151]{0}[-]" : "[00ff00]{0}[-]", step->LvLimit);
+    requiredPetLabel->SetText(
+        MsgCfgTool::GetMsgCfgFormat("PetUI_ReinforceContent", step->NeedPetNumber, msgPetInfo->star));
+    const std::string level =
+        Format(msgPetInfo->level < step->LvLimit ? "[ff5151]{0}[-]" : "[00ff00]{0}[-]", step->LvLimit);
     requiredLevelLabel->SetText(MsgCfgTool::GetMsgCfgFormat("PetUI_Reinforce_RequiredPetLv", level));
     setToStarNumber(static_cast<int>(msgPetInfo->star) + 1);
     const Ref<MSG::MsgPetInfo> after = DeepCopy(msgPetInfo);
@@ -223,9 +226,11 @@ void PetReinforceInfoModule::ClearMaterials() {
 }
 
 int PetReinforceInfoModule::HeldMaterials() const {
-    return static_cast<int>(petWigetList.FindAll([](const Ref<PetReinforceMaterialWidget>& place) {
-                                return place->GetPetWidget().GetPetBagPos() != 0;
-                            }).size());
+    return static_cast<int>(petWigetList
+                                .FindAll([](const Ref<PetReinforceMaterialWidget>& place) {
+                                    return place->GetPetWidget().GetPetBagPos() != 0;
+                                })
+                                .size());
 }
 
 void PetReinforceInfoModule::OnReinforceClick() {

@@ -10,7 +10,6 @@
 #include "items/rewards/sources/gain_apporch_reward_item_widget.h"
 #include "net/net_mgr.h"
 #include "pets/growth/star/star_panel_widget.h"
-#include "pets/widgets/pet_info_module_attr_label.h"
 #include "pets/info/pet_new_ui.h"
 #include "pets/pet_mgr.h"
 #include "pets/pet_tool.h"
@@ -19,6 +18,7 @@
 #include "pets/tables/pet_config.h"
 #include "pets/tables/pet_star_config.h"
 #include "pets/tables/pet_up_star_lv_config.h"
+#include "pets/widgets/pet_info_module_attr_label.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/reflection.h"
 #include "quests/functions/function_token_mgr.h"
@@ -62,7 +62,8 @@ PetStarInfoModule::PetStarInfoModule(Handle<Node> node) : IPetInfoModule(std::mo
     }
     fromStarSprite = Bind<Sprite>("NumBgContainer/StarContainer/FromStarSprite");
     toStarSprite = Bind<Sprite>("NumBgContainer/StarContainer/ToStarSprite");
-    starPanelWidget = MakeRef<StarPanelWidget>(BindNode("TopContainer/BackSprite"), BindNode("CenterContainer"));
+    starPanelWidget =
+        MakeRef<StarPanelWidget>(BindNode("TopContainer/BackSprite"), BindNode("CenterContainer"));
     materialItemWidget = MakeRef<GainApporchRewardItemWidget>(BindNode("DownContainer/RwdItemWidget1"));
     goldItemWidget = MakeRef<RewardItemWidget>(BindNode("DownContainer/RwdItemWidget2"));
     lvLabel = Bind<Label>("DownContainer/LvContainer/LvLabel");
@@ -70,7 +71,8 @@ PetStarInfoModule::PetStarInfoModule(Handle<Node> node) : IPetInfoModule(std::mo
     UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(
         parentGO, "DownContainer/UpStarButton", {this, &PetStarInfoModule::OnUpStarClick},
         MSG_PET_TEAM_UPGRATE_STAR_RES);
-    OnClick("TopContainer/NumButton", [this] { numericContainer->SetActive(!numericContainer->ActiveSelf()); });
+    OnClick("TopContainer/NumButton",
+            [this] { numericContainer->SetActive(!numericContainer->ActiveSelf()); });
     OnClick("TopContainer/TipButton", [] { SmallRuleUI::Instance().ShowUIByValue(kStarRule); });
 }
 
@@ -135,7 +137,8 @@ void PetStarInfoModule::ShowTab() {
     maxSubStar = PetUpStarLvConfigTool::GetMaxSubStar(type, msgPetInfo->star);
     const Ref<MSG::MsgPetInfo> preview = AfterNextStep(msgPetInfo);
     for (int index = 0; const ePetValueType stat : kPetValueTypes) {
-        attrLabels[index++]->Refresh(PetMath::GetAttrValue(stat, msgPetInfo), PetMath::GetAttrValue(stat, preview));
+        attrLabels[index++]->Refresh(PetMath::GetAttrValue(stat, msgPetInfo),
+                                     PetMath::GetAttrValue(stat, preview));
     }
     PetTool::SetPetStarSprite(fromStarSprite, msgPetInfo->star);
     PetTool::SetPetStarSprite(toStarSprite, preview->star);
@@ -159,7 +162,8 @@ void PetStarInfoModule::ShowCosts() {
         return;
     }
     materialItemWidget->ShowItem(petUpStarLvCfg->NeedItem[0], petUpStarLvCfg->ItemNumber[0]);
-    goldItemWidget->ShowRewardItem(MakeRef<RewardItem>(eRewardItemType::eRTT_Gold, 0, petUpStarLvCfg->CostGold));
+    goldItemWidget->ShowRewardItem(
+        MakeRef<RewardItem>(eRewardItemType::eRTT_Gold, 0, petUpStarLvCfg->CostGold));
     button->SetState(Button::State::Normal);
 }
 

@@ -13,15 +13,16 @@ namespace wm {
 namespace {
 
 // By tier; the last tier repeats for any higher.
-constexpr std::array kMainStarEmptySpriteNames = {"SX_baikong", "SX_lvkong",     "SX_lankong",
+constexpr std::array kMainStarEmptySpriteNames = {"SX_baikong", "SX_lvkong",    "SX_lankong",
                                                   "SX_zikong",  "SX_chengkong", "SX_chengkong"};
 constexpr std::array kMainStarSpriteNames = {"XXXG_hui1", "XXXG_lv1",    "XXXG_lan1",
                                              "XXXG_zi1",  "XXXG_huang1", "XXXG_huang1"};
 // Entry 0 is the unlit sub-star, then one for each tier.
 constexpr std::array kSubStarSpriteNames = {"SX_huizhu", "SX_baizhu", "SX_lvzhu",
                                             "SX_lanzhu", "SX_zizhu",  "SX_chengzhu"};
-constexpr std::array kBirthEffects = {"UI_PetStarCenterWhite", "UI_PetStarCenterGreen", "UI_PetStarCenterBlue",
-                                      "UI_PetStarCenterPurple", "UI_PetStarCenterOrange"};
+constexpr std::array kBirthEffects = {"UI_PetStarCenterWhite", "UI_PetStarCenterGreen",
+                                      "UI_PetStarCenterBlue", "UI_PetStarCenterPurple",
+                                      "UI_PetStarCenterOrange"};
 
 // Two or three sub-stars stand evenly around the centre; any other count fills the places in order.
 constexpr std::array<int, StarPanelWidget::kStars> kTwoSubStars = {5, 1, 3, 0, 2, 4};
@@ -98,7 +99,8 @@ void StarPanelWidget::Refresh(std::uint32_t mainStar, std::uint32_t subStar, std
         }
     }
     const bool isCentreLit = subStar == kStars && maxSubStar != 0;
-    SetName(subStarCombinedSprite, isCentreLit ? kMainStarSpriteNames[tier] : kMainStarEmptySpriteNames[tier]);
+    SetName(subStarCombinedSprite,
+            isCentreLit ? kMainStarSpriteNames[tier] : kMainStarEmptySpriteNames[tier]);
 }
 
 void StarPanelWidget::PlayEffect(std::uint32_t startMainStar, std::uint32_t startSubStar,
@@ -153,7 +155,8 @@ Task StarPanelWidget::EffectSequence(Step start, Step end) {
     const std::size_t spriteTier = TierOf(start.mainStar) + 1;
     const int nextIndex = static_cast<int>((std::max(end.mainStar, 1U) - 1) % kStars);
     if (start.maxSubStar != 0 && subStar >= 1) {
-        const Handle<Sprite>& lit = subStarSprites[SubStarPosition(start.maxSubStar, static_cast<int>(subStar) - 1)];
+        const Handle<Sprite>& lit =
+            subStarSprites[SubStarPosition(start.maxSubStar, static_cast<int>(subStar) - 1)];
         if (subStarBrithEffectGo) {
             subStarBrithEffectGo->SetParent(lit->GetNode());
             co_await ShowAndWait(subStarBrithEffectGo);
@@ -168,7 +171,8 @@ Task StarPanelWidget::EffectSequence(Step start, Step end) {
         }
         co_await ShowAndWait(mainStarCollectEffectGo);
         co_await ShowAndWait(GetBirthEffect(static_cast<int>(spriteTier)));
-        co_await Fly(subStarCombinedSprite->GetNode()->Position(), mainStarSprites[nextIndex]->GetNode()->Position());
+        co_await Fly(subStarCombinedSprite->GetNode()->Position(),
+                     mainStarSprites[nextIndex]->GetNode()->Position());
         if (mainStarUpEffectGo) {
             mainStarUpEffectGo->SetParent(mainStarSprites[nextIndex]->GetNode());
             co_await ShowAndWait(mainStarUpEffectGo);

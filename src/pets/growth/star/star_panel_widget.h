@@ -11,8 +11,8 @@ namespace wm {
 
 class Sprite;
 
-/// The drawing of a star grade: six main stars coloured by tier, up to six sub-stars around a centre star, and
-/// the show of a step gained.
+/// The drawing of a star grade: six main stars coloured by tier, up to six sub-stars around a centre star,
+/// and the show of a step gained.
 class StarPanelWidget : public Tracked {
 public:
     static constexpr int kStars = 6;
