@@ -1,12 +1,10 @@
-// A star step costs what its row asks, and the reinforcement's material pets too. Every request is answered,
-// so that the client's button comes back.
+// A star step asks for its level, and a merge gives up its material pets; like the other pet requests, it
+// costs nothing else. Every request is answered, so that the client's button comes back.
 
 #include "pets/tables/pet_config.h"
 #include "pets/tables/pet_up_star_lv_config.h"
 #include "protocol/pets/pet_upgrade.pb.h"
-#include "sandbox/features/inventory.h"
 #include "sandbox/features/pets.h"
-#include "sandbox/features/wallet.h"
 #include "sandbox/server/tables.h"
 
 namespace wm::sandbox {
@@ -27,30 +25,20 @@ Ref<PetUpStarLvConfig> StepOf(Session& session, const MSG::MsgPetInfo& pet) {
     return nullptr;
 }
 
-bool CanPay(Session& session, const MSG::MsgPetInfo& pet, const PetUpStarLvConfig& step) {
-    const bool hasItem = step.NeedItem.empty() || step.ItemNumber.empty() ||
-                         ItemCount(session, step.NeedItem[0]) >= step.ItemNumber[0];
-    return step.LvLimit != 0 && pet.level >= step.LvLimit && hasItem &&
-           Balance(session, eCurrencyType::eCT_Gold) >= step.CostGold;
-}
-
-bool Pay(Session& session, const PetUpStarLvConfig& step, const List<std::uint64_t>& materials) {
+bool Merge(Session& session, const List<std::uint64_t>& materials) {
     for (const std::uint64_t material : materials) {
         if (!HasPet(session, material) || !GiveUpPet(session, material)) {
             return false;
         }
     }
-    if (!step.NeedItem.empty() && !step.ItemNumber.empty()) {
-        TakeItem(session, step.NeedItem[0], step.ItemNumber[0]);
-    }
-    return TakeCurrency(session, eCurrencyType::eCT_Gold, step.CostGold);
+    return true;
 }
 
 void OnRaiseStar(Session& session, const MSG::MsgPetTeamUpgrateStarReq& request) {
     const auto pet = PetOf(session, request.petId);
     const Ref<PetUpStarLvConfig> step = StepOf(session, *pet);
-    if (step && CanPay(session, *pet, *step) && Pay(session, *step, request.materialPetId) &&
-        RaiseStar(session.Server(), *pet)) {
+    const bool isReady = step && step->LvLimit != 0 && pet->level >= step->LvLimit;
+    if (isReady && Merge(session, request.materialPetId) && RaiseStar(session.Server(), *pet)) {
         SendPet(session, request.petId);
     }
     MSG::MsgPetTeamUpgrateStarRes reply;

@@ -17,7 +17,7 @@ std::string Slot(int number) {
 }
 
 /// The degree page over the first Cindlamb, with four of the six charms of its first degree and the thread
-/// for the rest. A Breeze Charm takes thread and a Heart Charm, which is made of thread.
+/// for the rest. A Veil Charm takes thread and a Heart Charm, which is made of thread.
 class PetDegreeTabGallery : public test::GrowthTabTest {
 protected:
     PetDegreeTabGallery()
@@ -55,11 +55,11 @@ TEST_F(PetDegreeTabGallery, CharmsAreWornOneByOneAndAllAtOnceComposedAndTheDegre
 
     // The last two charms from their recipes; the Heart Charm that the second needs, from its own.
     PetDegreeComposeUI& compose = PetDegreeComposeUI::Instance();
-    compose.ShowUI(kVeilCharm);
+    compose.ShowUI(kBreezeCharm);
     Settle();
     EXPECT_EQ(TextOf("FragmentContainer/Item1Fragment/NumberLabel"), "8/3");
     TapAndSync("SynthesisBody/SynthesisButton");
-    compose.ShowUI(kBreezeCharm);
+    compose.ShowUI(kVeilCharm);
     Settle();
     EXPECT_EQ(TextOf("FragmentContainer/Item2Fragment/NumberLabel"), "0/1");
     EXPECT_EQ(TextOf("FragmentContainer/Item3Fragment/NumberLabel"), "100") << "the gold follows";
@@ -100,7 +100,7 @@ TEST_F(PetDegreeTabGallery, AComposeWindowWalksBackThroughTheRecipesItOpened) {
     TapAndSync("CanUpDegreeContainer/QuickWearButton");
     Gm("setcurrency 1 0");
     PetDegreeComposeUI& compose = PetDegreeComposeUI::Instance();
-    compose.ShowUI(kBreezeCharm);
+    compose.ShowUI(kVeilCharm);
     Settle();
     TapAndSync("SynthesisBody/SynthesisButton");
     EXPECT_TRUE(HintComes("You need more Heart Charm."));
@@ -109,22 +109,16 @@ TEST_F(PetDegreeTabGallery, AComposeWindowWalksBackThroughTheRecipesItOpened) {
     TapAndSync("SynthesisBody/SynthesisButton");
     EXPECT_TRUE(HintComes("You don't have enough gold."));
     EXPECT_EQ(server.Wire().Count(MSG_PET_DEGREE_COMPOSITE_REQ), 0);
+    Tap("PetDegreeComposeUI/BgContainer/CloseButton");
+    EXPECT_EQ(compose.GetCurItemId(), kVeilCharm) << "one recipe back";
 
     // The gold now stands where the longer recipe had its Heart Charm, and leads nowhere.
-    Tap("PetDegreeComposeUI/BgContainer/CloseButton");
-    EXPECT_EQ(compose.GetCurItemId(), kBreezeCharm);
-    compose.ShowUI(kVeilCharm);
+    compose.ShowUI(kBreezeCharm);
     Tap("FragmentContainer/Item2Fragment");
-    EXPECT_EQ(compose.GetCurItemId(), kVeilCharm);
-    Tap("PetDegreeComposeUI/BgContainer/CloseButton");
-    Tap("PetDegreeComposeUI/BgContainer/CloseButton");
-    Settle();
-    EXPECT_FALSE(compose.IsVisible()) << "back through the Breeze Charm";
-    compose.ShowUI(kVeilCharm);
-    Settle();
+    EXPECT_EQ(compose.GetCurItemId(), kBreezeCharm);
     Tap("PetDegreeComposeUI/BgContainer/CloseButton");
     Settle();
-    EXPECT_FALSE(compose.IsVisible()) << "a new opening starts its own walk";
+    EXPECT_FALSE(compose.IsVisible()) << "a recipe shown afresh has no way back";
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include <vector>
 
 #include "engine/gui/sprite.h"
-#include "items/sample_items.h"
 #include "pets/growth/star/star_panel_widget.h"
 #include "pets/growth_tab_test.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/pets/pet_upgrade.pb.h"
+#include "sandbox/features/pets.h"
 #include "ui/ui_logic_tool_mgr.h"
 
 namespace wm {
@@ -54,9 +54,14 @@ TEST_F(PetStarGallery, OnlyAReplyThatFollowsTheShownPetsNewRecordPlaysTheStep) {
     Receive(MSG_PET_TEAM_UPGRATE_STAR_RES, MSG::MsgPetTeamUpgrateStarRes());
     EXPECT_FALSE(light->ActiveSelf()) << "no star-up was sent";
 
-    // The server refuses, so its reply comes with no new record.
-    Gm("setcurrency 1 0");
-    test::SyncBalances({{eCurrencyType::eCT_Gold, 5000}});
+    // The server's pet is too young for its next step, so the reply comes with no new record.
+    server.WithSession([](sandbox::Session& session) {
+        const auto pet = sandbox::PetInPlace(session, 1, 1);
+        pet->subStar = 2;
+        sandbox::SendPet(session, pet->petObjId);
+    });
+    Sync();
+    Shown()->level = 8;
     TapAndSync("StarContainer/DownContainer/UpStarButton");
     EXPECT_EQ(StarUps(), 1);
     EXPECT_FALSE(light->ActiveSelf()) << "a reply before the record";
