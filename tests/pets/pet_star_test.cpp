@@ -122,7 +122,9 @@ INSTANTIATE_TEST_SUITE_P(
                     PanelCase{3, 1, 3, "XXXG_hui1", "SX_baikong", "SX_baikong", {2, 3, 5, 6}},
                     PanelCase{6, 6, 5, "XXXG_hui1", "XXXG_hui1", "XXXG_hui1", {1, 2, 3, 4, 5, 6}},
                     PanelCase{1, 0, 0, "XXXG_hui1", "SX_baikong", "SX_baikong", {}},
-                    PanelCase{30, 2, 2, "XXXG_huang1", "XXXG_huang1", "SX_chengkong", {2, 4, 6}}));
+                    PanelCase{30, 2, 2, "XXXG_huang1", "XXXG_huang1", "SX_chengkong", {2, 4, 6}},
+                    PanelCase{40, 2, 2, "XXXG_huang1", "SX_chengkong", "SX_chengkong", {2, 4, 6}},
+                    PanelCase{0, 0, 7, "SX_baikong", "SX_baikong", "SX_baikong", {1, 2, 3, 4, 5, 6}}));
 
 }  // namespace
 }  // namespace wm

@@ -36,6 +36,11 @@ std::size_t TierOf(std::uint32_t mainStar) {
     return std::clamp<std::size_t>(static_cast<std::size_t>(std::max(tier, 0)), 0, kLastTier);
 }
 
+// Grades above the tables' thirty stars light their sub-stars as the top tier does.
+std::string_view LitSubStar(std::size_t tier) {
+    return kSubStarSpriteNames[std::min(tier + 1, kSubStarSpriteNames.size() - 1)];
+}
+
 void SetName(const Handle<Sprite>& sprite, std::string_view name) {
     sprite->SetSpriteName(std::string(name));
 }
@@ -94,8 +99,7 @@ void StarPanelWidget::Refresh(std::uint32_t mainStar, std::uint32_t subStar, std
         const bool isShown = maxSubStar != 0 && std::cmp_less_equal(slot, maxSubStar);
         sprite->GetNode()->SetActive(isShown);
         if (isShown) {
-            SetName(sprite, std::cmp_less_equal(slot + 1, subStar) ? kSubStarSpriteNames[tier + 1]
-                                                                   : kSubStarSpriteNames[0]);
+            SetName(sprite, std::cmp_less_equal(slot + 1, subStar) ? LitSubStar(tier) : kSubStarSpriteNames[0]);
         }
     }
     const bool isCentreLit = subStar == kStars && maxSubStar != 0;
@@ -161,7 +165,7 @@ Task StarPanelWidget::EffectSequence(Step start, Step end) {
             subStarBrithEffectGo->SetParent(lit->GetNode());
             co_await ShowAndWait(subStarBrithEffectGo);
         }
-        SetName(lit, kSubStarSpriteNames[std::min(spriteTier, kSubStarSpriteNames.size() - 1)]);
+        SetName(lit, LitSubStar(spriteTier - 1));
     }
     if (end.mainStar != start.mainStar) {
         for (int slot = 0; slot < kStars; ++slot) {
