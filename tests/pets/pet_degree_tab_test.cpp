@@ -83,6 +83,20 @@ TEST_F(PetDegreeTabGallery, CharmsAreWornOneByOneAndAllAtOnceComposedAndTheDegre
     ShotAtEveryShape("pet_degree_risen");
 }
 
+TEST_F(PetDegreeTabGallery, TheTopDegreeShowsThePetOnBothSidesAndNoCharms) {
+    Open(ePetUITabType::ePUITT_Degree);
+    Shown()->degree = PetAdvancedConfig::MAX_ADVANCED_LEVEL();
+    SelectSlot(1);
+    EXPECT_TRUE(IsShown("DegreeContainer/MaxDegreeContainer"));
+    EXPECT_FALSE(IsShown("DegreeContainer/MaterialContainer"));
+    EXPECT_FALSE(IsShown("DegreeContainer/CanUpDegreeContainer"));
+    EXPECT_EQ(TextOf("TopContainer/PetButton1/Name"), TextOf("TopContainer/PetButton2/Name"));
+    Tap("DegreeContainer/TopContainer/NumButton");
+    EXPECT_EQ(TextOf("DegreeContainer/NumBgContainer/AttrContainer/AttrTitleLabel1/FromLabel"),
+              TextOf("DegreeContainer/NumBgContainer/AttrContainer/AttrTitleLabel1/ToLabel"));
+    ShotAtEveryShape("pet_degree_top");
+}
+
 TEST_F(PetDegreeTabGallery, SlotsPastTheDegreesCharmsShowNothing) {
     Open(ePetUITabType::ePUITT_Degree);
     ASSERT_TRUE(IsShown(Slot(6)));

@@ -7,6 +7,7 @@
 #include "protocol/pets/intimacy.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "sandbox/features/pets.h"
+#include "support/log_check.h"
 #include "ui/ui_logic_tool_mgr.h"
 
 namespace wm {
@@ -94,6 +95,27 @@ TEST_F(PetIntimacyGallery, AFullLevelIsAskedForOnceUntilItsSyncOrThePatienceRuns
     Sync();
     EXPECT_EQ(LevelUps(), 2) << "the highest level asks for nothing";
     EXPECT_FALSE(IsShown("IntimacyContainer/DownContainer"));
+}
+
+TEST_F(PetIntimacyGallery, ALevelWithoutARowOrAShortRecordUpsetsNothing) {
+    // The stat formulas log the bonuses that a record lacks.
+    test::AllowErrors("lacks stat");
+    Open(ePetUITabType::ePUITT_Intimacy);
+    const auto pet = PetMgr::Instance().GetTeamPetInfo(1);
+    pet->intimacyAttrValue = {40, 50};
+    pet->intimacyAttrLock = {true};
+    SelectSlot(1);
+    EXPECT_EQ(TextOf("CenterContainer/AttrTitleLabel2/NumberLabel"), "50");
+    EXPECT_EQ(TextOf("CenterContainer/AttrTitleLabel6/NumberLabel"), "0");
+    EXPECT_TRUE(IsShown("CenterContainer/AttrTitleLabel1/LockOffButton"));
+    EXPECT_EQ(LevelUps(), 0);
+
+    // Its missing row is logged by the stat formulas too.
+    test::AllowErrors("no config key 99");
+    pet->intimacyLv = 99;
+    SelectSlot(1);
+    EXPECT_FALSE(IsShown("IntimacyContainer/DownContainer"));
+    EXPECT_FALSE(IsShown("IntimacyContainer/CenterContainer"));
 }
 
 TEST_F(PetIntimacyGallery, IntimacyPassesToAPetOfLowerLevelForDiamonds) {
