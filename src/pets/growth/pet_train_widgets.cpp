@@ -23,10 +23,6 @@ namespace {
 
 constexpr Vec3 kHintOffset{450, 0, 0};
 
-// By stat, and by training stage.
-constexpr std::array kStatSprites = {"XIN", "JIAN", "DUN", "DIAN", "D", "XIE"};
-constexpr std::array kStageSprites = {"bai", "lv", "lan", "zi", "cheng"};
-
 std::uint32_t TrainLevel(const MSG::MsgPetInfo& pet, ePetValueType stat) {
     const int index = static_cast<int>(stat) - 1;
     return pet.petTrainInfo.HasIndex(index) ? pet.petTrainInfo[index]->level : 0;
@@ -57,10 +53,10 @@ PetTrainAttrWidget::PetTrainAttrWidget(Handle<Node> node, ePetValueType stat, Ac
 
 std::string PetTrainAttrWidget::SpriteName(ePetValueType stat, std::uint32_t stage) {
     const auto statIndex = static_cast<std::size_t>(stat) - 1;
-    if (statIndex >= kStatSprites.size() || stage < 1 || stage > kStageSprites.size()) {
+    if (statIndex >= SPRITENAME_BASE.size() || stage < 1 || stage > SPRITENAME_SUFFIX.size()) {
         return {};
     }
-    return Format("{0}_{1}", kStatSprites[statIndex], kStageSprites[stage - 1]);
+    return Format("{0}_{1}", SPRITENAME_BASE[statIndex], SPRITENAME_SUFFIX[stage - 1]);
 }
 
 void PetTrainAttrWidget::Refresh(const Ref<MSG::MsgPetInfo>& pet) {

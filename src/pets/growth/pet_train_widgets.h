@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "engine/base/callback.h"
@@ -25,6 +26,10 @@ void ShowGrowthHint(const std::string& text);
 /// has changed.
 class PetTrainAttrWidget : public UIView {
 public:
+    /// By stat, and by training stage.
+    static constexpr std::array SPRITENAME_BASE = {"XIN", "JIAN", "DUN", "DIAN", "D", "XIE"};
+    static constexpr std::array SPRITENAME_SUFFIX = {"bai", "lv", "lan", "zi", "cheng"};
+
     PetTrainAttrWidget(Handle<Node> node, ePetValueType stat, Action<ePetValueType> onClick);
 
     void SetOnLvUp(Action<ePetValueType> action) { onLvUp = std::move(action); }

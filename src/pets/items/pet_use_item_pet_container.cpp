@@ -18,8 +18,8 @@ namespace wm {
 PetBasePropertiesContainer::PetBasePropertiesContainer(Handle<Node> node) : UIView(std::move(node)) {
     for (const ePetValueType stat : kPetValueTypes) {
         const std::string row = Format("AttrContainer/AttrTitleLabel{0}", static_cast<int>(stat));
-        attrLabelList.push_back(
-            {Bind<Label>(row), Bind<Label>(row + "/NumberLabel"), Bind<Label>(row + "/AddValue"), nullptr});
+        attrLabelDict.Set(stat, {Bind<Label>(row), Bind<Label>(row + "/NumberLabel"),
+                                 Bind<Label>(row + "/AddValue"), nullptr});
     }
     expInfoAttr = {Bind<Label>("ExpWidget/ExpTitleLabel"),
                    Bind<Label>("ExpWidget/ExpProgressBar/NumberLabel"), nullptr,
@@ -39,10 +39,9 @@ PetBasePropertiesContainer::PetBasePropertiesContainer(Handle<Node> node) : UIVi
 void PetBasePropertiesContainer::Refresh(const Ref<MSG::MsgPetInfo>& pet) {
     const Ref<MSG::MsgPetInfo> owned = PetMgr::Instance().GetPetInfoByPetId(pet->petObjId);
     const Ref<MSG::MsgPetInfo>& base = owned ? owned : pet;
-    for (int index = 0; const ePetValueType stat : kPetValueTypes) {
+    for (const auto& [stat, row] : attrLabelDict) {
         const std::uint32_t before = PetMath::GetAttrValue(stat, base);
         const std::uint32_t after = PetMath::GetAttrValue(stat, pet);
-        const PetCommonInfoAttr& row = attrLabelList[index++];
         row.numerLabel->SetText(std::to_string(before));
         row.addNumberLabel->SetText(after > before ? Format("+{0}", after - before) : std::string());
     }

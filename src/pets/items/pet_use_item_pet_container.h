@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/base/list.h"
+#include "engine/base/ordered_map.h"
+#include "pets/pet_enums.h"
 #include "pets/widgets/pet_common_info_attr.h"
 #include "ui/framework/ui_view.h"
 
@@ -28,7 +30,7 @@ private:
     void ShowHitPoints(const MSG::MsgPetInfo& base, const Ref<MSG::MsgPetInfo>& shown);
     void ShowFriendship(const MSG::MsgPetInfo& base, const MSG::MsgPetInfo& shown);
 
-    List<PetCommonInfoAttr> attrLabelList;
+    OrderedMap<ePetValueType, PetCommonInfoAttr> attrLabelDict;
     PetCommonInfoAttr expInfoAttr;
     PetCommonInfoAttr hpInfoAttr;
     List<Handle<Node>> friendshipHeartSpriteList;

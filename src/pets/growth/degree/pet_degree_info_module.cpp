@@ -110,6 +110,7 @@ PetDegreeInfoModule::PetDegreeInfoModule(Handle<Node> node) : IPetInfoModule(std
     materialContainer = BindNode("MaterialContainer");
     numericContainer = BindNode("NumBgContainer");
     topContainer = BindNode("TopContainer");
+    levelUpEffectPointGO = topContainer;
     lvLabel = Bind<Label>("CanUpDegreeContainer/RequireLevelLabel");
     for (int star = 1; star <= kItemSlots; ++star) {
         starSpriteList.push_back(
@@ -376,7 +377,7 @@ void PetDegreeInfoModule::OnDegreeUpAction(const Ref<MSG::MsgPetDegreeUpRes>& re
     } else {
         HintsUI::Instance().ShowStrContentList(lines);
     }
-    EffectTool::PlayUIEffectOnce(topContainer, "UI_PetAdvanceLevelUp");
+    EffectTool::PlayUIEffectOnce(levelUpEffectPointGO, "UI_PetAdvanceLevelUp");
 }
 
 void PetDegreeInfoModule::OnCompositeItemAciton(std::uint32_t cfgId) {

@@ -64,6 +64,8 @@ private:
     Handle<Node> materialContainer;
     Handle<Node> numericContainer;
     Handle<Node> topContainer;
+    /// Where the degree-up effect plays.
+    Handle<Node> levelUpEffectPointGO;
     Handle<Label> lvLabel;
     List<Handle<Node>> starSpriteList;
     Handle<Label> goldLabel;

@@ -12,24 +12,12 @@
 namespace wm {
 namespace {
 
-// By tier; the last tier repeats for any higher.
-constexpr std::array kMainStarEmptySpriteNames = {"SX_baikong", "SX_lvkong",    "SX_lankong",
-                                                  "SX_zikong",  "SX_chengkong", "SX_chengkong"};
-constexpr std::array kMainStarSpriteNames = {"XXXG_hui1", "XXXG_lv1",    "XXXG_lan1",
-                                             "XXXG_zi1",  "XXXG_huang1", "XXXG_huang1"};
-// Entry 0 is the unlit sub-star, then one for each tier.
-constexpr std::array kSubStarSpriteNames = {"SX_huizhu", "SX_baizhu", "SX_lvzhu",
-                                            "SX_lanzhu", "SX_zizhu",  "SX_chengzhu"};
 constexpr std::array kBirthEffects = {"UI_PetStarCenterWhite", "UI_PetStarCenterGreen",
                                       "UI_PetStarCenterBlue", "UI_PetStarCenterPurple",
                                       "UI_PetStarCenterOrange"};
 
-// Two or three sub-stars stand evenly around the centre; any other count fills the places in order.
-constexpr std::array<int, StarPanelWidget::kStars> kTwoSubStars = {5, 1, 3, 0, 2, 4};
-constexpr std::array<int, StarPanelWidget::kStars> kThreeSubStars = {5, 1, 4, 2, 0, 3};
-
 constexpr float kFlightSeconds = 0.5F;
-constexpr std::size_t kLastTier = kMainStarSpriteNames.size() - 1;
+constexpr std::size_t kLastTier = StarPanelWidget::mainStarSpriteNames.size() - 1;
 
 std::size_t TierOf(std::uint32_t mainStar) {
     const auto tier = (static_cast<std::int32_t>(mainStar) - 1) / StarPanelWidget::kStars;
@@ -38,7 +26,8 @@ std::size_t TierOf(std::uint32_t mainStar) {
 
 // Grades above the tables' thirty stars light their sub-stars as the top tier does.
 std::string_view LitSubStar(std::size_t tier) {
-    return kSubStarSpriteNames[std::min(tier + 1, kSubStarSpriteNames.size() - 1)];
+    return StarPanelWidget::subStarSpriteNames[std::min(tier + 1,
+                                                        StarPanelWidget::subStarSpriteNames.size() - 1)];
 }
 
 void SetName(const Handle<Sprite>& sprite, std::string_view name) {
@@ -77,10 +66,8 @@ StarPanelWidget::StarPanelWidget(Handle<Node> mainStarContainer, Handle<Node> su
 }
 
 int StarPanelWidget::SubStarPosition(std::uint32_t maxSubStar, int slot) {
-    if (maxSubStar == 2) {
-        return kTwoSubStars[slot];
-    }
-    return maxSubStar == 3 ? kThreeSubStars[slot] : slot;
+    const auto& positions = maxSubStar < subIndexStarMap.size() ? subIndexStarMap[maxSubStar] : kInOrder;
+    return positions[slot];
 }
 
 void StarPanelWidget::Refresh(std::uint32_t mainStar, std::uint32_t subStar, std::uint32_t maxSubStar) {
@@ -92,19 +79,19 @@ void StarPanelWidget::Refresh(std::uint32_t mainStar, std::uint32_t subStar, std
     const std::uint32_t lit = mainStar == 0 ? 0 : (mainStar - 1) % kStars + 1;
     for (int index = 0; index < kStars; ++index) {
         SetName(mainStarSprites[index],
-                std::cmp_less(index, lit) ? kMainStarSpriteNames[tier] : kMainStarEmptySpriteNames[tier]);
+                std::cmp_less(index, lit) ? mainStarSpriteNames[tier] : mainStarEmptySpriteNames[tier]);
     }
     for (int slot = 0; slot < kStars; ++slot) {
         const Handle<Sprite>& sprite = subStarSprites[SubStarPosition(maxSubStar, slot)];
         const bool isShown = maxSubStar != 0 && std::cmp_less_equal(slot, maxSubStar);
         sprite->GetNode()->SetActive(isShown);
         if (isShown) {
-            SetName(sprite, std::cmp_less_equal(slot + 1, subStar) ? LitSubStar(tier) : kSubStarSpriteNames[0]);
+            SetName(sprite,
+                    std::cmp_less_equal(slot + 1, subStar) ? LitSubStar(tier) : subStarSpriteNames[0]);
         }
     }
     const bool isCentreLit = subStar == kStars && maxSubStar != 0;
-    SetName(subStarCombinedSprite,
-            isCentreLit ? kMainStarSpriteNames[tier] : kMainStarEmptySpriteNames[tier]);
+    SetName(subStarCombinedSprite, isCentreLit ? mainStarSpriteNames[tier] : mainStarEmptySpriteNames[tier]);
 }
 
 void StarPanelWidget::PlayEffect(std::uint32_t startMainStar, std::uint32_t startSubStar,
@@ -124,12 +111,12 @@ void StarPanelWidget::Clear() {
         return;
     }
     for (const Handle<Sprite>& sprite : mainStarSprites) {
-        SetName(sprite, kMainStarEmptySpriteNames[0]);
+        SetName(sprite, mainStarEmptySpriteNames[0]);
     }
     for (const Handle<Sprite>& sprite : subStarSprites) {
-        SetName(sprite, kSubStarSpriteNames[0]);
+        SetName(sprite, subStarSpriteNames[0]);
     }
-    SetName(subStarCombinedSprite, kSubStarSpriteNames[0]);
+    SetName(subStarCombinedSprite, subStarSpriteNames[0]);
     StopSequence();
 }
 
@@ -170,7 +157,7 @@ Task StarPanelWidget::EffectSequence(Step start, Step end) {
     if (end.mainStar != start.mainStar) {
         for (int slot = 0; slot < kStars; ++slot) {
             if (start.maxSubStar != 0 && std::cmp_less_equal(slot, start.maxSubStar)) {
-                SetName(subStarSprites[SubStarPosition(start.maxSubStar, slot)], kSubStarSpriteNames[0]);
+                SetName(subStarSprites[SubStarPosition(start.maxSubStar, slot)], subStarSpriteNames[0]);
             }
         }
         co_await ShowAndWait(mainStarCollectEffectGo);

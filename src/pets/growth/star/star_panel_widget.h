@@ -16,6 +16,24 @@ class Sprite;
 class StarPanelWidget : public Tracked {
 public:
     static constexpr int kStars = 6;
+    using Names = std::array<const char*, kStars>;
+    using Positions = std::array<int, kStars>;
+
+    /// By tier; the last tier repeats for any higher.
+    static constexpr Names mainStarEmptySpriteNames = {"SX_baikong", "SX_lvkong",    "SX_lankong",
+                                                       "SX_zikong",  "SX_chengkong", "SX_chengkong"};
+    static constexpr Names mainStarSpriteNames = {"XXXG_hui1", "XXXG_lv1",    "XXXG_lan1",
+                                                  "XXXG_zi1",  "XXXG_huang1", "XXXG_huang1"};
+    /// Entry 0 is the unlit sub-star, then one for each tier.
+    static constexpr Names subStarSpriteNames = {"SX_huizhu", "SX_baizhu", "SX_lvzhu",
+                                                 "SX_lanzhu", "SX_zizhu",  "SX_chengzhu"};
+
+    /// By maximum sub-star, the place of each slot's sprite: two or three stand evenly around the centre,
+    /// any other count fills the places in order.
+    static constexpr Positions kInOrder = {0, 1, 2, 3, 4, 5};
+    static constexpr std::array<Positions, kStars + 1> subIndexStarMap = {
+        kInOrder, kInOrder, Positions{5, 1, 3, 0, 2, 4}, Positions{5, 1, 4, 2, 0, 3}, kInOrder,
+        kInOrder, kInOrder};
 
     /// Builds nothing when either container is missing.
     StarPanelWidget(Handle<Node> mainStarContainer, Handle<Node> subStarContainer);
