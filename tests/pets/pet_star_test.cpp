@@ -73,12 +73,19 @@ TEST_F(PetStarGallery, OnlyAReplyThatFollowsTheShownPetsNewRecordPlaysTheStep) {
     EXPECT_EQ(Shown()->petCfgId, 4U);
 }
 
-TEST_F(PetStarGallery, TheTopStepHidesTheCostsAndKeepsTheStats) {
+TEST_F(PetStarGallery, HigherGradesTakeTheirTiersColourAndTheTopHidesTheCosts) {
     Gm("addpet 1 60");
-    const auto top = PetMgr::Instance().GetTeamPetInfo(2);
-    top->star = 6;
-    top->subStar = 0;
+    const auto pet = PetMgr::Instance().GetTeamPetInfo(2);
+    pet->star = 7;
+    pet->subStar = 2;
     Open(ePetUITabType::ePUITT_Star);
+    SelectSlot(2);
+    EXPECT_EQ(Get<Sprite>("TopContainer/BackSprite/StarSprite1")->SpriteName(), "XXXG_lv1");
+    EXPECT_EQ(Get<Sprite>("CenterContainer/StarSprite6")->SpriteName(), "SX_lvzhu") << "three of four lit";
+    ShotAtEveryShape("pet_star_green");
+
+    pet->star = 8;
+    pet->subStar = 0;
     SelectSlot(2);
     EXPECT_FALSE(IsShown("StarContainer/DownContainer"));
     Tap("StarContainer/TopContainer/NumButton");
