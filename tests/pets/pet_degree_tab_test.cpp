@@ -3,6 +3,7 @@
 #include "pets/tables/pet_advanced_config.h"
 #include "protocol/pets/degree.pb.h"
 #include "protocol/pets/pet_info.pb.h"
+#include "protocol/pets/pet_pos.pb.h"
 #include "ui/ui_logic_tool_mgr.h"
 
 namespace wm {
@@ -95,6 +96,15 @@ TEST_F(PetDegreeTabGallery, TheTopDegreeShowsThePetOnBothSidesAndNoCharms) {
     EXPECT_EQ(TextOf("DegreeContainer/NumBgContainer/AttrContainer/AttrTitleLabel1/FromLabel"),
               TextOf("DegreeContainer/NumBgContainer/AttrContainer/AttrTitleLabel1/ToLabel"));
     ShotAtEveryShape("pet_degree_top");
+}
+
+TEST_F(PetDegreeTabGallery, ADegreeUpReplyForAPetOfDegreeZeroShowsNothing) {
+    Open(ePetUITabType::ePUITT_Degree);
+    MSG::MsgPetDegreeUpRes reply;
+    reply.petPosInfo = PetMgr::MakePosInfo(ePetContainerType::ePCT_TeamContainer, 1);
+    Receive(MSG_PET_DEGREE_UP_RES, reply);
+    Settle();
+    EXPECT_FALSE(Shows("has risen a degree"));
 }
 
 TEST_F(PetDegreeTabGallery, SlotsPastTheDegreesCharmsShowNothing) {

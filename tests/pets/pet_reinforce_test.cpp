@@ -3,8 +3,10 @@
 #include "pets/rules/pet_logic_tool.h"
 #include "pets/storage/pet_computer_container.h"
 #include "pets/storage/pet_computer_grid_item.h"
+#include "pets/tables/pet_up_star_lv_config.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/pets/pet_upgrade.pb.h"
+#include "support/log_check.h"
 #include "ui/ui_logic_tool_mgr.h"
 
 namespace wm {
@@ -82,6 +84,20 @@ TEST_F(PetReinforceGallery, ALockedPetOrTheShownPetItselfIsNoMaterial) {
     lone->level = 20;
     PetMgr::Instance().GetBagAllPetInfo().Values()[1]->star = 2;
     EXPECT_FALSE(PetLogicTool::IsCanReinforce(lone));
+}
+
+TEST_F(PetReinforceGallery, ARowAskingForMoreThanFivePlacesFillsFive) {
+    // The pet rules log a count list shorter than its items.
+    test::AllowErrors("has no entry");
+    const auto step = PetUpStarLvConfigMgr::Instance().GetConfig(2);
+    step->NeedPetNumber = 4;
+    step->NeedItem = {42020, 42020, 42020};
+    step->ItemNumber = {1};
+    Open(ePetUITabType::ePUITT_Reinforce);
+    for (int place = 1; place <= 4; ++place) {
+        EXPECT_TRUE(IsShown(Format("MaterialWidget{0}/PetButton", place))) << place;
+    }
+    EXPECT_TRUE(IsShown("MaterialWidget5/RwdItemWidget")) << "the one item with a count";
 }
 
 }  // namespace
