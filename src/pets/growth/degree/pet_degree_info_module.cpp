@@ -42,6 +42,14 @@ namespace {
 
 constexpr std::uint32_t kDegreeRule = 10;
 constexpr float kGoldSpriteGap = 30;
+constexpr Vec3 kHintOffset{450, 0, 0};
+
+// The growth pages' hints stand beside the pet.
+void ShowLinesBeside(const List<std::string>& lines) {
+    HintsUI& hints = HintsUI::Instance();
+    hints.ShowStrContentList(lines);
+    hints.SetOffsetPos(kHintOffset.x, kHintOffset.y, kHintOffset.z);
+}
 
 ePetAttributeType FirstTypeOf(const MSG::MsgPetInfo& pet) {
     const Ref<PetConfig> species = PetConfigMgr::Instance().GetConfig(pet.petCfgId, false);
@@ -345,7 +353,7 @@ void PetDegreeInfoModule::OnQuickWearItemAction(const Ref<MSG::MsgPetDegreeQuick
         PlaySlotEffect(itemId);
     }
     SoundMgr::Instance().PlaySFX("UI_UpSuccess");
-    HintsUI::Instance().ShowStrContentList(lines);
+    ShowLinesBeside(lines);
 }
 
 void PetDegreeInfoModule::OnDegreeUpAction(const Ref<MSG::MsgPetDegreeUpRes>& reply) {
@@ -375,7 +383,7 @@ void PetDegreeInfoModule::OnDegreeUpAction(const Ref<MSG::MsgPetDegreeUpRes>& re
         ShowGrowthHint(
             MsgCfgTool::GetMsgCfgFormat("PetNewUIDegree_UpDegreeSuccess", PetTool::GetPetName(pet)));
     } else {
-        HintsUI::Instance().ShowStrContentList(lines);
+        ShowLinesBeside(lines);
     }
     EffectTool::PlayUIEffectOnce(levelUpEffectPointGO, "UI_PetAdvanceLevelUp");
 }
@@ -388,7 +396,7 @@ void PetDegreeInfoModule::OnCompositeItemAciton(std::uint32_t cfgId) {
     }
     RewardFlyUI::Instance().ShowRewardItemList(
         {MakeRef<RewardItem>(eRewardItemType::eRTT_Item, recipe->CompositeItem, 1)}, true);
-    HintsUI::Instance().SetOffsetPos(450, 0, 0);
+    HintsUI::Instance().SetOffsetPos(kHintOffset.x, kHintOffset.y, kHintOffset.z);
 }
 
 void PetDegreeInfoModule::OnItemSyncAction() {
