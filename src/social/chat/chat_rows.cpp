@@ -37,7 +37,7 @@ constexpr float kBubbleSidePadding = 48;
 constexpr float kRowGap = 16;
 constexpr Color kOwnBubble{0.86F, 0.95F, 0.78F, 1};
 
-constexpr std::uint32_t kNewestFirstBase = 9999999999;
+constexpr std::uint64_t kNewestFirstBase = 9999999999;
 constexpr float kSystemRowGap = 12;
 
 }  // namespace
@@ -71,7 +71,8 @@ void ChatCommonItemWidget::Init(Handle<Node> node) {
     contentLabel = Bind<Label>("ContentContainer/ChatLabel");
     UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(
         parentGO, "HeadButton", {this, &ChatCommonItemWidget::OnHeadClick}, MSG_PROXYPLAYER_INFO_RES);
-    OnClick("ContentContainer/ChatLabel", {this, &ChatCommonItemWidget::OnContentClick});
+    // The bubble takes the taps on its text.
+    OnClick("ContentContainer/BgBgSprite", {this, &ChatCommonItemWidget::OnContentClick});
 }
 
 void ChatCommonItemWidget::Refresh(const Ref<MSG::MsgTalkContent>& talk) {

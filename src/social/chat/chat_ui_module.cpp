@@ -64,7 +64,7 @@ bool IChatUIModule::CheckIsCanSendTalkMsg(const std::string& text) {
         hints.ShowByMsgId("ChatUI_TooLong");
         return false;
     }
-    if (lastSendTime > 0 && Time::Now() - lastSendTime <= kSendSpacing) {
+    if (Time::Now() - lastSendTime <= kSendSpacing) {
         hints.ShowByMsgId("ChatUI_TooFrequency");
         return false;
     }

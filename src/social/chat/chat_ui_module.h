@@ -37,7 +37,8 @@ public:
     bool SendTalkMsg(const std::string& text, eChatChannalType channel, std::uint64_t targetPlayerId);
 
 private:
-    double lastSendTime = 0;
+    /// Far enough back that the first send is never too soon.
+    double lastSendTime = -kSendSpacing - 1;
 };
 
 /// A page's input line and its send button.
