@@ -1,6 +1,6 @@
 // Friends: the role's lists are kept with it. Wanderers accept a request a moment later and give power at
-// once; two roles of the sandbox apply to and accept each other. Two wanderers apply to each new role, and
-// `block NAME` puts a player on the blacklist.
+// once; two roles of the sandbox apply to and accept each other. Two wanderers apply to each new role;
+// `befriend NAME` makes friends at once and `block NAME` puts a player on the blacklist.
 #include "protocol/activity/friend.pb.h"
 #include "protocol/system/value.pb.h"
 #include "sandbox/features/social_players.h"
@@ -281,6 +281,12 @@ void Block(Session& session, const GmArguments& arguments) {
     PushRecords(session, {player->id}, kBlackList);
 }
 
+void Befriend(Session& session, const GmArguments& arguments) {
+    if (const auto player = FindSocialPlayerByName(session.Server(), arguments.Word(0))) {
+        BeFriends(session, *player);
+    }
+}
+
 WM_SANDBOX_HOOK(RoleCreated, FirstApplicants);
 WM_SANDBOX_HOOK(EnterWorld, SendFriendState);
 WM_SANDBOX_HANDLER(MSG_FRIEND_REQUEST_REQ, OnRequest);
@@ -291,6 +297,7 @@ WM_SANDBOX_HANDLER(MSG_FRIEND_DELETE_REQ, OnDelete);
 WM_SANDBOX_HANDLER(MSG_FRIEND_SEARCH_PLAYER_LIST_REQ, OnSuggest);
 WM_SANDBOX_HANDLER(MSG_FRIEND_SEARCH_ONE_PLAYER_REQ, OnSearchOne);
 WM_SANDBOX_GM(block, Block);
+WM_SANDBOX_GM(befriend, Befriend);
 
 }  // namespace
 }  // namespace wm::sandbox
