@@ -163,6 +163,8 @@ void FriendApplyWidget::Refresh(const Ref<MSG::MsgFriendBaseInfo>& info) {
     if (info) {
         userBaseInfo = info;
         RefreshCommon(*info);
+        // Named by the player, so that the order does not change with each answer.
+        SetName(Format("{0}", info->friendId));
     }
 }
 
@@ -228,6 +230,7 @@ void FriendBlackListWidget::Refresh(const Ref<MSG::MsgFriendInfo>& info) {
     if (info) {
         msgFriendInfo = info;
         RefreshCommon(*info);
+        SetName(Format("{0}", info->friendId));
     }
 }
 

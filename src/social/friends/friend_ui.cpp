@@ -3,6 +3,7 @@
 #include "core/edition.h"
 #include "net/net_mgr.h"
 #include "protocol/activity/friend.pb.h"
+#include "quests/functions/function_token_mgr.h"
 #include "social/friends/friend_mgr.h"
 #include "social/friends/friend_pages.h"
 #include "social/social_tabs.h"
@@ -60,6 +61,8 @@ void FriendUI::SubscribeRedPoints(bool subscribe) {
     Follow(friends.OnRequestResAction);
     Follow(friends.OnResponseResAction);
     Follow(friends.OnGetPowerResAction);
+    // The red points wait for the function to open.
+    Follow(FunctionTokenMgr::Instance().OnSystemFunctionUpdateAction);
 }
 
 void FriendUI::OnInitUICtrl() {
