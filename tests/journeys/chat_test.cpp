@@ -61,11 +61,13 @@ TEST_F(Journey, Chat) {
 
     Tap("ChatUI/Container/CloseButton");
     WaitUntilGone("ChatUI");
+    WaitFor("ChatMiniUI/OpenChatButton");
     EXPECT_TRUE(Shows("This one was paid for."));
     Shot("chat_mini");
 
     Tap("ChatMiniUI/OpenChatButton");
     WaitFor("ChatUI");
+    Settle();
     Tap("ChatUI/TabButton4");
     Settle();
     Tap("ChatUI/TabWidget2");
