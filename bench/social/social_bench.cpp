@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "bench/support/usage.h"
 #include "protocol/activity/chat.pb.h"
 #include "protocol/activity/friend.pb.h"
 #include "social/chat/chat_ui.h"
 #include "social/friends/friend_ui.h"
 #include "support/game/window_test.h"
-#include "support/usage.h"
 
 namespace wm {
 namespace {
@@ -68,6 +68,8 @@ void ChatNewLine(benchmark::State& state) {
         game.Receive(MSG_TALK_MSG_SYNC, WorldLines(next++, 1));
         game.Step();
     }
+    ChatUI::Instance().SetVisible(false);
+    game.Settle();
 }
 BENCHMARK(ChatNewLine)->Iterations(200)->Unit(benchmark::kMillisecond);
 
@@ -89,6 +91,8 @@ void TenThousandChatLines(benchmark::State& state) {
         game.Settle();
     }
     state.counters["heap growth kB"] = bench::HeapKilobytes() - heap;
+    ChatUI::Instance().SetVisible(false);
+    game.Settle();
 }
 BENCHMARK(TenThousandChatLines)->Iterations(1)->Unit(benchmark::kMillisecond);
 

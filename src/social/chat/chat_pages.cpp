@@ -52,9 +52,13 @@ void ChatCommonUIModule::ShowMessages(const List<Ref<MSG::MsgTalkContent>>& talk
     }
     table.DeleteNoInList(ids);
     for (int place = 0; place < talks.Count(); ++place) {
-        const Ref<ChatCommonItemWidget> row = table.GetOrAdd(ids[place]);
+        Ref<ChatCommonItemWidget> row = table.GetValue(ids[place]);
+        if (!row) {
+            // Numbered as they come, so that a row keeps its name and its place after the older ones.
+            row = table.Add(ids[place], MakeRef<ChatCommonItemWidget>());
+            row->SetName(ChatRowName(nextRowNumber++));
+        }
         row->Refresh(talks[place]);
-        row->SetName(ChatRowName(place));
     }
     chatItemContianer->Refresh();
 }

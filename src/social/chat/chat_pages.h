@@ -37,6 +37,9 @@ protected:
 
     eChatChannalType chatChannelType;
     Ref<ChatItemContainer> chatItemContianer;
+
+private:
+    std::uint64_t nextRowNumber = 0;
 };
 
 /// The world channel: a level gate, free sends and then diamonds, and a wait after each send.

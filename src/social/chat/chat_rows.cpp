@@ -42,8 +42,8 @@ constexpr float kSystemRowGap = 12;
 
 }  // namespace
 
-std::string ChatRowName(int place) {
-    return Format("{0:D10}", place);
+std::string ChatRowName(std::uint64_t number) {
+    return Format("{0:D10}", number);
 }
 
 std::string SystemRowName(std::uint32_t timeStamp) {
@@ -76,6 +76,10 @@ void ChatCommonItemWidget::Init(Handle<Node> node) {
 }
 
 void ChatCommonItemWidget::Refresh(const Ref<MSG::MsgTalkContent>& talk) {
+    // A stored message never changes; a page redraws every row at each new line.
+    if (msgContent == talk) {
+        return;
+    }
     msgContent = talk;
     const bool own = IsOwn(*talk);
     const Ref<MSG::MsgTalkPlayerInfo>& sender = talk->srcPlayerInfo;

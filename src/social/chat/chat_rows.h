@@ -83,8 +83,8 @@ private:
     Ref<ChatTable> chatTable;
 };
 
-/// Rows sort by name; numbering them in store order keeps arrival order whatever a sender's clock says.
-std::string ChatRowName(int place);
+/// Rows sort by name; numbering them as they arrive keeps that order whatever a sender's clock says.
+std::string ChatRowName(std::uint64_t number);
 
 /// Newest first.
 std::string SystemRowName(std::uint32_t timeStamp);
