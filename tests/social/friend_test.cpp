@@ -8,6 +8,7 @@
 #include "social/friends/friend_mgr.h"
 #include "social/friends/friend_pages.h"
 #include "social/friends/friend_ui.h"
+#include "social/friends/select_friend_ui.h"
 #include "support/game/window_test.h"
 #include "world/players/player_mgr.h"
 
@@ -237,6 +238,41 @@ TEST_F(FriendsGallery, Empty) {
     Tap("FriendUI/NoFriendWidget/AddFriendButton");
     Settle();
     EXPECT_TRUE(IsShown("FriendUI/NoPlayerWidget"));
+}
+
+TEST_F(FriendsGallery, SelectFriend) {
+    SetServerTime(1700000000);
+    auto ivy = Friend(1201, "Ivy of the Long Meadow Road");
+    ivy->isOnline = true;
+    auto oak = Friend(1202, "Oakley");
+    oak->offlineTime = ServerTimeMgr::Instance().GetServerTimestamp() - 600;
+    Sync({ivy, oak});
+    Ref<MSG::MsgFriendInfo> picked;
+    std::string typed;
+    SelectFriendUI::Instance().ShowUI([&](Ref<MSG::MsgFriendInfo> info) { picked = info; },
+                                      [&](const std::string& name) { typed = name; });
+    Settle();
+    ShotAtEveryShape("select_friend");
+
+    // A friend deleted while it was closed is gone at the next opening.
+    SelectFriendUI::Instance().SetVisible(false);
+    Settle();
+    MSG::MsgFriendDeleteRes removed;
+    removed.friendId = 1202;
+    removed.style = eFT_Friend;
+    Receive(MSG_FRIEND_DELETE_RES, removed);
+    SelectFriendUI::Instance().ShowUI([&](Ref<MSG::MsgFriendInfo> info) { picked = info; },
+                                      [&](const std::string& name) { typed = name; });
+    Settle();
+    EXPECT_FALSE(Shows("Oakley"));
+    Type("SelectFriendUI/NameInput", "Juno");
+    Tap("SelectFriendUI/SearchButton");
+    EXPECT_EQ(typed, "Juno");
+    Tap("SelectFriendUI/1201/ButtonContainer/InviteButton");
+    Settle();
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(picked->friendId, 1201U);
+    EXPECT_FALSE(SelectFriendUI::Instance().IsVisible());
 }
 
 }  // namespace
