@@ -1,4 +1,5 @@
 #include "engine/base/clock.h"
+#include "engine/base/format.h"
 #include "login/login_mgr.h"
 #include "net/server_time_mgr.h"
 #include "protocol/activity/broadcast.pb.h"
@@ -10,6 +11,7 @@
 #include "social/chat/chat_pages.h"
 #include "social/chat/chat_rows.h"
 #include "social/chat/chat_ui.h"
+#include "social/chat/private_chat_container.h"
 #include "support/game/window_test.h"
 #include "world/players/player_mgr.h"
 
@@ -50,8 +52,8 @@ protected:
     }
 
     Ref<MSG::MsgTalkContent> Whisper(std::string id, Ref<MSG::MsgTalkPlayerInfo> from,
-                                     Ref<MSG::MsgTalkPlayerInfo> to) {
-        auto talk = Talk(eCCT_Whipser, std::move(id), 100, std::move(from));
+                                     Ref<MSG::MsgTalkPlayerInfo> to, std::string text = "hello") {
+        auto talk = Talk(eCCT_Whipser, std::move(id), 100, std::move(from), std::move(text));
         talk->targetPlayerId = to->playerId;
         talk->targetPlayerInfo = std::move(to);
         return talk;
@@ -222,6 +224,38 @@ TEST_F(Chat, MiniChatTakesTheNewestOfEverySource) {
     EXPECT_EQ(candidates[2].talkContent->chatId, "w3");
     EXPECT_EQ(ChatMiniUI::NextLineY(149, 80), 59);
     EXPECT_EQ(ChatMiniUI::NextLineY(149, 40), 94);
+}
+
+TEST_F(Chat, TheTickedPartnerStaysAcrossNewContacts) {
+    const auto self = Player(Self(), "Me");
+    Sync({Whisper("1", Player(71, "Ash"), self)});
+    ChatUI::Instance().Show(eChatUITabType::eCUITT_Whipser);
+    Settle();
+    EXPECT_EQ(ChatUI::Instance().GetWhisperPage().GetCurrentWisperUserId(), 0U);
+    Tap(Format("ChatUI/LeastContainer/ScrollView/Table/{0}/WidgetButton", PrivateChatRowName(71)));
+    Settle();
+    EXPECT_EQ(ChatUI::Instance().GetWhisperPage().GetCurrentWisperUserId(), 71U);
+    // A whisper from someone new lists him, and keeps the talk with Ash going.
+    Sync({Whisper("2", Player(72, "Bea"), self), Whisper("3", Player(71, "Ash"), self, "still there?")});
+    Settle();
+    EXPECT_EQ(ChatUI::Instance().GetWhisperPage().GetCurrentWisperUserId(), 71U);
+    EXPECT_TRUE(Shows("still there?"));
+}
+
+TEST_F(Chat, AClosedWindowLeavesNoPageListening) {
+    constexpr char kFree[] = "ChatUI/WorldContainer/LimitContainer/NumberContainer/FreeLabel/NumberLabel";
+    MSG::MsgTalkInfoSync info;
+    info.worldTalkCnt = 1;
+    Receive(MSG_TALK_INFO_SYNC, info);
+    Show<ChatUI>();
+    EXPECT_EQ(TextOf(kFree), "(2/3)");
+    ChatUI::Instance().SetVisible(false);
+    Settle();
+    info.worldTalkCnt = 2;
+    Receive(MSG_TALK_INFO_SYNC, info);
+    EXPECT_EQ(TextOf(kFree), "(2/3)");
+    Show<ChatUI>();
+    EXPECT_EQ(TextOf(kFree), "(1/3)");
 }
 
 TEST_F(ChatGallery, Window) {
