@@ -5,6 +5,7 @@
 #include "protocol/system/connection.pb.h"
 #include "protocol/system/function_token.pb.h"
 #include "quests/functions/function_token_type.h"
+#include "social/friends/friend_interact_main_ui.h"
 #include "social/friends/friend_mgr.h"
 #include "social/friends/friend_pages.h"
 #include "social/friends/friend_ui.h"
@@ -273,6 +274,22 @@ TEST_F(FriendsGallery, SelectFriend) {
     ASSERT_TRUE(picked);
     EXPECT_EQ(picked->friendId, 1201U);
     EXPECT_FALSE(SelectFriendUI::Instance().IsVisible());
+}
+
+TEST_F(FriendsGallery, Together) {
+    Show<FriendInteractMainUI>();
+    ShotAtEveryShape("friend_together");
+    Tap("FriendInteractMainUI/TrainButton");
+    Settle();
+    EXPECT_TRUE(IsShown("FriendTrainUI/RightContainer/PlayerInfoContainer/InviteButton"));
+    EXPECT_FALSE(IsShown("FriendTrainUI/LeftContainer/PlayerInfoContainer/InviteButton"));
+    // The encouragement rests for a few seconds, shown on the button.
+    Tap("FriendTrainUI/EncourageButton");
+    RunFor(1.5F);
+    EXPECT_TRUE(IsShown("FriendTrainUI/EncourageButton/LeftTimeLabel"));
+    ShotAtEveryShape("friend_train");
+    RunFor(6);
+    EXPECT_FALSE(IsShown("FriendTrainUI/EncourageButton/LeftTimeLabel"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "social/friends/friend_interact_main_ui.h"
 
 #include "engine/base/pending.h"
+#include "social/friends/friend_train_ui.h"
 #include "ui/hud/hud_actions.h"
 
 namespace wm {
@@ -10,10 +11,7 @@ WM_WINDOW(FriendInteractMainUI);
 void FriendInteractMainUI::InitLocalLanguage() {
     TBaseUI::InitLocalLanguage();
     CloseOnClick("BackContainer/BackButton");
-    OnClick("TrainButton", [] {
-        Pending("FriendTrainUI.SetVisible");
-        HudActions::HintNotOpen();
-    });
+    OnClick("TrainButton", [] { FriendTrainUI::Instance().SetVisible(true); });
     OnClick("CultivationButton", [] {
         Pending("FriendCultivationUI.SetVisible");
         HudActions::HintNotOpen();
