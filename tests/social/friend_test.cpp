@@ -290,6 +290,12 @@ TEST_F(FriendsGallery, Together) {
     ShotAtEveryShape("friend_train");
     RunFor(6);
     EXPECT_FALSE(IsShown("FriendTrainUI/EncourageButton/LeftTimeLabel"));
+    Tap("FriendTrainUI/CloseButton");
+    Settle();
+    Tap("FriendInteractMainUI/CultivationButton");
+    Settle();
+    EXPECT_TRUE(Shows("Invite a friend to cultivate with you."));
+    Shot("friend_cultivation");
 }
 
 }  // namespace

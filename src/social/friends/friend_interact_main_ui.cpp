@@ -1,6 +1,6 @@
 #include "social/friends/friend_interact_main_ui.h"
 
-#include "engine/base/pending.h"
+#include "social/friends/friend_cultivation_ui.h"
 #include "social/friends/friend_train_ui.h"
 #include "ui/hud/hud_actions.h"
 
@@ -12,10 +12,7 @@ void FriendInteractMainUI::InitLocalLanguage() {
     TBaseUI::InitLocalLanguage();
     CloseOnClick("BackContainer/BackButton");
     OnClick("TrainButton", [] { FriendTrainUI::Instance().SetVisible(true); });
-    OnClick("CultivationButton", [] {
-        Pending("FriendCultivationUI.SetVisible");
-        HudActions::HintNotOpen();
-    });
+    OnClick("CultivationButton", [] { FriendCultivationUI::Instance().SetVisible(true); });
     OnClick("ExploreButton", [] { HudActions::HintNotOpen(); });
 }
 

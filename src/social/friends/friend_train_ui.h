@@ -1,25 +1,17 @@
 #pragma once
 
-#include "ui/framework/base_ui.h"
+#include <cstdint>
 
-namespace MSG {
-struct MsgFriendInfo;
-struct MsgPetInfo;
-}  // namespace MSG
+#include "ui/framework/base_ui.h"
 
 namespace wm {
 
-class InteractChatInfoContainer;
+class FriendTogetherWidget;
 class InteractOpetionInfoContainer;
-class InteractPetDexInfoContainer;
-class InteractPetInfoContainer;
-class InteractPlayerInfoContainer;
 
-/// Training pets with a friend: the own side, the shared view and the partner's side. It talks to no server
-/// yet; the own pet, the encouragement and the partner's invitation act only here.
+/// Training pets with a friend, with a cheer that rests a few seconds.
 class FriendTrainUI : public TBaseUI<FriendTrainUI> {
 public:
-    /// Seconds that an encouragement rests.
     static constexpr std::uint32_t kEncourageRest = 5;
 
 protected:
@@ -28,18 +20,10 @@ protected:
     void OnPreClose() override;
 
 private:
-    void OnPickOwnPet();
-    void OnOwnPet(Ref<MSG::MsgPetInfo> pet);
     void OnEncourage();
-    void OnPickPartner();
-    void OnPartner(Ref<MSG::MsgFriendInfo> info);
 
-    Ref<InteractPlayerInfoContainer> selfCard;
-    Ref<InteractPetInfoContainer> selfPet;
+    Ref<FriendTogetherWidget> together;
     Ref<InteractOpetionInfoContainer> actions;
-    Ref<InteractPetDexInfoContainer> dex;
-    Ref<InteractChatInfoContainer> whispers;
-    Ref<InteractPlayerInfoContainer> partnerCard;
 };
 
 }  // namespace wm
