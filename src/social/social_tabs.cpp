@@ -10,7 +10,6 @@ SocialTab::SocialTab(Handle<Node> node, int tab, Action<int> onTab, std::string_
 }
 
 void SocialTab::SetSelected(bool value) {
-    selected = value;
     ShowIfPresent("NameLabel", value);
     ShowIfPresent("SelectedSprite", value);
     ShowIfPresent("NameNoSelectedLabel", !value);

@@ -17,11 +17,9 @@ public:
 
     void SetSelected(bool selected);
     void SetRedSprite(bool shown) { ShowIfPresent("RedSprite", shown); }
-    bool IsSelected() const { return selected; }
 
 private:
     Action<int> onTabAction;
-    bool selected = false;
 };
 
 /// Tabs counted from 1, on the children named by `pattern` filled with the number.

@@ -149,14 +149,13 @@ void ChatWhipserUIModule::OnPreOpen() {
     privateChatContainer->SetVisible(true);
 }
 
-std::uint64_t ChatWhipserUIModule::GetCurrentWisperUserId() const {
-    return IsVisible() ? privateChatContainer->GetUserId() : 0;
+void ChatWhipserUIModule::OnPreClose() {
+    ChatCommonUIModule::OnPreClose();
+    privateChatContainer->SetVisible(false);
 }
 
-void ChatWhipserUIModule::ChatWithPlayer(std::uint64_t playerId) {
-    privateChatContainer->ShowLeastTab();
-    privateChatContainer->CheckUserId(playerId);
-    Refresh();
+std::uint64_t ChatWhipserUIModule::GetCurrentWisperUserId() const {
+    return IsVisible() ? privateChatContainer->GetUserId() : 0;
 }
 
 void ChatWhipserUIModule::onSendButtonClicked(Handle<InputField> input) {

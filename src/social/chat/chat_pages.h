@@ -104,8 +104,8 @@ public:
 
     void Refresh() override;
     void OnPreOpen() override;
+    void OnPreClose() override;
     std::uint64_t GetCurrentWisperUserId() const;
-    void ChatWithPlayer(std::uint64_t playerId);
 
 private:
     void onSendButtonClicked(Handle<InputField> input);

@@ -46,7 +46,6 @@ class ChatSendContainer : public UIView {
 public:
     ChatSendContainer(Handle<Node> node, Action<Handle<InputField>> onSend);
 
-    Handle<InputField> GetInput() const { return chatInput; }
     void Clear();
 
 private:

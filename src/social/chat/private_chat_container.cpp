@@ -66,10 +66,6 @@ void PrivateChatItem::SetCheck(bool checked) {
     checkSprite->SetActive(checked);
 }
 
-bool PrivateChatItem::IsCheck() const {
-    return checkSprite->ActiveSelf();
-}
-
 PrivateChatModule::PrivateChatModule(Handle<Node> node, Action<> onPartnerChanged)
     : UIView(std::move(node)), onPartnerChanged(std::move(onPartnerChanged)) {
     table = MakeRef<ItemTable>(Bind<Table>("ScrollView/Table"), BindNode("ScrollView/ItemWidget"));
@@ -173,12 +169,16 @@ PrivateChatContainer::PrivateChatContainer(Handle<Node> node, Action<> onPartner
 
 void PrivateChatContainer::SetVisible(bool visible) {
     parentGO->SetActive(visible);
-    if (visible) {
-        // A new opening starts with no partner.
-        leastModule->CheckUserId(0);
-        friendModule->CheckUserId(0);
-        ShowLeastTab();
+    if (!visible) {
+        // A hidden chooser follows neither the contacts nor the friends.
+        leastModule->SetVisible(false);
+        friendModule->SetVisible(false);
+        return;
     }
+    // A new opening starts with no partner.
+    leastModule->CheckUserId(0);
+    friendModule->CheckUserId(0);
+    ShowLeastTab();
 }
 
 void PrivateChatContainer::ShowLeastTab() {

@@ -29,9 +29,7 @@ public:
     void Init(Handle<Node> node) override;
     void RefreshContact(const MSG::MsgTalkPlayerInfo& player);
     void RefreshFriend(const MSG::MsgFriendInfo& friendInfo);
-    std::uint64_t GetUserId() const { return userId; }
     void SetCheck(bool checked);
-    bool IsCheck() const;
 
 private:
     void Fill(std::uint64_t playerId, std::uint32_t headImage, const std::string& name, std::string level);
@@ -101,11 +99,10 @@ public:
 
     /// The partner ticked in the list that shows, else 0.
     std::uint64_t GetUserId() const;
-    void ShowLeastTab();
-    void CheckUserId(std::uint64_t playerId) { leastModule->CheckUserId(playerId); }
 
 private:
     void ShowTab(int tab);
+    void ShowLeastTab();
 
     Ref<SocialTabStrip> tabContainer;
     Ref<PrivateChatLeastModule> leastModule;

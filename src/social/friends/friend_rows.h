@@ -46,7 +46,6 @@ class FriendMainWidget : public FriendPlayerRow {
 public:
     void Init(Handle<Node> node) override;
     void Refresh(const Ref<MSG::MsgFriendInfo>& info);
-    Ref<MSG::MsgFriendInfo> GetFriendInfo() const { return msgFriendInfo; }
 
 private:
     void OnGive();
@@ -75,7 +74,6 @@ class FriendFindWidget : public FriendPlayerRow {
 public:
     void Init(Handle<Node> node) override;
     void Refresh(const Ref<FriendFindUserInfo>& info);
-    Ref<FriendFindUserInfo> GetFriendFindUserInfo() const { return friendBaseInfo; }
 
     /// After the apply button has sent its request.
     Action<> OnClickAction;

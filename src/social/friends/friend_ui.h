@@ -44,16 +44,6 @@ public:
     /// Opens on that tab, or switches to it when open.
     void ShowUIByTabType(eFriendTabType tab);
 
-    template <class T>
-    T& GetFriendModule() const {
-        for (const Ref<IFriendUIModule>& page : friendUIModuleDict) {
-            if (auto* found = dynamic_cast<T*>(page.Get())) {
-                return *found;
-            }
-        }
-        throw Error("The friend window has no such page");
-    }
-
     bool IsHaveRedPoint() const;
 
 protected:

@@ -50,7 +50,6 @@ public:
 
     /// No species, or `isEmpty`, empties the place; the add button then shows as asked.
     void Refresh(bool isEmpty, bool showAddButton, std::uint32_t petCfgId);
-    std::uint32_t GetPetCfgId() const { return petCfgId; }
 
 private:
     Handle<Sprite> petSprite;
