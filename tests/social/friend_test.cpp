@@ -1,9 +1,11 @@
+#include "app/values/value_type.h"
 #include "engine/base/format.h"
 #include "login/login_mgr.h"
 #include "net/server_time_mgr.h"
 #include "protocol/activity/friend.pb.h"
 #include "protocol/system/connection.pb.h"
 #include "protocol/system/function_token.pb.h"
+#include "protocol/system/value.pb.h"
 #include "quests/functions/function_token_type.h"
 #include "social/friends/friend_interact_main_ui.h"
 #include "social/friends/friend_mgr.h"
@@ -202,6 +204,33 @@ TEST_F(Friends, ApplyToAllSkipsFriendsAndStopsAtTheCap) {
     Sync(list);
     Suggest({Base(100, "F100"), Base(1, "One"), Base(2, "Two"), Base(3, "Three")});
     EXPECT_EQ(FriendFindUIModule::NamesToApply(), (List<std::string>{"One", "Two"}));
+}
+
+TEST_F(Friends, TakeFromAllStopsAtTheGiftsLeftAndLightsTheTab) {
+    OpenFriends();
+    List<Ref<MSG::MsgFriendInfo>> list;
+    for (std::uint64_t id = 1; id <= 6; ++id) {
+        auto info = Friend(id, "F" + std::to_string(id));
+        // The third has been taken from already.
+        info->isCanGetPower = id != 2;
+        info->isGetPower = id == 3;
+        list.push_back(info);
+    }
+    Sync(list);
+    const auto TakenToday = [this](std::uint32_t taken) {
+        const auto value = MakeRef<MSG::MsgValueInfo>();
+        value->valueKey = static_cast<std::uint32_t>(eValueType::eVT_FriendGetPowerCnt);
+        value->valueNumber = taken;
+        MSG::MsgValueInfoSync sync;
+        sync.valueInfo = {value};
+        Receive(MSG_VALUE_INFO_SYNC, sync);
+    };
+    TakenToday(8);
+    EXPECT_EQ(FriendMainUIModule::PowerToTake(), (List<std::uint64_t>{1, 4}));
+    EXPECT_TRUE(FriendUI::Instance().IsHaveRedPoint());
+    TakenToday(10);
+    EXPECT_TRUE(FriendMainUIModule::PowerToTake().empty());
+    EXPECT_FALSE(FriendUI::Instance().IsHaveRedPoint());
 }
 
 TEST_F(FriendsGallery, Window) {

@@ -123,8 +123,8 @@ void FriendUI::OnPreClose() {
     }
 }
 
-bool FriendUI::IsHaveRedPoint() const {
-    if (Edition::IsVest()) {
+bool FriendUI::IsHaveRedPoint() {
+    if (Edition::IsVest() || !CheckLoadResource()) {
         return false;
     }
     return friendUIModuleDict.Any([](const Ref<IFriendUIModule>& page) { return page->IsHaveRedPoint(); });

@@ -44,7 +44,8 @@ public:
     /// Opens on that tab, or switches to it when open.
     void ShowUIByTabType(eFriendTabType tab);
 
-    bool IsHaveRedPoint() const;
+    /// Loads the layout first if need be, since the pages decide.
+    bool IsHaveRedPoint();
 
 protected:
     void OnInitUICtrl() override;
