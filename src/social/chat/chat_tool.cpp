@@ -1,6 +1,5 @@
 #include "social/chat/chat_tool.h"
 
-#include "config/item_config.h"
 #include "config/msg_cfg_tool.h"
 #include "core/edition.h"
 #include "core/time_tool.h"
@@ -61,15 +60,6 @@ void SharePetInfo(const Ref<MSG::MsgPetInfo>& pet) {
     }
     const Ref<MSG::MsgTalkSendMsgReq> request = CreateMsgBaseTalk(eCCT_ThisServer, eCTT_Pet, 0);
     request->talkContent->msgPetInfo = pet;
-    NetMgr::Instance().SendMsg(MSG_TALK_SEND_MSG_REQ, request);
-}
-
-void ShareItemId(std::uint32_t itemId) {
-    if (!ItemConfigMgr::Instance().GetConfig(itemId)) {
-        return;
-    }
-    const Ref<MSG::MsgTalkSendMsgReq> request = CreateMsgBaseTalk(eCCT_ThisServer, eCTT_Item, 0);
-    request->talkContent->itemId = itemId;
     NetMgr::Instance().SendMsg(MSG_TALK_SEND_MSG_REQ, request);
 }
 

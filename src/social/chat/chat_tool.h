@@ -25,7 +25,6 @@ Ref<MSG::MsgTalkSendMsgReq> CreateMsgBaseTalk(eChatChannalType channel, eChatTal
 
 /// Into this server's channel.
 void SharePetInfo(const Ref<MSG::MsgPetInfo>& pet);
-void ShareItemId(std::uint32_t itemId);
 
 /// The player's text as typed: for a label that reads no markup.
 std::string HandleChatLabel(const MSG::MsgTalkContent& talk);
