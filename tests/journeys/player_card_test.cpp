@@ -46,13 +46,18 @@ TEST_F(Journey, PlayerCard_TheHeadOpensTheOwnCardWithItsActions) {
     Shot("player_card_rename");
 }
 
-TEST_F(Journey, PlayerCard_LogOutLeadsBackToTheLogin) {
+TEST_F(Journey, PlayerCard_LogOutLeadsBackToTheLoginAndInAgain) {
     EnterWorld();
     Gm("addpet 4 5");
     Tap("PlayerHeadUI/HeadButton");
     WaitFor(kCard);
     Tap("PlayerInfoUI/RightContainer/SwitchUserButton");
     WaitForLoginStage();
+    LogIn();
+    WaitFor("LoginUI");
+    Tap("LoginUI/StartButton");
+    WaitFor("PlayerHeadUI/HeadButton");
+    EXPECT_FALSE(IsShown(kCard));
 }
 
 }  // namespace
