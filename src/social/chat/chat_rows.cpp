@@ -156,20 +156,25 @@ void ChatSystemItemWidget::Refresh(const std::string& text, std::uint32_t timeSt
     SetName(SystemRowName(timeStamp));
 }
 
-ChatItemContainer::ChatItemContainer(Handle<Node> scrollView) : scrollViewNode(std::move(scrollView)) {
-    chatTable = MakeRef<ChatTable>(scrollViewNode->Get<Table>("Table"), scrollViewNode->Find("ChatWidget"));
+ChatItemContainer::ChatItemContainer(Handle<Node> scrollView) : UIView(std::move(scrollView)) {
+    chatTable = MakeRef<ChatTable>(Bind<Table>("Table"), BindNode("ChatWidget"));
+    chatTable->GetScrollView()->onStoppedMoving = {this, [this] { followEnd = IsAtEnd(); }};
+}
+
+bool ChatItemContainer::IsAtEnd() const {
+    const float amount = chatTable->GetScrollView()->ScrollAmount().y;
+    return (chatTable->GetCount() <= kShortList && amount <= 0) || amount >= 1;
 }
 
 void ChatItemContainer::Refresh() {
     chatTable->RePositionNow();
-    const Handle<ScrollView> view = chatTable->GetScrollView();
-    const float amount = view->ScrollAmount().y;
-    if ((chatTable->GetCount() <= kShortList && amount <= 0) || amount >= 1) {
+    if (followEnd) {
         ScrollToEnd();
     }
 }
 
 void ChatItemContainer::ScrollToEnd() {
+    followEnd = true;
     // The table lays its rows out before the next picture; the end is known only then.
     CoDelegator::DelayFrameAction([view = chatTable->GetScrollView()] {
         if (view) {

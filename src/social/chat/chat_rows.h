@@ -65,7 +65,7 @@ private:
 };
 
 /// A page's message list, which follows its end unless the player has scrolled away from it.
-class ChatItemContainer {
+class ChatItemContainer : public UIView {
 public:
     using ChatTable = UITableTemplate<std::string, ChatCommonItemWidget>;
 
@@ -79,8 +79,12 @@ public:
     void ScrollToEnd();
 
 private:
-    Handle<Node> scrollViewNode;
+    bool IsAtEnd() const;
+
     Ref<ChatTable> chatTable;
+
+    /// Decided when the player's scrolling comes to rest, so that a new line measures nothing.
+    bool followEnd = true;
 };
 
 /// Rows sort by name; numbering them as they arrive keeps that order whatever a sender's clock says.
