@@ -117,7 +117,7 @@ TEST_F(BroadcastsGallery, MarqueeAndSystemPage) {
     broadcasts.GetNextShowBrocastInfo();
     BrocastUI::Instance().PlayNext();
     RunFor(2);
-    Shot("broadcast_marquee");
+    ShotAtEveryShape("broadcast_marquee");
     auto longer = Broadcast("l", 250);
     longer->brocastInfo =
         "The [D9690F]harvest fair[-] opens in the village square at noon: bring your best berries "

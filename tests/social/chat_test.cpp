@@ -1,5 +1,6 @@
 #include "engine/base/clock.h"
 #include "engine/base/format.h"
+#include "engine/gui/controls/scroll_view.h"
 #include "login/login_mgr.h"
 #include "net/server_time_mgr.h"
 #include "protocol/activity/broadcast.pb.h"
@@ -224,6 +225,30 @@ TEST_F(Chat, MiniChatTakesTheNewestOfEverySource) {
     EXPECT_EQ(candidates[2].talkContent->chatId, "w3");
     EXPECT_EQ(ChatMiniUI::NextLineY(149, 80), 59);
     EXPECT_EQ(ChatMiniUI::NextLineY(149, 40), 94);
+}
+
+TEST_F(Chat, TheListFollowsItsEndUntilThePlayerScrollsAway) {
+    constexpr char kList[] = "ChatUI/WorldContainer/ScrollView";
+    List<Ref<MSG::MsgTalkContent>> talks;
+    for (int index = 0; index < 20; ++index) {
+        talks.push_back(Talk(eCCT_CrossServer, "w" + std::to_string(index), 1, Player(50, "Ivy")));
+    }
+    Sync(talks);
+    Show<ChatUI>();
+    RunFor(1);
+    const Handle<ScrollView> view = Get<ScrollView>(kList);
+    EXPECT_GE(view->ScrollAmount().y, 1);
+    Sync({Talk(eCCT_CrossServer, "w20", 1, Player(50, "Ivy"))});
+    RunFor(1);
+    EXPECT_GE(view->ScrollAmount().y, 1);
+
+    Drag(kList, {0, -400});
+    RunFor(2);
+    const float away = view->ScrollAmount().y;
+    ASSERT_LT(away, 1);
+    Sync({Talk(eCCT_CrossServer, "w21", 1, Player(50, "Ivy"))});
+    RunFor(1);
+    EXPECT_LT(view->ScrollAmount().y, 1);
 }
 
 TEST_F(Chat, TheTickedPartnerStaysAcrossNewContacts) {

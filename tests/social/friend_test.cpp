@@ -306,6 +306,7 @@ TEST_F(FriendsGallery, SelectFriend) {
 }
 
 TEST_F(FriendsGallery, Together) {
+    Sync({Friend(1201, "Ivy of the Long Meadow Road")});
     Show<FriendInteractMainUI>();
     ShotAtEveryShape("friend_together");
     Tap("FriendInteractMainUI/TrainButton");
@@ -324,7 +325,13 @@ TEST_F(FriendsGallery, Together) {
     Tap("FriendInteractMainUI/CultivationButton");
     Settle();
     EXPECT_TRUE(Shows("Invite a friend to cultivate with you."));
-    Shot("friend_cultivation");
+    ShotAtEveryShape("friend_cultivation");
+    Tap("FriendCultivationUI/RightContainer/PlayerInfoContainer/InviteButton");
+    Settle();
+    Tap("SelectFriendUI/1201/ButtonContainer/InviteButton");
+    Settle();
+    EXPECT_TRUE(Shows("Your friend hears of it when cultivating together opens."));
+    ShotAtEveryShape("friend_switch_tip");
 }
 
 }  // namespace
