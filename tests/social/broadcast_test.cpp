@@ -65,7 +65,11 @@ TEST_F(Broadcasts, HistoryKeepsTwentyAndTheQueueShowsAllInOrder) {
 TEST_F(Broadcasts, StandingOnesRotateUntilDeleted) {
     Live({Broadcast("a", 1, true), Broadcast("once", 2), Broadcast("b", 3, true)});
     EXPECT_EQ(Shown(7), (List<std::string>{"a", "once", "b", "a", "b", "a", "b"}));
+    int updates = 0;
+    broadcasts.OnBrocastInfoUpdateAction.Add(this, [&updates] { ++updates; });
     Delete("a");
+    // The system page lists standing broadcasts too.
+    EXPECT_EQ(updates, 1);
     EXPECT_EQ(Shown(2), (List<std::string>{"b", "b"}));
     // A one-time broadcast still waiting is not shown, but the lists keep it.
     Live({Broadcast("late", 4)});
