@@ -224,6 +224,14 @@ TEST_F(Chat, MiniChatTakesTheNewestOfEverySource) {
     EXPECT_EQ(candidates[1].talkContent->chatId, "p");
     EXPECT_EQ(candidates[2].talkContent->chatId, "w3");
     EXPECT_EQ(ChatMiniUI::NextLineY(149, 80), 59);
+
+    // A sender whose clock runs a year ahead stays below what came later.
+    SetServerTime(1000);
+    const std::uint32_t now = ServerTimeMgr::Instance().GetServerTimestamp();
+    Sync({Talk(eCCT_ThisServer, "skewed", now + 365 * 86400, Player(51, "Oak"))});
+    SetServerTime(1100);
+    Sync({Talk(eCCT_CrossServer, "later", now + 50, Player(50, "Ivy"))});
+    EXPECT_EQ(ChatMiniUI::CollectCandidates()[0].talkContent->chatId, "later");
     EXPECT_EQ(ChatMiniUI::NextLineY(149, 40), 94);
 }
 

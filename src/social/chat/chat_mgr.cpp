@@ -1,5 +1,7 @@
 #include "social/chat/chat_mgr.h"
 
+#include <algorithm>
+
 #include "login/login_mgr.h"
 #include "net/net_mgr.h"
 #include "net/server_time_mgr.h"
@@ -151,7 +153,10 @@ void ChatMgr::OnTalkMsgSync(Ref<MSG::MsgTalkMsgSync> sync) {
     }
     List<std::uint32_t> channels;
     std::uint64_t lastPartner = 0;
+    const std::uint32_t now = ServerTimeMgr::Instance().GetServerTimestamp();
     for (const Ref<MSG::MsgTalkContent>& talk : sync->msgContents) {
+        // The time is the sender's clock; one ahead of the server's must not pin the line on top.
+        talk->time = std::min(talk->time, now);
         if (!channels.Contains(talk->type)) {
             channels.push_back(talk->type);
         }
