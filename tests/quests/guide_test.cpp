@@ -200,7 +200,8 @@ TEST_F(Guides, TheSkipDropsTheGuideAndTheQueueAndThatGuideDoesNotComeBack) {
 TEST_F(Guides, AGuideWhoseWindowOrControlNeverComesEndsItselfWithOneError) {
     test::FillTable<GuideConfigMgr>(
         kColumns, {"1|51|3|2|NoSuchUI|||Lost", "2|52|3|3|||||",
-                   "3|52|3|3|MainIconUI|MainIconUI|NoSuchContainer/Button|Gone", "4|90001|3|4||||Evolve"});
+                   "3|52|3|3|MainIconUI|MainIconUI|NoSuchContainer/Button|Gone", "4|90001|3|4||||Evolve",
+                   "5|54|3|5|QuestInfoUI|||Never opened"});
     Trigger(eGTT_AcceptQuest, 2);
     EXPECT_FALSE(Module().IsGuiding());
     EXPECT_EQ(test::ExpectError("NoSuchUI"), 1) << "the window manager's";
@@ -213,6 +214,11 @@ TEST_F(Guides, AGuideWhoseWindowOrControlNeverComesEndsItselfWithOneError) {
 
     Trigger(eGTT_AcceptQuest, 4);
     EXPECT_FALSE(Module().IsGuiding()) << "a guide left with no steps";
+
+    Trigger(eGTT_AcceptQuest, 5);
+    Run(16);
+    EXPECT_FALSE(Module().IsGuiding()) << "a window that never opens";
+    EXPECT_EQ(test::ExpectError("QuestInfoUI"), 1);
 }
 
 TEST_F(Guides, AStepThatIsOverIsNotBroughtBackByItsLateControlOrItsWaitingTask) {

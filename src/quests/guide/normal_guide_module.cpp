@@ -1,6 +1,7 @@
 #include "quests/guide/normal_guide_module.h"
 
 #include "core/co_delegator.h"
+#include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "net/net_mgr.h"
 #include "protocol/system/player.pb.h"
@@ -23,6 +24,9 @@ namespace {
 using enum eGuideTriggerType;
 
 constexpr std::string_view kHudWindow = "MainIconUI";
+
+// A step's window that has not opened by then never will; the guide must not hold every later one.
+constexpr float kWindowWaitSeconds = 15;
 constexpr std::string_view kFightStageWindow = "FightUI";
 // This client's battle window.
 constexpr std::string_view kBattleWindow = "FightUI";
@@ -250,7 +254,13 @@ Task NormalGuideModule::StepTask(Ref<GuideConfig> step) {
             ForceGuideFinish();
             co_return;
         }
-        co_await Until([name] { return IsWindowReady(name); });
+        const double giveUpAt = Time::Now() + kWindowWaitSeconds;
+        co_await Until([name, giveUpAt] { return IsWindowReady(name) || Time::Now() > giveUpAt; });
+        if (!IsWindowReady(name)) {
+            Log::Error("guide {0} gave up waiting for the window {1}", step->GuideType, name);
+            ForceGuideFinish();
+            co_return;
+        }
     }
     ShowStep(step);
 }
