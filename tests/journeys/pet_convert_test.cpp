@@ -45,7 +45,8 @@ TEST_F(Journey, PetConvert) {
     TapText("Pet exchange");
     WaitFor("PetNewConvertUI/LeftContainer/DownContainer/ConverButton");
     Settle();
-    EXPECT_EQ(PetNewConvertUI::Instance().GetPetDict().Count(), 5) << "the stored Cindlambs, not the trained one";
+    EXPECT_EQ(PetNewConvertUI::Instance().GetPetDict().Count(), 5)
+        << "the stored Cindlambs, not the trained one";
     Shot("pet_convert_single");
 
     Tap("LeftContainer/DownContainer/AllSelectButton");
