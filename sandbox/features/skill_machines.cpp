@@ -1,4 +1,4 @@
-// A skill disc teaches its skill (Param1) to a pet of the team: into the slot of the skill it replaces
+// A skill scroll teaches its skill (Param1) to a pet of the team: into the slot of the skill it replaces
 // (param3), or into a free slot when param3 is 0.
 
 #include "engine/base/checked.h"
@@ -13,8 +13,8 @@ namespace {
 constexpr std::uint32_t kTeam = 1;
 constexpr int kSkillSlots = 4;
 
-bool TeachFromDisc(Session& session, const ItemConfig& item, const MSG::MsgUseItemReq& request,
-                   MSG::MsgItemUseResult&) {
+bool TeachFromScroll(Session& session, const ItemConfig& item, const MSG::MsgUseItemReq& request,
+                     MSG::MsgItemUseResult&) {
     const auto pet = request.param1 == kTeam ? PetInPlace(session, kTeam, request.param2) : nullptr;
     const auto skillId = Truncate<std::uint32_t>(item.Param1);
     if (!pet || pet->isEgg ||
@@ -39,6 +39,6 @@ bool TeachFromDisc(Session& session, const ItemConfig& item, const MSG::MsgUseIt
 
 }  // namespace
 
-WM_SANDBOX_ITEM_USE(eIT_TM, TeachFromDisc);
+WM_SANDBOX_ITEM_USE(eIT_TM, TeachFromScroll);
 
 }  // namespace wm::sandbox

@@ -24,7 +24,7 @@ namespace {
 
 constexpr std::uint32_t kFirstTeamSlot = 1;
 constexpr std::uint32_t kLastTeamSlot = 6;
-// The disc is used from the bag on one pet of the team.
+// The scroll is used from the bag on one pet of the team.
 constexpr std::uint32_t kOnTeamPet = 1;
 
 std::uint32_t SkillIdOf(const ItemConfig& item) {
@@ -219,7 +219,7 @@ void SkillMachineUI::OnLearn() {
          }});
 }
 
-// Line 0 is the player giving the skill up, which uses no disc.
+// Line 0 is the player giving the skill up, which uses no scroll.
 void SkillMachineUI::OnSlotChosen(std::uint32_t teamSlot, std::uint32_t index,
                                   std::uint32_t replacedSkillId) {
     if (index == 0 || !curMachineWidget || !curMachineWidget->GetItemConfig()) {

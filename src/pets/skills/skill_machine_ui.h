@@ -16,7 +16,7 @@ struct ItemConfig;
 struct PetConfig;
 struct SkillConfig;
 
-/// One skill disc of the bag, with the skill it teaches. Dimmed once the bag no longer holds it.
+/// One skill scroll of the bag, with the skill it teaches. Dimmed once the bag no longer holds it.
 class SkillMachineWidget : public ITableItemValue {
 public:
     /// With the cell's item id.
@@ -48,7 +48,7 @@ private:
     SelectAction onSelectSkillAction;
 };
 
-/// Teaches the pet window's team pet a skill from a disc in the bag, one that its family can learn. The
+/// Teaches the pet window's team pet a skill from a scroll in the bag, one that its family can learn. The
 /// learn-skill window then asks which slot takes it.
 class SkillMachineUI : public TBaseUI<SkillMachineUI> {
 public:
