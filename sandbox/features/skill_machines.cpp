@@ -3,6 +3,8 @@
 
 #include "engine/base/checked.h"
 #include "protocol/pets/item.pb.h"
+#include "protocol/pets/item_use_result.pb.h"
+#include "protocol/pets/pet_growth.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/pets.h"
@@ -14,7 +16,7 @@ constexpr std::uint32_t kTeam = 1;
 constexpr int kSkillSlots = 4;
 
 bool TeachFromScroll(Session& session, const ItemConfig& item, const MSG::MsgUseItemReq& request,
-                     MSG::MsgItemUseResult&) {
+                     MSG::MsgItemUseResult& result) {
     const auto pet = request.param1 == kTeam ? PetInPlace(session, kTeam, request.param2) : nullptr;
     const auto skillId = Truncate<std::uint32_t>(item.Param1);
     if (!pet || pet->isEgg ||
@@ -34,6 +36,8 @@ bool TeachFromScroll(Session& session, const ItemConfig& item, const MSG::MsgUse
     }
     TeachSkill(session.Server(), *pet, slot, skillId);
     SendPet(session, pet->petObjId);
+    result.petLeanSkillInfo = MakeRef<MSG::MsgPetLearnSkillInfo>();
+    result.petLeanSkillInfo->skillId = skillId;
     return true;
 }
 

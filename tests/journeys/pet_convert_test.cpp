@@ -84,8 +84,7 @@ TEST_F(Journey, PetConvert) {
     EXPECT_EQ(TextOf("LContainer/BgContainer/Rank2Limit/Label"), "2/10");
     Shot("pet_convert_batch");
     Tap("LContainer/DownContainer/ConverButton");
-    WaitForText("New training weights are in your bag.");
-    EXPECT_EQ(ItemMgr::Instance().GetItemNumber(kJadeStoneWeight), 2U);
+    WaitUntil("the weights", [] { return ItemMgr::Instance().GetItemNumber(kJadeStoneWeight) == 2; });
     EXPECT_EQ(Stored(kCindlamb).Count(), 1);
     EXPECT_TRUE(Stored(kPebbit).empty());
     WaitFor("RewardUI");

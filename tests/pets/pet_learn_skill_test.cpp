@@ -155,6 +155,9 @@ TEST_F(PetLearnSkillGallery, AScrollOfTheFamilyTeachesIntoAFreeSlotAndAKnownSkil
     RunFor(LearnSkillUI::kFinishDelaySeconds);
     Settle();
     EXPECT_FALSE(LearnSkillUI::Instance().IsVisible());
+    EXPECT_TRUE(Shows("Cindlamb has learned Barrel Roll!"));
+    Tap("SystemTipsUI/Container/NextButton");
+    Settle();
 
     SkillMachineUI::Instance().ShowUI();
     Settle();
