@@ -7,6 +7,7 @@
 #include "protocol/pets/item.pb.h"
 #include "protocol/pets/item_use_result.pb.h"
 #include "protocol/pets/pet_info.pb.h"
+#include "protocol/pets/train.pb.h"
 #include "support/game/window_test.h"
 
 namespace wm {
@@ -33,10 +34,16 @@ protected:
         pet->petObjId = 71;
         pet->petCfgId = kCindlamb;
         pet->level = 5;
+        pet->star = 1;
+        pet->intimacyLv = 1;
         pet->abilityType = 1;
         pet->charactersticType = 1;
         pet->individualValue = {31, 31, 31, 31, 31, 31};
         pet->effortValue = {0, 0, 0, 0, 0, 0};
+        pet->intimacyAttrValue = {0, 0, 0, 0, 0, 0};
+        for (int stat = 0; stat < 6; ++stat) {
+            pet->petTrainInfo.push_back(MakeRef<MSG::MsgPetTrainInfo>());
+        }
         const std::uint32_t full = PetMath::GetAttrValue(ePetValueType::ePVT_Hp, pet);
         pet->hp = health == Health::Full ? full : health == Health::Hurt ? full / 2 : 0;
         pet->status = static_cast<std::uint32_t>(status);
