@@ -131,6 +131,13 @@ TEST_F(PetConvertGallery, ABatchKeepsATeamPetAndRefusesEggsHatchedPetsAndAnEmpty
     EXPECT_TRUE(window.SelectedPetObjIds().empty());
     EXPECT_TRUE(Shows("An egg cannot be converted."));
 
+    // A reply that grants nothing says so, and the list starts afresh.
+    RunFor(kHintSeconds);
+    Receive(MSG_PETTRAIN_PETEXCHANGEITEM_RES, MSG::MsgPetTrainPetExchangeItemRes());
+    Settle();
+    EXPECT_TRUE(Shows("Nothing came of the conversion."));
+    EXPECT_EQ(window.GetPetDict().Count(), 7);
+
     // Only the team's pets that are not eggs count: choosing them all would leave it empty.
     List<std::uint64_t> wholeTeam;
     for (const auto& [slot, pet] : PetMgr::Instance().GetTeamAllPetInfo()) {
