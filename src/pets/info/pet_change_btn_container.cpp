@@ -6,23 +6,29 @@
 #include "ui/ui_logic_tool_mgr.h"
 
 namespace wm {
+namespace {
+
+constexpr std::pair<const char*, PetUseItemTypes> kItemButtons[] = {
+    {"ExpButton", PetUseItemTypes::Exp},
+    {"HpButton", PetUseItemTypes::Hp},
+    {"FriendshipButton", PetUseItemTypes::Friendship},
+    {"ValueButton", PetUseItemTypes::Value},
+};
+
+}  // namespace
 
 PetChangeBtnContainer::PetChangeBtnContainer(Handle<Node> node) : UIView(std::move(node)) {
-    UILogicToolMgr& buttons = UILogicToolMgr::Instance();
-    const auto useItems = [this](PetUseItemTypes kind) {
-        return Action<>{this, [this, kind] { PetUseItemUI::Instance().Show(msgPetInfo, kind); }};
-    };
-    buttons.SetButtonEvent(parentGO, "ExpButton", useItems(PetUseItemTypes::Exp));
-    buttons.SetButtonEvent(parentGO, "HpButton", useItems(PetUseItemTypes::Hp));
-    buttons.SetButtonEvent(parentGO, "FriendshipButton", useItems(PetUseItemTypes::Friendship));
-    buttons.SetButtonEvent(parentGO, "ValueButton", useItems(PetUseItemTypes::Value));
-    buttons.SetButtonEvent(parentGO, "CharactersticButton", {this, &PetChangeBtnContainer::ChangeNature});
-}
-
-void PetChangeBtnContainer::ChangeNature() {
-    if (msgPetInfo) {
-        PetNewCharacterUI::Instance().ShowUI(msgPetInfo->charactersticType);
+    UILogicToolMgr& tools = UILogicToolMgr::Instance();
+    for (const auto& [path, kind] : kItemButtons) {
+        tools.SetButtonEvent(parentGO, path,
+                             {this, [this, kind] { PetUseItemUI::Instance().Show(msgPetInfo, kind); }});
     }
+    tools.SetButtonEvent(parentGO, "CharactersticButton",
+                         {this, [this] {
+                              if (msgPetInfo) {
+                                  PetNewCharacterUI::Instance().ShowUI(msgPetInfo->charactersticType);
+                              }
+                          }});
 }
 
 }  // namespace wm

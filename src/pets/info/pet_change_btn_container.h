@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/base/ref.h"
 #include "ui/framework/ui_view.h"
 
 namespace MSG {
@@ -9,7 +8,8 @@ struct MsgPetInfo;
 
 namespace wm {
 
-/// The base page's row of growth buttons: items of one kind for the shown pet, or its nature.
+/// The buttons of the base page that open the use-item window for the shown pet with one kind of item, or the
+/// nature window.
 class PetChangeBtnContainer : public UIView {
 public:
     explicit PetChangeBtnContainer(Handle<Node> node);
@@ -19,8 +19,6 @@ public:
     bool IsHaveRedPoint() const { return false; }
 
 private:
-    void ChangeNature();
-
     Ref<MSG::MsgPetInfo> msgPetInfo;
 };
 

@@ -64,10 +64,11 @@ PetNewBaseInfoModule::PetNewBaseInfoModule(Handle<Node> node) : IPetInfoModule(s
     abilityMoreInfoContainer = MakeRef<PetAbilityMoreInfoContainer>(BindNode("AbilityMoreInfoContainer"));
     abilityMoreInfoContainer->SetVisible(false);
     attrMoreInfoContainer = MakeRef<PetAttrMoreInfoContainer>(BindNode("AttrMoreInfoContainer"));
-    changeBtnContainer = MakeRef<PetChangeBtnContainer>(BindNode("ChangeBtnContainer"));
     attrMoreInfoContainer->SetVisible(false);
     characterLabel = parentGO->Get<Label>("CharacterButton/CharacterLabel");
     petTypeLabel = Bind<Label>("StateButton/CharacterLabel");
+    changeBtnContainer = MakeRef<PetChangeBtnContainer>(BindNode("ChangeBtnContainer"));
+    changeBtnContainer->SetVisible(true);
     if (parentGO->Find("UpButton")) {
         upButtonRedSprite = BindNode("UpButton/RedSprite");
         OnClick("UpButton", [this] { PetUseItemUI::Instance().Show(msgPetInfo, PetUseItemTypes::Exp); });
@@ -81,7 +82,6 @@ void PetNewBaseInfoModule::Refresh(const Ref<MSG::MsgPetInfo>& pet) {
     if (!species) {
         return;
     }
-    changeBtnContainer->SetVisible(true);
     changeBtnContainer->Refresh(pet);
     const Ref<PetAbilityConfig> ability =
         PetAbilityConfigMgr::Instance().GetConfig(static_cast<ePetAbilityType>(pet->abilityType));

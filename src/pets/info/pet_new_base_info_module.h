@@ -62,10 +62,10 @@ private:
     Handle<Label> attrSumValueLabel;
     Ref<PetAbilityMoreInfoContainer> abilityMoreInfoContainer;
     Ref<PetAttrMoreInfoContainer> attrMoreInfoContainer;
-    Ref<PetChangeBtnContainer> changeBtnContainer;
     Handle<Label> characterLabel;
     Handle<Label> petTypeLabel;
     Handle<Node> upButtonRedSprite;
+    Ref<PetChangeBtnContainer> changeBtnContainer;
 };
 
 }  // namespace wm
