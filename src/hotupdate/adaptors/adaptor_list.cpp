@@ -18,6 +18,7 @@
 #include "pets/stats/pet_extra_value_mgr.h"
 #include "pets/tables/pet_config.h"
 #include "protocol/pets/pet_info.pb.h"
+#include "pvp/league/pvp_league_waiting_ui.h"
 #include "quests/talk/npc_talk_injector.h"
 #include "ui/hud/main_scene_ui_check.h"
 #include "ui/widgets/switch_around_tool.h"
@@ -172,6 +173,13 @@ struct ITimeModuleILAdaptor : ILAdaptor<ITimeModule> {
     void OnTimeEvent(eTimeEventType eTET) override { model.Invoke("OnTimeEvent", eTET); }
 };
 
+struct IPvpLeagueWaitingHandlerILAdaptor : ILAdaptor<IPvpLeagueWaitingHandler> {
+    bool IsGiveUpButtonVisible() override { return model.GetMethodReturn<bool>("IsGiveUpButtonVisible"); }
+    void Init() override { model.Invoke("Init"); }
+    void Release() override { model.Invoke("Release"); }
+    void GiveUpBtnClicked() override { model.Invoke("GiveUpBtnClicked"); }
+};
+
 struct ISocketILAdaptor : ILAdaptor<ISocket> {
     void Run() override { model.Invoke("Run"); }
     void Send(const std::string& data, int length) override { model.Invoke("Send", data, length); }
@@ -218,7 +226,8 @@ void RegisterAdaptors() {
     ScriptAdaptor::Register<INpcTalkInjector, INpcTalkInjectorILAdaptor>("INpcTalkInjector",
                                                                          ScriptAdaptor::Lifetime::ForGood);
     ScriptAdaptor::Register<IPetInfoContainer, IPetInfoContainerILAdaptor>("IPetInfoContainer");
-    Pending("IPvpLeagueWaitingHandler.ILAdaptor");
+    ScriptAdaptor::Register<IPvpLeagueWaitingHandler, IPvpLeagueWaitingHandlerILAdaptor>(
+        "IPvpLeagueWaitingHandler");
     ScriptAdaptor::Register<IRewardPreviewContainer, IRewardPreviewContainerILAdaptor>(
         "IRewardPreviewContainer");
     ScriptAdaptor::Register<ISocket, ISocketILAdaptor>("ISocket");

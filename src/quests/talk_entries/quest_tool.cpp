@@ -1,4 +1,5 @@
 #include "quests/talk_entries/quest_tool.h"
+#include "pvp/league/pvp_league_ui.h"
 
 #include "engine/base/pending.h"
 #include "items/stamina/power_mgr.h"
@@ -90,7 +91,7 @@ bool OpensWindow(const Ref<QuestTargetConfig>& target) {
             return true;
         case eQTT_OpenUI:
             if (target->Param1 == 2) {
-                Pending("PvpLeagueUI.ShowUI");
+                PvpLeagueUI::Instance().SetVisible(true);
             } else if (target->Param1 == 1) {
                 ArenaNewUI::Instance().SetVisible(true);
             }

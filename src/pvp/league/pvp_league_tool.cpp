@@ -1,0 +1,97 @@
+#include "pvp/league/pvp_league_tool.h"
+
+#include <algorithm>
+
+#include "config/item_config.h"
+#include "net/net_mgr.h"
+#include "pets/pet_tool.h"
+#include "protocol/battle/pvp_league.pb.h"
+#include "protocol/pets/pet_info.pb.h"
+#include "pvp/grades/pvp_grade_config.h"
+#include "pvp/league/pvp_league_mgr.h"
+#include "ui/boxes/hints_ui.h"
+
+namespace wm::PvpLeagueTool {
+namespace {
+
+constexpr int kSearchTeam = 0;
+constexpr std::uint32_t kFewestPets = 1;
+constexpr std::uint32_t kStarsAtTop = 5;
+
+/// Shows the hint of the first check that the team fails.
+bool PassesChecks(const MSG::MsgPvpLeagueSeasonInfoSync& season, const List<Ref<MSG::MsgPetInfo>>& team) {
+    HintsUI& hints = HintsUI::Instance();
+    const auto count = static_cast<std::uint32_t>(team.Count());
+    if (count < kFewestPets) {
+        hints.ShowByFormatMsgId("PvpLeagueMatchUI_PetMinNumber", kFewestPets);
+    } else if (count > season.maxPetNumber) {
+        hints.ShowByFormatMsgId("PvpLeagueMatchUI_PetMaxNumber", season.maxPetNumber);
+    } else if (PetTool::IsHaveDuplicatePet(team)) {
+        hints.ShowByMsgId("CrossPvpLeague_TeamDuplicatePet");
+    } else if (PetTool::IsHaveDuplicateItem(team)) {
+        hints.ShowByMsgId("PvpLeagueMatchUI_RepeatedItem");
+    } else if (!PvpLeagueMgr::Instance().IsInSeasonTime()) {
+        hints.ShowByMsgId("CrossPvpLeague_NoInFightTime");
+    } else if (const std::uint32_t repeated = GetPetTeamRepeatedItem(team); repeated != 0) {
+        const Ref<ItemConfig> item = ItemConfigMgr::Instance().GetConfig(repeated);
+        if (item) {
+            hints.ShowByFormatMsgId("PvpLeagueMatchUI_RepeatedItem", item->Name);
+        }
+    } else {
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void StartSearchPvpLeagueMatch() {
+    const PvpLeagueMgr& league = PvpLeagueMgr::Instance();
+    const Ref<MSG::MsgPvpLeagueSeasonInfoSync>& season = league.GetSeasonInfoSync();
+    if (!season || !PassesChecks(*season, league.GetTeamPetList(kSearchTeam))) {
+        return;
+    }
+    MSG::MsgPvpLeagueStartSearchReq request;
+    request.teamIndex = kSearchTeam;
+    NetMgr::Instance().SendMsg(MSG_PVPLEAGUE_START_SEARCH_REQ, request);
+}
+
+std::uint32_t GetPetTeamRepeatedItem(const List<Ref<MSG::MsgPetInfo>>& pets) {
+    List<std::uint32_t> carried;
+    for (const Ref<MSG::MsgPetInfo>& pet : pets) {
+        if (pet->carryItemId == 0) {
+            continue;
+        }
+        if (carried.Contains(pet->carryItemId)) {
+            return pet->carryItemId;
+        }
+        carried.push_back(pet->carryItemId);
+    }
+    return 0;
+}
+
+Ref<PvpLeagueGradeConfig> GetPvpLeagueGradeCfgByTotalStar(std::uint32_t totalStar) {
+    List<std::uint32_t> ids = PvpLeagueGradeConfigMgr::Instance().config.Keys();
+    ids.Sort(std::less<>());
+    Ref<PvpLeagueGradeConfig> reached;
+    for (const std::uint32_t id : ids) {
+        const Ref<PvpLeagueGradeConfig> row = PvpLeagueGradeConfigMgr::Instance().GetConfig(id);
+        if (!row) {
+            return nullptr;
+        }
+        if (row->TotalStar <= totalStar) {
+            reached = row;
+        }
+    }
+    return reached;
+}
+
+std::uint32_t GetCurGradeStarByTotalStar(std::uint32_t totalStar) {
+    const Ref<PvpLeagueGradeConfig> row = GetPvpLeagueGradeCfgByTotalStar(totalStar);
+    if (!row) {
+        return 0;
+    }
+    return row->Grade < PvpLeagueGradeConfig::MAX_GRADE ? totalStar - row->TotalStar : kStarsAtTop;
+}
+
+}  // namespace wm::PvpLeagueTool
