@@ -1,9 +1,9 @@
 #include "quests/store/quest_check_mgr.h"
-#include "pvp/league/pvp_league_ui.h"
 
 #include "net/net_mgr.h"
 #include "protocol/world/quest.pb.h"
 #include "pvp/arena/arena_new_ui.h"
+#include "pvp/league/pvp_league_ui.h"
 #include "quests/store/quest_mgr.h"
 #include "ui/framework/ui_mgr.h"
 

@@ -1,9 +1,9 @@
 #include "quests/talk_entries/quest_tool.h"
-#include "pvp/league/pvp_league_ui.h"
 
 #include "engine/base/pending.h"
 #include "items/stamina/power_mgr.h"
 #include "pvp/arena/arena_new_ui.h"
+#include "pvp/league/pvp_league_ui.h"
 #include "quests/store/quest_config.h"
 #include "quests/store/quest_info.h"
 #include "quests/talk/movie_talk_mgr.h"

@@ -4,6 +4,7 @@
 #include "engine/base/pending.h"
 #include "hotupdate/il_object_model.h"
 #include "items/currency/currency_ui.h"
+#include "pvp/gyms/gym_mgr.h"
 #include "quests/functions/function_notice_ui.h"
 #include "ui/framework/ui_mgr.h"
 #include "world/field/grass_hint/grass_hint_ui.h"
@@ -160,8 +161,7 @@ bool IsInClosedRegion() {
 }
 
 bool IsInGym() {
-    Pending("GymMgr.IsInGym");
-    return false;
+    return GymMgr::Instance().IsInGym();
 }
 
 bool IsInHuntingZone() {

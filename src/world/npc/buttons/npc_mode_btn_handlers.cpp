@@ -1,10 +1,10 @@
 #include "world/npc/buttons/npc_mode_btn_handlers.h"
-#include "pvp/league/pvp_league_ui.h"
 
 #include "activities/hunting/hunting_zone_ui.h"
 #include "config/msg_cfg_tool.h"
 #include "items/trade/buy_bike_ui.h"
 #include "pvp/arena/arena_new_ui.h"
+#include "pvp/league/pvp_league_ui.h"
 #include "world/npc/buttons/npc_btn_handler_factory.h"
 
 namespace wm {
