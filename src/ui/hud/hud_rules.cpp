@@ -4,6 +4,7 @@
 #include "engine/base/pending.h"
 #include "hotupdate/il_object_model.h"
 #include "items/currency/currency_ui.h"
+#include "pvp/duels/invite_pvp_ui.h"
 #include "pvp/gyms/gym_mgr.h"
 #include "quests/functions/function_notice_ui.h"
 #include "ui/framework/ui_mgr.h"
@@ -30,8 +31,7 @@ bool IsTickerBusy() {
 }
 
 bool HasInvitation() {
-    Pending("InvitePvpUI.IsHavePvp");
-    return false;
+    return InvitePvpUI::Instance().IsHavePvp();
 }
 
 void FollowHud(BaseUI& window, bool visible) {
