@@ -6,6 +6,8 @@
 #include "protocol/pets/pet_info.pb.h"
 #include "pvp/grades/pvp_grade_config.h"
 #include "pvp/league/league_side_windows.h"
+#include "pvp/league/pvp_league_match_ui.h"
+#include "pvp/league/pvp_league_match_widgets.h"
 #include "pvp/league/pvp_league_mgr.h"
 #include "pvp/league/pvp_league_tool.h"
 #include "pvp/league/pvp_league_ui.h"
@@ -25,6 +27,7 @@ class LeagueWindows : public test::WindowTest {
 protected:
     // Both are preloaded in the game, which is where their handlers subscribe.
     LeagueWindows() {
+        PvpLeagueMatchUI::Instance().Init();
         PvpLeagueMatchWaitingUI::Instance().Init();
         PvpLeagueRuleUI::Instance().Init();
     }
@@ -210,6 +213,62 @@ TEST_F(LeagueWindows, TheRuleReplyShowsItsParagraphsAndOpensTheWindow) {
     }
 }
 
+TEST(LeagueMatchList, SortNamesKeepTheOrderOfTheirNumbers) {
+    using enum ePvpLeagueSortType;
+    const auto pet = [](std::uint32_t star, std::uint32_t level) {
+        MSG::MsgPetInfo info;
+        info.star = star;
+        info.level = level;
+        return info;
+    };
+    EXPECT_EQ(PvpLeaguePetGridItem::SortKey(pet(3, 30), 1, ePLST_Level), "0700700070");
+    EXPECT_EQ(PvpLeaguePetGridItem::SortKey(pet(3, 31), 1, ePLST_Level), "0690700069");
+    struct Case {
+        MSG::MsgPetInfo first;
+        MSG::MsgPetInfo second;
+        ePvpLeagueSortType sort;
+    };
+    // Higher levels and more stars come first, also where the numbers differ in length or leave their range.
+    for (const Case& c :
+         {Case{pet(3, 95), pet(3, 9), ePLST_Level}, Case{pet(1, 100), pet(1, 99), ePLST_Level},
+          Case{pet(12, 5), pet(9, 5), ePLST_Star}, Case{pet(0, 140), pet(0, 50), ePLST_Level}}) {
+        EXPECT_LT(PvpLeaguePetGridItem::SortKey(c.first, 1, c.sort),
+                  PvpLeaguePetGridItem::SortKey(c.second, 1, c.sort))
+            << c.first.level << " " << c.second.level;
+    }
+}
+
+TEST_F(LeagueWindows, TheMatchWindowOpensOnlyForARegisteredHandler) {
+    PvpLeagueMatchUI& window = PvpLeagueMatchUI::Instance();
+    const Ref<IPvpLeagueMatchHandler> first = window.GetCurLeageMatchHandler();
+    ASSERT_TRUE(first);
+    window.RegMatchHandler(NormalPvpLeagueMatchHandler::kType, MakeRef<NormalPvpLeagueMatchHandler>(&window));
+    EXPECT_EQ(window.GetCurLeageMatchHandler(), first);
+    SyncBase(0);
+    SyncSeason({{0, kAllDay}});
+    SyncTeam({1, 4, 7, 10, 13, 16, 19});
+    window.ShowUI(NormalPvpLeagueMatchHandler::kType);
+    Settle();
+    const Handle<Node> team =
+        window.GetSceneNode()->Find("RightContainer/FightContainer/PetTeamScrollView/Move/PetTeam1Container");
+    // Icons are named by their place in the team.
+    int shown = 0;
+    for (int child = 0; child < team->ChildCount(); ++child) {
+        shown += team->Child(child)->Find("PetSprite")->ActiveSelf() ? 1 : 0;
+    }
+    EXPECT_EQ(shown, PvpLeaguePetTeamContainer::kIconsPerPage);
+    EXPECT_TRUE(team->Find("10000"));
+    Tap("PvpLeagueMatchUI/StartMatchButton");
+    RunFor(0.5F);
+    EXPECT_TRUE(Shows("A league team holds at most 6 pets."));
+
+    window.SetVisible(false);
+    Settle();
+    window.ShowUI("NightPvpLeagueMatchHandler");
+    Settle();
+    EXPECT_FALSE(window.IsVisible());
+}
+
 TEST_F(LeagueWindowsGallery, Windows) {
     SyncBase(8);
     SyncSeason({{37800, 41400}, {72000, 79200}});
@@ -234,6 +293,12 @@ TEST_F(LeagueWindowsGallery, Windows) {
     PvpTicketInfoUI::Instance().Show(Vec3(300, 300, 0));
     Settle();
     ShotAtEveryShape("pvp_ticket_info");
+    PvpTicketInfoUI::Instance().SetVisible(false);
+    PvpLeagueUI::Instance().SetVisible(false);
+    Settle();
+    PvpLeagueMatchUI::Instance().ShowUI(NormalPvpLeagueMatchHandler::kType);
+    Settle();
+    ShotAtEveryShape("pvp_league_match");
 }
 
 }  // namespace

@@ -14,7 +14,6 @@
 namespace wm::PvpLeagueTool {
 namespace {
 
-constexpr int kSearchTeam = 0;
 constexpr std::uint32_t kFewestPets = 1;
 constexpr std::uint32_t kStarsAtTop = 5;
 
@@ -45,14 +44,14 @@ bool PassesChecks(const MSG::MsgPvpLeagueSeasonInfoSync& season, const List<Ref<
 
 }  // namespace
 
-void StartSearchPvpLeagueMatch() {
+void StartSearchPvpLeagueMatch(int teamIndex) {
     const PvpLeagueMgr& league = PvpLeagueMgr::Instance();
     const Ref<MSG::MsgPvpLeagueSeasonInfoSync>& season = league.GetSeasonInfoSync();
-    if (!season || !PassesChecks(*season, league.GetTeamPetList(kSearchTeam))) {
+    if (!season || !PassesChecks(*season, league.GetTeamPetList(teamIndex))) {
         return;
     }
     MSG::MsgPvpLeagueStartSearchReq request;
-    request.teamIndex = kSearchTeam;
+    request.teamIndex = static_cast<std::uint32_t>(teamIndex);
     NetMgr::Instance().SendMsg(MSG_PVPLEAGUE_START_SEARCH_REQ, request);
 }
 

@@ -16,8 +16,8 @@ struct PvpLeagueGradeConfig;
 /// League operations that several windows share.
 namespace PvpLeagueTool {
 
-/// The league window's match button: searches with team 0 once the team passes every check.
-void StartSearchPvpLeagueMatch();
+/// The league window's match button: searches with the team once it passes every check.
+void StartSearchPvpLeagueMatch(int teamIndex = 0);
 
 /// The first held item that an earlier pet of the list carries already; 0 when none repeats.
 std::uint32_t GetPetTeamRepeatedItem(const List<Ref<MSG::MsgPetInfo>>& pets);
