@@ -1,5 +1,6 @@
 #include "app/return_main_scene_mgr.h"
 #include "config/item_config.h"
+#include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
 #include "protocol/battle/pvp_league.pb.h"
 #include "protocol/pets/pet_collection.pb.h"
@@ -9,6 +10,8 @@
 #include "pvp/league/pvp_league_match_ui.h"
 #include "pvp/league/pvp_league_match_widgets.h"
 #include "pvp/league/pvp_league_mgr.h"
+#include "pvp/league/pvp_league_rank_reward_config.h"
+#include "pvp/league/pvp_league_reward_ui.h"
 #include "pvp/league/pvp_league_tool.h"
 #include "pvp/league/pvp_league_ui.h"
 #include "pvp/league/pvp_league_waiting_ui.h"
@@ -269,6 +272,48 @@ TEST_F(LeagueWindows, TheMatchWindowOpensOnlyForARegisteredHandler) {
     EXPECT_FALSE(window.IsVisible());
 }
 
+constexpr char kRewardColumns[] =
+    "ID|RankRange|Grade=0|Diamond=0|ItemId|ItemNumber|TitleType=0|StoreCredit=0";
+
+TEST(LeagueRankRewards, TheLastRewardedRankHasItsBandAndTheRestTheirGrade) {
+    PvpLeagueRankRewardConfig::MAX_RANK_REWARD = 0;
+    test::FillTable<PvpLeagueRankRewardConfigMgr>(kRewardColumns,
+                                                  {"1|0;0|1", "2|1;1", "3|2;3", "4|4;10", "5||2", "6|7|3"});
+    EXPECT_EQ(PvpLeagueRankRewardConfig::MAX_RANK_REWARD, 10U);
+    struct Case {
+        std::uint32_t rank;
+        std::uint32_t grade;
+        std::uint32_t row;
+    };
+    for (const Case& c : {Case{3, 2, 3}, Case{10, 2, 4}, Case{11, 2, 5}, Case{0, 2, 5}, Case{0, 3, 6},
+                          Case{0, 1, 1}, Case{0, 0, 0}}) {
+        const Ref<PvpLeagueRankRewardConfig> row =
+            PvpLeagueTool::GetPvpLeagueRankConfigByRankIndexAndGrade(c.rank, c.grade);
+        EXPECT_EQ(row ? row->ID : 0, c.row) << c.rank << " " << c.grade;
+    }
+}
+
+TEST_F(LeagueWindows, RankRewardRowsShowTheirBandOrGrade) {
+    test::FillTable<PvpLeagueRankRewardConfigMgr>(
+        kRewardColumns, {"1|1;1|0|50|0;7001|1;3", "2|4;4", "3|11;20", "4||3", "5|0;0|2"});
+    Show<PvpLeagueRewardUI>();
+    const Handle<Node> grid =
+        PvpLeagueRewardUI::Instance().GetSceneNode()->Find("RwdContainer/RwdScrollView/Grid");
+    const auto row = [&](std::uint32_t id) { return grid->Find(std::to_string(90000000 + id)); };
+    EXPECT_TRUE(row(1)->Find("BgContainer/BgSprite1")->ActiveSelf());
+    EXPECT_FALSE(row(1)->Find("RankLabel")->ActiveSelf());
+    const auto band = [&](std::uint32_t id) { return row(id)->Find("RankLabel")->Get<Label>()->Text(); };
+    EXPECT_EQ(band(2), "4");
+    EXPECT_TRUE(row(2)->Find("BgContainer/BgSprite4")->ActiveSelf());
+    EXPECT_EQ(band(3), "11~20");
+    EXPECT_EQ(band(4), "------");
+    EXPECT_EQ(band(5), "------");
+    // Diamonds and the one item with an id; the empty id is left out.
+    EXPECT_TRUE(row(1)->Find("RwdItemContainer/RwdItemButton2")->ActiveSelf());
+    EXPECT_FALSE(row(1)->Find("RwdItemContainer/RwdItemButton3")->ActiveSelf());
+    EXPECT_EQ(TextOf("PvpLeagueRewardUI/CurRankLabel"), "Not ranked");
+}
+
 TEST_F(LeagueWindowsGallery, Windows) {
     SyncBase(8);
     SyncSeason({{37800, 41400}, {72000, 79200}});
@@ -299,6 +344,10 @@ TEST_F(LeagueWindowsGallery, Windows) {
     PvpLeagueMatchUI::Instance().ShowUI(NormalPvpLeagueMatchHandler::kType);
     Settle();
     ShotAtEveryShape("pvp_league_match");
+    PvpLeagueMatchUI::Instance().SetVisible(false);
+    Settle();
+    Show<PvpLeagueRewardUI>();
+    ShotAtEveryShape("pvp_league_rank_rewards");
 }
 
 }  // namespace

@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "config/item_config.h"
+#include "items/reward_item.h"
+#include "items/rewards/reward_tool.h"
 #include "net/net_mgr.h"
 #include "pets/pet_tool.h"
 #include "protocol/battle/pvp_league.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "pvp/grades/pvp_grade_config.h"
 #include "pvp/league/pvp_league_mgr.h"
+#include "pvp/league/pvp_league_rank_reward_config.h"
 #include "ui/boxes/hints_ui.h"
 
 namespace wm::PvpLeagueTool {
@@ -16,6 +19,7 @@ namespace {
 
 constexpr std::uint32_t kFewestPets = 1;
 constexpr std::uint32_t kStarsAtTop = 5;
+constexpr std::uint32_t kPointsPerStar = 10;
 
 /// Shows the hint of the first check that the team fails.
 bool PassesChecks(const MSG::MsgPvpLeagueSeasonInfoSync& season, const List<Ref<MSG::MsgPetInfo>>& team) {
@@ -91,6 +95,47 @@ std::uint32_t GetCurGradeStarByTotalStar(std::uint32_t totalStar) {
         return 0;
     }
     return row->Grade < PvpLeagueGradeConfig::MAX_GRADE ? totalStar - row->TotalStar : kStarsAtTop;
+}
+
+// The last rewarded rank is a rank too.
+Ref<PvpLeagueRankRewardConfig> GetPvpLeagueRankConfigByRankIndexAndGrade(std::uint32_t rank,
+                                                                         std::uint32_t grade) {
+    const bool ranked = rank != 0 && rank <= PvpLeagueRankRewardConfig::MAX_RANK_REWARD;
+    List<std::uint32_t> ids = PvpLeagueRankRewardConfigMgr::Instance().config.Keys();
+    ids.Sort(std::less<>());
+    for (const std::uint32_t id : ids) {
+        const Ref<PvpLeagueRankRewardConfig> row = PvpLeagueRankRewardConfigMgr::Instance().GetConfig(id);
+        if (!row) {
+            return nullptr;
+        }
+        if (ranked && row->Grade == 0 && row->IsRankBand() && row->RankRange[0] <= rank &&
+            rank <= row->RankRange[1]) {
+            return row;
+        }
+        if (!ranked && grade != 0 && row->Grade == grade) {
+            return row;
+        }
+    }
+    return nullptr;
+}
+
+Ref<PvpLeagueRankRewardConfig> GetPvpLeagueRankConfigyRankIndexAndPoint(std::uint32_t rank,
+                                                                        std::uint32_t points) {
+    const Ref<PvpLeagueGradeConfig> step = GetPvpLeagueGradeCfgByTotalStar(points / kPointsPerStar);
+    return step ? GetPvpLeagueRankConfigByRankIndexAndGrade(rank, step->Grade) : nullptr;
+}
+
+void SetRankRewardWidgetList(const List<Ref<RewardItemWidget>>& icons, const PvpLeagueRankRewardConfig& row) {
+    using enum eRewardItemType;
+    RewardList rewards;
+    if (row.Diamond != 0) {
+        rewards.push_back(MakeRef<RewardItem>(eRTT_Diamond, 0, row.Diamond));
+    }
+    rewards.Append(RewardItem::CreateItemRewardList(row.ItemId, row.ItemNumber));
+    if (row.StoreCredit != 0) {
+        rewards.push_back(MakeRef<RewardItem>(eRTT_PvpLeaguePoint, 0, row.StoreCredit));
+    }
+    RewardTool::SetRwdItemWidgetList(icons, rewards);
 }
 
 }  // namespace wm::PvpLeagueTool

@@ -11,7 +11,9 @@ struct MsgPetInfo;
 
 namespace wm {
 
+class RewardItemWidget;
 struct PvpLeagueGradeConfig;
+struct PvpLeagueRankRewardConfig;
 
 /// League operations that several windows share.
 namespace PvpLeagueTool {
@@ -27,6 +29,17 @@ Ref<PvpLeagueGradeConfig> GetPvpLeagueGradeCfgByTotalStar(std::uint32_t totalSta
 
 /// Stars within the step, 5 at the highest grade, and 0 below the first step.
 std::uint32_t GetCurGradeStarByTotalStar(std::uint32_t totalStar);
+
+/// The band that holds a rank up to the last rewarded one; beyond it, or unranked, the row of the grade.
+Ref<PvpLeagueRankRewardConfig> GetPvpLeagueRankConfigByRankIndexAndGrade(std::uint32_t rank,
+                                                                         std::uint32_t grade);
+
+/// As above, with the grade that the points reach; none below the first step.
+Ref<PvpLeagueRankRewardConfig> GetPvpLeagueRankConfigyRankIndexAndPoint(std::uint32_t rank,
+                                                                        std::uint32_t points);
+
+/// Diamonds, then the items, then the store credit, in the icons given.
+void SetRankRewardWidgetList(const List<Ref<RewardItemWidget>>& icons, const PvpLeagueRankRewardConfig& row);
 
 }  // namespace PvpLeagueTool
 

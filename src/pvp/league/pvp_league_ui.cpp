@@ -17,6 +17,7 @@
 #include "pvp/grades/season_pvp_reward_ui.h"
 #include "pvp/league/pvp_league_mgr.h"
 #include "pvp/league/pvp_league_pet_widget.h"
+#include "pvp/league/pvp_league_reward_ui.h"
 #include "pvp/league/pvp_league_tool.h"
 #include "ui/boxes/small_rule_ui.h"
 #include "ui/hud/main_ui_back_widget.h"
@@ -67,6 +68,7 @@ void PvpLeagueUI::OnInitUICtrl() {
     OnClick("RightContainer/SeasonRewardButton",
             [] { SeasonPvpRewardUI::Instance().ShowUI(eGLT_PvpLeague); });
     OnClick("DownContainer/MatchButton", [] { PvpLeagueTool::StartSearchPvpLeagueMatch(); });
+    OnClick("RightContainer/RankRewardButton", [] { PvpLeagueRewardUI::Instance().SetVisible(true); });
 }
 
 void PvpLeagueUI::OnPreOpen() {
