@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "config/item_config.h"
+#include "engine/base/format.h"
+#include "engine/gui/sprite.h"
 #include "items/reward_item.h"
 #include "items/rewards/reward_tool.h"
 #include "net/net_mgr.h"
@@ -13,6 +15,7 @@
 #include "pvp/league/pvp_league_mgr.h"
 #include "pvp/league/pvp_league_rank_reward_config.h"
 #include "ui/boxes/hints_ui.h"
+#include "ui/ui_logic_tool_mgr.h"
 
 namespace wm::PvpLeagueTool {
 namespace {
@@ -20,6 +23,11 @@ namespace {
 constexpr std::uint32_t kFewestPets = 1;
 constexpr std::uint32_t kStarsAtTop = 5;
 constexpr std::uint32_t kPointsPerStar = 10;
+constexpr float kBadgeScale = 0.8F;
+constexpr std::uint32_t kLastNamedGrade = 7;
+constexpr std::uint32_t kFirstShortName = 6;
+constexpr Vec2 kLongName(151, 35);
+constexpr Vec2 kShortName(122, 35);
 
 /// Shows the hint of the first check that the team fails.
 bool PassesChecks(const MSG::MsgPvpLeagueSeasonInfoSync& season, const List<Ref<MSG::MsgPetInfo>>& team) {
@@ -136,6 +144,20 @@ void SetRankRewardWidgetList(const List<Ref<RewardItemWidget>>& icons, const Pvp
         rewards.push_back(MakeRef<RewardItem>(eRTT_PvpLeaguePoint, 0, row.StoreCredit));
     }
     RewardTool::SetRwdItemWidgetList(icons, rewards);
+}
+
+void SetGradeSprite(Handle<Sprite> sprite, std::uint32_t grade) {
+    UILogicToolMgr::Instance().SetSpriteWithAtlasName(sprite, "Pvp3Atals",
+                                                      Format("pvp_arena_rank{0}", grade));
+    sprite->SetNaturalSize();
+    sprite->GetNode()->SetLocalScale(Vec3(kBadgeScale));
+}
+
+void SetGradeNameSprite(Handle<Sprite> sprite, std::uint32_t grade) {
+    sprite->SetSpriteName(Format("PvpLeague_RankName{0}", grade));
+    if (grade >= 1 && grade <= kLastNamedGrade) {
+        sprite->SetSize(grade >= kFirstShortName ? kShortName : kLongName);
+    }
 }
 
 }  // namespace wm::PvpLeagueTool

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/base/handle.h"
 #include "engine/base/list.h"
 #include "engine/base/ref.h"
 
@@ -12,6 +13,7 @@ struct MsgPetInfo;
 namespace wm {
 
 class RewardItemWidget;
+class Sprite;
 struct PvpLeagueGradeConfig;
 struct PvpLeagueRankRewardConfig;
 
@@ -40,6 +42,11 @@ Ref<PvpLeagueRankRewardConfig> GetPvpLeagueRankConfigyRankIndexAndPoint(std::uin
 
 /// Diamonds, then the items, then the store credit, in the icons given.
 void SetRankRewardWidgetList(const List<Ref<RewardItemWidget>>& icons, const PvpLeagueRankRewardConfig& row);
+
+/// The grade's badge at four fifths of its own size.
+void SetGradeSprite(Handle<Sprite> sprite, std::uint32_t grade);
+/// Grades 1 to 7 also take their name's size.
+void SetGradeNameSprite(Handle<Sprite> sprite, std::uint32_t grade);
 
 }  // namespace PvpLeagueTool
 
