@@ -17,7 +17,6 @@ namespace {
 constexpr double kWandererThinks = 2;
 constexpr std::uint32_t kErrorNobody = 1;
 constexpr std::uint32_t kErrorClosed = 1;
-constexpr std::uint32_t kDuelLevel = 20;
 
 struct Duel {
     std::uint64_t inviter = 0;
@@ -59,7 +58,7 @@ void WandererAnswers(Session& session, std::uint32_t pvpId, std::uint64_t wander
         return;
     }
     const std::uint32_t species = wanderer->followPetInfo ? wanderer->followPetInfo->petCfgId : 1;
-    Fight(session, species, std::max(wanderer->playerLv, kDuelLevel));
+    Fight(session, species, wanderer->playerLv);
 }
 
 void OnInvite(Session& session, const MSG::MsgInvitePvpInviteReq& request) {
@@ -136,7 +135,7 @@ void OnAccept(Session& session, const MSG::MsgInvitePvpAcceptReq& request) {
         inviter->Send(MSG_INVITEPVP_REFUSE_NOTIFY, refusal);
         return;
     }
-    const std::uint32_t level = std::max(RoleOf(session).level, kDuelLevel);
+    const std::uint32_t level = RoleOf(session).level;
     Fight(session, LeadSpecies(*inviter), level);
     Fight(*inviter, LeadSpecies(session), level);
 }
