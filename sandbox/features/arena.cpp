@@ -10,6 +10,7 @@
 #include "sandbox/roles/online.h"
 #include "sandbox/roles/saved.h"
 #include "sandbox/server/calendar.h"
+#include "sandbox/server/gm_commands.h"
 
 // Rivals are scripted from sample pets and a challenge is fought against the rival's lead pet. Invites come
 // back one at a time, and the rival list may be refreshed free after a wait or for diamonds.
@@ -272,6 +273,12 @@ void OnRankList(Session& session, const MSG::MsgArenaRankListReq&) {
     session.Send(MSG_ARENA_RANK_LIST_RES, reply);
 }
 
+/// "arenainvites NUMBER", for runs of many challenges.
+void SetInvitesCommand(Session& session, const GmArguments& arguments) {
+    RecordOf(session).invites = arguments.Number(0);
+    SendInfo(session);
+}
+
 WM_SANDBOX_HOOK(EnterWorld, OnEnterWorld);
 WM_SANDBOX_HANDLER(MSG_ARENA_REFRESH_PLAYER_LIST_REQ, OnRefresh);
 WM_SANDBOX_HANDLER(MSG_ARENA_BUY_ARENAINVITE_REQ, OnBuyInvite);
@@ -280,6 +287,7 @@ WM_SANDBOX_HANDLER(MSG_ARENA_REMOVEPET_FROM_TEAM_REQ, OnRemovePet);
 WM_SANDBOX_HANDLER(MSG_ARENA_FIGHT_REQ, OnFight);
 WM_SANDBOX_HANDLER(MSG_ARENA_PETATTR_REQ, OnPetAttr);
 WM_SANDBOX_HANDLER(MSG_ARENA_RANK_LIST_REQ, OnRankList);
+WM_SANDBOX_GM(arenainvites, SetInvitesCommand);
 
 }  // namespace
 }  // namespace wm::sandbox
