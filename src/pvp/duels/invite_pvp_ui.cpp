@@ -7,6 +7,7 @@
 #include "protocol/battle/invite_pvp.pb.h"
 #include "pvp/duels/invite_pvp_mgr.h"
 #include "ui/boxes/hints_ui.h"
+#include "ui/hud/main_scene_ui_mgr.h"
 #include "ui/ui_logic_tool_mgr.h"
 #include "ui/widgets/ui_label_on_click.h"
 #include "world/players/proxy_player_mgr.h"
@@ -56,11 +57,14 @@ void InvitePvpUI::OnInviteRes(Ref<MSG::MsgInvitePvpInviteRes> reply) {
     HintsUI::Instance().ShowByMsgId(Format("InvitePvpUI_InviteCode_{0}", reply->errorCode));
 }
 
+// The HUD shows the window with the others while an invitation is held; one arriving now joins a HUD in view.
 void InvitePvpUI::OnInviteNotify(Ref<MSG::MsgInvitePvpNotify> notice) {
     pvpNotifyMsg = notice;
     CheckLoadResource();
     ShowFightButton(true);
-    SetVisible(true);
+    if (MainSceneUIMgr::Instance().IsMainSceneUIVisible()) {
+        SetVisible(true);
+    }
 }
 
 // A withdrawn invitation takes its button, and the window, with it.
