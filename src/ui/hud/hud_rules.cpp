@@ -11,6 +11,7 @@
 #include "pvp/duels/invite_pvp_ui.h"
 #include "pvp/gyms/gym_mgr.h"
 #include "quests/functions/function_notice_ui.h"
+#include "social/broadcast/brocast_ui.h"
 #include "ui/framework/ui_mgr.h"
 #include "world/field/grass_hint/grass_hint_ui.h"
 #include "world/map/map_mgr.h"
@@ -30,8 +31,7 @@ bool HasMiniMap() {
 }
 
 bool IsTickerBusy() {
-    Pending("BrocastUI.IsPlay");
-    return false;
+    return BrocastUI::Instance().IsPlay();
 }
 
 bool HasInvitation() {
