@@ -9,6 +9,7 @@
 #include "quests/talk/npc_talk_button_container.h"
 #include "quests/talk/npc_talk_content_tool.h"
 #include "quests/talk/npc_talk_mgr.h"
+#include "quests/talk/specific_npc_talk_mgr.h"
 #include "ui/hud/main_scene_open_ui_mgr.h"
 #include "ui/ui_logic_tool_mgr.h"
 #include "world/movement/walk_mgr.h"
@@ -159,6 +160,10 @@ void NpcTalkUI::finishedHandler() {
     }
     if (!npcTalkContentList.empty()) {
         ShowText();
+        return;
+    }
+    // A special NPC's flow goes on in a window of its own, over this one.
+    if (NpcTalkMgr::Instance().GetSpecificNpcTalkMgr().IsHandling()) {
         return;
     }
     ClearWindow();
