@@ -1,6 +1,7 @@
 #include "pets/acquisition/hatch_npc_talks.h"
 
 #include "config/msg_cfg_tool.h"
+#include "core/co_delegator.h"
 #include "engine/gui/text/markup.h"
 #include "pets/acquisition/pet_hatch_mgr.h"
 #include "pets/pet_tool.h"
@@ -72,17 +73,25 @@ void HatchNpcTalk::OnPutPetAction(Ref<MSG::MsgHatchPetPutPetRes> reply) {
     const Ref<NpcObject> npc = npcObject;
     const std::string thanks =
         MsgCfgTool::GetMsgCfgFormat("HatchNpcTalk2", PetTool::GetPetName(reply->petPetInfo));
+    // The follow-up is a talk of its own, which starts once the window has retired this one.
     NpcTalkUI::Instance().Talk(
         npc, OneLine(thanks),
         {this, [this, npc, hasRoomLeft] {
-             if (hasRoomLeft) {
-                 NpcTalkUI::Instance().Talk(npc, OneLine(MsgCfgTool::GetMsgByMsgId("HatchNpcTalk3")),
-                                            {this, [this] { OpenMenu(); }});
-             } else {
-                 NpcTalkUI::Instance().Talk(npc, OneLine(MsgCfgTool::GetMsgByMsgId("HatchNpcTalk4")),
-                                            {this, [this] { clear(); }});
-             }
+             CoDelegator::DelayFrameAction({this, [this, npc, hasRoomLeft] { FollowUp(npc, hasRoomLeft); }});
          }});
+}
+
+void HatchNpcTalk::FollowUp(const Ref<NpcObject>& npc, bool hasRoomLeft) {
+    if (!npcObject) {
+        return;
+    }
+    if (hasRoomLeft) {
+        NpcTalkUI::Instance().Talk(npc, OneLine(MsgCfgTool::GetMsgByMsgId("HatchNpcTalk3")),
+                                   {this, [this] { OpenMenu(); }});
+    } else {
+        NpcTalkUI::Instance().Talk(npc, OneLine(MsgCfgTool::GetMsgByMsgId("HatchNpcTalk4")),
+                                   {this, [this] { clear(); }});
+    }
 }
 
 void HatchNpcTalk::OnGetPetAction(Ref<MSG::MsgHatchPetGetPetRes> reply) {

@@ -20,6 +20,7 @@ public:
 
 private:
     void OpenMenu();
+    void FollowUp(const Ref<NpcObject>& npc, bool hasRoomLeft);
     void OnPutPetAction(Ref<MSG::MsgHatchPetPutPetRes> reply);
     void OnGetPetAction(Ref<MSG::MsgHatchPetGetPetRes> reply);
 };

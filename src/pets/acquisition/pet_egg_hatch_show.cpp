@@ -56,6 +56,7 @@ bool PetEggHatchShowAction::Start(const Ref<MSG::MsgPetEggHatchSync>& hatch, Act
     passWindow.SetVisible(true);
     passWindow.SetPassAction({this, [this] { Pass(); }});
     passHatchEggEffect = false;
+    isShowing = true;
     float playingTime = 0;
     if (const Ref<Prefab> effect = LocalAssetMgr::Instance().LoadSceneEffect(kEffectName)) {
         effectGO = effect->Instantiate();
@@ -110,6 +111,10 @@ Task PetEggHatchShowAction::WatchEffect(float playingTime, std::string petName) 
 }
 
 void PetEggHatchShowAction::EndShow() {
+    if (!isShowing) {
+        return;
+    }
+    isShowing = false;
     petTask.Stop();
     for (Handle<Node>* part : {&petGo, &effectGO}) {
         if (*part) {
@@ -149,7 +154,7 @@ void PetEggHatchShowModule::Init() {
 void PetEggHatchShowModule::Release() {
     NetMgr::Instance().UnRegMsgActions(this);
     LoginMgr::Instance().OnDisConnecAction.RemoveAll(this);
-    OnDisConnecAction();
+    msgEggHatchList.clear();
 }
 
 void PetEggHatchShowModule::OnEggHatchSync(Ref<MSG::MsgPetEggHatchSync> sync) {

@@ -55,6 +55,9 @@ private:
     Handle<Node> petGo;
     Handle<Node> effectGO;
     bool passHatchEggEffect = false;
+
+    /// From the start to the end of the picture; the closing tip comes after.
+    bool isShowing = false;
 };
 
 /// Keeps the hatchings that the server reports and plays them one at a time, when the show queue allows.

@@ -1,0 +1,154 @@
+#include "engine/gui/controls/button.h"
+#include "engine/gui/ui_root.h"
+#include "engine/render/camera.h"
+#include "pets/acquisition/pet_hatch_mgr.h"
+#include "pets/pet_mgr.h"
+#include "protocol/pets/hatch.pb.h"
+#include "protocol/pets/pet_info.pb.h"
+#include "sandbox/features/pets.h"
+#include "sandbox/features/world.h"
+#include "sandbox/server/wire_log.h"
+#include "support/game/journey.h"
+#include "world/npc/npc_object.h"
+#include "world/objects/scene_object_mgr.h"
+
+namespace wm {
+namespace {
+
+using test::Journey;
+
+constexpr std::uint32_t kHatchNpc = 100010;
+constexpr std::uint32_t kEggNpc = 100011;
+constexpr Vec2 kNextLine{0, -380};
+constexpr std::uint32_t kMale = 1;
+constexpr std::uint32_t kFemale = 2;
+
+Ref<NpcObject> Npc(std::uint32_t cfgId) {
+    return SceneObjectMgr::Instance().GetNpcObjectByCfgId(cfgId);
+}
+
+Vec2 OnScreen(std::uint32_t cfgId) {
+    const Vec3 body = Npc(cfgId)->GetPosition() + Vec3(0, 1.2F, 0);
+    return GuiSpace::FromScreen(Camera::Main()->WorldToScreenPoint(body));
+}
+
+std::size_t Eggs() {
+    return PetMgr::Instance()
+        .GetTeamAllPetInfo()
+        .Values()
+        .FindAll([](const auto& pet) { return pet->isEgg; })
+        .Count();
+}
+
+TEST_F(Journey, Hatching) {
+    const auto readLine = [this](std::string_view text) {
+        WaitForText(text);
+        TapAt(kNextLine);
+    };
+    const auto greet = [&] {
+        TapAt(OnScreen(kHatchNpc));
+        readLine("Welcome to the hatchery!");
+        readLine("Leave two friends with me");
+        readLine("Clover next door");
+    };
+    const auto giveSecondTeamPet = [this] {
+        WaitFor("NpcHatchTalkUI/ButtonContainer/GiveButton");
+        Tap("NpcHatchTalkUI/ButtonContainer/GiveButton");
+        WaitFor("HatchSelectPetUI");
+        Tap("PetTeamContainer/ScrollView/Grid/PetButton2");
+        Tap("HatchSelectPetUI/HatchButton");
+        WaitUntilGone("HatchSelectPetUI");
+    };
+    ShootEveryAction();
+    EnterWorld();
+    // Two more Cindlambs, a boy and a girl, to be the parents, and the player by the hatchery.
+    Gm("addpet 1 12 2");
+    Server().WithSession([](sandbox::Session& session) {
+        const List<Ref<MSG::MsgPetInfo>> team = sandbox::TeamOf(session);
+        team[1]->sex = kMale;
+        team[2]->sex = kFemale;
+        sandbox::SendAllPets(session);
+        sandbox::MoveRole(session, {sandbox::kVillageSceneId, {-6.4F, 0, -1.8F}});
+    });
+    Settle();
+    WaitUntil("the hatchery's keepers", [] { return Npc(kHatchNpc) && Npc(kEggNpc); });
+    RunFor(1);
+
+    greet();
+    WaitFor("NpcHatchTalkUI/ButtonContainer/GiveButton");
+    EXPECT_FALSE(IsShown("NpcHatchTalkUI/ButtonContainer/GetButton")) << "no parent yet";
+    Shot("hatching_menu");
+
+    // The team's first pet follows the player, and is refused.
+    Tap("NpcHatchTalkUI/ButtonContainer/GiveButton");
+    WaitFor("HatchSelectPetUI");
+    Shot("hatching_choose_parent");
+    Tap("HatchSelectPetUI/HatchButton");
+    WaitForText("is following you around");
+    EXPECT_EQ(Server().Wire().Count(MSG_HATCHPET_PUTPET_REQ), 0);
+    // The button rests until its guard gives up on a reply that was never asked for.
+    EXPECT_FALSE(Get<Button>("HatchSelectPetUI/HatchButton")->IsInteractable());
+    RunFor(10);
+    Tap("PetTeamContainer/ScrollView/Grid/PetButton2");
+    Tap("HatchSelectPetUI/HatchButton");
+    WaitUntilGone("HatchSelectPetUI");
+    readLine("I will take good care of");
+    readLine("One more, and they can keep each other company.");
+    giveSecondTeamPet();
+    readLine("I will take good care of");
+    readLine("Now we wait.");
+    WaitUntilGone("NpcTalkUI");
+    EXPECT_EQ(PetHatchMgr::Instance().GetHatchPetCnt(), 2U);
+
+    // One parent back, for gold, and left again.
+    greet();
+    WaitFor("NpcHatchTalkUI/ButtonContainer/GetButton");
+    EXPECT_FALSE(IsShown("NpcHatchTalkUI/ButtonContainer/GiveButton")) << "both places are taken";
+    Tap("NpcHatchTalkUI/ButtonContainer/GetButton");
+    WaitFor("HatchPetUI");
+    WaitForText("get along well");
+    Shot("hatching_parents");
+    Tap("HatchPetUI/GetPetButton");
+    WaitForText("Choose the pet to take back first.");
+    RunFor(10);
+    Tap("LeftPetContainer/PetButton");
+    EXPECT_TRUE(IsShown("LeftPetContainer/MarkSprite"));
+    Tap("HatchPetUI/GetPetButton");
+    WaitUntilGone("HatchPetUI");
+    readLine("Here you are, Robin.");
+    readLine("is glad to be back with you.");
+    WaitUntilGone("NpcTalkUI");
+    EXPECT_EQ(PetHatchMgr::Instance().GetHatchPetCnt(), 1U);
+
+    greet();
+    WaitFor("NpcHatchTalkUI/ButtonContainer/GetButton");
+    giveSecondTeamPet();
+    readLine("I will take good care of");
+    readLine("Now we wait.");
+    WaitUntilGone("NpcTalkUI");
+
+    // The egg, once the pair has made one.
+    Gm("layegg");
+    WaitUntil("an egg at the hatchery", [] { return PetHatchMgr::Instance().IsHaveHatchEgg(); });
+    TapAt(OnScreen(kEggNpc));
+    readLine("have left an egg");
+    readLine("Will you take it with you?");
+    WaitFor("NpcEggTalkUI/ButtonContainer/YesButton");
+    Shot("hatching_egg_offer");
+    Tap("NpcEggTalkUI/ButtonContainer/YesButton");
+    readLine("Keep it warm, Robin!");
+    readLine("it will hatch as you walk");
+    WaitUntilGone("NpcTalkUI");
+    WaitUntil("the egg in the team", [] { return Eggs() == 1; });
+
+    Gm("hatchegg");
+    WaitFor("HatchEggPassUI");
+    RunFor(9);
+    Shot("hatching_show");
+    WaitForText("hatched from the egg!");
+    Shot("hatching_hatched");
+    WaitUntil("the show's end", [this] { return !IsShown("HatchEggPassUI") && Eggs() == 0; });
+}
+
+}  // namespace
+}  // namespace wm
