@@ -1,6 +1,7 @@
 #include "engine/gui/sprite.h"
 #include "pets/acquisition/select_pet_mgr.h"
 #include "pets/acquisition/select_pet_new_ui.h"
+#include "pets/acquisition/select_pet_ui.h"
 #include "support/game/window_test.h"
 #include "support/log_check.h"
 #include "world/stage/stage_mgr.h"
@@ -74,11 +75,31 @@ TEST_F(Starters, TheSetUpGivesUpOnAStageWithoutBallsAndEndsWithTheStage) {
     EXPECT_TRUE(SelectPetMgr::Instance().GetBalls().empty());
 }
 
+TEST_F(Starters, TheSinglePageKeepsWhatItShowedWhenASpeciesIsMissing) {
+    SelectPetUI& page = SelectPetUI::Instance();
+    page.ShowByPetCfgId(kBrookle);
+    Settle();
+    EXPECT_EQ(TextOf("PetDescContainer/TitleLabel"), "Brookle");
+    EXPECT_EQ(TextOf("HeightSprite/ContentLabel"), "0.8m");
+    EXPECT_EQ(TextOf("WeightSprite/ContentLabel"), "6.0kg");
+    page.ShowByPetCfgId(12345);
+    EXPECT_EQ(test::ExpectError("12345"), 1);
+    EXPECT_EQ(TextOf("PetDescContainer/TitleLabel"), "Brookle");
+    Tap("SelectPetUI/ConfirmButton");
+    Settle();
+    EXPECT_FALSE(page.IsVisible());
+}
+
 TEST_F(StartersGallery, Detail) {
     SelectPetNewUI::Instance().ShowByPetCfgId(kCindlamb);
     Settle();
     RunFor(1);
     ShotAtEveryShape("starter_detail");
+    SelectPetNewUI::Instance().SetVisible(false);
+    SelectPetUI::Instance().ShowByPetCfgId(7);
+    Settle();
+    RunFor(1);
+    ShotAtEveryShape("starter_page");
 }
 
 }  // namespace
