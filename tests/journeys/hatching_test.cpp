@@ -1,3 +1,4 @@
+#include "app/shows/game_show_mgr.h"
 #include "engine/gui/controls/button.h"
 #include "engine/gui/ui_root.h"
 #include "engine/render/camera.h"
@@ -5,12 +6,16 @@
 #include "pets/pet_mgr.h"
 #include "protocol/pets/hatch.pb.h"
 #include "protocol/pets/pet_info.pb.h"
+#include "quests/talk/npc_talk_mgr.h"
+#include "quests/talk/specific_npc_talk_mgr.h"
 #include "sandbox/features/pets.h"
 #include "sandbox/features/world.h"
 #include "sandbox/server/wire_log.h"
 #include "support/game/journey.h"
+#include "world/movement/walk_mgr.h"
 #include "world/npc/npc_object.h"
 #include "world/objects/scene_object_mgr.h"
+#include "world/stage/stage_mgr.h"
 
 namespace wm {
 namespace {
@@ -22,6 +27,8 @@ constexpr std::uint32_t kEggNpc = 100011;
 constexpr Vec2 kNextLine{0, -380};
 constexpr std::uint32_t kMale = 1;
 constexpr std::uint32_t kFemale = 2;
+constexpr Vec3 kByTheHatchNpc{15.8F, 0, 0.4F};
+constexpr Vec3 kByTheEggNpc{18.2F, 0, 0.6F};
 
 Ref<NpcObject> Npc(std::uint32_t cfgId) {
     return SceneObjectMgr::Instance().GetNpcObjectByCfgId(cfgId);
@@ -45,7 +52,16 @@ TEST_F(Journey, Hatching) {
         WaitForText(text);
         TapAt(kNextLine);
     };
+    const auto standAt = [this](Vec3 spot) {
+        Server().WithSession([spot](sandbox::Session& session) {
+            sandbox::MoveRole(session, {sandbox::kVillageSceneId, spot});
+        });
+        Settle();
+        RunFor(1);
+    };
+    const auto standByTheHatchery = [&] { standAt(kByTheHatchNpc); };
     const auto greet = [&] {
+        standByTheHatchery();
         TapAt(OnScreen(kHatchNpc));
         readLine("Welcome to the hatchery!");
         readLine("Leave two friends with me");
@@ -68,11 +84,9 @@ TEST_F(Journey, Hatching) {
         team[1]->sex = kMale;
         team[2]->sex = kFemale;
         sandbox::SendAllPets(session);
-        sandbox::MoveRole(session, {sandbox::kVillageSceneId, {-6.4F, 0, -1.8F}});
     });
-    Settle();
+    standByTheHatchery();
     WaitUntil("the hatchery's keepers", [] { return Npc(kHatchNpc) && Npc(kEggNpc); });
-    RunFor(1);
 
     greet();
     WaitFor("NpcHatchTalkUI/ButtonContainer/GiveButton");
@@ -130,6 +144,7 @@ TEST_F(Journey, Hatching) {
     // The egg, once the pair has made one.
     Gm("layegg");
     WaitUntil("an egg at the hatchery", [] { return PetHatchMgr::Instance().IsHaveHatchEgg(); });
+    standAt(kByTheEggNpc);
     TapAt(OnScreen(kEggNpc));
     readLine("have left an egg");
     readLine("Will you take it with you?");
@@ -147,7 +162,27 @@ TEST_F(Journey, Hatching) {
     Shot("hatching_show");
     WaitForText("hatched from the egg!");
     Shot("hatching_hatched");
+    Tap("SystemTipsUI/NextButton");
     WaitUntil("the show's end", [this] { return !IsShown("HatchEggPassUI") && Eggs() == 0; });
+    Settle();
+    EXPECT_TRUE(WalkMgr::Instance().IsCanWalk()) << "the show lets the player go";
+    EXPECT_TRUE(StageMgr::Instance().IsMainSceneAndNoInSwitching());
+    EXPECT_FALSE(GameShowMgr::Instance().IsHaveShowModuleHandling()) << "the show has ended";
+
+    // Leaving the menu ends the hatch NPC's flow, so that later talks close after their last lines.
+    greet();
+    WaitFor("NpcHatchTalkUI/ButtonContainer/CancelButton");
+    Tap("NpcHatchTalkUI/ButtonContainer/CancelButton");
+    WaitUntilGone("NpcHatchTalkUI");
+    WaitUntilGone("NpcTalkUI");
+    EXPECT_FALSE(NpcTalkMgr::Instance().GetSpecificNpcTalkMgr().IsHandling());
+    // With the egg gone, the egg NPC only says its lines.
+    standAt(kByTheEggNpc);
+    TapAt(OnScreen(kEggNpc));
+    readLine("No egg for you today.");
+    WaitUntilGone("NpcTalkUI");
+    EXPECT_FALSE(IsShown("NpcEggTalkUI"));
+    EXPECT_FALSE(NpcTalkMgr::Instance().GetSpecificNpcTalkMgr().IsHandling());
 }
 
 }  // namespace
