@@ -153,7 +153,7 @@ TEST_F(NpcTalk, LinesThatAreOnlyOneOrComeDuringASwitchRunTheFinishAtOnce) {
 TEST_F(NpcTalk, ButtonsStandByTheFlagsPlaceAndAFlagWithoutAButtonStillTakesOne) {
     MSG::MsgNpcTalkRes reply;
     reply.npcid = Npc(kFerryman)->GetID();
-    reply.sysFlag = {2, 11, 13};
+    reply.sysFlag = {2, 15, 13};
     Receive(MSG_NPC_TALK_RES, reply);
     Run(kReadSeconds);
     Next();
