@@ -2,6 +2,7 @@
 #include "pets/acquisition/select_pet_mgr.h"
 #include "pets/acquisition/select_pet_new_ui.h"
 #include "pets/acquisition/select_pet_ui.h"
+#include "protocol/pets/pet_collection.pb.h"
 #include "support/game/window_test.h"
 #include "support/log_check.h"
 #include "world/stage/stage_mgr.h"
@@ -88,6 +89,14 @@ TEST_F(Starters, TheSinglePageKeepsWhatItShowedWhenASpeciesIsMissing) {
     Tap("SelectPetUI/ConfirmButton");
     Settle();
     EXPECT_FALSE(page.IsVisible());
+}
+
+TEST_F(Starters, AChoiceReplyOutsideTheStageReloadsNothing) {
+    MSG::MsgPetTeamSelectStartPetRes reply;
+    reply.petCfgId = kBrookle;
+    Receive(MSG_PET_TEAM_SELECT_START_PET_RES, reply);
+    RunFor(1);
+    EXPECT_FALSE(StageMgr::Instance().IsInSwitchStage());
 }
 
 TEST_F(StartersGallery, Detail) {
