@@ -51,7 +51,7 @@ void NpcWorld::WaitForTownsfolk() {
         test::Settle(server);
         return Npc(kElder) && Npc(kNurse) && Npc(kShopkeeper) && Npc(kHairdresser) && Npc(kTailor) &&
                Npc(kFerryman) && Npc(kTrainer) && Npc(kScamp) && Npc(kRanger) && Npc(kHatchKeeper) &&
-               Npc(kEggKeeper);
+               Npc(kEggKeeper) && Npc(kFossilKeeper);
     }));
 }
 

@@ -26,6 +26,7 @@ protected:
     static constexpr std::uint32_t kRanger = 100009;
     static constexpr std::uint32_t kHatchKeeper = 100010;
     static constexpr std::uint32_t kEggKeeper = 100011;
+    static constexpr std::uint32_t kFossilKeeper = 100012;
 
     explicit NpcWorld(const std::function<void(sandbox::Session&)>& arrange = {});
 
