@@ -1,4 +1,5 @@
 #include "engine/base/format.h"
+#include "pets/acquisition/hatch_egg_pass_ui.h"
 #include "pets/acquisition/hatch_pet_ui.h"
 #include "pets/acquisition/hatch_select_pet_ui.h"
 #include "pets/pet_mgr.h"
@@ -13,6 +14,7 @@
 #include "support/log_check.h"
 #include "support/temp_folder.h"
 #include "world/npc/service/npc_egg_talk_ui.h"
+#include "world/npc/service/npc_fossile_talk_ui.h"
 #include "world/npc/service/npc_hatch_talk_ui.h"
 
 namespace wm {
@@ -153,6 +155,12 @@ TEST_F(HatcheryWindowsGallery, Windows) {
     NpcHatchTalkUI::Instance().SetVisible(false);
     Show<NpcEggTalkUI>();
     ShotAtEveryShape("egg_menu");
+    NpcEggTalkUI::Instance().SetVisible(false);
+    Show<NpcFossileTalkUI>();
+    ShotAtEveryShape("fossil_menu");
+    NpcFossileTalkUI::Instance().SetVisible(false);
+    Show<HatchEggPassUI>();
+    ShotAtEveryShape("hatch_show_pass");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/gui/sprite.h"
+#include "pets/acquisition/select_pet_main_ui.h"
 #include "pets/acquisition/select_pet_mgr.h"
 #include "pets/acquisition/select_pet_new_ui.h"
 #include "pets/acquisition/select_pet_ui.h"
@@ -97,6 +98,11 @@ TEST_F(Starters, AChoiceReplyOutsideTheStageReloadsNothing) {
     Receive(MSG_PET_TEAM_SELECT_START_PET_RES, reply);
     RunFor(1);
     EXPECT_FALSE(StageMgr::Instance().IsInSwitchStage());
+}
+
+TEST_F(StartersGallery, Overlay) {
+    Show<SelectPetMainUI>();
+    ShotAtEveryShape("starter_overlay");
 }
 
 TEST_F(StartersGallery, Detail) {
