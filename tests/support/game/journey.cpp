@@ -13,10 +13,12 @@
 #include "engine/platform/application.h"
 #include "engine/platform/folders.h"
 #include "net/net_mgr.h"
+#include "pets/skills/learn_new_skill_mgr.h"
 #include "protocol/system/debug.pb.h"
 #include "protocol/system/gate.pb.h"
 #include "protocol/system/player.pb.h"
 #include "sandbox/features/guides.h"
+#include "sandbox/features/pets.h"
 #include "sandbox/roles/new_role.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/roles/role_store.h"
@@ -34,14 +36,19 @@ namespace {
 constexpr char kSavedRole[] = "WILDMERE_SAVED_ROLE";
 constexpr char kLeaveResult[] = "FightResultUI/NextButton";
 constexpr char kLeaveLevelUp[] = "FightFinishChangePetlvUI/NextButton";
+constexpr char kNextTip[] = "SystemTipsUI/Container/NextButton";
+constexpr char kGiveUpSkill[] = "LearnSkillUI/GiveButton";
+constexpr std::uint32_t kFirstSpecies = 1;
 
 bool IsAnyWindowAnimating() {
     return UIMgr::Instance().GetAllOpenUIList().Any(
         [](const auto& window) { return window->IsUIAnimating(); });
 }
 
-// Gives the account a role as it reaches the gate, so that the client skips the role's creation.
-void AdmitWithRole(sandbox::Session& session, const Frame& frame, const char* roleName, bool newToGuides) {
+// Gives the account a role as it reaches the gate, so that the client skips the role's creation, and the role
+// a first pet, so that it skips the choice of a starter.
+void AdmitWithRole(sandbox::Session& session, const Frame& frame, const char* roleName, bool withFirstPet,
+                   bool newToGuides) {
     const auto request = ProtocolTools::ParseFrom<MSG::ClienttoGateServerVerifyReq>(frame);
     if (!sandbox::RoleStore::Of(session.Server()).FindByName(roleName)) {
         MSG::MsgSetRoleNameReq creation;
@@ -53,6 +60,9 @@ void AdmitWithRole(sandbox::Session& session, const Frame& frame, const char* ro
         sandbox::SetUpNewRole(session, role);
         if (!newToGuides) {
             sandbox::FinishAllGuides(session.Server(), *role);
+        }
+        if (withFirstPet) {
+            sandbox::GiveFirstPet(session, kFirstSpecies);
         }
     }
     (*sandbox::FindHandler(MSG_CLIENT_TO_GATESERVER_VERIFY_REQ))(session, frame);
@@ -129,11 +139,19 @@ void Journey::LogIn(std::string_view account, std::string_view password) {
 }
 
 void Journey::EnterWorld() {
+    EnterWorldWith(true);
+}
+
+void Journey::EnterWorldAsNewPlayer() {
+    EnterWorldWith(false);
+}
+
+void Journey::EnterWorldWith(bool withFirstPet) {
     Sandbox().Web().Configure([](sandbox::WebSettings& settings) { settings.announcements.clear(); });
     Sandbox().GetAccounts().Register(kAccount, kPassword);
     Server().Override(MSG_CLIENT_TO_GATESERVER_VERIFY_REQ,
-                      [this](sandbox::Session& session, const Frame& frame) {
-                          AdmitWithRole(session, frame, kRoleName, newToGuides);
+                      [this, withFirstPet](sandbox::Session& session, const Frame& frame) {
+                          AdmitWithRole(session, frame, kRoleName, withFirstPet, newToGuides);
                       });
     StartToLogin();
     if (!Config().useSdk) {
@@ -210,7 +228,34 @@ void Journey::TapThroughBattleResult() {
     WaitFor(kLeaveResult);
     // The result counts its rewards up before it takes a tap.
     RunFor(3);
+    TapThroughTips();
     Tap(kLeaveResult);
+}
+
+// New skills come one tip at a time, two seconds apart; a skill that needs a slot is given up.
+void Journey::TapThroughTips() {
+    constexpr float kTipStep = 0.5F;
+    constexpr int kMostSteps = 40;
+    for (int step = 0;
+         step < kMostSteps && (IsShown(kNextTip) || !LearnNewSkillMgr::Instance().GetQueue().empty());
+         ++step) {
+        TapAwayTip();
+        RunFor(kTipStep);
+    }
+}
+
+bool Journey::TapAwayTip() {
+    if (IsShown(kNextTip)) {
+        Tap(kNextTip);
+        return true;
+    }
+    if (IsShown(kGiveUpSkill)) {
+        Tap(kGiveUpSkill);
+        Settle();
+        TapText("OK");
+        return true;
+    }
+    return false;
 }
 
 void Journey::LeaveBattle() {

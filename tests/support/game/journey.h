@@ -62,6 +62,9 @@ protected:
     /// through every guide unless `newToGuides` is set before.
     void EnterWorld();
 
+    /// The same for a role that has not chosen its first pet: the world loads, and then the starter stage.
+    void EnterWorldAsNewPlayer();
+
     /// Steps until the target is shown, and its window has finished opening.
     void WaitFor(const Target& target);
     void WaitUntilGone(const Target& target);
@@ -89,6 +92,13 @@ protected:
     /// result.
     void TapThroughBattleResult();
 
+    /// Taps away the system tips on screen, such as the skills that pets have learned, and gives up the new
+    /// skills that ask for a slot.
+    void TapThroughTips();
+
+    /// One of those, if one is on screen.
+    bool TapAwayTip();
+
     /// The same, and then waits until the world is back.
     void LeaveBattle();
 
@@ -100,6 +110,8 @@ protected:
     void CloseSettings();
 
 private:
+    void EnterWorldWith(bool withFirstPet);
+
     struct Parts;
     std::unique_ptr<Parts> parts;
 };

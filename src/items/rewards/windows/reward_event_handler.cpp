@@ -15,6 +15,7 @@
 #include "protocol/world/gold_zone.pb.h"
 #include "protocol/world/gym.pb.h"
 #include "protocol/world/map.pb.h"
+#include "pvp/gyms/gym_mgr.h"
 #include "world/map/map_mgr.h"
 #include "world/map/world_map_config.h"
 #include "world/npc/fight/npc_fight_facade.h"
@@ -44,7 +45,7 @@ void RewardEventHandler::Init() {
     Pending("GiftBagMgr.OnDiamondBuyGiftBagAction");
     Pending("RuneMgr.OnRuneConvertResAction");
     Pending("DailyGiftRewardMgr.OnChargeDailyGiftInfoResAction");
-    Pending("GymMgr.OnAutoFightResAction");
+    GymMgr::Instance().OnAutoFightResAction.Add(this, &RewardEventHandler::onGymAutoFightResAction);
 
     // The handlers of these need the tables and tools of their features.
     Pending("ChargeMgr.OnFirstChargeRewardAction");
@@ -59,6 +60,7 @@ void RewardEventHandler::Release() {
     ChooseRewardMgr::Instance().OnGetChooseRewardAction.RemoveAll(this);
     GoldZoneMgr::Instance().OnAutoFightResAction.RemoveAll(this);
     NpcMgr::Instance().OnNpcAutoFightResAction.RemoveAll(this);
+    GymMgr::Instance().OnAutoFightResAction.RemoveAll(this);
 }
 
 void RewardEventHandler::OnChargeGiftBagAction(Ref<MSG::MsgChargeGiftBagInfoSync> sync) {
