@@ -4,7 +4,7 @@
 #include "sandbox/sandbox.h"
 #include "support/game/journey.h"
 #include "ui/framework/ui_mgr.h"
-#include "world/players/player_mgr.h"
+#include "world/stage/stage_mgr.h"
 
 namespace wm {
 namespace {
@@ -37,7 +37,11 @@ protected:
         Tap("AvatarContainer/ConfirmButton");
         Type("NameContainer/NameInput", kRoleName);
         Tap("NameContainer/StartButton");
-        WaitUntil("the role", [] { return static_cast<bool>(PlayerMgr::Instance().GetPlayerObject()); });
+        WaitFor("SelectPetMainUI");
+        Tap("SelectPetMainUI/FireButton");
+        WaitFor("SelectPetNewUI");
+        Tap("LeftContainer/ConfirmButton");
+        WaitUntil("the world", [] { return StageMgr::Instance().IsMainSceneAndNoInSwitching(); });
         WaitUntilGone("LoadingUI");
     }
 };
