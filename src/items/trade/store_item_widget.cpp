@@ -31,6 +31,7 @@ void IStoreItemWidget::Init(Handle<Node> node) {
 }
 
 void IStoreItemWidget::Clear() {
+    rewardWidget->Clear();
     nameLabel->SetText({});
     costLabel->SetText({});
     limitTitle->SetActive(false);

@@ -27,13 +27,13 @@ protected:
     void SetItemValue(std::uint32_t value);
 
     Handle<Sprite> currencyTypeSprite;
+    Handle<Node> limitTitle;
     std::uint32_t itemValue = 0;
 
 private:
     Ref<RewardItemWidget> rewardWidget;
     Handle<Label> nameLabel;
     Handle<Label> costLabel;
-    Handle<Node> limitTitle;
     Action<> onClickAction;
 };
 

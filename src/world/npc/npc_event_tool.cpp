@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activities/charge/charge_mgr.h"
 #include "engine/base/pending.h"
 #include "items/item_mgr.h"
 #include "pets/dex/pet_dex_mgr.h"
@@ -61,8 +62,7 @@ bool NpcEventTool::IsNpcEventTriggered(const Ref<NpcEventTriggerConfig>& row) {
         case eNETT_RideBike:
             return BikeMgr::Instance().GetCurRideBikeId() == param1;
         case eNETT_TotalCharge:
-            Pending("ChargeMgr.GetPayRealCurrencyNumber");
-            return param1 == 0;
+            return ChargeMgr::Instance().GetPayRealCurrencyNumber() >= param1;
         default:
             return false;
     }
