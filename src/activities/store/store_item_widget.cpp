@@ -1,6 +1,7 @@
 #include "activities/store/store_item_widget.h"
 
 #include "activities/store/store_config.h"
+#include "activities/store/store_goods.h"
 #include "activities/store/store_item_info.h"
 #include "activities/store/store_mgr.h"
 #include "config/item_config.h"
@@ -11,7 +12,6 @@
 #include "items/trade/store_tool.h"
 #include "ui/boxes/hints_ui.h"
 #include "ui/common_ui_tool.h"
-#include "world/npc/store/npc_store_talk_mgr.h"
 
 namespace wm {
 namespace {
@@ -29,11 +29,6 @@ std::optional<eCurrencyType> CurrencyOf(eStoreType type) {
         default:
             return std::nullopt;
     }
-}
-
-bool IsTalkUnlocked(const StoreConfig& row) {
-    return row.IsUnlockTalkNpcId == 0 ||
-           NpcStoreTalkMgr::Instance().IsNpcTalked(eNpcStoreTalkType::eNSTT_Item, row.IsUnlockTalkNpcId);
 }
 
 }  // namespace
@@ -98,7 +93,7 @@ void StoreBuyItemModule::OnBuyButtonClicked(std::uint32_t buyCnt) {
         return;
     }
     const Ref<StoreConfig> row = storeItemInfo->GetStoreConfig();
-    if (!row || !StoreTool::IsStoreUnlock(row->UnlockType, row->Param1) || !IsTalkUnlocked(*row)) {
+    if (!row || !StoreGoods::IsUnlocked(*row)) {
         return;
     }
     StoreMgr::Instance().BuyItemReq(storeItemInfo->GetStoreId(), buyCnt);
