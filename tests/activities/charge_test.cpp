@@ -1,0 +1,152 @@
+#include "activities/activity_type.h"
+#include "activities/charge/charge_mgr.h"
+#include "activities/charge/first_charge_reward_config.h"
+#include "activities/charge/month_card_mgr.h"
+#include "activities/info/activity_info_mgr.h"
+#include "activities/info/activity_tool.h"
+#include "login/login_mgr.h"
+#include "net/net_mgr.h"
+#include "protocol/activity/activity.pb.h"
+#include "protocol/activity/charge.pb.h"
+#include "protocol/activity/month_card.pb.h"
+#include "support/game/tables.h"
+#include "support/game/wire.h"
+
+namespace wm {
+namespace {
+
+class Charge : public testing::Test {
+protected:
+    Charge() {
+        NetMgr::Instance().Init();
+        LoginMgr::Instance().Init();
+        charge.Init();
+        cards.Init();
+        activities.Init();
+        test::FillTable<FirstChargeRewardConfigMgr>("ID|Tab|TotalChargeNumber|PetItem=0|ItemId|ItemNumber",
+                                                  {"1|1|1||100100|1", "2|2|5||100101|1"});
+    }
+
+    static void SyncCharge(const List<std::pair<std::uint32_t, std::uint32_t>>& counts,
+                           const List<std::uint32_t>& taken) {
+        MSG::MsgChargeUserInfoSync sync;
+        for (const auto& [id, number] : counts) {
+            const auto count = MakeRef<MSG::MsgChargeUserInfo>();
+            count->chargeId = id;
+            count->chargeNumber = number;
+            sync.chargeInfo.push_back(count);
+        }
+        sync.chargeCurrencyNumber = 6;
+        sync.hadGetFirstChargeRwdCfgId = taken;
+        test::Deliver(MSG_CHARGE_USER_CHARGE_INFO_SYNC, sync);
+    }
+
+    static Ref<MSG::MsgActivityInfo> Activity(eActivityType type, bool isOpen, std::uint32_t number) {
+        const auto activity = MakeRef<MSG::MsgActivityInfo>();
+        activity->atyType = static_cast<std::uint32_t>(type);
+        activity->isOpen = isOpen;
+        activity->atyParam = number;
+        return activity;
+    }
+
+    ChargeMgr& charge = ChargeMgr::Instance();
+    MonthCardMgr& cards = MonthCardMgr::Instance();
+    ActivityInfoMgr& activities = ActivityInfoMgr::Instance();
+    Tracked listener;
+};
+
+TEST_F(Charge, SyncsMergeCountsAndOnlyTheSyncMarksASetTaken) {
+    SyncCharge({{1, 2}, {7, 1}}, {});
+    SyncCharge({{7, 3}}, {1});
+    EXPECT_EQ(charge.GetChargeNumber(1), 2U);
+    EXPECT_EQ(charge.GetChargeNumber(7), 3U);
+    EXPECT_FALSE(charge.IsGetAllFirstChargeRwd());
+
+    MSG::MsgChargeFirstChargeRewardSync granted;
+    granted.firstChargeRwdCfgId = 2;
+    test::Deliver(MSG_CHARGE_FIRSTCHARGEREWARD_SYNC, granted);
+    EXPECT_FALSE(charge.IsGetFirstChargeRwd(2));
+    SyncCharge({}, {1, 2});
+    EXPECT_TRUE(charge.IsGetAllFirstChargeRwd());
+}
+
+TEST_F(Charge, ADisconnectForgetsTheStateAndSaysSo) {
+    SyncCharge({{1, 2}}, {1, 2});
+    int updates = 0;
+    charge.OnChargeInfoAction.Add(&listener, [&] { ++updates; });
+    LoginMgr::Instance().OnDisConnecAction();
+    EXPECT_EQ(charge.GetChargeNumber(1), 0U);
+    EXPECT_EQ(charge.GetPayRealCurrencyNumber(), 0U);
+    EXPECT_FALSE(charge.IsGetAllFirstChargeRwd());
+    EXPECT_EQ(updates, 1);
+}
+
+TEST_F(Charge, TheFirstCardOfATypeCountsAndNoDaysIsNoCard) {
+    EXPECT_FALSE(cards.IsHaveForeverCard());
+    MSG::MsgMonthCardInfoSync sync;
+    for (const auto& [type, days] : {std::pair{1u, 0u}, {1u, 9u}, {2u, 3u}}) {
+        const auto card = MakeRef<MSG::MsgMonthDiamondInfo>();
+        card->type = type;
+        card->leftDay = days;
+        sync.monthDiamond.push_back(card);
+    }
+    test::Deliver(MSG_MONTHCARD_INFO_SYNC, sync);
+    EXPECT_FALSE(cards.IsHaveMonthCard(1));
+    EXPECT_TRUE(cards.IsHaveMonthCard(2));
+    EXPECT_FALSE(cards.IsHaveMonthCard(3));
+    EXPECT_EQ(cards.GetMonthCardInfo(3)->type, 0U);
+}
+
+TEST_F(Charge, TheActivityListIndexesTheFirstOfATypeAndSearchesAllByNumber) {
+    EXPECT_FALSE(activities.IsOpenAtyNumber(eActivityType::eATT_Level, 4));
+    MSG::MsgActivityInfoRes list;
+    list.msgAtyInfos = {Activity(eActivityType::eATT_Level, false, 3), Activity(eActivityType::eATT_Level, true, 4)};
+    const auto desc = MakeRef<MSG::MsgActivityRwdTypeDesc>();
+    desc->atyRwdType = 1;
+    desc->atyRwdTypeDesc = "Climb";
+    list.msgAtyInfos[0]->msgRwdTypeDesc.push_back(desc);
+    test::Deliver(MSG_ACTIVITY_INFO_RES, list);
+
+    EXPECT_EQ(activities.GetMsgActivityInfo(5)->atyParam, 3U);
+    EXPECT_FALSE(activities.IsOpen(eActivityType::eATT_Level));
+    EXPECT_TRUE(activities.IsOpenAtyNumber(eActivityType::eATT_Level, 4));
+    EXPECT_EQ(activities.GetMsgAtyDesc(5, 1), "Climb");
+    EXPECT_EQ(activities.GetMsgAtyDesc(5, 2), "");
+    EXPECT_EQ(activities.GetMsgAtyDesc(6, 1), std::nullopt);
+
+    test::Deliver(MSG_ACTIVITY_INFO_RES, MSG::MsgActivityInfoRes());
+    EXPECT_FALSE(activities.GetMsgActivityInfo(5));
+}
+
+TEST_F(Charge, ADetailTextGoesToTheLastCaller) {
+    std::string first;
+    std::string second;
+    activities.ActivityDetailInfoReq(eActivityType::eATT_Hunting, [&](const std::string& text) { first = text; });
+    activities.ActivityDetailInfoReq(eActivityType::eATT_Hunting, [&](const std::string& text) { second = text; });
+    MSG::MsgActivityDetailInfoRes reply;
+    reply.atyType = 11;
+    reply.atyDetailInfo = "Hunt well";
+    test::Deliver(MSG_ACTIVITY_DETAIL_INFO_RES, reply);
+    EXPECT_EQ(first, "");
+    EXPECT_EQ(second, "Hunt well");
+}
+
+TEST_F(Charge, ThingsThatAreNoRewardLeaveNoEmptyPlaces) {
+    const auto thing = [](std::uint32_t type, std::uint32_t first, std::uint32_t second) {
+        const auto made = MakeRef<MSG::MsgActivityThingRewardItem>();
+        made->atyThingRwdType = type;
+        made->thingParam1 = first;
+        made->thingParam2 = second;
+        return made;
+    };
+    const RewardList rewards = ActivityTool::GetRewardItemByThingList(
+        {thing(eART_Gold, 500, 0), thing(eART_ChooseRwdId, 1, 0), thing(eART_RuneId, 3, 2), thing(99, 1, 1)});
+    ASSERT_EQ(rewards.Count(), 2);
+    EXPECT_EQ(rewards[0]->rwdType, eRewardItemType::eRTT_Gold);
+    EXPECT_EQ(rewards[0]->number, 500U);
+    EXPECT_EQ(rewards[1]->rwdType, eRewardItemType::eRTT_Rune);
+    EXPECT_EQ(rewards[1]->param2, 2U);
+}
+
+}  // namespace
+}  // namespace wm
