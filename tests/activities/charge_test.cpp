@@ -24,7 +24,7 @@ protected:
         cards.Init();
         activities.Init();
         test::FillTable<FirstChargeRewardConfigMgr>("ID|Tab|TotalChargeNumber|PetItem=0|ItemId|ItemNumber",
-                                                  {"1|1|1||100100|1", "2|2|5||100101|1"});
+                                                    {"1|1|1||100100|1", "2|2|5||100101|1"});
     }
 
     static void SyncCharge(const List<std::pair<std::uint32_t, std::uint32_t>>& counts,
@@ -100,7 +100,8 @@ TEST_F(Charge, TheFirstCardOfATypeCountsAndNoDaysIsNoCard) {
 TEST_F(Charge, TheActivityListIndexesTheFirstOfATypeAndSearchesAllByNumber) {
     EXPECT_FALSE(activities.IsOpenAtyNumber(eActivityType::eATT_Level, 4));
     MSG::MsgActivityInfoRes list;
-    list.msgAtyInfos = {Activity(eActivityType::eATT_Level, false, 3), Activity(eActivityType::eATT_Level, true, 4)};
+    list.msgAtyInfos = {Activity(eActivityType::eATT_Level, false, 3),
+                        Activity(eActivityType::eATT_Level, true, 4)};
     const auto desc = MakeRef<MSG::MsgActivityRwdTypeDesc>();
     desc->atyRwdType = 1;
     desc->atyRwdTypeDesc = "Climb";
@@ -121,8 +122,10 @@ TEST_F(Charge, TheActivityListIndexesTheFirstOfATypeAndSearchesAllByNumber) {
 TEST_F(Charge, ADetailTextGoesToTheLastCaller) {
     std::string first;
     std::string second;
-    activities.ActivityDetailInfoReq(eActivityType::eATT_Hunting, [&](const std::string& text) { first = text; });
-    activities.ActivityDetailInfoReq(eActivityType::eATT_Hunting, [&](const std::string& text) { second = text; });
+    activities.ActivityDetailInfoReq(eActivityType::eATT_Hunting,
+                                     [&](const std::string& text) { first = text; });
+    activities.ActivityDetailInfoReq(eActivityType::eATT_Hunting,
+                                     [&](const std::string& text) { second = text; });
     MSG::MsgActivityDetailInfoRes reply;
     reply.atyType = 11;
     reply.atyDetailInfo = "Hunt well";

@@ -1,17 +1,17 @@
 #include "activities/store/common_store_config.h"
+#include "activities/store/store_category_type.h"
 #include "activities/store/store_config.h"
 #include "activities/store/store_item_info.h"
 #include "activities/store/store_item_widget.h"
 #include "activities/store/store_mgr.h"
-#include "activities/store/store_category_type.h"
 #include "activities/store/store_ui.h"
+#include "items/sample_items.h"
 #include "items/trade/buy_item_ui.h"
 #include "login/login_mgr.h"
 #include "protocol/activity/point_store.pb.h"
 #include "protocol/activity/store.pb.h"
 #include "protocol/system/function_token.pb.h"
 #include "quests/functions/function_token_type.h"
-#include "items/sample_items.h"
 #include "support/game/tables.h"
 #include "support/game/window_test.h"
 
@@ -24,8 +24,10 @@ constexpr std::uint32_t kFixedGood = 201;
 class Store : public test::WindowTest {
 protected:
     Store() {
-        test::FillTable<StoreConfigMgr>("ID|ItemId|TabIndex|StoreType|Price|DailyRandom=0|DailyBuyLimit=0|IsUnlockTalkNpcId=0|UnlockType=0|Param1=0",
-                                        {"1|0|1|1|0|1|3", "2|0|1|2|0|1|0", "201|100100|2|2|2147483648"});
+        test::FillTable<StoreConfigMgr>(
+            "ID|ItemId|TabIndex|StoreType|Price|DailyRandom=0|DailyBuyLimit=0|IsUnlockTalkNpcId=0|UnlockType="
+            "0|Param1=0",
+            {"1|0|1|1|0|1|3", "2|0|1|2|0|1|0", "201|100100|2|2|2147483648"});
         MSG::FunctionTokenSync functions;
         for (const auto function : {eFunctionTokenType::eFTT_Store, eFunctionTokenType::eFTT_ArenaLeague}) {
             const auto token = MakeRef<MSG::FunctionTokenInfo>();
@@ -120,7 +122,8 @@ TEST_F(Store, ClosingTheWindowClosesItsPage) {
     Settle();
 
     // Another feature's buy dialog stays open through the store's syncs.
-    BuyItemUI::Instance().ShowBuyItemModule(MakeRef<StoreBuyItemModule>(MakeRef<ConfigStoreItemInfo>(kFixedGood)));
+    BuyItemUI::Instance().ShowBuyItemModule(
+        MakeRef<StoreBuyItemModule>(MakeRef<ConfigStoreItemInfo>(kFixedGood)));
     Settle();
     Bought(kDailySlot, 1);
     Settle();
