@@ -1,9 +1,11 @@
 #include "activities/charge/first_charge_reward_ui.h"
+#include "activities/charge/quick_month_card_ui.h"
 #include "activities/info/activity_desc_ui.h"
 #include "activities/store/store_category_type.h"
 #include "activities/store/store_ui.h"
 #include "items/sample_items.h"
 #include "protocol/activity/charge.pb.h"
+#include "protocol/activity/month_card.pb.h"
 #include "protocol/activity/point_store.pb.h"
 #include "protocol/activity/store.pb.h"
 #include "protocol/system/function_token.pb.h"
@@ -68,6 +70,14 @@ TEST_F(StoreGallery, Windows) {
     Show<FirstChargeRewardUI>();
     ShotAtEveryShape("first_charge");
     FirstChargeRewardUI::Instance().SetVisible(false);
+    Settle();
+
+    MSG::MsgMonthCardInfoSync cards;
+    cards.haveBuyForeverCard = true;
+    Receive(MSG_MONTHCARD_INFO_SYNC, cards);
+    Show<QuickMonthCardUI>();
+    ShotAtEveryShape("quick_month_card");
+    QuickMonthCardUI::Instance().SetVisible(false);
     Settle();
 
     ActivityDescUI::Instance().Show(
