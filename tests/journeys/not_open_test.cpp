@@ -49,9 +49,8 @@ TEST_F(NotOpen, ButtonsOfMissingFeaturesSaySo) {
     Tap("FuncOpenUI/BgContainer/BlurButton");
     WaitFor("MainIconUI/FriendButton");
     Shot("level_8");
-    for (const char* icon :
-         {"ActivityButton", "WelfareButton", "AtyGiftBagButton", "StrengthenButton", "LotteryButton",
-          "FriendButton", "ResearchButton"}) {
+    for (const char* icon : {"ActivityButton", "WelfareButton", "AtyGiftBagButton", "StrengthenButton",
+                             "LotteryButton", "FriendButton", "ResearchButton"}) {
         ExpectNotOpen(Format("MainIconUI/{0}", icon).c_str());
     }
     Tap("MainIconUI/FirstChargeButton");
