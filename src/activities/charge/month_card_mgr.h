@@ -19,10 +19,9 @@ namespace wm {
 /// The month cards and the forever card, as the server last said, and their daily diamonds.
 class MonthCardMgr : public Singleton<MonthCardMgr>, public IGameModule {
 public:
-    /// The charge products: the month card, the forever card and the good month card.
-    static constexpr std::uint32_t kMonthCardChargeId = 100;
-    static constexpr std::uint32_t kForeverCardChargeId = 101;
-    static constexpr std::uint32_t kGoodMonthCardChargeId = 102;
+    /// The card types of the two month cards.
+    static constexpr std::uint32_t kMonthCardType = 1;
+    static constexpr std::uint32_t kGoodMonthCardType = 2;
 
     void Init() override;
     void Release() override;

@@ -11,8 +11,6 @@ namespace {
 using enum eQuickMonthBtnType;
 
 constexpr int kLowestLevel = 15;
-constexpr std::uint32_t kMonthCard = 1;
-constexpr std::uint32_t kGoodMonthCard = 2;
 
 struct Shortcut {
     eQuickMonthBtnType type;
@@ -29,9 +27,9 @@ bool IsOwned(eQuickMonthBtnType type) {
     const MonthCardMgr& cards = MonthCardMgr::Instance();
     switch (type) {
         case eQMBT_MonthCard:
-            return cards.IsHaveMonthCard(kMonthCard);
+            return cards.IsHaveMonthCard(MonthCardMgr::kMonthCardType);
         case eQMBT_GoodMonthCard:
-            return cards.IsHaveMonthCard(kGoodMonthCard);
+            return cards.IsHaveMonthCard(MonthCardMgr::kGoodMonthCardType);
         case eQMBT_ForeverCard:
             return cards.IsHaveForeverCard();
         default:
