@@ -1,6 +1,7 @@
 #include "activities/charge/first_charge_reward_ui.h"
 #include "activities/charge/quick_month_card_ui.h"
 #include "activities/info/activity_desc_ui.h"
+#include "activities/store/charge_pages.h"
 #include "activities/store/store_category_type.h"
 #include "activities/store/store_ui.h"
 #include "items/sample_items.h"
@@ -79,6 +80,15 @@ TEST_F(StoreGallery, Windows) {
     ShotAtEveryShape("quick_month_card");
     QuickMonthCardUI::Instance().SetVisible(false);
     Settle();
+
+    const Handle<Node> pages = Open("ui/storechargepages");
+    StoreChargeInfoUIModule chargePage(pages->Find("ChargeInfo"));
+    StoreCardInfoUIModule cardPage(pages->Find("CardInfo"));
+    chargePage.SetVisible(true);
+    cardPage.SetVisible(true);
+    Settle();
+    ShotAtEveryShape("store_charge_pages");
+    pages->Destroy();
 
     ActivityDescUI::Instance().Show(
         "Hunt in the walled meadow for ten minutes a pass.\nRare pets stay longer.");

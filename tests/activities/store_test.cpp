@@ -1,3 +1,5 @@
+#include "activities/charge/month_card_config.h"
+#include "activities/store/charge_pages.h"
 #include "activities/store/common_store_config.h"
 #include "activities/store/store_category_type.h"
 #include "activities/store/store_config.h"
@@ -5,6 +7,7 @@
 #include "activities/store/store_item_widget.h"
 #include "activities/store/store_mgr.h"
 #include "activities/store/store_ui.h"
+#include "engine/gui/sprite.h"
 #include "items/sample_items.h"
 #include "items/trade/buy_item_ui.h"
 #include "login/login_mgr.h"
@@ -152,6 +155,29 @@ TEST_F(Store, APointStoreIgnoresTheLateGoodsOfAnother) {
     Settle();
     EXPECT_TRUE(Shows("Brook Tonic"));
     EXPECT_TRUE(Shows("0/5")) << "bought past the cap";
+}
+
+TEST_F(Store, AMonthCardShowsEveryDigitOfItsDiamonds) {
+    test::FillTable<MonthCardConfigMgr>("CardType|BuyGetDiamond|GetDiamond", {"1|12345|100", "2|300|200"});
+    const Handle<Node> pages = Open("ui/storechargepages");
+    StoreMonthCardItemWidget card(pages->Find("CardInfo/MonthCardWidget"));
+    const auto shownDigits = [&] {
+        std::string digits;
+        auto sprites = pages->Find("CardInfo/MonthCardWidget/PayGetNumberContainer")->Children();
+        sprites.Sort([](const Handle<Node>& a, const Handle<Node>& b) {
+            return a->LocalPosition().x < b->LocalPosition().x;
+        });
+        for (const Handle<Node>& sprite : sprites) {
+            if (sprite->ActiveSelf()) {
+                digits += std::to_string(std::stoi(sprite->Get<Sprite>()->SpriteName().substr(17)) - 1);
+            }
+        }
+        return digits;
+    };
+    card.Refresh(100);
+    EXPECT_EQ(shownDigits(), "12345");
+    card.Refresh(102);
+    EXPECT_EQ(shownDigits(), "300");
 }
 
 }  // namespace
