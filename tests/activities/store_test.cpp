@@ -1,3 +1,4 @@
+#include "activities/charge/first_charge_reward_ui.h"
 #include "activities/charge/month_card_config.h"
 #include "activities/store/charge_pages.h"
 #include "activities/store/common_store_config.h"
@@ -7,13 +8,16 @@
 #include "activities/store/store_item_widget.h"
 #include "activities/store/store_mgr.h"
 #include "activities/store/store_ui.h"
+#include "app/values/value_type.h"
 #include "engine/gui/sprite.h"
 #include "items/sample_items.h"
 #include "items/trade/buy_item_ui.h"
 #include "login/login_mgr.h"
+#include "protocol/activity/charge.pb.h"
 #include "protocol/activity/point_store.pb.h"
 #include "protocol/activity/store.pb.h"
 #include "protocol/system/function_token.pb.h"
+#include "protocol/system/value.pb.h"
 #include "quests/functions/function_token_type.h"
 #include "support/game/tables.h"
 #include "support/game/window_test.h"
@@ -155,6 +159,33 @@ TEST_F(Store, APointStoreIgnoresTheLateGoodsOfAnother) {
     Settle();
     EXPECT_TRUE(Shows("Brook Tonic"));
     EXPECT_TRUE(Shows("0/5")) << "bought past the cap";
+
+    // More refreshes made than the VIP level allows leave none, not billions.
+    MSG::MsgValueInfoSync refreshes;
+    const auto used = MakeRef<MSG::MsgValueInfo>();
+    used->valueKey = static_cast<std::uint32_t>(eValueType::eVT_Store_Arena);
+    used->valueNumber = 3;
+    refreshes.valueInfo.push_back(used);
+    Receive(MSG_VALUE_INFO_SYNC, refreshes);
+    Receive(MSG_COMMONSTORE_STOREITEM_RES, arena);
+    Settle();
+    EXPECT_TRUE(Shows("0/1"));
+}
+
+TEST_F(Store, TheFirstChargeWindowStacksTheSetsNotTakenAndClosesWhenAllAre) {
+    MSG::MsgChargeUserInfoSync charged;
+    charged.hadGetFirstChargeRwdCfgId = {1};
+    Receive(MSG_CHARGE_USER_CHARGE_INFO_SYNC, charged);
+    Show<FirstChargeRewardUI>();
+    EXPECT_FALSE(IsShown("FirstChargeRewardUI/TabContainer/FirstTabButton"));
+    EXPECT_EQ(Find("FirstChargeRewardUI/TabContainer/SecondTabButton")->LocalPosition().y, 25);
+    EXPECT_EQ(Find("FirstChargeRewardUI/TabContainer/ThirdTabButton")->LocalPosition().y, -135);
+    EXPECT_TRUE(IsShown("FirstChargeRewardUI/RwdContainer/SecondRwdContainer"));
+
+    charged.hadGetFirstChargeRwdCfgId = {1, 2, 3};
+    Receive(MSG_CHARGE_USER_CHARGE_INFO_SYNC, charged);
+    Settle();
+    EXPECT_FALSE(FirstChargeRewardUI::Instance().IsVisible());
 }
 
 TEST_F(Store, AMonthCardShowsEveryDigitOfItsDiamonds) {

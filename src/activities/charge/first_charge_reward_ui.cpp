@@ -58,9 +58,11 @@ void FirstChargeRewardTabContainer::SwitchTab(eFirstChargeRewardUIType type) {
     for (const Ref<FirstChargeRewardTab>& tab : tabs) {
         tab->iconSprite->SetColor(tab->type == type ? Color() : kOtherTab);
         const Handle<Node> node = tab->GetSceneNode();
-        const bool isTaken = IsTaken(RowOf(tab->type));
-        node->SetActive(!isTaken);
-        if (!isTaken) {
+        // A tab without a set would show an empty page.
+        const Ref<FirstChargeRewardConfig> row = RowOf(tab->type);
+        const bool isShown = row && !IsTaken(row);
+        node->SetActive(isShown);
+        if (isShown) {
             Vec3 position = node->LocalPosition();
             position.y = kFirstTabY - kTabStep * static_cast<float>(shown++);
             node->SetLocalPosition(position);
