@@ -9,7 +9,9 @@
 #include "pets/pet_mgr.h"
 #include "protocol/world/npc.pb.h"
 #include "quests/store/quest_mgr.h"
+#include "social/fashion/stylish_wear_mgr.h"
 #include "world/bikes/bike_mgr.h"
+#include "world/model/stylish_type.h"
 #include "world/npc/npc_config.h"
 #include "world/npc/npc_object.h"
 #include "world/players/player_mgr.h"
@@ -57,8 +59,7 @@ bool NpcEventTool::IsNpcEventTriggered(const Ref<NpcEventTriggerConfig>& row) {
             Pending("GymMgr.GetGymInfo");
             return false;
         case eNETT_WearStylish:
-            Pending("StylishWearMgr.GetWearStylish");
-            return param2 == 0;
+            return StylishWearMgr::Instance().GetWearStylish(static_cast<eStylishType>(param1)) == param2;
         case eNETT_RideBike:
             return BikeMgr::Instance().GetCurRideBikeId() == param1;
         case eNETT_TotalCharge:
