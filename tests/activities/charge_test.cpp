@@ -9,6 +9,8 @@
 #include "protocol/activity/activity.pb.h"
 #include "protocol/activity/charge.pb.h"
 #include "protocol/activity/month_card.pb.h"
+#include "protocol/world/stylish.pb.h"
+#include "social/fashion/stylish_bag_mgr.h"
 #include "support/game/tables.h"
 #include "support/game/wire.h"
 
@@ -149,6 +151,21 @@ TEST_F(Charge, ThingsThatAreNoRewardLeaveNoEmptyPlaces) {
     EXPECT_EQ(rewards[0]->number, 500U);
     EXPECT_EQ(rewards[1]->rwdType, eRewardItemType::eRTT_Rune);
     EXPECT_EQ(rewards[1]->param2, 2U);
+}
+
+TEST(Wardrobe, OwnedClothesOnlyGrowUntilTheConnectionEnds) {
+    NetMgr::Instance().Init();
+    LoginMgr::Instance().Init();
+    StylishBagMgr& bag = StylishBagMgr::Instance();
+    bag.Init();
+    MSG::MsgBagStylishItemSync sync;
+    sync.stylishStoreId = {3, 5};
+    test::Deliver(MSG_BAGSTYLISH_ITEM_SYNC, sync);
+    sync.stylishStoreId = {5, 9};
+    test::Deliver(MSG_BAGSTYLISH_ITEM_SYNC, sync);
+    EXPECT_EQ(bag.GetAllStylishCfgId(), (List<std::uint32_t>{3, 5, 9}));
+    LoginMgr::Instance().OnDisConnecAction();
+    EXPECT_FALSE(bag.IsHave(3));
 }
 
 }  // namespace
