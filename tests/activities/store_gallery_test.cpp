@@ -3,6 +3,7 @@
 #include "activities/info/activity_desc_ui.h"
 #include "activities/store/charge_pages.h"
 #include "activities/store/store_category_type.h"
+#include "activities/store/store_item_page.h"
 #include "activities/store/store_ui.h"
 #include "items/sample_items.h"
 #include "protocol/activity/charge.pb.h"
@@ -82,6 +83,16 @@ TEST_F(StoreGallery, Windows) {
     Settle();
 
     const Handle<Node> pages = Open("ui/storechargepages");
+    StoreItemInfoUIModule itemPage(pages->Find("ItemInfo"));
+    itemPage.ShowWithTab(eStoreUITabType::eSUITT_DailyPurchase);
+    Settle();
+    ShotAtEveryShape("store_item_page");
+    Tap(pages->Find("ItemInfo/ItemSplitContainer/TabButton3"));
+    Settle();
+    EXPECT_TRUE(Shows("Lantern Seed"));
+    EXPECT_FALSE(Shows("Dew Tonic"));
+    itemPage.SetVisible(false);
+
     StoreChargeInfoUIModule chargePage(pages->Find("ChargeInfo"));
     StoreCardInfoUIModule cardPage(pages->Find("CardInfo"));
     chargePage.SetVisible(true);
