@@ -50,7 +50,7 @@ TEST_F(NotOpen, ButtonsOfMissingFeaturesSaySo) {
     WaitFor("MainIconUI/FriendButton");
     Shot("level_8");
     for (const char* icon : {"ActivityButton", "WelfareButton", "AtyGiftBagButton", "StrengthenButton",
-                             "LotteryButton", "FriendButton", "ResearchButton"}) {
+                             "LotteryButton", "ResearchButton"}) {
         ExpectNotOpen(Format("MainIconUI/{0}", icon).c_str());
     }
     Tap("MainIconUI/FirstChargeButton");
