@@ -1,4 +1,5 @@
 #include "activities/activity_type.h"
+#include "activities/charge/charge_config.h"
 #include "activities/charge/charge_mgr.h"
 #include "activities/charge/first_charge_reward_config.h"
 #include "activities/charge/month_card_mgr.h"
@@ -151,6 +152,18 @@ TEST_F(Charge, ThingsThatAreNoRewardLeaveNoEmptyPlaces) {
     EXPECT_EQ(rewards[0]->number, 500U);
     EXPECT_EQ(rewards[1]->rwdType, eRewardItemType::eRTT_Rune);
     EXPECT_EQ(rewards[1]->param2, 2U);
+}
+
+TEST(ChargeTable, APriceFindsTheFirstDiamondPackWithinACent) {
+    test::FillTable<ChargeConfigMgr>("ID|ChargeType|ChargePointID|Price|Diamond|Param1|Name",
+                                     {"1|2|0|6|11|0|Card", "2|1|0|6.005|60|0|Pouch", "3|1|0|6|70|0|Purse",
+                                      "4|1|0|6.02|80|0|Sack", "5|9|0|1|0|42|Gift"});
+    const std::pair<float, std::uint32_t> cases[] = {{6.0F, 60}, {6.02F, 80}, {6.05F, 0}, {1.0F, 0}};
+    for (const auto& [price, diamonds] : cases) {
+        EXPECT_EQ(ChargeConfigMgr::Instance().GetDiamondByPrice(price), diamonds) << price;
+    }
+    EXPECT_EQ(ChargeConfigMgr::Instance().GetConfigByDailyGiftRwdCfgId(42)->ID, 5U);
+    EXPECT_FALSE(ChargeConfigMgr::Instance().GetConfigByDailyGiftRwdCfgId(43));
 }
 
 TEST(Wardrobe, OwnedClothesOnlyGrowUntilTheConnectionEnds) {
