@@ -106,7 +106,12 @@ void StoreUISecretCategoryModule::Rebuild(bool isTabChanged) {
     // Every sync after a purchase lands here, so the dialog closes once the server has answered.
     BuyItemUI::Instance().SetVisible(false);
     const List<Ref<IStoreItemInfo>> goods = StoreGoods::GoodsOfTab(tabIndex);
-    itemGrid->RemoveAll();
+    // Cells of goods still listed are kept and refreshed, which spares re-making hundreds of them.
+    List<std::uint32_t> ids;
+    for (const Ref<IStoreItemInfo>& good : goods) {
+        ids.push_back(good->GetStoreId());
+    }
+    itemGrid->DeleteNoInList(ids);
     for (const Ref<IStoreItemInfo>& good : goods) {
         Ref<StoreItemWidget> cell = itemGrid->GetValue(good->GetStoreId());
         if (!cell) {
