@@ -120,9 +120,10 @@ void StoreUISecretCategoryModule::Rebuild(bool isTabChanged) {
         }
         cell->Refresh(good);
     }
+    // A kept cell may have been renamed to another place.
+    itemGrid->RePositionNow();
     if (isTabChanged) {
         itemGrid->SpringBegin(kListStart, kSpringStrength);
-        itemGrid->RePositionNow();
     }
 }
 
