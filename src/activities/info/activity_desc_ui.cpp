@@ -1,6 +1,7 @@
 #include "activities/info/activity_desc_ui.h"
 
 #include "engine/gui/label.h"
+#include "engine/gui/text/markup.h"
 
 namespace wm {
 
@@ -10,7 +11,8 @@ void ActivityDescUI::Show(const std::string& text) {
     if (!CheckLoadResource()) {
         return;
     }
-    descLabel->SetText(text);
+    // The server's text, shown as it was written.
+    descLabel->SetText(Markup::Escape(text));
     SetVisible(true);
 }
 
