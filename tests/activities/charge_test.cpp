@@ -5,10 +5,12 @@
 #include "activities/charge/month_card_mgr.h"
 #include "activities/info/activity_info_mgr.h"
 #include "activities/info/activity_tool.h"
+#include "activities/luck_wheel/luck_wheel_mgr.h"
 #include "login/login_mgr.h"
 #include "net/net_mgr.h"
 #include "protocol/activity/activity.pb.h"
 #include "protocol/activity/charge.pb.h"
+#include "protocol/activity/luck_wheel.pb.h"
 #include "protocol/activity/month_card.pb.h"
 #include "protocol/world/stylish.pb.h"
 #include "social/fashion/stylish_bag_mgr.h"
@@ -152,6 +154,46 @@ TEST_F(Charge, ThingsThatAreNoRewardLeaveNoEmptyPlaces) {
     EXPECT_EQ(rewards[0]->number, 500U);
     EXPECT_EQ(rewards[1]->rwdType, eRewardItemType::eRTT_Rune);
     EXPECT_EQ(rewards[1]->param2, 2U);
+}
+
+TEST_F(Charge, TheLuckWheelOffersADueBoxAndListsWinsNewestFirst) {
+    LuckWheelMgr& wheel = LuckWheelMgr::Instance();
+    wheel.Init();
+    EXPECT_TRUE(wheel.IsGetBoxRwdId(1));
+    EXPECT_FALSE(wheel.IsCanGetBoxRwd());
+
+    MSG::MsgActivityInfoRes list;
+    list.msgAtyInfos = {Activity(eActivityType::eATT_LuckWheel, true, 1)};
+    for (const auto& [boxId, draws] : {std::pair{1u, 5.0F}, {2u, 10.0F}}) {
+        const auto box = MakeRef<MSG::MsgActivityRewardItem>();
+        box->atyRwdType = 1;
+        box->atyRwdId = boxId;
+        box->condition1 = draws;
+        list.msgAtyInfos[0]->msgAtyRwdItem.push_back(box);
+    }
+    test::Deliver(MSG_ACTIVITY_INFO_RES, list);
+    MSG::MsgLuckWheelSync sync;
+    sync.atydrawnumber = 7;
+    sync.getBoxRwdId = {1};
+    test::Deliver(MSG_LUCKWHEEL_SYNC, sync);
+    EXPECT_FALSE(wheel.IsCanGetBoxRwd()) << "the box of 5 draws is claimed, that of 10 not yet due";
+    sync.atydrawnumber = 10;
+    test::Deliver(MSG_LUCKWHEEL_SYNC, sync);
+    EXPECT_TRUE(wheel.IsCanGetBoxRwd());
+
+    MSG::MsgLuckyWheelServerPlayerGetRwdRes wins;
+    for (const char* name : {"Ash", "Bea"}) {
+        const auto win = MakeRef<MSG::MsgLuckyWheelServerPlayerRwdInfo>();
+        win->playerName = name;
+        wins.serverPlayerRwdInfo.push_back(win);
+    }
+    test::Deliver(MSG_LUCKWHEEL_SERVERPLAYEGETRWD_RES, wins);
+    wheel.HandMadeNotice({3, 4});
+    const auto& listed = wheel.GetPlayerRwdInfo();
+    ASSERT_EQ(listed.Count(), 4);
+    EXPECT_EQ(listed[0]->atyRwdId, 4U);
+    EXPECT_EQ(listed[1]->atyRwdId, 3U);
+    EXPECT_EQ(listed[2]->playerName, "Bea");
 }
 
 TEST(ChargeTable, APriceFindsTheFirstDiamondPackWithinACent) {
