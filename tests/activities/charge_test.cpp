@@ -5,11 +5,13 @@
 #include "activities/charge/month_card_mgr.h"
 #include "activities/info/activity_info_mgr.h"
 #include "activities/info/activity_tool.h"
+#include "activities/lottery/lottery_mgr.h"
 #include "activities/luck_wheel/luck_wheel_mgr.h"
 #include "login/login_mgr.h"
 #include "net/net_mgr.h"
 #include "protocol/activity/activity.pb.h"
 #include "protocol/activity/charge.pb.h"
+#include "protocol/activity/lottery.pb.h"
 #include "protocol/activity/luck_wheel.pb.h"
 #include "protocol/activity/month_card.pb.h"
 #include "protocol/world/stylish.pb.h"
@@ -194,6 +196,29 @@ TEST_F(Charge, TheLuckWheelOffersADueBoxAndListsWinsNewestFirst) {
     EXPECT_EQ(listed[0]->atyRwdId, 4U);
     EXPECT_EQ(listed[1]->atyRwdId, 3U);
     EXPECT_EQ(listed[2]->playerName, "Bea");
+}
+
+TEST_F(Charge, ALotteryLineIsCompleteWhenItsFiveCellsAreDrawn) {
+    LotteryMgr& lottery = LotteryMgr::Instance();
+    lottery.Init();
+    MSG::MsgLotteryInfoSync sync;
+    constexpr std::uint32_t kCentre = 12;
+    for (std::uint32_t index = 0; index < eLC_NumberCnt; ++index) {
+        const auto cell = MakeRef<MSG::MsgLotteryNumberInfo>();
+        cell->index = index;
+        cell->isGet = index != kCentre;
+        sync.numberInfo.push_back(cell);
+    }
+    test::Deliver(MSG_LOTTERY_INFO_SYNC, sync);
+    // Every line through the centre lacks it: row 2, both diagonals and column 2.
+    for (std::uint32_t line = 0; line < eLC_RwdCnt; ++line) {
+        const bool crossesCentre = line == 2 || line == 5 || line == 8 || line == 11;
+        EXPECT_EQ(lottery.IsLineComplete(line), !crossesCentre) << line;
+    }
+    EXPECT_FALSE(lottery.IsLineComplete(eLC_RwdCnt));
+    sync.numberInfo.RemoveAt(0);
+    test::Deliver(MSG_LOTTERY_INFO_SYNC, sync);
+    EXPECT_FALSE(lottery.IsLineComplete(0)) << "a missing cell is not drawn";
 }
 
 TEST(ChargeTable, APriceFindsTheFirstDiamondPackWithinACent) {
