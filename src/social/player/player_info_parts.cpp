@@ -8,12 +8,16 @@
 #include "engine/gui/text/markup.h"
 #include "engine/gui/texture_widget.h"
 #include "hotupdate/il_object_model.h"
+#include "pets/info/player_pet_info_ui.h"
 #include "pets/tables/character_config.h"
+#include "pets/widgets/player_pet_team_widget.h"
 #include "protocol/battle/arena.pb.h"
 #include "protocol/world/player_info.pb.h"
 #include "pvp/arena/arena_mgr.h"
 #include "pvp/arena/arena_tool.h"
+#include "pvp/grades/pvp_grade_config.h"
 #include "pvp/league/pvp_league_mgr.h"
+#include "pvp/league/pvp_league_tool.h"
 #include "quests/functions/function_token_mgr.h"
 #include "social/player/player_card_tool.h"
 #include "ui/common_ui_tool.h"
@@ -54,6 +58,9 @@ PlayerMainInfoContainer::PlayerMainInfoContainer(Handle<Node> node)
     BindNode("LikeButton")->SetActive(false);
     BindNode("WearTitleSprite")->SetActive(false);
     fightPowerContainer.SetVisable(false);
+    petTeamWidget = MakeRef<PlayerPetTeamWidget>(
+        BindNode("PetContainer"),
+        PlayerPetTeamWidget::SelectAction{this, &PlayerMainInfoContainer::onSelctPetIconWidgetAction});
 }
 
 void PlayerMainInfoContainer::OnPreOpen() {
@@ -85,7 +92,7 @@ void PlayerMainInfoContainer::SetPlayerAndPetTeam(std::uint32_t role, Ref<MSG::M
     avatarInfo = std::move(avatar);
     petInfoList = pets ? std::move(pets) : MakeRef<PetList>();
     onSelctPetIconWidgetAction(1, false);
-    Pending("PlayerPetTeamWidget.Refresh");
+    petTeamWidget->Refresh(*petInfoList);
 }
 
 void PlayerMainInfoContainer::SetPetDexNumber(std::uint32_t count) {
@@ -105,7 +112,7 @@ void PlayerMainInfoContainer::onSelctPetIconWidgetAction(std::uint32_t slot, boo
     info->avatarInfo = avatarInfo;
     previewWidget.Refresh(info, isEgg ? kEggScale : kPetScale);
     if (isClick) {
-        Pending("PlayerPetInfoUI.ShowUI");
+        PlayerPetInfoUI::Instance().ShowUI(petInfoList, static_cast<int>(slot) - 1);
     }
 }
 
@@ -233,8 +240,16 @@ void PlayerPvpLeagueInfoWidget::Refresh(const Ref<MSG::MsgProxyPlayerPvpLeagueIn
 void PlayerPvpLeagueInfoWidget::ShowRanked(std::uint32_t rank) {
     ShowRank(rank);
     ShowGradeSprites(rank != 0);
-    if (rank != 0) {
-        Pending("PvpLeagueTool.GetPvpLeagueGradeCfgByTotalStar");
+    if (rank == 0) {
+        return;
+    }
+    // Ten league points make a star.
+    constexpr std::uint32_t kPointsPerStar = 10;
+    const Ref<PvpLeagueGradeConfig> grade =
+        PvpLeagueTool::GetPvpLeagueGradeCfgByTotalStar(PvpLeagueMgr::Instance().GetPoint() / kPointsPerStar);
+    if (grade) {
+        PvpLeagueTool::SetGradeSprite(rankSprite, grade->Grade);
+        PvpLeagueTool::SetGradeNameSprite(rankNameSprite, grade->Grade);
     }
 }
 

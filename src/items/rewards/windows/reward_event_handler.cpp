@@ -17,6 +17,7 @@
 #include "protocol/world/gold_zone.pb.h"
 #include "protocol/world/gym.pb.h"
 #include "protocol/world/map.pb.h"
+#include "pvp/gyms/gym_mgr.h"
 #include "world/map/map_mgr.h"
 #include "world/map/world_map_config.h"
 #include "world/npc/fight/npc_fight_facade.h"
@@ -46,7 +47,7 @@ void RewardEventHandler::Init() {
     Pending("GiftBagMgr.OnDiamondBuyGiftBagAction");
     Pending("RuneMgr.OnRuneConvertResAction");
     Pending("DailyGiftRewardMgr.OnChargeDailyGiftInfoResAction");
-    Pending("GymMgr.OnAutoFightResAction");
+    GymMgr::Instance().OnAutoFightResAction.Add(this, &RewardEventHandler::onGymAutoFightResAction);
 
     // The handlers of these need the tables and tools of their features.
     ChargeMgr::Instance().OnFirstChargeRewardAction.Add(this, &RewardEventHandler::OnFirstChargeRewardAction);
@@ -63,6 +64,7 @@ void RewardEventHandler::Release() {
     NpcMgr::Instance().OnNpcAutoFightResAction.RemoveAll(this);
     ChargeMgr::Instance().OnChargeGiftBagAction.RemoveAll(this);
     ChargeMgr::Instance().OnFirstChargeRewardAction.RemoveAll(this);
+    GymMgr::Instance().OnAutoFightResAction.RemoveAll(this);
 }
 
 void RewardEventHandler::OnFirstChargeRewardAction(std::uint32_t rewardId) {
