@@ -1,5 +1,6 @@
 #include "items/rewards/reward_item_widget.h"
 
+#include "activities/info/activity_tool.h"
 #include "assets/local_asset_mgr.h"
 #include "config/item_config.h"
 #include "core/edition.h"
@@ -82,9 +83,9 @@ void RewardItemWidget::ShowRewardItem(Ref<RewardItem> reward) {
     SetVisible(true);
 }
 
-void RewardItemWidget::ShowRewardItem(const Ref<MSG::MsgActivityRewardItem>&) {
-    Pending("ActivityTool.GetAtyRwdThingList");
-    ShowRewardItem(Ref<RewardItem>());
+void RewardItemWidget::ShowRewardItem(const Ref<MSG::MsgActivityRewardItem>& entry) {
+    const RewardList rewards = ActivityTool::GetAtyRwdThingList(entry);
+    ShowRewardItem(rewards.empty() ? Ref<RewardItem>() : rewards.front());
 }
 
 void RewardItemWidget::ShowItemConfig(const Ref<ItemConfig>& item) {

@@ -1,6 +1,8 @@
 #include "items/rewards/windows/reward_event_handler.h"
 
 #include "activities/activity_type.h"
+#include "activities/charge/charge_mgr.h"
+#include "activities/charge/first_charge_reward_config.h"
 #include "battle/fight_tool.h"
 #include "engine/base/log.h"
 #include "engine/base/pending.h"
@@ -41,14 +43,14 @@ void RewardEventHandler::Init() {
                                                      &RewardEventHandler::onGoldZonenAutoFightResAction);
     NpcMgr::Instance().OnNpcAutoFightResAction.Add(
         this, [](Ref<MSG::MSgNpcAutoFightRes> reply) { NpcFightFacade::OnNpcAutoFightResAction(reply); });
-    Pending("ChargeMgr.OnChargeGiftBagAction");
+    ChargeMgr::Instance().OnChargeGiftBagAction.Add(this, &RewardEventHandler::OnChargeGiftBagAction);
     Pending("GiftBagMgr.OnDiamondBuyGiftBagAction");
     Pending("RuneMgr.OnRuneConvertResAction");
     Pending("DailyGiftRewardMgr.OnChargeDailyGiftInfoResAction");
     GymMgr::Instance().OnAutoFightResAction.Add(this, &RewardEventHandler::onGymAutoFightResAction);
 
     // The handlers of these need the tables and tools of their features.
-    Pending("ChargeMgr.OnFirstChargeRewardAction");
+    ChargeMgr::Instance().OnFirstChargeRewardAction.Add(this, &RewardEventHandler::OnFirstChargeRewardAction);
     Pending("RuneTowerMgr.OnAutoFightResAction");
     Pending("InviteRewardMgr.OnWriteInviterResAction");
     Pending("TolvekRewardMgr.OnChargeTolvekRewordAction");
@@ -60,7 +62,22 @@ void RewardEventHandler::Release() {
     ChooseRewardMgr::Instance().OnGetChooseRewardAction.RemoveAll(this);
     GoldZoneMgr::Instance().OnAutoFightResAction.RemoveAll(this);
     NpcMgr::Instance().OnNpcAutoFightResAction.RemoveAll(this);
+    ChargeMgr::Instance().OnChargeGiftBagAction.RemoveAll(this);
+    ChargeMgr::Instance().OnFirstChargeRewardAction.RemoveAll(this);
     GymMgr::Instance().OnAutoFightResAction.RemoveAll(this);
+}
+
+void RewardEventHandler::OnFirstChargeRewardAction(std::uint32_t rewardId) {
+    const Ref<FirstChargeRewardConfig> row = FirstChargeRewardConfigMgr::Instance().GetConfig(rewardId);
+    if (!row) {
+        return;
+    }
+    RewardList rewards;
+    if (row->PetItem != 0) {
+        rewards.push_back(MakeRef<RewardItem>(eRewardItemType::eRTT_PetItem, row->PetItem, 1));
+    }
+    rewards.Append(RewardItem::CreateItemRewardList(row->ItemId, row->ItemNumber));
+    RewardUI::Instance().ShowRewardUI(rewards, kQueued);
 }
 
 void RewardEventHandler::OnChargeGiftBagAction(Ref<MSG::MsgChargeGiftBagInfoSync> sync) {

@@ -24,6 +24,7 @@ public:
     // These wait for their turn among the pop-ups.
 
     void OnChargeGiftBagAction(Ref<MSG::MsgChargeGiftBagInfoSync> sync);
+    void OnFirstChargeRewardAction(std::uint32_t rewardId);
     void OnDiamondBuyGiftBagAction(Ref<MSG::MsgGiftBagDiamondBuyRes> reply);
 
     // These show at once.
