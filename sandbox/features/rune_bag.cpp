@@ -106,7 +106,8 @@ void OnTakeOff(Session& session, const MSG::MsgRuneTakeOffReq& request) {
         return;
     }
     const Ref<MSG::MsgPetInfo> pet = PetOf(session, pos.groupId);
-    const int worn = pet->runeData.FindIndex([&](const auto& rune) { return rune->pos == pos.slotindex + 1; });
+    const int worn =
+        pet->runeData.FindIndex([&](const auto& rune) { return rune->pos == pos.slotindex + 1; });
     if (worn < 0) {
         return;
     }
@@ -138,8 +139,8 @@ void OnLock(Session& session, const MSG::MsgRuneLockReq& request) {
 }
 
 void AddRuneCommand(Session& session, const GmArguments& arguments) {
-    PutInBag(session, MakeRune(session, arguments.Number(0), arguments.NumberOr(1, 1), arguments.NumberOr(2, 1),
-                               arguments.NumberOr(3, 1)));
+    PutInBag(session, MakeRune(session, arguments.Number(0), arguments.NumberOr(1, 1),
+                               arguments.NumberOr(2, 1), arguments.NumberOr(3, 1)));
 }
 
 }  // namespace
@@ -200,8 +201,8 @@ void SendRuneAt(Session& session, const MSG::MsgRunePosInfo& pos) {
     }
 }
 
-Ref<MSG::MsgRuneDataInfo> MakeRune(Session& session, std::uint32_t type, std::uint32_t slot, std::uint32_t star,
-                                   std::uint32_t rarity) {
+Ref<MSG::MsgRuneDataInfo> MakeRune(Session& session, std::uint32_t type, std::uint32_t slot,
+                                   std::uint32_t star, std::uint32_t rarity) {
     const auto rune = MakeRef<MSG::MsgRuneDataInfo>();
     rune->runeId = Format("rune{0}", ++RunesOf(session).lastId);
     rune->runeType = type;

@@ -1,7 +1,7 @@
 #include "protocol/pets/item_number.pb.h"
-#include "protocol/reflection.h"
 #include "protocol/pets/rune_info.pb.h"
 #include "protocol/pets/rune_upgrade.pb.h"
+#include "protocol/reflection.h"
 #include "runes/rune_config.h"
 #include "runes/rune_enums.h"
 #include "sandbox/features/inventory.h"

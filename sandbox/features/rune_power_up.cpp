@@ -24,8 +24,9 @@ constexpr std::uint32_t kTopLevel = 15;
 constexpr std::uint32_t kTenTimes = 10;
 constexpr std::uint32_t kRollRange = 100;
 
-const char* const kCapNames[] = {"OneStarRuneMaxPowerUp",  "TwoStarRuneMaxPowerUp",  "ThreeStarRuneMaxPowerUp",
-                                 "FourStarRuneMaxPowerUp", "FiveStarRuneMaxPowerUp", "SixStarRuneMaxPowerUp"};
+const char* const kCapNames[] = {"OneStarRuneMaxPowerUp",   "TwoStarRuneMaxPowerUp",
+                                 "ThreeStarRuneMaxPowerUp", "FourStarRuneMaxPowerUp",
+                                 "FiveStarRuneMaxPowerUp",  "SixStarRuneMaxPowerUp"};
 
 std::uint32_t LevelCap(Session& session, std::uint32_t star) {
     if (star < 1 || star > kMaxRuneStar) {
@@ -58,7 +59,8 @@ void GrowOneLevel(Session& session, MSG::MsgRuneDataInfo& rune) {
     if (const RunePrimaryStarConfigInfo* star = row ? row->GetStarInfo(rune.star) : nullptr) {
         rune.mainStats->statsValue = std::min(star->maxValue, rune.mainStats->statsValue + star->addValue);
     }
-    if (rune.lv % kSubStatEvery == 0 && rune.lv != kTopLevel && rune.subStats.Count() < static_cast<int>(kMaxRuneSubStats)) {
+    if (rune.lv % kSubStatEvery == 0 && rune.lv != kTopLevel &&
+        rune.subStats.Count() < static_cast<int>(kMaxRuneSubStats)) {
         const auto stats = MakeRef<MSG::MsgRuneStatsInfo>();
         stats->statsType = (rune.runeType + rune.subStats.size()) % kRuneSlotCount + 1;
         stats->statsValue = static_cast<float>(2 * rune.star);
@@ -69,7 +71,8 @@ void GrowOneLevel(Session& session, MSG::MsgRuneDataInfo& rune) {
 /// One try, paid for; empty when the rune cannot try at all.
 std::optional<bool> TryOnce(Session& session, MSG::MsgRuneDataInfo& rune, std::uint32_t oddsItem) {
     const Ref<RunePowerUpConfig> row = NextRow(session, rune);
-    if (!row || rune.lv >= LevelCap(session, rune.star) || ItemCount(session, kRuneStarDustId) < row->GetDustNumber(rune.star) ||
+    if (!row || rune.lv >= LevelCap(session, rune.star) ||
+        ItemCount(session, kRuneStarDustId) < row->GetDustNumber(rune.star) ||
         Balance(session, eCurrencyType::eCT_Gold) < row->GetStarCost(rune.star)) {
         return std::nullopt;
     }

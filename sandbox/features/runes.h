@@ -25,7 +25,7 @@ Ref<MSG::MsgRuneDataInfo> RuneAt(Session& session, const MSG::MsgRunePosInfo& po
 void SendRuneAt(Session& session, const MSG::MsgRunePosInfo& pos);
 
 /// A new rune of that kind at level 0, its main stat as the tables start it.
-Ref<MSG::MsgRuneDataInfo> MakeRune(Session& session, std::uint32_t type, std::uint32_t slot, std::uint32_t star,
-                                   std::uint32_t rarity);
+Ref<MSG::MsgRuneDataInfo> MakeRune(Session& session, std::uint32_t type, std::uint32_t slot,
+                                   std::uint32_t star, std::uint32_t rarity);
 
 }  // namespace wm::sandbox

@@ -104,7 +104,8 @@ using RuneConvertConfigMgr = ConfigMgrTemplate<std::uint32_t, RuneConvertConfig>
 
 class RuneConvertConfigTool {
 public:
-    static Ref<RuneConvertConfig> GetRuneConvertCfg(std::uint32_t star, std::uint32_t rarity, std::uint32_t level);
+    static Ref<RuneConvertConfig> GetRuneConvertCfg(std::uint32_t star, std::uint32_t rarity,
+                                                    std::uint32_t level);
 };
 
 }  // namespace wm

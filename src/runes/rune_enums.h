@@ -58,9 +58,11 @@ enum class eRuneConstDef : std::uint32_t {
 constexpr std::uint32_t kRuneSlotCount = 6;
 constexpr std::uint32_t kMaxRuneStar = static_cast<std::uint32_t>(eRuneConstDef::eRCD_MaxStar);
 constexpr std::uint32_t kMaxRuneSubStats = static_cast<std::uint32_t>(eRuneConstDef::eRCD_MaxSubStatsCnt);
-constexpr std::uint32_t kRuneBagCapacity = static_cast<std::uint32_t>(eRuneConstDef::eRCD_MaxRuneContainerNumber);
+constexpr std::uint32_t kRuneBagCapacity =
+    static_cast<std::uint32_t>(eRuneConstDef::eRCD_MaxRuneContainerNumber);
 constexpr std::uint32_t kRuneStarDustId = static_cast<std::uint32_t>(eRuneConstDef::eRCD_RuneStarDustId);
-constexpr std::uint32_t kRuneStarDustPieceId = static_cast<std::uint32_t>(eRuneConstDef::eRCD_RuneStarDustPieceId);
+constexpr std::uint32_t kRuneStarDustPieceId =
+    static_cast<std::uint32_t>(eRuneConstDef::eRCD_RuneStarDustPieceId);
 constexpr std::uint32_t kRuneStarPieceId = static_cast<std::uint32_t>(eRuneConstDef::eRCD_StarPiece);
 constexpr std::uint32_t kRuneCometShardId = static_cast<std::uint32_t>(eRuneConstDef::eRCD_CometShard);
 

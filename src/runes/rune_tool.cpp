@@ -69,8 +69,9 @@ float SalePrice(const MSG::MsgRuneStatsInfo& stats) {
 }  // namespace
 
 std::string RuneTool::GetRuneName(const MSG::MsgRuneDataInfo& rune) {
-    const std::string name = MsgCfgTool::GetMsgCfgFormat("RuneNameFormat", MsgCfgTool::GetRuneTypeName(rune.runeType),
-                                                         rune.pos, MsgCfgTool::GetRuneRarity(rune.rarity));
+    const std::string name =
+        MsgCfgTool::GetMsgCfgFormat("RuneNameFormat", MsgCfgTool::GetRuneTypeName(rune.runeType), rune.pos,
+                                    MsgCfgTool::GetRuneRarity(rune.rarity));
     return rune.lv != 0 ? Format("+{0} {1}", rune.lv, name) : name;
 }
 

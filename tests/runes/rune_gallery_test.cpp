@@ -2,8 +2,8 @@
 
 #include "items/sample_items.h"
 #include "pets/info/pet_new_ui.h"
-#include "protocol/pets/pet_collection.pb.h"
 #include "protocol/pets/item_number.pb.h"
+#include "protocol/pets/pet_collection.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/pets/rune_bag.pb.h"
 #include "protocol/pets/rune_upgrade.pb.h"
@@ -60,7 +60,8 @@ protected:
         Receive(MSG_FUNCTION_TOKEN_SYNC, functions);
         const auto pet = sandbox::MakePet(server, 1, 30);
         pet->petObjId = kPetId;
-        for (const auto& rune : {MakeRune("w1", 2, 1, 3, 2, 4), MakeRune("w2", 2, 2, 2, 1), MakeRune("w3", 1, 3, 4, 5, 9)}) {
+        for (const auto& rune :
+             {MakeRune("w1", 2, 1, 3, 2, 4), MakeRune("w2", 2, 2, 2, 1), MakeRune("w3", 1, 3, 4, 5, 9)}) {
             rune->groupId = kPetId;
             pet->runeData.push_back(rune);
         }
@@ -113,7 +114,8 @@ TEST_F(RuneGallery, TheTabShowsTheSlotsTheSetsAndTheBagByType) {
 
     Tap("ScrollView/Grid/100001/RuneButton");
     ASSERT_TRUE(IsShown("RuneContainer/BagRuneHandleContainer/EquipButton"));
-    EXPECT_FALSE(RuneLocalSave::Instance().IsNewRune("b6")) << "the six-star rune came first, and is read now";
+    EXPECT_FALSE(RuneLocalSave::Instance().IsNewRune("b6"))
+        << "the six-star rune came first, and is read now";
     ShotAtEveryShape("rune_bag_panel");
     Tap("BagRuneHandleContainer/BlurButton");
 
@@ -131,11 +133,13 @@ TEST_F(RuneGallery, ThePowerUpWindowShowsTheNextLevelAndItsCosts) {
     Open();
     RuneReinforceUI::Instance().ShowUI(kPetId, 0, PetNewUI::Instance().GetCurrenctPetInfo()->runeData[0]);
     Settle();
-    EXPECT_EQ(TextOf("RuneReinforceUI/RContainer/TopContainer/MaterialContainer/LeftContainer/PowerUpRateLabel"),
-              "80%");
+    EXPECT_EQ(
+        TextOf("RuneReinforceUI/RContainer/TopContainer/MaterialContainer/LeftContainer/PowerUpRateLabel"),
+        "80%");
     EXPECT_TRUE(IsShown("MainStatsContainer/RightContainer/NextLabel"));
     ShotAtEveryShape("rune_reinforce");
-    Tap("RuneReinforceUI/RContainer/TopContainer/MaterialContainer/RightContainer/AddOddsContainer/AddButton");
+    Tap("RuneReinforceUI/RContainer/TopContainer/MaterialContainer/RightContainer/AddOddsContainer/"
+        "AddButton");
     ShotAtEveryShape("rune_reinforce_odds");
     Tap("AddOddsItemContainer/RwdItemWidget1");
     EXPECT_EQ(TextOf("MaterialContainer/RightContainer/AddOddsLabel"), "+10%");
@@ -146,7 +150,8 @@ TEST_F(RuneGallery, TheDustWindowPreviewsThePickedRunesAndRefusesALockedOne) {
     EXPECT_EQ(TextOf("RuneConvertUI/RuneContainer/RuneNumberLabel"), "10");
     // Cells are named by rarity, then rarity less star, then type.
     Tap("RuneScrollView/Grid/71000008");
-    EXPECT_TRUE(RunUntil([this] { return static_cast<bool>(Shows("A locked rune cannot be turned to dust.")); }, 1));
+    EXPECT_TRUE(
+        RunUntil([this] { return static_cast<bool>(Shows("A locked rune cannot be turned to dust.")); }, 1));
     EXPECT_FALSE(IsShown("Grid/71000008/CheckContainer"));
     EXPECT_FALSE(IsShown("ConvertItemContainer/DuskItemWidget"));
     Tap("RuneScrollView/Grid/91000008");

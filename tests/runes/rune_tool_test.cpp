@@ -63,7 +63,8 @@ TEST_F(RuneFormulas, EveryRuneAddsItsOwnStatsAndCompleteSetsAddTheirShare) {
 TEST_F(RuneFormulas, WithoutTheWeightOnlyFlatStatsCount) {
     // The weight is read once, so before the first formula.
     ConstValueConfigMgr::Instance().GetConfig("RuneTransitioTransitionWeight")->Value = "0";
-    const List<Ref<MSG::MsgRuneDataInfo>> runes = {Rune(2, Stat(2, 12), {Stat(102, 50)}), Rune(2, Stat(102, 9))};
+    const List<Ref<MSG::MsgRuneDataInfo>> runes = {Rune(2, Stat(2, 12), {Stat(102, 50)}),
+                                                   Rune(2, Stat(102, 9))};
     EXPECT_EQ(RuneTool::AddPetAttrValue(eRDT_Attack, 100, runes), 12);
 }
 

@@ -73,10 +73,9 @@ PetRuneInfoModule::PetRuneInfoModule(Handle<Node> node) : IPetInfoModule(std::mo
         attrLabels.push_back({Bind<Label>(line + "/FromLabel"), Bind<Label>(line + "/ToLabel")});
     }
     for (std::uint32_t slot = 1; slot <= kRuneSlotCount; ++slot) {
-        runeWidgetDict.Set(slot, MakeRef<EquipRuneWidget>(BindNode(Format("EquipContainer/RuneButton{0}", slot)),
-                                                          slot,
-                                                          EquipRuneWidget::ClickAction{
-                                                              this, &PetRuneInfoModule::OnSlotClicked}));
+        runeWidgetDict.Set(slot, MakeRef<EquipRuneWidget>(
+                                     BindNode(Format("EquipContainer/RuneButton{0}", slot)), slot,
+                                     EquipRuneWidget::ClickAction{this, &PetRuneInfoModule::OnSlotClicked}));
     }
     for (int number = 1; number <= RuneSuitInfoContainer::kLineCount; ++number) {
         suitAddLabelList.push_back(Bind<Label>(Format("EquipContainer/SuitAddLabel{0}", number)));
@@ -85,7 +84,8 @@ PetRuneInfoModule::PetRuneInfoModule(Handle<Node> node) : IPetInfoModule(std::mo
     for (std::uint32_t type = 1; type <= kRuneSlotCount; ++type) {
         bagRuneButtonList.push_back(MakeRef<BagRuneButtonWidget>(
             BindNode(Format("BagContainer/ScrollView/Table/RuneWidget{0}/RuneButton", type)),
-            static_cast<eRuneTypeDef>(type), [this](eRuneTypeDef chosen) { showRuneContainer(chosen, true); }));
+            static_cast<eRuneTypeDef>(type),
+            [this](eRuneTypeDef chosen) { showRuneContainer(chosen, true); }));
     }
     runeWidgetGrid = MakeRef<UIGridTemplate<std::string, RuneBagItemWidget>>(
         Bind<Grid>("RuneContainer/RuneContainer/ScrollView/Grid"),
@@ -97,7 +97,8 @@ PetRuneInfoModule::PetRuneInfoModule(Handle<Node> node) : IPetInfoModule(std::mo
     runeSuitInfoContainer = MakeRef<RuneSuitInfoContainer>(equipContainerGO);
     OnClick("RuneContainer/CloseButton", [this] { ShowBagContainer(true); });
     changeButton = OnClick("EquipContainer/ChangeButton", [this] { OpenChangeWindow(); })->GetNode();
-    OnClick("TopContainer/NumButton", [this] { numericContainer->SetActive(!numericContainer->ActiveSelf()); });
+    OnClick("TopContainer/NumButton",
+            [this] { numericContainer->SetActive(!numericContainer->ActiveSelf()); });
     OnClick("TopContainer/TipButton", [] { SmallRuleUI::Instance().ShowUI(eRuleUIType::PetRune); });
     if (const Handle<Node> tip2 = parentGO->Find("TopContainer/TipButton2")) {
         tip2->SetActive(false);
@@ -234,8 +235,8 @@ void PetRuneInfoModule::showRuneContainer(eRuneTypeDef type, bool isReposition) 
     ShowBagContainer(false);
     runeType = type;
     if (const Ref<RuneTypeConfig> row = RuneTypeConfigMgr::Instance().GetConfig(type)) {
-        suitNumberLabel->SetText(MsgCfgTool::GetMsgCfgFormat("PetUI_Rune_SuitNameNumber",
-                                                             MsgCfgTool::GetRuneTypeName(type), row->SuitNumber));
+        suitNumberLabel->SetText(MsgCfgTool::GetMsgCfgFormat(
+            "PetUI_Rune_SuitNameNumber", MsgCfgTool::GetRuneTypeName(type), row->SuitNumber));
         suitAddLabel->SetText(Format("{0} +{1}%", MsgCfgTool::GetRuneTypeSuitName(type), row->SuitPercent));
     } else {
         suitNumberLabel->SetText(MsgCfgTool::GetRuneTypeName(type));

@@ -14,10 +14,10 @@
 #include "quests/functions/function_token_mgr.h"
 #include "runes/rune_mgr.h"
 #include "runes/rune_tool.h"
+#include "runes/widgets/rune_widget.h"
 #include "runes/windows/rune_convert_new_ui.h"
 #include "runes/windows/rune_convert_ui.h"
 #include "runes/windows/rune_reinforce_ui.h"
-#include "runes/widgets/rune_widget.h"
 #include "ui/boxes/hints_ui.h"
 #include "ui/boxes/message_box_ui.h"
 #include "ui/ui_logic_tool_mgr.h"
@@ -50,10 +50,10 @@ MSG::MsgRunePosInfo Address(std::uint64_t groupId, std::uint32_t index) {
 
 RuneOperatorButtonGroup::RuneOperatorButtonGroup(Handle<Node> node) : UIView(std::move(node)) {
     UILogicToolMgr& tools = UILogicToolMgr::Instance();
-    tools.SetButtonEvent_MsgCallbackResumeNormal(parentGO, "LockButton", {this, &RuneOperatorButtonGroup::OnLock},
-                                                 MSG_RUNE_LOCK_RES);
-    tools.SetButtonEvent_MsgCallbackResumeNormal(parentGO, "DiscardButton",
-                                                 {this, &RuneOperatorButtonGroup::OnDiscard}, MSG_RUNE_LOCK_RES);
+    tools.SetButtonEvent_MsgCallbackResumeNormal(parentGO, "LockButton",
+                                                 {this, &RuneOperatorButtonGroup::OnLock}, MSG_RUNE_LOCK_RES);
+    tools.SetButtonEvent_MsgCallbackResumeNormal(
+        parentGO, "DiscardButton", {this, &RuneOperatorButtonGroup::OnDiscard}, MSG_RUNE_LOCK_RES);
     lockEnabledSprite = BindNode("LockButton/NewSprite");
     discardEnabledSprite = BindNode("DiscardButton/NewSprite");
 }
@@ -120,7 +120,8 @@ void BaseRuneHandleContainer::RefreshUI(std::uint32_t index, const Ref<MSG::MsgR
     }
 }
 
-EquipRuneHandleContainer::EquipRuneHandleContainer(Handle<Node> node) : BaseRuneHandleContainer(std::move(node)) {
+EquipRuneHandleContainer::EquipRuneHandleContainer(Handle<Node> node)
+    : BaseRuneHandleContainer(std::move(node)) {
     reinforceButton = OnClick("ReinforceButton", [this] { OnReinforce(); })->GetNode();
     OnClick("UnEquipButton", [this] { OnUnEquip(); });
     operatorButtonGroup = MakeRef<RuneOperatorButtonGroup>(parentGO);

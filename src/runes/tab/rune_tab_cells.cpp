@@ -46,9 +46,9 @@ void BagRuneButtonWidget::SetNewMark(bool shown) {
 
 void RuneBagItemWidget::Init(Handle<Node> node) {
     IGridItemValue::Init(std::move(node));
-    runeWidget = MakeRef<RuneWidget>(BindNode("RuneButton"), Action<Ref<MSG::MsgRuneDataInfo>>{
-                                                                 this, &RuneBagItemWidget::OnRuneClicked},
-                                     false);
+    runeWidget = MakeRef<RuneWidget>(
+        BindNode("RuneButton"), Action<Ref<MSG::MsgRuneDataInfo>>{this, &RuneBagItemWidget::OnRuneClicked},
+        false);
     newSprite = BindNode("NewSprite");
     newSprite->SetActive(false);
 }

@@ -15,8 +15,8 @@ class Label;
 class Sprite;
 struct RuneCapsuleConfig;
 
-/// A rune as a button: its background by rarity and slot, its type icon, and unless it is icon-only its stars,
-/// level and marks. Held down it shows the rune's tip.
+/// A rune as a button: its background by rarity and slot, its type icon, and unless it is icon-only its
+/// stars, level and marks. Held down it shows the rune's tip.
 class RuneWidget : public UIView {
 public:
     using ClickAction = Action<Ref<MSG::MsgRuneDataInfo>>;

@@ -34,7 +34,8 @@ void RuneConvertNewItemWidget::Clear() {
 }
 
 void RuneConvertNewItemWidget::Refresh(const MSG::MsgItemNumberInfo& item) {
-    rewardWidget->ShowRewardItem(MakeRef<RewardItem>(eRewardItemType::eRTT_Item, item.itemId, item.itemNumber));
+    rewardWidget->ShowRewardItem(
+        MakeRef<RewardItem>(eRewardItemType::eRTT_Item, item.itemId, item.itemNumber));
 }
 
 void RuneConvertNewItemWidget::RefreshGold(std::uint32_t amount) {
@@ -52,8 +53,11 @@ void RuneConvertNewUI::OnInitUICtrl() {
     itemGrid = MakeRef<UIGridTemplate<std::uint32_t, RuneConvertNewItemWidget>>(
         Bind<Grid>("ConvertItemContainer/NewScrollView/Grid"),
         BindNode("ConvertItemContainer/NewScrollView/DuskItemWidget"));
-    convertButton = UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(
-        parentGO, "ConvertButton", {this, &RuneConvertNewUI::OnExchange}, MSG_RUNE_EXCHANGE_RES)->GetNode();
+    convertButton =
+        UILogicToolMgr::Instance()
+            .SetButtonEvent_MsgCallbackResumeNormal(
+                parentGO, "ConvertButton", {this, &RuneConvertNewUI::OnExchange}, MSG_RUNE_EXCHANGE_RES)
+            ->GetNode();
     CloseOnClick("BgContainer/CloseButton");
     CloseOnClick("BgContainer/BlurButton");
 }
@@ -87,7 +91,8 @@ void RuneConvertNewUI::OnPreClose() {
 }
 
 bool RuneConvertNewUI::IsForShownRune(const Ref<MSG::MsgRunePosInfo>& pos) const {
-    return pos && runePosInfo && pos->groupId == runePosInfo->groupId && pos->slotindex == runePosInfo->slotindex;
+    return pos && runePosInfo && pos->groupId == runePosInfo->groupId &&
+           pos->slotindex == runePosInfo->slotindex;
 }
 
 void RuneConvertNewUI::OnPreviewRes(Ref<MSG::MsgRuneExchangePreviewRes> reply) {

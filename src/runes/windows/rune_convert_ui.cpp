@@ -140,8 +140,9 @@ void RuneConvertGridItem::onRuneWidgetClicked(const Ref<MSG::MsgRuneDataInfo>& r
 void RuneConvertUI::OnInitUICtrl() {
     TBaseUI::OnInitUICtrl();
     sortLabel = Bind<Label>("RuneContainer/SortTitleLabel/SortButton/SortLabel");
-    sortContainer = MakeRef<RuneConvertSortContainer>(BindNode("RuneContainer/SortTitleLabel/Container"),
-                                                      Action<eRuneConvertSortType>{this, &RuneConvertUI::OnSort});
+    sortContainer =
+        MakeRef<RuneConvertSortContainer>(BindNode("RuneContainer/SortTitleLabel/Container"),
+                                          Action<eRuneConvertSortType>{this, &RuneConvertUI::OnSort});
     sortContainer->SetVisible(false);
     OnClick("RuneContainer/SortTitleLabel/SortButton", [this] { sortContainer->SetVisible(true); });
     runeNumberLabel = Bind<Label>("RuneContainer/RuneNumberLabel");
@@ -167,7 +168,8 @@ void RuneConvertUI::OnPreClose() {
 
 void RuneConvertUI::refreshRuneItem() {
     const eRuneConvertSortType sort = sortContainer->GetSortType();
-    sortLabel->SetText(MsgCfgTool::GetMsgByMsgId(Format("RuneConvertUI_SortType{0}", static_cast<std::uint32_t>(sort))));
+    sortLabel->SetText(
+        MsgCfgTool::GetMsgByMsgId(Format("RuneConvertUI_SortType{0}", static_cast<std::uint32_t>(sort))));
     runeGrid->RemoveAll();
     const RuneMgr::RuneBag& bag = RuneMgr::Instance().GetAllRuneData();
     runeNumberLabel->SetText(Format("{0}", bag.size()));
@@ -194,7 +196,8 @@ List<std::uint32_t> RuneConvertUI::GetPickedIndexes() const {
 void RuneConvertUI::refreshDuskItem() {
     OrderedMap<std::uint32_t, std::uint32_t> totals;
     for (const Ref<MSG::MsgRuneDataInfo>& rune : PickedRunes(GetPickedIndexes())) {
-        const Ref<RuneConvertConfig> row = RuneConvertConfigTool::GetRuneConvertCfg(rune->star, rune->rarity, rune->lv);
+        const Ref<RuneConvertConfig> row =
+            RuneConvertConfigTool::GetRuneConvertCfg(rune->star, rune->rarity, rune->lv);
         if (!row) {
             continue;
         }
@@ -227,7 +230,8 @@ void RuneConvertUI::OnConvert() {
     const auto request = MakeRef<MSG::MsgRuneConvertReq>();
     request->runeIndex = picked;
     MessageBoxUI::Instance().ShowMsgBoxUI(
-        eMessageBoxType::eMBT_YesNo, MsgCfgTool::GetMsgCfgFormat("RuneConvertUI_ConfirmConvert", picked.Count()),
+        eMessageBoxType::eMBT_YesNo,
+        MsgCfgTool::GetMsgCfgFormat("RuneConvertUI_ConfirmConvert", picked.Count()),
         [request] { NetMgr::Instance().SendMsg(MSG_RUNE_CONVERT_REQ, request); });
 }
 

@@ -71,7 +71,8 @@ RuneReinforceMaterialContainer::RuneReinforceMaterialContainer(Handle<Node> node
     dustRwdItemWidget = MakeRef<GainApporchRewardItemWidget>(BindNode(Path(kLeft, "DustRwdItemWidget")));
     goldRwdItemWidget = MakeRef<RewardItemWidget>(BindNode(Path(kLeft, "GoldRwdItemWidget")));
     powerUpRateLabel = Bind<Label>(Path(kLeft, "PowerUpRateLabel"));
-    addOddsButton = OnClick(Path(kOdds, "AddButton"), [this] { addOddsItemContainer->SetVisible(true); })->GetNode();
+    addOddsButton =
+        OnClick(Path(kOdds, "AddButton"), [this] { addOddsItemContainer->SetVisible(true); })->GetNode();
     addOddsItemRwdItemWidget = MakeRef<RewardItemWidget>(BindNode(Path(kOdds, "RwdItemWidget")));
     addOddsItemRwdItemWidget->SetBtnClick([this] { clearAddOdds(); });
     OnClick(Path(kOdds, "RwdItemWidget/CloseButton"), [this] { clearAddOdds(); });

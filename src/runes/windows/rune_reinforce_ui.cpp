@@ -53,13 +53,14 @@ Ref<RunePowerUpConfig> NextLevelRow(const MSG::MsgRuneDataInfo& rune) {
 
 WM_WINDOW(RuneReinforceUI);
 
-RuneReinforceBtnContainer::RuneReinforceBtnContainer(Handle<Node> node, Action<bool> onPowerUp, Action<> onStop)
+RuneReinforceBtnContainer::RuneReinforceBtnContainer(Handle<Node> node, Action<bool> onPowerUp,
+                                                     Action<> onStop)
     : UIView(std::move(node)) {
     UILogicToolMgr& tools = UILogicToolMgr::Instance();
-    tools.SetButtonEvent_MsgCallbackResumeNormal(parentGO, "ReinforceButton", [onPowerUp] { onPowerUp(false); },
-                                                 MSG_RUNE_POWERUP_RES);
-    tools.SetButtonEvent_MsgCallbackResumeNormal(parentGO, "TenReinforceButton", [onPowerUp] { onPowerUp(true); },
-                                                 MSG_RUNE_POWERUP_TEN_RES);
+    tools.SetButtonEvent_MsgCallbackResumeNormal(
+        parentGO, "ReinforceButton", [onPowerUp] { onPowerUp(false); }, MSG_RUNE_POWERUP_RES);
+    tools.SetButtonEvent_MsgCallbackResumeNormal(
+        parentGO, "TenReinforceButton", [onPowerUp] { onPowerUp(true); }, MSG_RUNE_POWERUP_TEN_RES);
     powerUpButton = BindNode("ReinforceButton");
     tenPowerUpButton = BindNode("TenReinforceButton");
     stopPowerUpButton = OnClick("StopButton", std::move(onStop))->GetNode();
@@ -87,7 +88,8 @@ void RuneReinforceUI::OnInitUICtrl() {
             MakeRef<RuneSubStats>(BindNode(Format("{0}AttrContainer/AttrContainer{1}", kAttrRoot, number))));
     }
     addAttrLabel = BindNode(std::string(kAttrRoot) + "AttrContainer/AddAttrLabel");
-    materialContainer = MakeRef<RuneReinforceMaterialContainer>(BindNode("RContainer/TopContainer/MaterialContainer"));
+    materialContainer =
+        MakeRef<RuneReinforceMaterialContainer>(BindNode("RContainer/TopContainer/MaterialContainer"));
     btnContainer = MakeRef<RuneReinforceBtnContainer>(BindNode("RContainer/ButtonContainer"),
                                                       Action<bool>{this, &RuneReinforceUI::OnPowerUp},
                                                       Action<>{this, &RuneReinforceUI::BreakAnimation});
@@ -121,7 +123,8 @@ void RuneReinforceUI::OnPreClose() {
     RuneMgr::Instance().OnPowerUpResTenAction.RemoveAll(this);
 }
 
-void RuneReinforceUI::ShowUI(std::uint64_t group, std::uint32_t index, const Ref<MSG::MsgRuneDataInfo>& rune) {
+void RuneReinforceUI::ShowUI(std::uint64_t group, std::uint32_t index,
+                             const Ref<MSG::MsgRuneDataInfo>& rune) {
     if (!CheckLoadResource()) {
         return;
     }
@@ -129,7 +132,8 @@ void RuneReinforceUI::ShowUI(std::uint64_t group, std::uint32_t index, const Ref
     Refresh(group, index, rune);
 }
 
-void RuneReinforceUI::Refresh(std::uint64_t group, std::uint32_t index, const Ref<MSG::MsgRuneDataInfo>& rune) {
+void RuneReinforceUI::Refresh(std::uint64_t group, std::uint32_t index,
+                              const Ref<MSG::MsgRuneDataInfo>& rune) {
     groupId = group;
     runeIndex = index;
     runeDataInfo = rune;
@@ -148,7 +152,8 @@ void RuneReinforceUI::Refresh(std::uint64_t group, std::uint32_t index, const Re
 }
 
 bool RuneReinforceUI::DrawMainStats(std::uint32_t cap) {
-    const MSG::MsgRuneStatsInfo stats = runeDataInfo->mainStats ? *runeDataInfo->mainStats : MSG::MsgRuneStatsInfo();
+    const MSG::MsgRuneStatsInfo stats =
+        runeDataInfo->mainStats ? *runeDataInfo->mainStats : MSG::MsgRuneStatsInfo();
     const auto type = static_cast<eRuneStatsType>(stats.statsType);
     mainStats->nameLabel->SetText(RuneTool::GetRuneStatsName(type));
     mainStats->curLabel->SetText(RuneTool::GetRuneStatsValue(type, stats.statsValue));
@@ -188,7 +193,8 @@ void RuneReinforceUI::DrawSubStats() {
 }
 
 void RuneReinforceUI::DrawLastLevels() {
-    const MSG::MsgRuneStatsInfo stats = runeDataInfo->mainStats ? *runeDataInfo->mainStats : MSG::MsgRuneStatsInfo();
+    const MSG::MsgRuneStatsInfo stats =
+        runeDataInfo->mainStats ? *runeDataInfo->mainStats : MSG::MsgRuneStatsInfo();
     const auto type = static_cast<eRuneStatsType>(stats.statsType);
     if (runeDataInfo->lv >= kTopLevel) {
         mainStats->SetNextVisible(false);
@@ -203,7 +209,8 @@ void RuneReinforceUI::DrawLastLevels() {
     if (!star) {
         return;
     }
-    mainStats->nextLabel->SetText(BoostedValue(type, std::min(star->maxValue, stats.statsValue + star->addValue)));
+    mainStats->nextLabel->SetText(
+        BoostedValue(type, std::min(star->maxValue, stats.statsValue + star->addValue)));
     mainStats->SetNextVisible(true);
 }
 
@@ -307,8 +314,8 @@ Task RuneReinforceUI::ShowResults(List<bool> success, List<Ref<MSG::MsgRuneDataI
             effect->SetActive(true);
         }
         // An attempt without its record is shown as failed.
-        ShowAttempt(success[attempt] && runes.HasIndex(attempt), runes.HasIndex(attempt) ? runes[attempt] : nullptr,
-                    slotIndex);
+        ShowAttempt(success[attempt] && runes.HasIndex(attempt),
+                    runes.HasIndex(attempt) ? runes[attempt] : nullptr, slotIndex);
     }
     breakAnimationFlag = false;
     btnContainer->SetStopState(false);
@@ -317,7 +324,8 @@ Task RuneReinforceUI::ShowResults(List<bool> success, List<Ref<MSG::MsgRuneDataI
     }
 }
 
-void RuneReinforceUI::ShowAttempt(bool success, const Ref<MSG::MsgRuneDataInfo>& rune, std::uint32_t slotIndex) {
+void RuneReinforceUI::ShowAttempt(bool success, const Ref<MSG::MsgRuneDataInfo>& rune,
+                                  std::uint32_t slotIndex) {
     if (!success) {
         return HintsUI::Instance().ShowByMsgId("RuneReinforceUI_Failed");
     }

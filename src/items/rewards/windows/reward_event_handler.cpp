@@ -15,6 +15,7 @@
 #include "protocol/world/gold_zone.pb.h"
 #include "protocol/world/gym.pb.h"
 #include "protocol/world/map.pb.h"
+#include "runes/rune_mgr.h"
 #include "world/map/map_mgr.h"
 #include "world/map/world_map_config.h"
 #include "world/npc/fight/npc_fight_facade.h"
@@ -42,7 +43,7 @@ void RewardEventHandler::Init() {
         this, [](Ref<MSG::MSgNpcAutoFightRes> reply) { NpcFightFacade::OnNpcAutoFightResAction(reply); });
     Pending("ChargeMgr.OnChargeGiftBagAction");
     Pending("GiftBagMgr.OnDiamondBuyGiftBagAction");
-    Pending("RuneMgr.OnRuneConvertResAction");
+    RuneMgr::Instance().OnRuneConvertResAction.Add(this, &RewardEventHandler::OnRuneConvertResAction);
     Pending("DailyGiftRewardMgr.OnChargeDailyGiftInfoResAction");
     Pending("GymMgr.OnAutoFightResAction");
 
@@ -59,6 +60,7 @@ void RewardEventHandler::Release() {
     ChooseRewardMgr::Instance().OnGetChooseRewardAction.RemoveAll(this);
     GoldZoneMgr::Instance().OnAutoFightResAction.RemoveAll(this);
     NpcMgr::Instance().OnNpcAutoFightResAction.RemoveAll(this);
+    RuneMgr::Instance().OnRuneConvertResAction.RemoveAll(this);
 }
 
 void RewardEventHandler::OnChargeGiftBagAction(Ref<MSG::MsgChargeGiftBagInfoSync> sync) {
