@@ -202,8 +202,15 @@ TEST_F(RuneGallery, TheExchangeListsTheChangedRuneThenItemsThenGold) {
 
 TEST_F(RuneGallery, AHeldRuneShowsItsTip) {
     Open();
-    LongPress("PetContainer/RuneContainer/EquipContainer/RuneButton3", 0.8F);
+    const Vec2 slot = TouchPoint("PetContainer/RuneContainer/EquipContainer/RuneButton3");
+    TouchDown(slot);
+    RunFor(0.8F);
+    ASSERT_TRUE(IsShown("RunePressUI/SubStats/Stats4"));
+    EXPECT_EQ(TextOf("RunePressUI/NameLabel"), "+9 Vigor Rune 3 · Mythic");
     ShotAtEveryShape("rune_press");
+    TouchUp(slot);
+    RunFor(0.1F);
+    EXPECT_FALSE(IsShown("RunePressUI/NameLabel")) << "letting go hides it";
 }
 
 }  // namespace
