@@ -213,5 +213,73 @@ TEST_F(RuneGallery, AHeldRuneShowsItsTip) {
     EXPECT_FALSE(IsShown("RunePressUI/NameLabel")) << "letting go hides it";
 }
 
+TEST_F(RuneGallery, PowerUpRepliesThatLackRecordsOrNeverComeLeaveTheButtonsUsable) {
+    Open();
+    const Ref<MSG::MsgRuneDataInfo> worn = PetNewUI::Instance().GetCurrenctPetInfo()->runeData[0];
+    RuneReinforceUI::Instance().ShowUI(kPetId, 0, worn);
+    Settle();
+    const auto pos = MakeRef<MSG::MsgRunePosInfo>();
+    pos->groupId = kPetId;
+
+    // Three successes, but one record: the one is shown, the others count as failed.
+    MSG::MsgRunePowerUpTenRes ten;
+    ten.posInfo = pos;
+    ten.success = {true, true, true};
+    ten.runeData = {MakeRune("w1", 2, 1, 3, 2, 5)};
+    Receive(MSG_RUNE_POWERUP_TEN_RES, ten);
+    RunFor(3);
+    EXPECT_EQ(RuneReinforceUI::Instance().GetRuneDataInfo()->lv, 5U);
+    EXPECT_TRUE(IsShown("RuneReinforceUI/RContainer/ButtonContainer/TenReinforceButton"));
+
+    // A success without its record changes nothing.
+    MSG::MsgRunePowerUpRes once;
+    once.posInfo = pos;
+    once.success = true;
+    Receive(MSG_RUNE_POWERUP_RES, once);
+    EXPECT_TRUE(RunUntil([this] { return static_cast<bool>(Shows("The rune resisted.")); }, 3));
+    EXPECT_EQ(RuneReinforceUI::Instance().GetRuneDataInfo()->lv, 5U);
+    RunFor(3);
+
+    // No reply: the stop state ends with the buttons' own wait.
+    Tap("RuneReinforceUI/RContainer/ButtonContainer/ReinforceButton");
+    EXPECT_TRUE(IsShown("ButtonContainer/StopButton"));
+    RunFor(9.5F);
+    EXPECT_TRUE(IsShown("RuneReinforceUI/RContainer/ButtonContainer/ReinforceButton"));
+}
+
+TEST_F(RuneGallery, TheBagPanelHidesWhenItsRuneHasLeftTheBag) {
+    Open();
+    Tap("Table/RuneWidget2/RuneButton");
+    Tap("ScrollView/Grid/100001/RuneButton");
+    ASSERT_TRUE(IsShown("RuneContainer/BagRuneHandleContainer/EquipButton"));
+    MSG::MsgRuneDeleteSync removed;
+    removed.index = 6;
+    Receive(MSG_RUNE_DELETE_SYNC, removed);
+    MSG::MsgRuneLockRes locked;
+    locked.posInfo = MakeRef<MSG::MsgRunePosInfo>();
+    locked.posInfo->slotindex = 6;
+    locked.action = 1;
+    Receive(MSG_RUNE_LOCK_RES, locked);
+    Settle();
+    EXPECT_FALSE(IsShown("RuneContainer/BagRuneHandleContainer/EquipButton"));
+}
+
+TEST_F(RuneGallery, OnlyAnOpenPowerUpWindowKeepsItsRuneFromTheDust) {
+    const Ref<MSG::MsgRuneDataInfo> rune = RuneMgr::Instance().GetRuneByIndex(1);
+    RuneReinforceUI::Instance().ShowUI(0, 1, rune);
+    Settle();
+    Show<RuneConvertUI>();
+    Tap("RuneScrollView/Grid/91000008");
+    EXPECT_TRUE(RunUntil([this] { return static_cast<bool>(Shows("This rune is being powered up.")); }, 1));
+    EXPECT_TRUE(RuneConvertUI::Instance().GetPickedIndexes().empty());
+
+    RuneConvertUI::Instance().SetVisible(false);
+    RuneReinforceUI::Instance().SetVisible(false);
+    Settle();
+    Show<RuneConvertUI>();
+    Tap("RuneScrollView/Grid/91000008");
+    EXPECT_EQ(RuneConvertUI::Instance().GetPickedIndexes(), List<std::uint32_t>{1});
+}
+
 }  // namespace
 }  // namespace wm
