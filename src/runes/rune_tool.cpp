@@ -49,6 +49,10 @@ bool IsKnownType(std::uint32_t type) {
     return type >= 1 && type <= kRuneSlotCount;
 }
 
+bool IsKnownRarity(std::uint32_t rarity) {
+    return rarity >= 1 && rarity <= kRarityColors.size();
+}
+
 int Digits(std::uint32_t value, std::uint32_t most) {
     return static_cast<int>(std::min(value, most));
 }
@@ -201,7 +205,16 @@ Ref<MSG::MsgRuneDataInfo> RuneTool::GetRuneDataInfo(const Ref<MSG::MsgPetInfo>& 
 }
 
 std::string RuneTool::GetRuneTypeSpriteName(std::uint32_t type, std::uint32_t rarity) {
-    return IsKnownType(type) ? Format("fuwen-{0}{1}", kTypeCodes[type - 1], rarity) : "";
+    return IsKnownType(type) && IsKnownRarity(rarity) ? Format("fuwen-{0}{1}", kTypeCodes[type - 1], rarity)
+                                                      : "";
+}
+
+std::string RuneTool::GetRuneBgSpriteName(std::uint32_t rarity) {
+    return IsKnownRarity(rarity) ? Format("fuwen_bg{0}", rarity) : "";
+}
+
+std::string RuneTool::GetRuneStarSpriteName(std::uint32_t star) {
+    return star >= 1 && star <= kMaxRuneStar ? Format("{0}s", star) : "";
 }
 
 void RuneTool::SetRuneTypeSprite(const Handle<Sprite>& sprite, std::uint32_t type, std::uint32_t rarity) {
@@ -213,7 +226,7 @@ void RuneTool::SetRuneDoorTypeSprite(const Handle<Sprite>& sprite, std::uint32_t
 }
 
 Color RuneTool::GetRuneRarityColor(std::uint32_t rarity) {
-    if (rarity < 1 || rarity > kRarityColors.size()) {
+    if (!IsKnownRarity(rarity)) {
         return {0, 0, 0, 0};
     }
     return *Color::FromHex(kRarityColors[rarity - 1]);

@@ -50,7 +50,10 @@ public:
     /// The pet's rune in a slot 1 to 6.
     static Ref<MSG::MsgRuneDataInfo> GetRuneDataInfo(const Ref<MSG::MsgPetInfo>& pet, std::uint32_t slot);
 
+    /// Empty for a type or rarity that has no picture, as are the two below.
     static std::string GetRuneTypeSpriteName(std::uint32_t type, std::uint32_t rarity);
+    static std::string GetRuneBgSpriteName(std::uint32_t rarity);
+    static std::string GetRuneStarSpriteName(std::uint32_t star);
     static void SetRuneTypeSprite(const Handle<Sprite>& sprite, std::uint32_t type, std::uint32_t rarity);
     static void SetRuneDoorTypeSprite(const Handle<Sprite>& sprite, std::uint32_t type);
     /// All zero for an unknown rarity.

@@ -57,13 +57,13 @@ void RuneWidget::Refresh(const Ref<MSG::MsgRuneDataInfo>& rune) {
     if (!rune) {
         return Clear();
     }
-    RuneTool::SetRuneSprite(runeBgSprite, Format("fuwen_bg{0}", rune->rarity));
+    RuneTool::SetRuneSprite(runeBgSprite, RuneTool::GetRuneBgSpriteName(rune->rarity));
     runeBgSprite->GetNode()->SetLocalEulerAngles({0, 0, SlotAngle(rune->pos)});
     RuneTool::SetRuneTypeSprite(runeIconSprite, rune->runeType, rune->rarity);
     // Upright on the turned background.
     runeIconSprite->GetNode()->SetRotation(Quat(1, 0, 0, 0));
     if (!isOnlyIcon) {
-        RuneTool::SetRuneSprite(starSprite, Format("{0}s", rune->star));
+        RuneTool::SetRuneSprite(starSprite, RuneTool::GetRuneStarSpriteName(rune->star));
         lvLabel->SetText(rune->lv != 0 ? Format("+{0}", rune->lv) : "");
         if (lockSprite) {
             lockSprite->SetActive(rune->isLock);

@@ -277,7 +277,14 @@ void RuneReinforceUI::OnStopGuard() {
     btnContainer->SetStopState(false);
 }
 
+bool RuneReinforceUI::IsForShownRune(const Ref<MSG::MsgRunePosInfo>& pos) const {
+    return !pos || (pos->groupId == groupId && pos->slotindex == runeIndex);
+}
+
 void RuneReinforceUI::OnPowerUpRes(Ref<MSG::MsgRunePowerUpRes> reply) {
+    if (!IsForShownRune(reply->posInfo)) {
+        return;
+    }
     stopGuard.Stop();
     List<Ref<MSG::MsgRuneDataInfo>> runes;
     if (reply->runeData) {
@@ -288,6 +295,9 @@ void RuneReinforceUI::OnPowerUpRes(Ref<MSG::MsgRunePowerUpRes> reply) {
 }
 
 void RuneReinforceUI::OnPowerUpTenRes(Ref<MSG::MsgRunePowerUpTenRes> reply) {
+    if (!IsForShownRune(reply->posInfo)) {
+        return;
+    }
     stopGuard.Stop();
     const std::uint32_t slot = reply->posInfo ? reply->posInfo->slotindex : runeIndex;
     CoDelegator::Coroutine(ShowResults(reply->success, reply->runeData, slot), this);

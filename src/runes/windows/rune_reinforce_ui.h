@@ -8,6 +8,7 @@
 
 namespace MSG {
 struct MsgRuneDataInfo;
+struct MsgRunePosInfo;
 struct MsgRunePowerUpRes;
 struct MsgRunePowerUpTenRes;
 }  // namespace MSG
@@ -69,6 +70,7 @@ private:
     void OnPowerUpRes(Ref<MSG::MsgRunePowerUpRes> reply);
     void OnPowerUpTenRes(Ref<MSG::MsgRunePowerUpTenRes> reply);
     void OnTeamPetInfoSync();
+    bool IsForShownRune(const Ref<MSG::MsgRunePosInfo>& pos) const;
     void OnStopGuard();
     Task ShowResults(List<bool> success, List<Ref<MSG::MsgRuneDataInfo>> runes, std::uint32_t slotIndex);
     Task WaitForEffect(float duration);
