@@ -15,7 +15,9 @@
 #include "protocol/world/gold_zone.pb.h"
 #include "protocol/world/gym.pb.h"
 #include "protocol/world/map.pb.h"
+#include "protocol/world/rune_tower.pb.h"
 #include "runes/rune_mgr.h"
+#include "runes/tower/rune_tower_mgr.h"
 #include "world/map/map_mgr.h"
 #include "world/map/world_map_config.h"
 #include "world/npc/fight/npc_fight_facade.h"
@@ -44,12 +46,13 @@ void RewardEventHandler::Init() {
     Pending("ChargeMgr.OnChargeGiftBagAction");
     Pending("GiftBagMgr.OnDiamondBuyGiftBagAction");
     RuneMgr::Instance().OnRuneConvertResAction.Add(this, &RewardEventHandler::OnRuneConvertResAction);
+    RuneTowerMgr::Instance().OnAutoFightResAction.Add(this,
+                                                      &RewardEventHandler::OnRuneTowerAutoFightResAction);
     Pending("DailyGiftRewardMgr.OnChargeDailyGiftInfoResAction");
     Pending("GymMgr.OnAutoFightResAction");
 
     // The handlers of these need the tables and tools of their features.
     Pending("ChargeMgr.OnFirstChargeRewardAction");
-    Pending("RuneTowerMgr.OnAutoFightResAction");
     Pending("InviteRewardMgr.OnWriteInviterResAction");
     Pending("TolvekRewardMgr.OnChargeTolvekRewordAction");
     Pending("DailySignMgr.OnSignResAction");
@@ -61,6 +64,7 @@ void RewardEventHandler::Release() {
     GoldZoneMgr::Instance().OnAutoFightResAction.RemoveAll(this);
     NpcMgr::Instance().OnNpcAutoFightResAction.RemoveAll(this);
     RuneMgr::Instance().OnRuneConvertResAction.RemoveAll(this);
+    RuneTowerMgr::Instance().OnAutoFightResAction.RemoveAll(this);
 }
 
 void RewardEventHandler::OnChargeGiftBagAction(Ref<MSG::MsgChargeGiftBagInfoSync> sync) {
@@ -100,6 +104,17 @@ void RewardEventHandler::onGymAutoFightResAction(Ref<MSG::MsgGymAutoFightRes> re
         RewardTool::Amounts({{eRTT_Exp, won.getExp}, {eRTT_Gold, won.gold}, {eRTT_Diamond, won.diamond}});
     rewards.Append(RewardTool::OnlyValid(RewardTool::GetRewardList(won.rwdItems)));
     RewardUI::Instance().ShowRewardUI(rewards, won.runeData, kAtOnce);
+}
+
+void RewardEventHandler::OnRuneTowerAutoFightResAction(Ref<MSG::MsgRuneTowerAutoFightRes> reply) {
+    // The pets' new skills first, then what the layer gave.
+    if (!FightTool::HandleLearnNewSkill(reply->petAddExpInfo).empty()) {
+        Pending("LearnNewSkillMgr.NewLearnSkill");
+    }
+    if (reply->fightFinishRwd) {
+        RewardUI::Instance().ShowRewardUI(FightTool::HandleFightFinishRwd(reply->fightFinishRwd),
+                                          reply->fightFinishRwd->runeData, kAtOnce);
+    }
 }
 
 }  // namespace wm
