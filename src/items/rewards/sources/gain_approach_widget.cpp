@@ -1,5 +1,7 @@
 #include "items/rewards/sources/gain_approach_widget.h"
 
+#include "runes/tower/rune_tower_ui.h"
+
 #include "config/msg_cfg_tool.h"
 #include "engine/base/log.h"
 #include "engine/base/pending.h"
@@ -326,8 +328,7 @@ void GainApproachWidget::Go() const {
             break;
         case eAT_TrainTower:
             LeaveForTheWorld();
-            Pending("RuneTowerUI.SetVisible");
-            HudActions::HintNotOpen();
+            RuneTowerUI::Instance().SetVisible(true);
             break;
         case eAT_Club:
             LeaveForTheWorld();
