@@ -36,7 +36,7 @@ List<std::string> AutoInitTypes() {
 }  // namespace
 
 std::string ILApp::HotName(std::string_view type) {
-    return "Hot." + std::string(type);
+    return std::string(kHotPrefix).append(type);
 }
 
 bool ILApp::Start(std::string_view library) {
@@ -56,6 +56,8 @@ bool ILApp::Start(std::string_view library) {
     if (!isStarted) {
         EmptyNamespaces();
     }
+    // A type asked for while the library was still defining its types was remembered as missing.
+    ILObjectModel::ForgetSingletons();
     return isStarted;
 }
 

@@ -14,6 +14,9 @@ class Node;
 /// and gives nil or an empty `Ref`, without a log. An error in a script reaches the caller.
 class ILApp : public Singleton<ILApp> {
 public:
+    /// What the library's type names begin with.
+    static constexpr std::string_view kHotPrefix = "Hot.";
+
     /// "Hot.<type>".
     static std::string HotName(std::string_view type);
 

@@ -13,15 +13,17 @@ OrderedMap<std::string, ILObjectModel>& SingletonDict() {
 }  // namespace
 
 ILObjectModel ILObjectModel::GetSingleInstance(std::string_view typeName, bool withHot) {
-    const std::string key = withHot ? ILApp::HotName(typeName) : std::string(typeName);
+    // Asked every second by the HUD: the key is built in place, and a type the library lacks is kept as well.
+    static std::string key;
+    key.assign(withHot ? ILApp::kHotPrefix : std::string_view()).append(typeName);
     if (const ILObjectModel* known = SingletonDict().Find(key)) {
         return *known;
     }
-    const ScriptValue getInstance = ILApp::Instance().FindType(key).Get("get_Instance");
+    // The library's getter may ask for another singleton, which reuses the buffer.
+    const std::string typeKey = key;
+    const ScriptValue getInstance = ILApp::Instance().FindType(typeKey).Get("get_Instance");
     const ILObjectModel model(getInstance.IsScriptFunction(0) ? getInstance() : nullptr);
-    if (model) {
-        SingletonDict().Set(key, model);
-    }
+    SingletonDict().Set(typeKey, model);
     return model;
 }
 

@@ -34,7 +34,8 @@ void LoginMgr::AddModule() {
 }
 
 void LoginMgr::CallModules(void (ILoginModule::*method)()) {
-    for (const Ref<ILoginModule>& module : loginModuleDict.Values()) {
+    // Called every frame: the map is walked in place, not copied.
+    for (const auto& [type, module] : loginModuleDict) {
         (*module.*method)();
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 
 #include "core/singleton.h"
@@ -66,7 +67,8 @@ private:
     int userCenterAmount = 0;
     List<std::string> userCenterList;
     bool isUserSDKExitGameBox = false;
-    double lastTimeLogout = 0;
+    // A log-out right after the start is not a repeat.
+    double lastTimeLogout = -std::numeric_limits<double>::infinity();
 };
 
 /// Tells the player that the SDK cannot be started, and offers to try again or to quit.

@@ -31,6 +31,15 @@ protected:
         Step(Pick(3));
     }
 
+    // The trainer card's log-out is a way out of the world too; the monkey takes the road back in.
+    void LogInAgain() {
+        LogIn();
+        WaitFor("LoginUI");
+        Tap("LoginUI/StartButton");
+        WaitUntilGone("LoadingUI");
+        Settle();
+    }
+
 private:
     int Pick(int count) { return std::uniform_int_distribution(0, count - 1)(random); }
 
@@ -67,6 +76,9 @@ TEST_F(MonkeyJourney, Monkey) {
     int stay = 0;
     for (int action = 0; action < (test::ThoroughSeed() ? kAllActions : kSampleActions); ++action) {
         Act();
+        if (IsShown("HalvorLoginUI/LoginContainer")) {
+            LogInAgain();
+        }
         stay = IsShown("WalkJoystick") ? 0 : stay + 1;
         ASSERT_LT(stay, kLongestStay) << "No way back to the world from: " << Join(VisibleTexts(), " | ");
     }

@@ -16,9 +16,7 @@ constexpr std::uint32_t kLanternSeed = 100000;
 class Services : public Journey {
 protected:
     void OpenServices() {
-        WaitFor("PlayerHeadUI/HeadButton");
-        Tap("PlayerHeadUI/HeadButton");
-        WaitFor("SettingUI");
+        OpenSettings();
         Tap("SettingUI/TabButton2");
         WaitFor("SettingUI/RedeemCodeButton");
         Settle();

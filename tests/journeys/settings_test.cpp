@@ -12,37 +12,25 @@ namespace {
 using test::Journey;
 using SettingsJourneyGallery = Journey;
 
-constexpr char kWindow[] = "SettingUI";
-
 TEST_F(Journey, Settings_AreKeptByTheServer) {
     const auto changes = [this] { return Server().Wire().Count(MSG_SETTING_CHANGE_REQ); };
-    const auto open = [this] {
-        WaitFor("PlayerHeadUI/HeadButton");
-        Tap("PlayerHeadUI/HeadButton");
-        WaitFor(kWindow);
-    };
-    const auto close = [this] {
-        Tap("SettingUI/BgContainer/CloseButton");
-        WaitUntilGone(kWindow);
-        Settle();
-    };
     EnterWorld();
     WaitFor("PlayerHeadUI");
     ASSERT_TRUE(SettingMgr::Instance().GetSettingInfo());
 
     // The companion count stays on the device, and the check buttons count only for what they end at.
-    open();
+    OpenSettings();
     Drag("SettingUI/FollowPetCntSlider", Vec2(-120, 0));
     EXPECT_EQ(TextOf("SettingUI/FollowPetCntLabel"),
               std::to_string(LocalSave::GetInt(LocalSaveDef::FOLLOW_PET_CNT)));
     EXPECT_NE(TextOf("SettingUI/FollowPetCntLabel"), "5");
     Tap("SettingUI/RideBikeMusic");
     Tap("SettingUI/RideBikeMusic");
-    close();
+    CloseSettings();
     EXPECT_EQ(changes(), 0);
 
     // Leaving the page sends the change at once; closing the window then sends nothing more.
-    open();
+    OpenSettings();
     Drag("SettingUI/SfxSlider", Vec2(150, 0));
     Tap("SettingUI/HighToggle");
     Tap("SettingUI/ProxyPlayerFollowPet");
@@ -51,7 +39,7 @@ TEST_F(Journey, Settings_AreKeptByTheServer) {
     WaitFor("SettingUI/RedeemCodeButton");
     Settle();
     EXPECT_EQ(changes(), 1);
-    close();
+    CloseSettings();
     EXPECT_EQ(changes(), 1);
 
     const Ref<MSG::MsgSettingInfo> sent =
@@ -77,11 +65,11 @@ TEST_F(Journey, Settings_AreKeptByTheServer) {
     EXPECT_EQ(pushed->msgSettingInfo->effectVolume, sent->effectVolume);
     EXPECT_TRUE(SettingMgr::Instance().IsEqualCurrentSettinf(*sent));
 
-    open();
+    OpenSettings();
     EXPECT_FALSE(IsShown("SettingUI/ProxyPlayerFollowPet/CheckMark"));
     EXPECT_TRUE(IsShown("SettingUI/RideBikeMusic/CheckMark"));
     Shot("settings_kept");
-    close();
+    CloseSettings();
     EXPECT_EQ(changes(), 1);
 }
 
@@ -95,14 +83,10 @@ TEST_F(SettingsJourneyGallery, QualityTakesHoldAsSoonAsTheServerAgrees) {
     } choices[] = {{"SettingUI/LowToggle", QualitySettings::kLowestLevel, "village_quality_lowest"},
                    {"SettingUI/HighToggle", QualitySettings::kHighestLevel, "village_quality_highest"}};
     EnterWorld();
-    WaitFor("PlayerHeadUI/HeadButton");
     for (const auto& [toggle, level, shot] : choices) {
-        Tap("PlayerHeadUI/HeadButton");
-        WaitFor(kWindow);
+        OpenSettings();
         Tap(toggle);
-        Tap("SettingUI/BgContainer/CloseButton");
-        WaitUntilGone(kWindow);
-        Settle();
+        CloseSettings();
         EXPECT_EQ(QualitySettings::GetQualityLevel(), level) << toggle;
         WaitFor("MainIconUI/BagButton");
         Shot(shot);

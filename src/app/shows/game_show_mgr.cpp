@@ -47,7 +47,13 @@ void GameShowMgr::Run() {
 }
 
 bool GameShowMgr::IsHaveShowModuleHandling() const {
-    return showMdlDict.Values().Any([](const auto& module) { return module->IsHandling(); });
+    // Asked every frame: the map is walked in place, not copied.
+    for (const auto& [type, module] : showMdlDict) {
+        if (module->IsHandling()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace wm

@@ -12,6 +12,7 @@ namespace wm {
 namespace {
 
 int liveNodes = 0;
+std::uint32_t siblingOrderVersion = 0;
 
 Task DestroyAfterWait(Handle<Node> node, float seconds) {
     co_await Seconds(seconds);
@@ -280,12 +281,12 @@ void Node::SetSiblingIndex(int index) {
         return;
     }
     siblings.insert(siblings.begin() + std::clamp<std::ptrdiff_t>(index, 0, std::ssize(siblings)), self);
-    // The GUI draws in tree order, so a new place among siblings counts as a move.
-    for (const Handle<Component>& component : GetAllInChildren<Component>()) {
-        if (component) {
-            component->Call(&Component::OnParentChanged);
-        }
-    }
+    // Telling each component below costs thousands of calls in a big window; the parents stay the same.
+    ++siblingOrderVersion;
+}
+
+std::uint32_t Node::SiblingOrderVersion() {
+    return siblingOrderVersion;
 }
 
 Handle<Node> Node::Find(std::string_view path) const {

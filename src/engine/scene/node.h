@@ -80,6 +80,9 @@ public:
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
 
+    /// Counts the moves among siblings in every tree, so that what draws in tree order knows to sort again.
+    static std::uint32_t SiblingOrderVersion();
+
     /// The descendant at a path such as "List/Item", active or not. ".." and "." work as in file paths.
     Handle<Node> Find(std::string_view path) const;
 

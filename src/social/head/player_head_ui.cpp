@@ -1,14 +1,14 @@
 #include "social/head/player_head_ui.h"
 
 #include "activities/vip/vip_mgr.h"
-#include "engine/base/pending.h"
 #include "engine/gui/controls/progress_bar.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
 #include "engine/gui/text/markup.h"
 #include "pets/pet_mgr.h"
-#include "pets/tables/character_config.h"
-#include "social/settings/setting_ui.h"
+#include "protocol/system/player.pb.h"
+#include "social/player/player_card_tool.h"
+#include "social/player/player_info_ui.h"
 #include "ui/common_ui_tool.h"
 #include "ui/hud/hud_actions.h"
 #include "world/players/player_mgr.h"
@@ -16,18 +16,9 @@
 namespace wm {
 namespace {
 
-constexpr std::uint32_t kTen = 10;
-
-void ShowDigit(Sprite& sprite, std::uint32_t digit) {
-    sprite.SetSpriteName(Format("HDT_{0}", digit));
-    sprite.SetNaturalSize();
-}
-
-// The player card, which leads to the settings, is not built yet, so the head opens the settings itself.
 void OpenPlayerInfo() {
     if (HudActions::CheckHasTeamPet()) {
-        Pending("PlayerInfoUI.ShowUI");
-        SettingUI::Instance().SetVisible(true);
+        PlayerInfoUI::Instance().SetVisible(true);
     }
 }
 
@@ -39,6 +30,9 @@ void PlayerHeadUI::Init() {
     PlayerMgr::Instance().OnPlayerInfoChangeAction.Add(this, &PlayerHeadUI::onPlayerInfoChangeAction);
     PetMgr::Instance().OnTeamPetInfoSyncAction.Add(this, &PlayerHeadUI::OnTeamPetInfoSyncAction);
     VipMgr::Instance().OnVipChangeAction.Add(this, &PlayerHeadUI::OnVipChangeAction);
+    // A new head shows at once, not with the next player sync.
+    PlayerMgr::Instance().OnChangeHeadImageResAction.Add(
+        this, [this](Ref<MSG::MsgPlayerChangeHeadImageRes>) { onPlayerInfoChangeAction(); });
     // The layout is loaded in the background, so a quick login may have brought the first syncs already.
     if (PlayerMgr::Instance().GetLevel() > 0) {
         onPlayerInfoChangeAction();
@@ -72,19 +66,7 @@ void PlayerHeadUI::onPlayerInfoChangeAction() {
     CommonUITool::SetPlayerHeadSprite(playerHeadSprite, player.GetHeadImage());
     lvLabel->SetText(std::to_string(player.GetLevel()));
     roleNameLabel->SetText(Markup::Escape(player.GetRoleName()));
-    ShowExperience();
-}
-
-void PlayerHeadUI::ShowExperience() {
-    const auto level = static_cast<std::uint32_t>(PlayerMgr::Instance().GetLevel());
-    const std::int64_t exp = PlayerMgr::Instance().GetExp();
-    if (level >= CharacterConfig::MAX_LV()) {
-        expProgress->SetValue(1);
-        expNumLabel->SetText("MAX");
-    } else if (const Ref<CharacterConfig> next = CharacterConfigMgr::Instance().GetConfig(level + 1)) {
-        expProgress->SetValue(next->Exp == 0 ? 1 : static_cast<float>(exp) / static_cast<float>(next->Exp));
-        expNumLabel->SetText(Format("{0}/{1}", exp, next->Exp));
-    }
+    PlayerCardTool::ShowOwnExperience(expProgress, expNumLabel);
 }
 
 void PlayerHeadUI::OnTeamPetInfoSyncAction() {
@@ -92,14 +74,7 @@ void PlayerHeadUI::OnTeamPetInfoSyncAction() {
 }
 
 void PlayerHeadUI::OnVipChangeAction() {
-    const std::uint32_t vip = VipMgr::Instance().GetCurVipType();
-    if (vip < kTen) {
-        ShowDigit(*vipNumSprite1, vip);
-        vipNumSprite2->SetSpriteName("");
-    } else {
-        ShowDigit(*vipNumSprite1, vip / kTen);
-        ShowDigit(*vipNumSprite2, vip % kTen);
-    }
+    PlayerCardTool::ShowVipDigits(vipNumSprite1, vipNumSprite2, VipMgr::Instance().GetCurVipType());
 }
 
 }  // namespace wm

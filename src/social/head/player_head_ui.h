@@ -22,7 +22,6 @@ protected:
 private:
     void onPlayerInfoChangeAction();
     void OnTeamPetInfoSyncAction();
-    void ShowExperience();
 
     Handle<Sprite> playerHeadSprite;
     Handle<Label> lvLabel;

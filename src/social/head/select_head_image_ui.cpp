@@ -68,11 +68,15 @@ void SelectHeadImageUI::Confirm() {
         return;
     }
     NetMgr::Instance().SendMsg(MSG_PLAYER_CHANGE_HEADIMAGE_REQ, request);
+    requestedHead = request.headImage;
     SetVisible(false);
 }
 
-void SelectHeadImageUI::onChangeHeadImageResAction(Ref<MSG::MsgPlayerChangeHeadImageRes>) {
-    HintsUI::Instance().ShowByMsgId("SelectHeadImageUI_ChangeHeadSuccess");
+// A refusal echoes the old head, which is no success.
+void SelectHeadImageUI::onChangeHeadImageResAction(Ref<MSG::MsgPlayerChangeHeadImageRes> reply) {
+    if (reply->headImage == std::exchange(requestedHead, kNoHead)) {
+        HintsUI::Instance().ShowByMsgId("SelectHeadImageUI_ChangeHeadSuccess");
+    }
 }
 
 }  // namespace wm

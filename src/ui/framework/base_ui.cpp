@@ -164,12 +164,21 @@ void BaseUI::Run() {
 }
 
 void BaseUI::DoOpen(bool playPositionAnim) {
+    // The HUD asks its windows to show every second: one already open needs no task.
+    if (isHasOpen) {
+        FinishRequest();
+        return;
+    }
     const UIAnimType mask = playPositionAnim ? baseUIInfo->MoveOutAnimTypeMask : baseUIInfo->openAnimTypeMask;
     isUIAnimating = true;
     CoDelegator::Coroutine(OpenTask(mask), parentGO.Get());
 }
 
 void BaseUI::DoClose(bool playPositionAnim) {
+    if (!isHasOpen) {
+        FinishRequest();
+        return;
+    }
     const UIAnimType mask =
         playPositionAnim ? baseUIInfo->MoveOutAnimTypeMask : baseUIInfo->closeAnimTypeMask;
     isUIAnimating = true;

@@ -1,5 +1,9 @@
 #include "ui/hud/hud_rules.h"
 
+#include <algorithm>
+#include <typeindex>
+#include <unordered_map>
+
 #include "activities/hunting/hunting_zone_mgr.h"
 #include "engine/base/pending.h"
 #include "hotupdate/il_object_model.h"
@@ -127,6 +131,18 @@ bool IsClaimedByScript(BaseUI& window, bool visible) {
         .GetMethodReturn<bool>("SetVisible", Handle<BaseUI>(&window), visible);
 }
 
+// Asked for each HUD window every second, so a window's class is looked up by name only once.
+const Rule* RuleOf(const BaseUI& window) {
+    static std::unordered_map<std::type_index, const Rule*> known;
+    const auto [entry, isNew] = known.try_emplace(typeid(window), nullptr);
+    if (isNew) {
+        const std::string name = TypeName(typeid(window));
+        const auto found = std::ranges::find(kRules, name, &Rule::window);
+        entry->second = found == std::end(kRules) ? nullptr : found;
+    }
+    return entry->second;
+}
+
 }  // namespace
 
 List<Handle<BaseUI>> Windows() {
@@ -140,12 +156,9 @@ List<Handle<BaseUI>> Windows() {
 }
 
 void Apply(BaseUI& window, bool hudVisible) {
-    const std::string name = TypeName(typeid(window));
-    for (const Rule& rule : kRules) {
-        if (name == rule.window &&
-            (rule.scripts == Scripts::NotAsked || !IsClaimedByScript(window, hudVisible))) {
-            rule.apply(window, hudVisible);
-        }
+    const Rule* rule = RuleOf(window);
+    if (rule && (rule->scripts == Scripts::NotAsked || !IsClaimedByScript(window, hudVisible))) {
+        rule->apply(window, hudVisible);
     }
 }
 

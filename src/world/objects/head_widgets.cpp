@@ -6,21 +6,12 @@
 #include "engine/scene/node.h"
 #include "ui/ui_logic_tool_mgr.h"
 #include "world/objects/hud_utility.h"
+#include "world/players/player_title_sprite.h"
 
 namespace wm {
 namespace {
 
 using enum ePlayerTitleType;
-
-constexpr float kTitleScale = 0.9F;
-
-bool IsPvpTitle(ePlayerTitleType title) {
-    return title >= ePTT_TitleLevel_1 && title <= ePTT_TitleLevel_10;
-}
-
-bool IsArenaTitle(ePlayerTitleType title) {
-    return title >= ePTT_TitleLevel_101 && title <= ePTT_TitleLevel_107;
-}
 
 Handle<Node> CreateHidden(std::string_view templateName, Handle<Node> panel, Handle<Node> head) {
     const Handle<Node> widget = HudUtility::CreateHudSceneNode(templateName, std::move(panel));
@@ -70,17 +61,7 @@ SceneObjectTitleWidget::SceneObjectTitleWidget(Handle<Node> head, eSceneNodeType
 }
 
 void SceneObjectTitleWidget::SetTitle(ePlayerTitleType title) {
-    const bool isPvp = IsPvpTitle(title);
-    titleType = titleSprite && (isPvp || IsArenaTitle(title)) ? title : ePTT_None;
-    if (titleType != ePTT_None) {
-        const std::string name =
-            Format(isPvp ? "pvp_chenghao{0:D2}" : "arena_title_{0}", static_cast<int>(title));
-        UILogicToolMgr::Instance().SetSpriteWithAtlasName(titleSprite, isPvp ? "Pvp3Atals" : "FightAtlas",
-                                                          name);
-        titleSprite->SetNaturalSize();
-        titleSprite->GetNode()->SetLocalScale(Vec3(kTitleScale));
-        titleSprite->GetNode()->SetActive(true);
-    }
+    titleType = PlayerTitleSprite::Show(titleSprite, title) ? title : ePTT_None;
     SetVisible(true);
 }
 

@@ -221,4 +221,20 @@ void Journey::ReachLevel(int level) {
     WaitUntilGone("PlayerChangeLvUI");
 }
 
+void Journey::OpenSettings() {
+    WaitFor("PlayerHeadUI/HeadButton");
+    Tap("PlayerHeadUI/HeadButton");
+    WaitFor("PlayerInfoUI");
+    Tap("PlayerInfoUI/RightContainer/TopContainer/SettingButton");
+    WaitFor("SettingUI");
+}
+
+void Journey::CloseSettings() {
+    Tap("SettingUI/BgContainer/CloseButton");
+    WaitUntilGone("SettingUI");
+    Tap("PlayerInfoUI/BgContainer/CloseButton");
+    WaitUntilGone("PlayerInfoUI");
+    Settle();
+}
+
 }  // namespace wm::test

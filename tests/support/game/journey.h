@@ -92,6 +92,10 @@ protected:
     /// Raises the role to a level by a GM command and taps away the level-up window that follows.
     void ReachLevel(int level);
 
+    /// Opens the settings from the HUD head's player card, and closes both again.
+    void OpenSettings();
+    void CloseSettings();
+
 private:
     struct Parts;
     std::unique_ptr<Parts> parts;

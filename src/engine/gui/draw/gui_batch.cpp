@@ -79,16 +79,18 @@ void GuiBatch::Add(const Quad& quad, const Mat4& transform, float alpha) {
 
 std::uint8_t GuiBatch::SlotFor(const Ref<Texture>& texture) {
     if (!segments.empty()) {
-        const std::vector<Ref<Texture>>& bound = segments.back().textures;
+        const Segment& last = segments.back();
+        const auto bound = std::span(last.textures).first(last.textureCount);
         if (const auto found = std::ranges::find(bound, texture); found != bound.end()) {
             return static_cast<std::uint8_t>(found - bound.begin());
         }
     }
-    if (segments.empty() || segments.back().textures.size() == GuiShader::kMostTextures) {
+    if (segments.empty() || segments.back().textureCount == GuiShader::kMostTextures) {
         segments.push_back({static_cast<int>(indices.size())});
     }
-    segments.back().textures.push_back(texture);
-    return static_cast<std::uint8_t>(segments.back().textures.size() - 1);
+    Segment& last = segments.back();
+    last.textures[last.textureCount] = texture;
+    return static_cast<std::uint8_t>(last.textureCount++);
 }
 
 void GuiBatch::Draw(const GuiLayer& layer) {
@@ -96,11 +98,10 @@ void GuiBatch::Draw(const GuiLayer& layer) {
         buffer.Upload(std::as_bytes(std::span(vertices)), indices);
     }
     for (const Segment& segment : segments) {
-        const int textureCount = static_cast<int>(segment.textures.size());
-        for (int unit = 0; unit < textureCount; ++unit) {
+        for (int unit = 0; unit < segment.textureCount; ++unit) {
             segment.textures[unit]->Bind(unit, Texture::Alpha::Premultiplied);
         }
-        GuiShader::Use(textureCount, layer);
+        GuiShader::Use(segment.textureCount, layer);
         buffer.Draw(segment.firstIndex, segment.indexCount);
     }
 }

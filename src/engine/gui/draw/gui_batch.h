@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -31,11 +32,12 @@ private:
         float alpha = 0;
     };
 
-    /// The quads of one draw call.
+    /// The quads of one draw call. Its textures sit in place, so that a rebuild at rest allocates nothing.
     struct Segment {
         int firstIndex = 0;
         int indexCount = 0;
-        std::vector<Ref<Texture>> textures;
+        int textureCount = 0;
+        std::array<Ref<Texture>, GuiShader::kMostTextures> textures;
     };
 
     static bool Refresh(Item& item, Widget& widget, float alpha, const Rect& clip);

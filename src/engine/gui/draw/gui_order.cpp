@@ -3,6 +3,7 @@
 #include "engine/gui/event_listener.h"
 #include "engine/gui/ui_root.h"
 #include "engine/gui/widget.h"
+#include "engine/scene/node.h"
 
 namespace wm {
 namespace {
@@ -44,7 +45,9 @@ GuiOrder& GuiOrder::Instance() {
 
 const GuiOrder& GuiOrder::Current() {
     GuiOrder& order = Instance();
-    if (!std::exchange(order.valid, true)) {
+    const std::uint32_t siblingOrder = Node::SiblingOrderVersion();
+    const bool moved = std::exchange(order.sortedSiblingOrder, siblingOrder) != siblingOrder;
+    if (!std::exchange(order.valid, true) || moved) {
         order.Sort();
     }
     order.UpdateAlphas();

@@ -87,6 +87,7 @@ private:
     std::vector<GuiSlot<Widget>> widgets;
     std::vector<GuiSlot<EventListener>> listeners;
     bool valid = false;
+    std::uint32_t sortedSiblingOrder = 0;
     int version = 0;
 };
 

@@ -1,0 +1,175 @@
+#include "engine/gui/controls/progress_bar.h"
+#include "engine/gui/sprite.h"
+#include "pets/tables/character_config.h"
+#include "protocol/activity/vip.pb.h"
+#include "protocol/pets/pet_collection.pb.h"
+#include "protocol/pets/pet_info.pb.h"
+#include "protocol/system/player.pb.h"
+#include "protocol/world/player_info.pb.h"
+#include "sandbox/features/pet_rules.h"
+#include "sandbox/server/game_server.h"
+#include "social/head/player_head_ui.h"
+#include "social/head/select_head_image_ui.h"
+#include "social/player/player_info_ui.h"
+#include "support/game/window_test.h"
+#include "support/temp_folder.h"
+
+namespace wm {
+namespace {
+
+constexpr char kTop[] = "PlayerInfoUI/RightContainer/TopContainer/";
+constexpr char kArena[] = "PlayerInfoUI/RightContainer/MiddleContainer/ArenaContainer/";
+
+class PlayerCard : public test::WindowTest {
+protected:
+    // Both are loaded and listening from the start in the game.
+    PlayerCard() {
+        for (BaseUI* window : {static_cast<BaseUI*>(&PlayerHeadUI::Instance()),
+                               static_cast<BaseUI*>(&SelectHeadImageUI::Instance())}) {
+            window->CheckLoadResource();
+            window->Init();
+        }
+    }
+
+    // The VIP level first: the open card redraws on the player's syncs only.
+    void SyncPlayer(std::uint32_t level, std::uint64_t exp, std::uint32_t vip) {
+        MSG::MsgVipInfoSync vipSync;
+        vipSync.vipType = vip;
+        Receive(MSG_VIP_INFO_SYNC, vipSync);
+        MSG::PlayerSelfInfoSync self;
+        self.dbid = 4021;
+        self.name = "Rowan [b]Reed[/b]";
+        self.roleType = 1;
+        self.headImage = 3;
+        self.avatarInfo = MakeRef<MSG::MsgPlayerAvatarInfo>();
+        Receive(MSG_PLAYER_SELFINFO_SYNC, self);
+        MSG::PlayerBaseInfoSync base;
+        base.level = level;
+        base.exp = exp;
+        Receive(MSG_PLAYER_BASE_INFO_SYNC, base);
+    }
+
+    void SyncTeam(std::initializer_list<std::uint32_t> species) {
+        MSG::MsgTeamPetSync team;
+        for (const std::uint32_t kind : species) {
+            const auto member = MakeRef<MSG::MsgTeamPetInfo>();
+            member->posIndex = team.teamPetInfos.Count() + 1;
+            member->petInfo = sandbox::MakePet(server, kind, 12);
+            member->petInfo->petObjId = 30 + kind;
+            team.teamPetInfos.push_back(member);
+        }
+        Receive(MSG_PET_TEAM_INFO_SYNC, team);
+    }
+
+    static MSG::MsgProxyPlayerInfoRes Stranger() {
+        MSG::MsgProxyPlayerInfoRes record;
+        record.playerId = 99001;
+        record.name = "Juniper";
+        record.lv = 14;
+        record.roleType = 2;
+        record.headImage = 5;
+        record.vipType = 9;
+        record.avatarInfo = MakeRef<MSG::MsgPlayerAvatarInfo>();
+        record.arenaInfo = MakeRef<MSG::MsgProxyPlayerArenaInfo>();
+        record.arenaInfo->isSysOpen = true;
+        record.pvpLeague = MakeRef<MSG::MsgProxyPlayerPvpLeagueInfo>();
+        record.isHaveForeverCard = true;
+        return record;
+    }
+
+    test::TempFolder folder;
+    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
+
+    std::string SpriteOf(const std::string& path) const { return Get<Sprite>(path)->SpriteName(); }
+};
+
+using PlayerCardGallery = PlayerCard;
+
+TEST_F(PlayerCard, TheOwnCardShowsTheManagersState) {
+    const std::uint32_t top = CharacterConfig::MAX_LV();
+    SyncPlayer(top, 0, 12);
+    SyncTeam({1, 4});
+    Show<PlayerInfoUI>();
+    EXPECT_EQ(TextOf(Format("{0}NameLabel", kTop)), "Rowan [b]Reed[/b]");
+    EXPECT_EQ(TextOf(Format("{0}IDContainer/ValueLabel", kTop)), "4021");
+    EXPECT_EQ(TextOf(Format("{0}ConsortiaContainer/ValueLabel", kTop)), "No guild");
+    EXPECT_FLOAT_EQ(Get<ProgressBar>(Format("{0}ExpProgressBar", kTop))->Value(), 1);
+    EXPECT_EQ(TextOf(Format("{0}ExpProgressBar/Label", kTop)), "MAX");
+    EXPECT_EQ(SpriteOf(Format("{0}VipSprite/Sprite1", kTop)), "HDT_1");
+    EXPECT_EQ(SpriteOf(Format("{0}VipSprite/Sprite2", kTop)), "HDT_2");
+    EXPECT_TRUE(IsShown(Format("{0}PlayerTitleWidget/UnWearTitleLabel", kTop)));
+    // Without the arena open, only the closed mark stands in its part.
+    EXPECT_TRUE(IsShown(Format("{0}NoThingSprite", kArena)));
+    EXPECT_FALSE(IsShown(Format("{0}Container", kArena)));
+    EXPECT_FALSE(IsShown(Format("{0}VipSprite/GoButton", kTop)));
+
+    // One level below the top the bar counts towards the top row's experience.
+    SyncPlayer(top - 1, 30, 7);
+    const std::uint32_t needed = CharacterConfigMgr::Instance().GetConfig(top)->Exp;
+    EXPECT_EQ(TextOf(Format("{0}ExpProgressBar/Label", kTop)), Format("30/{0}", needed));
+    EXPECT_EQ(SpriteOf(Format("{0}VipSprite/Sprite2", kTop)), "");
+}
+
+TEST_F(PlayerCard, AnotherPlayersCardReadsOnlyHisRecord) {
+    SyncPlayer(10, 0, 3);
+    Show<PlayerInfoUI>();
+    PlayerInfoContainer card(PlayerInfoUI::Instance().GetSceneNode());
+    const MSG::MsgProxyPlayerInfoRes record = Stranger();
+    card.Refresh(record);
+    EXPECT_EQ(TextOf(Format("{0}NameLabel", kTop)), "Juniper");
+    EXPECT_EQ(TextOf(Format("{0}LvTitleLabel/LvLabel", kTop)), "14");
+    EXPECT_EQ(TextOf(Format("{0}ExpProgressBar/Label", kTop)), "");
+    EXPECT_EQ(TextOf(Format("{0}Container/RankTitleLabel/NumberLabel", kArena)), "Not ranked");
+    EXPECT_EQ(SpriteOf(Format("{0}VipSprite/Sprite1", kTop)), "HDT_9");
+    EXPECT_FALSE(IsShown(Format("{0}VipSprite/PerpetualButton/NoSprite", kTop)));
+    EXPECT_TRUE(IsShown(Format("{0}VipSprite/EntButton/NoSprite", kTop)));
+}
+
+TEST_F(PlayerCard, TheHudHeadOpensTheCardOnlyWithAPet) {
+    SyncPlayer(5, 10, 0);
+    Show<PlayerHeadUI>();
+    Tap("PlayerHeadUI/Container/HeadButton");
+    Settle();
+    EXPECT_FALSE(IsShown("PlayerInfoUI"));
+    EXPECT_TRUE(Shows("You need your first pet for that."));
+    Tap("SystemTipsUI/Container/NextButton");
+    Settle();
+    SyncTeam({1});
+    Tap("PlayerHeadUI/Container/HeadButton");
+    Settle();
+    EXPECT_TRUE(IsShown("PlayerInfoUI"));
+}
+
+TEST_F(PlayerCard, OnlyTheHeadAskedForIsASuccessAndTheHudShowsIt) {
+    SyncPlayer(5, 10, 0);
+    Show<SelectHeadImageUI>();
+    Tap("SelectHeadImageUI/ImageScrollView/Grid/ImageButton9");
+    Tap("SelectHeadImageUI/YesButton");
+    Settle();
+    MSG::MsgPlayerChangeHeadImageRes refused;
+    refused.headImage = 3;
+    Receive(MSG_PLAYER_CHANGE_HEADIMAGE_RES, refused);
+    Settle();
+    EXPECT_FALSE(Shows("Your picture has been changed."));
+
+    Show<SelectHeadImageUI>();
+    Tap("SelectHeadImageUI/ImageScrollView/Grid/ImageButton9");
+    Tap("SelectHeadImageUI/YesButton");
+    Settle();
+    MSG::MsgPlayerChangeHeadImageRes changed;
+    changed.headImage = 9;
+    Receive(MSG_PLAYER_CHANGE_HEADIMAGE_RES, changed);
+    Settle();
+    EXPECT_TRUE(Shows("Your picture has been changed."));
+    EXPECT_EQ(SpriteOf("PlayerHeadUI/Container/HeadSprite"), "role9");
+}
+
+TEST_F(PlayerCardGallery, OwnCard) {
+    SyncPlayer(12, 140, 3);
+    SyncTeam({1, 4, 7});
+    Show<PlayerInfoUI>();
+    ShotAtEveryShape("player_card");
+}
+
+}  // namespace
+}  // namespace wm
