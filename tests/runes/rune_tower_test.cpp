@@ -5,6 +5,7 @@
 #include "login/login_mgr.h"
 #include "protocol/world/rune_tower.pb.h"
 #include "runes/tower/rune_tower_config.h"
+#include "runes/tower/rune_tower_fight_mgr.h"
 #include "sandbox/server/game_server.h"
 #include "support/game/tables.h"
 #include "support/game/wire.h"
@@ -76,6 +77,70 @@ TEST_F(RuneTowers, TheSandboxNamesEverySampleTower) {
         EXPECT_GE(RuneTowerConfigTool::GetRuneTowerCfg(type).Count(), 5);
     }
     EXPECT_EQ(RuneTowerConfigTool::GetRuneTowerNpcPet(1).Count(), 2);
+}
+
+/// Layer 101 of the sample: two keepers, 1 and 2, and keeper 3 for the raised odds.
+class RuneTowerSeries : public RuneTowers {
+protected:
+    RuneTowerSeries() { series.Init(); }
+
+    static void Start(bool isGoodNpc) {
+        MSG::MsgRuneTowerFightRes reply;
+        reply.runeTowerId = 101;
+        reply.isGoodNpc = isGoodNpc;
+        test::Deliver(MSG_RUNTOWER_FIGHT_RES, reply);
+    }
+
+    static void Continue(std::uint32_t npcIndex, bool isCancel = false) {
+        MSG::MsgRuneTowerContinueFightRes reply;
+        reply.npcIndex = npcIndex;
+        reply.isCancel = isCancel;
+        test::Deliver(MSG_RUNTOWER_CONTINUEFIGHT_RES, reply);
+    }
+
+    static void Result(bool isWin) {
+        MSG::MSgRuneTowerFightResultSync sync;
+        sync.isWin = isWin;
+        test::Deliver(MSG_RUNETOWER_FIGHTRESULT_SYNC, sync);
+    }
+
+    RuneTowerFightMgr& series = RuneTowerFightMgr::Instance();
+};
+
+TEST_F(RuneTowerSeries, TheServersPlaceTellsWhoIsBeatenAndWhoIsNext) {
+    EXPECT_FALSE(series.IsLastNpc(1)) << "no series, no keepers";
+    Start(false);
+    ASSERT_TRUE(series.IsInFight());
+    EXPECT_FALSE(series.IsCanOpenMainSceneUI());
+    EXPECT_EQ(series.GetNextNpcCfg()->ID, 1U);
+    EXPECT_FALSE(series.IsWinNpc(1));
+    Continue(1);
+    EXPECT_TRUE(series.IsWinNpc(1));
+    EXPECT_FALSE(series.IsWinNpc(2));
+    EXPECT_TRUE(series.IsWinNpc(99)) << "a keeper of another layer";
+    EXPECT_TRUE(series.IsLastNpc(2));
+    Result(true);
+    EXPECT_TRUE(series.IsInFight()) << "one keeper is left";
+    Continue(2);
+    Result(true);
+    EXPECT_FALSE(series.IsInFight()) << "the last keeper beaten";
+
+    Start(true);
+    EXPECT_EQ(series.GetNextNpcCfg()->ID, 3U) << "the raised-odds keeper";
+}
+
+TEST_F(RuneTowerSeries, ALossOrAGivenUpSeriesEndsIt) {
+    Start(false);
+    Continue(1);
+    Result(false);
+    EXPECT_FALSE(series.IsInFight()) << "even with the place moved past the keeper";
+
+    Start(false);
+    Continue(0, true);
+    EXPECT_FALSE(series.IsInFight());
+    Start(false);
+    LoginMgr::Instance().OnDisConnecAction();
+    EXPECT_FALSE(series.IsInFight());
 }
 
 }  // namespace
