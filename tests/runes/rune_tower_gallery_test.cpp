@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "protocol/world/rune_tower.pb.h"
+#include "runes/tower/rune_tower_config.h"
+#include "runes/tower/rune_tower_rwd_ui.h"
 #include "runes/tower/rune_tower_ui.h"
+#include "support/game/tables.h"
 #include "support/game/window_test.h"
 #include "support/log_check.h"
 
@@ -49,6 +52,20 @@ TEST_F(RuneTowerGallery, PassedLayersTheNextOneAndLockedOnes) {
     EXPECT_FALSE(IsShown("LayerScrollView/Grid/10004/RightContainer/EnterButton"));
     EXPECT_TRUE(IsShown("TabContainer/TabScrollView/Grid/Tower3/LockContainer"));
     ShotAtEveryShape("rune_tower");
+
+    Tap("TowerContainer/TopContainer/RwdInfoContainer/RwdButton");
+    Settle();
+    ASSERT_TRUE(IsShown("RuneTowerRwdUI/DownContainer/ItemRwdContainer/RwdItem2Widget"));
+    EXPECT_FALSE(IsShown("ItemRwdContainer/RwdItem3Widget")) << "its layers give two items";
+    EXPECT_EQ(TextOf("RuneTypeRwdWidget/SuitAddLabel"), "Vigor set+8%");
+    ShotAtEveryShape("rune_tower_rewards");
+}
+
+TEST_F(RuneTowerGallery, TheRewardPreviewCountsEachItemOnce) {
+    test::FillTable<RuneTowerConfigMgr>("ID|Type|Layer|DropItemID|RecomCombatPower=0|RuneType=1",
+                                        {"1|6|1|5;0;6", "2|6|2|6;7", "3|6|3|8;9", "4|2|1|1"});
+    EXPECT_EQ(RuneTowerRwdUI::TowerItems(6), (List<std::uint32_t>{5, 6, 7, 8, 9}));
+    EXPECT_TRUE(RuneTowerRwdUI::TowerItems(4).empty());
 }
 
 TEST_F(RuneTowerGallery, ALockedTowerFallsBackToTheFirstOpenOne) {

@@ -16,6 +16,7 @@
 #include "quests/store/quest_mgr.h"
 #include "runes/tower/rune_tower_config.h"
 #include "runes/tower/rune_tower_mgr.h"
+#include "runes/tower/rune_tower_rwd_ui.h"
 #include "ui/boxes/message_box_ui.h"
 #include "ui/boxes/small_rule_ui.h"
 #include "ui/framework/ui_grid_template.h"
@@ -218,7 +219,7 @@ void RuneTowerUI::OnInitUICtrl() {
             [] { SmallRuleUI::Instance().ShowUI(eRuleUIType::RuneTower); });
     OnClick("TowerContainer/TopContainer/RwdInfoContainer/RwdButton", [this] {
         if (msgTowerInfoRes) {
-            Pending("RuneTowerRwdUI.ShowUI");
+            RuneTowerRwdUI::Instance().ShowUI(msgTowerInfoRes->towerType);
         }
     });
 }
