@@ -6,9 +6,11 @@
 #include "protocol/world/rune_tower.pb.h"
 #include "runes/tower/rune_tower_config.h"
 #include "runes/tower/rune_tower_fight_mgr.h"
+#include "runes/tower/rune_tower_fight_tool.h"
 #include "sandbox/server/game_server.h"
 #include "support/game/tables.h"
 #include "support/game/wire.h"
+#include "support/log_check.h"
 #include "support/temp_folder.h"
 
 namespace wm {
@@ -77,6 +79,19 @@ TEST_F(RuneTowers, TheSandboxNamesEverySampleTower) {
         EXPECT_GE(RuneTowerConfigTool::GetRuneTowerCfg(type).Count(), 5);
     }
     EXPECT_EQ(RuneTowerConfigTool::GetRuneTowerNpcPet(1).Count(), 2);
+}
+
+TEST_F(RuneTowers, TheAdvisedPowerIsTheStrongestKeepersAndSomeToSpare) {
+    const List<Ref<RuneTowerNpcConfig>> keepers = RuneTowerConfigTool::GetRuneTowerNpcCfg(1, 1, false);
+    ASSERT_EQ(keepers.Count(), 2);
+    const std::uint32_t strongest = std::max(RuneTowerFightTool::GetNpcFightPower(keepers[0]->ID),
+                                             RuneTowerFightTool::GetNpcFightPower(keepers[1]->ID));
+    EXPECT_GT(strongest, 0U);
+    EXPECT_EQ(RuneTowerFightTool::GetRecommendFightPower(keepers),
+              static_cast<std::uint32_t>(static_cast<float>(strongest) * 1.15F));
+    EXPECT_EQ(RuneTowerFightTool::GetRecommendFightPower({}), 0U);
+    EXPECT_FALSE(RuneTowerFightTool::GetMsgPetInfo(9999));
+    EXPECT_EQ(test::ExpectError("no config key"), 1);
 }
 
 /// Layer 101 of the sample: two keepers, 1 and 2, and keeper 3 for the raised odds.

@@ -15,6 +15,7 @@
 #include "quests/store/quest_config.h"
 #include "quests/store/quest_mgr.h"
 #include "runes/tower/rune_tower_config.h"
+#include "runes/tower/rune_tower_fight_tool.h"
 #include "runes/tower/rune_tower_mgr.h"
 #include "runes/tower/rune_tower_rwd_ui.h"
 #include "ui/boxes/message_box_ui.h"
@@ -189,12 +190,10 @@ void RuneTowerLayerGridItem::ShowOpenLayer(const RuneTowerConfig& row) {
         petAttrList[place]->GetNode()->SetActive(true);
     }
     enterButton->SetActive(true);
-    if (row.RecomCombatPower >= 1) {
-        fightPowerLabel->SetText(Format("{0}", row.RecomCombatPower));
-    } else {
-        Pending("RuneTowerFightTool.GetRecommendFightPower");
-        fightPowerLabel->SetText("");
-    }
+    const std::uint32_t power = row.RecomCombatPower >= 1
+                                    ? static_cast<std::uint32_t>(row.RecomCombatPower)
+                                    : RuneTowerFightTool::GetRecommendFightPower(keepers);
+    fightPowerLabel->SetText(Format("{0}", power));
 }
 
 void RuneTowerLayerGridItem::OnEnter() {
