@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/gui/label.h"
+#include "engine/gui/sprite.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "runes/rune_config.h"
+#include "runes/widgets/rune_rwd_type_widget.h"
 #include "support/game/tables.h"
 #include "support/log_check.h"
 
@@ -68,6 +70,35 @@ TEST_F(RuneSets, OnlyAGainedSetCountsAsAChange) {
     sets->Clear();
     sets->Refresh(Wearing(7, {1, 1, 2, 2, 3}));
     EXPECT_FALSE(sets->IsSuitChanged()) << "after the tab closed";
+}
+
+TEST(RuneSetRow, TheShareFollowsTheSetSizeAndAnUnknownTypeChangesNothing) {
+    test::LoadAllSampleTables();
+    const Handle<Node> root = Node::Create("RuneRwdTypeWidget");
+    for (const char* name : {"RuneTypeLabel", "SuitNumberLabel", "SuitAddLabel"}) {
+        Node::Create(name, root)->Add<Label>();
+    }
+    Node::Create("RuneSprite",
+                 Node::Create("BgSprite", Node::Create("RuneButton", Node::Create("RuneWidget", root))))
+        ->Add<Sprite>();
+    const Handle<Label> size = root->Get<Label>("SuitNumberLabel");
+    size->SetSize({120, 40});
+    RuneRwdTypeWidget row(root);
+    root->SetActive(false);
+    row.ShowRuneType(eRuneTypeDef::eRDT_Attack);
+    EXPECT_TRUE(row.IsVisible());
+    EXPECT_EQ(root->Get<Label>("SuitAddLabel")->Text(), "Fang set +8%");
+    EXPECT_EQ(root->Get<Label>("SuitNumberLabel")->Text(), "Set of 2");
+    EXPECT_EQ(root->Find("SuitAddLabel")->LocalPosition().x, 130);
+
+    size->SetSize({200, 40});
+    row.ShowRuneType(eRuneTypeDef::eRDT_Speed);
+    EXPECT_EQ(root->Find("SuitAddLabel")->LocalPosition().x, 210) << "a wider size text pushes the share";
+
+    test::FillTable<RuneTypeConfigMgr>("Type|SuitNumber|SuitPercent", {"1|2|8"});
+    row.ShowRuneType(eRuneTypeDef::eRDT_Attack);
+    EXPECT_EQ(test::ExpectError("no config key"), 1);
+    EXPECT_EQ(root->Get<Label>("SuitAddLabel")->Text(), "Gale set +12%");
 }
 
 }  // namespace
