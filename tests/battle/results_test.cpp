@@ -2,6 +2,7 @@
 #include "battle/room/fight_room.h"
 #include "battle/ui/bag/fight_bag_ui.h"
 #include "battle/ui/fight_waiting_ui.h"
+#include "battle/ui/results/consortia_boss_success_ui.h"
 #include "battle/ui/results/exp_fill.h"
 #include "battle/ui/results/fight_catch_pet_ui.h"
 #include "battle/ui/results/fight_finish_change_petlv_ui.h"
@@ -41,6 +42,21 @@ TEST(ExpFill, EndsWhateverTheTableOrTheServerSays) {
         fill.Advance(1);
         EXPECT_TRUE(fill.IsDone());
     }
+}
+
+TEST(ConsortiaBossSuccess, PercentRoundsHalvesToEvenAndDamageKeepsSevenDigits) {
+    const struct {
+        std::uint32_t current;
+        std::uint32_t maximum;
+        int percent;
+    } cases[] = {{1, 8, 12}, {3, 8, 38}, {5, 8, 62}, {1, 3, 33}, {500, 500, 100}, {0, 500, 0}, {7, 0, 0}};
+    for (const auto& [current, maximum, percent] : cases) {
+        EXPECT_EQ(ConsortiaBossSuccessUI::RemainingPercent(current, maximum), percent)
+            << current << "/" << maximum;
+    }
+    EXPECT_EQ(ConsortiaBossSuccessUI::DamageText(12345), "12345");
+    EXPECT_EQ(ConsortiaBossSuccessUI::DamageText(9999999), "9999999");
+    EXPECT_EQ(ConsortiaBossSuccessUI::DamageText(123456789), "1.234568E+08");
 }
 
 class BattleResultsGallery : public test::BattleTest {
@@ -215,6 +231,23 @@ TEST_F(BattleResultsGallery, LevelUpComesBeforeTheResult) {
     RunFor(1);
     EXPECT_TRUE(IsShown("FightResultUI/FieldContainer"));
     Shot("battle_result_pets");
+}
+
+TEST_F(BattleResultsGallery, AGuildBossVictoryReportsTheDamageAndTheBossLeft) {
+    Enter(eFightRoomType::eFRT_ConsortiaBoss);
+    MessageBoxUI::Instance().SetVisible(false);
+    const Ref<MSG::FightFinished> finished = Finish(ePlayerFightResult::ePFR_Win);
+    finished->bossInfo = MakeRef<MSG::MsgFightBossInfo>();
+    finished->bossInfo->damageValue = 48210;
+    finished->bossInfo->bossCurHp = 3;
+    finished->bossInfo->bossMaxHp = 8;
+    FightResultUI::Instance().ShowUI(finished);
+    ASSERT_TRUE(RunUntil([] { return FightResultUI::Instance().IsVisible(); }));
+    Settle();
+    EXPECT_EQ(TextOf("ConsortiaBossContainer/BossContainer/UnkillDamage/HarmLabel"), "48210");
+    EXPECT_EQ(TextOf("ConsortiaBossContainer/BossContainer/UnkillDamage/Slider/HpNumLabel"), "38%");
+    EXPECT_FALSE(IsShown("ConsortiaBossContainer/BossContainer/KillBody"));
+    ShotAtEveryShape("battle_result_guild_boss");
 }
 
 }  // namespace

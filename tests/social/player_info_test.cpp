@@ -141,25 +141,21 @@ TEST_F(PlayerCard, TheHudHeadOpensTheCardOnlyWithAPet) {
 }
 
 TEST_F(PlayerCard, OnlyTheHeadAskedForIsASuccessAndTheHudShowsIt) {
+    // Asks for head 9; the server answers with `answered`.
+    const auto change = [this](std::uint32_t answered) {
+        Show<SelectHeadImageUI>();
+        Tap("SelectHeadImageUI/ImageScrollView/Grid/ImageButton9");
+        Tap("SelectHeadImageUI/YesButton");
+        Settle();
+        MSG::MsgPlayerChangeHeadImageRes reply;
+        reply.headImage = answered;
+        Receive(MSG_PLAYER_CHANGE_HEADIMAGE_RES, reply);
+        Settle();
+    };
     SyncPlayer(5, 10, 0);
-    Show<SelectHeadImageUI>();
-    Tap("SelectHeadImageUI/ImageScrollView/Grid/ImageButton9");
-    Tap("SelectHeadImageUI/YesButton");
-    Settle();
-    MSG::MsgPlayerChangeHeadImageRes refused;
-    refused.headImage = 3;
-    Receive(MSG_PLAYER_CHANGE_HEADIMAGE_RES, refused);
-    Settle();
+    change(3);
     EXPECT_FALSE(Shows("Your picture has been changed."));
-
-    Show<SelectHeadImageUI>();
-    Tap("SelectHeadImageUI/ImageScrollView/Grid/ImageButton9");
-    Tap("SelectHeadImageUI/YesButton");
-    Settle();
-    MSG::MsgPlayerChangeHeadImageRes changed;
-    changed.headImage = 9;
-    Receive(MSG_PLAYER_CHANGE_HEADIMAGE_RES, changed);
-    Settle();
+    change(9);
     EXPECT_TRUE(Shows("Your picture has been changed."));
     EXPECT_EQ(SpriteOf("PlayerHeadUI/Container/HeadSprite"), "role9");
 }

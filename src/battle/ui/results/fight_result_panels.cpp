@@ -6,7 +6,6 @@
 #include "battle/ui/fight_ui.h"
 #include "config/msg_cfg_tool.h"
 #include "core/debug_log.h"
-#include "engine/base/pending.h"
 #include "engine/tween/tweener.h"
 #include "protocol/battle/fight_finished.pb.h"
 
@@ -71,7 +70,8 @@ FightResultSuccessUI::FightResultSuccessUI(Handle<Node> node)
     : FightResultPanel(std::move(node), "UI_FightSuccess"),
       fieldUI(BindNode("Container/FieldContainer")),
       npcUI(BindNode("Container/NPCContainer")),
-      towerUI(BindNode("Container/TowerContainer")) {}
+      towerUI(BindNode("Container/TowerContainer")),
+      bossUI(BindNode("Container/ConsortiaBossContainer")) {}
 
 void FightResultSuccessUI::ShowUI(eFightSuccessNpcType kind,
                                   const List<Ref<MSG::MsgPetAddExpTotalInfo>>& growth, std::uint32_t stars,
@@ -84,7 +84,7 @@ void FightResultSuccessUI::ShowUI(eFightSuccessNpcType kind,
     fieldUI.SetY(bossInfo ? kFieldYUnderBoss : kFieldY);
     towerUI.SetVisible(kind == eFSNT_RuneTower);
     npcUI.SetVisible(kind == eFSNT_Npc);
-    ShowIfPresent("Container/ConsortiaBossContainer", static_cast<bool>(bossInfo));
+    bossUI.SetVisible(static_cast<bool>(bossInfo));
     if (kind == eFSNT_RuneTower) {
         towerUI.ShowUI(reward);
     } else if (kind == eFSNT_Npc) {
@@ -100,7 +100,7 @@ void FightResultSuccessUI::ShowUI(eFightSuccessNpcType kind,
             return;
         }
         fieldUI.ShowUI(room->GetPlayerPetList());
-        Pending("ConsortiaBossSuccessUI.ShowUI");
+        bossUI.ShowUI(bossInfo);
     }
     title->SetActive(!bossInfo);
     SetVisible(true);

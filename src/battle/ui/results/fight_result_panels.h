@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/ui/results/consortia_boss_success_ui.h"
 #include "battle/ui/results/npc_fight_result_success_ui.h"
 #include "pets/info/pet_info_module.h"
 
@@ -83,6 +84,7 @@ private:
     FieldFightResultSuccessUI fieldUI;
     NPCFightResultSuccessUI npcUI;
     TowerFightResultSuccessUI towerUI;
+    ConsortiaBossSuccessUI bossUI;
     eFightSuccessNpcType successType = eFightSuccessNpcType::eFSNT_None;
 };
 

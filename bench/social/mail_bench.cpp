@@ -1,0 +1,55 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/base/format.h"
+#include "protocol/activity/mail.pb.h"
+#include "social/mail/mail_ui.h"
+#include "support/game/window_test.h"
+#include "support/game/wire.h"
+
+namespace wm {
+namespace {
+
+constexpr std::uint32_t kWeek = 7 * 24 * 3600;
+
+class Game : public test::WindowTest {
+public:
+    using WindowTest::Settle;
+
+private:
+    void TestBody() override {}
+};
+
+MSG::MailSync ManyMails(int count) {
+    MSG::MailSync sync;
+    for (int index = 0; index < count; ++index) {
+        const auto mail = MakeRef<MSG::MailInfo>();
+        mail->mailid = Format("m{0}", index);
+        mail->title = Format("Letter {0} from the post office", index);
+        mail->content = "Thank you for keeping Willowbrook tidy.";
+        mail->sendtime = static_cast<std::uint32_t>(1000 + index);
+        mail->leftTime = kWeek;
+        sync.mailInfos.push_back(mail);
+    }
+    return sync;
+}
+
+// From the request to the end of that frame, with the layout loaded.
+void OpenMailbox(benchmark::State& state) {
+    Game game;
+    test::Deliver(MSG_MAIL_SYNC, ManyMails(static_cast<int>(state.range())));
+    MailUI& window = MailUI::Instance();
+    for (auto _ : state) {
+        window.SetVisible(true);
+        game.Step();
+        state.PauseTiming();
+        game.Settle();
+        window.SetVisible(false);
+        game.Settle();
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(OpenMailbox)->Arg(10)->Arg(1000)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace wm
