@@ -4,8 +4,8 @@
 
 #include "core/local_save.h"
 #include "engine/base/format.h"
+#include "login/account_data_info.h"
 #include "runes/rune_mgr.h"
-#include "world/players/player_mgr.h"
 
 namespace wm {
 namespace {
@@ -25,7 +25,9 @@ bool RuneLocalSave::IsMarkableId(std::string_view runeId) {
 }
 
 std::string RuneLocalSave::Key(std::string_view runeId) {
-    return Format("RUNE_ID_{0}_{1}", PlayerMgr::Instance().GetDBID(), runeId);
+    // The account and server name the role, and are known before its runes arrive.
+    const AccountDataInfo account;
+    return Format("RUNE_ID_{0}_{1}_{2}", account.AccountId(), account.ServerId(), runeId);
 }
 
 RuneLocalSave::eRuneLocalSaveState RuneLocalSave::GetState(std::string_view runeId) {

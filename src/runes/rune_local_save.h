@@ -9,8 +9,8 @@
 
 namespace wm {
 
-/// The device's marks of runes not yet looked at. The saved state is kept per role and rune; the list of new
-/// ids lives in memory and is rebuilt as the bag syncs name the runes again.
+/// The device's marks of runes not yet looked at. The saved state is kept per account, server and rune; the
+/// list of new ids lives in memory and is rebuilt as the bag syncs name the runes again.
 class RuneLocalSave : public Singleton<RuneLocalSave> {
 public:
     enum class eRuneLocalSaveState : int {

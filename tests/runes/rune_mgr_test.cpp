@@ -124,7 +124,7 @@ TEST_F(RuneBag, OddRecordsAreKeptOutOrLeftUnmarked) {
 TEST_F(RuneBag, MarksBelongToTheRole) {
     Sync({Entry(1, "shared")});
     marks.ReadRune("shared");
-    EXPECT_THAT(LocalSave::GetInt("RUNE_ID_0_shared"), 2);
+    EXPECT_THAT(LocalSave::GetInt("RUNE_ID_0_0_shared"), 2);
     EXPECT_FALSE(LocalSave::HasKey("RUNE_ID_shared"));
 }
 
