@@ -8,7 +8,12 @@
 #include "protocol/pets/rune_bag.pb.h"
 #include "protocol/pets/rune_upgrade.pb.h"
 #include "protocol/system/function_token.pb.h"
+#include "protocol/world/quest.pb.h"
+#include "quests/delivery/quest_select_rune_ui.h"
 #include "quests/functions/function_token_type.h"
+#include "quests/store/quest_config.h"
+#include "quests/store/quest_enums.h"
+#include "quests/talk_entries/quest_delivery_tools.h"
 #include "runes/rune_enums.h"
 #include "runes/rune_local_save.h"
 #include "runes/rune_mgr.h"
@@ -16,6 +21,7 @@
 #include "runes/windows/rune_convert_ui.h"
 #include "runes/windows/rune_reinforce_ui.h"
 #include "sandbox/features/pet_rules.h"
+#include "support/game/tables.h"
 #include "support/game/window_test.h"
 #include "support/log_check.h"
 #include "support/temp_folder.h"
@@ -279,6 +285,32 @@ TEST_F(RuneGallery, OnlyAnOpenPowerUpWindowKeepsItsRuneFromTheDust) {
     Show<RuneConvertUI>();
     Tap("RuneScrollView/Grid/91000008");
     EXPECT_EQ(RuneConvertUI::Instance().GetPickedIndexes(), List<std::uint32_t>{1});
+}
+
+TEST_F(RuneGallery, AQuestTakesOnlyTheRunesOfItsTypeAndSlot) {
+    // Quest 5 asks for a Fang rune of slot 2.
+    test::FillTable<QuestTargetConfigMgr>(
+        "ID|TargetType=0|TargetSceneId=0|TargetPos|TargetCount=1|Param1=0|Param2=0|Param3=0|FightMovieId=0|"
+        "CompleteMovieId=0|ConsortiaGetRwdCnt=0",
+        {"1999|105|1||1|2|2"});
+    MSG::MsgQuestAcceptedQuestSync sync;
+    const auto entry = MakeRef<MSG::MsgQuestInfo>();
+    entry->baseInfo = MakeRef<MSG::MsgQuestBaseInfo>();
+    entry->baseInfo->questId = 5;
+    entry->baseInfo->questStatus = static_cast<std::uint32_t>(eQuestStatus::eQS_InComplete);
+    entry->questTarget.push_back(MakeRef<MSG::MsgQuestTargetStatus>());
+    entry->questTarget.back()->questTargetId = 1999;
+    sync.questInfoList.push_back(entry);
+    Receive(MSG_QUEST_ACCEPTED_QUEST_SYNC, sync);
+    EXPECT_EQ(QuestRuneTool::GetRuneNumber(QuestTargetConfigMgr::Instance().GetConfig(1999)), 2U);
+
+    QuestSelectRuneUI::Instance().ShowWithQuestId(5, 1);
+    Settle();
+    ASSERT_TRUE(QuestSelectRuneUI::Instance().IsVisible());
+    EXPECT_TRUE(IsShown("QuestSelectRuneUI/TopContainer/Scroll View/Grid/0002/RuneSprite"));
+    EXPECT_TRUE(IsShown("QuestSelectRuneUI/TopContainer/Scroll View/Grid/0008/RuneSprite"));
+    EXPECT_FALSE(IsShown("QuestSelectRuneUI/TopContainer/Scroll View/Grid/0001")) << "a rune of slot 1";
+    ShotAtEveryShape("quest_select_rune");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "quests/delivery/quest_select_rune_ui.h"
 
+#include "engine/base/format.h"
 #include "protocol/pets/rune_bag.pb.h"
 #include "quests/store/quest_config.h"
 #include "quests/store/quest_mgr.h"
@@ -56,7 +57,10 @@ void QuestSelectRuneUI::ShowWithQuestId(std::uint32_t questId, std::uint32_t tal
     const Ref<QuestTargetConfig>& target = delivery.GetQuestTargetInfo()->questTargetCfg;
     for (const auto& [index, entry] : RuneMgr::Instance().GetAllRuneData()) {
         if (QuestRuneTool::IsFitRune(*target, *entry->runeData)) {
-            runeGrid->GetOrAdd(index)->RefreshUI(index, entry->runeData);
+            const Ref<QuestSelectRuneGridItem> cell = runeGrid->GetOrAdd(index);
+            cell->RefreshUI(index, entry->runeData);
+            // In bag order.
+            cell->SetName(Format("{0:D4}", index));
         }
     }
     runeGrid->RePositionNow();
