@@ -256,21 +256,6 @@ void OnMoveToTeam(Session& session, const MSG::MsgPetMoveTeamReq& request) {
     session.Send(MSG_PET_MOVE_TEAM_RES, reply);
 }
 
-void OnResetInfo(Session& session, const MSG::MsgPetResetInfoReq& request) {
-    ReplyWithPosition<MSG::MsgPetResetInfoRes>(session, MSG_PET_RESETINFO_RES, request.petPosInfo);
-}
-
-void OnReset(Session& session, const MSG::MsgPetResetReq& request) {
-    const Pet pet = PetAt(session, request.petPosInfo);
-    pet->level = 1;
-    pet->exp = 0;
-    pet->star = 1;
-    pet->subStar = 0;
-    HealPet(session.Server(), *pet);
-    SendPlace(session, request.petPosInfo);
-    ReplyWithPosition<MSG::MsgPetResetRes>(session, MSG_PET_RESET_RES, request.petPosInfo);
-}
-
 std::uint32_t Constant(Session& session, const std::string& name) {
     return Table<ConstValueConfig, std::string>(session.Server(), "ConstValue")
         .GetConfig(name)
@@ -314,30 +299,6 @@ void OnSelectSkill(Session& session, const MSG::MsgPetTeamSelectNewSkillReq& req
     session.Send(MSG_PET_TEAM_SELECT_NEW_SKILL_RES, reply);
 }
 
-void OnRaiseStar(Session& session, const MSG::MsgPetTeamUpgrateStarReq& request) {
-    const Pet pet = PetOf(session, request.petId);
-    if (RaiseStar(session.Server(), *pet)) {
-        SendPet(session, request.petId);
-    }
-    MSG::MsgPetTeamUpgrateStarRes reply;
-    reply.petId = request.petId;
-    reply.star = pet->star;
-    session.Send(MSG_PET_TEAM_UPGRATE_STAR_RES, reply);
-}
-
-void OnPassIntimacy(Session& session, const MSG::MsgPetIntimacyConvertReq& request) {
-    const Pet source = PetAt(session, request.srcPosInfo);
-    const Pet target = PetAt(session, request.targetPosInfo);
-    std::swap(source->intimacyLv, target->intimacyLv);
-    std::swap(source->intimacyAttrValue, target->intimacyAttrValue);
-    SendPlace(session, request.srcPosInfo);
-    SendPlace(session, request.targetPosInfo);
-    MSG::MsgPetIntimacyConvertRes reply;
-    reply.srcPosInfo = request.srcPosInfo;
-    reply.targetPosInfo = request.targetPosInfo;
-    session.Send(MSG_PET_INTIMACYCONVERT_RES, reply);
-}
-
 void OnChangeFollower(Session& session, const MSG::MsgFollowPetInfoChangePetReq& request) {
     MSG::MsgFollowPetInfoChangePetRes reply;
     reply.petId = request.petId == 0 ? 0 : PetOf(session, request.petId)->petObjId;
@@ -365,13 +326,9 @@ WM_SANDBOX_HANDLER(MSG_PET_LOCK_REQ, OnLock);
 WM_SANDBOX_HANDLER(MSG_PET_SWITCH_REQ, OnSwitch);
 WM_SANDBOX_HANDLER(MSG_PET_MOVE_BAG_REQ, OnMoveToStorage);
 WM_SANDBOX_HANDLER(MSG_PET_MOVE_TEAM_REQ, OnMoveToTeam);
-WM_SANDBOX_HANDLER(MSG_PET_RESETINFO_REQ, OnResetInfo);
-WM_SANDBOX_HANDLER(MSG_PET_RESET_REQ, OnReset);
 WM_SANDBOX_HANDLER(MSG_PET_BAG_UNLOCK_REQ, OnUnlockStorage);
 WM_SANDBOX_HANDLER(MSG_PET_SWITCHSKILLPOS_REQ, OnSwitchSkills);
 WM_SANDBOX_HANDLER(MSG_PET_TEAM_SELECT_NEW_SKILL_REQ, OnSelectSkill);
-WM_SANDBOX_HANDLER(MSG_PET_TEAM_UPGRATE_STAR_REQ, OnRaiseStar);
-WM_SANDBOX_HANDLER(MSG_PET_INTIMACYCONVERT_REQ, OnPassIntimacy);
 WM_SANDBOX_HANDLER(MSG_FOLLOWPET_CHANGEPET_REQ, OnChangeFollower);
 WM_SANDBOX_GM(addpet, AddPetCommand);
 

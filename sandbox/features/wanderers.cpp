@@ -117,4 +117,12 @@ Ref<MSG::ProxyPlayerObject> FindWanderer(GameServer& server, std::uint64_t playe
     return found ? MakeRef<MSG::ProxyPlayerObject>(Describe(*found)) : nullptr;
 }
 
+List<Ref<MSG::ProxyPlayerObject>> AllWandererObjects(GameServer& server) {
+    List<Ref<MSG::ProxyPlayerObject>> objects;
+    for (const Ref<Wanderer>& wanderer : AllWanderers(server)) {
+        objects.push_back(MakeRef<MSG::ProxyPlayerObject>(Describe(*wanderer)));
+    }
+    return objects;
+}
+
 }  // namespace wm::sandbox

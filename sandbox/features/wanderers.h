@@ -11,4 +11,7 @@ namespace wm::sandbox {
 /// The made-up player of that permanent id, who strolls about so that the world is not empty; or nothing.
 Ref<MSG::ProxyPlayerObject> FindWanderer(GameServer& server, std::uint64_t playerId);
 
+/// All of them, as they stand now.
+List<Ref<MSG::ProxyPlayerObject>> AllWandererObjects(GameServer& server);
+
 }  // namespace wm::sandbox

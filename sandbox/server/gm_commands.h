@@ -12,6 +12,7 @@ public:
 
     /// These throw on a word that is missing or is no such number, and the command is then refused.
     const std::string& Word(int index) const { return words[index]; }
+    bool Has(int index) const { return words.HasIndex(index); }
 
     template <class T = std::uint32_t>
     T Number(int index) const {

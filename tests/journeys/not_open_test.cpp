@@ -49,9 +49,8 @@ TEST_F(NotOpen, ButtonsOfMissingFeaturesSaySo) {
     Tap("FuncOpenUI/BgContainer/BlurButton");
     WaitFor("MainIconUI/FriendButton");
     Shot("level_8");
-    for (const char* icon :
-         {"ActivityButton", "WelfareButton", "AtyGiftBagButton", "FirstChargeButton", "StrengthenButton",
-          "LotteryButton", "MallButton", "FriendButton", "ResearchButton"}) {
+    for (const char* icon : {"ActivityButton", "WelfareButton", "AtyGiftBagButton", "FirstChargeButton",
+                             "StrengthenButton", "LotteryButton", "MallButton", "ResearchButton"}) {
         ExpectNotOpen(Format("MainIconUI/{0}", icon).c_str());
     }
     // The quests are open, on a daily page that is still empty.

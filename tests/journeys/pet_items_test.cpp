@@ -47,7 +47,7 @@ TEST_F(Journey, PetItems) {
     const auto oneKey = Server().Wire().Last<MSG::MsgPetOneKeyUpLvReq>(MSG_PET_ONEKEYUPLV_REQ);
     EXPECT_EQ(oneKey->petPosInfo->posIndex, 1U);
     EXPECT_EQ(FirstPet()->level, kLevelCap);
-    EXPECT_EQ(TextOf("PetBasePropertiesContainer/LvLabel/NumberLabel"), "20");
+    EXPECT_EQ(TextOf("PetBasePropertiesContainer/LevelWidget/NumberLabel"), "Lv.20");
     Shot("pet_items_one_key");
     Tap("PetUseItemUI/BgContainer/CloseButton");
     WaitUntilGone("PetUseItemUI");

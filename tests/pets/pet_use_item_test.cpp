@@ -74,7 +74,7 @@ TEST_F(PetUseItemGallery, ExperienceItemsWithTheirCountsAndThePet) {
     EXPECT_EQ(TextOf("PetUseItemUI/BgContainer/TitleLabel"), "Experience");
     EXPECT_EQ(TextOf("PetUseItemUI/100200/ItemWidget/NumberLabel"), "x3");
     EXPECT_EQ(TextOf("PetUseItemUI/100201/ItemWidget/NumberLabel"), "x0") << "listed though not held";
-    EXPECT_EQ(TextOf("PetBasePropertiesContainer/LvLabel/NumberLabel"), "12");
+    EXPECT_EQ(TextOf("PetBasePropertiesContainer/LevelWidget/NumberLabel"), "Lv.12");
     ShotAtEveryShape("pet_use_item");
 }
 
@@ -82,7 +82,7 @@ TEST_F(PetUseItemGallery, HoldingALevelItemPreviewsUpToTheCapAndThenLocks) {
     pet->level = kLevelCap - 1;
     Open();
     LongPress("PetUseItemUI/100202/ItemWidget", 1.8F);
-    EXPECT_EQ(TextOf("PetBasePropertiesContainer/LvLabel/NumberLabel"), "20");
+    EXPECT_EQ(TextOf("PetBasePropertiesContainer/LevelWidget/NumberLabel"), "Lv.20");
     EXPECT_TRUE(ShowsSoon("That is as far as it can grow for now."));
 
     pet->level = kLevelCap;
@@ -96,9 +96,9 @@ TEST_F(PetUseItemGallery, EachHoldPreviewsThePetOnShowAndNotOneFromAnEarlierHold
     const auto brookle = sandbox::MakePet(server, 4, 5);
     brookle->petObjId = 2;
     PetUseItemUI::Instance().Refresh(brookle, PetUseItemTypes::Exp);
-    const std::string ownHp = TextOf("PetBasePropertiesContainer/AttrLabel1/NumberLabel");
+    const std::string ownHp = TextOf("PetBasePropertiesContainer/AttrContainer/AttrTitleLabel1/NumberLabel");
     LongPress("PetUseItemUI/100202/ItemWidget", 1.3F);
-    EXPECT_EQ(TextOf("PetBasePropertiesContainer/AttrLabel1/NumberLabel"), ownHp);
+    EXPECT_EQ(TextOf("PetBasePropertiesContainer/AttrContainer/AttrTitleLabel1/NumberLabel"), ownHp);
 }
 
 TEST_F(PetUseItemGallery, AHoldThatRunsOutLocksTheCellAndItsUnlockOutlivesNoClosedWindow) {

@@ -3,7 +3,6 @@
 #include "config/item_config.h"
 #include "engine/base/checked.h"
 #include "engine/base/format.h"
-#include "engine/base/pending.h"
 #include "engine/gui/label.h"
 #include "items/craft/item_pieces_merge_ui.h"
 #include "items/item_mgr.h"
@@ -11,6 +10,7 @@
 #include "items/rewards/reward_item_widget.h"
 #include "items/rewards/sources/gain_approach_ui.h"
 #include "net/net_mgr.h"
+#include "pets/growth/degree/pet_degree_compose_ui.h"
 #include "pets/pet_mgr.h"
 #include "pets/rules/pet_degree_tool.h"
 #include "pets/tables/pet_advanced_composite_config.h"
@@ -108,6 +108,15 @@ void DegreeItemWidget::Refresh(std::uint32_t itemId, const Ref<MSG::MsgPetInfo>&
     }
 }
 
+void DegreeItemWidget::Clear() {
+    rwdItemWidget->Clear();
+    canWearSprite->SetActive(false);
+    noCanWearSprite->SetActive(false);
+    redPointSprite->SetActive(false);
+    itemCfg = nullptr;
+    msgPetInfo = nullptr;
+}
+
 void DegreeItemWidget::PlayEffect() {
     EffectTool::PlayUIEffectOnce(parentGO, "UI_PetAdvanceEquip");
 }
@@ -125,7 +134,7 @@ void DegreeItemWidget::OnClick() {
             ItemPiecesMergeUI::Instance().Show(Truncate<std::uint32_t>(itemCfg->Param3));
         }
     } else if (PetAdvancedCompositeConfigTool::GetConfigByComposeCfg(itemCfg->ID)) {
-        Pending("PetDegreeComposeUI.ShowUI");
+        PetDegreeComposeUI::Instance().ShowUI(itemCfg->ID);
     }
 }
 

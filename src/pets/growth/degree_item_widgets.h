@@ -43,6 +43,7 @@ public:
 
     void SetVisible(bool visible) { parentGO->SetActive(visible); }
     void Refresh(std::uint32_t itemId, const Ref<MSG::MsgPetInfo>& pet);
+    void Clear();
     void PlayEffect();
 
 private:

@@ -23,8 +23,7 @@ enum class ePetUITabType : int {
 };
 
 /// A page of the pet window. The window drives it: every selection refreshes (or, for an egg, clears) every
-/// page, shown or not; a page switch closes every page and then opens the shown one, so the open and close
-/// hooks may run several times in a row.
+/// page, shown or not; a page switch closes the page shown before and opens the new one.
 class IPetInfoModule : public UIView {
 public:
     explicit IPetInfoModule(Handle<Node> node) : UIView(std::move(node)) {}

@@ -1,5 +1,6 @@
 #include "pets/info/pet_main_info_container.h"
 
+#include "config/const_value_config.h"
 #include "config/forbidden_text_config.h"
 #include "config/msg_cfg_tool.h"
 #include "core/time_mgr.h"
@@ -10,6 +11,8 @@
 #include "engine/gui/texture_widget.h"
 #include "items/reward_item.h"
 #include "items/rewards/reward_item_widget.h"
+#include "items/rewards/windows/reward_ui.h"
+#include "pets/growth/pet_reset_ui.h"
 #include "pets/info/pet_new_ui.h"
 #include "pets/items/pet_wear_item_ui.h"
 #include "pets/pet_mgr.h"
@@ -18,6 +21,7 @@
 #include "pets/tables/characteristics_config.h"
 #include "pets/tables/pet_config.h"
 #include "protocol/pets/pet_info.pb.h"
+#include "protocol/pets/reset.pb.h"
 #include "quests/functions/function_token_mgr.h"
 #include "ui/boxes/hints_ui.h"
 #include "ui/common_ui_tool.h"
@@ -127,6 +131,9 @@ PetMainInfoContainer::PetMainInfoContainer(Handle<Node> node) : UIView(std::move
     if (renameButton && nameContainer) {
         renameContainer = MakeRef<PetMainInfoRenameContainer>(nameContainer, renameButton);
         OnClick("NameLabel/NewButton", [this] { renameContainer->Open(); });
+    }
+    if (parentGO->Find("ResetButton")) {
+        OnClick("ResetButton", [this] { OnResetClick(); });
     }
     for (const auto& [name, wearType] : kCarryButtons) {
         const std::string path = name;
@@ -275,15 +282,49 @@ void PetMainInfoContainer::OnPreOpen() {
         refreshPet3dWidget();
     }
     PetMgr::Instance().OnFollowPetChangeAction.Add(this, &PetMainInfoContainer::OnFollowPetChangeAction);
-    // The reset button, which these replies answer, is not part of this panel's layout.
-    Pending("PetResetUI.Show");
+    PetMgr& pets = PetMgr::Instance();
+    pets.OnResetInfoAction.Add(
+        this, [](const Ref<MSG::MsgPetResetInfoRes>& preview) { PetResetUI::Instance().Show(preview); });
+    pets.OnResetResAction.Add(this, &PetMainInfoContainer::OnResetResAction);
 }
 
 void PetMainInfoContainer::OnPreClose() {
     lastPetObjId = 0;
     previewWidget->OnPreClose();
     previewWidget->Clear();
-    PetMgr::Instance().OnFollowPetChangeAction.RemoveAll(this);
+    PetMgr& pets = PetMgr::Instance();
+    pets.OnFollowPetChangeAction.RemoveAll(this);
+    pets.OnResetInfoAction.RemoveAll(this);
+    pets.OnResetResAction.RemoveAll(this);
+}
+
+void PetMainInfoContainer::OnResetClick() {
+    if (!msgPetInfo || msgPetInfo->isEgg ||
+        !FunctionTokenTool::CheckFuncIsOpen(eFunctionTokenType::eFTT_PetReset)) {
+        return;
+    }
+    const std::uint32_t needLevel = ConstValueTool::GetUInValue("PetResetNeedLv");
+    if (msgPetInfo->isLock) {
+        HintsUI::Instance().ShowByMsgId("PetReset_LockCantReset");
+    } else if (msgPetInfo->level < needLevel) {
+        HintsUI::Instance().ShowByFormatMsgId("PetResetNeedLargeLv", needLevel);
+    } else {
+        PetMgr::Instance().RequireResetInfo(petContainerType, unPetIndex);
+    }
+}
+
+void PetMainInfoContainer::OnResetResAction(const Ref<MSG::MsgPetResetRes>& result) {
+    if (!result) {
+        return;
+    }
+    RewardList rewards;
+    for (const Ref<MSG::MsgPetResetItemInfo>& item : result->itemInfo) {
+        rewards.push_back(MakeRef<RewardItem>(eRewardItemType::eRTT_Item, item->itemId, item->itemNumber));
+    }
+    if (result->getGold != 0) {
+        rewards.push_back(MakeRef<RewardItem>(eRewardItemType::eRTT_Gold, 0, result->getGold));
+    }
+    RewardUI::Instance().ShowRewardUI(rewards, result->runeData, true);
 }
 
 void PetMainInfoContainer::ShowCarryItems() {

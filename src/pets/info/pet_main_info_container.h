@@ -8,7 +8,8 @@
 
 namespace MSG {
 struct MsgPetInfo;
-}
+struct MsgPetResetRes;
+}  // namespace MSG
 
 namespace wm {
 
@@ -52,8 +53,9 @@ private:
     Ref<MSG::MsgPetInfo> msgPetInfo;
 };
 
-/// The middle of the pet window: the model, name, level, nature, power, held items, lock and follow, and an
-/// egg's countdown. Controls other than the name, level, model and held items may be missing from a layout.
+/// The middle of the pet window: the model, name, level, nature, power, held items, lock, follow and reset,
+/// and an egg's countdown. Controls other than the name, level, model and held items may be missing from a
+/// layout.
 class PetMainInfoContainer : public UIView {
 public:
     static constexpr std::size_t kMaxNameBytes = 32;
@@ -85,6 +87,8 @@ private:
     void refreshPet3dWidget();
     void ShowCharacteristicInfo();
     void ToggleFollow();
+    void OnResetClick();
+    void OnResetResAction(const Ref<MSG::MsgPetResetRes>& result);
     /// The held item is wear type 1, the berry 2.
     void OpenWearItem(std::uint32_t wearType) const;
     bool IsFollowing() const;

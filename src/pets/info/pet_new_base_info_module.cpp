@@ -1,12 +1,12 @@
 #include "pets/info/pet_new_base_info_module.h"
 
 #include "config/msg_cfg_tool.h"
-#include "engine/base/pending.h"
 #include "engine/gui/controls/button.h"
 #include "engine/gui/controls/progress_bar.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
 #include "hotupdate/il_object_model.h"
+#include "pets/info/pet_change_btn_container.h"
 #include "pets/info/pet_new_ui.h"
 #include "pets/items/pet_use_item_ui.h"
 #include "pets/pet_tool.h"
@@ -70,6 +70,8 @@ PetNewBaseInfoModule::PetNewBaseInfoModule(Handle<Node> node) : IPetInfoModule(s
     attrMoreInfoContainer->SetVisible(false);
     characterLabel = parentGO->Get<Label>("CharacterButton/CharacterLabel");
     petTypeLabel = Bind<Label>("StateButton/CharacterLabel");
+    changeBtnContainer = MakeRef<PetChangeBtnContainer>(BindNode("ChangeBtnContainer"));
+    changeBtnContainer->SetVisible(true);
     if (parentGO->Find("UpButton")) {
         upButtonRedSprite = BindNode("UpButton/RedSprite");
         OnClick("UpButton", [this] { PetUseItemUI::Instance().Show(msgPetInfo, PetUseItemTypes::Exp); });
@@ -83,8 +85,7 @@ void PetNewBaseInfoModule::Refresh(const Ref<MSG::MsgPetInfo>& pet) {
     if (!species) {
         return;
     }
-    // The row of growth buttons.
-    Pending("PetChangeBtnContainer.Refresh");
+    changeBtnContainer->Refresh(pet);
     const Ref<PetAbilityConfig> ability =
         PetAbilityConfigMgr::Instance().GetConfig(static_cast<ePetAbilityType>(pet->abilityType));
     if (!ability) {
@@ -156,6 +157,10 @@ void PetNewBaseInfoModule::OnPreOpen() {
     IPetInfoModule::OnPreOpen();
     abilityMoreInfoContainer->SetVisible(false);
     attrMoreInfoContainer->SetVisible(false);
+}
+
+bool PetNewBaseInfoModule::IsHaveRedPoint() const {
+    return changeBtnContainer->IsHaveRedPoint();
 }
 
 void PetNewBaseInfoModule::OnSystemFunctionUpdateAction() {

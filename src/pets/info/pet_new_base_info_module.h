@@ -10,6 +10,7 @@ class CharactersticInfoContainer;
 class Label;
 class PetAbilityMoreInfoContainer;
 class PetAttrMoreInfoContainer;
+class PetChangeBtnContainer;
 class ProgressBar;
 class Sprite;
 
@@ -35,6 +36,7 @@ public:
     void Clear() override;
     void OnPreOpen() override;
     void OnSystemFunctionUpdateAction() override;
+    bool IsHaveRedPoint() const override;
 
 private:
     void ShowTypes(const List<ePetAttributeType>& types);
@@ -63,6 +65,7 @@ private:
     Handle<Label> characterLabel;
     Handle<Label> petTypeLabel;
     Handle<Node> upButtonRedSprite;
+    Ref<PetChangeBtnContainer> changeBtnContainer;
 };
 
 }  // namespace wm

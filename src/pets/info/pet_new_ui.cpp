@@ -6,8 +6,12 @@
 #include "engine/gui/controls/button.h"
 #include "items/item_mgr.h"
 #include "pets/dex/pet_dex_info_ui.h"
+#include "pets/growth/degree/pet_degree_info_module.h"
+#include "pets/growth/intimacy/pet_intimacy_info_module.h"
 #include "pets/growth/pet_evolved_info_module.h"
 #include "pets/growth/pet_train_info_module.h"
+#include "pets/growth/star/pet_reinforce_info_module.h"
+#include "pets/growth/star/pet_star_info_module.h"
 #include "pets/info/pet_main_info_container.h"
 #include "pets/info/pet_new_base_info_module.h"
 #include "pets/info/pet_rune_info_module.h"
@@ -40,11 +44,12 @@ struct TabRule {
     eFunctionTokenType function;
 };
 
-// The tab buttons "TabButton1" to "TabButton7", in this order. The base page is always offered.
+// The tab buttons "TabButton1" to "TabButton8", in this order. The base page is always offered.
 constexpr TabRule kTabs[] = {
-    {ePUITT_BaseInfo, eFTT_PetUI},       {ePUITT_Degree, eFTT_PetDegree},  {ePUITT_Star, eFTT_PetReinforce},
-    {ePUITT_Train, eFTT_Train},          {ePUITT_Intimacy, eFTT_Intimacy}, {ePUITT_Rune, eFTT_Rune},
-    {ePUITT_Evolved, eFTT_PetEvolution},
+    {ePUITT_BaseInfo, eFTT_PetUI},       {ePUITT_Degree, eFTT_PetDegree},
+    {ePUITT_Star, eFTT_PetReinforce},    {ePUITT_Train, eFTT_Train},
+    {ePUITT_Intimacy, eFTT_Intimacy},    {ePUITT_Rune, eFTT_Rune},
+    {ePUITT_Evolved, eFTT_PetEvolution}, {ePUITT_Reinforce, eFTT_PetReinforce},
 };
 
 int TabIndexOf(ePetUITabType tab) {
@@ -143,11 +148,17 @@ void PetNewUI::OnInitUICtrl() {
                                                   [this](int index) { ShowTabInfo(kTabs[index].tab); });
     petInfoModuleDict.Set(ePUITT_BaseInfo,
                           MakeRef<PetNewBaseInfoModule>(BindNode("PetContainer/PetInfoContainer")));
+    petInfoModuleDict.Set(ePUITT_Degree,
+                          MakeRef<PetDegreeInfoModule>(BindNode("PetContainer/DegreeContainer")));
+    petInfoModuleDict.Set(ePUITT_Star, MakeRef<PetStarInfoModule>(BindNode("PetContainer/StarContainer")));
+    petInfoModuleDict.Set(ePUITT_Intimacy,
+                          MakeRef<PetIntimacyInfoModule>(BindNode("PetContainer/IntimacyContainer")));
+    petInfoModuleDict.Set(ePUITT_Reinforce,
+                          MakeRef<PetReinforceInfoModule>(BindNode("PetContainer/ReinforceContainer")));
     petInfoModuleDict.Set(ePUITT_Train, MakeRef<PetTrainInfoModule>(BindNode("PetContainer/TrainContainer")));
     petInfoModuleDict.Set(ePUITT_Evolved,
                           MakeRef<PetEvolvedInfoModule>(BindNode("PetContainer/EvolvedContainer")));
     petInfoModuleDict.Set(ePUITT_Rune, MakeRef<PetRuneInfoModule>(BindNode("PetContainer/RuneContainer")));
-    // The degree, star and intimacy pages are not built; their tabs stay hidden.
     computerContainer = MakeRef<PetComputerContainer>(BindNode("ComputerPanel/PetContainer"),
                                                       Action<>{this, &PetNewUI::OnComputerClosed});
     petDexButton = OnClick("PetDexButton", [this] { OpenDex(); })->GetNode();
@@ -250,12 +261,16 @@ void PetNewUI::ShowTabInfo(ePetUITabType tab) {
     ShowUIInfoModule(tab);
 }
 
+// A page that stays shown is not opened again, so that what it plays on a sync runs on.
 void PetNewUI::ShowUIInfoModule(ePetUITabType tab) {
-    for (const Ref<IPetInfoModule>& module : petInfoModuleDict.Values()) {
-        module->SetVisible(false);
-    }
     const Ref<IPetInfoModule> shown = petInfoModuleDict.Get(tab);
-    if (shown && msgPetInfo && !msgPetInfo->isEgg) {
+    const bool isShown = shown && msgPetInfo && !msgPetInfo->isEgg;
+    for (const Ref<IPetInfoModule>& module : petInfoModuleDict.Values()) {
+        if (module->IsVisible() && (module != shown || !isShown)) {
+            module->SetVisible(false);
+        }
+    }
+    if (isShown && !shown->IsVisible()) {
         shown->SetVisible(true);
     }
     petMainInfoContainer->SetVisible(true);

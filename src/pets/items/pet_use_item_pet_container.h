@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/base/list.h"
+#include "engine/base/ordered_map.h"
+#include "pets/pet_enums.h"
+#include "pets/widgets/pet_common_info_attr.h"
 #include "ui/framework/ui_view.h"
 
 namespace MSG {
@@ -13,19 +16,26 @@ class Label;
 class PetIconWidget;
 class ProgressBar;
 
-/// A pet's level, experience, friendship and six stats; a preview shows a copy of it.
+/// A pet's six stats, hit points, experience, friendship and level. Given a copy with items applied, it shows
+/// what each stat and the friendship gain over the pet's own record.
 class PetBasePropertiesContainer : public UIView {
 public:
+    static constexpr int kHearts = 5;
+
     explicit PetBasePropertiesContainer(Handle<Node> node);
 
     void Refresh(const Ref<MSG::MsgPetInfo>& pet);
 
 private:
-    Handle<Label> lvLabel;
-    Handle<ProgressBar> expBar;
-    Handle<Label> expLabel;
+    void ShowHitPoints(const MSG::MsgPetInfo& base, const Ref<MSG::MsgPetInfo>& shown);
+    void ShowFriendship(const MSG::MsgPetInfo& base, const MSG::MsgPetInfo& shown);
+
+    OrderedMap<ePetValueType, PetCommonInfoAttr> attrLabelDict;
+    PetCommonInfoAttr expInfoAttr;
+    PetCommonInfoAttr hpInfoAttr;
+    List<Handle<Node>> friendshipHeartSpriteList;
     Handle<Label> friendshipLabel;
-    List<Handle<Label>> statLabels;
+    Handle<Label> levelLabel;
 };
 
 /// The left side of the use-item window: the pet and its properties.

@@ -135,8 +135,10 @@ bool PetLogicTool::IsCanReinforce(const Ref<MSG::MsgPetInfo>& pet) {
     if (!step || pet->level < step->LvLimit || !PetOwner::HasAllCosts(step->NeedItem, step->ItemNumber)) {
         return false;
     }
+    // A stored pet is not its own material.
     const auto isMaterial = [&](const Ref<MSG::MsgPetInfo>& other) {
-        return !other->isEgg && other->star == pet->star && SpeciesOf(other);
+        return !other->isEgg && other->star == pet->star && other->petObjId != pet->petObjId &&
+               SpeciesOf(other);
     };
     return PetMgr::Instance().GetAllPetInfo(false).FindAll(isMaterial).size() >= step->NeedPetNumber;
 }

@@ -58,8 +58,8 @@ PetInfoContainer::PetInfoContainer(Handle<Node> node) : UIView(std::move(node)) 
     petTypeLabel = Bind<Label>("AbilityContainer/PetTypeContainer/Button/Label");
     for (const ePetValueType stat : kPetValueTypes) {
         const std::string row = Format("AttrTitleLabel{0}", static_cast<int>(stat));
-        attrLabelList.push_back(
-            {Bind<Label>(row), Bind<Label>(row + "/NumberLabel"), Bind<ProgressBar>(row + "/ProgressBar")});
+        attrLabelList.push_back({Bind<Label>(row), Bind<Label>(row + "/NumberLabel"), nullptr,
+                                 Bind<ProgressBar>(row + "/ProgressBar")});
     }
     totalAttrLabel = Bind<Label>("TotalContainer/NumLabel");
     abilityMoreInfoContainer = MakeRef<PetAbilityMoreInfoContainer>(BindNode("AbilityMoreInfoContainer"));
@@ -105,7 +105,7 @@ void PetInfoContainer::Clear() {
     petAttr2Sprite->GetNode()->SetActive(false);
     abilityLabel->SetText("");
     for (const PetCommonInfoAttr& row : attrLabelList) {
-        row.numberLabel->SetText("");
+        row.numerLabel->SetText("");
         row.progressBar->SetValue(0);
     }
     ModelPreviewMgr::Instance().Close(abilityPlanePreview);
@@ -186,7 +186,7 @@ void PetInfoContainer::ShowStats(const PetConfig& species, ePetType form) {
     for (const ePetValueType stat : kPetValueTypes) {
         const std::uint32_t value = species.GetPetValue(stat, form);
         const PetCommonInfoAttr& row = attrLabelList[StatIndex(stat)];
-        row.numberLabel->SetText(std::to_string(value));
+        row.numerLabel->SetText(std::to_string(value));
         row.progressBar->SetValue(static_cast<float>(value) / static_cast<float>(getAttrMaxValue(stat)));
         total += value;
     }

@@ -4,6 +4,7 @@
 
 #include "engine/base/list.h"
 #include "pets/species/pet_info_ui.h"
+#include "pets/widgets/pet_common_info_attr.h"
 
 namespace wm {
 
@@ -16,12 +17,6 @@ class TextureWidget;
 class ModelBasePreview;
 
 /// One base stat of a species: title, number and a bar against the stat's maximum.
-struct PetCommonInfoAttr {
-    Handle<Label> titleLabel;
-    Handle<Label> numberLabel;
-    Handle<ProgressBar> progressBar;
-};
-
 /// The first tab of the species window: types, first ability, form, egg groups, the six base stats with
 /// bars and their total, and the six-stat radar.
 class PetInfoContainer : public UIView, public IPetInfoContainer {

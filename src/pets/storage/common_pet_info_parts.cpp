@@ -3,7 +3,7 @@
 #include "config/item_config.h"
 #include "config/msg_cfg_tool.h"
 #include "engine/base/format.h"
-#include "engine/base/pending.h"
+#include "engine/gui/controls/button.h"
 #include "engine/gui/controls/progress_bar.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
@@ -17,6 +17,8 @@
 #include "pets/tables/skill_config.h"
 #include "pets/widgets/pet_attr_more_info_container.h"
 #include "protocol/pets/pet_info.pb.h"
+#include "social/chat/chat_tool.h"
+#include "ui/boxes/hints_ui.h"
 #include "ui/common_ui_tool.h"
 #include "world/preview/model_preview_widget.h"
 
@@ -54,9 +56,14 @@ CommonPetInfoTopContainer::CommonPetInfoTopContainer(Handle<Node> node) : UIView
     petCharacterLabel = Bind<Label>("PetCharacterLabel");
     petFeaturesLabel = Bind<Label>("PetFeaturesLabel");
     petHoldLabel = Bind<Label>("PetHoldLabel");
-    // Sharing goes through the chat, which this client does not have yet.
-    Pending("ChatTool.SharePetInfo");
-    ShowIfPresent("ShareButton", false);
+    if (const Handle<Button> share = parentGO->Get<Button>("ShareButton")) {
+        SetClickHandler(*share, this, [this] {
+            if (msgPetInfo) {
+                ChatTool::SharePetInfo(msgPetInfo);
+                HintsUI::Instance().ShowByMsgId("ChatTool_PetShared");
+            }
+        });
+    }
     previewWidget = MakeRef<ModelPreviewWidget>(Bind<TextureWidget>("PetTexture"));
     parentGO->SetActive(false);
 }

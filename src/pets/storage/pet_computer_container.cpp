@@ -12,6 +12,7 @@
 #include "engine/gui/label.h"
 #include "items/currency/currency_mgr.h"
 #include "net/net_mgr.h"
+#include "pets/growth/star/pet_reinforce_info_module.h"
 #include "pets/info/pet_new_ui.h"
 #include "pets/lists/pet_filter_widget.h"
 #include "pets/pet_mgr.h"
@@ -265,7 +266,9 @@ void PetComputerContainer::onSelectedPet(std::uint32_t slot, Ref<MSG::MsgPetInfo
     PetExtraValueMgr::Instance().FillPetExtraVal(pet);
     selectPetObjId = pet->petObjId;
     if (isReinforce) {
-        Pending("PetReinforceInfoModule.BagPetClicked");
+        if (const auto merge = PetNewUI::Instance().GetPetUIInfoModule<PetReinforceInfoModule>()) {
+            merge->BagPetClicked(slot, pet);
+        }
         return MarkSelected();
     }
     MarkSelected();
@@ -273,10 +276,13 @@ void PetComputerContainer::onSelectedPet(std::uint32_t slot, Ref<MSG::MsgPetInfo
 }
 
 // A rebinding must not mark the pet again, and a picked material is given back.
-void PetComputerContainer::onUnSelectedPet(std::uint32_t, Ref<MSG::MsgPetInfo>) {
+void PetComputerContainer::onUnSelectedPet(std::uint32_t slot, Ref<MSG::MsgPetInfo>) {
     selectPetObjId = 0;
-    if (isReinforce) {
-        Pending("PetReinforceInfoModule.RemoveMaterial");
+    if (!isReinforce) {
+        return;
+    }
+    if (const auto merge = PetNewUI::Instance().GetPetUIInfoModule<PetReinforceInfoModule>()) {
+        merge->UnCheck(slot);
     }
 }
 

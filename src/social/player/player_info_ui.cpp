@@ -20,9 +20,14 @@ namespace {
 
 constexpr std::string_view kTop = "RightContainer/TopContainer/";
 
+// A card that is closing, as after a switch of user, opens nothing more.
 template <class Window>
-void Open() {
-    Window::Instance().SetVisible(true);
+Action<> OpenFrom(const PlayerInfoUI& card) {
+    return [&card] {
+        if (card.IsVisible()) {
+            Window::Instance().SetVisible(true);
+        }
+    };
 }
 
 }  // namespace
@@ -33,10 +38,10 @@ void PlayerInfoUI::OnInitUICtrl() {
     CloseOnClick("BgContainer/CloseButton");
     CloseOnClick("BgContainer/BlurButton");
     OnClick("RightContainer/SwitchUserButton", [this] { SwitchUser(); });
-    OnClick("RightContainer/RedeemCodeButton", Open<RedeemCodeUI>);
-    OnClick(Format("{0}SettingButton", kTop), Open<SettingUI>);
-    OnClick(Format("{0}ChangeNameButton", kTop), Open<ChangeNameUI>);
-    OnClick(Format("{0}ChangeHeadButton", kTop), Open<SelectHeadImageUI>);
+    OnClick("RightContainer/RedeemCodeButton", OpenFrom<RedeemCodeUI>(*this));
+    OnClick(Format("{0}SettingButton", kTop), OpenFrom<SettingUI>(*this));
+    OnClick(Format("{0}ChangeNameButton", kTop), OpenFrom<ChangeNameUI>(*this));
+    OnClick(Format("{0}ChangeHeadButton", kTop), OpenFrom<SelectHeadImageUI>(*this));
     OnClick(Format("{0}PlayerTitleWidget/SwitchButton", kTop), [] { Pending("PlayerTitleInfoUI.ShowUI"); });
     personalNoteInput = Bind<InputField>("RightContainer/DownContainer/DescInput");
     personalNoteInput->onFocus.Add(this, [this](bool focused) {

@@ -9,6 +9,7 @@
 #include "hotupdate/il_object_model.h"
 #include "items/currency/currency_ui.h"
 #include "quests/functions/function_notice_ui.h"
+#include "social/broadcast/brocast_ui.h"
 #include "ui/framework/ui_mgr.h"
 #include "world/field/grass_hint/grass_hint_ui.h"
 #include "world/map/map_mgr.h"
@@ -28,8 +29,7 @@ bool HasMiniMap() {
 }
 
 bool IsTickerBusy() {
-    Pending("BrocastUI.IsPlay");
-    return false;
+    return BrocastUI::Instance().IsPlay();
 }
 
 bool HasInvitation() {

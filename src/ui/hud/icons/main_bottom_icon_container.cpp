@@ -1,9 +1,9 @@
 #include "ui/hud/icons/main_bottom_icon_container.h"
 
-#include "engine/base/pending.h"
 #include "hotupdate/il_object_model.h"
 #include "quests/functions/function_token_mgr.h"
 #include "quests/windows/quest_info_ui.h"
+#include "social/friends/friend_ui.h"
 #include "ui/framework/base_ui.h"
 #include "ui/hud/hud_actions.h"
 #include "ui/hud/hud_rules.h"
@@ -51,10 +51,7 @@ constexpr Rule kBottomRow[] = {
     {eMBIIT_Team, "TeamButton", Unlocked<eFTT_Team>, [] { ShowScriptWindow("PetTeamUI"); }},
     {eMBIIT_Consortia, "ConsortiaButton", Always, EnterGuild},
     {eMBIIT_Friend, "FriendButton", Unlocked<eFTT_Friend>,
-     [] {
-         Pending("FriendUI.ShowUIByTabType the main tab");
-         HudActions::HintNotOpen();
-     }},
+     [] { FriendUI::Instance().ShowUIByTabType(eFriendTabType::eFTT_Main); }},
     {eMBIIT_Stylish, "StylishButton", Unlocked<eFTT_Stylish>, [] { ShowScriptWindow("DressUpUI"); }},
 };
 

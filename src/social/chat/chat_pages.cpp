@@ -1,0 +1,206 @@
+#include "social/chat/chat_pages.h"
+
+#include "config/const_value_config.h"
+#include "core/edition.h"
+#include "engine/gui/controls/input_field.h"
+#include "hotupdate/il_object_model.h"
+#include "protocol/activity/broadcast.pb.h"
+#include "protocol/activity/chat.pb.h"
+#include "social/broadcast/brocast_mgr.h"
+#include "social/chat/chat_mgr.h"
+#include "social/chat/chat_rows.h"
+#include "social/chat/private_chat_container.h"
+#include "social/friends/friend_mgr.h"
+#include "ui/boxes/hints_ui.h"
+#include "world/players/player_mgr.h"
+
+namespace wm {
+namespace {
+
+constexpr float kSystemSpring = 50;
+
+}  // namespace
+
+bool IsJoinConsortia() {
+    return ILObjectModel::GetSingleInstance("ConsortiaCommonModule").GetMethodReturn<bool>("IsJoinConsortia");
+}
+
+bool IsBelowChannelLevel(const std::string& levelRow, const std::string& hintKey) {
+    if (Edition::IsVest()) {
+        return false;
+    }
+    // A table without the row sets no gate.
+    const Ref<ConstValueConfig> row = ConstValueConfigMgr::Instance().GetConfig(levelRow, false);
+    const std::uint32_t level = row ? row->GetUIntValue() : 0;
+    if (static_cast<std::uint32_t>(PlayerMgr::Instance().GetLevel()) >= level) {
+        return false;
+    }
+    HintsUI::Instance().ShowByFormatMsgId(hintKey, level);
+    return true;
+}
+
+ChatCommonUIModule::ChatCommonUIModule(Handle<Node> node, eChatChannalType channel)
+    : IChatUIModule(std::move(node)), chatChannelType(channel) {
+    chatItemContianer = MakeRef<ChatItemContainer>(BindNode("ScrollView"));
+}
+
+void ChatCommonUIModule::ShowMessages(const List<Ref<MSG::MsgTalkContent>>& talks) {
+    ChatItemContainer::ChatTable& table = chatItemContianer->GetChatTable();
+    List<std::string> ids;
+    for (const Ref<MSG::MsgTalkContent>& talk : talks) {
+        ids.push_back(talk->chatId);
+    }
+    table.DeleteNoInList(ids);
+    for (int place = 0; place < talks.Count(); ++place) {
+        Ref<ChatCommonItemWidget> row = table.GetValue(ids[place]);
+        if (!row) {
+            // Numbered as they come, so that a row keeps its name and its place after the older ones.
+            row = table.Add(ids[place], MakeRef<ChatCommonItemWidget>());
+            row->SetName(ChatRowName(nextRowNumber++));
+        }
+        row->Refresh(talks[place]);
+    }
+    chatItemContianer->Refresh();
+}
+
+void ChatCommonUIModule::Refresh() {
+    ShowMessages(ChatMgr::Instance().GetTalkContent(chatChannelType));
+}
+
+void ChatCommonUIModule::OnPreOpen() {
+    IChatUIModule::OnPreOpen();
+    Refresh();
+}
+
+void ChatCommonUIModule::OnAfterOpen() {
+    IChatUIModule::OnAfterOpen();
+    chatItemContianer->ScrollToEnd();
+}
+
+void ChatCommonUIModule::RemoveMsgId(const std::string& chatId) {
+    chatItemContianer->GetChatTable().Remove(chatId);
+    chatItemContianer->Refresh();
+}
+
+ChatServerUIModule::ChatServerUIModule(Handle<Node> node)
+    : ChatCommonUIModule(std::move(node), eCCT_ThisServer) {
+    chatSendContainer = MakeRef<ChatSendContainer>(
+        BindNode("SendContainer"),
+        Action<Handle<InputField>>{this, &ChatServerUIModule::onSendButtonClicked});
+}
+
+void ChatServerUIModule::OnPreClose() {
+    ChatCommonUIModule::OnPreClose();
+    chatSendContainer->Clear();
+}
+
+void ChatServerUIModule::onSendButtonClicked(Handle<InputField> input) {
+    if (IsBelowChannelLevel("ChatThisServerChannelLevel", "ChatUI_ThisServerChannelLevel")) {
+        return;
+    }
+    if (SendTalkMsg(input->Value(), eCCT_ThisServer, 0)) {
+        input->SetValue({});
+    }
+}
+
+ChatConsortiaUIModule::ChatConsortiaUIModule(Handle<Node> node)
+    : ChatCommonUIModule(std::move(node), eCCT_Consortia) {
+    chatSendContainer = MakeRef<ChatSendContainer>(
+        BindNode("SendContainer"),
+        Action<Handle<InputField>>{this, &ChatConsortiaUIModule::onSendButtonClicked});
+    noGuildWidget = BindNode("NoGuildWidget");
+}
+
+void ChatConsortiaUIModule::OnPreOpen() {
+    ChatCommonUIModule::OnPreOpen();
+    noGuildWidget->SetActive(!IsJoinConsortia());
+}
+
+void ChatConsortiaUIModule::OnPreClose() {
+    ChatCommonUIModule::OnPreClose();
+    chatSendContainer->Clear();
+}
+
+void ChatConsortiaUIModule::onSendButtonClicked(Handle<InputField> input) {
+    if (!IsJoinConsortia()) {
+        HintsUI::Instance().ShowByMsgId("ChatUI_ConsortiaLimit");
+        return;
+    }
+    if (SendTalkMsg(input->Value(), eCCT_Consortia, 0)) {
+        input->SetValue({});
+    }
+}
+
+ChatWhipserUIModule::ChatWhipserUIModule(Handle<Node> node)
+    : ChatCommonUIModule(std::move(node), eCCT_Whipser) {
+    chatSendContainer = MakeRef<ChatSendContainer>(
+        BindNode("SendContainer"),
+        Action<Handle<InputField>>{this, &ChatWhipserUIModule::onSendButtonClicked});
+    privateChatContainer = MakeRef<PrivateChatContainer>(BindNode("PrivateChatContainer"),
+                                                         Action<>{this, &ChatWhipserUIModule::Refresh});
+}
+
+void ChatWhipserUIModule::Refresh() {
+    ShowMessages(ChatMgr::Instance().GetWisperTalkContent(privateChatContainer->GetUserId()));
+}
+
+void ChatWhipserUIModule::OnPreOpen() {
+    ChatCommonUIModule::OnPreOpen();
+    privateChatContainer->SetVisible(true);
+}
+
+void ChatWhipserUIModule::OnPreClose() {
+    ChatCommonUIModule::OnPreClose();
+    privateChatContainer->SetVisible(false);
+}
+
+std::uint64_t ChatWhipserUIModule::GetCurrentWisperUserId() const {
+    return IsVisible() ? privateChatContainer->GetUserId() : 0;
+}
+
+void ChatWhipserUIModule::onSendButtonClicked(Handle<InputField> input) {
+    const std::uint64_t partner = privateChatContainer->GetUserId();
+    if (partner == 0) {
+        HintsUI::Instance().ShowByMsgId("ChatUI_NoSelectWhipserPlayer");
+        return;
+    }
+    if (!FriendMgr::Instance().IsHaveFriend(eFT_Friend, partner)) {
+        HintsUI::Instance().ShowByMsgId("ChatUI_FriendCanWisper");
+        return;
+    }
+    if (SendTalkMsg(input->Value(), eCCT_Whipser, partner)) {
+        input->SetValue({});
+    }
+}
+
+ChatSystemUIModule::ChatSystemUIModule(Handle<Node> node) : IChatUIModule(std::move(node)) {
+    systemWidgetTable = MakeRef<UITableTemplate<std::string, ChatSystemItemWidget>>(
+        Bind<Table>("ScrollView/Table"), BindNode("ScrollView/ChatWidget"));
+}
+
+void ChatSystemUIModule::OnPreOpen() {
+    IChatUIModule::OnPreOpen();
+    Refresh();
+    BrocastMgr::Instance().OnBrocastInfoUpdateAction.Add(this, &ChatSystemUIModule::Refresh);
+}
+
+void ChatSystemUIModule::OnPreClose() {
+    IChatUIModule::OnPreClose();
+    BrocastMgr::Instance().OnBrocastInfoUpdateAction.Remove(this, &ChatSystemUIModule::Refresh);
+}
+
+void ChatSystemUIModule::Refresh() {
+    const BrocastMgr::BrocastList broadcasts = BrocastMgr::Instance().GetBrocastInfoList();
+    List<std::string> ids;
+    for (const Ref<MSG::MsgBrocastInfo>& info : broadcasts) {
+        ids.push_back(info->brocastId);
+    }
+    systemWidgetTable->DeleteNoInList(ids);
+    for (const Ref<MSG::MsgBrocastInfo>& info : broadcasts) {
+        systemWidgetTable->GetOrAdd(info->brocastId)->Refresh(info->brocastInfo, info->timeStamp, true);
+    }
+    systemWidgetTable->RePositionNow();
+    systemWidgetTable->SpringBeginDefault(kSystemSpring);
+}
+
+}  // namespace wm

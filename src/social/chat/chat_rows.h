@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "ui/framework/list_cell.h"
+#include "ui/framework/ui_table_template.h"
+
+namespace MSG {
+struct MsgTalkContent;
+}
+
+namespace wm {
+
+class Label;
+class Sprite;
+class Widget;
+
+/// One message as a speech bubble; the player's own stand on the right, mirrored.
+class ChatCommonItemWidget : public ITableItemValue {
+public:
+    /// A short text's bubble keeps this height; a taller label adds its margin.
+    static constexpr float kMinBubbleHeight = 100;
+    static constexpr float kTallLabel = 71;
+    static constexpr float kBubbleMargin = 30;
+
+    void Init(Handle<Node> node) override;
+    void Refresh(const Ref<MSG::MsgTalkContent>& talk);
+
+    static float BubbleHeight(float labelHeight);
+    static bool IsOwn(const MSG::MsgTalkContent& talk);
+
+private:
+    void PlaceBySide(bool own);
+    void setContent(const MSG::MsgTalkContent& talk);
+    void OnHeadClick();
+    void OnContentClick();
+
+    Ref<MSG::MsgTalkContent> msgContent;
+    Handle<Widget> rowWidget;
+    Handle<Node> headButton;
+    Handle<Sprite> headSprite;
+    Handle<Label> lvLabel;
+    Handle<Label> nameLabel;
+    Handle<Label> timeLabel;
+    Handle<Sprite> bgSprite;
+    Handle<Label> contentLabel;
+    float rowWidth = 0;
+};
+
+/// One broadcast of the system page.
+class ChatSystemItemWidget : public ITableItemValue {
+public:
+    static constexpr float kBubbleMargin = 15;
+
+    void Init(Handle<Node> node) override;
+    void Refresh(const std::string& text, std::uint32_t timeStamp, bool system);
+
+private:
+    Handle<Widget> rowWidget;
+    Handle<Label> contentLabel;
+    Handle<Sprite> bgSprite;
+    Handle<Node> systemTypeWidget;
+    Handle<Node> personalTypeWidget;
+};
+
+/// A page's message list, which follows its end unless the player has scrolled away from it.
+class ChatItemContainer : public UIView {
+public:
+    using ChatTable = UITableTemplate<std::string, ChatCommonItemWidget>;
+
+    /// A list this short follows its end even from the top.
+    static constexpr int kShortList = 5;
+
+    explicit ChatItemContainer(Handle<Node> scrollView);
+
+    ChatTable& GetChatTable() { return *chatTable; }
+    void Refresh();
+    void ScrollToEnd();
+
+private:
+    bool IsAtEnd() const;
+
+    Ref<ChatTable> chatTable;
+
+    /// Decided when the player's scrolling comes to rest, so that a new line measures nothing.
+    bool followEnd = true;
+};
+
+/// Rows sort by name; numbering them as they arrive keeps that order whatever a sender's clock says.
+std::string ChatRowName(std::uint64_t number);
+
+/// Newest first.
+std::string SystemRowName(std::uint32_t timeStamp);
+
+}  // namespace wm

@@ -1,0 +1,152 @@
+#include "social/chat/chat_ui.h"
+
+#include "engine/base/format.h"
+#include "protocol/activity/friend.pb.h"
+#include "protocol/world/player_info.pb.h"
+#include "social/chat/chat_mgr.h"
+#include "social/chat/chat_pages.h"
+#include "social/social_tabs.h"
+#include "ui/boxes/hints_ui.h"
+#include "ui/trvx_ui_tool.h"
+
+namespace wm {
+namespace {
+
+constexpr int kTabCount = 5;
+
+}  // namespace
+
+WM_WINDOW(ChatUI);
+
+std::string ChatUI::ResourceName() {
+    return TRVXUITool::GetResourceName(*this);
+}
+
+void ChatUI::OnInitUICtrl() {
+    TBaseUI::OnInitUICtrl();
+    chatTabContainer = MakeRef<SocialTabStrip>(BindNode("Container/TabContainer"), kTabCount,
+                                               Action<int>{this, &ChatUI::ShowTab});
+    const std::string pages = "Container/ContentContainer/";
+    whisperPage = MakeRef<ChatWhipserUIModule>(BindNode(pages + "PrivateContainer"));
+    // By tab: world, this server, guild, whispers, system.
+    chatUIModuleDict = {
+        MakeRef<ChatWorldUIModule>(BindNode(pages + "WorldContainer")),
+        MakeRef<ChatServerUIModule>(BindNode(pages + "ServerContainer")),
+        MakeRef<ChatConsortiaUIModule>(BindNode(pages + "ConsortiaContainer")),
+        whisperPage,
+        MakeRef<ChatSystemUIModule>(BindNode(pages + "SystemContainer")),
+    };
+    CloseOnClick("Container/CloseButton");
+    CloseOnClick("BlurButton");
+}
+
+void ChatUI::Show(eChatUITabType tab) {
+    curTabType = tab;
+    SetVisible(true);
+}
+
+void ChatUI::ChatWithPlayer(const MSG::MsgProxyPlayerInfoRes& player) {
+    ChatMgr::Instance().ChatWithPlayer(player);
+    OpenWhispers();
+}
+
+void ChatUI::ChatWithPlayer(const MSG::MsgFriendInfo& friendInfo) {
+    ChatMgr::Instance().ChatWithPlayer(friendInfo);
+    OpenWhispers();
+}
+
+void ChatUI::OpenWhispers() {
+    SetVisible(true);
+    if (CheckLoadResource()) {
+        chatTabContainer->ShowTabInfo(static_cast<int>(eChatUITabType::eCUITT_Whipser));
+    }
+}
+
+eChatUITabType ChatUI::GetCurChatType() const {
+    return chatTabContainer ? static_cast<eChatUITabType>(chatTabContainer->GetTabType()) : curTabType;
+}
+
+std::uint32_t ChatUI::GetChatChannelType(eChatUITabType tab) {
+    switch (tab) {
+        case eChatUITabType::eCUITT_CrossServer:
+            return eCCT_CrossServer;
+        case eChatUITabType::eCUITT_ThisServer:
+            return eCCT_ThisServer;
+        case eChatUITabType::eCUITT_Consortia:
+            return eCCT_Consortia;
+        case eChatUITabType::eCUITT_Whipser:
+            return eCCT_Whipser;
+        default:
+            return eCCT_None;
+    }
+}
+
+void ChatUI::ShowTab(int tab) {
+    ShowChatModule(*chatUIModuleDict[tab - 1]);
+}
+
+void ChatUI::ShowChatModule(IChatUIModule& page) {
+    for (const Ref<IChatUIModule>& each : chatUIModuleDict) {
+        each->SetVisible(false);
+    }
+    page.SetVisible(true);
+}
+
+void ChatUI::OnPreOpen() {
+    TBaseUI::OnPreOpen();
+    ChatMgr& chat = ChatMgr::Instance();
+    chat.OnTalkMsgSyncAction.Add(this, &ChatUI::OnTalkMsgSync);
+    chat.OnTalkWisperAction.Add(this, &ChatUI::OnTalkWisper);
+    chat.OnTalkMsgDeleteAction.Add(this, &ChatUI::OnTalkMsgDelete);
+    chat.OnTalkErrorAction.Add(this, &ChatUI::OnTalkError);
+    chatTabContainer->ShowTabInfo(static_cast<int>(curTabType));
+    // A contact that is known already is not listed twice.
+    chat.LeastUserReq();
+}
+
+void ChatUI::OnPreClose() {
+    TBaseUI::OnPreClose();
+    ChatMgr& chat = ChatMgr::Instance();
+    chat.OnTalkMsgSyncAction.Remove(this, &ChatUI::OnTalkMsgSync);
+    chat.OnTalkWisperAction.Remove(this, &ChatUI::OnTalkWisper);
+    chat.OnTalkMsgDeleteAction.Remove(this, &ChatUI::OnTalkMsgDelete);
+    chat.OnTalkErrorAction.Remove(this, &ChatUI::OnTalkError);
+    // A hidden page must not go on following the clock and the channels.
+    for (const Ref<IChatUIModule>& page : chatUIModuleDict) {
+        if (page->IsVisible()) {
+            page->SetVisible(false);
+        }
+    }
+}
+
+void ChatUI::OnTalkMsgSync(const List<std::uint32_t>& channels) {
+    const std::uint32_t channel = GetChatChannelType(GetCurChatType());
+    if (channel == eCCT_None || !channels.Contains(channel)) {
+        return;
+    }
+    for (const Ref<IChatUIModule>& page : chatUIModuleDict) {
+        if (page->IsVisible()) {
+            page->Refresh();
+        }
+    }
+}
+
+void ChatUI::OnTalkWisper(std::uint64_t partnerId) {
+    if (whisperPage->IsVisible() && whisperPage->GetCurrentWisperUserId() == partnerId) {
+        whisperPage->Refresh();
+    }
+}
+
+void ChatUI::OnTalkMsgDelete(const std::string& chatId) {
+    for (const Ref<IChatUIModule>& page : chatUIModuleDict) {
+        if (auto* messages = dynamic_cast<ChatCommonUIModule*>(page.Get()); messages && page->IsVisible()) {
+            messages->RemoveMsgId(chatId);
+        }
+    }
+}
+
+void ChatUI::OnTalkError(std::uint32_t code) {
+    HintsUI::Instance().ShowByMsgId(Format("ChatUI_Error{0}", code));
+}
+
+}  // namespace wm

@@ -1,0 +1,209 @@
+#include "social/chat/private_chat_container.h"
+
+#include "config/msg_cfg_tool.h"
+#include "engine/base/format.h"
+#include "engine/gui/label.h"
+#include "engine/gui/layout/grid.h"
+#include "engine/gui/sprite.h"
+#include "protocol/activity/chat.pb.h"
+#include "protocol/activity/friend.pb.h"
+#include "social/chat/chat_mgr.h"
+#include "social/friends/friend_mgr.h"
+#include "social/social_tabs.h"
+#include "ui/common_ui_tool.h"
+#include "ui/ui_logic_tool_mgr.h"
+
+namespace wm {
+namespace {
+
+constexpr std::uint64_t kHighestFirstBase = 999999999999;
+constexpr Color kOfflineHead{0.55F, 0.55F, 0.55F, 1};
+constexpr Color kOnlineHead{1, 1, 1, 1};
+
+}  // namespace
+
+std::string PrivateChatRowName(std::uint64_t playerId) {
+    return Format("{0:D12}", playerId < kHighestFirstBase ? kHighestFirstBase - playerId : 0);
+}
+
+void PrivateChatItem::Init(Handle<Node> node) {
+    ITableItemValue::Init(std::move(node));
+    headSprite = Bind<Sprite>("HeadBg/HeadSprite");
+    nameLabel = Bind<Label>("NameLabel");
+    lvLabel = Bind<Label>("LvLabel");
+    timeLabel = parentGO->Get<Label>("TimeLabel");
+    checkSprite = BindNode("CheckSprite");
+    OnClick("WidgetButton", [this] {
+        SetCheck(true);
+        onCheckItemAction(userId);
+    });
+}
+
+void PrivateChatItem::Fill(std::uint64_t playerId, std::uint32_t headImage, const std::string& name,
+                           std::string level) {
+    userId = playerId;
+    CommonUITool::SetPlayerHeadSprite(headSprite, headImage);
+    nameLabel->SetText(name);
+    lvLabel->SetText(std::move(level));
+    SetName(PrivateChatRowName(playerId));
+}
+
+void PrivateChatItem::RefreshContact(const MSG::MsgTalkPlayerInfo& player) {
+    Fill(player.playerId, player.headImage, player.playerName, Format("Lv.{0}", player.lv));
+}
+
+void PrivateChatItem::RefreshFriend(const MSG::MsgFriendInfo& friendInfo) {
+    Fill(friendInfo.friendId, friendInfo.headImage, friendInfo.name, Format("Lv.{0}", friendInfo.lv));
+    headSprite->SetColor(friendInfo.isOnline ? kOnlineHead : kOfflineHead);
+    if (timeLabel) {
+        // An online friend shows as online, not with the time of his last logout.
+        timeLabel->SetText(friendInfo.isOnline ? MsgCfgTool::GetMessage("FriendUI_Online")
+                                               : FriendMgr::OfflineDesc(friendInfo.offlineTime));
+    }
+}
+
+void PrivateChatItem::SetCheck(bool checked) {
+    checkSprite->SetActive(checked);
+}
+
+PrivateChatModule::PrivateChatModule(Handle<Node> node, Action<> onPartnerChanged)
+    : UIView(std::move(node)), onPartnerChanged(std::move(onPartnerChanged)) {
+    table = MakeRef<ItemTable>(Bind<Table>("ScrollView/Table"), BindNode("ScrollView/ItemWidget"));
+}
+
+void PrivateChatModule::SetVisible(bool visible) {
+    if (visible) {
+        OnPreOpen();
+    } else {
+        OnPreClose();
+    }
+    parentGO->SetActive(visible);
+}
+
+void PrivateChatModule::CheckUserId(std::uint64_t playerId) {
+    checkedId = playerId;
+    ApplyCheck();
+}
+
+void PrivateChatModule::ApplyCheck() {
+    if (!table->GetValue(checkedId)) {
+        checkedId = 0;
+    }
+    for (const auto& [id, row] : table->GetAllGridItem()) {
+        row->SetCheck(id == checkedId);
+    }
+}
+
+Ref<PrivateChatItem> PrivateChatModule::RowFor(std::uint64_t playerId) {
+    if (const Ref<PrivateChatItem> row = table->GetValue(playerId)) {
+        return row;
+    }
+    return table->Add(
+        playerId, MakeRef<PrivateChatItem>(Action<std::uint64_t>{this, &PrivateChatModule::OnRowChecked}));
+}
+
+void PrivateChatModule::OnRowChecked(std::uint64_t playerId) {
+    CheckUserId(playerId);
+    onPartnerChanged();
+}
+
+PrivateChatLeastModule::PrivateChatLeastModule(Handle<Node> node, Action<> onPartnerChanged)
+    : PrivateChatModule(std::move(node), std::move(onPartnerChanged)) {
+    UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(
+        parentGO, "ClearAllButton", [] { ChatMgr::Instance().ClearLeastUserReq(); },
+        MSG_TALK_CLEAR_LEAST_USER_RES);
+}
+
+void PrivateChatLeastModule::OnPreOpen() {
+    Refresh();
+    ChatMgr::Instance().OnPlayerLeastUserAction.Add(this, &PrivateChatLeastModule::Refresh);
+}
+
+void PrivateChatLeastModule::OnPreClose() {
+    ChatMgr::Instance().OnPlayerLeastUserAction.Remove(this, &PrivateChatLeastModule::Refresh);
+}
+
+void PrivateChatLeastModule::Refresh() {
+    const List<Ref<MSG::MsgTalkPlayerInfo>>& contacts = ChatMgr::Instance().GetPlayerLeastUser();
+    List<std::uint64_t> ids;
+    for (const Ref<MSG::MsgTalkPlayerInfo>& player : contacts) {
+        ids.push_back(player->playerId);
+    }
+    table->DeleteNoInList(ids);
+    for (const Ref<MSG::MsgTalkPlayerInfo>& player : contacts) {
+        RowFor(player->playerId)->RefreshContact(*player);
+    }
+    ApplyCheck();
+    table->RePositionNow();
+}
+
+void PrivateChatFriendModule::OnPreOpen() {
+    Refresh();
+    FriendMgr::Instance().OnFriendUpdateAction.Add(this, &PrivateChatFriendModule::Refresh);
+}
+
+void PrivateChatFriendModule::OnPreClose() {
+    FriendMgr::Instance().OnFriendUpdateAction.Remove(this, &PrivateChatFriendModule::Refresh);
+}
+
+void PrivateChatFriendModule::Refresh() {
+    const FriendMgr::FriendMap& friends = FriendMgr::Instance().GetAllFriendInfo(eFT_Friend);
+    table->DeleteNoInList(friends.Keys());
+    for (const auto& [id, info] : friends) {
+        RowFor(id)->RefreshFriend(*info);
+    }
+    ApplyCheck();
+    table->RePositionNow();
+}
+
+PrivateChatContainer::PrivateChatContainer(Handle<Node> node, Action<> onPartnerChanged)
+    : UIView(std::move(node)), onPartnerChanged(std::move(onPartnerChanged)) {
+    tabContainer = MakeRef<SocialTabStrip>(BindNode("TabContainer"), ePCUITT_Friend,
+                                           Action<int>{this, &PrivateChatContainer::ShowTab}, "TabWidget{0}",
+                                           "TabButton");
+    leastModule =
+        MakeRef<PrivateChatLeastModule>(BindNode("Container/LeastContainer"), this->onPartnerChanged);
+    friendModule =
+        MakeRef<PrivateChatFriendModule>(BindNode("Container/FriendContainer"), this->onPartnerChanged);
+}
+
+void PrivateChatContainer::SetVisible(bool visible) {
+    parentGO->SetActive(visible);
+    if (!visible) {
+        // A hidden chooser follows neither the contacts nor the friends.
+        leastModule->SetVisible(false);
+        friendModule->SetVisible(false);
+        return;
+    }
+    // A new opening starts with no partner.
+    leastModule->CheckUserId(0);
+    friendModule->CheckUserId(0);
+    ShowLeastTab();
+}
+
+void PrivateChatContainer::ShowLeastTab() {
+    tabContainer->ShowTabInfo(ePCUITT_Least);
+}
+
+void PrivateChatContainer::ShowTab(int tab) {
+    leastModule->SetVisible(false);
+    friendModule->SetVisible(false);
+    if (tab == ePCUITT_Least) {
+        leastModule->SetVisible(true);
+    } else {
+        friendModule->SetVisible(true);
+    }
+    onPartnerChanged();
+}
+
+std::uint64_t PrivateChatContainer::GetUserId() const {
+    if (leastModule->IsVisible()) {
+        return leastModule->GetCheckUserId();
+    }
+    if (friendModule->IsVisible()) {
+        return friendModule->GetCheckUserId();
+    }
+    return 0;
+}
+
+}  // namespace wm

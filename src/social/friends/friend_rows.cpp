@@ -1,0 +1,237 @@
+#include "social/friends/friend_rows.h"
+
+#include "app/values/value_mgr.h"
+#include "config/const_value_config.h"
+#include "engine/base/format.h"
+#include "engine/base/pending.h"
+#include "engine/gui/label.h"
+#include "engine/gui/sprite.h"
+#include "items/stamina/power_mgr.h"
+#include "net/net_mgr.h"
+#include "protocol/activity/friend.pb.h"
+#include "social/chat/chat_ui.h"
+#include "social/friends/friend_interact_main_ui.h"
+#include "social/friends/friend_mgr.h"
+#include "ui/boxes/hints_ui.h"
+#include "ui/common_ui_tool.h"
+#include "ui/hud/hud_actions.h"
+#include "ui/ui_logic_tool_mgr.h"
+#include "world/players/proxy_player_mgr.h"
+
+namespace wm {
+
+int FriendCount() {
+    return FriendMgr::Instance().GetAllFriendInfo(eFT_Friend).Count();
+}
+
+bool IsFriendListFull() {
+    return FriendCount() >= static_cast<int>(eFCD_Max_Friend_Number);
+}
+
+std::uint32_t PowerGiftsLeft() {
+    const std::uint32_t taken = ValueMgr::Instance().GetValueNumber(eValueType::eVT_FriendGetPowerCnt);
+    const std::uint32_t most = ConstValueTool::GetUInValue("FriendDrawPowerMaxNum");
+    return taken < most ? most - taken : 0;
+}
+
+void SendFriendResponse(std::uint64_t playerId, bool accept) {
+    MSG::MsgFriendResponseReq request;
+    auto answer = MakeRef<MSG::MsgFriendResponseInfo>();
+    answer->playerId = playerId;
+    answer->isAccepted = accept;
+    request.friendResponseInfo.push_back(answer);
+    NetMgr::Instance().SendMsg(MSG_FRIEND_RESPONSE_REQ, request);
+}
+
+void SendFriendRequest(const List<std::string>& names) {
+    MSG::MsgFriendRequestReq request;
+    for (const std::string& name : names) {
+        auto entry = MakeRef<MSG::MsgFriendRequestBaseInfo>();
+        entry->requestName = name;
+        entry->type = 0;
+        request.requestInfo.push_back(entry);
+    }
+    NetMgr::Instance().SendMsg(MSG_FRIEND_REQUEST_REQ, request);
+}
+
+void FriendPlayerRow::Init(Handle<Node> node) {
+    IGridItemValue::Init(std::move(node));
+    headSprite = Bind<Sprite>("HeadBgSprite/HeadSprite");
+    nameLabel = Bind<Label>("NameLabel");
+    vipTitleLabel = BindNode("VipTitleLabel");
+    vipSprite = Bind<Sprite>("VipTitleLabel/VipSprite");
+    lvLabel = Bind<Label>("LvTitleLabel/LvLabel");
+    offlineLabel = Bind<Label>("StatusTitleLabel/OfflineLabel");
+    onlineLabel = BindNode("StatusTitleLabel/OnlineLabel");
+    OnClick("InfoButton", [this] {
+        if (playerId != 0) {
+            ProxyPlayerMgr::Instance().ProxyPlayerInfoReq(playerId);
+        }
+    });
+}
+
+void FriendPlayerRow::Fill(std::uint64_t id, std::uint32_t headImage, const std::string& name,
+                           std::uint32_t vipType, std::uint32_t lv, bool isOnline,
+                           std::uint32_t offlineTime) {
+    playerId = id;
+    CommonUITool::SetPlayerHeadSprite(headSprite, headImage);
+    nameLabel->SetText(name);
+    CommonUITool::SetPlayerVipSprite(vipSprite, vipType);
+    vipTitleLabel->SetActive(vipSprite->GetNode()->ActiveSelf());
+    lvLabel->SetText(Format("{0}", lv));
+    onlineLabel->SetActive(isOnline);
+    offlineLabel->GetNode()->SetActive(!isOnline);
+    if (!isOnline) {
+        offlineLabel->SetText(FriendMgr::OfflineDesc(offlineTime));
+    }
+}
+
+void FriendPlayerRow::RefreshCommon(const MSG::MsgFriendBaseInfo& player) {
+    Fill(player.friendId, player.headImage, player.name, player.vipType, player.lv, player.isOnline,
+         player.offlineTime);
+}
+
+void FriendPlayerRow::RefreshCommon(const MSG::MsgFriendInfo& player) {
+    Fill(player.friendId, player.headImage, player.name, player.vipType, player.lv, player.isOnline,
+         player.offlineTime);
+}
+
+void FriendMainWidget::Init(Handle<Node> node) {
+    FriendPlayerRow::Init(std::move(node));
+    giveStateSprite = BindNode("ButtonContainer/GiveStateSprite");
+    giveButton = BindNode("ButtonContainer/GiveButton");
+    getButton = BindNode("ButtonContainer/GetButton");
+    UILogicToolMgr& buttons = UILogicToolMgr::Instance();
+    buttons.SetButtonEvent_MsgCallbackResumeNormal(
+        parentGO, "ButtonContainer/GiveButton", {this, &FriendMainWidget::OnGive}, MSG_FRIEND_SEND_POWER_RES);
+    buttons.SetButtonEvent_MsgCallbackResumeNormal(
+        parentGO, "ButtonContainer/GetButton", {this, &FriendMainWidget::OnTake}, MSG_FRIEND_GET_POWER_RES);
+    OnClick("ButtonContainer/ChatButton", [this] {
+        if (msgFriendInfo) {
+            ChatUI::Instance().ChatWithPlayer(*msgFriendInfo);
+        }
+    });
+    OnClick("ButtonContainer/PKButton", [] {
+        Pending("InvitePvpMgr.InvitePlayer");
+        HudActions::HintNotOpen();
+    });
+    OnClick("ButtonContainer/InteractButton", [] { FriendInteractMainUI::Instance().SetVisible(true); });
+}
+
+void FriendMainWidget::Refresh(const Ref<MSG::MsgFriendInfo>& info) {
+    if (!info) {
+        return;
+    }
+    msgFriendInfo = info;
+    RefreshCommon(*info);
+    getButton->SetActive(info->isCanGetPower && !info->isGetPower);
+    giveButton->SetActive(!info->haveSendPower);
+    giveStateSprite->SetActive(info->haveSendPower);
+    SetName(Format("{0}", info->friendId));
+}
+
+void FriendMainWidget::OnGive() {
+    if (!msgFriendInfo) {
+        return;
+    }
+    MSG::MsgFriendSendPowerReq request;
+    request.friendId.push_back(msgFriendInfo->friendId);
+    NetMgr::Instance().SendMsg(MSG_FRIEND_SEND_POWER_REQ, request);
+}
+
+void FriendMainWidget::OnTake() {
+    if (!msgFriendInfo || !PowerTool::CheckPlayerPowerLimit()) {
+        return;
+    }
+    if (PowerGiftsLeft() == 0) {
+        HintsUI::Instance().ShowByFormatMsgId("FriendUI_OverMaxPowerCnt",
+                                              ConstValueTool::GetUInValue("FriendDrawPowerMaxNum"));
+        return;
+    }
+    MSG::MsgFriendGetPowerReq request;
+    request.friendId.push_back(msgFriendInfo->friendId);
+    NetMgr::Instance().SendMsg(MSG_FRIEND_GET_POWER_REQ, request);
+}
+
+void FriendApplyWidget::Init(Handle<Node> node) {
+    FriendPlayerRow::Init(std::move(node));
+    OnClick("ButtonContainer/AgressButton", [this] { Answer(true); });
+    OnClick("ButtonContainer/RejectButton", [this] { Answer(false); });
+}
+
+void FriendApplyWidget::Refresh(const Ref<MSG::MsgFriendBaseInfo>& info) {
+    if (info) {
+        userBaseInfo = info;
+        RefreshCommon(*info);
+        // Named by the player, so that the order does not change with each answer.
+        SetName(Format("{0}", info->friendId));
+    }
+}
+
+void FriendApplyWidget::Answer(bool accept) {
+    if (!userBaseInfo) {
+        return;
+    }
+    if (accept && IsFriendListFull()) {
+        HintsUI::Instance().ShowByMsgId("FriendUI_FriendFull");
+        return;
+    }
+    SendFriendResponse(userBaseInfo->friendId, accept);
+}
+
+void FriendFindWidget::Init(Handle<Node> node) {
+    FriendPlayerRow::Init(std::move(node));
+    applyStateSprite = BindNode("ButtonContainer/ApplyStateSprite");
+    applyButton = BindNode("ButtonContainer/ApplyButton");
+    OnClick("ButtonContainer/ApplyButton", {this, &FriendFindWidget::OnApply});
+}
+
+void FriendFindWidget::Refresh(const Ref<FriendFindUserInfo>& info) {
+    if (!info) {
+        return;
+    }
+    friendBaseInfo = info;
+    applyButton->SetActive(info->isValid);
+    applyStateSprite->SetActive(!info->isValid);
+    RefreshCommon(*info->baseInfo);
+    SetName(Format("{0}", info->baseInfo->friendId));
+}
+
+void FriendFindWidget::OnApply() {
+    if (!friendBaseInfo) {
+        return;
+    }
+    if (IsFriendListFull()) {
+        HintsUI::Instance().ShowByMsgId("FriendUI_FriendFull");
+        return;
+    }
+    if (FriendMgr::Instance().IsHaveFriend(eFT_Friend, friendBaseInfo->baseInfo->friendId)) {
+        HintsUI::Instance().ShowByMsgId("FriendUI_HaveFriend");
+        return;
+    }
+    SendFriendRequest({friendBaseInfo->baseInfo->name});
+    OnClickAction();
+}
+
+void FriendBlackListWidget::Init(Handle<Node> node) {
+    FriendPlayerRow::Init(std::move(node));
+    OnClick("ButtonContainer/RemoveButton", [this] {
+        if (!msgFriendInfo) {
+            return;
+        }
+        MSG::MsgFriendDeleteReq request;
+        request.friendId = msgFriendInfo->friendId;
+        request.style = eFT_BlackList;
+        NetMgr::Instance().SendMsg(MSG_FRIEND_DELETE_REQ, request);
+    });
+}
+
+void FriendBlackListWidget::Refresh(const Ref<MSG::MsgFriendInfo>& info) {
+    if (info) {
+        msgFriendInfo = info;
+        RefreshCommon(*info);
+        SetName(Format("{0}", info->friendId));
+    }
+}
+
+}  // namespace wm

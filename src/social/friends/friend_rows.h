@@ -1,0 +1,112 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "ui/framework/list_cell.h"
+
+namespace MSG {
+struct MsgFriendBaseInfo;
+struct MsgFriendInfo;
+}  // namespace MSG
+
+namespace wm {
+
+class FriendFindUserInfo;
+class Label;
+class Sprite;
+
+/// What every player row of the friend window shows: head, name, VIP, level and whether he is online.
+class FriendPlayerRow : public IGridItemValue {
+public:
+    void Init(Handle<Node> node) override;
+
+protected:
+    void RefreshCommon(const MSG::MsgFriendBaseInfo& player);
+    void RefreshCommon(const MSG::MsgFriendInfo& player);
+
+    /// The player whose details the info button asks for; 0 for none.
+    std::uint64_t playerId = 0;
+
+private:
+    void Fill(std::uint64_t id, std::uint32_t headImage, const std::string& name, std::uint32_t vipType,
+              std::uint32_t lv, bool isOnline, std::uint32_t offlineTime);
+
+    Handle<Sprite> headSprite;
+    Handle<Label> nameLabel;
+    Handle<Node> vipTitleLabel;
+    Handle<Sprite> vipSprite;
+    Handle<Label> lvLabel;
+    Handle<Label> offlineLabel;
+    Handle<Node> onlineLabel;
+};
+
+/// A friend, with power to give and take, whisper, duel and the interaction menu.
+class FriendMainWidget : public FriendPlayerRow {
+public:
+    void Init(Handle<Node> node) override;
+    void Refresh(const Ref<MSG::MsgFriendInfo>& info);
+
+private:
+    void OnGive();
+    void OnTake();
+
+    Ref<MSG::MsgFriendInfo> msgFriendInfo;
+    Handle<Node> giveStateSprite;
+    Handle<Node> giveButton;
+    Handle<Node> getButton;
+};
+
+/// An applicant, to agree to or reject.
+class FriendApplyWidget : public FriendPlayerRow {
+public:
+    void Init(Handle<Node> node) override;
+    void Refresh(const Ref<MSG::MsgFriendBaseInfo>& info);
+
+private:
+    void Answer(bool accept);
+
+    Ref<MSG::MsgFriendBaseInfo> userBaseInfo;
+};
+
+/// A suggested or found player, to ask for friendship.
+class FriendFindWidget : public FriendPlayerRow {
+public:
+    void Init(Handle<Node> node) override;
+    void Refresh(const Ref<FriendFindUserInfo>& info);
+
+    /// After the apply button has sent its request.
+    Action<> OnClickAction;
+
+private:
+    void OnApply();
+
+    Ref<FriendFindUserInfo> friendBaseInfo;
+    Handle<Node> applyStateSprite;
+    Handle<Node> applyButton;
+};
+
+/// A blacklisted player, to take off the list.
+class FriendBlackListWidget : public FriendPlayerRow {
+public:
+    void Init(Handle<Node> node) override;
+    void Refresh(const Ref<MSG::MsgFriendInfo>& info);
+
+private:
+    Ref<MSG::MsgFriendInfo> msgFriendInfo;
+};
+
+/// The number of friends, and whether there is room for another.
+int FriendCount();
+bool IsFriendListFull();
+
+/// The power gifts still to take today.
+std::uint32_t PowerGiftsLeft();
+
+/// Sends one answer to an application.
+void SendFriendResponse(std::uint64_t playerId, bool accept);
+
+/// Asks the server to make friends with those players, by name.
+void SendFriendRequest(const List<std::string>& names);
+
+}  // namespace wm

@@ -1,0 +1,36 @@
+#include "social/friends/friend_train_ui.h"
+
+#include "net/server_time_mgr.h"
+#include "social/friends/friend_together_widget.h"
+#include "social/friends/interact_panels.h"
+
+namespace wm {
+
+WM_WINDOW(FriendTrainUI);
+
+void FriendTrainUI::InitLocalLanguage() {
+    TBaseUI::InitLocalLanguage();
+    CloseOnClick("BackContainer/CloseButton");
+    CloseOnClick("BackContainer/BlurButton");
+    together = MakeRef<FriendTogetherWidget>(parentGO, "FriendTrainRightContainer_0");
+    actions = MakeRef<InteractOpetionInfoContainer>(BindNode("LeftContainer/OpetionInfoContainer"),
+                                                    Action<>{this, &FriendTrainUI::OnEncourage});
+}
+
+void FriendTrainUI::OnPreOpen() {
+    TBaseUI::OnPreOpen();
+    together->OnPreOpen();
+    actions->OnPreOpen();
+}
+
+void FriendTrainUI::OnPreClose() {
+    TBaseUI::OnPreClose();
+    together->OnPreClose();
+    actions->OnPreClose();
+}
+
+void FriendTrainUI::OnEncourage() {
+    actions->setEncourageLeftTime(ServerTimeMgr::Instance().GetServerTimestamp() + kEncourageRest);
+}
+
+}  // namespace wm

@@ -1,0 +1,44 @@
+#include "protocol/activity/broadcast.pb.h"
+#include "social/broadcast/brocast_mgr.h"
+#include "support/game/journey.h"
+
+namespace wm {
+namespace {
+
+using test::Journey;
+
+TEST_F(Journey, Broadcasts) {
+    EnterWorld();
+    ShootEveryAction();
+    Gm("standing fair The harvest fair is on in the village square!");
+    WaitFor("BrocastUI");
+    WaitForText("The harvest fair is on in the village square!");
+    Shot("broadcast_standing");
+    Gm("broadcast Juniper caught a shining river darter by the ferry!");
+    WaitForText("Juniper caught a shining river darter by the ferry!");
+    Shot("broadcast_once");
+    // The standing one comes round again once the other has gone by.
+    WaitForText("The harvest fair is on in the village square!");
+
+    ReachLevel(5);
+    WaitFor("ChatMiniUI/OpenChatButton");
+    Tap("ChatMiniUI/OpenChatButton");
+    WaitFor("ChatUI");
+    Tap("ChatUI/TabButton5");
+    Settle();
+    const BrocastMgr::BrocastList listed = BrocastMgr::Instance().GetBrocastInfoList();
+    ASSERT_GE(listed.Count(), 2);
+    EXPECT_GE(listed[0]->timeStamp, listed[1]->timeStamp);
+    EXPECT_TRUE(Shows("Juniper caught a shining river darter by the ferry!"));
+    Shot("broadcast_system_page");
+    Tap("ChatUI/Container/CloseButton");
+    WaitUntilGone("ChatUI");
+
+    Gm("unbroadcast fair");
+    WaitUntil("the rotation stopped", [] { return !BrocastMgr::Instance().IsHaveBrocastInfo(); });
+    WaitUntilGone("BrocastUI");
+    Shot("broadcast_gone");
+}
+
+}  // namespace
+}  // namespace wm

@@ -1,0 +1,198 @@
+#include "engine/base/format.h"
+#include "pets/growth/intimacy/intimacy_inherit_ui.h"
+#include "pets/growth/intimacy/intimacy_lerp_data.h"
+#include "pets/growth/intimacy/pet_intimacy_info_module.h"
+#include "pets/growth_tab_test.h"
+#include "pets/tables/pet_intimacy_config.h"
+#include "protocol/pets/intimacy.pb.h"
+#include "protocol/pets/pet_info.pb.h"
+#include "sandbox/features/pets.h"
+#include "support/log_check.h"
+#include "ui/ui_logic_tool_mgr.h"
+
+namespace wm {
+namespace {
+
+/// The intimacy page over the first Cindlamb, with lockets and keys for the re-rolls.
+class PetIntimacyGallery : public test::GrowthTabTest {
+protected:
+    PetIntimacyGallery()
+        : GrowthTabTest({"openfunc 1", "openfunc 56", "additem 42030 30", "additem 42031 30"}) {}
+
+    void Wash() {
+        TapAndSync("IntimacyContainer/DownContainer/WashButton");
+        RunFor(PetIntimacyInfoModule::kLerpSeconds);
+    }
+
+    void Lock(int stat) { TapAndSync(Format("CenterContainer/AttrTitleLabel{0}/LockOnButton", stat)); }
+
+    int LevelUps() { return server.Wire().Count(MSG_PETINTIMACY_UPLV_REQ); }
+};
+
+TEST_F(PetIntimacyGallery, ReRollsClimbWhileLockedBonusesStayAndFullBonusesOpenTheNextLevel) {
+    Open(ePetUITabType::ePUITT_Intimacy);
+    EXPECT_EQ(TextOf("UpContainer/MaxLabel/Label"), "100");
+    Wash();
+    EXPECT_EQ(TextOf("CenterContainer/AttrTitleLabel6/NumberLabel"), "MAX");
+    EXPECT_EQ(TextOf("CenterContainer/AttrTitleLabel1/NumberLabel"), "16");
+
+    Lock(6);
+    EXPECT_TRUE(IsShown("CenterContainer/AttrTitleLabel6/LockOffButton"));
+    EXPECT_EQ(TextOf("DownContainer/RwdItemWidget1/NumberLabel"), "29/2") << "one lock, the second price";
+    EXPECT_EQ(TextOf("DownContainer/RwdItemWidget3/NumberLabel"), "30/1");
+    ShotAtEveryShape("pet_intimacy");
+
+    // The chart moves to a new roll over a few frames.
+    Tap("IntimacyContainer/DownContainer/WashButton");
+    test::Settle(server);
+    Step(2);
+    EXPECT_NE(TextOf("CenterContainer/AttrTitleLabel1/NumberLabel"), "32") << "on its way";
+    RunFor(PetIntimacyInfoModule::kLerpSeconds);
+    EXPECT_EQ(TextOf("CenterContainer/AttrTitleLabel1/NumberLabel"), "32");
+    EXPECT_EQ(Shown()->intimacyAttrValue[5], 100U) << "locked";
+
+    for (int round = 0; round < 5; ++round) {
+        Wash();
+    }
+    EXPECT_EQ(LevelUps(), 1);
+    EXPECT_EQ(Shown()->intimacyLv, 2U);
+    EXPECT_EQ(TextOf("UpContainer/LvLabel/Label"), "2");
+    EXPECT_TRUE(IsShown("IntimacyContainer/TipContainer"));
+    ShotAtEveryShape("pet_intimacy_level_up");
+}
+
+TEST_F(PetIntimacyGallery, AtMostFiveBonusesLock) {
+    Open(ePetUITabType::ePUITT_Intimacy);
+    for (int stat = 1; stat <= PetIntimacyInfoModule::kMaxLocks; ++stat) {
+        Lock(stat);
+    }
+    Lock(6);
+    EXPECT_TRUE(Shows("At least one bonus must stay free."));
+    EXPECT_EQ(server.Wire().Count(MSG_PETINTIMACY_LOCKATTR_REQ), PetIntimacyInfoModule::kMaxLocks);
+    TapAndSync("CenterContainer/AttrTitleLabel3/LockOffButton");
+    EXPECT_FALSE(Shown()->intimacyAttrLock[2]) << "unlocking is always sent";
+}
+
+TEST_F(PetIntimacyGallery, AFullLevelIsAskedForOnceUntilItsSyncOrThePatienceRunsOut) {
+    Open(ePetUITabType::ePUITT_Intimacy);
+    // The server's record is not full, so it refuses without a word.
+    const auto pet = PetMgr::Instance().GetTeamPetInfo(1);
+    pet->intimacyAttrValue = {100, 100, 100, 100, 100, 100};
+    SelectSlot(1);
+    Sync();
+    EXPECT_EQ(LevelUps(), 1);
+    SelectSlot(1);
+    Sync();
+    EXPECT_EQ(LevelUps(), 1) << "still waiting for its sync";
+    RunFor(PetIntimacyInfoModule::kUpLvPatience);
+    SelectSlot(1);
+    Sync();
+    EXPECT_EQ(LevelUps(), 2);
+
+    pet->intimacyLv = PetIntimacyConfigMgrTool::GetMaxLevel();
+    pet->intimacyAttrValue = {1000, 1000, 1000, 1000, 1000, 1000};
+    SelectSlot(1);
+    Sync();
+    EXPECT_EQ(LevelUps(), 2) << "the highest level asks for nothing";
+    EXPECT_FALSE(IsShown("IntimacyContainer/DownContainer"));
+}
+
+TEST_F(PetIntimacyGallery, ALevelWithoutARowOrAShortRecordUpsetsNothing) {
+    // The stat formulas log the bonuses that a record lacks.
+    test::AllowErrors("lacks stat");
+    Open(ePetUITabType::ePUITT_Intimacy);
+    const auto pet = PetMgr::Instance().GetTeamPetInfo(1);
+    pet->intimacyAttrValue = {40, 50};
+    pet->intimacyAttrLock = {true};
+    SelectSlot(1);
+    EXPECT_EQ(TextOf("CenterContainer/AttrTitleLabel2/NumberLabel"), "50");
+    EXPECT_EQ(TextOf("CenterContainer/AttrTitleLabel6/NumberLabel"), "0");
+    EXPECT_TRUE(IsShown("CenterContainer/AttrTitleLabel1/LockOffButton"));
+    EXPECT_EQ(LevelUps(), 0);
+
+    // Its missing row is logged by the stat formulas too.
+    test::AllowErrors("no config key 99");
+    pet->intimacyLv = 99;
+    SelectSlot(1);
+    EXPECT_FALSE(IsShown("IntimacyContainer/DownContainer"));
+    EXPECT_FALSE(IsShown("IntimacyContainer/CenterContainer"));
+}
+
+TEST_F(PetIntimacyGallery, IntimacyPassesToAPetOfLowerLevelForDiamonds) {
+    Gm("addpet 4 10");
+    Gm("addpet 7 10");
+    server.WithSession([](sandbox::Session& session) {
+        const auto giver = sandbox::PetInPlace(session, 1, 2);
+        giver->intimacyLv = 3;
+        sandbox::SendPet(session, giver->petObjId);
+    });
+    Sync();
+    const auto giver = PetMgr::Instance().GetTeamPetInfo(2);
+    Open(ePetUITabType::ePUITT_Intimacy);
+    TapAndSync("UpContainer/IntimacyButton");
+    EXPECT_TRUE(Shows("Only intimacy above the first level can be passed on."));
+    SelectSlot(2);
+    TapAndSync("UpContainer/IntimacyButton");
+    IntimacyInheritUI& window = IntimacyInheritUI::Instance();
+    ASSERT_TRUE(window.IsVisible());
+    EXPECT_TRUE(Shows("Costs 30 diamonds"));
+    const Handle<Node> cells = Find("IntimacyInheritUI/LeftContainer/ScrollView/WrapContent");
+    EXPECT_EQ(cells->FindByName(Format("ID_{0}", giver->petObjId)), nullptr) << "the giver is no candidate";
+    Tap("IntimacyInheritUI/RightContainer/DownContainer/ConverButton");
+    Settle();
+    EXPECT_TRUE(Shows("Choose the pet that receives it first."));
+    Tap(cells->FindByName(Format("ID_{0}", PetMgr::Instance().GetTeamPetInfo(3)->petObjId)));
+    ASSERT_TRUE(window.GetToPetInfo());
+    ShotAtEveryShape("intimacy_inherit");
+    RunFor(UILogicToolMgr::MAX_BUTTON_DISABLED_TIME);
+    Tap("RightContainer/DownContainer/ConverButton");
+    Settle();
+    TapText("OK");
+    Sync();
+    EXPECT_TRUE(Shows("The intimacy has been passed on."));
+    EXPECT_EQ(PetMgr::Instance().GetTeamPetInfo(3)->intimacyLv, 3U);
+}
+
+struct ChartCase {
+    std::uint32_t value, minValue, maxValue;
+    float expected;
+};
+
+class IntimacyChart : public testing::TestWithParam<ChartCase> {};
+
+TEST_P(IntimacyChart, PlacesAValueInItsLevelsRange) {
+    const ChartCase& point = GetParam();
+    EXPECT_FLOAT_EQ(IntimacyLerpData::ChartValue(point.value, point.minValue, point.maxValue),
+                    point.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, IntimacyChart,
+                         testing::Values(ChartCase{50, 0, 100, 0.5F}, ChartCase{100, 100, 200, 0.4F},
+                                         ChartCase{50, 100, 200, 0.4F}, ChartCase{200, 100, 200, 1.0F},
+                                         ChartCase{150, 100, 100, 1.0F}, ChartCase{50, 100, 100, 0.4F},
+                                         ChartCase{150, 200, 100, 1.0F}, ChartCase{150, 200, 300, 0.4F}));
+
+TEST(IntimacyLerp, ChartCornersFollowTheirStatsAndTheColourItsTier) {
+    PetIntimacyConfig level;
+    level.IntimacyLv = 7;
+    level.MinValue = 0;
+    level.MaxValue = 100;
+    MSG::MsgPetInfo pet;
+    pet.intimacyAttrValue = {10, 20, 30, 40, 50, 60};
+    const IntimacyLerpData data = IntimacyLerpData::FromPet(level, pet);
+    const std::array<float, 6> corners = {0.1F, 0.5F, 0.4F, 0.6F, 0.3F, 0.2F};
+    for (int corner = 0; corner < 6; ++corner) {
+        EXPECT_FLOAT_EQ(data.Values[corner], corners[corner]) << corner;
+    }
+    // Level 7 is in the second tier, a little way from the third's colour.
+    const Color expected =
+        Lerp(IntimacyLerpData::LERP_COLORS[1], IntimacyLerpData::LERP_COLORS[2], 5.0F / 6 * 0.35F);
+    EXPECT_FLOAT_EQ(data.Color.g, expected.g);
+
+    MSG::MsgPetInfo shortRecord;
+    shortRecord.intimacyAttrValue = {100};
+    EXPECT_EQ(IntimacyLerpData::FromPet(level, shortRecord).Attrs[5], 0U) << "a missing value is 0";
+}
+
+}  // namespace
+}  // namespace wm

@@ -1,0 +1,76 @@
+#include "items/rewards/windows/reward_ui.h"
+#include "pets/growth/pet_reset_ui.h"
+#include "pets/growth_tab_test.h"
+#include "protocol/pets/pet_info.pb.h"
+#include "protocol/pets/reset.pb.h"
+#include "sandbox/features/pets.h"
+
+namespace wm {
+namespace {
+
+/// A level-20 Cindlamb in the second slot that has climbed some stars and wears two charms.
+class PetResetGallery : public test::GrowthTabTest {
+protected:
+    PetResetGallery() : GrowthTabTest({"openfunc 1", "openfunc 61", "addpet 1 20"}) {
+        server.WithSession([](sandbox::Session& session) {
+            const auto pet = sandbox::PetInPlace(session, 1, 2);
+            pet->star = 2;
+            pet->subStar = 1;
+            pet->degreeItemId = {42001, 42002};
+            sandbox::SendPet(session, pet->petObjId);
+        });
+        Sync();
+    }
+
+    void AskForReset() {
+        TapAndSync("PetMainContainer/ResetButton");
+        Settle();
+    }
+};
+
+TEST_F(PetResetGallery, APreviewListsTheReturnsInOrderAndTheResetGivesThemBack) {
+    Open(ePetUITabType::ePUITT_BaseInfo);
+    AskForReset();
+    EXPECT_TRUE(Shows("A pet can be reset from level 10."));
+    EXPECT_FALSE(PetResetUI::Instance().IsVisible());
+
+    SelectSlot(2);
+    AskForReset();
+    ASSERT_TRUE(PetResetUI::Instance().IsVisible());
+    const Handle<Node> grid = Find("PetResetUI/TopContainer/Scroll View/Grid");
+    ASSERT_EQ(grid->ChildCount(), 4) << "star shards, two charms and the gold";
+    for (int cell = 0; cell < 4; ++cell) {
+        EXPECT_TRUE(grid->Find(Format("{0:D5}", cell))) << cell;
+    }
+    EXPECT_EQ(TextOf("PetResetUI/ExpenditureLabel"), "50");
+    ShotAtEveryShape("pet_reset");
+
+    Tap("PetResetUI/ConfirmButton");
+    Settle();
+    EXPECT_TRUE(Shows("Spend 50 diamonds to reset Cindlamb? It goes back to level 1."));
+    TapText("OK");
+    Sync();
+    EXPECT_EQ(Shown()->level, 1U);
+    EXPECT_TRUE(RewardUI::Instance().IsVisible());
+}
+
+TEST_F(PetResetGallery, ALockedPetOrTooFewDiamondsAreRefused) {
+    Open(ePetUITabType::ePUITT_BaseInfo);
+    SelectSlot(2);
+    TapAndSync("PetMainContainer/NewLockButton");
+    AskForReset();
+    EXPECT_TRUE(Shows("Unlock the pet to reset it."));
+    TapAndSync("PetMainContainer/NewLockButton");
+
+    Gm("setcurrency 2 49");
+    AskForReset();
+    Tap("PetResetUI/ConfirmButton");
+    Settle();
+    TapText("OK");
+    Sync();
+    EXPECT_TRUE(HintComes("You do not have enough diamonds."));
+    EXPECT_EQ(server.Wire().Count(MSG_PET_RESET_REQ), 0);
+}
+
+}  // namespace
+}  // namespace wm

@@ -1,0 +1,137 @@
+#include "engine/gui/label.h"
+#include "login/login_mgr.h"
+#include "protocol/activity/broadcast.pb.h"
+#include "social/broadcast/brocast_mgr.h"
+#include "social/broadcast/brocast_ui.h"
+#include "social/chat/chat_ui.h"
+#include "support/game/window_test.h"
+
+namespace wm {
+namespace {
+
+Ref<MSG::MsgBrocastInfo> Broadcast(std::string id, std::uint32_t stamp, bool standing = false,
+                                   std::uint32_t type = 0) {
+    auto info = MakeRef<MSG::MsgBrocastInfo>();
+    info->brocastId = id;
+    info->brocastInfo = "News " + id;
+    info->timeStamp = stamp;
+    info->isReapeat = standing;
+    info->type = type;
+    return info;
+}
+
+class Broadcasts : public test::WindowTest, public Tracked {
+protected:
+    void Live(List<Ref<MSG::MsgBrocastInfo>> infos) {
+        MSG::MsgBrocastSync sync;
+        sync.brocastInfoList = std::move(infos);
+        Receive(MSG_BROCAST_SYNC, sync);
+    }
+
+    void Delete(const std::string& id) {
+        MSG::MsgBrocastDeleteSync sync;
+        sync.brocastId = id;
+        Receive(MSG_BROCAST_DELETE_SYNC, sync);
+    }
+
+    List<std::string> Shown(int count) {
+        List<std::string> ids;
+        for (int index = 0; index < count; ++index) {
+            const Ref<MSG::MsgBrocastInfo> next = broadcasts.GetNextShowBrocastInfo();
+            ids.push_back(next ? next->brocastId : "-");
+        }
+        return ids;
+    }
+
+    BrocastMgr& broadcasts = BrocastMgr::Instance();
+};
+
+using BroadcastsGallery = Broadcasts;
+
+TEST_F(Broadcasts, HistoryKeepsTwentyAndTheQueueShowsAllInOrder) {
+    List<Ref<MSG::MsgBrocastInfo>> infos;
+    for (std::uint32_t index = 0; index < 25; ++index) {
+        infos.push_back(Broadcast("b" + std::to_string(index), index));
+    }
+    Live(infos);
+    const BrocastMgr::BrocastList listed = broadcasts.GetBrocastInfoList();
+    ASSERT_EQ(listed.Count(), 20);
+    EXPECT_EQ(listed.front()->brocastId, "b24");
+    EXPECT_EQ(listed.back()->brocastId, "b5");
+    EXPECT_EQ(Shown(26).front(), "b0");
+    EXPECT_FALSE(broadcasts.IsHaveBrocastInfo());
+}
+
+TEST_F(Broadcasts, StandingOnesRotateUntilDeleted) {
+    Live({Broadcast("a", 1, true), Broadcast("once", 2), Broadcast("b", 3, true)});
+    EXPECT_EQ(Shown(7), (List<std::string>{"a", "once", "b", "a", "b", "a", "b"}));
+    int updates = 0;
+    broadcasts.OnBrocastInfoUpdateAction.Add(this, [&updates] { ++updates; });
+    Delete("a");
+    // The system page lists standing broadcasts too.
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(Shown(2), (List<std::string>{"b", "b"}));
+    // A one-time broadcast still waiting is not shown, but the lists keep it.
+    Live({Broadcast("late", 4)});
+    Delete("late");
+    EXPECT_EQ(Shown(1), List<std::string>{"b"});
+    EXPECT_EQ(broadcasts.GetBrocastInfoList().front()->brocastId, "late");
+}
+
+TEST_F(Broadcasts, CachedSyncReplacesTheHistoryAndFilteredOnesStayOut) {
+    MSG::MsgBrocastCachedSync cached;
+    for (std::uint32_t index = 0; index < 30; ++index) {
+        cached.brocastInfoList.push_back(Broadcast("c" + std::to_string(index), 100 + index));
+    }
+    Receive(MSG_BROCAST_CACHED_SYNC, cached);
+    EXPECT_EQ(broadcasts.GetBrocastInfoList().Count(), 20);
+    EXPECT_EQ(broadcasts.GetBrocastInfoList().front()->brocastId, "c29");
+    EXPECT_FALSE(broadcasts.IsHaveBrocastInfo());
+    EXPECT_FALSE(IsValidBrocastType(1, 17));
+    EXPECT_TRUE(IsValidBrocastType(1, 16));
+    EXPECT_TRUE(IsValidBrocastType(2, 17));
+}
+
+TEST_F(Broadcasts, TheMarqueeScrollsEachTextOnOneLineThenHides) {
+    EXPECT_EQ(BrocastUI::getBrocastInfo("a\nb"), "ab");
+    BrocastUI& marquee = BrocastUI::Instance();
+    Live({Broadcast("one", 1), Broadcast("two", 2)});
+    // The start-up, which subscribes the marquee, does not run here.
+    marquee.PlayNext();
+    Settle();
+    EXPECT_TRUE(marquee.IsVisible());
+    EXPECT_EQ(TextOf("BrocastUI/ContentLabel"), "News one");
+    RunFor(20);
+    EXPECT_EQ(TextOf("BrocastUI/ContentLabel"), "News two");
+    RunFor(20);
+    Settle();
+    EXPECT_FALSE(marquee.IsVisible());
+    EXPECT_FALSE(marquee.IsPlay());
+}
+
+TEST_F(Broadcasts, ADisconnectEmptiesTheLists) {
+    Live({Broadcast("a", 1, true), Broadcast("b", 2)});
+    LoginMgr::Instance().OnDisConnecAction();
+    EXPECT_TRUE(broadcasts.GetBrocastInfoList().empty());
+    EXPECT_FALSE(broadcasts.IsHaveBrocastInfo());
+}
+
+TEST_F(BroadcastsGallery, MarqueeAndSystemPage) {
+    Live({Broadcast("s", 300, true), Broadcast("o", 200)});
+    broadcasts.GetNextShowBrocastInfo();
+    BrocastUI::Instance().PlayNext();
+    RunFor(2);
+    ShotAtEveryShape("broadcast_marquee");
+    auto longer = Broadcast("l", 250);
+    longer->brocastInfo =
+        "The [D9690F]harvest fair[-] opens in the village square at noon: bring your best berries "
+        "and your friendliest pets, there are prizes for both!";
+    Live({longer});
+    ChatUI::Instance().Show(eChatUITabType::eCUITT_System);
+    Settle();
+    EXPECT_TRUE(Shows("harvest fair"));
+    ShotAtEveryShape("broadcast_system");
+}
+
+}  // namespace
+}  // namespace wm

@@ -1,0 +1,338 @@
+#include "engine/base/clock.h"
+#include "engine/base/format.h"
+#include "engine/gui/controls/scroll_view.h"
+#include "login/login_mgr.h"
+#include "net/server_time_mgr.h"
+#include "protocol/activity/broadcast.pb.h"
+#include "protocol/activity/chat.pb.h"
+#include "protocol/system/connection.pb.h"
+#include "social/broadcast/brocast_mgr.h"
+#include "social/chat/chat_mgr.h"
+#include "social/chat/chat_mini_ui.h"
+#include "social/chat/chat_pages.h"
+#include "social/chat/chat_rows.h"
+#include "social/chat/chat_ui.h"
+#include "social/chat/private_chat_container.h"
+#include "support/game/window_test.h"
+#include "world/players/player_mgr.h"
+
+namespace wm {
+namespace {
+
+Ref<MSG::MsgTalkPlayerInfo> Player(std::uint64_t id, std::string name) {
+    auto player = MakeRef<MSG::MsgTalkPlayerInfo>();
+    player->playerId = id;
+    player->playerName = std::move(name);
+    player->lv = 12;
+    player->headImage = 1;
+    return player;
+}
+
+class Chat : public test::WindowTest, public Tracked {
+protected:
+    Chat() {
+        chat.OnTalkMsgSyncAction.Add(this,
+                                     [this](const List<std::uint32_t>& channels) { synced = channels; });
+        chat.OnTalkWisperAction.Add(this,
+                                    [this](std::uint64_t partner) { whisperPartners.push_back(partner); });
+        chat.OnPlayerLeastUserAction.Add(this, [this] { ++contactEvents; });
+    }
+
+    std::uint64_t Self() const { return PlayerMgr::Instance().GetDBID(); }
+
+    Ref<MSG::MsgTalkContent> Talk(std::uint32_t channel, std::string id, std::uint32_t time,
+                                  Ref<MSG::MsgTalkPlayerInfo> sender, std::string text = "hello") {
+        auto talk = MakeRef<MSG::MsgTalkContent>();
+        talk->chatId = std::move(id);
+        talk->type = channel;
+        talk->chatTalkType = eCTT_Txt;
+        talk->time = time;
+        talk->srcPlayerInfo = std::move(sender);
+        talk->talkContent = std::move(text);
+        return talk;
+    }
+
+    Ref<MSG::MsgTalkContent> Whisper(std::string id, Ref<MSG::MsgTalkPlayerInfo> from,
+                                     Ref<MSG::MsgTalkPlayerInfo> to, std::string text = "hello") {
+        auto talk = Talk(eCCT_Whipser, std::move(id), 100, std::move(from), std::move(text));
+        talk->targetPlayerId = to->playerId;
+        talk->targetPlayerInfo = std::move(to);
+        return talk;
+    }
+
+    void Sync(List<Ref<MSG::MsgTalkContent>> talks) {
+        MSG::MsgTalkMsgSync sync;
+        sync.msgContents = std::move(talks);
+        Receive(MSG_TALK_MSG_SYNC, sync);
+    }
+
+    void SetServerTime(std::uint32_t seconds) {
+        MSG::MsgServerTimeStampSync sync;
+        sync.serverTimeSync = seconds;
+        Receive(MSG_SERVER_TIME_STAMP_SYNC, sync);
+    }
+
+    ChatMgr& chat = ChatMgr::Instance();
+    List<std::uint32_t> synced;
+    List<std::uint64_t> whisperPartners;
+    int contactEvents = 0;
+};
+
+using ChatGallery = Chat;
+
+TEST_F(Chat, AChannelKeepsItsFiftyNewestInArrivalOrder) {
+    List<Ref<MSG::MsgTalkContent>> talks;
+    for (int index = 0; index < 60; ++index) {
+        // A sender's clock may run anywhere; the store keeps the order of arrival.
+        talks.push_back(Talk(eCCT_CrossServer, "w" + std::to_string(index), 1000 - index, Player(50, "Ivy")));
+    }
+    talks.push_back(Talk(9, "odd", 1, Player(50, "Ivy")));
+    talks.push_back(Talk(eCCT_ThisServer, "s1", 1, Player(50, "Ivy")));
+    Sync(talks);
+    const ChatMgr::TalkList& world = chat.GetTalkContent(eCCT_CrossServer);
+    ASSERT_EQ(world.Count(), 50);
+    EXPECT_EQ(world.front()->chatId, "w10");
+    EXPECT_EQ(world.back()->chatId, "w59");
+    EXPECT_EQ(synced, (List<std::uint32_t>{eCCT_CrossServer, 9, eCCT_ThisServer}));
+    EXPECT_EQ(chat.GetTalkContent(eCCT_ThisServer).Count(), 1);
+    EXPECT_TRUE(chat.GetTalkContent(9).empty());
+}
+
+TEST_F(Chat, EmptyAndRepeatedIdsAreStoredOnce) {
+    Sync({Talk(eCCT_CrossServer, "a", 1, Player(50, "Ivy")), Talk(eCCT_CrossServer, "", 2, Player(50, "Ivy")),
+          Talk(eCCT_CrossServer, "a", 3, Player(50, "Ivy"))});
+    ASSERT_EQ(chat.GetTalkContent(eCCT_CrossServer).Count(), 1);
+    EXPECT_EQ(chat.GetTalkContent(eCCT_CrossServer)[0]->time, 1U);
+}
+
+TEST_F(Chat, WhispersGoToThePartnerOfEitherSide) {
+    const auto self = Player(Self(), "Me");
+    const auto ash = Player(71, "Ash");
+    const auto bea = Player(72, "Bea");
+    auto ownWithoutTarget = Talk(eCCT_Whipser, "x", 100, self);
+    auto strangers = Whisper("y", ash, bea);
+    Sync({Whisper("1", ash, self), Whisper("2", self, bea), ownWithoutTarget, strangers});
+    EXPECT_EQ(chat.GetWisperTalkContent(71).Count(), 1);
+    EXPECT_EQ(chat.GetWisperTalkContent(72).Count(), 1);
+    EXPECT_EQ(chat.GetAllWhisperTalkContent().Count(), 2);
+    ASSERT_EQ(chat.GetPlayerLeastUser().Count(), 2);
+    EXPECT_EQ(chat.GetPlayerLeastUser()[0]->playerId, 71U);
+    EXPECT_EQ(contactEvents, 2);
+    EXPECT_EQ(whisperPartners, List<std::uint64_t>{72});
+    EXPECT_TRUE(chat.GetTalkContent(eCCT_Whipser).empty());
+}
+
+TEST_F(Chat, RecentContactsStayUniqueAndCapped) {
+    MSG::MsgTalkLeastUserRes reply;
+    for (std::uint64_t id = 1; id <= 25; ++id) {
+        reply.talkSync.push_back(Player(id, "P" + std::to_string(id)));
+    }
+    Receive(MSG_TALK_LEAST_USER_RES, reply);
+    // The chat asks at every opening; the same answer lists nobody twice.
+    Receive(MSG_TALK_LEAST_USER_RES, reply);
+    const auto& contacts = chat.GetPlayerLeastUser();
+    ASSERT_EQ(contacts.Count(), static_cast<int>(eCMC_LeastChatMaxCnt));
+    EXPECT_EQ(contacts.front()->playerId, 6U);
+    Receive(MSG_TALK_CLEAR_LEAST_USER_RES, MSG::MsgTalkClearLeastUserRes());
+    EXPECT_TRUE(chat.GetPlayerLeastUser().empty());
+}
+
+TEST_F(Chat, DeleteTakesTheFirstChannelThatHoldsTheId) {
+    Sync({Talk(eCCT_ThisServer, "d", 1, Player(50, "Ivy")), Talk(eCCT_CrossServer, "d", 1, Player(50, "Ivy")),
+          Whisper("d", Player(71, "Ash"), Player(Self(), "Me"))});
+    MSG::MsgTalkDeleteSync remove;
+    remove.chatId = "d";
+    Receive(MSG_TALK_DELETE_SYNC, remove);
+    EXPECT_TRUE(chat.GetTalkContent(eCCT_ThisServer).empty());
+    EXPECT_EQ(chat.GetTalkContent(eCCT_CrossServer).Count(), 1);
+    EXPECT_EQ(chat.GetWisperTalkContent(71).Count(), 1);
+}
+
+TEST_F(Chat, BanLeftTimeAndTheDisconnectEmptyEverything) {
+    SetServerTime(5000);
+    const std::uint32_t now = ServerTimeMgr::Instance().GetServerTimestamp();
+    MSG::MsgTalkInfoSync info;
+    info.worldTalkCnt = 4;
+    info.banCanTalkTime = now;
+    Receive(MSG_TALK_INFO_SYNC, info);
+    EXPECT_EQ(chat.GetBanTalkLeftTime(), 0U);
+    info.banCanTalkTime = now + 90;
+    Receive(MSG_TALK_INFO_SYNC, info);
+    EXPECT_EQ(chat.GetBanTalkLeftTime(), 90U);
+
+    Sync({Talk(eCCT_CrossServer, "w", 1, Player(50, "Ivy")),
+          Whisper("1", Player(71, "Ash"), Player(Self(), "Me"))});
+    synced.clear();
+    LoginMgr::Instance().OnDisConnecAction();
+    EXPECT_EQ(chat.GetBanTalkLeftTime(), 0U);
+    EXPECT_EQ(chat.GetWorldTalkCnt(), 0U);
+    EXPECT_TRUE(chat.GetTalkContent(eCCT_CrossServer).empty());
+    EXPECT_TRUE(chat.GetAllWhisperTalkContent().empty());
+    EXPECT_TRUE(chat.GetPlayerLeastUser().empty());
+    // The mini chat and an open page hear of it.
+    EXPECT_TRUE(synced.Contains(eCCT_Whipser));
+}
+
+TEST_F(Chat, SendChecksRunInOrderAndEachPageKeepsItsOwnPace) {
+    struct Page : IChatUIModule {
+        Page() : IChatUIModule(Node::Create("Page")) {}
+    };
+    Page world;
+    Page server;
+    SetServerTime(5000);
+    const std::string longest(509, 'a');
+    EXPECT_FALSE(world.CheckIsCanSendTalkMsg(""));
+    EXPECT_FALSE(world.CheckIsCanSendTalkMsg(std::string(510, 'a')));
+    // 170 characters of three bytes make 510 bytes, one too many.
+    std::string wide;
+    for (int index = 0; index < 169; ++index) {
+        wide += "\xE6\x98\x9F";
+    }
+    EXPECT_TRUE(world.CheckIsCanSendTalkMsg(wide));
+    EXPECT_FALSE(world.CheckIsCanSendTalkMsg(wide + "\xE6\x98\x9F"));
+    EXPECT_TRUE(world.SendTalkMsg(longest, eCCT_CrossServer, 0));
+    RunFor(1.5F);
+    EXPECT_FALSE(world.SendTalkMsg("again", eCCT_CrossServer, 0));
+    EXPECT_TRUE(server.SendTalkMsg("elsewhere", eCCT_ThisServer, 0));
+    RunFor(1);
+    EXPECT_TRUE(world.SendTalkMsg("[FF0000]red", eCCT_CrossServer, 0));
+}
+
+TEST_F(Chat, OwnBubblesGrowWithTheirText) {
+    EXPECT_EQ(ChatCommonItemWidget::BubbleHeight(40), 100);
+    EXPECT_EQ(ChatCommonItemWidget::BubbleHeight(70), 100);
+    EXPECT_EQ(ChatCommonItemWidget::BubbleHeight(71), 101);
+    EXPECT_EQ(SystemRowName(1700000000), "8299999999");
+    EXPECT_LT(ChatRowName(9), ChatRowName(10));
+}
+
+TEST_F(Chat, MiniChatTakesTheNewestOfEverySource) {
+    Sync({Talk(eCCT_CrossServer, "w1", 1, Player(50, "Ivy")),
+          Talk(eCCT_CrossServer, "w2", 2, Player(50, "Ivy")),
+          Talk(eCCT_CrossServer, "w3", 3, Player(50, "Ivy")),
+          Whisper("p", Player(71, "Ash"), Player(Self(), "Me"))});
+    auto broadcast = MakeRef<MSG::MsgBrocastInfo>();
+    broadcast->brocastId = "b";
+    broadcast->brocastInfo = "The ferry leaves at noon.";
+    broadcast->timeStamp = 150;
+    MSG::MsgBrocastCachedSync cached;
+    cached.brocastInfoList.push_back(broadcast);
+    Receive(MSG_BROCAST_CACHED_SYNC, cached);
+    const List<ChatMiniItemInfo> candidates = ChatMiniUI::CollectCandidates();
+    ASSERT_EQ(candidates.Count(), 4);
+    EXPECT_EQ(candidates[0].brocastInfo->brocastId, "b");
+    EXPECT_EQ(candidates[1].talkContent->chatId, "p");
+    EXPECT_EQ(candidates[2].talkContent->chatId, "w3");
+    EXPECT_EQ(ChatMiniUI::NextLineY(149, 80), 59);
+
+    // A sender whose clock runs a year ahead stays below what came later.
+    SetServerTime(1000);
+    const std::uint32_t now = ServerTimeMgr::Instance().GetServerTimestamp();
+    Sync({Talk(eCCT_ThisServer, "skewed", now + 365 * 86400, Player(51, "Oak"))});
+    SetServerTime(1100);
+    Sync({Talk(eCCT_CrossServer, "later", now + 50, Player(50, "Ivy"))});
+    EXPECT_EQ(ChatMiniUI::CollectCandidates()[0].talkContent->chatId, "later");
+    EXPECT_EQ(ChatMiniUI::NextLineY(149, 40), 94);
+}
+
+TEST_F(Chat, TheListFollowsItsEndUntilThePlayerScrollsAway) {
+    constexpr char kList[] = "ChatUI/WorldContainer/ScrollView";
+    List<Ref<MSG::MsgTalkContent>> talks;
+    for (int index = 0; index < 20; ++index) {
+        talks.push_back(Talk(eCCT_CrossServer, "w" + std::to_string(index), 1, Player(50, "Ivy")));
+    }
+    Sync(talks);
+    Show<ChatUI>();
+    RunFor(1);
+    const Handle<ScrollView> view = Get<ScrollView>(kList);
+    EXPECT_GE(view->ScrollAmount().y, 1);
+    Sync({Talk(eCCT_CrossServer, "w20", 1, Player(50, "Ivy"))});
+    RunFor(1);
+    EXPECT_GE(view->ScrollAmount().y, 1);
+
+    Drag(kList, {0, -400});
+    RunFor(2);
+    const float away = view->ScrollAmount().y;
+    ASSERT_LT(away, 1);
+    Sync({Talk(eCCT_CrossServer, "w21", 1, Player(50, "Ivy"))});
+    RunFor(1);
+    EXPECT_LT(view->ScrollAmount().y, 1);
+}
+
+TEST_F(Chat, TheTickedPartnerStaysAcrossNewContacts) {
+    const auto self = Player(Self(), "Me");
+    Sync({Whisper("1", Player(71, "Ash"), self)});
+    ChatUI::Instance().Show(eChatUITabType::eCUITT_Whipser);
+    Settle();
+    EXPECT_EQ(ChatUI::Instance().GetWhisperPage().GetCurrentWisperUserId(), 0U);
+    Tap(Format("ChatUI/LeastContainer/ScrollView/Table/{0}/WidgetButton", PrivateChatRowName(71)));
+    Settle();
+    EXPECT_EQ(ChatUI::Instance().GetWhisperPage().GetCurrentWisperUserId(), 71U);
+    // A whisper from someone new lists him, and keeps the talk with Ash going.
+    Sync({Whisper("2", Player(72, "Bea"), self), Whisper("3", Player(71, "Ash"), self, "still there?")});
+    Settle();
+    EXPECT_EQ(ChatUI::Instance().GetWhisperPage().GetCurrentWisperUserId(), 71U);
+    EXPECT_TRUE(Shows("still there?"));
+}
+
+TEST_F(Chat, AClosedWindowLeavesNoPageListening) {
+    constexpr char kFree[] = "ChatUI/WorldContainer/LimitContainer/NumberContainer/FreeLabel/NumberLabel";
+    MSG::MsgTalkInfoSync info;
+    info.worldTalkCnt = 1;
+    Receive(MSG_TALK_INFO_SYNC, info);
+    Show<ChatUI>();
+    EXPECT_EQ(TextOf(kFree), "(2/3)");
+    ChatUI::Instance().SetVisible(false);
+    Settle();
+    info.worldTalkCnt = 2;
+    Receive(MSG_TALK_INFO_SYNC, info);
+    EXPECT_EQ(TextOf(kFree), "(2/3)");
+    Show<ChatUI>();
+    EXPECT_EQ(TextOf(kFree), "(1/3)");
+}
+
+TEST_F(ChatGallery, Window) {
+    const auto ivy = Player(50, "Ivy of the Long Meadow Road");
+    const auto self = Player(Self(), PlayerMgr::Instance().GetRoleName());
+    Sync(
+        {Talk(eCCT_CrossServer, "w1", 1700000000, ivy, "Anyone seen a blue-tailed darter near the ferry?"),
+         Talk(eCCT_CrossServer, "w2", 1700000060, self, "Yes! Two of them by the reeds this morning."),
+         Talk(eCCT_CrossServer, "w3", 1700000120, ivy,
+              "[FF0000]Thanks[-] so much, I have been looking for one all week long and the river is so wide "
+              "that I never know where to start. Off I go!"),
+         Talk(eCCT_CrossServer, "w4", 1700000180, self, "Good luck!")});
+    Show<ChatUI>();
+    RunFor(0.5F);
+    EXPECT_TRUE(Shows("[FF0000]Thanks[-]"));
+    ShotAtEveryShape("chat_world");
+
+    Sync({Whisper("p1", ivy, self), Whisper("p2", self, ivy)});
+    Tap("ChatUI/TabButton4");
+    Settle();
+    Shot("chat_whisper_none");
+    Tap("ChatUI/PrivateContainer/PrivateChatContainer/LeastContainer/ScrollView/Table/999999999949/"
+        "WidgetButton");
+    RunFor(0.5F);
+    EXPECT_TRUE(Shows("hello"));
+    ShotAtEveryShape("chat_whisper");
+
+    Tap("ChatUI/TabButton3");
+    Settle();
+    EXPECT_TRUE(Shows("Join a guild to talk with its members here."));
+    Shot("chat_guild");
+}
+
+TEST_F(ChatGallery, MiniChat) {
+    Sync(
+        {Talk(eCCT_CrossServer, "w1", 100, Player(50, "Ivy"), "Trading a sunpetal seed for two river pearls"),
+         Talk(eCCT_ThisServer, "s1", 90, Player(51, "Oakley"),
+              "[b]Hello[/b] everyone on the server, the fair opens in the village square at noon today")});
+    Show<ChatMiniUI>();
+    // The strip holds two lines of each; a longer one ends in an ellipsis.
+    AllowBlemish("ChatMiniUI/Container/Container/ChatWidget2/ChatLabel");
+    EXPECT_TRUE(Shows("Ivy: Trading a sunpetal seed for two river pearls"));
+    ShotAtEveryShape("chat_mini");
+}
+
+}  // namespace
+}  // namespace wm

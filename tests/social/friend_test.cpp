@@ -1,0 +1,338 @@
+#include "app/values/value_type.h"
+#include "engine/base/format.h"
+#include "login/login_mgr.h"
+#include "net/server_time_mgr.h"
+#include "protocol/activity/friend.pb.h"
+#include "protocol/system/connection.pb.h"
+#include "protocol/system/function_token.pb.h"
+#include "protocol/system/value.pb.h"
+#include "quests/functions/function_token_type.h"
+#include "social/friends/friend_interact_main_ui.h"
+#include "social/friends/friend_mgr.h"
+#include "social/friends/friend_pages.h"
+#include "social/friends/friend_ui.h"
+#include "social/friends/select_friend_ui.h"
+#include "support/game/window_test.h"
+#include "world/players/player_mgr.h"
+
+namespace wm {
+namespace {
+
+Ref<MSG::MsgFriendInfo> Friend(std::uint64_t id, std::string name, std::uint32_t type = eFT_Friend) {
+    auto info = MakeRef<MSG::MsgFriendInfo>();
+    info->friendId = id;
+    info->type = type;
+    info->name = std::move(name);
+    info->lv = 10;
+    info->headImage = 1;
+    return info;
+}
+
+Ref<MSG::MsgFriendBaseInfo> Base(std::uint64_t id, std::string name) {
+    auto info = MakeRef<MSG::MsgFriendBaseInfo>();
+    info->friendId = id;
+    info->name = std::move(name);
+    info->lv = 8;
+    info->headImage = 2;
+    return info;
+}
+
+class Friends : public test::WindowTest, public Tracked {
+protected:
+    Friends() {
+        friends.OnFriendUpdateAction.Add(this, [this] { events.push_back("update"); });
+        friends.OnFriendApplyAction.Add(this, [this] { events.push_back("apply"); });
+        friends.OnSendPowerResAction.Add(this, [this](const auto&) { events.push_back("sent"); });
+    }
+
+    void Sync(List<Ref<MSG::MsgFriendInfo>> infos) {
+        MSG::MsgFriendInfoSync sync;
+        sync.friendInfos = std::move(infos);
+        Receive(MSG_FRIEND_INFO_SYNC, sync);
+    }
+
+    void Apply(List<Ref<MSG::MsgFriendBaseInfo>> infos) {
+        MSG::MsgFriendNotifyNewFriendSync sync;
+        sync.friendBaseInfo = std::move(infos);
+        Receive(MSG_FRIEND_NOTIFY_NEW_FRIEND_SYNC, sync);
+    }
+
+    void Suggest(List<Ref<MSG::MsgFriendBaseInfo>> players) {
+        MSG::MsgFriendSearchPlayerListRes reply;
+        reply.playerList = std::move(players);
+        Receive(MSG_FRIEND_SEARCH_PLAYER_LIST_RES, reply);
+    }
+
+    void SetServerTime(std::uint32_t seconds) {
+        MSG::MsgServerTimeStampSync sync;
+        sync.serverTimeSync = seconds;
+        Receive(MSG_SERVER_TIME_STAMP_SYNC, sync);
+    }
+
+    void OpenFriends() {
+        const auto token = MakeRef<MSG::FunctionTokenInfo>();
+        token->funcType = static_cast<std::uint32_t>(eFunctionTokenType::eFTT_Friend);
+        token->isOpen = 1;
+        MSG::FunctionTokenSync sync;
+        sync.functionTokens.push_back(token);
+        Receive(MSG_FUNCTION_TOKEN_SYNC, sync);
+    }
+
+    FriendMgr& friends = FriendMgr::Instance();
+    List<std::string> events;
+};
+
+using FriendsGallery = Friends;
+
+TEST_F(Friends, ASyncFilesEachPlayerByKindAndAnswersHisApplication) {
+    Apply({Base(5, "Ash")});
+    events.clear();
+    Sync({Friend(5, "Ash"), Friend(5, "Ash", eFT_BlackList), Friend(6, "Odd", 7)});
+    EXPECT_TRUE(friends.IsHaveFriend(eFT_Friend, 5));
+    EXPECT_TRUE(friends.IsHaveFriend(eFT_BlackList, 5));
+    EXPECT_FALSE(friends.GetFriendInfo(6));
+    EXPECT_TRUE(friends.GetAllApplyUserInfo().empty());
+    EXPECT_EQ(events, List<std::string>{"update"});
+}
+
+TEST_F(Friends, PowerRepliesMarkOnlyFriends) {
+    Sync({Friend(1, "A"), Friend(2, "B"), Friend(3, "C", eFT_BlackList)});
+    events.clear();
+    MSG::MsgFriendSendPowerRes sent;
+    sent.friendId = {1, 3, 99};
+    Receive(MSG_FRIEND_SEND_POWER_RES, sent);
+    EXPECT_TRUE(friends.GetFriendInfo(eFT_Friend, 1)->haveSendPower);
+    EXPECT_FALSE(friends.GetFriendInfo(eFT_Friend, 2)->haveSendPower);
+    EXPECT_FALSE(friends.GetFriendInfo(eFT_BlackList, 3)->haveSendPower);
+    EXPECT_EQ(events, (List<std::string>{"update", "sent"}));
+}
+
+TEST_F(Friends, RepliesToRequestsAnswersAndDeletes) {
+    Suggest({Base(7, "Cy"), Base(8, "Dee")});
+    MSG::MsgFriendRequestRes requested;
+    auto entry = MakeRef<MSG::MsgFriendRequsetRetInfo>();
+    entry->requestInfo = MakeRef<MSG::MsgFriendRequestBaseInfo>();
+    entry->requestInfo->requestName = "Cy";
+    entry->result = eFE_Error_ListExisted;
+    requested.retInfo.push_back(entry);
+    Receive(MSG_FRIEND_REQUEST_RES, requested);
+    EXPECT_FALSE(friends.GetAllSearchPlayer().At("Cy")->isValid);
+    EXPECT_TRUE(friends.GetAllSearchPlayer().At("Dee")->isValid);
+
+    Apply({Base(7, "Cy"), Base(8, "Dee")});
+    MSG::MsgFriendResponseRes answered;
+    for (const auto& [id, code] : {std::pair{7, eFE_Error_OK}, std::pair{8, eFE_Error_MyListFull}}) {
+        auto answer = MakeRef<MSG::MsgFriendResponseRetInfo>();
+        answer->errorCode = code;
+        answer->friendResponseInfo = MakeRef<MSG::MsgFriendResponseInfo>();
+        answer->friendResponseInfo->playerId = id;
+        answered.retInfo.push_back(answer);
+    }
+    Receive(MSG_FRIEND_RESPONSE_RES, answered);
+    EXPECT_EQ(friends.GetAllApplyUserInfo().Keys(), List<std::uint64_t>{8});
+
+    Sync({Friend(9, "Eli", eFT_BlackList)});
+    for (const std::uint32_t style : {7U, std::uint32_t{eFT_Friend}, std::uint32_t{eFT_BlackList}}) {
+        MSG::MsgFriendDeleteRes removed;
+        removed.friendId = 9;
+        removed.style = style;
+        Receive(MSG_FRIEND_DELETE_RES, removed);
+    }
+    EXPECT_TRUE(friends.GetAllFriendInfo(eFT_BlackList).empty());
+}
+
+TEST_F(Friends, SuggestionsKeepTheLaterOfOneNameAndAtMostTen) {
+    List<Ref<MSG::MsgFriendBaseInfo>> players{Base(1, "Same"), Base(2, "Same")};
+    for (std::uint64_t id = 10; id < 25; ++id) {
+        players.push_back(Base(id, "P" + std::to_string(id)));
+    }
+    RunFor(1);
+    Suggest(players);
+    EXPECT_EQ(friends.GetAllSearchPlayer().Count(), static_cast<int>(eFCD_Search_Player_List_Count));
+    EXPECT_EQ(friends.GetAllSearchPlayer().At("Same")->baseInfo->friendId, 2U);
+    EXPECT_GT(friends.GetFindUserRefreshTime(), 0);
+}
+
+TEST_F(Friends, ADisconnectEmptiesEveryListAndSaysSo) {
+    Sync({Friend(1, "A"), Friend(2, "B", eFT_BlackList)});
+    Apply({Base(3, "C")});
+    Suggest({Base(4, "D")});
+    events.clear();
+    LoginMgr::Instance().OnDisConnecAction();
+    EXPECT_TRUE(friends.GetAllFriendInfo(eFT_Friend).empty());
+    EXPECT_TRUE(friends.GetAllFriendInfo(eFT_BlackList).empty());
+    EXPECT_TRUE(friends.GetAllApplyUserInfo().empty());
+    EXPECT_TRUE(friends.GetAllSearchPlayer().empty());
+    EXPECT_EQ(friends.GetFindUserRefreshTime(), 0);
+    EXPECT_EQ(events, (List<std::string>{"update", "apply"}));
+}
+
+TEST_F(Friends, OfflineTextsByTheLargestUnit) {
+    const struct {
+        std::uint32_t seconds;
+        std::string text;
+    } cases[] = {{59, "Just now"},  {60, "1 min ago"},   {3599, "59 min ago"},
+                 {3600, "1 h ago"}, {86399, "23 h ago"}, {86400, "1 d ago"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(FriendMgr::SecondsToChineseDesc(c.seconds), c.text) << c.seconds;
+    }
+    SetServerTime(100000);
+    const std::uint32_t now = ServerTimeMgr::Instance().GetServerTimestamp();
+    // A logout after the server's clock is just now, not a wrapped century.
+    EXPECT_EQ(FriendMgr::OfflineDesc(now + 500), "Just now");
+    EXPECT_EQ(FriendMgr::OfflineDesc(now - 7200), "2 h ago");
+}
+
+TEST_F(Friends, SearchNamesAreCheckedByBytes) {
+    const std::string eight =
+        "\xE6\x98\x9F\xE6\x98\x9F\xE6\x98\x9F\xE6\x98\x9F\xE6\x98\x9F\xE6\x98\x9F\xE6\x98"
+        "\x9F\xE6\x98\x9F";
+    EXPECT_EQ(CheckSearchName(""), "FriendUI_NameEmpty");
+    EXPECT_EQ(CheckSearchName(eight), "");
+    EXPECT_EQ(CheckSearchName(eight + "a"), "FriendUI_NameToLong");
+    const std::string own = PlayerMgr::Instance().GetRoleName();
+    if (!own.empty()) {
+        EXPECT_EQ(CheckSearchName(own), "FriendUI_NameCantUs");
+    }
+}
+
+TEST_F(Friends, ApplyToAllSkipsFriendsAndStopsAtTheCap) {
+    List<Ref<MSG::MsgFriendInfo>> list;
+    for (std::uint64_t id = 100; id < 148; ++id) {
+        list.push_back(Friend(id, "F" + std::to_string(id)));
+    }
+    Sync(list);
+    Suggest({Base(100, "F100"), Base(1, "One"), Base(2, "Two"), Base(3, "Three")});
+    EXPECT_EQ(FriendFindUIModule::NamesToApply(), (List<std::string>{"One", "Two"}));
+}
+
+TEST_F(Friends, TakeFromAllStopsAtTheGiftsLeftAndLightsTheTab) {
+    OpenFriends();
+    List<Ref<MSG::MsgFriendInfo>> list;
+    for (std::uint64_t id = 1; id <= 6; ++id) {
+        auto info = Friend(id, "F" + std::to_string(id));
+        // The third has been taken from already.
+        info->isCanGetPower = id != 2;
+        info->isGetPower = id == 3;
+        list.push_back(info);
+    }
+    Sync(list);
+    const auto TakenToday = [this](std::uint32_t taken) {
+        const auto value = MakeRef<MSG::MsgValueInfo>();
+        value->valueKey = static_cast<std::uint32_t>(eValueType::eVT_FriendGetPowerCnt);
+        value->valueNumber = taken;
+        MSG::MsgValueInfoSync sync;
+        sync.valueInfo = {value};
+        Receive(MSG_VALUE_INFO_SYNC, sync);
+    };
+    TakenToday(8);
+    EXPECT_EQ(FriendMainUIModule::PowerToTake(), (List<std::uint64_t>{1, 4}));
+    EXPECT_TRUE(FriendUI::Instance().IsHaveRedPoint());
+    TakenToday(10);
+    EXPECT_TRUE(FriendMainUIModule::PowerToTake().empty());
+    EXPECT_FALSE(FriendUI::Instance().IsHaveRedPoint());
+}
+
+TEST_F(FriendsGallery, Window) {
+    OpenFriends();
+    SetServerTime(1700000000);
+    const std::uint32_t now = ServerTimeMgr::Instance().GetServerTimestamp();
+    auto ivy = Friend(1201, "Ivy of the Long Meadow Road");
+    ivy->isOnline = true;
+    ivy->isCanGetPower = true;
+    auto oak = Friend(1202, "Oakley");
+    oak->offlineTime = now - 3 * 3600;
+    oak->haveSendPower = true;
+    auto wren = Friend(1203, "[FF0000]Wren");
+    wren->offlineTime = now - 2 * 86400;
+    Sync({ivy, oak, wren, Friend(1300, "Moss", eFT_BlackList)});
+    Apply({Base(1400, "Pip the Pebble Collector from Far Away"), Base(1401, "Juno")});
+    Suggest({Base(1500, "Hazel"), Base(1501, "Rook"), Base(1502, "Tansy")});
+    Show<FriendUI>();
+    EXPECT_TRUE(Shows("[FF0000]Wren"));
+    EXPECT_TRUE(IsShown("FriendUI/TabButton1/RedSprite"));
+    EXPECT_TRUE(IsShown("FriendUI/TabButton3/RedSprite"));
+    ShotAtEveryShape("friends_list");
+    for (const auto& [tab, name] :
+         {std::pair{2, "friends_find"}, {3, "friends_apply"}, {4, "friends_blacklist"}}) {
+        Tap(Format("FriendUI/TabButton{0}", tab));
+        Settle();
+        ShotAtEveryShape(name);
+    }
+}
+
+TEST_F(FriendsGallery, Empty) {
+    Show<FriendUI>();
+    EXPECT_TRUE(IsShown("FriendUI/NoFriendWidget"));
+    Shot("friends_empty");
+    Tap("FriendUI/NoFriendWidget/AddFriendButton");
+    Settle();
+    EXPECT_TRUE(IsShown("FriendUI/NoPlayerWidget"));
+}
+
+TEST_F(FriendsGallery, SelectFriend) {
+    SetServerTime(1700000000);
+    auto ivy = Friend(1201, "Ivy of the Long Meadow Road");
+    ivy->isOnline = true;
+    auto oak = Friend(1202, "Oakley");
+    oak->offlineTime = ServerTimeMgr::Instance().GetServerTimestamp() - 600;
+    Sync({ivy, oak});
+    Ref<MSG::MsgFriendInfo> picked;
+    std::string typed;
+    SelectFriendUI::Instance().ShowUI([&](Ref<MSG::MsgFriendInfo> info) { picked = info; },
+                                      [&](const std::string& name) { typed = name; });
+    Settle();
+    ShotAtEveryShape("select_friend");
+
+    // A friend deleted while it was closed is gone at the next opening.
+    SelectFriendUI::Instance().SetVisible(false);
+    Settle();
+    MSG::MsgFriendDeleteRes removed;
+    removed.friendId = 1202;
+    removed.style = eFT_Friend;
+    Receive(MSG_FRIEND_DELETE_RES, removed);
+    SelectFriendUI::Instance().ShowUI([&](Ref<MSG::MsgFriendInfo> info) { picked = info; },
+                                      [&](const std::string& name) { typed = name; });
+    Settle();
+    EXPECT_FALSE(Shows("Oakley"));
+    Type("SelectFriendUI/NameInput", "Juno");
+    Tap("SelectFriendUI/SearchButton");
+    EXPECT_EQ(typed, "Juno");
+    Tap("SelectFriendUI/1201/ButtonContainer/InviteButton");
+    Settle();
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(picked->friendId, 1201U);
+    EXPECT_FALSE(SelectFriendUI::Instance().IsVisible());
+}
+
+TEST_F(FriendsGallery, Together) {
+    Sync({Friend(1201, "Ivy of the Long Meadow Road")});
+    Show<FriendInteractMainUI>();
+    ShotAtEveryShape("friend_together");
+    Tap("FriendInteractMainUI/TrainButton");
+    Settle();
+    EXPECT_TRUE(IsShown("FriendTrainUI/RightContainer/PlayerInfoContainer/InviteButton"));
+    EXPECT_FALSE(IsShown("FriendTrainUI/LeftContainer/PlayerInfoContainer/InviteButton"));
+    // The encouragement rests for a few seconds, shown on the button.
+    Tap("FriendTrainUI/EncourageButton");
+    RunFor(1.5F);
+    EXPECT_TRUE(IsShown("FriendTrainUI/EncourageButton/LeftTimeLabel"));
+    ShotAtEveryShape("friend_train");
+    RunFor(6);
+    EXPECT_FALSE(IsShown("FriendTrainUI/EncourageButton/LeftTimeLabel"));
+    Tap("FriendTrainUI/CloseButton");
+    Settle();
+    Tap("FriendInteractMainUI/CultivationButton");
+    Settle();
+    EXPECT_TRUE(Shows("Invite a friend to cultivate with you."));
+    ShotAtEveryShape("friend_cultivation");
+    Tap("FriendCultivationUI/RightContainer/PlayerInfoContainer/InviteButton");
+    Settle();
+    Tap("SelectFriendUI/1201/ButtonContainer/InviteButton");
+    Settle();
+    EXPECT_TRUE(Shows("Your friend hears of it when cultivating together opens."));
+    ShotAtEveryShape("friend_switch_tip");
+}
+
+}  // namespace
+}  // namespace wm
