@@ -37,6 +37,13 @@ std::uint32_t Attack() {
 }
 
 TEST_F(Journey, Runes) {
+    // From the rune types, or the list already shown.
+    const auto ShowFangRunes = [this] {
+        if (!IsShown("PetContainer/RuneContainer/RuneContainer/RuneContainer/ScrollView")) {
+            Tap("Table/RuneWidget2/RuneButton");
+        }
+        WaitFor("RuneContainer/RuneContainer/ScrollView/Grid/100001/RuneButton");
+    };
     EnterWorld();
     Gm("openfunc 5");
     Gm("openfunc 6");
@@ -65,9 +72,7 @@ TEST_F(Journey, Runes) {
     ASSERT_TRUE(WornRune(1));
     EXPECT_EQ(WornRune(1)->runeId, firstId);
     EXPECT_GT(Attack(), bareAttack);
-    // A pet sync turns the page back to the rune types.
-    Tap("Table/RuneWidget2/RuneButton");
-    WaitFor("RuneContainer/RuneContainer/ScrollView/Grid/100001/RuneButton");
+    ShowFangRunes();
     Tap("ScrollView/Grid/100001/RuneButton");
     WaitFor("BagRuneHandleContainer/EquipButton");
     Tap("BagRuneHandleContainer/EquipButton");
@@ -90,8 +95,10 @@ TEST_F(Journey, Runes) {
     Tap("EquipRuneHandleContainer/LockButton");
     Settle();
     EXPECT_TRUE(WornRune(1)->isLock);
-    // The pet's sync has closed the panel; opened again, it shows the lock.
-    Tap("EquipContainer/RuneButton1");
+    // Open again if the pet's sync has closed it, the panel shows the lock.
+    if (!IsShown("EquipRuneHandleContainer/LockButton")) {
+        Tap("EquipContainer/RuneButton1");
+    }
     WaitFor("EquipRuneHandleContainer/LockButton/NewSprite");
     Shot("runes_locked");
 
@@ -119,8 +126,7 @@ TEST_F(Journey, Runes) {
     WaitUntilGone("RuneReinforceUI");
 
     // The two Fang runes left in the bag turned to dust.
-    Tap("Table/RuneWidget2/RuneButton");
-    WaitFor("ScrollView/Grid/100001/RuneButton");
+    ShowFangRunes();
     Tap("ScrollView/Grid/100001/RuneButton");
     WaitFor("BagRuneHandleContainer/SaleButton");
     Tap("BagRuneHandleContainer/SaleButton");
@@ -145,7 +151,9 @@ TEST_F(Journey, Runes) {
     WaitUntilGone("RuneConvertUI");
 
     // A Vigor rune exchanged for a finer one.
-    Tap("RuneContainer/CloseButton");
+    if (IsShown("PetContainer/RuneContainer/RuneContainer/CloseButton")) {
+        Tap("PetContainer/RuneContainer/RuneContainer/CloseButton");
+    }
     Tap("Table/RuneWidget1/RuneButton");
     WaitFor("ScrollView/Grid/100001/RuneButton");
     Tap("ScrollView/Grid/100001/RuneButton");
