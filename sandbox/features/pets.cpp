@@ -208,11 +208,6 @@ void OnBatchRelease(Session& session, const MSG::MsgPetBatchReleaseReq& request)
     session.Send(MSG_PET_BATCHRELEASE_RES, MSG::MsgPetBatchReleaseRes());
 }
 
-void OnExchange(Session& session, const MSG::MsgPetTrainPetExchangeItemReq& request) {
-    LetGo(session, request.petPosInfo);
-    session.Send(MSG_PETTRAIN_PETEXCHANGEITEM_RES, MSG::MsgPetTrainPetExchangeItemRes());
-}
-
 void OnLock(Session& session, const MSG::MsgPetLockReq& request) {
     const Pet pet = PetAt(session, request.petPosInfo);
     pet->isLock = !pet->isLock;
@@ -321,7 +316,6 @@ WM_SANDBOX_HOOK(BeforeEnterWorld, SendEverything);
 WM_SANDBOX_HANDLER(MSG_PET_CHANGENAME_REQ, OnRename);
 WM_SANDBOX_HANDLER(MSG_PET_RELEASE_REQ, OnRelease);
 WM_SANDBOX_HANDLER(MSG_PET_BATCHRELEASE_REQ, OnBatchRelease);
-WM_SANDBOX_HANDLER(MSG_PETTRAIN_PETEXCHANGEITEM_REQ, OnExchange);
 WM_SANDBOX_HANDLER(MSG_PET_LOCK_REQ, OnLock);
 WM_SANDBOX_HANDLER(MSG_PET_SWITCH_REQ, OnSwitch);
 WM_SANDBOX_HANDLER(MSG_PET_MOVE_BAG_REQ, OnMoveToStorage);

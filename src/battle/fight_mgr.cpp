@@ -8,9 +8,9 @@
 #include "core/local_save_def.h"
 #include "core/time_tool.h"
 #include "engine/base/log.h"
-#include "engine/base/pending.h"
 #include "login/login_mgr.h"
 #include "net/net_mgr.h"
+#include "pets/skills/learn_new_skill_mgr.h"
 #include "protocol/battle/command_result.pb.h"
 #include "protocol/battle/fight_begin.pb.h"
 #include "protocol/battle/fight_command.pb.h"
@@ -154,8 +154,9 @@ void FightMgr::FightFinshed() {
         return;
     }
     Guard("OnFinishedAction", [&] { OnFinishedAction(fightRoom, finished); });
-    if (!FightTool::HandleLearnNewSkill(finished->petAddExpInfo).empty()) {
-        Pending("LearnNewSkillMgr.NewLearnSkill");
+    if (List<LearnNewSkillPetInfo> newSkills = FightTool::HandleLearnNewSkill(finished->petAddExpInfo);
+        !newSkills.empty()) {
+        LearnNewSkillMgr::Instance().NewLearnSkill(std::move(newSkills));
     }
     ReturnToWorld();
 }

@@ -3,7 +3,7 @@
 #include "battle/fight_enums.h"
 #include "engine/base/handle.h"
 #include "items/reward_item.h"
-#include "pets/learn_new_skill_pet_info.h"
+#include "pets/skills/learn_new_skill_pet_info.h"
 
 namespace MSG {
 struct FightFinished;

@@ -282,6 +282,10 @@ TEST_F(BattleJourney, BattleTurns) {
 TEST_F(BattleJourney, BattleTurns_APotionGoesToTheChosenPet) {
     EnterWorld();
     Meet("7 3");
+    // A potion is for a pet that has been hurt.
+    Tap(kFirstSkill);
+    WatchRound();
+    ASSERT_LT(OwnPet()->GetHP(), OwnPet()->GetMaxHp());
     const int commands = Server().Wire().Count(MSG_FIGHT_USE_COMMAND);
     Tap("FightUI/BagButton");
     WaitFor("FightBagUI");

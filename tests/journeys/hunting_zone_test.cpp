@@ -77,6 +77,9 @@ TEST_F(Journey, HuntingZone) {
     Shot("legend");
     Gm("endfight 5");
     WaitUntil("the way back", [this] {
+        if (TapAwayTip()) {
+            return false;
+        }
         if (Shows("Continue")) {
             TapText("Continue");
         }
@@ -117,6 +120,9 @@ TEST_F(Journey, HuntingZone_OneKey) {
     WaitForText("Flee");
     Gm("endfight 1");
     WaitUntil("the way back", [this] {
+        if (TapAwayTip()) {
+            return false;
+        }
         if (Shows("Continue")) {
             TapText("Continue");
         }

@@ -36,10 +36,12 @@ TEST_F(Journey, PetItems) {
     Tap("PetUseItemUI/100200/ItemWidget");
     Settle();
     EXPECT_EQ(Server().Wire().Last<MSG::MsgUseItemReq>(MSG_USE_ITEM_REQ)->itemNumber, 1U);
+    TapThroughTips();
     LongPress("PetUseItemUI/100200/ItemWidget", 2.05F);
     Settle();
     EXPECT_EQ(Server().Wire().Count(MSG_USE_ITEM_REQ), 2);
     EXPECT_EQ(Server().Wire().Last<MSG::MsgUseItemReq>(MSG_USE_ITEM_REQ)->itemNumber, 3U);
+    TapThroughTips();
     Shot("pet_items_fed");
 
     Tap("PetUseItemUI/OneKeyLvUpButton");
@@ -48,6 +50,7 @@ TEST_F(Journey, PetItems) {
     EXPECT_EQ(oneKey->petPosInfo->posIndex, 1U);
     EXPECT_EQ(FirstPet()->level, kLevelCap);
     EXPECT_EQ(TextOf("PetBasePropertiesContainer/LevelWidget/NumberLabel"), "Lv.20");
+    TapThroughTips();
     Shot("pet_items_one_key");
     Tap("PetUseItemUI/BgContainer/CloseButton");
     WaitUntilGone("PetUseItemUI");

@@ -77,7 +77,7 @@ TEST_F(Journey, PetTraining) {
     Tap("SandbagConvertUI/DownContainer/MaxButton");
     Shot("pet_training_swap");
     Tap("SandbagConvertUI/DownContainer/ConverButton");
-    WaitForText("The weights have been swapped.");
+    WaitForText("New training weights are in your bag.");
     EXPECT_EQ(ItemMgr::Instance().GetItemNumber(42021), flameWeights + 2);
     EXPECT_EQ(TextOf("SandbagConvertUI/DownContainer/NumLabel"), "0/0") << "the source is used up";
 }

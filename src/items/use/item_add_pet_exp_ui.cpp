@@ -14,6 +14,7 @@
 #include "pets/pet_mgr.h"
 #include "pets/pet_tool.h"
 #include "pets/rules/pet_owner.h"
+#include "pets/skills/learn_new_skill_mgr.h"
 #include "pets/tables/level_config.h"
 #include "pets/tables/pet_config.h"
 #include "pets/widgets/pet_icon_widget.h"
@@ -212,8 +213,9 @@ Task ItemAddPetExpUI::AnimateExp(Ref<MSG::MsgPetAddExpTotalInfo> gain) {
         onSetExp(curExp + Time::DeltaTime() * BarSpeed(curLv, changeLv));
     } while (curLv < toLv || curExp < static_cast<float>(toExp));
     isChangeingExp = false;
-    if (gain->skillInfoList && !gain->skillInfoList->skillInfo.empty()) {
-        Pending("LearnNewSkillMgr.NewLearnSkill");
+    const Ref<MSG::MsgPetInfo> pet = PetMgr::Instance().GetTeamPetInfoByPetId(gain->petId);
+    if (pet && gain->skillInfoList && !gain->skillInfoList->skillInfo.empty()) {
+        LearnNewSkillMgr::Instance().NewLearnSkill(pet, gain->skillInfoList->skillInfo);
     }
 }
 

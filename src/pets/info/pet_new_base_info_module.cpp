@@ -17,6 +17,7 @@
 #include "pets/tables/pet_config.h"
 #include "pets/widgets/pet_ability_more_info_container.h"
 #include "pets/widgets/pet_attr_more_info_container.h"
+#include "pets/widgets/pet_stat_colours.h"
 #include "pets/widgets/popup_attr_ui.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "quests/functions/function_token_mgr.h"
@@ -25,10 +26,6 @@
 namespace wm {
 namespace {
 
-constexpr Color kRaisedValue = Color::FromBytes(255, 133, 231);
-constexpr Color kRaisedTitle = Color::FromBytes(219, 85, 199);
-constexpr Color kLoweredValue = Color::FromBytes(81, 159, 255);
-constexpr Color kLoweredTitle = Color::FromBytes(0, 115, 255);
 constexpr Color kPlain = Color::FromBytes(0, 0, 0);
 constexpr Color kEmptyValue = Color::FromBytes(255, 255, 255);
 
@@ -203,17 +200,7 @@ void PetNewBaseInfoModule::ShowStats() {
     for (const ePetValueType stat : kPetValueTypes) {
         const PetBaseInfoAttr& row = attrLabelList[StatIndex(stat)];
         row.numerLabel->SetText(std::to_string(PetMath::GetAttrValue(stat, msgPetInfo)));
-        const int number = static_cast<int>(stat);
-        if (number == nature->AddValueType) {
-            row.numerLabel->SetColor(kRaisedValue);
-            row.titleLabel->SetColor(kRaisedTitle);
-        } else if (number == nature->DelValueType) {
-            row.numerLabel->SetColor(kLoweredValue);
-            row.titleLabel->SetColor(kLoweredTitle);
-        } else {
-            row.numerLabel->SetColor(kPlain);
-            row.titleLabel->SetColor(kPlain);
-        }
+        SetNatureColours(row, stat, nature.Get());
     }
 }
 

@@ -1,12 +1,12 @@
 #include "pets/info/pet_skill_info_module.h"
 
 #include "engine/base/format.h"
-#include "engine/base/pending.h"
 #include "engine/gui/controls/button.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
 #include "hotupdate/il_app.h"
 #include "pets/info/pet_new_ui.h"
+#include "pets/skills/skill_machine_ui.h"
 #include "pets/tables/skill_config.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "quests/functions/function_token_mgr.h"
@@ -61,25 +61,24 @@ PetSkillWidget::PetSkillWidget(Handle<Node> node, Ref<PetSkillInfoWidget> infoWi
     hitRateLabel = Bind<Label>("HitRateTitleLabel/HitRateLabel");
     // The slot itself only sounds; its details are behind the info button.
     OnClick({}, [] {});
-    OnClick("InfoButton", [this] {
-        if (msgSkillInfo) {
-            skillInfoWidget->ShowSkillInfo(parentGO->LocalPosition(), msgSkillInfo->skillId);
-        }
-    });
+    OnClick("InfoButton", [this] { skillInfoWidget->ShowSkillInfo(parentGO->LocalPosition(), skillId); });
 }
 
 void PetSkillWidget::Refresh(const Ref<MSG::MsgPetSkillInfo>& skill) {
     msgSkillInfo = skill;
-    const Ref<SkillConfig> row = SkillConfigMgr::Instance().GetConfig(static_cast<int>(skill->skillId));
-    if (!row) {
-        return;
+    if (const Ref<SkillConfig> row = SkillConfigMgr::Instance().GetConfig(static_cast<int>(skill->skillId))) {
+        Refresh(*row, skill->curentPP, skill->maxPP);
     }
-    CommonUITool::SetPetSkillCategorySprite(skillCategorySprite, row->DamageClass);
-    skillNameLabel->SetText(row->Name);
-    ppNumberLabel->SetText(Format("{0}/{1}", skill->curentPP, skill->maxPP));
-    SetAttributeType(row->Type);
-    CommonUITool::SetPetSkillPowerLabel(powerNumberLabel, row->Power);
-    CommonUITool::SetPetSkillAccuracyLabel(hitRateLabel, row->Accuracy);
+}
+
+void PetSkillWidget::Refresh(const SkillConfig& row, std::uint32_t curPP, std::uint32_t maxPP) {
+    skillId = static_cast<std::uint32_t>(row.ID);
+    CommonUITool::SetPetSkillCategorySprite(skillCategorySprite, row.DamageClass);
+    skillNameLabel->SetText(row.Name);
+    ppNumberLabel->SetText(Format("{0}/{1}", curPP, maxPP));
+    SetAttributeType(row.Type);
+    CommonUITool::SetPetSkillPowerLabel(powerNumberLabel, row.Power);
+    CommonUITool::SetPetSkillAccuracyLabel(hitRateLabel, row.Accuracy);
 }
 
 void PetSkillWidget::SetAttributeType(ePetAttributeType type) {
@@ -88,6 +87,7 @@ void PetSkillWidget::SetAttributeType(ePetAttributeType type) {
 
 void PetSkillWidget::Clear() {
     msgSkillInfo = nullptr;
+    skillId = 0;
     skillCategorySprite->SetSpriteName({});
     for (const Handle<Label>& label :
          {skillNameLabel, ppNumberLabel, skillAttrLabel, powerNumberLabel, hitRateLabel}) {
@@ -161,7 +161,7 @@ void PetSkillInfoModule::OnPreOpen() {
 
 void PetSkillInfoModule::OnSkillMachine() {
     if (isSwitchSkillable && IsTeamPetSelected()) {
-        Pending("SkillMachineUI.ShowUI");
+        SkillMachineUI::Instance().ShowUI();
     }
 }
 

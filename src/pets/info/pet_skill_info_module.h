@@ -14,6 +14,7 @@ namespace wm {
 
 class Label;
 class Sprite;
+struct SkillConfig;
 
 /// The detail pop-up of a skill, which the skill slots share.
 class PetSkillInfoWidget : public UIView {
@@ -36,7 +37,11 @@ public:
     PetSkillWidget(Handle<Node> node, Ref<PetSkillInfoWidget> infoWidget);
 
     void Refresh(const Ref<MSG::MsgPetSkillInfo>& skill);
+
+    /// A bare skill, as a new one is shown.
+    void Refresh(const SkillConfig& row, std::uint32_t curPP, std::uint32_t maxPP);
     void Clear();
+    std::uint32_t GetSkillId() const { return skillId; }
     void SetVisible(bool visible) { parentGO->SetActive(visible); }
     void SetAttributeType(ePetAttributeType type);
 
@@ -48,6 +53,7 @@ private:
     Handle<Label> powerNumberLabel;
     Handle<Label> hitRateLabel;
     Ref<MSG::MsgPetSkillInfo> msgSkillInfo;
+    std::uint32_t skillId = 0;
     Ref<PetSkillInfoWidget> skillInfoWidget;
 };
 

@@ -1,7 +1,9 @@
 #include "pets/items/item_effects.h"
 
 #include "pets/items/ability_items.h"
+#include "pets/items/hp_items.h"
 #include "pets/items/level_items.h"
+#include "pets/items/pet_special_items.h"
 #include "pets/items/pp_items.h"
 #include "pets/items/shiny_items.h"
 #include "pets/items/value_items.h"
@@ -10,6 +12,15 @@ namespace wm {
 
 List<Ref<IItem>> MakeItemEffects() {
     return {
+        MakeRef<HpValueItem>(),
+        MakeRef<HpPercentItem>(),
+        MakeRef<DyingHpPercentItem>(),
+        MakeRef<HpValueHealItem>(),
+        MakeRef<HpPercentHealItem>(),
+        MakeRef<HealItem>(),
+        MakeRef<TMItem>(),
+        MakeRef<FriendshipItem>(),
+        MakeRef<ConvertPetItem>(),
         MakeRef<PPValueItem>(),
         MakeRef<PPPercentItem>(),
         MakeRef<PPAddSkillMaxItem>(),

@@ -1,11 +1,11 @@
 #include "pets/items/level_items.h"
 
 #include "core/edition.h"
-#include "engine/base/pending.h"
 #include "items/use/item_add_pet_exp_ui.h"
 #include "pets/pet_mgr.h"
 #include "pets/pet_tool.h"
 #include "pets/rules/pet_owner.h"
+#include "pets/skills/learn_new_skill_mgr.h"
 #include "pets/tables/pet_config.h"
 #include "protocol/pets/item.pb.h"
 #include "protocol/pets/item_use_result.pb.h"
@@ -18,8 +18,11 @@ namespace {
 
 /// The skills a team pet has reached go on to be learned.
 void OfferNewSkills(std::uint64_t petId, const Ref<MSG::MsgPetLearnSkillInfoList>& skills) {
-    if (skills && !skills->skillInfo.empty() && PetMgr::Instance().GetTeamPetInfoByPetId(petId)) {
-        Pending("LearnNewSkillMgr.NewLearnSkill");
+    if (!skills || skills->skillInfo.empty()) {
+        return;
+    }
+    if (const Ref<MSG::MsgPetInfo> pet = PetMgr::Instance().GetTeamPetInfoByPetId(petId)) {
+        LearnNewSkillMgr::Instance().NewLearnSkill(pet, skills->skillInfo);
     }
 }
 

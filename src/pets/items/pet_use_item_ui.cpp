@@ -2,7 +2,6 @@
 
 #include "assets/local_asset_mgr.h"
 #include "config/msg_cfg_tool.h"
-#include "engine/base/pending.h"
 #include "engine/gui/label.h"
 #include "items/item_mgr.h"
 #include "net/net_mgr.h"
@@ -10,6 +9,7 @@
 #include "pets/items/pet_use_item_item_container.h"
 #include "pets/items/pet_use_item_pet_container.h"
 #include "pets/pet_mgr.h"
+#include "pets/skills/learn_new_skill_mgr.h"
 #include "protocol/pets/item.pb.h"
 #include "protocol/pets/pet_growth.pb.h"
 #include "protocol/pets/pet_info.pb.h"
@@ -114,8 +114,9 @@ void PetUseItemUI::OnOneKeyLvUpRes(Ref<MSG::MsgPetOneKeyUpLvRes> reply) {
         return;
     }
     const auto container = static_cast<ePetContainerType>(reply->petPosInfo->container);
-    if (PetMgr::Instance().GetPetPosInfo(container, reply->petPosInfo->posIndex)) {
-        Pending("LearnNewSkillMgr.NewLearnSkill");
+    if (const Ref<MSG::MsgPetInfo> pet =
+            PetMgr::Instance().GetPetPosInfo(container, reply->petPosInfo->posIndex)) {
+        LearnNewSkillMgr::Instance().NewLearnSkill(pet, reply->skillInfoList->skillInfo);
     }
 }
 

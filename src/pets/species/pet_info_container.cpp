@@ -13,7 +13,7 @@
 #include "pets/tables/pet_config.h"
 #include "pets/widgets/pet_ability_more_info_container.h"
 #include "pets/widgets/pet_attr_more_info_container.h"
-#include "world/preview/ability_plane_preview.h"
+#include "pets/widgets/stat_radar.h"
 #include "world/preview/model_preview_mgr.h"
 
 namespace wm {
@@ -24,14 +24,6 @@ constexpr float kAttrButtonGap = 10;
 constexpr int kTwoTypes = 2;
 constexpr int kFirstEggGroup = 1;
 constexpr int kLastEggGroup = 15;
-constexpr std::uint32_t kRadarTextureSize = 276;
-constexpr float kRadarScale = 1.3F;
-constexpr Color kRadarColor{1, 0.9686275F, 0.1843137F, 0.9019608F};
-
-// Around the radar from the top: hit points, then clockwise as the chart reads.
-constexpr ePetValueType kRadarOrder[] = {ePetValueType::ePVT_Hp,           ePetValueType::ePVT_SpeficDefense,
-                                         ePetValueType::ePVT_SpeficAttack, ePetValueType::ePVT_Speed,
-                                         ePetValueType::ePVT_Defense,      ePetValueType::ePVT_Attack};
 
 Ref<PetAbilityConfig> AbilityRow(ePetAbilityType ability) {
     return PetAbilityConfigMgr::Instance().GetConfig(ability);
@@ -194,20 +186,7 @@ void PetInfoContainer::ShowStats(const PetConfig& species, ePetType form) {
 }
 
 void PetInfoContainer::ShowRadar(const PetConfig& species, ePetType form) {
-    auto request = MakeRef<CreateModelPreviewInfo>(eModelPreviewType::ePMT_AbilityPlane, 1);
-    request->maxSize = kRadarTextureSize;
-    request->uiTexture = abilityPlaneTexture;
-    abilityPlanePreview = ModelPreviewMgr::Instance().CreateModelPreview(request, kRadarScale);
-    const Ref<AbilityPlanePreview> radar = abilityPlanePreview.As<AbilityPlanePreview>();
-    if (!radar || !radar->GetAbilityEffect()) {
-        return;
-    }
-    List<float>& values = radar->GetAbilityEffect()->abilityList;
-    values.clear();
-    for (const ePetValueType stat : kRadarOrder) {
-        values.push_back(static_cast<float>(species.GetPetValue(stat, form)) / kRadarFullValue);
-    }
-    radar->SetColor(kRadarColor);
+    abilityPlanePreview = ShowStatRadar(abilityPlaneTexture, species, form);
 }
 
 void PetInfoContainer::ShowEggGroups(const List<ePetEggGroupType>& groups) {

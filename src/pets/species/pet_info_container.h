@@ -21,9 +21,6 @@ class ModelBasePreview;
 /// bars and their total, and the six-stat radar.
 class PetInfoContainer : public UIView, public IPetInfoContainer {
 public:
-    /// Radar values reach the rim at this base value.
-    static constexpr float kRadarFullValue = 150;
-
     explicit PetInfoContainer(Handle<Node> node);
 
     void SetVisible(bool visible) override;

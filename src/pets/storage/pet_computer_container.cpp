@@ -12,6 +12,7 @@
 #include "engine/gui/label.h"
 #include "items/currency/currency_mgr.h"
 #include "net/net_mgr.h"
+#include "pets/growth/convert/pet_new_convert_ui.h"
 #include "pets/growth/star/pet_reinforce_info_module.h"
 #include "pets/info/pet_new_ui.h"
 #include "pets/lists/pet_filter_widget.h"
@@ -68,10 +69,7 @@ PetComputerContainer::PetComputerContainer(Handle<Node> node, Action<> onCloseAc
         UILogicToolMgr::Instance().SetButtonEvent(computerButton, {this, [this] { ToggleByButton(); }});
     }
     OnClick("BgSprite/BgSprite/BlurButton", [this] { SetVisible(false, false); });
-    OnClick("BatchConvertButton", [] {
-        Pending("PetNewConvertUI.ShowBatch");
-        HintsUI::Instance().ShowByMsgId("PetNewUI_PageNotOpen");
-    });
+    OnClick("BatchConvertButton", [] { PetNewConvertUI::Instance().ShowBatch(); });
     UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(
         parentGO, "AddButton", {this, [this] { BuyStorage(); }}, MSG_PET_BAG_UNLOCK_RES);
     NetMgr::Instance().RegMsgAction(MSG_PET_BAG_UNLOCK_RES, this, [this] { Refresh(false); });

@@ -8,7 +8,9 @@
 #include "engine/gui/text/markup.h"
 #include "engine/gui/texture_widget.h"
 #include "hotupdate/il_object_model.h"
+#include "pets/info/player_pet_info_ui.h"
 #include "pets/tables/character_config.h"
+#include "pets/widgets/player_pet_team_widget.h"
 #include "protocol/battle/arena.pb.h"
 #include "protocol/world/player_info.pb.h"
 #include "pvp/arena/arena_mgr.h"
@@ -54,6 +56,9 @@ PlayerMainInfoContainer::PlayerMainInfoContainer(Handle<Node> node)
     BindNode("LikeButton")->SetActive(false);
     BindNode("WearTitleSprite")->SetActive(false);
     fightPowerContainer.SetVisable(false);
+    petTeamWidget = MakeRef<PlayerPetTeamWidget>(
+        BindNode("PetContainer"),
+        PlayerPetTeamWidget::SelectAction{this, &PlayerMainInfoContainer::onSelctPetIconWidgetAction});
 }
 
 void PlayerMainInfoContainer::OnPreOpen() {
@@ -85,7 +90,7 @@ void PlayerMainInfoContainer::SetPlayerAndPetTeam(std::uint32_t role, Ref<MSG::M
     avatarInfo = std::move(avatar);
     petInfoList = pets ? std::move(pets) : MakeRef<PetList>();
     onSelctPetIconWidgetAction(1, false);
-    Pending("PlayerPetTeamWidget.Refresh");
+    petTeamWidget->Refresh(*petInfoList);
 }
 
 void PlayerMainInfoContainer::SetPetDexNumber(std::uint32_t count) {
@@ -105,7 +110,7 @@ void PlayerMainInfoContainer::onSelctPetIconWidgetAction(std::uint32_t slot, boo
     info->avatarInfo = avatarInfo;
     previewWidget.Refresh(info, isEgg ? kEggScale : kPetScale);
     if (isClick) {
-        Pending("PlayerPetInfoUI.ShowUI");
+        PlayerPetInfoUI::Instance().ShowUI(petInfoList, static_cast<int>(slot) - 1);
     }
 }
 

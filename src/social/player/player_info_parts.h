@@ -19,6 +19,7 @@ struct MsgProxyPlayerPvpLeagueInfo;
 namespace wm {
 
 class Label;
+class PlayerPetTeamWidget;
 class ProgressBar;
 class Sprite;
 
@@ -58,6 +59,7 @@ private:
     std::uint32_t roleType = 0;
     Ref<MSG::MsgPlayerAvatarInfo> avatarInfo;
     Ref<PetList> petInfoList;
+    Ref<PlayerPetTeamWidget> petTeamWidget;
 };
 
 /// The card's top: name, head, level and experience, id, guild, level caps and the worn title.

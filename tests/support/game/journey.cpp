@@ -13,6 +13,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/folders.h"
 #include "net/net_mgr.h"
+#include "pets/skills/learn_new_skill_mgr.h"
 #include "protocol/system/debug.pb.h"
 #include "protocol/system/gate.pb.h"
 #include "protocol/system/player.pb.h"
@@ -33,6 +34,8 @@ namespace {
 constexpr char kSavedRole[] = "WILDMERE_SAVED_ROLE";
 constexpr char kLeaveResult[] = "FightResultUI/NextButton";
 constexpr char kLeaveLevelUp[] = "FightFinishChangePetlvUI/NextButton";
+constexpr char kNextTip[] = "SystemTipsUI/Container/NextButton";
+constexpr char kGiveUpSkill[] = "LearnSkillUI/GiveButton";
 
 bool IsAnyWindowAnimating() {
     return UIMgr::Instance().GetAllOpenUIList().Any(
@@ -205,7 +208,34 @@ void Journey::TapThroughBattleResult() {
     WaitFor(kLeaveResult);
     // The result counts its rewards up before it takes a tap.
     RunFor(3);
+    TapThroughTips();
     Tap(kLeaveResult);
+}
+
+// New skills come one tip at a time, two seconds apart; a skill that needs a slot is given up.
+void Journey::TapThroughTips() {
+    constexpr float kTipStep = 0.5F;
+    constexpr int kMostSteps = 40;
+    for (int step = 0;
+         step < kMostSteps && (IsShown(kNextTip) || !LearnNewSkillMgr::Instance().GetQueue().empty());
+         ++step) {
+        TapAwayTip();
+        RunFor(kTipStep);
+    }
+}
+
+bool Journey::TapAwayTip() {
+    if (IsShown(kNextTip)) {
+        Tap(kNextTip);
+        return true;
+    }
+    if (IsShown(kGiveUpSkill)) {
+        Tap(kGiveUpSkill);
+        Settle();
+        TapText("OK");
+        return true;
+    }
+    return false;
 }
 
 void Journey::LeaveBattle() {

@@ -86,6 +86,13 @@ protected:
     /// result.
     void TapThroughBattleResult();
 
+    /// Taps away the system tips on screen, such as the skills that pets have learned, and gives up the new
+    /// skills that ask for a slot.
+    void TapThroughTips();
+
+    /// One of those, if one is on screen.
+    bool TapAwayTip();
+
     /// The same, and then waits until the world is back.
     void LeaveBattle();
 

@@ -15,6 +15,7 @@
 #include "items/rewards/reward_tool.h"
 #include "items/rewards/sources/gain_approach_ui.h"
 #include "items/select/select_mutil_items_ui.h"
+#include "pets/growth/convert/pet_new_convert_ui.h"
 #include "protocol/world/npc_fight.pb.h"
 #include "quests/functions/function_token_mgr.h"
 #include "quests/store/quest_mgr.h"
@@ -348,8 +349,7 @@ void GainApproachWidget::Go() const {
             break;
         case eAT_PetConvert:
             GainApproachUI::Instance().SetVisible(false);
-            Pending("PetNewConvertUI.Show");
-            HudActions::HintNotOpen();
+            PetNewConvertUI::Instance().Show(static_cast<std::uint32_t>(params.front()));
             break;
         case eAT_GiftBag:
             ChooseFromGiftBag(params.front());

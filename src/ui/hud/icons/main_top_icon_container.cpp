@@ -6,6 +6,9 @@
 #include "engine/base/pending.h"
 #include "hotupdate/il_object_model.h"
 #include "items/currency/currency_mgr.h"
+#include "pets/pet_mgr.h"
+#include "protocol/pets/pet_info.pb.h"
+#include "social/share/share2_ui.h"
 #include "ui/hud/hud_actions.h"
 #include "ui/hud/hud_rules.h"
 
@@ -99,8 +102,9 @@ constexpr Rule kMiddleRow[] = {
      [] { OpenWindow("NewerRecruitUI"); }},
     {eMTIIT_Share, "ShareButton", Never,
      [] {
-         Pending("Share2UI.ShowUI NewPetDex, the first team pet");
-         HudActions::HintNotOpen();
+         if (const Ref<MSG::MsgPetInfo> first = PetMgr::Instance().GetTeamPetInfo(1)) {
+             Share2UI::Instance().ShowUI(eShare2Type::NewPetDex, {first});
+         }
      }},
 };
 

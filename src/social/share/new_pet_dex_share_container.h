@@ -1,0 +1,38 @@
+#pragma once
+
+#include "social/share/share2_ui.h"
+
+namespace wm {
+
+class Label;
+class ModelBasePreview;
+class PetContainer;
+class PetDetailInfoContainer;
+class Sprite;
+class TextureWidget;
+
+/// The sharing page of one pet: its model, rank, radar and details, where and when, and the player.
+class NewPetDexShareContainer : public IShare2UIContainer {
+public:
+    explicit NewPetDexShareContainer(Handle<Node> node);
+
+    void OnPreOpen() override;
+    void OnPreClose() override;
+
+private:
+    void Refresh();
+    void ShowPlace();
+    void OnShare();
+
+    Ref<PetContainer> petContainer;
+    Handle<TextureWidget> radarTexture;
+    Ref<ModelBasePreview> radarPreview;
+    Ref<PetDetailInfoContainer> detailContainer;
+    Handle<Sprite> qualitySprite;
+    Handle<Label> wayLabel;
+    Handle<Label> timeLabel;
+    Handle<Label> areaLabel;
+    Handle<Label> playerLabel;
+};
+
+}  // namespace wm

@@ -1,0 +1,84 @@
+#include "pets/info/player_pet_info_ui.h"
+#include "protocol/pets/pet_info.pb.h"
+#include "protocol/pets/train.pb.h"
+#include "support/game/window_test.h"
+
+namespace wm {
+namespace {
+
+using PetList = PlayerPetInfoUI::PetList;
+
+constexpr std::uint32_t kCindlamb = 1;
+constexpr std::uint32_t kPebbit = 13;
+// Scrappy raises Attack and lowers Defense.
+constexpr std::uint32_t kScrappy = 2;
+constexpr std::uint32_t kFirstIntimacyMax = 100;
+constexpr std::uint32_t kSkills[] = {1010, 1015};
+
+Ref<MSG::MsgPetInfo> MakePet(std::uint32_t species, std::uint64_t id) {
+    const auto pet = MakeRef<MSG::MsgPetInfo>();
+    pet->petObjId = id;
+    pet->petCfgId = species;
+    pet->level = 12;
+    pet->star = 1;
+    pet->intimacyLv = 1;
+    pet->abilityType = 1;
+    pet->charactersticType = kScrappy;
+    pet->individualValue = {31, 20, 10, 5, 0, 31};
+    pet->effortValue = {0, 0, 0, 0, 0, 0};
+    pet->intimacyAttrValue = {kFirstIntimacyMax, 40, 0, 0, 0, 0};
+    for (int stat = 0; stat < 6; ++stat) {
+        pet->petTrainInfo.push_back(MakeRef<MSG::MsgPetTrainInfo>());
+    }
+    pet->petTrainDegreeInfo = MakeRef<MSG::MsgPetTrainDegreeInfo>();
+    pet->petTrainDegreeInfo->degree = 1;
+    for (const std::uint32_t skillId : kSkills) {
+        const auto skill = MakeRef<MSG::MsgPetSkillInfo>();
+        skill->skillIndex = static_cast<std::uint32_t>(pet->skillInfo.Count()) + 1;
+        skill->skillId = skillId;
+        pet->skillInfo.push_back(skill);
+    }
+    return pet;
+}
+
+class PlayerPetInfoGallery : public test::WindowTest {
+protected:
+    PlayerPetInfoUI& window = PlayerPetInfoUI::Instance();
+};
+
+TEST_F(PlayerPetInfoGallery, ThePetsOfAPlayerWithTheirBasicsAndGrowth) {
+    const auto pets = MakeRef<PetList>(PetList{MakePet(kCindlamb, 1), MakePet(kPebbit, 2)});
+    window.ShowUI(pets, 1);
+    Settle();
+    EXPECT_EQ(window.GetSelectedPet(), (*pets)[1]);
+    EXPECT_TRUE(Shows("Scrappy"));
+    EXPECT_TRUE(Shows("Headlong"));
+    ShotAtEveryShape("player_pets");
+
+    Tap("PlayerPetInfoUI/ScrollView/Grid/000000");
+    Settle();
+    EXPECT_EQ(window.GetSelectedPet(), (*pets)[0]);
+    Tap("PlayerPetInfoUI/TabContainer/TabButton2");
+    Settle();
+    EXPECT_TRUE(Shows("100(MAX)")) << "at the first intimacy level's maximum";
+    EXPECT_TRUE(Shows("40"));
+    ShotAtEveryShape("player_pets_growth");
+}
+
+TEST_F(PlayerPetInfoGallery, AShorterListHidesTheRestAndAnEggShowsNothing) {
+    window.ShowUI(MakeRef<PetList>(PetList{MakePet(kCindlamb, 1), MakePet(kPebbit, 2)}), 0);
+    Settle();
+    window.SetVisible(false);
+    Settle();
+    const auto egg = MakePet(kPebbit, 3);
+    egg->isEgg = true;
+    window.ShowUI(MakeRef<PetList>(PetList{egg}), 0);
+    Settle();
+    EXPECT_FALSE(IsShown("PlayerPetInfoUI/ScrollView/Grid/000001"));
+    EXPECT_FALSE(Shows("Scrappy")) << "an egg's page is empty";
+    window.ShowUI(MakeRef<PetList>(), 0);
+    EXPECT_EQ(window.GetSelectedPet(), egg) << "an empty list changes nothing";
+}
+
+}  // namespace
+}  // namespace wm
