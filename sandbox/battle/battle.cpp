@@ -230,4 +230,13 @@ bool StartNpcBattle(Session& session, std::uint32_t npcCfgId, Ref<MSG::MsgPetInf
     return Start(session, battle);
 }
 
+bool StartRoomBattle(Session& session, eFightRoomType roomType, Ref<MSG::MsgPetInfo> rival,
+                     std::function<void(Session&, ePlayerFightResult)> onFinished) {
+    const auto battle = MakeRef<Battle>();
+    battle->roomType = static_cast<std::uint32_t>(roomType);
+    battle->wild.pet = std::move(rival);
+    battle->onFinished = std::move(onFinished);
+    return Start(session, battle);
+}
+
 }  // namespace wm::sandbox

@@ -21,4 +21,8 @@ bool StartWildBattle(Session& session, std::uint32_t petCfgId, std::uint32_t lev
 bool StartNpcBattle(Session& session, std::uint32_t npcCfgId, Ref<MSG::MsgPetInfo> rival,
                     std::function<void(Session&, ePlayerFightResult)> onFinished);
 
+/// Against a scripted rival's lead pet, in a room of the given type.
+bool StartRoomBattle(Session& session, eFightRoomType roomType, Ref<MSG::MsgPetInfo> rival,
+                     std::function<void(Session&, ePlayerFightResult)> onFinished);
+
 }  // namespace wm::sandbox

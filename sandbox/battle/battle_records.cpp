@@ -84,6 +84,9 @@ MSG::FightBegin DescribeBegin(GameServer& server, const Battle& battle, std::uin
     MSG::FightBegin begin;
     begin.roomType = static_cast<std::uint32_t>(battle.npcCfgId != 0 ? eFightRoomType::eFRT_Npc
                                                                      : eFightRoomType::eFRT_FieldPet);
+    if (battle.roomType != 0) {
+        begin.roomType = battle.roomType;
+    }
     begin.npcCfgId = battle.npcCfgId;
     begin.battleType = static_cast<std::uint32_t>(eFightBattleType::eFBT_Normal);
     begin.weatherType = static_cast<std::uint32_t>(eWeatherType::eWT_Clear);

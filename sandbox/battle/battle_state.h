@@ -27,6 +27,8 @@ struct Battle {
 
     /// 0 for a wild pet; else the NPC row whose lead pet `wild` is.
     std::uint32_t npcCfgId = 0;
+    /// A room of its own, as a matched fight against a scripted rival has; 0 goes by `npcCfgId`.
+    std::uint32_t roomType = 0;
     std::function<void(Session&, ePlayerFightResult)> onFinished;
 
     Phase phase = Phase::Entry;

@@ -10,6 +10,7 @@
 #include "sandbox/roles/online.h"
 #include "sandbox/roles/saved.h"
 #include "sandbox/server/calendar.h"
+#include "sandbox/server/gm_commands.h"
 
 // Rivals are scripted from sample pets and a challenge is fought against the rival's lead pet. Invites come
 // back one at a time, and the rival list may be refreshed free after a wait or for diamonds.
@@ -128,6 +129,20 @@ Ref<MSG::MsgArenaFightPlayerItem> DescribeRival(Session& session, std::uint32_t 
     return item;
 }
 
+void SendReport(Session& session, const MSG::MsgArenaFightPlayerItem& rival, bool won, std::uint32_t when) {
+    const std::uint64_t own = RoleOf(session).id;
+    const auto report = MakeRef<MSG::MsgArenaReportInfo>();
+    report->winUserId = won ? own : rival.userId;
+    report->loseUserId = won ? rival.userId : own;
+    report->timeStamp = when;
+    report->otherPlayerName = rival.name;
+    report->otherPlayerLv = rival.lv;
+    report->otherPlayerHeadImage = rival.headImage;
+    MSG::MsgArenaReportSync sync;
+    sync.arenaReportInfo.push_back(report);
+    session.Send(MSG_ARENA_REPORT_SYNC, sync);
+}
+
 void SendRivals(Session& session) {
     MSG::MsgArenaRefreshPlayerListRes offer;
     for (std::uint32_t index = 0; index < kOffered; ++index) {
@@ -136,10 +151,19 @@ void SendRivals(Session& session) {
     session.Send(MSG_ARENA_REFRESH_PLAYER_LIST_RES, offer);
 }
 
+// Two old battles of the defence team, so that the reports are never bare.
+void SendPastReports(Session& session) {
+    constexpr std::uint32_t kHoursAgo = 3600;
+    const std::uint32_t now = session.Server().Now();
+    SendReport(session, *DescribeRival(session, 1), true, now - 5 * kHoursAgo);
+    SendReport(session, *DescribeRival(session, 2), false, now - 2 * kHoursAgo);
+}
+
 void OnEnterWorld(Session& session) {
     SendInfo(session);
     SendTeams(session);
     SendRivals(session);
+    SendPastReports(session);
 }
 
 void OnRefresh(Session& session, const MSG::MsgArenaRefreshPlayerListReq& request) {
@@ -197,8 +221,11 @@ std::uint32_t Challenge(Session& session, std::uint32_t index) {
         return kErrorNoRival;
     }
     const Ref<MSG::MsgArenaFightPlayerItem> rival = DescribeRival(session, index);
-    const Ref<MSG::MsgPetInfo> lead = rival->arenaPetInfos.front();
-    if (record.attack.empty() || !StartWildBattle(session, lead->petCfgId, lead->level)) {
+    const auto reportOutcome = [rival](Session& later, ePlayerFightResult outcome) {
+        SendReport(later, *rival, outcome == ePlayerFightResult::ePFR_Win, later.Server().Now());
+    };
+    if (record.attack.empty() || !StartRoomBattle(session, eFightRoomType::eFRT_FieldPet,
+                                                  rival->arenaPetInfos.front(), reportOutcome)) {
         return kErrorNoTeam;
     }
     if (record.invites == kMostInvites) {
@@ -246,6 +273,12 @@ void OnRankList(Session& session, const MSG::MsgArenaRankListReq&) {
     session.Send(MSG_ARENA_RANK_LIST_RES, reply);
 }
 
+/// "arenainvites NUMBER", for runs of many challenges.
+void SetInvitesCommand(Session& session, const GmArguments& arguments) {
+    RecordOf(session).invites = arguments.Number(0);
+    SendInfo(session);
+}
+
 WM_SANDBOX_HOOK(EnterWorld, OnEnterWorld);
 WM_SANDBOX_HANDLER(MSG_ARENA_REFRESH_PLAYER_LIST_REQ, OnRefresh);
 WM_SANDBOX_HANDLER(MSG_ARENA_BUY_ARENAINVITE_REQ, OnBuyInvite);
@@ -254,6 +287,7 @@ WM_SANDBOX_HANDLER(MSG_ARENA_REMOVEPET_FROM_TEAM_REQ, OnRemovePet);
 WM_SANDBOX_HANDLER(MSG_ARENA_FIGHT_REQ, OnFight);
 WM_SANDBOX_HANDLER(MSG_ARENA_PETATTR_REQ, OnPetAttr);
 WM_SANDBOX_HANDLER(MSG_ARENA_RANK_LIST_REQ, OnRankList);
+WM_SANDBOX_GM(arenainvites, SetInvitesCommand);
 
 }  // namespace
 }  // namespace wm::sandbox

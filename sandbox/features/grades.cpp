@@ -1,3 +1,4 @@
+#include "sandbox/features/grades.h"
 #include "items/currency/currency_type.h"
 #include "protocol/activity/common_reward.pb.h"
 #include "protocol/activity/grade.pb.h"
@@ -104,6 +105,18 @@ void OnGetBox(Session& session, const MSG::MsgGradeGetRwdReq& request) {
 void SetPointsCommand(Session& session, const GmArguments& arguments) {
     RecordOf(session).points.Set(arguments.Number(0), arguments.Number(1));
 }
+
+}  // namespace
+
+std::uint32_t GradePoints(Session& session, std::uint32_t league) {
+    return RecordOf(session).points.Get(league);
+}
+
+void SetGradePoints(Session& session, std::uint32_t league, std::uint32_t points) {
+    RecordOf(session).points.Set(league, points);
+}
+
+namespace {
 
 WM_SANDBOX_HOOK(EnterWorld, SendTaken);
 WM_SANDBOX_HANDLER(MSG_GRADE_INFO_REQ, OnGradeInfo);

@@ -26,7 +26,6 @@ namespace {
 using Pet = Ref<MSG::MsgPetInfo>;
 using Position = Ref<MSG::MsgPetPosInfo>;
 
-constexpr std::uint32_t kFirstSpecies = 1;
 constexpr std::uint32_t kFirstLevel = 5;
 constexpr std::uint32_t kStartingCapacity = 60;
 constexpr std::uint64_t kIdsPerRole = 1'000'000;
@@ -110,7 +109,9 @@ void SendCapacity(Session& session) {
     session.Send(MSG_VALUE_INFO_SYNC, sync);
 }
 
-void SendEverything(Session& session) {
+}  // namespace
+
+void SendAllPets(Session& session) {
     SendCapacity(session);
     SendTeam(session);
     SendStorage(session, PetsOf(session).storage.Keys());
@@ -118,6 +119,8 @@ void SendEverything(Session& session) {
     sync.petId = PetsOf(session).following;
     session.Send(MSG_FOLLOWPET_INFO_SYNC, sync);
 }
+
+namespace {
 
 template <class Reply>
 void ReplyWithPosition(Session& session, MsgTypes type, const Position& position) {
@@ -181,12 +184,6 @@ void LetGo(Session& session, const List<Position>& positions) {
             TakeOut(session, position);
         }
     }
-}
-
-void GiveFirstPet(Session& session) {
-    const Pet pet = MakePet(session.Server(), kFirstSpecies, kFirstLevel);
-    Adopt(session, pet);
-    PetsOf(session).following = pet->petObjId;
 }
 
 void OnRename(Session& session, const MSG::MsgPetChangeNameReq& request) {
@@ -311,8 +308,7 @@ void AddPetCommand(Session& session, const GmArguments& arguments) {
     }
 }
 
-WM_SANDBOX_HOOK(RoleCreated, GiveFirstPet);
-WM_SANDBOX_HOOK(BeforeEnterWorld, SendEverything);
+WM_SANDBOX_HOOK(BeforeEnterWorld, SendAllPets);
 WM_SANDBOX_HANDLER(MSG_PET_CHANGENAME_REQ, OnRename);
 WM_SANDBOX_HANDLER(MSG_PET_RELEASE_REQ, OnRelease);
 WM_SANDBOX_HANDLER(MSG_PET_BATCHRELEASE_REQ, OnBatchRelease);
@@ -327,6 +323,16 @@ WM_SANDBOX_HANDLER(MSG_FOLLOWPET_CHANGEPET_REQ, OnChangeFollower);
 WM_SANDBOX_GM(addpet, AddPetCommand);
 
 }  // namespace
+
+void GiveFirstPet(Session& session, std::uint32_t species) {
+    const Pet pet = MakePet(session.Server(), species, kFirstLevel);
+    Adopt(session, pet);
+    PetsOf(session).following = pet->petObjId;
+}
+
+bool HasAnyPet(Session& session) {
+    return !PetsOf(session).team.empty() || !PetsOf(session).storage.empty();
+}
 
 List<Pet> TeamOf(Session& session) {
     return PetsOf(session).team;

@@ -21,6 +21,14 @@ Ref<MSG::MsgPetInfo> PetInPlace(Session& session, std::uint32_t container, std::
 /// storage is full too.
 bool AddPet(Session& session, const Ref<MSG::MsgPetInfo>& pet);
 
+/// The first pet of a new role, which follows it. Tells the client nothing.
+void GiveFirstPet(Session& session, std::uint32_t species);
+
+bool HasAnyPet(Session& session);
+
+/// The whole team, storage and follower, to the client.
+void SendAllPets(Session& session);
+
 /// These three tell the client.
 void SendPet(Session& session, std::uint64_t petId);
 void HealTeam(Session& session);

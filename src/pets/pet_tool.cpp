@@ -117,6 +117,14 @@ bool PetTool::IsHaveDuplicatePet(const List<Ref<MSG::MsgPetInfo>>& pets) {
     return false;
 }
 
+std::string PetTool::GetWeightText(float weight) {
+    std::string text = Format("{0:F1}", weight);
+    if (text.starts_with("0.")) {
+        text.erase(0, 1);
+    }
+    return text + "kg";
+}
+
 std::string PetTool::GetHatchTimeString(const Ref<MSG::MsgPetInfo>& egg) {
     const Ref<PetConfig> species = PetConfigMgr::Instance().GetConfig(egg->petCfgId);
     if (!species) {

@@ -67,6 +67,9 @@ public:
 
     /// The time that an egg still needs, as "01:02:05".
     static std::string GetHatchTimeString(const Ref<MSG::MsgPetInfo>& egg);
+
+    /// Like ".5kg": one decimal, and no zero in front of it.
+    static std::string GetWeightText(float weight);
     static std::string GetAbilityString(const List<ePetAbilityType>& abilities);
     static std::string GetCharacteristicsStatsString(const Ref<CharacteristicsConfig>& nature,
                                                      bool withColor = true);

@@ -1,5 +1,7 @@
 #include "battle/fight_mgr.h"
+#include "engine/gui/label.h"
 #include "protocol/battle/arena.pb.h"
+#include "pvp/arena/arena_fight_record_ui.h"
 #include "pvp/arena/arena_mgr.h"
 #include "pvp/grades/pvp_grade_mgr.h"
 #include "sandbox/server/wire_log.h"
@@ -115,6 +117,18 @@ TEST_F(ArenaJourney, Arena) {
     WaitFor("ArenaNewUI");
     EXPECT_EQ(Invites(), before - 1);
     WaitForText(std::to_string(before - 1) + "/5");
+
+    // The fight's report stands above the two that were there before it.
+    EXPECT_EQ(ArenaMgr::Instance().GetArenaReportInfoList().Count(), 3);
+    Tap("ArenaNewUI/BattleReportButton");
+    WaitFor("ArenaFightRecordUI");
+    const Ref<MSG::MsgArenaReportInfo> latest = ArenaMgr::Instance().GetArenaReportInfoList().back();
+    const Handle<Node> row = Find("ArenaFightRecordUI/DefendRecordScrollView/Grid")
+                                 ->Find(ArenaFightRecordWidget::RowName(latest->timeStamp));
+    EXPECT_EQ(row->Find("RightPlayerHeadWidget/NameLabel")->Get<Label>()->Text(), latest->otherPlayerName);
+    EXPECT_TRUE(row->Find("WinOrLoseWidget/WinSprite")->ActiveSelf());
+    Tap("ArenaFightRecordUI/BgContainer/CloseButton");
+    WaitUntilGone("ArenaFightRecordUI");
 }
 
 }  // namespace

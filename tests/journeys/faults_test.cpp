@@ -104,6 +104,8 @@ private:
             {"NameContainer/StartButton", [this] { Type("NameContainer/NameInput", kRoleName); }},
             {"AvatarContainer/ConfirmButton"},
             {"SexContainer/NextButton", [this] { Tap("SexContainer/RightButton"); }},
+            {"SelectPetNewUI/LeftContainer/ConfirmButton"},
+            {"SelectPetMainUI/GrassButton"},
         };
     }
 

@@ -62,6 +62,12 @@ TEST_F(Journey, FirstStart) {
     WaitUntilGone("SelectRoleUI");
     WaitUntil("the role", [] { return static_cast<bool>(PlayerMgr::Instance().GetPlayerObject()); });
     WaitUntilGone("LoadingUI");
+    // A new role owns no pet yet.
+    WaitFor("SelectPetMainUI");
+    Tap("SelectPetMainUI/GrassButton");
+    WaitFor("SelectPetNewUI");
+    Tap("LeftContainer/ConfirmButton");
+    WaitUntilGone("SelectPetMainUI");
     WaitForText(kRoleName);
     // So that the back end lists this server among the player's own at the next login.
     WaitUntil("the role's report", [&] { return Sandbox().Web().Requests("role-info").Count() > 0; });

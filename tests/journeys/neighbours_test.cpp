@@ -6,6 +6,7 @@
 #include "protocol/world/player_info.pb.h"
 #include "protocol/world/proxy_player.pb.h"
 #include "protocol/world/walk.pb.h"
+#include "sandbox/features/pets.h"
 #include "sandbox/features/world.h"
 #include "sandbox/roles/new_role.h"
 #include "sandbox/roles/online.h"
@@ -21,6 +22,8 @@ namespace {
 
 using test::Journey;
 using Names = List<std::string>;
+
+constexpr std::uint32_t kVisitorPet = 1;
 
 List<Ref<ProxyPlayerObject>> Others() {
     List<Ref<ProxyPlayerObject>> others;
@@ -63,6 +66,7 @@ public:
             creation.role = static_cast<std::uint32_t>(ePlayerRoleType::ePST_RoleFemale);
             const Ref<sandbox::Role> role = sandbox::AddRole(server, creation);
             sandbox::SetUpNewRole(session, role);
+            sandbox::GiveFirstPet(session, kVisitorPet);
             sandbox::EnterWorld(session, role);
         });
     }

@@ -91,6 +91,13 @@ TEST_F(ArenaWindow, RowsFollowTheOfferAndSurplusRowsHide) {
     EXPECT_FALSE(Shows("Tamsin"));
 }
 
+TEST_F(ArenaWindow, ARivalsNameIsShownAsWritten) {
+    SyncInfo(5);
+    OfferRivals({{"[b]Bramble[/b]", false}});
+    Show<ArenaNewUI>();
+    EXPECT_TRUE(Shows("[b]Bramble[/b]"));
+}
+
 TEST_F(ArenaWindow, AChallengeNeedsAnInviteAndSurvivesADisconnect) {
     SyncInfo(0);
     OfferRivals({{"Bramble", false}});

@@ -3,10 +3,13 @@
 #include "engine/io/files.h"
 #include "hotupdate/il_app.h"
 #include "login/login_mgr.h"
+#include "pets/acquisition/hatch_npc_talks.h"
 #include "protocol/world/npc.pb.h"
+#include "quests/talk/fossile_npc_talk.h"
 #include "quests/talk/npc_talk_button_container.h"
 #include "quests/talk/npc_talk_mgr.h"
 #include "quests/talk/npc_talk_ui.h"
+#include "quests/talk/specific_npc_talk_mgr.h"
 #include "sandbox/server/gm_commands.h"
 #include "support/game/npc_world.h"
 #include "support/game/wire.h"
@@ -153,7 +156,7 @@ TEST_F(NpcTalk, LinesThatAreOnlyOneOrComeDuringASwitchRunTheFinishAtOnce) {
 TEST_F(NpcTalk, ButtonsStandByTheFlagsPlaceAndAFlagWithoutAButtonStillTakesOne) {
     MSG::MsgNpcTalkRes reply;
     reply.npcid = Npc(kFerryman)->GetID();
-    reply.sysFlag = {2, 11, 13};
+    reply.sysFlag = {2, 15, 13};
     Receive(MSG_NPC_TALK_RES, reply);
     Run(kReadSeconds);
     Next();
@@ -237,6 +240,37 @@ TEST_F(NpcTalk, AForcedTalkHoldsThePlayerOnlyUntilItsReplyOrATimeOut) {
     EXPECT_FALSE(talk.IsCanWalk());
     LoginMgr::Instance().OnDisConnecAction();
     EXPECT_TRUE(talk.IsCanWalk());
+}
+
+// Special NPCs are asked in order, after any entry of an injector; a flow that has ended frees the window.
+TEST_F(NpcTalk, AnEntryGoesFirstThenTheHatchNpcBeforeTheFossilNpc) {
+    const auto reply = [this](std::uint32_t cfgId, List<std::uint32_t> flags) {
+        MSG::MsgNpcTalkRes talk;
+        talk.npcid = Npc(cfgId)->GetID();
+        talk.sysFlag = std::move(flags);
+        Receive(MSG_NPC_TALK_RES, talk);
+        Run(kReadSeconds);
+    };
+    SpecificNpcTalkMgr& specific = NpcTalkMgr::Instance().GetSpecificNpcTalkMgr();
+    Injector entry(Npc(kElder)->GetID(), 5);
+    NpcTalkMgr::Instance().RegInjector(&entry);
+    reply(kElder, {12});
+    EXPECT_EQ(entry.selected, List<std::uint32_t>{5});
+    EXPECT_FALSE(specific.IsHandling()) << "the egg NPC was not asked";
+    NpcTalkMgr::Instance().UnRegInjector(&entry);
+
+    reply(kFerryman, {14, 11});
+    EXPECT_TRUE(specific.GetHandler<HatchNpcTalk>()->IsHandle());
+    EXPECT_FALSE(specific.GetHandler<FossileNpcTalk>()->IsHandle());
+    EndTalk<HatchNpcTalk>();
+
+    // Without a fossil in the bag, the fossil NPC's lines end its flow.
+    reply(kFerryman, {14});
+    EXPECT_TRUE(specific.IsHandling());
+    while (Window().IsVisible()) {
+        Next();
+    }
+    EXPECT_FALSE(specific.IsHandling());
 }
 
 }  // namespace

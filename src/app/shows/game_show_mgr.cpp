@@ -1,7 +1,7 @@
 #include "app/shows/game_show_mgr.h"
 
-#include "engine/base/pending.h"
 #include "items/use/item_add_pet_exp_ui.h"
+#include "pets/acquisition/pet_egg_hatch_show.h"
 #include "pets/growth/pet_evolution_show.h"
 #include "world/stage/stage_mgr.h"
 
@@ -20,7 +20,7 @@ WM_GAME_MODULE(GameShowMgr);
 
 void GameShowMgr::Init() {
     AddShowModule<PetEvolutionShowModule>();
-    Pending("PetEggHatchShowModule.AddShowModule");
+    AddShowModule<PetEggHatchShowModule>();
     for (const auto& [type, module] : showMdlDict) {
         module->Init();
     }

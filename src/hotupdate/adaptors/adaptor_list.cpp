@@ -18,6 +18,8 @@
 #include "pets/stats/pet_extra_value_mgr.h"
 #include "pets/tables/pet_config.h"
 #include "protocol/pets/pet_info.pb.h"
+#include "pvp/league/pvp_league_match_ui.h"
+#include "pvp/league/pvp_league_waiting_ui.h"
 #include "quests/talk/npc_talk_injector.h"
 #include "ui/hud/main_scene_ui_check.h"
 #include "ui/widgets/switch_around_tool.h"
@@ -172,6 +174,25 @@ struct ITimeModuleILAdaptor : ILAdaptor<ITimeModule> {
     void OnTimeEvent(eTimeEventType eTET) override { model.Invoke("OnTimeEvent", eTET); }
 };
 
+struct IPvpLeagueWaitingHandlerILAdaptor : ILAdaptor<IPvpLeagueWaitingHandler> {
+    bool IsGiveUpButtonVisible() override { return model.GetMethodReturn<bool>("IsGiveUpButtonVisible"); }
+    void Init() override { model.Invoke("Init"); }
+    void Release() override { model.Invoke("Release"); }
+    void GiveUpBtnClicked() override { model.Invoke("GiveUpBtnClicked"); }
+};
+
+struct IPvpLeagueMatchHandlerILAdaptor : ILAdaptor<IPvpLeagueMatchHandler> {
+    void OnPreOpen() override { model.Invoke("OnPreOpen"); }
+    void OnPreClose() override { model.Invoke("OnPreClose"); }
+    void Refresh() override { model.Invoke("Refresh"); }
+    List<Ref<MSG::MsgPetInfo>> GetTeamPetList(int teamIndex) override {
+        return model.GetMethodReturn<List<Ref<MSG::MsgPetInfo>>>("GetTeamPetList", teamIndex);
+    }
+    void OnStartMatchButtonClicked() override { model.Invoke("OnStartMatchButtonClicked"); }
+    void OnAddPet(Ref<MSG::MsgPetInfo> pet) override { model.Invoke("OnAddPet", pet); }
+    void OnRemovePet(Ref<MSG::MsgPetInfo> pet) override { model.Invoke("OnRemovePet", pet); }
+};
+
 struct ISocketILAdaptor : ILAdaptor<ISocket> {
     void Run() override { model.Invoke("Run"); }
     void Send(const std::string& data, int length) override { model.Invoke("Send", data, length); }
@@ -218,14 +239,16 @@ void RegisterAdaptors() {
     ScriptAdaptor::Register<INpcTalkInjector, INpcTalkInjectorILAdaptor>("INpcTalkInjector",
                                                                          ScriptAdaptor::Lifetime::ForGood);
     ScriptAdaptor::Register<IPetInfoContainer, IPetInfoContainerILAdaptor>("IPetInfoContainer");
-    Pending("IPvpLeagueWaitingHandler.ILAdaptor");
+    ScriptAdaptor::Register<IPvpLeagueWaitingHandler, IPvpLeagueWaitingHandlerILAdaptor>(
+        "IPvpLeagueWaitingHandler");
     ScriptAdaptor::Register<IRewardPreviewContainer, IRewardPreviewContainerILAdaptor>(
         "IRewardPreviewContainer");
     ScriptAdaptor::Register<ISocket, ISocketILAdaptor>("ISocket");
     Pending("IStoreItemInfo.ILAdaptor");
     ScriptAdaptor::Register<ISwitchObject, ISwitchObjectILAdaptor>("ISwitchObject");
     ScriptAdaptor::Register<ITimeModule, ITimeModuleILAdaptor>("ITimeModule");
-    Pending("IPvpLeagueMatchHandler.ILAdaptor");
+    ScriptAdaptor::Register<IPvpLeagueMatchHandler, IPvpLeagueMatchHandlerILAdaptor>(
+        "IPvpLeagueMatchHandler");
     ScriptAdaptor::Register<ICommonPetSelector, ICommonPetSelectorILAdaptor>("ICommonPetSelector");
     Pending("ICommonPvpRankUIHandler.ILAdaptor");
     ScriptAdaptor::Register<IPetExtraAttrSystemEvent, IPetExtraAttrSystemEventILAdaptor>(

@@ -3,16 +3,17 @@
 #include "activities/vip/vip_tools.h"
 #include "config/const_value_config.h"
 #include "core/edition.h"
-#include "engine/base/pending.h"
 #include "engine/gui/controls/button.h"
 #include "engine/gui/label.h"
 #include "items/currency/buy_gold_ui.h"
 #include "items/currency/currency_mgr.h"
+#include "items/currency/currency_ui.h"
 #include "items/stamina/fatigue_mgr.h"
 #include "items/stamina/fatigue_windows.h"
 #include "items/stamina/power_mgr.h"
 #include "items/stamina/power_windows.h"
 #include "pets/pet_mgr.h"
+#include "pvp/league/league_side_windows.h"
 #include "pvp/league/pvp_league_mgr.h"
 #include "ui/boxes/system_tips_ui.h"
 
@@ -93,11 +94,17 @@ void CurrencyInfoWidget::onContainerButtonClicked() {
     } else if (containerType == eUICT_Power) {
         PowerInfoUI::Instance().Show();
     } else if (containerType == eUICT_PvpTicket) {
-        // At the counter's local position plus the bar's, moved by (75, -155).
-        Pending("PvpTicketInfoUI.Show");
+        ShowTicketInfo();
     } else {
         OpenPurchase();
     }
+}
+
+// At the counter's local position plus the bar's, moved below and to the right of it.
+void CurrencyInfoWidget::ShowTicketInfo() const {
+    constexpr Vec3 kTicketInfoOffset(75, -155, 0);
+    const Vec3 bar = CurrencyUI::Instance().GetSceneNode()->LocalPosition();
+    PvpTicketInfoUI::Instance().Show(parentGO->LocalPosition() + bar + kTicketInfoOffset);
 }
 
 void CurrencyInfoWidget::onAddButtonClicked() {

@@ -43,6 +43,7 @@ public:
 private:
     std::string NumberText() const;
     void onContainerButtonClicked();
+    void ShowTicketInfo() const;
     void onAddButtonClicked();
     void OpenPurchase();
 

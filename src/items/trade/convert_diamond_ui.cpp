@@ -1,11 +1,9 @@
 #include "items/trade/convert_diamond_ui.h"
 
 #include "config/const_value_config.h"
-#include "engine/base/pending.h"
 #include "engine/gui/label.h"
 #include "items/item_mgr.h"
-#include "net/net_mgr.h"
-#include "protocol/activity/lottery_egg.pb.h"
+#include "pets/acquisition/lottery/lottery_egg_mgr.h"
 #include "ui/boxes/hints_ui.h"
 
 namespace wm {
@@ -36,13 +34,13 @@ void ConvertDiamondUI::OnInitUICtrl() {
 
 void ConvertDiamondUI::OnPreOpen() {
     TBaseUI::OnPreOpen();
-    Pending("LotteryEggMgr.OnTokenConvertSuccess");
+    LotteryEggMgr::Instance().OnTokenConvertSuccess.Add(this, &ConvertDiamondUI::OnTokenConvertSuccess);
     Refresh();
 }
 
 void ConvertDiamondUI::OnPreClose() {
     TBaseUI::OnPreClose();
-    Pending("LotteryEggMgr.OnTokenConvertSuccess");
+    LotteryEggMgr::Instance().OnTokenConvertSuccess.RemoveAll(this);
 }
 
 void ConvertDiamondUI::OnConfirm() {
@@ -50,8 +48,7 @@ void ConvertDiamondUI::OnConfirm() {
         HintsUI::Instance().ShowByMsgId("ConvertDiamondUI_0");
         return;
     }
-    NetMgr::Instance().SendMsg(MSG_LOTTERYEGG_CONVERT_LOTTERYTOKEN_REQ,
-                               MSG::MsgLotteryEggConvertLotteryTokenReq());
+    LotteryEggMgr::Instance().ConvertLotteryTokenReq();
     SetVisible(false);
 }
 

@@ -1,18 +1,17 @@
 #include "items/trade/store_tool.h"
 
-#include "engine/base/pending.h"
 #include "items/currency/currency_mgr.h"
+#include "pvp/gyms/gym_mgr.h"
 #include "ui/boxes/hints_ui.h"
 
 namespace wm {
 
-bool StoreTool::IsStoreUnlock(eStoreUnlockType type, std::uint32_t /*param1*/) {
+bool StoreTool::IsStoreUnlock(eStoreUnlockType type, std::uint32_t param1) {
     switch (type) {
         case eStoreUnlockType::eSUT_None:
             return true;
         case eStoreUnlockType::eSUT_PassGym:
-            Pending("GymMgr.IsPassedGymBySceneId");
-            return false;
+            return GymMgr::Instance().IsPassedGymBySceneId(param1);
     }
     return false;
 }

@@ -38,15 +38,6 @@ std::string ButtonPath(std::string_view button) {
     return Format("ButtonContainer/{0}", button);
 }
 
-// Weights read like ".5kg": one decimal, and no zero in front of it.
-std::string WeightText(float weight) {
-    std::string text = Format("{0:F1}", weight);
-    if (text.starts_with("0.")) {
-        text.erase(0, 1);
-    }
-    return text + "kg";
-}
-
 }  // namespace
 
 void PetDexPetFormOptionButton::Init(Handle<Node> node) {
@@ -168,7 +159,7 @@ void PetDexLeftContainer::ShowKnown() {
     ShowIfPresent("PetInfoContainer/PetAttr/ContentLabel", false);
     ShowTypes();
     Bind<Label>("PetInfoContainer/PetHeightLabel")->SetText(Format("{0}m", petCfg->Height));
-    Bind<Label>("PetInfoContainer/PetWeightLabel")->SetText(WeightText(petCfg->Weight));
+    Bind<Label>("PetInfoContainer/PetWeightLabel")->SetText(PetTool::GetWeightText(petCfg->Weight));
 }
 
 void PetDexLeftContainer::ShowUnknown() {

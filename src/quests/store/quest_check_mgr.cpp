@@ -1,9 +1,9 @@
 #include "quests/store/quest_check_mgr.h"
 
-#include "engine/base/pending.h"
 #include "net/net_mgr.h"
 #include "protocol/world/quest.pb.h"
 #include "pvp/arena/arena_new_ui.h"
+#include "pvp/league/pvp_league_ui.h"
 #include "quests/store/quest_mgr.h"
 #include "ui/framework/ui_mgr.h"
 
@@ -13,7 +13,9 @@ namespace {
 
 // The league window is asked about first, as it may derive from the arena's.
 QuestCheckMgr::eCheckUIType KindOf(const BaseUI& window) {
-    Pending("PvpLeagueUI");
+    if (dynamic_cast<const PvpLeagueUI*>(&window)) {
+        return QuestCheckMgr::eCUT_PvpLeague;
+    }
     if (dynamic_cast<const ArenaNewUI*>(&window)) {
         return QuestCheckMgr::eCUT_Arena;
     }

@@ -1,12 +1,12 @@
 #include "quests/talk/npc_talk_mgr.h"
 
 #include "core/co_delegator.h"
-#include "engine/base/pending.h"
 #include "login/login_mgr.h"
 #include "net/net_mgr.h"
 #include "protocol/world/npc.pb.h"
 #include "quests/talk/npc_talk_content_tool.h"
 #include "quests/talk/npc_talk_ui.h"
+#include "quests/talk/specific_npc_talk_mgr.h"
 #include "world/movement/walk_mgr.h"
 #include "world/npc/fight/npc_fight_mgr.h"
 #include "world/npc/fight/npc_force_talk_process.h"
@@ -22,7 +22,7 @@ namespace wm {
 WM_GAME_MODULE(NpcTalkMgr);
 
 void NpcTalkMgr::Init() {
-    Pending("SpecificNpcTalkMgr.Init");
+    GetSpecificNpcTalkMgr().Init();
     WalkMgr::Instance().RegCheckCanWalk(this);
     NetMgr::Instance().RegMsgAction(MSG_NPC_TALK_RES, this, &NpcTalkMgr::OnNpcTalkRes);
     WalkMgr::Instance().OnWalkPostionAction.Add(this, &NpcTalkMgr::OnWalkPostionAction);
@@ -32,6 +32,7 @@ void NpcTalkMgr::Init() {
 }
 
 void NpcTalkMgr::Release() {
+    GetSpecificNpcTalkMgr().Release();
     WalkMgr::Instance().UnRegCheckCanWalk(this);
     NetMgr::Instance().UnRegMsgActions(this);
     WalkMgr::Instance().OnWalkPostionAction.RemoveAll(this);
@@ -39,6 +40,13 @@ void NpcTalkMgr::Release() {
     LoginMgr::Instance().OnDisConnecAction.RemoveAll(this);
     StageMgr::Instance().OnStartSwitchGameStageAction.RemoveAll(this);
     ClearForceTalk();
+}
+
+SpecificNpcTalkMgr& NpcTalkMgr::GetSpecificNpcTalkMgr() {
+    if (!specificNpcTalkMgr) {
+        specificNpcTalkMgr = MakeRef<SpecificNpcTalkMgr>();
+    }
+    return *specificNpcTalkMgr;
 }
 
 bool NpcTalkMgr::IsCanWalk() {
@@ -109,10 +117,10 @@ void NpcTalkMgr::OnNpcTalkRes(Ref<MSG::MsgNpcTalkRes> res) {
         return;
     }
     npc->StopWalk();
-    if (RunFirstTalkItem(npc)) {
+    // Entries of the injectors go first, then the NPCs with a flow of their own.
+    if (GetSpecificNpcTalkMgr().CheckAndHandleSpecficNpc(npc, *res)) {
         return;
     }
-    Pending("SpecificNpcTalkMgr.CheckAndHandleSpecficNpc");
     OnNpcTalkedAction(res->npcid, res);
 }
 

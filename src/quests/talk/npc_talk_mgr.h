@@ -20,6 +20,7 @@ struct MsgNpcTalkRes;
 namespace wm {
 
 class NpcObject;
+class SpecificNpcTalkMgr;
 struct NpcEventTriggerConfig;
 
 /// Every talk with an NPC starts here: it asks the server what the NPC offers and hands the talk to an
@@ -48,6 +49,9 @@ public:
 
     bool IsForceTalking() const { return forceTalkNpcObject != nullptr; }
 
+    /// The hatch, egg and fossil NPCs.
+    SpecificNpcTalkMgr& GetSpecificNpcTalkMgr();
+
     /// Just before a talk request goes out.
     Event<> OnPreMsgAction;
 
@@ -64,6 +68,7 @@ private:
     void StartForceTalk(const Ref<NpcObject>& npc, Ref<NpcEventTriggerConfig> trigger);
     void ClearForceTalk();
 
+    Ref<SpecificNpcTalkMgr> specificNpcTalkMgr;
     List<INpcTalkInjector*> talkInjectorList;
     Ref<NpcObject> forceTalkNpcObject;
     Ref<NpcEventTriggerConfig> npcEvtTriggerCfg;

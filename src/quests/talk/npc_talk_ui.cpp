@@ -3,12 +3,14 @@
 #include "battle/fight_enums.h"
 #include "battle/fight_mgr.h"
 #include "battle/room/fight_room.h"
+#include "core/co_delegator.h"
 #include "engine/gui/label.h"
 #include "engine/gui/typewriter.h"
 #include "protocol/battle/fight_finished.pb.h"
 #include "quests/talk/npc_talk_button_container.h"
 #include "quests/talk/npc_talk_content_tool.h"
 #include "quests/talk/npc_talk_mgr.h"
+#include "quests/talk/specific_npc_talk_mgr.h"
 #include "ui/hud/main_scene_open_ui_mgr.h"
 #include "ui/ui_logic_tool_mgr.h"
 #include "world/movement/walk_mgr.h"
@@ -110,7 +112,19 @@ void NpcTalkUI::Talk(const Ref<NpcObject>& npc, const List<std::string>& _conten
     ClearWindow();
     npcTalkContentList.push_back(MakeRef<NpcTalkContent>(npc, _content, std::move(_finishedAction)));
     ShowText();
-    MainSceneOpenUIMgr::Instance().OpenUI(this);
+    // The queue of windows drops a request for a window that is still closing; this one waits for the end.
+    if (!IsVisible() && IsUIAnimating()) {
+        CoDelegator::Coroutine(OpenWhenClosed(), this);
+    } else {
+        MainSceneOpenUIMgr::Instance().OpenUI(this);
+    }
+}
+
+Task NpcTalkUI::OpenWhenClosed() {
+    co_await Until([this] { return !IsUIAnimating(); });
+    if (!npcTalkContentList.empty()) {
+        MainSceneOpenUIMgr::Instance().OpenUI(this);
+    }
 }
 
 bool NpcTalkUI::IsCanDelete(std::uint32_t npcId) {
@@ -133,7 +147,9 @@ Ref<NpcObject> NpcTalkUI::GetTalkingNpc() const {
 void NpcTalkUI::ShowText() {
     OnFinishedCheck(false);
     if (npcTalkContentList.empty()) {
-        SetVisible(false);
+        if (!IsHeldBySpecificNpc()) {
+            SetVisible(false);
+        }
         return;
     }
     const Ref<NpcTalkContent> head = npcTalkContentList.front();
@@ -161,8 +177,16 @@ void NpcTalkUI::finishedHandler() {
         ShowText();
         return;
     }
+    if (IsHeldBySpecificNpc()) {
+        return;
+    }
     ClearWindow();
     SetVisible(false);
+}
+
+// A special NPC's flow goes on in a window of its own over this one, or with its next talk.
+bool NpcTalkUI::IsHeldBySpecificNpc() {
+    return NpcTalkMgr::Instance().GetSpecificNpcTalkMgr().IsHandling();
 }
 
 void NpcTalkUI::RetireReadTalks() {

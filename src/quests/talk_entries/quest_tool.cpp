@@ -5,6 +5,7 @@
 #include "engine/base/pending.h"
 #include "items/stamina/power_mgr.h"
 #include "pvp/arena/arena_new_ui.h"
+#include "pvp/league/pvp_league_ui.h"
 #include "quests/store/quest_config.h"
 #include "quests/store/quest_info.h"
 #include "quests/talk/movie_talk_mgr.h"
@@ -92,7 +93,7 @@ bool OpensWindow(const Ref<QuestTargetConfig>& target) {
             return true;
         case eQTT_OpenUI:
             if (target->Param1 == 2) {
-                Pending("PvpLeagueUI.ShowUI");
+                PvpLeagueUI::Instance().SetVisible(true);
             } else if (target->Param1 == 1) {
                 ArenaNewUI::Instance().SetVisible(true);
             }

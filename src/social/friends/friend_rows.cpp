@@ -3,18 +3,17 @@
 #include "app/values/value_mgr.h"
 #include "config/const_value_config.h"
 #include "engine/base/format.h"
-#include "engine/base/pending.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
 #include "items/stamina/power_mgr.h"
 #include "net/net_mgr.h"
 #include "protocol/activity/friend.pb.h"
+#include "pvp/duels/invite_pvp_mgr.h"
 #include "social/chat/chat_ui.h"
 #include "social/friends/friend_interact_main_ui.h"
 #include "social/friends/friend_mgr.h"
 #include "ui/boxes/hints_ui.h"
 #include "ui/common_ui_tool.h"
-#include "ui/hud/hud_actions.h"
 #include "ui/ui_logic_tool_mgr.h"
 #include "world/players/proxy_player_mgr.h"
 
@@ -111,9 +110,10 @@ void FriendMainWidget::Init(Handle<Node> node) {
             ChatUI::Instance().ChatWithPlayer(*msgFriendInfo);
         }
     });
-    OnClick("ButtonContainer/PKButton", [] {
-        Pending("InvitePvpMgr.InvitePlayer");
-        HudActions::HintNotOpen();
+    OnClick("ButtonContainer/PKButton", [this] {
+        if (msgFriendInfo) {
+            InvitePvpMgr::Instance().InvitePlayer(msgFriendInfo->friendId);
+        }
     });
     OnClick("ButtonContainer/InteractButton", [] { FriendInteractMainUI::Instance().SetVisible(true); });
 }

@@ -15,7 +15,9 @@
 #include "protocol/world/player_info.pb.h"
 #include "pvp/arena/arena_mgr.h"
 #include "pvp/arena/arena_tool.h"
+#include "pvp/grades/pvp_grade_config.h"
 #include "pvp/league/pvp_league_mgr.h"
+#include "pvp/league/pvp_league_tool.h"
 #include "quests/functions/function_token_mgr.h"
 #include "social/player/player_card_tool.h"
 #include "ui/common_ui_tool.h"
@@ -238,8 +240,16 @@ void PlayerPvpLeagueInfoWidget::Refresh(const Ref<MSG::MsgProxyPlayerPvpLeagueIn
 void PlayerPvpLeagueInfoWidget::ShowRanked(std::uint32_t rank) {
     ShowRank(rank);
     ShowGradeSprites(rank != 0);
-    if (rank != 0) {
-        Pending("PvpLeagueTool.GetPvpLeagueGradeCfgByTotalStar");
+    if (rank == 0) {
+        return;
+    }
+    // Ten league points make a star.
+    constexpr std::uint32_t kPointsPerStar = 10;
+    const Ref<PvpLeagueGradeConfig> grade =
+        PvpLeagueTool::GetPvpLeagueGradeCfgByTotalStar(PvpLeagueMgr::Instance().GetPoint() / kPointsPerStar);
+    if (grade) {
+        PvpLeagueTool::SetGradeSprite(rankSprite, grade->Grade);
+        PvpLeagueTool::SetGradeNameSprite(rankNameSprite, grade->Grade);
     }
 }
 

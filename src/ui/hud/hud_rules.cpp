@@ -8,6 +8,8 @@
 #include "engine/base/pending.h"
 #include "hotupdate/il_object_model.h"
 #include "items/currency/currency_ui.h"
+#include "pvp/duels/invite_pvp_ui.h"
+#include "pvp/gyms/gym_mgr.h"
 #include "quests/functions/function_notice_ui.h"
 #include "social/broadcast/brocast_ui.h"
 #include "ui/framework/ui_mgr.h"
@@ -33,8 +35,7 @@ bool IsTickerBusy() {
 }
 
 bool HasInvitation() {
-    Pending("InvitePvpUI.IsHavePvp");
-    return false;
+    return InvitePvpUI::Instance().IsHavePvp();
 }
 
 void FollowHud(BaseUI& window, bool visible) {
@@ -173,8 +174,7 @@ bool IsInClosedRegion() {
 }
 
 bool IsInGym() {
-    Pending("GymMgr.IsInGym");
-    return false;
+    return GymMgr::Instance().IsInGym();
 }
 
 bool IsInHuntingZone() {

@@ -6,7 +6,9 @@
 #include "items/item_mgr.h"
 #include "pets/dex/pet_dex_mgr.h"
 #include "pets/pet_mgr.h"
+#include "protocol/world/gym.pb.h"
 #include "protocol/world/npc.pb.h"
+#include "pvp/gyms/gym_mgr.h"
 #include "quests/store/quest_mgr.h"
 #include "world/bikes/bike_mgr.h"
 #include "world/npc/npc_config.h"
@@ -52,9 +54,10 @@ bool NpcEventTool::IsNpcEventTriggered(const Ref<NpcEventTriggerConfig>& row) {
             return PetMgr::Instance().GetTeamPetByPetCfgId(param1) != nullptr;
         case eNETT_OwnItem:
             return ItemMgr::Instance().GetItemNumber(param1) >= param2;
-        case eNETT_WinGym:
-            Pending("GymMgr.GetGymInfo");
-            return false;
+        case eNETT_WinGym: {
+            const Ref<MSG::MsgGymInfo> gym = GymMgr::Instance().GetGymInfo(param1);
+            return gym && gym->finishCnt >= param2;
+        }
         case eNETT_WearStylish:
             Pending("StylishWearMgr.GetWearStylish");
             return param2 == 0;

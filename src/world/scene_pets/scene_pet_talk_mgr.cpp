@@ -1,10 +1,11 @@
 #include "world/scene_pets/scene_pet_talk_mgr.h"
 
 #include "config/msg_cfg_tool.h"
-#include "engine/base/pending.h"
 #include "net/net_mgr.h"
 #include "pets/tables/pet_config.h"
 #include "protocol/world/scene_pet.pb.h"
+#include "pvp/gyms/gym_config.h"
+#include "pvp/gyms/gym_mgr.h"
 #include "world/objects/scene_object_mgr.h"
 #include "world/players/player_mgr.h"
 #include "world/scene_pets/scene_pet_config.h"
@@ -22,14 +23,14 @@ std::string SpeciesName(const ScenePetObject& pet) {
     return pet.GetPetConfig() ? pet.GetPetConfig()->Name : std::string();
 }
 
-std::uint32_t GymFinishedCnt(std::uint32_t /*gymId*/) {
-    Pending("GymMgr.GetGymFinishedCnt");
-    return 0;
-}
-
-// The gym's title would name it in "ScenePet_GymIdLimit"; without the gym's row the touch ends silently.
-void SayGymLimit(std::uint32_t /*gymId*/) {
-    Pending("GymConfigMgr.GetConfig");
+// Without the gym's row the touch ends silently.
+void SayGymLimit(const Ref<ScenePetObject>& pet, std::uint32_t gymId) {
+    const Ref<GymConfig> gym = GymConfigMgr::Instance().GetConfig(gymId);
+    if (gym) {
+        const std::string text =
+            MsgCfgTool::GetMsgCfgFormat("ScenePet_GymIdLimit", SpeciesName(*pet), gym->Title);
+        ScenePetTalkUI::Instance().Talk(pet, nullptr, text);
+    }
 }
 
 /// Whether the player may challenge the pet; when not, the pet says why.
@@ -41,8 +42,8 @@ bool PassesGates(const Ref<ScenePetObject>& pet) {
         ScenePetTalkUI::Instance().Talk(pet, nullptr, text);
         return false;
     }
-    if (row->GymIdLimit != 0 && GymFinishedCnt(row->GymIdLimit) == 0) {
-        SayGymLimit(row->GymIdLimit);
+    if (row->GymIdLimit != 0 && GymMgr::Instance().GetGymFinishedCnt(row->GymIdLimit) == 0) {
+        SayGymLimit(pet, row->GymIdLimit);
         return false;
     }
     return true;

@@ -17,6 +17,7 @@
 #include "protocol/system/debug.pb.h"
 #include "protocol/system/gate.pb.h"
 #include "protocol/system/player.pb.h"
+#include "sandbox/features/pets.h"
 #include "sandbox/roles/new_role.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/roles/role_store.h"
@@ -36,14 +37,16 @@ constexpr char kLeaveResult[] = "FightResultUI/NextButton";
 constexpr char kLeaveLevelUp[] = "FightFinishChangePetlvUI/NextButton";
 constexpr char kNextTip[] = "SystemTipsUI/Container/NextButton";
 constexpr char kGiveUpSkill[] = "LearnSkillUI/GiveButton";
+constexpr std::uint32_t kFirstSpecies = 1;
 
 bool IsAnyWindowAnimating() {
     return UIMgr::Instance().GetAllOpenUIList().Any(
         [](const auto& window) { return window->IsUIAnimating(); });
 }
 
-// Gives the account a role as it reaches the gate, so that the client skips the role's creation.
-void AdmitWithRole(sandbox::Session& session, const Frame& frame, const char* roleName) {
+// Gives the account a role as it reaches the gate, so that the client skips the role's creation, and the role
+// a first pet, so that it skips the choice of a starter.
+void AdmitWithRole(sandbox::Session& session, const Frame& frame, const char* roleName, bool withFirstPet) {
     const auto request = ProtocolTools::ParseFrom<MSG::ClienttoGateServerVerifyReq>(frame);
     if (!sandbox::RoleStore::Of(session.Server()).FindByName(roleName)) {
         MSG::MsgSetRoleNameReq creation;
@@ -53,6 +56,9 @@ void AdmitWithRole(sandbox::Session& session, const Frame& frame, const char* ro
         role->accountId = request->accountId;
         role->serverId = request->serverId;
         sandbox::SetUpNewRole(session, role);
+        if (withFirstPet) {
+            sandbox::GiveFirstPet(session, kFirstSpecies);
+        }
     }
     (*sandbox::FindHandler(MSG_CLIENT_TO_GATESERVER_VERIFY_REQ))(session, frame);
 }
@@ -128,11 +134,20 @@ void Journey::LogIn(std::string_view account, std::string_view password) {
 }
 
 void Journey::EnterWorld() {
+    EnterWorldWith(true);
+}
+
+void Journey::EnterWorldAsNewPlayer() {
+    EnterWorldWith(false);
+}
+
+void Journey::EnterWorldWith(bool withFirstPet) {
     Sandbox().Web().Configure([](sandbox::WebSettings& settings) { settings.announcements.clear(); });
     Sandbox().GetAccounts().Register(kAccount, kPassword);
-    Server().Override(MSG_CLIENT_TO_GATESERVER_VERIFY_REQ, [](sandbox::Session& session, const Frame& frame) {
-        AdmitWithRole(session, frame, kRoleName);
-    });
+    Server().Override(MSG_CLIENT_TO_GATESERVER_VERIFY_REQ,
+                      [withFirstPet](sandbox::Session& session, const Frame& frame) {
+                          AdmitWithRole(session, frame, kRoleName, withFirstPet);
+                      });
     StartToLogin();
     if (!Config().useSdk) {
         LogIn();

@@ -59,6 +59,9 @@ protected:
     /// Starts it with a new account and role, and runs until that role is in the world.
     void EnterWorld();
 
+    /// The same for a role that has not chosen its first pet: the world loads, and then the starter stage.
+    void EnterWorldAsNewPlayer();
+
     /// Steps until the target is shown, and its window has finished opening.
     void WaitFor(const Target& target);
     void WaitUntilGone(const Target& target);
@@ -104,6 +107,8 @@ protected:
     void CloseSettings();
 
 private:
+    void EnterWorldWith(bool withFirstPet);
+
     struct Parts;
     std::unique_ptr<Parts> parts;
 };

@@ -50,7 +50,8 @@ void NpcWorld::WaitForTownsfolk() {
     EXPECT_TRUE(RunUntil([this] {
         test::Settle(server);
         return Npc(kElder) && Npc(kNurse) && Npc(kShopkeeper) && Npc(kHairdresser) && Npc(kTailor) &&
-               Npc(kFerryman) && Npc(kTrainer) && Npc(kScamp);
+               Npc(kFerryman) && Npc(kTrainer) && Npc(kScamp) && Npc(kRanger) && Npc(kHatchKeeper) &&
+               Npc(kEggKeeper) && Npc(kFossilKeeper);
     }));
 }
 

@@ -23,6 +23,10 @@ protected:
     static constexpr std::uint32_t kFerryman = 100006;
     static constexpr std::uint32_t kTrainer = 100007;
     static constexpr std::uint32_t kScamp = 100008;
+    static constexpr std::uint32_t kRanger = 100009;
+    static constexpr std::uint32_t kHatchKeeper = 100010;
+    static constexpr std::uint32_t kEggKeeper = 100011;
+    static constexpr std::uint32_t kFossilKeeper = 100012;
 
     explicit NpcWorld(const std::function<void(sandbox::Session&)>& arrange = {});
 

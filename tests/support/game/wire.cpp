@@ -1,5 +1,6 @@
 #include "support/game/wire.h"
 
+#include "sandbox/features/pets.h"
 #include "sandbox/roles/online.h"
 
 namespace wm::test {
@@ -18,12 +19,14 @@ void Settle(sandbox::GameServer& server) {
 
 void EnterWorldAtGate(sandbox::GameServer& server, const std::function<void(sandbox::Session&)>& arrange) {
     constexpr std::uint64_t kRoleId = 7;
+    constexpr std::uint32_t kFirstSpecies = 1;
     NetMgr::Instance().Connect(server.kAddress, server.Port(sandbox::ServerRole::Gate));
     Settle(server);
     server.WithSession([&](sandbox::Session& session) {
         const auto role = MakeRef<sandbox::Role>();
         role->id = kRoleId;
         sandbox::SetUpNewRole(session, role);
+        sandbox::GiveFirstPet(session, kFirstSpecies);
         sandbox::EnterWorld(session, role);
         arrange(session);
     });

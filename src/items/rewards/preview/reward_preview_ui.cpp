@@ -1,12 +1,12 @@
 #include "items/rewards/preview/reward_preview_ui.h"
 
-#include "engine/base/pending.h"
 #include "engine/gui/controls/button.h"
 #include "engine/gui/label.h"
 #include "engine/gui/layout/grid.h"
 #include "engine/gui/sprite.h"
 #include "items/rewards/preview/reward_ratio_ui.h"
 #include "items/rewards/reward_item_widget.h"
+#include "pets/acquisition/lottery/lottery_egg_mgr.h"
 #include "ui/widgets/common_button_widget.h"
 
 namespace wm {
@@ -128,8 +128,7 @@ void RewardPreviewUI::Show(eActivityType type, const RewardPreviewTabs& tabs) {
 }
 
 void RewardPreviewUI::ShowWithLotteryEggType(eActivityType type) {
-    Pending("LotteryEggMgr.GetPreviewDataList");
-    Show(type, {});
+    Show(type, LotteryEggMgr::Instance().GetPreviewDataList(type));
 }
 
 void RewardPreviewUI::SelectTab(int index) {

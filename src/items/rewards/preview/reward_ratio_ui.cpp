@@ -5,10 +5,11 @@
 
 #include "config/msg_cfg_tool.h"
 #include "engine/base/log.h"
-#include "engine/base/pending.h"
 #include "engine/gui/label.h"
 #include "engine/gui/layout/grid.h"
 #include "engine/gui/sprite.h"
+#include "pets/acquisition/lottery/lottery_egg_category_config.h"
+#include "pets/acquisition/lottery/lottery_egg_mgr.h"
 #include "protocol/activity/activity.pb.h"
 
 namespace wm {
@@ -40,9 +41,14 @@ void RewardRatioUI::OnInitUICtrl() {
     CloseOnClick("BgContainer/CloseButton");
 }
 
-void RewardRatioUI::ShowUI(const RewardPreviewTabs& tabs, eActivityType) {
-    Pending("LotteryEggCategoryConfigMgr.GetConfig");
-    ShowWeighted(tabs, List<int>(kGrades, 0));
+void RewardRatioUI::ShowUI(const RewardPreviewTabs& tabs, eActivityType type) {
+    List<int> weights(kGrades, 0);
+    const Ref<LotteryEggCategoryConfig> row =
+        LotteryEggCategoryConfigMgr::Instance().GetConfig(LotteryEggMgr::GetCategoryRowId(type));
+    for (int place = 0; row && place < kGrades && place < row->CategoryWeight.Count(); ++place) {
+        weights[place] = static_cast<int>(row->CategoryWeight[place]);
+    }
+    ShowWeighted(tabs, weights);
 }
 
 void RewardRatioUI::ShowWeighted(const RewardPreviewTabs& tabs, const List<int>& categoryWeights) {

@@ -17,6 +17,8 @@
 #include "items/select/select_mutil_items_ui.h"
 #include "pets/growth/convert/pet_new_convert_ui.h"
 #include "protocol/world/npc_fight.pb.h"
+#include "pvp/gyms/gym_config.h"
+#include "pvp/gyms/gym_mgr.h"
 #include "quests/functions/function_token_mgr.h"
 #include "quests/store/quest_mgr.h"
 #include "ui/boxes/hints_ui.h"
@@ -101,6 +103,24 @@ std::uint32_t ReachableNpc(const List<int>& npcIds) {
     return reachable;
 }
 
+/// The last of the gyms whose scene has a gym that the player has passed; 0 for none.
+std::uint32_t PassedGym(const List<int>& gymIds) {
+    std::uint32_t passed = 0;
+    for (const int id : gymIds) {
+        const Ref<GymConfig> gym = GymConfigMgr::Instance().GetConfig(static_cast<std::uint32_t>(id));
+        if (gym && GymMgr::Instance().IsPassedGymBySceneId(gym->SceneId)) {
+            passed = gym->ID;
+        }
+    }
+    return passed;
+}
+
+/// The gym's leading boss, whose fight the sweep panel shows; 0 without the gym's row.
+std::uint32_t GymBossOf(std::uint32_t gymId) {
+    const Ref<GymConfig> gym = GymConfigMgr::Instance().GetConfig(gymId);
+    return gym && !gym->BossNpc.empty() ? gym->BossNpc.front() : 0;
+}
+
 /// The NPC of the row, where the player can reach it and its first fight's quest is done.
 bool CanFightNpc(const List<int>& npcIds) {
     const Ref<NpcConfig> npc =
@@ -152,9 +172,9 @@ void GainApproachWidget::Refresh(eAccessType type, List<int> parameters) {
     BindNode("LeftContainer")->SetActive(!sweeps);
     BindNode("SweepContainer")->SetActive(sweeps);
     if (type == eAT_NPCFight) {
-        RefreshNpcFight(open);
+        RefreshNpcFight(open, static_cast<std::uint32_t>(params.front()));
     } else if (type == eAT_Club) {
-        Pending("GymConfigMgr.GetConfig, for the row's sweep panel");
+        RefreshNpcFight(open, GymBossOf(static_cast<std::uint32_t>(params.front())));
     } else if (type == eAT_GiftBag) {
         RefreshGiftBag(open);
     }
@@ -164,11 +184,11 @@ void GainApproachWidget::Refresh(eAccessType type, List<int> parameters) {
     SetVisible(true);
 }
 
-void GainApproachWidget::RefreshNpcFight(bool open) {
+void GainApproachWidget::RefreshNpcFight(bool open, std::uint32_t npcId) {
     constexpr std::uint32_t kEliteFights = 3;
     constexpr std::uint32_t kDailyFights = 10;
     constexpr std::uint32_t kStarsToSweep = 3;
-    const Ref<NpcConfig> npc = NpcConfigMgr::Instance().GetConfig(static_cast<std::uint32_t>(params.front()));
+    const Ref<NpcConfig> npc = NpcConfigMgr::Instance().GetConfig(npcId);
     const Ref<NpcFightConfig> fight =
         !npc || npc->NpcFightCfgMgr.config.empty() ? nullptr : npc->NpcFightCfgMgr.config.begin()->second;
     if (!fight) {
@@ -288,8 +308,7 @@ bool GainApproachWidget::IsOpen() const {
         case eAT_SpriteCenter:
             return ReachableNpc(params) != 0;
         case eAT_Club:
-            Pending("GymConfigMgr.GetConfig");
-            return false;
+            return PassedGym(params) != 0;
         case eAT_PetCarriedItem:
         case eAT_WildHarvest:
             return ReachablePosition(params) != 0;

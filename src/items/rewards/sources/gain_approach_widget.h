@@ -26,7 +26,7 @@ public:
 private:
     void SetText(std::string_view path, std::string_view key) const;
     void RefreshGiftBag(bool open);
-    void RefreshNpcFight(bool open);
+    void RefreshNpcFight(bool open, std::uint32_t npcId);
     void ShowSweepButtons(bool once, bool several);
     static void Sweep(const Ref<NpcConfig>& npc, const Ref<NpcFightConfig>& fight, bool isTen);
     bool IsOpen() const;

@@ -16,6 +16,7 @@
 #include "protocol/world/gym.pb.h"
 #include "protocol/world/map.pb.h"
 #include "protocol/world/rune_tower.pb.h"
+#include "pvp/gyms/gym_mgr.h"
 #include "runes/rune_mgr.h"
 #include "runes/tower/rune_tower_mgr.h"
 #include "world/map/map_mgr.h"
@@ -49,7 +50,7 @@ void RewardEventHandler::Init() {
     RuneTowerMgr::Instance().OnAutoFightResAction.Add(this,
                                                       &RewardEventHandler::OnRuneTowerAutoFightResAction);
     Pending("DailyGiftRewardMgr.OnChargeDailyGiftInfoResAction");
-    Pending("GymMgr.OnAutoFightResAction");
+    GymMgr::Instance().OnAutoFightResAction.Add(this, &RewardEventHandler::onGymAutoFightResAction);
 
     // The handlers of these need the tables and tools of their features.
     Pending("ChargeMgr.OnFirstChargeRewardAction");
@@ -65,6 +66,7 @@ void RewardEventHandler::Release() {
     NpcMgr::Instance().OnNpcAutoFightResAction.RemoveAll(this);
     RuneMgr::Instance().OnRuneConvertResAction.RemoveAll(this);
     RuneTowerMgr::Instance().OnAutoFightResAction.RemoveAll(this);
+    GymMgr::Instance().OnAutoFightResAction.RemoveAll(this);
 }
 
 void RewardEventHandler::OnChargeGiftBagAction(Ref<MSG::MsgChargeGiftBagInfoSync> sync) {

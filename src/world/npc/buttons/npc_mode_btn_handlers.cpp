@@ -2,9 +2,9 @@
 
 #include "activities/hunting/hunting_zone_ui.h"
 #include "config/msg_cfg_tool.h"
-#include "engine/base/pending.h"
 #include "items/trade/buy_bike_ui.h"
 #include "pvp/arena/arena_new_ui.h"
+#include "pvp/league/pvp_league_ui.h"
 #include "world/npc/buttons/npc_btn_handler_factory.h"
 
 namespace wm {
@@ -60,7 +60,7 @@ void NpcHunterBtnHandler::OpenWindow() {
 }
 
 void NpcPvpLeagueBtnHandler::OpenWindow() {
-    Pending("PvpLeagueUI.SetVisible");
+    PvpLeagueUI::Instance().SetVisible(true);
 }
 
 }  // namespace wm

@@ -3,12 +3,12 @@
 #include "battle/fight_mgr.h"
 #include "battle/room/fight_room.h"
 #include "engine/base/log.h"
-#include "engine/base/pending.h"
 #include "login/login_mgr.h"
 #include "net/net_mgr.h"
 #include "protocol/battle/fight_finished.pb.h"
 #include "protocol/world/npc.pb.h"
 #include "protocol/world/npc_fight.pb.h"
+#include "pvp/gyms/gym_mgr.h"
 #include "quests/talk/npc_talk_content_tool.h"
 #include "quests/talk/npc_talk_ui.h"
 #include "world/movement/walk_mgr.h"
@@ -39,8 +39,7 @@ bool IsRadarOpenHere() {
     if (scene->RegionType != eRegionLogicType::eRLT_Gym) {
         return true;
     }
-    Pending("GymMgr.IsInGym");
-    return false;
+    return GymMgr::Instance().IsInGym();
 }
 
 bool IsInRadar(const NpcObject& npc, Vec3 position) {

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+#include "sandbox/server/session.h"
+
+// The points of each graded league, which the grades feature keeps.
+namespace wm::sandbox {
+
+std::uint32_t GradePoints(Session& session, std::uint32_t league);
+void SetGradePoints(Session& session, std::uint32_t league, std::uint32_t points);
+
+}  // namespace wm::sandbox

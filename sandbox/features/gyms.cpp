@@ -1,0 +1,167 @@
+#include "protocol/world/gym.pb.h"
+#include "pvp/gyms/gym_config.h"
+#include "sandbox/battle/battle.h"
+#include "sandbox/features/pet_rules.h"
+#include "sandbox/roles/online.h"
+#include "sandbox/roles/saved.h"
+#include "sandbox/server/calendar.h"
+#include "sandbox/server/gm_commands.h"
+#include "sandbox/server/tables.h"
+#include "world/npc/fight/npc_pet_config.h"
+
+// A gym visit fights its trainers one after another, each against the lead pet of the trainer's line-up, with
+// a rest between that leaves time to read the result. Beating the last finishes the gym; a lost fight ends
+// the visit. The gym's own windows are the script library's, so the GM command `gym ID` also lets one in.
+namespace wm::sandbox {
+namespace {
+
+constexpr double kRestSeconds = 10;
+constexpr std::uint32_t kStars = 3;
+
+struct GymRecord {
+    static constexpr char kSection[] = "gyms";
+    OrderedMap<std::uint32_t, std::uint32_t> finishes;
+    OrderedMap<std::uint32_t, std::uint32_t> today;
+    std::int64_t day = 0;
+};
+WM_SANDBOX_SAVED(GymRecord, finishes, today, day);
+
+/// Not saved: a visit ends with the session.
+struct Visit {
+    std::uint32_t gymId = 0;
+    std::uint32_t startTime = 0;
+    List<std::uint32_t> beaten;
+};
+
+GymRecord& RecordOf(Session& session) {
+    GymRecord& record = RoleOf(session).Section<GymRecord>();
+    if (record.day != Today(session.Server())) {
+        record.day = Today(session.Server());
+        record.today.clear();
+    }
+    return record;
+}
+
+Ref<GymConfig> GymRow(Session& session, std::uint32_t gymId) {
+    return Table<GymConfig>(session.Server(), "gym").GetConfig(gymId, false);
+}
+
+void SendInfo(Session& session) {
+    GymRecord& record = RecordOf(session);
+    MSG::MsgGymInfoSync sync;
+    for (const auto& [gymId, finishes] : record.finishes) {
+        const auto info = MakeRef<MSG::MsgGymInfo>();
+        info->gymId = gymId;
+        info->finishCnt = finishes;
+        info->todayCnt = record.today.Get(gymId);
+        info->isThreeStar = true;
+        sync.gymInfo.push_back(info);
+    }
+    session.Send(MSG_GYM_INFO_SYNC, sync);
+}
+
+/// The trainers still to beat, bosses last.
+List<std::uint32_t> Trainers(const GymConfig& gym) {
+    List<std::uint32_t> trainers = gym.GetNoBossNpcIdList();
+    trainers.Append(gym.BossNpc);
+    return trainers;
+}
+
+Ref<MSG::MsgPetInfo> LeadPetOf(Session& session, std::uint32_t npcId) {
+    const Ref<NpcPetConfig> lead =
+        Table<NpcPetConfig>(session.Server(), "scene/npcpet")
+            .config.Values()
+            .Find([&](const Ref<NpcPetConfig>& pet) { return pet->NpcId == npcId; });
+    return lead ? MakePet(session.Server(), lead->NpcPetFightInfoCfg.petId, lead->NpcPetFightInfoCfg.Level)
+                : nullptr;
+}
+
+void Finish(Session& session, const GymConfig& gym) {
+    const Visit visit = std::exchange(session.State<Visit>(), {});
+    GymRecord& record = RecordOf(session);
+    record.finishes.Set(gym.ID, record.finishes.Get(gym.ID) + 1);
+    record.today.Set(gym.ID, record.today.Get(gym.ID) + 1);
+    MSG::MsgGymFinishedSync finished;
+    finished.starNumber = kStars;
+    finished.finishedRwd = MakeRef<MSG::MsgGymFinishReward>();
+    finished.finishedRwd->gold = gym.GetGold;
+    finished.finishedRwd->getExp = gym.GetExp;
+    finished.costTime = session.Server().Now() - visit.startTime;
+    session.Send(MSG_GYM_FINISHED_SYNC, finished);
+    SendInfo(session);
+}
+
+void FightNext(Session& session);
+
+void OnFought(Session& session, std::uint32_t npcId, ePlayerFightResult outcome) {
+    Visit& visit = session.State<Visit>();
+    const Ref<GymConfig> gym = GymRow(session, visit.gymId);
+    if (!gym) {
+        return;
+    }
+    if (outcome != ePlayerFightResult::ePFR_Win) {
+        visit = {};
+        session.Send(MSG_GYM_QUIT_RES, MSG::MsgGymQuitRes());
+        return;
+    }
+    visit.beaten.push_back(npcId);
+    MSG::MsgGymProcressSync progress;
+    progress.gymCfgId = gym->ID;
+    progress.progress = static_cast<std::uint32_t>(visit.beaten.Count());
+    progress.defeatedNpc = visit.beaten;
+    session.Send(MSG_GYM_PROCRESS_SYNC, progress);
+    if (visit.beaten.Count() >= Trainers(*gym).Count()) {
+        Finish(session, *gym);
+        return;
+    }
+    session.After(kRestSeconds, FightNext);
+}
+
+void FightNext(Session& session) {
+    const Visit& visit = session.State<Visit>();
+    const Ref<GymConfig> gym = GymRow(session, visit.gymId);
+    if (!gym) {
+        return;
+    }
+    const std::uint32_t next =
+        Trainers(*gym).Find([&](std::uint32_t npc) { return !visit.beaten.Contains(npc); });
+    const Ref<MSG::MsgPetInfo> lead = LeadPetOf(session, next);
+    if (lead) {
+        StartNpcBattle(session, next, lead, [next](Session& later, ePlayerFightResult outcome) {
+            OnFought(later, next, outcome);
+        });
+    }
+}
+
+void Enter(Session& session, std::uint32_t gymId) {
+    if (!GymRow(session, gymId) || session.State<Visit>().gymId != 0) {
+        return;
+    }
+    session.State<Visit>() = {gymId, session.Server().Now(), {}};
+    MSG::MsgGymEnterRes reply;
+    reply.gymId = gymId;
+    session.Send(MSG_GYM_ENTER_RES, reply);
+    session.After(kRestSeconds, FightNext);
+}
+
+void OnEnter(Session& session, const MSG::MsgGymEnterReq& request) {
+    Enter(session, request.gymId);
+}
+
+void OnQuit(Session& session, const MSG::MsgGymQuitReq&) {
+    session.State<Visit>() = {};
+    session.Send(MSG_GYM_QUIT_RES, MSG::MsgGymQuitRes());
+}
+
+/// "gym ID"
+void EnterCommand(Session& session, const GmArguments& arguments) {
+    Enter(session, arguments.Number(0));
+}
+
+WM_SANDBOX_HOOK(EnterWorld, SendInfo);
+WM_SANDBOX_HANDLER(MSG_GYM_ENTER_REQ, OnEnter);
+WM_SANDBOX_HANDLER(MSG_GYM_QUIT_REQ, OnQuit);
+WM_SANDBOX_GM(gym, EnterCommand);
+
+}  // namespace
+}  // namespace wm::sandbox

@@ -1,0 +1,228 @@
+#include <array>
+
+#include "battle/fight_enums.h"
+#include "protocol/battle/pvp_league.pb.h"
+#include "protocol/pets/pet_info.pb.h"
+#include "pvp/grades/pvp_grade_type.h"
+#include "sandbox/battle/battle.h"
+#include "sandbox/features/grades.h"
+#include "sandbox/features/pet_rules.h"
+#include "sandbox/features/pets.h"
+#include "sandbox/roles/online.h"
+#include "sandbox/roles/saved.h"
+#include "sandbox/server/calendar.h"
+
+// Matchmaking is other people's work: a search finds a scripted rival a few seconds later and the fight is
+// against the rival's lead pet, in the league's robot room. The league is open all day.
+namespace wm::sandbox {
+namespace {
+
+constexpr std::uint32_t kLeague = static_cast<std::uint32_t>(eGradeLeagueType::eGLT_PvpLeague);
+constexpr std::uint32_t kTeams = 3;
+constexpr std::uint32_t kMostPets = 6;
+constexpr std::uint32_t kFightsADay = 10;
+constexpr std::uint32_t kWinPoints = 30;
+constexpr std::uint32_t kLosePoints = 10;
+constexpr double kMatchSeconds = 4;
+constexpr std::uint32_t kSeasonDays = 28;
+constexpr std::uint32_t kDaySeconds = 86400;
+constexpr std::uint32_t kErrorNoFights = 1;
+constexpr std::uint32_t kErrorNoTeam = 3;
+constexpr std::uint32_t kErrorSearching = 4;
+constexpr std::uint32_t kErrorMatched = 1;
+
+struct Rival {
+    std::uint32_t species;
+    std::uint32_t level;
+};
+constexpr std::array<Rival, 3> kRivals = {{{7, 12}, {10, 14}, {13, 13}}};
+
+struct LeagueRecord {
+    static constexpr char kSection[] = "league";
+    std::int64_t day = 0;
+    std::uint32_t fights = 0;
+    std::uint32_t wins = 0;
+    std::uint32_t losses = 0;
+    List<List<std::uint64_t>> teams;
+};
+WM_SANDBOX_SAVED(LeagueRecord, day, fights, wins, losses, teams);
+
+/// Not saved: a search ends with the session.
+struct Search {
+    bool waiting = false;
+    std::uint32_t ticket = 0;
+};
+
+LeagueRecord& RecordOf(Session& session) {
+    LeagueRecord& record = RoleOf(session).Section<LeagueRecord>();
+    while (record.teams.Count() < static_cast<int>(kTeams)) {
+        record.teams.push_back({});
+    }
+    if (record.day != Today(session.Server())) {
+        record.day = Today(session.Server());
+        record.fights = 0;
+    }
+    return record;
+}
+
+List<std::uint64_t>* TeamOf(LeagueRecord& record, std::uint32_t teamIndex) {
+    return teamIndex < kTeams ? &record.teams[static_cast<int>(teamIndex)] : nullptr;
+}
+
+void SendBaseInfo(Session& session) {
+    const LeagueRecord& record = RecordOf(session);
+    MSG::MsgPvpLeagueBaseInfoSync info;
+    info.point = GradePoints(session, kLeague);
+    info.seasonCfgId = 1;
+    info.enterTicket = kFightsADay - record.fights;
+    info.winNumber = record.wins;
+    info.loseNumber = record.losses;
+    session.Send(MSG_PVPLEAGUE_BASEINFO_SYNC, info);
+}
+
+void SendSeason(Session& session) {
+    const std::uint32_t now = session.Server().Now();
+    MSG::MsgPvpLeagueSeasonInfoSync season;
+    season.seasonIndex = 1;
+    season.seasonBeginTime = now - kSeasonDays / 2 * kDaySeconds;
+    season.seasonEndTime = now + kSeasonDays / 2 * kDaySeconds;
+    season.pvpleagueDesc = "The first season of the realm's league.";
+    season.maxPetNumber = kMostPets;
+    season.petLvLimit = 100;
+    const auto open = MakeRef<MSG::MsgPvpDayOpenTimeInterval>();
+    open->startTime = 0;
+    open->endTime = kDaySeconds - 1;
+    season.dayDayOpenTime.push_back(open);
+    session.Send(MSG_PVPLEAGUE_SEASONINFO_SYNC, season);
+}
+
+void SendTeams(Session& session) {
+    LeagueRecord& record = RecordOf(session);
+    MSG::MsgPvpLeaguePetTeamSync sync;
+    for (std::uint32_t index = 0; index < kTeams; ++index) {
+        List<std::uint64_t>& team = *TeamOf(record, index);
+        team = team.FindAll([&](std::uint64_t petId) { return HasPet(session, petId); });
+        const auto entry = MakeRef<MSG::MsgPvpLeaguePetTeam>();
+        entry->teamIndex = index;
+        entry->petIds = team;
+        sync.petTeams.push_back(entry);
+    }
+    session.Send(MSG_PVPLEAGUE_PET_TEAM_SYNC, sync);
+}
+
+void OnEnterWorld(Session& session) {
+    SendBaseInfo(session);
+    SendSeason(session);
+    SendTeams(session);
+}
+
+void OnAddPet(Session& session, const MSG::MsgPvpLeagueAddpetToTeamReq& request) {
+    List<std::uint64_t>* team = TeamOf(RecordOf(session), request.teamIndex);
+    MSG::MsgPvpLeagueAddpetToTeamRes reply;
+    reply.teamIndex = request.teamIndex;
+    if (team && team->Count() < static_cast<int>(kMostPets) && !team->Contains(request.petId) &&
+        HasPet(session, request.petId)) {
+        team->push_back(request.petId);
+        reply.petId = request.petId;
+    }
+    session.Send(MSG_PVPLEAGUE_ADDPET_TO_TEAM_RES, reply);
+}
+
+void OnRemovePet(Session& session, const MSG::MsgPvpLeagueRemovePetFromTeamReq& request) {
+    List<std::uint64_t>* team = TeamOf(RecordOf(session), request.teamIndex);
+    MSG::MsgPvpLeagueRemovePetFromTeamRes reply;
+    reply.teamIndex = request.teamIndex;
+    reply.petId = team && team->Remove(request.petId) ? request.petId : 0;
+    session.Send(MSG_PVPLEAGUE_REMOVEPET_FROM_TEAM_RES, reply);
+}
+
+void Finish(Session& session, ePlayerFightResult outcome) {
+    LeagueRecord& record = RecordOf(session);
+    const std::uint32_t points = GradePoints(session, kLeague);
+    if (outcome == ePlayerFightResult::ePFR_Win) {
+        ++record.wins;
+        SetGradePoints(session, kLeague, points + kWinPoints);
+    } else {
+        ++record.losses;
+        SetGradePoints(session, kLeague, points > kLosePoints ? points - kLosePoints : 0);
+    }
+    SendBaseInfo(session);
+}
+
+void Match(Session& session, std::uint32_t ticket) {
+    Search& search = session.State<Search>();
+    if (!search.waiting || search.ticket != ticket) {
+        return;
+    }
+    search.waiting = false;
+    LeagueRecord& record = RecordOf(session);
+    const Rival& rival = kRivals[(record.wins + record.losses) % kRivals.size()];
+    if (StartRoomBattle(session, eFightRoomType::eFRT_PvpLeagueRobot,
+                        MakePet(session.Server(), rival.species, rival.level), Finish)) {
+        ++record.fights;
+        SendBaseInfo(session);
+    }
+}
+
+std::uint32_t StartSearch(Session& session, std::uint32_t teamIndex) {
+    LeagueRecord& record = RecordOf(session);
+    const List<std::uint64_t>* team = TeamOf(record, teamIndex);
+    Search& search = session.State<Search>();
+    if (search.waiting) {
+        return kErrorSearching;
+    }
+    if (record.fights >= kFightsADay) {
+        return kErrorNoFights;
+    }
+    if (!team || team->empty()) {
+        return kErrorNoTeam;
+    }
+    search.waiting = true;
+    const std::uint32_t ticket = ++search.ticket;
+    session.After(kMatchSeconds, [ticket](Session& later) { Match(later, ticket); });
+    return 0;
+}
+
+void OnStartSearch(Session& session, const MSG::MsgPvpLeagueStartSearchReq& request) {
+    MSG::MsgPvpLeagueStartSearchRes reply;
+    reply.errorCode = StartSearch(session, request.teamIndex);
+    session.Send(MSG_PVPLEAGUE_START_SEARCH_RES, reply);
+}
+
+void OnCancelSearch(Session& session, const MSG::MsgPvpLeagueCancelSearchReq&) {
+    Search& search = session.State<Search>();
+    MSG::MsgPvpLeagueCancelSearchRes reply;
+    reply.errorCode = search.waiting ? 0 : kErrorMatched;
+    search.waiting = false;
+    session.Send(MSG_PVPLEAGUE_CANCEL_SEARCH_RES, reply);
+}
+
+void OnRankList(Session& session, const MSG::MsgPvpLeagueRankListReq&) {
+    constexpr const char* kNames[] = {"Bramble", "Wren", "Tamsin", "Osric", "Juniper"};
+    const std::uint32_t own = GradePoints(session, kLeague);
+    MSG::MsgPvpLeagueRankListRes reply;
+    std::uint32_t place = 1;
+    for (const char* name : kNames) {
+        const auto row = MakeRef<MSG::MsgPvpLeagueRankItem>();
+        row->userId = 9100 + place;
+        row->name = name;
+        row->lv = 10 + place;
+        row->point = 1200 - 120 * place;
+        row->rankIndex = place;
+        row->headImage = place % 4 + 1;
+        reply.msgRankItems.push_back(row);
+        ++place;
+    }
+    reply.rankIndex = own >= 1200 ? 1 : 6 + (1200 - own) / 40;
+    session.Send(MSG_PVPLEAGUE_RANKLIST_RES, reply);
+}
+
+WM_SANDBOX_HOOK(EnterWorld, OnEnterWorld);
+WM_SANDBOX_HANDLER(MSG_PVPLEAGUE_ADDPET_TO_TEAM_REQ, OnAddPet);
+WM_SANDBOX_HANDLER(MSG_PVPLEAGUE_REMOVEPET_FROM_TEAM_REQ, OnRemovePet);
+WM_SANDBOX_HANDLER(MSG_PVPLEAGUE_START_SEARCH_REQ, OnStartSearch);
+WM_SANDBOX_HANDLER(MSG_PVPLEAGUE_CANCEL_SEARCH_REQ, OnCancelSearch);
+WM_SANDBOX_HANDLER(MSG_PVPLEAGUE_RANKLIST_REQ, OnRankList);
+
+}  // namespace
+}  // namespace wm::sandbox

@@ -1,0 +1,135 @@
+#include "pets/acquisition/select_pet_mgr.h"
+
+#include "assets/local_asset_mgr.h"
+#include "core/co_delegator.h"
+#include "engine/base/clock.h"
+#include "engine/base/log.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/prefab.h"
+#include "net/net_mgr.h"
+#include "pets/acquisition/select_pet_main_ui.h"
+#include "pets/acquisition/select_pet_new_ui.h"
+#include "protocol/pets/pet_collection.pb.h"
+#include "world/input_mgr.h"
+#include "world/movement/walk_mgr.h"
+#include "world/objects/scene_helper_mgr.h"
+#include "world/stage/stage_mgr.h"
+
+namespace wm {
+namespace {
+
+constexpr const char* kBallPos = "BallPos";
+constexpr const char* kAnchors[] = {"Left", "Center", "Right"};
+constexpr const char* kBallBundle = "model/vkb";
+constexpr const char* kBallAsset = "VKB9";
+
+}  // namespace
+
+WM_GAME_MODULE(SelectPetMgr);
+
+void SelectPetMgr::Init() {
+    StageMgr::Instance().OnSwitchGameStageSuccessAction.Add(this,
+                                                            &SelectPetMgr::OnSwitchGameStageSuccessAction);
+    NetMgr& net = NetMgr::Instance();
+    net.RegMsgAction(MSG_PET_TEAM_NEED_SELECT_PET_SYNC, this, &SelectPetMgr::OnNeedSelectPetSync);
+    net.RegMsgAction(MSG_PET_TEAM_SELECT_START_PET_RES, this, &SelectPetMgr::OnPetTeamSelectStartPetRes);
+}
+
+void SelectPetMgr::Release() {
+    StageMgr::Instance().OnSwitchGameStageSuccessAction.RemoveAll(this);
+    NetMgr::Instance().UnRegMsgActions(this);
+    InputMgr::Instance().OnTouchSceneObjectAction.RemoveAll(this);
+    initTask.Stop();
+    switchTask.Stop();
+}
+
+void SelectPetMgr::OnNeedSelectPetSync(Ref<MSG::MsgPetTeamNeedSelectPetSync> sync) {
+    if (!sync) {
+        return;
+    }
+    switchTask.Stop();
+    switchTask = CoDelegator::Coroutine(SwitchWhenFree(), this);
+}
+
+// The sync comes with the entry into the world, whose scene is still loading: one switch at a time.
+Task SelectPetMgr::SwitchWhenFree() {
+    co_await Until([] { return !StageMgr::Instance().IsInSwitchStage(); });
+    if (!StageMgr::Instance().IsInGameStage(eGameStage::eGS_SelectPet)) {
+        StageMgr::Instance().SwitchStage(eGameStage::eGS_SelectPet);
+    }
+}
+
+void SelectPetMgr::OnPetTeamSelectStartPetRes(Ref<MSG::MsgPetTeamSelectStartPetRes> reply) {
+    // Outside the stage there is nothing to leave, and no world to load again.
+    if (!reply || !StageMgr::Instance().IsInGameStage(eGameStage::eGS_SelectPet)) {
+        return;
+    }
+    SelectPetMainUI::Instance().SetVisible(false);
+    StageMgr::Instance().SwitchScene(WalkMgr::Instance().GetSceneConfig());
+}
+
+void SelectPetMgr::OnSwitchGameStageSuccessAction(eGameStage current, eGameStage /*previous*/) {
+    initTask.Stop();
+    if (current == eGameStage::eGS_SelectPet) {
+        SceneHelperMgr::Instance().SetActive(false);
+        initTask = CoDelegator::Coroutine(initCO(), this);
+        return;
+    }
+    ballDict.clear();
+    InputMgr::Instance().OnTouchSceneObjectAction.RemoveAll(this);
+}
+
+void SelectPetMgr::OnTouchSceneObjectAction(Vec3 /*point*/, Handle<Node> touched) {
+    if (!touched) {
+        return;
+    }
+    for (const auto& [species, ball] : ballDict) {
+        if (ball == touched) {
+            SelectPetNewUI::Instance().ShowByPetCfgId(species);
+            return;
+        }
+    }
+}
+
+Task SelectPetMgr::initCO() {
+    const double giveUpAt = Time::Now() + kFindBallPosTimeOut;
+    Handle<Node> ballPos = Node::FindInScenes(kBallPos);
+    while (!ballPos) {
+        if (Time::Now() >= giveUpAt) {
+            Log::Error("The starter stage has no {0}", kBallPos);
+            co_return;
+        }
+        co_await NextFrame();
+        ballPos = Node::FindInScenes(kBallPos);
+    }
+    PlaceBalls(ballPos);
+    SelectPetMainUI::Instance().SetVisible(true);
+    InputMgr::Instance().OnTouchSceneObjectAction.RemoveAll(this);
+    InputMgr::Instance().OnTouchSceneObjectAction.Add(this, &SelectPetMgr::OnTouchSceneObjectAction);
+}
+
+void SelectPetMgr::PlaceBalls(const Handle<Node>& ballPos) {
+    ballDict.clear();
+    const Ref<Prefab> ballTemplate = LocalAssetMgr::Instance().LoadABAsset<Prefab>(kBallBundle, kBallAsset);
+    if (!ballTemplate) {
+        Log::Error("There is no ball model {0}", kBallAsset);
+        return;
+    }
+    for (std::size_t i = 0; i < std::size(kStarters); ++i) {
+        const Handle<Node> anchor = ballPos->Find(kAnchors[i]);
+        if (!anchor) {
+            Log::Error("The starter stage has no anchor {0}", kAnchors[i]);
+        }
+        // Without its anchor, the ball stands where the anchors' parent is.
+        const Handle<Node> parent = anchor ? anchor : ballPos;
+        ballDict.Set(static_cast<int>(kStarters[i]), createBall(parent, *ballTemplate));
+    }
+}
+
+Handle<Node> SelectPetMgr::createBall(const Handle<Node>& parent, const Prefab& ballTemplate) {
+    const Handle<Node> ball = ballTemplate.Instantiate(parent);
+    ball->GetOrAdd<SphereCollider>()->radius = kBallRadius;
+    return ball;
+}
+
+}  // namespace wm

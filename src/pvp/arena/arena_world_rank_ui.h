@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ui/framework/base_ui.h"
+#include "ui/framework/list_cell.h"
+
+namespace MSG {
+struct MsgArenaRankItem;
+}
+
+namespace wm {
+
+class Label;
+class Sprite;
+template <class TKey, class TValue>
+class UIGridTemplate;
+
+/// A trainer of the arena's ranks: medal or rank, head, level, name and points. A tap asks for the trainer.
+class ArenaWorldRankWidget : public IGridItemValue {
+public:
+    static constexpr std::uint32_t kMedals = 3;
+
+    void Init(Handle<Node> node) override;
+    void Refresh(const Ref<MSG::MsgArenaRankItem>& item);
+
+private:
+    void ShowRank(std::uint32_t rank);
+
+    Ref<MSG::MsgArenaRankItem> rankItem;
+    Handle<Node> top3Widget;
+    List<Handle<Node>> rankSpriteDict;
+    Handle<Node> otherRankWidget;
+    Handle<Label> rankLabel;
+    Handle<Sprite> headSprite;
+    Handle<Label> lvLabel;
+    Handle<Label> nameLabel;
+    Handle<Label> arenaPointLabel;
+};
+
+/// The arena's ranks as the arena last heard them.
+class ArenaWorldRankUI : public TBaseUI<ArenaWorldRankUI> {
+protected:
+    void OnInitUICtrl() override;
+    void OnPreOpen() override;
+    void OnPreClose() override;
+
+private:
+    void refresh();
+
+    Ref<UIGridTemplate<std::uint32_t, ArenaWorldRankWidget>> rankGrid;
+};
+
+}  // namespace wm

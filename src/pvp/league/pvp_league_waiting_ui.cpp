@@ -1,0 +1,131 @@
+#include "pvp/league/pvp_league_waiting_ui.h"
+
+#include "app/return_main_scene_mgr.h"
+#include "engine/base/format.h"
+#include "engine/gui/controls/button.h"
+#include "engine/gui/label.h"
+#include "net/net_mgr.h"
+#include "protocol/battle/pvp_league.pb.h"
+#include "pvp/league/pvp_league_mgr.h"
+#include "pvp/league/pvp_league_ui.h"
+#include "ui/boxes/hints_ui.h"
+#include "ui/ui_logic_tool_mgr.h"
+
+namespace wm {
+
+WM_WINDOW(PvpLeagueMatchWaitingUI);
+WM_WINDOW(PvpLeagueMatchSuccessUI);
+WM_WINDOW(PvpLeagueReadyUI);
+
+void NormalPvpLeagueWaitingHandler::Init() {
+    PvpLeagueMgr& league = PvpLeagueMgr::Instance();
+    league.OnStartSearchAction.Add(this, &NormalPvpLeagueWaitingHandler::OnStartSearchAction);
+    league.OnCancelSearchAction.Add(this, &NormalPvpLeagueWaitingHandler::OnCancelSearchAction);
+}
+
+void NormalPvpLeagueWaitingHandler::Release() {
+    PvpLeagueMgr& league = PvpLeagueMgr::Instance();
+    league.OnStartSearchAction.RemoveAll(this);
+    league.OnCancelSearchAction.RemoveAll(this);
+}
+
+void NormalPvpLeagueWaitingHandler::GiveUpBtnClicked() {
+    NetMgr::Instance().SendMsg(MSG_PVPLEAGUE_CANCEL_SEARCH_REQ, MSG::MsgPvpLeagueCancelSearchReq());
+}
+
+void NormalPvpLeagueWaitingHandler::OnStartSearchAction(std::uint32_t errorCode) {
+    if (errorCode != 0) {
+        HintsUI::Instance().ShowByMsgId(Format("PvpLeagueMatchWaitingUI_Search_Error{0}", errorCode));
+        return;
+    }
+    // After the battle the player lands in the league again.
+    ReturnMainSceneMgr::Instance().SetReturnMainSceneAction([] {
+        PvpLeagueUI::Instance().SetVisible(true);
+        PvpLeagueMgr::Instance().ShowFormation();
+    });
+    PvpLeagueMatchWaitingUI::Instance().ShowUI(kType);
+}
+
+void NormalPvpLeagueWaitingHandler::OnCancelSearchAction(std::uint32_t errorCode) {
+    if (errorCode != 0) {
+        HintsUI::Instance().ShowByMsgId(Format("PvpLeagueMatchWaitingUI_Cancel_Error{0}", errorCode));
+        return;
+    }
+    PvpLeagueMatchWaitingUI::Instance().SetVisible(false);
+    ReturnMainSceneMgr::Instance().SetReturnMainSceneAction(nullptr);
+}
+
+void PvpLeagueMatchWaitingUI::Init() {
+    TBaseUI::Init();
+    RegisterWaitingHandle(NormalPvpLeagueWaitingHandler::kType, MakeRef<NormalPvpLeagueWaitingHandler>());
+    for (const auto& [type, handler] : pvpWaitingHandlerDict) {
+        handler->Init();
+    }
+}
+
+void PvpLeagueMatchWaitingUI::Release() {
+    TBaseUI::Release();
+    for (const auto& [type, handler] : pvpWaitingHandlerDict) {
+        handler->Release();
+    }
+}
+
+void PvpLeagueMatchWaitingUI::ShowUI(const std::string& handlerType) {
+    curType = handlerType;
+    SetVisible(true);
+}
+
+void PvpLeagueMatchWaitingUI::RegisterWaitingHandle(const std::string& handlerType,
+                                                    Ref<IPvpLeagueWaitingHandler> handler) {
+    if (handler) {
+        pvpWaitingHandlerDict.Set(handlerType, std::move(handler));
+    }
+}
+
+void PvpLeagueMatchWaitingUI::OnInitUICtrl() {
+    pointLabel = Bind<Label>("ContentContainer/MatchTitleLabel/PointLabel");
+    giveUpButton = Bind<Button>("GiveupButton");
+    UILogicToolMgr::Instance().SetButtonEvent(giveUpButton, [this] { OnGiveUp(); });
+}
+
+void PvpLeagueMatchWaitingUI::OnPreOpen() {
+    TBaseUI::OnPreOpen();
+    TimeMgr::Instance().RegisterTimeModule(this);
+    pointNumber = 0;
+    pointLabel->SetText({});
+    const Ref<IPvpLeagueWaitingHandler> handler = getWaitingHandle();
+    giveUpButton->GetNode()->SetActive(handler && handler->IsGiveUpButtonVisible());
+}
+
+void PvpLeagueMatchWaitingUI::OnPreClose() {
+    TBaseUI::OnPreClose();
+    TimeMgr::Instance().UnRegisterTimeModule(this);
+}
+
+void PvpLeagueMatchWaitingUI::OnTimeEvent(eTimeEventType eTET) {
+    if (eTET != eTimeEventType::eTET_Second) {
+        return;
+    }
+    pointNumber = pointNumber + 1 > kMostDots ? 0 : pointNumber + 1;
+    pointLabel->SetText(std::string(pointNumber, '.'));
+}
+
+// Each league's cancel has its own reply, so the button waits for the current handler's.
+void PvpLeagueMatchWaitingUI::OnGiveUp() {
+    const Ref<IPvpLeagueWaitingHandler> handler = getWaitingHandle();
+    if (!handler) {
+        SetVisible(false);
+        return;
+    }
+    handler->GiveUpBtnClicked();
+    UILogicToolMgr::Instance().AwaitReply(giveUpButton, handler->GetCancelResType());
+    SetVisible(false);
+}
+
+void PvpLeagueMatchSuccessUI::OnInitUICtrl() {
+    UILogicToolMgr& tool = UILogicToolMgr::Instance();
+    tool.SetButtonEvent(parentGO, "ButtonContainer/GiveupButton", [this] { SetVisible(false); });
+    tool.SetButtonEvent(parentGO, "ButtonContainer/FightButton", [] {});
+}
+
+}  // namespace wm

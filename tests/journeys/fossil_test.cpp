@@ -1,0 +1,55 @@
+#include "engine/gui/ui_root.h"
+#include "engine/render/camera.h"
+#include "pets/pet_mgr.h"
+#include "protocol/pets/pet_info.pb.h"
+#include "quests/talk/npc_talk_mgr.h"
+#include "quests/talk/specific_npc_talk_mgr.h"
+#include "sandbox/features/world.h"
+#include "support/game/journey.h"
+#include "world/npc/npc_object.h"
+#include "world/objects/scene_object_mgr.h"
+
+namespace wm {
+namespace {
+
+using test::Journey;
+
+constexpr std::uint32_t kFossilNpc = 100012;
+constexpr Vec3 kByTheFossilNpc{20.6F, 0, 0.6F};
+constexpr Vec2 kNextLine{0, -380};
+constexpr std::uint32_t kPebbit = 13;
+
+Vec2 OnScreen(std::uint32_t cfgId) {
+    const Vec3 body = SceneObjectMgr::Instance().GetNpcObjectByCfgId(cfgId)->GetPosition() + Vec3(0, 1.2F, 0);
+    return GuiSpace::FromScreen(Camera::Main()->WorldToScreenPoint(body));
+}
+
+TEST_F(Journey, Fossil) {
+    ShootEveryAction();
+    EnterWorld();
+    Gm("additem 100360 1");
+    Server().WithSession([](sandbox::Session& session) {
+        sandbox::MoveRole(session, {sandbox::kVillageSceneId, kByTheFossilNpc});
+    });
+    Settle();
+    WaitUntil("the fossil NPC",
+              [] { return static_cast<bool>(SceneObjectMgr::Instance().GetNpcObjectByCfgId(kFossilNpc)); });
+    RunFor(1);
+
+    TapAt(OnScreen(kFossilNpc));
+    WaitForText("Is that Ancient Amber you have there?");
+    TapAt(kNextLine);
+    WaitForText("I can wake what sleeps inside it.");
+    TapAt(kNextLine);
+    WaitFor("NpcFossileTalkUI/ButtonContainer/GiveButton");
+    Shot("fossil_offer");
+    Tap("NpcFossileTalkUI/ButtonContainer/GiveButton");
+    WaitFor("RewardUI");
+    Shot("fossil_woken");
+    EXPECT_TRUE(PetMgr::Instance().IsHavePetCfgId(kPebbit));
+    EXPECT_FALSE(NpcTalkMgr::Instance().GetSpecificNpcTalkMgr().IsHandling())
+        << "the flow ended with its window";
+}
+
+}  // namespace
+}  // namespace wm

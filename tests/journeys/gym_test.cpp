@@ -1,0 +1,53 @@
+#include "battle/fight_mgr.h"
+#include "pvp/gyms/gym_mgr.h"
+#include "support/game/journey.h"
+
+namespace wm {
+namespace {
+
+using test::Journey;
+
+constexpr char kSkill[] = "FightUI/SkillContainer/Skill2";
+constexpr char kLeaveResult[] = "FightResultUI/NextButton";
+constexpr char kLeaveLevelUp[] = "FightFinishChangePetlvUI/NextButton";
+constexpr std::uint32_t kCloverGym = 1;
+
+class GymJourney : public Journey {
+protected:
+    void FightToTheEnd() {
+        WaitUntil("the battle", [] { return FightMgr::Instance().IsInFight(); });
+        WaitUntil("the result", [this] {
+            if (IsShown(kSkill)) {
+                Tap(kSkill);
+            } else if (IsShown("FightPetDeathSelectUI/SwitchButton")) {
+                Tap("FightPetDeathSelectUI/SwitchButton");
+            }
+            return IsShown(kLeaveResult) || IsShown(kLeaveLevelUp);
+        });
+        LeaveBattle();
+    }
+};
+
+TEST_F(GymJourney, Gym) {
+    EnterWorld();
+    ReachLevel(20);
+    WaitFor("FuncOpenUI");
+    Tap("FuncOpenUI/BgContainer/BlurButton");
+    ShootEveryAction();
+    // The gym's own windows are the script library's; the sandbox lets one in by command.
+    Gm("gym 1");
+    WaitFor("TimeCountUI");
+    WaitForText("00:00:0");
+    EXPECT_TRUE(GymMgr::Instance().IsInGym());
+    FightToTheEnd();
+    WaitUntil("the gym's second trainer",
+              [] { return GymMgr::Instance().GetNpcDefeatedList().Count() == 1; });
+    FightToTheEnd();
+    WaitUntil("the gym's finish", [] { return GymMgr::Instance().GetGymFinishedCnt(kCloverGym) == 1; });
+    WaitUntilGone("TimeCountUI");
+    EXPECT_FALSE(GymMgr::Instance().IsInGym());
+    EXPECT_TRUE(GymMgr::Instance().IsPassedGymBySceneId(2));
+}
+
+}  // namespace
+}  // namespace wm

@@ -1,0 +1,67 @@
+#include "engine/gui/ui_root.h"
+#include "engine/render/camera.h"
+#include "pets/acquisition/select_pet_mgr.h"
+#include "pets/pet_mgr.h"
+#include "protocol/pets/pet_collection.pb.h"
+#include "protocol/pets/pet_info.pb.h"
+#include "sandbox/server/wire_log.h"
+#include "support/game/journey.h"
+#include "world/stage/stage_mgr.h"
+
+namespace wm {
+namespace {
+
+using test::Journey;
+
+constexpr int kBrookle = 4;
+
+Vec2 BallOnScreen(int species) {
+    const Vec3 ball = SelectPetMgr::Instance().GetBalls().At(species)->Position();
+    return GuiSpace::FromScreen(Camera::Main()->WorldToScreenPoint(ball));
+}
+
+TEST_F(Journey, Starter) {
+    ShootEveryAction();
+    EnterWorldAsNewPlayer();
+    WaitFor("SelectPetMainUI");
+    EXPECT_TRUE(StageMgr::Instance().IsInGameStage(eGameStage::eGS_SelectPet));
+    EXPECT_TRUE(PetMgr::Instance().GetTeamAllPetInfo().empty());
+    EXPECT_EQ(SelectPetMgr::Instance().GetBalls().Count(), 3);
+
+    TapAt(BallOnScreen(kBrookle));
+    WaitFor("SelectPetNewUI");
+    EXPECT_EQ(TextOf("WhiteSprite/PetNameLabel"), "Brookle");
+    EXPECT_EQ(TextOf("ModelContainer/NameLabel2"), "Torrendle") << "the evolution line";
+    EXPECT_EQ(TextOf("ModelContainer/LevelLabel1"), "Lv.1");
+    EXPECT_TRUE(IsShown("RightContainer/AttrContainer/AttrValueSprite/AbilityTexture"));
+    Shot("starter_preview");
+
+    // Back to the balls, and in again by the overlay's button.
+    Tap("SelectPetNewUI/BgContainer/NextButton");
+    WaitUntilGone("SelectPetNewUI");
+    Tap("SelectPetMainUI/GrassButton");
+    WaitFor("SelectPetNewUI");
+    EXPECT_EQ(TextOf("WhiteSprite/PetNameLabel"), "Cindlamb");
+    Tap("SelectPetNewUI/BgContainer/NextButton");
+    WaitUntilGone("SelectPetNewUI");
+    // The middle button, like the middle ball, is Brookle.
+    Tap("SelectPetMainUI/FireButton");
+    WaitFor("SelectPetNewUI");
+    Tap("LeftContainer/ConfirmButton");
+    WaitUntil("the world", [] { return StageMgr::Instance().IsMainSceneAndNoInSwitching(); });
+    Settle();
+
+    EXPECT_EQ(
+        Server().Wire().Last<MSG::MsgPetTeamSelectStartPetReq>(MSG_PET_TEAM_SELECT_START_PET_REQ)->petCfgId,
+        static_cast<std::uint32_t>(kBrookle));
+    EXPECT_FALSE(IsShown("SelectPetMainUI"));
+    const auto& team = PetMgr::Instance().GetTeamAllPetInfo();
+    ASSERT_EQ(team.Count(), 1);
+    EXPECT_EQ(team.Values().front()->petCfgId, static_cast<std::uint32_t>(kBrookle));
+    EXPECT_TRUE(PetMgr::Instance().GetBagAllPetInfo().empty());
+    EXPECT_TRUE(SelectPetMgr::Instance().GetBalls().empty());
+    Shot("starter_world");
+}
+
+}  // namespace
+}  // namespace wm

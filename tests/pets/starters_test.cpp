@@ -1,0 +1,121 @@
+#include "engine/gui/sprite.h"
+#include "pets/acquisition/select_pet_main_ui.h"
+#include "pets/acquisition/select_pet_mgr.h"
+#include "pets/acquisition/select_pet_new_ui.h"
+#include "pets/acquisition/select_pet_ui.h"
+#include "protocol/pets/pet_collection.pb.h"
+#include "support/game/window_test.h"
+#include "support/log_check.h"
+#include "world/stage/stage_mgr.h"
+
+namespace wm {
+namespace {
+
+constexpr int kCindlamb = 1;
+constexpr int kKilnram = 2;
+constexpr int kBrookle = 4;
+
+using Starters = test::WindowTest;
+using StartersGallery = Starters;
+
+TEST_F(Starters, AThemeShowsItsOwnChildrenAndHidesTheOtherThemesOnly) {
+    const Handle<Node> node = Node::Create("Themed");
+    for (const char* name : {"GreenSprite", "RedSprite", "BlueLine", "Title"}) {
+        Node::Create(name, node)->SetActive(false);
+    }
+    const struct {
+        int species;
+        List<bool> shown;
+    } cases[] = {{kBrookle, {false, true, false, false}},
+                 {7, {false, false, true, false}},
+                 {99, {false, false, true, false}},
+                 {kCindlamb, {true, false, false, false}}};
+    for (const auto& [species, shown] : cases) {
+        SelectPetNewUI::SetColorByPetTheme(node, species);
+        for (int i = 0; i < shown.Count(); ++i) {
+            EXPECT_EQ(node->Child(i)->ActiveSelf(), shown[i]) << species << " " << node->Child(i)->Name();
+        }
+    }
+}
+
+TEST_F(Starters, TheDetailShowsTheSecondTypeFirstAndTheLineFromLevelOne) {
+    SelectPetNewUI& window = SelectPetNewUI::Instance();
+    window.ShowByPetCfgId(kKilnram);
+    Settle();
+    EXPECT_EQ(TextOf("WhiteSprite/PetNameLabel"), "Kilnram");
+    EXPECT_EQ(Get<Sprite>("RightContainer/AttrSprite1")->SpriteName(), "PetAttr5") << "the second of 10;5";
+    EXPECT_EQ(Get<Sprite>("RightContainer/AttrSprite2")->SpriteName(), "PetAttr10");
+    EXPECT_EQ(TextOf("ModelContainer/LevelLabel1"), "Lv.1");
+    EXPECT_EQ(TextOf("ModelContainer/LevelLabel2"), "Lv.16");
+    EXPECT_EQ(TextOf("ModelContainer/NameLabel3"), "") << "a line of two forms";
+    EXPECT_FALSE(IsShown("ArrowContainer/RedSprite/Arrow2"));
+
+    window.ShowByPetCfgId(kBrookle);
+    Settle();
+    EXPECT_FALSE(IsShown("RightContainer/AttrSprite2"));
+    EXPECT_EQ(TextOf("AttrValueSprite/Life/Value"), "56");
+
+    window.ShowByPetCfgId(12345);
+    Settle();
+    EXPECT_EQ(test::ExpectError("12345"), 1);
+    EXPECT_TRUE(window.IsVisible());
+    EXPECT_EQ(TextOf("WhiteSprite/PetNameLabel"), "Brookle") << "left as it was, but cleared of its models";
+}
+
+// The set-up waits for the stage's scene a while, not for good, and another stage ends the wait.
+TEST_F(Starters, TheSetUpGivesUpOnAStageWithoutBallsAndEndsWithTheStage) {
+    StageMgr& stages = StageMgr::Instance();
+    stages.OnSwitchGameStageSuccessAction(eGameStage::eGS_SelectPet, eGameStage::eGS_Main);
+    stages.OnSwitchGameStageSuccessAction(eGameStage::eGS_Fight, eGameStage::eGS_SelectPet);
+    // An error now, which nothing expects, would fail the test.
+    RunFor(SelectPetMgr::kFindBallPosTimeOut + 1);
+
+    stages.OnSwitchGameStageSuccessAction(eGameStage::eGS_SelectPet, eGameStage::eGS_Main);
+    stages.OnSwitchGameStageSuccessAction(eGameStage::eGS_SelectPet, eGameStage::eGS_Main);
+    RunFor(SelectPetMgr::kFindBallPosTimeOut + 1);
+    EXPECT_EQ(test::ExpectError("BallPos"), 1) << "one set-up at a time";
+    EXPECT_TRUE(SelectPetMgr::Instance().GetBalls().empty());
+}
+
+TEST_F(Starters, TheSinglePageKeepsWhatItShowedWhenASpeciesIsMissing) {
+    SelectPetUI& page = SelectPetUI::Instance();
+    page.ShowByPetCfgId(kBrookle);
+    Settle();
+    EXPECT_EQ(TextOf("PetDescContainer/TitleLabel"), "Brookle");
+    EXPECT_EQ(TextOf("HeightSprite/ContentLabel"), "0.8m");
+    EXPECT_EQ(TextOf("WeightSprite/ContentLabel"), "6.0kg");
+    page.ShowByPetCfgId(12345);
+    EXPECT_EQ(test::ExpectError("12345"), 1);
+    EXPECT_EQ(TextOf("PetDescContainer/TitleLabel"), "Brookle");
+    Tap("SelectPetUI/ConfirmButton");
+    Settle();
+    EXPECT_FALSE(page.IsVisible());
+}
+
+TEST_F(Starters, AChoiceReplyOutsideTheStageReloadsNothing) {
+    MSG::MsgPetTeamSelectStartPetRes reply;
+    reply.petCfgId = kBrookle;
+    Receive(MSG_PET_TEAM_SELECT_START_PET_RES, reply);
+    RunFor(1);
+    EXPECT_FALSE(StageMgr::Instance().IsInSwitchStage());
+}
+
+TEST_F(StartersGallery, Overlay) {
+    Show<SelectPetMainUI>();
+    ShotAtEveryShape("starter_overlay");
+}
+
+TEST_F(StartersGallery, Detail) {
+    SelectPetNewUI::Instance().ShowByPetCfgId(kCindlamb);
+    Settle();
+    RunFor(1);
+    ShotAtEveryShape("starter_detail");
+    SelectPetNewUI::Instance().SetVisible(false);
+    SelectPetUI::Instance().ShowByPetCfgId(7);
+    Settle();
+    RunFor(1);
+    ShotAtEveryShape("starter_page");
+}
+
+}  // namespace
+}  // namespace wm
