@@ -3,6 +3,7 @@
 #include "app/shows/game_show_mgr.h"
 #include "engine/base/clock.h"
 #include "engine/base/pending.h"
+#include "runes/tower/rune_tower_fight_mgr.h"
 #include "ui/framework/ui_mgr.h"
 #include "ui/hud/context/main_item_button_mgr.h"
 #include "ui/hud/icons/main_icon_ui.h"
@@ -26,8 +27,7 @@ std::string WindowAwaitedByGuide() {
 }
 
 bool IsInRuneTowerFight() {
-    Pending("RuneTowerFightMgr.IsInFight");
-    return false;
+    return RuneTowerFightMgr::Instance().IsInFight();
 }
 
 bool IsInBattleStage() {

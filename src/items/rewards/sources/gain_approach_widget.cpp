@@ -20,6 +20,7 @@
 #include "pvp/gyms/gym_mgr.h"
 #include "quests/functions/function_token_mgr.h"
 #include "quests/store/quest_mgr.h"
+#include "runes/tower/rune_tower_ui.h"
 #include "ui/boxes/hints_ui.h"
 #include "ui/framework/ui_mgr.h"
 #include "ui/hud/hud_actions.h"
@@ -355,8 +356,7 @@ void GainApproachWidget::Go() const {
             break;
         case eAT_TrainTower:
             LeaveForTheWorld();
-            Pending("RuneTowerUI.SetVisible");
-            HudActions::HintNotOpen();
+            RuneTowerUI::Instance().SetVisible(true);
             break;
         case eAT_Club:
             LeaveForTheWorld();

@@ -10,6 +10,7 @@ struct MsgChargeGiftBagInfoSync;
 struct MsgGiftBagDiamondBuyRes;
 struct MsgGoldZoneAutoFightRes;
 struct MsgGymAutoFightRes;
+struct MsgRuneTowerAutoFightRes;
 struct MsgRuneConvertRes;
 }  // namespace MSG
 
@@ -34,6 +35,7 @@ public:
     void OnGetChooseRewardAction(std::uint32_t index, std::uint32_t chooseRwdId);
     void onGoldZonenAutoFightResAction(Ref<MSG::MsgGoldZoneAutoFightRes> reply);
     void onGymAutoFightResAction(Ref<MSG::MsgGymAutoFightRes> reply);
+    void OnRuneTowerAutoFightResAction(Ref<MSG::MsgRuneTowerAutoFightRes> reply);
 };
 
 }  // namespace wm
