@@ -6,6 +6,7 @@
 #include "engine/base/text.h"
 #include "engine/io/files.h"
 #include "engine/platform/package.h"
+#include "sandbox/features/charge.h"
 #include "sandbox/features/redeem_codes.h"
 
 namespace wm::sandbox {
@@ -50,6 +51,14 @@ Sandbox::Sandbox(const std::filesystem::path& content, const std::filesystem::pa
         settings.resNumber = resources.ResVersion();
         settings.loginPort = game.Port(ServerRole::Login);
         settings.gatePort = game.Port(ServerRole::Gate);
+    });
+    // The channel's payment reaches the game server through the back end, which grants the product.
+    web.OnOrderPaid([this](const WebParams& order) {
+        const auto roleId = TryParse<std::uint64_t>(order.Get("playerId"));
+        const auto chargeId = TryParse<std::uint32_t>(order.Get("productId"));
+        if (roleId && chargeId) {
+            GrantPaidProduct(game, *roleId, *chargeId);
+        }
     });
     // As the real back end does, it hands an accepted code on to the game server, which gives the rewards.
     web.OnGiftCode([this](const WebParams& params) {

@@ -42,6 +42,15 @@ void OnBuyItem(Session& session, const MSG::MsgNpcStoreBuyReq& request) {
     session.Send(MSG_NPC_STORE_BUY_RES, reply);
 }
 
+void SendWardrobe(Session& session) {
+    MSG::MsgBagStylishItemSync owned;
+    owned.stylishStoreId = RoleOf(session).Section<Wardrobe>().owned;
+    session.Send(MSG_BAGSTYLISH_ITEM_SYNC, owned);
+    MSG::MsgWearStylishInfoSync worn;
+    worn.avatarInfo = MakeRef<MSG::MsgPlayerAvatarInfo>(RoleOf(session).avatar);
+    session.Send(MSG_WEARSTYLISH_INFO_SYNC, worn);
+}
+
 void OnBuyClothes(Session& session, const MSG::MsgNpcStylishStoreBuyReq& request) {
     const auto row =
         FindRow<NpcStylishStoreConfig>(session, "scene/npcstylishstore", request.Id, request.npcId);
@@ -50,6 +59,9 @@ void OnBuyClothes(Session& session, const MSG::MsgNpcStylishStoreBuyReq& request
         return;
     }
     owned.push_back(row->StylishId);
+    MSG::MsgBagStylishItemSync bought;
+    bought.stylishStoreId = {row->StylishId};
+    session.Send(MSG_BAGSTYLISH_ITEM_SYNC, bought);
     MSG::MsgNpcStylishStoreBuyRes reply;
     reply.npcId = request.npcId;
     reply.Id = request.Id;
@@ -69,12 +81,16 @@ void OnChangeHair(Session& session, const MSG::MsgWearStylishChangeHairReq& requ
     change.avatarInfo = MakeRef<MSG::MsgPlayerAvatarInfo>(role.avatar);
     session.Send(MSG_PROXYPLAYER_AVATARCHANGE_SYNC, change);
     SendToNeighbours(session, MSG_PROXYPLAYER_AVATARCHANGE_SYNC, change);
+    MSG::MsgWearStylishInfoSync worn;
+    worn.avatarInfo = change.avatarInfo;
+    session.Send(MSG_WEARSTYLISH_INFO_SYNC, worn);
     MSG::MsgWearStylishChangeHairRes reply;
     reply.cfgId = request.cfgId;
     reply.npcId = request.npcId;
     session.Send(MSG_WEARSTYLISH_CHANGEHAIR_RES, reply);
 }
 
+WM_SANDBOX_HOOK(EnterWorld, SendWardrobe);
 WM_SANDBOX_HANDLER(MSG_NPC_STORE_BUY_REQ, OnBuyItem);
 WM_SANDBOX_HANDLER(MSG_NPC_STYLISH_STORE_BUY_REQ, OnBuyClothes);
 WM_SANDBOX_HANDLER(MSG_WEARSTYLISH_CHANGEHAIR_REQ, OnChangeHair);

@@ -5,6 +5,7 @@
 #include "protocol/pets/reset.pb.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/pets.h"
+#include "sandbox/features/runes.h"
 #include "sandbox/features/wallet.h"
 
 namespace wm::sandbox {
@@ -63,6 +64,9 @@ void OnReset(Session& session, const MSG::MsgPetResetReq& request) {
     pet->subStar = 0;
     pet->degree = 0;
     pet->degreeItemId.clear();
+    for (const Ref<MSG::MsgRuneDataInfo>& rune : pet->runeData) {
+        PutInBag(session, rune);
+    }
     pet->runeData.clear();
     HealPet(session.Server(), *pet);
     SendPet(session, pet->petObjId);

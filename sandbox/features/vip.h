@@ -1,13 +1,12 @@
 #pragma once
 
 #include "activities/vip/vip_config.h"
+#include "sandbox/server/game_server.h"
 #include "sandbox/server/tables.h"
 
 namespace wm::sandbox {
 
-/// Every role has the lowest VIP level, which is also what a client assumes.
-inline Ref<VipConfig> VipOf(Session& session) {
-    return Table<VipConfig>(session.Server(), "Vip").GetFirstConfig();
-}
+/// The highest level whose amount the role has paid; the lowest for one who never paid.
+Ref<VipConfig> VipOf(Session& session);
 
 }  // namespace wm::sandbox

@@ -137,6 +137,7 @@ constexpr ConfigListEntry kOtherTables[] = {
     {"PvpGradeConfigMgr", "Grade"},
     {"PvpGradeRwdConfigMgr", "GradeRwd"},
     {"RuneConfigMgr", "Rune"},
+    {"RuneCapsuleConfigMgr", "lottery/runecapsule"},
 };
 
 }  // namespace

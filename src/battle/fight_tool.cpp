@@ -1,9 +1,9 @@
 #include "battle/fight_tool.h"
 
+#include "activities/info/activity_tool.h"
 #include "assets/local_asset_mgr.h"
 #include "battle/fight_mgr.h"
 #include "battle/room/fight_room.h"
-#include "engine/base/pending.h"
 #include "engine/scene/prefab.h"
 #include "pets/pet_mgr.h"
 #include "pets/tables/pet_config.h"
@@ -230,9 +230,7 @@ List<Ref<RewardItem>> FightTool::HandleFightFinishRwd(const Ref<MSG::MsgFightFin
     }
     addAmount(eRTT_Diamond, reward->getDiamond);
     addAmount(eRTT_FestivalPointRMB, reward->getFestivalPoint);
-    if (!reward->atyThingRwdItem.empty()) {
-        Pending("ActivityTool.GetRewardItemByThingList");
-    }
+    items.Append(ActivityTool::GetRewardItemByThingList(reward->atyThingRwdItem));
     return items;
 }
 

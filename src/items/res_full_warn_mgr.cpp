@@ -1,12 +1,12 @@
 #include "items/res_full_warn_mgr.h"
 
 #include "config/msg_cfg_tool.h"
-#include "engine/base/pending.h"
 #include "items/bag/bag_ui.h"
 #include "items/item_mgr.h"
 #include "pets/info/pet_new_ui.h"
 #include "pets/pet_mgr.h"
 #include "pets/storage/pet_computer_container.h"
+#include "runes/rune_mgr.h"
 #include "ui/boxes/message_box_ui.h"
 
 namespace wm {
@@ -23,8 +23,7 @@ void Warn(std::string_view key, Action<> makeRoom) {
 }
 
 int RuneCount() {
-    Pending("RuneMgr.GetAllRuneData");
-    return 0;
+    return static_cast<int>(RuneMgr::Instance().GetTotalNumber());
 }
 
 }  // namespace
@@ -34,13 +33,13 @@ WM_GAME_MODULE(ResFullWarnMgr);
 void ResFullWarnMgr::Init() {
     PetMgr::Instance().OnBagPetInfoSyncAction.Add(this, &ResFullWarnMgr::OnBagPetInfoSyncAction);
     ItemMgr::Instance().OnItemSyncAction.Add(this, &ResFullWarnMgr::OnItemSyncAction);
-    Pending("RuneMgr.OnRuneUpdateAction");
+    RuneMgr::Instance().OnRuneUpdateAction.Add(this, [this](std::uint32_t) { OnRuneUpdateAction(); });
 }
 
 void ResFullWarnMgr::Release() {
     PetMgr::Instance().OnBagPetInfoSyncAction.RemoveAll(this);
     ItemMgr::Instance().OnItemSyncAction.RemoveAll(this);
-    Pending("RuneMgr.OnRuneUpdateAction");
+    RuneMgr::Instance().OnRuneUpdateAction.RemoveAll(this);
 }
 
 void ResFullWarnMgr::OnBagPetInfoSyncAction() {

@@ -1,7 +1,6 @@
 #include "pets/pet_mgr.h"
 
 #include "app/values/value_mgr.h"
-#include "engine/base/pending.h"
 #include "login/login_mgr.h"
 #include "net/net_mgr.h"
 #include "pets/rules/pet_skill_tool.h"
@@ -10,6 +9,8 @@
 #include "protocol/pets/pet_collection.pb.h"
 #include "protocol/pets/reset.pb.h"
 #include "protocol/world/follow_pet.pb.h"
+#include "runes/rune_enums.h"
+#include "runes/rune_local_save.h"
 #include "world/map/map_mgr.h"
 #include "world/players/player_mgr.h"
 #include "world/players/player_object.h"
@@ -41,8 +42,8 @@ Ref<MSG::MsgPetInfo> WithExtraValues(Ref<MSG::MsgPetInfo> pet) {
 
 /// A rune that a pet wears never shows as new.
 void MarkRunesSeen(const MSG::MsgPetInfo& pet) {
-    if (!pet.runeData.empty()) {
-        Pending("RuneLocalSave.AddOrRead");
+    for (const Ref<MSG::MsgRuneDataInfo>& rune : pet.runeData) {
+        RuneLocalSave::Instance().AddOrRead(rune->runeId);
     }
 }
 
@@ -279,6 +280,9 @@ void PetMgr::OnRuneSync(Ref<MSG::MsgPetRuneSync> sync) {
     const Ref<MSG::MsgPetInfo> pet = GetPetInfo(container, sync->petPosInfo->posIndex);
     if (!pet) {
         return;
+    }
+    if (sync->runePos >= kRuneSlotCount) {
+        return Log::Error("A rune sync names slot {0} of pet {1}", sync->runePos, pet->petObjId);
     }
     const bool isWorn = sync->runeData->groupId == pet->petObjId;
     // A rune's own position counts from 1, and the sync's from 0.

@@ -139,8 +139,12 @@ TEST_F(Journey, HuntingZone_OneKey) {
     });
     Shot("caught");
 
+    // The market sells lantern seeds.
     Tap("HuntingZoneCatchUI/Widget1/AddButton");
-    WaitForText("No shop sells this seed just now.");
+    WaitFor("BuyItemUI");
+    EXPECT_TRUE(Shows("Lantern Seed"));
+    Tap("BuyItemUI/BgContainer/CloseButton");
+    WaitUntilGone("BuyItemUI");
 
     Server().WithSession([](sandbox::Session& session) { sandbox::TakeItem(session, kLanternSeed, 10); });
     HuntingZoneCatchUI::Instance().SetVisible(false);

@@ -49,10 +49,14 @@ TEST_F(NotOpen, ButtonsOfMissingFeaturesSaySo) {
     Tap("FuncOpenUI/BgContainer/BlurButton");
     WaitFor("MainIconUI/FriendButton");
     Shot("level_8");
-    for (const char* icon : {"ActivityButton", "WelfareButton", "AtyGiftBagButton", "FirstChargeButton",
-                             "StrengthenButton", "LotteryButton", "MallButton", "ResearchButton"}) {
+    for (const char* icon : {"ActivityButton", "WelfareButton", "AtyGiftBagButton", "StrengthenButton",
+                             "LotteryButton", "ResearchButton"}) {
         ExpectNotOpen(Format("MainIconUI/{0}", icon).c_str());
     }
+    Tap("MainIconUI/FirstChargeButton");
+    WaitFor("FirstChargeRewardUI");
+    Tap("FirstChargeRewardUI/BlurButton");
+    WaitUntilGone("FirstChargeRewardUI");
     // The quests are open, on a daily page that is still empty.
     Tap("MainIconUI/QuestButton");
     WaitFor("QuestInfoUI");

@@ -143,7 +143,7 @@ TEST_F(PetWindowGallery, PagesThatAreNotBuiltStayHidden) {
         EXPECT_FALSE(IsShown(Format("TabContainer/TabButton{0}", tab))) << tab;
     }
     EXPECT_TRUE(PetNewUI::Instance().GetPetUIInfoModule<PetNewBaseInfoModule>());
-    PetNewUI::Instance().ShowUIByTabType(ePUITT_Rune);
+    PetNewUI::Instance().ShowUIByTabType(ePUITT_Skill);
     Settle();
     EXPECT_TRUE(Shows("That page is not open yet."));
     EXPECT_TRUE(IsShown("PetContainer/PetInfoContainer"));

@@ -1,5 +1,6 @@
 #include "pets/info/player_pet_info_ui.h"
 #include "protocol/pets/pet_info.pb.h"
+#include "protocol/pets/rune_info.pb.h"
 #include "protocol/pets/train.pb.h"
 #include "support/game/window_test.h"
 
@@ -48,6 +49,18 @@ protected:
 
 TEST_F(PlayerPetInfoGallery, ThePetsOfAPlayerWithTheirBasicsAndGrowth) {
     const auto pets = MakeRef<PetList>(PetList{MakePet(kCindlamb, 1), MakePet(kPebbit, 2)});
+    for (const std::uint32_t slot : {1U, 4U}) {
+        const auto rune = MakeRef<MSG::MsgRuneDataInfo>();
+        rune->runeType = 2;
+        rune->pos = slot;
+        rune->star = 3;
+        rune->rarity = slot;
+        rune->lv = 3 * slot;
+        rune->mainStats = MakeRef<MSG::MsgRuneStatsInfo>();
+        rune->mainStats->statsType = 2;
+        rune->mainStats->statsValue = 12;
+        (*pets)[0]->runeData.push_back(rune);
+    }
     window.ShowUI(pets, 1);
     Settle();
     EXPECT_EQ(window.GetSelectedPet(), (*pets)[1]);
@@ -62,6 +75,8 @@ TEST_F(PlayerPetInfoGallery, ThePetsOfAPlayerWithTheirBasicsAndGrowth) {
     Settle();
     EXPECT_TRUE(Shows("100(MAX)")) << "at the first intimacy level's maximum";
     EXPECT_TRUE(Shows("40"));
+    EXPECT_TRUE(IsShown("RunesContainer/RuneButton2/RuneSprite")) << "the second rune, whatever its slot";
+    EXPECT_FALSE(IsShown("RunesContainer/RuneButton3"));
     ShotAtEveryShape("player_pets_growth");
 }
 

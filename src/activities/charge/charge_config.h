@@ -42,6 +42,14 @@ public:
     std::string Name;
 };
 
-using ChargeConfigMgr = ConfigMgrTemplate<std::uint32_t, ChargeConfig>;
+/// The one product table of every paid offer, in the order of its rows.
+class ChargeConfigMgr : public Singleton<ChargeConfigMgr>, public ConfigTable<std::uint32_t, ChargeConfig> {
+public:
+    /// The diamonds of the first diamond pack within a cent of the price; 0 for none.
+    std::uint32_t GetDiamondByPrice(float price) const;
+
+    /// The first daily gift bag of that reward, or none.
+    Ref<ChargeConfig> GetConfigByDailyGiftRwdCfgId(std::uint32_t rewardId) const;
+};
 
 }  // namespace wm

@@ -1,6 +1,8 @@
 #include "activities/hunting/hunting_activity_info_ui.h"
 
-#include "engine/base/pending.h"
+#include "activities/activity_type.h"
+#include "activities/info/activity_desc_ui.h"
+#include "activities/info/activity_info_mgr.h"
 
 namespace wm {
 
@@ -9,8 +11,11 @@ WM_WINDOW(HuntingActivityInfoUI);
 void HuntingActivityInfoUI::OnInitUICtrl() {
     CloseOnClick("BgContainer/CloseButton");
     CloseOnClick("BgContainer/BlurButton");
-    // The detail text of the activity type eATT_Hunting, shown in the activity description box.
-    OnClick("ADDescButton", [] { Pending("ActivityInfoMgr.ActivityDetailInfoReq"); });
+    OnClick("ADDescButton", [] {
+        ActivityInfoMgr::Instance().ActivityDetailInfoReq(
+            eActivityType::eATT_Hunting,
+            [](const std::string& text) { ActivityDescUI::Instance().Show(text); });
+    });
 }
 
 }  // namespace wm

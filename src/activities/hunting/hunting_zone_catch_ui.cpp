@@ -2,6 +2,10 @@
 
 #include "activities/hunting/hunting_config.h"
 #include "activities/hunting/hunting_zone_mgr.h"
+#include "activities/store/store_config.h"
+#include "activities/store/store_goods.h"
+#include "activities/store/store_item_info.h"
+#include "activities/store/store_item_widget.h"
 #include "activities/vip/vip_config.h"
 #include "activities/vip/vip_mgr.h"
 #include "activities/vip/vip_tools.h"
@@ -12,10 +16,10 @@
 #include "config/msg_cfg_tool.h"
 #include "core/co_delegator.h"
 #include "engine/base/clock.h"
-#include "engine/base/pending.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
 #include "items/item_mgr.h"
+#include "items/trade/buy_item_ui.h"
 #include "pets/tables/pet_config.h"
 #include "pets/widgets/pet_attr_widget.h"
 #include "pets/widgets/pet_icon_widget.h"
@@ -161,10 +165,14 @@ void HZCatchBallWidget::Refresh() {
                                                   ItemMgr::Instance().GetItemNumber(item->ID), needed));
 }
 
-// The shops of seeds belong to the store, which is not here yet: no row sells them.
 void HZCatchBallWidget::Buy() const {
-    Pending("StoreConfig, for the first unlocked row that sells the seed");
-    HintsUI::Instance().ShowByMsgId("HZCatchBallWidget_0");
+    const Ref<StoreConfig> row = item ? StoreGoods::FindFixedGood(item->ID) : nullptr;
+    if (!row) {
+        HintsUI::Instance().ShowByMsgId("HZCatchBallWidget_0");
+        return;
+    }
+    BuyItemUI::Instance().ShowBuyItemModule(
+        MakeRef<StoreBuyItemModule>(MakeRef<ConfigStoreItemInfo>(row->ID)));
 }
 
 void HuntingZoneCatchUI::ShowUI() {

@@ -1,5 +1,8 @@
 #include "app/shows/enter_game_open_ui_mgr.h"
 
+#include "activities/activity_type.h"
+#include "activities/charge/charge_mgr.h"
+#include "activities/info/activity_info_mgr.h"
 #include "app/game_process_mgr.h"
 #include "app/values/value_mgr.h"
 #include "config/msg_cfg_tool.h"
@@ -24,13 +27,11 @@ constexpr int kLowestGreetedLevel = 15;
 constexpr double kGreetingPeriodSeconds = 13 * 60 * 60;
 
 bool HasFirstChargeRewardLeft() {
-    Pending("ChargeMgr.IsGetAllFirstChargeRwd");
-    return false;
+    return !ChargeMgr::Instance().IsGetAllFirstChargeRwd();
 }
 
 bool IsShinyPetEventOpen() {
-    Pending("ActivityInfoMgr.IsOpen eATYT_ShinyPetCome");
-    return false;
+    return ActivityInfoMgr::Instance().IsOpen(eActivityType::eATYT_ShinyPetCome);
 }
 
 bool HasShinyPetRewardLeft() {

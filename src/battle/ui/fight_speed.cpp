@@ -1,9 +1,9 @@
 #include "battle/ui/fight_speed.h"
 
+#include "activities/charge/month_card_mgr.h"
 #include "core/local_save.h"
 #include "core/local_save_def.h"
 #include "core/time_tool.h"
-#include "engine/base/pending.h"
 
 namespace wm {
 
@@ -25,8 +25,7 @@ int FightSpeed::Saved() {
 }
 
 bool FightSpeed::HasTopLevel() {
-    Pending("MonthCardMgr.IsHaveForeverCard");
-    return false;
+    return MonthCardMgr::Instance().IsHaveForeverCard();
 }
 
 }  // namespace wm

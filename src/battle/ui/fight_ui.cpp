@@ -12,7 +12,6 @@
 #include "config/const_value_config.h"
 #include "config/msg_cfg_tool.h"
 #include "engine/base/format.h"
-#include "engine/base/pending.h"
 #include "engine/gui/controls/button.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
@@ -22,6 +21,7 @@
 #include "pets/tables/pet_config.h"
 #include "protocol/battle/fight_command.pb.h"
 #include "quests/functions/function_token_mgr.h"
+#include "runes/tower/rune_tower_fight_mgr.h"
 #include "world/players/player_mgr.h"
 #include "world/stage/stage_mgr.h"
 
@@ -299,8 +299,8 @@ void FightUI::OnSystemFunctionUpdateAction() {
 }
 
 void FightUI::OnSwitchGameStageSuccessAction(eGameStage entered, eGameStage) {
-    if (entered == eGameStage::eGS_Main) {
-        Pending("RuneTowerFightMgr.IsInFight");
+    // A rune tower series keeps the auto toggle on screen between its fights.
+    if (entered == eGameStage::eGS_Main && !RuneTowerFightMgr::Instance().IsInFight()) {
         SetVisible(false);
     }
 }

@@ -1,5 +1,8 @@
 #include "hotupdate/adaptors/adaptor_list.h"
 
+#include "activities/store/common_store_mgr.h"
+#include "activities/store/store_config.h"
+#include "activities/store/store_item_info.h"
 #include "battle/check_can_fight.h"
 #include "config/item_config.h"
 #include "core/game_module.h"
@@ -37,6 +40,23 @@ struct ICheckCanFightILAdaptor : ILAdaptor<ICheckCanFight> {
 
 struct ICheckCanWalkILAdaptor : ILAdaptor<ICheckCanWalk> {
     bool IsCanWalk() override { return model.GetMethodReturn<bool>("IsCanWalk"); }
+};
+
+struct ICommonStoreHandlerILAdaptor : ILAdaptor<ICommonStoreHandler> {
+    eCurrencyType GetCurrencyType() const override {
+        return static_cast<eCurrencyType>(model.GetMethodReturn<int>("GetCurrencyType"));
+    }
+};
+
+struct IStoreItemInfoILAdaptor : ILAdaptor<IStoreItemInfo> {
+    std::uint32_t GetStoreId() const override { return model.GetMethodReturn<std::uint32_t>("GetStoreId"); }
+    eStoreType GetStoreType() const override {
+        return static_cast<eStoreType>(model.GetMethodReturn<std::uint32_t>("GetStoreType"));
+    }
+    Ref<ItemConfig> GetItemConfig() const override {
+        return model.GetMethodReturn<Ref<ItemConfig>>("GetItemConfig");
+    }
+    std::uint32_t GetPrice() const override { return model.GetMethodReturn<std::uint32_t>("GetPrice"); }
 };
 
 struct ICheckChangeSceneILAdaptor : ILAdaptor<ICheckChangeScene> {
@@ -237,7 +257,7 @@ void RegisterAdaptors() {
     ScriptAdaptor::Register<ICheckChangeScene, ICheckChangeSceneILAdaptor>("ICheckChangeScene");
     ScriptAdaptor::Register<ICheckDeleteNpc, ICheckDeleteNpcILAdaptor>("ICheckDeleteNpc");
     ScriptAdaptor::Register<ICheckPetCanDelete, ICheckPetCanDeleteILAdaptor>("ICheckPetCanDelete");
-    Pending("ICommonStoreHandler.ILAdaptor");
+    ScriptAdaptor::Register<ICommonStoreHandler, ICommonStoreHandlerILAdaptor>("ICommonStoreHandler");
     Pending("IFollowView.ILAdaptor");
     ScriptAdaptor::Register<IGameModule, IGameModuleILAdpator>("IGameModule");
     ScriptAdaptor::Register<IGuideModule, IGuideModuleILAdaptor>("IGuideModule");
@@ -252,7 +272,7 @@ void RegisterAdaptors() {
     ScriptAdaptor::Register<IRewardPreviewContainer, IRewardPreviewContainerILAdaptor>(
         "IRewardPreviewContainer");
     ScriptAdaptor::Register<ISocket, ISocketILAdaptor>("ISocket");
-    Pending("IStoreItemInfo.ILAdaptor");
+    ScriptAdaptor::Register<IStoreItemInfo, IStoreItemInfoILAdaptor>("IStoreItemInfo");
     ScriptAdaptor::Register<ISwitchObject, ISwitchObjectILAdaptor>("ISwitchObject");
     ScriptAdaptor::Register<ITimeModule, ITimeModuleILAdaptor>("ITimeModule");
     ScriptAdaptor::Register<IPvpLeagueMatchHandler, IPvpLeagueMatchHandlerILAdaptor>(

@@ -1,10 +1,10 @@
 #include "items/rewards/reward_cells.h"
 
 #include "config/item_config.h"
-#include "engine/base/pending.h"
 #include "engine/gui/controls/button.h"
 #include "engine/gui/label.h"
 #include "items/rewards/tips/item_press_ui.h"
+#include "runes/widgets/rune_widget.h"
 
 namespace wm {
 namespace {
@@ -56,6 +56,7 @@ void RewardGridItem::Init(Handle<Node> node) {
     rwdItemWidget = MakeRef<RewardItemWidget>(BindNode("RwdItemWidget"));
     rwdItemWidget->SetEnableClicked(false);
     runeGO = BindNode("RuneItemWidget");
+    runeWidget = MakeRef<RuneWidget>(BindNode("RuneItemWidget/RuneButton"), nullptr, false);
     checkSprite = BindNode("CheckSprite");
     SetCheck(false);
     const Handle<Button> button = OnClick({}, [this] { Select(); });
@@ -71,9 +72,10 @@ void RewardGridItem::Refresh(const Ref<ItemConfig>& item, std::uint32_t number, 
     }
 }
 
-void RewardGridItem::Refresh(const Ref<MSG::MsgRuneDataInfo>&, std::uint32_t number, SelectAction onSelect) {
+void RewardGridItem::Refresh(const Ref<MSG::MsgRuneDataInfo>& rune, std::uint32_t number,
+                             SelectAction onSelect) {
     showWidget(false, true);
-    Pending("RuneWidget.ShowRune");
+    runeWidget->Refresh(rune);
     itemNum = number;
     onSelectItemAction = std::move(onSelect);
 }

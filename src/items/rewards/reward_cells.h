@@ -5,6 +5,8 @@
 
 namespace wm {
 
+class RuneWidget;
+
 /// A list cell that is just an icon.
 class RewardItemGridWidget : public ListCell {
 public:
@@ -48,6 +50,7 @@ private:
 
     Ref<RewardItemWidget> rwdItemWidget;
     Handle<Node> runeGO;
+    Ref<RuneWidget> runeWidget;
     Handle<Node> checkSprite;
     Ref<ItemConfig> itemCfg;
     std::uint32_t itemNum = 0;

@@ -1,5 +1,6 @@
 #include "items/rewards/reward_item_widget.h"
 
+#include "activities/info/activity_tool.h"
 #include "assets/local_asset_mgr.h"
 #include "config/item_config.h"
 #include "core/edition.h"
@@ -18,6 +19,10 @@
 #include "pets/species/pet_info_ui.h"
 #include "pets/tables/pet_config.h"
 #include "pets/tables/pet_item_config.h"
+#include "protocol/activity/activity.pb.h"
+#include "runes/rune_capsule_config.h"
+#include "runes/rune_tool.h"
+#include "runes/widgets/rune_widget.h"
 #include "ui/common_ui_tool.h"
 #include "ui/ui_logic_tool_mgr.h"
 #include "world/model/bike_config.h"
@@ -82,9 +87,9 @@ void RewardItemWidget::ShowRewardItem(Ref<RewardItem> reward) {
     SetVisible(true);
 }
 
-void RewardItemWidget::ShowRewardItem(const Ref<MSG::MsgActivityRewardItem>&) {
-    Pending("ActivityTool.GetAtyRwdThingList");
-    ShowRewardItem(Ref<RewardItem>());
+void RewardItemWidget::ShowRewardItem(const Ref<MSG::MsgActivityRewardItem>& entry) {
+    const RewardList rewards = ActivityTool::GetAtyRwdThingList(entry);
+    ShowRewardItem(rewards.empty() ? Ref<RewardItem>() : rewards.front());
 }
 
 void RewardItemWidget::ShowItemConfig(const Ref<ItemConfig>& item) {
@@ -96,18 +101,41 @@ void RewardItemWidget::ShowRewardCustom(Ref<RewardItem> reward, const Action<Han
     decorate(parentGO);
 }
 
+RuneWidget& RewardItemWidget::GetRuneWidget() {
+    if (!runeWidget) {
+        const Ref<Prefab> prefab = LocalAssetMgr::Instance().LoadUISharedTemplate("runebutton");
+        const Handle<Node> holder = prefab ? prefab->Instantiate(parentGO) : nullptr;
+        if (!holder) {
+            throw Error("The rune button cannot be loaded");
+        }
+        holder->SetName("RuneButton");
+        runeWidget = MakeRef<RuneWidget>(holder->Find("RuneButton"), nullptr, false);
+    }
+    ShowIfPresent("RuneButton", true);
+    return *runeWidget;
+}
+
 void RewardItemWidget::ShowRune(const Ref<MSG::MsgRuneDataInfo>& rune) {
     if (!rune) {
         return;
     }
     Clear();
-    Pending("RuneWidget.ShowRune");
+    GetRuneWidget().Refresh(rune);
     SetVisible(true);
 }
 
-Ref<RuneCapsuleConfig> RewardItemWidget::ShowRuneItem(const Ref<MSG::MsgActivityRewardItem>&) {
-    Pending("RuneCapsuleConfigMgr.GetConfig");
-    return nullptr;
+Ref<RuneCapsuleConfig> RewardItemWidget::ShowRuneItem(const Ref<MSG::MsgActivityRewardItem>& entry) {
+    if (!entry || entry->atyThingRwdItem.empty()) {
+        return nullptr;
+    }
+    const Ref<RuneCapsuleConfig> capsule =
+        RuneCapsuleConfigMgr::Instance().GetConfig(entry->atyThingRwdItem.front()->thingParam1);
+    if (capsule) {
+        Clear();
+        GetRuneWidget().Refresh(*capsule);
+        SetVisible(true);
+    }
+    return capsule;
 }
 
 void RewardItemWidget::Clear() {
@@ -175,10 +203,11 @@ void RewardItemWidget::Draw(const RewardItem& reward) {
             DrawBike(reward.id);
             break;
         case eRTT_Rune:
-            Pending("RuneTool.GetMsgRuneDataByRuneData");
+            GetRuneWidget().Refresh(RuneTool::GetMsgRuneDataByRuneData(reward.param1, reward.param2,
+                                                                       reward.param3, reward.param4));
             break;
         case eRTT_RuneId:
-            Pending("RuneTool.GetMsgRuneDataByRuneId");
+            GetRuneWidget().Refresh(RuneTool::GetMsgRuneDataByRuneId(reward.id));
             break;
         case eRTT_GiftBag:
             Pending("GiftBagConfigMgr.GetConfig");

@@ -19,6 +19,7 @@ class TextureWidget;
 struct AmountKind;
 struct ItemConfig;
 struct RuneCapsuleConfig;
+class RuneWidget;
 
 /// The icon of one reward of any kind; a long press explains it. The layout style `reward_icon` fits it.
 class RewardItemWidget : public UIView {
@@ -68,6 +69,9 @@ public:
     void ClearShiny();
 
 private:
+    /// Made on first use, from its own prefab.
+    RuneWidget& GetRuneWidget();
+
     void Draw(const RewardItem& reward);
     void DrawAmount(const AmountKind& kind, std::uint32_t amount);
     void DrawItem(std::uint32_t itemId, std::uint32_t number);
@@ -96,6 +100,7 @@ private:
     Action<> onLongPress;
     Action<> onRelease;
     float originScale = 1;
+    Ref<RuneWidget> runeWidget;
     std::uint32_t quality = 1;
 };
 

@@ -1,6 +1,7 @@
 #include "items/rewards/reward_tool.h"
 
-#include "engine/base/pending.h"
+#include "activities/info/activity_info_mgr.h"
+#include "activities/info/activity_tool.h"
 #include "engine/gui/layout/grid.h"
 #include "items/rewards/reward_item_widget.h"
 
@@ -20,10 +21,14 @@ RewardList RewardTool::OnlyValid(const RewardList& rewards) {
     return rewards.FindAll([](const Ref<RewardItem>& reward) { return reward && reward->IsValid(); });
 }
 
-RewardList RewardTool::OfActivity(eActivityType, std::uint32_t, const List<std::uint32_t>&) {
-    Pending("ActivityInfoMgr.GetAtyMsgRwdItem");
-    Pending("ActivityTool.GetAtyRwdThingList");
-    return {};
+RewardList RewardTool::OfActivity(eActivityType atyType, std::uint32_t atyRwdType,
+                                  const List<std::uint32_t>& atyRwdIds) {
+    RewardList rewards;
+    for (const std::uint32_t rwdId : atyRwdIds) {
+        rewards.Append(ActivityTool::GetAtyRwdThingList(ActivityInfoMgr::Instance().GetAtyMsgRwdItem(
+            static_cast<std::uint32_t>(atyType), atyRwdType, rwdId)));
+    }
+    return rewards;
 }
 
 bool RewardTool::IsRewardListHaveRewardType(const RewardList& rewards, eRewardItemType type,

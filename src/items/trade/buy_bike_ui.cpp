@@ -1,6 +1,7 @@
 #include "items/trade/buy_bike_ui.h"
 
-#include "engine/base/pending.h"
+#include "activities/activity_type.h"
+#include "activities/info/activity_info_mgr.h"
 #include "items/currency/currency_mgr.h"
 #include "net/net_mgr.h"
 #include "protocol/world/bike.pb.h"
@@ -18,8 +19,11 @@ namespace {
 constexpr std::uint32_t kFirstBike = 1;
 
 bool IsOnSale(const BikeConfig& bike) {
-    Pending("ActivityInfoMgr.IsOpenAtyNumber");
-    return bike.IsSell && bike.AtyTypeOpen == 0;
+    if (!bike.IsSell) {
+        return false;
+    }
+    return bike.AtyTypeOpen == 0 || ActivityInfoMgr::Instance().IsOpenAtyNumber(
+                                        static_cast<eActivityType>(bike.AtyTypeOpen), bike.AtyNumberOpen);
 }
 
 void Buy(const BikeConfig& bike) {

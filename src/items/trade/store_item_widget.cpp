@@ -5,6 +5,7 @@
 #include "engine/gui/sprite.h"
 #include "items/reward_item.h"
 #include "items/rewards/reward_item_widget.h"
+#include "items/rewards/tips/item_press_ui.h"
 
 namespace wm {
 namespace {
@@ -31,6 +32,7 @@ void IStoreItemWidget::Init(Handle<Node> node) {
 }
 
 void IStoreItemWidget::Clear() {
+    rewardWidget->Clear();
     nameLabel->SetText({});
     costLabel->SetText({});
     limitTitle->SetActive(false);
@@ -42,6 +44,16 @@ void IStoreItemWidget::refresh(const ItemConfig& item, std::uint32_t price) {
     nameLabel->SetText(item.Name);
     costLabel->SetText(std::to_string(price));
     SetItemValue(item.ID - static_cast<std::uint32_t>(item.Rank) * kRankWeight + kSortBase);
+}
+
+void IStoreItemWidget::refresh(const Ref<RewardItem>& reward, std::uint32_t price) {
+    if (!reward) {
+        return;
+    }
+    rewardWidget->ShowRewardItem(reward);
+    nameLabel->SetText(ItemPressUI::GetRewardName(reward));
+    costLabel->SetText(std::to_string(price));
+    SetItemValue(reward->param2 - reward->param1 * kRankWeight + kSortBase);
 }
 
 void IStoreItemWidget::SetItemValue(std::uint32_t value) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/base/ref.h"
 #include "ui/framework/list_cell.h"
 
 namespace wm {
@@ -10,6 +11,7 @@ class Label;
 class RewardItemWidget;
 class Sprite;
 struct ItemConfig;
+struct RewardItem;
 
 /// A cell of a store's list: the goods' icon, name and price. The whole cell is one button.
 class IStoreItemWidget : public IGridItemValue {
@@ -22,18 +24,19 @@ public:
 protected:
     /// Also names the cell after its sort value, which lists higher ranks first.
     void refresh(const ItemConfig& item, std::uint32_t price);
+    void refresh(const Ref<RewardItem>& reward, std::uint32_t price);
 
     /// Names the cell after it, so that the list sorts by it.
     void SetItemValue(std::uint32_t value);
 
     Handle<Sprite> currencyTypeSprite;
+    Handle<Node> limitTitle;
     std::uint32_t itemValue = 0;
 
 private:
     Ref<RewardItemWidget> rewardWidget;
     Handle<Label> nameLabel;
     Handle<Label> costLabel;
-    Handle<Node> limitTitle;
     Action<> onClickAction;
 };
 

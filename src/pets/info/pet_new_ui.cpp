@@ -14,6 +14,7 @@
 #include "pets/growth/star/pet_star_info_module.h"
 #include "pets/info/pet_main_info_container.h"
 #include "pets/info/pet_new_base_info_module.h"
+#include "pets/info/pet_rune_info_module.h"
 #include "pets/pet_mgr.h"
 #include "pets/rules/pet_logic_tool.h"
 #include "pets/stats/pet_extra_value_mgr.h"
@@ -22,6 +23,7 @@
 #include "protocol/pets/pet_info.pb.h"
 #include "quests/functions/function_token_mgr.h"
 #include "quests/windows/quest_info_ui.h"
+#include "runes/rune_mgr.h"
 #include "ui/boxes/hints_ui.h"
 #include "ui/hud/icons/main_bottom_icon_container.h"
 #include "ui/hud/icons/main_icon_ui.h"
@@ -156,8 +158,7 @@ void PetNewUI::OnInitUICtrl() {
     petInfoModuleDict.Set(ePUITT_Train, MakeRef<PetTrainInfoModule>(BindNode("PetContainer/TrainContainer")));
     petInfoModuleDict.Set(ePUITT_Evolved,
                           MakeRef<PetEvolvedInfoModule>(BindNode("PetContainer/EvolvedContainer")));
-    // The rune page is not built; its tab stays hidden.
-    Pending("PetRuneInfoModule.Refresh");
+    petInfoModuleDict.Set(ePUITT_Rune, MakeRef<PetRuneInfoModule>(BindNode("PetContainer/RuneContainer")));
     computerContainer = MakeRef<PetComputerContainer>(BindNode("ComputerPanel/PetContainer"),
                                                       Action<>{this, &PetNewUI::OnComputerClosed});
     petDexButton = OnClick("PetDexButton", [this] { OpenDex(); })->GetNode();
@@ -172,7 +173,7 @@ void PetNewUI::OnPreOpen() {
     PetMgr::Instance().OnBagPetInfoSyncAction.Add(this, &PetNewUI::OnBagPetInfoSyncAction);
     FunctionTokenMgr::Instance().OnSystemFunctionUpdateAction.Add(this,
                                                                   &PetNewUI::OnSystemFunctionUpdateAction);
-    Pending("RuneMgr.OnRuneUpdateAction");
+    RuneMgr::Instance().OnRuneUpdateAction.Add(this, [this](std::uint32_t) { UpdateRedSprite(); });
     TimeMgr::Instance().RegisterTimeModule(this);
     for (const Ref<IPetInfoModule>& module : petInfoModuleDict.Values()) {
         module->GetSceneNode()->SetActive(false);
@@ -204,6 +205,7 @@ void PetNewUI::OnPreClose() {
     TBaseUI::OnPreClose();
     PetMgr::Instance().OnBagPetInfoSyncAction.RemoveAll(this);
     FunctionTokenMgr::Instance().OnSystemFunctionUpdateAction.RemoveAll(this);
+    RuneMgr::Instance().OnRuneUpdateAction.RemoveAll(this);
     TimeMgr::Instance().UnRegisterTimeModule(this);
     backWidget->PreClose();
     // Closing the panel falls back to a team pet, which is not the pet to come back to.

@@ -2,7 +2,6 @@
 
 #include "config/msg_cfg_tool.h"
 #include "engine/base/format.h"
-#include "engine/base/pending.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
 #include "pets/growth/pet_train_widgets.h"
@@ -16,6 +15,7 @@
 #include "pets/widgets/pet_attr_widget.h"
 #include "pets/widgets/pet_stat_colours.h"
 #include "protocol/pets/pet_info.pb.h"
+#include "runes/widgets/rune_widget.h"
 
 namespace wm {
 namespace {
@@ -132,7 +132,9 @@ PlayerPetDetailInfoContainer::PlayerPetDetailInfoContainer(Handle<Node> node) : 
             {Bind<Label>(row), Bind<Label>(row + "/ValueLabel"), Bind<Label>(row + "/AddLabel")});
     }
     for (int slot = 1; slot <= kRuneSlots; ++slot) {
-        ShowIfPresent(Format("{0}RunesContainer/RuneButton{1}", info, slot), false);
+        runeWidgetDict.push_back(MakeRef<RuneWidget>(
+            BindNode(Format("{0}RunesContainer/RuneButton{1}", info, slot)), nullptr, false));
+        runeWidgetDict.back()->Clear();
     }
 }
 
@@ -157,8 +159,9 @@ void PlayerPetDetailInfoContainer::Refresh(const Ref<MSG::MsgPetInfo>& pet) {
         const bool isMax = intimacy && value == intimacy->MaxValue;
         attrLabelDict[index].numerLabel->SetText(isMax ? Format("{0}(MAX)", value) : std::to_string(value));
     }
-    if (!pet->runeData.empty()) {
-        Pending("RuneWidget.Refresh");
+    // Each rune shows its own slot in its picture, so they fill the buttons in list order.
+    for (int index = 0; index < runeWidgetDict.Count() && pet->runeData.HasIndex(index); ++index) {
+        runeWidgetDict[index]->Refresh(pet->runeData[index]);
     }
 }
 
@@ -169,6 +172,9 @@ void PlayerPetDetailInfoContainer::Clear() {
         row.numerLabel->SetColor(kPlain);
         row.titleLabel->SetColor(kPlain);
         row.runeAddLabel->SetText({});
+    }
+    for (const Ref<RuneWidget>& rune : runeWidgetDict) {
+        rune->Clear();
     }
 }
 

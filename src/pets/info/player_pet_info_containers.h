@@ -11,6 +11,8 @@ struct MsgPetInfo;
 
 namespace wm {
 
+class RuneWidget;
+
 class Label;
 class PetAttrWidget;
 class PetTrainAttrWidget;
@@ -74,6 +76,7 @@ private:
     PlayerPetSummary summary;
     List<Ref<PetTrainAttrWidget>> attrWidgets;
     List<PetBaseInfoAttr> attrLabelDict;
+    List<Ref<RuneWidget>> runeWidgetDict;
     Ref<MSG::MsgPetInfo> msgPetInfo;
 };
 

@@ -1,7 +1,6 @@
 #include "pets/stats/pet_math.h"
 
 #include "config/const_value_config.h"
-#include "engine/base/pending.h"
 #include "pets/pet_tool.h"
 #include "pets/rules/pet_degree_tool.h"
 #include "pets/rules/pet_owner.h"
@@ -13,6 +12,7 @@
 #include "pets/tables/npc_pet_add_value_config.h"
 #include "pets/tables/pet_config.h"
 #include "protocol/pets/pet_info.pb.h"
+#include "runes/rune_tool.h"
 
 namespace wm {
 
@@ -70,10 +70,9 @@ std::uint32_t WithExtraValue(std::uint32_t value, const MSG::MsgPetExtraValInfo&
     return extra.addRatio > 0 ? StatTerm((extra.addRatio + 1) * static_cast<float>(value)) : value;
 }
 
-std::uint32_t RunePart(ePetValueType, std::uint32_t /*speciesValue*/,
-                       const List<Ref<MSG::MsgRuneDataInfo>>&) {
-    Pending("RuneTool.AddPetAttrValue");
-    return 0;
+std::uint32_t RunePart(ePetValueType stat, std::uint32_t speciesValue,
+                       const List<Ref<MSG::MsgRuneDataInfo>>& runes) {
+    return RuneTool::AddPetAttrValue(static_cast<eRuneTypeDef>(stat), speciesValue, runes);
 }
 
 bool HasStat(const MSG::MsgPetInfo& pet, int index) {

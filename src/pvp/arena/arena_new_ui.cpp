@@ -1,5 +1,6 @@
 #include "pvp/arena/arena_new_ui.h"
 
+#include "activities/store/store_ui.h"
 #include "app/return_main_scene_mgr.h"
 #include "config/common_rule_config.h"
 #include "config/const_value_config.h"
@@ -79,7 +80,8 @@ void ArenaNewUI::OnInitUICtrl() {
     OnClick("LeftContainer/FuncContainer/WorldRankButton", [] { Pending("RankUI.ShowUIByTab"); });
     OnClick("LeftContainer/FuncContainer/BattleReportButton",
             [] { HudActions::OpenWindow("ArenaFightRecordUI"); });
-    OnClick("LeftContainer/FuncContainer/ArenaStoreButton", [] { Pending("StoreUI.ShowUIByCategoryType"); });
+    OnClick("LeftContainer/FuncContainer/ArenaStoreButton",
+            [] { StoreUI::Instance().ShowUIByCategoryType(eStoreCategoryType::eSCT_Arena); });
     UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(
         parentGO, "RightContainer/ChangeFightWidget/ChangePlayerButton", [this] { OnChangePlayer(); },
         MSG_ARENA_REFRESH_PLAYER_LIST_RES);

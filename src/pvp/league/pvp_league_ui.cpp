@@ -1,5 +1,6 @@
 #include "pvp/league/pvp_league_ui.h"
 
+#include "activities/store/store_ui.h"
 #include "config/common_rule_config.h"
 #include "config/const_value_config.h"
 #include "config/msg_cfg_tool.h"
@@ -60,7 +61,8 @@ void PvpLeagueUI::OnInitUICtrl() {
     }
     BindNode("TabContainer/TabButton/Button1")->SetActive(false);
     OnClick("TabContainer/TabButton/Button2", [] { Pending("RankUI.ShowUIByTab eRT_PvpLeague"); });
-    OnClick("TabContainer/TabButton/Button3", [] { Pending("StoreUI.ShowUIByCategoryType eSCT_Master"); });
+    OnClick("TabContainer/TabButton/Button3",
+            [] { StoreUI::Instance().ShowUIByCategoryType(eStoreCategoryType::eSCT_Master); });
     OnClick("TabContainer/TabButton/Button4", [] { PvpLeagueMgr::Instance().ShowFormation(); });
     OnClick("MiddleContainer/InstructionsButton",
             [] { SmallRuleUI::Instance().ShowUI(eRuleUIType::PvpLeague); });

@@ -1,10 +1,11 @@
 #include "quests/talk_entries/quest_delivery_tools.h"
 
-#include "engine/base/pending.h"
 #include "pets/pet_mgr.h"
 #include "protocol/pets/pet_info.pb.h"
+#include "protocol/pets/rune_bag.pb.h"
 #include "quests/store/quest_config.h"
 #include "quests/store/quest_info.h"
+#include "runes/rune_mgr.h"
 
 namespace wm {
 namespace {
@@ -130,8 +131,15 @@ std::uint32_t QuestRuneTool::GetRuneNumber(const Ref<QuestTargetConfig>& target)
     if (!target) {
         return 0;
     }
-    Pending("RuneMgr.GetAllRuneData");
-    return 0;
+    std::uint32_t count = 0;
+    for (const auto& [index, entry] : RuneMgr::Instance().GetAllRuneData()) {
+        count += IsFitRune(*target, *entry->runeData) ? 1 : 0;
+    }
+    return count;
+}
+
+bool QuestRuneTool::IsFitRune(const QuestTargetConfig& target, const MSG::MsgRuneDataInfo& rune) {
+    return rune.runeType == target.Param1 && (target.Param2 == 0 || rune.pos == target.Param2);
 }
 
 }  // namespace wm

@@ -9,7 +9,8 @@
 
 namespace MSG {
 struct MsgPetInfo;
-}
+struct MsgRuneDataInfo;
+}  // namespace MSG
 
 namespace wm {
 
@@ -58,6 +59,7 @@ public:
 
     /// The runes in the bag of the target's type and, unless its slot is 0, of its slot.
     static std::uint32_t GetRuneNumber(const Ref<QuestTargetConfig>& target);
+    static bool IsFitRune(const QuestTargetConfig& target, const MSG::MsgRuneDataInfo& rune);
 };
 
 }  // namespace wm

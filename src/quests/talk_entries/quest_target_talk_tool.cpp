@@ -2,7 +2,6 @@
 
 #include "config/item_config.h"
 #include "config/msg_cfg_tool.h"
-#include "engine/base/pending.h"
 #include "items/item_mgr.h"
 #include "net/net_mgr.h"
 #include "pets/pet_mgr.h"
@@ -11,6 +10,7 @@
 #include "protocol/world/quest.pb.h"
 #include "quests/delivery/quest_select_egg_ui.h"
 #include "quests/delivery/quest_select_pet_ui.h"
+#include "quests/delivery/quest_select_rune_ui.h"
 #include "quests/store/quest_config.h"
 #include "quests/talk/npc_talk_content_tool.h"
 #include "quests/talk/npc_talk_injector.h"
@@ -232,7 +232,7 @@ void QuestTargetTalkTool::OnQuestItemSelected(const Ref<NpcObject>& npcObject,
             break;
         case QNTT_NpcLookRune:
         case QNTT_GiveNpcRune:
-            Pending("QuestSelectRuneUI.ShowWithQuestId");
+            QuestSelectRuneUI::Instance().ShowWithQuestId(quest->questId, npcId);
             break;
         case QNTT_NoForceFight:
             TalkThenFight(npcObject);

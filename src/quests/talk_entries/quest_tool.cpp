@@ -1,5 +1,7 @@
 #include "quests/talk_entries/quest_tool.h"
 
+#include "runes/tower/rune_tower_ui.h"
+
 #include "engine/base/pending.h"
 #include "items/stamina/power_mgr.h"
 #include "pvp/arena/arena_new_ui.h"
@@ -87,7 +89,7 @@ bool OpensWindow(const Ref<QuestTargetConfig>& target) {
             if (QuestRuneTool::GetRuneNumber(target) != 0) {
                 return false;
             }
-            Pending("RuneTowerUI.ShowUI");
+            RuneTowerUI::Instance().ShowUI(target->Param1);
             return true;
         case eQTT_OpenUI:
             if (target->Param1 == 2) {

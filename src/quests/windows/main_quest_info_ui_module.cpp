@@ -1,6 +1,8 @@
 #include "quests/windows/main_quest_info_ui_module.h"
 
-#include "engine/base/pending.h"
+#include "protocol/pets/rune_info.pb.h"
+#include "runes/rune_tool.h"
+
 #include "engine/gui/controls/button.h"
 #include "engine/gui/controls/progress_bar.h"
 #include "engine/gui/label.h"
@@ -131,9 +133,15 @@ void MainQuestInfoWidget::FillRewards(const List<Ref<RewardItem>>& rewards) {
             cell.SetVisible(i < kFramedRewardCells);
         }
     }
+    // The quest's rune takes the cell after its other rewards.
     if (rewards.size() < rewardGrid.size() && questInfo->questCfg->QuestReward &&
         questInfo->questCfg->QuestReward->RuneId != 0) {
-        Pending("RuneTool.GetMsgRuneDataByRuneId");
+        if (const Ref<MSG::MsgRuneDataInfo> rune =
+                RuneTool::GetMsgRuneDataByRuneId(questInfo->questCfg->QuestReward->RuneId)) {
+            RewardGridItem& cell = *rewardGrid[rewards.size()];
+            cell.SetVisible(true);
+            cell.Refresh(rune, 1, nullptr);
+        }
     }
 }
 

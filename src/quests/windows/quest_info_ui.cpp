@@ -1,5 +1,6 @@
 #include "quests/windows/quest_info_ui.h"
 
+#include "activities/charge/month_card_mgr.h"
 #include "engine/base/pending.h"
 #include "items/stamina/fatigue_mgr.h"
 #include "items/stamina/power_mgr.h"
@@ -28,7 +29,7 @@ bool IsOpen(eFunctionTokenType function) {
 
 void QuestInfoUI::Init() {
     BaseUI::Init();
-    Pending("MonthCardMgr.OnMonthCardInfoAction");
+    MonthCardMgr::Instance().OnMonthCardInfoAction.Add(this, &QuestInfoUI::updateRedSprite);
     PowerMgr::Instance().OnPowerInfoSyncAction.Add(this, &QuestInfoUI::updateRedSprite);
     PowerMgr::Instance().OnPowerTimeFreshAction.Add(this, &QuestInfoUI::updateRedSprite);
     FatigueMgr::Instance().OnFatigueInfoAction.Add(this, &QuestInfoUI::updateRedSprite);
@@ -45,6 +46,7 @@ void QuestInfoUI::Release() {
     FatigueMgr::Instance().OnFatigueInfoAction.RemoveAll(this);
     FatigueMgr::Instance().OnFatigueTimeFreshAction.RemoveAll(this);
     FunctionTokenMgr::Instance().OnSystemFunctionUpdateAction.RemoveAll(this);
+    MonthCardMgr::Instance().OnMonthCardInfoAction.RemoveAll(this);
     BaseUI::Release();
 }
 

@@ -1,5 +1,6 @@
 #include "social/player/player_info_container.h"
 
+#include "activities/charge/month_card_mgr.h"
 #include "activities/vip/vip_mgr.h"
 #include "engine/base/pending.h"
 #include "engine/gui/label.h"
@@ -86,9 +87,11 @@ void PlayerInfoContainer::RefreshPlayer() {
     leagueInfoWidget.RefreshPlayer();
     ShowNote(SettingMgr::Instance().GetPersonalNote());
     PlayerCardTool::ShowVipDigits(vipNumSprite1, vipNumSprite2, VipMgr::Instance().GetCurVipType());
-    Pending("MonthCardMgr.IsHaveMonthCard");
+    const MonthCardMgr& cards = MonthCardMgr::Instance();
     Pending("GrowthFundMgr.IsBuyed");
-    ShowPrivileges({});
+    ShowPrivileges({cards.IsHaveMonthCard(MonthCardMgr::kMonthCardType),
+                    cards.IsHaveMonthCard(MonthCardMgr::kGoodMonthCardType), cards.IsHaveForeverCard(),
+                    false});
     consortiaNameLabel->SetText(PlayerCardTool::OwnGuildName());
 }
 

@@ -4,6 +4,7 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "activities/charge/quick_month_card_ui.h"
 #include "activities/hunting/hunting_zone_mgr.h"
 #include "engine/base/pending.h"
 #include "hotupdate/il_object_model.h"
@@ -73,8 +74,13 @@ void Invitation(BaseUI& window, bool visible) {
     }
 }
 
-void MonthCard(BaseUI&, bool) {
-    Pending("QuickMonthCardUI.ShowUI");
+void MonthCard(BaseUI& window, bool visible) {
+    // The script library may stand in with a panel of its own.
+    if (auto* panel = dynamic_cast<QuickMonthCardUI*>(&window)) {
+        panel->ShowUI(visible);
+    } else {
+        window.SetVisible(visible);
+    }
 }
 
 void HuntingPanel(BaseUI& window, bool visible) {

@@ -5,6 +5,7 @@
 #include "engine/base/pending.h"
 #include "quests/guide/guide_mgr.h"
 #include "quests/guide/normal_guide_module.h"
+#include "runes/tower/rune_tower_fight_mgr.h"
 #include "ui/framework/ui_mgr.h"
 #include "ui/hud/context/main_item_button_mgr.h"
 #include "ui/hud/icons/main_icon_ui.h"
@@ -28,8 +29,7 @@ std::string WindowAwaitedByGuide() {
 }
 
 bool IsInRuneTowerFight() {
-    Pending("RuneTowerFightMgr.IsInFight");
-    return false;
+    return RuneTowerFightMgr::Instance().IsInFight();
 }
 
 bool IsInBattleStage() {

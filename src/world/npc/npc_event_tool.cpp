@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activities/charge/charge_mgr.h"
 #include "engine/base/pending.h"
 #include "items/item_mgr.h"
 #include "pets/dex/pet_dex_mgr.h"
@@ -10,7 +11,9 @@
 #include "protocol/world/npc.pb.h"
 #include "pvp/gyms/gym_mgr.h"
 #include "quests/store/quest_mgr.h"
+#include "social/fashion/stylish_wear_mgr.h"
 #include "world/bikes/bike_mgr.h"
+#include "world/model/stylish_type.h"
 #include "world/npc/npc_config.h"
 #include "world/npc/npc_object.h"
 #include "world/players/player_mgr.h"
@@ -59,13 +62,11 @@ bool NpcEventTool::IsNpcEventTriggered(const Ref<NpcEventTriggerConfig>& row) {
             return gym && gym->finishCnt >= param2;
         }
         case eNETT_WearStylish:
-            Pending("StylishWearMgr.GetWearStylish");
-            return param2 == 0;
+            return StylishWearMgr::Instance().GetWearStylish(static_cast<eStylishType>(param1)) == param2;
         case eNETT_RideBike:
             return BikeMgr::Instance().GetCurRideBikeId() == param1;
         case eNETT_TotalCharge:
-            Pending("ChargeMgr.GetPayRealCurrencyNumber");
-            return param1 == 0;
+            return ChargeMgr::Instance().GetPayRealCurrencyNumber() >= param1;
         default:
             return false;
     }

@@ -1,5 +1,6 @@
 #include "items/rewards/sources/gain_approach_widget.h"
 
+#include "activities/store/store_ui.h"
 #include "config/msg_cfg_tool.h"
 #include "engine/base/log.h"
 #include "engine/base/pending.h"
@@ -19,6 +20,7 @@
 #include "pvp/gyms/gym_mgr.h"
 #include "quests/functions/function_token_mgr.h"
 #include "quests/store/quest_mgr.h"
+#include "runes/tower/rune_tower_ui.h"
 #include "ui/boxes/hints_ui.h"
 #include "ui/framework/ui_mgr.h"
 #include "ui/hud/hud_actions.h"
@@ -326,16 +328,24 @@ void GainApproachWidget::Go() const {
             break;
         case eAT_StoreMUI:
             LeaveForTheWorld();
-            Pending("StoreUI.ShowUIBySecretCategoryTab");
-            HudActions::HintNotOpen();
+            StoreUI::Instance().ShowUIBySecretCategoryTab(
+                params.empty() ? 1 : static_cast<std::uint32_t>(params.front()));
             break;
         case eAT_ArenaStore:
+            LeaveForTheWorld();
+            StoreUI::Instance().ShowUIByCategoryType(eStoreCategoryType::eSCT_Arena);
+            break;
         case eAT_PvpLeagueStore:
+            LeaveForTheWorld();
+            StoreUI::Instance().ShowUIByCategoryType(eStoreCategoryType::eSCT_Master);
+            break;
         case eAT_CrossServStore:
+            LeaveForTheWorld();
+            StoreUI::Instance().ShowUIByCategoryType(eStoreCategoryType::eSCT_CrossLeague);
+            break;
         case eAT_ConsortiaStore:
             LeaveForTheWorld();
-            Pending("StoreUI.ShowUI on the source's category");
-            HudActions::HintNotOpen();
+            StoreUI::Instance().ShowUIByCategoryType(eStoreCategoryType::eSCT_Consorita);
             break;
         case eAT_Trainning:
             LeaveForTheWorld();
@@ -346,8 +356,7 @@ void GainApproachWidget::Go() const {
             break;
         case eAT_TrainTower:
             LeaveForTheWorld();
-            Pending("RuneTowerUI.SetVisible");
-            HudActions::HintNotOpen();
+            RuneTowerUI::Instance().SetVisible(true);
             break;
         case eAT_Club:
             LeaveForTheWorld();

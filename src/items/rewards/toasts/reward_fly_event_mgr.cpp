@@ -1,5 +1,6 @@
 #include "items/rewards/toasts/reward_fly_event_mgr.h"
 
+#include "activities/charge/month_card_mgr.h"
 #include "config/const_value_config.h"
 #include "engine/base/pending.h"
 #include "items/rewards/reward_tool.h"
@@ -25,7 +26,8 @@ void RewardFlyEventMgr::Init() {
     PowerMgr::Instance().OnBuyPowerResAction.Add(this, &RewardFlyEventMgr::OnBuyPowerResAction);
     FatigueMgr::Instance().OnGetFatigueAction.Add(this, &RewardFlyEventMgr::OnGetFatigueAction);
     QuestMgr::Instance().OnQuestRewardResAction.Add(this, &RewardFlyEventMgr::OnQuestRewardResAction);
-    Pending("MonthCardMgr.OnGetForeverDiamondAction");
+    MonthCardMgr::Instance().OnGetForeverDiamondAction.Add(this,
+                                                           &RewardFlyEventMgr::OnGetForeverDiamondAction);
 
     // The handlers of these need the tables of their features.
     Pending("AchievementMgr.OnGetRewardResAction");
@@ -38,6 +40,7 @@ void RewardFlyEventMgr::Release() {
     PowerMgr::Instance().OnBuyPowerResAction.RemoveAll(this);
     FatigueMgr::Instance().OnGetFatigueAction.RemoveAll(this);
     QuestMgr::Instance().OnQuestRewardResAction.RemoveAll(this);
+    MonthCardMgr::Instance().OnGetForeverDiamondAction.RemoveAll(this);
 }
 
 void RewardFlyEventMgr::OnGetForeverDiamondAction() {

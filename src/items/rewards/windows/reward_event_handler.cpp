@@ -1,6 +1,8 @@
 #include "items/rewards/windows/reward_event_handler.h"
 
 #include "activities/activity_type.h"
+#include "activities/charge/charge_mgr.h"
+#include "activities/charge/first_charge_reward_config.h"
 #include "battle/fight_tool.h"
 #include "engine/base/log.h"
 #include "engine/base/pending.h"
@@ -9,13 +11,17 @@
 #include "items/rewards/choose/choose_reward_mgr.h"
 #include "items/rewards/reward_tool.h"
 #include "items/rewards/windows/reward_ui.h"
+#include "pets/skills/learn_new_skill_mgr.h"
 #include "protocol/activity/charge.pb.h"
 #include "protocol/activity/gift_bag.pb.h"
 #include "protocol/pets/rune_bag.pb.h"
 #include "protocol/world/gold_zone.pb.h"
 #include "protocol/world/gym.pb.h"
 #include "protocol/world/map.pb.h"
+#include "protocol/world/rune_tower.pb.h"
 #include "pvp/gyms/gym_mgr.h"
+#include "runes/rune_mgr.h"
+#include "runes/tower/rune_tower_mgr.h"
 #include "world/map/map_mgr.h"
 #include "world/map/world_map_config.h"
 #include "world/npc/fight/npc_fight_facade.h"
@@ -41,15 +47,16 @@ void RewardEventHandler::Init() {
                                                      &RewardEventHandler::onGoldZonenAutoFightResAction);
     NpcMgr::Instance().OnNpcAutoFightResAction.Add(
         this, [](Ref<MSG::MSgNpcAutoFightRes> reply) { NpcFightFacade::OnNpcAutoFightResAction(reply); });
-    Pending("ChargeMgr.OnChargeGiftBagAction");
+    ChargeMgr::Instance().OnChargeGiftBagAction.Add(this, &RewardEventHandler::OnChargeGiftBagAction);
     Pending("GiftBagMgr.OnDiamondBuyGiftBagAction");
-    Pending("RuneMgr.OnRuneConvertResAction");
+    RuneMgr::Instance().OnRuneConvertResAction.Add(this, &RewardEventHandler::OnRuneConvertResAction);
+    RuneTowerMgr::Instance().OnAutoFightResAction.Add(this,
+                                                      &RewardEventHandler::OnRuneTowerAutoFightResAction);
     Pending("DailyGiftRewardMgr.OnChargeDailyGiftInfoResAction");
     GymMgr::Instance().OnAutoFightResAction.Add(this, &RewardEventHandler::onGymAutoFightResAction);
 
     // The handlers of these need the tables and tools of their features.
-    Pending("ChargeMgr.OnFirstChargeRewardAction");
-    Pending("RuneTowerMgr.OnAutoFightResAction");
+    ChargeMgr::Instance().OnFirstChargeRewardAction.Add(this, &RewardEventHandler::OnFirstChargeRewardAction);
     Pending("InviteRewardMgr.OnWriteInviterResAction");
     Pending("TolvekRewardMgr.OnChargeTolvekRewordAction");
     Pending("DailySignMgr.OnSignResAction");
@@ -60,7 +67,24 @@ void RewardEventHandler::Release() {
     ChooseRewardMgr::Instance().OnGetChooseRewardAction.RemoveAll(this);
     GoldZoneMgr::Instance().OnAutoFightResAction.RemoveAll(this);
     NpcMgr::Instance().OnNpcAutoFightResAction.RemoveAll(this);
+    ChargeMgr::Instance().OnChargeGiftBagAction.RemoveAll(this);
+    ChargeMgr::Instance().OnFirstChargeRewardAction.RemoveAll(this);
+    RuneMgr::Instance().OnRuneConvertResAction.RemoveAll(this);
+    RuneTowerMgr::Instance().OnAutoFightResAction.RemoveAll(this);
     GymMgr::Instance().OnAutoFightResAction.RemoveAll(this);
+}
+
+void RewardEventHandler::OnFirstChargeRewardAction(std::uint32_t rewardId) {
+    const Ref<FirstChargeRewardConfig> row = FirstChargeRewardConfigMgr::Instance().GetConfig(rewardId);
+    if (!row) {
+        return;
+    }
+    RewardList rewards;
+    if (row->PetItem != 0) {
+        rewards.push_back(MakeRef<RewardItem>(eRewardItemType::eRTT_PetItem, row->PetItem, 1));
+    }
+    rewards.Append(RewardItem::CreateItemRewardList(row->ItemId, row->ItemNumber));
+    RewardUI::Instance().ShowRewardUI(rewards, kQueued);
 }
 
 void RewardEventHandler::OnChargeGiftBagAction(Ref<MSG::MsgChargeGiftBagInfoSync> sync) {
@@ -100,6 +124,18 @@ void RewardEventHandler::onGymAutoFightResAction(Ref<MSG::MsgGymAutoFightRes> re
         RewardTool::Amounts({{eRTT_Exp, won.getExp}, {eRTT_Gold, won.gold}, {eRTT_Diamond, won.diamond}});
     rewards.Append(RewardTool::OnlyValid(RewardTool::GetRewardList(won.rwdItems)));
     RewardUI::Instance().ShowRewardUI(rewards, won.runeData, kAtOnce);
+}
+
+void RewardEventHandler::OnRuneTowerAutoFightResAction(Ref<MSG::MsgRuneTowerAutoFightRes> reply) {
+    // The pets' new skills first, then what the layer gave.
+    if (List<LearnNewSkillPetInfo> newSkills = FightTool::HandleLearnNewSkill(reply->petAddExpInfo);
+        !newSkills.empty()) {
+        LearnNewSkillMgr::Instance().NewLearnSkill(std::move(newSkills));
+    }
+    if (reply->fightFinishRwd) {
+        RewardUI::Instance().ShowRewardUI(FightTool::HandleFightFinishRwd(reply->fightFinishRwd),
+                                          reply->fightFinishRwd->runeData, kAtOnce);
+    }
 }
 
 }  // namespace wm

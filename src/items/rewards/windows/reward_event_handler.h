@@ -10,6 +10,7 @@ struct MsgChargeGiftBagInfoSync;
 struct MsgGiftBagDiamondBuyRes;
 struct MsgGoldZoneAutoFightRes;
 struct MsgGymAutoFightRes;
+struct MsgRuneTowerAutoFightRes;
 struct MsgRuneConvertRes;
 }  // namespace MSG
 
@@ -24,6 +25,7 @@ public:
     // These wait for their turn among the pop-ups.
 
     void OnChargeGiftBagAction(Ref<MSG::MsgChargeGiftBagInfoSync> sync);
+    void OnFirstChargeRewardAction(std::uint32_t rewardId);
     void OnDiamondBuyGiftBagAction(Ref<MSG::MsgGiftBagDiamondBuyRes> reply);
 
     // These show at once.
@@ -33,6 +35,7 @@ public:
     void OnGetChooseRewardAction(std::uint32_t index, std::uint32_t chooseRwdId);
     void onGoldZonenAutoFightResAction(Ref<MSG::MsgGoldZoneAutoFightRes> reply);
     void onGymAutoFightResAction(Ref<MSG::MsgGymAutoFightRes> reply);
+    void OnRuneTowerAutoFightResAction(Ref<MSG::MsgRuneTowerAutoFightRes> reply);
 };
 
 }  // namespace wm

@@ -7,6 +7,8 @@
 #include "items/rewards/reward_cells.h"
 #include "items/rewards/windows/reward_page.h"
 #include "protocol/activity/gift_bag.pb.h"
+#include "runes/rune_tool.h"
+#include "runes/widgets/rune_widget.h"
 #include "ui/boxes/message_box_ui.h"
 #include "ui/trvx_ui_tool.h"
 
@@ -56,10 +58,13 @@ void RewardUI::OnInitUICtrl() {
     itemPage = MakeRef<RewardPage<RewardUIItemWidget>>(BindNode("RwdItemContainer"));
     runeWidgetContainer = BindNode("RuneContainer");
     runeListWidgetContainer = BindNode("RuneListContainer");
+    runeWidget = MakeRef<RuneWidget>(BindNode("RuneContainer/RuneButton"), nullptr, false);
     runeListWidget.clear();
+    runeListWidgets.clear();
     for (int number = 1; number <= kRuneButtonCount; ++number) {
         runeListWidget.push_back(
             BindNode(Format("RuneListContainer/RwdScrollView/Grid/RuneButton{0}", number)));
+        runeListWidgets.push_back(MakeRef<RuneWidget>(runeListWidget.back(), nullptr, false));
     }
     OnClick("BlurButton", [this] { onBlurAction(); });
     OnClick("RwdItemContainer/RwdScrollView/BlurButton", [this] { onBlurAction(); });
@@ -83,10 +88,8 @@ void RewardUI::ShowRewardUI(const RewardList& rewards, const Runes& runes, bool 
 
 void RewardUI::ShowRewardUI(const RewardList& rewards, std::uint32_t runeId, bool immediatelyOpen,
                             Action<> onFinished) {
-    if (runeId != 0) {
-        Pending("RuneTool.GetMsgRuneDataByRuneId");
-    }
-    ShowRewardUI(rewards, immediatelyOpen, std::move(onFinished));
+    const Ref<MSG::MsgRuneDataInfo> rune = runeId != 0 ? RuneTool::GetMsgRuneDataByRuneId(runeId) : nullptr;
+    ShowRewardUI(rewards, rune, immediatelyOpen, std::move(onFinished));
 }
 
 void RewardUI::ShowRewardUI(const MSG::MsgGiftBagBuyInfo& giftBag, bool immediatelyOpen,
@@ -160,10 +163,15 @@ bool RewardUI::ShowNextPage(Page preferred) {
 void RewardUI::showRuneContainer(const Runes& runes) {
     runeWidgetContainer->SetActive(runes.Count() == 1);
     runeListWidgetContainer->SetActive(runes.Count() > 1);
+    if (runes.Count() == 1) {
+        runeWidget->Refresh(runes.front());
+    }
     for (int place = 0; place < kRuneButtonCount; ++place) {
         runeListWidget[place]->SetActive(runes.HasIndex(place));
+        if (runes.Count() > 1 && runes.HasIndex(place)) {
+            runeListWidgets[place]->Refresh(runes[place]);
+        }
     }
-    Pending("RuneWidget.ShowRune");
     Bind<Grid>("RuneListContainer/RwdScrollView/Grid")->RequestReposition();
     Bind<ScrollView>("RuneListContainer/RwdScrollView")->ResetPosition();
 }

@@ -11,6 +11,8 @@ struct MsgRuneDataInfo;
 
 namespace wm {
 
+class RuneWidget;
+
 class RewardUIItemWidget;
 template <class Cell>
 class RewardPage;
@@ -69,6 +71,8 @@ private:
     Handle<Node> runeWidgetContainer;
     Handle<Node> runeListWidgetContainer;
     List<Handle<Node>> runeListWidget;
+    Ref<RuneWidget> runeWidget;
+    List<Ref<RuneWidget>> runeListWidgets;
 
     /// What has not had its page yet.
     RewardList rwdItemList;

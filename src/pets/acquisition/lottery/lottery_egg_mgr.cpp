@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "activities/info/activity_info_mgr.h"
 #include "config/msg_cfg_tool.h"
 #include "engine/base/format.h"
-#include "engine/base/pending.h"
 #include "net/net_mgr.h"
 #include "protocol/activity/activity.pb.h"
 #include "protocol/activity/lottery_egg.pb.h"
@@ -16,9 +16,12 @@ constexpr const char* kRarityNames[] = {"Secret", "Legend", "Unique", "Rare", "N
 constexpr int kLowestRarity = 1;
 constexpr int kFirstTitledType = static_cast<int>(eActivityType::eATYT_PetLotteryEgg);
 
-List<Ref<MSG::MsgActivityRewardItem>> PrizesOf(eActivityType /*type*/) {
-    Pending("ActivityInfoMgr.GetMsgAtyRwdItemList");
-    return {};
+// Reward type 0 is the prize list.
+constexpr std::uint32_t kPrizeRewardType = 0;
+
+List<Ref<MSG::MsgActivityRewardItem>> PrizesOf(eActivityType type) {
+    return ActivityInfoMgr::Instance().GetMsgAtyRwdItemList(static_cast<std::uint32_t>(type),
+                                                            kPrizeRewardType);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "ui/hud/icons/hud_icon.h"
 
-#include "engine/base/pending.h"
+#include "activities/store/store_ui.h"
 #include "items/bag/bag_ui.h"
 #include "pets/info/pet_new_ui.h"
 #include "quests/functions/function_token_mgr.h"
@@ -58,8 +58,7 @@ void HudIcons::OpenPets() {
 }
 
 void HudIcons::OpenStore() {
-    Pending("StoreUI.ShowUIByCategoryType eSCT_Secret");
-    HudActions::HintNotOpen();
+    StoreUI::Instance().ShowUIByCategoryType(eStoreCategoryType::eSCT_Secret);
 }
 
 }  // namespace wm

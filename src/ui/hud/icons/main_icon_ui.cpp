@@ -1,6 +1,6 @@
 #include "ui/hud/icons/main_icon_ui.h"
 
-#include "engine/base/pending.h"
+#include "activities/charge/charge_mgr.h"
 #include "engine/render/camera.h"
 #include "hotupdate/il_object_model.h"
 #include "quests/functions/function_token_mgr.h"
@@ -15,14 +15,15 @@ WM_WINDOW(MainIconUI);
 void MainIconUI::Init() {
     FunctionTokenMgr::Instance().OnSystemFunctionUpdateAction.Add(this,
                                                                   &MainIconUI::OnSystemFunctionUpdateAction);
-    Pending("ChargeMgr.OnChargeInfoAction refreshes the top container");
+    ChargeMgr::Instance().OnChargeInfoAction.Add(
+        this, [this] { mainTopIconContainer->OnSystemFunctionUpdateAction(); });
     StageMgr::Instance().OnSwitchGameStageSuccessAction.Add(this,
                                                             &MainIconUI::OnSwitchGameStageSuccessAction);
 }
 
 void MainIconUI::Release() {
     FunctionTokenMgr::Instance().OnSystemFunctionUpdateAction.RemoveAll(this);
-    Pending("ChargeMgr.OnChargeInfoAction");
+    ChargeMgr::Instance().OnChargeInfoAction.RemoveAll(this);
     StageMgr::Instance().OnSwitchGameStageSuccessAction.RemoveAll(this);
     mainItemBtnMgr = nullptr;
     mainBottomIconContainer = nullptr;

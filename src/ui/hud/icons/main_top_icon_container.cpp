@@ -1,5 +1,8 @@
 #include "ui/hud/icons/main_top_icon_container.h"
 
+#include "activities/activity_type.h"
+#include "activities/charge/charge_mgr.h"
+#include "activities/info/activity_info_mgr.h"
 #include "activities/vip/vip_tools.h"
 #include "app/values/value_mgr.h"
 #include "core/local_save.h"
@@ -40,13 +43,11 @@ enum class IconActivity : int {
 
 template <IconActivity activity>
 bool Running() {
-    Pending("ActivityInfoMgr.IsOpen");
-    return false;
+    return ActivityInfoMgr::Instance().IsOpen(static_cast<eActivityType>(activity));
 }
 
 bool HasTakenFirstChargeRewards() {
-    Pending("ChargeMgr.IsGetAllFirstChargeRwd");
-    return false;
+    return ChargeMgr::Instance().IsGetAllFirstChargeRwd();
 }
 
 bool HasRecruitRewardsToday() {

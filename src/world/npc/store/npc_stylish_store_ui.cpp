@@ -1,7 +1,6 @@
 #include "world/npc/store/npc_stylish_store_ui.h"
 
 #include "core/co_delegator.h"
-#include "engine/base/pending.h"
 #include "engine/gui/label.h"
 #include "engine/gui/layout/grid.h"
 #include "engine/gui/sprite.h"
@@ -9,8 +8,10 @@
 #include "net/net_mgr.h"
 #include "protocol/world/avatar.pb.h"
 #include "protocol/world/npc_store.pb.h"
+#include "social/fashion/stylish_bag_mgr.h"
 #include "social/fashion/stylish_config.h"
 #include "social/fashion/stylish_ui_tool.h"
+#include "social/fashion/stylish_wear_mgr.h"
 #include "ui/boxes/hints_ui.h"
 #include "ui/common_ui_tool.h"
 #include "ui/hud/main_ui_back_widget.h"
@@ -54,9 +55,8 @@ Ref<StylishConfig> FindPiece(std::uint32_t rowId, Ref<NpcStylishStoreConfig>& ro
     return row ? StylishConfigMgr::Instance().GetConfig(row->StylishId) : nullptr;
 }
 
-bool IsOwned(const StylishConfig& /*piece*/) {
-    Pending("StylishBagMgr.IsHave");
-    return false;
+bool IsOwned(const StylishConfig& piece) {
+    return StylishBagMgr::Instance().IsHave(piece.ID);
 }
 
 }  // namespace
@@ -189,8 +189,10 @@ void NpcStylishStoreUI::OnPreOpen() {
     TBaseUI::OnPreOpen();
     backWidget->PreOpen();
     modelPreviewWidget->OnPreOpen();
-    Pending("StylishWearMgr.OnWearChangeAction");
-    Pending("StylishBagMgr.OnStylishItemUpdate");
+    StylishWearMgr::Instance().OnWearChangeAction.Add(this,
+                                                      [this] { SelectStylishItem(npcStylishStoreCfgId); });
+    StylishBagMgr::Instance().OnStylishItemUpdate.Add(
+        this, [this] { SelectStylishWidgetType(GetCurStylishWidgetType(), false); });
     NpcMgr::Instance().OnNpcStylishBuyResAction.Add(this, &NpcStylishStoreUI::OnNpcStylishBuyResAction);
     npcStylishStoreCfgId = 0;
     ArrangeTabs();
@@ -224,6 +226,8 @@ void NpcStylishStoreUI::OnPreClose() {
     backWidget->PreClose();
     modelPreviewWidget->OnPreClose();
     NpcMgr::Instance().OnNpcStylishBuyResAction.RemoveAll(this);
+    StylishWearMgr::Instance().OnWearChangeAction.RemoveAll(this);
+    StylishBagMgr::Instance().OnStylishItemUpdate.RemoveAll(this);
     npcId = 0;
 }
 

@@ -1,0 +1,63 @@
+#include "activities/activity_type.h"
+#include "protocol/activity/activity.pb.h"
+#include "sandbox/roles/online.h"
+#include "sandbox/server/game_server.h"
+
+// The sandbox runs a few events all year: the hunting ground and the store's sale.
+namespace wm::sandbox {
+namespace {
+
+constexpr std::uint32_t kYearSeconds = 365 * 86400;
+
+struct Running {
+    eActivityType type;
+    const char* detail;
+};
+
+constexpr Running kRunning[] = {
+    {eActivityType::eATT_Hunting,
+     "Hunt in the walled meadow for ten minutes a pass.\nRare pets stay longer after each full hour."},
+    {eActivityType::eATT_StoreDiscount, "Each morning the store lays out fresh goods."},
+};
+
+Ref<MSG::MsgActivityInfo> MakeActivity(std::uint32_t id, const Running& running, std::uint32_t now) {
+    const auto activity = MakeRef<MSG::MsgActivityInfo>();
+    activity->atyCfgId = id;
+    activity->atyType = static_cast<std::uint32_t>(running.type);
+    activity->isOpen = true;
+    activity->startTimestamp = now;
+    activity->endTimestamp = now + kYearSeconds;
+    return activity;
+}
+
+void SendActivities(Session& session) {
+    MSG::MsgActivityInfoRes list;
+    const auto now = static_cast<std::uint32_t>(session.Server().Now());
+    std::uint32_t id = 0;
+    for (const Running& running : kRunning) {
+        list.msgAtyInfos.push_back(MakeActivity(++id, running, now));
+    }
+    session.Send(MSG_ACTIVITY_INFO_RES, list);
+}
+
+void OnActivityInfo(Session& session, const MSG::MsgActivityInfoReq&) {
+    SendActivities(session);
+}
+
+void OnActivityDetail(Session& session, const MSG::MsgActivityDetailInfoReq& request) {
+    MSG::MsgActivityDetailInfoRes reply;
+    reply.atyType = request.atyType;
+    for (const Running& running : kRunning) {
+        if (static_cast<std::uint32_t>(running.type) == request.atyType) {
+            reply.atyDetailInfo = running.detail;
+        }
+    }
+    session.Send(MSG_ACTIVITY_DETAIL_INFO_RES, reply);
+}
+
+WM_SANDBOX_HOOK(EnterWorld, SendActivities);
+WM_SANDBOX_HANDLER(MSG_ACTIVITY_INFO_REQ, OnActivityInfo);
+WM_SANDBOX_HANDLER(MSG_ACTIVITY_DETAIL_INFO_REQ, OnActivityDetail);
+
+}  // namespace
+}  // namespace wm::sandbox

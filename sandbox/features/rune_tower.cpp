@@ -1,0 +1,58 @@
+#include "protocol/world/rune_tower.pb.h"
+#include "runes/tower/rune_tower_config.h"
+#include "sandbox/roles/online.h"
+#include "sandbox/roles/saved.h"
+#include "sandbox/server/handlers.h"
+#include "sandbox/server/tables.h"
+
+// How far the role has climbed each tower. Every third layer has raised item odds.
+namespace wm::sandbox {
+namespace {
+
+constexpr std::uint32_t kRaisedOddsEvery = 3;
+
+struct RuneTowers {
+    static constexpr char kSection[] = "runeTowers";
+    OrderedMap<std::uint32_t, std::uint32_t> maxLayers;
+    std::uint32_t todayAutoFightCnt = 0;
+};
+WM_SANDBOX_SAVED(RuneTowers, maxLayers, todayAutoFightCnt);
+
+const ConfigTable<std::uint32_t, RuneTowerConfig>& Layers(Session& session) {
+    return Table<RuneTowerConfig>(session.Server(), "runetower/runetower");
+}
+
+void SendBaseInfo(Session& session) {
+    const RuneTowers& towers = RoleOf(session).Section<RuneTowers>();
+    MSG::MsgRuneTowerBaseInfoSync sync;
+    sync.todayAutoFightCnt = towers.todayAutoFightCnt;
+    List<std::uint32_t> types;
+    for (const auto& [id, layer] : Layers(session).config) {
+        if (!types.Contains(layer->Type)) {
+            types.push_back(layer->Type);
+            sync.towerTypeInfo.push_back(MakeRef<MSG::MsgRuneTowerTypeInfo>());
+            sync.towerTypeInfo.back()->towerType = layer->Type;
+            sync.towerTypeInfo.back()->maxLayer = towers.maxLayers.Get(layer->Type);
+        }
+    }
+    session.Send(MSG_RUNETOWER_BASEINFO_SYNC, sync);
+}
+
+void OnTowerInfo(Session& session, const MSG::MsgRuneTowerTowerInfoReq& request) {
+    MSG::MsgRuneTowerTowerInfoRes reply;
+    reply.towerType = request.towerType;
+    for (const auto& [id, layer] : Layers(session).config) {
+        if (layer->Type == request.towerType) {
+            reply.towerLayerInfo.push_back(MakeRef<MSG::MsgRuneTowerLayerInfo>());
+            reply.towerLayerInfo.back()->towerId = id;
+            reply.towerLayerInfo.back()->isItemUpOdds = layer->Layer % kRaisedOddsEvery == 0;
+        }
+    }
+    session.Send(MSG_RUNETOWER_TOWER_INFO_RES, reply);
+}
+
+WM_SANDBOX_HOOK(BeforeEnterWorld, SendBaseInfo);
+WM_SANDBOX_HANDLER(MSG_RUNETOWER_TOWER_INFO_REQ, OnTowerInfo);
+
+}  // namespace
+}  // namespace wm::sandbox

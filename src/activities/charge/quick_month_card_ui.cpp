@@ -1,0 +1,106 @@
+#include "activities/charge/quick_month_card_ui.h"
+
+#include "activities/charge/month_card_mgr.h"
+#include "engine/base/format.h"
+#include "engine/base/pending.h"
+#include "world/players/player_mgr.h"
+
+namespace wm {
+namespace {
+
+using enum eQuickMonthBtnType;
+
+constexpr int kLowestLevel = 15;
+
+struct Shortcut {
+    eQuickMonthBtnType type;
+    const char* path;
+};
+
+constexpr Shortcut kShortcuts[] = {
+    {eQMBT_MonthCard, "Container/EntButton"},         {eQMBT_GoodMonthCard, "Container/HonorableButton"},
+    {eQMBT_ForeverCard, "Container/PerpetualButton"}, {eQMBT_Fund, "Container/FundEntButton"},
+    {eQMBT_TongXingZheng, "Container/GoButton"},
+};
+
+bool IsOwned(eQuickMonthBtnType type) {
+    const MonthCardMgr& cards = MonthCardMgr::Instance();
+    switch (type) {
+        case eQMBT_MonthCard:
+            return cards.IsHaveMonthCard(MonthCardMgr::kMonthCardType);
+        case eQMBT_GoodMonthCard:
+            return cards.IsHaveMonthCard(MonthCardMgr::kGoodMonthCardType);
+        case eQMBT_ForeverCard:
+            return cards.IsHaveForeverCard();
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+QuickBtnInfo::QuickBtnInfo(Handle<Node> node, eQuickMonthBtnType type, Action<eQuickMonthBtnType> onClick)
+    : UIView(std::move(node)), eQMBT(type) {
+    redSprite = BindNode("RedSprite");
+    noSprite = BindNode("NoSprite");
+    OnClick({}, [this, onClick] { onClick(eQMBT); });
+}
+
+void QuickBtnInfo::SetRedPoint(bool shown) {
+    redSprite->SetActive(shown);
+    noSprite->SetActive(shown);
+}
+
+WM_WINDOW(QuickMonthCardUI);
+
+void QuickMonthCardUI::ShowUI(bool visible) {
+    SetVisible(visible && PlayerMgr::Instance().GetLevel() >= kLowestLevel);
+}
+
+void QuickMonthCardUI::OnInitUICtrl() {
+    TBaseUI::OnInitUICtrl();
+    buttons.clear();
+    for (const Shortcut& shortcut : kShortcuts) {
+        buttons.Set(shortcut.type, MakeRef<QuickBtnInfo>(
+                                       BindNode(shortcut.path), shortcut.type,
+                                       Action<eQuickMonthBtnType>(this, &QuickMonthCardUI::OnClickButton)));
+    }
+}
+
+void QuickMonthCardUI::OnPreOpen() {
+    TBaseUI::OnPreOpen();
+    MonthCardMgr::Instance().OnMonthCardInfoAction.Add(this, &QuickMonthCardUI::RefreshCards);
+    Pending("GrowthFundMgr.OnInfoUpdateAction");
+    Refresh();
+}
+
+void QuickMonthCardUI::OnPreClose() {
+    TBaseUI::OnPreClose();
+    MonthCardMgr::Instance().OnMonthCardInfoAction.RemoveAll(this);
+}
+
+void QuickMonthCardUI::Refresh() {
+    RefreshCards();
+    RefreshFund();
+}
+
+void QuickMonthCardUI::RefreshCards() {
+    for (const eQuickMonthBtnType type : {eQMBT_MonthCard, eQMBT_GoodMonthCard, eQMBT_ForeverCard}) {
+        buttons.At(type)->SetRedPoint(!IsOwned(type));
+    }
+}
+
+void QuickMonthCardUI::RefreshFund() {
+    Pending("GrowthFundMgr.IsBuyed");
+    buttons.At(eQMBT_Fund)->SetRedPoint(true);
+}
+
+void QuickMonthCardUI::OnClickButton(eQuickMonthBtnType type) {
+    if (type == eQMBT_TongXingZheng || IsOwned(type)) {
+        return;
+    }
+    Pending(type == eQMBT_Fund ? "ActivityUI.ShowUIByTabType eATT_GrowthFund"
+                               : "ActivityUI.ShowUIByTabType eATYT_MonthCard");
+}
+
+}  // namespace wm

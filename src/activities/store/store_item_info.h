@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/base/ref.h"
+
+namespace MSG {
+struct MsgStoreDailyItemInfo;
+}
+
+namespace wm {
+
+enum class eStoreType : std::uint32_t;
+struct ItemConfig;
+struct StoreConfig;
+
+/// A good of the store window, as its cells and the buy dialog see it.
+class IStoreItemInfo {
+public:
+    virtual ~IStoreItemInfo() = default;
+
+    virtual std::uint32_t GetStoreId() const = 0;
+    virtual eStoreType GetStoreType() const = 0;
+    virtual Ref<ItemConfig> GetItemConfig() const = 0;
+    virtual std::uint32_t GetPrice() const = 0;
+
+    /// None when the table lacks the good.
+    Ref<StoreConfig> GetStoreConfig() const { return storeConfig; }
+    bool IsBuyCntLimit() const;
+
+    /// Buys left today; 0 once the limit is reached or passed.
+    std::uint32_t GetLeftCnt() const;
+
+protected:
+    Ref<StoreConfig> storeConfig;
+};
+
+/// A slot that the server filled today.
+class DailyStoreItemInfo : public IStoreItemInfo {
+public:
+    explicit DailyStoreItemInfo(Ref<MSG::MsgStoreDailyItemInfo> good);
+
+    std::uint32_t GetStoreId() const override;
+    eStoreType GetStoreType() const override;
+    Ref<ItemConfig> GetItemConfig() const override { return itemConfig; }
+    std::uint32_t GetPrice() const override;
+
+private:
+    Ref<MSG::MsgStoreDailyItemInfo> good;
+    Ref<ItemConfig> itemConfig;
+};
+
+/// A good that the table fixes.
+class ConfigStoreItemInfo : public IStoreItemInfo {
+public:
+    explicit ConfigStoreItemInfo(std::uint32_t storeId);
+
+    std::uint32_t GetStoreId() const override { return storeId; }
+    eStoreType GetStoreType() const override;
+    Ref<ItemConfig> GetItemConfig() const override { return itemConfig; }
+    std::uint32_t GetPrice() const override;
+
+private:
+    std::uint32_t storeId;
+    Ref<ItemConfig> itemConfig;
+};
+
+}  // namespace wm

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+
+#include "items/trade/buy_item_module.h"
+#include "items/trade/store_item_widget.h"
+
+namespace wm {
+
+class IStoreItemInfo;
+
+/// A cell of the store window's goods: daily gold goods first, then daily diamond goods, fixed gold goods and
+/// fixed diamond goods; within each, higher ranks first.
+class StoreItemWidget : public IStoreItemWidget {
+public:
+    using SelectAction = Action<Ref<IStoreItemInfo>>;
+
+    explicit StoreItemWidget(SelectAction onSelectAction);
+
+    void Init(Handle<Node> node) override;
+    void Refresh(Ref<IStoreItemInfo> good);
+
+    Ref<IStoreItemInfo> GetStoreItemInfo() const { return storeItemInfo; }
+
+private:
+    Ref<IStoreItemInfo> storeItemInfo;
+    SelectAction onSelectAction;
+    Handle<Label> leftLabel;
+};
+
+/// What the buy dialog buys from the store window: checks limits, money and locks before it asks.
+class StoreBuyItemModule : public IBuyItemModule {
+public:
+    explicit StoreBuyItemModule(Ref<IStoreItemInfo> good);
+
+    void OnBuyButtonClicked(std::uint32_t buyCnt) override;
+    std::uint32_t GetPrice() override;
+    Ref<RewardItem> GetRewardItem() override;
+    std::string GetItemName() override;
+    std::string GetItemOwnNumber() override;
+    std::string GetItemDesc() override;
+    void SetCurrencySprite(Handle<Sprite> sprite) override;
+
+private:
+    Ref<IStoreItemInfo> storeItemInfo;
+};
+
+}  // namespace wm

@@ -1,0 +1,134 @@
+#include "activities/store/store_secret_page.h"
+
+#include "activities/store/store_goods.h"
+#include "activities/store/store_item_info.h"
+#include "activities/store/store_item_widget.h"
+#include "activities/store/store_mgr.h"
+#include "config/msg_cfg_tool.h"
+#include "engine/base/format.h"
+#include "engine/gui/label.h"
+#include "items/currency/currency_ui.h"
+#include "items/trade/buy_item_ui.h"
+
+namespace wm {
+namespace {
+
+constexpr std::uint32_t kFirstTab = 1;
+constexpr std::uint32_t kMostTabs = 99;
+constexpr Vec3 kListStart{0, -37, 0};
+constexpr float kSpringStrength = 50;
+
+}  // namespace
+
+StoreUISecretCategoryTabWidget::StoreUISecretCategoryTabWidget(Handle<Node> node, std::uint32_t index,
+                                                               Action<std::uint32_t> onClick)
+    : UIView(std::move(node)), tabIndex(index) {
+    nameLabel = Bind<Label>("NameLabel");
+    nameNoSelectedLabel = Bind<Label>("NameNoSelectedLabel");
+    selectedSprite = BindNode("SelectedSprite");
+    unSelectedSprite = BindNode("UnSelectedSprite");
+    OnClick({}, [this, onClick] { onClick(tabIndex); });
+}
+
+void StoreUISecretCategoryTabWidget::SetSelected(bool selected) {
+    nameLabel->GetNode()->SetActive(selected);
+    selectedSprite->SetActive(selected);
+    nameNoSelectedLabel->GetNode()->SetActive(!selected);
+    unSelectedSprite->SetActive(!selected);
+    const std::string name = MsgCfgTool::GetMsgByMsgId(Format("StoreUI_Secret_Tab_{0}", tabIndex));
+    nameLabel->SetText(name);
+    nameNoSelectedLabel->SetText(name);
+}
+
+StoreUISecretCategoryTabContainer::StoreUISecretCategoryTabContainer(Handle<Node> node,
+                                                                     Action<std::uint32_t> onTabChange)
+    : UIView(std::move(node)), onTabChange(std::move(onTabChange)) {
+    for (std::uint32_t index = kFirstTab; index <= kMostTabs; ++index) {
+        const Handle<Node> tab = parentGO->Find(Format("TabButton{0}", index));
+        if (!tab) {
+            break;
+        }
+        tabs.push_back(MakeRef<StoreUISecretCategoryTabWidget>(
+            tab, index, Action<std::uint32_t>(this, &StoreUISecretCategoryTabContainer::ChangeTab)));
+    }
+}
+
+void StoreUISecretCategoryTabContainer::ChangeTab(std::uint32_t tab) {
+    tabIndex = tab;
+    for (const Ref<StoreUISecretCategoryTabWidget>& widget : tabs) {
+        widget->SetSelected(widget->TabIndex() == tab);
+    }
+    onTabChange(tab);
+}
+
+StoreUISecretCategoryModule::StoreUISecretCategoryModule(Handle<Node> node)
+    : StoreUICategoryModule(std::move(node), eStoreCategoryType::eSCT_Secret) {
+    itemGrid = MakeRef<Grid>(Bind<wm::Grid>("ScrollView/ItemGrid"), BindNode("ScrollView/ItemButton"));
+    tabContainer = MakeRef<StoreUISecretCategoryTabContainer>(
+        BindNode("ItemSplitContainer"),
+        Action<std::uint32_t>(this, &StoreUISecretCategoryModule::OnTabChange));
+}
+
+void StoreUISecretCategoryModule::Open() {
+    ChangeTab(kFirstTab);
+    parentGO->SetActive(true);
+    StoreMgr& store = StoreMgr::Instance();
+    store.OnStoreItemUpdateAction.Add(this, &StoreUISecretCategoryModule::OnGoodsUpdate);
+    store.OnStoreBuyItemUpdateAction.Add(this, &StoreUISecretCategoryModule::OnGoodsUpdate);
+    CurrencyUI::Instance().ShowUIByOtherUI(true, eCurrencyUIType::eCUIT_Normal);
+}
+
+void StoreUISecretCategoryModule::Close() {
+    parentGO->SetActive(false);
+    StoreMgr::Instance().OnStoreItemUpdateAction.RemoveAll(this);
+    StoreMgr::Instance().OnStoreBuyItemUpdateAction.RemoveAll(this);
+}
+
+void StoreUISecretCategoryModule::Clear() {
+    parentGO->SetActive(false);
+}
+
+void StoreUISecretCategoryModule::ChangeTab(std::uint32_t tab) {
+    tabContainer->ChangeTab(tab);
+}
+
+void StoreUISecretCategoryModule::OnTabChange(std::uint32_t tab) {
+    const bool isTabChanged = tab != tabIndex;
+    tabIndex = tab;
+    Rebuild(isTabChanged);
+}
+
+void StoreUISecretCategoryModule::OnGoodsUpdate() {
+    Rebuild(false);
+}
+
+void StoreUISecretCategoryModule::Rebuild(bool isTabChanged) {
+    // Every sync after a purchase lands here, so the dialog closes once the server has answered.
+    BuyItemUI::Instance().SetVisible(false);
+    const List<Ref<IStoreItemInfo>> goods = StoreGoods::GoodsOfTab(tabIndex);
+    // Cells of goods still listed are kept and refreshed, which spares re-making hundreds of them.
+    List<std::uint32_t> ids;
+    for (const Ref<IStoreItemInfo>& good : goods) {
+        ids.push_back(good->GetStoreId());
+    }
+    itemGrid->DeleteNoInList(ids);
+    for (const Ref<IStoreItemInfo>& good : goods) {
+        Ref<StoreItemWidget> cell = itemGrid->GetValue(good->GetStoreId());
+        if (!cell) {
+            cell = itemGrid->Add(good->GetStoreId(), MakeRef<StoreItemWidget>(StoreItemWidget::SelectAction(
+                                                         this, &StoreUISecretCategoryModule::OnSelect)));
+        }
+        cell->Refresh(good);
+    }
+    // A kept cell may have been renamed to another place.
+    itemGrid->RePositionNow();
+    if (isTabChanged) {
+        itemGrid->SpringBegin(kListStart, kSpringStrength);
+    }
+}
+
+void StoreUISecretCategoryModule::OnSelect(Ref<IStoreItemInfo> good) {
+    BuyItemUI::Instance().ShowBuyItemModule(MakeRef<StoreBuyItemModule>(good));
+}
+
+}  // namespace wm

@@ -1,0 +1,177 @@
+#include "runes/tower/rune_tower_fight_mgr.h"
+
+#include "core/co_delegator.h"
+#include "core/local_save.h"
+#include "core/local_save_def.h"
+#include "engine/base/log.h"
+#include "engine/base/pending.h"
+#include "login/login_mgr.h"
+#include "net/net_mgr.h"
+#include "protocol/pets/pet_pos.pb.h"
+#include "protocol/world/rune_tower.pb.h"
+#include "runes/tower/rune_tower_config.h"
+#include "ui/hud/main_scene_ui_mgr.h"
+#include "world/movement/walk_mgr.h"
+#include "world/stage/scene_config.h"
+#include "world/stage/stage_mgr.h"
+
+namespace wm {
+namespace {
+
+// A series that hears nothing from the server for this long, outside a battle, is over.
+constexpr float kQuietSeconds = 180;
+
+}  // namespace
+
+WM_GAME_MODULE(RuneTowerFightMgr);
+
+void RuneTowerFightMgr::Init() {
+    NetMgr& net = NetMgr::Instance();
+    net.RegMsgAction(MSG_RUNTOWER_FIGHT_RES, this, &RuneTowerFightMgr::onFightRes);
+    net.RegMsgAction(MSG_RUNTOWER_CONTINUEFIGHT_RES, this, &RuneTowerFightMgr::onContinueFightRes);
+    net.RegMsgAction(MSG_RUNETOWER_FIGHTRESULT_SYNC, this, &RuneTowerFightMgr::onFightResultSync);
+    LoginMgr::Instance().OnDisConnecAction.Add(this, &RuneTowerFightMgr::clear);
+    StageMgr::Instance().OnSwitchGameStageSuccessAction.Add(this, &RuneTowerFightMgr::OnStageEntered);
+    MainSceneUIMgr::Instance().RegMainSceneUICheck(this);
+}
+
+void RuneTowerFightMgr::Release() {
+    NetMgr::Instance().UnRegMsgActions(this);
+    LoginMgr::Instance().OnDisConnecAction.RemoveAll(this);
+    StageMgr::Instance().OnSwitchGameStageSuccessAction.RemoveAll(this);
+    MainSceneUIMgr::Instance().UnRegMainSceneUICheck(this);
+    quietGuard.Stop();
+}
+
+bool RuneTowerFightMgr::IsFinished() const {
+    return npcIndex >= static_cast<std::uint32_t>(towerNpcCfgList.Count());
+}
+
+bool RuneTowerFightMgr::IsAutoFight() {
+    return LocalSave::GetBool(LocalSaveDef::FIGHT_AUTO_MODE);
+}
+
+bool RuneTowerFightMgr::IsWinNpc(std::uint32_t npcId) const {
+    if (npcIndex == 0) {
+        return false;
+    }
+    const int place = towerNpcCfgList.FindIndex([npcId](const auto& npc) { return npc->ID == npcId; });
+    return place < 0 || static_cast<std::uint32_t>(place) < npcIndex;
+}
+
+bool RuneTowerFightMgr::IsLastNpc(std::uint32_t npcId) const {
+    return !towerNpcCfgList.empty() && towerNpcCfgList.back()->ID == npcId;
+}
+
+Ref<RuneTowerNpcConfig> RuneTowerFightMgr::GetNextNpcCfg() const {
+    return towerNpcCfgList.HasIndex(npcIndex) ? towerNpcCfgList[npcIndex] : nullptr;
+}
+
+void RuneTowerFightMgr::EnterFightReq(std::uint32_t towerId, const PetTeam& allPetPos) {
+    if (IsInFight()) {
+        return;
+    }
+    MSG::MsgRuneTowerFightReq request;
+    request.runeTowerId = towerId;
+    for (const auto& [place, petId] : allPetPos) {
+        const auto pos = MakeRef<MSG::MsgPetPosInfo>();
+        pos->container = static_cast<std::uint32_t>(place.ePCT);
+        pos->posIndex = place.index;
+        request.petPosInfo.push_back(pos);
+    }
+    NetMgr::Instance().SendMsg(MSG_RUNTOWER_FIGHT_REQ, request);
+}
+
+void RuneTowerFightMgr::ContinueFight(bool isCancel) {
+    Log::Debug("{0} {1}", isCancel, static_cast<int>(StageMgr::Instance().GetCurrentGameStage()));
+    if (!IsInFight() || IsFinished()) {
+        return;
+    }
+    MSG::MsgRuneTowerContinueFightReq request;
+    request.isCancel = isCancel;
+    NetMgr::Instance().SendMsg(MSG_RUNTOWER_CONTINUEFIGHT_REQ, request);
+}
+
+void RuneTowerFightMgr::onFightRes(Ref<MSG::MsgRuneTowerFightRes> reply) {
+    if (!reply) {
+        return;
+    }
+    clear();
+    runeTowerCfg = RuneTowerConfigMgr::Instance().GetConfig(reply->runeTowerId);
+    isGoodNpc = reply->isGoodNpc;
+    if (runeTowerCfg) {
+        towerNpcCfgList =
+            RuneTowerConfigTool::GetRuneTowerNpcCfg(runeTowerCfg->Type, runeTowerCfg->Layer, isGoodNpc);
+        KeepAlive();
+    }
+}
+
+void RuneTowerFightMgr::onContinueFightRes(Ref<MSG::MsgRuneTowerContinueFightRes> reply) {
+    if (!reply || !IsInFight()) {
+        return;
+    }
+    npcIndex = reply->npcIndex;
+    KeepAlive();
+    if (reply->isCancel) {
+        EndSeries();
+    }
+}
+
+void RuneTowerFightMgr::onFightResultSync(Ref<MSG::MSgRuneTowerFightResultSync> sync) {
+    if (!sync) {
+        return;
+    }
+    OnFightResultAction(sync);
+    if (!IsInFight()) {
+        return;
+    }
+    KeepAlive();
+    if (sync->isWin) {
+        Pending("RuneTowerWinNpcTalkAction.WinTalk");
+        if (IsFinished()) {
+            EndSeries();
+        }
+        return;
+    }
+    // A lost fight ends the series, whatever place the server reports.
+    Pending("RuneTowerLoseNpcTalkAction.LostTalk");
+    EndSeries();
+}
+
+void RuneTowerFightMgr::OnStageEntered(eGameStage entered, eGameStage) {
+    const Ref<SceneConfig>& scene = WalkMgr::Instance().GetSceneConfig();
+    // Back in the world, the series cannot go on.
+    if (IsInFight() && entered == eGameStage::eGS_Main && scene && scene->ID != kTowerSceneId) {
+        EndSeries();
+    }
+}
+
+void RuneTowerFightMgr::KeepAlive() {
+    quietGuard.Stop();
+    quietGuard = CoDelegator::DelaySecondsAction(kQuietSeconds, {this, &RuneTowerFightMgr::OnQuiet});
+}
+
+void RuneTowerFightMgr::OnQuiet() {
+    if (StageMgr::Instance().IsInGameStage(eGameStage::eGS_Fight)) {
+        return KeepAlive();
+    }
+    if (IsInFight()) {
+        Log::Warning("The rune tower series heard nothing for {0} seconds", kQuietSeconds);
+        EndSeries();
+    }
+}
+
+void RuneTowerFightMgr::EndSeries() {
+    clear();
+    Pending("RuneTowerSceneMgr.Clear");
+}
+
+void RuneTowerFightMgr::clear() {
+    runeTowerCfg = nullptr;
+    isGoodNpc = false;
+    npcIndex = 0;
+    towerNpcCfgList.clear();
+    quietGuard.Stop();
+}
+
+}  // namespace wm

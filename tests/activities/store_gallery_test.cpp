@@ -1,0 +1,111 @@
+#include "activities/charge/first_charge_reward_ui.h"
+#include "activities/charge/quick_month_card_ui.h"
+#include "activities/info/activity_desc_ui.h"
+#include "activities/store/charge_pages.h"
+#include "activities/store/store_category_type.h"
+#include "activities/store/store_item_page.h"
+#include "activities/store/store_ui.h"
+#include "items/sample_items.h"
+#include "protocol/activity/charge.pb.h"
+#include "protocol/activity/month_card.pb.h"
+#include "protocol/activity/point_store.pb.h"
+#include "protocol/activity/store.pb.h"
+#include "protocol/system/function_token.pb.h"
+#include "quests/functions/function_token_type.h"
+#include "support/game/window_test.h"
+
+namespace wm {
+namespace {
+
+class StoreGallery : public test::WindowTest {
+protected:
+    StoreGallery() {
+        MSG::FunctionTokenSync functions;
+        for (const auto function : {eFunctionTokenType::eFTT_Store, eFunctionTokenType::eFTT_ArenaLeague}) {
+            const auto token = MakeRef<MSG::FunctionTokenInfo>();
+            token->funcType = static_cast<std::uint32_t>(function);
+            token->isOpen = 1;
+            functions.functionTokens.push_back(token);
+        }
+        Receive(MSG_FUNCTION_TOKEN_SYNC, functions);
+        test::SyncBalances({{eCurrencyType::eCT_Gold, 12500}, {eCurrencyType::eCT_Diamond, 380}});
+    }
+};
+
+TEST_F(StoreGallery, Windows) {
+    MSG::MsgStoreDailyItemInfoSync finds;
+    const std::pair<std::uint32_t, std::uint32_t> goods[] = {{100001, 1}, {100121, 1}, {100201, 2},
+                                                             {100402, 2}, {100103, 1}, {100212, 2}};
+    std::uint32_t slot = 0;
+    for (const auto& [itemId, currency] : goods) {
+        const auto good = MakeRef<MSG::MsgStoreDailyItemInfo>();
+        good->id = ++slot;
+        good->itemId = itemId;
+        good->storeType = currency;
+        good->price = currency == 1 ? 450 : 60;
+        finds.storeItemInfo.push_back(good);
+    }
+    Receive(MSG_STORE_DAILY_ITEM_INFO_SYNC, finds);
+    StoreUI::Instance().ShowUIByCategoryType(eStoreCategoryType::eSCT_Secret);
+    Settle();
+    ShotAtEveryShape("store_market");
+
+    StoreUI::Instance().ShowUIByCategoryType(eStoreCategoryType::eSCT_Arena);
+    MSG::MsgCommonStoreStoreItemRes arena;
+    arena.storeType = 1;
+    arena.storeCfgId = 1;
+    arena.nextAutoRefreshTime = 1'718'236'800;
+    for (const std::uint32_t id : {1001, 1002, 1003, 1004, 1005, 1006}) {
+        const auto good = MakeRef<MSG::MsgCommonStoreItem>();
+        good->id = id;
+        arena.storeItem.push_back(good);
+    }
+    Receive(MSG_COMMONSTORE_STOREITEM_RES, arena);
+    Settle();
+    ShotAtEveryShape("store_points");
+    StoreUI::Instance().SetVisible(false);
+    Settle();
+
+    MSG::MsgChargeUserInfoSync charged;
+    charged.hadGetFirstChargeRwdCfgId = {1};
+    Receive(MSG_CHARGE_USER_CHARGE_INFO_SYNC, charged);
+    Show<FirstChargeRewardUI>();
+    ShotAtEveryShape("first_charge");
+    FirstChargeRewardUI::Instance().SetVisible(false);
+    Settle();
+
+    MSG::MsgMonthCardInfoSync cards;
+    cards.haveBuyForeverCard = true;
+    Receive(MSG_MONTHCARD_INFO_SYNC, cards);
+    Show<QuickMonthCardUI>();
+    ShotAtEveryShape("quick_month_card");
+    QuickMonthCardUI::Instance().SetVisible(false);
+    Settle();
+
+    const Handle<Node> pages = Open("ui/storechargepages");
+    StoreItemInfoUIModule itemPage(pages->Find("ItemInfo"));
+    itemPage.ShowWithTab(eStoreUITabType::eSUITT_DailyPurchase);
+    Settle();
+    ShotAtEveryShape("store_item_page");
+    Tap(pages->Find("ItemInfo/ItemSplitContainer/TabButton3"));
+    Settle();
+    EXPECT_TRUE(Shows("Lantern Seed"));
+    EXPECT_FALSE(Shows("Dew Tonic"));
+    itemPage.SetVisible(false);
+
+    StoreChargeInfoUIModule chargePage(pages->Find("ChargeInfo"));
+    StoreCardInfoUIModule cardPage(pages->Find("CardInfo"));
+    chargePage.SetVisible(true);
+    cardPage.SetVisible(true);
+    Settle();
+    ShotAtEveryShape("store_charge_pages");
+    pages->Destroy();
+
+    ActivityDescUI::Instance().Show(
+        "Hunt in the walled meadow for ten minutes a pass.\nRare pets stay longer.");
+    Settle();
+    ShotAtEveryShape("activity_desc");
+}
+
+}  // namespace
+}  // namespace wm

@@ -1,0 +1,215 @@
+#include "activities/charge/first_charge_reward_ui.h"
+#include "activities/charge/month_card_config.h"
+#include "activities/store/charge_pages.h"
+#include "activities/store/common_store_config.h"
+#include "activities/store/store_category_type.h"
+#include "activities/store/store_config.h"
+#include "activities/store/store_item_info.h"
+#include "activities/store/store_item_widget.h"
+#include "activities/store/store_mgr.h"
+#include "activities/store/store_ui.h"
+#include "app/values/value_type.h"
+#include "engine/gui/sprite.h"
+#include "items/sample_items.h"
+#include "items/trade/buy_item_ui.h"
+#include "login/login_mgr.h"
+#include "protocol/activity/charge.pb.h"
+#include "protocol/activity/point_store.pb.h"
+#include "protocol/activity/store.pb.h"
+#include "protocol/system/function_token.pb.h"
+#include "protocol/system/value.pb.h"
+#include "quests/functions/function_token_type.h"
+#include "support/game/tables.h"
+#include "support/game/window_test.h"
+
+namespace wm {
+namespace {
+
+constexpr std::uint32_t kDailySlot = 1;
+constexpr std::uint32_t kFixedGood = 201;
+
+class Store : public test::WindowTest {
+protected:
+    Store() {
+        test::FillTable<StoreConfigMgr>(
+            "ID|ItemId|TabIndex|StoreType|Price|DailyRandom=0|DailyBuyLimit=0|IsUnlockTalkNpcId=0|UnlockType="
+            "0|Param1=0",
+            {"1|0|1|1|0|1|3", "2|0|1|2|0|1|0", "201|100100|2|2|2147483648"});
+        MSG::FunctionTokenSync functions;
+        for (const auto function : {eFunctionTokenType::eFTT_Store, eFunctionTokenType::eFTT_ArenaLeague}) {
+            const auto token = MakeRef<MSG::FunctionTokenInfo>();
+            token->funcType = static_cast<std::uint32_t>(function);
+            token->isOpen = 1;
+            functions.functionTokens.push_back(token);
+        }
+        Receive(MSG_FUNCTION_TOKEN_SYNC, functions);
+        test::SyncBalances({{eCurrencyType::eCT_Gold, 5000}, {eCurrencyType::eCT_Diamond, 100}});
+    }
+
+    void LayOut(const List<std::pair<std::uint32_t, std::uint32_t>>& slots) {
+        MSG::MsgStoreDailyItemInfoSync sync;
+        for (const auto& [slot, itemId] : slots) {
+            const auto good = MakeRef<MSG::MsgStoreDailyItemInfo>();
+            good->id = slot;
+            good->itemId = itemId;
+            good->storeType = 1;
+            good->price = 50;
+            sync.storeItemInfo.push_back(good);
+        }
+        Receive(MSG_STORE_DAILY_ITEM_INFO_SYNC, sync);
+    }
+
+    void Bought(std::uint32_t storeId, std::uint32_t count) {
+        MSG::MsgStoreBuyItemInfoSync sync;
+        const auto bought = MakeRef<MSG::MsgStoreBuyItemInfo>();
+        bought->storeId = storeId;
+        bought->buyCnt = count;
+        sync.buyItems.push_back(bought);
+        Receive(MSG_STORE_BUY_ITEM_INFO_SYNC, sync);
+    }
+
+    StoreMgr& store = StoreMgr::Instance();
+    Tracked listener;
+};
+
+TEST_F(Store, DailySyncsMergeSlotBySlotAndTheDayClearTellsThePages) {
+    int updates = 0;
+    store.OnStoreBuyItemUpdateAction.Add(&listener, [&] { ++updates; });
+    LayOut({{1, 100100}, {2, 100101}});
+    LayOut({{2, 100103}});
+    const auto goods = store.GetDailyItemInfoList();
+    ASSERT_EQ(goods.Count(), 2);
+    EXPECT_EQ(goods[0]->itemId, 100100U);
+    EXPECT_EQ(goods[1]->itemId, 100103U);
+
+    Bought(kDailySlot, 2);
+    const DailyStoreItemInfo good(store.GetDailyItemInfo(kDailySlot));
+    EXPECT_EQ(good.GetLeftCnt(), 1U);
+    Receive(MSG_STORE_DAILY_INFO_CLEAR_SYNC, MSG::MsgStoreDailyInfoClearSync());
+    EXPECT_EQ(good.GetLeftCnt(), 3U);
+    EXPECT_EQ(updates, 2) << "the day's clear is announced like a count";
+
+    LoginMgr::Instance().OnDisConnecAction();
+    EXPECT_TRUE(store.GetDailyItemInfoList().empty());
+    EXPECT_EQ(updates, 3);
+}
+
+TEST_F(Store, BuysBeyondTheLimitLeaveNoneRatherThanBillions) {
+    LayOut({{1, 100100}});
+    Bought(kDailySlot, 5);
+    const DailyStoreItemInfo good(store.GetDailyItemInfo(kDailySlot));
+    EXPECT_TRUE(good.IsBuyCntLimit());
+    EXPECT_EQ(good.GetLeftCnt(), 0U);
+
+    LayOut({{2, 100101}});
+    EXPECT_FALSE(DailyStoreItemInfo(store.GetDailyItemInfo(2)).IsBuyCntLimit());
+}
+
+TEST_F(Store, TheBuyDialogChecksLimitAndPurseBeforeAsking) {
+    LayOut({{1, 100100}});
+    Bought(kDailySlot, 2);
+    StoreBuyItemModule limited(MakeRef<DailyStoreItemInfo>(store.GetDailyItemInfo(kDailySlot)));
+    limited.OnBuyButtonClicked(2);
+    RunFor(0.5F);
+    EXPECT_TRUE(Shows("No more Dew Tonic today."));
+
+    // Two of a good at 2^31 diamonds are 2^32: a 32-bit product would be 0 and pass.
+    StoreBuyItemModule dear(MakeRef<ConfigStoreItemInfo>(kFixedGood));
+    dear.OnBuyButtonClicked(2);
+    RunFor(0.5F);
+    EXPECT_TRUE(Shows("You do not have enough diamonds."));
+}
+
+TEST_F(Store, ClosingTheWindowClosesItsPage) {
+    LayOut({{1, 100100}});
+    StoreUI::Instance().ShowUIByCategoryType(eStoreCategoryType::eSCT_Secret);
+    Settle();
+    EXPECT_TRUE(Shows("Dew Tonic"));
+    StoreUI::Instance().SetVisible(false);
+    Settle();
+
+    // Another feature's buy dialog stays open through the store's syncs.
+    BuyItemUI::Instance().ShowBuyItemModule(
+        MakeRef<StoreBuyItemModule>(MakeRef<ConfigStoreItemInfo>(kFixedGood)));
+    Settle();
+    Bought(kDailySlot, 1);
+    Settle();
+    EXPECT_TRUE(BuyItemUI::Instance().IsVisible());
+}
+
+TEST_F(Store, APointStoreIgnoresTheLateGoodsOfAnother) {
+    StoreUI::Instance().ShowUIByCategoryType(eStoreCategoryType::eSCT_Arena);
+    Settle();
+    MSG::MsgCommonStoreStoreItemRes league;
+    league.storeType = 2;
+    league.storeCfgId = 2;
+    const auto good = MakeRef<MSG::MsgCommonStoreItem>();
+    good->id = 2001;
+    league.storeItem.push_back(good);
+    Receive(MSG_COMMONSTORE_STOREITEM_RES, league);
+    Settle();
+    EXPECT_FALSE(Shows("Sunrise Tonic"));
+
+    MSG::MsgCommonStoreStoreItemRes arena = league;
+    arena.storeType = 1;
+    arena.storeCfgId = 1;
+    arena.storeItem[0]->id = 1001;
+    arena.storeItem[0]->todayBuyCnt = 7;
+    Receive(MSG_COMMONSTORE_STOREITEM_RES, arena);
+    Settle();
+    EXPECT_TRUE(Shows("Brook Tonic"));
+    EXPECT_TRUE(Shows("0/5")) << "bought past the cap";
+
+    // More refreshes made than the VIP level allows leave none, not billions.
+    MSG::MsgValueInfoSync refreshes;
+    const auto used = MakeRef<MSG::MsgValueInfo>();
+    used->valueKey = static_cast<std::uint32_t>(eValueType::eVT_Store_Arena);
+    used->valueNumber = 3;
+    refreshes.valueInfo.push_back(used);
+    Receive(MSG_VALUE_INFO_SYNC, refreshes);
+    Receive(MSG_COMMONSTORE_STOREITEM_RES, arena);
+    Settle();
+    EXPECT_TRUE(Shows("0/1"));
+}
+
+TEST_F(Store, TheFirstChargeWindowStacksTheSetsNotTakenAndClosesWhenAllAre) {
+    MSG::MsgChargeUserInfoSync charged;
+    charged.hadGetFirstChargeRwdCfgId = {1};
+    Receive(MSG_CHARGE_USER_CHARGE_INFO_SYNC, charged);
+    Show<FirstChargeRewardUI>();
+    EXPECT_FALSE(IsShown("FirstChargeRewardUI/TabContainer/FirstTabButton"));
+    EXPECT_EQ(Find("FirstChargeRewardUI/TabContainer/SecondTabButton")->LocalPosition().y, 25);
+    EXPECT_EQ(Find("FirstChargeRewardUI/TabContainer/ThirdTabButton")->LocalPosition().y, -135);
+    EXPECT_TRUE(IsShown("FirstChargeRewardUI/RwdContainer/SecondRwdContainer"));
+
+    charged.hadGetFirstChargeRwdCfgId = {1, 2, 3};
+    Receive(MSG_CHARGE_USER_CHARGE_INFO_SYNC, charged);
+    Settle();
+    EXPECT_FALSE(FirstChargeRewardUI::Instance().IsVisible());
+}
+
+TEST_F(Store, AMonthCardShowsEveryDigitOfItsDiamonds) {
+    test::FillTable<MonthCardConfigMgr>("CardType|BuyGetDiamond|GetDiamond", {"1|12345|100", "2|300|200"});
+    const Handle<Node> pages = Open("ui/storechargepages");
+    StoreMonthCardItemWidget card(pages->Find("CardInfo/MonthCardWidget"));
+    const auto shownDigits = [&] {
+        std::string digits;
+        auto sprites = pages->Find("CardInfo/MonthCardWidget/PayGetNumberContainer")->Children();
+        sprites.Sort([](const Handle<Node>& a, const Handle<Node>& b) {
+            return a->LocalPosition().x < b->LocalPosition().x;
+        });
+        for (const Handle<Node>& sprite : sprites) {
+            if (sprite->ActiveSelf()) {
+                digits += std::to_string(std::stoi(sprite->Get<Sprite>()->SpriteName().substr(17)) - 1);
+            }
+        }
+        return digits;
+    };
+    card.Refresh(100);
+    EXPECT_EQ(shownDigits(), "12345");
+    card.Refresh(102);
+    EXPECT_EQ(shownDigits(), "300");
+}
+
+}  // namespace
+}  // namespace wm

@@ -1,0 +1,132 @@
+#include "runes/rune_mgr.h"
+
+#include <gmock/gmock.h>
+
+#include "core/local_save.h"
+#include "login/login_mgr.h"
+#include "protocol/pets/rune_bag.pb.h"
+#include "protocol/pets/rune_info.pb.h"
+#include "runes/rune_local_save.h"
+#include "support/game/tables.h"
+#include "support/game/wire.h"
+#include "support/log_check.h"
+
+namespace wm {
+namespace {
+
+using enum eRuneTypeDef;
+
+Ref<MSG::MsgRuneBagData> Entry(std::uint32_t index, std::string runeId, std::uint32_t type = 2) {
+    const auto entry = MakeRef<MSG::MsgRuneBagData>();
+    entry->index = index;
+    entry->runeData = MakeRef<MSG::MsgRuneDataInfo>();
+    entry->runeData->runeId = std::move(runeId);
+    entry->runeData->runeType = type;
+    entry->runeData->mainStats = MakeRef<MSG::MsgRuneStatsInfo>();
+    return entry;
+}
+
+class RuneBag : public testing::Test, public Tracked {
+protected:
+    RuneBag() {
+        test::LoadAllSampleTables();
+        NetMgr::Instance().Init();
+        LoginMgr::Instance().Init();
+        runes.Init();
+        runes.OnRuneUpdateAction.Add(this, [this](std::uint32_t index) { updates.push_back(index); });
+    }
+
+    static void Sync(List<Ref<MSG::MsgRuneBagData>> entries) {
+        MSG::MsgRuneBagSync sync;
+        sync.bagRuneData = std::move(entries);
+        test::Deliver(MSG_RUNE_BAG_SYNC, sync);
+    }
+
+    static void Delete(std::uint32_t index) {
+        MSG::MsgRuneDeleteSync sync;
+        sync.index = index;
+        test::Deliver(MSG_RUNE_DELETE_SYNC, sync);
+    }
+
+    static List<Ref<MSG::MsgRuneBagData>> Numbered(std::uint32_t count) {
+        List<Ref<MSG::MsgRuneBagData>> entries;
+        for (std::uint32_t index = 1; index <= count; ++index) {
+            entries.push_back(Entry(index, Format("r{0}", index)));
+        }
+        return entries;
+    }
+
+    RuneMgr& runes = RuneMgr::Instance();
+    RuneLocalSave& marks = RuneLocalSave::Instance();
+    List<std::uint32_t> updates;
+};
+
+TEST_F(RuneBag, TheEleventhNewRuneReadsTheOldestAndSaysSo) {
+    for (const Ref<MSG::MsgRuneBagData>& entry : Numbered(11)) {
+        Sync({entry});
+    }
+    EXPECT_EQ(marks.GetNewRuneSize(), 10);
+    EXPECT_FALSE(marks.IsNewRune("r1"));
+    EXPECT_EQ(updates.Count(), 12) << "one for each sync, and one for the rune that was read";
+    EXPECT_EQ(updates[10], 1);
+
+    // A read rune never becomes new again, not even in a later process.
+    marks.Clear();
+    Sync({Entry(1, "r1")});
+    EXPECT_FALSE(marks.IsNewRune("r1"));
+}
+
+TEST_F(RuneBag, AfterARestartTheSavedNewMarksComeBackUntrimmed) {
+    Sync(Numbered(10));
+    marks.Clear();
+    updates.clear();
+    Sync(Numbered(10));
+    EXPECT_EQ(marks.GetNewRuneSize(), 10);
+    EXPECT_EQ(updates.Count(), 20) << "once from the mark, once from the sync";
+}
+
+TEST_F(RuneBag, ADeletedOrLostRuneLeavesNoMarkBehind) {
+    Sync({Entry(4, "gone", 3), Entry(5, "kept", 3)});
+    Delete(4);
+    Delete(9);
+    EXPECT_FALSE(runes.GetRuneByIndex(4));
+    EXPECT_EQ(marks.GetNewRuneSize(), 1);
+    EXPECT_TRUE(runes.IsHaveNewRune(eRDT_Defense));
+
+    LoginMgr::Instance().OnDisConnecAction();
+    EXPECT_EQ(runes.GetTotalNumber(), 0);
+    EXPECT_FALSE(runes.GetRuneByRuneId("kept"));
+    EXPECT_EQ(marks.GetNewRuneSize(), 0) << "the next login may be another role's";
+}
+
+TEST_F(RuneBag, AnEntryUnderAnExistingIndexReplacesIt) {
+    Sync({Entry(3, "a", 1), Entry(6, "b", 2)});
+    Sync({Entry(3, "c", 2)});
+    EXPECT_EQ(runes.GetRuneByIndex(3)->runeId, "c");
+    EXPECT_EQ(runes.GetRuneTypeNumber(eRDT_Attack), 2);
+    EXPECT_EQ(runes.GetRuneTypeNumber(eRDT_Hp), 0);
+}
+
+TEST_F(RuneBag, OddRecordsAreKeptOutOrLeftUnmarked) {
+    const Ref<MSG::MsgRuneBagData> noStats = Entry(1, "fine");
+    noStats->runeData->mainStats = nullptr;
+    Sync({noStats, Entry(2, ""), Entry(3, "RUNE_ID_1/../x"), Entry(4, std::string(300, 'a'))});
+    EXPECT_EQ(test::ExpectError("has no rune"), 1);
+    EXPECT_FALSE(runes.GetRuneByIndex(1));
+    EXPECT_EQ(runes.GetTotalNumber(), 3);
+    EXPECT_EQ(marks.GetNewRuneSize(), 0);
+
+    Sync(Numbered(kRuneBagCapacity + 1));
+    EXPECT_EQ(runes.GetTotalNumber(), kRuneBagCapacity);
+    EXPECT_EQ(test::ExpectError("past its"), 1);
+}
+
+TEST_F(RuneBag, MarksBelongToTheRole) {
+    Sync({Entry(1, "shared")});
+    marks.ReadRune("shared");
+    EXPECT_THAT(LocalSave::GetInt("RUNE_ID_0_0_shared"), 2);
+    EXPECT_FALSE(LocalSave::HasKey("RUNE_ID_shared"));
+}
+
+}  // namespace
+}  // namespace wm
