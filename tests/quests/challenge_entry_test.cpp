@@ -73,14 +73,14 @@ TEST_F(ChallengeEntry, TheDoorsZigzagInTableOrderAndALockLiftsWhenItsFunctionOpe
 
 TEST_F(ChallengeEntry, ALockedDoorExplainsItselfAndAnOpenOneGoesThroughTheLibrary) {
     StartRouting();
-    Sync({eFTT_FightNpc, eFTT_RuneTower});
+    Sync({eFTT_FightNpc, eFTT_TrainChallenge});
     Show<ChallengeEnterUI>();
     Tap(Entry(eFTT_ArenaLeague));
     Settle();
     EXPECT_TRUE(Shows("Opens at level 16: Arena."));
     EXPECT_FALSE(IsWindowShown("ArenaNewUI"));
 
-    Tap(Entry(eFTT_RuneTower));
+    Tap(Entry(eFTT_TrainChallenge));
     Settle();
     EXPECT_TRUE(ChallengeEnterUI::Instance().IsVisible()) << "a mode without a window only logs";
 

@@ -15,6 +15,9 @@ local windows = {
     [33] = function()
         WorldNpcNewUI.Instance():ShowByCurrentMap()
     end,
+    [35] = function()
+        RuneTowerUI.Instance():ShowUI(1)
+    end,
 }
 
 function FixManager:OpenUIByFunctionTokenType(functionType)
