@@ -6,9 +6,9 @@
 #include "config/msg_cfg_tool.h"
 #include "core/co_delegator.h"
 #include "engine/base/clock.h"
-#include "engine/base/pending.h"
 #include "engine/gui/font.h"
 #include "net/net_mgr.h"
+#include "quests/guide/guide_ui.h"
 #include "ui/boxes/confirm_box_ui.h"
 #include "ui/boxes/system_tips_ui.h"
 #include "ui/framework/ui_mgr.h"
@@ -96,7 +96,7 @@ Task GameProcessMgr::InitAllUI() {
     }
     LogElapsed("GameProcessMgr_2");
     co_await NextFrame();
-    Pending("GuideUI.SetVisible");
+    GuideUI::Instance().SetVisible(true);
     SystemTipsUI::Instance().SetVisible(false);
     UIMgr::Instance().SetInited();
     OnResourceLoadFinishedAction();

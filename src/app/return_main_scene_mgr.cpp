@@ -1,7 +1,7 @@
 #include "app/return_main_scene_mgr.h"
 
 #include "core/edition.h"
-#include "engine/base/pending.h"
+#include "quests/guide/guide_mgr.h"
 #include "world/movement/walk_mgr.h"
 #include "world/stage/scene_config.h"
 #include "world/stage/stage_mgr.h"
@@ -14,8 +14,7 @@ bool IsInNormalScene() {
 }
 
 bool IsGuiding() {
-    Pending("GuideMgr.IsGuiding");
-    return false;
+    return GuideMgr::Instance().IsGuiding();
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #include "ui/framework/window_host.h"
 
 #include "assets/asset_bundle_mgr.h"
-#include "engine/base/pending.h"
 #include "hotupdate/adaptors/base_ui_il_adaptor.h"
+#include "quests/guide/guide_mgr.h"
+#include "quests/guide/normal_guide_module.h"
 #include "ui/framework/base_ui.h"
 #include "ui/framework/ui_mgr.h"
 #include "ui/hud/background_ui.h"
@@ -58,8 +59,10 @@ bool IsMainSceneUI(const BaseUI& window) {
         [&](const Handle<BaseUI>& part) { return part.Get() == &window; });
 }
 
-void ReportOpened(const std::string&) {
-    Pending("GuideMgr.GetGuideModule");
+void ReportOpened(const std::string& layoutName) {
+    if (const Ref<NormalGuideModule> guide = GuideMgr::Instance().GetGuideModule<NormalGuideModule>()) {
+        guide->CheckUIGuideTriggerEvent(layoutName);
+    }
 }
 
 }  // namespace wm::WindowHost

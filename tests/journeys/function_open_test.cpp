@@ -8,6 +8,7 @@ using test::Journey;
 // A new role sees the first function that is still closed; one opened by hand pops up and hands the notice
 // on.
 TEST_F(Journey, FunctionOpen) {
+    newToGuides = true;
     EnterWorld();
     WaitFor("FunctionNoticeUI/FunctionNoticeButton");
     Tap("FunctionNoticeUI/FunctionNoticeButton");
@@ -23,6 +24,11 @@ TEST_F(Journey, FunctionOpen) {
 
     Gm("openfunc 4");
     Gm("openfunc 7");
+    // The function's own guide comes first; the pop-up waits for it.
+    WaitForText("Friends are open!");
+    Shot("function_guide");
+    Tap("GuideUI/ButtonContainer/GuideButtonParent/FriendButton");
+    WaitUntilGone("GuideUI/TalkWidget");
     WaitFor("FuncOpenUI");
     EXPECT_EQ(TextOf("FuncOpenUI/TitleBody/Label"), "Friends");
     Shot("function_open");

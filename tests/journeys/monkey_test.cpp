@@ -2,6 +2,8 @@
 
 #include "engine/gui/gui_input.h"
 #include "engine/gui/ui_root.h"
+#include "quests/guide/guide_mgr.h"
+#include "quests/guide/normal_guide_module.h"
 #include "support/game/journey.h"
 #include "support/game/thorough.h"
 #include "ui/framework/ui_mgr.h"
@@ -10,6 +12,7 @@ namespace wm {
 namespace {
 
 constexpr int kSampleActions = 1200;
+constexpr std::uint32_t kWelcomeGuide = 1;
 constexpr int kAllActions = 20000;
 
 // The monkey leaves any window by chance well within this many actions, if there is a way out.
@@ -72,7 +75,10 @@ private:
 };
 
 TEST_F(MonkeyJourney, Monkey) {
+    // A new player's guides darken the screen and take the taps; the monkey must find its way all the same.
+    newToGuides = true;
     EnterWorld();
+    GuideMgr::Instance().GetGuideModule<NormalGuideModule>()->GuideHandle(kWelcomeGuide);
     int stay = 0;
     for (int action = 0; action < (test::ThoroughSeed() ? kAllActions : kSampleActions); ++action) {
         Act();

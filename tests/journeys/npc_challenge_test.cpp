@@ -3,7 +3,6 @@
 #include "sandbox/server/gm_commands.h"
 #include "sandbox/server/wire_log.h"
 #include "support/game/journey.h"
-#include "world/npc/challenge/world_npc_new_ui.h"
 
 namespace wm {
 namespace {
@@ -36,9 +35,16 @@ TEST_F(NpcChallengeJourney, NpcChallenge) {
         sandbox::RunGmCommand(session, "npcfight 100007 1 3");
         sandbox::RunGmCommand(session, "setcurrency 2 100");
     });
-    RunFor(0.5F);
-    // The item sources' "go" opens it so; the HUD has no way in of its own.
-    WorldNpcNewUI::Instance().ShowByCurrentMap();
+    Gm("openfunc 33");
+    WaitFor("FuncOpenUI");
+    Tap("FuncOpenUI/BgContainer/BlurButton");
+    WaitUntilGone("FuncOpenUI");
+    // The HUD's challenge menu, whose trainers' door the script library opens.
+    WaitFor("MainIconUI/RightBottomContainer/RightPanel/Container/FightButton");
+    Tap("MainIconUI/RightBottomContainer/RightPanel/Container/FightButton");
+    WaitFor("ChallengeEnterUI/NewScrollView/33");
+    Shot("npc_challenge_entry");
+    Tap("ChallengeEnterUI/NewScrollView/33");
     WaitFor("WorldNpcNewUI/LeftContainer/NewScrollView/Table");
     WaitForText("Kestrel");
     WaitForText("3/3");

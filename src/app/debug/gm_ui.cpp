@@ -4,10 +4,11 @@
 #include "config/item_config.h"
 #include "config/msg_cfg_tool.h"
 #include "core/local_save.h"
-#include "engine/base/pending.h"
 #include "engine/base/text.h"
 #include "engine/gui/controls/input_field.h"
 #include "pets/tables/pet_config.h"
+#include "quests/guide/guide_mgr.h"
+#include "quests/guide/normal_guide_module.h"
 
 namespace wm {
 namespace {
@@ -60,8 +61,11 @@ bool ExpandNames(const List<std::string>& words) {
 }
 
 void StartGuide(const List<std::string>& words) {
-    if (words.Count() > 1 && TryParse<std::uint32_t>(words[1])) {
-        Pending("NormalGuideModule.GuideHandle");
+    const Ref<NormalGuideModule> guide = GuideMgr::Instance().GetGuideModule<NormalGuideModule>();
+    if (words.Count() > 1 && guide) {
+        if (const auto guideType = TryParse<std::uint32_t>(words[1])) {
+            guide->GuideHandle(*guideType);
+        }
     }
 }
 

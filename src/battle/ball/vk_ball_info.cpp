@@ -11,11 +11,12 @@
 #include "battle/scene/fighting_resource_mono.h"
 #include "core/msg_event_type.h"
 #include "engine/anim/animator.h"
-#include "engine/base/pending.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/prefab.h"
 #include "protocol/battle/fight_command.pb.h"
+#include "quests/guide/guide_mgr.h"
+#include "quests/guide/normal_guide_module.h"
 #include "world/effects/sound_mgr.h"
 
 namespace wm {
@@ -35,6 +36,7 @@ constexpr float kTargetSize = 1.8F;
 constexpr float kTargetThinness = 0.1F;
 constexpr float kLongestFlightSeconds = 1.5F;
 constexpr float kDrawInSeconds = 0.5F;
+constexpr std::uint32_t kThrowGuideType = 10;
 
 Ref<FightReourceMonoRoomModule> Resources(const FightRoom& room) {
     return room.GetRoomModule<FightReourceMonoRoomModule>();
@@ -138,7 +140,10 @@ void VKBallInfo::Aim() {
 void VKBallInfo::OnStartThrow() {
     SoundMgr::Instance().PlaySFX("SFX_THROW");
     // A running guide of type 10, which teaches the throw, ends here.
-    Pending("NormalGuideModule.ForceGuideFinish");
+    const Ref<NormalGuideModule> guide = GuideMgr::Instance().GetGuideModule<NormalGuideModule>();
+    if (guide && guide->IsGuiding(kThrowGuideType)) {
+        guide->ForceGuideFinish();
+    }
     StartTask(MissWhenLate(), this);
 }
 

@@ -23,6 +23,7 @@
 #include "protocol/pets/pet_info.pb.h"
 #include "pvp/league/pvp_league_match_ui.h"
 #include "pvp/league/pvp_league_waiting_ui.h"
+#include "quests/guide/guide_module.h"
 #include "quests/talk/npc_talk_injector.h"
 #include "ui/hud/main_scene_ui_check.h"
 #include "ui/widgets/switch_around_tool.h"
@@ -166,6 +167,13 @@ struct IGameModuleILAdpator : ILAdaptor<IGameModule> {
     void Run() override { model.Invoke("Run"); }
 };
 
+struct IGuideModuleILAdaptor : ILAdaptor<IGuideModule> {
+    void Init() override { model.Invoke("Init"); }
+    void Run() override { model.Invoke("Run"); }
+    void Release() override { model.Invoke("Release"); }
+    bool IsGuiding() const override { return model.GetMethodReturn<bool>("IsGuiding"); }
+};
+
 struct ILoginModuleILAdaptor : ILAdaptor<ILoginModule> {
     void Init() override { model.Invoke("Init"); }
     void Release() override { model.Invoke("Release"); }
@@ -252,7 +260,7 @@ void RegisterAdaptors() {
     ScriptAdaptor::Register<ICommonStoreHandler, ICommonStoreHandlerILAdaptor>("ICommonStoreHandler");
     Pending("IFollowView.ILAdaptor");
     ScriptAdaptor::Register<IGameModule, IGameModuleILAdpator>("IGameModule");
-    Pending("IGuideModule.ILAdaptor");
+    ScriptAdaptor::Register<IGuideModule, IGuideModuleILAdaptor>("IGuideModule");
     Pending("IItemMergeHandle.ILAdaptor");
     ScriptAdaptor::Register<ILoginModule, ILoginModuleILAdaptor>("ILoginModule");
     ScriptAdaptor::Register<IMainSceneUICheck, IMainSceneUICheckILAdaptor>("IMainSceneUICheck");

@@ -22,6 +22,8 @@
 #include "protocol/pets/item_use_result.pb.h"
 #include "protocol/pets/pet_growth.pb.h"
 #include "protocol/pets/pet_info.pb.h"
+#include "quests/guide/guide_config.h"
+#include "quests/guide/guide_mgr.h"
 #include "ui/boxes/hints_ui.h"
 #include "ui/common_ui_tool.h"
 #include "ui/ui_logic_tool_mgr.h"
@@ -117,12 +119,13 @@ void ItemAddPetExpUI::OnInitUICtrl() {
 
 void ItemAddPetExpUI::OnPreOpen() {
     TBaseUI::OnPreOpen();
-    Pending("GuideMgr.OnPassGuideAction");
+    GuideMgr::Instance().OnPassedGuideConfig.Add(this,
+                                                 [this](Ref<GuideConfig> step) { OnPassGuide(step->ID); });
 }
 
 void ItemAddPetExpUI::OnPreClose() {
     TBaseUI::OnPreClose();
-    Pending("GuideMgr.OnPassGuideAction");
+    GuideMgr::Instance().OnPassedGuideConfig.RemoveAll(this);
     petIndex = 0;
     item = nullptr;
     curve = nullptr;

@@ -23,6 +23,8 @@
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/pets/reset.pb.h"
 #include "quests/functions/function_token_mgr.h"
+#include "quests/guide/guide_config.h"
+#include "quests/guide/guide_mgr.h"
 #include "ui/boxes/hints_ui.h"
 #include "ui/common_ui_tool.h"
 #include "world/preview/model_preview_widget.h"
@@ -31,6 +33,7 @@ namespace wm {
 namespace {
 
 constexpr std::uint32_t kMaxModelTextureSize = 650;
+constexpr std::uint32_t kHideLineGuideStep = 14;
 // Each with the wear type that the held-item window takes.
 constexpr std::pair<const char*, std::uint32_t> kCarryButtons[] = {
     {"CarryItemButton", PetWearItemUI::kHeldItem}, {"CarryBerryItemButton", PetWearItemUI::kBerry}};
@@ -46,7 +49,11 @@ CharactersticInfoContainer::CharactersticInfoContainer(Handle<Node> node) : UIVi
     OnClick("BlurButton", [this] { SetVisible(false); });
     SetVisible(false);
     // Passing the guide's step 14 hides the line.
-    Pending("GuideMgr.OnPassedGuideConfig");
+    GuideMgr::Instance().OnPassedGuideConfig.Add(this, [this](Ref<GuideConfig> step) {
+        if (step->ID == kHideLineGuideStep) {
+            SetVisible(false);
+        }
+    });
 }
 
 void CharactersticInfoContainer::ShowUI(std::string text) {

@@ -3,6 +3,8 @@
 #include "app/shows/game_show_mgr.h"
 #include "engine/base/clock.h"
 #include "engine/base/pending.h"
+#include "quests/guide/guide_mgr.h"
+#include "quests/guide/normal_guide_module.h"
 #include "runes/tower/rune_tower_fight_mgr.h"
 #include "ui/framework/ui_mgr.h"
 #include "ui/hud/context/main_item_button_mgr.h"
@@ -17,13 +19,13 @@ namespace {
 constexpr double kGatherSeconds = 0.1;
 
 bool IsGuiding() {
-    Pending("NormalGuideModule.IsGuiding");
-    return false;
+    const Ref<NormalGuideModule> guide = GuideMgr::Instance().GetGuideModule<NormalGuideModule>();
+    return guide && guide->IsGuiding();
 }
 
 std::string WindowAwaitedByGuide() {
-    Pending("NormalGuideModule.GetCurWaitingUIName");
-    return {};
+    const Ref<NormalGuideModule> guide = GuideMgr::Instance().GetGuideModule<NormalGuideModule>();
+    return guide ? guide->GetCurWaitingUIName() : std::string();
 }
 
 bool IsInRuneTowerFight() {

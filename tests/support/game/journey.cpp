@@ -17,6 +17,7 @@
 #include "protocol/system/debug.pb.h"
 #include "protocol/system/gate.pb.h"
 #include "protocol/system/player.pb.h"
+#include "sandbox/features/guides.h"
 #include "sandbox/features/pets.h"
 #include "sandbox/roles/new_role.h"
 #include "sandbox/roles/online.h"
@@ -46,7 +47,8 @@ bool IsAnyWindowAnimating() {
 
 // Gives the account a role as it reaches the gate, so that the client skips the role's creation, and the role
 // a first pet, so that it skips the choice of a starter.
-void AdmitWithRole(sandbox::Session& session, const Frame& frame, const char* roleName, bool withFirstPet) {
+void AdmitWithRole(sandbox::Session& session, const Frame& frame, const char* roleName, bool withFirstPet,
+                   bool newToGuides) {
     const auto request = ProtocolTools::ParseFrom<MSG::ClienttoGateServerVerifyReq>(frame);
     if (!sandbox::RoleStore::Of(session.Server()).FindByName(roleName)) {
         MSG::MsgSetRoleNameReq creation;
@@ -56,6 +58,9 @@ void AdmitWithRole(sandbox::Session& session, const Frame& frame, const char* ro
         role->accountId = request->accountId;
         role->serverId = request->serverId;
         sandbox::SetUpNewRole(session, role);
+        if (!newToGuides) {
+            sandbox::FinishAllGuides(session.Server(), *role);
+        }
         if (withFirstPet) {
             sandbox::GiveFirstPet(session, kFirstSpecies);
         }
@@ -145,8 +150,8 @@ void Journey::EnterWorldWith(bool withFirstPet) {
     Sandbox().Web().Configure([](sandbox::WebSettings& settings) { settings.announcements.clear(); });
     Sandbox().GetAccounts().Register(kAccount, kPassword);
     Server().Override(MSG_CLIENT_TO_GATESERVER_VERIFY_REQ,
-                      [withFirstPet](sandbox::Session& session, const Frame& frame) {
-                          AdmitWithRole(session, frame, kRoleName, withFirstPet);
+                      [this, withFirstPet](sandbox::Session& session, const Frame& frame) {
+                          AdmitWithRole(session, frame, kRoleName, withFirstPet, newToGuides);
                       });
     StartToLogin();
     if (!Config().useSdk) {

@@ -29,6 +29,8 @@ protected:
     static constexpr const char* kRoleName = "Robin";
     static constexpr float kPatienceSeconds = 60;
 
+    bool newToGuides = false;
+
     Journey();
     ~Journey() override;
 
@@ -56,7 +58,8 @@ protected:
     /// Fills in the account window and sends it.
     void LogIn(std::string_view account = kAccount, std::string_view password = kPassword);
 
-    /// Starts it with a new account and role, and runs until that role is in the world.
+    /// Starts it with a new account and role, and runs until that role is in the world. The role has been
+    /// through every guide unless `newToGuides` is set before.
     void EnterWorld();
 
     /// The same for a role that has not chosen its first pet: the world loads, and then the starter stage.

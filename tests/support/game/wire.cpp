@@ -1,5 +1,6 @@
 #include "support/game/wire.h"
 
+#include "sandbox/features/guides.h"
 #include "sandbox/features/pets.h"
 #include "sandbox/roles/online.h"
 
@@ -27,6 +28,8 @@ void EnterWorldAtGate(sandbox::GameServer& server, const std::function<void(sand
         role->id = kRoleId;
         sandbox::SetUpNewRole(session, role);
         sandbox::GiveFirstPet(session, kFirstSpecies);
+        // Tests of guides start them themselves.
+        sandbox::FinishAllGuides(server, *role);
         sandbox::EnterWorld(session, role);
         arrange(session);
     });

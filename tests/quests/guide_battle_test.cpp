@@ -1,0 +1,99 @@
+#include "battle/fight_mgr.h"
+#include "core/msg_event_type.h"
+#include "protocol/system/guide.pb.h"
+#include "protocol/world/quest.pb.h"
+#include "quests/guide/guide_config.h"
+#include "quests/guide/guide_mgr.h"
+#include "quests/guide/guide_ui.h"
+#include "quests/guide/normal_guide_module.h"
+#include "quests/store/quest_config.h"
+#include "quests/store/quest_info.h"
+#include "quests/store/quest_mgr.h"
+#include "support/game/battle_test.h"
+#include "support/game/tables.h"
+#include "support/game/wire.h"
+
+namespace wm {
+namespace {
+
+constexpr char kColumns[] =
+    "ID|GuideType|TriggerType|TriggerParam1=0|WaitingUIName=-1|UIName=-1|UICtrlPath=-1|GuideTip=-1|"
+    "IsClickPath=0|IsTips=0|ExtendParam1=0|ExtendParam2=0|ExtendParam3=0|EndCondition=0|AfterGuideTalk=-1|"
+    "IsHand=0|NoticeType=1|IsBlackBg=1|IsLeft=1|HandRotation=0|LightRadius=0|SingleGuideTalk=0";
+
+using GuideBattleTips = test::BattleTest;
+
+// A round left from the last battle must not bring the tip into the next one at once.
+TEST_F(GuideBattleTips, AnAcceptedQuestsTipWaitsForItsRoundOfTheNextMatchingBattle) {
+    GuideUI::Instance().SetVisible(true);
+    test::FillTable<GuideConfigMgr>(kColumns, {"1|70|7|2||||Attack twice||1|1|2"});
+    Receive(MSG_GUIDE_INFO_SYNC, MSG::GuideInfoSync());
+    auto quest = MakeRef<QuestInfo>();
+    quest->questId = 2;
+    quest->questStatus = eQuestStatus::eQS_InComplete;
+    QuestMgr::Instance().OnQuestAcceptAction(quest);
+    Step();
+    FightMgr::Instance().OnBigRoundTurned(2);
+    Step();
+
+    EnterBattle();
+    Step(3);
+    EXPECT_FALSE(GuideUI::Instance().ShownStep()) << "the old round";
+    FightMgr::Instance().OnBigRoundTurned(1);
+    Step(3);
+    EXPECT_FALSE(GuideUI::Instance().ShownStep());
+    FightMgr::Instance().OnBigRoundTurned(2);
+    Step(3);
+    ASSERT_TRUE(GuideUI::Instance().ShownStep());
+    EXPECT_EQ(GuideUI::Instance().ShownStep()->ID, 1U);
+}
+
+class CatchGuides : public test::BattleTest {
+protected:
+    CatchGuides() {
+        GuideUI::Instance().SetVisible(true);
+        test::FillTable<GuideConfigMgr>(
+            kColumns, {"601|6|8||||Wear it down", "701|7|8||||Lively", "801|8|8||||Worn out"});
+    }
+
+    static void AcceptCatchQuest() {
+        test::FillTable<QuestConfigMgr>(
+            "ID|QuestType|QuestTarget|QuestReward=0|Title|AcceptMovieId=0|"
+            "CompleteMovieId=0|IsFly=0|AvailableContent|Content",
+            {"9|2|||First catch"});
+        MSG::MsgQuestAcceptedQuestSync sync;
+        const auto entry = MakeRef<MSG::MsgQuestInfo>();
+        entry->baseInfo = MakeRef<MSG::MsgQuestBaseInfo>();
+        entry->baseInfo->questId = 9;
+        entry->baseInfo->questStatus = static_cast<std::uint32_t>(eQuestStatus::eQS_InComplete);
+        sync.questInfoList.push_back(entry);
+        test::Deliver(MSG_QUEST_ACCEPTED_QUEST_SYNC, sync);
+    }
+
+    static std::uint32_t ShownId() {
+        return GuideUI::Instance().ShownStep() ? GuideUI::Instance().ShownStep()->ID : 0;
+    }
+};
+
+TEST_F(CatchGuides, AWildBattleDuringTheCatchQuestIsGuidedAndAMissedBallEndsTheGuide) {
+    AcceptCatchQuest();
+    EnterBattle();
+    Step(3);
+    EXPECT_EQ(ShownId(), 601U);
+    const Ref<NormalGuideModule> guide = GuideMgr::Instance().GetGuideModule<NormalGuideModule>();
+    EXPECT_TRUE(guide->IsGuiding(6));
+
+    MsgEventType::THROW_BALL_HIT_TYPE(eVKBallHitType::ePBHT_Nice);
+    EXPECT_TRUE(guide->IsGuiding(6)) << "a hit changes nothing";
+    MsgEventType::THROW_BALL_HIT_TYPE(eVKBallHitType::ePBHT_Missed);
+    EXPECT_FALSE(guide->IsGuiding());
+}
+
+TEST_F(CatchGuides, WithoutTheCatchQuestAWildBattleHasNoGuide) {
+    EnterBattle();
+    Step(3);
+    EXPECT_EQ(ShownId(), 0U);
+}
+
+}  // namespace
+}  // namespace wm
