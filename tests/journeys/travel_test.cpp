@@ -92,9 +92,8 @@ TEST_F(Journey, Travel) {
     WaitForText("Fly to Willowbrook?");
     RunFor(0.5F);
     Tap("MessageBoxUI/YesButton");
-    WaitFor("LoadingUI");
-    WaitUntilGone("LoadingUI");
-    EXPECT_TRUE(IsNear(kVillage, {0, 0, -1}));
+    // The loading screen of so short a flight may come and go between two looks.
+    WaitUntil("the flight home", [&] { return IsNear(kVillage, {0, 0, -1}) && !IsShown("LoadingUI"); });
     WaitFor("MiniMapUI");
 }
 
