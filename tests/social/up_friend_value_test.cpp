@@ -1,0 +1,38 @@
+#include "social/friends/up_friend_value_ui.h"
+#include "support/game/window_test.h"
+
+namespace wm {
+namespace {
+
+constexpr char kBadge[] = "UpFriendValueUI/FriendWidget/IntimacyContainer/FriendValue{0}Label";
+
+TEST(UpFriendValue, EachValueHasOneBadgeAndNoneForZero) {
+    const struct {
+        std::uint32_t value;
+        int badge;
+    } cases[] = {{0, -1}, {1, 0}, {9, 0}, {10, 1}, {49, 1}, {50, 2}, {4000000000, 2}};
+    for (const auto& [value, badge] : cases) {
+        EXPECT_EQ(UpFriendValueUI::BadgeOf(value), badge) << value;
+    }
+}
+
+class UpFriendValueGallery : public test::WindowTest {};
+
+TEST_F(UpFriendValueGallery, TheCardShowsItsFriendAndCloses) {
+    UpFriendValueUI::Instance().Refresh(4, 0, "Juniper [b]Reed[/b]", 17);
+    Show<UpFriendValueUI>();
+    for (int badge = 1; badge <= 3; ++badge) {
+        EXPECT_FALSE(IsShown(Format(kBadge, badge))) << badge;
+    }
+    UpFriendValueUI::Instance().Refresh(4, 50, "Juniper [b]Reed[/b]", 17);
+    EXPECT_EQ(TextOf(Format(kBadge, 3)), "50");
+    EXPECT_FALSE(IsShown(Format(kBadge, 2)));
+    EXPECT_EQ(TextOf("UpFriendValueUI/FriendWidget/NameLabel"), "Juniper [b]Reed[/b]");
+    ShotAtEveryShape("up_friend_value");
+    Tap("UpFriendValueUI/BgContainer/BlurButton");
+    Settle();
+    EXPECT_FALSE(IsShown("UpFriendValueUI"));
+}
+
+}  // namespace
+}  // namespace wm
