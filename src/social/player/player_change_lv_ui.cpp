@@ -4,6 +4,7 @@
 
 #include "activities/vip/vip_config.h"
 #include "activities/vip/vip_mgr.h"
+#include "engine/base/format.h"
 #include "engine/gui/label.h"
 #include "pets/tables/character_config.h"
 #include "protocol/system/player.pb.h"
@@ -13,10 +14,11 @@
 namespace wm {
 namespace {
 
-// Signed, so that a value that fell shows "-n" rather than a wrapped-around gain.
+// Signed, so that a value that fell shows "-n" rather than a wrapped-around gain; a loss is drawn in the bad
+// colour over the label's good one.
 std::string Gain(std::uint32_t from, std::uint32_t to) {
     const std::int64_t difference = static_cast<std::int64_t>(to) - static_cast<std::int64_t>(from);
-    return difference < 0 ? std::to_string(difference) : "+" + std::to_string(difference);
+    return difference < 0 ? Format("[DC3B2C]{0}[-]", difference) : "+" + std::to_string(difference);
 }
 
 std::uint32_t VipPowerBonus() {
