@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "battle/fight_mgr.h"
-#include "bench/support/usage.h"
+#include "bench/support/growth.h"
 #include "engine/base/log.h"
 #include "pets/pet_mgr.h"
 #include "sandbox/features/pets.h"
@@ -59,16 +59,7 @@ private:
 
 void TwoHundredBattles(benchmark::State& state) {
     Arena arena;
-    arena.Fight(kWarmUpBattles);
-    const int nodes = Node::LiveCount();
-    const double heap = bench::HeapKilobytes();
-    for (auto _ : state) {
-        arena.Fight(kBattles);
-    }
-    state.counters["nodes"] = nodes;
-    state.counters["node growth"] = Node::LiveCount() - nodes;
-    state.counters["heap kB"] = heap;
-    state.counters["heap growth kB"] = bench::HeapKilobytes() - heap;
+    bench::MeasureGrowth(state, [&](int count) { arena.Fight(count); }, kWarmUpBattles, kBattles);
 }
 BENCHMARK(TwoHundredBattles)->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/allocations.h"
+#include "bench/support/growth.h"
 #include "bench/support/usage.h"
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
@@ -209,16 +210,8 @@ BENCHMARK(MeadowWithThirtyPlotsAndFiftyPlayers)->Unit(benchmark::kMillisecond)->
 
 void HundredSceneChanges(benchmark::State& state) {
     World& world = TheWorld();
-    world.ChangeScenes(kWarmUpSceneChanges);
-    const int nodes = Node::LiveCount();
-    const double heap = bench::HeapKilobytes();
-    for (auto _ : state) {
-        world.ChangeScenes(kSceneChanges);
-    }
-    state.counters["nodes"] = nodes;
-    state.counters["node growth"] = Node::LiveCount() - nodes;
-    state.counters["heap kB"] = heap;
-    state.counters["heap growth kB"] = bench::HeapKilobytes() - heap;
+    bench::MeasureGrowth(
+        state, [&](int count) { world.ChangeScenes(count); }, kWarmUpSceneChanges, kSceneChanges);
 }
 BENCHMARK(HundredSceneChanges)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -196,9 +196,7 @@ void OnAddPet(Session& session, const MSG::MsgArenaAddpetToTeamReq& request) {
     List<std::uint64_t>* team = TeamOf(RecordOf(session), request.petTeamType);
     MSG::MsgArenaAddpetToTeamRes reply;
     reply.petTeamType = request.petTeamType;
-    if (team && team->Count() < kTeamLimit && !team->Contains(request.petId) &&
-        HasPet(session, request.petId)) {
-        team->push_back(request.petId);
+    if (AddToBattleTeam(session, team, request.petId, kTeamLimit)) {
         reply.petId = request.petId;
     }
     session.Send(MSG_ARENA_ADDPET_TO_TEAM_RES, reply);

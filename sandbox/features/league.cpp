@@ -120,9 +120,7 @@ void OnAddPet(Session& session, const MSG::MsgPvpLeagueAddpetToTeamReq& request)
     List<std::uint64_t>* team = TeamOf(RecordOf(session), request.teamIndex);
     MSG::MsgPvpLeagueAddpetToTeamRes reply;
     reply.teamIndex = request.teamIndex;
-    if (team && team->Count() < static_cast<int>(kMostPets) && !team->Contains(request.petId) &&
-        HasPet(session, request.petId)) {
-        team->push_back(request.petId);
+    if (AddToBattleTeam(session, team, request.petId, static_cast<int>(kMostPets))) {
         reply.petId = request.petId;
     }
     session.Send(MSG_PVPLEAGUE_ADDPET_TO_TEAM_RES, reply);

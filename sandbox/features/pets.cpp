@@ -343,6 +343,14 @@ bool HasPet(Session& session, std::uint64_t petId) {
     return PetsOf(session).team.Any(matches) || PetsOf(session).storage.Values().Any(matches);
 }
 
+bool AddToBattleTeam(Session& session, List<std::uint64_t>* team, std::uint64_t petId, int mostPets) {
+    if (!team || team->Count() >= mostPets || team->Contains(petId) || !HasPet(session, petId)) {
+        return false;
+    }
+    team->push_back(petId);
+    return true;
+}
+
 Pet PetOf(Session& session, std::uint64_t petId) {
     return PetAt(session, PositionOf(session, petId));
 }

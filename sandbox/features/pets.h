@@ -11,6 +11,10 @@ List<Ref<MSG::MsgPetInfo>> TeamOf(Session& session);
 
 bool HasPet(Session& session, std::uint64_t petId);
 
+/// Puts one of the role's pets into a battle team (the arena's or the league's) that has room and lacks it;
+/// false, untouched, otherwise or without a team.
+bool AddToBattleTeam(Session& session, List<std::uint64_t>* team, std::uint64_t petId, int mostPets);
+
 /// Throws when the role has no such pet.
 Ref<MSG::MsgPetInfo> PetOf(Session& session, std::uint64_t petId);
 

@@ -1,4 +1,3 @@
-#include "battle/fight_mgr.h"
 #include "engine/gui/label.h"
 #include "protocol/battle/arena.pb.h"
 #include "pvp/arena/arena_fight_record_ui.h"
@@ -12,9 +11,6 @@ namespace {
 
 using test::Journey;
 
-constexpr char kSkill[] = "FightUI/SkillContainer/Skill2";
-constexpr char kLeaveResult[] = "FightResultUI/NextButton";
-constexpr char kLeaveLevelUp[] = "FightFinishChangePetlvUI/NextButton";
 constexpr char kFirstRival[] = "ArenaNewUI/FightScrollView/Grid/PlayerWidget/FightButton";
 
 std::uint32_t Invites() {
@@ -24,15 +20,7 @@ std::uint32_t Invites() {
 class ArenaJourney : public Journey {
 protected:
     void FightToTheEnd() {
-        WaitUntil("the battle", [] { return FightMgr::Instance().IsInFight(); });
-        WaitUntil("the result", [this] {
-            if (IsShown(kSkill)) {
-                Tap(kSkill);
-            } else if (IsShown("FightPetDeathSelectUI/SwitchButton")) {
-                Tap("FightPetDeathSelectUI/SwitchButton");
-            }
-            return IsShown(kLeaveResult) || IsShown(kLeaveLevelUp);
-        });
+        FightUntilTheResult();
         TapThroughBattleResult();
     }
 };

@@ -8,9 +8,6 @@ namespace {
 using test::Journey;
 
 constexpr std::uint64_t kJuniper = 900000001;
-constexpr char kSkill[] = "FightUI/SkillContainer/Skill2";
-constexpr char kLeaveResult[] = "FightResultUI/NextButton";
-constexpr char kLeaveLevelUp[] = "FightFinishChangePetlvUI/NextButton";
 
 // No trainer card offers a duel yet, so the invitations go out as its button would send them.
 TEST_F(Journey, Duel) {
@@ -23,15 +20,7 @@ TEST_F(Journey, Duel) {
 
     RunFor(3);
     InvitePvpMgr::Instance().InvitePlayer(kJuniper);
-    WaitUntil("the duel", [] { return FightMgr::Instance().IsInFight(); });
-    WaitUntil("the result", [this] {
-        if (IsShown(kSkill)) {
-            Tap(kSkill);
-        } else if (IsShown("FightPetDeathSelectUI/SwitchButton")) {
-            Tap("FightPetDeathSelectUI/SwitchButton");
-        }
-        return IsShown(kLeaveResult) || IsShown(kLeaveLevelUp);
-    });
+    FightUntilTheResult();
     LeaveBattle();
 }
 

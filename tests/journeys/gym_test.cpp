@@ -1,4 +1,3 @@
-#include "battle/fight_mgr.h"
 #include "pvp/gyms/gym_mgr.h"
 #include "support/game/journey.h"
 
@@ -7,23 +6,12 @@ namespace {
 
 using test::Journey;
 
-constexpr char kSkill[] = "FightUI/SkillContainer/Skill2";
-constexpr char kLeaveResult[] = "FightResultUI/NextButton";
-constexpr char kLeaveLevelUp[] = "FightFinishChangePetlvUI/NextButton";
 constexpr std::uint32_t kCloverGym = 1;
 
 class GymJourney : public Journey {
 protected:
     void FightToTheEnd() {
-        WaitUntil("the battle", [] { return FightMgr::Instance().IsInFight(); });
-        WaitUntil("the result", [this] {
-            if (IsShown(kSkill)) {
-                Tap(kSkill);
-            } else if (IsShown("FightPetDeathSelectUI/SwitchButton")) {
-                Tap("FightPetDeathSelectUI/SwitchButton");
-            }
-            return IsShown(kLeaveResult) || IsShown(kLeaveLevelUp);
-        });
+        FightUntilTheResult();
         LeaveBattle();
     }
 };

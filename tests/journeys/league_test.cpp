@@ -9,23 +9,12 @@ namespace {
 
 using test::Journey;
 
-constexpr char kSkill[] = "FightUI/SkillContainer/Skill2";
-constexpr char kLeaveResult[] = "FightResultUI/NextButton";
-constexpr char kLeaveLevelUp[] = "FightFinishChangePetlvUI/NextButton";
 constexpr char kMatch[] = "PvpLeagueUI/DownContainer/MatchButton";
 
 class LeagueJourney : public Journey {
 protected:
     void FightToTheEnd() {
-        WaitUntil("the battle", [] { return FightMgr::Instance().IsInFight(); });
-        WaitUntil("the result", [this] {
-            if (IsShown(kSkill)) {
-                Tap(kSkill);
-            } else if (IsShown("FightPetDeathSelectUI/SwitchButton")) {
-                Tap("FightPetDeathSelectUI/SwitchButton");
-            }
-            return IsShown(kLeaveResult) || IsShown(kLeaveLevelUp);
-        });
+        FightUntilTheResult();
         TapThroughBattleResult();
     }
 };

@@ -50,123 +50,76 @@ PetHealth PetHealth::Of(const Ref<PetInfo>& fightPet) {
     return health;
 }
 
-bool HpValueItem::CheckCanUsePetItem(const Ref<ItemConfig>&, const Ref<MSG::MsgPetInfo>& pet) const {
+bool PetHealthItem::CheckCanUsePetItem(const Ref<ItemConfig>&, const Ref<MSG::MsgPetInfo>& pet) const {
     return Check(PetHealth::Of(pet));
 }
 
-bool HpValueItem::CheckCanUsePetItem(const Ref<PetInfo>& fightPet) const {
+bool PetHealthItem::CheckCanUsePetItem(const Ref<PetInfo>& fightPet) const {
     return Check(PetHealth::Of(fightPet));
 }
 
-bool HpValueItem::Check(const PetHealth& health) const {
+bool PetHealthItem::Check(const PetHealth& health) const {
     const Ref<ItemConfig> item = CurrentItem();
-    if (!health.species || !item) {
-        return false;
-    }
+    return health.species && item && CheckHealth(*item, health);
+}
+
+void PetHealthItem::onUseItemReturnForPet(const ItemConfig& item, const Ref<MSG::MsgPetInfo>&,
+                                          const PetConfig& species) const {
+    SystemTipsUI::Instance().ShowByFormatMsgId(successKey, species.Name, item.Param1);
+}
+
+bool HpValueItem::CheckHealth(const ItemConfig& item, const PetHealth& health) const {
     if (health.isFull) {
         HintsUI::Instance().ShowByFormatMsgId("ItemUseFailed_HpFull", health.species->Name);
         return false;
     }
     if (health.isFainted) {
-        ShowHint("ItemUseFailed_DeathCantUseHpPotion", health, *item);
+        ShowHint("ItemUseFailed_DeathCantUseHpPotion", health, item);
         return false;
     }
     return true;
 }
 
-void HpValueItem::onUseItemReturnForPet(const ItemConfig& item, const Ref<MSG::MsgPetInfo>&,
-                                        const PetConfig& species) const {
-    SystemTipsUI::Instance().ShowByFormatMsgId(successKey, species.Name, item.Param1);
-}
-
-bool DyingHpPercentItem::CheckCanUsePetItem(const Ref<ItemConfig>&, const Ref<MSG::MsgPetInfo>& pet) const {
-    return Check(PetHealth::Of(pet));
-}
-
-bool DyingHpPercentItem::CheckCanUsePetItem(const Ref<PetInfo>& fightPet) const {
-    return Check(PetHealth::Of(fightPet));
-}
-
-bool DyingHpPercentItem::Check(const PetHealth& health) {
-    const Ref<ItemConfig> item = CurrentItem();
-    if (!health.species || !item) {
-        return false;
-    }
+bool DyingHpPercentItem::CheckHealth(const ItemConfig& item, const PetHealth& health) const {
     if (!health.isFainted) {
-        ShowHint("ItemUseFailed_NODeathCantRevive", health, *item);
+        ShowHint("ItemUseFailed_NODeathCantRevive", health, item);
         return false;
     }
     return true;
-}
-
-void DyingHpPercentItem::onUseItemReturnForPet(const ItemConfig& item, const Ref<MSG::MsgPetInfo>&,
-                                               const PetConfig& species) const {
-    SystemTipsUI::Instance().ShowByFormatMsgId("ItemUseSccess_Potion_DyingPercent", species.Name,
-                                               item.Param1);
-}
-
-bool HpValueHealItem::CheckCanUsePetItem(const Ref<ItemConfig>&, const Ref<MSG::MsgPetInfo>& pet) const {
-    return Check(PetHealth::Of(pet));
-}
-
-bool HpValueHealItem::CheckCanUsePetItem(const Ref<PetInfo>& fightPet) const {
-    return Check(PetHealth::Of(fightPet));
 }
 
 // A cure for toxic also cures a poisoned pet.
-bool HpValueHealItem::Check(const PetHealth& health) {
-    const Ref<ItemConfig> item = CurrentItem();
-    if (!health.species || !item) {
-        return false;
-    }
+bool HpValueHealItem::CheckHealth(const ItemConfig& item, const PetHealth& health) const {
     if (health.isFainted) {
-        ShowHint("ItemUseFailed_DeathCantUseHpPotion", health, *item);
+        ShowHint("ItemUseFailed_DeathCantUseHpPotion", health, item);
         return false;
     }
     if (!health.isFull) {
         return true;
     }
-    const int cured = StatusOf(item->Param2);
+    const int cured = StatusOf(item.Param2);
     const int status = static_cast<int>(health.status);
     const bool isCured =
         cured >= 1 && (status == cured || (health.status == ePetStatus::ePS_Poison &&
                                            cured == static_cast<int>(ePetStatus::ePS_Toxic)));
     if (!isCured) {
-        ShowHint("ItemUseFailed_HpFullAndStatusNormal", health, *item);
+        ShowHint("ItemUseFailed_HpFullAndStatusNormal", health, item);
     }
     return isCured;
 }
 
-void HpValueHealItem::onUseItemReturnForPet(const ItemConfig& item, const Ref<MSG::MsgPetInfo>&,
-                                            const PetConfig& species) const {
-    SystemTipsUI::Instance().ShowByFormatMsgId(successKey, species.Name, item.Param1);
-}
-
-bool HealItem::CheckCanUsePetItem(const Ref<ItemConfig>&, const Ref<MSG::MsgPetInfo>& pet) const {
-    return Check(PetHealth::Of(pet));
-}
-
-bool HealItem::CheckCanUsePetItem(const Ref<PetInfo>& fightPet) const {
-    return Check(PetHealth::Of(fightPet));
-}
-
 // A cure for poison also cures a toxic pet.
-bool HealItem::Check(const PetHealth& health) {
-    const Ref<ItemConfig> item = CurrentItem();
-    if (!health.species || !item) {
-        return false;
-    }
+bool HealItem::CheckHealth(const ItemConfig& item, const PetHealth& health) const {
     if (health.status == ePetStatus::ePS_Normal) {
-        ShowHint("ItemUseFailed_StatusNoramlCantHeal", health, *item);
+        ShowHint("ItemUseFailed_StatusNoramlCantHeal", health, item);
         return false;
     }
-    const int cured = StatusOf(item->Param1);
+    const int cured = StatusOf(item.Param1);
     const bool isCured =
         cured < 1 || cured == static_cast<int>(health.status) ||
         (health.status == ePetStatus::ePS_Toxic && cured == static_cast<int>(ePetStatus::ePS_Poison));
     if (!isCured) {
-        HintsUI::Instance().ShowByFormatMsgId("ItemUseFailed_StatusCantHeal", item->Name,
-                                              health.species->Name,
+        HintsUI::Instance().ShowByFormatMsgId("ItemUseFailed_StatusCantHeal", item.Name, health.species->Name,
                                               MsgCfgTool::GetPetStatusName(static_cast<int>(health.status)));
     }
     return isCured;

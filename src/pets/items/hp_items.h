@@ -19,17 +19,18 @@ struct PetHealth {
     static PetHealth Of(const Ref<PetInfo>& fightPet);
 };
 
-/// Restores a number of hit points, to a pet that is neither fainted nor whole.
-class HpValueItem : public IItem {
+/// The hit-point and status items: each looks at the pet's health alone, the same way for a team pet and a
+/// battle pet, and by default reports its use with its success text, the species and its `Param1`.
+class PetHealthItem : public IItem {
 public:
-    HpValueItem() : HpValueItem("ItemUseSccess_Potion_Value") {}
-
-    eItemType GetItemType() const override { return eItemType::eIT_HpValue; }
-    bool CheckCanUsePetItem(const Ref<ItemConfig>& item, const Ref<MSG::MsgPetInfo>& pet) const override;
-    bool CheckCanUsePetItem(const Ref<PetInfo>& fightPet) const override;
+    bool CheckCanUsePetItem(const Ref<ItemConfig>& item, const Ref<MSG::MsgPetInfo>& pet) const final;
+    bool CheckCanUsePetItem(const Ref<PetInfo>& fightPet) const final;
 
 protected:
-    explicit HpValueItem(std::string_view successKey) : successKey(successKey) {}
+    explicit PetHealthItem(std::string_view successKey) : successKey(successKey) {}
+
+    /// Only for a pet whose species is known, while an item is in use.
+    virtual bool CheckHealth(const ItemConfig& item, const PetHealth& health) const = 0;
 
     void onUseItemReturnForPet(const ItemConfig& item, const Ref<MSG::MsgPetInfo>& pet,
                                const PetConfig& species) const override;
@@ -38,6 +39,19 @@ private:
     bool Check(const PetHealth& health) const;
 
     std::string_view successKey;
+};
+
+/// Restores a number of hit points, to a pet that is neither fainted nor whole.
+class HpValueItem : public PetHealthItem {
+public:
+    HpValueItem() : HpValueItem("ItemUseSccess_Potion_Value") {}
+
+    eItemType GetItemType() const override { return eItemType::eIT_HpValue; }
+
+protected:
+    explicit HpValueItem(std::string_view successKey) : PetHealthItem(successKey) {}
+
+    bool CheckHealth(const ItemConfig& item, const PetHealth& health) const override;
 };
 
 /// Restores a share of the hit points.
@@ -49,39 +63,27 @@ public:
 };
 
 /// Brings a fainted pet back with a share of its hit points.
-class DyingHpPercentItem : public IItem {
+class DyingHpPercentItem : public PetHealthItem {
 public:
+    DyingHpPercentItem() : PetHealthItem("ItemUseSccess_Potion_DyingPercent") {}
+
     eItemType GetItemType() const override { return eItemType::eIT_DyingHpPercent; }
-    bool CheckCanUsePetItem(const Ref<ItemConfig>& item, const Ref<MSG::MsgPetInfo>& pet) const override;
-    bool CheckCanUsePetItem(const Ref<PetInfo>& fightPet) const override;
 
 protected:
-    void onUseItemReturnForPet(const ItemConfig& item, const Ref<MSG::MsgPetInfo>& pet,
-                               const PetConfig& species) const override;
-
-private:
-    static bool Check(const PetHealth& health);
+    bool CheckHealth(const ItemConfig& item, const PetHealth& health) const override;
 };
 
 /// Restores hit points and cures the status of its `Param2`; at full health only that cure counts.
-class HpValueHealItem : public IItem {
+class HpValueHealItem : public PetHealthItem {
 public:
     HpValueHealItem() : HpValueHealItem("ItemUseSccess_Potion_Value") {}
 
     eItemType GetItemType() const override { return eItemType::eIT_HpValueHeal; }
-    bool CheckCanUsePetItem(const Ref<ItemConfig>& item, const Ref<MSG::MsgPetInfo>& pet) const override;
-    bool CheckCanUsePetItem(const Ref<PetInfo>& fightPet) const override;
 
 protected:
-    explicit HpValueHealItem(std::string_view successKey) : successKey(successKey) {}
+    explicit HpValueHealItem(std::string_view successKey) : PetHealthItem(successKey) {}
 
-    void onUseItemReturnForPet(const ItemConfig& item, const Ref<MSG::MsgPetInfo>& pet,
-                               const PetConfig& species) const override;
-
-private:
-    static bool Check(const PetHealth& health);
-
-    std::string_view successKey;
+    bool CheckHealth(const ItemConfig& item, const PetHealth& health) const override;
 };
 
 class HpPercentHealItem : public HpValueHealItem {
@@ -92,18 +94,16 @@ public:
 };
 
 /// Cures the status of its `Param1`, or any status for a value below 1; -1 also restores hit points.
-class HealItem : public IItem {
+class HealItem : public PetHealthItem {
 public:
+    HealItem() : PetHealthItem({}) {}
+
     eItemType GetItemType() const override { return eItemType::eIT_Heal; }
-    bool CheckCanUsePetItem(const Ref<ItemConfig>& item, const Ref<MSG::MsgPetInfo>& pet) const override;
-    bool CheckCanUsePetItem(const Ref<PetInfo>& fightPet) const override;
 
 protected:
+    bool CheckHealth(const ItemConfig& item, const PetHealth& health) const override;
     void onUseItemReturnForPet(const ItemConfig& item, const Ref<MSG::MsgPetInfo>& pet,
                                const PetConfig& species) const override;
-
-private:
-    static bool Check(const PetHealth& health);
 };
 
 }  // namespace wm

@@ -219,6 +219,20 @@ bool Journey::RestoreSavedRole() {
     return file.has_value();
 }
 
+void Journey::FightUntilTheResult() {
+    constexpr char kSkill[] = "FightUI/SkillContainer/Skill2";
+    constexpr char kNextPet[] = "FightPetDeathSelectUI/SwitchButton";
+    WaitUntil("the battle", [] { return FightMgr::Instance().IsInFight(); });
+    WaitUntil("the result", [this, &kSkill, &kNextPet] {
+        if (IsShown(kSkill)) {
+            Tap(kSkill);
+        } else if (IsShown(kNextPet)) {
+            Tap(kNextPet);
+        }
+        return IsShown(kLeaveResult) || IsShown(kLeaveLevelUp);
+    });
+}
+
 void Journey::TapThroughBattleResult() {
     WaitUntil("the result", [this] { return IsShown(kLeaveResult) || IsShown(kLeaveLevelUp); });
     Settle();

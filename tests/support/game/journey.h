@@ -88,6 +88,10 @@ protected:
     /// In that second run, puts the saved role back and answers true; false in the first run.
     bool RestoreSavedRole();
 
+    /// Waits for a battle and fights it with the second skill, sending in the next pet after a faint, until
+    /// its result shows.
+    void FightUntilTheResult();
+
     /// Waits for the battle's result, taps through the pets' level-up page when there is one, then the
     /// result.
     void TapThroughBattleResult();

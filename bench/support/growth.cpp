@@ -1,0 +1,22 @@
+#include "bench/support/growth.h"
+
+#include "bench/support/usage.h"
+#include "engine/scene/node.h"
+
+namespace wm::bench {
+
+void MeasureGrowth(benchmark::State& state, const std::function<void(int count)>& repeat, int warmUp,
+                   int count) {
+    repeat(warmUp);
+    const int nodes = Node::LiveCount();
+    const double heap = HeapKilobytes();
+    for (auto _ : state) {
+        repeat(count);
+    }
+    state.counters["nodes"] = nodes;
+    state.counters["node growth"] = Node::LiveCount() - nodes;
+    state.counters["heap kB"] = heap;
+    state.counters["heap growth kB"] = HeapKilobytes() - heap;
+}
+
+}  // namespace wm::bench
