@@ -5,19 +5,12 @@
 #include "activities/store/store_ui.h"
 #include "protocol/system/function_token.pb.h"
 #include "quests/functions/function_token_type.h"
-#include "support/game/window_test.h"
+#include "support/game/window_bench.h"
 
 namespace wm {
 namespace {
 
-class Game : public test::WindowTest {
-public:
-    using WindowTest::Receive;
-    using WindowTest::Settle;
-
-private:
-    void TestBody() override {}
-};
+using Game = test::WindowBench;
 
 void OpenTheStore(Game& game) {
     MSG::FunctionTokenSync functions;

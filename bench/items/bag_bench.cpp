@@ -3,18 +3,12 @@
 #include "config/item_config.h"
 #include "items/bag/bag_ui.h"
 #include "items/sample_items.h"
-#include "support/game/window_test.h"
+#include "support/game/window_bench.h"
 
 namespace wm {
 namespace {
 
-class Game : public test::WindowTest {
-public:
-    using WindowTest::Settle;
-
-private:
-    void TestBody() override {}
-};
+using Game = test::WindowBench;
 
 void HoldTonics(std::uint32_t kinds) {
     constexpr std::uint32_t kTonic = 100100;

@@ -2,7 +2,7 @@
 
 #include "protocol/world/map.pb.h"
 #include "protocol/world/npc_fight.pb.h"
-#include "support/game/window_test.h"
+#include "support/game/window_bench.h"
 #include "support/game/wire.h"
 #include "world/map/world_map_config.h"
 #include "world/npc/challenge/world_npc_new_ui.h"
@@ -18,13 +18,7 @@ constexpr std::uint32_t kFirstTrainerId = 810000;
 constexpr std::uint32_t kSampleMap = 1000;
 constexpr std::uint32_t kSampleTrainer = 100007;
 
-class Game : public test::WindowTest {
-public:
-    using WindowTest::Settle;
-
-private:
-    void TestBody() override {}
-};
+using Game = test::WindowBench;
 
 /// Open copies of the first sample map, and copies of its trainer.
 void AddMapsAndTrainers() {

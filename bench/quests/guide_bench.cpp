@@ -2,19 +2,13 @@
 
 #include "quests/guide/guide_config.h"
 #include "quests/guide/guide_ui.h"
-#include "support/game/window_test.h"
+#include "support/game/window_bench.h"
 #include "ui/hud/icons/main_icon_ui.h"
 
 namespace wm {
 namespace {
 
-class GuideGame : public test::WindowTest {
-public:
-    using WindowTest::Settle;
-
-private:
-    void TestBody() override {}
-};
+using GuideGame = test::WindowBench;
 
 // A step over a HUD icon: the search, the copy, the hole and the hand, and the frame that draws them.
 void ShowGuideStep(benchmark::State& state) {

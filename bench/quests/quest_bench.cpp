@@ -4,7 +4,7 @@
 #include "quests/store/quest_config.h"
 #include "quests/store/quest_mgr.h"
 #include "quests/windows/quest_info_ui.h"
-#include "support/game/window_test.h"
+#include "support/game/window_bench.h"
 #include "support/game/wire.h"
 
 namespace wm {
@@ -12,13 +12,7 @@ namespace {
 
 constexpr std::uint32_t kFirstId = 5000;
 
-class Game : public test::WindowTest {
-public:
-    using WindowTest::Settle;
-
-private:
-    void TestBody() override {}
-};
+using Game = test::WindowBench;
 
 /// Copies of the first sample quest, each with its one target in progress.
 MSG::MsgQuestAcceptedQuestSync ManyQuests(std::uint32_t count) {

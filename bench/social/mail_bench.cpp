@@ -3,7 +3,7 @@
 #include "engine/base/format.h"
 #include "protocol/activity/mail.pb.h"
 #include "social/mail/mail_ui.h"
-#include "support/game/window_test.h"
+#include "support/game/window_bench.h"
 #include "support/game/wire.h"
 
 namespace wm {
@@ -11,13 +11,7 @@ namespace {
 
 constexpr std::uint32_t kWeek = 7 * 24 * 3600;
 
-class Game : public test::WindowTest {
-public:
-    using WindowTest::Settle;
-
-private:
-    void TestBody() override {}
-};
+using Game = test::WindowBench;
 
 MSG::MailSync ManyMails(int count) {
     MSG::MailSync sync;

@@ -7,19 +7,12 @@
 #include "protocol/activity/friend.pb.h"
 #include "social/chat/chat_ui.h"
 #include "social/friends/friend_ui.h"
-#include "support/game/window_test.h"
+#include "support/game/window_bench.h"
 
 namespace wm {
 namespace {
 
-class Game : public test::WindowTest {
-public:
-    using WindowTest::Receive;
-    using WindowTest::Settle;
-
-private:
-    void TestBody() override {}
-};
+using Game = test::WindowBench;
 
 constexpr std::uint32_t kWorld = 6;
 

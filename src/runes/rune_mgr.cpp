@@ -2,6 +2,7 @@
 
 #include "login/login_mgr.h"
 #include "net/net_mgr.h"
+#include "net/raise_decoded.h"
 #include "protocol/pets/rune_bag.pb.h"
 #include "protocol/pets/rune_upgrade.pb.h"
 #include "runes/rune_local_save.h"
@@ -17,15 +18,6 @@ bool IsUsable(const MSG::MsgRuneBagData& entry) {
     return entry.runeData && entry.runeData->mainStats;
 }
 
-template <class Reply>
-auto Raise(Event<Ref<Reply>>& event) {
-    return [&event](Ref<Reply> reply) {
-        if (reply) {
-            event(reply);
-        }
-    };
-}
-
 }  // namespace
 
 WM_GAME_MODULE(RuneMgr);
@@ -34,11 +26,11 @@ void RuneMgr::Init() {
     NetMgr& net = NetMgr::Instance();
     net.RegMsgAction(MSG_RUNE_BAG_SYNC, this, &RuneMgr::OnBagSync);
     net.RegMsgAction(MSG_RUNE_DELETE_SYNC, this, &RuneMgr::OnDeleteSync);
-    net.RegMsgAction(MSG_RUNE_EQUIP_RES, this, Raise(OnRuneEquip));
-    net.RegMsgAction(MSG_RUNE_POWERUP_RES, this, Raise(OnPowerUpResAction));
-    net.RegMsgAction(MSG_RUNE_POWERUP_TEN_RES, this, Raise(OnPowerUpResTenAction));
-    net.RegMsgAction(MSG_RUNE_CONVERT_RES, this, Raise(OnRuneConvertResAction));
-    net.RegMsgAction(MSG_RUNE_LOCK_RES, this, Raise(OnRuneLockResAction));
+    net.RegMsgAction(MSG_RUNE_EQUIP_RES, this, RaiseDecoded(OnRuneEquip));
+    net.RegMsgAction(MSG_RUNE_POWERUP_RES, this, RaiseDecoded(OnPowerUpResAction));
+    net.RegMsgAction(MSG_RUNE_POWERUP_TEN_RES, this, RaiseDecoded(OnPowerUpResTenAction));
+    net.RegMsgAction(MSG_RUNE_CONVERT_RES, this, RaiseDecoded(OnRuneConvertResAction));
+    net.RegMsgAction(MSG_RUNE_LOCK_RES, this, RaiseDecoded(OnRuneLockResAction));
     LoginMgr::Instance().OnDisConnecAction.Add(this, &RuneMgr::OnDisConnecAction);
 }
 

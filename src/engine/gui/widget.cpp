@@ -13,9 +13,10 @@ namespace {
 
 constexpr int kPivotsPerRow = 3;
 
+// A pointer rather than a handle: the bounds walk asks this of every node of a list.
 template <class T>
-Handle<T> EnabledOn(const Node& node) {
-    const Handle<T> component = node.Get<T>();
+const T* EnabledOn(const Node& node) {
+    const T* component = node.Get<T>().Get();
     return component && component->Enabled() ? component : nullptr;
 }
 
@@ -24,15 +25,15 @@ void AddBounds(const Node& node, const Mat4& toTarget, bool isTop, std::optional
         const Rect rect = TransformRect(toTarget, local);
         bounds = bounds ? Union(*bounds, rect) : rect;
     };
-    if (const Handle<Panel> panel = EnabledOn<Panel>(node); !isTop && panel && panel->Clips()) {
+    if (const Panel* panel = EnabledOn<Panel>(node); !isTop && panel && panel->Clips()) {
         add(panel->LocalRect());
         return;
     }
-    if (const Handle<Widget> widget = EnabledOn<Widget>(node); widget && widget->Size() != Vec2(0)) {
+    if (const Widget* widget = EnabledOn<Widget>(node); widget && widget->Size() != Vec2(0)) {
         add(widget->LocalRect());
     }
     for (int index = 0; index < node.ChildCount(); ++index) {
-        const Node& child = *node.Child(index);
+        const Node& child = node.ChildAt(index);
         if (child.ActiveSelf()) {
             AddBounds(child, toTarget * LocalMatrix(child), false, bounds);
         }
@@ -97,7 +98,7 @@ void Widget::SetDepth(int value) {
 int Widget::DepthInPanel() const {
     int total = depth;
     for (Handle<Node> at = node; at->Parent() && !EnabledOn<Panel>(*at); at = at->Parent()) {
-        const Handle<Widget> above = EnabledOn<Widget>(*at->Parent());
+        const Widget* above = EnabledOn<Widget>(*at->Parent());
         total += above ? above->depth : 0;
     }
     return total;
@@ -112,8 +113,8 @@ void Widget::SetColor(Color value) {
 float Widget::FinalAlpha() const {
     float alpha = 1;
     for (Handle<Node> at = node; at; at = at->Parent()) {
-        const Handle<Widget> widget = EnabledOn<Widget>(*at);
-        const Handle<Panel> panel = EnabledOn<Panel>(*at);
+        const Widget* widget = EnabledOn<Widget>(*at);
+        const Panel* panel = EnabledOn<Panel>(*at);
         alpha *= (widget ? widget->Alpha() : 1) * (panel ? panel->Alpha() : 1);
     }
     return alpha;
@@ -136,7 +137,7 @@ Handle<Panel> Widget::GetPanel() const {
 Rect Widget::VisibleRect() const {
     Rect visible = Intersection(WorldRect(), GuiSpace::ScreenRect());
     for (Handle<Node> at = node; at; at = at->Parent()) {
-        if (const Handle<Panel> panel = EnabledOn<Panel>(*at); panel && panel->Clips()) {
+        if (const Panel* panel = EnabledOn<Panel>(*at); panel && panel->Clips()) {
             visible = Intersection(visible, panel->WorldRect());
         }
     }

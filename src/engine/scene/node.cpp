@@ -253,10 +253,14 @@ bool Node::IsChildOf(Handle<Node> ancestor) const {
 }
 
 Handle<Node> Node::Child(int index) const {
+    return const_cast<Node*>(&ChildAt(index));
+}
+
+const Node& Node::ChildAt(int index) const {
     if (index < 0 || index >= ChildCount()) {
         ThrowOutOfRange(index, children.size());
     }
-    return children[index].get();
+    return *children[index];
 }
 
 List<Handle<Node>> Node::Children() const {

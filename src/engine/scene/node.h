@@ -74,6 +74,9 @@ public:
     int ChildCount() const { return static_cast<int>(children.size()); }
     Handle<Node> Child(int index) const;
 
+    /// The same without a handle, for walks over big trees that keep no child beyond a step.
+    const Node& ChildAt(int index) const;
+
     /// A snapshot, so a loop may change the tree.
     List<Handle<Node>> Children() const;
 

@@ -5,6 +5,7 @@
 #include "config/msg_cfg_tool.h"
 #include "engine/base/format.h"
 #include "engine/gui/label.h"
+#include "pets/acquisition/pet_pick_sort.h"
 #include "pets/pet_mgr.h"
 #include "pets/tables/pet_config.h"
 #include "pets/widgets/pet_icon_widget.h"
@@ -14,10 +15,6 @@
 namespace wm {
 namespace {
 
-constexpr std::uint32_t kMaxLevel = 100;
-constexpr std::uint32_t kMaxStar = 10;
-constexpr std::uint32_t kPrimaryWeight = 10'000'000;
-constexpr std::uint32_t kStarWeight = 100'000;
 constexpr Vec3 kSpringPosition{1, -4, 0};
 constexpr float kSpringStrength = 50;
 
@@ -107,16 +104,7 @@ void HatchSelectPetComputerGridItem::SetCheck(bool checked) {
 
 std::string HatchSelectPetComputerGridItem::SortName(const MSG::MsgPetInfo& pet,
                                                      eHatchSelectPetSortType sortType) {
-    const std::uint32_t level = std::min(pet.level, kMaxLevel);
-    const std::uint32_t star = std::min(pet.star, kMaxStar);
-    std::uint32_t primary = 0;
-    if (sortType == eHatchSelectPetSortType::eHSPST_Level) {
-        primary = kMaxLevel - level;
-    } else if (sortType == eHatchSelectPetSortType::eHSPST_Star) {
-        primary = kMaxStar - star;
-    }
-    return Format("{0:D10}",
-                  primary * kPrimaryWeight + (kMaxStar - star) * kStarWeight + (kMaxLevel - level));
+    return PetPickSortName(pet, sortType);
 }
 
 HatchSelectPetSortContainer::HatchSelectPetSortContainer(Handle<Node> node,

@@ -113,7 +113,7 @@ void GuiOrder::Collect(const Node& node, const Panel& panel, int depth, int fade
         members.push_back({depth, fader, nullptr, widget, listener});
     }
     for (int index = 0; index < node.ChildCount(); ++index) {
-        if (const Node& child = *node.Child(index); child.ActiveSelf()) {
+        if (const Node& child = node.ChildAt(index); child.ActiveSelf()) {
             Collect(child, panel, depth, fader, members);
         }
     }

@@ -6,6 +6,7 @@
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/gui/label.h"
+#include "pets/acquisition/pet_pick_sort.h"
 #include "pets/pet_mgr.h"
 #include "pets/tables/pet_config.h"
 #include "pets/widgets/pet_icon_widget.h"
@@ -15,10 +16,6 @@
 namespace wm {
 namespace {
 
-constexpr std::uint32_t kMaxLevel = 100;
-constexpr std::uint32_t kMaxStar = 10;
-constexpr std::uint32_t kPrimaryWeight = 10'000'000;
-constexpr std::uint32_t kStarWeight = 100'000;
 constexpr Vec3 kSpringPosition{0, -29, 0};
 constexpr float kSpringStrength = 50;
 
@@ -69,16 +66,7 @@ bool IncubatorEggGridItem::IsCheck() const {
 }
 
 std::string IncubatorEggGridItem::SortName(const MSG::MsgPetInfo& egg, eSelectIncubatorEggSortType sortType) {
-    const std::uint32_t level = std::min(egg.level, kMaxLevel);
-    const std::uint32_t star = std::min(egg.star, kMaxStar);
-    std::uint32_t primary = 0;
-    if (sortType == eSelectIncubatorEggSortType::eSIEST_Level) {
-        primary = kMaxLevel - level;
-    } else if (sortType == eSelectIncubatorEggSortType::eSIEST_Star) {
-        primary = kMaxStar - star;
-    }
-    return Format("{0:D10}",
-                  primary * kPrimaryWeight + (kMaxStar - star) * kStarWeight + (kMaxLevel - level));
+    return PetPickSortName(egg, sortType);
 }
 
 void SelectIncubatorEggUI::OnInitUICtrl() {

@@ -1,31 +1,19 @@
 #include "pets/growth/intimacy/pet_intimacy_mgr.h"
 
 #include "net/net_mgr.h"
+#include "net/raise_decoded.h"
 #include "pets/pet_mgr.h"
 #include "protocol/pets/intimacy.pb.h"
 #include "protocol/pets/pet_pos.pb.h"
 
 namespace wm {
-namespace {
-
-template <class Reply>
-auto Raise(Event<Ref<Reply>>& event) {
-    return [&event](Ref<Reply> reply) {
-        if (reply) {
-            event(reply);
-        }
-    };
-}
-
-}  // namespace
-
 WM_GAME_MODULE(PetIntimacyMgr);
 
 void PetIntimacyMgr::Init() {
     NetMgr& net = NetMgr::Instance();
-    net.RegMsgAction(MSG_PETINTIMACY_LOCKATTR_RES, this, Raise(OnLockAttrAction));
-    net.RegMsgAction(MSG_PETINTIMACY_UPLV_RES, this, Raise(OnUpLvAction));
-    net.RegMsgAction(MSG_PETINTIMACY_WASH_RES, this, Raise(OnWashAction));
+    net.RegMsgAction(MSG_PETINTIMACY_LOCKATTR_RES, this, RaiseDecoded(OnLockAttrAction));
+    net.RegMsgAction(MSG_PETINTIMACY_UPLV_RES, this, RaiseDecoded(OnUpLvAction));
+    net.RegMsgAction(MSG_PETINTIMACY_WASH_RES, this, RaiseDecoded(OnWashAction));
 }
 
 void PetIntimacyMgr::Release() {
