@@ -27,8 +27,7 @@ constexpr std::string_view kHudWindow = "MainIconUI";
 
 // A step's window that has not opened by then never will; the guide must not hold every later one.
 constexpr float kWindowWaitSeconds = 15;
-constexpr std::string_view kFightStageWindow = "FightUI";
-// This client's battle window.
+// This client's battle window, which the battle stage opens.
 constexpr std::string_view kBattleWindow = "FightUI";
 
 bool Matches(eGuideTriggerType trigger, std::uint32_t param, const GuideProcessConfig& guide) {
@@ -181,7 +180,7 @@ Task NormalGuideModule::GuideStartTask(Waiting waiting) {
     const std::string& firstWait = guideConfigList.front()->WaitingUIName;
     if (firstWait == kHudWindow) {
         co_await Until(&IsHudShown);
-    } else if (firstWait == kFightStageWindow) {
+    } else if (firstWait == kBattleWindow) {
         co_await Until([] { return IsInStage(eGameStage::eGS_Fight); });
     }
     next();
