@@ -144,8 +144,11 @@ TEST_F(Welfare, TheInviteCodeIsEmptyUntilSyncedAndAfterADisconnect) {
 }
 
 TEST_F(Welfare, InviteCodesAreMeasuredInUtf16Units) {
-    const List<std::pair<std::string, int>> cases{
-        {"ABC123", 6}, {"a b!?.", 6}, {"\xC3\xA9t\xC3\xA9\xC3\xA9t", 6}, {"\xF0\x9F\x90\xBE", 2}, {"", 0}};
+    const List<std::pair<std::string, int>> cases{{"ABC123", 6},
+                                                  {"a b!?.", 6},
+                                                  {"\xC3\xA9t\xC3\xA9\xC3\xA9t\xC3\xA9", 6},
+                                                  {"\xF0\x9F\x90\xBE", 2},
+                                                  {"", 0}};
     for (const auto& [code, units] : cases) {
         EXPECT_EQ(WriteInvteCodeUI::CodeLength(code), units) << code;
     }
@@ -180,8 +183,8 @@ TEST_F(Welfare, GiftBagRowsTakeTheirKindByNameAndKeepOnlyWholeItemLists) {
         "ItemOdds|ItemOddsNumber|RuneId|RuneIdNumber|RuneStar|RuneRarity|RuneNumber|IsShowStore|ExtraItem|"
         "MustGetItem|"
         "MustRuneStar|MustRuneRarity|MustRuneNumber",
-        {"1|0|0|0|0|0|0|0|0|egbtp_rune|A|B||||||0|0|0|0|||||0|||2;4|0|3|1;2|1;2;3|0|0|0",
-         "2|0|0|0|0|0|0|0|0|7|A|B||||||0|0|0|0|||||0|||||0|0|1;2;3|1;2|0|0|0"});
+        {"1|0|0|0|0|0|0|0|0|egbtp_rune|A|B|||||0|0|0|0||||0||0||2;4|0|3|1;2|1;2;3|0|0|0",
+         "2|0|0|0|0|0|0|0|0|7|A|B|||||0|0|0|0||||0||0|||0|0|1;2;3|1;2|0|0|0"});
     const Ref<GiftBagConfig> byName = GiftBagConfigMgr::Instance().GetConfig(1);
     EXPECT_EQ(byName->GiftBagType, eGiftBagType::eGBTP_Rune);
     EXPECT_TRUE(byName->IsShowStore);
@@ -249,8 +252,8 @@ TEST_F(Welfare, PetsSortStrongestFirstWithMissingSpeciesLast) {
     const auto activity = MakeRef<MSG::MsgActivityInfo>();
     activity->msgAtyRwdItem = {Entry({{eART_Pet, 10}, {eART_Pet, 99}}),
                                Entry({{eART_Pet, 1}, {eART_Gold, 5}}), Entry({{eART_Pet, 4}})};
-    test::ExpectError("no config key 99");
     EXPECT_EQ(ActivityTool::GetPetIdList(activity), (List<std::uint32_t>{1, 4, 10, 99}));
+    test::ExpectError("no config key 99");
 }
 
 TEST_F(Welfare, ARankFindsTheFirstRangeThatHoldsItBoundsIncluded) {

@@ -21,6 +21,9 @@ using enum eActivityType;
 class WelfareWindow : public test::WindowTest {
 protected:
     WelfareWindow() {
+        // As entering the game does.
+        Window().CheckLoadResource();
+        Window().Init();
         test::EnterWorldAtGate(server, [](sandbox::Session&) {});
         test::Settle(server);
     }

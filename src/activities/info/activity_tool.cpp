@@ -152,7 +152,7 @@ List<std::uint32_t> ActivityTool::GetPetIdList(const Ref<MSG::MsgActivityInfo>& 
     // A fixed key for a missing species keeps the order strict.
     const auto strength = [](std::uint32_t id) -> std::int64_t {
         const Ref<PetConfig> row = PetConfigMgr::Instance().GetConfig(static_cast<int>(id));
-        return row ? row->GetSumValue(ePetType::ePT_Normal) : -1;
+        return row ? static_cast<std::int64_t>(row->GetSumValue(ePetType::ePT_Normal)) : -1;
     };
     List<std::pair<std::int64_t, std::uint32_t>> keyed;
     for (const std::uint32_t id : ids) {

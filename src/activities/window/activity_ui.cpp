@@ -96,7 +96,7 @@ void ActivityUI::Release() {
 void ActivityUI::OnInitUICtrl() {
     TBaseUI::OnInitUICtrl();
     backWidget = MakeRef<MainUIBackWidget>(BindNode("BackContainer"), this, eCurrencyUIType::eCUIT_Normal);
-    titleLabel = Bind<Label>("BackContainer/BackButton/TitleLabel");
+    titleLabel = Bind<Label>("BackContainer/TitleLabel");
     tabContainer =
         MakeRef<ActivityTabContainer>(BindNode("TabContainer"), WelfareTypes(),
                                       Action<eActivityType>(this, &ActivityUI::ShowActivityModule));
