@@ -52,6 +52,7 @@ ActivityRankPage::ActivityRankPage(Handle<Node> node, eActivityType type)
     playerInfoContainer =
         std::make_unique<ActivityRankPlayerInfoContainer>(BindNode("InfoContainer/PlayerInfoContainer"));
     redSprite = BindNode("InfoContainer/TabContainer/Tab2Button/RedSprite");
+    rankContainer = BindNode("InfoContainer/RankContainer");
 }
 
 ActivityRankPage::~ActivityRankPage() = default;
@@ -104,6 +105,7 @@ void ActivityRankPage::updateRedSprite() {
 void ActivityRankPage::onTabButtonClicked(int tab) {
     rankGrid->SetVisible(false);
     numberRwdGrid->SetVisible(false);
+    rankContainer->SetActive(tab == kRankTab);
     if (tab == kNumberTab) {
         refreshNumberRwdGrid();
     } else if (!AskForRanking()) {

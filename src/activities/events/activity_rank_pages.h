@@ -65,6 +65,7 @@ private:
     Ref<UIGridTemplate<std::uint32_t, ActivityRankNumberGridItem>> numberRwdGrid;
     std::unique_ptr<ActivityRankPlayerInfoContainer> playerInfoContainer;
     Handle<Node> redSprite;
+    Handle<Node> rankContainer;
 };
 
 /// The ranking by pets caught while the activity runs.
