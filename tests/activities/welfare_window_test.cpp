@@ -3,8 +3,10 @@
 #include "activities/welfare/daily_sign_mgr.h"
 #include "activities/window/activity_tab_container.h"
 #include "activities/window/activity_ui.h"
+#include "activities/window/write_invte_code_ui.h"
 #include "protocol/activity/daily_sign.pb.h"
 #include "sandbox/server/game_server.h"
+#include "sandbox/server/gm_commands.h"
 #include "support/game/window_test.h"
 #include "support/game/wire.h"
 #include "support/temp_folder.h"
@@ -28,7 +30,9 @@ protected:
         test::Settle(server);
     }
 
+    // The window opens its page once it has finished opening, and the page may ask the server.
     void Answer() {
+        Settle();
         test::Settle(server);
         Settle();
     }
@@ -110,6 +114,30 @@ TEST_F(WelfareWindow, TheWelfareIconFollowsTheStateWhileTheWindowIsClosed) {
     AccumulateLoginMgr::Instance().GetRewardReq(1);
     Answer();
     EXPECT_FALSE(WelfareIconIsRed());
+}
+
+using WelfareWindowGallery = WelfareWindow;
+
+TEST_F(WelfareWindowGallery, EveryPage) {
+    server.WithSession([](sandbox::Session& session) {
+        sandbox::RunGmCommand(session, "setlv 12");
+        sandbox::RunGmCommand(session, "signs 9");
+    });
+    test::Settle(server);
+    const std::pair<eActivityType, const char*> pages[] = {
+        {eATT_AccumulateLogin, "welfare_login"}, {eATT_Level, "welfare_level"},
+        {eATT_InviteFriend, "welfare_invite"},   {eATYT_DailySign, "welfare_sign_in"},
+        {eATYT_MonthCard, "activity_passes"},    {eATT_GrowthFund, "activity_growth_fund"},
+    };
+    for (const auto& [type, name] : pages) {
+        Window().ShowUIByTabType(type);
+        Answer();
+        ShotAtEveryShape(name);
+        Window().SetVisible(false);
+        Settle();
+    }
+    Show<WriteInvteCodeUI>();
+    ShotAtEveryShape("invite_code");
 }
 
 }  // namespace
