@@ -36,6 +36,7 @@ std::string Tab(int type) {
 
 // The rewards that waited for the world come one window after another.
 void CloseRewardWindows(Journey& journey) {
+    journey.RunFor(1);
     for (int window = 0; window < 4 && RewardUI::Instance().IsVisible(); ++window) {
         journey.TapAt({0, -400});
         journey.RunFor(1);
@@ -56,8 +57,10 @@ TEST_F(Journey, SignIn) {
     Tap(Tab(203));
     WaitUntil("today's sign", [] { return DailySignMgr::Instance().IsTodaySign(); });
     EXPECT_EQ(DailySignMgr::Instance().GetTotalSign(), 7U);
+    CloseRewardWindows(*this);
     Tap("SignInConainer/TopContainer/Button1");
     WaitUntil("the first chest", [] { return DailySignMgr::Instance().IsGetBox(1); });
+    CloseRewardWindows(*this);
 
     Tap(Tab(6));
     Tap("LoginContainer/DayContainer/DayContainer1");
