@@ -82,6 +82,7 @@ TEST_F(Journey, Invite) {
         friendCode = sandbox::InviteCodeOf(*inviter);
     });
     ShootEveryAction();
+    WaitFor("WelfareButton");
     Tap("WelfareButton");
     WaitFor("ActivityUI");
     Tap(Tab(7));
@@ -119,6 +120,7 @@ TEST_F(Journey, GrowthFund) {
     // The payment service takes one purchase in five seconds.
     RunFor(5);
     ShootEveryAction();
+    WaitFor("ActivityButton");
     Tap("ActivityButton");
     WaitFor("ActivityUI/ActivityContainer/CardContainer");
     Tap(Tab(25));
