@@ -117,6 +117,9 @@ TEST_F(Journey, GrowthFund) {
     Config().useSdk = true;
     EnterWorld();
     ReachLevel(kFundStepLevel);
+    // Level 10 opens the trainer challenges, which announce themselves first.
+    WaitFor("FuncOpenUI");
+    Tap("FuncOpenUI/BgContainer/BlurButton");
     // The payment service takes one purchase in five seconds.
     RunFor(5);
     ShootEveryAction();
@@ -131,6 +134,8 @@ TEST_F(Journey, GrowthFund) {
     Tap("CardContainer/ForeverCardWidget/BuyButton");
     WaitUntil("the forever card", [] { return MonthCardMgr::Instance().IsHaveForeverCard(); });
     RunFor(5);
+    // The first charge also reaches first-charge sets.
+    CloseRewardWindows(*this);
     Tap(Tab(25));
     Tap("GrowingFundContainer/BgContainer/GoButton");
     WaitUntil("the fund", [] { return GrowthFundMgr::Instance().IsBuyed(); });
