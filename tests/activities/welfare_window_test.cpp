@@ -1,9 +1,12 @@
 #include "activities/activity_type.h"
 #include "activities/welfare/accumulate_login_mgr.h"
+#include "activities/welfare/daily_sign_config.h"
 #include "activities/welfare/daily_sign_mgr.h"
 #include "activities/window/activity_tab_container.h"
 #include "activities/window/activity_ui.h"
 #include "activities/window/write_invte_code_ui.h"
+#include "engine/gui/label.h"
+#include "net/frame.h"
 #include "protocol/activity/daily_sign.pb.h"
 #include "sandbox/server/game_server.h"
 #include "sandbox/server/gm_commands.h"
@@ -114,6 +117,38 @@ TEST_F(WelfareWindow, TheWelfareIconFollowsTheStateWhileTheWindowIsClosed) {
     AccumulateLoginMgr::Instance().GetRewardReq(1);
     Answer();
     EXPECT_FALSE(WelfareIconIsRed());
+}
+
+TEST_F(WelfareWindow, ADayTappedTwiceBeforeItsReplyIsClaimedOnce) {
+    server.Override(MSG_ACCUMULATE_LOGIN_REWARD_REQ, [](sandbox::Session&, const Frame&) {});
+    Window().ShowUIByTabType(eATT_AccumulateLogin);
+    Answer();
+    const std::string day = "ActivityUI/ActivityContainer/LoginContainer/DayContainer/DayContainer1";
+    Tap(day);
+    Tap(day + "/ItemContainer/RwdItemButton");
+    Tap(day);
+    test::Settle(server);
+    EXPECT_EQ(Sent(MSG_ACCUMULATE_LOGIN_REWARD_REQ), 1);
+}
+
+TEST_F(WelfareWindow, ADayCellThatCannotBeDrawnShowsNothingOfAnotherDay) {
+    Window().ShowUIByTabType(eATYT_DailySign);
+    Answer();
+    // Cells are named after their days.
+    const auto label = [](std::string_view cell) {
+        return Window()
+            .GetSceneNode()
+            ->Find("ActivityContainer/SignInConainer/DayScrollView/Grid")
+            ->Get<Label>(std::string(cell) + "/DayLabel")
+            ->Text();
+    };
+    EXPECT_EQ(label("1002"), "2");
+    // Day 2 now gives two things, which a day cell cannot show.
+    DailySignConfigMgr::Instance().GetConfig(2)->rwdCfgMgr.GetGold = 100;
+    DailySignMgr::Instance().SignReq();
+    Answer();
+    EXPECT_EQ(label("1002"), "");
+    EXPECT_EQ(label("1003"), "3");
 }
 
 using WelfareWindowGallery = WelfareWindow;

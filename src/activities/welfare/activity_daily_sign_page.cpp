@@ -121,6 +121,7 @@ void ActivityDailySignGridItem::Refresh(const Ref<DailySignConfig>& row) {
     // A pooled cell may have shown another day.
     Clear();
     dailySignCfg = row;
+    SetName(std::to_string(row->Id + kDayNameBase));
     const RewardList rewards = row->rwdCfgMgr.GetRewardItemList();
     if (rewards.Count() != 1) {
         return;
@@ -134,7 +135,6 @@ void ActivityDailySignGridItem::Refresh(const Ref<DailySignConfig>& row) {
     if (row->VipDouble != 0) {
         vipLabel->SetText(Format("V{0}", row->VipDouble));
     }
-    SetName(std::to_string(row->Id + kDayNameBase));
 }
 
 void ActivityDailySignGridItem::Clear() {
