@@ -4,10 +4,12 @@
 #include "activities/welfare/daily_sign_mgr.h"
 #include "activities/window/activity_tab_container.h"
 #include "activities/window/activity_ui.h"
+#include "activities/window/open_game_ad_ui.h"
 #include "activities/window/write_invte_code_ui.h"
 #include "engine/gui/label.h"
 #include "net/frame.h"
 #include "protocol/activity/daily_sign.pb.h"
+#include "protocol/activity/open_ad.pb.h"
 #include "sandbox/server/game_server.h"
 #include "sandbox/server/gm_commands.h"
 #include "support/game/window_test.h"
@@ -149,6 +151,27 @@ TEST_F(WelfareWindow, ADayCellThatCannotBeDrawnShowsNothingOfAnotherDay) {
     Answer();
     EXPECT_EQ(label("1002"), "");
     EXPECT_EQ(label("1003"), "3");
+}
+
+TEST_F(WelfareWindow, AnAdvertOpensOnItsPageAndLeadsToItsActivity) {
+    OpenGameADUI& adverts = OpenGameADUI::Instance();
+    const auto advert = MakeRef<MSG::MsgOpenGameADInfo>();
+    advert->index = 6;
+    adverts.ShowUI(advert);
+    Settle();
+    EXPECT_FALSE(adverts.IsVisible()) << "there are five pages";
+
+    advert->index = 3;
+    advert->type = 3;
+    advert->param1 = static_cast<std::uint32_t>(eATT_InviteFriend);
+    advert->isShowButton = true;
+    adverts.ShowUI(advert);
+    Settle();
+    Shot("advert");
+    Tap("OpenGameADUI/ADPage3/OpenFuncButton");
+    Answer();
+    EXPECT_FALSE(adverts.IsVisible());
+    EXPECT_EQ(ShownPage(), eATT_InviteFriend);
 }
 
 using WelfareWindowGallery = WelfareWindow;
