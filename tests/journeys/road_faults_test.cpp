@@ -5,6 +5,7 @@
 #include "items/item_mgr.h"
 #include "protocol/activity/mail.pb.h"
 #include "protocol/activity/store.pb.h"
+#include "protocol/battle/arena.pb.h"
 #include "protocol/world/npc_fight.pb.h"
 #include "protocol/world/quest.pb.h"
 #include "quests/store/quest_mgr.h"
@@ -37,7 +38,7 @@ constexpr float kRoadSeconds = 60;
 /// After this long, the player leaves the world and logs in again, to see the server's state afresh.
 constexpr float kTrySeconds = 30;
 constexpr int kMostClosings = 12;
-constexpr const char* kCloseButtonNames[] = {"CloseButton", "BackButton"};
+constexpr const char* kCloseButtonNames[] = {"CloseButton", "BackButton", "BlurButton"};
 
 /// A try after a lost answer may be refused by the quests, which report it.
 constexpr const char* kFaultReports[] = {"OnQuestErrReturnSync"};
@@ -46,6 +47,7 @@ constexpr char kWelcomeMail[] = "m1";
 constexpr std::uint32_t kNurse = 100002;
 constexpr std::uint32_t kShopkeeper = 100003;
 constexpr std::uint32_t kErrand = 2;
+constexpr char kFirstRival[] = "ArenaNewUI/FightScrollView/Grid/PlayerWidget/FightButton";
 constexpr char kChallengeMenu[] = "MainIconUI/RightBottomContainer/RightPanel/Container/FightButton";
 
 /// The quest trace walks; tapping it again before the walk ends would start the walk anew.
@@ -151,6 +153,39 @@ public:
         };
     }
 
+    void PrepareArena() {
+        ReachLevel(20);
+        for (const char* command : {"addpet 4 30", "addpet 7 30"}) {
+            Gm(command);
+        }
+        WaitFor("FuncOpenUI");
+        Tap("FuncOpenUI/BgContainer/BlurButton");
+        WaitFor("MainIconUI/LeagueButton");
+        Tap("MainIconUI/LeagueButton");
+        WaitFor("LeagueEnterUI");
+        Tap("LeagueEnterUI/ArenaLeagueButton");
+        WaitFor("ArenaNewUI");
+        Tap("ArenaNewUI/ChangePetTeamButton");
+        WaitFor("CommonFormationUI");
+        const Handle<Node> listed = Find("CommonFormationUI/LeftContainer/PetScrollView/WrapContent");
+        for (int index = 0; index < 3; ++index) {
+            Tap(listed->Child(index));
+            Settle();
+        }
+        Tap("CommonFormationUI/RightContainer/AffirmButton");
+        WaitUntilGone("CommonFormationUI");
+        WaitFor(kFirstRival);
+    }
+
+    List<Move> ArenaMoves() {
+        return {
+            {kFirstRival},
+            {"LeagueEnterUI/ArenaLeagueButton"},
+            {"MainIconUI/LeagueButton",
+             [this] { return !IsShown("LeagueEnterUI") && !IsShown("ArenaNewUI"); }},
+        };
+    }
+
     bool IsInBattle() { return StageMgr::Instance().IsInGameStage(eGameStage::eGS_Fight); }
 
 protected:
@@ -194,13 +229,7 @@ protected:
 private:
     /// The way forward that every player has: back to the world, out through the trainer card, and in again.
     void LogInAgain() {
-        for (int closing = 0; !CanTap("PlayerHeadUI/HeadButton"); ++closing) {
-            const Handle<Node> close = FindCloseButton();
-            ASSERT_TRUE(close && closing < kMostClosings)
-                << "No way back to the world from: " << Join(VisibleTexts(), " | ");
-            Tap(close);
-            RunFor(kLookSeconds);
-        }
+        CloseWindows();
         Tap("PlayerHeadUI/HeadButton");
         WaitFor("PlayerInfoUI/RightContainer/SwitchUserButton");
         Tap("PlayerInfoUI/RightContainer/SwitchUserButton");
@@ -209,6 +238,21 @@ private:
         WaitFor("LoginUI");
         Tap("LoginUI/StartButton");
         WaitUntil("the world", [] { return StageMgr::Instance().IsMainSceneAndNoInSwitching(); });
+        // What comes up on entering the world is in the road's way.
+        RunFor(kLookSeconds);
+        CloseWindows();
+    }
+
+    void CloseWindows() {
+        for (int closing = 0; !CanTap("PlayerHeadUI/HeadButton"); ++closing) {
+            ASSERT_LT(closing, kMostClosings)
+                << "No way back to the world from: " << Join(VisibleTexts(), " | ");
+            // The HUD may be hidden for a moment, with nothing to close.
+            if (const Handle<Node> close = FindCloseButton()) {
+                Tap(close);
+            }
+            RunFor(kLookSeconds);
+        }
     }
 
     /// Of the open windows' close buttons, one that can be tapped, the newest window's first.
@@ -322,9 +366,16 @@ const Road kChallenge = {"NpcFight",
                          MSG_NPC_FIGHT_REQ,
                          MSG_FIGHT_BEGIN};
 
+const Road kArena = {"ArenaBattle",
+                     &RoadFaultJourney::PrepareArena,
+                     &RoadFaultJourney::ArenaMoves,
+                     &RoadFaultJourney::IsInBattle,
+                     MSG_ARENA_FIGHT_REQ,
+                     MSG_FIGHT_BEGIN};
+
 std::vector<Case> Cases() {
     std::vector<Case> cases;
-    for (const Road& road : {kStore, kMail, kErrandRoad, kChallenge}) {
+    for (const Road& road : {kStore, kMail, kErrandRoad, kChallenge, kArena}) {
         for (const FrameHit hit : {FrameHit::Drop, FrameHit::Stall, FrameHit::Corrupt}) {
             cases.push_back({road, hit});
         }
