@@ -30,9 +30,6 @@ std::uint32_t ServerTimeMgr::GetDateTimeValue() const {
 }
 
 void ServerTimeMgr::onServerTimeSync(Ref<MSG::MsgServerTimeStampSync> sync) {
-    if (!sync) {
-        return;
-    }
     clientServerDiff = Truncate<std::int32_t>(sync->serverTimeSync - TimeTool::GetCurrentTime());
 }
 

@@ -303,9 +303,6 @@ void WalkMgr::TryChangeScene() {
 }
 
 void WalkMgr::OnWalkBrocast(Ref<MSG::WalkBrocast> walk) {
-    if (!walk) {
-        return;
-    }
     const Vec3 position = PositionOf(*walk);
     if (!CheckFinite(position, "walk broadcast")) {
         return;
