@@ -6,6 +6,7 @@
 #include "protocol/system/player.pb.h"
 #include "sandbox/features/pet_rules.h"
 #include "sandbox/server/game_server.h"
+#include "social/ranks/rank_bottom_container.h"
 #include "social/ranks/rank_container.h"
 #include "social/ranks/rank_general_ui.h"
 #include "social/ranks/rank_mgr.h"
@@ -165,6 +166,17 @@ TEST_F(RankWindow, ThePodiumFillsTheTakenPlacesAndLeavesTheOthersEmpty) {
     EXPECT_FALSE(IsShown("RankUI/Top3Container/Top3Container/InfoBody"));
     EXPECT_TRUE(IsShown("RankUI/Top3Container/Top3Container/EmptyBody"));
     EXPECT_EQ(TextOf("RankUI/Top3Container/Top1Container/InfoBody/ValueBody/ValueLabel"), "49000");
+}
+
+TEST_F(RankWindow, GuildsWhoseIdsShareTheirLowHalfAreTwoRows) {
+    SyncGuilds({7, (std::uint64_t{1} << 32) + 7, 9}, 2);
+    RankGeneralUI::Instance().CheckLoadResource();
+    RankGeneralUI::Instance().GetConsortiaRankContainer().Refresh(
+        RankMgr::Instance().GetRankModule(eRT_Consortia));
+    Settle();
+    const Handle<Node> grid = RankGeneralUI::Instance().GetSceneNode()->Find(
+        "ConsortiaRankContainer/RankListContainer/RankScrollView/Grid");
+    EXPECT_EQ(grid->ChildCount(), 3);
 }
 
 TEST_F(RankWindowGallery, Window) {
