@@ -2,8 +2,10 @@
 #include "activities/events/activity_rank_pages.h"
 #include "activities/window/activity_ui.h"
 #include "engine/gui/label.h"
+#include "quests/functions/func_open_ui.h"
 #include "sandbox/server/game_server.h"
 #include "sandbox/server/gm_commands.h"
+#include "social/player/player_change_lv_ui.h"
 #include "support/game/window_test.h"
 #include "support/game/wire.h"
 #include "support/temp_folder.h"
@@ -21,8 +23,10 @@ protected:
     RankActivityPages() {
         ActivityUI::Instance().CheckLoadResource();
         ActivityUI::Instance().Init();
-        test::EnterWorldAtGate(
-            server, [](sandbox::Session& session) { sandbox::RunGmCommand(session, "rankcatch 60"); });
+        test::EnterWorldAtGate(server, [](sandbox::Session& session) {
+            sandbox::RunGmCommand(session, "setlv 8");
+            sandbox::RunGmCommand(session, "rankcatch 60");
+        });
         Answer();
     }
 
@@ -31,7 +35,10 @@ protected:
         Settle();
     }
 
+    // The level that opens the races brings its notices, which would cover the page.
     void Open(eActivityType type) {
+        PlayerChangeLvUI::Instance().SetVisible(false);
+        FuncOpenUI::Instance().SetVisible(false);
         ActivityUI::Instance().ShowUIByTabType(type);
         Answer();
     }
@@ -80,8 +87,9 @@ TEST_F(RankActivityPages, GoalsStandClaimableFirstAndAClaimIsSentOnce) {
     EXPECT_EQ(Rows("RewardContainer/RewardScrollView/Grid"),
               (List<std::string>{"100999950", "100999990", "200999900"}));
     const Handle<Node> grid = Find(std::string(kPage) + "RewardContainer/RewardScrollView/Grid");
-    Tap(grid->Find("100999950")->Find("ButtonContainer/GetButton"));
-    Tap(grid->Find("100999950")->Find("ButtonContainer/GetButton"));
+    const Handle<Node> claim = grid->Find("100999950")->Find("ButtonContainer/GetButton");
+    Tap(claim);
+    EXPECT_FALSE(CanTap(claim)) << "the button rests until the reply, and then the goal is claimed";
     Answer();
     EXPECT_EQ(Sent(MSG_RANK_CATCHPET_GETREWARD_REQ), 1);
     EXPECT_EQ(Rows("RewardContainer/RewardScrollView/Grid"),
