@@ -4,10 +4,13 @@
 #include "protocol/guild/guild_info.pb.h"
 #include "protocol/guild/guild_rank.pb.h"
 #include "protocol/system/player.pb.h"
+#include "pvp/grades/pvp_grade_config.h"
 #include "sandbox/features/pet_rules.h"
 #include "sandbox/server/game_server.h"
+#include "social/player/player_star_container.h"
 #include "social/ranks/rank_bottom_container.h"
 #include "social/ranks/rank_container.h"
+#include "social/ranks/rank_drawing.h"
 #include "social/ranks/rank_general_ui.h"
 #include "social/ranks/rank_mgr.h"
 #include "social/ranks/rank_ui.h"
@@ -177,6 +180,22 @@ TEST_F(RankWindow, GuildsWhoseIdsShareTheirLowHalfAreTwoRows) {
     const Handle<Node> grid = RankGeneralUI::Instance().GetSceneNode()->Find(
         "ConsortiaRankContainer/RankListContainer/RankScrollView/Grid");
     EXPECT_EQ(grid->ChildCount(), 3);
+}
+
+TEST_F(RankWindow, LeaguePointsThatNoGradeFitsHideTheGrade) {
+    RankUI::Instance().CheckLoadResource();
+    const Handle<Node> league = Find(std::string(kBar) + "PvpLeagueBody");
+    PlayerStarContainer stars(league->Find("PlayerStarContainer"));
+    const auto icon = league->Find("Icon")->Get<Sprite>();
+    const auto name = league->Find("Name")->Get<Sprite>();
+    RankDrawing::ShowLeagueGrade(157, icon, name, stars);
+    EXPECT_TRUE(icon->GetNode()->ActiveSelf());
+
+    PvpLeagueGradeConfigMgr::Instance().Clear();
+    RankDrawing::ShowLeagueGrade(157, icon, name, stars);
+    EXPECT_FALSE(icon->GetNode()->ActiveSelf());
+    EXPECT_FALSE(name->GetNode()->ActiveSelf());
+    EXPECT_FALSE(league->Find("PlayerStarContainer")->ActiveSelf());
 }
 
 TEST_F(RankWindowGallery, Window) {
