@@ -17,13 +17,7 @@ struct Running {
 
     /// The event's reward entries, if it has any.
     void (*addEntries)(MSG::MsgActivityInfo& activity) = nullptr;
-
-    /// The role's level from which the event runs for him; 0 for every role.
-    std::uint32_t fromLevel = 0;
 };
-
-// The races wait for the events' function, so that a new role's first pages are the welfare ones.
-constexpr std::uint32_t kRaceLevel = 8;
 
 constexpr Running kRunning[] = {
     {eActivityType::eATT_Hunting,
@@ -37,13 +31,11 @@ constexpr Running kRunning[] = {
     {eActivityType::eATT_GrowthFund,
      "Buy the fund once with the Evergreen Pass, then collect diamonds as you grow.", AddGrowthFundSteps},
     {eActivityType::eATT_Rank1,
-     "Catch as many pets as you can. The best catchers win diamonds; goals pay gold.", AddCatchRaceEntries,
-     kRaceLevel},
+     "Catch as many pets as you can. The best catchers win diamonds; goals pay gold.", AddCatchRaceEntries},
     {eActivityType::eATT_Rank2,
-     "Reach your best arena points. The top trainers win diamonds; goals pay gold.", AddArenaRaceEntries,
-     kRaceLevel},
+     "Reach your best arena points. The top trainers win diamonds; goals pay gold.", AddArenaRaceEntries},
     {eActivityType::eATT_PayRank, "Earn ancient gold and silver, by topping up or by handing in pets.",
-     AddSpenderRaceEntries, kRaceLevel},
+     AddSpenderRaceEntries},
 };
 
 Ref<MSG::MsgActivityInfo> MakeActivity(std::uint32_t id, const Running& running, std::uint32_t now) {
@@ -63,12 +55,8 @@ void SendActivities(Session& session) {
     MSG::MsgActivityInfoRes list;
     const auto now = static_cast<std::uint32_t>(session.Server().Now());
     std::uint32_t id = 0;
-    const std::uint32_t level = RoleOf(session).level;
     for (const Running& running : kRunning) {
-        ++id;
-        if (level >= running.fromLevel) {
-            list.msgAtyInfos.push_back(MakeActivity(id, running, now));
-        }
+        list.msgAtyInfos.push_back(MakeActivity(++id, running, now));
     }
     session.Send(MSG_ACTIVITY_INFO_RES, list);
 }
@@ -89,7 +77,6 @@ void OnActivityDetail(Session& session, const MSG::MsgActivityDetailInfoReq& req
 }
 
 WM_SANDBOX_HOOK(EnterWorld, SendActivities);
-WM_SANDBOX_HOOK(LevelChanged, SendActivities);
 WM_SANDBOX_HANDLER(MSG_ACTIVITY_INFO_REQ, OnActivityInfo);
 WM_SANDBOX_HANDLER(MSG_ACTIVITY_DETAIL_INFO_REQ, OnActivityDetail);
 

@@ -2,10 +2,8 @@
 #include "activities/events/activity_rank_pages.h"
 #include "activities/window/activity_ui.h"
 #include "engine/gui/label.h"
-#include "quests/functions/func_open_ui.h"
 #include "sandbox/server/game_server.h"
 #include "sandbox/server/gm_commands.h"
-#include "social/player/player_change_lv_ui.h"
 #include "support/game/window_test.h"
 #include "support/game/wire.h"
 #include "support/temp_folder.h"
@@ -23,10 +21,8 @@ protected:
     RankActivityPages() {
         ActivityUI::Instance().CheckLoadResource();
         ActivityUI::Instance().Init();
-        test::EnterWorldAtGate(server, [](sandbox::Session& session) {
-            sandbox::RunGmCommand(session, "setlv 8");
-            sandbox::RunGmCommand(session, "rankcatch 60");
-        });
+        test::EnterWorldAtGate(
+            server, [](sandbox::Session& session) { sandbox::RunGmCommand(session, "rankcatch 60"); });
         Answer();
     }
 
@@ -35,10 +31,7 @@ protected:
         Settle();
     }
 
-    // The level that opens the races brings its notices, which would cover the page.
     void Open(eActivityType type) {
-        PlayerChangeLvUI::Instance().SetVisible(false);
-        FuncOpenUI::Instance().SetVisible(false);
         ActivityUI::Instance().ShowUIByTabType(type);
         Answer();
     }
