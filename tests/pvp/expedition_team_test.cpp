@@ -36,6 +36,7 @@ protected:
             const auto [species, level] = speciesAndLevels[place];
             const Ref<MSG::MsgPetInfo> pet = sandbox::MakePet(server, species, level);
             pet->petObjId = kFirstPetId + place;
+            pet->level = level;
             if (place < 6) {
                 team.teamPetInfos.push_back(MakeRef<MSG::MsgTeamPetInfo>());
                 team.teamPetInfos.back()->posIndex = place + 1;
@@ -94,9 +95,10 @@ protected:
         return cells;
     }
 
-    void TapCells(int count) {
+    /// Cells from `first` up to, not including, `end`.
+    void TapCells(int first, int end) {
         const List<Handle<Node>> cells = Cells();
-        for (int index = 0; index < count; ++index) {
+        for (int index = first; index < end; ++index) {
             Tap(cells[index]);
             Settle();
         }
@@ -122,12 +124,12 @@ using ExpeditionTeamGallery = ExpeditionTeam;
 TEST_F(ExpeditionTeam, ASeventhPetJoinsTheBackupsUntilTheyAreFull) {
     GiveDistinctPets(13);
     OpenFormation();
-    TapCells(7);
+    TapCells(0, 7);
     EXPECT_EQ(Group(0).Count(), 6);
     EXPECT_EQ(Group(1).Count(), 1) << "the tab moved on to the backups";
     EXPECT_TRUE(IsShown(std::string(kEmbattle) + "RightContainer/PetContainer2"));
     EXPECT_EQ(TextOf(std::string(kEmbattle) + "RightContainer/PetNumLabel"), "1/6");
-    TapCells(13);
+    TapCells(7, 13);
     EXPECT_EQ(Group(1).Count(), 6);
     ExpectHint("The backups are full.");
     EXPECT_EQ(TextOf(std::string(kEmbattle) + "RightContainer/PetNumLabel"), "6/6");
@@ -136,7 +138,7 @@ TEST_F(ExpeditionTeam, ASeventhPetJoinsTheBackupsUntilTheyAreFull) {
 TEST_F(ExpeditionTeam, ASpeciesIsChosenOnceAcrossBothGroups) {
     GivePets({{4, 20}, {4, 21}, {7, 20}});
     OpenFormation();
-    TapCells(3);
+    TapCells(0, 3);
     ExpectHint("A pet of that species is chosen already.");
     EXPECT_EQ(Group(0).Count(), 2);
 }
@@ -144,7 +146,7 @@ TEST_F(ExpeditionTeam, ASpeciesIsChosenOnceAcrossBothGroups) {
 TEST_F(ExpeditionTeam, APetOfTheOtherGroupIsMaskedAndStaysThere) {
     GiveDistinctPets(7);
     OpenFormation();
-    TapCells(7);
+    TapCells(0, 7);
     Tap(std::string(kEmbattle) + "RightContainer/TabContainer/Tab1Button");
     Settle();
     const Handle<Node> backup = Cells()[6];
@@ -179,7 +181,7 @@ TEST_F(ExpeditionTeam, TheRunsOwnTeamIsShownReadOnly) {
     EXPECT_EQ(Group(1), (List<std::uint64_t>{kFirstPetId + 2, kFirstPetId + 3}));
     EXPECT_FALSE(IsShown(std::string(kEmbattle) + "RightContainer/AffirmButton"));
     EXPECT_TRUE(IsShown(std::string(kEmbattle) + "RightContainer/ExplainLabel"));
-    TapCells(6);
+    TapCells(0, 6);
     Tap(std::string(kEmbattle) + "RightContainer/PetContainer1/PetButton1");
     Settle();
     EXPECT_EQ(Group(0).Count(), 2);
@@ -195,7 +197,7 @@ TEST_F(ExpeditionTeam, TheBeginButtonWakesOnADisconnect) {
     info.timePeriod = 1;
     Receive(MSG_EXPEDITION_INFO_SYNC, info);
     OpenFormation();
-    TapCells(2);
+    TapCells(0, 2);
     Tap("TrainChallengeUI/BgContainer/BackButton2");
     Settle();
     ASSERT_TRUE(IsShown("TrainChallengeUI/MainContainer"));
@@ -265,7 +267,7 @@ TEST_F(ExpeditionTeam, TheRunsLayersShowHowFarItHasCome) {
 TEST_F(ExpeditionTeamGallery, TeamWindows) {
     GiveDistinctPets(10);
     OpenFormation();
-    TapCells(8);
+    TapCells(0, 8);
     ShotAtEveryShape("expedition_formation");
     TrainChallengeUI::Instance().SetVisible(false);
     SyncRun(4, {500, 501, 502, 503, 504}, {120, 80, 0, 60, 30, 90, 0, 45});

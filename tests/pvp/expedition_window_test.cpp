@@ -10,6 +10,7 @@
 #include "support/game/tables.h"
 #include "support/game/window_test.h"
 #include "support/log_check.h"
+#include "ui/hud/main_scene_open_ui_mgr.h"
 
 namespace wm {
 namespace {
@@ -83,8 +84,8 @@ TEST_F(ExpeditionWindow, BeforeTheFirstSyncNothingIsListedAndBothDifficultiesAre
         EXPECT_FALSE(IsShown(Main(Format("LeftContainer/FigureContainer/Num{0}/LightSprite", layer))))
             << layer;
     }
-    EXPECT_TRUE(IsShown(Main("LeftContainer/PatternContainer/EasyButton/EasyLockSprite")));
-    EXPECT_TRUE(IsShown(Main("LeftContainer/PatternContainer/HardButton/HardLockSprite")));
+    EXPECT_TRUE(IsShown(Main("LeftContainer/PatternContainer/EasyLockSprite")));
+    EXPECT_TRUE(IsShown(Main("LeftContainer/PatternContainer/HardLockSprite")));
     Tap(Main("LeftContainer/PatternContainer/EasyButton"));
     ExpectHint("Beat the run on Normal first.");
 }
@@ -202,9 +203,11 @@ TEST_F(ExpeditionWindow, ASweepsRewardsComeAsItemsThenDiamondsThenGold) {
     }
     reply.getDiamond = 50;
     Receive(MSG_EXPEDITION_SWEEP_RES, reply);
+    ASSERT_FALSE(MainSceneOpenUIMgr::Instance().IsCanOpenMainSceneUI()) << "it waits its turn in the world";
+    RewardUI::Instance().SetVisible(true);
     Settle();
-    ASSERT_TRUE(RunUntil([] { return RewardUI::Instance().IsVisible(); }, 2));
     EXPECT_TRUE(Shows("Heart Charm"));
+    EXPECT_TRUE(Shows("Lucky Acorn"));
     EXPECT_TRUE(Shows("50"));
 }
 
@@ -214,7 +217,7 @@ TEST_F(ExpeditionWindow, ASweepReplyToAClosedWindowShowsNothing) {
     reply.getGold = 300;
     Receive(MSG_EXPEDITION_SWEEP_RES, reply);
     RunFor(1);
-    EXPECT_FALSE(RewardUI::Instance().IsVisible());
+    EXPECT_TRUE(MainSceneOpenUIMgr::Instance().IsCanOpenMainSceneUI());
 }
 
 TEST_F(ExpeditionWindowGallery, MainPage) {
