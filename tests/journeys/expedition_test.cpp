@@ -34,6 +34,12 @@ protected:
         FightUntilTheResult();
         TapThroughBattleResult();
         WaitFor(Main("LeftContainer/BeginButton"));
+        // The fight's experience may bring the role a level, which shows over the window.
+        RunFor(1);
+        if (IsShown("PlayerChangeLvUI")) {
+            Tap("PlayerChangeLvUI/BlurButton");
+            WaitUntilGone("PlayerChangeLvUI");
+        }
         Settle();
     }
 

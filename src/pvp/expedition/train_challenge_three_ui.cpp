@@ -16,7 +16,7 @@ namespace {
 
 constexpr float kSpringStrength = 500;
 // The cells' height and the view's, as the layout has them.
-constexpr int kCellHeight = 150;
+constexpr int kCellHeight = 164;
 constexpr int kViewHeight = 620;
 
 /// How far the list scrolls so that the layer under way comes first, and no further than its end.
