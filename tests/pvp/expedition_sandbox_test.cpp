@@ -61,7 +61,9 @@ protected:
         Run(0.5F);
     }
 
-    static std::uint64_t TeamPet(std::uint32_t slot) { return PetMgr::Instance().GetTeamPetInfo(slot)->petObjId; }
+    static std::uint64_t TeamPet(std::uint32_t slot) {
+        return PetMgr::Instance().GetTeamPetInfo(slot)->petObjId;
+    }
 
     static std::uint32_t KeptHp(std::uint64_t petId) {
         const Ref<MSG::MsgExpeditionPetDataSync>& data = ExpeditionMgr::Instance().GetExpeditionPetData();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/const_value_config.h"
 #include "engine/gui/controls/button.h"
 #include "engine/gui/label.h"
 #include "login/login_mgr.h"
@@ -15,7 +16,9 @@
 #include "pvp/expedition/train_challenge_ui.h"
 #include "sandbox/features/pet_rules.h"
 #include "sandbox/server/game_server.h"
+#include "support/game/tables.h"
 #include "support/game/window_test.h"
+#include "support/log_check.h"
 #include "support/temp_folder.h"
 
 namespace wm {
@@ -133,6 +136,20 @@ TEST_F(ExpeditionTeam, ASeventhPetJoinsTheBackupsUntilTheyAreFull) {
     EXPECT_EQ(Group(1).Count(), 6);
     ExpectHint("The backups are full.");
     EXPECT_EQ(TextOf(std::string(kEmbattle) + "RightContainer/PetNumLabel"), "6/6");
+}
+
+TEST_F(ExpeditionTeam, AnExpeditionOfNoMoreThanATeamTakesNoBackups) {
+    test::FillTable<ConstValueConfigMgr>("ID|Value", {"ExpeditionPetTeam_TotalPetNumber|4"});
+    // Other features read their constants from the table that this one replaces.
+    test::AllowErrors("no config key");
+    GiveDistinctPets(7);
+    OpenFormation();
+    EXPECT_FALSE(IsShown(std::string(kEmbattle) + "RightContainer/PetContainer2/Grid/PetButton1"));
+    TapCells(0, 7);
+    ExpectHint("The backups are full.");
+    EXPECT_EQ(Group(0).Count(), 6);
+    EXPECT_TRUE(Group(1).empty());
+    EXPECT_EQ(TextOf(std::string(kEmbattle) + "RightContainer/PetNumLabel"), "0/0");
 }
 
 TEST_F(ExpeditionTeam, ASpeciesIsChosenOnceAcrossBothGroups) {

@@ -113,6 +113,18 @@ TEST_F(ExpeditionWindow, LayersLightUpToThePassLevelAndCellsFollowTheLayers) {
     ExpectHint("Reset the run to change the difficulty.");
 }
 
+TEST_F(ExpeditionWindow, ACellShowsSixPetsOfALongerLineUp) {
+    test::FillTable<ExpeditionNpcPetConfigMgr>(
+        "ID|NpcId|PetId|Level",
+        {"1|101|1|5", "2|101|4|5", "3|101|7|5", "4|101|10|5", "5|101|13|5", "6|101|16|5", "7|101|19|5"});
+    Sync({.diffculty = 1});
+    Open();
+    for (int slot = 1; slot <= 6; ++slot) {
+        EXPECT_TRUE(IsShown(Format("{0}01/PetContainer/Pet{1}/PetHeadSprite", kCells, slot))) << slot;
+    }
+    EXPECT_FALSE(IsShown(std::string(kCells) + "02/PetContainer/Pet1/PetHeadSprite")) << "no pets of its own";
+}
+
 TEST_F(ExpeditionWindow, AChoiceOfDifficultyDuringAFreshRunFallsBackToTheRunsOwn) {
     Sync({.diffculty = 2, .passDiffculty = 1});
     Open();
