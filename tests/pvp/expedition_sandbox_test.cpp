@@ -1,4 +1,5 @@
 #include "battle/fight_mgr.h"
+#include "items/currency/currency_mgr.h"
 #include "net/net_mgr.h"
 #include "pets/pet_mgr.h"
 #include "protocol/battle/fight_begin.pb.h"
@@ -117,6 +118,26 @@ TEST_F(ExpeditionSandbox, ASweepWaitsForADepthBeyondTheMarginAndPays) {
     EXPECT_GT(server.Wire().Last<MSG::MsgExpeditionSweepRes>(MSG_EXPEDITION_SWEEP_RES)->getGold, 0U);
     Sweep();
     EXPECT_EQ(server.Wire().Count(MSG_EXPEDITION_SWEEP_RES), 1) << "the run is as deep as a sweep goes";
+}
+
+TEST_F(ExpeditionSandbox, ABoxIsFreeOnceAndThenBoughtForDiamonds) {
+    ExpeditionMgr& expedition = ExpeditionMgr::Instance();
+    expedition.GetBoxReq(1, true);
+    Run(0.5F);
+    EXPECT_FALSE(expedition.IsBoxFreeGet(1)) << "its pass level is not reached";
+    Gm("expeditiondepth 1 3");
+    expedition.GetBoxReq(1, true);
+    expedition.GetBoxReq(1, true);
+    Run(0.5F);
+    EXPECT_TRUE(expedition.IsBoxFreeGet(1));
+    EXPECT_EQ(server.Wire().Count(MSG_EXPEDITION_BOXRWD_GET_RES), 1);
+    ASSERT_EQ(expedition.GetBuyBoxMaxCnt(), 1U);
+    expedition.GetBoxReq(1, false);
+    Run(0.5F);
+    EXPECT_EQ(expedition.GetBuyBoxCnt(1), 1U);
+    EXPECT_EQ(CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Diamond), 80U)
+        << "the first price";
+    EXPECT_EQ(server.Wire().Last<MSG::MsgExpetionBoxGetReq>(MSG_EXPEDITION_BOXRWD_GET_REQ)->getType, 2U);
 }
 
 TEST_F(ExpeditionSandbox, ATeamThatBreaksTheRulesStartsNothing) {
