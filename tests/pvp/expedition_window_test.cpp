@@ -125,6 +125,15 @@ TEST_F(ExpeditionWindow, ACellShowsSixPetsOfALongerLineUp) {
     EXPECT_FALSE(IsShown(std::string(kCells) + "02/PetContainer/Pet1/PetHeadSprite")) << "no pets of its own";
 }
 
+TEST_F(ExpeditionWindow, AModelNameThatLeavesItsFolderLoadsNothing) {
+    test::FillTable<ExpeditionNpcConfigMgr>(
+        "ID|PeriodNumber|Diffculty|NpcIndex|NpcName|Model|FightEffectId=0|GetExp=0|GetGold=0|GetDiamond=0",
+        {"101|1|1|1|Scout Pell|../../../secrets/key"});
+    Sync({.diffculty = 1});
+    Open();
+    EXPECT_TRUE(IsShown(std::string(kCells) + "01/NewLabel")) << "the cell stands, with an empty head";
+}
+
 TEST_F(ExpeditionWindow, AChoiceOfDifficultyDuringAFreshRunFallsBackToTheRunsOwn) {
     Sync({.diffculty = 2, .passDiffculty = 1});
     Open();
