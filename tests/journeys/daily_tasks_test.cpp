@@ -18,8 +18,23 @@ constexpr char kReadyMarketDay[] = "QuestInfoUI/20000000003";
 constexpr char kClaimedMarketDay[] = "QuestInfoUI/60000000003";
 constexpr char kOpenGoldRush[] = "QuestInfoUI/40000000004";
 constexpr char kDayChest[] = "QuestInfoUI/DailyContainer/TopContainer/Button1";
+constexpr char kTaskList[] = "QuestInfoUI/DailyContainer/ScrollView";
+constexpr float kDragHeight = 300;
+constexpr int kMostDrags = 12;
 
-TEST_F(Journey, DailyTasks) {
+class DailyJourney : public Journey {
+protected:
+    /// Drags the task list, up to show later cells or down for earlier ones, until the target shows.
+    void DragListUntilShown(const std::string& target, float direction) {
+        for (int drag = 0; drag < kMostDrags && !IsShown(target); ++drag) {
+            Drag(kTaskList, Vec2(0, direction * kDragHeight), 0.5F);
+            Settle();
+        }
+        WaitFor(target);
+    }
+};
+
+TEST_F(DailyJourney, DailyTasks) {
     EnterWorld();
     Gm(Format("openfunc {0}", kDailyQuests));
     Gm(Format("setdaily {0} 1", kMarketDay));
@@ -40,7 +55,9 @@ TEST_F(Journey, DailyTasks) {
     // The claim flies the rewards, and the server's push moves the cell among the claimed.
     Tap(Format("{0}/GetButton", kReadyMarketDay));
     WaitFor("RewardFlyUI");
-    WaitFor(Format("{0}/DoneButton", kClaimedMarketDay));
+    WaitUntil("the claimed task",
+              [] { return DailyMgr::Instance().GetDailyMsgInfo(kMarketDay)->isGetReward != 0; });
+    DragListUntilShown(Format("{0}/DoneButton", kClaimedMarketDay), 1);
     EXPECT_EQ(Server().Wire().Count(MSG_DAILY_GET_REWARD_REQ), 1);
     EXPECT_EQ(DailyMgr::Instance().GetDayActiveness(), 40U);
     Shot("daily_claimed");
@@ -59,6 +76,7 @@ TEST_F(Journey, DailyTasks) {
     Shot("daily_chest_opened");
 
     // A task of a feature this client has leads there.
+    DragListUntilShown(Format("{0}/GoButton", kOpenGoldRush), -1);
     Tap(Format("{0}/GoButton", kOpenGoldRush));
     WaitFor("BuyGoldUI");
     Shot("daily_go");

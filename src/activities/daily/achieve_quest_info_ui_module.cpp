@@ -10,8 +10,7 @@
 namespace wm {
 namespace {
 
-constexpr Vec3 kListTop{0, 0, 0};
-constexpr Vec2 kListTopClip{0, 0};
+constexpr float kSpringStrength = 50;
 
 }  // namespace
 
@@ -44,7 +43,7 @@ void AchieveQuestInfoUIModule::Refresh(eAchievementType kind) {
         }
     }
     achieveWidgetDict.RePositionNow();
-    achieveWidgetDict.ScrollToPos(kListTop, kListTopClip);
+    achieveWidgetDict.SpringBeginDefault(kSpringStrength);
 }
 
 bool AchieveQuestInfoUIModule::IsHaveRedPoint() const {
