@@ -9,6 +9,7 @@ namespace {
 
 using test::Journey;
 
+constexpr std::uint32_t kDailyQuests = 21;
 constexpr std::uint32_t kAchievements = 25;
 constexpr std::uint32_t kFirstChest = 1;
 constexpr Vec3 kQuietCorner{-1, 0, -3};
@@ -19,6 +20,8 @@ constexpr char kTopBar[] = "QuestInfoUI/AchievementContainer/TopContainer";
 
 TEST_F(Journey, Achievements) {
     EnterWorld();
+    // The menu's quest button comes with the daily quests.
+    Gm(Format("openfunc {0}", kDailyQuests));
     Gm(Format("openfunc {0}", kAchievements));
     Gm("setachieve 1 1");
     Gm("setpoints 12");
@@ -54,18 +57,16 @@ TEST_F(Journey, Achievements) {
     WaitUntil("the opened chest", [] { return AchievementMgr::Instance().IsGetBoxRwd(kFirstChest); });
     EXPECT_EQ(Server().Wire().Last<MSG::MsgAchievementGetBoxReq>(MSG_ACHIEVEMENT_GETBOX_REQ)->getBoxCfgId,
               kFirstChest);
+    WaitFor("RewardUI");
     Shot("achievements_chest");
+    Tap("RewardUI/BlurButton");
+    WaitUntilGone("RewardUI");
     Tap(Format("{0}/NewButton", kTopBar));
     WaitFor("AchievementDotUI");
     EXPECT_EQ(TextOf("AchievementDotUI/Num"), "22");
     Shot("achievements_point_chests");
     Tap("AchievementDotUI/CloseButton");
     WaitUntilGone("AchievementDotUI");
-
-    // The chest's reward waits for the world.
-    Tap("QuestInfoUI/BackButton");
-    WaitFor("RewardUI");
-    Shot("achievements_chest_reward");
 }
 
 }  // namespace
