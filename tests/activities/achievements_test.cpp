@@ -197,6 +197,7 @@ TEST_F(Achievements, ALibraryTargetThatIsMissingOnlySaysSo) {
 }
 
 TEST_F(AchievementsGallery, Achievements) {
+    OpenFunction(eFunctionTokenType::eFTT_DailyQuest);
     OpenFunction(eFunctionTokenType::eFTT_Achieve);
     Progress(eAT_CatchPet, 12);
     Progress(eAT_PetDex, 3);

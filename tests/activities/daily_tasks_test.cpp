@@ -3,6 +3,7 @@
 #include "activities/daily/daily_info_widget.h"
 #include "activities/daily/daily_mgr.h"
 #include "activities/daily/daily_quest_info_ui_module.h"
+#include "engine/gui/controls/button.h"
 #include "engine/gui/controls/progress_bar.h"
 #include "items/reward_item.h"
 #include "login/login_mgr.h"
@@ -164,6 +165,15 @@ TEST_F(DailyTasks, CellsShowTheirStateAndSortClaimableFirst) {
     EXPECT_FLOAT_EQ(BarOf(5), 1);
     // A task that the server has not told of shows nothing.
     EXPECT_FALSE(Page()->GetWidget(6)->IsVisible());
+
+    // A claim rests the button until its reply, so a second tap sends nothing.
+    const std::string get = NameOf(2) + "/GetButton";
+    Tap(get);
+    EXPECT_FALSE(Get<Button>(get)->IsInteractable());
+    MSG::DailyRewardRes reply;
+    reply.cfgId = 2;
+    Receive(MSG_DAILY_GET_REWARD_RES, reply);
+    EXPECT_TRUE(Get<Button>(get)->IsInteractable());
 
     Tasks({Record(2, 5, 1)});
     EXPECT_TRUE(Has(2, "DoneButton"));

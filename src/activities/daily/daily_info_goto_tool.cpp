@@ -58,13 +58,6 @@ void ShowLibrary(eFunctionTokenType function, std::string_view type) {
     }
 }
 
-void ShowNotBuilt(eFunctionTokenType function, std::string_view call) {
-    if (DailyInfoGotoTool::CheckFuncIsOpen(function)) {
-        Pending(call);
-        HudActions::HintNotOpen();
-    }
-}
-
 void ShareFirstPet() {
     if (const Ref<MSG::MsgPetInfo> pet = PetMgr::Instance().GetTeamPetInfo(kShareTeamSlot)) {
         Share2UI::Instance().ShowUI(eShare2Type::NewPetDex, {pet});
@@ -127,7 +120,10 @@ void DailyInfoGotoTool::Jump(DailyTaskType type) {
             ShowLibrary(eFTT_HonorPvp, "HonorPvpUI");
             break;
         case eDTT_LotteryEgg:
-            ShowNotBuilt(eFTT_LotteryEgg, "LotteryEggUI.SetVisible");
+            if (CheckFuncIsOpen(eFTT_LotteryEgg)) {
+                Pending("LotteryEggUI.SetVisible");
+                HudActions::HintNotOpen();
+            }
             break;
         case eDTT_BuyPower:
             BuyPowerUI::Instance().SetVisible(true);
@@ -171,7 +167,10 @@ void DailyInfoGotoTool::Jump(DailyTaskType type) {
             ShowLibrary(eFTT_Detective, "DetectiveUI");
             break;
         case eDTT_CorssPvpLeague:
-            ShowNotBuilt(eFTT_CrossServPvp, "CrossServPvpUI.SetVisible");
+            if (CheckFuncIsOpen(eFTT_CrossServPvp)) {
+                Pending("CrossServPvpUI.SetVisible");
+                HudActions::HintNotOpen();
+            }
             break;
         case eDTT_Hunting:
             if (CheckFuncIsOpen(eFTT_Hunter)) {
