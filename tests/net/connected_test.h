@@ -27,7 +27,7 @@ public:
     void Connect(sandbox::ServerRole role) { net.Connect(server.kAddress, server.Port(role)); }
 
     void OnCommand(Ref<MSG::MsgCommonMsgSync> sync) {
-        heard.push_back(sync ? ToString(sync->type) : "nothing");
+        heard.push_back(ToString(sync->type));
     }
 
     static MSG::MsgCommonMsgSync Command(std::uint32_t type) {
