@@ -2,7 +2,7 @@
 
 #include "activities/daily/achievement_config.h"
 #include "activities/daily/achievement_mgr.h"
-#include "activities/daily/library_targets.h"
+#include "activities/daily/go_targets.h"
 #include "engine/base/pending.h"
 #include "pets/info/pet_info_module.h"
 #include "pets/info/pet_new_ui.h"
@@ -14,7 +14,6 @@
 #include "runes/tower/rune_tower_ui.h"
 #include "ui/boxes/hints_ui.h"
 #include "ui/hud/hud_actions.h"
-#include "world/npc/challenge/world_npc_new_ui.h"
 
 namespace wm {
 namespace {
@@ -22,29 +21,6 @@ namespace {
 using enum eAchievementType;
 using enum eFunctionTokenType;
 using enum ePetUITabType;
-
-bool IsOpen(eFunctionTokenType function) {
-    return FunctionTokenTool::CheckFuncIsOpen(function);
-}
-
-void ShowPetTab(eFunctionTokenType function, ePetUITabType tab) {
-    if (IsOpen(function)) {
-        PetNewUI::Instance().ShowUIByTabType(tab);
-    }
-}
-
-template <class Window>
-void ShowWindow(eFunctionTokenType function) {
-    if (IsOpen(function)) {
-        Window::Instance().SetVisible(true);
-    }
-}
-
-void ShowLibrary(eFunctionTokenType function, std::string_view type) {
-    if (IsOpen(function)) {
-        LibraryTargets::Call(type, "Show");
-    }
-}
 
 bool IsAchieveOpen() {
     return FunctionTokenMgr::Instance().IsOpenSysFunc(eFTT_Achieve);
@@ -103,59 +79,57 @@ void AchieveQuestInfoWidgetTool::GotoBtnClicked(const Ref<AchievementConfig>& st
             HintsUI::Instance().ShowByMsgId("AchieveQuestInfoWidgetTool_1");
             break;
         case eAT_DefeatedNpc:
-            if (IsOpen(eFTT_FightNpc)) {
-                WorldNpcNewUI::Instance().ShowByCurrentMap();
-            }
+            GoTargets::ShowNpcChallenges();
             break;
         case eAT_PetExpedition:
-            if (IsOpen(eFTT_TrainChallenge)) {
-                LibraryTargets::Call("FixManager", "OpenUIByFunctionTokenType", eFTT_TrainChallenge);
+            if (GoTargets::CheckFuncIsOpen(eFTT_TrainChallenge)) {
+                GoTargets::CallLibrary("FixManager", "OpenUIByFunctionTokenType", eFTT_TrainChallenge);
             }
             break;
         case eAT_AttrConquest:
             // The library may have no such window; only one that was found is shown.
-            if (IsOpen(eFTT_AttrConquest)) {
-                LibraryTargets::ShowWindow("AttrTrialUI");
+            if (GoTargets::CheckFuncIsOpen(eFTT_AttrConquest)) {
+                GoTargets::ShowLibraryWindow("AttrTrialUI");
             }
             break;
         case eAT_Forest:
-            ShowLibrary(eFTT_Forest, "ForestBattleUI");
+            GoTargets::ShowLibrary(eFTT_Forest, "ForestBattleUI");
             break;
         case eAT_RuneTowerLoayer:
-            ShowWindow<RuneTowerUI>(eFTT_RuneTower);
+            GoTargets::ShowWindow<RuneTowerUI>(eFTT_RuneTower);
             break;
         case eAT_PetLv:
             PetNewUI::Instance().ShowUIByTabType(ePUITT_BaseInfo);
             break;
         case eAT_PetDegree:
-            ShowPetTab(eFTT_PetDegree, ePUITT_Degree);
+            GoTargets::ShowPetTab(eFTT_PetDegree, ePUITT_Degree);
             break;
         case eAT_PetStar:
-            ShowPetTab(eFTT_PetReinforce, ePUITT_Star);
+            GoTargets::ShowPetTab(eFTT_PetReinforce, ePUITT_Star);
             break;
         case eAT_PetTrain:
-            ShowPetTab(eFTT_Train, ePUITT_Train);
+            GoTargets::ShowPetTab(eFTT_Train, ePUITT_Train);
             break;
         case eAT_PetIntimacy:
-            ShowPetTab(eFTT_Intimacy, ePUITT_Intimacy);
+            GoTargets::ShowPetTab(eFTT_Intimacy, ePUITT_Intimacy);
             break;
         case eAT_FightPower:
             HintsUI::Instance().ShowByMsgId("OpenServAtyGoButtonHandle_0");
             break;
         case eAT_Arena:
-            ShowWindow<ArenaNewUI>(eFTT_ArenaLeague);
+            GoTargets::ShowWindow<ArenaNewUI>(eFTT_ArenaLeague);
             break;
         case eAT_PvpLeague:
-            ShowWindow<PvpLeagueUI>(eFTT_PvpLeague);
+            GoTargets::ShowWindow<PvpLeagueUI>(eFTT_PvpLeague);
             break;
         case eAT_CrossLeague:
-            if (IsOpen(eFTT_CrossServPvp)) {
+            if (GoTargets::CheckFuncIsOpen(eFTT_CrossServPvp)) {
                 Pending("CrossServPvpUI.SetVisible");
                 HudActions::HintNotOpen();
             }
             break;
         case eAT_HonorLeague:
-            ShowLibrary(eFTT_HonorPvp, "HonorPvpUI");
+            GoTargets::ShowLibrary(eFTT_HonorPvp, "HonorPvpUI");
             break;
         default:
             break;

@@ -1,7 +1,7 @@
 #include "activities/daily/daily_info_goto_tool.h"
 
 #include "activities/daily/daily_config.h"
-#include "activities/daily/library_targets.h"
+#include "activities/daily/go_targets.h"
 #include "activities/hunting/hunting_zone_ui.h"
 #include "activities/store/store_category_type.h"
 #include "activities/store/store_ui.h"
@@ -12,19 +12,16 @@
 #include "items/currency/buy_gold_ui.h"
 #include "items/stamina/power_windows.h"
 #include "pets/info/pet_info_module.h"
-#include "pets/info/pet_new_ui.h"
 #include "pets/pet_mgr.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "pvp/arena/arena_new_ui.h"
 #include "pvp/league/pvp_league_ui.h"
-#include "quests/functions/function_token_mgr.h"
 #include "quests/functions/function_token_type.h"
 #include "runes/tower/rune_tower_ui.h"
 #include "social/friends/friend_ui.h"
 #include "social/share/share2_ui.h"
 #include "ui/boxes/hints_ui.h"
 #include "ui/hud/hud_actions.h"
-#include "world/npc/challenge/world_npc_new_ui.h"
 
 namespace wm {
 namespace {
@@ -39,34 +36,9 @@ void Hint(std::string_view key) {
     HintsUI::Instance().ShowByMsgId(key);
 }
 
-void ShowPetTab(eFunctionTokenType function, ePetUITabType tab) {
-    if (DailyInfoGotoTool::CheckFuncIsOpen(function)) {
-        PetNewUI::Instance().ShowUIByTabType(tab);
-    }
-}
-
-template <class Window>
-void ShowWindow(eFunctionTokenType function) {
-    if (DailyInfoGotoTool::CheckFuncIsOpen(function)) {
-        Window::Instance().SetVisible(true);
-    }
-}
-
-void ShowLibrary(eFunctionTokenType function, std::string_view type) {
-    if (DailyInfoGotoTool::CheckFuncIsOpen(function)) {
-        LibraryTargets::Call(type, "Show");
-    }
-}
-
 void ShareFirstPet() {
     if (const Ref<MSG::MsgPetInfo> pet = PetMgr::Instance().GetTeamPetInfo(kShareTeamSlot)) {
         Share2UI::Instance().ShowUI(eShare2Type::NewPetDex, {pet});
-    }
-}
-
-void ShowNpcChallenges() {
-    if (DailyInfoGotoTool::CheckFuncIsOpen(eFTT_FightNpc)) {
-        WorldNpcNewUI::Instance().ShowByCurrentMap();
     }
 }
 
@@ -79,23 +51,23 @@ void DailyInfoGotoTool::GotoBtnClicked(const Ref<DailyConfig>& row) {
 }
 
 bool DailyInfoGotoTool::CheckFuncIsOpen(eFunctionTokenType function) {
-    return FunctionTokenTool::CheckFuncIsOpen(function);
+    return GoTargets::CheckFuncIsOpen(function);
 }
 
 void DailyInfoGotoTool::Jump(DailyTaskType type) {
     switch (type) {
         case eDTT_CostPower:
         case eDTT_FightNpc:
-            ShowNpcChallenges();
+            GoTargets::ShowNpcChallenges();
             break;
         case eDTT_CatchPet:
             Hint("AchieveQuestInfoWidgetTool_0");
             break;
         case eDTT_PetUpStar:
-            ShowPetTab(eFTT_PetReinforce, ePUITT_Star);
+            GoTargets::ShowPetTab(eFTT_PetReinforce, ePUITT_Star);
             break;
         case eDTT_ReinforceRune:
-            ShowPetTab(eFTT_RuneReinforce, ePUITT_Rune);
+            GoTargets::ShowPetTab(eFTT_RuneReinforce, ePUITT_Rune);
             break;
         case eDTT_FightPlayer:
             Hint("DailyInfoGotoTool_1");
@@ -104,20 +76,20 @@ void DailyInfoGotoTool::Jump(DailyTaskType type) {
             ShareFirstPet();
             break;
         case eDTT_RuneTower:
-            ShowWindow<RuneTowerUI>(eFTT_RuneTower);
+            GoTargets::ShowWindow<RuneTowerUI>(eFTT_RuneTower);
             break;
         case eDTT_Arena:
-            ShowWindow<ArenaNewUI>(eFTT_ArenaLeague);
+            GoTargets::ShowWindow<ArenaNewUI>(eFTT_ArenaLeague);
             break;
         case eDTT_Boat:
             // The boat has no window of its own; the test's reminder is all there is.
             CheckFuncIsOpen(eFTT_Boat);
             break;
         case eDTT_PvpLeague:
-            ShowWindow<PvpLeagueUI>(eFTT_PvpLeague);
+            GoTargets::ShowWindow<PvpLeagueUI>(eFTT_PvpLeague);
             break;
         case eDTT_HonorPvp:
-            ShowLibrary(eFTT_HonorPvp, "HonorPvpUI");
+            GoTargets::ShowLibrary(eFTT_HonorPvp, "HonorPvpUI");
             break;
         case eDTT_LotteryEgg:
             if (CheckFuncIsOpen(eFTT_LotteryEgg)) {
@@ -139,24 +111,24 @@ void DailyInfoGotoTool::Jump(DailyTaskType type) {
             GotoConsortiaDonation();
             break;
         case eDTT_AttrConquest:
-            ShowLibrary(eFTT_AttrConquest, "AttrTrialUI");
+            GoTargets::ShowLibrary(eFTT_AttrConquest, "AttrTrialUI");
             break;
         case eDTT_Forest:
-            ShowLibrary(eFTT_Forest, "ForestBattleUI");
+            GoTargets::ShowLibrary(eFTT_Forest, "ForestBattleUI");
             break;
         case eDTT_Expedition:
             if (CheckFuncIsOpen(eFTT_TrainChallenge)) {
-                LibraryTargets::Call("FixManager", "OpenUIByFunctionTokenType", eFTT_TrainChallenge);
+                GoTargets::CallLibrary("FixManager", "OpenUIByFunctionTokenType", eFTT_TrainChallenge);
             }
             break;
         case eDTT_PetUpDegree:
-            ShowPetTab(eFTT_PetDegree, ePUITT_Degree);
+            GoTargets::ShowPetTab(eFTT_PetDegree, ePUITT_Degree);
             break;
         case eDTT_PetTrain:
-            ShowPetTab(eFTT_Train, ePUITT_Train);
+            GoTargets::ShowPetTab(eFTT_Train, ePUITT_Train);
             break;
         case eDTT_PetIntimacy:
-            ShowPetTab(eFTT_Intimacy, ePUITT_Intimacy);
+            GoTargets::ShowPetTab(eFTT_Intimacy, ePUITT_Intimacy);
             break;
         case eDTT_SendFriendPower:
             if (CheckFuncIsOpen(eFTT_Friend)) {
@@ -164,7 +136,7 @@ void DailyInfoGotoTool::Jump(DailyTaskType type) {
             }
             break;
         case eDTT_Detective:
-            ShowLibrary(eFTT_Detective, "DetectiveUI");
+            GoTargets::ShowLibrary(eFTT_Detective, "DetectiveUI");
             break;
         case eDTT_CorssPvpLeague:
             if (CheckFuncIsOpen(eFTT_CrossServPvp)) {
@@ -196,11 +168,11 @@ void DailyInfoGotoTool::GotoConsortiaDonation() {
     const int infoTab =
         ILApp::Instance().HasType("eConsortiaTabType") ? ILEnumModel::Get("eConsortiaTabType")["Info"] : -1;
     if (infoTab < 0) {
-        LibraryTargets::ReportMissing("eConsortiaTabType.Info");
+        GoTargets::ReportMissing("eConsortiaTabType.Info");
         return;
     }
-    LibraryTargets::Call("ConsortiaUI", "ShowTab", infoTab);
-    CoDelegator::DelayFrameAction([] { LibraryTargets::Call("ConsortiaDonationUI", "SetVisible", true); });
+    GoTargets::CallLibrary("ConsortiaUI", "ShowTab", infoTab);
+    CoDelegator::DelayFrameAction([] { GoTargets::CallLibrary("ConsortiaDonationUI", "SetVisible", true); });
 }
 
 }  // namespace wm

@@ -27,14 +27,7 @@ using enum eDailyIntoWidgetType;
 constexpr std::uint32_t kCardPrefix = 1;
 constexpr std::uint32_t kTaskPrefix = 2;
 // The forever card's place among the cards, after the two month cards.
-constexpr std::uint32_t kForeverCardKey = 101;
-
-/// The grid sorts by name as text: claimable first, then open, then done, cards before tasks in each.
-/// The key is padded to the width of any id, so no id spills into the next band.
-std::uint32_t Band(bool isGet, bool isDone, bool isCard) {
-    const std::uint32_t state = isGet ? 0 : (isDone ? 2 : 1);
-    return state * 2 + (isCard ? 1 : 2);
-}
+constexpr std::uint32_t kForeverCardPlace = 101;
 
 }  // namespace
 
@@ -87,7 +80,10 @@ void DailyInfoWidget::ShowProgress(std::uint32_t done, std::uint32_t target) {
 }
 
 void DailyInfoWidget::NameByBand(Shown shown, std::uint32_t key, bool isCard) {
-    SetName(Format("{0}{1:D10}", Band(shown == Shown::Get, shown == Shown::Done, isCard), key));
+    // The grid sorts by name as text: claimable, then open, then done, cards before tasks in each. The key is
+    // padded to the width of any id, so that no id spills into the next band.
+    const std::uint32_t band = static_cast<std::uint32_t>(shown) * 2 + (isCard ? 1 : 2);
+    SetName(Format("{0}{1:D10}", band, key));
 }
 
 void DailyInfoWidget::RefreshMonthCard(std::uint32_t type) {
@@ -134,7 +130,7 @@ void DailyInfoWidget::RefreshForeverCard() {
     refreshGrid({MakeRef<RewardItem>(eRewardItemType::eRTT_Diamond, 0, diamonds),
                  MakeRef<RewardItem>(eRewardItemType::eRTT_Activeness, 0,
                                      ConstValueTool::GetUInValue("ForeverCard_GetDailyActiviness"))});
-    NameByBand(shown, kForeverCardKey, true);
+    NameByBand(shown, kForeverCardPlace, true);
     SetIndex(kCardPrefix);
 }
 

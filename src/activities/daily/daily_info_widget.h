@@ -43,7 +43,8 @@ public:
     eDailyIntoWidgetType GetWidgetType() const { return eDailyWidgetType; }
 
 private:
-    enum class Shown { Go, Get, Done };
+    /// In the order in which the grid lists them.
+    enum class Shown { Get, Go, Done };
 
     void refreshGrid(const List<Ref<RewardItem>>& rewards);
     void ShowButton(Shown shown);
