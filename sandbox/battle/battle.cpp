@@ -4,6 +4,8 @@
 #include "protocol/battle/fight_finished.pb.h"
 #include "sandbox/battle/battle_records.h"
 #include "sandbox/battle/battle_rules.h"
+#include "sandbox/features/achievements.h"
+#include "sandbox/features/daily_tasks.h"
 #include "sandbox/features/field_pets.h"
 #include "sandbox/features/level.h"
 #include "sandbox/features/wallet.h"
@@ -89,6 +91,10 @@ void Finish(Session& session, ePlayerFightResult outcome) {
     if (outcome == ePFR_CatchPet) {
         battle->wild.pet->catchBallId = battle->catchBallId;
         finished.catchedPetInfo = AddPet(session, battle->wild.pet) ? battle->wild.pet : nullptr;
+        if (finished.catchedPetInfo) {
+            CountDailyTask(session, DailyTaskType::eDTT_CatchPet);
+            CountAchievement(session, eAchievementType::eAT_CatchPet);
+        }
     }
     if (outcome == ePFR_Lose) {
         // Or the player would be left with no pet that can fight.
