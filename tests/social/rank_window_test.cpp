@@ -206,6 +206,11 @@ TEST_F(RankWindowGallery, Window) {
     Tap("RankUI/Top3Container/RankGeneralButton");
     Settle();
     ShotAtEveryShape("rank_whole");
+    RankGeneralUI::Instance().SetVisible(false);
+    SyncGuilds({11, 12}, 0);
+    Tap("RankUI/TabContainer/TabGrid/Tab4Button");
+    Settle();
+    ShotAtEveryShape("rank_guilds");
 }
 
 }  // namespace
