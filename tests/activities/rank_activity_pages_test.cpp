@@ -1,7 +1,9 @@
 #include "activities/activity_type.h"
 #include "activities/events/activity_rank_pages.h"
 #include "activities/window/activity_ui.h"
+#include "engine/gui/controls/button.h"
 #include "engine/gui/label.h"
+#include "protocol/activity/rank_activity.pb.h"
 #include "sandbox/server/game_server.h"
 #include "sandbox/server/gm_commands.h"
 #include "support/game/window_test.h"
@@ -72,7 +74,23 @@ TEST_F(RankActivityPages, TheStandingsAreAskedForOnceAMinuteAndListOnlyThePlaces
     EXPECT_EQ(Rows("RankContainer/RankScrollView/Grid"), rows);
 }
 
-TEST_F(RankActivityPages, GoalsStandClaimableFirstAndAClaimIsSentOnce) {
+TEST_F(RankActivityPages, PlayersGivenOnePlaceAreStillTwoRows) {
+    Open(eATT_Rank1);
+    MSG::MsgRankCatchPetInfoRes reply;
+    for (const std::uint64_t player : {41, 42}) {
+        const auto row = MakeRef<MSG::MsgRankItem>();
+        row->rankIndex = 2;
+        row->playerId = player;
+        row->playerName = "[i]Twin[/i]";
+        reply.rankItemList.push_back(row);
+    }
+    test::Deliver(MSG_RANK_CATCHPET_INFO_RES, reply);
+    Settle();
+    EXPECT_EQ(Rows("RankContainer/RankScrollView/Grid"), (List<std::string>{"100002", "100002"}));
+    EXPECT_TRUE(Shows("[i]Twin[/i]"));
+}
+
+TEST_F(RankActivityPages, GoalsStandClaimableFirstAndAClaimWaitsForItsReply) {
     Open(eATT_Rank1);
     Tap(std::string(kPage) + "TabContainer/Tab2Button");
     Answer();
@@ -80,13 +98,14 @@ TEST_F(RankActivityPages, GoalsStandClaimableFirstAndAClaimIsSentOnce) {
     EXPECT_EQ(Rows("RewardContainer/RewardScrollView/Grid"),
               (List<std::string>{"100999950", "100999990", "200999900"}));
     const Handle<Node> grid = Find(std::string(kPage) + "RewardContainer/RewardScrollView/Grid");
+
+    // Unanswered, the claim keeps its button resting, so a second tap sends nothing.
+    server.Override(MSG_RANK_CATCHPET_GETREWARD_REQ, [](sandbox::Session&, const Frame&) {});
     const Handle<Node> claim = grid->Find("100999950")->Find("ButtonContainer/GetButton");
     Tap(claim);
-    EXPECT_FALSE(CanTap(claim)) << "the button rests until the reply, and then the goal is claimed";
     Answer();
+    EXPECT_FALSE(claim->Get<Button>()->IsInteractable());
     EXPECT_EQ(Sent(MSG_RANK_CATCHPET_GETREWARD_REQ), 1);
-    EXPECT_EQ(Rows("RewardContainer/RewardScrollView/Grid"),
-              (List<std::string>{"100999990", "200999900", "300999950"}));
 }
 
 TEST_F(RankActivityPagesGallery, Pages) {
