@@ -111,7 +111,15 @@ TEST_F(RuneTowerJourney, RuneTower) {
     WaitForText("Well fought");
     ReadLines("the way on", [this] { return IsShown(kContinue); });
     EXPECT_TRUE(IsShown(kCancel));
-    Shot("rune_tower_continue_or_cancel");
+    // Further taps on the line neither ask for a fight nor move on.
+    const int asked = Sent(MSG_RUNTOWER_CONTINUEFIGHT_REQ);
+    Tap(kNext);
+    Tap(kNext);
+    Settle();
+    EXPECT_EQ(Sent(MSG_RUNTOWER_CONTINUEFIGHT_REQ), asked);
+    EXPECT_TRUE(IsShown(kContinue));
+    EXPECT_FALSE(WalkMgr::Instance().IsCanWalk()) << "the talk holds the player";
+    ShotAtEveryShape("rune_tower_continue_or_cancel");
     Tap(kContinue);
     WaitUntil("the next keeper", [this] { return Sent(MSG_RUNETOWER_FIGHT_NEXT_LAYER_REQ) == 1; });
     MeetKeeper("rune_tower_second_keeper");
@@ -139,6 +147,8 @@ TEST_F(RuneTowerJourney, RuneTower) {
     MeetKeeper("rune_tower_before_the_loss");
     EndBattle(ePlayerFightResult::ePFR_Lose);
     WaitForText("Rest, and come back stronger");
+    EXPECT_FALSE(RuneTowerFightMgr::Instance().IsWinNpc(RuneTowerFightMgr::Instance().GetNextNpcCfg()->ID))
+        << "a loss counts no keeper as beaten";
     Shot("rune_tower_lost");
     ReadLines("the series over", [] { return !RuneTowerFightMgr::Instance().IsInFight(); });
     EXPECT_FALSE(IsShown(kContinue));
