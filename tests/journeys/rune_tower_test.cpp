@@ -2,6 +2,7 @@
 #include "pets/pet_mgr.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/world/rune_tower.pb.h"
+#include "runes/tower/rune_tower_config.h"
 #include "runes/tower/rune_tower_fight_mgr.h"
 #include "runes/tower/rune_tower_mgr.h"
 #include "runes/tower/rune_tower_ui.h"
