@@ -159,6 +159,8 @@ public:
                 return WalkMgr::Instance().IsInSceneId(kVillage) &&
                        StageMgr::Instance().IsMainSceneAndNoInSwitching();
             });
+            // The tower scene's objects go, and the village's come, over some frames.
+            RunFor(kStaySeconds);
         }
         Server().Wire().Clear();
     }

@@ -82,7 +82,6 @@ TEST_F(NpcChallengeJourney, NpcChallenge) {
     WaitUntil("ten sweeps", [this] { return Sent(MSG_NPC_AUTOFIGHT_RES) == 2; });
     RunFor(1);
     Shot("npc_challenge_swept_ten");
-
 }
 
 }  // namespace

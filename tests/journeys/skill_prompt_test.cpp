@@ -36,12 +36,14 @@ protected:
     Pet LeadNewCindlamb() {
         const int before = PetMgr::Instance().GetAllPetInfo(true).Count();
         Gm(Format("addpet {0} 14", kCindlamb));
-        WaitUntil("the new pet", [before] { return PetMgr::Instance().GetAllPetInfo(true).Count() > before; });
+        WaitUntil("the new pet",
+                  [before] { return PetMgr::Instance().GetAllPetInfo(true).Count() > before; });
         const Pet fresh = PetMgr::Instance().GetTeamAllPetInfo().Values().Find(
             [](const Pet& pet) { return pet && pet->level == 14 && pet->skillInfo.Count() == 4; });
         const Ref<PetContainerPos> pos = PetMgr::Instance().GetPetContainerPosByPetId(fresh->petObjId);
         PetMgr::Instance().SwitchPet(kTeam, 1, pos->ePCT, pos->index);
-        WaitUntil("the new lead", [&fresh] { return PetMgr::Instance().GetTeamPetInfo(1)->petObjId == fresh->petObjId; });
+        WaitUntil("the new lead",
+                  [&fresh] { return PetMgr::Instance().GetTeamPetInfo(1)->petObjId == fresh->petObjId; });
         return fresh;
     }
 
