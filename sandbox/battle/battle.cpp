@@ -6,6 +6,7 @@
 #include "sandbox/battle/battle_rules.h"
 #include "sandbox/features/field_pets.h"
 #include "sandbox/features/level.h"
+#include "sandbox/features/quests.h"
 #include "sandbox/features/wallet.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/server/gm_commands.h"
@@ -89,6 +90,7 @@ void Finish(Session& session, ePlayerFightResult outcome) {
     if (outcome == ePFR_CatchPet) {
         battle->wild.pet->catchBallId = battle->catchBallId;
         finished.catchedPetInfo = AddPet(session, battle->wild.pet) ? battle->wild.pet : nullptr;
+        CountQuestTargets(session, eQuestTargetType::eQTT_CatchPet, battle->wild.pet->petCfgId);
     }
     if (outcome == ePFR_Lose) {
         // Or the player would be left with no pet that can fight.
