@@ -54,6 +54,21 @@ void IRuneTowerSceneAction::SayAfterTheFight(std::uint32_t run, List<std::string
                                          }});
 }
 
+void IRuneTowerSceneAction::TalkAfterTheFight(Lines lines, Action<> onFinished) {
+    const std::uint32_t run = Begin();
+    if (!HasPlayer() || !CurrentNpc()) {
+        End(run);
+        return onFinished();
+    }
+    wait = CoDelegator::Coroutine(AfterTheBattle({this,
+                                                  [this, run, lines, onFinished] {
+                                                      if (IsRun(run)) {
+                                                          SayAfterTheFight(run, lines, onFinished);
+                                                      }
+                                                  }}),
+                                  this);
+}
+
 void IRuneTowerSceneAction::Stop() {
     wait.Stop();
     if (isActioning) {
@@ -131,27 +146,11 @@ void RuneTowerWalkLeaveNpcAction::LeaveNpc() {
 }
 
 void RuneTowerWinNpcTalkAction::WinTalk(Action<> onFinished) {
-    const std::uint32_t run = Begin();
-    wait = CoDelegator::Coroutine(
-        AfterTheBattle({this,
-                        [this, run, onFinished] {
-                            if (IsRun(run)) {
-                                SayAfterTheFight(run, &RuneTowerNpcConfig::VictoryTalk, onFinished);
-                            }
-                        }}),
-        this);
+    TalkAfterTheFight(&RuneTowerNpcConfig::VictoryTalk, std::move(onFinished));
 }
 
 void RuneTowerLoseNpcTalkAction::LostTalk(Action<> onFinished) {
-    const std::uint32_t run = Begin();
-    wait = CoDelegator::Coroutine(
-        AfterTheBattle({this,
-                        [this, run, onFinished] {
-                            if (IsRun(run)) {
-                                SayAfterTheFight(run, &RuneTowerNpcConfig::DefeatedTalk, onFinished);
-                            }
-                        }}),
-        this);
+    TalkAfterTheFight(&RuneTowerNpcConfig::DefeatedTalk, std::move(onFinished));
 }
 
 }  // namespace wm

@@ -29,13 +29,17 @@ protected:
     std::uint32_t Begin();
     void End(std::uint32_t run);
     bool IsRun(std::uint32_t run) const { return isActioning && run == runNumber; }
-    /// A keeper's lines after the fight; `onFinished` runs once, however the talk ends.
-    void SayAfterTheFight(std::uint32_t run, List<std::string> RuneTowerNpcConfig::* lines,
-                          Action<> onFinished);
+    using Lines = List<std::string> RuneTowerNpcConfig::*;
+
+    /// A keeper's lines after the fight, once the player is back from the battle; `onFinished` runs once,
+    /// however the talk ends, and at once when there is no player or keeper.
+    void TalkAfterTheFight(Lines lines, Action<> onFinished);
 
     TaskHandle wait;
 
 private:
+    void SayAfterTheFight(std::uint32_t run, Lines lines, Action<> onFinished);
+
     bool isActioning = false;
     std::uint32_t runNumber = 0;
     TaskHandle timeout;
