@@ -89,7 +89,7 @@ TEST_F(RuneTowerFightGallery, ATeamOfSixInTheOrderChosenKeptForTheNextLayer) {
 
     // The auto fight names the team in the order chosen.
     Tap(kAutoFight);
-    Settle();
+    Sync();
     const auto request = server.Wire().Last<MSG::MsgRuneTowerAutoFightReq>(MSG_RUNTOWER_AUTOFIGHT_REQ);
     ASSERT_TRUE(request);
     ASSERT_EQ(request->petPosInfo.Count(), 5);
@@ -121,11 +121,11 @@ TEST_F(RuneTowerFightGallery, ALayerBeyondTheNextOneDoesNotFight) {
     TapPet(AllPets().front());
     Open(104);
     Tap(kFight);
-    Settle();
+    Sync();
     EXPECT_EQ(Sent(MSG_RUNTOWER_FIGHT_REQ), 0);
     Open(103, true);
     Tap(kFight);
-    Settle();
+    Sync();
     EXPECT_EQ(Sent(MSG_RUNTOWER_FIGHT_REQ), 1);
     EXPECT_FALSE(RuneTowerFightUI::Instance().IsVisible());
 }
