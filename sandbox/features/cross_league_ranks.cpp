@@ -2,12 +2,14 @@
 #include "protocol/battle/cross_pvp_league.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/world/avatar.pb.h"
+#include "protocol/world/proxy_player.pb.h"
 #include "pvp/grades/pvp_grade_type.h"
 #include "sandbox/features/cross_league.h"
 #include "sandbox/features/grades.h"
 #include "sandbox/features/pet_rules.h"
 #include "sandbox/features/pets.h"
 #include "sandbox/features/social_players.h"
+#include "sandbox/features/wanderers.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/server/handlers.h"
 
@@ -123,6 +125,13 @@ Ref<MSG::MsgCrossServerPlayerInfo> CrossLeagueRival(GameServer& server, const ch
     info->headImage = 3;
     info->roleType = 2;
     info->avatarInfo = MakeRef<MSG::MsgPlayerAvatarInfo>();
+    // Dressed as one of the wanderers, who have looks of their own.
+    const List<Ref<MSG::ProxyPlayerObject>> wanderers = AllWandererObjects(server);
+    if (!wanderers.empty()) {
+        const Ref<MSG::ProxyPlayerObject>& look = wanderers[static_cast<int>(realm) % wanderers.Count()];
+        info->roleType = look->roletype;
+        info->avatarInfo = look->avatarInfo;
+    }
     info->serverNumber = realm;
     info->petInfo.push_back(MakePet(server, species, level));
     return info;

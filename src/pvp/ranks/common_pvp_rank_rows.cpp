@@ -161,8 +161,8 @@ void CommonPvpSelfRankContanier::RefreshHonorPvp() {
     const CrossPvpLeagueMgr& league = CrossPvpLeagueMgr::Instance();
     constexpr int kHonor = cCrossFightType::eCFT_HonorPvp;
     ShowOwn(Column::Wins, false, league.GetRankIndex(kHonor, kMainRank),
-            std::to_string(league.GetLeaguePoint(kHonor, kMainRank)) +
-                MsgCfgTool::GetMessage("CommonPvpSelfRankContanier_2"),
+            Format("{0} {1}", league.GetLeaguePoint(kHonor, kMainRank),
+                   MsgCfgTool::GetMessage("CommonPvpSelfRankContanier_2")),
             {kWideCenter, kWideSize});
 }
 

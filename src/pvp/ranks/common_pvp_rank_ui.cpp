@@ -33,9 +33,10 @@ void ICommonPvpRankUIHandler::OnGetRankRes(bool refresh) {
     }
 }
 
+// Before the first answer it always asks, also in the program's first minute.
 bool ICommonPvpRankUIHandler::AutoRefresh() {
     Refresh();
-    if (Time::Now() - last_req_timer < REQUEST_LIMIT) {
+    if (last_req_timer > 0 && Time::Now() - last_req_timer < REQUEST_LIMIT) {
         return false;
     }
     GetRankReq();
