@@ -56,7 +56,7 @@ void CommonPvpRankItemWidget::Refresh(const Ref<MSG::MsgCrossServerRankPlayerInf
                item->pvpPoint);
     serverLabel->GetNode()->SetActive(true);
     serverLabel->SetText(
-        player ? Format("{0}{1}", player->serverNumber, MsgCfgTool::GetMessage("CommonPvpRankItemWidget_0"))
+        player ? Format("{0} {1}", player->serverNumber, MsgCfgTool::GetMessage("CommonPvpRankItemWidget_0"))
                : std::string());
     signSprite->GetNode()->SetActive(false);
     ShowFormationOf(player ? player->petInfo : List<Ref<MSG::MsgPetInfo>>());
