@@ -79,6 +79,7 @@ void ProxyPlayerPetUI::SelectTeamPetInfo(std::uint32_t slot) {
         page->Refresh(pet);
     }
     petMainInfoContainer->Refresh(ePetContainerType::ePCT_TeamContainer, slot, pet);
+    petMainInfoContainer->SetVisible(true);
     teamPetContainer->SetSelect(static_cast<int>(slot));
 }
 
