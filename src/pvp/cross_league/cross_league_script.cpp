@@ -1,5 +1,6 @@
 #include "app/return_main_scene_mgr.h"
 #include "battle/room/fight_room.h"
+#include "engine/scene/node.h"
 #include "engine/script/script_class.h"
 #include "protocol/activity/rank.pb.h"
 #include "protocol/battle/cross_pvp_league.pb.h"
@@ -7,6 +8,7 @@
 #include "protocol/guild/guild_gym.pb.h"
 #include "protocol/guild/guild_info.pb.h"
 #include "pvp/cross_league/cross_pvp_league_mgr.h"
+#include "pvp/cross_league/cross_serv_containers.h"
 #include "pvp/cross_league/cross_serv_pvp_rank_ui.h"
 #include "pvp/cross_league/cross_serv_pvp_result_ui.h"
 #include "pvp/cross_league/cross_serv_reward_windows.h"
@@ -28,6 +30,30 @@ WM_SCRIPT_CLASS(CrossPvpLeagueMgr) {
     type.Method("ShowFormation", &CrossPvpLeagueMgr::ShowFormation);
     type.Method("RuleDescReq", &CrossPvpLeagueMgr::RuleDescReq);
     type.Subscribable("OnInfoUpdateAction", &CrossPvpLeagueMgr::OnInfoUpdateAction);
+}
+
+// The library's windows build the league's panels on nodes of their own.
+WM_SCRIPT_CLASS(ICrossServBaseContainer) {
+    type.Method("Refresh", &ICrossServBaseContainer::Refresh);
+    type.Method("OnClose", &ICrossServBaseContainer::OnClose);
+}
+
+WM_SCRIPT_CLASS(CrossServPvpTabContainer) {
+    type.Static("New", [](Handle<Node> node) { return MakeRef<CrossServPvpTabContainer>(node); });
+}
+
+WM_SCRIPT_CLASS(CrossServPvpMiddleContainer) {
+    type.Static("New", [](Handle<Node> node) { return MakeRef<CrossServPvpMiddleContainer>(node); });
+    type.Method("MatchReq", &CrossServPvpMiddleContainer::MatchReq);
+}
+
+WM_SCRIPT_CLASS(CrossServPvpPlayerInfoContainer) {
+    type.Static("New", [](Handle<Node> node) { return MakeRef<CrossServPvpPlayerInfoContainer>(node); });
+    type.Method("RefreshPet", &CrossServPvpPlayerInfoContainer::RefreshPet);
+}
+
+WM_SCRIPT_CLASS(CrossServPvpRecordContainer) {
+    type.Static("New", [](Handle<Node> node) { return MakeRef<CrossServPvpRecordContainer>(node); });
 }
 
 WM_SCRIPT_CLASS(CrossServPvpResultUI) {
