@@ -3,7 +3,8 @@
 #include "engine/base/format.h"
 #include "engine/scene/prefab_xml.h"
 #include "pvp/grades/pvp_grade_config.h"
-#include "social/player/player_card_widgets.h"
+#include "social/player/player_grade_container.h"
+#include "social/player/player_star_container.h"
 #include "support/game/tables.h"
 
 namespace wm {

@@ -1,29 +1,10 @@
-#include "social/player/player_card_widgets.h"
+#include "social/player/player_grade_container.h"
 
 #include "engine/base/format.h"
 #include "pvp/grades/pvp_grade_config.h"
+#include "social/player/player_star_container.h"
 
 namespace wm {
-
-PlayerStarContainer::PlayerStarContainer(Handle<Node> node) : UIView(std::move(node)) {
-    for (int star = 1; star <= kStars; ++star) {
-        starSpriteList.push_back(BindNode(Format("EnableStarContainer/StarSprite{0}", star)));
-        starBgSpriteList.push_back(BindNode(Format("EnableStarContainer/StarBgSprite{0}", star)));
-    }
-}
-
-void PlayerStarContainer::Refresh(int totalStar, int showStar) {
-    for (int star = 1; star <= kStars; ++star) {
-        starSpriteList[star - 1]->SetActive(star <= showStar);
-        starBgSpriteList[star - 1]->SetActive(star <= totalStar);
-    }
-}
-
-void PlayerStarContainer::SetActive(bool active) {
-    if (parentGO) {
-        parentGO->SetActive(active);
-    }
-}
 
 PlayerGradeContainer::PlayerGradeContainer(Handle<Node> node) : UIView(std::move(node)) {
     for (std::uint32_t grade = 0; grade < kGrades; ++grade) {

@@ -6,23 +6,8 @@
 
 namespace wm {
 
+class PlayerStarContainer;
 struct PvpLeagueGradeConfig;
-
-/// Five stars over five star backgrounds.
-class PlayerStarContainer : public UIView {
-public:
-    static constexpr int kStars = 5;
-
-    explicit PlayerStarContainer(Handle<Node> node);
-
-    /// Star i shows for i up to `showStar`, background i for i up to `totalStar`.
-    void Refresh(int totalStar, int showStar);
-    void SetActive(bool active);
-
-private:
-    List<Handle<Node>> starSpriteList;
-    List<Handle<Node>> starBgSpriteList;
-};
 
 /// One of eight league grade pictures with its caption, and a star row.
 class PlayerGradeContainer : public UIView {
