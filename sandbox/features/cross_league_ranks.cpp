@@ -1,3 +1,5 @@
+#include "activities/info/activity_tool.h"
+#include "protocol/activity/activity.pb.h"
 #include "protocol/battle/cross_player.pb.h"
 #include "protocol/battle/cross_pvp_league.pb.h"
 #include "protocol/pets/pet_info.pb.h"
@@ -24,6 +26,7 @@ constexpr std::uint32_t kPointsApart = 90;
 constexpr std::uint32_t kTopWins = 40;
 constexpr std::uint32_t kSpecies[] = {4, 7, 10, 13, 16, 19};
 constexpr std::uint32_t kRealms = 9;
+constexpr std::uint32_t kPointRewards = 1;
 
 /// The others in a fixed order, each with its points.
 List<SocialPlayer> Others(Session& session) {
@@ -114,6 +117,36 @@ Ref<MSG::MsgCrossServerPlayerInfo> CrossLeagueSelf(Session& session) {
     info->avatarInfo = MakeRef<MSG::MsgPlayerAvatarInfo>(role.avatar);
     info->petInfo = TeamOf(session);
     return info;
+}
+
+void AddCrossLeagueRewards(MSG::MsgActivityInfo& activity) {
+    struct Band {
+        float low;
+        float high;
+        std::uint32_t gold;
+        std::uint32_t diamonds;
+    };
+    constexpr Band kBands[] = {
+        {0, 199, 2000, 0}, {200, 499, 4000, 20}, {500, 899, 8000, 40}, {900, 900, 12000, 80}};
+    std::uint32_t id = 0;
+    for (const Band& band : kBands) {
+        const auto entry = MakeRef<MSG::MsgActivityRewardItem>();
+        entry->atyRwdType = kPointRewards;
+        entry->atyRwdId = ++id;
+        entry->condition1 = band.low;
+        entry->condition2 = band.high;
+        for (const auto& [kind, amount] : {std::pair{eActivityRewardType::eART_Gold, band.gold},
+                                           std::pair{eActivityRewardType::eART_Diamond, band.diamonds}}) {
+            if (amount == 0) {
+                continue;
+            }
+            const auto thing = MakeRef<MSG::MsgActivityThingRewardItem>();
+            thing->atyThingRwdType = static_cast<std::uint32_t>(kind);
+            thing->thingParam1 = amount;
+            entry->atyThingRwdItem.push_back(thing);
+        }
+        activity.msgAtyRwdItem.push_back(entry);
+    }
 }
 
 Ref<MSG::MsgCrossServerPlayerInfo> CrossLeagueRival(GameServer& server, const char* name, std::uint32_t realm,

@@ -1,7 +1,10 @@
+#include "activities/activity_type.h"
+#include "activities/info/activity_tool.h"
 #include "battle/fight_mgr.h"
 #include "battle/room/fight_room.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
+#include "protocol/activity/activity.pb.h"
 #include "protocol/activity/grade.pb.h"
 #include "protocol/battle/cross_pvp_league.pb.h"
 #include "protocol/battle/fight_finished.pb.h"
@@ -119,6 +122,41 @@ protected:
         }
         CrossServPvpResultUI::Instance().ShowUI(FightMgr::Instance().GetFightRoom(), finished);
         Settle();
+    }
+
+    /// The league's activity with an entry of each number of gold rewards.
+    void ReceiveRewards(std::initializer_list<int> rewardsPerEntry) {
+        const auto activity = MakeRef<MSG::MsgActivityInfo>();
+        activity->atyType = static_cast<std::uint32_t>(eActivityType::eATYT_CrossPvp);
+        activity->isOpen = true;
+        activity->startTimestamp = 1'767'225'600;
+        activity->endTimestamp = 1'767'225'600 + 28 * 86400;
+        float low = 0;
+        for (const int rewards : rewardsPerEntry) {
+            const auto entry = MakeRef<MSG::MsgActivityRewardItem>();
+            entry->atyRwdType = 1;
+            entry->condition1 = low;
+            entry->condition2 = low + 199;
+            low += 200;
+            for (int reward = 0; reward < rewards; ++reward) {
+                const auto thing = MakeRef<MSG::MsgActivityThingRewardItem>();
+                thing->atyThingRwdType = static_cast<std::uint32_t>(eActivityRewardType::eART_Gold);
+                thing->thingParam1 = 1000 * static_cast<std::uint32_t>(reward + 1);
+                entry->atyThingRwdItem.push_back(thing);
+            }
+            activity->msgAtyRwdItem.push_back(entry);
+        }
+        MSG::MsgActivityInfoRes list;
+        list.msgAtyInfos.push_back(activity);
+        Receive(MSG_ACTIVITY_INFO_RES, list);
+    }
+
+    static int ActiveChildren(Handle<Node> parent) {
+        int shown = 0;
+        for (int child = 0; child < parent->ChildCount(); ++child) {
+            shown += parent->Child(child)->ActiveSelf() ? 1 : 0;
+        }
+        return shown;
     }
 
     test::TempFolder folder;
@@ -243,6 +281,22 @@ TEST_F(CrossLeagueWindows, TheRuleReplyShowsAtMostEightParagraphs) {
     }
 }
 
+TEST_F(CrossLeagueWindows, RewardRowsShowSixRewardsAtMostAndHideTheRowsPastTheList) {
+    ReceiveRewards({8, 2, 0});
+    Show<CrossServPvpRewardUI>();
+    const Handle<Node> rows = Find("CrossServPvpRewardUI/RewardScrollView/Grid");
+    ASSERT_EQ(ActiveChildren(rows), 3);
+    const Handle<Node> first = rows->Child(0)->Find("RwdItemContainer/ScrollView/Grid");
+    EXPECT_EQ(ActiveChildren(first), 6);
+    EXPECT_EQ(rows->Child(1)->Get<Label>("RankMarkContainer/Point/Value")->Text(), "200~399");
+
+    CrossServPvpRewardUI::Instance().SetVisible(false);
+    Settle();
+    ReceiveRewards({1});
+    Show<CrossServPvpRewardUI>();
+    EXPECT_EQ(ActiveChildren(rows), 1);
+}
+
 TEST_F(CrossLeagueWindowsGallery, Windows) {
     SyncInfo(4);
     SyncGrade(640, 3);
@@ -259,6 +313,11 @@ TEST_F(CrossLeagueWindowsGallery, Windows) {
     Settle();
     ShotAtEveryShape("cross_league_rules");
     CrossServRuleUI::Instance().SetVisible(false);
+    Settle();
+    ReceiveRewards({2, 3, 4, 6});
+    Show<CrossServPvpRewardUI>();
+    ShotAtEveryShape("cross_league_rewards");
+    CrossServPvpRewardUI::Instance().SetVisible(false);
     Settle();
     ShowResult(true);
     ShotAtEveryShape("cross_league_result");
