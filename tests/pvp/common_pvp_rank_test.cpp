@@ -67,6 +67,12 @@ TEST_F(CommonPvpRanks, RowsFollowTheListOfTheModeShownAndOnlyThatMode) {
     EXPECT_EQ(TextOf("CommonPvpRankUI/SelfContainer1/RankingLabel"), "Not ranked");
 }
 
+TEST_F(CommonPvpRanks, AHugeListIsCut) {
+    Open(1);
+    ReceiveList(1, 250);
+    EXPECT_EQ(ShownRows(), 200);
+}
+
 TEST_F(CommonPvpRanks, TheFirstThreeTakeAMedalAndTheRestTheirNumber) {
     Open(1);
     ReceiveList(1, 4);

@@ -1,5 +1,7 @@
 #include "pvp/ranks/common_pvp_rank_handlers.h"
 
+#include <algorithm>
+
 #include "protocol/battle/arena.pb.h"
 #include "protocol/battle/cross_player.pb.h"
 #include "pvp/arena/arena_mgr.h"
@@ -12,14 +14,17 @@ namespace wm {
 namespace {
 
 constexpr int kMainRank = 0;
+/// Every entry takes a row of its own, so a huge list is cut.
+constexpr int kMostRows = 200;
 
 /// Each entry on the row of its place, the rows past the list hidden.
 template <class Item>
 void ShowRows(CommonPvpRankUI& window, const List<Ref<Item>>& list) {
-    for (int index = 0; index < list.Count(); ++index) {
+    const int shown = std::min(list.Count(), kMostRows);
+    for (int index = 0; index < shown; ++index) {
         window.GetWidget(index)->Refresh(list[index]);
     }
-    window.HideWidgetsFrom(list.Count());
+    window.HideWidgetsFrom(shown);
 }
 
 }  // namespace
