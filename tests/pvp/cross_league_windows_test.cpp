@@ -4,6 +4,7 @@
 #include "battle/room/fight_room.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
+#include "login/login_mgr.h"
 #include "protocol/activity/activity.pb.h"
 #include "protocol/activity/grade.pb.h"
 #include "protocol/battle/cross_pvp_league.pb.h"
@@ -177,6 +178,13 @@ TEST_F(CrossLeagueWindows, TheWindowWaitsForInfoAndGradeThenShowsPlacesAndMatche
     SyncRank(0, 5);
     EXPECT_EQ(TextOf("CrossServPvpUI/LocalRankLabel"), "Realm rank 5");
     EXPECT_EQ(TextOf("CrossServPvpUI/MatchValue"), "640 points");
+
+    // Another role's league shows nothing of this one's.
+    CrossServPvpUI::Instance().SetVisible(false);
+    Settle();
+    LoginMgr::Instance().OnDisConnecAction();
+    Show<CrossServPvpUI>();
+    EXPECT_EQ(TextOf("CrossServPvpUI/MatchValue"), "");
 }
 
 TEST_F(CrossLeagueWindows, TheMatchButtonRefusesByTheFirstCheckThatFails) {
