@@ -1,7 +1,6 @@
 #include "activities/activity_type.h"
 #include "activities/events/activity_rank_pages.h"
 #include "activities/window/activity_ui.h"
-#include "engine/gui/controls/button.h"
 #include "engine/gui/label.h"
 #include "protocol/activity/rank_activity.pb.h"
 #include "sandbox/server/game_server.h"
@@ -90,7 +89,7 @@ TEST_F(RankActivityPages, PlayersGivenOnePlaceAreStillTwoRows) {
     EXPECT_TRUE(Shows("[i]Twin[/i]"));
 }
 
-TEST_F(RankActivityPages, GoalsStandClaimableFirstAndAClaimWaitsForItsReply) {
+TEST_F(RankActivityPages, GoalsStandClaimableFirstAndAClaimIsSentOnce) {
     Open(eATT_Rank1);
     Tap(std::string(kPage) + "TabContainer/Tab2Button");
     Answer();
@@ -98,14 +97,16 @@ TEST_F(RankActivityPages, GoalsStandClaimableFirstAndAClaimWaitsForItsReply) {
     EXPECT_EQ(Rows("RewardContainer/RewardScrollView/Grid"),
               (List<std::string>{"100999950", "100999990", "200999900"}));
     const Handle<Node> grid = Find(std::string(kPage) + "RewardContainer/RewardScrollView/Grid");
-
-    // Unanswered, the claim keeps its button resting, so a second tap sends nothing.
-    server.Override(MSG_RANK_CATCHPET_GETREWARD_REQ, [](sandbox::Session&, const Frame&) {});
-    const Handle<Node> claim = grid->Find("100999950")->Find("ButtonContainer/GetButton");
-    Tap(claim);
+    const Handle<Node> get = grid->Find("100999950")->Find("ButtonContainer/GetButton");
+    // The second tap comes before the answer.
+    server.Stall();
+    Tap(get);
+    Tap(get);
+    server.Stall(false);
     Answer();
-    EXPECT_FALSE(claim->Get<Button>()->IsInteractable());
     EXPECT_EQ(Sent(MSG_RANK_CATCHPET_GETREWARD_REQ), 1);
+    EXPECT_EQ(Rows("RewardContainer/RewardScrollView/Grid"),
+              (List<std::string>{"100999990", "200999900", "300999950"}));
 }
 
 TEST_F(RankActivityPagesGallery, Pages) {
@@ -117,8 +118,10 @@ TEST_F(RankActivityPagesGallery, Pages) {
     ActivityUI::Instance().SetVisible(false);
     Answer();
     Open(eATT_PayRank);
+    // The page may ask in the last frame of the opening.
+    ASSERT_TRUE(server.Wire().WaitFor(MSG_RANK_PAY_INFO_RES));
+    Answer();
     EXPECT_EQ(Sent(MSG_RANK_PAY_INFO_REQ), 1);
-    EXPECT_EQ(Sent(MSG_RANK_PAY_INFO_RES), 1);
     ShotAtEveryShape("rank_pay_page");
 }
 
