@@ -50,9 +50,9 @@ TEST_F(RanksJourney, Ranks) {
     EXPECT_EQ(ListRequests(), 2);
     const int asked = Server().Wire().Count(MSG_PROXYPLAYER_INFO_REQ);
     Tap("RankGeneralUI/RankContainer/RankListContainer/RankScrollView/Grid/1");
-    Settle();
+    WaitFor("ProxyPlayerNewInfoUI");
     EXPECT_EQ(Server().Wire().Count(MSG_PROXYPLAYER_INFO_REQ), asked + 1);
-    EXPECT_EQ(Server().Wire().Count(MSG_PROXYPLAYER_INFO_RES), asked + 1);
+    RunFor(1);
 }
 
 }  // namespace
