@@ -88,9 +88,10 @@ void DailyInfoWidget::NameByBand(Shown shown, std::uint32_t key, bool isCard) {
 
 void DailyInfoWidget::RefreshMonthCard(std::uint32_t type) {
     Clear();
-    SetVisible(true);
     cardType = type;
     monthCardCfg = MonthCardConfigMgr::Instance().GetConfig(type);
+    // A card the tables lack has nothing to show.
+    SetVisible(monthCardCfg != nullptr);
     if (!monthCardCfg) {
         return;
     }
