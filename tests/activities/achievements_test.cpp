@@ -174,6 +174,23 @@ TEST_F(Achievements, CellsSortClaimableThenOpenThenClaimed) {
     EXPECT_FALSE(IsShown("TabButton3/MenuTabContainer/TabButton10/RedSprite"));
 }
 
+TEST_F(Achievements, AKindTabHighlightsItselfAndTheListKeepsEveryKind) {
+    test::FillTable<AchievementConfigMgr>(kSteps,
+                                          {"101|Catch|x|||1|3", "201|Dex|x|||10|5", "341|Friends|x|||34|2"});
+    OpenFunction(eFunctionTokenType::eFTT_Achieve);
+    OpenAchievementTab();
+    EXPECT_EQ(Find("TabButton3/MenuTabContainer")->ChildCount(), 18) << "17 kinds and the template";
+    EXPECT_EQ(Find("TabButton3/MenuTabContainer")->Find("TabButton34"), nullptr);
+    Tap("TabButton3/MenuTabContainer/TabButton10");
+    EXPECT_TRUE(IsShown("TabButton10/SelectedSprite"));
+    EXPECT_FALSE(IsShown("TabButton1/SelectedSprite"));
+    EXPECT_EQ(QuestInfoUI::Instance().GetAchieveModule()->GetAchieveType(), eAT_PetDex);
+    // Intimacy has no tab, yet its cell is listed with the rest.
+    for (const std::uint32_t step : {101, 201, 341}) {
+        EXPECT_NE(QuestInfoUI::Instance().GetAchieveModule()->GetWidget(step), nullptr) << step;
+    }
+}
+
 TEST_F(Achievements, ThePointChestListPutsOpenedChestsLast) {
     test::FillTable<AchievementBoxConfigMgr>(kChests, {"1|100", "2|300", "3|600"});
     Points(320, {1});
