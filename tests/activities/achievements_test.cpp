@@ -145,6 +145,15 @@ TEST_F(Achievements, TheTopBarShowsTheWayToTheNextChest) {
     EXPECT_FALSE(IsShown("AchievementContainer/TopContainer/RightBgSprite"));
 }
 
+TEST_F(Achievements, WithoutPointChestsTheBarLooksAllClaimed) {
+    test::FillTable<AchievementBoxConfigMgr>(kChests, {});
+    Points(40);
+    OpenAchievementTab();
+    EXPECT_EQ(TextOf("AchievementContainer/TopContainer/Label"), "Every point chest is open.");
+    Show<AchievementDotUI>();
+    EXPECT_EQ(AchievementDotUI::Instance().GetRow(0), nullptr);
+}
+
 TEST_F(Achievements, ADisconnectForgetsTheRolesPoints) {
     Points(250, {1});
     Progress(eAT_CatchPet, 4);

@@ -206,6 +206,20 @@ TEST_F(DailyTasks, TheDayBarStandsAtTheChestsPositions) {
     EXPECT_EQ(TextOf("QuestInfoUI/DailyContainer/TopContainer/ActiveLabel"), "100");
 }
 
+TEST_F(DailyTasks, ChestTablesOutOfShapeStillDraw) {
+    // Four chests, thresholds falling and repeated: the row shows three and the bar stays within its ends.
+    test::FillTable<DailyQuestRwdConfigMgr>(kChests, {"1|1|60", "2|1|30", "3|1|30", "4|1|10"});
+    OpenDailyTab();
+    for (const std::uint32_t total : {0, 20, 30, 45, 200}) {
+        Activeness(total, 0);
+        const float bar =
+            Get<ProgressBar>("QuestInfoUI/DailyContainer/TopContainer/TargetProgressBar")->Value();
+        EXPECT_GE(bar, 0) << total;
+        EXPECT_LE(bar, 1) << total;
+    }
+    EXPECT_EQ(TextOf("QuestInfoUI/DailyContainer/TopContainer/Button3/NewLabel"), "30");
+}
+
 TEST_F(DailyTasks, TheRedMarkWaitsForTheDailyFunction) {
     test::FillTable<DailyQuestRwdConfigMgr>(kChests, {"1|1|30"});
     Activeness(30, 0);
