@@ -3,6 +3,7 @@
 #include "activities/daily/daily_info_widget.h"
 #include "activities/daily/daily_mgr.h"
 #include "activities/daily/daily_quest_info_ui_module.h"
+#include "activities/window/activity_ui.h"
 #include "engine/gui/controls/button.h"
 #include "engine/gui/controls/progress_bar.h"
 #include "items/reward_item.h"
@@ -191,6 +192,11 @@ TEST_F(DailyTasks, CardCellsKeepTheirPlacesWhateverTheTaskIds) {
               eDailyIntoWidgetType::eDIWT_ForeverCard);
     EXPECT_EQ(Page()->GetWidget(100000)->GetWidgetType(), eDailyIntoWidgetType::eDIWT_Daily);
     EXPECT_TRUE(Has(100000, "GetButton"));
+
+    // A card not bought leads to the activity window's month cards.
+    Tap(NameOf(DailyQuestInfoUIModule::kMonthCardKey) + "/GoButton");
+    Settle();
+    EXPECT_TRUE(ActivityUI::Instance().IsVisible());
 }
 
 TEST_F(DailyTasks, TheDayBarStandsAtTheChestsPositions) {
