@@ -7,6 +7,7 @@
 #include "engine/gui/controls/button.h"
 #include "engine/gui/controls/progress_bar.h"
 #include "items/reward_item.h"
+#include "items/rewards/tips/reward_press_ui.h"
 #include "login/login_mgr.h"
 #include "protocol/activity/daily_task.pb.h"
 #include "protocol/system/function_token.pb.h"
@@ -224,6 +225,22 @@ TEST_F(DailyTasks, ChestTablesOutOfShapeStillDraw) {
         EXPECT_LE(bar, 1) << total;
     }
     EXPECT_EQ(TextOf("QuestInfoUI/DailyContainer/TopContainer/Button3/NewLabel"), "30");
+}
+
+TEST_F(DailyTasks, HoldingAWeekChestShowsWhatItHoldsAndClaimsNothing) {
+    test::FillTable<DailyQuestRwdConfigMgr>(kChests, {"11|2|100|500"});
+    Activeness(0, 100);
+    OpenDailyTab();
+    const std::string chest = "QuestInfoUI/DailyContainer/RightContainer/Button1";
+    EXPECT_TRUE(IsShown(chest + "/ShineSprite"));
+    const Vec2 point = TouchPoint(chest);
+    TouchDown(point);
+    RunFor(0.8F);
+    EXPECT_TRUE(RewardPressUI::Instance().IsVisible());
+    TouchUp(point);
+    Step();
+    EXPECT_FALSE(RewardPressUI::Instance().IsVisible());
+    EXPECT_TRUE(Get<Button>(chest)->IsInteractable()) << "no claim waits for its reply";
 }
 
 TEST_F(DailyTasks, TheRedMarkWaitsForTheDailyFunction) {
