@@ -194,10 +194,12 @@ TEST_F(Achievements, AKindTabHighlightsItselfAndTheListKeepsEveryKind) {
     EXPECT_TRUE(IsShown("TabButton10/SelectedSprite"));
     EXPECT_FALSE(IsShown("TabButton1/SelectedSprite"));
     EXPECT_EQ(QuestInfoUI::Instance().GetAchieveModule()->GetAchieveType(), eAT_PetDex);
-    // Intimacy has no tab, yet its cell is listed with the rest.
+    // Intimacy has no tab, yet its cell is listed with the rest, counted by the server and not over the pets.
     for (const std::uint32_t step : {101, 201, 341}) {
         EXPECT_NE(QuestInfoUI::Instance().GetAchieveModule()->GetWidget(step), nullptr) << step;
     }
+    Progress(eAT_PetIntimacy, 2);
+    EXPECT_TRUE(IsShown(CellName(341) + "/GetButton"));
 }
 
 TEST_F(Achievements, ThePointChestListPutsOpenedChestsLast) {
