@@ -1,4 +1,5 @@
 #include "activities/activity_type.h"
+#include "activities/charge/quick_month_card_ui.h"
 #include "activities/welfare/accumulate_login_mgr.h"
 #include "activities/welfare/daily_sign_config.h"
 #include "activities/welfare/daily_sign_mgr.h"
@@ -8,6 +9,7 @@
 #include "activities/window/write_invte_code_ui.h"
 #include "engine/gui/label.h"
 #include "net/frame.h"
+#include "protocol/activity/activity.pb.h"
 #include "protocol/activity/daily_sign.pb.h"
 #include "protocol/activity/open_ad.pb.h"
 #include "sandbox/server/game_server.h"
@@ -167,11 +169,27 @@ TEST_F(WelfareWindow, AnAdvertOpensOnItsPageAndLeadsToItsActivity) {
     advert->isShowButton = true;
     adverts.ShowUI(advert);
     Settle();
-    Shot("advert");
     Tap("OpenGameADUI/ADPage3/OpenFuncButton");
     Answer();
     EXPECT_FALSE(adverts.IsVisible());
     EXPECT_EQ(ShownPage(), eATT_InviteFriend);
+}
+
+TEST_F(WelfareWindow, TheHudsPassButtonsOpenTheActivityWindowOnTheirPages) {
+    Show<QuickMonthCardUI>();
+    Tap("QuickMonthCardUI/Container/EntButton");
+    Answer();
+    EXPECT_FALSE(Window().IsWelfare());
+    EXPECT_EQ(ShownPage(), eATYT_MonthCard);
+    Window().SetVisible(false);
+    Show<QuickMonthCardUI>();
+    Tap("QuickMonthCardUI/Container/FundEntButton");
+    Answer();
+    EXPECT_EQ(ShownPage(), eATT_GrowthFund);
+
+    Tap("ActivityUI/ActivityContainer/GrowingFundContainer/AtyDescContainer/AtyDescButton");
+    Settle();
+    EXPECT_EQ(Sent(MSG_ACTIVITY_DETAIL_INFO_REQ), 0) << "the fund explains itself with its rule";
 }
 
 using WelfareWindowGallery = WelfareWindow;
@@ -196,6 +214,13 @@ TEST_F(WelfareWindowGallery, EveryPage) {
     }
     Show<WriteInvteCodeUI>();
     ShotAtEveryShape("invite_code");
+    WriteInvteCodeUI::Instance().SetVisible(false);
+    const auto advert = MakeRef<MSG::MsgOpenGameADInfo>();
+    advert->index = 1;
+    advert->isShowButton = true;
+    OpenGameADUI::Instance().ShowUI(advert);
+    Settle();
+    ShotAtEveryShape("advert");
 }
 
 }  // namespace
