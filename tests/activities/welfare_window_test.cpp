@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "activities/activity_type.h"
 #include "activities/charge/quick_month_card_ui.h"
 #include "activities/welfare/accumulate_login_mgr.h"
@@ -111,6 +113,17 @@ TEST_F(WelfareWindow, EveryOpeningOfTheSignInPageSignsAndAClosedWindowHidesIt) {
     Answer();
     EXPECT_EQ(Sent(MSG_DAILY_SIGN_SIGN_REQ), 2) << "the page opened afresh";
     EXPECT_EQ(DailySignMgr::Instance().GetTotalSign(), 1U) << "the server signs once a day";
+}
+
+TEST_F(WelfareWindow, TheServerTakesOneSignADayByItsOwnClock) {
+    DailySignMgr& signs = DailySignMgr::Instance();
+    for (const int hours : {0, 0, 24, 24, 48}) {
+        server.SetClockOffset(std::chrono::hours(hours));
+        signs.SignReq();
+        Answer();
+    }
+    EXPECT_EQ(signs.GetTotalSign(), 3U);
+    EXPECT_TRUE(signs.IsTodaySign());
 }
 
 TEST_F(WelfareWindow, TheWelfareIconFollowsTheStateWhileTheWindowIsClosed) {
