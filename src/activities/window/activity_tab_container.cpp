@@ -85,10 +85,6 @@ void ActivityTabWidet::SetVisable(bool visible) {
     parentGO->SetActive(visible);
 }
 
-bool ActivityTabWidet::IsVisable() const {
-    return parentGO->ActiveSelf();
-}
-
 const List<eActivityType>& ActivityTypePriority::PriorityList() {
     static const List<eActivityType> types{
         eATT_DailyOneThreeSix, eATT_PayRank,     eATT_Rank1,       eATT_Rank2,        eATT_AccumulateLogin,

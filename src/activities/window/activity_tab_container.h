@@ -20,7 +20,6 @@ public:
     void SetSelected(bool selected);
     void SetRedSprite(bool shown);
     void SetVisable(bool visible);
-    bool IsVisable() const;
     eActivityType GetTabType() const { return tabType; }
 
 private:
