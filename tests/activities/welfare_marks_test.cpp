@@ -84,5 +84,15 @@ TEST_F(WelfareMarks, TheFundMarksItsReachedStepsOnceBoughtWhetherOrNotItIsOpen) 
     EXPECT_FALSE(IconIsRed(eMainTopIconItemType::eMTIIT_Activity));
 }
 
+TEST_F(WelfareMarks, WithNoWelfareEventListedTheWindowOpensOnAPageItHas) {
+    ListEvents({{eATT_AccumulateLogin, false}});
+    ActivityUI& window = ActivityUI::Instance();
+    window.ShowByWelfare();
+    Settle();
+    EXPECT_TRUE(window.GetActivityModule(eATYT_DailySign)->IsVisible())
+        << "the sign-in, not the picnic that has no page";
+    EXPECT_FALSE(window.GetActivityModule(eATT_AccumulateLogin)->IsVisible());
+}
+
 }  // namespace
 }  // namespace wm

@@ -84,8 +84,9 @@ protected:
 TEST_F(WelfareWindow, EachUseShowsItsOwnTabsAndOpensOnItsFirstPage) {
     Window().ShowByWelfare();
     Answer();
-    EXPECT_EQ(ShownTabs(), (List<eActivityType>{eATT_AccumulateLogin, eATT_InviteFriend, eATT_Level,
-                                                eATYT_Food, eATYT_DailySign}));
+    EXPECT_EQ(ShownTabs(),
+              (List<eActivityType>{eATT_AccumulateLogin, eATT_InviteFriend, eATT_Level, eATYT_DailySign}))
+        << "the picnic has no page";
     EXPECT_EQ(ShownPage(), eATT_AccumulateLogin) << "the login days come first by priority";
 
     Window().SetVisible(false);
