@@ -1,5 +1,7 @@
 #include "activities/activity_type.h"
+#include "activities/info/activity_tool.h"
 #include "activities/window/activity_ui.h"
+#include "engine/gui/label.h"
 #include "protocol/activity/activity.pb.h"
 #include "protocol/activity/growth_fund.pb.h"
 #include "protocol/activity/progress_reward.pb.h"
@@ -92,6 +94,22 @@ TEST_F(WelfareMarks, WithNoWelfareEventListedTheWindowOpensOnAPageItHas) {
     EXPECT_TRUE(window.GetActivityModule(eATYT_DailySign)->IsVisible())
         << "the sign-in, not the picnic that has no page";
     EXPECT_FALSE(window.GetActivityModule(eATT_AccumulateLogin)->IsVisible());
+}
+
+TEST_F(WelfareMarks, APageWritesWhenItsEventRunsWithTwoBlanksBeforeTheEndsTime) {
+    MSG::MsgActivityInfoRes list;
+    const auto activity = MakeRef<MSG::MsgActivityInfo>();
+    activity->atyType = static_cast<std::uint32_t>(eATT_Level);
+    activity->startTimestamp = 1'718'193'600;
+    activity->endTimestamp = 1'749'729'600;
+    list.msgAtyInfos = {activity};
+    Receive(MSG_ACTIVITY_INFO_RES, list);
+    const Ref<IActivityUIModule> page = ActivityUI::Instance().GetActivityModule(eATT_Level);
+    page->Refresh();
+    const std::string text = page->GetSceneNode()->Get<Label>("AtyTimeContainer/AtyTimeLabel")->Text();
+    EXPECT_EQ(text, "2024/06/12 12:00 - 2025/06/12  12:00");
+    EXPECT_EQ(ActivityTool::GetRemainTime(eATT_Level, "yyyy/MM/dd"), "2024/06/12-2025/06/12");
+    EXPECT_EQ(ActivityTool::GetRemainTime(eATT_InviteFriend, "yyyy/MM/dd"), "");
 }
 
 }  // namespace
