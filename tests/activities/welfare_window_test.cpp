@@ -84,15 +84,15 @@ protected:
 TEST_F(WelfareWindow, EachUseShowsItsOwnTabsAndOpensOnItsFirstPage) {
     Window().ShowByWelfare();
     Answer();
-    EXPECT_EQ(ShownTabs(),
-              (List<eActivityType>{eATT_AccumulateLogin, eATT_InviteFriend, eATT_Level, eATYT_DailySign}))
+    EXPECT_EQ(ShownTabs(), (List<eActivityType>{eATT_AccumulateLogin, eATT_Rank1, eATT_Rank2, eATT_InviteFriend,
+                                                eATT_Level, eATYT_DailySign}))
         << "the picnic has no page";
-    EXPECT_EQ(ShownPage(), eATT_AccumulateLogin) << "the login days come first by priority";
+    EXPECT_EQ(ShownPage(), eATT_Rank1) << "the catch rank comes first by priority";
 
     Window().SetVisible(false);
     Window().ShowByActivity();
     Answer();
-    EXPECT_EQ(ShownTabs(), (List<eActivityType>{eATYT_MonthCard, eATT_GrowthFund}));
+    EXPECT_EQ(ShownTabs(), (List<eActivityType>{eATYT_MonthCard, eATT_GrowthFund, eATT_PayRank}));
     EXPECT_EQ(ShownPage(), eATYT_MonthCard);
 
     Tap("ActivityUI/TabContainer/TabScrollView/Grid/TabButton25");

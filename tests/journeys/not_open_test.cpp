@@ -56,10 +56,10 @@ TEST_F(NotOpen, ButtonsOfMissingFeaturesSaySo) {
     WaitFor("FirstChargeRewardUI");
     Tap("FirstChargeRewardUI/BlurButton");
     WaitUntilGone("FirstChargeRewardUI");
-    // The quests are open, on a daily page that is still empty.
+    // The quests are open, on the daily page.
     Tap("MainIconUI/QuestButton");
     WaitFor("QuestInfoUI");
-    EXPECT_TRUE(Shows("Nothing here yet."));
+    EXPECT_TRUE(Shows("Moon Pass"));
 }
 
 }  // namespace
