@@ -5,6 +5,7 @@
 #include "activities/welfare/accumulate_login_mgr.h"
 #include "activities/welfare/daily_sign_config.h"
 #include "activities/welfare/daily_sign_mgr.h"
+#include "activities/welfare/gift_bag_mgr.h"
 #include "activities/window/activity_tab_container.h"
 #include "activities/window/activity_ui.h"
 #include "activities/window/open_game_ad_ui.h"
@@ -13,6 +14,7 @@
 #include "net/frame.h"
 #include "protocol/activity/activity.pb.h"
 #include "protocol/activity/daily_sign.pb.h"
+#include "protocol/activity/gift_bag.pb.h"
 #include "protocol/activity/open_ad.pb.h"
 #include "sandbox/server/game_server.h"
 #include "sandbox/server/gm_commands.h"
@@ -84,8 +86,8 @@ protected:
 TEST_F(WelfareWindow, EachUseShowsItsOwnTabsAndOpensOnItsFirstPage) {
     Window().ShowByWelfare();
     Answer();
-    EXPECT_EQ(ShownTabs(), (List<eActivityType>{eATT_AccumulateLogin, eATT_Rank1, eATT_Rank2, eATT_InviteFriend,
-                                                eATT_Level, eATYT_DailySign}))
+    EXPECT_EQ(ShownTabs(), (List<eActivityType>{eATT_AccumulateLogin, eATT_Rank1, eATT_Rank2,
+                                                eATT_InviteFriend, eATT_Level, eATYT_DailySign}))
         << "the picnic has no page";
     EXPECT_EQ(ShownPage(), eATT_Rank1) << "the catch rank comes first by priority";
 
@@ -125,6 +127,18 @@ TEST_F(WelfareWindow, TheServerTakesOneSignADayByItsOwnClock) {
     }
     EXPECT_EQ(signs.GetTotalSign(), 3U);
     EXPECT_TRUE(signs.IsTodaySign());
+}
+
+TEST_F(WelfareWindow, AGiftBagSellsWithinItsDaysLimit) {
+    GiftBagMgr& bags = GiftBagMgr::Instance();
+    for (const int hours : {0, 0, 24}) {
+        server.SetClockOffset(std::chrono::hours(hours));
+        bags.DiamonBuyReq(1);
+        Answer();
+    }
+    EXPECT_EQ(Sent(MSG_GIFTBAG_DIAMONDBUY_RES), 2) << "one a day";
+    EXPECT_EQ(bags.GetGiftBagInfo(1)->totalBuyCnt, 2U);
+    EXPECT_EQ(bags.GetBuyCnt(1), 1U);
 }
 
 TEST_F(WelfareWindow, TheWelfareIconFollowsTheStateWhileTheWindowIsClosed) {
