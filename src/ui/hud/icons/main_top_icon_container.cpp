@@ -2,6 +2,8 @@
 
 #include "activities/activity_type.h"
 #include "activities/charge/charge_mgr.h"
+#include "activities/events/newer_recruit/newer_recruit_mgr.h"
+#include "activities/events/open_serv/open_serv_mgr.h"
 #include "activities/info/activity_info_mgr.h"
 #include "activities/vip/vip_tools.h"
 #include "app/values/value_mgr.h"
@@ -51,13 +53,11 @@ bool HasTakenFirstChargeRewards() {
 }
 
 bool HasRecruitRewardsToday() {
-    Pending("NewerRecruitMgr.GetTodayRwdItemList");
-    return false;
+    return !NewerRecruitMgr::Instance().GetTodayRwdItemList().empty();
 }
 
 bool IsOpeningEventRunning() {
-    Pending("OpenServMgr.IsFinish");
-    return false;
+    return !OpenServMgr::Instance().IsFinish();
 }
 
 bool IsRankRaceRunning() {
