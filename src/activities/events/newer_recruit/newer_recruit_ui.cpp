@@ -7,6 +7,7 @@
 #include "config/msg_cfg_tool.h"
 #include "engine/base/checked.h"
 #include "engine/base/format.h"
+#include "engine/gui/controls/button.h"
 #include "engine/gui/label.h"
 #include "engine/gui/layout/grid.h"
 #include "items/currency/currency_mgr.h"
@@ -34,9 +35,8 @@ NewerRecruitShopItem::NewerRecruitShopItem(Handle<Node> node) : UIView(std::move
     originPriceLabel = Bind<Label>("OriginPrice/PriceLabel");
     priceLabel = Bind<Label>("DiscountPrice/Button/Price/Label");
     limitLabel = Bind<Label>("BuyLimit/Label");
-    // A second tap waits for the reply, so one purchase is never sent twice.
-    UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(
-        parentGO, "DiscountPrice/Button", {this, &NewerRecruitShopItem::OnBuy}, MSG_NEWERRECRUIT_BUY_RES);
+    buyButton = UILogicToolMgr::Instance().SetButtonEvent(parentGO, "DiscountPrice/Button",
+                                                          {this, &NewerRecruitShopItem::OnBuy});
 }
 
 std::uint32_t NewerRecruitShopItem::GetAllowed(const MSG::MsgActivityRewardItem& offer) {
@@ -87,6 +87,8 @@ void NewerRecruitShopItem::OnBuy() {
         return;
     }
     mgr.BuyShopItemReq(shownOffer->atyRwdId);
+    // A second tap waits for the reply, so one purchase is never sent twice.
+    UILogicToolMgr::Instance().AwaitReply(buyButton, MSG_NEWERRECRUIT_BUY_RES);
 }
 
 WM_WINDOW(NewerRecruitUI);

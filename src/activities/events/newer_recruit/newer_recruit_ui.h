@@ -11,6 +11,7 @@ struct MsgActivityRewardItem;
 
 namespace wm {
 
+class Button;
 class Grid;
 class Label;
 class RewardItemWidget;
@@ -39,6 +40,7 @@ private:
     Handle<Label> originPriceLabel;
     Handle<Label> priceLabel;
     Handle<Label> limitLabel;
+    Handle<Button> buyButton;
     Ref<MSG::MsgActivityRewardItem> shownOffer;
 };
 

@@ -34,6 +34,11 @@ Ref<MSG::MsgOpenServRwdAtyState> StateOf(const OpenServAtyRewardConfig& row) {
     return OpenServMgr::Instance().GetAtyRwdState(row.Day, row.ID);
 }
 
+// A tap that sends nothing leaves the button free; one that sends waits for the reply, so it is sent once.
+void AwaitClaim(const Handle<Node>& button) {
+    UILogicToolMgr::Instance().AwaitReply(button->Get<Button>(), MSG_OPENSERV_GET_ATY_REWARD_RES);
+}
+
 }  // namespace
 
 void OpenServAtyInfoGridItem::Init(Handle<Node> node) {
@@ -47,9 +52,8 @@ void OpenServAtyInfoGridItem::Init(Handle<Node> node) {
     getRwdButton = BindNode("RightContainer/ButtonContainer/GetRwdButton");
     hadGetRwdSprite = BindNode("RightContainer/HadGetRwdSprite");
     OnClick("RightContainer/ButtonContainer/GoButton", {this, &OpenServAtyInfoGridItem::OnGo});
-    UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(
-        parentGO, "RightContainer/ButtonContainer/GetRwdButton", {this, &OpenServAtyInfoGridItem::OnGetRwd},
-        MSG_OPENSERV_GET_ATY_REWARD_RES);
+    UILogicToolMgr::Instance().SetButtonEvent(getRwdButton->Get<Button>(),
+                                              {this, &OpenServAtyInfoGridItem::OnGetRwd});
 }
 
 // A cell that shows nothing claims nothing: a reused one forgets its row.
@@ -108,6 +112,7 @@ void OpenServAtyInfoGridItem::OnGetRwd() {
     const bool isReached = OpenServTool::GetCurCnt(*atyRwdCfg) >= OpenServTool::GetFinishCnt(*atyRwdCfg);
     if (state && !state->isGetRwd && isReached) {
         OpenServMgr::Instance().GetAtyRewardReq(atyRwdCfg->ID);
+        AwaitClaim(getRwdButton);
     }
 }
 
@@ -122,9 +127,8 @@ void OpenServAtyShopGridItem::Init(Handle<Node> node) {
     price = BindPrice("MiddleContainer/DiscountLabel");
     buyButton = BindNode("RightContainer/ButtonContainer/BuyButton");
     noBuyButton = BindNode("RightContainer/ButtonContainer/NoBuyButton");
-    UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(
-        parentGO, "RightContainer/ButtonContainer/BuyButton", {this, &OpenServAtyShopGridItem::OnBuy},
-        MSG_OPENSERV_GET_ATY_REWARD_RES);
+    UILogicToolMgr::Instance().SetButtonEvent(buyButton->Get<Button>(),
+                                              {this, &OpenServAtyShopGridItem::OnBuy});
 }
 
 OpenServAtyShopGridItem::PriceLabel OpenServAtyShopGridItem::BindPrice(std::string_view path) {
@@ -221,6 +225,7 @@ void OpenServAtyShopGridItem::OnBuy() {
         return;
     }
     OpenServMgr::Instance().GetAtyRewardReq(atyRwdCfg->ID);
+    AwaitClaim(buyButton);
 }
 
 SevenDayAtyPointWidget::SevenDayAtyPointWidget(Handle<Node> node) : UIView(std::move(node)) {
@@ -262,6 +267,7 @@ void SevenDayAtyPointWidget::OnClick() {
     const std::uint32_t id = openServPointRewardConfig->ID;
     if (mgr.GetTotalPoint() >= openServPointRewardConfig->NeedPoint && !mgr.IsGetPointRwd(id)) {
         OpenServMgr::Instance().GetPointRwdReq(id);
+        UILogicToolMgr::Instance().AwaitReply(rewardWidget->GetButton(), MSG_OPENSERV_GET_POINT_REWARD_RES);
     }
 }
 
