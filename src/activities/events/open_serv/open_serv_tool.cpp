@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "activities/events/open_serv/open_serv_mgr.h"
-#include "engine/base/pending.h"
+#include "activities/welfare/accumulate_login_mgr.h"
 #include "pets/rules/pet_number_tool.h"
 #include "protocol/activity/open_server.pb.h"
 
@@ -19,8 +19,7 @@ Ref<MSG::MsgOpenServRwdAtyState> StateOf(const OpenServAtyRewardConfig& row) {
 }  // namespace
 
 std::uint32_t OpenServTool::GetLoginCnt() {
-    Pending("AccumulateLoginMgr.GetLoginCnt");
-    return 0;
+    return AccumulateLoginMgr::Instance().GetLoginCnt();
 }
 
 // Before the login sync the count is 0, which is no day; day 1 is shown then.

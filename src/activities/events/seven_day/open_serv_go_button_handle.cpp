@@ -4,6 +4,7 @@
 #include "activities/hunting/hunting_zone_ui.h"
 #include "activities/store/store_ui.h"
 #include "activities/vip/vip_tools.h"
+#include "activities/window/activity_ui.h"
 #include "config/msg_cfg_tool.h"
 #include "engine/base/pending.h"
 #include "hotupdate/il_object_model.h"

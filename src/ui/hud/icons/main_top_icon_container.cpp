@@ -6,6 +6,7 @@
 #include "activities/events/open_serv/open_serv_mgr.h"
 #include "activities/info/activity_info_mgr.h"
 #include "activities/vip/vip_tools.h"
+#include "activities/window/activity_ui.h"
 #include "app/values/value_mgr.h"
 #include "core/local_save.h"
 #include "engine/base/pending.h"
@@ -80,15 +81,9 @@ constexpr Rule kMiddleRow[] = {
     {eMTIIT_AtyGiftBag, "AtyGiftBagButton", Unlocked<eFTT_AtyGiftBag>,
      [] { OpenScriptWindow("LimitTimeGiftUI"); }},
     {eMTIIT_Welfare, "WelfareButton", Unlocked<eFTT_Welfare>,
-     [] {
-         Pending("ActivityUI.ShowByWelfare");
-         HudActions::HintNotOpen();
-     }},
+     [] { ActivityUI::Instance().ShowByWelfare(); }},
     {eMTIIT_Activity, "ActivityButton", Unlocked<eFTT_Activity>,
-     [] {
-         Pending("ActivityUI.ShowByActivity");
-         HudActions::HintNotOpen();
-     }, kTwinkle},
+     [] { ActivityUI::Instance().ShowByActivity(); }, kTwinkle},
     {eMTIIT_ShinyPetCome, "ShinyPetComeButton", Running<IconActivity::ShinyPetCome>,
      [] { OpenScriptWindow("ShinyPetComeActivityUI"); }, kTwinkle},
     {eMTIIT_Festival, "Activity2Button", Running<IconActivity::NewFestival>,
