@@ -3,6 +3,7 @@
 #include "activities/activity_type.h"
 #include "activities/charge/charge_mgr.h"
 #include "activities/charge/first_charge_reward_config.h"
+#include "activities/events/pay/daily_gift_reward_mgr.h"
 #include "activities/vip/vip_mgr.h"
 #include "activities/welfare/daily_sign_config.h"
 #include "activities/welfare/daily_sign_mgr.h"
@@ -60,7 +61,9 @@ void RewardEventHandler::Init() {
     RuneMgr::Instance().OnRuneConvertResAction.Add(this, &RewardEventHandler::OnRuneConvertResAction);
     RuneTowerMgr::Instance().OnAutoFightResAction.Add(this,
                                                       &RewardEventHandler::OnRuneTowerAutoFightResAction);
-    Pending("DailyGiftRewardMgr.OnChargeDailyGiftInfoResAction");
+    DailyGiftRewardMgr::Instance().OnChargeDailyGiftInfoResAction.Add(this, [](std::uint32_t giftId) {
+        RewardUI::Instance().ShowAtyRewardUI(eActivityType::eATT_DailyOneThreeSix, 0, giftId, true);
+    });
     GymMgr::Instance().OnAutoFightResAction.Add(this, &RewardEventHandler::onGymAutoFightResAction);
 
     // The handlers of these need the tables and tools of their features.
@@ -84,6 +87,7 @@ void RewardEventHandler::Release() {
     RuneMgr::Instance().OnRuneConvertResAction.RemoveAll(this);
     RuneTowerMgr::Instance().OnAutoFightResAction.RemoveAll(this);
     GymMgr::Instance().OnAutoFightResAction.RemoveAll(this);
+    DailyGiftRewardMgr::Instance().OnChargeDailyGiftInfoResAction.RemoveAll(this);
 }
 
 void RewardEventHandler::OnFirstChargeRewardAction(std::uint32_t rewardId) {
