@@ -3,6 +3,8 @@
 #include "activities/welfare/daily_sign_mgr.h"
 #include "activities/window/activity_tab_container.h"
 #include "activities/window/activity_ui.h"
+#include "items/stamina/power_mgr.h"
+#include "items/stamina/stamina_config.h"
 #include "protocol/activity/daily_sign.pb.h"
 #include "sandbox/server/game_server.h"
 #include "support/game/window_test.h"
@@ -108,6 +110,12 @@ TEST_F(WelfareWindow, TheWelfareIconFollowsTheStateWhileTheWindowIsClosed) {
     Answer();
     EXPECT_TRUE(WelfareIconIsRed()) << "the first login day is still to claim";
     AccumulateLoginMgr::Instance().GetRewardReq(1);
+    // The picnic's meal of the hour is still to take too.
+    for (const Ref<PowerConfig>& meal : PowerConfigTool::GetSortedCfgs()) {
+        if (PowerMgr::Instance().IsInGetPowerTime(meal->ID)) {
+            PowerMgr::Instance().GetPowerReq(meal->ID);
+        }
+    }
     Answer();
     EXPECT_FALSE(WelfareIconIsRed());
 }
