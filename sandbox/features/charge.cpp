@@ -9,8 +9,10 @@
 #include "protocol/activity/charge.pb.h"
 #include "protocol/activity/month_card.pb.h"
 #include "protocol/activity/vip.pb.h"
+#include "sandbox/features/day_pay.h"
 #include "sandbox/features/growth_fund.h"
 #include "sandbox/features/inventory.h"
+#include "sandbox/features/seven_day.h"
 #include "sandbox/features/vip.h"
 #include "sandbox/features/wallet.h"
 #include "sandbox/roles/online.h"
@@ -145,6 +147,8 @@ void Grant(Session& session, const ChargeConfig& product) {
     success.chargeId = product.ID;
     session.Send(MSG_CHARGE_SUCCESS_SYNC, success);
     GrantFirstSets(session);
+    AddTodaysPayment(session, product.Price);
+    BuyOpeningWeekGoods(session, product.ID);
     SendChargeInfo(session);
     SendVip(session);
     SendCards(session);

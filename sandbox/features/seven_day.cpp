@@ -1,3 +1,5 @@
+#include "sandbox/features/seven_day.h"
+
 #include "activities/events/open_serv/open_serv_config.h"
 #include "protocol/activity/open_server.pb.h"
 #include "sandbox/features/reward_columns.h"
@@ -143,4 +145,21 @@ WM_SANDBOX_HANDLER(MSG_OPENSERV_GET_POINT_REWARD_REQ, OnOpenChest);
 WM_SANDBOX_GM(openserv, SetCountCommand);
 
 }  // namespace
+
+void BuyOpeningWeekGoods(Session& session, std::uint32_t chargeId) {
+    OpeningWeek& week = WeekOf(session);
+    for (const auto& [id, row] : Tasks(session).config) {
+        if (row->AtyType != eOSAT_BuyItemByRMB || row->Param1 != chargeId || week.taken.Contains(id)) {
+            continue;
+        }
+        week.taken.push_back(id);
+        GiveRewardColumns(session, row->rwdCfgMgr);
+        MSG::MsgOpenServGetAtyRewardRes reply;
+        reply.id = id;
+        session.Send(MSG_OPENSERV_GET_ATY_REWARD_RES, reply);
+        SendDays(session);
+        return;
+    }
+}
+
 }  // namespace wm::sandbox
