@@ -2,6 +2,9 @@
 #include "activities/events/pages/activity_day_pay_page.h"
 #include "activities/info/activity_tool.h"
 #include "activities/window/activity_ui.h"
+#include "engine/base/format.h"
+#include "engine/gui/label.h"
+#include "engine/gui/layout/grid.h"
 #include "protocol/activity/activity.pb.h"
 #include "protocol/activity/pay_reward.pb.h"
 #include "support/game/window_test.h"
@@ -11,6 +14,8 @@ namespace {
 
 using enum eActivityType;
 
+constexpr std::uint32_t kWeekStart = 1'718'236'800;
+constexpr std::uint32_t kWeekEnd = 1'718'841'600;
 constexpr std::uint32_t kItems[] = {100100, 100101, 100103, 100104, 100105, 100120, 100121};
 
 class PayPages : public test::WindowTest {
@@ -38,8 +43,8 @@ protected:
         const auto activity = MakeRef<MSG::MsgActivityInfo>();
         activity->atyType = static_cast<std::uint32_t>(eATT_DayPayAccmulate);
         activity->isOpen = true;
-        activity->startTimestamp = 1'718'236'800;
-        activity->endTimestamp = 1'718'841'600;
+        activity->startTimestamp = kWeekStart;
+        activity->endTimestamp = kWeekEnd;
         activity->msgAtyRwdItem = {Entry(1, 6, 2), Entry(2, 30, 3), Entry(3, 98, 7)};
         MSG::MsgActivityInfoRes list;
         list.msgAtyInfos.push_back(activity);
@@ -48,6 +53,42 @@ protected:
         sync.todayPayNumber = paid;
         sync.getRwdId = taken;
         Receive(MSG_DAYPAYACCMULATE_SYNC, sync);
+    }
+
+    void ListOnePay(std::initializer_list<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t>> states) {
+        const auto activity = MakeRef<MSG::MsgActivityInfo>();
+        activity->atyType = static_cast<std::uint32_t>(eATYT_OnePay);
+        activity->isOpen = true;
+        activity->startTimestamp = kWeekStart;
+        activity->endTimestamp = kWeekEnd;
+        // Prices of 60, 320 and 680 diamonds in the charge table, each claimable twice.
+        for (const auto& [id, price] : {std::pair{1u, 4.99F}, {2u, 0.99F}, {3u, 9.99F}}) {
+            const auto entry = Entry(id, price, id);
+            entry->condition2 = 2;
+            activity->msgAtyRwdItem.push_back(entry);
+        }
+        MSG::MsgActivityInfoRes list;
+        list.msgAtyInfos.push_back(activity);
+        Receive(MSG_ACTIVITY_INFO_RES, list);
+        MSG::MsgOnePayInfoSync sync;
+        for (const auto& [id, canGet, hadGet] : states) {
+            const auto item = MakeRef<MSG::MsgOnePayInfoItem>();
+            item->rwdId = id;
+            item->canGetNumber = canGet;
+            item->hadGetNumber = hadGet;
+            sync.onePayItems.push_back(item);
+        }
+        Receive(MSG_ONEPAY_INFO_SYNC, sync);
+    }
+
+    static List<std::string> RowsInOrder(std::string_view container) {
+        const Handle<Node> grid = ActivityUI::Instance().GetSceneNode()->Find(
+            Format("ActivityContainer/{0}/ItemContainer/ScrollView/Grid", container));
+        List<std::string> shown;
+        for (const Handle<Node>& row : grid->Get<Grid>()->SortedChildren()) {
+            shown.push_back(row->Find("TitleLabel/ValueLabel")->Get<Label>()->Text());
+        }
+        return shown;
     }
 
     static bool DayPayIsRed() {
@@ -67,6 +108,23 @@ TEST_F(PayPagesGallery, DayPayAndMeals) {
     ActivityUI::Instance().ShowUIByTabType(eATYT_Food);
     Settle();
     ShotAtEveryShape("meal_stamina");
+    ActivityUI::Instance().SetVisible(false);
+    Settle();
+    ListOnePay({{1, 1, 0}, {3, 0, 2}});
+    ActivityUI::Instance().ShowUIByTabType(eATYT_OnePay);
+    Settle();
+    ShotAtEveryShape("one_pay");
+}
+
+TEST_F(PayPages, OnePayRowsPutClaimsFirstAndDoneOnesLastWithinThemAndACountPastTheLimitIsDone) {
+    // The third was claimed more often than it allows, and still has a claim to offer.
+    ListOnePay({{1, 1, 0}, {3, 1, 3}});
+    ActivityUI::Instance().ShowUIByTabType(eATYT_OnePay);
+    Settle();
+    EXPECT_EQ(RowsInOrder("OnePayContainer"), (List<std::string>{"320", "680", "60"}));
+    EXPECT_TRUE(IsShown("OnePayContainer/89320/GetRwdSprite"));
+    EXPECT_FALSE(IsShown("OnePayContainer/89320/GetButton"));
+    EXPECT_TRUE(ActivityUI::Instance().GetActivityModule(eATYT_OnePay)->IsHaveRedPoint());
 }
 
 TEST_F(PayPages, DayPayRowsOrderClaimableFirstAndTheThresholdIsReachedAtItsAmount) {
