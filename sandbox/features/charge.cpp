@@ -12,6 +12,7 @@
 #include "sandbox/features/day_pay.h"
 #include "sandbox/features/growth_fund.h"
 #include "sandbox/features/inventory.h"
+#include "sandbox/features/one_pay.h"
 #include "sandbox/features/seven_day.h"
 #include "sandbox/features/vip.h"
 #include "sandbox/features/wallet.h"
@@ -148,6 +149,7 @@ void Grant(Session& session, const ChargeConfig& product) {
     session.Send(MSG_CHARGE_SUCCESS_SYNC, success);
     GrantFirstSets(session);
     AddTodaysPayment(session, product.Price);
+    AddSinglePayment(session, product.Price);
     BuyOpeningWeekGoods(session, product.ID);
     SendChargeInfo(session);
     SendVip(session);

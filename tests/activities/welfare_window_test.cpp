@@ -80,7 +80,8 @@ TEST_F(WelfareWindow, EachUseShowsItsOwnTabsAndOpensOnItsFirstPage) {
     Window().SetVisible(false);
     Window().ShowByActivity();
     Answer();
-    EXPECT_EQ(ShownTabs(), (List<eActivityType>{eATYT_MonthCard, eATT_DayPayAccmulate, eATT_GrowthFund}));
+    EXPECT_EQ(ShownTabs(),
+              (List<eActivityType>{eATYT_MonthCard, eATYT_OnePay, eATT_DayPayAccmulate, eATT_GrowthFund}));
     EXPECT_EQ(ShownPage(), eATYT_MonthCard);
 
     Tap("ActivityUI/TabContainer/TabScrollView/Grid/TabButton25");
