@@ -1,6 +1,7 @@
 #include "sandbox/features/activities.h"
 
 #include "sandbox/features/growth_fund.h"
+#include "sandbox/features/rank_events.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/server/game_server.h"
 
@@ -29,6 +30,12 @@ constexpr Running kRunning[] = {
      "Share your code with friends. Gifts arrive as they join, grow and top up."},
     {eActivityType::eATT_GrowthFund,
      "Buy the fund once with the Evergreen Pass, then collect diamonds as you grow.", AddGrowthFundSteps},
+    {eActivityType::eATT_Rank1,
+     "Catch as many pets as you can. The best catchers win diamonds; goals pay gold.", AddCatchRaceEntries},
+    {eActivityType::eATT_Rank2,
+     "Reach your best arena points. The top trainers win diamonds; goals pay gold.", AddArenaRaceEntries},
+    {eActivityType::eATT_PayRank, "Earn ancient gold and silver, by topping up or by handing in pets.",
+     AddSpenderRaceEntries},
 };
 
 Ref<MSG::MsgActivityInfo> MakeActivity(std::uint32_t id, const Running& running, std::uint32_t now) {

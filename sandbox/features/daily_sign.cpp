@@ -7,6 +7,7 @@
 #include "sandbox/roles/online.h"
 #include "sandbox/roles/saved.h"
 #include "sandbox/server/game_server.h"
+#include "sandbox/server/gm_commands.h"
 #include "sandbox/server/tables.h"
 
 // One sign a day, by the server's clock; the count starts again each calendar month, and so do the chests.
@@ -82,7 +83,16 @@ void OnGetBox(Session& session, const MSG::MsgDailySignGetBoxReq& request) {
     SendSigns(session);
 }
 
+// "signs 6": six signs this month, the last of them yesterday.
+void SetSignsCommand(Session& session, const GmArguments& arguments) {
+    Signs& signs = SignsOf(session);
+    signs.total = arguments.Number(0);
+    signs.lastDay = ServerDay(session) - 1;
+    SendSigns(session);
+}
+
 WM_SANDBOX_HOOK(EnterWorld, SendSigns);
+WM_SANDBOX_GM(signs, SetSignsCommand);
 WM_SANDBOX_HANDLER(MSG_DAILY_SIGN_SIGN_REQ, OnSign);
 WM_SANDBOX_HANDLER(MSG_DAILY_SIGN_GETBOX_REQ, OnGetBox);
 

@@ -1,4 +1,4 @@
-#include <string>
+#include "sandbox/features/invites.h"
 
 #include "activities/welfare/invite_reward_config.h"
 #include "protocol/activity/invite_reward.pb.h"
@@ -25,16 +25,6 @@ struct Invites {
     List<std::uint32_t> taken;
 };
 WM_SANDBOX_SAVED(Invites, inviter, taken);
-
-std::string CodeOf(const Role& role) {
-    std::uint64_t number = role.id * kSpread;
-    std::string code;
-    for (int place = 0; place < kCodeLength; ++place) {
-        code.push_back(kCodeLetters[number % kCodeLetters.size()]);
-        number /= kCodeLetters.size();
-    }
-    return code;
-}
 
 List<Ref<MSG::MsgInvitePlayerInfo>> InviteesOf(Session& session, const Role& inviter) {
     List<Ref<MSG::MsgInvitePlayerInfo>> invitees;
@@ -67,7 +57,7 @@ void SendInvites(Session& session) {
     MSG::MsgInviteRewardInfoSync sync;
     sync.getRwdId = invites.taken;
     sync.beInviter = invites.inviter;
-    sync.playerInviteCode = CodeOf(role);
+    sync.playerInviteCode = InviteCodeOf(role);
     session.Send(MSG_INVITE_REWARD_INFO_SYNC, sync);
     MSG::MsgInviteRewardPlayerInfoRes list;
     list.playerInfos = InviteesOf(session, role);
@@ -80,7 +70,7 @@ void OnBeInvited(Session& session, const MSG::MsgInviteRewardBeInvitedReq& reque
     Invites& invites = role.Section<Invites>();
     const List<Ref<Role>>& roles = RoleStore::Of(session.Server()).All();
     const Ref<Role> inviter =
-        roles.Find([&](const Ref<Role>& other) { return CodeOf(*other) == request.inviteCode; });
+        roles.Find([&](const Ref<Role>& other) { return InviteCodeOf(*other) == request.inviteCode; });
     if (invites.inviter != 0 || !inviter || inviter->id == role.id) {
         return;
     }
@@ -120,4 +110,15 @@ WM_SANDBOX_HANDLER(MSG_INVITE_REWARD_BEINVITED_REQ, OnBeInvited);
 WM_SANDBOX_HANDLER(MSG_INVITE_REWARD_GET_REWARD_REQ, OnClaim);
 
 }  // namespace
+
+std::string InviteCodeOf(const Role& role) {
+    std::uint64_t number = role.id * kSpread;
+    std::string code;
+    for (int place = 0; place < kCodeLength; ++place) {
+        code.push_back(kCodeLetters[number % kCodeLetters.size()]);
+        number /= kCodeLetters.size();
+    }
+    return code;
+}
+
 }  // namespace wm::sandbox

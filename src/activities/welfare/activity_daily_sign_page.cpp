@@ -26,8 +26,6 @@ constexpr std::uint32_t kBoxCount = 3;
 constexpr float kBoxRatios[kBoxCount] = {0.259F, 0.608F, 1.0F};
 constexpr std::uint32_t kDayNameBase = 1000;
 constexpr float kRewardScale = 0.8F;
-constexpr Vec3 kDayListTop{0, -57, 0};
-constexpr float kSpringStrength = 50;
 constexpr char kBoxGlow[] = "UI_BoxTips";
 constexpr bool kQueued = false;
 
@@ -123,6 +121,7 @@ void ActivityDailySignGridItem::Refresh(const Ref<DailySignConfig>& row) {
     // A pooled cell may have shown another day.
     Clear();
     dailySignCfg = row;
+    SetName(std::to_string(row->Id + kDayNameBase));
     const RewardList rewards = row->rwdCfgMgr.GetRewardItemList();
     if (rewards.Count() != 1) {
         return;
@@ -136,7 +135,6 @@ void ActivityDailySignGridItem::Refresh(const Ref<DailySignConfig>& row) {
     if (row->VipDouble != 0) {
         vipLabel->SetText(Format("V{0}", row->VipDouble));
     }
-    SetName(std::to_string(row->Id + kDayNameBase));
 }
 
 void ActivityDailySignGridItem::Clear() {
@@ -161,6 +159,7 @@ ActivityDailySignUIModule::ActivityDailySignUIModule(Handle<Node> node)
     signNumberLabel = Bind<Label>("TopContainer/Label");
     dayGrid = MakeRef<UIGridTemplate<std::uint32_t, ActivityDailySignGridItem>>(
         Bind<Grid>("DayScrollView/Grid"), BindNode("DayScrollView/DaySignWidget"));
+    listHome = ListHome(Bind<ScrollView>("DayScrollView"));
 }
 
 bool ActivityDailySignUIModule::IsHaveRedPoint() const {
@@ -217,9 +216,7 @@ void ActivityDailySignUIModule::refresh(bool reposition) {
     }
     dayGrid->RePositionNow();
     if (reposition) {
-        if (const Handle<ScrollView> scroll = Bind<ScrollView>("DayScrollView")) {
-            scroll->SpringTo(kDayListTop, kSpringStrength);
-        }
+        listHome.SpringBack();
     }
 }
 

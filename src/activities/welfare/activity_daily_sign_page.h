@@ -76,6 +76,7 @@ private:
     Ref<UIGridTemplate<std::uint32_t, ActivityDailySignGridItem>> dayGrid;
     List<Ref<ActivityDailySignBoxWidget>> boxWidgets;
     Ref<UISplitProgressBar> splitProgressBar;
+    ListHome listHome;
     bool hasInitBox = false;
 };
 

@@ -8,6 +8,7 @@
 #include "activities/info/activity_tool.h"
 #include "activities/welfare/growth_fund_mgr.h"
 #include "config/msg_cfg_tool.h"
+#include "engine/base/format.h"
 #include "engine/gui/controls/button.h"
 #include "engine/gui/label.h"
 #include "engine/gui/layout/grid.h"
@@ -130,6 +131,7 @@ void ActivityGrowingFundUIModule::Refresh() {
             continue;
         }
         const Handle<Node> copy = stepTemplate->Clone(grid);
+        copy->SetName(Format("RewardItem{0}", index + 1));
         const auto widget = MakeRef<ActivityGrowingFundUIWidget>(copy, steps[index]);
         itemList.push_back(widget);
         widget->Refresh();

@@ -28,8 +28,6 @@ constexpr int kRewardIcons = 3;
 constexpr std::uint32_t kClaimableBase = 1000;
 constexpr std::uint32_t kAheadBase = 2000;
 constexpr std::uint32_t kTakenBase = 3000;
-constexpr Vec3 kListTop{-10, -287, 0};
-constexpr float kSpringStrength = 50;
 
 bool IsKnownType(eInviteRewardType type) {
     return type == eIRT_Number || type == eIRT_Level || type == eIRT_PayDiamond;
@@ -103,6 +101,7 @@ ActivityInviteFriendUIModule::ActivityInviteFriendUIModule(Handle<Node> node)
     playerInviteCodeLabel = Bind<Label>("CopyContainer/InviteCodeContainer/CodeLabel");
     inviteWidgetGrid = MakeRef<UIGridTemplate<std::uint32_t, ActivityInviteFriendWidget>>(
         Bind<Grid>("ScrollView/Grid"), BindNode("ScrollView/InviteFriendWidget"));
+    listHome = ListHome(Bind<ScrollView>("ScrollView"));
     OnClick("WriteCodeButton", &ActivityInviteFriendUIModule::OnWriteCodeClick);
     OnClick("CopyContainer/CopyButton", &ActivityInviteFriendUIModule::OnCopyClick);
 }
@@ -164,9 +163,7 @@ void ActivityInviteFriendUIModule::OnPreOpen() {
     invites.OnGetRewardAction.Add(this, &ActivityInviteFriendUIModule::OnGetReward);
     invites.OnInviterListAction.Add(this, &ActivityInviteFriendUIModule::Refresh);
     Refresh();
-    if (const Handle<ScrollView> scroll = Bind<ScrollView>("ScrollView")) {
-        scroll->SpringTo(kListTop, kSpringStrength);
-    }
+    listHome.SpringBack();
 }
 
 void ActivityInviteFriendUIModule::OnPreClose() {

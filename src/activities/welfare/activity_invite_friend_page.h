@@ -49,6 +49,7 @@ private:
 
     Handle<Label> playerInviteCodeLabel;
     Ref<UIGridTemplate<std::uint32_t, ActivityInviteFriendWidget>> inviteWidgetGrid;
+    ListHome listHome;
 };
 
 }  // namespace wm

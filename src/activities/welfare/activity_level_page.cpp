@@ -23,8 +23,6 @@ constexpr int kRewardIcons = 5;
 constexpr std::uint32_t kClaimableBase = 1000;
 constexpr std::uint32_t kAheadBase = 2000;
 constexpr std::uint32_t kTakenBase = 3000;
-constexpr Vec3 kListTop{0, -180, 0};
-constexpr float kSpringStrength = 50;
 
 std::uint32_t PlayerLevel() {
     return static_cast<std::uint32_t>(PlayerMgr::Instance().GetLevel());
@@ -88,6 +86,7 @@ ActivityLevelUIModule::ActivityLevelUIModule(Handle<Node> node)
     : IActivityUIModule(std::move(node), eActivityType::eATT_Level) {
     levelWidgetGrid = MakeRef<UIGridTemplate<std::uint32_t, ActivityLevelUIWidget>>(
         Bind<Grid>("ScrollView/Grid"), BindNode("ScrollView/LevelWidget"));
+    listHome = ListHome(Bind<ScrollView>("ScrollView"));
 }
 
 bool ActivityLevelUIModule::IsHaveRedPoint() const {
@@ -120,9 +119,7 @@ void ActivityLevelUIModule::Refresh() {
 void ActivityLevelUIModule::OnPreOpen() {
     IActivityUIModule::OnPreOpen();
     Refresh();
-    if (const Handle<ScrollView> scroll = Bind<ScrollView>("ScrollView")) {
-        scroll->SpringTo(kListTop, kSpringStrength);
-    }
+    listHome.SpringBack();
     LevelRewardMgr& rewards = LevelRewardMgr::Instance();
     rewards.OnInfoUpdateAction.Add(this, &ActivityLevelUIModule::Refresh);
     rewards.OnRewardResAction.Add(this, &ActivityLevelUIModule::OnRewardRes);

@@ -48,6 +48,7 @@ private:
     void OnRewardRes(Ref<MSG::MsgLevelRewardGetRewardRes> reply);
 
     Ref<UIGridTemplate<std::uint32_t, ActivityLevelUIWidget>> levelWidgetGrid;
+    ListHome listHome;
 };
 
 }  // namespace wm

@@ -6,6 +6,7 @@
 #include "config/common_rule_config.h"
 #include "config/msg_cfg_tool.h"
 #include "core/date_time.h"
+#include "engine/gui/controls/scroll_view.h"
 #include "engine/gui/label.h"
 #include "protocol/activity/activity.pb.h"
 #include "ui/boxes/small_rule_ui.h"
@@ -13,6 +14,8 @@
 
 namespace wm {
 namespace {
+
+constexpr float kSpringStrength = 50;
 
 List<ActivityPageEntry>& Pages() {
     static List<ActivityPageEntry> pages;
@@ -30,6 +33,18 @@ bool RegisterActivityPage(const ActivityPageEntry& entry) {
     pages.push_back(entry);
     pages.Sort([](const ActivityPageEntry& a, const ActivityPageEntry& b) { return a.slot < b.slot; });
     return true;
+}
+
+ListHome::ListHome(Handle<ScrollView> view) : scrollView(std::move(view)) {
+    if (scrollView) {
+        home = scrollView->GetNode()->LocalPosition();
+    }
+}
+
+void ListHome::SpringBack() const {
+    if (scrollView) {
+        scrollView->SpringTo(home, kSpringStrength);
+    }
 }
 
 IActivityUIModule::IActivityUIModule(Handle<Node> node, eActivityType type)

@@ -11,6 +11,20 @@ namespace wm {
 
 enum class eActivityType : int;
 class Label;
+class ScrollView;
+
+/// Springs a list back to where its layout put it, which shows its first entries.
+class ListHome {
+public:
+    ListHome() = default;
+    explicit ListHome(Handle<ScrollView> view);
+
+    void SpringBack() const;
+
+private:
+    Handle<ScrollView> scrollView;
+    Vec3 home{};
+};
 
 /// The base of every page of the activity windows: its root, its activity's type and its time label.
 class IActivityUIModule : public UIView {

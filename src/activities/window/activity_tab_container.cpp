@@ -18,8 +18,6 @@ namespace {
 using enum eActivityType;
 
 constexpr std::string_view kTabPrefix = "TabButton";
-constexpr Vec3 kTabListTop{-10, 327, 0};
-constexpr float kSpringStrength = 50;
 
 // The tabs, in the order they are made.
 const List<eActivityType>& TabTypes() {
@@ -123,7 +121,7 @@ ActivityTabContainer::ActivityTabContainer(Handle<Node> node, List<eActivityType
         }
     }
     tabGrid = Bind<Grid>("TabScrollView/Grid");
-    tabScrollView = Bind<ScrollView>("TabScrollView");
+    tabListHome = ListHome(Bind<ScrollView>("TabScrollView"));
     if (tabGrid) {
         tabGrid->sorting = Arranger::Sorting::Custom;
         tabGrid->onCustomSort = [this](Handle<Node> first, Handle<Node> second) {
@@ -183,9 +181,7 @@ void ActivityTabContainer::onActivityInfoAction(eActivityType defaultType, bool 
         selected = first >= 0 ? priority[first] : eATT_None;
     }
     ShowTabInfo(selected);
-    if (tabScrollView) {
-        tabScrollView->SpringTo(kTabListTop, kSpringStrength);
-    }
+    tabListHome.SpringBack();
     for (const eActivityType hidden : kHiddenTabs) {
         if (const Ref<ActivityTabWidet> tab = GetActivityTabWidet(hidden)) {
             tab->SetVisable(false);

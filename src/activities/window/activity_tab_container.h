@@ -1,5 +1,6 @@
 #pragma once
 
+#include "activities/window/activity_page.h"
 #include "engine/base/callback.h"
 #include "engine/base/list.h"
 #include "engine/base/ordered_map.h"
@@ -68,7 +69,7 @@ private:
     OrderedMap<eActivityType, Ref<ActivityTabWidet>> chatTabDict;
     eActivityType eTabType{};
     Handle<Grid> tabGrid;
-    Handle<ScrollView> tabScrollView;
+    ListHome tabListHome;
     List<eActivityType> welfareTypes;
     Action<eActivityType> showPage;
 };

@@ -1,10 +1,12 @@
 #include "items/rewards/toasts/reward_fly_event_mgr.h"
 
 #include "activities/charge/month_card_mgr.h"
+#include "activities/daily/achievement_config.h"
+#include "activities/daily/achievement_mgr.h"
+#include "activities/daily/daily_mgr.h"
 #include "activities/events/open_serv/open_serv_config.h"
 #include "activities/events/open_serv/open_serv_mgr.h"
 #include "config/const_value_config.h"
-#include "engine/base/pending.h"
 #include "items/rewards/reward_tool.h"
 #include "items/rewards/toasts/reward_fly_ui.h"
 #include "items/rewards/windows/reward_ui.h"
@@ -33,9 +35,9 @@ void RewardFlyEventMgr::Init() {
     MonthCardMgr::Instance().OnGetForeverDiamondAction.Add(this,
                                                            &RewardFlyEventMgr::OnGetForeverDiamondAction);
 
-    // The handlers of these need the tables of their features.
-    Pending("AchievementMgr.OnGetRewardResAction");
-    Pending("DailyMgr.OnRewardResAction");
+    DailyMgr::Instance().OnRewardResAction.Add(this, &RewardFlyEventMgr::OnDailyRewardResAction);
+    AchievementMgr::Instance().OnGetRewardResAction.Add(this, &RewardFlyEventMgr::OnAchieveRewardResAction);
+
     OpenServMgr::Instance().OnGetAtyRewardAction.Add(this, &RewardFlyEventMgr::OnGetOpenServAtyRewardAction);
     OpenServMgr::Instance().OnGetPointRewardAction.Add(this,
                                                        &RewardFlyEventMgr::OnGetOpenServPointRewardAction);
@@ -48,6 +50,18 @@ void RewardFlyEventMgr::Release() {
     MonthCardMgr::Instance().OnGetForeverDiamondAction.RemoveAll(this);
     OpenServMgr::Instance().OnGetAtyRewardAction.RemoveAll(this);
     OpenServMgr::Instance().OnGetPointRewardAction.RemoveAll(this);
+    DailyMgr::Instance().OnRewardResAction.RemoveAll(this);
+    AchievementMgr::Instance().OnGetRewardResAction.RemoveAll(this);
+}
+
+void RewardFlyEventMgr::OnDailyRewardResAction(std::uint32_t taskId) {
+    RewardFlyUI::Instance().ShowRewardItemList(DailyMgr::GetDailyRwdList(taskId), false);
+}
+
+void RewardFlyEventMgr::OnAchieveRewardResAction(std::uint32_t stepId) {
+    if (const Ref<AchievementConfig> step = AchievementConfigMgr::Instance().GetConfig(stepId)) {
+        RewardFlyUI::Instance().ShowRewardItemList(step->GetAchieveRwdList(), false);
+    }
 }
 
 void RewardFlyEventMgr::OnGetForeverDiamondAction() {

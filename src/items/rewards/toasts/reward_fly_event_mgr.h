@@ -24,6 +24,8 @@ public:
     void OnQuestRewardResAction(Ref<MSG::MsgQuestGetRewardRes> reply);
     void OnGetOpenServAtyRewardAction(std::uint32_t id);
     void OnGetOpenServPointRewardAction(std::uint32_t chestId);
+    void OnDailyRewardResAction(std::uint32_t taskId);
+    void OnAchieveRewardResAction(std::uint32_t stepId);
 };
 
 }  // namespace wm

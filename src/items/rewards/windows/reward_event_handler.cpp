@@ -104,10 +104,16 @@ void RewardEventHandler::OnFirstChargeRewardAction(std::uint32_t rewardId) {
 }
 
 void RewardEventHandler::OnChargeGiftBagAction(Ref<MSG::MsgChargeGiftBagInfoSync> sync) {
+    if (!sync->giftBagInfo) {
+        return;
+    }
     RewardUI::Instance().ShowRewardUI(*sync->giftBagInfo, kQueued);
 }
 
 void RewardEventHandler::OnDiamondBuyGiftBagAction(Ref<MSG::MsgGiftBagDiamondBuyRes> reply) {
+    if (!reply->giftBagInfo) {
+        return;
+    }
     RewardUI::Instance().ShowRewardUI(*reply->giftBagInfo, kQueued);
 }
 
@@ -154,6 +160,9 @@ void RewardEventHandler::onGoldZonenAutoFightResAction(Ref<MSG::MsgGoldZoneAutoF
 
 void RewardEventHandler::onGymAutoFightResAction(Ref<MSG::MsgGymAutoFightRes> reply) {
     using enum eRewardItemType;
+    if (!reply->fightFinishRwd) {
+        return;
+    }
     const MSG::MsgGymFinishReward& won = *reply->fightFinishRwd;
     RewardList rewards =
         RewardTool::Amounts({{eRTT_Exp, won.getExp}, {eRTT_Gold, won.gold}, {eRTT_Diamond, won.diamond}});

@@ -14,6 +14,7 @@
 #include "items/currency/currency_mgr.h"
 #include "pets/pet_mgr.h"
 #include "protocol/pets/pet_info.pb.h"
+#include "social/ranks/rank_ui.h"
 #include "social/share/share2_ui.h"
 #include "ui/hud/hud_actions.h"
 #include "ui/hud/hud_rules.h"
@@ -112,10 +113,7 @@ constexpr Rule kLowerRow[] = {
      [] { OpenWindow("SevenDayActivityUI"); }, kTwinkle},
     {eMTIIT_WarToken, "WarTokenButton", Unlocked<eFTT_WarToken>, [] { OpenScriptWindow("WarTokenUI"); }},
     {eMTIIT_Rank, "RankButton", Unlocked<eFTT_RankList>,
-     [] {
-         Pending("RankUI.ShowUIByTab eRT_FightPower");
-         HudActions::HintNotOpen();
-     }},
+     [] { RankUI::Instance().ShowUIByTab(eRankType::eRT_FightPower); }},
     {eMTIIT_LotteryEgg, "LotteryButton", Unlocked<eFTT_LotteryEgg>, [] { OpenWindow("LotteryEggUI"); }},
     {eMTIIT_LuckWheel, "LuckWheelButton", Running<IconActivity::LuckWheel>, [] { OpenWindow("LuckPoolUI"); }},
     {eMTIIT_LeaguePwd, "LeaguePwdButton", Running<IconActivity::LeaguePwd>, OpenNothing},
