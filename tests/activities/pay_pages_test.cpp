@@ -6,6 +6,7 @@
 #include "engine/gui/label.h"
 #include "engine/gui/layout/grid.h"
 #include "protocol/activity/activity.pb.h"
+#include "protocol/activity/diamond_reward.pb.h"
 #include "protocol/activity/pay_reward.pb.h"
 #include "support/game/window_test.h"
 
@@ -91,6 +92,36 @@ protected:
         return shown;
     }
 
+    void ListDiamondCost(const List<float>& thresholds, std::uint32_t spent,
+                         const List<std::uint32_t>& taken) {
+        const auto activity = MakeRef<MSG::MsgActivityInfo>();
+        activity->atyType = static_cast<std::uint32_t>(eATT_DiamondCost);
+        activity->isOpen = true;
+        activity->startTimestamp = kWeekStart;
+        activity->endTimestamp = kWeekEnd;
+        for (int place = 0; place < thresholds.Count(); ++place) {
+            activity->msgAtyRwdItem.push_back(
+                Entry(static_cast<std::uint32_t>(place) + 1, thresholds[place], 2));
+        }
+        MSG::MsgActivityInfoRes list;
+        list.msgAtyInfos.push_back(activity);
+        Receive(MSG_ACTIVITY_INFO_RES, list);
+        MSG::MsgDiamondRewardInfoSync sync;
+        sync.costDiamond = spent;
+        sync.getRwdCfgId = taken;
+        Receive(MSG_DIAMOND_REWARD_INFO_SYNC, sync);
+    }
+
+    static List<std::string> SpendingRows() {
+        const Handle<Node> grid = ActivityUI::Instance().GetSceneNode()->Find(
+            "ActivityContainer/DiamondCostContainer/ScrollView/Grid");
+        List<std::string> shown;
+        for (const Handle<Node>& row : grid->Get<Grid>()->SortedChildren()) {
+            shown.push_back(row->Find("TitleLabel/ValueLabel")->Get<Label>()->Text());
+        }
+        return shown;
+    }
+
     static bool DayPayIsRed() {
         return ActivityUI::Instance().GetActivityModule(eATT_DayPayAccmulate)->IsHaveRedPoint();
     }
@@ -114,6 +145,26 @@ TEST_F(PayPagesGallery, DayPayAndMeals) {
     ActivityUI::Instance().ShowUIByTabType(eATYT_OnePay);
     Settle();
     ShotAtEveryShape("one_pay");
+    ActivityUI::Instance().SetVisible(false);
+    Settle();
+    ListDiamondCost({300, 500, 1000}, 500, {1});
+    ActivityUI::Instance().ShowUIByTabType(eATT_DiamondCost);
+    Settle();
+    ShotAtEveryShape("diamond_cost");
+}
+
+TEST_F(PayPages, SpendingRowsOrderByStateAndEndedEntriesLoseTheirRows) {
+    ListDiamondCost({300, 500, 1000}, 500, {});
+    ActivityUI::Instance().ShowUIByTabType(eATT_DiamondCost);
+    Settle();
+    EXPECT_EQ(SpendingRows(), (List<std::string>{"300", "500", "1000"}));
+    ListDiamondCost({300, 500, 1000}, 500, {1});
+    Settle();
+    EXPECT_EQ(SpendingRows(), (List<std::string>{"500", "1000", "300"}));
+    ListDiamondCost({300, 500}, 500, {1});
+    ActivityUI::Instance().GetActivityModule(eATT_DiamondCost)->Refresh();
+    Settle();
+    EXPECT_EQ(SpendingRows(), (List<std::string>{"500", "300"}));
 }
 
 TEST_F(PayPages, OnePayRowsPutClaimsFirstAndDoneOnesLastWithinThemAndACountPastTheLimitIsDone) {
