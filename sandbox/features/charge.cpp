@@ -9,6 +9,7 @@
 #include "protocol/activity/charge.pb.h"
 #include "protocol/activity/month_card.pb.h"
 #include "protocol/activity/vip.pb.h"
+#include "sandbox/features/daily_gifts.h"
 #include "sandbox/features/day_pay.h"
 #include "sandbox/features/growth_fund.h"
 #include "sandbox/features/inventory.h"
@@ -151,6 +152,7 @@ void Grant(Session& session, const ChargeConfig& product) {
     AddTodaysPayment(session, product.Price);
     AddSinglePayment(session, product.Price);
     BuyOpeningWeekGoods(session, product.ID);
+    BuyDailyGift(session, product.ID);
     SendChargeInfo(session);
     SendVip(session);
     SendCards(session);

@@ -122,6 +122,23 @@ protected:
         return shown;
     }
 
+    void ListDailyGifts(int count, const List<std::uint32_t>& bought) {
+        const auto activity = MakeRef<MSG::MsgActivityInfo>();
+        activity->atyType = static_cast<std::uint32_t>(eATT_DailyOneThreeSix);
+        activity->isOpen = true;
+        activity->startTimestamp = kWeekStart;
+        activity->endTimestamp = kWeekEnd;
+        for (int place = 0; place < count; ++place) {
+            activity->msgAtyRwdItem.push_back(Entry(130 + static_cast<std::uint32_t>(place), 0, 2 + place));
+        }
+        MSG::MsgActivityInfoRes list;
+        list.msgAtyInfos.push_back(activity);
+        Receive(MSG_ACTIVITY_INFO_RES, list);
+        MSG::MsgDailyGiftRewardInfoSync sync;
+        sync.rwdId = bought;
+        Receive(MSG_DAILYGIFTREWARD_INFO_SYNC, sync);
+    }
+
     static bool DayPayIsRed() {
         return ActivityUI::Instance().GetActivityModule(eATT_DayPayAccmulate)->IsHaveRedPoint();
     }
@@ -151,6 +168,25 @@ TEST_F(PayPagesGallery, DayPayAndMeals) {
     ActivityUI::Instance().ShowUIByTabType(eATT_DiamondCost);
     Settle();
     ShotAtEveryShape("diamond_cost");
+    ActivityUI::Instance().SetVisible(false);
+    Settle();
+    ListDailyGifts(3, {130});
+    ActivityUI::Instance().ShowUIByTabType(eATT_DailyOneThreeSix);
+    Settle();
+    ShotAtEveryShape("daily_gifts");
+}
+
+TEST_F(PayPages, AGiftNoLongerSoldHidesItsCellAndABoughtOneIsDone) {
+    ListDailyGifts(3, {});
+    ActivityUI::Instance().ShowUIByTabType(eATT_DailyOneThreeSix);
+    Settle();
+    EXPECT_TRUE(IsShown("DailyGiftContainer/GiftItem3"));
+    ListDailyGifts(2, {131});
+    ActivityUI::Instance().GetActivityModule(eATT_DailyOneThreeSix)->Refresh();
+    Settle();
+    EXPECT_FALSE(IsShown("DailyGiftContainer/GiftItem3"));
+    EXPECT_TRUE(IsShown("DailyGiftContainer/GiftItem2/DisableSprite"));
+    EXPECT_EQ(TextOf("DailyGiftContainer/GiftItem2/LimitLabel"), "1/1");
 }
 
 TEST_F(PayPages, SpendingRowsOrderByStateAndEndedEntriesLoseTheirRows) {
