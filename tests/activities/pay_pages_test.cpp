@@ -139,6 +139,31 @@ protected:
         Receive(MSG_DAILYGIFTREWARD_INFO_SYNC, sync);
     }
 
+    void ListDailyPay(std::uint32_t paidDays, const List<std::uint32_t>& taken) {
+        const auto activity = MakeRef<MSG::MsgActivityInfo>();
+        activity->atyType = static_cast<std::uint32_t>(eATT_DailySixPay);
+        activity->isOpen = true;
+        activity->startTimestamp = kWeekStart;
+        activity->endTimestamp = kWeekEnd;
+        for (std::uint32_t day = 1; day <= 5; ++day) {
+            const auto entry = Entry(day, static_cast<float>(day), 2);
+            if (day == 5) {
+                const auto pet = MakeRef<MSG::MsgActivityThingRewardItem>();
+                pet->atyThingRwdType = eART_Pet;
+                pet->thingParam1 = 4;
+                entry->atyThingRwdItem.Insert(0, pet);
+            }
+            activity->msgAtyRwdItem.push_back(entry);
+        }
+        MSG::MsgActivityInfoRes list;
+        list.msgAtyInfos.push_back(activity);
+        Receive(MSG_ACTIVITY_INFO_RES, list);
+        MSG::MsgDailyPayRewardInfoSync sync;
+        sync.totalPayCnt = paidDays;
+        sync.getRwdId = taken;
+        Receive(MSG_DAILYPAYREWARD_INFO_SYNC, sync);
+    }
+
     static bool DayPayIsRed() {
         return ActivityUI::Instance().GetActivityModule(eATT_DayPayAccmulate)->IsHaveRedPoint();
     }
@@ -174,6 +199,29 @@ TEST_F(PayPagesGallery, DayPayAndMeals) {
     ActivityUI::Instance().ShowUIByTabType(eATT_DailyOneThreeSix);
     Settle();
     ShotAtEveryShape("daily_gifts");
+    ActivityUI::Instance().SetVisible(false);
+    Settle();
+    ListDailyPay(3, {1, 2});
+    ActivityUI::Instance().ShowUIByTabType(eATT_DailySixPay);
+    Settle();
+    ShotAtEveryShape("daily_pay");
+}
+
+TEST_F(PayPages, TheFirstUnopenedDayDecidesTheFivePaidDaysRedPoint) {
+    const auto isRed = [] {
+        return ActivityUI::Instance().GetActivityModule(eATT_DailySixPay)->IsHaveRedPoint();
+    };
+    ListDailyPay(3, {1, 2});
+    EXPECT_TRUE(isRed());
+    ListDailyPay(0, {});
+    EXPECT_FALSE(isRed());
+    ActivityUI::Instance().ShowUIByTabType(eATT_DailySixPay);
+    Settle();
+    ListDailyPay(3, {1, 2});
+    Settle();
+    EXPECT_TRUE(IsShown("DailyPayContainer/BoxButton2/OpenBoxSprite"));
+    EXPECT_TRUE(IsShown("DailyPayContainer/BoxButton3/SelectSprite"));
+    EXPECT_FALSE(IsShown("DailyPayContainer/BoxButton4/SelectSprite"));
 }
 
 TEST_F(PayPages, AGiftNoLongerSoldHidesItsCellAndABoughtOneIsDone) {
