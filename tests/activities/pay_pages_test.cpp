@@ -6,6 +6,7 @@
 #include "engine/gui/label.h"
 #include "engine/gui/layout/grid.h"
 #include "protocol/activity/activity.pb.h"
+#include "protocol/activity/charge.pb.h"
 #include "protocol/activity/diamond_reward.pb.h"
 #include "protocol/activity/pay_reward.pb.h"
 #include "support/game/window_test.h"
@@ -164,6 +165,24 @@ protected:
         Receive(MSG_DAILYPAYREWARD_INFO_SYNC, sync);
     }
 
+    void ListCharge(std::uint32_t total, const List<std::uint32_t>& taken) {
+        const auto activity = MakeRef<MSG::MsgActivityInfo>();
+        activity->atyType = static_cast<std::uint32_t>(eATT_AccumulateCharge);
+        activity->isOpen = true;
+        activity->startTimestamp = kWeekStart;
+        activity->endTimestamp = kWeekEnd;
+        activity->msgAtyRwdItem = {Entry(1, 30, 2), Entry(2, 60, 3)};
+        MSG::MsgActivityInfoRes list;
+        list.msgAtyInfos.push_back(activity);
+        Receive(MSG_ACTIVITY_INFO_RES, list);
+        MSG::MsgChargeUserInfoSync charged;
+        charged.chargeCurrencyNumber = total;
+        Receive(MSG_CHARGE_USER_CHARGE_INFO_SYNC, charged);
+        MSG::MsgChargeRewardInfoSync rewards;
+        rewards.getRwdId = taken;
+        Receive(MSG_CHARGE_REWARD_INFO_SYNC, rewards);
+    }
+
     static bool DayPayIsRed() {
         return ActivityUI::Instance().GetActivityModule(eATT_DayPayAccmulate)->IsHaveRedPoint();
     }
@@ -205,6 +224,27 @@ TEST_F(PayPagesGallery, DayPayAndMeals) {
     ActivityUI::Instance().ShowUIByTabType(eATT_DailySixPay);
     Settle();
     ShotAtEveryShape("daily_pay");
+    ActivityUI::Instance().SetVisible(false);
+    Settle();
+    ListCharge(30, {1});
+    ActivityUI::Instance().ShowUIByTabType(eATT_AccumulateCharge);
+    Settle();
+    ShotAtEveryShape("accumulated_charge");
+}
+
+TEST_F(PayPages, TheChargeStepsShowTenfoldAndAStepAheadComesBeforeOneTaken) {
+    ListCharge(30, {1});
+    ActivityUI::Instance().ShowUIByTabType(eATT_AccumulateCharge);
+    Settle();
+    EXPECT_EQ(TextOf("ChargeContainer/ChargeTitleLabel/NumberLabel"), "300");
+    const Handle<Node> grid =
+        ActivityUI::Instance().GetSceneNode()->Find("ActivityContainer/ChargeContainer/ScrollView/Grid");
+    List<std::string> shown;
+    for (const Handle<Node>& row : grid->Get<Grid>()->SortedChildren()) {
+        shown.push_back(row->Find("TitleLabel/ValueLabel")->Get<Label>()->Text());
+    }
+    EXPECT_EQ(shown, (List<std::string>{"600", "300"}));
+    EXPECT_FALSE(ActivityUI::Instance().GetActivityModule(eATT_AccumulateCharge)->IsHaveRedPoint());
 }
 
 TEST_F(PayPages, TheFirstUnopenedDayDecidesTheFivePaidDaysRedPoint) {

@@ -26,7 +26,7 @@ constexpr int kRewardIcons = 4;
 constexpr int kClaimableBand = 1;
 constexpr int kAheadBand = 2;
 constexpr int kTakenBand = 3;
-constexpr Vec3 kListTop{30, -140, 0};
+constexpr Vec3 kListTop{0, -140, 0};
 constexpr float kSpringStrength = 50;
 
 List<Ref<MSG::MsgActivityRewardItem>> Entries() {
