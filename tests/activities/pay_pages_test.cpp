@@ -230,6 +230,21 @@ TEST_F(PayPagesGallery, DayPayAndMeals) {
     ActivityUI::Instance().ShowUIByTabType(eATT_AccumulateCharge);
     Settle();
     ShotAtEveryShape("accumulated_charge");
+    ActivityUI::Instance().SetVisible(false);
+    Settle();
+    const auto partner = MakeRef<MSG::MsgActivityInfo>();
+    partner->atyType = static_cast<std::uint32_t>(eATT_Tolvek);
+    partner->isOpen = true;
+    partner->startTimestamp = kWeekStart;
+    partner->endTimestamp = kWeekEnd;
+    partner->msgAtyRwdItem = {Entry(1, 0, 6)};
+    MSG::MsgActivityInfoRes list;
+    list.msgAtyInfos.push_back(partner);
+    Receive(MSG_ACTIVITY_INFO_RES, list);
+    ActivityUI::Instance().ShowUIByTabType(eATT_Tolvek);
+    Settle();
+    EXPECT_TRUE(Shows("0/1"));
+    ShotAtEveryShape("partner_offer");
 }
 
 TEST_F(PayPages, TheChargeStepsShowTenfoldAndAStepAheadComesBeforeOneTaken) {
