@@ -11,6 +11,7 @@
 #include "protocol/activity/vip.pb.h"
 #include "sandbox/features/daily_gifts.h"
 #include "sandbox/features/day_pay.h"
+#include "sandbox/features/festival.h"
 #include "sandbox/features/growth_fund.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/one_pay.h"
@@ -151,6 +152,7 @@ void Grant(Session& session, const ChargeConfig& product) {
     GrantFirstSets(session);
     AddTodaysPayment(session, product.Price);
     AddSinglePayment(session, product.Price);
+    AddFestivalPayment(session, product.Price);
     BuyOpeningWeekGoods(session, product.ID);
     BuyDailyGift(session, product.ID);
     SendChargeInfo(session);
