@@ -128,6 +128,9 @@ void Activity2UI::OnPreOpen() {
         eTabType = Key(Activity2ShowList().front());
     }
     UIContextMgr::Instance().Push(this, [this] { SetVisible(true); });
+    Refresh();
+    ShowTabInfo(static_cast<eActivityType>(eTabType), tabIndex);
+    updateRedSprite();
 }
 
 void Activity2UI::OnAfterOpen() {
@@ -157,8 +160,6 @@ void Activity2UI::ShowUIByTabType(eActivityType type, std::uint32_t index) {
     CheckLoadResource();
     eTabType = Key(type);
     tabIndex = index;
-    Refresh();
-    updateRedSprite();
     SetVisible(true);
 }
 
@@ -194,7 +195,10 @@ void Activity2UI::Refresh() {
         }
     }
     tabGrid->Get<Grid>()->Reposition();
-    ShowTabInfo(static_cast<eActivityType>(eTabType), tabIndex);
+    // A closed window shows no page, which would follow the state unseen.
+    if (IsVisible()) {
+        ShowTabInfo(static_cast<eActivityType>(eTabType), tabIndex);
+    }
 }
 
 void Activity2UI::HideFrom(eActivityType type, std::uint32_t first) {
