@@ -197,6 +197,9 @@ bool FightNextLayer(Session& session) {
             fighters.push_back(copy);
         }
     }
+    if (!fighters.Any([](const Ref<MSG::MsgPetInfo>& pet) { return pet->hp > 0; })) {
+        return false;
+    }
     const NpcPetFightInfoConfig& rival = lead->NpcPetFightInfoCfg;
     MSG::MsgExpeditionEnterFightSceneSync scene;
     scene.timePeriod = kPeriod;

@@ -51,7 +51,8 @@ TEST_F(Journey, SignIn) {
     WaitFor("WelfareButton");
     EXPECT_TRUE(IsRed(eMainTopIconItemType::eMTIIT_Welfare));
     Tap("WelfareButton");
-    WaitFor("ActivityUI/ActivityContainer/LoginContainer");
+    // The catch race comes first by priority.
+    WaitFor("ActivityUI/ActivityContainer/RankCatchPetContainer");
 
     // Opening the page signs today, the seventh day, which reaches the first chest.
     Tap(Tab(203));

@@ -99,7 +99,7 @@ void TrainChallengeEmbattleRightContainer::OnAffirm() {
         HintsUI::Instance().ShowByMsgId("TrainChallengeEmbattleRightContainer_0");
         return;
     }
-    // Read before the main page takes over, which empties nothing but may refresh.
+    // Read while this page still holds the groups.
     const MSG::MsgExpeditionBattleReq request = window.GetBattlePackage();
     window.ShowUI(TrainChallengeUI::kMainTab);
     TrainChallengeUI::RegisterReturnToMainScene();
