@@ -1,11 +1,13 @@
 #include "activities/events/discount.h"
 #include "activities/events/open_serv/open_serv_config.h"
+#include "activities/events/seven_day/open_serv_go_button_handle.h"
 #include "activities/events/seven_day/seven_day_activity_containers.h"
 #include "activities/events/seven_day/seven_day_activity_ui.h"
 #include "items/sample_items.h"
 #include "protocol/activity/open_server.pb.h"
 #include "support/game/tables.h"
 #include "support/game/window_test.h"
+#include "support/log_check.h"
 
 namespace wm {
 namespace {
@@ -122,6 +124,27 @@ TEST_F(SevenDayWindow, GoodsShortOfDiamondsGiveAHint) {
     Tap("SevenDayActivityUI/BuyButton");
     Settle();
     EXPECT_TRUE(Shows("You do not have enough diamonds."));
+}
+
+TEST_F(SevenDayWindow, GoButtonsOpenNothingLockedAndExplainTheKindsWithoutAPlace) {
+    const auto row = [](eOpenServAtyType kind) {
+        OpenServAtyRewardConfig made;
+        made.AtyType = kind;
+        return made;
+    };
+    EXPECT_FALSE(OpenServAtyGoButtonHandle::Handle(row(eOpenServAtyType::eOSAT_PetDex)));
+    EXPECT_TRUE(RunUntil([&] { return Shows("Meet more pets in the wild to fill your dex."); }));
+    // No function is open yet: the degree and league windows stay shut.
+    EXPECT_FALSE(OpenServAtyGoButtonHandle::Handle(row(eOpenServAtyType::eOSAT_PetDegree)));
+    EXPECT_FALSE(OpenServAtyGoButtonHandle::Handle(row(eOpenServAtyType::eOSAT_PvpLeague)));
+    Settle();
+    EXPECT_FALSE(IsShown("PetNewUI"));
+    EXPECT_FALSE(IsShown("PvpLeagueUI"));
+    // A gym that the table lacks leads nowhere.
+    OpenServAtyRewardConfig gym = row(eOpenServAtyType::eOSAT_Gym);
+    gym.Param1 = 999;
+    EXPECT_FALSE(OpenServAtyGoButtonHandle::Handle(gym));
+    EXPECT_EQ(test::ExpectError("no config key 999"), 1);
 }
 
 TEST(Discount, TheFigureIsTenthsOfThePriceRoundedToHundredthsFirst) {
