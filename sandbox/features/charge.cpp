@@ -15,6 +15,7 @@
 #include "sandbox/features/growth_fund.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/one_pay.h"
+#include "sandbox/features/partner_offer.h"
 #include "sandbox/features/seven_day.h"
 #include "sandbox/features/vip.h"
 #include "sandbox/features/wallet.h"
@@ -155,6 +156,7 @@ void Grant(Session& session, const ChargeConfig& product) {
     AddFestivalPayment(session, product.Price);
     BuyOpeningWeekGoods(session, product.ID);
     BuyDailyGift(session, product.ID);
+    BuyPartnerBundle(session, product.ID);
     SendChargeInfo(session);
     SendVip(session);
     SendCards(session);

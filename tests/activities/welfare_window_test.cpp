@@ -90,7 +90,7 @@ TEST_F(WelfareWindow, EachUseShowsItsOwnTabsAndOpensOnItsFirstPage) {
     Window().ShowByActivity();
     Answer();
     EXPECT_EQ(ShownTabs(), (List<eActivityType>{eATYT_MonthCard, eATYT_OnePay, eATT_DayPayAccmulate,
-                                                eATT_GrowthFund, eATT_PayRank}));
+                                                eATT_GrowthFund, eATT_PayRank, eATT_Tolvek}));
     EXPECT_EQ(ShownPage(), eATYT_MonthCard);
 
     Tap("ActivityUI/TabContainer/TabScrollView/Grid/TabButton25");
