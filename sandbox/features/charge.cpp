@@ -15,6 +15,7 @@
 #include "sandbox/features/growth_fund.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/one_pay.h"
+#include "sandbox/features/paid_days.h"
 #include "sandbox/features/partner_offer.h"
 #include "sandbox/features/seven_day.h"
 #include "sandbox/features/vip.h"
@@ -152,6 +153,7 @@ void Grant(Session& session, const ChargeConfig& product) {
     session.Send(MSG_CHARGE_SUCCESS_SYNC, success);
     GrantFirstSets(session);
     AddTodaysPayment(session, product.Price);
+    AddPaidDay(session);
     AddSinglePayment(session, product.Price);
     AddFestivalPayment(session, product.Price);
     BuyOpeningWeekGoods(session, product.ID);

@@ -89,8 +89,9 @@ TEST_F(WelfareWindow, EachUseShowsItsOwnTabsAndOpensOnItsFirstPage) {
     Window().SetVisible(false);
     Window().ShowByActivity();
     Answer();
-    EXPECT_EQ(ShownTabs(), (List<eActivityType>{eATYT_MonthCard, eATYT_OnePay, eATT_DayPayAccmulate,
-                                                eATT_GrowthFund, eATT_PayRank, eATT_Tolvek}));
+    EXPECT_EQ(ShownTabs(),
+              (List<eActivityType>{eATYT_MonthCard, eATYT_OnePay, eATT_DayPayAccmulate, eATT_DailySixPay,
+                                   eATT_GrowthFund, eATT_PayRank, eATT_Tolvek}));
     EXPECT_EQ(ShownPage(), eATYT_MonthCard);
 
     Tap("ActivityUI/TabContainer/TabScrollView/Grid/TabButton25");
