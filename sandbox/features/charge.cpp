@@ -227,4 +227,8 @@ void GrantPaidProduct(GameServer& server, std::uint64_t roleId, std::uint32_t ch
     });
 }
 
+std::uint32_t PaidTotal(Session& session) {
+    return ChargesOf(session).paidCents / kCentsPerUnit;
+}
+
 }  // namespace wm::sandbox
