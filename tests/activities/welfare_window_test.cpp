@@ -11,6 +11,8 @@
 #include "activities/window/open_game_ad_ui.h"
 #include "activities/window/write_invte_code_ui.h"
 #include "engine/gui/label.h"
+#include "items/stamina/power_mgr.h"
+#include "items/stamina/stamina_config.h"
 #include "net/frame.h"
 #include "protocol/activity/activity.pb.h"
 #include "protocol/activity/daily_sign.pb.h"
@@ -94,7 +96,9 @@ TEST_F(WelfareWindow, EachUseShowsItsOwnTabsAndOpensOnItsFirstPage) {
     Window().SetVisible(false);
     Window().ShowByActivity();
     Answer();
-    EXPECT_EQ(ShownTabs(), (List<eActivityType>{eATYT_MonthCard, eATT_GrowthFund, eATT_PayRank}));
+    EXPECT_EQ(ShownTabs(),
+              (List<eActivityType>{eATYT_MonthCard, eATYT_OnePay, eATT_DayPayAccmulate, eATT_DailySixPay,
+                                   eATT_GrowthFund, eATT_PayRank, eATT_Tolvek}));
     EXPECT_EQ(ShownPage(), eATYT_MonthCard);
 
     Tap("ActivityUI/TabContainer/TabScrollView/Grid/TabButton25");
@@ -147,6 +151,12 @@ TEST_F(WelfareWindow, TheWelfareIconFollowsTheStateWhileTheWindowIsClosed) {
     Answer();
     EXPECT_TRUE(WelfareIconIsRed()) << "the first login day is still to claim";
     AccumulateLoginMgr::Instance().GetRewardReq(1);
+    // The picnic's meal of the hour is still to take too.
+    for (const Ref<PowerConfig>& meal : PowerConfigTool::GetSortedCfgs()) {
+        if (PowerMgr::Instance().IsInGetPowerTime(meal->ID)) {
+            PowerMgr::Instance().GetPowerReq(meal->ID);
+        }
+    }
     Answer();
     EXPECT_FALSE(WelfareIconIsRed());
 }
