@@ -1,5 +1,6 @@
 #include "activities/activity_type.h"
 #include "protocol/activity/activity.pb.h"
+#include "sandbox/features/lottery.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/server/game_server.h"
 
@@ -37,6 +38,7 @@ void SendActivities(Session& session) {
     for (const Running& running : kRunning) {
         list.msgAtyInfos.push_back(MakeActivity(++id, running, now));
     }
+    AddEggMachines(list, ++id, now);
     session.Send(MSG_ACTIVITY_INFO_RES, list);
 }
 
