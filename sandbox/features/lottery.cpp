@@ -49,7 +49,7 @@ struct Machine {
 
 const Machine kMachines[] = {
     {eActivityType::eATYT_PetLotteryEgg,
-     60,
+     20,
      5,
      {{1, 1, eART_Gold, 0, 1500},
       {2, 1, eART_Item, 100100, 3},

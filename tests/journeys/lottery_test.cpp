@@ -75,7 +75,7 @@ TEST_F(Journey, Lottery) {
     BackToTheMachines();
     Shot("lottery_back");
 
-    Gm("addcurrency 5 600");
+    Gm("addcurrency 5 300");
     Tap(kTenDraw);
     WaitFor("MessageBoxUI/YesButton");
     Shot("lottery_ask_ten");
@@ -96,7 +96,7 @@ TEST_F(Journey, Lottery) {
     EXPECT_EQ(LotterySceneMgr::Instance().GetEffectShow().LiveEffectCount(), 0);
     Shot("lottery_reveal_ten");
     BackToTheMachines();
-    EXPECT_EQ(EggPoints(), 0U);
+    EXPECT_EQ(EggPoints(), 100U) << "ten draws at 20";
 
     Tap("LotteryEggUI/TopContainer/LotteryLineButton");
     WaitFor("LotteryLineUI");
@@ -148,12 +148,12 @@ TEST_F(Journey, EggMachine) {
     Gm("addcurrency 2 2000");
     Tap(kTenDraw);
     WaitFor("BuyCurrencyPointUI");
-    for (int tens = 0; tens < 6; ++tens) {
+    for (int tens = 0; tens < 20; ++tens) {
         Tap("BuyCurrencyPointUI/ConvertBody/Currency/Plus/Ten");
     }
     Shot("egg_machine_buy_points");
     Tap("BuyCurrencyPointUI/OkButton");
-    WaitUntil("the points", [] { return EggPoints() >= 600; });
+    WaitUntil("the points", [] { return EggPoints() >= 200; });
     Settle();
     Tap(kTenDraw);
     WaitFor("MessageBoxUI/YesButton");
@@ -171,7 +171,12 @@ TEST_F(Journey, EggMachine) {
     Tap("RewardPreviewUI/BgContainer/CloseButton");
     WaitUntilGone("RewardPreviewUI");
 
+    // Tokens got elsewhere show the trade at the next opening.
     Gm("additem 301000 4");
+    Tap("LotteryEggUI/BackContainer/BackButton");
+    WaitUntilGone("LotteryEggUI");
+    WaitFor("LotteryButton");
+    Tap("LotteryButton");
     WaitFor("LotteryEggUI/TopContainer/SwitchButton");
     Tap("LotteryEggUI/TopContainer/SwitchButton");
     WaitFor("ConvertDiamondUI/OkButton");

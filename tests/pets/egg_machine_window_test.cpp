@@ -22,7 +22,7 @@ constexpr const char* kTenDraw = "Mechine1/Body/ButtonContainer/TenTime/Button";
 constexpr float kAnimation = LotteryEggMechine::kBallSeconds + LotteryEggMechine::kOpenSeconds;
 
 /// The egg machines' window against the sandbox, which lists the four machines and prices a draw of the
-/// pet machine at 60 points.
+/// pet machine at 20 points.
 class EggMachineWindow : public test::WindowTest {
 protected:
     EggMachineWindow() {
@@ -70,11 +70,11 @@ TEST_F(EggMachineWindow, APaidDrawNeedsThePointsAndATenDrawAsksFirst) {
     Settle();
     EXPECT_TRUE(BuyCurrencyPointUI::Instance().IsVisible()) << "no points yet";
     BuyCurrencyPointUI::Instance().SetVisible(false);
-    Gm("setcurrency 5 600");
+    Gm("setcurrency 5 200");
     Settle();
     Tap(kTenDraw);
     Settle();
-    EXPECT_TRUE(Shows("Draw ten eggs for 600 capsule tokens?"));
+    EXPECT_TRUE(Shows("Draw ten eggs for 200 capsule tokens?"));
     Tap("MessageBoxUI/NoButton");
     RunFor(kAnimation + 0.5F);
     test::Settle(server);
