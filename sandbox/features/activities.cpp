@@ -1,6 +1,7 @@
 #include "activities/activity_type.h"
 #include "protocol/activity/activity.pb.h"
 #include "sandbox/features/lottery.h"
+#include "sandbox/features/luck_wheel.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/server/game_server.h"
 
@@ -39,6 +40,7 @@ void SendActivities(Session& session) {
         list.msgAtyInfos.push_back(MakeActivity(++id, running, now));
     }
     AddEggMachines(list, ++id, now);
+    AddLuckWheel(list, id + 100, now);
     session.Send(MSG_ACTIVITY_INFO_RES, list);
 }
 
