@@ -30,7 +30,6 @@ constexpr std::uint32_t kBoxRewardType = 1;
 constexpr float kBoxRatios[] = {0.161F, 0.365F, 0.59F, 0.8F, 1};
 constexpr float kTipWidth = 140;
 constexpr float kFlipped = 180;
-const Vec3 kPanelPlace{87, 96, 0};
 constexpr const char* kInformation = "InformationContainer/Information/";
 
 RewardList PrizesOf(std::uint32_t prizeId) {
@@ -118,6 +117,7 @@ LuckPoolRightContainer::LuckPoolRightContainer(Handle<Node> node, Action<> onLea
     lineTemplate->SetActive(false);
     itemGrid = Bind<Grid>(information + "ScrollView/Grid");
     itemPanel = BindNode(information + "ScrollView");
+    panelPlace = itemPanel->LocalPosition();
     remainPurchaseToGetDrawTime =
         Bind<Label>("InformationContainer/PromptContainer/PurchaseInfo/PurchaseNum");
     noMessage = BindNode(information + "NoRecordLabel");
@@ -164,7 +164,7 @@ void LuckPoolRightContainer::Refresh(bool reposition) {
     }
     itemGrid->Reposition();
     if (reposition) {
-        itemPanel->SetLocalPosition(kPanelPlace);
+        itemPanel->SetLocalPosition(panelPlace);
         itemPanel->Get<Panel>()->SetClipOffset({0, 0});
     }
     itemPanel->SetActive(shown > 0);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/base/list.h"
+#include "engine/base/math.h"
 #include "items/reward_item.h"
 #include "ui/framework/ui_view.h"
 
@@ -66,6 +67,9 @@ private:
     Handle<Node> lineTemplate;
     Handle<Grid> itemGrid;
     Handle<Node> itemPanel;
+
+    /// Where the list rests when scrolled to its top.
+    Vec3 panelPlace;
     List<Handle<Label>> labelGridList;
     Handle<Label> remainPurchaseToGetDrawTime;
     Handle<Node> noMessage;
