@@ -4,6 +4,8 @@
 #include "protocol/battle/fight_finished.pb.h"
 #include "sandbox/battle/battle_records.h"
 #include "sandbox/battle/battle_rules.h"
+#include "sandbox/features/achievements.h"
+#include "sandbox/features/daily_tasks.h"
 #include "sandbox/features/field_pets.h"
 #include "sandbox/features/level.h"
 #include "sandbox/features/wallet.h"
@@ -89,6 +91,10 @@ void Finish(Session& session, ePlayerFightResult outcome) {
     if (outcome == ePFR_CatchPet) {
         battle->wild.pet->catchBallId = battle->catchBallId;
         finished.catchedPetInfo = AddPet(session, battle->wild.pet) ? battle->wild.pet : nullptr;
+        if (finished.catchedPetInfo) {
+            CountDailyTask(session, DailyTaskType::eDTT_CatchPet);
+            CountAchievement(session, eAchievementType::eAT_CatchPet);
+        }
     }
     if (outcome == ePFR_Lose) {
         // Or the player would be left with no pet that can fight.
@@ -197,8 +203,8 @@ bool IsInBattle(Session& session) {
 
 namespace {
 
-bool Start(Session& session, const Ref<Battle>& battle) {
-    for (const Ref<MSG::MsgPetInfo>& pet : TeamOf(session)) {
+bool Start(Session& session, const Ref<Battle>& battle, List<Ref<MSG::MsgPetInfo>> team) {
+    for (const Ref<MSG::MsgPetInfo>& pet : team) {
         if (!pet->isEgg) {
             battle->team.push_back({pet, {}});
         }
@@ -218,7 +224,7 @@ bool Start(Session& session, const Ref<Battle>& battle) {
 bool StartWildBattle(Session& session, std::uint32_t petCfgId, std::uint32_t level) {
     const auto battle = MakeRef<Battle>();
     battle->wild.pet = MakePet(session.Server(), petCfgId, level);
-    return Start(session, battle);
+    return Start(session, battle, TeamOf(session));
 }
 
 bool StartNpcBattle(Session& session, std::uint32_t npcCfgId, Ref<MSG::MsgPetInfo> rival,
@@ -227,7 +233,7 @@ bool StartNpcBattle(Session& session, std::uint32_t npcCfgId, Ref<MSG::MsgPetInf
     battle->npcCfgId = npcCfgId;
     battle->wild.pet = std::move(rival);
     battle->onFinished = std::move(onFinished);
-    return Start(session, battle);
+    return Start(session, battle, TeamOf(session));
 }
 
 bool StartRoomBattle(Session& session, eFightRoomType roomType, Ref<MSG::MsgPetInfo> rival,
@@ -236,7 +242,17 @@ bool StartRoomBattle(Session& session, eFightRoomType roomType, Ref<MSG::MsgPetI
     battle->roomType = static_cast<std::uint32_t>(roomType);
     battle->wild.pet = std::move(rival);
     battle->onFinished = std::move(onFinished);
-    return Start(session, battle);
+    return Start(session, battle, TeamOf(session));
+}
+
+bool StartTeamBattle(Session& session, eFightRoomType roomType, List<Ref<MSG::MsgPetInfo>> team,
+                     Ref<MSG::MsgPetInfo> rival,
+                     std::function<void(Session&, ePlayerFightResult)> onFinished) {
+    const auto battle = MakeRef<Battle>();
+    battle->roomType = static_cast<std::uint32_t>(roomType);
+    battle->wild.pet = std::move(rival);
+    battle->onFinished = std::move(onFinished);
+    return Start(session, battle, std::move(team));
 }
 
 }  // namespace wm::sandbox

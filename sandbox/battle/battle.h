@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "battle/fight_enums.h"
+#include "engine/base/list.h"
 #include "sandbox/server/session.h"
 
 namespace MSG {
@@ -23,6 +24,12 @@ bool StartNpcBattle(Session& session, std::uint32_t npcCfgId, Ref<MSG::MsgPetInf
 
 /// Against a scripted rival's lead pet, in a room of the given type.
 bool StartRoomBattle(Session& session, eFightRoomType roomType, Ref<MSG::MsgPetInfo> rival,
+                     std::function<void(Session&, ePlayerFightResult)> onFinished);
+
+/// The same, fought by `team` in place of the role's team: records of the role's pets, or copies of them
+/// whose wounds the caller keeps.
+bool StartTeamBattle(Session& session, eFightRoomType roomType, List<Ref<MSG::MsgPetInfo>> team,
+                     Ref<MSG::MsgPetInfo> rival,
                      std::function<void(Session&, ePlayerFightResult)> onFinished);
 
 }  // namespace wm::sandbox

@@ -1,11 +1,13 @@
 #include "activities/activity_type.h"
 #include "protocol/activity/activity.pb.h"
+#include "sandbox/features/growth_fund.h"
 #include "sandbox/features/lottery.h"
 #include "sandbox/features/luck_wheel.h"
+#include "sandbox/features/rank_events.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/server/game_server.h"
 
-// The sandbox runs a few events all year: the hunting ground and the store's sale.
+// The sandbox runs a few events all year: the hunting ground, the store's sale and the welfare events.
 namespace wm::sandbox {
 namespace {
 
@@ -14,12 +16,28 @@ constexpr std::uint32_t kYearSeconds = 365 * 86400;
 struct Running {
     eActivityType type;
     const char* detail;
+
+    /// The event's reward entries, if it has any.
+    void (*addEntries)(MSG::MsgActivityInfo& activity) = nullptr;
 };
 
 constexpr Running kRunning[] = {
     {eActivityType::eATT_Hunting,
      "Hunt in the walled meadow for ten minutes a pass.\nRare pets stay longer after each full hour."},
     {eActivityType::eATT_StoreDiscount, "Each morning the store lays out fresh goods."},
+    {eActivityType::eATT_Level, "Every few levels brings a gift. Claim each one once you reach its level."},
+    {eActivityType::eATT_AccumulateLogin,
+     "Each day you visit counts. Claim a gift for every day you have come."},
+    {eActivityType::eATT_InviteFriend,
+     "Share your code with friends. Gifts arrive as they join, grow and top up."},
+    {eActivityType::eATT_GrowthFund,
+     "Buy the fund once with the Evergreen Pass, then collect diamonds as you grow.", AddGrowthFundSteps},
+    {eActivityType::eATT_Rank1,
+     "Catch as many pets as you can. The best catchers win diamonds; goals pay gold.", AddCatchRaceEntries},
+    {eActivityType::eATT_Rank2,
+     "Reach your best arena points. The top trainers win diamonds; goals pay gold.", AddArenaRaceEntries},
+    {eActivityType::eATT_PayRank, "Earn ancient gold and silver, by topping up or by handing in pets.",
+     AddSpenderRaceEntries},
 };
 
 Ref<MSG::MsgActivityInfo> MakeActivity(std::uint32_t id, const Running& running, std::uint32_t now) {
@@ -29,6 +47,9 @@ Ref<MSG::MsgActivityInfo> MakeActivity(std::uint32_t id, const Running& running,
     activity->isOpen = true;
     activity->startTimestamp = now;
     activity->endTimestamp = now + kYearSeconds;
+    if (running.addEntries) {
+        running.addEntries(*activity);
+    }
     return activity;
 }
 

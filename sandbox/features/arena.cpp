@@ -4,6 +4,8 @@
 #include "protocol/pets/pet_info.pb.h"
 #include "pvp/arena/arena_mgr.h"
 #include "sandbox/battle/battle.h"
+#include "sandbox/features/achievements.h"
+#include "sandbox/features/daily_tasks.h"
 #include "sandbox/features/pet_rules.h"
 #include "sandbox/features/pets.h"
 #include "sandbox/features/wallet.h"
@@ -221,6 +223,10 @@ std::uint32_t Challenge(Session& session, std::uint32_t index) {
     const Ref<MSG::MsgArenaFightPlayerItem> rival = DescribeRival(session, index);
     const auto reportOutcome = [rival](Session& later, ePlayerFightResult outcome) {
         SendReport(later, *rival, outcome == ePlayerFightResult::ePFR_Win, later.Server().Now());
+        CountDailyTask(later, DailyTaskType::eDTT_Arena);
+        if (outcome == ePlayerFightResult::ePFR_Win) {
+            CountAchievement(later, eAchievementType::eAT_Arena);
+        }
     };
     if (record.attack.empty() || !StartRoomBattle(session, eFightRoomType::eFRT_FieldPet,
                                                   rival->arenaPetInfos.front(), reportOutcome)) {

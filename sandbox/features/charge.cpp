@@ -9,6 +9,7 @@
 #include "protocol/activity/charge.pb.h"
 #include "protocol/activity/month_card.pb.h"
 #include "protocol/activity/vip.pb.h"
+#include "sandbox/features/growth_fund.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/vip.h"
 #include "sandbox/features/wallet.h"
@@ -135,6 +136,8 @@ void Grant(Session& session, const ChargeConfig& product) {
                      Table<ConstValueConfig, std::string>(session.Server(), "ConstValue")
                          .GetConfig("ForeverCard_BuyGetDiamond")
                          ->GetUIntValue());
+    } else if (product.ChargeType == eChargeItemType::eCIT_GrowthFund) {
+        BuyGrowthFund(session);
     } else if (diamonds != 0) {
         GiveCurrency(session, eCurrencyType::eCT_Diamond, diamonds);
     }

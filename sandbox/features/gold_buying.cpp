@@ -1,5 +1,6 @@
 #include "items/currency/gold_buy_config.h"
 #include "protocol/system/currency.pb.h"
+#include "sandbox/features/daily_tasks.h"
 #include "sandbox/features/vip.h"
 #include "sandbox/features/wallet.h"
 #include "sandbox/roles/online.h"
@@ -48,6 +49,7 @@ void OnBuyGold(Session& session, const MSG::MsgCurrencyBuyGoldReq&) {
     GiveCurrency(session, eCurrencyType::eCT_Gold, reply.getGold);
     SendGoldPurchases(session);
     session.Send(MSG_CURRENCY_BUY_GOLD_RES, reply);
+    CountDailyTask(session, DailyTaskType::eDTT_BuyGold);
 }
 
 // After the balances, which the client reports to the SDK when this arrives.

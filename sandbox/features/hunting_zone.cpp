@@ -6,6 +6,8 @@
 #include "protocol/world/hunting_field.pb.h"
 #include "protocol/world/walk.pb.h"
 #include "sandbox/battle/battle.h"
+#include "sandbox/features/achievements.h"
+#include "sandbox/features/daily_tasks.h"
 #include "sandbox/features/dex.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/pet_rules.h"
@@ -267,6 +269,10 @@ void OnQuickCatch(Session& session, const MSG::MsgHuntingFieldOneKeyCatchReq&) {
     for (const auto& met : hunting.met) {
         if (!met->isCatched && !met->isBattled) {
             met->isCatched = AddPet(session, MakePet(session.Server(), met->petCfgId, met->lv));
+            if (met->isCatched) {
+                CountDailyTask(session, DailyTaskType::eDTT_Hunting);
+                CountAchievement(session, eAchievementType::eAT_Hunting);
+            }
         }
     }
     ++hunting.quickCatches;

@@ -3,6 +3,8 @@
 #include "protocol/world/npc.pb.h"
 #include "protocol/world/npc_fight.pb.h"
 #include "sandbox/battle/battle.h"
+#include "sandbox/features/achievements.h"
+#include "sandbox/features/daily_tasks.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/level.h"
 #include "sandbox/features/npcs.h"
@@ -183,6 +185,8 @@ void RecordOutcome(Session& session, std::uint32_t npcCfgId, std::uint32_t diffi
         record->isThreeWinStar = true;
         record->starNumber = kWinStars;
         CountQuestTargets(session, eQuestTargetType::eQTT_FightWithNpc, npcCfgId);
+        CountDailyTask(session, DailyTaskType::eDTT_FightNpc);
+        CountAchievement(session, eAchievementType::eAT_DefeatedNpc);
     }
 }
 

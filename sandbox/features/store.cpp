@@ -1,5 +1,6 @@
 #include "activities/store/store_config.h"
 #include "protocol/activity/store.pb.h"
+#include "sandbox/features/daily_tasks.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/wallet.h"
 #include "sandbox/roles/online.h"
@@ -133,6 +134,9 @@ void OnBuy(Session& session, const MSG::MsgStoreBuyItemReq& request) {
     reply.buyCnt = request.buyCnt;
     reply.errorCode = Buy(session, request);
     session.Send(MSG_STORE_BUY_ITEM_RES, reply);
+    if (reply.errorCode == 0) {
+        CountDailyTask(session, DailyTaskType::eDTT_BuyStoreItem);
+    }
 }
 
 WM_SANDBOX_HOOK(EnterWorld, OpenMarket);

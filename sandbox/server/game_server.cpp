@@ -1,6 +1,7 @@
 #include "sandbox/server/game_server.h"
 
 #include "engine/base/log.h"
+#include "sandbox/server/frame_fault.h"
 #include "sandbox/server/line_cut.h"
 
 namespace wm::sandbox {
@@ -171,6 +172,14 @@ void GameServer::AnswerRequests(Session& session) {
 }
 
 void GameServer::Answer(Session& session, const Frame& request) {
+    const std::optional<FrameHit> hit = FrameFault::HitOnRequest(session, request);
+    if (hit == FrameHit::Drop) {
+        return;
+    }
+    if (hit == FrameHit::Stall) {
+        session.After(FrameFault::kStallSeconds, [this, request](Session& late) { Answer(late, request); });
+        return;
+    }
     if (const FrameHandler replacement = overrides[request.Type()]) {
         replacement(session, request);
     } else if (const FrameHandler* handler = FindHandler(request.Type())) {

@@ -1,5 +1,6 @@
 #include "sandbox/server/session.h"
 
+#include "sandbox/server/frame_fault.h"
 #include "sandbox/server/game_server.h"
 #include "sandbox/server/line_cut.h"
 
@@ -33,9 +34,19 @@ void Session::Send(MsgTypes type, const Record& record) {
         throw Error(Format("The sandbox's {0} is too large: {1} bytes", type, length));
     }
     server.wire.Add({Direction::ToClient, id, *frame});
-    const auto corruption = server.corruptions.extract(type);
-    SendRaw(corruption ? Damage(*frame, corruption.mapped()) : frame->Bytes());
+    const std::optional<FrameHit> hit = FrameFault::HitOnMessage(*this, type);
+    if (hit == FrameHit::Stall) {
+        After(FrameFault::kStallSeconds, [bytes = frame->Bytes()](Session& late) { late.SendRaw(bytes); });
+    } else if (hit != FrameHit::Drop) {
+        const std::optional<Corruption> corruption = hit ? Corruption::Body : TakeCorruption(type);
+        SendRaw(corruption ? Damage(*frame, *corruption) : frame->Bytes());
+    }
     LineCut::CountFrame(*this);
+}
+
+std::optional<Corruption> Session::TakeCorruption(MsgTypes type) {
+    const auto planned = server.corruptions.extract(type);
+    return planned ? std::optional(planned.mapped()) : std::nullopt;
 }
 
 void Session::SendRaw(std::string_view bytes) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "net/frame_assembler.h"
 #include "sandbox/server/state_store.h"
@@ -8,6 +9,7 @@
 namespace wm::sandbox {
 
 class GameServer;
+enum class Corruption : int;
 
 enum class ServerRole : int { Login, Gate };
 
@@ -41,6 +43,9 @@ public:
 
 private:
     friend class GameServer;
+
+    /// What the next frame of the type suffers, if anything.
+    std::optional<Corruption> TakeCorruption(MsgTypes type);
 
     GameServer& server;
     int id;

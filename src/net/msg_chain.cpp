@@ -1,6 +1,12 @@
 #include "net/msg_chain.h"
 
+#include "engine/base/log.h"
+
 namespace wm {
+
+void detail::ReportUndecoded(const Frame& frame) {
+    Log::Warning("A {0} whose body does not decode is dropped", frame.Type());
+}
 
 void MsgChain::AddHandler(const Tracked* owner, const MethodKey& method,
                           std::function<void(const Frame&)> handler) {

@@ -25,10 +25,27 @@ Ref<T> ArgumentFor(std::type_identity<Ref<T>>, const Frame& frame) {
     return ProtocolTools::ParseFrom<T>(frame);
 }
 
+void ReportUndecoded(const Frame& frame);
+
+/// Calls `handler` with what it takes of the frame; a record that does not decode reaches no handler.
+template <class Parameter, class Handler>
+void CallWith(const Frame& frame, Handler&& handler) {
+    decltype(auto) argument = ArgumentFor(std::type_identity<Parameter>(), frame);
+    if constexpr (!std::is_same_v<Parameter, Frame>) {
+        if (!argument) {
+            ReportUndecoded(frame);
+            return;
+        }
+    }
+    handler(argument);
+}
+
 }  // namespace detail
 
 /// The handlers of one message type. A handler is a method or a lambda, and takes one of:
-/// - `Ref<MSG::X>`: its own copy of the record, empty when the body does not decode;
+/// - `Ref<MSG::X>`: its own copy of the record. A frame whose body does not decode changes nothing: it
+/// reaches
+///   no such handler;
 /// - `const Frame&`;
 /// - nothing.
 class MsgChain : public Event<const Frame&> {
@@ -42,7 +59,7 @@ public:
                     (owner->*handler)();
                 } else {
                     using Parameter = decltype(detail::ParameterOf(handler));
-                    (owner->*handler)(detail::ArgumentFor(std::type_identity<Parameter>(), frame));
+                    detail::CallWith<Parameter>(frame, [&](auto&& argument) { (owner->*handler)(argument); });
                 }
             });
         } else {
@@ -51,7 +68,7 @@ public:
                     handler();
                 } else {
                     using Parameter = decltype(detail::ParameterOf(&Handler::operator()));
-                    handler(detail::ArgumentFor(std::type_identity<Parameter>(), frame));
+                    detail::CallWith<Parameter>(frame, handler);
                 }
             });
         }

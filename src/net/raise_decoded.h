@@ -5,14 +5,10 @@
 
 namespace wm {
 
-/// A reply handler that raises `event` with each record that decoded, and drops the rest.
+/// A reply handler that raises `event` with the record. Frames that do not decode never reach it.
 template <class Reply>
 auto RaiseDecoded(Event<Ref<Reply>>& event) {
-    return [&event](Ref<Reply> reply) {
-        if (reply) {
-            event(reply);
-        }
-    };
+    return [&event](Ref<Reply> reply) { event(reply); };
 }
 
 }  // namespace wm

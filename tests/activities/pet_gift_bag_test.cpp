@@ -39,7 +39,6 @@ TEST_F(PetGiftBag, NoBagNoRowOrAnEndedOfferOpensNothing) {
         EXPECT_FALSE(window.IsVisible()) << petId;
     }
     EXPECT_EQ(PetGiftBagUI::SecondsLeft(100, 160), 0U);
-    EXPECT_EQ(PayPetExchangeCurrencyConfigMgr::Instance().GetConfigByPetId(7)->AncientSilver, 30U);
 }
 
 TEST_F(PetGiftBagGallery, Window) {

@@ -1,5 +1,7 @@
 #include <random>
 
+#include "net/frame.h"
+#include "sandbox/server/session.h"
 #include "support/game/journey.h"
 #include "support/game/record_forger.h"
 #include "support/game/thorough.h"
@@ -30,6 +32,23 @@ TEST_F(Journey, HostileServer) {
         Step();
         ASSERT_LT(Node::LiveCount(), kMostNodes);
     }
+}
+
+// A frame that does not decode changes nothing: no handler may take the missing record for one.
+TEST_F(Journey, HostileServer_FramesThatDoNotDecode) {
+    // A key that never ends.
+    const std::string kBrokenBody = "\x80";
+    EnterWorld();
+    Server().Stall();
+    for (const test::MessageKind& kind : test::ServerMessages()) {
+        if (std::string(EnumName(kind.type)).starts_with("MSG_CLIENT_")) {
+            continue;
+        }
+        Server().WithSession(
+            [&](sandbox::Session& session) { session.SendRaw(Frame(kind.type, kBrokenBody).Bytes()); });
+        Step();
+    }
+    Step();
 }
 
 }  // namespace

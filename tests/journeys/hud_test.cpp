@@ -42,6 +42,18 @@ TEST_F(Journey, Hud_PopUpsTakeTurns) {
     EXPECT_FALSE(IsShown("SelectHeadImageUI"));
 }
 
+TEST_F(Journey, Hud_AWindowAskedForWhileClosingComesBack) {
+    EnterWorld();
+    WaitFor("MainIconUI");
+    MainSceneOpenUIMgr::Instance().OpenUI(&SelectHeadImageUI::Instance());
+    WaitFor("SelectHeadImageUI");
+    Tap("SelectHeadImageUI/NoButton");
+    ASSERT_TRUE(SelectHeadImageUI::Instance().IsUIAnimating());
+    MainSceneOpenUIMgr::Instance().OpenUI(&SelectHeadImageUI::Instance());
+    WaitUntilGone("SelectHeadImageUI");
+    WaitFor("SelectHeadImageUI");
+}
+
 TEST_F(HudJourneyGallery, Village) {
     EnterWorld();
     WaitFor("MainIconUI");

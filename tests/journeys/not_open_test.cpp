@@ -49,18 +49,17 @@ TEST_F(NotOpen, ButtonsOfMissingFeaturesSaySo) {
     Tap("FuncOpenUI/BgContainer/BlurButton");
     WaitFor("MainIconUI/FriendButton");
     Shot("level_8");
-    for (const char* icon : {"ActivityButton", "WelfareButton", "AtyGiftBagButton", "StrengthenButton",
-                             "LotteryButton", "ResearchButton"}) {
+    for (const char* icon : {"AtyGiftBagButton", "StrengthenButton", "LotteryButton", "ResearchButton"}) {
         ExpectNotOpen(Format("MainIconUI/{0}", icon).c_str());
     }
     Tap("MainIconUI/FirstChargeButton");
     WaitFor("FirstChargeRewardUI");
     Tap("FirstChargeRewardUI/BlurButton");
     WaitUntilGone("FirstChargeRewardUI");
-    // The quests are open, on a daily page that is still empty.
+    // The quests are open, on the daily page.
     Tap("MainIconUI/QuestButton");
     WaitFor("QuestInfoUI");
-    EXPECT_TRUE(Shows("Nothing here yet."));
+    EXPECT_TRUE(Shows("Moon Pass"));
 }
 
 }  // namespace

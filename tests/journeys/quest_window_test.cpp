@@ -37,7 +37,7 @@ TEST_F(Journey, QuestWindow) {
 
     // The menu opens the daily tab; the story tab lists the quests.
     openWindow();
-    EXPECT_TRUE(Shows("Nothing here yet."));
+    EXPECT_TRUE(Shows("Moon Pass"));
     EXPECT_FALSE(IsShown("QuestInfoUI/TabButton3"));
     Shot("quest_window_daily");
     Tap("QuestInfoUI/TabButton1");

@@ -26,9 +26,7 @@ public:
 
     void Connect(sandbox::ServerRole role) { net.Connect(server.kAddress, server.Port(role)); }
 
-    void OnCommand(Ref<MSG::MsgCommonMsgSync> sync) {
-        heard.push_back(sync ? ToString(sync->type) : "nothing");
-    }
+    void OnCommand(Ref<MSG::MsgCommonMsgSync> sync) { heard.push_back(ToString(sync->type)); }
 
     static MSG::MsgCommonMsgSync Command(std::uint32_t type) {
         MSG::MsgCommonMsgSync sync;

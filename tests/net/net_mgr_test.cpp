@@ -161,7 +161,8 @@ TEST_F(Connection, ADamagedFrameCostsOnlyItself) {
     server.Corrupt(MSG_COMMONMSG_SYNC, Corruption::Body);
     Push(2);
     Push(3);
-    EXPECT_THAT(Heard(), ElementsAre("box", "nothing", "3"));
+    // A body that does not decode reaches no handler.
+    EXPECT_THAT(Heard(), ElementsAre("box", "3"));
 }
 
 TEST_F(Connection, AFailingHandlerCostsOnlyItsFrameAndAOneShotDoesNotFireAgain) {

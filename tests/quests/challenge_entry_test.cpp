@@ -80,13 +80,14 @@ TEST_F(ChallengeEntry, ALockedDoorExplainsItselfAndAnOpenOneGoesThroughTheLibrar
     EXPECT_TRUE(Shows("Opens at level 16: Arena."));
     EXPECT_FALSE(IsWindowShown("ArenaNewUI"));
 
-    Tap(Entry(eFTT_TrainChallenge));
-    Settle();
-    EXPECT_TRUE(ChallengeEnterUI::Instance().IsVisible()) << "a mode without a window only logs";
-
     Tap(Entry(eFTT_FightNpc));
     Settle();
     EXPECT_TRUE(IsWindowShown("WorldNpcNewUI"));
+
+    Show<ChallengeEnterUI>();
+    Tap(Entry(eFTT_TrainChallenge));
+    Settle();
+    EXPECT_TRUE(IsWindowShown("TrainChallengeUI")) << "the expedition, on its main page";
 }
 
 TEST_F(ChallengeEntryGallery, SomeOpenSomeLocked) {

@@ -18,6 +18,9 @@ local windows = {
     [35] = function()
         RuneTowerUI.Instance():ShowUI(1)
     end,
+    [51] = function()
+        TrainChallengeUI.Instance():ShowUI(0)
+    end,
 }
 
 function FixManager:OpenUIByFunctionTokenType(functionType)

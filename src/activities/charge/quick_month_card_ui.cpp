@@ -1,8 +1,10 @@
 #include "activities/charge/quick_month_card_ui.h"
 
+#include "activities/activity_type.h"
 #include "activities/charge/month_card_mgr.h"
+#include "activities/welfare/growth_fund_mgr.h"
+#include "activities/window/activity_ui.h"
 #include "engine/base/format.h"
-#include "engine/base/pending.h"
 #include "world/players/player_mgr.h"
 
 namespace wm {
@@ -32,6 +34,8 @@ bool IsOwned(eQuickMonthBtnType type) {
             return cards.IsHaveMonthCard(MonthCardMgr::kGoodMonthCardType);
         case eQMBT_ForeverCard:
             return cards.IsHaveForeverCard();
+        case eQMBT_Fund:
+            return GrowthFundMgr::Instance().IsBuyed();
         default:
             return false;
     }
@@ -70,13 +74,14 @@ void QuickMonthCardUI::OnInitUICtrl() {
 void QuickMonthCardUI::OnPreOpen() {
     TBaseUI::OnPreOpen();
     MonthCardMgr::Instance().OnMonthCardInfoAction.Add(this, &QuickMonthCardUI::RefreshCards);
-    Pending("GrowthFundMgr.OnInfoUpdateAction");
+    GrowthFundMgr::Instance().OnInfoUpdateAction.Add(this, &QuickMonthCardUI::RefreshFund);
     Refresh();
 }
 
 void QuickMonthCardUI::OnPreClose() {
     TBaseUI::OnPreClose();
     MonthCardMgr::Instance().OnMonthCardInfoAction.RemoveAll(this);
+    GrowthFundMgr::Instance().OnInfoUpdateAction.RemoveAll(this);
 }
 
 void QuickMonthCardUI::Refresh() {
@@ -91,16 +96,15 @@ void QuickMonthCardUI::RefreshCards() {
 }
 
 void QuickMonthCardUI::RefreshFund() {
-    Pending("GrowthFundMgr.IsBuyed");
-    buttons.At(eQMBT_Fund)->SetRedPoint(true);
+    buttons.At(eQMBT_Fund)->SetRedPoint(!IsOwned(eQMBT_Fund));
 }
 
 void QuickMonthCardUI::OnClickButton(eQuickMonthBtnType type) {
     if (type == eQMBT_TongXingZheng || IsOwned(type)) {
         return;
     }
-    Pending(type == eQMBT_Fund ? "ActivityUI.ShowUIByTabType eATT_GrowthFund"
-                               : "ActivityUI.ShowUIByTabType eATYT_MonthCard");
+    ActivityUI::Instance().ShowUIByTabType(type == eQMBT_Fund ? eActivityType::eATT_GrowthFund
+                                                              : eActivityType::eATYT_MonthCard);
 }
 
 }  // namespace wm

@@ -3,7 +3,6 @@
 namespace wm {
 
 WM_CONFIG_TABLE(PetExclusiveItemConfigMgr);
-WM_CONFIG_TABLE(PayPetExchangeCurrencyConfigMgr);
 
 void PetExclusiveItemConfig::LoadByLine() {
     WM_READ_COLUMNS(ID, PetID, TotalValue);
@@ -14,20 +13,6 @@ void PetExclusiveItemConfig::LoadByLine() {
 Ref<PetExclusiveItemConfig> PetExclusiveItemConfigMgr::GetConfigByPetId(std::uint32_t petId) const {
     for (const auto& [id, row] : config) {
         if (row->PetID == petId) {
-            return row;
-        }
-    }
-    return nullptr;
-}
-
-void PayPetExchangeCurrencyConfig::LoadByLine() {
-    WM_READ_COLUMNS(ID, PetId, AncientSilver, AncientGold);
-}
-
-Ref<PayPetExchangeCurrencyConfig> PayPetExchangeCurrencyConfigMgr::GetConfigByPetId(
-    std::uint32_t petId) const {
-    for (const auto& [id, row] : config) {
-        if (row->PetId == petId) {
             return row;
         }
     }

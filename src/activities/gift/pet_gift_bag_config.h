@@ -25,20 +25,4 @@ public:
     Ref<PetExclusiveItemConfig> GetConfigByPetId(std::uint32_t petId) const;
 };
 
-/// What the pay-rank exchange gives for one pet of a species, in the two ancient currencies.
-struct PayPetExchangeCurrencyConfig : ConfigBase {
-    void LoadByLine() override;
-
-    std::uint32_t ID = 0;
-    std::uint32_t PetId = 0;
-    std::uint32_t AncientSilver = 0;
-    std::uint32_t AncientGold = 0;
-};
-
-class PayPetExchangeCurrencyConfigMgr : public Singleton<PayPetExchangeCurrencyConfigMgr>,
-                                        public ConfigTable<std::uint32_t, PayPetExchangeCurrencyConfig> {
-public:
-    Ref<PayPetExchangeCurrencyConfig> GetConfigByPetId(std::uint32_t petId) const;
-};
-
 }  // namespace wm

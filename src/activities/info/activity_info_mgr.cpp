@@ -26,6 +26,7 @@ void ActivityInfoMgr::ActivityInfoReq() {
 
 void ActivityInfoMgr::ActivityDetailInfoReq(eActivityType type, Action<const std::string&> callback) {
     onActivityDetailInfoAction = std::move(callback);
+    detailInfoType = static_cast<std::uint32_t>(type);
     MSG::MsgActivityDetailInfoReq request;
     request.atyType = static_cast<std::uint32_t>(type);
     NetMgr::Instance().SendMsg(MSG_ACTIVITY_DETAIL_INFO_REQ, request);
@@ -119,7 +120,13 @@ void ActivityInfoMgr::OnActivityDetailInfoRes(Ref<MSG::MsgActivityDetailInfoRes>
     }
     activityDetailInfoRes = reply;
     DebugLog::Log(reply->atyDetailInfo);
-    onActivityDetailInfoAction(reply->atyDetailInfo);
+    // A reply for another type, or a second one, belongs to no caller that is waiting.
+    if (reply->atyType != detailInfoType || !onActivityDetailInfoAction) {
+        return;
+    }
+    const Action<const std::string&> callback = std::move(onActivityDetailInfoAction);
+    onActivityDetailInfoAction = nullptr;
+    callback(reply->atyDetailInfo);
 }
 
 }  // namespace wm

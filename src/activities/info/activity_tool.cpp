@@ -1,6 +1,11 @@
 #include "activities/info/activity_tool.h"
 
+#include "activities/info/activity_info_mgr.h"
+#include "core/date_time.h"
 #include "core/debug_log.h"
+#include "engine/base/format.h"
+#include "items/rewards/choose/choose_reward_config.h"
+#include "pets/tables/pet_config.h"
 #include "protocol/activity/activity.pb.h"
 
 namespace wm {
@@ -100,6 +105,106 @@ RewardList ActivityTool::GetAtyRwdThingList(const Ref<MSG::MsgActivityRewardItem
         }
     }
     return rewards;
+}
+
+RewardList ActivityTool::GetAtyRwdItemByRwdType(const Ref<MSG::MsgActivityRewardItem>& entry,
+                                                eRewardItemType kind) {
+    return GetAtyRwdThingList(entry).FindAll(
+        [&](const Ref<RewardItem>& reward) { return reward->rwdType == kind; });
+}
+
+Ref<RewardItem> ActivityTool::GetAtyFirstRwdItemByRwdType(const Ref<MSG::MsgActivityRewardItem>& entry,
+                                                          eRewardItemType kind) {
+    const RewardList rewards = GetAtyRwdItemByRwdType(entry, kind);
+    return rewards.empty() ? nullptr : rewards.front();
+}
+
+RewardList ActivityTool::GetRwdItemList(const Ref<MSG::MsgActivityInfo>& activity, std::uint32_t rwdType,
+                                        eRewardItemType kind) {
+    RewardList rewards;
+    if (!activity) {
+        return rewards;
+    }
+    for (const Ref<MSG::MsgActivityRewardItem>& entry : activity->msgAtyRwdItem) {
+        if (entry->atyRwdType == rwdType) {
+            rewards.Append(GetAtyRwdItemByRwdType(entry, kind));
+        }
+    }
+    return rewards;
+}
+
+List<std::uint32_t> ActivityTool::GetPetIdList(const Ref<MSG::MsgActivityRewardItem>& entry) {
+    List<std::uint32_t> ids;
+    for (const Ref<RewardItem>& pet : GetAtyRwdItemByRwdType(entry, eRTT_Pet)) {
+        ids.push_back(pet->id);
+    }
+    return ids;
+}
+
+List<std::uint32_t> ActivityTool::GetPetIdList(const Ref<MSG::MsgActivityInfo>& activity) {
+    List<std::uint32_t> ids;
+    if (!activity) {
+        return ids;
+    }
+    for (const Ref<MSG::MsgActivityRewardItem>& entry : activity->msgAtyRwdItem) {
+        ids.Append(GetPetIdList(entry));
+    }
+    // A fixed key for a missing species keeps the order strict.
+    const auto strength = [](std::uint32_t id) -> std::int64_t {
+        const Ref<PetConfig> row = PetConfigMgr::Instance().GetConfig(static_cast<int>(id));
+        return row ? static_cast<std::int64_t>(row->GetSumValue(ePetType::ePT_Normal)) : -1;
+    };
+    List<std::pair<std::int64_t, std::uint32_t>> keyed;
+    for (const std::uint32_t id : ids) {
+        keyed.push_back({strength(id), id});
+    }
+    keyed.Sort([](const auto& a, const auto& b) { return a.first > b.first; });
+    ids.clear();
+    for (const auto& [key, id] : keyed) {
+        ids.push_back(id);
+    }
+    return ids;
+}
+
+List<Ref<ChooseRewardConfig>> ActivityTool::GetAtyRwdChooseRwdCfg(
+    const Ref<MSG::MsgActivityRewardItem>& entry) {
+    List<Ref<ChooseRewardConfig>> rows;
+    if (!entry) {
+        return rows;
+    }
+    for (const Ref<MSG::MsgActivityThingRewardItem>& thing : entry->atyThingRwdItem) {
+        if (thing->atyThingRwdType != eART_ChooseRwdId) {
+            continue;
+        }
+        for (const std::uint32_t id :
+             {thing->thingParam1, thing->thingParam2, thing->thingParam3, thing->thingParam4}) {
+            if (id == 0) {
+                continue;
+            }
+            if (const Ref<ChooseRewardConfig> row = ChooseRewardConfigMgr::Instance().GetConfig(id)) {
+                rows.push_back(row);
+            }
+        }
+    }
+    return rows;
+}
+
+Ref<MSG::MsgActivityRewardItem> ActivityTool::GetRankRwdItemCfgPtr(
+    const List<Ref<MSG::MsgActivityRewardItem>>& entries, std::uint32_t rank) {
+    const auto place = static_cast<float>(rank);
+    return entries.Find([&](const Ref<MSG::MsgActivityRewardItem>& entry) {
+        return entry->condition1 <= place && entry->condition2 >= place;
+    });
+}
+
+std::string ActivityTool::GetRemainTime(eActivityType type, std::string_view dateFormat) {
+    const Ref<MSG::MsgActivityInfo> activity =
+        ActivityInfoMgr::Instance().GetMsgActivityInfo(static_cast<std::uint32_t>(type));
+    if (!activity) {
+        return {};
+    }
+    return Format("{0}-{1}", DateTime::FromUnixSeconds(activity->startTimestamp).ToString(dateFormat),
+                  DateTime::FromUnixSeconds(activity->endTimestamp).ToString(dateFormat));
 }
 
 }  // namespace wm

@@ -1,10 +1,10 @@
 #include "items/rewards/reward_item_widget.h"
 
 #include "activities/info/activity_tool.h"
+#include "activities/welfare/gift_bag_config.h"
 #include "assets/local_asset_mgr.h"
 #include "config/item_config.h"
 #include "core/edition.h"
-#include "engine/base/pending.h"
 #include "engine/gui/controls/button.h"
 #include "engine/gui/event_listener.h"
 #include "engine/gui/label.h"
@@ -210,7 +210,9 @@ void RewardItemWidget::Draw(const RewardItem& reward) {
             GetRuneWidget().Refresh(RuneTool::GetMsgRuneDataByRuneId(reward.id));
             break;
         case eRTT_GiftBag:
-            Pending("GiftBagConfigMgr.GetConfig");
+            if (const Ref<GiftBagConfig> bag = GiftBagConfigMgr::Instance().GetConfig(reward.id)) {
+                UILogicToolMgr::Instance().SetSpriteWithAtlasCfgId(itemSprite, static_cast<int>(bag->Atlas));
+            }
             break;
         default:
             if (const AmountKind* kind = AmountKind::Of(reward.rwdType)) {

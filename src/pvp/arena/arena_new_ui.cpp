@@ -7,7 +7,6 @@
 #include "config/msg_cfg_tool.h"
 #include "core/time_tool.h"
 #include "engine/base/format.h"
-#include "engine/base/pending.h"
 #include "engine/gui/controls/scroll_view.h"
 #include "engine/gui/label.h"
 #include "engine/gui/layout/grid.h"
@@ -22,6 +21,7 @@
 #include "pvp/grades/pvp_league_grade_container.h"
 #include "pvp/grades/season_pvp_reward_ui.h"
 #include "pvp/league/pvp_league_pet_widget.h"
+#include "social/ranks/rank_ui.h"
 #include "ui/boxes/hints_ui.h"
 #include "ui/boxes/small_rule_ui.h"
 #include "ui/hud/hud_actions.h"
@@ -77,7 +77,8 @@ void ArenaNewUI::OnInitUICtrl() {
     OnClick(At(kTop, "InstructionsButton"), [] { SmallRuleUI::Instance().ShowUI(eRuleUIType::Arena); });
     OnClick(At(kTop, "NumberButton"), [] { BuyArenaInviteUI::Instance().SetVisible(true); });
     OnClick("LeftContainer/FuncContainer/ChangePetTeamButton", [this] { ShowFormation(); });
-    OnClick("LeftContainer/FuncContainer/WorldRankButton", [] { Pending("RankUI.ShowUIByTab"); });
+    OnClick("LeftContainer/FuncContainer/WorldRankButton",
+            [] { RankUI::Instance().ShowUIByTab(eRankType::eRT_ArenaPvp); });
     OnClick("LeftContainer/FuncContainer/BattleReportButton",
             [] { HudActions::OpenWindow("ArenaFightRecordUI"); });
     OnClick("LeftContainer/FuncContainer/ArenaStoreButton",

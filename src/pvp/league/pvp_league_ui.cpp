@@ -7,7 +7,6 @@
 #include "core/time_tool.h"
 #include "engine/base/clock.h"
 #include "engine/base/format.h"
-#include "engine/base/pending.h"
 #include "engine/gui/label.h"
 #include "net/net_mgr.h"
 #include "protocol/activity/grade.pb.h"
@@ -20,6 +19,7 @@
 #include "pvp/league/pvp_league_pet_widget.h"
 #include "pvp/league/pvp_league_reward_ui.h"
 #include "pvp/league/pvp_league_tool.h"
+#include "social/ranks/rank_ui.h"
 #include "ui/boxes/small_rule_ui.h"
 #include "ui/hud/main_ui_back_widget.h"
 #include "ui/ui_context_mgr.h"
@@ -60,7 +60,8 @@ void PvpLeagueUI::OnInitUICtrl() {
                                         [] { PvpLeagueMgr::Instance().ShowFormation(); }));
     }
     BindNode("TabContainer/TabButton/Button1")->SetActive(false);
-    OnClick("TabContainer/TabButton/Button2", [] { Pending("RankUI.ShowUIByTab eRT_PvpLeague"); });
+    OnClick("TabContainer/TabButton/Button2",
+            [] { RankUI::Instance().ShowUIByTab(eRankType::eRT_PvpLeague); });
     OnClick("TabContainer/TabButton/Button3",
             [] { StoreUI::Instance().ShowUIByCategoryType(eStoreCategoryType::eSCT_Master); });
     OnClick("TabContainer/TabButton/Button4", [] { PvpLeagueMgr::Instance().ShowFormation(); });

@@ -3,7 +3,6 @@
 #include "battle/fight_enums.h"
 #include "battle/fight_mgr.h"
 #include "battle/room/fight_room.h"
-#include "core/co_delegator.h"
 #include "engine/gui/label.h"
 #include "engine/gui/typewriter.h"
 #include "protocol/battle/fight_finished.pb.h"
@@ -112,19 +111,7 @@ void NpcTalkUI::Talk(const Ref<NpcObject>& npc, const List<std::string>& _conten
     ClearWindow();
     npcTalkContentList.push_back(MakeRef<NpcTalkContent>(npc, _content, std::move(_finishedAction)));
     ShowText();
-    // The queue of windows drops a request for a window that is still closing; this one waits for the end.
-    if (!IsVisible() && IsUIAnimating()) {
-        CoDelegator::Coroutine(OpenWhenClosed(), this);
-    } else {
-        MainSceneOpenUIMgr::Instance().OpenUI(this);
-    }
-}
-
-Task NpcTalkUI::OpenWhenClosed() {
-    co_await Until([this] { return !IsUIAnimating(); });
-    if (!npcTalkContentList.empty()) {
-        MainSceneOpenUIMgr::Instance().OpenUI(this);
-    }
+    MainSceneOpenUIMgr::Instance().OpenUI(this);
 }
 
 bool NpcTalkUI::IsCanDelete(std::uint32_t npcId) {

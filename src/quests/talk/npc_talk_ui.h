@@ -5,7 +5,6 @@
 
 #include "battle/check_can_fight.h"
 #include "engine/base/list.h"
-#include "engine/base/task.h"
 #include "quests/talk/npc_talk_content.h"
 #include "ui/framework/base_ui.h"
 #include "world/game_stage.h"
@@ -71,7 +70,6 @@ private:
     void OnStartSwitchGameStageAction(eGameStage targetStage, eGameStage curStage);
     void OnStartSwitchWhileOpen(eGameStage targetStage, eGameStage curStage);
     void DropAllTalks();
-    Task OpenWhenClosed();
     static bool IsHeldBySpecificNpc();
 
     Handle<Typewriter> typeWriterEffect;

@@ -1,6 +1,7 @@
 #include "quests/windows/quest_info_tab_container.h"
 
-#include "engine/base/pending.h"
+#include "activities/daily/achieve_quest_tab_container.h"
+#include "activities/daily/achievement_config.h"
 #include "engine/gui/controls/scroll_view.h"
 
 namespace wm {
@@ -22,6 +23,12 @@ QuestInfoTabWidget::QuestInfoTabWidget(Handle<Node> node, eQuestInfoUITabType ta
     noSelectedSprite = BindNode("NoSelectedSprite");
     redPointSprite = BindNode("RedSprite");
     OnClick({}, [this] { OnPress(); });
+    if (tabType == eQIUITT_Achievement) {
+        achieveTabContainer =
+            MakeRef<AchieveQuestTabContainer>(BindNode("MenuContainer"), [this](eAchievementType kind) {
+                this->onTabAction(eQIUITT_Achievement, static_cast<std::uint32_t>(kind));
+            });
+    }
 }
 
 void QuestInfoTabWidget::SetSelected(bool selected) {
@@ -29,21 +36,25 @@ void QuestInfoTabWidget::SetSelected(bool selected) {
     selectedSprite->SetActive(selected);
     nameNoSelectedLabel->SetActive(!selected);
     noSelectedSprite->SetActive(!selected);
-    if (tabType == eQIUITT_Achievement) {
-        Pending("AchieveQuestTabContainer.SetVisible");
+    if (achieveTabContainer) {
+        achieveTabContainer->SetVisable(selected);
     }
 }
 
 void QuestInfoTabWidget::SetRedSprite(bool shown) {
     redPointSprite->SetActive(shown);
-    if (tabType == eQIUITT_Achievement) {
-        Pending("AchieveQuestTabContainer.SetRedSprite");
+    if (achieveTabContainer) {
+        achieveTabContainer->SetRedSprite(shown);
     }
 }
 
 void QuestInfoTabWidget::OnPress() {
-    // The achievement strip would pick its first kind and pass it back; without it, that kind goes at once.
-    onTabAction(tabType, kAchieveCatchPet);
+    // The achievement strip picks its first kind and passes it back.
+    if (achieveTabContainer) {
+        achieveTabContainer->ShowTabInfo(eAchievementType::eAT_CatchPet);
+    } else {
+        onTabAction(tabType, kAchieveCatchPet);
+    }
 }
 
 QuestInfoTabContainer::QuestInfoTabContainer(Handle<Node> node, ShowAction onShowTab)

@@ -6,6 +6,7 @@
 
 namespace wm {
 
+class AchieveQuestTabContainer;
 class ScrollView;
 
 /// One tab button of the quest window.
@@ -23,6 +24,9 @@ public:
     /// The layout places the tab; the position is taken and left unused.
     void SetLocalPosition(Vec3) {}
 
+    /// The kind strip of the achievement tab; empty for the others.
+    Ref<AchieveQuestTabContainer> GetAchieveTabContainer() const { return achieveTabContainer; }
+
 private:
     void OnPress();
 
@@ -33,6 +37,7 @@ private:
     Handle<Node> noSelectedSprite;
     Handle<Node> redPointSprite;
     TabAction onTabAction;
+    Ref<AchieveQuestTabContainer> achieveTabContainer;
 };
 
 class QuestInfoTabContainer : public UIView {

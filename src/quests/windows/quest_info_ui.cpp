@@ -1,7 +1,10 @@
 #include "quests/windows/quest_info_ui.h"
 
 #include "activities/charge/month_card_mgr.h"
-#include "engine/base/pending.h"
+#include "activities/daily/achieve_quest_info_ui_module.h"
+#include "activities/daily/achievement_mgr.h"
+#include "activities/daily/daily_mgr.h"
+#include "activities/daily/daily_quest_info_ui_module.h"
 #include "items/stamina/fatigue_mgr.h"
 #include "items/stamina/power_mgr.h"
 #include "quests/functions/function_token_mgr.h"
@@ -34,8 +37,8 @@ void QuestInfoUI::Init() {
     PowerMgr::Instance().OnPowerTimeFreshAction.Add(this, &QuestInfoUI::updateRedSprite);
     FatigueMgr::Instance().OnFatigueInfoAction.Add(this, &QuestInfoUI::updateRedSprite);
     FatigueMgr::Instance().OnFatigueTimeFreshAction.Add(this, &QuestInfoUI::updateRedSprite);
-    Pending("DailyMgr.OnDailyUpdateAction");
-    Pending("AchievementMgr.OnAchieveUpdateAction");
+    DailyMgr::Instance().OnDailyUpdateAction.Add(this, &QuestInfoUI::updateRedSprite);
+    AchievementMgr::Instance().OnAchieveUpdateAction.Add(this, &QuestInfoUI::updateRedSprite);
     FunctionTokenMgr::Instance().OnSystemFunctionUpdateAction.Add(this,
                                                                   &QuestInfoUI::OnSystemFunctionUpdateAction);
 }
@@ -47,6 +50,8 @@ void QuestInfoUI::Release() {
     FatigueMgr::Instance().OnFatigueTimeFreshAction.RemoveAll(this);
     FunctionTokenMgr::Instance().OnSystemFunctionUpdateAction.RemoveAll(this);
     MonthCardMgr::Instance().OnMonthCardInfoAction.RemoveAll(this);
+    DailyMgr::Instance().OnDailyUpdateAction.RemoveAll(this);
+    AchievementMgr::Instance().OnAchieveUpdateAction.RemoveAll(this);
     BaseUI::Release();
 }
 
@@ -59,13 +64,10 @@ void QuestInfoUI::OnInitUICtrl() {
     background2 = BindNode("QuestContainer/BgContainer/MainBgSprite2");
     mainModule = MakeRef<MainQuestInfoUIModule>(BindNode("QuestContainer/MainContainer"));
     questInfoModuleDict.Set(eQIUITT_Main, mainModule);
-    // The daily tasks and achievements fill their pages once those features exist.
-    Pending("DailyQuestInfoUIModule");
     questInfoModuleDict.Set(eQIUITT_Daily,
-                            MakeRef<IQuestInfoUIModule>(BindNode("QuestContainer/DailyContainer")));
-    Pending("AchieveQuestInfoUIModule");
-    questInfoModuleDict.Set(eQIUITT_Achievement,
-                            MakeRef<IQuestInfoUIModule>(BindNode("QuestContainer/AchievementContainer")));
+                            MakeRef<DailyQuestInfoUIModule>(BindNode("QuestContainer/DailyContainer")));
+    achieveModule = MakeRef<AchieveQuestInfoUIModule>(BindNode("QuestContainer/AchievementContainer"));
+    questInfoModuleDict.Set(eQIUITT_Achievement, achieveModule);
 }
 
 void QuestInfoUI::ShowUIByTabType(eQuestInfoUITabType tab) {
@@ -105,13 +107,13 @@ void QuestInfoUI::ShowUIInfoModule(eQuestInfoUITabType tab) {
     }
 }
 
-void QuestInfoUI::ShowAchieveUIInfo(std::uint32_t) {
+void QuestInfoUI::ShowAchieveUIInfo(std::uint32_t achieveType) {
     const Ref<IQuestInfoUIModule> page = GetUIInfoModule(eQIUITT_Achievement);
     if (tabType != eQIUITT_Achievement || !page->IsVisible()) {
         ShowUIInfoModule(eQIUITT_Achievement);
     }
     setBackgrounds();
-    Pending("AchieveQuestInfoUIModule.Refresh");
+    achieveModule->Refresh(static_cast<eAchievementType>(achieveType));
 }
 
 bool QuestInfoUI::IsPageMarked(eQuestInfoUITabType tab) const {
@@ -157,6 +159,21 @@ void QuestInfoUI::RefreshPetInfoRedPoint() {
     setHudMarks();
 }
 
+void QuestInfoUI::subscribeDailyMarks(bool subscribed) {
+    DailyMgr& daily = DailyMgr::Instance();
+    if (!subscribed) {
+        daily.OnDailyRewardResAction.RemoveAll(&dailyMarks);
+        daily.OnRewardResAction.RemoveAll(&dailyMarks);
+        daily.OnRewardInfoSyncAction.RemoveAll(&dailyMarks);
+        daily.OnDailyUpdateAction.RemoveAll(&dailyMarks);
+        return;
+    }
+    daily.OnDailyRewardResAction.Add(&dailyMarks, [this](std::uint32_t) { RefreshPetInfoRedPoint(); });
+    daily.OnRewardResAction.Add(&dailyMarks, [this](std::uint32_t) { RefreshPetInfoRedPoint(); });
+    daily.OnRewardInfoSyncAction.Add(&dailyMarks, [this] { RefreshPetInfoRedPoint(); });
+    daily.OnDailyUpdateAction.Add(&dailyMarks, [this] { RefreshPetInfoRedPoint(); });
+}
+
 void QuestInfoUI::OnSystemFunctionUpdateAction() {
     if (!questInfoTabContainer) {
         return;
@@ -175,7 +192,7 @@ void QuestInfoUI::OnPreOpen() {
     TBaseUI::OnPreOpen();
     backWidget->PreOpen();
     UIContextMgr::Instance().Push(this, [this, tab = lastTabType] { ShowUIByTabType(tab); });
-    Pending("DailyMgr.OnDailyRewardResAction");
+    subscribeDailyMarks(true);
     updateRedSprite();
     OnSystemFunctionUpdateAction();
     questInfoTabContainer->SprintTop();
@@ -189,6 +206,7 @@ void QuestInfoUI::OnAfterOpen() {
 void QuestInfoUI::OnPreClose() {
     TBaseUI::OnPreClose();
     backWidget->PreClose();
+    subscribeDailyMarks(false);
     tabType = eQIUITT_Main;
     for (const auto& [type, page] : questInfoModuleDict) {
         page->SetVisible(false);

@@ -6,6 +6,7 @@
 
 namespace wm {
 
+class AchieveQuestInfoUIModule;
 class MainQuestInfoUIModule;
 class MainUIBackWidget;
 class QuestInfoTabContainer;
@@ -27,6 +28,7 @@ public:
         return questInfoModuleDict.Get(tab);
     }
     const Ref<MainQuestInfoUIModule>& GetMainModule() const { return mainModule; }
+    const Ref<AchieveQuestInfoUIModule>& GetAchieveModule() const { return achieveModule; }
     Ref<QuestInfoTabContainer> GetTabContainer() const { return questInfoTabContainer; }
     eQuestInfoUITabType GetTabType() const { return tabType; }
 
@@ -48,11 +50,15 @@ private:
     bool IsPageMarked(eQuestInfoUITabType tab) const;
     void setHudMarks();
     void OnSystemFunctionUpdateAction();
+    /// While open, the daily claims and pushes redraw the marks at once.
+    void subscribeDailyMarks(bool subscribed);
 
     Ref<MainUIBackWidget> backWidget;
     Ref<QuestInfoTabContainer> questInfoTabContainer;
     OrderedMap<eQuestInfoUITabType, Ref<IQuestInfoUIModule>> questInfoModuleDict;
     Ref<MainQuestInfoUIModule> mainModule;
+    Ref<AchieveQuestInfoUIModule> achieveModule;
+    Tracked dailyMarks;
     Handle<Node> background1;
     Handle<Node> background2;
     eQuestInfoUITabType lastTabType = eQuestInfoUITabType::eQIUITT_Main;

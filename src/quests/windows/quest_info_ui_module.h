@@ -16,8 +16,7 @@ enum class eQuestInfoUITabType : std::uint32_t {
 /// The achievement kind that the achievement tab opens on.
 inline constexpr std::uint32_t kAchieveCatchPet = 1;
 
-/// One page of the quest window, visible while its root is active. The daily and achievement pages are
-/// this base until their features fill them.
+/// One page of the quest window, visible while its root is active.
 class IQuestInfoUIModule : public UIView {
 public:
     using UIView::UIView;

@@ -1,12 +1,12 @@
 #include "social/chat/chat_ui_module.h"
 
+#include "activities/welfare/invite_reward_mgr.h"
 #include "config/forbidden_text_config.h"
 #include "config/msg_cfg_tool.h"
 #include "core/co_delegator.h"
 #include "core/edition.h"
 #include "core/time_tool.h"
 #include "engine/base/clock.h"
-#include "engine/base/pending.h"
 #include "engine/gui/controls/input_field.h"
 #include "net/net_mgr.h"
 #include "protocol/activity/chat.pb.h"
@@ -19,8 +19,7 @@ namespace wm {
 namespace {
 
 bool ContainsOwnInviteCode(const std::string& text) {
-    Pending("InviteRewardMgr.GetPlayerInviteCode");
-    const std::string code;
+    const std::string& code = InviteRewardMgr::Instance().GetPlayerInviteCode();
     return !code.empty() && text.find(code) != std::string::npos;
 }
 

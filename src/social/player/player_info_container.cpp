@@ -2,7 +2,7 @@
 
 #include "activities/charge/month_card_mgr.h"
 #include "activities/vip/vip_mgr.h"
-#include "engine/base/pending.h"
+#include "activities/welfare/growth_fund_mgr.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
 #include "engine/gui/text/markup.h"
@@ -88,10 +88,9 @@ void PlayerInfoContainer::RefreshPlayer() {
     ShowNote(SettingMgr::Instance().GetPersonalNote());
     PlayerCardTool::ShowVipDigits(vipNumSprite1, vipNumSprite2, VipMgr::Instance().GetCurVipType());
     const MonthCardMgr& cards = MonthCardMgr::Instance();
-    Pending("GrowthFundMgr.IsBuyed");
     ShowPrivileges({cards.IsHaveMonthCard(MonthCardMgr::kMonthCardType),
                     cards.IsHaveMonthCard(MonthCardMgr::kGoodMonthCardType), cards.IsHaveForeverCard(),
-                    false});
+                    GrowthFundMgr::Instance().IsBuyed()});
     consortiaNameLabel->SetText(PlayerCardTool::OwnGuildName());
 }
 

@@ -32,6 +32,10 @@ bool IsInRuneTowerFight() {
     return RuneTowerFightMgr::Instance().IsInFight();
 }
 
+bool IsClosing(const Handle<BaseUI>& window) {
+    return window->IsUIAnimating() && !window->IsVisible();
+}
+
 bool IsInBattleStage() {
     return StageMgr::Instance().IsInGameStage(eGameStage::eGS_Fight);
 }
@@ -64,6 +68,8 @@ void MainSceneOpenUIMgr::OpenUI(Handle<BaseUI> window) {
     }
     if (!readyOpenUIList.Contains(window)) {
         readyOpenUIList.push_back(window);
+    } else if (IsClosing(window) && !reopenAfterCloseList.Contains(window)) {
+        reopenAfterCloseList.push_back(window);
     }
 }
 
@@ -129,9 +135,16 @@ void MainSceneOpenUIMgr::ShowNow(Handle<BaseUI> window) {
 
 void MainSceneOpenUIMgr::OnCloseUIAction(Handle<BaseUI> closed) {
     secondBufferList.Remove(closed);
-    if (readyOpenUIList.empty()) {
-        return;
+    const bool isAskedForAgain = reopenAfterCloseList.Remove(closed);
+    if (!readyOpenUIList.empty()) {
+        ShowNextAfter(closed);
     }
+    if (isAskedForAgain) {
+        OpenUI(closed);
+    }
+}
+
+void MainSceneOpenUIMgr::ShowNextAfter(Handle<BaseUI> closed) {
     if (readyOpenUIList.Remove(closed) && !readyOpenUIList.empty()) {
         MostUrgent()->SetVisible(true);
     } else if (!secondBufferList.empty() && !IsInBattleStage()) {

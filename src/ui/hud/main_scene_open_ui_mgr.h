@@ -23,7 +23,7 @@ public:
     void Release() override;
     void Run() override;
 
-    /// Queues the window, unless it is queued already.
+    /// Queues the window, unless it is queued already. A window that is closing comes back after its close.
     void OpenUI(Handle<BaseUI> window);
 
     bool IsCanOpenMainSceneUI() override { return readyOpenUIList.empty(); }
@@ -37,10 +37,14 @@ private:
     Handle<BaseUI> MostUrgent() const;
     void ShowNow(Handle<BaseUI> window);
     void OnCloseUIAction(Handle<BaseUI> closed);
+    void ShowNextAfter(Handle<BaseUI> closed);
     void OnStartSwitchGameStageAction(eGameStage target, eGameStage current);
 
     /// A window stays here until it closes.
     List<Handle<BaseUI>> readyOpenUIList;
+
+    /// Asked for again while they were closing.
+    List<Handle<BaseUI>> reopenAfterCloseList;
 
     /// Reward windows that were put off for the guide.
     List<Handle<BaseUI>> secondBufferList;

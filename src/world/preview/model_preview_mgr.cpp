@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/prefab.h"
 #include "pets/looks/pet_model_preview.h"
+#include "pvp/expedition/train_challenge_widgets.h"
 #include "world/preview/ability_plane_preview.h"
 #include "world/preview/model_previews.h"
 #include "world/preview/preview_stage.h"
@@ -42,8 +43,7 @@ Ref<ModelBasePreview> MakePreview(eModelPreviewType type, Handle<Node> stage) {
         case ePMT_AbilityPlane:
             return MakeRef<AbilityPlanePreview>(stage);
         case ePMT_TrainChallengeNpc:
-            Pending("TrainChallengeModelPreview.TrainChallengeModelPreview");
-            return nullptr;
+            return MakeRef<TrainChallengeModelPreview>(stage);
         default:
             return nullptr;
     }

@@ -1,3 +1,4 @@
+#include "activities/charge/charge_mgr.h"
 #include "engine/gui/sprite.h"
 #include "items/rewards/choose/choose_reward_ui.h"
 #include "items/rewards/preview/reward_preview_ui.h"
@@ -10,7 +11,10 @@
 #include "items/rewards/windows/reward_ui.h"
 #include "items/rewards/windows/show_reward_ui.h"
 #include "protocol/activity/activity.pb.h"
+#include "protocol/activity/charge.pb.h"
 #include "protocol/activity/choose_reward.pb.h"
+#include "protocol/world/gym.pb.h"
+#include "pvp/gyms/gym_mgr.h"
 #include "support/game/window_test.h"
 
 namespace wm {
@@ -36,6 +40,13 @@ TEST_F(RewardGallery, WindowReportsItsCloseOnce) {
     ShowRewardUI::Instance().Show(Sample(), true);
     Settle();
     Shot("reward_box");
+}
+
+TEST_F(RewardGallery, RepliesWithoutTheirRewardShowNothing) {
+    GymMgr::Instance().OnAutoFightResAction(MakeRef<MSG::MsgGymAutoFightRes>());
+    ChargeMgr::Instance().OnChargeGiftBagAction(MakeRef<MSG::MsgChargeGiftBagInfoSync>());
+    Settle();
+    EXPECT_FALSE(RewardUI::Instance().IsVisible());
 }
 
 TEST_F(RewardGallery, ToastsAndTips) {

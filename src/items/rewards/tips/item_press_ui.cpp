@@ -2,10 +2,10 @@
 
 #include <optional>
 
+#include "activities/welfare/gift_bag_config.h"
 #include "config/item_config.h"
 #include "config/msg_cfg_tool.h"
 #include "engine/base/log.h"
-#include "engine/base/pending.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
 #include "items/currency/currency_mgr.h"
@@ -58,9 +58,10 @@ std::optional<Texts> TextsOf(const RewardItem& reward, AmountKind::Use use) {
                 return TextsOf({row->IsEgg ? eRTT_Egg : eRTT_Pet, row->PetId, 1}, use);
             }
             return std::nullopt;
-        case eRTT_GiftBag:
-            Pending("GiftBagConfigMgr.GetConfig");
-            return Texts{};
+        case eRTT_GiftBag: {
+            const Ref<GiftBagConfig> bag = GiftBagConfigMgr::Instance().GetConfig(reward.id);
+            return bag ? Texts{bag->GiftName, bag->GiftDesc} : Texts{};
+        }
         default:
             const AmountKind* kind = AmountKind::Of(reward.rwdType);
             return kind && (kind->uses & use) ? TextsOfKeys(kind->nameKey, kind->descriptionKey) : Texts{};

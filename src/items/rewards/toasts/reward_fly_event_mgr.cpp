@@ -1,6 +1,9 @@
 #include "items/rewards/toasts/reward_fly_event_mgr.h"
 
 #include "activities/charge/month_card_mgr.h"
+#include "activities/daily/achievement_config.h"
+#include "activities/daily/achievement_mgr.h"
+#include "activities/daily/daily_mgr.h"
 #include "config/const_value_config.h"
 #include "engine/base/pending.h"
 #include "items/rewards/reward_tool.h"
@@ -29,9 +32,10 @@ void RewardFlyEventMgr::Init() {
     MonthCardMgr::Instance().OnGetForeverDiamondAction.Add(this,
                                                            &RewardFlyEventMgr::OnGetForeverDiamondAction);
 
+    DailyMgr::Instance().OnRewardResAction.Add(this, &RewardFlyEventMgr::OnDailyRewardResAction);
+    AchievementMgr::Instance().OnGetRewardResAction.Add(this, &RewardFlyEventMgr::OnAchieveRewardResAction);
+
     // The handlers of these need the tables of their features.
-    Pending("AchievementMgr.OnGetRewardResAction");
-    Pending("DailyMgr.OnRewardResAction");
     Pending("OpenServMgr.OnGetAtyRewardAction");
     Pending("OpenServMgr.OnGetPointRewardAction");
 }
@@ -41,6 +45,18 @@ void RewardFlyEventMgr::Release() {
     FatigueMgr::Instance().OnGetFatigueAction.RemoveAll(this);
     QuestMgr::Instance().OnQuestRewardResAction.RemoveAll(this);
     MonthCardMgr::Instance().OnGetForeverDiamondAction.RemoveAll(this);
+    DailyMgr::Instance().OnRewardResAction.RemoveAll(this);
+    AchievementMgr::Instance().OnGetRewardResAction.RemoveAll(this);
+}
+
+void RewardFlyEventMgr::OnDailyRewardResAction(std::uint32_t taskId) {
+    RewardFlyUI::Instance().ShowRewardItemList(DailyMgr::GetDailyRwdList(taskId), false);
+}
+
+void RewardFlyEventMgr::OnAchieveRewardResAction(std::uint32_t stepId) {
+    if (const Ref<AchievementConfig> step = AchievementConfigMgr::Instance().GetConfig(stepId)) {
+        RewardFlyUI::Instance().ShowRewardItemList(step->GetAchieveRwdList(), false);
+    }
 }
 
 void RewardFlyEventMgr::OnGetForeverDiamondAction() {

@@ -22,6 +22,8 @@ public:
     void OnBuyPowerResAction(Ref<MSG::MsgPowerBuyRes> reply);
     void OnGetFatigueAction(std::uint32_t fatigueCfgId);
     void OnQuestRewardResAction(Ref<MSG::MsgQuestGetRewardRes> reply);
+    void OnDailyRewardResAction(std::uint32_t taskId);
+    void OnAchieveRewardResAction(std::uint32_t stepId);
 };
 
 }  // namespace wm

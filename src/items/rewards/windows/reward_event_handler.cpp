@@ -3,6 +3,12 @@
 #include "activities/activity_type.h"
 #include "activities/charge/charge_mgr.h"
 #include "activities/charge/first_charge_reward_config.h"
+#include "activities/vip/vip_mgr.h"
+#include "activities/welfare/daily_sign_config.h"
+#include "activities/welfare/daily_sign_mgr.h"
+#include "activities/welfare/gift_bag_mgr.h"
+#include "activities/welfare/invite_reward_config.h"
+#include "activities/welfare/invite_reward_mgr.h"
 #include "battle/fight_tool.h"
 #include "engine/base/log.h"
 #include "engine/base/pending.h"
@@ -13,6 +19,7 @@
 #include "items/rewards/windows/reward_ui.h"
 #include "pets/skills/learn_new_skill_mgr.h"
 #include "protocol/activity/charge.pb.h"
+#include "protocol/activity/daily_sign.pb.h"
 #include "protocol/activity/gift_bag.pb.h"
 #include "protocol/pets/rune_bag.pb.h"
 #include "protocol/world/gold_zone.pb.h"
@@ -48,7 +55,8 @@ void RewardEventHandler::Init() {
     NpcMgr::Instance().OnNpcAutoFightResAction.Add(
         this, [](Ref<MSG::MSgNpcAutoFightRes> reply) { NpcFightFacade::OnNpcAutoFightResAction(reply); });
     ChargeMgr::Instance().OnChargeGiftBagAction.Add(this, &RewardEventHandler::OnChargeGiftBagAction);
-    Pending("GiftBagMgr.OnDiamondBuyGiftBagAction");
+    GiftBagMgr::Instance().OnDiamondBuyGiftBagAction.Add(this,
+                                                         &RewardEventHandler::OnDiamondBuyGiftBagAction);
     RuneMgr::Instance().OnRuneConvertResAction.Add(this, &RewardEventHandler::OnRuneConvertResAction);
     RuneTowerMgr::Instance().OnAutoFightResAction.Add(this,
                                                       &RewardEventHandler::OnRuneTowerAutoFightResAction);
@@ -57,9 +65,10 @@ void RewardEventHandler::Init() {
 
     // The handlers of these need the tables and tools of their features.
     ChargeMgr::Instance().OnFirstChargeRewardAction.Add(this, &RewardEventHandler::OnFirstChargeRewardAction);
-    Pending("InviteRewardMgr.OnWriteInviterResAction");
+    InviteRewardMgr::Instance().OnWriteInviterResAction.Add(this,
+                                                            &RewardEventHandler::OnWriteInviterResAction);
     Pending("TolvekRewardMgr.OnChargeTolvekRewordAction");
-    Pending("DailySignMgr.OnSignResAction");
+    DailySignMgr::Instance().OnSignResAction.Add(this, &RewardEventHandler::OnSignResAction);
 }
 
 void RewardEventHandler::Release() {
@@ -68,6 +77,9 @@ void RewardEventHandler::Release() {
     GoldZoneMgr::Instance().OnAutoFightResAction.RemoveAll(this);
     NpcMgr::Instance().OnNpcAutoFightResAction.RemoveAll(this);
     ChargeMgr::Instance().OnChargeGiftBagAction.RemoveAll(this);
+    GiftBagMgr::Instance().OnDiamondBuyGiftBagAction.RemoveAll(this);
+    InviteRewardMgr::Instance().OnWriteInviterResAction.RemoveAll(this);
+    DailySignMgr::Instance().OnSignResAction.RemoveAll(this);
     ChargeMgr::Instance().OnFirstChargeRewardAction.RemoveAll(this);
     RuneMgr::Instance().OnRuneConvertResAction.RemoveAll(this);
     RuneTowerMgr::Instance().OnAutoFightResAction.RemoveAll(this);
@@ -88,11 +100,36 @@ void RewardEventHandler::OnFirstChargeRewardAction(std::uint32_t rewardId) {
 }
 
 void RewardEventHandler::OnChargeGiftBagAction(Ref<MSG::MsgChargeGiftBagInfoSync> sync) {
+    if (!sync->giftBagInfo) {
+        return;
+    }
     RewardUI::Instance().ShowRewardUI(*sync->giftBagInfo, kQueued);
 }
 
 void RewardEventHandler::OnDiamondBuyGiftBagAction(Ref<MSG::MsgGiftBagDiamondBuyRes> reply) {
+    if (!reply->giftBagInfo) {
+        return;
+    }
     RewardUI::Instance().ShowRewardUI(*reply->giftBagInfo, kQueued);
+}
+
+void RewardEventHandler::OnWriteInviterResAction() {
+    RewardUI::Instance().ShowRewardUI(EnterInviteRewardConfigMgr::Instance().GetRewardItemList(), kAtOnce);
+}
+
+void RewardEventHandler::OnSignResAction(Ref<MSG::MsgDailySignSignRes> reply) {
+    const Ref<DailySignConfig> row = DailySignConfigMgr::Instance().GetConfig(reply->cfgId);
+    if (!row) {
+        return;
+    }
+    RewardList rewards = row->rwdCfgMgr.GetRewardItemList();
+    if (row->VipDouble != 0 && VipMgr::Instance().GetCurVipType() >= row->VipDouble) {
+        for (Ref<RewardItem>& reward : rewards) {
+            reward = MakeRef<RewardItem>(*reward);
+            reward->number *= 2;
+        }
+    }
+    RewardUI::Instance().ShowRewardUI(rewards, kQueued);
 }
 
 void RewardEventHandler::OnRuneConvertResAction(Ref<MSG::MsgRuneConvertRes> reply) {
@@ -119,6 +156,9 @@ void RewardEventHandler::onGoldZonenAutoFightResAction(Ref<MSG::MsgGoldZoneAutoF
 
 void RewardEventHandler::onGymAutoFightResAction(Ref<MSG::MsgGymAutoFightRes> reply) {
     using enum eRewardItemType;
+    if (!reply->fightFinishRwd) {
+        return;
+    }
     const MSG::MsgGymFinishReward& won = *reply->fightFinishRwd;
     RewardList rewards =
         RewardTool::Amounts({{eRTT_Exp, won.getExp}, {eRTT_Gold, won.gold}, {eRTT_Diamond, won.diamond}});

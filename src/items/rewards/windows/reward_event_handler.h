@@ -7,6 +7,7 @@
 
 namespace MSG {
 struct MsgChargeGiftBagInfoSync;
+struct MsgDailySignSignRes;
 struct MsgGiftBagDiamondBuyRes;
 struct MsgGoldZoneAutoFightRes;
 struct MsgGymAutoFightRes;
@@ -28,8 +29,12 @@ public:
     void OnFirstChargeRewardAction(std::uint32_t rewardId);
     void OnDiamondBuyGiftBagAction(Ref<MSG::MsgGiftBagDiamondBuyRes> reply);
 
+    /// The day's reward, doubled from the row's VIP level.
+    void OnSignResAction(Ref<MSG::MsgDailySignSignRes> reply);
+
     // These show at once.
 
+    void OnWriteInviterResAction();
     void OnRuneConvertResAction(Ref<MSG::MsgRuneConvertRes> reply);
     void OnChargeDailyGiftInfoResAction(std::uint32_t giftId);
     void OnGetChooseRewardAction(std::uint32_t index, std::uint32_t chooseRwdId);

@@ -1,8 +1,8 @@
 #include "items/rewards/windows/reward_ui.h"
 
+#include "activities/welfare/gift_bag_config.h"
 #include "config/msg_cfg_tool.h"
 #include "core/edition.h"
-#include "engine/base/pending.h"
 #include "engine/gui/controls/scroll_view.h"
 #include "items/rewards/reward_cells.h"
 #include "items/rewards/windows/reward_page.h"
@@ -22,11 +22,12 @@ constexpr Vec3 kRunePagePosition{0, 23, 0};
 constexpr Vec3 kSweepItemPagePosition{0, -35, 0};
 constexpr Vec3 kSweepRunePagePosition{0, -58, 0};
 
-void ReportEmptyGiftBag() {
-    // With the bag's row, the text is "StoreUI_Giftbag_BuySuccessWithName" and its name.
-    Pending("GiftBagConfigMgr.GetConfig");
-    MessageBoxUI::Instance().ShowMsgBoxUI(eMessageBoxType::eMBT_Ok,
-                                          MsgCfgTool::GetMsgByMsgId("StoreUI_Giftbag_BuySuccess"));
+void ReportEmptyGiftBag(std::uint32_t bagId) {
+    const Ref<GiftBagConfig> bag = GiftBagConfigMgr::Instance().GetConfig(bagId);
+    MessageBoxUI::Instance().ShowMsgBoxUI(
+        eMessageBoxType::eMBT_Ok,
+        bag ? MsgCfgTool::GetMsgCfgFormat("StoreUI_Giftbag_BuySuccessWithName", bag->GiftName)
+            : MsgCfgTool::GetMsgByMsgId("StoreUI_Giftbag_BuySuccess"));
 }
 
 }  // namespace
@@ -99,7 +100,7 @@ void RewardUI::ShowRewardUI(const MSG::MsgGiftBagBuyInfo& giftBag, bool immediat
         {{eRTT_Power, giftBag.power}, {eRTT_Diamond, giftBag.diamond}, {eRTT_Gold, giftBag.gold}});
     rewards.Append(RewardTool::GetRewardList(giftBag.itemInfo));
     if (rewards.empty() && giftBag.runeData.empty()) {
-        ReportEmptyGiftBag();
+        ReportEmptyGiftBag(giftBag.giftBagId);
         return;
     }
     Present(rewards, giftBag.runeData, Page::Runes, immediatelyOpen, std::move(onFinished));

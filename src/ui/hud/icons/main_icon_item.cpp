@@ -1,5 +1,6 @@
 #include "ui/hud/icons/main_icon_item.h"
 
+#include "activities/window/activity_ui.h"
 #include "ui/hud/hud_actions.h"
 
 namespace wm {
@@ -15,7 +16,7 @@ void Open(eMainIconItemType iconType) {
         case eMITT_Mall:
             return HudIcons::OpenStore();
         case eMITT_Activity:
-            return HudActions::OpenWindow("ActivityUI");
+            return ActivityUI::Instance().ShowByActivity();
         case eMITT_Consortia:
             return HudActions::OpenWindow("StylishWearUI");
         case eMITT_Friend:

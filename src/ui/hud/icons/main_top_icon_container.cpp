@@ -4,6 +4,7 @@
 #include "activities/charge/charge_mgr.h"
 #include "activities/info/activity_info_mgr.h"
 #include "activities/vip/vip_tools.h"
+#include "activities/window/activity_ui.h"
 #include "app/values/value_mgr.h"
 #include "core/local_save.h"
 #include "engine/base/pending.h"
@@ -11,6 +12,7 @@
 #include "items/currency/currency_mgr.h"
 #include "pets/pet_mgr.h"
 #include "protocol/pets/pet_info.pb.h"
+#include "social/ranks/rank_ui.h"
 #include "social/share/share2_ui.h"
 #include "ui/hud/hud_actions.h"
 #include "ui/hud/hud_rules.h"
@@ -80,15 +82,9 @@ constexpr Rule kMiddleRow[] = {
     {eMTIIT_AtyGiftBag, "AtyGiftBagButton", Unlocked<eFTT_AtyGiftBag>,
      [] { OpenScriptWindow("LimitTimeGiftUI"); }},
     {eMTIIT_Welfare, "WelfareButton", Unlocked<eFTT_Welfare>,
-     [] {
-         Pending("ActivityUI.ShowByWelfare");
-         HudActions::HintNotOpen();
-     }},
+     [] { ActivityUI::Instance().ShowByWelfare(); }},
     {eMTIIT_Activity, "ActivityButton", Unlocked<eFTT_Activity>,
-     [] {
-         Pending("ActivityUI.ShowByActivity");
-         HudActions::HintNotOpen();
-     }, kTwinkle},
+     [] { ActivityUI::Instance().ShowByActivity(); }, kTwinkle},
     {eMTIIT_ShinyPetCome, "ShinyPetComeButton", Running<IconActivity::ShinyPetCome>,
      [] { OpenScriptWindow("ShinyPetComeActivityUI"); }, kTwinkle},
     {eMTIIT_Festival, "Activity2Button", Running<IconActivity::NewFestival>,
@@ -117,10 +113,7 @@ constexpr Rule kLowerRow[] = {
      [] { OpenWindow("SevenDayActivityUI"); }, kTwinkle},
     {eMTIIT_WarToken, "WarTokenButton", Unlocked<eFTT_WarToken>, [] { OpenScriptWindow("WarTokenUI"); }},
     {eMTIIT_Rank, "RankButton", Unlocked<eFTT_RankList>,
-     [] {
-         Pending("RankUI.ShowUIByTab eRT_FightPower");
-         HudActions::HintNotOpen();
-     }},
+     [] { RankUI::Instance().ShowUIByTab(eRankType::eRT_FightPower); }},
     {eMTIIT_LotteryEgg, "LotteryButton", Unlocked<eFTT_LotteryEgg>, [] { OpenWindow("LotteryEggUI"); }},
     {eMTIIT_LuckWheel, "LuckWheelButton", Running<IconActivity::LuckWheel>, [] { OpenWindow("LuckPoolUI"); }},
     {eMTIIT_LeaguePwd, "LeaguePwdButton", Running<IconActivity::LeaguePwd>, OpenNothing},

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+
+#include "net/protocol_tools.h"
+
+namespace wm::sandbox {
+
+class GameServer;
+class Session;
+
+/// What befalls one chosen frame of the game's connection.
+enum class FrameHit : int {
+    /// A request is read and never answered; a message is never sent.
+    Drop,
+    /// It is answered, or sent, that much later.
+    Stall,
+    /// A message does not decode; for a request, the first frame of its answer.
+    Corrupt,
+};
+
+/// A fault on the server's side of the game: one frame is hit. For the server's thread only.
+namespace FrameFault {
+
+inline constexpr double kStallSeconds = 11;
+
+/// Counts from 1 and from now, in both directions.
+void At(GameServer& server, int frameNumber, FrameHit hit);
+
+/// The next request of the type.
+void AtNextRequest(GameServer& server, MsgTypes type, FrameHit hit);
+
+/// The hit frame's type, once it has come.
+std::optional<MsgTypes> HitType(GameServer& server);
+
+// For the server.
+
+/// The hit, when this is the chosen request.
+std::optional<FrameHit> HitOnRequest(Session& session, const Frame& request);
+
+/// The hit, when this is the chosen message. A request's corruption falls on the first frame of its answer.
+std::optional<FrameHit> HitOnMessage(Session& session, MsgTypes type);
+
+}  // namespace FrameFault
+
+}  // namespace wm::sandbox

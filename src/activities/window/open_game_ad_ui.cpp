@@ -1,0 +1,100 @@
+#include "activities/window/open_game_ad_ui.h"
+
+#include "activities/activity_type.h"
+#include "activities/store/store_category_type.h"
+#include "activities/store/store_ui.h"
+#include "activities/window/activity_ui.h"
+#include "engine/base/format.h"
+#include "engine/base/pending.h"
+#include "engine/gui/controls/button.h"
+#include "protocol/activity/open_ad.pb.h"
+#include "ui/hud/hud_actions.h"
+#include "ui/ui_logic_tool_mgr.h"
+
+namespace wm {
+namespace {
+
+constexpr std::uint32_t kPageCount = 5;
+
+void OpenFeature(const MSG::MsgOpenGameADInfo& advert) {
+    switch (advert.type) {
+        case 1:
+            StoreUI::Instance().ShowUIByCategoryType(static_cast<eStoreCategoryType>(advert.param1));
+            break;
+        case 2:
+            Pending("Activity2UI.Show");
+            break;
+        case 3:
+            ActivityUI::Instance().ShowUIByTabType(static_cast<eActivityType>(advert.param1));
+            break;
+        case 4:
+            HudActions::OpenWindow("LotteryEggUI");
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+OpenGameADContainer::OpenGameADContainer(Handle<Node> node, std::uint32_t index, Action<> closeWindow)
+    : UIView(std::move(node)), index(index), closeWindow(std::move(closeWindow)) {
+    openFuncButton = Bind<Button>("OpenFuncButton");
+    if (openFuncButton) {
+        // Without the select sound: the feature's window has its own.
+        openFuncButton->onClick.Clear();
+        openFuncButton->onClick.Add(this, &OpenGameADContainer::onOpenFuncClicked);
+    }
+}
+
+void OpenGameADContainer::Refresh(const Ref<MSG::MsgOpenGameADInfo>& advert) {
+    if (!advert) {
+        return;
+    }
+    msgADInfo = advert;
+    openFuncButton->GetNode()->SetActive(advert->isShowButton);
+    SetVisible(true);
+}
+
+void OpenGameADContainer::onOpenFuncClicked() {
+    if (!msgADInfo) {
+        return;
+    }
+    const Ref<MSG::MsgOpenGameADInfo> advert = msgADInfo;
+    closeWindow();
+    OpenFeature(*advert);
+}
+
+WM_WINDOW(OpenGameADUI);
+
+void OpenGameADUI::OnInitUICtrl() {
+    TBaseUI::OnInitUICtrl();
+    openAdPageContainerList.clear();
+    for (std::uint32_t index = 1; index <= kPageCount; ++index) {
+        openAdPageContainerList.push_back(MakeRef<OpenGameADContainer>(BindNode(Format("ADPage{0}", index)),
+                                                                       index, [this] { SetVisible(false); }));
+    }
+    CloseOnClick("BlurContainer/BlurButton");
+}
+
+Ref<OpenGameADContainer> OpenGameADUI::getGameADContainer(std::uint32_t index) const {
+    return openAdPageContainerList.Find(
+        [&](const Ref<OpenGameADContainer>& page) { return page->GetIndex() == index; });
+}
+
+void OpenGameADUI::ShowUI(const Ref<MSG::MsgOpenGameADInfo>& advert) {
+    if (!CheckLoadResource() || !advert) {
+        return;
+    }
+    for (const Ref<OpenGameADContainer>& page : openAdPageContainerList) {
+        page->SetVisible(false);
+    }
+    const Ref<OpenGameADContainer> page = getGameADContainer(advert->index);
+    if (!page) {
+        return;
+    }
+    page->Refresh(advert);
+    SetVisible(true);
+}
+
+}  // namespace wm

@@ -1,0 +1,67 @@
+#include "pvp/expedition/train_challenge_award_look_container.h"
+
+#include "config/msg_cfg_tool.h"
+#include "engine/gui/label.h"
+#include "engine/gui/texture_widget.h"
+#include "protocol/world/expedition.pb.h"
+#include "pvp/expedition/expedition_config.h"
+#include "pvp/expedition/expedition_mgr.h"
+#include "pvp/expedition/train_challenge_widgets.h"
+#include "ui/framework/ui_grid_template.h"
+#include "world/preview/model_preview_mgr.h"
+
+namespace wm {
+namespace {
+
+constexpr std::uint32_t kPreviewEdge = 150;
+constexpr float kSpringStrength = 8;
+
+}  // namespace
+
+TrainChallengeAwardLookContainer::TrainChallengeAwardLookContainer(Handle<Node> node)
+    : UIView(std::move(node)) {
+    levelLabel = Bind<Label>("CustomsLabel");
+    nameLabel = Bind<Label>("NpcNameLabel");
+    sealYesSprite = BindNode("SealYesSprite");
+    sealNoSprite = BindNode("SealNoSprite");
+    headTexture = Bind<TextureWidget>("NpcHeadTexture");
+    const Handle<Node> cellTemplate = BindNode("NewScrollView/RwdItemWidget");
+    cellTemplate->SetActive(false);
+    rewardGrid = MakeRef<UIGridTemplate<int, TrainChallengeRewardGridItem>>(Bind<Grid>("NewScrollView/Grid"),
+                                                                            cellTemplate);
+    const auto closeByPlayer = [this] {
+        close();
+        onClose();
+    };
+    OnClick("BgContainer/BlurButton", closeByPlayer);
+    OnClick("BgContainer/CloseButton", closeByPlayer);
+}
+
+void TrainChallengeAwardLookContainer::Refresh(const Ref<ExpeditionNpcConfig>& npc) {
+    SetActive(true);
+    ModelPreviewMgr::Instance().Close(npcPreview);
+    npcPreview = CreateExpeditionNpcPreview(*npc, headTexture, kPreviewEdge);
+    if (const Ref<MSG::MsgExpeditionInfoSync>& info = ExpeditionMgr::Instance().GetExpeditionInfo()) {
+        sealYesSprite->SetActive(info->curLevel >= npc->NpcIndex);
+        sealNoSprite->SetActive(info->curLevel < npc->NpcIndex);
+    }
+    levelLabel->SetText(MsgCfgTool::GetMsgCfgFormat("TrainChallengeTwoRightContainer_2", npc->NpcIndex));
+    nameLabel->SetText(npc->NpcName);
+    rewardGrid->RemoveAll();
+    const RewardList rewards = ExpeditionNpcRewards(*npc);
+    for (int place = 0; place < rewards.Count(); ++place) {
+        const Ref<TrainChallengeRewardGridItem> cell =
+            rewardGrid->Add(place, MakeRef<TrainChallengeRewardGridItem>());
+        cell->SetOrder(place);
+        cell->GetRewardItemWidget()->ShowRewardItem(rewards[place]);
+    }
+    rewardGrid->RePositionNow();
+    rewardGrid->SpringBeginDefault(kSpringStrength);
+}
+
+void TrainChallengeAwardLookContainer::close() {
+    ModelPreviewMgr::Instance().Close(npcPreview);
+    SetActive(false);
+}
+
+}  // namespace wm

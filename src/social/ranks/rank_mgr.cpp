@@ -1,0 +1,82 @@
+#include "social/ranks/rank_mgr.h"
+
+#include "app/values/value_mgr.h"
+#include "engine/base/pending.h"
+#include "login/login_mgr.h"
+#include "net/net_mgr.h"
+#include "protocol/activity/rank.pb.h"
+#include "pvp/arena/arena_pvp_rank_module.h"
+#include "social/ranks/consortia_rank_module.h"
+#include "social/ranks/normal_rank_module.h"
+#include "world/game_stage.h"
+#include "world/stage/stage_mgr.h"
+
+namespace wm {
+
+WM_GAME_MODULE(RankMgr);
+
+template <class Module, class... Args>
+void RankMgr::AddModule(Args... args) {
+    const auto module = MakeRef<Module>(args...);
+    rankModuleDict.Set(module->GetRankType(), module);
+}
+
+void RankMgr::Init() {
+    AddModule<NormalRankModule>(eRankType::eRT_FightPower);
+    AddModule<NormalRankModule>(eRankType::eRT_PetDex);
+    AddModule<ConsortiaRankModule>();
+    AddModule<ArenaPvpRankModule>();
+    Pending("PvpLeagueRankModule.Init");
+    Pending("CrossServPvpRankModule.Init");
+    for (const Ref<IRankModule>& module : rankModuleDict.Values()) {
+        module->Init();
+    }
+    NetMgr::Instance().RegMsgAction(MSG_RANK_LIKE_RES, this, &RankMgr::OnRankLikeRes);
+    LoginMgr::Instance().OnDisConnecAction.Add(this, &RankMgr::ClearModules);
+    StageMgr::Instance().OnStartSwitchGameStageAction.Add(this, &RankMgr::OnStageSwitch);
+}
+
+void RankMgr::Release() {
+    for (const Ref<IRankModule>& module : rankModuleDict.Values()) {
+        module->Release();
+    }
+    NetMgr::Instance().UnRegMsgActions(this);
+    LoginMgr::Instance().OnDisConnecAction.Remove(this, &RankMgr::ClearModules);
+    StageMgr::Instance().OnStartSwitchGameStageAction.Remove(this, &RankMgr::OnStageSwitch);
+}
+
+bool RankMgr::RankMsgReq(eRankType type) {
+    const Ref<IRankModule> module = GetRankModule(type);
+    return module && module->GetRankListReq();
+}
+
+bool RankMgr::IsLiked(eValueType valueType) const {
+    return ValueMgr::Instance().GetValueNumber(valueType) != 0;
+}
+
+void RankMgr::RankLikeReq(eValueType valueType) {
+    MSG::MsgRankRankLikeReq request;
+    request.rankValueType = static_cast<std::uint32_t>(valueType);
+    NetMgr::Instance().SendMsg(MSG_RANK_LIKE_REQ, request);
+}
+
+void RankMgr::OnRankLikeRes(Ref<MSG::MsgRankRankLikeRes> reply) {
+    if (reply) {
+        OnRankLikeAction(reply->rankValueType);
+    }
+}
+
+void RankMgr::ClearModules() {
+    for (const Ref<IRankModule>& module : rankModuleDict.Values()) {
+        module->Clear();
+    }
+}
+
+// A logout goes back to the login stage without losing the connection.
+void RankMgr::OnStageSwitch(eGameStage target, eGameStage /*current*/) {
+    if (target == eGameStage::eGS_Login) {
+        ClearModules();
+    }
+}
+
+}  // namespace wm

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "core/game_module.h"
+#include "core/singleton.h"
+#include "engine/base/event.h"
+#include "engine/base/ordered_map.h"
+#include "social/ranks/rank_module.h"
+
+namespace MSG {
+struct MsgRankRankLikeRes;
+}
+
+namespace wm {
+
+enum class eGameStage : int;
+enum class eValueType : int;
+
+/// The game's rank lists, one module per rank type, and the likes that players give them.
+class RankMgr : public Singleton<RankMgr>, public IGameModule {
+public:
+    void Init() override;
+    void Release() override;
+
+    /// None for a type without a module.
+    Ref<IRankModule> GetRankModule(eRankType type) const { return rankModuleDict.Get(type); }
+
+    template <class T>
+    Ref<T> GetDetailRankModule(eRankType type) const {
+        return GetRankModule(type).template As<T>();
+    }
+
+    /// True when a request went out; false while the type's gate is closed or it has no module.
+    bool RankMsgReq(eRankType type);
+    void OnRankRes(eRankType type) { OnRankListAction(type); }
+
+    bool IsLiked(eValueType valueType) const;
+    void RankLikeReq(eValueType valueType);
+
+    Event<eRankType> OnRankListAction;
+    Event<std::uint32_t> OnRankLikeAction;
+
+private:
+    template <class Module, class... Args>
+    void AddModule(Args... args);
+    void OnRankLikeRes(Ref<MSG::MsgRankRankLikeRes> reply);
+    /// What the modules know belongs to the role that was playing.
+    void ClearModules();
+    void OnStageSwitch(eGameStage from, eGameStage to);
+
+    OrderedMap<eRankType, Ref<IRankModule>> rankModuleDict;
+};
+
+}  // namespace wm

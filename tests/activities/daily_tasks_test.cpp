@@ -1,0 +1,230 @@
+#include "activities/daily/daily_activeness_reward_container.h"
+#include "activities/daily/daily_config.h"
+#include "activities/daily/daily_info_widget.h"
+#include "activities/daily/daily_mgr.h"
+#include "activities/daily/daily_quest_info_ui_module.h"
+#include "engine/gui/controls/button.h"
+#include "engine/gui/controls/progress_bar.h"
+#include "items/reward_item.h"
+#include "login/login_mgr.h"
+#include "protocol/activity/daily_task.pb.h"
+#include "protocol/system/function_token.pb.h"
+#include "quests/functions/function_token_type.h"
+#include "quests/windows/quest_info_ui.h"
+#include "support/game/tables.h"
+#include "support/game/window_test.h"
+
+namespace wm {
+namespace {
+
+using enum eRewardItemType;
+
+constexpr char kTasks[] =
+    "Id|TaskTypeNumber|Group=0|TaskName|Describe|Param1|Activeness=0|GetPower=0|GetExp=0|GoldReward=0|"
+    "DiamondReward=0|LotteryEggPoint=0|ItemID=0|ItemNumber=0";
+constexpr char kChests[] = "ID|BoxRwdType|NeedActiveness|GetGold=0";
+
+/// The test plays the server of the daily tasks; its tables are the sample game's unless a test fills its
+/// own.
+class DailyTasks : public test::WindowTest {
+protected:
+    static Ref<MSG::DailyMsgInfo> Record(std::uint32_t id, std::uint32_t done, std::uint32_t claimed = 0) {
+        const auto info = MakeRef<MSG::DailyMsgInfo>();
+        info->usId = id;
+        info->curParam1 = done;
+        info->isGetReward = claimed;
+        return info;
+    }
+
+    void Tasks(std::initializer_list<Ref<MSG::DailyMsgInfo>> records) {
+        MSG::DailyTaskSync sync;
+        for (const auto& record : records) {
+            sync.dailyInfo.push_back(record);
+        }
+        Receive(MSG_DAILY_INFO_SYNC, sync);
+    }
+
+    void Activeness(std::uint32_t today, std::uint32_t week, List<std::uint32_t> todayOpened = {},
+                    List<std::uint32_t> weekOpened = {}) {
+        MSG::MsgDailyRwdInfoSync sync;
+        sync.todayActiveness = today;
+        sync.weekActiveness = week;
+        sync.getTodayRwdBoxId = std::move(todayOpened);
+        sync.getWeekRwdBoxId = std::move(weekOpened);
+        Receive(MSG_DAILY_RWDINFO_SYNC, sync);
+    }
+
+    void OpenFunction(eFunctionTokenType function, bool open = true) {
+        const auto token = MakeRef<MSG::FunctionTokenInfo>();
+        token->funcType = static_cast<std::uint32_t>(function);
+        token->isOpen = open ? 1 : 0;
+        MSG::FunctionTokenSync sync;
+        sync.functionTokens.push_back(token);
+        Receive(MSG_FUNCTION_TOKEN_SYNC, sync);
+    }
+
+    void OpenDailyTab() {
+        QuestInfoUI::Instance().ShowUIByTabType(eQuestInfoUITabType::eQIUITT_Daily);
+        Settle();
+    }
+
+    static Ref<DailyQuestInfoUIModule> Page() {
+        return QuestInfoUI::Instance()
+            .GetUIInfoModule(eQuestInfoUITabType::eQIUITT_Daily)
+            .As<DailyQuestInfoUIModule>();
+    }
+
+    static std::string NameOf(std::uint64_t key) {
+        return std::string(Page()->GetWidget(key)->GetSceneNode()->Name());
+    }
+
+    /// Whether the cell's button is up, on screen or scrolled away.
+    static bool Has(std::uint64_t key, std::string_view button) {
+        return Page()
+            ->GetWidget(key)
+            ->GetSceneNode()
+            ->Find(Format("ButtonContainer/{0}", button))
+            ->ActiveSelf();
+    }
+
+    float BarOf(std::uint64_t key) { return Get<ProgressBar>(NameOf(key) + "/TargetProgressBar")->Value(); }
+
+    DailyMgr& daily = DailyMgr::Instance();
+};
+
+using DailyTasksGallery = DailyTasks;
+
+TEST_F(DailyTasks, PushesMergeAndADisconnectForgetsTasksAndActiveness) {
+    int updates = 0;
+    const Tracked listener;
+    daily.OnDailyUpdateAction.Add(&listener, [&updates] { ++updates; });
+    Tasks({Record(1, 1), Record(2, 0)});
+    Tasks({Record(1, 2)});
+    Tasks({});
+    EXPECT_EQ(updates, 3);
+    EXPECT_EQ(daily.GetDailyMsgInfo(1)->curParam1, 2U);
+    EXPECT_EQ(daily.GetDailyMsgInfo(2)->curParam1, 0U);
+    Activeness(60, 150, {1});
+    EXPECT_TRUE(daily.IsGetDailyReward(1));
+
+    // The next role must not open chests on this one's totals.
+    LoginMgr::Instance().OnDisConnecAction();
+    EXPECT_EQ(daily.GetDailyMsgInfo(1), nullptr);
+    EXPECT_EQ(daily.GetDayActiveness(), 0U);
+    EXPECT_FALSE(daily.IsGetDailyReward(1));
+    EXPECT_FALSE(daily.IsCanGetDailyBox(2));
+}
+
+TEST_F(DailyTasks, ChestsOpenAtTheirPeriodsTotalUntilClaimed) {
+    test::FillTable<DailyQuestRwdConfigMgr>(kChests, {"1|1|0", "2|1|30", "11|2|100"});
+    // A threshold of 0 is reached before the server has said anything.
+    EXPECT_TRUE(daily.IsCanGetDailyBox(1));
+    EXPECT_FALSE(daily.IsCanGetDailyBox(2));
+    Activeness(30, 99);
+    EXPECT_TRUE(daily.IsCanGetDailyBox(2));
+    EXPECT_FALSE(daily.IsCanGetWeeklyBox(11));
+    Activeness(30, 100, {2}, {11});
+    EXPECT_FALSE(daily.IsCanGetDailyBox(2));
+    EXPECT_FALSE(daily.IsCanGetWeeklyBox(11));
+    EXPECT_TRUE(daily.IsGetWeeklyReward(11));
+    EXPECT_EQ(DailyQuestRwdConfigMgr::GetConfigByType(eActiveRewardBoxType::Weekly).Count(), 1);
+}
+
+TEST_F(DailyTasks, RewardsComeInTheirFixedOrderAndAnItemNeedsItsId) {
+    test::FillTable<DailyConfigMgr>(kTasks, {"1|6||A|B|1|20|5|30|40|2|3|100000|4", "2|6||A|B|1|20|||||||7",
+                                             "3|6||A|B|1|0|0|0|0|0|0|100001|0"});
+    const auto kinds = [](std::uint32_t id) {
+        List<eRewardItemType> shown;
+        for (const auto& reward : DailyMgr::GetDailyRwdList(id)) {
+            shown.push_back(reward->rwdType);
+        }
+        return shown;
+    };
+    EXPECT_EQ(kinds(1), (List<eRewardItemType>{eRTT_Power, eRTT_Exp, eRTT_Gold, eRTT_Diamond,
+                                               eRTT_LotteryEggPoint, eRTT_Item, eRTT_Activeness}));
+    EXPECT_EQ(kinds(2), List<eRewardItemType>{eRTT_Activeness});
+    EXPECT_EQ(kinds(3), List<eRewardItemType>{eRTT_Item});
+}
+
+TEST_F(DailyTasks, CellsShowTheirStateAndSortClaimableFirst) {
+    test::FillTable<DailyConfigMgr>(kTasks,
+                                    {"1|6||Open|Win {0}.|5", "2|6||Ready|Win {0}.|5", "3|6||Over|Win {0}.|5",
+                                     "4|6||Past|Win {0}.|5", "5|6||Nothing|Win {0}.|0", "6|6||Silent|-|1"});
+    Tasks({Record(1, 2), Record(2, 5), Record(3, 5, 1), Record(4, 7), Record(5, 0)});
+    OpenDailyTab();
+    EXPECT_TRUE(Has(2, "GetButton"));
+    EXPECT_TRUE(Has(1, "GoButton"));
+    EXPECT_TRUE(Has(3, "DoneButton"));
+    EXPECT_LT(NameOf(2), NameOf(1));
+    EXPECT_LT(NameOf(1), NameOf(3));
+    EXPECT_EQ(TextOf(NameOf(1) + "/DescLabel"), "Win 5.");
+    EXPECT_FLOAT_EQ(BarOf(1), 0.4F);
+    // Beyond the target the bar stays full and the count goes on; a target of 0 is full, never 0/0.
+    EXPECT_EQ(TextOf(NameOf(4) + "/NumberLabel"), "7/5");
+    EXPECT_FLOAT_EQ(BarOf(4), 1);
+    EXPECT_FLOAT_EQ(BarOf(5), 1);
+    // A task that the server has not told of shows nothing.
+    EXPECT_FALSE(Page()->GetWidget(6)->IsVisible());
+
+    // A claim rests the button until its reply, so a second tap sends nothing.
+    const std::string get = NameOf(2) + "/GetButton";
+    Tap(get);
+    EXPECT_FALSE(Get<Button>(get)->IsInteractable());
+    MSG::DailyRewardRes reply;
+    reply.cfgId = 2;
+    Receive(MSG_DAILY_GET_REWARD_RES, reply);
+    EXPECT_TRUE(Get<Button>(get)->IsInteractable());
+
+    Tasks({Record(2, 5, 1)});
+    EXPECT_TRUE(Has(2, "DoneButton"));
+    EXPECT_GT(NameOf(2), NameOf(1));
+}
+
+TEST_F(DailyTasks, CardCellsKeepTheirPlacesWhateverTheTaskIds) {
+    // Task rows with the card cells' numbers get cells of their own.
+    test::FillTable<DailyConfigMgr>(kTasks, {"100000|6||Clash|x|1", "100101|6||Clash too|x|1"});
+    Tasks({Record(100000, 1), Record(100101, 0)});
+    OpenDailyTab();
+    EXPECT_EQ(Page()->GetWidget(DailyQuestInfoUIModule::kMonthCardKey)->GetWidgetType(),
+              eDailyIntoWidgetType::eDIWT_MonthCard);
+    EXPECT_EQ(Page()->GetWidget(DailyQuestInfoUIModule::kForeverCardKey)->GetWidgetType(),
+              eDailyIntoWidgetType::eDIWT_ForeverCard);
+    EXPECT_EQ(Page()->GetWidget(100000)->GetWidgetType(), eDailyIntoWidgetType::eDIWT_Daily);
+    EXPECT_TRUE(Has(100000, "GetButton"));
+}
+
+TEST_F(DailyTasks, TheDayBarStandsAtTheChestsPositions) {
+    test::FillTable<DailyQuestRwdConfigMgr>(kChests, {"1|1|30", "2|1|60", "3|1|100"});
+    OpenDailyTab();
+    const auto bar = [this](std::uint32_t total) {
+        Activeness(total, 0);
+        return Get<ProgressBar>("QuestInfoUI/DailyContainer/TopContainer/TargetProgressBar")->Value();
+    };
+    EXPECT_FLOAT_EQ(bar(30), 0.44F);
+    EXPECT_FLOAT_EQ(bar(45), 0.59F);
+    EXPECT_FLOAT_EQ(bar(100), 1.0F);
+    EXPECT_EQ(TextOf("QuestInfoUI/DailyContainer/TopContainer/ActiveLabel"), "100");
+}
+
+TEST_F(DailyTasks, TheRedMarkWaitsForTheDailyFunction) {
+    test::FillTable<DailyQuestRwdConfigMgr>(kChests, {"1|1|30"});
+    Activeness(30, 0);
+    QuestInfoUI::Instance().CheckLoadResource();
+    EXPECT_FALSE(Page()->IsHaveRedPoint());
+    OpenFunction(eFunctionTokenType::eFTT_DailyQuest);
+    EXPECT_TRUE(Page()->IsHaveRedPoint());
+    Activeness(30, 0, {1});
+    EXPECT_FALSE(Page()->IsHaveRedPoint());
+}
+
+TEST_F(DailyTasksGallery, Daily) {
+    OpenFunction(eFunctionTokenType::eFTT_DailyQuest);
+    Tasks({Record(1, 2), Record(2, 3), Record(3, 1, 1), Record(4, 0), Record(5, 1), Record(6, 1),
+           Record(7, 0), Record(8, 0)});
+    Activeness(45, 320, {1}, {11});
+    OpenDailyTab();
+    ShotAtEveryShape("quest_window_daily");
+}
+
+}  // namespace
+}  // namespace wm

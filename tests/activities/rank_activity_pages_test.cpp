@@ -1,0 +1,106 @@
+#include "activities/activity_type.h"
+#include "activities/events/activity_rank_pages.h"
+#include "activities/window/activity_ui.h"
+#include "engine/gui/label.h"
+#include "sandbox/server/game_server.h"
+#include "sandbox/server/gm_commands.h"
+#include "support/game/window_test.h"
+#include "support/game/wire.h"
+#include "support/temp_folder.h"
+
+namespace wm {
+namespace {
+
+using enum eActivityType;
+
+constexpr char kPage[] = "ActivityUI/ActivityContainer/RankCatchPetContainer/InfoContainer/";
+
+/// A role in the world of the sandbox, which runs the catch, arena and spender races.
+class RankActivityPages : public test::WindowTest {
+protected:
+    RankActivityPages() {
+        ActivityUI::Instance().CheckLoadResource();
+        ActivityUI::Instance().Init();
+        test::EnterWorldAtGate(
+            server, [](sandbox::Session& session) { sandbox::RunGmCommand(session, "rankcatch 60"); });
+        Answer();
+    }
+
+    void Answer() {
+        test::Settle(server);
+        Settle();
+    }
+
+    void Open(eActivityType type) {
+        ActivityUI::Instance().ShowUIByTabType(type);
+        Answer();
+    }
+
+    /// The names of the grid's shown rows, in the order the grid sorts them.
+    List<std::string> Rows(std::string_view grid) const {
+        List<std::string> names;
+        const Handle<Node> node = Find(std::string(kPage) + std::string(grid));
+        for (int index = 0; index < node->ChildCount(); ++index) {
+            if (node->Child(index)->ActiveSelf()) {
+                names.push_back(node->Child(index)->Name());
+            }
+        }
+        names.Sort();
+        return names;
+    }
+
+    int Sent(MsgTypes type) { return server.Wire().Count(type); }
+
+    test::TempFolder folder;
+    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
+};
+
+using RankActivityPagesGallery = RankActivityPages;
+
+TEST_F(RankActivityPages, TheStandingsAreAskedForOnceAMinuteAndListOnlyThePlacesThatPay) {
+    Open(eATT_Rank1);
+    EXPECT_EQ(Sent(MSG_RANK_CATCHPET_INFO_REQ), 1);
+    const List<std::string> rows = Rows("RankContainer/RankScrollView/Grid");
+    ASSERT_FALSE(rows.empty());
+    EXPECT_LE(rows.Count(), 10) << "places beyond the last band earn nothing and are left out";
+    EXPECT_EQ(rows.front(), "100001");
+
+    ActivityUI::Instance().SetVisible(false);
+    Answer();
+    Open(eATT_Rank1);
+    EXPECT_EQ(Sent(MSG_RANK_CATCHPET_INFO_REQ), 1);
+    EXPECT_EQ(Rows("RankContainer/RankScrollView/Grid"), rows);
+}
+
+TEST_F(RankActivityPages, GoalsStandClaimableFirstAndAClaimIsSentOnce) {
+    Open(eATT_Rank1);
+    Tap(std::string(kPage) + "TabContainer/Tab2Button");
+    Answer();
+    // 60 catches: 50 is claimable, 100 is ahead, 10 is claimable too and comes after the larger 50.
+    EXPECT_EQ(Rows("RewardContainer/RewardScrollView/Grid"),
+              (List<std::string>{"100999950", "100999990", "200999900"}));
+    const Handle<Node> grid = Find(std::string(kPage) + "RewardContainer/RewardScrollView/Grid");
+    Tap(grid->Find("100999950")->Find("ButtonContainer/GetButton"));
+    Tap(grid->Find("100999950")->Find("ButtonContainer/GetButton"));
+    Answer();
+    EXPECT_EQ(Sent(MSG_RANK_CATCHPET_GETREWARD_REQ), 1);
+    EXPECT_EQ(Rows("RewardContainer/RewardScrollView/Grid"),
+              (List<std::string>{"100999990", "200999900", "300999950"}));
+}
+
+TEST_F(RankActivityPagesGallery, Pages) {
+    Open(eATT_Rank1);
+    ShotAtEveryShape("rank_catch_page");
+    Tap(std::string(kPage) + "TabContainer/Tab2Button");
+    Answer();
+    ShotAtEveryShape("rank_catch_goals");
+    ActivityUI::Instance().SetVisible(false);
+    Answer();
+    Open(eATT_PayRank);
+    EXPECT_EQ(Sent(MSG_RANK_PAY_INFO_REQ), 1);
+    EXPECT_EQ(Sent(MSG_RANK_PAY_INFO_RES), 1);
+    ShotAtEveryShape("rank_pay_page");
+}
+
+}  // namespace
+}  // namespace wm

@@ -1,0 +1,202 @@
+#include "activities/activity_type.h"
+#include "activities/welfare/accumulate_login_mgr.h"
+#include "activities/welfare/daily_sign_config.h"
+#include "activities/welfare/daily_sign_mgr.h"
+#include "activities/window/activity_tab_container.h"
+#include "activities/window/activity_ui.h"
+#include "activities/window/open_game_ad_ui.h"
+#include "activities/window/write_invte_code_ui.h"
+#include "engine/gui/label.h"
+#include "net/frame.h"
+#include "protocol/activity/daily_sign.pb.h"
+#include "protocol/activity/open_ad.pb.h"
+#include "sandbox/server/game_server.h"
+#include "sandbox/server/gm_commands.h"
+#include "support/game/window_test.h"
+#include "support/game/wire.h"
+#include "support/temp_folder.h"
+#include "ui/hud/icons/hud_icon.h"
+#include "ui/hud/icons/main_icon_ui.h"
+#include "ui/hud/icons/main_top_icon_container.h"
+
+namespace wm {
+namespace {
+
+using enum eActivityType;
+
+/// A new role in the world of the sandbox, which runs the level, login, invite and growth-fund events.
+class WelfareWindow : public test::WindowTest {
+protected:
+    WelfareWindow() {
+        // As entering the game does.
+        Window().CheckLoadResource();
+        Window().Init();
+        test::EnterWorldAtGate(server, [](sandbox::Session&) {});
+        test::Settle(server);
+    }
+
+    // The window opens its page once it has finished opening, and the page may ask the server.
+    void Answer() {
+        Settle();
+        test::Settle(server);
+        Settle();
+    }
+
+    static ActivityUI& Window() { return ActivityUI::Instance(); }
+
+    /// The tabs that show, in the strip's order.
+    static List<eActivityType> ShownTabs() {
+        List<eActivityType> types;
+        const Handle<Node> grid = Window().GetSceneNode()->Find("TabContainer/TabScrollView/Grid");
+        for (const eActivityType type : ActivityTabContainer::SortList()) {
+            const Handle<Node> tab = grid->Find("TabButton" + std::to_string(static_cast<int>(type)));
+            if (tab && tab->ActiveSelf()) {
+                types.push_back(type);
+            }
+        }
+        return types;
+    }
+
+    static eActivityType ShownPage() {
+        for (const eActivityType type : ActivityTabContainer::SortList()) {
+            const Ref<IActivityUIModule> page = Window().GetActivityModule(type);
+            if (page && page->IsVisible()) {
+                return type;
+            }
+        }
+        return eATT_None;
+    }
+
+    static bool WelfareIconIsRed() {
+        return MainIconUI::Instance().GetTopIconItem(eMainTopIconItemType::eMTIIT_Welfare)->IsHaveRedPoint();
+    }
+
+    int Sent(MsgTypes type) { return server.Wire().Count(type); }
+
+    test::TempFolder folder;
+    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
+};
+
+TEST_F(WelfareWindow, EachUseShowsItsOwnTabsAndOpensOnItsFirstPage) {
+    Window().ShowByWelfare();
+    Answer();
+    EXPECT_EQ(ShownTabs(), (List<eActivityType>{eATT_AccumulateLogin, eATT_Rank1, eATT_Rank2,
+                                                eATT_InviteFriend, eATT_Level, eATYT_Food, eATYT_DailySign}));
+    EXPECT_EQ(ShownPage(), eATT_Rank1) << "the catch rank comes first by priority";
+
+    Window().SetVisible(false);
+    Window().ShowByActivity();
+    Answer();
+    EXPECT_EQ(ShownTabs(), (List<eActivityType>{eATYT_MonthCard, eATT_GrowthFund, eATT_PayRank}));
+    EXPECT_EQ(ShownPage(), eATYT_MonthCard);
+
+    Tap("ActivityUI/TabContainer/TabScrollView/Grid/TabButton25");
+    EXPECT_EQ(ShownPage(), eATT_GrowthFund);
+}
+
+TEST_F(WelfareWindow, EveryOpeningOfTheSignInPageSignsAndAClosedWindowHidesIt) {
+    Window().ShowUIByTabType(eATYT_DailySign);
+    Answer();
+    EXPECT_TRUE(Window().IsWelfare());
+    EXPECT_EQ(ShownPage(), eATYT_DailySign);
+    EXPECT_EQ(Sent(MSG_DAILY_SIGN_SIGN_REQ), 1);
+    EXPECT_TRUE(DailySignMgr::Instance().IsTodaySign());
+
+    Window().SetVisible(false);
+    Settle();
+    EXPECT_EQ(ShownPage(), eATT_None);
+    Window().ShowUIByTabType(eATYT_DailySign);
+    Answer();
+    EXPECT_EQ(Sent(MSG_DAILY_SIGN_SIGN_REQ), 2) << "the page opened afresh";
+    EXPECT_EQ(DailySignMgr::Instance().GetTotalSign(), 1U) << "the server signs once a day";
+}
+
+TEST_F(WelfareWindow, TheWelfareIconFollowsTheStateWhileTheWindowIsClosed) {
+    EXPECT_TRUE(WelfareIconIsRed());
+    DailySignMgr::Instance().SignReq();
+    Answer();
+    EXPECT_TRUE(WelfareIconIsRed()) << "the first login day is still to claim";
+    AccumulateLoginMgr::Instance().GetRewardReq(1);
+    Answer();
+    EXPECT_FALSE(WelfareIconIsRed());
+}
+
+TEST_F(WelfareWindow, ADayTappedTwiceBeforeItsReplyIsClaimedOnce) {
+    server.Override(MSG_ACCUMULATE_LOGIN_REWARD_REQ, [](sandbox::Session&, const Frame&) {});
+    Window().ShowUIByTabType(eATT_AccumulateLogin);
+    Answer();
+    const std::string day = "ActivityUI/ActivityContainer/LoginContainer/DayContainer/DayContainer1";
+    Tap(day);
+    Tap(day + "/ItemContainer/RwdItemButton");
+    Tap(day);
+    test::Settle(server);
+    EXPECT_EQ(Sent(MSG_ACCUMULATE_LOGIN_REWARD_REQ), 1);
+}
+
+TEST_F(WelfareWindow, ADayCellThatCannotBeDrawnShowsNothingOfAnotherDay) {
+    Window().ShowUIByTabType(eATYT_DailySign);
+    Answer();
+    // Cells are named after their days.
+    const auto label = [](std::string_view cell) {
+        return Window()
+            .GetSceneNode()
+            ->Find("ActivityContainer/SignInConainer/DayScrollView/Grid")
+            ->Get<Label>(std::string(cell) + "/DayLabel")
+            ->Text();
+    };
+    EXPECT_EQ(label("1002"), "2");
+    // Day 2 now gives two things, which a day cell cannot show.
+    DailySignConfigMgr::Instance().GetConfig(2)->rwdCfgMgr.GetGold = 100;
+    DailySignMgr::Instance().SignReq();
+    Answer();
+    EXPECT_EQ(label("1002"), "");
+    EXPECT_EQ(label("1003"), "3");
+}
+
+TEST_F(WelfareWindow, AnAdvertOpensOnItsPageAndLeadsToItsActivity) {
+    OpenGameADUI& adverts = OpenGameADUI::Instance();
+    const auto advert = MakeRef<MSG::MsgOpenGameADInfo>();
+    advert->index = 6;
+    adverts.ShowUI(advert);
+    Settle();
+    EXPECT_FALSE(adverts.IsVisible()) << "there are five pages";
+
+    advert->index = 3;
+    advert->type = 3;
+    advert->param1 = static_cast<std::uint32_t>(eATT_InviteFriend);
+    advert->isShowButton = true;
+    adverts.ShowUI(advert);
+    Settle();
+    Shot("advert");
+    Tap("OpenGameADUI/ADPage3/OpenFuncButton");
+    Answer();
+    EXPECT_FALSE(adverts.IsVisible());
+    EXPECT_EQ(ShownPage(), eATT_InviteFriend);
+}
+
+using WelfareWindowGallery = WelfareWindow;
+
+TEST_F(WelfareWindowGallery, EveryPage) {
+    server.WithSession([](sandbox::Session& session) {
+        sandbox::RunGmCommand(session, "setlv 12");
+        sandbox::RunGmCommand(session, "signs 9");
+    });
+    test::Settle(server);
+    const std::pair<eActivityType, const char*> pages[] = {
+        {eATT_AccumulateLogin, "welfare_login"}, {eATT_Level, "welfare_level"},
+        {eATT_InviteFriend, "welfare_invite"},   {eATYT_DailySign, "welfare_sign_in"},
+        {eATYT_MonthCard, "activity_passes"},    {eATT_GrowthFund, "activity_growth_fund"},
+    };
+    for (const auto& [type, name] : pages) {
+        Window().ShowUIByTabType(type);
+        Answer();
+        ShotAtEveryShape(name);
+        Window().SetVisible(false);
+        Settle();
+    }
+    Show<WriteInvteCodeUI>();
+    ShotAtEveryShape("invite_code");
+}
+
+}  // namespace
+}  // namespace wm

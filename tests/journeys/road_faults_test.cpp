@@ -1,0 +1,394 @@
+// One frame on a road of the game, a request or a message, is dropped, held back or damaged. The player still
+// gets to the end of the road, and the client never shows as done what the server has not done.
+#include "activities/store/store_mgr.h"
+#include "config/item_config.h"
+#include "items/item_mgr.h"
+#include "protocol/activity/mail.pb.h"
+#include "protocol/activity/store.pb.h"
+#include "protocol/battle/arena.pb.h"
+#include "protocol/world/npc_fight.pb.h"
+#include "protocol/world/quest.pb.h"
+#include "quests/store/quest_mgr.h"
+#include "sandbox/server/frame_fault.h"
+#include "sandbox/server/wire_log.h"
+#include "social/mail/mail_mgr.h"
+#include "support/game/journey.h"
+#include "support/game/rerun.h"
+#include "support/game/thorough.h"
+#include "support/log_check.h"
+#include "ui/framework/ui_mgr.h"
+#include "world/objects/scene_object_mgr.h"
+#include "world/stage/stage_mgr.h"
+
+namespace wm {
+namespace {
+
+using sandbox::FrameHit;
+using test::Rerun;
+
+/// Which frame is hit, counted from 1 in both directions.
+constexpr char kTurnVariable[] = "WILDMERE_TURN";
+constexpr char kPastTheEnd[] = "The road has no such turn";
+
+constexpr float kLookSeconds = 0.5F;
+
+/// Long enough for a stall, a request button's wait and a second try.
+constexpr float kRoadSeconds = 60;
+
+/// After this long, the player leaves the world and logs in again, to see the server's state afresh.
+constexpr float kTrySeconds = 30;
+constexpr int kMostClosings = 12;
+constexpr const char* kCloseButtonNames[] = {"CloseButton", "BackButton", "BlurButton"};
+
+/// A try after a lost answer may be refused by the quests, which report it.
+constexpr const char* kFaultReports[] = {"OnQuestErrReturnSync"};
+
+constexpr char kWelcomeMail[] = "m1";
+constexpr std::uint32_t kNurse = 100002;
+constexpr std::uint32_t kShopkeeper = 100003;
+constexpr std::uint32_t kErrand = 2;
+constexpr char kFirstRival[] = "ArenaNewUI/FightScrollView/Grid/PlayerWidget/FightButton";
+constexpr char kChallengeMenu[] = "MainIconUI/RightBottomContainer/RightPanel/Container/FightButton";
+
+/// The quest trace walks; tapping it again before the walk ends would start the walk anew.
+constexpr int kLooksBetweenTraceTaps = 8;
+
+bool IsHere(std::uint32_t cfgId) {
+    return SceneObjectMgr::Instance().GetNpcObjectByCfgId(cfgId) != nullptr;
+}
+
+class RoadFaultJourney;
+
+/// What the player taps while it is on the screen; `when` narrows it further.
+struct Move {
+    std::string button;
+    std::function<bool()> when = [] { return true; };
+};
+
+struct Road {
+    const char* name;
+    void (RoadFaultJourney::*prepare)();
+    List<Move> (RoadFaultJourney::*moves)();
+    /// What the client shows.
+    bool (RoadFaultJourney::*isDone)();
+    MsgTypes request;
+    /// The server's answer that does the deed. The sandbox does it as it answers.
+    MsgTypes confirmation;
+};
+
+struct Case {
+    Road road;
+    FrameHit hit;
+};
+
+class RoadFaultJourney : public test::Journey, public testing::WithParamInterface<Case> {
+public:
+    void PrepareStore() {
+        Gm("openfunc 13");
+        Gm("openfunc 17");
+        Gm("setcurrency 1 3000");
+        Gm("setcurrency 2 400");
+        Settle();
+        const auto find = StoreMgr::Instance().GetDailyItemInfoList().front();
+        storeItem = find->itemId;
+        held = ItemMgr::Instance().GetItemNumber(storeItem);
+    }
+
+    List<Move> StoreMoves() {
+        const std::string name = ItemConfigMgr::Instance().GetConfig(storeItem)->Name;
+        return {
+            {"BuyItemUI/BuyButton"},
+            {name, [this] { return IsShown("StoreUI") && !IsShown("BuyItemUI"); }},
+            {"MallButton", [this] { return !IsShown("StoreUI"); }},
+        };
+    }
+
+    bool HasBought() { return ItemMgr::Instance().GetItemNumber(storeItem) > held; }
+
+    void PrepareMail() {
+        WaitUntil("the welcome mail",
+                  [] { return MailMgr::Instance().GetMailById(kWelcomeMail) != nullptr; });
+    }
+
+    List<Move> MailMoves() {
+        return {
+            {"MailUI/RightContainer/DownContainer/RewardButton"},
+            {"MainIconUI/MailButton", [this] { return !IsShown("MailUI"); }},
+        };
+    }
+
+    bool HasTakenMail() { return MailMgr::Instance().GetMailById(kWelcomeMail)->mailInfo->isGetThing; }
+
+    void PrepareErrand() {
+        Gm("setquest 1 6");
+        Gm("setquest 2 1");
+        WaitUntil("the nurse", [] { return IsHere(kNurse) && IsHere(kShopkeeper); });
+        WaitForText("Marigold has an errand.");
+    }
+
+    List<Move> ErrandMoves() {
+        return {
+            {"MessageBoxUI/YesButton"},
+            {"QuestUI/QuestWidget", [this] { return IsTraceDue(); }},
+        };
+    }
+
+    bool HasDoneErrand() {
+        const Ref<QuestInfo> quest = QuestMgr::Instance().GetQuestInfo(kErrand);
+        return quest && quest->questStatus == eQuestStatus::eQS_Complete;
+    }
+
+    void PrepareChallenge() {
+        Gm("openfunc 33");
+        WaitFor("FuncOpenUI");
+        Tap("FuncOpenUI/BgContainer/BlurButton");
+        WaitUntilGone("FuncOpenUI");
+    }
+
+    List<Move> ChallengeMoves() {
+        return {
+            {"WorldNpcNewUI/RightContainer/DownContainer/ChallengeButton"},
+            {"ChallengeEnterUI/NewScrollView/33"},
+            {kChallengeMenu, [this] { return !IsShown("ChallengeEnterUI") && !IsShown("WorldNpcNewUI"); }},
+        };
+    }
+
+    void PrepareArena() {
+        ReachLevel(20);
+        for (const char* command : {"addpet 4 30", "addpet 7 30"}) {
+            Gm(command);
+        }
+        WaitFor("FuncOpenUI");
+        Tap("FuncOpenUI/BgContainer/BlurButton");
+        WaitFor("MainIconUI/LeagueButton");
+        Tap("MainIconUI/LeagueButton");
+        WaitFor("LeagueEnterUI");
+        Tap("LeagueEnterUI/ArenaLeagueButton");
+        WaitFor("ArenaNewUI");
+        Tap("ArenaNewUI/ChangePetTeamButton");
+        WaitFor("CommonFormationUI");
+        const Handle<Node> listed = Find("CommonFormationUI/LeftContainer/PetScrollView/WrapContent");
+        for (int index = 0; index < 3; ++index) {
+            Tap(listed->Child(index));
+            Settle();
+        }
+        Tap("CommonFormationUI/RightContainer/AffirmButton");
+        WaitUntilGone("CommonFormationUI");
+        WaitFor(kFirstRival);
+    }
+
+    List<Move> ArenaMoves() {
+        return {
+            {kFirstRival},
+            {"LeagueEnterUI/ArenaLeagueButton"},
+            {"MainIconUI/LeagueButton",
+             [this] { return !IsShown("LeagueEnterUI") && !IsShown("ArenaNewUI"); }},
+        };
+    }
+
+    bool IsInBattle() { return StageMgr::Instance().IsInGameStage(eGameStage::eGS_Fight); }
+
+protected:
+    /// False when the road ended before that turn. Without one, the road's own request is hit.
+    bool TakeRoadWithFaultAt(std::optional<int> turn) {
+        for (const char* report : kFaultReports) {
+            test::AllowErrors(report);
+        }
+        const Road& road = GetParam().road;
+        EnterWorld();
+        (this->*road.prepare)();
+        const int confirmedBefore = Server().Wire().Count(road.confirmation);
+        const auto hasConfirmed = [&] { return Server().Wire().Count(road.confirmation) > confirmedBefore; };
+        Server().Run([&] {
+            if (turn) {
+                sandbox::FrameFault::At(Server(), *turn, GetParam().hit);
+            } else {
+                sandbox::FrameFault::AtNextRequest(Server(), road.request, GetParam().hit);
+            }
+        });
+        bool hasLoggedInAgain = false;
+        for (float seconds = 0; !(this->*road.isDone)(); seconds += kLookSeconds) {
+            EXPECT_LT(seconds, kRoadSeconds) << "Stuck at: " << Join(VisibleTexts(), " | ");
+            if (seconds >= kRoadSeconds) {
+                return true;
+            }
+            if (seconds >= kTrySeconds && !std::exchange(hasLoggedInAgain, true)) {
+                LogInAgain();
+            }
+            MakeMove((this->*road.moves)());
+            RunFor(kLookSeconds);
+            ++looksSinceTrace;
+            EXPECT_TRUE(!(this->*road.isDone)() || hasConfirmed())
+                << "Shown as done before the server did it";
+        }
+        std::optional<MsgTypes> hitType;
+        Server().Run([&] { hitType = sandbox::FrameFault::HitType(Server()); });
+        return hitType.has_value();
+    }
+
+private:
+    /// The way forward that every player has: back to the world, out through the trainer card, and in again.
+    void LogInAgain() {
+        CloseWindows();
+        Tap("PlayerHeadUI/HeadButton");
+        WaitFor("PlayerInfoUI/RightContainer/SwitchUserButton");
+        Tap("PlayerInfoUI/RightContainer/SwitchUserButton");
+        WaitForLoginStage();
+        LogIn();
+        WaitFor("LoginUI");
+        Tap("LoginUI/StartButton");
+        WaitUntil("the world", [] { return StageMgr::Instance().IsMainSceneAndNoInSwitching(); });
+        // What comes up on entering the world is in the road's way.
+        RunFor(kLookSeconds);
+        CloseWindows();
+    }
+
+    void CloseWindows() {
+        for (int closing = 0; !CanTap("PlayerHeadUI/HeadButton"); ++closing) {
+            ASSERT_LT(closing, kMostClosings)
+                << "No way back to the world from: " << Join(VisibleTexts(), " | ");
+            // The HUD may be hidden for a moment, with nothing to close.
+            if (const Handle<Node> close = FindCloseButton()) {
+                Tap(close);
+            }
+            RunFor(kLookSeconds);
+        }
+    }
+
+    /// Of the open windows' close buttons, one that can be tapped, the newest window's first.
+    Handle<Node> FindCloseButton() {
+        const List<Handle<BaseUI>>& windows = UIMgr::Instance().GetAllOpenUIList();
+        for (int index = windows.Count() - 1; index >= 0; --index) {
+            if (const Handle<Node> close = FindCloseButtonBelow(windows[index]->GetSceneNode())) {
+                return close;
+            }
+        }
+        return nullptr;
+    }
+
+    Handle<Node> FindCloseButtonBelow(const Handle<Node>& node) {
+        const bool isClose =
+            std::ranges::find(kCloseButtonNames, node->Name()) != std::end(kCloseButtonNames);
+        if (isClose && IsShown(node) && CanTap(node)) {
+            return node;
+        }
+        for (int index = 0; index < node->ChildCount(); ++index) {
+            if (const Handle<Node> close = FindCloseButtonBelow(node->Child(index))) {
+                return close;
+            }
+        }
+        return nullptr;
+    }
+
+    bool IsTraceDue() {
+        if (IsShown("NpcTalkUI") || IsShown("MessageBoxUI") || looksSinceTrace < kLooksBetweenTraceTaps) {
+            return false;
+        }
+        looksSinceTrace = 0;
+        return true;
+    }
+
+    void MakeMove(const List<Move>& roadMoves) {
+        const List<Move> common = {
+            {"MessageBoxUI/OkButton"}, {"ConfirmBoxUI/YesButton"}, {"ConfirmBoxUI/OkButton"}};
+        for (const List<Move>* moves : {&common, &roadMoves}) {
+            for (const Move& move : *moves) {
+                if (TryMove(move)) {
+                    return;
+                }
+            }
+        }
+    }
+
+    bool TryMove(const Move& move) {
+        const bool isText = !Contains(move.button, "/") && !Contains(move.button, "Button");
+        if (!move.when()) {
+            return false;
+        }
+        if (isText) {
+            if (!Shows(move.button)) {
+                return false;
+            }
+            TapText(move.button);
+            return true;
+        }
+        if (!IsShown(move.button) || !CanTap(move.button)) {
+            return false;
+        }
+        Tap(move.button);
+        return true;
+    }
+
+    int looksSinceTrace = kLooksBetweenTraceTaps;
+    std::uint32_t storeItem = 0;
+    std::uint32_t held = 0;
+};
+
+TEST_P(RoadFaultJourney, Faults) {
+    if (const auto turn = Rerun::Variable(kTurnVariable)) {
+        if (!TakeRoadWithFaultAt(Parse<int>(*turn))) {
+            GTEST_SKIP() << kPastTheEnd;
+        }
+    } else if (test::ThoroughSeed()) {
+        Rerun run;
+        for (int turn = 1; !Contains(run.report, kPastTheEnd); ++turn) {
+            run = Rerun::With({{kTurnVariable, std::to_string(turn)}});
+            EXPECT_TRUE(run.hasPassed) << run.report;
+        }
+    } else {
+        EXPECT_TRUE(TakeRoadWithFaultAt(std::nullopt));
+    }
+}
+
+const Road kStore = {"StorePurchase",
+                     &RoadFaultJourney::PrepareStore,
+                     &RoadFaultJourney::StoreMoves,
+                     &RoadFaultJourney::HasBought,
+                     MSG_STORE_BUY_ITEM_REQ,
+                     MSG_STORE_BUY_ITEM_RES};
+const Road kMail = {"MailClaim",
+                    &RoadFaultJourney::PrepareMail,
+                    &RoadFaultJourney::MailMoves,
+                    &RoadFaultJourney::HasTakenMail,
+                    MSG_MAIL_GET_THINGS_REQ,
+                    MSG_MAIL_GET_THINGS_RES};
+
+const Road kErrandRoad = {"QuestErrand",
+                          &RoadFaultJourney::PrepareErrand,
+                          &RoadFaultJourney::ErrandMoves,
+                          &RoadFaultJourney::HasDoneErrand,
+                          MSG_QUEST_NPC_COMMAND_REQ,
+                          MSG_QUEST_QUEST_TARGET_STATE_SYNC};
+const Road kChallenge = {"NpcFight",
+                         &RoadFaultJourney::PrepareChallenge,
+                         &RoadFaultJourney::ChallengeMoves,
+                         &RoadFaultJourney::IsInBattle,
+                         MSG_NPC_FIGHT_REQ,
+                         MSG_FIGHT_BEGIN};
+
+const Road kArena = {"ArenaBattle",
+                     &RoadFaultJourney::PrepareArena,
+                     &RoadFaultJourney::ArenaMoves,
+                     &RoadFaultJourney::IsInBattle,
+                     MSG_ARENA_FIGHT_REQ,
+                     MSG_FIGHT_BEGIN};
+
+std::vector<Case> Cases() {
+    std::vector<Case> cases;
+    for (const Road& road : {kStore, kMail, kErrandRoad, kChallenge, kArena}) {
+        for (const FrameHit hit : {FrameHit::Drop, FrameHit::Stall, FrameHit::Corrupt}) {
+            cases.push_back({road, hit});
+        }
+    }
+    return cases;
+}
+
+std::string NameOf(const testing::TestParamInfo<Case>& info) {
+    constexpr const char* kHitNames[] = {"Dropped", "Stalled", "Corrupt"};
+    return std::string(info.param.road.name) + "_" + kHitNames[static_cast<int>(info.param.hit)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, RoadFaultJourney, testing::ValuesIn(Cases()), NameOf);
+
+}  // namespace
+}  // namespace wm

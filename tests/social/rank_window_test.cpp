@@ -1,0 +1,181 @@
+#include "engine/gui/label.h"
+#include "engine/gui/sprite.h"
+#include "protocol/activity/rank.pb.h"
+#include "protocol/guild/guild_info.pb.h"
+#include "protocol/guild/guild_rank.pb.h"
+#include "protocol/system/player.pb.h"
+#include "sandbox/features/pet_rules.h"
+#include "sandbox/server/game_server.h"
+#include "social/ranks/rank_container.h"
+#include "social/ranks/rank_general_ui.h"
+#include "social/ranks/rank_mgr.h"
+#include "social/ranks/rank_ui.h"
+#include "support/game/window_test.h"
+#include "support/temp_folder.h"
+
+namespace wm {
+namespace {
+
+using enum eRankType;
+
+constexpr char kWhole[] = "RankGeneralUI/RankContainer/RankListContainer/RankScrollView/Grid/";
+constexpr char kOwnRow[] = "RankGeneralUI/RankContainer/PlayerRankContainer/RankItem/";
+constexpr char kBar[] = "RankUI/BottomContainer/RankItem/";
+
+constexpr const char* kNames[] = {
+    "Bramblewick Thistledown-Fairweather", "Wren", "[b]Osric[/b]", "Juniper", "Tamsin", "Halvard"};
+
+class RankWindow : public test::WindowTest {
+protected:
+    RankWindow() {
+        RankGeneralUI::Instance().CheckLoadResource();
+        static_cast<BaseUI&>(RankGeneralUI::Instance()).Init();
+        MSG::PlayerSelfInfoSync self;
+        self.dbid = 4021;
+        self.name = "Rowan Reed";
+        self.roleType = 1;
+        self.headImage = 3;
+        self.avatarInfo = MakeRef<MSG::MsgPlayerAvatarInfo>();
+        Receive(MSG_PLAYER_SELFINFO_SYNC, self);
+    }
+
+    ~RankWindow() override { static_cast<BaseUI&>(RankGeneralUI::Instance()).Release(); }
+
+    void SyncList(eRankType type, int rows, std::uint32_t ownPlace = 0) {
+        MSG::MsgRankRankListRes reply;
+        reply.rankType = static_cast<std::uint32_t>(type);
+        for (int place = 1; place <= rows; ++place) {
+            const auto row = MakeRef<MSG::MsgRankItem>();
+            row->rankIndex = static_cast<std::uint32_t>(place);
+            row->playerId = 9000 + place;
+            row->playerName = kNames[(place - 1) % std::size(kNames)];
+            row->playerLv = 40 - place;
+            row->valueNumber = 50000 - 1000 * place;
+            row->playerHead = place % 4 + 1;
+            row->roleType = place % 2 + 1;
+            row->avatarInfo = MakeRef<MSG::MsgPlayerAvatarInfo>();
+            row->petInfo = sandbox::MakePet(server, place % 3 * 3 + 1, 20);
+            reply.rankItemList.push_back(row);
+        }
+        reply.playerRankIndex = ownPlace;
+        reply.playerRankValue = 12345;
+        Receive(MSG_RANK_RANKLIST_RES, reply);
+        Settle();
+    }
+
+    void SyncGuilds(List<std::uint64_t> ids, std::uint32_t ownPlace) {
+        MSG::MsgConsortiaRankListRes reply;
+        reply.page = 1;
+        std::uint32_t place = 1;
+        for (const std::uint64_t id : ids) {
+            const auto row = MakeRef<MSG::MsgConsortiaRankItem>();
+            row->consortiaId = id;
+            row->rankIndex = place++;
+            row->baseInfo = MakeRef<MSG::MsgConsortiaBaseInfo>();
+            row->baseInfo->name = "Guild " + std::to_string(row->rankIndex);
+            row->baseInfo->chairmanName = "Chair " + std::to_string(row->rankIndex);
+            row->baseInfo->consortiaLv = 3;
+            row->chairmanMemberInfo = MakeRef<MSG::MsgConsortiaMemberItemInfo>();
+            reply.rankItemList.push_back(row);
+        }
+        reply.playerConsortiaRankIndex = ownPlace;
+        Receive(MSG_CONSORTIA_RANKLIST_RES, reply);
+        Settle();
+    }
+
+    void OpenOn(eRankType type) {
+        RankUI::Instance().ShowNativeByTab(type);
+        Settle();
+    }
+
+    std::string RowText(int row, std::string_view part) const {
+        return TextOf(std::string(kWhole) + std::to_string(row) + "/" + std::string(part));
+    }
+
+    test::TempFolder folder;
+    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
+};
+
+using RankWindowGallery = RankWindow;
+
+TEST_F(RankWindow, ALateListOfAnotherTypeLeavesTheTabAndTheWholeListAlone) {
+    OpenOn(eRT_FightPower);
+    Tap("RankUI/TabContainer/TabGrid/Tab2Button");
+    EXPECT_EQ(RankUI::Instance().GetRankType(), eRT_PetDex);
+    SyncList(eRT_FightPower, 5);
+    EXPECT_EQ(RankUI::Instance().GetRankType(), eRT_PetDex);
+    EXPECT_FALSE(IsShown("RankUI/Top3Container/Top1Container/InfoBody"));
+
+    SyncList(eRT_PetDex, 2);
+    Tap("RankUI/Top3Container/RankGeneralButton");
+    Settle();
+    EXPECT_EQ(RankGeneralUI::Instance().GetRankContainer().GetRowCount(), 2);
+    SyncList(eRT_FightPower, 6);
+    EXPECT_EQ(RankGeneralUI::Instance().GetRankContainer().GetRowCount(), 2);
+}
+
+TEST_F(RankWindow, RowsWearMedalsOrNumbersAndShowNamesAsTheyAre) {
+    SyncList(eRT_FightPower, 5, 0);
+    RankGeneralUI::Instance().Show(eRT_FightPower);
+    Settle();
+    const auto medal = Find(std::string(kWhole) + "0/RankWidget/RankSprite")->Get<Sprite>();
+    EXPECT_EQ(medal->SpriteName(), "RankUI_Head1_Bg3");
+    EXPECT_TRUE(IsShown(std::string(kWhole) + "2/RankWidget/RankSprite"));
+    EXPECT_FALSE(IsShown(std::string(kWhole) + "3/RankWidget/RankSprite"));
+    EXPECT_EQ(RowText(3, "RankWidget/RankLabel"), "4");
+    EXPECT_EQ(RowText(2, "NameLabel"), "[b]Osric[/b]");
+    EXPECT_EQ(RowText(1, "ValueBody/Value"), "48000");
+    EXPECT_EQ(TextOf(std::string(kOwnRow) + "RankWidget/RankLabel"), "----");
+    EXPECT_EQ(TextOf(std::string(kOwnRow) + "NameLabel"), "Rowan Reed");
+}
+
+TEST_F(RankWindow, WithoutItsOwnGuildTheOwnRowShowsNoPlaceOfAnotherList) {
+    SyncList(eRT_FightPower, 5, 3);
+    RankGeneralUI::Instance().Show(eRT_FightPower);
+    Settle();
+    EXPECT_TRUE(IsShown(std::string(kOwnRow) + "RankWidget/RankSprite"));
+    RankGeneralUI::Instance().SetVisible(false);
+    Settle();
+
+    SyncGuilds({1, 2}, 0);
+    RankGeneralUI::Instance().Show(eRT_Consortia);
+    Settle();
+    EXPECT_FALSE(IsShown(std::string(kOwnRow) + "RankWidget/RankSprite"));
+    EXPECT_EQ(TextOf(std::string(kOwnRow) + "RankWidget/RankLabel"), "----");
+    EXPECT_EQ(TextOf(std::string(kOwnRow) + "NameLabel"), "");
+    EXPECT_EQ(RowText(1, "LvLabel"), "Chair 2");
+}
+
+TEST_F(RankWindow, TheBarShowsTheOwnPlaceOrDashesAndNoArenaPointsBeforeTheArenaSpeaks) {
+    SyncList(eRT_FightPower, 3, 0);
+    OpenOn(eRT_FightPower);
+    EXPECT_EQ(TextOf(std::string(kBar) + "RankLabel"), "----");
+    EXPECT_EQ(TextOf(std::string(kBar) + "Prestige/PrestigeLabel"), "12345");
+    SyncGuilds({1}, 0);
+    OpenOn(eRT_Consortia);
+    EXPECT_FALSE(IsShown(std::string(kBar) + "PlayerNameLabel"));
+    EXPECT_TRUE(Shows("You have not joined a guild yet."));
+    EXPECT_FALSE(IsShown(std::string(kBar) + "Prestige"));
+}
+
+TEST_F(RankWindow, ThePodiumFillsTheTakenPlacesAndLeavesTheOthersEmpty) {
+    SyncList(eRT_FightPower, 2);
+    OpenOn(eRT_FightPower);
+    EXPECT_TRUE(IsShown("RankUI/Top3Container/Top2Container/InfoBody"));
+    EXPECT_FALSE(IsShown("RankUI/Top3Container/Top3Container/InfoBody"));
+    EXPECT_TRUE(IsShown("RankUI/Top3Container/Top3Container/EmptyBody"));
+    EXPECT_EQ(TextOf("RankUI/Top3Container/Top1Container/InfoBody/ValueBody/ValueLabel"), "49000");
+}
+
+TEST_F(RankWindowGallery, Window) {
+    SyncList(eRT_FightPower, 8, 5);
+    OpenOn(eRT_FightPower);
+    RunFor(1);
+    ShotAtEveryShape("rank");
+    Tap("RankUI/Top3Container/RankGeneralButton");
+    Settle();
+    ShotAtEveryShape("rank_whole");
+}
+
+}  // namespace
+}  // namespace wm
