@@ -1,6 +1,7 @@
 #include "engine/io/files.h"
 #include "engine/platform/screen.h"
 #include "engine/render/image.h"
+#include "pets/pet_mgr.h"
 #include "social/share/share2_ui.h"
 #include "support/game/journey.h"
 #include "support/log_check.h"
@@ -12,7 +13,8 @@ using test::Journey;
 
 TEST_F(Journey, Share) {
     EnterWorld();
-    Gm("addpet 4 12");
+    // The HUD of this edition has no share icon: the page opens as the icon would open it.
+    Share2UI::Instance().ShowUI(eShare2Type::NewPetDex, {PetMgr::Instance().GetTeamPetInfo(1)});
     WaitFor("Share2UI/NewPetDexContainer/MainContainer/ShareButton");
     Settle();
     Shot("share_new_pet");

@@ -3,8 +3,6 @@
 #include "assets/resource_path.h"
 #include "engine/io/files.h"
 #include "engine/render/image.h"
-#include "login/login_mgr.h"
-#include "protocol/pets/pet_collection.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/pets/train.pb.h"
 #include "social/share/share2_ui.h"
@@ -84,21 +82,6 @@ TEST_F(Share, EachCaptureWritesItsOwnPictureOfTheAskedSize) {
     const Image first = Image::DecodeSize(Files::Read(paths[0]));
     EXPECT_EQ(std::pair(first.width, first.height), std::pair(300, 200));
     EXPECT_TRUE(std::filesystem::exists(paths[1]));
-}
-
-TEST_F(Share, NewPetsWaitForTheHudOnceAndGoWithTheConnection) {
-    // Preloaded in the game, so that it hears of every new pet.
-    Share2UI& window = Share2UI::Instance();
-    window.Init();
-    MSG::MsgPetGetNewPetSync notice;
-    notice.petInfo = MakePet();
-    Receive(MSG_PET_GETNEWPET_SYNC, notice);
-    Receive(MSG_PET_GETNEWPET_SYNC, notice);
-    Step(2);
-    EXPECT_EQ(window.GetWaitingPets().Count(), 2);
-    EXPECT_FALSE(window.IsVisible()) << "not before the HUD is up";
-    LoginMgr::Instance().OnDisConnecAction();
-    EXPECT_TRUE(window.GetWaitingPets().empty());
 }
 
 }  // namespace

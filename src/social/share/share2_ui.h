@@ -4,7 +4,6 @@
 
 #include "engine/base/list.h"
 #include "engine/base/ordered_map.h"
-#include "engine/base/task.h"
 #include "ui/framework/base_ui.h"
 #include "ui/framework/ui_view.h"
 
@@ -38,20 +37,9 @@ private:
 };
 
 /// Shares a picture of one thing of the player's: a page for each kind.
-/// A newly obtained pet brings the pet's page once the world's HUD is up.
 class Share2UI : public TBaseUI<Share2UI> {
 public:
-    /// New pets waiting for their page beyond this are not kept.
-    static constexpr int kMostWaiting = 20;
-
-    void Init() override;
-    void Release() override;
-
-    /// Shows the arguments given, whatever new pets wait.
     void ShowUI(eShare2Type type, IShare2UIContainer::Args args);
-
-    void OnNewPetDexAction(Ref<MSG::MsgPetInfo> pet);
-    const IShare2UIContainer::Args& GetWaitingPets() const { return newPets; }
 
 protected:
     void OnInitUICtrl() override;
@@ -59,15 +47,8 @@ protected:
     void OnPreClose() override;
 
 private:
-    Task OpenWhenTheHudIsUp();
-    void OnDisConnecAction();
-
     OrderedMap<eShare2Type, Ref<IShare2UIContainer>> pages;
     Ref<IShare2UIContainer> shownPage;
-    IShare2UIContainer::Args newPets;
-    TaskHandle waitForHud;
-    bool isShownByCall = false;
-    bool isShowingNewPet = false;
 };
 
 }  // namespace wm
