@@ -109,6 +109,17 @@ TEST_F(LuckPool, StaleWinsArePassedOverAndNamesShowAsTyped) {
     EXPECT_TRUE(IsShown("Information/NoRecordLabel"));
 }
 
+TEST_F(LuckPool, OwnWinsKeepTheNewestFifty) {
+    List<std::uint32_t> ids;
+    for (std::uint32_t draw = 0; draw < 60; ++draw) {
+        ids.push_back(draw % 16 + 1);
+    }
+    LuckWheelMgr::Instance().HandMadeNotice(ids);
+    const auto& wins = LuckWheelMgr::Instance().GetPlayerRwdInfo();
+    ASSERT_EQ(wins.Count(), LuckWheelMgr::kMostWins);
+    EXPECT_EQ(wins.front()->atyRwdId, ids.back());
+}
+
 TEST_F(LuckPool, AClosedSpinStillShowsItsPrizes) {
     Show<LuckPoolUI>();
     Tap("ButtonContainer/Button1");
