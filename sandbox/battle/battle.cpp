@@ -8,6 +8,7 @@
 #include "sandbox/features/daily_tasks.h"
 #include "sandbox/features/field_pets.h"
 #include "sandbox/features/level.h"
+#include "sandbox/features/quests.h"
 #include "sandbox/features/wallet.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/server/gm_commands.h"
@@ -94,6 +95,7 @@ void Finish(Session& session, ePlayerFightResult outcome) {
         if (finished.catchedPetInfo) {
             CountDailyTask(session, DailyTaskType::eDTT_CatchPet);
             CountAchievement(session, eAchievementType::eAT_CatchPet);
+            CountQuestTargets(session, eQuestTargetType::eQTT_CatchPet, battle->wild.pet->petCfgId);
         }
     }
     if (outcome == ePFR_Lose) {

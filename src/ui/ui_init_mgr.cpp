@@ -74,6 +74,7 @@ constexpr const char* kEnterGameWindows[] = {
     "PopupAttrUI",
     "HuntingZoneCatchUI",
     "FuncOpenUI",
+    "RuneTowerNpcTalkUI",
 };
 
 List<Handle<BaseUI>> CreateWindows(std::span<const char* const> names, List<std::string>& lowerCaseNames) {

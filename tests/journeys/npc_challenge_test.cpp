@@ -50,6 +50,23 @@ TEST_F(NpcChallengeJourney, NpcChallenge) {
     WaitForText("3/3");
     Shot("npc_challenge_map");
 
+    // A challenge won, and back at the same trainer.
+    Tap(std::string(kPanel) + "ChallengeButton");
+    WaitFor("FightUI/SkillContainer/Skill2");
+    Gm("endfight 1");
+    LeaveBattle();
+    WaitFor("WorldNpcNewUI/LeftContainer/NewScrollView/Table");
+    WaitForText("Kestrel");
+    Shot("npc_challenge_back_at_the_trainer");
+    // The trainer has its word after the fight.
+    WaitUntil("the trainer's word", [this] {
+        if (IsShown("NpcTalkUI/NextButton")) {
+            Tap("NpcTalkUI/NextButton");
+            RunFor(0.5F);
+        }
+        return !IsShown("NpcTalkUI/NextButton");
+    });
+
     Tap(std::string(kPanel) + "AutoButton");
     WaitUntil("one sweep", [this] { return Sent(MSG_NPC_AUTOFIGHT_RES) == 1; });
     RunFor(1);
