@@ -33,6 +33,10 @@ TEST_F(Journey, Fashion) {
     EXPECT_EQ(StylishWearMgr::Instance().GetWearStylish(eStylishType::eST_Hat), 0U);
     Tap("StylishStoreUI/BuyButton");
     WaitUntil("the hat bought", [] { return StylishBagMgr::Instance().IsHave(kStrawHat); });
+    WaitFor("BuyItemSuccessUI");
+    Shot("fashion_bought_card");
+    Tap("BuyItemSuccessUI/BlurButton");
+    WaitUntilGone("BuyItemSuccessUI");
     Settle();
     EXPECT_TRUE(
         IsShown(std::string(kOffers) + std::to_string(9'000'000 + kStrawHatOffer) + "/HadBuyContainer"));
