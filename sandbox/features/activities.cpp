@@ -1,5 +1,6 @@
 #include "activities/activity_type.h"
 #include "protocol/activity/activity.pb.h"
+#include "sandbox/features/cross_league.h"
 #include "sandbox/features/growth_fund.h"
 #include "sandbox/features/lottery.h"
 #include "sandbox/features/luck_wheel.h"
@@ -38,6 +39,8 @@ constexpr Running kRunning[] = {
      "Reach your best arena points. The top trainers win diamonds; goals pay gold.", AddArenaRaceEntries},
     {eActivityType::eATT_PayRank, "Earn ancient gold and silver, by topping up or by handing in pets.",
      AddSpenderRaceEntries},
+    {eActivityType::eATYT_CrossPvp, "The Far League's season rewards, by the points you hold at its end.",
+     AddCrossLeagueRewards},
 };
 
 Ref<MSG::MsgActivityInfo> MakeActivity(std::uint32_t id, const Running& running, std::uint32_t now) {

@@ -69,6 +69,7 @@ constexpr const char* kEnterGameWindows[] = {
     "PvpLeagueMatchUI",
     "PvpLeagueMatchWaitingUI",
     "PvpLeagueRuleUI",
+    "CrossServRuleUI",
     "Share2UI",
     "CommonRuleUI",
     "PopupAttrUI",

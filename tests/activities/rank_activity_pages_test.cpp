@@ -80,8 +80,12 @@ TEST_F(RankActivityPages, GoalsStandClaimableFirstAndAClaimIsSentOnce) {
     EXPECT_EQ(Rows("RewardContainer/RewardScrollView/Grid"),
               (List<std::string>{"100999950", "100999990", "200999900"}));
     const Handle<Node> grid = Find(std::string(kPage) + "RewardContainer/RewardScrollView/Grid");
-    Tap(grid->Find("100999950")->Find("ButtonContainer/GetButton"));
-    Tap(grid->Find("100999950")->Find("ButtonContainer/GetButton"));
+    const Handle<Node> get = grid->Find("100999950")->Find("ButtonContainer/GetButton");
+    // The second tap comes before the answer.
+    server.Stall();
+    Tap(get);
+    Tap(get);
+    server.Stall(false);
     Answer();
     EXPECT_EQ(Sent(MSG_RANK_CATCHPET_GETREWARD_REQ), 1);
     EXPECT_EQ(Rows("RewardContainer/RewardScrollView/Grid"),
@@ -97,8 +101,10 @@ TEST_F(RankActivityPagesGallery, Pages) {
     ActivityUI::Instance().SetVisible(false);
     Answer();
     Open(eATT_PayRank);
+    // The page may ask in the last frame of the opening.
+    ASSERT_TRUE(server.Wire().WaitFor(MSG_RANK_PAY_INFO_RES));
+    Answer();
     EXPECT_EQ(Sent(MSG_RANK_PAY_INFO_REQ), 1);
-    EXPECT_EQ(Sent(MSG_RANK_PAY_INFO_RES), 1);
     ShotAtEveryShape("rank_pay_page");
 }
 
