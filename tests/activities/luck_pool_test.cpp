@@ -91,6 +91,9 @@ TEST_F(LuckPool, ABoxOpensAtItsThreshold) {
 // A win of a prize the wheel no longer lists is passed over, and the lines after it still show.
 TEST_F(LuckPool, StaleWinsArePassedOverAndNamesShowAsTyped) {
     Show<LuckPoolUI>();
+    // The sandbox's own list, asked for at the opening, must come before the one given here.
+    test::Settle(server);
+    Settle();
     MSG::MsgLuckyWheelServerPlayerGetRwdRes wins;
     for (const auto& [name, prize] : {std::pair<std::string, std::uint32_t>{"Old", 99}, {"[FF0000]Hob", 3}}) {
         const auto win = MakeRef<MSG::MsgLuckyWheelServerPlayerRwdInfo>();
