@@ -2,6 +2,7 @@
 #include "activities/events/activity_rank_pages.h"
 #include "activities/window/activity_ui.h"
 #include "engine/gui/label.h"
+#include "protocol/activity/rank_activity.pb.h"
 #include "sandbox/server/game_server.h"
 #include "sandbox/server/gm_commands.h"
 #include "support/game/window_test.h"
@@ -72,6 +73,22 @@ TEST_F(RankActivityPages, TheStandingsAreAskedForOnceAMinuteAndListOnlyThePlaces
     Open(eATT_Rank1);
     EXPECT_EQ(Sent(MSG_RANK_CATCHPET_INFO_REQ), 1);
     EXPECT_EQ(Rows("RankContainer/RankScrollView/Grid"), rows);
+}
+
+TEST_F(RankActivityPages, PlayersGivenOnePlaceAreStillTwoRows) {
+    Open(eATT_Rank1);
+    MSG::MsgRankCatchPetInfoRes reply;
+    for (const std::uint64_t player : {41, 42}) {
+        const auto row = MakeRef<MSG::MsgRankItem>();
+        row->rankIndex = 2;
+        row->playerId = player;
+        row->playerName = "[i]Twin[/i]";
+        reply.rankItemList.push_back(row);
+    }
+    test::Deliver(MSG_RANK_CATCHPET_INFO_RES, reply);
+    Settle();
+    EXPECT_EQ(Rows("RankContainer/RankScrollView/Grid"), (List<std::string>{"100002", "100002"}));
+    EXPECT_TRUE(Shows("[i]Twin[/i]"));
 }
 
 TEST_F(RankActivityPages, GoalsStandClaimableFirstAndAClaimIsSentOnce) {
