@@ -27,7 +27,9 @@ protected:
         Answer();
     }
 
+    // The window opens its page once it has finished opening, and the page may ask the server.
     void Answer() {
+        Settle();
         test::Settle(server);
         Settle();
     }
