@@ -91,7 +91,7 @@ TEST_F(WelfareWindow, EachUseShowsItsOwnTabsAndOpensOnItsFirstPage) {
     Answer();
     EXPECT_EQ(ShownTabs(),
               (List<eActivityType>{eATYT_MonthCard, eATYT_OnePay, eATT_DayPayAccmulate, eATT_DailySixPay,
-                                   eATT_GrowthFund, eATT_PayRank, eATT_Tolvek}));
+                                   eATT_GrowthFund, eATT_PayRank, eATT_Tolvek, eATT_AccumulateCharge}));
     EXPECT_EQ(ShownPage(), eATYT_MonthCard);
 
     Tap("ActivityUI/TabContainer/TabScrollView/Grid/TabButton25");
