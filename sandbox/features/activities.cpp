@@ -2,6 +2,8 @@
 
 #include "sandbox/features/cross_league.h"
 #include "sandbox/features/growth_fund.h"
+#include "sandbox/features/lottery.h"
+#include "sandbox/features/luck_wheel.h"
 #include "sandbox/features/rank_events.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/server/game_server.h"
@@ -115,6 +117,8 @@ void SendActivities(Session& session) {
     for (const ActivityFiller filler : Fillers()) {
         filler(session, list);
     }
+    AddEggMachines(list, ++id, now);
+    AddLuckWheel(list, id + 100, now);
     session.Send(MSG_ACTIVITY_INFO_RES, list);
 }
 

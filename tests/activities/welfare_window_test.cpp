@@ -1,7 +1,11 @@
+#include <chrono>
+
 #include "activities/activity_type.h"
+#include "activities/charge/quick_month_card_ui.h"
 #include "activities/welfare/accumulate_login_mgr.h"
 #include "activities/welfare/daily_sign_config.h"
 #include "activities/welfare/daily_sign_mgr.h"
+#include "activities/welfare/gift_bag_mgr.h"
 #include "activities/window/activity_tab_container.h"
 #include "activities/window/activity_ui.h"
 #include "activities/window/open_game_ad_ui.h"
@@ -10,7 +14,9 @@
 #include "items/stamina/power_mgr.h"
 #include "items/stamina/stamina_config.h"
 #include "net/frame.h"
+#include "protocol/activity/activity.pb.h"
 #include "protocol/activity/daily_sign.pb.h"
+#include "protocol/activity/gift_bag.pb.h"
 #include "protocol/activity/open_ad.pb.h"
 #include "sandbox/server/game_server.h"
 #include "sandbox/server/gm_commands.h"
@@ -83,7 +89,8 @@ TEST_F(WelfareWindow, EachUseShowsItsOwnTabsAndOpensOnItsFirstPage) {
     Window().ShowByWelfare();
     Answer();
     EXPECT_EQ(ShownTabs(), (List<eActivityType>{eATT_AccumulateLogin, eATT_Rank1, eATT_Rank2,
-                                                eATT_InviteFriend, eATT_Level, eATYT_Food, eATYT_DailySign}));
+                                                eATT_InviteFriend, eATT_Level, eATYT_DailySign}))
+        << "the picnic has no page";
     EXPECT_EQ(ShownPage(), eATT_Rank1) << "the catch rank comes first by priority";
 
     Window().SetVisible(false);
@@ -113,6 +120,29 @@ TEST_F(WelfareWindow, EveryOpeningOfTheSignInPageSignsAndAClosedWindowHidesIt) {
     Answer();
     EXPECT_EQ(Sent(MSG_DAILY_SIGN_SIGN_REQ), 2) << "the page opened afresh";
     EXPECT_EQ(DailySignMgr::Instance().GetTotalSign(), 1U) << "the server signs once a day";
+}
+
+TEST_F(WelfareWindow, TheServerTakesOneSignADayByItsOwnClock) {
+    DailySignMgr& signs = DailySignMgr::Instance();
+    for (const int hours : {0, 0, 24, 24, 48}) {
+        server.SetClockOffset(std::chrono::hours(hours));
+        signs.SignReq();
+        Answer();
+    }
+    EXPECT_EQ(signs.GetTotalSign(), 3U);
+    EXPECT_TRUE(signs.IsTodaySign());
+}
+
+TEST_F(WelfareWindow, AGiftBagSellsWithinItsDaysLimit) {
+    GiftBagMgr& bags = GiftBagMgr::Instance();
+    for (const int hours : {0, 0, 24}) {
+        server.SetClockOffset(std::chrono::hours(hours));
+        bags.DiamonBuyReq(1);
+        Answer();
+    }
+    EXPECT_EQ(Sent(MSG_GIFTBAG_DIAMONDBUY_RES), 2) << "one a day";
+    EXPECT_EQ(bags.GetGiftBagInfo(1)->totalBuyCnt, 2U);
+    EXPECT_EQ(bags.GetBuyCnt(1), 1U);
 }
 
 TEST_F(WelfareWindow, TheWelfareIconFollowsTheStateWhileTheWindowIsClosed) {
@@ -177,11 +207,27 @@ TEST_F(WelfareWindow, AnAdvertOpensOnItsPageAndLeadsToItsActivity) {
     advert->isShowButton = true;
     adverts.ShowUI(advert);
     Settle();
-    Shot("advert");
     Tap("OpenGameADUI/ADPage3/OpenFuncButton");
     Answer();
     EXPECT_FALSE(adverts.IsVisible());
     EXPECT_EQ(ShownPage(), eATT_InviteFriend);
+}
+
+TEST_F(WelfareWindow, TheHudsPassButtonsOpenTheActivityWindowOnTheirPages) {
+    Show<QuickMonthCardUI>();
+    Tap("QuickMonthCardUI/Container/EntButton");
+    Answer();
+    EXPECT_FALSE(Window().IsWelfare());
+    EXPECT_EQ(ShownPage(), eATYT_MonthCard);
+    Window().SetVisible(false);
+    Show<QuickMonthCardUI>();
+    Tap("QuickMonthCardUI/Container/FundEntButton");
+    Answer();
+    EXPECT_EQ(ShownPage(), eATT_GrowthFund);
+
+    Tap("ActivityUI/ActivityContainer/GrowingFundContainer/AtyDescContainer/AtyDescButton");
+    Settle();
+    EXPECT_EQ(Sent(MSG_ACTIVITY_DETAIL_INFO_REQ), 0) << "the fund explains itself with its rule";
 }
 
 using WelfareWindowGallery = WelfareWindow;
@@ -206,6 +252,13 @@ TEST_F(WelfareWindowGallery, EveryPage) {
     }
     Show<WriteInvteCodeUI>();
     ShotAtEveryShape("invite_code");
+    WriteInvteCodeUI::Instance().SetVisible(false);
+    const auto advert = MakeRef<MSG::MsgOpenGameADInfo>();
+    advert->index = 1;
+    advert->isShowButton = true;
+    OpenGameADUI::Instance().ShowUI(advert);
+    Settle();
+    ShotAtEveryShape("advert");
 }
 
 }  // namespace

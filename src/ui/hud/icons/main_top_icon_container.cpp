@@ -115,7 +115,7 @@ constexpr Rule kLowerRow[] = {
     {eMTIIT_LuckWheel, "LuckWheelButton", Running<IconActivity::LuckWheel>, [] { OpenWindow("LuckPoolUI"); }},
     {eMTIIT_LeaguePwd, "LeaguePwdButton", Running<IconActivity::LeaguePwd>, OpenNothing},
     {eMTIIT_LeagueLotto, "LeagueLottoButton", Running<IconActivity::LeagueLotto>, OpenNothing},
-    {eMTIIT_Stylish, "StylishButton", Never, [] { OpenWindow("StylishStoreUI"); }},
+    {eMTIIT_Stylish, "StylishButton", Unlocked<eFTT_Stylish>, [] { OpenWindow("StylishStoreUI"); }},
     {eMTITI_PerfectCatch, "PerfectCatchButton", Never, [] { OpenWindow("PerfectCatchPetUI"); }},
     {eMTIIT_Strengthen, "StrengthenButton", Unlocked<eFTT_Strength>,
      [] {
