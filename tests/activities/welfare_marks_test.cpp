@@ -91,8 +91,8 @@ TEST_F(WelfareMarks, WithNoWelfareEventListedTheWindowOpensOnAPageItHas) {
     ActivityUI& window = ActivityUI::Instance();
     window.ShowByWelfare();
     Settle();
-    EXPECT_TRUE(window.GetActivityModule(eATYT_DailySign)->IsVisible())
-        << "the sign-in, not the picnic that has no page";
+    EXPECT_TRUE(window.GetActivityModule(eATYT_Food)->IsVisible())
+        << "the picnic, first of those always shown";
     EXPECT_FALSE(window.GetActivityModule(eATT_AccumulateLogin)->IsVisible());
 }
 

@@ -89,8 +89,7 @@ TEST_F(WelfareWindow, EachUseShowsItsOwnTabsAndOpensOnItsFirstPage) {
     Window().ShowByWelfare();
     Answer();
     EXPECT_EQ(ShownTabs(), (List<eActivityType>{eATT_AccumulateLogin, eATT_Rank1, eATT_Rank2,
-                                                eATT_InviteFriend, eATT_Level, eATYT_DailySign}))
-        << "the picnic has no page";
+                                                eATT_InviteFriend, eATT_Level, eATYT_Food, eATYT_DailySign}));
     EXPECT_EQ(ShownPage(), eATT_Rank1) << "the catch rank comes first by priority";
 
     Window().SetVisible(false);
