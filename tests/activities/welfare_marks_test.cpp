@@ -91,8 +91,7 @@ TEST_F(WelfareMarks, WithNoWelfareEventListedTheWindowOpensOnAPageItHas) {
     ActivityUI& window = ActivityUI::Instance();
     window.ShowByWelfare();
     Settle();
-    EXPECT_TRUE(window.GetActivityModule(eATYT_Food)->IsVisible())
-        << "the picnic, first of those always shown";
+    EXPECT_TRUE(window.GetActivityModule(eATYT_Food)->IsVisible()) << "the picnic comes before the sign-in";
     EXPECT_FALSE(window.GetActivityModule(eATT_AccumulateLogin)->IsVisible());
 }
 
