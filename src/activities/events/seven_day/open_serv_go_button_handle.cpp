@@ -182,7 +182,7 @@ bool Go(const OpenServAtyRewardConfig& row) {
         case eOSAT_FinishAllDailyQuest:
             return ShowQuestTab(eQuestInfoUITabType::eQIUITT_Daily);
         case eOSAT_InviteFriend:
-            Pending("ActivityUI.ShowUIByTabType eATT_InviteFriend");
+            ActivityUI::Instance().ShowUIByTabType(eActivityType::eATT_InviteFriend);
             return true;
         case eOSAT_ShareGame:
             Pending("ShareUI.ShowWithRandomIndex");
