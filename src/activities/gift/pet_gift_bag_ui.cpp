@@ -1,4 +1,5 @@
 #include "activities/gift/pet_gift_bag_ui.h"
+#include "activities/activity_type.h"
 
 #include "activities/gift/pet_gift_bag_config.h"
 #include "activities/window/activity_ui.h"

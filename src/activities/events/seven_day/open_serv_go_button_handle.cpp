@@ -1,4 +1,5 @@
 #include "activities/events/seven_day/open_serv_go_button_handle.h"
+#include "activities/activity_type.h"
 
 #include "activities/events/open_serv/open_serv_config.h"
 #include "activities/hunting/hunting_zone_ui.h"
