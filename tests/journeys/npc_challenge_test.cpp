@@ -1,3 +1,4 @@
+#include "items/currency/currency_mgr.h"
 #include "protocol/world/map.pb.h"
 #include "protocol/world/npc_fight.pb.h"
 #include "sandbox/server/gm_commands.h"
@@ -10,6 +11,7 @@ namespace {
 using test::Journey;
 
 constexpr char kPanel[] = "WorldNpcNewUI/RightContainer/DownContainer/";
+constexpr char kTop[] = "WorldNpcNewUI/RightContainer/TopContainer/";
 
 class NpcChallengeJourney : public Journey {
 protected:
@@ -26,6 +28,26 @@ protected:
         Tap("SweepGainApproachUI/BgContainer/CloseButton");
         WaitUntilGone("SweepGainApproachUI");
     }
+
+    /// Wins the challenge of the selected trainer and comes back to the window.
+    void ChallengeAndWin(std::string_view trainer) {
+        Tap(std::string(kPanel) + "ChallengeButton");
+        WaitFor("FightUI/SkillContainer/Skill2");
+        Gm("endfight 1");
+        LeaveBattle();
+        WaitFor("WorldNpcNewUI/LeftContainer/NewScrollView/Table");
+        WaitForText(trainer);
+        // The trainer may have its word after the fight.
+        WaitUntil("the trainer's word", [this] {
+            if (IsShown("NpcTalkUI/NextButton")) {
+                Tap("NpcTalkUI/NextButton");
+                RunFor(0.5F);
+            }
+            return !IsShown("NpcTalkUI/NextButton");
+        });
+    }
+
+    std::string FightsLeft() { return TextOf(std::string(kTop) + "RresidueLabel/RresidueNumLabel"); }
 };
 
 TEST_F(NpcChallengeJourney, NpcChallenge) {
@@ -34,6 +56,7 @@ TEST_F(NpcChallengeJourney, NpcChallenge) {
         // Kestrel beaten with three stars, so that it can be swept.
         sandbox::RunGmCommand(session, "npcfight 100007 1 3");
         sandbox::RunGmCommand(session, "setcurrency 2 100");
+        sandbox::RunGmCommand(session, "setpower 200");
     });
     Gm("openfunc 33");
     WaitFor("FuncOpenUI");
@@ -82,6 +105,34 @@ TEST_F(NpcChallengeJourney, NpcChallenge) {
     WaitUntil("ten sweeps", [this] { return Sent(MSG_NPC_AUTOFIGHT_RES) == 2; });
     RunFor(1);
     Shot("npc_challenge_swept_ten");
+    CloseSweepResult();
+
+    // The elite tab: an elite trainer's three fights of the day, used up by a win and a ten-sweep.
+    Tap("WorldNpcNewUI/LContainer/TopContainer/RButton");
+    WaitForText("Kestrel the Bold");
+    WaitUntil("the elite count", [this] { return FightsLeft() == "3/3"; });
+    Shot("npc_challenge_elite_tab");
+    ChallengeAndWin("Kestrel the Bold");
+    WaitUntil("one elite fight used", [this] { return FightsLeft() == "2/3"; });
+    Shot("npc_challenge_elite_won");
+    Tap(std::string(kPanel) + "AutoTenButton");
+    WaitUntil("the day's elite sweeps", [this] { return Sent(MSG_NPC_AUTOFIGHT_RES) == 3; });
+    CloseSweepResult();
+    WaitFor(std::string(kPanel) + "ResetButton");
+    EXPECT_EQ(FightsLeft(), "0/3");
+    Shot("npc_challenge_elite_used_up");
+
+    // A fight bought: the box names the price, the diamonds go, and the count follows the server.
+    Tap(std::string(kPanel) + "ResetButton");
+    WaitForText("Buy one more fight for 20 diamonds?");
+    Shot("npc_challenge_buy_box");
+    TapText("OK");
+    WaitUntil("the bought fight", [this] { return FightsLeft() == "1/3"; });
+    EXPECT_EQ(CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Diamond), 80U);
+    Shot("npc_challenge_fight_bought");
+    ChallengeAndWin("Kestrel the Bold");
+    WaitUntil("the bought fight used", [this] { return FightsLeft() == "0/3"; });
+    Shot("npc_challenge_elite_fought_again");
 }
 
 }  // namespace
