@@ -17,16 +17,38 @@ class NpcChallengeJourney : public Journey {
 protected:
     int Sent(MsgTypes type) { return Server().Wire().Count(type); }
 
+    /// Taps away what a fight or a sweep brings: a level, a function it opens, a skill learnt, the trainer's
+    /// word after the fight.
+    void DismissPopUps() {
+        RunFor(1);
+        WaitUntil("the pop-ups gone", [this] {
+            for (const char* next : {"PlayerChangeLvUI/BlurButton", "FuncOpenUI/BgContainer/BlurButton",
+                                     "SystemTipsUI/Container/NextButton", "NpcTalkUI/NextButton"}) {
+                if (IsShown(next)) {
+                    Tap(next);
+                    RunFor(0.5F);
+                    return false;
+                }
+            }
+            return true;
+        });
+    }
+
     void CloseSweepResult() {
-        // The results count up first.
+        // The results count up first, ten of them for longer; the close button waits for them.
         RunFor(4);
-        // The sweep's experience may bring a level, which shows first.
-        if (IsShown("PlayerChangeLvUI")) {
-            Tap("PlayerChangeLvUI/BlurButton");
-            WaitUntilGone("PlayerChangeLvUI");
-        }
-        Tap("SweepGainApproachUI/BgContainer/CloseButton");
-        WaitUntilGone("SweepGainApproachUI");
+        WaitUntil("the sweep results to close", [this] {
+            // The sweep's experience may bring a level, which shows first.
+            if (IsShown("PlayerChangeLvUI")) {
+                Tap("PlayerChangeLvUI/BlurButton");
+                RunFor(0.5F);
+                return false;
+            }
+            Tap("SweepGainApproachUI/BgContainer/CloseButton");
+            RunFor(0.5F);
+            return !IsShown("SweepGainApproachUI");
+        });
+        DismissPopUps();
     }
 
     /// Wins the challenge of the selected trainer and comes back to the window.
@@ -37,14 +59,7 @@ protected:
         LeaveBattle();
         WaitFor("WorldNpcNewUI/LeftContainer/NewScrollView/Table");
         WaitForText(trainer);
-        // The trainer may have its word after the fight.
-        WaitUntil("the trainer's word", [this] {
-            if (IsShown("NpcTalkUI/NextButton")) {
-                Tap("NpcTalkUI/NextButton");
-                RunFor(0.5F);
-            }
-            return !IsShown("NpcTalkUI/NextButton");
-        });
+        DismissPopUps();
     }
 
     std::string FightsLeft() { return TextOf(std::string(kTop) + "RresidueLabel/RresidueNumLabel"); }
@@ -123,12 +138,13 @@ TEST_F(NpcChallengeJourney, NpcChallenge) {
     Shot("npc_challenge_elite_used_up");
 
     // A fight bought: the box names the price, the diamonds go, and the count follows the server.
+    const std::uint64_t diamonds = CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Diamond);
     Tap(std::string(kPanel) + "ResetButton");
     WaitForText("Buy one more fight for 20 diamonds?");
     Shot("npc_challenge_buy_box");
     TapText("OK");
     WaitUntil("the bought fight", [this] { return FightsLeft() == "1/3"; });
-    EXPECT_EQ(CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Diamond), 80U);
+    EXPECT_EQ(CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Diamond), diamonds - 20);
     Shot("npc_challenge_fight_bought");
     ChallengeAndWin("Kestrel the Bold");
     WaitUntil("the bought fight used", [this] { return FightsLeft() == "0/3"; });
