@@ -270,6 +270,13 @@ TEST_F(EliteUsedUp, AFightIsBoughtForItsPriceOnceAndThenTheVipLevelLimitsIt) {
     EXPECT_FALSE(Shows("diamonds?"));
     EXPECT_TRUE(Shows("VIP"));
     EXPECT_EQ(Sent(MSG_NPC_BUYFIGHTCNT_REQ), asked);
+    // Nor does the server sell it when asked anyway.
+    server.WithSession(
+        [](sandbox::Session& session) { sandbox::RunGmCommand(session, "setcurrency 2 100"); });
+    NpcMgr::Instance().BuyFightCnt(kEliteKestrel);
+    Sync();
+    EXPECT_EQ(Sent(MSG_NPC_BUYFIGHTCNT_RES), 1);
+    EXPECT_EQ(CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Diamond), 100U);
 }
 
 TEST_F(EliteUsedUp, WithoutTheDiamondsNothingIsBoughtAndTheNextDayGivesTheFightsBack) {
