@@ -35,6 +35,7 @@ constexpr const char* kEnterGameWindows[] = {
     "QuestInfoUI",
     "SelectMutilItemsUI",
     "SevenDayActivityUI",
+    "Activity2UI",
     "BuyItemSuccessUI",
     "ChallengeEnterUI",
     "BuyArenaInviteUI",

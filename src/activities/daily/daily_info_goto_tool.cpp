@@ -11,6 +11,7 @@
 #include "hotupdate/il_static_class_model.h"
 #include "items/currency/buy_gold_ui.h"
 #include "items/stamina/power_windows.h"
+#include "pets/acquisition/lottery/lottery_egg_ui.h"
 #include "pets/info/pet_info_module.h"
 #include "pets/pet_mgr.h"
 #include "protocol/pets/pet_info.pb.h"
@@ -94,8 +95,7 @@ void DailyInfoGotoTool::Jump(DailyTaskType type) {
             break;
         case eDTT_LotteryEgg:
             if (CheckFuncIsOpen(eFTT_LotteryEgg)) {
-                Pending("LotteryEggUI.SetVisible");
-                HudActions::HintNotOpen();
+                LotteryEggUI::Instance().SetVisible(true);
             }
             break;
         case eDTT_BuyPower:
