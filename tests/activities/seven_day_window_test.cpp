@@ -5,6 +5,7 @@
 #include "activities/events/seven_day/seven_day_activity_ui.h"
 #include "items/sample_items.h"
 #include "protocol/activity/open_server.pb.h"
+#include "protocol/activity/progress_reward.pb.h"
 #include "support/game/tables.h"
 #include "support/game/window_test.h"
 #include "support/log_check.h"
@@ -145,6 +146,28 @@ TEST_F(SevenDayWindow, GoButtonsOpenNothingLockedAndExplainTheKindsWithoutAPlace
     gym.Param1 = 999;
     EXPECT_FALSE(OpenServAtyGoButtonHandle::Handle(gym));
     EXPECT_EQ(test::ExpectError("no config key 999"), 1);
+}
+
+TEST_F(SevenDayWindow, ADayOfFewerCategoriesKeepsTheChosenPlaceWithinItsOwn) {
+    test::FillTable<OpenServAtyRewardConfigMgr>(
+        "ID|Day|AtyType|Param1|Param2=0|GetPoint=0|Desc|TabCategory",
+        {"101|1|31|1|0|0|Buy stamina|11", "102|1|32|1|0|0|Buy gold|12", "103|1|31|1|0|0|Buy more stamina|13",
+         "201|2|32|1|0|0|Buy more gold|21"});
+    MSG::MsgAccumulateLoginSync logins;
+    logins.loginCnt = 2;
+    Receive(MSG_ACCUMULATE_LOGIN_SYNC, logins);
+    SyncDay(1, {{101, 0, false}, {102, 0, false}, {103, 0, false}});
+    SyncDay(2, {{201, 0, false}});
+    Show<SevenDayActivityUI>();
+    EXPECT_EQ(SevenDayActivityUI::Instance().GetDayTabIndex(), 1);
+    Tap("SevenDayActivityUI/TabContainer/TabButton1");
+    Tap("SevenDayActivityUI/TopContainer/TabButton3");
+    Settle();
+    EXPECT_TRUE(Shows("Buy more stamina"));
+    Tap("SevenDayActivityUI/TabContainer/TabButton2");
+    Settle();
+    EXPECT_TRUE(Shows("Buy more gold"));
+    EXPECT_FALSE(IsShown("SevenDayActivityUI/TopContainer/TabButton2"));
 }
 
 TEST(Discount, TheFigureIsTenthsOfThePriceRoundedToHundredthsFirst) {

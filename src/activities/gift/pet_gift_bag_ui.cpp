@@ -1,9 +1,10 @@
 #include "activities/gift/pet_gift_bag_ui.h"
+#include "activities/activity_type.h"
 
 #include "activities/gift/pet_gift_bag_config.h"
+#include "activities/window/activity_ui.h"
 #include "config/msg_cfg_tool.h"
 #include "core/time_tool.h"
-#include "engine/base/pending.h"
 #include "engine/gui/label.h"
 #include "engine/gui/layout/grid.h"
 #include "items/reward_item.h"
@@ -81,7 +82,7 @@ void PetGiftBagUI::UpdateCountdown() {
 }
 
 void PetGiftBagUI::OnBuy() {
-    Pending("ActivityUI.ShowUIByTabType");
+    ActivityUI::Instance().ShowUIByTabType(eActivityType::eATT_AllServerGiftBag);
     SetVisible(false);
 }
 

@@ -1,4 +1,5 @@
 #include "activities/events/seven_day/open_serv_go_button_handle.h"
+#include "activities/activity_type.h"
 
 #include "activities/events/open_serv/open_serv_config.h"
 #include "activities/hunting/hunting_zone_ui.h"
@@ -182,7 +183,7 @@ bool Go(const OpenServAtyRewardConfig& row) {
         case eOSAT_FinishAllDailyQuest:
             return ShowQuestTab(eQuestInfoUITabType::eQIUITT_Daily);
         case eOSAT_InviteFriend:
-            Pending("ActivityUI.ShowUIByTabType eATT_InviteFriend");
+            ActivityUI::Instance().ShowUIByTabType(eActivityType::eATT_InviteFriend);
             return true;
         case eOSAT_ShareGame:
             Pending("ShareUI.ShowWithRandomIndex");
