@@ -245,6 +245,19 @@ TEST_F(PayPagesGallery, DayPayAndMeals) {
     Settle();
     EXPECT_TRUE(Shows("0/1"));
     ShotAtEveryShape("partner_offer");
+    ActivityUI::Instance().SetVisible(false);
+    Settle();
+    const auto dailyOnePay = MakeRef<MSG::MsgActivityInfo>();
+    dailyOnePay->atyType = static_cast<std::uint32_t>(eATT_DailyOnePay);
+    dailyOnePay->isOpen = true;
+    dailyOnePay->startTimestamp = kWeekStart;
+    dailyOnePay->endTimestamp = kWeekEnd;
+    list.msgAtyInfos = {dailyOnePay};
+    Receive(MSG_ACTIVITY_INFO_RES, list);
+    ActivityUI::Instance().ShowUIByTabType(eATT_DailyOnePay);
+    Settle();
+    EXPECT_TRUE(Shows("Coming soon"));
+    ShotAtEveryShape("daily_one_pay");
 }
 
 TEST_F(PayPages, TheChargeStepsShowTenfoldAndAStepAheadComesBeforeOneTaken) {
