@@ -8,9 +8,12 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/scene_loop.h"
+#include "pets/pet_container_pos.h"
 #include "protocol/world/berry.pb.h"
 #include "protocol/world/proxy_player.pb.h"
 #include "protocol/world/walk.pb.h"
+#include "runes/tower/rune_tower_fight_mgr.h"
+#include "runes/tower/scene/rune_tower_scene_mgr.h"
 #include "sandbox/features/world.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/server/wire_log.h"
@@ -18,8 +21,10 @@
 #include "support/game/wire.h"
 #include "ui/framework/ui_mgr.h"
 #include "world/movement/auto_walk_mgr.h"
+#include "world/movement/walk_mgr.h"
 #include "world/objects/ground.h"
 #include "world/objects/scene_object_mgr.h"
+#include "world/stage/stage_mgr.h"
 
 namespace wm {
 namespace {
@@ -32,6 +37,10 @@ constexpr float kGatheringSeconds = 90;
 constexpr double kBusyFrameSeconds = 1.0 / 60;
 constexpr int kSceneChanges = 100;
 constexpr int kWarmUpSceneChanges = 10;
+constexpr int kTowerLayers = 50;
+constexpr int kWarmUpTowerLayers = 5;
+constexpr std::uint32_t kFirstTowerLayer = 101;
+constexpr auto kTeam = ePetContainerType::ePCT_TeamContainer;
 constexpr int kPlots = 30;
 constexpr int kPlotsInARow = 6;
 constexpr std::uint32_t kFirstPlotId = 800000;
@@ -137,6 +146,25 @@ public:
         Server().Wire().Clear();
     }
 
+    /// Each visit: into the tower's scene, the keeper placed and speaking, then the series given up and the
+    /// way back to the village.
+    void VisitTowerLayers(int count) {
+        for (int visit = 0; visit < count; ++visit) {
+            RuneTowerFightMgr::Instance().EnterFightReq(kFirstTowerLayer, {{PetContainerPos(kTeam, 1), 0}});
+            WaitUntil("the keeper",
+                      [] { return RuneTowerSceneMgr::Instance().GetRuneTowerNpcObject() != nullptr; });
+            RunFor(kStaySeconds);
+            RuneTowerFightMgr::Instance().ContinueFight(true);
+            WaitUntil("the village", [] {
+                return WalkMgr::Instance().IsInSceneId(kVillage) &&
+                       StageMgr::Instance().IsMainSceneAndNoInSwitching();
+            });
+            // The tower scene's objects go, and the village's come, over some frames.
+            RunFor(kStaySeconds);
+        }
+        Server().Wire().Clear();
+    }
+
     /// The milliseconds of the longest frame of a first opening, which loads the layout. Nothing for a window
     /// that is open already, or that fails for want of arguments.
     std::optional<double> TimeOpening(BaseUI& window) {
@@ -214,6 +242,13 @@ void HundredSceneChanges(benchmark::State& state) {
         state, [&](int count) { world.ChangeScenes(count); }, kWarmUpSceneChanges, kSceneChanges);
 }
 BENCHMARK(HundredSceneChanges)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void FiftyTowerLayers(benchmark::State& state) {
+    World& world = TheWorld();
+    bench::MeasureGrowth(
+        state, [&](int count) { world.VisitTowerLayers(count); }, kWarmUpTowerLayers, kTowerLayers);
+}
+BENCHMARK(FiftyTowerLayers)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Of the whole process so far, with the sandbox in it. Nothing has been rasterised.
 void PeakMemoryInTheWorld(benchmark::State& state) {

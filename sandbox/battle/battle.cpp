@@ -8,6 +8,7 @@
 #include "sandbox/features/daily_tasks.h"
 #include "sandbox/features/field_pets.h"
 #include "sandbox/features/level.h"
+#include "sandbox/features/quests.h"
 #include "sandbox/features/wallet.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/server/gm_commands.h"
@@ -94,6 +95,7 @@ void Finish(Session& session, ePlayerFightResult outcome) {
         if (finished.catchedPetInfo) {
             CountDailyTask(session, DailyTaskType::eDTT_CatchPet);
             CountAchievement(session, eAchievementType::eAT_CatchPet);
+            CountQuestTargets(session, eQuestTargetType::eQTT_CatchPet, battle->wild.pet->petCfgId);
         }
     }
     if (outcome == ePFR_Lose) {
@@ -101,6 +103,9 @@ void Finish(Session& session, ePlayerFightResult outcome) {
         HealTeam(session);
     }
     SwitchState(session, eFightRoomState::eFRS_Finished);
+    if (battle->describeFinish) {
+        battle->describeFinish(session, outcome, finished);
+    }
     session.Send(MSG_FIGHT_FINISHED, finished);
     if (battle->onFinished) {
         battle->onFinished(session, outcome);
@@ -237,11 +242,13 @@ bool StartNpcBattle(Session& session, std::uint32_t npcCfgId, Ref<MSG::MsgPetInf
 }
 
 bool StartRoomBattle(Session& session, eFightRoomType roomType, Ref<MSG::MsgPetInfo> rival,
-                     std::function<void(Session&, ePlayerFightResult)> onFinished) {
+                     std::function<void(Session&, ePlayerFightResult)> onFinished,
+                     std::function<void(Session&, ePlayerFightResult, MSG::FightFinished&)> describeFinish) {
     const auto battle = MakeRef<Battle>();
     battle->roomType = static_cast<std::uint32_t>(roomType);
     battle->wild.pet = std::move(rival);
     battle->onFinished = std::move(onFinished);
+    battle->describeFinish = std::move(describeFinish);
     return Start(session, battle, TeamOf(session));
 }
 

@@ -7,8 +7,9 @@
 #include "sandbox/server/session.h"
 
 namespace MSG {
+struct FightFinished;
 struct MsgPetInfo;
-}
+}  // namespace MSG
 
 // Battles of a role's team against one wild pet, or an NPC's lead pet. See docs/battle.md.
 namespace wm::sandbox {
@@ -22,9 +23,12 @@ bool StartWildBattle(Session& session, std::uint32_t petCfgId, std::uint32_t lev
 bool StartNpcBattle(Session& session, std::uint32_t npcCfgId, Ref<MSG::MsgPetInfo> rival,
                     std::function<void(Session&, ePlayerFightResult)> onFinished);
 
-/// Against a scripted rival's lead pet, in a room of the given type.
-bool StartRoomBattle(Session& session, eFightRoomType roomType, Ref<MSG::MsgPetInfo> rival,
-                     std::function<void(Session&, ePlayerFightResult)> onFinished);
+/// Against a scripted rival's lead pet, in a room of the given type. `describeFinish` adds what the mode
+/// tells in the battle's end.
+bool StartRoomBattle(
+    Session& session, eFightRoomType roomType, Ref<MSG::MsgPetInfo> rival,
+    std::function<void(Session&, ePlayerFightResult)> onFinished,
+    std::function<void(Session&, ePlayerFightResult, MSG::FightFinished&)> describeFinish = nullptr);
 
 /// The same, fought by `team` in place of the role's team: records of the role's pets, or copies of them
 /// whose wounds the caller keeps.

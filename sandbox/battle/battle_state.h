@@ -6,6 +6,10 @@
 #include "battle/fight_enums.h"
 #include "sandbox/features/pets.h"
 
+namespace MSG {
+struct FightFinished;
+}
+
 namespace wm::sandbox {
 
 /// A pet in battle. Those of the role are its own records, so wounds and spent skills last.
@@ -30,6 +34,8 @@ struct Battle {
     /// A room of its own, as a matched fight against a scripted rival has; 0 goes by `npcCfgId`.
     std::uint32_t roomType = 0;
     std::function<void(Session&, ePlayerFightResult)> onFinished;
+    /// Adds what the room's mode tells at the end, before it is sent.
+    std::function<void(Session&, ePlayerFightResult, MSG::FightFinished&)> describeFinish;
 
     Phase phase = Phase::Entry;
     std::uint32_t round = 0;

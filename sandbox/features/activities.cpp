@@ -1,6 +1,9 @@
-#include "activities/activity_type.h"
-#include "protocol/activity/activity.pb.h"
+#include "sandbox/features/activities.h"
+
+#include "sandbox/features/cross_league.h"
 #include "sandbox/features/growth_fund.h"
+#include "sandbox/features/lottery.h"
+#include "sandbox/features/luck_wheel.h"
 #include "sandbox/features/rank_events.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/server/game_server.h"
@@ -36,6 +39,8 @@ constexpr Running kRunning[] = {
      "Reach your best arena points. The top trainers win diamonds; goals pay gold.", AddArenaRaceEntries},
     {eActivityType::eATT_PayRank, "Earn ancient gold and silver, by topping up or by handing in pets.",
      AddSpenderRaceEntries},
+    {eActivityType::eATYT_CrossPvp, "The Far League's season rewards, by the points you hold at its end.",
+     AddCrossLeagueRewards},
 };
 
 Ref<MSG::MsgActivityInfo> MakeActivity(std::uint32_t id, const Running& running, std::uint32_t now) {
@@ -51,14 +56,9 @@ Ref<MSG::MsgActivityInfo> MakeActivity(std::uint32_t id, const Running& running,
     return activity;
 }
 
-void SendActivities(Session& session) {
-    MSG::MsgActivityInfoRes list;
-    const auto now = static_cast<std::uint32_t>(session.Server().Now());
-    std::uint32_t id = 0;
-    for (const Running& running : kRunning) {
-        list.msgAtyInfos.push_back(MakeActivity(++id, running, now));
-    }
-    session.Send(MSG_ACTIVITY_INFO_RES, list);
+List<ActivityFiller>& Fillers() {
+    static List<ActivityFiller> fillers;
+    return fillers;
 }
 
 void OnActivityInfo(Session& session, const MSG::MsgActivityInfoReq&) {
@@ -81,4 +81,45 @@ WM_SANDBOX_HANDLER(MSG_ACTIVITY_INFO_REQ, OnActivityInfo);
 WM_SANDBOX_HANDLER(MSG_ACTIVITY_DETAIL_INFO_REQ, OnActivityDetail);
 
 }  // namespace
+
+bool RegisterActivityFiller(ActivityFiller filler) {
+    Fillers().push_back(filler);
+    return true;
+}
+
+Ref<MSG::MsgActivityInfo> MakeYearActivity(Session& session, eActivityType type) {
+    const auto now = static_cast<std::uint32_t>(session.Server().Now());
+    const auto activity = MakeRef<MSG::MsgActivityInfo>();
+    activity->atyCfgId = static_cast<std::uint32_t>(type);
+    activity->atyType = static_cast<std::uint32_t>(type);
+    activity->isOpen = true;
+    activity->startTimestamp = now;
+    activity->endTimestamp = now + kYearSeconds;
+    return activity;
+}
+
+Ref<MSG::MsgActivityThingRewardItem> MakeActivityThing(eActivityRewardType type, std::uint32_t first,
+                                                       std::uint32_t second) {
+    const auto thing = MakeRef<MSG::MsgActivityThingRewardItem>();
+    thing->atyThingRwdType = type;
+    thing->thingParam1 = first;
+    thing->thingParam2 = second;
+    return thing;
+}
+
+void SendActivities(Session& session) {
+    MSG::MsgActivityInfoRes list;
+    const auto now = static_cast<std::uint32_t>(session.Server().Now());
+    std::uint32_t id = 0;
+    for (const Running& running : kRunning) {
+        list.msgAtyInfos.push_back(MakeActivity(++id, running, now));
+    }
+    for (const ActivityFiller filler : Fillers()) {
+        filler(session, list);
+    }
+    AddEggMachines(list, ++id, now);
+    AddLuckWheel(list, id + 100, now);
+    session.Send(MSG_ACTIVITY_INFO_RES, list);
+}
+
 }  // namespace wm::sandbox

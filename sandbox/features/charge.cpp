@@ -9,8 +9,15 @@
 #include "protocol/activity/charge.pb.h"
 #include "protocol/activity/month_card.pb.h"
 #include "protocol/activity/vip.pb.h"
+#include "sandbox/features/daily_gifts.h"
+#include "sandbox/features/day_pay.h"
+#include "sandbox/features/festival.h"
 #include "sandbox/features/growth_fund.h"
 #include "sandbox/features/inventory.h"
+#include "sandbox/features/one_pay.h"
+#include "sandbox/features/paid_days.h"
+#include "sandbox/features/partner_offer.h"
+#include "sandbox/features/seven_day.h"
 #include "sandbox/features/vip.h"
 #include "sandbox/features/wallet.h"
 #include "sandbox/roles/online.h"
@@ -145,6 +152,13 @@ void Grant(Session& session, const ChargeConfig& product) {
     success.chargeId = product.ID;
     session.Send(MSG_CHARGE_SUCCESS_SYNC, success);
     GrantFirstSets(session);
+    AddTodaysPayment(session, product.Price);
+    AddPaidDay(session);
+    AddSinglePayment(session, product.Price);
+    AddFestivalPayment(session, product.Price);
+    BuyOpeningWeekGoods(session, product.ID);
+    BuyDailyGift(session, product.ID);
+    BuyPartnerBundle(session, product.ID);
     SendChargeInfo(session);
     SendVip(session);
     SendCards(session);
@@ -211,6 +225,10 @@ void GrantPaidProduct(GameServer& server, std::uint64_t roleId, std::uint32_t ch
             Grant(*session, *product);
         }
     });
+}
+
+std::uint32_t PaidTotal(Session& session) {
+    return ChargesOf(session).paidCents / kCentsPerUnit;
 }
 
 }  // namespace wm::sandbox

@@ -124,4 +124,8 @@ WM_SANDBOX_HANDLER(MSG_GRADE_GETRWD_REQ, OnGetBox);
 WM_SANDBOX_GM(gradepoints, SetPointsCommand);
 
 }  // namespace
+std::uint32_t GradeOfPoints(Session& session, std::uint32_t league, std::uint32_t points) {
+    return GradeOf(session, league, points);
+}
+
 }  // namespace wm::sandbox

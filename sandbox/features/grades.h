@@ -10,4 +10,7 @@ namespace wm::sandbox {
 std::uint32_t GradePoints(Session& session, std::uint32_t league);
 void SetGradePoints(Session& session, std::uint32_t league, std::uint32_t points);
 
+/// The highest grade of the league that the points reach; 0 below the first.
+std::uint32_t GradeOfPoints(Session& session, std::uint32_t league, std::uint32_t points);
+
 }  // namespace wm::sandbox

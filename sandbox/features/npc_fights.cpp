@@ -11,10 +11,12 @@
 #include "sandbox/features/pet_rules.h"
 #include "sandbox/features/quests.h"
 #include "sandbox/features/stamina.h"
+#include "sandbox/features/vip.h"
 #include "sandbox/features/wallet.h"
 #include "sandbox/features/world.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/roles/saved.h"
+#include "sandbox/server/calendar.h"
 #include "sandbox/server/gm_commands.h"
 #include "sandbox/server/tables.h"
 #include "world/npc/fight/npc_fight_config.h"
@@ -22,13 +24,15 @@
 
 // Fights against trainers: a battle against the lead pet of the line-up, a record of wins and counts per
 // difficulty, sweeps of an NPC already beaten with three stars, and extra fights bought with diamonds. A
-// trainer with a fight radar wants to fight until it has been beaten once.
+// trainer with a fight radar wants to fight until it has been beaten once. Only elite trainers limit the
+// fights of a day; the counts of fights and purchases start again at midnight.
 namespace wm::sandbox {
 namespace {
 
 using FightRecords = List<Ref<MSG::MsgNpcFightInfo>>;
 
-constexpr std::uint32_t kDailyFights = 10;
+// A normal trainer never runs out of fights, yet sells more once this many were fought today.
+constexpr std::uint32_t kNormalFightsToBuy = 10;
 constexpr std::uint32_t kEliteDailyFights = 3;
 constexpr std::uint32_t kTenFights = 10;
 constexpr std::uint32_t kWinStars = 3;
@@ -69,9 +73,27 @@ struct MapRow : ConfigBase {
 
 struct NpcFights {
     static constexpr char kSection[] = "npcfights";
+    std::int64_t day = 0;
     OrderedMap<std::uint32_t, FightRecords> byNpc;
 };
-WM_SANDBOX_SAVED(NpcFights, byNpc);
+WM_SANDBOX_SAVED(NpcFights, day, byNpc);
+
+/// The role's records, with the counts of an earlier day started again.
+NpcFights& FightsOf(Session& session) {
+    NpcFights& fights = RoleOf(session).Section<NpcFights>();
+    const std::int64_t today = Today(session.Server());
+    if (fights.day == today) {
+        return fights;
+    }
+    fights.day = today;
+    for (const auto& [npcId, records] : fights.byNpc) {
+        for (const Ref<MSG::MsgNpcFightInfo>& record : records) {
+            record->todayFightCnt = 0;
+            record->buyFightCnt = 0;
+        }
+    }
+    return fights;
+}
 
 List<Ref<NpcFightConfig>> FightRows(Session& session, std::uint32_t npcCfgId) {
     return Table<NpcFightConfig>(session.Server(), "scene/npcfight")
@@ -87,7 +109,7 @@ Ref<NpcFightConfig> FightRow(Session& session, std::uint32_t npcCfgId, std::uint
 
 /// One record per fight row of the NPC, made on first use.
 Ref<MSG::MsgNpcFightInfo> RecordOf(Session& session, const NpcFightConfig& row) {
-    FightRecords& records = RoleOf(session).Section<NpcFights>().byNpc[row.NpcId];
+    FightRecords& records = FightsOf(session).byNpc[row.NpcId];
     const auto difficulty = static_cast<std::uint32_t>(row.Difficulty);
     Ref<MSG::MsgNpcFightInfo> record = records.Find(
         [&](const Ref<MSG::MsgNpcFightInfo>& info) { return info->diffcultyType == difficulty; });
@@ -99,11 +121,20 @@ Ref<MSG::MsgNpcFightInfo> RecordOf(Session& session, const NpcFightConfig& row) 
     return record;
 }
 
-std::uint32_t DailyFights(Session& session, std::uint32_t npcCfgId) {
+bool IsElite(Session& session, std::uint32_t npcCfgId) {
     const auto npc = Table<TrainerRow>(session.Server(), "scene/npc").GetConfig(npcCfgId, false);
     const auto scene =
         npc ? Table<EliteRow, int>(session.Server(), "scene/scene").GetConfig(npc->SceneId, false) : nullptr;
-    return scene && scene->IsElite ? kEliteDailyFights : kDailyFights;
+    return scene && scene->IsElite;
+}
+
+/// How many of `wanted` fights today still allows.
+std::uint32_t FightsAllowed(Session& session, const NpcFightConfig& row, std::uint32_t wanted) {
+    if (!IsElite(session, row.NpcId)) {
+        return wanted;
+    }
+    const std::uint32_t done = std::min(RecordOf(session, row)->todayFightCnt, kEliteDailyFights);
+    return std::min(wanted, kEliteDailyFights - done);
 }
 
 void SendFightInfo(Session& session, std::uint32_t npcCfgId) {
@@ -118,7 +149,7 @@ void SendFightInfo(Session& session, std::uint32_t npcCfgId) {
 /// Spends one fight of today and the row's power; false when neither is left.
 bool TakeFight(Session& session, const NpcFightConfig& row, std::uint32_t fights) {
     const Ref<MSG::MsgNpcFightInfo> record = RecordOf(session, row);
-    if (record->todayFightCnt + fights > DailyFights(session, row.NpcId) ||
+    if (FightsAllowed(session, row, fights) < fights ||
         !TakeStamina(session, Stamina::Power, fights * row.CostPower)) {
         return false;
     }
@@ -260,9 +291,7 @@ void OnSweep(Session& session, const MSG::MSgNpcAutoFightReq& request) {
     if (!row || RecordOf(session, *row)->starNumber < kWinStars) {
         return;
     }
-    const std::uint32_t daily = DailyFights(session, row->NpcId);
-    const std::uint32_t left = daily - std::min(RecordOf(session, *row)->todayFightCnt, daily);
-    const std::uint32_t fights = std::min(request.isTen ? kTenFights : 1, left);
+    const std::uint32_t fights = FightsAllowed(session, *row, request.isTen ? kTenFights : 1);
     if (fights == 0 || !TakeFight(session, *row, fights)) {
         return;
     }
@@ -276,15 +305,26 @@ void OnSweep(Session& session, const MSG::MSgNpcAutoFightReq& request) {
     SendFightInfo(session, request.npcCfgId);
 }
 
+/// Whether one more fight may be bought today: the day's fights used up, a price left, and for an elite
+/// trainer the purchases that the role's VIP level allows.
+bool CanBuyFight(Session& session, const NpcFightConfig& row, const MSG::MsgNpcFightInfo& record) {
+    const bool isElite = IsElite(session, row.NpcId);
+    const std::uint32_t daily = isElite ? kEliteDailyFights : kNormalFightsToBuy;
+    if (record.todayFightCnt != daily || record.buyFightCnt >= row.BuyFightCntCostDiamond.size()) {
+        return false;
+    }
+    return !isElite || record.buyFightCnt < VipOf(session)->ResetEliteNpcCnt;
+}
+
 void OnBuyFights(Session& session, const MSG::MsgNpcBuyFightCntReq& request) {
-    const List<Ref<NpcFightConfig>> rows = FightRows(session, request.npcCfgId);
-    if (rows.empty()) {
+    const Ref<NpcFightConfig> row = FightRow(session, request.npcCfgId, 1);
+    if (!row) {
         return;
     }
-    const Ref<MSG::MsgNpcFightInfo> record = RecordOf(session, *rows.front());
-    const List<std::uint32_t>& prices = rows.front()->BuyFightCntCostDiamond;
-    if (record->buyFightCnt >= prices.size() || record->todayFightCnt == 0 ||
-        !TakeCurrency(session, eCurrencyType::eCT_Diamond, prices[static_cast<int>(record->buyFightCnt)])) {
+    const Ref<MSG::MsgNpcFightInfo> record = RecordOf(session, *row);
+    if (!CanBuyFight(session, *row, *record) ||
+        !TakeCurrency(session, eCurrencyType::eCT_Diamond,
+                      row->BuyFightCntCostDiamond[static_cast<int>(record->buyFightCnt)])) {
         return;
     }
     ++record->buyFightCnt;
@@ -295,7 +335,6 @@ void OnBuyFights(Session& session, const MSG::MsgNpcBuyFightCntReq& request) {
     SendFightInfo(session, request.npcCfgId);
 }
 
-/// `npcfight NPC DIFFICULTY STARS TODAY`: a trainer's record, for tests; three stars count as a win.
 /// The trainers of a world map's scenes that have a normal fight, in table order, with that fight's record.
 List<std::pair<std::uint32_t, Ref<MSG::MsgNpcFightInfo>>> MapTrainers(Session& session, std::uint32_t mapId) {
     List<std::pair<std::uint32_t, Ref<MSG::MsgNpcFightInfo>>> trainers;
@@ -337,6 +376,7 @@ std::uint32_t MapNpcStars(Session& session, std::uint32_t mapId) {
 
 namespace {
 
+/// `npcfight NPC DIFFICULTY STARS TODAY`: a trainer's record, for tests; three stars count as a win.
 void NpcFightCommand(Session& session, const GmArguments& arguments) {
     const Ref<NpcFightConfig> row = FightRow(session, arguments.Number(0), arguments.Number(1));
     if (!row) {

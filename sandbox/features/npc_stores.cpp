@@ -3,6 +3,7 @@
 #include "protocol/world/stylish.pb.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/wallet.h"
+#include "sandbox/features/wardrobe.h"
 #include "sandbox/features/world.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/roles/saved.h"
@@ -96,4 +97,9 @@ WM_SANDBOX_HANDLER(MSG_NPC_STYLISH_STORE_BUY_REQ, OnBuyClothes);
 WM_SANDBOX_HANDLER(MSG_WEARSTYLISH_CHANGEHAIR_REQ, OnChangeHair);
 
 }  // namespace
+
+List<std::uint32_t>& OwnedClothes(Session& session) {
+    return RoleOf(session).Section<Wardrobe>().owned;
+}
+
 }  // namespace wm::sandbox

@@ -1,11 +1,28 @@
+#include "protocol/pets/pet_info.pb.h"
 #include "protocol/world/player_info.pb.h"
 #include "protocol/world/proxy_player.pb.h"
+#include "sandbox/features/pet_rules.h"
+#include "sandbox/features/pets.h"
 #include "sandbox/features/wanderers.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/roles/role_store.h"
 
 namespace wm::sandbox {
 namespace {
+
+constexpr std::uint32_t kWandererSpecies[] = {4, 7, 10};
+
+/// The pet that walks beside him, and two companions.
+List<Ref<MSG::MsgPetInfo>> WandererTeam(GameServer& server, const MSG::ProxyPlayerObject& wanderer) {
+    List<Ref<MSG::MsgPetInfo>> team;
+    if (wanderer.followPetInfo) {
+        team.push_back(MakePet(server, wanderer.followPetInfo->petCfgId, wanderer.playerLv));
+    }
+    for (const std::uint32_t species : kWandererSpecies) {
+        team.push_back(MakePet(server, species, wanderer.playerLv));
+    }
+    return team;
+}
 
 void OnPlayerInfo(Session& session, const MSG::MsgProxyPlayerInfoReq& request) {
     RoleOf(session);
@@ -21,7 +38,11 @@ void OnPlayerInfo(Session& session, const MSG::MsgProxyPlayerInfoReq& request) {
         details.roleType = static_cast<std::uint32_t>(role->sex);
         details.avatarInfo = MakeRef<MSG::MsgPlayerAvatarInfo>(role->avatar);
         details.headImage = role->headImage;
-        details.isOnLine = FindOnline(server, role->id) != nullptr;
+        const Ref<Session> online = FindOnline(server, role->id);
+        details.isOnLine = online != nullptr;
+        if (online) {
+            details.teamPetInfos = TeamOf(*online);
+        }
     } else if (const Ref<MSG::ProxyPlayerObject> wanderer = FindWanderer(server, request.playerId)) {
         details.name = wanderer->name;
         details.lv = wanderer->playerLv;
@@ -29,6 +50,8 @@ void OnPlayerInfo(Session& session, const MSG::MsgProxyPlayerInfoReq& request) {
         details.headImage = details.roleType = wanderer->roletype;
         details.avatarInfo = wanderer->avatarInfo;
         details.isOnLine = true;
+        details.teamPetInfos = WandererTeam(server, *wanderer);
+        details.personalNote = "Out for a stroll; say hello!";
     } else {
         return;
     }

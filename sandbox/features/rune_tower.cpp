@@ -1,3 +1,4 @@
+#include "sandbox/features/rune_tower.h"
 #include "protocol/world/rune_tower.pb.h"
 #include "runes/tower/rune_tower_config.h"
 #include "sandbox/roles/online.h"
@@ -22,7 +23,25 @@ const ConfigTable<std::uint32_t, RuneTowerConfig>& Layers(Session& session) {
     return Table<RuneTowerConfig>(session.Server(), "runetower/runetower");
 }
 
-void SendBaseInfo(Session& session) {
+}  // namespace
+
+bool IsTowerRaisedOdds(std::uint32_t layer) {
+    return layer % kRaisedOddsEvery == 0;
+}
+
+std::uint32_t TowerMaxLayer(Session& session, std::uint32_t towerType) {
+    return RoleOf(session).Section<RuneTowers>().maxLayers.Get(towerType);
+}
+
+void SetTowerMaxLayer(Session& session, std::uint32_t towerType, std::uint32_t layer) {
+    RoleOf(session).Section<RuneTowers>().maxLayers[towerType] = layer;
+}
+
+std::uint32_t& TowerAutoFights(Session& session) {
+    return RoleOf(session).Section<RuneTowers>().todayAutoFightCnt;
+}
+
+void SendTowerBaseInfo(Session& session) {
     const RuneTowers& towers = RoleOf(session).Section<RuneTowers>();
     MSG::MsgRuneTowerBaseInfoSync sync;
     sync.todayAutoFightCnt = towers.todayAutoFightCnt;
@@ -38,6 +57,8 @@ void SendBaseInfo(Session& session) {
     session.Send(MSG_RUNETOWER_BASEINFO_SYNC, sync);
 }
 
+namespace {
+
 void OnTowerInfo(Session& session, const MSG::MsgRuneTowerTowerInfoReq& request) {
     MSG::MsgRuneTowerTowerInfoRes reply;
     reply.towerType = request.towerType;
@@ -45,13 +66,13 @@ void OnTowerInfo(Session& session, const MSG::MsgRuneTowerTowerInfoReq& request)
         if (layer->Type == request.towerType) {
             reply.towerLayerInfo.push_back(MakeRef<MSG::MsgRuneTowerLayerInfo>());
             reply.towerLayerInfo.back()->towerId = id;
-            reply.towerLayerInfo.back()->isItemUpOdds = layer->Layer % kRaisedOddsEvery == 0;
+            reply.towerLayerInfo.back()->isItemUpOdds = IsTowerRaisedOdds(layer->Layer);
         }
     }
     session.Send(MSG_RUNETOWER_TOWER_INFO_RES, reply);
 }
 
-WM_SANDBOX_HOOK(BeforeEnterWorld, SendBaseInfo);
+WM_SANDBOX_HOOK(BeforeEnterWorld, SendTowerBaseInfo);
 WM_SANDBOX_HANDLER(MSG_RUNETOWER_TOWER_INFO_REQ, OnTowerInfo);
 
 }  // namespace

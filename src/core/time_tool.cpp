@@ -134,4 +134,8 @@ std::string SecondsToTimeMMdd(std::uint64_t unixSeconds) {
     return ShowLocalByKey(unixSeconds, "TimeTool_2");
 }
 
+std::string SecondsToTimeByKey(std::uint64_t unixSeconds, std::string_view key) {
+    return ShowLocalByKey(unixSeconds, key);
+}
+
 }  // namespace wm::TimeTool

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/date_time.h"
 
@@ -65,5 +66,7 @@ std::string SecondsToTime_HMS(std::uint32_t unixSeconds);
 std::string SecondsToTimeFULL(std::uint64_t unixSeconds);
 std::string SecondsToTimeNY(std::uint64_t unixSeconds);
 std::string SecondsToTimeMMdd(std::uint64_t unixSeconds);
+/// With the pattern that the message of `key` holds.
+std::string SecondsToTimeByKey(std::uint64_t unixSeconds, std::string_view key);
 
 }  // namespace wm::TimeTool

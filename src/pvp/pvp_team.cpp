@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "pets/pet_mgr.h"
+#include "protocol/pets/pet_info.pb.h"
+
 namespace wm::PvpTeam {
 namespace {
 
@@ -23,6 +26,19 @@ bool SwapPets(List<std::uint64_t>& team, std::uint64_t petId1, std::uint64_t pet
     }
     std::swap(team[first], team[second]);
     return true;
+}
+
+List<Ref<MSG::MsgPetInfo>> PetsOf(const List<std::uint64_t>& team) {
+    List<Ref<MSG::MsgPetInfo>> pets;
+    for (const std::uint64_t petId : team) {
+        if (petId == 0) {
+            break;
+        }
+        if (const Ref<MSG::MsgPetInfo> pet = PetMgr::Instance().GetPetInfoByPetId(petId)) {
+            pets.push_back(pet);
+        }
+    }
+    return pets;
 }
 
 }  // namespace wm::PvpTeam

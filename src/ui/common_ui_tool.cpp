@@ -1,9 +1,9 @@
 #include "ui/common_ui_tool.h"
 
+#include "activities/events/pay/festival_pay_mgr.h"
 #include "config/item_config.h"
 #include "config/msg_cfg_tool.h"
 #include "core/edition.h"
-#include "engine/base/pending.h"
 #include "engine/gui/controls/progress_bar.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
@@ -20,6 +20,7 @@ namespace wm {
 namespace {
 
 constexpr std::string_view kCommonAtlas = "UI1Atlas";
+constexpr std::string_view kFestivalAtlas = "HotfixAtlas";
 constexpr std::array kQualityName = {"Normal", "Rare", "Unique", "Legend", "Secret"};
 constexpr std::array kQualityColors = {"FFFFFFFF", "31E3A7FF", "33B5FFFF",
                                        "F660FFFF", "FF8C4DFF", "FF5E5FFF"};
@@ -93,11 +94,13 @@ bool HasColor(std::uint32_t quality) {
 
 void CommonUITool::SetCurrencyType(Handle<Sprite> sprite, eCurrencyType currency) {
     sprite->SetAtlas(UILogicToolMgr::Instance().GetAtlas(kCommonAtlas));
+    // The festival names its two pictures, which lie in HotfixAtlas.
     if (currency == eCurrencyType::eCT_FestivalPointRMB) {
-        // The festival names its two pictures, which lie in HotfixAtlas.
-        Pending("FestivalPayMgr.GetFestivalPayRMBSprite");
+        sprite->SetAtlas(UILogicToolMgr::Instance().GetAtlas(kFestivalAtlas));
+        sprite->SetSpriteName(FestivalPayMgr::GetFestivalPayRMBSprite());
     } else if (currency == eCurrencyType::eCT_FestivalPointFree) {
-        Pending("FestivalPayMgr.GetFestivalPayFreeSprite");
+        sprite->SetAtlas(UILogicToolMgr::Instance().GetAtlas(kFestivalAtlas));
+        sprite->SetSpriteName(FestivalPayMgr::GetFestivalPayFreeSprite());
     } else if (const char* name = CurrencySpriteName(currency)) {
         sprite->SetSpriteName(name);
     }

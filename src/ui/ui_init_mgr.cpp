@@ -35,6 +35,7 @@ constexpr const char* kEnterGameWindows[] = {
     "QuestInfoUI",
     "SelectMutilItemsUI",
     "SevenDayActivityUI",
+    "Activity2UI",
     "BuyItemSuccessUI",
     "ChallengeEnterUI",
     "BuyArenaInviteUI",
@@ -69,11 +70,13 @@ constexpr const char* kEnterGameWindows[] = {
     "PvpLeagueMatchUI",
     "PvpLeagueMatchWaitingUI",
     "PvpLeagueRuleUI",
+    "CrossServRuleUI",
     "Share2UI",
     "CommonRuleUI",
     "PopupAttrUI",
     "HuntingZoneCatchUI",
     "FuncOpenUI",
+    "RuneTowerNpcTalkUI",
 };
 
 List<Handle<BaseUI>> CreateWindows(std::span<const char* const> names, List<std::string>& lowerCaseNames) {

@@ -145,6 +145,15 @@ TEST_F(Achievements, TheTopBarShowsTheWayToTheNextChest) {
     EXPECT_FALSE(IsShown("AchievementContainer/TopContainer/RightBgSprite"));
 }
 
+TEST_F(Achievements, WithoutPointChestsTheBarLooksAllClaimed) {
+    test::FillTable<AchievementBoxConfigMgr>(kChests, {});
+    Points(40);
+    OpenAchievementTab();
+    EXPECT_EQ(TextOf("AchievementContainer/TopContainer/Label"), "Every point chest is open.");
+    Show<AchievementDotUI>();
+    EXPECT_EQ(AchievementDotUI::Instance().GetRow(0), nullptr);
+}
+
 TEST_F(Achievements, ADisconnectForgetsTheRolesPoints) {
     Points(250, {1});
     Progress(eAT_CatchPet, 4);
@@ -172,6 +181,25 @@ TEST_F(Achievements, CellsSortClaimableThenOpenThenClaimed) {
     EXPECT_TRUE(QuestInfoUI::Instance().GetAchieveModule()->IsHaveRedPoint());
     EXPECT_TRUE(IsShown("TabButton3/MenuTabContainer/TabButton1/RedSprite"));
     EXPECT_FALSE(IsShown("TabButton3/MenuTabContainer/TabButton10/RedSprite"));
+}
+
+TEST_F(Achievements, AKindTabHighlightsItselfAndTheListKeepsEveryKind) {
+    test::FillTable<AchievementConfigMgr>(kSteps,
+                                          {"101|Catch|x|||1|3", "201|Dex|x|||10|5", "341|Friends|x|||34|2"});
+    OpenFunction(eFunctionTokenType::eFTT_Achieve);
+    OpenAchievementTab();
+    EXPECT_EQ(Find("TabButton3/MenuTabContainer")->ChildCount(), 18) << "17 kinds and the template";
+    EXPECT_EQ(Find("TabButton3/MenuTabContainer")->Find("TabButton34"), nullptr);
+    Tap("TabButton3/MenuTabContainer/TabButton10");
+    EXPECT_TRUE(IsShown("TabButton10/SelectedSprite"));
+    EXPECT_FALSE(IsShown("TabButton1/SelectedSprite"));
+    EXPECT_EQ(QuestInfoUI::Instance().GetAchieveModule()->GetAchieveType(), eAT_PetDex);
+    // Intimacy has no tab, yet its cell is listed with the rest, counted by the server and not over the pets.
+    for (const std::uint32_t step : {101, 201, 341}) {
+        EXPECT_NE(QuestInfoUI::Instance().GetAchieveModule()->GetWidget(step), nullptr) << step;
+    }
+    Progress(eAT_PetIntimacy, 2);
+    EXPECT_TRUE(IsShown(CellName(341) + "/GetButton"));
 }
 
 TEST_F(Achievements, ThePointChestListPutsOpenedChestsLast) {

@@ -3,9 +3,11 @@
 #include "activities/daily/daily_info_widget.h"
 #include "activities/daily/daily_mgr.h"
 #include "activities/daily/daily_quest_info_ui_module.h"
+#include "activities/window/activity_ui.h"
 #include "engine/gui/controls/button.h"
 #include "engine/gui/controls/progress_bar.h"
 #include "items/reward_item.h"
+#include "items/rewards/tips/reward_press_ui.h"
 #include "login/login_mgr.h"
 #include "protocol/activity/daily_task.pb.h"
 #include "protocol/system/function_token.pb.h"
@@ -191,6 +193,11 @@ TEST_F(DailyTasks, CardCellsKeepTheirPlacesWhateverTheTaskIds) {
               eDailyIntoWidgetType::eDIWT_ForeverCard);
     EXPECT_EQ(Page()->GetWidget(100000)->GetWidgetType(), eDailyIntoWidgetType::eDIWT_Daily);
     EXPECT_TRUE(Has(100000, "GetButton"));
+
+    // A card not bought leads to the activity window's month cards.
+    Tap(NameOf(DailyQuestInfoUIModule::kMonthCardKey) + "/GoButton");
+    Settle();
+    EXPECT_TRUE(ActivityUI::Instance().IsVisible());
 }
 
 TEST_F(DailyTasks, TheDayBarStandsAtTheChestsPositions) {
@@ -204,6 +211,36 @@ TEST_F(DailyTasks, TheDayBarStandsAtTheChestsPositions) {
     EXPECT_FLOAT_EQ(bar(45), 0.59F);
     EXPECT_FLOAT_EQ(bar(100), 1.0F);
     EXPECT_EQ(TextOf("QuestInfoUI/DailyContainer/TopContainer/ActiveLabel"), "100");
+}
+
+TEST_F(DailyTasks, ChestTablesOutOfShapeStillDraw) {
+    // Four chests, thresholds falling and repeated: the row shows three and the bar stays within its ends.
+    test::FillTable<DailyQuestRwdConfigMgr>(kChests, {"1|1|60", "2|1|30", "3|1|30", "4|1|10"});
+    OpenDailyTab();
+    for (const std::uint32_t total : {0, 20, 30, 45, 200}) {
+        Activeness(total, 0);
+        const float bar =
+            Get<ProgressBar>("QuestInfoUI/DailyContainer/TopContainer/TargetProgressBar")->Value();
+        EXPECT_GE(bar, 0) << total;
+        EXPECT_LE(bar, 1) << total;
+    }
+    EXPECT_EQ(TextOf("QuestInfoUI/DailyContainer/TopContainer/Button3/NewLabel"), "30");
+}
+
+TEST_F(DailyTasks, HoldingAWeekChestShowsWhatItHoldsAndClaimsNothing) {
+    test::FillTable<DailyQuestRwdConfigMgr>(kChests, {"11|2|100|500"});
+    Activeness(0, 100);
+    OpenDailyTab();
+    const std::string chest = "QuestInfoUI/DailyContainer/RightContainer/Button1";
+    EXPECT_TRUE(IsShown(chest + "/ShineSprite"));
+    const Vec2 point = TouchPoint(chest);
+    TouchDown(point);
+    RunFor(0.8F);
+    EXPECT_TRUE(RewardPressUI::Instance().IsVisible());
+    TouchUp(point);
+    Step();
+    EXPECT_FALSE(RewardPressUI::Instance().IsVisible());
+    EXPECT_TRUE(Get<Button>(chest)->IsInteractable()) << "no claim waits for its reply";
 }
 
 TEST_F(DailyTasks, TheRedMarkWaitsForTheDailyFunction) {

@@ -2,6 +2,7 @@
 #include "activities/events/activity_rank_pages.h"
 #include "activities/window/activity_ui.h"
 #include "engine/gui/label.h"
+#include "protocol/activity/rank_activity.pb.h"
 #include "sandbox/server/game_server.h"
 #include "sandbox/server/gm_commands.h"
 #include "support/game/window_test.h"
@@ -26,7 +27,9 @@ protected:
         Answer();
     }
 
+    // The window opens its page once it has finished opening, and the page may ask the server.
     void Answer() {
+        Settle();
         test::Settle(server);
         Settle();
     }
@@ -72,6 +75,22 @@ TEST_F(RankActivityPages, TheStandingsAreAskedForOnceAMinuteAndListOnlyThePlaces
     EXPECT_EQ(Rows("RankContainer/RankScrollView/Grid"), rows);
 }
 
+TEST_F(RankActivityPages, PlayersGivenOnePlaceAreStillTwoRows) {
+    Open(eATT_Rank1);
+    MSG::MsgRankCatchPetInfoRes reply;
+    for (const std::uint64_t player : {41, 42}) {
+        const auto row = MakeRef<MSG::MsgRankItem>();
+        row->rankIndex = 2;
+        row->playerId = player;
+        row->playerName = "[i]Twin[/i]";
+        reply.rankItemList.push_back(row);
+    }
+    test::Deliver(MSG_RANK_CATCHPET_INFO_RES, reply);
+    Settle();
+    EXPECT_EQ(Rows("RankContainer/RankScrollView/Grid"), (List<std::string>{"100002", "100002"}));
+    EXPECT_TRUE(Shows("[i]Twin[/i]"));
+}
+
 TEST_F(RankActivityPages, GoalsStandClaimableFirstAndAClaimIsSentOnce) {
     Open(eATT_Rank1);
     Tap(std::string(kPage) + "TabContainer/Tab2Button");
@@ -80,8 +99,12 @@ TEST_F(RankActivityPages, GoalsStandClaimableFirstAndAClaimIsSentOnce) {
     EXPECT_EQ(Rows("RewardContainer/RewardScrollView/Grid"),
               (List<std::string>{"100999950", "100999990", "200999900"}));
     const Handle<Node> grid = Find(std::string(kPage) + "RewardContainer/RewardScrollView/Grid");
-    Tap(grid->Find("100999950")->Find("ButtonContainer/GetButton"));
-    Tap(grid->Find("100999950")->Find("ButtonContainer/GetButton"));
+    const Handle<Node> get = grid->Find("100999950")->Find("ButtonContainer/GetButton");
+    // The second tap comes before the answer.
+    server.Stall();
+    Tap(get);
+    Tap(get);
+    server.Stall(false);
     Answer();
     EXPECT_EQ(Sent(MSG_RANK_CATCHPET_GETREWARD_REQ), 1);
     EXPECT_EQ(Rows("RewardContainer/RewardScrollView/Grid"),
@@ -97,8 +120,10 @@ TEST_F(RankActivityPagesGallery, Pages) {
     ActivityUI::Instance().SetVisible(false);
     Answer();
     Open(eATT_PayRank);
+    // The page may ask in the last frame of the opening.
+    ASSERT_TRUE(server.Wire().WaitFor(MSG_RANK_PAY_INFO_RES));
+    Answer();
     EXPECT_EQ(Sent(MSG_RANK_PAY_INFO_REQ), 1);
-    EXPECT_EQ(Sent(MSG_RANK_PAY_INFO_RES), 1);
     ShotAtEveryShape("rank_pay_page");
 }
 

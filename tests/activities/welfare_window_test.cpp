@@ -1,14 +1,22 @@
+#include <chrono>
+
 #include "activities/activity_type.h"
+#include "activities/charge/quick_month_card_ui.h"
 #include "activities/welfare/accumulate_login_mgr.h"
 #include "activities/welfare/daily_sign_config.h"
 #include "activities/welfare/daily_sign_mgr.h"
+#include "activities/welfare/gift_bag_mgr.h"
 #include "activities/window/activity_tab_container.h"
 #include "activities/window/activity_ui.h"
 #include "activities/window/open_game_ad_ui.h"
 #include "activities/window/write_invte_code_ui.h"
 #include "engine/gui/label.h"
+#include "items/stamina/power_mgr.h"
+#include "items/stamina/stamina_config.h"
 #include "net/frame.h"
+#include "protocol/activity/activity.pb.h"
 #include "protocol/activity/daily_sign.pb.h"
+#include "protocol/activity/gift_bag.pb.h"
 #include "protocol/activity/open_ad.pb.h"
 #include "sandbox/server/game_server.h"
 #include "sandbox/server/gm_commands.h"
@@ -87,7 +95,9 @@ TEST_F(WelfareWindow, EachUseShowsItsOwnTabsAndOpensOnItsFirstPage) {
     Window().SetVisible(false);
     Window().ShowByActivity();
     Answer();
-    EXPECT_EQ(ShownTabs(), (List<eActivityType>{eATYT_MonthCard, eATT_GrowthFund, eATT_PayRank}));
+    EXPECT_EQ(ShownTabs(),
+              (List<eActivityType>{eATYT_MonthCard, eATYT_OnePay, eATT_DayPayAccmulate, eATT_DailySixPay,
+                                   eATT_GrowthFund, eATT_PayRank, eATT_Tolvek, eATT_AccumulateCharge}));
     EXPECT_EQ(ShownPage(), eATYT_MonthCard);
 
     Tap("ActivityUI/TabContainer/TabScrollView/Grid/TabButton25");
@@ -111,12 +121,41 @@ TEST_F(WelfareWindow, EveryOpeningOfTheSignInPageSignsAndAClosedWindowHidesIt) {
     EXPECT_EQ(DailySignMgr::Instance().GetTotalSign(), 1U) << "the server signs once a day";
 }
 
+TEST_F(WelfareWindow, TheServerTakesOneSignADayByItsOwnClock) {
+    DailySignMgr& signs = DailySignMgr::Instance();
+    for (const int hours : {0, 0, 24, 24, 48}) {
+        server.SetClockOffset(std::chrono::hours(hours));
+        signs.SignReq();
+        Answer();
+    }
+    EXPECT_EQ(signs.GetTotalSign(), 3U);
+    EXPECT_TRUE(signs.IsTodaySign());
+}
+
+TEST_F(WelfareWindow, AGiftBagSellsWithinItsDaysLimit) {
+    GiftBagMgr& bags = GiftBagMgr::Instance();
+    for (const int hours : {0, 0, 24}) {
+        server.SetClockOffset(std::chrono::hours(hours));
+        bags.DiamonBuyReq(1);
+        Answer();
+    }
+    EXPECT_EQ(Sent(MSG_GIFTBAG_DIAMONDBUY_RES), 2) << "one a day";
+    EXPECT_EQ(bags.GetGiftBagInfo(1)->totalBuyCnt, 2U);
+    EXPECT_EQ(bags.GetBuyCnt(1), 1U);
+}
+
 TEST_F(WelfareWindow, TheWelfareIconFollowsTheStateWhileTheWindowIsClosed) {
     EXPECT_TRUE(WelfareIconIsRed());
     DailySignMgr::Instance().SignReq();
     Answer();
     EXPECT_TRUE(WelfareIconIsRed()) << "the first login day is still to claim";
     AccumulateLoginMgr::Instance().GetRewardReq(1);
+    // The picnic's meal of the hour is still to take too.
+    for (const Ref<PowerConfig>& meal : PowerConfigTool::GetSortedCfgs()) {
+        if (PowerMgr::Instance().IsInGetPowerTime(meal->ID)) {
+            PowerMgr::Instance().GetPowerReq(meal->ID);
+        }
+    }
     Answer();
     EXPECT_FALSE(WelfareIconIsRed());
 }
@@ -167,11 +206,27 @@ TEST_F(WelfareWindow, AnAdvertOpensOnItsPageAndLeadsToItsActivity) {
     advert->isShowButton = true;
     adverts.ShowUI(advert);
     Settle();
-    Shot("advert");
     Tap("OpenGameADUI/ADPage3/OpenFuncButton");
     Answer();
     EXPECT_FALSE(adverts.IsVisible());
     EXPECT_EQ(ShownPage(), eATT_InviteFriend);
+}
+
+TEST_F(WelfareWindow, TheHudsPassButtonsOpenTheActivityWindowOnTheirPages) {
+    Show<QuickMonthCardUI>();
+    Tap("QuickMonthCardUI/Container/EntButton");
+    Answer();
+    EXPECT_FALSE(Window().IsWelfare());
+    EXPECT_EQ(ShownPage(), eATYT_MonthCard);
+    Window().SetVisible(false);
+    Show<QuickMonthCardUI>();
+    Tap("QuickMonthCardUI/Container/FundEntButton");
+    Answer();
+    EXPECT_EQ(ShownPage(), eATT_GrowthFund);
+
+    Tap("ActivityUI/ActivityContainer/GrowingFundContainer/AtyDescContainer/AtyDescButton");
+    Settle();
+    EXPECT_EQ(Sent(MSG_ACTIVITY_DETAIL_INFO_REQ), 0) << "the fund explains itself with its rule";
 }
 
 using WelfareWindowGallery = WelfareWindow;
@@ -196,6 +251,13 @@ TEST_F(WelfareWindowGallery, EveryPage) {
     }
     Show<WriteInvteCodeUI>();
     ShotAtEveryShape("invite_code");
+    WriteInvteCodeUI::Instance().SetVisible(false);
+    const auto advert = MakeRef<MSG::MsgOpenGameADInfo>();
+    advert->index = 1;
+    advert->isShowButton = true;
+    OpenGameADUI::Instance().ShowUI(advert);
+    Settle();
+    ShotAtEveryShape("advert");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "battle/fight_mgr.h"
-#include "pvp/duels/invite_pvp_mgr.h"
 #include "support/game/journey.h"
+#include "world/players/proxy_player_mgr.h"
 
 namespace wm {
 namespace {
@@ -8,18 +8,22 @@ namespace {
 using test::Journey;
 
 constexpr std::uint64_t kJuniper = 900000001;
+constexpr char kDuel[] = "ProxyPlayerNewInfoUI/ButtonContainer/FightButton";
 
-// No trainer card offers a duel yet, so the invitations go out as its button would send them.
+// His card opens as when a list's row asks for his details; the card's duel button sends the invitations.
 TEST_F(Journey, Duel) {
     EnterWorld();
     ShootEveryAction();
-    InvitePvpMgr::Instance().InvitePlayer(kJuniper);
+    ProxyPlayerMgr::Instance().ProxyPlayerInfoReq(kJuniper);
+    WaitFor(kDuel);
+    Tap(kDuel);
     WaitForText("Your challenge is on its way.");
     WaitForText("Juniper turned your challenge down.");
     EXPECT_FALSE(FightMgr::Instance().IsInFight());
 
+    // The button rests until the invitation's reply.
     RunFor(3);
-    InvitePvpMgr::Instance().InvitePlayer(kJuniper);
+    Tap(kDuel);
     FightUntilTheResult();
     LeaveBattle();
 }

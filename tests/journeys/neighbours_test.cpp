@@ -1,4 +1,5 @@
 #include "engine/anim/animator.h"
+#include "engine/gui/label.h"
 #include "engine/gui/ui_root.h"
 #include "engine/render/camera.h"
 #include "net/oriel_socket.h"
@@ -12,6 +13,7 @@
 #include "sandbox/roles/online.h"
 #include "support/game/journey.h"
 #include "world/objects/ground.h"
+#include "world/objects/hud_utility.h"
 #include "world/objects/scene_object_mgr.h"
 #include "world/players/player_mgr.h"
 #include "world/players/proxy_player_mgr.h"
@@ -49,6 +51,26 @@ bool IsRunning(const SceneObject& player) {
 
 bool StandsAt(const SceneObject& player, Vec3 spot) {
     return !IsRunning(player) && SqrGroundDistance(player.GetPosition(), spot) < 0.1F;
+}
+
+/// The names of the two that overlap on screen, or nothing.
+std::string OverlappingNamePlates() {
+    List<Handle<Label>> plates;
+    for (const Handle<Node>& panel : {HudUtility::GetNpcPanelGO(), HudUtility::GetPlayerPanelGO()}) {
+        for (const Handle<Label>& label : panel->GetAllInChildren<Label>(false)) {
+            if (label->IsVisible() && !label->Text().empty()) {
+                plates.push_back(label);
+            }
+        }
+    }
+    for (int one = 0; one < plates.Count(); ++one) {
+        for (int other = one + 1; other < plates.Count(); ++other) {
+            if (Overlap(plates[one]->WorldRect(), plates[other]->WorldRect())) {
+                return plates[one]->Text() + " and " + plates[other]->Text();
+            }
+        }
+    }
+    return {};
 }
 
 /// A second connection to the gate, with a role of its own.
@@ -96,6 +118,7 @@ TEST_F(Journey, Neighbours) {
     WaitUntil("the wanderers", [] { return Others().Count() == 3; });
     EXPECT_EQ(OtherNames(), (Names{"Juniper", "Tobin", "Marisol"}));
     EXPECT_TRUE(Shows("Tobin"));
+    EXPECT_EQ(OverlappingNamePlates(), "") << "the wanderers rest clear of the townsfolk";
     WaitUntil("a wanderer to walk", [] { return IsRunning(*Others().front()); });
     Shot("neighbours");
 

@@ -49,7 +49,7 @@ TEST_F(NotOpen, ButtonsOfMissingFeaturesSaySo) {
     Tap("FuncOpenUI/BgContainer/BlurButton");
     WaitFor("MainIconUI/FriendButton");
     Shot("level_8");
-    for (const char* icon : {"AtyGiftBagButton", "StrengthenButton", "LotteryButton", "ResearchButton"}) {
+    for (const char* icon : {"AtyGiftBagButton", "StrengthenButton", "ResearchButton"}) {
         ExpectNotOpen(Format("MainIconUI/{0}", icon).c_str());
     }
     Tap("MainIconUI/FirstChargeButton");

@@ -1,4 +1,5 @@
 #include "pets/pet_mgr.h"
+#include "pets/skills/skill_machine_ui.h"
 #include "protocol/pets/item.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/pets/pet_upgrade.pb.h"
@@ -10,6 +11,8 @@ namespace {
 using test::Journey;
 
 constexpr std::uint32_t kDeepBreath = 100122;
+constexpr std::uint32_t kBarrelRoll = 1012;
+constexpr std::uint32_t kBarrelRollScroll = 200001;
 // A new role of level 1 raises pets to level 20.
 constexpr std::uint32_t kLevelCap = 20;
 
@@ -69,6 +72,24 @@ TEST_F(Journey, PetItems) {
     Tap("PetWearItemUI/TalkOffButton");
     Settle();
     EXPECT_EQ(FirstPet()->carryItemId, 0U);
+
+    // A skill machine puts a new skill in the place of a chosen one. The pet window's scripts open it.
+    Gm(Format("additem {0} 1", kBarrelRollScroll));
+    Settle();
+    SkillMachineUI::Instance().ShowUI();
+    WaitFor("SkillMachineUI/LeftContainer/LearnButton");
+    Shot("pet_items_skill_machine");
+    Tap("SkillMachineUI/LeftContainer/LearnButton");
+    WaitFor("LearnSkillUI/SkillWidget1");
+    Shot("pet_items_skill_to_forget");
+    const std::uint32_t forgotten = FirstPet()->skillInfo[0]->skillId;
+    Tap("LearnSkillUI/SkillWidget1");
+    WaitForText("Forget Headlong?");
+    Tap("MessageBoxUI/YesButton");
+    WaitUntil("the new skill", [] { return FirstPet()->skillInfo[0]->skillId == kBarrelRoll; });
+    EXPECT_NE(forgotten, kBarrelRoll);
+    TapThroughTips();
+    Settle();
 
     Tap("PetNewUI/BackContainer/BackButton");
     WaitUntilGone("PetNewUI");

@@ -1,8 +1,10 @@
 // One frame on a road of the game, a request or a message, is dropped, held back or damaged. The player still
 // gets to the end of the road, and the client never shows as done what the server has not done.
+#include "activities/lottery/lottery_reward_ui.h"
 #include "activities/store/store_mgr.h"
 #include "config/item_config.h"
 #include "items/item_mgr.h"
+#include "protocol/activity/lottery_egg.pb.h"
 #include "protocol/activity/mail.pb.h"
 #include "protocol/activity/store.pb.h"
 #include "protocol/battle/arena.pb.h"
@@ -47,6 +49,7 @@ constexpr char kWelcomeMail[] = "m1";
 constexpr std::uint32_t kNurse = 100002;
 constexpr std::uint32_t kShopkeeper = 100003;
 constexpr std::uint32_t kErrand = 2;
+constexpr char kOneDraw[] = "LotteryEggUI/MechineContainer/Mechine1/Body/ButtonContainer/OneTime/Button";
 constexpr char kFirstRival[] = "ArenaNewUI/FightScrollView/Grid/PlayerWidget/FightButton";
 constexpr char kChallengeMenu[] = "MainIconUI/RightBottomContainer/RightPanel/Container/FightButton";
 
@@ -185,6 +188,23 @@ public:
              [this] { return !IsShown("LeagueEnterUI") && !IsShown("ArenaNewUI"); }},
         };
     }
+
+    void PrepareLottery() {
+        Gm("openfunc 22");
+        Gm("openfunc 44");
+        // Enough for the draws that follow a lost free one.
+        Gm("addcurrency 5 300");
+        Settle();
+    }
+
+    List<Move> LotteryMoves() {
+        return {
+            {kOneDraw},
+            {"LotteryButton", [this] { return !IsShown("LotteryEggUI"); }},
+        };
+    }
+
+    bool HasRevealed() { return LotteryRewardUI::Instance().IsVisible(); }
 
     bool IsInBattle() { return StageMgr::Instance().IsInGameStage(eGameStage::eGS_Fight); }
 
@@ -373,9 +393,16 @@ const Road kArena = {"ArenaBattle",
                      MSG_ARENA_FIGHT_REQ,
                      MSG_FIGHT_BEGIN};
 
+const Road kLottery = {"LotteryDraw",
+                       &RoadFaultJourney::PrepareLottery,
+                       &RoadFaultJourney::LotteryMoves,
+                       &RoadFaultJourney::HasRevealed,
+                       MSG_LOTTERYEGG_DRAW_REQ,
+                       MSG_LOTTERYEGG_DRAW_RES};
+
 std::vector<Case> Cases() {
     std::vector<Case> cases;
-    for (const Road& road : {kStore, kMail, kErrandRoad, kChallenge, kArena}) {
+    for (const Road& road : {kStore, kMail, kErrandRoad, kChallenge, kArena, kLottery}) {
         for (const FrameHit hit : {FrameHit::Drop, FrameHit::Stall, FrameHit::Corrupt}) {
             cases.push_back({road, hit});
         }

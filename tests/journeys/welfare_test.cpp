@@ -66,6 +66,12 @@ TEST_F(Journey, SignIn) {
     Tap(Tab(6));
     Tap("LoginContainer/DayContainer/DayContainer1");
     WaitUntil("the first login day", [] { return AccumulateLoginMgr::Instance().IsGetRwd(1); });
+    // The picnic's meal of the hour is still to take.
+    Tap(Tab(202));
+    if (IsShown("FoodContainer/GetButton")) {
+        Tap("FoodContainer/GetButton");
+        WaitUntilGone("FoodContainer/GetButton");
+    }
     Tap("ActivityUI/BackContainer/BackButton");
     WaitUntilGone("ActivityUI");
     CloseRewardWindows(*this);

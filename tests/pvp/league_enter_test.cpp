@@ -52,9 +52,11 @@ TEST_F(LeagueEnter, AnEntryWithoutItsWindowKeepsTheHubOpen) {
     Tap("LeagueEnterUI/HonorPvpButton");
     Settle();
     EXPECT_TRUE(LeagueEnterUI::Instance().IsVisible());
+    // The cross-server league's window is there.
     Tap("LeagueEnterUI/CrossServerButton");
     Settle();
-    EXPECT_TRUE(LeagueEnterUI::Instance().IsVisible());
+    EXPECT_FALSE(LeagueEnterUI::Instance().IsVisible());
+    EXPECT_TRUE(IsShown("CrossServPvpUI"));
 }
 
 TEST_F(LeagueEnterGallery, Hub) {

@@ -221,6 +221,34 @@ TEST_F(Guides, AGuideWhoseWindowOrControlNeverComesEndsItselfWithOneError) {
     EXPECT_EQ(test::ExpectError("QuestInfoUI"), 1);
 }
 
+TEST_F(Guides, AStepIntoAListFindsItsCellByWhatTheCellShows) {
+    test::FillTable<GuideConfigMgr>(
+        kColumns,
+        {"1|51|3|2|MainIconUI|MainIconUI|FriendContainer/FindContainer/ScrollView/Grid|Ask her",
+         "2|52|3|3|MainIconUI|MainIconUI|ComputerPanel/PetContainer/PetScrollView/WrapContent|Pick"});
+    const Handle<Node> root = UIMgr::Instance().GetUI("MainIconUI")->GetSceneNode();
+    Handle<Node> grid = root;
+    for (const char* part : {"FriendContainer", "FindContainer", "ScrollView", "Grid"}) {
+        grid = Node::Create(part, grid);
+    }
+    for (const auto& [name, height] : {std::pair("Lower", -100.0F), std::pair("Upper", 100.0F)}) {
+        const Handle<Node> cell = Node::Create(name, grid);
+        cell->SetLocalPosition({0, height, 0});
+        Node::Create("ApplyButton", cell);
+    }
+    Trigger(eGTT_AcceptQuest, 2);
+    ASSERT_EQ(ShownId(), 1U);
+    ASSERT_EQ(CopyParent()->ChildCount(), 1);
+    EXPECT_EQ(CopyParent()->Child(0)->Name(), "ApplyButton");
+    EXPECT_EQ(CopyParent()->Child(0)->Position().y, grid->Find("Upper")->Position().y)
+        << "the highest result";
+    Module().ForceGuideFinish();
+
+    Trigger(eGTT_AcceptQuest, 3);
+    EXPECT_FALSE(Module().IsGuiding()) << "a storage with no pet cell has no target";
+    EXPECT_EQ(test::ExpectError("PetScrollView/WrapContent"), 1);
+}
+
 TEST_F(Guides, AStepThatIsOverIsNotBroughtBackByItsLateControlOrItsWaitingTask) {
     test::FillTable<GuideConfigMgr>(kColumns, {"1|51|3|2|MainIconUI|MainIconUI|TopContainer/Later|Late",
                                                "2|52|3|3|BagUI|||Waits for the bag", "3|53|3|4||||Next guide",

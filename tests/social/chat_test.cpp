@@ -323,11 +323,18 @@ TEST_F(ChatGallery, Window) {
 }
 
 TEST_F(ChatGallery, MiniChat) {
+    // Before any line the strip says what a tap does; the lines take its place.
+    Show<ChatMiniUI>();
+    EXPECT_TRUE(Shows("No messages yet. Tap to chat."));
+    ShotAtEveryShape("chat_mini_empty");
+    ChatMiniUI::Instance().SetVisible(false);
+    Settle();
     Sync(
         {Talk(eCCT_CrossServer, "w1", 100, Player(50, "Ivy"), "Trading a sunpetal seed for two river pearls"),
          Talk(eCCT_ThisServer, "s1", 90, Player(51, "Oakley"),
               "[b]Hello[/b] everyone on the server, the fair opens in the village square at noon today")});
     Show<ChatMiniUI>();
+    EXPECT_FALSE(Shows("No messages yet. Tap to chat."));
     // The strip holds two lines of each; a longer one ends in an ellipsis.
     AllowBlemish("ChatMiniUI/Container/Container/ChatWidget2/ChatLabel");
     EXPECT_TRUE(Shows("Ivy: Trading a sunpetal seed for two river pearls"));

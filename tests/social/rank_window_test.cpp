@@ -4,9 +4,13 @@
 #include "protocol/guild/guild_info.pb.h"
 #include "protocol/guild/guild_rank.pb.h"
 #include "protocol/system/player.pb.h"
+#include "pvp/grades/pvp_grade_config.h"
 #include "sandbox/features/pet_rules.h"
 #include "sandbox/server/game_server.h"
+#include "social/player/player_star_container.h"
+#include "social/ranks/rank_bottom_container.h"
 #include "social/ranks/rank_container.h"
+#include "social/ranks/rank_drawing.h"
 #include "social/ranks/rank_general_ui.h"
 #include "social/ranks/rank_mgr.h"
 #include "social/ranks/rank_ui.h"
@@ -167,6 +171,33 @@ TEST_F(RankWindow, ThePodiumFillsTheTakenPlacesAndLeavesTheOthersEmpty) {
     EXPECT_EQ(TextOf("RankUI/Top3Container/Top1Container/InfoBody/ValueBody/ValueLabel"), "49000");
 }
 
+TEST_F(RankWindow, GuildsWhoseIdsShareTheirLowHalfAreTwoRows) {
+    SyncGuilds({7, (std::uint64_t{1} << 32) + 7, 9}, 2);
+    RankGeneralUI::Instance().CheckLoadResource();
+    RankGeneralUI::Instance().GetConsortiaRankContainer().Refresh(
+        RankMgr::Instance().GetRankModule(eRT_Consortia));
+    Settle();
+    const Handle<Node> grid = RankGeneralUI::Instance().GetSceneNode()->Find(
+        "ConsortiaRankContainer/RankListContainer/RankScrollView/Grid");
+    EXPECT_EQ(grid->ChildCount(), 3);
+}
+
+TEST_F(RankWindow, LeaguePointsThatNoGradeFitsHideTheGrade) {
+    RankUI::Instance().CheckLoadResource();
+    const Handle<Node> league = Find(std::string(kBar) + "PvpLeagueBody");
+    PlayerStarContainer stars(league->Find("PlayerStarContainer"));
+    const auto icon = league->Find("Icon")->Get<Sprite>();
+    const auto name = league->Find("Name")->Get<Sprite>();
+    RankDrawing::ShowLeagueGrade(157, icon, name, stars);
+    EXPECT_TRUE(icon->GetNode()->ActiveSelf());
+
+    PvpLeagueGradeConfigMgr::Instance().Clear();
+    RankDrawing::ShowLeagueGrade(157, icon, name, stars);
+    EXPECT_FALSE(icon->GetNode()->ActiveSelf());
+    EXPECT_FALSE(name->GetNode()->ActiveSelf());
+    EXPECT_FALSE(league->Find("PlayerStarContainer")->ActiveSelf());
+}
+
 TEST_F(RankWindowGallery, Window) {
     SyncList(eRT_FightPower, 8, 5);
     OpenOn(eRT_FightPower);
@@ -175,6 +206,11 @@ TEST_F(RankWindowGallery, Window) {
     Tap("RankUI/Top3Container/RankGeneralButton");
     Settle();
     ShotAtEveryShape("rank_whole");
+    RankGeneralUI::Instance().SetVisible(false);
+    SyncGuilds({11, 12}, 0);
+    Tap("RankUI/TabContainer/TabGrid/Tab4Button");
+    Settle();
+    ShotAtEveryShape("rank_guilds");
 }
 
 }  // namespace

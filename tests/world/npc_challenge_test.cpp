@@ -1,5 +1,8 @@
+#include "core/local_save.h"
+#include "core/local_save_def.h"
 #include "engine/base/format.h"
 #include "engine/gui/label.h"
+#include "engine/gui/sprite.h"
 #include "items/currency/currency_mgr.h"
 #include "items/reward_item.h"
 #include "protocol/world/map.pb.h"
@@ -20,6 +23,7 @@ namespace {
 
 constexpr std::uint32_t kKestrel = 100007;
 constexpr std::uint32_t kRowan = 100101;
+constexpr std::uint32_t kEliteKestrel = 100017;
 constexpr char kMaps[] = "WorldNpcNewUI/LContainer/NewScrollView/Grid";
 constexpr char kTrainers[] = "WorldNpcNewUI/LeftContainer/NewScrollView/Table";
 constexpr char kPanel[] = "WorldNpcNewUI/RightContainer";
@@ -192,6 +196,109 @@ TEST_F(BeatenOnce, AStarBoxReplyForAnUnknownBoxOrAnotherMapLeavesTheShownBoxes) 
         EXPECT_TRUE(Glows(1)) << mapId << " " << index;
     }
     EXPECT_EQ(test::ExpectError("no star box"), 2);
+}
+
+/// An elite trainer of the village whose three fights of today are used up, and diamonds for one purchase.
+class EliteUsedUp : public NpcChallenges {
+protected:
+    EliteUsedUp() : NpcChallenges("npcfight 100017 1 3 3") {
+        server.WithSession(
+            [](sandbox::Session& session) { sandbox::RunGmCommand(session, "setcurrency 2 25"); });
+        Sync();
+        WorldNpcNewUI::Instance().ShowByCurrentMap();
+        Sync();
+        Tap(kEliteTab);
+        Sync();
+    }
+
+    ~EliteUsedUp() override { LocalSave::SetBool(LocalSaveDef::WORLD_NPC_NEW_UI_ELITE_TOGGLE, false); }
+
+    std::string Down(std::string_view part) const {
+        return std::string(kPanel) + "/DownContainer/" + std::string(part);
+    }
+
+    std::string SpriteOf(std::string_view part) const { return Get<Sprite>(Down(part))->SpriteName(); }
+
+    std::string FightsLeft() const {
+        return TextOf(std::string(kPanel) + "/TopContainer/RresidueLabel/RresidueNumLabel");
+    }
+
+    static constexpr char kEliteTab[] = "WorldNpcNewUI/LContainer/TopContainer/RButton";
+};
+
+using EliteGallery = EliteUsedUp;
+
+TEST_F(EliteUsedUp, TheEliteTabListsTheEliteMapsAndAUsedUpTrainerOffersToBuy) {
+    EXPECT_EQ(Listed(kMaps, "MapLabel"), (List<std::string>{"Elite Willowbrook", "Elite Clover Meadow"}));
+    EXPECT_EQ(Listed(kTrainers, "NpcNameLabel"), (List<std::string>{"Kestrel the Bold", "Pip the Quick"}));
+    ASSERT_EQ(WorldNpcNewUI::Instance().GetSelectedNpcId(), kEliteKestrel);
+    EXPECT_EQ(FightsLeft(), "0/3");
+    EXPECT_EQ(TextOf(Down("AutoTenButton/NewLabel")), "Sweep 0");
+    EXPECT_TRUE(IsShown(Down("ResetButton")));
+    EXPECT_FALSE(IsShown(Down("ChallengeButton")));
+    EXPECT_EQ(SpriteOf("AutoButton"), SpriteOf("AutoTenButton"));
+    // A trainer with fights left challenges, and counts down from three.
+    TapText("Pip the Quick");
+    Sync();
+    EXPECT_EQ(FightsLeft(), "3/3");
+    EXPECT_EQ(TextOf(Down("AutoTenButton/NewLabel")), "Sweep 3");
+    EXPECT_TRUE(IsShown(Down("ChallengeButton")));
+    EXPECT_FALSE(IsShown(Down("ResetButton")));
+}
+
+TEST_F(EliteUsedUp, AFightIsBoughtForItsPriceOnceAndThenTheVipLevelLimitsIt) {
+    Tap(Down("ResetButton"));
+    Settle();
+    ASSERT_TRUE(Shows("Buy one more fight for 20 diamonds?"));
+    TapText("OK");
+    Sync();
+    EXPECT_EQ(CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Diamond), 5U);
+    // The count follows the server's reply.
+    EXPECT_EQ(FightsLeft(), "1/3");
+    EXPECT_TRUE(IsShown(Down("ChallengeButton")));
+    server.WithSession(
+        [](sandbox::Session& session) { sandbox::RunGmCommand(session, "npcfight 100017 1 3 3"); });
+    // Another trainer and back asks the server again.
+    TapText("Pip the Quick");
+    Sync();
+    TapText("Kestrel the Bold");
+    Sync();
+    const int asked = Sent(MSG_NPC_BUYFIGHTCNT_REQ);
+    Tap(Down("ResetButton"));
+    Settle();
+    // A role without VIP may buy one fight a day: the next is the VIP offer.
+    EXPECT_FALSE(Shows("diamonds?"));
+    EXPECT_TRUE(Shows("VIP"));
+    EXPECT_EQ(Sent(MSG_NPC_BUYFIGHTCNT_REQ), asked);
+    // Nor does the server sell it when asked anyway.
+    server.WithSession(
+        [](sandbox::Session& session) { sandbox::RunGmCommand(session, "setcurrency 2 100"); });
+    NpcMgr::Instance().BuyFightCnt(kEliteKestrel);
+    Sync();
+    EXPECT_EQ(Sent(MSG_NPC_BUYFIGHTCNT_RES), 1);
+    EXPECT_EQ(CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Diamond), 100U);
+}
+
+TEST_F(EliteUsedUp, WithoutTheDiamondsNothingIsBoughtAndTheNextDayGivesTheFightsBack) {
+    server.WithSession([](sandbox::Session& session) { sandbox::RunGmCommand(session, "setcurrency 2 10"); });
+    Sync();
+    Tap(Down("ResetButton"));
+    Settle();
+    TapText("OK");
+    Sync();
+    EXPECT_TRUE(Shows("You do not have enough diamonds."));
+    EXPECT_EQ(Sent(MSG_NPC_BUYFIGHTCNT_REQ), 0);
+    EXPECT_EQ(FightsLeft(), "0/3");
+    server.SetClockOffset(std::chrono::hours(24));
+    TapText("Pip the Quick");
+    Sync();
+    TapText("Kestrel the Bold");
+    Sync();
+    EXPECT_EQ(FightsLeft(), "3/3");
+}
+
+TEST_F(EliteGallery, EliteTab) {
+    ShotAtEveryShape("world_npc_challenge_elite");
 }
 
 TEST(NpcStarRewards, ABoxGivesItsItemsThenGoldThenDiamondsAndSkipsWhatTheRowLacks) {

@@ -242,6 +242,16 @@ TEST_F(NpcFightRequests, TenSweepsSpendTheDaysFightsAndPayEachOne) {
     EXPECT_EQ(NpcFightMgr::Instance().GetFightInfoRes(kKestrel)->npcFightInfo.front()->todayFightCnt, 10U);
 }
 
+TEST_F(NpcFightRequests, ANormalTrainerStillFightsOnceTenAreFoughtToday) {
+    server.WithSession(
+        [](sandbox::Session& session) { sandbox::RunGmCommand(session, "npcfight 100007 1 3 10"); });
+    NpcFightFacade::AutoFightNpc(NpcConfigMgr::Instance().GetConfig(kKestrel), true, false, nullptr);
+    Sync();
+    Sync();
+    EXPECT_EQ(server.Wire().Last<MSG::MSgNpcAutoFightRes>(MSG_NPC_AUTOFIGHT_RES)->fightFinishRwd.Count(), 10);
+    EXPECT_EQ(NpcFightMgr::Instance().GetFightInfoRes(kKestrel)->npcFightInfo.front()->todayFightCnt, 20U);
+}
+
 TEST_F(NpcFightRequests, AnExtraFightIsBoughtWithDiamondsOnceTodaysAreUsed) {
     server.WithSession([](sandbox::Session& session) {
         sandbox::RunGmCommand(session, "npcfight 100007 1 3 10");

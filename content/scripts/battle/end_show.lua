@@ -1,7 +1,10 @@
 -- The end: the caught pet or the result, whose windows lead back to the world.
 local EndShow = class("Hot.FightEndShowRoomModule")
 
-function EndShow:Construct(_)
+local CROSS_LEAGUE_ROOMS = { [201] = true, [1201] = true }
+
+function EndShow:Construct(room)
+    self.room = room
     self.hasEnded = false
 end
 
@@ -12,6 +15,8 @@ function EndShow:CheckFinished(_, finished)
     self.hasEnded = true
     if finished.fightResult == ePlayerFightResult.ePFR_RunAway then
         FightMgr.Instance():FightFinshed()
+    elseif CROSS_LEAGUE_ROOMS[self.room:GetFightRoomType()] then
+        CrossServPvpResultUI.Instance():ShowUI(self.room, finished)
     elseif finished.catchedPetInfo then
         FightUI.Instance():SetPetInfoVisible(false)
         FightCatchPetUI.Instance():RefreshUI(finished.catchedPetInfo, finished)

@@ -3,17 +3,16 @@
 #include "activities/daily/achievement_config.h"
 #include "activities/daily/achievement_mgr.h"
 #include "activities/daily/go_targets.h"
-#include "engine/base/pending.h"
 #include "pets/info/pet_info_module.h"
 #include "pets/info/pet_new_ui.h"
 #include "pets/rules/pet_number_tool.h"
 #include "pvp/arena/arena_new_ui.h"
+#include "pvp/cross_league/cross_serv_pvp_ui.h"
 #include "pvp/league/pvp_league_ui.h"
 #include "quests/functions/function_token_mgr.h"
 #include "quests/functions/function_token_type.h"
 #include "runes/tower/rune_tower_ui.h"
 #include "ui/boxes/hints_ui.h"
-#include "ui/hud/hud_actions.h"
 
 namespace wm {
 namespace {
@@ -123,10 +122,7 @@ void AchieveQuestInfoWidgetTool::GotoBtnClicked(const Ref<AchievementConfig>& st
             GoTargets::ShowWindow<PvpLeagueUI>(eFTT_PvpLeague);
             break;
         case eAT_CrossLeague:
-            if (GoTargets::CheckFuncIsOpen(eFTT_CrossServPvp)) {
-                Pending("CrossServPvpUI.SetVisible");
-                HudActions::HintNotOpen();
-            }
+            GoTargets::ShowWindow<CrossServPvpUI>(eFTT_CrossServPvp);
             break;
         case eAT_HonorLeague:
             GoTargets::ShowLibrary(eFTT_HonorPvp, "HonorPvpUI");

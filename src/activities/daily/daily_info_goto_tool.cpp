@@ -11,10 +11,12 @@
 #include "hotupdate/il_static_class_model.h"
 #include "items/currency/buy_gold_ui.h"
 #include "items/stamina/power_windows.h"
+#include "pets/acquisition/lottery/lottery_egg_ui.h"
 #include "pets/info/pet_info_module.h"
 #include "pets/pet_mgr.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "pvp/arena/arena_new_ui.h"
+#include "pvp/cross_league/cross_serv_pvp_ui.h"
 #include "pvp/league/pvp_league_ui.h"
 #include "quests/functions/function_token_type.h"
 #include "runes/tower/rune_tower_ui.h"
@@ -93,8 +95,7 @@ void DailyInfoGotoTool::Jump(DailyTaskType type) {
             break;
         case eDTT_LotteryEgg:
             if (CheckFuncIsOpen(eFTT_LotteryEgg)) {
-                Pending("LotteryEggUI.SetVisible");
-                HudActions::HintNotOpen();
+                LotteryEggUI::Instance().SetVisible(true);
             }
             break;
         case eDTT_BuyPower:
@@ -139,10 +140,7 @@ void DailyInfoGotoTool::Jump(DailyTaskType type) {
             GoTargets::ShowLibrary(eFTT_Detective, "DetectiveUI");
             break;
         case eDTT_CorssPvpLeague:
-            if (CheckFuncIsOpen(eFTT_CrossServPvp)) {
-                Pending("CrossServPvpUI.SetVisible");
-                HudActions::HintNotOpen();
-            }
+            GoTargets::ShowWindow<CrossServPvpUI>(eFTT_CrossServPvp);
             break;
         case eDTT_Hunting:
             if (CheckFuncIsOpen(eFTT_Hunter)) {

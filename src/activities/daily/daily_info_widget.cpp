@@ -1,14 +1,15 @@
 #include "activities/daily/daily_info_widget.h"
 
+#include "activities/activity_type.h"
 #include "activities/charge/month_card_config.h"
 #include "activities/charge/month_card_mgr.h"
 #include "activities/daily/daily_config.h"
 #include "activities/daily/daily_info_goto_tool.h"
 #include "activities/daily/daily_mgr.h"
+#include "activities/window/activity_ui.h"
 #include "config/const_value_config.h"
 #include "config/msg_cfg_tool.h"
 #include "engine/base/format.h"
-#include "engine/base/pending.h"
 #include "engine/gui/controls/button.h"
 #include "engine/gui/controls/progress_bar.h"
 #include "engine/gui/label.h"
@@ -16,7 +17,6 @@
 #include "net/net_mgr.h"
 #include "protocol/activity/daily_task.pb.h"
 #include "protocol/activity/month_card.pb.h"
-#include "ui/hud/hud_actions.h"
 #include "ui/ui_logic_tool_mgr.h"
 
 namespace wm {
@@ -88,9 +88,10 @@ void DailyInfoWidget::NameByBand(Shown shown, std::uint32_t key, bool isCard) {
 
 void DailyInfoWidget::RefreshMonthCard(std::uint32_t type) {
     Clear();
-    SetVisible(true);
     cardType = type;
     monthCardCfg = MonthCardConfigMgr::Instance().GetConfig(type);
+    // A card the tables lack has nothing to show.
+    SetVisible(monthCardCfg != nullptr);
     if (!monthCardCfg) {
         return;
     }
@@ -159,8 +160,7 @@ void DailyInfoWidget::OnGoClicked() {
     if (eDailyWidgetType == eDIWT_Daily) {
         DailyInfoGotoTool::GotoBtnClicked(dailyCfg);
     } else {
-        Pending("ActivityUI.ShowUIByTabType");
-        HudActions::HintNotOpen();
+        ActivityUI::Instance().ShowUIByTabType(eActivityType::eATYT_MonthCard);
     }
 }
 

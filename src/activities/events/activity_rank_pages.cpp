@@ -127,8 +127,8 @@ void ActivityRankPage::refreshRankGrid() {
         }
         if (const Ref<MSG::MsgActivityRewardItem> band =
                 ActivityTool::GetRankRwdItemCfgPtr(bands, row.rankIndex)) {
-            ++drawn;
-            rankGrid->GetOrAdd(row.rankIndex)
+            // Keyed by its place in the reply: two players given one place are still two rows.
+            rankGrid->GetOrAdd(static_cast<std::uint32_t>(drawn++))
                 ->Refresh(row.rankIndex, row.playerId, row.playerHead, row.playerName, row.value,
                           ActivityTool::GetAtyRwdThingList(band));
         }

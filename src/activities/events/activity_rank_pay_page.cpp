@@ -174,11 +174,11 @@ void ActivityRankPayUIModule::RefreshRankGrid() {
     if (ranking->curRankIndex != 0) {
         ownRankLabel->SetText(MsgCfgTool::GetMsgCfgFormat("PvpLeagueRewardUI_Rank1", ranking->curRankIndex));
     }
+    std::uint32_t drawn = 0;
     for (const Ref<MSG::MsgRankPayItem>& row : ranking->rankItemList) {
         if (row) {
-            rankGrid->GetOrAdd(row->rankIndex)
-                ->Refresh(row->rankIndex, row->playerHead, row->playerName, row->ancientGold,
-                          row->ancientSivler);
+            rankGrid->GetOrAdd(drawn++)->Refresh(row->rankIndex, row->playerHead, row->playerName,
+                                                 row->ancientGold, row->ancientSivler);
         }
     }
     rankGrid->RePositionNow();

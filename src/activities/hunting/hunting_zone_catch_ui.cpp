@@ -1,5 +1,7 @@
 #include "activities/hunting/hunting_zone_catch_ui.h"
 
+#include "activities/hunting/hunting_zone_catch_left_container.h"
+
 #include "activities/hunting/hunting_config.h"
 #include "activities/hunting/hunting_zone_mgr.h"
 #include "activities/store/store_config.h"
@@ -58,7 +60,7 @@ Ref<PetConfig> SpeciesOf(std::uint32_t petCfgId) {
 }
 
 std::uint32_t Tickets() {
-    return ItemMgr::Instance().GetItemNumber(HuntingZoneCatchUI::ONEKEY_MEET_PET_COST_ITEM);
+    return ItemMgr::Instance().GetItemNumber(HuntingZoneCatchRightContainer::ONEKEY_MEET_PET_COST_ITEM);
 }
 
 std::uint32_t Allowance() {
@@ -78,28 +80,6 @@ Task ScaleTo(Handle<Node> node, float target, float seconds) {
 }
 
 }  // namespace
-
-HZCatchTabPetItem::HZCatchTabPetItem(Handle<Node> node)
-    : UIView(std::move(node)),
-      petIcon(MakeRef<PetIconWidget>(BindNode("PetButton"), false)),
-      nameLabel(Bind<Label>("NameLabel")),
-      firstAttr(MakeRef<PetAttrWidget>(BindNode("AttrSprite1"))),
-      secondAttr(MakeRef<PetAttrWidget>(BindNode("AttrSprite2"))) {}
-
-void HZCatchTabPetItem::Refresh(const PetAreaPetConfig& pet) {
-    SetVisible(true);
-    const Ref<PetConfig> species = SpeciesOf(pet.PetId);
-    if (!species) {
-        return;
-    }
-    petIcon->Refresh(species->ID, 1, 1, ePetSexType::ePST_Male, false, 1);
-    nameLabel->SetText(species->Name);
-    firstAttr->Refresh(species->FirstType());
-    secondAttr->SetVisible(species->Type.Count() >= 2);
-    if (species->Type.Count() >= 2) {
-        secondAttr->Refresh(species->Type[1]);
-    }
-}
 
 HZCatchPetWidget::HZCatchPetWidget(Handle<Node> node)
     : UIView(std::move(node)), petIcon(MakeRef<PetIconWidget>(parentGO, false)) {
@@ -195,43 +175,49 @@ void HuntingZoneCatchUI::Release() {
 
 void HuntingZoneCatchUI::OnInitUICtrl() {
     backWidget = MakeRef<MainUIBackWidget>(BindNode("BgContainer"), this);
-    tabGrid = BindNode("LeftContainer/NewScrollView/TabContainer");
-    tabTemplate = BindNode("LeftContainer/NewScrollView/TabContainer/TabButton1");
-    tabTemplate->SetActive(false);
-    listStart = BindNode("LeftContainer/NewScrollView")->LocalPosition();
+    leftContainer = MakeRef<HuntingZoneCatchLeftContainer>(BindNode("LeftContainer"));
+    rightContainer = MakeRef<HuntingZoneCatchRightContainer>(BindNode("RightContainer"));
+    OnClick("BgContainer/HelpButton", [] { SmallRuleUI::Instance().ShowUI(eRuleUIType::HuntingQuick); });
+}
+
+HuntingZoneCatchRightContainer::HuntingZoneCatchRightContainer(Handle<Node> node) : UIView(std::move(node)) {
     for (int widget = 0; widget < kMetShown; ++widget) {
-        catchPetList[widget] = MakeRef<HZCatchPetWidget>(
-            BindNode(Format("RightContainer/PetContainer/PetButton{0}", widget + 1)));
+        catchPetList[widget] =
+            MakeRef<HZCatchPetWidget>(BindNode(Format("PetContainer/PetButton{0}", widget + 1)));
     }
     for (std::size_t ball = 0; ball < catchBallList.size(); ++ball) {
         catchBallList[ball] =
-            MakeRef<HZCatchBallWidget>(BindNode(Format("RightContainer/BallContainer/Widget{0}", ball + 1)));
+            MakeRef<HZCatchBallWidget>(BindNode(Format("BallContainer/Widget{0}", ball + 1)));
     }
-    onekeyMeetHint = BindNode("RightContainer/BlackSprite");
-    couponCount = Bind<Label>("RightContainer/DownContainer/TicketSprite/Label");
-    remainCountLabel = Bind<Label>("RightContainer/DownContainer/NumLabel");
+    onekeyMeetHint = BindNode("BlackSprite");
+    couponCount = Bind<Label>("DownContainer/TicketSprite/Label");
+    remainCountLabel = Bind<Label>("DownContainer/NumLabel");
     guardedMeet = UILogicToolMgr::Instance().CreateNetBlockLimitAction(
         [] { HuntingZoneMgr::Instance().OneKeyMeetReq(); }, MSG_HUNTINGFIELD_ONEKEYMEET_REQ, kMeetGuard);
     guardedCatch = UILogicToolMgr::Instance().CreateNetBlockLimitAction(
         [] { HuntingZoneMgr::Instance().OneKeyCatchPetReq(); }, MSG_HUNTINGFIELD_ONEKEYCATCH_REQ, kMeetGuard);
-    OnClick("RightContainer/DownContainer/BlueButton", [this] { OneKeyMeet(); });
-    OnClick("RightContainer/DownContainer/YellowButton", [this] { OneKeyCatch(); });
-    OnClick("BgContainer/HelpButton", [] { SmallRuleUI::Instance().ShowUI(eRuleUIType::HuntingQuick); });
+    onekeyMeetButton = OnClick("DownContainer/BlueButton", [this] { OneKeyMeet(); });
+    onekeyCatchButton = OnClick("DownContainer/YellowButton", [this] { OneKeyCatch(); });
+}
+
+void HuntingZoneCatchRightContainer::OnPreOpen() {
+    for (std::size_t ball = 0; ball < catchBallList.size(); ++ball) {
+        catchBallList[ball]->SetItemId(kBalls[ball]);
+    }
 }
 
 void HuntingZoneCatchUI::OnPreOpen() {
     BaseUI::OnPreOpen();
     backWidget->PreOpen();
-    for (std::size_t ball = 0; ball < catchBallList.size(); ++ball) {
-        catchBallList[ball]->SetItemId(kBalls[ball]);
-    }
+    rightContainer->OnPreOpen();
     HuntingZoneMgr& zone = HuntingZoneMgr::Instance();
     zone.OnOneKeyMeetPetAction.Add(this, &HuntingZoneCatchUI::RefreshRightAnimated);
     zone.OnOneKeyCatchAction.Add(this, &HuntingZoneCatchUI::RefreshRightStill);
     ItemMgr::Instance().OnItemSyncAction.Add(this, &HuntingZoneCatchUI::RefreshRightStill);
     ValueMgr::Instance().OnValueChangeAction.Add(this, &HuntingZoneCatchUI::RefreshRightStill);
     UIContextMgr::Instance().Push(this);
-    Refresh(true);
+    leftContainer->Refresh(true);
+    rightContainer->Refresh(false);
 }
 
 void HuntingZoneCatchUI::OnAfterOpen() {
@@ -248,39 +234,12 @@ void HuntingZoneCatchUI::OnPreClose() {
     ValueMgr::Instance().OnValueChangeAction.RemoveAll(this);
 }
 
-void HuntingZoneCatchUI::Refresh(bool reposition) {
-    RefreshLeft(reposition);
-    RefreshRight(false);
-}
-
-void HuntingZoneCatchUI::RefreshLeft(bool reposition) {
-    const Ref<SceneConfig> hunting = SceneConfigMgr::Instance().GetConfig(SceneConfig::kHuntingSceneId);
-    const MapTool::Pets pets = hunting ? MapTool::GetAreaPetConfigList(*hunting) : MapTool::Pets();
-    for (int place = 0; place < pets.Count(); ++place) {
-        if (place >= tabItems.Count()) {
-            tabItems.push_back(MakeRef<HZCatchTabPetItem>(tabTemplate->Clone(tabGrid)));
-            tabItems.back()->GetSceneNode()->SetName(Format("{0:D3}", place));
-        }
-        tabItems[place]->Refresh(*pets[place]);
-    }
-    for (int place = pets.Count(); place < tabItems.Count(); ++place) {
-        tabItems[place]->SetVisible(false);
-    }
-    if (const Handle<Grid> grid = tabGrid->Get<Grid>()) {
-        grid->RequestReposition();
-    }
-    // Back to where the layout put the list, which is its start.
-    if (reposition) {
-        BindNode("LeftContainer/NewScrollView")->SetLocalPosition(listStart);
-    }
-}
-
 std::uint32_t HuntingZoneCatchUI::LeftToday() {
     const std::uint32_t used = ValueMgr::Instance().GetValueNumber(eValueType::eVT_HuntingQuick);
     return used < Allowance() ? Allowance() - used : 0;
 }
 
-void HuntingZoneCatchUI::RefreshRight(bool playAnimation) {
+void HuntingZoneCatchRightContainer::Refresh(bool playAnimation) {
     const auto pets = HuntingZoneMgr::Instance().GetPetInfoList();
     for (int widget = 0; widget < kMetShown; ++widget) {
         if (widget < pets.Count()) {
@@ -294,7 +253,7 @@ void HuntingZoneCatchUI::RefreshRight(bool playAnimation) {
         ball->Refresh();
     }
     couponCount->SetText(Format("{0}/{1}", Tickets(), 1));
-    remainCountLabel->SetText(Format("{0}/{1}", LeftToday(), Allowance()));
+    remainCountLabel->SetText(Format("{0}/{1}", HuntingZoneCatchUI::LeftToday(), Allowance()));
     appearing.Stop();
     if (playAnimation) {
         appearing = CoDelegator::Coroutine(Appear(), this);
@@ -305,7 +264,7 @@ void HuntingZoneCatchUI::RefreshRight(bool playAnimation) {
     }
 }
 
-Task HuntingZoneCatchUI::Appear() {
+Task HuntingZoneCatchRightContainer::Appear() {
     for (const Ref<HZCatchPetWidget>& widget : catchPetList) {
         widget->GetSceneNode()->SetLocalScale(Vec3(0));
     }
@@ -323,7 +282,7 @@ Task HuntingZoneCatchUI::Appear() {
     }
 }
 
-void HuntingZoneCatchUI::OneKeyMeet() const {
+void HuntingZoneCatchRightContainer::OneKeyMeet() const {
     if (Tickets() == 0) {
         HintsUI::Instance().ShowByMsgId("HuntingZoneCatchRightContainer_0");
         return;
@@ -350,17 +309,18 @@ OrderedMap<std::uint32_t, std::uint32_t> HuntingZoneCatchUI::CatchCost() {
     return total;
 }
 
-void HuntingZoneCatchUI::OneKeyCatch() {
-    if (LeftToday() == 0) {
+void HuntingZoneCatchRightContainer::OneKeyCatch() {
+    if (HuntingZoneCatchUI::LeftToday() == 0) {
         const Ref<VipConfig> highest = VipMsgBoxUITool::GetMaxVipCfg();
-        const bool isOffered = VipMsgBoxUITool::ShowVipMsgBox(
-            Allowance(), highest ? highest->HuntingQuickCnt : 0, {this, [this] { SetVisible(false); }});
+        const bool isOffered =
+            VipMsgBoxUITool::ShowVipMsgBox(Allowance(), highest ? highest->HuntingQuickCnt : 0,
+                                           [] { HuntingZoneCatchUI::Instance().SetVisible(false); });
         if (!isOffered) {
             HintsUI::Instance().ShowByMsgId("HuntingZoneCatchRightContainer_2");
         }
         return;
     }
-    for (const auto& [itemId, needed] : CatchCost()) {
+    for (const auto& [itemId, needed] : HuntingZoneCatchUI::CatchCost()) {
         if (ItemMgr::Instance().GetItemNumber(itemId) < needed) {
             HintsUI::Instance().ShowByMsgId("HuntingZoneCatchRightContainer_3");
             return;

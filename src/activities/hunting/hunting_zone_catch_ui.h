@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/base/math.h"
+#include "engine/base/ordered_map.h"
 #include "engine/base/task.h"
 #include "ui/framework/base_ui.h"
 #include "ui/framework/ui_view.h"
@@ -14,6 +15,8 @@ struct MsgHuntingOneKeyMeetPetInfo;
 
 namespace wm {
 
+class Button;
+class HuntingZoneCatchLeftContainer;
 class Label;
 class MainUIBackWidget;
 class PetAttrWidget;
@@ -22,21 +25,6 @@ class Sprite;
 struct HuntingQuickCatchConfig;
 struct ItemConfig;
 struct PetAreaPetConfig;
-
-/// One of today's wild pets of the hunting scene.
-class HZCatchTabPetItem : public UIView {
-public:
-    explicit HZCatchTabPetItem(Handle<Node> node);
-
-    void Refresh(const PetAreaPetConfig& pet);
-    void SetVisible(bool visible) { parentGO->SetActive(visible); }
-
-private:
-    Ref<PetIconWidget> petIcon;
-    Handle<Label> nameLabel;
-    Ref<PetAttrWidget> firstAttr;
-    Ref<PetAttrWidget> secondAttr;
-};
 
 /// One met pet; a tap fights it unless it was fought or caught.
 class HZCatchPetWidget : public UIView {
@@ -75,19 +63,44 @@ private:
     Ref<HuntingQuickCatchConfig> cost;
 };
 
-/// The quick hunt: today's pets, the met ones, the seeds, and meeting and catching by one key.
-class HuntingZoneCatchUI : public TBaseUI<HuntingZoneCatchUI> {
+/// The met pets, the balls, and meeting and catching by one key.
+class HuntingZoneCatchRightContainer : public UIView {
 public:
     static constexpr std::uint32_t ONEKEY_MEET_PET_COST_ITEM = 300000;
     static constexpr int kMetShown = 5;
     static constexpr std::array<std::uint32_t, 3> kBalls{100001, 100002, 100003};
 
+    explicit HuntingZoneCatchRightContainer(Handle<Node> node);
+
+    void OnPreOpen();
+    void Refresh(bool playAnimation);
+
+private:
+    void OneKeyMeet() const;
+    void OneKeyCatch();
+    Task Appear();
+
+    std::array<Ref<HZCatchPetWidget>, kMetShown> catchPetList;
+    std::array<Ref<HZCatchBallWidget>, 3> catchBallList;
+    Handle<Node> onekeyMeetHint;
+    Handle<Button> onekeyMeetButton;
+    Handle<Button> onekeyCatchButton;
+    Handle<Label> couponCount;
+    Handle<Label> remainCountLabel;
+    Action<> guardedMeet;
+    Action<> guardedCatch;
+    TaskHandle appearing;
+};
+
+/// The quick hunt: today's pets on the left, the met ones and the one-key buttons on the right.
+class HuntingZoneCatchUI : public TBaseUI<HuntingZoneCatchUI> {
+public:
     static void ShowUI();
 
     void Init() override;
     void Release() override;
 
-    /// Seeds per item for every met pet, caught ones too, in the order the items first appear.
+    /// Balls per item for every met pet, caught ones too, in the order the items first appear.
     static OrderedMap<std::uint32_t, std::uint32_t> CatchCost();
 
     /// What is left of today's allowance; never below 0.
@@ -100,29 +113,13 @@ protected:
     void OnPreClose() override;
 
 private:
-    void Refresh(bool reposition);
-    void RefreshLeft(bool reposition);
-    void RefreshRight(bool playAnimation);
-    void RefreshRightStill() { RefreshRight(false); }
-    void RefreshRightAnimated() { RefreshRight(true); }
-    void OneKeyMeet() const;
-    void OneKeyCatch();
+    void RefreshRightStill() { rightContainer->Refresh(false); }
+    void RefreshRightAnimated() { rightContainer->Refresh(true); }
     void OnFightPet(std::uint32_t index);
-    Task Appear();
 
     Ref<MainUIBackWidget> backWidget;
-    Handle<Node> tabGrid;
-    Handle<Node> tabTemplate;
-    Vec3 listStart;
-    List<Ref<HZCatchTabPetItem>> tabItems;
-    std::array<Ref<HZCatchPetWidget>, kMetShown> catchPetList;
-    std::array<Ref<HZCatchBallWidget>, 3> catchBallList;
-    Handle<Node> onekeyMeetHint;
-    Handle<Label> couponCount;
-    Handle<Label> remainCountLabel;
-    Action<> guardedMeet;
-    Action<> guardedCatch;
-    TaskHandle appearing;
+    Ref<HuntingZoneCatchLeftContainer> leftContainer;
+    Ref<HuntingZoneCatchRightContainer> rightContainer;
 };
 
 }  // namespace wm

@@ -142,11 +142,14 @@ HuntingZoneLeftContainer::HuntingZoneLeftContainer(Handle<Node> node)
     : UIView(std::move(node)),
       lendaryWidget(MakeRef<HuntingZoneLendaryWidget>(BindNode("LendaryWidget"))),
       luckyWidget(MakeRef<HuntingZoneLuckyWidget>(BindNode("LuckyContainer"))),
-      luckyPetInfoWidget(BindNode("LuckyContainer/LuckyPetInfoContainer")) {
-    luckyPetInfoWidget->SetActive(false);
-    OnClick("LuckyContainer/InfoButton", [this] { luckyPetInfoWidget->SetActive(true); });
-    OnClick("LuckyContainer/LuckyPetInfoContainer/BlurButton",
-            [this] { luckyPetInfoWidget->SetActive(false); });
+      luckyPetInfoWidget(
+          MakeRef<HuntingZoneLuckyPetInfoWidget>(BindNode("LuckyContainer/LuckyPetInfoContainer"))) {
+    OnClick("LuckyContainer/InfoButton", [this] { luckyPetInfoWidget->SetVisible(true); });
+}
+
+HuntingZoneInfoPopupWidget::HuntingZoneInfoPopupWidget(Handle<Node> node) : UIView(std::move(node)) {
+    parentGO->SetActive(false);
+    OnClick("BlurButton", [this] { SetVisible(false); });
 }
 
 void HuntingZoneLeftContainer::Refresh(const Ref<MSG::MsgHuntingFieldDayInfoRes>& reply) {
@@ -232,66 +235,26 @@ void HuntingZonePetWidget::Tap() const {
     }
 }
 
-HuntingZoneRightContainer::HuntingZoneRightContainer(Handle<Node> node)
+HuntingZoneInfoWidget::HuntingZoneInfoWidget(Handle<Node> node)
     : UIView(std::move(node)),
-      openTimeLabel(Bind<Label>("HuntingInfoWidget/Info1Widget/OpenTimeWidget/NumberLabel")),
-      huntingTimeLabel(Bind<Label>("HuntingInfoWidget/Info1Widget/HuntingTimeWidget/NumberLabel")),
-      goodAreaInfo(
-          MakeRef<HuntingZonePetAreaInfoWidget>(BindNode("HighRatePetWidget/PetAreaDetailContainer"))),
-      normalAreaInfo(
-          MakeRef<HuntingZonePetAreaInfoWidget>(BindNode("LowRatePetWidget/PetAreaDetailContainer"))),
-      encounterInfo(BindNode("HighRatePetWidget/EncounterPetInfoContainer")) {
-    encounterInfo->SetActive(false);
-    OnClick("HighRatePetWidget/InfoButton", [this] { encounterInfo->SetActive(true); });
-    OnClick("HighRatePetWidget/EncounterPetInfoContainer/BlurButton",
-            [this] { encounterInfo->SetActive(false); });
-    for (int number = 1; number <= kGoodPets; ++number) {
-        const std::string path = Format("HighRatePetWidget/PetWidget{0}", number);
-        goodPetSprites.push_back(Bind<Sprite>(path + "/PetSprite"));
-        goodPets.push_back(MakeRef<HuntingZonePetWidget>(
-            BindNode(path), true, [this](std::uint32_t area, Vec3 at) { goodAreaInfo->ShowUI(area, at); }));
-    }
-    for (int number = 1; number <= kNormalPets; ++number) {
-        normalPets.push_back(MakeRef<HuntingZonePetWidget>(
-            BindNode(Format("LowRatePetWidget/PetWidget{0}", number)), false,
-            [this](std::uint32_t area, Vec3 at) { normalAreaInfo->ShowUI(area, at); }));
-    }
-}
+      openTimeLabel(Bind<Label>("Info1Widget/OpenTimeWidget/NumberLabel")),
+      huntingTimeLabel(Bind<Label>("Info1Widget/HuntingTimeWidget/NumberLabel")) {}
 
-void HuntingZoneRightContainer::OnPreOpen() {
-    for (const Ref<HuntingZonePetWidget>& pet : normalPets) {
-        pet->OnPreOpen();
-    }
-    normalAreaInfo->SetVisible(false);
-}
-
-void HuntingZoneRightContainer::OnPreClose() {
-    for (const Ref<HuntingZonePetWidget>& pet : normalPets) {
-        pet->OnPreClose();
-    }
-    normalAreaInfo->SetVisible(false);
-}
-
-void HuntingZoneRightContainer::Refresh(const Ref<MSG::MsgHuntingFieldDayInfoRes>& reply) {
-    if (!reply) {
-        return;
-    }
-    msgRes = reply;
+void HuntingZoneInfoWidget::Refresh(const MSG::MsgHuntingFieldDayInfoRes& reply) {
     const auto hourOf = [](const auto& time) { return time ? time->hour : 0; };
     const auto minutesOf = [](const auto& time) { return time ? time->minutes : 0; };
-    openTimeLabel->SetText(Format("{0:D2}:{1:D2}-{2:D2}:{3:D2}", hourOf(reply->beginTime),
-                                  minutesOf(reply->beginTime), hourOf(reply->endTime),
-                                  minutesOf(reply->endTime)));
+    openTimeLabel->SetText(Format("{0:D2}:{1:D2}-{2:D2}:{3:D2}", hourOf(reply.beginTime),
+                                  minutesOf(reply.beginTime), hourOf(reply.endTime),
+                                  minutesOf(reply.endTime)));
     const Ref<VipConfig> vip = VipMgr::Instance().GetCurVipCfg();
     huntingTimeLabel->SetText(MsgCfgTool::GetMsgCfgFormat("ArenaNewUI_Value", vip ? vip->HuntingCnt : 0));
-    RefreshPets(reply->showGoodPet, goodPets, goodPetSprites);
-    RefreshPets(reply->showNormalPet, normalPets, {});
 }
 
+namespace {
+
 // Widgets beyond the list are hidden, so that no pet of an earlier day shows as today's.
-void HuntingZoneRightContainer::RefreshPets(const List<Ref<MSG::MsgHuntingFiledPetInfo>>& pets,
-                                            List<Ref<HuntingZonePetWidget>>& widgets,
-                                            const List<Handle<Sprite>>& icons) {
+void RefreshPets(const List<Ref<MSG::MsgHuntingFiledPetInfo>>& pets,
+                 const List<Ref<HuntingZonePetWidget>>& widgets, const List<Handle<Sprite>>& icons) {
     for (int place = 0; place < widgets.Count(); ++place) {
         const Ref<MSG::MsgHuntingFiledPetInfo> pet = place < pets.Count() ? pets[place] : nullptr;
         if (!pet) {
@@ -305,12 +268,81 @@ void HuntingZoneRightContainer::RefreshPets(const List<Ref<MSG::MsgHuntingFiledP
     }
 }
 
-int HuntingZoneRightContainer::ShownGoodPets() const {
-    return goodPets.FindAll([](const auto& pet) { return pet->GetSceneNode()->ActiveSelf(); }).Count();
+int CountShown(const List<Ref<HuntingZonePetWidget>>& widgets) {
+    return widgets.FindAll([](const auto& pet) { return pet->GetSceneNode()->ActiveSelf(); }).Count();
 }
 
-int HuntingZoneRightContainer::ShownNormalPets() const {
-    return normalPets.FindAll([](const auto& pet) { return pet->GetSceneNode()->ActiveSelf(); }).Count();
+}  // namespace
+
+HuntingZoneHightRatePetWidget::HuntingZoneHightRatePetWidget(Handle<Node> node)
+    : UIView(std::move(node)),
+      encounterPetInfoWidget(
+          MakeRef<HuntingZoneEncounterPetInfoWidget>(BindNode("EncounterPetInfoContainer"))),
+      petAreaInfoWidget(MakeRef<HuntingZonePetAreaInfoWidget>(BindNode("PetAreaDetailContainer"))) {
+    OnClick("InfoButton", [this] { encounterPetInfoWidget->SetVisible(true); });
+    for (int number = 1; number <= kPets; ++number) {
+        const std::string path = Format("PetWidget{0}", number);
+        petSprites.push_back(Bind<Sprite>(path + "/PetSprite"));
+        petWidgets.push_back(MakeRef<HuntingZonePetWidget>(
+            BindNode(path), true,
+            [this](std::uint32_t area, Vec3 at) { petAreaInfoWidget->ShowUI(area, at); }));
+    }
+}
+
+void HuntingZoneHightRatePetWidget::Refresh(const List<Ref<MSG::MsgHuntingFiledPetInfo>>& pets) {
+    RefreshPets(pets, petWidgets, petSprites);
+}
+
+int HuntingZoneHightRatePetWidget::ShownPets() const {
+    return CountShown(petWidgets);
+}
+
+HuntingZoneLowRatePetWidget::HuntingZoneLowRatePetWidget(Handle<Node> node)
+    : UIView(std::move(node)),
+      petAreaInfoWidget(MakeRef<HuntingZonePetAreaInfoWidget>(BindNode("PetAreaDetailContainer"))) {
+    for (int number = 1; number <= kPets; ++number) {
+        petWidgets.push_back(MakeRef<HuntingZonePetWidget>(
+            BindNode(Format("PetWidget{0}", number)), false,
+            [this](std::uint32_t area, Vec3 at) { petAreaInfoWidget->ShowUI(area, at); }));
+    }
+}
+
+void HuntingZoneLowRatePetWidget::Refresh(const List<Ref<MSG::MsgHuntingFiledPetInfo>>& pets) {
+    RefreshPets(pets, petWidgets, {});
+}
+
+void HuntingZoneLowRatePetWidget::OnPreOpen() {
+    for (const Ref<HuntingZonePetWidget>& pet : petWidgets) {
+        pet->OnPreOpen();
+    }
+    petAreaInfoWidget->SetVisible(false);
+}
+
+void HuntingZoneLowRatePetWidget::OnPreClose() {
+    for (const Ref<HuntingZonePetWidget>& pet : petWidgets) {
+        pet->OnPreClose();
+    }
+    petAreaInfoWidget->SetVisible(false);
+}
+
+int HuntingZoneLowRatePetWidget::ShownPets() const {
+    return CountShown(petWidgets);
+}
+
+HuntingZoneRightContainer::HuntingZoneRightContainer(Handle<Node> node)
+    : UIView(std::move(node)),
+      infoWidget(MakeRef<HuntingZoneInfoWidget>(BindNode("HuntingInfoWidget"))),
+      hightRatePetWidget(MakeRef<HuntingZoneHightRatePetWidget>(BindNode("HighRatePetWidget"))),
+      lowRatePetWidget(MakeRef<HuntingZoneLowRatePetWidget>(BindNode("LowRatePetWidget"))) {}
+
+void HuntingZoneRightContainer::Refresh(const Ref<MSG::MsgHuntingFieldDayInfoRes>& reply) {
+    if (!reply) {
+        return;
+    }
+    msgRes = reply;
+    infoWidget->Refresh(*reply);
+    hightRatePetWidget->Refresh(reply->showGoodPet);
+    lowRatePetWidget->Refresh(reply->showNormalPet);
 }
 
 }  // namespace wm

@@ -57,6 +57,26 @@ private:
 };
 
 /// The legendary pet, the luck gauge, or both.
+/// An information pop-up that a tap on its shade hides.
+class HuntingZoneInfoPopupWidget : public UIView {
+public:
+    explicit HuntingZoneInfoPopupWidget(Handle<Node> node);
+
+    void SetVisible(bool visible) { parentGO->SetActive(visible); }
+};
+
+/// How the lucky count works.
+class HuntingZoneLuckyPetInfoWidget : public HuntingZoneInfoPopupWidget {
+public:
+    using HuntingZoneInfoPopupWidget::HuntingZoneInfoPopupWidget;
+};
+
+/// How often the pets of the day are met.
+class HuntingZoneEncounterPetInfoWidget : public HuntingZoneInfoPopupWidget {
+public:
+    using HuntingZoneInfoPopupWidget::HuntingZoneInfoPopupWidget;
+};
+
 class HuntingZoneLeftContainer : public UIView {
 public:
     explicit HuntingZoneLeftContainer(Handle<Node> node);
@@ -68,7 +88,7 @@ public:
 private:
     Ref<HuntingZoneLendaryWidget> lendaryWidget;
     Ref<HuntingZoneLuckyWidget> luckyWidget;
-    Handle<Node> luckyPetInfoWidget;
+    Ref<HuntingZoneLuckyPetInfoWidget> luckyPetInfoWidget;
     Ref<MSG::MsgHuntingFieldDayInfoRes> msgRes;
 };
 
@@ -106,34 +126,69 @@ private:
     bool isGoodPetWidget;
 };
 
+/// The open hours, and the hunts that the VIP level allows.
+class HuntingZoneInfoWidget : public UIView {
+public:
+    explicit HuntingZoneInfoWidget(Handle<Node> node);
+
+    void Refresh(const MSG::MsgHuntingFieldDayInfoRes& reply);
+
+private:
+    Handle<Label> openTimeLabel;
+    Handle<Label> huntingTimeLabel;
+};
+
+/// The pets of the day that are met often, as icons.
+class HuntingZoneHightRatePetWidget : public UIView {
+public:
+    static constexpr int kPets = 5;
+
+    explicit HuntingZoneHightRatePetWidget(Handle<Node> node);
+
+    void Refresh(const List<Ref<MSG::MsgHuntingFiledPetInfo>>& pets);
+    int ShownPets() const;
+
+private:
+    Ref<HuntingZoneEncounterPetInfoWidget> encounterPetInfoWidget;
+    Ref<HuntingZonePetAreaInfoWidget> petAreaInfoWidget;
+    List<Ref<HuntingZonePetWidget>> petWidgets;
+    List<Handle<Sprite>> petSprites;
+};
+
+/// The pets of the day that are met seldom, as turning models.
+class HuntingZoneLowRatePetWidget : public UIView {
+public:
+    static constexpr int kPets = 6;
+
+    explicit HuntingZoneLowRatePetWidget(Handle<Node> node);
+
+    void Refresh(const List<Ref<MSG::MsgHuntingFiledPetInfo>>& pets);
+    void OnPreOpen();
+    void OnPreClose();
+    int ShownPets() const;
+
+private:
+    Ref<HuntingZonePetAreaInfoWidget> petAreaInfoWidget;
+    List<Ref<HuntingZonePetWidget>> petWidgets;
+};
+
 /// The open hours, the day's meets, and the pets of the day.
 class HuntingZoneRightContainer : public UIView {
 public:
-    static constexpr int kGoodPets = 5;
-    static constexpr int kNormalPets = 6;
-
     explicit HuntingZoneRightContainer(Handle<Node> node);
 
     void Refresh(const Ref<MSG::MsgHuntingFieldDayInfoRes>& reply);
-    void OnPreOpen();
-    void OnPreClose();
+    void OnPreOpen() { lowRatePetWidget->OnPreOpen(); }
+    void OnPreClose() { lowRatePetWidget->OnPreClose(); }
 
     /// The pets shown, as their widgets' nodes that are active.
-    int ShownGoodPets() const;
-    int ShownNormalPets() const;
+    int ShownGoodPets() const { return hightRatePetWidget->ShownPets(); }
+    int ShownNormalPets() const { return lowRatePetWidget->ShownPets(); }
 
 private:
-    void RefreshPets(const List<Ref<MSG::MsgHuntingFiledPetInfo>>& pets,
-                     List<Ref<HuntingZonePetWidget>>& widgets, const List<Handle<Sprite>>& icons);
-
-    Handle<Label> openTimeLabel;
-    Handle<Label> huntingTimeLabel;
-    List<Ref<HuntingZonePetWidget>> goodPets;
-    List<Handle<Sprite>> goodPetSprites;
-    List<Ref<HuntingZonePetWidget>> normalPets;
-    Ref<HuntingZonePetAreaInfoWidget> goodAreaInfo;
-    Ref<HuntingZonePetAreaInfoWidget> normalAreaInfo;
-    Handle<Node> encounterInfo;
+    Ref<HuntingZoneInfoWidget> infoWidget;
+    Ref<HuntingZoneHightRatePetWidget> hightRatePetWidget;
+    Ref<HuntingZoneLowRatePetWidget> lowRatePetWidget;
     Ref<MSG::MsgHuntingFieldDayInfoRes> msgRes;
 };
 

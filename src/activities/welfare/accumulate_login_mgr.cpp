@@ -27,18 +27,13 @@ void AccumulateLoginMgr::GetRewardReq(std::uint32_t rewardId) {
 }
 
 void AccumulateLoginMgr::OnLoginSync(Ref<MSG::MsgAccumulateLoginSync> sync) {
-    if (!sync) {
-        return;
-    }
     loginCnt = sync->loginCnt;
     getRwdIdList = sync->getRwdId;
     OnInfoUpdateAction();
 }
 
 void AccumulateLoginMgr::OnRewardRes(Ref<MSG::MsgAccumulateLoginRewardRes> reply) {
-    if (reply) {
-        OnRewardResAction(reply);
-    }
+    OnRewardResAction(reply);
 }
 
 void AccumulateLoginMgr::OnDisConnecAction() {

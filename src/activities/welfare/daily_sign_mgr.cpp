@@ -32,9 +32,6 @@ void DailySignMgr::GetBoxReq(std::uint32_t boxId) {
 }
 
 void DailySignMgr::OnSignSync(Ref<MSG::MsgDailySignSync> sync) {
-    if (!sync) {
-        return;
-    }
     totalSign = sync->totalSign;
     isTodaySign = sync->isTodaySign;
     curMonth = sync->month + 1;
@@ -43,15 +40,11 @@ void DailySignMgr::OnSignSync(Ref<MSG::MsgDailySignSync> sync) {
 }
 
 void DailySignMgr::OnSignRes(Ref<MSG::MsgDailySignSignRes> reply) {
-    if (reply) {
-        OnSignResAction(reply);
-    }
+    OnSignResAction(reply);
 }
 
 void DailySignMgr::OnGetBoxReply(Ref<MSG::MsgDailySignGetBoxRes> reply) {
-    if (reply) {
-        OnGetBoxRes(reply);
-    }
+    OnGetBoxRes(reply);
 }
 
 void DailySignMgr::OnDisConnecAction() {

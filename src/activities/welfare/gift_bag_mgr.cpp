@@ -36,9 +36,6 @@ std::uint32_t GiftBagMgr::GetBuyCnt(std::uint32_t bagId) const {
 }
 
 void GiftBagMgr::OnInfoSync(Ref<MSG::MsgGiftBagInfoSync> sync) {
-    if (!sync) {
-        return;
-    }
     runeType = static_cast<eRuneTypeDef>(sync->selectRuneType);
     giftBagInfoDict.clear();
     // A bag listed twice keeps its last counts.
@@ -49,23 +46,17 @@ void GiftBagMgr::OnInfoSync(Ref<MSG::MsgGiftBagInfoSync> sync) {
 }
 
 void GiftBagMgr::OnDiamondBuyRes(Ref<MSG::MsgGiftBagDiamondBuyRes> reply) {
-    if (reply) {
-        OnDiamondBuyGiftBagAction(reply);
-    }
+    OnDiamondBuyGiftBagAction(reply);
 }
 
-void GiftBagMgr::OnOpenSelectRuneRes(Ref<MSG::MsgGiftBagOpenSelectRuneUIRes> reply) {
-    if (reply) {
-        runeType = eRuneTypeDef::eRDT_None;
-        OnOpenRuneResAction();
-    }
+void GiftBagMgr::OnOpenSelectRuneRes() {
+    runeType = eRuneTypeDef::eRDT_None;
+    OnOpenRuneResAction();
 }
 
 void GiftBagMgr::OnSelectRuneTypeRes(Ref<MSG::MsgGiftBagSelectRuneTypeRes> reply) {
-    if (reply) {
-        runeType = static_cast<eRuneTypeDef>(reply->runeType);
-        OnSelectRuneResAction();
-    }
+    runeType = static_cast<eRuneTypeDef>(reply->runeType);
+    OnSelectRuneResAction();
 }
 
 }  // namespace wm

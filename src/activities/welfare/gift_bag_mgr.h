@@ -13,7 +13,6 @@ namespace MSG {
 struct MsgGiftBagDiamondBuyRes;
 struct MsgGiftBagInfo;
 struct MsgGiftBagInfoSync;
-struct MsgGiftBagOpenSelectRuneUIRes;
 struct MsgGiftBagSelectRuneTypeRes;
 }  // namespace MSG
 
@@ -42,7 +41,7 @@ public:
 private:
     void OnInfoSync(Ref<MSG::MsgGiftBagInfoSync> sync);
     void OnDiamondBuyRes(Ref<MSG::MsgGiftBagDiamondBuyRes> reply);
-    void OnOpenSelectRuneRes(Ref<MSG::MsgGiftBagOpenSelectRuneUIRes> reply);
+    void OnOpenSelectRuneRes();
     void OnSelectRuneTypeRes(Ref<MSG::MsgGiftBagSelectRuneTypeRes> reply);
 
     eRuneTypeDef runeType = eRuneTypeDef::eRDT_None;

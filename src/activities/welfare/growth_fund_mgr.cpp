@@ -24,18 +24,13 @@ void GrowthFundMgr::GetGrowthFundRewardReq(std::uint32_t stepId) {
 }
 
 void GrowthFundMgr::OnFundSync(Ref<MSG::MsgGrowthFundSync> sync) {
-    if (!sync) {
-        return;
-    }
     isBuyed = sync->isBuyed;
     getRwdIdList = sync->getRwdId;
     OnInfoUpdateAction();
 }
 
 void GrowthFundMgr::OnGetRwdRes(Ref<MSG::MsgGrowthFundGetRwdRes> reply) {
-    if (reply) {
-        OnGetRwdAction(reply->rwdId);
-    }
+    OnGetRwdAction(reply->rwdId);
 }
 
 }  // namespace wm

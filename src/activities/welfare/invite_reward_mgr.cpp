@@ -64,9 +64,6 @@ void InviteRewardMgr::BeInvitedReq(const std::string& code) {
 }
 
 void InviteRewardMgr::OnInfoSync(Ref<MSG::MsgInviteRewardInfoSync> sync) {
-    if (!sync) {
-        return;
-    }
     beInviter = sync->beInviter;
     playerInvideCode = sync->playerInviteCode;
     getRwdIdList = sync->getRwdId;
@@ -74,22 +71,16 @@ void InviteRewardMgr::OnInfoSync(Ref<MSG::MsgInviteRewardInfoSync> sync) {
 }
 
 void InviteRewardMgr::OnGetRewardRes(Ref<MSG::MsgInviteRewardGetRewardRes> reply) {
-    if (reply) {
-        OnGetRewardAction(reply->cfgId);
-    }
+    OnGetRewardAction(reply->cfgId);
 }
 
 void InviteRewardMgr::OnPlayerInfoRes(Ref<MSG::MsgInviteRewardPlayerInfoRes> reply) {
-    if (reply) {
-        invitePlayerInfoList = reply->playerInfos;
-        OnInviterListAction();
-    }
+    invitePlayerInfoList = reply->playerInfos;
+    OnInviterListAction();
 }
 
-void InviteRewardMgr::OnBeInvitedRes(Ref<MSG::MsgInviteRewardBeInvitedRes> reply) {
-    if (reply) {
-        OnWriteInviterResAction();
-    }
+void InviteRewardMgr::OnBeInvitedRes() {
+    OnWriteInviterResAction();
 }
 
 void InviteRewardMgr::OnDisConnecAction() {

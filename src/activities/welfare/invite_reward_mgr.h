@@ -11,7 +11,6 @@
 
 namespace MSG {
 struct MsgInvitePlayerInfo;
-struct MsgInviteRewardBeInvitedRes;
 struct MsgInviteRewardGetRewardRes;
 struct MsgInviteRewardInfoSync;
 struct MsgInviteRewardPlayerInfoRes;
@@ -54,7 +53,7 @@ private:
     void OnInfoSync(Ref<MSG::MsgInviteRewardInfoSync> sync);
     void OnGetRewardRes(Ref<MSG::MsgInviteRewardGetRewardRes> reply);
     void OnPlayerInfoRes(Ref<MSG::MsgInviteRewardPlayerInfoRes> reply);
-    void OnBeInvitedRes(Ref<MSG::MsgInviteRewardBeInvitedRes> reply);
+    void OnBeInvitedRes();
     void OnDisConnecAction();
 
     std::uint64_t beInviter = 0;

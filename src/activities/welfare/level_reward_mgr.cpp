@@ -24,16 +24,12 @@ void LevelRewardMgr::GetRewardReq(std::uint32_t rewardId) {
 }
 
 void LevelRewardMgr::OnInfoSync(Ref<MSG::MsgLevelRewardInfoSync> sync) {
-    if (sync) {
-        getRwdIdList = sync->getRwdId;
-        OnInfoUpdateAction();
-    }
+    getRwdIdList = sync->getRwdId;
+    OnInfoUpdateAction();
 }
 
 void LevelRewardMgr::OnRewardRes(Ref<MSG::MsgLevelRewardGetRewardRes> reply) {
-    if (reply) {
-        OnRewardResAction(reply);
-    }
+    OnRewardResAction(reply);
 }
 
 }  // namespace wm

@@ -23,18 +23,13 @@ void LimitedTimeChargeMgr::Release() {
 }
 
 void LimitedTimeChargeMgr::OnInfoSync(Ref<MSG::MsgLimitedTimeChargeInfoSync> sync) {
-    if (!sync) {
-        return;
-    }
     chargeNumber = static_cast<float>(sync->chargeNumber);
     getRwdIdList = sync->getRwdCfgId;
     OnInfoUpdateAction();
 }
 
 void LimitedTimeChargeMgr::OnGetRwdRes(Ref<MSG::MsgLimitedTimeChargeGetRwdRes> reply) {
-    if (reply) {
-        OnGetRewardAction(reply->rwdCfgId);
-    }
+    OnGetRewardAction(reply->rwdCfgId);
 }
 
 }  // namespace wm

@@ -85,10 +85,6 @@ void ActivityTabWidet::SetVisable(bool visible) {
     parentGO->SetActive(visible);
 }
 
-bool ActivityTabWidet::IsVisable() const {
-    return parentGO->ActiveSelf();
-}
-
 const List<eActivityType>& ActivityTypePriority::PriorityList() {
     static const List<eActivityType> types{
         eATT_DailyOneThreeSix, eATT_PayRank,     eATT_Rank1,       eATT_Rank2,        eATT_AccumulateLogin,
@@ -110,8 +106,12 @@ const List<eActivityType>& ActivityTabContainer::SortList() {
 }
 
 ActivityTabContainer::ActivityTabContainer(Handle<Node> node, List<eActivityType> welfareTypes,
-                                           Action<eActivityType> showPage)
-    : UIView(std::move(node)), welfareTypes(std::move(welfareTypes)), showPage(std::move(showPage)) {
+                                           Action<eActivityType> showPage,
+                                           Callback<bool(eActivityType)> hasPage)
+    : UIView(std::move(node)),
+      welfareTypes(std::move(welfareTypes)),
+      showPage(std::move(showPage)),
+      hasPage(std::move(hasPage)) {
     for (const eActivityType type : TabTypes()) {
         const Handle<Node> tab =
             BindNode(Format("TabScrollView/Grid/{0}{1}", kTabPrefix, static_cast<int>(type)));
@@ -153,7 +153,8 @@ void ActivityTabContainer::ShowTabInfo(eActivityType type) {
 }
 
 bool ActivityTabContainer::IsShownIn(eActivityType type, bool isWelfare) const {
-    if (welfareTypes.Contains(type) != isWelfare) {
+    // A tab that would select nothing is no tab to offer, nor to choose.
+    if (welfareTypes.Contains(type) != isWelfare || !hasPage(type)) {
         return false;
     }
     if (AlwaysShowActivityTypes().Contains(type)) {

@@ -20,7 +20,6 @@ public:
     void SetSelected(bool selected);
     void SetRedSprite(bool shown);
     void SetVisable(bool visible);
-    bool IsVisable() const;
     eActivityType GetTabType() const { return tabType; }
 
 private:
@@ -38,8 +37,10 @@ struct ActivityTypePriority {
 /// Which tabs the running activities give, in which order, and which one is selected.
 class ActivityTabContainer : public UIView {
 public:
-    /// `showPage` shows the page of a type, and does nothing for a type that has none.
-    ActivityTabContainer(Handle<Node> node, List<eActivityType> welfareTypes, Action<eActivityType> showPage);
+    /// `showPage` shows the page of a type, and does nothing for a type that has none; a type without a page
+    /// gets no tab.
+    ActivityTabContainer(Handle<Node> node, List<eActivityType> welfareTypes, Action<eActivityType> showPage,
+                         Callback<bool(eActivityType)> hasPage);
 
     eActivityType GetChatTabType() const { return eTabType; }
 
@@ -72,6 +73,7 @@ private:
     ListHome tabListHome;
     List<eActivityType> welfareTypes;
     Action<eActivityType> showPage;
+    Callback<bool(eActivityType)> hasPage;
 };
 
 }  // namespace wm

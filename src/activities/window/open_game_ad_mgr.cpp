@@ -58,11 +58,7 @@ Ref<MSG::MsgOpenGameADInfo> OpenGameADMgr::GetCurAdInfo() {
     return openGameAdList[index++];
 }
 
-// A push that does not decode leaves the queue as it was.
 void OpenGameADMgr::onOpenGameAdSync(Ref<MSG::MsgOpenGameADSync> sync) {
-    if (!sync) {
-        return;
-    }
     clear();
     if (sync->adInfos.empty()) {
         return;

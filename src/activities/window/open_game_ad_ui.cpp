@@ -1,11 +1,11 @@
 #include "activities/window/open_game_ad_ui.h"
 
 #include "activities/activity_type.h"
+#include "activities/events/festival/activity2_ui.h"
 #include "activities/store/store_category_type.h"
 #include "activities/store/store_ui.h"
 #include "activities/window/activity_ui.h"
 #include "engine/base/format.h"
-#include "engine/base/pending.h"
 #include "engine/gui/controls/button.h"
 #include "protocol/activity/open_ad.pb.h"
 #include "ui/hud/hud_actions.h"
@@ -22,7 +22,7 @@ void OpenFeature(const MSG::MsgOpenGameADInfo& advert) {
             StoreUI::Instance().ShowUIByCategoryType(static_cast<eStoreCategoryType>(advert.param1));
             break;
         case 2:
-            Pending("Activity2UI.Show");
+            Activity2UI::Show();
             break;
         case 3:
             ActivityUI::Instance().ShowUIByTabType(static_cast<eActivityType>(advert.param1));

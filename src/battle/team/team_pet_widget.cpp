@@ -1,6 +1,5 @@
 #include "battle/team/team_pet_widget.h"
 
-#include "engine/base/pending.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
 #include "pets/info/pet_new_ui.h"
@@ -10,6 +9,7 @@
 #include "pets/rules/pet_logic_tool.h"
 #include "pets/tables/pet_config.h"
 #include "protocol/pets/pet_info.pb.h"
+#include "social/player/proxy_player_pet_ui.h"
 
 namespace wm {
 
@@ -83,7 +83,7 @@ void TeamPetWidget::OnTap() const {
         return;
     }
     if (isProxyPlayer) {
-        Pending("ProxyPlayerPetUI.SelectTeamPetInfo teamPosIndex");
+        ProxyPlayerPetUI::Instance().SelectTeamPetInfo(teamPosIndex);
     } else {
         PetNewUI::Instance().SelectPetInfo(ePetContainerType::ePCT_TeamContainer, teamPosIndex);
     }

@@ -23,6 +23,7 @@
 #include "protocol/pets/pet_info.pb.h"
 #include "pvp/league/pvp_league_match_ui.h"
 #include "pvp/league/pvp_league_waiting_ui.h"
+#include "pvp/ranks/common_pvp_rank_ui.h"
 #include "quests/guide/guide_module.h"
 #include "quests/talk/npc_talk_injector.h"
 #include "ui/hud/main_scene_ui_check.h"
@@ -221,6 +222,14 @@ struct IPvpLeagueMatchHandlerILAdaptor : ILAdaptor<IPvpLeagueMatchHandler> {
     void OnRemovePet(Ref<MSG::MsgPetInfo> pet) override { model.Invoke("OnRemovePet", pet); }
 };
 
+struct ICommonPvpRankUIHandlerILAdaptor : ILAdaptor<ICommonPvpRankUIHandler> {
+    void OnPreOpen() override { model.Invoke("OnPreOpen"); }
+    void OnPreClose() override { model.Invoke("OnPreClose"); }
+    void GetRankReq() override { model.Invoke("GetRankReq"); }
+    void OnGetRankRes(bool refresh) override { model.Invoke("OnGetRankRes", refresh); }
+    void Refresh() override { model.Invoke("Refresh"); }
+};
+
 struct ISocketILAdaptor : ILAdaptor<ISocket> {
     void Run() override { model.Invoke("Run"); }
     void Send(const std::string& data, int length) override { model.Invoke("Send", data, length); }
@@ -278,7 +287,8 @@ void RegisterAdaptors() {
     ScriptAdaptor::Register<IPvpLeagueMatchHandler, IPvpLeagueMatchHandlerILAdaptor>(
         "IPvpLeagueMatchHandler");
     ScriptAdaptor::Register<ICommonPetSelector, ICommonPetSelectorILAdaptor>("ICommonPetSelector");
-    Pending("ICommonPvpRankUIHandler.ILAdaptor");
+    ScriptAdaptor::Register<ICommonPvpRankUIHandler, ICommonPvpRankUIHandlerILAdaptor>(
+        "ICommonPvpRankUIHandler");
     ScriptAdaptor::Register<IPetExtraAttrSystemEvent, IPetExtraAttrSystemEventILAdaptor>(
         "IPetExtraAttrSystemEvent");
     ScriptAdaptor::Register<IPetExtraAddValueEvent, IPetExtraAddValueEventILAdaptor>(

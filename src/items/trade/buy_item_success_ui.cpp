@@ -1,9 +1,9 @@
 #include "items/trade/buy_item_success_ui.h"
 
-#include "engine/base/pending.h"
 #include "engine/gui/texture_widget.h"
 #include "net/net_mgr.h"
 #include "protocol/world/stylish.pb.h"
+#include "social/fashion/stylish_bag_mgr.h"
 #include "social/fashion/stylish_config.h"
 #include "social/fashion/stylish_store_config.h"
 #include "world/bikes/bike_mgr.h"
@@ -96,12 +96,15 @@ WM_WINDOW(BuyItemSuccessUI);
 
 void BuyItemSuccessUI::Init() {
     BikeMgr::Instance().OnBuyBikeAction.Add(this, &BuyItemSuccessUI::OnBuyBikeAction);
-    Pending("StylishMgr.OnBuyStylishAction");
+    StylishBagMgr::Instance().OnBuyStylishAction.Add(
+        this, [this](std::uint32_t errorCode, std::uint32_t storeId) {
+            OnBuyStylishAction(static_cast<int>(errorCode), storeId);
+        });
 }
 
 void BuyItemSuccessUI::Release() {
     BikeMgr::Instance().OnBuyBikeAction.RemoveAll(this);
-    Pending("StylishMgr.OnBuyStylishAction");
+    StylishBagMgr::Instance().OnBuyStylishAction.RemoveAll(this);
     TBaseUI::Release();
 }
 

@@ -1,8 +1,8 @@
 #include "pets/info/pet_new_ui.h"
 
+#include "activities/events/seven_day/seven_day_activity_ui.h"
 #include "battle/team/team_pet_container.h"
 #include "core/edition.h"
-#include "engine/base/pending.h"
 #include "engine/gui/controls/button.h"
 #include "items/item_mgr.h"
 #include "pets/dex/pet_dex_info_ui.h"
@@ -232,7 +232,7 @@ void PetNewUI::OnAfterClose() {
     TBaseUI::OnAfterClose();
     // The pet red points of the quest and seven-day windows.
     QuestInfoUI::Instance().RefreshPetInfoRedPoint();
-    Pending("SevenDayActivityUI.RefreshPetInfoRedPoint");
+    SevenDayActivityUI::Instance().RefreshPetInfoRedPoint();
 }
 
 void PetNewUI::switchTabContanier(ePetUITabType tab) {

@@ -3,12 +3,15 @@
 #include "battle/team/common_pet_team_mgr.h"
 #include "config/msg_cfg_tool.h"
 #include "engine/base/format.h"
+#include "engine/gui/controls/button.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
 #include "net/net_mgr.h"
 #include "pets/pet_mgr.h"
 #include "protocol/battle/pvp_league.pb.h"
 #include "protocol/pets/pet_info.pb.h"
+#include "pvp/cross_league/cross_pvp_league_handlers.h"
+#include "pvp/cross_league/cross_pvp_league_mgr.h"
 #include "pvp/grades/pvp_grade_config.h"
 #include "pvp/grades/pvp_grade_type.h"
 #include "pvp/grades/pvp_league_grade_container.h"
@@ -71,6 +74,7 @@ void NormalPvpLeagueMatchHandler::refreshPlayerInfo() {
 void PvpLeagueMatchUI::Init() {
     TBaseUI::Init();
     RegMatchHandler(NormalPvpLeagueMatchHandler::kType, MakeRef<NormalPvpLeagueMatchHandler>(this));
+    RegMatchHandler(CrossPvpLeagueMatchHandler::kType, MakeRef<CrossPvpLeagueMatchHandler>(this));
 }
 
 void PvpLeagueMatchUI::ShowUI(const std::string& handlerType) {
@@ -114,9 +118,8 @@ void PvpLeagueMatchUI::OnInitUICtrl() {
     windNumberLabel = Bind<Label>("RightContainer/PlayerContainer/WinNumberTitleLabel/WinNumberLabel");
     fightPowerLabel = Bind<Label>("RightContainer/PlayerContainer/FightPower/FightPowerLabel");
     buttonName = Bind<Label>("RightContainer/StartMatchButton/Label");
-    // The button rests until the league's own start reply.
-    UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(
-        parentGO, "RightContainer/StartMatchButton", [this] { OnStart(); }, MSG_PVPLEAGUE_START_SEARCH_RES);
+    startButton = Bind<Button>("RightContainer/StartMatchButton");
+    UILogicToolMgr::Instance().SetButtonEvent(startButton, [this] { OnStart(); });
 }
 
 void PvpLeagueMatchUI::OnPreOpen() {
@@ -124,11 +127,13 @@ void PvpLeagueMatchUI::OnPreOpen() {
     buttonName->SetText(MsgCfgTool::GetMessage("PvpLeagueMatchUI_0"));
     BindNode("RightContainer/PlayerContainer/WinRateTitleLabel")->SetActive(true);
     BindNode("RightContainer/PlayerContainer/WinNumberTitleLabel")->SetActive(true);
+    playerGradeContainer->SetVisible(true);
     if (const Ref<IPvpLeagueMatchHandler> handler = GetCurLeageMatchHandler()) {
         handler->OnPreOpen();
         handler->Refresh();
     }
     PvpLeagueMgr::Instance().OnPetTeamInfoAction.Add(this, [this] { Refresh(); });
+    CrossPvpLeagueMgr::Instance().OnPetTeamInfoAction.Add(this, [this] { Refresh(); });
     CommonPetTeamMgr::Instance().OnPetTeamInfoAction.Add(this, [this](auto) { Refresh(); });
 }
 
@@ -138,12 +143,15 @@ void PvpLeagueMatchUI::OnPreClose() {
         handler->OnPreClose();
     }
     PvpLeagueMgr::Instance().OnPetTeamInfoAction.RemoveAll(this);
+    CrossPvpLeagueMgr::Instance().OnPetTeamInfoAction.RemoveAll(this);
     CommonPetTeamMgr::Instance().OnPetTeamInfoAction.RemoveAll(this);
 }
 
+// Each league's search has its own reply, so the button rests until the current handler's.
 void PvpLeagueMatchUI::OnStart() {
     if (const Ref<IPvpLeagueMatchHandler> handler = GetCurLeageMatchHandler()) {
         handler->OnStartMatchButtonClicked();
+        UILogicToolMgr::Instance().AwaitReply(startButton, handler->GetStartResType());
     }
 }
 

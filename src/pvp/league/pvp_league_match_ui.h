@@ -4,6 +4,7 @@
 
 #include "engine/base/ordered_map.h"
 #include "engine/base/tracked.h"
+#include "protocol/system/msg_types.pb.h"
 #include "ui/framework/base_ui.h"
 
 namespace MSG {
@@ -12,6 +13,7 @@ struct MsgPetInfo;
 
 namespace wm {
 
+class Button;
 class CommonBgWidget;
 class Label;
 class PvpLeagueAllPetContainer;
@@ -34,6 +36,8 @@ public:
     virtual void OnStartMatchButtonClicked() {}
     virtual void OnAddPet(Ref<MSG::MsgPetInfo> /*pet*/) {}
     virtual void OnRemovePet(Ref<MSG::MsgPetInfo> /*pet*/) {}
+    /// The reply that the start button waits for.
+    virtual MsgTypes GetStartResType() { return MSG_PVPLEAGUE_START_SEARCH_RES; }
 
 protected:
     PvpLeagueMatchUI* pvpMatchUI;
@@ -93,6 +97,7 @@ private:
     Ref<PvpLeagueAllPetContainer> allPetContainer;
     Ref<PvpLeaguePetTeamContainer> petTeamContainer;
     Handle<Label> buttonName;
+    Handle<Button> startButton;
     OrderedMap<std::string, Ref<IPvpLeagueMatchHandler>> pvpLeagueHandlerDict;
     std::string curType = NormalPvpLeagueMatchHandler::kType;
 };

@@ -10,7 +10,6 @@
 #include "login/login_mgr.h"
 #include "net/net_mgr.h"
 #include "net/server_time_mgr.h"
-#include "pets/pet_mgr.h"
 #include "protocol/activity/grade.pb.h"
 #include "protocol/battle/pvp_league.pb.h"
 #include "protocol/pets/pet_info.pb.h"
@@ -79,20 +78,8 @@ Ref<PvpGradeConfig> PvpLeagueMgr::GetCurPvpLeagueGradeConfig() const {
 }
 
 List<Ref<MSG::MsgPetInfo>> PvpLeagueMgr::GetTeamPetList(int teamIndex) const {
-    List<Ref<MSG::MsgPetInfo>> pets;
     const Ref<Team> team = teamIndex >= 0 ? TeamOf(static_cast<std::uint32_t>(teamIndex)) : nullptr;
-    if (!team) {
-        return pets;
-    }
-    for (const std::uint64_t petId : *team) {
-        if (petId == 0) {
-            break;
-        }
-        if (const Ref<MSG::MsgPetInfo> pet = PetMgr::Instance().GetPetInfoByPetId(petId)) {
-            pets.push_back(pet);
-        }
-    }
-    return pets;
+    return team ? PvpTeam::PetsOf(*team) : List<Ref<MSG::MsgPetInfo>>();
 }
 
 bool PvpLeagueMgr::IsInSeasonTime() const {

@@ -6,6 +6,7 @@
 #include "engine/gui/label.h"
 #include "net/net_mgr.h"
 #include "protocol/battle/pvp_league.pb.h"
+#include "pvp/cross_league/cross_pvp_league_handlers.h"
 #include "pvp/league/pvp_league_mgr.h"
 #include "pvp/league/pvp_league_ui.h"
 #include "ui/boxes/hints_ui.h"
@@ -58,6 +59,7 @@ void NormalPvpLeagueWaitingHandler::OnCancelSearchAction(std::uint32_t errorCode
 void PvpLeagueMatchWaitingUI::Init() {
     TBaseUI::Init();
     RegisterWaitingHandle(NormalPvpLeagueWaitingHandler::kType, MakeRef<NormalPvpLeagueWaitingHandler>());
+    RegisterWaitingHandle(CrossPvpLeagueWaitingHandler::kType, MakeRef<CrossPvpLeagueWaitingHandler>());
     for (const auto& [type, handler] : pvpWaitingHandlerDict) {
         handler->Init();
     }

@@ -9,6 +9,7 @@
 #include "engine/tween/tweener.h"
 #include "pets/pet_mgr.h"
 #include "protocol/pets/pet_info.pb.h"
+#include "quests/guide/guide_cell_targets.h"
 #include "quests/guide/guide_config.h"
 #include "quests/guide/guide_mgr.h"
 #include "quests/guide/normal_guide_module.h"
@@ -108,7 +109,9 @@ Task GuideButtonContainer::SearchTarget(Ref<GuideConfig> step, Action<> finish) 
     Handle<Node> target;
     const bool numbered = step->GuideType == kStarterChildGuide && step->ExtendParam1 >= 1 &&
                           step->ExtendParam2 >= 1 && step->ExtendParam3 >= 1;
-    if (numbered) {
+    if (const std::optional<Handle<Node>> cell = GuideCellTargets::Find(*root, *step)) {
+        target = *cell;
+    } else if (numbered) {
         target = FindNumbered(*root, *step);
     } else {
         target = root->Find(step->UICtrlPath);

@@ -1,7 +1,7 @@
 #include "quests/store/quest_config.h"
 
+#include "activities/events/partner/tolvek_config.h"
 #include "app/values/misc_mgr.h"
-#include "engine/base/pending.h"
 
 namespace wm {
 
@@ -30,6 +30,10 @@ void QuestRewardConfig::LoadByLine() {
     Read("Item", ItemId);
     DropWhenLeadingZero(PetId);
     DropWhenLeadingZero(PetItemId);
+    tolvekItem = MakeRef<TolvekItemConfig>();
+    tolvekItem->Load(*this);
+    tolvekPet = MakeRef<TolvekPetConfig>();
+    tolvekPet->Load(*this);
 }
 
 RewardList QuestRewardConfig::GetRewardItemList() const {
@@ -65,8 +69,13 @@ RewardList QuestRewardConfig::GetRewardItemList() const {
     if (RuneId != 0) {
         add(eRTT_RuneId, RuneId, 0);
     }
-    Pending("TolvekItemConfig.GetRewardItem");
-    Pending("TolvekPetConfig.GetRewardItem");
+    const std::uint32_t firstPet = MiscMgr::Instance().GetFirstPetCfgId();
+    for (const Ref<RewardItem>& extra : {tolvekItem ? tolvekItem->GetRewardItem(firstPet) : nullptr,
+                                         tolvekPet ? tolvekPet->GetRewardItem(firstPet) : nullptr}) {
+        if (extra) {
+            rewards.push_back(extra);
+        }
+    }
     return rewards;
 }
 

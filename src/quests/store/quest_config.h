@@ -12,6 +12,9 @@
 
 namespace wm {
 
+struct TolvekItemConfig;
+struct TolvekPetConfig;
+
 struct NpcConfig;
 struct QuestConfig;
 
@@ -55,6 +58,10 @@ struct QuestRewardConfig : ConfigBase {
     std::uint32_t QuestHonor = 0;
     List<std::uint32_t> ItemId;
     List<std::uint32_t> ItemNumber;
+
+    /// The item and the pet that the first pet picks.
+    Ref<TolvekItemConfig> tolvekItem;
+    Ref<TolvekPetConfig> tolvekPet;
 };
 
 struct QuestConfig : ConfigBase {

@@ -4,12 +4,13 @@
 #include "core/local_save.h"
 #include "core/local_save_def.h"
 #include "engine/base/log.h"
-#include "engine/base/pending.h"
 #include "login/login_mgr.h"
 #include "net/net_mgr.h"
 #include "protocol/pets/pet_pos.pb.h"
 #include "protocol/world/rune_tower.pb.h"
 #include "runes/tower/rune_tower_config.h"
+#include "runes/tower/scene/rune_tower_scene_actions.h"
+#include "runes/tower/scene/rune_tower_scene_mgr.h"
 #include "ui/hud/main_scene_ui_mgr.h"
 #include "world/movement/walk_mgr.h"
 #include "world/stage/scene_config.h"
@@ -52,7 +53,7 @@ bool RuneTowerFightMgr::IsAutoFight() {
 }
 
 bool RuneTowerFightMgr::IsWinNpc(std::uint32_t npcId) const {
-    if (npcIndex == 0) {
+    if (npcIndex == 0 || isLost) {
         return false;
     }
     const int place = towerNpcCfgList.FindIndex([npcId](const auto& npc) { return npc->ID == npcId; });
@@ -84,7 +85,7 @@ void RuneTowerFightMgr::EnterFightReq(std::uint32_t towerId, const PetTeam& allP
 
 void RuneTowerFightMgr::ContinueFight(bool isCancel) {
     Log::Debug("{0} {1}", isCancel, static_cast<int>(StageMgr::Instance().GetCurrentGameStage()));
-    if (!IsInFight() || IsFinished()) {
+    if (!IsInFight() || IsFinished() || isLost) {
         return;
     }
     MSG::MsgRuneTowerContinueFightReq request;
@@ -126,16 +127,18 @@ void RuneTowerFightMgr::onFightResultSync(Ref<MSG::MSgRuneTowerFightResultSync> 
         return;
     }
     KeepAlive();
+    RuneTowerSceneMgr& scene = RuneTowerSceneMgr::Instance();
     if (sync->isWin) {
-        Pending("RuneTowerWinNpcTalkAction.WinTalk");
-        if (IsFinished()) {
-            EndSeries();
-        }
+        scene.GetSceneAction<RuneTowerWinNpcTalkAction>().WinTalk({this, [this] {
+                                                                       if (IsFinished()) {
+                                                                           EndSeries();
+                                                                       }
+                                                                   }});
         return;
     }
-    // A lost fight ends the series, whatever place the server reports.
-    Pending("RuneTowerLoseNpcTalkAction.LostTalk");
-    EndSeries();
+    // A lost fight ends the series, whatever place the server reports: no keeper counts as beaten now.
+    isLost = true;
+    scene.GetSceneAction<RuneTowerLoseNpcTalkAction>().LostTalk({this, &RuneTowerFightMgr::EndSeries});
 }
 
 void RuneTowerFightMgr::OnStageEntered(eGameStage entered, eGameStage) {
@@ -163,12 +166,13 @@ void RuneTowerFightMgr::OnQuiet() {
 
 void RuneTowerFightMgr::EndSeries() {
     clear();
-    Pending("RuneTowerSceneMgr.Clear");
+    RuneTowerSceneMgr::Instance().Clear();
 }
 
 void RuneTowerFightMgr::clear() {
     runeTowerCfg = nullptr;
     isGoodNpc = false;
+    isLost = false;
     npcIndex = 0;
     towerNpcCfgList.clear();
     quietGuard.Stop();

@@ -42,7 +42,8 @@ public:
     bool IsCanOpenMainSceneUI() override { return !IsInFight(); }
     bool IsFinished() const;
     static bool IsAutoFight();
-    /// False before the first keeper is beaten; true for a keeper that the layer does not have.
+    /// False before the first keeper is beaten and after a loss; true for a keeper that the layer does not
+    /// have.
     bool IsWinNpc(std::uint32_t npcId) const;
     bool IsLastNpc(std::uint32_t npcId) const;
     Ref<RuneTowerNpcConfig> GetNextNpcCfg() const;
@@ -68,6 +69,7 @@ private:
     Ref<RuneTowerConfig> runeTowerCfg;
     List<Ref<RuneTowerNpcConfig>> towerNpcCfgList;
     bool isGoodNpc = false;
+    bool isLost = false;
     std::uint32_t npcIndex = 0;
     TaskHandle quietGuard;
 };

@@ -4,7 +4,6 @@
 #include "config/msg_cfg_tool.h"
 #include "engine/base/clock.h"
 #include "engine/base/format.h"
-#include "engine/base/pending.h"
 #include "engine/gui/controls/button.h"
 #include "engine/gui/label.h"
 #include "engine/gui/layout/grid.h"
@@ -14,6 +13,7 @@
 #include "protocol/world/rune_tower.pb.h"
 #include "quests/store/quest_config.h"
 #include "quests/store/quest_mgr.h"
+#include "runes/tower/fight/rune_tower_fight_ui.h"
 #include "runes/tower/rune_tower_config.h"
 #include "runes/tower/rune_tower_fight_tool.h"
 #include "runes/tower/rune_tower_mgr.h"
@@ -198,7 +198,7 @@ void RuneTowerLayerGridItem::ShowOpenLayer(const RuneTowerConfig& row) {
 
 void RuneTowerLayerGridItem::OnEnter() {
     if (runeTowerCfg && msgTowerLayerInfo && runeTowerCfg->Layer <= NextLayer(runeTowerCfg->Type)) {
-        Pending("RuneTowerFightUI.Show");
+        RuneTowerFightUI::Instance().Show(msgTowerLayerInfo);
     }
 }
 

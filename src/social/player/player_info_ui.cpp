@@ -2,13 +2,13 @@
 
 #include "config/forbidden_text_config.h"
 #include "engine/base/format.h"
-#include "engine/base/pending.h"
 #include "engine/gui/controls/input_field.h"
 #include "login/role/change_name_ui.h"
 #include "net/net_mgr.h"
 #include "protocol/system/setting.pb.h"
 #include "sdk/qn_sdk_logic_mgr.h"
 #include "social/head/select_head_image_ui.h"
+#include "social/player/player_title_info_ui.h"
 #include "social/settings/redeem_code_ui.h"
 #include "social/settings/setting_mgr.h"
 #include "social/settings/setting_ui.h"
@@ -42,7 +42,7 @@ void PlayerInfoUI::OnInitUICtrl() {
     OnClick(Format("{0}SettingButton", kTop), OpenFrom<SettingUI>(*this));
     OnClick(Format("{0}ChangeNameButton", kTop), OpenFrom<ChangeNameUI>(*this));
     OnClick(Format("{0}ChangeHeadButton", kTop), OpenFrom<SelectHeadImageUI>(*this));
-    OnClick(Format("{0}PlayerTitleWidget/SwitchButton", kTop), [] { Pending("PlayerTitleInfoUI.ShowUI"); });
+    OnClick(Format("{0}PlayerTitleWidget/SwitchButton", kTop), OpenFrom<PlayerTitleInfoUI>(*this));
     personalNoteInput = Bind<InputField>("RightContainer/DownContainer/DescInput");
     personalNoteInput->onFocus.Add(this, [this](bool focused) {
         if (!focused) {

@@ -29,6 +29,13 @@ bool IsJoinedConsortia() {
 }  // namespace
 
 RankBottomContainer::RankBottomContainer(Handle<Node> node) : UIView(std::move(node)) {
+    using enum eRankType;
+    RefreshDict.Set(eRT_FightPower, &RankBottomContainer::RefreshNormal);
+    RefreshDict.Set(eRT_PetDex, &RankBottomContainer::RefreshNormal);
+    RefreshDict.Set(eRT_Consortia, &RankBottomContainer::RefreshConsortia);
+    RefreshDict.Set(eRT_ArenaPvp, &RankBottomContainer::RefreshArenaPvp);
+    RefreshDict.Set(eRT_PvpLeague, &RankBottomContainer::RefreshPvpLeague);
+    RefreshDict.Set(eRT_CrossServPvp, &RankBottomContainer::RefreshCrossServPvp);
     rankLabel = Bind<Label>("RankItem/RankLabel");
     headSprite = Bind<Sprite>("RankItem/HeadBgSprite/HeadSprite");
     playerNameLabel = Bind<Label>("RankItem/PlayerNameLabel");
@@ -59,26 +66,8 @@ void RankBottomContainer::Refresh(eRankType type, const Ref<IRankModule>& module
     arenaBody->SetActive(false);
     pvpLeagueBody->SetActive(false);
     RefreshPlayer();
-    using enum eRankType;
-    switch (type) {
-        case eRT_FightPower:
-        case eRT_PetDex:
-            RefreshNormal(*module);
-            break;
-        case eRT_Consortia:
-            RefreshConsortia(*module);
-            break;
-        case eRT_ArenaPvp:
-            RefreshArenaPvp(*module);
-            break;
-        case eRT_PvpLeague:
-            RefreshPvpLeague();
-            break;
-        case eRT_CrossServPvp:
-            RefreshCrossServPvp(*module);
-            break;
-        default:
-            break;
+    if (const Refresher* refresh = RefreshDict.Find(type)) {
+        (this->**refresh)(*module);
     }
 }
 
@@ -118,7 +107,7 @@ void RankBottomContainer::RefreshCrossServPvp(const IRankModule& module) {
     rankLabel->SetText(RankDrawing::RankText(module.GetPlayerRankIndex()));
 }
 
-void RankBottomContainer::RefreshPvpLeague() {
+void RankBottomContainer::RefreshPvpLeague(const IRankModule& /*module*/) {
     pvpLeagueBody->SetActive(true);
     RankDrawing::ShowLeagueGrade(RankOwnValues::LeaguePoint(), gradeIcon, gradeName,
                                  *playerGradeStarContainer);

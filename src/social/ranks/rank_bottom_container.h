@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/ordered_map.h"
 #include "engine/base/ref.h"
 #include "social/ranks/rank_type.h"
 #include "ui/framework/ui_view.h"
@@ -33,10 +34,12 @@ private:
     void RefreshNormal(const IRankModule& module);
     void RefreshConsortia(const IRankModule& module);
     void RefreshArenaPvp(const IRankModule& module);
-    void RefreshPvpLeague();
+    void RefreshPvpLeague(const IRankModule& module);
     void RefreshCrossServPvp(const IRankModule& module);
     void ShowPoints(std::uint32_t points);
 
+    using Refresher = void (RankBottomContainer::*)(const IRankModule&);
+    OrderedMap<eRankType, Refresher> RefreshDict;
     Handle<Label> rankLabel;
     Handle<Sprite> headSprite;
     Handle<Label> playerNameLabel;

@@ -19,6 +19,7 @@ public:
     void Show(eRankType rankType);
     eRankType GetRankType() const { return type; }
     RankContainer& GetRankContainer() { return *rankContainer; }
+    RankConsortiaContainer& GetConsortiaRankContainer() { return *consortiaRankContainer; }
 
 protected:
     void Init() override;

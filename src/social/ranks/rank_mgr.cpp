@@ -1,11 +1,12 @@
 #include "social/ranks/rank_mgr.h"
 
 #include "app/values/value_mgr.h"
-#include "engine/base/pending.h"
 #include "login/login_mgr.h"
 #include "net/net_mgr.h"
 #include "protocol/activity/rank.pb.h"
 #include "pvp/arena/arena_pvp_rank_module.h"
+#include "pvp/cross_league/cross_serv_pvp_rank_module.h"
+#include "pvp/league/pvp_league_rank_module.h"
 #include "social/ranks/consortia_rank_module.h"
 #include "social/ranks/normal_rank_module.h"
 #include "world/game_stage.h"
@@ -26,8 +27,8 @@ void RankMgr::Init() {
     AddModule<NormalRankModule>(eRankType::eRT_PetDex);
     AddModule<ConsortiaRankModule>();
     AddModule<ArenaPvpRankModule>();
-    Pending("PvpLeagueRankModule.Init");
-    Pending("CrossServPvpRankModule.Init");
+    AddModule<PvpLeagueRankModule>();
+    AddModule<CrossServPvpRankModule>();
     for (const Ref<IRankModule>& module : rankModuleDict.Values()) {
         module->Init();
     }

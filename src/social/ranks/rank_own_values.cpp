@@ -1,11 +1,12 @@
 #include "social/ranks/rank_own_values.h"
 
-#include "engine/base/pending.h"
 #include "pets/dex/pet_dex_mgr.h"
 #include "pets/pet_mgr.h"
 #include "pets/stats/pet_math.h"
 #include "protocol/battle/arena.pb.h"
 #include "pvp/arena/arena_mgr.h"
+#include "pvp/cross_league/cross_fight_type.h"
+#include "pvp/cross_league/cross_pvp_league_mgr.h"
 #include "pvp/league/pvp_league_mgr.h"
 #include "world/players/player_mgr.h"
 
@@ -32,8 +33,7 @@ std::uint32_t ArenaPoint() {
 }
 
 std::uint32_t CrossServerPoint() {
-    Pending("CrossPvpLeagueMgr.GetLeaguePoint");
-    return 0;
+    return CrossPvpLeagueMgr::Instance().GetLeaguePoint(cCrossFightType::eCFT_NormalPvp, 0);
 }
 
 std::uint32_t LeaguePoint() {

@@ -61,6 +61,17 @@ RankTopContainer::RankTopContainer(Handle<Node> node, int index) : UIView(std::m
     starContainer =
         std::make_unique<PlayerStarContainer>(BindNode("InfoBody/PvpLeagueBody/PlayerStarContainer"));
     previewWidget = std::make_unique<ModelPreviewWidget>(Bind<TextureWidget>("InfoBody/PlayerTexture"));
+    BindEvent();
+}
+
+void RankTopContainer::BindEvent() {
+    using enum eRankType;
+    RefreshDict.Set(eRT_FightPower, &RankTopContainer::RefreshNormal);
+    RefreshDict.Set(eRT_PetDex, &RankTopContainer::RefreshNormal);
+    RefreshDict.Set(eRT_Consortia, &RankTopContainer::RefreshConsortia);
+    RefreshDict.Set(eRT_ArenaPvp, &RankTopContainer::RefreshArenaPvp);
+    RefreshDict.Set(eRT_PvpLeague, &RankTopContainer::RefreshPvpLeague);
+    RefreshDict.Set(eRT_CrossServPvp, &RankTopContainer::RefreshCrossServPvp);
 }
 
 RankTopContainer::~RankTopContainer() = default;
@@ -76,27 +87,10 @@ void RankTopContainer::OnPreClose() {
 void RankTopContainer::Refresh(eRankType type, const Ref<IRankModule>& module) {
     curRankType = type;
     Individualization();
-    using enum eRankType;
-    switch (type) {
-        case eRT_FightPower:
-        case eRT_PetDex:
-            RefreshNormal(*module);
-            break;
-        case eRT_Consortia:
-            RefreshConsortia(*module);
-            break;
-        case eRT_ArenaPvp:
-            RefreshArenaPvp(*module);
-            break;
-        case eRT_PvpLeague:
-            RefreshPvpLeague(*module);
-            break;
-        case eRT_CrossServPvp:
-            RefreshCrossServPvp(*module);
-            break;
-        default:
-            ShowEmptyBody();
-            break;
+    if (const Refresher* refresh = RefreshDict.Find(type)) {
+        (this->**refresh)(*module);
+    } else {
+        ShowEmptyBody();
     }
 }
 

@@ -52,7 +52,12 @@ private:
     /// The search button asks for that player; 0 leaves it doing nothing.
     void SetSearch(std::uint64_t playerId);
 
+    using Refresher = void (RankTopContainer::*)(const IRankModule&);
+
+    void BindEvent();
+
     int index;
+    OrderedMap<eRankType, Refresher> RefreshDict;
     eRankType curRankType = eRankType::eRT_FightPower;
     OrderedMap<eRankType, std::string> ValueTitleDict;
     Handle<Node> emptyBody;

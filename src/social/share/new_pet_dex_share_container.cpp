@@ -2,12 +2,13 @@
 
 #include "app/game_data_center.h"
 #include "config/msg_cfg_tool.h"
+#include "core/co_delegator.h"
 #include "core/time_tool.h"
 #include "engine/base/format.h"
-#include "engine/base/pending.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
 #include "engine/gui/texture_widget.h"
+#include "engine/gui/ui_root.h"
 #include "net/server_time_mgr.h"
 #include "pets/pet_tool.h"
 #include "pets/species/pet_container.h"
@@ -15,7 +16,8 @@
 #include "pets/widgets/pet_detail_info_container.h"
 #include "pets/widgets/stat_radar.h"
 #include "protocol/pets/pet_info.pb.h"
-#include "ui/hud/hud_actions.h"
+#include "social/share/share2_ui.h"
+#include "social/share/share_mgr.h"
 #include "world/movement/walk_mgr.h"
 #include "world/players/player_mgr.h"
 #include "world/preview/model_preview_mgr.h"
@@ -39,6 +41,7 @@ NewPetDexShareContainer::NewPetDexShareContainer(Handle<Node> node)
     timeLabel = Bind<Label>("MainContainer/BottomContainer/GetTime/Label");
     areaLabel = Bind<Label>("MainContainer/BottomContainer/PlayerAreaLabel");
     playerLabel = Bind<Label>("MainContainer/BottomContainer/PlayerInfoLabel");
+    background = Bind<Sprite>("MainContainer/BgContainer/Background");
     OnClick("MainContainer/ShareButton", [this] { OnShare(); });
 }
 
@@ -84,9 +87,20 @@ void NewPetDexShareContainer::ShowPlace() {
     }
 }
 
+// The card as it stands on this screen, whatever its shape: the background's own rectangle in pixels.
 void NewPetDexShareContainer::OnShare() {
-    Pending("ShareMgr.CaptureScreen");
-    HudActions::HintNotOpen();
+    const Handle<Node> card = background->GetNode();
+    const float pixels = GuiSpace::PixelsPerUnit();
+    const Vec3 scale = card->WorldScale();
+    const Vec2 center = Vec2(card->Position()) * pixels;
+    const auto width = static_cast<int>(std::ceil(background->Width() * scale.x * pixels));
+    const auto height = static_cast<int>(std::ceil(background->Height() * scale.y * pixels));
+    ShareMgr::Instance().CaptureScreen({this, [this](const std::string&) { OnScreenShotFinish(); }}, center,
+                                       width, height);
+}
+
+void NewPetDexShareContainer::OnScreenShotFinish() {
+    CoDelegator::DelaySecondsAction(kCloseAfterSeconds, [] { Share2UI::Instance().SetVisible(false); });
 }
 
 }  // namespace wm

@@ -23,6 +23,9 @@ private:
     void Refresh();
     void ShowPlace();
     void OnShare();
+    void OnScreenShotFinish();
+
+    static constexpr float kCloseAfterSeconds = 1;
 
     Ref<PetContainer> petContainer;
     Handle<TextureWidget> radarTexture;
@@ -33,6 +36,7 @@ private:
     Handle<Label> timeLabel;
     Handle<Label> areaLabel;
     Handle<Label> playerLabel;
+    Handle<Sprite> background;
 };
 
 }  // namespace wm

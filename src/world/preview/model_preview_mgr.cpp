@@ -7,6 +7,7 @@
 #include "engine/scene/prefab.h"
 #include "pets/looks/pet_model_preview.h"
 #include "pvp/expedition/train_challenge_widgets.h"
+#include "runes/tower/scene/rune_tower_npc_object.h"
 #include "world/preview/ability_plane_preview.h"
 #include "world/preview/model_previews.h"
 #include "world/preview/preview_stage.h"
@@ -38,8 +39,7 @@ Ref<ModelBasePreview> MakePreview(eModelPreviewType type, Handle<Node> stage) {
         case ePMT_Pet:
             return MakeRef<PetModelPreview>(stage);
         case ePMT_RuneTowerNpc:
-            Pending("RuneTowerNpcModelPreview.RuneTowerNpcModelPreview");
-            return nullptr;
+            return MakeRef<RuneTowerNpcModelPreview>(stage);
         case ePMT_AbilityPlane:
             return MakeRef<AbilityPlanePreview>(stage);
         case ePMT_TrainChallengeNpc:

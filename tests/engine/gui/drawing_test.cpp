@@ -89,6 +89,16 @@ TEST_F(GuiDrawing, NestedPanelsClipAndFade) {
     ExpectColors({{{-5, 0}, "808080"}});
 }
 
+TEST_F(GuiDrawing, AShadeIsAsStrongAsAPlainRectangleOfItsColour) {
+    Build(R"(<Node>
+        <ColorRect size="200 200" at="-200 0" color="FF800080"/>
+        <HoleShade size="200 200" at="200 0" sprite="white" color="FF800080"/>
+        <HoleShade size="200 200" at="0 -250" sprite="white" color="FF800080" holeRadius="50"/>
+    </Node>)");
+    ExpectColors(
+        {{{-200, 0}, "804000"}, {{200, 0}, "804000"}, {{0, -250}, "000000"}, {{80, -250}, "804000"}});
+}
+
 TEST_F(GuiDrawing, TheWholeDesignFitsEveryShapeOfScreen) {
     Build(R"(<ColorRect size="1920 1080"/>)");
     SetScreen(kScreen20x9);

@@ -14,6 +14,7 @@
 #include "items/rewards/reward_tool.h"
 #include "items/rewards/sources/gain_approach_ui.h"
 #include "items/select/select_mutil_items_ui.h"
+#include "pets/acquisition/lottery/lottery_egg_ui.h"
 #include "pets/growth/convert/pet_new_convert_ui.h"
 #include "protocol/world/npc_fight.pb.h"
 #include "pvp/gyms/gym_config.h"
@@ -323,8 +324,7 @@ void GainApproachWidget::Go() const {
     switch (accessType) {
         case eAT_LotteryEgg:
             LeaveForTheWorld();
-            Pending("LotteryEggUI.SetVisible");
-            HudActions::HintNotOpen();
+            LotteryEggUI::Instance().SetVisible(true);
             break;
         case eAT_StoreMUI:
             LeaveForTheWorld();

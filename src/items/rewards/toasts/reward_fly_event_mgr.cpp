@@ -4,13 +4,16 @@
 #include "activities/daily/achievement_config.h"
 #include "activities/daily/achievement_mgr.h"
 #include "activities/daily/daily_mgr.h"
+#include "activities/events/open_serv/open_serv_config.h"
+#include "activities/events/open_serv/open_serv_mgr.h"
 #include "config/const_value_config.h"
-#include "engine/base/pending.h"
 #include "items/rewards/reward_tool.h"
 #include "items/rewards/toasts/reward_fly_ui.h"
+#include "items/rewards/windows/reward_ui.h"
 #include "items/stamina/fatigue_mgr.h"
 #include "items/stamina/power_mgr.h"
 #include "items/stamina/stamina_config.h"
+#include "protocol/activity/open_server.pb.h"
 #include "protocol/system/stamina.pb.h"
 #include "protocol/world/quest.pb.h"
 #include "quests/store/quest_config.h"
@@ -35,9 +38,9 @@ void RewardFlyEventMgr::Init() {
     DailyMgr::Instance().OnRewardResAction.Add(this, &RewardFlyEventMgr::OnDailyRewardResAction);
     AchievementMgr::Instance().OnGetRewardResAction.Add(this, &RewardFlyEventMgr::OnAchieveRewardResAction);
 
-    // The handlers of these need the tables of their features.
-    Pending("OpenServMgr.OnGetAtyRewardAction");
-    Pending("OpenServMgr.OnGetPointRewardAction");
+    OpenServMgr::Instance().OnGetAtyRewardAction.Add(this, &RewardFlyEventMgr::OnGetOpenServAtyRewardAction);
+    OpenServMgr::Instance().OnGetPointRewardAction.Add(this,
+                                                       &RewardFlyEventMgr::OnGetOpenServPointRewardAction);
 }
 
 void RewardFlyEventMgr::Release() {
@@ -45,6 +48,8 @@ void RewardFlyEventMgr::Release() {
     FatigueMgr::Instance().OnGetFatigueAction.RemoveAll(this);
     QuestMgr::Instance().OnQuestRewardResAction.RemoveAll(this);
     MonthCardMgr::Instance().OnGetForeverDiamondAction.RemoveAll(this);
+    OpenServMgr::Instance().OnGetAtyRewardAction.RemoveAll(this);
+    OpenServMgr::Instance().OnGetPointRewardAction.RemoveAll(this);
     DailyMgr::Instance().OnRewardResAction.RemoveAll(this);
     AchievementMgr::Instance().OnGetRewardResAction.RemoveAll(this);
 }
@@ -77,6 +82,31 @@ void RewardFlyEventMgr::OnQuestRewardResAction(Ref<MSG::MsgQuestGetRewardRes> re
     const Ref<QuestConfig> row = QuestConfigMgr::Instance().GetConfig(reply->questId);
     if (row && row->QuestReward) {
         RewardFlyUI::Instance().ShowRewardItemList(row->QuestReward->GetRewardItemList(), false);
+    }
+}
+
+// A second reply for a task that the last sync already shows taken brings nothing more.
+void RewardFlyEventMgr::OnGetOpenServAtyRewardAction(std::uint32_t id) {
+    const Ref<OpenServAtyRewardConfig> row = OpenServAtyRewardConfigMgr::Instance().GetConfig(id, false);
+    if (!row) {
+        return;
+    }
+    const Ref<MSG::MsgOpenServRwdAtyState> state = OpenServMgr::Instance().GetAtyRwdState(row->Day, row->ID);
+    if (state && state->isGetRwd) {
+        return;
+    }
+    if (row->AtyType == eOpenServAtyType::eOSAT_BuyItemByRMB) {
+        RewardUI::Instance().ShowRewardUI(row->GetRewardItemList(), false);
+    } else {
+        RewardFlyUI::Instance().ShowRewardItemList(row->GetRewardItemList(), false);
+    }
+}
+
+void RewardFlyEventMgr::OnGetOpenServPointRewardAction(std::uint32_t chestId) {
+    const Ref<OpenServPointRewardConfig> row =
+        OpenServPointRewardConfigMgr::Instance().GetConfig(chestId, false);
+    if (row && !OpenServMgr::Instance().IsGetPointRwd(chestId)) {
+        RewardFlyUI::Instance().ShowRewardItemList(row->rwdCfgMgr.GetRewardItemList(), false);
     }
 }
 

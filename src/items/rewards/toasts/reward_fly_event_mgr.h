@@ -22,6 +22,8 @@ public:
     void OnBuyPowerResAction(Ref<MSG::MsgPowerBuyRes> reply);
     void OnGetFatigueAction(std::uint32_t fatigueCfgId);
     void OnQuestRewardResAction(Ref<MSG::MsgQuestGetRewardRes> reply);
+    void OnGetOpenServAtyRewardAction(std::uint32_t id);
+    void OnGetOpenServPointRewardAction(std::uint32_t chestId);
     void OnDailyRewardResAction(std::uint32_t taskId);
     void OnAchieveRewardResAction(std::uint32_t stepId);
 };

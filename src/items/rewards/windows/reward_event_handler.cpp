@@ -3,6 +3,10 @@
 #include "activities/activity_type.h"
 #include "activities/charge/charge_mgr.h"
 #include "activities/charge/first_charge_reward_config.h"
+#include "activities/events/partner/tolvek_reward_mgr.h"
+#include "activities/events/pay/daily_gift_reward_mgr.h"
+#include "activities/info/activity_info_mgr.h"
+#include "activities/info/activity_tool.h"
 #include "activities/vip/vip_mgr.h"
 #include "activities/welfare/daily_sign_config.h"
 #include "activities/welfare/daily_sign_mgr.h"
@@ -11,7 +15,6 @@
 #include "activities/welfare/invite_reward_mgr.h"
 #include "battle/fight_tool.h"
 #include "engine/base/log.h"
-#include "engine/base/pending.h"
 #include "items/gold_zone/gold_zone_mgr.h"
 #include "items/rewards/choose/choose_reward_config.h"
 #include "items/rewards/choose/choose_reward_mgr.h"
@@ -60,14 +63,21 @@ void RewardEventHandler::Init() {
     RuneMgr::Instance().OnRuneConvertResAction.Add(this, &RewardEventHandler::OnRuneConvertResAction);
     RuneTowerMgr::Instance().OnAutoFightResAction.Add(this,
                                                       &RewardEventHandler::OnRuneTowerAutoFightResAction);
-    Pending("DailyGiftRewardMgr.OnChargeDailyGiftInfoResAction");
+    DailyGiftRewardMgr::Instance().OnChargeDailyGiftInfoResAction.Add(this, [](std::uint32_t giftId) {
+        RewardUI::Instance().ShowAtyRewardUI(eActivityType::eATT_DailyOneThreeSix, 0, giftId, true);
+    });
     GymMgr::Instance().OnAutoFightResAction.Add(this, &RewardEventHandler::onGymAutoFightResAction);
 
     // The handlers of these need the tables and tools of their features.
     ChargeMgr::Instance().OnFirstChargeRewardAction.Add(this, &RewardEventHandler::OnFirstChargeRewardAction);
     InviteRewardMgr::Instance().OnWriteInviterResAction.Add(this,
                                                             &RewardEventHandler::OnWriteInviterResAction);
-    Pending("TolvekRewardMgr.OnChargeTolvekRewordAction");
+    TolvekRewardMgr::Instance().OnChargeTolvekRewordAction.Add(this, [] {
+        if (const auto offer = ActivityInfoMgr::Instance().GetMsgFirstAtyRwdItem(
+                static_cast<std::uint32_t>(eActivityType::eATT_Tolvek), 0)) {
+            RewardUI::Instance().ShowRewardUI(ActivityTool::GetAtyRwdThingList(offer), kQueued);
+        }
+    });
     DailySignMgr::Instance().OnSignResAction.Add(this, &RewardEventHandler::OnSignResAction);
 }
 
@@ -84,6 +94,8 @@ void RewardEventHandler::Release() {
     RuneMgr::Instance().OnRuneConvertResAction.RemoveAll(this);
     RuneTowerMgr::Instance().OnAutoFightResAction.RemoveAll(this);
     GymMgr::Instance().OnAutoFightResAction.RemoveAll(this);
+    DailyGiftRewardMgr::Instance().OnChargeDailyGiftInfoResAction.RemoveAll(this);
+    TolvekRewardMgr::Instance().OnChargeTolvekRewordAction.RemoveAll(this);
 }
 
 void RewardEventHandler::OnFirstChargeRewardAction(std::uint32_t rewardId) {

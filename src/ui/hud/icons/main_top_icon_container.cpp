@@ -2,12 +2,14 @@
 
 #include "activities/activity_type.h"
 #include "activities/charge/charge_mgr.h"
+#include "activities/events/festival/activity2_ui.h"
+#include "activities/events/newer_recruit/newer_recruit_mgr.h"
+#include "activities/events/open_serv/open_serv_mgr.h"
 #include "activities/info/activity_info_mgr.h"
 #include "activities/vip/vip_tools.h"
 #include "activities/window/activity_ui.h"
 #include "app/values/value_mgr.h"
 #include "core/local_save.h"
-#include "engine/base/pending.h"
 #include "hotupdate/il_object_model.h"
 #include "items/currency/currency_mgr.h"
 #include "pets/pet_mgr.h"
@@ -53,13 +55,11 @@ bool HasTakenFirstChargeRewards() {
 }
 
 bool HasRecruitRewardsToday() {
-    Pending("NewerRecruitMgr.GetTodayRwdItemList");
-    return false;
+    return !NewerRecruitMgr::Instance().GetTodayRwdItemList().empty();
 }
 
 bool IsOpeningEventRunning() {
-    Pending("OpenServMgr.IsFinish");
-    return false;
+    return !OpenServMgr::Instance().IsFinish();
 }
 
 bool IsRankRaceRunning() {
@@ -88,10 +88,7 @@ constexpr Rule kMiddleRow[] = {
     {eMTIIT_ShinyPetCome, "ShinyPetComeButton", Running<IconActivity::ShinyPetCome>,
      [] { OpenScriptWindow("ShinyPetComeActivityUI"); }, kTwinkle},
     {eMTIIT_Festival, "Activity2Button", Running<IconActivity::NewFestival>,
-     [] {
-         Pending("Activity2UI.Show");
-         HudActions::HintNotOpen();
-     }, kTwinkle},
+     Activity2UI::Show, kTwinkle},
     {eMTIIT_LuckyCat, "LuckyCatButton", Running<IconActivity::LuckyCat>,
      [] { OpenScriptWindow("FortuneCatUI"); }},
     {eMTIIT_NewerRecruit, "NewerRecruitButton",
@@ -118,7 +115,7 @@ constexpr Rule kLowerRow[] = {
     {eMTIIT_LuckWheel, "LuckWheelButton", Running<IconActivity::LuckWheel>, [] { OpenWindow("LuckPoolUI"); }},
     {eMTIIT_LeaguePwd, "LeaguePwdButton", Running<IconActivity::LeaguePwd>, OpenNothing},
     {eMTIIT_LeagueLotto, "LeagueLottoButton", Running<IconActivity::LeagueLotto>, OpenNothing},
-    {eMTIIT_Stylish, "StylishButton", Never, [] { OpenWindow("StylishStoreUI"); }},
+    {eMTIIT_Stylish, "StylishButton", Unlocked<eFTT_Stylish>, [] { OpenWindow("StylishStoreUI"); }},
     {eMTITI_PerfectCatch, "PerfectCatchButton", Never, [] { OpenWindow("PerfectCatchPetUI"); }},
     {eMTIIT_Strengthen, "StrengthenButton", Unlocked<eFTT_Strength>,
      [] {

@@ -1,6 +1,5 @@
 #include "world/npc/store/npc_stylish_store_ui.h"
 
-#include "core/co_delegator.h"
 #include "engine/gui/label.h"
 #include "engine/gui/layout/grid.h"
 #include "engine/gui/sprite.h"
@@ -10,6 +9,7 @@
 #include "protocol/world/npc_store.pb.h"
 #include "social/fashion/stylish_bag_mgr.h"
 #include "social/fashion/stylish_config.h"
+#include "social/fashion/stylish_tab_bar.h"
 #include "social/fashion/stylish_ui_tool.h"
 #include "social/fashion/stylish_wear_mgr.h"
 #include "ui/boxes/hints_ui.h"
@@ -26,21 +26,6 @@ namespace {
 
 using enum eStylishTypeWidgetType;
 
-struct TabPlace {
-    eStylishTypeWidgetType type;
-    const char* child;
-};
-
-constexpr TabPlace kTabs[] = {
-    {eSTWT_Hat, "1HatWidget"},
-    {eSTWT_Body, "2BodyWidget"},
-    {eSTWT_Trousers, "3ShortsWidget"},
-    {eSTWT_Bag, "4BagWidget"},
-    {eSTWT_Shoe, "5ShoeWidget"},
-    {eSTWT_Socks, "6SocksWidget"},
-    {eSTWT_Accessory, "7AccessoryWidget"},
-};
-constexpr char kTabGrid[] = "StylishContainer/StylishTypeScrollView/Grid";
 constexpr std::uint32_t kSortBase = 9'000'000;
 constexpr Vec3 kListStart{-264, -161, 0};
 constexpr Vec2 kListClip{0, 158};
@@ -121,9 +106,7 @@ void NpcStylishStoreUI::ShowUI(std::uint32_t npcCfgId) {
 }
 
 void NpcStylishStoreUI::SelectStylishWidgetType(eStylishTypeWidgetType type, bool isReposition) {
-    for (const Ref<StylishTypeWidget>& tab : typeWidgetDict.Values()) {
-        tab->SetSelected(tab->GetType() == type);
-    }
+    tabBar->Select(type);
     const List<Ref<NpcStylishStoreConfig>> rows = StylishUITool::GetNpcStylishStoreCfgList(npcId, type);
     List<std::uint32_t> ids;
     for (const Ref<NpcStylishStoreConfig>& row : rows) {
@@ -160,24 +143,15 @@ void NpcStylishStoreUI::SelectStylishItem(std::uint32_t rowId) {
 }
 
 eStylishTypeWidgetType NpcStylishStoreUI::GetCurStylishWidgetType() const {
-    for (const Ref<StylishTypeWidget>& tab : typeWidgetDict.Values()) {
-        if (tab->IsSelected()) {
-            return tab->GetType();
-        }
-    }
-    return eSTWT_Hat;
+    return tabBar->GetCurrent();
 }
 
 void NpcStylishStoreUI::OnInitUICtrl() {
     TBaseUI::OnInitUICtrl();
     backWidget = MakeRef<MainUIBackWidget>(BindNode("BackContainer"), this);
-    for (const TabPlace& place : kTabs) {
-        typeWidgetDict[place.type] = MakeRef<StylishTypeWidget>(
-            BindNode(std::string(kTabGrid) + "/" + place.child), place.type,
-            StylishTypeWidget::ClickAction(
-                this, [this](eStylishTypeWidgetType type) { SelectStylishWidgetType(type, true); }));
-    }
-    typeGrid = Bind<Grid>(kTabGrid);
+    tabBar = MakeRef<StylishTabBar>(
+        parentGO, StylishTypeWidget::ClickAction(
+                      this, [this](eStylishTypeWidgetType type) { SelectStylishWidgetType(type, true); }));
     storeItemGridDict =
         MakeRef<StylishGrid>(Bind<Grid>("StylishContainer/StylishItemScrollView/Grid"),
                              BindNode("StylishContainer/StylishItemScrollView/StylishItemWidget"));
@@ -198,21 +172,19 @@ void NpcStylishStoreUI::OnPreOpen() {
     ArrangeTabs();
 }
 
+// The store opens on its first kind that has rows.
 void NpcStylishStoreUI::ArrangeTabs() {
+    const auto hasRows = [this](eStylishTypeWidgetType type) {
+        return !StylishUITool::GetNpcStylishStoreCfgList(npcId, type).empty();
+    };
+    tabBar->Arrange(hasRows);
     eStylishTypeWidgetType first = eSTWT_None;
-    const Handle<Node> gridNode = typeGrid->GetNode();
-    for (const Ref<StylishTypeWidget>& tab : typeWidgetDict.Values()) {
-        const bool hasRows = !StylishUITool::GetNpcStylishStoreCfgList(npcId, tab->GetType()).empty();
-        tab->SetVisible(hasRows);
-        // A tab with nothing to list leaves the grid, so that the others close up.
-        tab->SetParent(hasRows ? gridNode : gridNode->Parent());
-        if (hasRows && first == eSTWT_None) {
-            first = tab->GetType();
+    for (const eStylishTypeWidgetType type :
+         {eSTWT_Hat, eSTWT_Body, eSTWT_Trousers, eSTWT_Bag, eSTWT_Shoe, eSTWT_Socks, eSTWT_Accessory}) {
+        if (first == eSTWT_None && hasRows(type)) {
+            first = type;
         }
     }
-    // Accessories keep their place in the grid but never show a tab.
-    typeWidgetDict[eSTWT_Accessory]->SetVisible(false);
-    CoDelegator::DelayFrameAction({this, [this] { typeGrid->RequestReposition(); }});
     SelectStylishWidgetType(first, true);
 }
 

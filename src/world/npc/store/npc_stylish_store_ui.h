@@ -17,6 +17,7 @@ class Label;
 class MainUIBackWidget;
 class NpcStorePreview;
 class Sprite;
+class StylishTabBar;
 
 /// A piece of clothing in the clothes store: owned, priced, or priced and locked.
 class NpcStylishStoreItemWidget : public IGridItemValue {
@@ -71,8 +72,7 @@ private:
     void OnNpcStylishBuyResAction(Ref<MSG::MsgNpcStylishStoreBuyRes> reply);
 
     Ref<MainUIBackWidget> backWidget;
-    OrderedMap<eStylishTypeWidgetType, Ref<StylishTypeWidget>> typeWidgetDict;
-    Handle<Grid> typeGrid;
+    Ref<StylishTabBar> tabBar;
     Ref<StylishGrid> storeItemGridDict;
     Ref<NpcStorePreview> modelPreviewWidget;
     std::uint32_t npcId = 0;

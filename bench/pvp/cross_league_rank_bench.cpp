@@ -1,0 +1,72 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/base/format.h"
+#include "engine/gui/controls/scroll_view.h"
+#include "protocol/battle/cross_player.pb.h"
+#include "protocol/battle/cross_pvp_league.pb.h"
+#include "pvp/cross_league/cross_serv_pvp_rank_ui.h"
+#include "support/game/window_test.h"
+#include "support/game/wire.h"
+
+namespace wm {
+namespace {
+
+constexpr float kScrollStep = 40;
+constexpr float kScrollRange = 1200;
+
+class Game : public test::WindowTest {
+public:
+    using WindowTest::Find;
+    using WindowTest::Settle;
+
+    /// The league's whole list, of that many trainers.
+    static void ListTrainers(int count) {
+        MSG::MsgCrossPvpLeagueRankRes list;
+        list.crossFightType = 1;
+        for (int place = 1; place <= count; ++place) {
+            const auto row = MakeRef<MSG::MsgCrossServerRankPlayerInfo>();
+            row->rankIndex = static_cast<std::uint32_t>(place);
+            row->pvpPoint = static_cast<std::uint32_t>(100000 - place);
+            row->serverPlayerInfo = MakeRef<MSG::MsgCrossServerPlayerInfo>();
+            // Names of one length in both lists, so that only the list's own work differs.
+            row->serverPlayerInfo->name = Format("Trainer {0:D5}", place);
+            row->serverPlayerInfo->lv = static_cast<std::uint32_t>(place % 100 + 1);
+            row->serverPlayerInfo->headImage = static_cast<std::uint32_t>(place % 4 + 1);
+            list.rankPlayerInfo.push_back(row);
+        }
+        test::Deliver(MSG_CROSSPVPLEAGUE_RANK_RES, list);
+    }
+
+private:
+    void TestBody() override {}
+};
+
+// One game for every benchmark: windows that outlive a game keep subscriptions to its parts.
+Game& TheGame() {
+    static Game game;
+    return game;
+}
+
+// One frame of scrolling over the same rows, however long the list.
+void ScrollCrossLeagueRanks(benchmark::State& state) {
+    Game& game = TheGame();
+    Game::ListTrainers(static_cast<int>(state.range()));
+    CrossServPvpRankUI::Instance().SetVisible(true);
+    game.Settle();
+    const auto view = game.Find("CrossServPvpRankUI/RankScrollView")->Get<ScrollView>();
+    const float start = view->GetNode()->LocalPosition().y;
+    float step = kScrollStep;
+    for (auto _ : state) {
+        const float scrolled = view->GetNode()->LocalPosition().y - start;
+        step = scrolled >= kScrollRange ? -kScrollStep : scrolled <= 0 ? kScrollStep : step;
+        view->MoveRelative({0, step});
+        game.Step();
+    }
+    CrossServPvpRankUI::Instance().SetVisible(false);
+    game.Settle();
+}
+
+BENCHMARK(ScrollCrossLeagueRanks)->Arg(100)->Arg(10000)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace wm

@@ -1,0 +1,278 @@
+#include <array>
+
+#include "battle/fight_enums.h"
+#include "items/currency/currency_type.h"
+#include "protocol/battle/cross_pvp_league.pb.h"
+#include "protocol/battle/fight_finished.pb.h"
+#include "protocol/pets/pet_info.pb.h"
+#include "pvp/grades/pvp_grade_type.h"
+#include "sandbox/battle/battle.h"
+#include "sandbox/features/cross_league.h"
+#include "sandbox/features/grades.h"
+#include "sandbox/features/pet_rules.h"
+#include "sandbox/features/pets.h"
+#include "sandbox/features/wallet.h"
+#include "sandbox/roles/online.h"
+#include "sandbox/roles/saved.h"
+#include "sandbox/server/calendar.h"
+#include "sandbox/server/handlers.h"
+
+// Matchmaking across realms is other people's work: a search meets a scripted rival of a far realm four
+// seconds later, in the league's robot room. The league is open all day; a win brings 90 points and a loss
+// costs 30.
+namespace wm::sandbox {
+namespace {
+
+constexpr std::uint32_t kLeague = static_cast<std::uint32_t>(eGradeLeagueType::eGLT_CrossPvp);
+constexpr std::uint32_t kNormalPvp = 1;
+constexpr std::uint32_t kTeams = 3;
+constexpr std::uint32_t kMostPets = 6;
+constexpr std::uint32_t kMatchesADay = 10;
+constexpr std::uint32_t kWinPoints = 90;
+constexpr std::uint32_t kLosePoints = 30;
+constexpr std::uint32_t kWinMarks = 20;
+constexpr std::uint32_t kLoseMarks = 5;
+constexpr double kMatchSeconds = 4;
+constexpr std::uint32_t kSeasonDays = 28;
+constexpr std::uint32_t kDaySeconds = 86400;
+constexpr std::uint32_t kErrorNoMatches = 1;
+constexpr std::uint32_t kErrorNoTeam = 3;
+constexpr std::uint32_t kErrorSearching = 4;
+constexpr std::uint32_t kErrorMatched = 1;
+
+struct Rival {
+    const char* name;
+    std::uint32_t realm;
+    std::uint32_t species;
+    std::uint32_t level;
+    std::uint32_t points;
+};
+constexpr std::array<Rival, 3> kRivals = {{{"Isolde of Marrowmere", 3, 10, 14, 260},
+                                           {"Tobiah Quill", 7, 13, 13, 180},
+                                           {"Wenna Fairweather", 2, 7, 12, 330}}};
+
+struct CrossLeagueRecord {
+    static constexpr char kSection[] = "crossLeague";
+    std::int64_t day = 0;
+    std::uint32_t fights = 0;
+    std::uint32_t wins = 0;
+    std::uint32_t losses = 0;
+    std::uint32_t todayPoints = 0;
+    std::uint32_t bestRank = 0;
+    List<List<std::uint64_t>> teams;
+};
+WM_SANDBOX_SAVED(CrossLeagueRecord, day, fights, wins, losses, todayPoints, bestRank, teams);
+
+/// Not saved: a search ends with the session.
+struct CrossSearch {
+    bool waiting = false;
+    std::uint32_t ticket = 0;
+};
+
+CrossLeagueRecord& RecordOf(Session& session) {
+    CrossLeagueRecord& record = RoleOf(session).Section<CrossLeagueRecord>();
+    while (record.teams.Count() < static_cast<int>(kTeams)) {
+        record.teams.push_back({});
+    }
+    if (record.day != Today(session.Server())) {
+        record.day = Today(session.Server());
+        record.fights = 0;
+        record.todayPoints = 0;
+    }
+    return record;
+}
+
+List<std::uint64_t>* TeamOf(CrossLeagueRecord& record, std::uint32_t teamIndex) {
+    return teamIndex < kTeams ? &record.teams[static_cast<int>(teamIndex)] : nullptr;
+}
+
+Ref<MSG::MsgCrossServerLeagueTimeInterval> Interval(std::uint32_t start, std::uint32_t end) {
+    const auto interval = MakeRef<MSG::MsgCrossServerLeagueTimeInterval>();
+    interval->startTimeStamp = start;
+    interval->endTimeStamp = end;
+    return interval;
+}
+
+void SendInfo(Session& session) {
+    const CrossLeagueRecord& record = RecordOf(session);
+    const std::uint32_t now = session.Server().Now();
+    MSG::MsgCrossPvpLeagueInfoSync info;
+    info.winNumber = record.wins;
+    info.loseNumber = record.losses;
+    info.maxRank = record.bestRank;
+    info.todayWinCrossPoint = record.todayPoints;
+    info.todayFightCnt = record.fights;
+    info.leagueTimeInterval.push_back(Interval(0, kDaySeconds - 1));
+    info.leagueSeasonTime =
+        Interval(now - kSeasonDays / 2 * kDaySeconds, now + kSeasonDays / 2 * kDaySeconds);
+    session.Send(MSG_CROSSPVPLEAGUE_INFO_SYNC, info);
+}
+
+void SendRank(Session& session) {
+    CrossLeagueRecord& record = RecordOf(session);
+    const std::uint32_t points = GradePoints(session, kLeague);
+    const std::uint32_t place = CrossLeaguePlace(session, points);
+    record.bestRank = record.bestRank == 0 ? place : std::min(record.bestRank, place);
+    MSG::MsgCrossPvpLeaguePlayerRankInfoSync rank;
+    rank.leaguePoint = points;
+    rank.crossRankIndex = place;
+    rank.serverRankIndex = place;
+    rank.crossFightType = kNormalPvp;
+    session.Send(MSG_CROSSPVPLEAGUE_PLAYERRANKINFO_SYNC, rank);
+}
+
+void SendTeams(Session& session) {
+    CrossLeagueRecord& record = RecordOf(session);
+    MSG::MsgCrossPvpLeaguePetTeamSync sync;
+    for (std::uint32_t index = 0; index < kTeams; ++index) {
+        List<std::uint64_t>& team = *TeamOf(record, index);
+        team = team.FindAll([&](std::uint64_t petId) { return HasPet(session, petId); });
+        const auto entry = MakeRef<MSG::MsgCrossPvpLeaguePetTeam>();
+        entry->teamIndex = index;
+        entry->petIds = team;
+        sync.petTeams.push_back(entry);
+    }
+    session.Send(MSG_CROSSPVPLEAGUE_PET_TEAM_SYNC, sync);
+}
+
+void OnEnterWorld(Session& session) {
+    SendRank(session);
+    SendInfo(session);
+    SendTeams(session);
+}
+
+void OnAddPet(Session& session, const MSG::MsgCrossPvpLeagueAddpetToTeamReq& request) {
+    List<std::uint64_t>* team = TeamOf(RecordOf(session), request.teamIndex);
+    MSG::MsgCrossPvpLeagueAddpetToTeamRes reply;
+    reply.teamIndex = request.teamIndex;
+    if (AddToBattleTeam(session, team, request.petId, static_cast<int>(kMostPets))) {
+        reply.petId = request.petId;
+    }
+    session.Send(MSG_CROSSPVPLEAGUE_ADDPET_TO_TEAM_RES, reply);
+}
+
+void OnRemovePet(Session& session, const MSG::MsgCrossPvpLeagueRemovePetFromTeamReq& request) {
+    List<std::uint64_t>* team = TeamOf(RecordOf(session), request.teamIndex);
+    MSG::MsgCrossPvpLeagueRemovePetFromTeamRes reply;
+    reply.teamIndex = request.teamIndex;
+    reply.petId = team && team->Remove(request.petId) ? request.petId : 0;
+    session.Send(MSG_CROSSPVPLEAGUE_REMOVEPET_FROM_TEAM_RES, reply);
+}
+
+Ref<MSG::MsgCrossServerEndFightPlayerInfo> EndOf(Session& session, Ref<MSG::MsgCrossServerPlayerInfo> player,
+                                                 std::uint32_t result, std::uint32_t fromPoint,
+                                                 std::uint32_t toPoint, std::uint32_t marks) {
+    const auto end = MakeRef<MSG::MsgCrossServerEndFightPlayerInfo>();
+    end->playerDBID = player->playerId;
+    end->fightResult = result;
+    end->serverPlayerInfo = std::move(player);
+    end->getStorePoint = marks;
+    end->fromPoint = fromPoint;
+    end->toPoint = toPoint;
+    end->fromGrade = GradeOfPoints(session, kLeague, fromPoint);
+    end->toGrade = GradeOfPoints(session, kLeague, toPoint);
+    return end;
+}
+
+/// The rival's row comes first, as a far server may send it.
+void DescribeFinish(Session& session, const Rival& rival, ePlayerFightResult outcome,
+                    MSG::FightFinished& finished) {
+    CrossLeagueRecord& record = RecordOf(session);
+    const bool won = outcome == ePlayerFightResult::ePFR_Win;
+    const std::uint32_t from = GradePoints(session, kLeague);
+    const std::uint32_t to = won ? from + kWinPoints : (from > kLosePoints ? from - kLosePoints : 0);
+    SetGradePoints(session, kLeague, to);
+    won ? ++record.wins : ++record.losses;
+    record.todayPoints += won ? kWinPoints : 0;
+    GiveCurrency(session, eCurrencyType::eCT_CrossPvpPoint, won ? kWinMarks : kLoseMarks);
+    const auto lost = static_cast<std::uint32_t>(ePlayerFightResult::ePFR_Lose);
+    const auto win = static_cast<std::uint32_t>(ePlayerFightResult::ePFR_Win);
+    const std::uint32_t rivalTo =
+        won ? (rival.points > kLosePoints ? rival.points - kLosePoints : 0) : rival.points + kWinPoints;
+    finished.crossPvpLeagueInfo = MakeRef<MSG::MsgFightCrossServPvpLeagueInfo>();
+    List<Ref<MSG::MsgCrossServerEndFightPlayerInfo>>& rows =
+        finished.crossPvpLeagueInfo->crossEndFightPlayerInfo;
+    rows.push_back(EndOf(
+        session, CrossLeagueRival(session.Server(), rival.name, rival.realm, rival.species, rival.level),
+        won ? lost : win, rival.points, rivalTo, won ? kLoseMarks : kWinMarks));
+    rows.push_back(
+        EndOf(session, CrossLeagueSelf(session), won ? win : lost, from, to, won ? kWinMarks : kLoseMarks));
+    finished.crossPvpLeagueInfo->getCrossServPoint = won ? kWinMarks : kLoseMarks;
+}
+
+void Match(Session& session, std::uint32_t ticket) {
+    CrossSearch& search = session.State<CrossSearch>();
+    if (!search.waiting || search.ticket != ticket) {
+        return;
+    }
+    search.waiting = false;
+    CrossLeagueRecord& record = RecordOf(session);
+    const Rival& rival = kRivals[(record.wins + record.losses) % kRivals.size()];
+    const auto finish = [](Session& later, ePlayerFightResult) {
+        SendRank(later);
+        SendInfo(later);
+    };
+    const auto describe = [&rival](Session& later, ePlayerFightResult outcome, MSG::FightFinished& finished) {
+        DescribeFinish(later, rival, outcome, finished);
+    };
+    if (StartRoomBattle(session, eFightRoomType::eFRT_CrossPvpNormalRobot,
+                        MakePet(session.Server(), rival.species, rival.level), finish, describe)) {
+        ++record.fights;
+        SendInfo(session);
+    }
+}
+
+std::uint32_t StartSearch(Session& session, std::uint32_t teamIndex) {
+    CrossLeagueRecord& record = RecordOf(session);
+    const List<std::uint64_t>* team = TeamOf(record, teamIndex);
+    CrossSearch& search = session.State<CrossSearch>();
+    if (search.waiting) {
+        return kErrorSearching;
+    }
+    if (record.fights >= kMatchesADay) {
+        return kErrorNoMatches;
+    }
+    if (!team || team->empty()) {
+        return kErrorNoTeam;
+    }
+    search.waiting = true;
+    const std::uint32_t ticket = ++search.ticket;
+    session.After(kMatchSeconds, [ticket](Session& later) { Match(later, ticket); });
+    return 0;
+}
+
+void OnStartSearch(Session& session, const MSG::MsgCrossPvpLeagueStartSearchReq& request) {
+    MSG::MsgCrossPvpLeagueStartSearchRes reply;
+    reply.errorCode = StartSearch(session, request.teamIndex);
+    reply.crossFightType = request.crossFightType;
+    session.Send(MSG_CROSSPVPLEAGUE_START_SEARCH_RES, reply);
+}
+
+void OnCancelSearch(Session& session, const MSG::MsgCrossPvpLeagueCancelSearchReq& request) {
+    CrossSearch& search = session.State<CrossSearch>();
+    MSG::MsgCrossPvpLeagueCancelSearchRes reply;
+    reply.errorCode = search.waiting ? 0 : kErrorMatched;
+    reply.crossFightType = request.crossFightType;
+    search.waiting = false;
+    session.Send(MSG_CROSSPVPLEAGUE_CANCEL_SEARCH_RES, reply);
+}
+
+void OnRuleDesc(Session& session, const MSG::MsgCrossPvpLeagueRuleDescReq&) {
+    MSG::MsgCrossPvpLeagueRuleDescRes reply;
+    reply.ruleDesc =
+        "Trainers of every realm meet in one ladder, all day long.;A win brings 90 points and a loss costs "
+        "30."
+        ";Ten matches a day count.;Every match earns Voyager Marks for the league's store.";
+    reply.ruleDescNumber = 1;
+    session.Send(MSG_CROSSPVPLEAGUE_RULEDESC_RES, reply);
+}
+
+WM_SANDBOX_HOOK(EnterWorld, OnEnterWorld);
+WM_SANDBOX_HANDLER(MSG_CROSSPVPLEAGUE_ADDPET_TO_TEAM_REQ, OnAddPet);
+WM_SANDBOX_HANDLER(MSG_CROSSPVPLEAGUE_REMOVEPET_FROM_TEAM_REQ, OnRemovePet);
+WM_SANDBOX_HANDLER(MSG_CROSSPVPLEAGUE_START_SEARCH_REQ, OnStartSearch);
+WM_SANDBOX_HANDLER(MSG_CROSSPVPLEAGUE_CANCEL_SEARCH_REQ, OnCancelSearch);
+WM_SANDBOX_HANDLER(MSG_CROSSPVPLEAGUE_RULEDESC_REQ, OnRuleDesc);
+
+}  // namespace
+}  // namespace wm::sandbox

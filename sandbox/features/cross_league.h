@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+#include "sandbox/server/game_server.h"
+
+namespace MSG {
+struct MsgActivityInfo;
+struct MsgCrossServerPlayerInfo;
+}  // namespace MSG
+
+// The cross-server league's players: the sandbox's wanderers and roles, with points of their own.
+namespace wm::sandbox {
+
+/// The role's place among the others for these points, from 1.
+std::uint32_t CrossLeaguePlace(Session& session, std::uint32_t points);
+
+Ref<MSG::MsgCrossServerPlayerInfo> CrossLeagueSelf(Session& session);
+
+/// A trainer of a far realm with one pet.
+Ref<MSG::MsgCrossServerPlayerInfo> CrossLeagueRival(GameServer& server, const char* name, std::uint32_t realm,
+                                                    std::uint32_t species, std::uint32_t level);
+
+/// The league's rewards by the season's points, as its activity lists them.
+void AddCrossLeagueRewards(MSG::MsgActivityInfo& activity);
+
+}  // namespace wm::sandbox

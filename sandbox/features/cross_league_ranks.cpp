@@ -1,0 +1,173 @@
+#include "activities/info/activity_tool.h"
+#include "protocol/activity/activity.pb.h"
+#include "protocol/battle/cross_player.pb.h"
+#include "protocol/battle/cross_pvp_league.pb.h"
+#include "protocol/pets/pet_info.pb.h"
+#include "protocol/world/avatar.pb.h"
+#include "protocol/world/proxy_player.pb.h"
+#include "pvp/grades/pvp_grade_type.h"
+#include "sandbox/features/cross_league.h"
+#include "sandbox/features/grades.h"
+#include "sandbox/features/pet_rules.h"
+#include "sandbox/features/pets.h"
+#include "sandbox/features/social_players.h"
+#include "sandbox/features/wanderers.h"
+#include "sandbox/roles/online.h"
+#include "sandbox/server/handlers.h"
+
+// Everyone else stands on a fabricated ladder; the role takes the place its points earn.
+namespace wm::sandbox {
+namespace {
+
+constexpr std::uint32_t kLeague = static_cast<std::uint32_t>(eGradeLeagueType::eGLT_CrossPvp);
+constexpr std::uint32_t kHonorPvp = 3;
+constexpr std::uint32_t kTopPoints = 1500;
+constexpr std::uint32_t kPointsApart = 90;
+constexpr std::uint32_t kTopWins = 40;
+constexpr std::uint32_t kSpecies[] = {4, 7, 10, 13, 16, 19};
+constexpr std::uint32_t kRealms = 9;
+constexpr std::uint32_t kPointRewards = 1;
+
+/// The others in a fixed order, each with its points.
+List<SocialPlayer> Others(Session& session) {
+    const std::uint64_t self = RoleOf(session).id;
+    return AllSocialPlayers(session.Server()).FindAll([&](const SocialPlayer& player) {
+        return player.id != self;
+    });
+}
+
+std::uint32_t PointsAt(int place, std::uint32_t top, std::uint32_t apart) {
+    const auto below = static_cast<std::uint32_t>(place) * apart;
+    return below < top ? top - below : 0;
+}
+
+Ref<MSG::MsgCrossServerPlayerInfo> InfoOf(GameServer& server, const SocialPlayer& player, int place) {
+    const auto info = MakeRef<MSG::MsgCrossServerPlayerInfo>();
+    info->playerId = player.id;
+    info->name = player.name;
+    info->lv = player.lv;
+    info->headImage = player.headImage;
+    info->roleType = 1 + static_cast<std::uint32_t>(place) % 2;
+    info->avatarInfo = MakeRef<MSG::MsgPlayerAvatarInfo>();
+    info->serverNumber = 1 + static_cast<std::uint32_t>(place) % kRealms;
+    for (int pet = 0; pet < 3; ++pet) {
+        const std::uint32_t species = kSpecies[(place + pet) % std::size(kSpecies)];
+        info->petInfo.push_back(MakePet(server, species, player.lv + 5));
+    }
+    return info;
+}
+
+Ref<MSG::MsgCrossServerRankPlayerInfo> RowOf(Ref<MSG::MsgCrossServerPlayerInfo> player, std::uint32_t place,
+                                             std::uint32_t points) {
+    const auto row = MakeRef<MSG::MsgCrossServerRankPlayerInfo>();
+    row->rankIndex = place;
+    row->pvpPoint = points;
+    row->serverPlayerInfo = std::move(player);
+    return row;
+}
+
+void OnRank(Session& session, const MSG::MsgCrossPvpLeagueRankReq& request) {
+    const bool honor = request.crossFightType == kHonorPvp;
+    const std::uint32_t top = honor ? kTopWins : kTopPoints;
+    const std::uint32_t apart = honor ? 3 : kPointsApart;
+    const std::uint32_t own = honor ? 0 : GradePoints(session, kLeague);
+    MSG::MsgCrossPvpLeagueRankRes reply;
+    reply.crossFightType = request.crossFightType;
+    reply.type = request.type;
+    const List<SocialPlayer> others = Others(session);
+    bool ownPlaced = honor;
+    std::uint32_t place = 1;
+    for (int index = 0; index < others.Count(); ++index) {
+        const std::uint32_t points = PointsAt(index, top, apart);
+        if (!ownPlaced && own >= points) {
+            reply.rankPlayerInfo.push_back(RowOf(CrossLeagueSelf(session), place++, own));
+            ownPlaced = true;
+        }
+        reply.rankPlayerInfo.push_back(
+            RowOf(InfoOf(session.Server(), others[index], index), place++, points));
+    }
+    if (!ownPlaced) {
+        reply.rankPlayerInfo.push_back(RowOf(CrossLeagueSelf(session), place, own));
+    }
+    session.Send(MSG_CROSSPVPLEAGUE_RANK_RES, reply);
+}
+
+WM_SANDBOX_HANDLER(MSG_CROSSPVPLEAGUE_RANK_REQ, OnRank);
+
+}  // namespace
+
+std::uint32_t CrossLeaguePlace(Session& session, std::uint32_t points) {
+    const List<SocialPlayer> others = Others(session);
+    std::uint32_t place = 1;
+    while (place <= static_cast<std::uint32_t>(others.Count()) &&
+           PointsAt(static_cast<int>(place) - 1, kTopPoints, kPointsApart) > points) {
+        ++place;
+    }
+    return place;
+}
+
+Ref<MSG::MsgCrossServerPlayerInfo> CrossLeagueSelf(Session& session) {
+    const Role& role = RoleOf(session);
+    const auto info = MakeRef<MSG::MsgCrossServerPlayerInfo>();
+    info->playerId = role.id;
+    info->name = role.name;
+    info->lv = role.level;
+    info->headImage = role.headImage;
+    info->roleType = static_cast<std::uint32_t>(role.sex);
+    info->avatarInfo = MakeRef<MSG::MsgPlayerAvatarInfo>(role.avatar);
+    info->petInfo = TeamOf(session);
+    return info;
+}
+
+void AddCrossLeagueRewards(MSG::MsgActivityInfo& activity) {
+    struct Band {
+        float low;
+        float high;
+        std::uint32_t gold;
+        std::uint32_t diamonds;
+    };
+    constexpr Band kBands[] = {
+        {0, 199, 2000, 0}, {200, 499, 4000, 20}, {500, 899, 8000, 40}, {900, 900, 12000, 80}};
+    std::uint32_t id = 0;
+    for (const Band& band : kBands) {
+        const auto entry = MakeRef<MSG::MsgActivityRewardItem>();
+        entry->atyRwdType = kPointRewards;
+        entry->atyRwdId = ++id;
+        entry->condition1 = band.low;
+        entry->condition2 = band.high;
+        for (const auto& [kind, amount] : {std::pair{eActivityRewardType::eART_Gold, band.gold},
+                                           std::pair{eActivityRewardType::eART_Diamond, band.diamonds}}) {
+            if (amount == 0) {
+                continue;
+            }
+            const auto thing = MakeRef<MSG::MsgActivityThingRewardItem>();
+            thing->atyThingRwdType = static_cast<std::uint32_t>(kind);
+            thing->thingParam1 = amount;
+            entry->atyThingRwdItem.push_back(thing);
+        }
+        activity.msgAtyRwdItem.push_back(entry);
+    }
+}
+
+Ref<MSG::MsgCrossServerPlayerInfo> CrossLeagueRival(GameServer& server, const char* name, std::uint32_t realm,
+                                                    std::uint32_t species, std::uint32_t level) {
+    const auto info = MakeRef<MSG::MsgCrossServerPlayerInfo>();
+    info->playerId = 0;
+    info->name = name;
+    info->lv = level;
+    info->headImage = 3;
+    info->roleType = 2;
+    info->avatarInfo = MakeRef<MSG::MsgPlayerAvatarInfo>();
+    // Dressed as one of the wanderers, who have looks of their own.
+    const List<Ref<MSG::ProxyPlayerObject>> wanderers = AllWandererObjects(server);
+    if (!wanderers.empty()) {
+        const Ref<MSG::ProxyPlayerObject>& look = wanderers[static_cast<int>(realm) % wanderers.Count()];
+        info->roleType = look->roletype;
+        info->avatarInfo = look->avatarInfo;
+    }
+    info->serverNumber = realm;
+    info->petInfo.push_back(MakePet(server, species, level));
+    return info;
+}
+
+}  // namespace wm::sandbox

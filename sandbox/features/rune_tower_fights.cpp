@@ -1,0 +1,177 @@
+#include "protocol/battle/fight_reward.pb.h"
+#include "protocol/world/rune_tower.pb.h"
+#include "runes/tower/rune_tower_config.h"
+#include "sandbox/battle/battle.h"
+#include "sandbox/features/inventory.h"
+#include "sandbox/features/pet_rules.h"
+#include "sandbox/features/pets.h"
+#include "sandbox/features/rune_tower.h"
+#include "sandbox/features/world.h"
+#include "sandbox/roles/online.h"
+#include "sandbox/server/handlers.h"
+#include "sandbox/server/tables.h"
+
+// A series of keeper fights in the tower's own scene: one battle against each keeper's first pet, in table
+// order. A loss or giving up ends it; beating the last keeper clears the layer. A cleared layer can be
+// settled at once, a few times a day.
+namespace wm::sandbox {
+namespace {
+
+constexpr int kTowerSceneId = 3000;
+constexpr double kLeaveDelaySeconds = 1;
+constexpr std::uint32_t kDailyAutoFights = 5;
+
+struct Series {
+    Ref<RuneTowerConfig> layer;
+    List<Ref<RuneTowerNpcConfig>> keepers;
+    std::uint32_t npcIndex = 0;
+};
+
+Ref<RuneTowerConfig> LayerRow(Session& session, std::uint32_t towerId) {
+    return Table<RuneTowerConfig>(session.Server(), "runetower/runetower").GetConfig(towerId, false);
+}
+
+List<Ref<RuneTowerNpcConfig>> Keepers(Session& session, const RuneTowerConfig& layer, bool isGoodNpc) {
+    return Table<RuneTowerNpcConfig>(session.Server(), "runetower/runetowernpc")
+        .config.Values()
+        .FindAll([&](const Ref<RuneTowerNpcConfig>& npc) {
+            return npc->TowerType == layer.Type && npc->TowerLayer == layer.Layer &&
+                   npc->IsAlternative == isGoodNpc;
+        });
+}
+
+Ref<MSG::MsgPetInfo> LeadPet(Session& session, const RuneTowerNpcConfig& keeper) {
+    const auto pets =
+        Table<RuneTowerNpcPetConfig>(session.Server(), "runetower/runetowernpcpet").config.Values();
+    const Ref<RuneTowerNpcPetConfig> lead =
+        pets.Find([&](const Ref<RuneTowerNpcPetConfig>& pet) { return pet->RuneTowerNpcId == keeper.ID; });
+    return lead ? MakePet(session.Server(), lead->NpcPetFightInfoCfg.petId, lead->NpcPetFightInfoCfg.Level)
+                : nullptr;
+}
+
+void SendPlace(Session& session, const Series& series, bool isCancel) {
+    MSG::MsgRuneTowerContinueFightRes reply;
+    reply.isCancel = isCancel;
+    reply.npcIndex = series.npcIndex;
+    session.Send(MSG_RUNTOWER_CONTINUEFIGHT_RES, reply);
+}
+
+/// The client holds the move back until its keeper has had the last word.
+void EndSeries(Session& session) {
+    session.State<Series>() = {};
+    session.After(kLeaveDelaySeconds, [](Session& later) {
+        if (!later.State<Series>().layer && PlaceOf(later).sceneId == kTowerSceneId) {
+            MoveRole(later, LandingPlace(later.Server(), kVillageSceneId));
+        }
+    });
+}
+
+Ref<MSG::MsgFightFinishReward> LayerReward(Session& session, const RuneTowerConfig& layer) {
+    const auto reward = MakeRef<MSG::MsgFightFinishReward>();
+    for (int place = 0; place < layer.DropItemID.Count() && place < layer.ItemNumber.Count(); ++place) {
+        GiveItem(session, layer.DropItemID[place], layer.ItemNumber[place]);
+        const auto item = MakeRef<MSG::MsgFightFinishRewardItem>();
+        item->itemId = layer.DropItemID[place];
+        item->itemNumber = layer.ItemNumber[place];
+        reward->rwdItems.push_back(item);
+    }
+    return reward;
+}
+
+void OnKeeperFought(Session& session, std::uint32_t npcId, ePlayerFightResult outcome) {
+    Series& series = session.State<Series>();
+    if (!series.layer) {
+        return;
+    }
+    MSG::MSgRuneTowerFightResultSync sync;
+    sync.npcCfgId = npcId;
+    sync.isWin = outcome == ePlayerFightResult::ePFR_Win;
+    if (sync.isWin) {
+        ++series.npcIndex;
+        SendPlace(session, series, false);
+    }
+    session.Send(MSG_RUNETOWER_FIGHTRESULT_SYNC, sync);
+    if (!sync.isWin) {
+        return EndSeries(session);
+    }
+    if (series.npcIndex >= static_cast<std::uint32_t>(series.keepers.Count())) {
+        const RuneTowerConfig& layer = *series.layer;
+        SetTowerMaxLayer(session, layer.Type, std::max(TowerMaxLayer(session, layer.Type), layer.Layer));
+        LayerReward(session, layer);
+        SendTowerBaseInfo(session);
+        EndSeries(session);
+    }
+}
+
+void OnFight(Session& session, const MSG::MsgRuneTowerFightReq& request) {
+    const Ref<RuneTowerConfig> layer = LayerRow(session, request.runeTowerId);
+    if (!layer || session.State<Series>().layer || IsInBattle(session) || request.petPosInfo.empty() ||
+        layer->Layer > TowerMaxLayer(session, layer->Type) + 1) {
+        return;
+    }
+    const bool isGoodNpc = IsTowerRaisedOdds(layer->Layer);
+    List<Ref<RuneTowerNpcConfig>> keepers = Keepers(session, *layer, isGoodNpc);
+    if (keepers.empty()) {
+        return;
+    }
+    session.State<Series>() = {layer, std::move(keepers), 0};
+    MSG::MsgRuneTowerFightRes reply;
+    reply.runeTowerId = layer->ID;
+    reply.isGoodNpc = isGoodNpc;
+    session.Send(MSG_RUNTOWER_FIGHT_RES, reply);
+    MoveRole(session, LandingPlace(session.Server(), kTowerSceneId));
+}
+
+void OnContinue(Session& session, const MSG::MsgRuneTowerContinueFightReq& request) {
+    Series& series = session.State<Series>();
+    if (!series.layer || !series.keepers.HasIndex(series.npcIndex) || IsInBattle(session)) {
+        return;
+    }
+    if (request.isCancel) {
+        SendPlace(session, series, true);
+        return EndSeries(session);
+    }
+    const std::uint32_t npcId = series.keepers[series.npcIndex]->ID;
+    const Ref<MSG::MsgPetInfo> rival = LeadPet(session, *series.keepers[series.npcIndex]);
+    SendPlace(session, series, false);
+    if (!rival || !StartRoomBattle(session, eFightRoomType::eFRT_RuneTower, rival,
+                                   [npcId](Session& later, ePlayerFightResult outcome) {
+                                       OnKeeperFought(later, npcId, outcome);
+                                   })) {
+        EndSeries(session);
+    }
+}
+
+void OnNextKeeper(Session& session, const MSG::MsgRuneTowerFightNextLayerReq&) {
+    if (session.State<Series>().layer) {
+        session.Send(MSG_RUNETOWER_FIGHT_NEXT_LAYER_RES, MSG::MsgRuneTowerFightNextLayerRes());
+    }
+}
+
+void OnAutoFight(Session& session, const MSG::MsgRuneTowerAutoFightReq& request) {
+    const Ref<RuneTowerConfig> layer = LayerRow(session, request.runeTowerId);
+    std::uint32_t& fights = TowerAutoFights(session);
+    if (!layer || layer->Layer > TowerMaxLayer(session, layer->Type) || fights >= kDailyAutoFights ||
+        request.petPosInfo.empty()) {
+        return;
+    }
+    ++fights;
+    MSG::MsgRuneTowerAutoFightRes reply;
+    reply.runeTowerId = layer->ID;
+    reply.fightFinishRwd = LayerReward(session, *layer);
+    session.Send(MSG_RUNTOWER_AUTOFIGHT_RES, reply);
+    SendTowerBaseInfo(session);
+}
+
+void ForgetSeries(Session& session) {
+    session.State<Series>() = {};
+}
+
+WM_SANDBOX_HANDLER(MSG_RUNTOWER_FIGHT_REQ, OnFight);
+WM_SANDBOX_HANDLER(MSG_RUNTOWER_CONTINUEFIGHT_REQ, OnContinue);
+WM_SANDBOX_HANDLER(MSG_RUNETOWER_FIGHT_NEXT_LAYER_REQ, OnNextKeeper);
+WM_SANDBOX_HANDLER(MSG_RUNTOWER_AUTOFIGHT_REQ, OnAutoFight);
+WM_SANDBOX_HOOK(BeforeEnterWorld, ForgetSeries);
+
+}  // namespace
+}  // namespace wm::sandbox

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/base/list.h"
+#include "sandbox/server/session.h"
+
+namespace wm::sandbox {
+
+/// The pieces of clothing that the role owns.
+List<std::uint32_t>& OwnedClothes(Session& session);
+
+/// What the role wears, to the client and to those around.
+void SendWorn(Session& session);
+
+}  // namespace wm::sandbox

@@ -1,0 +1,141 @@
+#include "activities/events/newer_recruit/newer_recruit_ui.h"
+
+#include "activities/activity_type.h"
+#include "activities/events/discount.h"
+#include "activities/events/newer_recruit/newer_recruit_mgr.h"
+#include "activities/info/activity_tool.h"
+#include "config/msg_cfg_tool.h"
+#include "engine/base/checked.h"
+#include "engine/base/format.h"
+#include "engine/gui/controls/button.h"
+#include "engine/gui/label.h"
+#include "engine/gui/layout/grid.h"
+#include "items/currency/currency_mgr.h"
+#include "items/rewards/reward_item_widget.h"
+#include "items/rewards/tips/item_press_ui.h"
+#include "items/rewards/windows/reward_ui.h"
+#include "protocol/activity/activity.pb.h"
+#include "protocol/system/msg_types.pb.h"
+#include "ui/boxes/hints_ui.h"
+#include "ui/ui_logic_tool_mgr.h"
+
+namespace wm {
+namespace {
+
+constexpr int kCellCount = 3;
+constexpr std::uint32_t kShopRwdType = 0;
+
+}  // namespace
+
+NewerRecruitShopItem::NewerRecruitShopItem(Handle<Node> node) : UIView(std::move(node)) {
+    rewardWidget = MakeRef<RewardItemWidget>(BindNode("RwdItemWidget"));
+    discountNode = BindNode("DiscountRate");
+    discountLabel = Bind<Label>("DiscountRate/Label");
+    nameLabel = Bind<Label>("RwdItemWidget/ItemName");
+    originPriceLabel = Bind<Label>("OriginPrice/PriceLabel");
+    priceLabel = Bind<Label>("DiscountPrice/Button/Price/Label");
+    limitLabel = Bind<Label>("BuyLimit/Label");
+    buyButton = UILogicToolMgr::Instance().SetButtonEvent(parentGO, "DiscountPrice/Button",
+                                                          {this, &NewerRecruitShopItem::OnBuy});
+}
+
+std::uint32_t NewerRecruitShopItem::GetAllowed(const MSG::MsgActivityRewardItem& offer) {
+    return Truncate<std::uint32_t>(offer.condition2);
+}
+
+std::string NewerRecruitShopItem::GetLimitText(std::uint32_t bought, std::uint32_t allowed) {
+    const char* key = bought >= allowed ? "NewerRecruitShopItem_2" : "NewerRecruitShopItem_3";
+    return MsgCfgTool::GetMsgCfgFormat(key, bought, allowed);
+}
+
+void NewerRecruitShopItem::Refresh(const Ref<MSG::MsgActivityRewardItem>& offer) {
+    shownOffer = offer;
+    SetEnable(true);
+    const RewardList rewards = ActivityTool::GetAtyRwdThingList(offer);
+    rewardWidget->Clear();
+    nameLabel->SetText("");
+    if (!rewards.empty()) {
+        rewardWidget->ShowRewardItem(rewards.front());
+        nameLabel->SetText(ItemPressUI::GetRewardName(rewards.front()));
+    }
+    const std::optional<double> discount = DiscountFigure(offer->condition3, offer->condition4);
+    discountNode->SetActive(discount.has_value());
+    if (discount) {
+        discountLabel->SetText(Format("{0}", *discount) +
+                               MsgCfgTool::GetMsgByMsgId("NewerRecruitShopItem_0"));
+    }
+    originPriceLabel->SetText(Format("{0}", offer->condition4));
+    priceLabel->SetText(Format("{0}", offer->condition3));
+    const std::uint32_t bought = NewerRecruitMgr::Instance().GetBuyCnt(offer->atyRwdId);
+    limitLabel->SetText(GetLimitText(bought, GetAllowed(*offer)));
+}
+
+void NewerRecruitShopItem::OnBuy() {
+    if (!shownOffer) {
+        return;
+    }
+    NewerRecruitMgr& mgr = NewerRecruitMgr::Instance();
+    if (GetAllowed(*shownOffer) <= mgr.GetBuyCnt(shownOffer->atyRwdId)) {
+        HintsUI::Instance().ShowByMsgId("NewerRecruitShopItem_1");
+        return;
+    }
+    const auto diamonds =
+        static_cast<double>(CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Diamond));
+    // A price that is no number is never affordable.
+    if (!(static_cast<double>(shownOffer->condition3) <= diamonds)) {
+        HintsUI::Instance().ShowByMsgId("LackDiamond");
+        return;
+    }
+    mgr.BuyShopItemReq(shownOffer->atyRwdId);
+    // A second tap waits for the reply, so one purchase is never sent twice.
+    UILogicToolMgr::Instance().AwaitReply(buyButton, MSG_NEWERRECRUIT_BUY_RES);
+}
+
+WM_WINDOW(NewerRecruitUI);
+
+void NewerRecruitUI::OnInitUICtrl() {
+    dayLabel = Bind<Label>("BgContainer/DayLabel");
+    itemGrid = Bind<Grid>("ShopItemContainer/Grid");
+    shopItemList.clear();
+    for (int place = 1; place <= kCellCount; ++place) {
+        shopItemList.push_back(
+            MakeRef<NewerRecruitShopItem>(BindNode(Format("ShopItemContainer/Grid/ShopItem{0}", place))));
+    }
+    CloseOnClick("BgContainer/CloseButton");
+    CloseOnClick("BgContainer/BlackBg");
+}
+
+void NewerRecruitUI::OnPreOpen() {
+    TBaseUI::OnPreOpen();
+    NewerRecruitMgr& mgr = NewerRecruitMgr::Instance();
+    mgr.OnInfoUpdateAction.Add(this, &NewerRecruitUI::Refresh);
+    mgr.OnGetRwdAction.Add(this, &NewerRecruitUI::OnGetRwdAction);
+    Refresh();
+}
+
+void NewerRecruitUI::OnPreClose() {
+    TBaseUI::OnPreClose();
+    NewerRecruitMgr::Instance().OnInfoUpdateAction.RemoveAll(this);
+    NewerRecruitMgr::Instance().OnGetRwdAction.RemoveAll(this);
+}
+
+void NewerRecruitUI::Refresh() {
+    dayLabel->SetText(MsgCfgTool::GetMsgCfgFormat("NewerRecruitUI_Day",
+                                                  NewerRecruitMgr::Instance().GetCreateRoleDayNumber()));
+    const auto offers = NewerRecruitMgr::Instance().GetTodayRwdItemList();
+    for (int place = 0; place < kCellCount; ++place) {
+        if (offers.HasIndex(place)) {
+            shopItemList[place]->Refresh(offers[place]);
+        } else {
+            shopItemList[place]->SetEnable(false);
+        }
+    }
+    itemGrid->RequestReposition();
+}
+
+void NewerRecruitUI::OnGetRwdAction(std::uint32_t rwdId) {
+    RewardUI::Instance().ShowAtyRewardUI(eActivityType::eATYT_NewerRecruit, kShopRwdType, rwdId, true);
+    Refresh();
+}
+
+}  // namespace wm

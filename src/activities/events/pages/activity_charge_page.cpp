@@ -1,0 +1,173 @@
+#include "activities/events/pages/activity_charge_page.h"
+
+#include "activities/activity_type.h"
+#include "activities/charge/charge_mgr.h"
+#include "activities/charge/charge_reward_mgr.h"
+#include "activities/events/pages/activity_diamond_cost_page.h"
+#include "activities/info/activity_info_mgr.h"
+#include "activities/info/activity_tool.h"
+#include "activities/vip/vip_tools.h"
+#include "activities/window/activity_ui.h"
+#include "config/msg_cfg_tool.h"
+#include "engine/base/format.h"
+#include "engine/gui/controls/scroll_view.h"
+#include "engine/gui/label.h"
+#include "items/rewards/reward_item_widget.h"
+#include "items/rewards/reward_tool.h"
+#include "items/rewards/toasts/reward_fly_ui.h"
+#include "protocol/activity/activity.pb.h"
+#include "protocol/activity/charge.pb.h"
+#include "ui/ui_logic_tool_mgr.h"
+
+namespace wm {
+namespace {
+
+constexpr auto kType = eActivityType::eATT_AccumulateCharge;
+constexpr std::uint32_t kEntryGroup = 0;
+constexpr int kRewardIcons = 4;
+constexpr int kClaimableBand = 1;
+constexpr int kAheadBand = 2;
+constexpr int kTakenBand = 3;
+constexpr float kShownPerUnit = 10;
+constexpr Vec3 kListTop{0, -140, 0};
+constexpr float kSpringStrength = 50;
+
+List<Ref<MSG::MsgActivityRewardItem>> Entries() {
+    return ActivityInfoMgr::Instance().GetMsgAtyRwdItemList(static_cast<std::uint32_t>(kType), kEntryGroup);
+}
+
+Ref<MSG::MsgActivityRewardItem> EntryOf(std::uint32_t rwdId) {
+    return ActivityInfoMgr::Instance().GetAtyMsgRwdItem(static_cast<std::uint32_t>(kType), kEntryGroup,
+                                                        rwdId);
+}
+
+float Total() {
+    return static_cast<float>(ChargeMgr::Instance().GetPayRealCurrencyNumber());
+}
+
+bool IsReached(const MSG::MsgActivityRewardItem& entry) {
+    return entry.condition1 <= Total();
+}
+
+}  // namespace
+
+WM_ACTIVITY_PAGE(ActivityChargeUIModule, 7, kType, "ChargeContainer");
+
+void ActivityChargeWidget::Init(Handle<Node> node) {
+    IGridItemValue::Init(std::move(node));
+    chargeLabel = Bind<Label>("TitleLabel/ValueLabel");
+    rwdItemWigetList.clear();
+    for (int place = 1; place <= kRewardIcons; ++place) {
+        rwdItemWigetList.push_back(
+            MakeRef<RewardItemWidget>(BindNode(Format("RwdItemContainer/RwdItemButton{0}", place))));
+    }
+    goButton = BindNode("ButtonContainer/GoButton");
+    getButton = BindNode("ButtonContainer/GetButton");
+    getRwdSprite = BindNode("ButtonContainer/GetRwdSprite");
+    UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(parentGO, "ButtonContainer/GetButton",
+                                                                      {this, &ActivityChargeWidget::OnGet},
+                                                                      MSG_CHARGE_REWARD_GETREWARD_RES);
+    OnClick("ButtonContainer/GoButton", [] {
+        ActivityUI::Instance().SetVisible(false);
+        VipBuyUITool::ShowCharge();
+    });
+}
+
+void ActivityChargeWidget::RefreshUI(std::uint32_t rwdId) {
+    const Ref<MSG::MsgActivityRewardItem> entry = EntryOf(rwdId);
+    atyRwdItem = entry;
+    SetVisible(entry != nullptr);
+    if (!entry) {
+        return;
+    }
+    chargeLabel->SetText(
+        MsgCfgTool::GetMsgCfgFormat("ActivityChargeUIModule_0", entry->condition1 * kShownPerUnit));
+    RewardTool::SetRwdItemWidgetList(rwdItemWigetList, ActivityTool::GetAtyRwdThingList(entry));
+    goButton->SetActive(false);
+    getButton->SetActive(false);
+    getRwdSprite->SetActive(false);
+    if (ChargeRewardMgr::Instance().IsGetReward(rwdId)) {
+        SetName(ActivityDiamondCostWidget::SortName(kTakenBand, rwdId));
+        getRwdSprite->SetActive(true);
+    } else if (!IsReached(*entry)) {
+        SetName(ActivityDiamondCostWidget::SortName(kAheadBand, rwdId));
+        goButton->SetActive(true);
+    } else {
+        SetName(ActivityDiamondCostWidget::SortName(kClaimableBand, rwdId));
+        getButton->SetActive(true);
+    }
+}
+
+void ActivityChargeWidget::OnGet() {
+    if (atyRwdItem && !ChargeRewardMgr::Instance().IsGetReward(atyRwdItem->atyRwdId) &&
+        IsReached(*atyRwdItem)) {
+        ChargeRewardMgr::Instance().GetRewardReq(atyRwdItem->atyRwdId);
+    }
+}
+
+ActivityChargeUIModule::ActivityChargeUIModule(Handle<Node> node)
+    : IActivityUIModule(std::move(node), kType) {
+    chargeValueLabel = Bind<Label>("ChargeTitleLabel/NumberLabel");
+    chargeWidgetGrid = MakeRef<UIGridTemplate<std::uint32_t, ActivityChargeWidget>>(
+        Bind<Grid>("ScrollView/Grid"), BindNode("ScrollView/ChargeWidget"));
+}
+
+bool ActivityChargeUIModule::IsHaveRedPoint() const {
+    const Ref<MSG::MsgActivityInfo> info =
+        ActivityInfoMgr::Instance().GetMsgActivityInfo(static_cast<std::uint32_t>(kType));
+    if (!info || !info->isOpen) {
+        return false;
+    }
+    return Entries().Any([](const Ref<MSG::MsgActivityRewardItem>& entry) {
+        return IsReached(*entry) && !ChargeRewardMgr::Instance().IsGetReward(entry->atyRwdId);
+    });
+}
+
+void ActivityChargeUIModule::ListenRedPoint(const Tracked* owner, Action<> update) {
+    ChargeRewardMgr::Instance().OnInfoUpdateAction.Add(owner, update);
+    ChargeMgr::Instance().OnChargeInfoAction.Add(owner, std::move(update));
+}
+
+// The rows of steps no longer listed go, so that none of them can still be claimed.
+void ActivityChargeUIModule::Refresh() {
+    IActivityUIModule::Refresh();
+    chargeValueLabel->SetText(MsgCfgTool::GetMsgCfgFormat(
+        "ActivityChargeUIModule_0",
+        ChargeMgr::Instance().GetPayRealCurrencyNumber() * static_cast<std::uint32_t>(kShownPerUnit)));
+    List<std::uint32_t> listed;
+    for (const Ref<MSG::MsgActivityRewardItem>& entry : Entries()) {
+        listed.push_back(entry->atyRwdId);
+    }
+    chargeWidgetGrid->DeleteNoInList(listed);
+    for (const std::uint32_t id : listed) {
+        if (const Ref<ActivityChargeWidget> row = chargeWidgetGrid->GetOrAdd(id)) {
+            row->RefreshUI(id);
+        }
+    }
+    chargeWidgetGrid->RePositionNow();
+    if (const Handle<ScrollView> scroll = Bind<ScrollView>("ScrollView")) {
+        scroll->SpringTo(kListTop, kSpringStrength);
+    }
+}
+
+void ActivityChargeUIModule::OnPreOpen() {
+    IActivityUIModule::OnPreOpen();
+    Refresh();
+    ChargeRewardMgr& rewards = ChargeRewardMgr::Instance();
+    rewards.OnInfoUpdateAction.Add(this, &ActivityChargeUIModule::Refresh);
+    rewards.OnRewardResAction.Add(this, &ActivityChargeUIModule::OnRewardRes);
+}
+
+void ActivityChargeUIModule::OnPreClose() {
+    IActivityUIModule::OnPreClose();
+    ChargeRewardMgr::Instance().OnInfoUpdateAction.RemoveAll(this);
+    ChargeRewardMgr::Instance().OnRewardResAction.RemoveAll(this);
+}
+
+void ActivityChargeUIModule::OnRewardRes(Ref<MSG::MsgChargeRewardGetRewardRes> reply) {
+    if (const Ref<MSG::MsgActivityRewardItem> entry = EntryOf(reply->cfgId)) {
+        RewardFlyUI::Instance().ShowRewardItemList(ActivityTool::GetAtyRwdThingList(entry), false);
+    }
+}
+
+}  // namespace wm

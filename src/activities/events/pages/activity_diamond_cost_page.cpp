@@ -1,0 +1,166 @@
+#include "activities/events/pages/activity_diamond_cost_page.h"
+
+#include "activities/activity_type.h"
+#include "activities/events/pay/diamond_cost_reward_mgr.h"
+#include "activities/info/activity_info_mgr.h"
+#include "activities/info/activity_tool.h"
+#include "activities/vip/vip_tools.h"
+#include "activities/window/activity_ui.h"
+#include "config/msg_cfg_tool.h"
+#include "engine/base/format.h"
+#include "engine/gui/controls/scroll_view.h"
+#include "engine/gui/label.h"
+#include "items/rewards/reward_item_widget.h"
+#include "items/rewards/reward_tool.h"
+#include "items/rewards/toasts/reward_fly_ui.h"
+#include "protocol/activity/activity.pb.h"
+#include "protocol/activity/diamond_reward.pb.h"
+#include "ui/ui_logic_tool_mgr.h"
+
+namespace wm {
+namespace {
+
+constexpr auto kType = eActivityType::eATT_DiamondCost;
+constexpr std::uint32_t kEntryGroup = 0;
+constexpr int kRewardIcons = 4;
+constexpr int kClaimableBand = 1;
+constexpr int kAheadBand = 2;
+constexpr int kTakenBand = 3;
+constexpr Vec3 kListTop{0, -140, 0};
+constexpr float kSpringStrength = 50;
+
+List<Ref<MSG::MsgActivityRewardItem>> Entries() {
+    return ActivityInfoMgr::Instance().GetMsgAtyRwdItemList(static_cast<std::uint32_t>(kType), kEntryGroup);
+}
+
+Ref<MSG::MsgActivityRewardItem> EntryOf(std::uint32_t rwdId) {
+    return ActivityInfoMgr::Instance().GetAtyMsgRwdItem(static_cast<std::uint32_t>(kType), kEntryGroup,
+                                                        rwdId);
+}
+
+bool IsReached(const MSG::MsgActivityRewardItem& entry) {
+    return entry.condition1 <= static_cast<float>(DiamondCostRewardMgr::Instance().GetCurCostDiamond());
+}
+
+}  // namespace
+
+WM_ACTIVITY_PAGE(ActivityDiamondCostUIModule, 11, kType, "DiamondCostContainer");
+
+void ActivityDiamondCostWidget::Init(Handle<Node> node) {
+    IGridItemValue::Init(std::move(node));
+    diamondLabel = Bind<Label>("TitleLabel/ValueLabel");
+    rwdItemWigetList.clear();
+    for (int place = 1; place <= kRewardIcons; ++place) {
+        rwdItemWigetList.push_back(
+            MakeRef<RewardItemWidget>(BindNode(Format("RwdItemContainer/RwdItemButton{0}", place))));
+    }
+    goButton = BindNode("ButtonContainer/GoButton");
+    getButton = BindNode("ButtonContainer/GetButton");
+    getRwdSprite = BindNode("ButtonContainer/GetRwdSprite");
+    UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(
+        parentGO, "ButtonContainer/GetButton", {this, &ActivityDiamondCostWidget::OnGet},
+        MSG_DIAMOND_REWARD_GETRWD_RES);
+    OnClick("ButtonContainer/GoButton", [] {
+        ActivityUI::Instance().SetVisible(false);
+        VipBuyUITool::ShowCharge();
+    });
+}
+
+std::string ActivityDiamondCostWidget::SortName(int band, std::uint32_t rwdId) {
+    return Format("{0}{1:D10}", band, rwdId);
+}
+
+void ActivityDiamondCostWidget::RefreshUI(std::uint32_t rwdId) {
+    const Ref<MSG::MsgActivityRewardItem> entry = EntryOf(rwdId);
+    if (!entry) {
+        return;
+    }
+    atyRwdItem = entry;
+    diamondLabel->SetText(MsgCfgTool::GetMsgCfgFormat("ActivityChargeUIModule_0", entry->condition1));
+    RewardTool::SetRwdItemWidgetList(rwdItemWigetList, ActivityTool::GetAtyRwdThingList(entry));
+    goButton->SetActive(false);
+    getButton->SetActive(false);
+    getRwdSprite->SetActive(false);
+    if (DiamondCostRewardMgr::Instance().IsGetReward(rwdId)) {
+        SetName(SortName(kTakenBand, rwdId));
+        getRwdSprite->SetActive(true);
+    } else if (!IsReached(*entry)) {
+        SetName(SortName(kAheadBand, rwdId));
+        goButton->SetActive(true);
+    } else {
+        SetName(SortName(kClaimableBand, rwdId));
+        getButton->SetActive(true);
+    }
+}
+
+void ActivityDiamondCostWidget::OnGet() {
+    DiamondCostRewardMgr& mgr = DiamondCostRewardMgr::Instance();
+    if (atyRwdItem && !mgr.IsGetReward(atyRwdItem->atyRwdId) && IsReached(*atyRwdItem)) {
+        mgr.GetRewardReq(atyRwdItem->atyRwdId);
+    }
+}
+
+ActivityDiamondCostUIModule::ActivityDiamondCostUIModule(Handle<Node> node)
+    : IActivityUIModule(std::move(node), kType) {
+    valueLabel = Bind<Label>("DiamondTitleLabel/NumberLabel");
+    diamondWidgetGrid = MakeRef<UIGridTemplate<std::uint32_t, ActivityDiamondCostWidget>>(
+        Bind<Grid>("ScrollView/Grid"), BindNode("ScrollView/DiamondWidget"));
+}
+
+bool ActivityDiamondCostUIModule::IsHaveRedPoint() const {
+    const Ref<MSG::MsgActivityInfo> info =
+        ActivityInfoMgr::Instance().GetMsgActivityInfo(static_cast<std::uint32_t>(kType));
+    if (!info || !info->isOpen) {
+        return false;
+    }
+    const DiamondCostRewardMgr& mgr = DiamondCostRewardMgr::Instance();
+    return Entries().Any([&](const Ref<MSG::MsgActivityRewardItem>& entry) {
+        return IsReached(*entry) && !mgr.IsGetReward(entry->atyRwdId);
+    });
+}
+
+void ActivityDiamondCostUIModule::ListenRedPoint(const Tracked* owner, Action<> update) {
+    DiamondCostRewardMgr::Instance().OnInfoUpdateAction.Add(owner, std::move(update));
+}
+
+// Rows of entries that have ended go, so that none of them can still be claimed.
+void ActivityDiamondCostUIModule::Refresh() {
+    IActivityUIModule::Refresh();
+    valueLabel->SetText(Format("{0}", DiamondCostRewardMgr::Instance().GetCurCostDiamond()));
+    List<std::uint32_t> listed;
+    for (const Ref<MSG::MsgActivityRewardItem>& entry : Entries()) {
+        listed.push_back(entry->atyRwdId);
+    }
+    diamondWidgetGrid->DeleteNoInList(listed);
+    for (const std::uint32_t id : listed) {
+        if (const Ref<ActivityDiamondCostWidget> row = diamondWidgetGrid->GetOrAdd(id)) {
+            row->RefreshUI(id);
+        }
+    }
+    diamondWidgetGrid->RePositionNow();
+}
+
+void ActivityDiamondCostUIModule::OnPreOpen() {
+    IActivityUIModule::OnPreOpen();
+    Refresh();
+    if (const Handle<ScrollView> scroll = Bind<ScrollView>("ScrollView")) {
+        scroll->SpringTo(kListTop, kSpringStrength);
+    }
+    DiamondCostRewardMgr& mgr = DiamondCostRewardMgr::Instance();
+    mgr.OnInfoUpdateAction.Add(this, &ActivityDiamondCostUIModule::Refresh);
+    mgr.OnRewardResAction.Add(this, &ActivityDiamondCostUIModule::OnRewardResAction);
+}
+
+void ActivityDiamondCostUIModule::OnPreClose() {
+    IActivityUIModule::OnPreClose();
+    DiamondCostRewardMgr::Instance().OnInfoUpdateAction.RemoveAll(this);
+    DiamondCostRewardMgr::Instance().OnRewardResAction.RemoveAll(this);
+}
+
+void ActivityDiamondCostUIModule::OnRewardResAction(Ref<MSG::MsgDiamondRewardGetRwdRes> reply) {
+    if (const Ref<MSG::MsgActivityRewardItem> entry = EntryOf(reply->cfgId)) {
+        RewardFlyUI::Instance().ShowRewardItemList(ActivityTool::GetAtyRwdThingList(entry), false);
+    }
+}
+
+}  // namespace wm

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+
+#include "items/rewards/reward_tool.h"
+#include "ui/framework/list_cell.h"
+
+namespace wm {
+
+class Grid;
+class Label;
+class RewardItemWidget;
+class Sprite;
+struct OpenServAtyRewardConfig;
+struct OpenServPointRewardConfig;
+
+/// One task of a seven-day category: its rewards, progress and the way to do it or claim it.
+class OpenServAtyInfoGridItem : public IGridItemValue {
+public:
+    void Init(Handle<Node> node) override;
+    void Clear() override;
+    void Refresh(const Ref<OpenServAtyRewardConfig>& row);
+
+private:
+    void OnGo();
+    void OnGetRwd();
+
+    Handle<Node> iconTemplate;
+    Handle<Grid> rewardGrid;
+    Handle<Label> descLabel;
+    Handle<Label> progressLabel;
+    Handle<Node> goButton;
+    Handle<Node> getRwdButton;
+    Handle<Node> hadGetRwdSprite;
+    RewardTool::Icons rewardItemList;
+    Ref<OpenServAtyRewardConfig> atyRwdCfg;
+};
+
+/// One of the day's goods, bought once with diamonds or with money.
+class OpenServAtyShopGridItem : public IGridItemValue {
+public:
+    void Init(Handle<Node> node) override;
+    void Clear() override;
+    void Refresh(const Ref<OpenServAtyRewardConfig>& row);
+
+private:
+    struct PriceLabel {
+        Handle<Node> node;
+        Handle<Sprite> coin;
+        Handle<Label> label;
+    };
+
+    PriceLabel BindPrice(std::string_view path);
+    void ShowDiamondPrices(const OpenServAtyRewardConfig& row);
+    void ShowMoneyPrices(const OpenServAtyRewardConfig& row);
+    void OnBuy();
+
+    Handle<Node> discountSprite;
+    Handle<Label> discountLabel;
+    Handle<Label> nameLabel;
+    Handle<Label> progressLabel;
+    Ref<RewardItemWidget> goodsWidget;
+    PriceLabel originalPrice;
+    PriceLabel price;
+    Handle<Node> buyButton;
+    Handle<Node> noBuyButton;
+    Ref<OpenServAtyRewardConfig> atyRwdCfg;
+};
+
+/// One point chest on the bar: dim below its points, glowing while it can be opened, dark once opened.
+class SevenDayAtyPointWidget : public UIView {
+public:
+    explicit SevenDayAtyPointWidget(Handle<Node> node);
+
+    void Refresh(const Ref<OpenServPointRewardConfig>& row);
+    void SetVisible(bool visible) { parentGO->SetActive(visible); }
+
+private:
+    void OnClick();
+
+    Ref<RewardItemWidget> rewardWidget;
+    Handle<Node> selectedSprite;
+    Handle<Node> darkSprite;
+    Handle<Node> maskSprite;
+    Handle<Node> foreGround;
+    Handle<Label> reachNumberLabel;
+    Ref<OpenServPointRewardConfig> openServPointRewardConfig;
+};
+
+}  // namespace wm

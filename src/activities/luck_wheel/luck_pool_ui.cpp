@@ -1,0 +1,113 @@
+#include "activities/luck_wheel/luck_pool_ui.h"
+
+#include "activities/activity_type.h"
+#include "activities/info/activity_desc_ui.h"
+#include "activities/info/activity_info_mgr.h"
+#include "activities/luck_wheel/luck_pool_boxes.h"
+#include "activities/luck_wheel/luck_pool_wheel.h"
+#include "activities/luck_wheel/luck_wheel_mgr.h"
+#include "config/msg_cfg_tool.h"
+#include "core/time_tool.h"
+#include "engine/gui/label.h"
+#include "items/rewards/windows/reward_ui.h"
+#include "protocol/activity/activity.pb.h"
+#include "ui/ui_context_mgr.h"
+
+namespace wm {
+namespace {
+
+constexpr std::uint32_t kPrizeRewardType = 0;
+constexpr std::uint32_t kBoxRewardType = 1;
+
+}  // namespace
+
+WM_WINDOW(LuckPoolUI);
+
+void LuckPoolUI::OnInitUICtrl() {
+    TBaseUI::OnInitUICtrl();
+    wheelWidget = MakeRef<LuckPoolWheelWidget>(BindNode("CenterContainer/ItemContainer"));
+    buttonWidget = MakeRef<LuckPoolButtonWidget>(BindNode("CenterContainer/ButtonContainer"),
+                                                 Action<>(this, &LuckPoolUI::LeaveForCharge));
+    rightContainer = MakeRef<LuckPoolRightContainer>(BindNode("RightContainer"),
+                                                     Action<>(this, &LuckPoolUI::LeaveForCharge));
+    timeLabel = Bind<Label>("AtyTimeContainer/AtyTimeLabel");
+    CloseOnClick("BgContainer/ExitButton");
+    CloseOnClick("BgContainer/CloseButton");
+    OnClick("RightContainer/InformationContainer/InformationButton", [this] { ShowDetail(); });
+}
+
+void LuckPoolUI::OnPreOpen() {
+    TBaseUI::OnPreOpen();
+    LuckWheelMgr& wheel = LuckWheelMgr::Instance();
+    wheel.OnInfoUpdateAction.Add(this, [this] { Refresh(false); });
+    wheel.OnDrawResAction.Add(this, &LuckPoolUI::OnDrawRes);
+    wheel.OnGetBoxRwdAction.Add(this, &LuckPoolUI::OnGetBoxRwd);
+    wheel.OnPlayerRwdInfoAction.Add(this, [this] { rightContainer->Refresh(false); });
+    Refresh(true);
+    wheel.GetPlayerDrawListReq();
+    UIContextMgr::Instance().Push(this, [this] { SetVisible(true); });
+}
+
+// A spin cut short by the close shows its prizes at once; the mark goes with it.
+void LuckPoolUI::OnPreClose() {
+    TBaseUI::OnPreClose();
+    LuckWheelMgr& wheel = LuckWheelMgr::Instance();
+    wheel.OnInfoUpdateAction.RemoveAll(this);
+    wheel.OnDrawResAction.RemoveAll(this);
+    wheel.OnGetBoxRwdAction.RemoveAll(this);
+    wheel.OnPlayerRwdInfoAction.RemoveAll(this);
+    if (spin.IsRunning()) {
+        spin.Stop();
+        EndSpin();
+    }
+}
+
+void LuckPoolUI::Refresh(bool reposition) {
+    wheelWidget->Refresh();
+    buttonWidget->Refresh();
+    rightContainer->Refresh(reposition);
+    const Ref<MSG::MsgActivityInfo> activity = ActivityInfoMgr::Instance().GetMsgActivityInfo(
+        static_cast<std::uint32_t>(eActivityType::eATT_LuckWheel));
+    timeLabel->SetText(activity
+                           ? MsgCfgTool::GetMsgCfgFormat("IActivityUIModule_0",
+                                                         TimeTool::SecondsToTimeNY(activity->startTimestamp),
+                                                         TimeTool::SecondsToTimeNY(activity->endTimestamp))
+                           : std::string());
+}
+
+// A second reply while the highlight still runs replaces the first spin rather than running beside it.
+void LuckPoolUI::OnDrawRes(List<std::uint32_t> rewardIds) {
+    if (spin.IsRunning()) {
+        spin.Stop();
+        EndSpin();
+    }
+    SetMark(true);
+    wonIds = std::move(rewardIds);
+    const auto segments = wheelWidget->CaclMotionList(wonIds, [](int, Ref<ISwitchObject>) {});
+    spin = SwitchAroundTool::DoSwitchAround(segments, {this, [this] { wheelWidget->HideBlinkObject(); }},
+                                            {this, &LuckPoolUI::EndSpin});
+}
+
+void LuckPoolUI::EndSpin() {
+    const List<std::uint32_t> won = std::move(wonIds);
+    wonIds.clear();
+    LuckWheelMgr::Instance().HandMadeNotice(won);
+    if (IsVisible()) {
+        Refresh(false);
+    }
+    SetMark(false);
+    RewardUI::Instance().ShowAtyRewardUI(eActivityType::eATT_LuckWheel, kPrizeRewardType, won, true);
+}
+
+void LuckPoolUI::OnGetBoxRwd(std::uint32_t boxId) {
+    RewardUI::Instance().ShowAtyRewardUI(eActivityType::eATT_LuckWheel, kBoxRewardType, boxId, true);
+    Refresh(false);
+}
+
+void LuckPoolUI::ShowDetail() {
+    ActivityInfoMgr::Instance().ActivityDetailInfoReq(
+        eActivityType::eATT_LuckWheel,
+        [](const std::string& text) { ActivityDescUI::Instance().Show(text); });
+}
+
+}  // namespace wm

@@ -1,0 +1,139 @@
+#include "runes/tower/scene/rune_tower_scene_mgr.h"
+
+#include "battle/fight_mgr.h"
+#include "battle/ui/fight_ui.h"
+#include "core/co_delegator.h"
+#include "login/login_mgr.h"
+#include "net/net_mgr.h"
+#include "protocol/world/rune_tower.pb.h"
+#include "runes/tower/rune_tower_fight_mgr.h"
+#include "runes/tower/scene/rune_tower_npc_object.h"
+#include "runes/tower/scene/rune_tower_scene_actions.h"
+#include "world/movement/walk_mgr.h"
+#include "world/stage/scene_config.h"
+#include "world/stage/stage_mgr.h"
+
+namespace wm {
+namespace {
+
+bool IsInTowerScene() {
+    const Ref<SceneConfig>& scene = WalkMgr::Instance().GetSceneConfig();
+    return scene && scene->ID == RuneTowerFightMgr::kTowerSceneId;
+}
+
+Task ShowFightControls() {
+    while (!StageMgr::Instance().IsMainSceneAndNoInSwitching()) {
+        co_await NextFrame();
+    }
+    const RuneTowerFightMgr& series = RuneTowerFightMgr::Instance();
+    if (series.IsInFight() && !series.IsFinished()) {
+        FightUI::Instance().ShowUIOnlyTopLeftContainer();
+    }
+}
+
+}  // namespace
+
+WM_GAME_MODULE(RuneTowerSceneMgr);
+
+RuneTowerSceneMgr::RuneTowerSceneMgr()
+    : sceneActionList{MakeRef<RuneTowerWalkToTalkNpcAction>(), MakeRef<RuneTowerWalkLeaveNpcAction>(),
+                      MakeRef<RuneTowerWinNpcTalkAction>(), MakeRef<RuneTowerLoseNpcTalkAction>()} {}
+
+void RuneTowerSceneMgr::Init() {
+    WalkMgr::Instance().RegCheckChangeScene(this);
+    StageMgr& stages = StageMgr::Instance();
+    stages.OnSwitchGameStagePreSuccessAction.Add(this, &RuneTowerSceneMgr::OnStagePreSuccess);
+    stages.OnSwitchGameStageSuccessAction.Add(this, &RuneTowerSceneMgr::OnStageSuccess);
+    FightMgr::Instance().OnPreStartFightAction.Add(this, &RuneTowerSceneMgr::OnPreStartFight);
+    // The keeper survives scene loads, so a lost connection must take it.
+    LoginMgr::Instance().OnDisConnecAction.Add(this, &RuneTowerSceneMgr::Clear);
+    NetMgr::Instance().RegMsgAction(MSG_RUNETOWER_FIGHT_NEXT_LAYER_RES, this,
+                                    &RuneTowerSceneMgr::onFightNextLayerRes);
+}
+
+void RuneTowerSceneMgr::Release() {
+    WalkMgr::Instance().UnRegCheckChangeScene(this);
+    StageMgr& stages = StageMgr::Instance();
+    stages.OnSwitchGameStagePreSuccessAction.RemoveAll(this);
+    stages.OnSwitchGameStageSuccessAction.RemoveAll(this);
+    FightMgr::Instance().OnPreStartFightAction.RemoveAll(this);
+    LoginMgr::Instance().OnDisConnecAction.RemoveAll(this);
+    NetMgr::Instance().UnRegMsgActions(this);
+    fightControls.Stop();
+}
+
+void RuneTowerSceneMgr::Clear() {
+    ReleaseNpc();
+    for (const Ref<IRuneTowerSceneAction>& action : sceneActionList) {
+        action->Stop();
+    }
+    fightControls.Stop();
+    OnClearAction();
+}
+
+bool RuneTowerSceneMgr::IsCanChangeScene() {
+    return !sceneActionList.Any(
+        [](const Ref<IRuneTowerSceneAction>& action) { return action->IsActioning(); });
+}
+
+void RuneTowerSceneMgr::OnStagePreSuccess(eGameStage entered, eGameStage) {
+    if (entered != eGameStage::eGS_Main) {
+        return;
+    }
+    if (!IsInTowerScene()) {
+        // Out of the tower, nothing of a visit may linger.
+        if (runeTowerNpcObject) {
+            Clear();
+        }
+        return;
+    }
+    if (!RuneTowerFightMgr::Instance().IsInFight()) {
+        return;
+    }
+    if (!runeTowerNpcObject) {
+        CreateNextNpc();
+        GetSceneAction<RuneTowerWalkToTalkNpcAction>().WalkToNpcAndTalk();
+    }
+    StartFightControls();
+}
+
+void RuneTowerSceneMgr::OnStageSuccess(eGameStage, eGameStage left) {
+    if (left == eGameStage::eGS_Fight && runeTowerNpcObject) {
+        runeTowerNpcObject->SetVisible(true);
+        StartFightControls();
+    }
+}
+
+void RuneTowerSceneMgr::OnPreStartFight() {
+    if (runeTowerNpcObject) {
+        runeTowerNpcObject->SetVisible(false);
+    }
+}
+
+void RuneTowerSceneMgr::onFightNextLayerRes(Ref<MSG::MsgRuneTowerFightNextLayerRes> reply) {
+    if (!reply || !RuneTowerFightMgr::Instance().IsInFight()) {
+        return;
+    }
+    CreateNextNpc();
+    GetSceneAction<RuneTowerWalkToTalkNpcAction>().WalkToNpcAndTalk();
+}
+
+void RuneTowerSceneMgr::CreateNextNpc() {
+    ReleaseNpc();
+    if (const Ref<RuneTowerNpcConfig> row = RuneTowerFightMgr::Instance().GetNextNpcCfg()) {
+        runeTowerNpcObject = MakeRef<RuneTowerNpcObject>(row);
+    }
+}
+
+void RuneTowerSceneMgr::ReleaseNpc() {
+    if (runeTowerNpcObject) {
+        std::exchange(runeTowerNpcObject, nullptr)->Release();
+    }
+}
+
+void RuneTowerSceneMgr::StartFightControls() {
+    fightControls.Stop();
+    fightControls = CoDelegator::Coroutine(ShowFightControls(), this);
+}
+
+}  // namespace wm

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <stdexcept>
+
+#include "core/game_module.h"
+#include "core/singleton.h"
+#include "engine/base/event.h"
+#include "engine/base/list.h"
+#include "engine/base/ref.h"
+#include "engine/base/task.h"
+#include "world/movement/walk_checks.h"
+
+namespace MSG {
+struct MsgRuneTowerFightNextLayerRes;
+}
+
+namespace wm {
+
+enum class eGameStage : int;
+class IRuneTowerSceneAction;
+class RuneTowerNpcObject;
+
+/// The tower scene during a series: the keeper standing there and the steps of its visit.
+class RuneTowerSceneMgr : public Singleton<RuneTowerSceneMgr>, public IGameModule, public ICheckChangeScene {
+public:
+    RuneTowerSceneMgr();
+
+    void Init() override;
+    void Release() override;
+
+    const Ref<RuneTowerNpcObject>& GetRuneTowerNpcObject() const { return runeTowerNpcObject; }
+
+    template <class T>
+    T& GetSceneAction() const {
+        for (const Ref<IRuneTowerSceneAction>& action : sceneActionList) {
+            if (auto* found = dynamic_cast<T*>(action.Get())) {
+                return *found;
+            }
+        }
+        throw std::logic_error("no such rune tower scene action");
+    }
+
+    /// Releases the keeper and ends every step under way, so nothing holds the player in the tower.
+    void Clear();
+
+    bool IsCanChangeScene() override;
+
+    /// After `Clear`: whatever waits on the visit lets go too.
+    Event<> OnClearAction;
+
+private:
+    void OnStagePreSuccess(eGameStage entered, eGameStage left);
+    void OnStageSuccess(eGameStage entered, eGameStage left);
+    void OnPreStartFight();
+    void onFightNextLayerRes(Ref<MSG::MsgRuneTowerFightNextLayerRes> reply);
+    void CreateNextNpc();
+    void ReleaseNpc();
+    void StartFightControls();
+
+    Ref<RuneTowerNpcObject> runeTowerNpcObject;
+    List<Ref<IRuneTowerSceneAction>> sceneActionList;
+    TaskHandle fightControls;
+};
+
+}  // namespace wm

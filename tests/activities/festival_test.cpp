@@ -1,0 +1,107 @@
+#include "activities/activity_type.h"
+#include "activities/events/festival/activity2_ui.h"
+#include "activities/info/activity_tool.h"
+#include "activities/window/activity_page.h"
+#include "items/sample_items.h"
+#include "protocol/activity/activity.pb.h"
+#include "protocol/activity/festival_pay.pb.h"
+#include "support/game/window_test.h"
+
+namespace wm {
+namespace {
+
+using enum eActivityType;
+
+constexpr std::uint32_t kStart = 1'718'236'800;
+constexpr std::uint32_t kEnd = 1'718'841'600;
+
+class Festival : public test::WindowTest {
+protected:
+    Festival() {
+        Activity2UI::Instance().CheckLoadResource();
+        Activity2UI::Instance().Init();
+    }
+
+    static Ref<MSG::MsgActivityRewardItem> Entry(std::uint32_t rwdType, std::uint32_t id, float first,
+                                                 float second, float third) {
+        const auto entry = MakeRef<MSG::MsgActivityRewardItem>();
+        entry->atyRwdType = rwdType;
+        entry->atyRwdId = id;
+        entry->condition1 = first;
+        entry->condition2 = second;
+        entry->condition3 = third;
+        const auto thing = MakeRef<MSG::MsgActivityThingRewardItem>();
+        thing->atyThingRwdType = eART_Item;
+        thing->thingParam1 = 100200;
+        thing->thingParam2 = id;
+        entry->atyThingRwdItem.push_back(thing);
+        return entry;
+    }
+
+    void ListFestival(bool isOpen, std::uint32_t lastShop) {
+        const auto festival = MakeRef<MSG::MsgActivityInfo>();
+        festival->atyType = static_cast<std::uint32_t>(eATYT_FestivalPay);
+        festival->isOpen = isOpen;
+        festival->startTimestamp = kStart;
+        festival->endTimestamp = kEnd;
+        festival->msgAtyRwdItem = {Entry(0, 1, 4.99F, 50, 2), Entry(0, 2, 9.99F, 120, 1)};
+        for (std::uint32_t shop = 1; shop <= lastShop; ++shop) {
+            festival->msgAtyRwdItem.push_back(Entry(shop, 10, 40, 3, 0));
+            festival->msgAtyRwdItem.push_back(Entry(shop, 11, 200, 1, 0));
+        }
+        for (const char* name : {"Pay", "Lantern Stall", "Moon Stall"}) {
+            const auto desc = MakeRef<MSG::MsgActivityRwdTypeDesc>();
+            desc->atyRwdType = festival->msgRwdTypeDesc.Count();
+            desc->atyRwdTypeDesc = name;
+            festival->msgRwdTypeDesc.push_back(desc);
+        }
+        MSG::MsgActivityInfoRes list;
+        list.msgAtyInfos.push_back(festival);
+        Receive(MSG_ACTIVITY_INFO_RES, list);
+    }
+
+    static int ShownPages() {
+        int shown = 0;
+        for (const Ref<IActivityUIModule>& page :
+             Activity2UI::Instance().GetActivityModule(eATYT_FestivalPay)) {
+            shown += page->IsVisible() ? 1 : 0;
+        }
+        return shown;
+    }
+};
+
+using FestivalGallery = Festival;
+
+TEST_F(FestivalGallery, PayAndShops) {
+    test::SyncBalances({{eCurrencyType::eCT_FestivalPointRMB, 120}});
+    ListFestival(true, 2);
+    Activity2UI::Instance().ShowUIByTabType(eATYT_FestivalPay, 0);
+    Settle();
+    ShotAtEveryShape("festival_pay");
+    Tap("Activity2UI/TabScrollView/Grid/290001");
+    Settle();
+    ShotAtEveryShape("festival_shop");
+}
+
+TEST_F(Festival, EachRewardTypeHasATabAndAPageAndAnEndedFestivalKeepsNone) {
+    ListFestival(true, 2);
+    Activity2UI::Instance().ShowUIByTabType(eATT_Level, 0);
+    EXPECT_FALSE(Activity2UI::Instance().IsVisible());
+    Activity2UI::Instance().ShowUIByTabType(eATYT_FestivalPay, 2);
+    Settle();
+    EXPECT_EQ(Activity2UI::Instance().GetActivityModule(eATYT_FestivalPay).Count(), 3);
+    EXPECT_EQ(ShownPages(), 1);
+    EXPECT_TRUE(IsShown("Activity2UI/TabScrollView/Grid/290002"));
+    EXPECT_TRUE(Shows("Moon Stall"));
+
+    ListFestival(true, 1);
+    Settle();
+    EXPECT_FALSE(IsShown("Activity2UI/TabScrollView/Grid/290002"));
+    ListFestival(false, 2);
+    Settle();
+    EXPECT_EQ(ShownPages(), 0);
+    EXPECT_FALSE(IsShown("Activity2UI/TabScrollView/Grid/290000"));
+}
+
+}  // namespace
+}  // namespace wm

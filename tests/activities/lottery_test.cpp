@@ -1,0 +1,285 @@
+#include "activities/info/activity_tool.h"
+#include "activities/lottery/lottery_effect_show_action.h"
+#include "activities/lottery/lottery_line_ui.h"
+#include "activities/lottery/lottery_mgr.h"
+#include "activities/lottery/lottery_pass_ui.h"
+#include "activities/lottery/lottery_reward_ui.h"
+#include "engine/base/format.h"
+#include "items/rewards/windows/reward_ui.h"
+#include "protocol/activity/activity.pb.h"
+#include "protocol/activity/lottery.pb.h"
+#include "protocol/activity/lottery_egg.pb.h"
+#include "sandbox/server/game_server.h"
+#include "sandbox/server/gm_commands.h"
+#include "sandbox/server/wire_log.h"
+#include "support/game/window_test.h"
+#include "support/game/wire.h"
+#include "support/temp_folder.h"
+
+namespace wm {
+namespace {
+
+constexpr std::uint32_t kItem = 100100;
+
+Ref<MSG::MsgLotteryRewardItem> Ball(std::uint32_t itemId, bool good = false) {
+    const auto ball = MakeRef<MSG::MsgLotteryRewardItem>();
+    ball->isGoodReward = good;
+    ball->rwdItemType = static_cast<std::uint32_t>(eRewardItemType::eRTT_Item);
+    ball->param1 = itemId;
+    ball->param2 = 1;
+    return ball;
+}
+
+Ref<MSG::MsgActivityThingRewardItem> Prize(std::uint32_t itemId) {
+    const auto thing = MakeRef<MSG::MsgActivityThingRewardItem>();
+    thing->atyThingRwdType = eART_Item;
+    thing->thingParam1 = itemId;
+    thing->thingParam2 = 1;
+    return thing;
+}
+
+Ref<MSG::MsgLotteryEggDrawRes> Draw(int numbers, int prizes) {
+    const auto reply = MakeRef<MSG::MsgLotteryEggDrawRes>();
+    for (int number = 1; number <= numbers; ++number) {
+        reply->randNumber.push_back(static_cast<std::uint32_t>(number));
+    }
+    for (int prize = 0; prize < prizes; ++prize) {
+        reply->atyThingRwdItem.push_back(Prize(kItem));
+    }
+    return reply;
+}
+
+/// The draw show and the reveal, played against the client alone.
+class LotteryShow : public test::WindowTest {
+protected:
+    void CloseRewardWindow() {
+        RewardUI::Instance().SetVisible(false);
+        Settle();
+    }
+
+    LotteryEffectShowAction show;
+    int finishes = 0;
+};
+
+TEST_F(LotteryShow, AnEmptyDrawFinishesAtOnceWithoutTheSkipWindow) {
+    show.Show({}, [this] { ++finishes; });
+    EXPECT_EQ(finishes, 1);
+    EXPECT_FALSE(LotteryPassUI::Instance().IsVisible());
+}
+
+TEST_F(LotteryShow, EachClosedPrizeWindowBringsTheNextBallAndTheLastFinishes) {
+    show.Show({Ball(kItem), Ball(kItem), Ball(kItem)}, [this] { ++finishes; });
+    EXPECT_TRUE(LotteryPassUI::Instance().IsVisible());
+    for (int ball = 0; ball < 3; ++ball) {
+        RunFor(LotteryEffectShowAction::kFirstBallAt + LotteryEffectShowAction::kBallSeconds);
+        ASSERT_TRUE(RewardUI::Instance().IsVisible()) << ball;
+        EXPECT_EQ(finishes, 0);
+        CloseRewardWindow();
+    }
+    EXPECT_EQ(finishes, 1);
+    EXPECT_TRUE(show.IsFinished());
+}
+
+TEST_F(LotteryShow, TheSkipEndsTheShowAlsoWithThePrizeWindowOpen) {
+    show.Show({Ball(kItem), Ball(kItem)}, [this] { ++finishes; });
+    RunFor(LotteryEffectShowAction::kFirstBallAt + LotteryEffectShowAction::kBallSeconds);
+    ASSERT_TRUE(RewardUI::Instance().IsVisible());
+    show.Finish();
+    Settle();
+    EXPECT_EQ(finishes, 1);
+    EXPECT_FALSE(RewardUI::Instance().IsVisible());
+
+    show.Show({Ball(kItem)}, [this] { ++finishes; });
+    show.Finish();
+    EXPECT_EQ(finishes, 2) << "before the first ball";
+    RunFor(LotteryEffectShowAction::kFirstBallAt + LotteryEffectShowAction::kBallSeconds);
+    EXPECT_EQ(finishes, 2);
+}
+
+// A second show within the first one's machine steps must not run those steps, nor keep their effects.
+TEST_F(LotteryShow, ARestartDropsTheStepsAndEffectsOfTheShowBefore) {
+    show.Show({Ball(kItem), Ball(kItem)}, [this] { ++finishes; });
+    RunFor(LotteryEffectShowAction::kMaskAt + 0.1F);
+    EXPECT_EQ(show.LiveEffectCount(), 2) << "the flight and the camera mask";
+    show.Show({Ball(kItem)}, [this] { finishes += 10; });
+    Step(2);
+    EXPECT_EQ(show.LiveEffectCount(), 0);
+    RunFor(LotteryEffectShowAction::kFirstBallAt + LotteryEffectShowAction::kBallSeconds + 0.1F);
+    EXPECT_FALSE(RewardUI::Instance().IsVisible()) << "the old two-ball show is gone";
+    EXPECT_EQ(finishes, 10);
+    Step(2);
+    EXPECT_EQ(show.LiveEffectCount(), 0);
+}
+
+TEST_F(LotteryShow, BallsFollowTheKindOfPrize) {
+    EXPECT_EQ(LotteryEffectShowAction::FlightEffectOf({Ball(kItem, true)}), "LotteryFlySingleDSball");
+    EXPECT_EQ(LotteryEffectShowAction::FlightEffectOf({Ball(kItem)}), "LotteryFlySinglePTball");
+    EXPECT_EQ(LotteryEffectShowAction::FlightEffectOf({Ball(kItem), Ball(kItem)}), "LotteryFlyTen");
+    EXPECT_EQ(LotteryEffectShowAction::BallEffectOf(*Ball(kItem, true)), "LotteryDSBall");
+    EXPECT_EQ(LotteryEffectShowAction::BallEffectOf(*Ball(kItem)), "LotteryPTball");
+}
+
+TEST_F(LotteryShow, TheRevealLaysOutByPrizesAndClosesOnlyWhenDone) {
+    // One number with three prizes still shows all three.
+    LotteryRewardUI& reveal = LotteryRewardUI::Instance();
+    reveal.ShowUI(Draw(1, 3));
+    Settle();
+    EXPECT_TRUE(reveal.IsAnimating());
+    EXPECT_TRUE(IsShown("RewardItemContainer/RewardTenItemContainer"));
+    EXPECT_FALSE(IsShown("RewardItemContainer/RewardOneItemContainer"));
+    EXPECT_TRUE(IsShown("LuckNumberContainer/SingleDrawContainer"));
+    Tap("LotteryRewardUI/BgContainer/CloseButton");
+    Settle();
+    EXPECT_TRUE(reveal.IsVisible()) << "not while revealing";
+    RunFor(1.5F);
+    EXPECT_FALSE(reveal.IsAnimating());
+    EXPECT_TRUE(IsShown("RewardTenItemContainer/RwdItemWidget3"));
+    EXPECT_FALSE(IsShown("RewardTenItemContainer/RwdItemWidget4"));
+    Tap("LotteryRewardUI/BgContainer/CloseButton");
+    Settle();
+    EXPECT_FALSE(reveal.IsVisible());
+
+    reveal.ShowUI(Draw(1, 0));
+    Settle();
+    EXPECT_FALSE(reveal.IsVisible()) << "a draw without prizes opens nothing";
+}
+
+TEST_F(LotteryShow, TheFirstRowStaysCentredAndTheSixthPrizeStartsTheSecond) {
+    const struct {
+        int icon;
+        int shown;
+        Vec3 place;
+    } cases[] = {{0, 0, {0, 0, 0}},       {0, 1, {-100, 0, 0}},  {1, 1, {100, 0, 0}},
+                 {2, 4, {0, 0, 0}},       {4, 4, {400, 0, 0}},   {0, 5, {-400, 100, 0}},
+                 {5, 5, {-400, -100, 0}}, {9, 9, {400, -100, 0}}};
+    for (const auto& [icon, shown, place] : cases) {
+        EXPECT_EQ(LotteryRewardUI::PlaceOf(icon, shown), place) << icon << " of " << shown;
+    }
+}
+
+/// The line board against the sandbox, whose board is the role's own.
+class LotteryLineBoard : public test::WindowTest {
+protected:
+    LotteryLineBoard() {
+        test::EnterWorldAtGate(server, [](sandbox::Session&) {});
+        for (int round = 0; round < 3; ++round) {
+            test::Settle(server);
+            Settle();
+        }
+    }
+
+    void Gm(const std::string& command) {
+        server.WithSession([&](sandbox::Session& session) { sandbox::RunGmCommand(session, command); });
+        test::Settle(server);
+        Settle();
+    }
+
+    void Deliver(const MSG::MsgLotteryInfoSync& sync) { Receive(MSG_LOTTERY_INFO_SYNC, sync); }
+
+    static Ref<MSG::MsgLotteryNumberInfo> Cell(std::uint32_t index, bool got) {
+        const auto cell = MakeRef<MSG::MsgLotteryNumberInfo>();
+        cell->index = index;
+        cell->number = index + 1;
+        cell->isGet = got;
+        return cell;
+    }
+
+    void DrawCells(std::uint32_t count) {
+        MSG::MsgLotteryInfoSync sync;
+        for (std::uint32_t index = 0; index < 25; ++index) {
+            sync.numberInfo.push_back(Cell(index, index < count));
+        }
+        Deliver(sync);
+    }
+
+    test::TempFolder folder;
+    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
+};
+
+TEST_F(LotteryLineBoard, MovingIsOfferedUpToTenDrawnNumbers) {
+    Gm("setcurrency 2 500");
+    Show<LotteryLineUI>();
+    for (const std::uint32_t drawn : {10U, 11U}) {
+        DrawCells(drawn);
+        Tap("LotteryLineUI/MovingButton");
+        Settle();
+        EXPECT_EQ(Shows("Shuffle the numbers"), drawn == 10) << drawn;
+        EXPECT_EQ(Shows("at most 10 are marked"), drawn == 11) << drawn;
+        if (drawn == 10) {
+            Tap("MessageBoxUI/NoButton");
+        }
+        RunFor(3);
+        Settle();
+    }
+    EXPECT_EQ(server.Wire().Count(MSG_LOTTERY_MOVING_NUMBER_REQ), 0);
+}
+
+TEST_F(LotteryLineBoard, ClaimsAskOnlyForCompleteLinesAndResetsOnlyWithTheDiamonds) {
+    Gm("setcurrency 2 10");
+    Show<LotteryLineUI>();
+    Tap("RwdContainer/RwdItemWidget1");
+    Settle();
+    EXPECT_TRUE(Shows("Fill the whole line first."));
+    RunFor(3);
+    Tap("LotteryLineUI/ResetButton");
+    Settle();
+    EXPECT_TRUE(Shows("You do not have enough diamonds."));
+    EXPECT_FALSE(Shows("Reset every line reward"));
+
+    Gm("lotteryline 6");
+    Tap("RwdContainer/RwdItemWidget7");
+    test::Settle(server);
+    Settle();
+    EXPECT_EQ(server.Wire().Count(MSG_LOTTERY_GET_REWARD_REQ), 1);
+    EXPECT_TRUE(IsShown("RwdContainer/RwdItemWidget7/MarkSprite")) << "marked by the sync";
+    Tap("RwdContainer/RwdItemWidget7");
+    test::Settle(server);
+    EXPECT_EQ(server.Wire().Count(MSG_LOTTERY_GET_REWARD_REQ), 1) << "claimed already";
+    EXPECT_EQ(server.Wire().Count(MSG_LOTTERY_RESET_REWARD_REQ), 0);
+}
+
+TEST_F(LotteryLineBoard, IndexesOffTheBoardArePassedOver) {
+    Show<LotteryLineUI>();
+    MSG::MsgLotteryInfoSync sync;
+    sync.numberInfo.push_back(Cell(25, true));
+    sync.numberInfo.push_back(Cell(3, true));
+    const auto line = MakeRef<MSG::MsgLotteryRewardInfo>();
+    line->index = 12;
+    line->cfgId = 999;
+    sync.rwdInfo.push_back(line);
+    Deliver(sync);
+    Settle();
+    EXPECT_TRUE(IsShown("NumberContainer/NumberWidget4/HaveSprite"));
+    EXPECT_FALSE(LotteryMgr::Instance().IsLineComplete(12));
+}
+
+using LotteryGallery = LotteryLineBoard;
+
+TEST_F(LotteryGallery, Windows) {
+    Gm("lotteryline 0");
+    Gm("lotteryline 8");
+    Show<LotteryLineUI>();
+    ShotAtEveryShape("lottery_line_board");
+    LotteryLineUI::Instance().SetVisible(false);
+    Settle();
+
+    const auto ten = Draw(10, 0);
+    for (const std::uint32_t itemId :
+         {100100, 100200, 600002, 100121, 100001, 600000, 100300, 500001, 200001, 100202}) {
+        ten->atyThingRwdItem.push_back(Prize(itemId));
+    }
+    LotteryRewardUI::Instance().ShowUI(ten);
+    RunFor(4);
+    Settle();
+    ShotAtEveryShape("lottery_reveal_ten");
+    LotteryRewardUI::Instance().SetVisible(false);
+    Settle();
+
+    LotteryRewardUI::Instance().ShowUI(Draw(1, 1));
+    RunFor(1);
+    Settle();
+    ShotAtEveryShape("lottery_reveal_one");
+}
+
+}  // namespace
+}  // namespace wm

@@ -1,0 +1,146 @@
+#include "activities/luck_wheel/luck_pool_boxes.h"
+#include "activities/luck_wheel/luck_pool_ui.h"
+#include "activities/luck_wheel/luck_pool_wheel.h"
+#include "activities/luck_wheel/luck_wheel_mgr.h"
+#include "items/reward_item.h"
+#include "protocol/activity/luck_wheel.pb.h"
+#include "sandbox/server/game_server.h"
+#include "sandbox/server/gm_commands.h"
+#include "sandbox/server/wire_log.h"
+#include "support/game/window_test.h"
+#include "support/game/wire.h"
+#include "support/temp_folder.h"
+
+namespace wm {
+namespace {
+
+/// The luck wheel against the sandbox: sixteen prizes with ids 1 to 16, boxes at 5, 15, 30, 50 and 80 draws,
+/// and twelve draws to start with.
+class LuckPool : public test::WindowTest {
+protected:
+    LuckPool() {
+        test::EnterWorldAtGate(
+            server, [](sandbox::Session& session) { sandbox::RunGmCommand(session, "openfunc 22"); });
+        for (int round = 0; round < 3; ++round) {
+            test::Settle(server);
+            Settle();
+        }
+    }
+
+    void SyncWheel(std::uint32_t leftDraw, std::uint32_t luckPoint, std::uint32_t drawn) {
+        MSG::MsgLuckWheelSync sync;
+        sync.leftDraw = leftDraw;
+        sync.luckPoint = luckPoint;
+        sync.atydrawnumber = drawn;
+        Receive(MSG_LUCKWHEEL_SYNC, sync);
+        Settle();
+    }
+
+    int Draws() { return server.Wire().Count(MSG_LUCKWHEEL_DRAW_REQ); }
+
+    test::TempFolder folder;
+    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
+};
+
+using LuckPoolGallery = LuckPool;
+
+TEST_F(LuckPool, TheHighlightTurnsThriceToTheFirstPrizeThenGoesStraightOn) {
+    const LuckPoolWheelWidget& wheel = Show<LuckPoolUI>().GetWheel();
+    const struct {
+        std::uint32_t begin;
+        std::uint32_t end;
+        int turns;
+        int steps;
+    } cases[] = {{5, 5, 3, 48 + 1 + 5}, {3, 7, 0, 5}, {7, 3, 0, 10 + 3}, {4, 4, 0, 16 + 1}, {4, 99, 0, 0}};
+    for (const auto& [begin, end, turns, steps] : cases) {
+        EXPECT_EQ(wheel.ConcatWheelItemList(begin, end, turns).Count(), steps) << begin << " to " << end;
+    }
+}
+
+TEST_F(LuckPool, EveryDigitOfTheLuckPointsShows) {
+    Show<LuckPoolUI>();
+    SyncWheel(3, 1234, 0);
+    EXPECT_EQ(TextOf("FreeDesc/LuckPointLabel"), "1234");
+    EXPECT_EQ(TextOf("FreeDesc/NumberLabel/Label"), "3");
+}
+
+TEST_F(LuckPool, ATenDrawNeedsTenDrawsLeft) {
+    Show<LuckPoolUI>();
+    SyncWheel(9, 0, 0);
+    Tap("ButtonContainer/Button5");
+    Settle();
+    test::Settle(server);
+    EXPECT_EQ(Draws(), 0);
+    EXPECT_TRUE(Shows("You have no draws left."));
+    Tap("MessageBoxUI/NoButton");
+    Settle();
+    SyncWheel(10, 0, 0);
+    Tap("ButtonContainer/Button5");
+    test::Settle(server);
+    EXPECT_EQ(Draws(), 1);
+}
+
+TEST_F(LuckPool, ABoxOpensAtItsThreshold) {
+    Show<LuckPoolUI>();
+    SyncWheel(0, 0, 5);
+    EXPECT_TRUE(IsShown("UIGrid/RewardBox1/PreOpen"));
+    EXPECT_FALSE(IsShown("UIGrid/RewardBox1/UnOpen"));
+    EXPECT_TRUE(IsShown("UIGrid/RewardBox2/UnOpen"));
+}
+
+// A win of a prize the wheel no longer lists is passed over, and the lines after it still show.
+TEST_F(LuckPool, StaleWinsArePassedOverAndNamesShowAsTyped) {
+    Show<LuckPoolUI>();
+    // The sandbox's own list, asked for at the opening, must come before the one given here.
+    test::Settle(server);
+    Settle();
+    MSG::MsgLuckyWheelServerPlayerGetRwdRes wins;
+    for (const auto& [name, prize] : {std::pair<std::string, std::uint32_t>{"Old", 99}, {"[FF0000]Hob", 3}}) {
+        const auto win = MakeRef<MSG::MsgLuckyWheelServerPlayerRwdInfo>();
+        win->playerName = name;
+        win->atyRwdId = prize;
+        wins.serverPlayerRwdInfo.push_back(win);
+    }
+    Receive(MSG_LUCKWHEEL_SERVERPLAYEGETRWD_RES, wins);
+    Settle();
+    EXPECT_TRUE(Shows("[FF0000]Hob won"));
+    EXPECT_FALSE(Shows("Old won"));
+    EXPECT_FALSE(IsShown("Information/NoRecordLabel"));
+
+    Receive(MSG_LUCKWHEEL_SERVERPLAYEGETRWD_RES, MSG::MsgLuckyWheelServerPlayerGetRwdRes());
+    Settle();
+    EXPECT_TRUE(IsShown("Information/NoRecordLabel"));
+}
+
+TEST_F(LuckPool, OwnWinsKeepTheNewestFifty) {
+    List<std::uint32_t> ids;
+    for (std::uint32_t draw = 0; draw < 60; ++draw) {
+        ids.push_back(draw % 16 + 1);
+    }
+    LuckWheelMgr::Instance().HandMadeNotice(ids);
+    const auto& wins = LuckWheelMgr::Instance().GetPlayerRwdInfo();
+    ASSERT_EQ(wins.Count(), LuckWheelMgr::kMostWins);
+    EXPECT_EQ(wins.front()->atyRwdId, ids.back());
+}
+
+TEST_F(LuckPool, AClosedSpinStillShowsItsPrizes) {
+    Show<LuckPoolUI>();
+    Tap("ButtonContainer/Button1");
+    test::Settle(server);
+    Settle();
+    EXPECT_TRUE(LuckPoolUI::Instance().IsSpinning());
+    LuckPoolUI::Instance().SetVisible(false);
+    Settle();
+    EXPECT_TRUE(Shows("You received"));
+}
+
+TEST_F(LuckPoolGallery, Windows) {
+    SyncWheel(12, 1234, 20);
+    Show<LuckPoolUI>();
+    test::Settle(server);
+    Settle();
+    ShotAtEveryShape("luck_pool");
+}
+
+}  // namespace
+}  // namespace wm

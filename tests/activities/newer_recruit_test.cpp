@@ -1,0 +1,128 @@
+#include "activities/activity_type.h"
+#include "activities/events/newer_recruit/newer_recruit_mgr.h"
+#include "activities/events/newer_recruit/newer_recruit_ui.h"
+#include "activities/info/activity_tool.h"
+#include "items/sample_items.h"
+#include "login/login_mgr.h"
+#include "protocol/activity/activity.pb.h"
+#include "protocol/activity/newer_recruit.pb.h"
+#include "support/game/window_test.h"
+
+namespace wm {
+namespace {
+
+struct Offer {
+    std::uint32_t id;
+    float day;
+    float limit;
+    float price;
+    float fullPrice;
+};
+
+class NewerRecruit : public test::WindowTest {
+protected:
+    void ListOffers(std::initializer_list<Offer> offers) {
+        const auto shop = MakeRef<MSG::MsgActivityInfo>();
+        shop->atyType = static_cast<std::uint32_t>(eActivityType::eATYT_NewerRecruit);
+        shop->isOpen = true;
+        for (const Offer& offer : offers) {
+            const auto entry = MakeRef<MSG::MsgActivityRewardItem>();
+            entry->atyRwdId = offer.id;
+            entry->condition1 = offer.day;
+            entry->condition2 = offer.limit;
+            entry->condition3 = offer.price;
+            entry->condition4 = offer.fullPrice;
+            const auto thing = MakeRef<MSG::MsgActivityThingRewardItem>();
+            thing->atyThingRwdType = eART_Item;
+            thing->thingParam1 = 100000 + offer.id;
+            thing->thingParam2 = 5;
+            entry->atyThingRwdItem.push_back(thing);
+            shop->msgAtyRwdItem.push_back(entry);
+        }
+        MSG::MsgActivityInfoRes list;
+        list.msgAtyInfos.push_back(shop);
+        Receive(MSG_ACTIVITY_INFO_RES, list);
+    }
+
+    void SyncDay(std::uint32_t day, std::initializer_list<std::pair<std::uint32_t, std::uint32_t>> bought) {
+        MSG::MsgNewerRecruitInfoSync sync;
+        sync.createRoleDayNumber = day;
+        for (const auto& [id, count] : bought) {
+            const auto info = MakeRef<MSG::MsgNewerRecruitRwdInfo>();
+            info->rwdId = id;
+            info->todayBuyCnt = count;
+            sync.buyRwdInfo.push_back(info);
+        }
+        Receive(MSG_NEWERRECRUIT_INFO_SYNC, sync);
+    }
+
+    static List<std::uint32_t> TodaysIds() {
+        List<std::uint32_t> ids;
+        for (const auto& offer : NewerRecruitMgr::Instance().GetTodayRwdItemList()) {
+            ids.push_back(offer->atyRwdId);
+        }
+        return ids;
+    }
+};
+
+using NewerRecruitGallery = NewerRecruit;
+
+TEST_F(NewerRecruitGallery, TodaysOffers) {
+    test::SyncBalances({{eCurrencyType::eCT_Diamond, 380}});
+    ListOffers({{1, 1, 2, 48, 60}, {2, 1, 1, 90, 300}, {3, 1, 5, 20, 40}});
+    SyncDay(1, {{2, 1}});
+    Show<NewerRecruitUI>();
+    ShotAtEveryShape("newcomer_shop");
+}
+
+TEST_F(NewerRecruit, TodayIsTheRolesDayAndADisconnectForgetsIt) {
+    ListOffers({{1, 1, 2, 48, 60}, {2, 3, 1, 90, 300}, {3, 3, 1, 90, 300}, {4, 7, 1, 1, 2}});
+    EXPECT_TRUE(TodaysIds().empty());
+    SyncDay(3, {{2, 1}});
+    EXPECT_EQ(TodaysIds(), (List<std::uint32_t>{2, 3}));
+    EXPECT_EQ(NewerRecruitMgr::Instance().GetBuyCnt(2), 1U);
+    EXPECT_EQ(NewerRecruitMgr::Instance().GetBuyCnt(9), 0U);
+    LoginMgr::Instance().OnDisConnecAction();
+    EXPECT_TRUE(TodaysIds().empty());
+    EXPECT_EQ(NewerRecruitMgr::Instance().GetBuyCnt(2), 0U);
+}
+
+TEST_F(NewerRecruit, ABuyPastTheLimitOrThePurseIsRefusedWithAHint) {
+    test::SyncBalances({{eCurrencyType::eCT_Diamond, 299}});
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    ListOffers({{1, 1, 2, 48, 60}, {2, 1, 5, 300, 600}, {3, 1, 4, nan, 0}});
+    SyncDay(1, {{1, 2}});
+    Show<NewerRecruitUI>();
+    EXPECT_TRUE(Shows("Sold out for today (2/2)"));
+    EXPECT_TRUE(Shows("0/5 bought today"));
+    Tap("NewerRecruitUI/ShopItem1/DiscountPrice/Button");
+    Settle();
+    EXPECT_TRUE(Shows("You have bought all you may of this today."));
+    Tap("NewerRecruitUI/ShopItem2/DiscountPrice/Button");
+    EXPECT_TRUE(RunUntil([&] { return Shows("You do not have enough diamonds."); }));
+    // A price that is no number has no discount and is never affordable.
+    EXPECT_FALSE(IsShown("NewerRecruitUI/ShopItem3/DiscountRate"));
+}
+
+TEST_F(NewerRecruit, AnOfferOfNoThingsShowsAnEmptyIcon) {
+    const auto shop = MakeRef<MSG::MsgActivityInfo>();
+    shop->atyType = static_cast<std::uint32_t>(eActivityType::eATYT_NewerRecruit);
+    const auto entry = MakeRef<MSG::MsgActivityRewardItem>();
+    entry->atyRwdId = 1;
+    entry->condition1 = 1;
+    entry->condition2 = 1;
+    entry->condition3 = 5;
+    entry->condition4 = 10;
+    shop->msgAtyRwdItem.push_back(entry);
+    MSG::MsgActivityInfoRes list;
+    list.msgAtyInfos.push_back(shop);
+    Receive(MSG_ACTIVITY_INFO_RES, list);
+    SyncDay(1, {});
+    Show<NewerRecruitUI>();
+    EXPECT_TRUE(IsShown("NewerRecruitUI/ShopItem1"));
+    EXPECT_EQ(TextOf("NewerRecruitUI/ShopItem1/ItemName"), "");
+    EXPECT_FALSE(IsShown("NewerRecruitUI/ShopItem2"));
+}
+
+}  // namespace
+}  // namespace wm

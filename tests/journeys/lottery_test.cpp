@@ -1,0 +1,192 @@
+#include "activities/lottery/lottery_effect_show_action.h"
+#include "activities/lottery/lottery_mgr.h"
+#include "activities/lottery/lottery_reward_ui.h"
+#include "activities/lottery/lottery_scene_mgr.h"
+#include "items/currency/currency_mgr.h"
+#include "items/rewards/windows/reward_ui.h"
+#include "pets/acquisition/lottery/lottery_egg_ui.h"
+#include "protocol/activity/lottery.pb.h"
+#include "protocol/activity/lottery_egg.pb.h"
+#include "sandbox/server/wire_log.h"
+#include "support/game/journey.h"
+#include "world/stage/stage_mgr.h"
+
+namespace wm {
+namespace {
+
+constexpr const char* kOneDraw = "LotteryEggUI/MechineContainer/Mechine1/Body/ButtonContainer/OneTime/Button";
+constexpr const char* kTenDraw = "LotteryEggUI/MechineContainer/Mechine1/Body/ButtonContainer/TenTime/Button";
+
+bool OnStage(eGameStage stage) {
+    const StageMgr& stages = StageMgr::Instance();
+    return stages.IsInGameStage(stage) && !stages.IsInSwitchStage();
+}
+
+std::uint64_t EggPoints() {
+    return CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_LotteryEggPoint);
+}
+
+// The steps that both journeys take.
+class LotteryJourney : public test::Journey {
+protected:
+    void OpenEggMachines() {
+        EnterWorld();
+        Gm("openfunc 22");
+        Gm("openfunc 44");
+        WaitFor("LotteryButton");
+        Tap("LotteryButton");
+        WaitFor("LotteryEggUI");
+        Settle();
+    }
+
+    void WaitForTheReveal() {
+        WaitUntil("the reveal", [] { return LotteryRewardUI::Instance().IsVisible(); });
+        WaitUntil("the whole reveal", [] { return !LotteryRewardUI::Instance().IsAnimating(); });
+        Settle();
+    }
+
+    void BackToTheMachines() {
+        Tap("LotteryRewardUI/BgContainer/CloseButton");
+        WaitUntil("the world", [] { return OnStage(eGameStage::eGS_Main); });
+        WaitFor("LotteryEggUI");
+        Settle();
+    }
+
+    int Sent(MsgTypes type) { return Server().Wire().Count(type); }
+};
+
+// Named so that the journeys are Journey.Lottery and Journey.EggMachine.
+using Journey = LotteryJourney;
+
+TEST_F(Journey, Lottery) {
+    OpenEggMachines();
+    Shot("lottery_machines");
+
+    // Today's free draw plays on the lottery stage; the machine's animation comes before the request.
+    Tap(kOneDraw);
+    RunFor(1);
+    EXPECT_EQ(Sent(MSG_LOTTERYEGG_DRAW_REQ), 0);
+    WaitUntil("the lottery stage", [] { return OnStage(eGameStage::eGS_Lottery); });
+    WaitFor("LotteryPassUI/PassButton");
+    Shot("lottery_show");
+    WaitForTheReveal();
+    EXPECT_TRUE(OnStage(eGameStage::eGS_Lottery));
+    Shot("lottery_reveal_one");
+    BackToTheMachines();
+    Shot("lottery_back");
+
+    Gm("addcurrency 5 300");
+    Tap(kTenDraw);
+    WaitFor("MessageBoxUI/YesButton");
+    Shot("lottery_ask_ten");
+    Tap("MessageBoxUI/YesButton");
+    WaitUntil("the lottery stage", [] { return OnStage(eGameStage::eGS_Lottery); });
+
+    // Closing the first prize's window moves the show on and keeps the stage; the skip ends the show.
+    WaitUntil("the first prize", [] { return RewardUI::Instance().IsVisible(); });
+    Settle();
+    Shot("lottery_ten_first_prize");
+    TapAt({0, -420});
+    RunFor(1);
+    EXPECT_TRUE(OnStage(eGameStage::eGS_Lottery));
+    EXPECT_FALSE(LotterySceneMgr::Instance().GetEffectShow().IsFinished());
+    Tap("LotteryPassUI/PassButton");
+    WaitForTheReveal();
+    EXPECT_TRUE(LotterySceneMgr::Instance().GetEffectShow().IsFinished());
+    EXPECT_EQ(LotterySceneMgr::Instance().GetEffectShow().LiveEffectCount(), 0);
+    Shot("lottery_reveal_ten");
+    BackToTheMachines();
+    EXPECT_EQ(EggPoints(), 100U) << "ten draws at 20";
+
+    Tap("LotteryEggUI/TopContainer/LotteryLineButton");
+    WaitFor("LotteryLineUI");
+    Shot("lottery_line_board");
+
+    // An incomplete line refuses; a complete one is claimed, and its mark follows the server.
+    Tap("LotteryLineUI/RightContainer/RwdContainer/RwdItemWidget7");
+    WaitForText("Fill the whole line first.");
+    EXPECT_EQ(Sent(MSG_LOTTERY_GET_REWARD_REQ), 0);
+    Gm("lotteryline 0");
+    Tap("LotteryLineUI/RightContainer/RwdContainer/RwdItemWidget1");
+    WaitUntil("the claimed line", [] {
+        const auto line = LotteryMgr::Instance().GetLotteryRewardInfoDict().Get(0);
+        return line && line->isGetRwd;
+    });
+    Settle();
+    EXPECT_TRUE(IsShown("LotteryLineUI/RightContainer/RwdContainer/RwdItemWidget1/MarkSprite"));
+    Shot("lottery_line_claimed");
+
+    Gm("addcurrency 2 200");
+    Tap("LotteryLineUI/ResetButton");
+    WaitFor("MessageBoxUI/YesButton");
+    Tap("MessageBoxUI/YesButton");
+    WaitUntil("a fresh board",
+              [] { return !LotteryMgr::Instance().GetLotteryRewardInfoDict().Get(0)->isGetRwd; });
+    Settle();
+    EXPECT_FALSE(IsShown("LotteryLineUI/RightContainer/RwdContainer/RwdItemWidget1/MarkSprite"));
+    Shot("lottery_line_reset");
+
+    const std::uint32_t firstNumber = LotteryMgr::Instance().GetLotteryNumberInfoDict().Get(0)->number;
+    Tap("LotteryLineUI/MovingButton");
+    WaitFor("MessageBoxUI/YesButton");
+    Tap("MessageBoxUI/YesButton");
+    WaitUntil("the moved numbers", [this] { return Sent(MSG_LOTTERY_MOVING_NUMBER_RES) == 1; });
+    Settle();
+    EXPECT_NE(LotteryMgr::Instance().GetLotteryNumberInfoDict().Get(0)->number, firstNumber);
+    Shot("lottery_line_moved");
+}
+
+TEST_F(Journey, EggMachine) {
+    OpenEggMachines();
+    Tap(kOneDraw);
+    WaitForTheReveal();
+    Shot("egg_machine_free");
+    BackToTheMachines();
+    EXPECT_FALSE(IsShown("Mechine1/Body/ButtonContainer/OneTime/Desc/Free")) << "the free draw is used";
+
+    // Without points the ten-draw leads to the purchase, which buys them for diamonds.
+    Gm("addcurrency 2 2000");
+    Tap(kTenDraw);
+    WaitFor("BuyCurrencyPointUI");
+    for (int tens = 0; tens < 20; ++tens) {
+        Tap("BuyCurrencyPointUI/ConvertBody/Currency/Plus/Ten");
+    }
+    Shot("egg_machine_buy_points");
+    Tap("BuyCurrencyPointUI/OkButton");
+    WaitUntil("the points", [] { return EggPoints() >= 200; });
+    Settle();
+    Tap(kTenDraw);
+    WaitFor("MessageBoxUI/YesButton");
+    Tap("MessageBoxUI/YesButton");
+    WaitUntil("the lottery stage", [] { return OnStage(eGameStage::eGS_Lottery); });
+    WaitFor("LotteryPassUI/PassButton");
+    Tap("LotteryPassUI/PassButton");
+    WaitForTheReveal();
+    Shot("egg_machine_ten");
+    BackToTheMachines();
+
+    Tap("LotteryEggUI/TopContainer/RewardPreview");
+    WaitFor("RewardPreviewUI");
+    Shot("egg_machine_preview");
+    Tap("RewardPreviewUI/BgContainer/CloseButton");
+    WaitUntilGone("RewardPreviewUI");
+
+    // Tokens got elsewhere show the trade at the next opening.
+    Gm("additem 301000 4");
+    Tap("LotteryEggUI/BackContainer/BackButton");
+    WaitUntilGone("LotteryEggUI");
+    WaitFor("LotteryButton");
+    Tap("LotteryButton");
+    WaitFor("LotteryEggUI/TopContainer/SwitchButton");
+    Tap("LotteryEggUI/TopContainer/SwitchButton");
+    WaitFor("ConvertDiamondUI/OkButton");
+    Shot("egg_machine_tokens");
+    Tap("ConvertDiamondUI/OkButton");
+    WaitUntil("the diamonds", [] { return RewardUI::Instance().IsVisible(); });
+    Settle();
+    Shot("egg_machine_converted");
+    EXPECT_FALSE(IsShown("LotteryEggUI/TopContainer/SwitchButton"));
+}
+
+}  // namespace
+}  // namespace wm

@@ -1,0 +1,57 @@
+#include "activities/luck_wheel/luck_pool_ui.h"
+#include "activities/luck_wheel/luck_wheel_mgr.h"
+#include "items/rewards/windows/reward_ui.h"
+#include "protocol/activity/luck_wheel.pb.h"
+#include "sandbox/server/wire_log.h"
+#include "support/game/journey.h"
+
+namespace wm {
+namespace {
+
+using test::Journey;
+
+TEST_F(Journey, LuckWheel) {
+    EnterWorld();
+    Gm("openfunc 22");
+    WaitFor("LuckWheelButton");
+    Tap("LuckWheelButton");
+    WaitFor("LuckPoolUI");
+    Settle();
+    Shot("luck_wheel");
+
+    // The highlight runs three turns and stops on the prize before the reward window opens.
+    Tap("LuckPoolUI/CenterContainer/ButtonContainer/Button1");
+    WaitUntil("the spin", [] { return LuckPoolUI::Instance().IsSpinning(); });
+    RunFor(0.4F);
+    Shot("luck_wheel_spinning");
+    WaitUntil("the prize", [] { return RewardUI::Instance().IsVisible(); });
+    Settle();
+    EXPECT_FALSE(LuckPoolUI::Instance().IsSpinning());
+    Shot("luck_wheel_prize");
+    TapAt({0, -420});
+    WaitUntilGone("RewardUI");
+
+    Tap("LuckPoolUI/CenterContainer/ButtonContainer/Button5");
+    WaitUntil("the ten prizes", [] { return RewardUI::Instance().IsVisible(); });
+    Settle();
+    Shot("luck_wheel_ten");
+    TapAt({0, -420});
+    WaitUntilGone("RewardUI");
+    EXPECT_EQ(LuckWheelMgr::Instance().GetLeftDraw(), 1U);
+
+    // Eleven draws open the first box; the list shows the player's own wins first.
+    Tap("LuckPoolUI/RightContainer/ButtomContainer/CenterPoint/UIGrid/RewardBox1/PreOpen");
+    WaitUntil("the box", [] { return RewardUI::Instance().IsVisible(); });
+    Settle();
+    Shot("luck_wheel_box");
+    TapAt({0, -420});
+    WaitUntilGone("RewardUI");
+    EXPECT_TRUE(IsShown("RewardBox1/Opened"));
+    EXPECT_EQ(LuckWheelMgr::Instance().GetPlayerRwdInfo().Count(), 2 + 11)
+        << "the two listed at the opening, then ours";
+    EXPECT_TRUE(Shows("won Pebbit Wisp x1"));
+    Shot("luck_wheel_wins");
+}
+
+}  // namespace
+}  // namespace wm

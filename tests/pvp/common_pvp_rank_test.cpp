@@ -1,0 +1,125 @@
+#include "engine/base/format.h"
+#include "engine/gui/label.h"
+#include "engine/gui/sprite.h"
+#include "protocol/battle/arena.pb.h"
+#include "protocol/battle/cross_player.pb.h"
+#include "protocol/battle/cross_pvp_league.pb.h"
+#include "pvp/cross_league/cross_pvp_league_mgr.h"
+#include "pvp/ranks/common_pvp_rank_ui.h"
+#include "support/game/window_test.h"
+
+namespace wm {
+namespace {
+
+class CommonPvpRanks : public test::WindowTest {
+protected:
+    static Ref<MSG::MsgCrossServerRankPlayerInfo> Row(std::uint32_t rank, std::string name) {
+        const auto row = MakeRef<MSG::MsgCrossServerRankPlayerInfo>();
+        row->rankIndex = rank;
+        row->pvpPoint = 2000 - rank * 40;
+        row->serverPlayerInfo = MakeRef<MSG::MsgCrossServerPlayerInfo>();
+        row->serverPlayerInfo->name = std::move(name);
+        row->serverPlayerInfo->serverNumber = rank % 5 + 1;
+        row->serverPlayerInfo->headImage = rank % 4 + 1;
+        return row;
+    }
+
+    void ReceiveList(std::uint32_t crossFightType, int rows) {
+        MSG::MsgCrossPvpLeagueRankRes reply;
+        reply.crossFightType = crossFightType;
+        for (int rank = 1; rank <= rows; ++rank) {
+            reply.rankPlayerInfo.push_back(
+                Row(static_cast<std::uint32_t>(rank), Format("Trainer {0}", rank)));
+        }
+        Receive(MSG_CROSSPVPLEAGUE_RANK_RES, reply);
+        Settle();
+    }
+
+    int ShownRows() const {
+        const Handle<Node> grid = CommonPvpRankUI::Instance().GetSceneNode()->Find("NewScrollView/Grid");
+        int shown = 0;
+        for (int child = 0; child < grid->ChildCount(); ++child) {
+            shown += grid->Child(child)->ActiveSelf() ? 1 : 0;
+        }
+        return shown;
+    }
+
+    void Open(int mode) {
+        CommonPvpRankUI::Instance().ShowUI(mode);
+        Settle();
+    }
+};
+
+using CommonPvpRanksGallery = CommonPvpRanks;
+
+TEST_F(CommonPvpRanks, RowsFollowTheListOfTheModeShownAndOnlyThatMode) {
+    Open(1);
+    EXPECT_EQ(ShownRows(), 0);
+    ReceiveList(1, 5);
+    EXPECT_EQ(ShownRows(), 5);
+    // The honor list is another mode's, and the arena's too.
+    ReceiveList(3, 2);
+    EXPECT_EQ(ShownRows(), 5);
+    ReceiveList(1, 3);
+    EXPECT_EQ(ShownRows(), 3);
+    EXPECT_EQ(TextOf("CommonPvpRankUI/TitleLabel"), "Far League ranks");
+    // The player is not on the list.
+    EXPECT_EQ(TextOf("CommonPvpRankUI/SelfContainer1/RankingLabel"), "Not ranked");
+}
+
+TEST_F(CommonPvpRanks, AHugeListIsCut) {
+    Open(1);
+    ReceiveList(1, 250);
+    EXPECT_EQ(ShownRows(), 200);
+}
+
+TEST_F(CommonPvpRanks, TheFirstThreeTakeAMedalAndTheRestTheirNumber) {
+    Open(1);
+    ReceiveList(1, 4);
+    const Handle<Node> grid = CommonPvpRankUI::Instance().GetSceneNode()->Find("NewScrollView/Grid");
+    const Handle<Node> third = grid->Child(2);
+    EXPECT_TRUE(third->Find("RankingContainer/One")->ActiveSelf());
+    EXPECT_FALSE(third->Find("RankingContainer/Label")->ActiveSelf());
+    EXPECT_EQ(third->Get<Sprite>("RankingContainer/One")->SpriteName(), "Arena_Rank3Bg");
+    const Handle<Node> fourth = grid->Child(3);
+    EXPECT_FALSE(fourth->Find("RankingContainer/One")->ActiveSelf());
+    EXPECT_EQ(fourth->Get<Label>("RankingContainer/Label")->Text(), "4");
+}
+
+TEST_F(CommonPvpRanks, AnEmptyListClosesWithAHintAndAModeWithoutHandlerIsRefused) {
+    Open(1);
+    ReceiveList(1, 0);
+    EXPECT_FALSE(CommonPvpRankUI::Instance().IsVisible());
+    RunFor(0.5F);
+    EXPECT_TRUE(Shows("No one is ranked yet."));
+    RunFor(3);
+
+    // The script library, absent here, would serve the legendary boss and the guild gym.
+    Open(4);
+    EXPECT_FALSE(CommonPvpRankUI::Instance().IsVisible());
+    RunFor(0.5F);
+    EXPECT_TRUE(Shows("These ranks are not open yet."));
+    Open(2);
+    EXPECT_TRUE(CommonPvpRankUI::Instance().IsVisible());
+    EXPECT_EQ(ShownRows(), 0);
+    Tap("CommonPvpRankUI/Tab5");
+    Settle();
+    EXPECT_EQ(CommonPvpRankUI::Instance().GetCurrentType(), 2);
+}
+
+TEST_F(CommonPvpRanksGallery, Modes) {
+    MSG::MsgCrossPvpLeagueRankRes reply;
+    reply.crossFightType = 1;
+    reply.rankPlayerInfo.push_back(Row(1, "Bartholomew Ashgrove-Pennyworth of Far Hollow"));
+    for (std::uint32_t rank = 2; rank <= 8; ++rank) {
+        reply.rankPlayerInfo.push_back(Row(rank, Format("Wren {0}", rank)));
+    }
+    Receive(MSG_CROSSPVPLEAGUE_RANK_RES, reply);
+    Open(1);
+    ShotAtEveryShape("common_pvp_rank_cross");
+    Open(3);
+    ShotAtEveryShape("common_pvp_rank_honor");
+}
+
+}  // namespace
+}  // namespace wm

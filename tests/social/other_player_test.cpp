@@ -1,0 +1,137 @@
+#include "battle/team/team_pet_container.h"
+#include "protocol/activity/friend.pb.h"
+#include "protocol/pets/pet_info.pb.h"
+#include "protocol/system/function_token.pb.h"
+#include "protocol/world/player_info.pb.h"
+#include "quests/functions/function_token_type.h"
+#include "sandbox/features/pet_rules.h"
+#include "sandbox/server/game_server.h"
+#include "social/player/proxy_player_pet_ui.h"
+#include "social/player/proxy_player_windows.h"
+#include "support/game/window_test.h"
+#include "support/temp_folder.h"
+
+namespace wm {
+namespace {
+
+class OtherPlayer : public test::WindowTest {
+protected:
+    // All three listen from the start in the game.
+    OtherPlayer() {
+        for (BaseUI* window : {static_cast<BaseUI*>(&ProxyPlayerHeadUI::Instance()),
+                               static_cast<BaseUI*>(&ProxyPlayerNewInfoUI::Instance()),
+                               static_cast<BaseUI*>(&ProxyPlayerPetUI::Instance())}) {
+            window->CheckLoadResource();
+            window->Init();
+        }
+    }
+
+    void Unlock(const List<eFunctionTokenType>& functions) {
+        MSG::FunctionTokenSync sync;
+        for (const eFunctionTokenType function : functions) {
+            const auto token = MakeRef<MSG::FunctionTokenInfo>();
+            token->funcType = static_cast<std::uint32_t>(function);
+            token->isOpen = 1;
+            sync.functionTokens.push_back(token);
+        }
+        Receive(MSG_FUNCTION_TOKEN_SYNC, sync);
+    }
+
+    void ReceiveDetails(std::uint64_t playerId, std::uint32_t reqType,
+                        std::initializer_list<std::uint32_t> species) {
+        MSG::MsgProxyPlayerInfoRes reply;
+        reply.reqType = reqType;
+        reply.playerId = playerId;
+        reply.name = "Marisol [b]Greenbough[/b] of the Far Orchard";
+        reply.lv = 21;
+        reply.headImage = 2;
+        reply.avatarInfo = MakeRef<MSG::MsgPlayerAvatarInfo>();
+        reply.arenaInfo = MakeRef<MSG::MsgProxyPlayerArenaInfo>();
+        reply.pvpLeague = MakeRef<MSG::MsgProxyPlayerPvpLeagueInfo>();
+        reply.personalNote = "Out for a stroll.";
+        for (const std::uint32_t kind : species) {
+            reply.teamPetInfos.push_back(sandbox::MakePet(server, kind, 18));
+        }
+        Receive(MSG_PROXYPLAYER_INFO_RES, reply);
+        Settle();
+    }
+
+    static Vec3 ButtonAt(std::string_view name) {
+        return ProxyPlayerHeadUI::Instance().GetSceneNode()->Find(name)->LocalPosition();
+    }
+
+    test::TempFolder folder;
+    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
+};
+
+using OtherPlayerGallery = OtherPlayer;
+
+TEST_F(OtherPlayer, TheHeadPanelLinesUpTheButtonsOfOpenFunctions) {
+    Unlock({eFunctionTokenType::eFTT_InvitePvp});
+    EXPECT_FALSE(IsShown("ProxyPlayerHeadUI/FriendButton"));
+    EXPECT_EQ(ButtonAt("ExpandContainer/FightButton").x, -200);
+    Unlock({eFunctionTokenType::eFTT_Friend, eFunctionTokenType::eFTT_InvitePvp});
+    EXPECT_EQ(ButtonAt("ExpandContainer/FriendButton").x, -200);
+    EXPECT_EQ(ButtonAt("ExpandContainer/FightButton").x, -50);
+}
+
+TEST_F(OtherPlayer, EitherKindOfDetailsOpensTheCardAndAStrangerIsNeitherBlockedNorWhispered) {
+    ReceiveDetails(900000002, 3, {});
+    EXPECT_FALSE(ProxyPlayerNewInfoUI::Instance().IsVisible());
+    ReceiveDetails(900000002, 2, {4, 7});
+    ASSERT_TRUE(ProxyPlayerNewInfoUI::Instance().IsVisible());
+    // The name is shown as written, markup and all.
+    EXPECT_TRUE(Shows("Marisol [b]Greenbough[/b]"));
+
+    Tap("ProxyPlayerNewInfoUI/ButtonContainer/AddBlackListButton");
+    Tap("ProxyPlayerNewInfoUI/ButtonContainer/PrivateChatButton");
+    Settle();
+    RunFor(0.5F);
+    EXPECT_TRUE(Shows("You can only whisper to friends."));
+    RunFor(3);
+    Tap("ProxyPlayerNewInfoUI/ButtonContainer/AddFriendButton");
+    Settle();
+    RunFor(0.5F);
+    EXPECT_TRUE(Shows("Your friend request is on its way."));
+}
+
+TEST_F(OtherPlayer, ThePetsWindowFollowsItsSlotAndForgetsAnotherPlayersSelection) {
+    ReceiveDetails(900000001, 1, {4, 7, 10});
+    ProxyPlayerPetUI& pets = ProxyPlayerPetUI::Instance();
+    pets.SelectTeamPetInfo(0);
+    pets.SelectTeamPetInfo(4);
+    EXPECT_EQ(pets.GetCurrentPetIndex(), 0U);
+    pets.ShowPet(3);
+    Settle();
+    EXPECT_EQ(pets.GetCurrentPetIndex(), 3U);
+    EXPECT_EQ(pets.GetTeamPetContainer()->GetSelectIndex(), 3);
+    EXPECT_TRUE(IsShown("ProxyPlayerPetUI/PetContainer/PetInfoContainer"));
+
+    ReceiveDetails(900000003, 1, {13});
+    EXPECT_EQ(pets.GetTeamPetContainer()->GetSelectIndex(), 0);
+    pets.SetVisible(false);
+    Settle();
+
+    // The caller's tab holds for the opening.
+    pets.ShowUIByTabType(ePetUITabType::ePUITT_Skill);
+    Settle();
+    EXPECT_TRUE(IsShown("ProxyPlayerPetUI/PetContainer/SkillContainer"));
+    EXPECT_FALSE(IsShown("ProxyPlayerPetUI/PetContainer/PetInfoContainer"));
+}
+
+TEST_F(OtherPlayerGallery, Windows) {
+    Unlock({eFunctionTokenType::eFTT_Friend, eFunctionTokenType::eFTT_InvitePvp});
+    ProxyPlayerHeadUI::Instance().SetVisible(true);
+    Settle();
+    ShotAtEveryShape("proxy_player_head");
+    ProxyPlayerHeadUI::Instance().SetVisible(false);
+    ReceiveDetails(900000002, 1, {4, 7, 10});
+    ShotAtEveryShape("proxy_player_card");
+    ProxyPlayerNewInfoUI::Instance().SetVisible(false);
+    ProxyPlayerPetUI::Instance().ShowPet(1);
+    Settle();
+    ShotAtEveryShape("proxy_player_pets");
+}
+
+}  // namespace
+}  // namespace wm
