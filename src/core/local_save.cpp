@@ -49,6 +49,8 @@ SettingsStore& StoreOf(std::string_view key) {
     return isCredential ? CredentialStore::Shared() : SettingsStore::Shared();
 }
 
+std::uint64_t version = 0;
+
 std::string DigestKey(std::string_view key) {
     return std::string(key) + "_encryption_check";
 }
@@ -82,6 +84,7 @@ std::int64_t Thousandths(float value) {
 }  // namespace
 
 void LocalSave::SetInt(std::string_view key, int value) {
+    ++version;
     StoreOf(key).SetInt(key, value);
     SaveEncryption(key, kIntType, value);
 }
@@ -91,11 +94,13 @@ void LocalSave::SetBool(std::string_view key, bool value) {
 }
 
 void LocalSave::SetFloat(std::string_view key, float value) {
+    ++version;
     StoreOf(key).SetFloat(key, value);
     SaveEncryption(key, kFloatType, Thousandths(value));
 }
 
 void LocalSave::SetString(std::string_view key, std::string_view value) {
+    ++version;
     StoreOf(key).SetString(key, std::string(value));
     SaveEncryption(key, kStringType, value);
 }
@@ -124,6 +129,7 @@ bool LocalSave::HasKey(std::string_view key) {
 }
 
 void LocalSave::DeleteKey(std::string_view key) {
+    ++version;
     SettingsStore& store = StoreOf(key);
     store.DeleteKey(key);
     store.DeleteKey(DigestKey(key));
@@ -131,8 +137,13 @@ void LocalSave::DeleteKey(std::string_view key) {
 }
 
 void LocalSave::DeleteAll() {
+    ++version;
     SettingsStore::Shared().DeleteAll();
     CredentialStore::Shared().DeleteAll();
+}
+
+std::uint64_t LocalSave::Version() {
+    return version;
 }
 
 void LocalSaveTool::DeleteRestarGameCache() {

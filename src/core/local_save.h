@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,9 @@ public:
 
     /// Empties the settings and the credentials.
     static void DeleteAll();
+
+    /// Changes whenever a value is set or deleted, so that a reader may keep what it read until then.
+    static std::uint64_t Version();
 };
 
 class LocalSaveTool {

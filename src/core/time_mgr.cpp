@@ -61,7 +61,10 @@ void TimeMgr::UnRegisterTimeModule(const ITimeModule* module) {
 void TimeMgr::Deliver(eTimeEventType eTET) {
     timeModuleList.RemoveAll([](const Receiver& receiver) { return !receiver.watch.Alive(); });
     // A module that registers again from its handler must not be served twice, or the pass would never end.
-    List<const ITimeModule*> served;
+    // The list is kept between passes, so that a pass allocates nothing; a nested pass takes a list of its
+    // own.
+    List<const ITimeModule*> served = std::move(spareServed);
+    served.clear();
     for (const Receiver receiver : timeModuleList) {
         if (receiver.watch.Alive() && !served.Contains(receiver.module)) {
             served.push_back(receiver.module);
@@ -69,6 +72,7 @@ void TimeMgr::Deliver(eTimeEventType eTET) {
             Guard("Clock event", [&] { receiver.module->OnTimeEvent(eTET); });
         }
     }
+    spareServed = std::move(served);
 }
 
 }  // namespace wm

@@ -56,6 +56,7 @@ private:
     void Deliver(eTimeEventType eTET);
 
     List<Receiver> timeModuleList;
+    List<const ITimeModule*> spareServed;
 
     /// When each kind of event is next due.
     std::array<std::int64_t, kPeriods.size()> nextStamps{};

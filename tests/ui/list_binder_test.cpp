@@ -14,6 +14,19 @@ public:
     void Clear() override { Bind<Label>()->SetText(""); }
 };
 
+// A row of the given height, named to sort by its place.
+class RowCell : public ListCell {
+public:
+    void Fill(int place, float height) {
+        SetOrder(place);
+        Bind<Widget>()->SetHeight(height);
+    }
+
+    float Top() const {
+        return GetSceneNode()->LocalPosition().y + GetSceneNode()->Get<Widget>()->Height() / 2;
+    }
+};
+
 class ListBinders : public test::GuiTest {
 protected:
     Handle<Node> BuildList(std::string_view container) {
@@ -53,6 +66,33 @@ TEST_F(ListBinders, ATableReusesItsOldestSpareNodeAsItWas) {
     table.RemoveAll();
     EXPECT_EQ(table.GetOrAdd("c")->GetSceneNode()->Get<Label>()->Text(), "1");
     EXPECT_FALSE(table.Remove("a"));
+}
+
+// The rows that stay keep their measures; a spare node that shows a new row is measured again.
+TEST_F(ListBinders, ATableMeasuresTheRowsThatComeAndThoseThatChangeInPlace) {
+    const auto root = BuildList("<Table name='Table' sorting='Alphabetic'/>");
+    root->SetActive(true);
+    UITableTemplate<std::string, RowCell> table(root->Get<Table>("View/Table"), root->Find("Template"));
+    table.GetOrAdd("a")->Fill(0, 50);
+    table.GetOrAdd("b")->Fill(1, 30);
+    table.GetOrAdd("c")->Fill(2, 40);
+    Step();
+    EXPECT_EQ(table.GetValue("c")->Top(), -80);
+
+    table.Remove("a");
+    table.GetOrAdd("d")->Fill(3, 70);
+    Step();
+    EXPECT_EQ(table.GetValue("b")->Top(), 0);
+    EXPECT_EQ(table.GetValue("c")->Top(), -30);
+    EXPECT_EQ(table.GetValue("d")->Top(), -70);
+    table.GetOrAdd("e")->Fill(4, 10);
+    Step();
+    EXPECT_EQ(table.GetValue("e")->Top(), -140);
+
+    table.GetValue("b")->Fill(1, 10);
+    table.RePositionNow();
+    Step();
+    EXPECT_EQ(table.GetValue("e")->Top(), -120);
 }
 
 TEST_F(ListBinders, AWrapListReachesItsLastEntryWithFewCells) {

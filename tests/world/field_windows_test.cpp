@@ -82,6 +82,17 @@ TEST_F(FieldWindows, TheGrassHintStartsWithTheSavedRodFirst) {
     }
 }
 
+// The switch is read once and again only after a saved value changed.
+TEST_F(FieldWindows, TheGrassHintGoesWhenThePlayerSwitchesItOff) {
+    Show<GrassHintUI>();
+    GrassHintUI::Instance().SetMainUIVisible(true);
+    EXPECT_TRUE(GrassHintUI::Instance().IsVisible());
+    LocalSave::SetBool(LocalSaveDef::GRASSHINT_UI_TOGGLE, false);
+    GrassHintUI::Instance().SetMainUIVisible(true);
+    EXPECT_FALSE(GrassHintUI::Instance().IsVisible());
+    LocalSave::DeleteKey(LocalSaveDef::GRASSHINT_UI_TOGGLE);
+}
+
 TEST_F(FieldWindowsGallery, Windows) {
     test::SyncItems({{kHoney, 2}, {kGlimmerFlute, 1}, {kVigourFlute, 1}});
     Show<PerfectCatchPetUI>();

@@ -13,7 +13,11 @@ constexpr float kHurrySpeed = 9;
 }  // namespace
 
 FollowLogic::FollowLogic(PlayerBaseObject& target, FollowPetObject& followPet)
-    : target(target), followPet(followPet), followerView(followPet), navMesh(followPet.GetNavMeshAgent()) {
+    : target(target),
+      followPet(followPet),
+      followerView(followPet),
+      navMesh(followPet.GetNavMeshAgent()),
+      onReached(this, &FollowLogic::OnReachDestination) {
     followerView.DoIdle();
     SceneManager::OnSceneLoaded().Add(this, [this](const std::string&, LoadSceneMode) { FlashToNearby(); });
 }
@@ -71,7 +75,7 @@ void FollowLogic::RunTo(Vec3 point, float speed) {
     followerView.DoRun();
     navMesh.SetStop(false);
     navMesh.SetSpeed(speed);
-    navMesh.SetDestination(point, [this] { OnReachDestination(); });
+    navMesh.SetDestination(point, onReached);
     FacePlayer();
 }
 

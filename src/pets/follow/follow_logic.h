@@ -45,6 +45,8 @@ private:
     PetFollowView followerView;
     FollowNavMesh navMesh;
 
+    // Made once: each new goal would otherwise allocate its callback.
+    Action<> onReached;
     bool isSentAway = false;
 };
 

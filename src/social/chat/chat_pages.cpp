@@ -51,16 +51,19 @@ void ChatCommonUIModule::ShowMessages(const List<Ref<MSG::MsgTalkContent>>& talk
         ids.push_back(talk->chatId);
     }
     table.DeleteNoInList(ids);
+    bool rowsChanged = false;
     for (int place = 0; place < talks.Count(); ++place) {
         Ref<ChatCommonItemWidget> row = table.GetValue(ids[place]);
         if (!row) {
             // Numbered as they come, so that a row keeps its name and its place after the older ones.
             row = table.Add(ids[place], MakeRef<ChatCommonItemWidget>());
             row->SetName(ChatRowName(nextRowNumber++));
+            row->Refresh(talks[place]);
+            continue;
         }
-        row->Refresh(talks[place]);
+        rowsChanged = row->Refresh(talks[place]) || rowsChanged;
     }
-    chatItemContianer->Refresh();
+    chatItemContianer->Refresh(rowsChanged);
 }
 
 void ChatCommonUIModule::Refresh() {
@@ -79,7 +82,7 @@ void ChatCommonUIModule::OnAfterOpen() {
 
 void ChatCommonUIModule::RemoveMsgId(const std::string& chatId) {
     chatItemContianer->GetChatTable().Remove(chatId);
-    chatItemContianer->Refresh();
+    chatItemContianer->Refresh(false);
 }
 
 ChatServerUIModule::ChatServerUIModule(Handle<Node> node)

@@ -75,10 +75,10 @@ void ChatCommonItemWidget::Init(Handle<Node> node) {
     OnClick("ContentContainer/BgBgSprite", {this, &ChatCommonItemWidget::OnContentClick});
 }
 
-void ChatCommonItemWidget::Refresh(const Ref<MSG::MsgTalkContent>& talk) {
+bool ChatCommonItemWidget::Refresh(const Ref<MSG::MsgTalkContent>& talk) {
     // A stored message never changes; a page redraws every row at each new line.
     if (msgContent == talk) {
-        return;
+        return false;
     }
     msgContent = talk;
     const bool own = IsOwn(*talk);
@@ -91,6 +91,7 @@ void ChatCommonItemWidget::Refresh(const Ref<MSG::MsgTalkContent>& talk) {
     timeLabel->SetText(TimeTool::SecondsToTime_HMS(talk->time));
     setContent(*talk);
     PlaceBySide(own);
+    return true;
 }
 
 void ChatCommonItemWidget::PlaceBySide(bool own) {
@@ -166,8 +167,11 @@ bool ChatItemContainer::IsAtEnd() const {
     return (chatTable->GetCount() <= kShortList && amount <= 0) || amount >= 1;
 }
 
-void ChatItemContainer::Refresh() {
-    chatTable->RePositionNow();
+void ChatItemContainer::Refresh(bool rowsChanged) {
+    // The table measures new rows by itself.
+    if (rowsChanged) {
+        chatTable->RePositionNow();
+    }
     if (followEnd) {
         ScrollToEnd();
     }

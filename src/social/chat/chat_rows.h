@@ -25,7 +25,9 @@ public:
     static constexpr float kBubbleMargin = 30;
 
     void Init(Handle<Node> node) override;
-    void Refresh(const Ref<MSG::MsgTalkContent>& talk);
+
+    /// False when the row shows that message already.
+    bool Refresh(const Ref<MSG::MsgTalkContent>& talk);
 
     static float BubbleHeight(float labelHeight);
     static bool IsOwn(const MSG::MsgTalkContent& talk);
@@ -75,7 +77,9 @@ public:
     explicit ChatItemContainer(Handle<Node> scrollView);
 
     ChatTable& GetChatTable() { return *chatTable; }
-    void Refresh();
+
+    /// After rows were added or removed; `rowsChanged` when a row that stays shows another message now.
+    void Refresh(bool rowsChanged);
     void ScrollToEnd();
 
 private:

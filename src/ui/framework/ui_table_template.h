@@ -6,7 +6,8 @@
 
 namespace wm {
 
-/// Binds cells of differing sizes by key to a table, which keeps the sorting that its layout gives it.
+/// Binds cells of differing sizes by key to a table, which keeps the sorting that its layout gives it. Adding
+/// or removing a cell measures only the new one; a cell that changes in place needs `RePositionNow`.
 template <class TKey, class TValue>
 class UITableTemplate : public ListHost, public KeyedCells<TKey, TValue> {
 public:
@@ -19,7 +20,7 @@ public:
             return nullptr;
         }
         this->Attach(key, cell, tempGoList.empty() ? NewEntryNode() : tempGoList.RemoveAt(0));
-        RePositionNow();
+        uiTable->Remeasure(*cell->GetSceneNode());
         return cell;
     }
 
@@ -37,7 +38,7 @@ public:
         cell->SetVisible(false);
         this->keyValueDict.Remove(key);
         tempGoList.push_back(cell->GetSceneNode());
-        RePositionNow();
+        uiTable->RequestReflow();
         return true;
     }
 

@@ -128,10 +128,14 @@ Rect ScrollView::ContentBounds() const {
     return WidgetBounds(*node, *node).value_or(Rect{center, center});
 }
 
-// The padding alone never makes a list scroll.
 Rect ScrollView::ScrollBounds() const {
+    return ScrollBounds(ContentBounds());
+}
+
+// The padding alone never makes a list scroll.
+Rect ScrollView::ScrollBounds(const Rect& content) const {
     const Rect home = HomeRect();
-    Rect bounds = Union(ContentBounds(), home);
+    Rect bounds = Union(content, home);
     for (int axis = 0; axis < 2; ++axis) {
         bounds.min[axis] -= bounds.min[axis] < home.min[axis] - kNegligible ? padding[axis] : 0;
         bounds.max[axis] += bounds.max[axis] > home.max[axis] + kNegligible ? padding[axis] : 0;
@@ -139,11 +143,25 @@ Rect ScrollView::ScrollBounds() const {
     return bounds;
 }
 
+Rect ScrollView::MeasureNow() {
+    measuredContent = ContentBounds();
+    measuredFrame = Time::FrameCount();
+    return ScrollBounds(measuredContent);
+}
+
+Rect ScrollView::FrameScrollBounds() {
+    return measuredFrame == Time::FrameCount() ? ScrollBounds(measuredContent) : MeasureNow();
+}
+
 Vec2 ScrollView::Overshoot() const {
+    return Overshoot(ScrollBounds());
+}
+
+Vec2 ScrollView::Overshoot(const Rect& bounds) const {
     if (!restrictWithinPanel || snap) {
         return {};
     }
-    return WayInto(panel->LocalRect(), ScrollBounds()) * Axes();
+    return WayInto(panel->LocalRect(), bounds) * Axes();
 }
 
 void ScrollView::MoveRelative(Vec2 delta) {
@@ -159,7 +177,10 @@ void ScrollView::ScrollTo(Vec3 position, Vec2 clipOffset) {
 }
 
 Vec2 ScrollView::ScrollAmount() const {
-    const Rect bounds = ScrollBounds();
+    return ScrollAmount(ScrollBounds());
+}
+
+Vec2 ScrollView::ScrollAmount(const Rect& bounds) const {
     const Rect view = panel->LocalRect();
     const Vec2 travel = bounds.Size() - view.Size();
     const Vec2 covered{view.min.x - bounds.min.x, bounds.max.y - view.max.y};
@@ -173,10 +194,13 @@ Vec2 ScrollView::ScrollAmount() const {
     return amount;
 }
 
+// The layout is brought up to date and measured here, so the next update need not do it again.
 void ScrollView::SetScrollAmount(Vec2 amount) {
     StopMoving();
     RefreshLayout(*node);
-    const Rect bounds = ScrollBounds();
+    const Rect bounds = MeasureNow();
+    boundsChanged = false;
+    barsDueAt = 0;
     const Rect view = panel->LocalRect();
     const Vec2 covered = (bounds.Size() - view.Size()) * glm::clamp(amount, 0.0F, 1.0F);
     const Vec2 topLeft{bounds.min.x + covered.x, bounds.max.y - covered.y};
@@ -288,7 +312,7 @@ void ScrollView::LateUpdate() {
         RefreshLayout(*node);
         boundsChanged = false;
         barsDueAt = 0;
-        moving = moving || glm::length(Overshoot()) > kNegligible;
+        moving = moving || glm::length(Overshoot(MeasureNow())) > kNegligible;
     }
     if (dragging && seconds > 0) {
         const Vec2 speed = std::exchange(draggedThisFrame, {}) / seconds;
@@ -313,14 +337,14 @@ void ScrollView::RollWheel(float seconds) {
     const Vec2 step = StepOf(wheelLeft, kWheelStrength, seconds);
     wheelLeft -= step;
     MoveRelative(step);
-    if (const Vec2 overshoot = Overshoot(); glm::dot(overshoot, step) < 0) {
+    if (const Vec2 overshoot = Overshoot(FrameScrollBounds()); glm::dot(overshoot, step) < 0) {
         wheelLeft = {};
         MoveRelative(overshoot);
     }
 }
 
 void ScrollView::Coast(float seconds) {
-    const Vec2 overshoot = Overshoot();
+    const Vec2 overshoot = Overshoot(FrameScrollBounds());
     const bool beyondEnd = glm::length(overshoot) > kNegligible;
     velocity *= 1 - SpringShare(beyondEnd ? kFrictionBeyondEnd : kFriction, seconds);
     velocity = glm::length(velocity) > kSlowestCoast ? velocity : Vec2(0);
@@ -335,8 +359,9 @@ void ScrollView::Coast(float seconds) {
 
 void ScrollView::UpdateBars() {
     barsDueAt = Time::UnscaledNow() + kBarCheckSeconds;
-    const Vec2 amount = ScrollAmount();
-    const Vec2 content = ScrollBounds().Size();
+    const Rect bounds = FrameScrollBounds();
+    const Vec2 amount = ScrollAmount(bounds);
+    const Vec2 content = bounds.Size();
     const Vec2 view = panel->ClipSize();
     for (int axis = 0; axis < 2; ++axis) {
         const Handle<ScrollBar>& bar = axis == 0 ? horizontalBar : verticalBar;

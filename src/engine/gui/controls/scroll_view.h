@@ -28,7 +28,10 @@ public:
 
     /// At its next update, corrects the bars and starts back from beyond the content's end. Grids and
     /// tables call it themselves.
-    void InvalidateBounds() { boundsChanged = true; }
+    void InvalidateBounds() {
+        boundsChanged = true;
+        measuredFrame = kNotMeasured;
+    }
 
     /// Moves the content at once, without any limit.
     void MoveRelative(Vec2 delta);
@@ -100,9 +103,17 @@ private:
 
     bool IsSpringing() const;
     Rect ScrollBounds() const;
+    Rect ScrollBounds(const Rect& content) const;
+    Vec2 ScrollAmount(const Rect& bounds) const;
+
+    /// `ScrollBounds` measured at most once a frame: scrolling moves the content and the view alike, so only
+    /// a change of the content, which `InvalidateBounds` tells, needs a new measure within a frame.
+    Rect FrameScrollBounds();
+    Rect MeasureNow();
 
     /// The movement that would bring the view back within the content.
     Vec2 Overshoot() const;
+    Vec2 Overshoot(const Rect& bounds) const;
 
     void Coast(float seconds);
     void RollWheel(float seconds);
@@ -120,6 +131,10 @@ private:
     bool moving = false;
     bool boundsChanged = true;
     double barsDueAt = 0;
+
+    static constexpr std::int64_t kNotMeasured = -1;
+    Rect measuredContent;
+    std::int64_t measuredFrame = kNotMeasured;
 };
 
 /// The spring of a scroll view: the clip rectangle stays where it is on the screen. A target beyond the

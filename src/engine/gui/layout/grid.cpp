@@ -53,21 +53,65 @@ void Table::Describe(Fields& fields) {
     fields.Add("cellAlign", cellAlign);
 }
 
+void Table::Refresh() {
+    if (IsRepositionPending() || !reflowPending) {
+        Arranger::Refresh();
+        return;
+    }
+    Reflow();
+}
+
+void Table::Remeasure(const Node& child) {
+    placed.erase(&child);
+    reflowPending = true;
+}
+
+Rect Table::Measure(const Node& child) {
+    return AtRestScale(child, WidgetBounds(child, child).value_or(Rect{}));
+}
+
 void Table::Arrange() {
     const List<Handle<Node>> children = SortedChildren();
+    List<Rect> bounds;
+    for (const Handle<Node>& child : children) {
+        bounds.push_back(Measure(*child));
+    }
+    Place(children, bounds);
+}
+
+// A node that died may leave its address to a new one, which the handle tells apart.
+void Table::Reflow() {
+    const List<Handle<Node>> children = SortedChildren();
+    List<Rect> bounds;
+    for (const Handle<Node>& child : children) {
+        const auto known = placed.find(child.Get());
+        if (known != placed.end() && known->second.child == child) {
+            bounds.push_back(known->second.bounds);
+            continue;
+        }
+        if (child->ActiveSelf()) {
+            RefreshLayout(*child);
+        }
+        bounds.push_back(Measure(*child));
+    }
+    Place(children, bounds);
+    NotifyScrollView();
+    onReposition();
+}
+
+void Table::Place(const List<Handle<Node>>& children, const List<Rect>& bounds) {
+    reflowPending = false;
+    placed.clear();
     const int count = children.Count();
     if (count == 0) {
         return;
     }
     const int perRow = columns > 0 ? std::min(columns, count) : count;
-    List<Rect> bounds;
     List<float> widths(perRow);
     List<float> heights((count - 1) / perRow + 1);
     for (int index = 0; index < count; ++index) {
-        const Node& child = *children[index];
-        bounds.push_back(AtRestScale(child, WidgetBounds(child, child).value_or(Rect{})));
-        widths[index % perRow] = std::max(widths[index % perRow], bounds.back().Size().x);
-        heights[index / perRow] = std::max(heights[index / perRow], bounds.back().Size().y);
+        widths[index % perRow] = std::max(widths[index % perRow], bounds[index].Size().x);
+        heights[index / perRow] = std::max(heights[index / perRow], bounds[index].Size().y);
     }
 
     const List<float> lefts = Edges(widths, gap.x);
@@ -78,6 +122,7 @@ void Table::Arrange() {
         const Vec2 cellMin = topLeft + Vec2(lefts[index % perRow], -tops[index / perRow] - cellSize.y);
         const Vec2 slack = (cellSize - bounds[index].Size()) * PivotOffset(cellAlign);
         SetLocalXY(*children[index], cellMin + slack - bounds[index].min);
+        placed[children[index].Get()] = {children[index], bounds[index]};
     }
 }
 

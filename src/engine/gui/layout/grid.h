@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "engine/gui/layout/arranger.h"
 
 namespace wm {
@@ -28,6 +30,15 @@ protected:
 class Table : public Arranger {
 public:
     void Describe(Fields& fields) override;
+    void Refresh() override;
+
+    /// Lays the children out before they are next drawn, measuring only those that it did not place the last
+    /// time and those named to `Remeasure`: for a list whose rows come and go while the others stay as they
+    /// were. A `RequestReposition` still measures them all.
+    void RequestReflow() { reflowPending = true; }
+
+    /// At the next reflow, measures this child again.
+    void Remeasure(const Node& child);
 
     /// 0 puts everything in one row.
     int columns = 1;
@@ -38,6 +49,20 @@ public:
 
 protected:
     void Arrange() override;
+
+private:
+    struct Placed {
+        Handle<Node> child;
+        Rect bounds;
+    };
+
+    void Reflow();
+    static Rect Measure(const Node& child);
+    void Place(const List<Handle<Node>>& children, const List<Rect>& bounds);
+
+    /// The children of the last layout, by node, with their measured bounds.
+    std::unordered_map<const Node*, Placed> placed;
+    bool reflowPending = false;
 };
 
 }  // namespace wm

@@ -108,12 +108,20 @@ void GrassHintUI::ReadChosenRod() {
 }
 
 void GrassHintUI::SetMainUIVisible(bool visible) {
-    const bool allowed = visible && !HuntingZoneMgr::Instance().IsInHuntingZone() &&
-                         LocalSave::GetBool(LocalSaveDef::GRASSHINT_UI_TOGGLE, true);
+    const bool allowed = visible && !HuntingZoneMgr::Instance().IsInHuntingZone() && IsToggledOn();
     if (!allowed && mainUIVisible) {
         SetVisible(false);
     }
     mainUIVisible = allowed;
+}
+
+// The HUD asks every second; checking the saved value's record each time would cost a few strings.
+bool GrassHintUI::IsToggledOn() {
+    if (toggleVersion != LocalSave::Version()) {
+        toggleVersion = LocalSave::Version();
+        toggledOn = LocalSave::GetBool(LocalSaveDef::GRASSHINT_UI_TOGGLE, true);
+    }
+    return toggledOn;
 }
 
 void GrassHintUI::RefreshByPlayerPostion() {

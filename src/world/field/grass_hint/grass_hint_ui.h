@@ -62,6 +62,7 @@ private:
     void OnWalkPostion(Vec3 position);
     void OnPetDexSync(Ref<MSG::MsgPetDexSync> sync);
     void ShowIfAllowed(bool inArea);
+    bool IsToggledOn();
     void ShowPets(const List<std::uint32_t>& pets);
     void toggleFold();
     void reinitRodContainer();
@@ -76,6 +77,8 @@ private:
     Vec3 prevPosition;
     bool hasPosition = false;
     bool mainUIVisible = false;
+    std::uint64_t toggleVersion = ~std::uint64_t{0};
+    bool toggledOn = true;
     Handle<Node> rodContainer;
     Handle<Node> rodMenuFoldSprite;
     Handle<Node> rodMenuUnfoldSprite;

@@ -86,6 +86,16 @@ TEST_F(ScrollViewTest, FollowsTheWheelAndItsBar) {
     EXPECT_EQ(RestingPlace().y, 350);
 }
 
+// Each frame measures once; a cell that grows without a word is found by the bar all the same.
+TEST_F(ScrollViewTest, TheBarFindsContentThatGrewUntold) {
+    LoadList();
+    view->SetScrollAmount({0, 1});
+    cells->Child(0)->Get<Widget>()->SetHeight(2100);
+    RunFor(1);
+    // The first cell now reaches 1000 above the list.
+    EXPECT_NEAR(view->VerticalBar()->BarSize(), 400.0F / 3000, 1e-4);
+}
+
 TEST_F(ScrollViewTest, PagesSnapAndAPagerMayTakeOver) {
     Load(R"(<ScrollView name="View" size="600 300" movement="Horizontal">
         <Grid name="Cells" cell="600 300"><With class="CenterOnChild"/><Widget size="600 300"/></Grid></ScrollView>)",
