@@ -1,4 +1,5 @@
 #include "activities/events/partner/tolvek_config.h"
+#include "activities/welfare/level_reward_config.h"
 #include "config/config_base.h"
 #include "support/game/tables.h"
 
@@ -31,6 +32,15 @@ TEST(Tolvek, TheFirstPetPicksTheExtraItemAndPet) {
     EXPECT_FALSE(rows.GetConfig(2)->pet.GetRewardItem(4));
     EXPECT_FALSE(rows.GetConfig(1)->item.GetRewardItem(2));
     EXPECT_FALSE(rows.GetConfig(3)->pet.GetRewardItem(1));
+}
+
+TEST(Tolvek, ALevelRewardGivesThePartnerItemAfterItsOwnRewards) {
+    test::FillTable<LevelRewardConfigMgr>("Id|Level|ItemId|ItemNumber|TolvekItem",
+                                          {"1|5|100000|5|100100,1;100101,2;100103,3", "2|10|100000|5|"});
+    const RewardList rewards = LevelRewardConfigMgr::Instance().GetConfig(1)->GetRewardItemList(4);
+    ASSERT_EQ(rewards.Count(), 2);
+    EXPECT_EQ(rewards[1]->id, 100101U);
+    EXPECT_EQ(LevelRewardConfigMgr::Instance().GetConfig(2)->GetRewardItemList(4).Count(), 1);
 }
 
 }  // namespace

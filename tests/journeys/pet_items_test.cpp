@@ -88,8 +88,10 @@ TEST_F(Journey, PetItems) {
     Tap("MessageBoxUI/YesButton");
     WaitUntil("the new skill", [] { return FirstPet()->skillInfo[0]->skillId == kBarrelRoll; });
     EXPECT_NE(forgotten, kBarrelRoll);
-    TapThroughTips();
-    Settle();
+    WaitUntilGone("LearnSkillUI");
+    WaitForText("has learned Barrel Roll");
+    Tap("SystemTipsUI/Container/NextButton");
+    WaitUntilGone("SystemTipsUI");
 
     Tap("PetNewUI/BackContainer/BackButton");
     WaitUntilGone("PetNewUI");

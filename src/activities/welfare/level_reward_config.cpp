@@ -1,7 +1,5 @@
 #include "activities/welfare/level_reward_config.h"
 
-#include "engine/base/pending.h"
-
 namespace wm {
 
 WM_CONFIG_TABLE(LevelRewardConfigMgr);
@@ -9,13 +7,13 @@ WM_CONFIG_TABLE(LevelRewardConfigMgr);
 void LevelRewardConfig::LoadByLine() {
     WM_READ_COLUMNS(Id, Level);
     rwdCfgMgr.Load(*this);
-    TolvekItem = GetValueOr<std::uint32_t>("TolvekItem", 0);
+    tolvekItemCfg.Load(*this);
 }
 
 RewardList LevelRewardConfig::GetRewardItemList(std::uint32_t firstPetCfgId) const {
     RewardList rewards = rwdCfgMgr.GetRewardItemList();
-    if (TolvekItem != 0 && firstPetCfgId != 0) {
-        Pending("TolvekItemConfig.GetRewardItemByPet");
+    if (const Ref<RewardItem> partner = tolvekItemCfg.GetRewardItem(firstPetCfgId)) {
+        rewards.push_back(partner);
     }
     return rewards;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "activities/events/partner/tolvek_config.h"
 #include "config/config_base.h"
 #include "config/config_mgr_template.h"
 #include "config/reward_config_mgr.h"
@@ -21,8 +22,8 @@ struct LevelRewardConfig : ConfigBase {
     std::uint32_t Level = 0;
     RewardConfigMgr rwdCfgMgr;
 
-    /// 0 for none.
-    std::uint32_t TolvekItem = 0;
+    /// The partner-event item that the first pet's species picks, when the row names them.
+    TolvekItemConfig tolvekItemCfg;
 };
 
 using LevelRewardConfigMgr = ConfigMgrTemplate<std::uint32_t, LevelRewardConfig>;
