@@ -9,6 +9,7 @@
 #include "sandbox/battle/battle.h"
 #include "sandbox/features/cross_league.h"
 #include "sandbox/features/grades.h"
+#include "sandbox/features/league_teams.h"
 #include "sandbox/features/pet_rules.h"
 #include "sandbox/features/pets.h"
 #include "sandbox/features/wallet.h"
@@ -59,7 +60,7 @@ struct CrossLeagueRecord {
     std::uint32_t losses = 0;
     std::uint32_t todayPoints = 0;
     std::uint32_t bestRank = 0;
-    List<List<std::uint64_t>> teams;
+    LeagueTeams teams;
 };
 WM_SANDBOX_SAVED(CrossLeagueRecord, day, fights, wins, losses, todayPoints, bestRank, teams);
 
@@ -80,10 +81,6 @@ CrossLeagueRecord& RecordOf(Session& session) {
         record.todayPoints = 0;
     }
     return record;
-}
-
-List<std::uint64_t>* TeamOf(CrossLeagueRecord& record, std::uint32_t teamIndex) {
-    return teamIndex < kTeams ? &record.teams[static_cast<int>(teamIndex)] : nullptr;
 }
 
 Ref<MSG::MsgCrossServerLeagueTimeInterval> Interval(std::uint32_t start, std::uint32_t end) {
@@ -122,17 +119,8 @@ void SendRank(Session& session) {
 }
 
 void SendTeams(Session& session) {
-    CrossLeagueRecord& record = RecordOf(session);
-    MSG::MsgCrossPvpLeaguePetTeamSync sync;
-    for (std::uint32_t index = 0; index < kTeams; ++index) {
-        List<std::uint64_t>& team = *TeamOf(record, index);
-        team = team.FindAll([&](std::uint64_t petId) { return HasPet(session, petId); });
-        const auto entry = MakeRef<MSG::MsgCrossPvpLeaguePetTeam>();
-        entry->teamIndex = index;
-        entry->petIds = team;
-        sync.petTeams.push_back(entry);
-    }
-    session.Send(MSG_CROSSPVPLEAGUE_PET_TEAM_SYNC, sync);
+    SendLeagueTeams<MSG::MsgCrossPvpLeaguePetTeamSync, MSG::MsgCrossPvpLeaguePetTeam>(
+        session, RecordOf(session).teams, MSG_CROSSPVPLEAGUE_PET_TEAM_SYNC);
 }
 
 void OnEnterWorld(Session& session) {
@@ -142,21 +130,14 @@ void OnEnterWorld(Session& session) {
 }
 
 void OnAddPet(Session& session, const MSG::MsgCrossPvpLeagueAddpetToTeamReq& request) {
-    List<std::uint64_t>* team = TeamOf(RecordOf(session), request.teamIndex);
-    MSG::MsgCrossPvpLeagueAddpetToTeamRes reply;
-    reply.teamIndex = request.teamIndex;
-    if (AddToBattleTeam(session, team, request.petId, static_cast<int>(kMostPets))) {
-        reply.petId = request.petId;
-    }
-    session.Send(MSG_CROSSPVPLEAGUE_ADDPET_TO_TEAM_RES, reply);
+    AddToLeagueTeam<MSG::MsgCrossPvpLeagueAddpetToTeamRes>(session, RecordOf(session).teams, request,
+                                                           static_cast<int>(kMostPets),
+                                                           MSG_CROSSPVPLEAGUE_ADDPET_TO_TEAM_RES);
 }
 
 void OnRemovePet(Session& session, const MSG::MsgCrossPvpLeagueRemovePetFromTeamReq& request) {
-    List<std::uint64_t>* team = TeamOf(RecordOf(session), request.teamIndex);
-    MSG::MsgCrossPvpLeagueRemovePetFromTeamRes reply;
-    reply.teamIndex = request.teamIndex;
-    reply.petId = team && team->Remove(request.petId) ? request.petId : 0;
-    session.Send(MSG_CROSSPVPLEAGUE_REMOVEPET_FROM_TEAM_RES, reply);
+    RemoveFromLeagueTeam<MSG::MsgCrossPvpLeagueRemovePetFromTeamRes>(
+        session, RecordOf(session).teams, request, MSG_CROSSPVPLEAGUE_REMOVEPET_FROM_TEAM_RES);
 }
 
 Ref<MSG::MsgCrossServerEndFightPlayerInfo> EndOf(Session& session, Ref<MSG::MsgCrossServerPlayerInfo> player,
@@ -224,7 +205,7 @@ void Match(Session& session, std::uint32_t ticket) {
 
 std::uint32_t StartSearch(Session& session, std::uint32_t teamIndex) {
     CrossLeagueRecord& record = RecordOf(session);
-    const List<std::uint64_t>* team = TeamOf(record, teamIndex);
+    const List<std::uint64_t>* team = LeagueTeamAt(record.teams, teamIndex);
     CrossSearch& search = session.State<CrossSearch>();
     if (search.waiting) {
         return kErrorSearching;

@@ -6,6 +6,7 @@
 #include "pvp/grades/pvp_grade_type.h"
 #include "sandbox/battle/battle.h"
 #include "sandbox/features/grades.h"
+#include "sandbox/features/league_teams.h"
 #include "sandbox/features/pet_rules.h"
 #include "sandbox/features/pets.h"
 #include "sandbox/roles/online.h"
@@ -43,7 +44,7 @@ struct LeagueRecord {
     std::uint32_t fights = 0;
     std::uint32_t wins = 0;
     std::uint32_t losses = 0;
-    List<List<std::uint64_t>> teams;
+    LeagueTeams teams;
 };
 WM_SANDBOX_SAVED(LeagueRecord, day, fights, wins, losses, teams);
 
@@ -63,10 +64,6 @@ LeagueRecord& RecordOf(Session& session) {
         record.fights = 0;
     }
     return record;
-}
-
-List<std::uint64_t>* TeamOf(LeagueRecord& record, std::uint32_t teamIndex) {
-    return teamIndex < kTeams ? &record.teams[static_cast<int>(teamIndex)] : nullptr;
 }
 
 void SendBaseInfo(Session& session) {
@@ -97,17 +94,8 @@ void SendSeason(Session& session) {
 }
 
 void SendTeams(Session& session) {
-    LeagueRecord& record = RecordOf(session);
-    MSG::MsgPvpLeaguePetTeamSync sync;
-    for (std::uint32_t index = 0; index < kTeams; ++index) {
-        List<std::uint64_t>& team = *TeamOf(record, index);
-        team = team.FindAll([&](std::uint64_t petId) { return HasPet(session, petId); });
-        const auto entry = MakeRef<MSG::MsgPvpLeaguePetTeam>();
-        entry->teamIndex = index;
-        entry->petIds = team;
-        sync.petTeams.push_back(entry);
-    }
-    session.Send(MSG_PVPLEAGUE_PET_TEAM_SYNC, sync);
+    SendLeagueTeams<MSG::MsgPvpLeaguePetTeamSync, MSG::MsgPvpLeaguePetTeam>(session, RecordOf(session).teams,
+                                                                            MSG_PVPLEAGUE_PET_TEAM_SYNC);
 }
 
 void OnEnterWorld(Session& session) {
@@ -117,21 +105,14 @@ void OnEnterWorld(Session& session) {
 }
 
 void OnAddPet(Session& session, const MSG::MsgPvpLeagueAddpetToTeamReq& request) {
-    List<std::uint64_t>* team = TeamOf(RecordOf(session), request.teamIndex);
-    MSG::MsgPvpLeagueAddpetToTeamRes reply;
-    reply.teamIndex = request.teamIndex;
-    if (AddToBattleTeam(session, team, request.petId, static_cast<int>(kMostPets))) {
-        reply.petId = request.petId;
-    }
-    session.Send(MSG_PVPLEAGUE_ADDPET_TO_TEAM_RES, reply);
+    AddToLeagueTeam<MSG::MsgPvpLeagueAddpetToTeamRes>(session, RecordOf(session).teams, request,
+                                                      static_cast<int>(kMostPets),
+                                                      MSG_PVPLEAGUE_ADDPET_TO_TEAM_RES);
 }
 
 void OnRemovePet(Session& session, const MSG::MsgPvpLeagueRemovePetFromTeamReq& request) {
-    List<std::uint64_t>* team = TeamOf(RecordOf(session), request.teamIndex);
-    MSG::MsgPvpLeagueRemovePetFromTeamRes reply;
-    reply.teamIndex = request.teamIndex;
-    reply.petId = team && team->Remove(request.petId) ? request.petId : 0;
-    session.Send(MSG_PVPLEAGUE_REMOVEPET_FROM_TEAM_RES, reply);
+    RemoveFromLeagueTeam<MSG::MsgPvpLeagueRemovePetFromTeamRes>(session, RecordOf(session).teams, request,
+                                                                MSG_PVPLEAGUE_REMOVEPET_FROM_TEAM_RES);
 }
 
 void Finish(Session& session, ePlayerFightResult outcome) {
@@ -164,7 +145,7 @@ void Match(Session& session, std::uint32_t ticket) {
 
 std::uint32_t StartSearch(Session& session, std::uint32_t teamIndex) {
     LeagueRecord& record = RecordOf(session);
-    const List<std::uint64_t>* team = TeamOf(record, teamIndex);
+    const List<std::uint64_t>* team = LeagueTeamAt(record.teams, teamIndex);
     Search& search = session.State<Search>();
     if (search.waiting) {
         return kErrorSearching;

@@ -24,10 +24,6 @@ namespace {
 
 constexpr auto kType = eActivityType::eATT_AccumulateCharge;
 constexpr std::uint32_t kEntryGroup = 0;
-constexpr int kRewardIcons = 4;
-constexpr int kClaimableBand = 1;
-constexpr int kAheadBand = 2;
-constexpr int kTakenBand = 3;
 constexpr float kShownPerUnit = 10;
 constexpr Vec3 kListTop{0, -140, 0};
 constexpr float kSpringStrength = 50;
@@ -56,21 +52,7 @@ WM_ACTIVITY_PAGE(ActivityChargeUIModule, 7, kType, "ChargeContainer");
 void ActivityChargeWidget::Init(Handle<Node> node) {
     IGridItemValue::Init(std::move(node));
     chargeLabel = Bind<Label>("TitleLabel/ValueLabel");
-    rwdItemWigetList.clear();
-    for (int place = 1; place <= kRewardIcons; ++place) {
-        rwdItemWigetList.push_back(
-            MakeRef<RewardItemWidget>(BindNode(Format("RwdItemContainer/RwdItemButton{0}", place))));
-    }
-    goButton = BindNode("ButtonContainer/GoButton");
-    getButton = BindNode("ButtonContainer/GetButton");
-    getRwdSprite = BindNode("ButtonContainer/GetRwdSprite");
-    UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(parentGO, "ButtonContainer/GetButton",
-                                                                      {this, &ActivityChargeWidget::OnGet},
-                                                                      MSG_CHARGE_REWARD_GETREWARD_RES);
-    OnClick("ButtonContainer/GoButton", [] {
-        ActivityUI::Instance().SetVisible(false);
-        VipBuyUITool::ShowCharge();
-    });
+    BindStep(MSG_CHARGE_REWARD_GETREWARD_RES, {this, &ActivityChargeWidget::OnGet});
 }
 
 void ActivityChargeWidget::RefreshUI(std::uint32_t rwdId) {
@@ -82,20 +64,7 @@ void ActivityChargeWidget::RefreshUI(std::uint32_t rwdId) {
     }
     chargeLabel->SetText(
         MsgCfgTool::GetMsgCfgFormat("ActivityChargeUIModule_0", entry->condition1 * kShownPerUnit));
-    RewardTool::SetRwdItemWidgetList(rwdItemWigetList, ActivityTool::GetAtyRwdThingList(entry));
-    goButton->SetActive(false);
-    getButton->SetActive(false);
-    getRwdSprite->SetActive(false);
-    if (ChargeRewardMgr::Instance().IsGetReward(rwdId)) {
-        SetName(ActivityDiamondCostWidget::SortName(kTakenBand, rwdId));
-        getRwdSprite->SetActive(true);
-    } else if (!IsReached(*entry)) {
-        SetName(ActivityDiamondCostWidget::SortName(kAheadBand, rwdId));
-        goButton->SetActive(true);
-    } else {
-        SetName(ActivityDiamondCostWidget::SortName(kClaimableBand, rwdId));
-        getButton->SetActive(true);
-    }
+    ShowStep(rwdId, entry, ChargeRewardMgr::Instance().IsGetReward(rwdId), IsReached(*entry));
 }
 
 void ActivityChargeWidget::OnGet() {
@@ -134,17 +103,7 @@ void ActivityChargeUIModule::Refresh() {
     chargeValueLabel->SetText(MsgCfgTool::GetMsgCfgFormat(
         "ActivityChargeUIModule_0",
         ChargeMgr::Instance().GetPayRealCurrencyNumber() * static_cast<std::uint32_t>(kShownPerUnit)));
-    List<std::uint32_t> listed;
-    for (const Ref<MSG::MsgActivityRewardItem>& entry : Entries()) {
-        listed.push_back(entry->atyRwdId);
-    }
-    chargeWidgetGrid->DeleteNoInList(listed);
-    for (const std::uint32_t id : listed) {
-        if (const Ref<ActivityChargeWidget> row = chargeWidgetGrid->GetOrAdd(id)) {
-            row->RefreshUI(id);
-        }
-    }
-    chargeWidgetGrid->RePositionNow();
+    RefreshStepRows(*chargeWidgetGrid, Entries());
     if (const Handle<ScrollView> scroll = Bind<ScrollView>("ScrollView")) {
         scroll->SpringTo(kListTop, kSpringStrength);
     }

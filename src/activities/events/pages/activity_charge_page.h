@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "activities/events/pages/reward_step_row.h"
 #include "activities/window/activity_page.h"
 #include "ui/framework/list_cell.h"
 #include "ui/framework/ui_grid_template.h"
@@ -14,10 +15,9 @@ struct MsgChargeRewardGetRewardRes;
 namespace wm {
 
 class Label;
-class RewardItemWidget;
 
 /// One step of the charge total, its rewards and its claim.
-class ActivityChargeWidget : public IGridItemValue {
+class ActivityChargeWidget : public RewardStepRow {
 public:
     void Init(Handle<Node> node) override;
     void RefreshUI(std::uint32_t rwdId);
@@ -26,10 +26,6 @@ private:
     void OnGet();
 
     Handle<Label> chargeLabel;
-    List<Ref<RewardItemWidget>> rwdItemWigetList;
-    Handle<Node> goButton;
-    Handle<Node> getButton;
-    Handle<Node> getRwdSprite;
     Ref<MSG::MsgActivityRewardItem> atyRwdItem;
 };
 

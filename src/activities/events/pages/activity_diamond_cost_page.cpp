@@ -22,10 +22,6 @@ namespace {
 
 constexpr auto kType = eActivityType::eATT_DiamondCost;
 constexpr std::uint32_t kEntryGroup = 0;
-constexpr int kRewardIcons = 4;
-constexpr int kClaimableBand = 1;
-constexpr int kAheadBand = 2;
-constexpr int kTakenBand = 3;
 constexpr Vec3 kListTop{0, -140, 0};
 constexpr float kSpringStrength = 50;
 
@@ -49,25 +45,7 @@ WM_ACTIVITY_PAGE(ActivityDiamondCostUIModule, 11, kType, "DiamondCostContainer")
 void ActivityDiamondCostWidget::Init(Handle<Node> node) {
     IGridItemValue::Init(std::move(node));
     diamondLabel = Bind<Label>("TitleLabel/ValueLabel");
-    rwdItemWigetList.clear();
-    for (int place = 1; place <= kRewardIcons; ++place) {
-        rwdItemWigetList.push_back(
-            MakeRef<RewardItemWidget>(BindNode(Format("RwdItemContainer/RwdItemButton{0}", place))));
-    }
-    goButton = BindNode("ButtonContainer/GoButton");
-    getButton = BindNode("ButtonContainer/GetButton");
-    getRwdSprite = BindNode("ButtonContainer/GetRwdSprite");
-    UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(
-        parentGO, "ButtonContainer/GetButton", {this, &ActivityDiamondCostWidget::OnGet},
-        MSG_DIAMOND_REWARD_GETRWD_RES);
-    OnClick("ButtonContainer/GoButton", [] {
-        ActivityUI::Instance().SetVisible(false);
-        VipBuyUITool::ShowCharge();
-    });
-}
-
-std::string ActivityDiamondCostWidget::SortName(int band, std::uint32_t rwdId) {
-    return Format("{0}{1:D10}", band, rwdId);
+    BindStep(MSG_DIAMOND_REWARD_GETRWD_RES, {this, &ActivityDiamondCostWidget::OnGet});
 }
 
 void ActivityDiamondCostWidget::RefreshUI(std::uint32_t rwdId) {
@@ -77,20 +55,7 @@ void ActivityDiamondCostWidget::RefreshUI(std::uint32_t rwdId) {
     }
     atyRwdItem = entry;
     diamondLabel->SetText(MsgCfgTool::GetMsgCfgFormat("ActivityChargeUIModule_0", entry->condition1));
-    RewardTool::SetRwdItemWidgetList(rwdItemWigetList, ActivityTool::GetAtyRwdThingList(entry));
-    goButton->SetActive(false);
-    getButton->SetActive(false);
-    getRwdSprite->SetActive(false);
-    if (DiamondCostRewardMgr::Instance().IsGetReward(rwdId)) {
-        SetName(SortName(kTakenBand, rwdId));
-        getRwdSprite->SetActive(true);
-    } else if (!IsReached(*entry)) {
-        SetName(SortName(kAheadBand, rwdId));
-        goButton->SetActive(true);
-    } else {
-        SetName(SortName(kClaimableBand, rwdId));
-        getButton->SetActive(true);
-    }
+    ShowStep(rwdId, entry, DiamondCostRewardMgr::Instance().IsGetReward(rwdId), IsReached(*entry));
 }
 
 void ActivityDiamondCostWidget::OnGet() {
@@ -127,17 +92,7 @@ void ActivityDiamondCostUIModule::ListenRedPoint(const Tracked* owner, Action<> 
 void ActivityDiamondCostUIModule::Refresh() {
     IActivityUIModule::Refresh();
     valueLabel->SetText(Format("{0}", DiamondCostRewardMgr::Instance().GetCurCostDiamond()));
-    List<std::uint32_t> listed;
-    for (const Ref<MSG::MsgActivityRewardItem>& entry : Entries()) {
-        listed.push_back(entry->atyRwdId);
-    }
-    diamondWidgetGrid->DeleteNoInList(listed);
-    for (const std::uint32_t id : listed) {
-        if (const Ref<ActivityDiamondCostWidget> row = diamondWidgetGrid->GetOrAdd(id)) {
-            row->RefreshUI(id);
-        }
-    }
-    diamondWidgetGrid->RePositionNow();
+    RefreshStepRows(*diamondWidgetGrid, Entries());
 }
 
 void ActivityDiamondCostUIModule::OnPreOpen() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "activities/events/pages/reward_step_row.h"
 #include "activities/window/activity_page.h"
 #include "ui/framework/list_cell.h"
 #include "ui/framework/ui_grid_template.h"
@@ -14,25 +15,17 @@ struct MsgDiamondRewardGetRwdRes;
 namespace wm {
 
 class Label;
-class RewardItemWidget;
 
 /// One spending threshold, its rewards and its claim.
-class ActivityDiamondCostWidget : public IGridItemValue {
+class ActivityDiamondCostWidget : public RewardStepRow {
 public:
     void Init(Handle<Node> node) override;
     void RefreshUI(std::uint32_t rwdId);
-
-    /// Claimable first, then those ahead, then those taken, each by id, whatever the ids' lengths.
-    static std::string SortName(int band, std::uint32_t rwdId);
 
 private:
     void OnGet();
 
     Handle<Label> diamondLabel;
-    List<Ref<RewardItemWidget>> rwdItemWigetList;
-    Handle<Node> goButton;
-    Handle<Node> getButton;
-    Handle<Node> getRwdSprite;
     Ref<MSG::MsgActivityRewardItem> atyRwdItem;
 };
 

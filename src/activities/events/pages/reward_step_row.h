@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/base/callback.h"
+#include "engine/base/list.h"
+#include "protocol/system/msg_types.pb.h"
+#include "ui/framework/list_cell.h"
+#include "ui/framework/ui_grid_template.h"
+
+namespace MSG {
+struct MsgActivityRewardItem;
+}  // namespace MSG
+
+namespace wm {
+
+class RewardItemWidget;
+
+/// A step of a running total, such as diamonds charged or spent: its rewards and, by its state, the way to
+/// the charge window, the claim button or the taken mark. Rows name themselves so that a list shows the steps
+/// to claim first, then those ahead, then those taken, each by id.
+class RewardStepRow : public IGridItemValue {
+public:
+    static std::string SortName(int band, std::uint32_t rwdId);
+
+protected:
+    /// The claim button waits for `claimReply`.
+    void BindStep(MsgTypes claimReply, Action<> claim);
+    void ShowStep(std::uint32_t rwdId, const Ref<MSG::MsgActivityRewardItem>& entry, bool isTaken,
+                  bool isReached);
+
+private:
+    List<Ref<RewardItemWidget>> rwdItemWigetList;
+    Handle<Node> goButton;
+    Handle<Node> getButton;
+    Handle<Node> getRwdSprite;
+};
+
+List<std::uint32_t> StepIds(const List<Ref<MSG::MsgActivityRewardItem>>& entries);
+
+/// Rows for the listed steps, in place of those no longer listed, so that an ended step cannot be claimed.
+template <class Row>
+void RefreshStepRows(UIGridTemplate<std::uint32_t, Row>& grid,
+                     const List<Ref<MSG::MsgActivityRewardItem>>& entries) {
+    const List<std::uint32_t> listed = StepIds(entries);
+    grid.DeleteNoInList(listed);
+    for (const std::uint32_t id : listed) {
+        if (const Ref<Row> row = grid.GetOrAdd(id)) {
+            row->RefreshUI(id);
+        }
+    }
+    grid.RePositionNow();
+}
+
+}  // namespace wm
