@@ -32,12 +32,19 @@ endfunction()
 
 # Adds the sources as library `name`, and that to the interface target `group`. It is linked whole because
 # classes register themselves from their own files.
+# Shared, each program is small and all of them use one copy, which the instrumented builds need to fit on a disk.
 function(wm_add_library name tier group)
-    if(ARGN)
+    if(NOT ARGN)
+        return()
+    endif()
+    if(WM_SHARED)
+        add_library(${name} SHARED ${ARGN})
+        target_link_libraries(${group} INTERFACE ${name})
+    else()
         add_library(${name} STATIC ${ARGN})
-        wm_use_tier(${name} ${tier})
         target_link_libraries(${group} INTERFACE $<LINK_LIBRARY:WHOLE_ARCHIVE,${name}>)
     endif()
+    wm_use_tier(${name} ${tier})
 endfunction()
 
 function(wm_subfolders result)

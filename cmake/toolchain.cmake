@@ -27,7 +27,14 @@ add_compile_options(
     -ffp-contract=off -fwrapv
     "SHELL:-Xclang -fno-pch-timestamp")
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED _GLIBCXX_ASSERTIONS)
-add_link_options(-fuse-ld=mold LINKER:--as-needed)
+option(WM_SHARED "Link the project's own libraries as shared libraries" OFF)
+if(WM_SHARED)
+    # A library whose classes only register themselves is still needed.
+    set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+    add_link_options(-fuse-ld=mold)
+else()
+    add_link_options(-fuse-ld=mold LINKER:--as-needed)
+endif()
 
 if(WM_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
