@@ -9,6 +9,8 @@ namespace {
 
 constexpr Vec2 kBelowTheLines{0, -380};
 constexpr char kTrace[] = "QuestUI/QuestWidget";
+constexpr std::uint32_t kCatchQuest = 9;
+constexpr char kStarter[] = "Brookle";
 constexpr char kFirstSkill[] = "FightUI/SkillContainer/Skill1";
 
 eQuestStatus StatusOf(std::uint32_t questId) {
@@ -144,8 +146,146 @@ protected:
     void GoIntoTheMeadow() {
         WaitForLine("Into the Meadow");
         FollowTheTraceUntil(4, eQuestStatus::eQS_InComplete);
+        TakeOnTheCatch();
         FollowTheTraceUntil(4, eQuestStatus::eQS_Complete);
         FollowTheTraceUntil(4, eQuestStatus::eQS_None);
+    }
+
+    // Fern's quest starts the guide to the pets, and then she looks at one.
+    void ShowAPet() {
+        FollowTheTrace();
+        WaitForLine("Look over your pets first.");
+        Tap("GuideUI/ButtonContainer/GuideButtonParent/ComputerButton");
+        WaitForLine("Tap to go on.");
+        TapGuideAnywhere();
+        WaitForLine("catch one in the tall grass.");
+        Tap("GuideUI/ButtonContainer/GuideButtonParent/BackButton");
+        WaitUntilGone("PetNewUI");
+        WaitForQuest(5, eQuestStatus::eQS_InComplete);
+        FollowTheTrace();
+        WaitFor("QuestSelectPetUI");
+        Shot("show_a_pet");
+        // The starter is the last pet standing, so Fern has to wait for one caught in the meadow.
+        TapText(kStarter);
+        WaitForLine("your last pet standing");
+        Tap("QuestSelectPetUI/BgContainer/CloseButton");
+        WaitUntilGone("QuestSelectPetUI");
+        CatchAPet();
+        FollowTheTrace();
+        WaitFor("QuestSelectPetUI");
+        Settle();
+        TapPetToSpare();
+        WaitOnTheRoad("Fern's thanks", [] { return StatusOf(5) != eQuestStatus::eQS_InComplete; });
+        if (StatusOf(5) == eQuestStatus::eQS_Complete) {
+            FollowTheTraceUntil(5, eQuestStatus::eQS_None);
+        }
+        Shot("egg_offered");
+    }
+
+    // The egg that Fern gave is the one she lost.
+    void BringTheEgg() {
+        FollowTheTraceUntil(6, eQuestStatus::eQS_InComplete);
+        FollowTheTrace();
+        WaitFor("QuestSelectEggUI");
+        Settle();
+        Shot("egg_chosen");
+        const Handle<Node> grid = Find("QuestSelectEggUI/TopContainer/Scroll View/Grid");
+        for (const Handle<Node>& egg : grid->Children()) {
+            if (egg->ActiveSelf()) {
+                Tap(egg);
+                break;
+            }
+        }
+        WaitOnTheRoad("the egg back", [] { return StatusOf(6) != eQuestStatus::eQS_InComplete; });
+        if (StatusOf(6) == eQuestStatus::eQS_Complete) {
+            FollowTheTraceUntil(6, eQuestStatus::eQS_None);
+        }
+    }
+
+    // The ferryman in the village, and the elder.
+    void GoHome() {
+        FollowTheTraceUntil(7, eQuestStatus::eQS_InComplete);
+        FollowTheTraceUntil(7, eQuestStatus::eQS_Complete);
+        FollowTheTraceUntil(7, eQuestStatus::eQS_None);
+        FollowTheTraceUntil(8, eQuestStatus::eQS_InComplete);
+        FollowTheTraceUntil(8, eQuestStatus::eQS_Complete);
+        FollowTheTraceUntil(8, eQuestStatus::eQS_None);
+        Shot("home_again");
+    }
+
+    // Kestrel has a second quest, for a talk beside the walk he sends the player on.
+    void TakeOnTheCatch() {
+        WaitFor("MainIconUI/NpcTalkButton");
+        Tap("MainIconUI/NpcTalkButton");
+        WaitOnTheRoad("the catch quest", [this] {
+            if (IsShown("NpcTalkUI")) {
+                TapAt(kBelowTheLines);
+            }
+            return StatusOf(kCatchQuest) == eQuestStatus::eQS_InComplete;
+        });
+        TalkToTheEnd();
+        Shot("catch_accepted");
+    }
+
+    // The catch guides lead the first wild battle: two attacks, and then a ball.
+    void CatchAPet() {
+        WalkIntoTheGrass();
+        PaceUntilEncounter();
+        WaitForLine("Wear it down first");
+        Shot("catch_guide");
+        TapGuideAnywhere();
+        WaitForLine("Attack once more");
+        Shot("catch_guide_attack");
+        WaitUntil("the pet worn out", [this] {
+            if (Shows("Now throw a ball!")) {
+                return true;
+            }
+            if (IsShown(kFirstSkill) && CanTap(kFirstSkill)) {
+                Tap(kFirstSkill);
+            } else if (IsShown(kFirstSkill) && IsShown("GuideUI/TalkWidget")) {
+                TapGuideAnywhere();
+            }
+            return false;
+        });
+        Shot("catch_guide_ball");
+        WaitUntil("the catch", [this] {
+            if (IsShown(kFirstSkill) && IsShown("GuideUI/TalkWidget") && !CanTap("FightUI/BallButton")) {
+                TapGuideAnywhere();
+            } else if (IsShown(kFirstSkill) && CanTap("FightUI/BallButton")) {
+                Tap("FightUI/BallButton");
+            } else if (IsShown("FightUI/ItemContainer") && Shows("Lantern Seed")) {
+                TapText("Lantern Seed");
+            }
+            return IsShown("FightCatchPetUI/NextButton");
+        });
+        Shot("caught");
+        Tap("FightCatchPetUI/NextButton");
+        LeaveBattle();
+        WaitForQuest(kCatchQuest, eQuestStatus::eQS_Complete);
+    }
+
+    // The tall grass lies down and to the right of the shepherd.
+    void WalkIntoTheGrass() {
+        constexpr float kStrideSeconds = 1.5F;
+        constexpr Vec2 kDownAndRight{30, -85};
+        WaitFor("WalkJoystick");
+        const Vec2 stick = TouchPoint("WalkJoystick");
+        TouchDown(stick);
+        TouchMove(stick + kDownAndRight);
+        RunFor(kStrideSeconds);
+        TouchUp(stick);
+        Shot("in_the_grass");
+    }
+
+    void TapPetToSpare() {
+        const Handle<Node> table = Find("QuestSelectPetUI/PetContainer/PetScrollView/Table");
+        for (const Handle<Node>& cell : table->Children()) {
+            if (cell->ActiveSelf() && TextOf(cell->Find("TitleLabel")) != kStarter) {
+                Tap(cell->Find("TitleLabel"));
+                return;
+            }
+        }
+        throw Error("No pet to spare");
     }
 
     void TalkToTheEnd() {
@@ -158,7 +298,7 @@ protected:
     }
 
     void FollowTheTrace() {
-        WaitFor(kTrace);
+        WaitOnTheRoad("the trace", [this] { return CanTap(kTrace); });
         Tap(kTrace);
     }
 
@@ -185,6 +325,9 @@ TEST_F(FirstHourJourney, FirstHour) {
     WinTheMatch();
     GoIntoTheMeadow();
     Shot("meadow");
+    ShowAPet();
+    BringTheEgg();
+    GoHome();
 }
 
 }  // namespace

@@ -275,9 +275,12 @@ void Journey::PaceUntilEncounter() {
     constexpr float kLegSeconds = 1.2F;
     constexpr int kMostLegs = 20;
     constexpr float kLegLength = 90;
+    const auto hasMet = [] { return FightMgr::Instance().IsInFight(); };
+    if (hasMet()) {
+        return;
+    }
     WaitFor("WalkJoystick");
     const Vec2 stick = TouchPoint("WalkJoystick");
-    const auto hasMet = [] { return FightMgr::Instance().IsInFight(); };
     TouchDown(stick);
     for (int leg = 0; leg < kMostLegs && !hasMet(); ++leg) {
         TouchMove(stick + Vec2(leg % 2 == 0 ? kLegLength : -kLegLength, 0));

@@ -111,7 +111,7 @@ protected:
     /// Ends a guide's step that names no control, as a tap anywhere does.
     void TapGuideAnywhere();
 
-    /// Walks to and fro with the stick until a wild pet is met.
+    /// Walks to and fro with the stick until a wild pet is met, unless one has been met already.
     void PaceUntilEncounter();
 
     /// Waits for a battle and fights it with the second skill, sending in the next pet after a faint, until
