@@ -1,3 +1,7 @@
+#include "activities/store/store_mgr.h"
+#include "activities/welfare/daily_sign_mgr.h"
+#include "config/item_config.h"
+#include "protocol/activity/store.pb.h"
 #include "quests/store/quest_info.h"
 #include "quests/store/quest_mgr.h"
 #include "support/game/journey.h"
@@ -11,6 +15,8 @@ constexpr Vec2 kBelowTheLines{0, -380};
 constexpr char kTrace[] = "QuestUI/QuestWidget";
 constexpr std::uint32_t kCatchQuest = 9;
 constexpr char kStarter[] = "Brookle";
+// A wanderer who asked to be friends before the function opened.
+constexpr std::uint64_t kTobin = 900000002;
 constexpr char kFirstSkill[] = "FightUI/SkillContainer/Skill1";
 
 eQuestStatus StatusOf(std::uint32_t questId) {
@@ -48,13 +54,24 @@ protected:
         });
     }
 
+    /// Waits until the control has been there to tap for a second, with the pop-ups of the way gone.
+    void WaitUntilSteadyOnScreen(const char* control) {
+        constexpr int kSteadyFrames = 30;
+        int steady = 0;
+        WaitOnTheRoad(control, [&] {
+            steady = CanTap(control) ? steady + 1 : 0;
+            return steady > kSteadyFrames;
+        });
+    }
+
     void WaitForLine(std::string_view line) {
         WaitOnTheRoad(Format("the text \"{0}\"", line), [&] { return static_cast<bool>(Shows(line)); });
         Settle();
     }
 
     void TapAwayPopUps() {
-        for (const char* away : {"PlayerChangeLvUI/BlurButton", "FuncOpenUI/BgContainer/BlurButton"}) {
+        for (const char* away :
+             {"PlayerChangeLvUI/BlurButton", "FuncOpenUI/BgContainer/BlurButton", "RewardUI/BlurButton"}) {
             if (IsShown(away) && CanTap(away)) {
                 Tap(away);
             }
@@ -123,23 +140,30 @@ protected:
     /// Follows the trace and talks on until the quest reaches the state. A townsman who stops the player on
     /// the way ends the walk, and a player then taps the trace again.
     void FollowTheTraceUntil(std::uint32_t questId, eQuestStatus status) {
-        constexpr int kIdleFramesBeforeRetap = 30;
-        int idleFrames = 0;
-        FollowTheTrace();
-        WaitOnTheRoad(Format("quest {0} in state {1}", questId, static_cast<int>(status)), [&] {
+        FollowTheTraceUntil(Format("quest {0} in state {1}", questId, static_cast<int>(status)),
+                            [&] { return StatusOf(questId) == status; });
+        TalkToTheEnd();
+        Settle();
+    }
+
+    void FollowTheTraceUntil(std::string_view what, const std::function<bool()>& condition) {
+        constexpr int kIdleFramesBeforeTap = 30;
+        int idleFrames = kIdleFramesBeforeTap;
+        WaitOnTheRoad(what, [&] {
+            if (condition()) {
+                return true;
+            }
             const bool isBusy = IsShown("NpcTalkUI") || AutoWalkMgr::Instance().IsAutoWalk() ||
                                 StageMgr::Instance().IsInSwitchStage() || !CanTap(kTrace);
             idleFrames = isBusy ? 0 : idleFrames + 1;
             if (IsShown("NpcTalkUI")) {
                 TapAt(kBelowTheLines);
-            } else if (idleFrames > kIdleFramesBeforeRetap) {
+            } else if (idleFrames > kIdleFramesBeforeTap) {
                 Tap(kTrace);
                 idleFrames = 0;
             }
-            return StatusOf(questId) == status;
+            return false;
         });
-        TalkToTheEnd();
-        Settle();
     }
 
     // Kestrel sends the player to Fern, over in the meadow, who asks to see a pet.
@@ -162,7 +186,7 @@ protected:
         Tap("GuideUI/ButtonContainer/GuideButtonParent/BackButton");
         WaitUntilGone("PetNewUI");
         WaitForQuest(5, eQuestStatus::eQS_InComplete);
-        FollowTheTrace();
+        FollowTheTraceUntil("the pet window", [this] { return IsShown("QuestSelectPetUI"); });
         WaitFor("QuestSelectPetUI");
         Shot("show_a_pet");
         // The starter is the last pet standing, so Fern has to wait for one caught in the meadow.
@@ -171,7 +195,7 @@ protected:
         Tap("QuestSelectPetUI/BgContainer/CloseButton");
         WaitUntilGone("QuestSelectPetUI");
         CatchAPet();
-        FollowTheTrace();
+        FollowTheTraceUntil("the pet window", [this] { return IsShown("QuestSelectPetUI"); });
         WaitFor("QuestSelectPetUI");
         Settle();
         TapPetToSpare();
@@ -184,8 +208,7 @@ protected:
 
     // The egg that Fern gave is the one she lost.
     void BringTheEgg() {
-        FollowTheTraceUntil(6, eQuestStatus::eQS_InComplete);
-        FollowTheTrace();
+        FollowTheTraceUntil("the egg window", [this] { return IsShown("QuestSelectEggUI"); });
         WaitFor("QuestSelectEggUI");
         Settle();
         Shot("egg_chosen");
@@ -211,6 +234,7 @@ protected:
         FollowTheTraceUntil(8, eQuestStatus::eQS_Complete);
         FollowTheTraceUntil(8, eQuestStatus::eQS_None);
         Shot("home_again");
+        MakeAFriend();
     }
 
     // Kestrel has a second quest, for a talk beside the walk he sends the player on.
@@ -288,6 +312,101 @@ protected:
         throw Error("No pet to spare");
     }
 
+    void HealTheTeam() {
+        WaitOnTheRoad("the shortcuts", [this] { return CanTap("ShortcutUI/ShortcutButton"); });
+        Tap("ShortcutUI/ShortcutButton");
+        WaitFor("ShortcutUI/HealButton");
+        Tap("ShortcutUI/HealButton");
+        WaitForLine("Your pets are rested");
+        Shot("healed");
+        Tap("SystemTipsUI/NextButton");
+        WaitUntilGone("SystemTipsUI");
+        Tap("ShortcutUI/ShortcutButton");
+    }
+
+    void TakeTheFirstMail() {
+        WaitFor("MainIconUI/MailButton/RedSprite");
+        Tap("MainIconUI/MailButton");
+        WaitFor("MailUI");
+        Settle();
+        Tap("MailUI/RightContainer/DownContainer/RewardButton");
+        WaitFor("MailUI/RightContainer/DownContainer/GetRewardSprite");
+        Shot("mail_taken");
+        Tap("MailUI/BackButton");
+        WaitUntilGone("MailUI");
+    }
+
+    void SignIn() {
+        WaitUntilSteadyOnScreen("WelfareButton");
+        Tap("WelfareButton");
+        WaitFor("ActivityUI");
+        Tap("ActivityUI/TabContainer/TabScrollView/Grid/TabButton203");
+        WaitUntil("today's sign", [] { return DailySignMgr::Instance().IsTodaySign(); });
+        Shot("signed_in");
+        Tap("ActivityUI/BackContainer/BackButton");
+        WaitUntilGone("ActivityUI");
+    }
+
+    void BuyInTheStore() {
+        WaitUntilSteadyOnScreen("MallButton");
+        Tap("MallButton");
+        WaitOnTheRoad("the store window", [this] { return IsShown("StoreUI"); });
+        Settle();
+        Shot("store");
+        const std::string find = ItemConfigMgr::Instance()
+                                     .GetConfig(StoreMgr::Instance().GetDailyItemInfoList().front()->itemId)
+                                     ->Name;
+        TapText(find);
+        WaitFor("BuyItemUI");
+        Tap("BuyItemUI/BuyButton");
+        WaitForLine("Bought!");
+        Shot("bought");
+        Tap("StoreUI/BackButton");
+        WaitUntilGone("StoreUI");
+    }
+
+    // The elder's pay reaches the level at which friends open, with their guide.
+    void MakeAFriend() {
+        WaitForLine("Friends are open!");
+        Shot("friends_open");
+        Tap("GuideUI/ButtonContainer/GuideButtonParent/FriendButton");
+        WaitOnTheRoad("the friends window", [this] { return IsShown("FriendUI"); });
+        WaitUntilSteadyOnScreen("FriendUI/TabButton3");
+        Tap("FriendUI/TabButton3");
+        Settle();
+        Tap(Format("FriendUI/FriendContainer/ApplyContainer/ScrollView/Grid/{0}/ButtonContainer/AgressButton",
+                   kTobin));
+        WaitForLine("You are friends now!");
+        Shot("friend");
+        Tap("FriendUI/BackButton");
+        WaitUntilGone("FriendUI");
+    }
+
+    // Market Day counts the purchase in the store.
+    void ClaimADailyTask() {
+        WalkAwayFromTheTownsfolk();
+        WaitUntilSteadyOnScreen("MainIconUI/QuestButton");
+        Tap("MainIconUI/QuestButton");
+        WaitFor("QuestInfoUI");
+        Tap("QuestInfoUI/TabButton2");
+        WaitFor("QuestInfoUI/20000000003/GetButton");
+        Shot("daily_task");
+        Tap("QuestInfoUI/20000000003/GetButton");
+        WaitFor("RewardFlyUI");
+        Shot("daily_task_claimed");
+    }
+
+    // The talk button takes the menu's place near the townsfolk.
+    void WalkAwayFromTheTownsfolk() {
+        constexpr float kStrideSeconds = 1;
+        WaitUntilSteadyOnScreen("WalkJoystick");
+        const Vec2 stick = TouchPoint("WalkJoystick");
+        TouchDown(stick);
+        TouchMove(stick + Vec2(0, -90));
+        RunFor(kStrideSeconds);
+        TouchUp(stick);
+    }
+
     void TalkToTheEnd() {
         WaitUntil("the end of the talk", [this] {
             if (IsShown("NpcTalkUI")) {
@@ -328,6 +447,11 @@ TEST_F(FirstHourJourney, FirstHour) {
     ShowAPet();
     BringTheEgg();
     GoHome();
+    HealTheTeam();
+    TakeTheFirstMail();
+    SignIn();
+    BuyInTheStore();
+    ClaimADailyTask();
 }
 
 }  // namespace
