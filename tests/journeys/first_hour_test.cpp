@@ -27,55 +27,10 @@ eQuestStatus StatusOf(std::uint32_t questId) {
 /// A new player's first hour, by taps alone: a picture before every tap, and no error in the log.
 class FirstHourJourney : public test::Journey {
 protected:
-    /// Taps the talk on until `line` shows.
-    void TalkUntil(std::string_view line) {
-        WaitUntil(Format("the line \"{0}\"", line), [&] {
-            if (Shows(line)) {
-                return true;
-            }
-            if (IsShown("NpcTalkUI")) {
-                TapAt(kBelowTheLines);
-            }
-            return false;
-        });
-    }
-
     void WaitForQuest(std::uint32_t questId, eQuestStatus status) {
         WaitOnTheRoad(Format("quest {0} in state {1}", questId, static_cast<int>(status)),
                       [&] { return StatusOf(questId) == status; });
         Settle();
-    }
-
-    /// Waits, and taps away the windows that a level reached brings on the way.
-    void WaitOnTheRoad(std::string_view what, const std::function<bool()>& condition) {
-        WaitUntil(what, [&] {
-            TapAwayPopUps();
-            return condition();
-        });
-    }
-
-    /// Waits until the control has been there to tap for a second, with the pop-ups of the way gone.
-    void WaitUntilSteadyOnScreen(const char* control) {
-        constexpr int kSteadyFrames = 30;
-        int steady = 0;
-        WaitOnTheRoad(control, [&] {
-            steady = CanTap(control) ? steady + 1 : 0;
-            return steady > kSteadyFrames;
-        });
-    }
-
-    void WaitForLine(std::string_view line) {
-        WaitOnTheRoad(Format("the text \"{0}\"", line), [&] { return static_cast<bool>(Shows(line)); });
-        Settle();
-    }
-
-    void TapAwayPopUps() {
-        for (const char* away :
-             {"PlayerChangeLvUI/BlurButton", "FuncOpenUI/BgContainer/BlurButton", "RewardUI/BlurButton"}) {
-            if (IsShown(away) && CanTap(away)) {
-                Tap(away);
-            }
-        }
     }
 
     void InstallAndRegister() {
@@ -407,27 +362,9 @@ protected:
         TouchUp(stick);
     }
 
-    void TalkToTheEnd() {
-        WaitUntil("the end of the talk", [this] {
-            if (IsShown("NpcTalkUI")) {
-                TapAt(kBelowTheLines);
-            }
-            return !IsShown("NpcTalkUI");
-        });
-    }
-
     void FollowTheTrace() {
         WaitOnTheRoad("the trace", [this] { return CanTap(kTrace); });
         Tap(kTrace);
-    }
-
-    void TalkUntilTheBattle() {
-        WaitUntil("the battle", [this] {
-            if (IsShown("NpcTalkUI")) {
-                TapAt(kBelowTheLines);
-            }
-            return IsShown(kFirstSkill);
-        });
     }
 };
 

@@ -108,6 +108,29 @@ protected:
     /// In that second run, puts the saved role back and answers true; false in the first run.
     bool RestoreSavedRole();
 
+    // On the road of quests and talks.
+
+    /// Taps an NPC's talk on until `line` shows.
+    void TalkUntil(std::string_view line);
+
+    /// Taps an NPC's talk on until it closes.
+    void TalkToTheEnd();
+
+    /// Taps an NPC's talk on until the battle that it leads to offers its skills.
+    void TalkUntilTheBattle();
+
+    /// Waits, and taps away the windows that a level reached or a reward brings on the way.
+    void WaitOnTheRoad(std::string_view what, const std::function<bool()>& condition);
+
+    /// The same for a text.
+    void WaitForLine(std::string_view line);
+
+    /// Waits until the control has been there to tap for a second, with the pop-ups of the way gone.
+    void WaitUntilSteadyOnScreen(const char* control);
+
+    /// The level-up, function-open and reward windows on screen, each tapped away.
+    void TapAwayPopUps();
+
     /// Ends a guide's step that names no control, as a tap anywhere does.
     void TapGuideAnywhere();
 
