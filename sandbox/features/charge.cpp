@@ -22,15 +22,16 @@
 #include "sandbox/features/wallet.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/roles/saved.h"
+#include "sandbox/server/calendar.h"
 #include "sandbox/server/tables.h"
 
 // A product pays its diamonds, twice on its first purchase. The month cards run for thirty days and the
-// forever card for good; each pays its diamonds once a day when collected. Every first-charge set whose total
-// the role has paid is granted. The VIP level follows the total.
+// forever card for good; each pays its diamonds once a day when collected, and each midnight tells an online
+// role that a new day's diamonds wait. Every first-charge set whose total the role has paid is granted. The
+// VIP level follows the total.
 namespace wm::sandbox {
 namespace {
 
-constexpr std::uint32_t kSecondsPerDay = 86400;
 constexpr std::uint32_t kCardDays = 30;
 constexpr std::uint32_t kMonthCard = 100;
 constexpr std::uint32_t kForeverCard = 101;
@@ -58,7 +59,7 @@ Charges& ChargesOf(Session& session) {
 }
 
 std::uint32_t Today(Session& session) {
-    return session.Server().Now() / kSecondsPerDay;
+    return static_cast<std::uint32_t>(sandbox::Today(session.Server()));
 }
 
 float PaidUnits(Session& session) {
@@ -191,10 +192,18 @@ void OnCollectForever(Session& session, const MSG::MsgMonthCardGetForeverDiamond
     SendCards(session);
 }
 
+void WaitForMidnight(Session& session) {
+    session.After(SecondsToMidnight(session.Server()), [](Session& later) {
+        SendCards(later);
+        WaitForMidnight(later);
+    });
+}
+
 void SendCharges(Session& session) {
     SendChargeInfo(session);
     SendVip(session);
     SendCards(session);
+    WaitForMidnight(session);
 }
 
 WM_SANDBOX_HOOK(EnterWorld, SendCharges);

@@ -18,7 +18,6 @@ namespace {
 constexpr std::int64_t kDaysPerWeek = 7;
 // Day 0 was a Thursday; weeks start on Mondays.
 constexpr std::int64_t kMondayShift = 3;
-constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
 
 struct TaskRow : ConfigBase {
     std::string_view GetFirstKeyName() const override { return "Id"; }
@@ -133,12 +132,6 @@ void TurnDayAndTell(Session& session) {
     if (TurnDay(session)) {
         SendAll(session);
     }
-}
-
-double SecondsToMidnight(const GameServer& server) {
-    const std::int64_t local =
-        static_cast<std::int64_t>(server.Now()) + WallClock::UtcOffsetAt(server.Now()).count();
-    return static_cast<double>(kSecondsPerDay - local % kSecondsPerDay);
 }
 
 void WaitForMidnight(Session& session) {
