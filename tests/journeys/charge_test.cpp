@@ -130,7 +130,9 @@ TEST_F(MonthCardJourney, Charge_MonthCard) {
         }
         return !IsShown("FuncOpenUI") && IsShown("QuickMonthCardUI/Container/EntButton/RedSprite");
     });
-    Shot("month_card_shortcut");
+    // The HUD fades back in after the last unlock.
+    RunFor(1);
+    ShotAtEveryShape("month_card_shortcut");
     Tap("QuickMonthCardUI/Container/EntButton");
     WaitFor("CardContainer/MonthCardWidget/BuyButton");
     Shot("month_card_page");
