@@ -34,7 +34,7 @@ void PvpLeagueRankGridItem::Init(Handle<Node> node) {
     playerTitleContainer = BindNode("PlayerTitleContainer");
     titleLabel = Bind<Label>("PlayerTitleContainer/TitleLabel");
     gradeContainer = BindNode("PlayerGradeContainer");
-    gradeIcon = Bind<Sprite>("PlayerGradeContainer/GradeIcon");
+    gradeIcon = Bind<Sprite>("PlayerGradeContainer/Badge/GradeIcon");
     gradeStars = std::make_unique<PlayerStarContainer>(BindNode("PlayerGradeContainer/PlayerStarContainer"));
     fightPower = BindNode("FightPower");
     fightPowerLabel = Bind<Label>("FightPower/FightPowerLabel");
