@@ -196,8 +196,7 @@ void ArenaNewUI::OnTimeEvent(eTimeEventType eTET) {
     }
     const ArenaMgr& arena = ArenaMgr::Instance();
     const std::uint32_t left = arena.GetArenaInfo() ? arena.GetRefreshLeftTime() : 0;
-    leftTimeLabel->SetText(left > 0 ? Format("({0})", TimeTool::SecondsToTime_HourMinSec(left))
-                                    : std::string());
+    leftTimeLabel->SetText(left > 0 ? Format("({0})", TimeTool::STT_HMS(left)) : std::string());
 }
 
 void ArenaNewUI::OnChangePlayer() {
