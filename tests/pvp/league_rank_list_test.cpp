@@ -62,7 +62,7 @@ TEST_F(LeagueRankList, RowsShowMedalsOrRanksAndTheTitleOfTheirRewardRow) {
     test::FillTable<PvpLeagueRankRewardConfigMgr>(
         "ID|RankRange|Grade=0|Diamond=0|ItemId|ItemNumber|TitleType=0|StoreCredit=0",
         {"1|1;1|||||1|", "2|2;10|||||4|"});
-    ReceiveList({{"Bramble", 1, 1100}, {"[b]Osric[/b]", 4, 900}, {"Tamsin", 12, 300}});
+    ReceiveList({{"Bramble", 1, 1100}, {"[b]Osric[/b]", 4, 900}, {"Tamsin", 12, 300}, {"Fenwick", 0, 100}});
     Show<PvpLeagueRankUI>();
 
     const Handle<Node> first = RowOf("Bramble");
@@ -83,6 +83,11 @@ TEST_F(LeagueRankList, RowsShowMedalsOrRanksAndTheTitleOfTheirRewardRow) {
     EXPECT_FALSE(Active(unrewarded, "PlayerTitleContainer"));
     EXPECT_FALSE(Active(unrewarded, "FightPower"));
     EXPECT_FALSE(Active(unrewarded, "PlayerGradeContainer"));
+
+    // Unranked has no medal.
+    const Handle<Node> unranked = RowOf("Fenwick");
+    EXPECT_FALSE(Active(unranked, "RankContainer/RankSprite"));
+    EXPECT_EQ(unranked->Find("RankContainer/RankLabel")->Get<Label>()->Text(), "----");
 
     ReceiveList({{"Tamsin", 1, 1200}});
     EXPECT_EQ(ShownRows(), 1);
