@@ -102,5 +102,18 @@ TEST_F(Duels, ASideThatLeavesGivesTheDuelUp) {
     EXPECT_EQ(Results(wren), List<std::uint32_t>{kWin});
 }
 
+TEST_F(Duels, ATrainerInADuelCannotBeChallenged) {
+    Accepted();
+    SecondPlayer tamsin(server, "Tamsin", 7);
+    MSG::MsgInvitePvpInviteReq invitation;
+    invitation.userId = osric.Id();
+    tamsin.Send(MSG_INVITEPVP_INVITE_REQ, invitation);
+    const auto replies = [&] {
+        return tamsin.Received<MSG::MsgInvitePvpInviteRes>(MSG_INVITEPVP_INVITE_RES);
+    };
+    PumpUntil({&tamsin}, [&] { return !replies().empty(); });
+    EXPECT_EQ(replies().front()->errorCode, 2U);
+}
+
 }  // namespace
 }  // namespace wm::sandbox
