@@ -246,4 +246,12 @@ void CountDailyTask(Session& session, DailyTaskType type, std::uint32_t amount) 
     }
 }
 
+void AddActiveness(Session& session, std::uint32_t amount) {
+    TurnDayAndTell(session);
+    Daily& daily = DailyOf(session);
+    daily.todayActiveness += amount;
+    daily.weekActiveness += amount;
+    SendActiveness(session);
+}
+
 }  // namespace wm::sandbox

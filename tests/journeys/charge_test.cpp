@@ -2,6 +2,7 @@
 
 #include "activities/charge/charge_mgr.h"
 #include "activities/charge/month_card_mgr.h"
+#include "activities/daily/daily_mgr.h"
 #include "activities/vip/vip_mgr.h"
 #include "engine/base/clock.h"
 #include "engine/base/format.h"
@@ -26,6 +27,7 @@ constexpr std::uint32_t kDailyQuests = 21;
 constexpr std::uint32_t kMonthCard = 1;
 constexpr std::uint32_t kMonthCardDiamonds = 300;
 constexpr std::uint32_t kMonthCardDailyDiamonds = 100;
+constexpr std::uint32_t kMonthCardActiveness = 10;
 // A month card's cell on the daily page: band 1 while its diamonds wait, band 5 once collected.
 constexpr char kCollectableCard[] = "QuestInfoUI/10000000001";
 constexpr char kCollectedCard[] = "QuestInfoUI/50000000001";
@@ -107,13 +109,16 @@ protected:
     /// A card waiting to be collected sorts first, and a collected one below today's tasks.
     void CollectCard() {
         const std::uint32_t before = Diamonds();
+        const std::uint32_t activeness = DailyMgr::Instance().GetDayActiveness();
         const std::string get = Format("{0}/GetButton", kCollectableCard);
         DragListUntilShown(get, -1);
         Tap(get);
         WaitUntil("the collected card", [] {
             return MonthCardMgr::Instance().GetMonthCardInfo(kMonthCard)->isTodayGetMonthDiamond;
         });
+        Settle();
         EXPECT_EQ(Diamonds(), before + kMonthCardDailyDiamonds);
+        EXPECT_EQ(DailyMgr::Instance().GetDayActiveness(), activeness + kMonthCardActiveness);
         DragListUntilShown(Format("{0}/DoneButton", kCollectedCard), 1);
     }
 };
