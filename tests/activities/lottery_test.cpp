@@ -322,6 +322,11 @@ TEST_F(LotteryGallery, Windows) {
     ShotAtEveryShape("lottery_detail");
     LotteryDetailUI::Instance().SetVisible(false);
     Settle();
+    Receive(MSG_ACTIVITY_INFO_RES, MSG::MsgActivityInfoRes());
+    Show<LotteryDetailUI>();
+    ShotAtEveryShape("lottery_detail_no_season");
+    LotteryDetailUI::Instance().SetVisible(false);
+    Settle();
 
     const auto ten = Draw(10, 0);
     for (const std::uint32_t itemId :
