@@ -4,6 +4,8 @@
 #include "protocol/activity/store.pb.h"
 #include "quests/store/quest_info.h"
 #include "quests/store/quest_mgr.h"
+#include "sandbox/roles/online.h"
+#include "social/friends/friend_mgr.h"
 #include "support/game/journey.h"
 #include "world/movement/auto_walk_mgr.h"
 #include "world/stage/stage_mgr.h"
@@ -15,6 +17,7 @@ constexpr Vec2 kBelowTheLines{0, -380};
 constexpr char kTrace[] = "QuestUI/QuestWidget";
 constexpr std::uint32_t kCatchQuest = 9;
 constexpr char kStarter[] = "Brookle";
+constexpr std::uint32_t kFriendsLevel = 8;
 // A wanderer who asked to be friends before the function opened.
 constexpr std::uint64_t kTobin = 900000002;
 constexpr char kFirstSkill[] = "FightUI/SkillContainer/Skill1";
@@ -389,6 +392,14 @@ TEST_F(FirstHourJourney, FirstHour) {
     SignIn();
     BuyInTheStore();
     ClaimADailyTask();
+
+    // What the server keeps of that hour.
+    Server().WithSession([](sandbox::Session& session) {
+        const sandbox::Role& role = sandbox::RoleOf(session);
+        EXPECT_EQ(role.level, kFriendsLevel);
+    });
+    EXPECT_TRUE(FriendMgr::Instance().IsHaveFriend(eFT_Friend, kTobin));
+    EXPECT_EQ(StatusOf(kCatchQuest), eQuestStatus::eQS_Complete) << "its pay waits with Rowan";
 }
 
 }  // namespace
