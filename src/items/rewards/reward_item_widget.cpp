@@ -103,13 +103,7 @@ void RewardItemWidget::ShowRewardCustom(Ref<RewardItem> reward, const Action<Han
 
 RuneWidget& RewardItemWidget::GetRuneWidget() {
     if (!runeWidget) {
-        const Ref<Prefab> prefab = LocalAssetMgr::Instance().LoadUISharedTemplate("runebutton");
-        const Handle<Node> holder = prefab ? prefab->Instantiate(parentGO) : nullptr;
-        if (!holder) {
-            throw Error("The rune button cannot be loaded");
-        }
-        holder->SetName("RuneButton");
-        runeWidget = MakeRef<RuneWidget>(holder->Find("RuneButton"), nullptr, false);
+        runeWidget = RuneWidget::ButtonIn(parentGO);
     }
     ShowIfPresent("RuneButton", true);
     return *runeWidget;
