@@ -142,6 +142,7 @@ TEST_F(ArenaInfoWindowsGallery, Windows) {
     Receive(MSG_ARENA_PETATTR_RES, rule);
     MSG::PlayerBaseInfoSync self;
     self.level = 18;
+    self.name = "Rowan";
     Receive(MSG_PLAYER_BASE_INFO_SYNC, self);
     SyncRank(37);
     SyncReports({Report(kRivalId, 1000, "Bramble"), Report(0, 1500, "Wren"), Report(0, 2500, "Juniper")});
