@@ -2,6 +2,7 @@
 
 #include "engine/gui/gui_input.h"
 #include "engine/gui/ui_root.h"
+#include "pets/pet_mgr.h"
 #include "quests/guide/guide_mgr.h"
 #include "quests/guide/normal_guide_module.h"
 #include "support/game/journey.h"
@@ -14,6 +15,9 @@ namespace {
 constexpr int kSampleActions = 1200;
 constexpr std::uint32_t kWelcomeGuide = 1;
 constexpr int kAllActions = 20000;
+
+// The veteran's team and storage together; fewer means that the preset fell short.
+constexpr int kLargeCollection = 40;
 
 // The monkey leaves any window by chance well within this many actions, if there is a way out.
 constexpr int kLongestStay = 1000;
@@ -74,10 +78,19 @@ private:
     std::mt19937 random{test::ThoroughSeed().value_or(1)};
 };
 
+// A role with all there is to look at: the first run makes it, the second plays with it from a fresh start.
 TEST_F(MonkeyJourney, Monkey) {
     // A new player's guides darken the screen and take the taps; the monkey must find its way all the same.
     newToGuides = true;
+    if (!RestoreSavedRole()) {
+        EnterWorld();
+        Gm("veteran");
+        const test::Rerun run = RerunWithSavedRole();
+        EXPECT_TRUE(run.hasPassed) << run.report;
+        return;
+    }
     EnterWorld();
+    ASSERT_GT(PetMgr::Instance().GetAllPetInfo(true).Count(), kLargeCollection);
     GuideMgr::Instance().GetGuideModule<NormalGuideModule>()->GuideHandle(kWelcomeGuide);
     int stay = 0;
     for (int action = 0; action < (test::ThoroughSeed() ? kAllActions : kSampleActions); ++action) {
