@@ -1,5 +1,7 @@
 #include <random>
 
+#include "battle/fight_mgr.h"
+#include "engine/gui/controls/button.h"
 #include "engine/gui/gui_input.h"
 #include "engine/gui/ui_root.h"
 #include "pets/pet_mgr.h"
@@ -19,8 +21,16 @@ constexpr int kAllActions = 20000;
 // The veteran's team and storage together; fewer means that the preset fell short.
 constexpr int kLargeCollection = 40;
 
-// The monkey leaves any window by chance well within this many actions, if there is a way out.
-constexpr int kLongestStay = 1000;
+// With every function open, the monkey can wander from window to window for long; after this many actions
+// away from the world it is led back, to show that there is a way.
+constexpr int kLongestStay = 600;
+constexpr int kMostStepsBack = 30;
+// The HUD looks again at whether it may show a little after a window closes.
+constexpr float kHudShowSeconds = 1.5F;
+
+// The names that the windows give their ways out, the plainest first.
+constexpr std::string_view kWaysOut[] = {"BackButton", "CloseButton", "NoButton",   "CancelButton",
+                                         "ExitButton", "NextButton",  "BlurButton", "BgSprite"};
 
 class MonkeyJourney : public test::Journey {
 protected:
@@ -47,6 +57,33 @@ protected:
         Settle();
     }
 
+    bool IsInTheWorld() const { return IsShown("WalkJoystick"); }
+
+    // As a player would: the front window's way out, again and again. False when there is none to touch.
+    bool WalkBackToTheWorld() {
+        for (int step = 0; step < kMostStepsBack && !IsInTheWorld(); ++step) {
+            const Handle<Button> wayOut = FrontWayOut();
+            if (!wayOut) {
+                return false;
+            }
+            stepsBack.push_back(wayOut->GetNode()->Path());
+            Tap(wayOut);
+            Settle();
+            static_cast<void>(RunUntil([this] { return IsInTheWorld(); }, kHudShowSeconds));
+        }
+        return IsInTheWorld();
+    }
+
+    List<std::string> stepsBack;
+
+    static std::string OpenWindows() {
+        List<std::string> names;
+        for (const Handle<BaseUI>& window : UIMgr::Instance().GetAllOpenUIList()) {
+            names.push_back(window->ResourceName());
+        }
+        return Join(names, ", ");
+    }
+
 private:
     int Pick(int count) { return std::uniform_int_distribution(0, count - 1)(random); }
 
@@ -65,6 +102,19 @@ private:
             controls.TryAdd(GuiInput::HitTest(point), point);
         }
         return controls.Values()[Pick(controls.Count())];
+    }
+
+    // Only a control that a touch reaches counts, so a cover's way out comes before the window's below.
+    Handle<Button> FrontWayOut() {
+        const List<Handle<Button>> buttons = Find("UI Root")->GetAllInChildren<Button>(false);
+        for (const std::string_view name : kWaysOut) {
+            for (const Handle<Button>& button : buttons) {
+                if (button->GetNode()->Name() == name && CanTap(button)) {
+                    return button;
+                }
+            }
+        }
+        return nullptr;
     }
 
     void Swipe(Vec2 from, Vec2 to) {
@@ -98,8 +148,16 @@ TEST_F(MonkeyJourney, Monkey) {
         if (IsShown("HalvorLoginUI/LoginContainer")) {
             LogInAgain();
         }
-        stay = IsShown("WalkJoystick") ? 0 : stay + 1;
-        ASSERT_LT(stay, kLongestStay) << "No way back to the world from: " << Join(VisibleTexts(), " | ");
+        stay = IsInTheWorld() ? 0 : stay + 1;
+        // A battle is left by fighting it, which the monkey does.
+        if (stay >= kLongestStay && !FightMgr::Instance().IsInFight()) {
+            const std::string windows = OpenWindows();
+            stepsBack.clear();
+            ASSERT_TRUE(WalkBackToTheWorld())
+                << "No way back to the world from " << windows << " by " << Join(stepsBack, ", ") << " to "
+                << OpenWindows() << ": " << Join(VisibleTexts(), " | ");
+            stay = 0;
+        }
     }
 }
 
