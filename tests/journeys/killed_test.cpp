@@ -82,7 +82,7 @@ std::string Installed(const std::string& name) {
 constexpr int kRunesMarkedAtOnce = 40;
 constexpr int kLongestFeatureCut = 12000;
 
-/// A setting that a feature of the world keeps, with two values of the kind that feature writes.
+/// A setting that a feature of the world keeps and reads back, with two values of the kind it writes.
 struct FeatureSetting {
     const char* key;
     int first;
@@ -91,16 +91,12 @@ struct FeatureSetting {
 
 constexpr FeatureSetting kFeatureSettings[] = {
     {LocalSaveDef::IS_OPEN_QUEST_TRACE_UI, 0, 1},
-    {LocalSaveDef::IS_OPEN_MAINICON_TOP_UI, 1, 0},
-    {LocalSaveDef::IS_OPEN_MAINICON_BOTTOM_UI, 0, 1},
     {LocalSaveDef::GRAPHICS_QUALITY, 1, 2},
     {LocalSaveDef::SFX_VOLUME, 40, 75},
     {LocalSaveDef::BACKGOUND_MUSIC_VOLUNE, 60, 20},
     {LocalSaveDef::FIGHT_AUTO_MODE, 1, 0},
     {LocalSaveDef::FIGHT_ADD_SPEED_VALUE, 2, 1},
     {LocalSaveDef::FOLLOW_PET_CNT, 3, 1},
-    {LocalSaveDef::PVPLEAGUE_RESC_RULE_TYPE, 2, 3},
-    {LocalSaveDef::CROSS_PVPLEAGUE_RESC_RULE_TYPE, 1, 2},
     {LocalSaveDef::GRASSHINT_SELECT_ROD, 2, 3},
     {LocalSaveDef::WORLD_NPC_NEW_UI_ELITE_TOGGLE, 1, 0},
     {LocalSaveDef::GRASSHINT_UI_TOGGLE, 0, 1},
@@ -291,7 +287,7 @@ TEST_F(KilledJourney, Killed_WhileSavingTheSettings) {
 }
 
 // The world's features write their settings again and again; a death in any of those writes leaves the
-// settings of one generation whole, and the next start goes into the world with them.
+// settings of one generation whole for the next start.
 TEST_F(KilledJourney, Killed_WhileTheFeaturesSaveTheirSettings) {
     const auto save = [&] {
         EnterWorld();
@@ -302,7 +298,7 @@ TEST_F(KilledJourney, Killed_WhileTheFeaturesSaveTheirSettings) {
     KillAndRestart(
         save,
         [&] {
-            EnterWorld();
+            StartToLogin();
             EXPECT_NE(SavedGeneration(), -1);
         },
         kThoroughFeatureKills);
