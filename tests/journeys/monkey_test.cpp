@@ -27,6 +27,8 @@ constexpr int kLongestStay = 600;
 constexpr int kMostStepsBack = 30;
 // The HUD looks again at whether it may show a little after a window closes.
 constexpr float kHudShowSeconds = 1.5F;
+// Beyond this, a screen without a way out and without the HUD is a dead end.
+constexpr float kLongestHudWait = 5;
 
 // The names that the windows give their ways out, the plainest first.
 constexpr std::string_view kWaysOut[] = {"BackButton", "CloseButton", "NoButton",   "CancelButton",
@@ -64,7 +66,7 @@ protected:
         for (int step = 0; step < kMostStepsBack && !IsInTheWorld(); ++step) {
             const Handle<Button> wayOut = FrontWayOut();
             if (!wayOut) {
-                return false;
+                return RunUntil([this] { return IsInTheWorld(); }, kLongestHudWait);
             }
             stepsBack.push_back(wayOut->GetNode()->Path());
             Tap(wayOut);
