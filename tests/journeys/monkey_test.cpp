@@ -32,7 +32,8 @@ constexpr float kLongestHudWait = 5;
 
 // The names that the windows give their ways out, the plainest first.
 constexpr std::string_view kWaysOut[] = {"BackButton", "CloseButton", "NoButton",   "CancelButton",
-                                         "ExitButton", "NextButton",  "BlurButton", "BgSprite"};
+                                         "ExitButton", "NextButton",  "BlurButton", "OkButton",
+                                         "YesButton",  "BgSprite"};
 
 class MonkeyJourney : public test::Journey {
 protected:
@@ -86,6 +87,21 @@ protected:
         return Join(names, ", ");
     }
 
+    // What keeps each way out from the touch, for the failure.
+    std::string CoveredWaysOut() {
+        List<std::string> reasons;
+        for (const std::string_view name : kWaysOut) {
+            for (const Handle<Button>& button : WaysOut(name)) {
+                try {
+                    TouchPoint(button);
+                } catch (const Error& error) {
+                    reasons.push_back(error.what());
+                }
+            }
+        }
+        return Join(reasons, "; ");
+    }
+
 private:
     int Pick(int count) { return std::uniform_int_distribution(0, count - 1)(random); }
 
@@ -106,12 +122,16 @@ private:
         return controls.Values()[Pick(controls.Count())];
     }
 
+    List<Handle<Button>> WaysOut(std::string_view name) {
+        return Find("UI Root")->GetAllInChildren<Button>(false).FindAll(
+            [name](const Handle<Button>& button) { return button->GetNode()->Name() == name; });
+    }
+
     // Only a control that a touch reaches counts, so a cover's way out comes before the window's below.
     Handle<Button> FrontWayOut() {
-        const List<Handle<Button>> buttons = Find("UI Root")->GetAllInChildren<Button>(false);
         for (const std::string_view name : kWaysOut) {
-            for (const Handle<Button>& button : buttons) {
-                if (button->GetNode()->Name() == name && CanTap(button)) {
+            for (const Handle<Button>& button : WaysOut(name)) {
+                if (CanTap(button)) {
                     return button;
                 }
             }
@@ -157,7 +177,7 @@ TEST_F(MonkeyJourney, Monkey) {
             stepsBack.clear();
             ASSERT_TRUE(WalkBackToTheWorld())
                 << "No way back to the world from " << windows << " by " << Join(stepsBack, ", ") << " to "
-                << OpenWindows() << ": " << Join(VisibleTexts(), " | ");
+                << OpenWindows() << " (" << CoveredWaysOut() << "): " << Join(VisibleTexts(), " | ");
             stay = 0;
         }
     }
