@@ -30,7 +30,7 @@ constexpr float kHudShowSeconds = 1.5F;
 // Beyond this, a screen without a way out and without the HUD is a dead end.
 constexpr float kLongestHudWait = 5;
 
-// The names that the windows give their ways out, the plainest first.
+// The names that the windows give their ways out, the plainest first; a number may follow them.
 constexpr std::string_view kWaysOut[] = {"BackButton", "CloseButton", "NoButton",   "CancelButton",
                                          "ExitButton", "NextButton",  "BlurButton", "OkButton",
                                          "YesButton",  "BgSprite"};
@@ -124,7 +124,7 @@ private:
 
     List<Handle<Button>> WaysOut(std::string_view name) {
         return Find("UI Root")->GetAllInChildren<Button>(false).FindAll(
-            [name](const Handle<Button>& button) { return button->GetNode()->Name() == name; });
+            [name](const Handle<Button>& button) { return button->GetNode()->Name().starts_with(name); });
     }
 
     // Only a control that a touch reaches counts, so a cover's way out comes before the window's below.
