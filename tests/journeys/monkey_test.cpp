@@ -64,18 +64,21 @@ protected:
 
     // As a player would: the front window's way out, again and again. False when there is none to touch.
     bool WalkBackToTheWorld() {
-        for (int step = 0; step < kMostStepsBack && !IsInTheWorld(); ++step) {
+        for (int step = 0; step < kMostStepsBack && !IsInTheWorldOrAFight(); ++step) {
             const Handle<Button> wayOut = FrontWayOut();
             if (!wayOut) {
-                return RunUntil([this] { return IsInTheWorld(); }, kLongestHudWait);
+                return RunUntil([this] { return IsInTheWorldOrAFight(); }, kLongestHudWait);
             }
             stepsBack.push_back(wayOut->GetNode()->Path());
             Tap(wayOut);
             Settle();
-            static_cast<void>(RunUntil([this] { return IsInTheWorld(); }, kHudShowSeconds));
+            static_cast<void>(RunUntil([this] { return IsInTheWorldOrAFight(); }, kHudShowSeconds));
         }
-        return IsInTheWorld();
+        return IsInTheWorldOrAFight();
     }
+
+    // A way out may start a battle, such as a league match found meanwhile; the monkey fights it.
+    bool IsInTheWorldOrAFight() const { return IsInTheWorld() || FightMgr::Instance().IsInFight(); }
 
     List<std::string> stepsBack;
 
