@@ -83,6 +83,21 @@ TEST_F(QuestWindows, CellsSortByKindAndStateAndShowProgressOnceAccepted) {
     EXPECT_TRUE(Shows("0/1"));
 }
 
+TEST_F(QuestWindows, AQuestThatEndsLeavesTheOpenList) {
+    Hold(101, eQS_Available);
+    Hold(2, eQS_InComplete, {{1002, 0, false}});
+    QuestInfoUI::Instance().ShowUIByTabType(eQuestInfoUITabType::eQIUITT_Main);
+    Settle();
+    MSG::MsgQuestStateSync over;
+    over.questNpcInfo = MakeRef<MSG::MsgQuestBaseInfo>();
+    over.questNpcInfo->questId = 101;
+    over.questNpcInfo->questStatus = static_cast<std::uint32_t>(eQS_Over);
+    Receive(MSG_QUEST_QUEST_STATE_SYNC, over);
+    Settle();
+    EXPECT_FALSE(Cell(101));
+    EXPECT_TRUE(Cell(2));
+}
+
 TEST_F(QuestWindows, DoneOnlyWhenEveryTargetIsDone) {
     test::FillTable<QuestTargetConfigMgr>(
         "ID|TargetType|TargetCount=1|Param1=0|CompleteMovieId=0|TargetSceneId=0|TargetPos|Param2=0|Param3=0|"
