@@ -8,8 +8,11 @@
 #include "net/server_time_mgr.h"
 #include "pets/pet_tool.h"
 #include "pets/tables/pet_config.h"
+#include "protocol/activity/broadcast.pb.h"
 #include "protocol/activity/chat.pb.h"
+#include "social/broadcast/brocast_mgr.h"
 #include "social/chat/chat_mgr.h"
+#include "social/chat/chat_rows.h"
 #include "social/chat/chat_tool.h"
 #include "social/chat/chat_ui.h"
 #include "ui/common_ui_tool.h"
@@ -174,6 +177,43 @@ void InteractChatInfoContainer::onTalkWisper(std::uint64_t partnerId) {
     if (partnerId == userId) {
         Refresh(partnerId);
     }
+}
+
+void InteractSystemInfoTabItem::Init(Handle<Node> node) {
+    ITableItemValue::Init(std::move(node));
+    chatLabel = Bind<Label>("ChatLabel");
+}
+
+void InteractSystemInfoTabItem::Refresh(const Ref<MSG::MsgBrocastInfo>& info) {
+    chatLabel->SetText(info->brocastInfo);
+    SetName(SystemRowName(info->timeStamp));
+}
+
+InteractSystemInfoContainer::InteractSystemInfoContainer(Handle<Node> node) : UIView(std::move(node)) {
+    table = MakeRef<UITableTemplate<std::string, InteractSystemInfoTabItem>>(
+        Bind<Table>("ScrollView/Table"), BindNode("ScrollView/ContentWidget"));
+}
+
+void InteractSystemInfoContainer::OnPreOpen() {
+    Refresh();
+    BrocastMgr::Instance().OnBrocastInfoUpdateAction.Add(this, &InteractSystemInfoContainer::Refresh);
+}
+
+void InteractSystemInfoContainer::onPreClose() {
+    BrocastMgr::Instance().OnBrocastInfoUpdateAction.Remove(this, &InteractSystemInfoContainer::Refresh);
+}
+
+void InteractSystemInfoContainer::Refresh() {
+    const BrocastMgr::BrocastList broadcasts = BrocastMgr::Instance().GetBrocastInfoList();
+    List<std::string> ids;
+    for (const Ref<MSG::MsgBrocastInfo>& info : broadcasts) {
+        ids.push_back(info->brocastId);
+    }
+    table->DeleteNoInList(ids);
+    for (const Ref<MSG::MsgBrocastInfo>& info : broadcasts) {
+        table->GetOrAdd(info->brocastId)->Refresh(info);
+    }
+    table->RePositionNow();
 }
 
 }  // namespace wm

@@ -1,0 +1,61 @@
+#include "social/friends/interact_state_panels.h"
+
+#include "engine/gui/controls/button.h"
+#include "engine/gui/controls/progress_bar.h"
+
+namespace wm {
+namespace {
+
+// A bar a hair short of full is finished. Compared as the bar's own float, so that 0.999 itself is not.
+constexpr float kFinished = 0.999F;
+
+}  // namespace
+
+InteractStateInfoContainer::InteractStateInfoContainer(Handle<Node> node, Action<> onReady,
+                                                       Action<> onGetBack)
+    : UIView(std::move(node)),
+      onReadyButtonAction(std::move(onReady)),
+      onGetBackButtonAction(std::move(onGetBack)) {
+    readyButton = OnClick("ReadyButton", [this] { onReadyButtonAction(); })->GetNode();
+    getBackButton = OnClick("GetBackButton", [this] { onGetBackButtonAction(); })->GetNode();
+    readyNowWidget = BindNode("ReadyNowWidget");
+}
+
+void InteractStateInfoContainer::Refresh(eFriendInteractStateType type) {
+    if (type != eFriendInteractStateType::eFIST_Ready && type != eFriendInteractStateType::eFIST_GetBack &&
+        type != eFriendInteractStateType::eFIST_ReadyNow) {
+        SetVisable(false);
+        return;
+    }
+    readyButton->SetActive(type == eFriendInteractStateType::eFIST_Ready);
+    getBackButton->SetActive(type == eFriendInteractStateType::eFIST_GetBack);
+    readyNowWidget->SetActive(type == eFriendInteractStateType::eFIST_ReadyNow);
+}
+
+InteractProgressInfoContainer::InteractProgressInfoContainer(Handle<Node> node, Action<> onFinish)
+    : UIView(std::move(node)), onFinishAction(std::move(onFinish)) {
+    progressBar = Bind<ProgressBar>("ProgressBar");
+    finishButton = OnClick("FinishButton", [this] { onFinishAction(); })->GetNode();
+}
+
+void InteractProgressInfoContainer::SetProgress(float value) {
+    progressBar->SetValue(value);
+    finishButton->SetActive(value > kFinished);
+}
+
+InteractEggInfoContainer::InteractEggInfoContainer(Handle<Node> node, Action<> onEgg)
+    : UIView(std::move(node)), onEggButtonAction(std::move(onEgg)) {
+    getEggContainer = BindNode("GetEggContainer");
+    getEggContainer->SetActive(false);
+    OnClick("EggButton", [this] {
+        if (getEggContainer->ActiveSelf()) {
+            onEggButtonAction();
+        }
+    });
+}
+
+void InteractEggInfoContainer::SetIsFinish(bool finished) {
+    getEggContainer->SetActive(finished);
+}
+
+}  // namespace wm

@@ -1,0 +1,184 @@
+#include <map>
+
+#include "engine/gui/controls/progress_bar.h"
+#include "engine/scene/prefab_xml.h"
+#include "protocol/activity/broadcast.pb.h"
+#include "protocol/pets/pet_collection.pb.h"
+#include "protocol/pets/pet_info.pb.h"
+#include "social/friends/friend_cultivation_ui.h"
+#include "social/friends/friend_train_ui.h"
+#include "social/friends/interact_state_panels.h"
+#include "support/game/window_test.h"
+#include "ui/framework/ui_mgr.h"
+
+namespace wm {
+namespace {
+
+constexpr std::string_view kStateBar = R"(
+    <Node name="StateBar">
+      <Button name="ReadyButton" size="200 60"/>
+      <Button name="GetBackButton" size="200 60"/>
+      <Node name="ReadyNowWidget"/>
+    </Node>)";
+
+constexpr std::string_view kProgress = R"(
+    <Node name="Progress">
+      <ProgressBar name="ProgressBar" size="400 40"/>
+      <Button name="FinishButton" size="200 60"/>
+    </Node>)";
+
+constexpr std::string_view kEgg = R"(
+    <Node name="Egg">
+      <Button name="EggButton" size="120 120"/>
+      <Node name="GetEggContainer"/>
+    </Node>)";
+
+class FriendTogether : public test::WindowTest {
+protected:
+    Handle<Node> Panel(std::string_view xml) {
+        return ParsePrefab(xml)->Instantiate(UIMgr::Instance().UiRoot());
+    }
+
+    struct News {
+        std::string id;
+        std::uint32_t stamp;
+        bool standing = false;
+    };
+
+    void Broadcasts(List<News> news) {
+        MSG::MsgBrocastSync sync;
+        for (const News& one : news) {
+            sync.brocastInfoList.push_back(MakeRef<MSG::MsgBrocastInfo>());
+            sync.brocastInfoList.back()->brocastId = one.id;
+            sync.brocastInfoList.back()->brocastInfo = "News " + one.id;
+            sync.brocastInfoList.back()->timeStamp = one.stamp;
+            sync.brocastInfoList.back()->isReapeat = one.standing;
+        }
+        Receive(MSG_BROCAST_SYNC, sync);
+    }
+
+    void StorePet(std::uint64_t id, std::uint32_t species) {
+        MSG::MsgBagPetSync storage;
+        storage.bagPetInfos.push_back(MakeRef<MSG::MsgBagPetInfo>());
+        storage.bagPetInfos.back()->posIndex = 1;
+        storage.bagPetInfos.back()->petInfo = MakeRef<MSG::MsgPetInfo>();
+        storage.bagPetInfos.back()->petInfo->petObjId = id;
+        storage.bagPetInfos.back()->petInfo->petCfgId = species;
+        storage.bagPetInfos.back()->petInfo->level = 7;
+        Receive(MSG_PET_BAG_INFO_SYNC, storage);
+    }
+
+    /// The rows of the news feed, in the table's order of names, which is the order shown.
+    List<std::string> FeedLines(std::string_view window) {
+        std::map<std::string, std::string> byName;
+        const Handle<Node> table =
+            Find(std::string(window) + "/MiddleContainer/SystemInfoContainer/ScrollView/Table");
+        for (const Handle<Node>& row : table->Children()) {
+            if (row->ActiveSelf()) {
+                byName[row->Name()] = TextOf(row->Find("ChatLabel"));
+            }
+        }
+        List<std::string> lines;
+        for (const auto& [name, text] : byName) {
+            lines.push_back(text);
+        }
+        return lines;
+    }
+};
+
+TEST_F(FriendTogether, AStateBarShowsOneChildAndNoStateHidesItUntilShownAgain) {
+    const Handle<Node> bar = Panel(kStateBar);
+    InteractStateInfoContainer state(bar, nullptr, nullptr);
+    struct Case {
+        eFriendInteractStateType type;
+        const char* shown;  // ready, get back, ready now
+    };
+    for (const Case& c : {Case{eFriendInteractStateType::eFIST_Ready, "100"},
+                          Case{eFriendInteractStateType::eFIST_GetBack, "010"},
+                          Case{eFriendInteractStateType::eFIST_ReadyNow, "001"}}) {
+        state.Refresh(c.type);
+        std::string shown;
+        for (const char* child : {"ReadyButton", "GetBackButton", "ReadyNowWidget"}) {
+            shown += bar->Find(child)->ActiveSelf() ? '1' : '0';
+        }
+        EXPECT_EQ(shown, c.shown) << static_cast<int>(c.type);
+        EXPECT_TRUE(bar->ActiveSelf());
+    }
+    state.Refresh(eFriendInteractStateType::eFIST_NONE);
+    EXPECT_FALSE(bar->ActiveSelf());
+    state.Refresh(eFriendInteractStateType::eFIST_Ready);
+    EXPECT_FALSE(bar->ActiveSelf()) << "a state alone does not bring the bar back";
+    state.SetVisable(true);
+    EXPECT_TRUE(bar->ActiveSelf());
+}
+
+TEST_F(FriendTogether, TheFinishButtonShowsOnlyOnceTheBarIsFull) {
+    const Handle<Node> node = Panel(kProgress);
+    int finished = 0;
+    InteractProgressInfoContainer progress(node, [&] { ++finished; });
+    for (const auto& [value, shown] :
+         {std::pair{0.0F, false}, std::pair{0.999F, false}, std::pair{1.0F, true}}) {
+        progress.SetProgress(value);
+        EXPECT_EQ(node->Find("FinishButton")->ActiveSelf(), shown) << value;
+        EXPECT_FLOAT_EQ(node->Get<ProgressBar>("ProgressBar")->Value(), value);
+    }
+    Settle();
+    Tap("Progress/FinishButton");
+    EXPECT_EQ(finished, 1);
+}
+
+TEST_F(FriendTogether, TheEggIsTakenOnlyOnceMarkedReady) {
+    const Handle<Node> node = Panel(kEgg);
+    int taken = 0;
+    InteractEggInfoContainer egg(node, [&] { ++taken; });
+    Settle();
+    EXPECT_FALSE(node->Find("GetEggContainer")->ActiveSelf());
+    Tap("Egg/EggButton");
+    EXPECT_EQ(taken, 0);
+    egg.SetIsFinish(true);
+    Tap("Egg/EggButton");
+    EXPECT_EQ(taken, 1);
+}
+
+TEST_F(FriendTogether, TrainingStartsEmptyAndTheOwnSideIsReadyOncePetPicked) {
+    StorePet(31, 16);
+    FriendTrainUI::Instance().SetVisible(true);
+    Settle();
+    EXPECT_FALSE(IsShown("FriendTrainUI/LeftContainer/StateInfoContainer"));
+    EXPECT_FALSE(IsShown("FriendTrainUI/ProgressInfoContainer/FinishButton"));
+    EXPECT_FLOAT_EQ(Find("FriendTrainUI/ProgressInfoContainer/ProgressBar")->Get<ProgressBar>()->Value(), 0);
+    Tap("FriendTrainUI/LeftContainer/PetInfoContainer/AddPetButton");
+    Settle();
+    TapText("Lv7");
+    Tap("SelectPetByBagUI/Container/OKButton");
+    Settle();
+    EXPECT_TRUE(IsShown("FriendTrainUI/LeftContainer/StateInfoContainer/ReadyNowWidget"));
+    EXPECT_FALSE(IsShown("FriendTrainUI/LeftContainer/StateInfoContainer/ReadyButton"));
+    EXPECT_TRUE(IsShown("FriendTrainUI/MiddleContainer/PetDexInfoContainer/PetDexSprite1"));
+
+    FriendTrainUI::Instance().SetVisible(false);
+    Settle();
+    FriendTrainUI::Instance().SetVisible(true);
+    Settle();
+    EXPECT_FALSE(IsShown("FriendTrainUI/LeftContainer/StateInfoContainer"))
+        << "each opening starts without a pet";
+}
+
+TEST_F(FriendTogether, TheSystemFeedListsTheNewestBroadcastsFirstAndFollowsThemWhileOpen) {
+    Broadcasts({{"a", 100}, {"b", 300, true}});
+    FriendCultivationUI::Instance().SetVisible(true);
+    Settle();
+    EXPECT_EQ(FeedLines("FriendCultivationUI"), (List<std::string>{"News b", "News a"}));
+    Broadcasts({{"c", 200}});
+    Settle();
+    EXPECT_EQ(FeedLines("FriendCultivationUI"), (List<std::string>{"News b", "News c", "News a"}));
+    MSG::MsgBrocastDeleteSync removed;
+    removed.brocastId = "b";
+    Receive(MSG_BROCAST_DELETE_SYNC, removed);
+    Settle();
+    EXPECT_EQ(FeedLines("FriendCultivationUI"), (List<std::string>{"News c", "News a"}));
+    EXPECT_FALSE(IsShown("FriendCultivationUI/EggInfoContainer/GetEggContainer"));
+}
+
+}  // namespace
+}  // namespace wm
