@@ -43,6 +43,7 @@ protected:
         std::string id;
         std::uint32_t stamp;
         bool standing = false;
+        std::string text = {};
     };
 
     void Broadcasts(List<News> news) {
@@ -50,7 +51,7 @@ protected:
         for (const News& one : news) {
             sync.brocastInfoList.push_back(MakeRef<MSG::MsgBrocastInfo>());
             sync.brocastInfoList.back()->brocastId = one.id;
-            sync.brocastInfoList.back()->brocastInfo = "News " + one.id;
+            sync.brocastInfoList.back()->brocastInfo = one.text.empty() ? "News " + one.id : one.text;
             sync.brocastInfoList.back()->timeStamp = one.stamp;
             sync.brocastInfoList.back()->isReapeat = one.standing;
         }
@@ -178,6 +179,27 @@ TEST_F(FriendTogether, TheSystemFeedListsTheNewestBroadcastsFirstAndFollowsThemW
     Settle();
     EXPECT_EQ(FeedLines("FriendCultivationUI"), (List<std::string>{"News c", "News a"}));
     EXPECT_FALSE(IsShown("FriendCultivationUI/EggInfoContainer/GetEggContainer"));
+}
+
+using FriendTogetherGallery = FriendTogether;
+
+TEST_F(FriendTogetherGallery, ThePetInPlaceAndTheNews) {
+    StorePet(31, 16);
+    Broadcasts({{"a", 100, false, "The ferry runs again between the mill and the reed islands."},
+                {"b", 200, true, "[E07A1F]Double berries[-] all weekend at every orchard of the valley!"},
+                {"c", 300, false, "Juniper of the Long Meadow Road hatched a shining Glimmel."}});
+    FriendTrainUI::Instance().SetVisible(true);
+    Settle();
+    Tap("FriendTrainUI/LeftContainer/PetInfoContainer/AddPetButton");
+    Settle();
+    TapText("Lv7");
+    Tap("SelectPetByBagUI/Container/OKButton");
+    Settle();
+    ShotAtEveryShape("friend_train_ready");
+    FriendTrainUI::Instance().SetVisible(false);
+    Settle();
+    Show<FriendCultivationUI>();
+    ShotAtEveryShape("friend_cultivation_news");
 }
 
 }  // namespace

@@ -171,6 +171,7 @@ void InteractChatInfoContainer::Refresh(std::uint64_t friendUserId) {
         table->GetOrAdd(talk->chatId)->Refresh(talk);
     }
     table->RePositionNow();
+    ShowIfPresent("EmptyLabel", talks.empty());
 }
 
 void InteractChatInfoContainer::onTalkWisper(std::uint64_t partnerId) {
