@@ -1,18 +1,36 @@
 #include <map>
 
 #include "engine/gui/controls/progress_bar.h"
+#include "engine/gui/label.h"
 #include "engine/scene/prefab_xml.h"
 #include "protocol/activity/broadcast.pb.h"
+#include "protocol/activity/chat.pb.h"
 #include "protocol/pets/pet_collection.pb.h"
 #include "protocol/pets/pet_info.pb.h"
+#include "social/chat/chat_mgr.h"
 #include "social/friends/friend_cultivation_ui.h"
 #include "social/friends/friend_train_ui.h"
+#include "social/friends/interact_panels.h"
 #include "social/friends/interact_state_panels.h"
 #include "support/game/window_test.h"
 #include "ui/framework/ui_mgr.h"
+#include "world/players/player_mgr.h"
 
 namespace wm {
 namespace {
+
+constexpr std::string_view kWhispers = R"(
+    <Node name="Whispers">
+      <Button name="ChatButton" size="200 60"/>
+      <ScrollView name="ScrollView" size="500 300">
+        <Table name="Table"/>
+        <Widget name="ContentWidget" size="480 70" active="false">
+          <Label name="NameLabel" markup="false" size="460 28"/>
+          <Label name="ChatLabel" markup="false" size="460 34"/>
+        </Widget>
+      </ScrollView>
+      <Label name="EmptyLabel" size="440 60"/>
+    </Node>)";
 
 constexpr std::string_view kStateBar = R"(
     <Node name="StateBar">
@@ -69,6 +87,38 @@ protected:
         Receive(MSG_PET_BAG_INFO_SYNC, storage);
     }
 
+    void Whisper(std::string id, std::uint64_t from, std::uint64_t to, std::string text) {
+        MSG::MsgTalkMsgSync sync;
+        sync.msgContents.push_back(MakeRef<MSG::MsgTalkContent>());
+        MSG::MsgTalkContent& talk = *sync.msgContents.back();
+        talk.chatId = std::move(id);
+        talk.type = eCCT_Whipser;
+        talk.chatTalkType = eCTT_Txt;
+        talk.time = 100;
+        talk.talkContent = std::move(text);
+        talk.srcPlayerInfo = MakeRef<MSG::MsgTalkPlayerInfo>();
+        talk.srcPlayerInfo->playerId = from;
+        talk.srcPlayerInfo->playerName = from == Self() ? "Me" : "Friend " + std::to_string(from);
+        talk.targetPlayerId = to;
+        talk.targetPlayerInfo = MakeRef<MSG::MsgTalkPlayerInfo>();
+        talk.targetPlayerInfo->playerId = to;
+        Receive(MSG_TALK_MSG_SYNC, sync);
+    }
+
+    static std::uint64_t Self() { return PlayerMgr::Instance().GetDBID(); }
+
+    /// The texts of the active rows below a table, in no particular order.
+    static List<std::string> RowTexts(const Handle<Node>& table) {
+        List<std::string> texts;
+        for (const Handle<Node>& row : table->Children()) {
+            if (row->ActiveSelf()) {
+                texts.push_back(row->Get<Label>("ChatLabel")->Text());
+            }
+        }
+        texts.Sort();
+        return texts;
+    }
+
     /// The rows of the news feed, in the table's order of names, which is the order shown.
     List<std::string> FeedLines(std::string_view window) {
         std::map<std::string, std::string> byName;
@@ -86,6 +136,33 @@ protected:
         return lines;
     }
 };
+
+TEST_F(FriendTogether, TheWhisperFeedShowsOnlyItsPartnerAndFollowsOnlyHim) {
+    constexpr std::uint64_t kIvy = 501;
+    constexpr std::uint64_t kOak = 502;
+    const Handle<Node> node = Panel(kWhispers);
+    const Handle<Node> table = node->Find("ScrollView/Table");
+    InteractChatInfoContainer feed(node);
+    feed.OnPreOpen();
+    Whisper("w1", kIvy, Self(), "By the mill?");
+    Whisper("w2", Self(), kIvy, "[FF0000]On my way");
+    feed.Refresh(kIvy);
+    EXPECT_EQ(RowTexts(table), (List<std::string>{"By the mill?", "[FF0000]On my way"}));
+    EXPECT_FALSE(node->Find("EmptyLabel")->ActiveSelf());
+
+    // A partner without whispers must not show the last one's.
+    feed.Refresh(kOak);
+    EXPECT_TRUE(RowTexts(table).empty());
+    EXPECT_TRUE(node->Find("EmptyLabel")->ActiveSelf());
+    Whisper("w3", kIvy, Self(), "Still there?");
+    EXPECT_TRUE(RowTexts(table).empty()) << "another partner's whisper leaves the feed";
+    Whisper("w4", kOak, Self(), "Hello!");
+    EXPECT_EQ(RowTexts(table), (List<std::string>{"Hello!"}));
+
+    feed.OnPreClose();
+    Whisper("w5", kOak, Self(), "Bye!");
+    EXPECT_EQ(RowTexts(table), (List<std::string>{"Hello!"})) << "closed, it follows nothing";
+}
 
 TEST_F(FriendTogether, AStateBarShowsOneChildAndNoStateHidesItUntilShownAgain) {
     const Handle<Node> bar = Panel(kStateBar);
