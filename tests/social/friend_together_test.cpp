@@ -233,6 +233,8 @@ TEST_F(FriendTogether, TrainingStartsEmptyAndTheOwnSideIsReadyOncePetPicked) {
     EXPECT_TRUE(IsShown("FriendTrainUI/LeftContainer/StateInfoContainer/ReadyNowWidget"));
     EXPECT_FALSE(IsShown("FriendTrainUI/LeftContainer/StateInfoContainer/ReadyButton"));
     EXPECT_TRUE(IsShown("FriendTrainUI/MiddleContainer/PetDexInfoContainer/PetDexSprite1"));
+    EXPECT_FALSE(IsShown("FriendTrainUI/LeftContainer/PetInfoContainer/HintLabel"))
+        << "no asking for a pet in place";
 
     FriendTrainUI::Instance().SetVisible(false);
     Settle();

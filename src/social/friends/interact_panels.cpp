@@ -68,6 +68,7 @@ void InteractPetInfoContainer::Refresh(bool isEmpty, bool showAddButton, std::ui
     const bool empty = isEmpty || species == 0;
     petCfgId = empty ? 0 : species;
     addPetButton->SetActive(empty && showAddButton);
+    ShowIfPresent("HintLabel", empty && showAddButton);
     petButton->SetActive(!empty);
     if (!empty) {
         CommonUITool::SetPetSprite(petSprite, species);
