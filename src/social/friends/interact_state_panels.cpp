@@ -22,14 +22,15 @@ InteractStateInfoContainer::InteractStateInfoContainer(Handle<Node> node, Action
 }
 
 void InteractStateInfoContainer::Refresh(eFriendInteractStateType type) {
-    if (type != eFriendInteractStateType::eFIST_Ready && type != eFriendInteractStateType::eFIST_GetBack &&
-        type != eFriendInteractStateType::eFIST_ReadyNow) {
+    using enum eFriendInteractStateType;
+    // No state, or a value out of range, hides the whole bar.
+    if (type != eFIST_Ready && type != eFIST_GetBack && type != eFIST_ReadyNow) {
         SetVisable(false);
         return;
     }
-    readyButton->SetActive(type == eFriendInteractStateType::eFIST_Ready);
-    getBackButton->SetActive(type == eFriendInteractStateType::eFIST_GetBack);
-    readyNowWidget->SetActive(type == eFriendInteractStateType::eFIST_ReadyNow);
+    readyButton->SetActive(type == eFIST_Ready);
+    getBackButton->SetActive(type == eFIST_GetBack);
+    readyNowWidget->SetActive(type == eFIST_ReadyNow);
 }
 
 InteractProgressInfoContainer::InteractProgressInfoContainer(Handle<Node> node, Action<> onFinish)
