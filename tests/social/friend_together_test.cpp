@@ -245,9 +245,12 @@ TEST_F(FriendTogether, TrainingStartsEmptyAndTheOwnSideIsReadyOncePetPicked) {
 }
 
 TEST_F(FriendTogether, TheSystemFeedListsTheNewestBroadcastsFirstAndFollowsThemWhileOpen) {
-    Broadcasts({{"a", 100}, {"b", 300, true}});
     FriendCultivationUI::Instance().SetVisible(true);
     Settle();
+    EXPECT_TRUE(IsShown("FriendCultivationUI/SystemInfoContainer/EmptyLabel"));
+    Broadcasts({{"a", 100}, {"b", 300, true}});
+    Settle();
+    EXPECT_FALSE(IsShown("FriendCultivationUI/SystemInfoContainer/EmptyLabel"));
     EXPECT_EQ(FeedLines("FriendCultivationUI"), (List<std::string>{"News b", "News a"}));
     Broadcasts({{"c", 200}});
     Settle();

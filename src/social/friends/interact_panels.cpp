@@ -216,6 +216,7 @@ void InteractSystemInfoContainer::Refresh() {
         table->GetOrAdd(info->brocastId)->Refresh(info);
     }
     table->RePositionNow();
+    ShowIfPresent("EmptyLabel", broadcasts.empty());
 }
 
 }  // namespace wm
