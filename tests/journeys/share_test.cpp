@@ -51,7 +51,7 @@ TEST_F(Journey, Share) {
     Shot("share_second_pet");
     Tap("Share2UI/BgContainer/CloseButton");
     WaitUntilGone("Share2UI");
-    WaitFor("MainIconUI/QuestButton");
+    WaitFor("MainIconUI/BagButton");
     Shot("share_closed");
 }
 
