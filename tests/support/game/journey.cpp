@@ -47,6 +47,9 @@ constexpr char kCloseSharePage[] = "Share2UI/BgContainer/CloseButton";
 // A share page that is held up longer, behind a guide or another window, no longer holds the journey.
 constexpr int kMostSharePageWaits = 60;
 
+// The HUD comes back this long after a window in front of it has closed.
+constexpr int kHudReturnFrames = 9;
+
 bool IsAnyWindowAnimating() {
     return UIMgr::Instance().GetAllOpenUIList().Any(
         [](const auto& window) { return window->IsUIAnimating(); });
@@ -193,6 +196,7 @@ void Journey::WaitUntil(std::string_view what, const std::function<bool()>& cond
     }
 }
 
+// The HUD comes back a moment after the page.
 bool Journey::IsSharePageInTheWay() {
     if (keepsSharePage || !StageMgr::Instance().IsMainSceneAndNoInSwitching()) {
         return false;
@@ -200,11 +204,16 @@ bool Journey::IsSharePageInTheWay() {
     Share2UI& share = Share2UI::Instance();
     if (share.IsVisible() && !share.IsUIAnimating() && CanTap(kCloseSharePage)) {
         Tap(kCloseSharePage);
+        hudFramesAwaited = kHudReturnFrames;
     }
     const bool isComing = MainSceneOpenUIMgr::Instance().IsQueued(&share) ||
                           (share.IsWaitingForHud() && MainSceneUIMgr::Instance().IsMainSceneUIVisible());
-    sharePageWaits = isComing ? sharePageWaits + 1 : 0;
-    return isComing && sharePageWaits <= kMostSharePageWaits;
+    if (!isComing && hudFramesAwaited > 0) {
+        --hudFramesAwaited;
+    }
+    const bool isInTheWay = isComing || hudFramesAwaited > 0;
+    sharePageWaits = isInTheWay ? sharePageWaits + 1 : 0;
+    return isInTheWay && sharePageWaits <= kMostSharePageWaits;
 }
 
 void Journey::Settle() {

@@ -124,6 +124,7 @@ private:
     struct Parts;
     std::unique_ptr<Parts> parts;
     int sharePageWaits = 0;
+    int hudFramesAwaited = 0;
 };
 
 }  // namespace wm::test
