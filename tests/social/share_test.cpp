@@ -20,6 +20,7 @@
 #include "support/game/window_test.h"
 #include "support/log_check.h"
 #include "ui/hud/main_scene_open_ui_mgr.h"
+#include "world/stage/stage_mgr.h"
 
 namespace wm {
 namespace {
@@ -151,6 +152,11 @@ TEST_F(NewPetShare, TheQueueShowsItsOldestPetWhileACallShowsItsOwn) {
     window.SetVisible(true);
     Settle();
     EXPECT_FALSE(window.IsVisible());
+
+    // A logout keeps the connection, and forgets them as well.
+    Announce(kBrookle, 43);
+    StageMgr::Instance().OnStartSwitchGameStageAction(eGameStage::eGS_Login, eGameStage::eGS_Main);
+    EXPECT_TRUE(window.GetWaitingPets().empty());
 }
 
 TEST_F(NewPetShare, AFloodIsCappedAndUnknownSpeciesAreLeftOut) {

@@ -38,11 +38,11 @@ void Share2UI::Release() {
 }
 
 void Share2UI::ShowUI(eShare2Type type, IShare2UIContainer::Args args) {
-    if (!CheckLoadResource() || !pages.Get(type)) {
+    if (!CheckLoadResource() || !sharedCtnDict.Get(type)) {
         return;
     }
     curShareType = type;
-    pages.Get(type)->SetArgs(std::move(args));
+    sharedCtnDict.Get(type)->SetArgs(std::move(args));
     isShownByCall = true;
     // An open page closes first, so that the opening is this call's.
     if (IsVisible()) {
@@ -79,8 +79,8 @@ void Share2UI::Forget() {
 }
 
 // A logout goes back to the login stage without losing the connection.
-void Share2UI::OnStageSwitch(eGameStage /*from*/, eGameStage to) {
-    if (to == eGameStage::eGS_Login) {
+void Share2UI::OnStageSwitch(eGameStage target, eGameStage /*current*/) {
+    if (target == eGameStage::eGS_Login) {
         Forget();
     }
 }
@@ -88,7 +88,8 @@ void Share2UI::OnStageSwitch(eGameStage /*from*/, eGameStage to) {
 void Share2UI::OnInitUICtrl() {
     TBaseUI::OnInitUICtrl();
     MainUIBackWidget::AddMutexBack(this);
-    pages.Set(eShare2Type::NewPetDex, MakeRef<NewPetDexShareContainer>(BindNode("NewPetDexContainer")));
+    sharedCtnDict.Set(eShare2Type::NewPetDex,
+                      MakeRef<NewPetDexShareContainer>(BindNode("NewPetDexContainer")));
     CloseOnClick("BgContainer/CloseButton");
 }
 
@@ -97,8 +98,8 @@ void Share2UI::OnPreOpen() {
     if (!std::exchange(isShownByCall, false)) {
         ShowFirstNewPet();
     }
-    curShareContainer = pages.Get(curShareType);
-    for (const auto& [type, page] : pages) {
+    curShareContainer = sharedCtnDict.Get(curShareType);
+    for (const auto& [type, page] : sharedCtnDict) {
         page->SetVisible(page == curShareContainer);
     }
     curShareContainer->OnPreOpen();
@@ -110,9 +111,9 @@ void Share2UI::ShowFirstNewPet() {
     curShareType = eShare2Type::NewPetDex;
     shownNewPet = newPets.empty() ? nullptr : newPets.front();
     if (shownNewPet) {
-        pages.Get(curShareType)->SetArgs({shownNewPet});
+        sharedCtnDict.Get(curShareType)->SetArgs({shownNewPet});
     } else {
-        pages.Get(curShareType)->SetArgs({});
+        sharedCtnDict.Get(curShareType)->SetArgs({});
         SetVisible(false);
     }
 }

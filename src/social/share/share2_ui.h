@@ -68,9 +68,9 @@ private:
     void WaitForHud();
     Task OpenWhenTheHudIsUp();
     void Forget();
-    void OnStageSwitch(eGameStage from, eGameStage to);
+    void OnStageSwitch(eGameStage target, eGameStage current);
 
-    OrderedMap<eShare2Type, Ref<IShare2UIContainer>> pages;
+    OrderedMap<eShare2Type, Ref<IShare2UIContainer>> sharedCtnDict;
     Ref<IShare2UIContainer> curShareContainer;
     eShare2Type curShareType = eShare2Type::NewPetDex;
     IShare2UIContainer::Args newPets;
