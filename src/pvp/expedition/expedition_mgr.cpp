@@ -28,7 +28,8 @@ void ExpeditionMgr::Init() {
     net.RegMsgAction(MSG_EXPEDITION_QUIT_TEAM_RES, this, RaiseDecoded(OnExpeditionQuitTeamResAction));
     net.RegMsgAction(MSG_EXPEDITION_RESET_RES, this, RaiseDecoded(OnExpeditionResetAction));
     net.RegMsgAction(MSG_EXPEDITION_BATTLE_RES, this, RaiseDecoded(OnExpeditionBattleAction));
-    net.RegMsgAction(MSG_EXPEDITION_CONTINUE_BATTLE_RES, this, RaiseDecoded(OnExpeditionContinueBattleAction));
+    net.RegMsgAction(MSG_EXPEDITION_CONTINUE_BATTLE_RES, this,
+                     RaiseDecoded(OnExpeditionContinueBattleAction));
     net.RegMsgAction(MSG_EXPEDITION_SWEEP_RES, this, &ExpeditionMgr::onSweepRes);
     net.RegMsgAction(MSG_EXPEDITION_BOXRWD_GET_RES, this, RaiseDecoded(OnExpeditionBoxRwdGetRes));
     net.RegMsgAction(MSG_EXPEDITION_NPCPETINFO_RES, this, RaiseDecoded(OnExpeditionNpcPetInfoRes));
