@@ -135,10 +135,13 @@ TEST_F(NewPetShare, TheQueueShowsItsOldestPetWhileACallShowsItsOwn) {
     Close();
     EXPECT_EQ(window.GetWaitingPets().Count(), 2);
 
-    // As the pop-up queue opens it: the oldest pet, gone once seen.
+    // As the pop-up queue opens it: the oldest pet, gone once seen, also when a call takes its place.
     window.SetVisible(true);
     Settle();
     EXPECT_EQ(ShownPetName(), "Brookle");
+    window.ShowUI(eShare2Type::NewPetDex, {MakePet()});
+    Settle();
+    EXPECT_EQ(ShownPetName(), "Pebbit");
     Close();
     ASSERT_EQ(window.GetWaitingPets().Count(), 1);
     EXPECT_EQ(window.GetWaitingPets()[0]->petObjId, 42U);

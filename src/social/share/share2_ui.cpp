@@ -42,7 +42,7 @@ void Share2UI::ShowUI(eShare2Type type, IShare2UIContainer::Args args) {
         return;
     }
     curShareType = type;
-    sharedCtnDict.Get(type)->SetArgs(std::move(args));
+    calledArgs = std::move(args);
     isShownByCall = true;
     // An open page closes first, so that the opening is this call's.
     if (IsVisible()) {
@@ -95,7 +95,9 @@ void Share2UI::OnInitUICtrl() {
 
 void Share2UI::OnPreOpen() {
     MainUIBackWidget::PreOpenHanle(this);
-    if (!std::exchange(isShownByCall, false)) {
+    if (std::exchange(isShownByCall, false)) {
+        sharedCtnDict.Get(curShareType)->SetArgs(std::exchange(calledArgs, {}));
+    } else {
         ShowFirstNewPet();
     }
     curShareContainer = sharedCtnDict.Get(curShareType);

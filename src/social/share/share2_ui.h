@@ -76,6 +76,7 @@ private:
     IShare2UIContainer::Args newPets;
     /// The new pet that this opening shows; empty for one that shows the caller's arguments.
     Ref<MSG::MsgPetInfo> shownNewPet;
+    IShare2UIContainer::Args calledArgs;
     bool isShownByCall = false;
     TaskHandle waitForHud;
 };
