@@ -177,7 +177,7 @@ class Poster : public test::WindowTest {
 protected:
     static constexpr std::uint32_t kSecondGym = 3;
 
-    // A team of four with an egg in slot 3, and the second gym passed.
+    // A whole team with an egg in slot 3, and the second gym passed.
     Poster() {
         MSG::PlayerSelfInfoSync self;
         self.dbid = 70412;
@@ -186,8 +186,9 @@ protected:
         self.avatarInfo = MakeRef<MSG::MsgPlayerAvatarInfo>();
         Receive(MSG_PLAYER_SELFINFO_SYNC, self);
         MSG::MsgTeamPetSync team;
-        for (const auto& [slot, species, isEgg] : {std::tuple(1U, 4U, false), std::tuple(2U, 13U, false),
-                                                   std::tuple(3U, 7U, true), std::tuple(4U, 1U, false)}) {
+        for (const auto& [slot, species, isEgg] :
+             {std::tuple(1U, 4U, false), std::tuple(2U, 13U, false), std::tuple(3U, 7U, true),
+              std::tuple(4U, 1U, false), std::tuple(5U, 10U, false), std::tuple(6U, 16U, false)}) {
             const auto member = MakeRef<MSG::MsgTeamPetInfo>();
             member->posIndex = slot;
             member->petInfo = MakePet();
