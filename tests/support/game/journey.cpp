@@ -25,6 +25,7 @@
 #include "sandbox/sandbox.h"
 #include "sandbox/sdk/sdk_host.h"
 #include "social/share/share2_ui.h"
+#include "support/game/second_player.h"
 #include "support/temp_folder.h"
 #include "ui/framework/ui_mgr.h"
 #include "ui/hud/main_scene_open_ui_mgr.h"
@@ -84,13 +85,22 @@ struct Journey::Parts {
     TempFolder folder;
     sandbox::Sandbox sandbox{WM_CONTENT_DIR};
     std::shared_ptr<sandbox::SdkHost> sdk = std::make_shared<sandbox::SdkHost>(&sandbox.Web());
+    std::unique_ptr<SecondPlayer> second;
 };
 
 Journey::Journey() : parts(std::make_unique<Parts>()) {
     Folders::Override(parts->folder / "profile");
     Config() = Sandbox().Config();
-    HoldClockWhile(
-        [this] { return Http::UnansweredCount() > 0 || !Server().IsIdle(NetMgr::Instance().Status()); });
+    HoldClockWhile([this] {
+        // The other player runs even while the client waits.
+        const bool isOtherBusy = parts->second && parts->second->Pump();
+        return isOtherBusy || Http::UnansweredCount() > 0 || !Server().IsIdle(NetMgr::Instance().Status());
+    });
+}
+
+SecondPlayer& Journey::JoinSecondPlayer(const std::string& name, std::uint32_t firstSpecies) {
+    parts->second = std::make_unique<SecondPlayer>(Server(), name, firstSpecies);
+    return *parts->second;
 }
 
 Journey::~Journey() {
