@@ -56,7 +56,6 @@ void RewardGridItem::Init(Handle<Node> node) {
     rwdItemWidget = MakeRef<RewardItemWidget>(BindNode("RwdItemWidget"));
     rwdItemWidget->SetEnableClicked(false);
     runeGO = BindNode("RuneItemWidget");
-    runeWidget = MakeRef<RuneWidget>(BindNode("RuneItemWidget/RuneButton"), nullptr, false);
     checkSprite = BindNode("CheckSprite");
     SetCheck(false);
     const Handle<Button> button = OnClick({}, [this] { Select(); });
@@ -75,6 +74,9 @@ void RewardGridItem::Refresh(const Ref<ItemConfig>& item, std::uint32_t number, 
 void RewardGridItem::Refresh(const Ref<MSG::MsgRuneDataInfo>& rune, std::uint32_t number,
                              SelectAction onSelect) {
     showWidget(false, true);
+    if (!runeWidget) {
+        runeWidget = RuneWidget::ButtonIn(runeGO);
+    }
     runeWidget->Refresh(rune);
     itemNum = number;
     onSelectItemAction = std::move(onSelect);

@@ -35,7 +35,8 @@ SecondPlayer::SecondPlayer(sandbox::GameServer& server, const std::string& name,
     : server(server) {
     const std::size_t before = SessionCount(server);
     socket.Connect(sandbox::GameServer::kAddress, server.Port(sandbox::ServerRole::Gate));
-    while (SessionCount(server) == before) {
+    // The server may take the connection before this side has seen it finish, and a send before then is lost.
+    while (SessionCount(server) == before || !socket.IsConnected()) {
         socket.PollConnect();
     }
     server.WithSession([&](sandbox::Session& session) {
