@@ -47,7 +47,8 @@ void RewardUIItemWidget::Init(Handle<Node> node) {
 void RewardUIItemWidget::Refresh(const Ref<RewardItem>& reward) {
     RewardItemGridWidget::Refresh(reward);
     const Ref<ItemConfig> item = ItemOf(*reward);
-    nameLabel->SetText(item ? item->Name : "");
+    // A pet, a currency or a bag is named too, not only an item.
+    nameLabel->SetText(ItemPressUI::GetRewardName(reward));
     SetName(std::to_string(PlaceOf(*reward, item)));
 }
 
