@@ -24,9 +24,12 @@
 #include "sandbox/roles/role_store.h"
 #include "sandbox/sandbox.h"
 #include "sandbox/sdk/sdk_host.h"
+#include "social/share/share2_ui.h"
 #include "support/game/second_player.h"
 #include "support/temp_folder.h"
 #include "ui/framework/ui_mgr.h"
+#include "ui/hud/main_scene_open_ui_mgr.h"
+#include "ui/hud/main_scene_ui_mgr.h"
 #include "world/players/player_mgr.h"
 #include "world/stage/stage_mgr.h"
 
@@ -40,6 +43,13 @@ constexpr char kLeaveLevelUp[] = "FightFinishChangePetlvUI/NextButton";
 constexpr char kNextTip[] = "SystemTipsUI/Container/NextButton";
 constexpr char kGiveUpSkill[] = "LearnSkillUI/GiveButton";
 constexpr std::uint32_t kFirstSpecies = 1;
+constexpr char kCloseSharePage[] = "Share2UI/BgContainer/CloseButton";
+
+// A share page that is held up longer, behind a guide or another window, no longer holds the journey.
+constexpr int kMostSharePageWaits = 60;
+
+// The HUD comes back this long after a window in front of it has closed.
+constexpr int kHudReturnFrames = 9;
 
 bool IsAnyWindowAnimating() {
     return UIMgr::Instance().GetAllOpenUIList().Any(
@@ -237,9 +247,30 @@ void Journey::WaitForText(std::string_view part) {
 }
 
 void Journey::WaitUntil(std::string_view what, const std::function<bool()>& condition) {
-    if (!RunUntil(condition, kPatienceSeconds)) {
+    const auto isReached = [&] { return !IsSharePageInTheWay() && condition(); };
+    if (!RunUntil(isReached, kPatienceSeconds)) {
         throw Error(Format("Waited in vain for {0}. On the screen: {1}", what, Join(VisibleTexts(), " | ")));
     }
+}
+
+// The HUD comes back a moment after the page.
+bool Journey::IsSharePageInTheWay() {
+    if (keepsSharePage || !StageMgr::Instance().IsMainSceneAndNoInSwitching()) {
+        return false;
+    }
+    Share2UI& share = Share2UI::Instance();
+    if (share.IsVisible() && !share.IsUIAnimating() && CanTap(kCloseSharePage)) {
+        Tap(kCloseSharePage);
+        hudFramesAwaited = kHudReturnFrames;
+    }
+    const bool isComing = MainSceneOpenUIMgr::Instance().IsQueued(&share) ||
+                          (share.IsWaitingForHud() && MainSceneUIMgr::Instance().IsMainSceneUIVisible());
+    if (!isComing && hudFramesAwaited > 0) {
+        --hudFramesAwaited;
+    }
+    const bool isInTheWay = isComing || hudFramesAwaited > 0;
+    sharePageWaits = isInTheWay ? sharePageWaits + 1 : 0;
+    return isInTheWay && sharePageWaits <= kMostSharePageWaits;
 }
 
 void Journey::Settle() {

@@ -33,6 +33,10 @@ protected:
 
     bool newToGuides = false;
 
+    /// A new pet brings its share page once the HUD is up. Unless this is set, every wait first closes that
+    /// page, as a player who does not share would, and none ends while the page is on its way.
+    bool keepsSharePage = false;
+
     Journey();
     ~Journey() override;
 
@@ -170,9 +174,12 @@ protected:
 
 private:
     void EnterWorldWith(bool withFirstPet);
+    bool IsSharePageInTheWay();
 
     struct Parts;
     std::unique_ptr<Parts> parts;
+    int sharePageWaits = 0;
+    int hudFramesAwaited = 0;
 };
 
 }  // namespace wm::test
