@@ -148,6 +148,53 @@ void Journey::LogIn(std::string_view account, std::string_view password) {
     Tap("LoginContainer/LoginButton");
 }
 
+void Journey::AcceptAgreement() {
+    WaitFor("PrivacyUI");
+    Tap("PrivacyUI/ConsentButton");
+}
+
+void Journey::Download() {
+    WaitFor("HotUpdateUI");
+    Tap("HotUpdateUI/YesButton");
+    WaitForLoginStage();
+}
+
+void Journey::CloseNotice() {
+    WaitFor("NoticeUI");
+    Tap("NoticeUI/CloseButton");
+}
+
+void Journey::RegisterAccount() {
+    WaitFor("HalvorLoginUI");
+    WaitUntilGone("WaitingUI");
+    Tap("LoginContainer/RegisterButton");
+    WaitFor("RegisterContainer");
+    Type("RegisterContainer/AccountInput", kAccount);
+    Type("RegisterContainer/PasswordInput", kPassword);
+    Tap("RegisterContainer/SubmitButton");
+    WaitForText("Your account is ready");
+}
+
+void Journey::CreateRole() {
+    WaitFor("SelectRoleUI");
+    Tap("SexContainer/RightButton");
+    Tap("SexContainer/NextButton");
+    WaitFor("AvatarContainer/ConfirmButton");
+    Tap("AvatarContainer/ConfirmButton");
+    Type("NameContainer/NameInput", kRoleName);
+    Tap("NameContainer/StartButton");
+}
+
+void Journey::ChooseStarter(std::string_view button) {
+    const std::string path = Format("SelectPetMainUI/{0}", button);
+    WaitFor(path);
+    Tap(path);
+    WaitFor("SelectPetNewUI");
+    Tap("LeftContainer/ConfirmButton");
+    WaitUntil("the world", [] { return StageMgr::Instance().IsMainSceneAndNoInSwitching(); });
+    WaitUntilGone("LoadingUI");
+}
+
 void Journey::EnterWorld() {
     EnterWorldWith(true);
 }
@@ -227,6 +274,30 @@ bool Journey::RestoreSavedRole() {
         Server().Run([&] { sandbox::RoleStore::Of(Server()).Add()->Read(role); });
     }
     return file.has_value();
+}
+
+void Journey::TapGuideAnywhere() {
+    // The window's own tap catcher, not the one of the copy's container.
+    Tap(UIMgr::Instance().GetUI("GuideUI")->GetSceneNode()->Find("BlurButton"));
+}
+
+void Journey::PaceUntilEncounter() {
+    constexpr float kLegSeconds = 1.2F;
+    constexpr int kMostLegs = 20;
+    constexpr float kLegLength = 90;
+    const auto hasMet = [] { return FightMgr::Instance().IsInFight(); };
+    if (hasMet()) {
+        return;
+    }
+    WaitFor("WalkJoystick");
+    const Vec2 stick = TouchPoint("WalkJoystick");
+    TouchDown(stick);
+    for (int leg = 0; leg < kMostLegs && !hasMet(); ++leg) {
+        TouchMove(stick + Vec2(leg % 2 == 0 ? kLegLength : -kLegLength, 0));
+        std::ignore = RunUntil(hasMet, kLegSeconds);
+    }
+    TouchUp(stick);
+    WaitUntil("a wild pet", hasMet);
 }
 
 void Journey::FightUntilTheResult() {
