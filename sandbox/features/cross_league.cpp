@@ -9,6 +9,7 @@
 #include "sandbox/battle/battle.h"
 #include "sandbox/features/cross_league.h"
 #include "sandbox/features/grades.h"
+#include "sandbox/features/league_search.h"
 #include "sandbox/features/league_teams.h"
 #include "sandbox/features/pet_rules.h"
 #include "sandbox/features/pets.h"
@@ -33,13 +34,8 @@ constexpr std::uint32_t kWinPoints = 90;
 constexpr std::uint32_t kLosePoints = 30;
 constexpr std::uint32_t kWinMarks = 20;
 constexpr std::uint32_t kLoseMarks = 5;
-constexpr double kMatchSeconds = 4;
 constexpr std::uint32_t kSeasonDays = 28;
 constexpr std::uint32_t kDaySeconds = 86400;
-constexpr std::uint32_t kErrorNoMatches = 1;
-constexpr std::uint32_t kErrorNoTeam = 3;
-constexpr std::uint32_t kErrorSearching = 4;
-constexpr std::uint32_t kErrorMatched = 1;
 
 struct Rival {
     const char* name;
@@ -64,11 +60,7 @@ struct CrossLeagueRecord {
 };
 WM_SANDBOX_SAVED(CrossLeagueRecord, day, fights, wins, losses, todayPoints, bestRank, teams);
 
-/// Not saved: a search ends with the session.
-struct CrossSearch {
-    bool waiting = false;
-    std::uint32_t ticket = 0;
-};
+struct CrossSearch : LeagueSearch {};
 
 CrossLeagueRecord& RecordOf(Session& session) {
     CrossLeagueRecord& record = RoleOf(session).Section<CrossLeagueRecord>();
@@ -181,12 +173,7 @@ void DescribeFinish(Session& session, const Rival& rival, ePlayerFightResult out
     finished.crossPvpLeagueInfo->getCrossServPoint = won ? kWinMarks : kLoseMarks;
 }
 
-void Match(Session& session, std::uint32_t ticket) {
-    CrossSearch& search = session.State<CrossSearch>();
-    if (!search.waiting || search.ticket != ticket) {
-        return;
-    }
-    search.waiting = false;
+void Match(Session& session) {
     CrossLeagueRecord& record = RecordOf(session);
     const Rival& rival = kRivals[(record.wins + record.losses) % kRivals.size()];
     const auto finish = [](Session& later, ePlayerFightResult) {
@@ -203,38 +190,19 @@ void Match(Session& session, std::uint32_t ticket) {
     }
 }
 
-std::uint32_t StartSearch(Session& session, std::uint32_t teamIndex) {
-    CrossLeagueRecord& record = RecordOf(session);
-    const List<std::uint64_t>* team = LeagueTeamAt(record.teams, teamIndex);
-    CrossSearch& search = session.State<CrossSearch>();
-    if (search.waiting) {
-        return kErrorSearching;
-    }
-    if (record.fights >= kMatchesADay) {
-        return kErrorNoMatches;
-    }
-    if (!team || team->empty()) {
-        return kErrorNoTeam;
-    }
-    search.waiting = true;
-    const std::uint32_t ticket = ++search.ticket;
-    session.After(kMatchSeconds, [ticket](Session& later) { Match(later, ticket); });
-    return 0;
-}
-
 void OnStartSearch(Session& session, const MSG::MsgCrossPvpLeagueStartSearchReq& request) {
+    CrossLeagueRecord& record = RecordOf(session);
     MSG::MsgCrossPvpLeagueStartSearchRes reply;
-    reply.errorCode = StartSearch(session, request.teamIndex);
+    reply.errorCode = StartLeagueSearch<CrossSearch>(session, record.fights < kMatchesADay,
+                                                     LeagueTeamAt(record.teams, request.teamIndex), Match);
     reply.crossFightType = request.crossFightType;
     session.Send(MSG_CROSSPVPLEAGUE_START_SEARCH_RES, reply);
 }
 
 void OnCancelSearch(Session& session, const MSG::MsgCrossPvpLeagueCancelSearchReq& request) {
-    CrossSearch& search = session.State<CrossSearch>();
     MSG::MsgCrossPvpLeagueCancelSearchRes reply;
-    reply.errorCode = search.waiting ? 0 : kErrorMatched;
+    reply.errorCode = CancelLeagueSearch<CrossSearch>(session);
     reply.crossFightType = request.crossFightType;
-    search.waiting = false;
     session.Send(MSG_CROSSPVPLEAGUE_CANCEL_SEARCH_RES, reply);
 }
 

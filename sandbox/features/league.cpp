@@ -6,6 +6,7 @@
 #include "pvp/grades/pvp_grade_type.h"
 #include "sandbox/battle/battle.h"
 #include "sandbox/features/grades.h"
+#include "sandbox/features/league_search.h"
 #include "sandbox/features/league_teams.h"
 #include "sandbox/features/pet_rules.h"
 #include "sandbox/features/pets.h"
@@ -24,13 +25,8 @@ constexpr std::uint32_t kMostPets = 6;
 constexpr std::uint32_t kFightsADay = 10;
 constexpr std::uint32_t kWinPoints = 30;
 constexpr std::uint32_t kLosePoints = 10;
-constexpr double kMatchSeconds = 4;
 constexpr std::uint32_t kSeasonDays = 28;
 constexpr std::uint32_t kDaySeconds = 86400;
-constexpr std::uint32_t kErrorNoFights = 1;
-constexpr std::uint32_t kErrorNoTeam = 3;
-constexpr std::uint32_t kErrorSearching = 4;
-constexpr std::uint32_t kErrorMatched = 1;
 
 struct Rival {
     std::uint32_t species;
@@ -48,11 +44,7 @@ struct LeagueRecord {
 };
 WM_SANDBOX_SAVED(LeagueRecord, day, fights, wins, losses, teams);
 
-/// Not saved: a search ends with the session.
-struct Search {
-    bool waiting = false;
-    std::uint32_t ticket = 0;
-};
+struct Search : LeagueSearch {};
 
 LeagueRecord& RecordOf(Session& session) {
     LeagueRecord& record = RoleOf(session).Section<LeagueRecord>();
@@ -128,12 +120,7 @@ void Finish(Session& session, ePlayerFightResult outcome) {
     SendBaseInfo(session);
 }
 
-void Match(Session& session, std::uint32_t ticket) {
-    Search& search = session.State<Search>();
-    if (!search.waiting || search.ticket != ticket) {
-        return;
-    }
-    search.waiting = false;
+void Match(Session& session) {
     LeagueRecord& record = RecordOf(session);
     const Rival& rival = kRivals[(record.wins + record.losses) % kRivals.size()];
     if (StartRoomBattle(session, eFightRoomType::eFRT_PvpLeagueRobot,
@@ -143,36 +130,17 @@ void Match(Session& session, std::uint32_t ticket) {
     }
 }
 
-std::uint32_t StartSearch(Session& session, std::uint32_t teamIndex) {
-    LeagueRecord& record = RecordOf(session);
-    const List<std::uint64_t>* team = LeagueTeamAt(record.teams, teamIndex);
-    Search& search = session.State<Search>();
-    if (search.waiting) {
-        return kErrorSearching;
-    }
-    if (record.fights >= kFightsADay) {
-        return kErrorNoFights;
-    }
-    if (!team || team->empty()) {
-        return kErrorNoTeam;
-    }
-    search.waiting = true;
-    const std::uint32_t ticket = ++search.ticket;
-    session.After(kMatchSeconds, [ticket](Session& later) { Match(later, ticket); });
-    return 0;
-}
-
 void OnStartSearch(Session& session, const MSG::MsgPvpLeagueStartSearchReq& request) {
+    LeagueRecord& record = RecordOf(session);
     MSG::MsgPvpLeagueStartSearchRes reply;
-    reply.errorCode = StartSearch(session, request.teamIndex);
+    reply.errorCode = StartLeagueSearch<Search>(session, record.fights < kFightsADay,
+                                                LeagueTeamAt(record.teams, request.teamIndex), Match);
     session.Send(MSG_PVPLEAGUE_START_SEARCH_RES, reply);
 }
 
 void OnCancelSearch(Session& session, const MSG::MsgPvpLeagueCancelSearchReq&) {
-    Search& search = session.State<Search>();
     MSG::MsgPvpLeagueCancelSearchRes reply;
-    reply.errorCode = search.waiting ? 0 : kErrorMatched;
-    search.waiting = false;
+    reply.errorCode = CancelLeagueSearch<Search>(session);
     session.Send(MSG_PVPLEAGUE_CANCEL_SEARCH_RES, reply);
 }
 

@@ -55,11 +55,9 @@ void ArenaNewUI::OnInitUICtrl() {
     rankPoint = Bind<Label>(At(kTop, "IntegralResultsContainer/TitleLabel/NumberLabel"));
     challengeTime = Bind<Label>(At(kTop, "ChallengesNumberContainer/TitleLabel/NumberLabel"));
     fightPower = Bind<Label>(At(kTop, "ValueSprite/AttackFightPowerLabel"));
-    for (int slot = 1; slot <= kTeamSlots; ++slot) {
-        const std::string path =
-            Format("LeftContainer/DownContainer/AttackDefentContainer/PetContainer/PetButton{0}", slot);
-        petWidgetList.push_back(MakeRef<PvpLeaguePetWidget>(BindNode(path), [this] { ShowFormation(); }));
-    }
+    teamSlots =
+        MakeRef<PvpTeamSlots>(BindNode("LeftContainer/DownContainer/AttackDefentContainer/PetContainer"),
+                              [this] { ShowFormation(); });
     tabContainer = MakeRef<CommonTabContainer>(BindNode("LeftContainer/DownContainer/TabContainer"),
                                                [this](int) { Refresh(false); });
     rivalTemplate = BindNode(At(kRivals, "PlayerWidget"));
@@ -159,9 +157,7 @@ void ArenaNewUI::RefreshPets() {
         tabContainer->GetIndex() == kDefenceTab ? ePAPTT_Defend : ePAPTT_Attack;
     const List<Ref<MSG::MsgPetInfo>> pets = ArenaMgr::Instance().GetPetList(team);
     fightPower->SetText(std::to_string(PetMath::GetFightPowerPyPetList(pets)));
-    for (int slot = 0; slot < kTeamSlots; ++slot) {
-        petWidgetList[slot]->Refresh(slot < pets.Count() ? pets[slot] : nullptr);
-    }
+    teamSlots->Refresh(pets);
 }
 
 void ArenaNewUI::RefreshRival(bool reposition) {

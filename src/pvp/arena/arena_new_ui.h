@@ -18,14 +18,12 @@ class Grid;
 class Label;
 class MainUIBackWidget;
 class PvpLeagueGradeContainer;
-class PvpLeaguePetWidget;
+class PvpTeamSlots;
 class ScrollView;
 
 /// The arena: grade, rank, points and invites, one of the two teams, and the rivals to challenge.
 class ArenaNewUI : public TBaseUI<ArenaNewUI>, public ITimeModule {
 public:
-    static constexpr int kTeamSlots = 6;
-
     void Refresh(bool reposition);
     void Refresh() { Refresh(false); }
     void RefreshRival(bool reposition);
@@ -54,7 +52,7 @@ private:
     Handle<Label> rankPoint;
     Handle<Label> challengeTime;
     Handle<Label> fightPower;
-    List<Ref<PvpLeaguePetWidget>> petWidgetList;
+    Ref<PvpTeamSlots> teamSlots;
     Ref<CommonTabContainer> tabContainer;
     Handle<Node> rivalTemplate;
     Handle<Grid> rivalGrid;

@@ -1,12 +1,9 @@
 #include "pvp/arena/arena_world_rank_ui.h"
 
 #include "config/msg_cfg_tool.h"
-#include "engine/base/format.h"
-#include "engine/gui/label.h"
-#include "engine/gui/sprite.h"
 #include "protocol/battle/arena.pb.h"
 #include "pvp/arena/arena_mgr.h"
-#include "ui/common_ui_tool.h"
+#include "pvp/ranks/podium_rank_row.h"
 #include "ui/framework/ui_grid_template.h"
 #include "world/players/proxy_player_mgr.h"
 
@@ -22,17 +19,7 @@ WM_WINDOW(ArenaWorldRankUI);
 
 void ArenaWorldRankWidget::Init(Handle<Node> node) {
     IGridItemValue::Init(std::move(node));
-    top3Widget = BindNode("RankContainer/Top3Container");
-    rankSpriteDict.clear();
-    for (std::uint32_t medal = 1; medal <= kMedals; ++medal) {
-        rankSpriteDict.push_back(BindNode(Format("RankContainer/Top3Container/RankSprite{0}", medal)));
-    }
-    otherRankWidget = BindNode("RankContainer/OtherContainer");
-    rankLabel = Bind<Label>("RankContainer/OtherContainer/RankLabel");
-    headSprite = Bind<Sprite>("HeadBgSprite/HeadSprite");
-    lvLabel = Bind<Label>("LvTitleLabel/LvLabel");
-    nameLabel = Bind<Label>("NameLabel");
-    arenaPointLabel = Bind<Label>("FightPointLabel");
+    row = MakeRef<PodiumRankRow>(parentGO);
     OnClick({}, [this] {
         if (rankItem) {
             ProxyPlayerMgr::Instance().ProxyPlayerInfoReq(rankItem->userId, eProxyPlayerType::Normal);
@@ -41,25 +28,14 @@ void ArenaWorldRankWidget::Init(Handle<Node> node) {
     });
 }
 
+// A rank of 0 is no place on the podium.
 void ArenaWorldRankWidget::Refresh(const Ref<MSG::MsgArenaRankItem>& item) {
     rankItem = item;
-    CommonUITool::SetPlayerHeadSprite(headSprite, item->headImage);
-    lvLabel->SetText(std::to_string(item->lv));
-    nameLabel->SetText(item->name);
-    arenaPointLabel->SetText(std::to_string(item->arenaPoint));
-    ShowRank(item->rankIndex);
-    SetName(std::to_string(kRowNameOffset + item->rankIndex));
-}
-
-// A rank of 0 is no place on the podium.
-void ArenaWorldRankWidget::ShowRank(std::uint32_t rank) {
-    const bool medal = rank >= 1 && rank <= kMedals;
-    top3Widget->SetActive(medal);
-    otherRankWidget->SetActive(!medal);
-    for (std::uint32_t place = 1; place <= kMedals; ++place) {
-        rankSpriteDict[static_cast<int>(place) - 1]->SetActive(place == rank);
-    }
-    rankLabel->SetText(rank == 0 ? MsgCfgTool::GetMessage("PlayerNoInRank") : std::to_string(rank));
+    row->ShowTrainer(item->headImage, item->lv, item->name, item->arenaPoint);
+    const std::uint32_t rank = item->rankIndex;
+    row->ShowRank(rank, rank >= 1 && rank <= PodiumRankRow::kMedals,
+                  rank == 0 ? MsgCfgTool::GetMessage("PlayerNoInRank") : std::to_string(rank));
+    SetName(std::to_string(kRowNameOffset + rank));
 }
 
 void ArenaWorldRankUI::OnInitUICtrl() {

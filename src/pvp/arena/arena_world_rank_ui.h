@@ -11,31 +11,19 @@ struct MsgArenaRankItem;
 
 namespace wm {
 
-class Label;
-class Sprite;
+class PodiumRankRow;
 template <class TKey, class TValue>
 class UIGridTemplate;
 
 /// A trainer of the arena's ranks: medal or rank, head, level, name and points. A tap asks for the trainer.
 class ArenaWorldRankWidget : public IGridItemValue {
 public:
-    static constexpr std::uint32_t kMedals = 3;
-
     void Init(Handle<Node> node) override;
     void Refresh(const Ref<MSG::MsgArenaRankItem>& item);
 
 private:
-    void ShowRank(std::uint32_t rank);
-
     Ref<MSG::MsgArenaRankItem> rankItem;
-    Handle<Node> top3Widget;
-    List<Handle<Node>> rankSpriteDict;
-    Handle<Node> otherRankWidget;
-    Handle<Label> rankLabel;
-    Handle<Sprite> headSprite;
-    Handle<Label> lvLabel;
-    Handle<Label> nameLabel;
-    Handle<Label> arenaPointLabel;
+    Ref<PodiumRankRow> row;
 };
 
 /// The arena's ranks as the arena last heard them.

@@ -1,14 +1,10 @@
 #include "pvp/cross_league/cross_serv_pvp_rank_ui.h"
 
-#include "config/msg_cfg_tool.h"
-#include "engine/base/format.h"
-#include "engine/gui/label.h"
-#include "engine/gui/sprite.h"
 #include "protocol/battle/cross_player.pb.h"
 #include "pvp/cross_league/cross_fight_type.h"
 #include "pvp/cross_league/cross_pvp_league_mgr.h"
+#include "pvp/ranks/podium_rank_row.h"
 #include "ui/boxes/hints_ui.h"
-#include "ui/common_ui_tool.h"
 #include "ui/framework/ui_multi_row_wrap_content_template.h"
 #include "world/players/proxy_player_mgr.h"
 
@@ -24,16 +20,7 @@ WM_WINDOW(CrossServPvpRankUI);
 
 void CrossServPvpRankItemWidget::Init(Handle<Node> node) {
     ListCell::Init(std::move(node));
-    top3Widget = BindNode("RankContainer/Top3Container");
-    for (std::uint32_t medal = 1; medal <= kMedals; ++medal) {
-        rankSpriteDict.push_back(BindNode(Format("RankContainer/Top3Container/RankSprite{0}", medal)));
-    }
-    otherRankWidget = BindNode("RankContainer/OtherContainer");
-    rankLabel = Bind<Label>("RankContainer/OtherContainer/RankLabel");
-    headSprite = Bind<Sprite>("HeadBgSprite/HeadSprite");
-    lvLabel = Bind<Label>("LvTitleLabel/LvLabel");
-    nameLabel = Bind<Label>("NameLabel");
-    arenaPointLabel = Bind<Label>("FightPointLabel");
+    row = MakeRef<PodiumRankRow>(parentGO);
     OnClick({}, [this] {
         if (rankItem && rankItem->serverPlayerInfo) {
             ProxyPlayerMgr::Instance().ProxyPlayerInfoReq(rankItem->serverPlayerInfo->playerId,
@@ -43,6 +30,7 @@ void CrossServPvpRankItemWidget::Init(Handle<Node> node) {
     });
 }
 
+// A rank of 0 takes the podium's place with no medal.
 void CrossServPvpRankItemWidget::Refresh(const Ref<MSG::MsgCrossServerRankPlayerInfo>& item) {
     rankItem = item;
     SetVisible(static_cast<bool>(item));
@@ -50,22 +38,10 @@ void CrossServPvpRankItemWidget::Refresh(const Ref<MSG::MsgCrossServerRankPlayer
         return;
     }
     const Ref<MSG::MsgCrossServerPlayerInfo>& player = item->serverPlayerInfo;
-    CommonUITool::SetPlayerHeadSprite(headSprite, player ? player->headImage : 0);
-    lvLabel->SetText(std::to_string(player ? player->lv : 0));
-    nameLabel->SetText(player ? player->name : std::string());
-    arenaPointLabel->SetText(std::to_string(item->pvpPoint));
-    ShowRank(item->rankIndex);
-}
-
-// A rank of 0 takes the podium's place with no medal.
-void CrossServPvpRankItemWidget::ShowRank(std::uint32_t rank) {
-    const bool other = rank > kMedals;
-    top3Widget->SetActive(!other);
-    otherRankWidget->SetActive(other);
-    for (std::uint32_t place = 1; place <= kMedals; ++place) {
-        rankSpriteDict[static_cast<int>(place) - 1]->SetActive(place == rank);
-    }
-    rankLabel->SetText(std::to_string(rank));
+    row->ShowTrainer(player ? player->headImage : 0, player ? player->lv : 0,
+                     player ? player->name : std::string(), item->pvpPoint);
+    row->ShowRank(item->rankIndex, item->rankIndex <= PodiumRankRow::kMedals,
+                  std::to_string(item->rankIndex));
 }
 
 void CrossServPvpRankUI::OnInitUICtrl() {

@@ -11,8 +11,7 @@ struct MsgCrossServerRankPlayerInfo;
 
 namespace wm {
 
-class Label;
-class Sprite;
+class PodiumRankRow;
 template <class TKey, class TValue>
 class UIMultiRowWrapContentTemplate;
 
@@ -20,24 +19,13 @@ class UIMultiRowWrapContentTemplate;
 /// the trainer's details.
 class CrossServPvpRankItemWidget : public ListCell {
 public:
-    static constexpr std::uint32_t kMedals = 3;
-
     void Init(Handle<Node> node) override;
     /// None blanks the row, for the places past the list's end.
     void Refresh(const Ref<MSG::MsgCrossServerRankPlayerInfo>& item);
 
 private:
-    void ShowRank(std::uint32_t rank);
-
     Ref<MSG::MsgCrossServerRankPlayerInfo> rankItem;
-    Handle<Node> top3Widget;
-    List<Handle<Node>> rankSpriteDict;
-    Handle<Node> otherRankWidget;
-    Handle<Label> rankLabel;
-    Handle<Sprite> headSprite;
-    Handle<Label> lvLabel;
-    Handle<Label> nameLabel;
-    Handle<Label> arenaPointLabel;
+    Ref<PodiumRankRow> row;
 };
 
 /// The cross-server league's whole list. A few rows are reused as it scrolls, so a long list costs no more

@@ -72,11 +72,8 @@ void CrossServPvpUI::OnInitUICtrl() {
     seasonDateLabel = Bind<Label>("MiddleContainer/DayTimeContainer/DayTime1Label");
     seasonTimeLabel = Bind<Label>("MiddleContainer/SeasonTimeContainer/SeasonTimeLabel");
     gradeContainer = MakeRef<PvpLeagueGradeContainer>(BindNode("MiddleContainer/PvpLeagueGradeContainer"));
-    for (int slot = 1; slot <= kTeamSlots; ++slot) {
-        petLeaguePetList.push_back(
-            MakeRef<PvpLeaguePetWidget>(BindNode(Format("DownContainer/PetItem/Grid/PetButton{0}", slot)),
-                                        [] { CrossPvpLeagueMgr::Instance().ShowFormation(); }));
-    }
+    teamSlots = MakeRef<PvpTeamSlots>(BindNode("DownContainer/PetItem/Grid"),
+                                      [] { CrossPvpLeagueMgr::Instance().ShowFormation(); });
     BindNode("TabContainer/TabButton/Button1")->SetActive(false);
     OnClick("TabContainer/TabButton/Button2", [] { CommonPvpRankUI::Instance().ShowUI(kLeague); });
     OnClick("TabContainer/TabButton/Button3",
@@ -150,10 +147,7 @@ void CrossServPvpUI::refresh() {
     crossServRank->SetText(RankText("CrossServPvpUI_0", league.GetRankIndex(kLeague, kMainRank)));
     localServRank->SetText(RankText("CrossServPvpUI_1", league.GetServerRankIndex(kLeague, kMainRank)));
     crossPvpPoint->SetText(MsgCfgTool::GetMsgCfgFormat("CrossServPvpUI_2", grade->leaguePoint));
-    const List<Ref<MSG::MsgPetInfo>> pets = league.GetTeamPetList(kShownTeam);
-    for (int slot = 0; slot < kTeamSlots; ++slot) {
-        petLeaguePetList[slot]->Refresh(slot < pets.Count() ? pets[slot] : nullptr);
-    }
+    teamSlots->Refresh(league.GetTeamPetList(kShownTeam));
     const int allowed = ConstValueTool::GetIntValue("CrossPvpLeague_DayMatchMaxCnt");
     challengeCount->SetText(MsgCfgTool::GetMsgCfgFormat(
         "CrossServPvpUI_5", CrossServPvpText::MatchesLeft(allowed, info->todayFightCnt), allowed));

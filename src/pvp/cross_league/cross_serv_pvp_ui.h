@@ -14,13 +14,12 @@ namespace wm {
 class Label;
 class MainUIBackWidget;
 class PvpLeagueGradeContainer;
-class PvpLeaguePetWidget;
+class PvpTeamSlots;
 
 /// The cross-server league's main window: grade, season and open hours, both positions, points, the matches
 /// left today and team 0.
 class CrossServPvpUI : public TBaseUI<CrossServPvpUI> {
 public:
-    static constexpr int kTeamSlots = 6;
     static constexpr double kRankListInterval = 300;
 
     void RefreshRedPoint() {}
@@ -43,7 +42,7 @@ private:
     Handle<Label> seasonDateLabel;
     Handle<Label> seasonTimeLabel;
     Ref<PvpLeagueGradeContainer> gradeContainer;
-    List<Ref<PvpLeaguePetWidget>> petLeaguePetList;
+    Ref<PvpTeamSlots> teamSlots;
     double lastTimeRankReq = 0;
 };
 

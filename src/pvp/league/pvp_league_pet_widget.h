@@ -23,4 +23,19 @@ private:
     Ref<MSG::MsgPetInfo> msgPetInfo;
 };
 
+/// The six slots "PetButton1".."PetButton6" under one node, showing a team in order; a tap on any slot runs
+/// `onClick`.
+class PvpTeamSlots : public UIView {
+public:
+    static constexpr int kSlots = 6;
+
+    PvpTeamSlots(Handle<Node> node, const Action<>& onClick);
+
+    /// Slots past the team's end stay empty.
+    void Refresh(const List<Ref<MSG::MsgPetInfo>>& pets);
+
+private:
+    List<Ref<PvpLeaguePetWidget>> slots;
+};
+
 }  // namespace wm

@@ -6,7 +6,6 @@
 #include "config/msg_cfg_tool.h"
 #include "core/time_tool.h"
 #include "engine/base/clock.h"
-#include "engine/base/format.h"
 #include "engine/gui/label.h"
 #include "net/net_mgr.h"
 #include "protocol/activity/grade.pb.h"
@@ -55,11 +54,8 @@ void PvpLeagueUI::OnInitUICtrl() {
     gradeContainer = MakeRef<PvpLeagueGradeContainer>(BindNode("MiddleContainer/PvpLeagueGradeContainer"));
     seasonDateLabel = Bind<Label>("MiddleContainer/DayTimeContainer/DayTime1Label");
     seasonTimeLabel = Bind<Label>("MiddleContainer/SeasonTimeContainer/SeasonTimeLabel");
-    for (int slot = 1; slot <= kTeamSlots; ++slot) {
-        petLeaguePetList.push_back(
-            MakeRef<PvpLeaguePetWidget>(BindNode(Format("DownContainer/PetItem/Grid/PetButton{0}", slot)),
-                                        [] { PvpLeagueMgr::Instance().ShowFormation(); }));
-    }
+    teamSlots = MakeRef<PvpTeamSlots>(BindNode("DownContainer/PetItem/Grid"),
+                                      [] { PvpLeagueMgr::Instance().ShowFormation(); });
     BindNode("TabContainer/TabButton/Button1")->SetActive(false);
     OnClick("TabContainer/TabButton/Button2",
             [] { RankUI::Instance().ShowUIByTab(eRankType::eRT_PvpLeague); });
@@ -131,10 +127,7 @@ void PvpLeagueUI::refresh() {
     gradeContainer->Refresh(grade ? grade->leaguePoint : 0, grade ? grade->grade : 1, eGLT_PvpLeague);
     localServRank->SetText(MsgCfgTool::GetMsgCfgFormat("PvpLeagueUI_0", league.GetRankIndex()));
     crossPvpPoint->SetText(MsgCfgTool::GetMsgCfgFormat("CrossServPvpUI_2", league.GetLeaguePoint()));
-    const List<Ref<MSG::MsgPetInfo>> pets = league.GetTeamPetList(kShownTeam);
-    for (int slot = 0; slot < kTeamSlots; ++slot) {
-        petLeaguePetList[slot]->Refresh(slot < pets.Count() ? pets[slot] : nullptr);
-    }
+    teamSlots->Refresh(league.GetTeamPetList(kShownTeam));
     const std::uint32_t allowed = ConstValueTool::GetUInValue("PvpLeagueFightNumber");
     const std::uint32_t tickets = league.GetTicketNumber();
     challengeCount->SetText(

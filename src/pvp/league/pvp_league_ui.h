@@ -7,12 +7,11 @@ namespace wm {
 class Label;
 class MainUIBackWidget;
 class PvpLeagueGradeContainer;
-class PvpLeaguePetWidget;
+class PvpTeamSlots;
 
 /// The league's main window: grade, points, rank, fights of the day, the season and team 0.
 class PvpLeagueUI : public TBaseUI<PvpLeagueUI> {
 public:
-    static constexpr int kTeamSlots = 6;
     static constexpr double kRankListInterval = 300;
 
     void RefreshRedPoint() {}
@@ -35,7 +34,7 @@ private:
     Ref<PvpLeagueGradeContainer> gradeContainer;
     Handle<Label> seasonDateLabel;
     Handle<Label> seasonTimeLabel;
-    List<Ref<PvpLeaguePetWidget>> petLeaguePetList;
+    Ref<PvpTeamSlots> teamSlots;
     double lastTimeRankReq = 0;
 };
 

@@ -1,38 +1,22 @@
 #include "world/npc/store/npc_stylish_store_ui.h"
 
 #include "engine/gui/label.h"
-#include "engine/gui/layout/grid.h"
 #include "engine/gui/sprite.h"
 #include "items/trade/store_tool.h"
 #include "net/net_mgr.h"
-#include "protocol/world/avatar.pb.h"
 #include "protocol/world/npc_store.pb.h"
 #include "social/fashion/stylish_bag_mgr.h"
-#include "social/fashion/stylish_config.h"
-#include "social/fashion/stylish_tab_bar.h"
 #include "social/fashion/stylish_ui_tool.h"
 #include "social/fashion/stylish_wear_mgr.h"
 #include "ui/boxes/hints_ui.h"
 #include "ui/common_ui_tool.h"
-#include "ui/hud/main_ui_back_widget.h"
-#include "world/model/avatar_tool.h"
 #include "world/npc/npc_mgr.h"
 #include "world/npc/store/npc_store_config.h"
-#include "world/npc/store/npc_store_preview.h"
-#include "world/players/player_mgr.h"
 
 namespace wm {
 namespace {
 
 using enum eStylishTypeWidgetType;
-
-constexpr std::uint32_t kSortBase = 9'000'000;
-constexpr Vec3 kListStart{-264, -161, 0};
-constexpr Vec2 kListClip{0, 158};
-
-ePlayerRoleType Role() {
-    return PlayerMgr::Instance().GetRoleType();
-}
 
 /// Both the row and its piece; none when either is missing.
 Ref<StylishConfig> FindPiece(std::uint32_t rowId, Ref<NpcStylishStoreConfig>& row) {
@@ -47,24 +31,14 @@ bool IsOwned(const StylishConfig& piece) {
 }  // namespace
 
 void NpcStylishStoreItemWidget::Init(Handle<Node> node) {
-    IGridItemValue::Init(std::move(node));
-    selectedSprite = BindNode("SelectedSprite");
-    iconSprite = Bind<Sprite>("IconSprite");
-    nameLabel = Bind<Label>("ItemNameLabel");
-    descLabel = Bind<Label>("ItemDescLabel");
+    StylishPieceCell::Init(std::move(node));
     costLabel = Bind<Label>("CostContainer/CostLabel");
     currencySprite = Bind<Sprite>("CostContainer/DiamondSprite");
     unlockTipsLabel = Bind<Label>("LockContainer/NewLabel");
     hadBuyTransform = BindNode("HadBuyContainer");
     costTransform = BindNode("CostContainer");
     lockTransform = BindNode("LockContainer");
-    OnClick({}, [this] { NpcStylishStoreUI::Instance().SelectStylishItem(npcStylishStoreCfgId); });
-}
-
-void NpcStylishStoreItemWidget::Clear() {
-    IGridItemValue::Clear();
-    npcStylishStoreCfgId = 0;
-    SetSelected(false);
+    OnClick({}, [this] { NpcStylishStoreUI::Instance().SelectStylishItem(GetRowId()); });
 }
 
 void NpcStylishStoreItemWidget::Refresh(std::uint32_t rowId) {
@@ -73,10 +47,7 @@ void NpcStylishStoreItemWidget::Refresh(std::uint32_t rowId) {
     if (!piece) {
         return;
     }
-    npcStylishStoreCfgId = rowId;
-    CommonUITool::SetStylishSprite(iconSprite, Role(), piece->StylishType, piece->Param);
-    nameLabel->SetText(piece->Name);
-    descLabel->SetText(piece->Desc);
+    ShowPiece(rowId, *piece);
     hadBuyTransform->SetActive(false);
     costTransform->SetActive(false);
     lockTransform->SetActive(false);
@@ -90,11 +61,6 @@ void NpcStylishStoreItemWidget::Refresh(std::uint32_t rowId) {
         lockTransform->SetActive(isLocked);
         unlockTipsLabel->SetText(row->UnlockTips);
     }
-    SetName(std::to_string(row->ID + kSortBase));
-}
-
-void NpcStylishStoreItemWidget::SetSelected(bool selected) {
-    selectedSprite->SetActive(selected);
 }
 
 WM_WINDOW(NpcStylishStoreUI);
@@ -105,98 +71,44 @@ void NpcStylishStoreUI::ShowUI(std::uint32_t npcCfgId) {
     SetVisible(true);
 }
 
-void NpcStylishStoreUI::SelectStylishWidgetType(eStylishTypeWidgetType type, bool isReposition) {
-    tabBar->Select(type);
-    const List<Ref<NpcStylishStoreConfig>> rows = StylishUITool::GetNpcStylishStoreCfgList(npcId, type);
+List<std::uint32_t> NpcStylishStoreUI::ListRows(eStylishTypeWidgetType type) const {
     List<std::uint32_t> ids;
-    for (const Ref<NpcStylishStoreConfig>& row : rows) {
+    for (const Ref<NpcStylishStoreConfig>& row : StylishUITool::GetNpcStylishStoreCfgList(npcId, type)) {
         ids.push_back(row->ID);
     }
-    storeItemGridDict->DeleteNoInList(ids);
-    for (const std::uint32_t id : ids) {
-        const Ref<NpcStylishStoreItemWidget> cell = storeItemGridDict->GetOrAdd(id);
-        cell->Refresh(id);
-        cell->SetSelected(id == npcStylishStoreCfgId);
-    }
-    if (isReposition) {
-        storeItemGridDict->RePositionNow();
-        storeItemGridDict->ScrollToPos(kListStart, kListClip);
-        SelectStylishItem(0);
-    }
+    return ids;
 }
 
-void NpcStylishStoreUI::SelectStylishItem(std::uint32_t rowId) {
-    npcStylishStoreCfgId = rowId;
-    for (const Ref<NpcStylishStoreItemWidget>& cell : storeItemGridDict->GetValues()) {
-        cell->SetSelected(rowId != 0 && cell->GetNpcStylishStoreCfgId() == rowId);
-    }
-    const Ref<MSG::MsgPlayerAvatarInfo> outfit = NpcStorePreview::GetWornOutfit();
-    if (rowId != 0) {
-        Ref<NpcStylishStoreConfig> row;
-        const Ref<StylishConfig> piece = FindPiece(rowId, row);
-        if (!piece) {
-            return;
-        }
-        AvatarTool::SetAvatarInfo(*outfit, Role(), piece->StylishType, piece->Param);
-    }
-    modelPreviewWidget->Show(outfit);
-}
-
-eStylishTypeWidgetType NpcStylishStoreUI::GetCurStylishWidgetType() const {
-    return tabBar->GetCurrent();
+Ref<StylishConfig> NpcStylishStoreUI::PieceOf(std::uint32_t rowId) const {
+    Ref<NpcStylishStoreConfig> row;
+    return FindPiece(rowId, row);
 }
 
 void NpcStylishStoreUI::OnInitUICtrl() {
-    TBaseUI::OnInitUICtrl();
-    backWidget = MakeRef<MainUIBackWidget>(BindNode("BackContainer"), this);
-    tabBar = MakeRef<StylishTabBar>(
-        parentGO, StylishTypeWidget::ClickAction(
-                      this, [this](eStylishTypeWidgetType type) { SelectStylishWidgetType(type, true); }));
-    storeItemGridDict =
-        MakeRef<StylishGrid>(Bind<Grid>("StylishContainer/StylishItemScrollView/Grid"),
-                             BindNode("StylishContainer/StylishItemScrollView/StylishItemWidget"));
-    modelPreviewWidget = MakeRef<NpcStorePreview>(BindNode("ShowAvatarContainer"));
+    StylishClosetUI::OnInitUICtrl();
     OnClick("BuyButton", [this] { OnBuy(); });
 }
 
+// The store opens on its first kind that has rows.
 void NpcStylishStoreUI::OnPreOpen() {
-    TBaseUI::OnPreOpen();
-    backWidget->PreOpen();
-    modelPreviewWidget->OnPreOpen();
+    StylishClosetUI::OnPreOpen();
     StylishWearMgr::Instance().OnWearChangeAction.Add(this,
-                                                      [this] { SelectStylishItem(npcStylishStoreCfgId); });
+                                                      [this] { SelectStylishItem(GetSelectedCfgId()); });
     StylishBagMgr::Instance().OnStylishItemUpdate.Add(
         this, [this] { SelectStylishWidgetType(GetCurStylishWidgetType(), false); });
     NpcMgr::Instance().OnNpcStylishBuyResAction.Add(this, &NpcStylishStoreUI::OnNpcStylishBuyResAction);
-    npcStylishStoreCfgId = 0;
-    ArrangeTabs();
-}
-
-// The store opens on its first kind that has rows.
-void NpcStylishStoreUI::ArrangeTabs() {
-    const auto hasRows = [this](eStylishTypeWidgetType type) {
-        return !StylishUITool::GetNpcStylishStoreCfgList(npcId, type).empty();
-    };
-    tabBar->Arrange(hasRows);
     eStylishTypeWidgetType first = eSTWT_None;
     for (const eStylishTypeWidgetType type :
          {eSTWT_Hat, eSTWT_Body, eSTWT_Trousers, eSTWT_Bag, eSTWT_Shoe, eSTWT_Socks, eSTWT_Accessory}) {
-        if (first == eSTWT_None && hasRows(type)) {
+        if (first == eSTWT_None && !ListRows(type).empty()) {
             first = type;
         }
     }
-    SelectStylishWidgetType(first, true);
-}
-
-void NpcStylishStoreUI::OnAfterOpen() {
-    TBaseUI::OnAfterOpen();
-    backWidget->RightOpen(true);
+    ArrangeTabs(first);
 }
 
 void NpcStylishStoreUI::OnPreClose() {
-    TBaseUI::OnPreClose();
-    backWidget->PreClose();
-    modelPreviewWidget->OnPreClose();
+    StylishClosetUI::OnPreClose();
     NpcMgr::Instance().OnNpcStylishBuyResAction.RemoveAll(this);
     StylishWearMgr::Instance().OnWearChangeAction.RemoveAll(this);
     StylishBagMgr::Instance().OnStylishItemUpdate.RemoveAll(this);
@@ -204,12 +116,13 @@ void NpcStylishStoreUI::OnPreClose() {
 }
 
 void NpcStylishStoreUI::OnBuy() {
-    if (npcStylishStoreCfgId == 0) {
+    const std::uint32_t rowId = GetSelectedCfgId();
+    if (rowId == 0) {
         HintsUI::Instance().ShowByMsgId("StylishStoreUI_SelectBuyItem");
         return;
     }
     Ref<NpcStylishStoreConfig> row;
-    const Ref<StylishConfig> piece = FindPiece(npcStylishStoreCfgId, row);
+    const Ref<StylishConfig> piece = FindPiece(rowId, row);
     if (!piece) {
         return;
     }
@@ -226,7 +139,7 @@ void NpcStylishStoreUI::OnBuy() {
     }
     MSG::MsgNpcStylishStoreBuyReq request;
     request.npcId = npcId;
-    request.Id = npcStylishStoreCfgId;
+    request.Id = rowId;
     NetMgr::Instance().SendMsg(MSG_NPC_STYLISH_STORE_BUY_REQ, request);
 }
 
