@@ -108,6 +108,7 @@ TEST_F(HatcheryWindows, TakingBackCostsExactlyTheFee) {
             sandbox::RunGmCommand(session, Format("setcurrency 1 {0}", gold));
         });
         test::Settle(server);
+        Settle();
         Show<HatchPetUI>();
         Tap("RightPetContainer/PetButton");
         Tap("HatchPetUI/GetPetButton");
