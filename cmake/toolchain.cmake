@@ -31,6 +31,8 @@ option(WM_SHARED "Link the project's own libraries as shared libraries" OFF)
 if(WM_SHARED)
     # A library whose classes only register themselves is still needed.
     set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+    # Programs reuse the libraries' precompiled headers, which clang takes only with the same flag.
+    set(CMAKE_CXX_COMPILE_OPTIONS_PIE ${CMAKE_CXX_COMPILE_OPTIONS_PIC})
     add_link_options(-fuse-ld=mold)
 else()
     add_link_options(-fuse-ld=mold LINKER:--as-needed)
