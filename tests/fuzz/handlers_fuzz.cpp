@@ -17,8 +17,6 @@ constexpr std::size_t kPlaces = 2;
 // where it is.
 constexpr float kLongestWaitSeconds = 10;
 
-constexpr char kCommands[] = "FightUI/SkillContainer/Skill2";
-
 // The login's messages would take the client out of the world for all later inputs. The journey HostileServer
 // sends those too.
 bool KeepsTheRoleInTheWorld(const test::MessageKind& kind) {
@@ -39,6 +37,8 @@ void Dispatch(const Frame& frame) {
 class ClientInTheGame : public test::Journey {
 public:
     ClientInTheGame() {
+        // Cheaper than looking for the commands on the screen at each frame.
+        FightMgr::Instance().OnReadyUseCommandAction.Add(&lifetime, [this] { isReadyForCommands = true; });
         EnterWorld();
         RecordABattle();
         Server().Stall();
@@ -59,7 +59,7 @@ private:
     void RecordABattle() {
         Server().Wire().Clear();
         Gm("fight 7 3");
-        WaitFor(kCommands);
+        WaitUntil("the commands", [this] { return isReadyForCommands; });
         opening = Server().Wire().Entries();
         Gm("endfight");
         finish = Server().Wire().Frames(MSG_FIGHT_FINISHED);
@@ -77,6 +77,7 @@ private:
     // The server's answers to the client's entering wait until it has asked.
     void EnterBattle() {
         Server().Wire().Clear();
+        isReadyForCommands = false;
         for (const sandbox::WireLog::Entry& entry : opening) {
             if (entry.direction == sandbox::Direction::ToClient) {
                 Dispatch(entry.frame);
@@ -84,7 +85,7 @@ private:
                 WaitAWhile([this] { return Server().Wire().Count(MSG_FIGHT_ENTER_SCENE_REQ) > 0; });
             }
         }
-        WaitAWhile([this] { return IsShown(kCommands); });
+        WaitAWhile([this] { return isReadyForCommands; });
     }
 
     // As the result window does when it is left.
@@ -114,6 +115,8 @@ private:
     const List<test::MessageKind> kinds = test::ServerMessages().FindAll(KeepsTheRoleInTheWorld);
     List<sandbox::WireLog::Entry> opening;
     List<Frame> finish;
+    bool isReadyForCommands = false;
+    Tracked lifetime;
 };
 
 void ReceiveMessages(std::string_view input) {
