@@ -33,11 +33,12 @@ endfunction()
 # Adds the sources as library `name`, and that to the interface target `group`. It is linked whole because
 # classes register themselves from their own files.
 # Shared, each program is small and all of them use one copy, which the instrumented builds need to fit on a disk.
+# The test tier stays static: the test framework's own state must exist once, in the program.
 function(wm_add_library name tier group)
     if(NOT ARGN)
         return()
     endif()
-    if(WM_SHARED)
+    if(WM_SHARED AND NOT tier STREQUAL test)
         add_library(${name} SHARED ${ARGN})
         target_link_libraries(${group} INTERFACE ${name})
     else()

@@ -29,10 +29,9 @@ add_compile_options(
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED _GLIBCXX_ASSERTIONS)
 option(WM_SHARED "Link the project's own libraries as shared libraries" OFF)
 if(WM_SHARED)
-    # A library whose classes only register themselves is still needed.
-    set(CMAKE_POSITION_INDEPENDENT_CODE ON)
-    # Programs reuse the libraries' precompiled headers, which clang takes only with the same flag.
-    set(CMAKE_CXX_COMPILE_OPTIONS_PIE ${CMAKE_CXX_COMPILE_OPTIONS_PIC})
+    # Programs too, as they share the precompiled headers of the libraries. A library whose classes only register
+    # themselves is still needed.
+    add_compile_options(-fPIC)
     add_link_options(-fuse-ld=mold)
 else()
     add_link_options(-fuse-ld=mold LINKER:--as-needed)

@@ -4,6 +4,7 @@
 #include "protocol/battle/fight_finished.pb.h"
 #include "sandbox/battle/battle_records.h"
 #include "sandbox/battle/battle_rules.h"
+#include "sandbox/battle/duel_battle.h"
 #include "sandbox/features/achievements.h"
 #include "sandbox/features/daily_tasks.h"
 #include "sandbox/features/field_pets.h"
@@ -20,7 +21,6 @@ namespace {
 using enum ePlayerFightResult;
 using Phase = Battle::Phase;
 
-constexpr double kLongestShowSeconds = 30;
 /// Lasting ids lie below it, so that the wild pet's cannot be that of one in the team.
 constexpr std::uint64_t kWildPetId = std::numeric_limits<std::int64_t>::max();
 
@@ -42,17 +42,10 @@ Ref<Battle> BattleIn(Session& session, Phase phase) {
     return nullptr;
 }
 
-void SwitchState(Session& session, eFightRoomState state, Ref<MSG::FightRoundInfo> round = nullptr) {
-    MSG::FightSwitchStateSync sync;
-    sync.roomState = static_cast<std::uint32_t>(state);
-    sync.roundInfo = std::move(round);
-    session.Send(MSG_FIGHT_SWITCH_STATE_SYNC, sync);
-}
-
 void BeginRound(Session& session, Battle& battle) {
     battle.phase = Phase::Command;
     ++battle.round;
-    SwitchState(session, eFightRoomState::eFRS_SelectCommand, DescribeRound(battle));
+    SendSwitchState(session, eFightRoomState::eFRS_SelectCommand, DescribeRound(battle));
 }
 
 Ref<MSG::MsgFightFinishedPetChangeLvInfo> DescribeGrowth(const MSG::MsgPetAddExpTotalInfo& growth) {
@@ -102,7 +95,7 @@ void Finish(Session& session, ePlayerFightResult outcome) {
         // Or the player would be left with no pet that can fight.
         HealTeam(session);
     }
-    SwitchState(session, eFightRoomState::eFRS_Finished);
+    SendSwitchState(session, eFightRoomState::eFRS_Finished);
     if (battle->describeFinish) {
         battle->describeFinish(session, outcome, finished);
     }
@@ -128,7 +121,10 @@ void EndRound(Session& session, Battle& battle) {
 }
 
 void OnEnterScene(Session& session, const MSG::FightEnterSceneReq&) {
-    if (const Ref<Battle> battle = BattleIn(session, Phase::Entry)) {
+    const Ref<Battle> battle = BattleIn(session, Phase::Entry);
+    if (battle && battle->duel) {
+        OnDuelEntered(session, battle);
+    } else if (battle) {
         session.Send(MSG_FIGHT_ENTER_SCENE_FINISHED, MSG::FightEnterSceneFinished());
         BeginRound(session, *battle);
     }
@@ -139,9 +135,13 @@ void OnCommand(Session& session, const MSG::FightUseCommand& request) {
     if (!battle) {
         return;
     }
+    if (battle->duel) {
+        OnDuelCommand(session, battle, *request.command);
+        return;
+    }
     const MSG::FightCommandResultSync results = PlayRound(session, *battle, *request.command);
     battle->phase = Phase::Show;
-    SwitchState(session, eFightRoomState::eFRS_UseCommand);
+    SendSwitchState(session, eFightRoomState::eFRS_UseCommand);
     session.Send(MSG_FIGHT_COMMAND_RESULT_SYNC, results);
     session.After(kLongestShowSeconds, [battle, round = battle->round](Session& later) {
         if (later.State<BattleState>().battle == battle && battle->round == round &&
@@ -152,7 +152,10 @@ void OnCommand(Session& session, const MSG::FightUseCommand& request) {
 }
 
 void OnShown(Session& session, const MSG::FightCommandPerformanceFinishReq&) {
-    if (const Ref<Battle> battle = BattleIn(session, Phase::Show)) {
+    const Ref<Battle> battle = BattleIn(session, Phase::Show);
+    if (battle && battle->duel) {
+        OnDuelShown(session, battle);
+    } else if (battle) {
         EndRound(session, *battle);
     }
 }
@@ -186,7 +189,8 @@ void FightCommand(Session& session, const GmArguments& arguments) {
 }
 
 void EndFightCommand(Session& session, const GmArguments& arguments) {
-    if (BattleIn(session, Phase::Command)) {
+    const Ref<Battle> battle = BattleIn(session, Phase::Command);
+    if (battle && !battle->duel) {
         Finish(session,
                static_cast<ePlayerFightResult>(arguments.NumberOr(0, static_cast<std::uint32_t>(ePFR_Win))));
     }

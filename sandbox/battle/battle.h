@@ -11,7 +11,7 @@ struct FightFinished;
 struct MsgPetInfo;
 }  // namespace MSG
 
-// Battles of a role's team against one wild pet, or an NPC's lead pet. See docs/battle.md.
+// Battles of a role's team against one wild pet or an NPC's lead pet, and duels. See docs/battle.md.
 namespace wm::sandbox {
 
 bool IsInBattle(Session& session);
@@ -35,5 +35,9 @@ bool StartRoomBattle(
 bool StartTeamBattle(Session& session, eFightRoomType roomType, List<Ref<MSG::MsgPetInfo>> team,
                      Ref<MSG::MsgPetInfo> rival,
                      std::function<void(Session&, ePlayerFightResult)> onFinished);
+
+/// A duel between two roles online, whose sessions then share one battle (duel_battle.h). False when either
+/// is in a battle already or has no pet that can fight.
+bool StartDuel(Session& challenger, Session& challenged);
 
 }  // namespace wm::sandbox

@@ -95,9 +95,10 @@ MSG::FightBegin DescribeBegin(GameServer& server, const Battle& battle, std::uin
     for (int index = 0; index < battle.team.Count(); ++index) {
         begin.fightPets.push_back(DescribePet(server, *battle.team[index].pet, playerId, index));
     }
-    begin.fightPets.push_back(DescribePet(server, *battle.wild.pet, kWilderness, 0));
+    const std::uint64_t rivalId = battle.rivalId != 0 ? battle.rivalId : kWilderness;
+    begin.fightPets.push_back(DescribePet(server, *battle.wild.pet, rivalId, 0));
     begin.campAInfo = DescribeCamp(playerId, battle.fielded);
-    begin.campBInfo = DescribeCamp(kWilderness, 0);
+    begin.campBInfo = DescribeCamp(rivalId, 0);
     begin.petChangeInfo = {DescribeArrival(battle.wild), DescribeArrival(battle.team[battle.fielded])};
     return begin;
 }
@@ -108,6 +109,13 @@ Ref<MSG::FightRoundInfo> DescribeRound(Battle& battle) {
     round->roundNumber = battle.round;
     round->petInfo = {DescribeCondition(battle.Own()), DescribeCondition(battle.wild)};
     return round;
+}
+
+void SendSwitchState(Session& session, eFightRoomState state, Ref<MSG::FightRoundInfo> round) {
+    MSG::FightSwitchStateSync sync;
+    sync.roomState = static_cast<std::uint32_t>(state);
+    sync.roundInfo = std::move(round);
+    session.Send(MSG_FIGHT_SWITCH_STATE_SYNC, sync);
 }
 
 Ref<MSG::FightPosMapBagPos> DescribePlace(int teamIndex) {

@@ -37,8 +37,9 @@ public:
     Round(Session& session, Battle& battle)
         : session(session), server(session.Server()), state(session.State<BattleState>()), battle(battle) {}
 
-    MSG::FightCommandResultSync Play(const MSG::FightCommand& command) {
-        const MSG::FightCommand answer = WildCommand();
+    MSG::FightCommandResultSync Play(const MSG::FightCommand& command,
+                                     const std::optional<MSG::FightCommand>& rivalCommand) {
+        const MSG::FightCommand answer = rivalCommand ? *rivalCommand : WildCommand();
         if (IsWildFirst(command, answer)) {
             Act(eFCT_BCamp, answer);
             Act(eFCT_ACamp, command);
@@ -96,6 +97,10 @@ private:
 
     void Act(eFightCampType camp, const MSG::FightCommand& command) {
         if (battle.outcome || battle.Own().pet->hp == 0 || battle.wild.pet->hp == 0) {
+            return;
+        }
+        // The sides of a duel fight by skills alone.
+        if (battle.duel && command.commandType != Number(eFCT_Battle)) {
             return;
         }
         const Result result = MakeRef<MSG::FightCommandResult>();
@@ -325,8 +330,9 @@ private:
 
 }  // namespace
 
-MSG::FightCommandResultSync PlayRound(Session& session, Battle& battle, const MSG::FightCommand& command) {
-    return Round(session, battle).Play(command);
+MSG::FightCommandResultSync PlayRound(Session& session, Battle& battle, const MSG::FightCommand& command,
+                                      const std::optional<MSG::FightCommand>& rivalCommand) {
+    return Round(session, battle).Play(command, rivalCommand);
 }
 
 bool SendIn(Battle& battle, std::uint32_t bagPos) {

@@ -5,8 +5,10 @@
 
 namespace wm::sandbox {
 
-/// Carries out the player's command and the wild pet's, and sets the outcome if they decide the battle.
-MSG::FightCommandResultSync PlayRound(Session& session, Battle& battle, const MSG::FightCommand& command);
+/// Carries out the player's command and the wild pet's, and sets the outcome if they decide the battle. In a
+/// duel, `rivalCommand` is that of the role in camp B.
+MSG::FightCommandResultSync PlayRound(Session& session, Battle& battle, const MSG::FightCommand& command,
+                                      const std::optional<MSG::FightCommand>& rivalCommand = std::nullopt);
 
 /// False for a pet that is absent, fainted or on the field already.
 bool SendIn(Battle& battle, std::uint32_t bagPos);

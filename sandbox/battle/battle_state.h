@@ -12,6 +12,11 @@ struct FightFinished;
 
 namespace wm::sandbox {
 
+struct DuelRoom;
+
+/// How long the server waits for the show of a round's commands.
+inline constexpr double kLongestShowSeconds = 30;
+
 /// A pet in battle. Those of the role are its own records, so wounds and spent skills last.
 struct Fighter {
     Ref<MSG::MsgPetInfo> pet;
@@ -36,6 +41,9 @@ struct Battle {
     std::function<void(Session&, ePlayerFightResult)> onFinished;
     /// Adds what the room's mode tells at the end, before it is sent.
     std::function<void(Session&, ePlayerFightResult, MSG::FightFinished&)> describeFinish;
+    /// In a duel, the role whose pet `wild` is; both sessions then share this battle.
+    std::uint64_t rivalId = 0;
+    Ref<DuelRoom> duel;
 
     Phase phase = Phase::Entry;
     std::uint32_t round = 0;

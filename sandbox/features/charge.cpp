@@ -6,10 +6,12 @@
 #include "activities/charge/first_charge_reward_config.h"
 #include "activities/charge/month_card_config.h"
 #include "config/const_value_config.h"
+#include "config/reward_config_mgr.h"
 #include "protocol/activity/charge.pb.h"
 #include "protocol/activity/month_card.pb.h"
 #include "protocol/activity/vip.pb.h"
 #include "sandbox/features/daily_gifts.h"
+#include "sandbox/features/daily_tasks.h"
 #include "sandbox/features/day_pay.h"
 #include "sandbox/features/festival.h"
 #include "sandbox/features/growth_fund.h"
@@ -18,19 +20,21 @@
 #include "sandbox/features/paid_days.h"
 #include "sandbox/features/partner_offer.h"
 #include "sandbox/features/seven_day.h"
+#include "sandbox/features/task_rewards.h"
 #include "sandbox/features/vip.h"
 #include "sandbox/features/wallet.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/roles/saved.h"
+#include "sandbox/server/calendar.h"
 #include "sandbox/server/tables.h"
 
 // A product pays its diamonds, twice on its first purchase. The month cards run for thirty days and the
-// forever card for good; each pays its diamonds once a day when collected. Every first-charge set whose total
-// the role has paid is granted. The VIP level follows the total.
+// forever card for good; each pays its diamonds once a day when collected, and each midnight tells an online
+// role that a new day's diamonds wait. Every first-charge set whose total the role has paid is granted. The
+// VIP level follows the total.
 namespace wm::sandbox {
 namespace {
 
-constexpr std::uint32_t kSecondsPerDay = 86400;
 constexpr std::uint32_t kCardDays = 30;
 constexpr std::uint32_t kMonthCard = 100;
 constexpr std::uint32_t kForeverCard = 101;
@@ -58,7 +62,7 @@ Charges& ChargesOf(Session& session) {
 }
 
 std::uint32_t Today(Session& session) {
-    return session.Server().Now() / kSecondsPerDay;
+    return static_cast<std::uint32_t>(sandbox::Today(session.Server()));
 }
 
 float PaidUnits(Session& session) {
@@ -106,6 +110,12 @@ void SendCards(Session& session) {
     session.Send(MSG_MONTHCARD_INFO_SYNC, sync);
 }
 
+std::uint32_t ConstNumber(Session& session, const std::string& name) {
+    return Table<ConstValueConfig, std::string>(session.Server(), "ConstValue")
+        .GetConfig(name)
+        ->GetUIntValue();
+}
+
 void GrantFirstSets(Session& session) {
     Charges& charges = ChargesOf(session);
     for (const auto& [id, set] :
@@ -139,10 +149,7 @@ void Grant(Session& session, const ChargeConfig& product) {
         GiveCurrency(session, eCurrencyType::eCT_Diamond, card ? card->BuyGetDiamond : 0);
     } else if (product.ID == kForeverCard) {
         charges.hasForeverCard = true;
-        GiveCurrency(session, eCurrencyType::eCT_Diamond,
-                     Table<ConstValueConfig, std::string>(session.Server(), "ConstValue")
-                         .GetConfig("ForeverCard_BuyGetDiamond")
-                         ->GetUIntValue());
+        GiveCurrency(session, eCurrencyType::eCT_Diamond, ConstNumber(session, "ForeverCard_BuyGetDiamond"));
     } else if (product.ChargeType == eChargeItemType::eCIT_GrowthFund) {
         BuyGrowthFund(session);
     } else if (diamonds != 0) {
@@ -164,13 +171,22 @@ void Grant(Session& session, const ChargeConfig& product) {
     SendCards(session);
 }
 
+// A card's day pays its row's rewards and the activeness that the daily page shows with them.
 void OnCollectMonth(Session& session, const MSG::MsgMonthCardGetMonthDiamondReq& request) {
     Charges& charges = ChargesOf(session);
     const auto card = Table<MonthCardConfig>(session.Server(), "MonthCard").GetConfig(request.type, false);
     if (card && charges.cardEnds.Get(request.type) > Today(session) &&
         charges.cardPaid.Get(request.type) != Today(session)) {
         charges.cardPaid.Set(request.type, Today(session));
-        GiveCurrency(session, eCurrencyType::eCT_Diamond, card->rwdCfgMgr.GetDiamond);
+        const RewardConfigMgr& reward = card->rwdCfgMgr;
+        PayQuietly(session, {.power = reward.GetPower,
+                             .gold = reward.GetGold,
+                             .diamond = reward.GetDiamond,
+                             .itemIds = reward.ItemId,
+                             .itemNumbers = reward.ItemNumber});
+        AddActiveness(session, ConstNumber(session, request.type == CardTypeOf(kMonthCard)
+                                                        ? "MonthCard_GetDailyActiviness"
+                                                        : "GoodMonthCard_GetDailyActiviness"));
     }
     MSG::MsgMonthCardGetMonthDiamondRes reply;
     reply.type = request.type;
@@ -182,19 +198,25 @@ void OnCollectForever(Session& session, const MSG::MsgMonthCardGetForeverDiamond
     Charges& charges = ChargesOf(session);
     if (charges.hasForeverCard && charges.foreverPaid != Today(session)) {
         charges.foreverPaid = Today(session);
-        GiveCurrency(session, eCurrencyType::eCT_Diamond,
-                     Table<ConstValueConfig, std::string>(session.Server(), "ConstValue")
-                         .GetConfig("ForeverCard_GetDiamond")
-                         ->GetUIntValue());
+        GiveCurrency(session, eCurrencyType::eCT_Diamond, ConstNumber(session, "ForeverCard_GetDiamond"));
+        AddActiveness(session, ConstNumber(session, "ForeverCard_GetDailyActiviness"));
     }
     session.Send(MSG_MONTHCARD_GET_FOREVER_DIAMOND_RES, MSG::MsgMonthCardGetForeverDiamondRes());
     SendCards(session);
+}
+
+void WaitForMidnight(Session& session) {
+    session.After(SecondsToMidnight(session.Server()), [](Session& later) {
+        SendCards(later);
+        WaitForMidnight(later);
+    });
 }
 
 void SendCharges(Session& session) {
     SendChargeInfo(session);
     SendVip(session);
     SendCards(session);
+    WaitForMidnight(session);
 }
 
 WM_SANDBOX_HOOK(EnterWorld, SendCharges);

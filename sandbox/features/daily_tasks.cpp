@@ -18,7 +18,6 @@ namespace {
 constexpr std::int64_t kDaysPerWeek = 7;
 // Day 0 was a Thursday; weeks start on Mondays.
 constexpr std::int64_t kMondayShift = 3;
-constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
 
 struct TaskRow : ConfigBase {
     std::string_view GetFirstKeyName() const override { return "Id"; }
@@ -135,12 +134,6 @@ void TurnDayAndTell(Session& session) {
     }
 }
 
-double SecondsToMidnight(const GameServer& server) {
-    const std::int64_t local =
-        static_cast<std::int64_t>(server.Now()) + WallClock::UtcOffsetAt(server.Now()).count();
-    return static_cast<double>(kSecondsPerDay - local % kSecondsPerDay);
-}
-
 void WaitForMidnight(Session& session) {
     session.After(SecondsToMidnight(session.Server()), [](Session& later) {
         TurnDayAndTell(later);
@@ -251,6 +244,14 @@ void CountDailyTask(Session& session, DailyTaskType type, std::uint32_t amount) 
     if (!moved.empty()) {
         SendTasks(session, moved);
     }
+}
+
+void AddActiveness(Session& session, std::uint32_t amount) {
+    TurnDayAndTell(session);
+    Daily& daily = DailyOf(session);
+    daily.todayActiveness += amount;
+    daily.weekActiveness += amount;
+    SendActiveness(session);
 }
 
 }  // namespace wm::sandbox

@@ -4,19 +4,20 @@
 #include "protocol/world/proxy_player.pb.h"
 #include "sandbox/battle/battle.h"
 #include "sandbox/features/pet_rules.h"
-#include "sandbox/features/pets.h"
 #include "sandbox/features/wanderers.h"
 #include "sandbox/roles/online.h"
 
 // Duels by invitation. A wanderer turns the first challenge of each visit down and takes the next, a little
-// later; two players online answer each other. The sandbox fights no battle between two clients: each side
-// meets the other's lead pet.
+// later, and is fought against his following pet; two players online answer each other, and an accepted
+// challenge puts both into one battle.
 namespace wm::sandbox {
 namespace {
 
 constexpr double kWandererThinks = 2;
 constexpr std::uint32_t kErrorNobody = 1;
+constexpr std::uint32_t kErrorInviteeBusy = 2;
 constexpr std::uint32_t kErrorClosed = 1;
+constexpr std::uint32_t kErrorInBattle = 2;
 
 struct Duel {
     std::uint64_t inviter = 0;
@@ -70,6 +71,11 @@ void OnInvite(Session& session, const MSG::MsgInvitePvpInviteReq& request) {
         session.Send(MSG_INVITEPVP_INVITE_RES, reply);
         return;
     }
+    if (other && IsInBattle(*other)) {
+        reply.errorCode = kErrorInviteeBusy;
+        session.Send(MSG_INVITEPVP_INVITE_RES, reply);
+        return;
+    }
     DuelBook& book = BookOf(session);
     const std::uint32_t pvpId = ++book.lastId;
     book.open.Set(pvpId, Duel{RoleOf(session).id, request.userId});
@@ -108,11 +114,6 @@ void OnCancel(Session& session, const MSG::MsgInviteCancelReq& request) {
     session.Send(MSG_INVITEPVP_CANCEL_RES, reply);
 }
 
-std::uint32_t LeadSpecies(Session& session) {
-    const List<Ref<MSG::MsgPetInfo>> team = TeamOf(session);
-    return team.empty() ? 1 : team.front()->petCfgId;
-}
-
 void OnAccept(Session& session, const MSG::MsgInvitePvpAcceptReq& request) {
     DuelBook& book = BookOf(session);
     MSG::MsgInvitePvpAcceptRes reply;
@@ -122,6 +123,11 @@ void OnAccept(Session& session, const MSG::MsgInvitePvpAcceptReq& request) {
     const Ref<Session> inviter = duel ? FindOnline(session.Server(), duel->inviter) : nullptr;
     if (!duel || duel->invitee != RoleOf(session).id || !inviter) {
         reply.errorCode = kErrorClosed;
+        session.Send(MSG_INVITEPVP_ACCEPT_RES, reply);
+        return;
+    }
+    if (!request.isRefused && (IsInBattle(session) || IsInBattle(*inviter))) {
+        reply.errorCode = kErrorInBattle;
         session.Send(MSG_INVITEPVP_ACCEPT_RES, reply);
         return;
     }
@@ -135,9 +141,7 @@ void OnAccept(Session& session, const MSG::MsgInvitePvpAcceptReq& request) {
         inviter->Send(MSG_INVITEPVP_REFUSE_NOTIFY, refusal);
         return;
     }
-    const std::uint32_t level = RoleOf(session).level;
-    Fight(session, LeadSpecies(*inviter), level);
-    Fight(*inviter, LeadSpecies(session), level);
+    StartDuel(*inviter, session);
 }
 
 WM_SANDBOX_HANDLER(MSG_INVITEPVP_INVITE_REQ, OnInvite);

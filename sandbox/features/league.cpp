@@ -189,6 +189,7 @@ void OnRankList(Session& session, const MSG::MsgPvpLeagueRankListReq&) {
         row->point = 1200 - 120 * place;
         row->rankIndex = place;
         row->headImage = place % 4 + 1;
+        row->fightPower = 4200 - 300 * place;
         reply.msgRankItems.push_back(row);
         ++place;
     }

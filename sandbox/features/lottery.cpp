@@ -11,6 +11,7 @@
 #include "protocol/activity/lottery.pb.h"
 #include "protocol/activity/lottery_egg.pb.h"
 #include "protocol/system/value.pb.h"
+#include "sandbox/features/activities.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/wallet.h"
 #include "sandbox/roles/online.h"
@@ -25,6 +26,7 @@ namespace wm::sandbox {
 namespace {
 
 constexpr std::uint32_t kYearSeconds = 365 * 86400;
+constexpr std::uint32_t kSeasonSeconds = 14 * 86400;
 constexpr std::uint32_t kTenDraws = 10;
 constexpr std::uint32_t kCells = 25;
 constexpr std::uint32_t kLines = 12;
@@ -377,6 +379,14 @@ void OnEnterWorld(Session& session) {
 }
 
 WM_SANDBOX_HOOK(EnterWorld, OnEnterWorld);
+// A lottery season of two weeks from the login, whose dates the machines' detail window shows.
+void FillSeason(Session& session, MSG::MsgActivityInfoRes& list) {
+    const Ref<MSG::MsgActivityInfo> season = MakeYearActivity(session, eActivityType::eATT_Lottery);
+    season->endTimestamp = season->startTimestamp + kSeasonSeconds;
+    list.msgAtyInfos.push_back(season);
+}
+
+WM_SANDBOX_ACTIVITY(FillSeason);
 WM_SANDBOX_HANDLER(MSG_LOTTERYEGG_DRAW_REQ, OnDraw);
 WM_SANDBOX_HANDLER(MSG_LOTTERYEGG_CONVERT_EGGPOINT_REQ, OnConvertEggPoint);
 WM_SANDBOX_HANDLER(MSG_LOTTERYEGG_CONVERT_LOTTERYTOKEN_REQ, OnConvertToken);

@@ -15,6 +15,14 @@ inline std::int64_t Today(const GameServer& server) {
     return std::chrono::floor<std::chrono::days>(local).count();
 }
 
+/// Seconds from now to the next midnight of the server's clock.
+inline double SecondsToMidnight(const GameServer& server) {
+    constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
+    const std::int64_t local =
+        static_cast<std::int64_t>(server.Now()) + WallClock::UtcOffsetAt(server.Now()).count();
+    return static_cast<double>(kSecondsPerDay - local % kSecondsPerDay);
+}
+
 inline std::uint32_t HourOfDay(const GameServer& server) {
     return static_cast<std::uint32_t>(DateTime::FromUnixSeconds(server.Now()).Hour());
 }

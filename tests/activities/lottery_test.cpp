@@ -1,9 +1,12 @@
+#include "activities/activity_type.h"
 #include "activities/info/activity_tool.h"
+#include "activities/lottery/lottery_detail_ui.h"
 #include "activities/lottery/lottery_effect_show_action.h"
 #include "activities/lottery/lottery_line_ui.h"
 #include "activities/lottery/lottery_mgr.h"
 #include "activities/lottery/lottery_pass_ui.h"
 #include "activities/lottery/lottery_reward_ui.h"
+#include "core/time_tool.h"
 #include "engine/base/format.h"
 #include "items/rewards/windows/reward_ui.h"
 #include "protocol/activity/activity.pb.h"
@@ -253,6 +256,58 @@ TEST_F(LotteryLineBoard, IndexesOffTheBoardArePassedOver) {
     EXPECT_FALSE(LotteryMgr::Instance().IsLineComplete(12));
 }
 
+/// The detail window over activity lists delivered by hand; the clock starts on the 12th of June.
+class LotteryDetail : public test::WindowTest {
+protected:
+    static constexpr std::uint32_t kDay = 86400;
+
+    void List(std::initializer_list<std::pair<eActivityType, bool>> activities) {
+        MSG::MsgActivityInfoRes list;
+        for (const auto& [type, isOpen] : activities) {
+            const auto activity = MakeRef<MSG::MsgActivityInfo>();
+            activity->atyType = static_cast<std::uint32_t>(type);
+            activity->isOpen = isOpen;
+            activity->startTimestamp = static_cast<std::uint32_t>(TimeTool::GetCurrentTime()) +
+                                       kDay * static_cast<std::uint32_t>(list.msgAtyInfos.Count() + 1);
+            activity->endTimestamp = activity->startTimestamp + 2 * kDay;
+            list.msgAtyInfos.push_back(activity);
+        }
+        Receive(MSG_ACTIVITY_INFO_RES, list);
+    }
+
+    bool ShowsDates() const { return IsShown("DetailInfoContainer/ActivityContainer"); }
+    bool ShowsNote() const { return IsShown("DetailInfoContainer/NormalContainer"); }
+};
+
+TEST_F(LotteryDetail, TheDatesShowWhileTheFirstLotteryActivityListedIsOpen) {
+    Show<LotteryDetailUI>();
+    EXPECT_FALSE(ShowsDates()) << "before any list";
+    EXPECT_TRUE(ShowsNote());
+    EXPECT_EQ(LotteryDetailInfoContainer::ActivityTimeSpan(), "");
+
+    const auto reopen = [this] {
+        LotteryDetailUI::Instance().SetVisible(false);
+        Settle();
+        Show<LotteryDetailUI>();
+    };
+    List({{eActivityType::eATT_LuckWheel, true}});
+    reopen();
+    EXPECT_FALSE(ShowsDates()) << "no lottery listed";
+
+    List({{eActivityType::eATT_LuckWheel, true},
+          {eActivityType::eATT_Lottery, false},
+          {eActivityType::eATT_Lottery, true}});
+    reopen();
+    EXPECT_FALSE(ShowsDates()) << "the first one listed is closed";
+    EXPECT_EQ(LotteryDetailInfoContainer::ActivityTimeSpan(), "06-14~06-16");
+
+    List({{eActivityType::eATT_Lottery, true}});
+    reopen();
+    EXPECT_TRUE(ShowsDates());
+    EXPECT_FALSE(ShowsNote());
+    EXPECT_EQ(TextOf("DetailInfoContainer/ActivityContainer/TimeLabel"), "06-13~06-15");
+}
+
 using LotteryGallery = LotteryLineBoard;
 
 TEST_F(LotteryGallery, Windows) {
@@ -261,6 +316,16 @@ TEST_F(LotteryGallery, Windows) {
     Show<LotteryLineUI>();
     ShotAtEveryShape("lottery_line_board");
     LotteryLineUI::Instance().SetVisible(false);
+    Settle();
+
+    Show<LotteryDetailUI>();
+    ShotAtEveryShape("lottery_detail");
+    LotteryDetailUI::Instance().SetVisible(false);
+    Settle();
+    Receive(MSG_ACTIVITY_INFO_RES, MSG::MsgActivityInfoRes());
+    Show<LotteryDetailUI>();
+    ShotAtEveryShape("lottery_detail_no_season");
+    LotteryDetailUI::Instance().SetVisible(false);
     Settle();
 
     const auto ten = Draw(10, 0);

@@ -137,6 +137,21 @@ TEST_F(Store, ClosingTheWindowClosesItsPage) {
     EXPECT_TRUE(BuyItemUI::Instance().IsVisible());
 }
 
+// The cells of goods still listed are kept, and drawn again only when what they show has changed.
+TEST_F(Store, AKeptCellFollowsItsGoodsBuysAndItem) {
+    LayOut({{1, 100100}});
+    StoreUI::Instance().ShowUIByCategoryType(eStoreCategoryType::eSCT_Secret);
+    Settle();
+    EXPECT_TRUE(Shows("3/3"));
+    Bought(kDailySlot, 2);
+    Settle();
+    EXPECT_TRUE(Shows("1/3"));
+    LayOut({{1, 100101}});
+    Settle();
+    EXPECT_TRUE(Shows("Brook Tonic"));
+    EXPECT_FALSE(Shows("Dew Tonic"));
+}
+
 TEST_F(Store, APointStoreIgnoresTheLateGoodsOfAnother) {
     StoreUI::Instance().ShowUIByCategoryType(eStoreCategoryType::eSCT_Arena);
     Settle();

@@ -1,8 +1,15 @@
+#include <chrono>
+
 #include "activities/charge/charge_mgr.h"
+#include "activities/charge/month_card_mgr.h"
+#include "activities/daily/daily_mgr.h"
 #include "activities/vip/vip_mgr.h"
+#include "engine/base/clock.h"
+#include "engine/base/format.h"
 #include "items/currency/currency_mgr.h"
 #include "items/rewards/windows/reward_ui.h"
 #include "protocol/activity/charge.pb.h"
+#include "protocol/activity/month_card.pb.h"
 #include "sandbox/sdk/sdk_host.h"
 #include "sandbox/server/wire_log.h"
 #include "support/game/journey.h"
@@ -15,6 +22,31 @@ using test::Journey;
 constexpr std::uint32_t kPurse = 2;
 constexpr std::uint32_t kPurseDiamonds = 320;
 constexpr std::uint32_t kStartingDiamonds = 500;
+constexpr int kQuickCardsLevel = 15;
+constexpr std::uint32_t kDailyQuests = 21;
+constexpr std::uint32_t kMonthCard = 1;
+constexpr std::uint32_t kMonthCardDiamonds = 300;
+constexpr std::uint32_t kMonthCardDailyDiamonds = 100;
+constexpr std::uint32_t kMonthCardActiveness = 10;
+// A month card's cell on the daily page: band 1 while its diamonds wait, band 5 once collected.
+constexpr char kCollectableCard[] = "QuestInfoUI/10000000001";
+constexpr char kCollectedCard[] = "QuestInfoUI/50000000001";
+constexpr char kTaskList[] = "QuestInfoUI/DailyContainer/ScrollView";
+constexpr float kDragHeight = 300;
+constexpr int kMostDrags = 12;
+
+std::uint32_t Diamonds() {
+    return CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Diamond);
+}
+
+/// Sets the calendar of the client and the sandbox a minute past the next midnight.
+void PassMidnight() {
+    using namespace std::chrono;
+    const WallClock::TimePoint now = WallClock::Now();
+    const auto today = floor<days>(now + WallClock::UtcOffset());
+    WallClock::StepFrom(WallClock::TimePoint(today + days(1) + minutes(1) - WallClock::UtcOffset()),
+                        WallClock::UtcOffset());
+}
 
 TEST_F(Journey, Charge) {
     Config().useSdk = true;
@@ -48,6 +80,104 @@ TEST_F(Journey, Charge) {
     Tap("VipBuyUI/BgContainer/CloseButton");
     WaitUntilGone("VipBuyUI");
     Shot("charge_done");
+}
+
+class MonthCardJourney : public Journey {
+protected:
+    void OpenDailyPage() {
+        WaitFor("MainIconUI/QuestButton");
+        Tap("MainIconUI/QuestButton");
+        WaitFor("QuestInfoUI");
+        Tap("QuestInfoUI/TabButton2");
+        Settle();
+    }
+
+    void CloseDailyPage() {
+        Tap("QuestInfoUI/BackContainer/BackButton");
+        WaitUntilGone("QuestInfoUI");
+    }
+
+    /// Drags the task list, up to show later cells or down for earlier ones, until the target shows.
+    void DragListUntilShown(const std::string& target, float direction) {
+        for (int drag = 0; drag < kMostDrags && !IsShown(target); ++drag) {
+            Drag(kTaskList, Vec2(0, direction * kDragHeight), 0.5F);
+            Settle();
+        }
+        WaitFor(target);
+    }
+
+    /// A card waiting to be collected sorts first, and a collected one below today's tasks.
+    void CollectCard() {
+        const std::uint32_t before = Diamonds();
+        const std::uint32_t activeness = DailyMgr::Instance().GetDayActiveness();
+        const std::string get = Format("{0}/GetButton", kCollectableCard);
+        DragListUntilShown(get, -1);
+        Tap(get);
+        WaitUntil("the collected card", [] {
+            return MonthCardMgr::Instance().GetMonthCardInfo(kMonthCard)->isTodayGetMonthDiamond;
+        });
+        Settle();
+        EXPECT_EQ(Diamonds(), before + kMonthCardDailyDiamonds);
+        EXPECT_EQ(DailyMgr::Instance().GetDayActiveness(), activeness + kMonthCardActiveness);
+        DragListUntilShown(Format("{0}/DoneButton", kCollectedCard), 1);
+    }
+};
+
+// The HUD's shortcut leads to the card's page; the server's syncs alone say that it runs and what it pays.
+TEST_F(MonthCardJourney, Charge_MonthCard) {
+    Config().useSdk = true;
+    EnterWorld();
+    ReachLevel(kQuickCardsLevel);
+    Gm(Format("openfunc {0}", kDailyQuests));
+    WaitUntil("the unlocks told", [this] {
+        if (IsShown("FuncOpenUI/BgContainer/BlurButton")) {
+            Tap("FuncOpenUI/BgContainer/BlurButton");
+        }
+        return !IsShown("FuncOpenUI") && IsShown("QuickMonthCardUI/Container/EntButton/RedSprite");
+    });
+    // The HUD fades back in after the last unlock.
+    RunFor(1);
+    ShotAtEveryShape("month_card_shortcut");
+    Tap("QuickMonthCardUI/Container/EntButton");
+    WaitFor("CardContainer/MonthCardWidget/BuyButton");
+    Shot("month_card_page");
+    // The payment service takes one purchase in five seconds.
+    RunFor(5);
+
+    const std::uint32_t before = Diamonds();
+    Tap("CardContainer/MonthCardWidget/BuyButton");
+    WaitUntil("the server's card sync", [] { return MonthCardMgr::Instance().IsHaveMonthCard(kMonthCard); });
+    Settle();
+    EXPECT_EQ(Server().Wire().Count(MSG_CHARGE_SUCCESS_SYNC), 1);
+    EXPECT_EQ(Diamonds(), before + kMonthCardDiamonds);
+    RunFor(1);
+    for (int window = 0; window < 4 && RewardUI::Instance().IsVisible(); ++window) {
+        TapAt({0, -400});
+        RunFor(1);
+    }
+    EXPECT_TRUE(IsShown("CardContainer/MonthCardWidget/BuyStateSprite"));
+    EXPECT_FALSE(IsShown("CardContainer/MonthCardWidget/BuyButton"));
+    Shot("month_card_bought");
+    Tap("ActivityUI/BackContainer/BackButton");
+    WaitUntilGone("ActivityUI");
+    EXPECT_FALSE(IsShown("QuickMonthCardUI/Container/EntButton/RedSprite"));
+
+    // The day of purchase pays too; its cell then waits among the collected.
+    OpenDailyPage();
+    Shot("month_card_daily");
+    CollectCard();
+    Shot("month_card_collected");
+    CloseDailyPage();
+
+    PassMidnight();
+    WaitUntil("the new day's card sync",
+              [] { return !MonthCardMgr::Instance().GetMonthCardInfo(kMonthCard)->isTodayGetMonthDiamond; });
+    OpenDailyPage();
+    DragListUntilShown(Format("{0}/GetButton", kCollectableCard), -1);
+    Shot("month_card_next_day");
+    CollectCard();
+    EXPECT_EQ(Server().Wire().Count(MSG_MONTHCARD_GET_MONTH_DIAMOND_REQ), 2);
+    Shot("month_card_next_day_collected");
 }
 
 }  // namespace

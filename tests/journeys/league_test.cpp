@@ -73,6 +73,13 @@ TEST_F(LeagueJourney, League) {
     EXPECT_NE(PvpLeagueMgr::Instance().GetLeaguePoint(), points);
     WaitForText(Format("{0} points", PvpLeagueMgr::Instance().GetLeaguePoint()));
     WaitForText("Fights used 1/10");
+
+    // The whole list, from the rank system's league module.
+    Tap("PvpLeagueUI/RankListButton");
+    WaitFor("PvpLeagueRankUI");
+    WaitForText("Bramble");
+    Tap("PvpLeagueRankUI/BgContainer/CloseButton");
+    WaitUntilGone("PvpLeagueRankUI");
 }
 
 }  // namespace

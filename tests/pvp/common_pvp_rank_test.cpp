@@ -105,6 +105,9 @@ TEST_F(CommonPvpRanks, AnEmptyListClosesWithAHintAndAModeWithoutHandlerIsRefused
     Tap("CommonPvpRankUI/Tab5");
     Settle();
     EXPECT_EQ(CommonPvpRankUI::Instance().GetCurrentType(), 2);
+    // Its tab stays marked as the one shown.
+    EXPECT_TRUE(Find("CommonPvpRankUI/Tab2/SelectSprite")->ActiveSelf());
+    EXPECT_FALSE(Find("CommonPvpRankUI/Tab5/SelectSprite")->ActiveSelf());
 }
 
 TEST_F(CommonPvpRanksGallery, Modes) {

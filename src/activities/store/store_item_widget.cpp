@@ -48,24 +48,45 @@ void StoreItemWidget::Init(Handle<Node> node) {
 void StoreItemWidget::Refresh(Ref<IStoreItemInfo> good) {
     storeItemInfo = good;
     if (!good) {
+        shown.reset();
         return;
     }
-    const Ref<StoreConfig> row = good->GetStoreConfig();
-    const bool isLimited = good->IsBuyCntLimit();
+    const Look look = LookOf(*good);
+    if (shown == look) {
+        return;
+    }
+    shown = look;
+    Draw(*good);
+}
+
+StoreItemWidget::Look StoreItemWidget::LookOf(const IStoreItemInfo& good) {
+    const Ref<ItemConfig> item = good.GetItemConfig();
+    const bool isLimited = good.IsBuyCntLimit();
+    return {.storeId = good.GetStoreId(),
+            .itemId = item ? item->ID : 0,
+            .price = good.GetPrice(),
+            .leftCnt = isLimited ? good.GetLeftCnt() : 0,
+            .isLimited = isLimited,
+            .type = good.GetStoreType()};
+}
+
+void StoreItemWidget::Draw(const IStoreItemInfo& good) {
+    const Ref<StoreConfig> row = good.GetStoreConfig();
+    const bool isLimited = good.IsBuyCntLimit();
     limitTitle->SetActive(isLimited);
     if (isLimited) {
-        leftLabel->SetText(Format("{0}/{1}", good->GetLeftCnt(), row->DailyBuyLimit));
+        leftLabel->SetText(Format("{0}/{1}", good.GetLeftCnt(), row->DailyBuyLimit));
     }
-    const Ref<ItemConfig> item = good->GetItemConfig();
+    const Ref<ItemConfig> item = good.GetItemConfig();
     if (!item) {
         return;
     }
-    refresh(*item, good->GetPrice());
+    refresh(*item, good.GetPrice());
     std::uint32_t value = itemValue;
     if (row && !row->IsDaily()) {
         value += kFixedGoodWeight;
     }
-    const eStoreType type = good->GetStoreType();
+    const eStoreType type = good.GetStoreType();
     if (type == eStoreType::eST_Diamond) {
         value += kDiamondWeight;
     } else if (type == eStoreType::eST_Gold) {

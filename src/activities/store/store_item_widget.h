@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "items/trade/buy_item_module.h"
 #include "items/trade/store_item_widget.h"
@@ -8,6 +9,7 @@
 namespace wm {
 
 class IStoreItemInfo;
+enum class eStoreType : std::uint32_t;
 
 /// A cell of the store window's goods: daily gold goods first, then daily diamond goods, fixed gold goods and
 /// fixed diamond goods; within each, higher ranks first.
@@ -23,7 +25,24 @@ public:
     Ref<IStoreItemInfo> GetStoreItemInfo() const { return storeItemInfo; }
 
 private:
+    /// What the cell draws of its good. A rebuild keeps hundreds of cells, and those whose goods look the
+    /// same are not drawn again.
+    struct Look {
+        std::uint32_t storeId = 0;
+        std::uint32_t itemId = 0;
+        std::uint32_t price = 0;
+        std::uint32_t leftCnt = 0;
+        bool isLimited = false;
+        eStoreType type{};
+
+        bool operator==(const Look&) const = default;
+    };
+
+    static Look LookOf(const IStoreItemInfo& good);
+    void Draw(const IStoreItemInfo& good);
+
     Ref<IStoreItemInfo> storeItemInfo;
+    std::optional<Look> shown;
     SelectAction onSelectAction;
     Handle<Label> leftLabel;
 };

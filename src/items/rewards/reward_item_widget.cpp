@@ -38,6 +38,7 @@ constexpr char kIconNameLabel[] = "ItemNameLabel";
 constexpr char kNoIconName[] = "-1";
 constexpr Vec3 kIconNamePosition{70, 50, 0};
 constexpr int kIconNameLift = 5;
+constexpr char kRuneButton[] = "RuneButton";
 
 }  // namespace
 
@@ -55,7 +56,8 @@ RewardItemWidget::RewardItemWidget(Handle<Node> node)
       itemIconNameLabel(parentGO->Get<Label>(kIconNameLabel)),
       onLongPress(this, &RewardItemWidget::Explain),
       onRelease(&ItemPressUI::Hide),
-      originScale(itemSprite->GetNode()->LocalScale().x) {
+      originScale(itemSprite->GetNode()->LocalScale().x),
+      runeButton(parentGO->Find(kRuneButton)) {
     if (itemIconNameLabel) {
         numberLabel->SetDepth(itemIconNameLabel->Depth() + 1);
     }
@@ -108,10 +110,11 @@ RuneWidget& RewardItemWidget::GetRuneWidget() {
         if (!holder) {
             throw Error("The rune button cannot be loaded");
         }
-        holder->SetName("RuneButton");
-        runeWidget = MakeRef<RuneWidget>(holder->Find("RuneButton"), nullptr, false);
+        holder->SetName(kRuneButton);
+        runeButton = holder;
+        runeWidget = MakeRef<RuneWidget>(holder->Find(kRuneButton), nullptr, false);
     }
-    ShowIfPresent("RuneButton", true);
+    runeButton->SetActive(true);
     return *runeWidget;
 }
 
@@ -153,7 +156,9 @@ void RewardItemWidget::Clear() {
     if (itemIconNameLabel) {
         itemIconNameLabel->SetText("");
     }
-    ShowIfPresent("RuneButton", false);
+    if (runeButton) {
+        runeButton->SetActive(false);
+    }
 }
 
 void RewardItemWidget::SetNumberVisible(bool visible) {

@@ -101,6 +101,8 @@ private:
     Action<> onRelease;
     float originScale = 1;
     Ref<RuneWidget> runeWidget;
+    /// Looked up once: every clearing hides it, and a list clears hundreds of icons.
+    Handle<Node> runeButton;
     std::uint32_t quality = 1;
 };
 

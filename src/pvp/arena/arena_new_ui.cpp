@@ -76,6 +76,7 @@ void ArenaNewUI::OnInitUICtrl() {
             [] { SeasonPvpRewardUI::Instance().ShowUI(eGLT_Arena); });
     OnClick(At(kTop, "InstructionsButton"), [] { SmallRuleUI::Instance().ShowUI(eRuleUIType::Arena); });
     OnClick(At(kTop, "NumberButton"), [] { BuyArenaInviteUI::Instance().SetVisible(true); });
+    OnClick(At(kTop, "ChallengesNumberContainer/InfoButton"), [this] { ShowInviteInfo(); });
     OnClick("LeftContainer/FuncContainer/ChangePetTeamButton", [this] { ShowFormation(); });
     OnClick("LeftContainer/FuncContainer/WorldRankButton",
             [] { RankUI::Instance().ShowUIByTab(eRankType::eRT_ArenaPvp); });
@@ -86,6 +87,15 @@ void ArenaNewUI::OnInitUICtrl() {
     UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(
         parentGO, "RightContainer/ChangeFightWidget/ChangePlayerButton", [this] { OnChangePlayer(); },
         MSG_ARENA_REFRESH_PLAYER_LIST_RES);
+}
+
+// Below the invite count, wherever the layout puts it.
+void ArenaNewUI::ShowInviteInfo() {
+    constexpr Vec3 kBelowCount(160, -160, 0);
+    ArenaInviteInfoUI& info = ArenaInviteInfoUI::Instance();
+    info.CheckLoadResource();
+    const Vec3 count = BindNode(At(kTop, "ChallengesNumberContainer"))->Position();
+    info.Show(info.GetSceneNode()->InverseTransformPoint(count) + kBelowCount);
 }
 
 void ArenaNewUI::OnPreOpen() {
@@ -186,8 +196,7 @@ void ArenaNewUI::OnTimeEvent(eTimeEventType eTET) {
     }
     const ArenaMgr& arena = ArenaMgr::Instance();
     const std::uint32_t left = arena.GetArenaInfo() ? arena.GetRefreshLeftTime() : 0;
-    leftTimeLabel->SetText(left > 0 ? Format("({0})", TimeTool::SecondsToTime_HourMinSec(left))
-                                    : std::string());
+    leftTimeLabel->SetText(left > 0 ? Format("({0})", TimeTool::STT_HMS(left)) : std::string());
 }
 
 void ArenaNewUI::OnChangePlayer() {

@@ -46,6 +46,7 @@ private:
     void OnChangePlayer();
     void OnArenaFightRes(Ref<MSG::MsgArenaFightRes> reply);
     void ShowFormation();
+    void ShowInviteInfo();
 
     Ref<MainUIBackWidget> backWidget;
     Ref<PvpLeagueGradeContainer> gradeWidget;

@@ -22,6 +22,7 @@ namespace {
 
 constexpr Color kWaitingTint = Color::FromBytes(150, 150, 150);
 constexpr Color kLackTint = Color::FromBytes(240, 80, 70);
+constexpr Color kFullTint = Color::FromBytes(92, 178, 84);
 
 std::uint32_t Constant(const char* name) {
     return ConstValueTool::GetUInValue(name);
@@ -40,6 +41,7 @@ std::uint32_t BoughtToday() {
 
 WM_WINDOW(ArenaRefreshUI);
 WM_WINDOW(BuyArenaInviteUI);
+WM_WINDOW(ArenaInviteInfoUI);
 
 void ArenaRefreshUI::OnInitUICtrl() {
     freeButton = Bind<Button>("FreeButton");
@@ -158,6 +160,71 @@ void BuyArenaInviteUI::OnBuyArenaInvite() {
         Draw();
     }
     HintsUI::Instance().ShowByMsgId("BuyArenaInviteUI_Success");
+}
+
+void ArenaInviteInfoUI::Show(Vec3 localPosition) {
+    CheckLoadResource();
+    containerTS->SetLocalPosition(localPosition);
+    SetVisible(true);
+}
+
+void ArenaInviteInfoUI::OnInitUICtrl() {
+    containerTS = BindNode("Container");
+    buyCntLabel = Bind<Label>("Container/BuyCntTitleLabel/BuyCntLabel");
+    nextPointLabel = Bind<Label>("Container/NextPointTitleLabel/NextPointLabel");
+    recoverLabel = Bind<Label>("Container/RecoverTitleLabel/RecoverLabel");
+    recoverIntervalLabel = Bind<Label>("Container/RecoverIntervalTitleLabel/RecoverIntervalLabel");
+    countdownColor = nextPointLabel->GetColor();
+    CloseOnClick("BlurButton");
+}
+
+void ArenaInviteInfoUI::OnPreOpen() {
+    TBaseUI::OnPreOpen();
+    DrawFixed();
+    TimeMgr::Instance().RegisterTimeModule(this);
+    ArenaMgr::Instance().OnArenaInfoAction.Add(this, &ArenaInviteInfoUI::DrawFixed);
+}
+
+void ArenaInviteInfoUI::OnPreClose() {
+    TBaseUI::OnPreClose();
+    TimeMgr::Instance().UnRegisterTimeModule(this);
+    ArenaMgr::Instance().OnArenaInfoAction.RemoveAll(this);
+}
+
+void ArenaInviteInfoUI::OnTimeEvent(eTimeEventType eTET) {
+    if (eTET == eTimeEventType::eTET_Second) {
+        DrawCountdown();
+    }
+}
+
+void ArenaInviteInfoUI::DrawFixed() {
+    buyCntLabel->SetText(Format("{0}/{1}", BoughtToday(), Constant("Arena_OneDayBuyArenaInviteMaxCnt")));
+    recoverIntervalLabel->SetText(
+        TimeTool::SecondsToTime_HourMinSec(Constant("Arena_AutoAddArenaInviteSeconds")));
+    DrawCountdown();
+}
+
+// The last missing invite comes one interval after the one before it.
+void ArenaInviteInfoUI::DrawCountdown() {
+    const Ref<MSG::MsgArenaInfoSync>& info = ArenaMgr::Instance().GetArenaInfo();
+    const std::uint32_t most = Constant("Arena_AutoAddMaxArenaInvite");
+    const std::uint32_t held = info ? info->arenaInvite : most;
+    if (held >= most) {
+        const std::string full = MsgCfgTool::GetMessage("ArenaIniviteInfoUI_InviteFull");
+        for (const Handle<Label>& label : {nextPointLabel, recoverLabel}) {
+            label->SetText(full);
+            label->SetColor(kFullTint);
+        }
+        return;
+    }
+    const std::uint32_t next = ArenaMgr::Instance().GetAddFightCntLeftTime();
+    const std::uint32_t interval = Constant("Arena_AutoAddArenaInviteSeconds");
+    const std::uint32_t all = next + interval * (most - held - 1);
+    nextPointLabel->SetText(TimeTool::SecondsToTime_HourMinSec(next));
+    recoverLabel->SetText(TimeTool::SecondsToTime_HourMinSec(all));
+    for (const Handle<Label>& label : {nextPointLabel, recoverLabel}) {
+        label->SetColor(countdownColor);
+    }
 }
 
 }  // namespace wm

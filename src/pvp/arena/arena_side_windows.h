@@ -51,4 +51,27 @@ private:
     Handle<Label> getArenaInviteNumberLabel;
 };
 
+/// When the arena's invites come back: bought today, the next one and all of them, and the interval.
+class ArenaInviteInfoUI : public TBaseUI<ArenaInviteInfoUI>, public ITimeModule {
+public:
+    void Show(Vec3 localPosition);
+    void OnTimeEvent(eTimeEventType eTET) override;
+
+protected:
+    void OnInitUICtrl() override;
+    void OnPreOpen() override;
+    void OnPreClose() override;
+
+private:
+    void DrawFixed();
+    void DrawCountdown();
+
+    Handle<Node> containerTS;
+    Handle<Label> buyCntLabel;
+    Handle<Label> nextPointLabel;
+    Handle<Label> recoverLabel;
+    Handle<Label> recoverIntervalLabel;
+    Color countdownColor;
+};
+
 }  // namespace wm

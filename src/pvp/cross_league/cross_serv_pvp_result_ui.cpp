@@ -33,6 +33,8 @@ namespace {
 using enum eFightRoomType;
 
 constexpr float kModelScale = 1.2F;
+/// The preview takes this size; the layout's well is as high.
+constexpr std::uint32_t kModelPixels = 240;
 constexpr std::uint32_t kWon = static_cast<std::uint32_t>(ePlayerFightResult::ePFR_Win);
 constexpr int kPlayers = 2;
 
@@ -95,6 +97,7 @@ void CrossServPvpResultPlayerInfo::Refresh(eFightRoomType roomType,
     const auto info = MakeRef<CreateModelPreviewInfo>(eModelPreviewType::ePMT_Player, player->roleType);
     info->param4 = player->roleType;
     info->avatarInfo = player->avatarInfo;
+    info->maxSize = kModelPixels;
     previewWidget->Refresh(info, kModelScale);
     nameLabel->SetText(player->serverNumber != 0
                            ? MsgCfgTool::GetMsgCfgFormat("CrossServPvpResultPlayerInfo_0", player->name,

@@ -4,6 +4,7 @@
 #include "activities/vip/vip_mgr.h"
 #include "login/login_mgr.h"
 #include "net/net_mgr.h"
+#include "net/raise_decoded.h"
 #include "protocol/world/expedition.pb.h"
 
 namespace wm {
@@ -11,16 +12,6 @@ namespace {
 
 constexpr std::uint32_t kFreeGet = 1;
 constexpr std::uint32_t kBuyGet = 2;
-
-/// Raises `event` with each reply that decodes.
-template <class Record>
-void Forward(NetMgr& net, MsgTypes type, ExpeditionMgr* owner, Event<Ref<Record>> ExpeditionMgr::* event) {
-    net.RegMsgAction(type, owner, [owner, event](Ref<Record> reply) {
-        if (reply) {
-            (owner->*event)(reply);
-        }
-    });
-}
 
 }  // namespace
 
@@ -33,14 +24,15 @@ void ExpeditionMgr::Init() {
     net.RegMsgAction(MSG_EXPEDITION_INFO_SYNC, this, &ExpeditionMgr::onInfoSync);
     net.RegMsgAction(MSG_EXPEDITION_PETDATA_SYNC, this, &ExpeditionMgr::onPetDataSync);
     net.RegMsgAction(MSG_EXPEDITION_BOXRWD_SYNC, this, &ExpeditionMgr::onBoxRwdSync);
-    Forward(net, MSG_EXPEDITION_ENTER_TEAM_RES, this, &ExpeditionMgr::OnExpeditionEnterTeamResAction);
-    Forward(net, MSG_EXPEDITION_QUIT_TEAM_RES, this, &ExpeditionMgr::OnExpeditionQuitTeamResAction);
-    Forward(net, MSG_EXPEDITION_RESET_RES, this, &ExpeditionMgr::OnExpeditionResetAction);
-    Forward(net, MSG_EXPEDITION_BATTLE_RES, this, &ExpeditionMgr::OnExpeditionBattleAction);
-    Forward(net, MSG_EXPEDITION_CONTINUE_BATTLE_RES, this, &ExpeditionMgr::OnExpeditionContinueBattleAction);
+    net.RegMsgAction(MSG_EXPEDITION_ENTER_TEAM_RES, this, RaiseDecoded(OnExpeditionEnterTeamResAction));
+    net.RegMsgAction(MSG_EXPEDITION_QUIT_TEAM_RES, this, RaiseDecoded(OnExpeditionQuitTeamResAction));
+    net.RegMsgAction(MSG_EXPEDITION_RESET_RES, this, RaiseDecoded(OnExpeditionResetAction));
+    net.RegMsgAction(MSG_EXPEDITION_BATTLE_RES, this, RaiseDecoded(OnExpeditionBattleAction));
+    net.RegMsgAction(MSG_EXPEDITION_CONTINUE_BATTLE_RES, this,
+                     RaiseDecoded(OnExpeditionContinueBattleAction));
     net.RegMsgAction(MSG_EXPEDITION_SWEEP_RES, this, &ExpeditionMgr::onSweepRes);
-    Forward(net, MSG_EXPEDITION_BOXRWD_GET_RES, this, &ExpeditionMgr::OnExpeditionBoxRwdGetRes);
-    Forward(net, MSG_EXPEDITION_NPCPETINFO_RES, this, &ExpeditionMgr::OnExpeditionNpcPetInfoRes);
+    net.RegMsgAction(MSG_EXPEDITION_BOXRWD_GET_RES, this, RaiseDecoded(OnExpeditionBoxRwdGetRes));
+    net.RegMsgAction(MSG_EXPEDITION_NPCPETINFO_RES, this, RaiseDecoded(OnExpeditionNpcPetInfoRes));
 }
 
 void ExpeditionMgr::Release() {

@@ -17,6 +17,7 @@
 #include "pvp/grades/season_pvp_reward_ui.h"
 #include "pvp/league/pvp_league_mgr.h"
 #include "pvp/league/pvp_league_pet_widget.h"
+#include "pvp/league/pvp_league_rank_ui.h"
 #include "pvp/league/pvp_league_reward_ui.h"
 #include "pvp/league/pvp_league_tool.h"
 #include "social/ranks/rank_ui.h"
@@ -72,6 +73,7 @@ void PvpLeagueUI::OnInitUICtrl() {
             [] { SeasonPvpRewardUI::Instance().ShowUI(eGLT_PvpLeague); });
     OnClick("DownContainer/MatchButton", [] { PvpLeagueTool::StartSearchPvpLeagueMatch(); });
     OnClick("RightContainer/RankRewardButton", [] { PvpLeagueRewardUI::Instance().SetVisible(true); });
+    OnClick("DownContainer/BGSprite/RankListButton", [] { PvpLeagueRankUI::Instance().SetVisible(true); });
 }
 
 void PvpLeagueUI::OnPreOpen() {

@@ -90,6 +90,13 @@ void CommonPvpRankUI::Refresh() {
         handler->AutoRefresh();
     }
     RefreshSelfRow();
+    ShowSelectedTab();
+}
+
+void CommonPvpRankUI::ShowSelectedTab() {
+    for (int mode = kFirstMode; mode <= kLastMode; ++mode) {
+        selectedTabs[mode - kFirstMode]->SetActive(mode == PVPType);
+    }
 }
 
 void CommonPvpRankUI::RefreshSelfRow() {
@@ -134,6 +141,7 @@ void CommonPvpRankUI::OnInitUICtrl() {
     CloseOnClick("BgContainer/CloseButton");
     for (int mode = kFirstMode; mode <= kLastMode; ++mode) {
         OnClick(Format("TabContainer/Tab{0}", mode), [this, mode] { ShowUI(mode); });
+        selectedTabs.push_back(BindNode(Format("TabContainer/Tab{0}/SelectSprite", mode)));
     }
     CreateHandlers();
 }

@@ -68,11 +68,14 @@ protected:
 private:
     void CreateHandlers();
     void RefreshSelfRow();
+    void ShowSelectedTab();
 
     Handle<Grid> itemGrid;
     Handle<Node> rowTemplate;
     Handle<Label> titleLabel;
     List<Ref<CommonPvpSelfRankContanier>> selfRankContainers;
+    /// The marks of the tabs, by mode from the first.
+    List<Handle<Node>> selectedTabs;
     List<Ref<CommonPvpRankItemWidget>> rankItemList;
     int PVPType = kFirstMode;
     OrderedMap<int, Ref<ICommonPvpRankUIHandler>> handlerDict;

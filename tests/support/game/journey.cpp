@@ -24,6 +24,7 @@
 #include "sandbox/roles/role_store.h"
 #include "sandbox/sandbox.h"
 #include "sandbox/sdk/sdk_host.h"
+#include "support/game/second_player.h"
 #include "support/temp_folder.h"
 #include "ui/framework/ui_mgr.h"
 #include "world/players/player_mgr.h"
@@ -74,13 +75,22 @@ struct Journey::Parts {
     TempFolder folder;
     sandbox::Sandbox sandbox{WM_CONTENT_DIR};
     std::shared_ptr<sandbox::SdkHost> sdk = std::make_shared<sandbox::SdkHost>(&sandbox.Web());
+    std::unique_ptr<SecondPlayer> second;
 };
 
 Journey::Journey() : parts(std::make_unique<Parts>()) {
     Folders::Override(parts->folder / "profile");
     Config() = Sandbox().Config();
-    HoldClockWhile(
-        [this] { return Http::UnansweredCount() > 0 || !Server().IsIdle(NetMgr::Instance().Status()); });
+    HoldClockWhile([this] {
+        // The other player runs even while the client waits.
+        const bool isOtherBusy = parts->second && parts->second->Pump();
+        return isOtherBusy || Http::UnansweredCount() > 0 || !Server().IsIdle(NetMgr::Instance().Status());
+    });
+}
+
+SecondPlayer& Journey::JoinSecondPlayer(const std::string& name, std::uint32_t firstSpecies) {
+    parts->second = std::make_unique<SecondPlayer>(Server(), name, firstSpecies);
+    return *parts->second;
 }
 
 Journey::~Journey() {

@@ -15,6 +15,8 @@ class SdkHost;
 
 namespace wm::test {
 
+class SecondPlayer;
+
 /// The real client against the sandbox, both in the test's process. No game time passes while an HTTP request
 /// or a game request is unanswered. A step that cannot be completed throws, with the texts on the screen.
 ///
@@ -77,6 +79,10 @@ protected:
 
     /// Steps until every request is answered and no window is opening or closing.
     void Settle();
+
+    /// Another player, whose role enters the world now (second_player.h). The clock waits for it as it waits
+    /// for the client.
+    SecondPlayer& JoinSecondPlayer(const std::string& name, std::uint32_t firstSpecies);
 
     /// Sends a GM command as the player would, and settles.
     void Gm(std::string_view command);

@@ -5,6 +5,7 @@
 
 #include "activities/info/activity_info_mgr.h"
 #include "activities/info/activity_tool.h"
+#include "activities/lottery/lottery_detail_ui.h"
 #include "activities/lottery/lottery_line_ui.h"
 #include "activities/lottery/lottery_mgr.h"
 #include "activities/store/store_category_type.h"
@@ -75,6 +76,7 @@ LotteryEggTopContainer::LotteryEggTopContainer(Handle<Node> node) : UIView(std::
     rewardWidget = MakeRef<RewardItemWidget>(BindNode("LotteryEggLimit/RwdItemWidget"));
     switchButton = BindNode("SwitchButton");
     OnClick("LotteryLineButton", [] { LotteryLineUI::Instance().SetVisible(true); });
+    OnClick("DetailButton", [] { LotteryDetailUI::Instance().SetVisible(true); });
     OnClick("LotteryCoinShow/PlusButton", [this] { OnPlusClick(); });
     OnClick("SwitchButton", [] { ConvertDiamondUI::Instance().SetVisible(true); });
     OnClick("LotteryShopButton",

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "battle/fight_enums.h"
+#include "protocol/battle/fight_begin.pb.h"
+#include "protocol/battle/fight_finished.pb.h"
+#include "protocol/battle/invite_pvp.pb.h"
+#include "protocol/pets/pet_info.pb.h"
+#include "sandbox/features/pets.h"
+#include "sandbox/roles/online.h"
+#include "support/game/second_player.h"
+#include "support/temp_folder.h"
+
+namespace wm::sandbox {
+namespace {
+
+using test::SecondPlayer;
+
+constexpr auto kWin = static_cast<std::uint32_t>(ePlayerFightResult::ePFR_Win);
+constexpr auto kLose = static_cast<std::uint32_t>(ePlayerFightResult::ePFR_Lose);
+
+class Duels : public testing::Test {
+protected:
+    /// Runs the players until the condition holds; throws when it never does.
+    static void PumpUntil(std::initializer_list<SecondPlayer*> players,
+                          const std::function<bool()>& condition) {
+        constexpr std::chrono::seconds kPatience{60};
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                throw Error("The duel never got there");
+            }
+            for (SecondPlayer* player : players) {
+                player->Pump();
+            }
+        }
+    }
+
+    /// Wren challenges Osric, who accepts.
+    void Accepted() {
+        MSG::MsgInvitePvpInviteReq invitation;
+        invitation.userId = osric.Id();
+        wren.Send(MSG_INVITEPVP_INVITE_REQ, invitation);
+        PumpUntil({&wren, &osric}, [this] { return !Invitations().empty(); });
+        MSG::MsgInvitePvpAcceptReq answer;
+        answer.pvpId = Invitations().front()->pvpId;
+        osric.Send(MSG_INVITEPVP_ACCEPT_REQ, answer);
+        PumpUntil({&wren, &osric},
+                  [this] { return !wren.Received<MSG::FightBegin>(MSG_FIGHT_BEGIN).empty(); });
+    }
+
+    List<Ref<MSG::MsgInvitePvpNotify>> Invitations() const {
+        return osric.Received<MSG::MsgInvitePvpNotify>(MSG_INVITEPVP_INVITE_NOTIFY);
+    }
+
+    static List<std::uint32_t> Results(const SecondPlayer& player) {
+        List<std::uint32_t> results;
+        for (const auto& finished : player.Received<MSG::FightFinished>(MSG_FIGHT_FINISHED)) {
+            results.push_back(finished->fightResult);
+        }
+        return results;
+    }
+
+    /// The hit points of the role's team, as the server keeps them.
+    List<std::uint32_t> TeamHp(const SecondPlayer& player) {
+        List<std::uint32_t> hp;
+        server.Run([&] {
+            for (const Ref<MSG::MsgPetInfo>& pet : TeamOf(*FindOnline(server, player.Id()))) {
+                hp.push_back(pet->hp);
+            }
+        });
+        return hp;
+    }
+
+    test::TempFolder folder;
+    GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
+    SecondPlayer wren{server, "Wren", 1};
+    SecondPlayer osric{server, "Osric", 4};
+};
+
+TEST_F(Duels, BothSidesFightOneBattleWhichOneOfThemWins) {
+    const List<std::uint32_t> wrensTeam = TeamHp(wren);
+    Accepted();
+    PumpUntil({&wren, &osric}, [this] { return !Results(wren).empty() && !Results(osric).empty(); });
+
+    const auto begins = wren.Received<MSG::FightBegin>(MSG_FIGHT_BEGIN);
+    ASSERT_EQ(begins.Count(), 1);
+    EXPECT_EQ(begins[0]->campAInfo->playerpos->id, List<std::uint64_t>{wren.Id()});
+    EXPECT_EQ(begins[0]->campBInfo->playerpos->id, List<std::uint64_t>{osric.Id()});
+    EXPECT_EQ(osric.Received<MSG::FightBegin>(MSG_FIGHT_BEGIN).Count(), 1);
+    ASSERT_EQ(Results(wren).Count(), 1);
+    ASSERT_EQ(Results(osric).Count(), 1);
+    EXPECT_NE(Results(wren)[0], Results(osric)[0]);
+    EXPECT_EQ(Results(wren)[0] + Results(osric)[0], kWin + kLose);
+    // The duel fought with copies.
+    EXPECT_EQ(TeamHp(wren), wrensTeam);
+}
+
+TEST_F(Duels, ASideThatLeavesGivesTheDuelUp) {
+    Accepted();
+    osric.Leave();
+    PumpUntil({&wren}, [this] { return !Results(wren).empty(); });
+    EXPECT_EQ(Results(wren), List<std::uint32_t>{kWin});
+}
+
+TEST_F(Duels, ATrainerInADuelCannotBeChallenged) {
+    Accepted();
+    SecondPlayer tamsin(server, "Tamsin", 7);
+    MSG::MsgInvitePvpInviteReq invitation;
+    invitation.userId = osric.Id();
+    tamsin.Send(MSG_INVITEPVP_INVITE_REQ, invitation);
+    const auto replies = [&] {
+        return tamsin.Received<MSG::MsgInvitePvpInviteRes>(MSG_INVITEPVP_INVITE_RES);
+    };
+    PumpUntil({&tamsin}, [&] { return !replies().empty(); });
+    EXPECT_EQ(replies().front()->errorCode, 2U);
+}
+
+}  // namespace
+}  // namespace wm::sandbox
