@@ -37,6 +37,9 @@ constexpr float kGatheringSeconds = 90;
 constexpr double kBusyFrameSeconds = 1.0 / 60;
 constexpr int kSceneChanges = 100;
 constexpr int kWarmUpSceneChanges = 10;
+/// The HUD's text buffers keep their room for the longest chat and news line so far, and the sandbox's
+/// chatter takes this long to have sent its longest.
+constexpr int kSettlingSceneChanges = 30;
 constexpr int kTowerLayers = 50;
 constexpr int kWarmUpTowerLayers = 5;
 constexpr std::uint32_t kFirstTowerLayer = 101;
@@ -239,7 +242,7 @@ BENCHMARK(MeadowWithThirtyPlotsAndFiftyPlayers)->Unit(benchmark::kMillisecond)->
 void HundredSceneChanges(benchmark::State& state) {
     World& world = TheWorld();
     bench::MeasureGrowth(
-        state, [&](int count) { world.ChangeScenes(count); }, kWarmUpSceneChanges, kSceneChanges);
+        state, [&](int count) { world.ChangeScenes(count); }, kSettlingSceneChanges, kSceneChanges);
 }
 BENCHMARK(HundredSceneChanges)->Unit(benchmark::kMillisecond)->Iterations(1);
 

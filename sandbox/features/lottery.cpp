@@ -11,8 +11,10 @@
 #include "protocol/activity/lottery.pb.h"
 #include "protocol/activity/lottery_egg.pb.h"
 #include "protocol/system/value.pb.h"
+#include "runes/rune_capsule_config.h"
 #include "sandbox/features/activities.h"
 #include "sandbox/features/inventory.h"
+#include "sandbox/features/runes.h"
 #include "sandbox/features/wallet.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/roles/saved.h"
@@ -76,7 +78,12 @@ const Machine kMachines[] = {
     {eActivityType::eATYT_RuneLotteryEgg,
      100,
      0,
-     {{1, 1, eART_Gold, 0, 2500}, {2, 2, eART_Item, 100300, 2}, {3, 4, eART_Item, 100301, 1}}},
+     {{1, 2, eART_RuneLotteryEgg, 1, 1},
+      {2, 3, eART_RuneLotteryEgg, 2, 1},
+      {3, 3, eART_RuneLotteryEgg, 3, 1},
+      {4, 4, eART_RuneLotteryEgg, 4, 1},
+      {5, 4, eART_RuneLotteryEgg, 5, 1},
+      {6, 5, eART_RuneLotteryEgg, 6, 1}}},
 };
 
 struct LotteryState {
@@ -190,9 +197,20 @@ const Machine* MachineOf(std::uint32_t type) {
 Ref<MSG::MsgActivityThingRewardItem> ThingOf(const Prize& prize) {
     const auto thing = MakeRef<MSG::MsgActivityThingRewardItem>();
     thing->atyThingRwdType = static_cast<std::uint32_t>(prize.kind);
-    thing->thingParam1 = prize.kind == eART_Item ? prize.thing : prize.count;
-    thing->thingParam2 = prize.kind == eART_Item ? prize.count : 0;
+    const bool isCounted = prize.kind == eART_Item || prize.kind == eART_RuneLotteryEgg;
+    thing->thingParam1 = isCounted ? prize.thing : prize.count;
+    thing->thingParam2 = isCounted ? prize.count : 0;
     return thing;
+}
+
+// The rune machine's prizes are capsules: each names the kind of a new rune.
+void GiveRunes(Session& session, std::uint32_t capsuleId, std::uint32_t count) {
+    const RuneCapsuleConfig& capsule =
+        *Table<RuneCapsuleConfig>(session.Server(), "lottery/runecapsule").GetConfig(capsuleId);
+    for (std::uint32_t rune = 0; rune < count; ++rune) {
+        PutInBag(session, MakeRune(session, static_cast<std::uint32_t>(capsule.Type), capsule.Location,
+                                   capsule.RuneStar, capsule.Rare));
+    }
 }
 
 void Give(Session& session, const Prize& prize) {
@@ -200,6 +218,8 @@ void Give(Session& session, const Prize& prize) {
         GiveCurrency(session, eCurrencyType::eCT_Gold, prize.count);
     } else if (prize.kind == eART_Diamond) {
         GiveCurrency(session, eCurrencyType::eCT_Diamond, prize.count);
+    } else if (prize.kind == eART_RuneLotteryEgg) {
+        GiveRunes(session, prize.thing, prize.count);
     } else {
         GiveItem(session, prize.thing, prize.count);
     }

@@ -14,7 +14,7 @@
 namespace wm::sandbox {
 namespace {
 
-constexpr std::uint32_t kMailLifetime = 15 * 86400;
+constexpr std::uint32_t kMailLifetime = MSG::MAIL_EXPIRED_SECONDS;
 constexpr std::uint32_t kThingGold = 1;
 constexpr std::uint32_t kThingItem = 6;
 constexpr std::uint32_t kWelcomeGold = 2000;

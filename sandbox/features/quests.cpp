@@ -8,6 +8,8 @@
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/level.h"
 #include "sandbox/features/npcs.h"
+#include "sandbox/features/pet_rules.h"
+#include "sandbox/features/pets.h"
 #include "sandbox/features/rewards.h"
 #include "sandbox/features/world.h"
 #include "sandbox/roles/online.h"
@@ -22,6 +24,7 @@ using enum eQuestStatus;
 
 // The client shows a quest's rewards from its own table.
 constexpr std::uint32_t kShowNowhere = 0;
+constexpr std::uint32_t kEggLevel = 1;
 
 struct QuestRow : ConfigBase {
     void LoadByLine() override { WM_READ_COLUMNS(ID, QuestType, QuestTarget, QuestReward); }
@@ -44,7 +47,7 @@ struct TargetRow : ConfigBase {
 
 struct RewardRow : ConfigBase {
     void LoadByLine() override {
-        WM_READ_COLUMNS(ID, Exp, Gold, Diamond, ItemNumber);
+        WM_READ_COLUMNS(ID, Exp, Gold, Diamond, PetEgg, ItemNumber);
         Read("Item", Item);
     }
 
@@ -52,6 +55,7 @@ struct RewardRow : ConfigBase {
     std::uint32_t Exp = 0;
     std::uint32_t Gold = 0;
     std::uint32_t Diamond = 0;
+    std::uint32_t PetEgg = 0;
     List<std::uint32_t> Item;
     List<std::uint32_t> ItemNumber;
 };
@@ -296,6 +300,13 @@ void OnNpcCommand(Session& session, const MSG::MsgQuestNpcCommandReq& request) {
     Progress(session, *quest, static_cast<std::uint32_t>(index), row ? row->TargetCount : 1);
 }
 
+/// An egg of the species, as the shepherd's quest pays it, for the next quest to hand back.
+void GiveEgg(Session& session, std::uint32_t species) {
+    const Ref<MSG::MsgPetInfo> egg = MakePet(session.Server(), species, kEggLevel);
+    egg->isEgg = true;
+    AddPet(session, egg);
+}
+
 MSG::MsgCommonRewardInfoSync RewardNotice(const RewardRow& reward) {
     MSG::MsgCommonRewardInfoSync notice;
     notice.showType = kShowNowhere;
@@ -327,6 +338,9 @@ void Pay(Session& session, const QuestRow& row) {
     }
     GiveExp(session, reward->Exp);
     GrantRewards(session, RewardNotice(*reward));
+    if (reward->PetEgg != 0) {
+        GiveEgg(session, reward->PetEgg);
+    }
 }
 
 void OfferNextMainQuest(Session& session, std::uint32_t paidId) {

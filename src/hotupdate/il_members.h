@@ -56,7 +56,7 @@ public:
 
     template <class T = ScriptValue>
     T GetFieldValue(std::string_view name) const {
-        return Target().Get(name).As<T>();
+        return Target().Field(name).As<T>();
     }
 
     /// A field that is nil counts as missing.

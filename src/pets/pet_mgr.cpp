@@ -303,6 +303,9 @@ void PetMgr::OnRuneSync(Ref<MSG::MsgPetRuneSync> sync) {
 }
 
 void PetMgr::OnGetNewPet(Ref<MSG::MsgPetGetNewPetSync> sync) {
+    if (!sync) {
+        return;
+    }
     OnGetNewPetAction(sync->petInfo);
     MapMgr::Instance().RefreshRedpoint();
 }

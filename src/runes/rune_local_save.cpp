@@ -1,6 +1,7 @@
 #include "runes/rune_local_save.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/local_save.h"
 #include "engine/base/format.h"
@@ -25,9 +26,17 @@ bool RuneLocalSave::IsMarkableId(std::string_view runeId) {
 }
 
 std::string RuneLocalSave::Key(std::string_view runeId) {
-    // The account and server name the role, and are known before its runes arrive.
-    const AccountDataInfo account;
-    return Format("RUNE_ID_{0}_{1}_{2}", account.AccountId(), account.ServerId(), runeId);
+    // The account and server name the role, and are known before its runes arrive. A bag sync asks for
+    // hundreds of keys and each read of the account checks its digest, so the start is made again only
+    // once the settings have changed.
+    static std::string start;
+    static std::optional<std::uint64_t> madeAt;
+    if (madeAt != LocalSave::Version()) {
+        const AccountDataInfo account;
+        start = Format("RUNE_ID_{0}_{1}_", account.AccountId(), account.ServerId());
+        madeAt = LocalSave::Version();
+    }
+    return start + std::string(runeId);
 }
 
 RuneLocalSave::eRuneLocalSaveState RuneLocalSave::GetState(std::string_view runeId) {

@@ -6,6 +6,7 @@
 #include "activities/hunting/hunting_zone_ui.h"
 #include "config/const_value_config.h"
 #include "engine/gui/label.h"
+#include "engine/gui/texture_widget.h"
 #include "login/login_mgr.h"
 #include "protocol/world/hunting_field.pb.h"
 #include "support/game/tables.h"
@@ -176,6 +177,9 @@ TEST_F(HuntingZone, PetsOfAnEarlierDayLeaveTheDayPanels) {
     EXPECT_EQ(right->ShownGoodPets(), 5);
     EXPECT_EQ(right->ShownNormalPets(), 6);
     EXPECT_EQ(TextOf("HuntingZoneUI/LuckyProgressBar/Label"), "100/100");
+    const Vec2 picture =
+        Find("HuntingZoneUI/LowRatePetWidget/PetWidget1/PetTexture")->Get<TextureWidget>()->Size();
+    EXPECT_LE(picture.y, 200) << "a seldom-seen pet keeps to its slot";
 
     Receive(MSG_HUNTINGFIELD_DAYINFO_RES, Day(2, 3));
     Settle();

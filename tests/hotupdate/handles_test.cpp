@@ -33,6 +33,7 @@ TEST(ScriptHandles, WhatIsMissingDoesNothingBeforeAndAfterTheStart) {
 TEST(ScriptHandles, CallsGoByNameAndParameterCountAndDoNotReenter) {
     Start(R"(
         local Base = class("Hot.Base")
+        Base.kind = "base"
         function Base:Add(a, b) return a + b + self.bonus end
         local Mgr = singleton("Hot.Mgr", Base)
         function Mgr:Construct() self.bonus = 100; self.changed = Delegate() end
@@ -43,6 +44,9 @@ TEST(ScriptHandles, CallsGoByNameAndParameterCountAndDoNotReenter) {
     const ILObjectModel mgr = ILObjectModel::GetSingleInstance("Mgr");
     EXPECT_EQ(mgr.GetMethodReturn<int>("Add", 1, 2), 103);
     EXPECT_THROW(mgr.GetMethodReturn<bool>("Add", 1, 2), Error);
+    EXPECT_EQ(mgr.GetFieldValue<int>("bonus"), 100);
+    EXPECT_EQ(mgr.GetFieldValue<std::string>("kind"), "base") << "inherited";
+    EXPECT_EQ(mgr.GetFieldValue<int>("missing"), 0);
 
     EXPECT_FALSE(mgr.Invoke("Show"));
     EXPECT_FALSE(mgr.Invoke("Show", 1));

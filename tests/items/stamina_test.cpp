@@ -16,6 +16,7 @@
 #include "protocol/world/gold_zone.pb.h"
 #include "support/game/tables.h"
 #include "support/game/window_test.h"
+#include "support/log_check.h"
 #include "ui/boxes/system_tips_ui.h"
 
 namespace wm {
@@ -124,6 +125,25 @@ TEST_F(Stamina, ReleasedManagersHearNothingMore) {
 
     fatigue.Init();
     zone.Init();
+}
+
+TEST_F(Stamina, TheBarShowsNoLimitBeforeTheLevelHasCome) {
+    constexpr char kPower[] = "CurrencyUI/Container/Container/PowerContainer/BgSprite/NumberLabel";
+    test::AllowErrors("CharacterConfig no config key 0");
+    MSG::PlayerBaseInfoSync unknown;
+    Receive(MSG_PLAYER_BASE_INFO_SYNC, unknown);
+    SyncPower(42, 0, 0);
+    CurrencyUI::Instance().Init();
+    CurrencyUI::Instance().ShowUIByOtherUI(true);
+    Settle();
+    EXPECT_EQ(TextOf(kPower), "42");
+
+    MSG::PlayerBaseInfoSync player;
+    player.level = 1;
+    Receive(MSG_PLAYER_BASE_INFO_SYNC, player);
+    SyncPower(42, 0, 0);
+    Settle();
+    EXPECT_EQ(TextOf(kPower), Format("42/{0}", PowerMgr::Instance().GetMaxPowerValue()));
 }
 
 TEST_F(StaminaGallery, Windows) {

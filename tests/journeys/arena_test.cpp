@@ -122,6 +122,11 @@ TEST_F(ArenaJourney, Arena) {
     EXPECT_TRUE(row->Find("WinOrLoseWidget/WinSprite")->ActiveSelf());
     Tap("ArenaFightRecordUI/BgContainer/CloseButton");
     WaitUntilGone("ArenaFightRecordUI");
+
+    // The world that the fight put away comes back with the arena's close.
+    Tap("ArenaNewUI/BackContainer/BackButton");
+    WaitFor("WalkJoystick");
+    EXPECT_TRUE(IsShown("MainIconUI"));
 }
 
 }  // namespace

@@ -134,19 +134,6 @@ protected:
         EXPECT_EQ(Time::TimeScale(), 1);
     }
 
-    void PaceUntilEncounter() {
-        constexpr float kLegSeconds = 1.2F;
-        const Vec2 stick = TouchPoint("WalkJoystick");
-        const auto hasMet = [] { return FightMgr::Instance().IsInFight(); };
-        TouchDown(stick);
-        for (int leg = 0; leg < 20 && !hasMet(); ++leg) {
-            TouchMove(stick + Vec2(leg % 2 == 0 ? 90 : -90, 0));
-            std::ignore = RunUntil(hasMet, kLegSeconds);
-        }
-        TouchUp(stick);
-        ASSERT_TRUE(hasMet());
-    }
-
     void Film(std::string_view name, int pictures, float seconds) {
         for (int picture = 1; picture <= pictures; ++picture) {
             RunFor(seconds);

@@ -20,21 +20,10 @@ TEST_F(Journey, FirstStart) {
     Start();
     WaitFor("PrivacyUI");
     EXPECT_EQ(Sandbox().Resources().Host().Requests("assetbundle").Count(), 0);
-    Tap("PrivacyUI/ConsentButton");
-    WaitFor("HotUpdateUI");
-    Tap("HotUpdateUI/YesButton");
-    WaitForLoginStage();
-
-    WaitFor("NoticeUI");
-    Tap("NoticeUI/CloseButton");
-    WaitFor("HalvorLoginUI");
-    WaitUntilGone("WaitingUI");
-    Tap("LoginContainer/RegisterButton");
-    WaitFor("RegisterContainer");
-    Type("RegisterContainer/AccountInput", kAccount);
-    Type("RegisterContainer/PasswordInput", kPassword);
-    Tap("RegisterContainer/SubmitButton");
-    WaitForText("Your account is ready");
+    AcceptAgreement();
+    Download();
+    CloseNotice();
+    RegisterAccount();
     LogIn();
 
     WaitFor("LoginUI");

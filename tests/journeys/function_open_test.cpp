@@ -33,6 +33,9 @@ TEST_F(Journey, FunctionOpen) {
     EXPECT_EQ(TextOf("FuncOpenUI/TitleBody/Label"), "Friends");
     Shot("function_open");
     Tap("FuncOpenUI/BgContainer/BlurButton");
+    // The guide's lit button was the real one: the friends window is open under the pop-up.
+    WaitFor("FriendUI");
+    Tap("FriendUI/BackButton");
     WaitFor("MainIconUI");
 
     Tap("FunctionNoticeUI/FunctionNoticeButton");

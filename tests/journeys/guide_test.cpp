@@ -3,8 +3,6 @@
 #include "quests/guide/normal_guide_module.h"
 #include "sandbox/sandbox.h"
 #include "support/game/journey.h"
-#include "ui/framework/ui_mgr.h"
-#include "world/stage/stage_mgr.h"
 
 namespace wm {
 namespace {
@@ -18,10 +16,7 @@ protected:
 
     static NormalGuideModule& Module() { return *GuideMgr::Instance().GetGuideModule<NormalGuideModule>(); }
 
-    // The window's own tap catcher, not the one of the copy's container.
-    void TapAnywhere() { Tap(UIMgr::Instance().GetUI("GuideUI")->GetSceneNode()->Find("BlurButton")); }
-
-    void CreateRole() {
+    void EnterAsNewRole() {
         Sandbox().Web().Configure([](sandbox::WebSettings& settings) { settings.announcements.clear(); });
         Sandbox().GetAccounts().Register(kAccount, kPassword);
         StartToLogin();
@@ -30,19 +25,8 @@ protected:
         }
         WaitFor("LoginUI");
         Tap("LoginUI/StartButton");
-        WaitFor("SelectRoleUI");
-        Tap("SexContainer/RightButton");
-        Tap("SexContainer/NextButton");
-        WaitFor("AvatarContainer/ConfirmButton");
-        Tap("AvatarContainer/ConfirmButton");
-        Type("NameContainer/NameInput", kRoleName);
-        Tap("NameContainer/StartButton");
-        WaitFor("SelectPetMainUI");
-        Tap("SelectPetMainUI/FireButton");
-        WaitFor("SelectPetNewUI");
-        Tap("LeftContainer/ConfirmButton");
-        WaitUntil("the world", [] { return StageMgr::Instance().IsMainSceneAndNoInSwitching(); });
-        WaitUntilGone("LoadingUI");
+        CreateRole();
+        ChooseStarter("FireButton");
     }
 };
 
@@ -60,12 +44,12 @@ TEST_F(Journey, Guide) {
         EXPECT_FALSE(Module().IsGuiding()) << "a finished guide does not come back";
         return;
     }
-    CreateRole();
+    EnterAsNewRole();
     ShootEveryAction();
     WaitForText("Welcome to Willowbrook, Robin!");
     EXPECT_TRUE(IsShown("GuideUI/Background"));
     EXPECT_EQ(Reported(), 1U) << "the welcome, as it starts";
-    TapAnywhere();
+    TapGuideAnywhere();
 
     WaitForText("Your quest is traced here");
     EXPECT_TRUE(IsShown("GuideUI/ButtonContainer/GuideButtonParent/QuestWidget")) << "the trace, lit";

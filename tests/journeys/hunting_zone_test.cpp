@@ -148,6 +148,8 @@ TEST_F(Journey, HuntingZone_OneKey) {
 
     Server().WithSession([](sandbox::Session& session) { sandbox::TakeItem(session, kLanternSeed, 10); });
     HuntingZoneCatchUI::Instance().SetVisible(false);
+    // The caught pets' share pages come up once the HUD is back, and go again.
+    Settle();
     HuntingZoneUI::ShowUI();
     WaitFor("HuntingZoneUI/EnterButton");
     Tap("HuntingZoneUI/EnterButton");

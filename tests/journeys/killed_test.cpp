@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <random>
@@ -11,10 +12,12 @@
 #include "app/game_data_center.h"
 #include "assets/resource_path.h"
 #include "assets/update/asset_bundle_version_mgr.h"
+#include "core/local_save.h"
 #include "engine/io/asset_bundle.h"
 #include "engine/io/files.h"
 #include "engine/io/settings_store.h"
 #include "engine/platform/folders.h"
+#include "runes/rune_local_save.h"
 #include "sandbox/sandbox.h"
 #include "support/game/archives.h"
 #include "support/game/journey.h"
@@ -35,8 +38,9 @@ constexpr char kProfileVariable[] = "WILDMERE_PROFILE";
 /// Given only to the process that is to die.
 constexpr char kMomentVariable[] = "WILDMERE_MOMENT";
 
-/// For each of the three kinds.
+/// For each of the kinds, and for the settings of the world's features alone, whose writes are many.
 constexpr int kThoroughKills = 17;
+constexpr int kThoroughFeatureKills = 50;
 constexpr int kFilesOfAnInstall = 200;
 constexpr int kUpdatedBundles = 6;
 constexpr int kLongestCutWrite = 2000;
@@ -74,13 +78,81 @@ std::string Installed(const std::string& name) {
     return Files::Read(ResourcePath::GetPersistDataFilePathByHandleLocalUrl(name));
 }
 
+/// Enough to make the settings file several times the longest cut, so that a kill lands anywhere in it.
+constexpr int kRunesMarkedAtOnce = 40;
+constexpr int kLongestFeatureCut = 12000;
+
+/// A setting that a feature of the world keeps and reads back, with two values of the kind it writes.
+struct FeatureSetting {
+    const char* key;
+    int first;
+    int second;
+};
+
+constexpr FeatureSetting kFeatureSettings[] = {
+    {LocalSaveDef::IS_OPEN_QUEST_TRACE_UI, 0, 1},
+    {LocalSaveDef::GRAPHICS_QUALITY, 1, 2},
+    {LocalSaveDef::SFX_VOLUME, 40, 75},
+    {LocalSaveDef::BACKGOUND_MUSIC_VOLUNE, 60, 20},
+    {LocalSaveDef::FIGHT_AUTO_MODE, 1, 0},
+    {LocalSaveDef::FIGHT_ADD_SPEED_VALUE, 2, 1},
+    {LocalSaveDef::FOLLOW_PET_CNT, 3, 1},
+    {LocalSaveDef::GRASSHINT_SELECT_ROD, 2, 3},
+    {LocalSaveDef::WORLD_NPC_NEW_UI_ELITE_TOGGLE, 1, 0},
+    {LocalSaveDef::GRASSHINT_UI_TOGGLE, 0, 1},
+};
+
+std::string MarkedRune(int generation, int number) {
+    return Format("killed{0}-{1}", generation, number);
+}
+
+/// Each generation of runes is marked new and then seen, as the rune bag does.
+void SaveFeatureSettings(int generation) {
+    for (const FeatureSetting& setting : kFeatureSettings) {
+        LocalSave::SetInt(setting.key, generation == 0 ? setting.first : setting.second);
+    }
+    RuneLocalSave& runes = RuneLocalSave::Instance();
+    for (int number = 0; number < kRunesMarkedAtOnce; ++number) {
+        runes.AddRune(MarkedRune(generation, number));
+        runes.ReadRune(MarkedRune(generation, number));
+    }
+    SettingsStore::Shared().Flush();
+}
+
+/// The generation that the settings hold whole, or -1 for a mixture.
+int SavedGeneration() {
+    RuneLocalSave& runes = RuneLocalSave::Instance();
+    const auto seenRunes = [&](int generation) {
+        int seen = 0;
+        for (int number = 0; number < kRunesMarkedAtOnce; ++number) {
+            runes.AddRune(MarkedRune(generation, number));
+            seen += runes.IsNewRune(MarkedRune(generation, number)) ? 0 : 1;
+        }
+        return seen;
+    };
+    const auto holds = [](int generation) {
+        return std::ranges::all_of(kFeatureSettings, [generation](const FeatureSetting& setting) {
+            return LocalSave::GetInt(setting.key, -1) == (generation == 0 ? setting.first : setting.second);
+        });
+    };
+    if (seenRunes(0) != kRunesMarkedAtOnce) {
+        return -1;
+    }
+    const int seenOfTheSecond = seenRunes(1);
+    if (seenOfTheSecond == 0 && holds(0)) {
+        return 0;
+    }
+    return seenOfTheSecond == kRunesMarkedAtOnce && holds(1) ? 1 : -1;
+}
+
 class KilledJourney : public test::Journey {
 protected:
     /// Runs `life` in a process that dies, and `nextLife` in another one on what that has left behind.
-    void KillAndRestart(const std::function<void()>& life, const std::function<void()>& nextLife) {
+    void KillAndRestart(const std::function<void()>& life, const std::function<void()>& nextLife,
+                        int thoroughKills = kThoroughKills) {
         const std::optional<std::string> profile = Rerun::Variable(kProfileVariable);
         if (!profile) {
-            RunBothLives();
+            RunBothLives(thoroughKills);
             return;
         }
         Folders::Override(*profile);
@@ -139,10 +211,10 @@ protected:
     }
 
 private:
-    void RunBothLives() {
+    void RunBothLives(int thoroughKills) {
         const std::optional<std::uint32_t> seed = test::ThoroughSeed();
         dice.seed(seed.value_or(1));
-        for (int kill = 0; kill < (seed ? kThoroughKills : 1); ++kill) {
+        for (int kill = 0; kill < (seed ? thoroughKills : 1); ++kill) {
             const test::TempFolder folder;
             const std::string profile = folder / "profile";
             const Rerun first =
@@ -212,6 +284,24 @@ TEST_F(KilledJourney, Killed_WhileSavingTheSettings) {
         StartToLogin();
         EXPECT_TRUE(settings.GetString(kSettingKey) == LongText('a'));
     });
+}
+
+// The world's features write their settings again and again; a death in any of those writes leaves the
+// settings of one generation whole for the next start.
+TEST_F(KilledJourney, Killed_WhileTheFeaturesSaveTheirSettings) {
+    const auto save = [&] {
+        EnterWorld();
+        SaveFeatureSettings(0);
+        DieWritingPast(Roll(kLongestFeatureCut));
+        SaveFeatureSettings(1);
+    };
+    KillAndRestart(
+        save,
+        [&] {
+            StartToLogin();
+            EXPECT_NE(SavedGeneration(), -1);
+        },
+        kThoroughFeatureKills);
 }
 
 }  // namespace

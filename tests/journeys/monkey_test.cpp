@@ -1,7 +1,10 @@
 #include <random>
 
+#include "battle/fight_mgr.h"
+#include "engine/gui/controls/button.h"
 #include "engine/gui/gui_input.h"
 #include "engine/gui/ui_root.h"
+#include "pets/pet_mgr.h"
 #include "quests/guide/guide_mgr.h"
 #include "quests/guide/normal_guide_module.h"
 #include "support/game/journey.h"
@@ -15,8 +18,22 @@ constexpr int kSampleActions = 1200;
 constexpr std::uint32_t kWelcomeGuide = 1;
 constexpr int kAllActions = 20000;
 
-// The monkey leaves any window by chance well within this many actions, if there is a way out.
-constexpr int kLongestStay = 1000;
+// The veteran's team and storage together; fewer means that the preset fell short.
+constexpr int kLargeCollection = 40;
+
+// With every function open, the monkey can wander from window to window for long; after this many actions
+// away from the world it is led back, to show that there is a way.
+constexpr int kLongestStay = 600;
+constexpr int kMostStepsBack = 30;
+// The HUD looks again at whether it may show a little after a window closes.
+constexpr float kHudShowSeconds = 1.5F;
+// Beyond this, a screen without a way out and without the HUD is a dead end.
+constexpr float kLongestHudWait = 5;
+
+// The names that the windows give their ways out, the plainest first; a number may follow them.
+constexpr std::string_view kWaysOut[] = {"BackButton", "CloseButton", "NoButton",   "CancelButton",
+                                         "ExitButton", "NextButton",  "BlurButton", "OkButton",
+                                         "YesButton",  "BgSprite"};
 
 class MonkeyJourney : public test::Journey {
 protected:
@@ -43,6 +60,51 @@ protected:
         Settle();
     }
 
+    bool IsInTheWorld() const { return IsShown("WalkJoystick"); }
+
+    // As a player would: the front window's way out, again and again. False when there is none to touch.
+    bool WalkBackToTheWorld() {
+        for (int step = 0; step < kMostStepsBack && !IsInTheWorldOrAFight(); ++step) {
+            const Handle<Button> wayOut = FrontWayOut();
+            if (!wayOut) {
+                return RunUntil([this] { return IsInTheWorldOrAFight(); }, kLongestHudWait);
+            }
+            stepsBack.push_back(wayOut->GetNode()->Path());
+            Tap(wayOut);
+            Settle();
+            static_cast<void>(RunUntil([this] { return IsInTheWorldOrAFight(); }, kHudShowSeconds));
+        }
+        return IsInTheWorldOrAFight();
+    }
+
+    // A way out may start a battle, such as a league match found meanwhile; the monkey fights it.
+    bool IsInTheWorldOrAFight() const { return IsInTheWorld() || FightMgr::Instance().IsInFight(); }
+
+    List<std::string> stepsBack;
+
+    static std::string OpenWindows() {
+        List<std::string> names;
+        for (const Handle<BaseUI>& window : UIMgr::Instance().GetAllOpenUIList()) {
+            names.push_back(window->ResourceName());
+        }
+        return Join(names, ", ");
+    }
+
+    // What keeps each way out from the touch, for the failure.
+    std::string CoveredWaysOut() {
+        List<std::string> reasons;
+        for (const std::string_view name : kWaysOut) {
+            for (const Handle<Button>& button : WaysOut(name)) {
+                try {
+                    TouchPoint(button);
+                } catch (const Error& error) {
+                    reasons.push_back(error.what());
+                }
+            }
+        }
+        return Join(reasons, "; ");
+    }
+
 private:
     int Pick(int count) { return std::uniform_int_distribution(0, count - 1)(random); }
 
@@ -63,6 +125,23 @@ private:
         return controls.Values()[Pick(controls.Count())];
     }
 
+    List<Handle<Button>> WaysOut(std::string_view name) {
+        return Find("UI Root")->GetAllInChildren<Button>(false).FindAll(
+            [name](const Handle<Button>& button) { return button->GetNode()->Name().starts_with(name); });
+    }
+
+    // Only a control that a touch reaches counts, so a cover's way out comes before the window's below.
+    Handle<Button> FrontWayOut() {
+        for (const std::string_view name : kWaysOut) {
+            for (const Handle<Button>& button : WaysOut(name)) {
+                if (CanTap(button)) {
+                    return button;
+                }
+            }
+        }
+        return nullptr;
+    }
+
     void Swipe(Vec2 from, Vec2 to) {
         constexpr int kLongestHoldFrames = 20;
         TouchDown(from);
@@ -74,10 +153,19 @@ private:
     std::mt19937 random{test::ThoroughSeed().value_or(1)};
 };
 
+// A role with all there is to look at: the first run makes it, the second plays with it from a fresh start.
 TEST_F(MonkeyJourney, Monkey) {
     // A new player's guides darken the screen and take the taps; the monkey must find its way all the same.
     newToGuides = true;
+    if (!RestoreSavedRole()) {
+        EnterWorld();
+        Gm("veteran");
+        const test::Rerun run = RerunWithSavedRole();
+        EXPECT_TRUE(run.hasPassed) << run.report;
+        return;
+    }
     EnterWorld();
+    ASSERT_GT(PetMgr::Instance().GetAllPetInfo(true).Count(), kLargeCollection);
     GuideMgr::Instance().GetGuideModule<NormalGuideModule>()->GuideHandle(kWelcomeGuide);
     int stay = 0;
     for (int action = 0; action < (test::ThoroughSeed() ? kAllActions : kSampleActions); ++action) {
@@ -85,8 +173,16 @@ TEST_F(MonkeyJourney, Monkey) {
         if (IsShown("HalvorLoginUI/LoginContainer")) {
             LogInAgain();
         }
-        stay = IsShown("WalkJoystick") ? 0 : stay + 1;
-        ASSERT_LT(stay, kLongestStay) << "No way back to the world from: " << Join(VisibleTexts(), " | ");
+        stay = IsInTheWorld() ? 0 : stay + 1;
+        // A battle is left by fighting it, which the monkey does.
+        if (stay >= kLongestStay && !FightMgr::Instance().IsInFight()) {
+            const std::string windows = OpenWindows();
+            stepsBack.clear();
+            ASSERT_TRUE(WalkBackToTheWorld())
+                << "No way back to the world from " << windows << " by " << Join(stepsBack, ", ") << " to "
+                << OpenWindows() << " (" << CoveredWaysOut() << "): " << Join(VisibleTexts(), " | ");
+            stay = 0;
+        }
     }
 }
 

@@ -1,7 +1,6 @@
 #include "engine/io/files.h"
 #include "engine/platform/screen.h"
 #include "engine/render/image.h"
-#include "pets/pet_mgr.h"
 #include "social/share/share2_ui.h"
 #include "support/game/journey.h"
 #include "support/log_check.h"
@@ -11,27 +10,49 @@ namespace {
 
 using test::Journey;
 
-TEST_F(Journey, Share) {
-    EnterWorld();
-    // The HUD of this edition has no share icon: the page opens as the icon would open it.
-    Share2UI::Instance().ShowUI(eShare2Type::NewPetDex, {PetMgr::Instance().GetTeamPetInfo(1)});
-    WaitFor("Share2UI/NewPetDexContainer/MainContainer/ShareButton");
-    Settle();
-    Shot("share_new_pet");
+constexpr char kShareButton[] = "Share2UI/NewPetDexContainer/MainContainer/ShareButton";
+constexpr char kPetName[] = "Share2UI/PetBaseInfoContainer/TopContainer/NameLabel";
 
-    // The card alone is captured, and the window closes a second after the picture is written.
-    Tap("Share2UI/NewPetDexContainer/MainContainer/ShareButton");
-    WaitUntilGone("Share2UI");
-    Shot("share_closed");
+std::string SavedPicture() {
     const std::string log = test::LoggedText();
     constexpr std::string_view kSaved = "Screenshot saved: ";
     const std::size_t at = log.find(kSaved);
-    ASSERT_NE(at, std::string::npos);
+    if (at == std::string::npos) {
+        return {};
+    }
     const std::size_t from = at + kSaved.size();
-    const std::string path = log.substr(from, log.find('\n', from) - from);
+    return log.substr(from, log.find('\n', from) - from);
+}
+
+TEST_F(Journey, Share) {
+    keepsSharePage = true;
+    EnterWorld();
+    Gm("addpet 4 12");
+    WaitFor(kShareButton);
+    Settle();
+    EXPECT_EQ(TextOf(kPetName), "Brookle");
+    Shot("share_new_pet");
+
+    // A second pet meanwhile waits for its own page.
+    Gm("addpet 7 10");
+    EXPECT_EQ(TextOf(kPetName), "Brookle");
+
+    // The card alone is captured, and the window closes a second after the picture is written.
+    Tap(kShareButton);
+    WaitUntilGone("Share2UI");
+    const std::string path = SavedPicture();
+    ASSERT_FALSE(path.empty());
     const Image picture = Image::DecodeSize(Files::Read(path));
     EXPECT_GT(picture.width, picture.height) << "the card, not the screen's shape";
     EXPECT_LT(picture.height, Screen::Height());
+
+    WaitFor(kShareButton);
+    EXPECT_EQ(TextOf(kPetName), "Mossmuff");
+    Shot("share_second_pet");
+    Tap("Share2UI/BgContainer/CloseButton");
+    WaitUntilGone("Share2UI");
+    WaitFor("MainIconUI/BagButton");
+    Shot("share_closed");
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "config/const_value_config.h"
 #include "engine/base/format.h"
+#include "items/rewards/preview/reward_preview_ui.h"
 #include "items/trade/buy_currency_point_ui.h"
 #include "pets/acquisition/lottery/lottery_egg_mechine.h"
+#include "pets/acquisition/lottery/lottery_egg_mgr.h"
 #include "pets/acquisition/lottery/lottery_egg_ui.h"
 #include "protocol/activity/lottery_egg.pb.h"
+#include "runes/rune_mgr.h"
 #include "sandbox/server/game_server.h"
 #include "sandbox/server/gm_commands.h"
 #include "sandbox/server/wire_log.h"
@@ -89,6 +92,20 @@ TEST_F(EggMachineWindow, NoPurchaseWhilePointsAreNotForSale) {
     Settle();
     EXPECT_TRUE(Shows("Capsule tokens are not for sale right now."));
     EXPECT_FALSE(BuyCurrencyPointUI::Instance().IsVisible());
+}
+
+// Each prize of the rune machine names a capsule, which the preview shows as a rune and a draw turns into
+// one; a prize of any other kind would be logged as a missing capsule.
+TEST_F(EggMachineWindow, TheRuneMachinesPrizesAreRunes) {
+    Gm("openfunc 48");
+    Gm("setcurrency 5 100");
+    RewardPreviewUI::Instance().ShowWithLotteryEggType(eATYT_RuneLotteryEgg);
+    Settle();
+    const std::uint32_t runes = RuneMgr::Instance().GetTotalNumber();
+    LotteryEggMgr::Instance().DrawReq(eATYT_RuneLotteryEgg, false);
+    test::Settle(server);
+    Settle();
+    EXPECT_EQ(RuneMgr::Instance().GetTotalNumber(), runes + 1);
 }
 
 TEST_F(EggMachineWindow, ClosingDuringASwitchLeavesTheNextOpeningFree) {

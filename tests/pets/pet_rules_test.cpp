@@ -133,6 +133,13 @@ TEST_F(PetRules, EverySpeciesHasAModelWithAnchors) {
     }
 }
 
+// The skill lists and the evolution page look up every pet's chain, and a species without one is logged.
+TEST_F(PetRules, EverySpeciesHasAPlaceInAnEvolutionChain) {
+    for (const auto& [id, species] : PetConfigMgr::Instance().config) {
+        EXPECT_TRUE(PetEvolutionConfigMgr::Instance().GetConfig(static_cast<std::uint32_t>(id), false)) << id;
+    }
+}
+
 using PetBadgesGallery = test::WindowTest;
 
 TEST_F(PetBadgesGallery, EveryPictureThatTheToolsName) {

@@ -143,6 +143,11 @@ TEST_F(ArenaInfoWindowsGallery, Windows) {
     MSG::PlayerBaseInfoSync self;
     self.level = 18;
     Receive(MSG_PLAYER_BASE_INFO_SYNC, self);
+    MSG::PlayerSelfInfoSync role;
+    role.name = "Rowan";
+    role.roleType = 1;
+    role.avatarInfo = MakeRef<MSG::MsgPlayerAvatarInfo>();
+    Receive(MSG_PLAYER_SELFINFO_SYNC, role);
     SyncRank(37);
     SyncReports({Report(kRivalId, 1000, "Bramble"), Report(0, 1500, "Wren"), Report(0, 2500, "Juniper")});
     Show<ArenaFightRecordUI>();

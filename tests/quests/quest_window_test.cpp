@@ -1,6 +1,8 @@
 #include "core/local_save.h"
 #include "core/local_save_def.h"
 #include "engine/gui/controls/progress_bar.h"
+#include "engine/gui/sprite.h"
+#include "items/rewards/reward_cells.h"
 #include "items/sample_items.h"
 #include "protocol/world/quest.pb.h"
 #include "quests/store/quest_config.h"
@@ -8,6 +10,7 @@
 #include "quests/windows/main_quest_info_ui_module.h"
 #include "quests/windows/quest_info_ui.h"
 #include "quests/windows/quest_ui.h"
+#include "runes/rune_tool.h"
 #include "support/game/tables.h"
 #include "support/game/window_test.h"
 
@@ -80,6 +83,21 @@ TEST_F(QuestWindows, CellsSortByKindAndStateAndShowProgressOnceAccepted) {
     EXPECT_TRUE(Shows("0/1"));
 }
 
+TEST_F(QuestWindows, AQuestThatEndsLeavesTheOpenList) {
+    Hold(101, eQS_Available);
+    Hold(2, eQS_InComplete, {{1002, 0, false}});
+    QuestInfoUI::Instance().ShowUIByTabType(eQuestInfoUITabType::eQIUITT_Main);
+    Settle();
+    MSG::MsgQuestStateSync over;
+    over.questNpcInfo = MakeRef<MSG::MsgQuestBaseInfo>();
+    over.questNpcInfo->questId = 101;
+    over.questNpcInfo->questStatus = static_cast<std::uint32_t>(eQS_Over);
+    Receive(MSG_QUEST_QUEST_STATE_SYNC, over);
+    Settle();
+    EXPECT_FALSE(Cell(101));
+    EXPECT_TRUE(Cell(2));
+}
+
 TEST_F(QuestWindows, DoneOnlyWhenEveryTargetIsDone) {
     test::FillTable<QuestTargetConfigMgr>(
         "ID|TargetType|TargetCount=1|Param1=0|CompleteMovieId=0|TargetSceneId=0|TargetPos|Param2=0|Param3=0|"
@@ -105,6 +123,37 @@ TEST_F(QuestWindows, DoneOnlyWhenEveryTargetIsDone) {
     Hold(7, eQS_Complete, {{1, 1, true}, {2, 5, true}});
     QuestInfoUI::Instance().GetMainModule()->Refresh();
     EXPECT_TRUE(done(7));
+}
+
+// Sample runes 1001 (rarity 1) and 1002 (rarity 2).
+TEST_F(QuestWindows, TheQuestsRuneTakesTheCellAfterItsItems) {
+    test::FillTable<QuestRewardConfigMgr>(
+        "ID|Exp=0|Gold=0|Diamond=0|PetId|Item|ItemNumber|PetEgg=0|RuneId=0|PetItemId|QuestHonor=0",
+        {"1|0|0|0||100100|2||1001"});
+    test::FillTable<QuestConfigMgr>(
+        "ID|QuestType|QuestTarget|QuestReward=0|Title|AcceptMovieId=0|CompleteMovieId=0|IsFly=0|"
+        "AvailableContent|Content",
+        {"7|1|1001|1|With a rune", "8|2|1001||Without"});
+    Hold(7, eQS_Available);
+    Hold(8, eQS_Available);
+    QuestInfoUI::Instance().ShowUIByTabType(eQuestInfoUITabType::eQIUITT_Main);
+    Settle();
+    const auto slot = [this](std::uint32_t questId, int cell) {
+        return Cell(questId)->GetSceneNode()->Find(
+            Format("RwdItemContainer/ScrollView/ItemWidget{0}/RuneItemWidget", cell));
+    };
+    // The reward list holds the item and the rune; the rune record takes the cell after them.
+    EXPECT_FALSE(slot(7, 2)->ActiveSelf());
+    ASSERT_TRUE(slot(7, 3)->ActiveSelf());
+    EXPECT_EQ(slot(7, 3)->Get<Sprite>("RuneButton/RuneButton/RuneSprite")->SpriteName(), "fuwen_bg1");
+    EXPECT_FALSE(slot(8, 2)->ActiveSelf());
+
+    // A cell made again over the same node shows its rune on the button that is there.
+    RewardGridItem again;
+    again.Init(slot(7, 3)->Parent());
+    again.Refresh(RuneTool::GetMsgRuneDataByRuneId(1002), 1, nullptr);
+    EXPECT_EQ(slot(7, 3)->ChildCount(), 1);
+    EXPECT_EQ(slot(7, 3)->Get<Sprite>("RuneButton/RuneButton/RuneSprite")->SpriteName(), "fuwen_bg2");
 }
 
 TEST_F(QuestWindows, TheTraceCountsWhatThePlayerHoldsForADelivery) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/local_save.h"
+#include "core/local_save_def.h"
 #include "login/login_mgr.h"
 #include "protocol/pets/rune_bag.pb.h"
 #include "protocol/pets/rune_info.pb.h"
@@ -74,6 +75,15 @@ TEST_F(RuneBag, TheEleventhNewRuneReadsTheOldestAndSaysSo) {
     marks.Clear();
     Sync({Entry(1, "r1")});
     EXPECT_FALSE(marks.IsNewRune("r1"));
+}
+
+TEST_F(RuneBag, EachAccountKeepsItsOwnMarks) {
+    Sync({Entry(1, "r1")});
+    marks.ReadRune("r1");
+    marks.Clear();
+    LocalSave::SetString(LocalSaveDef::LOGIN_ACCOUNTID, "7");
+    Sync({Entry(1, "r1")});
+    EXPECT_TRUE(marks.IsNewRune("r1")) << "read by another account";
 }
 
 TEST_F(RuneBag, AfterARestartTheSavedNewMarksComeBackUntrimmed) {

@@ -80,6 +80,15 @@ protected:
 
 using ChatGallery = Chat;
 
+TEST_F(Chat, AnEmptyPageSaysSoUntilItsFirstLine) {
+    ChatUI::Instance().Show(eChatUITabType::eCUITT_CrossServer);
+    Settle();
+    EXPECT_TRUE(IsShown("ChatUI/WorldContainer/EmptyLabel"));
+    Sync({Talk(eCCT_CrossServer, "w1", 100, Player(9, "Ivy"))});
+    Settle();
+    EXPECT_FALSE(IsShown("ChatUI/WorldContainer/EmptyLabel"));
+}
+
 TEST_F(Chat, AChannelKeepsItsFiftyNewestInArrivalOrder) {
     List<Ref<MSG::MsgTalkContent>> talks;
     for (int index = 0; index < 60; ++index) {

@@ -164,7 +164,7 @@ TEST_F(Mailbox, LeavingForTheLoginStageEmptiesTheStoreAndPutsTheHudPointOut) {
     EXPECT_EQ(updates, 1);
     Push({Mail("b", 1)});
     // A logout goes back to the login stage without a lost connection.
-    StageMgr::Instance().OnStartSwitchGameStageAction(eGameStage::eGS_Main, eGameStage::eGS_Login);
+    StageMgr::Instance().OnStartSwitchGameStageAction(eGameStage::eGS_Login, eGameStage::eGS_Main);
     EXPECT_TRUE(mails.GetAllMail().empty());
     EXPECT_EQ(updates, 3);
 }

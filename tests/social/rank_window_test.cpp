@@ -41,6 +41,9 @@ protected:
         self.headImage = 3;
         self.avatarInfo = MakeRef<MSG::MsgPlayerAvatarInfo>();
         Receive(MSG_PLAYER_SELFINFO_SYNC, self);
+        MSG::PlayerBaseInfoSync base;
+        base.level = 24;
+        Receive(MSG_PLAYER_BASE_INFO_SYNC, base);
     }
 
     ~RankWindow() override { static_cast<BaseUI&>(RankGeneralUI::Instance()).Release(); }

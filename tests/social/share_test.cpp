@@ -1,13 +1,26 @@
 #include <filesystem>
 
 #include "assets/resource_path.h"
+#include "engine/base/format.h"
 #include "engine/io/files.h"
+#include "engine/platform/screen.h"
 #include "engine/render/image.h"
+#include "login/login_mgr.h"
+#include "protocol/pets/pet_collection.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/pets/train.pb.h"
+#include "protocol/system/player.pb.h"
+#include "protocol/world/avatar.pb.h"
+#include "protocol/world/gym.pb.h"
 #include "social/share/share2_ui.h"
+#include "social/share/share_form_container.h"
 #include "social/share/share_mgr.h"
+#include "social/share/share_pos_scene_node.h"
+#include "social/share/share_ui.h"
 #include "support/game/window_test.h"
+#include "support/log_check.h"
+#include "ui/hud/main_scene_open_ui_mgr.h"
+#include "world/stage/stage_mgr.h"
 
 namespace wm {
 namespace {
@@ -82,6 +95,158 @@ TEST_F(Share, EachCaptureWritesItsOwnPictureOfTheAskedSize) {
     const Image first = Image::DecodeSize(Files::Read(paths[0]));
     EXPECT_EQ(std::pair(first.width, first.height), std::pair(300, 200));
     EXPECT_TRUE(std::filesystem::exists(paths[1]));
+}
+
+// Preloaded in the game, so that it hears of every new pet.
+class NewPetShare : public test::WindowTest {
+protected:
+    NewPetShare() { Share2UI::Instance().Init(); }
+
+    void Announce(std::uint32_t species, std::uint64_t petId) {
+        MSG::MsgPetGetNewPetSync notice;
+        notice.petInfo = MakePet();
+        notice.petInfo->petCfgId = species;
+        notice.petInfo->petObjId = petId;
+        Receive(MSG_PET_GETNEWPET_SYNC, notice);
+    }
+
+    void Close() {
+        Tap("Share2UI/BgContainer/CloseButton");
+        Settle();
+    }
+
+    std::string ShownPetName() const { return TextOf("PetBaseInfoContainer/TopContainer/NameLabel"); }
+};
+
+TEST_F(NewPetShare, TheQueueShowsItsOldestPetWhileACallShowsItsOwn) {
+    Share2UI& window = Share2UI::Instance();
+    constexpr std::uint32_t kBrookle = 4;
+    constexpr std::uint32_t kMossmuff = 7;
+    Announce(kBrookle, 41);
+    Announce(kMossmuff, 42);
+    Step(2);
+    EXPECT_FALSE(window.IsVisible()) << "not before the HUD is up";
+    EXPECT_TRUE(window.IsWaitingForHud());
+
+    // The HUD's icon shows its own pet, and the waiting ones stay.
+    window.ShowUI(eShare2Type::NewPetDex, {MakePet()});
+    Settle();
+    EXPECT_EQ(ShownPetName(), "Pebbit");
+    Close();
+    EXPECT_EQ(window.GetWaitingPets().Count(), 2);
+
+    // As the pop-up queue opens it: the oldest pet, gone once seen, also when a call takes its place.
+    window.SetVisible(true);
+    Settle();
+    EXPECT_EQ(ShownPetName(), "Brookle");
+    window.ShowUI(eShare2Type::NewPetDex, {MakePet()});
+    Settle();
+    EXPECT_EQ(ShownPetName(), "Pebbit");
+    Close();
+    ASSERT_EQ(window.GetWaitingPets().Count(), 1);
+    EXPECT_EQ(window.GetWaitingPets()[0]->petObjId, 42U);
+    EXPECT_TRUE(window.IsWaitingForHud() || MainSceneOpenUIMgr::Instance().IsQueued(&window))
+        << "the next pet has its turn";
+
+    LoginMgr::Instance().OnDisConnecAction();
+    EXPECT_TRUE(window.GetWaitingPets().empty());
+    EXPECT_FALSE(window.IsWaitingForHud());
+    // Queued before the connection went: the page closes again at once.
+    window.SetVisible(true);
+    Settle();
+    EXPECT_FALSE(window.IsVisible());
+
+    // A logout keeps the connection, and forgets them as well.
+    Announce(kBrookle, 43);
+    StageMgr::Instance().OnStartSwitchGameStageAction(eGameStage::eGS_Login, eGameStage::eGS_Main);
+    EXPECT_TRUE(window.GetWaitingPets().empty());
+}
+
+TEST_F(NewPetShare, AFloodIsCappedAndUnknownSpeciesAreLeftOut) {
+    constexpr std::uint32_t kNoSuchSpecies = 3;
+    Announce(kNoSuchSpecies, 1);
+    EXPECT_EQ(test::ExpectError("no config key 3"), 1);
+    EXPECT_TRUE(Share2UI::Instance().GetWaitingPets().empty());
+    for (std::uint64_t petId = 1; petId <= Share2UI::kMostWaiting + 5; ++petId) {
+        Announce(kPebbit, petId);
+    }
+    EXPECT_EQ(Share2UI::Instance().GetWaitingPets().Count(), Share2UI::kMostWaiting);
+}
+
+class Poster : public test::WindowTest {
+protected:
+    static constexpr std::uint32_t kSecondGym = 3;
+
+    // A whole team with an egg in slot 3, and the second gym passed.
+    Poster() {
+        MSG::PlayerSelfInfoSync self;
+        self.dbid = 70412;
+        self.name = "Marigold [b]Thistlewaite[/b] of the Long Meadow";
+        self.roleType = 2;
+        self.avatarInfo = MakeRef<MSG::MsgPlayerAvatarInfo>();
+        Receive(MSG_PLAYER_SELFINFO_SYNC, self);
+        MSG::MsgTeamPetSync team;
+        for (const auto& [slot, species, isEgg] :
+             {std::tuple(1U, 4U, false), std::tuple(2U, 13U, false), std::tuple(3U, 7U, true),
+              std::tuple(4U, 1U, false), std::tuple(5U, 10U, false), std::tuple(6U, 16U, false)}) {
+            const auto member = MakeRef<MSG::MsgTeamPetInfo>();
+            member->posIndex = slot;
+            member->petInfo = MakePet();
+            member->petInfo->petObjId = 60 + slot;
+            member->petInfo->petCfgId = species;
+            member->petInfo->isEgg = isEgg;
+            team.teamPetInfos.push_back(member);
+        }
+        Receive(MSG_PET_TEAM_INFO_SYNC, team);
+        MSG::MsgGymInfoSync gyms;
+        const auto gym = MakeRef<MSG::MsgGymInfo>();
+        gym->gymId = kSecondGym;
+        gym->finishCnt = 1;
+        gyms.gymInfo.push_back(gym);
+        Receive(MSG_GYM_INFO_SYNC, gyms);
+    }
+
+    static Handle<Node> Anchor(std::uint32_t form, std::uint32_t slot) {
+        return ShareUI::Instance().GetSharePosSceneNode()->GetSharePosForm(form)->GetPetPosGO(slot);
+    }
+};
+
+using PosterGallery = Poster;
+
+TEST_F(PosterGallery, BothPostersShowThePlayerHisBadgesAndHisTeam) {
+    ShareUI::Instance().ShowUI(1);
+    Settle();
+    EXPECT_TRUE(Shows("Marigold [b]Thistlewaite[/b]"));
+    EXPECT_TRUE(Shows("Trainer ID 70412"));
+    for (std::uint32_t badge = 1; badge <= ShareFormContainer::kBadges; ++badge) {
+        EXPECT_EQ(IsShown(Format("Form1Widget/BadgeContainer/BadgeWidget{0}/FrontBadgeSprite", badge)),
+                  badge == 2)
+            << "badge " << badge;
+    }
+    EXPECT_EQ(Anchor(1, 1)->ChildCount(), 1);
+    EXPECT_EQ(Anchor(1, 3)->ChildCount(), 0) << "an egg has no model";
+    ShotAtEveryShape("share_poster_1");
+
+    ShareUI::Instance().ShowUI(2);
+    Settle();
+    EXPECT_FALSE(IsShown("ShareUI/Form1Widget"));
+    EXPECT_EQ(Anchor(1, 1)->ChildCount(), 0) << "the first poster's models are gone";
+    EXPECT_EQ(Anchor(2, 4)->ChildCount(), 1);
+    ShotAtEveryShape("share_poster_2");
+}
+
+TEST_F(Poster, SharingCapturesTheWholeScreenAndCloses) {
+    ShareUI::Instance().ShowUI(1);
+    Settle();
+    Tap("ShareUI/ShareButton");
+    Step(5);
+    Settle();
+    EXPECT_FALSE(ShareUI::Instance().IsVisible());
+    EXPECT_EQ(Anchor(1, 1)->ChildCount(), 0);
+    const std::string log = test::LoggedText();
+    const std::size_t from = log.find("Screenshot saved: ") + std::string_view("Screenshot saved: ").size();
+    const Image picture = Image::DecodeSize(Files::Read(log.substr(from, log.find('\n', from) - from)));
+    EXPECT_EQ(std::pair(picture.width, picture.height), std::pair(Screen::Width(), Screen::Height()));
 }
 
 }  // namespace

@@ -136,6 +136,19 @@ TEST_F(TipsGallery, LargeRules) {
     EXPECT_FALSE(Shows("2、"));
 }
 
+// The rule boxes that the windows' question marks open, each of which the sample game must describe.
+TEST(SampleRules, EveryRuleThatAWindowOpensHasItsText) {
+    using enum eRuleUIType;
+    test::LoadSampleTables({"CommonRule"});
+    for (const eRuleUIType rule :
+         {CrossServPvp, PetRank,  PetStar,          PetTrain,      PetIntimacy,  PetReset,          RuneTower,
+          Expedition,   HuntZone, GrowthFund,       PetRune,       HuntingQuick, PetRelease,        PvpLeague,
+          Arena,        PetHatch, SevenDayActivity, WashCharacter, LotteryEgg,   AttributeRestraint}) {
+        const Ref<CommonRuleConfig> row = CommonRuleConfigMgr::Instance().GetConfig(rule, false);
+        EXPECT_TRUE(row && !row->Description.empty()) << "rule " << static_cast<int>(rule);
+    }
+}
+
 }  // namespace
 
 }  // namespace wm

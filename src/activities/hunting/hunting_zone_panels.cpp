@@ -23,6 +23,8 @@ namespace {
 constexpr int kStars = 5;
 constexpr float kLegendScale = 1.3F;
 constexpr float kNormalPetScale = 1.3F;
+/// The limit of a seldom-seen pet's picture, which keeps it within its slot.
+constexpr std::uint32_t kNormalPetPictureEdge = 200;
 constexpr float kGoodPopUpDrop = 190;
 constexpr float kNormalPopUpDrop = 182;
 constexpr std::uint32_t kSecondsPerMinute = 60;
@@ -203,8 +205,9 @@ void HuntingZonePetWidget::Refresh(std::uint32_t areaId, std::uint32_t petId) {
     huntingAreaId = areaId;
     parentGO->SetActive(true);
     if (previewWidget) {
-        previewWidget->Refresh(MakeRef<CreateModelPreviewInfo>(eModelPreviewType::ePMT_Pet, petId, 1),
-                               kNormalPetScale);
+        const auto preview = MakeRef<CreateModelPreviewInfo>(eModelPreviewType::ePMT_Pet, petId, 1);
+        preview->maxSize = kNormalPetPictureEdge;
+        previewWidget->Refresh(preview, kNormalPetScale);
     }
 }
 

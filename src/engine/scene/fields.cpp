@@ -95,8 +95,12 @@ std::int64_t ParseEnumField(std::string_view text, const EnumTable& table) {
 }
 
 void CopyFields(Component& original, Component& copy, const CloneMap& copies) {
-    Fields from;
-    Fields to;
+    // A clone copies every component of its tree, so the lists are made once; copying a field runs no
+    // code that could come back here.
+    thread_local Fields from;
+    thread_local Fields to;
+    from.Clear();
+    to.Clear();
     original.Describe(from);
     copy.Describe(to);
     for (std::size_t index = 0; index < to.All().size(); ++index) {

@@ -123,6 +123,9 @@ public:
     const Field* Find(std::string_view name) const;
     const std::vector<Field>& All() const { return all; }
 
+    /// Keeps the room, for the next component.
+    void Clear() { all.clear(); }
+
 private:
     template <class T>
     static void ParseInto(void* value, std::string_view text, const FieldContext& context) {

@@ -52,6 +52,9 @@ ScriptValue Read(lua_State* state, int index);
 /// here.
 ScriptValue ProtectedCall(const std::function<void(lua_State*)>& pushFunction, ScriptArgs args);
 
+/// The same, where `pushCall` leaves the function and then `argumentCount` arguments on the stack.
+ScriptValue ProtectedCall(const std::function<void(lua_State*)>& pushCall, int argumentCount);
+
 /// Restores the height of the stack.
 class StackGuard {
 public:

@@ -88,15 +88,23 @@ ScriptValue Lua::Helper(std::string_view name) {
 }
 
 ScriptValue Lua::ProtectedCall(const std::function<void(lua_State*)>& pushFunction, ScriptArgs args) {
+    return ProtectedCall(
+        [&pushFunction, &args](lua_State* state) {
+            pushFunction(state);
+            for (const ScriptValue& argument : args) {
+                Push(state, argument);
+            }
+        },
+        static_cast<int>(args.size()));
+}
+
+ScriptValue Lua::ProtectedCall(const std::function<void(lua_State*)>& pushCall, int argumentCount) {
     lua_State* state = State();
     const StackGuard guard(state);
     lua_pushcfunction(state, AddTraceback);
     const int handler = lua_gettop(state);
-    pushFunction(state);
-    for (const ScriptValue& argument : args) {
-        Push(state, argument);
-    }
-    if (lua_pcall(state, static_cast<int>(args.size()), 1, handler) != LUA_OK) {
+    pushCall(state);
+    if (lua_pcall(state, argumentCount, 1, handler) != LUA_OK) {
         throw Error(ErrorOnTop(state));
     }
     return Read(state, -1);

@@ -107,6 +107,21 @@ ScriptValue ScriptValue::Get(const ScriptValue& key) const {
     return IsTable() ? CallProtected(GetFromTable, {*this, key}) : ScriptValue();
 }
 
+ScriptValue ScriptValue::Field(std::string_view name) const {
+    if (!IsTable()) {
+        return {};
+    }
+    // Held by one pointer, which a stored callback keeps without allocating.
+    const std::pair<const ScriptValue*, std::string_view> lookup(this, name);
+    return Lua::ProtectedCall(
+        [&lookup](lua_State* state) {
+            lua_pushcfunction(state, GetFromTable);
+            Lua::Push(state, *lookup.first);
+            lua_pushlstring(state, lookup.second.data(), lookup.second.size());
+        },
+        2);
+}
+
 void ScriptValue::Set(const ScriptValue& key, const ScriptValue& value) const {
     CallProtected(SetInTable, {*this, key, value});
 }

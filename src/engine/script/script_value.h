@@ -83,6 +83,9 @@ public:
 
     /// A member, inherited ones too. Nil for anything but a table.
     ScriptValue Get(const ScriptValue& key) const;
+
+    /// The same for a name, which it does not copy: for what is asked every frame or so.
+    ScriptValue Field(std::string_view name) const;
     void Set(const ScriptValue& key, const ScriptValue& value) const;
 
     /// Gives the first result. An error in the script is thrown as an `Error`, with its traceback.

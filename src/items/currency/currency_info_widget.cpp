@@ -31,8 +31,9 @@ std::string GoldText(std::uint64_t gold) {
                                  : MsgCfgTool::GetMsgCfgFormat("CurrencyInfoWidget_0", gold / kShortGoldUnit);
 }
 
+/// The most is 0 until the player's level and privileges have come, and "60/0" would be untrue.
 std::string OutOf(std::uint32_t value, std::uint32_t most) {
-    return Format("{0}/{1}", value, most);
+    return most == 0 ? std::to_string(value) : Format("{0}/{1}", value, most);
 }
 
 /// Nothing is for sale until the player has a pet.

@@ -47,7 +47,8 @@ void RewardUIItemWidget::Init(Handle<Node> node) {
 void RewardUIItemWidget::Refresh(const Ref<RewardItem>& reward) {
     RewardItemGridWidget::Refresh(reward);
     const Ref<ItemConfig> item = ItemOf(*reward);
-    nameLabel->SetText(item ? item->Name : "");
+    // A pet, a currency or a bag is named too, not only an item.
+    nameLabel->SetText(ItemPressUI::GetRewardName(reward));
     SetName(std::to_string(PlaceOf(*reward, item)));
 }
 
@@ -56,7 +57,6 @@ void RewardGridItem::Init(Handle<Node> node) {
     rwdItemWidget = MakeRef<RewardItemWidget>(BindNode("RwdItemWidget"));
     rwdItemWidget->SetEnableClicked(false);
     runeGO = BindNode("RuneItemWidget");
-    runeWidget = MakeRef<RuneWidget>(BindNode("RuneItemWidget/RuneButton"), nullptr, false);
     checkSprite = BindNode("CheckSprite");
     SetCheck(false);
     const Handle<Button> button = OnClick({}, [this] { Select(); });
@@ -75,6 +75,9 @@ void RewardGridItem::Refresh(const Ref<ItemConfig>& item, std::uint32_t number, 
 void RewardGridItem::Refresh(const Ref<MSG::MsgRuneDataInfo>& rune, std::uint32_t number,
                              SelectAction onSelect) {
     showWidget(false, true);
+    if (!runeWidget) {
+        runeWidget = RuneWidget::ButtonIn(runeGO);
+    }
     runeWidget->Refresh(rune);
     itemNum = number;
     onSelectItemAction = std::move(onSelect);

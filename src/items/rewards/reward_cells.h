@@ -50,6 +50,7 @@ private:
 
     Ref<RewardItemWidget> rwdItemWidget;
     Handle<Node> runeGO;
+    /// Made when the cell first shows a rune.
     Ref<RuneWidget> runeWidget;
     Handle<Node> checkSprite;
     Ref<ItemConfig> itemCfg;

@@ -105,14 +105,8 @@ void RewardItemWidget::ShowRewardCustom(Ref<RewardItem> reward, const Action<Han
 
 RuneWidget& RewardItemWidget::GetRuneWidget() {
     if (!runeWidget) {
-        const Ref<Prefab> prefab = LocalAssetMgr::Instance().LoadUISharedTemplate("runebutton");
-        const Handle<Node> holder = prefab ? prefab->Instantiate(parentGO) : nullptr;
-        if (!holder) {
-            throw Error("The rune button cannot be loaded");
-        }
-        holder->SetName(kRuneButton);
-        runeButton = holder;
-        runeWidget = MakeRef<RuneWidget>(holder->Find(kRuneButton), nullptr, false);
+        runeWidget = RuneWidget::ButtonIn(parentGO);
+        runeButton = parentGO->Find(kRuneButton);
     }
     runeButton->SetActive(true);
     return *runeWidget;

@@ -30,6 +30,7 @@ private:
     Handle<Button> mainButton;
     Handle<Node> lockObject;
     Handle<Label> lockReason;
+    Handle<Label> nameLabel;
     Handle<Node> doubleDropSprite;
 };
 

@@ -13,6 +13,7 @@
 #include "quests/talk/npc_talk_ui.h"
 #include "quests/talk_entries/quest_delivery_tools.h"
 #include "quests/walk/quest_auto_walk_mgr.h"
+#include "social/share/share_ui.h"
 #include "ui/boxes/hints_ui.h"
 #include "world/npc/fight/npc_fight_config.h"
 #include "world/npc/fight/npc_fight_mgr.h"
@@ -82,7 +83,7 @@ void FightTrainer(const Ref<NpcObject>& npc, const QuestTargetConfig& target) {
 bool OpensWindow(const Ref<QuestTargetConfig>& target) {
     switch (target->TargetType) {
         case eQTT_ShareGame:
-            // The share window's random picture does nothing here.
+            ShareUI::Instance().ShowWithRandomIndex();
             return true;
         case eQTT_NpcLookRune:
         case eQTT_GiveNpcRune:

@@ -85,7 +85,12 @@ bool MainQuestInfoWidget::Refresh(const Ref<QuestInfo>& quest) {
     branchSprite->SetActive(!isMainLine);
     titleLabel->SetText(row->Title);
     ShowProgress();
-    FillRewards(row->QuestReward ? row->QuestReward->GetRewardItemList() : List<Ref<RewardItem>>());
+    const List<Ref<RewardItem>> rewards =
+        row->QuestReward ? row->QuestReward->GetRewardItemList() : List<Ref<RewardItem>>();
+    FillRewards(rewards);
+    if (row->QuestReward) {
+        ShowRuneReward(*row->QuestReward, rewards.size());
+    }
     SetName(std::to_string(SortNumber(*quest)));
     return true;
 }
@@ -133,15 +138,17 @@ void MainQuestInfoWidget::FillRewards(const List<Ref<RewardItem>>& rewards) {
             cell.SetVisible(i < kFramedRewardCells);
         }
     }
-    // The quest's rune takes the cell after its other rewards.
-    if (rewards.size() < rewardGrid.size() && questInfo->questCfg->QuestReward &&
-        questInfo->questCfg->QuestReward->RuneId != 0) {
-        if (const Ref<MSG::MsgRuneDataInfo> rune =
-                RuneTool::GetMsgRuneDataByRuneId(questInfo->questCfg->QuestReward->RuneId)) {
-            RewardGridItem& cell = *rewardGrid[rewards.size()];
-            cell.SetVisible(true);
-            cell.Refresh(rune, 1, nullptr);
-        }
+}
+
+// The quest's rune takes the cell after its other rewards.
+void MainQuestInfoWidget::ShowRuneReward(const QuestRewardConfig& reward, std::size_t otherRewards) {
+    if (otherRewards >= rewardGrid.size() || reward.RuneId == 0) {
+        return;
+    }
+    if (const Ref<MSG::MsgRuneDataInfo> rune = RuneTool::GetMsgRuneDataByRuneId(reward.RuneId)) {
+        RewardGridItem& cell = *rewardGrid[otherRewards];
+        cell.SetVisible(true);
+        cell.Refresh(rune, 1, nullptr);
     }
 }
 

@@ -13,6 +13,7 @@ class Label;
 class ProgressBar;
 class RewardGridItem;
 struct QuestInfo;
+struct QuestRewardConfig;
 struct RewardItem;
 
 /// One quest of the main page: kind, title, description, progress, rewards and what can be done.
@@ -35,6 +36,7 @@ public:
 private:
     void ShowProgress();
     void FillRewards(const List<Ref<RewardItem>>& rewards);
+    void ShowRuneReward(const QuestRewardConfig& reward, std::size_t otherRewards);
     void OnGo();
 
     /// What the cell last showed; the same again needs no redraw.

@@ -1,9 +1,11 @@
 #include "runes/widgets/rune_widget.h"
 
+#include "assets/local_asset_mgr.h"
 #include "engine/base/format.h"
 #include "engine/gui/controls/button.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
+#include "engine/scene/prefab.h"
 #include "protocol/pets/rune_info.pb.h"
 #include "runes/rune_capsule_config.h"
 #include "runes/rune_tool.h"
@@ -13,6 +15,8 @@
 
 namespace wm {
 namespace {
+
+constexpr char kHolderName[] = "RuneButton";
 
 /// The background turns with the slot. The steps are uneven on purpose: the art is drawn for them.
 float SlotAngle(std::uint32_t slot) {
@@ -51,6 +55,20 @@ RuneWidget::RuneWidget(Handle<Node> node, ClickAction onClick, bool isOnlyIcon)
     runeButton->onLongPress.Add(this, &RuneWidget::OnLongPress);
     runeButton->onRelease.Clear();
     runeButton->onRelease.Add(this, Action<>(&RunePressUI::Hide));
+}
+
+Ref<RuneWidget> RuneWidget::ButtonIn(Handle<Node> parent) {
+    // A cell made again over a list's reused node finds the button of the one before.
+    Handle<Node> holder = parent->Find(kHolderName);
+    if (!holder) {
+        const Ref<Prefab> prefab = LocalAssetMgr::Instance().LoadUISharedTemplate("runebutton");
+        holder = prefab ? prefab->Instantiate(parent) : nullptr;
+    }
+    if (!holder) {
+        throw Error("The rune button cannot be loaded");
+    }
+    holder->SetName(kHolderName);
+    return MakeRef<RuneWidget>(holder->Find("RuneButton"), nullptr, false);
 }
 
 void RuneWidget::Refresh(const Ref<MSG::MsgRuneDataInfo>& rune) {

@@ -23,6 +23,10 @@ public:
 
     RuneWidget(Handle<Node> node, ClickAction onClick, bool isOnlyIcon);
 
+    /// The rune button that `parent` holds as "RuneButton", added from the shared template when it has none:
+    /// a list of cells that show a rune only now and then need not hold a hidden one in each.
+    static Ref<RuneWidget> ButtonIn(Handle<Node> parent);
+
     void Refresh(const Ref<MSG::MsgRuneDataInfo>& rune);
     /// The kind of rune that a capsule names, at level 0 and without marks.
     void Refresh(const RuneCapsuleConfig& capsule);

@@ -64,6 +64,8 @@ void ChatCommonUIModule::ShowMessages(const List<Ref<MSG::MsgTalkContent>>& talk
         rowsChanged = row->Refresh(talks[place]) || rowsChanged;
     }
     chatItemContianer->Refresh(rowsChanged);
+    // The guild page has its own note; the others say that nothing has been said, so no box stands empty.
+    ShowIfPresent("EmptyLabel", talks.empty());
 }
 
 void ChatCommonUIModule::Refresh() {
@@ -204,6 +206,7 @@ void ChatSystemUIModule::Refresh() {
     }
     systemWidgetTable->RePositionNow();
     systemWidgetTable->SpringBeginDefault(kSystemSpring);
+    ShowIfPresent("EmptyLabel", broadcasts.empty());
 }
 
 }  // namespace wm

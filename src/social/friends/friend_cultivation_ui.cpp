@@ -1,6 +1,7 @@
 #include "social/friends/friend_cultivation_ui.h"
 
 #include "social/friends/friend_together_widget.h"
+#include "social/friends/interact_state_panels.h"
 
 namespace wm {
 
@@ -11,6 +12,8 @@ void FriendCultivationUI::InitLocalLanguage() {
     CloseOnClick("BackContainer/CloseButton");
     CloseOnClick("BackContainer/BlurButton");
     together = MakeRef<FriendTogetherWidget>(parentGO, "FriendCultivationRightContainer_0");
+    // Only the server could tell when the egg is ready and what taking it gives.
+    egg = MakeRef<InteractEggInfoContainer>(BindNode("MiddleContainer/EggInfoContainer"), nullptr);
 }
 
 void FriendCultivationUI::OnPreOpen() {

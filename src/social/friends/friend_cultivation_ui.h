@@ -5,6 +5,7 @@
 namespace wm {
 
 class FriendTogetherWidget;
+class InteractEggInfoContainer;
 
 /// Cultivating pets with a friend.
 class FriendCultivationUI : public TBaseUI<FriendCultivationUI> {
@@ -15,6 +16,7 @@ protected:
 
 private:
     Ref<FriendTogetherWidget> together;
+    Ref<InteractEggInfoContainer> egg;
 };
 
 }  // namespace wm

@@ -6,6 +6,7 @@
 #include "protocol/pets/pet_info.pb.h"
 #include "social/friends/friend_switch_tip_ui.h"
 #include "social/friends/interact_panels.h"
+#include "social/friends/interact_state_panels.h"
 #include "social/friends/select_friend_ui.h"
 
 namespace wm {
@@ -20,8 +21,12 @@ FriendTogetherWidget::FriendTogetherWidget(Handle<Node> window, std::string part
     selfCard = MakeRef<InteractPlayerInfoContainer>(BindNode("LeftContainer/PlayerInfoContainer"), nullptr);
     selfPet = MakeRef<InteractPetInfoContainer>(BindNode("LeftContainer/PetInfoContainer"),
                                                 Action<>{this, &FriendTogetherWidget::OnPickOwnPet});
+    // Getting ready and taking the pet back wait for the server's word, so those two buttons never show.
+    selfState =
+        MakeRef<InteractStateInfoContainer>(BindNode("LeftContainer/StateInfoContainer"), nullptr, nullptr);
     dex = MakeRef<InteractPetDexInfoContainer>(BindNode("MiddleContainer/PetDexInfoContainer"));
     whispers = MakeRef<InteractChatInfoContainer>(BindNode("MiddleContainer/ChatInfoContainer"));
+    systemFeed = MakeRef<InteractSystemInfoContainer>(BindNode("MiddleContainer/SystemInfoContainer"));
     partnerCard = MakeRef<InteractPlayerInfoContainer>(BindNode("RightContainer/PlayerInfoContainer"),
                                                        Action<>{this, &FriendTogetherWidget::OnPickPartner});
 }
@@ -29,13 +34,16 @@ FriendTogetherWidget::FriendTogetherWidget(Handle<Node> window, std::string part
 void FriendTogetherWidget::OnPreOpen() {
     selfCard->RefreshSelfInfo();
     selfPet->Refresh(true, true, 0);
+    selfState->Refresh(eFriendInteractStateType::eFIST_NONE);
     dex->OnPreOpen();
     whispers->OnPreOpen();
+    systemFeed->OnPreOpen();
     partnerCard->RefreshEmpty();
 }
 
 void FriendTogetherWidget::OnPreClose() {
     whispers->OnPreClose();
+    systemFeed->onPreClose();
 }
 
 void FriendTogetherWidget::OnPickOwnPet() {
@@ -47,6 +55,8 @@ void FriendTogetherWidget::OnOwnPet(Ref<MSG::MsgPetInfo> pet) {
         return;
     }
     selfPet->Refresh(false, true, pet->petCfgId);
+    selfState->SetVisable(true);
+    selfState->Refresh(eFriendInteractStateType::eFIST_ReadyNow);
     dex->SetPetDexInfo(kOwnDexSlot, pet->petCfgId);
 }
 

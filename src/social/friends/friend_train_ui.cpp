@@ -3,6 +3,7 @@
 #include "net/server_time_mgr.h"
 #include "social/friends/friend_together_widget.h"
 #include "social/friends/interact_panels.h"
+#include "social/friends/interact_state_panels.h"
 
 namespace wm {
 
@@ -15,12 +16,16 @@ void FriendTrainUI::InitLocalLanguage() {
     together = MakeRef<FriendTogetherWidget>(parentGO, "FriendTrainRightContainer_0");
     actions = MakeRef<InteractOpetionInfoContainer>(BindNode("LeftContainer/OpetionInfoContainer"),
                                                     Action<>{this, &FriendTrainUI::OnEncourage});
+    // Only the server could say how far training has come, and when it is finished.
+    progress =
+        MakeRef<InteractProgressInfoContainer>(BindNode("MiddleContainer/ProgressInfoContainer"), nullptr);
 }
 
 void FriendTrainUI::OnPreOpen() {
     TBaseUI::OnPreOpen();
     together->OnPreOpen();
     actions->OnPreOpen();
+    progress->SetProgress(0);
 }
 
 void FriendTrainUI::OnPreClose() {

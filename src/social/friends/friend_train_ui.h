@@ -8,6 +8,7 @@ namespace wm {
 
 class FriendTogetherWidget;
 class InteractOpetionInfoContainer;
+class InteractProgressInfoContainer;
 
 /// Training pets with a friend, with a cheer that rests a few seconds.
 class FriendTrainUI : public TBaseUI<FriendTrainUI> {
@@ -24,6 +25,7 @@ private:
 
     Ref<FriendTogetherWidget> together;
     Ref<InteractOpetionInfoContainer> actions;
+    Ref<InteractProgressInfoContainer> progress;
 };
 
 }  // namespace wm

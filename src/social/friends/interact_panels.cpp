@@ -8,8 +8,11 @@
 #include "net/server_time_mgr.h"
 #include "pets/pet_tool.h"
 #include "pets/tables/pet_config.h"
+#include "protocol/activity/broadcast.pb.h"
 #include "protocol/activity/chat.pb.h"
+#include "social/broadcast/brocast_mgr.h"
 #include "social/chat/chat_mgr.h"
+#include "social/chat/chat_rows.h"
 #include "social/chat/chat_tool.h"
 #include "social/chat/chat_ui.h"
 #include "ui/common_ui_tool.h"
@@ -65,6 +68,7 @@ void InteractPetInfoContainer::Refresh(bool isEmpty, bool showAddButton, std::ui
     const bool empty = isEmpty || species == 0;
     petCfgId = empty ? 0 : species;
     addPetButton->SetActive(empty && showAddButton);
+    ShowIfPresent("HintLabel", empty && showAddButton);
     petButton->SetActive(!empty);
     if (!empty) {
         CommonUITool::SetPetSprite(petSprite, species);
@@ -168,12 +172,51 @@ void InteractChatInfoContainer::Refresh(std::uint64_t friendUserId) {
         table->GetOrAdd(talk->chatId)->Refresh(talk);
     }
     table->RePositionNow();
+    ShowIfPresent("EmptyLabel", talks.empty());
 }
 
 void InteractChatInfoContainer::onTalkWisper(std::uint64_t partnerId) {
     if (partnerId == userId) {
         Refresh(partnerId);
     }
+}
+
+void InteractSystemInfoTabItem::Init(Handle<Node> node) {
+    ITableItemValue::Init(std::move(node));
+    chatLabel = Bind<Label>("ChatLabel");
+}
+
+void InteractSystemInfoTabItem::Refresh(const Ref<MSG::MsgBrocastInfo>& info) {
+    chatLabel->SetText(info->brocastInfo);
+    SetName(SystemRowName(info->timeStamp));
+}
+
+InteractSystemInfoContainer::InteractSystemInfoContainer(Handle<Node> node) : UIView(std::move(node)) {
+    table = MakeRef<UITableTemplate<std::string, InteractSystemInfoTabItem>>(
+        Bind<Table>("ScrollView/Table"), BindNode("ScrollView/ContentWidget"));
+}
+
+void InteractSystemInfoContainer::OnPreOpen() {
+    Refresh();
+    BrocastMgr::Instance().OnBrocastInfoUpdateAction.Add(this, &InteractSystemInfoContainer::Refresh);
+}
+
+void InteractSystemInfoContainer::onPreClose() {
+    BrocastMgr::Instance().OnBrocastInfoUpdateAction.Remove(this, &InteractSystemInfoContainer::Refresh);
+}
+
+void InteractSystemInfoContainer::Refresh() {
+    const BrocastMgr::BrocastList broadcasts = BrocastMgr::Instance().GetBrocastInfoList();
+    List<std::string> ids;
+    for (const Ref<MSG::MsgBrocastInfo>& info : broadcasts) {
+        ids.push_back(info->brocastId);
+    }
+    table->DeleteNoInList(ids);
+    for (const Ref<MSG::MsgBrocastInfo>& info : broadcasts) {
+        table->GetOrAdd(info->brocastId)->Refresh(info);
+    }
+    table->RePositionNow();
+    ShowIfPresent("EmptyLabel", broadcasts.empty());
 }
 
 }  // namespace wm

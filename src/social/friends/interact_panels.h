@@ -9,21 +9,15 @@
 #include "ui/framework/ui_table_template.h"
 
 namespace MSG {
+struct MsgBrocastInfo;
 struct MsgTalkContent;
-}
+}  // namespace MSG
 
 namespace wm {
 
 class Label;
 class ProgressBar;
 class Sprite;
-
-enum class eFriendInteractStateType : int {
-    eFIST_NONE = 0,
-    eFIST_Ready = 1,
-    eFIST_GetBack = 2,
-    eFIST_ReadyNow = 3,
-};
 
 /// A player's card: the own one, a friend's, or an empty place with an invite button.
 class InteractPlayerInfoContainer : public UIView {
@@ -115,6 +109,30 @@ private:
 
     Ref<UITableTemplate<std::string, InteractChatTabItem>> table;
     std::uint64_t userId = 0;
+};
+
+/// One broadcast of the system feed; broadcasts are the server's, so they keep their colours.
+class InteractSystemInfoTabItem : public ITableItemValue {
+public:
+    void Init(Handle<Node> node) override;
+    void Refresh(const Ref<MSG::MsgBrocastInfo>& info);
+
+private:
+    Handle<Label> chatLabel;
+};
+
+/// The server's newest broadcasts, newest first, the same as the chat's system page.
+class InteractSystemInfoContainer : public UIView {
+public:
+    explicit InteractSystemInfoContainer(Handle<Node> node);
+
+    void OnPreOpen();
+    void onPreClose();
+
+private:
+    void Refresh();
+
+    Ref<UITableTemplate<std::string, InteractSystemInfoTabItem>> table;
 };
 
 }  // namespace wm

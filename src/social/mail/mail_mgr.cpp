@@ -204,9 +204,9 @@ void MailMgr::OnDisConnecAction() {
     OnMailUpdateAction();
 }
 
-void MailMgr::OnStageSwitch(eGameStage /*from*/, eGameStage to) {
+void MailMgr::OnStageSwitch(eGameStage target, eGameStage /*current*/) {
     // A logout returns to the login stage without a lost connection; the next role must not see these mails.
-    if (to == eGameStage::eGS_Login) {
+    if (target == eGameStage::eGS_Login) {
         OnDisConnecAction();
     }
 }

@@ -91,7 +91,7 @@ private:
     void OnMailReadRes(Ref<MSG::MailReadRes> reply);
     void OnMailDelete(Ref<MSG::MailDeleteRes> reply);
     void OnDisConnecAction();
-    void OnStageSwitch(eGameStage from, eGameStage to);
+    void OnStageSwitch(eGameStage target, eGameStage current);
 
     MailStore mailInfoDict;
 };

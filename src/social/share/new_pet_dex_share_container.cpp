@@ -7,6 +7,7 @@
 #include "engine/base/format.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
+#include "engine/gui/text/markup.h"
 #include "engine/gui/texture_widget.h"
 #include "engine/gui/ui_root.h"
 #include "net/server_time_mgr.h"
@@ -77,8 +78,9 @@ void NewPetDexShareContainer::Refresh() {
     timeLabel->SetText(TimeTool::SecondsToTime_YMDHM(ServerTimeMgr::Instance().GetServerTimestamp()));
     const AccountDataInfo& account = GameDataCenter::Instance().GameInfo();
     areaLabel->SetText(Format("{0}{1} {2}", account.ServerId(),
-                              MsgCfgTool::GetMessage("NewPetDexShareContainer_2"), account.ServerName()));
-    playerLabel->SetText(PlayerMgr::Instance().GetRoleName());
+                              MsgCfgTool::GetMessage("NewPetDexShareContainer_2"),
+                              Markup::Escape(account.ServerName())));
+    playerLabel->SetText(Markup::Escape(PlayerMgr::Instance().GetRoleName()));
 }
 
 void NewPetDexShareContainer::ShowPlace() {

@@ -4,8 +4,10 @@
 
 #include "engine/base/list.h"
 #include "engine/base/ordered_map.h"
+#include "engine/base/task.h"
 #include "ui/framework/base_ui.h"
 #include "ui/framework/ui_view.h"
+#include "world/game_stage.h"
 
 namespace MSG {
 struct MsgPetInfo;
@@ -37,9 +39,24 @@ private:
 };
 
 /// Shares a picture of one thing of the player's: a page for each kind.
+/// A newly obtained pet brings the pet's page once the world's HUD is up, one pet at a time.
 class Share2UI : public TBaseUI<Share2UI> {
 public:
+    /// New pets waiting for their page beyond this are not kept.
+    static constexpr int kMostWaiting = 20;
+
+    void Init() override;
+    void Release() override;
+
+    /// Shows the arguments given, whatever new pets wait; those stay waiting.
     void ShowUI(eShare2Type type, IShare2UIContainer::Args args);
+    eShare2Type GetShareType() const { return curShareType; }
+
+    void OnNewPetDexAction(Ref<MSG::MsgPetInfo> pet);
+    const IShare2UIContainer::Args& GetWaitingPets() const { return newPets; }
+
+    /// Whether a new pet's page is waiting for the HUD to come up.
+    bool IsWaitingForHud() const { return waitForHud.IsRunning(); }
 
 protected:
     void OnInitUICtrl() override;
@@ -47,8 +64,21 @@ protected:
     void OnPreClose() override;
 
 private:
-    OrderedMap<eShare2Type, Ref<IShare2UIContainer>> pages;
-    Ref<IShare2UIContainer> shownPage;
+    void ShowFirstNewPet();
+    void WaitForHud();
+    Task OpenWhenTheHudIsUp();
+    void Forget();
+    void OnStageSwitch(eGameStage target, eGameStage current);
+
+    OrderedMap<eShare2Type, Ref<IShare2UIContainer>> sharedCtnDict;
+    Ref<IShare2UIContainer> curShareContainer;
+    eShare2Type curShareType = eShare2Type::NewPetDex;
+    IShare2UIContainer::Args newPets;
+    /// The new pet that this opening shows; empty for one that shows the caller's arguments.
+    Ref<MSG::MsgPetInfo> shownNewPet;
+    IShare2UIContainer::Args calledArgs;
+    bool isShownByCall = false;
+    TaskHandle waitForHud;
 };
 
 }  // namespace wm

@@ -28,6 +28,9 @@ public:
 
     bool IsCanOpenMainSceneUI() override { return readyOpenUIList.empty(); }
 
+    /// From `OpenUI` until the window has closed.
+    bool IsQueued(const Handle<BaseUI>& window) const { return readyOpenUIList.Contains(window); }
+
 private:
     void openUI(eGameStage stage);
 

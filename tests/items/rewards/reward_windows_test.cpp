@@ -71,6 +71,7 @@ TEST_F(RewardGallery, OffersOfOneItemKeepTheirCells) {
     Settle();
     EXPECT_TRUE(Shows("10"));
     EXPECT_TRUE(Shows("3"));
+    EXPECT_TRUE(Shows("Pebbit")) << "a pet offer is named like an item";
     Shot("reward_choice");
 }
 

@@ -24,9 +24,12 @@
 #include "sandbox/roles/role_store.h"
 #include "sandbox/sandbox.h"
 #include "sandbox/sdk/sdk_host.h"
+#include "social/share/share2_ui.h"
 #include "support/game/second_player.h"
 #include "support/temp_folder.h"
 #include "ui/framework/ui_mgr.h"
+#include "ui/hud/main_scene_open_ui_mgr.h"
+#include "ui/hud/main_scene_ui_mgr.h"
 #include "world/players/player_mgr.h"
 #include "world/stage/stage_mgr.h"
 
@@ -40,6 +43,13 @@ constexpr char kLeaveLevelUp[] = "FightFinishChangePetlvUI/NextButton";
 constexpr char kNextTip[] = "SystemTipsUI/Container/NextButton";
 constexpr char kGiveUpSkill[] = "LearnSkillUI/GiveButton";
 constexpr std::uint32_t kFirstSpecies = 1;
+constexpr char kCloseSharePage[] = "Share2UI/BgContainer/CloseButton";
+
+// A share page that is held up longer, behind a guide or another window, no longer holds the journey.
+constexpr int kMostSharePageWaits = 60;
+
+// The HUD comes back this long after a window in front of it has closed.
+constexpr int kHudReturnFrames = 9;
 
 bool IsAnyWindowAnimating() {
     return UIMgr::Instance().GetAllOpenUIList().Any(
@@ -148,6 +158,53 @@ void Journey::LogIn(std::string_view account, std::string_view password) {
     Tap("LoginContainer/LoginButton");
 }
 
+void Journey::AcceptAgreement() {
+    WaitFor("PrivacyUI");
+    Tap("PrivacyUI/ConsentButton");
+}
+
+void Journey::Download() {
+    WaitFor("HotUpdateUI");
+    Tap("HotUpdateUI/YesButton");
+    WaitForLoginStage();
+}
+
+void Journey::CloseNotice() {
+    WaitFor("NoticeUI");
+    Tap("NoticeUI/CloseButton");
+}
+
+void Journey::RegisterAccount() {
+    WaitFor("HalvorLoginUI");
+    WaitUntilGone("WaitingUI");
+    Tap("LoginContainer/RegisterButton");
+    WaitFor("RegisterContainer");
+    Type("RegisterContainer/AccountInput", kAccount);
+    Type("RegisterContainer/PasswordInput", kPassword);
+    Tap("RegisterContainer/SubmitButton");
+    WaitForText("Your account is ready");
+}
+
+void Journey::CreateRole() {
+    WaitFor("SelectRoleUI");
+    Tap("SexContainer/RightButton");
+    Tap("SexContainer/NextButton");
+    WaitFor("AvatarContainer/ConfirmButton");
+    Tap("AvatarContainer/ConfirmButton");
+    Type("NameContainer/NameInput", kRoleName);
+    Tap("NameContainer/StartButton");
+}
+
+void Journey::ChooseStarter(std::string_view button) {
+    const std::string path = Format("SelectPetMainUI/{0}", button);
+    WaitFor(path);
+    Tap(path);
+    WaitFor("SelectPetNewUI");
+    Tap("LeftContainer/ConfirmButton");
+    WaitUntil("the world", [] { return StageMgr::Instance().IsMainSceneAndNoInSwitching(); });
+    WaitUntilGone("LoadingUI");
+}
+
 void Journey::EnterWorld() {
     EnterWorldWith(true);
 }
@@ -190,9 +247,30 @@ void Journey::WaitForText(std::string_view part) {
 }
 
 void Journey::WaitUntil(std::string_view what, const std::function<bool()>& condition) {
-    if (!RunUntil(condition, kPatienceSeconds)) {
+    const auto isReached = [&] { return !IsSharePageInTheWay() && condition(); };
+    if (!RunUntil(isReached, kPatienceSeconds)) {
         throw Error(Format("Waited in vain for {0}. On the screen: {1}", what, Join(VisibleTexts(), " | ")));
     }
+}
+
+// The HUD comes back a moment after the page.
+bool Journey::IsSharePageInTheWay() {
+    if (keepsSharePage || !StageMgr::Instance().IsMainSceneAndNoInSwitching()) {
+        return false;
+    }
+    Share2UI& share = Share2UI::Instance();
+    if (share.IsVisible() && !share.IsUIAnimating() && CanTap(kCloseSharePage)) {
+        Tap(kCloseSharePage);
+        hudFramesAwaited = kHudReturnFrames;
+    }
+    const bool isComing = MainSceneOpenUIMgr::Instance().IsQueued(&share) ||
+                          (share.IsWaitingForHud() && MainSceneUIMgr::Instance().IsMainSceneUIVisible());
+    if (!isComing && hudFramesAwaited > 0) {
+        --hudFramesAwaited;
+    }
+    const bool isInTheWay = isComing || hudFramesAwaited > 0;
+    sharePageWaits = isInTheWay ? sharePageWaits + 1 : 0;
+    return isInTheWay && sharePageWaits <= kMostSharePageWaits;
 }
 
 void Journey::Settle() {
@@ -227,6 +305,30 @@ bool Journey::RestoreSavedRole() {
         Server().Run([&] { sandbox::RoleStore::Of(Server()).Add()->Read(role); });
     }
     return file.has_value();
+}
+
+void Journey::TapGuideAnywhere() {
+    // The window's own tap catcher, not the one of the copy's container.
+    Tap(UIMgr::Instance().GetUI("GuideUI")->GetSceneNode()->Find("BlurButton"));
+}
+
+void Journey::PaceUntilEncounter() {
+    constexpr float kLegSeconds = 1.2F;
+    constexpr int kMostLegs = 20;
+    constexpr float kLegLength = 90;
+    const auto hasMet = [] { return FightMgr::Instance().IsInFight(); };
+    if (hasMet()) {
+        return;
+    }
+    WaitFor("WalkJoystick");
+    const Vec2 stick = TouchPoint("WalkJoystick");
+    TouchDown(stick);
+    for (int leg = 0; leg < kMostLegs && !hasMet(); ++leg) {
+        TouchMove(stick + Vec2(leg % 2 == 0 ? kLegLength : -kLegLength, 0));
+        std::ignore = RunUntil(hasMet, kLegSeconds);
+    }
+    TouchUp(stick);
+    WaitUntil("a wild pet", hasMet);
 }
 
 void Journey::FightUntilTheResult() {

@@ -33,6 +33,10 @@ protected:
 
     bool newToGuides = false;
 
+    /// A new pet brings its share page once the HUD is up. Unless this is set, every wait first closes that
+    /// page, as a player who does not share would, and none ends while the page is on its way.
+    bool keepsSharePage = false;
+
     Journey();
     ~Journey() override;
 
@@ -59,6 +63,26 @@ protected:
 
     /// Fills in the account window and sends it.
     void LogIn(std::string_view account = kAccount, std::string_view password = kPassword);
+
+    // The steps of a first start, in their order.
+
+    /// Agrees to the privacy terms that a first start asks for.
+    void AcceptAgreement();
+
+    /// Takes the offered download of the bundles, and runs until the login stage is up.
+    void Download();
+
+    /// Closes the announcements that open the login stage.
+    void CloseNotice();
+
+    /// Registers the account in the account window; the player logs in with it next.
+    void RegisterAccount();
+
+    /// Creates a boy named `kRoleName` from the first screen of the role window, and enters the world.
+    void CreateRole();
+
+    /// Taps one of the starter window's buttons, confirms that pet and waits for the world.
+    void ChooseStarter(std::string_view button);
 
     /// Starts it with a new account and role, and runs until that role is in the world. The role has been
     /// through every guide unless `newToGuides` is set before.
@@ -94,6 +118,35 @@ protected:
     /// In that second run, puts the saved role back and answers true; false in the first run.
     bool RestoreSavedRole();
 
+    // On the road of quests and talks.
+
+    /// Taps an NPC's talk on until `line` shows.
+    void TalkUntil(std::string_view line);
+
+    /// Taps an NPC's talk on until it closes.
+    void TalkToTheEnd();
+
+    /// Taps an NPC's talk on until the battle that it leads to offers its skills.
+    void TalkUntilTheBattle();
+
+    /// Waits, and taps away the windows that a level reached or a reward brings on the way.
+    void WaitOnTheRoad(std::string_view what, const std::function<bool()>& condition);
+
+    /// The same for a text.
+    void WaitForLine(std::string_view line);
+
+    /// Waits until the control has been there to tap for a second, with the pop-ups of the way gone.
+    void WaitUntilSteadyOnScreen(const char* control);
+
+    /// The level-up, function-open and reward windows on screen, each tapped away.
+    void TapAwayPopUps();
+
+    /// Ends a guide's step that names no control, as a tap anywhere does.
+    void TapGuideAnywhere();
+
+    /// Walks to and fro with the stick until a wild pet is met, unless one has been met already.
+    void PaceUntilEncounter();
+
     /// Waits for a battle and fights it with the second skill, sending in the next pet after a faint, until
     /// its result shows.
     void FightUntilTheResult();
@@ -121,9 +174,12 @@ protected:
 
 private:
     void EnterWorldWith(bool withFirstPet);
+    bool IsSharePageInTheWay();
 
     struct Parts;
     std::unique_ptr<Parts> parts;
+    int sharePageWaits = 0;
+    int hudFramesAwaited = 0;
 };
 
 }  // namespace wm::test

@@ -47,6 +47,12 @@ WindowTest::WindowTest() {
     SceneLoop::On(SceneLoop::Phase::Input).Add(&lifetime, [this] { RunGameFrame(); });
 }
 
+// As the game does when it ends. Modules outlive a test, so without it every later one in the same program
+// would register its handlers and subscriptions once more, and handle each message once for each test before.
+WindowTest::~WindowTest() {
+    GameMgr::Instance().Release();
+}
+
 void WindowTest::RunGameFrame() {
     GameMgr::Instance().Run();
     UIMgr::Instance().Run();

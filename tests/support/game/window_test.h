@@ -14,6 +14,7 @@ namespace wm::test {
 class WindowTest : public GuiTest {
 protected:
     WindowTest();
+    ~WindowTest() override;
 
     /// Hands the client a message, as if the server had sent it.
     void Receive(MsgTypes type, const Record& record);

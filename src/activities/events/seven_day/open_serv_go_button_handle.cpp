@@ -7,7 +7,6 @@
 #include "activities/vip/vip_tools.h"
 #include "activities/window/activity_ui.h"
 #include "config/msg_cfg_tool.h"
-#include "engine/base/pending.h"
 #include "hotupdate/il_object_model.h"
 #include "items/currency/buy_gold_ui.h"
 #include "items/stamina/power_windows.h"
@@ -20,6 +19,7 @@
 #include "quests/windows/quest_info_ui.h"
 #include "runes/tower/rune_tower_ui.h"
 #include "social/friends/friend_ui.h"
+#include "social/share/share_ui.h"
 #include "ui/boxes/hints_ui.h"
 #include "ui/hud/hud_actions.h"
 #include "world/movement/auto_walk_mgr.h"
@@ -186,7 +186,7 @@ bool Go(const OpenServAtyRewardConfig& row) {
             ActivityUI::Instance().ShowUIByTabType(eActivityType::eATT_InviteFriend);
             return true;
         case eOSAT_ShareGame:
-            Pending("ShareUI.ShowWithRandomIndex");
+            ShareUI::Instance().ShowWithRandomIndex();
             return true;
         case eOSAT_FriendAdd:
         case eOSAT_FriendGivePower:

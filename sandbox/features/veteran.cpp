@@ -1,0 +1,99 @@
+// A role that has played for months, in one command: every function open, a full bag and wallet, a large
+// collection, runes, letters, friends and quests under way. It goes through the other commands, so that each
+// feature keeps its own sections.
+
+#include "items/currency/currency_type.h"
+#include "pets/tables/pet_config.h"
+#include "protocol/world/proxy_player.pb.h"
+#include "quests/functions/function_unlock_config.h"
+#include "sandbox/features/wanderers.h"
+#include "sandbox/server/gm_commands.h"
+#include "sandbox/server/tables.h"
+
+namespace wm::sandbox {
+namespace {
+
+constexpr std::uint32_t kLevel = 40;
+constexpr std::uint32_t kItemsOfEach = 99;
+constexpr std::uint64_t kMoneyOfEach = 500'000;
+constexpr std::uint32_t kPetLevel = 30;
+constexpr std::uint32_t kPetsOfEachSpecies = 2;
+constexpr std::uint32_t kRuneKinds = 6;
+constexpr std::uint32_t kRuneBestStar = 5;
+constexpr std::uint32_t kGiftLetters = 3;
+constexpr std::uint32_t kPlainLetters = 3;
+constexpr std::uint32_t kGoldOfAGift = 250;
+
+/// Quest and status: a main step under way, a side quest ready to hand in, and one on offer.
+constexpr std::pair<std::uint32_t, std::uint32_t> kQuests[] = {{4, 4}, {101, 3}, {9, 1}};
+
+void Run(Session& session, std::string_view line) {
+    RunGmCommand(session, line);
+}
+
+void OpenEveryFunction(Session& session) {
+    for (const std::uint32_t function :
+         Table<FunctionUnlockConfig>(session.Server(), "FunctionUnlock").config.Keys()) {
+        Run(session, Format("openfunc {0}", function));
+    }
+}
+
+void FillTheWallet(Session& session) {
+    for (int type = static_cast<int>(eCurrencyType::eCT_Gold);
+         type <= static_cast<int>(eCurrencyType::eCT_Cnt); ++type) {
+        Run(session, Format("setcurrency {0} {1}", type, kMoneyOfEach));
+    }
+}
+
+void CollectEverySpecies(Session& session) {
+    for (const int species : Table<PetConfig, int>(session.Server(), "pet").config.Keys()) {
+        Run(session, Format("addpet {0} {1} {2}", species, kPetLevel, kPetsOfEachSpecies));
+    }
+}
+
+/// One of each kind, slot and star, with finer runes at the higher stars.
+void FillTheRuneBag(Session& session) {
+    for (std::uint32_t kind = 1; kind <= kRuneKinds; ++kind) {
+        for (std::uint32_t star = 1; star <= kRuneBestStar; ++star) {
+            Run(session, Format("addrune {0} {1} {2} {3}", kind, (kind + star) % kRuneKinds + 1, star, star));
+        }
+    }
+}
+
+void WriteLetters(Session& session) {
+    for (std::uint32_t letter = 0; letter < kGiftLetters; ++letter) {
+        Run(session, Format("sendmail {0}", kGoldOfAGift));
+    }
+    for (std::uint32_t letter = 0; letter < kPlainLetters; ++letter) {
+        Run(session, "sendmail");
+    }
+}
+
+void BefriendTheWanderers(Session& session) {
+    for (const auto& wanderer : AllWandererObjects(session.Server())) {
+        Run(session, Format("befriend {0}", wanderer->name));
+    }
+}
+
+void StartQuests(Session& session) {
+    for (const auto& [quest, status] : kQuests) {
+        Run(session, Format("setquest {0} {1}", quest, status));
+    }
+}
+
+void VeteranCommand(Session& session, const GmArguments&) {
+    Run(session, Format("setlv {0}", kLevel));
+    OpenEveryFunction(session);
+    Run(session, Format("allitems {0}", kItemsOfEach));
+    FillTheWallet(session);
+    CollectEverySpecies(session);
+    FillTheRuneBag(session);
+    WriteLetters(session);
+    BefriendTheWanderers(session);
+    StartQuests(session);
+}
+
+WM_SANDBOX_GM(veteran, VeteranCommand);
+
+}  // namespace
+}  // namespace wm::sandbox
