@@ -1,12 +1,21 @@
-// The input is a row of messages for a client in the world: for each, four bytes that choose its type, and
-// then a byte for each of the forger's choices.
+// The input is a byte that chooses where the client is, in the world or in a battle, and then a row of
+// messages: for each, four bytes that choose its type, and then a byte for each of the forger's choices.
+#include "battle/fight_mgr.h"
 #include "fuzz/fuzz_client.h"
 #include "fuzz/fuzz_target.h"
 #include "support/game/journey.h"
 #include "support/game/record_forger.h"
+#include "world/stage/stage_mgr.h"
 
 namespace wm {
 namespace {
+
+enum class Place : int { World, Battle };
+constexpr std::size_t kPlaces = 2;
+
+// A client that its messages have led astray may never get where it is sent; it then takes the next ones
+// where it is.
+constexpr float kLongestWaitSeconds = 10;
 
 // The login's messages would take the client out of the world for all later inputs. The journey HostileServer
 // sends those too.
@@ -15,15 +24,29 @@ bool KeepsTheRoleInTheWorld(const test::MessageKind& kind) {
            kind.type != MSG_PLAYER_SETROLENAME_SYNC;
 }
 
-class ClientInTheWorld : public test::Journey {
+bool IsInTheWorld() {
+    return !FightMgr::Instance().IsInFight() && StageMgr::Instance().IsMainSceneAndNoInSwitching();
+}
+
+void Dispatch(const Frame& frame) {
+    Guard(EnumName(frame.Type()), [&] { NetMgr::Instance().Dispatch(frame); });
+}
+
+// The server is stalled, so the way into a battle and out of it is played from a battle that the sandbox
+// served at the start.
+class ClientInTheGame : public test::Journey {
 public:
-    ClientInTheWorld() {
+    ClientInTheGame() {
+        // Cheaper than looking for the commands on the screen at each frame.
+        FightMgr::Instance().OnReadyUseCommandAction.Add(&lifetime, [this] { isReadyForCommands = true; });
         EnterWorld();
+        RecordABattle();
         Server().Stall();
     }
 
     void Receive(std::string_view input) {
         constexpr int kMostMessages = 16;
+        GoTo(static_cast<Place>(fuzz::TakeChoice(input, kPlaces)));
         test::RecordForger forger(
             [&](int count) { return static_cast<int>(fuzz::TakeChoice(input, count)); });
         for (int count = 0; count < kMostMessages && !input.empty(); ++count) {
@@ -33,6 +56,51 @@ public:
     }
 
 private:
+    void RecordABattle() {
+        Server().Wire().Clear();
+        Gm("fight 7 3");
+        WaitUntil("the commands", [this] { return isReadyForCommands; });
+        opening = Server().Wire().Entries();
+        Gm("endfight");
+        finish = Server().Wire().Frames(MSG_FIGHT_FINISHED);
+        LeaveBattle();
+    }
+
+    void GoTo(Place place) {
+        if (place == Place::Battle && !FightMgr::Instance().IsInFight()) {
+            EnterBattle();
+        } else if (place == Place::World && FightMgr::Instance().IsInFight()) {
+            LeaveBattleAtOnce();
+        }
+    }
+
+    // The server's answers to the client's entering wait until it has asked.
+    void EnterBattle() {
+        Server().Wire().Clear();
+        isReadyForCommands = false;
+        for (const sandbox::WireLog::Entry& entry : opening) {
+            if (entry.direction == sandbox::Direction::ToClient) {
+                Dispatch(entry.frame);
+            } else if (entry.frame.Type() == MSG_FIGHT_ENTER_SCENE_REQ) {
+                WaitAWhile([this] { return Server().Wire().Count(MSG_FIGHT_ENTER_SCENE_REQ) > 0; });
+            }
+        }
+        WaitAWhile([this] { return isReadyForCommands; });
+    }
+
+    // As the result window does when it is left.
+    void LeaveBattleAtOnce() {
+        for (const Frame& frame : finish) {
+            Dispatch(frame);
+        }
+        FightMgr::Instance().FightFinshed();
+        WaitAWhile(IsInTheWorld);
+    }
+
+    void WaitAWhile(const std::function<bool()>& condition) {
+        static_cast<void>(RunUntil(condition, kLongestWaitSeconds));
+    }
+
     // A type's own number chooses it, so that a seed keeps its meaning when messages are added.
     const test::MessageKind& TakeKind(std::string_view& input) const {
         constexpr std::size_t kByteValues = 256;
@@ -45,10 +113,14 @@ private:
     }
 
     const List<test::MessageKind> kinds = test::ServerMessages().FindAll(KeepsTheRoleInTheWorld);
+    List<sandbox::WireLog::Entry> opening;
+    List<Frame> finish;
+    bool isReadyForCommands = false;
+    Tracked lifetime;
 };
 
 void ReceiveMessages(std::string_view input) {
-    fuzz::TheClient<ClientInTheWorld>().Receive(input);
+    fuzz::TheClient<ClientInTheGame>().Receive(input);
 }
 
 }  // namespace
