@@ -34,6 +34,9 @@ public:
 
     static std::string GetMsgCfgFormatList(std::string_view key, std::span<const FormatArg> args);
 
+    /// The text of a refusal's code, or, for a code that has none, a general one that names it.
+    static std::string GetErrorText(std::string_view keyPrefix, Number code);
+
     static std::string GetAttributeTypeName(Number attributeType);
     static std::string GetCharacteristicsTypeName(Number characteristicsType);
     static std::string GetEggGroupTypeName(Number eggGroupType);

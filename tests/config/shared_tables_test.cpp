@@ -17,6 +17,12 @@ namespace {
 using test::ExpectError;
 using test::FillTable;
 
+TEST(MsgCfgTool, ARefusalWithoutItsOwnTextNamesItsCode) {
+    FillTable<MessageConfigMgr>("Id|Message", {"ChatUI_Error3|Too fast.", "ServerRefusal_Unknown|No ({0})."});
+    EXPECT_EQ(MsgCfgTool::GetErrorText("ChatUI_Error", 3), "Too fast.");
+    EXPECT_EQ(MsgCfgTool::GetErrorText("ChatUI_Error", 2147483648U), "No (2147483648).");
+}
+
 TEST(MsgCfgTool, AMissingKeyShowsItself) {
     FillTable<MessageConfigMgr>("Id|Message",
                                 {"Got|{0} x{1:D2}", "ChineseNumber_7|Seven", "RuneTypeName5|Swift"});

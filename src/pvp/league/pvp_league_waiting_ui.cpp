@@ -1,6 +1,7 @@
 #include "pvp/league/pvp_league_waiting_ui.h"
 
 #include "app/return_main_scene_mgr.h"
+#include "config/msg_cfg_tool.h"
 #include "engine/base/format.h"
 #include "engine/gui/controls/button.h"
 #include "engine/gui/label.h"
@@ -36,7 +37,8 @@ void NormalPvpLeagueWaitingHandler::GiveUpBtnClicked() {
 
 void NormalPvpLeagueWaitingHandler::OnStartSearchAction(std::uint32_t errorCode) {
     if (errorCode != 0) {
-        HintsUI::Instance().ShowByMsgId(Format("PvpLeagueMatchWaitingUI_Search_Error{0}", errorCode));
+        HintsUI::Instance().ShowString(
+            MsgCfgTool::GetErrorText("PvpLeagueMatchWaitingUI_Search_Error", errorCode));
         return;
     }
     // After the battle the player lands in the league again.
@@ -49,7 +51,8 @@ void NormalPvpLeagueWaitingHandler::OnStartSearchAction(std::uint32_t errorCode)
 
 void NormalPvpLeagueWaitingHandler::OnCancelSearchAction(std::uint32_t errorCode) {
     if (errorCode != 0) {
-        HintsUI::Instance().ShowByMsgId(Format("PvpLeagueMatchWaitingUI_Cancel_Error{0}", errorCode));
+        HintsUI::Instance().ShowString(
+            MsgCfgTool::GetErrorText("PvpLeagueMatchWaitingUI_Cancel_Error", errorCode));
         return;
     }
     PvpLeagueMatchWaitingUI::Instance().SetVisible(false);

@@ -1,5 +1,6 @@
 #include "social/chat/chat_ui.h"
 
+#include "config/msg_cfg_tool.h"
 #include "engine/base/format.h"
 #include "protocol/activity/friend.pb.h"
 #include "protocol/world/player_info.pb.h"
@@ -146,7 +147,7 @@ void ChatUI::OnTalkMsgDelete(const std::string& chatId) {
 }
 
 void ChatUI::OnTalkError(std::uint32_t code) {
-    HintsUI::Instance().ShowByMsgId(Format("ChatUI_Error{0}", code));
+    HintsUI::Instance().ShowString(MsgCfgTool::GetErrorText("ChatUI_Error", code));
 }
 
 }  // namespace wm

@@ -1,3 +1,4 @@
+#include "config/msg_cfg_tool.h"
 #include "engine/base/clock.h"
 #include "engine/base/format.h"
 #include "engine/gui/controls/input_field.h"
@@ -147,14 +148,15 @@ void FriendFindUIModule::onSearchOnePlayerInfoAction(Ref<MSG::MsgFriendSearchOne
         searchOneContainer->Refresh(reply->playerInfo);
         return;
     }
-    HintsUI::Instance().ShowByMsgId(Format("FriendUI_ErrorCode{0}", reply->errorCode));
+    HintsUI::Instance().ShowString(MsgCfgTool::GetErrorText("FriendUI_ErrorCode", reply->errorCode));
 }
 
 void FriendFindUIModule::onRequestResAction(Ref<MSG::MsgFriendRequestRes> reply) {
     if (reply->retInfo.Count() == 1) {
         const std::uint32_t result = reply->retInfo[0]->result;
-        HintsUI::Instance().ShowByMsgId(result == eFE_Error_OK ? std::string("FriendUI_RequestSuccess")
-                                                               : Format("FriendUI_ErrorCode{0}", result));
+        HintsUI::Instance().ShowString(result == eFE_Error_OK
+                                           ? MsgCfgTool::GetMsgByMsgId("FriendUI_RequestSuccess")
+                                           : MsgCfgTool::GetErrorText("FriendUI_ErrorCode", result));
     }
     Refresh(false);
 }

@@ -1,6 +1,7 @@
 #include "social/friends/friend_pages.h"
 
 #include "config/const_value_config.h"
+#include "config/msg_cfg_tool.h"
 #include "engine/base/format.h"
 #include "engine/gui/label.h"
 #include "engine/gui/layout/grid.h"
@@ -212,7 +213,7 @@ void FriendApplyUIModule::onResponseResAction(Ref<MSG::MsgFriendResponseRes> rep
     }
     const MSG::MsgFriendResponseRetInfo& entry = *reply->retInfo[0];
     if (entry.errorCode != eFE_Error_OK) {
-        HintsUI::Instance().ShowByMsgId(Format("FriendUI_ErrorCode{0}", entry.errorCode));
+        HintsUI::Instance().ShowString(MsgCfgTool::GetErrorText("FriendUI_ErrorCode", entry.errorCode));
         return;
     }
     HintsUI::Instance().ShowByMsgId(entry.friendResponseInfo->isAccepted ? "FriendUI_Apply_AgressSuccess"
