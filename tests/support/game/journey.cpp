@@ -198,6 +198,8 @@ void Journey::CreateRole() {
 void Journey::ChooseStarter(std::string_view button) {
     const std::string path = Format("SelectPetMainUI/{0}", button);
     WaitFor(path);
+    // The starters' window opens under the loading screen of their scene.
+    WaitUntilGone("LoadingUI");
     Tap(path);
     WaitFor("SelectPetNewUI");
     Tap("LeftContainer/ConfirmButton");
