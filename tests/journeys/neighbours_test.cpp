@@ -2,16 +2,13 @@
 #include "engine/gui/label.h"
 #include "engine/gui/ui_root.h"
 #include "engine/render/camera.h"
-#include "net/oriel_socket.h"
-#include "protocol/system/player.pb.h"
 #include "protocol/world/player_info.pb.h"
 #include "protocol/world/proxy_player.pb.h"
 #include "protocol/world/walk.pb.h"
-#include "sandbox/features/pets.h"
 #include "sandbox/features/world.h"
-#include "sandbox/roles/new_role.h"
 #include "sandbox/roles/online.h"
 #include "support/game/journey.h"
+#include "support/game/second_player.h"
 #include "world/objects/ground.h"
 #include "world/objects/hud_utility.h"
 #include "world/objects/scene_object_mgr.h"
@@ -76,22 +73,8 @@ std::string OverlappingNamePlates() {
 /// A second connection to the gate, with a role of its own.
 class Visitor {
 public:
-    Visitor(sandbox::GameServer& server, const std::string& name) : server(server) {
-        const std::size_t before = SessionCount();
-        socket.Connect(sandbox::GameServer::kAddress, server.Port(sandbox::ServerRole::Gate));
-        while (SessionCount() == before) {
-            socket.PollConnect();
-        }
-        server.WithSession([&](sandbox::Session& session) {
-            MSG::MsgSetRoleNameReq creation;
-            creation.rolename = name;
-            creation.role = static_cast<std::uint32_t>(ePlayerRoleType::ePST_RoleFemale);
-            const Ref<sandbox::Role> role = sandbox::AddRole(server, creation);
-            sandbox::SetUpNewRole(session, role);
-            sandbox::GiveFirstPet(session, kVisitorPet);
-            sandbox::EnterWorld(session, role);
-        });
-    }
+    Visitor(sandbox::GameServer& server, const std::string& name)
+        : server(server), player(server, name, kVisitorPet) {}
 
     void WalkTo(Vec3 spot) {
         server.WithSession(
@@ -103,14 +86,8 @@ public:
     }
 
 private:
-    std::size_t SessionCount() {
-        std::size_t count = 0;
-        server.Run([&] { count = server.Sessions().size(); });
-        return count;
-    }
-
     sandbox::GameServer& server;
-    OrielSocket socket;
+    test::SecondPlayer player;
 };
 
 TEST_F(Journey, Neighbours) {
