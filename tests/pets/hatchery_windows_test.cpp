@@ -108,11 +108,12 @@ TEST_F(HatcheryWindows, TakingBackCostsExactlyTheFee) {
             sandbox::RunGmCommand(session, Format("setcurrency 1 {0}", gold));
         });
         test::Settle(server);
-        Settle();
         Show<HatchPetUI>();
         Tap("RightPetContainer/PetButton");
         Tap("HatchPetUI/GetPetButton");
         Settle();
+        // The request, if any, must have reached the sandbox before its wire is read.
+        test::Settle(server);
         const bool sent = server.Wire().Count(MSG_HATCHPET_GETPET_REQ) == 1;
         EXPECT_EQ(sent, gold == fee) << gold;
         EXPECT_EQ(HatchPetUI::Instance().IsVisible(), !sent);
