@@ -4,38 +4,22 @@
 #include "activities/charge/charge_mgr.h"
 #include "activities/charge/charge_reward_mgr.h"
 #include "activities/events/pages/activity_diamond_cost_page.h"
-#include "activities/info/activity_info_mgr.h"
-#include "activities/info/activity_tool.h"
-#include "activities/vip/vip_tools.h"
 #include "activities/window/activity_ui.h"
 #include "config/msg_cfg_tool.h"
 #include "engine/base/format.h"
 #include "engine/gui/controls/scroll_view.h"
 #include "engine/gui/label.h"
-#include "items/rewards/reward_item_widget.h"
-#include "items/rewards/reward_tool.h"
-#include "items/rewards/toasts/reward_fly_ui.h"
 #include "protocol/activity/activity.pb.h"
 #include "protocol/activity/charge.pb.h"
-#include "ui/ui_logic_tool_mgr.h"
 
 namespace wm {
 namespace {
 
 constexpr auto kType = eActivityType::eATT_AccumulateCharge;
-constexpr std::uint32_t kEntryGroup = 0;
+const ActivitySteps kSteps(kType);
 constexpr float kShownPerUnit = 10;
 constexpr Vec3 kListTop{0, -140, 0};
 constexpr float kSpringStrength = 50;
-
-List<Ref<MSG::MsgActivityRewardItem>> Entries() {
-    return ActivityInfoMgr::Instance().GetMsgAtyRwdItemList(static_cast<std::uint32_t>(kType), kEntryGroup);
-}
-
-Ref<MSG::MsgActivityRewardItem> EntryOf(std::uint32_t rwdId) {
-    return ActivityInfoMgr::Instance().GetAtyMsgRwdItem(static_cast<std::uint32_t>(kType), kEntryGroup,
-                                                        rwdId);
-}
 
 float Total() {
     return static_cast<float>(ChargeMgr::Instance().GetPayRealCurrencyNumber());
@@ -56,7 +40,7 @@ void ActivityChargeWidget::Init(Handle<Node> node) {
 }
 
 void ActivityChargeWidget::RefreshUI(std::uint32_t rwdId) {
-    const Ref<MSG::MsgActivityRewardItem> entry = EntryOf(rwdId);
+    const Ref<MSG::MsgActivityRewardItem> entry = kSteps.Get(rwdId);
     atyRwdItem = entry;
     SetVisible(entry != nullptr);
     if (!entry) {
@@ -82,14 +66,8 @@ ActivityChargeUIModule::ActivityChargeUIModule(Handle<Node> node)
 }
 
 bool ActivityChargeUIModule::IsHaveRedPoint() const {
-    const Ref<MSG::MsgActivityInfo> info =
-        ActivityInfoMgr::Instance().GetMsgActivityInfo(static_cast<std::uint32_t>(kType));
-    if (!info || !info->isOpen) {
-        return false;
-    }
-    return Entries().Any([](const Ref<MSG::MsgActivityRewardItem>& entry) {
-        return IsReached(*entry) && !ChargeRewardMgr::Instance().IsGetReward(entry->atyRwdId);
-    });
+    return kSteps.AnyToClaim(
+        IsReached, [](std::uint32_t rwdId) { return ChargeRewardMgr::Instance().IsGetReward(rwdId); });
 }
 
 void ActivityChargeUIModule::ListenRedPoint(const Tracked* owner, Action<> update) {
@@ -103,7 +81,7 @@ void ActivityChargeUIModule::Refresh() {
     chargeValueLabel->SetText(MsgCfgTool::GetMsgCfgFormat(
         "ActivityChargeUIModule_0",
         ChargeMgr::Instance().GetPayRealCurrencyNumber() * static_cast<std::uint32_t>(kShownPerUnit)));
-    RefreshStepRows(*chargeWidgetGrid, Entries());
+    RefreshStepRows(*chargeWidgetGrid, kSteps.All());
     if (const Handle<ScrollView> scroll = Bind<ScrollView>("ScrollView")) {
         scroll->SpringTo(kListTop, kSpringStrength);
     }
@@ -124,9 +102,7 @@ void ActivityChargeUIModule::OnPreClose() {
 }
 
 void ActivityChargeUIModule::OnRewardRes(Ref<MSG::MsgChargeRewardGetRewardRes> reply) {
-    if (const Ref<MSG::MsgActivityRewardItem> entry = EntryOf(reply->cfgId)) {
-        RewardFlyUI::Instance().ShowRewardItemList(ActivityTool::GetAtyRwdThingList(entry), false);
-    }
+    kSteps.FlyRewards(reply->cfgId);
 }
 
 }  // namespace wm

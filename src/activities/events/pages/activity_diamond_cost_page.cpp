@@ -2,37 +2,21 @@
 
 #include "activities/activity_type.h"
 #include "activities/events/pay/diamond_cost_reward_mgr.h"
-#include "activities/info/activity_info_mgr.h"
-#include "activities/info/activity_tool.h"
-#include "activities/vip/vip_tools.h"
 #include "activities/window/activity_ui.h"
 #include "config/msg_cfg_tool.h"
 #include "engine/base/format.h"
 #include "engine/gui/controls/scroll_view.h"
 #include "engine/gui/label.h"
-#include "items/rewards/reward_item_widget.h"
-#include "items/rewards/reward_tool.h"
-#include "items/rewards/toasts/reward_fly_ui.h"
 #include "protocol/activity/activity.pb.h"
 #include "protocol/activity/diamond_reward.pb.h"
-#include "ui/ui_logic_tool_mgr.h"
 
 namespace wm {
 namespace {
 
 constexpr auto kType = eActivityType::eATT_DiamondCost;
-constexpr std::uint32_t kEntryGroup = 0;
+const ActivitySteps kSteps(kType);
 constexpr Vec3 kListTop{0, -140, 0};
 constexpr float kSpringStrength = 50;
-
-List<Ref<MSG::MsgActivityRewardItem>> Entries() {
-    return ActivityInfoMgr::Instance().GetMsgAtyRwdItemList(static_cast<std::uint32_t>(kType), kEntryGroup);
-}
-
-Ref<MSG::MsgActivityRewardItem> EntryOf(std::uint32_t rwdId) {
-    return ActivityInfoMgr::Instance().GetAtyMsgRwdItem(static_cast<std::uint32_t>(kType), kEntryGroup,
-                                                        rwdId);
-}
 
 bool IsReached(const MSG::MsgActivityRewardItem& entry) {
     return entry.condition1 <= static_cast<float>(DiamondCostRewardMgr::Instance().GetCurCostDiamond());
@@ -49,7 +33,7 @@ void ActivityDiamondCostWidget::Init(Handle<Node> node) {
 }
 
 void ActivityDiamondCostWidget::RefreshUI(std::uint32_t rwdId) {
-    const Ref<MSG::MsgActivityRewardItem> entry = EntryOf(rwdId);
+    const Ref<MSG::MsgActivityRewardItem> entry = kSteps.Get(rwdId);
     if (!entry) {
         return;
     }
@@ -73,15 +57,8 @@ ActivityDiamondCostUIModule::ActivityDiamondCostUIModule(Handle<Node> node)
 }
 
 bool ActivityDiamondCostUIModule::IsHaveRedPoint() const {
-    const Ref<MSG::MsgActivityInfo> info =
-        ActivityInfoMgr::Instance().GetMsgActivityInfo(static_cast<std::uint32_t>(kType));
-    if (!info || !info->isOpen) {
-        return false;
-    }
-    const DiamondCostRewardMgr& mgr = DiamondCostRewardMgr::Instance();
-    return Entries().Any([&](const Ref<MSG::MsgActivityRewardItem>& entry) {
-        return IsReached(*entry) && !mgr.IsGetReward(entry->atyRwdId);
-    });
+    return kSteps.AnyToClaim(
+        IsReached, [](std::uint32_t rwdId) { return DiamondCostRewardMgr::Instance().IsGetReward(rwdId); });
 }
 
 void ActivityDiamondCostUIModule::ListenRedPoint(const Tracked* owner, Action<> update) {
@@ -92,7 +69,7 @@ void ActivityDiamondCostUIModule::ListenRedPoint(const Tracked* owner, Action<> 
 void ActivityDiamondCostUIModule::Refresh() {
     IActivityUIModule::Refresh();
     valueLabel->SetText(Format("{0}", DiamondCostRewardMgr::Instance().GetCurCostDiamond()));
-    RefreshStepRows(*diamondWidgetGrid, Entries());
+    RefreshStepRows(*diamondWidgetGrid, kSteps.All());
 }
 
 void ActivityDiamondCostUIModule::OnPreOpen() {
@@ -113,9 +90,7 @@ void ActivityDiamondCostUIModule::OnPreClose() {
 }
 
 void ActivityDiamondCostUIModule::OnRewardResAction(Ref<MSG::MsgDiamondRewardGetRwdRes> reply) {
-    if (const Ref<MSG::MsgActivityRewardItem> entry = EntryOf(reply->cfgId)) {
-        RewardFlyUI::Instance().ShowRewardItemList(ActivityTool::GetAtyRwdThingList(entry), false);
-    }
+    kSteps.FlyRewards(reply->cfgId);
 }
 
 }  // namespace wm

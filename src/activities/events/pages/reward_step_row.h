@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "activities/activity_type.h"
 #include "engine/base/callback.h"
 #include "engine/base/list.h"
 #include "protocol/system/msg_types.pb.h"
@@ -38,6 +39,23 @@ private:
 };
 
 List<std::uint32_t> StepIds(const List<Ref<MSG::MsgActivityRewardItem>>& entries);
+
+/// The steps of an activity's first entry group, as the server lists them.
+class ActivitySteps {
+public:
+    explicit ActivitySteps(eActivityType type) : type(type) {}
+
+    List<Ref<MSG::MsgActivityRewardItem>> All() const;
+    Ref<MSG::MsgActivityRewardItem> Get(std::uint32_t rwdId) const;
+    /// Whether the activity is open and a step is reached but not taken.
+    bool AnyToClaim(const std::function<bool(const MSG::MsgActivityRewardItem&)>& isReached,
+                    const std::function<bool(std::uint32_t rwdId)>& isTaken) const;
+    /// Flies the rewards of a step the server has given.
+    void FlyRewards(std::uint32_t rwdId) const;
+
+private:
+    eActivityType type;
+};
 
 /// Rows for the listed steps, in place of those no longer listed, so that an ended step cannot be claimed.
 template <class Row>
