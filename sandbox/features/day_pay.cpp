@@ -3,9 +3,7 @@
 #include <cmath>
 
 #include "protocol/activity/pay_reward.pb.h"
-#include "sandbox/features/activities.h"
-#include "sandbox/features/inventory.h"
-#include "sandbox/features/wallet.h"
+#include "sandbox/features/activity_steps.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/roles/saved.h"
 #include "sandbox/server/calendar.h"
@@ -15,15 +13,7 @@
 namespace wm::sandbox {
 namespace {
 
-struct Threshold {
-    std::uint32_t id;
-    std::uint32_t coins;
-    std::uint32_t diamonds;
-    std::uint32_t itemId;
-    std::uint32_t count;
-};
-
-constexpr Threshold kThresholds[] = {
+constexpr TotalStep kThresholds[] = {
     {1, 1, 20, 100100, 3},
     {2, 5, 60, 100200, 2},
     {3, 20, 150, 100211, 2},
@@ -48,16 +38,7 @@ TodaysPayment& TodayOf(Session& session) {
 }
 
 void FillThresholds(Session& session, MSG::MsgActivityInfoRes& list) {
-    const Ref<MSG::MsgActivityInfo> event = MakeYearActivity(session, eActivityType::eATT_DayPayAccmulate);
-    for (const Threshold& threshold : kThresholds) {
-        const auto entry = MakeRef<MSG::MsgActivityRewardItem>();
-        entry->atyRwdId = threshold.id;
-        entry->condition1 = static_cast<float>(threshold.coins);
-        entry->atyThingRwdItem.push_back(MakeActivityThing(eART_Diamond, threshold.diamonds));
-        entry->atyThingRwdItem.push_back(MakeActivityThing(eART_Item, threshold.itemId, threshold.count));
-        event->msgAtyRwdItem.push_back(entry);
-    }
-    list.msgAtyInfos.push_back(event);
+    ListTotalSteps(session, list, eActivityType::eATT_DayPayAccmulate, kThresholds);
 }
 
 void SendToday(Session& session) {
@@ -70,16 +51,10 @@ void SendToday(Session& session) {
 
 void OnClaim(Session& session, const MSG::MsgDayPayAccmulateReq& request) {
     TodaysPayment& today = TodayOf(session);
-    for (const Threshold& threshold : kThresholds) {
-        if (threshold.id != request.rwdId || today.taken.Contains(threshold.id) ||
-            today.coins < threshold.coins) {
-            continue;
-        }
-        today.taken.push_back(threshold.id);
-        GiveCurrency(session, eCurrencyType::eCT_Diamond, threshold.diamonds);
-        GiveItem(session, threshold.itemId, threshold.count);
+    if (const TotalStep* step =
+            ClaimTotalStep(session, kThresholds, request.rwdId, today.coins, today.taken)) {
         MSG::MsgDayPayAccmulateRes reply;
-        reply.rwdId = threshold.id;
+        reply.rwdId = step->id;
         session.Send(MSG_DAYPAYACCMULATE_RES, reply);
     }
     SendToday(session);

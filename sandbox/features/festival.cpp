@@ -1,9 +1,7 @@
 #include "sandbox/features/festival.h"
 
-#include <cmath>
-
 #include "protocol/activity/festival_pay.pb.h"
-#include "sandbox/features/activities.h"
+#include "sandbox/features/activity_steps.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/wallet.h"
 #include "sandbox/roles/online.h"
@@ -14,7 +12,6 @@
 namespace wm::sandbox {
 namespace {
 
-constexpr float kCent = 0.01F;
 constexpr std::uint32_t kPayGroup = 0;
 
 struct PayReward {
@@ -162,10 +159,7 @@ WM_SANDBOX_HANDLER(MSG_FESTIVALPAY_GETRWD_REQ, OnGet);
 void AddFestivalPayment(Session& session, float price) {
     FestivalState& state = StateOf(session);
     for (const PayReward& reward : kPayRewards) {
-        const std::uint32_t earned = state.canGet.Get(reward.id) + state.hadGet.Get(reward.id);
-        if (std::fabs(reward.price - price) <= kCent && earned < reward.limit) {
-            state.canGet.Set(reward.id, state.canGet.Get(reward.id) + 1);
-        }
+        EarnAtPrice(state.canGet, state.hadGet, reward.id, reward.price, reward.limit, price);
     }
     SendGroup(session, kPayGroup);
 }

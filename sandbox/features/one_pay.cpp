@@ -1,9 +1,7 @@
 #include "sandbox/features/one_pay.h"
 
-#include <cmath>
-
 #include "protocol/activity/pay_reward.pb.h"
-#include "sandbox/features/activities.h"
+#include "sandbox/features/activity_steps.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/roles/saved.h"
@@ -19,8 +17,6 @@ struct PriceReward {
     std::uint32_t itemId;
     std::uint32_t count;
 };
-
-constexpr float kCent = 0.01F;
 
 constexpr PriceReward kRewards[] = {
     {1, 0.99F, 3, 100200, 2},
@@ -91,10 +87,7 @@ WM_SANDBOX_HANDLER(MSG_ONEPAY_GETRWD_REQ, OnClaim);
 void AddSinglePayment(Session& session, float price) {
     SinglePayments& payments = PaymentsOf(session);
     for (const PriceReward& reward : kRewards) {
-        const std::uint32_t earned = payments.canGet.Get(reward.id) + payments.hadGet.Get(reward.id);
-        if (std::fabs(reward.price - price) <= kCent && earned < reward.limit) {
-            payments.canGet.Set(reward.id, payments.canGet.Get(reward.id) + 1);
-        }
+        EarnAtPrice(payments.canGet, payments.hadGet, reward.id, reward.price, reward.limit, price);
     }
     SendPayments(session);
 }
