@@ -56,6 +56,17 @@ void OpenServAtyInfoGridItem::Init(Handle<Node> node) {
                                               {this, &OpenServAtyInfoGridItem::OnGetRwd});
 }
 
+Ref<MSG::MsgOpenServRwdAtyState> OpenServRowCell::TakeRow(const Ref<OpenServAtyRewardConfig>& row) {
+    const Ref<MSG::MsgOpenServRwdAtyState> state = row ? StateOf(*row) : nullptr;
+    if (!state) {
+        Clear();
+        SetVisible(false);
+        return nullptr;
+    }
+    atyRwdCfg = row;
+    return state;
+}
+
 // A cell that shows nothing claims nothing: a reused one forgets its row.
 void OpenServAtyInfoGridItem::Clear() {
     atyRwdCfg = nullptr;
@@ -68,13 +79,10 @@ void OpenServAtyInfoGridItem::Clear() {
 }
 
 void OpenServAtyInfoGridItem::Refresh(const Ref<OpenServAtyRewardConfig>& row) {
-    const Ref<MSG::MsgOpenServRwdAtyState> state = row ? StateOf(*row) : nullptr;
+    const Ref<MSG::MsgOpenServRwdAtyState> state = TakeRow(row);
     if (!state) {
-        Clear();
-        SetVisible(false);
         return;
     }
-    atyRwdCfg = row;
     RewardTool::CreateRewardItemWidgets(iconTemplate, rewardGrid, rewardItemList, row->GetRewardItemList(),
                                         true);
     descLabel->SetText(row->Desc);
@@ -149,13 +157,10 @@ void OpenServAtyShopGridItem::Clear() {
 }
 
 void OpenServAtyShopGridItem::Refresh(const Ref<OpenServAtyRewardConfig>& row) {
-    const Ref<MSG::MsgOpenServRwdAtyState> state = row ? StateOf(*row) : nullptr;
+    const Ref<MSG::MsgOpenServRwdAtyState> state = TakeRow(row);
     if (!state) {
-        Clear();
-        SetVisible(false);
         return;
     }
-    atyRwdCfg = row;
     const RewardList rewards = row->GetRewardItemList();
     goodsWidget->Clear();
     nameLabel->SetText("");

@@ -5,6 +5,10 @@
 #include "items/rewards/reward_tool.h"
 #include "ui/framework/list_cell.h"
 
+namespace MSG {
+struct MsgOpenServRwdAtyState;
+}  // namespace MSG
+
 namespace wm {
 
 class Grid;
@@ -14,8 +18,17 @@ class Sprite;
 struct OpenServAtyRewardConfig;
 struct OpenServPointRewardConfig;
 
+/// A cell of one seven-day row, which shows only while the server tells the row's state.
+class OpenServRowCell : public IGridItemValue {
+protected:
+    /// The row's state, with the row kept; without one the cell is cleared and hidden, and none is given.
+    Ref<MSG::MsgOpenServRwdAtyState> TakeRow(const Ref<OpenServAtyRewardConfig>& row);
+
+    Ref<OpenServAtyRewardConfig> atyRwdCfg;
+};
+
 /// One task of a seven-day category: its rewards, progress and the way to do it or claim it.
-class OpenServAtyInfoGridItem : public IGridItemValue {
+class OpenServAtyInfoGridItem : public OpenServRowCell {
 public:
     void Init(Handle<Node> node) override;
     void Clear() override;
@@ -33,11 +46,10 @@ private:
     Handle<Node> getRwdButton;
     Handle<Node> hadGetRwdSprite;
     RewardTool::Icons rewardItemList;
-    Ref<OpenServAtyRewardConfig> atyRwdCfg;
 };
 
 /// One of the day's goods, bought once with diamonds or with money.
-class OpenServAtyShopGridItem : public IGridItemValue {
+class OpenServAtyShopGridItem : public OpenServRowCell {
 public:
     void Init(Handle<Node> node) override;
     void Clear() override;
@@ -64,7 +76,6 @@ private:
     PriceLabel price;
     Handle<Node> buyButton;
     Handle<Node> noBuyButton;
-    Ref<OpenServAtyRewardConfig> atyRwdCfg;
 };
 
 /// One point chest on the bar: dim below its points, glowing while it can be opened, dark once opened.
