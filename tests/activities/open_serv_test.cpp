@@ -5,17 +5,14 @@
 #include "login/login_mgr.h"
 #include "net/net_mgr.h"
 #include "protocol/activity/open_server.pb.h"
+#include "support/game/seven_day_sync.h"
 #include "support/game/tables.h"
 #include "support/game/wire.h"
 
 namespace wm {
 namespace {
 
-struct TaskState {
-    std::uint32_t id;
-    std::uint32_t finishCnt;
-    bool isGetRwd;
-};
+using test::TaskState;
 
 class OpenServ : public testing::Test {
 protected:
@@ -32,18 +29,7 @@ protected:
     }
 
     static void SyncDay(std::uint32_t day, std::initializer_list<TaskState> states) {
-        MSG::MsgOpenServAtyDayInfoSync sync;
-        const auto info = MakeRef<MSG::MsgOpenServAtyDayInfo>();
-        info->day = day;
-        for (const TaskState& state : states) {
-            const auto made = MakeRef<MSG::MsgOpenServRwdAtyState>();
-            made->id = state.id;
-            made->finishCnt = state.finishCnt;
-            made->isGetRwd = state.isGetRwd;
-            info->atyRwdState.push_back(made);
-        }
-        sync.dayInfo.push_back(info);
-        test::Deliver(MSG_OPENSERV_ATYDAYINFO_SYNC, sync);
+        test::Deliver(MSG_OPENSERV_ATYDAYINFO_SYNC, test::DaySync(day, states));
     }
 
     static Ref<OpenServAtyRewardConfig> Row(std::uint32_t id) {

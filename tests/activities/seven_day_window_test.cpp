@@ -6,6 +6,7 @@
 #include "items/sample_items.h"
 #include "protocol/activity/open_server.pb.h"
 #include "protocol/activity/progress_reward.pb.h"
+#include "support/game/seven_day_sync.h"
 #include "support/game/tables.h"
 #include "support/game/window_test.h"
 #include "support/log_check.h"
@@ -13,11 +14,7 @@
 namespace wm {
 namespace {
 
-struct TaskState {
-    std::uint32_t id;
-    std::uint32_t finishCnt;
-    bool isGetRwd;
-};
+using test::TaskState;
 
 class SevenDayWindow : public test::WindowTest {
 protected:
@@ -25,18 +22,7 @@ protected:
     SevenDayWindow() { SevenDayActivityUI::Instance().Init(); }
 
     void SyncDay(std::uint32_t day, std::initializer_list<TaskState> states) {
-        MSG::MsgOpenServAtyDayInfoSync sync;
-        const auto info = MakeRef<MSG::MsgOpenServAtyDayInfo>();
-        info->day = day;
-        for (const TaskState& state : states) {
-            const auto made = MakeRef<MSG::MsgOpenServRwdAtyState>();
-            made->id = state.id;
-            made->finishCnt = state.finishCnt;
-            made->isGetRwd = state.isGetRwd;
-            info->atyRwdState.push_back(made);
-        }
-        sync.dayInfo.push_back(info);
-        Receive(MSG_OPENSERV_ATYDAYINFO_SYNC, sync);
+        Receive(MSG_OPENSERV_ATYDAYINFO_SYNC, test::DaySync(day, states));
     }
 
     void SyncWeek() {
