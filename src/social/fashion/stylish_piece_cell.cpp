@@ -42,4 +42,19 @@ void StylishPieceCell::ShowPiece(std::uint32_t id, const StylishConfig& piece) {
     SetName(std::to_string(id + kSortBase));
 }
 
+void StylishPriceCell::Init(Handle<Node> node) {
+    StylishPieceCell::Init(std::move(node));
+    costLabel = Bind<Label>("CostContainer/CostLabel");
+    currencySprite = Bind<Sprite>("CostContainer/DiamondSprite");
+    hadBuyContainer = BindNode("HadBuyContainer");
+    costContainer = BindNode("CostContainer");
+}
+
+void StylishPriceCell::ShowPrice(bool owned, std::uint32_t price, eCurrencyType currency) {
+    hadBuyContainer->SetActive(owned);
+    costContainer->SetActive(!owned);
+    costLabel->SetText(std::to_string(price));
+    CommonUITool::SetCurrencyType(currencySprite, currency);
+}
+
 }  // namespace wm

@@ -6,6 +6,7 @@
 
 namespace wm {
 
+enum class eCurrencyType : int;
 class Label;
 class Sprite;
 struct StylishConfig;
@@ -31,6 +32,21 @@ private:
     Handle<Label> nameLabel;
     Handle<Label> descLabel;
     std::uint32_t rowId = 0;
+};
+
+/// A piece on sale: its price in its currency, or the mark that it is owned.
+class StylishPriceCell : public StylishPieceCell {
+public:
+    void Init(Handle<Node> node) override;
+
+protected:
+    void ShowPrice(bool owned, std::uint32_t price, eCurrencyType currency);
+
+private:
+    Handle<Label> costLabel;
+    Handle<Sprite> currencySprite;
+    Handle<Node> hadBuyContainer;
+    Handle<Node> costContainer;
 };
 
 }  // namespace wm

@@ -10,7 +10,6 @@
 #include "social/fashion/stylish_ui_tool.h"
 #include "social/fashion/stylish_wear_mgr.h"
 #include "ui/boxes/hints_ui.h"
-#include "ui/common_ui_tool.h"
 
 namespace wm {
 namespace {
@@ -28,11 +27,7 @@ Ref<StylishConfig> FindPiece(std::uint32_t storeId, Ref<StylishStoreConfig>& off
 }  // namespace
 
 void StylishStoreItemWidget::Init(Handle<Node> node) {
-    StylishPieceCell::Init(std::move(node));
-    costLabel = Bind<Label>("CostContainer/CostLabel");
-    currencySprite = Bind<Sprite>("CostContainer/DiamondSprite");
-    hadBuyContainer = BindNode("HadBuyContainer");
-    costContainer = BindNode("CostContainer");
+    StylishPriceCell::Init(std::move(node));
     OnClick({}, [this] { StylishStoreUI::Instance().SelectStylishItem(GetRowId()); });
 }
 
@@ -43,11 +38,7 @@ void StylishStoreItemWidget::Refresh(std::uint32_t storeId) {
         return;
     }
     ShowPiece(storeId, *piece);
-    const bool owned = StylishBagMgr::Instance().IsHave(piece->ID);
-    hadBuyContainer->SetActive(owned);
-    costContainer->SetActive(!owned);
-    costLabel->SetText(std::to_string(offer->CostNumber));
-    CommonUITool::SetCurrencyType(currencySprite, offer->CostCurrencyType);
+    ShowPrice(StylishBagMgr::Instance().IsHave(piece->ID), offer->CostNumber, offer->CostCurrencyType);
 }
 
 WM_WINDOW(StylishStoreUI);

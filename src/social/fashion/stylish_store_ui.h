@@ -11,18 +11,12 @@ class Label;
 class Sprite;
 
 /// An offer of the fashion store: its price, or a mark once owned.
-class StylishStoreItemWidget : public StylishPieceCell {
+class StylishStoreItemWidget : public StylishPriceCell {
 public:
     void Init(Handle<Node> node) override;
 
     /// A row, or a piece, that is not in the tables changes nothing.
     void Refresh(std::uint32_t storeId);
-
-private:
-    Handle<Label> costLabel;
-    Handle<Sprite> currencySprite;
-    Handle<Node> hadBuyContainer;
-    Handle<Node> costContainer;
 };
 
 /// The fashion store: the clothes for the player's role by kind, tried on the player's model and bought.

@@ -9,7 +9,6 @@
 #include "social/fashion/stylish_ui_tool.h"
 #include "social/fashion/stylish_wear_mgr.h"
 #include "ui/boxes/hints_ui.h"
-#include "ui/common_ui_tool.h"
 #include "world/npc/npc_mgr.h"
 #include "world/npc/store/npc_store_config.h"
 
@@ -31,12 +30,8 @@ bool IsOwned(const StylishConfig& piece) {
 }  // namespace
 
 void NpcStylishStoreItemWidget::Init(Handle<Node> node) {
-    StylishPieceCell::Init(std::move(node));
-    costLabel = Bind<Label>("CostContainer/CostLabel");
-    currencySprite = Bind<Sprite>("CostContainer/DiamondSprite");
+    StylishPriceCell::Init(std::move(node));
     unlockTipsLabel = Bind<Label>("LockContainer/NewLabel");
-    hadBuyTransform = BindNode("HadBuyContainer");
-    costTransform = BindNode("CostContainer");
     lockTransform = BindNode("LockContainer");
     OnClick({}, [this] { NpcStylishStoreUI::Instance().SelectStylishItem(GetRowId()); });
 }
@@ -48,19 +43,10 @@ void NpcStylishStoreItemWidget::Refresh(std::uint32_t rowId) {
         return;
     }
     ShowPiece(rowId, *piece);
-    hadBuyTransform->SetActive(false);
-    costTransform->SetActive(false);
-    lockTransform->SetActive(false);
-    if (IsOwned(*piece)) {
-        hadBuyTransform->SetActive(true);
-    } else {
-        costTransform->SetActive(true);
-        costLabel->SetText(std::to_string(row->Price));
-        CommonUITool::SetCurrencyType(currencySprite, row->CurrencyType);
-        const bool isLocked = !StoreTool::IsStoreUnlock(row->UnlockType, row->Param1);
-        lockTransform->SetActive(isLocked);
-        unlockTipsLabel->SetText(row->UnlockTips);
-    }
+    const bool owned = IsOwned(*piece);
+    ShowPrice(owned, row->Price, row->CurrencyType);
+    lockTransform->SetActive(!owned && !StoreTool::IsStoreUnlock(row->UnlockType, row->Param1));
+    unlockTipsLabel->SetText(owned ? "" : row->UnlockTips);
 }
 
 WM_WINDOW(NpcStylishStoreUI);

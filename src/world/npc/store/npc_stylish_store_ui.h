@@ -15,7 +15,7 @@ class Label;
 class Sprite;
 
 /// A piece of clothing in the clothes store: owned, priced, or priced and locked.
-class NpcStylishStoreItemWidget : public StylishPieceCell {
+class NpcStylishStoreItemWidget : public StylishPriceCell {
 public:
     void Init(Handle<Node> node) override;
 
@@ -23,11 +23,7 @@ public:
     void Refresh(std::uint32_t rowId);
 
 private:
-    Handle<Label> costLabel;
-    Handle<Sprite> currencySprite;
     Handle<Label> unlockTipsLabel;
-    Handle<Node> hadBuyTransform;
-    Handle<Node> costTransform;
     Handle<Node> lockTransform;
 };
 
