@@ -2,6 +2,7 @@
 #include "engine/gui/sprite.h"
 #include "protocol/activity/rank.pb.h"
 #include "protocol/battle/arena.pb.h"
+#include "protocol/battle/pvp_league.pb.h"
 #include "protocol/guild/guild_info.pb.h"
 #include "protocol/guild/guild_rank.pb.h"
 #include "protocol/system/function_token.pb.h"
@@ -93,14 +94,37 @@ protected:
         Settle();
     }
 
-    // The arena's tab opens only with its function.
-    void SyncArena(int rows) {
+    // The tabs of the fights open only with their functions.
+    void OpenFunction(eFunctionTokenType function) {
         const auto token = MakeRef<MSG::FunctionTokenInfo>();
-        token->funcType = static_cast<std::uint32_t>(eFunctionTokenType::eFTT_ArenaLeague);
+        token->funcType = static_cast<std::uint32_t>(function);
         token->isOpen = 1;
         MSG::FunctionTokenSync tokens;
         tokens.functionTokens.push_back(token);
         Receive(MSG_FUNCTION_TOKEN_SYNC, tokens);
+    }
+
+    void SyncLeague(int rows) {
+        OpenFunction(eFunctionTokenType::eFTT_PvpLeague);
+        MSG::MsgPvpLeagueRankListRes reply;
+        for (int place = 1; place <= rows; ++place) {
+            const auto row = MakeRef<MSG::MsgPvpLeagueRankItem>();
+            row->userId = 9200 + place;
+            row->name = kNames[(place - 1) % std::size(kNames)];
+            row->lv = 40 - place;
+            row->point = 160 - 20 * place;
+            row->rankIndex = static_cast<std::uint32_t>(place);
+            row->roleType = place % 2 + 1;
+            row->avatarInfo = MakeRef<MSG::MsgPlayerAvatarInfo>();
+            row->petInfo = sandbox::MakePet(server, place % 3 * 3 + 1, 20);
+            reply.msgRankItems.push_back(row);
+        }
+        Receive(MSG_PVPLEAGUE_RANKLIST_RES, reply);
+        Settle();
+    }
+
+    void SyncArena(int rows) {
+        OpenFunction(eFunctionTokenType::eFTT_ArenaLeague);
         MSG::MsgArenaRankListRes reply;
         for (int place = 1; place <= rows; ++place) {
             const auto row = MakeRef<MSG::MsgArenaRankItem>();
@@ -256,6 +280,10 @@ TEST_F(RankWindowGallery, Window) {
     Tap("RankUI/TabContainer/TabGrid/Tab7Button");
     Settle();
     ShotAtEveryShape("rank_arena");
+    SyncLeague(3);
+    Tap("RankUI/TabContainer/TabGrid/Tab6Button");
+    Settle();
+    ShotAtEveryShape("rank_league");
 }
 
 }  // namespace
