@@ -26,6 +26,7 @@ namespace {
 
 using enum eRankType;
 
+constexpr char kWholeGrid[] = "RankGeneralUI/RankContainer/RankListContainer/RankScrollView/Grid";
 constexpr char kWhole[] = "RankGeneralUI/RankContainer/RankListContainer/RankScrollView/Grid/";
 constexpr char kOwnRow[] = "RankGeneralUI/RankContainer/PlayerRankContainer/RankItem/";
 constexpr char kBar[] = "RankUI/BottomContainer/RankItem/";
@@ -253,6 +254,24 @@ TEST_F(RankWindow, LeaguePointsThatNoGradeFitsHideTheGrade) {
     EXPECT_FALSE(league->Find("PlayerStarContainer")->ActiveSelf());
 }
 
+TEST_F(RankWindow, AShorterListLeavesNoRowOfTheLongerOneBefore) {
+    SyncList(eRT_FightPower, 8);
+    OpenOn(eRT_FightPower);
+    Tap("RankUI/Top3Container/RankGeneralButton");
+    Settle();
+    RankGeneralUI::Instance().SetVisible(false);
+    SyncLeague(3);
+    Tap("RankUI/TabContainer/TabGrid/Tab6Button");
+    Tap("RankUI/Top3Container/RankGeneralButton");
+    Settle();
+    int shown = 0;
+    for (const Handle<Node>& row : Find(kWholeGrid)->Children()) {
+        shown += row->ActiveSelf() ? 1 : 0;
+    }
+    EXPECT_EQ(shown, 3);
+    EXPECT_FALSE(Shows("46000"));
+}
+
 TEST_F(RankWindow, ThePodiumTitlesArenaPointsLeftOfTheirValue) {
     SyncArena(3);
     OpenOn(eRT_ArenaPvp);
@@ -284,6 +303,9 @@ TEST_F(RankWindowGallery, Window) {
     Tap("RankUI/TabContainer/TabGrid/Tab6Button");
     Settle();
     ShotAtEveryShape("rank_league");
+    Tap("RankUI/Top3Container/RankGeneralButton");
+    Settle();
+    ShotAtEveryShape("rank_whole_league");
 }
 
 }  // namespace
