@@ -1,5 +1,8 @@
 #include "sandbox/server/frame_fault.h"
 
+#include <nlohmann/json.hpp>
+
+#include "sandbox/roles/online.h"
 #include "sandbox/server/game_server.h"
 
 namespace wm::sandbox::FrameFault {
@@ -13,12 +16,22 @@ struct Plan {
     std::optional<MsgTypes> hitType;
     /// The session whose next message is damaged.
     std::optional<int> corruptSession;
+    bool hasRefusalChangedRole = false;
 };
+
+bool IsCounted(const Plan& plan, MsgTypes type, bool isRequest) {
+    if (plan.requestType) {
+        return isRequest && plan.requestType == type;
+    }
+    if (plan.hit == FrameHit::Refuse) {
+        return isRequest && FindRefusal(type) != nullptr;
+    }
+    return true;
+}
 
 /// True when this frame is the one.
 bool Count(Plan& plan, MsgTypes type, bool isRequest) {
-    const bool isCounted = !plan.requestType || (isRequest && plan.requestType == type);
-    if (plan.framesLeft <= 0 || !isCounted || --plan.framesLeft > 0) {
+    if (plan.framesLeft <= 0 || !IsCounted(plan, type, isRequest) || --plan.framesLeft > 0) {
         return false;
     }
     plan.hitType = type;
@@ -32,11 +45,34 @@ void At(GameServer& server, int frameNumber, FrameHit hit) {
 }
 
 void AtNextRequest(GameServer& server, MsgTypes type, FrameHit hit) {
+    if (hit == FrameHit::Refuse && !FindRefusal(type)) {
+        throw Error(Format("The sandbox has no refusal for {0}", type));
+    }
     server.State<Plan>() = {.framesLeft = 1, .hit = hit, .requestType = type};
 }
 
 std::optional<MsgTypes> HitType(GameServer& server) {
     return server.State<Plan>().hitType;
+}
+
+bool HasRefusalChangedRole(GameServer& server) {
+    return server.State<Plan>().hasRefusalChangedRole;
+}
+
+void Refuse(Session& session, const Frame& request) {
+    const Ref<Role> role = FindRole(session);
+    nlohmann::json before;
+    if (role) {
+        role->Write(before);
+    }
+    (*FindRefusal(request.Type()))(session, request);
+    nlohmann::json after;
+    if (role) {
+        role->Write(after);
+    }
+    if (before != after) {
+        session.Server().State<Plan>().hasRefusalChangedRole = true;
+    }
 }
 
 std::optional<FrameHit> HitOnRequest(Session& session, const Frame& request) {
