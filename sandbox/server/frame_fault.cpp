@@ -17,7 +17,18 @@ struct Plan {
     /// The session whose next message is damaged.
     std::optional<int> corruptSession;
     bool hasRefusalChangedRole = false;
+    bool isRefusing = false;
+    /// What the refusal sent.
+    List<MsgTypes> refusalTypes;
 };
+
+nlohmann::json StateOf(const Ref<Role>& role) {
+    nlohmann::json state;
+    if (role) {
+        role->Write(state);
+    }
+    return state;
+}
 
 bool IsCounted(const Plan& plan, MsgTypes type, bool isRequest) {
     if (plan.requestType) {
@@ -59,20 +70,18 @@ bool HasRefusalChangedRole(GameServer& server) {
     return server.State<Plan>().hasRefusalChangedRole;
 }
 
+int CountInRefusal(GameServer& server, MsgTypes type) {
+    return static_cast<int>(std::ranges::count(server.State<Plan>().refusalTypes, type));
+}
+
 void Refuse(Session& session, const Frame& request) {
+    Plan& plan = session.Server().State<Plan>();
     const Ref<Role> role = FindRole(session);
-    nlohmann::json before;
-    if (role) {
-        role->Write(before);
-    }
-    (*FindRefusal(request.Type()))(session, request);
-    nlohmann::json after;
-    if (role) {
-        role->Write(after);
-    }
-    if (before != after) {
-        session.Server().State<Plan>().hasRefusalChangedRole = true;
-    }
+    const nlohmann::json before = StateOf(role);
+    plan.isRefusing = true;
+    Guard("sandbox refusal", [&] { (*FindRefusal(request.Type()))(session, request); });
+    plan.isRefusing = false;
+    plan.hasRefusalChangedRole = plan.hasRefusalChangedRole || StateOf(role) != before;
 }
 
 std::optional<FrameHit> HitOnRequest(Session& session, const Frame& request) {
@@ -88,6 +97,9 @@ std::optional<FrameHit> HitOnRequest(Session& session, const Frame& request) {
 
 std::optional<FrameHit> HitOnMessage(Session& session, MsgTypes type) {
     Plan& plan = session.Server().State<Plan>();
+    if (plan.isRefusing) {
+        plan.refusalTypes.push_back(type);
+    }
     if (plan.corruptSession == session.Id()) {
         plan.corruptSession.reset();
         return FrameHit::Corrupt;

@@ -38,6 +38,9 @@ std::optional<MsgTypes> HitType(GameServer& server);
 /// True once a refusal has changed the role that it refused.
 bool HasRefusalChangedRole(GameServer& server);
 
+/// How many frames of the type the refusal sent: a refusal may share its type with the feature's yes.
+int CountInRefusal(GameServer& server, MsgTypes type);
+
 // For the server.
 
 /// The hit, when this is the chosen request.
@@ -46,7 +49,8 @@ std::optional<FrameHit> HitOnRequest(Session& session, const Frame& request);
 /// Answers the request with its feature's refusal, and notes whether that changed the role.
 void Refuse(Session& session, const Frame& request);
 
-/// The hit, when this is the chosen message. A request's corruption falls on the first frame of its answer.
+/// The hit, when this is the chosen message. Notes too what a refusal sends. A request's corruption falls on
+/// the first frame of its answer.
 std::optional<FrameHit> HitOnMessage(Session& session, MsgTypes type);
 
 }  // namespace FrameFault

@@ -212,7 +212,11 @@ protected:
         EnterWorld();
         (this->*road.prepare)();
         const int confirmedBefore = Server().Wire().Count(road.confirmation);
-        const auto hasConfirmed = [&] { return Server().Wire().Count(road.confirmation) > confirmedBefore; };
+        const auto hasConfirmed = [&] {
+            int refused = 0;
+            Server().Run([&] { refused = sandbox::FrameFault::CountInRefusal(Server(), road.confirmation); });
+            return Server().Wire().Count(road.confirmation) > confirmedBefore + refused;
+        };
         Server().Run([&] {
             if (turn) {
                 sandbox::FrameFault::At(Server(), *turn, GetParam().hit);

@@ -51,6 +51,7 @@ TEST_F(Refusals, TheChosenRefusableRequestIsRefusedAndTheRoleKeepsWhatItHad) {
     server.Run([&] {
         EXPECT_EQ(FrameFault::HitType(server), MSG_MAIL_GET_THINGS_REQ);
         EXPECT_FALSE(FrameFault::HasRefusalChangedRole(server));
+        EXPECT_EQ(FrameFault::CountInRefusal(server, MSG_MAIL_GET_THINGS_RES), 1);
     });
 }
 
