@@ -26,6 +26,7 @@ void EnterWorldAtGate(sandbox::GameServer& server, const std::function<void(sand
     server.WithSession([&](sandbox::Session& session) {
         const auto role = MakeRef<sandbox::Role>();
         role->id = kRoleId;
+        role->name = "Rowan Reed";
         sandbox::SetUpNewRole(session, role);
         sandbox::GiveFirstPet(session, kFirstSpecies);
         // Tests of guides start them themselves.
