@@ -146,49 +146,43 @@ void SendState(Session& session) {
     SendPayBase(session);
 }
 
-/// A row for each standing, numbered from 1; the role's own place goes to `ownPlace`.
-template <class Row, class Fill>
-void PlaceStandings(Session& session, const List<Standing>& standings, List<Ref<Row>>& rows,
-                    std::uint32_t& ownPlace, Fill fill) {
-    for (int index = 0; index < standings.Count(); ++index) {
-        const Standing& standing = standings[index];
-        const std::uint32_t place = static_cast<std::uint32_t>(index) + 1;
-        const auto row = MakeRef<Row>();
-        fill(*row, place, standing);
-        rows.push_back(row);
-        if (standing.player.id == RoleOf(session).id) {
-            ownPlace = place;
-        }
-    }
-}
-
 void OnCatchRanking(Session& session, const MSG::MsgRankCatchPetInfoReq&) {
     MSG::MsgRankCatchPetInfoRes reply;
     const List<Standing> standings = Standings(session, EventsOf(session).catches, CatchesOf);
-    PlaceStandings(session, standings, reply.rankItemList, reply.curRankIndex,
-                   [](MSG::MsgRankItem& row, std::uint32_t place, const Standing& standing) {
-                       row.rankIndex = place;
-                       row.playerId = standing.player.id;
-                       row.playerName = standing.player.name;
-                       row.playerHead = standing.player.headImage;
-                       row.playerLv = standing.player.lv;
-                       row.valueNumber = standing.value;
-                   });
+    for (int place = 0; place < standings.Count(); ++place) {
+        const Standing& standing = standings[place];
+        const auto row = MakeRef<MSG::MsgRankItem>();
+        row->rankIndex = static_cast<std::uint32_t>(place) + 1;
+        row->playerId = standing.player.id;
+        row->playerName = standing.player.name;
+        row->playerHead = standing.player.headImage;
+        row->playerLv = standing.player.lv;
+        row->valueNumber = standing.value;
+        reply.rankItemList.push_back(row);
+        if (standing.player.id == RoleOf(session).id) {
+            reply.curRankIndex = row->rankIndex;
+        }
+    }
     session.Send(MSG_RANK_CATCHPET_INFO_RES, reply);
 }
 
 void OnArenaRanking(Session& session, const MSG::MsgRankArenaInfoReq&) {
     MSG::MsgRankArenaInfoRes reply;
     const List<Standing> standings = Standings(session, EventsOf(session).arenaBest, ArenaPointsOf);
-    PlaceStandings(session, standings, reply.msgRanItems, reply.curRankIndex,
-                   [](MSG::MsgArenaRankItem& row, std::uint32_t place, const Standing& standing) {
-                       row.rankIndex = place;
-                       row.userId = standing.player.id;
-                       row.name = standing.player.name;
-                       row.headImage = standing.player.headImage;
-                       row.lv = standing.player.lv;
-                       row.arenaPoint = standing.value;
-                   });
+    for (int place = 0; place < standings.Count(); ++place) {
+        const Standing& standing = standings[place];
+        const auto row = MakeRef<MSG::MsgArenaRankItem>();
+        row->rankIndex = static_cast<std::uint32_t>(place) + 1;
+        row->userId = standing.player.id;
+        row->name = standing.player.name;
+        row->headImage = standing.player.headImage;
+        row->lv = standing.player.lv;
+        row->arenaPoint = standing.value;
+        reply.msgRanItems.push_back(row);
+        if (standing.player.id == RoleOf(session).id) {
+            reply.curRankIndex = row->rankIndex;
+        }
+    }
     session.Send(MSG_RANK_ARENA_INFO_RES, reply);
 }
 
