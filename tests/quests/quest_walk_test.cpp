@@ -3,7 +3,6 @@
 #include "quests/store/quest_config.h"
 #include "quests/store/quest_mgr.h"
 #include "quests/walk/quest_auto_walk_mgr.h"
-#include "sandbox/server/gm_commands.h"
 #include "support/game/npc_world.h"
 #include "world/movement/auto_walk_mgr.h"
 #include "world/npc/npc_config.h"
@@ -74,16 +73,6 @@ TEST_F(QuestWalk, AQuestOnAnotherOpenMapOffersTheFlightByTheMapsName) {
 TEST_F(QuestWalk, AQuestNeitherHeldNorKnownToTheScriptsGoesNowhere) {
     walker.AutoWalk(999);
     EXPECT_FALSE(walker.GetQuestInfo());
-    EXPECT_FALSE(AutoWalkMgr::Instance().IsAutoWalk());
-}
-
-// The walk to a side quest's NPC on another open map asks first whether to fly there, naming the map.
-TEST_F(QuestWalk, ASideQuestOnAnotherMapAsksToFlyThere) {
-    server.WithSession([](sandbox::Session& session) { sandbox::RunGmCommand(session, "setquest 9 3"); });
-    Run();
-    walker.AutoWalk(9);
-    Run(1);
-    EXPECT_TRUE(Shows("Fly to Clover Meadow?"));
     EXPECT_FALSE(AutoWalkMgr::Instance().IsAutoWalk());
 }
 
