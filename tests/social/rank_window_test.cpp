@@ -2,11 +2,14 @@
 #include "engine/gui/sprite.h"
 #include "protocol/activity/rank.pb.h"
 #include "protocol/battle/arena.pb.h"
+#include "protocol/battle/cross_player.pb.h"
+#include "protocol/battle/cross_pvp_league.pb.h"
 #include "protocol/battle/pvp_league.pb.h"
 #include "protocol/guild/guild_info.pb.h"
 #include "protocol/guild/guild_rank.pb.h"
 #include "protocol/system/function_token.pb.h"
 #include "protocol/system/player.pb.h"
+#include "pvp/cross_league/cross_fight_type.h"
 #include "pvp/grades/pvp_grade_config.h"
 #include "quests/functions/function_token_type.h"
 #include "sandbox/features/pet_rules.h"
@@ -121,6 +124,27 @@ protected:
             reply.msgRankItems.push_back(row);
         }
         Receive(MSG_PVPLEAGUE_RANKLIST_RES, reply);
+        Settle();
+    }
+
+    void SyncFarLeague(int rows) {
+        OpenFunction(eFunctionTokenType::eFTT_CrossServPvp);
+        MSG::MsgCrossPvpLeagueRankRes reply;
+        reply.crossFightType = cCrossFightType::eCFT_NormalPvp;
+        for (int place = 1; place <= rows; ++place) {
+            const auto row = MakeRef<MSG::MsgCrossServerRankPlayerInfo>();
+            row->rankIndex = static_cast<std::uint32_t>(place);
+            row->pvpPoint = 900 - 40 * place;
+            row->serverPlayerInfo = MakeRef<MSG::MsgCrossServerPlayerInfo>();
+            row->serverPlayerInfo->playerId = 9300 + place;
+            row->serverPlayerInfo->name = kNames[(place - 1) % std::size(kNames)];
+            row->serverPlayerInfo->lv = 40 - place;
+            row->serverPlayerInfo->roleType = place % 2 + 1;
+            row->serverPlayerInfo->avatarInfo = MakeRef<MSG::MsgPlayerAvatarInfo>();
+            row->serverPlayerInfo->petInfo.push_back(sandbox::MakePet(server, place % 3 * 3 + 1, 20));
+            reply.rankPlayerInfo.push_back(row);
+        }
+        Receive(MSG_CROSSPVPLEAGUE_RANK_RES, reply);
         Settle();
     }
 
@@ -306,6 +330,11 @@ TEST_F(RankWindowGallery, Window) {
     Tap("RankUI/Top3Container/RankGeneralButton");
     Settle();
     ShotAtEveryShape("rank_whole_league");
+    RankGeneralUI::Instance().SetVisible(false);
+    SyncFarLeague(3);
+    Tap("RankUI/TabContainer/TabGrid/Tab5Button");
+    Settle();
+    ShotAtEveryShape("rank_far_league");
 }
 
 }  // namespace
