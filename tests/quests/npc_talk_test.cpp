@@ -6,6 +6,7 @@
 #include "pets/acquisition/hatch_npc_talks.h"
 #include "pets/acquisition/hatch_select_pet_ui.h"
 #include "protocol/world/npc.pb.h"
+#include "pvp/arena/arena_new_ui.h"
 #include "quests/talk/fossile_npc_talk.h"
 #include "quests/talk/npc_talk_button_container.h"
 #include "quests/talk/npc_talk_mgr.h"
@@ -300,12 +301,22 @@ TEST_F(NpcTalk, AFlowsMenuLeftByABackPressHoldsTheWindowNoLongerAndNextAlwaysLet
     Next();
     EXPECT_FALSE(Window().IsVisible()) << "a later talk closes after its last line";
 
-    // The parent choice closed without a parent leaves the flow open, until the next NPC is talked to.
+    // The parent choice closed without a parent leaves the flow open. A talk that comes meanwhile stands over
+    // the arena and takes the touch of its way back, until Next lets it go; the next NPC talked to ends the
+    // flow.
     openMenu();
     Tap("NpcHatchTalkUI/ButtonContainer/GiveButton");
     Run(kReadSeconds);
     HatchSelectPetUI::Instance().SetVisible(false);
     ASSERT_TRUE(specific.IsHandling());
+    Window().Talk(Npc(kElder), {"Over here!"}, {});
+    ArenaNewUI::Instance().SetVisible(true);
+    Run(kReadSeconds);
+    for (int press = 0; press < 2 && Window().IsVisible(); ++press) {
+        Next();
+    }
+    EXPECT_TRUE(CanTap("ArenaNewUI/BackContainer/BackButton"));
+    ArenaNewUI::Instance().SetVisible(false);
     TalkTo(kElder);
     EXPECT_FALSE(specific.IsHandling());
 }
