@@ -2,6 +2,7 @@
 #include "engine/gui/label.h"
 #include "engine/io/files.h"
 #include "hotupdate/il_app.h"
+#include "items/rewards/windows/reward_ui.h"
 #include "login/login_mgr.h"
 #include "pets/acquisition/hatch_npc_talks.h"
 #include "pets/acquisition/hatch_select_pet_ui.h"
@@ -199,6 +200,21 @@ TEST_F(NpcTalk, AnItemIsAskedForOnceAndThenTheNpcSaysItsOwnLines) {
 
     TalkTo(kScamp);
     EXPECT_EQ(Shown(), "Race you to the gate!");
+}
+
+TEST_F(NpcTalk, TheItemTalksButtonGoesWithItAndLeavesTheNextTalksCancelFree) {
+    TalkTo(kScamp);
+    Next();
+    Next();
+    ASSERT_FALSE(Window().IsVisible());
+    RewardUI::Instance().SetVisible(false);
+    Run(kReadSeconds);
+    TalkTo(kNurse);
+    Next();
+    EXPECT_FALSE(IsShown("NpcTalkUI/ButtonContainer/NoThingButton"));
+    Tap("NpcTalkUI/ButtonContainer/NoButton");
+    Run(kReadSeconds);
+    EXPECT_FALSE(Window().IsVisible());
 }
 
 TEST_F(NpcTalk, AnItemReplyThatNamesAnotherNpcsRowStillEndsTheTalk) {
