@@ -1,8 +1,8 @@
+#include "protocol/world/map.pb.h"
 #include "protocol/world/quest.pb.h"
 #include "quests/store/quest_config.h"
 #include "quests/store/quest_mgr.h"
 #include "quests/walk/quest_auto_walk_mgr.h"
-#include "sandbox/server/gm_commands.h"
 #include "support/game/npc_world.h"
 #include "world/movement/auto_walk_mgr.h"
 #include "world/npc/npc_config.h"
@@ -13,17 +13,22 @@ namespace {
 
 using enum eQuestStatus;
 
+// A branch quest that is handed in to Rowan, in the meadow: a map of its own.
+constexpr std::uint32_t kMeadowBranchQuest = 102;
+constexpr std::uint32_t kRowan = 100101;
+constexpr std::uint32_t kMeadowMap = 2000;
+
 class QuestWalk : public test::NpcWorld {
 protected:
     QuestWalk() { WaitForTownsfolk(); }
 
-    void Hold(std::uint32_t questId, eQuestStatus status) {
+    void Hold(std::uint32_t questId, eQuestStatus status, std::uint32_t responder = kNoQuestNpc) {
         MSG::MsgQuestAcceptedQuestSync sync;
         const auto entry = MakeRef<MSG::MsgQuestInfo>();
         entry->baseInfo = MakeRef<MSG::MsgQuestBaseInfo>();
         entry->baseInfo->questId = questId;
         entry->baseInfo->questStatus = static_cast<std::uint32_t>(status);
-        entry->baseInfo->npcResponserId = kNoQuestNpc;
+        entry->baseInfo->npcResponserId = responder;
         sync.questInfoList.push_back(entry);
         Receive(MSG_QUEST_ACCEPTED_QUEST_SYNC, sync);
     }
@@ -52,19 +57,22 @@ TEST_F(QuestWalk, AWalkStopsWithinTheNpcsOwnReach) {
     }
 }
 
+TEST_F(QuestWalk, AQuestOnAnotherOpenMapOffersTheFlightByTheMapsName) {
+    MSG::MsgMapItemInfoSync maps;
+    maps.itemInfos.push_back(MakeRef<MSG::MsgMapItemInfo>());
+    maps.itemInfos.back()->mapId = kMeadowMap;
+    maps.itemInfos.back()->isOpen = true;
+    Receive(MSG_MAP_ITEMINFO_SYNC, maps);
+    Hold(kMeadowBranchQuest, eQS_Complete, kRowan);
+    walker.AutoWalk(kMeadowBranchQuest);
+    Settle();
+    EXPECT_TRUE(Shows("Fly to Clover Meadow?"));
+    EXPECT_FALSE(AutoWalkMgr::Instance().IsAutoWalk()) << "the flight waits for the answer";
+}
+
 TEST_F(QuestWalk, AQuestNeitherHeldNorKnownToTheScriptsGoesNowhere) {
     walker.AutoWalk(999);
     EXPECT_FALSE(walker.GetQuestInfo());
-    EXPECT_FALSE(AutoWalkMgr::Instance().IsAutoWalk());
-}
-
-// The walk to a side quest's NPC on another open map asks first whether to fly there, naming the map.
-TEST_F(QuestWalk, ASideQuestOnAnotherMapAsksToFlyThere) {
-    server.WithSession([](sandbox::Session& session) { sandbox::RunGmCommand(session, "setquest 9 3"); });
-    Run();
-    walker.AutoWalk(9);
-    Run(1);
-    EXPECT_TRUE(Shows("Fly to Clover Meadow?"));
     EXPECT_FALSE(AutoWalkMgr::Instance().IsAutoWalk());
 }
 
