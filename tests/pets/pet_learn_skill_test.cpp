@@ -15,6 +15,7 @@
 #include "support/game/window_test.h"
 #include "support/game/wire.h"
 #include "support/temp_folder.h"
+#include "world/stage/stage_mgr.h"
 
 namespace wm {
 namespace {
@@ -106,6 +107,23 @@ TEST_F(PetLearnSkillGallery, PromptsComeLastGivenFirstAndTheFinishRunsOnceAtTheE
     EXPECT_EQ(finished, 1);
     EXPECT_TRUE(skills.GetQueue().empty());
     EXPECT_FALSE(LearnSkillUI::Instance().IsVisible());
+}
+
+// The announcements follow one another on a timer; after a logout none comes over the login window.
+TEST_F(PetLearnSkillGallery, ALogoutDropsTheAnnouncementsStillToCome) {
+    int finished = 0;
+    skills.NewLearnSkill({LearnNewSkillPetInfo{Young(), {Learnable(kMillrace, false)}},
+                          LearnNewSkillPetInfo{Grown(), {Learnable(kBarrelRoll, false)}}},
+                         [&finished] { ++finished; });
+    Settle();
+    ASSERT_TRUE(Shows("has learned Barrel Roll"));
+    StageMgr::Instance().OnStartSwitchGameStageAction(eGameStage::eGS_Login, eGameStage::eGS_Main);
+    Settle();
+    RunFor(2 * LearnNewSkillMgr::kAnnounceSeconds);
+    Settle();
+    EXPECT_FALSE(Shows("has learned Millrace"));
+    EXPECT_TRUE(skills.GetQueue().empty());
+    EXPECT_EQ(finished, 0) << "the road that waited for the end has gone with the logout";
 }
 
 TEST_F(PetLearnSkillGallery, AForgottenSkillMakesRoomAndAPetGoneFromTheTeamIsSkipped) {
