@@ -3,13 +3,13 @@
 #include <archive.h>
 #include <archive_entry.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
+#include <optional>
 
 #include "engine/base/log.h"
 #include "engine/base/ordered_map.h"
 #include "engine/base/text.h"
+#include "engine/io/files.h"
 
 namespace wm {
 namespace {
@@ -51,14 +51,11 @@ List<AssetBundle*>& Decoding() {
     return bundles;
 }
 
+// Read at its full size at once: a stream would grow its buffer step by step, copying the largest bundles
+// several times.
 Ref<AssetBundle> ReadBundleFile(const std::string& name, const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return nullptr;
-    }
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return AssetBundle::Decode(name, bytes.view());
+    const std::optional<std::string> bytes = Files::ReadIfPresent(path);
+    return bytes ? AssetBundle::Decode(name, *bytes) : nullptr;
 }
 
 // Some assets are asked for with their extension.
