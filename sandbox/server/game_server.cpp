@@ -185,6 +185,10 @@ void GameServer::Answer(Session& session, const Frame& request) {
         session.After(FrameFault::kStallSeconds, [this, request](Session& late) { Answer(late, request); });
         return;
     }
+    if (hit == FrameHit::Refuse) {
+        FrameFault::Refuse(session, request);
+        return;
+    }
     if (const FrameHandler replacement = overrides[request.Type()]) {
         replacement(session, request);
     } else if (const FrameHandler* handler = FindHandler(request.Type())) {
