@@ -246,6 +246,12 @@ void OnFight(Session& session, const MSG::MsgArenaFightReq& request) {
     SendInfo(session);
 }
 
+void RefuseFight(Session& session, const MSG::MsgArenaFightReq&) {
+    MSG::MsgArenaFightRes reply;
+    reply.errorCode = kErrorNoRival;
+    session.Send(MSG_ARENA_FIGHT_RES, reply);
+}
+
 // Each weekday admits two kinds in three.
 void OnPetAttr(Session& session, const MSG::MsgArenaPetAttrReq&) {
     MSG::MsgArenaPetAttrRes rule;
@@ -289,6 +295,7 @@ WM_SANDBOX_HANDLER(MSG_ARENA_BUY_ARENAINVITE_REQ, OnBuyInvite);
 WM_SANDBOX_HANDLER(MSG_ARENA_ADDPET_TO_TEAM_REQ, OnAddPet);
 WM_SANDBOX_HANDLER(MSG_ARENA_REMOVEPET_FROM_TEAM_REQ, OnRemovePet);
 WM_SANDBOX_HANDLER(MSG_ARENA_FIGHT_REQ, OnFight);
+WM_SANDBOX_REFUSAL(MSG_ARENA_FIGHT_REQ, RefuseFight);
 WM_SANDBOX_HANDLER(MSG_ARENA_PETATTR_REQ, OnPetAttr);
 WM_SANDBOX_HANDLER(MSG_ARENA_RANK_LIST_REQ, OnRankList);
 WM_SANDBOX_GM(arenainvites, SetInvitesCommand);

@@ -408,6 +408,8 @@ void FillSeason(Session& session, MSG::MsgActivityInfoRes& list) {
 
 WM_SANDBOX_ACTIVITY(FillSeason);
 WM_SANDBOX_HANDLER(MSG_LOTTERYEGG_DRAW_REQ, OnDraw);
+// The egg machine has no refusal reply: a draw it will not make goes unanswered.
+WM_SANDBOX_REFUSAL(MSG_LOTTERYEGG_DRAW_REQ, kLeaveUnanswered);
 WM_SANDBOX_HANDLER(MSG_LOTTERYEGG_CONVERT_EGGPOINT_REQ, OnConvertEggPoint);
 WM_SANDBOX_HANDLER(MSG_LOTTERYEGG_CONVERT_LOTTERYTOKEN_REQ, OnConvertToken);
 WM_SANDBOX_HANDLER(MSG_LOTTERY_RESET_REWARD_REQ, OnResetLines);

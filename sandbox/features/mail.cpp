@@ -134,6 +134,15 @@ void OnDelete(Session& session, const MSG::MailDeleteReq& request) {
     session.Send(MSG_MAIL_DELETE_RES, reply);
 }
 
+// The post office says no by naming none of the mails asked for.
+void RefuseRead(Session& session, const MSG::MailReadReq&) {
+    session.Send(MSG_MAIL_READ_RES, MSG::MailReadRes());
+}
+
+void RefuseTake(Session& session, const MSG::MailGetThingsReq&) {
+    session.Send(MSG_MAIL_GET_THINGS_RES, MSG::MailGetThingsRes());
+}
+
 // sendmail [gold]: a letter, with that much gold attached when given.
 void SendMailCommand(Session& session, const GmArguments& arguments) {
     const std::uint32_t gold = arguments.NumberOr<std::uint32_t>(0, 0);
@@ -153,6 +162,8 @@ WM_SANDBOX_HOOK(EnterWorld, SendMailbox);
 WM_SANDBOX_HANDLER(MSG_MAIL_READ_REQ, OnRead);
 WM_SANDBOX_HANDLER(MSG_MAIL_GET_THINGS_REQ, OnTake);
 WM_SANDBOX_HANDLER(MSG_MAIL_DELETE_REQ, OnDelete);
+WM_SANDBOX_REFUSAL(MSG_MAIL_READ_REQ, RefuseRead);
+WM_SANDBOX_REFUSAL(MSG_MAIL_GET_THINGS_REQ, RefuseTake);
 WM_SANDBOX_GM(sendmail, SendMailCommand);
 
 }  // namespace

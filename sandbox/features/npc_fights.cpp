@@ -264,6 +264,11 @@ void OnFight(Session& session, const MSG::MsgNpcFightReq& request) {
     StartFight(session, *row);
 }
 
+// The reply alone, with no battle after it.
+void RefuseFight(Session& session, const MSG::MsgNpcFightReq&) {
+    session.Send(MSG_NPC_FIGHT_RES, MSG::MsgNpcFightRes());
+}
+
 Ref<MSG::MsgFightFinishReward> SweepOnce(Session& session, const NpcFightConfig& row, std::uint32_t fight) {
     const auto reward = MakeRef<MSG::MsgFightFinishReward>();
     reward->gold = row.GetGold;
@@ -397,6 +402,7 @@ WM_SANDBOX_NPC_COMMAND(eNpcCommandType::eNCT_Fight, FightOnSight);
 WM_SANDBOX_HANDLER(MSG_NPC_FIGHT_STATE_REQ, OnFightStateReq);
 WM_SANDBOX_HANDLER(MSG_NPC_FIGHTINFO_REQ, OnFightInfo);
 WM_SANDBOX_HANDLER(MSG_NPC_FIGHT_REQ, OnFight);
+WM_SANDBOX_REFUSAL(MSG_NPC_FIGHT_REQ, RefuseFight);
 WM_SANDBOX_HANDLER(MSG_NPC_AUTOFIGHT_REQ, OnSweep);
 WM_SANDBOX_HANDLER(MSG_NPC_BUYFIGHTCNT_REQ, OnBuyFights);
 WM_SANDBOX_HANDLER(MSG_NPC_MAP_NPC_REQ, OnMapNpcs);

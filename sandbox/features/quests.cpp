@@ -372,6 +372,18 @@ void OnGetReward(Session& session, const MSG::MsgQuestGetRewardReq& request) {
     }
 }
 
+void RefuseAccept(Session& session, const MSG::MsgQuestAcceptQuestReq& request) {
+    SendError(session, request.questId, eQuestErrorCode::eQEC_AcceptQuest_UnkonwnError);
+}
+
+void RefuseNpcCommand(Session& session, const MSG::MsgQuestNpcCommandReq& request) {
+    SendError(session, request.questId, eQuestErrorCode::eQEC_CompleteQuest_UnknownError);
+}
+
+void RefuseReward(Session& session, const MSG::MsgQuestGetRewardReq& request) {
+    SendError(session, request.questId, eQuestErrorCode::eQEC_CompleteQuest_UnknownError);
+}
+
 /// `setquest ID STATUS`: an accepted quest has its targets, done from the complete state on; an offered one
 /// has none.
 void SetQuestCommand(Session& session, const GmArguments& arguments) {
@@ -408,6 +420,9 @@ WM_SANDBOX_HOOK(EnteredScene, SendNpcQuests);
 WM_SANDBOX_HANDLER(MSG_QUEST_ACCEPT_QUEST_REQ, OnAccept);
 WM_SANDBOX_HANDLER(MSG_QUEST_NPC_COMMAND_REQ, OnNpcCommand);
 WM_SANDBOX_HANDLER(MSG_QUEST_GET_REWARD_REQ, OnGetReward);
+WM_SANDBOX_REFUSAL(MSG_QUEST_ACCEPT_QUEST_REQ, RefuseAccept);
+WM_SANDBOX_REFUSAL(MSG_QUEST_NPC_COMMAND_REQ, RefuseNpcCommand);
+WM_SANDBOX_REFUSAL(MSG_QUEST_GET_REWARD_REQ, RefuseReward);
 WM_SANDBOX_GM(setquest, SetQuestCommand);
 
 }  // namespace

@@ -125,22 +125,32 @@ std::uint32_t Buy(Session& session, const MSG::MsgStoreBuyItemReq& request) {
     return 0;
 }
 
+void Reply(Session& session, const MSG::MsgStoreBuyItemReq& request, std::uint32_t errorCode) {
+    MSG::MsgStoreBuyItemRes reply;
+    reply.id = request.id;
+    reply.buyCnt = request.buyCnt;
+    reply.errorCode = errorCode;
+    session.Send(MSG_STORE_BUY_ITEM_RES, reply);
+}
+
 void OnBuy(Session& session, const MSG::MsgStoreBuyItemReq& request) {
     if (TurnDay(session)) {
         SendFinds(session);
     }
-    MSG::MsgStoreBuyItemRes reply;
-    reply.id = request.id;
-    reply.buyCnt = request.buyCnt;
-    reply.errorCode = Buy(session, request);
-    session.Send(MSG_STORE_BUY_ITEM_RES, reply);
-    if (reply.errorCode == 0) {
+    const std::uint32_t errorCode = Buy(session, request);
+    Reply(session, request, errorCode);
+    if (errorCode == 0) {
         CountDailyTask(session, DailyTaskType::eDTT_BuyStoreItem);
     }
 }
 
+void RefuseBuy(Session& session, const MSG::MsgStoreBuyItemReq& request) {
+    Reply(session, request, kRefused);
+}
+
 WM_SANDBOX_HOOK(EnterWorld, OpenMarket);
 WM_SANDBOX_HANDLER(MSG_STORE_BUY_ITEM_REQ, OnBuy);
+WM_SANDBOX_REFUSAL(MSG_STORE_BUY_ITEM_REQ, RefuseBuy);
 
 }  // namespace
 }  // namespace wm::sandbox

@@ -8,6 +8,11 @@ std::unordered_map<MsgTypes, FrameHandler>& Handlers() {
     return handlers;
 }
 
+std::unordered_map<MsgTypes, FrameHandler>& Refusals() {
+    static std::unordered_map<MsgTypes, FrameHandler> refusals;
+    return refusals;
+}
+
 using OrderedHooks = std::multimap<int, SessionHook>;
 
 std::map<SessionEvent, OrderedHooks>& Hooks() {
@@ -35,6 +40,18 @@ const FrameHandler* FindHandler(MsgTypes type) {
 bool RegisterHandler(MsgTypes type, FrameHandler handler) {
     if (!Handlers().emplace(type, std::move(handler)).second) {
         throw Error(Format("The sandbox has two handlers for {0}", type));
+    }
+    return true;
+}
+
+const FrameHandler* FindRefusal(MsgTypes type) {
+    const auto found = Refusals().find(type);
+    return found == Refusals().end() ? nullptr : &found->second;
+}
+
+bool RegisterRefusal(MsgTypes type, FrameHandler refusal) {
+    if (!Refusals().emplace(type, std::move(refusal)).second) {
+        throw Error(Format("The sandbox has two refusals for {0}", type));
     }
     return true;
 }

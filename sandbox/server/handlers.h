@@ -41,20 +41,44 @@ const FrameHandler* FindHandler(MsgTypes type);
 bool RegisterHandler(MsgTypes type, FrameHandler handler);
 bool RegisterHook(SessionEvent event, int order, SessionHook hook);
 
+/// How a feature's server says no to a request of the type, leaving the role as it was. The frame faults
+/// answer with it.
+bool RegisterRefusal(MsgTypes type, FrameHandler refusal);
+
+/// Null when the feature has no way of saying no.
+const FrameHandler* FindRefusal(MsgTypes type);
+
+/// The refusal of a feature whose server says no by not answering.
+inline const FrameHandler kLeaveUnanswered = [](Session&, const Frame&) {};
+
+template <class Request>
+FrameHandler Decoding(void (*handler)(Session&, const Request&)) {
+    return [handler](Session& session, const Frame& frame) {
+        const Ref<Request> request = ProtocolTools::ParseFrom<Request>(frame);
+        if (!request) {
+            throw Error("The request does not decode");
+        }
+        handler(session, *request);
+    };
+}
+
 template <class Request>
 bool RegisterHandler(MsgTypes type, void (*handler)(Session&, const Request&)) {
-    return RegisterHandler(type, FrameHandler([handler](Session& session, const Frame& frame) {
-                               const Ref<Request> request = ProtocolTools::ParseFrom<Request>(frame);
-                               if (!request) {
-                                   throw Error("The request does not decode");
-                               }
-                               handler(session, *request);
-                           }));
+    return RegisterHandler(type, Decoding(handler));
+}
+
+template <class Request>
+bool RegisterRefusal(MsgTypes type, void (*refusal)(Session&, const Request&)) {
+    return RegisterRefusal(type, Decoding(refusal));
 }
 
 /// `handler` is a `void (Session&, const MSG::X&)`. A type has one handler.
 #define WM_SANDBOX_HANDLER(type, handler) \
     [[maybe_unused]] static const bool kHandles##type = ::wm::sandbox::RegisterHandler(type, handler)
+
+/// `refusal` is a `void (Session&, const MSG::X&)`, or `kLeaveUnanswered`.
+#define WM_SANDBOX_REFUSAL(type, refusal) \
+    [[maybe_unused]] static const bool kRefuses##type = ::wm::sandbox::RegisterRefusal(type, refusal)
 
 /// `event` names a `SessionEvent`, and `hook` is a `void (Session&)`.
 #define WM_SANDBOX_HOOK(event, hook) WM_SANDBOX_HOOK_AT(event, 0, hook)

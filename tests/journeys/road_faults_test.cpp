@@ -1,5 +1,6 @@
-// One frame on a road of the game, a request or a message, is dropped, held back or damaged. The player still
-// gets to the end of the road, and the client never shows as done what the server has not done.
+// One frame on a road of the game, a request or a message, is dropped, held back or damaged, or a request is
+// refused. The player still gets to the end of the road, and the client never shows as done what the server
+// has not done.
 #include "activities/lottery/lottery_reward_ui.h"
 #include "activities/store/store_mgr.h"
 #include "config/item_config.h"
@@ -16,9 +17,9 @@
 #include "social/mail/mail_mgr.h"
 #include "support/game/journey.h"
 #include "support/game/rerun.h"
+#include "support/game/road_journey.h"
 #include "support/game/thorough.h"
 #include "support/log_check.h"
-#include "ui/framework/ui_mgr.h"
 #include "world/objects/scene_object_mgr.h"
 #include "world/stage/stage_mgr.h"
 
@@ -26,6 +27,7 @@ namespace wm {
 namespace {
 
 using sandbox::FrameHit;
+using test::Move;
 using test::Rerun;
 
 /// Which frame is hit, counted from 1 in both directions.
@@ -39,8 +41,6 @@ constexpr float kRoadSeconds = 60;
 
 /// After this long, the player leaves the world and logs in again, to see the server's state afresh.
 constexpr float kTrySeconds = 30;
-constexpr int kMostClosings = 12;
-constexpr const char* kCloseButtonNames[] = {"CloseButton", "BackButton", "BlurButton"};
 
 /// A try after a lost answer may be refused by the quests, which report it.
 constexpr const char* kFaultReports[] = {"OnQuestErrReturnSync"};
@@ -62,12 +62,6 @@ bool IsHere(std::uint32_t cfgId) {
 
 class RoadFaultJourney;
 
-/// What the player taps while it is on the screen; `when` narrows it further.
-struct Move {
-    std::string button;
-    std::function<bool()> when = [] { return true; };
-};
-
 struct Road {
     const char* name;
     void (RoadFaultJourney::*prepare)();
@@ -84,7 +78,7 @@ struct Case {
     FrameHit hit;
 };
 
-class RoadFaultJourney : public test::Journey, public testing::WithParamInterface<Case> {
+class RoadFaultJourney : public test::RoadJourney, public testing::WithParamInterface<Case> {
 public:
     void PrepareStore() {
         Gm("openfunc 13");
@@ -218,7 +212,11 @@ protected:
         EnterWorld();
         (this->*road.prepare)();
         const int confirmedBefore = Server().Wire().Count(road.confirmation);
-        const auto hasConfirmed = [&] { return Server().Wire().Count(road.confirmation) > confirmedBefore; };
+        const auto hasConfirmed = [&] {
+            int refused = 0;
+            Server().Run([&] { refused = sandbox::FrameFault::CountInRefusal(Server(), road.confirmation); });
+            return Server().Wire().Count(road.confirmation) > confirmedBefore + refused;
+        };
         Server().Run([&] {
             if (turn) {
                 sandbox::FrameFault::At(Server(), *turn, GetParam().hit);
@@ -233,6 +231,9 @@ protected:
                 return true;
             }
             if (seconds >= kTrySeconds && !std::exchange(hasLoggedInAgain, true)) {
+                // A refusal is an answer: the player must be able to go on without starting over.
+                EXPECT_NE(GetParam().hit, FrameHit::Refuse)
+                    << "No way forward from the refusal: " << Join(VisibleTexts(), " | ");
                 LogInAgain();
             }
             MakeMove((this->*road.moves)());
@@ -242,100 +243,21 @@ protected:
                 << "Shown as done before the server did it";
         }
         std::optional<MsgTypes> hitType;
-        Server().Run([&] { hitType = sandbox::FrameFault::HitType(Server()); });
+        bool hasRefusalChangedRole = false;
+        Server().Run([&] {
+            hitType = sandbox::FrameFault::HitType(Server());
+            hasRefusalChangedRole = sandbox::FrameFault::HasRefusalChangedRole(Server());
+        });
+        EXPECT_FALSE(hasRefusalChangedRole) << "The server did part of what it refused";
         return hitType.has_value();
     }
 
 private:
-    /// The way forward that every player has: back to the world, out through the trainer card, and in again.
-    void LogInAgain() {
-        CloseWindows();
-        Tap("PlayerHeadUI/HeadButton");
-        WaitFor("PlayerInfoUI/RightContainer/SwitchUserButton");
-        Tap("PlayerInfoUI/RightContainer/SwitchUserButton");
-        WaitForLoginStage();
-        LogIn();
-        WaitFor("LoginUI");
-        Tap("LoginUI/StartButton");
-        WaitUntil("the world", [] { return StageMgr::Instance().IsMainSceneAndNoInSwitching(); });
-        // What comes up on entering the world is in the road's way.
-        RunFor(kLookSeconds);
-        CloseWindows();
-    }
-
-    void CloseWindows() {
-        for (int closing = 0; !CanTap("PlayerHeadUI/HeadButton"); ++closing) {
-            ASSERT_LT(closing, kMostClosings)
-                << "No way back to the world from: " << Join(VisibleTexts(), " | ");
-            // The HUD may be hidden for a moment, with nothing to close.
-            if (const Handle<Node> close = FindCloseButton()) {
-                Tap(close);
-            }
-            RunFor(kLookSeconds);
-        }
-    }
-
-    /// Of the open windows' close buttons, one that can be tapped, the newest window's first.
-    Handle<Node> FindCloseButton() {
-        const List<Handle<BaseUI>>& windows = UIMgr::Instance().GetAllOpenUIList();
-        for (int index = windows.Count() - 1; index >= 0; --index) {
-            if (const Handle<Node> close = FindCloseButtonBelow(windows[index]->GetSceneNode())) {
-                return close;
-            }
-        }
-        return nullptr;
-    }
-
-    Handle<Node> FindCloseButtonBelow(const Handle<Node>& node) {
-        const bool isClose =
-            std::ranges::find(kCloseButtonNames, node->Name()) != std::end(kCloseButtonNames);
-        if (isClose && IsShown(node) && CanTap(node)) {
-            return node;
-        }
-        for (int index = 0; index < node->ChildCount(); ++index) {
-            if (const Handle<Node> close = FindCloseButtonBelow(node->Child(index))) {
-                return close;
-            }
-        }
-        return nullptr;
-    }
-
     bool IsTraceDue() {
         if (IsShown("NpcTalkUI") || IsShown("MessageBoxUI") || looksSinceTrace < kLooksBetweenTraceTaps) {
             return false;
         }
         looksSinceTrace = 0;
-        return true;
-    }
-
-    void MakeMove(const List<Move>& roadMoves) {
-        const List<Move> common = {
-            {"MessageBoxUI/OkButton"}, {"ConfirmBoxUI/YesButton"}, {"ConfirmBoxUI/OkButton"}};
-        for (const List<Move>* moves : {&common, &roadMoves}) {
-            for (const Move& move : *moves) {
-                if (TryMove(move)) {
-                    return;
-                }
-            }
-        }
-    }
-
-    bool TryMove(const Move& move) {
-        const bool isText = !Contains(move.button, "/") && !Contains(move.button, "Button");
-        if (!move.when()) {
-            return false;
-        }
-        if (isText) {
-            if (!Shows(move.button)) {
-                return false;
-            }
-            TapText(move.button);
-            return true;
-        }
-        if (!IsShown(move.button) || !CanTap(move.button)) {
-            return false;
-        }
-        Tap(move.button);
         return true;
     }
 
@@ -403,7 +325,7 @@ const Road kLottery = {"LotteryDraw",
 std::vector<Case> Cases() {
     std::vector<Case> cases;
     for (const Road& road : {kStore, kMail, kErrandRoad, kChallenge, kArena, kLottery}) {
-        for (const FrameHit hit : {FrameHit::Drop, FrameHit::Stall, FrameHit::Corrupt}) {
+        for (const FrameHit hit : {FrameHit::Drop, FrameHit::Stall, FrameHit::Corrupt, FrameHit::Refuse}) {
             cases.push_back({road, hit});
         }
     }
@@ -411,7 +333,7 @@ std::vector<Case> Cases() {
 }
 
 std::string NameOf(const testing::TestParamInfo<Case>& info) {
-    constexpr const char* kHitNames[] = {"Dropped", "Stalled", "Corrupt"};
+    constexpr const char* kHitNames[] = {"Dropped", "Stalled", "Corrupt", "Refused"};
     return std::string(info.param.road.name) + "_" + kHitNames[static_cast<int>(info.param.hit)];
 }
 

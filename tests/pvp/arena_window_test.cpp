@@ -113,6 +113,24 @@ TEST_F(ArenaWindow, AChallengeNeedsAnInviteAndSurvivesADisconnect) {
     EXPECT_TRUE(Shows("0/5"));
 }
 
+TEST_F(ArenaWindow, ARefusedChallengeSaysWhyAndLeavesTheWindowOpen) {
+    SyncInfo(5);
+    OfferRivals({{"Bramble", false}});
+    Show<ArenaNewUI>();
+    const struct {
+        std::uint32_t errorCode;
+        const char* hint;
+    } kRefusals[] = {{2, "That rival is gone; ask for new ones."}, {9, "The server said no (code 9)."}};
+    for (const auto& refusal : kRefusals) {
+        MSG::MsgArenaFightRes reply;
+        reply.errorCode = refusal.errorCode;
+        Receive(MSG_ARENA_FIGHT_RES, reply);
+        RunFor(0.5F);
+        EXPECT_TRUE(Shows(refusal.hint)) << refusal.errorCode;
+        EXPECT_TRUE(ArenaNewUI::Instance().IsVisible());
+    }
+}
+
 TEST_F(ArenaWindow, TheAttackTeamTakesOnePetOfASpeciesAndOnlyTodaysKinds) {
     SyncAttackTeam();
     MSG::MsgArenaPetAttrRes rule;

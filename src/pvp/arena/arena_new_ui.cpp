@@ -205,7 +205,7 @@ void ArenaNewUI::OnChangePlayer() {
 
 void ArenaNewUI::OnArenaFightRes(Ref<MSG::MsgArenaFightRes> reply) {
     if (reply->errorCode != 0) {
-        HintsUI::Instance().ShowByMsgId(Format("ArenaNewUI_FightFail_{0}", reply->errorCode));
+        HintsUI::Instance().ShowString(MsgCfgTool::GetErrorText("ArenaNewUI_FightFail_", reply->errorCode));
         return;
     }
     ReturnMainSceneMgr::Instance().SetReturnMainSceneAction([] { ArenaNewUI::Instance().SetVisible(true); });

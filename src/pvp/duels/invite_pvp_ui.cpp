@@ -54,7 +54,7 @@ void InvitePvpUI::ShowFightButton(bool shown) {
 }
 
 void InvitePvpUI::OnInviteRes(Ref<MSG::MsgInvitePvpInviteRes> reply) {
-    HintsUI::Instance().ShowByMsgId(Format("InvitePvpUI_InviteCode_{0}", reply->errorCode));
+    HintsUI::Instance().ShowString(MsgCfgTool::GetErrorText("InvitePvpUI_InviteCode_", reply->errorCode));
 }
 
 // The HUD shows the window with the others while an invitation is held; one arriving now joins a HUD in view.
@@ -76,7 +76,7 @@ void InvitePvpUI::OnCancelSync(Ref<MSG::MsgInviteCancelSync> sync) {
 
 void InvitePvpUI::OnAcceptRes(Ref<MSG::MsgInvitePvpAcceptRes> reply) {
     if (reply->errorCode != 0) {
-        HintsUI::Instance().ShowByMsgId(Format("InvitePvpUI_Accept_{0}", reply->errorCode));
+        HintsUI::Instance().ShowString(MsgCfgTool::GetErrorText("InvitePvpUI_Accept_", reply->errorCode));
         return;
     }
     EndIfHeld(reply->pvpId);

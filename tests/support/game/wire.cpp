@@ -27,6 +27,7 @@ void EnterWorldAtGate(sandbox::GameServer& server, const std::function<void(sand
     server.WithSession([&](sandbox::Session& session) {
         const auto role = MakeRef<sandbox::Role>();
         role->id = kRoleId;
+        role->name = "Rowan Reed";
         role->avatar = sandbox::StarterOutfit(role->sex);
         sandbox::SetUpNewRole(session, role);
         sandbox::GiveFirstPet(session, kFirstSpecies);

@@ -1,0 +1,96 @@
+#include "support/game/road_journey.h"
+
+#include "ui/framework/ui_mgr.h"
+#include "world/stage/stage_mgr.h"
+
+namespace wm::test {
+namespace {
+
+constexpr float kLookSeconds = 0.5F;
+constexpr int kMostClosings = 12;
+constexpr const char* kCloseButtonNames[] = {"CloseButton", "BackButton", "BlurButton"};
+
+}  // namespace
+
+void RoadJourney::MakeMove(const List<Move>& roadMoves) {
+    const List<Move> common = {
+        {"MessageBoxUI/OkButton"}, {"ConfirmBoxUI/YesButton"}, {"ConfirmBoxUI/OkButton"}};
+    for (const List<Move>* moves : {&common, &roadMoves}) {
+        for (const Move& move : *moves) {
+            if (TryMove(move)) {
+                return;
+            }
+        }
+    }
+}
+
+void RoadJourney::LogInAgain() {
+    CloseWindows();
+    Tap("PlayerHeadUI/HeadButton");
+    WaitFor("PlayerInfoUI/RightContainer/SwitchUserButton");
+    Tap("PlayerInfoUI/RightContainer/SwitchUserButton");
+    WaitForLoginStage();
+    LogIn();
+    WaitFor("LoginUI");
+    Tap("LoginUI/StartButton");
+    WaitUntil("the world", [] { return StageMgr::Instance().IsMainSceneAndNoInSwitching(); });
+    // What comes up on entering the world is in the road's way.
+    RunFor(kLookSeconds);
+    CloseWindows();
+}
+
+void RoadJourney::CloseWindows() {
+    for (int closing = 0; !CanTap("PlayerHeadUI/HeadButton"); ++closing) {
+        ASSERT_LT(closing, kMostClosings) << "No way back to the world from: " << Join(VisibleTexts(), " | ");
+        // The HUD may be hidden for a moment, with nothing to close.
+        if (const Handle<Node> close = FindCloseButton()) {
+            Tap(close);
+        }
+        RunFor(kLookSeconds);
+    }
+}
+
+bool RoadJourney::TryMove(const Move& move) {
+    const bool isText = !Contains(move.button, "/") && !Contains(move.button, "Button");
+    if (!move.when()) {
+        return false;
+    }
+    if (isText) {
+        if (!Shows(move.button)) {
+            return false;
+        }
+        TapText(move.button);
+        return true;
+    }
+    if (!IsShown(move.button) || !CanTap(move.button)) {
+        return false;
+    }
+    Tap(move.button);
+    return true;
+}
+
+/// Of the open windows' close buttons, one that can be tapped, the newest window's first.
+Handle<Node> RoadJourney::FindCloseButton() {
+    const List<Handle<BaseUI>>& windows = UIMgr::Instance().GetAllOpenUIList();
+    for (int index = windows.Count() - 1; index >= 0; --index) {
+        if (const Handle<Node> close = FindCloseButtonBelow(windows[index]->GetSceneNode())) {
+            return close;
+        }
+    }
+    return nullptr;
+}
+
+Handle<Node> RoadJourney::FindCloseButtonBelow(const Handle<Node>& node) {
+    const bool isClose = std::ranges::find(kCloseButtonNames, node->Name()) != std::end(kCloseButtonNames);
+    if (isClose && IsShown(node) && CanTap(node)) {
+        return node;
+    }
+    for (int index = 0; index < node->ChildCount(); ++index) {
+        if (const Handle<Node> close = FindCloseButtonBelow(node->Child(index))) {
+            return close;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace wm::test
