@@ -1,6 +1,6 @@
 #include "items/sample_items.h"
-#include "pets/growth/pet_train_up_lv_container.h"
-#include "pets/growth/sandbag_convert_ui.h"
+#include "pets/growth/training/pet_train_up_lv_container.h"
+#include "pets/growth/training/sandbag_convert_ui.h"
 #include "pets/info/pet_new_ui.h"
 #include "protocol/pets/pet_collection.pb.h"
 #include "protocol/pets/pet_info.pb.h"
