@@ -4,6 +4,8 @@
 #include "net/net_mgr.h"
 #include "pets/info/pet_new_base_info_module.h"
 #include "pets/pet_mgr.h"
+#include "pets/species/pet_info_ui.h"
+#include "pets/tables/pet_config.h"
 #include "protocol/pets/pet_collection.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/system/function_token.pb.h"
@@ -120,6 +122,22 @@ TEST_F(PetWindowGallery, ThePetsOfTheTeamAndTheirDetails) {
     Settle();
     Shot("pet_window_rename");
     Tap("NameContainer/CancelButton");
+}
+
+TEST_F(PetWindowGallery, TheSpeciesButtonOpensItsInfoAndTheFormButtonAsksTheScripts) {
+    Open();
+    SelectSlot(2);
+    Tap("SpeciesButton/InfoButton");
+    Settle();
+    ASSERT_TRUE(PetInfoUI::Instance().IsVisible());
+    EXPECT_EQ(TextOf("PetBaseInfoContainer/TopContainer/NameLabel"),
+              PetConfigMgr::Instance().GetConfig(13)->Name);
+    PetInfoUI::Instance().SetVisible(false);
+    Settle();
+
+    Tap("StateButton/InfoButton");
+    Settle();
+    EXPECT_TRUE(Shows("This is not open yet.")) << "the research window is the script library's";
 }
 
 TEST_F(PetWindowGallery, AnEggShowsItsCountdownAndNoPage) {

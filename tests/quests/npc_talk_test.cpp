@@ -4,6 +4,7 @@
 #include "hotupdate/il_app.h"
 #include "login/login_mgr.h"
 #include "pets/acquisition/hatch_npc_talks.h"
+#include "pets/acquisition/hatch_select_pet_ui.h"
 #include "protocol/world/npc.pb.h"
 #include "quests/talk/fossile_npc_talk.h"
 #include "quests/talk/npc_talk_button_container.h"
@@ -17,6 +18,7 @@
 #include "world/npc/npc_config.h"
 #include "world/npc/npc_object.h"
 #include "world/npc/npc_walk_around.h"
+#include "world/npc/service/npc_hatch_talk_ui.h"
 #include "world/npc/store/npc_hair_store_ui.h"
 #include "world/stage/stage_mgr.h"
 
@@ -270,6 +272,41 @@ TEST_F(NpcTalk, AnEntryGoesFirstThenTheHatchNpcBeforeTheFossilNpc) {
     while (Window().IsVisible()) {
         Next();
     }
+    EXPECT_FALSE(specific.IsHandling());
+}
+
+// A hatch NPC's menu stands over the talk window; however the player leaves it, nothing holds the window
+// after.
+TEST_F(NpcTalk, AFlowsMenuLeftByABackPressHoldsTheWindowNoLongerAndNextAlwaysLetsGo) {
+    const auto openMenu = [this] {
+        TalkTo(kHatchKeeper);
+        while (!NpcHatchTalkUI::Instance().IsVisible() && Window().IsVisible()) {
+            Next();
+        }
+        ASSERT_TRUE(NpcHatchTalkUI::Instance().IsVisible());
+        ASSERT_TRUE(Window().IsVisible()) << "the last line stays under the menu";
+    };
+    openMenu();
+    Next();
+    EXPECT_FALSE(Window().IsVisible()) << "with no line left, Next closes the talk window";
+    EXPECT_TRUE(NpcHatchTalkUI::Instance().IsVisible());
+
+    SpecificNpcTalkMgr& specific = NpcTalkMgr::Instance().GetSpecificNpcTalkMgr();
+    NpcHatchTalkUI::Instance().SetVisible(false);
+    Run(kReadSeconds);
+    EXPECT_FALSE(specific.IsHandling());
+    Window().Talk(Npc(kElder), {"Off you go."}, {});
+    Run(kReadSeconds);
+    Next();
+    EXPECT_FALSE(Window().IsVisible()) << "a later talk closes after its last line";
+
+    // The parent choice closed without a parent leaves the flow open, until the next NPC is talked to.
+    openMenu();
+    Tap("NpcHatchTalkUI/ButtonContainer/GiveButton");
+    Run(kReadSeconds);
+    HatchSelectPetUI::Instance().SetVisible(false);
+    ASSERT_TRUE(specific.IsHandling());
+    TalkTo(kElder);
     EXPECT_FALSE(specific.IsHandling());
 }
 

@@ -1,3 +1,4 @@
+#include "protocol/world/map.pb.h"
 #include "protocol/world/quest.pb.h"
 #include "quests/store/quest_config.h"
 #include "quests/store/quest_mgr.h"
@@ -12,17 +13,22 @@ namespace {
 
 using enum eQuestStatus;
 
+// A branch quest that is handed in to Rowan, in the meadow: a map of its own.
+constexpr std::uint32_t kMeadowBranchQuest = 102;
+constexpr std::uint32_t kRowan = 100101;
+constexpr std::uint32_t kMeadowMap = 2000;
+
 class QuestWalk : public test::NpcWorld {
 protected:
     QuestWalk() { WaitForTownsfolk(); }
 
-    void Hold(std::uint32_t questId, eQuestStatus status) {
+    void Hold(std::uint32_t questId, eQuestStatus status, std::uint32_t responder = kNoQuestNpc) {
         MSG::MsgQuestAcceptedQuestSync sync;
         const auto entry = MakeRef<MSG::MsgQuestInfo>();
         entry->baseInfo = MakeRef<MSG::MsgQuestBaseInfo>();
         entry->baseInfo->questId = questId;
         entry->baseInfo->questStatus = static_cast<std::uint32_t>(status);
-        entry->baseInfo->npcResponserId = kNoQuestNpc;
+        entry->baseInfo->npcResponserId = responder;
         sync.questInfoList.push_back(entry);
         Receive(MSG_QUEST_ACCEPTED_QUEST_SYNC, sync);
     }
@@ -49,6 +55,19 @@ TEST_F(QuestWalk, AWalkStopsWithinTheNpcsOwnReach) {
         flat.y = 0;
         EXPECT_NEAR(glm::length(flat), stop, 1e-3F) << talkRange;
     }
+}
+
+TEST_F(QuestWalk, AQuestOnAnotherOpenMapOffersTheFlightByTheMapsName) {
+    MSG::MsgMapItemInfoSync maps;
+    maps.itemInfos.push_back(MakeRef<MSG::MsgMapItemInfo>());
+    maps.itemInfos.back()->mapId = kMeadowMap;
+    maps.itemInfos.back()->isOpen = true;
+    Receive(MSG_MAP_ITEMINFO_SYNC, maps);
+    Hold(kMeadowBranchQuest, eQS_Complete, kRowan);
+    walker.AutoWalk(kMeadowBranchQuest);
+    Settle();
+    EXPECT_TRUE(Shows("Fly to Clover Meadow?"));
+    EXPECT_FALSE(AutoWalkMgr::Instance().IsAutoWalk()) << "the flight waits for the answer";
 }
 
 TEST_F(QuestWalk, AQuestNeitherHeldNorKnownToTheScriptsGoesNowhere) {

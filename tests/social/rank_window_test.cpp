@@ -1,10 +1,13 @@
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
 #include "protocol/activity/rank.pb.h"
+#include "protocol/battle/arena.pb.h"
 #include "protocol/guild/guild_info.pb.h"
 #include "protocol/guild/guild_rank.pb.h"
+#include "protocol/system/function_token.pb.h"
 #include "protocol/system/player.pb.h"
 #include "pvp/grades/pvp_grade_config.h"
+#include "quests/functions/function_token_type.h"
 #include "sandbox/features/pet_rules.h"
 #include "sandbox/server/game_server.h"
 #include "social/player/player_star_container.h"
@@ -87,6 +90,31 @@ protected:
         }
         reply.playerConsortiaRankIndex = ownPlace;
         Receive(MSG_CONSORTIA_RANKLIST_RES, reply);
+        Settle();
+    }
+
+    // The arena's tab opens only with its function.
+    void SyncArena(int rows) {
+        const auto token = MakeRef<MSG::FunctionTokenInfo>();
+        token->funcType = static_cast<std::uint32_t>(eFunctionTokenType::eFTT_ArenaLeague);
+        token->isOpen = 1;
+        MSG::FunctionTokenSync tokens;
+        tokens.functionTokens.push_back(token);
+        Receive(MSG_FUNCTION_TOKEN_SYNC, tokens);
+        MSG::MsgArenaRankListRes reply;
+        for (int place = 1; place <= rows; ++place) {
+            const auto row = MakeRef<MSG::MsgArenaRankItem>();
+            row->userId = 9100 + place;
+            row->name = kNames[(place - 1) % std::size(kNames)];
+            row->lv = 40 - place;
+            row->arenaPoint = 2000 - 50 * place;
+            row->rankIndex = static_cast<std::uint32_t>(place);
+            row->roleType = place % 2 + 1;
+            row->avatarInfo = MakeRef<MSG::MsgPlayerAvatarInfo>();
+            row->petInfo = sandbox::MakePet(server, place % 3 * 3 + 1, 20);
+            reply.msgRanItems.push_back(row);
+        }
+        Receive(MSG_ARENA_RANK_LIST_RES, reply);
         Settle();
     }
 
@@ -201,6 +229,16 @@ TEST_F(RankWindow, LeaguePointsThatNoGradeFitsHideTheGrade) {
     EXPECT_FALSE(league->Find("PlayerStarContainer")->ActiveSelf());
 }
 
+TEST_F(RankWindow, ThePodiumTitlesArenaPointsLeftOfTheirValue) {
+    SyncArena(3);
+    OpenOn(eRT_ArenaPvp);
+    const std::string body = "RankUI/Top3Container/Top1Container/InfoBody/ValueBody/";
+    EXPECT_EQ(TextOf(body + "ValueNameLabel"), "Points");
+    EXPECT_EQ(TextOf(body + "ValueLabel"), "1950");
+    EXPECT_LE(Find(body + "ValueNameLabel")->Get<Label>()->WorldRect().max.x,
+              Find(body + "ValueLabel")->Get<Label>()->WorldRect().min.x);
+}
+
 TEST_F(RankWindowGallery, Window) {
     SyncList(eRT_FightPower, 8, 5);
     OpenOn(eRT_FightPower);
@@ -214,6 +252,10 @@ TEST_F(RankWindowGallery, Window) {
     Tap("RankUI/TabContainer/TabGrid/Tab4Button");
     Settle();
     ShotAtEveryShape("rank_guilds");
+    SyncArena(3);
+    Tap("RankUI/TabContainer/TabGrid/Tab7Button");
+    Settle();
+    ShotAtEveryShape("rank_arena");
 }
 
 }  // namespace

@@ -137,11 +137,11 @@ TEST_F(NpcStores, TheHairdresserFillsTwelvePlacesAndChangesTheWornStyle) {
     NpcHairStoreUI& window = NpcHairStoreUI::Instance();
     window.ShowUI(kHairdresser);
     Settle();
-    // Five styles for boys and seven empty places. Outside the world no style is worn.
+    // Five styles for boys and seven empty places; the worn one, the starter's Tousled, is chosen.
     const List<std::string> names = Listed(kHairGrid, "InfoContainer/NameContainer/NameLabel");
     EXPECT_EQ(names, List<std::string>({"Tousled", "Neat Side Part", "Copper Curls", "Sunny Tousle",
                                         "Silver Part", "-", "-", "-", "-", "-", "-", "-"}));
-    EXPECT_EQ(window.GetHairCfgId(), 0U);
+    EXPECT_EQ(window.GetHairCfgId(), 1U);
 
     TapText("Sunny Tousle");
     Settle();

@@ -11,6 +11,7 @@
 #include "pets/items/pet_use_item_ui.h"
 #include "pets/pet_tool.h"
 #include "pets/rules/pet_logic_tool.h"
+#include "pets/species/pet_info_ui.h"
 #include "pets/stats/pet_math.h"
 #include "pets/tables/characteristics_config.h"
 #include "pets/tables/pet_ability_config.h"
@@ -22,6 +23,7 @@
 #include "protocol/pets/pet_info.pb.h"
 #include "quests/functions/function_token_mgr.h"
 #include "ui/common_ui_tool.h"
+#include "ui/hud/hud_actions.h"
 
 namespace wm {
 namespace {
@@ -67,6 +69,8 @@ PetNewBaseInfoModule::PetNewBaseInfoModule(Handle<Node> node) : IPetInfoModule(s
     attrMoreInfoContainer->SetVisible(false);
     characterLabel = parentGO->Get<Label>("CharacterButton/CharacterLabel");
     petTypeLabel = Bind<Label>("StateButton/CharacterLabel");
+    OnClick("SpeciesButton/InfoButton", [this] { ShowSpeciesInfo(); });
+    OnClick("StateButton/InfoButton", [this] { ShowResearch(); });
     changeBtnContainer = MakeRef<PetChangeBtnContainer>(BindNode("ChangeBtnContainer"));
     changeBtnContainer->SetVisible(true);
     if (parentGO->Find("UpButton")) {
@@ -218,6 +222,23 @@ void PetNewBaseInfoModule::ShowAbilityInfo() const {
 void PetNewBaseInfoModule::ShowAttrInfo() const {
     if (msgPetInfo && !PetNewUI::Instance().IsCurrentSelectPetEgg()) {
         attrMoreInfoContainer->SetVisible(true);
+    }
+}
+
+void PetNewBaseInfoModule::ShowSpeciesInfo() const {
+    if (msgPetInfo) {
+        PetInfoUI::Instance().ShowUI(msgPetInfo);
+    }
+}
+
+// The research window belongs to the script library; without it the player is told that it is not open.
+void PetNewBaseInfoModule::ShowResearch() const {
+    if (!msgPetInfo) {
+        return;
+    }
+    const Ref<PetConfig> species = PetConfigMgr::Instance().GetConfig(static_cast<int>(msgPetInfo->petCfgId));
+    if (!ILObjectModel::GetSingleInstance("ResearchUI").Invoke("ShowByDexInfo", species)) {
+        HudActions::HintNotOpen();
     }
 }
 

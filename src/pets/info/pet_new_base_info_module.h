@@ -45,6 +45,8 @@ private:
     void ShowAbilityInfo() const;
     void ShowAttrInfo() const;
     void ShowMatchups() const;
+    void ShowSpeciesInfo() const;
+    void ShowResearch() const;
 
     Handle<ProgressBar> hpProgressBar;
     Handle<Label> hpLabel;

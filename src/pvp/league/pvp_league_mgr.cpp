@@ -210,6 +210,7 @@ void PvpLeagueMgr::onPetTeamSync(Ref<MSG::MsgPvpLeaguePetTeamSync> sync) {
     OnPetTeamInfoAction();
 }
 
+// A full team takes no seventh pet, whatever the reply says.
 void PvpLeagueMgr::onAddPetRes(Ref<MSG::MsgPvpLeagueAddpetToTeamRes> reply) {
     const Ref<Team> team = reply ? TeamOf(reply->teamIndex) : nullptr;
     if (!team || team->Count() >= kMaxTeamPets || reply->petId == 0) {
