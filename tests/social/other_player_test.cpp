@@ -38,6 +38,7 @@ protected:
         reply.arenaInfo = MakeRef<MSG::MsgProxyPlayerArenaInfo>();
         reply.pvpLeague = MakeRef<MSG::MsgProxyPlayerPvpLeagueInfo>();
         reply.personalNote = "Out for a stroll.";
+        reply.petDexNumber = 23;
         for (const std::uint32_t kind : species) {
             reply.teamPetInfos.push_back(sandbox::MakePet(server, kind, 18));
         }
