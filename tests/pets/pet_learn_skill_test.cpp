@@ -48,14 +48,7 @@ protected:
             sandbox::RunGmCommand(session, "additem 200001 2");
             sandbox::RunGmCommand(session, "additem 200003 1");
         });
-        Sync();
-    }
-
-    void Sync() {
-        for (int round = 0; round < 3; ++round) {
-            test::Settle(server);
-            Settle();
-        }
+        Settle(server);
     }
 
     /// The main scene's window queue would open it; there is no main scene here.
@@ -91,7 +84,7 @@ TEST_F(PetLearnSkillGallery, PromptsComeLastGivenFirstAndTheFinishRunsOnceAtTheE
     Tap("LearnSkillUI/GiveButton");
     Settle();
     TapText("OK");
-    Sync();
+    Settle(server);
     ASSERT_TRUE(LastChoice());
     EXPECT_EQ(LastChoice()->index, 0U);
     EXPECT_EQ(LastChoice()->skillId, kKilnBlast);
@@ -138,7 +131,7 @@ TEST_F(PetLearnSkillGallery, AForgottenSkillMakesRoomAndAPetGoneFromTheTeamIsSki
     Settle();
     EXPECT_TRUE(Shows("Forget "));
     TapText("OK");
-    Sync();
+    Settle(server);
     EXPECT_EQ(LastChoice()->index, 2U);
     EXPECT_TRUE(Knows(Grown(), kKilnBlast));
     EXPECT_FALSE(Knows(Grown(), forgotten));
@@ -163,7 +156,7 @@ TEST_F(PetLearnSkillGallery, AScrollOfTheFamilyTeachesIntoAFreeSlotAndAKnownSkil
     const int known = Young()->skillInfo.Count();
     const std::uint32_t held = ItemMgr::Instance().GetItemNumber(kBarrelRollScroll);
     Tap(Format("LearnSkillUI/SkillWidget{0}", known + 1));
-    Sync();
+    Settle(server);
     const auto used = server.Wire().Last<MSG::MsgUseItemReq>(MSG_USE_ITEM_REQ);
     ASSERT_TRUE(used);
     EXPECT_EQ(used->itemId, kBarrelRollScroll);
