@@ -158,5 +158,16 @@ TEST_F(Windows, TheBackStackReopensTheOneBelowUntilTheStageChanges) {
     EXPECT_EQ(Settle(), "BoxUI.preClose BoxUI.afterClose ");
 }
 
+// A logout sweeps the windows while one of them is still closing, with an open asked for after it.
+TEST_F(Windows, ASweepAlsoClosesOneWhoseOpenIsStillWaiting) {
+    page.SetVisible(true);
+    Settle();
+    page.SetVisible(false);
+    page.SetVisible(true);
+    UIMgr::Instance().CloseAllUI();
+    Settle();
+    EXPECT_FALSE(page.IsVisible());
+}
+
 }  // namespace
 }  // namespace wm

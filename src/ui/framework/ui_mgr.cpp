@@ -153,7 +153,10 @@ void UIMgr::CloseEach(const Callback<bool(BaseUI&)>& chosen) {
 }
 
 void UIMgr::CloseAllUI() {
-    CloseEach([](BaseUI& window) { return !window.GetSceneNode() || window.IsVisible(); });
+    // An open that waits behind a closing animation would otherwise outlive the sweep.
+    CloseEach([](BaseUI& window) {
+        return !window.GetSceneNode() || window.IsVisible() || window.IsUIAnimating();
+    });
 }
 
 void UIMgr::CloseAllUI(std::string_view containsStr) {
