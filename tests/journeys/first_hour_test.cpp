@@ -216,7 +216,7 @@ protected:
         WaitForLine("Wear it down first");
         Shot("catch_guide");
         TapGuideAnywhere();
-        WaitForLine("Attack once more");
+        WaitForLine("Tap a skill to wear it down");
         Shot("catch_guide_attack");
         WaitUntil("the pet worn out", [this] {
             if (Shows("Now throw a ball!")) {

@@ -1,3 +1,5 @@
+#include "engine/gui/geometry.h"
+#include "engine/gui/sprite.h"
 #include "items/currency/currency_mgr.h"
 #include "pets/pet_mgr.h"
 #include "protocol/pets/pet_info.pb.h"
@@ -75,6 +77,19 @@ TEST_F(Journey, HealCentre) {
         return SqrGroundDistance(PlayerMgr::Instance().GetPlayerObject()->GetPosition(), kHealCentre) < 0.5F;
     });
     Shot("heal_centre_reached");
+}
+
+// The list of the pets that live in the tall grass opens on the shortcuts' side of the screen.
+TEST_F(Journey, HealCentre_ShortcutsStayClearOfTheGrassList) {
+    EnterWorld();
+    Gm("scene 2 14 -6");
+    WaitUntilGone("LoadingUI");
+    WaitFor("GrassHintUI/TitleLabel");
+    Tap("ShortcutUI/ShortcutButton");
+    RunFor(0.5F);
+    EXPECT_FALSE(Overlap(Get<Sprite>("ShortcutUI/Container/FuncContainer/BgSprite")->WorldRect(),
+                         Get<Sprite>("GrassHintUI/Container/BgSprite")->WorldRect()));
+    Shot("shortcuts_in_the_grass");
 }
 
 TEST_F(HealGallery, HealTip) {

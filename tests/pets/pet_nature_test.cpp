@@ -26,16 +26,9 @@ protected:
             sandbox::RunGmCommand(session, "addpet 13 9");
             sandbox::RunGmCommand(session, "addpet 1 12");
         });
-        Sync();
+        Settle(server);
         PetNewUI::Instance().ShowUIByTabType(ePetUITabType::ePUITT_BaseInfo);
         Settle();
-    }
-
-    void Sync() {
-        for (int round = 0; round < 3; ++round) {
-            test::Settle(server);
-            Settle();
-        }
     }
 
     std::uint32_t Nature() const { return PetNewUI::Instance().GetCurrenctPetInfo()->charactersticType; }
@@ -56,7 +49,7 @@ protected:
 
     void Draw() {
         Tap("CenterContainer/WashButton");
-        Sync();
+        Settle(server);
     }
 
     test::TempFolder folder;
@@ -83,7 +76,7 @@ TEST_F(PetNatureGallery, ADrawSpinsToTheNewNatureWhichIsKeptOrRefused) {
     EXPECT_EQ(PetMgr::Instance().GetPetNumber(13), 1) << "the Pebbit was the price";
     ShotAtEveryShape("pet_nature_drawn");
     Tap("CenterContainer/ReplaceButton");
-    Sync();
+    Settle(server);
     EXPECT_FALSE(window.IsReplaceState());
     EXPECT_TRUE(IsShown("SucceedContainer"));
     EXPECT_NE(Nature(), before);
@@ -95,7 +88,7 @@ TEST_F(PetNatureGallery, ADrawSpinsToTheNewNatureWhichIsKeptOrRefused) {
     Draw();
     RunFor(2.5F);
     Tap("CenterContainer/CancelButton");
-    Sync();
+    Settle(server);
     EXPECT_FALSE(window.IsReplaceState());
     EXPECT_FALSE(IsShown("SucceedContainer"));
     EXPECT_EQ(Nature(), kept);
@@ -141,7 +134,7 @@ TEST_F(PetNatureGallery, TheWindowClosesOnceThePetWindowNoLongerShowsItsPet) {
     release.petPosInfo->container = static_cast<std::uint32_t>(ePetContainerType::ePCT_TeamContainer);
     release.petPosInfo->posIndex = kSecondSlot;
     NetMgr::Instance().SendMsg(MSG_PET_RELEASE_REQ, release);
-    Sync();
+    Settle(server);
     EXPECT_FALSE(window.IsVisible()) << "the pet was released";
 
     Open();

@@ -11,8 +11,9 @@ WM_COMPONENT(HoleShade);
 
 namespace {
 
-// Strips across the hole; enough that its rim looks round at any size on screen.
-constexpr int kHoleBands = 32;
+// The height of each strip across the hole, in the design's units: a step in its rim stays within a pixel
+// or two, so the rim looks round at any radius.
+constexpr float kBandHeight = 2;
 
 }  // namespace
 
@@ -35,8 +36,9 @@ void HoleShade::Fill(Geometry& quads) const {
     const float top = std::clamp(holeCenter.y + holeRadius, area.min.y, area.max.y);
     AddRect(quads, {area.min, {area.max.x, bottom}});
     AddRect(quads, {{area.min.x, top}, area.max});
-    const float bandHeight = 2 * holeRadius / kHoleBands;
-    for (int band = 0; band < kHoleBands; ++band) {
+    const int bands = std::max(1, static_cast<int>(std::ceil(2 * holeRadius / kBandHeight)));
+    const float bandHeight = 2 * holeRadius / static_cast<float>(bands);
+    for (int band = 0; band < bands; ++band) {
         const float low = holeCenter.y - holeRadius + bandHeight * static_cast<float>(band);
         const float high = low + bandHeight;
         const float middle = (low + high) * 0.5F - holeCenter.y;

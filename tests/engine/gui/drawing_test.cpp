@@ -99,6 +99,12 @@ TEST_F(GuiDrawing, AShadeIsAsStrongAsAPlainRectangleOfItsColour) {
         {{{-200, 0}, "804000"}, {{200, 0}, "804000"}, {{0, -250}, "000000"}, {{80, -250}, "804000"}});
 }
 
+// Near the top of a large hole its rim is almost flat, where coarse strips would shade a notch into it.
+TEST_F(GuiDrawing, AHolesRimIsRoundUpClose) {
+    Build(R"(<HoleShade size="400 400" sprite="white" color="FF800080" holeRadius="100"/>)");
+    ExpectColors({{{27, 95}, "000000"}, {{-27, -95}, "000000"}, {{27, 105}, "804000"}, {{75, 75}, "804000"}});
+}
+
 TEST_F(GuiDrawing, TheWholeDesignFitsEveryShapeOfScreen) {
     Build(R"(<ColorRect size="1920 1080"/>)");
     SetScreen(kScreen20x9);
