@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include "bench/support/allocations.h"
 #include "bench/support/usage.h"
 #include "engine/base/random.h"
@@ -11,6 +13,7 @@
 #include "protocol/world/walk.pb.h"
 #include "sandbox/features/world.h"
 #include "sandbox/roles/online.h"
+#include "sandbox/server/wire_log.h"
 #include "support/game/journey.h"
 #include "support/game/wire.h"
 #include "world/npc/npc_config.h"
@@ -39,6 +42,8 @@ Vec3 SpotInTheVillage() {
 
 class Village : public test::Journey {
 public:
+    using Journey::Server;
+
     Village() {
         Log::SetPrintedLevel(LogLevel::Error);
         EnterWorld();
@@ -63,6 +68,13 @@ public:
             status.isVisible = true;
             test::Deliver(MSG_NPC_STATUS_SYNC, status);
         }
+    }
+
+    /// The extra townsfolk, all built, and a frame that fills the bench's own draw list.
+    void GreetNpcs() {
+        AnnounceNpcs();
+        RunFor(kExtraNpcs * NpcObjectMgr::CREATE_NPC_OBJECT_INTERVAL + 2);
+        RunRestingFrame();
     }
 
     void DismissNpcs() {
@@ -112,22 +124,45 @@ Village& TheVillage() {
     return *sharedVillage;
 }
 
+void CountAllocations(benchmark::State& state, std::int64_t before) {
+    state.counters["allocations"] = {static_cast<double>(bench::AllocationCount() - before),
+                                     benchmark::Counter::kAvgIterations};
+}
+
 // Forty townsfolk, fifty other players and their pets, all standing still; short of the device's draw calls.
+// At rest no message arrives: the sandbox holds back its news, chatter, walks and time syncs meanwhile.
 void VillageWithFortyNpcs(benchmark::State& state) {
     Village& village = TheVillage();
-    village.AnnounceNpcs();
-    village.RunFor(kExtraNpcs * NpcObjectMgr::CREATE_NPC_OBJECT_INTERVAL + 2);
+    village.GreetNpcs();
+    village.Server().Hush();
     const std::int64_t before = bench::AllocationCount();
     for (auto _ : state) {
         village.RunRestingFrame();
     }
-    state.counters["allocations"] = {static_cast<double>(bench::AllocationCount() - before),
-                                     benchmark::Counter::kAvgIterations};
+    CountAllocations(state, before);
+    village.Server().Hush(false);
     state.counters["npcs"] = village.NpcCount();
     state.counters["players"] = SceneObjectMgr::Instance().GetAllObjects(eSceneNodeType::eGOT_Player).Count();
     village.DismissNpcs();
 }
 BENCHMARK(VillageWithFortyNpcs)->Unit(benchmark::kMillisecond)->Iterations(3000);
+
+// The same village while the sandbox talks: what its messages cost, new records and text included.
+void VillageWithMessages(benchmark::State& state) {
+    Village& village = TheVillage();
+    village.GreetNpcs();
+    village.Server().Wire().Clear();
+    const std::int64_t before = bench::AllocationCount();
+    for (auto _ : state) {
+        village.RunRestingFrame();
+    }
+    CountAllocations(state, before);
+    const auto messages = std::ranges::count(village.Server().Wire().Entries(), sandbox::Direction::ToClient,
+                                             &sandbox::WireLog::Entry::direction);
+    state.counters["messages"] = {static_cast<double>(messages), benchmark::Counter::kAvgIterations};
+    village.DismissNpcs();
+}
+BENCHMARK(VillageWithMessages)->Unit(benchmark::kMillisecond)->Iterations(3000);
 
 // What a frame that builds an NPC costs over one that builds none. The new name plate and map mark make the
 // HUD lay out again, which the figure includes.

@@ -149,12 +149,7 @@ void OnGetChest(Session& session, const MSG::MsgAchievementGetBoxReq& request) {
         return;
     }
     achievements.chests.push_back(chest->ID);
-    PayQuietly(session, {.exp = chest->reward.GetExp,
-                         .power = chest->reward.GetPower,
-                         .gold = chest->reward.GetGold,
-                         .diamond = chest->reward.GetDiamond,
-                         .itemIds = chest->reward.ItemId,
-                         .itemNumbers = chest->reward.ItemNumber});
+    PayQuietly(session, TaskRewardOf(chest->reward));
     MSG::MsgAchievementGetBoxRes reply;
     reply.getBoxCfgId = chest->ID;
     session.Send(MSG_ACHIEVEMENT_GETBOX_RES, reply);

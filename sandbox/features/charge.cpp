@@ -6,7 +6,6 @@
 #include "activities/charge/first_charge_reward_config.h"
 #include "activities/charge/month_card_config.h"
 #include "config/const_value_config.h"
-#include "config/reward_config_mgr.h"
 #include "protocol/activity/charge.pb.h"
 #include "protocol/activity/month_card.pb.h"
 #include "protocol/activity/vip.pb.h"
@@ -178,12 +177,7 @@ void OnCollectMonth(Session& session, const MSG::MsgMonthCardGetMonthDiamondReq&
     if (card && charges.cardEnds.Get(request.type) > Today(session) &&
         charges.cardPaid.Get(request.type) != Today(session)) {
         charges.cardPaid.Set(request.type, Today(session));
-        const RewardConfigMgr& reward = card->rwdCfgMgr;
-        PayQuietly(session, {.power = reward.GetPower,
-                             .gold = reward.GetGold,
-                             .diamond = reward.GetDiamond,
-                             .itemIds = reward.ItemId,
-                             .itemNumbers = reward.ItemNumber});
+        PayQuietly(session, TaskRewardOf(card->rwdCfgMgr));
         AddActiveness(session, ConstNumber(session, request.type == CardTypeOf(kMonthCard)
                                                         ? "MonthCard_GetDailyActiviness"
                                                         : "GoodMonthCard_GetDailyActiviness"));

@@ -27,8 +27,6 @@ namespace {
 
 constexpr std::uint32_t kLeague = static_cast<std::uint32_t>(eGradeLeagueType::eGLT_CrossPvp);
 constexpr std::uint32_t kNormalPvp = 1;
-constexpr std::uint32_t kTeams = 3;
-constexpr std::uint32_t kMostPets = 6;
 constexpr std::uint32_t kMatchesADay = 10;
 constexpr std::uint32_t kWinPoints = 90;
 constexpr std::uint32_t kLosePoints = 30;
@@ -64,9 +62,7 @@ struct CrossSearch : LeagueSearch {};
 
 CrossLeagueRecord& RecordOf(Session& session) {
     CrossLeagueRecord& record = RoleOf(session).Section<CrossLeagueRecord>();
-    while (record.teams.Count() < static_cast<int>(kTeams)) {
-        record.teams.push_back({});
-    }
+    PadLeagueTeams(record.teams);
     if (record.day != Today(session.Server())) {
         record.day = Today(session.Server());
         record.fights = 0;
@@ -122,9 +118,8 @@ void OnEnterWorld(Session& session) {
 }
 
 void OnAddPet(Session& session, const MSG::MsgCrossPvpLeagueAddpetToTeamReq& request) {
-    AddToLeagueTeam<MSG::MsgCrossPvpLeagueAddpetToTeamRes>(session, RecordOf(session).teams, request,
-                                                           static_cast<int>(kMostPets),
-                                                           MSG_CROSSPVPLEAGUE_ADDPET_TO_TEAM_RES);
+    AddToLeagueTeam<MSG::MsgCrossPvpLeagueAddpetToTeamRes>(
+        session, RecordOf(session).teams, request, kLeagueMostPets, MSG_CROSSPVPLEAGUE_ADDPET_TO_TEAM_RES);
 }
 
 void OnRemovePet(Session& session, const MSG::MsgCrossPvpLeagueRemovePetFromTeamReq& request) {

@@ -184,12 +184,7 @@ void OnGetChest(Session& session, const MSG::MsgDailyGetRwdBoxReq& request) {
         return;
     }
     opened.push_back(row->ID);
-    PayQuietly(session, {.exp = row->reward.GetExp,
-                         .power = row->reward.GetPower,
-                         .gold = row->reward.GetGold,
-                         .diamond = row->reward.GetDiamond,
-                         .itemIds = row->reward.ItemId,
-                         .itemNumbers = row->reward.ItemNumber});
+    PayQuietly(session, TaskRewardOf(row->reward));
     MSG::MsgDailyGetRwdBoxRes reply;
     reply.cfgId = row->ID;
     session.Send(MSG_DAILY_GETRWDBOX_RES, reply);

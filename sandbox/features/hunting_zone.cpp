@@ -37,6 +37,8 @@ constexpr std::uint32_t kSecondsPerHour = 3600;
 constexpr std::uint32_t kSecondsPerDay = 86400;
 constexpr std::uint32_t kThursday = 4;
 constexpr int kQuickMeets = 5;
+// The weight that the wild pet table gives a pet by default; the ones below it are the rare finds.
+constexpr int kUsualWeight = 50;
 constexpr std::uint32_t kQuickLevel = 6;
 constexpr std::uint32_t kLastHour = 23;
 constexpr std::uint32_t kLastMinute = 59;
@@ -116,7 +118,7 @@ void OnDayInfo(Session& session, const MSG::MsgHuntingFieldDayInfoReq&) {
         const auto shown = MakeRef<MSG::MsgHuntingFiledPetInfo>();
         shown->petCfgId = pet->PetId;
         shown->huntingAreaId = HuntingAreaOf(session, pet->Area);
-        (pet->Weight > PetAreaPetConfig().Weight ? reply.showNormalPet : reply.showGoodPet).push_back(shown);
+        (pet->Weight >= kUsualWeight ? reply.showGoodPet : reply.showNormalPet).push_back(shown);
     }
     reply.huntingNumber = HuntingOf(session).luck;
     reply.lendaryPetInfo = Legend(session);

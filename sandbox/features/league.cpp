@@ -20,8 +20,6 @@ namespace wm::sandbox {
 namespace {
 
 constexpr std::uint32_t kLeague = static_cast<std::uint32_t>(eGradeLeagueType::eGLT_PvpLeague);
-constexpr std::uint32_t kTeams = 3;
-constexpr std::uint32_t kMostPets = 6;
 constexpr std::uint32_t kFightsADay = 10;
 constexpr std::uint32_t kWinPoints = 30;
 constexpr std::uint32_t kLosePoints = 10;
@@ -48,9 +46,7 @@ struct Search : LeagueSearch {};
 
 LeagueRecord& RecordOf(Session& session) {
     LeagueRecord& record = RoleOf(session).Section<LeagueRecord>();
-    while (record.teams.Count() < static_cast<int>(kTeams)) {
-        record.teams.push_back({});
-    }
+    PadLeagueTeams(record.teams);
     if (record.day != Today(session.Server())) {
         record.day = Today(session.Server());
         record.fights = 0;
@@ -76,7 +72,7 @@ void SendSeason(Session& session) {
     season.seasonBeginTime = now - kSeasonDays / 2 * kDaySeconds;
     season.seasonEndTime = now + kSeasonDays / 2 * kDaySeconds;
     season.pvpleagueDesc = "The first season of the realm's league.";
-    season.maxPetNumber = kMostPets;
+    season.maxPetNumber = kLeagueMostPets;
     season.petLvLimit = 100;
     const auto open = MakeRef<MSG::MsgPvpDayOpenTimeInterval>();
     open->startTime = 0;
@@ -98,8 +94,7 @@ void OnEnterWorld(Session& session) {
 
 void OnAddPet(Session& session, const MSG::MsgPvpLeagueAddpetToTeamReq& request) {
     AddToLeagueTeam<MSG::MsgPvpLeagueAddpetToTeamRes>(session, RecordOf(session).teams, request,
-                                                      static_cast<int>(kMostPets),
-                                                      MSG_PVPLEAGUE_ADDPET_TO_TEAM_RES);
+                                                      kLeagueMostPets, MSG_PVPLEAGUE_ADDPET_TO_TEAM_RES);
 }
 
 void OnRemovePet(Session& session, const MSG::MsgPvpLeagueRemovePetFromTeamReq& request) {

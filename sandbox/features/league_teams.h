@@ -11,6 +11,16 @@ namespace wm::sandbox {
 /// The three numbered teams that a league keeps, with the records of its own messages.
 using LeagueTeams = List<List<std::uint64_t>>;
 
+constexpr int kLeagueTeamCount = 3;
+constexpr int kLeagueMostPets = 6;
+
+/// A record saved before it had every team gets the empty ones it lacks.
+inline void PadLeagueTeams(LeagueTeams& teams) {
+    while (teams.Count() < kLeagueTeamCount) {
+        teams.push_back({});
+    }
+}
+
 /// Empty for a number past the teams.
 inline List<std::uint64_t>* LeagueTeamAt(LeagueTeams& teams, std::uint32_t teamIndex) {
     return teamIndex < static_cast<std::uint32_t>(teams.Count()) ? &teams[static_cast<int>(teamIndex)]

@@ -407,9 +407,4 @@ bool GiveUpPet(Session& session, std::uint64_t petId) {
     return true;
 }
 
-Pet FollowingPet(Session& session) {
-    const std::uint64_t petId = PetsOf(session).following;
-    return petId == 0 ? nullptr : PetOf(session, petId);
-}
-
 }  // namespace wm::sandbox

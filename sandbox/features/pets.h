@@ -42,7 +42,4 @@ Ref<MSG::MsgPetAddExpTotalInfo> GivePetExp(Session& session, std::uint64_t petId
 /// the team.
 bool GiveUpPet(Session& session, std::uint64_t petId);
 
-/// Empty when none follows.
-Ref<MSG::MsgPetInfo> FollowingPet(Session& session);
-
 }  // namespace wm::sandbox

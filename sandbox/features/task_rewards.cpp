@@ -1,5 +1,6 @@
 #include "sandbox/features/task_rewards.h"
 
+#include "config/reward_config_mgr.h"
 #include "items/currency/currency_type.h"
 #include "protocol/activity/common_reward.pb.h"
 #include "protocol/pets/item_number.pb.h"
@@ -22,6 +23,15 @@ void AddCurrency(MSG::MsgCommonRewardInfoSync& notice, eCurrencyType type, std::
 }
 
 }  // namespace
+
+TaskReward TaskRewardOf(const RewardConfigMgr& columns) {
+    return {.exp = columns.GetExp,
+            .power = columns.GetPower,
+            .gold = columns.GetGold,
+            .diamond = columns.GetDiamond,
+            .itemIds = columns.ItemId,
+            .itemNumbers = columns.ItemNumber};
+}
 
 void PayQuietly(Session& session, const TaskReward& reward) {
     GiveExp(session, reward.exp);

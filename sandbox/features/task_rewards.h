@@ -5,6 +5,10 @@
 #include "engine/base/list.h"
 #include "sandbox/server/session.h"
 
+namespace wm {
+struct RewardConfigMgr;
+}
+
 // What the daily tasks, the achievements and their chests pay. The client shows these from its own tables.
 namespace wm::sandbox {
 
@@ -16,6 +20,9 @@ struct TaskReward {
     List<std::uint32_t> itemIds;
     List<std::uint32_t> itemNumbers;
 };
+
+/// The experience, power, gold, diamonds and items of a table's reward columns.
+TaskReward TaskRewardOf(const RewardConfigMgr& columns);
 
 /// Gives it all without a notice to show; items pair with their counts as far as both lists go.
 void PayQuietly(Session& session, const TaskReward& reward);

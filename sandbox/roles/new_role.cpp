@@ -15,11 +15,7 @@ constexpr std::uint32_t kFemaleHeadImage = 2;
 
 std::optional<MSG::MsgPlayerAvatarInfo> Dress(GameServer& server, ePlayerRoleType sex,
                                               const List<std::uint32_t>& stylishIds) {
-    using enum eStylishType;
-    MSG::MsgPlayerAvatarInfo avatar;
-    for (const eStylishType essential : {eST_Hair, eST_Face, eST_Body, eST_Shoe}) {
-        AvatarTool::SetAvatarInfo(avatar, sex, essential, 1);
-    }
+    MSG::MsgPlayerAvatarInfo avatar = StarterOutfit(sex);
     for (const std::uint32_t id : stylishIds) {
         const Ref<StylishConfig> piece = Table<StylishConfig>(server, "Stylish").GetConfig(id, false);
         if (!piece || piece->SexType != sex) {
@@ -31,6 +27,15 @@ std::optional<MSG::MsgPlayerAvatarInfo> Dress(GameServer& server, ePlayerRoleTyp
 }
 
 }  // namespace
+
+MSG::MsgPlayerAvatarInfo StarterOutfit(ePlayerRoleType sex) {
+    using enum eStylishType;
+    MSG::MsgPlayerAvatarInfo avatar;
+    for (const eStylishType essential : {eST_Hair, eST_Face, eST_Body, eST_Shoe}) {
+        AvatarTool::SetAvatarInfo(avatar, sex, essential, 1);
+    }
+    return avatar;
+}
 
 NameCheck CheckRoleName(GameServer& server, std::string_view name) {
     if (name.empty() || name.size() > kMaxNameBytes) {

@@ -76,6 +76,11 @@ void GameServer::Stall(bool stall) {
     });
 }
 
+void GameServer::Hush(bool hush) {
+    Run([&] { isHushed = hush; });
+    Stall(hush);
+}
+
 void GameServer::Corrupt(MsgTypes type, Corruption corruption) {
     Run([&] { corruptions[type] = corruption; });
 }
@@ -156,7 +161,7 @@ void GameServer::OnClosed(int link) {
 }
 
 void GameServer::OnTick() {
-    while (!timers.empty() && timers.begin()->first <= WallClock::Now()) {
+    while (!isHushed && !timers.empty() && timers.begin()->first <= WallClock::Now()) {
         Guard("sandbox timer", timers.extract(timers.begin()).mapped());
     }
 }

@@ -71,6 +71,10 @@ public:
     /// Requests are read and logged, but answered only when the stall ends. A stalled server is idle.
     void Stall(bool stall = true);
 
+    /// Neither answers nor fires its timers until the hush ends, so that nothing reaches the client unasked,
+    /// as when a bench measures a game at rest. What fell due meanwhile follows once it ends.
+    void Hush(bool hush = true);
+
     /// Damages the next frame of the type that is sent.
     void Corrupt(MsgTypes type, Corruption corruption);
 
@@ -116,6 +120,7 @@ private:
     std::unordered_map<MsgTypes, FrameHandler> overrides;
     std::unordered_map<MsgTypes, Corruption> corruptions;
     bool isStalled = false;
+    bool isHushed = false;
     std::chrono::seconds clockOffset{};
 
     // Last, because its thread uses all of the above.

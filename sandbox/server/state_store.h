@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <typeindex>
 #include <unordered_map>
 
 namespace wm::sandbox {
@@ -12,7 +11,7 @@ public:
     /// The one `T` here, made on first use.
     template <class T>
     T& State() {
-        std::shared_ptr<void>& state = states[typeid(T)];
+        std::shared_ptr<void>& state = states[&KeyOf<T>::key];
         if (!state) {
             state = std::make_shared<T>();
         }
@@ -20,7 +19,15 @@ public:
     }
 
 private:
-    std::unordered_map<std::type_index, std::shared_ptr<void>> states;
+    // Not typeid: two features' structs of one name, each in its file's unnamed namespace, have equal
+    // typeids. A variable of a type that only one file knows is that file's own, so its address tells them
+    // apart.
+    template <class T>
+    struct KeyOf {
+        static constexpr char key = 0;
+    };
+
+    std::unordered_map<const void*, std::shared_ptr<void>> states;
 };
 
 }  // namespace wm::sandbox

@@ -9,9 +9,9 @@
 #include "items/reward_item.h"
 #include "login/login_mgr.h"
 #include "protocol/activity/achievement.pb.h"
-#include "protocol/system/function_token.pb.h"
 #include "quests/functions/function_token_type.h"
 #include "quests/windows/quest_info_ui.h"
+#include "support/game/functions.h"
 #include "support/game/tables.h"
 #include "support/game/window_test.h"
 
@@ -51,15 +51,6 @@ protected:
         sync.achievePoint = points;
         sync.getBoxCfgId = std::move(opened);
         Receive(MSG_ACHIEVEMENT_BOXRWD_SYNC, sync);
-    }
-
-    void OpenFunction(eFunctionTokenType function) {
-        const auto token = MakeRef<MSG::FunctionTokenInfo>();
-        token->funcType = static_cast<std::uint32_t>(function);
-        token->isOpen = 1;
-        MSG::FunctionTokenSync sync;
-        sync.functionTokens.push_back(token);
-        Receive(MSG_FUNCTION_TOKEN_SYNC, sync);
     }
 
     void OpenAchievementTab() {
@@ -170,7 +161,7 @@ TEST_F(Achievements, CellsSortClaimableThenOpenThenClaimed) {
     Progress(eAT_PetDex, 1);
     Claimed(301);
     Claimed(302);
-    OpenFunction(eFunctionTokenType::eFTT_Achieve);
+    test::OpenFunctions({eFunctionTokenType::eFTT_Achieve});
     OpenAchievementTab();
     EXPECT_TRUE(IsShown(CellName(101) + "/GetButton"));
     EXPECT_TRUE(IsShown(CellName(201) + "/GoButton"));
@@ -186,7 +177,7 @@ TEST_F(Achievements, CellsSortClaimableThenOpenThenClaimed) {
 TEST_F(Achievements, AKindTabHighlightsItselfAndTheListKeepsEveryKind) {
     test::FillTable<AchievementConfigMgr>(kSteps,
                                           {"101|Catch|x|||1|3", "201|Dex|x|||10|5", "341|Friends|x|||34|2"});
-    OpenFunction(eFunctionTokenType::eFTT_Achieve);
+    test::OpenFunctions({eFunctionTokenType::eFTT_Achieve});
     OpenAchievementTab();
     EXPECT_EQ(Find("TabButton3/MenuTabContainer")->ChildCount(), 18) << "17 kinds and the template";
     EXPECT_EQ(Find("TabButton3/MenuTabContainer")->Find("TabButton34"), nullptr);
@@ -219,14 +210,14 @@ TEST_F(Achievements, ThePointChestListPutsOpenedChestsLast) {
 
 TEST_F(Achievements, ALibraryTargetThatIsMissingOnlySaysSo) {
     test::FillTable<AchievementConfigMgr>(kSteps, {"1|Trial|x|||22|1"});
-    OpenFunction(eFunctionTokenType::eFTT_AttrConquest);
+    test::OpenFunctions({eFunctionTokenType::eFTT_AttrConquest});
     AchieveQuestInfoWidgetTool::GotoBtnClicked(AchievementConfigMgr::Instance().GetConfig(1));
     EXPECT_TRUE(RunUntil([this] { return Shows("This is not open yet."); }));
 }
 
 TEST_F(AchievementsGallery, Achievements) {
-    OpenFunction(eFunctionTokenType::eFTT_DailyQuest);
-    OpenFunction(eFunctionTokenType::eFTT_Achieve);
+    test::OpenFunctions({eFunctionTokenType::eFTT_DailyQuest});
+    test::OpenFunctions({eFunctionTokenType::eFTT_Achieve});
     Progress(eAT_CatchPet, 12);
     Progress(eAT_PetDex, 3);
     Progress(eAT_DefeatedNpc, 3);

@@ -2,9 +2,9 @@
 #include "activities/daily/daily_info_goto_tool.h"
 #include "engine/gui/label.h"
 #include "items/currency/buy_gold_ui.h"
-#include "protocol/system/function_token.pb.h"
 #include "pvp/arena/arena_new_ui.h"
 #include "quests/functions/function_token_type.h"
+#include "support/game/functions.h"
 #include "support/game/window_test.h"
 #include "ui/boxes/hints_ui.h"
 
@@ -16,15 +16,6 @@ using enum DailyTaskType;
 /// Where a go button leads, over the sample game and without a script library.
 class DailyGoto : public test::WindowTest {
 protected:
-    void OpenFunction(eFunctionTokenType function) {
-        const auto token = MakeRef<MSG::FunctionTokenInfo>();
-        token->funcType = static_cast<std::uint32_t>(function);
-        token->isOpen = 1;
-        MSG::FunctionTokenSync sync;
-        sync.functionTokens.push_back(token);
-        Receive(MSG_FUNCTION_TOKEN_SYNC, sync);
-    }
-
     /// The hint that the kind's go shows, or "" when it shows none.
     std::string HintOf(DailyTaskType type) {
         DailyInfoGotoTool::Jump(type);
@@ -54,7 +45,7 @@ TEST_F(DailyGoto, BuiltWindowsOpenAndTheLibrarysOnlySayTheyAreNot) {
     EXPECT_TRUE(BuyGoldUI::Instance().IsVisible());
     BuyGoldUI::Instance().SetVisible(false);
     Settle();
-    OpenFunction(eFunctionTokenType::eFTT_Forest);
+    test::OpenFunctions({eFunctionTokenType::eFTT_Forest});
     EXPECT_EQ(HintOf(eDTT_Forest), "This is not open yet.");
     // Without a guild there is nothing to donate to, and no library window is asked for.
     EXPECT_EQ(HintOf(eDTT_ConsortiaDonation), "Join a guild first to donate.");

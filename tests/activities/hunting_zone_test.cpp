@@ -44,6 +44,7 @@ protected:
         const auto pet = MakeRef<MSG::MsgHuntingOneKeyMeetPetInfo>();
         pet->index = index;
         pet->petCfgId = species;
+        pet->lv = 10 + index;
         return pet;
     }
 

@@ -299,13 +299,13 @@ TEST_F(LotteryDetail, TheDatesShowWhileTheFirstLotteryActivityListedIsOpen) {
           {eActivityType::eATT_Lottery, true}});
     reopen();
     EXPECT_FALSE(ShowsDates()) << "the first one listed is closed";
-    EXPECT_EQ(LotteryDetailInfoContainer::ActivityTimeSpan(), "06-14~06-16");
+    EXPECT_EQ(LotteryDetailInfoContainer::ActivityTimeSpan(), "06/14~06/16");
 
     List({{eActivityType::eATT_Lottery, true}});
     reopen();
     EXPECT_TRUE(ShowsDates());
     EXPECT_FALSE(ShowsNote());
-    EXPECT_EQ(TextOf("DetailInfoContainer/ActivityContainer/TimeLabel"), "06-13~06-15");
+    EXPECT_EQ(TextOf("DetailInfoContainer/ActivityContainer/TimeLabel"), "06/13~06/15");
 }
 
 using LotteryGallery = LotteryLineBoard;

@@ -10,8 +10,8 @@
 #include "protocol/activity/month_card.pb.h"
 #include "protocol/activity/point_store.pb.h"
 #include "protocol/activity/store.pb.h"
-#include "protocol/system/function_token.pb.h"
 #include "quests/functions/function_token_type.h"
+#include "support/game/functions.h"
 #include "support/game/window_test.h"
 
 namespace wm {
@@ -20,14 +20,7 @@ namespace {
 class StoreGallery : public test::WindowTest {
 protected:
     StoreGallery() {
-        MSG::FunctionTokenSync functions;
-        for (const auto function : {eFunctionTokenType::eFTT_Store, eFunctionTokenType::eFTT_ArenaLeague}) {
-            const auto token = MakeRef<MSG::FunctionTokenInfo>();
-            token->funcType = static_cast<std::uint32_t>(function);
-            token->isOpen = 1;
-            functions.functionTokens.push_back(token);
-        }
-        Receive(MSG_FUNCTION_TOKEN_SYNC, functions);
+        test::OpenFunctions({eFunctionTokenType::eFTT_Store, eFunctionTokenType::eFTT_ArenaLeague});
         test::SyncBalances({{eCurrencyType::eCT_Gold, 12500}, {eCurrencyType::eCT_Diamond, 380}});
     }
 };

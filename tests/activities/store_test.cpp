@@ -16,9 +16,9 @@
 #include "protocol/activity/charge.pb.h"
 #include "protocol/activity/point_store.pb.h"
 #include "protocol/activity/store.pb.h"
-#include "protocol/system/function_token.pb.h"
 #include "protocol/system/value.pb.h"
 #include "quests/functions/function_token_type.h"
+#include "support/game/functions.h"
 #include "support/game/tables.h"
 #include "support/game/window_test.h"
 
@@ -35,14 +35,7 @@ protected:
             "ID|ItemId|TabIndex|StoreType|Price|DailyRandom=0|DailyBuyLimit=0|IsUnlockTalkNpcId=0|UnlockType="
             "0|Param1=0",
             {"1|0|1|1|0|1|3", "2|0|1|2|0|1|0", "201|100100|2|2|2147483648"});
-        MSG::FunctionTokenSync functions;
-        for (const auto function : {eFunctionTokenType::eFTT_Store, eFunctionTokenType::eFTT_ArenaLeague}) {
-            const auto token = MakeRef<MSG::FunctionTokenInfo>();
-            token->funcType = static_cast<std::uint32_t>(function);
-            token->isOpen = 1;
-            functions.functionTokens.push_back(token);
-        }
-        Receive(MSG_FUNCTION_TOKEN_SYNC, functions);
+        test::OpenFunctions({eFunctionTokenType::eFTT_Store, eFunctionTokenType::eFTT_ArenaLeague});
         test::SyncBalances({{eCurrencyType::eCT_Gold, 5000}, {eCurrencyType::eCT_Diamond, 100}});
     }
 

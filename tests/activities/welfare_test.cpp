@@ -19,9 +19,9 @@
 #include "protocol/activity/open_ad.pb.h"
 #include "protocol/activity/pay_reward.pb.h"
 #include "protocol/activity/progress_reward.pb.h"
-#include "protocol/system/function_token.pb.h"
 #include "quests/functions/function_token_mgr.h"
 #include "quests/functions/function_token_type.h"
+#include "support/game/functions.h"
 #include "support/game/tables.h"
 #include "support/game/wire.h"
 #include "support/log_check.h"
@@ -41,17 +41,6 @@ protected:
                  &OpenGameADMgr::Instance()}) {
             module->Init();
         }
-    }
-
-    static void OpenFunctions(std::initializer_list<eFunctionTokenType> functions) {
-        MSG::FunctionTokenSync sync;
-        for (const eFunctionTokenType function : functions) {
-            const auto token = MakeRef<MSG::FunctionTokenInfo>();
-            token->funcType = static_cast<std::uint32_t>(function);
-            token->isOpen = 1;
-            sync.functionTokens.push_back(token);
-        }
-        test::Deliver(MSG_FUNCTION_TOKEN_SYNC, sync);
     }
 
     static Ref<MSG::MsgOpenGameADInfo> Advert(std::uint32_t type, std::uint32_t index) {
@@ -209,7 +198,7 @@ TEST_F(Welfare, TheLimitedTimeChargeHoldsItsAmountAsAFloat) {
 }
 
 TEST_F(Welfare, AdvertsAreFilteredByFunctionAndABrokenPushKeepsTheQueue) {
-    OpenFunctions({eFunctionTokenType::eFTT_Activity});
+    test::OpenFunctions({eFunctionTokenType::eFTT_Activity});
     OpenGameADMgr& adverts = OpenGameADMgr::Instance();
     int notices = 0;
     Tracked listener;

@@ -20,9 +20,9 @@
 #include "protocol/battle/fight_pet.pb.h"
 #include "protocol/battle/fight_round.pb.h"
 #include "protocol/pets/item.pb.h"
-#include "protocol/system/function_token.pb.h"
 #include "quests/functions/function_token_mgr.h"
 #include "support/game/battle_test.h"
+#include "support/game/functions.h"
 #include "world/input_mgr.h"
 
 namespace wm {
@@ -52,15 +52,9 @@ protected:
         RunFor(1);
     }
 
-    void OpenFunctions() {
+    static void OpenFunctions() {
         using enum eFunctionTokenType;
-        MSG::FunctionTokenSync sync;
-        for (const auto function : {eFTT_BagUI, eFTT_FightSwitchPet, eFTT_AutoFight, eFTT_Acclerate}) {
-            sync.functionTokens.push_back(MakeRef<MSG::FunctionTokenInfo>());
-            sync.functionTokens.back()->funcType = static_cast<std::uint32_t>(function);
-            sync.functionTokens.back()->isOpen = true;
-        }
-        Receive(MSG_FUNCTION_TOKEN_SYNC, sync);
+        test::OpenFunctions({eFTT_BagUI, eFTT_FightSwitchPet, eFTT_AutoFight, eFTT_Acclerate});
     }
 
     /// Gives the first of three kinds of ball.

@@ -23,17 +23,23 @@ Vec2 OnScreen(std::uint32_t cfgId) {
     return GuiSpace::FromScreen(Camera::Main()->WorldToScreenPoint(body));
 }
 
-using EyeMeetJourney = test::Journey;
+/// Walks up to the trainer, eager to fight, until its mark shows.
+class EyeMeetJourney : public test::Journey {
+protected:
+    void MeetTheTrainersEye() {
+        EnterWorld();
+        WaitUntil("the trainer, eager to fight", [] {
+            return Npc(kTrainer) && NpcFightMgr::Instance().IsNpcInFightState(Npc(kTrainer)->GetID());
+        });
+        // Walking up to the trainer crosses its radar before the player gets there.
+        TapAt(OnScreen(kTrainer));
+        WaitFor("ExclamationWidget/MarkSprite");
+        RunFor(0.4F);
+    }
+};
 
 TEST_F(EyeMeetJourney, EyeMeet) {
-    EnterWorld();
-    WaitUntil("the trainer, eager to fight", [] {
-        return Npc(kTrainer) && NpcFightMgr::Instance().IsNpcInFightState(Npc(kTrainer)->GetID());
-    });
-    // Walking up to the trainer crosses its radar before the player gets there.
-    TapAt(OnScreen(kTrainer));
-    WaitFor("ExclamationWidget/MarkSprite");
-    RunFor(0.4F);
+    MeetTheTrainersEye();
     Shot("eye_meet_mark");
     EXPECT_FALSE(NpcFightMgr::Instance().IsCanFight()) << "the battle waits for the show";
     WaitForText("Show me!");
@@ -55,13 +61,7 @@ TEST_F(EyeMeetJourney, EyeMeet) {
 using EyeMeetGallery = EyeMeetJourney;
 
 TEST_F(EyeMeetGallery, ExclamationMark) {
-    EnterWorld();
-    WaitUntil("the trainer, eager to fight", [] {
-        return Npc(kTrainer) && NpcFightMgr::Instance().IsNpcInFightState(Npc(kTrainer)->GetID());
-    });
-    TapAt(OnScreen(kTrainer));
-    WaitFor("ExclamationWidget/MarkSprite");
-    RunFor(0.4F);
+    MeetTheTrainersEye();
     ShotAtEveryShape("npc_exclamation_mark");
 }
 

@@ -145,6 +145,18 @@ int SavedGeneration() {
     return seenOfTheSecond == kRunesMarkedAtOnce && holds(1) ? 1 : -1;
 }
 
+/// The copies of the settings that writes cut short by a death left beside them.
+int LeftoverSettingsWrites() {
+    const fs::path settings = Folders::SettingsFile();
+    const std::string copyStart = settings.filename().string() + ".";
+    int count = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(settings.parent_path())) {
+        const std::string name = entry.path().filename().string();
+        count += name.starts_with(copyStart) && name.ends_with(".part") ? 1 : 0;
+    }
+    return count;
+}
+
 class KilledJourney : public test::Journey {
 protected:
     /// Runs `life` in a process that dies, and `nextLife` in another one on what that has left behind.
@@ -283,6 +295,7 @@ TEST_F(KilledJourney, Killed_WhileSavingTheSettings) {
     KillAndRestart(save, [&] {
         StartToLogin();
         EXPECT_TRUE(settings.GetString(kSettingKey) == LongText('a'));
+        EXPECT_EQ(LeftoverSettingsWrites(), 0);
     });
 }
 
@@ -300,6 +313,7 @@ TEST_F(KilledJourney, Killed_WhileTheFeaturesSaveTheirSettings) {
         [&] {
             StartToLogin();
             EXPECT_NE(SavedGeneration(), -1);
+            EXPECT_EQ(LeftoverSettingsWrites(), 0);
         },
         kThoroughFeatureKills);
 }

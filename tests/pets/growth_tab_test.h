@@ -23,14 +23,7 @@ protected:
                 sandbox::RunGmCommand(session, command);
             }
         });
-        Sync();
-    }
-
-    void Sync() {
-        for (int round = 0; round < 3; ++round) {
-            test::Settle(server);
-            Settle();
-        }
+        Settle(server);
     }
 
     void Open(ePetUITabType tab) {
@@ -47,13 +40,13 @@ protected:
     /// Taps, and lets the server answer.
     void TapAndSync(const Target& target) {
         Tap(target);
-        Sync();
+        Settle(server);
     }
 
     /// A command for the role, and what follows from it.
     void Gm(std::string_view command) {
         sandbox::RunGmCommand(*server.Sessions().front(), command);
-        Sync();
+        Settle(server);
     }
 
     /// Hints float up one after another, so a later one may wait for those before it.

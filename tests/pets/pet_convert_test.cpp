@@ -36,14 +36,7 @@ protected:
             sandbox::RunGmCommand(session, std::string(team));
             sandbox::RunGmCommand(session, std::string(storage));
         });
-        Sync();
-    }
-
-    void Sync() {
-        for (int round = 0; round < 3; ++round) {
-            test::Settle(server);
-            Settle();
-        }
+        Settle(server);
     }
 
     static List<Pet> Stored(std::uint32_t species) {
@@ -63,7 +56,7 @@ protected:
 
     void Convert(std::string_view panel) {
         Tap(Format("PetNewConvertUI/{0}/DownContainer/ConverButton", panel));
-        Sync();
+        Settle(server);
     }
 
     int Sent() { return server.Wire().Count(MSG_PETTRAIN_PETEXCHANGEITEM_REQ); }

@@ -1,5 +1,5 @@
 #include "items/sample_items.h"
-#include "pets/growth/degree_item_widgets.h"
+#include "pets/growth/degree/degree_item_widgets.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "sandbox/features/pet_rules.h"
 #include "support/game/window_test.h"

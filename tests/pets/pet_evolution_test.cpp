@@ -6,9 +6,9 @@
 #include "protocol/pets/pet_growth.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/pets/pet_upgrade.pb.h"
-#include "protocol/system/function_token.pb.h"
 #include "quests/functions/function_token_type.h"
 #include "sandbox/features/pet_rules.h"
+#include "support/game/functions.h"
 #include "support/game/window_test.h"
 #include "support/log_check.h"
 #include "support/temp_folder.h"
@@ -24,13 +24,7 @@ constexpr std::uint32_t kEchoGeode = 42040;
 class PetEvolutionGallery : public test::WindowTest {
 protected:
     PetEvolutionGallery() {
-        MSG::FunctionTokenSync functions;
-        for (const eFunctionTokenType function : {eFTT_PetUI, eFTT_PetEvolution}) {
-            functions.functionTokens.push_back(MakeRef<MSG::FunctionTokenInfo>());
-            functions.functionTokens.back()->funcType = static_cast<std::uint32_t>(function);
-            functions.functionTokens.back()->isOpen = true;
-        }
-        Receive(MSG_FUNCTION_TOKEN_SYNC, functions);
+        test::OpenFunctions({eFTT_PetUI, eFTT_PetEvolution});
         MSG::MsgTeamPetSync team;
         AddToTeam(team, 1, 13, 12);
         AddToTeam(team, 2, 2, 20);

@@ -79,20 +79,20 @@ TEST_F(PetIntimacyGallery, AFullLevelIsAskedForOnceUntilItsSyncOrThePatienceRuns
     const auto pet = PetMgr::Instance().GetTeamPetInfo(1);
     pet->intimacyAttrValue = {100, 100, 100, 100, 100, 100};
     SelectSlot(1);
-    Sync();
+    Settle(server);
     EXPECT_EQ(LevelUps(), 1);
     SelectSlot(1);
-    Sync();
+    Settle(server);
     EXPECT_EQ(LevelUps(), 1) << "still waiting for its sync";
     RunFor(PetIntimacyInfoModule::kUpLvPatience);
     SelectSlot(1);
-    Sync();
+    Settle(server);
     EXPECT_EQ(LevelUps(), 2);
 
     pet->intimacyLv = PetIntimacyConfigMgrTool::GetMaxLevel();
     pet->intimacyAttrValue = {1000, 1000, 1000, 1000, 1000, 1000};
     SelectSlot(1);
-    Sync();
+    Settle(server);
     EXPECT_EQ(LevelUps(), 2) << "the highest level asks for nothing";
     EXPECT_FALSE(IsShown("IntimacyContainer/DownContainer"));
 }
@@ -126,7 +126,7 @@ TEST_F(PetIntimacyGallery, IntimacyPassesToAPetOfLowerLevelForDiamonds) {
         giver->intimacyLv = 3;
         sandbox::SendPet(session, giver->petObjId);
     });
-    Sync();
+    Settle(server);
     const auto giver = PetMgr::Instance().GetTeamPetInfo(2);
     Open(ePetUITabType::ePUITT_Intimacy);
     TapAndSync("UpContainer/IntimacyButton");
@@ -148,7 +148,7 @@ TEST_F(PetIntimacyGallery, IntimacyPassesToAPetOfLowerLevelForDiamonds) {
     Tap("RightContainer/DownContainer/ConverButton");
     Settle();
     TapText("OK");
-    Sync();
+    Settle(server);
     EXPECT_TRUE(Shows("The intimacy has been passed on."));
     EXPECT_EQ(PetMgr::Instance().GetTeamPetInfo(3)->intimacyLv, 3U);
 }

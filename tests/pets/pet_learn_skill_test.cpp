@@ -15,6 +15,7 @@
 #include "support/game/window_test.h"
 #include "support/game/wire.h"
 #include "support/temp_folder.h"
+#include "world/stage/stage_mgr.h"
 
 namespace wm {
 namespace {
@@ -47,14 +48,7 @@ protected:
             sandbox::RunGmCommand(session, "additem 200001 2");
             sandbox::RunGmCommand(session, "additem 200003 1");
         });
-        Sync();
-    }
-
-    void Sync() {
-        for (int round = 0; round < 3; ++round) {
-            test::Settle(server);
-            Settle();
-        }
+        Settle(server);
     }
 
     /// The main scene's window queue would open it; there is no main scene here.
@@ -90,7 +84,7 @@ TEST_F(PetLearnSkillGallery, PromptsComeLastGivenFirstAndTheFinishRunsOnceAtTheE
     Tap("LearnSkillUI/GiveButton");
     Settle();
     TapText("OK");
-    Sync();
+    Settle(server);
     ASSERT_TRUE(LastChoice());
     EXPECT_EQ(LastChoice()->index, 0U);
     EXPECT_EQ(LastChoice()->skillId, kKilnBlast);
@@ -108,6 +102,23 @@ TEST_F(PetLearnSkillGallery, PromptsComeLastGivenFirstAndTheFinishRunsOnceAtTheE
     EXPECT_FALSE(LearnSkillUI::Instance().IsVisible());
 }
 
+// The announcements follow one another on a timer; after a logout none comes over the login window.
+TEST_F(PetLearnSkillGallery, ALogoutDropsTheAnnouncementsStillToCome) {
+    int finished = 0;
+    skills.NewLearnSkill({LearnNewSkillPetInfo{Young(), {Learnable(kMillrace, false)}},
+                          LearnNewSkillPetInfo{Grown(), {Learnable(kBarrelRoll, false)}}},
+                         [&finished] { ++finished; });
+    Settle();
+    ASSERT_TRUE(Shows("has learned Barrel Roll"));
+    StageMgr::Instance().OnStartSwitchGameStageAction(eGameStage::eGS_Login, eGameStage::eGS_Main);
+    Settle();
+    RunFor(2 * LearnNewSkillMgr::kAnnounceSeconds);
+    Settle();
+    EXPECT_FALSE(Shows("has learned Millrace"));
+    EXPECT_TRUE(skills.GetQueue().empty());
+    EXPECT_EQ(finished, 0) << "the road that waited for the end has gone with the logout";
+}
+
 TEST_F(PetLearnSkillGallery, AForgottenSkillMakesRoomAndAPetGoneFromTheTeamIsSkipped) {
     const std::uint32_t forgotten = Grown()->skillInfo[1]->skillId;
     const auto stranger = MakeRef<MSG::MsgPetInfo>();
@@ -120,7 +131,7 @@ TEST_F(PetLearnSkillGallery, AForgottenSkillMakesRoomAndAPetGoneFromTheTeamIsSki
     Settle();
     EXPECT_TRUE(Shows("Forget "));
     TapText("OK");
-    Sync();
+    Settle(server);
     EXPECT_EQ(LastChoice()->index, 2U);
     EXPECT_TRUE(Knows(Grown(), kKilnBlast));
     EXPECT_FALSE(Knows(Grown(), forgotten));
@@ -145,7 +156,7 @@ TEST_F(PetLearnSkillGallery, AScrollOfTheFamilyTeachesIntoAFreeSlotAndAKnownSkil
     const int known = Young()->skillInfo.Count();
     const std::uint32_t held = ItemMgr::Instance().GetItemNumber(kBarrelRollScroll);
     Tap(Format("LearnSkillUI/SkillWidget{0}", known + 1));
-    Sync();
+    Settle(server);
     const auto used = server.Wire().Last<MSG::MsgUseItemReq>(MSG_USE_ITEM_REQ);
     ASSERT_TRUE(used);
     EXPECT_EQ(used->itemId, kBarrelRollScroll);

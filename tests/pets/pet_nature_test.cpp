@@ -1,8 +1,11 @@
+#include "net/net_mgr.h"
 #include "pets/info/pet_new_ui.h"
 #include "pets/nature/pet_new_character_ui.h"
 #include "pets/pet_mgr.h"
 #include "protocol/pets/characteristic.pb.h"
+#include "protocol/pets/pet_collection.pb.h"
 #include "protocol/pets/pet_info.pb.h"
+#include "protocol/pets/pet_pos.pb.h"
 #include "sandbox/server/game_server.h"
 #include "sandbox/server/gm_commands.h"
 #include "support/game/window_test.h"
@@ -23,16 +26,9 @@ protected:
             sandbox::RunGmCommand(session, "addpet 13 9");
             sandbox::RunGmCommand(session, "addpet 1 12");
         });
-        Sync();
+        Settle(server);
         PetNewUI::Instance().ShowUIByTabType(ePetUITabType::ePUITT_BaseInfo);
         Settle();
-    }
-
-    void Sync() {
-        for (int round = 0; round < 3; ++round) {
-            test::Settle(server);
-            Settle();
-        }
     }
 
     std::uint32_t Nature() const { return PetNewUI::Instance().GetCurrenctPetInfo()->charactersticType; }
@@ -53,7 +49,7 @@ protected:
 
     void Draw() {
         Tap("CenterContainer/WashButton");
-        Sync();
+        Settle(server);
     }
 
     test::TempFolder folder;
@@ -80,7 +76,7 @@ TEST_F(PetNatureGallery, ADrawSpinsToTheNewNatureWhichIsKeptOrRefused) {
     EXPECT_EQ(PetMgr::Instance().GetPetNumber(13), 1) << "the Pebbit was the price";
     ShotAtEveryShape("pet_nature_drawn");
     Tap("CenterContainer/ReplaceButton");
-    Sync();
+    Settle(server);
     EXPECT_FALSE(window.IsReplaceState());
     EXPECT_TRUE(IsShown("SucceedContainer"));
     EXPECT_NE(Nature(), before);
@@ -92,7 +88,7 @@ TEST_F(PetNatureGallery, ADrawSpinsToTheNewNatureWhichIsKeptOrRefused) {
     Draw();
     RunFor(2.5F);
     Tap("CenterContainer/CancelButton");
-    Sync();
+    Settle(server);
     EXPECT_FALSE(window.IsReplaceState());
     EXPECT_FALSE(IsShown("SucceedContainer"));
     EXPECT_EQ(Nature(), kept);
@@ -123,6 +119,33 @@ TEST_F(PetNatureGallery, ADrawOutsideTheNaturesStaysInTheDrawStateAndAReopenedWi
     Open();
     EXPECT_FALSE(window.IsReplaceState());
     EXPECT_TRUE(IsShown("CenterContainer/WashButton"));
+}
+
+// The draw is for the pet that the pet window shows: once that window shows another pet or none, this one
+// closes rather than drawing for a pet that is not there.
+TEST_F(PetNatureGallery, TheWindowClosesOnceThePetWindowNoLongerShowsItsPet) {
+    constexpr std::uint32_t kSecondSlot = 2;
+    PetNewUI& petWindow = PetNewUI::Instance();
+    petWindow.SelectPetInfo(ePetContainerType::ePCT_TeamContainer, kSecondSlot);
+    Open();
+    ASSERT_TRUE(window.IsVisible());
+    MSG::MsgPetReleaseReq release;
+    release.petPosInfo = MakeRef<MSG::MsgPetPosInfo>();
+    release.petPosInfo->container = static_cast<std::uint32_t>(ePetContainerType::ePCT_TeamContainer);
+    release.petPosInfo->posIndex = kSecondSlot;
+    NetMgr::Instance().SendMsg(MSG_PET_RELEASE_REQ, release);
+    Settle(server);
+    EXPECT_FALSE(window.IsVisible()) << "the pet was released";
+
+    Open();
+    ASSERT_TRUE(window.IsVisible());
+    petWindow.SetVisible(false);
+    Settle();
+    EXPECT_FALSE(window.IsVisible()) << "the pet window closed";
+    window.SetVisible(false);
+    window.ShowUI(1);
+    Settle();
+    EXPECT_FALSE(window.IsVisible()) << "the pet window shows no pet";
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ protected:
             pet->degreeItemId = {42001, 42002};
             sandbox::SendPet(session, pet->petObjId);
         });
-        Sync();
+        Settle(server);
     }
 
     void AskForReset() {
@@ -49,7 +49,7 @@ TEST_F(PetResetGallery, APreviewListsTheReturnsInOrderAndTheResetGivesThemBack) 
     Settle();
     EXPECT_TRUE(Shows("Spend 50 diamonds to reset Cindlamb? It goes back to level 1."));
     TapText("OK");
-    Sync();
+    Settle(server);
     EXPECT_EQ(Shown()->level, 1U);
     EXPECT_TRUE(RewardUI::Instance().IsVisible());
 }
@@ -67,7 +67,7 @@ TEST_F(PetResetGallery, ALockedPetOrTooFewDiamondsAreRefused) {
     Tap("PetResetUI/ConfirmButton");
     Settle();
     TapText("OK");
-    Sync();
+    Settle(server);
     EXPECT_TRUE(HintComes("You do not have enough diamonds."));
     EXPECT_EQ(server.Wire().Count(MSG_PET_RESET_REQ), 0);
 }

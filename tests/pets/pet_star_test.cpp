@@ -60,7 +60,7 @@ TEST_F(PetStarGallery, OnlyAReplyThatFollowsTheShownPetsNewRecordPlaysTheStep) {
         pet->subStar = 2;
         sandbox::SendPet(session, pet->petObjId);
     });
-    Sync();
+    Settle(server);
     Shown()->level = 8;
     TapAndSync("StarContainer/DownContainer/UpStarButton");
     EXPECT_EQ(StarUps(), 1);

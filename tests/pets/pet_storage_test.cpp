@@ -35,14 +35,7 @@ protected:
             }
             sandbox::RunGmCommand(session, "addpet 4 20 3");
         });
-        Sync();
-    }
-
-    void Sync() {
-        for (int round = 0; round < 3; ++round) {
-            test::Settle(server);
-            Settle();
-        }
+        Settle(server);
     }
 
     void Open() {
@@ -67,7 +60,7 @@ protected:
 
     void TapCell(int entry) {
         Tap(Cell(entry)->GetSceneNode());
-        Sync();
+        Settle(server);
     }
 
     PetComputerContainer& Storage() const { return *window.GetComputerContainer(); }
@@ -115,7 +108,7 @@ TEST_F(PetStorage, ASelectedStoredPetShowsInTheBoxAndStaysFreshAfterASync) {
     ShotAtEveryShape("pet_storage_selected");
 
     Tap("CommonPetInfoContainer/TopContainer/LockButton");
-    Sync();
+    Settle(server);
     EXPECT_TRUE(window.GetCurrenctPetInfo()->isLock) << "the window holds the record of the sync";
     EXPECT_FALSE(IsShown("CommonPetInfoContainer/DownContainer/ReleaseButton"));
     EXPECT_TRUE(IsShown("CommonPetInfoContainer/TopContainer/LockButton/LockSprite"));
@@ -141,12 +134,12 @@ TEST_F(PetStorage, MovesAreRefusedWithTheirHints) {
     EXPECT_TRUE(Shows("Your team is full."));
 
     sandbox::RunGmCommand(*sandbox::OnlineSessions(server).front(), "setcurrency 2 0");
-    Sync();
+    Settle(server);
     Tap("ComputerPanel/PetContainer/AddButton");
     Settle();
     EXPECT_TRUE(Shows("Spend 50 diamonds for 30 more storage slots?"));
     Tap("MessageBoxUI/YesButton");
-    Sync();
+    Settle(server);
     EXPECT_TRUE(Shows("You don't have enough diamonds."));
     EXPECT_EQ(ValueMgr::Instance().GetValueNumber(eValueType::eVT_PetBagCapacity), kStartingCapacity);
 }

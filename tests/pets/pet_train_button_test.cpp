@@ -1,6 +1,6 @@
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
-#include "pets/growth/pet_train_widgets.h"
+#include "pets/growth/training/pet_train_widgets.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "sandbox/features/pet_rules.h"
 #include "support/game/window_test.h"

@@ -1,13 +1,13 @@
 #include "items/sample_items.h"
-#include "pets/growth/pet_train_up_lv_container.h"
-#include "pets/growth/sandbag_convert_ui.h"
+#include "pets/growth/training/pet_train_up_lv_container.h"
+#include "pets/growth/training/sandbag_convert_ui.h"
 #include "pets/info/pet_new_ui.h"
 #include "protocol/pets/pet_collection.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/pets/train.pb.h"
-#include "protocol/system/function_token.pb.h"
 #include "quests/functions/function_token_type.h"
 #include "sandbox/features/pet_rules.h"
+#include "support/game/functions.h"
 #include "support/game/window_test.h"
 #include "support/log_check.h"
 #include "support/temp_folder.h"
@@ -24,13 +24,7 @@ constexpr std::uint32_t kJadeDumbbell = 42022;
 class PetTrainingGallery : public test::WindowTest {
 protected:
     PetTrainingGallery() {
-        MSG::FunctionTokenSync functions;
-        for (const eFunctionTokenType function : {eFTT_PetUI, eFTT_Train}) {
-            functions.functionTokens.push_back(MakeRef<MSG::FunctionTokenInfo>());
-            functions.functionTokens.back()->funcType = static_cast<std::uint32_t>(function);
-            functions.functionTokens.back()->isOpen = true;
-        }
-        Receive(MSG_FUNCTION_TOKEN_SYNC, functions);
+        test::OpenFunctions({eFTT_PetUI, eFTT_Train});
         MSG::MsgTeamPetSync team;
         const auto trained = MakeTeamPet(1, 3);
         trained->petTrainInfo[1]->exp = 25;

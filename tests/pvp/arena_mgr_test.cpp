@@ -7,12 +7,12 @@
 #include "net/server_time_mgr.h"
 #include "pets/pet_mgr.h"
 #include "protocol/battle/arena.pb.h"
-#include "protocol/system/function_token.pb.h"
 #include "pvp/arena/arena_grade_config.h"
 #include "pvp/arena/arena_mgr.h"
 #include "pvp/arena/arena_tool.h"
 #include "quests/functions/function_token_mgr.h"
 #include "sandbox/server/gm_commands.h"
+#include "support/game/functions.h"
 #include "support/game/tables.h"
 #include "support/game/wire.h"
 #include "support/temp_folder.h"
@@ -42,14 +42,7 @@ protected:
         OpenArena();
     }
 
-    static void OpenArena() {
-        const auto token = MakeRef<MSG::FunctionTokenInfo>();
-        token->funcType = static_cast<std::uint32_t>(eFunctionTokenType::eFTT_ArenaLeague);
-        token->isOpen = 1;
-        MSG::FunctionTokenSync sync;
-        sync.functionTokens.push_back(token);
-        test::Deliver(MSG_FUNCTION_TOKEN_SYNC, sync);
-    }
+    static void OpenArena() { test::OpenFunctions({eFunctionTokenType::eFTT_ArenaLeague}); }
 
     int RankRequests() {
         test::Settle(server);

@@ -2,9 +2,12 @@
 #include "engine/gui/label.h"
 #include "engine/io/files.h"
 #include "hotupdate/il_app.h"
+#include "items/rewards/windows/reward_ui.h"
 #include "login/login_mgr.h"
 #include "pets/acquisition/hatch_npc_talks.h"
+#include "pets/acquisition/hatch_select_pet_ui.h"
 #include "protocol/world/npc.pb.h"
+#include "pvp/arena/arena_new_ui.h"
 #include "quests/talk/fossile_npc_talk.h"
 #include "quests/talk/npc_talk_button_container.h"
 #include "quests/talk/npc_talk_mgr.h"
@@ -17,6 +20,7 @@
 #include "world/npc/npc_config.h"
 #include "world/npc/npc_object.h"
 #include "world/npc/npc_walk_around.h"
+#include "world/npc/service/npc_hatch_talk_ui.h"
 #include "world/npc/store/npc_hair_store_ui.h"
 #include "world/stage/stage_mgr.h"
 
@@ -198,6 +202,21 @@ TEST_F(NpcTalk, AnItemIsAskedForOnceAndThenTheNpcSaysItsOwnLines) {
     EXPECT_EQ(Shown(), "Race you to the gate!");
 }
 
+TEST_F(NpcTalk, TheItemTalksButtonGoesWithItAndLeavesTheNextTalksCancelFree) {
+    TalkTo(kScamp);
+    Next();
+    Next();
+    ASSERT_FALSE(Window().IsVisible());
+    RewardUI::Instance().SetVisible(false);
+    Run(kReadSeconds);
+    TalkTo(kNurse);
+    Next();
+    EXPECT_FALSE(IsShown("NpcTalkUI/ButtonContainer/NoThingButton"));
+    Tap("NpcTalkUI/ButtonContainer/NoButton");
+    Run(kReadSeconds);
+    EXPECT_FALSE(Window().IsVisible());
+}
+
 TEST_F(NpcTalk, AnItemReplyThatNamesAnotherNpcsRowStillEndsTheTalk) {
     server.Override(MSG_NPC_SELECT_COMMAND_REQ, [](sandbox::Session&, const Frame&) {});
     TalkTo(kScamp);
@@ -270,6 +289,51 @@ TEST_F(NpcTalk, AnEntryGoesFirstThenTheHatchNpcBeforeTheFossilNpc) {
     while (Window().IsVisible()) {
         Next();
     }
+    EXPECT_FALSE(specific.IsHandling());
+}
+
+// A hatch NPC's menu stands over the talk window; however the player leaves it, nothing holds the window
+// after.
+TEST_F(NpcTalk, AFlowsMenuLeftByABackPressHoldsTheWindowNoLongerAndNextAlwaysLetsGo) {
+    const auto openMenu = [this] {
+        TalkTo(kHatchKeeper);
+        while (!NpcHatchTalkUI::Instance().IsVisible() && Window().IsVisible()) {
+            Next();
+        }
+        ASSERT_TRUE(NpcHatchTalkUI::Instance().IsVisible());
+        ASSERT_TRUE(Window().IsVisible()) << "the last line stays under the menu";
+    };
+    openMenu();
+    Next();
+    EXPECT_FALSE(Window().IsVisible()) << "with no line left, Next closes the talk window";
+    EXPECT_TRUE(NpcHatchTalkUI::Instance().IsVisible());
+
+    SpecificNpcTalkMgr& specific = NpcTalkMgr::Instance().GetSpecificNpcTalkMgr();
+    NpcHatchTalkUI::Instance().SetVisible(false);
+    Run(kReadSeconds);
+    EXPECT_FALSE(specific.IsHandling());
+    Window().Talk(Npc(kElder), {"Off you go."}, {});
+    Run(kReadSeconds);
+    Next();
+    EXPECT_FALSE(Window().IsVisible()) << "a later talk closes after its last line";
+
+    // The parent choice closed without a parent leaves the flow open. A talk that comes meanwhile stands over
+    // the arena and takes the touch of its way back, until Next lets it go; the next NPC talked to ends the
+    // flow.
+    openMenu();
+    Tap("NpcHatchTalkUI/ButtonContainer/GiveButton");
+    Run(kReadSeconds);
+    HatchSelectPetUI::Instance().SetVisible(false);
+    ASSERT_TRUE(specific.IsHandling());
+    Window().Talk(Npc(kElder), {"Over here!"}, {});
+    ArenaNewUI::Instance().SetVisible(true);
+    Run(kReadSeconds);
+    for (int press = 0; press < 2 && Window().IsVisible(); ++press) {
+        Next();
+    }
+    EXPECT_TRUE(CanTap("ArenaNewUI/BackContainer/BackButton"));
+    ArenaNewUI::Instance().SetVisible(false);
+    TalkTo(kElder);
     EXPECT_FALSE(specific.IsHandling());
 }
 

@@ -7,7 +7,6 @@
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/pets/rune_bag.pb.h"
 #include "protocol/pets/rune_upgrade.pb.h"
-#include "protocol/system/function_token.pb.h"
 #include "protocol/world/quest.pb.h"
 #include "quests/delivery/quest_select_rune_ui.h"
 #include "quests/functions/function_token_type.h"
@@ -21,6 +20,7 @@
 #include "runes/windows/rune_convert_ui.h"
 #include "runes/windows/rune_reinforce_ui.h"
 #include "sandbox/features/pet_rules.h"
+#include "support/game/functions.h"
 #include "support/game/tables.h"
 #include "support/game/window_test.h"
 #include "support/log_check.h"
@@ -57,13 +57,7 @@ Ref<MSG::MsgRuneDataInfo> MakeRune(std::string id, std::uint32_t type, std::uint
 class RuneGallery : public test::WindowTest {
 protected:
     RuneGallery() {
-        MSG::FunctionTokenSync functions;
-        for (const eFunctionTokenType function : {eFTT_PetUI, eFTT_Rune, eFTT_RuneReinforce}) {
-            functions.functionTokens.push_back(MakeRef<MSG::FunctionTokenInfo>());
-            functions.functionTokens.back()->funcType = static_cast<std::uint32_t>(function);
-            functions.functionTokens.back()->isOpen = true;
-        }
-        Receive(MSG_FUNCTION_TOKEN_SYNC, functions);
+        test::OpenFunctions({eFTT_PetUI, eFTT_Rune, eFTT_RuneReinforce});
         const auto pet = sandbox::MakePet(server, 1, 30);
         pet->petObjId = kPetId;
         for (const auto& rune :

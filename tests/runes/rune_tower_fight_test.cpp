@@ -31,20 +31,13 @@ protected:
         test::EnterWorldAtGate(server, [](sandbox::Session& session) {
             sandbox::RunGmCommand(session, Format("addpet {0} 8 7", kPebbit));
         });
-        Sync();
+        Settle(server);
         MSG::MsgRuneTowerBaseInfoSync sync;
         sync.todayAutoFightCnt = 1;
         sync.towerTypeInfo.push_back(MakeRef<MSG::MsgRuneTowerTypeInfo>());
         sync.towerTypeInfo.back()->towerType = 1;
         sync.towerTypeInfo.back()->maxLayer = 2;
         Receive(MSG_RUNETOWER_BASEINFO_SYNC, sync);
-    }
-
-    void Sync() {
-        for (int round = 0; round < 3; ++round) {
-            test::Settle(server);
-            Settle();
-        }
     }
 
     void Open(std::uint32_t towerId, bool isItemUpOdds = false) {
@@ -89,7 +82,7 @@ TEST_F(RuneTowerFightGallery, ATeamOfSixInTheOrderChosenKeptForTheNextLayer) {
 
     // The auto fight names the team in the order chosen.
     Tap(kAutoFight);
-    Sync();
+    Settle(server);
     const auto request = server.Wire().Last<MSG::MsgRuneTowerAutoFightReq>(MSG_RUNTOWER_AUTOFIGHT_REQ);
     ASSERT_TRUE(request);
     ASSERT_EQ(request->petPosInfo.Count(), 5);
@@ -121,11 +114,11 @@ TEST_F(RuneTowerFightGallery, ALayerBeyondTheNextOneDoesNotFight) {
     TapPet(AllPets().front());
     Open(104);
     Tap(kFight);
-    Sync();
+    Settle(server);
     EXPECT_EQ(Sent(MSG_RUNTOWER_FIGHT_REQ), 0);
     Open(103, true);
     Tap(kFight);
-    Sync();
+    Settle(server);
     EXPECT_EQ(Sent(MSG_RUNTOWER_FIGHT_REQ), 1);
     EXPECT_FALSE(RuneTowerFightUI::Instance().IsVisible());
 }

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "pets/tables/character_config.h"
+#include "protocol/activity/achievement.pb.h"
+#include "protocol/activity/daily_task.pb.h"
 #include "protocol/system/debug.pb.h"
 #include "protocol/system/function_token.pb.h"
 #include "protocol/system/gate.pb.h"
@@ -169,6 +171,38 @@ TEST_F(Gate, AFunctionOpensWhenItsLevelIsReached) {
     Gm("openfunc 7 0");
     Gm("setlv 8");
     EXPECT_FALSE(OpenedFunctions().Contains(kFriendsAtEight));
+}
+
+// Each feature's chests come from its own table, whichever feature opens one first: the first claims after
+// logging in again once read the achievements' chests as the day's.
+TEST_F(Gate, TheFirstChestsAfterAReloginComeFromTheirOwnTables) {
+    constexpr std::uint32_t kSixtyPointsChest = 2;
+    constexpr std::uint32_t kHundredActivenessChest = 3;
+    constexpr std::uint32_t kFirstWeekChest = 11;
+    const std::string token = TokenOf(1);
+    ASSERT_EQ(Verify(1, token), 0);
+    ASSERT_EQ(Create("Wren"), 0);
+    ASSERT_EQ(Verify(1, token), 0);
+    Gm("setpoints 60");
+    Gm("setactive 100 100");
+
+    MSG::MsgAchievementGetBoxReq achievementChest;
+    achievementChest.getBoxCfgId = kSixtyPointsChest;
+    Send(MSG_ACHIEVEMENT_GETBOX_REQ, achievementChest);
+    for (const std::uint32_t chest : {kFirstWeekChest, kHundredActivenessChest}) {
+        MSG::MsgDailyGetRwdBoxReq dailyChest;
+        dailyChest.cfgId = chest;
+        Send(MSG_DAILY_GETRWDBOX_REQ, dailyChest);
+    }
+
+    WireLog& wire = server->Wire();
+    EXPECT_EQ(wire.Last<MSG::MsgAchievementGetBoxRes>(MSG_ACHIEVEMENT_GETBOX_RES)->getBoxCfgId,
+              kSixtyPointsChest);
+    EXPECT_EQ(wire.Count(MSG_DAILY_GETRWDBOX_RES), 1);
+    EXPECT_EQ(wire.Last<MSG::MsgDailyGetRwdBoxRes>(MSG_DAILY_GETRWDBOX_RES)->cfgId, kHundredActivenessChest);
+    const auto opened = wire.Last<MSG::MsgDailyRwdInfoSync>(MSG_DAILY_RWDINFO_SYNC);
+    EXPECT_EQ(opened->getTodayRwdBoxId, List<std::uint32_t>{kHundredActivenessChest});
+    EXPECT_TRUE(opened->getWeekRwdBoxId.empty());
 }
 
 }  // namespace

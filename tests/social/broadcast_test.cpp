@@ -117,16 +117,20 @@ TEST_F(Broadcasts, ADisconnectEmptiesTheLists) {
 }
 
 TEST_F(BroadcastsGallery, MarqueeAndSystemPage) {
-    Live({Broadcast("s", 300, true), Broadcast("o", 200)});
+    const auto said = [](std::string id, std::uint32_t stamp, std::string text, bool standing = false) {
+        auto info = Broadcast(std::move(id), stamp, standing);
+        info->brocastInfo = std::move(text);
+        return info;
+    };
+    Live({said("s", 300, "The ferry to the reed islands sails every hour from the mill pier.", true),
+          said("o", 200, "Juniper hatched a shining [D9690F]Glimmel[-]!")});
     broadcasts.GetNextShowBrocastInfo();
     BrocastUI::Instance().PlayNext();
     RunFor(2);
     ShotAtEveryShape("broadcast_marquee");
-    auto longer = Broadcast("l", 250);
-    longer->brocastInfo =
-        "The [D9690F]harvest fair[-] opens in the village square at noon: bring your best berries "
-        "and your friendliest pets, there are prizes for both!";
-    Live({longer});
+    Live({said("l", 250,
+               "The [D9690F]harvest fair[-] opens in the village square at noon: bring your best berries "
+               "and your friendliest pets, there are prizes for both!")});
     ChatUI::Instance().Show(eChatUITabType::eCUITT_System);
     Settle();
     EXPECT_TRUE(Shows("harvest fair"));

@@ -6,6 +6,7 @@
 #include "protocol/activity/broadcast.pb.h"
 #include "protocol/activity/chat.pb.h"
 #include "protocol/system/connection.pb.h"
+#include "protocol/system/player.pb.h"
 #include "social/broadcast/brocast_mgr.h"
 #include "social/chat/chat_mgr.h"
 #include "social/chat/chat_mini_ui.h"
@@ -301,6 +302,11 @@ TEST_F(Chat, AClosedWindowLeavesNoPageListening) {
 }
 
 TEST_F(ChatGallery, Window) {
+    MSG::PlayerSelfInfoSync me;
+    me.dbid = 4021;
+    me.name = "Rowan Reed";
+    me.roleType = 1;
+    Receive(MSG_PLAYER_SELFINFO_SYNC, me);
     const auto ivy = Player(50, "Ivy of the Long Meadow Road");
     const auto self = Player(Self(), PlayerMgr::Instance().GetRoleName());
     Sync(

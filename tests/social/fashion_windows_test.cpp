@@ -1,6 +1,7 @@
 #include "protocol/world/avatar.pb.h"
 #include "protocol/world/stylish.pb.h"
 #include "sandbox/features/wardrobe.h"
+#include "sandbox/roles/new_role.h"
 #include "sandbox/server/game_server.h"
 #include "sandbox/server/gm_commands.h"
 #include "sandbox/server/wire_log.h"
@@ -43,7 +44,8 @@ protected:
 
     void Wear(std::uint32_t hat) {
         MSG::MsgWearStylishInfoSync worn;
-        worn.avatarInfo = MakeRef<MSG::MsgPlayerAvatarInfo>();
+        worn.avatarInfo =
+            MakeRef<MSG::MsgPlayerAvatarInfo>(sandbox::StarterOutfit(ePlayerRoleType::ePST_RoleMale));
         worn.avatarInfo->hat = hat;
         Receive(MSG_WEARSTYLISH_INFO_SYNC, worn);
         Settle();

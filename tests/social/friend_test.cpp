@@ -5,6 +5,7 @@
 #include "protocol/activity/friend.pb.h"
 #include "protocol/system/connection.pb.h"
 #include "protocol/system/function_token.pb.h"
+#include "protocol/system/player.pb.h"
 #include "protocol/system/value.pb.h"
 #include "quests/functions/function_token_type.h"
 #include "social/friends/friend_interact_main_ui.h"
@@ -76,6 +77,18 @@ protected:
         MSG::FunctionTokenSync sync;
         sync.functionTokens.push_back(token);
         Receive(MSG_FUNCTION_TOKEN_SYNC, sync);
+    }
+
+    void SyncSelf() {
+        MSG::PlayerSelfInfoSync self;
+        self.dbid = 4021;
+        self.name = "Rowan Reed";
+        self.roleType = 1;
+        self.headImage = 3;
+        Receive(MSG_PLAYER_SELFINFO_SYNC, self);
+        MSG::PlayerBaseInfoSync base;
+        base.level = 24;
+        Receive(MSG_PLAYER_BASE_INFO_SYNC, base);
     }
 
     FriendMgr& friends = FriendMgr::Instance();
@@ -306,6 +319,7 @@ TEST_F(FriendsGallery, SelectFriend) {
 }
 
 TEST_F(FriendsGallery, Together) {
+    SyncSelf();
     Sync({Friend(1201, "Ivy of the Long Meadow Road")});
     Show<FriendInteractMainUI>();
     ShotAtEveryShape("friend_together");
@@ -325,6 +339,7 @@ TEST_F(FriendsGallery, Together) {
     Tap("FriendInteractMainUI/CultivationButton");
     Settle();
     EXPECT_TRUE(Shows("Invite a friend to cultivate with you."));
+    EXPECT_TRUE(Shows("Lv.24"));
     ShotAtEveryShape("friend_cultivation");
     Tap("FriendCultivationUI/RightContainer/PlayerInfoContainer/InviteButton");
     Settle();

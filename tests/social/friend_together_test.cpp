@@ -7,6 +7,7 @@
 #include "protocol/activity/chat.pb.h"
 #include "protocol/pets/pet_collection.pb.h"
 #include "protocol/pets/pet_info.pb.h"
+#include "protocol/system/player.pb.h"
 #include "social/chat/chat_mgr.h"
 #include "social/friends/friend_cultivation_ui.h"
 #include "social/friends/friend_train_ui.h"
@@ -266,6 +267,13 @@ TEST_F(FriendTogether, TheSystemFeedListsTheNewestBroadcastsFirstAndFollowsThemW
 using FriendTogetherGallery = FriendTogether;
 
 TEST_F(FriendTogetherGallery, ThePetInPlaceAndTheNews) {
+    MSG::PlayerSelfInfoSync self;
+    self.name = "Rowan Reed";
+    self.roleType = 1;
+    Receive(MSG_PLAYER_SELFINFO_SYNC, self);
+    MSG::PlayerBaseInfoSync base;
+    base.level = 24;
+    Receive(MSG_PLAYER_BASE_INFO_SYNC, base);
     StorePet(31, 16);
     Broadcasts({{"a", 100, false, "The ferry runs again between the mill and the reed islands."},
                 {"b", 200, true, "[E07A1F]Double berries[-] all weekend at every orchard of the valley!"},

@@ -169,6 +169,18 @@ TEST_F(Mailbox, LeavingForTheLoginStageEmptiesTheStoreAndPutsTheHudPointOut) {
     EXPECT_EQ(updates, 3);
 }
 
+// As the game's preload does, so that the window follows the store while it is open.
+TEST_F(Mailbox, AnEmptyBoxSaysSoUntilAMailArrives) {
+    MailUI& window = MailUI::Instance();
+    window.Init();
+    Show<MailUI>();
+    EXPECT_TRUE(IsShown("MailUI/EmptyLabel"));
+    Push({Mail("a", 1)});
+    Settle();
+    EXPECT_FALSE(IsShown("MailUI/EmptyLabel"));
+    window.Release();
+}
+
 TEST_F(MailboxGallery, Window) {
     const std::uint32_t now = ServerTimeMgr::Instance().GetServerTimestamp();
     auto welcome = Mail("w", now - 3600, {Thing(eMTT_Gold, 2000), Thing(eMTT_Item, 100000, 3)});

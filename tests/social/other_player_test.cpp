@@ -1,13 +1,13 @@
 #include "battle/team/team_pet_container.h"
 #include "protocol/activity/friend.pb.h"
 #include "protocol/pets/pet_info.pb.h"
-#include "protocol/system/function_token.pb.h"
 #include "protocol/world/player_info.pb.h"
 #include "quests/functions/function_token_type.h"
 #include "sandbox/features/pet_rules.h"
 #include "sandbox/server/game_server.h"
 #include "social/player/proxy_player_pet_ui.h"
 #include "social/player/proxy_player_windows.h"
+#include "support/game/functions.h"
 #include "support/game/window_test.h"
 #include "support/temp_folder.h"
 
@@ -26,17 +26,6 @@ protected:
         }
     }
 
-    void Unlock(const List<eFunctionTokenType>& functions) {
-        MSG::FunctionTokenSync sync;
-        for (const eFunctionTokenType function : functions) {
-            const auto token = MakeRef<MSG::FunctionTokenInfo>();
-            token->funcType = static_cast<std::uint32_t>(function);
-            token->isOpen = 1;
-            sync.functionTokens.push_back(token);
-        }
-        Receive(MSG_FUNCTION_TOKEN_SYNC, sync);
-    }
-
     void ReceiveDetails(std::uint64_t playerId, std::uint32_t reqType,
                         std::initializer_list<std::uint32_t> species) {
         MSG::MsgProxyPlayerInfoRes reply;
@@ -49,6 +38,7 @@ protected:
         reply.arenaInfo = MakeRef<MSG::MsgProxyPlayerArenaInfo>();
         reply.pvpLeague = MakeRef<MSG::MsgProxyPlayerPvpLeagueInfo>();
         reply.personalNote = "Out for a stroll.";
+        reply.petDexNumber = 23;
         for (const std::uint32_t kind : species) {
             reply.teamPetInfos.push_back(sandbox::MakePet(server, kind, 18));
         }
@@ -67,10 +57,10 @@ protected:
 using OtherPlayerGallery = OtherPlayer;
 
 TEST_F(OtherPlayer, TheHeadPanelLinesUpTheButtonsOfOpenFunctions) {
-    Unlock({eFunctionTokenType::eFTT_InvitePvp});
+    test::OpenFunctions({eFunctionTokenType::eFTT_InvitePvp});
     EXPECT_FALSE(IsShown("ProxyPlayerHeadUI/FriendButton"));
     EXPECT_EQ(ButtonAt("ExpandContainer/FightButton").x, -200);
-    Unlock({eFunctionTokenType::eFTT_Friend, eFunctionTokenType::eFTT_InvitePvp});
+    test::OpenFunctions({eFunctionTokenType::eFTT_Friend, eFunctionTokenType::eFTT_InvitePvp});
     EXPECT_EQ(ButtonAt("ExpandContainer/FriendButton").x, -200);
     EXPECT_EQ(ButtonAt("ExpandContainer/FightButton").x, -50);
 }
@@ -120,7 +110,7 @@ TEST_F(OtherPlayer, ThePetsWindowFollowsItsSlotAndForgetsAnotherPlayersSelection
 }
 
 TEST_F(OtherPlayerGallery, Windows) {
-    Unlock({eFunctionTokenType::eFTT_Friend, eFunctionTokenType::eFTT_InvitePvp});
+    test::OpenFunctions({eFunctionTokenType::eFTT_Friend, eFunctionTokenType::eFTT_InvitePvp});
     ProxyPlayerHeadUI::Instance().SetVisible(true);
     Settle();
     ShotAtEveryShape("proxy_player_head");

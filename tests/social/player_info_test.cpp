@@ -119,6 +119,7 @@ TEST_F(PlayerCard, AnotherPlayersCardReadsOnlyHisRecord) {
     EXPECT_EQ(TextOf(Format("{0}NameLabel", kTop)), "Juniper");
     EXPECT_EQ(TextOf(Format("{0}LvTitleLabel/LvLabel", kTop)), "14");
     EXPECT_EQ(TextOf(Format("{0}ExpProgressBar/Label", kTop)), "");
+    EXPECT_FALSE(IsShown(Format("{0}ExpProgressBar", kTop)));
     EXPECT_EQ(TextOf(Format("{0}Container/RankTitleLabel/NumberLabel", kArena)), "Not ranked");
     EXPECT_EQ(SpriteOf(Format("{0}VipSprite/Sprite1", kTop)), "HDT_9");
     EXPECT_FALSE(IsShown(Format("{0}VipSprite/PerpetualButton/NoSprite", kTop)));

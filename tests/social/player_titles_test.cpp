@@ -1,5 +1,8 @@
 #include "engine/base/format.h"
 #include "engine/scene/prefab_xml.h"
+#include "protocol/world/avatar.pb.h"
+#include "protocol/world/stylish.pb.h"
+#include "sandbox/roles/new_role.h"
 #include "social/player/player_title_info_ui.h"
 #include "support/game/window_test.h"
 
@@ -69,6 +72,10 @@ TEST(PlayerTitleRow, ShowsOnlyTheSlotOfItsLevel) {
 }
 
 TEST_F(PlayerTitlesGallery, Window) {
+    MSG::MsgWearStylishInfoSync worn;
+    worn.avatarInfo =
+        MakeRef<MSG::MsgPlayerAvatarInfo>(sandbox::StarterOutfit(ePlayerRoleType::ePST_RoleMale));
+    Receive(MSG_WEARSTYLISH_INFO_SYNC, worn);
     Show<PlayerTitleInfoUI>();
     Tap("PlayerTitleInfoUI/PVPTitleButton");
     Settle();

@@ -1,10 +1,17 @@
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
 #include "protocol/activity/rank.pb.h"
+#include "protocol/battle/arena.pb.h"
+#include "protocol/battle/cross_player.pb.h"
+#include "protocol/battle/cross_pvp_league.pb.h"
+#include "protocol/battle/pvp_league.pb.h"
 #include "protocol/guild/guild_info.pb.h"
 #include "protocol/guild/guild_rank.pb.h"
+#include "protocol/system/function_token.pb.h"
 #include "protocol/system/player.pb.h"
+#include "pvp/cross_league/cross_fight_type.h"
 #include "pvp/grades/pvp_grade_config.h"
+#include "quests/functions/function_token_type.h"
 #include "sandbox/features/pet_rules.h"
 #include "sandbox/server/game_server.h"
 #include "social/player/player_star_container.h"
@@ -22,6 +29,7 @@ namespace {
 
 using enum eRankType;
 
+constexpr char kWholeGrid[] = "RankGeneralUI/RankContainer/RankListContainer/RankScrollView/Grid";
 constexpr char kWhole[] = "RankGeneralUI/RankContainer/RankListContainer/RankScrollView/Grid/";
 constexpr char kOwnRow[] = "RankGeneralUI/RankContainer/PlayerRankContainer/RankItem/";
 constexpr char kBar[] = "RankUI/BottomContainer/RankItem/";
@@ -87,6 +95,75 @@ protected:
         }
         reply.playerConsortiaRankIndex = ownPlace;
         Receive(MSG_CONSORTIA_RANKLIST_RES, reply);
+        Settle();
+    }
+
+    // The tabs of the fights open only with their functions.
+    void OpenFunction(eFunctionTokenType function) {
+        const auto token = MakeRef<MSG::FunctionTokenInfo>();
+        token->funcType = static_cast<std::uint32_t>(function);
+        token->isOpen = 1;
+        MSG::FunctionTokenSync tokens;
+        tokens.functionTokens.push_back(token);
+        Receive(MSG_FUNCTION_TOKEN_SYNC, tokens);
+    }
+
+    void SyncLeague(int rows) {
+        OpenFunction(eFunctionTokenType::eFTT_PvpLeague);
+        MSG::MsgPvpLeagueRankListRes reply;
+        for (int place = 1; place <= rows; ++place) {
+            const auto row = MakeRef<MSG::MsgPvpLeagueRankItem>();
+            row->userId = 9200 + place;
+            row->name = kNames[(place - 1) % std::size(kNames)];
+            row->lv = 40 - place;
+            row->point = 160 - 20 * place;
+            row->rankIndex = static_cast<std::uint32_t>(place);
+            row->roleType = place % 2 + 1;
+            row->avatarInfo = MakeRef<MSG::MsgPlayerAvatarInfo>();
+            row->petInfo = sandbox::MakePet(server, place % 3 * 3 + 1, 20);
+            reply.msgRankItems.push_back(row);
+        }
+        Receive(MSG_PVPLEAGUE_RANKLIST_RES, reply);
+        Settle();
+    }
+
+    void SyncFarLeague(int rows) {
+        OpenFunction(eFunctionTokenType::eFTT_CrossServPvp);
+        MSG::MsgCrossPvpLeagueRankRes reply;
+        reply.crossFightType = cCrossFightType::eCFT_NormalPvp;
+        for (int place = 1; place <= rows; ++place) {
+            const auto row = MakeRef<MSG::MsgCrossServerRankPlayerInfo>();
+            row->rankIndex = static_cast<std::uint32_t>(place);
+            row->pvpPoint = 900 - 40 * place;
+            row->serverPlayerInfo = MakeRef<MSG::MsgCrossServerPlayerInfo>();
+            row->serverPlayerInfo->playerId = 9300 + place;
+            row->serverPlayerInfo->name = kNames[(place - 1) % std::size(kNames)];
+            row->serverPlayerInfo->lv = 40 - place;
+            row->serverPlayerInfo->roleType = place % 2 + 1;
+            row->serverPlayerInfo->avatarInfo = MakeRef<MSG::MsgPlayerAvatarInfo>();
+            row->serverPlayerInfo->petInfo.push_back(sandbox::MakePet(server, place % 3 * 3 + 1, 20));
+            reply.rankPlayerInfo.push_back(row);
+        }
+        Receive(MSG_CROSSPVPLEAGUE_RANK_RES, reply);
+        Settle();
+    }
+
+    void SyncArena(int rows) {
+        OpenFunction(eFunctionTokenType::eFTT_ArenaLeague);
+        MSG::MsgArenaRankListRes reply;
+        for (int place = 1; place <= rows; ++place) {
+            const auto row = MakeRef<MSG::MsgArenaRankItem>();
+            row->userId = 9100 + place;
+            row->name = kNames[(place - 1) % std::size(kNames)];
+            row->lv = 40 - place;
+            row->arenaPoint = 2000 - 50 * place;
+            row->rankIndex = static_cast<std::uint32_t>(place);
+            row->roleType = place % 2 + 1;
+            row->avatarInfo = MakeRef<MSG::MsgPlayerAvatarInfo>();
+            row->petInfo = sandbox::MakePet(server, place % 3 * 3 + 1, 20);
+            reply.msgRanItems.push_back(row);
+        }
+        Receive(MSG_ARENA_RANK_LIST_RES, reply);
         Settle();
     }
 
@@ -201,6 +278,34 @@ TEST_F(RankWindow, LeaguePointsThatNoGradeFitsHideTheGrade) {
     EXPECT_FALSE(league->Find("PlayerStarContainer")->ActiveSelf());
 }
 
+TEST_F(RankWindow, AShorterListLeavesNoRowOfTheLongerOneBefore) {
+    SyncList(eRT_FightPower, 8);
+    OpenOn(eRT_FightPower);
+    Tap("RankUI/Top3Container/RankGeneralButton");
+    Settle();
+    RankGeneralUI::Instance().SetVisible(false);
+    SyncLeague(3);
+    Tap("RankUI/TabContainer/TabGrid/Tab6Button");
+    Tap("RankUI/Top3Container/RankGeneralButton");
+    Settle();
+    int shown = 0;
+    for (const Handle<Node>& row : Find(kWholeGrid)->Children()) {
+        shown += row->ActiveSelf() ? 1 : 0;
+    }
+    EXPECT_EQ(shown, 3);
+    EXPECT_FALSE(Shows("46000"));
+}
+
+TEST_F(RankWindow, ThePodiumTitlesArenaPointsLeftOfTheirValue) {
+    SyncArena(3);
+    OpenOn(eRT_ArenaPvp);
+    const std::string body = "RankUI/Top3Container/Top1Container/InfoBody/ValueBody/";
+    EXPECT_EQ(TextOf(body + "ValueNameLabel"), "Points");
+    EXPECT_EQ(TextOf(body + "ValueLabel"), "1950");
+    EXPECT_LE(Find(body + "ValueNameLabel")->Get<Label>()->WorldRect().max.x,
+              Find(body + "ValueLabel")->Get<Label>()->WorldRect().min.x);
+}
+
 TEST_F(RankWindowGallery, Window) {
     SyncList(eRT_FightPower, 8, 5);
     OpenOn(eRT_FightPower);
@@ -214,6 +319,22 @@ TEST_F(RankWindowGallery, Window) {
     Tap("RankUI/TabContainer/TabGrid/Tab4Button");
     Settle();
     ShotAtEveryShape("rank_guilds");
+    SyncArena(3);
+    Tap("RankUI/TabContainer/TabGrid/Tab7Button");
+    Settle();
+    ShotAtEveryShape("rank_arena");
+    SyncLeague(3);
+    Tap("RankUI/TabContainer/TabGrid/Tab6Button");
+    Settle();
+    ShotAtEveryShape("rank_league");
+    Tap("RankUI/Top3Container/RankGeneralButton");
+    Settle();
+    ShotAtEveryShape("rank_whole_league");
+    RankGeneralUI::Instance().SetVisible(false);
+    SyncFarLeague(3);
+    Tap("RankUI/TabContainer/TabGrid/Tab5Button");
+    Settle();
+    ShotAtEveryShape("rank_far_league");
 }
 
 }  // namespace

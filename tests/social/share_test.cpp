@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "assets/resource_path.h"
+#include "core/local_save.h"
 #include "engine/base/format.h"
 #include "engine/io/files.h"
 #include "engine/platform/screen.h"
@@ -48,6 +49,12 @@ Ref<MSG::MsgPetInfo> MakePet() {
 using ShareGallery = test::WindowTest;
 
 TEST_F(ShareGallery, TheDexCardShowsThePetAndKeepsItForAnArgumentThatIsNoPet) {
+    LocalSave::SetString(LocalSaveDef::LOGIN_SERVERID, "3");
+    LocalSave::SetString(LocalSaveDef::LOGIN_SERVERNAME, "Foxglove Hollow");
+    MSG::PlayerSelfInfoSync self;
+    self.name = "Wren";
+    self.roleType = 1;
+    Receive(MSG_PLAYER_SELFINFO_SYNC, self);
     Share2UI& window = Share2UI::Instance();
     window.ShowUI(eShare2Type::NewPetDex, {MakePet()});
     Settle();

@@ -113,7 +113,8 @@ public:
     /// The colour drawn at a point of the GUI's world.
     static Color ColorAt(const Image& picture, Vec2 point);
 
-    /// Fails the test for each of `Blemishes`, and writes "<name>.png" when WILDMERE_SHOTS names a folder.
+    /// Lets typing texts finish, fails the test for each of `Blemishes`, and writes "<name>.png" when
+    /// WILDMERE_SHOTS names a folder.
     void Shot(std::string_view name);
 
     /// A shot at 16:9, 20:9 and 4:3.

@@ -9,6 +9,7 @@
 #include "engine/base/text.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
+#include "engine/gui/typewriter.h"
 #include "engine/gui/ui_root.h"
 #include "engine/io/files.h"
 #include "engine/platform/screen.h"
@@ -20,10 +21,18 @@ namespace wm::test {
 namespace {
 
 constexpr std::size_t kShortestKey = 8;
+constexpr float kTypingPatience = 10;
 
 const char* ShotFolder() {
     const char* folder = std::getenv("WILDMERE_SHOTS");
     return folder && *folder ? folder : nullptr;
+}
+
+bool IsAnyTextTyping() {
+    return VisibleWidgets<Label>().Any([](const Handle<Label>& label) {
+        const Handle<Typewriter> typewriter = label->GetNode()->Get<Typewriter>();
+        return typewriter && typewriter->Enabled() && typewriter->IsTyping();
+    });
 }
 
 // The game shows a key in place of a text that it lacks, as in "ItemSaleUI_Title".
@@ -120,7 +129,9 @@ void Harness::AllowBlemish(std::string part) {
     allowedBlemishes.push_back(std::move(part));
 }
 
+// Half a sentence of a talk still typing would read as a cut text.
 void Harness::Shot(std::string_view name) {
+    EXPECT_TRUE(RunUntil([] { return !IsAnyTextTyping(); }, kTypingPatience)) << "typing in " << name;
     for (const std::string& blemish : Blemishes()) {
         ADD_FAILURE() << "In the shot " << name << ", " << blemish;
     }

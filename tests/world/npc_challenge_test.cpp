@@ -43,14 +43,7 @@ protected:
                 sandbox::RunGmCommand(session, arrange);
             }
         });
-        Sync();
-    }
-
-    void Sync() {
-        for (int round = 0; round < 3; ++round) {
-            test::Settle(server);
-            Settle();
-        }
+        Settle(server);
     }
 
     /// The shown rows' texts at `label`, in the order of the list.
@@ -87,7 +80,7 @@ using NpcChallengeGallery = BeatenOnce;
 
 TEST_F(BeatenOnce, OpensOnThePlayersMapWithItsStarsAndSelectsTheFirstTrainer) {
     WorldNpcNewUI::Instance().ShowByCurrentMap();
-    Sync();
+    Settle(server);
     // The three maps not open yet are listed locked, and not asked for.
     EXPECT_EQ(Listed(kMaps, "MapLabel"), (List<std::string>{"Willowbrook", "Clover Meadow", "-", "-", "-"}));
     EXPECT_EQ(Listed(kMaps, "LockMapLabel"),
@@ -106,25 +99,25 @@ TEST_F(BeatenOnce, OpensOnThePlayersMapWithItsStarsAndSelectsTheFirstTrainer) {
 
 TEST_F(NpcChallenges, AnotherMapListsItsTrainersAndAChallengeReturnsToTheSameTrainer) {
     WorldNpcNewUI::Instance().ShowByCurrentMap();
-    Sync();
+    Settle(server);
     TapText("Clover Meadow");
-    Sync();
+    Settle(server);
     EXPECT_EQ(Listed(kTrainers, "NpcNameLabel"), (List<std::string>{"Rowan"}));
     ASSERT_EQ(WorldNpcNewUI::Instance().GetSelectedNpcId(), kRowan);
     const int fights = Sent(MSG_NPC_FIGHT_REQ);
     Tap(std::string(kPanel) + "/DownContainer/ChallengeButton");
-    Sync();
+    Settle(server);
     EXPECT_EQ(Sent(MSG_NPC_FIGHT_REQ), fights + 1);
     EXPECT_FALSE(WorldNpcNewUI::Instance().IsVisible());
     WorldNpcNewUI::Instance().ShowByNpcConfigId(kRowan);
-    Sync();
+    Settle(server);
     EXPECT_EQ(WorldNpcNewUI::Instance().GetCurWorldMapConfig()->ID, 2000U);
     EXPECT_EQ(WorldNpcNewUI::Instance().GetSelectedNpcId(), kRowan);
 }
 
 TEST_F(NpcChallenges, RepliesWithoutEntriesOrWithoutAnOpenWindowDrawNothingAndAskNothing) {
     WorldNpcNewUI::Instance().ShowByCurrentMap();
-    Sync();
+    Settle(server);
     // An empty list counts as no stars won.
     MSG::MsgNpcFightInfoRes empty;
     empty.npcCfgId = kKestrel;
@@ -132,7 +125,7 @@ TEST_F(NpcChallenges, RepliesWithoutEntriesOrWithoutAnOpenWindowDrawNothingAndAs
     Settle();
     EXPECT_FALSE(IsShown(std::string(kPanel) + "/TopContainer/StarContainer/Star1/NewSprite"));
     WorldNpcNewUI::Instance().SetVisible(false);
-    Sync();
+    Settle(server);
     const int asked = Sent(MSG_NPC_FIGHTINFO_REQ);
     MSG::MsgNpcBuyFightCntRes bought;
     bought.npcCfgId = kKestrel;
@@ -140,30 +133,30 @@ TEST_F(NpcChallenges, RepliesWithoutEntriesOrWithoutAnOpenWindowDrawNothingAndAs
     MSG::MsgNpcMapNpcRes list;
     list.mapId = 1000;
     Receive(MSG_NPC_MAP_NPC_RES, list);
-    Sync();
+    Settle(server);
     EXPECT_EQ(Sent(MSG_NPC_FIGHTINFO_REQ), asked);
 }
 
 TEST_F(NpcChallenges, ReopeningWithoutATrainerOrForAnUnknownOneShowsTheLastMap) {
     WorldNpcNewUI::Instance().ShowByCurrentMap();
-    Sync();
+    Settle(server);
     TapText("Clover Meadow");
-    Sync();
+    Settle(server);
     WorldNpcNewUI::Instance().SetVisible(false);
-    Sync();
+    Settle(server);
     for (const std::uint32_t npcId : {0U, 999999U}) {
         WorldNpcNewUI::Instance().ShowByNpcConfigId(npcId);
-        Sync();
+        Settle(server);
         ASSERT_TRUE(WorldNpcNewUI::Instance().IsVisible());
         EXPECT_EQ(Listed(kTrainers, "NpcNameLabel").Count(), 1);
         WorldNpcNewUI::Instance().SetVisible(false);
-        Sync();
+        Settle(server);
     }
 }
 
 TEST_F(BeatenOnce, StarBoxesGlowFromTheirThresholdAndOpenOnce) {
     WorldNpcNewUI::Instance().ShowByCurrentMap();
-    Sync();
+    Settle(server);
     EXPECT_EQ(TextOf(std::string(kBar) + "/NumLabel"), "2/3");
     EXPECT_TRUE(Glows(1));
     EXPECT_TRUE(Glows(2));
@@ -171,12 +164,12 @@ TEST_F(BeatenOnce, StarBoxesGlowFromTheirThresholdAndOpenOnce) {
     EXPECT_TRUE(IsShown(Box(3, "GreenOffSprite")));
     const int claims = Sent(MSG_MAP_NPCSTAR_GETREWARD_REQ);
     Tap(Box(3));
-    Sync();
+    Settle(server);
     EXPECT_EQ(Sent(MSG_MAP_NPCSTAR_GETREWARD_REQ), claims);
     EXPECT_TRUE(Shows("Win more stars"));
     const std::uint64_t gold = CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Gold);
     Tap(Box(2));
-    Sync();
+    Settle(server);
     EXPECT_EQ(Sent(MSG_MAP_NPCSTAR_GETREWARD_REQ), claims + 1);
     EXPECT_EQ(CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Gold), gold + 400);
     EXPECT_TRUE(IsShown(Box(2, "GreenOnSprite")));
@@ -185,7 +178,7 @@ TEST_F(BeatenOnce, StarBoxesGlowFromTheirThresholdAndOpenOnce) {
 
 TEST_F(BeatenOnce, AStarBoxReplyForAnUnknownBoxOrAnotherMapLeavesTheShownBoxes) {
     WorldNpcNewUI::Instance().ShowByCurrentMap();
-    Sync();
+    Settle(server);
     const std::pair<std::uint32_t, std::uint32_t> replies[] = {{4242, 0}, {1000, 3}, {2000, 0}};
     for (const auto& [mapId, index] : replies) {
         MSG::MsgMapNpcStarGetRewardRes reply;
@@ -204,11 +197,11 @@ protected:
     EliteUsedUp() : NpcChallenges("npcfight 100017 1 3 3") {
         server.WithSession(
             [](sandbox::Session& session) { sandbox::RunGmCommand(session, "setcurrency 2 25"); });
-        Sync();
+        Settle(server);
         WorldNpcNewUI::Instance().ShowByCurrentMap();
-        Sync();
+        Settle(server);
         Tap(kEliteTab);
-        Sync();
+        Settle(server);
     }
 
     ~EliteUsedUp() override { LocalSave::SetBool(LocalSaveDef::WORLD_NPC_NEW_UI_ELITE_TOGGLE, false); }
@@ -239,7 +232,7 @@ TEST_F(EliteUsedUp, TheEliteTabListsTheEliteMapsAndAUsedUpTrainerOffersToBuy) {
     EXPECT_EQ(SpriteOf("AutoButton"), SpriteOf("AutoTenButton"));
     // A trainer with fights left challenges, and counts down from three.
     TapText("Pip the Quick");
-    Sync();
+    Settle(server);
     EXPECT_EQ(FightsLeft(), "3/3");
     EXPECT_EQ(TextOf(Down("AutoTenButton/NewLabel")), "Sweep 3");
     EXPECT_TRUE(IsShown(Down("ChallengeButton")));
@@ -251,7 +244,7 @@ TEST_F(EliteUsedUp, AFightIsBoughtForItsPriceOnceAndThenTheVipLevelLimitsIt) {
     Settle();
     ASSERT_TRUE(Shows("Buy one more fight for 20 diamonds?"));
     TapText("OK");
-    Sync();
+    Settle(server);
     EXPECT_EQ(CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Diamond), 5U);
     // The count follows the server's reply.
     EXPECT_EQ(FightsLeft(), "1/3");
@@ -260,9 +253,9 @@ TEST_F(EliteUsedUp, AFightIsBoughtForItsPriceOnceAndThenTheVipLevelLimitsIt) {
         [](sandbox::Session& session) { sandbox::RunGmCommand(session, "npcfight 100017 1 3 3"); });
     // Another trainer and back asks the server again.
     TapText("Pip the Quick");
-    Sync();
+    Settle(server);
     TapText("Kestrel the Bold");
-    Sync();
+    Settle(server);
     const int asked = Sent(MSG_NPC_BUYFIGHTCNT_REQ);
     Tap(Down("ResetButton"));
     Settle();
@@ -274,26 +267,26 @@ TEST_F(EliteUsedUp, AFightIsBoughtForItsPriceOnceAndThenTheVipLevelLimitsIt) {
     server.WithSession(
         [](sandbox::Session& session) { sandbox::RunGmCommand(session, "setcurrency 2 100"); });
     NpcMgr::Instance().BuyFightCnt(kEliteKestrel);
-    Sync();
+    Settle(server);
     EXPECT_EQ(Sent(MSG_NPC_BUYFIGHTCNT_RES), 1);
     EXPECT_EQ(CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Diamond), 100U);
 }
 
 TEST_F(EliteUsedUp, WithoutTheDiamondsNothingIsBoughtAndTheNextDayGivesTheFightsBack) {
     server.WithSession([](sandbox::Session& session) { sandbox::RunGmCommand(session, "setcurrency 2 10"); });
-    Sync();
+    Settle(server);
     Tap(Down("ResetButton"));
     Settle();
     TapText("OK");
-    Sync();
+    Settle(server);
     EXPECT_TRUE(Shows("You do not have enough diamonds."));
     EXPECT_EQ(Sent(MSG_NPC_BUYFIGHTCNT_REQ), 0);
     EXPECT_EQ(FightsLeft(), "0/3");
     server.SetClockOffset(std::chrono::hours(24));
     TapText("Pip the Quick");
-    Sync();
+    Settle(server);
     TapText("Kestrel the Bold");
-    Sync();
+    Settle(server);
     EXPECT_EQ(FightsLeft(), "3/3");
 }
 
@@ -324,7 +317,7 @@ TEST(NpcStarRewards, ABoxGivesItsItemsThenGoldThenDiamondsAndSkipsWhatTheRowLack
 
 TEST_F(NpcChallengeGallery, Challenges) {
     WorldNpcNewUI::Instance().ShowByCurrentMap();
-    Sync();
+    Settle(server);
     ShotAtEveryShape("world_npc_challenge");
 }
 

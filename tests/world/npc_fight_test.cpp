@@ -184,14 +184,7 @@ class NpcFightRequests : public NpcFights {
 protected:
     NpcFightRequests() {
         test::EnterWorldAtGate(server, [](sandbox::Session&) {});
-        Sync();
-    }
-
-    void Sync() {
-        test::Settle(server);
-        Settle();
-        test::Settle(server);
-        Settle();
+        Settle(server);
     }
 
     int Sent(MsgTypes type) { return server.Wire().Count(type); }
@@ -207,7 +200,7 @@ TEST_F(NpcFightRequests, AChallengeAsksOnceAndHearsOnlyItsOwnAnswer) {
     // The challenge window asks about every trainer: an answer about another one is not this one's.
     Receive(MSG_NPC_FIGHTINFO_RES, Answer(kRowan, {Entry(eNFDT_Normal)}));
     EXPECT_EQ(NpcFightFacade::GetPendingNpcCfgId(), kKestrel);
-    Sync();
+    Settle(server);
     EXPECT_EQ(Sent(MSG_NPC_FIGHTINFO_REQ), 1);
     EXPECT_EQ(Sent(MSG_NPC_FIGHT_REQ), 1);
     EXPECT_EQ(NpcFightFacade::GetPendingNpcCfgId(), 0U);
@@ -225,7 +218,7 @@ TEST_F(NpcFightRequests, ASweepNeedsThreeStarsAndAnEmptyAnswerHasNone) {
     Receive(MSG_NPC_FIGHTINFO_RES, Answer(kKestrel, {}));
     RunFor(0.5F);
     EXPECT_TRUE(Shows("three stars before you sweep"));
-    Sync();
+    Settle(server);
     EXPECT_EQ(Sent(MSG_NPC_AUTOFIGHT_REQ), 0);
 }
 
@@ -234,8 +227,8 @@ TEST_F(NpcFightRequests, TenSweepsSpendTheDaysFightsAndPayEachOne) {
         [](sandbox::Session& session) { sandbox::RunGmCommand(session, "npcfight 100007 1 3"); });
     const std::uint64_t gold = CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Gold);
     NpcFightFacade::AutoFightNpc(NpcConfigMgr::Instance().GetConfig(kKestrel), true, false, nullptr);
-    Sync();
-    Sync();
+    Settle(server);
+    Settle(server);
     EXPECT_EQ(Sent(MSG_NPC_AUTOFIGHT_REQ), 1);
     EXPECT_EQ(server.Wire().Last<MSG::MSgNpcAutoFightRes>(MSG_NPC_AUTOFIGHT_RES)->fightFinishRwd.Count(), 10);
     EXPECT_EQ(CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Gold), gold + 10 * 300);
@@ -246,8 +239,8 @@ TEST_F(NpcFightRequests, ANormalTrainerStillFightsOnceTenAreFoughtToday) {
     server.WithSession(
         [](sandbox::Session& session) { sandbox::RunGmCommand(session, "npcfight 100007 1 3 10"); });
     NpcFightFacade::AutoFightNpc(NpcConfigMgr::Instance().GetConfig(kKestrel), true, false, nullptr);
-    Sync();
-    Sync();
+    Settle(server);
+    Settle(server);
     EXPECT_EQ(server.Wire().Last<MSG::MSgNpcAutoFightRes>(MSG_NPC_AUTOFIGHT_RES)->fightFinishRwd.Count(), 10);
     EXPECT_EQ(NpcFightMgr::Instance().GetFightInfoRes(kKestrel)->npcFightInfo.front()->todayFightCnt, 20U);
 }
@@ -258,7 +251,7 @@ TEST_F(NpcFightRequests, AnExtraFightIsBoughtWithDiamondsOnceTodaysAreUsed) {
         sandbox::RunGmCommand(session, "setcurrency 2 50");
     });
     NpcMgr::Instance().RequireNpcFightInfo(kKestrel);
-    Sync();
+    Settle(server);
     const Ref<MSG::MsgNpcFightInfoRes> known = NpcFightMgr::Instance().GetFightInfoRes(kKestrel);
     ASSERT_TRUE(known);
     NpcFightFacade::BuyCnt(NpcConfigMgr::Instance().GetConfig(kKestrel), FightRow(kKestrel, eNFDT_Normal),
@@ -266,7 +259,7 @@ TEST_F(NpcFightRequests, AnExtraFightIsBoughtWithDiamondsOnceTodaysAreUsed) {
     Settle();
     ASSERT_TRUE(Shows("for 20 diamonds?"));
     TapText("OK");
-    Sync();
+    Settle(server);
     EXPECT_EQ(CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Diamond), 30U);
     const Ref<MSG::MsgNpcFightInfo> entry =
         NpcFightMgr::Instance().GetFightInfoRes(kKestrel)->npcFightInfo.front();
@@ -279,15 +272,15 @@ TEST_F(NpcFightRequests, AnItemSourceSweepsTheTrainerThatGivesIt) {
         sandbox::RunGmCommand(session, "npcfight 100007 1 3");
         sandbox::RunGmCommand(session, "openfunc 33");
     });
-    Sync();
+    Settle(server);
     GainApproachUI::Instance().Show(kDewTonic);
-    Sync();
+    Settle(server);
     ShotAtEveryShape("npc_item_source_sweep");
     EXPECT_TRUE(Shows("Battle: Kestrel"));
     EXPECT_TRUE(Shows("Sweep x10"));
     Tap("SweepContainer/ThreeButton");
-    Sync();
-    Sync();
+    Settle(server);
+    Settle(server);
     EXPECT_EQ(server.Wire().Last<MSG::MSgNpcAutoFightReq>(MSG_NPC_AUTOFIGHT_REQ)->isTen, true);
 }
 

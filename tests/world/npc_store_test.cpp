@@ -41,14 +41,7 @@ protected:
             sandbox::RunGmCommand(session, "setcurrency 1 5000");
             sandbox::RunGmCommand(session, "setcurrency 2 50");
         });
-        Sync();
-    }
-
-    void Sync() {
-        test::Settle(server);
-        Settle();
-        test::Settle(server);
-        Settle();
+        Settle(server);
     }
 
     /// The shown cells' texts at `label`, in the order of the list.
@@ -91,7 +84,7 @@ TEST_F(NpcStores, ABuyCostsCountTimesPriceAndAShortageSendsNothing) {
     ASSERT_TRUE(BuyItemUI::Instance().IsVisible());
     BuyItemUI::Instance().SetBuyNumber(3);
     Tap("BuyItemUI/BuyButton");
-    Sync();
+    Settle(server);
     EXPECT_EQ(ItemMgr::Instance().GetItemNumber(kDewTonic), held + 3);
     EXPECT_EQ(CurrencyMgr::Instance().GetCurrencyNumber(eCT_Gold), 4100U);
     EXPECT_TRUE(Shows("Bought!"));
@@ -99,7 +92,7 @@ TEST_F(NpcStores, ABuyCostsCountTimesPriceAndAShortageSendsNothing) {
     // 999 at 300 are far more than the 4,100 left.
     BuyItemUI::Instance().SetBuyNumber(999);
     Tap("BuyItemUI/BuyButton");
-    Sync();
+    Settle(server);
     EXPECT_EQ(Sent(MSG_NPC_STORE_BUY_REQ), 1);
     EXPECT_TRUE(Shows("enough gold"));
 }
@@ -137,23 +130,23 @@ TEST_F(NpcStores, TheHairdresserFillsTwelvePlacesAndChangesTheWornStyle) {
     NpcHairStoreUI& window = NpcHairStoreUI::Instance();
     window.ShowUI(kHairdresser);
     Settle();
-    // Five styles for boys and seven empty places. Outside the world no style is worn.
+    // Five styles for boys and seven empty places; the worn one, the starter's Tousled, is chosen.
     const List<std::string> names = Listed(kHairGrid, "InfoContainer/NameContainer/NameLabel");
     EXPECT_EQ(names, List<std::string>({"Tousled", "Neat Side Part", "Copper Curls", "Sunny Tousle",
                                         "Silver Part", "-", "-", "-", "-", "-", "-", "-"}));
-    EXPECT_EQ(window.GetHairCfgId(), 0U);
+    EXPECT_EQ(window.GetHairCfgId(), 1U);
 
     TapText("Sunny Tousle");
     Settle();
     Tap("NpcHairStoreUI/BuyButton");
     Settle();
     TapText("Cancel");
-    Sync();
+    Settle(server);
     EXPECT_EQ(Sent(MSG_WEARSTYLISH_CHANGEHAIR_REQ), 0);
     Tap("NpcHairStoreUI/BuyButton");
     Settle();
     TapText("OK");
-    Sync();
+    Settle(server);
     EXPECT_EQ(Sent(MSG_WEARSTYLISH_CHANGEHAIR_REQ), 1);
     EXPECT_FALSE(window.IsVisible());
     server.WithSession(
@@ -213,13 +206,13 @@ TEST_F(NpcStores, ALockedPieceShowsItsTipAndIsNotSold) {
     Settle();
     EXPECT_TRUE(Shows("After the meadow gym"));
     Tap("NpcStylishStoreUI/BuyButton");
-    Sync();
+    Settle(server);
     EXPECT_TRUE(Shows("not for sale to you yet"));
     EXPECT_EQ(Sent(MSG_NPC_STYLISH_STORE_BUY_REQ), 0);
 
     TapText("Cosy Hoodie");
     Tap("NpcStylishStoreUI/BuyButton");
-    Sync();
+    Settle(server);
     EXPECT_EQ(Sent(MSG_NPC_STYLISH_STORE_BUY_REQ), 1);
     EXPECT_EQ(window.GetSelectedCfgId(), 3U);
 }

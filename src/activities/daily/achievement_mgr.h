@@ -36,7 +36,6 @@ public:
     bool IsGetReward(std::uint32_t id) const { return achieveRwdDict.Get(id); }
 
     Ref<MSG::MsgAchievementBoxRwdSync> BoxRwdInfo() const { return boxRwdInfo; }
-    void SetBoxRwdInfo(Ref<MSG::MsgAchievementBoxRwdSync> info) { boxRwdInfo = std::move(info); }
     /// 0 before the first push.
     std::uint32_t GetAchievePoint() const;
     bool IsGetBoxRwd(std::uint32_t boxId) const;

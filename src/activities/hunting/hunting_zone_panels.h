@@ -82,8 +82,6 @@ public:
     explicit HuntingZoneLeftContainer(Handle<Node> node);
 
     void Refresh(const Ref<MSG::MsgHuntingFieldDayInfoRes>& reply);
-    const Ref<HuntingZoneLendaryWidget>& GetLendaryWidget() const { return lendaryWidget; }
-    const Ref<HuntingZoneLuckyWidget>& GetLuckyWidget() const { return luckyWidget; }
 
 private:
     Ref<HuntingZoneLendaryWidget> lendaryWidget;

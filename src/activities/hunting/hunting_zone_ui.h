@@ -48,7 +48,6 @@ public:
     void Init() override;
     void Release() override;
 
-    const Ref<HuntingZoneLeftContainer>& GetLeftContainer() const { return leftContainer; }
     const Ref<HuntingZoneRightContainer>& GetRightContainer() const { return rightContainer; }
 
 protected:

@@ -22,7 +22,6 @@ public:
     LotteryLineRewardWidget(Handle<Node> node, std::uint32_t line);
 
     void ShowRewardItem(const Ref<MSG::MsgLotteryRewardInfo>& info);
-    bool IsGet() const { return isGet; }
 
 private:
     void OnClaimClick();

@@ -28,7 +28,6 @@ public:
     void FinishEffectShow();
 
     LotteryEffectShowAction& GetEffectShow() const { return *eggEfxShowAction; }
-    Ref<MSG::MsgLotteryEggDrawRes> GetLastDrawRes() const { return msgRes; }
 
 private:
     void OnDrawRes(Ref<MSG::MsgLotteryEggDrawRes> reply);

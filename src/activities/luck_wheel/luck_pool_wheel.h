@@ -56,8 +56,6 @@ public:
     List<Ref<ISwitchObject>> ConcatWheelItemList(std::uint32_t beginId, std::uint32_t endId, int turns) const;
     void HideBlinkObject();
 
-    const List<Ref<LuckPoolWheelItem>>& GetItems() const { return wheelItemList; }
-
 private:
     int PositionOf(std::uint32_t id) const;
 

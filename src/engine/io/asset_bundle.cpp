@@ -3,9 +3,10 @@
 #include <archive.h>
 #include <archive_entry.h>
 
-#include <fstream>
+#include <filesystem>
 #include <memory>
-#include <sstream>
+#include <system_error>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "engine/base/ordered_map.h"
@@ -15,6 +16,7 @@ namespace wm {
 namespace {
 
 constexpr int kFilePermissions = 0644;
+constexpr std::size_t kReadBlock = 256 * 1024;
 
 void Check(bool succeeded, archive* zip) {
     if (!succeeded) {
@@ -28,16 +30,43 @@ la_ssize_t AppendTo(archive*, void* output, const void* bytes, std::size_t size)
     return static_cast<la_ssize_t>(size);
 }
 
-// Entries are stored, not compressed, so together they are never larger than the bundle.
+// Entries are stored, not compressed, so together they are never larger than the bundle. Read block by block,
+// as the reader hands them, to the end of the entry, where the reader checks the CRC.
 std::string ReadEntry(archive* zip, archive_entry* entry, std::size_t& bytesLeft) {
     const auto size = static_cast<std::size_t>(archive_entry_size(entry));
     Check(size <= bytesLeft, zip);
     bytesLeft -= size;
-    // One byte more than there is, so that the reader reaches the end and checks the CRC.
-    std::string bytes(size + 1, '\0');
-    Check(archive_read_data(zip, bytes.data(), bytes.size()) == static_cast<la_ssize_t>(size), zip);
-    bytes.pop_back();
+    std::string bytes;
+    bytes.reserve(size);
+    const void* block = nullptr;
+    std::size_t length = 0;
+    la_int64_t offset = 0;
+    int status = ARCHIVE_OK;
+    while ((status = archive_read_data_block(zip, &block, &length, &offset)) == ARCHIVE_OK) {
+        Check(std::cmp_equal(offset, bytes.size()) && length <= size - bytes.size(), zip);
+        bytes.append(static_cast<const char*>(block), length);
+    }
+    Check(status == ARCHIVE_EOF && bytes.size() == size, zip);
     return bytes;
+}
+
+using Reader = std::unique_ptr<archive, decltype(&archive_read_free)>;
+
+Reader NewReader() {
+    Reader reader(archive_read_new(), archive_read_free);
+    archive_read_support_format_zip_seekable(reader.get());
+    return reader;
+}
+
+AssetBundle::Files ReadEntries(archive* zip, std::size_t bundleSize) {
+    AssetBundle::Files files;
+    std::size_t bytesLeft = bundleSize;
+    archive_entry* entry = nullptr;
+    for (int status = 0; (status = archive_read_next_header(zip, &entry)) != ARCHIVE_EOF;) {
+        Check(status == ARCHIVE_OK && archive_entry_pathname(entry), zip);
+        files.emplace_back(archive_entry_pathname(entry), ReadEntry(zip, entry, bytesLeft));
+    }
+    return files;
 }
 
 Assets::Resolver& TheResolver() {
@@ -51,14 +80,16 @@ List<AssetBundle*>& Decoding() {
     return bundles;
 }
 
+// Straight from the file: the largest bundles hold fonts that are seldom all needed, and are not held twice.
 Ref<AssetBundle> ReadBundleFile(const std::string& name, const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    std::error_code missing;
+    const std::uintmax_t size = std::filesystem::file_size(path, missing);
+    if (missing) {
         return nullptr;
     }
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return AssetBundle::Decode(name, bytes.view());
+    const Reader reader = NewReader();
+    Check(archive_read_open_filename(reader.get(), path.c_str(), kReadBlock) == ARCHIVE_OK, reader.get());
+    return MakeRef<AssetBundle>(name, ReadEntries(reader.get(), size));
 }
 
 // Some assets are asked for with their extension.
@@ -71,19 +102,9 @@ bool IsNamed(const AssetFile& file, std::string_view assetName) {
 }  // namespace
 
 Ref<AssetBundle> AssetBundle::Decode(std::string name, std::string_view bytes) {
-    const std::unique_ptr<archive, decltype(&archive_read_free)> reader(archive_read_new(),
-                                                                        archive_read_free);
-    archive* zip = reader.get();
-    archive_read_support_format_zip_seekable(zip);
-    Check(archive_read_open_memory(zip, bytes.data(), bytes.size()) == ARCHIVE_OK, zip);
-    Files files;
-    std::size_t bytesLeft = bytes.size();
-    archive_entry* entry = nullptr;
-    for (int status = 0; (status = archive_read_next_header(zip, &entry)) != ARCHIVE_EOF;) {
-        Check(status == ARCHIVE_OK && archive_entry_pathname(entry), zip);
-        files.emplace_back(archive_entry_pathname(entry), ReadEntry(zip, entry, bytesLeft));
-    }
-    return MakeRef<AssetBundle>(std::move(name), std::move(files));
+    const Reader reader = NewReader();
+    Check(archive_read_open_memory(reader.get(), bytes.data(), bytes.size()) == ARCHIVE_OK, reader.get());
+    return MakeRef<AssetBundle>(std::move(name), ReadEntries(reader.get(), bytes.size()));
 }
 
 std::string AssetBundle::Encode(const Files& files) {

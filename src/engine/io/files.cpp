@@ -26,9 +26,27 @@ constexpr std::size_t kReadChunk = 64 * 1024;
     throw Error(Format("Cannot {0} {1}: {2}", action, file.string(), reason));
 }
 
+constexpr std::string_view kPartSuffix = ".part";
+
 fs::path UniqueNameBeside(const fs::path& file) {
     static std::atomic<int> serial = 0;
-    return Format("{0}.{1}-{2}.part", file.string(), getpid(), serial++);
+    return Format("{0}.{1}-{2}{3}", file.string(), getpid(), serial++, kPartSuffix);
+}
+
+bool IsNumber(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](unsigned char c) { return std::isdigit(c); });
+}
+
+/// Whether `name` is one that `UniqueNameBeside` gives `file`: "file.PROCESS-SERIAL.part".
+bool IsPartOf(std::string_view name, const std::string& file) {
+    if (!name.starts_with(file + '.') || !name.ends_with(kPartSuffix)) {
+        return false;
+    }
+    const std::string_view middle =
+        name.substr(file.size() + 1, name.size() - file.size() - 1 - kPartSuffix.size());
+    const std::size_t dash = middle.find('-');
+    return dash != std::string_view::npos && IsNumber(middle.substr(0, dash)) &&
+           IsNumber(middle.substr(dash + 1));
 }
 
 bool WriteNew(const fs::path& file, std::string_view bytes, Sync sync) {
@@ -78,6 +96,18 @@ void WriteAtomically(const fs::path& file, std::string_view bytes, Sync sync) {
         std::remove(beside.c_str());
         errno = reason;
         ThrowSystemError("write", file);
+    }
+}
+
+void RemoveLeftoverWrites(const fs::path& file) {
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    const std::string name = file.filename().string();
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error); !error && entry != end(entry); entry.increment(error)) {
+        if (IsPartOf(entry->path().filename().string(), name)) {
+            std::error_code ignored;
+            fs::remove(entry->path(), ignored);
+        }
     }
 }
 

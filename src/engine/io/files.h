@@ -20,6 +20,9 @@ enum class Sync : int { No, Yes };
 /// folder when that is missing. Throws on failure, leaving the old file.
 void WriteAtomically(const std::filesystem::path& file, std::string_view bytes, Sync sync = Sync::No);
 
+/// Removes what writes of the file left beside it when their process died. For when nothing writes the file.
+void RemoveLeftoverWrites(const std::filesystem::path& file);
+
 /// Whether a name from outside stays below the folder it is joined to: not empty, not absolute, and without
 /// backslashes, control characters and parts that are empty, "." or "..".
 bool IsSafeRelativeName(std::string_view name);

@@ -26,6 +26,8 @@ SettingsStore& SettingsStore::Shared() {
 void SettingsStore::OpenFile(const std::filesystem::path& file) {
     std::string text;
     Guard("Settings", [&] { text = Files::ReadIfPresent(file).value_or(""); });
+    // A client killed while it wrote leaves its new copy beside the file, which nothing would remove.
+    Files::RemoveLeftoverWrites(file);
     Open(file.string(), text,
          [file](const std::string& json) { Files::WriteAtomically(file, json, Files::Sync::Yes); });
 }

@@ -27,7 +27,7 @@ void CommonRewardMgr::Init() {
 }
 
 void CommonRewardMgr::Release() {
-    NetMgr::Instance().UnRegMsgAction(MSG_COMMONREWARD_INFO_SYNC, this, &CommonRewardMgr::onCommonRewardSync);
+    NetMgr::Instance().UnRegMsgActions(this);
 }
 
 RewardList CommonRewardMgr::getRwdItemList(const MSG::MsgCommonRewardInfoSync& notice) {

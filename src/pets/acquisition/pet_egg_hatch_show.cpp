@@ -64,7 +64,9 @@ bool PetEggHatchShowAction::Start(const Ref<MSG::MsgPetEggHatchSync>& hatch, Act
         playingTime = EffectTool::GetEffectMaxDuration(effectGO);
     }
     petTask = CoDelegator::Coroutine(PetTask(), this);
-    watchTask = CoDelegator::Coroutine(WatchEffect(playingTime, PetTool::GetPetName(hatch->petInfo)), this);
+    // Uncoloured: the quality colours are made for dark panels, and the tip is on paper.
+    watchTask =
+        CoDelegator::Coroutine(WatchEffect(playingTime, PetTool::GetPetName(hatch->petInfo, false)), this);
     return true;
 }
 

@@ -188,11 +188,6 @@ void SelectPetNewRightAttrContainer::Clear() {
     radarPreview = nullptr;
 }
 
-const List<float>* SelectPetNewRightAttrContainer::RadarValues() const {
-    const Ref<AbilityPlanePreview> radar = radarPreview.As<AbilityPlanePreview>();
-    return radar && radar->GetAbilityEffect() ? &radar->GetAbilityEffect()->abilityList : nullptr;
-}
-
 SelectPetNewRightContainer::SelectPetNewRightContainer(Handle<Node> node) : UIView(std::move(node)) {
     whiteSprite = BindNode("WhiteSprite");
     nameLabel = Bind<Label>("WhiteSprite/PetNameLabel");

@@ -64,9 +64,6 @@ public:
     void Refresh(const Ref<PetConfig>& species);
     void Clear();
 
-    /// Empty before the first refresh, or when no radar could be made.
-    const List<float>* RadarValues() const;
-
 private:
     Handle<TextureWidget> abilityTexture;
     List<Handle<Node>> statNodes;

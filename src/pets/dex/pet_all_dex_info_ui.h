@@ -32,7 +32,6 @@ public:
 
     void ShowUI(Ref<PetConfig> species);
     int GetPageIndex() const { return pageIndex; }
-    int GetPageTotal() const { return pageTotal; }
 
 protected:
     void OnInitUICtrl() override;

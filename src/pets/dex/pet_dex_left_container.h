@@ -52,7 +52,6 @@ public:
     void SetVisable(bool visible) { parentGO->SetActive(visible); }
 
     const Ref<PetConfig>& GetPetConfig() const { return petCfg; }
-    const List<std::uint32_t>& GetWorldMapIdList() const { return worldMapIdList; }
 
 private:
     void ShowKnown();

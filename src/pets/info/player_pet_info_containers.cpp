@@ -4,7 +4,7 @@
 #include "engine/base/format.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
-#include "pets/growth/pet_train_widgets.h"
+#include "pets/growth/training/pet_train_widgets.h"
 #include "pets/pet_tool.h"
 #include "pets/stats/pet_math.h"
 #include "pets/tables/characteristics_config.h"

@@ -149,13 +149,13 @@ void PetNewCharacterSelectItem::OnPreClose() {
 void PetNewCharacterSelectItem::AutoSelect() {
     selectPetInfo = nullptr;
     washCfg = nullptr;
-    const Ref<MSG::MsgPetInfo> pet = ChangedPet();
-    const Ref<PetConfig> species = pet ? SpeciesOf(pet) : nullptr;
-    if (species) {
-        washCfg = PetWashCharacterConfigMgr::Instance().GetConfig(species->Rank);
-    }
-    if (!washCfg) {
-        Log::Error("PetNewCharacterSelectItem: no wash row for the changed pet");
+    // Without a pet the window closes; it is only a missing row that is a fault.
+    if (const Ref<MSG::MsgPetInfo> pet = ChangedPet()) {
+        const Ref<PetConfig> species = SpeciesOf(pet);
+        washCfg = species ? PetWashCharacterConfigMgr::Instance().GetConfig(species->Rank) : nullptr;
+        if (!washCfg) {
+            Log::Error("PetNewCharacterSelectItem: no wash row for pet species {0}", pet->petCfgId);
+        }
     }
     Refresh();
 }

@@ -16,6 +16,7 @@
 #include "protocol/pets/pet_pos.pb.h"
 #include "ui/boxes/hints_ui.h"
 #include "ui/boxes/message_box_ui.h"
+#include "ui/framework/ui_mgr.h"
 #include "ui/ui_logic_tool_mgr.h"
 
 namespace wm {
@@ -70,7 +71,8 @@ void PetNewCharacterUI::CharacterButton::SetHighlight(bool shown) {
 }
 
 void PetNewCharacterUI::ShowUI(std::uint32_t natureId) {
-    if (!CheckLoadResource()) {
+    // The draw is for the pet that the pet window shows; without one there is nothing to change.
+    if (!ChangedPet() || !CheckLoadResource()) {
         return;
     }
     SetVisible(true);
@@ -125,7 +127,17 @@ void PetNewCharacterUI::OnPreOpen() {
     ShowDrawState(true);
     SetChoiceEnabled(true);
     succeedContainer->SetActive(false);
+    const Ref<MSG::MsgPetInfo> pet = ChangedPet();
+    changedPetId = pet ? pet->petObjId : 0;
     petNewCharacterSelectItem->OnPreOpen();
+    PetMgr& pets = PetMgr::Instance();
+    pets.OnTeamPetInfoSyncAction.Add(this, &PetNewCharacterUI::CloseUnlessThePetIsShown);
+    pets.OnBagPetInfoSyncAction.Add(this, &PetNewCharacterUI::CloseUnlessThePetIsShown);
+    UIMgr::Instance().OnCloseUIAction.Add(this, [this](const Handle<BaseUI>& closed) {
+        if (closed.Get() == &PetNewUI::Instance()) {
+            SetVisible(false);
+        }
+    });
     NetMgr& net = NetMgr::Instance();
     net.RegMsgAction(MSG_PET_CHANGECHARACTERISTIC_DRAW_RES, this,
                      [this](Ref<MSG::MsgPetChangeCharacteristicDrawRes> reply) { OnDrawReply(reply); });
@@ -137,6 +149,9 @@ void PetNewCharacterUI::OnPreClose() {
     TBaseUI::OnPreClose();
     spin.Stop();
     petNewCharacterSelectItem->OnPreClose();
+    PetMgr::Instance().OnTeamPetInfoSyncAction.RemoveAll(this);
+    PetMgr::Instance().OnBagPetInfoSyncAction.RemoveAll(this);
+    UIMgr::Instance().OnCloseUIAction.RemoveAll(this);
     NetMgr& net = NetMgr::Instance();
     net.UnRegMsgAction(MSG_PET_CHANGECHARACTERISTIC_DRAW_RES, this);
     net.UnRegMsgAction(MSG_PET_CHANGECHARACTERISTIC_REPLACE_RES, this);
@@ -234,6 +249,15 @@ void PetNewCharacterUI::OnClose() {
                                                SendReplace(false);
                                                SetVisible(false);
                                            }});
+}
+
+// The pet window follows its pet when a sync moves it; once it shows another pet or none, this window has
+// nothing left to change.
+void PetNewCharacterUI::CloseUnlessThePetIsShown() {
+    const Ref<MSG::MsgPetInfo> pet = ChangedPet();
+    if (!pet || pet->petObjId != changedPetId) {
+        SetVisible(false);
+    }
 }
 
 void PetNewCharacterUI::ShowDrawState(bool draw) {

@@ -65,6 +65,7 @@ private:
     void doAroundChareacter(std::uint32_t target);
     void ShowDrawState(bool draw);
     void SetChoiceEnabled(bool enabled);
+    void CloseUnlessThePetIsShown();
 
     Handle<Label> detailLabel;
     Handle<Label> petDetailLabel;
@@ -82,6 +83,8 @@ private:
     Ref<CharacterButton> lastClickCharacterButton;
     TaskHandle spin;
     bool isReplaceState = false;
+    /// The pet that the window was opened for.
+    std::uint64_t changedPetId = 0;
 };
 
 }  // namespace wm

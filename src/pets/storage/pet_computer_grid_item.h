@@ -40,7 +40,6 @@ public:
     bool IsEnabled() const;
 
     const Ref<MSG::MsgPetInfo>& GetMsgPetInfo() const { return msgPetInfo; }
-    std::uint32_t GetPetIndex() const { return petIndex; }
 
     /// The name that orders the cells by sort key, usable ones first.
     static std::string NameOf(const MSG::MsgPetInfo& pet, ePetUIComputerSortType sort, bool isEnabled);

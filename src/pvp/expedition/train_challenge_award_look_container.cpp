@@ -14,7 +14,6 @@ namespace wm {
 namespace {
 
 constexpr std::uint32_t kPreviewEdge = 150;
-constexpr float kSpringStrength = 8;
 
 }  // namespace
 
@@ -47,16 +46,7 @@ void TrainChallengeAwardLookContainer::Refresh(const Ref<ExpeditionNpcConfig>& n
     }
     levelLabel->SetText(MsgCfgTool::GetMsgCfgFormat("TrainChallengeTwoRightContainer_2", npc->NpcIndex));
     nameLabel->SetText(npc->NpcName);
-    rewardGrid->RemoveAll();
-    const RewardList rewards = ExpeditionNpcRewards(*npc);
-    for (int place = 0; place < rewards.Count(); ++place) {
-        const Ref<TrainChallengeRewardGridItem> cell =
-            rewardGrid->Add(place, MakeRef<TrainChallengeRewardGridItem>());
-        cell->SetOrder(place);
-        cell->GetRewardItemWidget()->ShowRewardItem(rewards[place]);
-    }
-    rewardGrid->RePositionNow();
-    rewardGrid->SpringBeginDefault(kSpringStrength);
+    ShowExpeditionNpcRewards(*rewardGrid, *npc);
 }
 
 void TrainChallengeAwardLookContainer::close() {

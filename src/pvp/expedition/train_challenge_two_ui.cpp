@@ -23,7 +23,6 @@ namespace {
 
 constexpr int kTeamSize = 6;
 constexpr std::uint32_t kPreviewEdge = 192;
-constexpr float kSpringStrength = 8;
 
 /// Whether the run has left the pet no hit points.
 bool IsDown(const MSG::MsgExpeditionPetDataSync& data, std::uint64_t petId) {
@@ -155,16 +154,7 @@ void TrainChallengeTwoRightContainer::Refresh(const Ref<ExpeditionNpcConfig>& np
     levelLabel->SetText(MsgCfgTool::GetMsgCfgFormat("TrainChallengeTwoRightContainer_2", npc->NpcIndex));
     nameLabel->SetText(npc->NpcName);
     petSlots->Refresh(npc->ID);
-    rewardGrid->RemoveAll();
-    const RewardList rewards = ExpeditionNpcRewards(*npc);
-    for (int place = 0; place < rewards.Count(); ++place) {
-        const Ref<TrainChallengeRewardGridItem> cell =
-            rewardGrid->Add(place, MakeRef<TrainChallengeRewardGridItem>());
-        cell->SetOrder(place);
-        cell->GetRewardItemWidget()->ShowRewardItem(rewards[place]);
-    }
-    rewardGrid->RePositionNow();
-    rewardGrid->SpringBeginDefault(kSpringStrength);
+    ShowExpeditionNpcRewards(*rewardGrid, *npc);
 }
 
 void TrainChallengeTwoRightContainer::OnChallenge() {

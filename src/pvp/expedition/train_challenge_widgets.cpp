@@ -13,6 +13,7 @@
 #include "protocol/world/expedition.pb.h"
 #include "pvp/expedition/expedition_config.h"
 #include "pvp/expedition/expedition_mgr.h"
+#include "ui/framework/ui_grid_template.h"
 #include "ui/ui_logic_tool_mgr.h"
 #include "world/preview/model_preview_mgr.h"
 
@@ -23,14 +24,13 @@ constexpr float kPreviewScale = 3;
 constexpr std::uint32_t kCellPreviewEdge = 150;
 constexpr Vec3 kModelTurn{0, 180, 0};
 constexpr Vec3 kModelPlace{0, -2.5F, 0};
+constexpr float kRewardSpringStrength = 8;
 
 void AddAmount(RewardList& rewards, eRewardItemType type, std::uint32_t amount) {
     if (amount != 0) {
         rewards.push_back(MakeRef<RewardItem>(type, 0, amount));
     }
 }
-
-}  // namespace
 
 RewardList ExpeditionNpcRewards(const ExpeditionNpcConfig& npc) {
     RewardList rewards;
@@ -39,6 +39,22 @@ RewardList ExpeditionNpcRewards(const ExpeditionNpcConfig& npc) {
     AddAmount(rewards, eRewardItemType::eRTT_Diamond, npc.GetDiamond);
     rewards.Append(RewardItem::CreateItemRewardList(npc.ItemId, npc.ItemNumber));
     return rewards;
+}
+
+}  // namespace
+
+void ShowExpeditionNpcRewards(UIGridTemplate<int, TrainChallengeRewardGridItem>& grid,
+                              const ExpeditionNpcConfig& npc) {
+    grid.RemoveAll();
+    const RewardList rewards = ExpeditionNpcRewards(npc);
+    for (int place = 0; place < rewards.Count(); ++place) {
+        const Ref<TrainChallengeRewardGridItem> cell =
+            grid.Add(place, MakeRef<TrainChallengeRewardGridItem>());
+        cell->SetOrder(place);
+        cell->GetRewardItemWidget()->ShowRewardItem(rewards[place]);
+    }
+    grid.RePositionNow();
+    grid.SpringBeginDefault(kRewardSpringStrength);
 }
 
 Ref<ModelBasePreview> CreateExpeditionNpcPreview(const ExpeditionNpcConfig& npc,

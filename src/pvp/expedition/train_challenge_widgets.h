@@ -19,8 +19,8 @@ class PetIconWidget;
 class Sprite;
 struct ExpeditionNpcConfig;
 
-/// What beating the NPC gives, in the order the windows show it: experience, gold, diamonds, then items.
-RewardList ExpeditionNpcRewards(const ExpeditionNpcConfig& npc);
+template <class TKey, class TValue>
+class UIGridTemplate;
 
 /// The NPC's head model at the given edge, shown in `texture`.
 Ref<ModelBasePreview> CreateExpeditionNpcPreview(const ExpeditionNpcConfig& npc,
@@ -83,6 +83,10 @@ class TrainChallengeRewardGridItem : public RewardItemGridWidget {
 public:
     const Ref<RewardItemWidget>& GetRewardItemWidget() const { return rwdItemWidget; }
 };
+
+/// Lists what beating the NPC gives, from the start of the list: experience, gold, diamonds, then items.
+void ShowExpeditionNpcRewards(UIGridTemplate<int, TrainChallengeRewardGridItem>& grid,
+                              const ExpeditionNpcConfig& npc);
 
 /// The head of an expedition NPC, by the NPC row's id in the request's first parameter.
 class TrainChallengeModelPreview : public ModelBasePreview {

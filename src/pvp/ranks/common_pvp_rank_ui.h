@@ -53,7 +53,6 @@ public:
     int GetCurrentType() const { return PVPType; }
     /// Row `index`, made from the template when it is the next one.
     Ref<CommonPvpRankItemWidget> GetWidget(int index);
-    int GetWidgetCount() const { return rankItemList.Count(); }
     void HideWidgetsFrom(int index);
     void Reposition();
     void ShowFormation(Vec3 worldPosition, const List<Ref<MSG::MsgPetInfo>>& pets);

@@ -14,9 +14,6 @@ public:
     void Init() override;
     void Release() override;
 
-    /// The function announced last.
-    eFunctionTokenType FuncTokenType() const { return funcTokenType; }
-
 protected:
     void OnInitUICtrl() override;
     void OnPreOpen() override;

@@ -18,7 +18,6 @@ public:
     void Release() override;
 
     const List<Ref<FunctionNoticeConfig>>& FunctionNoticeList() const { return functionNoticeList; }
-    const Ref<FunctionNoticeConfig>& NextOpenFunction() const { return nextOpenFunction; }
 
     /// The new next row, or null when nothing is left to announce.
     Event<Ref<FunctionNoticeConfig>> OnNextOpenFunctionAction;

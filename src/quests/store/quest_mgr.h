@@ -55,7 +55,6 @@ public:
     bool IsQuestAcceped(std::uint32_t questId) const;
 
     const NpcQuestDict& GetNpcGiverQuestDict() const { return npcGiverQuestDict; }
-    const NpcQuestDict& GetNpcResponserQuestDict() const { return npcResponserQuestDict; }
 
     void GetQuestRewardReq(std::uint32_t questId, std::uint32_t npcId);
     void NpcCommandReq(eQuestTargetType targetType, std::uint32_t questId, std::uint32_t npcId,

@@ -57,8 +57,11 @@ void NpcTalkButtonContainer::Clear() {
     SetButtonShown(cancelButton, false);
 }
 
+// The nothing button is the item handler's alone: left standing without it, it would take the taps of the
+// cancel button that it covers.
 void NpcTalkButtonContainer::ClearHandlers() {
     npcBtnHandlerList.clear();
+    SetButtonShown(nothingButton, false);
 }
 
 void NpcTalkButtonContainer::OnFinishedCheck(bool isTypeFinished, bool isHeadFinished) {

@@ -46,7 +46,6 @@ public:
 
     void ClearHandlers();
     static void SendTalkFinished(std::uint32_t npcObjectId, eTalkFinishedType kind);
-    const List<Ref<INpcBtnHandler>>& GetHandlers() const { return npcBtnHandlerList; }
 
 private:
     void OnNpcTalkedAction(std::uint32_t npcObjectId, Ref<MSG::MsgNpcTalkRes> res);

@@ -47,8 +47,6 @@ public:
     /// Carries out the first entry offered for the NPC; false when there is none.
     bool RunFirstTalkItem(const Ref<NpcObject>& npc) const;
 
-    bool IsForceTalking() const { return forceTalkNpcObject != nullptr; }
-
     /// The hatch, egg and fossil NPCs.
     SpecificNpcTalkMgr& GetSpecificNpcTalkMgr();
 

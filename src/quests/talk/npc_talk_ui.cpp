@@ -132,9 +132,11 @@ Ref<NpcObject> NpcTalkUI::GetTalkingNpc() const {
 }
 
 void NpcTalkUI::ShowText() {
+    // A press with no line left to read lets the player go, even while a flow's menu stands over the window.
+    const bool wasReading = !npcTalkContentList.empty();
     OnFinishedCheck(false);
     if (npcTalkContentList.empty()) {
-        if (!IsHeldBySpecificNpc()) {
+        if (!wasReading || !IsHeldBySpecificNpc()) {
             SetVisible(false);
         }
         return;

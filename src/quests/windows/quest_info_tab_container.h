@@ -24,9 +24,6 @@ public:
     /// The layout places the tab; the position is taken and left unused.
     void SetLocalPosition(Vec3) {}
 
-    /// The kind strip of the achievement tab; empty for the others.
-    Ref<AchieveQuestTabContainer> GetAchieveTabContainer() const { return achieveTabContainer; }
-
 private:
     void OnPress();
 

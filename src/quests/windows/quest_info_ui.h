@@ -29,7 +29,6 @@ public:
     }
     const Ref<MainQuestInfoUIModule>& GetMainModule() const { return mainModule; }
     const Ref<AchieveQuestInfoUIModule>& GetAchieveModule() const { return achieveModule; }
-    Ref<QuestInfoTabContainer> GetTabContainer() const { return questInfoTabContainer; }
     eQuestInfoUITabType GetTabType() const { return tabType; }
 
     void RefreshPetInfoRedPoint();

@@ -42,8 +42,6 @@ public:
     /// The quest window's overall mark; the panel has none of its own.
     void SetRedSprite(bool) {}
 
-    const Ref<QuestUIItem>& GetQuestUIItem() const { return questUIItem; }
-
 protected:
     void OnInitUICtrl() override;
     void OnPreOpen() override;

@@ -7,6 +7,7 @@
 #include "social/fashion/stylish_config.h"
 #include "social/fashion/stylish_tab_bar.h"
 #include "social/fashion/stylish_type_widget.h"
+#include "social/fashion/stylish_wear_mgr.h"
 #include "ui/framework/base_ui.h"
 #include "ui/framework/ui_grid_template.h"
 #include "ui/hud/main_ui_back_widget.h"
@@ -94,7 +95,7 @@ protected:
     }
 
     void RedrawPreview() {
-        const Ref<MSG::MsgPlayerAvatarInfo> outfit = NpcStorePreview::GetWornOutfit();
+        const Ref<MSG::MsgPlayerAvatarInfo> outfit = StylishWearMgr::Instance().GetAvatarInfoCopy();
         if (selectedRowId != 0) {
             const Ref<StylishConfig> piece = PieceOf(selectedRowId);
             if (!piece) {

@@ -52,6 +52,7 @@ void MailUI::OnInitUICtrl() {
     mailItemGrid = MakeRef<MailGrid>(Bind<Grid>("LeftContainer/TopContainer/ScrollView/Grid"),
                                      BindNode("LeftContainer/TopContainer/ScrollView/MailItemWidget"));
     mailInfoContainer = MakeRef<MailInfoContainer>(BindNode("RightContainer"));
+    emptyLabel = BindNode("LeftContainer/EmptyLabel");
     UILogicToolMgr& buttons = UILogicToolMgr::Instance();
     buttons.SetButtonEvent_MsgCallbackResumeNormal(parentGO, "LeftContainer/DownContainer/DeleteAllButton",
                                                    {this, &MailUI::OnDeleteAll}, MSG_MAIL_DELETE_RES);
@@ -96,6 +97,7 @@ void MailUI::OnMailUpdateAction() {
     }
     mailInfoContainer->Clear();
     const Ref<MailMsgInfo> newest = RefreshRows();
+    emptyLabel->SetActive(MailMgr::Instance().GetAllMail().empty());
     if (mailMsgInfo) {
         onMailClickAction(mailMsgInfo);
     } else if (newest) {

@@ -46,6 +46,7 @@ private:
     Ref<MainUIBackWidget> backWidget;
     Ref<MailGrid> mailItemGrid;
     Ref<MailInfoContainer> mailInfoContainer;
+    Handle<Node> emptyLabel;
     Ref<MailMsgInfo> mailMsgInfo;
 };
 

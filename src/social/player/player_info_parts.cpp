@@ -135,6 +135,7 @@ void PlayerBaseInfoWidget::RefreshPlayer() {
     nameLabel->SetText(Markup::Escape(player.GetRoleName()));
     CommonUITool::SetPlayerHeadSprite(headSprite, player.GetHeadImage());
     lvLabel->SetText(std::to_string(player.GetLevel()));
+    progressBar->GetNode()->SetActive(true);
     PlayerCardTool::ShowOwnExperience(progressBar, expLabel);
     idLabel->SetText(std::to_string(player.GetDBID()));
     consortiaLabel->SetText(PlayerCardTool::OwnGuildName());
@@ -153,6 +154,8 @@ void PlayerBaseInfoWidget::Refresh(const MSG::MsgProxyPlayerInfoRes& record) {
     if (expLabel) {
         expLabel->SetText({});
     }
+    // Nobody tells another player's experience, so an empty bar would only look broken.
+    progressBar->GetNode()->SetActive(false);
 }
 
 void PlayerBaseInfoWidget::ShowLevelCaps(std::uint32_t level) {

@@ -4,6 +4,7 @@
 #include "engine/base/format.h"
 #include "engine/gui/layout/grid.h"
 #include "engine/gui/sprite.h"
+#include "engine/gui/texture_widget.h"
 #include "social/broadcast/brocast_ui.h"
 #include "social/fashion/stylish_wear_mgr.h"
 #include "ui/boxes/hints_ui.h"
@@ -166,6 +167,7 @@ void PlayerTitleInfoUI::OnInitUICtrl() {
     wearTitleSprite = Bind<Sprite>("MiddleContainer/WearTitleSprite");
     wearTitleSprite->GetNode()->SetActive(false);
     playerWidget = MakeRef<UI3dPlayerTitleWidget>();
+    playerWidget->ShowIn(Bind<TextureWidget>("MiddleContainer/ModelTexture"));
     petWrapperWidget = MakeRef<UI3dWrapperWidget>(playerWidget, nullptr);
     CloseOnClick("BgContainer/CloseButton");
     CloseOnClick("BgContainer/BlurButton");

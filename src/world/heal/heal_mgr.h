@@ -46,8 +46,6 @@ public:
     /// A paid heal while the free one is ready sends nothing.
     void HealReq(bool isCostDiamond);
 
-    HealSuccessShowAction& GetHealShowAction() { return healShowAction; }
-
 private:
     void onInfoSync(Ref<MSG::MsgHealInfoSync> res);
     void onHealRes(Ref<MSG::MsgHealHealRes> res);

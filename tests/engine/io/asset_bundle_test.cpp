@@ -4,6 +4,7 @@
 
 #include "engine/scene/prefab.h"
 #include "support/log_check.h"
+#include "support/temp_folder.h"
 
 namespace wm {
 namespace {
@@ -17,6 +18,21 @@ TEST(AssetBundle, RoundTripsAndRefusesDamage) {
 
     EXPECT_THROW(AssetBundle::Decode("config", bytes.substr(0, bytes.size() / 2)), Error);
     EXPECT_THROW(AssetBundle::Decode("config", ReplaceAll(bytes, "payload", "paylord")), Error);
+}
+
+// The folder's bundles are read from their files, which must be checked as those in memory are.
+TEST(AssetBundle, FolderResolverReadsFilesAndRefusesDamage) {
+    const test::TempFolder folder;
+    const std::string bytes = AssetBundle::Encode({{"Sys/Table.tsv", "payload"}});
+    folder.Write("bundles/config.bundle", bytes);
+    folder.Write("bundles/damaged.bundle", ReplaceAll(bytes, "payload", "paylord"));
+    folder.Write("bundles/short.bundle", bytes.substr(0, bytes.size() / 2));
+    const Assets::Resolver resolve = Assets::FolderResolver(folder / "bundles");
+
+    EXPECT_EQ(resolve("config")->Load<TextAsset>("sys/table")->text, "payload");
+    EXPECT_FALSE(resolve("absent"));
+    EXPECT_THROW(resolve("damaged"), Error);
+    EXPECT_THROW(resolve("short"), Error);
 }
 
 TEST(AssetBundle, FollowsReferencesAndReportsACircleOnce) {

@@ -65,6 +65,32 @@ TEST(SettingsStore, ValuesKeepTheirKindsAcrossRuns) {
     EXPECT_FALSE(second.HasKey("gone"));
 }
 
+// A kill between writing the new copy and renaming it leaves the copy; the next start clears only those.
+TEST(SettingsStore, OpeningRemovesTheCopiesThatKilledWritesLeft) {
+    const test::TempFolder folder;
+    Files::WriteAtomically(folder / "settings.json", R"({"a": 1})");
+    const List<std::string> leftovers = {"settings.json.4242-0.part", "settings.json.7-13.part"};
+    const List<std::string> others = {"settings.json.bak",           "settings.json.4242-x.part",
+                                      "settings.json.-0.part",       "other.json.4242-0.part",
+                                      "settings.json.4242-0.part.1", "settings.json4242-0.part"};
+    for (const List<std::string>& names : {leftovers, others}) {
+        for (const std::string& name : names) {
+            Files::WriteAtomically(folder / name, "{");
+        }
+    }
+
+    SettingsStore store;
+    store.OpenFile(folder / "settings.json");
+
+    EXPECT_EQ(store.GetInt("a"), 1);
+    for (const std::string& name : leftovers) {
+        EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;
+    }
+    for (const std::string& name : others) {
+        EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
+    }
+}
+
 TEST(SettingsStore, WritesAreBatchedAndRetried) {
     WallClock::StepFrom({});
     int writes = 0;

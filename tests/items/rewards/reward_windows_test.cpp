@@ -42,6 +42,22 @@ TEST_F(RewardGallery, WindowReportsItsCloseOnce) {
     Shot("reward_box");
 }
 
+// The row shows whole cells only, and its bar tells of the ones beyond.
+TEST_F(RewardGallery, ALongRowShowsItsBar) {
+    constexpr char kBar[] = "RewardUI/RwdItemContainer/ScrollBar";
+    RewardUI::Instance().ShowRewardUI(Sample(), true, [] {});
+    RunFor(0.5F);
+    EXPECT_FALSE(IsShown(kBar));
+    RewardUI::Instance().SetVisible(false);
+    Settle();
+    RewardList ten = Sample();
+    ten.Append(Sample());
+    RewardUI::Instance().ShowRewardUI(ten, true, [] {});
+    RunFor(0.5F);
+    EXPECT_TRUE(IsShown(kBar));
+    ShotAtEveryShape("reward_window_ten");
+}
+
 TEST_F(RewardGallery, RepliesWithoutTheirRewardShowNothing) {
     GymMgr::Instance().OnAutoFightResAction(MakeRef<MSG::MsgGymAutoFightRes>());
     ChargeMgr::Instance().OnChargeGiftBagAction(MakeRef<MSG::MsgChargeGiftBagInfoSync>());

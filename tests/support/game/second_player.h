@@ -13,8 +13,7 @@ namespace wm::test {
 /// in the world. It fights each of its battles by itself with its lead pet's first skill, and keeps every
 /// record that it is sent. A journey runs it with the client:
 ///
-///     SecondPlayer wren(Server(), "Wren");
-///     AlsoHoldClockWhile([&] { return wren.Pump(); });
+///     SecondPlayer& wren = JoinSecondPlayer("Wren", kRivalSpecies);
 class SecondPlayer {
 public:
     SecondPlayer(sandbox::GameServer& server, const std::string& name, std::uint32_t firstSpecies);

@@ -10,6 +10,7 @@
 #include "engine/scene/scene_loop.h"
 #include "net/net_mgr.h"
 #include "support/game/tables.h"
+#include "support/game/wire.h"
 #include "ui/framework/ui_mgr.h"
 
 namespace wm::test {
@@ -71,6 +72,14 @@ void WindowTest::Settle() {
         quiet = IsAnyWindowAnimating() ? 0 : quiet + 1;
         return quiet > kQuietFrames;
     }));
+}
+
+void WindowTest::Settle(sandbox::GameServer& server) {
+    constexpr int kRounds = 3;
+    for (int round = 0; round < kRounds; ++round) {
+        test::Settle(server);
+        Settle();
+    }
 }
 
 }  // namespace wm::test

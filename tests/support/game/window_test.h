@@ -4,6 +4,10 @@
 #include "support/harness.h"
 #include "ui/framework/base_ui.h"
 
+namespace wm::sandbox {
+class GameServer;
+}  // namespace wm::sandbox
+
 namespace wm::test {
 
 /// The game without its start-up and without servers: the sample tables are loaded, every module runs and
@@ -26,6 +30,10 @@ protected:
 
     /// Steps until every window has finished opening or closing.
     void Settle();
+
+    /// Lets the client and the sandbox answer each other, and then the windows settle, for a few rounds: a
+    /// reply may bring a request that brings another.
+    void Settle(sandbox::GameServer& server);
 
     template <class Window>
     Window& Show() {

@@ -2,6 +2,7 @@
 
 #include "sandbox/features/guides.h"
 #include "sandbox/features/pets.h"
+#include "sandbox/roles/new_role.h"
 #include "sandbox/roles/online.h"
 
 namespace wm::test {
@@ -26,6 +27,8 @@ void EnterWorldAtGate(sandbox::GameServer& server, const std::function<void(sand
     server.WithSession([&](sandbox::Session& session) {
         const auto role = MakeRef<sandbox::Role>();
         role->id = kRoleId;
+        role->name = "Rowan Reed";
+        role->avatar = sandbox::StarterOutfit(role->sex);
         sandbox::SetUpNewRole(session, role);
         sandbox::GiveFirstPet(session, kFirstSpecies);
         // Tests of guides start them themselves.

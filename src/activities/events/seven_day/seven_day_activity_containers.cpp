@@ -185,10 +185,6 @@ SevenDayActivityRightContainer::SevenDayActivityRightContainer(Handle<Node> node
         MakeRef<SevenDayActivityRightShopContainer>(BindNode("ShopContainer"), "BuyScrollView", "BuyWidget");
 }
 
-int SevenDayActivityRightContainer::GetCategoryIndex() const {
-    return tabContainer->GetIndex();
-}
-
 void SevenDayActivityRightContainer::OnSelectTab(int /*index*/) {
     Refresh(true, false);
 }

@@ -87,8 +87,6 @@ public:
     /// Highest value first; rows of equal value keep their order.
     static void SortRows(OpenServAtyRewardList& rows);
 
-    int GetCategoryIndex() const;
-
 private:
     void OnSelectTab(int index);
     void DrawTab(const OrderedMap<std::uint32_t, OpenServAtyRewardList>& categories, int index,

@@ -1,5 +1,8 @@
 #include "engine/gui/draw/gui_order.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include "engine/gui/event_listener.h"
 #include "engine/gui/ui_root.h"
 #include "engine/gui/widget.h"
@@ -32,6 +35,8 @@ void Narrow(GuiLayer& layer, const Rect& rect, Vec2 softness) {
 /// What a panel holds on one node: either a panel of its own, or a widget, a listener or both.
 struct GuiOrder::Member {
     int depth;
+    /// The order of collection, which breaks ties of depth.
+    int sequence;
     int fader;
     const Panel* panel;
     Widget* widget;
@@ -70,9 +75,17 @@ void GuiOrder::Sort() {
     widgets.clear();
     listeners.clear();
     roots.RemoveAll([](const Handle<UIRoot>& root) { return !root; });
-    List<Handle<UIRoot>> shown = roots.FindAll([](const auto& root) { return root->IsActiveAndEnabled(); });
-    shown.Sort([](const auto& a, const auto& b) { return a->Depth() < b->Depth(); });
-    for (const Handle<UIRoot>& root : shown) {
+    shownRoots.clear();
+    for (const Handle<UIRoot>& root : roots) {
+        if (root->IsActiveAndEnabled()) {
+            // After those of the same depth, as they were added.
+            const auto place =
+                std::upper_bound(shownRoots.begin(), shownRoots.end(), root->Depth(),
+                                 [](int depth, const UIRoot* other) { return depth < other->Depth(); });
+            shownRoots.insert(place, root.Get());
+        }
+    }
+    for (const UIRoot* root : shownRoots) {
         AddLayer(*root, -1, -1, root->IsBehindScene());
     }
 }
@@ -80,10 +93,16 @@ void GuiOrder::Sort() {
 void GuiOrder::AddLayer(const Panel& panel, int parentLayer, int parentFader, bool behindScene) {
     const int layer = static_cast<int>(layers.size());
     layers.push_back({&panel, parentLayer, behindScene});
-    List<Member> members;
-    Collect(*panel.GetNode(), panel, 0, AddFader({&panel, nullptr, parentFader}), members);
-    members.Sort([](const Member& a, const Member& b) { return a.depth < b.depth; });
-    for (const Member& member : members) {
+    // The panels inside collect theirs after these, on the same storage.
+    const std::size_t first = members.size();
+    Collect(*panel.GetNode(), panel, 0, AddFader({&panel, nullptr, parentFader}));
+    const std::size_t last = members.size();
+    std::sort(members.begin() + static_cast<std::ptrdiff_t>(first), members.end(),
+              [](const Member& a, const Member& b) {
+                  return std::tie(a.depth, a.sequence) < std::tie(b.depth, b.sequence);
+              });
+    for (std::size_t index = first; index < last; ++index) {
+        const Member member = members[index];
         if (member.panel) {
             AddLayer(*member.panel, layer, member.fader, behindScene);
         }
@@ -94,12 +113,13 @@ void GuiOrder::AddLayer(const Panel& panel, int parentLayer, int parentFader, bo
             listeners.push_back({member.listener, layer, member.fader});
         }
     }
+    members.resize(first);
 }
 
-void GuiOrder::Collect(const Node& node, const Panel& panel, int depth, int fader, List<Member>& members) {
+void GuiOrder::Collect(const Node& node, const Panel& panel, int depth, int fader) {
     if (const Panel* inner = RunningOn<Panel>(node); inner && inner != &panel) {
         if (!dynamic_cast<const UIRoot*>(inner)) {
-            members.push_back({depth + inner->Depth(), fader, inner, nullptr, nullptr});
+            members.push_back({depth + inner->Depth(), Sequence(), fader, inner, nullptr, nullptr});
         }
         return;
     }
@@ -110,13 +130,17 @@ void GuiOrder::Collect(const Node& node, const Panel& panel, int depth, int fade
         fader = AddFader({nullptr, widget, fader});
     }
     if (widget || listener) {
-        members.push_back({depth, fader, nullptr, widget, listener});
+        members.push_back({depth, Sequence(), fader, nullptr, widget, listener});
     }
     for (int index = 0; index < node.ChildCount(); ++index) {
         if (const Node& child = node.ChildAt(index); child.ActiveSelf()) {
-            Collect(child, panel, depth, fader, members);
+            Collect(child, panel, depth, fader);
         }
     }
+}
+
+int GuiOrder::Sequence() const {
+    return static_cast<int>(members.size());
 }
 
 int GuiOrder::AddFader(const Fader& fader) {

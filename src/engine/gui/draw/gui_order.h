@@ -36,7 +36,8 @@ struct GuiSlot {
 };
 
 /// Everything that is shown, from the back to the front. It is sorted again only after something was enabled,
-/// disabled, moved in the tree or given another depth. Its pointers hold until the next such change.
+/// disabled, moved in the tree or given another depth. Its pointers hold until the next such change. A sort
+/// reuses the storage of the one before, so that a GUI at rest allocates nothing when a label comes and goes.
 class GuiOrder {
 public:
     /// Brought up to date, alphas and clip rectangles included.
@@ -76,13 +77,16 @@ private:
 
     void Sort();
     void AddLayer(const Panel& panel, int parentLayer, int parentFader, bool behindScene);
-    void Collect(const Node& node, const Panel& panel, int depth, int fader, List<Member>& members);
+    void Collect(const Node& node, const Panel& panel, int depth, int fader);
+    int Sequence() const;
     int AddFader(const Fader& fader);
     void UpdateAlphas();
     void UpdateClips();
 
     List<Handle<UIRoot>> roots;
     std::vector<GuiLayer> layers;
+    std::vector<const UIRoot*> shownRoots;
+    std::vector<Member> members;
     std::vector<Fader> faders;
     std::vector<GuiSlot<Widget>> widgets;
     std::vector<GuiSlot<EventListener>> listeners;

@@ -1,7 +1,10 @@
 // Turns the GUI's order into batches each frame, and draws them in the GUI's two passes.
 #include <glm/ext/matrix_clip_space.hpp>
+
+#include <algorithm>
 #include <memory>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/gui/custom_widget.h"
 #include "engine/gui/draw/gui_batch.h"
@@ -49,10 +52,13 @@ private:
 
     // A run that begins with the same widget as before keeps its batch, so other panels are not rebuilt.
     void Regroup(GuiBatch::Slots slots) {
-        std::unordered_map<const Widget*, std::unique_ptr<GuiBatch>> earlier;
+        earlier.clear();
         for (Run& run : runs) {
-            earlier.emplace(run.first, std::move(run.batch));
+            if (run.batch) {
+                earlier.emplace_back(run.first, std::move(run.batch));
+            }
         }
+        std::ranges::sort(earlier, {}, &Earlier::first);
         runs.clear();
         for (const GuiSlot<Widget>& slot : slots) {
             auto* custom = dynamic_cast<CustomWidget*>(slot.element);
@@ -62,13 +68,19 @@ private:
                        runs.back().slots.front().layer == slot.layer) {
                 runs.back().slots = {runs.back().slots.data(), runs.back().slots.size() + 1};
             } else {
-                std::unique_ptr<GuiBatch>& kept = earlier[slot.element];
+                std::unique_ptr<GuiBatch> kept = TakeEarlier(slot.element);
                 runs.push_back({{&slot, 1},
                                 slot.element,
                                 nullptr,
                                 kept ? std::move(kept) : std::make_unique<GuiBatch>()});
             }
         }
+        earlier.clear();
+    }
+
+    std::unique_ptr<GuiBatch> TakeEarlier(const Widget* first) {
+        const auto found = std::ranges::lower_bound(earlier, first, {}, &Earlier::first);
+        return found != earlier.end() && found->first == first ? std::move(found->second) : nullptr;
     }
 
     static void DrawRun(const Run& run, const GuiLayer& layer, float alpha) {
@@ -85,7 +97,11 @@ private:
         }
     }
 
+    using Earlier = std::pair<const Widget*, std::unique_ptr<GuiBatch>>;
+
     std::vector<Run> runs;
+    /// The batches of the runs before a regroup, by their first widget; kept to reuse its storage.
+    std::vector<Earlier> earlier;
     int orderVersion = -1;
 };
 

@@ -13,8 +13,7 @@ void ChooseRewardMgr::Init() {
 }
 
 void ChooseRewardMgr::Release() {
-    NetMgr::Instance().UnRegMsgAction(MSG_CHOOSE_REWARD_INFO_SYNC, this, &ChooseRewardMgr::onInfoSync);
-    NetMgr::Instance().UnRegMsgAction(MSG_CHOOSE_REWARD_GETRWD_RES, this, &ChooseRewardMgr::onGetRewardRes);
+    NetMgr::Instance().UnRegMsgActions(this);
 }
 
 void ChooseRewardMgr::GetRewardReq(std::uint32_t index) const {

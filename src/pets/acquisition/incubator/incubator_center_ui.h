@@ -106,7 +106,6 @@ class PetIncubatorCenterUI : public TBaseUI<PetIncubatorCenterUI> {
 public:
     void EnterIncubatorCenterUI();
     void EnterSpeedIncubatorUI();
-    const Ref<IncubatorCenterContainer>& GetCenter() const { return centerContainer; }
 
 protected:
     void OnInitUICtrl() override;

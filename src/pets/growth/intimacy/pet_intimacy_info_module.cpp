@@ -15,7 +15,7 @@
 #include "items/rewards/sources/gain_apporch_reward_item_widget.h"
 #include "pets/growth/intimacy/intimacy_inherit_ui.h"
 #include "pets/growth/intimacy/pet_intimacy_mgr.h"
-#include "pets/growth/pet_train_widgets.h"
+#include "pets/growth/training/pet_train_widgets.h"
 #include "pets/info/pet_new_ui.h"
 #include "pets/rules/pet_logic_tool.h"
 #include "pets/stats/pet_math.h"

@@ -48,9 +48,7 @@ public:
     static Handle<Node> SpawnBerrySceneNode(std::string_view modelName, const Handle<Node>& parent);
 
     const Handle<Node>& GetSoil() const { return berryFieldGO; }
-    int GetFlowerCount() const { return flowerGOList.Count(); }
     int GetBerryCount() const { return berryGOList.Count(); }
-    bool HasTree() const { return static_cast<bool>(berryTreeObject); }
 
 private:
     void HangBerries(std::uint32_t berryCfgId);

@@ -62,7 +62,6 @@ public:
     void SetSelect(bool selected);
     bool IsSelected() const;
     std::uint32_t GetNpcId() const { return npcId; }
-    const Ref<MSG::MsgNpcFightInfoRes>& GetFightInfo() const { return npcFightInfo; }
     void SetOnClick(ClickAction action) { onClick = std::move(action); }
 
 private:

@@ -17,8 +17,6 @@ public:
     /// Ends the current show; a second call does nothing.
     void OnFinished();
 
-    bool IsHandled() const { return isHandled; }
-
 private:
     Handle<Node> parentGO;
     Handle<Sprite> markSprite;

@@ -52,9 +52,6 @@ public:
     /// Starts the eye-meet show for the NPC being fought.
     void onFightRadarTrigger();
 
-    bool IsShowNpcFightTalk() const { return isShowNpcFightTalk; }
-    std::uint32_t GetLastFightNpcCfgId() const { return lastFightNpcCfgId; }
-
     Event<> OnNpcFightInfoAction;
 
 private:

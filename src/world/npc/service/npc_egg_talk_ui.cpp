@@ -13,6 +13,7 @@ WM_WINDOW(NpcEggTalkUI);
 
 void NpcEggTalkUI::OnInitUICtrl() {
     OnClick("ButtonContainer/YesButton", [this] {
+        isGoingOn = true;
         NetMgr::Instance().SendMsg(MSG_HATCHPET_GET_HATCHEGG_REQ, MSG::MsgHatchPetGetHatchEggReq());
         NpcTalkUI::Instance().SetVisible(false);
         SetVisible(false);
@@ -20,7 +21,6 @@ void NpcEggTalkUI::OnInitUICtrl() {
     OnClick("ButtonContainer/NoButton", [this] {
         NpcTalkUI::Instance().SetVisible(false);
         SetVisible(false);
-        EndTalk<EggNpcTalk>();
     });
 }
 
@@ -29,9 +29,14 @@ void NpcEggTalkUI::OnPreOpen() {
     WalkMgr::Instance().RegCheckCanWalk(this);
 }
 
+// Only taking the egg goes on with the egg NPC's flow, to its reply; any other way out ends it.
 void NpcEggTalkUI::OnPreClose() {
     BaseUI::OnPreClose();
     WalkMgr::Instance().UnRegCheckCanWalk(this);
+    if (!isGoingOn) {
+        EndTalk<EggNpcTalk>();
+    }
+    isGoingOn = false;
 }
 
 }  // namespace wm

@@ -14,6 +14,9 @@ protected:
     void OnInitUICtrl() override;
     void OnPreOpen() override;
     void OnPreClose() override;
+
+private:
+    bool isGoingOn = false;
 };
 
 }  // namespace wm

@@ -26,9 +26,15 @@ void NpcHatchTalkUI::OnPreOpen() {
     WalkMgr::Instance().RegCheckCanWalk(this);
 }
 
+// Only giving and taking back go on with the hatch NPC's flow; any other way out of the menu ends it, so that
+// the talk window is no longer held for it.
 void NpcHatchTalkUI::OnPreClose() {
     BaseUI::OnPreClose();
     WalkMgr::Instance().UnRegCheckCanWalk(this);
+    if (!isGoingOn) {
+        EndTalk<HatchNpcTalk>();
+    }
+    isGoingOn = false;
 }
 
 // Cancel stands lowest, then take back while a parent is placed, then give while there is room for one.
@@ -53,12 +59,14 @@ void NpcHatchTalkUI::ArrangeButtons() {
 }
 
 void NpcHatchTalkUI::OnGive() {
+    isGoingOn = true;
     NpcTalkUI::Instance().SetVisible(false);
     HatchSelectPetUI::Instance().SetVisible(true);
     SetVisible(false);
 }
 
 void NpcHatchTalkUI::OnGet() {
+    isGoingOn = true;
     NpcTalkUI::Instance().SetVisible(false);
     HatchPetUI::Instance().SetVisible(true);
     SetVisible(false);
@@ -67,8 +75,6 @@ void NpcHatchTalkUI::OnGet() {
 void NpcHatchTalkUI::OnCancel() {
     NpcTalkUI::Instance().SetVisible(false);
     SetVisible(false);
-    // The hatch NPC's flow ends here, and the talk window is no longer held for it.
-    EndTalk<HatchNpcTalk>();
 }
 
 }  // namespace wm

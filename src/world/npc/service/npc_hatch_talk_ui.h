@@ -33,6 +33,7 @@ private:
     void OnCancel();
 
     OrderedMap<eNpcHatchButtonType, Handle<Button>> hatchBtnDict;
+    bool isGoingOn = false;
 };
 
 }  // namespace wm

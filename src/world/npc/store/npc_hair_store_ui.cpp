@@ -9,6 +9,7 @@
 #include "protocol/world/avatar.pb.h"
 #include "protocol/world/stylish.pb.h"
 #include "social/fashion/stylish_config_tool.h"
+#include "social/fashion/stylish_wear_mgr.h"
 #include "ui/boxes/message_box_ui.h"
 #include "ui/common_ui_tool.h"
 #include "ui/hud/main_ui_back_widget.h"
@@ -30,7 +31,7 @@ ePlayerRoleType Role() {
 }
 
 std::uint32_t WornHair() {
-    return NpcStorePreview::GetWornPart(eStylishType::eST_Hair);
+    return StylishWearMgr::Instance().GetWearStylish(eStylishType::eST_Hair);
 }
 
 }  // namespace
@@ -100,7 +101,7 @@ void NpcHairStoreUI::Selected(std::uint32_t cfgId) {
     hairCfgId = cfgId;
     costDiamondLabel->SetText(std::to_string(row->CostNumber));
     CommonUITool::SetCurrencyType(currencySprite, row->CostCurrencyType);
-    Ref<MSG::MsgPlayerAvatarInfo> outfit = NpcStorePreview::GetWornOutfit();
+    Ref<MSG::MsgPlayerAvatarInfo> outfit = StylishWearMgr::Instance().GetAvatarInfoCopy();
     outfit->hair = row->Param;
     // Without a hat, so that the hair shows.
     outfit->hat = 0;

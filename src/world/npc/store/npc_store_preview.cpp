@@ -4,7 +4,6 @@
 #include "engine/gui/texture_widget.h"
 #include "protocol/world/avatar.pb.h"
 #include "world/model/actor_avatar.h"
-#include "world/model/avatar_tool.h"
 #include "world/players/player_mgr.h"
 #include "world/players/player_object.h"
 
@@ -33,10 +32,6 @@ Ref<MSG::MsgPlayerAvatarInfo> NpcStorePreview::GetWornOutfit() {
     const Ref<PlayerObject>& player = PlayerMgr::Instance().GetPlayerObject();
     const Ref<MSG::MsgPlayerAvatarInfo> worn = player ? player->GetActorAvatar()->GetAvatarInfo() : nullptr;
     return worn ? MakeRef<MSG::MsgPlayerAvatarInfo>(*worn) : MakeRef<MSG::MsgPlayerAvatarInfo>();
-}
-
-std::uint32_t NpcStorePreview::GetWornPart(eStylishType type) {
-    return AvatarTool::GetAvatarParam(*GetWornOutfit(), type);
 }
 
 }  // namespace wm

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <cstdint>
-
 #include "ui/framework/ui_view.h"
-#include "world/model/stylish_type.h"
 #include "world/preview/model_preview_widget.h"
 
 namespace MSG {
@@ -24,9 +21,6 @@ public:
 
     /// A new record of what the player wears now.
     static Ref<MSG::MsgPlayerAvatarInfo> GetWornOutfit();
-
-    /// 0 for an empty slot.
-    static std::uint32_t GetWornPart(eStylishType type);
 
 private:
     ModelPreviewWidget preview;

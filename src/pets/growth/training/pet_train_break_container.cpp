@@ -1,4 +1,4 @@
-#include "pets/growth/pet_train_break_container.h"
+#include "pets/growth/training/pet_train_break_container.h"
 
 #include "config/msg_cfg_tool.h"
 #include "engine/base/format.h"
@@ -7,8 +7,8 @@
 #include "items/currency/currency_mgr.h"
 #include "items/reward_item.h"
 #include "items/rewards/reward_item_widget.h"
-#include "pets/growth/pet_train_mgr.h"
-#include "pets/growth/pet_train_widgets.h"
+#include "pets/growth/training/pet_train_mgr.h"
+#include "pets/growth/training/pet_train_widgets.h"
 #include "pets/info/pet_new_ui.h"
 #include "pets/pet_tool.h"
 #include "pets/tables/pet_train_break_config.h"

@@ -1,4 +1,4 @@
-#include "pets/growth/pet_train_up_lv_container.h"
+#include "pets/growth/training/pet_train_up_lv_container.h"
 
 #include <algorithm>
 
@@ -11,9 +11,9 @@
 #include "engine/gui/label.h"
 #include "items/item_mgr.h"
 #include "items/rewards/sources/gain_approach_ui.h"
-#include "pets/growth/pet_train_mgr.h"
-#include "pets/growth/pet_train_widgets.h"
-#include "pets/growth/sandbag_convert_ui.h"
+#include "pets/growth/training/pet_train_mgr.h"
+#include "pets/growth/training/pet_train_widgets.h"
+#include "pets/growth/training/sandbag_convert_ui.h"
 #include "pets/info/pet_new_ui.h"
 #include "pets/tables/pet_config.h"
 #include "pets/tables/pet_train_config.h"

@@ -1,10 +1,10 @@
-#include "pets/growth/sandbag_item_select_ui.h"
+#include "pets/growth/training/sandbag_item_select_ui.h"
 
 #include "config/msg_cfg_tool.h"
 #include "engine/base/format.h"
 #include "engine/gui/layout/grid.h"
 #include "items/item_mgr.h"
-#include "pets/growth/sandbag_item_widget.h"
+#include "pets/growth/training/sandbag_item_widget.h"
 #include "ui/boxes/message_box_ui.h"
 #include "ui/framework/ui_grid_template.h"
 

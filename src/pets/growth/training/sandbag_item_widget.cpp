@@ -1,4 +1,4 @@
-#include "pets/growth/sandbag_item_widget.h"
+#include "pets/growth/training/sandbag_item_widget.h"
 
 #include "items/reward_item.h"
 #include "items/rewards/reward_item_widget.h"

@@ -1,4 +1,4 @@
-#include "pets/growth/pet_train_info_module.h"
+#include "pets/growth/training/pet_train_info_module.h"
 
 #include <algorithm>
 
@@ -7,10 +7,10 @@
 #include "engine/base/format.h"
 #include "engine/gui/label.h"
 #include "net/net_mgr.h"
-#include "pets/growth/pet_train_break_container.h"
-#include "pets/growth/pet_train_mgr.h"
-#include "pets/growth/pet_train_up_lv_container.h"
-#include "pets/growth/pet_train_widgets.h"
+#include "pets/growth/training/pet_train_break_container.h"
+#include "pets/growth/training/pet_train_mgr.h"
+#include "pets/growth/training/pet_train_up_lv_container.h"
+#include "pets/growth/training/pet_train_widgets.h"
 #include "pets/info/pet_new_ui.h"
 #include "pets/rules/pet_logic_tool.h"
 #include "pets/stats/pet_math.h"

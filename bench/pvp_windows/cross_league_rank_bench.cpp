@@ -53,6 +53,11 @@ void ScrollCrossLeagueRanks(benchmark::State& state) {
     Game::ListTrainers(static_cast<int>(state.range()));
     CrossServPvpRankUI::Instance().SetVisible(true);
     game.Settle();
+    // A hidden list costs nothing to scroll, which would read as a fast one.
+    if (!CrossServPvpRankUI::Instance().IsVisible()) {
+        state.SkipWithError("The rank list did not open");
+        return;
+    }
     const auto view = game.Find("CrossServPvpRankUI/RankScrollView")->Get<ScrollView>();
     const float start = view->GetNode()->LocalPosition().y;
     float step = kScrollStep;

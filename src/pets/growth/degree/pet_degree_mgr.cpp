@@ -1,4 +1,4 @@
-#include "pets/growth/pet_degree_mgr.h"
+#include "pets/growth/degree/pet_degree_mgr.h"
 
 #include "net/net_mgr.h"
 #include "protocol/pets/degree.pb.h"

@@ -1,4 +1,4 @@
-#include "pets/growth/degree_item_widgets.h"
+#include "pets/growth/degree/degree_item_widgets.h"
 
 #include "config/item_config.h"
 #include "engine/base/checked.h"

@@ -1,4 +1,4 @@
-#include "pets/growth/sandbag_convert_ui.h"
+#include "pets/growth/training/sandbag_convert_ui.h"
 
 #include <algorithm>
 
@@ -11,9 +11,9 @@
 #include "items/item_mgr.h"
 #include "items/reward_item.h"
 #include "items/rewards/reward_item_widget.h"
-#include "pets/growth/pet_train_mgr.h"
-#include "pets/growth/sandbag_item_select_ui.h"
-#include "pets/growth/sandbag_item_widget.h"
+#include "pets/growth/training/pet_train_mgr.h"
+#include "pets/growth/training/sandbag_item_select_ui.h"
+#include "pets/growth/training/sandbag_item_widget.h"
 #include "pets/tables/pet_train_item_config.h"
 #include "protocol/pets/train.pb.h"
 #include "ui/boxes/message_box_ui.h"

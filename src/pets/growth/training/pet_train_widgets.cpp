@@ -1,4 +1,4 @@
-#include "pets/growth/pet_train_widgets.h"
+#include "pets/growth/training/pet_train_widgets.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "pets/growth/pet_train_mgr.h"
+#include "pets/growth/training/pet_train_mgr.h"
 
 #include "config/msg_cfg_tool.h"
 #include "engine/base/format.h"
