@@ -1,3 +1,5 @@
+#include "engine/gui/geometry.h"
+#include "engine/gui/sprite.h"
 #include "protocol/activity/broadcast.pb.h"
 #include "social/broadcast/brocast_mgr.h"
 #include "support/game/journey.h"
@@ -38,6 +40,21 @@ TEST_F(Journey, Broadcasts) {
     WaitUntil("the rotation stopped", [] { return !BrocastMgr::Instance().IsHaveBrocastInfo(); });
     WaitUntilGone("BrocastUI");
     Shot("broadcast_gone");
+}
+
+// The marquee runs on in a battle, over which the battle's own panels must still be read.
+TEST_F(Journey, Broadcasts_RunClearOfTheBattlePanels) {
+    EnterWorld();
+    Gm("fight 7 3");
+    WaitForText("Flee");
+    Gm("standing fair The harvest fair is on in the village square!");
+    WaitForText("The harvest fair is on in the village square!");
+    const Rect marquee = Get<Sprite>("BrocastUI/Container/BgSprite")->WorldRect();
+    for (const char* panel :
+         {"FightUI/BottomRightContainer/BgSprite", "FightUI/FightInfoContainer1/BgSprite"}) {
+        EXPECT_FALSE(Overlap(marquee, Get<Sprite>(panel)->WorldRect())) << panel;
+    }
+    Shot("broadcast_in_battle");
 }
 
 }  // namespace

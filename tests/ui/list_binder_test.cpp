@@ -117,5 +117,43 @@ TEST_F(ListBinders, AWrapListReachesItsLastEntryWithFewCells) {
     EXPECT_EQ(content->GetNode()->ChildCount(), 30);
 }
 
+// Culling shows again only the cells that it hid: a cell that the fill hid for want of an entry stays hidden.
+TEST_F(ListBinders, AWrapListShorterThanItsViewShowsNoCellOfALongerFill) {
+    const auto root = BuildList("<MultiRowWrapContent name='Wrap' at='-100 100'/>");
+    const auto content = root->Get<MultiRowWrapContent>("View/Wrap");
+    int entries = 10;
+    UIMultiRowWrapContentTemplate<int, NumberCell> list(content, root->Find("Template"),
+                                                        [&](Handle<Node>, int key, int entry) {
+                                                            list.GetValue(key)->SetVisible(entry < entries);
+                                                            list.GetValue(key)->Fill(entry);
+                                                        });
+    for (int key = 0; key < 12; ++key) {
+        list.Add(key, MakeRef<NumberCell>());
+    }
+    content->SetEntryCount(entries);
+    root->SetActive(true);
+    Step();
+    list.GetScrollView()->MoveRelative({0, 1e4F});
+    RunFor(1);
+    EXPECT_TRUE(VisibleTexts().Contains("9"));
+
+    entries = 3;
+    content->SetEntryCount(entries);
+    list.ScrollToStart();
+    list.RePositionNow();
+    content->Refresh();
+    Step();
+    EXPECT_EQ(VisibleTexts(), (List<std::string>{"0", "1", "2"}));
+    for (const float step : {60.0F, -120.0F}) {
+        list.GetScrollView()->MoveRelative({0, step});
+        RunFor(1);
+        int active = 0;
+        for (const Handle<Node>& cell : content->GetNode()->Children()) {
+            active += cell->ActiveSelf() ? 1 : 0;
+        }
+        EXPECT_EQ(active, 3) << "after a step of " << step;
+    }
+}
+
 }  // namespace
 }  // namespace wm

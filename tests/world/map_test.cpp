@@ -26,18 +26,23 @@ TEST_F(MapGallery, World) {
     EXPECT_TRUE(Shows("on foot")) << "the server has not opened the entry";
 }
 
-TEST_F(Maps, ThePlaceInfoLeavesThePlacesNamePlateInSight) {
+TEST_F(Maps, ThePlaceInfoLeavesThePlacesNamePlateAndTheOtherPlacesInSight) {
     const auto overlap = [](const Rect& a, const Rect& b) {
         return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
     };
     WorldMapUI::Instance().ShowUI(true, {1000, 2000});
     Settle();
-    for (const auto& [place, id] :
-         {std::pair{"LargeCityContainer/1000", "1000"}, {"RoadContainer/2000", "2000"}}) {
+    const std::pair<const char*, const char*> places[] = {{"LargeCityContainer/1000", "1000"},
+                                                          {"RoadContainer/2000", "2000"}};
+    for (const auto& [place, id] : places) {
         Tap(place);
         Step(2);
         const Rect panel = Get<Widget>("SceneInfoContainer/OuterSprite")->WorldRect();
         EXPECT_FALSE(overlap(panel, Get<Widget>(Format("WorldMapName_{0}/Plate", id))->WorldRect())) << id;
+        for (const auto& [other, otherId] : places) {
+            EXPECT_FALSE(std::string_view(other) != place && overlap(panel, Get<Widget>(other)->WorldRect()))
+                << otherId << " under the info of " << id;
+        }
         Tap("SceneInfoContainer/BlurButton");
         Step(2);
     }

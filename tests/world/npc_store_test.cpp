@@ -217,6 +217,21 @@ TEST_F(NpcStores, ALockedPieceShowsItsTipAndIsNotSold) {
     EXPECT_EQ(window.GetSelectedCfgId(), 3U);
 }
 
+TEST_F(NpcStores, AnOwnedPieceShowsItsMarkInPlaceOfItsPriceAndIsNotSoldAgain) {
+    MSG::MsgBagStylishItemSync owned;
+    owned.stylishStoreId = {10202};
+    Receive(MSG_BAGSTYLISH_ITEM_SYNC, owned);
+    NpcStylishStoreUI::Instance().ShowUI(kTailor);
+    Settle();
+    EXPECT_EQ(Listed(kClothesGrid, "HadBuyContainer/Label"), List<std::string>({"Owned", "-"}));
+    EXPECT_EQ(Listed(kClothesGrid, "CostContainer/CostLabel"), List<std::string>({"-", "40"}));
+    TapText("Painter's Beret");
+    Tap("NpcStylishStoreUI/BuyButton");
+    Settle(server);
+    EXPECT_TRUE(Shows("You already own Painter's Beret."));
+    EXPECT_EQ(Sent(MSG_NPC_STYLISH_STORE_BUY_REQ), 0);
+}
+
 TEST_F(NpcStoreGallery, Stores) {
     NpcStoreUI::Instance().ShowUI(kShopkeeper);
     Settle();

@@ -17,7 +17,7 @@ void MultiRowWrapContent::ResetChildPositions() {
         const int column = horizontal ? index : Remainder(index, RowNum);
         const int row = horizontal ? 0 : Divide(index, RowNum);
         children[index]->SetLocalPosition({column * itemSize, -row * itemSize, 0});
-        UpdateItem(children[index], index);
+        FillChild(index);
     }
 }
 

@@ -42,6 +42,7 @@ void WrapContent::SortBasedOnScrollMovement() {
     if (!CacheScrollView()) {
         return;
     }
+    Uncull();
     children = node->Children();
     children.RemoveAll([this](const Handle<Node>& child) { return hideInactive && !child->ActiveSelf(); });
     ResetChildPositions();
@@ -51,8 +52,16 @@ void WrapContent::ResetChildPositions() {
     for (int index = 0; index < children.Count(); ++index) {
         const auto distance = static_cast<float>(index * itemSize);
         SetLocalXY(*children[index], horizontal ? Vec2(distance, 0) : Vec2(0, -distance));
-        UpdateItem(children[index], index);
+        FillChild(index);
     }
+}
+
+void WrapContent::FillChild(int index) {
+    const Handle<Node> child = children[index];
+    if (culled.Remove(child)) {
+        child->SetActive(true);
+    }
+    UpdateItem(child, index);
 }
 
 void WrapContent::UpdateItem(Handle<Node> child, int wrapIndex) {
@@ -85,14 +94,32 @@ void WrapContent::WrapLines(int lineCount) {
         allWithinRange = allWithinRange && !destination.limited;
         if (std::exchange(position[axis], destination.coordinate) != destination.coordinate || firstTime) {
             SetLocalXY(*child, position);
-            UpdateItem(child, index);
+            FillChild(index);
         }
         if (cullContent && !GuiInput::IsPressed(child)) {
-            child->SetActive(position[axis] > shown.x - size && position[axis] < shown.y + size);
+            Cull(child, position[axis] > shown.x - size && position[axis] < shown.y + size);
         }
     }
     scrollView->restrictWithinPanel = !allWithinRange;
     scrollView->InvalidateBounds();
+}
+
+void WrapContent::Cull(const Handle<Node>& child, bool inView) {
+    if (inView && culled.Remove(child)) {
+        child->SetActive(true);
+    } else if (!inView && child->ActiveSelf()) {
+        child->SetActive(false);
+        culled.push_back(child);
+    }
+}
+
+void WrapContent::Uncull() {
+    for (const Handle<Node>& child : culled) {
+        if (child) {
+            child->SetActive(true);
+        }
+    }
+    culled.clear();
 }
 
 // After a jump of the view the way may be several blocks long; it ends early at a limit.

@@ -30,7 +30,8 @@ public:
 
     int itemSize = 100;
 
-    /// Whether children out of view are switched off.
+    /// Whether children out of view are switched off. Culling switches on again only the children that it
+    /// switched off itself, never one that its fill hid.
     bool cullContent = true;
 
     /// The range of a child's position in item sizes, so from -(count - 1) to 0 in a list that runs
@@ -45,6 +46,10 @@ public:
 
 protected:
     virtual void UpdateItem(Handle<Node> child, int wrapIndex);
+
+    /// Fills child i, switched on first if culling had switched it off, so that what the fill shows or hides
+    /// is the child's own state.
+    void FillChild(int index);
 
     /// The step of `Wrap` for children that form this many lines across the direction of scrolling.
     void WrapLines(int lineCount);
@@ -65,6 +70,14 @@ private:
 
     /// Where whole blocks take a child that is to be as near to the view's centre as the limits allow.
     Destination DestinationOf(float coordinate, float center, float block) const;
+
+    void Cull(const Handle<Node>& child, bool inView);
+
+    /// Switches on again the children that culling switched off.
+    void Uncull();
+
+    /// The children that culling switched off.
+    List<Handle<Node>> culled;
 };
 
 }  // namespace wm
