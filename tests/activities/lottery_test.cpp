@@ -147,6 +147,21 @@ TEST_F(LotteryShow, TheRevealLaysOutByPrizesAndClosesOnlyWhenDone) {
     EXPECT_FALSE(reveal.IsVisible()) << "a draw without prizes opens nothing";
 }
 
+// A single draw's reveal that cuts a ten-prize reveal short still lets the window close.
+TEST_F(LotteryShow, ARevealCutShortByTheNextDrawLeavesTheWindowClosable) {
+    LotteryRewardUI& reveal = LotteryRewardUI::Instance();
+    reveal.ShowUI(Draw(1, 3));
+    Settle();
+    ASSERT_TRUE(reveal.IsAnimating());
+    reveal.ShowUI(Draw(1, 1));
+    RunFor(1);
+    Settle();
+    EXPECT_FALSE(reveal.IsAnimating());
+    Tap("LotteryRewardUI/BgContainer/CloseButton");
+    Settle();
+    EXPECT_FALSE(reveal.IsVisible());
+}
+
 TEST_F(LotteryShow, TheFirstRowStaysCentredAndTheSixthPrizeStartsTheSecond) {
     const struct {
         int icon;

@@ -118,7 +118,9 @@ void LotteryRewardUI::ShowUI(const Ref<MSG::MsgLotteryEggDrawRes>& reply) {
     } else if (!reply->randNumber.empty()) {
         tenDrawNumberContainer->ShowNumber(reply->randNumber);
     }
+    // A reveal cut short by the next draw must not leave the window holding on to a closed reveal.
     reveal.Stop();
+    isAnimating = false;
     if (rewards.Count() == 1) {
         rewardOneItemGO->SetActive(true);
         reveal = StartTask(OneRewardReveal(rewards.front()), this);
