@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/gui/controls/scroll_view.h"
+#include "bench/support/scroll.h"
 #include "pets/dex/pet_dex_config_mgr.h"
 #include "pets/dex/pet_dex_info_ui.h"
 #include "pets/info/pet_new_ui.h"
@@ -19,8 +19,6 @@ namespace wm {
 namespace {
 
 constexpr std::uint32_t kSpecies[] = {1, 4, 7, 10, 13, 16};
-constexpr float kScrollStep = 40;
-constexpr float kScrollRange = 1200;
 
 class Game : public test::WindowTest {
 public:
@@ -93,14 +91,7 @@ void ScrollStorage(benchmark::State& state) {
     Storage().SetVisible(true, false);
     game.Settle();
     const auto view = game.Find("ComputerPanel/PetContainer/PetScrollView")->Get<ScrollView>();
-    const float start = view->GetNode()->LocalPosition().y;
-    float step = kScrollStep;
-    for (auto _ : state) {
-        const float scrolled = view->GetNode()->LocalPosition().y - start;
-        step = scrolled >= kScrollRange ? -kScrollStep : scrolled <= 0 ? kScrollStep : step;
-        view->MoveRelative({0, step});
-        game.Step();
-    }
+    bench::ScrollToAndFro(state, *view, [&game] { game.Step(); });
     Storage().SetVisible(false, false);
     game.Settle();
 }

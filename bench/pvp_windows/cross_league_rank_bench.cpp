@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/support/scroll.h"
 #include "engine/base/format.h"
-#include "engine/gui/controls/scroll_view.h"
 #include "protocol/battle/cross_player.pb.h"
 #include "protocol/battle/cross_pvp_league.pb.h"
 #include "pvp/cross_league/cross_serv_pvp_rank_ui.h"
@@ -10,9 +10,6 @@
 
 namespace wm {
 namespace {
-
-constexpr float kScrollStep = 40;
-constexpr float kScrollRange = 1200;
 
 class Game : public test::WindowTest {
 public:
@@ -59,14 +56,7 @@ void ScrollCrossLeagueRanks(benchmark::State& state) {
         return;
     }
     const auto view = game.Find("CrossServPvpRankUI/RankScrollView")->Get<ScrollView>();
-    const float start = view->GetNode()->LocalPosition().y;
-    float step = kScrollStep;
-    for (auto _ : state) {
-        const float scrolled = view->GetNode()->LocalPosition().y - start;
-        step = scrolled >= kScrollRange ? -kScrollStep : scrolled <= 0 ? kScrollStep : step;
-        view->MoveRelative({0, step});
-        game.Step();
-    }
+    bench::ScrollToAndFro(state, *view, [&game] { game.Step(); });
     CrossServPvpRankUI::Instance().SetVisible(false);
     game.Settle();
 }

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/support/scroll.h"
 #include "engine/base/format.h"
-#include "engine/gui/controls/scroll_view.h"
 #include "protocol/activity/rank.pb.h"
 #include "social/ranks/rank_general_ui.h"
 #include "support/game/window_bench.h"
@@ -9,9 +9,6 @@
 
 namespace wm {
 namespace {
-
-constexpr float kScrollStep = 40;
-constexpr float kScrollRange = 1200;
 
 using Game = test::WindowBench;
 
@@ -38,14 +35,7 @@ void ScrollRankList(benchmark::State& state) {
     game.Settle();
     const auto view =
         game.Find("RankGeneralUI/RankContainer/RankListContainer/RankScrollView")->Get<ScrollView>();
-    const float start = view->GetNode()->LocalPosition().y;
-    float step = kScrollStep;
-    for (auto _ : state) {
-        const float scrolled = view->GetNode()->LocalPosition().y - start;
-        step = scrolled >= kScrollRange ? -kScrollStep : scrolled <= 0 ? kScrollStep : step;
-        view->MoveRelative({0, step});
-        game.Step();
-    }
+    bench::ScrollToAndFro(state, *view, [&game] { game.Step(); });
     RankGeneralUI::Instance().SetVisible(false);
     game.Settle();
 }
