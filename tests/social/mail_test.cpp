@@ -196,6 +196,14 @@ TEST_F(MailboxGallery, Window) {
     EXPECT_FALSE(IsShown("MailUI/RightContainer/DownContainer/DeleteButton"));
     ShotAtEveryShape("mail");
 
+    welcome->isGetThing = true;
+    Push({welcome});
+    MailUI::Instance().SetVisible(false);
+    Settle();
+    Show<MailUI>();
+    EXPECT_TRUE(IsShown("MailUI/RightContainer/DownContainer/GetRewardSprite"));
+    Shot("mail_taken");
+
     Tap("MailUI/DeleteAllButton");
     Settle();
     Shot("mail_delete_hint");
