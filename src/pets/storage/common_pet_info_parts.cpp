@@ -35,7 +35,7 @@ float Fraction(std::uint32_t part, std::uint32_t whole) {
 
 }  // namespace
 
-CommonPetInfoTopContainer::CommonPetInfoTopContainer(Handle<Node> node) : UIView(std::move(node)) {
+CommonPetInfoTopContainer::CommonPetInfoTopContainer(Handle<Node> node) : UIPart(std::move(node)) {
     OnClick("LockButton", [this] { PetMgr::Instance().LockPet(ePCT, unIndex); });
     lockSprite = BindNode("LockButton/LockSprite");
     unLockSprite = BindNode("LockButton/UnLockSprite");
@@ -66,18 +66,6 @@ CommonPetInfoTopContainer::CommonPetInfoTopContainer(Handle<Node> node) : UIView
     }
     previewWidget = MakeRef<ModelPreviewWidget>(Bind<TextureWidget>("PetTexture"));
     parentGO->SetActive(false);
-}
-
-void CommonPetInfoTopContainer::SetVisible(bool visible) {
-    if (visible == parentGO->ActiveSelf()) {
-        return;
-    }
-    parentGO->SetActive(visible);
-    if (visible) {
-        OnPreOpen();
-    } else {
-        OnPreClose();
-    }
 }
 
 void CommonPetInfoTopContainer::OnPreOpen() {

@@ -4,7 +4,7 @@
 
 #include "engine/base/ref.h"
 #include "pets/pet_enums.h"
-#include "ui/framework/ui_view.h"
+#include "ui/framework/ui_part.h"
 
 namespace MSG {
 struct MsgPetInfo;
@@ -19,14 +19,12 @@ class ProgressBar;
 class Sprite;
 
 /// The upper part of the storage info box: who the pet is, its lock, its model and the share button.
-class CommonPetInfoTopContainer : public UIView {
+class CommonPetInfoTopContainer : public UIPart {
 public:
     explicit CommonPetInfoTopContainer(Handle<Node> node);
 
-    /// Runs the open or close hook only when the visibility changes.
-    void SetVisible(bool visible);
-    void OnPreOpen();
-    void OnPreClose();
+    void OnPreOpen() override;
+    void OnPreClose() override;
     void Refresh(ePetContainerType container, std::uint32_t slot);
     void Clear();
 

@@ -23,7 +23,7 @@
 
 namespace wm {
 
-PetTrainUpLvContainer::PetTrainUpLvContainer(Handle<Node> node) : UIView(std::move(node)) {
+PetTrainUpLvContainer::PetTrainUpLvContainer(Handle<Node> node) : UIPart(std::move(node)) {
     for (int number = 1; number <= kItemCount; ++number) {
         itemWidgets.push_back(
             MakeRef<PetTrainItemWidget>(BindNode(Format("RwdItemWidget{0}", number)),
@@ -56,16 +56,10 @@ void PetTrainUpLvContainer::Refresh(const Ref<MSG::MsgPetInfo>& pet, ePetValueTy
 }
 
 void PetTrainUpLvContainer::SetVisible(bool visible) {
-    if (visible == parentGO->ActiveSelf()) {
-        return;
-    }
-    parentGO->SetActive(visible);
-    if (visible) {
-        OnPreOpen();
-    } else {
+    if (!visible && parentGO->ActiveSelf()) {
         EndOneKey();
-        OnPreClose();
     }
+    UIPart::SetVisible(visible);
 }
 
 // The pet window closes and opens its shown page again on every sync, so a run outlives those two; it ends

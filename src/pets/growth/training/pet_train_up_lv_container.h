@@ -5,7 +5,7 @@
 #include "engine/base/list.h"
 #include "engine/base/task.h"
 #include "pets/pet_enums.h"
-#include "ui/framework/ui_view.h"
+#include "ui/framework/ui_part.h"
 
 namespace MSG {
 struct MsgPetInfo;
@@ -22,7 +22,7 @@ struct PetTrainItemConfig;
 
 /// Trains the selected stat: by one item, or in a one-key run that feeds every held item up to the stage cap.
 /// A run keeps one request out at a time and ends on a reply that changed nothing, or when none comes.
-class PetTrainUpLvContainer : public UIView {
+class PetTrainUpLvContainer : public UIPart {
 public:
     static constexpr int kItemCount = 5;
     static constexpr float kReplyPatience = 9;
@@ -31,9 +31,10 @@ public:
 
     void SetOnOneKeyLvUp(Action<ePetValueType> action) { onOneKeyLvUp = std::move(action); }
     void Refresh(const Ref<MSG::MsgPetInfo>& pet, ePetValueType stat);
+    /// Hiding the part also ends a one-key run.
     void SetVisible(bool visible);
-    void OnPreOpen();
-    void OnPreClose();
+    void OnPreOpen() override;
+    void OnPreClose() override;
     /// After a training reply.
     void OnTrainReply();
     void PlayExpEffect();
