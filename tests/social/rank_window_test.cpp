@@ -108,19 +108,26 @@ protected:
         Receive(MSG_FUNCTION_TOKEN_SYNC, tokens);
     }
 
+    /// A row of the arena's or the league's list: both records name their player the same way.
+    template <class Row>
+    Ref<Row> RankedPlayer(int place, std::uint64_t firstId) {
+        const auto row = MakeRef<Row>();
+        row->userId = firstId + place;
+        row->name = kNames[(place - 1) % std::size(kNames)];
+        row->lv = 40 - place;
+        row->rankIndex = static_cast<std::uint32_t>(place);
+        row->roleType = place % 2 + 1;
+        row->avatarInfo = MakeRef<MSG::MsgPlayerAvatarInfo>();
+        row->petInfo = sandbox::MakePet(server, place % 3 * 3 + 1, 20);
+        return row;
+    }
+
     void SyncLeague(int rows) {
         OpenFunction(eFunctionTokenType::eFTT_PvpLeague);
         MSG::MsgPvpLeagueRankListRes reply;
         for (int place = 1; place <= rows; ++place) {
-            const auto row = MakeRef<MSG::MsgPvpLeagueRankItem>();
-            row->userId = 9200 + place;
-            row->name = kNames[(place - 1) % std::size(kNames)];
-            row->lv = 40 - place;
+            const auto row = RankedPlayer<MSG::MsgPvpLeagueRankItem>(place, 9200);
             row->point = 160 - 20 * place;
-            row->rankIndex = static_cast<std::uint32_t>(place);
-            row->roleType = place % 2 + 1;
-            row->avatarInfo = MakeRef<MSG::MsgPlayerAvatarInfo>();
-            row->petInfo = sandbox::MakePet(server, place % 3 * 3 + 1, 20);
             reply.msgRankItems.push_back(row);
         }
         Receive(MSG_PVPLEAGUE_RANKLIST_RES, reply);
@@ -152,15 +159,8 @@ protected:
         OpenFunction(eFunctionTokenType::eFTT_ArenaLeague);
         MSG::MsgArenaRankListRes reply;
         for (int place = 1; place <= rows; ++place) {
-            const auto row = MakeRef<MSG::MsgArenaRankItem>();
-            row->userId = 9100 + place;
-            row->name = kNames[(place - 1) % std::size(kNames)];
-            row->lv = 40 - place;
+            const auto row = RankedPlayer<MSG::MsgArenaRankItem>(place, 9100);
             row->arenaPoint = 2000 - 50 * place;
-            row->rankIndex = static_cast<std::uint32_t>(place);
-            row->roleType = place % 2 + 1;
-            row->avatarInfo = MakeRef<MSG::MsgPlayerAvatarInfo>();
-            row->petInfo = sandbox::MakePet(server, place % 3 * 3 + 1, 20);
             reply.msgRanItems.push_back(row);
         }
         Receive(MSG_ARENA_RANK_LIST_RES, reply);

@@ -83,10 +83,7 @@ void CrossServPvpRankUI::refresh(int crossFightType, int type) {
     shownList = *list;
     shownList.Sort(
         [](const auto& first, const auto& second) { return first->rankIndex < second->rankIndex; });
-    rankGrid->GetMRWContent()->SetEntryCount(shownList.Count());
-    rankGrid->ScrollToStart();
-    rankGrid->RePositionNow();
-    rankGrid->GetMRWContent()->Refresh();
+    rankGrid->ShowFromStart(shownList.Count());
 }
 
 void CrossServPvpRankUI::FillRow(int key, int entry) {

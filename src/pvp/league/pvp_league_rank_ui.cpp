@@ -120,10 +120,7 @@ void PvpLeagueRankUI::refresh() {
         RankMgr::Instance().GetDetailRankModule<PvpLeagueRankModule>(eRankType::eRT_PvpLeague);
     shownList = module ? module->GetRankList() : List<Ref<MSG::MsgPvpLeagueRankItem>>();
     emptyLabel->SetActive(shownList.empty());
-    rankGrid->GetMRWContent()->SetEntryCount(shownList.Count());
-    rankGrid->ScrollToStart();
-    rankGrid->RePositionNow();
-    rankGrid->GetMRWContent()->Refresh();
+    rankGrid->ShowFromStart(shownList.Count());
 }
 
 void PvpLeagueRankUI::FillRow(int key, int entry) {

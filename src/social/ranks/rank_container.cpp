@@ -133,10 +133,7 @@ void RankContainer::Refresh(const Ref<IRankModule>& rankModule) {
     RefreshTitle(module->GetRankType());
     Clear();
     rowCount = RowCountOf(*module);
-    itemGrid->GetMRWContent()->SetEntryCount(rowCount);
-    itemGrid->ScrollToStart();
-    itemGrid->RePositionNow();
-    itemGrid->GetMRWContent()->Refresh();
+    itemGrid->ShowFromStart(rowCount);
     playerRankContainer->Refresh(*module);
 }
 

@@ -56,6 +56,14 @@ public:
     const OrderedMap<TKey, Ref<TValue>>& GetAllItem() const { return this->keyValueDict; }
     Handle<MultiRowWrapContent> GetMRWContent() const { return wrapContent; }
 
+    /// Shows `count` entries, from the top of the list.
+    void ShowFromStart(int count) {
+        wrapContent->SetEntryCount(count);
+        ScrollToStart();
+        RePositionNow();
+        wrapContent->Refresh();
+    }
+
     /// Puts cell i back at entry i, at once.
     void RePositionNow() { wrapContent->ResetChildPositions(); }
     void ScrollToPos(Vec3 position, Vec2 clipOffset) { ScrollNextFrame(position, clipOffset); }
