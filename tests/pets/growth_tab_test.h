@@ -45,7 +45,7 @@ protected:
 
     /// A command for the role, and what follows from it.
     void Gm(std::string_view command) {
-        sandbox::RunGmCommand(*server.Sessions().front(), command);
+        server.Run([&] { sandbox::RunGmCommand(*server.Sessions().front(), command); });
         Settle(server);
     }
 
