@@ -133,7 +133,7 @@ TEST_F(PetStorage, MovesAreRefusedWithTheirHints) {
     Settle();
     EXPECT_TRUE(Shows("Your team is full."));
 
-    sandbox::RunGmCommand(*sandbox::OnlineSessions(server).front(), "setcurrency 2 0");
+    server.Run([&] { sandbox::RunGmCommand(*sandbox::OnlineSessions(server).front(), "setcurrency 2 0"); });
     Settle(server);
     Tap("ComputerPanel/PetContainer/AddButton");
     Settle();
