@@ -2,6 +2,7 @@
 
 // The foundations that most of the game's files include: tables, records, the connection, windows and their
 // widgets. Only headers that seldom change belong here, as a change to one rebuilds every file of the tier.
+// Every file of the tier sees their names, so its own helpers must not reuse one.
 #include "precompiled.h"
 
 #include "config/config_base.h"
