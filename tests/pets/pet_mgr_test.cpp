@@ -98,6 +98,8 @@ TEST_F(PetCollection, TheFirstReasonToKeepAPetWins) {
     }
     pets.GetTeamPetInfo(6)->isEgg = true;
     EXPECT_EQ(pets.IsCanDeletePet(first), ePCDT_TeamPet);
+    // The manager outlives the test, and would ask this guard in the next one.
+    pets.UnRegCheckPetCanDelete(&arena);
 }
 
 TEST_F(PetCollection, ARuneSyncPutsOnReplacesAndTakesOff) {
