@@ -32,6 +32,14 @@ protected:
         test::Settle(server);
     }
 
+    // The managers outlive the test: the next one would hear every message twice, over this one's connection.
+    ~PetCollection() override {
+        pets.Release();
+        ValueMgr::Instance().Release();
+        NetMgr::Instance().OnApplicationQuitEvent();
+        NetMgr::Instance().Release();
+    }
+
     void OnServer(const std::function<void(sandbox::Session&)>& action) {
         server.WithSession(action);
         test::Settle(server);
