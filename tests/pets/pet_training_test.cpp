@@ -35,7 +35,7 @@ protected:
     }
 
     Ref<MSG::MsgPetInfo> MakeTeamPet(std::uint64_t id, std::uint32_t trainLevel) {
-        const auto pet = sandbox::MakePet(server, 1, 15);
+        const auto pet = sandbox::MakePet(server, 4, 15);
         pet->petObjId = id;
         for (const Ref<MSG::MsgPetTrainInfo>& entry : pet->petTrainInfo) {
             entry->level = trainLevel;

@@ -58,7 +58,7 @@ class RuneGallery : public test::WindowTest {
 protected:
     RuneGallery() {
         test::OpenFunctions({eFTT_PetUI, eFTT_Rune, eFTT_RuneReinforce});
-        const auto pet = sandbox::MakePet(server, 1, 30);
+        const auto pet = sandbox::MakePet(server, 4, 30);
         pet->petObjId = kPetId;
         for (const auto& rune :
              {MakeRune("w1", 2, 1, 3, 2, 4), MakeRune("w2", 2, 2, 2, 1), MakeRune("w3", 1, 3, 4, 5, 9)}) {
