@@ -17,6 +17,8 @@ namespace {
 using test::Journey;
 using HudJourneyGallery = Journey;
 
+constexpr int kMeadowSceneId = 2;
+
 bool IsAboveHeads(const Node& node) {
     return node.IsChildOf(HudUtility::GetNpcPanelGO()) || node.IsChildOf(HudUtility::GetPlayerPanelGO());
 }
@@ -54,11 +56,11 @@ std::string HiddenNamePlate() {
     return {};
 }
 
-bool AreTheTownsfolkHere() {
+bool AreTheTownsfolkHere(int sceneId) {
     const auto& rows = NpcConfigMgr::Instance().config.Values();
-    const auto inTheVillage = [](const auto& row) { return row->SceneId == sandbox::kVillageSceneId; };
+    const auto inTheScene = [sceneId](const auto& row) { return row->SceneId == sceneId; };
     return SceneObjectMgr::Instance().GetAllObjects(eSceneNodeType::eGOT_Npc).Count() ==
-           rows.FindAll(inTheVillage).Count();
+           rows.FindAll(inTheScene).Count();
 }
 
 TEST_F(Journey, Hud_GivesWayToWindows) {
@@ -105,14 +107,21 @@ TEST_F(Journey, Hud_AWindowAskedForWhileClosingComesBack) {
     WaitFor("SelectHeadImageUI");
 }
 
+// As the player arrives: in the village at the start, and in the meadow from the east gate.
 TEST_F(Journey, Hud_LeavesTheTownsfolksNamesInTheClearAtTheFirstView) {
     EnterWorld();
-    WaitUntil("the townsfolk", AreTheTownsfolkHere);
-    for (const test::ScreenShape& shape : {test::kScreen16x9, test::kScreen20x9, test::kScreen4x3}) {
-        SetScreen(shape);
-        RunFor(0.5F);
-        EXPECT_EQ(HiddenNamePlate(), "") << shape.name;
-    }
+    const auto lookAround = [this](int sceneId) {
+        WaitUntil(Format("the townsfolk of scene {0}", sceneId),
+                  [sceneId] { return AreTheTownsfolkHere(sceneId); });
+        for (const test::ScreenShape& shape : {test::kScreen16x9, test::kScreen20x9, test::kScreen4x3}) {
+            SetScreen(shape);
+            RunFor(0.5F);
+            EXPECT_EQ(HiddenNamePlate(), "") << shape.name << " in scene " << sceneId;
+        }
+    };
+    lookAround(sandbox::kVillageSceneId);
+    Gm(Format("scene {0}", kMeadowSceneId));
+    lookAround(kMeadowSceneId);
 }
 
 TEST_F(HudJourneyGallery, Village) {
