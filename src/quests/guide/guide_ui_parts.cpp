@@ -82,6 +82,7 @@ void GuideButtonContainer::clear() {
     search = {};
     SetVisible(false);
     followerWidget = nullptr;
+    DestroyCopy();
 }
 
 // The numbered child of the path that suits the first pet's species; 0 for any other species.
