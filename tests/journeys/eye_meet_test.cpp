@@ -14,15 +14,6 @@ constexpr std::uint32_t kTrainer = 100007;
 constexpr Vec2 kNextLine{0, -380};
 constexpr char kFirstSkill[] = "FightUI/SkillContainer/Skill1";
 
-Ref<NpcObject> Npc(std::uint32_t cfgId) {
-    return SceneObjectMgr::Instance().GetNpcObjectByCfgId(cfgId);
-}
-
-Vec2 OnScreen(std::uint32_t cfgId) {
-    const Vec3 body = Npc(cfgId)->GetPosition() + Vec3(0, 1.2F, 0);
-    return GuiSpace::FromScreen(Camera::Main()->WorldToScreenPoint(body));
-}
-
 /// Walks up to the trainer, eager to fight, until its mark shows.
 class EyeMeetJourney : public test::Journey {
 protected:
@@ -32,7 +23,7 @@ protected:
             return Npc(kTrainer) && NpcFightMgr::Instance().IsNpcInFightState(Npc(kTrainer)->GetID());
         });
         // Walking up to the trainer crosses its radar before the player gets there.
-        TapAt(OnScreen(kTrainer));
+        TapNpc(kTrainer);
         WaitFor("ExclamationWidget/MarkSprite");
         RunFor(0.4F);
     }

@@ -19,11 +19,6 @@ constexpr Vec3 kByTheFossilNpc{20.6F, 0, 0.6F};
 constexpr Vec2 kNextLine{0, -380};
 constexpr std::uint32_t kPebbit = 13;
 
-Vec2 OnScreen(std::uint32_t cfgId) {
-    const Vec3 body = SceneObjectMgr::Instance().GetNpcObjectByCfgId(cfgId)->GetPosition() + Vec3(0, 1.2F, 0);
-    return GuiSpace::FromScreen(Camera::Main()->WorldToScreenPoint(body));
-}
-
 TEST_F(Journey, Fossil) {
     ShootEveryAction();
     EnterWorld();
@@ -32,11 +27,7 @@ TEST_F(Journey, Fossil) {
         sandbox::MoveRole(session, {sandbox::kVillageSceneId, kByTheFossilNpc});
     });
     Settle();
-    WaitUntil("the fossil NPC",
-              [] { return static_cast<bool>(SceneObjectMgr::Instance().GetNpcObjectByCfgId(kFossilNpc)); });
-    RunFor(1);
-
-    TapAt(OnScreen(kFossilNpc));
+    TapNpc(kFossilNpc);
     WaitForText("Is that Ancient Amber you have there?");
     TapAt(kNextLine);
     WaitForText("I can wake what sleeps inside it.");

@@ -60,6 +60,8 @@ TEST_F(Journey, Guide) {
     // As the game master's console starts one: each press goes through to the control itself.
     Module().GuideHandle(kBagGuide);
     WaitForText("Open it here");
+    EXPECT_FALSE(IsShown("GuideUI/ButtonContainer/GuideButtonParent/QuestWidget"))
+        << "the skipped step's copy";
     Tap("GuideUI/ButtonContainer/GuideButtonParent/BagButton");
     WaitFor("BagUI");
     WaitForText("kept on this page");

@@ -30,15 +30,6 @@ constexpr std::uint32_t kFemale = 2;
 constexpr Vec3 kByTheHatchNpc{15.8F, 0, 0.4F};
 constexpr Vec3 kByTheEggNpc{18.2F, 0, 0.6F};
 
-Ref<NpcObject> Npc(std::uint32_t cfgId) {
-    return SceneObjectMgr::Instance().GetNpcObjectByCfgId(cfgId);
-}
-
-Vec2 OnScreen(std::uint32_t cfgId) {
-    const Vec3 body = Npc(cfgId)->GetPosition() + Vec3(0, 1.2F, 0);
-    return GuiSpace::FromScreen(Camera::Main()->WorldToScreenPoint(body));
-}
-
 std::size_t Eggs() {
     return PetMgr::Instance()
         .GetTeamAllPetInfo()
@@ -62,7 +53,7 @@ TEST_F(Journey, Hatching) {
     const auto standByTheHatchery = [&] { standAt(kByTheHatchNpc); };
     const auto greet = [&] {
         standByTheHatchery();
-        TapAt(OnScreen(kHatchNpc));
+        TapNpc(kHatchNpc);
         readLine("Welcome to the hatchery!");
         readLine("Leave two friends with me");
         readLine("Clover next door");
@@ -145,7 +136,7 @@ TEST_F(Journey, Hatching) {
     Gm("layegg");
     WaitUntil("an egg at the hatchery", [] { return PetHatchMgr::Instance().IsHaveHatchEgg(); });
     standAt(kByTheEggNpc);
-    TapAt(OnScreen(kEggNpc));
+    TapNpc(kEggNpc);
     readLine("have left an egg");
     readLine("Will you take it with you?");
     WaitFor("NpcEggTalkUI/ButtonContainer/YesButton");
@@ -178,7 +169,7 @@ TEST_F(Journey, Hatching) {
     EXPECT_FALSE(NpcTalkMgr::Instance().GetSpecificNpcTalkMgr().IsHandling());
     // With the egg gone, the egg NPC only says its lines.
     standAt(kByTheEggNpc);
-    TapAt(OnScreen(kEggNpc));
+    TapNpc(kEggNpc);
     readLine("No egg for you today.");
     WaitUntilGone("NpcTalkUI");
     EXPECT_FALSE(IsShown("NpcEggTalkUI"));

@@ -39,21 +39,10 @@ bool IsInScene(int sceneId) {
 constexpr std::uint32_t kHunter = 100009;
 constexpr std::uint32_t kLanternSeed = 100000;
 
-Ref<NpcObject> Hunter() {
-    return SceneObjectMgr::Instance().GetNpcObjectByCfgId(kHunter);
-}
-
-// Where the hunter's body shows on the screen.
-Vec2 HunterOnScreen() {
-    const Vec3 body = Hunter()->GetPosition() + Vec3(0, 1.2F, 0);
-    return GuiSpace::FromScreen(Camera::Main()->WorldToScreenPoint(body));
-}
-
 // The hunter in the village opens the way in.
 #define WM_ENTER_THE_HUNTING_GROUND()                                                       \
     EnterWorld();                                                                           \
-    WaitUntil("the hunter", [] { return static_cast<bool>(Hunter()); });                    \
-    TapAt(HunterOnScreen());                                                                \
+    TapNpc(kHunter);                                                                        \
     WaitForText("The hunting ground opens at dawn.");                                       \
     TapAt({0, -380});                                                                       \
     WaitFor("NpcTalkUI/ButtonContainer/Button9");                                           \

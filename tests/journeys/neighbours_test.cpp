@@ -93,7 +93,7 @@ private:
 TEST_F(Journey, Neighbours) {
     EnterWorld();
     WaitUntil("the wanderers", [] { return Others().Count() == 3; });
-    EXPECT_EQ(OtherNames(), (Names{"Juniper", "Tobin", "Marisol"}));
+    EXPECT_EQ(OtherNames(), (Names{"Tobin", "Marisol", "Juniper"})) << "the nearest first";
     EXPECT_TRUE(Shows("Tobin"));
     EXPECT_EQ(OverlappingNamePlates(), "") << "the wanderers rest clear of the townsfolk";
     WaitUntil("a wanderer to walk", [] { return IsRunning(*Others().front()); });

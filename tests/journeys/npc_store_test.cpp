@@ -24,15 +24,6 @@ constexpr std::uint32_t kTailor = 100005;
 constexpr std::uint32_t kDewTonic = 100100;
 constexpr Vec2 kNextLine{0, -380};
 
-Ref<NpcObject> Npc(std::uint32_t cfgId) {
-    return SceneObjectMgr::Instance().GetNpcObjectByCfgId(cfgId);
-}
-
-Vec2 OnScreen(std::uint32_t cfgId) {
-    const Vec3 body = Npc(cfgId)->GetPosition() + Vec3(0, 1.2F, 0);
-    return GuiSpace::FromScreen(Camera::Main()->WorldToScreenPoint(body));
-}
-
 std::uint32_t WornHair() {
     const Ref<PlayerObject>& player = PlayerMgr::Instance().GetPlayerObject();
     return player->GetActorAvatar()->GetAvatarInfo()->hair;
@@ -42,12 +33,7 @@ class NpcStoreJourney : public Journey {
 protected:
     /// Walks up to the NPC, reads its greeting and presses the service button.
     void OpenService(std::uint32_t npcCfgId, std::string_view greeting, std::string_view button) {
-        WaitUntil("the NPC", [npcCfgId] { return Npc(npcCfgId) != nullptr; });
-        // Close enough that the NPC is not behind the HUD when it is touched.
-        AutoWalkMgr& walker = AutoWalkMgr::Instance();
-        walker.WalkToCurScenePosition(Npc(npcCfgId)->GetPosition() + Vec3(0, 0, -3));
-        WaitUntil("the walk there", [&walker] { return !walker.IsAutoWalk(); });
-        TapAt(OnScreen(npcCfgId));
+        TapNpc(npcCfgId);
         WaitForText(greeting);
         TapAt(kNextLine);
         const std::string path = "NpcTalkUI/ButtonContainer/" + std::string(button);

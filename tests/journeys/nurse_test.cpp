@@ -19,16 +19,6 @@ using TownsfolkGallery = Journey;
 
 constexpr std::uint32_t kNurse = 100002;
 
-Ref<NpcObject> Npc(std::uint32_t cfgId) {
-    return SceneObjectMgr::Instance().GetNpcObjectByCfgId(cfgId);
-}
-
-// Where the NPC's body shows on the screen.
-Vec2 OnScreen(std::uint32_t cfgId) {
-    const Vec3 body = Npc(cfgId)->GetPosition() + Vec3(0, 1.2F, 0);
-    return GuiSpace::FromScreen(Camera::Main()->WorldToScreenPoint(body));
-}
-
 Ref<MSG::MsgPetInfo> FirstPet() {
     return PetMgr::Instance().GetTeamAllPetInfo().Get(1);
 }
@@ -57,7 +47,7 @@ TEST_F(Journey, Nurse) {
 
     const Vec3 start = PlayerMgr::Instance().GetPlayerObject()->GetPosition();
     EXPECT_GT(SqrGroundDistance(start, Npc(kNurse)->GetPosition()), 1.8F * 1.8F);
-    TapAt(OnScreen(kNurse));
+    TapNpc(kNurse);
     WaitForText("Welcome to the rest corner!");
     EXPECT_LE(
         SqrGroundDistance(PlayerMgr::Instance().GetPlayerObject()->GetPosition(), Npc(kNurse)->GetPosition()),
@@ -85,7 +75,7 @@ TEST_F(TownsfolkGallery, Village) {
     WaitUntil("the townsfolk", [] { return Npc(kNurse) && Npc(100001) && Npc(100003) && Npc(100004); });
     RunFor(1);
     ShotAtEveryShape("townsfolk_village");
-    TapAt(OnScreen(kNurse));
+    TapNpc(kNurse);
     WaitForText("Welcome to the rest corner!");
     TapAt({0, -380});
     WaitFor("NpcTalkUI/ButtonContainer/Button1");

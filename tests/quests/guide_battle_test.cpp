@@ -1,5 +1,9 @@
 #include "battle/fight_mgr.h"
+#include "battle/ui/fight_ui.h"
 #include "core/msg_event_type.h"
+#include "engine/gui/label.h"
+#include "engine/gui/sprite.h"
+#include "engine/gui/ui_root.h"
 #include "protocol/system/guide.pb.h"
 #include "protocol/world/quest.pb.h"
 #include "quests/guide/guide_config.h"
@@ -22,6 +26,49 @@ constexpr char kColumns[] =
     "IsHand=0|NoticeType=1|IsBlackBg=1|IsLeft=1|HandRotation=0|LightRadius=0|SingleGuideTalk=0";
 
 using GuideBattleTips = test::BattleTest;
+
+constexpr char kArrow[] = "GuideUI/TalkWidget/Sub/ArrowSprite";
+constexpr char kBubble[] = "GuideUI/TalkWidget/Sub/Bubble";
+constexpr char kSkip[] = "GuideUI/PassGuideButton";
+
+Rect AreaOf(const Node& node) {
+    return TransformRect(node.LocalToWorld(), WidgetBounds(node, node).value_or(Rect{}));
+}
+
+std::string Describe(const Rect& rect) {
+    return Format("{0} {1} to {2} {3}", rect.min.x, rect.min.y, rect.max.x, rect.max.y);
+}
+
+bool IsWithin(const Rect& inner, const Rect& outer) {
+    return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+           inner.max.y <= outer.max.y;
+}
+
+// The arrow stands on screen beside the bubble, and the row it points along from there meets the target.
+testing::AssertionResult PointsAt(const Node& arrowNode, const Node& bubble, const Node& target) {
+    const Rect arrow = AreaOf(arrowNode);
+    const Rect aim = AreaOf(target);
+    const bool facesRight = arrow.Center().x > AreaOf(bubble).Center().x;
+    const bool level = arrow.Center().y >= aim.min.y && arrow.Center().y <= aim.max.y;
+    const bool ahead = facesRight ? aim.min.x >= arrow.max.x : aim.max.x <= arrow.min.x;
+    if (level && ahead && IsWithin(arrow, GuiSpace::ScreenRect())) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure()
+           << "the arrow at " << Describe(arrow) << (facesRight ? " faces right" : " faces left")
+           << ", the target is at " << Describe(aim);
+}
+
+// The first picture or text of the window under the rectangle, or nothing.
+std::string WhatLiesUnder(const Rect& rect, Node& window) {
+    for (const Handle<Widget>& widget : window.GetAllInChildren<Widget>(false)) {
+        const bool draws = widget.As<Sprite>() || widget.As<Label>();
+        if (draws && widget->IsVisible() && Overlap(widget->VisibleRect(), rect)) {
+            return widget->GetNode()->Path();
+        }
+    }
+    return {};
+}
 
 // A round left from the last battle must not bring the tip into the next one at once.
 TEST_F(GuideBattleTips, AnAcceptedQuestsTipWaitsForItsRoundOfTheNextMatchingBattle) {
@@ -87,6 +134,24 @@ TEST_F(CatchGuides, AWildBattleDuringTheCatchQuestIsGuidedAndAMissedBallEndsTheG
     EXPECT_TRUE(guide->IsGuiding(6)) << "a hit changes nothing";
     MsgEventType::THROW_BALL_HIT_TYPE(eVKBallHitType::ePBHT_Missed);
     EXPECT_FALSE(guide->IsGuiding());
+}
+
+TEST_F(CatchGuides, TheThrowStepPointsAtTheBallAndItsSkipCoversNothingOfTheBattleAtEveryShape) {
+    test::LoadSampleTables({"guide"});
+    FightUI::Instance().Init();
+    EnterBattle();
+    SwitchState(eFightRoomState::eFRS_SelectCommand);
+    RunFor(1);
+    GuideUI::Instance().ShowGuideConfig(GuideConfigMgr::Instance().GetConfig(801), {});
+    for (const test::ScreenShape& shape : {test::kScreen16x9, test::kScreen20x9, test::kScreen4x3}) {
+        SetScreen(shape);
+        Step(2);
+        EXPECT_TRUE(PointsAt(*Find(kArrow), *Find(kBubble), *Find("FightUI/MiddleRightContainer/BallButton")))
+            << shape.name;
+        const Rect skip = AreaOf(*Find(kSkip));
+        EXPECT_TRUE(IsWithin(skip, GuiSpace::ScreenRect())) << shape.name;
+        EXPECT_EQ(WhatLiesUnder(skip, *Find("FightUI")), "") << shape.name;
+    }
 }
 
 TEST_F(CatchGuides, WithoutTheCatchQuestAWildBattleHasNoGuide) {

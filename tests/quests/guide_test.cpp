@@ -25,7 +25,7 @@ constexpr char kColumns[] =
     "IsClickPath=0|IsTips=0|ExtendParam1=0|ExtendParam2=0|ExtendParam3=0|EndCondition=0|AfterGuideTalk=-1|"
     "IsHand=0|HandPosition|NoticeType=1|IsBlackBg=1|IsLeft=1|HandRotation=0|LightRadius=120|SingleGuideTalk="
     "0|"
-    "JumpLocation=820;440;0|TalkWidgetPosition=0;-300;0";
+    "JumpLocation=-129;-135;0|TalkWidgetPosition=0;-300;0";
 
 constexpr char kBag[] = "RightBottomContainer/BottomPanel/Container/BagButton";
 

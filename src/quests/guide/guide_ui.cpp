@@ -5,6 +5,7 @@
 #include "engine/gui/controls/button.h"
 #include "engine/gui/event_listener.h"
 #include "engine/gui/hole_shade.h"
+#include "engine/gui/layout/anchor.h"
 #include "quests/guide/guide_config.h"
 #include "quests/guide/guide_mgr.h"
 #include "quests/guide/normal_guide_module.h"
@@ -36,6 +37,7 @@ void GuideUI::Release() {
 
 void GuideUI::OnInitUICtrl() {
     passGuideButton = OnClick("PassGuideButton", [this] { OnPass(); });
+    passButtonCorner = Bind<Anchor>("PassGuideButton");
     buttonContainer = MakeRef<GuideButtonContainer>(
         BindNode("ButtonContainer"), GuideButtonContainer::HoleAction(this, &GuideUI::SetHolePosition));
     handContainer = MakeRef<GuideHandContainer>(BindNode("HandContainer"));
@@ -108,7 +110,8 @@ void GuideUI::ShowGuideConfig(const Ref<GuideConfig>& step, Action<> finish) {
     if (!CheckLoadResource() || !HasControls()) {
         return;
     }
-    passGuideButton->GetNode()->SetLocalPosition(step->passButtonPos);
+    passButtonCorner->offset = Vec2(step->passButtonPos);
+    passButtonCorner->Refresh();
     handContainer->SetOrigin({});
     bgTexture->SetHole(bgTexture->HoleCenter(), 0);
     if (step->GuideTip != kGuideNone && !step->GuideTip.empty()) {

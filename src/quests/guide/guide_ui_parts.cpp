@@ -6,7 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/gui/controls/button.h"
 #include "engine/gui/label.h"
-#include "engine/tween/tweener.h"
+#include "engine/tween/transform_tweens.h"
 #include "pets/pet_mgr.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "quests/guide/guide_cell_targets.h"
@@ -51,6 +51,11 @@ Vec3 Mix(Vec3 from, Vec3 to, float share) {
     return from + (to - from) * share;
 }
 
+Vec3 MirroredX(Vec3 point, float side) {
+    point.x = std::abs(point.x) * -side;
+    return point;
+}
+
 void SetScaleX(const Handle<Node>& node, float x) {
     Vec3 scale = node->LocalScale();
     scale.x = std::abs(scale.x) * x;
@@ -77,6 +82,7 @@ void GuideButtonContainer::clear() {
     search = {};
     SetVisible(false);
     followerWidget = nullptr;
+    DestroyCopy();
 }
 
 // The numbered child of the path that suits the first pet's species; 0 for any other species.
@@ -237,7 +243,9 @@ GuideInfoWidget::GuideInfoWidget(Handle<Node> node)
       subPanel(BindNode("Sub")),
       subLabel(Bind<Label>("Sub/InfoLabel")),
       arrowSprite(BindNode("Sub/ArrowSprite")),
-      arrowTween(Bind<Tweener>("Sub/ArrowSprite")) {
+      arrowTween(Bind<TweenPosition>("Sub/ArrowSprite")),
+      arrowFrom(arrowTween->from),
+      arrowTo(arrowTween->to) {
     SetVisible(false);
 }
 
@@ -249,7 +257,10 @@ void GuideInfoWidget::ShowTips(std::string_view text, bool isLeft, bool isSub) {
     const std::string filled = NpcTalkContentTool::TalkContentFilter(text);
     if (isSub) {
         subLabel->SetText(filled);
+        // The arrow points away from the bubble, on the side that the step names.
         SetScaleX(arrowSprite, side);
+        arrowTween->from = MirroredX(arrowFrom, side);
+        arrowTween->to = MirroredX(arrowTo, side);
         arrowTween->ResetToBeginning();
         arrowTween->PlayForward();
     } else {

@@ -8,6 +8,11 @@
 #include "support/game/rerun.h"
 #include "support/harness.h"
 
+namespace wm {
+class NpcObject;
+class SceneObject;
+}  // namespace wm
+
 namespace wm::sandbox {
 class Sandbox;
 class SdkHost;
@@ -124,6 +129,16 @@ protected:
 
     // On the road of quests and talks.
 
+    /// The NPC of that row in the scene, or none while it has not come.
+    static Ref<NpcObject> Npc(std::uint32_t cfgId);
+
+    /// Where a tap reaches the NPC, once it has come. One out of sight or behind the HUD is walked up to
+    /// first.
+    Vec2 NpcOnScreen(std::uint32_t cfgId);
+
+    /// A tap there walks the player up to the NPC, which then talks.
+    void TapNpc(std::uint32_t cfgId);
+
     /// Taps an NPC's talk on until `line` shows.
     void TalkUntil(std::string_view line);
 
@@ -178,6 +193,7 @@ protected:
 
 private:
     void EnterWorldWith(bool withFirstPet);
+    void WalkUpTo(const SceneObject& object);
     bool IsSharePageInTheWay();
 
     struct Parts;
