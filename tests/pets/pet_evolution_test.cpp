@@ -9,9 +9,8 @@
 #include "quests/functions/function_token_type.h"
 #include "sandbox/features/pet_rules.h"
 #include "support/game/functions.h"
-#include "support/game/window_test.h"
+#include "support/game/sandbox_window_test.h"
 #include "support/log_check.h"
-#include "support/temp_folder.h"
 
 namespace wm {
 namespace {
@@ -21,7 +20,7 @@ using enum eFunctionTokenType;
 constexpr std::uint32_t kEchoGeode = 42040;
 
 /// The evolution page over a Pebbit that evolves with a geode, and a Kilnram at the end of its chain.
-class PetEvolutionGallery : public test::WindowTest {
+class PetEvolutionGallery : public test::SandboxWindowTest {
 protected:
     PetEvolutionGallery() {
         test::OpenFunctions({eFTT_PetUI, eFTT_PetEvolution});
@@ -46,9 +45,6 @@ protected:
         Settle();
         RunFor(0.4F);
     }
-
-    test::TempFolder folder;
-    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
 };
 
 TEST_F(PetEvolutionGallery, TheChainTheMaterialsAndTheStatChanges) {

@@ -9,8 +9,7 @@
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/system/player.pb.h"
 #include "sandbox/features/pet_rules.h"
-#include "support/game/window_test.h"
-#include "support/temp_folder.h"
+#include "support/game/sandbox_window_test.h"
 
 namespace wm {
 namespace {
@@ -20,7 +19,7 @@ constexpr std::uint32_t kPrismDust = 100215;
 constexpr std::uint32_t kLuckyBell = 300003;
 
 /// A team of a Cindlamb with a tired skill and a full one, a shiny Pebbit, and an egg between them.
-class PetItemPickerGallery : public test::WindowTest {
+class PetItemPickerGallery : public test::SandboxWindowTest {
 protected:
     PetItemPickerGallery() {
         MSG::MsgPlayerChangeLvSync level;
@@ -48,9 +47,6 @@ protected:
         pet->petObjId = id;
         return pet;
     }
-
-    test::TempFolder folder;
-    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
 };
 
 TEST_F(PetItemPickerGallery, ASkillItemAsksForAPetAndThenASkillThatTheItemFits) {

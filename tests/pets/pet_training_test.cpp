@@ -8,9 +8,8 @@
 #include "quests/functions/function_token_type.h"
 #include "sandbox/features/pet_rules.h"
 #include "support/game/functions.h"
-#include "support/game/window_test.h"
+#include "support/game/sandbox_window_test.h"
 #include "support/log_check.h"
-#include "support/temp_folder.h"
 
 namespace wm {
 namespace {
@@ -21,7 +20,7 @@ constexpr std::uint32_t kWoodenDumbbell = 42021;
 constexpr std::uint32_t kJadeDumbbell = 42022;
 
 /// The training page over a Cindlamb with some training done, and one that has reached its stage's cap.
-class PetTrainingGallery : public test::WindowTest {
+class PetTrainingGallery : public test::SandboxWindowTest {
 protected:
     PetTrainingGallery() {
         test::OpenFunctions({eFTT_PetUI, eFTT_Train});
@@ -54,9 +53,6 @@ protected:
         Settle();
         RunFor(0.4F);
     }
-
-    test::TempFolder folder;
-    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
 };
 
 TEST_F(PetTrainingGallery, TheChosenStatTrainsAndAFullStageOffersTheBreak) {

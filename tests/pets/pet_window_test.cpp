@@ -12,11 +12,9 @@
 #include "quests/functions/function_token_mgr.h"
 #include "sandbox/features/pet_rules.h"
 #include "sandbox/roles/online.h"
-#include "sandbox/server/game_server.h"
 #include "sandbox/server/gm_commands.h"
-#include "support/game/window_test.h"
+#include "support/game/sandbox_window_test.h"
 #include "support/game/wire.h"
-#include "support/temp_folder.h"
 #include "ui/hud/icons/hud_icon.h"
 
 namespace wm {
@@ -31,7 +29,7 @@ constexpr std::uint32_t kSunberry = 500001;
 constexpr std::uint32_t kHatchingEgg = 1;
 
 /// The window over a team that the test sends: a plain pet, one of two types with items, and an egg.
-class PetWindowGallery : public test::WindowTest {
+class PetWindowGallery : public test::SandboxWindowTest {
 protected:
     PetWindowGallery() {
         MSG::FunctionTokenSync functions;
@@ -81,9 +79,6 @@ protected:
         Tap(Format("PetTeamContainer/ScrollView/Grid/PetButton{0}", slot));
         RunFor(0.4F);
     }
-
-    test::TempFolder folder;
-    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
 };
 
 TEST_F(PetWindowGallery, ThePetsOfTheTeamAndTheirDetails) {
@@ -171,9 +166,7 @@ TEST_F(PetWindowGallery, PagesThatAreNotBuiltStayHidden) {
 class PetWindow : public PetWindowGallery {
 protected:
     PetWindow() {
-        test::EnterWorldAtGate(
-            server, [](sandbox::Session& session) { sandbox::RunGmCommand(session, "addpet 16 12 2"); });
-        Sync();
+        EnterWorld([](sandbox::Session& session) { sandbox::RunGmCommand(session, "addpet 16 12 2"); });
     }
 
     void Sync() {

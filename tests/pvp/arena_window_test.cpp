@@ -6,14 +6,12 @@
 #include "pvp/arena/arena_mgr.h"
 #include "pvp/arena/arena_new_ui.h"
 #include "sandbox/features/pet_rules.h"
-#include "sandbox/server/game_server.h"
-#include "support/game/window_test.h"
-#include "support/temp_folder.h"
+#include "support/game/sandbox_window_test.h"
 
 namespace wm {
 namespace {
 
-class ArenaWindow : public test::WindowTest {
+class ArenaWindow : public test::SandboxWindowTest {
 protected:
     void SyncInfo(std::uint32_t invites, std::uint32_t refreshLeft = 0) {
         MSG::MsgArenaInfoSync info;
@@ -60,9 +58,6 @@ protected:
         Receive(MSG_PET_TEAM_INFO_SYNC, team);
         Receive(MSG_ARENA_PETTEAM_SYNC, arenaTeams);
     }
-
-    test::TempFolder folder;
-    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
 
     static Handle<Node> Row(int index) {
         return ArenaNewUI::Instance()

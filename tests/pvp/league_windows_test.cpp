@@ -16,17 +16,15 @@
 #include "pvp/league/pvp_league_ui.h"
 #include "pvp/league/pvp_league_waiting_ui.h"
 #include "sandbox/features/pet_rules.h"
-#include "sandbox/server/game_server.h"
+#include "support/game/sandbox_window_test.h"
 #include "support/game/tables.h"
-#include "support/game/window_test.h"
-#include "support/temp_folder.h"
 
 namespace wm {
 namespace {
 
 constexpr std::uint32_t kAllDay = 86399;
 
-class LeagueWindows : public test::WindowTest {
+class LeagueWindows : public test::SandboxWindowTest {
 protected:
     // Both are preloaded in the game, which is where their handlers subscribe.
     LeagueWindows() {
@@ -84,9 +82,6 @@ protected:
         Receive(MSG_PVPLEAGUE_START_SEARCH_RES, reply);
         Settle();
     }
-
-    test::TempFolder folder;
-    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
 };
 
 using LeagueWindowsGallery = LeagueWindows;

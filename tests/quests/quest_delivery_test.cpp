@@ -5,9 +5,7 @@
 #include "quests/delivery/quest_select_pet_ui.h"
 #include "quests/store/quest_mgr.h"
 #include "sandbox/features/pet_rules.h"
-#include "sandbox/server/game_server.h"
-#include "support/game/window_test.h"
-#include "support/temp_folder.h"
+#include "support/game/sandbox_window_test.h"
 
 namespace wm {
 namespace {
@@ -17,7 +15,7 @@ using enum eQuestStatus;
 constexpr std::uint32_t kShepherd = 700100102;
 
 /// Quest 5 asks for a pet and quest 6 for an egg, both at the shepherd; the team holds two pets and an egg.
-class QuestDelivery : public test::WindowTest {
+class QuestDelivery : public test::SandboxWindowTest {
 protected:
     QuestDelivery() {
         MSG::MsgTeamPetSync team;
@@ -58,9 +56,6 @@ protected:
         sync.questInfoList.push_back(entry);
         Receive(MSG_QUEST_ACCEPTED_QUEST_SYNC, sync);
     }
-
-    test::TempFolder folder;
-    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
 };
 
 using QuestDeliveryGallery = QuestDelivery;

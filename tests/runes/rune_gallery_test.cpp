@@ -21,10 +21,9 @@
 #include "runes/windows/rune_reinforce_ui.h"
 #include "sandbox/features/pet_rules.h"
 #include "support/game/functions.h"
+#include "support/game/sandbox_window_test.h"
 #include "support/game/tables.h"
-#include "support/game/window_test.h"
 #include "support/log_check.h"
-#include "support/temp_folder.h"
 
 namespace wm {
 namespace {
@@ -54,7 +53,7 @@ Ref<MSG::MsgRuneDataInfo> MakeRune(std::string id, std::uint32_t type, std::uint
 }
 
 /// A Cindlamb wearing two Fang runes, which make a set, and a Vigor rune; ten runes in the bag.
-class RuneGallery : public test::WindowTest {
+class RuneGallery : public test::SandboxWindowTest {
 protected:
     RuneGallery() {
         test::OpenFunctions({eFTT_PetUI, eFTT_Rune, eFTT_RuneReinforce});
@@ -91,9 +90,6 @@ protected:
         Settle();
         RunFor(0.4F);
     }
-
-    test::TempFolder folder;
-    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
 };
 
 TEST_F(RuneGallery, TheTabShowsTheSlotsTheSetsAndTheBagByType) {
