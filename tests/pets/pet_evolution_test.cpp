@@ -2,12 +2,10 @@
 #include "items/sample_items.h"
 #include "pets/growth/pet_evolution_show.h"
 #include "pets/info/pet_new_ui.h"
-#include "protocol/pets/pet_collection.pb.h"
 #include "protocol/pets/pet_growth.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/pets/pet_upgrade.pb.h"
 #include "quests/functions/function_token_type.h"
-#include "sandbox/features/pet_rules.h"
 #include "support/game/functions.h"
 #include "support/game/sandbox_window_test.h"
 #include "support/log_check.h"
@@ -24,20 +22,8 @@ class PetEvolutionGallery : public test::SandboxWindowTest {
 protected:
     PetEvolutionGallery() {
         test::OpenFunctions({eFTT_PetUI, eFTT_PetEvolution});
-        MSG::MsgTeamPetSync team;
-        AddToTeam(team, 1, 13, 12);
-        AddToTeam(team, 2, 2, 20);
-        Receive(MSG_PET_TEAM_INFO_SYNC, team);
+        ReceiveTeam({MakeTeamPet(1, 13, 12), MakeTeamPet(2, 2, 20)});
         test::SyncItems({{kEchoGeode, 1}});
-    }
-
-    void AddToTeam(MSG::MsgTeamPetSync& team, std::uint32_t slot, std::uint32_t species,
-                   std::uint32_t level) {
-        const auto pet = sandbox::MakePet(server, species, level);
-        pet->petObjId = slot;
-        team.teamPetInfos.push_back(MakeRef<MSG::MsgTeamPetInfo>());
-        team.teamPetInfos.back()->posIndex = slot;
-        team.teamPetInfos.back()->petInfo = pet;
     }
 
     void Open() {

@@ -5,10 +5,8 @@
 #include "items/use/item_use_mgr.h"
 #include "pets/items/pet_item_use_ui.h"
 #include "pets/items/skill_item_use_ui.h"
-#include "protocol/pets/pet_collection.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/system/player.pb.h"
-#include "sandbox/features/pet_rules.h"
 #include "support/game/sandbox_window_test.h"
 
 namespace wm {
@@ -32,20 +30,8 @@ protected:
         const auto pebbit = MakeTeamPet(3, 13, 20);
         pebbit->isShiny = true;
         pebbit->hp = 0;
-        MSG::MsgTeamPetSync team;
-        for (const auto& pet : {cindlamb, egg, pebbit}) {
-            team.teamPetInfos.push_back(MakeRef<MSG::MsgTeamPetInfo>());
-            team.teamPetInfos.back()->posIndex = static_cast<std::uint32_t>(team.teamPetInfos.Count());
-            team.teamPetInfos.back()->petInfo = pet;
-        }
-        Receive(MSG_PET_TEAM_INFO_SYNC, team);
+        ReceiveTeam({cindlamb, egg, pebbit});
         test::SyncItems({{kMintDrop, 3}, {kPrismDust, 1}, {kLuckyBell, 1}});
-    }
-
-    Ref<MSG::MsgPetInfo> MakeTeamPet(std::uint64_t id, std::uint32_t species, std::uint32_t level) {
-        const auto pet = sandbox::MakePet(server, species, level);
-        pet->petObjId = id;
-        return pet;
     }
 };
 

@@ -6,7 +6,6 @@
 #include "pets/pet_mgr.h"
 #include "pets/species/pet_info_ui.h"
 #include "pets/tables/pet_config.h"
-#include "protocol/pets/pet_collection.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/system/function_token.pb.h"
 #include "quests/functions/function_token_mgr.h"
@@ -40,8 +39,7 @@ protected:
             functions.functionTokens.back()->isOpen = true;
         }
         Receive(MSG_FUNCTION_TOKEN_SYNC, functions);
-        MSG::MsgTeamPetSync team;
-        AddToTeam(team, 1, MakeTeamPet(1, 7, 12));
+        const auto lead = MakeTeamPet(1, 7, 12);
         const auto pebbit = MakeTeamPet(2, 13, 34);
         pebbit->isShiny = true;
         pebbit->friendShip = 180;
@@ -49,24 +47,10 @@ protected:
         pebbit->berryItemId = kSunberry;
         pebbit->star = 3;
         pebbit->petName = "Cobble";
-        AddToTeam(team, 2, pebbit);
         const auto egg = MakeTeamPet(3, 16, 1);
         egg->isEgg = true;
         egg->hatchPetEggSeconds = kHatchingEgg;
-        AddToTeam(team, 3, egg);
-        Receive(MSG_PET_TEAM_INFO_SYNC, team);
-    }
-
-    Ref<MSG::MsgPetInfo> MakeTeamPet(std::uint64_t id, std::uint32_t species, std::uint32_t level) {
-        const auto pet = sandbox::MakePet(server, species, level);
-        pet->petObjId = id;
-        return pet;
-    }
-
-    static void AddToTeam(MSG::MsgTeamPetSync& team, std::uint32_t slot, const Ref<MSG::MsgPetInfo>& pet) {
-        team.teamPetInfos.push_back(MakeRef<MSG::MsgTeamPetInfo>());
-        team.teamPetInfos.back()->posIndex = slot;
-        team.teamPetInfos.back()->petInfo = pet;
+        ReceiveTeam({lead, pebbit, egg});
     }
 
     void Open() {

@@ -1,7 +1,6 @@
 #include "battle/team/common_formation_ui.h"
 #include "login/login_mgr.h"
 #include "protocol/battle/arena.pb.h"
-#include "protocol/pets/pet_collection.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "pvp/arena/arena_mgr.h"
 #include "pvp/arena/arena_new_ui.h"
@@ -43,19 +42,15 @@ protected:
 
     /// Pets of species 1, 4 and 7 in the player's team, and the first two of them in the attack team.
     void SyncAttackTeam() {
-        MSG::MsgTeamPetSync team;
+        List<Ref<MSG::MsgPetInfo>> team;
         MSG::MsgArenaPetTeamSync arenaTeams;
         for (const std::uint32_t species : {1u, 4u, 7u}) {
-            const auto member = MakeRef<MSG::MsgTeamPetInfo>();
-            member->posIndex = team.teamPetInfos.Count() + 1;
-            member->petInfo = sandbox::MakePet(server, species, 18);
-            member->petInfo->petObjId = 50 + species;
-            team.teamPetInfos.push_back(member);
+            team.push_back(MakeTeamPet(50 + species, species, 18));
             if (species != 7) {
-                arenaTeams.attackPetIds.push_back(member->petInfo->petObjId);
+                arenaTeams.attackPetIds.push_back(team.back()->petObjId);
             }
         }
-        Receive(MSG_PET_TEAM_INFO_SYNC, team);
+        ReceiveTeam(team);
         Receive(MSG_ARENA_PETTEAM_SYNC, arenaTeams);
     }
 

@@ -3,7 +3,6 @@
 #include "items/sample_items.h"
 #include "pets/info/pet_new_ui.h"
 #include "protocol/pets/item_number.pb.h"
-#include "protocol/pets/pet_collection.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/pets/rune_bag.pb.h"
 #include "protocol/pets/rune_upgrade.pb.h"
@@ -19,7 +18,6 @@
 #include "runes/windows/rune_convert_new_ui.h"
 #include "runes/windows/rune_convert_ui.h"
 #include "runes/windows/rune_reinforce_ui.h"
-#include "sandbox/features/pet_rules.h"
 #include "support/game/functions.h"
 #include "support/game/sandbox_window_test.h"
 #include "support/game/tables.h"
@@ -57,18 +55,13 @@ class RuneGallery : public test::SandboxWindowTest {
 protected:
     RuneGallery() {
         test::OpenFunctions({eFTT_PetUI, eFTT_Rune, eFTT_RuneReinforce});
-        const auto pet = sandbox::MakePet(server, 1, 30);
-        pet->petObjId = kPetId;
+        const auto pet = MakeTeamPet(kPetId, 1, 30);
         for (const auto& rune :
              {MakeRune("w1", 2, 1, 3, 2, 4), MakeRune("w2", 2, 2, 2, 1), MakeRune("w3", 1, 3, 4, 5, 9)}) {
             rune->groupId = kPetId;
             pet->runeData.push_back(rune);
         }
-        MSG::MsgTeamPetSync team;
-        team.teamPetInfos.push_back(MakeRef<MSG::MsgTeamPetInfo>());
-        team.teamPetInfos.back()->posIndex = 1;
-        team.teamPetInfos.back()->petInfo = pet;
-        Receive(MSG_PET_TEAM_INFO_SYNC, team);
+        ReceiveTeam({pet});
         MSG::MsgRuneBagSync bag;
         for (std::uint32_t index = 1; index <= 10; ++index) {
             const auto entry = MakeRef<MSG::MsgRuneBagData>();

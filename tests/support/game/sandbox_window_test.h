@@ -1,11 +1,18 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
+#include "engine/base/list.h"
 #include "sandbox/server/game_server.h"
 #include "support/game/window_test.h"
 #include "support/temp_folder.h"
+
+namespace MSG {
+struct MsgPetInfo;
+struct MsgTeamPetSync;
+}  // namespace MSG
 
 namespace wm::test {
 
@@ -19,6 +26,14 @@ protected:
 
     /// A command for the role, and what follows from it.
     void Gm(std::string_view command);
+
+    /// A pet as the sandbox makes it, under the id `id`.
+    Ref<MSG::MsgPetInfo> MakeTeamPet(std::uint64_t id, std::uint32_t species, std::uint32_t level);
+
+    static void AddToTeam(MSG::MsgTeamPetSync& team, std::uint32_t slot, const Ref<MSG::MsgPetInfo>& pet);
+
+    /// The pets in the team's slots from 1 on, as the server's team sync.
+    void ReceiveTeam(const List<Ref<MSG::MsgPetInfo>>& pets);
 
     TempFolder folder;
     sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
