@@ -16,9 +16,15 @@ struct MsgTeamPetSync;
 
 namespace wm::test {
 
-/// A `WindowTest` with a sandbox game server of its own, whose state lives as long as the test. The client
-/// stays away from it until `EnterWorld`; until then the sandbox only makes records, such as its pets.
-class SandboxWindowTest : public WindowTest {
+/// A sandbox game server of a test's own, whose state lives as long as the test.
+struct OwnSandbox {
+    TempFolder folder;
+    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
+};
+
+/// A `WindowTest` with a sandbox of its own. The client stays away from it until `EnterWorld`; until then the
+/// sandbox only makes records, such as its pets.
+class SandboxWindowTest : public WindowTest, protected OwnSandbox {
 protected:
     /// A new role at the server's gate (`EnterWorldAtGate`), with `arrange` run in its session; then the
     /// client, the server and the windows settle.
@@ -34,9 +40,6 @@ protected:
 
     /// The pets in the team's slots from 1 on, as the server's team sync.
     void ReceiveTeam(const List<Ref<MSG::MsgPetInfo>>& pets);
-
-    TempFolder folder;
-    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
 };
 
 }  // namespace wm::test
