@@ -11,7 +11,7 @@
 #include "sandbox/roles/online.h"
 #include "sandbox/server/gm_commands.h"
 #include "support/game/battle_test.h"
-#include "support/game/sandbox_window_test.h"
+#include "support/game/own_sandbox.h"
 #include "support/game/wire.h"
 
 namespace wm {

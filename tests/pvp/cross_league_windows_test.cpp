@@ -20,7 +20,7 @@
 #include "pvp/league/pvp_league_waiting_ui.h"
 #include "sandbox/features/pet_rules.h"
 #include "support/game/battle_test.h"
-#include "support/game/sandbox_window_test.h"
+#include "support/game/own_sandbox.h"
 #include "world/players/player_mgr.h"
 
 namespace wm {

@@ -10,7 +10,7 @@
 #include "pvp/expedition/expedition_mgr.h"
 #include "sandbox/server/gm_commands.h"
 #include "support/game/battle_test.h"
-#include "support/game/sandbox_window_test.h"
+#include "support/game/own_sandbox.h"
 #include "support/game/wire.h"
 
 namespace wm {

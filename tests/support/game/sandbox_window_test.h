@@ -5,9 +5,8 @@
 #include <string_view>
 
 #include "engine/base/list.h"
-#include "sandbox/server/game_server.h"
+#include "support/game/own_sandbox.h"
 #include "support/game/window_test.h"
-#include "support/temp_folder.h"
 
 namespace MSG {
 struct MsgPetInfo;
@@ -15,12 +14,6 @@ struct MsgTeamPetSync;
 }  // namespace MSG
 
 namespace wm::test {
-
-/// A sandbox game server of a test's own, whose state lives as long as the test.
-struct OwnSandbox {
-    TempFolder folder;
-    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
-};
 
 /// A `WindowTest` with a sandbox of its own. The client stays away from it until `EnterWorld`; until then the
 /// sandbox only makes records, such as its pets.
