@@ -23,6 +23,17 @@ constexpr std::uint32_t kLines = 12;
 constexpr std::uint32_t kSide = 5;
 constexpr std::uint32_t kMostDrawnToMove = 10;
 
+/// The cells whose numbers are not yet drawn.
+List<int> OpenCells(const LotteryState& state) {
+    List<int> open;
+    for (int cell = 0; cell < state.got.Count(); ++cell) {
+        if (state.got[cell] == 0) {
+            open.push_back(cell);
+        }
+    }
+    return open;
+}
+
 void NewBoard(GameServer& server, LotteryState& state) {
     ++state.boards;
     state.numbers.clear();
@@ -79,12 +90,7 @@ void OnResetLines(Session& session, const MSG::MsgLotteryResetRewardReq&) {
 void OnMoveNumbers(Session& session, const MSG::MsgLotteryMovingNumberReq&) {
     constexpr std::uint32_t kMoveCost = 30;
     LotteryState& state = StateOf(session);
-    List<int> open;
-    for (int cell = 0; cell < state.got.Count(); ++cell) {
-        if (state.got[cell] == 0) {
-            open.push_back(cell);
-        }
-    }
+    const List<int> open = OpenCells(state);
     if (kCells - open.size() > kMostDrawnToMove ||
         !TakeCurrency(session, eCurrencyType::eCT_Diamond, kMoveCost)) {
         return;
@@ -179,12 +185,7 @@ void SendBoard(Session& session) {
 }
 
 std::uint32_t DrawNumber(LotteryState& state, std::uint32_t turn) {
-    List<int> open;
-    for (int cell = 0; cell < state.got.Count(); ++cell) {
-        if (state.got[cell] == 0) {
-            open.push_back(cell);
-        }
-    }
+    const List<int> open = OpenCells(state);
     const int cell = open.empty() ? static_cast<int>(Roll(turn, 1) % kCells)
                                   : open[static_cast<int>(Roll(turn, 2) % open.size())];
     state.got[cell] = 1;
