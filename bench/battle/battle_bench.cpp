@@ -25,7 +25,7 @@ public:
         Log::SetPrintedLevel(LogLevel::Error);
         EnterWorld();
         // A pet that wins in one round and gains no more levels goes first.
-        Gm("addpet 2 100");
+        Gm("addpet 5 100");
         PetMgr::Instance().MovePetToBag(1);
         Settle();
     }
@@ -41,7 +41,7 @@ public:
 private:
     void WinBattle() {
         Server().WithSession([](sandbox::Session& session) { sandbox::HealTeam(session); });
-        Gm("fight 7 2");
+        Gm("fight 1 2");
         WaitFor(kSkill);
         Tap(kSkill);
         WaitFor(kLeaveResult);

@@ -29,7 +29,7 @@ public:
         WaitFor("FuncOpenUI");
         Tap("FuncOpenUI/BgContainer/BlurButton");
         // A pet that wins in one round and gains no more levels goes first.
-        Gm("addpet 2 100");
+        Gm("addpet 5 100");
         PetMgr::Instance().MovePetToBag(1);
         Gm(std::string("arenainvites ") + std::to_string(kBattles + kWarmUpBattles + 1));
         Settle();

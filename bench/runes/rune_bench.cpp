@@ -67,7 +67,7 @@ void FightPowerWithRunes(benchmark::State& state) {
     sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
     List<Ref<MSG::MsgPetInfo>> pets;
     for (std::uint32_t id = 1; id <= state.range(0); ++id) {
-        const Ref<MSG::MsgPetInfo> pet = sandbox::MakePet(server, 1, 40);
+        const Ref<MSG::MsgPetInfo> pet = sandbox::MakePet(server, 4, 40);
         for (std::uint32_t slot = 1; slot <= kRuneSlotCount; ++slot) {
             pet->runeData.push_back(Rune(id * 6 + slot));
         }

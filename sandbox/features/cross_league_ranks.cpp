@@ -24,7 +24,7 @@ constexpr std::uint32_t kHonorPvp = 3;
 constexpr std::uint32_t kTopPoints = 1500;
 constexpr std::uint32_t kPointsApart = 90;
 constexpr std::uint32_t kTopWins = 40;
-constexpr std::uint32_t kSpecies[] = {4, 7, 10, 13, 16, 19};
+constexpr std::uint32_t kSpecies[] = {7, 1, 10, 13, 16, 19};
 constexpr std::uint32_t kRealms = 9;
 constexpr std::uint32_t kPointRewards = 1;
 

@@ -58,7 +58,7 @@ void WandererAnswers(Session& session, std::uint32_t pvpId, std::uint64_t wander
         session.Send(MSG_INVITEPVP_REFUSE_NOTIFY, refusal);
         return;
     }
-    const std::uint32_t species = wanderer->followPetInfo ? wanderer->followPetInfo->petCfgId : 1;
+    const std::uint32_t species = wanderer->followPetInfo ? wanderer->followPetInfo->petCfgId : 4;
     Fight(session, species, wanderer->playerLv);
 }
 

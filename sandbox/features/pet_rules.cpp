@@ -101,9 +101,7 @@ Ref<MSG::MsgPetLearnSkillInfoList> LearnSkillsSince(GameServer& server, MSG::Msg
     return learned;
 }
 
-}  // namespace
-
-Ref<MSG::MsgPetInfo> MakePet(GameServer& server, std::uint32_t petCfgId, std::uint32_t level) {
+Ref<MSG::MsgPetInfo> MakePetOnServer(GameServer& server, std::uint32_t petCfgId, std::uint32_t level) {
     Nursery& nursery = server.State<Nursery>();
     const auto pet = MakeRef<MSG::MsgPetInfo>();
     pet->petObjId = ++nursery.lastId;
@@ -120,6 +118,15 @@ Ref<MSG::MsgPetInfo> MakePet(GameServer& server, std::uint32_t petCfgId, std::ui
     TeachLatestSkills(server, *pet, *species);
     HealPet(server, *pet);
     return pet;
+}
+
+}  // namespace
+
+Ref<MSG::MsgPetInfo> MakePet(GameServer& server, std::uint32_t petCfgId, std::uint32_t level) {
+    // Tests make pets from their own thread; the nursery's counter and dice belong to the server's.
+    Ref<MSG::MsgPetInfo> made;
+    server.Run([&] { made = MakePetOnServer(server, petCfgId, level); });
+    return made;
 }
 
 std::uint32_t PetStat(GameServer& server, const MSG::MsgPetInfo& pet, ePetValueType stat) {

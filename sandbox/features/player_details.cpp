@@ -10,7 +10,7 @@
 namespace wm::sandbox {
 namespace {
 
-constexpr std::uint32_t kWandererSpecies[] = {4, 7, 10};
+constexpr std::uint32_t kWandererSpecies[] = {7, 1, 10};
 
 /// The pet that walks beside him, and two companions.
 List<Ref<MSG::MsgPetInfo>> WandererTeam(GameServer& server, const MSG::ProxyPlayerObject& wanderer) {

@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::uint32_t kFightPower = 1;
 constexpr std::uint32_t kPetDex = 2;
-constexpr std::uint32_t kShownSpecies[] = {1, 4, 7, 10, 13, 16};
+constexpr std::uint32_t kShownSpecies[] = {4, 7, 1, 10, 13, 16};
 
 std::uint32_t ValueOf(std::uint32_t rankType, const SocialPlayer& player) {
     const auto spread = static_cast<std::uint32_t>(player.id % 97);

@@ -107,12 +107,21 @@ void GameServer::SetClockOffset(std::chrono::seconds offset) {
 }
 
 List<Ref<Session>> GameServer::Sessions() const {
+    ExpectOwnThread();
     return sessions.Values().FindAll([](const Ref<Session>& session) { return session->isOpen; });
 }
 
 Ref<Session> GameServer::FindSession(int id) const {
+    ExpectOwnThread();
     const Ref<Session> session = sessions.Get(id);
     return session && session->isOpen ? session : nullptr;
+}
+
+// A session reached from another thread races with the server's own handling of it.
+void GameServer::ExpectOwnThread() const {
+    if (!transport.IsOwnThread()) {
+        throw Error("The sandbox's sessions are for its own thread: reach them through GameServer::Run");
+    }
 }
 
 std::uint32_t GameServer::Now() const {

@@ -89,10 +89,10 @@ public:
 
     // For the server's thread only, as is `State`.
 
-    /// The open sessions, oldest first.
+    /// The open sessions, oldest first. Throws on another thread.
     List<Ref<Session>> Sessions() const;
 
-    /// Empty unless that session is open.
+    /// Empty unless that session is open. Throws on another thread.
     Ref<Session> FindSession(int id) const;
 
     /// The server's clock, in Unix seconds.
@@ -108,6 +108,7 @@ private:
     void OnReceived(int link, std::string_view bytes) override;
     void OnClosed(int link) override;
     void OnTick() override;
+    void ExpectOwnThread() const;
     void AnswerRequests(Session& session);
     void Answer(Session& session, const Frame& request);
 

@@ -59,7 +59,7 @@ public:
     }
 
     void Run(const std::function<void()>& action) {
-        if (context.get_executor().running_in_this_thread()) {
+        if (IsOwnThread()) {
             action();
             return;
         }
@@ -69,7 +69,16 @@ public:
         done.get();
     }
 
+    bool IsOwnThread() { return context.get_executor().running_in_this_thread(); }
+
+    void ExpectOwnThread() {
+        if (!IsOwnThread()) {
+            throw Error("The sandbox's connections are used from another thread than its own");
+        }
+    }
+
     int Listen() {
+        ExpectOwnThread();
         Port port{Tcp::acceptor(context), Tcp::acceptor(context)};
         Bind(port.holder, 0);
         const int number = port.holder.local_endpoint().port();
@@ -79,6 +88,7 @@ public:
     }
 
     void SetListening(int port, bool listening) {
+        ExpectOwnThread();
         Tcp::acceptor& acceptor = ports.at(port).acceptor;
         if (!listening) {
             acceptor.close();
@@ -90,6 +100,7 @@ public:
     }
 
     void Write(int id, std::string_view bytes) {
+        ExpectOwnThread();
         if (const auto link = Find(id)) {
             link->waiting.append(bytes);
             WriteNext(link);
@@ -97,6 +108,7 @@ public:
     }
 
     void Close(int id) {
+        ExpectOwnThread();
         if (const auto link = Find(id)) {
             link->isClosing = true;
             WriteNext(link);
@@ -104,6 +116,7 @@ public:
     }
 
     void Reset(int id) {
+        ExpectOwnThread();
         if (const auto link = Find(id)) {
             link->socket.set_option(Tcp::socket::linger(true, 0), ignored);
             link->socket.close(ignored);
@@ -195,6 +208,10 @@ Transport::~Transport() = default;
 
 void Transport::Run(const std::function<void()>& action) {
     loop->Run(action);
+}
+
+bool Transport::IsOwnThread() const {
+    return loop->IsOwnThread();
 }
 
 int Transport::Listen() {

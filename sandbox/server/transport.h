@@ -29,7 +29,9 @@ public:
     /// Runs `action` on the transport's thread and waits for it. What it throws reaches the caller.
     void Run(const std::function<void()>& action);
 
-    // The rest is for the transport's thread only.
+    bool IsOwnThread() const;
+
+    // The rest is for the transport's thread only, and throws on any other: a link's buffers are unguarded.
 
     /// Takes a free port and listens on it.
     int Listen();

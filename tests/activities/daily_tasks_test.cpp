@@ -233,6 +233,7 @@ TEST_F(DailyTasks, HoldingAWeekChestShowsWhatItHoldsAndClaimsNothing) {
     OpenDailyTab();
     const std::string chest = "QuestInfoUI/DailyContainer/RightContainer/Button1";
     EXPECT_TRUE(IsShown(chest + "/ShineSprite"));
+    EXPECT_EQ(TextOf("QuestInfoUI/DailyContainer/RightContainer/DownLabel"), "This week: 100");
     const Vec2 point = TouchPoint(chest);
     TouchDown(point);
     RunFor(0.8F);

@@ -6,7 +6,7 @@
 namespace wm {
 namespace {
 
-constexpr std::uint32_t kBrookle = 4;
+constexpr std::uint32_t kBrookle = 7;
 constexpr std::uint32_t kDay = 86400;
 
 using PetGiftBag = test::WindowTest;

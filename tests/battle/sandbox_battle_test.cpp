@@ -28,7 +28,7 @@ protected:
     WildBattle() {
         net.Init();
         test::EnterWorldAtGate(server, [](sandbox::Session& session) {
-            sandbox::RunGmCommand(session, "addpet 4 5");
+            sandbox::RunGmCommand(session, "addpet 7 5");
             sandbox::GiveItem(session, kSureBall, 1);
             sandbox::GiveItem(session, kTonic, 1);
         });
@@ -67,7 +67,7 @@ protected:
 };
 
 TEST_F(WildBattle, AutoFightWinsAndThePetGrows) {
-    Begin("fight 7 2");
+    Begin("fight 1 2");
     fight.GetFightRoom()->GetRoomModule<FightAutoRoomModule>()->SetIsAuto(true);
     for (int round = 0; round < 20 && server.Wire().Count(MSG_FIGHT_FINISHED) == 0; ++round) {
         EndShow();
@@ -91,7 +91,7 @@ TEST_F(WildBattle, SwitchingHealingAndCatching) {
 }
 
 TEST_F(WildBattle, ARoundGoesOnWithoutTheNoticeOfItsShowAfterHalfAMinute) {
-    Begin("fight 7 2");
+    Begin("fight 1 2");
     const int switches = server.Wire().Count(MSG_FIGHT_SWITCH_STATE_SYNC);
     FightSendCommandTool::UseBattleCommand(1, 1, 1);
     Run(25);

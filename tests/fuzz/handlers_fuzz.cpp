@@ -58,7 +58,7 @@ public:
 private:
     void RecordABattle() {
         Server().Wire().Clear();
-        Gm("fight 7 3");
+        Gm("fight 1 3");
         WaitUntil("the commands", [this] { return isReadyForCommands; });
         opening = Server().Wire().Entries();
         Gm("endfight");

@@ -240,9 +240,9 @@ TEST_F(BattleJourney, Catch) {
 
 TEST_F(BattleJourney, BattleTurns) {
     EnterWorld();
-    Gm("addpet 4 5");
+    Gm("addpet 7 5");
     Gm(Format("additem {0} 1", kPepperPuff));
-    Meet("7 3");
+    Meet("1 3");
     Tap("FightUI/BagButton");
     WaitFor("FightBagUI");
     Tap("FightBagUI/TabButton3");
@@ -268,7 +268,7 @@ TEST_F(BattleJourney, BattleTurns) {
 
 TEST_F(BattleJourney, BattleTurns_APotionGoesToTheChosenPet) {
     EnterWorld();
-    Meet("7 3");
+    Meet("1 3");
     // A potion is for a pet that has been hurt.
     Tap(kFirstSkill);
     WatchRound();
@@ -288,7 +288,7 @@ TEST_F(BattleJourney, BattleTurns_APotionGoesToTheChosenPet) {
 
 TEST_F(BattleJourney, BattleTurns_NonsenseIsSkipped) {
     EnterWorld();
-    Meet("7 2");
+    Meet("1 2");
     const std::string wildHp = Format("{0}/{1}", WildPet()->GetHP(), WildPet()->GetMaxHp());
     Server().WithSession([](sandbox::Session& session) {
         session.Send(MSG_FIGHT_COMMAND_RESULT_SYNC, NonsenseResults());
@@ -307,8 +307,8 @@ TEST_F(BattleJourney, BattleTurns_NonsenseIsSkipped) {
 
 TEST_F(BattleJourney, BattleTurns_FaintChooseAndLose) {
     EnterWorld();
-    Gm("addpet 4 5");
-    Meet("2 40");
+    Gm("addpet 7 5");
+    Meet("5 40");
     RepeatSkill(kFirstSkill);
     EXPECT_TRUE(OwnPet()->IsDeath());
     Tap("FightPetDeathSelectUI/SwitchButton");
@@ -322,7 +322,7 @@ TEST_F(BattleJourney, BattleTurns_FaintChooseAndLose) {
 
 TEST_F(BattleJourney, BattleTurns_ALossLeadsToThePetWindow) {
     EnterWorld();
-    Meet("2 40");
+    Meet("5 40");
     RepeatSkill(kFirstSkill);
     WaitUntil("the result", [this] { return HasResult(); });
     if (IsShown(kLeaveLevelUp)) {
@@ -339,7 +339,7 @@ TEST_F(BattleJourney, BattleTurns_ALossLeadsToThePetWindow) {
 
 TEST_F(BattleJourney, BattleTurns_AutoFightAtSpeed) {
     EnterWorld();
-    Meet("7 4");
+    Meet("1 4");
     const float usualSpeed = Time::TimeScale();
     Tap("FightUI/SpeedButton");
     EXPECT_GT(Time::TimeScale(), usualSpeed);
@@ -348,7 +348,7 @@ TEST_F(BattleJourney, BattleTurns_AutoFightAtSpeed) {
     EXPECT_GT(Server().Wire().Count(MSG_FIGHT_USE_COMMAND), 1);
 
     // The speed is kept, and this win brings a level.
-    Meet("7 4");
+    Meet("1 4");
     EXPECT_GT(Time::TimeScale(), usualSpeed);
     Tap("FightUI/AutoButton");
     WaitFor(kLeaveLevelUp);

@@ -45,7 +45,7 @@ TEST_F(Journey, Broadcasts) {
 // The marquee runs on in a battle, over which the battle's own panels must still be read.
 TEST_F(Journey, Broadcasts_RunClearOfTheBattlePanels) {
     EnterWorld();
-    Gm("fight 7 3");
+    Gm("fight 1 3");
     WaitForText("Flee");
     Gm("standing fair The harvest fair is on in the village square!");
     WaitForText("The harvest fair is on in the village square!");

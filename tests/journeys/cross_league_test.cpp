@@ -21,7 +21,7 @@ protected:
     void OpenTheLeague() {
         EnterWorld();
         ReachLevel(35);
-        for (const char* command : {"addpet 4 30", "addpet 7 30", "addpet 10 30"}) {
+        for (const char* command : {"addpet 7 30", "addpet 1 30", "addpet 10 30"}) {
             Gm(command);
         }
         WaitFor("FuncOpenUI");

@@ -16,7 +16,7 @@ TEST_F(Journey, Dex) {
     Gm("openfunc 1");
     Gm("openfunc 3");
     Gm("openfunc 11");
-    Gm("addpet 4 8");
+    Gm("addpet 7 8");
     WaitFor("MainIconUI/ComputerButton");
     Tap("MainIconUI/ComputerButton");
     WaitFor("PetNewUI/PetDexButton");
@@ -24,13 +24,13 @@ TEST_F(Journey, Dex) {
     Tap("PetNewUI/PetDexButton");
     WaitFor("PetDexInfoUI/LeftContainer/PetInfoContainer/PetNameLabel");
     Settle();
-    EXPECT_EQ(ShownSpecies(), 1) << "the selected pet's species";
+    EXPECT_EQ(ShownSpecies(), 4) << "the selected pet's species";
     EXPECT_EQ(TextOf("PetInfoContainer/PetNameLabel"), "Cindlamb");
     Shot("dex_opened");
 
-    Tap("RightContainer/ScrollView/Grid/003/PetDexButton");
+    Tap("RightContainer/ScrollView/Grid/005/PetDexButton");
     Settle();
-    EXPECT_EQ(ShownSpecies(), 4);
+    EXPECT_EQ(ShownSpecies(), 7);
     EXPECT_EQ(TextOf("PetInfoContainer/PetNameLabel"), "Brookle") << "caught just now";
     Shot("dex_brookle");
 

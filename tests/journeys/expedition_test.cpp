@@ -57,7 +57,7 @@ protected:
 
 TEST_F(ExpeditionJourney, Expedition) {
     EnterWorld();
-    for (const char* command : {"addpet 4 30", "addpet 7 30", "addpet 10 30", "addpet 13 30", "addpet 16 30",
+    for (const char* command : {"addpet 7 30", "addpet 1 30", "addpet 10 30", "addpet 13 30", "addpet 16 30",
                                 "addpet 19 30", "addpet 22 30"}) {
         Gm(command);
     }

@@ -23,7 +23,7 @@ bool IsFighting() {
 
 TEST_F(Journey, FieldPet) {
     EnterWorld();
-    Gm("fight 7 3");
+    Gm("fight 1 3");
     WaitUntil("the fight", [] { return IsFighting(); });
     WaitForText("Flee");
     TapText("Flee");
@@ -40,7 +40,7 @@ TEST_F(Journey, FieldPet) {
 TEST_F(Journey, FieldPet_AnOfferEndsWithTheConnection) {
     EnterWorld();
     MSG::MsgFieldPetInfoSync offer;
-    offer.petCfgId = 7;
+    offer.petCfgId = 1;
     offer.petLv = 3;
     test::Deliver(MSG_FIELDPET_INFO_SYNC, offer);
     Settle();

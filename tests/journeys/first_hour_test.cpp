@@ -46,7 +46,7 @@ protected:
         WaitFor("LoginUI");
         Tap("LoginUI/StartButton");
         CreateRole();
-        ChooseStarter("FireButton");
+        ChooseStarter("WaterButton");
     }
 
     void FollowTheWelcome() {

@@ -12,6 +12,8 @@ using test::Journey;
 using Species = List<std::uint32_t>;
 
 constexpr auto kForest = eCommonPetTeamType::eCPTC_Forest;
+/// The species of the role's first pet, a Cindlamb.
+constexpr std::uint32_t kFirstPet = 4;
 
 Species ForestTeam() {
     Species species;
@@ -78,15 +80,15 @@ TEST_F(Journey, Formation_TheTeamRowSwapsByDragging) {
     row.Refresh();
     PetMgr::Instance().OnTeamPetInfoSyncAction.Add(&row, [&] { row.Refresh(); });
     Step();
-    const Handle<Node> first = row.GetByPetCfgId(1)->GetSceneNode();
+    const Handle<Node> first = row.GetByPetCfgId(kFirstPet)->GetSceneNode();
     const Vec3 home = first->LocalPosition();
 
     DragTo(first, "ScrollView/Grid/PetButton4");
     Settle();
-    EXPECT_EQ(row.GetByPetCfgId(1)->GetTeamPosIndex(), 1U) << "an empty slot takes no pet";
+    EXPECT_EQ(row.GetByPetCfgId(kFirstPet)->GetTeamPosIndex(), 1U) << "an empty slot takes no pet";
     DragTo(first, "ScrollView/Grid/PetButton2");
     Settle();
-    EXPECT_EQ(row.GetByPetCfgId(1)->GetTeamPosIndex(), 2U);
+    EXPECT_EQ(row.GetByPetCfgId(kFirstPet)->GetTeamPosIndex(), 2U);
     EXPECT_EQ(first->LocalPosition(), home);
     row.SetSelect(2);
     Shot("team_pet_row");

@@ -78,7 +78,7 @@ TEST_F(Journey, Hatching) {
     ShootEveryAction();
     EnterWorld();
     // Two more Cindlambs, a boy and a girl, to be the parents, and the player by the hatchery.
-    Gm("addpet 1 12 2");
+    Gm("addpet 4 12 2");
     Server().WithSession([](sandbox::Session& session) {
         const List<Ref<MSG::MsgPetInfo>> team = sandbox::TeamOf(session);
         team[1]->sex = kMale;

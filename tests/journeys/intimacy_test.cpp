@@ -18,7 +18,7 @@ TEST_F(Journey, Intimacy) {
     Gm("openfunc 56");
     Gm("additem 42030 20");
     Gm("additem 42031 20");
-    Gm("addpet 4 8");
+    Gm("addpet 7 8");
     WaitFor("MainIconUI/ComputerButton");
     Tap("MainIconUI/ComputerButton");
     WaitFor("PetNewUI/TabContainer/TabButton5");

@@ -22,7 +22,7 @@ protected:
 TEST_F(LeagueJourney, League) {
     EnterWorld();
     ReachLevel(22);
-    for (const char* command : {"addpet 4 30", "addpet 7 30", "addpet 10 30"}) {
+    for (const char* command : {"addpet 7 30", "addpet 1 30", "addpet 10 30"}) {
         Gm(command);
     }
     WaitFor("FuncOpenUI");

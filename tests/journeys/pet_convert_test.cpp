@@ -10,7 +10,7 @@ namespace {
 using test::Journey;
 using Pet = Ref<MSG::MsgPetInfo>;
 
-constexpr std::uint32_t kCindlamb = 1;
+constexpr std::uint32_t kCindlamb = 4;
 constexpr std::uint32_t kPebbit = 13;
 // What a Cindlamb (Flame, rank 3) and a Pebbit (Stone, rank 2) turn into; the day allows four of rank 3.
 constexpr std::uint32_t kSteelDumbbell = 42023;
@@ -31,7 +31,7 @@ TEST_F(Journey, PetConvert) {
     Gm("openfunc 4");
     Gm("openfunc 58");
     Gm("addpet 13 8 5");
-    Gm("addpet 1 10 5");
+    Gm("addpet 4 10 5");
     Gm("addpet 13 9 2");
 
     // A weight that the trained pet lacks leads to its sources, and one of them to the pets it comes from.

@@ -80,7 +80,7 @@ TEST_F(Journey, PetStars) {
     Shot("pet_stars_degree");
 
     // A reset, after its preview.
-    Gm("addpet 1 20");
+    Gm("addpet 4 20");
     Tap("PetNewUI/TabContainer/TabButton1");
     Tap("PetTeamContainer/ScrollView/Grid/PetButton2");
     Tap("PetMainContainer/ResetButton");

@@ -38,7 +38,7 @@ Handle<Node> CellOf(int entry) {
 TEST_F(Journey, PetStorage) {
     EnterWorld();
     Gm("addpet 13 30 2");
-    Gm("addpet 4 20 2");
+    Gm("addpet 7 20 2");
     Gm("addpet 16 8 3");
     Gm("addpet 16 6 3");
     Gm("openfunc 1");

@@ -12,7 +12,7 @@ constexpr char kTop[] = "PlayerInfoUI/RightContainer/TopContainer/";
 
 TEST_F(Journey, PlayerCard_TheHeadOpensTheOwnCardWithItsActions) {
     EnterWorld();
-    Gm("addpet 4 5");
+    Gm("addpet 7 5");
     Gm("openfunc 17");
     WaitFor("PlayerHeadUI/HeadButton");
     Tap("PlayerHeadUI/HeadButton");
@@ -48,7 +48,7 @@ TEST_F(Journey, PlayerCard_TheHeadOpensTheOwnCardWithItsActions) {
 
 TEST_F(Journey, PlayerCard_LogOutLeadsBackToTheLoginAndInAgain) {
     EnterWorld();
-    Gm("addpet 4 5");
+    Gm("addpet 7 5");
     Tap("PlayerHeadUI/HeadButton");
     WaitFor(kCard);
     Tap("PlayerInfoUI/RightContainer/SwitchUserButton");

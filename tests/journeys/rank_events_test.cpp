@@ -43,7 +43,7 @@ TEST_F(RankEventsJourney, RankEvents) {
     WaitFor("FuncOpenUI");
     Tap("FuncOpenUI/BgContainer/BlurButton");
     Gm("rankcatch 60");
-    Gm("addpet 4 5 8");
+    Gm("addpet 7 5 8");
     ShootEveryAction();
 
     // The catch race: the first three wear medals, and the player's own place stands under the list.

@@ -18,7 +18,7 @@ protected:
 
 TEST_F(RanksJourney, Ranks) {
     EnterWorld();
-    Gm("addpet 4 12");
+    Gm("addpet 7 12");
     ReachLevel(11);
     WaitFor("FuncOpenUI");
     Tap("FuncOpenUI/BgContainer/BlurButton");

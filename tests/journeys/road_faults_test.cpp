@@ -180,7 +180,7 @@ public:
 
     void PrepareArena() {
         ReachLevel(20);
-        for (const char* command : {"addpet 4 30", "addpet 7 30"}) {
+        for (const char* command : {"addpet 7 30", "addpet 1 30"}) {
             Gm(command);
         }
         WaitFor("FuncOpenUI");

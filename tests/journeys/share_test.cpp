@@ -27,14 +27,14 @@ std::string SavedPicture() {
 TEST_F(Journey, Share) {
     keepsSharePage = true;
     EnterWorld();
-    Gm("addpet 4 12");
+    Gm("addpet 7 12");
     WaitFor(kShareButton);
     Settle();
     EXPECT_EQ(TextOf(kPetName), "Brookle");
     Shot("share_new_pet");
 
     // A second pet meanwhile waits for its own page.
-    Gm("addpet 7 10");
+    Gm("addpet 1 10");
     EXPECT_EQ(TextOf(kPetName), "Brookle");
 
     // The card alone is captured, and the window closes a second after the picture is written.

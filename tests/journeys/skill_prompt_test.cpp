@@ -14,7 +14,7 @@ using Pet = Ref<MSG::MsgPetInfo>;
 
 // A Cindlamb of level 14 knows four skills and learns Ember Rush at 15; a wild pet of level 30 gives the
 // experience for it.
-constexpr std::uint32_t kCindlamb = 1;
+constexpr std::uint32_t kCindlamb = 4;
 constexpr std::uint32_t kLearnedAt15 = 1012;
 constexpr std::uint32_t kDewTonic = 100100;
 constexpr auto kTeam = ePetContainerType::ePCT_TeamContainer;

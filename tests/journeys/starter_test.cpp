@@ -13,7 +13,7 @@ namespace {
 
 using test::Journey;
 
-constexpr int kBrookle = 4;
+constexpr int kBrookle = 7;
 
 Vec2 BallOnScreen(int species) {
     const Vec3 ball = SelectPetMgr::Instance().GetBalls().At(species)->Position();
@@ -41,11 +41,11 @@ TEST_F(Journey, Starter) {
     WaitUntilGone("SelectPetNewUI");
     Tap("SelectPetMainUI/GrassButton");
     WaitFor("SelectPetNewUI");
-    EXPECT_EQ(TextOf("WhiteSprite/PetNameLabel"), "Cindlamb");
+    EXPECT_EQ(TextOf("WhiteSprite/PetNameLabel"), "Mossmuff");
     Tap("SelectPetNewUI/BgContainer/NextButton");
     WaitUntilGone("SelectPetNewUI");
-    // The middle button, like the middle ball, is Brookle.
-    Tap("SelectPetMainUI/FireButton");
+    // The right button, like the right ball, is Brookle.
+    Tap("SelectPetMainUI/WaterButton");
     WaitFor("SelectPetNewUI");
     Tap("LeftContainer/ConfirmButton");
     WaitUntil("the world", [] { return StageMgr::Instance().IsMainSceneAndNoInSwitching(); });

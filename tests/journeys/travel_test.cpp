@@ -99,7 +99,7 @@ TEST_F(Journey, Travel) {
 
 TEST_F(Journey, Travel_CatchingAllOfAPlaceEarnsItsReward) {
     EnterWorld();
-    Gm("addpet 4 5");
+    Gm("addpet 7 5");
     WaitFor("MiniMapUI/_Content/MapButton");
     Tap("MiniMapUI/_Content/MapButton");
     WaitFor("MapUI");

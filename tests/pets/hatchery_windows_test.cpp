@@ -29,8 +29,8 @@ class HatcheryWindows : public test::SandboxWindowTest {
 protected:
     HatcheryWindows() {
         EnterWorld([](sandbox::Session& session) {
-            sandbox::RunGmCommand(session, "addpet 4 14");
-            sandbox::RunGmCommand(session, "addpet 7 9");
+            sandbox::RunGmCommand(session, "addpet 7 14");
+            sandbox::RunGmCommand(session, "addpet 1 9");
             sandbox::RunGmCommand(session, "addpet 13 1 3");
             sandbox::RunGmCommand(session, "addpet 13 30 3");
             sandbox::RunGmCommand(session, "addpet 16 20 3");
@@ -66,14 +66,14 @@ TEST_F(HatcheryWindows, AGenderlessParentShowsAsTheOppositeOfItsPartner) {
                  {kNoSex, kNoSex, kNoSex},
                  {kFemale, kMale, kFemale}};
     for (const auto& [sex, other, shown] : cases) {
-        EXPECT_EQ(HatchPetPetContainer::GetShownSex(*Parent(1, sex), Parent(1, other)), shown)
+        EXPECT_EQ(HatchPetPetContainer::GetShownSex(*Parent(4, sex), Parent(4, other)), shown)
             << sex << other;
     }
-    EXPECT_EQ(HatchPetPetContainer::GetShownSex(*Parent(1, kNoSex), nullptr), kNoSex);
+    EXPECT_EQ(HatchPetPetContainer::GetShownSex(*Parent(4, kNoSex), nullptr), kNoSex);
 }
 
 TEST_F(HatcheryWindows, TheTitleSaysWhetherTheParentsCanBreedAndWhyNot) {
-    PlaceParents(Parent(1, kMale), Parent(1, kMale));
+    PlaceParents(Parent(4, kMale), Parent(4, kMale));
     Show<HatchPetUI>();
     EXPECT_EQ(TextOf("TopTitleContainer/ContentLabel"),
               "Cindlamb and Cindlamb do not seem interested in each other.");
@@ -81,7 +81,7 @@ TEST_F(HatcheryWindows, TheTitleSaysWhetherTheParentsCanBreedAndWhyNot) {
     HatchPetUI::Instance().SetVisible(false);
     Settle();
 
-    PlaceParents(nullptr, Parent(4, kFemale));
+    PlaceParents(nullptr, Parent(7, kFemale));
     Show<HatchPetUI>();
     EXPECT_EQ(TextOf("TopTitleContainer/ContentLabel"), "Brookle waits for a partner.");
     EXPECT_EQ(TextOf("HatchPetUI/WarningLabel"), "");
@@ -92,7 +92,7 @@ TEST_F(HatcheryWindows, TheTitleSaysWhetherTheParentsCanBreedAndWhyNot) {
 TEST_F(HatcheryWindows, TakingBackCostsExactlyTheFee) {
     // Only the client is told of these parents, so the sandbox refuses to give one back.
     test::AllowErrors("There is no parent");
-    PlaceParents(Parent(1, kMale), Parent(1, kFemale));
+    PlaceParents(Parent(4, kMale), Parent(4, kFemale));
     const std::uint32_t fee = HatchPetUI::GetPetCostGold();
     for (const std::uint64_t gold : {fee - 1, fee}) {
         server.WithSession([&](sandbox::Session& session) {
@@ -114,11 +114,11 @@ TEST_F(HatcheryWindows, TakingBackCostsExactlyTheFee) {
 
 TEST_F(HatcheryWindows, TheChoiceLeavesEggsOutAndFillsTheStorageToTwentyCells) {
     Show<HatchSelectPetUI>();
-    EXPECT_EQ(HatchSelectPetUI::Instance().GetSelectedPet()->petCfgId, 1U) << "the first team pet";
+    EXPECT_EQ(HatchSelectPetUI::Instance().GetSelectedPet()->petCfgId, 4U) << "the first team pet";
     EXPECT_TRUE(IsShown("PetTeamContainer/ScrollView/Grid/PetButton5/PetSprite")) << "no gap for the egg";
     EXPECT_FALSE(IsShown("PetTeamContainer/ScrollView/Grid/PetButton6/PetSprite"));
     Tap("PetTeamContainer/ScrollView/Grid/PetButton2");
-    EXPECT_EQ(HatchSelectPetUI::Instance().GetSelectedPet()->petCfgId, 7U);
+    EXPECT_EQ(HatchSelectPetUI::Instance().GetSelectedPet()->petCfgId, 1U);
     EXPECT_TRUE(IsShown("PetTeamContainer/ScrollView/Grid/PetButton2/SelectedSprite"));
     EXPECT_FALSE(IsShown("PetTeamContainer/ScrollView/Grid/PetButton1/SelectedSprite"));
     const Handle<Node> grid = Find("PetComputerContainer/PetScrollView/Grid");
@@ -132,7 +132,7 @@ TEST_F(HatcheryWindows, TheChoiceLeavesEggsOutAndFillsTheStorageToTwentyCells) {
 }
 
 TEST_F(HatcheryWindowsGallery, Windows) {
-    PlaceParents(Parent(1, kMale), Parent(4, kNoSex));
+    PlaceParents(Parent(4, kMale), Parent(7, kNoSex));
     Show<HatchPetUI>();
     Tap("LeftPetContainer/PetButton");
     ShotAtEveryShape("hatch_parents");

@@ -16,7 +16,7 @@ namespace {
 
 using Pet = Ref<MSG::MsgPetInfo>;
 
-constexpr std::uint32_t kCindlamb = 1;
+constexpr std::uint32_t kCindlamb = 4;
 constexpr std::uint32_t kPebbit = 13;
 // What a Cindlamb (Flame, rank 3) and a Pebbit (Stone, rank 2) turn into.
 constexpr std::uint32_t kSteelDumbbell = 42023;
@@ -61,7 +61,7 @@ protected:
 };
 
 TEST_F(PetConvertGallery, ABatchTalliesItsYieldWarnsPastTheLimitAndTheServerGrantsUpToIt) {
-    Enter("addpet 13 8 5", "addpet 1 10 5");
+    Enter("addpet 13 8 5", "addpet 4 10 5");
     window.ShowBatch();
     Settle();
     EXPECT_EQ(window.GetPetDict().Count(), 11) << "every pet is listed, the team's too";
@@ -95,7 +95,7 @@ TEST_F(PetConvertGallery, ABatchTalliesItsYieldWarnsPastTheLimitAndTheServerGran
 }
 
 TEST_F(PetConvertGallery, ABatchKeepsATeamPetAndRefusesEggsHatchedPetsAndAnEmptyChoice) {
-    Enter("addpet 13 8 5", "addpet 1 10 1");
+    Enter("addpet 13 8 5", "addpet 4 10 1");
     window.ShowBatch();
     Settle();
     Convert("LContainer");
@@ -138,7 +138,7 @@ TEST_F(PetConvertGallery, ABatchKeepsATeamPetAndRefusesEggsHatchedPetsAndAnEmpty
 }
 
 TEST_F(PetConvertGallery, ForOneItemOnlyItsPetsAreListedChosenAllAndKeptToTheDaysLimit) {
-    Enter("addpet 1 10 5", "addpet 13 8 4");
+    Enter("addpet 4 10 5", "addpet 13 8 4");
     // Any pet of the storage may be forbidden: this one is locked.
     Pet locked = Stored(kPebbit).back();
     locked->isLock = true;

@@ -14,7 +14,7 @@ using PetDegreeGallery = test::SandboxWindowTest;
 
 TEST_F(PetDegreeGallery, TheWearWindowShowsTheCharmAndNotOneThePetWearsAlready) {
     test::SyncItems({{kHeartCharm, 2}, {kClawCharm, 1}});
-    const auto pet = sandbox::MakePet(server, 1, 12);
+    const auto pet = sandbox::MakePet(server, 4, 12);
     pet->degreeItemId = {kClawCharm};
     PetWearDegreeItemUI& window = PetWearDegreeItemUI::Instance();
     window.ShowUI(pet, kClawCharm);

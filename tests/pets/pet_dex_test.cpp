@@ -56,7 +56,7 @@ TEST_F(PetDex, OrdersByDexNumberThenIdAndGroupsTheForms) {
     const List<int> order = IdsOf(dex.PetDexOrderList());
     EXPECT_EQ(dex.GetPetDexCount(), PetConfigMgr::Instance().config.Count());
     const List<int> firstGeneration(order.begin(), order.begin() + 16);
-    EXPECT_THAT(firstGeneration, ElementsAre(1, 2, 4, kFrostBrookle, 5, 7, 8, 10, 11, 13, 14, kGlimmel,
+    EXPECT_THAT(firstGeneration, ElementsAre(1, 2, 4, 5, 7, kFrostBrookle, 8, 10, 11, 13, 14, kGlimmel,
                                              kMegaGlimmel, kAurelume, kMegaAurelume, kUnlistedMega))
         << "a form's high id keeps it at its own dex number";
     const Ref<List<Ref<PetConfig>>> group = dex.GetSameDexPetListByPetCfgId(kGlimmel);
@@ -80,7 +80,7 @@ TEST_F(PetDex, FindsFormsAndNames) {
     EXPECT_EQ(dex.GetPetCfgByPetName("Pebbit")->ID, 13);
     EXPECT_FALSE(dex.GetPetCfgByPetName("Pebbi")) << "names match whole";
     EXPECT_FALSE(dex.GetPetCfgByPetName(""));
-    EXPECT_THAT(IdsOf(*dex.GetPetCfgsByContainName("muff")), ElementsAre(7, 8));
+    EXPECT_THAT(IdsOf(*dex.GetPetCfgsByContainName("muff")), ElementsAre(1, 2));
     EXPECT_TRUE(dex.GetPetCfgsByContainName("zzz")->empty());
     EXPECT_FALSE(dex.GetPetCfgsByContainName(""));
 }

@@ -10,10 +10,10 @@
 namespace wm {
 namespace {
 
-constexpr int kCindlamb = 1;
-constexpr int kKilnram = 2;
-constexpr int kBrookle = 4;
-constexpr int kTorrendle = 5;
+constexpr int kCindlamb = 4;
+constexpr int kKilnram = 5;
+constexpr int kBrookle = 7;
+constexpr int kTorrendle = 8;
 
 Ref<PetConfig> Species(int id) {
     return PetConfigMgr::Instance().GetConfig(id);
@@ -49,7 +49,7 @@ TEST_F(PetDexWindow, ShowsWhatThePlayerHasSeenOfASpecies) {
     Species(kCindlamb)->Weight = 0.5F;
     Show(kCindlamb);
     ASSERT_TRUE(window.IsVisible());
-    EXPECT_EQ(Fact("PetDexNumberLabel"), "001");
+    EXPECT_EQ(Fact("PetDexNumberLabel"), "003");
     EXPECT_EQ(Fact("PetNameLabel"), "Cindlamb");
     EXPECT_EQ(Fact("PetHeightLabel"), "0.6m");
     EXPECT_EQ(Fact("PetWeightLabel"), ".5kg");
@@ -76,7 +76,7 @@ TEST_F(PetDexWindow, ShowsWhatThePlayerHasSeenOfASpecies) {
 
 TEST_F(PetDexWindow, TheListShowsTheSpeciesTappedAndTheSearchFindsAName) {
     Show(kCindlamb);
-    Tap("RightContainer/ScrollView/Grid/004/PetDexButton");
+    Tap("RightContainer/ScrollView/Grid/006/PetDexButton");
     Settle();
     EXPECT_EQ(window.GetShownPetConfig()->ID, kTorrendle);
     EXPECT_EQ(Fact("PetNameLabel"), "?") << "never met";
@@ -112,12 +112,12 @@ TEST_F(PetDexWindow, TheAllDexPagesMarkTheSpeciesAndATapShowsOne) {
     PetAllDexInfoUI& pages = PetAllDexInfoUI::Instance();
     ASSERT_TRUE(pages.IsVisible());
     EXPECT_EQ(TextOf("PetAllDexInfoUI/PageLabel"), "1/1");
-    EXPECT_TRUE(IsShown("ScrollView/Grid/0100001/Container/SelectSprite"));
+    EXPECT_TRUE(IsShown("ScrollView/Grid/0100004/Container/SelectSprite"));
     EXPECT_FALSE(IsShown("ScrollView/Grid/0100002/Container/SelectSprite"));
     ShotAtEveryShape("pet_all_dex");
     Tap("PetAllDexInfoUI/RightButton");
     EXPECT_EQ(pages.GetPageIndex(), 1) << "no page after the last";
-    Tap("ScrollView/Grid/0100004/Container/PetDexButton");
+    Tap("ScrollView/Grid/0100007/Container/PetDexButton");
     Settle();
     EXPECT_FALSE(pages.IsVisible());
     EXPECT_EQ(window.GetShownPetConfig()->ID, kBrookle);

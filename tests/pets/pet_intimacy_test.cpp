@@ -120,8 +120,8 @@ TEST_F(PetIntimacyGallery, ALevelWithoutARowOrAShortRecordUpsetsNothing) {
 }
 
 TEST_F(PetIntimacyGallery, IntimacyPassesToAPetOfLowerLevelForDiamonds) {
-    Gm("addpet 4 10");
     Gm("addpet 7 10");
+    Gm("addpet 1 10");
     server.WithSession([](sandbox::Session& session) {
         const auto giver = sandbox::PetInPlace(session, 1, 2);
         giver->intimacyLv = 3;

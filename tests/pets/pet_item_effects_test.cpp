@@ -15,7 +15,7 @@ namespace {
 
 using enum eItemType;
 
-constexpr int kCindlamb = 1;
+constexpr int kCindlamb = 4;
 constexpr std::uint32_t kFirstTestItem = 990101;
 
 enum class Health : int { Full, Hurt, Fainted };

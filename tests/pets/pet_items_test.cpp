@@ -18,8 +18,8 @@ namespace {
 
 using enum eItemType;
 
-constexpr int kCindlamb = 1;
-constexpr int kBrookle = 4;
+constexpr int kCindlamb = 4;
+constexpr int kBrookle = 7;
 constexpr std::uint32_t kCatnap = 1013;
 constexpr std::uint32_t kHeadlong = 1010;
 // Player level 1 lets pets reach level 20.

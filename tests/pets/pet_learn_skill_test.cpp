@@ -41,7 +41,7 @@ protected:
     PetLearnSkillGallery() {
         EnterWorld([](sandbox::Session& session) {
             sandbox::RunGmCommand(session, "openfunc 1");
-            sandbox::RunGmCommand(session, "addpet 1 20");
+            sandbox::RunGmCommand(session, "addpet 4 20");
             sandbox::RunGmCommand(session, "additem 200001 2");
             sandbox::RunGmCommand(session, "additem 200003 1");
         });

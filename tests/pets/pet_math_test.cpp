@@ -27,7 +27,7 @@ class PetStats : public testing::Test {
 protected:
     PetStats() {
         test::LoadAllSampleTables();
-        pet->petCfgId = 1;  // Base HP 52, Attack 60.
+        pet->petCfgId = 4;  // Base HP 52, Attack 60.
         pet->level = 50;
         pet->star = 1;
         pet->intimacyLv = 1;

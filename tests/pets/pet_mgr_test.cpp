@@ -28,7 +28,7 @@ protected:
         ValueMgr::Instance().Init();
         pets.Init();
         test::EnterWorldAtGate(
-            server, [](sandbox::Session& session) { sandbox::RunGmCommand(session, "addpet 4 12 6"); });
+            server, [](sandbox::Session& session) { sandbox::RunGmCommand(session, "addpet 7 12 6"); });
         test::Settle(server);
     }
 
@@ -62,7 +62,7 @@ TEST_F(PetCollection, FollowsTheServerThroughMovesLocksAndReleases) {
         {PetMgr::MakePosInfo(ePCT_TeamContainer, 2), PetMgr::MakePosInfo(ePCT_BagContainer, 2)});
     pets.ReleasePet(ePCT_BagContainer, 40);
     test::Settle(server);
-    EXPECT_EQ(pets.GetPetNumber(4), 4);
+    EXPECT_EQ(pets.GetPetNumber(7), 4);
     EXPECT_FALSE(pets.GetTeamPetInfo(6));
     EXPECT_EQ(server.Wire().Count(MSG_PET_RELEASE_REQ), 0);
     EXPECT_EQ(pets.GetBagCapacity(), 60);

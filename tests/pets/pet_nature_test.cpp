@@ -21,7 +21,7 @@ protected:
             sandbox::RunGmCommand(session, "openfunc 4");
             sandbox::RunGmCommand(session, "addpet 13 8");
             sandbox::RunGmCommand(session, "addpet 13 9");
-            sandbox::RunGmCommand(session, "addpet 1 12");
+            sandbox::RunGmCommand(session, "addpet 4 12");
         });
         PetNewUI::Instance().ShowUIByTabType(ePetUITabType::ePUITT_BaseInfo);
         Settle();

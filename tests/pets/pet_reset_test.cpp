@@ -11,7 +11,7 @@ namespace {
 /// A level-20 Cindlamb in the second slot that has climbed some stars and wears two charms.
 class PetResetGallery : public test::GrowthTabTest {
 protected:
-    PetResetGallery() : GrowthTabTest({"openfunc 1", "openfunc 61", "addpet 1 20"}) {
+    PetResetGallery() : GrowthTabTest({"openfunc 1", "openfunc 61", "addpet 4 20"}) {
         server.WithSession([](sandbox::Session& session) {
             const auto pet = sandbox::PetInPlace(session, 1, 2);
             pet->star = 2;

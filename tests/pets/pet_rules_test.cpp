@@ -29,11 +29,11 @@ using testing::ElementsAre;
 
 class PetRules : public test::WindowTest {
 protected:
-    PetRules() { pet->petCfgId = 1; }
+    PetRules() { pet->petCfgId = 4; }
 
     static std::vector<int> SkillsAt(std::uint32_t level) {
         std::vector<int> ids;
-        for (const auto& [slot, skill] : SkillTool::GetPetCreateSkillList(1, level)) {
+        for (const auto& [slot, skill] : SkillTool::GetPetCreateSkillList(4, level)) {
             ids.push_back(skill->ID);
         }
         return ids;
@@ -96,7 +96,7 @@ TEST_F(PetRules, ADegreeNeedsEveryItemWornAndTheGold) {
 }
 
 TEST_F(PetRules, EvolvingNeedsTheLevelAndAWellFormedHour) {
-    const Ref<PetEvolutionConfig> target = PetEvolutionConfigMgr::Instance().GetConfig(2);
+    const Ref<PetEvolutionConfig> target = PetEvolutionConfigMgr::Instance().GetConfig(5);
     pet->level = 15;
     EXPECT_FALSE(PetLogicTool::IsCanEvolved(pet, target, true));
     pet->level = 16;
@@ -110,7 +110,7 @@ TEST_F(PetRules, EvolvingNeedsTheLevelAndAWellFormedHour) {
 TEST_F(PetRules, NewSkillsReplaceTheOldestButNeverTheOnlyAttack) {
     EXPECT_THAT(SkillsAt(15), ElementsAre(1012, 1015, 1014, 1016));
     EXPECT_THAT(SkillsAt(101), ElementsAre());
-    const Ref<PetConfig> species = PetConfigMgr::Instance().GetConfig(1);
+    const Ref<PetConfig> species = PetConfigMgr::Instance().GetConfig(4);
     species->InitSkill = {1010, 1013, 1024, 1032};
     EXPECT_THAT(SkillsAt(6), ElementsAre(1010, 1014, 1024, 1032));
     species->InitSkill = {0};
@@ -120,10 +120,10 @@ TEST_F(PetRules, NewSkillsReplaceTheOldestButNeverTheOnlyAttack) {
 TEST_F(PetRules, TableSearches) {
     EXPECT_EQ(PetTrainConfigTool::GetNextMaxLevel(1, 1), 15);
     EXPECT_EQ(PetTrainConfigTool::GetNextMaxLevel(2, 1), 0);
-    EXPECT_TRUE(PetSkillTool::CheckIsPetCanLearnSkill(2, 1017));
-    EXPECT_FALSE(PetSkillTool::CheckIsPetCanLearnSkill(2, 1018));
-    EXPECT_EQ(PetTool::GetPetSkillEffect(1015, 7), ePetSkillEffect::ePSE_GoodEffect);
-    EXPECT_EQ(PetTool::GetPetSkillEffect(1015, 4), ePetSkillEffect::ePSE_EffectNoGood);
+    EXPECT_TRUE(PetSkillTool::CheckIsPetCanLearnSkill(5, 1017));
+    EXPECT_FALSE(PetSkillTool::CheckIsPetCanLearnSkill(5, 1018));
+    EXPECT_EQ(PetTool::GetPetSkillEffect(1015, 1), ePetSkillEffect::ePSE_GoodEffect);
+    EXPECT_EQ(PetTool::GetPetSkillEffect(1015, 7), ePetSkillEffect::ePSE_EffectNoGood);
 }
 
 TEST_F(PetRules, EverySpeciesHasAModelWithAnchors) {

@@ -13,7 +13,7 @@ using PetSkillTabGallery = test::SandboxWindowTest;
 TEST_F(PetSkillTabGallery, ThePetsSkillsTheirDetailsAndNoSkillMachineForAnotherPlayer) {
     const Handle<Node> page = Open("dependent/ui/prefab/petskillcontainer");
     PetSkillInfoModule module(page, false);
-    const auto pet = sandbox::MakePet(server, 1, 12);
+    const auto pet = sandbox::MakePet(server, 4, 12);
     pet->skillInfo.pop_back();
     module.Refresh(pet);
     Step();

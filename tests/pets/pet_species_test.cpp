@@ -11,8 +11,8 @@
 namespace wm {
 namespace {
 
-constexpr std::uint32_t kCindlamb = 1;
-constexpr std::uint32_t kKilnram = 2;
+constexpr std::uint32_t kCindlamb = 4;
+constexpr std::uint32_t kKilnram = 5;
 
 /// The children of a tab's list that show a skill, in the grid's order.
 class SpeciesInfo : public test::WindowTest {

@@ -48,7 +48,7 @@ TEST_F(PetStarGallery, AStarUpIsRefusedWithoutGoldAndThenPlaysItsStep) {
 }
 
 TEST_F(PetStarGallery, OnlyAReplyThatFollowsTheShownPetsNewRecordPlaysTheStep) {
-    Gm("addpet 4 12");
+    Gm("addpet 7 12");
     Open(ePetUITabType::ePUITT_Star);
     const Handle<Node> light = Find("PetContainer/StarContainer")->FindByName("UI_PetStarLight");
     Receive(MSG_PET_TEAM_UPGRATE_STAR_RES, MSG::MsgPetTeamUpgrateStarRes());
@@ -70,11 +70,11 @@ TEST_F(PetStarGallery, OnlyAReplyThatFollowsTheShownPetsNewRecordPlaysTheStep) {
     SelectSlot(2);
     Receive(MSG_PET_TEAM_UPGRATE_STAR_RES, MSG::MsgPetTeamUpgrateStarRes());
     EXPECT_FALSE(light->ActiveSelf()) << "a reply after another pet was chosen";
-    EXPECT_EQ(Shown()->petCfgId, 4U);
+    EXPECT_EQ(Shown()->petCfgId, 7U);
 }
 
 TEST_F(PetStarGallery, HigherGradesTakeTheirTiersColourAndTheTopHidesTheCosts) {
-    Gm("addpet 1 60");
+    Gm("addpet 4 60");
     const auto pet = PetMgr::Instance().GetTeamPetInfo(2);
     pet->star = 7;
     pet->subStar = 2;

@@ -30,7 +30,7 @@ protected:
             for (int level = 5; level <= 9; ++level) {
                 sandbox::RunGmCommand(session, Format("addpet 16 {0}", level));
             }
-            sandbox::RunGmCommand(session, "addpet 4 20 3");
+            sandbox::RunGmCommand(session, "addpet 7 20 3");
         });
     }
 

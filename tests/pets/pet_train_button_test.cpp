@@ -19,7 +19,7 @@ protected:
     }
 
     Ref<MSG::MsgPetInfo> Pet(std::uint64_t id, std::uint32_t stage, std::uint32_t sub, std::uint32_t level) {
-        const auto pet = sandbox::MakePet(server, 1, 10);
+        const auto pet = sandbox::MakePet(server, 4, 10);
         pet->petObjId = id;
         pet->petTrainDegreeInfo->degree = stage;
         pet->petTrainDegreeInfo->subDegree = sub;

@@ -29,9 +29,9 @@ protected:
         test::SyncItems({{kWoodenDumbbell, 6}, {kJadeDumbbell, 2}});
     }
 
-    /// A Cindlamb whose every stat is trained to that level.
+    /// A pet whose every stat is trained to that level.
     Ref<MSG::MsgPetInfo> TrainedPet(std::uint64_t id, std::uint32_t trainLevel) {
-        const auto pet = MakeTeamPet(id, 1, 15);
+        const auto pet = MakeTeamPet(id, 4, 15);
         for (const Ref<MSG::MsgPetTrainInfo>& entry : pet->petTrainInfo) {
             entry->level = trainLevel;
         }

@@ -23,7 +23,7 @@ protected:
         MSG::MsgPlayerChangeLvSync level;
         level.toLv = 1;
         Receive(MSG_PLAYER_CHANGE_LV_SYNC, level);
-        pet = sandbox::MakePet(server, 1, 12);
+        pet = sandbox::MakePet(server, 4, 12);
         pet->petObjId = 1;
         MSG::MsgTeamPetSync team;
         team.teamPetInfos.push_back(MakeRef<MSG::MsgTeamPetInfo>());
@@ -90,7 +90,7 @@ TEST_F(PetUseItemGallery, HoldingALevelItemPreviewsUpToTheCapAndThenLocks) {
 TEST_F(PetUseItemGallery, EachHoldPreviewsThePetOnShowAndNotOneFromAnEarlierHold) {
     Open();
     LongPress("PetUseItemUI/100202/ItemWidget", 1.3F);
-    const auto brookle = sandbox::MakePet(server, 4, 5);
+    const auto brookle = sandbox::MakePet(server, 7, 5);
     brookle->petObjId = 2;
     PetUseItemUI::Instance().Refresh(brookle, PetUseItemTypes::Exp);
     const std::string ownHp = TextOf("PetBasePropertiesContainer/AttrContainer/AttrTitleLabel1/NumberLabel");

@@ -165,7 +165,7 @@ TEST_F(PetViewsGallery, FormationSortsAndFilters) {
     Tap("LeftContainer/ClassifyLabel/SortButton");
     Settle();
     Tap("TopContainer/SelectButton");
-    Tap("CenterContainer/SelectButton10");
+    Tap("CenterContainer/SelectButton12");
     Shot("pet_classify");
     Tap("BlackMasking/NextButton");
     Settle();

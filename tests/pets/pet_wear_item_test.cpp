@@ -22,7 +22,7 @@ constexpr float kRequestPatience = 10.5F;
 class PetWearItemGallery : public test::SandboxWindowTest {
 protected:
     PetWearItemGallery() {
-        const auto pet = sandbox::MakePet(server, 1, 12);
+        const auto pet = sandbox::MakePet(server, 4, 12);
         pet->petObjId = 1;
         pet->carryItemId = kBraveRibbon;
         MSG::MsgTeamPetSync team;

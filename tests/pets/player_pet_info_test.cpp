@@ -9,7 +9,7 @@ namespace {
 
 using PetList = PlayerPetInfoUI::PetList;
 
-constexpr std::uint32_t kCindlamb = 1;
+constexpr std::uint32_t kCindlamb = 4;
 constexpr std::uint32_t kPebbit = 13;
 // Scrappy raises Attack and lowers Defense.
 constexpr std::uint32_t kScrappy = 2;

@@ -11,9 +11,10 @@
 namespace wm {
 namespace {
 
-constexpr int kCindlamb = 1;
-constexpr int kKilnram = 2;
-constexpr int kBrookle = 4;
+constexpr int kMossmuff = 1;
+constexpr int kCindlamb = 4;
+constexpr int kKilnram = 5;
+constexpr int kBrookle = 7;
 
 using Starters = test::WindowTest;
 using StartersGallery = Starters;
@@ -26,10 +27,10 @@ TEST_F(Starters, AThemeShowsItsOwnChildrenAndHidesTheOtherThemesOnly) {
     const struct {
         int species;
         List<bool> shown;
-    } cases[] = {{kBrookle, {false, true, false, false}},
-                 {7, {false, false, true, false}},
+    } cases[] = {{kCindlamb, {false, true, false, false}},
+                 {kBrookle, {false, false, true, false}},
                  {99, {false, false, true, false}},
-                 {kCindlamb, {true, false, false, false}}};
+                 {kMossmuff, {true, false, false, false}}};
     for (const auto& [species, shown] : cases) {
         SelectPetNewUI::SetColorByPetTheme(node, species);
         for (int i = 0; i < shown.Count(); ++i) {
@@ -111,7 +112,7 @@ TEST_F(StartersGallery, Detail) {
     RunFor(1);
     ShotAtEveryShape("starter_detail");
     SelectPetNewUI::Instance().SetVisible(false);
-    SelectPetUI::Instance().ShowByPetCfgId(7);
+    SelectPetUI::Instance().ShowByPetCfgId(kBrookle);
     Settle();
     RunFor(1);
     ShotAtEveryShape("starter_page");

@@ -37,7 +37,7 @@ protected:
         PetMgr::Instance().Init();
         arena.Init();
         test::EnterWorldAtGate(
-            server, [](sandbox::Session& session) { sandbox::RunGmCommand(session, "addpet 4 12 6"); });
+            server, [](sandbox::Session& session) { sandbox::RunGmCommand(session, "addpet 7 12 6"); });
         test::Settle(server);
         OpenArena();
     }

@@ -127,7 +127,7 @@ TEST_F(ArenaWindow, TheAttackTeamTakesOnePetOfASpeciesAndOnlyTodaysKinds) {
     for (std::uint32_t day = 0; day < 7; ++day) {
         const auto entry = MakeRef<MSG::MsgArenaWeekDayPetAttr>();
         entry->weekDay = day;
-        entry->petAttr = {10, 11};
+        entry->petAttr = {10, 12};
         rule.dayPetAttr.push_back(entry);
     }
     Receive(MSG_ARENA_PETATTR_RES, rule);

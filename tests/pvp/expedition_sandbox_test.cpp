@@ -23,8 +23,8 @@ protected:
     ExpeditionSandbox() {
         net.Init();
         test::EnterWorldAtGate(server, [](sandbox::Session& session) {
-            sandbox::RunGmCommand(session, "addpet 4 30");
             sandbox::RunGmCommand(session, "addpet 7 30");
+            sandbox::RunGmCommand(session, "addpet 1 30");
             sandbox::RunGmCommand(session, "setcurrency 2 100");
         });
         Run(1);

@@ -55,7 +55,7 @@ class RuneGallery : public test::SandboxWindowTest {
 protected:
     RuneGallery() {
         test::OpenFunctions({eFTT_PetUI, eFTT_Rune, eFTT_RuneReinforce});
-        const auto pet = MakeTeamPet(kPetId, 1, 30);
+        const auto pet = MakeTeamPet(kPetId, 4, 30);
         for (const auto& rune :
              {MakeRune("w1", 2, 1, 3, 2, 4), MakeRune("w2", 2, 2, 2, 1), MakeRune("w3", 1, 3, 4, 5, 9)}) {
             rune->groupId = kPetId;

@@ -1,3 +1,6 @@
+#include "engine/gui/geometry.h"
+#include "engine/gui/label.h"
+#include "items/rewards/toasts/reward_fly_ui.h"
 #include "pets/tables/character_config.h"
 #include "protocol/system/player.pb.h"
 #include "social/player/player_change_lv_ui.h"
@@ -48,6 +51,42 @@ TEST_F(LevelUp, GainsAreSignedAndALevelBeyondTheTableShowsNothing) {
 
     Change(11, 100000);
     EXPECT_EQ(Row("ChangeLv", "ToLabel"), "11");
+}
+
+List<Handle<Label>> ShownToastLabels() {
+    return RewardFlyUI::Instance().GetSceneNode()->GetAllInChildren<Label>(false).FindAll(
+        [](const Handle<Label>& label) { return label->GetNode()->Name() == "ItemNameLabel"; });
+}
+
+// The quest whose pay brings the level also flies its rewards as toasts, which must not hide the new level.
+TEST_F(LevelUp, TheRewardToastsOfEveryRowLeaveTheWindowClear) {
+    using enum eRewardItemType;
+    Change(9, 10);
+    Show<PlayerChangeLvUI>();
+    const RewardList rewards{
+        MakeRef<RewardItem>(eRTT_Exp, 0, 250),     MakeRef<RewardItem>(eRTT_Gold, 0, 500),
+        MakeRef<RewardItem>(eRTT_Diamond, 0, 50),  MakeRef<RewardItem>(eRTT_Power, 0, 20),
+        MakeRef<RewardItem>(eRTT_Item, 100000, 3), MakeRef<RewardItem>(eRTT_Gold, 0, 100)};
+    for (const test::ScreenShape& shape : {test::kScreen16x9, test::kScreen20x9, test::kScreen4x3}) {
+        SetScreen(shape);
+        RunFor(3);
+        RewardFlyUI::Instance().ShowRewardItemList(rewards, true);
+        int mostShown = 0;
+        // In flight and at rest, until the last of the six rows has been reached.
+        for (int step = 0; step < 10; ++step) {
+            RunFor(0.25F);
+            const List<Handle<Label>> toasts = ShownToastLabels();
+            mostShown = std::max(mostShown, toasts.Count());
+            for (const Handle<Label>& toast : toasts) {
+                const Rect plate = toast->GetNode()->Parent()->Find("BgSprite")->Get<Widget>()->WorldRect();
+                for (const char* part : {"BgContainer/BgSprite", "BgContainer/TitleSprite"}) {
+                    EXPECT_FALSE(Overlap(plate, Get<Widget>(Format("{0}/{1}", kWindow, part))->WorldRect()))
+                        << toast->Text() << " over " << part << " at " << shape.name;
+                }
+            }
+        }
+        EXPECT_GE(mostShown, 5) << shape.name;
+    }
 }
 
 TEST_F(LevelUpGallery, Window) {

@@ -127,8 +127,8 @@ protected:
 
 TEST_F(NewPetShare, TheQueueShowsItsOldestPetWhileACallShowsItsOwn) {
     Share2UI& window = Share2UI::Instance();
-    constexpr std::uint32_t kBrookle = 4;
-    constexpr std::uint32_t kMossmuff = 7;
+    constexpr std::uint32_t kBrookle = 7;
+    constexpr std::uint32_t kMossmuff = 1;
     Announce(kBrookle, 41);
     Announce(kMossmuff, 42);
     Step(2);

@@ -1,11 +1,13 @@
 #include "core/edition.h"
 #include "engine/gui/controls/button.h"
+#include "engine/gui/geometry.h"
 #include "engine/gui/label.h"
 #include "support/game/tables.h"
 #include "support/game/window_test.h"
 #include "ui/boxes/common_rule_ui.h"
 #include "ui/boxes/describe_ui.h"
 #include "ui/boxes/hints_ui.h"
+#include "ui/boxes/message_box_ui.h"
 #include "ui/boxes/small_rule_ui.h"
 #include "ui/boxes/system_tips_ui.h"
 #include "ui/boxes/waiting_ui.h"
@@ -43,6 +45,34 @@ TEST_F(TipsTest, HintsTakeTurnsAndRowsAndStartAtTheTopAfterAPause) {
     EXPECT_FLOAT_EQ(HeightOfHint("H"), 300);
     EXPECT_LT(HintLabel("H")->WorldRect().max.y, 0) << "even the top row keeps below the middle";
     EXPECT_EQ(Node::LiveCount(), nodes);
+}
+
+// A hint may come while a box asks something, and must leave the box's answers to be read and tapped.
+TEST_F(TipsTest, HintsInEveryRowLeaveAMessageBoxsButtonsClear) {
+    const List<std::string> hints{"You do not have enough gold.",
+                                  "Saved",
+                                  "Your bag is full.",
+                                  "Not open yet.",
+                                  "Too far away.",
+                                  "Try again later."};
+    for (const test::ScreenShape& shape : {test::kScreen16x9, test::kScreen20x9, test::kScreen4x3}) {
+        SetScreen(shape);
+        MessageBoxUI::Instance().ShowMsgBoxUI(eMessageBoxType::eMBT_YesNo, "Release it?", nullptr, nullptr,
+                                              true);
+        HintsUI::Instance().ShowStrContentList(hints);
+        for (const std::string& hint : hints) {
+            ASSERT_TRUE(RunUntil([&] { return Shows(hint); }));
+            // At the end of its travel.
+            RunFor(0.32F);
+            const Rect plate =
+                HintLabel(hint)->GetNode()->Parent()->Find("BgSprite")->Get<Widget>()->WorldRect();
+            for (const char* button : {"MessageBoxUI/YesButton", "MessageBoxUI/NoButton"}) {
+                EXPECT_FALSE(Overlap(plate, Get<Widget>(button)->WorldRect())) << hint << " " << shape.name;
+            }
+        }
+        MessageBoxUI::Instance().SetVisible(false);
+        RunFor(3);
+    }
 }
 
 TEST_F(TipsTest, SystemTipsAreTappedThroughAndFinishOnceHidden) {

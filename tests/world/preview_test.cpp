@@ -39,7 +39,7 @@ TEST_F(PreviewGallery, Kinds) {
     EXPECT_FALSE(pet.GetModelSceneNode()) << "a hidden stage takes no pet";
     pet.SetVisible(true);
     pet.ShowPet({4}, Color());
-    pet.ShowPet({.petCfgId = 1, .isShiny = true}, Color());
+    pet.ShowPet({.petCfgId = 4, .isShiny = true}, Color());
     UI3dPlayerPetWidget player;
     player.ShowIn(Get<TextureWidget>("E"));
     player.SetVisible(true);

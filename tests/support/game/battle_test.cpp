@@ -68,7 +68,7 @@ MSG::FightBegin BattleTest::WildBegin() {
     begin.roomType = begin.battleType = begin.monsterNumberType = begin.playerNumberType = 1;
     begin.campAInfo = CampOf(own);
     begin.campBInfo = CampOf(kWilderness);
-    begin.fightPets = {PetOf(own, 1, 1, 1), PetOf(own, 2, 2, 4), PetOf(kWilderness, 1, kWildPetId, 7)};
+    begin.fightPets = {PetOf(own, 1, 1, 4), PetOf(own, 2, 2, 7), PetOf(kWilderness, 1, kWildPetId, 1)};
     return begin;
 }
 

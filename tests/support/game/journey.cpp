@@ -42,7 +42,7 @@ constexpr char kLeaveResult[] = "FightResultUI/NextButton";
 constexpr char kLeaveLevelUp[] = "FightFinishChangePetlvUI/NextButton";
 constexpr char kNextTip[] = "SystemTipsUI/Container/NextButton";
 constexpr char kGiveUpSkill[] = "LearnSkillUI/GiveButton";
-constexpr std::uint32_t kFirstSpecies = 1;
+constexpr std::uint32_t kFirstSpecies = 4;
 constexpr char kCloseSharePage[] = "Share2UI/BgContainer/CloseButton";
 
 // A share page that is held up longer, behind a guide or another window, no longer holds the journey.

@@ -21,7 +21,7 @@ void Settle(sandbox::GameServer& server) {
 
 void EnterWorldAtGate(sandbox::GameServer& server, const std::function<void(sandbox::Session&)>& arrange) {
     constexpr std::uint64_t kRoleId = 7;
-    constexpr std::uint32_t kFirstSpecies = 1;
+    constexpr std::uint32_t kFirstSpecies = 4;
     NetMgr::Instance().Connect(server.kAddress, server.Port(sandbox::ServerRole::Gate));
     Settle(server);
     server.WithSession([&](sandbox::Session& session) {
