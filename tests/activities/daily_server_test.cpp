@@ -4,9 +4,9 @@
 #include "engine/base/clock.h"
 #include "protocol/activity/daily_task.pb.h"
 #include "sandbox/server/gm_commands.h"
+#include "support/game/own_sandbox.h"
 #include "support/game/tables.h"
 #include "support/game/wire.h"
-#include "support/temp_folder.h"
 
 namespace wm {
 namespace {
@@ -20,7 +20,7 @@ constexpr std::uint32_t kFirstDayChest = 1;
 constexpr std::uint32_t kFirstWeekChest = 11;
 
 /// The daily tasks against the sandbox's rules, on a clock that the test moves.
-class DailyServer : public testing::Test {
+class DailyServer : public testing::Test, protected test::OwnSandbox {
 protected:
     DailyServer() {
         WallClock::StepFrom(kMorning);
@@ -39,8 +39,6 @@ protected:
         test::Settle(server);
     }
 
-    test::TempFolder folder;
-    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
     DailyMgr& daily = DailyMgr::Instance();
 };
 

@@ -12,12 +12,10 @@
 #include "protocol/activity/activity.pb.h"
 #include "protocol/activity/lottery.pb.h"
 #include "protocol/activity/lottery_egg.pb.h"
-#include "sandbox/server/game_server.h"
-#include "sandbox/server/gm_commands.h"
 #include "sandbox/server/wire_log.h"
+#include "support/game/sandbox_window_test.h"
 #include "support/game/window_test.h"
 #include "support/game/wire.h"
-#include "support/temp_folder.h"
 
 namespace wm {
 namespace {
@@ -176,21 +174,9 @@ TEST_F(LotteryShow, TheFirstRowStaysCentredAndTheSixthPrizeStartsTheSecond) {
 }
 
 /// The line board against the sandbox, whose board is the role's own.
-class LotteryLineBoard : public test::WindowTest {
+class LotteryLineBoard : public test::SandboxWindowTest {
 protected:
-    LotteryLineBoard() {
-        test::EnterWorldAtGate(server, [](sandbox::Session&) {});
-        for (int round = 0; round < 3; ++round) {
-            test::Settle(server);
-            Settle();
-        }
-    }
-
-    void Gm(const std::string& command) {
-        server.WithSession([&](sandbox::Session& session) { sandbox::RunGmCommand(session, command); });
-        test::Settle(server);
-        Settle();
-    }
+    LotteryLineBoard() { EnterWorld(); }
 
     void Deliver(const MSG::MsgLotteryInfoSync& sync) { Receive(MSG_LOTTERY_INFO_SYNC, sync); }
 
@@ -209,9 +195,6 @@ protected:
         }
         Deliver(sync);
     }
-
-    test::TempFolder folder;
-    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
 };
 
 TEST_F(LotteryLineBoard, MovingIsOfferedUpToTenDrawnNumbers) {

@@ -4,27 +4,20 @@
 #include "activities/luck_wheel/luck_wheel_mgr.h"
 #include "items/reward_item.h"
 #include "protocol/activity/luck_wheel.pb.h"
-#include "sandbox/server/game_server.h"
 #include "sandbox/server/gm_commands.h"
 #include "sandbox/server/wire_log.h"
-#include "support/game/window_test.h"
+#include "support/game/sandbox_window_test.h"
 #include "support/game/wire.h"
-#include "support/temp_folder.h"
 
 namespace wm {
 namespace {
 
 /// The luck wheel against the sandbox: sixteen prizes with ids 1 to 16, boxes at 5, 15, 30, 50 and 80 draws,
 /// and twelve draws to start with.
-class LuckPool : public test::WindowTest {
+class LuckPool : public test::SandboxWindowTest {
 protected:
     LuckPool() {
-        test::EnterWorldAtGate(
-            server, [](sandbox::Session& session) { sandbox::RunGmCommand(session, "openfunc 22"); });
-        for (int round = 0; round < 3; ++round) {
-            test::Settle(server);
-            Settle();
-        }
+        EnterWorld([](sandbox::Session& session) { sandbox::RunGmCommand(session, "openfunc 22"); });
     }
 
     void SyncWheel(std::uint32_t leftDraw, std::uint32_t luckPoint, std::uint32_t drawn) {
@@ -37,9 +30,6 @@ protected:
     }
 
     int Draws() { return server.Wire().Count(MSG_LUCKWHEEL_DRAW_REQ); }
-
-    test::TempFolder folder;
-    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
 };
 
 using LuckPoolGallery = LuckPool;

@@ -3,11 +3,9 @@
 #include "activities/window/activity_ui.h"
 #include "engine/gui/label.h"
 #include "protocol/activity/rank_activity.pb.h"
-#include "sandbox/server/game_server.h"
 #include "sandbox/server/gm_commands.h"
-#include "support/game/window_test.h"
+#include "support/game/sandbox_window_test.h"
 #include "support/game/wire.h"
-#include "support/temp_folder.h"
 
 namespace wm {
 namespace {
@@ -17,14 +15,12 @@ using enum eActivityType;
 constexpr char kPage[] = "ActivityUI/ActivityContainer/RankCatchPetContainer/InfoContainer/";
 
 /// A role in the world of the sandbox, which runs the catch, arena and spender races.
-class RankActivityPages : public test::WindowTest {
+class RankActivityPages : public test::SandboxWindowTest {
 protected:
     RankActivityPages() {
         ActivityUI::Instance().CheckLoadResource();
         ActivityUI::Instance().Init();
-        test::EnterWorldAtGate(
-            server, [](sandbox::Session& session) { sandbox::RunGmCommand(session, "rankcatch 60"); });
-        Answer();
+        EnterWorld([](sandbox::Session& session) { sandbox::RunGmCommand(session, "rankcatch 60"); });
     }
 
     // The window opens its page once it has finished opening, and the page may ask the server.
@@ -53,9 +49,6 @@ protected:
     }
 
     int Sent(MsgTypes type) { return server.Wire().Count(type); }
-
-    test::TempFolder folder;
-    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
 };
 
 using RankActivityPagesGallery = RankActivityPages;

@@ -13,10 +13,8 @@
 #include "protocol/pets/pet_collection.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "sandbox/features/pet_rules.h"
-#include "sandbox/server/game_server.h"
-#include "support/game/window_test.h"
+#include "support/game/sandbox_window_test.h"
 #include "support/game/wire.h"
-#include "support/temp_folder.h"
 
 namespace wm {
 namespace {
@@ -113,7 +111,7 @@ TEST_F(RankEvents, AReleasedManagerHearsNoMore) {
 constexpr char kSlots[] = "RankPayExchangeUI/RightContainer/ExchangePetContainer";
 constexpr char kGold[] = "RankPayExchangeUI/RightContainer/ExchangeItemContainer/YGoldContainer/ValueLabel";
 
-class PetExchange : public test::WindowTest {
+class PetExchange : public test::SandboxWindowTest {
 protected:
     /// Twelve of species 4, an egg, and a species that the exchange does not take.
     void HoldPets() {
@@ -145,9 +143,6 @@ protected:
         }
         return filled;
     }
-
-    test::TempFolder folder;
-    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
 };
 
 using PetExchangeGallery = PetExchange;

@@ -18,11 +18,9 @@
 #include "protocol/activity/daily_sign.pb.h"
 #include "protocol/activity/gift_bag.pb.h"
 #include "protocol/activity/open_ad.pb.h"
-#include "sandbox/server/game_server.h"
 #include "sandbox/server/gm_commands.h"
-#include "support/game/window_test.h"
+#include "support/game/sandbox_window_test.h"
 #include "support/game/wire.h"
-#include "support/temp_folder.h"
 #include "ui/hud/icons/hud_icon.h"
 #include "ui/hud/icons/main_icon_ui.h"
 #include "ui/hud/icons/main_top_icon_container.h"
@@ -33,14 +31,13 @@ namespace {
 using enum eActivityType;
 
 /// A new role in the world of the sandbox, which runs the level, login, invite and growth-fund events.
-class WelfareWindow : public test::WindowTest {
+class WelfareWindow : public test::SandboxWindowTest {
 protected:
     WelfareWindow() {
         // As entering the game does.
         Window().CheckLoadResource();
         Window().Init();
-        test::EnterWorldAtGate(server, [](sandbox::Session&) {});
-        test::Settle(server);
+        EnterWorld();
     }
 
     // The window opens its page once it has finished opening, and the page may ask the server.
@@ -80,9 +77,6 @@ protected:
     }
 
     int Sent(MsgTypes type) { return server.Wire().Count(type); }
-
-    test::TempFolder folder;
-    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
 };
 
 TEST_F(WelfareWindow, EachUseShowsItsOwnTabsAndOpensOnItsFirstPage) {

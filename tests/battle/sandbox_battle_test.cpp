@@ -11,8 +11,8 @@
 #include "sandbox/roles/online.h"
 #include "sandbox/server/gm_commands.h"
 #include "support/game/battle_test.h"
+#include "support/game/own_sandbox.h"
 #include "support/game/wire.h"
-#include "support/temp_folder.h"
 
 namespace wm {
 namespace {
@@ -23,7 +23,7 @@ constexpr std::uint32_t kSureBall = 100003;
 constexpr std::uint32_t kTonic = 100100;
 
 /// The client, without scripts and so without shows, against the sandbox. The team has two pets.
-class WildBattle : public test::BattleTest {
+class WildBattle : public test::BattleTest, protected test::OwnSandbox {
 protected:
     WildBattle() {
         net.Init();
@@ -62,8 +62,6 @@ protected:
             server.Wire().Last<MSG::FightFinished>(MSG_FIGHT_FINISHED)->fightResult);
     }
 
-    test::TempFolder folder;
-    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
     NetMgr& net = NetMgr::Instance();
     FightMgr& fight = FightMgr::Instance();
 };

@@ -7,12 +7,10 @@
 #include "pets/acquisition/lottery/lottery_egg_ui.h"
 #include "protocol/activity/lottery_egg.pb.h"
 #include "runes/rune_mgr.h"
-#include "sandbox/server/game_server.h"
 #include "sandbox/server/gm_commands.h"
 #include "sandbox/server/wire_log.h"
-#include "support/game/window_test.h"
+#include "support/game/sandbox_window_test.h"
 #include "support/game/wire.h"
-#include "support/temp_folder.h"
 #include "ui/boxes/message_box_ui.h"
 
 namespace wm {
@@ -26,29 +24,16 @@ constexpr float kAnimation = LotteryEggMechine::kBallSeconds + LotteryEggMechine
 
 /// The egg machines' window against the sandbox, which lists the four machines and prices a draw of the
 /// pet machine at 20 points.
-class EggMachineWindow : public test::WindowTest {
+class EggMachineWindow : public test::SandboxWindowTest {
 protected:
     EggMachineWindow() {
-        test::EnterWorldAtGate(server, [](sandbox::Session& session) {
+        EnterWorld([](sandbox::Session& session) {
             sandbox::RunGmCommand(session, "openfunc 22");
             sandbox::RunGmCommand(session, "openfunc 44");
         });
-        for (int round = 0; round < 3; ++round) {
-            test::Settle(server);
-            Settle();
-        }
-    }
-
-    void Gm(const std::string& command) {
-        server.WithSession([&](sandbox::Session& session) { sandbox::RunGmCommand(session, command); });
-        test::Settle(server);
-        Settle();
     }
 
     int Draws() { return server.Wire().Count(MSG_LOTTERYEGG_DRAW_REQ); }
-
-    test::TempFolder folder;
-    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
 };
 
 using EggMachineGallery = EggMachineWindow;

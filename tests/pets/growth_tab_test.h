@@ -6,24 +6,20 @@
 #include "engine/base/format.h"
 #include "pets/info/pet_new_ui.h"
 #include "pets/pet_mgr.h"
-#include "sandbox/server/game_server.h"
 #include "sandbox/server/gm_commands.h"
-#include "support/game/window_test.h"
-#include "support/game/wire.h"
-#include "support/temp_folder.h"
+#include "support/game/sandbox_window_test.h"
 
 namespace wm::test {
 
 /// The pet window against the sandbox, after the commands that the role begins with.
-class GrowthTabTest : public WindowTest {
+class GrowthTabTest : public SandboxWindowTest {
 protected:
     explicit GrowthTabTest(std::initializer_list<std::string_view> commands) {
-        EnterWorldAtGate(server, [commands](sandbox::Session& session) {
+        EnterWorld([commands](sandbox::Session& session) {
             for (const std::string_view command : commands) {
                 sandbox::RunGmCommand(session, command);
             }
         });
-        Settle(server);
     }
 
     void Open(ePetUITabType tab) {
@@ -43,12 +39,6 @@ protected:
         Settle(server);
     }
 
-    /// A command for the role, and what follows from it.
-    void Gm(std::string_view command) {
-        server.Run([&] { sandbox::RunGmCommand(*server.Sessions().front(), command); });
-        Settle(server);
-    }
-
     /// Hints float up one after another, so a later one may wait for those before it.
     bool HintComes(std::string_view text) {
         constexpr float kHintPatience = 12;
@@ -56,9 +46,6 @@ protected:
     }
 
     Ref<MSG::MsgPetInfo> Shown() const { return PetNewUI::Instance().GetCurrenctPetInfo(); }
-
-    TempFolder folder;
-    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
 };
 
 }  // namespace wm::test

@@ -7,12 +7,10 @@
 #include "protocol/pets/pet_info.pb.h"
 #include "sandbox/features/pets.h"
 #include "sandbox/roles/online.h"
-#include "sandbox/server/game_server.h"
 #include "sandbox/server/gm_commands.h"
-#include "support/game/window_test.h"
+#include "support/game/sandbox_window_test.h"
 #include "support/game/wire.h"
 #include "support/log_check.h"
-#include "support/temp_folder.h"
 #include "world/npc/service/npc_egg_talk_ui.h"
 #include "world/npc/service/npc_fossile_talk_ui.h"
 #include "world/npc/service/npc_hatch_talk_ui.h"
@@ -27,10 +25,10 @@ constexpr std::uint32_t kNoSex = 3;
 /// The hatchery's windows against the sandbox. The team is the first Cindlamb, a Brookle that is still an
 /// egg, a Mossmuff and three Pebbits; the storage holds three more Pebbits, three Glimmels and three
 /// Pipwhirls.
-class HatcheryWindows : public test::WindowTest {
+class HatcheryWindows : public test::SandboxWindowTest {
 protected:
     HatcheryWindows() {
-        test::EnterWorldAtGate(server, [](sandbox::Session& session) {
+        EnterWorld([](sandbox::Session& session) {
             sandbox::RunGmCommand(session, "addpet 7 14");
             sandbox::RunGmCommand(session, "addpet 1 9");
             sandbox::RunGmCommand(session, "addpet 13 1 3");
@@ -40,10 +38,6 @@ protected:
             sandbox::TeamOf(session)[1]->isEgg = true;
             sandbox::SendAllPets(session);
         });
-        for (int round = 0; round < 3; ++round) {
-            test::Settle(server);
-            Settle();
-        }
     }
 
     void PlaceParents(Ref<MSG::MsgPetInfo> first, Ref<MSG::MsgPetInfo> second) {
@@ -58,9 +52,6 @@ protected:
         pet->sex = sex;
         return pet;
     }
-
-    test::TempFolder folder;
-    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
 };
 
 using HatcheryWindowsGallery = HatcheryWindows;

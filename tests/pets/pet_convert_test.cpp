@@ -8,11 +8,8 @@
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/pets/train.pb.h"
 #include "protocol/system/value.pb.h"
-#include "sandbox/server/game_server.h"
 #include "sandbox/server/gm_commands.h"
-#include "support/game/window_test.h"
-#include "support/game/wire.h"
-#include "support/temp_folder.h"
+#include "support/game/sandbox_window_test.h"
 
 namespace wm {
 namespace {
@@ -29,14 +26,13 @@ constexpr float kHintSeconds = 4;
 
 /// A team of the first Cindlamb and five Pebbits, and five Cindlambs in the storage: one more than the day
 /// allows of rank three.
-class PetConvertGallery : public test::WindowTest {
+class PetConvertGallery : public test::SandboxWindowTest {
 protected:
     void Enter(std::string_view team, std::string_view storage) {
-        test::EnterWorldAtGate(server, [&](sandbox::Session& session) {
+        EnterWorld([&](sandbox::Session& session) {
             sandbox::RunGmCommand(session, std::string(team));
             sandbox::RunGmCommand(session, std::string(storage));
         });
-        Settle(server);
     }
 
     static List<Pet> Stored(std::uint32_t species) {
@@ -61,8 +57,6 @@ protected:
 
     int Sent() { return server.Wire().Count(MSG_PETTRAIN_PETEXCHANGEITEM_REQ); }
 
-    test::TempFolder folder;
-    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
     PetNewConvertUI& window = PetNewConvertUI::Instance();
 };
 

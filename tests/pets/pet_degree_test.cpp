@@ -2,8 +2,7 @@
 #include "pets/growth/degree/degree_item_widgets.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "sandbox/features/pet_rules.h"
-#include "support/game/window_test.h"
-#include "support/temp_folder.h"
+#include "support/game/sandbox_window_test.h"
 
 namespace wm {
 namespace {
@@ -11,11 +10,7 @@ namespace {
 constexpr std::uint32_t kHeartCharm = 42001;
 constexpr std::uint32_t kClawCharm = 42002;
 
-class PetDegreeGallery : public test::WindowTest {
-protected:
-    test::TempFolder folder;
-    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
-};
+using PetDegreeGallery = test::SandboxWindowTest;
 
 TEST_F(PetDegreeGallery, TheWearWindowShowsTheCharmAndNotOneThePetWearsAlready) {
     test::SyncItems({{kHeartCharm, 2}, {kClawCharm, 1}});

@@ -2,16 +2,13 @@
 #include "items/sample_items.h"
 #include "pets/growth/pet_evolution_show.h"
 #include "pets/info/pet_new_ui.h"
-#include "protocol/pets/pet_collection.pb.h"
 #include "protocol/pets/pet_growth.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/pets/pet_upgrade.pb.h"
 #include "quests/functions/function_token_type.h"
-#include "sandbox/features/pet_rules.h"
 #include "support/game/functions.h"
-#include "support/game/window_test.h"
+#include "support/game/sandbox_window_test.h"
 #include "support/log_check.h"
-#include "support/temp_folder.h"
 
 namespace wm {
 namespace {
@@ -21,24 +18,12 @@ using enum eFunctionTokenType;
 constexpr std::uint32_t kEchoGeode = 42040;
 
 /// The evolution page over a Pebbit that evolves with a geode, and a Kilnram at the end of its chain.
-class PetEvolutionGallery : public test::WindowTest {
+class PetEvolutionGallery : public test::SandboxWindowTest {
 protected:
     PetEvolutionGallery() {
         test::OpenFunctions({eFTT_PetUI, eFTT_PetEvolution});
-        MSG::MsgTeamPetSync team;
-        AddToTeam(team, 1, 13, 12);
-        AddToTeam(team, 2, 2, 20);
-        Receive(MSG_PET_TEAM_INFO_SYNC, team);
+        ReceiveTeam({MakeTeamPet(1, 13, 12), MakeTeamPet(2, 2, 20)});
         test::SyncItems({{kEchoGeode, 1}});
-    }
-
-    void AddToTeam(MSG::MsgTeamPetSync& team, std::uint32_t slot, std::uint32_t species,
-                   std::uint32_t level) {
-        const auto pet = sandbox::MakePet(server, species, level);
-        pet->petObjId = slot;
-        team.teamPetInfos.push_back(MakeRef<MSG::MsgTeamPetInfo>());
-        team.teamPetInfos.back()->posIndex = slot;
-        team.teamPetInfos.back()->petInfo = pet;
     }
 
     void Open() {
@@ -46,9 +31,6 @@ protected:
         Settle();
         RunFor(0.4F);
     }
-
-    test::TempFolder folder;
-    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
 };
 
 TEST_F(PetEvolutionGallery, TheChainTheMaterialsAndTheStatChanges) {

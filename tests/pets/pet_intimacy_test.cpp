@@ -7,6 +7,7 @@
 #include "protocol/pets/intimacy.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "sandbox/features/pets.h"
+#include "support/game/wire.h"
 #include "support/log_check.h"
 #include "ui/ui_logic_tool_mgr.h"
 

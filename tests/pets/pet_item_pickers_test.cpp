@@ -5,12 +5,9 @@
 #include "items/use/item_use_mgr.h"
 #include "pets/items/pet_item_use_ui.h"
 #include "pets/items/skill_item_use_ui.h"
-#include "protocol/pets/pet_collection.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/system/player.pb.h"
-#include "sandbox/features/pet_rules.h"
-#include "support/game/window_test.h"
-#include "support/temp_folder.h"
+#include "support/game/sandbox_window_test.h"
 
 namespace wm {
 namespace {
@@ -20,7 +17,7 @@ constexpr std::uint32_t kPrismDust = 100215;
 constexpr std::uint32_t kLuckyBell = 300003;
 
 /// A team of a Cindlamb with a tired skill and a full one, a shiny Pebbit, and an egg between them.
-class PetItemPickerGallery : public test::WindowTest {
+class PetItemPickerGallery : public test::SandboxWindowTest {
 protected:
     PetItemPickerGallery() {
         MSG::MsgPlayerChangeLvSync level;
@@ -33,24 +30,9 @@ protected:
         const auto pebbit = MakeTeamPet(3, 13, 20);
         pebbit->isShiny = true;
         pebbit->hp = 0;
-        MSG::MsgTeamPetSync team;
-        for (const auto& pet : {cindlamb, egg, pebbit}) {
-            team.teamPetInfos.push_back(MakeRef<MSG::MsgTeamPetInfo>());
-            team.teamPetInfos.back()->posIndex = static_cast<std::uint32_t>(team.teamPetInfos.Count());
-            team.teamPetInfos.back()->petInfo = pet;
-        }
-        Receive(MSG_PET_TEAM_INFO_SYNC, team);
+        ReceiveTeam({cindlamb, egg, pebbit});
         test::SyncItems({{kMintDrop, 3}, {kPrismDust, 1}, {kLuckyBell, 1}});
     }
-
-    Ref<MSG::MsgPetInfo> MakeTeamPet(std::uint64_t id, std::uint32_t species, std::uint32_t level) {
-        const auto pet = sandbox::MakePet(server, species, level);
-        pet->petObjId = id;
-        return pet;
-    }
-
-    test::TempFolder folder;
-    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
 };
 
 TEST_F(PetItemPickerGallery, ASkillItemAsksForAPetAndThenASkillThatTheItemFits) {

@@ -10,11 +10,8 @@
 #include "protocol/pets/pet_growth.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/pets/skill.pb.h"
-#include "sandbox/server/game_server.h"
 #include "sandbox/server/gm_commands.h"
-#include "support/game/window_test.h"
-#include "support/game/wire.h"
-#include "support/temp_folder.h"
+#include "support/game/sandbox_window_test.h"
 #include "world/stage/stage_mgr.h"
 
 namespace wm {
@@ -39,16 +36,15 @@ bool Knows(const Pet& pet, std::uint32_t skillId) {
 }
 
 /// The first Cindlamb with two skills, and a Cindlamb of level 24 that knows four.
-class PetLearnSkillGallery : public test::WindowTest {
+class PetLearnSkillGallery : public test::SandboxWindowTest {
 protected:
     PetLearnSkillGallery() {
-        test::EnterWorldAtGate(server, [](sandbox::Session& session) {
+        EnterWorld([](sandbox::Session& session) {
             sandbox::RunGmCommand(session, "openfunc 1");
             sandbox::RunGmCommand(session, "addpet 4 20");
             sandbox::RunGmCommand(session, "additem 200001 2");
             sandbox::RunGmCommand(session, "additem 200003 1");
         });
-        Settle(server);
     }
 
     /// The main scene's window queue would open it; there is no main scene here.
@@ -65,8 +61,6 @@ protected:
         return server.Wire().Last<MSG::MsgPetTeamSelectNewSkillReq>(MSG_PET_TEAM_SELECT_NEW_SKILL_REQ);
     }
 
-    test::TempFolder folder;
-    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
     LearnNewSkillMgr& skills = LearnNewSkillMgr::Instance();
 };
 

@@ -8,9 +8,9 @@
 #include "sandbox/features/pets.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/server/gm_commands.h"
+#include "support/game/own_sandbox.h"
 #include "support/game/tables.h"
 #include "support/game/wire.h"
-#include "support/temp_folder.h"
 
 namespace wm {
 
@@ -20,7 +20,7 @@ using enum ePetContainerType;
 using enum ePetCanDeleteType;
 
 /// A new role with seven pets: species 1, then six of species 4, of which the last is in storage.
-class PetCollection : public testing::Test, public Tracked {
+class PetCollection : public testing::Test, public Tracked, protected test::OwnSandbox {
 protected:
     PetCollection() {
         test::LoadAllSampleTables();
@@ -45,8 +45,6 @@ protected:
         test::Settle(server);
     }
 
-    test::TempFolder folder;
-    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
     PetMgr& pets = PetMgr::Instance();
 };
 

@@ -6,27 +6,23 @@
 #include "protocol/pets/pet_collection.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/pets/pet_pos.pb.h"
-#include "sandbox/server/game_server.h"
 #include "sandbox/server/gm_commands.h"
-#include "support/game/window_test.h"
-#include "support/game/wire.h"
-#include "support/temp_folder.h"
+#include "support/game/sandbox_window_test.h"
 
 namespace wm {
 namespace {
 
 /// A Cindlamb to change, which asks for gold and one rank-two pet: two Pebbits and a Cindlamb that does not
 /// fit.
-class PetNatureGallery : public test::WindowTest {
+class PetNatureGallery : public test::SandboxWindowTest {
 protected:
     PetNatureGallery() {
-        test::EnterWorldAtGate(server, [](sandbox::Session& session) {
+        EnterWorld([](sandbox::Session& session) {
             sandbox::RunGmCommand(session, "openfunc 4");
             sandbox::RunGmCommand(session, "addpet 13 8");
             sandbox::RunGmCommand(session, "addpet 13 9");
             sandbox::RunGmCommand(session, "addpet 4 12");
         });
-        Settle(server);
         PetNewUI::Instance().ShowUIByTabType(ePetUITabType::ePUITT_BaseInfo);
         Settle();
     }
@@ -52,8 +48,6 @@ protected:
         Settle(server);
     }
 
-    test::TempFolder folder;
-    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
     PetNewCharacterUI& window = PetNewCharacterUI::Instance();
 };
 

@@ -7,9 +7,7 @@
 #include "protocol/pets/pet_collection.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "sandbox/features/pet_rules.h"
-#include "sandbox/server/game_server.h"
-#include "support/game/window_test.h"
-#include "support/temp_folder.h"
+#include "support/game/sandbox_window_test.h"
 
 namespace wm {
 namespace {
@@ -49,7 +47,7 @@ struct OneChoice : ICommonPetSelector {
 };
 
 /// The storage holds a Glimmel, a locked Brookle and an egg; the team a Cindlamb.
-class CommonPetSelect : public test::WindowTest {
+class CommonPetSelect : public test::SandboxWindowTest {
 protected:
     CommonPetSelect() {
         MSG::MsgTeamPetSync team;
@@ -92,8 +90,6 @@ protected:
     }
 
     Ref<OneChoice> selector = MakeRef<OneChoice>();
-    test::TempFolder folder;
-    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
     CommonPetSelectUI& window = CommonPetSelectUI::Instance();
 };
 

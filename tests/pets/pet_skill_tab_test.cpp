@@ -2,18 +2,13 @@
 
 #include "protocol/pets/pet_info.pb.h"
 #include "sandbox/features/pet_rules.h"
-#include "support/game/window_test.h"
-#include "support/temp_folder.h"
+#include "support/game/sandbox_window_test.h"
 
 namespace wm {
 namespace {
 
 /// The skill page on its own, as another player's pets show it.
-class PetSkillTabGallery : public test::WindowTest {
-protected:
-    test::TempFolder folder;
-    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
-};
+using PetSkillTabGallery = test::SandboxWindowTest;
 
 TEST_F(PetSkillTabGallery, ThePetsSkillsTheirDetailsAndNoSkillMachineForAnotherPlayer) {
     const Handle<Node> page = Open("dependent/ui/prefab/petskillcontainer");

@@ -7,11 +7,8 @@
 #include "pets/storage/pet_computer_grid_item.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "sandbox/roles/online.h"
-#include "sandbox/server/game_server.h"
 #include "sandbox/server/gm_commands.h"
-#include "support/game/window_test.h"
-#include "support/game/wire.h"
-#include "support/temp_folder.h"
+#include "support/game/sandbox_window_test.h"
 #include "world/map/world_map_ui.h"
 
 namespace wm {
@@ -24,10 +21,10 @@ constexpr std::uint32_t kStartingCapacity = 60;
 
 /// The pet window with its storage open, against the sandbox. The team is full: a Cindlamb and five Pebbits;
 /// the storage holds Glimmels of levels 5 to 9 and three Brookles of level 20.
-class PetStorage : public test::WindowTest {
+class PetStorage : public test::SandboxWindowTest {
 protected:
     PetStorage() {
-        test::EnterWorldAtGate(server, [](sandbox::Session& session) {
+        EnterWorld([](sandbox::Session& session) {
             sandbox::RunGmCommand(session, "openfunc 4");
             sandbox::RunGmCommand(session, "addpet 13 30 5");
             for (int level = 5; level <= 9; ++level) {
@@ -35,7 +32,6 @@ protected:
             }
             sandbox::RunGmCommand(session, "addpet 7 20 3");
         });
-        Settle(server);
     }
 
     void Open() {
@@ -69,8 +65,6 @@ protected:
         return TextOf("ComputerPanel/PetContainer/CapacityTitleLabel/NumberLabel");
     }
 
-    test::TempFolder folder;
-    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
     PetMgr& pets = PetMgr::Instance();
     PetNewUI& window = PetNewUI::Instance();
 };
@@ -133,8 +127,7 @@ TEST_F(PetStorage, MovesAreRefusedWithTheirHints) {
     Settle();
     EXPECT_TRUE(Shows("Your team is full."));
 
-    server.Run([&] { sandbox::RunGmCommand(*sandbox::OnlineSessions(server).front(), "setcurrency 2 0"); });
-    Settle(server);
+    Gm("setcurrency 2 0");
     Tap("ComputerPanel/PetContainer/AddButton");
     Settle();
     EXPECT_TRUE(Shows("Spend 50 diamonds for 30 more storage slots?"));

@@ -3,15 +3,14 @@
 #include "pets/growth/training/pet_train_widgets.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "sandbox/features/pet_rules.h"
-#include "support/game/window_test.h"
-#include "support/temp_folder.h"
+#include "support/game/sandbox_window_test.h"
 
 namespace wm {
 namespace {
 
 using enum ePetValueType;
 
-class PetTrainButton : public test::WindowTest {
+class PetTrainButton : public test::SandboxWindowTest {
 protected:
     PetTrainButton() {
         Build(R"(<Panel><Button name="Stat" sprite="XIN_bai" size="96 96">
@@ -29,9 +28,6 @@ protected:
         }
         return pet;
     }
-
-    test::TempFolder folder;
-    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
 };
 
 TEST_F(PetTrainButton, TheIconNamesTheStatAndStageAndTheBadgeTheSubStage) {

@@ -6,11 +6,9 @@
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/pets/train.pb.h"
 #include "quests/functions/function_token_type.h"
-#include "sandbox/features/pet_rules.h"
 #include "support/game/functions.h"
-#include "support/game/window_test.h"
+#include "support/game/sandbox_window_test.h"
 #include "support/log_check.h"
-#include "support/temp_folder.h"
 
 namespace wm {
 namespace {
@@ -21,32 +19,23 @@ constexpr std::uint32_t kWoodenDumbbell = 42021;
 constexpr std::uint32_t kJadeDumbbell = 42022;
 
 /// The training page over a Cindlamb with some training done, and one that has reached its stage's cap.
-class PetTrainingGallery : public test::WindowTest {
+class PetTrainingGallery : public test::SandboxWindowTest {
 protected:
     PetTrainingGallery() {
         test::OpenFunctions({eFTT_PetUI, eFTT_Train});
-        MSG::MsgTeamPetSync team;
-        const auto trained = MakeTeamPet(1, 3);
+        const auto trained = TrainedPet(1, 3);
         trained->petTrainInfo[1]->exp = 25;
-        AddToTeam(team, 1, trained);
-        AddToTeam(team, 2, MakeTeamPet(2, 5));
-        Receive(MSG_PET_TEAM_INFO_SYNC, team);
+        ReceiveTeam({trained, TrainedPet(2, 5)});
         test::SyncItems({{kWoodenDumbbell, 6}, {kJadeDumbbell, 2}});
     }
 
-    Ref<MSG::MsgPetInfo> MakeTeamPet(std::uint64_t id, std::uint32_t trainLevel) {
-        const auto pet = sandbox::MakePet(server, 4, 15);
-        pet->petObjId = id;
+    /// A pet whose every stat is trained to that level.
+    Ref<MSG::MsgPetInfo> TrainedPet(std::uint64_t id, std::uint32_t trainLevel) {
+        const auto pet = MakeTeamPet(id, 4, 15);
         for (const Ref<MSG::MsgPetTrainInfo>& entry : pet->petTrainInfo) {
             entry->level = trainLevel;
         }
         return pet;
-    }
-
-    static void AddToTeam(MSG::MsgTeamPetSync& team, std::uint32_t slot, const Ref<MSG::MsgPetInfo>& pet) {
-        team.teamPetInfos.push_back(MakeRef<MSG::MsgTeamPetInfo>());
-        team.teamPetInfos.back()->posIndex = slot;
-        team.teamPetInfos.back()->petInfo = pet;
     }
 
     void Open() {
@@ -54,9 +43,6 @@ protected:
         Settle();
         RunFor(0.4F);
     }
-
-    test::TempFolder folder;
-    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
 };
 
 TEST_F(PetTrainingGallery, TheChosenStatTrainsAndAFullStageOffersTheBreak) {
@@ -111,7 +97,7 @@ TEST_F(PetTrainingGallery, AShortTrainingListAndExperienceBeyondTheNeedUpsetNoth
     // The stat formulas log the stats that a record lacks.
     test::AllowErrors("lacks stat");
     MSG::MsgTeamPetSync team;
-    const auto odd = MakeTeamPet(3, 2);
+    const auto odd = TrainedPet(3, 2);
     odd->petTrainInfo.resize(2);
     odd->petTrainInfo[1]->exp = 500;
     AddToTeam(team, 3, odd);

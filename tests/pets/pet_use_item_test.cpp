@@ -5,8 +5,7 @@
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/system/player.pb.h"
 #include "sandbox/features/pet_rules.h"
-#include "support/game/window_test.h"
-#include "support/temp_folder.h"
+#include "support/game/sandbox_window_test.h"
 
 namespace wm {
 namespace {
@@ -18,7 +17,7 @@ constexpr std::uint32_t kFirstTestItem = 990101;
 constexpr std::uint32_t kLevelCap = 20;
 
 /// A Cindlamb of level 12 in the team, and a few treats in the bag.
-class PetUseItemGallery : public test::WindowTest {
+class PetUseItemGallery : public test::SandboxWindowTest {
 protected:
     PetUseItemGallery() {
         MSG::MsgPlayerChangeLvSync level;
@@ -63,8 +62,6 @@ protected:
         return RunUntil([&] { return static_cast<bool>(Shows(text)); }, 3);
     }
 
-    test::TempFolder folder;
-    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
     Ref<MSG::MsgPetInfo> pet;
     std::uint32_t nextItemId = kFirstTestItem;
 };

@@ -11,10 +11,9 @@
 #include "protocol/pets/common_team.pb.h"
 #include "protocol/pets/pet_collection.pb.h"
 #include "sandbox/features/pet_rules.h"
-#include "sandbox/server/game_server.h"
+#include "support/game/sandbox_window_test.h"
 #include "support/game/window_test.h"
 #include "support/log_check.h"
-#include "support/temp_folder.h"
 #include "world/preview/model_preview_widget.h"
 
 namespace wm {
@@ -63,7 +62,7 @@ TEST_F(PetLooks, TintsBlendAndAFlashCanStartTheNext) {
     EXPECT_EQ(material->color, own);
 }
 
-class PetViewsGallery : public test::WindowTest {
+class PetViewsGallery : public test::SandboxWindowTest {
 protected:
     using Pets = List<Ref<MSG::MsgPetInfo>>;
 
@@ -94,9 +93,6 @@ protected:
         CommonFormationUI::Instance().ShowUI(info);
         Settle();
     }
-
-    test::TempFolder folder;
-    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
 };
 
 using PetViews = PetViewsGallery;

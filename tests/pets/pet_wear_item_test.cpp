@@ -3,8 +3,7 @@
 #include "protocol/pets/pet_collection.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "sandbox/features/pet_rules.h"
-#include "support/game/window_test.h"
-#include "support/temp_folder.h"
+#include "support/game/sandbox_window_test.h"
 
 namespace wm {
 namespace {
@@ -20,7 +19,7 @@ constexpr std::uint32_t kOatStar = 100200;
 constexpr float kRequestPatience = 10.5F;
 
 /// A Cindlamb that holds the ribbon and no berry, and a bag of held items, berries and a treat.
-class PetWearItemGallery : public test::WindowTest {
+class PetWearItemGallery : public test::SandboxWindowTest {
 protected:
     PetWearItemGallery() {
         const auto pet = sandbox::MakePet(server, 4, 12);
@@ -41,9 +40,6 @@ protected:
     [[nodiscard]] bool ShowsSoon(std::string_view text) {
         return RunUntil([&] { return static_cast<bool>(Shows(text)); }, 3);
     }
-
-    test::TempFolder folder;
-    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
 };
 
 TEST_F(PetWearItemGallery, HeldItemsListByRankAndRefuseWhatIsHeldAlready) {

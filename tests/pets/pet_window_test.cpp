@@ -6,17 +6,14 @@
 #include "pets/pet_mgr.h"
 #include "pets/species/pet_info_ui.h"
 #include "pets/tables/pet_config.h"
-#include "protocol/pets/pet_collection.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/system/function_token.pb.h"
 #include "quests/functions/function_token_mgr.h"
 #include "sandbox/features/pet_rules.h"
 #include "sandbox/roles/online.h"
-#include "sandbox/server/game_server.h"
 #include "sandbox/server/gm_commands.h"
-#include "support/game/window_test.h"
+#include "support/game/sandbox_window_test.h"
 #include "support/game/wire.h"
-#include "support/temp_folder.h"
 #include "ui/hud/icons/hud_icon.h"
 
 namespace wm {
@@ -31,7 +28,7 @@ constexpr std::uint32_t kSunberry = 500001;
 constexpr std::uint32_t kHatchingEgg = 1;
 
 /// The window over a team that the test sends: a plain pet, one of two types with items, and an egg.
-class PetWindowGallery : public test::WindowTest {
+class PetWindowGallery : public test::SandboxWindowTest {
 protected:
     PetWindowGallery() {
         MSG::FunctionTokenSync functions;
@@ -42,8 +39,7 @@ protected:
             functions.functionTokens.back()->isOpen = true;
         }
         Receive(MSG_FUNCTION_TOKEN_SYNC, functions);
-        MSG::MsgTeamPetSync team;
-        AddToTeam(team, 1, MakeTeamPet(1, 7, 12));
+        const auto lead = MakeTeamPet(1, 7, 12);
         const auto pebbit = MakeTeamPet(2, 13, 34);
         pebbit->isShiny = true;
         pebbit->friendShip = 180;
@@ -51,24 +47,10 @@ protected:
         pebbit->berryItemId = kSunberry;
         pebbit->star = 3;
         pebbit->petName = "Cobble";
-        AddToTeam(team, 2, pebbit);
         const auto egg = MakeTeamPet(3, 16, 1);
         egg->isEgg = true;
         egg->hatchPetEggSeconds = kHatchingEgg;
-        AddToTeam(team, 3, egg);
-        Receive(MSG_PET_TEAM_INFO_SYNC, team);
-    }
-
-    Ref<MSG::MsgPetInfo> MakeTeamPet(std::uint64_t id, std::uint32_t species, std::uint32_t level) {
-        const auto pet = sandbox::MakePet(server, species, level);
-        pet->petObjId = id;
-        return pet;
-    }
-
-    static void AddToTeam(MSG::MsgTeamPetSync& team, std::uint32_t slot, const Ref<MSG::MsgPetInfo>& pet) {
-        team.teamPetInfos.push_back(MakeRef<MSG::MsgTeamPetInfo>());
-        team.teamPetInfos.back()->posIndex = slot;
-        team.teamPetInfos.back()->petInfo = pet;
+        ReceiveTeam({lead, pebbit, egg});
     }
 
     void Open() {
@@ -81,9 +63,6 @@ protected:
         Tap(Format("PetTeamContainer/ScrollView/Grid/PetButton{0}", slot));
         RunFor(0.4F);
     }
-
-    test::TempFolder folder;
-    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
 };
 
 TEST_F(PetWindowGallery, ThePetsOfTheTeamAndTheirDetails) {
@@ -171,9 +150,7 @@ TEST_F(PetWindowGallery, PagesThatAreNotBuiltStayHidden) {
 class PetWindow : public PetWindowGallery {
 protected:
     PetWindow() {
-        test::EnterWorldAtGate(
-            server, [](sandbox::Session& session) { sandbox::RunGmCommand(session, "addpet 16 12 2"); });
-        Sync();
+        EnterWorld([](sandbox::Session& session) { sandbox::RunGmCommand(session, "addpet 16 12 2"); });
     }
 
     void Sync() {

@@ -13,9 +13,9 @@
 #include "quests/functions/function_token_mgr.h"
 #include "sandbox/server/gm_commands.h"
 #include "support/game/functions.h"
+#include "support/game/own_sandbox.h"
 #include "support/game/tables.h"
 #include "support/game/wire.h"
-#include "support/temp_folder.h"
 
 namespace wm {
 namespace {
@@ -26,7 +26,7 @@ using namespace std::chrono_literals;
 constexpr WallClock::TimePoint kStart{std::chrono::sys_days{std::chrono::year{2026} / 3 / 2}};
 
 /// A role in the world with its first pet and six of species 4, the arena open, and the clock held.
-class Arena : public testing::Test, public Tracked {
+class Arena : public testing::Test, public Tracked, protected test::OwnSandbox {
 protected:
     Arena() {
         WallClock::StepFrom(kStart);
@@ -51,8 +51,6 @@ protected:
 
     std::uint64_t PetIdAt(int place) const { return PetMgr::Instance().GetTeamPetInfo(place)->petObjId; }
 
-    test::TempFolder folder;
-    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
     ArenaMgr& arena = ArenaMgr::Instance();
 };
 

@@ -1,19 +1,16 @@
 #include "battle/team/common_formation_ui.h"
 #include "login/login_mgr.h"
 #include "protocol/battle/arena.pb.h"
-#include "protocol/pets/pet_collection.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "pvp/arena/arena_mgr.h"
 #include "pvp/arena/arena_new_ui.h"
 #include "sandbox/features/pet_rules.h"
-#include "sandbox/server/game_server.h"
-#include "support/game/window_test.h"
-#include "support/temp_folder.h"
+#include "support/game/sandbox_window_test.h"
 
 namespace wm {
 namespace {
 
-class ArenaWindow : public test::WindowTest {
+class ArenaWindow : public test::SandboxWindowTest {
 protected:
     void SyncInfo(std::uint32_t invites, std::uint32_t refreshLeft = 0) {
         MSG::MsgArenaInfoSync info;
@@ -45,24 +42,17 @@ protected:
 
     /// Pets of species 1, 4 and 7 in the player's team, and the first two of them in the attack team.
     void SyncAttackTeam() {
-        MSG::MsgTeamPetSync team;
+        List<Ref<MSG::MsgPetInfo>> team;
         MSG::MsgArenaPetTeamSync arenaTeams;
         for (const std::uint32_t species : {1u, 4u, 7u}) {
-            const auto member = MakeRef<MSG::MsgTeamPetInfo>();
-            member->posIndex = team.teamPetInfos.Count() + 1;
-            member->petInfo = sandbox::MakePet(server, species, 18);
-            member->petInfo->petObjId = 50 + species;
-            team.teamPetInfos.push_back(member);
+            team.push_back(MakeTeamPet(50 + species, species, 18));
             if (species != 7) {
-                arenaTeams.attackPetIds.push_back(member->petInfo->petObjId);
+                arenaTeams.attackPetIds.push_back(team.back()->petObjId);
             }
         }
-        Receive(MSG_PET_TEAM_INFO_SYNC, team);
+        ReceiveTeam(team);
         Receive(MSG_ARENA_PETTEAM_SYNC, arenaTeams);
     }
-
-    test::TempFolder folder;
-    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
 
     static Handle<Node> Row(int index) {
         return ArenaNewUI::Instance()

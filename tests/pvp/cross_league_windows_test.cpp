@@ -19,9 +19,8 @@
 #include "pvp/league/pvp_league_match_ui.h"
 #include "pvp/league/pvp_league_waiting_ui.h"
 #include "sandbox/features/pet_rules.h"
-#include "sandbox/server/game_server.h"
 #include "support/game/battle_test.h"
-#include "support/temp_folder.h"
+#include "support/game/own_sandbox.h"
 #include "world/players/player_mgr.h"
 
 namespace wm {
@@ -30,7 +29,7 @@ namespace {
 constexpr std::uint32_t kAllDay = 86399;
 constexpr std::uint32_t kCrossLeague = 3;
 
-class CrossLeagueWindows : public test::BattleTest {
+class CrossLeagueWindows : public test::BattleTest, protected test::OwnSandbox {
 protected:
     CrossLeagueWindows() {
         PvpLeagueMatchUI::Instance().Init();
@@ -159,9 +158,6 @@ protected:
         }
         return shown;
     }
-
-    test::TempFolder folder;
-    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
 };
 
 using CrossLeagueWindowsGallery = CrossLeagueWindows;

@@ -10,15 +10,15 @@
 #include "pvp/expedition/expedition_mgr.h"
 #include "sandbox/server/gm_commands.h"
 #include "support/game/battle_test.h"
+#include "support/game/own_sandbox.h"
 #include "support/game/wire.h"
-#include "support/temp_folder.h"
 
 namespace wm {
 namespace {
 
 /// The client, without scripts and so without shows, against the sandbox's expedition. The role has its first
 /// pet and two of level 30.
-class ExpeditionSandbox : public test::BattleTest {
+class ExpeditionSandbox : public test::BattleTest, protected test::OwnSandbox {
 protected:
     ExpeditionSandbox() {
         net.Init();
@@ -72,8 +72,6 @@ protected:
         return pet ? pet->curHp : 0;
     }
 
-    test::TempFolder folder;
-    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
     NetMgr& net = NetMgr::Instance();
 };
 

@@ -15,11 +15,9 @@
 #include "pvp/expedition/train_challenge_two_ui.h"
 #include "pvp/expedition/train_challenge_ui.h"
 #include "sandbox/features/pet_rules.h"
-#include "sandbox/server/game_server.h"
+#include "support/game/sandbox_window_test.h"
 #include "support/game/tables.h"
-#include "support/game/window_test.h"
 #include "support/log_check.h"
-#include "support/temp_folder.h"
 
 namespace wm {
 namespace {
@@ -30,7 +28,7 @@ constexpr std::uint32_t kSpecies[] = {1, 4, 7, 10, 13, 16, 19, 22, 25, 28, 31, 3
 constexpr std::uint64_t kFirstPetId = 500;
 
 /// The player's pets: the first six in the team, the rest in the storage, with ids from 500 up.
-class ExpeditionTeam : public test::WindowTest {
+class ExpeditionTeam : public test::SandboxWindowTest {
 protected:
     void GivePets(const List<std::pair<std::uint32_t, std::uint32_t>>& speciesAndLevels) {
         MSG::MsgTeamPetSync team;
@@ -117,9 +115,6 @@ protected:
         EXPECT_TRUE(RunUntil([&] { return static_cast<bool>(Shows(text)); }, 1)) << text;
         RunFor(4);
     }
-
-    test::TempFolder folder;
-    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
 };
 
 using ExpeditionTeamGallery = ExpeditionTeam;

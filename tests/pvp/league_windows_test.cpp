@@ -3,7 +3,6 @@
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
 #include "protocol/battle/pvp_league.pb.h"
-#include "protocol/pets/pet_collection.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "pvp/grades/pvp_grade_config.h"
 #include "pvp/league/league_side_windows.h"
@@ -15,18 +14,15 @@
 #include "pvp/league/pvp_league_tool.h"
 #include "pvp/league/pvp_league_ui.h"
 #include "pvp/league/pvp_league_waiting_ui.h"
-#include "sandbox/features/pet_rules.h"
-#include "sandbox/server/game_server.h"
+#include "support/game/sandbox_window_test.h"
 #include "support/game/tables.h"
-#include "support/game/window_test.h"
-#include "support/temp_folder.h"
 
 namespace wm {
 namespace {
 
 constexpr std::uint32_t kAllDay = 86399;
 
-class LeagueWindows : public test::WindowTest {
+class LeagueWindows : public test::SandboxWindowTest {
 protected:
     // Both are preloaded in the game, which is where their handlers subscribe.
     LeagueWindows() {
@@ -61,18 +57,14 @@ protected:
 
     /// The player's pets of these species, in league team 0; `items` are what they hold.
     void SyncTeam(const List<std::uint32_t>& species, const List<std::uint32_t>& items = {}) {
-        MSG::MsgTeamPetSync pets;
+        List<Ref<MSG::MsgPetInfo>> pets;
         const auto team = MakeRef<MSG::MsgPvpLeaguePetTeam>();
         for (int index = 0; index < species.Count(); ++index) {
-            const auto member = MakeRef<MSG::MsgTeamPetInfo>();
-            member->posIndex = static_cast<std::uint32_t>(index + 1);
-            member->petInfo = sandbox::MakePet(server, species[index], 20);
-            member->petInfo->petObjId = 70 + static_cast<std::uint64_t>(index);
-            member->petInfo->carryItemId = index < items.Count() ? items[index] : 0;
-            pets.teamPetInfos.push_back(member);
-            team->petIds.push_back(member->petInfo->petObjId);
+            pets.push_back(MakeTeamPet(70 + static_cast<std::uint64_t>(index), species[index], 20));
+            pets.back()->carryItemId = index < items.Count() ? items[index] : 0;
+            team->petIds.push_back(pets.back()->petObjId);
         }
-        Receive(MSG_PET_TEAM_INFO_SYNC, pets);
+        ReceiveTeam(pets);
         MSG::MsgPvpLeaguePetTeamSync sync;
         sync.petTeams.push_back(team);
         Receive(MSG_PVPLEAGUE_PET_TEAM_SYNC, sync);
@@ -84,9 +76,6 @@ protected:
         Receive(MSG_PVPLEAGUE_START_SEARCH_RES, reply);
         Settle();
     }
-
-    test::TempFolder folder;
-    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
 };
 
 using LeagueWindowsGallery = LeagueWindows;

@@ -1,13 +1,9 @@
-#include "protocol/pets/pet_collection.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/world/quest.pb.h"
 #include "quests/delivery/quest_select_egg_ui.h"
 #include "quests/delivery/quest_select_pet_ui.h"
 #include "quests/store/quest_mgr.h"
-#include "sandbox/features/pet_rules.h"
-#include "sandbox/server/game_server.h"
-#include "support/game/window_test.h"
-#include "support/temp_folder.h"
+#include "support/game/sandbox_window_test.h"
 
 namespace wm {
 namespace {
@@ -17,32 +13,17 @@ using enum eQuestStatus;
 constexpr std::uint32_t kShepherd = 700100102;
 
 /// Quest 5 asks for a pet and quest 6 for an egg, both at the shepherd; the team holds two pets and an egg.
-class QuestDelivery : public test::WindowTest {
+class QuestDelivery : public test::SandboxWindowTest {
 protected:
     QuestDelivery() {
-        MSG::MsgTeamPetSync team;
-        AddToTeam(team, 1, MakeTeamPet(1, 7, 12));
+        const auto lead = MakeTeamPet(1, 7, 12);
         const auto tired = MakeTeamPet(2, 13, 30);
         tired->hp = 0;
-        AddToTeam(team, 2, tired);
         const auto egg = MakeTeamPet(3, 16, 1);
         egg->isEgg = true;
-        AddToTeam(team, 3, egg);
-        Receive(MSG_PET_TEAM_INFO_SYNC, team);
+        ReceiveTeam({lead, tired, egg});
         Hold(5, 1005);
         Hold(6, 1006);
-    }
-
-    Ref<MSG::MsgPetInfo> MakeTeamPet(std::uint64_t id, std::uint32_t species, std::uint32_t level) {
-        const auto pet = sandbox::MakePet(server, species, level);
-        pet->petObjId = id;
-        return pet;
-    }
-
-    static void AddToTeam(MSG::MsgTeamPetSync& team, std::uint32_t slot, const Ref<MSG::MsgPetInfo>& pet) {
-        team.teamPetInfos.push_back(MakeRef<MSG::MsgTeamPetInfo>());
-        team.teamPetInfos.back()->posIndex = slot;
-        team.teamPetInfos.back()->petInfo = pet;
     }
 
     void Hold(std::uint32_t questId, std::uint32_t targetId) {
@@ -58,9 +39,6 @@ protected:
         sync.questInfoList.push_back(entry);
         Receive(MSG_QUEST_ACCEPTED_QUEST_SYNC, sync);
     }
-
-    test::TempFolder folder;
-    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
 };
 
 using QuestDeliveryGallery = QuestDelivery;

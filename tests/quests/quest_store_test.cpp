@@ -4,10 +4,10 @@
 #include "protocol/world/quest.pb.h"
 #include "quests/store/quest_config.h"
 #include "sandbox/server/wire_log.h"
+#include "support/game/own_sandbox.h"
 #include "support/game/tables.h"
 #include "support/game/wire.h"
 #include "support/log_check.h"
-#include "support/temp_folder.h"
 
 namespace wm {
 namespace {
@@ -48,7 +48,7 @@ Ref<MSG::MsgQuestBaseInfo> Base(std::uint32_t questId, eQuestStatus status) {
     return base;
 }
 
-class QuestStore : public testing::Test, public Tracked {
+class QuestStore : public testing::Test, public Tracked, protected test::OwnSandbox {
 protected:
     QuestStore() {
         test::LoadSampleTables({"Message"});
@@ -98,8 +98,6 @@ protected:
         return server.Wire().All<MSG::MsgQuestGetRewardReq>(MSG_QUEST_GET_REWARD_REQ);
     }
 
-    test::TempFolder folder;
-    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
     QuestMgr& quests = QuestMgr::Instance();
     List<std::uint32_t> changes;
 };

@@ -3,7 +3,6 @@
 #include "items/sample_items.h"
 #include "pets/info/pet_new_ui.h"
 #include "protocol/pets/item_number.pb.h"
-#include "protocol/pets/pet_collection.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/pets/rune_bag.pb.h"
 #include "protocol/pets/rune_upgrade.pb.h"
@@ -19,12 +18,10 @@
 #include "runes/windows/rune_convert_new_ui.h"
 #include "runes/windows/rune_convert_ui.h"
 #include "runes/windows/rune_reinforce_ui.h"
-#include "sandbox/features/pet_rules.h"
 #include "support/game/functions.h"
+#include "support/game/sandbox_window_test.h"
 #include "support/game/tables.h"
-#include "support/game/window_test.h"
 #include "support/log_check.h"
-#include "support/temp_folder.h"
 
 namespace wm {
 namespace {
@@ -54,22 +51,17 @@ Ref<MSG::MsgRuneDataInfo> MakeRune(std::string id, std::uint32_t type, std::uint
 }
 
 /// A Cindlamb wearing two Fang runes, which make a set, and a Vigor rune; ten runes in the bag.
-class RuneGallery : public test::WindowTest {
+class RuneGallery : public test::SandboxWindowTest {
 protected:
     RuneGallery() {
         test::OpenFunctions({eFTT_PetUI, eFTT_Rune, eFTT_RuneReinforce});
-        const auto pet = sandbox::MakePet(server, 4, 30);
-        pet->petObjId = kPetId;
+        const auto pet = MakeTeamPet(kPetId, 4, 30);
         for (const auto& rune :
              {MakeRune("w1", 2, 1, 3, 2, 4), MakeRune("w2", 2, 2, 2, 1), MakeRune("w3", 1, 3, 4, 5, 9)}) {
             rune->groupId = kPetId;
             pet->runeData.push_back(rune);
         }
-        MSG::MsgTeamPetSync team;
-        team.teamPetInfos.push_back(MakeRef<MSG::MsgTeamPetInfo>());
-        team.teamPetInfos.back()->posIndex = 1;
-        team.teamPetInfos.back()->petInfo = pet;
-        Receive(MSG_PET_TEAM_INFO_SYNC, team);
+        ReceiveTeam({pet});
         MSG::MsgRuneBagSync bag;
         for (std::uint32_t index = 1; index <= 10; ++index) {
             const auto entry = MakeRef<MSG::MsgRuneBagData>();
@@ -91,9 +83,6 @@ protected:
         Settle();
         RunFor(0.4F);
     }
-
-    test::TempFolder folder;
-    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
 };
 
 TEST_F(RuneGallery, TheTabShowsTheSlotsTheSetsAndTheBagByType) {

@@ -5,12 +5,9 @@
 #include "protocol/world/rune_tower.pb.h"
 #include "runes/tower/fight/rune_tower_fight_ui.h"
 #include "runes/tower/rune_tower_fight_mgr.h"
-#include "sandbox/server/game_server.h"
 #include "sandbox/server/gm_commands.h"
 #include "sandbox/server/wire_log.h"
-#include "support/game/window_test.h"
-#include "support/game/wire.h"
-#include "support/temp_folder.h"
+#include "support/game/sandbox_window_test.h"
 
 namespace wm {
 namespace {
@@ -25,13 +22,12 @@ constexpr char kAutoFight[] = "RuneTowerFightUI/RightContainer/AutoFightButton";
 constexpr char kLockedAutoFight[] = "RuneTowerFightUI/RightContainer/LockAutoFightButton";
 
 /// A role with seven pets and the Vigor tower's first two layers cleared.
-class RuneTowerFightGallery : public test::WindowTest {
+class RuneTowerFightGallery : public test::SandboxWindowTest {
 protected:
     RuneTowerFightGallery() {
-        test::EnterWorldAtGate(server, [](sandbox::Session& session) {
+        EnterWorld([](sandbox::Session& session) {
             sandbox::RunGmCommand(session, Format("addpet {0} 8 7", kPebbit));
         });
-        Settle(server);
         MSG::MsgRuneTowerBaseInfoSync sync;
         sync.todayAutoFightCnt = 1;
         sync.towerTypeInfo.push_back(MakeRef<MSG::MsgRuneTowerTypeInfo>());
@@ -56,9 +52,6 @@ protected:
     }
 
     int Sent(MsgTypes type) { return server.Wire().Count(type); }
-
-    test::TempFolder folder;
-    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
 };
 
 TEST_F(RuneTowerFightGallery, ATeamOfSixInTheOrderChosenKeptForTheNextLayer) {

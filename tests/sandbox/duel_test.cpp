@@ -7,8 +7,8 @@
 #include "protocol/pets/pet_info.pb.h"
 #include "sandbox/features/pets.h"
 #include "sandbox/roles/online.h"
+#include "support/game/own_sandbox.h"
 #include "support/game/second_player.h"
-#include "support/temp_folder.h"
 
 namespace wm::sandbox {
 namespace {
@@ -18,7 +18,7 @@ using test::SecondPlayer;
 constexpr auto kWin = static_cast<std::uint32_t>(ePlayerFightResult::ePFR_Win);
 constexpr auto kLose = static_cast<std::uint32_t>(ePlayerFightResult::ePFR_Lose);
 
-class Duels : public testing::Test {
+class Duels : public testing::Test, protected test::OwnSandbox {
 protected:
     /// Runs the players until the condition holds; throws when it never does.
     static void PumpUntil(std::initializer_list<SecondPlayer*> players,
@@ -71,8 +71,6 @@ protected:
         return hp;
     }
 
-    test::TempFolder folder;
-    GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
     SecondPlayer wren{server, "Wren", 1};
     SecondPlayer osric{server, "Osric", 4};
 };

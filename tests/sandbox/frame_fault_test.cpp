@@ -2,8 +2,8 @@
 
 #include "protocol/activity/mail.pb.h"
 #include "sandbox/server/frame_fault.h"
+#include "support/game/own_sandbox.h"
 #include "support/game/second_player.h"
-#include "support/temp_folder.h"
 
 namespace wm::sandbox {
 namespace {
@@ -12,7 +12,7 @@ namespace {
 constexpr char kWelcome[] = "m1";
 constexpr char kNotes[] = "m2";
 
-class Refusals : public testing::Test {
+class Refusals : public testing::Test, protected test::OwnSandbox {
 protected:
     void Settle() {
         while (wren.Pump()) {
@@ -35,8 +35,6 @@ protected:
         return wren.Received<MSG::MailDeleteRes>(MSG_MAIL_DELETE_RES).back()->mailid;
     }
 
-    test::TempFolder folder;
-    GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
     test::SecondPlayer wren{server, "Wren", 1};
 };
 

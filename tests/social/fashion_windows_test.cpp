@@ -2,14 +2,12 @@
 #include "protocol/world/stylish.pb.h"
 #include "sandbox/features/wardrobe.h"
 #include "sandbox/roles/new_role.h"
-#include "sandbox/server/game_server.h"
 #include "sandbox/server/gm_commands.h"
 #include "sandbox/server/wire_log.h"
 #include "social/fashion/stylish_store_ui.h"
 #include "social/fashion/stylish_wear_ui.h"
-#include "support/game/window_test.h"
+#include "support/game/sandbox_window_test.h"
 #include "support/game/wire.h"
-#include "support/temp_folder.h"
 
 namespace wm {
 namespace {
@@ -25,17 +23,13 @@ std::string CellOf(std::uint32_t id) {
 }
 
 /// The clothes windows against the sandbox; the role owns the beret and the straw hat and wears the beret.
-class FashionWindows : public test::WindowTest {
+class FashionWindows : public test::SandboxWindowTest {
 protected:
     FashionWindows() {
-        test::EnterWorldAtGate(server, [](sandbox::Session& session) {
+        EnterWorld([](sandbox::Session& session) {
             sandbox::OwnedClothes(session) = {kBeret, kStrawHat};
             sandbox::RunGmCommand(session, "addcurrency 1 5000");
         });
-        for (int round = 0; round < 3; ++round) {
-            test::Settle(server);
-            Settle();
-        }
         MSG::MsgBagStylishItemSync owned;
         owned.stylishStoreId = {kBeret, kStrawHat};
         Receive(MSG_BAGSTYLISH_ITEM_SYNC, owned);
@@ -55,9 +49,6 @@ protected:
         test::Settle(server);
         return server.Wire().Count(type);
     }
-
-    test::TempFolder folder;
-    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
 };
 
 using FashionGallery = FashionWindows;

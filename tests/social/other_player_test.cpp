@@ -4,17 +4,15 @@
 #include "protocol/world/player_info.pb.h"
 #include "quests/functions/function_token_type.h"
 #include "sandbox/features/pet_rules.h"
-#include "sandbox/server/game_server.h"
 #include "social/player/proxy_player_pet_ui.h"
 #include "social/player/proxy_player_windows.h"
 #include "support/game/functions.h"
-#include "support/game/window_test.h"
-#include "support/temp_folder.h"
+#include "support/game/sandbox_window_test.h"
 
 namespace wm {
 namespace {
 
-class OtherPlayer : public test::WindowTest {
+class OtherPlayer : public test::SandboxWindowTest {
 protected:
     // All three listen from the start in the game.
     OtherPlayer() {
@@ -49,9 +47,6 @@ protected:
     static Vec3 ButtonAt(std::string_view name) {
         return ProxyPlayerHeadUI::Instance().GetSceneNode()->Find(name)->LocalPosition();
     }
-
-    test::TempFolder folder;
-    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
 };
 
 using OtherPlayerGallery = OtherPlayer;

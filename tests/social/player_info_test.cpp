@@ -7,12 +7,10 @@
 #include "protocol/system/player.pb.h"
 #include "protocol/world/player_info.pb.h"
 #include "sandbox/features/pet_rules.h"
-#include "sandbox/server/game_server.h"
 #include "social/head/player_head_ui.h"
 #include "social/head/select_head_image_ui.h"
 #include "social/player/player_info_ui.h"
-#include "support/game/window_test.h"
-#include "support/temp_folder.h"
+#include "support/game/sandbox_window_test.h"
 
 namespace wm {
 namespace {
@@ -20,7 +18,7 @@ namespace {
 constexpr char kTop[] = "PlayerInfoUI/RightContainer/TopContainer/";
 constexpr char kArena[] = "PlayerInfoUI/RightContainer/MiddleContainer/ArenaContainer/";
 
-class PlayerCard : public test::WindowTest {
+class PlayerCard : public test::SandboxWindowTest {
 protected:
     // Both are loaded and listening from the start in the game.
     PlayerCard() {
@@ -76,9 +74,6 @@ protected:
         record.isHaveForeverCard = true;
         return record;
     }
-
-    test::TempFolder folder;
-    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
 
     std::string SpriteOf(const std::string& path) const { return Get<Sprite>(path)->SpriteName(); }
 };

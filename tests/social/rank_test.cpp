@@ -11,9 +11,9 @@
 #include "social/ranks/consortia_rank_module.h"
 #include "social/ranks/normal_rank_module.h"
 #include "social/ranks/rank_mgr.h"
+#include "support/game/own_sandbox.h"
 #include "support/game/tables.h"
 #include "support/game/wire.h"
-#include "support/temp_folder.h"
 #include "world/players/player_mgr.h"
 
 namespace wm {
@@ -50,7 +50,7 @@ Ref<NormalRankModule> Normal(eRankType type) {
 }
 
 /// The rank lists of a role in the world, with the sandbox answering.
-class RankLists : public testing::Test, public Tracked {
+class RankLists : public testing::Test, public Tracked, protected test::OwnSandbox {
 protected:
     RankLists() {
         test::LoadAllSampleTables();
@@ -68,8 +68,6 @@ protected:
         return server.Wire().Count(type);
     }
 
-    test::TempFolder folder;
-    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
     RankMgr& ranks = RankMgr::Instance();
     wm::List<eRankType> announced;
 };

@@ -13,7 +13,6 @@
 #include "pvp/grades/pvp_grade_config.h"
 #include "quests/functions/function_token_type.h"
 #include "sandbox/features/pet_rules.h"
-#include "sandbox/server/game_server.h"
 #include "social/player/player_star_container.h"
 #include "social/ranks/rank_bottom_container.h"
 #include "social/ranks/rank_container.h"
@@ -21,8 +20,7 @@
 #include "social/ranks/rank_general_ui.h"
 #include "social/ranks/rank_mgr.h"
 #include "social/ranks/rank_ui.h"
-#include "support/game/window_test.h"
-#include "support/temp_folder.h"
+#include "support/game/sandbox_window_test.h"
 
 namespace wm {
 namespace {
@@ -37,7 +35,7 @@ constexpr char kBar[] = "RankUI/BottomContainer/RankItem/";
 constexpr const char* kNames[] = {
     "Bramblewick Thistledown-Fairweather", "Wren", "[b]Osric[/b]", "Juniper", "Tamsin", "Halvard"};
 
-class RankWindow : public test::WindowTest {
+class RankWindow : public test::SandboxWindowTest {
 protected:
     RankWindow() {
         RankGeneralUI::Instance().CheckLoadResource();
@@ -175,9 +173,6 @@ protected:
     std::string RowText(int row, std::string_view part) const {
         return TextOf(std::string(kWhole) + std::to_string(row) + "/" + std::string(part));
     }
-
-    test::TempFolder folder;
-    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
 };
 
 using RankWindowGallery = RankWindow;

@@ -7,13 +7,10 @@
 #include "items/reward_item.h"
 #include "protocol/world/map.pb.h"
 #include "protocol/world/npc_fight.pb.h"
-#include "sandbox/server/game_server.h"
 #include "sandbox/server/gm_commands.h"
 #include "sandbox/server/wire_log.h"
-#include "support/game/window_test.h"
-#include "support/game/wire.h"
+#include "support/game/sandbox_window_test.h"
 #include "support/log_check.h"
-#include "support/temp_folder.h"
 #include "world/map/world_map_config.h"
 #include "world/npc/challenge/world_npc_new_ui.h"
 #include "world/npc/npc_mgr.h"
@@ -35,15 +32,14 @@ std::string Box(int number, std::string_view part = {}) {
 }
 
 /// The challenge window against the sandbox, for a new role in the village.
-class NpcChallenges : public test::WindowTest {
+class NpcChallenges : public test::SandboxWindowTest {
 protected:
     explicit NpcChallenges(const char* arrange = "") {
-        test::EnterWorldAtGate(server, [arrange](sandbox::Session& session) {
+        EnterWorld([arrange](sandbox::Session& session) {
             if (*arrange != 0) {
                 sandbox::RunGmCommand(session, arrange);
             }
         });
-        Settle(server);
     }
 
     /// The shown rows' texts at `label`, in the order of the list.
@@ -65,9 +61,6 @@ protected:
 
     /// The glow is an effect, not a drawing of the box's own.
     bool Glows(int box) const { return test::Target(Box(box, "LightSprite")).Require()->ActiveSelf(); }
-
-    test::TempFolder folder;
-    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
 };
 
 /// Kestrel already beaten with two stars.
@@ -195,9 +188,7 @@ TEST_F(BeatenOnce, AStarBoxReplyForAnUnknownBoxOrAnotherMapLeavesTheShownBoxes) 
 class EliteUsedUp : public NpcChallenges {
 protected:
     EliteUsedUp() : NpcChallenges("npcfight 100017 1 3 3") {
-        server.WithSession(
-            [](sandbox::Session& session) { sandbox::RunGmCommand(session, "setcurrency 2 25"); });
-        Settle(server);
+        Gm("setcurrency 2 25");
         WorldNpcNewUI::Instance().ShowByCurrentMap();
         Settle(server);
         Tap(kEliteTab);
@@ -273,8 +264,7 @@ TEST_F(EliteUsedUp, AFightIsBoughtForItsPriceOnceAndThenTheVipLevelLimitsIt) {
 }
 
 TEST_F(EliteUsedUp, WithoutTheDiamondsNothingIsBoughtAndTheNextDayGivesTheFightsBack) {
-    server.WithSession([](sandbox::Session& session) { sandbox::RunGmCommand(session, "setcurrency 2 10"); });
-    Settle(server);
+    Gm("setcurrency 2 10");
     Tap(Down("ResetButton"));
     Settle();
     TapText("OK");

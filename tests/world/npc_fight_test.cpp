@@ -10,12 +10,10 @@
 #include "protocol/system/value.pb.h"
 #include "protocol/world/npc_fight.pb.h"
 #include "protocol/world/quest.pb.h"
-#include "sandbox/server/game_server.h"
 #include "sandbox/server/gm_commands.h"
 #include "sandbox/server/wire_log.h"
+#include "support/game/sandbox_window_test.h"
 #include "support/game/window_test.h"
-#include "support/game/wire.h"
-#include "support/temp_folder.h"
 #include "world/npc/fight/npc_exclamation_mark_widget.h"
 #include "world/npc/fight/npc_fight_facade.h"
 #include "world/npc/fight/npc_fight_mgr.h"
@@ -180,17 +178,11 @@ TEST_F(NpcFights, TheMarkEndsByItsTweenOrAfterTwoSeconds) {
 }
 
 /// The facade against the sandbox, which answers for the sample trainers.
-class NpcFightRequests : public NpcFights {
+class NpcFightRequests : public test::SandboxWindowTest {
 protected:
-    NpcFightRequests() {
-        test::EnterWorldAtGate(server, [](sandbox::Session&) {});
-        Settle(server);
-    }
+    NpcFightRequests() { EnterWorld(); }
 
     int Sent(MsgTypes type) { return server.Wire().Count(type); }
-
-    test::TempFolder folder;
-    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
 };
 
 TEST_F(NpcFightRequests, AChallengeAsksOnceAndHearsOnlyItsOwnAnswer) {

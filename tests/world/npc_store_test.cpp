@@ -6,14 +6,11 @@
 #include "protocol/world/npc_store.pb.h"
 #include "protocol/world/stylish.pb.h"
 #include "sandbox/roles/online.h"
-#include "sandbox/server/game_server.h"
 #include "sandbox/server/gm_commands.h"
 #include "sandbox/server/wire_log.h"
+#include "support/game/sandbox_window_test.h"
 #include "support/game/tables.h"
-#include "support/game/window_test.h"
-#include "support/game/wire.h"
 #include "support/log_check.h"
-#include "support/temp_folder.h"
 #include "world/npc/store/npc_hair_store_ui.h"
 #include "world/npc/store/npc_store_config.h"
 #include "world/npc/store/npc_store_talk_mgr.h"
@@ -34,14 +31,13 @@ constexpr char kHairGrid[] = "NpcHairStoreUI/StylishContainer/StylishItemScrollV
 constexpr char kClothesGrid[] = "NpcStylishStoreUI/StylishContainer/StylishItemScrollView/Grid";
 
 /// The stores against the sandbox, for a new boy with some gold and diamonds.
-class NpcStores : public test::WindowTest {
+class NpcStores : public test::SandboxWindowTest {
 protected:
     NpcStores() {
-        test::EnterWorldAtGate(server, [](sandbox::Session& session) {
+        EnterWorld([](sandbox::Session& session) {
             sandbox::RunGmCommand(session, "setcurrency 1 5000");
             sandbox::RunGmCommand(session, "setcurrency 2 50");
         });
-        Settle(server);
     }
 
     /// The shown cells' texts at `label`, in the order of the list.
@@ -60,9 +56,6 @@ protected:
     }
 
     int Sent(MsgTypes type) { return server.Wire().Count(type); }
-
-    test::TempFolder folder;
-    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
 };
 
 using NpcStoreGallery = NpcStores;

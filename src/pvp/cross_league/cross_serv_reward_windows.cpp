@@ -5,7 +5,6 @@
 #include "activities/info/activity_tool.h"
 #include "core/local_save.h"
 #include "core/local_save_def.h"
-#include "core/string_tool.h"
 #include "core/time_tool.h"
 #include "engine/base/format.h"
 #include "engine/gui/label.h"
@@ -155,25 +154,14 @@ void CrossServRuleUI::ShowUI() {
 void CrossServRuleUI::OnInitUICtrl() {
     CloseOnClick("BgContainer/CloseButton");
     CloseOnClick("BgContainer/BlurButton");
-    for (int paragraph = 1; paragraph <= kParagraphs; ++paragraph) {
-        ruleLabelList.push_back(Bind<Label>(
-            Format("ScrollView/RuleItem/RuleContainer/Rule{0}Container/ContentLabel", paragraph)));
-    }
+    paragraphs.Bind(BindNode("ScrollView/RuleItem/RuleContainer"), kParagraphs);
 }
 
 void CrossServRuleUI::OnRuleDescAction(Ref<MSG::MsgCrossPvpLeagueRuleDescRes> reply) {
     if (!CheckLoadResource()) {
         return;
     }
-    for (const Handle<Label>& label : ruleLabelList) {
-        label->GetNode()->Parent()->SetActive(false);
-    }
-    const List<std::string> paragraphs = StringTool::GetList<std::string>(reply->ruleDesc, ';');
-    const int shown = std::min(kParagraphs, paragraphs.Count());
-    for (int paragraph = 0; paragraph < shown; ++paragraph) {
-        ruleLabelList[paragraph]->GetNode()->Parent()->SetActive(true);
-        ruleLabelList[paragraph]->SetText(paragraphs[paragraph]);
-    }
+    paragraphs.Show(reply->ruleDesc);
     LocalSave::SetInt(LocalSaveDef::CROSS_PVPLEAGUE_RESC_RULE_TYPE, static_cast<int>(reply->ruleDescNumber));
     SetVisible(true);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "pvp/rule_paragraphs.h"
 #include "ui/framework/base_ui.h"
 
 namespace MSG {
@@ -83,7 +84,7 @@ protected:
 private:
     void OnRuleDescAction(Ref<MSG::MsgCrossPvpLeagueRuleDescRes> reply);
 
-    List<Handle<Label>> ruleLabelList;
+    RuleParagraphs paragraphs;
 };
 
 }  // namespace wm

@@ -4,8 +4,6 @@
 #include "config/msg_cfg_tool.h"
 #include "core/local_save.h"
 #include "core/local_save_def.h"
-#include "core/string_tool.h"
-#include "engine/base/format.h"
 #include "engine/gui/label.h"
 #include "net/net_mgr.h"
 #include "protocol/battle/pvp_league.pb.h"
@@ -41,24 +39,13 @@ void PvpLeagueRuleUI::ShowUI() {
 void PvpLeagueRuleUI::OnInitUICtrl() {
     CloseOnClick("BgContainer/CloseButton");
     CloseOnClick("BgContainer/BlurButton");
-    for (int paragraph = 1; paragraph <= kParagraphs; ++paragraph) {
-        ruleLabelList.push_back(Bind<Label>(
-            Format("ScrollView/RuleItem/RuleContainer/Rule{0}Container/ContentLabel", paragraph)));
-    }
+    paragraphs.Bind(BindNode("ScrollView/RuleItem/RuleContainer"), kParagraphs);
     uiGradeWidget = BindNode("ScrollView/RuleItem/GradeWidget");
 }
 
 void PvpLeagueRuleUI::OnRuleDescAction(Ref<MSG::MsgPvpLeagueRuleDescRes> reply) {
     CheckLoadResource();
-    for (const Handle<Label>& label : ruleLabelList) {
-        label->GetNode()->Parent()->SetActive(false);
-    }
-    const List<std::string> paragraphs = StringTool::GetList<std::string>(reply->ruleDesc, ';');
-    const int shown = std::min(kParagraphs, paragraphs.Count());
-    for (int paragraph = 0; paragraph < shown; ++paragraph) {
-        ruleLabelList[paragraph]->GetNode()->Parent()->SetActive(true);
-        ruleLabelList[paragraph]->SetText(paragraphs[paragraph]);
-    }
+    const int shown = paragraphs.Show(reply->ruleDesc);
     uiGradeWidget->SetLocalPosition(
         Vec3(0, kGradeWidgetTop - kParagraphHeight * static_cast<float>(shown), 0));
     LocalSave::SetInt(LocalSaveDef::PVPLEAGUE_RESC_RULE_TYPE, static_cast<int>(reply->ruleDescNumber));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pvp/rule_paragraphs.h"
 #include "ui/framework/base_ui.h"
 
 namespace MSG {
@@ -27,7 +28,7 @@ protected:
 private:
     void OnRuleDescAction(Ref<MSG::MsgPvpLeagueRuleDescRes> reply);
 
-    List<Handle<Label>> ruleLabelList;
+    RuleParagraphs paragraphs;
     Handle<Node> uiGradeWidget;
 };
 

@@ -2,9 +2,7 @@
 
 #include <functional>
 
-#include "sandbox/server/game_server.h"
-#include "support/game/window_test.h"
-#include "support/temp_folder.h"
+#include "support/game/sandbox_window_test.h"
 
 namespace wm {
 class NpcObject;
@@ -12,8 +10,8 @@ class NpcObject;
 
 namespace wm::test {
 
-/// A `WindowTest` whose new role stands in the village of the sandbox, with the townsfolk around.
-class NpcWorld : public WindowTest {
+/// A `SandboxWindowTest` whose new role stands in the village of the sandbox, with the townsfolk around.
+class NpcWorld : public SandboxWindowTest {
 protected:
     static constexpr std::uint32_t kElder = 100001;
     static constexpr std::uint32_t kNurse = 100002;
@@ -40,9 +38,6 @@ protected:
 
     /// Puts the own player there at once.
     static void PlacePlayer(Vec3 position);
-
-    TempFolder folder;
-    sandbox::GameServer server{{folder / "state", WM_CONTENT_DIR "/bundles"}};
 };
 
 }  // namespace wm::test
