@@ -90,6 +90,23 @@ protected:
         return Join(names, ", ");
     }
 
+    // Every way out that the open windows hold, and whether it is switched on, for the failure.
+    static std::string WindowsWaysOut() {
+        List<std::string> found;
+        for (const Handle<BaseUI>& window : UIMgr::Instance().GetAllOpenUIList()) {
+            const Handle<Node> root = window->GetSceneNode();
+            for (const Handle<Button>& button :
+                 root ? root->GetAllInChildren<Button>() : List<Handle<Button>>()) {
+                const Handle<Node> node = button->GetNode();
+                if (IsWayOut(node->Name())) {
+                    found.push_back(
+                        Format("{0} {1}", node->Path(), node->ActiveInHierarchy() ? "on" : "off"));
+                }
+            }
+        }
+        return Join(found, ", ");
+    }
+
     // What keeps each way out from the touch, for the failure.
     std::string CoveredWaysOut() {
         List<std::string> reasons;
@@ -106,6 +123,11 @@ protected:
     }
 
 private:
+    static bool IsWayOut(std::string_view name) {
+        return std::ranges::any_of(kWaysOut,
+                                   [name](std::string_view wayOut) { return name.starts_with(wayOut); });
+    }
+
     int Pick(int count) { return std::uniform_int_distribution(0, count - 1)(random); }
 
     Vec2 AnyPoint() {
@@ -180,7 +202,8 @@ TEST_F(MonkeyJourney, Monkey) {
             stepsBack.clear();
             ASSERT_TRUE(WalkBackToTheWorld())
                 << "No way back to the world from " << windows << " by " << Join(stepsBack, ", ") << " to "
-                << OpenWindows() << " (" << CoveredWaysOut() << "): " << Join(VisibleTexts(), " | ");
+                << OpenWindows() << " (" << CoveredWaysOut() << "; in the windows: " << WindowsWaysOut()
+                << "): " << Join(VisibleTexts(), " | ");
             stay = 0;
         }
     }
