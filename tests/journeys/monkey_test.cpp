@@ -27,7 +27,7 @@ constexpr int kLongestStay = 600;
 constexpr int kMostStepsBack = 30;
 // The HUD looks again at whether it may show a little after a window closes.
 constexpr float kHudShowSeconds = 1.5F;
-// Beyond this, a screen without a way out and without the HUD is a dead end.
+// Beyond this, a screen without a way out that a touch reaches, and without the HUD, is a dead end.
 constexpr float kLongestHudWait = 5;
 
 // The names that the windows give their ways out, the plainest first; a number may follow them.
@@ -65,9 +65,9 @@ protected:
     // As a player would: the front window's way out, again and again. False when there is none to touch.
     bool WalkBackToTheWorld() {
         for (int step = 0; step < kMostStepsBack && !IsInTheWorldOrAFight(); ++step) {
-            const Handle<Button> wayOut = FrontWayOut();
+            const Handle<Button> wayOut = AwaitWayOut();
             if (!wayOut) {
-                return RunUntil([this] { return IsInTheWorldOrAFight(); }, kLongestHudWait);
+                return IsInTheWorldOrAFight();
             }
             stepsBack.push_back(wayOut->GetNode()->Path());
             Tap(wayOut);
@@ -75,6 +75,19 @@ protected:
             static_cast<void>(RunUntil([this] { return IsInTheWorldOrAFight(); }, kHudShowSeconds));
         }
         return IsInTheWorldOrAFight();
+    }
+
+    // A window that a battle's end brings back shows its way out only once it has come in; the world may come
+    // back instead.
+    Handle<Button> AwaitWayOut() {
+        Handle<Button> wayOut;
+        static_cast<void>(RunUntil(
+            [&] {
+                wayOut = FrontWayOut();
+                return wayOut || IsInTheWorldOrAFight();
+            },
+            kLongestHudWait));
+        return wayOut;
     }
 
     // A way out may start a battle, such as a league match found meanwhile; the monkey fights it.
