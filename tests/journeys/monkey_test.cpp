@@ -27,7 +27,7 @@ constexpr int kLongestStay = 600;
 constexpr int kMostStepsBack = 30;
 // The HUD looks again at whether it may show a little after a window closes.
 constexpr float kHudShowSeconds = 1.5F;
-// Beyond this, a screen without a way out and without the HUD is a dead end.
+// Beyond this, a screen without a way out that a touch reaches, and without the HUD, is a dead end.
 constexpr float kLongestHudWait = 5;
 
 // The names that the windows give their ways out, the plainest first; a number may follow them.
@@ -65,9 +65,9 @@ protected:
     // As a player would: the front window's way out, again and again. False when there is none to touch.
     bool WalkBackToTheWorld() {
         for (int step = 0; step < kMostStepsBack && !IsInTheWorldOrAFight(); ++step) {
-            const Handle<Button> wayOut = FrontWayOut();
+            const Handle<Button> wayOut = AwaitWayOut();
             if (!wayOut) {
-                return RunUntil([this] { return IsInTheWorldOrAFight(); }, kLongestHudWait);
+                return IsInTheWorldOrAFight();
             }
             stepsBack.push_back(wayOut->GetNode()->Path());
             Tap(wayOut);
@@ -75,6 +75,19 @@ protected:
             static_cast<void>(RunUntil([this] { return IsInTheWorldOrAFight(); }, kHudShowSeconds));
         }
         return IsInTheWorldOrAFight();
+    }
+
+    // A window that a battle's end brings back shows its way out only once it has come in; the world may come
+    // back instead.
+    Handle<Button> AwaitWayOut() {
+        Handle<Button> wayOut;
+        static_cast<void>(RunUntil(
+            [&] {
+                wayOut = FrontWayOut();
+                return wayOut || IsInTheWorldOrAFight();
+            },
+            kLongestHudWait));
+        return wayOut;
     }
 
     // A way out may start a battle, such as a league match found meanwhile; the monkey fights it.
@@ -88,6 +101,23 @@ protected:
             names.push_back(window->ResourceName());
         }
         return Join(names, ", ");
+    }
+
+    // Every way out that the open windows hold, and whether it is switched on, for the failure.
+    static std::string WindowsWaysOut() {
+        List<std::string> found;
+        for (const Handle<BaseUI>& window : UIMgr::Instance().GetAllOpenUIList()) {
+            const Handle<Node> root = window->GetSceneNode();
+            for (const Handle<Button>& button :
+                 root ? root->GetAllInChildren<Button>() : List<Handle<Button>>()) {
+                const Handle<Node> node = button->GetNode();
+                if (IsWayOut(node->Name())) {
+                    found.push_back(
+                        Format("{0} {1}", node->Path(), node->ActiveInHierarchy() ? "on" : "off"));
+                }
+            }
+        }
+        return Join(found, ", ");
     }
 
     // What keeps each way out from the touch, for the failure.
@@ -106,6 +136,11 @@ protected:
     }
 
 private:
+    static bool IsWayOut(std::string_view name) {
+        return std::ranges::any_of(kWaysOut,
+                                   [name](std::string_view wayOut) { return name.starts_with(wayOut); });
+    }
+
     int Pick(int count) { return std::uniform_int_distribution(0, count - 1)(random); }
 
     Vec2 AnyPoint() {
@@ -180,7 +215,8 @@ TEST_F(MonkeyJourney, Monkey) {
             stepsBack.clear();
             ASSERT_TRUE(WalkBackToTheWorld())
                 << "No way back to the world from " << windows << " by " << Join(stepsBack, ", ") << " to "
-                << OpenWindows() << " (" << CoveredWaysOut() << "): " << Join(VisibleTexts(), " | ");
+                << OpenWindows() << " (" << CoveredWaysOut() << "; in the windows: " << WindowsWaysOut()
+                << "): " << Join(VisibleTexts(), " | ");
             stay = 0;
         }
     }

@@ -163,6 +163,8 @@ TEST_F(QuestStore, CompletionClaimsAtOnceOnlyWithoutResponderOrForADelivery) {
     auto nobody = Base(12, eQS_Complete);
     nobody->npcResponserId = kNoQuestNpc;
     Sync({nobody}, 1);
+    // The sandbox's refusal answers the claim, so the state sync may claim again.
+    RewardRequests();
     State(Base(12, eQS_Complete), 0, kNoQuestNpc);
     Sync({Base(15, eQS_Complete)}, 2);
     State(Base(20, eQS_Complete));
@@ -172,6 +174,13 @@ TEST_F(QuestStore, CompletionClaimsAtOnceOnlyWithoutResponderOrForADelivery) {
     EXPECT_EQ(requests[0]->npcId, kNoQuestNpc);
     EXPECT_EQ(requests[2]->questId, 15U);
     EXPECT_EQ(requests[2]->npcId, kResponder);
+}
+
+TEST_F(QuestStore, ASyncBeforeTheClaimsAnswerDoesNotClaimAgain) {
+    Sync({Base(15, eQS_Complete)}, 2);
+    State(Base(15, eQS_Complete), 0, kResponder);
+    Sync({Base(15, eQS_Complete)}, 2);
+    EXPECT_EQ(RewardRequests().size(), 1U);
 }
 
 TEST_F(QuestStore, OverQuestsStayUntilTheNextStateSync) {

@@ -1,5 +1,6 @@
 #include "quests/store/quest_mgr.h"
 
+#include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "login/login_mgr.h"
 #include "net/net_mgr.h"
@@ -9,6 +10,7 @@
 #include "quests/talk/npc_talk_mgr.h"
 #include "quests/talk_entries/quest_target_talk_tool.h"
 #include "quests/talk_entries/quest_tool.h"
+#include "ui/ui_logic_tool_mgr.h"
 #include "world/npc/npc_config.h"
 #include "world/npc/npc_object.h"
 #include "world/objects/scene_object_mgr.h"
@@ -20,6 +22,9 @@ WM_GAME_MODULE(QuestMgr);
 using enum eQuestStatus;
 
 namespace {
+
+// As long as a request button waits: an answer lost on the way must not keep the quest from being asked for.
+constexpr double kLongestReplyWait = UILogicToolMgr::MAX_BUTTON_DISABLED_TIME;
 
 eQuestStatus StatusOf(std::uint32_t value) {
     return static_cast<eQuestStatus>(value);
@@ -126,7 +131,37 @@ bool QuestMgr::IsQuestAcceped(std::uint32_t questId) const {
     return quest && quest->questStatus == eQS_InComplete;
 }
 
+bool QuestMgr::StartRequest(std::uint32_t questId) {
+    const QuestRequest* waiting = requestsInFlight.Find(questId);
+    if (waiting && (!waiting->sentAt || Time::Now() - *waiting->sentAt < kLongestReplyWait)) {
+        return false;
+    }
+    const Ref<QuestInfo> quest = GetQuestInfo(questId);
+    requestsInFlight.Set(questId, {quest ? quest->questStatus : eQS_None, Time::Now()});
+    return true;
+}
+
+void QuestMgr::EndRequestOnChange(const QuestInfo& quest) {
+    const QuestRequest* waiting = requestsInFlight.Find(quest.questId);
+    if (waiting && waiting->status != quest.questStatus) {
+        requestsInFlight.Remove(quest.questId);
+    }
+}
+
+void QuestMgr::AcceptQuestReq(std::uint32_t questId, std::uint32_t npcGiverId) {
+    if (!StartRequest(questId)) {
+        return;
+    }
+    MSG::MsgQuestAcceptQuestReq request;
+    request.questId = questId;
+    request.npcGiverId = npcGiverId;
+    NetMgr::Instance().SendMsg(MSG_QUEST_ACCEPT_QUEST_REQ, request);
+}
+
 void QuestMgr::GetQuestRewardReq(std::uint32_t questId, std::uint32_t npcId) {
+    if (!StartRequest(questId)) {
+        return;
+    }
     MSG::MsgQuestGetRewardReq request;
     request.questId = questId;
     request.npcId = npcId;
@@ -147,6 +182,7 @@ void QuestMgr::NpcCommandReq(eQuestTargetType targetType, std::uint32_t questId,
 void QuestMgr::OnDisConnecAction() {
     ++connectionSerial;
     questInfoDict.clear();
+    requestsInFlight.clear();
     for (auto& [npcId, quests] : npcGiverQuestDict) {
         quests.clear();
     }
@@ -193,6 +229,7 @@ void QuestMgr::bindNpcQuests(NpcQuestDict& index, std::uint32_t npcId,
         quest->updateTime = info->updateTime;
         quest->npcGiverId = info->npcGiverId;
         quest->npcResponserId = info->npcResponserId;
+        EndRequestOnChange(*quest);
     }
     OnNpcBindQustAction(npcId);
 }
@@ -213,6 +250,7 @@ void QuestMgr::OnAllAcceptedQuestSync(Ref<MSG::MsgQuestAcceptedQuestSync> sync) 
         quest->updateTime = base.updateTime;
         quest->npcGiverId = base.npcGiverId;
         quest->npcResponserId = base.npcResponserId;
+        EndRequestOnChange(*quest);
         for (std::size_t slot = 0; slot < quest->targetInfo.size() && slot < entry->questTarget.size();
              ++slot) {
             const MSG::MsgQuestTargetStatus& status = *entry->questTarget[slot];
@@ -295,6 +333,7 @@ void QuestMgr::onQuestState(Ref<MSG::MsgQuestStateSync> sync) {
     if (sync->npcResponserId != 0) {
         quest->npcResponserId = sync->npcResponserId;
     }
+    EndRequestOnChange(*quest);
     if (IsFinishing(quest->questStatus)) {
         onQuestCompleteHandle(quest);
     }
@@ -325,6 +364,7 @@ void QuestMgr::OnQuestTargetStateSync(Ref<MSG::MsgQuestTargetStateSync> sync) {
 
 void QuestMgr::OnQuestErrReturnSync(Ref<MSG::MsgQuestErrReturn> error) {
     if (error) {
+        requestsInFlight.Remove(error->questId);
         Log::Error("OnQuestErrReturnSync -> " + std::to_string(error->errorCode));
     }
 }
@@ -335,7 +375,13 @@ void QuestMgr::OnAcceptedQuestRes(Ref<MSG::MsgQuestAcceptQuestRes> reply) {
     }
     const Ref<QuestConfig> row = QuestConfigMgr::Instance().GetConfig(reply->questId);
     if (!row) {
+        requestsInFlight.Remove(reply->questId);
         return;
+    }
+    // Answered: until the movie ends the store still shows the quest on offer, which is not to be asked
+    // again.
+    if (QuestRequest* waiting = requestsInFlight.Find(reply->questId)) {
+        waiting->sentAt.reset();
     }
     AfterMovie(row->AcceptMovieId, [this, reply] { onQuestAccepted(reply); });
 }
@@ -349,6 +395,7 @@ void QuestMgr::onQuestAccepted(Ref<MSG::MsgQuestAcceptQuestRes> reply) {
     quest->questCfg = row;
     quest->questStatus = eQS_InComplete;
     quest->updateTime = reply->acceptTime;
+    requestsInFlight.Remove(quest->questId);
     for (std::size_t slot = 0; slot < quest->targetInfo.size() && slot < reply->questTarget.size(); ++slot) {
         if (const auto target = QuestTargetConfigMgr::Instance().GetConfig(reply->questTarget[slot])) {
             quest->targetInfo[slot] = MakeTarget(target, 0, false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "core/game_module.h"
 #include "core/singleton.h"
@@ -56,6 +57,9 @@ public:
 
     const NpcQuestDict& GetNpcGiverQuestDict() const { return npcGiverQuestDict; }
 
+    /// Each asks the server unless an accept or a claim for the quest is still unanswered: the store keeps
+    /// the quest's old state until the server moves it on, and a second request would be refused.
+    void AcceptQuestReq(std::uint32_t questId, std::uint32_t npcGiverId);
     void GetQuestRewardReq(std::uint32_t questId, std::uint32_t npcId);
     void NpcCommandReq(eQuestTargetType targetType, std::uint32_t questId, std::uint32_t npcId,
                        std::uint32_t param1, std::uint32_t param2);
@@ -91,6 +95,18 @@ private:
     void tidyQuestStatus();
     Ref<QuestInfo> TakeOrAdd(std::uint32_t questId);
 
+    /// An accept or a claim that has left.
+    struct QuestRequest {
+        /// The state it was asked in; the quest leaving it answers the request.
+        eQuestStatus status = eQuestStatus::eQS_None;
+        /// When it left; none once the accept reply has come and waits for its movie.
+        std::optional<double> sentAt;
+    };
+
+    /// False while one for the quest waits for its answer; otherwise notes this one.
+    bool StartRequest(std::uint32_t questId);
+    void EndRequestOnChange(const QuestInfo& quest);
+
     /// Runs `apply` after the movie, or at once for none. A disconnect meanwhile drops it: the store it
     /// was meant for is gone.
     void AfterMovie(int movieId, Action<> apply);
@@ -99,6 +115,7 @@ private:
     NpcQuestDict npcGiverQuestDict;
     NpcQuestDict npcResponserQuestDict;
     QuestCheckMgr questCheckMgr;
+    OrderedMap<std::uint32_t, QuestRequest> requestsInFlight;
     std::uint32_t connectionSerial = 0;
 };
 

@@ -3,11 +3,9 @@
 #include "config/item_config.h"
 #include "config/msg_cfg_tool.h"
 #include "items/item_mgr.h"
-#include "net/net_mgr.h"
 #include "pets/pet_mgr.h"
 #include "pets/tables/pet_config.h"
 #include "protocol/pets/pet_info.pb.h"
-#include "protocol/world/quest.pb.h"
 #include "quests/delivery/quest_select_egg_ui.h"
 #include "quests/delivery/quest_select_pet_ui.h"
 #include "quests/delivery/quest_select_rune_ui.h"
@@ -109,13 +107,6 @@ bool HasTeamPet() {
     return false;
 }
 
-void SendAccept(std::uint32_t questId, std::uint32_t npcId) {
-    MSG::MsgQuestAcceptQuestReq request;
-    request.questId = questId;
-    request.npcGiverId = npcId;
-    NetMgr::Instance().SendMsg(MSG_QUEST_ACCEPT_QUEST_REQ, request);
-}
-
 void AskToGiveItem(const Ref<NpcObject>& npc, const Ref<QuestInfo>& quest, std::uint32_t itemId) {
     const Ref<ItemConfig> item = ItemConfigMgr::Instance().GetConfig(itemId);
     if (!item) {
@@ -204,7 +195,7 @@ void QuestTargetTalkTool::OnQuestItemSelected(const Ref<NpcObject>& npcObject,
             if (quest->questStatus == eQuestStatus::eQS_Complete) {
                 QuestMgr::Instance().GetQuestRewardReq(quest->questId, quest->npcResponserId);
             } else {
-                SendAccept(quest->questId, npcId);
+                QuestMgr::Instance().AcceptQuestReq(quest->questId, npcId);
             }
             break;
         case QNTT_Talk_Target:
