@@ -15,6 +15,9 @@ namespace {
 // Object ids differ from table ids, as the real server's do.
 constexpr std::uint32_t kNpcObjectBase = 700000000;
 
+/// What the townsfolk answer to a service that they do not give.
+constexpr std::uint32_t kRefused = 1;
+
 struct NpcRow : ConfigBase {
     void LoadByLine() override { WM_READ_COLUMNS(ID, SceneId, Position); }
 
@@ -98,19 +101,30 @@ void OnTalk(Session& session, const MSG::MsgNpcTalkReq& request) {
     session.Send(MSG_NPC_TALK_RES, reply);
 }
 
-void OnCommand(Session& session, const MSG::MsgNpcSelectCommandReq& request) {
+MSG::MsgNpcSelectCommandRes ReplyTo(const MSG::MsgNpcSelectCommandReq& request) {
     MSG::MsgNpcSelectCommandRes reply;
     reply.npcId = request.npcId;
     reply.commandType = request.commandType;
     reply.param1 = request.param1;
     reply.param2 = request.param2;
+    return reply;
+}
+
+void OnCommand(Session& session, const MSG::MsgNpcSelectCommandReq& request) {
+    MSG::MsgNpcSelectCommandRes reply = ReplyTo(request);
     const NpcCommandRule rule = CommandRules().Get(static_cast<eNpcCommandType>(request.commandType));
     if (!rule || NpcCfgIdOf(session, request.npcId) == 0) {
         // No such service here: refused, as the real server would.
-        reply.errorCode = 1;
+        reply.errorCode = kRefused;
     } else {
         rule(session, request, reply);
     }
+    session.Send(MSG_NPC_SELECT_COMMAND_RES, reply);
+}
+
+void RefuseCommand(Session& session, const MSG::MsgNpcSelectCommandReq& request) {
+    MSG::MsgNpcSelectCommandRes reply = ReplyTo(request);
+    reply.errorCode = kRefused;
     session.Send(MSG_NPC_SELECT_COMMAND_RES, reply);
 }
 
@@ -137,6 +151,7 @@ WM_SANDBOX_HOOK(EnteredScene, ShowNpcs);
 WM_SANDBOX_HOOK(LeavingScene, HideNpcs);
 WM_SANDBOX_HANDLER(MSG_NPC_TALK_REQ, OnTalk);
 WM_SANDBOX_HANDLER(MSG_NPC_SELECT_COMMAND_REQ, OnCommand);
+WM_SANDBOX_REFUSAL(MSG_NPC_SELECT_COMMAND_REQ, RefuseCommand);
 WM_SANDBOX_HANDLER(MSG_NPC_TALK_FINISHED_REQ, OnTalkFinished);
 WM_SANDBOX_GM(spawnnpc, SpawnNpcCommand);
 

@@ -68,9 +68,13 @@ void GameDataCenter::Init() {
     CurrencyMgr::Instance().OnCurrencyInfoUpdateAction.Add(this, [this] { CopyCurrencies(gameInfo); });
 }
 
+// A game that starts after this one in the process reads its own addresses, and has no role yet.
 void GameDataCenter::Release() {
     PlayerMgr::Instance().OnPlayerInfoChangeAction.RemoveAll(this);
     CurrencyMgr::Instance().OnCurrencyInfoUpdateAction.RemoveAll(this);
+    gameVersionInfo.reset();
+    gameInfo = {};
+    gameClientInfo = {};
 }
 
 GameVersionInfo& GameDataCenter::GetVersionInfo() {

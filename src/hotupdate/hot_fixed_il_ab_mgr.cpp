@@ -88,6 +88,10 @@ void HotFixedILABMgr::Init() {
                                                              &HotFixedILABMgr::OnCheckLoginVersionAction);
 }
 
+void HotFixedILABMgr::Release() {
+    GameVersionMgr::Instance().OnCheckLoginVersionAction.RemoveAll(this);
+}
+
 void HotFixedILABMgr::OnCheckLoginVersionAction(LoginVersionError result,
                                                 const std::string& /*downloadUrl*/) {
     if (Edition::IsVest()) {

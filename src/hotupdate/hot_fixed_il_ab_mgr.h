@@ -16,6 +16,7 @@ struct ILHotfixedConfig;
 class HotFixedILABMgr : public Singleton<HotFixedILABMgr> {
 public:
     void Init();
+    void Release();
 
     /// Does nothing for a result that needs a new client; a player who declines that goes on with `None`.
     void OnCheckLoginVersionAction(LoginVersionError result, const std::string& downloadUrl);

@@ -19,6 +19,12 @@ void QNSDKADMgr::Init() {
     PlayerMgr::Instance().OnPlayerChangeLvAction.Add(this, &QNSDKADMgr::onPlayerLevChange);
 }
 
+void QNSDKADMgr::Release() {
+    QNSDKToOrielProtocolMgr::Instance().sdk2GCSID006CompletedPurchasedDelegate.RemoveAll(this);
+    StageMgr::Instance().OnSwitchGameStageSuccessAction.RemoveAll(this);
+    PlayerMgr::Instance().OnPlayerChangeLvAction.RemoveAll(this);
+}
+
 void QNSDKADMgr::GameEvent(SDKGameEvent event) {
     if (event.eventType == GE_CREATEROLE) {
         event.extInfo = PlayerMgr::Instance().GetRoleName();

@@ -15,8 +15,9 @@ struct QNSDKReturn_CompletedPurchased;
 /// Watches the game for the moments that the channel's statistics want.
 class QNSDKADMgr : public QNSingleton<QNSDKADMgr> {
 public:
-    /// Once a process.
+    /// Once a game; `Release` ends it.
     void Init();
+    void Release();
     void GameEvent(SDKGameEvent event);
 
     void sdkToOrielCompletedPurchase(Ref<QNSDKReturn_CompletedPurchased> purchase);

@@ -12,9 +12,11 @@ void UIContextMgr::Init() {
     UIMgr::Instance().OnCloseUIAction.Add(this, &UIContextMgr::OnCloseUIAction);
 }
 
+// The windows that it would bring back are the ending game's.
 void UIContextMgr::Release() {
     StageMgr::Instance().OnStartSwitchGameStageAction.RemoveAll(this);
     UIMgr::Instance().OnCloseUIAction.RemoveAll(this);
+    Clear();
 }
 
 void UIContextMgr::Push(Handle<BaseUI> baseUI, Action<> openUIAction) {

@@ -15,7 +15,8 @@ using SyncedValues = test::WindowTest;
 TEST_F(SyncedValues, TheLastValueOfAKeyWinsUntilADisconnect) {
     ValueMgr& values = ValueMgr::Instance();
     int changes = 0;
-    values.OnValueChangeAction.Add(nullptr, [&] { ++changes; });
+    const Tracked listener;
+    values.OnValueChangeAction.Add(&listener, [&] { ++changes; });
     MSG::MsgValueInfoSync sync;
     for (const std::uint32_t capacity : {30, 40}) {
         const auto info = MakeRef<MSG::MsgValueInfo>();

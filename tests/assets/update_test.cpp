@@ -52,7 +52,7 @@ protected:
         Package::SetFolder(folder / "package");
         AssetBundleMgr::Instance().ServeEngine();
         HoldClockWhile([] { return Http::UnansweredCount() > 0; });
-        versions.onFailDelegate.Add(nullptr, [this](Ref<AssetBundleDownloadInfo> info, bool isDownload) {
+        versions.onFailDelegate.Add(&lifetime, [this](Ref<AssetBundleDownloadInfo> info, bool isDownload) {
             failures.emplace_back(info->LoadABName, isDownload);
         });
         AllowErrors("ConfigMgr_0");
@@ -98,6 +98,8 @@ protected:
     std::string packageList = kListHeader;
     std::optional<sandbox::ResourceServer> server;
     AssetBundleVersionMgr& versions = AssetBundleVersionMgr::Instance();
+    // The manager outlives the test, which must not hear of its failures once it has gone.
+    Tracked lifetime;
     std::vector<std::pair<std::string, bool>> failures;
 };
 
@@ -205,7 +207,7 @@ TEST_F(BundleUpdate, ARetryDuringTheRunFetchesOnlyTheFailureAndKeepsTheReadyActi
     Publish("a/first", "1");
     Publish("a/second", "2");
     server->Host().SetFault(WebFault::Refuse, Hashed("a/first"), 1);
-    versions.onFailDelegate.Add(nullptr, [this](auto, bool) { versions.StartHotUpdate(true, true); });
+    versions.onFailDelegate.Add(&lifetime, [this](auto, bool) { versions.StartHotUpdate(true, true); });
     Plan();
     int readyCount = 0;
     versions.StartHotUpdate(false, true, [&] { ++readyCount; });

@@ -136,6 +136,43 @@ TEST_F(Login, RenamingCostsACard) {
     EXPECT_EQ(PlayerMgr::Instance().GetRoleName(), "Wren");
 }
 
+// Enter in a name box does what its button does, and rests with the button while the name waits for its
+// answer.
+TEST_F(Login, EnterInTheRoleNameBoxCreatesTheRole) {
+    Server().Run([&] { sandbox::RoleStore::Of(Server()).Add()->name = kRoleName; });
+    ReachTitle();
+    Tap("LoginUI/StartButton");
+    WaitFor("SelectRoleUI");
+    Tap("SexContainer/RightButton");
+    Tap("SexContainer/NextButton");
+    RunFor(1);
+    Tap("AvatarContainer/ConfirmButton");
+    Type("NameContainer/NameInput", kRoleName);
+    PressKey(Key::Return);
+    WaitForText("already has that name");
+    EXPECT_EQ(Server().Wire().Count(MSG_PLAYER_SETROLENAME_REQ), 1);
+
+    Server().Override(MSG_PLAYER_SETROLENAME_REQ, [](sandbox::Session&, const Frame&) {});
+    for (int press = 0; press < 2; ++press) {
+        Type("NameContainer/NameInput", "Wren");
+        PressKey(Key::Return);
+        Settle();
+    }
+    EXPECT_EQ(Server().Wire().Count(MSG_PLAYER_SETROLENAME_REQ), 2) << "one more, not two";
+}
+
+TEST_F(Login, EnterInTheRenameBoxRenames) {
+    EnterWorld();
+    Gm("additem 200005 1");
+    ChangeNameUI::Instance().SetVisible(true);
+    WaitFor("ChangeNameUI");
+    WaitUntilGone("WaitingUI");
+    Type("ChangeNameUI/NameInput", "Wren");
+    PressKey(Key::Return);
+    WaitForText("Your name has been changed");
+    EXPECT_EQ(PlayerMgr::Instance().GetRoleName(), "Wren");
+}
+
 TEST_F(LoginRoadGallery, AccountAndServers) {
     Sandbox().Web().Configure([](sandbox::WebSettings& settings) {
         for (int id = 5; id <= 25; ++id) {

@@ -35,7 +35,8 @@ Ref<MSG::MsgPetInfo> FirstPet() {
 
 TEST_F(Journey, Nurse) {
     List<std::uint32_t> arrivals;
-    SceneObjectMgr::Instance().OnCreateObjectAction.Add(nullptr, [&](Ref<SceneObject> object) {
+    const Tracked listener;
+    SceneObjectMgr::Instance().OnCreateObjectAction.Add(&listener, [&](Ref<SceneObject> object) {
         if (const Ref<NpcObject> npc = object.As<NpcObject>()) {
             arrivals.push_back(npc->GetNpcConfig()->ID);
         }

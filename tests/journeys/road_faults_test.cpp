@@ -4,14 +4,19 @@
 #include "activities/lottery/lottery_reward_ui.h"
 #include "activities/store/store_mgr.h"
 #include "config/item_config.h"
+#include "engine/gui/ui_root.h"
+#include "engine/render/camera.h"
 #include "items/item_mgr.h"
 #include "protocol/activity/lottery_egg.pb.h"
 #include "protocol/activity/mail.pb.h"
 #include "protocol/activity/store.pb.h"
 #include "protocol/battle/arena.pb.h"
+#include "protocol/pets/pet_info.pb.h"
+#include "protocol/world/npc.pb.h"
 #include "protocol/world/npc_fight.pb.h"
 #include "protocol/world/quest.pb.h"
 #include "quests/store/quest_mgr.h"
+#include "sandbox/features/pets.h"
 #include "sandbox/server/frame_fault.h"
 #include "sandbox/server/wire_log.h"
 #include "social/mail/mail_mgr.h"
@@ -20,6 +25,7 @@
 #include "support/game/road_journey.h"
 #include "support/game/thorough.h"
 #include "support/log_check.h"
+#include "world/npc/npc_object.h"
 #include "world/objects/scene_object_mgr.h"
 #include "world/stage/stage_mgr.h"
 
@@ -49,12 +55,13 @@ constexpr char kWelcomeMail[] = "m1";
 constexpr std::uint32_t kNurse = 100002;
 constexpr std::uint32_t kShopkeeper = 100003;
 constexpr std::uint32_t kErrand = 2;
+constexpr char kRested[] = "everyone is rested";
 constexpr char kOneDraw[] = "LotteryEggUI/MechineContainer/Mechine1/Body/ButtonContainer/OneTime/Button";
 constexpr char kFirstRival[] = "ArenaNewUI/FightScrollView/Grid/PlayerWidget/FightButton";
 constexpr char kChallengeMenu[] = "MainIconUI/RightBottomContainer/RightPanel/Container/FightButton";
 
-/// The quest trace walks; tapping it again before the walk ends would start the walk anew.
-constexpr int kLooksBetweenTraceTaps = 8;
+/// The quest trace and a tap on a person walk; tapping again before the walk ends would start it anew.
+constexpr int kLooksBetweenWalks = 8;
 
 bool IsHere(std::uint32_t cfgId) {
     return SceneObjectMgr::Instance().GetNpcObjectByCfgId(cfgId) != nullptr;
@@ -126,7 +133,7 @@ public:
     List<Move> ErrandMoves() {
         return {
             {"MessageBoxUI/YesButton"},
-            {"QuestUI/QuestWidget", [this] { return IsTraceDue(); }},
+            {"QuestUI/QuestWidget", [this] { return IsWalkDue(); }},
         };
     }
 
@@ -134,6 +141,27 @@ public:
         const Ref<QuestInfo> quest = QuestMgr::Instance().GetQuestInfo(kErrand);
         return quest && quest->questStatus == eQuestStatus::eQS_Complete;
     }
+
+    /// A tired team, so that a refusal that healed it would show in the role.
+    void PrepareRest() {
+        WaitUntil("the nurse", [] { return IsHere(kNurse); });
+        Server().WithSession([](sandbox::Session& session) {
+            const Ref<MSG::MsgPetInfo> pet = sandbox::TeamOf(session).front();
+            pet->hp = 1;
+            sandbox::SendPet(session, pet->petObjId);
+        });
+        Settle();
+    }
+
+    List<Move> RestMoves() {
+        return {
+            {"NpcTalkUI/ButtonContainer/Button1"},
+            {"NpcTalkUI/NextButton"},
+            {"", [this] { return IsWalkDue(); }, [this] { TapAt(OnScreen(kNurse)); }},
+        };
+    }
+
+    bool HasRested() { return Shows(kRested); }
 
     void PrepareChallenge() {
         Gm("openfunc 33");
@@ -238,7 +266,7 @@ protected:
             }
             MakeMove((this->*road.moves)());
             RunFor(kLookSeconds);
-            ++looksSinceTrace;
+            ++looksSinceWalk;
             EXPECT_TRUE(!(this->*road.isDone)() || hasConfirmed())
                 << "Shown as done before the server did it";
         }
@@ -253,15 +281,21 @@ protected:
     }
 
 private:
-    bool IsTraceDue() {
-        if (IsShown("NpcTalkUI") || IsShown("MessageBoxUI") || looksSinceTrace < kLooksBetweenTraceTaps) {
+    static Vec2 OnScreen(std::uint32_t cfgId) {
+        const Vec3 body =
+            SceneObjectMgr::Instance().GetNpcObjectByCfgId(cfgId)->GetPosition() + Vec3(0, 1.2F, 0);
+        return GuiSpace::FromScreen(Camera::Main()->WorldToScreenPoint(body));
+    }
+
+    bool IsWalkDue() {
+        if (IsShown("NpcTalkUI") || IsShown("MessageBoxUI") || looksSinceWalk < kLooksBetweenWalks) {
             return false;
         }
-        looksSinceTrace = 0;
+        looksSinceWalk = 0;
         return true;
     }
 
-    int looksSinceTrace = kLooksBetweenTraceTaps;
+    int looksSinceWalk = kLooksBetweenWalks;
     std::uint32_t storeItem = 0;
     std::uint32_t held = 0;
 };
@@ -301,6 +335,12 @@ const Road kErrandRoad = {"QuestErrand",
                           &RoadFaultJourney::HasDoneErrand,
                           MSG_QUEST_NPC_COMMAND_REQ,
                           MSG_QUEST_QUEST_TARGET_STATE_SYNC};
+const Road kRest = {"NurseRest",
+                    &RoadFaultJourney::PrepareRest,
+                    &RoadFaultJourney::RestMoves,
+                    &RoadFaultJourney::HasRested,
+                    MSG_NPC_SELECT_COMMAND_REQ,
+                    MSG_NPC_SELECT_COMMAND_RES};
 const Road kChallenge = {"NpcFight",
                          &RoadFaultJourney::PrepareChallenge,
                          &RoadFaultJourney::ChallengeMoves,
@@ -324,7 +364,7 @@ const Road kLottery = {"LotteryDraw",
 
 std::vector<Case> Cases() {
     std::vector<Case> cases;
-    for (const Road& road : {kStore, kMail, kErrandRoad, kChallenge, kArena, kLottery}) {
+    for (const Road& road : {kStore, kMail, kErrandRoad, kRest, kChallenge, kArena, kLottery}) {
         for (const FrameHit hit : {FrameHit::Drop, FrameHit::Stall, FrameHit::Corrupt, FrameHit::Refuse}) {
             cases.push_back({road, hit});
         }

@@ -32,6 +32,14 @@ protected:
         test::Settle(server);
     }
 
+    // The managers outlive the test: the next one would hear every message twice, over this one's connection.
+    ~PetCollection() override {
+        pets.Release();
+        ValueMgr::Instance().Release();
+        NetMgr::Instance().OnApplicationQuitEvent();
+        NetMgr::Instance().Release();
+    }
+
     void OnServer(const std::function<void(sandbox::Session&)>& action) {
         server.WithSession(action);
         test::Settle(server);
@@ -98,6 +106,8 @@ TEST_F(PetCollection, TheFirstReasonToKeepAPetWins) {
     }
     pets.GetTeamPetInfo(6)->isEgg = true;
     EXPECT_EQ(pets.IsCanDeletePet(first), ePCDT_TeamPet);
+    // The manager outlives the test, and would ask this guard in the next one.
+    pets.UnRegCheckPetCanDelete(&arena);
 }
 
 TEST_F(PetCollection, ARuneSyncPutsOnReplacesAndTakesOff) {

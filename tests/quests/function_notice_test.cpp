@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "config/config_init_mgr.h"
+#include "login/login_mgr.h"
 #include "net/frame.h"
 #include "net/net_mgr.h"
 #include "protocol/system/function_token.pb.h"
@@ -208,6 +209,14 @@ TEST_F(FunctionNotices, TheOpenPopUpIsQueuedOnceAndShowsTheLatestMajorFunction) 
     Tap("FuncOpenUI/BgContainer/BlurButton");
     Settle();
     EXPECT_TRUE(queue.IsCanOpenMainSceneUI()) << "queued once, gone once closed";
+}
+
+TEST_F(FunctionNotices, ALogoutForgetsThePopUpThatWaits) {
+    MainSceneOpenUIMgr& queue = MainSceneOpenUIMgr::Instance();
+    Sync({{eFTT_PvpLeague, 1}}, true);
+    ASSERT_FALSE(queue.IsCanOpenMainSceneUI());
+    LoginMgr::Instance().OnDisConnecAction();
+    EXPECT_TRUE(queue.IsCanOpenMainSceneUI()) << "the next role's HUD is not held";
 }
 
 TEST_F(FunctionNoticesGallery, NoticeDetailsAndPopUp) {

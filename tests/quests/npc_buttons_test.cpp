@@ -6,6 +6,7 @@
 #include "quests/talk/npc_talk_ui.h"
 #include "support/game/npc_world.h"
 #include "support/game/wire.h"
+#include "ui/ui_logic_tool_mgr.h"
 #include "world/movement/walk_mgr.h"
 #include "world/npc/npc_enums.h"
 #include "world/npc/npc_object.h"
@@ -75,6 +76,18 @@ TEST_F(NpcButtons, ARefusedRestEndsAtOnceWithNoLines) {
     EXPECT_FALSE(NpcTalkUI::Instance().IsVisible());
     EXPECT_EQ(NpcTalkUI::Instance().QueuedTalks(), 0);
     EXPECT_TRUE(FightMgr::Instance().IsCheckCanFight());
+}
+
+TEST_F(NpcButtons, ARestWhoseReplyIsLostEndsAfterARequestsWaitAndLetsBattlesStart) {
+    server.Override(MSG_NPC_SELECT_COMMAND_REQ, [](sandbox::Session&, const Frame&) {});
+    ReadUpTo(kNurse, 2);
+    Tap("NpcTalkUI/ButtonContainer/Button1");
+    Run(UILogicToolMgr::MAX_BUTTON_DISABLED_TIME - 1);
+    EXPECT_FALSE(FightMgr::Instance().IsCheckCanFight()) << "still waiting";
+    Run(2);
+    EXPECT_TRUE(FightMgr::Instance().IsCheckCanFight());
+    EXPECT_FALSE(NpcTalkUI::Instance().IsVisible()) << "no rest is claimed";
+    EXPECT_EQ(NpcTalkUI::Instance().QueuedTalks(), 0);
 }
 
 TEST_F(NpcButtons, ARestThatIsStillWaitingLeavesALaterTalkAlone) {

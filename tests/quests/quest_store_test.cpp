@@ -61,6 +61,13 @@ protected:
                                        [this](Ref<QuestInfo> quest) { changes.push_back(quest->questId); });
     }
 
+    // The managers outlive the test: the next one would hear every message twice, over this one's connection.
+    ~QuestStore() override {
+        quests.Release();
+        NetMgr::Instance().OnApplicationQuitEvent();
+        NetMgr::Instance().Release();
+    }
+
     void Sync(std::initializer_list<Ref<MSG::MsgQuestBaseInfo>> bases, std::uint32_t targetId = 0) {
         MSG::MsgQuestAcceptedQuestSync sync;
         for (const auto& base : bases) {

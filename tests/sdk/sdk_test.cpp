@@ -6,6 +6,7 @@
 #include "sdk/qn_sdk_ad_mgr.h"
 #include "sdk/qn_sdk_logic_mgr.h"
 #include "sdk/sdk_fixture.h"
+#include "world/stage/stage_mgr.h"
 
 namespace wm {
 namespace {
@@ -144,6 +145,20 @@ TEST_F(Sdk, APurchaseIsOrderedPaidAndReported) {
     buy();
     EXPECT_EQ(results, "ynn");
     EXPECT_EQ(paidProduct, "1");
+    QNSDKADMgr::Instance().Release();
+}
+
+// As when a second game starts in the process: the first one's watch has ended with it.
+TEST_F(Sdk, ALogoutIsReportedOnceAfterAnEarlierGame) {
+    StartChannel(BRANT_0);
+    QNSDKADMgr& watch = QNSDKADMgr::Instance();
+    watch.Init();
+    watch.Release();
+    watch.Init();
+    StageMgr::Instance().OnSwitchGameStageSuccessAction(eGameStage::eGS_Login, eGameStage::eGS_Main);
+    Exchange();
+    watch.Release();
+    EXPECT_EQ(host->Requests(kSdkGameEvent).size(), 1U);
 }
 
 TEST_F(Sdk, EnteringTheWorldIsReportedOnce) {

@@ -1,14 +1,31 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/random.h"
+#include "engine/io/asset_bundle.h"
 #include "engine/platform/folders.h"
+#include "engine/scene/scene_loop.h"
 #include "support/log_check.h"
 #include "support/temp_folder.h"
+
+namespace {
+
+// Nodes that a test leaves would run on in the next one, with callbacks into the test's dead locals; its
+// bundle resolver would answer for the next one's bundles, and keep its prefabs alive.
+class TestSweep : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo&) override {
+        wm::SceneLoop::Shutdown();
+        wm::Assets::SetResolver(nullptr);
+    }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     wm::Random::Seed(1);
     wm::test::InstallLogCheck();
+    // Listeners end a test in reverse order: the sweep runs first, so the log check sees what it logs.
+    testing::UnitTest::GetInstance()->listeners().Append(new TestSweep);
     const wm::test::TempFolder home;
     wm::Folders::Override(home / "wildmere");
     return RUN_ALL_TESTS();

@@ -17,7 +17,8 @@ TEST(Redpoints, ParentsFollowTheirChildren) {
     points.Init();
     points.SetValue(FragmentSynthesizable, true);
     std::string raised;
-    points.OnChangeStateAction.Add(nullptr, [&](eRedpointType type, bool lit) {
+    const Tracked listener;
+    points.OnChangeStateAction.Add(&listener, [&](eRedpointType type, bool lit) {
         raised += Format("{0}={1} ", static_cast<int>(type), lit);
     });
     points.SetValue(ItemSynthesizable, false);

@@ -87,7 +87,8 @@ TEST_F(SceneObjects, TheOwnPlayerWaitsForTheMainStageAndTheLastDescriptionHolds)
 TEST_F(SceneObjects, ARefusedRenameKeepsTheNameButIsPassedOn) {
     DescribeSelf();
     int replies = 0;
-    PlayerMgr::Instance().OnChangeNameResAction.Add(nullptr, [&](auto) { ++replies; });
+    const Tracked listener;
+    PlayerMgr::Instance().OnChangeNameResAction.Add(&listener, [&](auto) { ++replies; });
     MSG::MsgPlayerChangeNameRes reply;
     reply.rolename = "Wren";
     for (const auto& [code, name] : {std::pair(1, "Robin"), std::pair(0, "Wren")}) {
@@ -144,7 +145,8 @@ TEST_F(SceneObjects, BadPlayersAreLoggedAndSkipped) {
 TEST_F(SceneObjects, DetailsAreAnsweredFromTheCacheForThirtySeconds) {
     ProxyPlayerMgr& others = ProxyPlayerMgr::Instance();
     Ids answers;
-    others.OnProxyPlayerInfoResAction.Add(nullptr, [&](auto reply) { answers.push_back(reply->reqType); });
+    const Tracked listener;
+    others.OnProxyPlayerInfoResAction.Add(&listener, [&](auto reply) { answers.push_back(reply->reqType); });
     MSG::MsgProxyPlayerInfoRes reply;
     reply.playerId = 40;
     reply.reqType = 1;

@@ -27,7 +27,7 @@ protected:
     }
 
     void Record(Event<eGameStage, eGameStage>& event, const char* name) {
-        event.Add(nullptr, [this, name](eGameStage to, eGameStage from) {
+        event.Add(&lifetime, [this, name](eGameStage to, eGameStage from) {
             events += Format("{0} {1}<{2} ", name, static_cast<int>(to), static_cast<int>(from));
         });
     }
@@ -50,6 +50,8 @@ protected:
 
     StageMgr& stages = StageMgr::Instance();
     std::string events;
+    // The stages outlive the test, which must not hear of them once it has gone.
+    Tracked lifetime;
 };
 
 TEST_F(Stages, OnlyTheLoginDoesNotWaitForThePreloads) {

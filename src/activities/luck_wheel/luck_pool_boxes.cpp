@@ -37,7 +37,7 @@ RewardList PrizesOf(std::uint32_t prizeId) {
     return row ? ActivityTool::GetRewardItemByThingList(row->atyThingRwdItem) : RewardList();
 }
 
-void Flip(const Handle<Node>& node) {
+void TurnOver(const Handle<Node>& node) {
     node->SetLocalEulerAngles({0, kFlipped, 0});
 }
 
@@ -65,8 +65,8 @@ void LuckPoolBottomItem::Refresh(Ref<MSG::MsgActivityRewardItem> row) {
     openedObject->SetActive(claimed);
     lightObj->SetActive(!claimed && reached);
     needTimesLabel->SetText(std::to_string(Truncate<std::uint32_t>(atyRewardItem->condition1)));
-    Flip(preOpenButton);
-    Flip(openedObject);
+    TurnOver(preOpenButton);
+    TurnOver(openedObject);
 }
 
 void LuckPoolBottomItem::OnOpenClick() {

@@ -3,6 +3,7 @@
 #include "core/singleton_scene_behaviour.h"
 #include "engine/base/clock.h"
 #include "engine/platform/application.h"
+#include "net/net_mgr.h"
 
 namespace wm {
 
@@ -14,6 +15,8 @@ public:
     void Awake() override {
         SingletonSceneBehaviour<T>::Awake();
         Application::OnQuit().Add(this, [] { OnApplicationQuitEvent(); });
+        // Left open, the game server's connection would outlive the game, and end the next one's with it.
+        OnApplicationQuitEvent.Add(this, [] { NetMgr::Instance().OnApplicationQuitEvent(); });
         Application::OnPause().Add(this, [](bool paused) { OnApplicationFocusEvent(!paused); });
     }
 

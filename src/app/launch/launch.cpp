@@ -79,6 +79,8 @@ void Launch::Update() {
 }
 
 void Launch::OnDestroy() {
+    QNSDKADMgr::Instance().Release();
+    HotFixedILABMgr::Instance().Release();
     GameMgr::Instance().Release();
     UIMgr::Instance().Release();
     GameDataCenter::Instance().Release();

@@ -71,6 +71,8 @@ void TRVXLaunch::Update() {
 }
 
 void TRVXLaunch::OnDestroy() {
+    QNSDKADMgr::Instance().Release();
+    HotFixedILABMgr::Instance().Release();
     TRVXMgr::Instance().Release();
     UIMgr::Instance().Release();
     GameDataCenter::Instance().Release();

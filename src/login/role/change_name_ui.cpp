@@ -35,7 +35,13 @@ void ChangeNameUI::Release() {
 void ChangeNameUI::OnInitUICtrl() {
     nameInput = Bind<InputField>("NameInput");
     OnClick("NameInput/DiceButton", [this] { nameInput->SetValue(SelectRoleTool::GetRandomName()); });
-    OnClick("YesButton", [this] { Rename(); });
+    const Handle<Button> yesButton = OnClick("YesButton", [this] { Rename(); });
+    // Enter does what the button does, and rests with it while the name waits for its answer.
+    nameInput->onSubmit.Add(this, [this, yesButton] {
+        if (yesButton->IsInteractable()) {
+            Rename();
+        }
+    });
     CloseOnClick("NoButton");
     CloseOnClick("BlurButton");
 }

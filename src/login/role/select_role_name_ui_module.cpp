@@ -40,7 +40,13 @@ std::optional<List<std::uint32_t>> WornRows(const ActorAvatar& avatar, ePlayerRo
 SelectRoleNameUIModule::SelectRoleNameUIModule(Handle<Node> node, Action<> onCreated)
     : UIView(node), nameInput(Bind<InputField>("NameInput")), onCreated(std::move(onCreated)) {
     OnClick("DiceButton", [this] { nameInput->SetValue(SelectRoleTool::GetRandomName()); });
-    OnClick("StartButton", [this] { CreateRole(); });
+    const Handle<Button> startButton = OnClick("StartButton", [this] { CreateRole(); });
+    // Enter does what the button does, and rests with it while the name waits for its answer.
+    nameInput->onSubmit.Add(this, [this, startButton] {
+        if (startButton->IsInteractable()) {
+            CreateRole();
+        }
+    });
     SelectRoleMgr::Instance().OnSetRoleNameAction.Add(this, &SelectRoleNameUIModule::OnSetRoleName);
 }
 

@@ -11,8 +11,13 @@ void FunctionNoticeMgr::Init() {
     FunctionTokenMgr::Instance().OnSystemFunctionUpdateAction.Add(this, &FunctionNoticeMgr::refresh);
 }
 
+// The list lasts as long as the game: one that starts after this one in the process builds its own.
 void FunctionNoticeMgr::Release() {
     FunctionTokenMgr::Instance().OnSystemFunctionUpdateAction.RemoveAll(this);
+    functionNoticeList.clear();
+    nextOpenFunction = nullptr;
+    isInit = false;
+    isWaitingForTable = false;
 }
 
 bool FunctionNoticeMgr::IsTableLoading() const {

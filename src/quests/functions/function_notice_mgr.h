@@ -11,7 +11,7 @@
 namespace wm {
 
 /// The announced functions that are still closed, and the next of them. A row leaves the list when its
-/// function opens and does not come back for the rest of the process.
+/// function opens and does not come back for the rest of the game, a logout included.
 class FunctionNoticeMgr : public Singleton<FunctionNoticeMgr>, public IGameModule {
 public:
     void Init() override;

@@ -15,7 +15,12 @@ void QNFrameWorkSceneBehaviour::Awake() {
 
 void QNSDKSceneBehaviour::Awake() {
     HostBridge::Expose("connectSDKToOriel", {this, &QNSDKSceneBehaviour::connectSDKToOriel});
-    QNSDKToOrielProtocolMgr::Instance().regSDKProtocol();
+    // The pushes raise the protocol manager's events, which outlive a game: a second game in the process
+    // finds them in place.
+    [[maybe_unused]] static const bool kArePushesRegistered = [] {
+        QNSDKToOrielProtocolMgr::Instance().regSDKProtocol();
+        return true;
+    }();
 }
 
 void QNSDKSceneBehaviour::connectSDKToOriel(const std::string& text) {

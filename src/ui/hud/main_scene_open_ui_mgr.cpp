@@ -3,6 +3,7 @@
 #include "app/shows/game_show_mgr.h"
 #include "engine/base/clock.h"
 #include "engine/base/pending.h"
+#include "login/login_mgr.h"
 #include "quests/guide/guide_mgr.h"
 #include "quests/guide/normal_guide_module.h"
 #include "runes/tower/rune_tower_fight_mgr.h"
@@ -54,12 +55,24 @@ void MainSceneOpenUIMgr::Init() {
     UIMgr::Instance().OnCloseUIAction.Add(this, &MainSceneOpenUIMgr::OnCloseUIAction);
     StageMgr::Instance().OnStartSwitchGameStageAction.Add(this,
                                                           &MainSceneOpenUIMgr::OnStartSwitchGameStageAction);
+    LoginMgr::Instance().OnDisConnecAction.Add(this, &MainSceneOpenUIMgr::Forget);
 }
 
 void MainSceneOpenUIMgr::Release() {
     MainSceneUIMgr::Instance().UnRegMainSceneUICheck(this);
     UIMgr::Instance().OnCloseUIAction.RemoveAll(this);
     StageMgr::Instance().OnStartSwitchGameStageAction.RemoveAll(this);
+    LoginMgr::Instance().OnDisConnecAction.RemoveAll(this);
+    Forget();
+}
+
+// What waits is the old role's, or the ending game's: shown later, it would greet the next one, and it would
+// keep the HUD away until then.
+void MainSceneOpenUIMgr::Forget() {
+    readyOpenUIList.clear();
+    reopenAfterCloseList.clear();
+    secondBufferList.clear();
+    addTimeValue.reset();
 }
 
 void MainSceneOpenUIMgr::OpenUI(Handle<BaseUI> window) {

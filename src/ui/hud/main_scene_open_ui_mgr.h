@@ -32,6 +32,7 @@ public:
     bool IsQueued(const Handle<BaseUI>& window) const { return readyOpenUIList.Contains(window); }
 
 private:
+    void Forget();
     void openUI(eGameStage stage);
 
     /// False when the guide lets the queue go on as usual.

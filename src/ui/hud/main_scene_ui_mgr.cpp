@@ -49,6 +49,7 @@ void MainSceneUIMgr::Init() {
     stages.OnSwitchGameStageSuccessAction.Add(this, &MainSceneUIMgr::OnSwitchGameStageSuccessAction);
 }
 
+// The HUD's windows are the ending game's: a game after it in the process gathers its own.
 void MainSceneUIMgr::Release() {
     TimeMgr::Instance().UnRegisterTimeModule(this);
     UIMgr::Instance().OnOpenUIAction.RemoveAll(this);
@@ -56,6 +57,10 @@ void MainSceneUIMgr::Release() {
     GameProcessMgr::Instance().OnResourceLoadFinishedAction.RemoveAll(this);
     StageMgr::Instance().OnStartSwitchGameStageAction.RemoveAll(this);
     StageMgr::Instance().OnSwitchGameStageSuccessAction.RemoveAll(this);
+    mainSceneUIList.clear();
+    repelMainUIList.clear();
+    tempCloseOpenWindowList.clear();
+    prevVisible = false;
 }
 
 void MainSceneUIMgr::Run() {

@@ -16,7 +16,13 @@ void RunFrame() {
     SceneLoop::RunFrame(1.0 / 60);
 }
 
-TEST(Node, RunsTheLifeCycleInOrder) {
+// The story of a test's own probes, without what another's told, even on its way out.
+class NodeTest : public testing::Test {
+protected:
+    NodeTest() { Probe::TakeStory(); }
+};
+
+TEST_F(NodeTest, RunsTheLifeCycleInOrder) {
     const auto parent = Node::Create("Parent");
     parent->SetActive(false);
     const auto probe = Node::Create("Child", parent)->Add<Probe>();
@@ -37,7 +43,7 @@ TEST(Node, RunsTheLifeCycleInOrder) {
     EXPECT_EQ(Node::LiveCount(), 0);
 }
 
-TEST(Node, AnUpdateThatDestroysItsNodeAndFailsCostsOnlyItself) {
+TEST_F(NodeTest, AnUpdateThatDestroysItsNodeAndFailsCostsOnlyItself) {
     const auto node = Node::Create("Faulty");
     node->Add<Probe>()->onUpdate = [node] {
         node->DestroyNow();
@@ -50,7 +56,7 @@ TEST(Node, AnUpdateThatDestroysItsNodeAndFailsCostsOnlyItself) {
     EXPECT_TRUE(otherRan);
 }
 
-TEST(Node, FollowsItsParentsTransform) {
+TEST_F(NodeTest, FollowsItsParentsTransform) {
     const auto parent = Node::Create("Parent");
     const auto child = Node::Create("Child", parent);
     child->SetLocalPosition({0, 0, 1});
@@ -65,7 +71,7 @@ TEST(Node, FollowsItsParentsTransform) {
     EXPECT_EQ(child->LocalScale(), Vec3(2));
 }
 
-TEST(Node, ClonesRemapOnlyInnerReferences) {
+TEST_F(NodeTest, ClonesRemapOnlyInnerReferences) {
     const auto outside = Node::Create("Outside");
     const auto prefab = ParsePrefab(R"(<Probe name="A" partner="B" places="B; .">
                                          <Probe name="B" number="7" active="false"/>

@@ -236,6 +236,29 @@ void Journey::EnterWorldWith(bool withFirstPet) {
     WaitUntilGone("LoadingUI");
 }
 
+void Journey::SwitchToNewRole(std::string_view account, const char* roleName) {
+    Sandbox().GetAccounts().Register(std::string(account), kPassword);
+    Server().Override(MSG_CLIENT_TO_GATESERVER_VERIFY_REQ,
+                      [this, roleName](sandbox::Session& session, const Frame& frame) {
+                          AdmitWithRole(session, frame, roleName, true, newToGuides);
+                      });
+    Tap("PlayerHeadUI/HeadButton");
+    WaitFor("PlayerInfoUI/RightContainer/SwitchUserButton");
+    Tap("PlayerInfoUI/RightContainer/SwitchUserButton");
+    WaitForLoginStage();
+    LogIn(account);
+    WaitFor("LoginUI");
+    Tap("LoginUI/StartButton");
+    WaitUntil("the new role", [roleName] {
+        const PlayerMgr& players = PlayerMgr::Instance();
+        return players.GetPlayerObject() && players.GetRoleName() == roleName;
+    });
+    Server().Override(MSG_CLIENT_TO_GATESERVER_VERIFY_REQ, nullptr);
+    WaitUntilGone("LoadingUI");
+    Settle();
+    WaitUntilGone("LoadingUI");
+}
+
 void Journey::WaitFor(const Target& target) {
     WaitUntil(target.Name(), [&] { return IsShown(target) && !IsAnyWindowAnimating(); });
 }

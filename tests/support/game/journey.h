@@ -91,6 +91,10 @@ protected:
     /// The same for a role that has not chosen its first pet: the world loads, and then the starter stage.
     void EnterWorldAsNewPlayer();
 
+    /// From the world, logs out through the trainer card and in with a new account, whose new role of that
+    /// name enters the world.
+    void SwitchToNewRole(std::string_view account, const char* roleName);
+
     /// Steps until the target is shown, and its window has finished opening.
     void WaitFor(const Target& target);
     void WaitUntilGone(const Target& target);

@@ -55,6 +55,10 @@ bool RoadJourney::TryMove(const Move& move) {
     if (!move.when()) {
         return false;
     }
+    if (move.act) {
+        move.act();
+        return true;
+    }
     if (isText) {
         if (!Shows(move.button)) {
             return false;

@@ -13,6 +13,8 @@ namespace wm::test {
 struct Move {
     std::string button;
     std::function<bool()> when = [] { return true; };
+    /// Done in place of tapping `button`, whenever `when` holds: for what is in the world, not in a window.
+    std::function<void()> act = nullptr;
 };
 
 /// A player who goes on along a road by taps: the common boxes are answered first, then the first of the

@@ -8,6 +8,7 @@
 #include "engine/scene/prefab.h"
 #include "engine/scene/prefab_xml.h"
 #include "engine/scene/scene_loop.h"
+#include "login/login_mgr.h"
 #include "net/net_mgr.h"
 #include "support/game/tables.h"
 #include "support/game/wire.h"
@@ -49,9 +50,14 @@ WindowTest::WindowTest() {
 }
 
 // As the game does when it ends. Modules outlive a test, so without it every later one in the same program
-// would register its handlers and subscriptions once more, and handle each message once for each test before.
+// would register its handlers and subscriptions once more, and handle each message once for each test before;
+// its windows, with what they hold, would be the next test's, and its connection would close in the next.
+// The features forget the role as at a logout, or the next test would start with this one's.
 WindowTest::~WindowTest() {
+    NetMgr::Instance().OnApplicationQuitEvent();
+    Guard("The logout", LoginMgr::Instance().OnDisConnecAction);
     GameMgr::Instance().Release();
+    UIMgr::Instance().Release();
 }
 
 void WindowTest::RunGameFrame() {

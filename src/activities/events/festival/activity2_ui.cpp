@@ -32,7 +32,7 @@ using enum eActivityType;
 constexpr std::uint32_t kMostRewardTypes = 20;
 constexpr int kTabNameFactor = 10000;
 
-int Key(eActivityType type) {
+int TypeKey(eActivityType type) {
     return static_cast<int>(type);
 }
 
@@ -62,7 +62,7 @@ Activity2TabWidet::Activity2TabWidet(Handle<Node> node, eActivityType type, std:
     redSprite = BindNode("RedSprite");
     UILogicToolMgr::Instance().SetButtonEvent(parentGO, "", [type, index, onTab] { onTab(type, index); });
     parentGO->SetActive(true);
-    parentGO->SetName(std::to_string(Key(type) * kTabNameFactor + static_cast<int>(index)));
+    parentGO->SetName(std::to_string(TypeKey(type) * kTabNameFactor + static_cast<int>(index)));
 }
 
 void Activity2TabWidet::SetTabName(const std::string& text) {
@@ -125,7 +125,7 @@ void Activity2UI::OnPreOpen() {
     TBaseUI::OnPreOpen();
     backWidget->PreOpen();
     if (eTabType == 0) {
-        eTabType = Key(Activity2ShowList().front());
+        eTabType = TypeKey(Activity2ShowList().front());
     }
     UIContextMgr::Instance().Push(this, [this] { SetVisible(true); });
     Refresh();
@@ -158,7 +158,7 @@ void Activity2UI::ShowUIByTabType(eActivityType type, std::uint32_t index) {
         return;
     }
     CheckLoadResource();
-    eTabType = Key(type);
+    eTabType = TypeKey(type);
     tabIndex = index;
     SetVisible(true);
 }
@@ -188,7 +188,7 @@ void Activity2UI::Refresh() {
         const std::optional<std::uint32_t> last = PageCount(type);
         // A festival that has ended, or shrunk, keeps no page that could still send an exchange.
         HideFrom(type, last ? *last + 1 : 0);
-        runningPages.Set(Key(type), last ? *last + 1 : 0);
+        runningPages.Set(TypeKey(type), last ? *last + 1 : 0);
         if (last) {
             RefreshBody(type, *last);
             RefreshTabs(type, *last);
@@ -202,20 +202,20 @@ void Activity2UI::Refresh() {
 }
 
 void Activity2UI::HideFrom(eActivityType type, std::uint32_t first) {
-    List<Ref<IActivityUIModule>>& pages = activityUIModuleDict[Key(type)];
+    List<Ref<IActivityUIModule>>& pages = activityUIModuleDict[TypeKey(type)];
     for (int place = static_cast<int>(first); place < pages.Count(); ++place) {
         if (pages[place]->IsVisible()) {
             pages[place]->SetVisible(false);
         }
     }
-    List<Ref<Activity2TabWidet>>& tabs = chatTabDict[Key(type)];
+    List<Ref<Activity2TabWidet>>& tabs = chatTabDict[TypeKey(type)];
     for (int place = static_cast<int>(first); place < tabs.Count(); ++place) {
         tabs[place]->SetVisable(false);
     }
 }
 
 void Activity2UI::RefreshBody(eActivityType type, std::uint32_t last) {
-    List<Ref<IActivityUIModule>>& pages = activityUIModuleDict[Key(type)];
+    List<Ref<IActivityUIModule>>& pages = activityUIModuleDict[TypeKey(type)];
     for (std::uint32_t index = 0; index <= last; ++index) {
         if (static_cast<int>(index) == pages.Count()) {
             const Handle<Node> node = (index == 0 ? exchangeTemplate : festivalTemplate)->Clone(bodyParent);
@@ -232,7 +232,7 @@ void Activity2UI::RefreshBody(eActivityType type, std::uint32_t last) {
 void Activity2UI::RefreshTabs(eActivityType type, std::uint32_t last) {
     const Ref<MSG::MsgActivityInfo> info =
         ActivityInfoMgr::Instance().GetMsgActivityInfo(static_cast<std::uint32_t>(type));
-    List<Ref<Activity2TabWidet>>& tabs = chatTabDict[Key(type)];
+    List<Ref<Activity2TabWidet>>& tabs = chatTabDict[TypeKey(type)];
     for (std::uint32_t index = 0; index <= last; ++index) {
         if (static_cast<int>(index) == tabs.Count()) {
             tabs.push_back(MakeRef<Activity2TabWidet>(
@@ -250,7 +250,7 @@ void Activity2UI::RefreshTabs(eActivityType type, std::uint32_t last) {
 void Activity2UI::ShowTabInfo(eActivityType type, std::uint32_t index) {
     for (const auto& [key, tabs] : chatTabDict) {
         for (int place = 0; place < tabs.Count(); ++place) {
-            tabs[place]->SetSelected(key == Key(type) && place == static_cast<int>(index));
+            tabs[place]->SetSelected(key == TypeKey(type) && place == static_cast<int>(index));
         }
     }
     for (const auto& [key, pages] : activityUIModuleDict) {
@@ -260,8 +260,8 @@ void Activity2UI::ShowTabInfo(eActivityType type, std::uint32_t index) {
             }
         }
     }
-    const List<Ref<IActivityUIModule>>* pages = activityUIModuleDict.Find(Key(type));
-    const auto running = static_cast<int>(runningPages.Get(Key(type)));
+    const List<Ref<IActivityUIModule>>* pages = activityUIModuleDict.Find(TypeKey(type));
+    const auto running = static_cast<int>(runningPages.Get(TypeKey(type)));
     if (!pages || running == 0) {
         return;
     }
@@ -284,7 +284,7 @@ bool Activity2UI::IsHaveRedPoint() const {
 }
 
 List<Ref<IActivityUIModule>> Activity2UI::GetActivityModule(eActivityType type) const {
-    return activityUIModuleDict.Get(Key(type));
+    return activityUIModuleDict.Get(TypeKey(type));
 }
 
 void Activity2UI::updateRedSprite() {

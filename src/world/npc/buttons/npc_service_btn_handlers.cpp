@@ -8,6 +8,7 @@
 #include "items/rewards/windows/reward_ui.h"
 #include "protocol/world/npc.pb.h"
 #include "quests/talk/npc_talk_ui.h"
+#include "ui/ui_logic_tool_mgr.h"
 #include "world/effects/sound_mgr.h"
 #include "world/npc/buttons/npc_btn_handler_factory.h"
 #include "world/npc/npc_config.h"
@@ -50,18 +51,24 @@ NpcCureBtnHandler::NpcCureBtnHandler(Ref<NpcObject> npc, Handle<Button> button, 
 NpcCureBtnHandler::~NpcCureBtnHandler() {
     // A talk that has moved on must not be retired by this one's late finish.
     delayedFinish.Stop();
+    replyGuard.Stop();
 }
 
 void NpcCureBtnHandler::OnButtonClicked() {
     INpcBtnHandler::OnButtonClicked();
     NpcMgr::Instance().UseNpcCommand(npcObject->GetID(), eNpcCommandType::eNCT_VKNurse, 0, 0);
     HideTalkWindow();
+    // The waiting handler keeps battles out, so a lost reply must not hold them until the next talk.
+    replyGuard.Stop();
+    replyGuard = CoDelegator::DelaySecondsAction(UILogicToolMgr::MAX_BUTTON_DISABLED_TIME,
+                                                 {this, [this] { INpcBtnHandler::onFinished(); }});
 }
 
 void NpcCureBtnHandler::OnCommandMsgHandler(const Ref<MSG::MsgNpcSelectCommandRes>& msgRes) {
     if (!IsReplyOf(*msgRes, eNpcCommandType::eNCT_VKNurse)) {
         return;
     }
+    replyGuard.Stop();
     if (msgRes->errorCode != 0) {
         INpcBtnHandler::onFinished();
         return;

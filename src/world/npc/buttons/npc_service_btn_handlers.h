@@ -5,7 +5,8 @@
 
 namespace wm {
 
-/// Heals the team, and after a short wait tells the player so.
+/// Heals the team, and after a short wait tells the player so. Without a reply in a request's usual wait it
+/// finishes quietly.
 class NpcCureBtnHandler : public INpcBtnHandler {
 public:
     NpcCureBtnHandler(Ref<NpcObject> npcObject, Handle<Button> uiButton, Action<> onFinishedAction);
@@ -19,6 +20,7 @@ protected:
 
 private:
     TaskHandle delayedFinish;
+    TaskHandle replyGuard;
 };
 
 /// Carries the player to where the NPC's conveyance row leads.
