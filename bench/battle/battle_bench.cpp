@@ -15,6 +15,8 @@ constexpr int kBattles = 200;
 constexpr int kWarmUpBattles = 20;
 constexpr char kSkill[] = "FightUI/SkillContainer/Skill2";
 constexpr char kLeaveResult[] = "FightResultUI/NextButton";
+constexpr char kStick[] = "WalkJoystick";
+constexpr int kTopLevel = 100;
 
 /// Long enough for the sandbox's strollers to appear.
 constexpr float kStaySeconds = 8;
@@ -27,6 +29,10 @@ public:
         // A pet that wins in one round and gains no more levels goes first.
         Gm("addpet 5 100");
         PetMgr::Instance().MovePetToBag(1);
+        // The role gains no more levels either: each level that opens a function puts its icon on the HUD,
+        // which would count as the battles' growth.
+        ReachLevel(kTopLevel);
+        WaitUntilSteadyOnScreen(kStick);
         Settle();
     }
 
