@@ -4,8 +4,6 @@
 #include "activities/lottery/lottery_reward_ui.h"
 #include "activities/store/store_mgr.h"
 #include "config/item_config.h"
-#include "engine/gui/ui_root.h"
-#include "engine/render/camera.h"
 #include "items/item_mgr.h"
 #include "protocol/activity/lottery_egg.pb.h"
 #include "protocol/activity/mail.pb.h"
@@ -157,7 +155,7 @@ public:
         return {
             {"NpcTalkUI/ButtonContainer/Button1"},
             {"NpcTalkUI/NextButton"},
-            {"", [this] { return IsWalkDue(); }, [this] { TapAt(OnScreen(kNurse)); }},
+            {"", [this] { return IsWalkDue(); }, [this] { TapNpc(kNurse); }},
         };
     }
 
@@ -281,12 +279,6 @@ protected:
     }
 
 private:
-    static Vec2 OnScreen(std::uint32_t cfgId) {
-        const Vec3 body =
-            SceneObjectMgr::Instance().GetNpcObjectByCfgId(cfgId)->GetPosition() + Vec3(0, 1.2F, 0);
-        return GuiSpace::FromScreen(Camera::Main()->WorldToScreenPoint(body));
-    }
-
     bool IsWalkDue() {
         if (IsShown("NpcTalkUI") || IsShown("MessageBoxUI") || looksSinceWalk < kLooksBetweenWalks) {
             return false;
