@@ -42,13 +42,6 @@ PetEvolvedInfoModule::PetEvolvedInfoModule(Handle<Node> node) : IPetInfoModule(s
         MSG_PET_TEAM_EVOLUTION_RES);
 }
 
-void PetEvolvedInfoModule::Refresh(const Ref<MSG::MsgPetInfo>& pet) {
-    IPetInfoModule::Refresh(pet);
-    if (parentGO->ActiveSelf()) {
-        refreshInfo();
-    }
-}
-
 bool PetEvolvedInfoModule::IsHaveRedPoint() const {
     return msgPetInfo && PetLogicTool::IsCanEvolved(msgPetInfo);
 }

@@ -19,7 +19,6 @@ class PetEvolvedInfoModule : public IPetInfoModule {
 public:
     explicit PetEvolvedInfoModule(Handle<Node> node);
 
-    void Refresh(const Ref<MSG::MsgPetInfo>& pet) override;
     bool IsHaveRedPoint() const override;
     void Clear() override;
     void OnPreOpen() override;
@@ -30,6 +29,7 @@ public:
     void ShowEvolutionInfo(bool isChain);
 
 private:
+    void RefreshShown() override { refreshInfo(); }
     void refreshInfo();
     void evolvedWidgetHandle(std::uint32_t speciesId);
     void OnEvolve();

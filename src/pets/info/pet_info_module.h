@@ -29,7 +29,8 @@ public:
     explicit IPetInfoModule(Handle<Node> node) : UIView(std::move(node)) {}
     virtual ~IPetInfoModule() = default;
 
-    virtual void Refresh(const Ref<MSG::MsgPetInfo>& pet) { msgPetInfo = pet; }
+    /// Keeps the pet, and draws it at once only while the page is shown: a hidden page draws when it opens.
+    virtual void Refresh(const Ref<MSG::MsgPetInfo>& pet);
     virtual bool IsHaveRedPoint() const { return false; }
     virtual void OnSystemFunctionUpdateAction() {}
     virtual void Clear() { msgPetInfo = nullptr; }
@@ -41,8 +42,18 @@ public:
     bool IsVisible() const { return parentGO->ActiveSelf(); }
 
 protected:
+    /// What a page that draws its pet while shown does for a new pet.
+    virtual void RefreshShown() {}
+
     Ref<MSG::MsgPetInfo> msgPetInfo;
 };
+
+inline void IPetInfoModule::Refresh(const Ref<MSG::MsgPetInfo>& pet) {
+    msgPetInfo = pet;
+    if (IsVisible()) {
+        RefreshShown();
+    }
+}
 
 inline void IPetInfoModule::SetVisible(bool visible) {
     if (visible) {

@@ -148,13 +148,6 @@ PetIntimacyInfoModule::PetIntimacyInfoModule(Handle<Node> node) : IPetInfoModule
     OnClick("UpContainer/IntimacyButton", [this] { OnIntimacyClick(); });
 }
 
-void PetIntimacyInfoModule::Refresh(const Ref<MSG::MsgPetInfo>& pet) {
-    IPetInfoModule::Refresh(pet);
-    if (parentGO->ActiveSelf()) {
-        ShowTab();
-    }
-}
-
 bool PetIntimacyInfoModule::IsHaveRedPoint() const {
     return PetLogicTool::IsCanWashIntimacy(msgPetInfo);
 }

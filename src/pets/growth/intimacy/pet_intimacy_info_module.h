@@ -56,7 +56,6 @@ public:
 
     explicit PetIntimacyInfoModule(Handle<Node> node);
 
-    void Refresh(const Ref<MSG::MsgPetInfo>& pet) override;
     bool IsHaveRedPoint() const override;
     void OnSystemFunctionUpdateAction() override;
     void Clear() override;
@@ -70,6 +69,7 @@ private:
         double since = 0;
     };
 
+    void RefreshShown() override { ShowTab(); }
     void ShowTab();
     void ShowChart();
     void ShowComparison();

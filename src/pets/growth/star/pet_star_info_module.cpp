@@ -82,9 +82,6 @@ void PetStarInfoModule::Refresh(const Ref<MSG::MsgPetInfo>& pet) {
         starPanelWidget->ClearEffect();
     }
     IPetInfoModule::Refresh(pet);
-    if (parentGO->ActiveSelf()) {
-        ShowTab();
-    }
 }
 
 bool PetStarInfoModule::IsHaveRedPoint() const {

@@ -29,6 +29,7 @@ public:
     void OnPreClose() override;
 
 private:
+    void RefreshShown() override { ShowTab(); }
     void ShowTab();
     void ShowCosts();
     void OnUpStarClick();

@@ -78,13 +78,6 @@ PetTrainInfoModule::PetTrainInfoModule(Handle<Node> node) : IPetInfoModule(std::
     OnClick("TopContainer/TipButton", [] { SmallRuleUI::Instance().ShowUIByValue(kTrainRule); });
 }
 
-void PetTrainInfoModule::Refresh(const Ref<MSG::MsgPetInfo>& pet) {
-    IPetInfoModule::Refresh(pet);
-    if (parentGO->ActiveSelf()) {
-        refreshImple();
-    }
-}
-
 bool PetTrainInfoModule::IsHaveRedPoint() const {
     return msgPetInfo && PetLogicTool::IsCanTrain(msgPetInfo);
 }

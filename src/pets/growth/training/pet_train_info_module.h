@@ -21,7 +21,6 @@ class PetTrainInfoModule : public IPetInfoModule {
 public:
     explicit PetTrainInfoModule(Handle<Node> node);
 
-    void Refresh(const Ref<MSG::MsgPetInfo>& pet) override;
     bool IsHaveRedPoint() const override;
     void OnSystemFunctionUpdateAction() override;
     void Clear() override;
@@ -34,6 +33,7 @@ private:
         Handle<Label> trained;
     };
 
+    void RefreshShown() override { refreshImple(); }
     void refreshImple();
     void ShowValues();
     void SelectStat(ePetValueType stat);
