@@ -9,6 +9,8 @@ struct MsgPetInfo;
 
 namespace wm {
 
+enum class eFunctionTokenType : int;
+
 /// The pages of the pet window. Skill, evolution and reinforcement have no page of their own.
 enum class ePetUITabType : int {
     ePUITT_BaseInfo = 1,
@@ -46,6 +48,21 @@ protected:
     virtual void RefreshShown() {}
 
     Ref<MSG::MsgPetInfo> msgPetInfo;
+};
+
+/// A page behind a function of its own, which knows whether that function is open.
+class IPetFunctionInfoModule : public IPetInfoModule {
+public:
+    IPetFunctionInfoModule(Handle<Node> node, eFunctionTokenType function)
+        : IPetInfoModule(std::move(node)), function(function) {}
+
+    void OnSystemFunctionUpdateAction() override;
+
+protected:
+    bool funcEnable = false;
+
+private:
+    eFunctionTokenType function;
 };
 
 inline void IPetInfoModule::Refresh(const Ref<MSG::MsgPetInfo>& pet) {

@@ -117,7 +117,8 @@ void PetIntimacyAttrWidget::OnLockClick(bool lock) {
     }
 }
 
-PetIntimacyInfoModule::PetIntimacyInfoModule(Handle<Node> node) : IPetInfoModule(std::move(node)) {
+PetIntimacyInfoModule::PetIntimacyInfoModule(Handle<Node> node)
+    : IPetFunctionInfoModule(std::move(node), kFunction) {
     upContainer = BindNode("UpContainer");
     centerContainer = BindNode("CenterContainer");
     numericContainer = BindNode("NumBgContainer");
@@ -153,15 +154,14 @@ bool PetIntimacyInfoModule::IsHaveRedPoint() const {
 }
 
 void PetIntimacyInfoModule::OnSystemFunctionUpdateAction() {
-    IPetInfoModule::OnSystemFunctionUpdateAction();
-    funcEnable = FunctionTokenMgr::Instance().IsOpenSysFunc(kFunction);
+    IPetFunctionInfoModule::OnSystemFunctionUpdateAction();
     for (const Ref<PetIntimacyAttrWidget>& widget : attrWidgets) {
         widget->OnSystemFunctionUpdateAction();
     }
 }
 
 void PetIntimacyInfoModule::Clear() {
-    IPetInfoModule::Clear();
+    IPetFunctionInfoModule::Clear();
     for (const Handle<Node>& container :
          {upContainer, centerContainer, numericContainer, downContainer, tipContainer}) {
         container->SetActive(false);
@@ -169,7 +169,7 @@ void PetIntimacyInfoModule::Clear() {
 }
 
 void PetIntimacyInfoModule::OnPreOpen() {
-    IPetInfoModule::OnPreOpen();
+    IPetFunctionInfoModule::OnPreOpen();
     PetIntimacyMgr& intimacy = PetIntimacyMgr::Instance();
     intimacy.OnWashAction.Add(
         this, [this](const auto&) { EffectTool::PlayUIEffectOnce(chartAnchor, "UI_PetIntimacyRandom"); });
@@ -190,7 +190,7 @@ void PetIntimacyInfoModule::OnPreOpen() {
 }
 
 void PetIntimacyInfoModule::OnPreClose() {
-    IPetInfoModule::OnPreClose();
+    IPetFunctionInfoModule::OnPreClose();
     PetIntimacyMgr& intimacy = PetIntimacyMgr::Instance();
     intimacy.OnWashAction.RemoveAll(this);
     intimacy.OnUpLvAction.RemoveAll(this);

@@ -45,7 +45,7 @@ private:
 /// The intimacy page of the pet window: the level and its range, the six bonuses on a chart that moves to
 /// each new roll, the stats now and with every free bonus at the top, and the re-roll with its costs. Once
 /// all six are full, it asks for the next level.
-class PetIntimacyInfoModule : public IPetInfoModule {
+class PetIntimacyInfoModule : public IPetFunctionInfoModule {
 public:
     using LerpData = IntimacyLerpData;
 
@@ -103,7 +103,6 @@ private:
 
     ePetContainerType petContainerType = ePetContainerType::ePCT_NoneContainer;
     std::uint32_t petIndex = 0;
-    bool funcEnable = false;
     Ref<PetIntimacyConfig> intimacyCfg;
     std::uint64_t prePetObjId = 0;
     bool isWashing = false;

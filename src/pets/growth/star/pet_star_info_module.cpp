@@ -21,7 +21,7 @@
 #include "pets/widgets/pet_info_module_attr_label.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/reflection.h"
-#include "quests/functions/function_token_mgr.h"
+#include "quests/functions/function_token_type.h"
 #include "quests/functions/function_unlock_config.h"
 #include "ui/boxes/hints_ui.h"
 #include "ui/boxes/small_rule_ui.h"
@@ -51,7 +51,7 @@ Ref<MSG::MsgPetInfo> AfterNextStep(const Ref<MSG::MsgPetInfo>& pet) {
 
 }  // namespace
 
-PetStarInfoModule::PetStarInfoModule(Handle<Node> node) : IPetInfoModule(std::move(node)) {
+PetStarInfoModule::PetStarInfoModule(Handle<Node> node) : IPetFunctionInfoModule(std::move(node), kFunction) {
     topContainer = BindNode("TopContainer");
     downContainer = BindNode("DownContainer");
     lvContainer = BindNode("DownContainer/LvContainer");
@@ -81,20 +81,15 @@ void PetStarInfoModule::Refresh(const Ref<MSG::MsgPetInfo>& pet) {
         isUpping = false;
         starPanelWidget->ClearEffect();
     }
-    IPetInfoModule::Refresh(pet);
+    IPetFunctionInfoModule::Refresh(pet);
 }
 
 bool PetStarInfoModule::IsHaveRedPoint() const {
     return PetLogicTool::IsCanUpStar(msgPetInfo);
 }
 
-void PetStarInfoModule::OnSystemFunctionUpdateAction() {
-    IPetInfoModule::OnSystemFunctionUpdateAction();
-    funcEnable = FunctionTokenMgr::Instance().IsOpenSysFunc(kFunction);
-}
-
 void PetStarInfoModule::Clear() {
-    IPetInfoModule::Clear();
+    IPetFunctionInfoModule::Clear();
     starPanelWidget->Clear();
     topContainer->SetActive(false);
     downContainer->SetActive(false);
@@ -104,7 +99,7 @@ void PetStarInfoModule::Clear() {
 }
 
 void PetStarInfoModule::OnPreOpen() {
-    IPetInfoModule::OnPreOpen();
+    IPetFunctionInfoModule::OnPreOpen();
     if (msgPetInfo) {
         ShowTab();
     }
@@ -115,7 +110,7 @@ void PetStarInfoModule::OnPreOpen() {
 }
 
 void PetStarInfoModule::OnPreClose() {
-    IPetInfoModule::OnPreClose();
+    IPetFunctionInfoModule::OnPreClose();
     NetMgr::Instance().UnRegMsgAction(MSG_PET_TEAM_UPGRATE_STAR_RES, this);
     materialItemWidget->UnregisterAutoRefresh();
     starPanelWidget->ClearEffect();

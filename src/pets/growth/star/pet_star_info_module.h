@@ -17,13 +17,12 @@ struct PetUpStarLvConfig;
 
 /// The star page of the pet window: the star grade, what its next step asks for, the stats before and after
 /// it, and the star-up, whose reply plays the step on the star panel.
-class PetStarInfoModule : public IPetInfoModule {
+class PetStarInfoModule : public IPetFunctionInfoModule {
 public:
     explicit PetStarInfoModule(Handle<Node> node);
 
     void Refresh(const Ref<MSG::MsgPetInfo>& pet) override;
     bool IsHaveRedPoint() const override;
-    void OnSystemFunctionUpdateAction() override;
     void Clear() override;
     void OnPreOpen() override;
     void OnPreClose() override;
@@ -52,7 +51,6 @@ private:
     std::uint32_t maxSubStar = 0;
     Ref<PetUpStarLvConfig> prevPetUpStarLvCfg;
     std::uint32_t prevMaxSubStar = 0;
-    bool funcEnable = false;
     bool isUpping = false;
 
     /// The pet whose step before the last star-up is recorded, 0 for none; the reply plays only for it.

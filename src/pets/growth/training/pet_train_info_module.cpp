@@ -18,7 +18,7 @@
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/pets/train.pb.h"
 #include "protocol/reflection.h"
-#include "quests/functions/function_token_mgr.h"
+#include "quests/functions/function_token_type.h"
 #include "ui/boxes/small_rule_ui.h"
 #include "world/effects/effect_tool.h"
 
@@ -56,7 +56,8 @@ Ref<MSG::MsgPetInfo> FullyTrained(const Ref<MSG::MsgPetInfo>& pet) {
 
 }  // namespace
 
-PetTrainInfoModule::PetTrainInfoModule(Handle<Node> node) : IPetInfoModule(std::move(node)) {
+PetTrainInfoModule::PetTrainInfoModule(Handle<Node> node)
+    : IPetFunctionInfoModule(std::move(node), eFunctionTokenType::eFTT_Train) {
     topContainer = BindNode("TopContainer");
     numericContainer = BindNode("NumBgContainer");
     breakEffectPointGO = BindNode("TopContainer/BgSprite");
@@ -82,13 +83,8 @@ bool PetTrainInfoModule::IsHaveRedPoint() const {
     return msgPetInfo && PetLogicTool::IsCanTrain(msgPetInfo);
 }
 
-void PetTrainInfoModule::OnSystemFunctionUpdateAction() {
-    IPetInfoModule::OnSystemFunctionUpdateAction();
-    funcEnable = FunctionTokenMgr::Instance().IsOpenSysFunc(eFunctionTokenType::eFTT_Train);
-}
-
 void PetTrainInfoModule::Clear() {
-    IPetInfoModule::Clear();
+    IPetFunctionInfoModule::Clear();
     upLvContainer->SetVisible(false);
     breakContainer->SetVisible(false);
     numericContainer->SetActive(false);
@@ -96,7 +92,7 @@ void PetTrainInfoModule::Clear() {
 }
 
 void PetTrainInfoModule::OnPreOpen() {
-    IPetInfoModule::OnPreOpen();
+    IPetFunctionInfoModule::OnPreOpen();
     numericContainer->SetActive(false);
     upLvContainer->OnPreOpen();
     if (msgPetInfo) {
@@ -119,7 +115,7 @@ void PetTrainInfoModule::OnPreOpen() {
 }
 
 void PetTrainInfoModule::OnPreClose() {
-    IPetInfoModule::OnPreClose();
+    IPetFunctionInfoModule::OnPreClose();
     upLvContainer->OnPreClose();
     PetTrainMgr& trains = PetTrainMgr::Instance();
     trains.OnTrainBreakAction.RemoveAll(this);

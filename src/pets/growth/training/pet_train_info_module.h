@@ -17,12 +17,11 @@ class PetTrainUpLvContainer;
 
 /// The training page of the pet window: the six stats with their training levels, the training of the chosen
 /// one or the break-through to the next stage, and the stats now and fully trained.
-class PetTrainInfoModule : public IPetInfoModule {
+class PetTrainInfoModule : public IPetFunctionInfoModule {
 public:
     explicit PetTrainInfoModule(Handle<Node> node);
 
     bool IsHaveRedPoint() const override;
-    void OnSystemFunctionUpdateAction() override;
     void Clear() override;
     void OnPreOpen() override;
     void OnPreClose() override;
@@ -48,7 +47,6 @@ private:
     List<ValueRow> attrLabels;
     Ref<PetTrainUpLvContainer> upLvContainer;
     Ref<PetTrainBreakContainer> breakContainer;
-    bool funcEnable = false;
     ePetValueType selectAttrType = ePetValueType::ePVT_Hp;
 };
 
