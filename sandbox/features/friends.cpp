@@ -308,19 +308,19 @@ void Befriend(Session& session, const GmArguments& arguments) {
 
 /// The friends in the world see the role come and go at once.
 void TellFriends(Session& session, bool isOnline) {
-    SocialPlayer self = SelfOf(session);
-    const Ref<Session> current = FindOnline(session.Server(), self.id);
-    if (!isOnline && current && current.Get() != &session) {
+    std::optional<SocialPlayer> self = FindSocialPlayer(session.Server(), RoleOf(session).id);
+    const Ref<Session> current = FindOnline(session.Server(), RoleOf(session).id);
+    if (!self || (!isOnline && current && current.Get() != &session)) {
         return;
     }
-    self.isOnline = isOnline;
-    self.offlineTime = isOnline ? 0 : session.Server().Now();
+    self->isOnline = isOnline;
+    self->offlineTime = isOnline ? 0 : session.Server().Now();
     for (const Ref<Session>& other : OnlineSessions(session.Server())) {
-        if (other.Get() == &session || !ListsOf(*other).friends.Contains(self.id)) {
+        if (other.Get() == &session || !ListsOf(*other).friends.Contains(self->id)) {
             continue;
         }
         MSG::MsgFriendInfoSync sync;
-        sync.friendInfos.push_back(Record(ListsOf(*other), self, kFriend));
+        sync.friendInfos.push_back(Record(ListsOf(*other), *self, kFriend));
         other->Send(MSG_FRIEND_INFO_SYNC, sync);
     }
 }

@@ -114,6 +114,7 @@ protected:
         Gm("befriend Juniper");
         WaitUntil("Juniper's friendship", [] { return Friends().IsHaveFriend(eFT_Friend, kJuniper); });
         ShootEveryAction();
+        WaitFor("MainIconUI/FriendButton");
         Tap("MainIconUI/FriendButton");
         WaitFor("FriendUI");
         Settle();
