@@ -13,6 +13,7 @@ struct MsgActivityRewardItem;
 
 namespace wm {
 
+class Button;
 class Grid;
 class Label;
 class ScrollBar;
@@ -31,6 +32,7 @@ private:
 
     Ref<MSG::MsgActivityRewardItem> atyRewardItem;
     Handle<Node> preOpenButton;
+    Handle<Button> openClick;
     Handle<Node> unOpenButton;
     Handle<Node> openedObject;
     Handle<Node> lightObj;
