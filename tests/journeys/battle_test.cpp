@@ -221,6 +221,7 @@ TEST_F(BattleJourney, Catch) {
     EXPECT_FALSE(IsShown("FightCatchPetUI"));
     EXPECT_FALSE(IsShown("PetDexInfoUI"));
     Shot("habitat_after_catch");
+    Tap("MapUI/Container/TopContainer/PetAreaContainer/BlurButton");
     Tap("WorldMapUI/BackContainer/BackButton");
     WaitFor("PetDexInfoUI/LeftContainer/PetInfoContainer/PetNameLabel");
     Settle();
