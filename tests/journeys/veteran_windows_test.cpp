@@ -38,7 +38,8 @@ TEST_F(Journey, VeteranWindows) {
     Tap("PetNewUI/TabContainer/TabButton8");
     Settle();
     EXPECT_TRUE(IsShown("PetContainer/ReinforceContainer"));
-    EXPECT_GT(PetNewUI::Instance().GetComputerContainer()->GetPetDict().Count(), 0) << "the materials to pick";
+    EXPECT_GT(PetNewUI::Instance().GetComputerContainer()->GetPetDict().Count(), 0)
+        << "the materials to pick";
     EXPECT_FALSE(IsShown("ComputerPanel/PetContainer/PetTeamContainer"));
     Shot("merge");
     Tap("PetNewUI/BackContainer/BackButton");

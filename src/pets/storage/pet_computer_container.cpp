@@ -37,8 +37,8 @@ using Pet = Ref<MSG::MsgPetInfo>;
 
 constexpr Vec3 kPanelPlace{460, 20, 0};
 
-/// While merge materials are picked, the list alone stands between the tabs and the merge page, over the model
-/// and the team row; the window's own storage button stays where it was.
+/// While merge materials are picked, the list alone stands between the tabs and the merge page, over the
+/// model and the team row; the window's own storage button stays where it was.
 constexpr Vec3 kPickingPlace{-672, -25, 0};
 constexpr std::uint32_t kTotemSpecies = 201;
 
@@ -49,7 +49,9 @@ bool IsInGym() {
 }  // namespace
 
 PetComputerContainer::PetComputerContainer(Handle<Node> node, Action<> onCloseAction)
-    : UIView(std::move(node)), onCloseAction(std::move(onCloseAction)), restingPlace(parentGO->LocalPosition()) {
+    : UIView(std::move(node)),
+      onCloseAction(std::move(onCloseAction)),
+      restingPlace(parentGO->LocalPosition()) {
     petInfoContainer = MakeRef<CommonPetInfoContainer>(BindNode("CommonPetInfoContainer"));
     computerButton = parentGO->Parent()->Get<Button>("ComputerButton");
     numberLabel = Bind<Label>("CapacityTitleLabel/NumberLabel");

@@ -6,7 +6,8 @@
 
 namespace wm {
 
-SpeakerPlate::SpeakerPlate(Handle<Node> node) : UIView(std::move(node)), nameLabel(Bind<Label>("NameLabel")) {}
+SpeakerPlate::SpeakerPlate(Handle<Node> node)
+    : UIView(std::move(node)), nameLabel(Bind<Label>("NameLabel")) {}
 
 void SpeakerPlate::Show(std::string_view name) const {
     nameLabel->SetText(std::string(name));
