@@ -6,7 +6,9 @@ namespace {
 
 using test::Journey;
 
-constexpr std::uint32_t kCloverGym = 1;
+constexpr std::uint32_t kWillowGym = 3;
+constexpr std::uint32_t kWarden = 100010;
+constexpr int kVillage = 1;
 
 class GymJourney : public Journey {
 protected:
@@ -22,8 +24,10 @@ TEST_F(GymJourney, Gym) {
     WaitFor("FuncOpenUI");
     Tap("FuncOpenUI/BgContainer/BlurButton");
     ShootEveryAction();
-    // The gym's own windows are the script library's; the sandbox lets one in by command.
-    Gm("gym 1");
+    // The warden at the gym's door asks first, and lets the player in on a yes.
+    TapNpc(kWarden);
+    WaitForText("Willow Gym");
+    Tap("MessageBoxUI/YesButton");
     WaitFor("TimeCountUI");
     WaitForText("00:00:0");
     EXPECT_TRUE(GymMgr::Instance().IsInGym());
@@ -31,10 +35,10 @@ TEST_F(GymJourney, Gym) {
     WaitUntil("the gym's second trainer",
               [] { return GymMgr::Instance().GetNpcDefeatedList().Count() == 1; });
     FightToTheEnd();
-    WaitUntil("the gym's finish", [] { return GymMgr::Instance().GetGymFinishedCnt(kCloverGym) == 1; });
+    WaitUntil("the gym's finish", [] { return GymMgr::Instance().GetGymFinishedCnt(kWillowGym) == 1; });
     WaitUntilGone("TimeCountUI");
     EXPECT_FALSE(GymMgr::Instance().IsInGym());
-    EXPECT_TRUE(GymMgr::Instance().IsPassedGymBySceneId(2));
+    EXPECT_TRUE(GymMgr::Instance().IsPassedGymBySceneId(kVillage));
 }
 
 }  // namespace
