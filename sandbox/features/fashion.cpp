@@ -66,7 +66,8 @@ WM_SANDBOX_HANDLER(MSG_WEARSTYLISH_TAKEOFF_HAT_REQ, OnTakeoffHat);
 void OwnWornPieces(Session& session) {
     const Role& role = RoleOf(session);
     List<std::uint32_t>& owned = OwnedClothes(session);
-    for (const Ref<StylishConfig>& piece : Table<StylishConfig>(session.Server(), "Stylish").config.Values()) {
+    for (const Ref<StylishConfig>& piece :
+         Table<StylishConfig>(session.Server(), "Stylish").config.Values()) {
         const bool isWorn = piece->SexType == role.sex && piece->Param != 0 &&
                             AvatarTool::GetAvatarParam(role.avatar, piece->StylishType) == piece->Param;
         if (isWorn && !owned.Contains(piece->ID)) {

@@ -1,6 +1,6 @@
-// A role that has played for months, in one command: every function of the sample game open, a full bag and wallet, a large
-// collection, runes, letters, friends and quests under way. It goes through the other commands, so that each
-// feature keeps its own sections.
+// A role that has played for months, in one command: every function of the sample game open, a full bag and
+// wallet, a large collection, runes, letters, friends and quests under way. It goes through the other
+// commands, so that each feature keeps its own sections.
 
 #include "items/currency/currency_type.h"
 #include "pets/tables/pet_config.h"

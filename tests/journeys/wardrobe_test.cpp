@@ -36,8 +36,8 @@ TEST_F(Journey, Wardrobe) {
     Settle();
     // What the role was created in is its own: the store marks it owned instead of selling it again.
     const std::uint32_t body = StylishWearMgr::Instance().GetWearStylish(eStylishType::eST_Body);
-    const Ref<StylishConfig> jacket =
-        StylishConfigTool::GetStylishCfgByTypeAndParam(PlayerMgr::Instance().GetRoleType(), eStylishType::eST_Body, body);
+    const Ref<StylishConfig> jacket = StylishConfigTool::GetStylishCfgByTypeAndParam(
+        PlayerMgr::Instance().GetRoleType(), eStylishType::eST_Body, body);
     ASSERT_TRUE(jacket);
     EXPECT_TRUE(StylishBagMgr::Instance().IsHave(jacket->ID));
 

@@ -10,8 +10,8 @@
 #include "pets/pet_mgr.h"
 #include "pets/stats/pet_math.h"
 #include "protocol/world/player_info.pb.h"
-#include "social/player/player_card_tool.h"
 #include "social/fashion/stylish_wear_mgr.h"
+#include "social/player/player_card_tool.h"
 #include "social/settings/setting_mgr.h"
 #include "world/players/player_mgr.h"
 
