@@ -6,9 +6,9 @@ namespace {
 
 using test::Journey;
 
-constexpr std::uint32_t kWillowGym = 3;
-constexpr std::uint32_t kWarden = 100010;
-constexpr int kVillage = 1;
+constexpr std::uint32_t kCloverGym = 1;
+constexpr std::uint32_t kWarden = 100103;
+constexpr int kMeadow = 2;
 
 class GymJourney : public Journey {
 protected:
@@ -24,9 +24,14 @@ TEST_F(GymJourney, Gym) {
     WaitFor("FuncOpenUI");
     Tap("FuncOpenUI/BgContainer/BlurButton");
     ShootEveryAction();
-    // The warden at the gym's door asks first, and lets the player in on a yes.
+    // Over in the meadow, the warden at the gym's door asks first, and lets the player in on a yes. The next
+    // function that the levels opened waits for the new scene.
+    Gm("scene 2");
+    WaitFor("FuncOpenUI");
+    Tap("FuncOpenUI/BgContainer/BlurButton");
+    WaitUntilGone("FuncOpenUI");
     TapNpc(kWarden);
-    WaitForText("Willow Gym");
+    WaitForText("Clover Gym:");
     Tap("MessageBoxUI/YesButton");
     WaitFor("TimeCountUI");
     WaitForText("00:00:0");
@@ -35,10 +40,10 @@ TEST_F(GymJourney, Gym) {
     WaitUntil("the gym's second trainer",
               [] { return GymMgr::Instance().GetNpcDefeatedList().Count() == 1; });
     FightToTheEnd();
-    WaitUntil("the gym's finish", [] { return GymMgr::Instance().GetGymFinishedCnt(kWillowGym) == 1; });
+    WaitUntil("the gym's finish", [] { return GymMgr::Instance().GetGymFinishedCnt(kCloverGym) == 1; });
     WaitUntilGone("TimeCountUI");
     EXPECT_FALSE(GymMgr::Instance().IsInGym());
-    EXPECT_TRUE(GymMgr::Instance().IsPassedGymBySceneId(kVillage));
+    EXPECT_TRUE(GymMgr::Instance().IsPassedGymBySceneId(kMeadow));
 }
 
 }  // namespace

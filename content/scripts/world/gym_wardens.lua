@@ -4,7 +4,7 @@ GymWardens.AutoInit = true
 
 -- Each warden's gyms, easiest first.
 local kGyms = {
-    [100010] = { 3 },
+    [100013] = { 3 },
     [100103] = { 1, 2 },
 }
 
