@@ -56,6 +56,7 @@ TEST_F(NotOpen, ButtonsOfMissingFeaturesSaySo) {
     WaitFor("PetDexInfoUI");
     Tap("PetDexInfoUI/BgContainer/BackButton");
     WaitUntilGone("PetDexInfoUI");
+    WaitFor("MainIconUI/FirstChargeButton");
     Tap("MainIconUI/FirstChargeButton");
     WaitFor("FirstChargeRewardUI");
     Tap("FirstChargeRewardUI/BlurButton");
@@ -66,12 +67,14 @@ TEST_F(NotOpen, ButtonsOfMissingFeaturesSaySo) {
     EXPECT_TRUE(Shows("Moon Pass"));
 }
 
-// A veteran's HUD leads nowhere that is not there: the modes of the script library's full edition stay shut.
-TEST_F(NotOpen, AVeteransIconsOpenTheirWindows) {
+// A long-time player's HUD leads nowhere that is not there: the modes of the script library's full edition stay
+// shut, and their icons follow the rule for a locked function.
+TEST_F(NotOpen, TheLibrarysOwnModesStayLocked) {
     EnterWorld();
-    Gm("veteran");
-    WaitFor("MainIconUI/FriendButton");
-    TapAwayPopUps();
+    Gm("setlv 40");
+    WaitOnTheRoad("the grown player's HUD", [this] {
+        return IsShown("MainIconUI/FriendButton") && !IsShown("PlayerChangeLvUI") && !IsShown("FuncOpenUI");
+    });
     for (const char* icon : {"AtyGiftBagButton", "StrengthenButton", "WarTokenButton", "TeamButton"}) {
         EXPECT_FALSE(IsShown(Format("MainIconUI/{0}", icon))) << icon;
     }
