@@ -19,6 +19,7 @@
 #include "protocol/activity/activity.pb.h"
 #include "protocol/activity/luck_wheel.pb.h"
 #include "ui/common_ui_tool.h"
+#include "ui/ui_logic_tool_mgr.h"
 #include "ui/widgets/ui_split_progress_bar.h"
 
 namespace wm {
@@ -49,7 +50,7 @@ LuckPoolBottomItem::LuckPoolBottomItem(Handle<Node> node) : UIView(std::move(nod
     openedObject = BindNode("Opened");
     lightObj = BindNode("CompleteSprite");
     needTimesLabel = Bind<Label>("Label");
-    OnClick("PreOpen", [this] { OnOpenClick(); });
+    openClick = OnClick("PreOpen", [this] { OnOpenClick(); });
     const Handle<Button> shut = Bind<Button>("UnOpen");
     shut->onLongPress.Add(this, &LuckPoolBottomItem::ShowTip);
     shut->onRelease.Add(this, [] { RewardPressUI::Instance().SetVisible(false); });
@@ -74,6 +75,7 @@ void LuckPoolBottomItem::OnOpenClick() {
     if (atyRewardItem && !wheel.IsGetBoxRwdId(atyRewardItem->atyRwdId) &&
         atyRewardItem->condition1 <= static_cast<float>(wheel.GetDrawTimes())) {
         wheel.GetBoxRwdReq(atyRewardItem->atyRwdId);
+        UILogicToolMgr::Instance().AwaitReply(openClick, MSG_LUCKWHEEL_GETBOXRWD_RES);
     }
 }
 

@@ -13,6 +13,7 @@ struct MsgActivityRewardItem;
 
 namespace wm {
 
+class Button;
 class Grid;
 class Label;
 class UISplitProgressBar;
@@ -30,6 +31,7 @@ private:
 
     Ref<MSG::MsgActivityRewardItem> atyRewardItem;
     Handle<Node> preOpenButton;
+    Handle<Button> openClick;
     Handle<Node> unOpenButton;
     Handle<Node> openedObject;
     Handle<Node> lightObj;
