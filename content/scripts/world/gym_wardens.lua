@@ -1,4 +1,5 @@
 -- The gym wardens let challengers in: talking to one offers its gym, the harder visit once the first is passed.
+local entries = require("world/talk_entries")
 local GymWardens = singleton("Hot.GymWardens", INpcTalkInjector)
 GymWardens.AutoInit = true
 
@@ -31,10 +32,7 @@ function GymWardens:GetNpcTalkItems(npcObjectId)
     if gym == nil or GymMgr.Instance():IsInGym() then
         return {}
     end
-    local item = NpcTalkItem.New()
-    item.itemParam.param1 = gym
-    item:SetTalkInjector(self)
-    return { item }
+    return entries.One(self, gym)
 end
 
 function GymWardens:OnItemSelected(npc, itemParam)
