@@ -67,8 +67,8 @@ TEST_F(NotOpen, ButtonsOfMissingFeaturesSaySo) {
     EXPECT_TRUE(Shows("Moon Pass"));
 }
 
-// A long-time player's HUD leads nowhere that is not there: the modes of the script library's full edition stay
-// shut, and their icons follow the rule for a locked function.
+// A long-time player's HUD leads nowhere that is not there: the modes of the script library's full edition
+// stay shut, and their icons follow the rule for a locked function.
 TEST_F(NotOpen, TheLibrarysOwnModesStayLocked) {
     EnterWorld();
     Gm("setlv 40");

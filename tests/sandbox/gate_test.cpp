@@ -187,7 +187,8 @@ TEST_F(Gate, TheLibrarysOwnModesStayShut) {
     Gm("veteran");
     for (const auto& sync : server->Wire().All<MSG::FunctionTokenSync>(MSG_FUNCTION_TOKEN_SYNC)) {
         for (const Ref<MSG::FunctionTokenInfo>& token : sync->functionTokens) {
-            EXPECT_TRUE(token->isOpen == 0 || !std::ranges::count(kKeptShut, token->funcType)) << token->funcType;
+            EXPECT_TRUE(token->isOpen == 0 || !std::ranges::count(kKeptShut, token->funcType))
+                << token->funcType;
         }
     }
 }
