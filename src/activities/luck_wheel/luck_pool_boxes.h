@@ -16,6 +16,7 @@ namespace wm {
 class Button;
 class Grid;
 class Label;
+class ScrollBar;
 class UISplitProgressBar;
 
 /// A box along the bar of draws: shut below its threshold, ready to open, or opened.
@@ -69,6 +70,7 @@ private:
     Handle<Node> lineTemplate;
     Handle<Grid> itemGrid;
     Handle<Node> itemPanel;
+    Handle<ScrollBar> recordBar;
 
     /// Where the list rests when scrolled to its top.
     Vec3 panelPlace;
