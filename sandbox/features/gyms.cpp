@@ -2,6 +2,7 @@
 #include "pvp/gyms/gym_config.h"
 #include "sandbox/battle/battle.h"
 #include "sandbox/features/pet_rules.h"
+#include "sandbox/features/seven_day.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/roles/saved.h"
 #include "sandbox/server/calendar.h"
@@ -141,6 +142,7 @@ void Enter(Session& session, std::uint32_t gymId) {
     MSG::MsgGymEnterRes reply;
     reply.gymId = gymId;
     session.Send(MSG_GYM_ENTER_RES, reply);
+    CountOpeningWeek(session, eOpenServAtyType::eOSAT_Gym);
     session.After(kRestSeconds, FightNext);
 }
 

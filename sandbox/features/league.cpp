@@ -5,6 +5,8 @@
 #include "protocol/pets/pet_info.pb.h"
 #include "pvp/grades/pvp_grade_type.h"
 #include "sandbox/battle/battle.h"
+#include "sandbox/features/achievements.h"
+#include "sandbox/features/daily_tasks.h"
 #include "sandbox/features/grades.h"
 #include "sandbox/features/league_search.h"
 #include "sandbox/features/league_teams.h"
@@ -105,8 +107,10 @@ void OnRemovePet(Session& session, const MSG::MsgPvpLeagueRemovePetFromTeamReq& 
 void Finish(Session& session, ePlayerFightResult outcome) {
     LeagueRecord& record = RecordOf(session);
     const std::uint32_t points = GradePoints(session, kLeague);
+    CountDailyTask(session, DailyTaskType::eDTT_PvpLeague);
     if (outcome == ePlayerFightResult::ePFR_Win) {
         ++record.wins;
+        CountAchievement(session, eAchievementType::eAT_PvpLeague);
         SetGradePoints(session, kLeague, points + kWinPoints);
     } else {
         ++record.losses;

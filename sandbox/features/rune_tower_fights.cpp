@@ -2,6 +2,8 @@
 #include "protocol/world/rune_tower.pb.h"
 #include "runes/tower/rune_tower_config.h"
 #include "sandbox/battle/battle.h"
+#include "sandbox/features/achievements.h"
+#include "sandbox/features/daily_tasks.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/pet_rules.h"
 #include "sandbox/features/pets.h"
@@ -97,6 +99,8 @@ void OnKeeperFought(Session& session, std::uint32_t npcId, ePlayerFightResult ou
     if (series.npcIndex >= static_cast<std::uint32_t>(series.keepers.Count())) {
         const RuneTowerConfig& layer = *series.layer;
         SetTowerMaxLayer(session, layer.Type, std::max(TowerMaxLayer(session, layer.Type), layer.Layer));
+        CountDailyTask(session, DailyTaskType::eDTT_RuneTower);
+        ReachAchievement(session, eAchievementType::eAT_RuneTowerLoayer, layer.Layer);
         LayerReward(session, layer);
         SendTowerBaseInfo(session);
         EndSeries(session);
