@@ -14,8 +14,9 @@
 #include "sandbox/roles/saved.h"
 #include "sandbox/server/calendar.h"
 
-// Matchmaking is other people's work: a search finds a scripted rival a few seconds later and the fight is
-// against the rival's lead pet, in the league's robot room. The league is open all day.
+// Matchmaking is other people's work: a search finds a scripted rival a few seconds later, and the searching
+// team fights the rival's line-up in the league's robot room, a bout that leaves no wound. The league is open
+// all day.
 namespace wm::sandbox {
 namespace {
 
@@ -27,10 +28,10 @@ constexpr std::uint32_t kSeasonDays = 28;
 constexpr std::uint32_t kDaySeconds = 86400;
 
 struct Rival {
-    std::uint32_t species;
+    std::array<std::uint32_t, 3> species;
     std::uint32_t level;
 };
-constexpr std::array<Rival, 3> kRivals = {{{7, 12}, {10, 14}, {13, 13}}};
+constexpr std::array<Rival, 3> kRivals = {{{{7, 1, 4}, 12}, {{10, 13, 7}, 14}, {{13, 4, 10}, 13}}};
 
 struct LeagueRecord {
     static constexpr char kSection[] = "league";
@@ -118,8 +119,13 @@ void Finish(Session& session, ePlayerFightResult outcome) {
 void Match(Session& session) {
     LeagueRecord& record = RecordOf(session);
     const Rival& rival = kRivals[(record.wins + record.losses) % kRivals.size()];
-    if (StartRoomBattle(session, eFightRoomType::eFRT_PvpLeagueRobot,
-                        MakePet(session.Server(), rival.species, rival.level), Finish)) {
+    LineUp rivals;
+    for (const std::uint32_t species : rival.species) {
+        rivals.push_back(MakePet(session.Server(), species, rival.level));
+    }
+    const List<std::uint64_t>* team = LeagueTeamAt(record.teams, session.State<Search>().teamIndex);
+    if (team && StartTeamBattle(session, eFightRoomType::eFRT_PvpLeagueRobot, BoutTeam(session, *team),
+                                rivals, {Finish})) {
         ++record.fights;
         SendBaseInfo(session);
     }
@@ -128,8 +134,8 @@ void Match(Session& session) {
 void OnStartSearch(Session& session, const MSG::MsgPvpLeagueStartSearchReq& request) {
     LeagueRecord& record = RecordOf(session);
     MSG::MsgPvpLeagueStartSearchRes reply;
-    reply.errorCode = StartLeagueSearch<Search>(session, record.fights < kFightsADay,
-                                                LeagueTeamAt(record.teams, request.teamIndex), Match);
+    reply.errorCode = StartLeagueSearch<Search>(session, record.fights < kFightsADay, record.teams,
+                                                request.teamIndex, Match);
     session.Send(MSG_PVPLEAGUE_START_SEARCH_RES, reply);
 }
 
@@ -141,8 +147,10 @@ void OnCancelSearch(Session& session, const MSG::MsgPvpLeagueCancelSearchReq&) {
 
 void OnRankList(Session& session, const MSG::MsgPvpLeagueRankListReq&) {
     constexpr const char* kNames[] = {"Bramble", "Wren", "Tamsin", "Osric", "Juniper"};
+    // One ladder with the role, who stands below the players of as many points.
     const std::uint32_t own = GradePoints(session, kLeague);
     MSG::MsgPvpLeagueRankListRes reply;
+    reply.rankIndex = 1;
     std::uint32_t place = 1;
     for (const char* name : kNames) {
         const auto row = MakeRef<MSG::MsgPvpLeagueRankItem>();
@@ -150,13 +158,13 @@ void OnRankList(Session& session, const MSG::MsgPvpLeagueRankListReq&) {
         row->name = name;
         row->lv = 10 + place;
         row->point = 1200 - 120 * place;
-        row->rankIndex = place;
+        row->rankIndex = place + (own > row->point ? 1 : 0);
         row->headImage = place % 4 + 1;
         row->fightPower = 4200 - 300 * place;
         reply.msgRankItems.push_back(row);
+        reply.rankIndex += row->point >= own ? 1 : 0;
         ++place;
     }
-    reply.rankIndex = own >= 1200 ? 1 : 6 + (1200 - own) / 40;
     session.Send(MSG_PVPLEAGUE_RANKLIST_RES, reply);
 }
 

@@ -1,6 +1,7 @@
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/world/player_info.pb.h"
 #include "protocol/world/proxy_player.pb.h"
+#include "sandbox/features/arena.h"
 #include "sandbox/features/pet_rules.h"
 #include "sandbox/features/pets.h"
 #include "sandbox/features/wanderers.h"
@@ -38,6 +39,10 @@ void OnPlayerInfo(Session& session, const MSG::MsgProxyPlayerInfoReq& request) {
         details.roleType = static_cast<std::uint32_t>(role->sex);
         details.avatarInfo = MakeRef<MSG::MsgPlayerAvatarInfo>(role->avatar);
         details.headImage = role->headImage;
+        const ArenaStanding arena = ArenaStandingOf(*role);
+        details.arenaInfo->isSysOpen = true;
+        details.arenaInfo->rank = arena.rank;
+        details.arenaInfo->point = arena.points;
         const Ref<Session> online = FindOnline(server, role->id);
         details.isOnLine = online != nullptr;
         if (online) {
