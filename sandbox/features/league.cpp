@@ -139,6 +139,13 @@ void OnStartSearch(Session& session, const MSG::MsgPvpLeagueStartSearchReq& requ
     session.Send(MSG_PVPLEAGUE_START_SEARCH_RES, reply);
 }
 
+// A reply that says the search did not begin, with none begun.
+void RefuseSearch(Session& session, const MSG::MsgPvpLeagueStartSearchReq&) {
+    MSG::MsgPvpLeagueStartSearchRes reply;
+    reply.errorCode = kLeagueErrorNoFights;
+    session.Send(MSG_PVPLEAGUE_START_SEARCH_RES, reply);
+}
+
 void OnCancelSearch(Session& session, const MSG::MsgPvpLeagueCancelSearchReq&) {
     MSG::MsgPvpLeagueCancelSearchRes reply;
     reply.errorCode = CancelLeagueSearch<Search>(session);
@@ -172,6 +179,7 @@ WM_SANDBOX_HOOK(EnterWorld, OnEnterWorld);
 WM_SANDBOX_HANDLER(MSG_PVPLEAGUE_ADDPET_TO_TEAM_REQ, OnAddPet);
 WM_SANDBOX_HANDLER(MSG_PVPLEAGUE_REMOVEPET_FROM_TEAM_REQ, OnRemovePet);
 WM_SANDBOX_HANDLER(MSG_PVPLEAGUE_START_SEARCH_REQ, OnStartSearch);
+WM_SANDBOX_REFUSAL(MSG_PVPLEAGUE_START_SEARCH_REQ, RefuseSearch);
 WM_SANDBOX_HANDLER(MSG_PVPLEAGUE_CANCEL_SEARCH_REQ, OnCancelSearch);
 WM_SANDBOX_HANDLER(MSG_PVPLEAGUE_RANKLIST_REQ, OnRankList);
 
