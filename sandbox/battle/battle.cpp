@@ -279,12 +279,12 @@ bool StartNpcBattle(Session& session, std::uint32_t npcCfgId, LineUp rivals,
 }
 
 bool StartTeamBattle(Session& session, eFightRoomType roomType, List<Ref<MSG::MsgPetInfo>> team,
-                     LineUp rivals, std::function<void(Session&, ePlayerFightResult)> onFinished,
-                     std::function<void(Session&, ePlayerFightResult, MSG::FightFinished&)> describeFinish) {
+                     LineUp rivals, BattleEnd end) {
     const auto battle = MakeRef<Battle>();
     battle->roomType = static_cast<std::uint32_t>(roomType);
-    battle->onFinished = std::move(onFinished);
-    battle->describeFinish = std::move(describeFinish);
+    battle->onFinished = std::move(end.onFinished);
+    battle->describeFinish = std::move(end.describeFinish);
+    battle->payWin = std::move(end.payWin);
     return Start(session, battle, std::move(team), std::move(rivals));
 }
 

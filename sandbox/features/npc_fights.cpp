@@ -245,7 +245,8 @@ void OnFight(Session& session, const MSG::MsgNpcFightReq& request) {
     if (!row) {
         return;
     }
-    if (LineUp(session, *row).empty() || IsInBattle(session) || !TakeFight(session, *row, 1)) {
+    if (NpcLineUp(session, row->NpcId, static_cast<std::uint32_t>(row->Difficulty)).empty() ||
+        IsInBattle(session) || !TakeFight(session, *row, 1)) {
         return;
     }
     StartFight(session, *row);

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "battle/fight_mgr.h"
 #include "pets/pet_mgr.h"
 #include "protocol/battle/arena.pb.h"
@@ -35,10 +37,10 @@ protected:
     std::uint64_t RoleId() { return Begun()->campAInfo->playerpos->id.front(); }
 
     /// The hit points of every pet of the role, by id.
-    OrderedMap<std::uint64_t, std::uint32_t> Health() {
-        OrderedMap<std::uint64_t, std::uint32_t> health;
+    std::map<std::uint64_t, std::uint32_t> Health() {
+        std::map<std::uint64_t, std::uint32_t> health;
         for (const Ref<MSG::MsgPetInfo>& pet : PetMgr::Instance().GetAllPetInfo(true)) {
-            health.Set(pet->petObjId, pet->hp);
+            health[pet->petObjId] = pet->hp;
         }
         return health;
     }
