@@ -5,9 +5,11 @@
 #include "protocol/battle/arena.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "pvp/arena/arena_mgr.h"
+#include "pvp/grades/pvp_grade_type.h"
 #include "sandbox/battle/battle.h"
 #include "sandbox/features/achievements.h"
 #include "sandbox/features/daily_tasks.h"
+#include "sandbox/features/grades.h"
 #include "sandbox/features/pet_rules.h"
 #include "sandbox/features/pets.h"
 #include "sandbox/features/wallet.h"
@@ -47,6 +49,7 @@ constexpr Rival kRivals[] = {
 };
 constexpr int kOffered = 3;
 constexpr std::uint32_t kFirstRivalId = 9000;
+constexpr std::uint32_t kArenaLeague = static_cast<std::uint32_t>(eGradeLeagueType::eGLT_Arena);
 constexpr std::uint32_t kWinPoints = 20;
 constexpr std::uint32_t kLosePoints = 10;
 
@@ -58,13 +61,11 @@ struct ArenaRecord {
     std::uint32_t bought = 0;
     std::uint32_t freeRefreshAt = 0;
     std::uint32_t offset = 0;
-    std::uint32_t point = 1000;
     std::uint32_t wins = 0;
     List<std::uint64_t> attack;
     List<std::uint64_t> defend;
 };
-WM_SANDBOX_SAVED(ArenaRecord, invites, inviteSince, day, bought, freeRefreshAt, offset, point, wins, attack,
-                 defend);
+WM_SANDBOX_SAVED(ArenaRecord, invites, inviteSince, day, bought, freeRefreshAt, offset, wins, attack, defend);
 
 ArenaRecord& RecordOf(Session& session) {
     ArenaRecord& record = RoleOf(session).Section<ArenaRecord>();
@@ -93,8 +94,7 @@ List<std::uint64_t>* TeamOf(ArenaRecord& record, std::uint32_t type) {
     return nullptr;
 }
 
-/// The one ladder of the arena, which its window, its rank list and every trainer card read: the scripted
-/// rivals and the role, by points, the role below a rival of as many. A place counts from 1.
+/// The role stands below a rival of as many points. A place counts from 1.
 std::uint32_t PlaceOf(std::uint32_t points) {
     std::uint32_t place = 1;
     for (const Rival& rival : kRivals) {
@@ -111,6 +111,10 @@ std::uint32_t RivalPlace(const Rival& rival, std::uint32_t ownPoints) {
     return place;
 }
 
+std::uint32_t PointsOf(Session& session) {
+    return GradePoints(session, kArenaLeague);
+}
+
 void SendInfo(Session& session) {
     ArenaRecord& record = RecordOf(session);
     const std::uint32_t now = session.Server().Now();
@@ -120,8 +124,8 @@ void SendInfo(Session& session) {
     info.todayBuyInviteCnt = record.bought;
     info.seasonIndex = 1;
     info.leftAddRefreshTime = record.freeRefreshAt > now ? record.freeRefreshAt - now : 0;
-    info.arenaPoint = record.point;
-    info.rankIndex = PlaceOf(record.point);
+    info.arenaPoint = PointsOf(session);
+    info.rankIndex = PlaceOf(info.arenaPoint);
     info.winCnt = record.wins;
     session.Send(MSG_ARENA_INFO_SYNC, info);
 }
@@ -145,7 +149,7 @@ Ref<MSG::MsgArenaFightPlayerItem> DescribeRival(Session& session, std::uint32_t 
     item->userId = kFirstRivalId + which;
     item->name = rival.name;
     item->lv = rival.level;
-    item->rankIndex = RivalPlace(rival, record.point);
+    item->rankIndex = RivalPlace(rival, PointsOf(session));
     item->arenaPoint = rival.points;
     item->headImage = which % 4 + 1;
     item->index = index;
@@ -255,9 +259,10 @@ std::uint32_t Challenge(Session& session, std::uint32_t index) {
     }
     const auto reportOutcome = [rival](Session& later, ePlayerFightResult outcome) {
         const bool won = outcome == ePlayerFightResult::ePFR_Win;
-        ArenaRecord& after = RecordOf(later);
-        after.point = won ? after.point + kWinPoints : after.point - std::min(after.point, kLosePoints);
-        after.wins += won ? 1 : 0;
+        const std::uint32_t points = PointsOf(later);
+        SetGradePoints(later, kArenaLeague,
+                       won ? points + kWinPoints : points - std::min(points, kLosePoints));
+        RecordOf(later).wins += won ? 1 : 0;
         SendReport(later, *rival, won, later.Server().Now());
         SendInfo(later);
         CountDailyTask(later, DailyTaskType::eDTT_Arena);
@@ -306,7 +311,7 @@ void OnPetAttr(Session& session, const MSG::MsgArenaPetAttrReq&) {
 }
 
 void OnRankList(Session& session, const MSG::MsgArenaRankListReq&) {
-    const std::uint32_t own = RecordOf(session).point;
+    const std::uint32_t own = PointsOf(session);
     MSG::MsgArenaRankListRes reply;
     for (std::uint32_t which = 0; which < std::size(kRivals); ++which) {
         const auto row = MakeRef<MSG::MsgArenaRankItem>();
@@ -350,9 +355,8 @@ WM_SANDBOX_GM(arenainvites, SetInvitesCommand);
 
 }  // namespace
 
-ArenaStanding ArenaStandingOf(Role& role) {
-    const std::uint32_t points = role.Section<ArenaRecord>().point;
-    return {PlaceOf(points), points};
+std::uint32_t ArenaPlace(std::uint32_t points) {
+    return PlaceOf(points);
 }
 
 }  // namespace wm::sandbox

@@ -2,16 +2,11 @@
 
 #include <cstdint>
 
+// The arena's ladder: the scripted rivals and the role, by the points that the grades keep. Its window, its
+// rank list and every trainer card read it.
 namespace wm::sandbox {
 
-class Role;
-
-/// A role's place on the arena's ladder, from 1, and its points: what every screen that shows them reads.
-struct ArenaStanding {
-    std::uint32_t rank = 0;
-    std::uint32_t points = 0;
-};
-
-ArenaStanding ArenaStandingOf(Role& role);
+/// The place, from 1, that these points give.
+std::uint32_t ArenaPlace(std::uint32_t points);
 
 }  // namespace wm::sandbox

@@ -5,6 +5,8 @@
 #include "protocol/pets/pet_info.pb.h"
 #include "pvp/grades/pvp_grade_type.h"
 #include "sandbox/battle/battle.h"
+#include "sandbox/features/league.h"
+
 #include "sandbox/features/grades.h"
 #include "sandbox/features/league_search.h"
 #include "sandbox/features/league_teams.h"
@@ -44,6 +46,13 @@ struct LeagueRecord {
 WM_SANDBOX_SAVED(LeagueRecord, day, fights, wins, losses, teams);
 
 struct Search : LeagueSearch {};
+
+constexpr const char* kLadderNames[] = {"Bramble", "Wren", "Tamsin", "Osric", "Juniper"};
+
+/// The scripted players of the ladder, from 1.
+std::uint32_t LadderPoints(std::uint32_t place) {
+    return 1200 - 120 * place;
+}
 
 LeagueRecord& RecordOf(Session& session) {
     LeagueRecord& record = RoleOf(session).Section<LeagueRecord>();
@@ -153,25 +162,22 @@ void OnCancelSearch(Session& session, const MSG::MsgPvpLeagueCancelSearchReq&) {
 }
 
 void OnRankList(Session& session, const MSG::MsgPvpLeagueRankListReq&) {
-    constexpr const char* kNames[] = {"Bramble", "Wren", "Tamsin", "Osric", "Juniper"};
-    // One ladder with the role, who stands below the players of as many points.
     const std::uint32_t own = GradePoints(session, kLeague);
     MSG::MsgPvpLeagueRankListRes reply;
-    reply.rankIndex = 1;
     std::uint32_t place = 1;
-    for (const char* name : kNames) {
+    for (const char* name : kLadderNames) {
         const auto row = MakeRef<MSG::MsgPvpLeagueRankItem>();
         row->userId = 9100 + place;
         row->name = name;
         row->lv = 10 + place;
-        row->point = 1200 - 120 * place;
+        row->point = LadderPoints(place);
         row->rankIndex = place + (own > row->point ? 1 : 0);
         row->headImage = place % 4 + 1;
         row->fightPower = 4200 - 300 * place;
         reply.msgRankItems.push_back(row);
-        reply.rankIndex += row->point >= own ? 1 : 0;
         ++place;
     }
+    reply.rankIndex = LeaguePlace(own);
     session.Send(MSG_PVPLEAGUE_RANKLIST_RES, reply);
 }
 
@@ -184,4 +190,13 @@ WM_SANDBOX_HANDLER(MSG_PVPLEAGUE_CANCEL_SEARCH_REQ, OnCancelSearch);
 WM_SANDBOX_HANDLER(MSG_PVPLEAGUE_RANKLIST_REQ, OnRankList);
 
 }  // namespace
+
+std::uint32_t LeaguePlace(std::uint32_t points) {
+    std::uint32_t place = 1;
+    for (std::uint32_t rival = 1; rival <= std::size(kLadderNames); ++rival) {
+        place += LadderPoints(rival) >= points ? 1 : 0;
+    }
+    return place;
+}
+
 }  // namespace wm::sandbox

@@ -276,8 +276,10 @@ TEST_F(TeamBattleJourney, EvolveByLevel) {
     WaitUntil("the new lead",
               [&] { return PetMgr::Instance().GetTeamPetInfo(1)->petObjId == mossmuff->petObjId; });
 
-    Gm("fight 25 40");
-    FightUntilTheResult();
+    // Won at once, so that the experience is the lead's: enough to leave level 15.
+    Gm("fight 25 34");
+    WaitFor("FightUI/SkillContainer/Skill2");
+    Gm("endfight 1");
     TapThroughBattleResult();
     WaitUntil("the new form", [&] {
         return PetMgr::Instance().GetPetInfoByPetId(mossmuff->petObjId)->petCfgId == kMossmuffEvolved;
