@@ -192,11 +192,12 @@ TEST_F(TeamBattleJourney, SameNumbers) {
     }
     WaitFor("FuncOpenUI");
     Tap("FuncOpenUI/BgContainer/BlurButton");
-    const auto expectOneStanding = [this] {
+    // The rank list is asked for at most once in 59 minutes, so only its first answer is checked.
+    const auto expectOneStanding = [this](bool isListFresh) {
         const Ref<MSG::MsgArenaInfoSync> info = ArenaMgr::Instance().GetArenaInfo();
         const std::string rank = std::to_string(info->rankIndex);
         const std::string points = std::to_string(info->arenaPoint);
-        WaitFor("MainIconUI/LeagueButton");
+        WaitUntil("the HUD", [this] { return CanTap("MainIconUI/LeagueButton"); });
         Tap("MainIconUI/LeagueButton");
         WaitFor("LeagueEnterUI");
         Tap("LeagueEnterUI/ArenaLeagueButton");
@@ -205,27 +206,35 @@ TEST_F(TeamBattleJourney, SameNumbers) {
                   [&] { return TextOf("CurrentRankTitleLabel/Title/NumberLabel") == rank; });
         EXPECT_EQ(TextOf("IntegralResultsContainer/TitleLabel/NumberLabel"), points);
         Tap("ArenaNewUI/LeftContainer/FuncContainer/WorldRankButton");
-        WaitFor("ArenaWorldRankUI/RankScrollView/Grid");
-        WaitForText(PlayerMgr::Instance().GetRoleName());
+        WaitFor("RankUI/BottomContainer/RankItem/RankLabel");
+        EXPECT_EQ(TextOf("RankUI/BottomContainer/RankItem/ArenaPvpLBody/Value"), points);
         Shot("same_numbers_arena_ranks");
-        const Handle<Node> rows = Find("ArenaWorldRankUI/RankScrollView/Grid");
-        bool listed = false;
-        for (int index = 0; index < rows->ChildCount(); ++index) {
-            const Handle<Node> row = rows->Child(index);
-            if (row->ActiveSelf() && TextOf(row->Find("NameLabel")) == PlayerMgr::Instance().GetRoleName()) {
-                listed = true;
-                EXPECT_EQ(TextOf(row->Find("FightPointLabel")), points);
-                // The first three have medals in place of a number.
-                if (info->rankIndex > 3) {
-                    EXPECT_EQ(TextOf(row->Find("RankLabel")), rank);
-                }
-            }
+        if (isListFresh) {
+            WaitUntil("the list's own place",
+                      [&] { return TextOf("RankUI/BottomContainer/RankItem/RankLabel") == rank; });
+            // The list itself has the role at that place, among the rivals the window offers.
+            const Ref<MSG::MsgArenaRankListRes> list =
+                Server().Wire().Last<MSG::MsgArenaRankListRes>(MSG_ARENA_RANK_LIST_RES);
+            const Ref<MSG::MsgArenaRankItem> own =
+                list->msgRanItems.Find([](const Ref<MSG::MsgArenaRankItem>& row) {
+                    return row->name == PlayerMgr::Instance().GetRoleName();
+                });
+            ASSERT_TRUE(own);
+            EXPECT_EQ(own->rankIndex, info->rankIndex);
+            EXPECT_EQ(own->arenaPoint, info->arenaPoint);
         }
-        EXPECT_TRUE(listed);
-        Tap("ArenaWorldRankUI/BgContainer/CloseButton");
-        WaitUntilGone("ArenaWorldRankUI");
+        Tap("RankUI/BgContainer/BackButton");
+        WaitUntilGone("RankUI");
+        WaitFor("ArenaNewUI/BackContainer/BackButton");
         Tap("ArenaNewUI/BackContainer/BackButton");
-        WaitFor("WalkJoystick");
+        // The rank window's way back leads through the hub.
+        WaitUntil("the world", [this] {
+            if (IsShown("LeagueEnterUI/BackContainer/BackButton")) {
+                Tap("LeagueEnterUI/BackContainer/BackButton");
+            }
+            return IsShown("WalkJoystick");
+        });
+        WaitUntil("the head picture", [this] { return CanTap("PlayerHeadUI/HeadButton"); });
         Tap("PlayerHeadUI/HeadButton");
         WaitFor("PlayerInfoUI");
         WaitUntil("the card's rank",
@@ -234,9 +243,10 @@ TEST_F(TeamBattleJourney, SameNumbers) {
         Tap("PlayerInfoUI/BgContainer/CloseButton");
         WaitUntilGone("PlayerInfoUI");
     };
-    expectOneStanding();
+    expectOneStanding(true);
     const std::uint32_t before = ArenaMgr::Instance().GetArenaInfo()->arenaPoint;
 
+    WaitUntil("the HUD", [this] { return CanTap("MainIconUI/LeagueButton"); });
     Tap("MainIconUI/LeagueButton");
     WaitFor("LeagueEnterUI");
     Tap("LeagueEnterUI/ArenaLeagueButton");
@@ -252,7 +262,7 @@ TEST_F(TeamBattleJourney, SameNumbers) {
     EXPECT_NE(ArenaMgr::Instance().GetArenaInfo()->arenaPoint, before);
     Tap("ArenaNewUI/BackContainer/BackButton");
     WaitFor("WalkJoystick");
-    expectOneStanding();
+    expectOneStanding(false);
 }
 
 constexpr std::uint32_t kMossmuff = 1;
