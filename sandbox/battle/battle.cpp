@@ -8,6 +8,7 @@
 #include "sandbox/features/achievements.h"
 #include "sandbox/features/daily_tasks.h"
 #include "sandbox/features/field_pets.h"
+#include "sandbox/features/inventory.h"
 #include "sandbox/features/level.h"
 #include "sandbox/features/quests.h"
 #include "sandbox/features/rank_events.h"
@@ -306,6 +307,20 @@ List<Ref<MSG::MsgPetInfo>> BoutTeam(Session& session, const List<std::uint64_t>&
         }
     }
     return team;
+}
+
+void GiveRewardItems(Session& session, MSG::MsgFightFinishReward& reward, const List<std::uint32_t>& itemIds,
+                     const List<std::uint32_t>& numbers) {
+    for (int place = 0; place < itemIds.Count() && place < numbers.Count(); ++place) {
+        if (itemIds[place] == 0) {
+            continue;
+        }
+        GiveItem(session, itemIds[place], numbers[place]);
+        const auto item = MakeRef<MSG::MsgFightFinishRewardItem>();
+        item->itemId = itemIds[place];
+        item->itemNumber = numbers[place];
+        reward.rwdItems.push_back(item);
+    }
 }
 
 }  // namespace wm::sandbox

@@ -41,6 +41,10 @@ struct BattleEnd {
 bool StartTeamBattle(Session& session, eFightRoomType roomType, List<Ref<MSG::MsgPetInfo>> team,
                      LineUp rivals, BattleEnd end);
 
+/// Gives the items of two lists read side by side, skipping id 0, and adds them to the battle's reward.
+void GiveRewardItems(Session& session, MSG::MsgFightFinishReward& reward, const List<std::uint32_t>& itemIds,
+                     const List<std::uint32_t>& numbers);
+
 /// Fresh copies of the role's pets of a mode's saved team, in its order, for a bout that leaves no wound.
 List<Ref<MSG::MsgPetInfo>> BoutTeam(Session& session, const List<std::uint64_t>& petIds);
 

@@ -188,15 +188,7 @@ Ref<MSG::MsgFightFinishReward> PayLayer(Session& session, const ExpeditionNpcCon
     GiveCurrency(session, eCurrencyType::eCT_Gold, npc.GetGold);
     reward->getDiamond = npc.GetDiamond;
     GiveCurrency(session, eCurrencyType::eCT_Diamond, npc.GetDiamond);
-    for (int place = 0; place < npc.ItemId.Count() && place < npc.ItemNumber.Count(); ++place) {
-        if (npc.ItemId[place] != 0) {
-            GiveItem(session, npc.ItemId[place], npc.ItemNumber[place]);
-            const auto item = MakeRef<MSG::MsgFightFinishRewardItem>();
-            item->itemId = npc.ItemId[place];
-            item->itemNumber = npc.ItemNumber[place];
-            reward->rwdItems.push_back(item);
-        }
-    }
+    GiveRewardItems(session, *reward, npc.ItemId, npc.ItemNumber);
     return reward;
 }
 

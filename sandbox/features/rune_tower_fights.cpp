@@ -85,13 +85,7 @@ void EndSeries(Session& session) {
 
 Ref<MSG::MsgFightFinishReward> LayerReward(Session& session, const RuneTowerConfig& layer) {
     const auto reward = MakeRef<MSG::MsgFightFinishReward>();
-    for (int place = 0; place < layer.DropItemID.Count() && place < layer.ItemNumber.Count(); ++place) {
-        GiveItem(session, layer.DropItemID[place], layer.ItemNumber[place]);
-        const auto item = MakeRef<MSG::MsgFightFinishRewardItem>();
-        item->itemId = layer.DropItemID[place];
-        item->itemNumber = layer.ItemNumber[place];
-        reward->rwdItems.push_back(item);
-    }
+    GiveRewardItems(session, *reward, layer.DropItemID, layer.ItemNumber);
     return reward;
 }
 

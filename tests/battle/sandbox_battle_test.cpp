@@ -118,7 +118,8 @@ TEST_F(WildBattle, AFaintedPetIsReplacedUntilNoneIsLeft) {
     EXPECT_EQ(server.Wire().Count(MSG_FIGHT_PET_DEATH_CHOOSE_RES), 1);
 }
 
-constexpr std::uint32_t kKestrel = 100007;
+/// Rowan fights with two pets.
+constexpr std::uint32_t kRowan = 100101;
 
 TEST_F(WildBattle, ATrainersWholeLineUpIsFoughtAndNoSeedOrFlightServesAgainstIt) {
     server.WithSession([](sandbox::Session& session) {
@@ -126,9 +127,9 @@ TEST_F(WildBattle, ATrainersWholeLineUpIsFoughtAndNoSeedOrFlightServesAgainstIt)
         const Ref<MSG::MsgPetInfo> lead = sandbox::TeamOf(session).front();
         lead->level = 60;
         sandbox::HealPet(session.Server(), *lead);
-        EXPECT_FALSE(sandbox::StartNpcBattle(session, kKestrel, {}, nullptr));
+        EXPECT_FALSE(sandbox::StartNpcBattle(session, kRowan, {}, nullptr));
         EXPECT_TRUE(
-            sandbox::StartNpcBattle(session, kKestrel, sandbox::NpcLineUp(session, kKestrel, 1), nullptr));
+            sandbox::StartNpcBattle(session, kRowan, sandbox::NpcLineUp(session, kRowan, 1), nullptr));
     });
     Run(3);
     const auto begin = server.Wire().Last<MSG::FightBegin>(MSG_FIGHT_BEGIN);

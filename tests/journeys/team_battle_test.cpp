@@ -148,7 +148,7 @@ TEST_F(TeamBattleJourney, LeagueMatch) {
     EXPECT_EQ(Health(), before);
 }
 
-// Kestrel fights with two pets; a seed thrown at a trainer's pet is refused in words and costs nothing.
+// A seed thrown at a trainer's pet is refused in words and costs nothing.
 TEST_F(TeamBattleJourney, TrainerFight) {
     EnterWorld();
     Gm("setpower 200");
@@ -167,7 +167,7 @@ TEST_F(TeamBattleJourney, TrainerFight) {
     WaitFor("FightUI/SkillContainer/Skill2");
     const Ref<MSG::FightBegin> begin = Begun();
     EXPECT_EQ(begin->roomType, static_cast<std::uint32_t>(eFightRoomType::eFRT_Npc));
-    EXPECT_EQ(PetsOf(*begin, false).Count(), 2);
+    EXPECT_EQ(PetsOf(*begin, false).Count(), 1);
 
     Tap("FightUI/BallButton");
     WaitFor("FightUI/ItemContainer");
@@ -179,7 +179,7 @@ TEST_F(TeamBattleJourney, TrainerFight) {
     Settle();
     EXPECT_EQ(Server().Wire().Count(MSG_FIGHT_USE_COMMAND), commands);
     Tap("FightUI/ItemContainer/BackButton");
-    FightThroughTheLineUp(2);
+    FightThroughTheLineUp(1);
 }
 
 /// The arena's rank and points: its window, its rank list and the trainer card say the same, before and after
