@@ -40,7 +40,11 @@ Ref<MSG::MsgPetEvolutionInfo> Evolve(Session& session, MSG::MsgPetInfo& pet, con
     evolution->petSexType = pet.sex;
     evolution->isShiny = pet.isShiny;
     evolution->petId = pet.petObjId;
+    // The new form's greater health comes on top of what the pet had.
+    const std::uint32_t oldMaxHp = PetStat(session.Server(), pet, ePetValueType::ePVT_Hp);
     pet.petCfgId = form.ID;
+    const std::uint32_t newMaxHp = PetStat(session.Server(), pet, ePetValueType::ePVT_Hp);
+    pet.hp = std::min(newMaxHp, pet.hp + (newMaxHp > oldMaxHp ? newMaxHp - oldMaxHp : 0));
     SendPet(session, pet.petObjId);
     // The new form is owned now, so the dex has it.
     RecordCatch(session, pet);
