@@ -347,8 +347,15 @@ void OnBoxGet(Session& session, const MSG::MsgExpetionBoxGetReq& request) {
         }
         record.boughtBoxes.Set(box->ID, bought + 1);
     }
-    GiveCurrency(session, eCurrencyType::eCT_Gold, box->rwdCfgMgr.GetGold);
-    GiveCurrency(session, eCurrencyType::eCT_Diamond, box->rwdCfgMgr.GetDiamond);
+    // The box pays all that it shows: its money and its items.
+    const RewardConfigMgr& contents = box->rwdCfgMgr;
+    GiveCurrency(session, eCurrencyType::eCT_Gold, contents.GetGold);
+    GiveCurrency(session, eCurrencyType::eCT_Diamond, contents.GetDiamond);
+    for (int place = 0; place < contents.ItemId.Count() && place < contents.ItemNumber.Count(); ++place) {
+        if (contents.ItemId[place] != 0) {
+            GiveItem(session, contents.ItemId[place], contents.ItemNumber[place]);
+        }
+    }
     MSG::MsgExpetionBoxGetRes reply;
     reply.cfgId = box->ID;
     session.Send(MSG_EXPEDITION_BOXRWD_GET_RES, reply);
