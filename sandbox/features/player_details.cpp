@@ -7,6 +7,7 @@
 #include "sandbox/features/league.h"
 #include "sandbox/features/pet_rules.h"
 #include "sandbox/features/pets.h"
+#include "sandbox/features/settings.h"
 #include "sandbox/features/wanderers.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/roles/role_store.h"
@@ -54,6 +55,7 @@ void OnPlayerInfo(Session& session, const MSG::MsgProxyPlayerInfoReq& request) {
         details.pvpLeague->isSysOpen = true;
         details.pvpLeague->rank = LeaguePlace(leaguePoints);
         details.pvpLeague->star = leaguePoints / kPointsPerStar;
+        details.personalNote = PersonalNoteOf(*role);
         const Ref<Session> online = FindOnline(server, role->id);
         details.isOnLine = online != nullptr;
         if (online) {
