@@ -1,14 +1,11 @@
-#include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
-#include "engine/gui/ui_root.h"
 #include "sandbox/features/world.h"
 #include "social/head/select_head_image_ui.h"
+#include "support/game/hud_clear.h"
 #include "support/game/journey.h"
-#include "support/visible_widgets.h"
 #include "ui/boxes/message_box_ui.h"
 #include "ui/hud/main_scene_open_ui_mgr.h"
 #include "world/npc/npc_config.h"
-#include "world/objects/hud_utility.h"
 #include "world/objects/scene_object_mgr.h"
 
 namespace wm {
@@ -18,43 +15,6 @@ using test::Journey;
 using HudJourneyGallery = Journey;
 
 constexpr int kMeadowSceneId = 2;
-
-bool IsAboveHeads(const Node& node) {
-    return node.IsChildOf(HudUtility::GetNpcPanelGO()) || node.IsChildOf(HudUtility::GetPlayerPanelGO());
-}
-
-bool IsWithin(const Rect& inner, const Rect& outer) {
-    return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
-           inner.max.y <= outer.max.y;
-}
-
-// The window's picture or text that lies over the rectangle, or nothing.
-std::string WhatCovers(const Rect& rect) {
-    for (const Handle<Widget>& widget : test::VisibleWidgets<Widget>()) {
-        const bool draws = widget.As<Sprite>() || widget.As<Label>();
-        if (draws && !IsAboveHeads(*widget->GetNode()) && Overlap(widget->VisibleRect(), rect)) {
-            return widget->GetNode()->Path();
-        }
-    }
-    return {};
-}
-
-// The first of the townsfolk's names that a window covers or the screen's edge cuts, or nothing.
-std::string HiddenNamePlate() {
-    for (const Handle<Label>& plate : HudUtility::GetNpcPanelGO()->GetAllInChildren<Label>(false)) {
-        if (!plate->IsVisible() || plate->Text().empty()) {
-            continue;
-        }
-        const Rect rect = plate->WorldRect();
-        if (!IsWithin(rect, GuiSpace::ScreenRect())) {
-            return plate->Text() + " at the screen's edge";
-        }
-        if (const std::string cover = WhatCovers(rect); !cover.empty()) {
-            return plate->Text() + " under " + cover;
-        }
-    }
-    return {};
-}
 
 bool AreTheTownsfolkHere(int sceneId) {
     const auto& rows = NpcConfigMgr::Instance().config.Values();
@@ -107,7 +67,8 @@ TEST_F(Journey, Hud_AWindowAskedForWhileClosingComesBack) {
     WaitFor("SelectHeadImageUI");
 }
 
-// As the player arrives: in the village at the start, and in the meadow from the east gate.
+// As the player arrives: in the village at the start, and in the meadow from the east gate. A long-time
+// player's fuller HUD is the journey veteran-hud.
 TEST_F(Journey, Hud_LeavesTheTownsfolksNamesInTheClearAtTheFirstView) {
     EnterWorld();
     const auto lookAround = [this](int sceneId) {
@@ -116,7 +77,8 @@ TEST_F(Journey, Hud_LeavesTheTownsfolksNamesInTheClearAtTheFirstView) {
         for (const test::ScreenShape& shape : {test::kScreen16x9, test::kScreen20x9, test::kScreen4x3}) {
             SetScreen(shape);
             RunFor(0.5F);
-            EXPECT_EQ(HiddenNamePlate(), "") << shape.name << " in scene " << sceneId;
+            EXPECT_EQ(test::HiddenNamePlate(), "") << shape.name << " in scene " << sceneId;
+            EXPECT_EQ(test::OverlappingControls(), "") << shape.name << " in scene " << sceneId;
         }
     };
     lookAround(sandbox::kVillageSceneId);
