@@ -20,14 +20,9 @@ constexpr Vec3 kBesideAnNpc{1.8F, 0, 0};
 // A long-time player's HUD holds every icon that the functions and events bring; at each of the screen's
 // shapes none may lie over another, nor over a townsperson's name.
 TEST_F(Journey, VeteranHud) {
-    if (!RestoreSavedRole()) {
-        EnterWorld();
-        Gm("veteran");
-        const test::Rerun run = RerunWithSavedRole();
-        EXPECT_TRUE(run.hasPassed) << run.report;
+    if (!EnterWorldAsVeteran()) {
         return;
     }
-    EnterWorld();
     // The first-charge offer greets a player who has never charged.
     WaitFor("FirstChargeRewardUI");
     Tap("FirstChargeRewardUI/BlurButton");
