@@ -1,4 +1,7 @@
+#include "engine/base/format.h"
 #include "engine/gui/sprite.h"
+#include "items/reward_item.h"
+#include "items/rewards/windows/reward_ui.h"
 #include "sandbox/features/world.h"
 #include "social/head/select_head_image_ui.h"
 #include "support/game/hud_clear.h"
@@ -6,7 +9,10 @@
 #include "ui/boxes/message_box_ui.h"
 #include "ui/hud/main_scene_open_ui_mgr.h"
 #include "world/npc/npc_config.h"
+#include "world/npc/npc_object.h"
 #include "world/objects/scene_object_mgr.h"
+#include "world/players/player_mgr.h"
+#include "world/players/player_object.h"
 
 namespace wm {
 namespace {
@@ -15,6 +21,8 @@ using test::Journey;
 using HudJourneyGallery = Journey;
 
 constexpr int kMeadowSceneId = 2;
+constexpr std::uint32_t kNurse = 100002;
+constexpr Vec3 kBesideAnNpc{1.6F, 0, -0.4F};
 
 bool AreTheTownsfolkHere(int sceneId) {
     const auto& rows = NpcConfigMgr::Instance().config.Values();
@@ -84,6 +92,41 @@ TEST_F(Journey, Hud_LeavesTheTownsfolksNamesInTheClearAtTheFirstView) {
     lookAround(sandbox::kVillageSceneId);
     Gm(Format("scene {0}", kMeadowSceneId));
     lookAround(kMeadowSceneId);
+}
+
+// The level-up, reward and function-notice boxes leave the player and whom the player talks to in sight.
+TEST_F(Journey, Hud_PopUpsLeaveThePlayerInSight) {
+    EnterWorld();
+    WaitFor("MainIconUI");
+    const Vec3 besideTheNurse = Npc(kNurse)->GetPosition() + kBesideAnNpc;
+    PlayerMgr::Instance().GetPlayerObject()->SetPosition(besideTheNurse);
+    RunFor(2);
+    const auto lookAt = [this](const char* window) {
+        WaitFor(window);
+        for (const test::ScreenShape& shape : {test::kScreen16x9, test::kScreen20x9, test::kScreen4x3}) {
+            SetScreen(shape);
+            RunFor(0.5F);
+            const Handle<Node> node = Find(window);
+            EXPECT_EQ(test::WhatHides(*PlayerMgr::Instance().GetPlayerObject(), node), "")
+                << window << " " << shape.name;
+            EXPECT_EQ(test::WhatHides(*Npc(kNurse), node), "") << window << " " << shape.name;
+            Shot(Format("popup_{0}_{1}", window, shape.name));
+        }
+        SetScreen(test::kScreen16x9);
+    };
+    Gm("setlv 5");
+    lookAt("PlayerChangeLvUI");
+    Tap("PlayerChangeLvUI/BlurButton");
+    WaitUntilGone("PlayerChangeLvUI");
+
+    RewardUI::Instance().ShowRewardUI(RewardList{MakeRef<RewardItem>(eRewardItemType::eRTT_Gold, 0, 500)},
+                                      true);
+    lookAt("RewardUI");
+    Tap("RewardUI/BlurButton");
+    WaitUntilGone("RewardUI");
+
+    Gm("openfunc 7");
+    lookAt("FuncOpenUI");
 }
 
 TEST_F(HudJourneyGallery, Village) {

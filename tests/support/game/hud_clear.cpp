@@ -7,14 +7,20 @@
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
 #include "engine/gui/ui_root.h"
+#include "engine/render/camera.h"
 #include "support/visible_widgets.h"
 #include "world/objects/hud_utility.h"
+#include "world/objects/scene_object.h"
 
 namespace wm::test {
 namespace {
 
 // Edges that touch, and the rounding of scaled windows, are no overlap.
 constexpr float kLeastOverlap = 2;
+
+// A standing body, from the feet, as far as the camera sees it.
+constexpr float kBodyHalfWidth = 0.35F;
+constexpr float kBodyHeight = 1.6F;
 
 struct Control {
     Handle<Node> node;
@@ -112,6 +118,18 @@ std::string WhatCovers(const Rect& rect) {
     return {};
 }
 
+Vec2 OnScreen(Vec3 point) {
+    return GuiSpace::FromScreen(Camera::Main()->WorldToScreenPoint(point));
+}
+
+Rect BodyOnScreen(const SceneObject& object) {
+    const Vec3 feet = object.GetPosition();
+    const Vec3 side{kBodyHalfWidth, 0, 0};
+    const Vec3 head{0, kBodyHeight, 0};
+    return Union({OnScreen(feet - side), OnScreen(feet + side)},
+                 {OnScreen(feet + head - side), OnScreen(feet + head + side)});
+}
+
 }  // namespace
 
 std::string OverlappingControls() {
@@ -139,6 +157,18 @@ std::string HiddenNamePlate() {
         }
         if (const std::string cover = WhatCovers(rect); !cover.empty()) {
             return plate->Text() + " under " + cover;
+        }
+    }
+    return {};
+}
+
+std::string WhatHides(const SceneObject& object, Handle<Node> window) {
+    const Rect body = BodyOnScreen(object);
+    for (const Handle<Widget>& widget : VisibleWidgets<Widget>()) {
+        const Handle<Node> node = widget->GetNode();
+        const Rect drawn = widget->VisibleRect();
+        if (node->IsChildOf(window) && !IsWithin(GuiSpace::ScreenRect(), drawn) && Covers(drawn, body)) {
+            return node->Path();
         }
     }
     return {};
