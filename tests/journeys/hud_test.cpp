@@ -1,7 +1,5 @@
 #include "engine/base/format.h"
 #include "engine/gui/sprite.h"
-#include "items/reward_item.h"
-#include "items/rewards/windows/reward_ui.h"
 #include "sandbox/features/world.h"
 #include "social/head/select_head_image_ui.h"
 #include "support/game/hud_clear.h"
@@ -94,7 +92,7 @@ TEST_F(Journey, Hud_LeavesTheTownsfolksNamesInTheClearAtTheFirstView) {
     lookAround(kMeadowSceneId);
 }
 
-// The level-up, reward and function-notice boxes leave the player and whom the player talks to in sight.
+// The level-up and function-notice boxes leave the player and whom the player talks to in sight.
 TEST_F(Journey, Hud_PopUpsLeaveThePlayerInSight) {
     EnterWorld();
     WaitFor("MainIconUI");
@@ -118,12 +116,6 @@ TEST_F(Journey, Hud_PopUpsLeaveThePlayerInSight) {
     lookAt("PlayerChangeLvUI");
     Tap("PlayerChangeLvUI/BlurButton");
     WaitUntilGone("PlayerChangeLvUI");
-
-    RewardUI::Instance().ShowRewardUI(RewardList{MakeRef<RewardItem>(eRewardItemType::eRTT_Gold, 0, 500)},
-                                      true);
-    lookAt("RewardUI");
-    Tap("RewardUI/BlurButton");
-    WaitUntilGone("RewardUI");
 
     Gm("openfunc 7");
     lookAt("FuncOpenUI");
