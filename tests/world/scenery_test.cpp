@@ -6,6 +6,7 @@
 #include "engine/render/renderable.h"
 #include "engine/scene/prefab_xml.h"
 #include "support/harness.h"
+#include "world/camera/smooth_follow.h"
 
 namespace wm {
 namespace {
@@ -48,13 +49,14 @@ TEST_F(Scenery, WaterAndHousesAreNotWalkedOnButTheBridgeIs) {
 
 class SceneryGallery : public test::GuiTest {
 protected:
-    void Stand(std::string_view model, Vec3 position, float yaw) {
+    Handle<Node> Stand(std::string_view model, Vec3 position, float yaw) {
         const Handle<Node> figure = Make(model, scene);
         figure->SetPosition(NavMesh::SamplePosition(position, 2).value_or(position));
         if (!figure->GetInChildren<BlobShadow>()) {
             figure->Add<BlobShadow>();
         }
         figure->SetEulerAngles({0, yaw, 0});
+        return figure;
     }
 
     void ShootFrom(const std::string& name, Vec3 eye, Vec3 target) {
@@ -98,6 +100,50 @@ TEST_F(SceneryGallery, Village) {
 
 TEST_F(SceneryGallery, Meadow) {
     ShootWorld("meadow", {{-20, 0, 0}, {2, 0.6F, 1}, {14, 0, -6}, {16, 0, 14}});
+}
+
+// How many pixels show the figure: those that change when it is hidden.
+int PixelsShowing(test::Harness& harness, const Handle<Node>& figure) {
+    constexpr int kLeastChange = 24;
+    const Image with = harness.Capture();
+    figure->SetActive(false);
+    const Image without = harness.Capture();
+    figure->SetActive(true);
+    int count = 0;
+    for (std::size_t pixel = 0; pixel < with.pixels.size(); pixel += Image::kChannels) {
+        for (std::size_t channel = pixel; channel < pixel + 3; ++channel) {
+            if (std::abs(with.pixels[channel] - without.pixels[channel]) > kLeastChange) {
+                ++count;
+                break;
+            }
+        }
+    }
+    return count;
+}
+
+// Trees, bushes, lamp posts and tall grass between the follow camera and the player fade, so that most of
+// the player shows as if they were not there.
+TEST_F(SceneryGallery, WhatStandsBeforeThePlayerFades) {
+    struct Spot {
+        const char* scene;
+        Vec3 place;
+        const char* shot;
+    };
+    for (const Spot& spot : {Spot{"village", {-16, 0, 3.4F}, "village_hairdresser_sight"},
+                             Spot{"meadow", {-12, 0, 6.5F}, "meadow_tall_grass_sight"}}) {
+        SCOPED_TRACE(spot.shot);
+        scene = Make(Format("scene/main/{0}", spot.scene));
+        const Handle<Node> player = Stand("model/role/hero", spot.place, 150);
+        scene->Find("Main Camera")->Get<SmoothFollow>()->SetTarget(player);
+        RunFor(1);
+        Shot(spot.shot);
+        const int seen = PixelsShowing(*this, player);
+        scene->Find("SceneModels")->SetActive(false);
+        const int unhidden = PixelsShowing(*this, player);
+        EXPECT_GT(unhidden, 0);
+        EXPECT_GT(seen, unhidden * 7 / 10) << unhidden;
+        scene->DestroyNow();
+    }
 }
 
 TEST_F(SceneryGallery, Battle) {
