@@ -9,6 +9,7 @@
 #include "engine/io/asset.h"
 
 struct FT_FaceRec_;
+struct hb_font_t;
 
 namespace wm {
 
@@ -53,6 +54,16 @@ public:
     bool Has(char32_t character) const;
     const Glyph& GlyphOf(char32_t character);
 
+    /// By the face's own number for it, as shaping gives it.
+    const Glyph& GlyphAt(unsigned index);
+
+    /// Of coloured bitmaps, such as an emoji font.
+    bool IsColored() const { return bitmapScale > 0; }
+
+    /// For shaping, in the face's own units: `UnitsPerEm` of them make the font size.
+    hb_font_t* ShapingFont() const { return shaping; }
+    float UnitsPerEm() const { return unitsPerEm; }
+
     /// As a part of the font size.
     float CapitalHeight() const { return capitalHeight; }
 
@@ -61,6 +72,7 @@ public:
     void Rasterise(const Glyph& glyph, std::span<std::uint8_t> texels);
 
 private:
+    void MakeShapingFont();
     Glyph Measure(unsigned index);
     Glyph MeasureBitmap(unsigned index);
     bool Load(unsigned index);
@@ -69,6 +81,8 @@ private:
 
     std::string bytes;
     FT_FaceRec_* face = nullptr;
+    hb_font_t* shaping = nullptr;
+    float unitsPerEm = 1;
     float capitalHeight = 0.7F;
 
     /// Field texels to a pixel of the bitmaps; 0 for a scalable face.

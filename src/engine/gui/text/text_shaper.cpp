@@ -1,0 +1,146 @@
+#include "engine/gui/text/text_shaper.h"
+
+#include <harfbuzz/hb.h>
+
+#include <memory>
+
+#include "engine/gui/font.h"
+#include "engine/gui/text/font_face.h"
+#include "engine/gui/text/text_segments.h"
+
+namespace wm {
+namespace {
+
+struct BufferDeleter {
+    void operator()(hb_buffer_t* buffer) const { hb_buffer_destroy(buffer); }
+};
+
+// One buffer for each thread, kept between texts so that shaping allocates only for a longer one.
+hb_buffer_t* Buffer() {
+    thread_local const std::unique_ptr<hb_buffer_t, BufferDeleter> buffer(hb_buffer_create());
+    hb_buffer_clear_contents(buffer.get());
+    return buffer.get();
+}
+
+bool IsControl(char32_t code) {
+    return code < ' ' || (code >= 0x7F && code < 0xA0);
+}
+
+bool IsNeutral(hb_script_t script) {
+    return script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED || script == HB_SCRIPT_UNKNOWN;
+}
+
+// A cluster's script is that of its first letter that has one of its own.
+hb_script_t ScriptOf(std::u32string_view cluster) {
+    hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
+    for (const char32_t code : cluster) {
+        const hb_script_t script = hb_unicode_script(unicode, code);
+        if (!IsNeutral(script)) {
+            return script;
+        }
+    }
+    return HB_SCRIPT_COMMON;
+}
+
+// Characters of one face and one script, shaped together so that kerning and ligatures reach across clusters.
+struct Run {
+    FontFace* face = nullptr;
+    hb_script_t script = HB_SCRIPT_COMMON;
+    int first = 0;
+    int end = 0;
+};
+
+class Shaper {
+public:
+    Shaper(Font& font, std::u32string_view text, ShapedText& shaped) : font(font), text(text), shaped(shaped) {}
+
+    void ShapeAll() {
+        shaped.glyphs.clear();
+        shaped.advances.assign(text.size(), 0);
+        std::vector<bool>& starts = shaped.clusterStarts;
+        TextSegments::MarkGraphemes(text, starts);
+        const int count = static_cast<int>(text.size());
+        for (int first = 0; first < count;) {
+            int end = first + 1;
+            while (end < count && !starts[static_cast<std::size_t>(end)]) {
+                ++end;
+            }
+            AddCluster(first, end);
+            first = end;
+        }
+        Flush();
+    }
+
+private:
+    void AddCluster(int first, int end) {
+        const std::u32string_view cluster = text.substr(first, end - first);
+        if (IsControl(cluster.front())) {
+            Flush();
+            return;
+        }
+        FontFace& face = font.FaceFor(cluster);
+        const hb_script_t script = ScriptOf(cluster);
+        const bool joins = run.face == &face && (IsNeutral(script) || IsNeutral(run.script) || script == run.script);
+        if (!joins) {
+            Flush();
+            run = {&face, script, first, end};
+        }
+        run.script = IsNeutral(run.script) ? script : run.script;
+        run.end = end;
+    }
+
+    void Flush() {
+        if (run.face) {
+            ShapeRun();
+        }
+        run = {};
+    }
+
+    void ShapeRun() {
+        hb_buffer_t* buffer = Buffer();
+        hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(text.data()),
+                            static_cast<int>(text.size()), static_cast<unsigned>(run.first), run.end - run.first);
+        hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+        if (!IsNeutral(run.script)) {
+            hb_buffer_set_script(buffer, run.script);
+        }
+        hb_buffer_guess_segment_properties(buffer);
+        hb_shape(run.face->ShapingFont(), buffer, nullptr, 0);
+
+        unsigned count = 0;
+        const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+        const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, nullptr);
+        const float perUnit = 1 / run.face->UnitsPerEm();
+        for (int at = run.first; at < run.end; ++at) {
+            shaped.clusterStarts[static_cast<std::size_t>(at)] = at == run.first;
+        }
+        int cluster = -1;
+        float pen = 0;
+        for (unsigned index = 0; index < count; ++index) {
+            const int character = static_cast<int>(infos[index].cluster);
+            if (character != cluster) {
+                cluster = character;
+                pen = 0;
+                shaped.clusterStarts[static_cast<std::size_t>(character)] = true;
+            }
+            const hb_glyph_position_t& position = positions[index];
+            const Vec2 offset(static_cast<float>(pen + position.x_offset), static_cast<float>(position.y_offset));
+            shaped.glyphs.push_back({&run.face->GlyphAt(infos[index].codepoint), character, offset * perUnit});
+            pen += static_cast<float>(position.x_advance);
+            shaped.advances[static_cast<std::size_t>(character)] += static_cast<float>(position.x_advance) * perUnit;
+        }
+    }
+
+    Font& font;
+    std::u32string_view text;
+    ShapedText& shaped;
+    Run run;
+};
+
+}  // namespace
+
+void Shape(Font& font, std::u32string_view text, ShapedText& shaped) {
+    Shaper(font, text, shaped).ShapeAll();
+}
+
+}  // namespace wm
