@@ -42,7 +42,7 @@ struct TextLayout {
     };
 
     /// Characters beyond this many are left out, so that a text from outside costs a bounded time.
-    static constexpr int kMostCharacters = 8192;
+    static constexpr int kMostCharacters = 4096;
 
     /// Lays out `styled` afresh. With no font there are no places, but there is always a line.
     void Arrange(const Ref<Font>& textFont, const TextLimits& limits);

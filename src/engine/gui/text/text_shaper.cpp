@@ -2,6 +2,7 @@
 
 #include <harfbuzz/hb.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/gui/font.h"
@@ -21,6 +22,10 @@ hb_buffer_t* Buffer() {
     hb_buffer_clear_contents(buffer.get());
     return buffer.get();
 }
+
+// As in Unicode's stream-safe text: a letter under more marks than this shows only the first of them, which
+// keeps a hostile text from costing the shaper a frame.
+constexpr int kMostCharactersInCluster = 32;
 
 bool IsControl(char32_t code) {
     return code < ' ' || (code >= 0x7F && code < 0xA0);
@@ -73,7 +78,8 @@ public:
 
 private:
     void AddCluster(int first, int end) {
-        const std::u32string_view cluster = text.substr(first, end - first);
+        const int shown = std::min(end, first + kMostCharactersInCluster);
+        const std::u32string_view cluster = text.substr(first, shown - first);
         if (IsControl(cluster.front())) {
             Flush();
             return;
@@ -86,7 +92,10 @@ private:
             run = {&face, script, first, end};
         }
         run.script = IsNeutral(run.script) ? script : run.script;
-        run.end = end;
+        run.end = shown;
+        if (shown < end) {
+            Flush();
+        }
     }
 
     void Flush() {
