@@ -23,7 +23,8 @@ const std::vector<std::string> kLatinLines = {
     "[ffd040]Linh[-]: Tôi thích phiêu lưu cùng thú cưng trong khu rừng lớn",
 };
 const std::vector<std::string> kMixedLines = {
-    "[ffd040]Mira[-]: anyone up for the arena tonight? 👨‍👩‍👧‍👦 I need two more wins 🇫🇷",
+    "[ffd040]Mira[-]: anyone up for the arena tonight? 👨‍👩‍👧‍👦 I need two more wins "
+    "🇫🇷",
     "[ffd040]ปลาทอง[-]: ฉันชอบผจญภัยกับสัตว์เลี้ยงในป่าใหญ่ ใครไปด้วยกันบ้าง กี่โมงดี",
     "[ffd040]小林[-]：我喜欢和我的宠物一起在森林里冒险。今晚竞技场见！👋🏽",
     "[ffd040]하늘[-]: 숲에서 애완동물과 함께 모험하는 것을 좋아해요. 森の中で冒険しよう 1️⃣",

@@ -18,9 +18,9 @@ constexpr char32_t kKeycap = 0x20E3;
 
 // Characters that shaping hides, which no face needs to have.
 bool IsIgnorable(char32_t code) {
-    return code == 0xAD || code == 0x34F || (code >= 0x180B && code <= 0x180F) || (code >= 0x200B && code <= 0x200F) ||
-           (code >= 0x2060 && code <= 0x206F) || (code >= 0xFE00 && code <= 0xFE0F) ||
-           (code >= 0xE0000 && code <= 0xE0FFF);
+    return code == 0xAD || code == 0x34F || (code >= 0x180B && code <= 0x180F) ||
+           (code >= 0x200B && code <= 0x200F) || (code >= 0x2060 && code <= 0x206F) ||
+           (code >= 0xFE00 && code <= 0xFE0F) || (code >= 0xE0000 && code <= 0xE0FFF);
 }
 
 bool IsEmojiModifier(char32_t code) {
@@ -31,11 +31,12 @@ bool IsRegionalIndicator(char32_t code) {
     return code >= 0x1F1E6 && code <= 0x1F1FF;
 }
 
-// A cluster that asks for the picture of an emoji, where a plain face may have a letter of the same character.
+// A cluster that asks for the picture of an emoji, where a plain face may have a letter of the same
+// character.
 bool AsksForEmoji(std::u32string_view cluster) {
     return std::ranges::any_of(cluster, [](char32_t code) {
-        return code == kZeroWidthJoiner || code == kEmojiPresentation || code == kKeycap || IsEmojiModifier(code) ||
-               IsRegionalIndicator(code);
+        return code == kZeroWidthJoiner || code == kEmojiPresentation || code == kKeycap ||
+               IsEmojiModifier(code) || IsRegionalIndicator(code);
     });
 }
 

@@ -33,8 +33,9 @@ public:
     /// The first face's "missing" mark when no face has the character.
     const Glyph& GlyphOf(char32_t character);
 
-    /// The face that draws a whole grapheme cluster: the first that has every character of it, and for an emoji
-    /// sequence a coloured face first. The first face, to show its "missing" mark, when none has them all.
+    /// The face that draws a whole grapheme cluster: the first that has every character of it, and for an
+    /// emoji sequence a coloured face first. The first face, to show its "missing" mark, when none has them
+    /// all.
     FontFace& FaceFor(std::u32string_view cluster);
 
     /// From the middle of a line down to its baseline, as a part of the font size.

@@ -255,8 +255,8 @@ void Label::AddGlyphs(Geometry& quads, Vec2 offset, float dilation, std::optiona
             const StyledCharacter& style = laid.styled.characters[index];
             if (style.underline && laid.shaped.clusterStarts[index]) {
                 const TextLayout::Place& place = laid.places[index];
-                quads.push_back(UnderlineQuad(origin + Vec2(place.x, 0), place.advance + spacing.x, laid.fontSize,
-                                              colorOf(style)));
+                quads.push_back(UnderlineQuad(origin + Vec2(place.x, 0), place.advance + spacing.x,
+                                              laid.fontSize, colorOf(style)));
             }
         }
         for (int index = laidLine.firstGlyph; index < laidLine.endGlyph; ++index) {

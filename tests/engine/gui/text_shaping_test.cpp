@@ -58,11 +58,8 @@ TEST(TextSegments, LinesBreakBetweenWordsAndBetweenIdeographsButNotBeforeClosing
         std::u32string_view text;
         std::vector<int> breaks;
     } cases[] = {
-        {kThaiWords, {3, 6}},
-        {U"a big dog", {2, 6}},
-        {U"我喜欢。你好", {1, 2, 4, 5}},
-        {U"ねこ、いぬ", {1, 3, 4}},
-        {U"다람쥐 헌", {1, 2, 4}},
+        {kThaiWords, {3, 6}},       {U"a big dog", {2, 6}},    {U"我喜欢。你好", {1, 2, 4, 5}},
+        {U"ねこ、いぬ", {1, 3, 4}}, {U"다람쥐 헌", {1, 2, 4}},
     };
     for (const auto& [text, breaks] : cases) {
         std::vector<bool> flags;
@@ -76,8 +73,8 @@ TEST(TextSegments, ClustersHoldMarksAndEmojiSequencesWhole) {
         std::u32string_view text;
         std::vector<int> starts;
     } cases[] = {
-        {kThaiCluster, {0}}, {kFamily, {0}}, {kTwoFlags, {0, 2}}, {kWaveWithSkin, {0}},
-        {kKeycap, {0}},      {U"e\u0301x", {0, 2}},
+        {kThaiCluster, {0}},  {kFamily, {0}}, {kTwoFlags, {0, 2}},
+        {kWaveWithSkin, {0}}, {kKeycap, {0}}, {U"e\u0301x", {0, 2}},
     };
     for (const auto& [text, starts] : cases) {
         std::vector<bool> flags;
@@ -94,9 +91,9 @@ TEST(Fonts, EachClusterComesWholeFromTheFirstFaceThatHasAllOfIt) {
         std::u32string_view cluster;
         const Ref<FontFace>& face;
     } cases[] = {
-        {U"A", chain.latin},  {U"ệ", chain.latin},    {U"你", chain.cjk},          {U"한", chain.cjk},
-        {U"ก", chain.thai},   {kThaiCluster, chain.thai}, {kFamily, chain.emoji}, {kKeycap, chain.emoji},
-        {U"1", chain.latin},  {U"\uE000", chain.latin},
+        {U"A", chain.latin}, {U"ệ", chain.latin},        {U"你", chain.cjk},     {U"한", chain.cjk},
+        {U"ก", chain.thai},  {kThaiCluster, chain.thai}, {kFamily, chain.emoji}, {kKeycap, chain.emoji},
+        {U"1", chain.latin}, {U"\uE000", chain.latin},
     };
     for (const auto& [cluster, face] : cases) {
         EXPECT_EQ(&chain.font->FaceFor(cluster), face.Get()) << std::string(cluster.begin(), cluster.end());
@@ -113,8 +110,9 @@ TEST(Shaping, MarksStackOnTheirLetterAndEmojiSequencesBecomeOnePicture) {
     // The marks' ink lies over the consonant, not after it.
     for (const ShapedText::Piece& mark : std::span(shaped.glyphs).subspan(1)) {
         EXPECT_EQ(mark.character, 0);
-        const float middle = mark.offset.x + (static_cast<float>(mark.glyph->low.x) + mark.glyph->size.x / 2.0F) /
-                                                 Glyph::kFieldSize;
+        const float middle =
+            mark.offset.x +
+            (static_cast<float>(mark.glyph->low.x) + mark.glyph->size.x / 2.0F) / Glyph::kFieldSize;
         EXPECT_GT(middle, 0);
         EXPECT_LT(middle, shaped.advances[0]);
     }
@@ -124,7 +122,8 @@ TEST(Shaping, MarksStackOnTheirLetterAndEmojiSequencesBecomeOnePicture) {
     for (const auto& [text, count] : pictures) {
         Shape(*SampleChain().font, text, shaped);
         EXPECT_EQ(shaped.glyphs.size(), count);
-        EXPECT_TRUE(std::ranges::all_of(shaped.glyphs, [](const auto& piece) { return piece.glyph->colored; }));
+        EXPECT_TRUE(
+            std::ranges::all_of(shaped.glyphs, [](const auto& piece) { return piece.glyph->colored; }));
     }
 }
 

@@ -30,9 +30,9 @@ std::u32string CodesOf(std::string_view text) {
     for (std::size_t at = 0; at < text.size();) {
         const std::string_view character = CharSubstring(text.substr(at), 0, 1);
         at += character.size();
-        codes.push_back(utf8::is_valid(character.begin(), character.end()) ? utf8::peek_next(character.begin(),
-                                                                                               character.end())
-                                                                            : U'\uFFFD');
+        codes.push_back(utf8::is_valid(character.begin(), character.end())
+                            ? utf8::peek_next(character.begin(), character.end())
+                            : U'\uFFFD');
     }
     return codes;
 }

@@ -51,7 +51,8 @@ public:
 
 private:
     bool Allows(std::string_view character, std::string_view before, std::string_view after) const;
-    std::string AllowedPart(std::string_view cluster, const std::string& before, const std::string& after) const;
+    std::string AllowedPart(std::string_view cluster, const std::string& before,
+                            const std::string& after) const;
     std::string Before() const;
     std::string After() const;
 

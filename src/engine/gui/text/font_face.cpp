@@ -102,8 +102,8 @@ FontFace::~FontFace() {
 // The shaper reads the same bytes, which live as long as the face. Its scale stays at the face's own units,
 // so that glyph positions are independent of any size.
 void FontFace::MakeShapingFont() {
-    hb_blob_t* blob = hb_blob_create(bytes.data(), static_cast<unsigned>(bytes.size()), HB_MEMORY_MODE_READONLY,
-                                     nullptr, nullptr);
+    hb_blob_t* blob = hb_blob_create(bytes.data(), static_cast<unsigned>(bytes.size()),
+                                     HB_MEMORY_MODE_READONLY, nullptr, nullptr);
     hb_face_t* shapingFace = hb_face_create(blob, 0);
     hb_blob_destroy(blob);
     unitsPerEm = static_cast<float>(std::max(hb_face_get_upem(shapingFace), 1U));

@@ -65,7 +65,8 @@ private:
 
     // By the Unicode rules, less the punctuation that must not begin or end a line.
     bool MayBreakBefore(int index) const {
-        return layout.breaks[index] && StartsCluster(index) && kNeverFirst.find(CodeAt(index)) == kNeverFirst.npos &&
+        return layout.breaks[index] && StartsCluster(index) &&
+               kNeverFirst.find(CodeAt(index)) == kNeverFirst.npos &&
                kNeverLast.find(CodeAt(index - 1)) == kNeverLast.npos;
     }
 
@@ -141,7 +142,8 @@ private:
         while (end > line.first && WidthUpTo(line.first, end) + advance > width) {
             end = InkEnd(line.first, ClusterBefore(line.first, end));
         }
-        std::erase_if(layout.shaped.glyphs, [&](const ShapedText::Piece& piece) { return piece.character >= end; });
+        std::erase_if(layout.shaped.glyphs,
+                      [&](const ShapedText::Piece& piece) { return piece.character >= end; });
         layout.shaped.glyphs.push_back({&ellipsis, end, {}});
         layout.shaped.clusterStarts[end] = true;
         layout.places[end] = {WidthUpTo(line.first, end), advance};

@@ -63,7 +63,8 @@ icu::BreakIterator& Graphemes() {
 }
 
 icu::BreakIterator& Lines() {
-    thread_local const std::unique_ptr<icu::BreakIterator> iterator = Make(&icu::BreakIterator::createLineInstance);
+    thread_local const std::unique_ptr<icu::BreakIterator> iterator =
+        Make(&icu::BreakIterator::createLineInstance);
     return *iterator;
 }
 

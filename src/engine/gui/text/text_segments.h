@@ -5,9 +5,9 @@
 
 namespace wm {
 
-/// Where a text may be divided, by the Unicode rules. A grapheme cluster is what a reader takes for one letter:
-/// a Thai consonant with its vowel and tone marks, or an emoji joined from several. Lines break between words,
-/// found by a dictionary in the scripts that are written without spaces.
+/// Where a text may be divided, by the Unicode rules. A grapheme cluster is what a reader takes for one
+/// letter: a Thai consonant with its vowel and tone marks, or an emoji joined from several. Lines break
+/// between words, found by a dictionary in the scripts that are written without spaces.
 namespace TextSegments {
 
 /// One flag for each character: whether a cluster begins there. The first always does.

@@ -57,7 +57,8 @@ struct Run {
 
 class Shaper {
 public:
-    Shaper(Font& font, std::u32string_view text, ShapedText& shaped) : font(font), text(text), shaped(shaped) {}
+    Shaper(Font& font, std::u32string_view text, ShapedText& shaped)
+        : font(font), text(text), shaped(shaped) {}
 
     void ShapeAll() {
         shaped.glyphs.clear();
@@ -86,7 +87,8 @@ private:
         }
         FontFace& face = font.FaceFor(cluster);
         const hb_script_t script = ScriptOf(cluster);
-        const bool joins = run.face == &face && (IsNeutral(script) || IsNeutral(run.script) || script == run.script);
+        const bool joins =
+            run.face == &face && (IsNeutral(script) || IsNeutral(run.script) || script == run.script);
         if (!joins) {
             Flush();
             run = {&face, script, first, end};
@@ -108,7 +110,8 @@ private:
     void ShapeRun() {
         hb_buffer_t* buffer = Buffer();
         hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(text.data()),
-                            static_cast<int>(text.size()), static_cast<unsigned>(run.first), run.end - run.first);
+                            static_cast<int>(text.size()), static_cast<unsigned>(run.first),
+                            run.end - run.first);
         hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
         if (!IsNeutral(run.script)) {
             hb_buffer_set_script(buffer, run.script);
@@ -133,10 +136,13 @@ private:
                 shaped.clusterStarts[static_cast<std::size_t>(character)] = true;
             }
             const hb_glyph_position_t& position = positions[index];
-            const Vec2 offset(static_cast<float>(pen + position.x_offset), static_cast<float>(position.y_offset));
-            shaped.glyphs.push_back({&run.face->GlyphAt(infos[index].codepoint), character, offset * perUnit});
+            const Vec2 offset(static_cast<float>(pen + position.x_offset),
+                              static_cast<float>(position.y_offset));
+            shaped.glyphs.push_back(
+                {&run.face->GlyphAt(infos[index].codepoint), character, offset * perUnit});
             pen += static_cast<float>(position.x_advance);
-            shaped.advances[static_cast<std::size_t>(character)] += static_cast<float>(position.x_advance) * perUnit;
+            shaped.advances[static_cast<std::size_t>(character)] +=
+                static_cast<float>(position.x_advance) * perUnit;
         }
     }
 
