@@ -350,6 +350,9 @@ TEST_F(ChatGallery, EveryLanguage) {
     Show<ChatUI>();
     RunFor(0.5F);
     Shot("chat_languages");
+    Drag("ChatUI/WorldContainer/ScrollView", {0, -1500});
+    RunFor(2);
+    Shot("chat_languages_first");
 }
 
 TEST_F(ChatGallery, MiniChat) {

@@ -203,16 +203,19 @@ TEST_F(HeadWidgetGallery, NamesAndTitles) {
 }
 
 TEST_F(HeadWidgetGallery, NamesInEveryLanguage) {
+    constexpr int kColumns = 6;
     EnterVillage();
-    DescribeSelf();
-    std::uint32_t id = 2;
+    DescribeSelf({0, 0, -3});
+    int index = 0;
     for (const test::SpokenLine& spoken : test::kEveryLanguage) {
-        const float column = static_cast<float>(id % 4) * 2.2F - 3.3F;
-        const float row = static_cast<float>(id / 4) * 2.5F - 1;
-        Announce(id, {column, 0, row}, id % 2 + 1, std::string(spoken.name));
-        ++id;
+        const Vec3 spot(static_cast<float>(index % kColumns) * 1.4F - 3.5F, 0,
+                        static_cast<float>(index / kColumns) * 1.4F - 1.5F);
+        const auto id = static_cast<std::uint32_t>(index + 2);
+        Announce(id, spot, id % 2 + 1, std::string(spoken.name));
+        ++index;
     }
-    RunFor(3);
+    // Players come into sight a few at a time.
+    RunFor(25);
     Shot("head_widgets_languages");
 }
 
