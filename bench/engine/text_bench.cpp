@@ -15,20 +15,60 @@ constexpr int kChannelLines = 1000;
 constexpr int kChannelWidth = 900;
 constexpr double kFrameSeconds = 1.0 / 60;
 
-// Players' lines as a busy world channel carries them.
-const std::vector<std::string> kLatinLines = {
-    "[ffd040]Mira[-]: anyone up for the arena tonight? I need two more wins for my grade",
-    "[ffd040]Tobias[-]: Zwölf Boxkämpfer jagen über den großen Deich, und ich suche eine Gruppe",
-    "[ffd040]Anouk[-]: Où est le dresseur du marais ? Je cherche encore la plume bleue",
-    "[ffd040]Linh[-]: Tôi thích phiêu lưu cùng thú cưng trong khu rừng lớn",
+// Words of players' lines, as a busy world channel carries them: each line is a name and words drawn from a
+// pool.
+const std::vector<std::string> kLatinWords = {
+    "anyone", "up",     "for",   "the",    "arena", "tonight?", "I",      "need",    "two",    "more",
+    "wins",   "Zwölf",  "über",  "den",    "Deich", "Où",       "est",    "le",      "marais", "plume",
+    "bleue",  "Tôi",    "thích", "phiêu",  "lưu",   "cùng",     "thú",    "cưng",    "rừng",   "trade",
+    "seeds",  "pearls", "ferry", "darter", "grade", "Pijamalı", "şoföre", "güvendi", "hutan",  "berpetualang",
 };
-const std::vector<std::string> kMixedLines = {
-    "[ffd040]Mira[-]: anyone up for the arena tonight? 👨‍👩‍👧‍👦 I need two more wins "
+const std::vector<std::string> kOtherWords = {
+    "ฉันชอบผจญภัย",
+    "กับสัตว์เลี้ยง",
+    "ในป่าใหญ่",
+    "ใครไปด้วยกันบ้าง",
+    "我喜欢和我的宠物",
+    "一起在森林里冒险。",
+    "今晚竞技场见！",
+    "숲에서",
+    "애완동물과",
+    "모험하는",
+    "森の中で",
+    "冒険しよう",
+    "👨‍👩‍👧‍👦",
     "🇫🇷",
-    "[ffd040]ปลาทอง[-]: ฉันชอบผจญภัยกับสัตว์เลี้ยงในป่าใหญ่ ใครไปด้วยกันบ้าง กี่โมงดี",
-    "[ffd040]小林[-]：我喜欢和我的宠物一起在森林里冒险。今晚竞技场见！👋🏽",
-    "[ffd040]하늘[-]: 숲에서 애완동물과 함께 모험하는 것을 좋아해요. 森の中で冒険しよう 1️⃣",
+    "👋🏽",
+    "1️⃣",
+    "我喜歡",
+    "寵物",
 };
+const std::vector<std::string> kNames = {"Mira", "Tobias", "ปลาทอง", "小林",
+                                         "하늘", "Anouk",  "Linh",   "さくら"};
+
+// The same lines each run, from a fixed seed; `other` is the share of words from the scripts beyond Latin.
+std::vector<std::string> ChannelLines(int otherInTen) {
+    std::uint32_t seed = 12345;
+    const auto next = [&](std::size_t count) {
+        seed = seed * 1664525 + 1013904223;
+        return (seed >> 8) % count;
+    };
+    std::vector<std::string> lines;
+    for (int line = 0; line < 2 * kChannelLines; ++line) {
+        std::string text = "[ffd040]" + kNames[next(kNames.size())] + "[-]:";
+        const std::size_t words = 6 + next(6);
+        for (std::size_t word = 0; word < words; ++word) {
+            const bool other = static_cast<int>(next(10)) < otherInTen;
+            text +=
+                " " + (other ? kOtherWords[next(kOtherWords.size())] : kLatinWords[next(kLatinWords.size())]);
+        }
+        lines.push_back(text);
+    }
+    return lines;
+}
+
+const std::vector<std::string> kLatinLines = ChannelLines(0);
+const std::vector<std::string> kMixedLines = ChannelLines(5);
 
 Handle<Node> BuildChannel() {
     Assets::SetResolver(Assets::FolderResolver(WM_CONTENT_DIR "/bundles"));
@@ -42,7 +82,8 @@ Handle<Node> BuildChannel() {
     return root;
 }
 
-// Each round gives every line another text, so that all of them are shaped and broken afresh.
+// Each round gives every line another of two thousand texts, so that all of them are shaped and broken
+// afresh.
 void ChatChannelLayout(benchmark::State& state, const std::vector<std::string>& texts) {
     const Handle<Node> root = BuildChannel();
     const List<Handle<Label>> lines = root->GetAllInChildren<Label>();
@@ -50,7 +91,8 @@ void ChatChannelLayout(benchmark::State& state, const std::vector<std::string>& 
     for (auto _ : state) {
         ++round;
         for (int line = 0; line < lines.Count(); ++line) {
-            lines[line]->SetText(texts[static_cast<std::size_t>(line + round) % texts.size()]);
+            lines[line]->SetText(
+                texts[static_cast<std::size_t>(line + round * kChannelLines) % texts.size()]);
             benchmark::DoNotOptimize(lines[line]->PrintedSize());
         }
     }

@@ -12,6 +12,12 @@ namespace {
 
 DefaultAsset<Font> defaultFont;
 
+// Letters with marks and emoji sequences whose face is known; past this many they are all looked up again.
+constexpr std::size_t kMostKnownClusters = 4096;
+
+// Latin, Greek, Cyrillic and their marks and punctuation.
+constexpr char32_t kFirstCharacters = 0x2100;
+
 constexpr char32_t kZeroWidthJoiner = 0x200D;
 constexpr char32_t kEmojiPresentation = 0xFE0F;
 constexpr char32_t kKeycap = 0x20E3;
@@ -85,6 +91,14 @@ const Glyph& Font::Search(char32_t character) {
 }
 
 FontFace& Font::FaceFor(std::u32string_view cluster) {
+    if (cluster.size() == 1 && cluster.front() < kFirstCharacters) {
+        facesOfFirstCharacters.resize(kFirstCharacters);
+        FontFace*& known = facesOfFirstCharacters[cluster.front()];
+        if (!known) {
+            known = SearchFace(cluster, false);
+        }
+        return *known;
+    }
     if (cluster.size() == 1) {
         FontFace*& known = facesOfCharacters[cluster.front()];
         if (!known) {
@@ -92,8 +106,17 @@ FontFace& Font::FaceFor(std::u32string_view cluster) {
         }
         return *known;
     }
+    const auto known = facesOfClusters.find(cluster);
+    if (known != facesOfClusters.end()) {
+        return *known->second;
+    }
+    if (facesOfClusters.size() >= kMostKnownClusters) {
+        facesOfClusters.clear();
+    }
     FontFace* found = AsksForEmoji(cluster) ? SearchFace(cluster, true) : nullptr;
-    return *(found ? found : SearchFace(cluster, false));
+    found = found ? found : SearchFace(cluster, false);
+    facesOfClusters.emplace(cluster, found);
+    return *found;
 }
 
 // With `colored`, only coloured faces, and nothing when none has the cluster.

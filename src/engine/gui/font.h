@@ -51,6 +51,17 @@ private:
     std::string bundle;
     std::unordered_map<char32_t, const Glyph*> glyphs;
     std::unordered_map<char32_t, FontFace*> facesOfCharacters;
+
+    /// The same for the most common characters, found without a search.
+    std::vector<FontFace*> facesOfFirstCharacters;
+
+    struct ClusterHash {
+        using is_transparent = void;
+        std::size_t operator()(std::u32string_view cluster) const {
+            return std::hash<std::u32string_view>()(cluster);
+        }
+    };
+    std::unordered_map<std::u32string, FontFace*, ClusterHash, std::equal_to<>> facesOfClusters;
 };
 
 }  // namespace wm

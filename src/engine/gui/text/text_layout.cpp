@@ -23,9 +23,10 @@ bool IsSpace(char32_t code) {
 
 class LineBreaker {
 public:
-    LineBreaker(TextLayout& layout, const TextLimits& limits)
+    LineBreaker(TextLayout& layout, const TextLimits& limits, std::u32string_view codes)
         : layout(layout),
           limits(limits),
+          codes(codes),
           width(limits.room.x < 0 ? std::numeric_limits<float>::infinity() : limits.room.x + kRoundingSlack) {
     }
 
@@ -86,7 +87,6 @@ private:
     // Returns where the next line begins, or -1 after the last.
     int AddLine(int first) {
         const int count = static_cast<int>(layout.places.size());
-        int lastBreak = first;
         float x = 0;
         for (int index = first; index < count; ++index) {
             TextLayout::Place& place = layout.places[index];
@@ -98,10 +98,8 @@ private:
             if (!StartsCluster(index)) {
                 continue;
             }
-            if (index > first && MayBreakBefore(index)) {
-                lastBreak = index;
-            }
             if (x + place.advance > width && !IsSpace(CodeAt(index))) {
+                const int lastBreak = LastBreak(first, index);
                 splitWord |= lastBreak == first;
                 if (index > first) {
                     return EndLine(first, lastBreak > first ? lastBreak : index);
@@ -111,6 +109,21 @@ private:
         }
         layout.lines.push_back({first, count, std::min(WidthUpTo(first, count), width)});
         return -1;
+    }
+
+    // The last place after `first`, and up to `index`, where the line may break. The rules are asked only
+    // once a line is too long, as most texts fit on one.
+    int LastBreak(int first, int index) {
+        if (!breaksFound) {
+            TextSegments::MarkLineBreaks(codes, layout.breaks);
+            breaksFound = true;
+        }
+        for (int at = index; at > first; --at) {
+            if (MayBreakBefore(at)) {
+                return at;
+            }
+        }
+        return first;
     }
 
     int EndLine(int first, int end) {
@@ -153,8 +166,10 @@ private:
 
     TextLayout& layout;
     const TextLimits& limits;
+    std::u32string_view codes;
     float width;
     bool splitWord = false;
+    bool breaksFound = false;
 };
 
 // Tabs are shown as spaces.
@@ -201,9 +216,8 @@ void TextLayout::Arrange(const Ref<Font>& textFont, const TextLimits& limits) {
     } else {
         shaped.glyphs.clear();
     }
-    TextSegments::MarkLineBreaks(codes, breaks);
 
-    LineBreaker breaker(*this, limits);
+    LineBreaker breaker(*this, limits, codes);
     int tried = limits.fontSize;
     while (!breaker.Break(tried) && tried > limits.smallestFontSize) {
         --tried;

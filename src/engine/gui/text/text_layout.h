@@ -54,7 +54,7 @@ struct TextLayout {
     ShapedText shaped;
     std::vector<Line> lines;
 
-    /// One for each character: whether a line may break before it.
+    /// One for each character, once the text is too long for one line: whether a line may break before it.
     std::vector<bool> breaks;
 
     /// Keeps the glyphs alive.
