@@ -95,9 +95,8 @@ void PvpLeagueRewardUI::OnInitUICtrl() {
     playerRankLabel = Bind<Label>("SelfContainer/RankContainer/CurRankTitleLabel/CurRankLabel");
     rewardItemTipLabel = BindNode("SelfContainer/RankItemContainer/RankItemTipLabel");
     playerRwdWidgetList = BindIcons(parentGO, "SelfContainer/RankItemContainer/RwdItemButton{0}");
-    selfTitleAndGrade =
-        MakeRef<PvpLeagueTitleAndGrade>(BindNode("SelfContainer/PlayerTitleContainer"),
-                                        Bind<Sprite>("SelfContainer/PlayerGradeContainer"));
+    selfTitleAndGrade = MakeRef<PvpLeagueTitleAndGrade>(BindNode("SelfContainer/PlayerTitleContainer"),
+                                                        Bind<Sprite>("SelfContainer/PlayerGradeContainer"));
     CloseOnClick("BgContainer/CloseButton");
     CloseOnClick("BgContainer/BlurButton");
 }
