@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "pets/tables/character_config.h"
 #include "protocol/activity/achievement.pb.h"
 #include "protocol/activity/daily_task.pb.h"
+#include "protocol/activity/open_ad.pb.h"
 #include "protocol/system/debug.pb.h"
 #include "protocol/system/function_token.pb.h"
 #include "protocol/system/gate.pb.h"
@@ -173,8 +176,43 @@ TEST_F(Gate, AFunctionOpensWhenItsLevelIsReached) {
     EXPECT_FALSE(OpenedFunctions().Contains(kFriendsAtEight));
 }
 
+// The guild, honour matches, the growth guide, teams, the season pass and limited gifts belong to the script
+// library's full edition: neither the levels nor a veteran open them.
+TEST_F(Gate, TheLibrarysOwnModesStayShut) {
+    constexpr std::uint32_t kKeptShut[] = {20, 54, 69, 76, 81, 82};
+    constexpr std::uint32_t kRuneTowerAtTwentySix = 35;
+    ASSERT_EQ(Verify(1, TokenOf(1)), 0);
+    ASSERT_EQ(Create("Wren"), 0);
+    Gm("setlv 40");
+    EXPECT_TRUE(OpenedFunctions().Contains(kRuneTowerAtTwentySix));
+    Gm("veteran");
+    for (const auto& sync : server->Wire().All<MSG::FunctionTokenSync>(MSG_FUNCTION_TOKEN_SYNC)) {
+        for (const Ref<MSG::FunctionTokenInfo>& token : sync->functionTokens) {
+            EXPECT_TRUE(token->isOpen == 0 || !std::ranges::count(kKeptShut, token->funcType))
+                << token->funcType;
+        }
+    }
+}
+
 // Each feature's chests come from its own table, whichever feature opens one first: the first claims after
 // logging in again once read the achievements' chests as the day's.
+TEST_F(Gate, TheAdvertsGreetARoleWithTheStoreOpenAtItsFirstLoginOfTheDay) {
+    const std::string token = TokenOf(1);
+    ASSERT_EQ(Verify(1, token), 0);
+    ASSERT_EQ(Create("Wren"), 0);
+    Gm("setlv 5");
+    EXPECT_EQ(server->Wire().Count(MSG_OPEN_GAMEAD_SYNC), 0) << "a new role's store is shut";
+    ASSERT_EQ(Verify(1, token), 0);
+    ASSERT_EQ(server->Wire().Count(MSG_OPEN_GAMEAD_SYNC), 1);
+    const auto adverts = server->Wire().Last<MSG::MsgOpenGameADSync>(MSG_OPEN_GAMEAD_SYNC)->adInfos;
+    ASSERT_FALSE(adverts.empty());
+    EXPECT_EQ(adverts.front()->type, 1U);
+    ASSERT_EQ(Verify(1, token), 0);
+    EXPECT_EQ(server->Wire().Count(MSG_OPEN_GAMEAD_SYNC), 1) << "once a day";
+    Gm("advert");
+    EXPECT_EQ(server->Wire().Count(MSG_OPEN_GAMEAD_SYNC), 2);
+}
+
 TEST_F(Gate, TheFirstChestsAfterAReloginComeFromTheirOwnTables) {
     constexpr std::uint32_t kSixtyPointsChest = 2;
     constexpr std::uint32_t kHundredActivenessChest = 3;

@@ -7,6 +7,7 @@
 #include "protocol/battle/arena.pb.h"
 #include "protocol/guild/guild_info.pb.h"
 #include "protocol/guild/guild_rank.pb.h"
+#include "protocol/system/player.pb.h"
 #include "pvp/arena/arena_pvp_rank_module.h"
 #include "social/ranks/consortia_rank_module.h"
 #include "social/ranks/normal_rank_module.h"
@@ -72,7 +73,7 @@ protected:
     wm::List<eRankType> announced;
 };
 
-TEST_F(RankLists, TheGateOpensAnHourAfterAnAcceptedReplyAndSoonAfterALostOne) {
+TEST_F(RankLists, TheGateOpensAnHourAfterARequestOrAnAcceptedReplyAndALostReplyIsNotAskedAgain) {
     EXPECT_TRUE(ranks.RankMsgReq(eRT_FightPower));
     EXPECT_EQ(Requests(MSG_RANK_RANKLIST_REQ), 1);
     EXPECT_THAT(announced, testing::ElementsAre(eRT_FightPower));
@@ -86,23 +87,39 @@ TEST_F(RankLists, TheGateOpensAnHourAfterAnAcceptedReplyAndSoonAfterALostOne) {
     server.Override(MSG_RANK_RANKLIST_REQ, [](sandbox::Session&, const Frame&) {});
     EXPECT_TRUE(ranks.RankMsgReq(eRT_PetDex));
     EXPECT_FALSE(ranks.RankMsgReq(eRT_PetDex));
-    PassSeconds(IRankModule::kReplyTimeoutSeconds);
+    PassSeconds(IRankModule::RANK_MSG_REQ_INVTERVAL_SECONDS - 10);
+    EXPECT_FALSE(ranks.RankMsgReq(eRT_PetDex));
+    PassSeconds(10);
     EXPECT_TRUE(ranks.RankMsgReq(eRT_PetDex));
     EXPECT_EQ(Requests(MSG_RANK_RANKLIST_REQ), 4);
     EXPECT_FALSE(ranks.RankMsgReq(eRT_USE_LESS_CODECatchPet));
 }
 
-TEST_F(RankLists, AnotherRoleStartsWithoutThePreviousRolesLists) {
+TEST_F(RankLists, AReconnectKeepsTheListsAndTheirGateAndAnotherRoleStartsAfresh) {
+    PlayerMgr::Instance().Init();
+    const auto enter = [](std::uint64_t role) {
+        MSG::PlayerSelfInfoSync self;
+        self.dbid = role;
+        self.roleType = 1;
+        test::Deliver(MSG_PLAYER_SELFINFO_SYNC, self);
+    };
+    enter(7);
     ASSERT_TRUE(ranks.RankMsgReq(eRT_FightPower));
     test::Settle(server);
     ASSERT_FALSE(Normal(eRT_FightPower)->GetRankList().empty());
     ASSERT_NE(Normal(eRT_FightPower)->GetPlayerRankIndex(), 0U);
 
     LoginMgr::Instance().OnDisConnecAction();
+    enter(7);
+    EXPECT_FALSE(Normal(eRT_FightPower)->GetRankList().empty());
+    EXPECT_FALSE(ranks.RankMsgReq(eRT_FightPower)) << "the hour's gate outlives the connection";
+
+    enter(8);
     EXPECT_TRUE(Normal(eRT_FightPower)->GetRankList().empty());
     EXPECT_EQ(Normal(eRT_FightPower)->GetPlayerRankIndex(), 0U);
     EXPECT_EQ(Normal(eRT_FightPower)->GetPlayerRankValue(), 0U);
     EXPECT_TRUE(ranks.RankMsgReq(eRT_FightPower));
+    PlayerMgr::Instance().Release();
 }
 
 /// The rank lists without a server: the test hands them their replies.
@@ -120,7 +137,7 @@ protected:
     wm::List<eRankType> announced;
 };
 
-TEST_F(RankReplies, RowsStandByPlaceWithTheUnrankedLastAndTheOwnRowIsTakenByPosition) {
+TEST_F(RankReplies, RowsStandByAscendingPlaceAndTheOwnRowIsTakenByPosition) {
     test::Deliver(
         MSG_RANK_RANKLIST_RES,
         List(eRT_PetDex, {Row(3, 30, 5), Row(0, 99, 1), Row(1, 10, 9), Row(2, 20, 7), Row(2, 21, 7)}, 3));
@@ -131,9 +148,9 @@ TEST_F(RankReplies, RowsStandByPlaceWithTheUnrankedLastAndTheOwnRowIsTakenByPosi
     for (const Ref<MSG::MsgRankItem>& row : dex->GetRankList()) {
         order.push_back(row->playerId);
     }
-    EXPECT_THAT(order, testing::ElementsAre(10, 20, 21, 30, 99));
-    EXPECT_EQ(dex->GetRankInfo(1)->playerId, 10U);
-    EXPECT_EQ(dex->GetPlayerRankInfo()->playerId, 21U);
+    EXPECT_THAT(order, testing::ElementsAre(99, 10, 20, 21, 30));
+    EXPECT_EQ(dex->GetRankInfo(1)->playerId, 99U);
+    EXPECT_EQ(dex->GetPlayerRankInfo()->playerId, 20U);
     EXPECT_FALSE(dex->GetRankInfo(0));
     EXPECT_FALSE(dex->GetRankInfo(6));
 
