@@ -5,6 +5,7 @@
 #include "social/mail/mail_mgr.h"
 #include "social/mail/mail_ui.h"
 #include "support/game/window_test.h"
+#include "support/languages.h"
 #include "ui/hud/icons/main_icon_ui.h"
 #include "ui/hud/icons/main_top_icon_container.h"
 #include "world/game_stage.h"
@@ -179,6 +180,18 @@ TEST_F(Mailbox, AnEmptyBoxSaysSoUntilAMailArrives) {
     Settle();
     EXPECT_FALSE(IsShown("MailUI/EmptyLabel"));
     window.Release();
+}
+
+TEST_F(MailboxGallery, ALetterInEveryLanguage) {
+    auto letter = Mail("l", ServerTimeMgr::Instance().GetServerTimestamp() - 600, {Thing(eMTT_Gold, 500)});
+    letter->title =
+        "จดหมายจากหมู่บ้าน 👨‍👩‍👧‍👦 村からの手紙";
+    for (const test::SpokenLine& spoken : test::kEveryLanguage) {
+        letter->content += Format("{0}: {1}\n", spoken.name, spoken.line);
+    }
+    Push({letter});
+    Show<MailUI>();
+    Shot("mail_languages");
 }
 
 TEST_F(MailboxGallery, Window) {

@@ -168,9 +168,11 @@ void InputField::HandleShortcut(Key key) {
 void InputField::HandleCaretKey(const KeyEvent& event) {
     const bool leavesSelection = editor.HasSelection() && !event.shift;
     if (event.key == Key::Left) {
-        editor.MoveCaret(leavesSelection ? editor.SelectionStart() : editor.Caret() - 1, event.shift);
+        editor.MoveCaret(leavesSelection ? editor.SelectionStart() : editor.PreviousCluster(editor.Caret()),
+                         event.shift);
     } else if (event.key == Key::Right) {
-        editor.MoveCaret(leavesSelection ? editor.SelectionEnd() : editor.Caret() + 1, event.shift);
+        editor.MoveCaret(leavesSelection ? editor.SelectionEnd() : editor.NextCluster(editor.Caret()),
+                         event.shift);
     } else if (event.key == Key::Home || event.key == Key::End) {
         editor.MoveCaret(event.key == Key::Home ? 0 : editor.Length(), event.shift);
     } else if ((event.key == Key::Up || event.key == Key::Down) && editor.multiline && label) {
