@@ -1,4 +1,5 @@
 #include "engine/base/format.h"
+#include "protocol/activity/chat.pb.h"
 #include "social/chat/chat_mgr.h"
 #include "social/chat/chat_rows.h"
 #include "social/chat/private_chat_container.h"
@@ -84,6 +85,7 @@ TEST_F(Journey, Chat) {
     Shot("chat_whisper_reply");
     // The field keeps all that the sending rule may take; the rule alone refuses a text too long.
     const std::string longWhisper(260, 'w');
+    RunFor(3);
     Type("ChatUI/PrivateContainer/SendContainer/TalkInput", longWhisper);
     Tap("ChatUI/PrivateContainer/SendContainer/SendButton");
     WaitUntil("the long whisper", [&] {

@@ -2,6 +2,7 @@
 #include "engine/platform/application.h"
 #include "login/role/change_name_ui.h"
 #include "protocol/system/login.pb.h"
+#include "protocol/system/player.pb.h"
 #include "sandbox/roles/role_store.h"
 #include "sandbox/sandbox.h"
 #include "support/game/journey.h"
