@@ -8,6 +8,7 @@
 #include "sandbox/features/daily_tasks.h"
 #include "sandbox/features/pet_rules.h"
 #include "sandbox/features/pets.h"
+#include "sandbox/features/rival_looks.h"
 #include "sandbox/features/wallet.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/roles/saved.h"
@@ -278,6 +279,7 @@ void OnRankList(Session& session, const MSG::MsgArenaRankListReq&) {
         row->rankIndex = place + 1;
         row->arenaPoint = 2400 - 100 * place;
         row->headImage = place % 4 + 1;
+        GiveRivalLooks(session.Server(), *row, place, kRivals[place].species.front());
         reply.msgRanItems.push_back(row);
     }
     session.Send(MSG_ARENA_RANK_LIST_RES, reply);

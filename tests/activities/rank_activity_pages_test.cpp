@@ -106,6 +106,11 @@ TEST_F(RankActivityPages, GoalsStandClaimableFirstAndAClaimIsSentOnce) {
 
 TEST_F(RankActivityPagesGallery, Pages) {
     Open(eATT_Rank1);
+    // Four whole rows show, the fourth with its place.
+    const List<std::string> rows = Rows("RankContainer/RankScrollView/Grid");
+    ASSERT_GE(rows.Count(), 4);
+    const Handle<Widget> fourth = Get<Widget>(Format("{0}RankContainer/RankScrollView/Grid/{1}", kPage, rows[3]));
+    EXPECT_EQ(fourth->VisibleRect(), fourth->WorldRect());
     ShotAtEveryShape("rank_catch_page");
     Tap(std::string(kPage) + "TabContainer/Tab2Button");
     Answer();
