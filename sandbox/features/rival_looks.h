@@ -5,8 +5,8 @@
 
 namespace wm::sandbox {
 
-/// Gives a made-up rival of a rank list what the podiums show of him: a role model in its first clothes and his
-/// pet. `Row` is any rank row with `roleType`, `avatarInfo` and `petInfo`.
+/// Gives a made-up rival of a rank list what the podiums show of him: a role model in its first clothes and
+/// his pet. `Row` is any rank row with `roleType`, `avatarInfo` and `petInfo`.
 template <class Row>
 void GiveRivalLooks(GameServer& server, Row& row, std::uint32_t place, std::uint32_t species) {
     row.roleType = 1 + place % 2;

@@ -54,8 +54,8 @@ TEST_F(Journey, Chat) {
     EXPECT_TRUE(Shows("[FF0000]Is this red?"));
     RunFor(10);
     // Signs that markup and formats use are a player's own words here.
-    SendOnWorld("Third & last free one: <{0}>");
-    EXPECT_TRUE(Shows("Third & last free one: <{0}>"));
+    SendOnWorld("Third & last free one: <{ok}>");
+    EXPECT_TRUE(Shows("Third & last free one: <{ok}>"));
     // From now on a send costs diamonds.
     WaitFor(Format("{0}/LimitContainer/DiamondContainer", kWorldPage));
     RunFor(10);

@@ -115,8 +115,8 @@ TEST_F(StartersGallery, Detail) {
     const Rect confirm = Get<Widget>("SelectPetNewUI/LeftContainer/ConfirmButton")->WorldRect();
     for (const char* name : {"GrassButton", "FireButton", "WaterButton"}) {
         const Rect below = Get<Widget>(Format("SelectPetMainUI/{0}", name))->WorldRect();
-        EXPECT_TRUE(confirm.max.x < below.min.x || below.max.x < confirm.min.x || confirm.max.y < below.min.y ||
-                    below.max.y < confirm.min.y)
+        EXPECT_TRUE(confirm.max.x < below.min.x || below.max.x < confirm.min.x ||
+                    confirm.max.y < below.min.y || below.max.y < confirm.min.y)
             << name;
     }
     ShotAtEveryShape("starter_detail");

@@ -206,7 +206,8 @@ TEST_F(MailboxGallery, Window) {
 
     // A letter without attachments shows no empty box for them.
     EXPECT_TRUE(IsShown("MailUI/RightContainer/MiddleContainer"));
-    Tap(Format("MailUI/LeftContainer/TopContainer/ScrollView/Grid/{0}/MailButton", 99999999999 - letter->sendtime));
+    Tap(Format("MailUI/LeftContainer/TopContainer/ScrollView/Grid/{0}/MailButton",
+               99999999999 - letter->sendtime));
     Settle();
     EXPECT_EQ(TextOf("MailUI/RightContainer/TopContainer/ScrollView/Grid/ContentLabel"), letter->content);
     EXPECT_FALSE(IsShown("MailUI/RightContainer/MiddleContainer"));

@@ -26,7 +26,7 @@ constexpr std::uint32_t kCellPreviewEdge = 150;
 constexpr Vec3 kModelTurn{0, 180, 0};
 constexpr Vec3 kModelPlace{0, -2.5F, 0};
 // So large, a head stands above a preview's usual view; the portrait looks higher to take it in.
-constexpr Vec3 kPortraitLift{0, 0.35F, 0};
+constexpr Vec3 kPortraitLift{0, 1.2F, 0};
 constexpr float kRewardSpringStrength = 8;
 
 void AddAmount(RewardList& rewards, eRewardItemType type, std::uint32_t amount) {
