@@ -190,8 +190,9 @@ void OnBuyInvite(Session& session, const MSG::MsgArenaBuyArenaInviteReq&) {
     if (TakeCurrency(session, eCurrencyType::eCT_Diamond, kInviteDiamonds)) {
         ++record.invites;
         ++record.bought;
-        session.Send(MSG_ARENA_BUY_ARENAINVITE_RES, MSG::MsgArenaBuyArenaInviteRes());
+        // The reply carries no counts: the client redraws from the info it holds when the reply comes.
         SendInfo(session);
+        session.Send(MSG_ARENA_BUY_ARENAINVITE_RES, MSG::MsgArenaBuyArenaInviteRes());
     }
 }
 

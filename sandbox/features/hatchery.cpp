@@ -116,8 +116,8 @@ bool HalvesHatching(const List<Pet>& team) {
     });
 }
 
-/// Adds the seconds since the last count to the team's eggs, and hatches those that are done.
-void CountEggs(Session& session, bool finishAll) {
+/// Adds the seconds since the last count to the team's eggs, or all that they need.
+void WarmEggs(Session& session, bool finishAll) {
     Hatchery& hatchery = HatcheryOf(session);
     const std::uint32_t now = session.Server().Now();
     const std::uint32_t carried = hatchery.eggsCountedAt == 0 ? 0 : now - hatchery.eggsCountedAt;
@@ -125,12 +125,18 @@ void CountEggs(Session& session, bool finishAll) {
     const List<Pet> team = TeamOf(session);
     const std::uint32_t seconds = HalvesHatching(team) ? carried * 2 : carried;
     for (const Pet& pet : team) {
-        const Ref<PetConfig> species = pet->isEgg ? SpeciesOf(session, pet->petCfgId) : nullptr;
-        if (!species) {
-            continue;
+        if (const Ref<PetConfig> species = pet->isEgg ? SpeciesOf(session, pet->petCfgId) : nullptr) {
+            pet->hatchPetEggSeconds = finishAll ? species->HatchStep : pet->hatchPetEggSeconds + seconds;
         }
-        pet->hatchPetEggSeconds = finishAll ? species->HatchStep : pet->hatchPetEggSeconds + seconds;
-        if (pet->hatchPetEggSeconds >= species->HatchStep) {
+    }
+}
+
+/// Warms the team's eggs, and hatches those that are done.
+void CountEggs(Session& session, bool finishAll) {
+    WarmEggs(session, finishAll);
+    for (const Pet& pet : TeamOf(session)) {
+        const Ref<PetConfig> species = pet->isEgg ? SpeciesOf(session, pet->petCfgId) : nullptr;
+        if (species && pet->hatchPetEggSeconds >= species->HatchStep) {
             Hatch(session, pet);
         }
     }
@@ -141,6 +147,12 @@ void OnEnterWorld(Session& session) {
     SendParents(session);
     SendEggState(session);
     LayEggIfDue(session);
+}
+
+// The time since the last step counts too, as the client counted it; an egg that is done hatches at the next
+// step, in front of the player.
+void OnLeaveWorld(Session& session) {
+    WarmEggs(session, false);
 }
 
 void OnWalked(Session& session) {
@@ -221,6 +233,7 @@ void HatchEggCommand(Session& session, const GmArguments&) {
 
 WM_SANDBOX_HOOK_AT(EnterWorld, 1, OnEnterWorld);
 WM_SANDBOX_HOOK(Walked, OnWalked);
+WM_SANDBOX_HOOK(LeaveWorld, OnLeaveWorld);
 WM_SANDBOX_HANDLER(MSG_HATCHPET_PUTPET_REQ, OnPutPet);
 WM_SANDBOX_HANDLER(MSG_HATCHPET_GETPET_REQ, OnGetPet);
 WM_SANDBOX_HANDLER(MSG_HATCHPET_GET_HATCHEGG_REQ, OnGetEgg);

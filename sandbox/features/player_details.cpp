@@ -3,6 +3,7 @@
 #include "protocol/world/proxy_player.pb.h"
 #include "sandbox/features/pet_rules.h"
 #include "sandbox/features/pets.h"
+#include "sandbox/features/settings.h"
 #include "sandbox/features/wanderers.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/roles/role_store.h"
@@ -38,6 +39,7 @@ void OnPlayerInfo(Session& session, const MSG::MsgProxyPlayerInfoReq& request) {
         details.roleType = static_cast<std::uint32_t>(role->sex);
         details.avatarInfo = MakeRef<MSG::MsgPlayerAvatarInfo>(role->avatar);
         details.headImage = role->headImage;
+        details.personalNote = PersonalNoteOf(*role);
         const Ref<Session> online = FindOnline(server, role->id);
         details.isOnLine = online != nullptr;
         if (online) {

@@ -1,4 +1,6 @@
 // The settings that the server keeps for a role, pushed whole at each login and after each change.
+#include "sandbox/features/settings.h"
+
 #include <algorithm>
 
 #include "protocol/system/setting.pb.h"
@@ -68,4 +70,9 @@ WM_SANDBOX_HANDLER(MSG_SETTING_CHANGE_PERSONAL_NOTE_REQ, OnChangeNote);
 WM_SANDBOX_HOOK(BeforeEnterWorld, SendSettings);
 
 }  // namespace
+
+std::string PersonalNoteOf(Role& role) {
+    return role.Section<Settings>().personalNote;
+}
+
 }  // namespace wm::sandbox

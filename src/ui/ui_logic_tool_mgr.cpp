@@ -75,7 +75,9 @@ Handle<Button> UILogicToolMgr::SetButtonEvent_MsgCallbackResumeNormal(Handle<Nod
 void UILogicToolMgr::AwaitReply(Handle<Button> button, MsgTypes reply, Action<const Frame&> onReply) {
     button->SetInteractable(false);
     disableButtonDict.Set(button, Time::Now() + MAX_BUTTON_DISABLED_TIME);
-    NetMsgCallcackMgr::Instance().AddPreMsgAction(reply, this, [button, onReply](const Frame& frame) {
+    NetMsgCallcackMgr::Instance().AddPreMsgAction(reply, this, [this, button, onReply](const Frame& frame) {
+        // Forgotten, so that the time-out does not undo what the owner sets on the button later.
+        disableButtonDict.Remove(button);
         if (button) {
             button->SetInteractable(true);
         }

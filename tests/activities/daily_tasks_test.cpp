@@ -1,3 +1,4 @@
+#include "activities/charge/month_card_config.h"
 #include "activities/daily/daily_activeness_reward_container.h"
 #include "activities/daily/daily_config.h"
 #include "activities/daily/daily_info_widget.h"
@@ -15,6 +16,7 @@
 #include "quests/windows/quest_info_ui.h"
 #include "support/game/tables.h"
 #include "support/game/window_test.h"
+#include "support/log_check.h"
 
 namespace wm {
 namespace {
@@ -165,8 +167,9 @@ TEST_F(DailyTasks, CellsShowTheirStateAndSortClaimableFirst) {
     EXPECT_EQ(TextOf(NameOf(4) + "/NumberLabel"), "7/5");
     EXPECT_FLOAT_EQ(BarOf(4), 1);
     EXPECT_FLOAT_EQ(BarOf(5), 1);
-    // A task that the server has not told of shows nothing.
-    EXPECT_FALSE(Page()->GetWidget(6)->IsVisible());
+    // A task that the server has not told of stays, empty.
+    EXPECT_TRUE(Page()->GetWidget(6)->IsVisible());
+    EXPECT_FALSE(Has(6, "GoButton") || Has(6, "GetButton") || Has(6, "DoneButton"));
 
     // A claim rests the button until its reply, so a second tap sends nothing.
     const std::string get = NameOf(2) + "/GetButton";
@@ -180,6 +183,18 @@ TEST_F(DailyTasks, CellsShowTheirStateAndSortClaimableFirst) {
     Tasks({Record(2, 5, 1)});
     EXPECT_TRUE(Has(2, "DoneButton"));
     EXPECT_GT(NameOf(2), NameOf(1));
+}
+
+TEST_F(DailyTasks, AMonthCardTheTablesLackStaysAsAnEmptyCell) {
+    test::FillTable<MonthCardConfigMgr>("CardType|BuyGetDiamond|GetDiamond", {"1|300|100"});
+    OpenDailyTab();
+    EXPECT_GE(test::ExpectError("no config key 2"), 1);
+    const Ref<DailyInfoWidget> card = Page()->GetWidget(DailyQuestInfoUIModule::kGoodMonthCardKey);
+    EXPECT_TRUE(card->IsVisible());
+    const auto has = [](std::string_view button) {
+        return Has(DailyQuestInfoUIModule::kGoodMonthCardKey, button);
+    };
+    EXPECT_FALSE(has("GoButton") || has("GetButton") || has("DoneButton"));
 }
 
 TEST_F(DailyTasks, CardCellsKeepTheirPlacesWhateverTheTaskIds) {

@@ -1,4 +1,5 @@
 #include "activities/hunting/hunting_config.h"
+#include "activities/hunting/hunting_info_ui.h"
 #include "activities/hunting/hunting_zone_catch_ui.h"
 #include "activities/hunting/hunting_zone_mgr.h"
 #include "activities/hunting/hunting_zone_panels.h"
@@ -195,6 +196,21 @@ TEST_F(HuntingZone, ALuckGaugeOfNoSizeShowsEmpty) {
     Receive(MSG_HUNTINGFIELD_DAYINFO_RES, Day(1, 1));
     Settle();
     EXPECT_EQ(TextOf("HuntingZoneUI/LuckyProgressBar/Label"), "0/0");
+}
+
+TEST_F(HuntingZoneGallery, TheRulesReadFromTheTopAtEachOpening) {
+    constexpr char kView[] = "HuntingInfoUI/DetailContainer/ScrollView";
+    Show<HuntingInfoUI>();
+    ShotAtEveryShape("hunting_info");
+    Drag(kView, {0, 300});
+    RunFor(1);
+    ASSERT_GT(Find(kView)->LocalPosition().y, 10) << "the rules are longer than their view";
+    Tap("HuntingInfoUI/BgContainer/CloseButton");
+    Settle();
+    EXPECT_FALSE(HuntingInfoUI::Instance().IsVisible());
+    Show<HuntingInfoUI>();
+    RunFor(1);
+    EXPECT_NEAR(Find(kView)->LocalPosition().y, 0, 1);
 }
 
 TEST_F(HuntingZoneGallery, Windows) {

@@ -2,7 +2,9 @@
 #include "activities/luck_wheel/luck_pool_ui.h"
 #include "activities/luck_wheel/luck_pool_wheel.h"
 #include "activities/luck_wheel/luck_wheel_mgr.h"
+#include "engine/gui/controls/scroll_view.h"
 #include "items/reward_item.h"
+#include "items/rewards/tips/reward_press_ui.h"
 #include "protocol/activity/luck_wheel.pb.h"
 #include "sandbox/server/gm_commands.h"
 #include "sandbox/server/wire_log.h"
@@ -121,15 +123,45 @@ TEST_F(LuckPool, AClosedSpinStillShowsItsPrizes) {
     EXPECT_TRUE(LuckPoolUI::Instance().IsSpinning());
     LuckPoolUI::Instance().SetVisible(false);
     Settle();
+    EXPECT_TRUE(LuckPoolUI::Instance().IsSpinning()) << "the spin runs on behind the close";
+    EXPECT_FALSE(Shows("You received"));
+    ASSERT_TRUE(RunUntil([] { return !LuckPoolUI::Instance().IsSpinning(); }));
+    Settle();
     EXPECT_TRUE(Shows("You received"));
 }
 
-TEST_F(LuckPoolGallery, Windows) {
-    SyncWheel(12, 1234, 20);
+TEST_F(LuckPool, AClosedBoxShowsWhatItHoldsWhileItIsHeld) {
+    Show<LuckPoolUI>();
+    SyncWheel(0, 0, 0);
+    const Vec2 box = TouchPoint("UIGrid/RewardBox2/UnOpen");
+    TouchDown(box);
+    Settle();
+    EXPECT_TRUE(RewardPressUI::Instance().IsVisible());
+    TouchUp(box);
+    Settle();
+    EXPECT_FALSE(RewardPressUI::Instance().IsVisible());
+}
+
+TEST_F(LuckPool, TheWinsListGoesBackToTheNewestAtEachRefresh) {
     Show<LuckPoolUI>();
     test::Settle(server);
     Settle();
-    ShotAtEveryShape("luck_pool");
+    MSG::MsgLuckyWheelServerPlayerGetRwdRes wins;
+    for (int win = 0; win < 20; ++win) {
+        wins.serverPlayerRwdInfo.push_back(MakeRef<MSG::MsgLuckyWheelServerPlayerRwdInfo>());
+        wins.serverPlayerRwdInfo.back()->playerName = "Hob";
+        wins.serverPlayerRwdInfo.back()->atyRwdId = 3;
+    }
+    Receive(MSG_LUCKWHEEL_SERVERPLAYEGETRWD_RES, wins);
+    Settle();
+    const Handle<ScrollView> list = Get<ScrollView>("Information/ScrollView");
+    list->SetScrollAmount({0, 1});
+    RunFor(0.5F);
+    ASSERT_GT(list->ScrollAmount().y, 0.5F);
+    Receive(MSG_LUCKWHEEL_SERVERPLAYEGETRWD_RES, wins);
+    Settle();
+    RunFor(0.5F);
+    EXPECT_NEAR(list->ScrollAmount().y, 0, 0.01);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "activities/events/newer_recruit/newer_recruit_mgr.h"
 #include "activities/events/newer_recruit/newer_recruit_ui.h"
 #include "activities/info/activity_tool.h"
+#include "engine/gui/controls/button.h"
 #include "items/sample_items.h"
 #include "login/login_mgr.h"
 #include "protocol/activity/activity.pb.h"
@@ -95,6 +96,9 @@ TEST_F(NewerRecruit, ABuyPastTheLimitOrThePurseIsRefusedWithAHint) {
     Show<NewerRecruitUI>();
     EXPECT_TRUE(Shows("Sold out for today (2/2)"));
     EXPECT_TRUE(Shows("0/5 bought today"));
+    using enum Button::State;
+    EXPECT_EQ(Get<Button>("NewerRecruitUI/ShopItem1/DiscountPrice/Button")->GetState(), Disabled);
+    EXPECT_EQ(Get<Button>("NewerRecruitUI/ShopItem2/DiscountPrice/Button")->GetState(), Normal);
     Tap("NewerRecruitUI/ShopItem1/DiscountPrice/Button");
     Settle();
     EXPECT_TRUE(Shows("You have bought all you may of this today."));

@@ -4,6 +4,7 @@
 #include "activities/store/charge_pages.h"
 #include "activities/store/store_category_type.h"
 #include "activities/store/store_item_page.h"
+#include "activities/store/store_split_tabs.h"
 #include "activities/store/store_ui.h"
 #include "items/sample_items.h"
 #include "protocol/activity/charge.pb.h"
@@ -111,6 +112,25 @@ TEST_F(StoreGallery, Windows) {
     Settle();
     ShotAtEveryShape("store_charge_pages");
     pages->Destroy();
+
+    const Handle<Node> strip = Open("ui/storegiftbagtabs");
+    using enum eStoreUIGiftBagTabType;
+    List<eStoreUIGiftBagTabType> changes;
+    StoreGiftBagSplitTabContainer giftTabs(
+        strip->Find("GiftBagSplitContainer"),
+        [&changes](eStoreUIGiftBagTabType tab) { changes.push_back(tab); });
+    giftTabs.ShowTabInfo(eSUIGBTT_Level);
+    Settle();
+    ShotAtEveryShape("store_gift_bag_tabs");
+    giftTabs.SetTabActive(eSUIGBTT_LimitTime, false);
+    EXPECT_TRUE(IsShown(strip->Find("GiftBagSplitContainer/TabButton3/SelectedSprite")));
+    EXPECT_FALSE(IsShown(strip->Find("GiftBagSplitContainer/TabButton1/SelectedSprite")));
+    EXPECT_FALSE(IsShown(strip->Find("GiftBagSplitContainer/TabButton5")));
+    Tap(strip->Find("GiftBagSplitContainer/TabButton2"));
+    EXPECT_TRUE(IsShown(strip->Find("GiftBagSplitContainer/TabButton2/SelectedSprite")));
+    EXPECT_FALSE(IsShown(strip->Find("GiftBagSplitContainer/TabButton3/SelectedSprite")));
+    EXPECT_EQ(changes, (List<eStoreUIGiftBagTabType>{eSUIGBTT_Level, eSUIGBIT_Pet}));
+    strip->Destroy();
 
     ActivityDescUI::Instance().Show(
         "Hunt in the walled meadow for ten minutes a pass.\nRare pets stay longer.");

@@ -18,12 +18,15 @@
 #include "protocol/activity/daily_sign.pb.h"
 #include "protocol/activity/gift_bag.pb.h"
 #include "protocol/activity/open_ad.pb.h"
+#include "quests/functions/function_token_type.h"
 #include "sandbox/server/gm_commands.h"
+#include "support/game/functions.h"
 #include "support/game/sandbox_window_test.h"
 #include "support/game/wire.h"
 #include "ui/hud/icons/hud_icon.h"
 #include "ui/hud/icons/main_icon_ui.h"
 #include "ui/hud/icons/main_top_icon_container.h"
+#include "ui/hud/main_scene_open_ui_mgr.h"
 
 namespace wm {
 namespace {
@@ -204,6 +207,42 @@ TEST_F(WelfareWindow, AnAdvertOpensOnItsPageAndLeadsToItsActivity) {
     Answer();
     EXPECT_FALSE(adverts.IsVisible());
     EXPECT_EQ(ShownPage(), eATT_InviteFriend);
+}
+
+TEST_F(WelfareWindow, APushsAdvertsComeUpOneAfterAnotherInTheirTurnUntilOneIsFollowed) {
+    OpenGameADUI& window = OpenGameADUI::Instance();
+    const auto isQueued = [&window] { return MainSceneOpenUIMgr::Instance().IsQueued(&window); };
+    // As the world's queue does when the advert's turn comes.
+    const auto comeUp = [&] {
+        RunFor(0.1F);
+        ASSERT_TRUE(isQueued());
+        window.SetVisible(true);
+        Settle();
+    };
+    const auto advert = [](std::uint32_t page, std::uint32_t type) {
+        auto info = MakeRef<MSG::MsgOpenGameADInfo>();
+        info->index = page;
+        info->type = type;
+        info->isShowButton = true;
+        info->param1 = static_cast<std::uint32_t>(eATT_InviteFriend);
+        return info;
+    };
+    test::OpenFunctions({eFunctionTokenType::eFTT_Activity});
+    MSG::MsgOpenGameADSync push;
+    push.adInfos = {advert(5, 0), advert(9, 0), advert(3, 3), advert(1, 0)};
+    Receive(MSG_OPEN_GAMEAD_SYNC, push);
+    comeUp();
+    EXPECT_TRUE(IsShown("OpenGameADUI/ADPage5"));
+    Tap("OpenGameADUI/BlurContainer/BlurButton");
+    Settle();
+    comeUp();
+    EXPECT_TRUE(IsShown("OpenGameADUI/ADPage3")) << "an advert for no page is passed over";
+    EXPECT_FALSE(IsShown("OpenGameADUI/ADPage5"));
+    Tap("OpenGameADUI/ADPage3/OpenFuncButton");
+    Answer();
+    EXPECT_EQ(ShownPage(), eATT_InviteFriend);
+    RunFor(0.1F);
+    EXPECT_FALSE(isQueued()) << "the player went where the advert led";
 }
 
 TEST_F(WelfareWindow, TheHudsPassButtonsOpenTheActivityWindowOnTheirPages) {

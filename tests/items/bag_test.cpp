@@ -3,6 +3,7 @@
 #include "items/craft/item_convert_ui.h"
 #include "items/craft/item_exchange_config.h"
 #include "items/craft/item_pieces_merge_ui.h"
+#include "items/craft/item_synthesis_ui.h"
 #include "items/craft/merge_recipe.h"
 #include "items/reward_item.h"
 #include "items/rewards/windows/reward_ui.h"
@@ -108,6 +109,14 @@ TEST_F(BagGallery, TheBagKeepsItsSelectionAndScrollsToItsLastItem) {
     Tap("BagUI/TabButton4");
     EXPECT_FALSE(IsShown("BagUI/ItemInfoContainer"));
     Shot("bag_empty");
+}
+
+TEST_F(BagGallery, TheSynthesisWindowClosesByATapBesideIt) {
+    Show<ItemSynthesisUI>();
+    ShotAtEveryShape("item_synthesis");
+    TapAt({800, 450});
+    Settle();
+    EXPECT_FALSE(ItemSynthesisUI::Instance().IsVisible());
 }
 
 TEST_F(BagGallery, ASaleStaysBetweenOneAndTheNumberHeld) {

@@ -74,6 +74,7 @@ TEST_F(ArenaJourney, Arena) {
     WaitFor("BuyArenaInviteUI");
     Tap("BuyArenaInviteUI/ConfirmButton");
     WaitForText("Invite bought.");
+    EXPECT_EQ(TextOf("BuyArenaInviteUI/LeftCntTitleLabel/LeftCntLabel"), "0/1");
     Tap("BuyArenaInviteUI/BgContainer/CloseButton");
     WaitUntilGone("BuyArenaInviteUI");
     EXPECT_EQ(Invites(), held + 1);

@@ -4,6 +4,7 @@
 #include "pvp/cross_league/cross_pvp_league_mgr.h"
 #include "pvp/ranks/common_pvp_rank_ui.h"
 #include "sandbox/server/wire_log.h"
+#include "social/ranks/rank_ui.h"
 #include "support/game/journey.h"
 
 namespace wm {
@@ -96,9 +97,17 @@ TEST_F(CrossLeagueJourney, CrossLeague) {
 TEST_F(CrossLeagueJourney, PvpRanks) {
     OpenTheLeague();
     Tap("CrossServPvpUI/TabButton/Button2");
-    WaitFor("CommonPvpRankUI");
+    WaitFor("RankUI");
     WaitUntil("the league's list",
               [] { return CrossPvpLeagueMgr::Instance().GetAllRankList(kLeague, 0) != nullptr; });
+    EXPECT_EQ(RankUI::Instance().GetRankType(), eRankType::eRT_CrossServPvp);
+    EXPECT_FALSE(IsShown("CommonPvpRankUI"));
+    Tap("RankUI/BgContainer/BackButton");
+    WaitUntilGone("RankUI");
+
+    // No window of the game opens the common PvP ranks: the script library does, as here.
+    CommonPvpRankUI::Instance().ShowUI(kLeague);
+    WaitFor("CommonPvpRankUI");
     Settle();
     EXPECT_TRUE(IsShown("CommonPvpRankUI/SelfContainer1"));
     EXPECT_NE(TextOf("CommonPvpRankUI/SelfContainer1/RankingLabel"), "Not ranked");

@@ -38,6 +38,15 @@ std::size_t Eggs() {
         .Count();
 }
 
+std::uint32_t EggSeconds() {
+    for (const auto& pet : PetMgr::Instance().GetTeamAllPetInfo().Values()) {
+        if (pet->isEgg) {
+            return pet->hatchPetEggSeconds;
+        }
+    }
+    return 0;
+}
+
 TEST_F(Journey, Hatching) {
     const auto readLine = [this](std::string_view text) {
         WaitForText(text);
@@ -146,6 +155,16 @@ TEST_F(Journey, Hatching) {
     readLine("it will hatch as you walk");
     WaitUntilGone("NpcTalkUI");
     WaitUntil("the egg in the team", [] { return Eggs() == 1; });
+
+    // The egg warms while the player stands still, and a new connection keeps what it has had.
+    RunFor(30);
+    const std::uint32_t warmed = EggSeconds();
+    const int entries = Server().Wire().Count(MSG_PLAYER_ENTERWORLD);
+    Server().Drop();
+    WaitUntil("the second entry",
+              [&] { return Server().Wire().Count(MSG_PLAYER_ENTERWORLD) == entries + 1; });
+    Settle();
+    EXPECT_GE(EggSeconds() + 1, warmed);
 
     Gm("hatchegg");
     WaitFor("HatchEggPassUI");

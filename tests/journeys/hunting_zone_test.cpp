@@ -126,6 +126,9 @@ TEST_F(Journey, HuntingZone_OneKey) {
                    .FindAll([](const auto& pet) { return pet->isCatched; })
                    .Count() == 4;
     });
+    // The met pets come up again, marked caught: that is the catch's result.
+    RunFor(2);
+    EXPECT_TRUE(IsShown("HuntingZoneCatchUI/PetButton2/CatchSprite"));
     Shot("caught");
 
     // The market sells lantern seeds.

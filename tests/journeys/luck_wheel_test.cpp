@@ -19,14 +19,20 @@ TEST_F(Journey, LuckWheel) {
     Settle();
     Shot("luck_wheel");
 
-    // The highlight runs three turns and stops on the prize before the reward window opens.
+    // The highlight runs three turns and stops on the prize before the reward window opens. A second tap
+    // before the reply spends no second draw.
+    const int draws = Server().Wire().Count(MSG_LUCKWHEEL_DRAW_REQ);
+    Server().Stall();
     Tap("LuckPoolUI/CenterContainer/ButtonContainer/Button1");
+    Tap("LuckPoolUI/CenterContainer/ButtonContainer/Button1");
+    Server().Stall(false);
     WaitUntil("the spin", [] { return LuckPoolUI::Instance().IsSpinning(); });
     RunFor(0.4F);
     Shot("luck_wheel_spinning");
     WaitUntil("the prize", [] { return RewardUI::Instance().IsVisible(); });
     Settle();
     EXPECT_FALSE(LuckPoolUI::Instance().IsSpinning());
+    EXPECT_EQ(Server().Wire().Count(MSG_LUCKWHEEL_DRAW_REQ), draws + 1);
     Shot("luck_wheel_prize");
     TapAt({0, -420});
     WaitUntilGone("RewardUI");

@@ -2,6 +2,7 @@
 #include "engine/gui/label.h"
 #include "engine/gui/ui_root.h"
 #include "engine/render/camera.h"
+#include "protocol/system/setting.pb.h"
 #include "protocol/world/player_info.pb.h"
 #include "protocol/world/proxy_player.pb.h"
 #include "protocol/world/walk.pb.h"
@@ -85,6 +86,15 @@ public:
         server.WithSession([](sandbox::Session& session) { session.Close(); });
     }
 
+    void WriteNote(std::string note) {
+        MSG::MsgSettingChangePersonalNoteReq request;
+        request.personalNote = std::move(note);
+        player.Send(MSG_SETTING_CHANGE_PERSONAL_NOTE_REQ, request);
+    }
+
+    /// Her side of the connection runs only when asked.
+    void Pump() { player.Pump(); }
+
 private:
     sandbox::GameServer& server;
     test::SecondPlayer player;
@@ -122,9 +132,17 @@ TEST_F(Journey, Neighbours) {
     Shot("neighbours_selected");
     EXPECT_LT(SqrGroundDistance(PlayerMgr::Instance().GetPlayerObject()->GetPosition(), meetingSpot),
               1.8F * 1.8F);
+    const int notes = Server().Wire().Count(MSG_SETTING_CHANGE_PERSONAL_NOTE_RES);
+    visitor.WriteNote("New in the village.");
+    WaitUntil("her note", [&] {
+        visitor.Pump();
+        return Server().Wire().Count(MSG_SETTING_CHANGE_PERSONAL_NOTE_RES) > notes;
+    });
     ProxyPlayerMgr::Instance().ProxyPlayerInfoReq(wren->GetDBID());
     Settle();
-    EXPECT_EQ(Server().Wire().Last<MSG::MsgProxyPlayerInfoRes>(MSG_PROXYPLAYER_INFO_RES)->name, "Wren");
+    const auto details = Server().Wire().Last<MSG::MsgProxyPlayerInfoRes>(MSG_PROXYPLAYER_INFO_RES);
+    EXPECT_EQ(details->name, "Wren");
+    EXPECT_EQ(details->personalNote, "New in the village.") << "her card shows what she wrote";
 
     visitor.Leave();
     WaitUntil("Wren to leave", [] { return !OtherNames().Contains("Wren"); });

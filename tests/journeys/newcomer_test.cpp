@@ -1,3 +1,4 @@
+#include "engine/gui/controls/button.h"
 #include "sandbox/sandbox.h"
 #include "support/game/journey.h"
 
@@ -29,6 +30,10 @@ TEST_F(Journey, Newcomer) {
     Tap(Format("{0}/DiscountPrice/Button", kOnceADay));
     WaitForText("You have bought all you may of this today.");
     EXPECT_EQ(Server().Wire().Count(MSG_NEWERRECRUIT_BUY_REQ), purchases);
+    // Sold out, the button stays grey, also once the purchase's wait for its reply has run out.
+    RunFor(10);
+    EXPECT_EQ(Get<Button>(Format("{0}/DiscountPrice/Button", kOnceADay))->GetState(),
+              Button::State::Disabled);
     Shot("newcomer");
 }
 

@@ -54,7 +54,7 @@ TEST_F(NotOpen, ButtonsOfMissingFeaturesSaySo) {
     }
     Tap("MainIconUI/FirstChargeButton");
     WaitFor("FirstChargeRewardUI");
-    Tap("FirstChargeRewardUI/BlurButton");
+    Tap("FirstChargeRewardUI/BgContainer/CloseButton");
     WaitUntilGone("FirstChargeRewardUI");
     // The quests are open, on the daily page.
     Tap("MainIconUI/QuestButton");

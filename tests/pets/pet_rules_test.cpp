@@ -4,6 +4,7 @@
 #include "engine/gui/text/markup.h"
 #include "engine/scene/node.h"
 #include "items/currency/currency_type.h"
+#include "items/sample_items.h"
 #include "pets/pet_tool.h"
 #include "pets/rules/pet_degree_tool.h"
 #include "pets/rules/pet_logic_tool.h"
@@ -12,11 +13,15 @@
 #include "pets/stats/pet_math.h"
 #include "pets/tables/pet_config.h"
 #include "pets/tables/pet_evolution_config.h"
+#include "pets/tables/pet_intimacy_config.h"
 #include "pets/tables/pet_train_config.h"
 #include "pets/tables/skill_config.h"
 #include "protocol/pets/item.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/system/currency.pb.h"
+#include "quests/functions/function_token_type.h"
+#include "support/game/functions.h"
+#include "support/game/tables.h"
 #include "support/game/window_test.h"
 #include "support/log_check.h"
 #include "ui/common_ui_tool.h"
@@ -92,6 +97,37 @@ TEST_F(PetRules, ADegreeNeedsEveryItemWornAndTheGold) {
         purse.currencyNumber[0]->number = gold;
         Receive(MSG_CURRENCY_NUMBER_SYNC, purse);
         EXPECT_EQ(PetDegreeTool::IsPetCanUpDegree(pet), gold == 500);
+    }
+}
+
+// Each cost list past its end takes its last entry, as the intimacy tab shows the costs.
+TEST_F(PetRules, AWashPaysTheLockCostThatTheTabShows) {
+    constexpr char kColumns[] =
+        "IntimacyLv|MinValue|MaxValue|ConvertCostDiamond|CostGold|TotalWeight|NeedItem|ItemNumber|"
+        "LockCostItem|"
+        "LockItemNumber";
+    test::OpenFunctions({eFunctionTokenType::eFTT_Intimacy});
+    test::SyncBalances({{eCurrencyType::eCT_Gold, 1000}});
+    test::SyncItems({{42030, 5}, {100001, 1}});
+    pet->intimacyLv = 1;
+    struct Case {
+        const char* row;
+        List<bool> locks;
+        bool canWash;
+    };
+    const Case cases[] = {
+        // Three locks: the third lock price is the last of its list, whatever the length of the other.
+        {"1|0|100|10|100|0.05|42030;42030|1;1|42031;42031;100001|1;1;1", {true, true, true}, true},
+        {"1|0|100|10|100|0.05|42030;42030|1;1|100001;42031|1;1", {true, true, true}, false},
+        // One wash price still leaves the lock to be paid.
+        {"1|0|100|10|100|0.05|42030|1|42031|1", {true}, false},
+        {"1|0|100|10|100|0.05|42030|1|42031|1", {}, true},
+    };
+    for (const Case& test : cases) {
+        test::FillTable<PetIntimacyConfigMgr>(kColumns, {test.row});
+        pet->intimacyAttrLock = test.locks;
+        EXPECT_EQ(PetLogicTool::IsCanWashIntimacy(pet), test.canWash)
+            << test.row << " with " << test.locks.Count();
     }
 }
 

@@ -18,8 +18,11 @@
 #include "pvp/cross_league/cross_serv_reward_windows.h"
 #include "pvp/league/pvp_league_match_ui.h"
 #include "pvp/league/pvp_league_waiting_ui.h"
+#include "pvp/ranks/common_pvp_rank_ui.h"
 #include "sandbox/features/pet_rules.h"
+#include "social/ranks/rank_ui.h"
 #include "support/game/battle_test.h"
+#include "support/game/functions.h"
 #include "support/game/own_sandbox.h"
 #include "world/players/player_mgr.h"
 
@@ -181,6 +184,15 @@ TEST_F(CrossLeagueWindows, TheWindowWaitsForInfoAndGradeThenShowsPlacesAndMatche
     LoginMgr::Instance().OnDisConnecAction();
     Show<CrossServPvpUI>();
     EXPECT_EQ(TextOf("CrossServPvpUI/MatchValue"), "");
+}
+
+TEST_F(CrossLeagueWindows, TheRankButtonOpensTheRankWindowOnItsCrossServerTab) {
+    test::OpenFunctions({eFunctionTokenType::eFTT_RankList, eFunctionTokenType::eFTT_CrossServPvp});
+    Show<CrossServPvpUI>();
+    Tap("CrossServPvpUI/TabContainer/TabButton/Button2");
+    Settle();
+    EXPECT_EQ(RankUI::Instance().GetRankType(), eRankType::eRT_CrossServPvp);
+    EXPECT_FALSE(CommonPvpRankUI::Instance().IsVisible());
 }
 
 TEST_F(CrossLeagueWindows, TheMatchButtonRefusesByTheFirstCheckThatFails) {

@@ -1,9 +1,11 @@
 #include "engine/base/format.h"
 #include "engine/gui/label.h"
+#include "engine/gui/sprite.h"
 #include "protocol/battle/pvp_league.pb.h"
 #include "pvp/league/pvp_league_rank_reward_config.h"
 #include "pvp/league/pvp_league_rank_ui.h"
 #include "pvp/league/pvp_league_ui.h"
+#include "social/player/player_title_info_ui.h"
 #include "support/game/tables.h"
 #include "support/game/window_test.h"
 
@@ -54,6 +56,17 @@ protected:
     static bool Active(const Handle<Node>& row, std::string_view path) {
         return row->Find(path)->ActiveSelf();
     }
+
+    /// The title whose picture the row shows; 0 for none.
+    static int ShownTitle(const Handle<Node>& row) {
+        for (int title = 1; title < PlayerTitleContainer::kSlots; ++title) {
+            const Handle<Node> picture = row->Find(Format("PlayerTitleContainer/TitleLevelSprite{0}", title));
+            if (picture && picture->ActiveInHierarchy()) {
+                return title;
+            }
+        }
+        return 0;
+    }
 };
 
 using LeagueRankListGallery = LeagueRankList;
@@ -68,7 +81,7 @@ TEST_F(LeagueRankList, RowsShowMedalsOrRanksAndTheTitleOfTheirRewardRow) {
     const Handle<Node> first = RowOf("Bramble");
     EXPECT_TRUE(Active(first, "RankContainer/RankSprite"));
     EXPECT_FALSE(Active(first, "RankContainer/RankLabel"));
-    EXPECT_EQ(first->Find("PlayerTitleContainer/TitleLabel")->Get<Label>()->Text(), "Champion");
+    EXPECT_EQ(ShownTitle(first), 1);
     EXPECT_EQ(first->Find("FightPower/FightPowerLabel")->Get<Label>()->Text(), "3001");
     EXPECT_EQ(first->Find("PointSprite/PointLabel")->Get<Label>()->Text(), "1100");
 
@@ -76,22 +89,24 @@ TEST_F(LeagueRankList, RowsShowMedalsOrRanksAndTheTitleOfTheirRewardRow) {
     const Handle<Node> fourth = RowOf("[b]Osric[/b]");
     EXPECT_FALSE(Active(fourth, "RankContainer/RankSprite"));
     EXPECT_EQ(fourth->Find("RankContainer/RankLabel")->Get<Label>()->Text(), "4");
-    EXPECT_EQ(fourth->Find("PlayerTitleContainer/TitleLabel")->Get<Label>()->Text(), "Top ten");
+    EXPECT_EQ(ShownTitle(fourth), 4);
 
     // Without a reward row a reused row keeps nothing of the trainer it showed before.
     const Handle<Node> unrewarded = RowOf("Tamsin");
-    EXPECT_FALSE(Active(unrewarded, "PlayerTitleContainer"));
+    EXPECT_EQ(ShownTitle(unrewarded), 0);
     EXPECT_FALSE(Active(unrewarded, "FightPower"));
     EXPECT_FALSE(Active(unrewarded, "PlayerGradeContainer"));
 
-    // Unranked has no medal.
+    // Unranked has a plate of its own, and comes first.
     const Handle<Node> unranked = RowOf("Fenwick");
-    EXPECT_FALSE(Active(unranked, "RankContainer/RankSprite"));
-    EXPECT_EQ(unranked->Find("RankContainer/RankLabel")->Get<Label>()->Text(), "----");
+    EXPECT_TRUE(Active(unranked, "RankContainer/RankSprite"));
+    EXPECT_FALSE(Active(unranked, "RankContainer/RankLabel"));
+    EXPECT_EQ(unranked->Find("RankContainer/RankSprite")->Get<Sprite>()->SpriteName(), "Arena_Rank0Bg");
+    EXPECT_GT(unranked->LocalPosition().y, first->LocalPosition().y);
 
     ReceiveList({{"Tamsin", 1, 1200}});
     EXPECT_EQ(ShownRows(), 1);
-    EXPECT_TRUE(Active(RowOf("Tamsin"), "PlayerTitleContainer"));
+    EXPECT_EQ(ShownTitle(RowOf("Tamsin")), 1);
 }
 
 TEST_F(LeagueRankList, TheLeagueWindowOpensItAndAnEmptyListSaysSo) {

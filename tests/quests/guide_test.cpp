@@ -197,11 +197,10 @@ TEST_F(Guides, TheSkipDropsTheGuideAndTheQueueAndThatGuideDoesNotComeBack) {
 }
 
 // Whatever a step waits for, a guide never holds the player.
-TEST_F(Guides, AGuideWhoseWindowOrControlNeverComesEndsItselfWithOneError) {
+TEST_F(Guides, AGuideWhoseWindowCannotBeHadOrWhoseControlNeverComesEndsItselfWithOneError) {
     test::FillTable<GuideConfigMgr>(
         kColumns, {"1|51|3|2|NoSuchUI|||Lost", "2|52|3|3|||||",
-                   "3|52|3|3|MainIconUI|MainIconUI|NoSuchContainer/Button|Gone", "4|90001|3|4||||Evolve",
-                   "5|54|3|5|QuestInfoUI|||Never opened"});
+                   "3|52|3|3|MainIconUI|MainIconUI|NoSuchContainer/Button|Gone", "4|90001|3|4||||Evolve"});
     Trigger(eGTT_AcceptQuest, 2);
     EXPECT_FALSE(Module().IsGuiding());
     EXPECT_EQ(test::ExpectError("NoSuchUI"), 1) << "the window manager's";
@@ -214,11 +213,20 @@ TEST_F(Guides, AGuideWhoseWindowOrControlNeverComesEndsItselfWithOneError) {
 
     Trigger(eGTT_AcceptQuest, 4);
     EXPECT_FALSE(Module().IsGuiding()) << "a guide left with no steps";
+}
 
+TEST_F(Guides, AStepWhoseWindowIsLongInComingStopsHoldingThePlayerAndShowsOnceItOpens) {
+    test::FillTable<GuideConfigMgr>(kColumns, {"1|54|3|5|QuestInfoUI|||Late window"});
     Trigger(eGTT_AcceptQuest, 5);
+    EXPECT_TRUE(Module().IsGuiding());
     Run(16);
-    EXPECT_FALSE(Module().IsGuiding()) << "a window that never opens";
-    EXPECT_EQ(test::ExpectError("QuestInfoUI"), 1);
+    EXPECT_FALSE(Module().IsGuiding()) << "the world's pop-ups go on";
+    EXPECT_EQ(ShownId(), 0U);
+    UIMgr::Instance().GetUI("QuestInfoUI")->SetVisible(true);
+    Settle();
+    Run(0.2F);
+    EXPECT_EQ(ShownId(), 1U);
+    EXPECT_TRUE(Module().IsGuiding());
 }
 
 TEST_F(Guides, AStepIntoAListFindsItsCellByWhatTheCellShows) {

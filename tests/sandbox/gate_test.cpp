@@ -3,6 +3,7 @@
 #include "pets/tables/character_config.h"
 #include "protocol/activity/achievement.pb.h"
 #include "protocol/activity/daily_task.pb.h"
+#include "protocol/activity/open_ad.pb.h"
 #include "protocol/system/debug.pb.h"
 #include "protocol/system/function_token.pb.h"
 #include "protocol/system/gate.pb.h"
@@ -175,6 +176,23 @@ TEST_F(Gate, AFunctionOpensWhenItsLevelIsReached) {
 
 // Each feature's chests come from its own table, whichever feature opens one first: the first claims after
 // logging in again once read the achievements' chests as the day's.
+TEST_F(Gate, TheAdvertsGreetARoleWithTheStoreOpenAtItsFirstLoginOfTheDay) {
+    const std::string token = TokenOf(1);
+    ASSERT_EQ(Verify(1, token), 0);
+    ASSERT_EQ(Create("Wren"), 0);
+    Gm("setlv 5");
+    EXPECT_EQ(server->Wire().Count(MSG_OPEN_GAMEAD_SYNC), 0) << "a new role's store is shut";
+    ASSERT_EQ(Verify(1, token), 0);
+    ASSERT_EQ(server->Wire().Count(MSG_OPEN_GAMEAD_SYNC), 1);
+    const auto adverts = server->Wire().Last<MSG::MsgOpenGameADSync>(MSG_OPEN_GAMEAD_SYNC)->adInfos;
+    ASSERT_FALSE(adverts.empty());
+    EXPECT_EQ(adverts.front()->type, 1U);
+    ASSERT_EQ(Verify(1, token), 0);
+    EXPECT_EQ(server->Wire().Count(MSG_OPEN_GAMEAD_SYNC), 1) << "once a day";
+    Gm("advert");
+    EXPECT_EQ(server->Wire().Count(MSG_OPEN_GAMEAD_SYNC), 2);
+}
+
 TEST_F(Gate, TheFirstChestsAfterAReloginComeFromTheirOwnTables) {
     constexpr std::uint32_t kSixtyPointsChest = 2;
     constexpr std::uint32_t kHundredActivenessChest = 3;

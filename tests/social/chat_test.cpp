@@ -108,11 +108,35 @@ TEST_F(Chat, AChannelKeepsItsFiftyNewestInArrivalOrder) {
     EXPECT_TRUE(chat.GetTalkContent(9).empty());
 }
 
-TEST_F(Chat, EmptyAndRepeatedIdsAreStoredOnce) {
+TEST_F(Chat, RepeatedIdsAreStoredOnceAndLinesWithoutAnIdEachHaveTheirOwnRow) {
     Sync({Talk(eCCT_CrossServer, "a", 1, Player(50, "Ivy")), Talk(eCCT_CrossServer, "", 2, Player(50, "Ivy")),
-          Talk(eCCT_CrossServer, "a", 3, Player(50, "Ivy"))});
-    ASSERT_EQ(chat.GetTalkContent(eCCT_CrossServer).Count(), 1);
-    EXPECT_EQ(chat.GetTalkContent(eCCT_CrossServer)[0]->time, 1U);
+          Talk(eCCT_CrossServer, "a", 3, Player(50, "Ivy")),
+          Talk(eCCT_CrossServer, "", 4, Player(50, "Ivy"))});
+    const ChatMgr::TalkList& lines = chat.GetTalkContent(eCCT_CrossServer);
+    ASSERT_EQ(lines.Count(), 3);
+    EXPECT_EQ(lines[0]->time, 1U);
+    EXPECT_EQ(lines[1]->time, 2U);
+    EXPECT_EQ(lines[2]->time, 4U);
+    EXPECT_NE(lines[1]->chatId, lines[2]->chatId);
+    EXPECT_NE(lines[1]->chatId, "a");
+
+    Sync({Whisper("", Player(51, "Oak"), Player(Self(), "Me"))});
+    EXPECT_EQ(chat.GetWisperTalkContent(51).Count(), 1);
+}
+
+TEST_F(Chat, AFullSetOfPartnersMakesRoomWithTheQuietestOne) {
+    const auto self = Player(Self(), "Me");
+    for (std::uint64_t id = 1; id <= ChatMgr::kMaxWhisperPartners; ++id) {
+        Sync({Whisper("first" + std::to_string(id), Player(id, "P"), self)});
+    }
+    // The first partner met is still talking; the second has been quiet longest.
+    Sync({Whisper("again", Player(1, "P"), self)});
+    Sync({Whisper("new", Player(99, "New"), self)});
+    const auto& partners = chat.GetAllWhisperTalkContent();
+    EXPECT_EQ(partners.Count(), ChatMgr::kMaxWhisperPartners);
+    EXPECT_EQ(chat.GetWisperTalkContent(1).Count(), 2);
+    EXPECT_TRUE(chat.GetWisperTalkContent(2).empty());
+    EXPECT_EQ(chat.GetWisperTalkContent(99).Count(), 1);
 }
 
 TEST_F(Chat, WhispersGoToThePartnerOfEitherSide) {

@@ -97,6 +97,22 @@ protected:
 
 using FriendsGallery = Friends;
 
+TEST_F(Friends, ApplicantsStandByTheNumberOfTheirIds) {
+    OpenFriends();
+    Apply({Base(100, "Later"), Base(99, "Earlier"), Base(1000, "Last")});
+    FriendUI::Instance().ShowUIByTabType(eFriendTabType::eFTT_Apply);
+    Settle();
+    const Handle<Node> grid = Find("FriendUI/FriendContainer/ApplyContainer/ScrollView/Grid");
+    // Row by row, from the left.
+    const auto comesBefore = [&grid](std::string_view first, std::string_view second) {
+        const Vec3 a = grid->Find(first)->LocalPosition();
+        const Vec3 b = grid->Find(second)->LocalPosition();
+        return a.y > b.y || (a.y == b.y && a.x < b.x);
+    };
+    EXPECT_TRUE(comesBefore("99", "100"));
+    EXPECT_TRUE(comesBefore("100", "1000"));
+}
+
 TEST_F(Friends, ASyncFilesEachPlayerByKindAndAnswersHisApplication) {
     Apply({Base(5, "Ash")});
     events.clear();

@@ -9,7 +9,9 @@
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/system/player.pb.h"
 #include "social/chat/chat_mgr.h"
+#include "social/friends/friend_cultivation_result_ui.h"
 #include "social/friends/friend_cultivation_ui.h"
+#include "social/friends/friend_train_result_ui.h"
 #include "social/friends/friend_train_ui.h"
 #include "social/friends/interact_panels.h"
 #include "social/friends/interact_state_panels.h"
@@ -290,6 +292,19 @@ TEST_F(FriendTogetherGallery, ThePetInPlaceAndTheNews) {
     Settle();
     Show<FriendCultivationUI>();
     ShotAtEveryShape("friend_cultivation_news");
+}
+
+TEST_F(FriendTogetherGallery, TheResultsCloseOnNext) {
+    Show<FriendTrainResultUI>();
+    ShotAtEveryShape("friend_train_result");
+    Tap("FriendTrainResultUI/NextButton");
+    Settle();
+    EXPECT_FALSE(FriendTrainResultUI::Instance().IsVisible());
+    Show<FriendCultivationResultUI>();
+    ShotAtEveryShape("friend_cultivation_result");
+    Tap("FriendCultivationResultUI/NextButton");
+    Settle();
+    EXPECT_FALSE(FriendCultivationResultUI::Instance().IsVisible());
 }
 
 }  // namespace

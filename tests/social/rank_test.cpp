@@ -7,6 +7,7 @@
 #include "protocol/battle/arena.pb.h"
 #include "protocol/guild/guild_info.pb.h"
 #include "protocol/guild/guild_rank.pb.h"
+#include "protocol/system/player.pb.h"
 #include "pvp/arena/arena_pvp_rank_module.h"
 #include "social/ranks/consortia_rank_module.h"
 #include "social/ranks/normal_rank_module.h"
@@ -92,17 +93,31 @@ TEST_F(RankLists, TheGateOpensAnHourAfterAnAcceptedReplyAndSoonAfterALostOne) {
     EXPECT_FALSE(ranks.RankMsgReq(eRT_USE_LESS_CODECatchPet));
 }
 
-TEST_F(RankLists, AnotherRoleStartsWithoutThePreviousRolesLists) {
+TEST_F(RankLists, AReconnectKeepsTheListsAndTheirGateAndAnotherRoleStartsAfresh) {
+    PlayerMgr::Instance().Init();
+    const auto enter = [](std::uint64_t role) {
+        MSG::PlayerSelfInfoSync self;
+        self.dbid = role;
+        self.roleType = 1;
+        test::Deliver(MSG_PLAYER_SELFINFO_SYNC, self);
+    };
+    enter(7);
     ASSERT_TRUE(ranks.RankMsgReq(eRT_FightPower));
     test::Settle(server);
     ASSERT_FALSE(Normal(eRT_FightPower)->GetRankList().empty());
     ASSERT_NE(Normal(eRT_FightPower)->GetPlayerRankIndex(), 0U);
 
     LoginMgr::Instance().OnDisConnecAction();
+    enter(7);
+    EXPECT_FALSE(Normal(eRT_FightPower)->GetRankList().empty());
+    EXPECT_FALSE(ranks.RankMsgReq(eRT_FightPower)) << "the hour's gate outlives the connection";
+
+    enter(8);
     EXPECT_TRUE(Normal(eRT_FightPower)->GetRankList().empty());
     EXPECT_EQ(Normal(eRT_FightPower)->GetPlayerRankIndex(), 0U);
     EXPECT_EQ(Normal(eRT_FightPower)->GetPlayerRankValue(), 0U);
     EXPECT_TRUE(ranks.RankMsgReq(eRT_FightPower));
+    PlayerMgr::Instance().Release();
 }
 
 /// The rank lists without a server: the test hands them their replies.

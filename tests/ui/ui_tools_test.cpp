@@ -50,6 +50,19 @@ TEST_F(UITools, ARequestButtonWaitsForItsReplyOrItsDeadline) {
     }
 }
 
+TEST_F(UITools, AnAnsweredRequestButtonIsLeftToItsOwner) {
+    UILogicToolMgr& tools = UILogicToolMgr::Instance();
+    const auto button = Build("<Button name='Buy' size='100 100'/>");
+    tools.SetButtonEvent_MsgCallbackResumeNormal(button, "", [] {}, MSG_SALE_ITEM_RES);
+    Tap(button);
+    NetMsgCallcackMgr::Instance().PreMsgHandle(MSG_SALE_ITEM_RES, Frame(MSG_SALE_ITEM_RES, ""));
+    // Sold out, say: the owner greys it once the reply has come.
+    button->Get<Button>()->SetInteractable(false);
+    RunFor(10);
+    tools.OnTimeEvent(eTimeEventType::eTET_Second);
+    EXPECT_FALSE(button->Get<Button>()->IsInteractable());
+}
+
 TEST_F(UITools, APanelOpensAlongItsCurveAndReportsOnce) {
     const auto panel = Build(R"(<Widget name="Panel">
         <With class="UIOpenCloseAnimate" changeSizeSprite="." closeSize="100 40" openSize="300 40"/>

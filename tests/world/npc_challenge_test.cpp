@@ -141,10 +141,35 @@ TEST_F(NpcChallenges, ReopeningWithoutATrainerOrForAnUnknownOneShowsTheLastMap) 
         WorldNpcNewUI::Instance().ShowByNpcConfigId(npcId);
         Settle(server);
         ASSERT_TRUE(WorldNpcNewUI::Instance().IsVisible());
-        EXPECT_EQ(Listed(kTrainers, "NpcNameLabel").Count(), 1);
+        EXPECT_EQ(WorldNpcNewUI::Instance().GetCurWorldMapConfig()->ID, 2000U);
+        EXPECT_EQ(Listed(kTrainers, "NpcNameLabel"), (List<std::string>{"Rowan"}));
         WorldNpcNewUI::Instance().SetVisible(false);
         Settle(server);
     }
+}
+
+TEST_F(NpcChallenges, TrainerRowsStandInTheirOwnOrderWithTheirSmallHeads) {
+    WorldNpcNewUI::Instance().ShowByCurrentMap();
+    Settle(server);
+    MSG::MsgNpcMapNpcRes list;
+    list.mapId = 1000;
+    for (const std::uint32_t npcId : {kRowan, kKestrel}) {
+        const auto npc = MakeRef<MSG::MsgNpcMapNpcInfo>();
+        npc->npcId = npcId;
+        list.mapNpcInfo.push_back(npc);
+    }
+    Receive(MSG_NPC_MAP_NPC_RES, list);
+    RunFor(0.1F);
+    const auto rowOf = [this](std::string_view name) {
+        return Find(kTrainers)->Children().Find([&](const Handle<Node>& row) {
+            return row->ActiveSelf() && TextOf(row->Find("NpcNameLabel")) == name;
+        });
+    };
+    const Handle<Node> kestrel = rowOf("Kestrel");
+    const Handle<Node> rowan = rowOf("Rowan");
+    ASSERT_TRUE(kestrel && rowan);
+    EXPECT_GT(kestrel->LocalPosition().y, rowan->LocalPosition().y) << "Kestrel's fights come first";
+    EXPECT_EQ(kestrel->Find("NpcHeadSprite")->Get<Sprite>()->SpriteName(), "Trainer_lite");
 }
 
 TEST_F(BeatenOnce, StarBoxesGlowFromTheirThresholdAndOpenOnce) {

@@ -90,8 +90,8 @@ void DailyInfoWidget::RefreshMonthCard(std::uint32_t type) {
     Clear();
     cardType = type;
     monthCardCfg = MonthCardConfigMgr::Instance().GetConfig(type);
-    // A card the tables lack has nothing to show.
-    SetVisible(monthCardCfg != nullptr);
+    // A card the tables lack stays as an empty cell.
+    SetVisible(true);
     if (!monthCardCfg) {
         return;
     }
@@ -138,8 +138,8 @@ void DailyInfoWidget::RefreshForeverCard() {
 void DailyInfoWidget::RefreshDaily(const Ref<DailyConfig>& row) {
     Clear();
     const Ref<MSG::DailyMsgInfo> info = row ? DailyMgr::Instance().GetDailyMsgInfo(row->Id) : nullptr;
-    // A task the server has not told of has nothing to show.
-    SetVisible(info != nullptr);
+    // A task the server has not told of stays as an empty cell.
+    SetVisible(true);
     if (!info) {
         return;
     }

@@ -10,6 +10,7 @@
 #include "engine/base/format.h"
 #include "engine/gui/controls/button.h"
 #include "engine/gui/controls/progress_bar.h"
+#include "engine/gui/controls/slider.h"
 #include "engine/gui/label.h"
 #include "engine/gui/layout/grid.h"
 #include "engine/gui/panel.h"
@@ -19,6 +20,7 @@
 #include "protocol/activity/activity.pb.h"
 #include "protocol/activity/luck_wheel.pb.h"
 #include "ui/common_ui_tool.h"
+#include "ui/ui_logic_tool_mgr.h"
 #include "ui/widgets/ui_split_progress_bar.h"
 
 namespace wm {
@@ -28,7 +30,6 @@ constexpr std::uint32_t kWheelType = static_cast<std::uint32_t>(eActivityType::e
 constexpr std::uint32_t kPrizeRewardType = 0;
 constexpr std::uint32_t kBoxRewardType = 1;
 constexpr float kBoxRatios[] = {0.161F, 0.365F, 0.59F, 0.8F, 1};
-constexpr float kTipWidth = 140;
 constexpr float kFlipped = 180;
 constexpr const char* kInformation = "InformationContainer/Information/";
 
@@ -49,9 +50,9 @@ LuckPoolBottomItem::LuckPoolBottomItem(Handle<Node> node) : UIView(std::move(nod
     openedObject = BindNode("Opened");
     lightObj = BindNode("CompleteSprite");
     needTimesLabel = Bind<Label>("Label");
-    OnClick("PreOpen", [this] { OnOpenClick(); });
+    openClick = OnClick("PreOpen", [this] { OnOpenClick(); });
     const Handle<Button> shut = Bind<Button>("UnOpen");
-    shut->onLongPress.Add(this, &LuckPoolBottomItem::ShowTip);
+    shut->onPress.Add(this, &LuckPoolBottomItem::ShowTip);
     shut->onRelease.Add(this, [] { RewardPressUI::Instance().SetVisible(false); });
 }
 
@@ -74,13 +75,12 @@ void LuckPoolBottomItem::OnOpenClick() {
     if (atyRewardItem && !wheel.IsGetBoxRwdId(atyRewardItem->atyRwdId) &&
         atyRewardItem->condition1 <= static_cast<float>(wheel.GetDrawTimes())) {
         wheel.GetBoxRwdReq(atyRewardItem->atyRwdId);
+        UILogicToolMgr::Instance().AwaitReply(openClick, MSG_LUCKWHEEL_GETBOXRWD_RES);
     }
 }
 
 void LuckPoolBottomItem::ShowTip() {
-    RewardPressUI& tip = RewardPressUI::Instance();
-    tip.ShowRewardItem(ActivityTool::GetAtyRwdThingList(atyRewardItem));
-    tip.SetPoition(unOpenButton->Position(), kTipWidth);
+    RewardPressUI::Instance().ShowBeside(ActivityTool::GetAtyRwdThingList(atyRewardItem), unOpenButton);
 }
 
 LuckPoolBottomWidget::LuckPoolBottomWidget(Handle<Node> node) : UIView(std::move(node)) {
@@ -117,6 +117,7 @@ LuckPoolRightContainer::LuckPoolRightContainer(Handle<Node> node, Action<> onLea
     lineTemplate->SetActive(false);
     itemGrid = Bind<Grid>(information + "ScrollView/Grid");
     itemPanel = BindNode(information + "ScrollView");
+    recordBar = Bind<ScrollBar>(information + "DragBar");
     panelPlace = itemPanel->LocalPosition();
     remainPurchaseToGetDrawTime =
         Bind<Label>("InformationContainer/PromptContainer/PurchaseInfo/PurchaseNum");
@@ -167,6 +168,8 @@ void LuckPoolRightContainer::Refresh(bool reposition) {
         itemPanel->SetLocalPosition(panelPlace);
         itemPanel->Get<Panel>()->SetClipOffset({0, 0});
     }
+    // The bar's far end in the tables' toolkit is this one's start: the newest wins, which come first.
+    recordBar->SetValue(0);
     itemPanel->SetActive(shown > 0);
     noMessage->SetActive(shown == 0);
     const Ref<MSG::MsgActivityInfo> activity = ActivityInfoMgr::Instance().GetMsgActivityInfo(kWheelType);

@@ -13,8 +13,10 @@ struct MsgActivityRewardItem;
 
 namespace wm {
 
+class Button;
 class Grid;
 class Label;
+class ScrollBar;
 class UISplitProgressBar;
 
 /// A box along the bar of draws: shut below its threshold, ready to open, or opened.
@@ -30,6 +32,7 @@ private:
 
     Ref<MSG::MsgActivityRewardItem> atyRewardItem;
     Handle<Node> preOpenButton;
+    Handle<Button> openClick;
     Handle<Node> unOpenButton;
     Handle<Node> openedObject;
     Handle<Node> lightObj;
@@ -67,6 +70,7 @@ private:
     Handle<Node> lineTemplate;
     Handle<Grid> itemGrid;
     Handle<Node> itemPanel;
+    Handle<ScrollBar> recordBar;
 
     /// Where the list rests when scrolled to its top.
     Vec3 panelPlace;

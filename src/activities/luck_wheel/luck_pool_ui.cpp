@@ -48,7 +48,7 @@ void LuckPoolUI::OnPreOpen() {
     UIContextMgr::Instance().Push(this, [this] { SetVisible(true); });
 }
 
-// A spin cut short by the close shows its prizes at once; the mark goes with it.
+// A spin runs on behind a close, and shows its prizes when it ends.
 void LuckPoolUI::OnPreClose() {
     TBaseUI::OnPreClose();
     LuckWheelMgr& wheel = LuckWheelMgr::Instance();
@@ -56,10 +56,6 @@ void LuckPoolUI::OnPreClose() {
     wheel.OnDrawResAction.RemoveAll(this);
     wheel.OnGetBoxRwdAction.RemoveAll(this);
     wheel.OnPlayerRwdInfoAction.RemoveAll(this);
-    if (spin.IsRunning()) {
-        spin.Stop();
-        EndSpin();
-    }
 }
 
 void LuckPoolUI::Refresh(bool reposition) {

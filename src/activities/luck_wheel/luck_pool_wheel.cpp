@@ -16,6 +16,7 @@
 #include "protocol/activity/activity.pb.h"
 #include "ui/boxes/hints_ui.h"
 #include "ui/boxes/message_box_ui.h"
+#include "ui/ui_logic_tool_mgr.h"
 
 namespace wm {
 namespace {
@@ -149,8 +150,8 @@ LuckPoolButtonWidget::LuckPoolButtonWidget(Handle<Node> node, Action<> onLeaveFo
     luckPointLabel = Bind<Label>("FreeDesc/LuckPointLabel");
     dailyLimit = Bind<Label>("FreeDesc/LimitLabel/Label");
     remainCount = Bind<Label>("FreeDesc/NumberLabel/Label");
-    OnClick("Button1", [this] { OnDrawClick(1); });
-    OnClick("Button5", [this] { OnDrawClick(kTenDraws); });
+    onceButton = OnClick("Button1", [this] { OnDrawClick(1); });
+    tenButton = OnClick("Button5", [this] { OnDrawClick(kTenDraws); });
 }
 
 // Every digit of the luck points, however many: a fixed three would drop the thousands.
@@ -167,6 +168,9 @@ void LuckPoolButtonWidget::OnDrawClick(std::uint32_t need) {
     LuckWheelMgr& wheel = LuckWheelMgr::Instance();
     if (wheel.GetLeftDraw() >= need) {
         wheel.DrawReq(need == kTenDraws);
+        // Both buttons wait: a second tap before the reply would spend the same draws again.
+        UILogicToolMgr::Instance().AwaitReply(onceButton, MSG_LUCKWHEEL_DRAW_RES);
+        UILogicToolMgr::Instance().AwaitReply(tenButton, MSG_LUCKWHEEL_DRAW_RES);
         return;
     }
     const std::uint32_t cap = DailyCap();

@@ -74,6 +74,8 @@ private:
     Handle<Label> luckPointLabel;
     Handle<Label> dailyLimit;
     Handle<Label> remainCount;
+    Handle<Button> onceButton;
+    Handle<Button> tenButton;
     Action<> leaveForCharge;
 };
 

@@ -15,7 +15,6 @@ namespace {
 
 using enum eStoreUITabType;
 
-constexpr int kTabCount = 4;
 constexpr int kHighestRemedy = 400;
 constexpr int kLowestOther = 1100;
 constexpr Vec3 kListStart{0, -37, 0};
@@ -53,39 +52,6 @@ List<Ref<IStoreItemInfo>> GoodsOf(eStoreUITabType tab) {
 }
 
 }  // namespace
-
-StoreItemSplitTablWidget::StoreItemSplitTablWidget(Handle<Node> node, eStoreUITabType tab,
-                                                   Action<eStoreUITabType> onClick)
-    : UIView(std::move(node)), tabType(tab) {
-    nameLabel = BindNode("NameLabel");
-    nameNoSelectedLabel = BindNode("NameNoSelectedLabel");
-    selectedSprite = BindNode("SelectedSprite");
-    unSelectedSprite = BindNode("UnSelectedSprite");
-    OnClick({}, [this, onClick] { onClick(tabType); });
-}
-
-void StoreItemSplitTablWidget::SetSelected(bool selected) {
-    nameLabel->SetActive(selected);
-    selectedSprite->SetActive(selected);
-    nameNoSelectedLabel->SetActive(!selected);
-    unSelectedSprite->SetActive(!selected);
-}
-
-StoreItemSplitTabContainer::StoreItemSplitTabContainer(Handle<Node> node, Action<eStoreUITabType> onTabChange)
-    : UIView(std::move(node)), onTabChange(std::move(onTabChange)) {
-    for (int index = 1; index <= kTabCount; ++index) {
-        tabs.push_back(MakeRef<StoreItemSplitTablWidget>(
-            BindNode(Format("TabButton{0}", index)), static_cast<eStoreUITabType>(index),
-            Action<eStoreUITabType>(this, &StoreItemSplitTabContainer::ShowTabInfo)));
-    }
-}
-
-void StoreItemSplitTabContainer::ShowTabInfo(eStoreUITabType tab) {
-    for (const Ref<StoreItemSplitTablWidget>& widget : tabs) {
-        widget->SetSelected(widget->tabType == tab);
-    }
-    onTabChange(tab);
-}
 
 StoreItemInfoUIModule::StoreItemInfoUIModule(Handle<Node> node) : IStoreInfoUIModule(std::move(node)) {
     itemGrid = MakeRef<Grid>(Bind<wm::Grid>("ScrollView/Grid"), BindNode("ScrollView/ItemButton"));

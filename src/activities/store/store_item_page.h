@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "activities/store/store_info_module.h"
+#include "activities/store/store_split_tabs.h"
 #include "ui/framework/ui_grid_template.h"
 
 namespace wm {
@@ -10,42 +11,6 @@ namespace wm {
 class IStoreItemInfo;
 class Label;
 class StoreItemWidget;
-
-/// The tabs of the item page.
-enum class eStoreUITabType : std::uint32_t {
-    eSUITT_DailyPurchase = 1,
-    eSUITT_Medichine,
-    eSUITT_Ball,
-    eSUITT_Other,
-};
-
-/// A tab of a store page's strip.
-class StoreItemSplitTablWidget : public UIView {
-public:
-    StoreItemSplitTablWidget(Handle<Node> node, eStoreUITabType tab, Action<eStoreUITabType> onClick);
-
-    void SetSelected(bool selected);
-
-    const eStoreUITabType tabType;
-
-private:
-    Handle<Node> nameLabel;
-    Handle<Node> nameNoSelectedLabel;
-    Handle<Node> selectedSprite;
-    Handle<Node> unSelectedSprite;
-};
-
-/// The four tabs of the item page.
-class StoreItemSplitTabContainer : public UIView {
-public:
-    StoreItemSplitTabContainer(Handle<Node> node, Action<eStoreUITabType> onTabChange);
-
-    void ShowTabInfo(eStoreUITabType tab);
-
-private:
-    List<Ref<StoreItemSplitTablWidget>> tabs;
-    Action<eStoreUITabType> onTabChange;
-};
 
 /// The store's goods by kind: today's slots, remedies, seeds and the rest.
 class StoreItemInfoUIModule : public IStoreInfoUIModule {

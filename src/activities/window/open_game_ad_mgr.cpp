@@ -1,5 +1,6 @@
 #include "activities/window/open_game_ad_mgr.h"
 
+#include "activities/window/open_game_ad_ui.h"
 #include "login/login_mgr.h"
 #include "net/net_mgr.h"
 #include "protocol/activity/open_ad.pb.h"
@@ -27,11 +28,13 @@ WM_GAME_MODULE(OpenGameADMgr);
 void OpenGameADMgr::Init() {
     NetMgr::Instance().RegMsgAction(MSG_OPEN_GAMEAD_SYNC, this, &OpenGameADMgr::onOpenGameAdSync);
     LoginMgr::Instance().OnDisConnecAction.Add(this, &OpenGameADMgr::clear);
+    OnAdNotifyAction.Add(this, [](const Adverts&) { OpenGameADUI::ShowNextAd(); });
 }
 
 void OpenGameADMgr::Release() {
     NetMgr::Instance().UnRegMsgActions(this);
     LoginMgr::Instance().OnDisConnecAction.RemoveAll(this);
+    OnAdNotifyAction.RemoveAll(this);
 }
 
 bool OpenGameADMgr::IsCanShow(const Ref<MSG::MsgOpenGameADInfo>& advert) {

@@ -1,14 +1,19 @@
 #include "activities/window/open_game_ad_ui.h"
 
+#include <utility>
+
 #include "activities/activity_type.h"
 #include "activities/events/festival/activity2_ui.h"
 #include "activities/store/store_category_type.h"
 #include "activities/store/store_ui.h"
 #include "activities/window/activity_ui.h"
+#include "activities/window/open_game_ad_mgr.h"
+#include "core/co_delegator.h"
 #include "engine/base/format.h"
 #include "engine/gui/controls/button.h"
 #include "protocol/activity/open_ad.pb.h"
 #include "ui/hud/hud_actions.h"
+#include "ui/hud/main_scene_open_ui_mgr.h"
 #include "ui/ui_logic_tool_mgr.h"
 
 namespace wm {
@@ -72,7 +77,7 @@ void OpenGameADUI::OnInitUICtrl() {
     openAdPageContainerList.clear();
     for (std::uint32_t index = 1; index <= kPageCount; ++index) {
         openAdPageContainerList.push_back(MakeRef<OpenGameADContainer>(BindNode(Format("ADPage{0}", index)),
-                                                                       index, [this] { SetVisible(false); }));
+                                                                       index, [this] { FollowAd(); }));
     }
     CloseOnClick("BlurContainer/BlurButton");
 }
@@ -83,18 +88,64 @@ Ref<OpenGameADContainer> OpenGameADUI::getGameADContainer(std::uint32_t index) c
 }
 
 void OpenGameADUI::ShowUI(const Ref<MSG::MsgOpenGameADInfo>& advert) {
+    if (ShowPage(advert)) {
+        SetVisible(true);
+    }
+}
+
+void OpenGameADUI::ShowNextAd() {
+    if (OpenGameADMgr::Instance().IsHaveAdHandle()) {
+        OpenGameADUI& window = Instance();
+        window.isAdQueued = true;
+        MainSceneOpenUIMgr::Instance().OpenUI(&window);
+    }
+}
+
+void OpenGameADUI::OnPreOpen() {
+    TBaseUI::OnPreOpen();
+    if (std::exchange(isAdQueued, false) && !ShowQueuedAd()) {
+        // Every advert left named no page.
+        CoDelegator::DelayFrameAction({this, [this] { SetVisible(false); }});
+    }
+}
+
+// Taken only now, at the advert's turn, so that the queue stays whole until then.
+bool OpenGameADUI::ShowQueuedAd() {
+    OpenGameADMgr& adverts = OpenGameADMgr::Instance();
+    while (adverts.IsHaveAdHandle()) {
+        if (ShowPage(adverts.GetCurAdInfo())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool OpenGameADUI::ShowPage(const Ref<MSG::MsgOpenGameADInfo>& advert) {
     if (!CheckLoadResource() || !advert) {
-        return;
+        return false;
     }
     for (const Ref<OpenGameADContainer>& page : openAdPageContainerList) {
         page->SetVisible(false);
     }
     const Ref<OpenGameADContainer> page = getGameADContainer(advert->index);
     if (!page) {
-        return;
+        return false;
     }
     page->Refresh(advert);
-    SetVisible(true);
+    return true;
+}
+
+void OpenGameADUI::FollowAd() {
+    isAdFollowed = true;
+    SetVisible(false);
+}
+
+void OpenGameADUI::OnAfterClose() {
+    TBaseUI::OnAfterClose();
+    // The queue lets go of this window only once its close has ended.
+    if (!std::exchange(isAdFollowed, false)) {
+        CoDelegator::DelayFrameAction({this, [] { ShowNextAd(); }});
+    }
 }
 
 }  // namespace wm

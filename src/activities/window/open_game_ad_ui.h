@@ -37,13 +37,26 @@ public:
     /// Opens on the advert's page; nothing when it names no page.
     void ShowUI(const Ref<MSG::MsgOpenGameADInfo>& advert);
 
+    /// The adverts of the last push, one after another, each in its turn among the world's pop-ups. Following
+    /// one to its feature ends the series.
+    static void ShowNextAd();
+
 protected:
     void OnInitUICtrl() override;
+    void OnPreOpen() override;
+    void OnAfterClose() override;
 
 private:
+    /// False when the advert names no page.
+    bool ShowPage(const Ref<MSG::MsgOpenGameADInfo>& advert);
+    void FollowAd();
+    bool ShowQueuedAd();
+
     Ref<OpenGameADContainer> getGameADContainer(std::uint32_t index) const;
 
     List<Ref<OpenGameADContainer>> openAdPageContainerList;
+    bool isAdFollowed = false;
+    bool isAdQueued = false;
 };
 
 }  // namespace wm

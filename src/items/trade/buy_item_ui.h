@@ -19,8 +19,12 @@ public:
 
 protected:
     void OnInitUICtrl() override;
+    void OnPreOpen() override;
+    void OnPreClose() override;
 
 private:
+    void OnBagChanged();
+
     Ref<TradePanel> panel;
     Ref<IBuyItemModule> buyItemMdl;
     int buyCnt = 0;

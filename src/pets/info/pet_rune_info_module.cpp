@@ -167,10 +167,12 @@ void PetRuneInfoModule::suitAddListHandle() {
                 counted[next] = true;
                 ++group;
             }
-            if (group == row->SuitNumber) {
+            // A set ends its group: the next set of the type starts from its own first rune, after the
+            // other types met meanwhile.
+            if (group >= row->SuitNumber) {
                 suitAddLabelList[line++]->SetText(
                     Format("{0} +{1}%", MsgCfgTool::GetRuneTypeSuitName(type), row->SuitPercent));
-                group = 0;
+                break;
             }
         }
     }

@@ -19,6 +19,9 @@ public:
     bool CheckCanUsePetItem(const Ref<ItemConfig>& item, const Ref<MSG::MsgPetInfo>& pet) const override;
     bool CheckCanUsePetItem(const Ref<PetInfo>& fightPet) const override;
 
+    /// Friendship does not care how hurt the pet is.
+    bool IsCanUseHpItem(const PetConfig&, bool /*full*/, bool /*fainted*/) const { return true; }
+
 protected:
     void onUseItemReturnForPet(const ItemConfig& item, const Ref<MSG::MsgPetInfo>& pet,
                                const PetConfig& species) const override;

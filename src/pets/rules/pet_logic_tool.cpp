@@ -50,6 +50,11 @@ struct Refusal {
     std::optional<Vec3> offset;
 };
 
+/// The entry of a cost list for `index`, or its last one past its end.
+int LastFor(const List<std::uint32_t>& costs, int index) {
+    return std::min(index, costs.Count() - 1);
+}
+
 Ref<PetConfig> SpeciesOf(const Ref<MSG::MsgPetInfo>& pet) {
     return PetConfigMgr::Instance().GetConfig(pet->petCfgId);
 }
@@ -197,14 +202,16 @@ bool PetLogicTool::IsCanWashIntimacy(const Ref<MSG::MsgPetInfo>& pet, bool isSho
     }
     const Refusal refuse{isShowTip, tipOffset};
     const auto locks = static_cast<int>(std::ranges::count(pet->intimacyAttrLock.Items(), true));
-    const int tier = std::min(locks, level->NeedItem.Count() - 1);
-    if (!PetOwner::HasCost(level->NeedItem, level->ItemNumber, tier)) {
+    // Each list past its end takes its last entry, as the intimacy tab shows the costs.
+    if (!PetOwner::HasCost(level->NeedItem, level->ItemNumber, LastFor(level->NeedItem, locks))) {
         return refuse("PetLogicTool_2");
     }
     if (!PetOwner::HasGold(level->CostGold)) {
         return refuse("LackGold");
     }
-    return tier == 0 || PetOwner::HasCost(level->LockCostItem, level->LockItemNumber, tier - 1) ||
+    return locks == 0 ||
+           PetOwner::HasCost(level->LockCostItem, level->LockItemNumber,
+                             LastFor(level->LockCostItem, locks - 1)) ||
            refuse("PetLogicTool_7");
 }
 

@@ -17,7 +17,8 @@
 #include "pvp/grades/pvp_league_grade_container.h"
 #include "pvp/grades/season_pvp_reward_ui.h"
 #include "pvp/league/pvp_league_pet_widget.h"
-#include "pvp/ranks/common_pvp_rank_ui.h"
+#include "social/ranks/rank_type.h"
+#include "social/ranks/rank_ui.h"
 #include "ui/boxes/small_rule_ui.h"
 #include "ui/hud/main_ui_back_widget.h"
 #include "ui/ui_context_mgr.h"
@@ -75,7 +76,8 @@ void CrossServPvpUI::OnInitUICtrl() {
     teamSlots = MakeRef<PvpTeamSlots>(BindNode("DownContainer/PetItem/Grid"),
                                       [] { CrossPvpLeagueMgr::Instance().ShowFormation(); });
     BindNode("TabContainer/TabButton/Button1")->SetActive(false);
-    OnClick("TabContainer/TabButton/Button2", [] { CommonPvpRankUI::Instance().ShowUI(kLeague); });
+    OnClick("TabContainer/TabButton/Button2",
+            [] { RankUI::Instance().ShowUIByTab(eRankType::eRT_CrossServPvp); });
     OnClick("TabContainer/TabButton/Button3",
             [] { StoreUI::Instance().ShowUIByCategoryType(eStoreCategoryType::eSCT_CrossLeague); });
     OnClick("TabContainer/TabButton/Button4", [] { CrossPvpLeagueMgr::Instance().ShowFormation(); });

@@ -9,6 +9,7 @@
 #include "pvp/league/pvp_league_rank_reward_config.h"
 #include "pvp/league/pvp_league_tool.h"
 #include "social/player/player_star_container.h"
+#include "social/player/player_title_info_ui.h"
 #include "social/ranks/rank_drawing.h"
 #include "social/ranks/rank_mgr.h"
 #include "ui/common_ui_tool.h"
@@ -31,8 +32,7 @@ void PvpLeagueRankGridItem::Init(Handle<Node> node) {
     headSprite = Bind<Sprite>("HeadButton/HeadSprite");
     nameLabel = Bind<Label>("NameLabel");
     pointLabel = Bind<Label>("PointSprite/PointLabel");
-    playerTitleContainer = BindNode("PlayerTitleContainer");
-    titleLabel = Bind<Label>("PlayerTitleContainer/TitleLabel");
+    playerTitleContainer = std::make_unique<PlayerTitleContainer>(BindNode("PlayerTitleContainer"));
     gradeContainer = BindNode("PlayerGradeContainer");
     gradeIcon = Bind<Sprite>("PlayerGradeContainer/Badge/GradeIcon");
     gradeStars = std::make_unique<PlayerStarContainer>(BindNode("PlayerGradeContainer/PlayerStarContainer"));
@@ -58,28 +58,26 @@ void PvpLeagueRankGridItem::Refresh(const Ref<MSG::MsgPvpLeagueRankItem>& item) 
     ShowRewardParts(*item);
 }
 
-// Unranked (0) shows the label's dashes: there is no medal for it.
+// Unranked (0) has a plate of its own, as the medals do.
 void PvpLeagueRankGridItem::setRank(std::uint32_t rank) {
-    const bool medal = rank >= 1 && rank <= kMedals;
-    rankLabel->GetNode()->SetActive(!medal);
-    rankSprite->GetNode()->SetActive(medal);
-    if (medal) {
-        rankSprite->SetSpriteName(Format("Arena_Rank{0}Bg", rank));
-    }
-    rankLabel->SetText(RankDrawing::RankText(rank));
+    const bool plate = rank <= kMedals;
+    rankLabel->GetNode()->SetActive(!plate);
+    rankSprite->GetNode()->SetActive(plate);
+    rankSprite->SetSpriteName(Format("Arena_Rank{0}Bg", rank));
+    rankLabel->SetText(std::to_string(rank));
 }
 
 // A row is reused for other trainers, so a rank without a reward row hides these rather than keep another's.
 void PvpLeagueRankGridItem::ShowRewardParts(const MSG::MsgPvpLeagueRankItem& item) {
     const Ref<PvpLeagueRankRewardConfig> row =
         PvpLeagueTool::GetPvpLeagueRankConfigyRankIndexAndPoint(item.rankIndex, item.point);
-    playerTitleContainer->SetActive(row && row->TitleType != 0);
+    playerTitleContainer->Refresh(row ? static_cast<ePlayerTitleType>(row->TitleType)
+                                      : ePlayerTitleType::ePTT_None);
     fightPower->SetActive(static_cast<bool>(row));
     gradeContainer->SetActive(static_cast<bool>(row));
     if (!row) {
         return;
     }
-    titleLabel->SetText(MsgCfgTool::GetMessage(Format("PlayerTitleType_{0}", row->TitleType)));
     fightPowerLabel->SetText(std::to_string(item.fightPower));
     RankDrawing::ShowLeagueGrade(item.point, gradeIcon, Handle<Sprite>(), *gradeStars);
 }

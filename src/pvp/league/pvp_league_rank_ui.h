@@ -15,6 +15,7 @@ namespace wm {
 
 class Label;
 class PlayerStarContainer;
+class PlayerTitleContainer;
 class Sprite;
 template <class TKey, class TValue>
 class UIMultiRowWrapContentTemplate;
@@ -42,8 +43,7 @@ private:
     Handle<Sprite> headSprite;
     Handle<Label> nameLabel;
     Handle<Label> pointLabel;
-    Handle<Node> playerTitleContainer;
-    Handle<Label> titleLabel;
+    std::unique_ptr<PlayerTitleContainer> playerTitleContainer;
     Handle<Node> gradeContainer;
     Handle<Sprite> gradeIcon;
     std::unique_ptr<PlayerStarContainer> gradeStars;

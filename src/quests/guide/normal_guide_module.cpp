@@ -25,9 +25,10 @@ using enum eGuideTriggerType;
 
 constexpr std::string_view kHudWindow = "MainIconUI";
 
-// A step's window that has not opened by then never will; the guide must not hold every later one.
+// A step's window that has not opened by then may be long in coming: the guide waits on, but no longer holds
+// the pop-ups of the world.
 constexpr float kWindowWaitSeconds = 15;
-// This client's battle window, which the battle stage opens.
+// This client's one battle window, which the battle stage opens.
 constexpr std::string_view kBattleWindow = "FightUI";
 
 bool Matches(eGuideTriggerType trigger, std::uint32_t param, const GuideProcessConfig& guide) {
@@ -89,7 +90,7 @@ void NormalGuideModule::Release() {
 }
 
 bool NormalGuideModule::IsGuiding() const {
-    if (ContainsFightGuide() || !isStarted) {
+    if (ContainsFightGuide() || !isStarted || isWaitingLong) {
         return false;
     }
     return SpecialGuideState ? SpecialGuideState->IsGuiding() : true;
@@ -253,12 +254,12 @@ Task NormalGuideModule::StepTask(Ref<GuideConfig> step) {
             ForceGuideFinish();
             co_return;
         }
-        const double giveUpAt = Time::Now() + kWindowWaitSeconds;
-        co_await Until([name, giveUpAt] { return IsWindowReady(name) || Time::Now() > giveUpAt; });
+        const double patientUntil = Time::Now() + kWindowWaitSeconds;
+        co_await Until([name, patientUntil] { return IsWindowReady(name) || Time::Now() > patientUntil; });
         if (!IsWindowReady(name)) {
-            Log::Error("guide {0} gave up waiting for the window {1}", step->GuideType, name);
-            ForceGuideFinish();
-            co_return;
+            isWaitingLong = true;
+            co_await Until([name] { return IsWindowReady(name); });
+            isWaitingLong = false;
         }
     }
     ShowStep(step);
@@ -314,6 +315,7 @@ void NormalGuideModule::clear() {
     guideConfigList.clear();
     curProcess = 0;
     isStarted = false;
+    isWaitingLong = false;
     startTask.Stop();
     startTask = {};
     stepTask.Stop();

@@ -84,6 +84,8 @@ private:
     List<Ref<GuideConfig>> guideConfigList;
     int curProcess = 0;
     bool isStarted = false;
+    /// The step's window is long in coming; the guide waits without holding the world's pop-ups.
+    bool isWaitingLong = false;
     int playMovieId = -1;
     int singleMovieId = -1;
     bool isPreGuide = false;

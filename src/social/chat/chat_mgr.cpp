@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/format.h"
 #include "login/login_mgr.h"
 #include "net/net_mgr.h"
 #include "net/server_time_mgr.h"
@@ -129,16 +130,25 @@ Ref<MSG::MsgTalkPlayerInfo> ChatMgr::WhisperPartner(const MSG::MsgTalkContent& t
     return partner;
 }
 
+// One stored already would share its row with the new one.
 bool ChatMgr::IsKnown(const TalkList& list, const MSG::MsgTalkContent& talk) const {
-    // A message without the server's id, or one stored already, would share a row with another.
-    return talk.chatId.empty() ||
-           list.Any([&](const Ref<MSG::MsgTalkContent>& stored) { return stored->chatId == talk.chatId; });
+    return list.Any([&](const Ref<MSG::MsgTalkContent>& stored) { return stored->chatId == talk.chatId; });
+}
+
+// The rows of the views are keyed by the id; the server's ids never start with the mark.
+void ChatMgr::NameUnnamed(MSG::MsgTalkContent& talk) {
+    if (talk.chatId.empty()) {
+        talk.chatId = Format(":{0}", ++unnamedTalks);
+    }
 }
 
 void ChatMgr::StoreWhisper(const Ref<MSG::MsgTalkContent>& talk, const Ref<MSG::MsgTalkPlayerInfo>& partner) {
     if (!wisperTalkDict.Contains(partner->playerId) && wisperTalkDict.Count() >= kMaxWhisperPartners) {
-        wisperTalkDict.Remove(wisperTalkDict.Keys().front());
+        wisperTalkDict.Remove(quietestPartners.front());
+        quietestPartners.RemoveAt(0);
     }
+    quietestPartners.Remove(partner->playerId);
+    quietestPartners.push_back(partner->playerId);
     TalkList& list = wisperTalkDict[partner->playerId];
     list.push_back(talk);
     TrimToHistory(list);
@@ -157,6 +167,7 @@ void ChatMgr::OnTalkMsgSync(Ref<MSG::MsgTalkMsgSync> sync) {
     for (const Ref<MSG::MsgTalkContent>& talk : sync->msgContents) {
         // The time is the sender's clock; one ahead of the server's must not pin the line on top.
         talk->time = std::min(talk->time, now);
+        NameUnnamed(*talk);
         if (!channels.Contains(talk->type)) {
             channels.push_back(talk->type);
         }
@@ -225,6 +236,7 @@ void ChatMgr::OnDisConnecAction() {
         contentDict.At(channel).clear();
     }
     wisperTalkDict.clear();
+    quietestPartners.clear();
     leastPlayerList.clear();
     worlkTalkCnt = 0;
     banCanTalkTime = 0;

@@ -116,11 +116,16 @@ private:
     /// True when the contact is new.
     bool AddLeastUser(const Ref<MSG::MsgTalkPlayerInfo>& player);
     bool IsKnown(const TalkList& list, const MSG::MsgTalkContent& talk) const;
+    void NameUnnamed(MSG::MsgTalkContent& talk);
 
     OrderedMap<std::uint32_t, TalkList> contentDict;
     std::uint32_t worlkTalkCnt = 0;
     std::uint32_t banCanTalkTime = 0;
     OrderedMap<std::uint64_t, TalkList> wisperTalkDict;
+    /// The partners of `wisperTalkDict`, the one whose last whisper came longest ago first.
+    List<std::uint64_t> quietestPartners;
+    /// Names the lines that came without the server's id, so that each has a row of its own.
+    int unnamedTalks = 0;
     List<Ref<MSG::MsgTalkPlayerInfo>> leastPlayerList;
 };
 

@@ -1,5 +1,6 @@
 #include "social/chat/chat_tool.h"
 
+#include "config/item_config.h"
 #include "config/msg_cfg_tool.h"
 #include "core/edition.h"
 #include "core/time_tool.h"
@@ -60,6 +61,15 @@ void SharePetInfo(const Ref<MSG::MsgPetInfo>& pet) {
     }
     const Ref<MSG::MsgTalkSendMsgReq> request = CreateMsgBaseTalk(eCCT_ThisServer, eCTT_Pet, 0);
     request->talkContent->msgPetInfo = pet;
+    NetMgr::Instance().SendMsg(MSG_TALK_SEND_MSG_REQ, request);
+}
+
+void ShareItemId(std::uint32_t itemId) {
+    if (!ItemConfigMgr::Instance().GetConfig(itemId)) {
+        return;
+    }
+    const Ref<MSG::MsgTalkSendMsgReq> request = CreateMsgBaseTalk(eCCT_ThisServer, eCTT_Item, 0);
+    request->talkContent->itemId = itemId;
     NetMgr::Instance().SendMsg(MSG_TALK_SEND_MSG_REQ, request);
 }
 

@@ -26,6 +26,9 @@ Ref<MSG::MsgTalkSendMsgReq> CreateMsgBaseTalk(eChatChannalType channel, eChatTal
 /// Into this server's channel.
 void SharePetInfo(const Ref<MSG::MsgPetInfo>& pet);
 
+/// Into this server's channel; an item the tables lack is not shared.
+void ShareItemId(std::uint32_t itemId);
+
 /// The player's text as typed: for a label that reads no markup.
 std::string HandleChatLabel(const MSG::MsgTalkContent& talk);
 

@@ -1,5 +1,7 @@
 #include "social/friends/friend_pages.h"
 
+#include <string_view>
+
 #include "config/const_value_config.h"
 #include "config/msg_cfg_tool.h"
 #include "engine/base/format.h"
@@ -36,6 +38,14 @@ void RebuildRows(Grid& grid, const Map& entries, Handle<Node> emptyNote, bool re
     if (reposition) {
         grid.SpringBeginDefault(IFriendUIModule::kSpringStrength);
     }
+}
+
+// Names of decimal numbers without leading zeros, by their value.
+int ByNumber(std::string_view first, std::string_view second) {
+    if (first.size() != second.size()) {
+        return first.size() < second.size() ? -1 : 1;
+    }
+    return first.compare(second);
 }
 
 }  // namespace
@@ -149,8 +159,13 @@ void FriendMainUIModule::onGetPowerResAction(Ref<MSG::MsgFriendGetPowerRes> repl
 FriendApplyUIModule::FriendApplyUIModule(Handle<Node> node) : IFriendUIModule(std::move(node)) {
     numberLabel = Bind<Label>("TopContainer/NumberTitleLabel/NumberLabel");
     applyNumberLabel = Bind<Label>("DownContainer/NumberTitleLabel/NumberLabel");
+    const Handle<Grid> grid = Bind<Grid>("ScrollView/Grid");
+    // The rows are named by the applicant's id, which stands by its number: 99 before 100.
     friendGridTable = MakeRef<UIGridTemplate<std::uint64_t, FriendApplyWidget>>(
-        Bind<Grid>("ScrollView/Grid"), BindNode("ScrollView/FriendWidget"));
+        grid, BindNode("ScrollView/FriendWidget"), Grid::Sorting::Custom);
+    grid->onCustomSort = [](Handle<Node> first, Handle<Node> second) {
+        return ByNumber(first->Name(), second->Name());
+    };
     noApplyerWidget = BindNode("NoApplyWidget");
     OnClick("DownContainer/RefuseAllButton", [this] { AnswerAll(false); });
     OnClick("DownContainer/AgressAllButton", [this] { AnswerAll(true); });

@@ -45,6 +45,7 @@ void PlayerHeadUI::Release() {
     PlayerMgr::Instance().OnPlayerInfoChangeAction.RemoveAll(this);
     PetMgr::Instance().OnTeamPetInfoSyncAction.RemoveAll(this);
     VipMgr::Instance().OnVipChangeAction.RemoveAll(this);
+    PlayerMgr::Instance().OnChangeHeadImageResAction.RemoveAll(this);
     BaseUI::Release();
 }
 

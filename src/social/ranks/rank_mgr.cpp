@@ -1,7 +1,6 @@
 #include "social/ranks/rank_mgr.h"
 
 #include "app/values/value_mgr.h"
-#include "login/login_mgr.h"
 #include "net/net_mgr.h"
 #include "protocol/activity/rank.pb.h"
 #include "pvp/arena/arena_pvp_rank_module.h"
@@ -9,8 +8,7 @@
 #include "pvp/league/pvp_league_rank_module.h"
 #include "social/ranks/consortia_rank_module.h"
 #include "social/ranks/normal_rank_module.h"
-#include "world/game_stage.h"
-#include "world/stage/stage_mgr.h"
+#include "world/players/player_mgr.h"
 
 namespace wm {
 
@@ -33,8 +31,7 @@ void RankMgr::Init() {
         module->Init();
     }
     NetMgr::Instance().RegMsgAction(MSG_RANK_LIKE_RES, this, &RankMgr::OnRankLikeRes);
-    LoginMgr::Instance().OnDisConnecAction.Add(this, &RankMgr::ClearModules);
-    StageMgr::Instance().OnStartSwitchGameStageAction.Add(this, &RankMgr::OnStageSwitch);
+    PlayerMgr::Instance().OnPlayerInfoChangeAction.Add(this, &RankMgr::OnPlayerInfoChange);
 }
 
 void RankMgr::Release() {
@@ -42,8 +39,7 @@ void RankMgr::Release() {
         module->Release();
     }
     NetMgr::Instance().UnRegMsgActions(this);
-    LoginMgr::Instance().OnDisConnecAction.Remove(this, &RankMgr::ClearModules);
-    StageMgr::Instance().OnStartSwitchGameStageAction.Remove(this, &RankMgr::OnStageSwitch);
+    PlayerMgr::Instance().OnPlayerInfoChangeAction.RemoveAll(this);
 }
 
 bool RankMgr::RankMsgReq(eRankType type) {
@@ -73,11 +69,17 @@ void RankMgr::ClearModules() {
     }
 }
 
-// A logout goes back to the login stage without losing the connection.
-void RankMgr::OnStageSwitch(eGameStage target, eGameStage /*current*/) {
-    if (target == eGameStage::eGS_Login) {
+// The lists and their request times outlive a lost connection and a new login of the same role; another
+// role's own places are not this one's.
+void RankMgr::OnPlayerInfoChange() {
+    const std::uint64_t role = PlayerMgr::Instance().GetDBID();
+    if (role == 0 || role == listsRole) {
+        return;
+    }
+    if (listsRole != 0) {
         ClearModules();
     }
+    listsRole = role;
 }
 
 }  // namespace wm

@@ -15,7 +15,6 @@ struct MsgRankRankLikeRes;
 
 namespace wm {
 
-enum class eGameStage : int;
 enum class eValueType : int;
 
 /// The game's rank lists, one module per rank type, and the likes that players give them.
@@ -48,9 +47,11 @@ private:
     void OnRankLikeRes(Ref<MSG::MsgRankRankLikeRes> reply);
     /// What the modules know belongs to the role that was playing.
     void ClearModules();
-    void OnStageSwitch(eGameStage from, eGameStage to);
+    void OnPlayerInfoChange();
 
     OrderedMap<eRankType, Ref<IRankModule>> rankModuleDict;
+    /// Whose own places the modules hold; 0 before the first role.
+    std::uint64_t listsRole = 0;
 };
 
 }  // namespace wm

@@ -37,7 +37,10 @@ const std::map<std::string, PartView> kPartViews = {{"hair", {kUsualShot, {"face
 class Studio {
 public:
     Studio(const Element& sheet, const art::Library& library)
-        : library(library), size(sheet.Count("size", 128)), showsParts(sheet.Has("parts")) {}
+        : library(library),
+          size(sheet.Count("size", 128)),
+          showsParts(sheet.Has("parts")),
+          suffix(sheet.Has("suffix") ? sheet.Text("suffix") : std::string()) {}
 
     void Add(const Element& source) {
         const std::string name = source.file.stem().string();
@@ -116,12 +119,14 @@ private:
 
     void AddDrawing(const std::string& name, const std::string& body, const Element& source) {
         const std::string svg = fmt::format(R"(<svg width="{0}" height="{0}">{1}</svg>)", size, body);
-        drawings.push_back({name, size, size, {}, svg, source.file, source.line});
+        drawings.push_back({name + suffix, size, size, {}, svg, source.file, source.line});
     }
 
     const art::Library& library;
     int size;
     bool showsParts;
+    // Names a second, smaller set of the same sprites.
+    std::string suffix;
 };
 
 }  // namespace

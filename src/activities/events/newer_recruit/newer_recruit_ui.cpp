@@ -68,6 +68,9 @@ void NewerRecruitShopItem::Refresh(const Ref<MSG::MsgActivityRewardItem>& offer)
     priceLabel->SetText(Format("{0}", offer->condition3));
     const std::uint32_t bought = NewerRecruitMgr::Instance().GetBuyCnt(offer->atyRwdId);
     limitLabel->SetText(GetLimitText(bought, GetAllowed(*offer)));
+    // Grey once sold out, yet still tappable for the hint that says so.
+    const bool soldOut = GetAllowed(*offer) <= bought;
+    buyButton->SetState(soldOut ? Button::State::Disabled : Button::State::Normal);
 }
 
 void NewerRecruitShopItem::OnBuy() {

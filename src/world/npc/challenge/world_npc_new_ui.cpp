@@ -50,7 +50,9 @@ WM_WINDOW(WorldNpcNewUI);
 void WorldNpcNewUI::ShowByNpcConfigId(std::uint32_t npcCfgId) {
     const Ref<NpcConfig> npc = NpcConfigMgr::Instance().GetConfig(npcCfgId, false);
     if (!npc) {
-        // Nothing to search for (no NPC was selected when the window closed): the map it showed.
+        // Nothing to search for (no NPC was selected when the window closed): the map it showed, kept as an
+        // entry point keeps its map.
+        isShowByCurrentMap = true;
         ShowUI(worldMapCfg ? worldMapCfg
                            : WorldMapConfigMgr::Instance().GetConfig(kFallbackWorldMapId, false));
         return;

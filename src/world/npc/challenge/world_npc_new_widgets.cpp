@@ -23,6 +23,7 @@ constexpr std::uint32_t kHeadPreviewSize = 118;
 constexpr float kHeadPreviewScale = 3;
 constexpr std::uint32_t kStarsPerNpc = 3;
 constexpr char kUnknownStars[] = "?/?";
+constexpr char kHeadSuffix[] = "_lite";
 
 Ref<SceneConfig> FirstScene(const WorldMapConfig& map) {
     if (map.SceneId.empty() || map.SceneId.front() == 0) {
@@ -125,7 +126,7 @@ void WorldNpcNewNpcWidget::Refresh(const MSG::MsgNpcMapNpcInfo& info) {
     npcNameLabel->SetText(npc ? npc->Name : std::string());
     // The table sorts by name: the trainers' own order.
     if (const Ref<NpcFightConfig> fight = NormalFightRow(npcId)) {
-        npcHeadSprite->SetSpriteName(fight->NpcHeadImage);
+        npcHeadSprite->SetSpriteName(fight->NpcHeadImage + kHeadSuffix);
         SetOrder(fight->ShowOrder);
     }
     OpenPreview();
