@@ -23,8 +23,9 @@ TEST_F(Journey, VeteranWindows) {
         return;
     }
     EnterWorld();
-    // The first-charge offer greets a player of that level, and its close button lets the player by.
-    WaitFor("FirstChargeRewardUI/BgContainer/CloseButton");
+    // The first-charge offer greets a player of that level, after the day's adverts, and its close button
+    // lets the player by.
+    WaitUntilSteadyOnScreen("FirstChargeRewardUI/BgContainer/CloseButton");
     Shot("first_charge");
     Tap("FirstChargeRewardUI/BgContainer/CloseButton");
     WaitUntilGone("FirstChargeRewardUI");

@@ -148,7 +148,7 @@ protected:
     /// Taps an NPC's talk on until the battle that it leads to offers its skills.
     void TalkUntilTheBattle();
 
-    /// Waits, and taps away the windows that a level reached or a reward brings on the way.
+    /// Waits, and taps away the windows that a level reached, a reward or the day's adverts bring on the way.
     void WaitOnTheRoad(std::string_view what, const std::function<bool()>& condition);
 
     /// The same for a text.
