@@ -217,6 +217,15 @@ TEST_F(MailboxGallery, Window) {
     EXPECT_TRUE(IsShown("MailUI/RightContainer/DownContainer/GetRewardSprite"));
     Shot("mail_taken");
 
+    // A letter without attachments shows no empty box for them.
+    EXPECT_TRUE(IsShown("MailUI/RightContainer/MiddleContainer"));
+    Tap(Format("MailUI/LeftContainer/TopContainer/ScrollView/Grid/{0}/MailButton",
+               99999999999 - letter->sendtime));
+    Settle();
+    EXPECT_EQ(TextOf("MailUI/RightContainer/TopContainer/ScrollView/Grid/ContentLabel"), letter->content);
+    EXPECT_FALSE(IsShown("MailUI/RightContainer/MiddleContainer"));
+    Shot("mail_letter");
+
     Tap("MailUI/DeleteAllButton");
     Settle();
     Shot("mail_delete_hint");

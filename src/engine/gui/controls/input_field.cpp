@@ -1,5 +1,6 @@
 #include "engine/gui/controls/input_field.h"
 
+#include "engine/base/text.h"
 #include "engine/gui/controls/input_cursor.h"
 #include "engine/gui/gui_input.h"
 #include "engine/gui/layout/placement.h"
@@ -91,6 +92,13 @@ void InputField::LateUpdate() {
 
 void InputField::SetValue(std::string_view value) {
     Edit([&] { editor.SetText(value); });
+}
+
+const std::string& InputField::TrimValue() {
+    if (const std::string_view trimmed = Trim(Value()); trimmed.size() != Value().size()) {
+        SetValue(std::string(trimmed));
+    }
+    return Value();
 }
 
 void InputField::SetPlaceholder(std::string text) {
