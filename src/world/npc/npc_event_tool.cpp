@@ -58,8 +58,9 @@ bool NpcEventTool::IsNpcEventTriggered(const Ref<NpcEventTriggerConfig>& row) {
         case eNETT_OwnItem:
             return ItemMgr::Instance().GetItemNumber(param1) >= param2;
         case eNETT_WinGym: {
+            // The wins needed stand in the event's parameter, not the trigger's.
             const Ref<MSG::MsgGymInfo> gym = GymMgr::Instance().GetGymInfo(param1);
-            return gym && gym->finishCnt >= param2;
+            return gym && gym->finishCnt >= row->EventParam2;
         }
         case eNETT_WearStylish:
             return StylishWearMgr::Instance().GetWearStylish(static_cast<eStylishType>(param1)) == param2;
