@@ -57,8 +57,8 @@ bool NpcEventTool::IsNpcEventTriggered(const Ref<NpcEventTriggerConfig>& row) {
             return PetMgr::Instance().GetTeamPetByPetCfgId(param1) != nullptr;
         case eNETT_OwnItem:
             return ItemMgr::Instance().GetItemNumber(param1) >= param2;
+        // The number of wins needed is the event's parameter, not the trigger's.
         case eNETT_WinGym: {
-            // The wins needed stand in the event's parameter, not the trigger's.
             const Ref<MSG::MsgGymInfo> gym = GymMgr::Instance().GetGymInfo(param1);
             return gym && gym->finishCnt >= row->EventParam2;
         }
