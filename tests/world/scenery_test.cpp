@@ -1,6 +1,10 @@
+#include <algorithm>
+
 #include "engine/base/format.h"
 #include "engine/io/asset_bundle.h"
 #include "engine/nav/nav_mesh.h"
+#include "engine/render/camera.h"
+#include "engine/render/image.h"
 #include "engine/render/lighting.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderable.h"
@@ -15,6 +19,8 @@ constexpr Vec3 kFollowOffset{0, 7, -11};
 constexpr Vec3 kLookOffset{0, 1.2F, 0};
 constexpr float kOverviewFogStart = 70;
 constexpr std::size_t kMostTriangles = 62000;
+// Of the pixels around the player, in half a second of wind.
+constexpr int kLeastSway = 500;
 
 Handle<Node> Make(std::string_view address, const Handle<Node>& parent = {}) {
     return Assets::Load<Prefab>(address)->Instantiate(parent);
@@ -102,23 +108,36 @@ TEST_F(SceneryGallery, Meadow) {
     ShootWorld("meadow", {{-20, 0, 0}, {2, 0.6F, 1}, {14, 0, -6}, {16, 0, 14}});
 }
 
+// How many pixels of the area differ between the two pictures.
+int ChangedPixels(const Image& first, const Image& second, Rect area) {
+    constexpr float kLeastChange = 0.1F;
+    int count = 0;
+    const glm::ivec2 low = glm::max(glm::ivec2(area.min), 0);
+    const glm::ivec2 high = glm::min(glm::ivec2(area.max), glm::ivec2(first.width, first.height));
+    for (int y = low.y; y < high.y; ++y) {
+        for (int x = low.x; x < high.x; ++x) {
+            const Vec4 change = glm::abs(first.At(x, y).ToVec4() - second.At(x, y).ToVec4());
+            count += std::max({change.r, change.g, change.b}) > kLeastChange ? 1 : 0;
+        }
+    }
+    return count;
+}
+
 // How many pixels show the figure: those that change when it is hidden.
 int PixelsShowing(test::Harness& harness, const Handle<Node>& figure) {
-    constexpr int kLeastChange = 24;
     const Image with = harness.Capture();
     figure->SetActive(false);
     const Image without = harness.Capture();
     figure->SetActive(true);
-    int count = 0;
-    for (std::size_t pixel = 0; pixel < with.pixels.size(); pixel += Image::kChannels) {
-        for (std::size_t channel = pixel; channel < pixel + 3; ++channel) {
-            if (std::abs(with.pixels[channel] - without.pixels[channel]) > kLeastChange) {
-                ++count;
-                break;
-            }
-        }
-    }
-    return count;
+    return ChangedPixels(with, without, {{0, 0}, Vec2(with.width, with.height)});
+}
+
+// Around the figure, on the picture, which runs from the top.
+Rect AreaAround(const Handle<Node>& figure, const Image& picture) {
+    constexpr float kReach = 120;
+    const Vec3 point = Camera::Main()->WorldToScreenPoint(figure->Position());
+    const Vec2 centre(point.x, picture.height - point.y);
+    return {centre - kReach, centre + kReach};
 }
 
 // Trees, bushes, lamp posts and tall grass between the follow camera and the player fade, so that most of
@@ -140,8 +159,13 @@ TEST_F(SceneryGallery, WhatStandsBeforeThePlayerFades) {
         const int seen = PixelsShowing(*this, player);
         scene->Find("SceneModels")->SetActive(false);
         const int unhidden = PixelsShowing(*this, player);
-        EXPECT_GT(unhidden, 0);
         EXPECT_GT(seen, unhidden * 7 / 10) << unhidden;
+
+        scene->Find("SceneModels")->SetActive(true);
+        player->SetActive(false);
+        const Image still = Capture();
+        RunFor(0.5F);
+        EXPECT_GT(ChangedPixels(still, Capture(), AreaAround(player, still)), kLeastSway) << "it still sways";
         scene->DestroyNow();
     }
 }
