@@ -97,20 +97,30 @@ protected:
 
 using FriendsGallery = Friends;
 
-TEST_F(Friends, ApplicantsStandByTheNumberOfTheirIds) {
+TEST_F(Friends, ApplicantsAndBlockedPlayersStandByTheNumberOfTheirIds) {
     OpenFriends();
     Apply({Base(100, "Later"), Base(99, "Earlier"), Base(1000, "Last")});
-    FriendUI::Instance().ShowUIByTabType(eFriendTabType::eFTT_Apply);
-    Settle();
-    const Handle<Node> grid = Find("FriendUI/FriendContainer/ApplyContainer/ScrollView/Grid");
-    // Row by row, from the left.
-    const auto comesBefore = [&grid](std::string_view first, std::string_view second) {
-        const Vec3 a = grid->Find(first)->LocalPosition();
-        const Vec3 b = grid->Find(second)->LocalPosition();
-        return a.y > b.y || (a.y == b.y && a.x < b.x);
-    };
-    EXPECT_TRUE(comesBefore("99", "100"));
-    EXPECT_TRUE(comesBefore("100", "1000"));
+    Sync({Friend(100, "Later", eFT_BlackList), Friend(99, "Earlier", eFT_BlackList),
+          Friend(1000, "Last", eFT_BlackList)});
+    const struct {
+        eFriendTabType tab;
+        std::string_view grid;
+    } pages[] = {{eFriendTabType::eFTT_Apply, "FriendUI/FriendContainer/ApplyContainer/ScrollView/Grid"},
+                 {eFriendTabType::eFTT_BlackList, "FriendUI/FriendContainer/BlackListContainer/ScrollView/Grid"}};
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.grid);
+        FriendUI::Instance().ShowUIByTabType(page.tab);
+        Settle();
+        const Handle<Node> grid = Find(page.grid);
+        // Row by row, from the left.
+        const auto comesBefore = [&grid](std::string_view first, std::string_view second) {
+            const Vec3 a = grid->Find(first)->LocalPosition();
+            const Vec3 b = grid->Find(second)->LocalPosition();
+            return a.y > b.y || (a.y == b.y && a.x < b.x);
+        };
+        EXPECT_TRUE(comesBefore("99", "100"));
+        EXPECT_TRUE(comesBefore("100", "1000"));
+    }
 }
 
 TEST_F(Friends, ASyncFilesEachPlayerByKindAndAnswersHisApplication) {
