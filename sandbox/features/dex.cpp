@@ -39,6 +39,10 @@ bool HasCaught(Session& session, std::uint32_t species) {
     return record && (*record)->isCatched;
 }
 
+std::uint32_t DexCount(Role& role) {
+    return static_cast<std::uint32_t>(role.Section<Dex>().records.Count());
+}
+
 void SendDex(Session& session) {
     MSG::MsgPetDexSync sync;
     sync.petDex = RoleOf(session).Section<Dex>().records.Values();

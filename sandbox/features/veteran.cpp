@@ -6,6 +6,7 @@
 #include "pets/tables/pet_config.h"
 #include "protocol/world/proxy_player.pb.h"
 #include "quests/functions/function_unlock_config.h"
+#include "sandbox/features/evolution.h"
 #include "sandbox/features/functions.h"
 #include "sandbox/features/wanderers.h"
 #include "sandbox/server/gm_commands.h"
@@ -48,9 +49,13 @@ void FillTheWallet(Session& session) {
     }
 }
 
+/// A form that would have evolved by itself on the way stays below the level that evolves it.
 void CollectEverySpecies(Session& session) {
     for (const int species : Table<PetConfig, int>(session.Server(), "pet").config.Keys()) {
-        Run(session, Format("addpet {0} {1} {2}", species, kPetLevel, kPetsOfEachSpecies));
+        const std::uint32_t evolvesAt =
+            LevelThatEvolves(session.Server(), static_cast<std::uint32_t>(species));
+        const std::uint32_t level = evolvesAt != 0 ? std::min(kPetLevel, evolvesAt - 1) : kPetLevel;
+        Run(session, Format("addpet {0} {1} {2}", species, level, kPetsOfEachSpecies));
     }
 }
 

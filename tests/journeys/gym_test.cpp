@@ -21,6 +21,8 @@ protected:
 TEST_F(GymJourney, Gym) {
     EnterWorld();
     ReachLevel(20);
+    // Each trainer fights with its whole line-up.
+    Gm("addpet 8 30");
     WaitFor("FuncOpenUI");
     Tap("FuncOpenUI/BgContainer/BlurButton");
     ShootEveryAction();
