@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "app/values/value_type.h"
 #include "engine/base/format.h"
 #include "login/login_mgr.h"
@@ -99,16 +101,22 @@ using FriendsGallery = Friends;
 
 TEST_F(Friends, ApplicantsAndBlockedPlayersStandByTheNumberOfTheirIds) {
     OpenFriends();
-    Apply({Base(100, "Later"), Base(99, "Earlier"), Base(1000, "Last")});
-    Sync({Friend(100, "Later", eFT_BlackList), Friend(99, "Earlier", eFT_BlackList),
-          Friend(1000, "Last", eFT_BlackList)});
     const struct {
         eFriendTabType tab;
-        std::string_view grid;
-    } pages[] = {{eFriendTabType::eFTT_Apply, "FriendUI/FriendContainer/ApplyContainer/ScrollView/Grid"},
-                 {eFriendTabType::eFTT_BlackList, "FriendUI/FriendContainer/BlackListContainer/ScrollView/Grid"}};
+        const char* grid;
+        std::function<void()> fill;
+    } pages[] = {
+        {eFriendTabType::eFTT_Apply, "FriendUI/FriendContainer/ApplyContainer/ScrollView/Grid",
+         [this] { Apply({Base(100, "Later"), Base(99, "Earlier"), Base(1000, "Last")}); }},
+        {eFriendTabType::eFTT_BlackList, "FriendUI/FriendContainer/BlackListContainer/ScrollView/Grid",
+         [this] {
+             Sync({Friend(100, "Later", eFT_BlackList), Friend(99, "Earlier", eFT_BlackList),
+                   Friend(1000, "Last", eFT_BlackList)});
+         }},
+    };
     for (const auto& page : pages) {
         SCOPED_TRACE(page.grid);
+        page.fill();
         FriendUI::Instance().ShowUIByTabType(page.tab);
         Settle();
         const Handle<Node> grid = Find(page.grid);

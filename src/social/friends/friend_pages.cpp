@@ -169,7 +169,8 @@ FriendApplyUIModule::FriendApplyUIModule(Handle<Node> node) : IFriendUIModule(st
     applyNumberLabel = Bind<Label>("DownContainer/NumberTitleLabel/NumberLabel");
     // The rows are named by the applicant's id, which stands by its number: 99 before 100.
     friendGridTable = MakeRef<UIGridTemplate<std::uint64_t, FriendApplyWidget>>(
-        NumberedGrid(Bind<Grid>("ScrollView/Grid")), BindNode("ScrollView/FriendWidget"), Grid::Sorting::Custom);
+        NumberedGrid(Bind<Grid>("ScrollView/Grid")), BindNode("ScrollView/FriendWidget"),
+        Grid::Sorting::Custom);
     noApplyerWidget = BindNode("NoApplyWidget");
     OnClick("DownContainer/RefuseAllButton", [this] { AnswerAll(false); });
     OnClick("DownContainer/AgressAllButton", [this] { AnswerAll(true); });
