@@ -2,9 +2,11 @@
 
 #include "app/values/value_type.h"
 #include "engine/base/format.h"
+#include "engine/gui/controls/button.h"
 #include "login/login_mgr.h"
 #include "net/server_time_mgr.h"
 #include "protocol/activity/friend.pb.h"
+#include "protocol/battle/invite_pvp.pb.h"
 #include "protocol/system/connection.pb.h"
 #include "protocol/system/function_token.pb.h"
 #include "protocol/system/player.pb.h"
@@ -129,6 +131,22 @@ TEST_F(Friends, ApplicantsAndBlockedPlayersStandByTheNumberOfTheirIds) {
         EXPECT_TRUE(comesBefore("99", "100"));
         EXPECT_TRUE(comesBefore("100", "1000"));
     }
+}
+
+TEST_F(Friends, ADuelInvitationWaitsForTheServersAnswer) {
+    OpenFriends();
+    Sync({Friend(7, "Ivy")});
+    FriendUI::Instance().ShowUIByTabType(eFriendTabType::eFTT_Main);
+    Settle();
+    const std::string duel =
+        "FriendUI/FriendContainer/FriendContainer/ScrollView/Grid/7/ButtonContainer/PKButton";
+    Tap(duel);
+    Settle();
+    const Handle<Button> button = Find(duel)->Get<Button>();
+    EXPECT_FALSE(button->IsInteractable());
+    Receive(MSG_INVITEPVP_INVITE_RES, MSG::MsgInvitePvpInviteRes());
+    Settle();
+    EXPECT_TRUE(button->IsInteractable());
 }
 
 TEST_F(Friends, ASyncFilesEachPlayerByKindAndAnswersHisApplication) {
