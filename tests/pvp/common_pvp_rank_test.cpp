@@ -62,7 +62,7 @@ TEST_F(CommonPvpRanks, RowsFollowTheListOfTheModeShownAndOnlyThatMode) {
     EXPECT_EQ(ShownRows(), 5);
     ReceiveList(1, 3);
     EXPECT_EQ(ShownRows(), 3);
-    EXPECT_EQ(TextOf("CommonPvpRankUI/TitleLabel"), "Far League ranks");
+    EXPECT_EQ(TextOf("CommonPvpRankUI/TitleLabel"), "League ranks");
     // The player is not on the list.
     EXPECT_EQ(TextOf("CommonPvpRankUI/SelfContainer1/RankingLabel"), "Not ranked");
 }
