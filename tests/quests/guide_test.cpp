@@ -16,6 +16,8 @@
 #include "support/game/wire.h"
 #include "ui/framework/ui_mgr.h"
 #include "ui/hud/icons/main_icon_ui.h"
+#include "world/movement/walk_mgr.h"
+#include "world/stage/stage_mgr.h"
 
 namespace wm {
 namespace {
@@ -229,6 +231,27 @@ TEST_F(Guides, AStepWhoseWindowIsLongInComingStopsHoldingThePlayerAndShowsOnceIt
     Run(0.2F);
     EXPECT_EQ(ShownId(), 1U);
     EXPECT_TRUE(Module().IsGuiding());
+}
+
+// The role's name comes back as the world loads and the starter choice follows: a stage over the world,
+// behind which the HUD's flag may be left set. The welcome waits for the world itself.
+TEST_F(Guides, TheWelcomeWaitsBehindTheStarterChoiceForTheWorld) {
+    test::FillTable<GuideConfigMgr>(kColumns, {"1|55|5||MainIconUI|||Welcome"});
+    StageMgr& stages = StageMgr::Instance();
+    stages.SwitchStage(eGameStage::eGS_SelectPet);
+    Module().CheckGuideTriggerEvent(eGTT_CreateRole, 0);
+    ASSERT_TRUE(RunUntil(
+        [&] { return stages.IsInGameStage(eGameStage::eGS_SelectPet) && !stages.IsInSwitchStage(); }));
+    Show<MainIconUI>();
+    Run(1);
+    EXPECT_TRUE(Module().IsGuiding());
+    EXPECT_EQ(ShownId(), 0U) << "not over the starters";
+
+    stages.SwitchScene(WalkMgr::Instance().GetSceneConfig());
+    ASSERT_TRUE(RunUntil([&] { return stages.IsMainSceneAndNoInSwitching(); }));
+    Show<MainIconUI>();
+    Run(1);
+    EXPECT_EQ(ShownId(), 1U);
 }
 
 TEST_F(Guides, AStepIntoAListFindsItsCellByWhatTheCellShows) {

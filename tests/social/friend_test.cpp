@@ -1,8 +1,12 @@
+#include <functional>
+
 #include "app/values/value_type.h"
 #include "engine/base/format.h"
+#include "engine/gui/controls/button.h"
 #include "login/login_mgr.h"
 #include "net/server_time_mgr.h"
 #include "protocol/activity/friend.pb.h"
+#include "protocol/battle/invite_pvp.pb.h"
 #include "protocol/system/connection.pb.h"
 #include "protocol/system/function_token.pb.h"
 #include "protocol/system/player.pb.h"
@@ -97,20 +101,52 @@ protected:
 
 using FriendsGallery = Friends;
 
-TEST_F(Friends, ApplicantsStandByTheNumberOfTheirIds) {
+TEST_F(Friends, ApplicantsAndBlockedPlayersStandByTheNumberOfTheirIds) {
     OpenFriends();
-    Apply({Base(100, "Later"), Base(99, "Earlier"), Base(1000, "Last")});
-    FriendUI::Instance().ShowUIByTabType(eFriendTabType::eFTT_Apply);
-    Settle();
-    const Handle<Node> grid = Find("FriendUI/FriendContainer/ApplyContainer/ScrollView/Grid");
-    // Row by row, from the left.
-    const auto comesBefore = [&grid](std::string_view first, std::string_view second) {
-        const Vec3 a = grid->Find(first)->LocalPosition();
-        const Vec3 b = grid->Find(second)->LocalPosition();
-        return a.y > b.y || (a.y == b.y && a.x < b.x);
+    const struct {
+        eFriendTabType tab;
+        const char* grid;
+        std::function<void()> fill;
+    } pages[] = {
+        {eFriendTabType::eFTT_Apply, "FriendUI/FriendContainer/ApplyContainer/ScrollView/Grid",
+         [this] { Apply({Base(100, "Later"), Base(99, "Earlier"), Base(1000, "Last")}); }},
+        {eFriendTabType::eFTT_BlackList, "FriendUI/FriendContainer/BlackListContainer/ScrollView/Grid",
+         [this] {
+             Sync({Friend(100, "Later", eFT_BlackList), Friend(99, "Earlier", eFT_BlackList),
+                   Friend(1000, "Last", eFT_BlackList)});
+         }},
     };
-    EXPECT_TRUE(comesBefore("99", "100"));
-    EXPECT_TRUE(comesBefore("100", "1000"));
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.grid);
+        page.fill();
+        FriendUI::Instance().ShowUIByTabType(page.tab);
+        Settle();
+        const Handle<Node> grid = Find(page.grid);
+        // Row by row, from the left.
+        const auto comesBefore = [&grid](std::string_view first, std::string_view second) {
+            const Vec3 a = grid->Find(first)->LocalPosition();
+            const Vec3 b = grid->Find(second)->LocalPosition();
+            return a.y > b.y || (a.y == b.y && a.x < b.x);
+        };
+        EXPECT_TRUE(comesBefore("99", "100"));
+        EXPECT_TRUE(comesBefore("100", "1000"));
+    }
+}
+
+TEST_F(Friends, ADuelInvitationWaitsForTheServersAnswer) {
+    OpenFriends();
+    Sync({Friend(7, "Ivy")});
+    FriendUI::Instance().ShowUIByTabType(eFriendTabType::eFTT_Main);
+    Settle();
+    const std::string duel =
+        "FriendUI/FriendContainer/FriendContainer/ScrollView/Grid/7/ButtonContainer/PKButton";
+    Tap(duel);
+    Settle();
+    const Handle<Button> button = Find(duel)->Get<Button>();
+    EXPECT_FALSE(button->IsInteractable());
+    Receive(MSG_INVITEPVP_INVITE_RES, MSG::MsgInvitePvpInviteRes());
+    Settle();
+    EXPECT_TRUE(button->IsInteractable());
 }
 
 TEST_F(Friends, ASyncFilesEachPlayerByKindAndAnswersHisApplication) {

@@ -52,13 +52,17 @@ bool IsInStage(eGameStage stage) {
     return StageMgr::Instance().IsInGameStage(stage);
 }
 
+// The stages loaded over the world, such as the starter choice, may leave the HUD's flag set behind them.
 bool IsHudShown() {
-    return IsInStage(eGameStage::eGS_Main) && MainIconUI::Instance().IsVisible();
+    return StageMgr::Instance().IsMainSceneAndNoInSwitching() && MainIconUI::Instance().IsVisible();
 }
 
 bool IsWindowReady(const std::string& name) {
     const Handle<BaseUI> window = UIMgr::Instance().GetUI(name);
-    return window && window->IsVisible() && !window->IsUIAnimating();
+    if (!window || window->IsUIAnimating()) {
+        return false;
+    }
+    return name == kHudWindow ? IsHudShown() : window->IsVisible();
 }
 
 }  // namespace

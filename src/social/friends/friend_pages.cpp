@@ -48,6 +48,14 @@ int ByNumber(std::string_view first, std::string_view second) {
     return first.compare(second);
 }
 
+// A grid whose rows, named by decimal ids, stand by the number.
+Handle<Grid> NumberedGrid(Handle<Grid> grid) {
+    grid->onCustomSort = [](Handle<Node> first, Handle<Node> second) {
+        return ByNumber(first->Name(), second->Name());
+    };
+    return grid;
+}
+
 }  // namespace
 
 FriendMainUIModule::FriendMainUIModule(Handle<Node> node) : IFriendUIModule(std::move(node)) {
@@ -159,13 +167,10 @@ void FriendMainUIModule::onGetPowerResAction(Ref<MSG::MsgFriendGetPowerRes> repl
 FriendApplyUIModule::FriendApplyUIModule(Handle<Node> node) : IFriendUIModule(std::move(node)) {
     numberLabel = Bind<Label>("TopContainer/NumberTitleLabel/NumberLabel");
     applyNumberLabel = Bind<Label>("DownContainer/NumberTitleLabel/NumberLabel");
-    const Handle<Grid> grid = Bind<Grid>("ScrollView/Grid");
     // The rows are named by the applicant's id, which stands by its number: 99 before 100.
     friendGridTable = MakeRef<UIGridTemplate<std::uint64_t, FriendApplyWidget>>(
-        grid, BindNode("ScrollView/FriendWidget"), Grid::Sorting::Custom);
-    grid->onCustomSort = [](Handle<Node> first, Handle<Node> second) {
-        return ByNumber(first->Name(), second->Name());
-    };
+        NumberedGrid(Bind<Grid>("ScrollView/Grid")), BindNode("ScrollView/FriendWidget"),
+        Grid::Sorting::Custom);
     noApplyerWidget = BindNode("NoApplyWidget");
     OnClick("DownContainer/RefuseAllButton", [this] { AnswerAll(false); });
     OnClick("DownContainer/AgressAllButton", [this] { AnswerAll(true); });
@@ -237,8 +242,10 @@ void FriendApplyUIModule::onResponseResAction(Ref<MSG::MsgFriendResponseRes> rep
 
 FriendBlackListUIModule::FriendBlackListUIModule(Handle<Node> node) : IFriendUIModule(std::move(node)) {
     numberLabel = Bind<Label>("TopContainer/NumberTitleLabel/NumberLabel");
+    // Named by the player's id as the applicants are, so they stand the same way.
     blackListGridTable = MakeRef<UIGridTemplate<std::uint64_t, FriendBlackListWidget>>(
-        Bind<Grid>("ScrollView/Grid"), BindNode("ScrollView/FriendWidget"));
+        NumberedGrid(Bind<Grid>("ScrollView/Grid")), BindNode("ScrollView/FriendWidget"),
+        Grid::Sorting::Custom);
     noBlackListWidget = BindNode("NoBlackListWidget");
 }
 

@@ -110,11 +110,15 @@ void FriendMainWidget::Init(Handle<Node> node) {
             ChatUI::Instance().ChatWithPlayer(*msgFriendInfo);
         }
     });
-    OnClick("ButtonContainer/PKButton", [this] {
-        if (msgFriendInfo) {
-            InvitePvpMgr::Instance().InvitePlayer(msgFriendInfo->friendId);
-        }
-    });
+    // One invitation at a time: the button waits for the server's answer.
+    buttons.SetButtonEvent_MsgCallbackResumeNormal(
+        parentGO, "ButtonContainer/PKButton",
+        [this] {
+            if (msgFriendInfo) {
+                InvitePvpMgr::Instance().InvitePlayer(msgFriendInfo->friendId);
+            }
+        },
+        MSG_INVITEPVP_INVITE_RES);
     OnClick("ButtonContainer/InteractButton", [] { FriendInteractMainUI::Instance().SetVisible(true); });
 }
 
