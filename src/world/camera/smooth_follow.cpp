@@ -1,6 +1,7 @@
 #include "world/camera/smooth_follow.h"
 
 #include "engine/base/clock.h"
+#include "engine/render/camera.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 
@@ -46,6 +47,7 @@ void SmoothFollow::Start() {
 
 void SmoothFollow::LateUpdate() {
     if (!target) {
+        KeepInSight(std::nullopt);
         return;
     }
     currentDistance = Ease(currentDistance, distance, distanceDamping, kValueDampingLimit);
@@ -58,7 +60,19 @@ void SmoothFollow::LateUpdate() {
     Vec3 position = followed - AngleAxis(yaw, kUp) * kForward * currentDistance;
     position.y = Lerp(node->Position().y, followed.y + height, heightDamping * Time::DeltaTime());
     node->SetPosition(position);
-    node->LookAt(followed + kUp * currentTargetHeight);
+    const Vec3 lookedAt = followed + kUp * currentTargetHeight;
+    node->LookAt(lookedAt);
+    KeepInSight(lookedAt);
+}
+
+void SmoothFollow::OnDisable() {
+    KeepInSight(std::nullopt);
+}
+
+void SmoothFollow::KeepInSight(std::optional<Vec3> point) const {
+    if (const Handle<Camera> camera = node->Get<Camera>()) {
+        camera->keptInSight = point;
+    }
 }
 
 void FollowSceneNodePosition::Describe(Fields& fields) {
