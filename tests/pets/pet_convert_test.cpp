@@ -176,6 +176,12 @@ TEST_F(PetConvertGallery, ForOneItemOnlyItsPetsAreListedChosenAllAndKeptToTheDay
     EXPECT_EQ(ItemMgr::Instance().GetItemNumber(kJadeStoneWeight), 2U);
     EXPECT_EQ(window.GetPetDict().Count(), 2) << "a fresh list without the converted pets";
     EXPECT_TRUE(window.SelectedPetObjIds().empty());
+
+    // An empty choice is asked for all the same, and the server's empty answer is told.
+    RunFor(kHintSeconds);
+    Convert("LeftContainer");
+    EXPECT_EQ(Sent(), 2);
+    EXPECT_TRUE(Shows("Nothing came of the conversion."));
 }
 
 }  // namespace

@@ -293,6 +293,7 @@ void EvolvedMaterialContainer::ShowMaterials(const PetEvolutionConfig& row) {
         needItemWidgetList[shown]->Refresh(row.ItemId[shown], need);
         needItemWidgetList[shown]->SetVisible(true);
     }
+    // Centred on the slots shown, so a zero id at the end of the list leaves no gap.
     for (int index = 0; index < shown; ++index) {
         const float x = kItemPitch / 2 - kItemPitch / 2 * static_cast<float>(shown) +
                         kItemPitch * static_cast<float>(index);

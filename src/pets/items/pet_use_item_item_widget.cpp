@@ -71,6 +71,7 @@ void PetUseItemItemWidget::OnRelease() {
         ResetPress(0);
         return;
     }
+    // A refusal forgets the count as well, so that the next hold starts from nothing.
     if (!CanUse()) {
         ResetPress(0);
         return;

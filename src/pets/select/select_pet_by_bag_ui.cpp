@@ -80,6 +80,7 @@ std::string SelectPetGridItem::NameOf(const MSG::MsgPetInfo& pet, eSelectPetSort
     } else if (sort == eSelectPetSortType::eSPST_Level) {
         primary = (kMaxLevel - level) * kKeyWeight;
     }
+    // Padded, so that the grid's text order is the numeric order at every level.
     return Format("{0:D10}", primary + kBase + (kMaxStar - star) * kStarWeight - level);
 }
 

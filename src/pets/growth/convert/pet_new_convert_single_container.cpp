@@ -118,10 +118,8 @@ void PetNewConvertSingleContainer::Clear() {
 
 void PetNewConvertSingleContainer::OnConvert() {
     const int rank = ItemRank();
+    // An empty choice still goes: the server's empty answer says that nothing came of it.
     const auto selected = static_cast<std::uint32_t>(window.SelectedPetObjIds().Count());
-    if (selected == 0) {
-        return HintsUI::Instance().ShowByMsgId("PetNewConvertBatchContainer_0");
-    }
     if (PetConvertTool::GetTodayConvertedValue(rank) + selected >
         PetConvertTool::GetDayMaxConvertValue(rank)) {
         return HintsUI::Instance().ShowByMsgId("PetNewConvertSingleContainer_0");
