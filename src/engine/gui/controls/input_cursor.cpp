@@ -47,10 +47,12 @@ void InputCursor::Fill(Geometry& quads) const {
         }
     }
     if (lit && selectionStart == selectionEnd) {
-        const Vec2 middle = label->CaretPosition(caret);
-        const Vec2 half = halfLine + Vec2(kCaretWidth / 2, 0);
+        // The caret stands just after the pen, so that it never covers the letter before it.
+        const Vec2 pen = label->CaretPosition(caret);
+        const Vec2 width(kCaretWidth, 0);
         const Color ink = label->GetColor();
-        quads.push_back(Quad::FromRect({middle - half, middle + half}, {}, {ink.r, ink.g, ink.b, 1}));
+        quads.push_back(
+            Quad::FromRect({pen - halfLine, pen + halfLine + width}, {}, {ink.r, ink.g, ink.b, 1}));
     }
 }
 
