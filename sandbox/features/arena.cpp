@@ -12,6 +12,7 @@
 #include "sandbox/features/grades.h"
 #include "sandbox/features/pet_rules.h"
 #include "sandbox/features/pets.h"
+#include "sandbox/features/rival_looks.h"
 #include "sandbox/features/wallet.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/roles/saved.h"
@@ -322,6 +323,7 @@ void OnRankList(Session& session, const MSG::MsgArenaRankListReq&) {
         row->rankIndex = RivalPlace(kRivals[which], own);
         row->arenaPoint = kRivals[which].points;
         row->headImage = which % 4 + 1;
+        GiveRivalLooks(session.Server(), *row, which, kRivals[which].species.front());
         reply.msgRanItems.push_back(row);
     }
     const Role& self = RoleOf(session);

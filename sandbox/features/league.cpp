@@ -14,6 +14,7 @@
 #include "sandbox/features/league_teams.h"
 #include "sandbox/features/pet_rules.h"
 #include "sandbox/features/pets.h"
+#include "sandbox/features/rival_looks.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/roles/saved.h"
 #include "sandbox/server/calendar.h"
@@ -166,6 +167,7 @@ void OnCancelSearch(Session& session, const MSG::MsgPvpLeagueCancelSearchReq&) {
 }
 
 void OnRankList(Session& session, const MSG::MsgPvpLeagueRankListReq&) {
+    constexpr std::uint32_t kShownSpecies[] = {4, 7, 1, 10, 13};
     const std::uint32_t own = GradePoints(session, kLeague);
     MSG::MsgPvpLeagueRankListRes reply;
     std::uint32_t place = 1;
@@ -178,6 +180,7 @@ void OnRankList(Session& session, const MSG::MsgPvpLeagueRankListReq&) {
         row->rankIndex = place + (own > row->point ? 1 : 0);
         row->headImage = place % 4 + 1;
         row->fightPower = 4200 - 300 * place;
+        GiveRivalLooks(session.Server(), *row, place, kShownSpecies[place - 1]);
         reply.msgRankItems.push_back(row);
         ++place;
     }

@@ -77,10 +77,11 @@ TEST_F(Journey, Payment) {
     EXPECT_EQ(ChargeMgr::Instance().GetChargeNumber(kPurse), 0U);
     EXPECT_EQ(Diamonds(), kStartingDiamonds);
 
-    // Two taps in a row make one order.
+    // Two taps in a row make one order; the second lands on whatever lies there by then.
     RunFor(5);
+    const Vec2 pack = TouchPoint(kPack);
     Tap(kPack);
-    Tap(kPack);
+    TapAt(pack);
     WaitFor(kPay);
     Tap(kPay);
     WaitUntil("the server's charge sync", [] { return ChargeMgr::Instance().GetChargeNumber(kPurse) == 1; });

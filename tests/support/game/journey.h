@@ -127,6 +127,11 @@ protected:
     /// In that second run, puts the saved role back and answers true; false in the first run.
     bool RestoreSavedRole();
 
+    /// A role made by the GM command `veteran`, a long-time player, enters the world in a second run, for
+    /// which this answers true. The first run makes the role, fails when the second one does, and answers
+    /// false: the test then ends.
+    bool EnterWorldAsVeteran();
+
     // On the road of quests and talks.
 
     /// The NPC of that row in the scene, or none while it has not come.
