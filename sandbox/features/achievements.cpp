@@ -190,8 +190,10 @@ void CountAchievement(Session& session, eAchievementType type, std::uint32_t amo
 
 void ReachAchievement(Session& session, eAchievementType type, std::uint32_t standing) {
     std::uint32_t& count = AchievementsOf(session).counts[static_cast<std::uint32_t>(type)];
-    count = std::max(count, standing);
-    SendCounts(session);
+    if (standing > count) {
+        count = standing;
+        SendCounts(session);
+    }
 }
 
 }  // namespace wm::sandbox

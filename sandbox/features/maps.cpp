@@ -6,10 +6,12 @@
 #include "sandbox/features/world.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/roles/saved.h"
+#include "sandbox/server/gm_commands.h"
 #include "sandbox/server/tables.h"
 #include "world/map/world_map_config.h"
 
-// Flights are free. An entry's reward is given once, on the client's word that its pets are caught.
+// Flights are free. An entry's reward is given once, on the client's word that its pets are caught. An entry
+// that the table keeps shut is open to a role that has found its way there.
 namespace wm::sandbox {
 namespace {
 
@@ -19,15 +21,20 @@ struct MapRewards {
     static constexpr char kSection[] = "maps";
     List<std::uint32_t> taken;
     OrderedMap<std::uint32_t, List<std::uint32_t>> starBoxesTaken;
+    List<std::uint32_t> found;
 };
-WM_SANDBOX_SAVED(MapRewards, taken, starBoxesTaken);
+WM_SANDBOX_SAVED(MapRewards, taken, starBoxesTaken, found);
 
 const ConfigTable<std::uint32_t, WorldMapConfig>& Entries(Session& session) {
     return Table<WorldMapConfig>(session.Server(), "worldmap");
 }
 
+bool IsOpenTo(Session& session, const WorldMapConfig& entry) {
+    return entry.IsOpen || RoleOf(session).Section<MapRewards>().found.Contains(entry.ID);
+}
+
 bool HasRewardLeft(Session& session, const WorldMapConfig& entry) {
-    return entry.IsOpen && !RoleOf(session).Section<MapRewards>().taken.Contains(entry.ID);
+    return IsOpenTo(session, entry) && !RoleOf(session).Section<MapRewards>().taken.Contains(entry.ID);
 }
 
 void SendMaps(Session& session) {
@@ -35,7 +42,7 @@ void SendMaps(Session& session) {
     for (const auto& [id, entry] : Entries(session).config) {
         const auto info = MakeRef<MSG::MsgMapItemInfo>();
         info->mapId = id;
-        info->isOpen = entry->IsOpen;
+        info->isOpen = IsOpenTo(session, *entry);
         info->isGetMapRwd = !HasRewardLeft(session, *entry);
         const List<std::uint32_t> boxes = RoleOf(session).Section<MapRewards>().starBoxesTaken.Get(id);
         for (std::uint32_t box = 0; box < kStarBoxes; ++box) {
@@ -48,7 +55,7 @@ void SendMaps(Session& session) {
 
 void OnMapFly(Session& session, const MSG::MsgMapFlyReq& request) {
     const Ref<WorldMapConfig> entry = Entries(session).GetConfig(request.mapId, false);
-    if (entry && entry->IsOpen && entry->IsCanFly) {
+    if (entry && IsOpenTo(session, *entry) && entry->IsCanFly) {
         session.Send(MSG_MAP_FLY_RES, MSG::MsgMapFlyRes());
         MoveRole(session, {static_cast<int>(entry->FlySceneId), entry->FlyPosition});
     }
@@ -99,7 +106,18 @@ void OnStarBox(Session& session, const MSG::MsgMapNpcStarGetRewardReq& request) 
     SendMaps(session);
 }
 
+/// openmap ENTRY: the role has found its way there.
+void OpenMapCommand(Session& session, const GmArguments& arguments) {
+    const Ref<WorldMapConfig> entry = Entries(session).GetConfig(arguments.Number(0));
+    List<std::uint32_t>& found = RoleOf(session).Section<MapRewards>().found;
+    if (!found.Contains(entry->ID)) {
+        found.push_back(entry->ID);
+    }
+    SendMaps(session);
+}
+
 WM_SANDBOX_HOOK(EnterWorld, SendMaps);
+WM_SANDBOX_GM(openmap, OpenMapCommand);
 WM_SANDBOX_HANDLER(MSG_MAP_NPCSTAR_GETREWARD_REQ, OnStarBox);
 WM_SANDBOX_HANDLER(MSG_MAP_FLY_REQ, OnMapFly);
 WM_SANDBOX_HANDLER(MSG_MAP_GETRWD_REQ, OnMapReward);

@@ -29,6 +29,10 @@ constexpr std::array kInitialValues = {"HpInitialValue",
                                        "SpecialDefenseInitialValue",
                                        "SpeedInitialValue"};
 
+/// In the order of `ePetValueType`.
+constexpr std::array kPowerWeights = {"FightRatioHp",    "FightRatioAtk",   "FightRatioDef",
+                                      "FightRatioSpAtk", "FightRatioSpDef", "FightRatioSpeed"};
+
 /// The dice have a fixed seed, so that every run meets the same pets.
 struct Nursery {
     std::uint32_t Roll(std::uint32_t sides) { return dice() % sides; }
@@ -148,6 +152,23 @@ std::uint32_t PetStat(GameServer& server, const MSG::MsgPetInfo& pet, ePetValueT
     const auto nature =
         Table<CharacteristicsConfig>(server, "Characteristics").GetConfig(pet.charactersticType);
     return StatTerm(nature->FactorOf(stat) * static_cast<float>(value));
+}
+
+std::uint32_t PetFightPower(GameServer& server, const MSG::MsgPetInfo& pet) {
+    std::uint32_t power = 0;
+    for (const ePetValueType stat : kPetValueTypes) {
+        const float weight = Constant(server, kPowerWeights.at(StatIndex(stat)));
+        power += StatTerm(weight * static_cast<float>(PetStat(server, pet, stat)));
+    }
+    return power;
+}
+
+std::uint32_t TeamFightPower(GameServer& server, const List<Ref<MSG::MsgPetInfo>>& team) {
+    std::uint32_t power = 0;
+    for (const Ref<MSG::MsgPetInfo>& pet : team) {
+        power += PetFightPower(server, *pet);
+    }
+    return power;
 }
 
 void HealPet(GameServer& server, MSG::MsgPetInfo& pet) {

@@ -15,6 +15,10 @@ Ref<MSG::MsgPetInfo> MakePet(GameServer& server, std::uint32_t petCfgId, std::ui
 /// What the client shows, for a pet that has grown by levels and stars only.
 std::uint32_t PetStat(GameServer& server, const MSG::MsgPetInfo& pet, ePetValueType stat);
 
+/// The fight power that the client shows for such a pet, and for a team the sum of its pets'.
+std::uint32_t PetFightPower(GameServer& server, const MSG::MsgPetInfo& pet);
+std::uint32_t TeamFightPower(GameServer& server, const List<Ref<MSG::MsgPetInfo>>& team);
+
 /// Restores its hit points and skill points, and cures it.
 void HealPet(GameServer& server, MSG::MsgPetInfo& pet);
 

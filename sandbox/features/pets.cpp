@@ -12,8 +12,10 @@
 #include "protocol/pets/train.pb.h"
 #include "protocol/system/value.pb.h"
 #include "protocol/world/follow_pet.pb.h"
+#include "sandbox/features/achievements.h"
 #include "sandbox/features/dex.h"
 #include "sandbox/features/evolution.h"
+#include "sandbox/features/seven_day.h"
 #include "sandbox/features/wallet.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/roles/saved.h"
@@ -70,7 +72,15 @@ Position PositionOf(Session& session, std::uint64_t petId) {
     throw Error(Format("The role has no pet {0}", petId));
 }
 
+/// The team-power tasks count the best power that the team has had.
+void ReachTeamPower(Session& session) {
+    const std::uint32_t power = TeamFightPower(session.Server(), PetsOf(session).team);
+    ReachAchievement(session, eAchievementType::eAT_FightPower, power);
+    ReachOpeningWeek(session, eOpenServAtyType::eOSAT_FightPower, power);
+}
+
 void SendTeam(Session& session) {
+    ReachTeamPower(session);
     const List<Pet>& team = PetsOf(session).team;
     MSG::MsgTeamPetSync sync;
     for (int index = 0; index < PetMgr::kTeamSize; ++index) {
@@ -337,6 +347,10 @@ bool HasAnyPet(Session& session) {
 
 List<Pet> TeamOf(Session& session) {
     return PetsOf(session).team;
+}
+
+List<Pet> TeamOf(Role& role) {
+    return role.Section<Pets>().team;
 }
 
 bool HasPet(Session& session, std::uint64_t petId) {

@@ -6,8 +6,11 @@
 
 namespace wm::sandbox {
 
+class Role;
+
 /// By rising slot, from 1 and without gaps.
 List<Ref<MSG::MsgPetInfo>> TeamOf(Session& session);
+List<Ref<MSG::MsgPetInfo>> TeamOf(Role& role);
 
 bool HasPet(Session& session, std::uint64_t petId);
 

@@ -15,21 +15,8 @@
 namespace wm::sandbox {
 namespace {
 
-constexpr std::uint32_t kWandererSpecies[] = {7, 1, 10};
 constexpr auto kArenaLeague = static_cast<std::uint32_t>(eGradeLeagueType::eGLT_Arena);
 constexpr auto kPvpLeague = static_cast<std::uint32_t>(eGradeLeagueType::eGLT_PvpLeague);
-
-/// The pet that walks beside him, and two companions.
-List<Ref<MSG::MsgPetInfo>> WandererTeam(GameServer& server, const MSG::ProxyPlayerObject& wanderer) {
-    List<Ref<MSG::MsgPetInfo>> team;
-    if (wanderer.followPetInfo) {
-        team.push_back(MakePet(server, wanderer.followPetInfo->petCfgId, wanderer.playerLv));
-    }
-    for (const std::uint32_t species : kWandererSpecies) {
-        team.push_back(MakePet(server, species, wanderer.playerLv));
-    }
-    return team;
-}
 
 void OnPlayerInfo(Session& session, const MSG::MsgProxyPlayerInfoReq& request) {
     RoleOf(session);
@@ -58,9 +45,7 @@ void OnPlayerInfo(Session& session, const MSG::MsgProxyPlayerInfoReq& request) {
         details.personalNote = PersonalNoteOf(*role);
         const Ref<Session> online = FindOnline(server, role->id);
         details.isOnLine = online != nullptr;
-        if (online) {
-            details.teamPetInfos = TeamOf(*online);
-        }
+        details.teamPetInfos = TeamOf(*role);
     } else if (const Ref<MSG::ProxyPlayerObject> wanderer = FindWanderer(server, request.playerId)) {
         details.name = wanderer->name;
         details.lv = wanderer->playerLv;
@@ -68,7 +53,7 @@ void OnPlayerInfo(Session& session, const MSG::MsgProxyPlayerInfoReq& request) {
         details.headImage = details.roleType = wanderer->roletype;
         details.avatarInfo = wanderer->avatarInfo;
         details.isOnLine = true;
-        details.teamPetInfos = WandererTeam(server, *wanderer);
+        details.teamPetInfos = WandererTeam(server, wanderer->id);
         details.personalNote = "Out for a stroll; say hello!";
     } else {
         return;

@@ -4,13 +4,14 @@
 #include "protocol/world/proxy_player.pb.h"
 #include "sandbox/features/dex.h"
 #include "sandbox/features/pet_rules.h"
+#include "sandbox/features/pets.h"
 #include "sandbox/features/social_players.h"
 #include "sandbox/features/wanderers.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/roles/role.h"
 
-// The fight-power and dex lists, made of every role and wanderer, the roles with their own dex and the rest
-// by a rule of their level and id, and the guilds' list, which has nobody since the sandbox keeps no guilds.
+// The fight-power and dex lists, made of every role and wanderer, and the guilds' list, which has nobody
+// since the sandbox keeps no guilds.
 namespace wm::sandbox {
 namespace {
 
@@ -18,13 +19,14 @@ constexpr std::uint32_t kFightPower = 1;
 constexpr std::uint32_t kPetDex = 2;
 constexpr std::uint32_t kShownSpecies[] = {4, 7, 1, 10, 13, 16};
 
-/// A role's dex is its own, as its trainer card counts it; a wanderer's is made up from its level and id.
-std::uint32_t ValueOf(std::uint32_t rankType, const SocialPlayer& player, Role* role) {
-    const auto spread = static_cast<std::uint32_t>(player.id % 97);
+/// A role's dex is its own, as its trainer card counts it, and a wanderer's is made up from his level and id.
+/// The power is that of the team that the player's card shows.
+std::uint32_t ValueOf(GameServer& server, std::uint32_t rankType, const SocialPlayer& player, Role* role) {
     if (rankType == kPetDex) {
+        const auto spread = static_cast<std::uint32_t>(player.id % 97);
         return role ? DexCount(*role) : 3 + player.lv / 2 + spread % 9;
     }
-    return player.lv * 120 + spread * 7;
+    return TeamFightPower(server, role ? TeamOf(*role) : WandererTeam(server, player.id));
 }
 
 Ref<MSG::MsgRankItem> RowOf(Session& session, std::uint32_t rankType, const SocialPlayer& player) {
@@ -36,7 +38,7 @@ Ref<MSG::MsgRankItem> RowOf(Session& session, std::uint32_t rankType, const Soci
     row->playerLv = player.lv;
     row->playerHead = player.headImage;
     Role* role = player.role ? player.role.Get() : player.id == self.id ? &self : nullptr;
-    row->valueNumber = ValueOf(rankType, player, role);
+    row->valueNumber = ValueOf(server, rankType, player, role);
     if (role) {
         row->roleType = static_cast<std::uint32_t>(role->sex);
         row->avatarInfo = MakeRef<MSG::MsgPlayerAvatarInfo>(role->avatar);

@@ -162,12 +162,16 @@ void CountOpeningWeek(Session& session, eOpenServAtyType type, std::uint32_t amo
 
 void ReachOpeningWeek(Session& session, eOpenServAtyType type, std::uint32_t standing) {
     OpeningWeek& week = WeekOf(session);
+    bool hasRisen = false;
     for (const auto& [id, row] : Tasks(session).config) {
-        if (row->AtyType == type) {
-            week.counts.Set(id, std::max(week.counts.Get(id), standing));
+        if (row->AtyType == type && standing > week.counts.Get(id)) {
+            week.counts.Set(id, standing);
+            hasRisen = true;
         }
     }
-    SendDays(session);
+    if (hasRisen) {
+        SendDays(session);
+    }
 }
 
 void BuyOpeningWeekGoods(Session& session, std::uint32_t chargeId) {

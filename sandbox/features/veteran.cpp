@@ -1,6 +1,6 @@
 // A role that has played for months, in one command: every function of the sample game open, a full bag and
-// wallet, a large collection, runes, letters, friends and quests under way. It goes through the other
-// commands, so that each feature keeps its own sections.
+// wallet, a large collection, runes, letters, friends, quests under way and the way to the nursery found. It
+// goes through the other commands, so that each feature keeps its own sections.
 
 #include "items/currency/currency_type.h"
 #include "pets/tables/pet_config.h"
@@ -25,6 +25,7 @@ constexpr std::uint32_t kRuneBestStar = 5;
 constexpr std::uint32_t kGiftLetters = 3;
 constexpr std::uint32_t kPlainLetters = 3;
 constexpr std::uint32_t kGoldOfAGift = 250;
+constexpr std::uint32_t kNurseryEntry = 3020;
 
 /// Quest and status: a main step under way, a side quest ready to hand in, and one on offer.
 constexpr std::pair<std::uint32_t, std::uint32_t> kQuests[] = {{4, 4}, {101, 3}, {9, 1}};
@@ -99,6 +100,7 @@ void VeteranCommand(Session& session, const GmArguments&) {
     WriteLetters(session);
     BefriendTheWanderers(session);
     StartQuests(session);
+    Run(session, Format("openmap {0}", kNurseryEntry));
 }
 
 WM_SANDBOX_GM(veteran, VeteranCommand);

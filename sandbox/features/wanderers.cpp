@@ -1,6 +1,8 @@
 #include "sandbox/features/wanderers.h"
 
+#include "protocol/pets/pet_info.pb.h"
 #include "protocol/world/proxy_player.pb.h"
+#include "sandbox/features/pet_rules.h"
 #include "sandbox/features/world.h"
 #include "sandbox/server/tables.h"
 #include "world/model/avatar_tool.h"
@@ -31,9 +33,14 @@ struct WandererRow : ConfigBase {
     float Rest = 0;
 };
 
+/// The pet that walks beside him, and two companions.
+constexpr std::uint32_t kCompanionSpecies[] = {7, 1, 10};
+
 struct Wanderer {
     Ref<WandererRow> row;
     int stop = 0;
+    /// Made when first shown, so that his card and the rank lists always show the same pets.
+    List<Ref<MSG::MsgPetInfo>> team;
 };
 
 struct Wanderers {
@@ -115,6 +122,24 @@ Ref<MSG::ProxyPlayerObject> FindWanderer(GameServer& server, std::uint64_t playe
     const Ref<Wanderer> found = AllWanderers(server).Find(
         [&](const Ref<Wanderer>& wanderer) { return wanderer->row->ID == playerId; });
     return found ? MakeRef<MSG::ProxyPlayerObject>(Describe(*found)) : nullptr;
+}
+
+List<Ref<MSG::MsgPetInfo>> WandererTeam(GameServer& server, std::uint64_t playerId) {
+    const Ref<Wanderer> found = AllWanderers(server).Find(
+        [&](const Ref<Wanderer>& wanderer) { return wanderer->row->ID == playerId; });
+    if (!found) {
+        return {};
+    }
+    if (found->team.empty()) {
+        const WandererRow& row = *found->row;
+        if (row.Pet != 0) {
+            found->team.push_back(MakePet(server, row.Pet, row.Level));
+        }
+        for (const std::uint32_t species : kCompanionSpecies) {
+            found->team.push_back(MakePet(server, species, row.Level));
+        }
+    }
+    return found->team;
 }
 
 List<Ref<MSG::ProxyPlayerObject>> AllWandererObjects(GameServer& server) {

@@ -1,7 +1,10 @@
 #include <map>
 
+#include "activities/daily/achievement_config.h"
 #include "battle/fight_mgr.h"
 #include "pets/pet_mgr.h"
+#include "protocol/activity/achievement.pb.h"
+#include "protocol/activity/rank.pb.h"
 #include "protocol/battle/arena.pb.h"
 #include "protocol/battle/fight_begin.pb.h"
 #include "protocol/battle/fight_round.pb.h"
@@ -21,6 +24,8 @@ constexpr char kAffirm[] = "CommonFormationUI/RightContainer/AffirmButton";
 
 class TeamBattleJourney : public test::Journey {
 protected:
+    void ExpectOnePower();
+
     Ref<MSG::FightBegin> Begun() { return Server().Wire().Last<MSG::FightBegin>(MSG_FIGHT_BEGIN); }
 
     /// The pets of the battle's camp whose owner is, or is not, the role.
@@ -184,6 +189,32 @@ TEST_F(TeamBattleJourney, TrainerFight) {
 
 /// The arena's rank and points: its window, its rank list and the trainer card say the same, before and after
 /// a bout moves them.
+// The team's power as the client reckons it, on the HUD, on the rank list and in the server's own counts.
+void TeamBattleJourney::ExpectOnePower() {
+    WaitUntil("the new pets", [] { return PetMgr::Instance().GetTeamAllPetInfo().Count() >= 4; });
+    const std::string power = std::to_string(PetMgr::Instance().GetFightPower());
+    WaitUntil("the HUD's power",
+              [&] { return TextOf("PlayerHeadUI/Container/RoleFightPowerLabel") == power; });
+    WaitUntil("the HUD", [this] { return CanTap("MainIconUI/RankButton"); });
+    Tap("MainIconUI/RankButton");
+    WaitFor("RankUI/BottomContainer/RankItem/RankLabel");
+    EXPECT_EQ(TextOf("RankUI/BottomContainer/RankItem/Prestige/PrestigeLabel"), power);
+    const Ref<MSG::MsgRankRankListRes> list =
+        Server().Wire().Last<MSG::MsgRankRankListRes>(MSG_RANK_RANKLIST_RES);
+    EXPECT_EQ(std::to_string(list->playerRankValue), power);
+    Shot("same_numbers_power_ranks");
+    Tap("RankUI/BgContainer/BackButton");
+    WaitUntilGone("RankUI");
+
+    const auto progress =
+        Server().Wire().Last<MSG::AchievementActionInfoSync>(MSG_ACHIEVEMENT_ACTION_INFO_SYNC);
+    const Ref<MSG::AchievementActionInfo> counted = progress->actionInfos.Find([](const auto& info) {
+        return info->action == static_cast<std::uint32_t>(eAchievementType::eAT_FightPower);
+    });
+    ASSERT_TRUE(counted);
+    EXPECT_EQ(std::to_string(counted->progress), power);
+}
+
 TEST_F(TeamBattleJourney, SameNumbers) {
     EnterWorld();
     ReachLevel(20);
@@ -192,6 +223,7 @@ TEST_F(TeamBattleJourney, SameNumbers) {
     }
     WaitFor("FuncOpenUI");
     Tap("FuncOpenUI/BgContainer/BlurButton");
+    ExpectOnePower();
     // The rank list is asked for at most once in 59 minutes, so only its first answer is checked.
     const auto expectOneStanding = [this](bool isListFresh) {
         const Ref<MSG::MsgArenaInfoSync> info = ArenaMgr::Instance().GetArenaInfo();
