@@ -179,24 +179,11 @@ public:
     }
 
     void PrepareArena() {
-        ReachLevel(20);
-        for (const char* command : {"addpet 7 30", "addpet 1 30"}) {
-            Gm(command);
-        }
-        WaitFor("FuncOpenUI");
-        Tap("FuncOpenUI/BgContainer/BlurButton");
-        WaitFor("MainIconUI/LeagueButton");
-        Tap("MainIconUI/LeagueButton");
-        WaitFor("LeagueEnterUI");
+        OpenLeagueHub(20, {7, 1});
         Tap("LeagueEnterUI/ArenaLeagueButton");
         WaitFor("ArenaNewUI");
         Tap("ArenaNewUI/ChangePetTeamButton");
-        WaitFor("CommonFormationUI");
-        const Handle<Node> listed = Find("CommonFormationUI/LeftContainer/PetScrollView/WrapContent");
-        for (int index = 0; index < 3; ++index) {
-            Tap(listed->Child(index));
-            Settle();
-        }
+        PickFormation(3);
         Tap("CommonFormationUI/RightContainer/AffirmButton");
         WaitUntilGone("CommonFormationUI");
         WaitFor(kFirstRival);
@@ -212,24 +199,11 @@ public:
     }
 
     void PrepareLeague() {
-        ReachLevel(22);
-        for (const char* command : {"addpet 7 30", "addpet 1 30"}) {
-            Gm(command);
-        }
-        WaitFor("FuncOpenUI");
-        Tap("FuncOpenUI/BgContainer/BlurButton");
-        WaitFor("MainIconUI/LeagueButton");
-        Tap("MainIconUI/LeagueButton");
-        WaitFor("LeagueEnterUI");
+        OpenLeagueHub(22, {7, 1});
         Tap("LeagueEnterUI/PvpLeagueButton");
         WaitFor("PvpLeagueUI");
         Tap("PvpLeagueUI/TabButton/Button4");
-        WaitFor("CommonFormationUI");
-        const Handle<Node> listed = Find("CommonFormationUI/LeftContainer/PetScrollView/WrapContent");
-        for (int index = 0; index < 2; ++index) {
-            Tap(listed->Child(index));
-            Settle();
-        }
+        PickFormation(2);
         Tap("CommonFormationUI/RightContainer/AffirmButton");
         WaitUntilGone("CommonFormationUI");
         WaitFor(kLeagueMatch);

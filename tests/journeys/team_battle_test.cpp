@@ -12,17 +12,16 @@
 #include "pvp/arena/arena_mgr.h"
 #include "pvp/league/pvp_league_mgr.h"
 #include "sandbox/server/wire_log.h"
-#include "support/game/journey.h"
+#include "support/game/road_journey.h"
 #include "world/players/player_mgr.h"
 
 namespace wm {
 namespace {
 
 constexpr char kFirstRival[] = "ArenaNewUI/FightScrollView/Grid/PlayerWidget/FightButton";
-constexpr char kListed[] = "CommonFormationUI/LeftContainer/PetScrollView/WrapContent";
 constexpr char kAffirm[] = "CommonFormationUI/RightContainer/AffirmButton";
 
-class TeamBattleJourney : public test::Journey {
+class TeamBattleJourney : public test::RoadJourney {
 protected:
     void ExpectOnePower();
 
@@ -57,15 +56,6 @@ protected:
         EXPECT_FALSE(IsShown("FightUI/BagButton"));
     }
 
-    void PickFormation(int pets) {
-        WaitFor("CommonFormationUI");
-        const Handle<Node> listed = Find(kListed);
-        for (int index = 0; index < pets; ++index) {
-            Tap(listed->Child(index));
-            Settle();
-        }
-    }
-
     /// Every rival pet but the last made way for the next.
     void FightThroughTheLineUp(int rivals) {
         FightUntilTheResult();
@@ -77,15 +67,7 @@ protected:
 
 TEST_F(TeamBattleJourney, ArenaTeam) {
     EnterWorld();
-    ReachLevel(20);
-    for (const char* command : {"addpet 7 30", "addpet 10 30", "addpet 13 30"}) {
-        Gm(command);
-    }
-    WaitFor("FuncOpenUI");
-    Tap("FuncOpenUI/BgContainer/BlurButton");
-    WaitFor("MainIconUI/LeagueButton");
-    Tap("MainIconUI/LeagueButton");
-    WaitFor("LeagueEnterUI");
+    OpenLeagueHub(20, {7, 10, 13});
     Tap("LeagueEnterUI/ArenaLeagueButton");
     WaitFor("ArenaNewUI");
     Tap("ArenaNewUI/ChangePetTeamButton");
@@ -117,15 +99,7 @@ TEST_F(TeamBattleJourney, ArenaTeam) {
 
 TEST_F(TeamBattleJourney, LeagueMatch) {
     EnterWorld();
-    ReachLevel(22);
-    for (const char* command : {"addpet 7 30", "addpet 1 30", "addpet 10 30"}) {
-        Gm(command);
-    }
-    WaitFor("FuncOpenUI");
-    Tap("FuncOpenUI/BgContainer/BlurButton");
-    WaitFor("MainIconUI/LeagueButton");
-    Tap("MainIconUI/LeagueButton");
-    WaitFor("LeagueEnterUI");
+    OpenLeagueHub(22, {7, 1, 10});
     Tap("LeagueEnterUI/PvpLeagueButton");
     WaitFor("PvpLeagueUI");
     Tap("PvpLeagueUI/TabButton/Button4");

@@ -1,5 +1,6 @@
 #include "support/game/road_journey.h"
 
+#include "engine/base/format.h"
 #include "ui/framework/ui_mgr.h"
 #include "world/stage/stage_mgr.h"
 
@@ -95,6 +96,27 @@ Handle<Node> RoadJourney::FindCloseButtonBelow(const Handle<Node>& node) {
         }
     }
     return nullptr;
+}
+
+void RoadJourney::OpenLeagueHub(int level, std::initializer_list<int> species) {
+    ReachLevel(level);
+    for (const int one : species) {
+        Gm(Format("addpet {0} 30", one));
+    }
+    WaitFor("FuncOpenUI");
+    Tap("FuncOpenUI/BgContainer/BlurButton");
+    WaitFor("MainIconUI/LeagueButton");
+    Tap("MainIconUI/LeagueButton");
+    WaitFor("LeagueEnterUI");
+}
+
+void RoadJourney::PickFormation(int pets) {
+    WaitFor("CommonFormationUI");
+    const Handle<Node> listed = Find("CommonFormationUI/LeftContainer/PetScrollView/WrapContent");
+    for (int index = 0; index < pets; ++index) {
+        Tap(listed->Child(index));
+        Settle();
+    }
 }
 
 }  // namespace wm::test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "engine/base/list.h"
@@ -28,6 +29,13 @@ protected:
 
     /// Taps the open windows' close buttons until the world's HUD can be tapped.
     void CloseWindows();
+
+    /// Raises the role to the level of a league hub's mode (the arena's 20, the league's 22), gives it
+    /// level-30 pets of these species, and opens the hub from the HUD.
+    void OpenLeagueHub(int level, std::initializer_list<int> species);
+
+    /// In the formation window, takes the first pets listed.
+    void PickFormation(int pets);
 
 private:
     bool TryMove(const Move& move);
