@@ -4,6 +4,9 @@ find_package(Threads REQUIRED)
 pkg_check_modules(SYSTEM_LIBRARIES REQUIRED QUIET IMPORTED_TARGET
     sdl2 SDL2_mixer glesv2 freetype2 stb tinygltf bullet libcurl openssl libsecret-1 zlib libarchive pugixml
     lua5.4-c++ fmt spdlog cpp-httplib)
+# Only the text engine uses these, and it includes their headers by their folder, so nothing else needs their
+# include paths.
+pkg_check_modules(TEXT_SHAPING REQUIRED QUIET harfbuzz icu-uc)
 pkg_check_modules(GTEST REQUIRED QUIET IMPORTED_TARGET gtest gmock)
 pkg_check_modules(BENCHMARK REQUIRED QUIET IMPORTED_TARGET benchmark)
 find_path(RECAST_INCLUDE Recast.h PATH_SUFFIXES recastnavigation REQUIRED)

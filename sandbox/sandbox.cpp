@@ -41,8 +41,11 @@ Sandbox::Sandbox(const std::filesystem::path& content, const std::filesystem::pa
       accounts(state.empty() ? state : state / "accounts.json"),
       resources(content / "server"),
       game({.state = state, .bundles = content / "bundles", .accounts = &accounts}),
-      web(accounts, config.cipherKey, config.cipherIv, state.empty() ? state : state / "role_reports.json") {
+      web(accounts, config.cipherKey, config.cipherIv, state.empty() ? state : state / "role_reports.json"),
+      sdk(web) {
     config.backEndUrl = web.Url();
+    config.sdkHostUrl = sdk.Url();
+    config.gmConsole = true;
     web.Configure([this](WebSettings& settings) {
         // The sample tables have only the columns without a suffix.
         settings.languageCode = static_cast<int>(eLanguageType::eLT_ChineseSimplified);

@@ -4,6 +4,7 @@
 
 #include "core/client_config.h"
 #include "sandbox/http/resource_server.h"
+#include "sandbox/sdk/sdk_line.h"
 #include "sandbox/server/game_server.h"
 #include "sandbox/web/web_back_end.h"
 
@@ -23,12 +24,16 @@ public:
     GameServer& Game() { return game; }
     Accounts& GetAccounts() { return accounts; }
 
+    /// The channel that the client pays through.
+    SdkLine& Sdk() { return sdk; }
+
 private:
     ClientConfig config;
     Accounts accounts;
     ResourceServer resources;
     GameServer game;
     WebBackEnd web;
+    SdkLine sdk;
 };
 
 }  // namespace wm::sandbox

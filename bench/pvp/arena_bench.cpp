@@ -19,7 +19,8 @@ constexpr char kLeaveResult[] = "FightResultUI/NextButton";
 constexpr char kLevelUp[] = "PlayerChangeLvUI/BlurButton";
 constexpr char kFirstRival[] = "ArenaNewUI/FightScrollView/Grid/PlayerWidget/FightButton";
 
-/// Challenges from the arena window, each won in one round, and back to the arena after each.
+/// Challenges from the arena window, each won in a round for each of the rival's pets, and back to the arena
+/// after each.
 class ArenaRun : public test::Journey {
 public:
     ArenaRun() {
@@ -61,9 +62,12 @@ private:
     void WinChallenge() {
         Server().WithSession([](sandbox::Session& session) { sandbox::HealTeam(session); });
         Tap(kFirstRival);
-        WaitFor(kSkill);
-        Tap(kSkill);
-        WaitFor(kLeaveResult);
+        WaitUntil("the result", [this] {
+            if (CanTap(kSkill)) {
+                Tap(kSkill);
+            }
+            return IsShown(kLeaveResult);
+        });
         WaitUntil("the arena", [this] {
             if (CanTap(kLeaveResult)) {
                 Tap(kLeaveResult);

@@ -8,8 +8,10 @@
 #include "sandbox/features/achievements.h"
 #include "sandbox/features/daily_tasks.h"
 #include "sandbox/features/field_pets.h"
+#include "sandbox/features/inventory.h"
 #include "sandbox/features/level.h"
 #include "sandbox/features/quests.h"
+#include "sandbox/features/rank_events.h"
 #include "sandbox/features/wallet.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/server/gm_commands.h"
@@ -21,10 +23,11 @@ namespace {
 using enum ePlayerFightResult;
 using Phase = Battle::Phase;
 
-/// Lasting ids lie below it, so that the wild pet's cannot be that of one in the team.
+/// Lasting ids lie below it, so that a rival's cannot be that of one in the team; the rest of a line-up count
+/// down from it.
 constexpr std::uint64_t kWildPetId = std::numeric_limits<std::int64_t>::max();
 
-// For each level of the wild pet.
+// For each level of the pets beaten.
 constexpr std::uint32_t kPetExp = 12;
 constexpr std::uint32_t kGold = 10;
 constexpr std::uint32_t kRoleExp = 4;
@@ -59,17 +62,24 @@ Ref<MSG::MsgFightFinishedPetChangeLvInfo> DescribeGrowth(const MSG::MsgPetAddExp
 }
 
 void Reward(Session& session, Battle& battle, MSG::FightFinished& finished) {
-    const std::uint32_t level = battle.wild.pet->level;
+    std::uint32_t level = 0;
+    for (const Fighter& rival : battle.rivals) {
+        level += rival.pet->level;
+    }
     finished.addExp = level * kPetExp;
     const auto growth = GivePetExp(session, battle.Own().pet->petObjId, finished.addExp);
     finished.petAddExpInfo = {growth};
     finished.petChangeLvInfo = DescribeGrowth(*growth);
+    finished.starNumber = kStars;
+    if (battle.payWin) {
+        finished.finishedRwd = battle.payWin(session);
+        return;
+    }
     finished.finishedRwd = MakeRef<MSG::MsgFightFinishReward>();
     finished.finishedRwd->gold = level * kGold;
     GiveCurrency(session, eCurrencyType::eCT_Gold, finished.finishedRwd->gold);
     finished.finishedRwd->getExp = level * kRoleExp;
     GiveExp(session, finished.finishedRwd->getExp);
-    finished.starNumber = kStars;
 }
 
 void Finish(Session& session, ePlayerFightResult outcome) {
@@ -83,12 +93,14 @@ void Finish(Session& session, ePlayerFightResult outcome) {
         Reward(session, *battle, finished);
     }
     if (outcome == ePFR_CatchPet) {
-        battle->wild.pet->catchBallId = battle->catchBallId;
-        finished.catchedPetInfo = AddPet(session, battle->wild.pet) ? battle->wild.pet : nullptr;
+        const Ref<MSG::MsgPetInfo> caught = battle->Rival().pet;
+        caught->catchBallId = battle->catchBallId;
+        finished.catchedPetInfo = AddPet(session, caught) ? caught : nullptr;
         if (finished.catchedPetInfo) {
             CountDailyTask(session, DailyTaskType::eDTT_CatchPet);
             CountAchievement(session, eAchievementType::eAT_CatchPet);
-            CountQuestTargets(session, eQuestTargetType::eQTT_CatchPet, battle->wild.pet->petCfgId);
+            CountRaceCatch(session);
+            CountQuestTargets(session, eQuestTargetType::eQTT_CatchPet, caught->petCfgId);
         }
     }
     if (outcome == ePFR_Lose) {
@@ -103,14 +115,30 @@ void Finish(Session& session, ePlayerFightResult outcome) {
     if (battle->onFinished) {
         battle->onFinished(session, outcome);
     } else if (outcome == ePFR_RunAway) {
-        OfferToGoOn(session, *battle->wild.pet);
+        OfferToGoOn(session, *battle->Rival().pet);
     }
+}
+
+/// The rival's next pet that can fight takes the place of one that fainted.
+void SendInRival(Session& session, Battle& battle) {
+    battle.Rival().stages.clear();
+    battle.rivalFielded = battle.rivals.FindIndex([](const Fighter& fighter) { return fighter.pet->hp > 0; });
+    MSG::FightPetDeathChooseRes arrival;
+    arrival.campType = static_cast<std::uint32_t>(eFightCampType::eFCT_BCamp);
+    arrival.posmap = DescribePlace(battle.rivalFielded);
+    arrival.petChangeInfo = DescribeArrival(battle.Rival());
+    session.Send(MSG_FIGHT_PET_DEATH_CHOOSE_RES, arrival);
 }
 
 void EndRound(Session& session, Battle& battle) {
     if (battle.outcome) {
         Finish(session, *battle.outcome);
-    } else if (battle.Own().pet->hp == 0) {
+        return;
+    }
+    if (battle.Rival().pet->hp == 0) {
+        SendInRival(session, battle);
+    }
+    if (battle.Own().pet->hp == 0) {
         battle.phase = Phase::Successor;
         MSG::FightWaitChoosePetDeathSync wait;
         wait.userID = {RoleOf(session).id};
@@ -180,7 +208,12 @@ void OnEmoji(Session& session, const MSG::MsgFightSendEmojiReq& request) {
     MSG::MsgFightSendEmojiRes reply;
     reply.emoji = request.emoji;
     reply.sendUserId = RoleOf(session).id;
-    session.Send(MSG_FIGHT_SEND_EMOJI_RES, reply);
+    const Ref<Battle> battle = session.State<BattleState>().battle;
+    if (battle && battle->duel) {
+        OnDuelEmoji(session.Server(), battle, reply);
+    } else {
+        session.Send(MSG_FIGHT_SEND_EMOJI_RES, reply);
+    }
 }
 
 void FightCommand(Session& session, const GmArguments& arguments) {
@@ -212,17 +245,21 @@ bool IsInBattle(Session& session) {
 
 namespace {
 
-bool Start(Session& session, const Ref<Battle>& battle, List<Ref<MSG::MsgPetInfo>> team) {
+bool Start(Session& session, const Ref<Battle>& battle, List<Ref<MSG::MsgPetInfo>> team, LineUp rivals) {
     for (const Ref<MSG::MsgPetInfo>& pet : team) {
         if (!pet->isEgg) {
             battle->team.push_back({pet, {}});
         }
     }
     battle->fielded = battle->team.FindIndex([](const Fighter& fighter) { return fighter.pet->hp > 0; });
-    if (IsInBattle(session) || battle->fielded < 0) {
+    if (IsInBattle(session) || battle->fielded < 0 || rivals.empty()) {
         return false;
     }
-    battle->wild.pet->petObjId = kWildPetId;
+    std::uint64_t rivalId = kWildPetId;
+    for (const Ref<MSG::MsgPetInfo>& rival : rivals) {
+        rival->petObjId = rivalId--;
+        battle->rivals.push_back({rival, {}});
+    }
     session.State<BattleState>().battle = battle;
     session.Send(MSG_FIGHT_BEGIN, DescribeBegin(session.Server(), *battle, RoleOf(session).id));
     return true;
@@ -231,39 +268,59 @@ bool Start(Session& session, const Ref<Battle>& battle, List<Ref<MSG::MsgPetInfo
 }  // namespace
 
 bool StartWildBattle(Session& session, std::uint32_t petCfgId, std::uint32_t level) {
-    const auto battle = MakeRef<Battle>();
-    battle->wild.pet = MakePet(session.Server(), petCfgId, level);
-    return Start(session, battle, TeamOf(session));
+    return Start(session, MakeRef<Battle>(), TeamOf(session), {MakePet(session.Server(), petCfgId, level)});
 }
 
-bool StartNpcBattle(Session& session, std::uint32_t npcCfgId, Ref<MSG::MsgPetInfo> rival,
+bool StartNpcBattle(Session& session, std::uint32_t npcCfgId, LineUp rivals,
                     std::function<void(Session&, ePlayerFightResult)> onFinished) {
     const auto battle = MakeRef<Battle>();
     battle->npcCfgId = npcCfgId;
-    battle->wild.pet = std::move(rival);
     battle->onFinished = std::move(onFinished);
-    return Start(session, battle, TeamOf(session));
-}
-
-bool StartRoomBattle(Session& session, eFightRoomType roomType, Ref<MSG::MsgPetInfo> rival,
-                     std::function<void(Session&, ePlayerFightResult)> onFinished,
-                     std::function<void(Session&, ePlayerFightResult, MSG::FightFinished&)> describeFinish) {
-    const auto battle = MakeRef<Battle>();
-    battle->roomType = static_cast<std::uint32_t>(roomType);
-    battle->wild.pet = std::move(rival);
-    battle->onFinished = std::move(onFinished);
-    battle->describeFinish = std::move(describeFinish);
-    return Start(session, battle, TeamOf(session));
+    return Start(session, battle, TeamOf(session), std::move(rivals));
 }
 
 bool StartTeamBattle(Session& session, eFightRoomType roomType, List<Ref<MSG::MsgPetInfo>> team,
-                     Ref<MSG::MsgPetInfo> rival,
-                     std::function<void(Session&, ePlayerFightResult)> onFinished) {
+                     LineUp rivals, BattleEnd end) {
     const auto battle = MakeRef<Battle>();
     battle->roomType = static_cast<std::uint32_t>(roomType);
-    battle->wild.pet = std::move(rival);
-    battle->onFinished = std::move(onFinished);
-    return Start(session, battle, std::move(team));
+    battle->onFinished = std::move(end.onFinished);
+    battle->describeFinish = std::move(end.describeFinish);
+    battle->payWin = std::move(end.payWin);
+    return Start(session, battle, std::move(team), std::move(rivals));
+}
+
+Ref<MSG::MsgPetInfo> BattleCopy(const MSG::MsgPetInfo& pet) {
+    const auto copy = MakeRef<MSG::MsgPetInfo>(pet);
+    for (Ref<MSG::MsgPetSkillInfo>& skill : copy->skillInfo) {
+        skill = MakeRef<MSG::MsgPetSkillInfo>(*skill);
+    }
+    return copy;
+}
+
+List<Ref<MSG::MsgPetInfo>> BoutTeam(Session& session, const List<std::uint64_t>& petIds) {
+    List<Ref<MSG::MsgPetInfo>> team;
+    for (const std::uint64_t petId : petIds) {
+        if (HasPet(session, petId)) {
+            const Ref<MSG::MsgPetInfo> copy = BattleCopy(*PetOf(session, petId));
+            HealPet(session.Server(), *copy);
+            team.push_back(copy);
+        }
+    }
+    return team;
+}
+
+void GiveRewardItems(Session& session, MSG::MsgFightFinishReward& reward, const List<std::uint32_t>& itemIds,
+                     const List<std::uint32_t>& numbers) {
+    for (int place = 0; place < itemIds.Count() && place < numbers.Count(); ++place) {
+        if (itemIds[place] == 0) {
+            continue;
+        }
+        GiveItem(session, itemIds[place], numbers[place]);
+        const auto item = MakeRef<MSG::MsgFightFinishRewardItem>();
+        item->itemId = itemIds[place];
+        item->itemNumber = numbers[place];
+        reward.rwdItems.push_back(item);
+    }
 }
 
 }  // namespace wm::sandbox

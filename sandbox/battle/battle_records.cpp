@@ -96,10 +96,12 @@ MSG::FightBegin DescribeBegin(GameServer& server, const Battle& battle, std::uin
         begin.fightPets.push_back(DescribePet(server, *battle.team[index].pet, playerId, index));
     }
     const std::uint64_t rivalId = battle.rivalId != 0 ? battle.rivalId : kWilderness;
-    begin.fightPets.push_back(DescribePet(server, *battle.wild.pet, rivalId, 0));
+    for (int index = 0; index < battle.rivals.Count(); ++index) {
+        begin.fightPets.push_back(DescribePet(server, *battle.rivals[index].pet, rivalId, index));
+    }
     begin.campAInfo = DescribeCamp(playerId, battle.fielded);
-    begin.campBInfo = DescribeCamp(rivalId, 0);
-    begin.petChangeInfo = {DescribeArrival(battle.wild), DescribeArrival(battle.team[battle.fielded])};
+    begin.campBInfo = DescribeCamp(rivalId, battle.rivalFielded);
+    begin.petChangeInfo = {DescribeArrival(battle.Rival()), DescribeArrival(battle.team[battle.fielded])};
     return begin;
 }
 
@@ -107,7 +109,7 @@ Ref<MSG::FightRoundInfo> DescribeRound(Battle& battle) {
     const auto round = MakeRef<MSG::FightRoundInfo>();
     round->weather = static_cast<std::uint32_t>(eWeatherType::eWT_Clear);
     round->roundNumber = battle.round;
-    round->petInfo = {DescribeCondition(battle.Own()), DescribeCondition(battle.wild)};
+    round->petInfo = {DescribeCondition(battle.Own()), DescribeCondition(battle.Rival())};
     return round;
 }
 

@@ -4,7 +4,7 @@
 #include "protocol/battle/fight_round.pb.h"
 #include "sandbox/battle/battle_state.h"
 
-// A battle as the client is told of it. The role is camp A, and the wild pet, or a duel's rival, camp B.
+// A battle as the client is told of it. The role is camp A, and the wild pet or the rival's line-up camp B.
 namespace wm::sandbox {
 
 MSG::FightBegin DescribeBegin(GameServer& server, const Battle& battle, std::uint64_t playerId);

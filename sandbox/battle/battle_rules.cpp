@@ -39,17 +39,18 @@ public:
 
     MSG::FightCommandResultSync Play(const MSG::FightCommand& command,
                                      const std::optional<MSG::FightCommand>& rivalCommand) {
-        const MSG::FightCommand answer = rivalCommand ? *rivalCommand : WildCommand();
-        if (IsWildFirst(command, answer)) {
+        const MSG::FightCommand answer = rivalCommand ? *rivalCommand : RivalCommand();
+        if (IsRivalFirst(command, answer)) {
             Act(eFCT_BCamp, answer);
             Act(eFCT_ACamp, command);
         } else {
             Act(eFCT_ACamp, command);
             Act(eFCT_BCamp, answer);
         }
-        if (battle.wild.pet->hp == 0) {
+        const auto canFight = [](const Fighter& fighter) { return fighter.pet->hp > 0; };
+        if (!battle.rivals.Any(canFight)) {
             battle.outcome = ePlayerFightResult::ePFR_Win;
-        } else if (!battle.team.Any([](const Fighter& fighter) { return fighter.pet->hp > 0; })) {
+        } else if (!battle.team.Any(canFight)) {
             battle.outcome = ePlayerFightResult::ePFR_Lose;
         }
         return results;
@@ -78,8 +79,8 @@ private:
         return static_cast<float>(PetStat(server, *fighter.pet, stat)) * boost;
     }
 
-    MSG::FightCommand WildCommand() {
-        const auto skills = UsableSkills(battle.wild);
+    MSG::FightCommand RivalCommand() {
+        const auto skills = UsableSkills(battle.Rival());
         MSG::FightCommand command;
         command.fightPosIndex = 1;
         command.targetFightPosIndex = 1;
@@ -87,16 +88,16 @@ private:
         return command;
     }
 
-    bool IsWildFirst(const MSG::FightCommand& command, const MSG::FightCommand& answer) {
+    bool IsRivalFirst(const MSG::FightCommand& command, const MSG::FightCommand& answer) {
         const auto haste = [this](const Fighter& fighter, std::uint32_t slot) {
             return std::pair(SkillOf(fighter, slot)->Priority, Stat(fighter, ePVT_Speed));
         };
         return command.commandType == Number(eFCT_Battle) &&
-               haste(battle.wild, answer.param1) > haste(battle.Own(), command.param1);
+               haste(battle.Rival(), answer.param1) > haste(battle.Own(), command.param1);
     }
 
     void Act(eFightCampType camp, const MSG::FightCommand& command) {
-        if (battle.outcome || battle.Own().pet->hp == 0 || battle.wild.pet->hp == 0) {
+        if (battle.outcome || battle.Own().pet->hp == 0 || battle.Rival().pet->hp == 0) {
             return;
         }
         // The sides of a duel fight by skills alone.
@@ -118,8 +119,10 @@ private:
                 break;
             case eFCT_RunAway:
                 result->runAwayResult = MakeRef<MSG::FightRunAwayResult>();
-                result->runAwayResult->isRunAwaySuccess = true;
-                battle.outcome = ePlayerFightResult::ePFR_RunAway;
+                result->runAwayResult->isRunAwaySuccess = battle.IsWild();
+                if (battle.IsWild()) {
+                    battle.outcome = ePlayerFightResult::ePFR_RunAway;
+                }
                 break;
             case eFCT_Surrender:
                 result->surrenderResult = MakeRef<MSG::FightSurrenderResult>();
@@ -159,7 +162,7 @@ private:
         return effect;
     }
 
-    Fighter& FighterOf(eFightCampType camp) { return camp == eFCT_ACamp ? battle.Own() : battle.wild; }
+    Fighter& FighterOf(eFightCampType camp) { return camp == eFCT_ACamp ? battle.Own() : battle.Rival(); }
 
     Ref<MSG::FightSkillResult> UseSkill(eFightCampType camp, std::uint32_t slot) {
         Fighter& user = FighterOf(camp);
@@ -239,7 +242,8 @@ private:
         result->itemUseResult = MakeRef<MSG::MsgItemUseResult>();
         result->itemUseResult->itemId = command.param1;
         const Ref<ItemConfig> item = FindItem(session, command.param1);
-        if (item && ItemCount(session, item->ID) > 0 && ApplyItem(*item, command, *result->itemUseResult)) {
+        if (item && battle.AllowsItems() && ItemCount(session, item->ID) > 0 &&
+            ApplyItem(*item, command, *result->itemUseResult)) {
             TakeItem(session, item->ID, 1);
         } else {
             result->failedCode = Number(eUseItemFailedCode::eUIFC_CantUse);
@@ -248,9 +252,10 @@ private:
     }
 
     bool ApplyItem(const ItemConfig& item, const MSG::FightCommand& command, MSG::MsgItemUseResult& result) {
+        // A trainer's or a player's pet is not to be caught, and no seed is spent on it.
         if (item.ItemType == eIT_Ball) {
-            result.catchBallInfo = ThrowBall(item, command.ballParam);
-            return true;
+            result.catchBallInfo = battle.IsWild() ? ThrowBall(item, command.ballParam) : nullptr;
+            return static_cast<bool>(result.catchBallInfo);
         }
         if (item.ItemType == eIT_ChangePetFightStatus) {
             result.fightStatusInfo =
@@ -311,7 +316,8 @@ private:
         if (toss && toss->ballHitType == Number(eVKBallHitType::ePBHT_Missed)) {
             return result;
         }
-        const float health = static_cast<float>(battle.wild.pet->hp) / static_cast<float>(MaxHp(battle.wild));
+        const float health =
+            static_cast<float>(battle.Rival().pet->hp) / static_cast<float>(MaxHp(battle.Rival()));
         result->success = state.Chance(std::lerp(1.0F, kHealthyCatchChance, health) * ball.Param1);
         result->shakeCount = result->success ? kShakesOfACatch : 1 + state.Roll(kShakesOfACatch - 1);
         if (result->success) {

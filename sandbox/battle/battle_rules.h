@@ -5,7 +5,7 @@
 
 namespace wm::sandbox {
 
-/// Carries out the player's command and the wild pet's, and sets the outcome if they decide the battle. In a
+/// Carries out the player's command and the rival's, and sets the outcome if they decide the battle. In a
 /// duel, `rivalCommand` is that of the role in camp B.
 MSG::FightCommandResultSync PlayRound(Session& session, Battle& battle, const MSG::FightCommand& command,
                                       const std::optional<MSG::FightCommand>& rivalCommand = std::nullopt);

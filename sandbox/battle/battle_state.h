@@ -8,11 +8,15 @@
 
 namespace MSG {
 struct FightFinished;
-}
+struct MsgFightFinishReward;
+}  // namespace MSG
 
 namespace wm::sandbox {
 
 struct DuelRoom;
+
+/// Room types from this one on are battles between players.
+inline constexpr std::uint32_t kFirstPvpRoom = 100;
 
 /// How long the server waits for the show of a round's commands.
 inline constexpr double kLongestShowSeconds = 30;
@@ -29,19 +33,36 @@ struct Battle {
     enum class Phase : int { Entry, Command, Show, Successor };
 
     Fighter& Own() { return team[fielded]; }
+    Fighter& Rival() { return rivals[rivalFielded]; }
+    const Fighter& Rival() const { return rivals[rivalFielded]; }
+
+    /// A wild pet may be caught and run from; the rivals of every other room are fought to the end.
+    bool IsWild() const {
+        return npcCfgId == 0 &&
+               (roomType == 0 || roomType == static_cast<std::uint32_t>(eFightRoomType::eFRT_FieldPet));
+    }
+
+    /// Bouts of the arena and between players are fought by skills alone.
+    bool AllowsItems() const {
+        return roomType != static_cast<std::uint32_t>(eFightRoomType::eFRT_Arena) && roomType < kFirstPvpRoom;
+    }
 
     List<Fighter> team;
     int fielded = 0;
-    Fighter wild;
+    /// A wild pet alone, or a rival's line-up, whose next pet comes in when one faints.
+    List<Fighter> rivals;
+    int rivalFielded = 0;
 
-    /// 0 for a wild pet; else the NPC row whose lead pet `wild` is.
+    /// 0 for a wild pet; else the NPC row whose line-up `rivals` is.
     std::uint32_t npcCfgId = 0;
     /// A room of its own, as a matched fight against a scripted rival has; 0 goes by `npcCfgId`.
     std::uint32_t roomType = 0;
     std::function<void(Session&, ePlayerFightResult)> onFinished;
     /// Adds what the room's mode tells at the end, before it is sent.
     std::function<void(Session&, ePlayerFightResult, MSG::FightFinished&)> describeFinish;
-    /// In a duel, the role whose pet `wild` is; both sessions then share this battle.
+    /// Gives a victory's rewards and tells them, where the mode has rewards of its own.
+    std::function<Ref<MSG::MsgFightFinishReward>(Session&)> payWin;
+    /// In a duel, the role whose pets `rivals` are; both sessions then share this battle.
     std::uint64_t rivalId = 0;
     Ref<DuelRoom> duel;
 

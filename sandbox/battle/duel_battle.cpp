@@ -18,15 +18,6 @@ using Side = DuelRoom::Side;
 
 constexpr std::array kSides{DuelRoom::kChallenger, DuelRoom::kChallenged};
 
-/// The duel spends neither the pet's hit points nor its skills' uses.
-Ref<MSG::MsgPetInfo> DuelCopy(const MSG::MsgPetInfo& pet) {
-    const auto copy = MakeRef<MSG::MsgPetInfo>(pet);
-    for (Ref<MSG::MsgPetSkillInfo>& skill : copy->skillInfo) {
-        skill = MakeRef<MSG::MsgPetSkillInfo>(*skill);
-    }
-    return copy;
-}
-
 Ref<MSG::MsgPetInfo> LeadPet(Session& session) {
     return TeamOf(session).Find([](const Ref<MSG::MsgPetInfo>& pet) { return !pet->isEgg && pet->hp > 0; });
 }
@@ -134,8 +125,9 @@ bool StartDuel(Session& challenger, Session& challenged) {
     }
     const auto battle = MakeRef<Battle>();
     battle->roomType = static_cast<std::uint32_t>(eFightRoomType::eFRT_FieldPvp);
-    battle->team.push_back({DuelCopy(*lead), {}});
-    battle->wild.pet = DuelCopy(*rivalLead);
+    // The duel spends neither the pets' hit points nor their skills' uses.
+    battle->team.push_back({BattleCopy(*lead), {}});
+    battle->rivals.push_back({BattleCopy(*rivalLead), {}});
     battle->rivalId = RoleOf(challenged).id;
     battle->duel = MakeRef<DuelRoom>();
     battle->duel->sessionIds = {challenger.Id(), challenged.Id()};
@@ -170,6 +162,11 @@ void OnDuelShown(Session& session, const Ref<Battle>& battle) {
     if (room.shown[DuelRoom::kChallenger] && room.shown[DuelRoom::kChallenged]) {
         EndRound(session.Server(), battle);
     }
+}
+
+void OnDuelEmoji(GameServer& server, const Ref<Battle>& battle, const MSG::MsgFightSendEmojiRes& said) {
+    ForEachSide(server, battle,
+                [&](Session& session, Side) { session.Send(MSG_FIGHT_SEND_EMOJI_RES, said); });
 }
 
 }  // namespace wm::sandbox

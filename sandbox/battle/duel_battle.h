@@ -24,5 +24,7 @@ struct DuelRoom {
 void OnDuelEntered(Session& session, const Ref<Battle>& battle);
 void OnDuelCommand(Session& session, const Ref<Battle>& battle, const MSG::FightCommand& command);
 void OnDuelShown(Session& session, const Ref<Battle>& battle);
+/// Both sides see what either says.
+void OnDuelEmoji(GameServer& server, const Ref<Battle>& battle, const MSG::MsgFightSendEmojiRes& said);
 
 }  // namespace wm::sandbox

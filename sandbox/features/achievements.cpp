@@ -2,10 +2,13 @@
 // which open the point chests. The pet-count kinds are counted over the team alone.
 #include "sandbox/features/achievements.h"
 
+#include <algorithm>
+
 #include "config/reward_config_mgr.h"
 #include "protocol/activity/achievement.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "sandbox/features/pets.h"
+#include "sandbox/features/seven_day.h"
 #include "sandbox/features/task_rewards.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/roles/saved.h"
@@ -178,6 +181,16 @@ WM_SANDBOX_GM(setpoints, SetPointsCommand);
 
 void CountAchievement(Session& session, eAchievementType type, std::uint32_t amount) {
     AchievementsOf(session).counts[static_cast<std::uint32_t>(type)] += amount;
+    SendCounts(session);
+    if (type == eAT_Arena) {
+        CountOpeningWeek(session, eOpenServAtyType::eOSAT_Area, amount);
+        CountOpeningWeek(session, eOpenServAtyType::eOSAT_AreaTotalWin, amount);
+    }
+}
+
+void ReachAchievement(Session& session, eAchievementType type, std::uint32_t standing) {
+    std::uint32_t& count = AchievementsOf(session).counts[static_cast<std::uint32_t>(type)];
+    count = std::max(count, standing);
     SendCounts(session);
 }
 

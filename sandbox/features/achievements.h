@@ -11,4 +11,7 @@ namespace wm::sandbox {
 /// Adds to the kind's count and tells the client.
 void CountAchievement(Session& session, eAchievementType type, std::uint32_t amount = 1);
 
+/// For the kinds that count a standing, such as the dex's size: the count becomes at least that.
+void ReachAchievement(Session& session, eAchievementType type, std::uint32_t standing);
+
 }  // namespace wm::sandbox

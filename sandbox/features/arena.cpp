@@ -1,21 +1,27 @@
+#include "sandbox/features/arena.h"
+
 #include <array>
 
 #include "protocol/battle/arena.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "pvp/arena/arena_mgr.h"
+#include "pvp/grades/pvp_grade_type.h"
 #include "sandbox/battle/battle.h"
 #include "sandbox/features/achievements.h"
 #include "sandbox/features/daily_tasks.h"
+#include "sandbox/features/grades.h"
 #include "sandbox/features/pet_rules.h"
 #include "sandbox/features/pets.h"
+#include "sandbox/features/rival_looks.h"
 #include "sandbox/features/wallet.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/roles/saved.h"
 #include "sandbox/server/calendar.h"
 #include "sandbox/server/gm_commands.h"
 
-// Rivals are scripted from sample pets and a challenge is fought against the rival's lead pet. Invites come
-// back one at a time, and the rival list may be refreshed free after a wait or for diamonds.
+// Rivals are scripted from sample pets, on one ladder by points with the role, and a challenge is fought by
+// the attack team against the rival's whole line-up, in the arena's room; the bout leaves no wound. Invites
+// come back one at a time, and the rival list may be refreshed free after a wait or for diamonds.
 namespace wm::sandbox {
 namespace {
 
@@ -28,19 +34,25 @@ constexpr int kTeamLimit = 6;
 constexpr std::uint32_t kErrorNoInvite = 1;
 constexpr std::uint32_t kErrorNoRival = 2;
 constexpr std::uint32_t kErrorNoTeam = 3;
+constexpr std::uint32_t kErrorNoRivalPets = 4;
 constexpr std::uint32_t kAttributeKinds = 18;
 
 struct Rival {
     const char* name;
     std::uint32_t level;
     std::array<std::uint32_t, 3> species;
+    std::uint32_t points;
 };
 
 constexpr Rival kRivals[] = {
-    {"Bramble", 14, {4, 7, 1}}, {"Wren", 12, {7, 10, 13}},    {"Tamsin", 16, {1, 4, 16}},
-    {"Osric", 11, {13, 1, 7}},  {"Juniper", 18, {10, 16, 4}},
+    {"Bramble", 14, {4, 7, 1}, 1180}, {"Wren", 12, {7, 10, 13}, 1060},    {"Tamsin", 16, {1, 4, 16}, 1320},
+    {"Osric", 11, {13, 1, 7}, 940},   {"Juniper", 18, {10, 16, 4}, 1450},
 };
 constexpr int kOffered = 3;
+constexpr std::uint32_t kFirstRivalId = 9000;
+constexpr std::uint32_t kArenaLeague = static_cast<std::uint32_t>(eGradeLeagueType::eGLT_Arena);
+constexpr std::uint32_t kWinPoints = 20;
+constexpr std::uint32_t kLosePoints = 10;
 
 struct ArenaRecord {
     static constexpr char kSection[] = "arena";
@@ -50,14 +62,11 @@ struct ArenaRecord {
     std::uint32_t bought = 0;
     std::uint32_t freeRefreshAt = 0;
     std::uint32_t offset = 0;
-    std::uint32_t point = 1000;
-    std::uint32_t rank = 120;
     std::uint32_t wins = 0;
     List<std::uint64_t> attack;
     List<std::uint64_t> defend;
 };
-WM_SANDBOX_SAVED(ArenaRecord, invites, inviteSince, day, bought, freeRefreshAt, offset, point, rank, wins,
-                 attack, defend);
+WM_SANDBOX_SAVED(ArenaRecord, invites, inviteSince, day, bought, freeRefreshAt, offset, wins, attack, defend);
 
 ArenaRecord& RecordOf(Session& session) {
     ArenaRecord& record = RoleOf(session).Section<ArenaRecord>();
@@ -86,6 +95,27 @@ List<std::uint64_t>* TeamOf(ArenaRecord& record, std::uint32_t type) {
     return nullptr;
 }
 
+/// The role stands below a rival of as many points. A place counts from 1.
+std::uint32_t PlaceOf(std::uint32_t points) {
+    std::uint32_t place = 1;
+    for (const Rival& rival : kRivals) {
+        place += rival.points >= points ? 1 : 0;
+    }
+    return place;
+}
+
+std::uint32_t RivalPlace(const Rival& rival, std::uint32_t ownPoints) {
+    std::uint32_t place = ownPoints > rival.points ? 2 : 1;
+    for (const Rival& other : kRivals) {
+        place += other.points > rival.points ? 1 : 0;
+    }
+    return place;
+}
+
+std::uint32_t PointsOf(Session& session) {
+    return GradePoints(session, kArenaLeague);
+}
+
 void SendInfo(Session& session) {
     ArenaRecord& record = RecordOf(session);
     const std::uint32_t now = session.Server().Now();
@@ -95,8 +125,8 @@ void SendInfo(Session& session) {
     info.todayBuyInviteCnt = record.bought;
     info.seasonIndex = 1;
     info.leftAddRefreshTime = record.freeRefreshAt > now ? record.freeRefreshAt - now : 0;
-    info.arenaPoint = record.point;
-    info.rankIndex = record.rank;
+    info.arenaPoint = PointsOf(session);
+    info.rankIndex = PlaceOf(info.arenaPoint);
     info.winCnt = record.wins;
     session.Send(MSG_ARENA_INFO_SYNC, info);
 }
@@ -117,11 +147,11 @@ Ref<MSG::MsgArenaFightPlayerItem> DescribeRival(Session& session, std::uint32_t 
     const std::uint32_t which = (record.offset + index) % std::size(kRivals);
     const Rival& rival = kRivals[which];
     const auto item = MakeRef<MSG::MsgArenaFightPlayerItem>();
-    item->userId = 9000 + which;
+    item->userId = kFirstRivalId + which;
     item->name = rival.name;
     item->lv = rival.level;
-    item->rankIndex = record.rank - 10 * (index + 1);
-    item->arenaPoint = record.point + 40 * (index + 1);
+    item->rankIndex = RivalPlace(rival, PointsOf(session));
+    item->arenaPoint = rival.points;
     item->headImage = which % 4 + 1;
     item->index = index;
     item->grade = 3;
@@ -222,15 +252,28 @@ std::uint32_t Challenge(Session& session, std::uint32_t index) {
         return kErrorNoRival;
     }
     const Ref<MSG::MsgArenaFightPlayerItem> rival = DescribeRival(session, index);
+    if (rival->arenaPetInfos.empty()) {
+        return kErrorNoRivalPets;
+    }
+    LineUp rivals;
+    for (const Ref<MSG::MsgPetInfo>& pet : rival->arenaPetInfos) {
+        rivals.push_back(BattleCopy(*pet));
+    }
     const auto reportOutcome = [rival](Session& later, ePlayerFightResult outcome) {
-        SendReport(later, *rival, outcome == ePlayerFightResult::ePFR_Win, later.Server().Now());
+        const bool won = outcome == ePlayerFightResult::ePFR_Win;
+        const std::uint32_t points = PointsOf(later);
+        SetGradePoints(later, kArenaLeague,
+                       won ? points + kWinPoints : points - std::min(points, kLosePoints));
+        RecordOf(later).wins += won ? 1 : 0;
+        SendReport(later, *rival, won, later.Server().Now());
+        SendInfo(later);
         CountDailyTask(later, DailyTaskType::eDTT_Arena);
-        if (outcome == ePlayerFightResult::ePFR_Win) {
+        if (won) {
             CountAchievement(later, eAchievementType::eAT_Arena);
         }
     };
-    if (record.attack.empty() || !StartRoomBattle(session, eFightRoomType::eFRT_FieldPet,
-                                                  rival->arenaPetInfos.front(), reportOutcome)) {
+    if (!StartTeamBattle(session, eFightRoomType::eFRT_Arena, BoutTeam(session, record.attack), rivals,
+                         {reportOutcome})) {
         return kErrorNoTeam;
     }
     if (record.invites == kMostInvites) {
@@ -270,17 +313,29 @@ void OnPetAttr(Session& session, const MSG::MsgArenaPetAttrReq&) {
 }
 
 void OnRankList(Session& session, const MSG::MsgArenaRankListReq&) {
+    const std::uint32_t own = PointsOf(session);
     MSG::MsgArenaRankListRes reply;
-    for (std::uint32_t place = 0; place < std::size(kRivals); ++place) {
+    for (std::uint32_t which = 0; which < std::size(kRivals); ++which) {
         const auto row = MakeRef<MSG::MsgArenaRankItem>();
-        row->userId = 9000 + place;
-        row->name = kRivals[place].name;
-        row->lv = kRivals[place].level;
-        row->rankIndex = place + 1;
-        row->arenaPoint = 2400 - 100 * place;
-        row->headImage = place % 4 + 1;
+        row->userId = kFirstRivalId + which;
+        row->name = kRivals[which].name;
+        row->lv = kRivals[which].level;
+        row->rankIndex = RivalPlace(kRivals[which], own);
+        row->arenaPoint = kRivals[which].points;
+        row->headImage = which % 4 + 1;
+        GiveRivalLooks(session.Server(), *row, which, kRivals[which].species.front());
         reply.msgRanItems.push_back(row);
     }
+    const Role& self = RoleOf(session);
+    const auto row = MakeRef<MSG::MsgArenaRankItem>();
+    row->userId = self.id;
+    row->name = self.name;
+    row->lv = self.level;
+    row->rankIndex = PlaceOf(own);
+    row->arenaPoint = own;
+    row->headImage = self.headImage;
+    reply.msgRanItems.push_back(row);
+    reply.msgRanItems.Sort([](const auto& lhs, const auto& rhs) { return lhs->rankIndex < rhs->rankIndex; });
     session.Send(MSG_ARENA_RANK_LIST_RES, reply);
 }
 
@@ -302,4 +357,9 @@ WM_SANDBOX_HANDLER(MSG_ARENA_RANK_LIST_REQ, OnRankList);
 WM_SANDBOX_GM(arenainvites, SetInvitesCommand);
 
 }  // namespace
+
+std::uint32_t ArenaPlace(std::uint32_t points) {
+    return PlaceOf(points);
+}
+
 }  // namespace wm::sandbox

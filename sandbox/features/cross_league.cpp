@@ -20,8 +20,8 @@
 #include "sandbox/server/handlers.h"
 
 // Matchmaking across realms is other people's work: a search meets a scripted rival of a far realm four
-// seconds later, in the league's robot room. The league is open all day; a win brings 90 points and a loss
-// costs 30.
+// seconds later, whose line-up the searching team fights in the league's robot room, leaving no wound. The
+// league is open all day; a win brings 90 points and a loss costs 30.
 namespace wm::sandbox {
 namespace {
 
@@ -38,13 +38,13 @@ constexpr std::uint32_t kDaySeconds = 86400;
 struct Rival {
     const char* name;
     std::uint32_t realm;
-    std::uint32_t species;
+    std::array<std::uint32_t, 3> species;
     std::uint32_t level;
     std::uint32_t points;
 };
-constexpr std::array<Rival, 3> kRivals = {{{"Isolde of Marrowmere", 3, 10, 14, 260},
-                                           {"Tobiah Quill", 7, 13, 13, 180},
-                                           {"Wenna Fairweather", 2, 7, 12, 330}}};
+constexpr std::array<Rival, 3> kRivals = {{{"Isolde of Marrowmere", 3, {10, 4, 13}, 14, 260},
+                                           {"Tobiah Quill", 7, {13, 7, 1}, 13, 180},
+                                           {"Wenna Fairweather", 2, {7, 16, 10}, 12, 330}}};
 
 struct CrossLeagueRecord {
     static constexpr char kSection[] = "crossLeague";
@@ -178,8 +178,11 @@ void Match(Session& session) {
     const auto describe = [&rival](Session& later, ePlayerFightResult outcome, MSG::FightFinished& finished) {
         DescribeFinish(later, rival, outcome, finished);
     };
-    if (StartRoomBattle(session, eFightRoomType::eFRT_CrossPvpNormalRobot,
-                        MakePet(session.Server(), rival.species, rival.level), finish, describe)) {
+    const List<std::uint64_t>* team = LeagueTeamAt(record.teams, session.State<CrossSearch>().teamIndex);
+    const LineUp rivals =
+        CrossLeagueRival(session.Server(), rival.name, rival.realm, rival.species, rival.level)->petInfo;
+    if (team && StartTeamBattle(session, eFightRoomType::eFRT_CrossPvpNormalRobot, BoutTeam(session, *team),
+                                rivals, {finish, describe})) {
         ++record.fights;
         SendInfo(session);
     }
@@ -188,8 +191,8 @@ void Match(Session& session) {
 void OnStartSearch(Session& session, const MSG::MsgCrossPvpLeagueStartSearchReq& request) {
     CrossLeagueRecord& record = RecordOf(session);
     MSG::MsgCrossPvpLeagueStartSearchRes reply;
-    reply.errorCode = StartLeagueSearch<CrossSearch>(session, record.fights < kMatchesADay,
-                                                     LeagueTeamAt(record.teams, request.teamIndex), Match);
+    reply.errorCode = StartLeagueSearch<CrossSearch>(session, record.fights < kMatchesADay, record.teams,
+                                                     request.teamIndex, Match);
     reply.crossFightType = request.crossFightType;
     session.Send(MSG_CROSSPVPLEAGUE_START_SEARCH_RES, reply);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "sandbox/server/game_server.h"
 
@@ -17,9 +18,10 @@ std::uint32_t CrossLeaguePlace(Session& session, std::uint32_t points);
 
 Ref<MSG::MsgCrossServerPlayerInfo> CrossLeagueSelf(Session& session);
 
-/// A trainer of a far realm with one pet.
+/// A trainer of a far realm whose team has these species, all of one level.
 Ref<MSG::MsgCrossServerPlayerInfo> CrossLeagueRival(GameServer& server, const char* name, std::uint32_t realm,
-                                                    std::uint32_t species, std::uint32_t level);
+                                                    std::span<const std::uint32_t> species,
+                                                    std::uint32_t level);
 
 /// The league's rewards by the season's points, as its activity lists them.
 void AddCrossLeagueRewards(MSG::MsgActivityInfo& activity);

@@ -150,7 +150,8 @@ void AddCrossLeagueRewards(MSG::MsgActivityInfo& activity) {
 }
 
 Ref<MSG::MsgCrossServerPlayerInfo> CrossLeagueRival(GameServer& server, const char* name, std::uint32_t realm,
-                                                    std::uint32_t species, std::uint32_t level) {
+                                                    std::span<const std::uint32_t> species,
+                                                    std::uint32_t level) {
     const auto info = MakeRef<MSG::MsgCrossServerPlayerInfo>();
     info->playerId = 0;
     info->name = name;
@@ -166,7 +167,9 @@ Ref<MSG::MsgCrossServerPlayerInfo> CrossLeagueRival(GameServer& server, const ch
         info->avatarInfo = look->avatarInfo;
     }
     info->serverNumber = realm;
-    info->petInfo.push_back(MakePet(server, species, level));
+    for (const std::uint32_t kind : species) {
+        info->petInfo.push_back(MakePet(server, kind, level));
+    }
     return info;
 }
 

@@ -5,6 +5,7 @@
 
 #include "config/reward_config_mgr.h"
 #include "protocol/activity/daily_task.pb.h"
+#include "sandbox/features/seven_day.h"
 #include "sandbox/features/task_rewards.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/roles/saved.h"
@@ -18,6 +19,27 @@ namespace {
 constexpr std::int64_t kDaysPerWeek = 7;
 // Day 0 was a Thursday; weeks start on Mondays.
 constexpr std::int64_t kMondayShift = 3;
+
+// The opening week's tasks that count the same deeds as a daily task.
+constexpr std::pair<DailyTaskType, eOpenServAtyType> kOpeningWeekKinds[] = {
+    {DailyTaskType::eDTT_CatchPet, eOpenServAtyType::eOSAT_PetCatch},
+    {DailyTaskType::eDTT_FightNpc, eOpenServAtyType::eOSAT_FightNpc},
+    {DailyTaskType::eDTT_BuyPower, eOpenServAtyType::eOSAT_BuyPower},
+    {DailyTaskType::eDTT_BuyGold, eOpenServAtyType::eOSAT_BuyGold},
+    {DailyTaskType::eDTT_LotteryEgg, eOpenServAtyType::eOSAT_DrawLottery},
+    {DailyTaskType::eDTT_SendFriendPower, eOpenServAtyType::eOSAT_FriendGivePower},
+    {DailyTaskType::eDTT_PvpLeague, eOpenServAtyType::eOSAT_PvpLeague},
+    {DailyTaskType::eDTT_RuneTower, eOpenServAtyType::eOSAT_RuneTowerNumber},
+};
+
+std::optional<eOpenServAtyType> OpeningWeekKindOf(DailyTaskType type) {
+    for (const auto& [daily, week] : kOpeningWeekKinds) {
+        if (daily == type) {
+            return week;
+        }
+    }
+    return std::nullopt;
+}
 
 struct TaskRow : ConfigBase {
     std::string_view GetFirstKeyName() const override { return "Id"; }
@@ -238,6 +260,9 @@ void CountDailyTask(Session& session, DailyTaskType type, std::uint32_t amount) 
     }
     if (!moved.empty()) {
         SendTasks(session, moved);
+    }
+    if (const auto week = OpeningWeekKindOf(type)) {
+        CountOpeningWeek(session, *week, amount);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "protocol/pets/dex.pb.h"
 #include "protocol/pets/pet_info.pb.h"
+#include "sandbox/features/achievements.h"
+#include "sandbox/features/seven_day.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/roles/saved.h"
 
@@ -20,16 +22,25 @@ WM_SANDBOX_HOOK(BeforeEnterWorld, SendDex);
 
 void RecordCatch(Session& session, const MSG::MsgPetInfo& pet) {
     auto& records = RoleOf(session).Section<Dex>().records;
-    records.TryAdd(pet.petCfgId, MakeRef<MSG::MsgPetDexInfo>());
+    const bool isNewKind = records.TryAdd(pet.petCfgId, MakeRef<MSG::MsgPetDexInfo>());
     MSG::MsgPetDexInfo& record = *records.At(pet.petCfgId);
     record.petId = pet.petCfgId;
     record.isCatched = true;
     record.isShiny = record.isShiny || pet.isShiny;
+    if (isNewKind) {
+        const auto kinds = static_cast<std::uint32_t>(records.Count());
+        ReachAchievement(session, eAchievementType::eAT_PetDex, kinds);
+        ReachOpeningWeek(session, eOpenServAtyType::eOSAT_PetDex, kinds);
+    }
 }
 
 bool HasCaught(Session& session, std::uint32_t species) {
     const auto* record = RoleOf(session).Section<Dex>().records.Find(species);
     return record && (*record)->isCatched;
+}
+
+std::uint32_t DexCount(Role& role) {
+    return static_cast<std::uint32_t>(role.Section<Dex>().records.Count());
 }
 
 void SendDex(Session& session) {

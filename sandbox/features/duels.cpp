@@ -4,6 +4,7 @@
 #include "protocol/world/proxy_player.pb.h"
 #include "sandbox/battle/battle.h"
 #include "sandbox/features/pet_rules.h"
+#include "sandbox/features/pets.h"
 #include "sandbox/features/wanderers.h"
 #include "sandbox/roles/online.h"
 
@@ -38,9 +39,14 @@ DuelBook& BookOf(Session& session) {
     return session.Server().State<DuelBook>();
 }
 
+/// A wanderer's bout, like a duel between players, leaves no wound.
 void Fight(Session& session, std::uint32_t species, std::uint32_t level) {
-    StartRoomBattle(session, eFightRoomType::eFRT_FieldPvp, MakePet(session.Server(), species, level),
-                    [](Session&, ePlayerFightResult) {});
+    List<std::uint64_t> team;
+    for (const Ref<MSG::MsgPetInfo>& pet : TeamOf(session)) {
+        team.push_back(pet->petObjId);
+    }
+    StartTeamBattle(session, eFightRoomType::eFRT_FieldPvp, BoutTeam(session, team),
+                    {MakePet(session.Server(), species, level)}, {});
 }
 
 void WandererAnswers(Session& session, std::uint32_t pvpId, std::uint64_t wandererId) {

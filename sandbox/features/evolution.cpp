@@ -1,9 +1,13 @@
 // Evolving a pet into the next form of its chain, at its level and with its materials. The hour of a form
-// that evolves only by day or by night and the friendship it needs are left to the client's checks.
+// that evolves only by day or by night and the friendship it needs are left to the client's checks. A form
+// that needs nothing but a level comes by itself.
+
+#include "sandbox/features/evolution.h"
 
 #include "pets/tables/pet_evolution_config.h"
 #include "protocol/pets/pet_growth.pb.h"
 #include "protocol/pets/pet_upgrade.pb.h"
+#include "sandbox/features/dex.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/pets.h"
 #include "sandbox/server/tables.h"
@@ -29,6 +33,36 @@ void TakeMaterials(Session& session, const PetEvolutionConfig& form) {
     }
 }
 
+Ref<MSG::MsgPetEvolutionInfo> Evolve(Session& session, MSG::MsgPetInfo& pet, const PetEvolutionConfig& form) {
+    const auto evolution = MakeRef<MSG::MsgPetEvolutionInfo>();
+    evolution->fromPetCfgId = pet.petCfgId;
+    evolution->evolvedPetCfgId = form.ID;
+    evolution->petSexType = pet.sex;
+    evolution->isShiny = pet.isShiny;
+    evolution->petId = pet.petObjId;
+    // The new form's greater health comes on top of what the pet had.
+    const std::uint32_t oldMaxHp = PetStat(session.Server(), pet, ePetValueType::ePVT_Hp);
+    pet.petCfgId = form.ID;
+    const std::uint32_t newMaxHp = PetStat(session.Server(), pet, ePetValueType::ePVT_Hp);
+    pet.hp = std::min(newMaxHp, pet.hp + (newMaxHp > oldMaxHp ? newMaxHp - oldMaxHp : 0));
+    SendPet(session, pet.petObjId);
+    // The new form is owned now, so the dex has it.
+    RecordCatch(session, pet);
+    SendDex(session);
+    return evolution;
+}
+
+/// Needs nothing but a level: no hour, friendship or material.
+bool NeedsLevelAlone(const PetEvolutionConfig& form) {
+    constexpr char kAnyHour[] = "-1";
+    return form.EvolvedType == ePetEvolveType::ePT_LevelUp && form.MinimumHappiness <= 0 &&
+           (form.DayTime.empty() || form.DayTime == kAnyHour) && form.ItemId.empty();
+}
+
+List<Ref<PetEvolutionConfig>> Forms(GameServer& server) {
+    return Table<PetEvolutionConfig>(server, "petevolution").config.Values();
+}
+
 void OnEvolve(Session& session, const MSG::MsgPetTeamEvolutionReq& request) {
     if (!HasPet(session, request.petId)) {
         return;
@@ -41,21 +75,37 @@ void OnEvolve(Session& session, const MSG::MsgPetTeamEvolutionReq& request) {
         return;
     }
     TakeMaterials(session, *form);
-    const auto evolution = MakeRef<MSG::MsgPetEvolutionInfo>();
-    evolution->fromPetCfgId = pet->petCfgId;
-    evolution->evolvedPetCfgId = form->ID;
-    evolution->petSexType = pet->sex;
-    evolution->isShiny = pet->isShiny;
-    evolution->petId = pet->petObjId;
-    pet->petCfgId = form->ID;
-    SendPet(session, pet->petObjId);
     MSG::MsgPetTeamEvolutionRes reply;
     reply.petId = pet->petObjId;
-    reply.evolutionInfo = evolution;
+    reply.evolutionInfo = Evolve(session, *pet, *form);
     session.Send(MSG_PET_TEAM_EVOLUTION_RES, reply);
 }
 
 WM_SANDBOX_HANDLER(MSG_PET_TEAM_EVOLUTION_REQ, OnEvolve);
 
 }  // namespace
+
+std::uint32_t LevelThatEvolves(GameServer& server, std::uint32_t species) {
+    const Ref<PetEvolutionConfig> form = Forms(server).Find([&](const Ref<PetEvolutionConfig>& row) {
+        return row->FromSpecies == species && NeedsLevelAlone(*row);
+    });
+    return form ? form->NeedLv : 0;
+}
+
+void EvolveByLevel(Session& session, std::uint64_t petId) {
+    const Ref<MSG::MsgPetInfo> pet = PetOf(session, petId);
+    const List<Ref<PetEvolutionConfig>> forms = Forms(session.Server());
+    while (!pet->isEgg) {
+        const Ref<PetEvolutionConfig> form = forms.Find([&](const Ref<PetEvolutionConfig>& row) {
+            return row->FromSpecies == pet->petCfgId && NeedsLevelAlone(*row) && pet->level >= row->NeedLv;
+        });
+        if (!form) {
+            return;
+        }
+        MSG::MsgPetEvolutionSync sync;
+        sync.evolutionInfo = Evolve(session, *pet, *form);
+        session.Send(MSG_PET_EVOLUTION_SYNC, sync);
+    }
+}
+
 }  // namespace wm::sandbox

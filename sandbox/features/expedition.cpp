@@ -1,12 +1,15 @@
 #include <algorithm>
 
 #include "config/const_value_config.h"
+#include "items/currency/currency_type.h"
+#include "protocol/battle/fight_reward.pb.h"
 #include "protocol/pets/item_number.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/world/expedition.pb.h"
 #include "pvp/expedition/expedition_config.h"
 #include "sandbox/battle/battle.h"
 #include "sandbox/features/inventory.h"
+#include "sandbox/features/level.h"
 #include "sandbox/features/pet_rules.h"
 #include "sandbox/features/pets.h"
 #include "sandbox/features/wallet.h"
@@ -16,11 +19,11 @@
 #include "sandbox/server/gm_commands.h"
 #include "sandbox/server/tables.h"
 
-// One period runs all the time. A run fights the layers one by one against the lead pet of each NPC's
-// line-up, with copies of the chosen pets whose hit points the run keeps from fight to fight. When no pet of
-// the team can fight, backups that can step in. A reset starts again; a sweep clears the first layers of a
-// run under way once the difficulty has been climbed deep enough. The GM command `expeditiondepth DIFFICULTY
-// LAYER` sets how deep.
+// One period runs all the time. A run fights the layers one by one against each NPC's whole line-up, with
+// copies of the chosen pets whose hit points the run keeps from fight to fight. When no pet of the team can
+// fight, backups that can step in. A reset starts again; a sweep clears the first layers of a run under way
+// once the difficulty has been climbed deep enough. The GM command `expeditiondepth DIFFICULTY LAYER` sets
+// how deep.
 namespace wm::sandbox {
 namespace {
 
@@ -176,23 +179,39 @@ void OnFought(Session& session, std::uint32_t npcId, const List<Ref<MSG::MsgPetI
     SendPetData(session);
 }
 
+/// A layer's victory pays what its award page shows.
+Ref<MSG::MsgFightFinishReward> PayLayer(Session& session, const ExpeditionNpcConfig& npc) {
+    const auto reward = MakeRef<MSG::MsgFightFinishReward>();
+    reward->getExp = npc.GetExp;
+    GiveExp(session, npc.GetExp);
+    reward->gold = npc.GetGold;
+    GiveCurrency(session, eCurrencyType::eCT_Gold, npc.GetGold);
+    reward->getDiamond = npc.GetDiamond;
+    GiveCurrency(session, eCurrencyType::eCT_Diamond, npc.GetDiamond);
+    GiveRewardItems(session, *reward, npc.ItemId, npc.ItemNumber);
+    return reward;
+}
+
 /// Fights the next layer; false when there is none or no pet can fight.
 bool FightNextLayer(Session& session) {
     ExpeditionRecord& record = RecordOf(session);
     StepInBackups(record);
     const Ref<ExpeditionNpcConfig> npc = NpcOf(session, record.difficulty, record.level + 1);
-    const Ref<ExpeditionNpcPetConfig> lead =
-        npc ? Table<ExpeditionNpcPetConfig>(session.Server(), "expedition/expeditionnpcpet")
-                  .config.Values()
-                  .Find([&](const Ref<ExpeditionNpcPetConfig>& pet) { return pet->NpcId == npc->ID; })
-            : nullptr;
-    if (!lead || IsInBattle(session)) {
+    if (!npc || IsInBattle(session)) {
         return false;
+    }
+    LineUp rivals;
+    for (const Ref<ExpeditionNpcPetConfig>& pet :
+         Table<ExpeditionNpcPetConfig>(session.Server(), "expedition/expeditionnpcpet").config.Values()) {
+        if (pet->NpcId == npc->ID) {
+            rivals.push_back(
+                MakePet(session.Server(), pet->NpcPetFightInfoCfg.petId, pet->NpcPetFightInfoCfg.Level));
+        }
     }
     List<Ref<MSG::MsgPetInfo>> fighters;
     for (const std::uint64_t petId : record.team) {
         if (HasPet(session, petId)) {
-            const auto copy = MakeRef<MSG::MsgPetInfo>(*PetOf(session, petId));
+            const Ref<MSG::MsgPetInfo> copy = BattleCopy(*PetOf(session, petId));
             copy->hp = record.hp.Get(petId);
             fighters.push_back(copy);
         }
@@ -200,16 +219,19 @@ bool FightNextLayer(Session& session) {
     if (!fighters.Any([](const Ref<MSG::MsgPetInfo>& pet) { return pet->hp > 0; })) {
         return false;
     }
-    const NpcPetFightInfoConfig& rival = lead->NpcPetFightInfoCfg;
+    if (rivals.empty()) {
+        return false;
+    }
     MSG::MsgExpeditionEnterFightSceneSync scene;
     scene.timePeriod = kPeriod;
     scene.diffculty = record.difficulty;
     session.Send(MSG_EXPEDITION_ENTERFIGHTSCENE_SYNC, scene);
-    return StartTeamBattle(session, eFightRoomType::eFRT_Expedition, fighters,
-                           MakePet(session.Server(), rival.petId, rival.Level),
-                           [npcId = npc->ID, fighters](Session& later, ePlayerFightResult outcome) {
-                               OnFought(later, npcId, fighters, outcome);
-                           });
+    return StartTeamBattle(session, eFightRoomType::eFRT_Expedition, fighters, rivals,
+                           {.onFinished =
+                                [npcId = npc->ID, fighters](Session& later, ePlayerFightResult outcome) {
+                                    OnFought(later, npcId, fighters, outcome);
+                                },
+                            .payWin = [npc](Session& later) { return PayLayer(later, *npc); }});
 }
 
 void OnBattle(Session& session, const MSG::MsgExpeditionBattleReq& request) {
@@ -325,8 +347,15 @@ void OnBoxGet(Session& session, const MSG::MsgExpetionBoxGetReq& request) {
         }
         record.boughtBoxes.Set(box->ID, bought + 1);
     }
-    GiveCurrency(session, eCurrencyType::eCT_Gold, box->rwdCfgMgr.GetGold);
-    GiveCurrency(session, eCurrencyType::eCT_Diamond, box->rwdCfgMgr.GetDiamond);
+    // The box pays all that it shows: its money and its items.
+    const RewardConfigMgr& contents = box->rwdCfgMgr;
+    GiveCurrency(session, eCurrencyType::eCT_Gold, contents.GetGold);
+    GiveCurrency(session, eCurrencyType::eCT_Diamond, contents.GetDiamond);
+    for (int place = 0; place < contents.ItemId.Count() && place < contents.ItemNumber.Count(); ++place) {
+        if (contents.ItemId[place] != 0) {
+            GiveItem(session, contents.ItemId[place], contents.ItemNumber[place]);
+        }
+    }
     MSG::MsgExpetionBoxGetRes reply;
     reply.cfgId = box->ID;
     session.Send(MSG_EXPEDITION_BOXRWD_GET_RES, reply);

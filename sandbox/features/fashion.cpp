@@ -63,12 +63,27 @@ WM_SANDBOX_HANDLER(MSG_WEARSTYLISH_TAKEOFF_HAT_REQ, OnTakeoffHat);
 
 }  // namespace
 
+void OwnWornPieces(Session& session) {
+    const Role& role = RoleOf(session);
+    List<std::uint32_t>& owned = OwnedClothes(session);
+    for (const Ref<StylishConfig>& piece :
+         Table<StylishConfig>(session.Server(), "Stylish").config.Values()) {
+        const bool isWorn = piece->SexType == role.sex && piece->Param != 0 &&
+                            AvatarTool::GetAvatarParam(role.avatar, piece->StylishType) == piece->Param;
+        if (isWorn && !owned.Contains(piece->ID)) {
+            owned.push_back(piece->ID);
+        }
+    }
+}
+
 void SendWorn(Session& session) {
     Role& role = RoleOf(session);
     MSG::MsgProxyPlayerAvatarChangeSync change;
     change.id = ObjectIdOf(session);
     change.dbid = role.id;
     change.avatarInfo = MakeRef<MSG::MsgPlayerAvatarInfo>(role.avatar);
+    // The own model is dressed by the same sync as everyone else's.
+    session.Send(MSG_PROXYPLAYER_AVATARCHANGE_SYNC, change);
     SendToNeighbours(session, MSG_PROXYPLAYER_AVATARCHANGE_SYNC, change);
     MSG::MsgWearStylishInfoSync worn;
     worn.avatarInfo = change.avatarInfo;

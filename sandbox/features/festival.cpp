@@ -86,6 +86,8 @@ void FillFestival(Session& session, MSG::MsgActivityInfoRes& list) {
         festival->msgRwdTypeDesc.push_back(desc);
     }
     list.msgAtyInfos.push_back(festival);
+    // The festival's HUD icon, which opens its window.
+    list.msgAtyInfos.push_back(MakeYearActivity(session, eActivityType::eATYT_NewFestival));
 }
 
 void SendGroup(Session& session, std::uint32_t group) {

@@ -3,6 +3,8 @@
 // `befriend NAME` makes friends at once and `block NAME` puts a player on the blacklist.
 #include "protocol/activity/friend.pb.h"
 #include "protocol/system/value.pb.h"
+#include "sandbox/features/daily_tasks.h"
+#include "sandbox/features/seven_day.h"
 #include "sandbox/features/social_players.h"
 #include "sandbox/features/stamina.h"
 #include "sandbox/roles/online.h"
@@ -122,6 +124,9 @@ void FirstApplicants(Session& session) {
 /// Both sides are friends from now on; a wanderer gives power on the spot.
 void BeFriends(Session& session, const SocialPlayer& other) {
     FriendLists& mine = ListsOf(session);
+    if (!mine.friends.Contains(other.id)) {
+        CountOpeningWeek(session, eOpenServAtyType::eOSAT_FriendAdd);
+    }
     Insert(mine.friends, other.id);
     Erase(mine.applicants, other.id);
     if (!other.role) {
@@ -131,6 +136,7 @@ void BeFriends(Session& session, const SocialPlayer& other) {
         Insert(theirs.friends, RoleOf(session).id);
         Erase(theirs.applicants, RoleOf(session).id);
         if (const Ref<Session> peer = FindOnline(session.Server(), other.id)) {
+            CountOpeningWeek(*peer, eOpenServAtyType::eOSAT_FriendAdd);
             PushRecords(*peer, {RoleOf(session).id}, kFriend);
         }
     }
@@ -216,6 +222,9 @@ void OnSendPower(Session& session, const MSG::MsgFriendSendPowerReq& request) {
         }
     }
     session.Send(MSG_FRIEND_SEND_POWER_RES, reply);
+    if (!reply.friendId.empty()) {
+        CountDailyTask(session, DailyTaskType::eDTT_SendFriendPower);
+    }
 }
 
 void OnGetPower(Session& session, const MSG::MsgFriendGetPowerReq& request) {
@@ -233,13 +242,34 @@ void OnGetPower(Session& session, const MSG::MsgFriendGetPowerReq& request) {
     session.Send(MSG_FRIEND_GET_POWER_RES, reply);
 }
 
+void SendLeft(Session& session, std::uint64_t id, std::uint32_t list) {
+    MSG::MsgFriendDeleteRes left;
+    left.friendId = id;
+    left.style = list;
+    session.Send(MSG_FRIEND_DELETE_RES, left);
+}
+
+/// A friend leaves the friend list for the blacklist, a stranger goes straight there.
+void MoveToBlacklist(Session& session, std::uint64_t id) {
+    FriendLists& mine = ListsOf(session);
+    if (mine.friends.Contains(id)) {
+        Erase(mine.friends, id);
+        SendLeft(session, id, kFriend);
+    }
+    Insert(mine.blacklist, id);
+    PushRecords(session, {id}, kBlackList);
+}
+
+// Style 1 comes both from the blacklist's remove button and from a player card's block: the lists say which.
 void OnDelete(Session& session, const MSG::MsgFriendDeleteReq& request) {
     FriendLists& mine = ListsOf(session);
+    if (request.style == kBlackList && !mine.blacklist.Contains(request.friendId) &&
+        FindSocialPlayer(session.Server(), request.friendId)) {
+        MoveToBlacklist(session, request.friendId);
+        return;
+    }
     Erase(request.style == kBlackList ? mine.blacklist : mine.friends, request.friendId);
-    MSG::MsgFriendDeleteRes reply;
-    reply.friendId = request.friendId;
-    reply.style = request.style;
-    session.Send(MSG_FRIEND_DELETE_RES, reply);
+    SendLeft(session, request.friendId, request.style);
 }
 
 void OnSuggest(Session& session, const MSG::MsgFriendSearchPlayerListReq&) {
@@ -265,20 +295,9 @@ void OnSearchOne(Session& session, const MSG::MsgFriendSearchOnePlayerReq& reque
 }
 
 void Block(Session& session, const GmArguments& arguments) {
-    const auto player = FindSocialPlayerByName(session.Server(), arguments.Word(0));
-    if (!player) {
-        return;
+    if (const auto player = FindSocialPlayerByName(session.Server(), arguments.Word(0))) {
+        MoveToBlacklist(session, player->id);
     }
-    FriendLists& mine = ListsOf(session);
-    if (mine.friends.Contains(player->id)) {
-        Erase(mine.friends, player->id);
-        MSG::MsgFriendDeleteRes left;
-        left.friendId = player->id;
-        left.style = kFriend;
-        session.Send(MSG_FRIEND_DELETE_RES, left);
-    }
-    Insert(mine.blacklist, player->id);
-    PushRecords(session, {player->id}, kBlackList);
 }
 
 void Befriend(Session& session, const GmArguments& arguments) {
@@ -287,7 +306,36 @@ void Befriend(Session& session, const GmArguments& arguments) {
     }
 }
 
+/// The friends in the world see the role come and go at once.
+void TellFriends(Session& session, bool isOnline) {
+    std::optional<SocialPlayer> self = FindSocialPlayer(session.Server(), RoleOf(session).id);
+    const Ref<Session> current = FindOnline(session.Server(), RoleOf(session).id);
+    if (!self || (!isOnline && current && current.Get() != &session)) {
+        return;
+    }
+    self->isOnline = isOnline;
+    self->offlineTime = isOnline ? 0 : session.Server().Now();
+    for (const Ref<Session>& other : OnlineSessions(session.Server())) {
+        if (other.Get() == &session || !ListsOf(*other).friends.Contains(self->id)) {
+            continue;
+        }
+        MSG::MsgFriendInfoSync sync;
+        sync.friendInfos.push_back(Record(ListsOf(*other), *self, kFriend));
+        other->Send(MSG_FRIEND_INFO_SYNC, sync);
+    }
+}
+
+void TellFriendsOnline(Session& session) {
+    TellFriends(session, true);
+}
+
+void TellFriendsOffline(Session& session) {
+    TellFriends(session, false);
+}
+
 WM_SANDBOX_HOOK(RoleCreated, FirstApplicants);
+WM_SANDBOX_HOOK(EnterWorld, TellFriendsOnline);
+WM_SANDBOX_HOOK(LeaveWorld, TellFriendsOffline);
 WM_SANDBOX_HOOK(EnterWorld, SendFriendState);
 WM_SANDBOX_HANDLER(MSG_FRIEND_REQUEST_REQ, OnRequest);
 WM_SANDBOX_HANDLER(MSG_FRIEND_RESPONSE_REQ, OnResponse);

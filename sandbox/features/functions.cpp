@@ -1,8 +1,14 @@
 // A function is open when its row has no condition, or asks for a level that the role has reached, unless a
-// game master has said otherwise.
+// game master has said otherwise. The modes of the script library's full edition stay shut.
+
+#include "sandbox/features/functions.h"
+
+#include <algorithm>
+#include <iterator>
 
 #include "protocol/system/function_token.pb.h"
 #include "protocol/system/player.pb.h"
+#include "quests/functions/function_token_type.h"
 #include "quests/functions/function_unlock_config.h"
 #include "sandbox/features/level.h"
 #include "sandbox/roles/online.h"
@@ -12,6 +18,12 @@
 
 namespace wm::sandbox {
 namespace {
+
+using enum eFunctionTokenType;
+
+// The guild, honour matches, the growth guide, the mode teams, the season pass and the limited gift bags.
+constexpr eFunctionTokenType kKeptShut[] = {eFTT_Consortia, eFTT_HonorPvp, eFTT_Strength,
+                                            eFTT_Team,      eFTT_WarToken, eFTT_AtyGiftBag};
 
 struct Functions {
     static constexpr char kSection[] = "functions";
@@ -27,6 +39,9 @@ void AddToken(MSG::FunctionTokenSync& sync, std::uint32_t function, bool isOpen)
 }
 
 bool IsReached(const FunctionUnlockConfig& row, std::uint32_t level) {
+    if (IsKeptShut(row.Function)) {
+        return false;
+    }
     switch (row.UnlockCondition) {
         case eFunctionUnlockType::eFUT_None:
             return true;
@@ -84,4 +99,9 @@ WM_SANDBOX_HOOK(LevelChanged, OpenReachedFunctions);
 WM_SANDBOX_GM(openfunc, OpenFunctionCommand);
 
 }  // namespace
+
+bool IsKeptShut(std::uint32_t function) {
+    return std::ranges::find(kKeptShut, static_cast<eFunctionTokenType>(function)) != std::end(kKeptShut);
+}
+
 }  // namespace wm::sandbox

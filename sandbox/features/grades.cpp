@@ -5,6 +5,10 @@
 #include "protocol/pets/item_number.pb.h"
 #include "protocol/system/currency.pb.h"
 #include "pvp/grades/pvp_grade_config.h"
+#include "pvp/grades/pvp_grade_type.h"
+#include "sandbox/features/arena.h"
+#include "sandbox/features/cross_league.h"
+#include "sandbox/features/league.h"
 #include "sandbox/features/rewards.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/roles/saved.h"
@@ -25,14 +29,18 @@ struct GradeRecord {
 };
 WM_SANDBOX_SAVED(GradeRecord, points, taken);
 
-GradeRecord& RecordOf(Session& session) {
-    GradeRecord& record = RoleOf(session).Section<GradeRecord>();
+GradeRecord& RecordOf(Role& role) {
+    GradeRecord& record = role.Section<GradeRecord>();
     for (std::uint32_t league = 1; league < std::size(kStartPoints); ++league) {
         if (!record.points.Contains(league)) {
             record.points.Set(league, kStartPoints[league]);
         }
     }
     return record;
+}
+
+GradeRecord& RecordOf(Session& session) {
+    return RecordOf(RoleOf(session));
 }
 
 std::uint32_t GradeOf(Session& session, std::uint32_t league, std::uint32_t points) {
@@ -51,13 +59,26 @@ void SendTaken(Session& session) {
     session.Send(MSG_GRADE_RWDBOX_ID_SYNC, sync);
 }
 
+std::uint32_t PlaceIn(Session& session, std::uint32_t league, std::uint32_t points) {
+    switch (static_cast<eGradeLeagueType>(league)) {
+        case eGradeLeagueType::eGLT_Arena:
+            return ArenaPlace(points);
+        case eGradeLeagueType::eGLT_PvpLeague:
+            return LeaguePlace(points);
+        case eGradeLeagueType::eGLT_CrossPvp:
+            return CrossLeaguePlace(session, points);
+        default:
+            return 0;
+    }
+}
+
 void OnGradeInfo(Session& session, const MSG::MsgGradeInfoReq& request) {
     const std::uint32_t points = RecordOf(session).points.Get(request.leagueType);
     MSG::MsgGradeInfoRes reply;
     reply.leagueType = request.leagueType;
     reply.leaguePoint = points;
     reply.grade = GradeOf(session, request.leagueType, points);
-    reply.rankIndex = points > 0 ? 5000 / (points / 100 + 1) : 0;
+    reply.rankIndex = PlaceIn(session, request.leagueType, points);
     session.Send(MSG_GRADE_INFO_RES, reply);
 }
 
@@ -126,6 +147,10 @@ WM_SANDBOX_GM(gradepoints, SetPointsCommand);
 }  // namespace
 std::uint32_t GradeOfPoints(Session& session, std::uint32_t league, std::uint32_t points) {
     return GradeOf(session, league, points);
+}
+
+std::uint32_t RoleGradePoints(Role& role, std::uint32_t league) {
+    return RecordOf(role).points.Get(league);
 }
 
 }  // namespace wm::sandbox

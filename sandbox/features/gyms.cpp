@@ -1,17 +1,19 @@
 #include "protocol/world/gym.pb.h"
 #include "pvp/gyms/gym_config.h"
 #include "sandbox/battle/battle.h"
+#include "sandbox/features/npc_fights.h"
 #include "sandbox/features/pet_rules.h"
+#include "sandbox/features/seven_day.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/roles/saved.h"
 #include "sandbox/server/calendar.h"
 #include "sandbox/server/gm_commands.h"
 #include "sandbox/server/tables.h"
-#include "world/npc/fight/npc_pet_config.h"
 
-// A gym visit fights its trainers one after another, each against the lead pet of the trainer's line-up, with
-// a rest between that leaves time to read the result. Beating the last finishes the gym; a lost fight ends
-// the visit. The gym's own windows are the script library's, so the GM command `gym ID` also lets one in.
+// A gym visit fights its trainers one after another, each with its whole line-up at the gym's difficulty,
+// with a rest between that leaves time to read the result. Beating the last finishes the gym; a lost fight
+// ends the visit. The gym's own windows are the script library's, so the GM command `gym ID` also lets one
+// in.
 namespace wm::sandbox {
 namespace {
 
@@ -67,15 +69,6 @@ List<std::uint32_t> Trainers(const GymConfig& gym) {
     return trainers;
 }
 
-Ref<MSG::MsgPetInfo> LeadPetOf(Session& session, std::uint32_t npcId) {
-    const Ref<NpcPetConfig> lead =
-        Table<NpcPetConfig>(session.Server(), "scene/npcpet")
-            .config.Values()
-            .Find([&](const Ref<NpcPetConfig>& pet) { return pet->NpcId == npcId; });
-    return lead ? MakePet(session.Server(), lead->NpcPetFightInfoCfg.petId, lead->NpcPetFightInfoCfg.Level)
-                : nullptr;
-}
-
 void Finish(Session& session, const GymConfig& gym) {
     const Visit visit = std::exchange(session.State<Visit>(), {});
     GymRecord& record = RecordOf(session);
@@ -125,11 +118,13 @@ void FightNext(Session& session) {
     }
     const std::uint32_t next =
         Trainers(*gym).Find([&](std::uint32_t npc) { return !visit.beaten.Contains(npc); });
-    const Ref<MSG::MsgPetInfo> lead = LeadPetOf(session, next);
-    if (lead) {
-        StartNpcBattle(session, next, lead, [next](Session& later, ePlayerFightResult outcome) {
-            OnFought(later, next, outcome);
-        });
+    const bool fights = StartNpcBattle(
+        session, next, NpcLineUp(session, next, static_cast<std::uint32_t>(gym->Difficulty)),
+        [next](Session& later, ePlayerFightResult outcome) { OnFought(later, next, outcome); });
+    // A trainer with no pets, or a team that cannot fight, ends the visit rather than leave it hanging.
+    if (!fights && !IsInBattle(session)) {
+        session.State<Visit>() = {};
+        session.Send(MSG_GYM_QUIT_RES, MSG::MsgGymQuitRes());
     }
 }
 
@@ -141,6 +136,7 @@ void Enter(Session& session, std::uint32_t gymId) {
     MSG::MsgGymEnterRes reply;
     reply.gymId = gymId;
     session.Send(MSG_GYM_ENTER_RES, reply);
+    CountOpeningWeek(session, eOpenServAtyType::eOSAT_Gym);
     session.After(kRestSeconds, FightNext);
 }
 

@@ -12,6 +12,7 @@
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/pet_rules.h"
 #include "sandbox/features/pets.h"
+#include "sandbox/features/seven_day.h"
 #include "sandbox/features/vip.h"
 #include "sandbox/features/world.h"
 #include "sandbox/roles/online.h"
@@ -156,6 +157,7 @@ void OnEnter(Session& session, const MSG::MsgHuntingFieldEnterReq&) {
     }
     stay = {true, 0, stay.number + 1};
     session.Send(MSG_HUNTINGFIELD_ENTER_RES, MSG::MsgHuntingFieldEnterRes());
+    CountOpeningWeek(session, eOpenServAtyType::eOSAT_GoHunting);
     MoveRole(session, {kHuntingScene, kArrival});
     SendInfo(session);
     session.After(kStaySeconds, [number = stay.number](Session& later) {

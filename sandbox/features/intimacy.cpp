@@ -9,6 +9,7 @@
 #include "protocol/pets/pet_pos.pb.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/pets.h"
+#include "sandbox/features/seven_day.h"
 #include "sandbox/features/wallet.h"
 #include "sandbox/server/tables.h"
 
@@ -89,6 +90,7 @@ void OnUpLv(Session& session, const MSG::MsgPetIntimacyUpLvReq& request) {
         pet->intimacyAttrLock[index] = false;
     }
     SendPet(session, pet->petObjId);
+    ReachOpeningWeek(session, eOpenServAtyType::eOSAT_PetIntimacy, pet->intimacyLv);
     MSG::MsgPetIntimacyUpLvRes reply;
     reply.petPosInfo = request.petPosInfo;
     session.Send(MSG_PETINTIMACY_UPLV_RES, reply);

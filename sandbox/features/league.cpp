@@ -1,3 +1,5 @@
+#include "sandbox/features/league.h"
+
 #include <array>
 
 #include "battle/fight_enums.h"
@@ -5,17 +7,21 @@
 #include "protocol/pets/pet_info.pb.h"
 #include "pvp/grades/pvp_grade_type.h"
 #include "sandbox/battle/battle.h"
+#include "sandbox/features/achievements.h"
+#include "sandbox/features/daily_tasks.h"
 #include "sandbox/features/grades.h"
 #include "sandbox/features/league_search.h"
 #include "sandbox/features/league_teams.h"
 #include "sandbox/features/pet_rules.h"
 #include "sandbox/features/pets.h"
+#include "sandbox/features/rival_looks.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/roles/saved.h"
 #include "sandbox/server/calendar.h"
 
-// Matchmaking is other people's work: a search finds a scripted rival a few seconds later and the fight is
-// against the rival's lead pet, in the league's robot room. The league is open all day.
+// Matchmaking is other people's work: a search finds a scripted rival a few seconds later, and the searching
+// team fights the rival's line-up in the league's robot room, a bout that leaves no wound. The league is open
+// all day.
 namespace wm::sandbox {
 namespace {
 
@@ -27,10 +33,10 @@ constexpr std::uint32_t kSeasonDays = 28;
 constexpr std::uint32_t kDaySeconds = 86400;
 
 struct Rival {
-    std::uint32_t species;
+    std::array<std::uint32_t, 3> species;
     std::uint32_t level;
 };
-constexpr std::array<Rival, 3> kRivals = {{{7, 12}, {10, 14}, {13, 13}}};
+constexpr std::array<Rival, 3> kRivals = {{{{7, 1, 4}, 12}, {{10, 13, 7}, 14}, {{13, 4, 10}, 13}}};
 
 struct LeagueRecord {
     static constexpr char kSection[] = "league";
@@ -43,6 +49,13 @@ struct LeagueRecord {
 WM_SANDBOX_SAVED(LeagueRecord, day, fights, wins, losses, teams);
 
 struct Search : LeagueSearch {};
+
+constexpr const char* kLadderNames[] = {"Bramble", "Wren", "Tamsin", "Osric", "Juniper"};
+
+/// The scripted players of the ladder, from 1.
+std::uint32_t LadderPoints(std::uint32_t place) {
+    return 1200 - 120 * place;
+}
 
 LeagueRecord& RecordOf(Session& session) {
     LeagueRecord& record = RoleOf(session).Section<LeagueRecord>();
@@ -105,8 +118,10 @@ void OnRemovePet(Session& session, const MSG::MsgPvpLeagueRemovePetFromTeamReq& 
 void Finish(Session& session, ePlayerFightResult outcome) {
     LeagueRecord& record = RecordOf(session);
     const std::uint32_t points = GradePoints(session, kLeague);
+    CountDailyTask(session, DailyTaskType::eDTT_PvpLeague);
     if (outcome == ePlayerFightResult::ePFR_Win) {
         ++record.wins;
+        CountAchievement(session, eAchievementType::eAT_PvpLeague);
         SetGradePoints(session, kLeague, points + kWinPoints);
     } else {
         ++record.losses;
@@ -118,8 +133,13 @@ void Finish(Session& session, ePlayerFightResult outcome) {
 void Match(Session& session) {
     LeagueRecord& record = RecordOf(session);
     const Rival& rival = kRivals[(record.wins + record.losses) % kRivals.size()];
-    if (StartRoomBattle(session, eFightRoomType::eFRT_PvpLeagueRobot,
-                        MakePet(session.Server(), rival.species, rival.level), Finish)) {
+    LineUp rivals;
+    for (const std::uint32_t species : rival.species) {
+        rivals.push_back(MakePet(session.Server(), species, rival.level));
+    }
+    const List<std::uint64_t>* team = LeagueTeamAt(record.teams, session.State<Search>().teamIndex);
+    if (team && StartTeamBattle(session, eFightRoomType::eFRT_PvpLeagueRobot, BoutTeam(session, *team),
+                                rivals, {Finish})) {
         ++record.fights;
         SendBaseInfo(session);
     }
@@ -128,8 +148,15 @@ void Match(Session& session) {
 void OnStartSearch(Session& session, const MSG::MsgPvpLeagueStartSearchReq& request) {
     LeagueRecord& record = RecordOf(session);
     MSG::MsgPvpLeagueStartSearchRes reply;
-    reply.errorCode = StartLeagueSearch<Search>(session, record.fights < kFightsADay,
-                                                LeagueTeamAt(record.teams, request.teamIndex), Match);
+    reply.errorCode = StartLeagueSearch<Search>(session, record.fights < kFightsADay, record.teams,
+                                                request.teamIndex, Match);
+    session.Send(MSG_PVPLEAGUE_START_SEARCH_RES, reply);
+}
+
+// A reply that says the search did not begin, with none begun.
+void RefuseSearch(Session& session, const MSG::MsgPvpLeagueStartSearchReq&) {
+    MSG::MsgPvpLeagueStartSearchRes reply;
+    reply.errorCode = kLeagueErrorNoFights;
     session.Send(MSG_PVPLEAGUE_START_SEARCH_RES, reply);
 }
 
@@ -140,23 +167,24 @@ void OnCancelSearch(Session& session, const MSG::MsgPvpLeagueCancelSearchReq&) {
 }
 
 void OnRankList(Session& session, const MSG::MsgPvpLeagueRankListReq&) {
-    constexpr const char* kNames[] = {"Bramble", "Wren", "Tamsin", "Osric", "Juniper"};
+    constexpr std::uint32_t kShownSpecies[] = {4, 7, 1, 10, 13};
     const std::uint32_t own = GradePoints(session, kLeague);
     MSG::MsgPvpLeagueRankListRes reply;
     std::uint32_t place = 1;
-    for (const char* name : kNames) {
+    for (const char* name : kLadderNames) {
         const auto row = MakeRef<MSG::MsgPvpLeagueRankItem>();
         row->userId = 9100 + place;
         row->name = name;
         row->lv = 10 + place;
-        row->point = 1200 - 120 * place;
-        row->rankIndex = place;
+        row->point = LadderPoints(place);
+        row->rankIndex = place + (own > row->point ? 1 : 0);
         row->headImage = place % 4 + 1;
         row->fightPower = 4200 - 300 * place;
+        GiveRivalLooks(session.Server(), *row, place, kShownSpecies[place - 1]);
         reply.msgRankItems.push_back(row);
         ++place;
     }
-    reply.rankIndex = own >= 1200 ? 1 : 6 + (1200 - own) / 40;
+    reply.rankIndex = LeaguePlace(own);
     session.Send(MSG_PVPLEAGUE_RANKLIST_RES, reply);
 }
 
@@ -164,8 +192,18 @@ WM_SANDBOX_HOOK(EnterWorld, OnEnterWorld);
 WM_SANDBOX_HANDLER(MSG_PVPLEAGUE_ADDPET_TO_TEAM_REQ, OnAddPet);
 WM_SANDBOX_HANDLER(MSG_PVPLEAGUE_REMOVEPET_FROM_TEAM_REQ, OnRemovePet);
 WM_SANDBOX_HANDLER(MSG_PVPLEAGUE_START_SEARCH_REQ, OnStartSearch);
+WM_SANDBOX_REFUSAL(MSG_PVPLEAGUE_START_SEARCH_REQ, RefuseSearch);
 WM_SANDBOX_HANDLER(MSG_PVPLEAGUE_CANCEL_SEARCH_REQ, OnCancelSearch);
 WM_SANDBOX_HANDLER(MSG_PVPLEAGUE_RANKLIST_REQ, OnRankList);
 
 }  // namespace
+
+std::uint32_t LeaguePlace(std::uint32_t points) {
+    std::uint32_t place = 1;
+    for (std::uint32_t rival = 1; rival <= std::size(kLadderNames); ++rival) {
+        place += LadderPoints(rival) >= points ? 1 : 0;
+    }
+    return place;
+}
+
 }  // namespace wm::sandbox

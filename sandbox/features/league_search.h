@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/base/list.h"
+#include "sandbox/features/league_teams.h"
 #include "sandbox/server/session.h"
 
 namespace wm::sandbox {
@@ -13,6 +14,8 @@ namespace wm::sandbox {
 struct LeagueSearch {
     bool waiting = false;
     std::uint32_t ticket = 0;
+    /// The team that the search was begun with, which fights the match.
+    std::uint32_t teamIndex = 0;
 };
 
 constexpr double kLeagueMatchSeconds = 4;
@@ -23,8 +26,9 @@ constexpr std::uint32_t kLeagueErrorMatched = 1;
 
 /// The start reply's error code, 0 when the search began; `match` runs once the rival is found.
 template <class Search>
-std::uint32_t StartLeagueSearch(Session& session, bool fightsLeft, const List<std::uint64_t>* team,
-                                void (*match)(Session&)) {
+std::uint32_t StartLeagueSearch(Session& session, bool fightsLeft, LeagueTeams& teams,
+                                std::uint32_t teamIndex, void (*match)(Session&)) {
+    const List<std::uint64_t>* team = LeagueTeamAt(teams, teamIndex);
     Search& search = session.State<Search>();
     if (search.waiting) {
         return kLeagueErrorSearching;
@@ -36,6 +40,7 @@ std::uint32_t StartLeagueSearch(Session& session, bool fightsLeft, const List<st
         return kLeagueErrorNoTeam;
     }
     search.waiting = true;
+    search.teamIndex = teamIndex;
     const std::uint32_t ticket = ++search.ticket;
     session.After(kLeagueMatchSeconds, [ticket, match](Session& later) {
         Search& current = later.State<Search>();

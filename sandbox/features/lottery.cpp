@@ -1,4 +1,5 @@
 #include "sandbox/features/lottery.h"
+#include "sandbox/features/daily_tasks.h"
 
 #include <algorithm>
 
@@ -189,6 +190,7 @@ void OnDraw(Session& session, const MSG::MsgLotteryEggDrawReq& request) {
     SendFreeDraw(session);
     SendBoard(session);
     session.Send(MSG_LOTTERYEGG_DRAW_RES, reply);
+    CountDailyTask(session, DailyTaskType::eDTT_LotteryEgg, draws);
 }
 
 void OnConvertEggPoint(Session& session, const MSG::MsgLotteryEggConvertEggPointReq& request) {

@@ -150,10 +150,15 @@ void SendMailCommand(Session& session, const GmArguments& arguments) {
     if (gold != 0) {
         things.push_back(Thing(kThingGold, gold));
     }
-    const Ref<MSG::MailInfo> mail = Post(session, gold != 0 ? "A gift of gold" : "A letter from the ranger",
-                                         "The ranger writes that the meadow birds have come back early this "
-                                         "year, and wishes you good luck on the road.",
-                                         std::move(things));
+    const bool isGift = gold != 0;
+    const Ref<MSG::MailInfo> mail = Post(
+        session, isGift ? "A gift of gold" : "A letter from the ranger",
+        isGift ? Format("The village council sends you {0} gold for the help you gave on the roads. Spend "
+                        "it well.",
+                        gold)
+               : "The ranger writes that the meadow birds have come back early this year, and wishes you "
+                 "good luck on the road.",
+        std::move(things));
     Push(session, {mail});
 }
 

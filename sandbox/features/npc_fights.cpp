@@ -22,7 +22,7 @@
 #include "world/npc/fight/npc_fight_config.h"
 #include "world/npc/fight/npc_pet_config.h"
 
-// Fights against trainers: a battle against the lead pet of the line-up, a record of wins and counts per
+// Fights against trainers: a battle against the whole line-up, a record of wins and counts per
 // difficulty, sweeps of an NPC already beaten with three stars, and extra fights bought with diamonds. A
 // trainer with a fight radar wants to fight until it has been beaten once. Only elite trainers limit the
 // fights of a day; the counts of fights and purchases start again at midnight.
@@ -221,23 +221,10 @@ void RecordOutcome(Session& session, std::uint32_t npcCfgId, std::uint32_t diffi
     }
 }
 
-List<Ref<NpcPetConfig>> LineUp(Session& session, const NpcFightConfig& row) {
-    return Table<NpcPetConfig>(session.Server(), "scene/npcpet")
-        .config.Values()
-        .FindAll([&](const Ref<NpcPetConfig>& pet) {
-            return pet->NpcId == row.NpcId && pet->Difficulty == row.Difficulty;
-        });
-}
-
 bool StartFight(Session& session, const NpcFightConfig& row) {
-    const List<Ref<NpcPetConfig>> pets = LineUp(session, row);
-    if (pets.empty()) {
-        return false;
-    }
-    const NpcPetFightInfoConfig& lead = pets.front()->NpcPetFightInfoCfg;
     const std::uint32_t npcCfgId = row.NpcId;
     const auto difficulty = static_cast<std::uint32_t>(row.Difficulty);
-    return StartNpcBattle(session, npcCfgId, MakePet(session.Server(), lead.petId, lead.Level),
+    return StartNpcBattle(session, npcCfgId, NpcLineUp(session, npcCfgId, difficulty),
                           [npcCfgId, difficulty](Session& later, ePlayerFightResult outcome) {
                               RecordOutcome(later, npcCfgId, difficulty, outcome);
                           });
@@ -258,7 +245,8 @@ void OnFight(Session& session, const MSG::MsgNpcFightReq& request) {
     if (!row) {
         return;
     }
-    if (LineUp(session, *row).empty() || IsInBattle(session) || !TakeFight(session, *row, 1)) {
+    if (NpcLineUp(session, row->NpcId, static_cast<std::uint32_t>(row->Difficulty)).empty() ||
+        IsInBattle(session) || !TakeFight(session, *row, 1)) {
         return;
     }
     StartFight(session, *row);
@@ -408,4 +396,17 @@ WM_SANDBOX_HANDLER(MSG_NPC_BUYFIGHTCNT_REQ, OnBuyFights);
 WM_SANDBOX_HANDLER(MSG_NPC_MAP_NPC_REQ, OnMapNpcs);
 
 }  // namespace
+
+LineUp NpcLineUp(Session& session, std::uint32_t npcCfgId, std::uint32_t difficulty) {
+    LineUp pets;
+    for (const Ref<NpcPetConfig>& pet :
+         Table<NpcPetConfig>(session.Server(), "scene/npcpet").config.Values()) {
+        if (pet->NpcId == npcCfgId && static_cast<std::uint32_t>(pet->Difficulty) == difficulty) {
+            pets.push_back(
+                MakePet(session.Server(), pet->NpcPetFightInfoCfg.petId, pet->NpcPetFightInfoCfg.Level));
+        }
+    }
+    return pets;
+}
+
 }  // namespace wm::sandbox

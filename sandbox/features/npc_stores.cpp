@@ -44,6 +44,7 @@ void OnBuyItem(Session& session, const MSG::MsgNpcStoreBuyReq& request) {
 }
 
 void SendWardrobe(Session& session) {
+    OwnWornPieces(session);
     MSG::MsgBagStylishItemSync owned;
     owned.stylishStoreId = RoleOf(session).Section<Wardrobe>().owned;
     session.Send(MSG_BAGSTYLISH_ITEM_SYNC, owned);
@@ -76,15 +77,7 @@ void OnChangeHair(Session& session, const MSG::MsgWearStylishChangeHairReq& requ
         return;
     }
     role.avatar.hair = row->Param;
-    MSG::MsgProxyPlayerAvatarChangeSync change;
-    change.id = ObjectIdOf(session);
-    change.dbid = role.id;
-    change.avatarInfo = MakeRef<MSG::MsgPlayerAvatarInfo>(role.avatar);
-    session.Send(MSG_PROXYPLAYER_AVATARCHANGE_SYNC, change);
-    SendToNeighbours(session, MSG_PROXYPLAYER_AVATARCHANGE_SYNC, change);
-    MSG::MsgWearStylishInfoSync worn;
-    worn.avatarInfo = change.avatarInfo;
-    session.Send(MSG_WEARSTYLISH_INFO_SYNC, worn);
+    SendWorn(session);
     MSG::MsgWearStylishChangeHairRes reply;
     reply.cfgId = request.cfgId;
     reply.npcId = request.npcId;

@@ -13,6 +13,7 @@
 #include "protocol/system/value.pb.h"
 #include "protocol/world/follow_pet.pb.h"
 #include "sandbox/features/dex.h"
+#include "sandbox/features/evolution.h"
 #include "sandbox/features/wallet.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/roles/saved.h"
@@ -391,6 +392,7 @@ Ref<MSG::MsgPetAddExpTotalInfo> GivePetExp(Session& session, std::uint64_t petId
     const auto owner = Table<CharacterConfig>(session.Server(), "Character").GetConfig(RoleOf(session).level);
     const auto growth = GrowPet(session.Server(), *PetOf(session, petId), exp, owner->SpriteMaxLv);
     SendPet(session, petId);
+    EvolveByLevel(session, petId);
     return growth;
 }
 

@@ -1,6 +1,10 @@
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/world/player_info.pb.h"
 #include "protocol/world/proxy_player.pb.h"
+#include "pvp/grades/pvp_grade_type.h"
+#include "sandbox/features/arena.h"
+#include "sandbox/features/grades.h"
+#include "sandbox/features/league.h"
 #include "sandbox/features/pet_rules.h"
 #include "sandbox/features/pets.h"
 #include "sandbox/features/settings.h"
@@ -12,6 +16,8 @@ namespace wm::sandbox {
 namespace {
 
 constexpr std::uint32_t kWandererSpecies[] = {7, 1, 10};
+constexpr auto kArenaLeague = static_cast<std::uint32_t>(eGradeLeagueType::eGLT_Arena);
+constexpr auto kPvpLeague = static_cast<std::uint32_t>(eGradeLeagueType::eGLT_PvpLeague);
 
 /// The pet that walks beside him, and two companions.
 List<Ref<MSG::MsgPetInfo>> WandererTeam(GameServer& server, const MSG::ProxyPlayerObject& wanderer) {
@@ -39,6 +45,16 @@ void OnPlayerInfo(Session& session, const MSG::MsgProxyPlayerInfoReq& request) {
         details.roleType = static_cast<std::uint32_t>(role->sex);
         details.avatarInfo = MakeRef<MSG::MsgPlayerAvatarInfo>(role->avatar);
         details.headImage = role->headImage;
+        // The same ladders as the modes' own windows and rank lists.
+        constexpr std::uint32_t kPointsPerStar = 10;
+        const std::uint32_t arenaPoints = RoleGradePoints(*role, kArenaLeague);
+        details.arenaInfo->isSysOpen = true;
+        details.arenaInfo->rank = ArenaPlace(arenaPoints);
+        details.arenaInfo->point = arenaPoints;
+        const std::uint32_t leaguePoints = RoleGradePoints(*role, kPvpLeague);
+        details.pvpLeague->isSysOpen = true;
+        details.pvpLeague->rank = LeaguePlace(leaguePoints);
+        details.pvpLeague->star = leaguePoints / kPointsPerStar;
         details.personalNote = PersonalNoteOf(*role);
         const Ref<Session> online = FindOnline(server, role->id);
         details.isOnLine = online != nullptr;

@@ -304,4 +304,9 @@ void AddSpenderRaceEntries(MSG::MsgActivityInfo& activity) {
     AddBands(activity, kSpenderBands, kGoals);
 }
 
+void CountRaceCatch(Session& session) {
+    ++EventsOf(session).catches;
+    SendBase(session);
+}
+
 }  // namespace wm::sandbox

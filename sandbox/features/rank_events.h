@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sandbox/server/session.h"
+
 namespace MSG {
 struct MsgActivityInfo;
 }
@@ -10,5 +12,8 @@ namespace wm::sandbox {
 void AddCatchRaceEntries(MSG::MsgActivityInfo& activity);
 void AddArenaRaceEntries(MSG::MsgActivityInfo& activity);
 void AddSpenderRaceEntries(MSG::MsgActivityInfo& activity);
+
+/// A pet caught counts in the catch race, and the role's standing is told again.
+void CountRaceCatch(Session& session);
 
 }  // namespace wm::sandbox

@@ -2,14 +2,15 @@
 #include "protocol/guild/guild_rank.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/world/proxy_player.pb.h"
+#include "sandbox/features/dex.h"
 #include "sandbox/features/pet_rules.h"
 #include "sandbox/features/social_players.h"
 #include "sandbox/features/wanderers.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/roles/role.h"
 
-// The fight-power and dex lists, made of every role and wanderer by a rule of their level and id, and the
-// guilds' list, which has nobody since the sandbox keeps no guilds.
+// The fight-power and dex lists, made of every role and wanderer, the roles with their own dex and the rest
+// by a rule of their level and id, and the guilds' list, which has nobody since the sandbox keeps no guilds.
 namespace wm::sandbox {
 namespace {
 
@@ -17,21 +18,25 @@ constexpr std::uint32_t kFightPower = 1;
 constexpr std::uint32_t kPetDex = 2;
 constexpr std::uint32_t kShownSpecies[] = {4, 7, 1, 10, 13, 16};
 
-std::uint32_t ValueOf(std::uint32_t rankType, const SocialPlayer& player) {
+/// A role's dex is its own, as its trainer card counts it; a wanderer's is made up from its level and id.
+std::uint32_t ValueOf(std::uint32_t rankType, const SocialPlayer& player, Role* role) {
     const auto spread = static_cast<std::uint32_t>(player.id % 97);
-    return rankType == kPetDex ? 3 + player.lv / 2 + spread % 9 : player.lv * 120 + spread * 7;
+    if (rankType == kPetDex) {
+        return role ? DexCount(*role) : 3 + player.lv / 2 + spread % 9;
+    }
+    return player.lv * 120 + spread * 7;
 }
 
 Ref<MSG::MsgRankItem> RowOf(Session& session, std::uint32_t rankType, const SocialPlayer& player) {
     GameServer& server = session.Server();
-    const Role& self = RoleOf(session);
+    Role& self = RoleOf(session);
     const auto row = MakeRef<MSG::MsgRankItem>();
     row->playerId = player.id;
     row->playerName = player.name;
     row->playerLv = player.lv;
     row->playerHead = player.headImage;
-    row->valueNumber = ValueOf(rankType, player);
-    const Role* role = player.role ? player.role.Get() : player.id == self.id ? &self : nullptr;
+    Role* role = player.role ? player.role.Get() : player.id == self.id ? &self : nullptr;
+    row->valueNumber = ValueOf(rankType, player, role);
     if (role) {
         row->roleType = static_cast<std::uint32_t>(role->sex);
         row->avatarInfo = MakeRef<MSG::MsgPlayerAvatarInfo>(role->avatar);

@@ -2,6 +2,8 @@
 #include "protocol/world/rune_tower.pb.h"
 #include "runes/tower/rune_tower_config.h"
 #include "sandbox/battle/battle.h"
+#include "sandbox/features/achievements.h"
+#include "sandbox/features/daily_tasks.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/pet_rules.h"
 #include "sandbox/features/pets.h"
@@ -11,9 +13,10 @@
 #include "sandbox/server/handlers.h"
 #include "sandbox/server/tables.h"
 
-// A series of keeper fights in the tower's own scene: one battle against each keeper's first pet, in table
-// order. A loss or giving up ends it; beating the last keeper clears the layer. A cleared layer can be
-// settled at once, a few times a day.
+// A series of keeper fights in the tower's own scene: one battle against each keeper's line-up, in table
+// order, fought by copies of the team that the series began with: their wounds carry from keeper to keeper
+// and leave the role's own pets as they were. A loss or giving up ends it; beating the last keeper clears the
+// layer. A cleared layer can be settled at once, a few times a day.
 namespace wm::sandbox {
 namespace {
 
@@ -25,6 +28,7 @@ struct Series {
     Ref<RuneTowerConfig> layer;
     List<Ref<RuneTowerNpcConfig>> keepers;
     std::uint32_t npcIndex = 0;
+    List<Ref<MSG::MsgPetInfo>> team;
 };
 
 Ref<RuneTowerConfig> LayerRow(Session& session, std::uint32_t towerId) {
@@ -40,13 +44,28 @@ List<Ref<RuneTowerNpcConfig>> Keepers(Session& session, const RuneTowerConfig& l
         });
 }
 
-Ref<MSG::MsgPetInfo> LeadPet(Session& session, const RuneTowerNpcConfig& keeper) {
-    const auto pets =
-        Table<RuneTowerNpcPetConfig>(session.Server(), "runetower/runetowernpcpet").config.Values();
-    const Ref<RuneTowerNpcPetConfig> lead =
-        pets.Find([&](const Ref<RuneTowerNpcPetConfig>& pet) { return pet->RuneTowerNpcId == keeper.ID; });
-    return lead ? MakePet(session.Server(), lead->NpcPetFightInfoCfg.petId, lead->NpcPetFightInfoCfg.Level)
-                : nullptr;
+LineUp KeeperLineUp(Session& session, const RuneTowerNpcConfig& keeper) {
+    LineUp pets;
+    for (const Ref<RuneTowerNpcPetConfig>& pet :
+         Table<RuneTowerNpcPetConfig>(session.Server(), "runetower/runetowernpcpet").config.Values()) {
+        if (pet->RuneTowerNpcId == keeper.ID) {
+            pets.push_back(
+                MakePet(session.Server(), pet->NpcPetFightInfoCfg.petId, pet->NpcPetFightInfoCfg.Level));
+        }
+    }
+    return pets;
+}
+
+/// The pets that the fight request named, in its order.
+List<std::uint64_t> ChosenPets(Session& session, const MSG::MsgRuneTowerFightReq& request) {
+    List<std::uint64_t> team;
+    for (const Ref<MSG::MsgPetPosInfo>& place : request.petPosInfo) {
+        const Ref<MSG::MsgPetInfo> pet = PetInPlace(session, place->container, place->posIndex);
+        if (pet && !team.Contains(pet->petObjId)) {
+            team.push_back(pet->petObjId);
+        }
+    }
+    return team;
 }
 
 void SendPlace(Session& session, const Series& series, bool isCancel) {
@@ -68,13 +87,7 @@ void EndSeries(Session& session) {
 
 Ref<MSG::MsgFightFinishReward> LayerReward(Session& session, const RuneTowerConfig& layer) {
     const auto reward = MakeRef<MSG::MsgFightFinishReward>();
-    for (int place = 0; place < layer.DropItemID.Count() && place < layer.ItemNumber.Count(); ++place) {
-        GiveItem(session, layer.DropItemID[place], layer.ItemNumber[place]);
-        const auto item = MakeRef<MSG::MsgFightFinishRewardItem>();
-        item->itemId = layer.DropItemID[place];
-        item->itemNumber = layer.ItemNumber[place];
-        reward->rwdItems.push_back(item);
-    }
+    GiveRewardItems(session, *reward, layer.DropItemID, layer.ItemNumber);
     return reward;
 }
 
@@ -97,6 +110,8 @@ void OnKeeperFought(Session& session, std::uint32_t npcId, ePlayerFightResult ou
     if (series.npcIndex >= static_cast<std::uint32_t>(series.keepers.Count())) {
         const RuneTowerConfig& layer = *series.layer;
         SetTowerMaxLayer(session, layer.Type, std::max(TowerMaxLayer(session, layer.Type), layer.Layer));
+        CountDailyTask(session, DailyTaskType::eDTT_RuneTower);
+        ReachAchievement(session, eAchievementType::eAT_RuneTowerLoayer, layer.Layer);
         LayerReward(session, layer);
         SendTowerBaseInfo(session);
         EndSeries(session);
@@ -114,7 +129,11 @@ void OnFight(Session& session, const MSG::MsgRuneTowerFightReq& request) {
     if (keepers.empty()) {
         return;
     }
-    session.State<Series>() = {layer, std::move(keepers), 0};
+    List<Ref<MSG::MsgPetInfo>> team = BoutTeam(session, ChosenPets(session, request));
+    if (team.empty()) {
+        return;
+    }
+    session.State<Series>() = {layer, std::move(keepers), 0, std::move(team)};
     MSG::MsgRuneTowerFightRes reply;
     reply.runeTowerId = layer->ID;
     reply.isGoodNpc = isGoodNpc;
@@ -132,12 +151,12 @@ void OnContinue(Session& session, const MSG::MsgRuneTowerContinueFightReq& reque
         return EndSeries(session);
     }
     const std::uint32_t npcId = series.keepers[series.npcIndex]->ID;
-    const Ref<MSG::MsgPetInfo> rival = LeadPet(session, *series.keepers[series.npcIndex]);
     SendPlace(session, series, false);
-    if (!rival || !StartRoomBattle(session, eFightRoomType::eFRT_RuneTower, rival,
-                                   [npcId](Session& later, ePlayerFightResult outcome) {
-                                       OnKeeperFought(later, npcId, outcome);
-                                   })) {
+    if (!StartTeamBattle(session, eFightRoomType::eFRT_RuneTower, series.team,
+                         KeeperLineUp(session, *series.keepers[series.npcIndex]),
+                         {[npcId](Session& later, ePlayerFightResult outcome) {
+                             OnKeeperFought(later, npcId, outcome);
+                         }})) {
         EndSeries(session);
     }
 }

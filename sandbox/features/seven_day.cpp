@@ -1,5 +1,7 @@
 #include "sandbox/features/seven_day.h"
 
+#include <algorithm>
+
 #include "activities/events/open_serv/open_serv_config.h"
 #include "protocol/activity/open_server.pb.h"
 #include "sandbox/features/reward_columns.h"
@@ -9,8 +11,9 @@
 #include "sandbox/server/gm_commands.h"
 #include "sandbox/server/tables.h"
 
-// The opening week runs for seven days from a role's first entry. Level tasks follow the role's level; the
-// other counts rise by the GM command "openserv ID COUNT". Claims and purchases are checked, then synced.
+// The opening week runs for seven days from a role's first entry. Level tasks follow the role's level, the
+// others count what the role does; the GM command "openserv ID COUNT" sets a count. Claims and purchases are
+// checked, then synced.
 namespace wm::sandbox {
 namespace {
 
@@ -61,7 +64,8 @@ void SendDays(Session& session) {
         }
         const auto state = MakeRef<MSG::MsgOpenServRwdAtyState>();
         state->id = id;
-        state->finishCnt = CountOf(session, *row);
+        // The level counts on past its target; the task shows no more than it asks for.
+        state->finishCnt = std::min(CountOf(session, *row), TargetOf(*row));
         state->isGetRwd = WeekOf(session).taken.Contains(id);
         day->atyRwdState.push_back(state);
     }
@@ -145,6 +149,26 @@ WM_SANDBOX_HANDLER(MSG_OPENSERV_GET_POINT_REWARD_REQ, OnOpenChest);
 WM_SANDBOX_GM(openserv, SetCountCommand);
 
 }  // namespace
+
+void CountOpeningWeek(Session& session, eOpenServAtyType type, std::uint32_t amount) {
+    OpeningWeek& week = WeekOf(session);
+    for (const auto& [id, row] : Tasks(session).config) {
+        if (row->AtyType == type) {
+            week.counts.Set(id, week.counts.Get(id) + amount);
+        }
+    }
+    SendDays(session);
+}
+
+void ReachOpeningWeek(Session& session, eOpenServAtyType type, std::uint32_t standing) {
+    OpeningWeek& week = WeekOf(session);
+    for (const auto& [id, row] : Tasks(session).config) {
+        if (row->AtyType == type) {
+            week.counts.Set(id, std::max(week.counts.Get(id), standing));
+        }
+    }
+    SendDays(session);
+}
 
 void BuyOpeningWeekGoods(Session& session, std::uint32_t chargeId) {
     OpeningWeek& week = WeekOf(session);

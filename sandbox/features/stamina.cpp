@@ -1,4 +1,5 @@
 #include "sandbox/features/stamina.h"
+#include "sandbox/features/daily_tasks.h"
 
 #include "config/const_value_config.h"
 #include "items/stamina/stamina_config.h"
@@ -182,6 +183,7 @@ void OnBuyPower(Session& session, const MSG::MsgPowerBuyReq&) {
     reply.getPower = row->GetPower;
     if (Buy(session, Power, VipOf(session)->BuyPowerCnt, row->CostDiamond, reply.getPower)) {
         session.Send(MSG_POWER_BUY_RES, reply);
+        CountDailyTask(session, DailyTaskType::eDTT_BuyPower);
     }
 }
 

@@ -1,11 +1,13 @@
-// A role that has played for months, in one command: every function open, a full bag and wallet, a large
-// collection, runes, letters, friends and quests under way. It goes through the other commands, so that each
-// feature keeps its own sections.
+// A role that has played for months, in one command: every function of the sample game open, a full bag and
+// wallet, a large collection, runes, letters, friends and quests under way. It goes through the other
+// commands, so that each feature keeps its own sections.
 
 #include "items/currency/currency_type.h"
 #include "pets/tables/pet_config.h"
 #include "protocol/world/proxy_player.pb.h"
 #include "quests/functions/function_unlock_config.h"
+#include "sandbox/features/evolution.h"
+#include "sandbox/features/functions.h"
 #include "sandbox/features/wanderers.h"
 #include "sandbox/server/gm_commands.h"
 #include "sandbox/server/tables.h"
@@ -34,7 +36,9 @@ void Run(Session& session, std::string_view line) {
 void OpenEveryFunction(Session& session) {
     for (const std::uint32_t function :
          Table<FunctionUnlockConfig>(session.Server(), "FunctionUnlock").config.Keys()) {
-        Run(session, Format("openfunc {0}", function));
+        if (!IsKeptShut(function)) {
+            Run(session, Format("openfunc {0}", function));
+        }
     }
 }
 
@@ -45,9 +49,13 @@ void FillTheWallet(Session& session) {
     }
 }
 
+/// A form that would have evolved by itself on the way stays below the level that evolves it.
 void CollectEverySpecies(Session& session) {
     for (const int species : Table<PetConfig, int>(session.Server(), "pet").config.Keys()) {
-        Run(session, Format("addpet {0} {1} {2}", species, kPetLevel, kPetsOfEachSpecies));
+        const std::uint32_t evolvesAt =
+            LevelThatEvolves(session.Server(), static_cast<std::uint32_t>(species));
+        const std::uint32_t level = evolvesAt != 0 ? std::min(kPetLevel, evolvesAt - 1) : kPetLevel;
+        Run(session, Format("addpet {0} {1} {2}", species, level, kPetsOfEachSpecies));
     }
 }
 

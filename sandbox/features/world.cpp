@@ -13,6 +13,10 @@ namespace wm::sandbox {
 namespace {
 
 constexpr float kWalkSpeed = 5.5F;
+// Two players who arrive closer than this would stand inside each other.
+constexpr float kPersonalSpace = 1.0F;
+constexpr float kStepAside = 1.5F;
+constexpr int kMostStepsAside = 8;
 
 /// Before the other features, whose objects need a scene to stand in.
 constexpr int kEnterOrder = -100;
@@ -105,10 +109,28 @@ void ShowWalkToNeighbours(Session& session) {
     }
 }
 
+bool IsTaken(Session& session, const Place& place) {
+    return SessionsInScene(session.Server(), place.sceneId).Any([&](const Ref<Session>& other) {
+        return other.Get() != &session &&
+               glm::distance(PlaceOf(*other).position, place.position) < kPersonalSpace;
+    });
+}
+
+/// Steps aside, to one side and then the other, from a spot where another player stands.
+Place FreeSpotNear(Session& session, Place place) {
+    const Vec3 wanted = place.position;
+    for (int step = 1; step <= kMostStepsAside && IsTaken(session, place); ++step) {
+        const float side = step % 2 == 0 ? -1.0F : 1.0F;
+        place.position = wanted + Vec3(side * kStepAside * static_cast<float>((step + 1) / 2), 0, 0);
+    }
+    return place;
+}
+
 void PlaceInWorld(Session& session) {
     if (!FindScene(session.Server(), PlaceOf(session).sceneId)) {
         Store(session, LandingPlace(session.Server(), kVillageSceneId));
     }
+    Store(session, FreeSpotNear(session, PlaceOf(session)));
     SendSceneChange(session, 0);
     SendSelf(session);
     MSG::MsgWalkInfoSync steps;
@@ -166,7 +188,7 @@ void MoveRole(Session& session, Place place) {
         return;
     }
     LeaveScene(session);
-    Store(session, place);
+    Store(session, FreeSpotNear(session, place));
     SendSceneChange(session, previousSceneId);
     EnterScene(session);
 }

@@ -21,9 +21,8 @@ constexpr char kStorageBytes[] = "8000000000";
 const std::set<SdkKind> kAcknowledged = {kSdkInit, kSdkUpdate, kSdkGameEvent, {2, 8}, {3, 6},
                                          {5, 1},   {5, 2},     {5, 5},        {5, 8}};
 
-void SendToGame(int callback, int errorCode, const std::string& data) {
-    HostBridge::Send("connectSDKToOriel",
-                     JsonTool::Write({{"callback", callback}, {"errorcode", errorCode}, {"data", data}}));
+void SendThroughBridge(std::string text) {
+    HostBridge::Send("connectSDKToOriel", std::move(text));
 }
 
 Json DeviceConfig() {
@@ -43,6 +42,9 @@ Json AppInfo() {
 }
 
 }  // namespace
+
+SdkHost::SdkHost(WebBackEnd* backEnd, ToGame toGame)
+    : backEnd(backEnd), toGame(toGame ? std::move(toGame) : SendThroughBridge) {}
 
 std::string SdkHost::Call(std::string_view method, const std::string& argument) {
     if (method == "IsInstallApk") {
@@ -77,6 +79,10 @@ void SdkHost::LogOut() {
 void SdkHost::SwitchUser(std::string newUserId) {
     userId = std::move(newUserId);
     SendToGame(kResetLoginPush, 0, "{}");
+}
+
+void SdkHost::SendToGame(int callback, int errorCode, const std::string& data) const {
+    toGame(JsonTool::Write({{"callback", callback}, {"errorcode", errorCode}, {"data", data}}));
 }
 
 List<std::string> SdkHost::Requests(SdkKind kind) const {

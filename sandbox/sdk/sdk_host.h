@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -23,13 +24,17 @@ inline constexpr SdkKind kSdkGameEvent{4, 5};
 inline constexpr SdkKind kSdkLogin{11, 1};
 
 /// Stands in for the application around the game, with an aggregator's SDK in it. Every login and purchase
-/// succeeds unless a test says otherwise. Main thread only.
+/// succeeds unless a test says otherwise. One thread at a time.
 ///
 ///     HostBridge::SetHost(std::make_shared<SdkHost>(&webBackEnd));
 class SdkHost : public IHost {
 public:
-    /// Purchases are reported to the back end, if there is one.
-    explicit SdkHost(WebBackEnd* backEnd = nullptr) : backEnd(backEnd) {}
+    /// Takes the texts for the game's `connectSDKToOriel`.
+    using ToGame = std::function<void(std::string)>;
+
+    /// Purchases are reported to the back end, if there is one. By default the texts go through the bridge of
+    /// this process.
+    explicit SdkHost(WebBackEnd* backEnd = nullptr, ToGame toGame = nullptr);
 
     std::string Call(std::string_view method, const std::string& argument) override;
 
@@ -60,12 +65,14 @@ private:
         std::string data;
     };
 
+    void SendToGame(int callback, int errorCode, const std::string& data) const;
     void OnRequest(const Json& envelope);
     Reply Answer(SdkKind kind, const Json& payload);
     std::map<SdkKind, Json> Results(const Json& payload) const;
     Reply Buy(const Json& payload);
 
     WebBackEnd* backEnd;
+    ToGame toGame;
     std::map<SdkKind, List<std::string>> requests;
     std::map<SdkKind, std::optional<Reply>> nextReplies;
     List<std::string> publisherTexts;

@@ -1,5 +1,6 @@
 #include "app/boot.h"
 
+#include "app/debug/gm_console_key.h"
 #include "app/scene_failure.h"
 #include "app/version/startup_steps.h"
 #include "assets/asset_bundle_mgr.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/prefab.h"
 #include "engine/scene/scene_manager.h"
 #include "sdk/sdk_mgr.h"
+#include "sdk/stand_in_host.h"
 #include "world/stage/stage_mgr.h"
 
 namespace wm::Boot {
@@ -45,6 +47,8 @@ void CreateWindowRoot() {
 
 void Start() {
     ForgetOtherBackEnd();
+    StandInHost::PlugInIfConfigured();
+    GmConsoleKey::AddIfConfigured();
     AssetBundleMgr::Instance().ServeEngine();
     CreateWindowRoot();
     StageMgr::Instance().OnSwitchGameStageFailedAction.Add(nullptr, OnSceneFailure);

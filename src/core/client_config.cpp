@@ -10,8 +10,9 @@ namespace wm {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ClientConfig, backEndUrl, cipherKey, cipherIv,
                                                 libraryPublicKey, platformId, channelId, channelType, useSdk,
-                                                sdkGameKey, sdkProductId, sdkProviderId, sdkGameName,
-                                                sdkCustomizeInfo, sdkStorePrefix, settingsKey)
+                                                sdkHostUrl, gmConsole, sdkGameKey, sdkProductId,
+                                                sdkProviderId, sdkGameName, sdkCustomizeInfo, sdkStorePrefix,
+                                                settingsKey)
 
 ClientConfig& ClientConfig::Current() {
     static ClientConfig config;

@@ -35,6 +35,12 @@ struct ClientConfig {
     /// Whether the channel's SDK host is used.
     bool useSdk = false;
 
+    /// Where a stand-in channel serves, for a build without one of its own: the client pays through it.
+    std::string sdkHostUrl;
+
+    /// Whether the Home key opens the GM console, for a server that takes GM commands.
+    bool gmConsole = false;
+
     /// What the publishers that have messages of their own know the game by.
     std::string sdkGameKey;
     std::string sdkProductId = "???";

@@ -81,8 +81,8 @@ void SDKMgr::Pay(std::uint32_t gameProductId, Action<bool> callback) {
         return;
     }
     DebugLog::LogFormat("pay -> {0}", product->Name);
-    // Without the channel's SDK there is nothing to pay through, as with the login.
-    if (!QNSDKLogicMgr::Instance().isEnableSDK() || Time::Now() - lastPayTime < kPayGuardSeconds) {
+    // Without a host there is no channel to pay through.
+    if (!HostBridge::HasHost() || Time::Now() - lastPayTime < kPayGuardSeconds) {
         return;
     }
     lastPayTime = Time::Now();

@@ -37,8 +37,12 @@ protected:
 
     /// The names of the grid's shown rows, in the order the grid sorts them.
     List<std::string> Rows(std::string_view grid) const {
+        return ShownChildren(std::string(kPage) + std::string(grid));
+    }
+
+    List<std::string> ShownChildren(const std::string& path) const {
         List<std::string> names;
-        const Handle<Node> node = Find(std::string(kPage) + std::string(grid));
+        const Handle<Node> node = Find(path);
         for (int index = 0; index < node->ChildCount(); ++index) {
             if (node->Child(index)->ActiveSelf()) {
                 names.push_back(node->Child(index)->Name());
@@ -49,6 +53,15 @@ protected:
     }
 
     int Sent(MsgTypes type) { return server.Wire().Count(type); }
+
+    /// Four whole rows show, the fourth with its place.
+    void ExpectFourWholeRows(std::string_view page) const {
+        const std::string grid = Format("{0}RankContainer/RankScrollView/Grid", page);
+        const List<std::string> names = ShownChildren(grid);
+        ASSERT_GE(names.Count(), 4);
+        const Handle<Widget> fourth = Get<Widget>(Format("{0}/{1}", grid, names[3]));
+        EXPECT_EQ(fourth->VisibleRect(), fourth->WorldRect());
+    }
 };
 
 using RankActivityPagesGallery = RankActivityPages;
@@ -106,6 +119,8 @@ TEST_F(RankActivityPages, GoalsStandClaimableFirstAndAClaimIsSentOnce) {
 
 TEST_F(RankActivityPagesGallery, Pages) {
     Open(eATT_Rank1);
+    // Four whole rows show, the fourth with its place.
+    ExpectFourWholeRows(kPage);
     ShotAtEveryShape("rank_catch_page");
     Tap(std::string(kPage) + "TabContainer/Tab2Button");
     Answer();
@@ -117,6 +132,7 @@ TEST_F(RankActivityPagesGallery, Pages) {
     ASSERT_TRUE(server.Wire().WaitFor(MSG_RANK_PAY_INFO_RES));
     Answer();
     EXPECT_EQ(Sent(MSG_RANK_PAY_INFO_REQ), 1);
+    ExpectFourWholeRows("ActivityUI/ActivityContainer/RankPayContainer/InfoContainer/");
     ShotAtEveryShape("rank_pay_page");
 }
 

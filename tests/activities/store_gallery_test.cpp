@@ -21,7 +21,8 @@ namespace {
 class StoreGallery : public test::WindowTest {
 protected:
     StoreGallery() {
-        test::OpenFunctions({eFunctionTokenType::eFTT_Store, eFunctionTokenType::eFTT_ArenaLeague});
+        test::OpenFunctions({eFunctionTokenType::eFTT_Store, eFunctionTokenType::eFTT_ArenaLeague,
+                             eFunctionTokenType::eFTT_LotteryEgg});
         test::SyncBalances({{eCurrencyType::eCT_Gold, 12500}, {eCurrencyType::eCT_Diamond, 380}});
     }
 };
@@ -56,7 +57,24 @@ TEST_F(StoreGallery, Windows) {
     }
     Receive(MSG_COMMONSTORE_STOREITEM_RES, arena);
     Settle();
+    constexpr char kRefreshPrice[] = "StoreUI/MallContainer/CrossServerContainer/RefreshSprite/PaySprite";
+    EXPECT_TRUE(IsShown(kRefreshPrice));
     ShotAtEveryShape("store_points");
+
+    // A store that cannot be refreshed shows no price and count of refreshes either.
+    StoreUI::Instance().ShowUIByCategoryType(eStoreCategoryType::eSCT_LotteryStore);
+    MSG::MsgCommonStoreStoreItemRes lottery;
+    lottery.storeType = 5;
+    lottery.storeCfgId = 5;
+    for (const std::uint32_t id : {5001, 5002, 5003}) {
+        const auto good = MakeRef<MSG::MsgCommonStoreItem>();
+        good->id = id;
+        lottery.storeItem.push_back(good);
+    }
+    Receive(MSG_COMMONSTORE_STOREITEM_RES, lottery);
+    Settle();
+    EXPECT_FALSE(IsShown(kRefreshPrice));
+    Shot("store_lottery");
     StoreUI::Instance().SetVisible(false);
     Settle();
 

@@ -7,7 +7,10 @@
 #include "protocol/battle/command_result.pb.h"
 #include "protocol/battle/fight_finished.pb.h"
 #include "protocol/battle/fight_round.pb.h"
+#include "sandbox/battle/battle.h"
 #include "sandbox/features/inventory.h"
+#include "sandbox/features/npc_fights.h"
+#include "sandbox/features/pets.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/server/gm_commands.h"
 #include "support/game/battle_test.h"
@@ -113,6 +116,48 @@ TEST_F(WildBattle, AFaintedPetIsReplacedUntilNoneIsLeft) {
     }
     EXPECT_EQ(Outcome(), ePFR_Lose);
     EXPECT_EQ(server.Wire().Count(MSG_FIGHT_PET_DEATH_CHOOSE_RES), 1);
+}
+
+/// Rowan fights with two pets.
+constexpr std::uint32_t kRowan = 100101;
+
+TEST_F(WildBattle, ATrainersWholeLineUpIsFoughtAndNoSeedOrFlightServesAgainstIt) {
+    server.WithSession([](sandbox::Session& session) {
+        // A lead far above the trainer's pets, so that the whole line-up is beaten.
+        const Ref<MSG::MsgPetInfo> lead = sandbox::TeamOf(session).front();
+        lead->level = 60;
+        sandbox::HealPet(session.Server(), *lead);
+        EXPECT_FALSE(sandbox::StartNpcBattle(session, kRowan, {}, nullptr));
+        EXPECT_TRUE(
+            sandbox::StartNpcBattle(session, kRowan, sandbox::NpcLineUp(session, kRowan, 1), nullptr));
+    });
+    Run(3);
+    const auto begin = server.Wire().Last<MSG::FightBegin>(MSG_FIGHT_BEGIN);
+    EXPECT_EQ(begin->roomType, static_cast<std::uint32_t>(eFightRoomType::eFRT_Npc));
+    EXPECT_EQ(begin->fightPets
+                  .FindAll([&](const auto& pet) {
+                      return pet->ownPlayerId != begin->campAInfo->playerpos->id.front();
+                  })
+                  .Count(),
+              2);
+    FightSendCommandTool::UseItemCommand(1, kSureBall, 1, 0);
+    EXPECT_NE(EndShow()->itemUseResult->failedCode, 0U);
+    FightSendCommandTool::RunAway();
+    EXPECT_FALSE(EndShow()->runAwayResult->isRunAwaySuccess);
+    server.WithSession(
+        [](sandbox::Session& session) { EXPECT_EQ(sandbox::ItemCount(session, kSureBall), 1U); });
+
+    fight.GetFightRoom()->GetRoomModule<FightAutoRoomModule>()->SetIsAuto(true);
+    for (int round = 0; round < 40 && server.Wire().Count(MSG_FIGHT_FINISHED) == 0; ++round) {
+        EndShow();
+    }
+    const auto arrivals = server.Wire().All<MSG::FightPetDeathChooseRes>(MSG_FIGHT_PET_DEATH_CHOOSE_RES);
+    const bool rivalCameIn = arrivals.Any([](const auto& arrival) {
+        return arrival->campType == static_cast<std::uint32_t>(eFightCampType::eFCT_BCamp) &&
+               arrival->posmap->bagPos == 2;
+    });
+    EXPECT_TRUE(rivalCameIn);
+    EXPECT_EQ(Outcome(), ePFR_Win);
 }
 
 }  // namespace

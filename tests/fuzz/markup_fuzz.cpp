@@ -1,5 +1,6 @@
 // The input is one byte that chooses how the label overflows, and then a text such as a player or server
-// sends.
+// sends. The label shapes it and breaks it into lines; an editor takes it as typed, within a limit.
+#include "engine/gui/controls/text_editor.h"
 #include "engine/gui/label.h"
 #include "engine/gui/text/markup.h"
 #include "engine/gui/ui_root.h"
@@ -24,6 +25,14 @@ void ShowText(std::string_view input) {
     label->LinkAt({});
     label->CaretPosition(label->CaretIndexAt({}));
     SceneLoop::RunFrame(0.1);
+
+    TextEditor editor;
+    editor.limit = static_cast<int>(input.size() / 2) + 1;
+    editor.Insert(input);
+    fuzz::Require(editor.Length() <= editor.limit);
+    editor.MoveCaret(editor.PreviousCluster(editor.Length()));
+    editor.Erase(1);
+    editor.Erase(-1);
 
     const StyledText escaped = Markup::Parse(Markup::Escape(input));
     for (const StyledCharacter& character : escaped.characters) {

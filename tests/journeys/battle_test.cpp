@@ -212,10 +212,25 @@ TEST_F(BattleJourney, Catch) {
     Settle();
     EXPECT_FALSE(IsShown("FightUI/AutoButton")) << "the battle's buttons make way for the new friend";
     Shot("caught");
+    // One stack: the habitat map over the dex over the new friend, each back in turn.
     Tap("FightCatchPetUI/PetDexButton");
     WaitFor("PetDexInfoUI/LeftContainer/PetInfoContainer/PetNameLabel");
+    Tap("PetDexInfoUI/LeftContainer/ButtonContainer/AreaButton");
+    WaitFor("WorldMapUI");
+    Settle();
+    EXPECT_FALSE(IsShown("FightCatchPetUI"));
+    EXPECT_FALSE(IsShown("PetDexInfoUI"));
+    Shot("habitat_after_catch");
+    Tap("MapUI/Container/TopContainer/PetAreaContainer/BlurButton");
+    Tap("WorldMapUI/BackContainer/BackButton");
+    WaitFor("PetDexInfoUI/LeftContainer/PetInfoContainer/PetNameLabel");
+    Settle();
+    EXPECT_FALSE(IsShown("FightCatchPetUI"));
+    EXPECT_FALSE(IsShown("WorldMapUI"));
     Tap("PetDexInfoUI/BgContainer/BackButton");
     WaitFor("FightCatchPetUI/NextButton");
+    Settle();
+    EXPECT_FALSE(IsShown("PetDexInfoUI"));
     Tap("FightCatchPetUI/NextButton");
     LeaveResult();
     EXPECT_EQ(ItemMgr::Instance().GetItemNumber(kLanternSeed), seeds - throws);

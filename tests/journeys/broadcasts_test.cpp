@@ -3,6 +3,7 @@
 #include "protocol/activity/broadcast.pb.h"
 #include "social/broadcast/brocast_mgr.h"
 #include "support/game/journey.h"
+#include "ui/boxes/hints_ui.h"
 
 namespace wm {
 namespace {
@@ -42,7 +43,8 @@ TEST_F(Journey, Broadcasts) {
     Shot("broadcast_gone");
 }
 
-// The marquee runs on in a battle, over which the battle's own panels must still be read.
+// The marquee runs on in a battle, whose own panels and tools must still be read, and lies clear of the
+// hints.
 TEST_F(Journey, Broadcasts_RunClearOfTheBattlePanels) {
     EnterWorld();
     Gm("fight 1 3");
@@ -50,11 +52,14 @@ TEST_F(Journey, Broadcasts_RunClearOfTheBattlePanels) {
     Gm("standing fair The harvest fair is on in the village square!");
     WaitForText("The harvest fair is on in the village square!");
     const Rect marquee = Get<Sprite>("BrocastUI/Container/BgSprite")->WorldRect();
-    for (const char* panel :
-         {"FightUI/BottomRightContainer/BgSprite", "FightUI/FightInfoContainer1/BgSprite"}) {
+    for (const char* panel : {"FightUI/BottomRightContainer/BgSprite", "FightUI/FightInfoContainer1/BgSprite",
+                              "FightUI/RunAwayButton", "FightUI/CountDownContainer"}) {
         EXPECT_FALSE(Overlap(marquee, Get<Sprite>(panel)->WorldRect())) << panel;
     }
     Shot("broadcast_in_battle");
+    HintsUI::Instance().ShowString("A hint in the way of the marquee?");
+    RunFor(0.5F);
+    EXPECT_FALSE(Overlap(marquee, Get<Sprite>("HintsUI/BgSprite")->WorldRect()));
 }
 
 }  // namespace

@@ -10,9 +10,11 @@
 #include "items/rewards/windows/reward_ui.h"
 #include "protocol/activity/charge.pb.h"
 #include "protocol/activity/month_card.pb.h"
+#include "sandbox/sandbox.h"
 #include "sandbox/sdk/sdk_host.h"
 #include "sandbox/server/wire_log.h"
 #include "support/game/journey.h"
+#include "support/log_check.h"
 
 namespace wm {
 namespace {
@@ -48,8 +50,16 @@ void PassMidnight() {
                         WallClock::UtcOffset());
 }
 
-TEST_F(Journey, Charge) {
-    Config().useSdk = true;
+constexpr char kPack[] = "VipBuyUI/PackContainer/PackButton2";
+constexpr char kPay[] = "MessageBoxUI/YesButton";
+constexpr char kCancel[] = "MessageBoxUI/NoButton";
+
+int ChannelRequests(sandbox::SdkLine& line) {
+    return line.Host().Requests(sandbox::SdkLine::kPath).Count();
+}
+
+// The stand-in channel asks in a box of its own, and only the server's syncs credit what was paid.
+TEST_F(Journey, Payment) {
     EnterWorld();
     // The payment service takes one purchase in five seconds.
     RunFor(5);
@@ -57,14 +67,30 @@ TEST_F(Journey, Charge) {
     WaitFor("VipBuyUI");
     Shot("charge_packs");
 
-    Tap("VipBuyUI/PackContainer/PackButton2");
+    Tap(kPack);
+    WaitFor(kCancel);
+    Shot("payment_box");
+    Tap(kCancel);
+    Settle();
+    EXPECT_EQ(ChannelRequests(Sandbox().Sdk()), 0);
+    EXPECT_EQ(Server().Wire().Count(MSG_CHARGE_SUCCESS_SYNC), 0);
+    EXPECT_EQ(ChargeMgr::Instance().GetChargeNumber(kPurse), 0U);
+    EXPECT_EQ(Diamonds(), kStartingDiamonds);
+
+    // Two taps in a row make one order; the second lands on whatever lies there by then.
+    RunFor(5);
+    const Vec2 pack = TouchPoint(kPack);
+    Tap(kPack);
+    TapAt(pack);
+    WaitFor(kPay);
+    Tap(kPay);
     WaitUntil("the server's charge sync", [] { return ChargeMgr::Instance().GetChargeNumber(kPurse) == 1; });
     Settle();
+    EXPECT_EQ(ChannelRequests(Sandbox().Sdk()), 1);
+    EXPECT_EQ(Sandbox().Web().Requests("order").Count(), 2);
     EXPECT_EQ(Server().Wire().Count(MSG_CHARGE_SUCCESS_SYNC), 1);
     EXPECT_EQ(VipMgr::Instance().GetCurVipType(), 2U);
-    EXPECT_EQ(CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Diamond),
-              kStartingDiamonds + 2 * kPurseDiamonds)
-        << "the first purchase pays double";
+    EXPECT_EQ(Diamonds(), kStartingDiamonds + 2 * kPurseDiamonds) << "the first purchase pays double";
 
     // Both sets that the total reaches come as reward windows; the third stays to be earned.
     Shot("charge_first_set");
@@ -82,36 +108,90 @@ TEST_F(Journey, Charge) {
     Shot("charge_done");
 }
 
-class MonthCardJourney : public Journey {
-protected:
-    void OpenDailyPage() {
+// Whatever befalls the channel's answer, the server's syncs alone change what the client shows, and the next
+// purchase goes through.
+TEST_F(Journey, Payment_ChannelFaults) {
+    using sandbox::WebFault;
+    struct Case {
+        const char* name;
+        std::function<void(sandbox::SdkLine&)> fault;
+        bool isPaid;
+    };
+    const auto onTheLine = [](WebFault fault) {
+        return [fault](sandbox::SdkLine& line) { line.Host().SetFault(fault, "", 1); };
+    };
+    const auto declined = [](sandbox::SdkLine& line) {
+        line.Run([](sandbox::SdkHost& host) { host.Fail(sandbox::kSdkBuy); });
+    };
+    const Case kCases[] = {
+        {"declined", declined, false},
+        {"refused", onTheLine(WebFault::Refuse), false},
+        {"corrupt answer", onTheLine(WebFault::Corrupt), true},
+        {"broken-off answer", onTheLine(WebFault::Drop), true},
+        {"stalled answer", onTheLine(WebFault::Stall), true},
+    };
+    EnterWorld();
+    test::AllowErrors("");
+    Tap("ChargeButton");
+    WaitFor("VipBuyUI");
+    std::uint32_t bought = 0;
+    for (const Case& each : kCases) {
+        SCOPED_TRACE(each.name);
+        RunFor(5);
+        const std::uint32_t diamonds = Diamonds();
+        each.fault(Sandbox().Sdk());
+        Tap(kPack);
+        WaitFor(kPay);
+        Tap(kPay);
+        // Until the channel's answer, or its time-out.
+        Settle();
+        Sandbox().Sdk().Host().ClearFaults();
+        if (each.isPaid) {
+            ++bought;
+            WaitUntil("the charge sync",
+                      [&] { return ChargeMgr::Instance().GetChargeNumber(kPurse) == bought; });
+        }
+        Settle();
+        EXPECT_EQ(ChargeMgr::Instance().GetChargeNumber(kPurse), bought);
+        EXPECT_EQ(Diamonds() > diamonds, each.isPaid);
+        TapAwayPopUps();
+    }
+    // A corrupted success push loses nothing: the syncs carry the state.
+    RunFor(5);
+    Server().Corrupt(MSG_CHARGE_SUCCESS_SYNC, sandbox::Corruption::Body);
+    Tap(kPack);
+    WaitFor(kPay);
+    Tap(kPay);
+    WaitUntil("the charge sync", [&] { return ChargeMgr::Instance().GetChargeNumber(kPurse) == bought + 1; });
+}
+
+// The HUD's shortcut leads to the card's page; the server's syncs alone say that it runs and what it pays.
+TEST_F(Journey, MonthCard) {
+    const auto openDailyPage = [this] {
         WaitFor("MainIconUI/QuestButton");
         Tap("MainIconUI/QuestButton");
         WaitFor("QuestInfoUI");
         Tap("QuestInfoUI/TabButton2");
         Settle();
-    }
-
-    void CloseDailyPage() {
+    };
+    const auto closeDailyPage = [this] {
         Tap("QuestInfoUI/BackContainer/BackButton");
         WaitUntilGone("QuestInfoUI");
-    }
-
-    /// Drags the task list, up to show later cells or down for earlier ones, until the target shows.
-    void DragListUntilShown(const std::string& target, float direction) {
+    };
+    // Drags the task list, up to show later cells or down for earlier ones, until the target shows.
+    const auto dragListUntilShown = [this](const std::string& target, float direction) {
         for (int drag = 0; drag < kMostDrags && !IsShown(target); ++drag) {
             Drag(kTaskList, Vec2(0, direction * kDragHeight), 0.5F);
             Settle();
         }
         WaitFor(target);
-    }
-
-    /// A card waiting to be collected sorts first, and a collected one below today's tasks.
-    void CollectCard() {
+    };
+    // A card waiting to be collected sorts first, and a collected one below today's tasks.
+    const auto collectCard = [&] {
         const std::uint32_t before = Diamonds();
         const std::uint32_t activeness = DailyMgr::Instance().GetDayActiveness();
         const std::string get = Format("{0}/GetButton", kCollectableCard);
-        DragListUntilShown(get, -1);
+        dragListUntilShown(get, -1);
         Tap(get);
         WaitUntil("the collected card", [] {
             return MonthCardMgr::Instance().GetMonthCardInfo(kMonthCard)->isTodayGetMonthDiamond;
@@ -119,13 +199,9 @@ protected:
         Settle();
         EXPECT_EQ(Diamonds(), before + kMonthCardDailyDiamonds);
         EXPECT_EQ(DailyMgr::Instance().GetDayActiveness(), activeness + kMonthCardActiveness);
-        DragListUntilShown(Format("{0}/DoneButton", kCollectedCard), 1);
-    }
-};
+        dragListUntilShown(Format("{0}/DoneButton", kCollectedCard), 1);
+    };
 
-// The HUD's shortcut leads to the card's page; the server's syncs alone say that it runs and what it pays.
-TEST_F(MonthCardJourney, Charge_MonthCard) {
-    Config().useSdk = true;
     EnterWorld();
     ReachLevel(kQuickCardsLevel);
     Gm(Format("openfunc {0}", kDailyQuests));
@@ -146,6 +222,8 @@ TEST_F(MonthCardJourney, Charge_MonthCard) {
 
     const std::uint32_t before = Diamonds();
     Tap("CardContainer/MonthCardWidget/BuyButton");
+    WaitFor(kPay);
+    Tap(kPay);
     WaitUntil("the server's card sync", [] { return MonthCardMgr::Instance().IsHaveMonthCard(kMonthCard); });
     Settle();
     EXPECT_EQ(Server().Wire().Count(MSG_CHARGE_SUCCESS_SYNC), 1);
@@ -163,19 +241,19 @@ TEST_F(MonthCardJourney, Charge_MonthCard) {
     EXPECT_FALSE(IsShown("QuickMonthCardUI/Container/EntButton/RedSprite"));
 
     // The day of purchase pays too; its cell then waits among the collected.
-    OpenDailyPage();
+    openDailyPage();
     Shot("month_card_daily");
-    CollectCard();
+    collectCard();
     Shot("month_card_collected");
-    CloseDailyPage();
+    closeDailyPage();
 
     PassMidnight();
     WaitUntil("the new day's card sync",
               [] { return !MonthCardMgr::Instance().GetMonthCardInfo(kMonthCard)->isTodayGetMonthDiamond; });
-    OpenDailyPage();
-    DragListUntilShown(Format("{0}/GetButton", kCollectableCard), -1);
+    openDailyPage();
+    dragListUntilShown(Format("{0}/GetButton", kCollectableCard), -1);
     Shot("month_card_next_day");
-    CollectCard();
+    collectCard();
     EXPECT_EQ(Server().Wire().Count(MSG_MONTHCARD_GET_MONTH_DIAMOND_REQ), 2);
     Shot("month_card_next_day_collected");
 }

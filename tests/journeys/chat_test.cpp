@@ -1,4 +1,5 @@
 #include "engine/base/format.h"
+#include "protocol/activity/chat.pb.h"
 #include "social/chat/chat_mgr.h"
 #include "social/chat/chat_rows.h"
 #include "social/chat/private_chat_container.h"
@@ -52,7 +53,9 @@ TEST_F(Journey, Chat) {
     SendOnWorld("[FF0000]Is this red?");
     EXPECT_TRUE(Shows("[FF0000]Is this red?"));
     RunFor(10);
-    SendOnWorld("Third and last free one.");
+    // Signs that markup and formats use are a player's own words here.
+    SendOnWorld("Third & last free one: <{ok}>");
+    EXPECT_TRUE(Shows("Third & last free one: <{ok}>"));
     // From now on a send costs diamonds.
     WaitFor(Format("{0}/LimitContainer/DiamondContainer", kWorldPage));
     RunFor(10);
@@ -80,6 +83,25 @@ TEST_F(Journey, Chat) {
     WaitForText("Are you by the fountain?");
     WaitForText("Hello! I'm just off to the river.");
     Shot("chat_whisper_reply");
+    // The field keeps all that the sending rule may take; the rule alone refuses a text too long.
+    const std::string longWhisper(260, 'w');
+    RunFor(3);
+    Type("ChatUI/PrivateContainer/SendContainer/TalkInput", longWhisper);
+    Tap("ChatUI/PrivateContainer/SendContainer/SendButton");
+    WaitUntil("the long whisper", [&] {
+        const ChatMgr::TalkList& lines = ChatMgr::Instance().GetWisperTalkContent(kJuniper);
+        return !lines.empty() && lines.back()->talkContent == longWhisper;
+    });
+    RunFor(3);
+    Type("ChatUI/PrivateContainer/SendContainer/TalkInput", std::string(600, 'w'));
+    Tap("ChatUI/PrivateContainer/SendContainer/SendButton");
+    WaitForText("too long");
+
+    // An emoji is refused by the same check and hint in every channel.
+    RunFor(3);
+    Type("ChatUI/PrivateContainer/SendContainer/TalkInput", "See you \U0001F44B");
+    Tap("ChatUI/PrivateContainer/SendContainer/SendButton");
+    WaitForText("not allowed");
 
     Tap("ChatUI/TabButton3");
     Settle();

@@ -1,3 +1,4 @@
+#include "engine/gui/label.h"
 #include "pets/dex/pet_dex_info_ui.h"
 #include "pets/tables/pet_config.h"
 #include "support/game/journey.h"
@@ -57,6 +58,19 @@ TEST_F(Journey, Dex) {
     Settle();
     EXPECT_EQ(TextOf("SearchContainer/AgeTitleLabel/SortButton/SortLabel"), "All");
     EXPECT_EQ(TextOf("SearchContainer/NumLabel"), "2/24");
+
+    // A long area name on the menu's button stops short of its arrow.
+    Tap("SearchContainer/RegionTitleLabel/SortButton");
+    Tap("SearchContainer/RegionTitleLabel/Container/SortButton2");
+    Settle();
+    EXPECT_EQ(TextOf("SearchContainer/RegionTitleLabel/SortButton/SortLabel"), "Willowbrook");
+    const Rect name = Get<Label>("SearchContainer/RegionTitleLabel/SortButton/SortLabel")->WorldRect();
+    EXPECT_LT(name.max.x,
+              Get<Widget>("SearchContainer/RegionTitleLabel/SortButton/Sprite")->WorldRect().min.x);
+    Shot("dex_region");
+    Tap("SearchContainer/RegionTitleLabel/SortButton");
+    Tap("SearchContainer/RegionTitleLabel/Container/SortButton1");
+    Settle();
 
     Tap("SearchContainer/SearchButton");
     Type("SearchContainer/SearchButton/NameInput", "Glimmer");

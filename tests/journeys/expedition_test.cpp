@@ -57,8 +57,9 @@ protected:
 
 TEST_F(ExpeditionJourney, Expedition) {
     EnterWorld();
-    for (const char* command : {"addpet 7 30", "addpet 1 30", "addpet 10 30", "addpet 13 30", "addpet 16 30",
-                                "addpet 19 30", "addpet 22 30"}) {
+    // Forms that do not evolve by themselves, so that the layers' experience brings no evolution show.
+    for (const char* command : {"addpet 8 30", "addpet 2 30", "addpet 10 30", "addpet 13 30", "addpet 16 30",
+                                "addpet 20 30", "addpet 23 30"}) {
         Gm(command);
     }
     Gm("openfunc 33");

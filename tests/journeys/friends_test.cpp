@@ -1,6 +1,12 @@
 #include "engine/base/format.h"
+#include "protocol/activity/friend.pb.h"
+#include "protocol/world/proxy_player.pb.h"
 #include "social/friends/friend_mgr.h"
 #include "support/game/journey.h"
+#include "support/game/second_player.h"
+#include "world/objects/scene_object_mgr.h"
+#include "world/players/player_mgr.h"
+#include "world/players/proxy_player_object.h"
 
 namespace wm {
 namespace {
@@ -18,6 +24,21 @@ const FriendMgr& Friends() {
 
 std::string Row(std::string_view page, std::uint64_t id) {
     return Format("FriendUI/FriendContainer/{0}/ScrollView/Grid/{1}", page, id);
+}
+
+constexpr char kCard[] = "ProxyPlayerNewInfoUI";
+constexpr char kBlock[] = "ProxyPlayerNewInfoUI/ButtonContainer/AddBlackListButton";
+constexpr std::uint32_t kWrensSpecies = 4;
+
+/// Where the other player's figure stands in the client's world, if it is there.
+std::optional<Vec3> FigureOf(std::uint64_t playerId) {
+    for (const auto& [id, object] : SceneObjectMgr::Instance().GetAllObjects(eSceneNodeType::eGOT_Player)) {
+        const Ref<ProxyPlayerObject> other = object.As<ProxyPlayerObject>();
+        if (other && other->GetProxyPlayerInfo()->dbid == playerId) {
+            return other->GetPosition();
+        }
+    }
+    return std::nullopt;
 }
 
 TEST_F(Journey, Friends) {
@@ -80,6 +101,76 @@ TEST_F(Journey, Friends) {
     Tap(Row("BlackListContainer", kTobin) + "/ButtonContainer/RemoveButton");
     WaitForText("Unblocked.");
     WaitFor("FriendUI/NoBlackListWidget");
+}
+
+// Juniper is a friend, his card is open from his row of the friend list, and Block is tapped on it.
+class BlockJourney : public Journey {
+protected:
+    void BlockJuniperFromHisCard() {
+        EnterWorld();
+        ReachLevel(8);
+        WaitFor("FuncOpenUI");
+        Tap("FuncOpenUI/BgContainer/BlurButton");
+        Gm("befriend Juniper");
+        WaitUntil("Juniper's friendship", [] { return Friends().IsHaveFriend(eFT_Friend, kJuniper); });
+        ShootEveryAction();
+        WaitFor("MainIconUI/FriendButton");
+        Tap("MainIconUI/FriendButton");
+        WaitFor("FriendUI");
+        Settle();
+        Tap(Row("FriendContainer", kJuniper) + "/InfoButton");
+        WaitFor(kCard);
+        WaitForText("Juniper");
+        Tap(kBlock);
+        WaitUntil("Juniper blocked", [] { return Friends().IsHaveFriend(eFT_BlackList, kJuniper); });
+        Settle();
+        Tap("ProxyPlayerNewInfoUI/BgContainer/CloseButton");
+        WaitUntilGone(kCard);
+    }
+};
+
+TEST_F(BlockJourney, Block) {
+    BlockJuniperFromHisCard();
+    EXPECT_FALSE(Friends().IsHaveFriend(eFT_Friend, kJuniper));
+    EXPECT_FALSE(IsShown(Row("FriendContainer", kJuniper)));
+    Tap("FriendUI/TabButton4");
+    Settle();
+    WaitFor(Row("BlackListContainer", kJuniper));
+}
+
+// Friends part through the blacklist: blocked on the card, then let go from the blacklist page.
+TEST_F(BlockJourney, FriendRemove) {
+    BlockJuniperFromHisCard();
+    Tap("FriendUI/TabButton4");
+    Settle();
+    Tap(Row("BlackListContainer", kJuniper) + "/ButtonContainer/RemoveButton");
+    WaitForText("Unblocked.");
+    WaitFor("FriendUI/NoBlackListWidget");
+    Tap("FriendUI/TabButton1");
+    Settle();
+    EXPECT_FALSE(Friends().IsHaveFriend(eFT_Friend, kJuniper));
+    EXPECT_FALSE(Friends().IsHaveFriend(eFT_BlackList, kJuniper));
+    EXPECT_FALSE(IsShown(Row("FriendContainer", kJuniper)));
+}
+
+// Another player lands beside the player, not on him, and his friends see him leave at once.
+TEST_F(Journey, Friends_AnotherPlayerComesAndGoes) {
+    EnterWorld();
+    test::SecondPlayer& wren = JoinSecondPlayer("Wren", kWrensSpecies);
+    Gm("befriend Wren");
+    std::uint64_t wrenId = 0;
+    WaitUntil("Wren's friendship", [&] {
+        for (const auto& [id, info] : Friends().GetAllFriendInfo(eFT_Friend)) {
+            wrenId = info->name == "Wren" ? id : wrenId;
+        }
+        return wrenId != 0;
+    });
+    EXPECT_TRUE(Friends().GetFriendInfo(eFT_Friend, wrenId)->isOnline);
+    WaitUntil("Wren's figure", [&] { return FigureOf(wrenId).has_value(); });
+    EXPECT_GT(glm::distance(*FigureOf(wrenId), PlayerMgr::Instance().GetPlayerObject()->GetPosition()), 1.0F);
+
+    wren.Leave();
+    WaitUntil("Wren offline", [&] { return !Friends().GetFriendInfo(eFT_Friend, wrenId)->isOnline; });
 }
 
 }  // namespace

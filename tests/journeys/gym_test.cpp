@@ -7,6 +7,8 @@ namespace {
 using test::Journey;
 
 constexpr std::uint32_t kCloverGym = 1;
+constexpr std::uint32_t kWarden = 100103;
+constexpr int kMeadow = 2;
 
 class GymJourney : public Journey {
 protected:
@@ -19,11 +21,20 @@ protected:
 TEST_F(GymJourney, Gym) {
     EnterWorld();
     ReachLevel(20);
+    // Each trainer fights with its whole line-up.
+    Gm("addpet 8 30");
     WaitFor("FuncOpenUI");
     Tap("FuncOpenUI/BgContainer/BlurButton");
     ShootEveryAction();
-    // The gym's own windows are the script library's; the sandbox lets one in by command.
-    Gm("gym 1");
+    // Over in the meadow, the warden at the gym's door asks first, and lets the player in on a yes. The next
+    // function that the levels opened waits for the new scene.
+    Gm("scene 2");
+    WaitFor("FuncOpenUI");
+    Tap("FuncOpenUI/BgContainer/BlurButton");
+    WaitUntilGone("FuncOpenUI");
+    TapNpc(kWarden);
+    WaitForText("Clover Gym:");
+    Tap("MessageBoxUI/YesButton");
     WaitFor("TimeCountUI");
     WaitForText("00:00:0");
     EXPECT_TRUE(GymMgr::Instance().IsInGym());
@@ -34,7 +45,7 @@ TEST_F(GymJourney, Gym) {
     WaitUntil("the gym's finish", [] { return GymMgr::Instance().GetGymFinishedCnt(kCloverGym) == 1; });
     WaitUntilGone("TimeCountUI");
     EXPECT_FALSE(GymMgr::Instance().IsInGym());
-    EXPECT_TRUE(GymMgr::Instance().IsPassedGymBySceneId(2));
+    EXPECT_TRUE(GymMgr::Instance().IsPassedGymBySceneId(kMeadow));
 }
 
 }  // namespace

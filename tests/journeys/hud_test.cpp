@@ -1,15 +1,16 @@
-#include "engine/gui/label.h"
+#include "engine/base/format.h"
 #include "engine/gui/sprite.h"
-#include "engine/gui/ui_root.h"
 #include "sandbox/features/world.h"
 #include "social/head/select_head_image_ui.h"
+#include "support/game/hud_clear.h"
 #include "support/game/journey.h"
-#include "support/visible_widgets.h"
 #include "ui/boxes/message_box_ui.h"
 #include "ui/hud/main_scene_open_ui_mgr.h"
 #include "world/npc/npc_config.h"
-#include "world/objects/hud_utility.h"
+#include "world/npc/npc_object.h"
 #include "world/objects/scene_object_mgr.h"
+#include "world/players/player_mgr.h"
+#include "world/players/player_object.h"
 
 namespace wm {
 namespace {
@@ -18,43 +19,8 @@ using test::Journey;
 using HudJourneyGallery = Journey;
 
 constexpr int kMeadowSceneId = 2;
-
-bool IsAboveHeads(const Node& node) {
-    return node.IsChildOf(HudUtility::GetNpcPanelGO()) || node.IsChildOf(HudUtility::GetPlayerPanelGO());
-}
-
-bool IsWithin(const Rect& inner, const Rect& outer) {
-    return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
-           inner.max.y <= outer.max.y;
-}
-
-// The window's picture or text that lies over the rectangle, or nothing.
-std::string WhatCovers(const Rect& rect) {
-    for (const Handle<Widget>& widget : test::VisibleWidgets<Widget>()) {
-        const bool draws = widget.As<Sprite>() || widget.As<Label>();
-        if (draws && !IsAboveHeads(*widget->GetNode()) && Overlap(widget->VisibleRect(), rect)) {
-            return widget->GetNode()->Path();
-        }
-    }
-    return {};
-}
-
-// The first of the townsfolk's names that a window covers or the screen's edge cuts, or nothing.
-std::string HiddenNamePlate() {
-    for (const Handle<Label>& plate : HudUtility::GetNpcPanelGO()->GetAllInChildren<Label>(false)) {
-        if (!plate->IsVisible() || plate->Text().empty()) {
-            continue;
-        }
-        const Rect rect = plate->WorldRect();
-        if (!IsWithin(rect, GuiSpace::ScreenRect())) {
-            return plate->Text() + " at the screen's edge";
-        }
-        if (const std::string cover = WhatCovers(rect); !cover.empty()) {
-            return plate->Text() + " under " + cover;
-        }
-    }
-    return {};
-}
+constexpr std::uint32_t kNurse = 100002;
+constexpr Vec3 kBesideAnNpc{1.6F, 0, -0.4F};
 
 bool AreTheTownsfolkHere(int sceneId) {
     const auto& rows = NpcConfigMgr::Instance().config.Values();
@@ -107,7 +73,8 @@ TEST_F(Journey, Hud_AWindowAskedForWhileClosingComesBack) {
     WaitFor("SelectHeadImageUI");
 }
 
-// As the player arrives: in the village at the start, and in the meadow from the east gate.
+// As the player arrives: in the village at the start, and in the meadow from the east gate. A long-time
+// player's fuller HUD is the journey veteran-hud.
 TEST_F(Journey, Hud_LeavesTheTownsfolksNamesInTheClearAtTheFirstView) {
     EnterWorld();
     const auto lookAround = [this](int sceneId) {
@@ -116,12 +83,42 @@ TEST_F(Journey, Hud_LeavesTheTownsfolksNamesInTheClearAtTheFirstView) {
         for (const test::ScreenShape& shape : {test::kScreen16x9, test::kScreen20x9, test::kScreen4x3}) {
             SetScreen(shape);
             RunFor(0.5F);
-            EXPECT_EQ(HiddenNamePlate(), "") << shape.name << " in scene " << sceneId;
+            EXPECT_EQ(test::HiddenNamePlate(), "") << shape.name << " in scene " << sceneId;
+            EXPECT_EQ(test::OverlappingControls(), "") << shape.name << " in scene " << sceneId;
         }
     };
     lookAround(sandbox::kVillageSceneId);
     Gm(Format("scene {0}", kMeadowSceneId));
     lookAround(kMeadowSceneId);
+}
+
+// The level-up and function-notice boxes leave the player and whom the player talks to in sight.
+TEST_F(Journey, Hud_PopUpsLeaveThePlayerInSight) {
+    EnterWorld();
+    WaitFor("MainIconUI");
+    const Vec3 besideTheNurse = Npc(kNurse)->GetPosition() + kBesideAnNpc;
+    PlayerMgr::Instance().GetPlayerObject()->SetPosition(besideTheNurse);
+    RunFor(2);
+    const auto lookAt = [this](const char* window) {
+        WaitFor(window);
+        for (const test::ScreenShape& shape : {test::kScreen16x9, test::kScreen20x9, test::kScreen4x3}) {
+            SetScreen(shape);
+            RunFor(0.5F);
+            const Handle<Node> node = Find(window);
+            EXPECT_EQ(test::WhatHides(*PlayerMgr::Instance().GetPlayerObject(), node), "")
+                << window << " " << shape.name;
+            EXPECT_EQ(test::WhatHides(*Npc(kNurse), node), "") << window << " " << shape.name;
+            Shot(Format("popup_{0}_{1}", window, shape.name));
+        }
+        SetScreen(test::kScreen16x9);
+    };
+    Gm("setlv 5");
+    lookAt("PlayerChangeLvUI");
+    Tap("PlayerChangeLvUI/BlurButton");
+    WaitUntilGone("PlayerChangeLvUI");
+
+    Gm("openfunc 7");
+    lookAt("FuncOpenUI");
 }
 
 TEST_F(HudJourneyGallery, Village) {

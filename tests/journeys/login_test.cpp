@@ -2,6 +2,7 @@
 #include "engine/platform/application.h"
 #include "login/role/change_name_ui.h"
 #include "protocol/system/login.pb.h"
+#include "protocol/system/player.pb.h"
 #include "sandbox/roles/role_store.h"
 #include "sandbox/sandbox.h"
 #include "support/game/journey.h"
@@ -41,8 +42,11 @@ class Login : public LoginRoadGallery {};
 
 TEST_F(Login, EveryRefusalBringsTheAccountWindowBack) {
     StartToLogin();
-    LogIn("short");
-    WaitForText("account name needs at least 6");
+    for (const std::string_view tooShort : {"short", "      ", "  short  "}) {
+        LogIn(tooShort);
+        WaitForText("account name needs at least 6");
+        Settle();
+    }
     LogIn(kAccount, "seventeen-letters");
     WaitForText("at most 16");
     EXPECT_EQ(Server().Wire().Count(MSG_CLIENT_HALVOR_LOGIN_REQ), 0);
@@ -255,10 +259,12 @@ TEST_F(LoginRoadGallery, RoleCreation) {
     Tap("NameContainer/StartButton");
     WaitForText("Please enter a name.");
     EXPECT_EQ(Server().Wire().Count(MSG_PLAYER_SETROLENAME_REQ), 0);
-    Type("NameContainer/NameInput", kRoleName);
+    Type("NameContainer/NameInput", Format("  {0}  ", kRoleName));
     Tap("NameContainer/StartButton");
     WaitForText("already has that name");
     EXPECT_EQ(Server().Wire().Count(MSG_PLAYER_SETROLENAME_REQ), 1);
+    EXPECT_EQ(Server().Wire().Last<MSG::MsgSetRoleNameReq>(MSG_PLAYER_SETROLENAME_REQ)->rolename, kRoleName);
+    EXPECT_EQ(Get<InputField>("NameContainer/NameInput")->Value(), kRoleName);
 }
 
 }  // namespace

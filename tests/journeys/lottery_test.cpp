@@ -154,6 +154,8 @@ TEST_F(Journey, EggMachine) {
     OpenEggMachines();
     Tap(kOneDraw);
     WaitForTheReveal();
+    EXPECT_FALSE(TextOf("RewardOneItemContainer/RwdItemWidget1/PrizeNameLabel").empty())
+        << "the prize is named";
     Shot("egg_machine_free");
     BackToTheMachines();
     EXPECT_FALSE(IsShown("Mechine1/Body/ButtonContainer/OneTime/Desc/Free")) << "the free draw is used";

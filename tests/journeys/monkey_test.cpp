@@ -28,14 +28,9 @@ protected:
 TEST_F(MonkeyJourney, Monkey) {
     // A new player's guides darken the screen and take the taps; the monkey must find its way all the same.
     newToGuides = true;
-    if (!RestoreSavedRole()) {
-        EnterWorld();
-        Gm("veteran");
-        const test::Rerun run = RerunWithSavedRole();
-        EXPECT_TRUE(run.hasPassed) << run.report;
+    if (!EnterWorldAsVeteran()) {
         return;
     }
-    EnterWorld();
     ASSERT_GT(PetMgr::Instance().GetAllPetInfo(true).Count(), kLargeCollection);
     GuideMgr::Instance().GetGuideModule<NormalGuideModule>()->GuideHandle(kWelcomeGuide);
     int stay = 0;

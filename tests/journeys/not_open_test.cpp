@@ -49,17 +49,42 @@ TEST_F(NotOpen, ButtonsOfMissingFeaturesSaySo) {
     Tap("FuncOpenUI/BgContainer/BlurButton");
     WaitFor("MainIconUI/FriendButton");
     Shot("level_8");
-    for (const char* icon : {"AtyGiftBagButton", "StrengthenButton", "ResearchButton"}) {
-        ExpectNotOpen(Format("MainIconUI/{0}", icon).c_str());
-    }
+    // Research opens the dex; the limited gifts and the growth guide are not part of this game.
+    EXPECT_FALSE(IsShown("MainIconUI/AtyGiftBagButton"));
+    EXPECT_FALSE(IsShown("MainIconUI/StrengthenButton"));
+    Tap("MainIconUI/ResearchButton");
+    WaitFor("PetDexInfoUI");
+    Tap("PetDexInfoUI/BgContainer/BackButton");
+    WaitUntilGone("PetDexInfoUI");
+    WaitFor("MainIconUI/FirstChargeButton");
     Tap("MainIconUI/FirstChargeButton");
     WaitFor("FirstChargeRewardUI");
-    Tap("FirstChargeRewardUI/BlurButton");
+    Tap("FirstChargeRewardUI/BgContainer/CloseButton");
     WaitUntilGone("FirstChargeRewardUI");
     // The quests are open, on the daily page.
     Tap("MainIconUI/QuestButton");
     WaitFor("QuestInfoUI");
     EXPECT_TRUE(Shows("Moon Pass"));
+}
+
+// A long-time player's HUD leads nowhere that is not there: the modes of the script library's full edition
+// stay shut, and their icons follow the rule for a locked function.
+TEST_F(NotOpen, TheLibrarysOwnModesStayLocked) {
+    EnterWorld();
+    Gm("setlv 40");
+    WaitOnTheRoad("the grown player's HUD", [this] {
+        return IsShown("MainIconUI/FriendButton") && !IsShown("PlayerChangeLvUI") && !IsShown("FuncOpenUI");
+    });
+    for (const char* icon : {"AtyGiftBagButton", "StrengthenButton", "WarTokenButton", "TeamButton"}) {
+        EXPECT_FALSE(IsShown(Format("MainIconUI/{0}", icon))) << icon;
+    }
+    EXPECT_FALSE(IsShown("QuickMonthCardUI/GoButton"));
+    Tap("MainIconUI/ConsortiaButton");
+    WaitForText("The guild hall is closed.");
+    Tap("MainIconUI/LeagueButton");
+    WaitFor("LeagueEnterUI");
+    WaitForText("The honour matches are not held here.");
+    Shot("veteran_league");
 }
 
 }  // namespace

@@ -22,8 +22,8 @@ protected:
     void DismissPopUps() {
         RunFor(1);
         WaitUntil("the pop-ups gone", [this] {
-            for (const char* next : {"PlayerChangeLvUI/BlurButton", "FuncOpenUI/BgContainer/BlurButton",
-                                     "SystemTipsUI/Container/NextButton", "NpcTalkUI/NextButton"}) {
+            for (const char* next : {"SystemTipsUI/Container/NextButton", "PlayerChangeLvUI/BlurButton",
+                                     "FuncOpenUI/BgContainer/BlurButton", "NpcTalkUI/NextButton"}) {
                 if (IsShown(next)) {
                     Tap(next);
                     RunFor(0.5F);
@@ -96,9 +96,11 @@ TEST_F(NpcChallengeJourney, NpcChallenge) {
     WaitFor("WorldNpcNewUI/LeftContainer/NewScrollView/Table");
     WaitForText("Kestrel");
     Shot("npc_challenge_back_at_the_trainer");
-    // The trainer has its word after the fight.
+    // The trainer has its word after the fight, and a skill learnt its tip.
     WaitUntil("the trainer's word", [this] {
-        if (IsShown("NpcTalkUI/NextButton")) {
+        if (IsShown("SystemTipsUI/Container/NextButton")) {
+            TapThroughTips();
+        } else if (IsShown("NpcTalkUI/NextButton")) {
             Tap("NpcTalkUI/NextButton");
             RunFor(0.5F);
         }

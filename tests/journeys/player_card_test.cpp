@@ -1,3 +1,4 @@
+#include "engine/gui/controls/input_field.h"
 #include "social/settings/setting_mgr.h"
 #include "support/game/journey.h"
 
@@ -25,6 +26,12 @@ TEST_F(Journey, PlayerCard_TheHeadOpensTheOwnCardWithItsActions) {
     Type(kNote, std::string(65, 'a'));
     Tap("PlayerInfoUI/BgContainer/BgSprite");
     WaitForText("Your note is too long.");
+    EXPECT_EQ(SettingMgr::Instance().GetPersonalNote(), "");
+    // An emoji stays in the field until the check refuses it aloud.
+    Type(kNote, "Berries \U0001F353");
+    EXPECT_EQ(Get<InputField>(kNote)->Value(), "Berries \U0001F353");
+    Tap("PlayerInfoUI/BgContainer/BgSprite");
+    WaitForText("not allowed");
     EXPECT_EQ(SettingMgr::Instance().GetPersonalNote(), "");
     Type(kNote, "Meadow walker, berry grower.");
     Tap("PlayerInfoUI/BgContainer/BgSprite");

@@ -9,6 +9,7 @@
 #include "protocol/activity/mail.pb.h"
 #include "protocol/activity/store.pb.h"
 #include "protocol/battle/arena.pb.h"
+#include "protocol/battle/pvp_league.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/world/npc.pb.h"
 #include "protocol/world/npc_fight.pb.h"
@@ -56,6 +57,7 @@ constexpr std::uint32_t kErrand = 2;
 constexpr char kRested[] = "everyone is rested";
 constexpr char kOneDraw[] = "LotteryEggUI/MechineContainer/Mechine1/Body/ButtonContainer/OneTime/Button";
 constexpr char kFirstRival[] = "ArenaNewUI/FightScrollView/Grid/PlayerWidget/FightButton";
+constexpr char kLeagueMatch[] = "PvpLeagueUI/DownContainer/MatchButton";
 constexpr char kChallengeMenu[] = "MainIconUI/RightBottomContainer/RightPanel/Container/FightButton";
 
 /// The quest trace and a tap on a person walk; tapping again before the walk ends would start it anew.
@@ -209,6 +211,39 @@ public:
         };
     }
 
+    void PrepareLeague() {
+        ReachLevel(22);
+        for (const char* command : {"addpet 7 30", "addpet 1 30"}) {
+            Gm(command);
+        }
+        WaitFor("FuncOpenUI");
+        Tap("FuncOpenUI/BgContainer/BlurButton");
+        WaitFor("MainIconUI/LeagueButton");
+        Tap("MainIconUI/LeagueButton");
+        WaitFor("LeagueEnterUI");
+        Tap("LeagueEnterUI/PvpLeagueButton");
+        WaitFor("PvpLeagueUI");
+        Tap("PvpLeagueUI/TabButton/Button4");
+        WaitFor("CommonFormationUI");
+        const Handle<Node> listed = Find("CommonFormationUI/LeftContainer/PetScrollView/WrapContent");
+        for (int index = 0; index < 2; ++index) {
+            Tap(listed->Child(index));
+            Settle();
+        }
+        Tap("CommonFormationUI/RightContainer/AffirmButton");
+        WaitUntilGone("CommonFormationUI");
+        WaitFor(kLeagueMatch);
+    }
+
+    List<Move> LeagueMoves() {
+        return {
+            {kLeagueMatch, [this] { return !IsShown("PvpLeagueMatchWaitingUI"); }},
+            {"LeagueEnterUI/PvpLeagueButton"},
+            {"MainIconUI/LeagueButton",
+             [this] { return !IsShown("LeagueEnterUI") && !IsShown("PvpLeagueUI"); }},
+        };
+    }
+
     void PrepareLottery() {
         Gm("openfunc 22");
         Gm("openfunc 44");
@@ -347,6 +382,13 @@ const Road kArena = {"ArenaBattle",
                      MSG_ARENA_FIGHT_REQ,
                      MSG_FIGHT_BEGIN};
 
+const Road kLeague = {"LeagueMatch",
+                      &RoadFaultJourney::PrepareLeague,
+                      &RoadFaultJourney::LeagueMoves,
+                      &RoadFaultJourney::IsInBattle,
+                      MSG_PVPLEAGUE_START_SEARCH_REQ,
+                      MSG_FIGHT_BEGIN};
+
 const Road kLottery = {"LotteryDraw",
                        &RoadFaultJourney::PrepareLottery,
                        &RoadFaultJourney::LotteryMoves,
@@ -356,7 +398,7 @@ const Road kLottery = {"LotteryDraw",
 
 std::vector<Case> Cases() {
     std::vector<Case> cases;
-    for (const Road& road : {kStore, kMail, kErrandRoad, kRest, kChallenge, kArena, kLottery}) {
+    for (const Road& road : {kStore, kMail, kErrandRoad, kRest, kChallenge, kArena, kLeague, kLottery}) {
         for (const FrameHit hit : {FrameHit::Drop, FrameHit::Stall, FrameHit::Corrupt, FrameHit::Refuse}) {
             cases.push_back({road, hit});
         }

@@ -71,6 +71,8 @@ TEST_F(Services, RedeemCodes) {
     // The back end refuses a code that it does not know, in its own box.
     RedeemInWindow("NOSUCHGIFT");
     WaitForText("There is no such gift code.");
+    EXPECT_FALSE(IsShown("RedeemCodeUI")) << "the window closed as the code went";
+    Shot("redeem_refused");
     Tap("ConfirmBoxUI/OkButton");
     EXPECT_EQ(Server().Wire().Count(MSG_REDEEMCODE_RES), 2);
 

@@ -8,6 +8,7 @@ namespace {
 using test::Journey;
 
 constexpr char kWindow[] = "SevenDayActivityUI";
+constexpr char kBuyPower[] = "CurrencyUI/Container/Container/PowerContainer/AddButton";
 constexpr char kLeftTime[] = "SevenDayActivityUI/LeftTimeContainer/LeftTimeLabel";
 
 std::string Path(std::string_view part) {
@@ -56,6 +57,28 @@ TEST_F(Journey, SevenDay) {
     WaitFor(Path("RwdContainer/DarkSprite"));
     EXPECT_EQ(Server().Wire().Count(MSG_OPENSERV_GET_POINT_REWARD_REQ), 1);
     Shot("seven_day");
+}
+
+// The tasks count what the player does, and none reads past its target.
+TEST_F(Journey, FirstWeekTask) {
+    EnterWorld();
+    ReachLevel(5);
+    TapAwayPopUps();
+    Gm("setpower 40");
+    ShootEveryAction();
+    WaitFor(kBuyPower);
+    Tap(kBuyPower);
+    WaitFor("BuyPowerUI");
+    Tap("BuyPowerUI/ConfirmButton");
+    WaitUntilGone("BuyPowerUI");
+    Settle();
+    Tap("OpenServButton");
+    WaitFor(kWindow);
+    Settle();
+    // "Reach level 3", "Buy stamina once".
+    EXPECT_TRUE(Shows("3/3"));
+    EXPECT_FALSE(Shows("5/3"));
+    EXPECT_TRUE(Shows("1/1"));
 }
 
 }  // namespace

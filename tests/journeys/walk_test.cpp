@@ -1,4 +1,5 @@
 #include "engine/anim/animator.h"
+#include "engine/nav/nav_mesh.h"
 #include "engine/render/camera.h"
 #include "protocol/world/walk.pb.h"
 #include "sandbox/server/wire_log.h"
@@ -11,6 +12,12 @@ namespace wm {
 namespace {
 
 using test::Journey;
+
+// The village fountain's place, and how far its basin and a role's body reach.
+constexpr Vec3 kFountain{0, 0, 5.5F};
+constexpr float kBasinRadius = 2.02F;
+constexpr float kBodyRadius = 0.3F;
+constexpr int kDegreesApart = 3;
 
 Vec3 Position() {
     return PlayerMgr::Instance().GetPlayerObject()->GetPosition();
@@ -61,6 +68,21 @@ TEST_F(Journey, Walk) {
     TouchUp(stick);
     RunFor(0.5F);
     EXPECT_FALSE(IsRunning());
+}
+
+// From whichever side the role comes, the fountain of the square stops it with its feet outside the basin.
+TEST_F(Journey, Walk_StopsAtTheFountainsRim) {
+    EnterWorld();
+    WaitFor("MainIconUI");
+    float nearest = kBasinRadius * 2;
+    for (int degrees = 0; degrees < 360; degrees += kDegreesApart) {
+        const float angle = glm::radians(static_cast<float>(degrees));
+        const Vec3 inTheBasin = kFountain + Vec3(std::sin(angle), 0, std::cos(angle)) * (kBasinRadius / 2);
+        const std::optional<Vec3> rim = NavMesh::SamplePosition(inTheBasin, kBasinRadius * 2);
+        ASSERT_TRUE(rim) << degrees;
+        nearest = std::min(nearest, std::sqrt(SqrGroundDistance(*rim, kFountain)));
+    }
+    EXPECT_GE(nearest, kBasinRadius + kBodyRadius);
 }
 
 TEST_F(Journey, Walk_ByBike) {

@@ -24,6 +24,8 @@ using test::Journey;
 
 constexpr int kWelfareLevel = 2;
 constexpr int kFundStepLevel = 10;
+// The stand-in channel's payment box.
+constexpr char kPay[] = "MessageBoxUI/YesButton";
 constexpr std::string_view kTabs = "ActivityUI/TabContainer/TabScrollView/Grid/TabButton";
 
 bool IsRed(eMainTopIconItemType icon) {
@@ -121,7 +123,6 @@ TEST_F(Journey, Invite) {
 }
 
 TEST_F(Journey, GrowthFund) {
-    Config().useSdk = true;
     EnterWorld();
     ReachLevel(kFundStepLevel);
     // Level 10 opens the trainer challenges, which announce themselves first.
@@ -139,12 +140,17 @@ TEST_F(Journey, GrowthFund) {
 
     Tap(Tab(201));
     Tap("CardContainer/ForeverCardWidget/BuyButton");
+    WaitFor(kPay);
+    Tap(kPay);
     WaitUntil("the forever card", [] { return MonthCardMgr::Instance().IsHaveForeverCard(); });
     RunFor(5);
     // The first charge also reaches first-charge sets.
     CloseRewardWindows(*this);
     Tap(Tab(25));
     Tap("GrowingFundContainer/BgContainer/GoButton");
+    WaitFor(kPay);
+    Shot("growth_fund_payment");
+    Tap(kPay);
     WaitUntil("the fund", [] { return GrowthFundMgr::Instance().IsBuyed(); });
     Tap("GrowingFundContainer/RewardContainer/ScrollView/UIGrid/RewardItem1");
     WaitUntil("the first step", [] { return GrowthFundMgr::Instance().IsGetRwdId(1); });

@@ -18,11 +18,11 @@ Ref<MSG::MsgActivityRewardItem> Prize(float rarity, std::uint32_t group = 0) {
 TEST(EggMachinePreview, APrizeGoesToTheTabOfItsWholeRarityAndEmptyTabsAreLeftOut) {
     test::LoadSampleTables({"Message"});
     const RewardPreviewTabs tabs = LotteryEggMgr::MakePreviewTabs(
-        eActivityType::eATYT_TMLotteryEgg,
-        {Prize(5), Prize(2.5F), Prize(2), Prize(0), Prize(6), Prize(std::nanf("")), Prize(4, 1)});
+        eActivityType::eATYT_TMLotteryEgg, {Prize(5), Prize(2.5F), Prize(2), Prize(0), Prize(5.5F), Prize(6),
+                                            Prize(std::nanf("")), Prize(4, 1)});
     ASSERT_EQ(tabs.Count(), 2);
     EXPECT_EQ(tabs[0]->tabName, "Secret");
-    EXPECT_EQ(tabs[0]->rewardItems.Count(), 1);
+    EXPECT_EQ(tabs[0]->rewardItems.Count(), 1) << "5.5 is past the five";
     EXPECT_EQ(tabs[1]->tabName, "Rare");
     EXPECT_EQ(tabs[1]->rewardItems.Count(), 2) << "2.5 counts as 2";
     EXPECT_EQ(tabs[1]->titleName, "Skill eggs");

@@ -6,6 +6,8 @@
 #include "pets/tables/pet_config.h"
 #include "protocol/pets/dex.pb.h"
 #include "support/game/window_test.h"
+#include "ui/ui_context_mgr.h"
+#include "world/map/world_map_ui.h"
 
 namespace wm {
 namespace {
@@ -93,16 +95,29 @@ TEST_F(PetDexWindow, TheListShowsTheSpeciesTappedAndTheSearchFindsAName) {
     EXPECT_FALSE(IsShown("SearchContainer/SearchButton/NameInput")) << "the search closes on a find";
 }
 
-TEST_F(PetDexWindow, AWindowThatOpensItAfterACatchComesBackOnClosing) {
-    int returns = 0;
-    window.ShowUIAfterCatch(Species(kCindlamb), [&] { ++returns; });
+// A window that hid itself for the dex comes back only once the dex, and the map that it opened, have closed.
+TEST_F(PetDexWindow, TheHabitatMapStandsOnTheBackStackAboveTheDex) {
+    PetAllDexInfoUI& beneath = PetAllDexInfoUI::Instance();
+    beneath.ShowUI(Species(kCindlamb));
     Settle();
-    window.SetVisible(false);
-    Settle();
+    UIContextMgr::Instance().Push(&beneath);
     Show(kCindlamb);
+    beneath.SetVisible(false);
+    Settle();
+    ASSERT_TRUE(IsShown("ButtonContainer/AreaButton"));
+    Tap("ButtonContainer/AreaButton");
+    Settle();
+    EXPECT_TRUE(WorldMapUI::Instance().IsVisible());
+    EXPECT_FALSE(window.IsVisible());
+    EXPECT_FALSE(beneath.IsVisible());
+
+    WorldMapUI::Instance().SetVisible(false);
+    Settle();
+    EXPECT_TRUE(window.IsVisible());
+    EXPECT_FALSE(beneath.IsVisible());
     window.SetVisible(false);
     Settle();
-    EXPECT_EQ(returns, 1) << "once, and only on that road";
+    EXPECT_TRUE(beneath.IsVisible());
 }
 
 TEST_F(PetDexWindow, TheAllDexPagesMarkTheSpeciesAndATapShowsOne) {

@@ -44,13 +44,13 @@ TEST_F(PetReinforceGallery, StoredPetsOfTheSameStarAreMergedIn) {
     Open(ePetUITabType::ePUITT_Reinforce);
     ASSERT_TRUE(PetNewUI::Instance().GetComputerContainer()->IsVisible()) << "the storage opens beside it";
     EXPECT_EQ(TextOf("ReinforceContainer/MaterialContainer/RequirePetLabel"),
-              "Give up 1 pets with 1 stars from storage.");
+              "Pets to merge in: 1, each of star 1, from storage");
     EXPECT_TRUE(IsShown("MaterialWidget1/PetButton/BgStarSprite"));
     EXPECT_TRUE(IsShown("MaterialWidget2/RwdItemWidget"));
 
     Tap("ReinforceContainer/ReinforceButton");
     Settle();
-    EXPECT_TRUE(Shows("Choose 1 pets to give up first."));
+    EXPECT_TRUE(Shows("Choose the pets to merge in first (needed: 1)."));
 
     Tap(StoredCell(0));
     EXPECT_TRUE(Merge().IsSelectPetPos(StoredSlot(0)));

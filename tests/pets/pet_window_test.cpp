@@ -146,6 +146,26 @@ TEST_F(PetWindowGallery, PagesThatAreNotBuiltStayHidden) {
     EXPECT_TRUE(IsShown("PetContainer/PetInfoContainer"));
 }
 
+// A long-time player has every page: each tab, the dex and the storage button stay clear of one another.
+TEST_F(PetWindowGallery, WithEveryPageOpenEachTabAndButtonCanBeTouched) {
+    MSG::FunctionTokenSync functions;
+    for (const eFunctionTokenType function : {eFTT_PetDegree, eFTT_PetReinforce, eFTT_Train, eFTT_Intimacy,
+                                              eFTT_Rune, eFTT_PetEvolution, eFTT_Computer}) {
+        functions.functionTokens.push_back(MakeRef<MSG::FunctionTokenInfo>());
+        functions.functionTokens.back()->funcType = static_cast<std::uint32_t>(function);
+        functions.functionTokens.back()->isOpen = true;
+    }
+    Receive(MSG_FUNCTION_TOKEN_SYNC, functions);
+    Open();
+    for (const char* control : {"PetNewUI/PetDexButton", "ComputerPanel/ComputerButton"}) {
+        EXPECT_TRUE(CanTap(control)) << control;
+    }
+    for (int tab = 1; tab <= 8; ++tab) {
+        EXPECT_TRUE(CanTap(Format("TabContainer/TabButton{0}", tab))) << tab;
+    }
+    ShotAtEveryShape("pet_window_every_page");
+}
+
 /// The window against the sandbox, which answers the requests. The team is a Cindlamb and two Glimmels.
 class PetWindow : public PetWindowGallery {
 protected:

@@ -107,9 +107,18 @@ TEST_F(StartersGallery, Overlay) {
 }
 
 TEST_F(StartersGallery, Detail) {
+    // The choice overlay stays below the detail and shows through its shade.
+    Show<SelectPetMainUI>();
     SelectPetNewUI::Instance().ShowByPetCfgId(kCindlamb);
     Settle();
     RunFor(1);
+    const Rect confirm = Get<Widget>("SelectPetNewUI/LeftContainer/ConfirmButton")->WorldRect();
+    for (const char* name : {"GrassButton", "FireButton", "WaterButton"}) {
+        const Rect below = Get<Widget>(Format("SelectPetMainUI/{0}", name))->WorldRect();
+        EXPECT_TRUE(confirm.max.x < below.min.x || below.max.x < confirm.min.x ||
+                    confirm.max.y < below.min.y || below.max.y < confirm.min.y)
+            << name;
+    }
     ShotAtEveryShape("starter_detail");
     SelectPetNewUI::Instance().SetVisible(false);
     SelectPetUI::Instance().ShowByPetCfgId(kBrookle);

@@ -46,7 +46,9 @@ TEST_F(ArenaWorldRank, TheTopThreeWearMedalsAndTheListFollowsEachReply) {
 
     SyncRanks({{1, "Bramble"}, {0, "Juniper"}});
     EXPECT_FALSE(Row(2));
-    EXPECT_EQ(Row(0)->Find("RankContainer/OtherContainer/RankLabel")->Get<Label>()->Text(), "Not ranked");
+    EXPECT_TRUE(Row(0)->Find("RankContainer/Top3Container")->ActiveSelf());
+    EXPECT_FALSE(Row(0)->Find("RankContainer/Top3Container/RankSprite1")->ActiveSelf());
+    EXPECT_FALSE(Row(0)->Find("RankContainer/OtherContainer")->ActiveSelf());
 }
 
 TEST_F(ArenaWorldRankGallery, Window) {

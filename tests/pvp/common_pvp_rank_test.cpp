@@ -62,7 +62,7 @@ TEST_F(CommonPvpRanks, RowsFollowTheListOfTheModeShownAndOnlyThatMode) {
     EXPECT_EQ(ShownRows(), 5);
     ReceiveList(1, 3);
     EXPECT_EQ(ShownRows(), 3);
-    EXPECT_EQ(TextOf("CommonPvpRankUI/TitleLabel"), "Far League ranks");
+    EXPECT_EQ(TextOf("CommonPvpRankUI/TitleLabel"), "League ranks");
     // The player is not on the list.
     EXPECT_EQ(TextOf("CommonPvpRankUI/SelfContainer1/RankingLabel"), "Not ranked");
 }
@@ -84,6 +84,16 @@ TEST_F(CommonPvpRanks, TheFirstThreeTakeAMedalAndTheRestTheirNumber) {
     const Handle<Node> fourth = grid->Child(3);
     EXPECT_FALSE(fourth->Find("RankingContainer/One")->ActiveSelf());
     EXPECT_EQ(fourth->Get<Label>("RankingContainer/Label")->Text(), "4");
+
+    MSG::MsgCrossPvpLeagueRankRes unranked;
+    unranked.crossFightType = 1;
+    unranked.rankPlayerInfo.push_back(Row(0, "Trainer without a place"));
+    Receive(MSG_CROSSPVPLEAGUE_RANK_RES, unranked);
+    Settle();
+    const Handle<Node> first = grid->Child(0);
+    EXPECT_TRUE(first->Find("RankingContainer/One")->ActiveSelf());
+    EXPECT_FALSE(first->Find("RankingContainer/Label")->ActiveSelf());
+    EXPECT_EQ(first->Get<Sprite>("RankingContainer/One")->SpriteName(), "Arena_Rank0Bg");
 }
 
 TEST_F(CommonPvpRanks, AnEmptyListClosesWithAHintAndAModeWithoutHandlerIsRefused) {

@@ -1,8 +1,10 @@
 #include "battle/fight_mgr.h"
 #include "items/currency/currency_mgr.h"
+#include "items/item_mgr.h"
 #include "net/net_mgr.h"
 #include "pets/pet_mgr.h"
 #include "protocol/battle/fight_begin.pb.h"
+#include "protocol/battle/fight_finished.pb.h"
 #include "protocol/battle/fight_pet.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/world/expedition.pb.h"
@@ -84,6 +86,12 @@ TEST_F(ExpeditionSandbox, ARunCarriesItsWoundsFromLayerToLayerUntilItIsReset) {
     WinTheFight();
     EXPECT_EQ(ExpeditionMgr::Instance().GetPassLevel(), 1U);
     EXPECT_EQ(ExpeditionMgr::Instance().GetMaxLayer(eExpeditionDiffcultyType::eEDT_Normal), 1U);
+    // The victory pays what the layer's award page shows: Scout Pell's gold, experience and charm.
+    const auto paid = server.Wire().Last<MSG::FightFinished>(MSG_FIGHT_FINISHED)->finishedRwd;
+    EXPECT_EQ(paid->gold, 150U);
+    EXPECT_EQ(paid->getExp, 40U);
+    ASSERT_EQ(paid->rwdItems.Count(), 1);
+    EXPECT_EQ(paid->rwdItems[0]->itemId, 42001U);
 
     // The first pet of the run stood in the fight; the next one begins where that left it.
     const std::uint64_t lead = TeamPet(2);
@@ -118,16 +126,22 @@ TEST_F(ExpeditionSandbox, ASweepWaitsForADepthBeyondTheMarginAndPays) {
     EXPECT_EQ(server.Wire().Count(MSG_EXPEDITION_SWEEP_RES), 1) << "the run is as deep as a sweep goes";
 }
 
+/// The first box holds two of these.
+constexpr std::uint32_t kBoxItem = 100600;
+
 TEST_F(ExpeditionSandbox, ABoxIsFreeOnceAndThenBoughtForDiamonds) {
     ExpeditionMgr& expedition = ExpeditionMgr::Instance();
     expedition.GetBoxReq(1, true);
     Run(0.5F);
     EXPECT_FALSE(expedition.IsBoxFreeGet(1)) << "its pass level is not reached";
     Gm("expeditiondepth 1 3");
+    const std::uint32_t tonics = ItemMgr::Instance().GetItemNumber(kBoxItem);
     expedition.GetBoxReq(1, true);
     expedition.GetBoxReq(1, true);
     Run(0.5F);
     EXPECT_TRUE(expedition.IsBoxFreeGet(1));
+    EXPECT_EQ(ItemMgr::Instance().GetItemNumber(kBoxItem), tonics + 2)
+        << "the box's items as well as its gold";
     EXPECT_EQ(server.Wire().Count(MSG_EXPEDITION_BOXRWD_GET_RES), 1);
     ASSERT_EQ(expedition.GetBuyBoxMaxCnt(), 1U);
     expedition.GetBoxReq(1, false);

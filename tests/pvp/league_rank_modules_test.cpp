@@ -61,7 +61,9 @@ TEST_F(LeagueRankModules, TheCrossServerModuleTakesOnlyTheLeaguesMainList) {
 
     ReceiveCross(1, 0, 2);
     ASSERT_EQ(cross->GetRankList().Count(), 4);
-    EXPECT_EQ(cross->GetRankList().front()->rankIndex, 1U);
+    // Ascending places: the row without a place (0) stands first.
+    EXPECT_EQ(cross->GetRankList()[0]->rankIndex, 0U);
+    EXPECT_EQ(cross->GetRankList()[1]->rankIndex, 1U);
     EXPECT_EQ(cross->GetPlayerRankIndex(), 2U);
     EXPECT_EQ(cross->GetPlayerRankValue(), 302U);
     EXPECT_THAT(announced, testing::ElementsAre(eRT_CrossServPvp));

@@ -284,7 +284,7 @@ TEST(LeagueRankRewards, TheLastRewardedRankHasItsBandAndTheRestTheirGrade) {
 
 TEST_F(LeagueWindows, RankRewardRowsShowTheirBandOrGrade) {
     test::FillTable<PvpLeagueRankRewardConfigMgr>(
-        kRewardColumns, {"1|1;1|0|50|0;7001|1;3", "2|4;4", "3|11;20", "4||3", "5|0;0|2"});
+        kRewardColumns, {"1|1;1|0|50|0;7001|1;3|2", "2|4;4", "3|11;20", "4||3", "5|0;0|2"});
     Show<PvpLeagueRewardUI>();
     const Handle<Node> grid =
         PvpLeagueRewardUI::Instance().GetSceneNode()->Find("RwdContainer/RwdScrollView/Grid");
@@ -297,6 +297,10 @@ TEST_F(LeagueWindows, RankRewardRowsShowTheirBandOrGrade) {
     EXPECT_EQ(band(3), "11~20");
     EXPECT_EQ(band(4), "------");
     EXPECT_EQ(band(5), "------");
+    // The title is its picture, the one of its level alone.
+    EXPECT_TRUE(row(1)->Find("PlayerTitleContainer/TitleLevelSprite2")->ActiveSelf());
+    EXPECT_FALSE(row(1)->Find("PlayerTitleContainer/TitleLevelSprite1")->ActiveSelf());
+    EXPECT_FALSE(row(2)->Find("PlayerTitleContainer/TitleLevelSprite2")->ActiveSelf());
     // Diamonds and the one item with an id; the empty id is left out.
     EXPECT_TRUE(row(1)->Find("RwdItemContainer/RwdItemButton2")->ActiveSelf());
     EXPECT_FALSE(row(1)->Find("RwdItemContainer/RwdItemButton3")->ActiveSelf());

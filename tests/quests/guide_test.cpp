@@ -1,7 +1,9 @@
+#include "app/values/misc_mgr.h"
 #include "engine/base/format.h"
 #include "engine/gui/hole_shade.h"
 #include "login/login_mgr.h"
 #include "protocol/system/guide.pb.h"
+#include "protocol/system/value.pb.h"
 #include "quests/guide/guide_config.h"
 #include "quests/guide/guide_mgr.h"
 #include "quests/guide/guide_state.h"
@@ -255,6 +257,23 @@ TEST_F(Guides, AStepIntoAListFindsItsCellByWhatTheCellShows) {
     Trigger(eGTT_AcceptQuest, 3);
     EXPECT_FALSE(Module().IsGuiding()) << "a storage with no pet cell has no target";
     EXPECT_EQ(test::ExpectError("PetScrollView/WrapContent"), 1);
+}
+
+// The first pet chosen decides, not the pet that leads the team now.
+TEST_F(Guides, AStepOfTheStartersGuidePointsAtTheChildOfTheFirstPetChosen) {
+    test::FillTable<GuideConfigMgr>(kColumns, {"1|78|3|2|MainIconUI|MainIconUI|Starters|Pick|0|0|11|12|13"});
+    const Handle<Node> starters =
+        Node::Create("Starters", UIMgr::Instance().GetUI("MainIconUI")->GetSceneNode());
+    for (const char* child : {"0", "11", "12", "13"}) {
+        Node::Create(child, starters);
+    }
+    ReceiveTeam({MakeTeamPet(1, 1, 5)});
+    MSG::MsgMiscInfoSync misc;
+    misc.firstPetCfgId = 4;
+    Receive(MSG_MISC_INFO_SYNC, misc);
+    Trigger(eGTT_AcceptQuest, 2);
+    ASSERT_EQ(CopyParent()->ChildCount(), 1);
+    EXPECT_EQ(CopyParent()->Child(0)->Name(), "12");
 }
 
 TEST_F(Guides, AStepThatIsOverIsNotBroughtBackByItsLateControlOrItsWaitingTask) {

@@ -117,8 +117,10 @@ TEST_F(NpcTalk, TheSampleLibrarysEntryOnAVillagerComesBeforeHerOwnLinesOnce) {
 
 TEST_F(NpcTalk, AServiceNpcShowsItsButtonsAfterTheLastLineAndCancelRetiresTheTalkOnce) {
     int finishes = 0;
+    constexpr char kSpeaker[] = "NpcTalkUI/Container/SpeakerPlate/NameLabel";
     TalkTo(kNurse);
     EXPECT_EQ(Shown(), "Welcome to the rest corner!");
+    EXPECT_EQ(TextOf(kSpeaker), "Nurse Marigold");
     EXPECT_FALSE(IsShown("NpcTalkUI/ButtonContainer/Button1"));
     EXPECT_FALSE(FightMgr::Instance().IsCheckCanFight()) << "buttons wait";
     Window().Talk(Npc(kElder), {"Queued behind."}, [&] { ++finishes; });
@@ -131,6 +133,7 @@ TEST_F(NpcTalk, AServiceNpcShowsItsButtonsAfterTheLastLineAndCancelRetiresTheTal
     Tap("NpcTalkUI/ButtonContainer/NoButton");
     Run(kReadSeconds);
     EXPECT_EQ(Shown(), "Queued behind.");
+    EXPECT_EQ(TextOf(kSpeaker), "Elder Hazel") << "each talk names its own speaker";
     Next();
     EXPECT_EQ(finishes, 1);
     EXPECT_FALSE(Window().IsVisible());

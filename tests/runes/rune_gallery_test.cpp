@@ -189,6 +189,27 @@ TEST_F(RuneGallery, TheExchangeListsTheChangedRuneThenItemsThenGold) {
     ShotAtEveryShape("rune_exchange");
 }
 
+TEST_F(RuneGallery, ExchangeRepliesThatNameNoRuneAreTheShownRunes) {
+    const Ref<MSG::MsgRuneDataInfo> rune = RuneMgr::Instance().GetRuneByIndex(1);
+    MSG::MsgRunePosInfo pos;
+    pos.slotindex = 1;
+    RuneConvertNewUI::Instance().Show(rune, pos);
+    Settle();
+
+    MSG::MsgRuneExchangePreviewRes preview;
+    preview.exchangedInfo = MakeRef<MSG::MsgRuneExchangedInfo>();
+    preview.exchangedInfo->changedRuneData = MakeRune("b1", 2, 1, 1, 2);
+    Receive(MSG_RUNE_EXCHANGE_PREVIEW_RES, preview);
+    Settle();
+    EXPECT_TRUE(IsShown("RuneConvertNewUI/ConvertButton"));
+
+    MSG::MsgRuneExchangeRes exchanged;
+    exchanged.exchangedInfo = preview.exchangedInfo;
+    Receive(MSG_RUNE_EXCHANGE_RES, exchanged);
+    Settle();
+    EXPECT_FALSE(RuneConvertNewUI::Instance().IsVisible());
+}
+
 TEST_F(RuneGallery, AHeldRuneShowsItsTip) {
     Open();
     const Vec2 slot = TouchPoint("PetContainer/RuneContainer/EquipContainer/RuneButton3");

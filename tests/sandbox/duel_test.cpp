@@ -2,6 +2,7 @@
 
 #include "battle/fight_enums.h"
 #include "protocol/battle/fight_begin.pb.h"
+#include "protocol/battle/fight_command.pb.h"
 #include "protocol/battle/fight_finished.pb.h"
 #include "protocol/battle/invite_pvp.pb.h"
 #include "protocol/pets/pet_info.pb.h"
@@ -91,6 +92,19 @@ TEST_F(Duels, BothSidesFightOneBattleWhichOneOfThemWins) {
     EXPECT_EQ(Results(wren)[0] + Results(osric)[0], kWin + kLose);
     // The duel fought with copies.
     EXPECT_EQ(TeamHp(wren), wrensTeam);
+}
+
+TEST_F(Duels, WhatOneSideSaysReachesBoth) {
+    Accepted();
+    MSG::MsgFightSendEmojiReq phrase;
+    phrase.emoji = 8;
+    osric.Send(MSG_FIGHT_SEND_EMOJI_REQ, phrase);
+    const auto heard = [](const SecondPlayer& player) {
+        return player.Received<MSG::MsgFightSendEmojiRes>(MSG_FIGHT_SEND_EMOJI_RES);
+    };
+    PumpUntil({&wren, &osric}, [&] { return !heard(wren).empty() && !heard(osric).empty(); });
+    EXPECT_EQ(heard(wren).front()->sendUserId, osric.Id());
+    EXPECT_EQ(heard(wren).front()->emoji, 8U);
 }
 
 TEST_F(Duels, ASideThatLeavesGivesTheDuelUp) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "pets/tables/character_config.h"
 #include "protocol/activity/achievement.pb.h"
 #include "protocol/activity/daily_task.pb.h"
@@ -172,6 +174,24 @@ TEST_F(Gate, AFunctionOpensWhenItsLevelIsReached) {
     Gm("openfunc 7 0");
     Gm("setlv 8");
     EXPECT_FALSE(OpenedFunctions().Contains(kFriendsAtEight));
+}
+
+// The guild, honour matches, the growth guide, teams, the season pass and limited gifts belong to the script
+// library's full edition: neither the levels nor a veteran open them.
+TEST_F(Gate, TheLibrarysOwnModesStayShut) {
+    constexpr std::uint32_t kKeptShut[] = {20, 54, 69, 76, 81, 82};
+    constexpr std::uint32_t kRuneTowerAtTwentySix = 35;
+    ASSERT_EQ(Verify(1, TokenOf(1)), 0);
+    ASSERT_EQ(Create("Wren"), 0);
+    Gm("setlv 40");
+    EXPECT_TRUE(OpenedFunctions().Contains(kRuneTowerAtTwentySix));
+    Gm("veteran");
+    for (const auto& sync : server->Wire().All<MSG::FunctionTokenSync>(MSG_FUNCTION_TOKEN_SYNC)) {
+        for (const Ref<MSG::FunctionTokenInfo>& token : sync->functionTokens) {
+            EXPECT_TRUE(token->isOpen == 0 || !std::ranges::count(kKeptShut, token->funcType))
+                << token->funcType;
+        }
+    }
 }
 
 // Each feature's chests come from its own table, whichever feature opens one first: the first claims after

@@ -15,6 +15,7 @@
 #include "social/chat/chat_ui.h"
 #include "social/chat/private_chat_container.h"
 #include "support/game/window_test.h"
+#include "support/languages.h"
 #include "world/players/player_mgr.h"
 
 namespace wm {
@@ -359,6 +360,23 @@ TEST_F(ChatGallery, Window) {
     Settle();
     EXPECT_TRUE(Shows("Join a guild to talk with its members here."));
     Shot("chat_guild");
+}
+
+TEST_F(ChatGallery, EveryLanguage) {
+    List<Ref<MSG::MsgTalkContent>> talks;
+    std::uint32_t time = 1700000000;
+    for (const test::SpokenLine& spoken : test::kEveryLanguage) {
+        const auto from = Player(60 + talks.Count(), std::string(spoken.name));
+        talks.push_back(Talk(eCCT_CrossServer, Format("w{0}", talks.Count()), time += 60, from,
+                             std::string(spoken.line)));
+    }
+    Sync(talks);
+    Show<ChatUI>();
+    RunFor(0.5F);
+    Shot("chat_languages");
+    Drag("ChatUI/WorldContainer/ScrollView", {0, -1500});
+    RunFor(2);
+    Shot("chat_languages_first");
 }
 
 TEST_F(ChatGallery, MiniChat) {

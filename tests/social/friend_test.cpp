@@ -324,9 +324,9 @@ TEST_F(FriendsGallery, SelectFriend) {
                                       [&](const std::string& name) { typed = name; });
     Settle();
     EXPECT_FALSE(Shows("Oakley"));
-    Type("SelectFriendUI/NameInput", "Juno");
+    Type("SelectFriendUI/NameInput", " Juno  ");
     Tap("SelectFriendUI/SearchButton");
-    EXPECT_EQ(typed, "Juno");
+    EXPECT_EQ(typed, "Juno") << "names have no blanks around them";
     Tap("SelectFriendUI/1201/ButtonContainer/InviteButton");
     Settle();
     ASSERT_TRUE(picked);

@@ -5,6 +5,7 @@
 #include "social/mail/mail_mgr.h"
 #include "social/mail/mail_ui.h"
 #include "support/game/window_test.h"
+#include "support/languages.h"
 #include "ui/hud/icons/main_icon_ui.h"
 #include "ui/hud/icons/main_top_icon_container.h"
 #include "world/game_stage.h"
@@ -181,6 +182,18 @@ TEST_F(Mailbox, AnEmptyBoxSaysSoUntilAMailArrives) {
     window.Release();
 }
 
+TEST_F(MailboxGallery, ALetterInEveryLanguage) {
+    auto letter = Mail("l", ServerTimeMgr::Instance().GetServerTimestamp() - 600, {Thing(eMTT_Gold, 500)});
+    letter->title =
+        "จดหมายจากหมู่บ้าน 👨‍👩‍👧‍👦 村からの手紙";
+    for (const test::SpokenLine& spoken : test::kEveryLanguage) {
+        letter->content += Format("{0}: {1}\n", spoken.name, spoken.line);
+    }
+    Push({letter});
+    Show<MailUI>();
+    Shot("mail_languages");
+}
+
 TEST_F(MailboxGallery, Window) {
     const std::uint32_t now = ServerTimeMgr::Instance().GetServerTimestamp();
     auto welcome = Mail("w", now - 3600, {Thing(eMTT_Gold, 2000), Thing(eMTT_Item, 100000, 3)});
@@ -203,6 +216,15 @@ TEST_F(MailboxGallery, Window) {
     Show<MailUI>();
     EXPECT_TRUE(IsShown("MailUI/RightContainer/DownContainer/GetRewardSprite"));
     Shot("mail_taken");
+
+    // A letter without attachments shows no empty box for them.
+    EXPECT_TRUE(IsShown("MailUI/RightContainer/MiddleContainer"));
+    Tap(Format("MailUI/LeftContainer/TopContainer/ScrollView/Grid/{0}/MailButton",
+               99999999999 - letter->sendtime));
+    Settle();
+    EXPECT_EQ(TextOf("MailUI/RightContainer/TopContainer/ScrollView/Grid/ContentLabel"), letter->content);
+    EXPECT_FALSE(IsShown("MailUI/RightContainer/MiddleContainer"));
+    Shot("mail_letter");
 
     Tap("MailUI/DeleteAllButton");
     Settle();

@@ -17,6 +17,7 @@ namespace {
 
 constexpr char kTop[] = "PlayerInfoUI/RightContainer/TopContainer/";
 constexpr char kArena[] = "PlayerInfoUI/RightContainer/MiddleContainer/ArenaContainer/";
+constexpr char kLeague[] = "PlayerInfoUI/RightContainer/MiddleContainer/PvpLeagueContainer/";
 
 class PlayerCard : public test::SandboxWindowTest {
 protected:
@@ -109,8 +110,14 @@ TEST_F(PlayerCard, AnotherPlayersCardReadsOnlyHisRecord) {
     SyncPlayer(10, 0, 3);
     Show<PlayerInfoUI>();
     PlayerInfoContainer card(PlayerInfoUI::Instance().GetSceneNode());
-    const MSG::MsgProxyPlayerInfoRes record = Stranger();
+    MSG::MsgProxyPlayerInfoRes record = Stranger();
+    // Forty stars are the fourth grade; the viewer himself has no league points.
+    record.pvpLeague->isSysOpen = true;
+    record.pvpLeague->rank = 6;
+    record.pvpLeague->star = 40;
     card.Refresh(record);
+    EXPECT_EQ(SpriteOf(Format("{0}Container/RankSprite", kLeague)), "pvp_arena_rank4");
+    EXPECT_EQ(SpriteOf(Format("{0}Container/RankNameSprite", kLeague)), "PvpLeague_RankName4");
     EXPECT_EQ(TextOf(Format("{0}NameLabel", kTop)), "Juniper");
     EXPECT_EQ(TextOf(Format("{0}LvTitleLabel/LvLabel", kTop)), "14");
     EXPECT_EQ(TextOf(Format("{0}ExpProgressBar/Label", kTop)), "");

@@ -73,7 +73,7 @@ protected:
     wm::List<eRankType> announced;
 };
 
-TEST_F(RankLists, TheGateOpensAnHourAfterAnAcceptedReplyAndSoonAfterALostOne) {
+TEST_F(RankLists, TheGateOpensAnHourAfterARequestOrAnAcceptedReplyAndALostReplyIsNotAskedAgain) {
     EXPECT_TRUE(ranks.RankMsgReq(eRT_FightPower));
     EXPECT_EQ(Requests(MSG_RANK_RANKLIST_REQ), 1);
     EXPECT_THAT(announced, testing::ElementsAre(eRT_FightPower));
@@ -87,7 +87,9 @@ TEST_F(RankLists, TheGateOpensAnHourAfterAnAcceptedReplyAndSoonAfterALostOne) {
     server.Override(MSG_RANK_RANKLIST_REQ, [](sandbox::Session&, const Frame&) {});
     EXPECT_TRUE(ranks.RankMsgReq(eRT_PetDex));
     EXPECT_FALSE(ranks.RankMsgReq(eRT_PetDex));
-    PassSeconds(IRankModule::kReplyTimeoutSeconds);
+    PassSeconds(IRankModule::RANK_MSG_REQ_INVTERVAL_SECONDS - 10);
+    EXPECT_FALSE(ranks.RankMsgReq(eRT_PetDex));
+    PassSeconds(10);
     EXPECT_TRUE(ranks.RankMsgReq(eRT_PetDex));
     EXPECT_EQ(Requests(MSG_RANK_RANKLIST_REQ), 4);
     EXPECT_FALSE(ranks.RankMsgReq(eRT_USE_LESS_CODECatchPet));
@@ -135,7 +137,7 @@ protected:
     wm::List<eRankType> announced;
 };
 
-TEST_F(RankReplies, RowsStandByPlaceWithTheUnrankedLastAndTheOwnRowIsTakenByPosition) {
+TEST_F(RankReplies, RowsStandByAscendingPlaceAndTheOwnRowIsTakenByPosition) {
     test::Deliver(
         MSG_RANK_RANKLIST_RES,
         List(eRT_PetDex, {Row(3, 30, 5), Row(0, 99, 1), Row(1, 10, 9), Row(2, 20, 7), Row(2, 21, 7)}, 3));
@@ -146,9 +148,9 @@ TEST_F(RankReplies, RowsStandByPlaceWithTheUnrankedLastAndTheOwnRowIsTakenByPosi
     for (const Ref<MSG::MsgRankItem>& row : dex->GetRankList()) {
         order.push_back(row->playerId);
     }
-    EXPECT_THAT(order, testing::ElementsAre(10, 20, 21, 30, 99));
-    EXPECT_EQ(dex->GetRankInfo(1)->playerId, 10U);
-    EXPECT_EQ(dex->GetPlayerRankInfo()->playerId, 21U);
+    EXPECT_THAT(order, testing::ElementsAre(99, 10, 20, 21, 30));
+    EXPECT_EQ(dex->GetRankInfo(1)->playerId, 99U);
+    EXPECT_EQ(dex->GetPlayerRankInfo()->playerId, 20U);
     EXPECT_FALSE(dex->GetRankInfo(0));
     EXPECT_FALSE(dex->GetRankInfo(6));
 

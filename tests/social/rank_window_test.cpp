@@ -21,6 +21,7 @@
 #include "social/ranks/rank_mgr.h"
 #include "social/ranks/rank_ui.h"
 #include "support/game/sandbox_window_test.h"
+#include "support/languages.h"
 
 namespace wm {
 namespace {
@@ -54,6 +55,8 @@ protected:
 
     ~RankWindow() override { static_cast<BaseUI&>(RankGeneralUI::Instance()).Release(); }
 
+    std::vector<std::string> names{std::begin(kNames), std::end(kNames)};
+
     void SyncList(eRankType type, int rows, std::uint32_t ownPlace = 0) {
         MSG::MsgRankRankListRes reply;
         reply.rankType = static_cast<std::uint32_t>(type);
@@ -61,7 +64,7 @@ protected:
             const auto row = MakeRef<MSG::MsgRankItem>();
             row->rankIndex = static_cast<std::uint32_t>(place);
             row->playerId = 9000 + place;
-            row->playerName = kNames[(place - 1) % std::size(kNames)];
+            row->playerName = names[static_cast<std::size_t>(place - 1) % names.size()];
             row->playerLv = 40 - place;
             row->valueNumber = 50000 - 1000 * place;
             row->playerHead = place % 4 + 1;
@@ -299,6 +302,18 @@ TEST_F(RankWindow, ThePodiumTitlesArenaPointsLeftOfTheirValue) {
     EXPECT_EQ(TextOf(body + "ValueLabel"), "1950");
     EXPECT_LE(Find(body + "ValueNameLabel")->Get<Label>()->WorldRect().max.x,
               Find(body + "ValueLabel")->Get<Label>()->WorldRect().min.x);
+}
+
+TEST_F(RankWindowGallery, NamesInEveryLanguage) {
+    names.clear();
+    for (const test::SpokenLine& spoken : test::kEveryLanguage) {
+        names.emplace_back(spoken.name);
+    }
+    SyncList(eRT_FightPower, static_cast<int>(names.size()), 5);
+    OpenOn(eRT_FightPower);
+    Tap("RankUI/Top3Container/RankGeneralButton");
+    Settle();
+    Shot("rank_languages");
 }
 
 TEST_F(RankWindowGallery, Window) {

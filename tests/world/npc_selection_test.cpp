@@ -2,10 +2,12 @@
 #include "engine/gui/text/markup.h"
 #include "items/item_mgr.h"
 #include "protocol/system/player.pb.h"
+#include "protocol/world/gym.pb.h"
 #include "protocol/world/npc.pb.h"
 #include "quests/talk/npc_talk_content_tool.h"
 #include "sandbox/features/inventory.h"
 #include "support/game/npc_world.h"
+#include "support/game/wire.h"
 #include "world/movement/auto_walk_mgr.h"
 #include "world/npc/npc_config.h"
 #include "world/npc/npc_event_tool.h"
@@ -74,21 +76,31 @@ TEST_F(NpcSelection, TheQuestCheckReachesFourAndLeavesOutItsEdge) {
 TEST_F(NpcSelection, EventConditionsFollowThePlayersOwnData) {
     server.WithSession([](sandbox::Session& session) { sandbox::GiveItem(session, 7001, 2); });
     Run();
+    constexpr std::uint32_t kGym = 99;
+    MSG::MsgGymInfoSync gyms;
+    gyms.gymInfo.push_back(MakeRef<MSG::MsgGymInfo>());
+    gyms.gymInfo.back()->gymId = kGym;
+    gyms.gymInfo.back()->finishCnt = 2;
+    test::Deliver(MSG_GYM_INFO_SYNC, gyms);
     struct Case {
         eNpcEventTriggerType type;
         std::uint32_t param1;
         std::uint32_t param2;
         bool holds;
+        std::uint32_t eventParam2 = 0;
     };
     using enum eNpcEventTriggerType;
+    // A gym's wins are counted against the event's second parameter.
     for (const Case c : {Case{eNETT_PlayerLevel, 1, 0, true}, Case{eNETT_PlayerLevel, 2, 0, false},
                          Case{eNETT_OwnItem, 7001, 2, true}, Case{eNETT_OwnItem, 7001, 3, false},
                          Case{eNETT_PetDex, 1000, 0, true}, Case{eNETT_NpcNormalTalkFinished, 0, 0, false},
-                         Case{eNETT_None, 0, 0, false}}) {
+                         Case{eNETT_WinGym, kGym, 5, true, 2}, Case{eNETT_WinGym, kGym, 0, false, 3},
+                         Case{eNETT_WinGym, kGym + 1, 0, false}, Case{eNETT_None, 0, 0, false}}) {
         const auto row = MakeRef<NpcEventTriggerConfig>();
         row->TriggerType = c.type;
         row->TriggerParam1 = c.param1;
         row->TriggerParam2 = c.param2;
+        row->EventParam2 = c.eventParam2;
         EXPECT_EQ(NpcEventTool::IsNpcEventTriggered(row), c.holds)
             << static_cast<int>(c.type) << " " << c.param1;
     }

@@ -7,6 +7,7 @@
 #include "protocol/world/proxy_player.pb.h"
 #include "protocol/world/walk.pb.h"
 #include "support/game/window_test.h"
+#include "support/languages.h"
 #include "world/objects/ground.h"
 #include "world/objects/head_widgets.h"
 #include "world/objects/scene_object_mgr.h"
@@ -45,11 +46,11 @@ protected:
         Receive(MSG_PLAYER_SELFINFO_SYNC, self);
     }
 
-    void Announce(std::uint32_t id, Vec3 position, std::uint32_t roleType = 1) {
+    void Announce(std::uint32_t id, Vec3 position, std::uint32_t roleType = 1, std::string name = {}) {
         MSG::ProxyPlayerObjectSync sync;
         sync.ppObject = MakeRef<MSG::ProxyPlayerObject>();
         sync.ppObject->id = id;
-        sync.ppObject->name = Format("[b]Guest {0}", id);
+        sync.ppObject->name = name.empty() ? Format("[b]Guest {0}", id) : std::move(name);
         sync.ppObject->roletype = roleType;
         sync.ppObject->speed = 4;
         WritePosition(*sync.ppObject, position);
@@ -199,6 +200,23 @@ TEST_F(HeadWidgetGallery, NamesAndTitles) {
     Step();
     EXPECT_TRUE(Shows("[b]Guest 2"));
     Shot("head_widgets");
+}
+
+TEST_F(HeadWidgetGallery, NamesInEveryLanguage) {
+    constexpr int kColumns = 6;
+    EnterVillage();
+    DescribeSelf({0, 0, -3});
+    int index = 0;
+    for (const test::SpokenLine& spoken : test::kEveryLanguage) {
+        const Vec3 spot(static_cast<float>(index % kColumns) * 1.4F - 3.5F, 0,
+                        static_cast<float>(index / kColumns) * 1.4F - 1.5F);
+        const auto id = static_cast<std::uint32_t>(index + 2);
+        Announce(id, spot, id % 2 + 1, std::string(spoken.name));
+        ++index;
+    }
+    // Players come into sight a few at a time.
+    RunFor(25);
+    Shot("head_widgets_languages");
 }
 
 }  // namespace

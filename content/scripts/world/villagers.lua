@@ -1,4 +1,5 @@
 -- Fern has a word of her own for the first newcomer who stops by, offered through the talk entries.
+local entries = require("world/talk_entries")
 local FernsFlock = singleton("Hot.FernsFlock", INpcTalkInjector)
 FernsFlock.AutoInit = true
 
@@ -17,10 +18,7 @@ function FernsFlock:GetNpcTalkItems(npcObjectId)
     if self.isTold or npc == nil or npc:GetNpcCfgId() ~= kFern then
         return {}
     end
-    local item = NpcTalkItem.New()
-    item.itemParam.param1 = kFern
-    item:SetTalkInjector(self)
-    return { item }
+    return entries.One(self, kFern)
 end
 
 function FernsFlock:OnItemSelected(npc, itemParam)

@@ -104,6 +104,7 @@ void FirstChargeRewardUI::OnInitUICtrl() {
             static_cast<eFirstChargeRewardUIType>(index), Action<>(this, &FirstChargeRewardUI::OnGet)));
     }
     CloseOnClick("BlurButton");
+    CloseOnClick("BgContainer/CloseButton");
 }
 
 void FirstChargeRewardUI::OnPreOpen() {

@@ -8,6 +8,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "items/reward_item.h"
 #include "items/rewards/reward_item_widget.h"
+#include "items/rewards/tips/item_press_ui.h"
 #include "protocol/activity/lottery_egg.pb.h"
 #include "world/effects/effect_tool.h"
 
@@ -185,6 +186,7 @@ void LotteryRewardUI::Place(int shown) {
 
 void LotteryRewardUI::ShowReward(RewardItemWidget& widget, const Ref<RewardItem>& reward) {
     widget.ShowRewardItem(reward);
+    widget.GetSceneNode()->Get<Label>("PrizeNameLabel")->SetText(ItemPressUI::GetRewardName(reward));
     if (IsRare(*reward)) {
         EffectTool::PlayUIEffectOnce(widget.GetSceneNode(), "UI_ItemGreat");
     }

@@ -177,6 +177,8 @@ void StoreUICommonCategorySharedStorePanel::OnStoreItemRes(Ref<MSG::MsgCommonSto
 
 void StoreUICommonCategorySharedStorePanel::Refresh() {
     refreshButton->SetActive(commonStoreCfg->IsCanRefresh);
+    // The price and the count belong to the button: without it they would offer what cannot be had.
+    paySprite->GetNode()->SetActive(commonStoreCfg->IsCanRefresh);
     const bool hasAutoRefresh = msgStoreItemRes->nextAutoRefreshTime != 0;
     refreshTimeLabel->GetNode()->SetActive(hasAutoRefresh);
     if (hasAutoRefresh) {

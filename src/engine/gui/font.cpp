@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "engine/gui/default_asset.h"
 #include "engine/gui/text/font_face.h"
 
@@ -9,6 +11,44 @@ namespace wm {
 namespace {
 
 DefaultAsset<Font> defaultFont;
+
+// Letters with marks and emoji sequences whose face is known; past this many they are all looked up again.
+constexpr std::size_t kMostKnownClusters = 4096;
+
+// Latin, Greek, Cyrillic and their marks and punctuation.
+constexpr char32_t kFirstCharacters = 0x2100;
+
+constexpr char32_t kZeroWidthJoiner = 0x200D;
+constexpr char32_t kEmojiPresentation = 0xFE0F;
+constexpr char32_t kKeycap = 0x20E3;
+
+// Characters that shaping hides, which no face needs to have.
+bool IsIgnorable(char32_t code) {
+    return code == 0xAD || code == 0x34F || (code >= 0x180B && code <= 0x180F) ||
+           (code >= 0x200B && code <= 0x200F) || (code >= 0x2060 && code <= 0x206F) ||
+           (code >= 0xFE00 && code <= 0xFE0F) || (code >= 0xE0000 && code <= 0xE0FFF);
+}
+
+bool IsEmojiModifier(char32_t code) {
+    return code >= 0x1F3FB && code <= 0x1F3FF;
+}
+
+bool IsRegionalIndicator(char32_t code) {
+    return code >= 0x1F1E6 && code <= 0x1F1FF;
+}
+
+// A cluster that asks for the picture of an emoji, where a plain face may have a letter of the same
+// character.
+bool AsksForEmoji(std::u32string_view cluster) {
+    return std::ranges::any_of(cluster, [](char32_t code) {
+        return code == kZeroWidthJoiner || code == kEmojiPresentation || code == kKeycap ||
+               IsEmojiModifier(code) || IsRegionalIndicator(code);
+    });
+}
+
+bool HasAll(const FontFace& face, std::u32string_view cluster) {
+    return std::ranges::all_of(cluster, [&](char32_t code) { return IsIgnorable(code) || face.Has(code); });
+}
 
 }  // namespace
 
@@ -48,6 +88,45 @@ const Glyph& Font::Search(char32_t character) {
         }
     }
     return faces.at(0)->GlyphOf(character);
+}
+
+FontFace& Font::FaceFor(std::u32string_view cluster) {
+    if (cluster.size() == 1 && cluster.front() < kFirstCharacters) {
+        facesOfFirstCharacters.resize(kFirstCharacters);
+        FontFace*& known = facesOfFirstCharacters[cluster.front()];
+        if (!known) {
+            known = SearchFace(cluster, false);
+        }
+        return *known;
+    }
+    if (cluster.size() == 1) {
+        FontFace*& known = facesOfCharacters[cluster.front()];
+        if (!known) {
+            known = SearchFace(cluster, false);
+        }
+        return *known;
+    }
+    const auto known = facesOfClusters.find(cluster);
+    if (known != facesOfClusters.end()) {
+        return *known->second;
+    }
+    if (facesOfClusters.size() >= kMostKnownClusters) {
+        facesOfClusters.clear();
+    }
+    FontFace* found = AsksForEmoji(cluster) ? SearchFace(cluster, true) : nullptr;
+    found = found ? found : SearchFace(cluster, false);
+    facesOfClusters.emplace(cluster, found);
+    return *found;
+}
+
+// With `colored`, only coloured faces, and nothing when none has the cluster.
+FontFace* Font::SearchFace(std::u32string_view cluster, bool colored) {
+    for (std::size_t index = 0; index < faces.size() || LoadNextFace(); ++index) {
+        if ((!colored || faces[index]->IsColored()) && HasAll(*faces[index], cluster)) {
+            return faces[index].Get();
+        }
+    }
+    return colored ? nullptr : faces.at(0).Get();
 }
 
 bool Font::LoadNextFace() {

@@ -33,17 +33,35 @@ public:
     /// The first face's "missing" mark when no face has the character.
     const Glyph& GlyphOf(char32_t character);
 
+    /// The face that draws a whole grapheme cluster: the first that has every character of it, and for an
+    /// emoji sequence a coloured face first. The first face, to show its "missing" mark, when none has them
+    /// all.
+    FontFace& FaceFor(std::u32string_view cluster);
+
     /// From the middle of a line down to its baseline, as a part of the font size.
     float BaselineDrop() const;
 
 private:
     const Glyph& Search(char32_t character);
     bool LoadNextFace();
+    FontFace* SearchFace(std::u32string_view cluster, bool colored);
 
     std::vector<Ref<FontFace>> faces;
     std::vector<std::string> unloadedFaces;
     std::string bundle;
     std::unordered_map<char32_t, const Glyph*> glyphs;
+    std::unordered_map<char32_t, FontFace*> facesOfCharacters;
+
+    /// The same for the most common characters, found without a search.
+    std::vector<FontFace*> facesOfFirstCharacters;
+
+    struct ClusterHash {
+        using is_transparent = void;
+        std::size_t operator()(std::u32string_view cluster) const {
+            return std::hash<std::u32string_view>()(cluster);
+        }
+    };
+    std::unordered_map<std::u32string, FontFace*, ClusterHash, std::equal_to<>> facesOfClusters;
 };
 
 }  // namespace wm

@@ -199,7 +199,10 @@ int Label::CaretIndexAt(Vec2 localPoint) const {
     // The end of any line but the last is the beginning of the next.
     const int last = laid.lines[line].end - (line + 1 < LineCount() ? 1 : 0);
     int index = laid.lines[line].first;
-    while (index < last && x > laid.places[index].x + laid.places[index].advance / 2) {
+    const auto isPast = [&](int at) {
+        return !laid.shaped.clusterStarts[at] || x > laid.places[at].x + laid.places[at].advance / 2;
+    };
+    while (index < last && isPast(index)) {
         ++index;
     }
     return index;
@@ -241,26 +244,33 @@ void Label::AddGlyphs(Geometry& quads, Vec2 offset, float dilation, std::optiona
     const TextLayout& laid = Layout();
     const float drop = laid.font->BaselineDrop() * laid.fontSize;
     const int shown = visibleCharacters < 0 ? CharacterCount() : visibleCharacters;
+    const auto colorOf = [&](const StyledCharacter& style) {
+        const Color color = style.color.value_or(Tint());
+        return flatColor ? Color{flatColor->r, flatColor->g, flatColor->b, flatColor->a * color.a} : color;
+    };
     for (int line = 0; line < LineCount(); ++line) {
+        const TextLayout::Line& laidLine = laid.lines[line];
         const Vec2 origin = LineOrigin(line) + offset - Vec2(0, drop);
-        for (int index = laid.lines[line].first; index < std::min(laid.lines[line].end, shown); ++index) {
-            const TextLayout::Place& place = laid.places[index];
+        for (int index = laidLine.first; index < std::min(laidLine.end, shown); ++index) {
             const StyledCharacter& style = laid.styled.characters[index];
-            const Vec2 pen = origin + Vec2(place.x, 0);
-            Color color = style.color.value_or(Tint());
-            if (flatColor) {
-                color = {flatColor->r, flatColor->g, flatColor->b, flatColor->a * color.a};
+            if (style.underline && laid.shaped.clusterStarts[index]) {
+                const TextLayout::Place& place = laid.places[index];
+                quads.push_back(UnderlineQuad(origin + Vec2(place.x, 0), place.advance + spacing.x,
+                                              laid.fontSize, colorOf(style)));
             }
-            if (style.underline) {
-                quads.push_back(UnderlineQuad(pen, place.advance + spacing.x, laid.fontSize, color));
-            }
+        }
+        for (int index = laidLine.firstGlyph; index < laidLine.endGlyph; ++index) {
+            const ShapedText::Piece& piece = laid.shaped.glyphs[index];
             // Outlines and shadows are of the letters' shapes, which a coloured glyph has not.
-            if (!place.glyph || place.glyph->size.x == 0 || (flatColor && place.glyph->colored)) {
+            if (piece.character >= shown || piece.glyph->size.x == 0 || (flatColor && piece.glyph->colored)) {
                 continue;
             }
-            Quad& quad = quads.emplace_back(GlyphQuad(*place.glyph, pen, laid.fontSize, style.italic, color));
+            const StyledCharacter& style = laid.styled.characters[piece.character];
+            const Vec2 pen = origin + Vec2(laid.places[piece.character].x, 0) + piece.offset * laid.fontSize;
+            Quad& quad =
+                quads.emplace_back(GlyphQuad(*piece.glyph, pen, laid.fontSize, style.italic, colorOf(style)));
             quad.dilation = dilation + (bold || style.bold ? kBoldDilation : 0);
-            if (!flatColor && !place.glyph->colored) {
+            if (!flatColor && !piece.glyph->colored) {
                 ApplyGradient(quad, pen.y, 2 * drop, gradientBottom, gradientTop);
             }
         }

@@ -54,7 +54,7 @@ void ChangeNameUI::OnPreOpen() {
 void ChangeNameUI::Rename() {
     if (!ItemMgr::Instance().IsContain(kRenameCard)) {
         HintsUI::Instance().ShowByMsgId("ChangeNameUI_NoCard");
-    } else if (SelectRoleTool::CheckName(nameInput->Value(), "LoginUI_NameEmpty", "LoginUI_NameToLong")) {
+    } else if (SelectRoleTool::CheckName(nameInput->TrimValue(), "LoginUI_NameEmpty", "LoginUI_NameToLong")) {
         MSG::MsgPlayerChangeNameReq request;
         request.rolename = nameInput->Value();
         NetMgr::Instance().SendMsg(MSG_PLAYER_CHANGE_NAME_REQ, request);

@@ -64,7 +64,8 @@ void SelectRoleNameUIModule::CreateRole() {
         HintsUI::Instance().ShowByMsgId("SelectRoleUI_SelectOneRole");
         return;
     }
-    if (!SelectRoleTool::CheckName(nameInput->Value(), "SelectRoleUI_NameEmpty", "SelectRoleUI_NameToLong")) {
+    if (!SelectRoleTool::CheckName(nameInput->TrimValue(), "SelectRoleUI_NameEmpty",
+                                   "SelectRoleUI_NameToLong")) {
         return;
     }
     if (const auto worn = WornRows(*avatar, creation.GetRoleType())) {

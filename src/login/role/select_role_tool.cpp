@@ -87,8 +87,7 @@ std::string SelectRoleTool::GetRandomName() {
 bool SelectRoleTool::CheckName(std::string_view name, std::string_view emptyKey,
                                std::string_view tooLongKey) {
     std::string_view refusal;
-    // A name of blanks alone would show as no name at all.
-    if (Trim(name).empty()) {
+    if (name.empty()) {
         refusal = emptyKey;
     } else if (name.size() > kMaxNameBytes) {
         refusal = tooLongKey;

@@ -36,8 +36,8 @@ public:
     /// Empty when the tables seem to hold no name that is short enough.
     static std::string GetRandomName();
 
-    /// Tells the player, by a hint, why a name cannot be used. The keys are those of two of the hints; a name
-    /// of white space alone counts as empty.
+    /// Tells the player, by a hint, why a name cannot be used. The keys are those of two of the hints. The
+    /// name comes without the blanks around it (`InputField::TrimValue`).
     static bool CheckName(std::string_view name, std::string_view emptyKey, std::string_view tooLongKey);
 };
 

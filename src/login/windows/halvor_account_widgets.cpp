@@ -66,8 +66,9 @@ HalvorAccountWidget::HalvorAccountWidget(Handle<Node> node)
 
 void HalvorAccountWidget::OnSubmit(std::string_view buttonPath, const Action<>& submit) {
     const auto checkAndSubmit = [this, submit] {
+        // A password may hold blanks anywhere; an account name of blanks would look like none.
         const std::string_view fault =
-            LengthFault(Utf16Length(accountInput->Value()), Utf16Length(passwordInput->Value()));
+            LengthFault(Utf16Length(accountInput->TrimValue()), Utf16Length(passwordInput->Value()));
         if (fault.empty()) {
             submit();
         } else {

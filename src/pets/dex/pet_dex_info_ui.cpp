@@ -1,6 +1,5 @@
 #include "pets/dex/pet_dex_info_ui.h"
 
-#include "core/co_delegator.h"
 #include "pets/dex/pet_dex_left_container.h"
 #include "pets/dex/pet_dex_right_container.h"
 #include "pets/tables/pet_config.h"
@@ -37,11 +36,6 @@ void PetDexInfoUI::ShowUIByForceRefresh(Ref<PetConfig> species, bool noUpAndDown
     petDexRightContainer->ResetSelect(species, true);
 }
 
-void PetDexInfoUI::ShowUIAfterCatch(Ref<PetConfig> species, Action<> onClose) {
-    ShowUI(std::move(species), true);
-    onCloseAction = IsVisible() ? std::move(onClose) : nullptr;
-}
-
 bool PetDexInfoUI::IsSameDexWithCurrentDex(std::uint32_t petId) const {
     return petDexRightContainer && petDexRightContainer->IsSameDexWithCurrentSelect(petId);
 }
@@ -73,10 +67,6 @@ void PetDexInfoUI::OnPreClose() {
     TBaseUI::OnPreClose();
     backWidget->PreClose();
     petDexLeftContainer->OnPreClose();
-    if (onCloseAction) {
-        // After this closing, so that the window that comes back is not hidden with it.
-        CoDelegator::Coroutine(std::exchange(onCloseAction, nullptr));
-    }
 }
 
 }  // namespace wm

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "engine/base/callback.h"
 #include "engine/base/ref.h"
 #include "ui/framework/base_ui.h"
 
@@ -14,16 +13,14 @@ class PetDexRightContainer;
 struct PetConfig;
 
 /// The dex: one species on the left, and the list of a generation's species on the right. It sends nothing,
-/// and closing it ends no battle: a battle's catch result comes back as the way out.
+/// and closing it ends no battle: a battle's catch result, beneath it on the back stack, comes back as the
+/// way out.
 class PetDexInfoUI : public TBaseUI<PetDexInfoUI> {
 public:
     void ShowUI(Ref<PetConfig> species, bool noUpAndDownBtn);
 
     /// For the search, which rebuilds the list around the species found.
     void ShowUIByForceRefresh(Ref<PetConfig> species, bool noUpAndDownBtn);
-
-    /// From a battle's catch result, which hides itself and comes back through `onClose`.
-    void ShowUIAfterCatch(Ref<PetConfig> species, Action<> onClose);
 
     bool IsSameDexWithCurrentDex(std::uint32_t petId) const;
     const Ref<PetConfig>& GetShownPetConfig() const;
@@ -38,7 +35,6 @@ private:
     Ref<MainUIBackWidget> backWidget;
     Ref<PetDexLeftContainer> petDexLeftContainer;
     Ref<PetDexRightContainer> petDexRightContainer;
-    Action<> onCloseAction;
 };
 
 }  // namespace wm

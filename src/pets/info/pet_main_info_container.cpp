@@ -94,7 +94,7 @@ void PetMainInfoRenameContainer::Open() {
 }
 
 void PetMainInfoRenameContainer::Confirm() {
-    const std::string& name = nameInput->Value();
+    const std::string& name = nameInput->TrimValue();
     if (name.empty()) {
         HintsUI::Instance().ShowByMsgId("PetMainInfoContainer_NameEmpty");
     } else if (name.size() > PetMainInfoContainer::kMaxNameBytes) {

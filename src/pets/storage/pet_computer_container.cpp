@@ -36,7 +36,10 @@ namespace {
 using Pet = Ref<MSG::MsgPetInfo>;
 
 constexpr Vec3 kPanelPlace{460, 20, 0};
-constexpr Vec3 kPickingPlace{-322, -5, 0};
+
+/// While merge materials are picked, the list alone stands between the tabs and the merge page, over the
+/// model and the team row; the window's own storage button stays where it was.
+constexpr Vec3 kPickingPlace{-672, -25, 0};
 constexpr std::uint32_t kTotemSpecies = 201;
 
 bool IsInGym() {
@@ -46,7 +49,9 @@ bool IsInGym() {
 }  // namespace
 
 PetComputerContainer::PetComputerContainer(Handle<Node> node, Action<> onCloseAction)
-    : UIView(std::move(node)), onCloseAction(std::move(onCloseAction)) {
+    : UIView(std::move(node)),
+      onCloseAction(std::move(onCloseAction)),
+      restingPlace(parentGO->LocalPosition()) {
     petInfoContainer = MakeRef<CommonPetInfoContainer>(BindNode("CommonPetInfoContainer"));
     computerButton = parentGO->Parent()->Get<Button>("ComputerButton");
     numberLabel = Bind<Label>("CapacityTitleLabel/NumberLabel");
@@ -87,10 +92,13 @@ void PetComputerContainer::SetVisible(bool value, bool isByReinforce) {
     petFilterWidget->Reset();
     const bool isFull = value && !isByReinforce;
     ShowIfPresent("BgSprite/BgSprite", isFull);
+    ShowIfPresent("PickingBgSprite", value && isByReinforce);
     if (!isFull) {
         ShowIfPresent("BatchReleaseButton", false);
     }
     petInfoContainer->SetVisable(isFull);
+    // The window's own team row is beside the picking list.
+    ShowIfPresent("PetTeamContainer", isFull);
     parentGO->SetActive(value);
     needStar = 1;
     selectPetObjId = 0;
@@ -101,6 +109,7 @@ void PetComputerContainer::SetVisible(bool value, bool isByReinforce) {
         computerButton->SetInteractable(true);
     }
     parentGO->Parent()->SetLocalPosition(kPanelPlace);
+    parentGO->SetLocalPosition(restingPlace);
     if (!value && onCloseAction) {
         const Action<> onClose = onCloseAction;
         onClose();
@@ -116,7 +125,7 @@ void PetComputerContainer::ShowByReinforce(std::uint32_t star) {
     if (computerButton) {
         computerButton->SetInteractable(false);
     }
-    parentGO->Parent()->SetLocalPosition(kPickingPlace);
+    parentGO->SetLocalPosition(kPickingPlace);
     isReinforce = true;
     needStar = star;
     for (const Ref<PetComputerGridItem>& cell : multiRowWrapContent->GetValues()) {

@@ -1,6 +1,5 @@
 #include "pvp/arena/arena_world_rank_ui.h"
 
-#include "config/msg_cfg_tool.h"
 #include "protocol/battle/arena.pb.h"
 #include "pvp/arena/arena_mgr.h"
 #include "pvp/ranks/podium_rank_row.h"
@@ -28,13 +27,12 @@ void ArenaWorldRankWidget::Init(Handle<Node> node) {
     });
 }
 
-// A rank of 0 is no place on the podium.
+// A rank of 0 takes the podium's place with no medal, as in the cross-server list.
 void ArenaWorldRankWidget::Refresh(const Ref<MSG::MsgArenaRankItem>& item) {
     rankItem = item;
     row->ShowTrainer(item->headImage, item->lv, item->name, item->arenaPoint);
     const std::uint32_t rank = item->rankIndex;
-    row->ShowRank(rank, rank >= 1 && rank <= PodiumRankRow::kMedals,
-                  rank == 0 ? MsgCfgTool::GetMessage("PlayerNoInRank") : std::to_string(rank));
+    row->ShowRank(rank, rank <= PodiumRankRow::kMedals, std::to_string(rank));
     SetName(std::to_string(kRowNameOffset + rank));
 }
 

@@ -6,6 +6,7 @@
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
 #include "engine/gui/texture_widget.h"
+#include "engine/render/camera.h"
 #include "engine/scene/prefab.h"
 #include "pets/pet_tool.h"
 #include "pets/tables/pet_config.h"
@@ -24,6 +25,8 @@ constexpr float kPreviewScale = 3;
 constexpr std::uint32_t kCellPreviewEdge = 150;
 constexpr Vec3 kModelTurn{0, 180, 0};
 constexpr Vec3 kModelPlace{0, -2.5F, 0};
+// So large, a head stands above a preview's usual view; the portrait looks higher to take it in.
+constexpr Vec3 kPortraitLift{0, 1.2F, 0};
 constexpr float kRewardSpringStrength = 8;
 
 void AddAmount(RewardList& rewards, eRewardItemType type, std::uint32_t amount) {
@@ -155,6 +158,8 @@ void TrainChallengeModelPreview::CreateModelPreview(Ref<CreateModelPreviewInfo> 
         modelGO->SetLocalEulerAngles(kModelTurn);
         modelGO->SetLocalPosition(kModelPlace);
     }
+    const Handle<Node> camera = GetCamera()->GetNode();
+    camera->SetLocalPosition(camera->LocalPosition() + kPortraitLift);
 }
 
 }  // namespace wm

@@ -38,9 +38,4 @@ bool PvpLeagueRankModule::GetRankListRes(const Frame& frame) {
     return true;
 }
 
-int PvpLeagueRankModule::CustomSort(const Ref<MSG::MsgPvpLeagueRankItem>& lhs,
-                                    const Ref<MSG::MsgPvpLeagueRankItem>& rhs) const {
-    return lhs->rankIndex < rhs->rankIndex ? -1 : lhs->rankIndex > rhs->rankIndex ? 1 : 0;
-}
-
 }  // namespace wm

@@ -21,9 +21,6 @@ public:
 protected:
     void GetRankListReqImpl() override;
     bool GetRankListRes(const Frame& frame) override;
-    /// By the rank as it stands, an unranked trainer (0) first.
-    int CustomSort(const Ref<MSG::MsgPvpLeagueRankItem>& lhs,
-                   const Ref<MSG::MsgPvpLeagueRankItem>& rhs) const override;
 };
 
 }  // namespace wm

@@ -8,6 +8,7 @@
 #include "pvp/league/pvp_league_mgr.h"
 #include "pvp/league/pvp_league_rank_reward_config.h"
 #include "pvp/league/pvp_league_tool.h"
+#include "social/player/player_title_info_ui.h"
 #include "ui/framework/ui_grid_template.h"
 
 namespace wm {
@@ -29,15 +30,19 @@ List<Ref<RewardItemWidget>> BindIcons(const Handle<Node>& root, std::string_view
 
 WM_WINDOW(PvpLeagueRewardUI);
 
+PvpLeagueTitleAndGrade::PvpLeagueTitleAndGrade(Handle<Node> title, Handle<Sprite> grade)
+    : titles(std::make_unique<PlayerTitleContainer>(std::move(title))), gradeSprite(std::move(grade)) {}
+
+PvpLeagueTitleAndGrade::~PvpLeagueTitleAndGrade() = default;
+
 void PvpLeagueTitleAndGrade::Refresh(const PvpLeagueRankRewardConfig& row) {
-    titleLabel->GetNode()->SetActive(row.TitleType != 0);
-    titleLabel->SetText(MsgCfgTool::GetMessage(Format("PlayerTitleType_{0}", row.TitleType)));
+    titles->Refresh(static_cast<ePlayerTitleType>(row.TitleType));
     gradeSprite->GetNode()->SetActive(row.Grade != 0);
     gradeSprite->SetSpriteName(Format("DSLS_{0:D2}", row.Grade));
 }
 
 void PvpLeagueTitleAndGrade::Hide() {
-    titleLabel->GetNode()->SetActive(false);
+    titles->Refresh(ePlayerTitleType::ePTT_None);
     gradeSprite->GetNode()->SetActive(false);
 }
 
@@ -49,7 +54,7 @@ void PvpLeagueRewardGridItem::Init(Handle<Node> node) {
         rankBgSpriteList.push_back(BindNode(Format("BgContainer/BgSprite{0}", bg)));
     }
     rwdItemWidgetList = BindIcons(parentGO, "RwdItemContainer/RwdItemButton{0}");
-    titleAndGrade = MakeRef<PvpLeagueTitleAndGrade>(Bind<Label>("PlayerTitleContainer/TitleLabel"),
+    titleAndGrade = MakeRef<PvpLeagueTitleAndGrade>(BindNode("PlayerTitleContainer"),
                                                     Bind<Sprite>("PlayerGradeContainer"));
 }
 
@@ -90,9 +95,8 @@ void PvpLeagueRewardUI::OnInitUICtrl() {
     playerRankLabel = Bind<Label>("SelfContainer/RankContainer/CurRankTitleLabel/CurRankLabel");
     rewardItemTipLabel = BindNode("SelfContainer/RankItemContainer/RankItemTipLabel");
     playerRwdWidgetList = BindIcons(parentGO, "SelfContainer/RankItemContainer/RwdItemButton{0}");
-    selfTitleAndGrade =
-        MakeRef<PvpLeagueTitleAndGrade>(Bind<Label>("SelfContainer/PlayerTitleContainer/TitleLabel"),
-                                        Bind<Sprite>("SelfContainer/PlayerGradeContainer"));
+    selfTitleAndGrade = MakeRef<PvpLeagueTitleAndGrade>(BindNode("SelfContainer/PlayerTitleContainer"),
+                                                        Bind<Sprite>("SelfContainer/PlayerGradeContainer"));
     CloseOnClick("BgContainer/CloseButton");
     CloseOnClick("BgContainer/BlurButton");
 }

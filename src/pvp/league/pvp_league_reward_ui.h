@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "ui/framework/base_ui.h"
 #include "ui/framework/list_cell.h"
@@ -8,6 +9,7 @@
 namespace wm {
 
 class Label;
+class PlayerTitleContainer;
 class RewardItemWidget;
 class Sprite;
 struct PvpLeagueRankRewardConfig;
@@ -17,14 +19,14 @@ class UIGridTemplate;
 /// A title and a grade badge, as a reward row shows them.
 class PvpLeagueTitleAndGrade {
 public:
-    PvpLeagueTitleAndGrade(Handle<Label> title, Handle<Sprite> grade)
-        : titleLabel(title), gradeSprite(grade) {}
+    PvpLeagueTitleAndGrade(Handle<Node> title, Handle<Sprite> grade);
+    ~PvpLeagueTitleAndGrade();
 
     void Refresh(const PvpLeagueRankRewardConfig& row);
     void Hide();
 
 private:
-    Handle<Label> titleLabel;
+    std::unique_ptr<PlayerTitleContainer> titles;
     Handle<Sprite> gradeSprite;
 };
 

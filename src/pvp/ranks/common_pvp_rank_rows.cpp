@@ -99,10 +99,10 @@ void CommonPvpRankItemWidget::ShowPlayer(std::uint32_t rank, std::uint32_t head,
     SetVisible(true);
 }
 
-// Medals for the first three; a rank of 0 shows neither.
+// Medals for the first three, and the unranked (0) a plate of its own.
 void CommonPvpRankItemWidget::ShowRank(std::uint32_t rank) {
     rankLabel->GetNode()->SetActive(rank > kMedals);
-    rankSprite->GetNode()->SetActive(rank >= 1 && rank <= kMedals);
+    rankSprite->GetNode()->SetActive(rank <= kMedals);
     rankSprite->SetSpriteName(Format("Arena_Rank{0}Bg", rank));
     rankLabel->SetText(std::to_string(rank));
 }

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
+#include "app/values/misc_mgr.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/gui/controls/button.h"
 #include "engine/gui/label.h"
 #include "engine/tween/transform_tweens.h"
-#include "pets/pet_mgr.h"
-#include "protocol/pets/pet_info.pb.h"
 #include "quests/guide/guide_cell_targets.h"
 #include "quests/guide/guide_config.h"
 #include "quests/guide/guide_mgr.h"
@@ -40,11 +39,6 @@ void EndGuide(std::string_view why, const GuideConfig& step) {
     if (const Ref<NormalGuideModule> module = GuideMgr::Instance().GetGuideModule<NormalGuideModule>()) {
         module->ForceGuideFinish();
     }
-}
-
-std::uint32_t FirstPetSpecies() {
-    const auto& team = PetMgr::Instance().GetTeamAllPetInfo();
-    return team.empty() || !team.begin()->second ? 0 : team.begin()->second->petCfgId;
 }
 
 Vec3 Mix(Vec3 from, Vec3 to, float share) {
@@ -87,7 +81,8 @@ void GuideButtonContainer::clear() {
 
 // The numbered child of the path that suits the first pet's species; 0 for any other species.
 Handle<Node> GuideButtonContainer::FindNumbered(const Node& root, const GuideConfig& step) {
-    const std::uint32_t species = FirstPetSpecies();
+    // The starter chosen at the beginning, wherever it stands in the team now.
+    const std::uint32_t species = MiscMgr::Instance().GetFirstPetCfgId();
     const int choices[] = {step.ExtendParam1, step.ExtendParam2, step.ExtendParam3};
     int child = 0;
     for (int index = 0; index < 3; ++index) {

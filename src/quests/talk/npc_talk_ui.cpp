@@ -12,6 +12,7 @@
 #include "quests/talk/specific_npc_talk_mgr.h"
 #include "ui/hud/main_scene_open_ui_mgr.h"
 #include "ui/ui_logic_tool_mgr.h"
+#include "ui/widgets/speaker_plate.h"
 #include "world/movement/walk_mgr.h"
 #include "world/npc/npc_config.h"
 #include "world/npc/npc_mgr.h"
@@ -68,6 +69,7 @@ void NpcTalkUI::Release() {
 void NpcTalkUI::OnInitUICtrl() {
     typeWriterEffect = Bind<Typewriter>("Container/InfoLabel");
     talkLabel = Bind<Label>("Container/InfoLabel");
+    speakerPlate = MakeRef<SpeakerPlate>(BindNode("Container/SpeakerPlate"));
     nextButton =
         UILogicToolMgr::Instance().SetButtonEvent(parentGO, "NextButton", {this, [this] { ShowText(); }});
     talkBtnContainer = MakeRef<NpcTalkButtonContainer>(BindNode("ButtonContainer"),
@@ -142,6 +144,8 @@ void NpcTalkUI::ShowText() {
         return;
     }
     const Ref<NpcTalkContent> head = npcTalkContentList.front();
+    const Ref<NpcObject> speaker = head->GetNpcObject();
+    speakerPlate->Show(speaker && speaker->GetNpcConfig() ? speaker->GetNpcConfig()->Name : "");
     head->ShowText(*typeWriterEffect, *talkLabel,
                    {this, [this](bool isTypeFinished) { OnFinishedCheck(isTypeFinished); }});
 }

@@ -21,6 +21,7 @@ class Button;
 class FightRoom;
 class Label;
 class NpcTalkButtonContainer;
+class SpeakerPlate;
 class Typewriter;
 
 /// The dialogue window of the world: an NPC's lines one at a time, then its service buttons. Talks queue
@@ -74,6 +75,7 @@ private:
 
     Handle<Typewriter> typeWriterEffect;
     Handle<Label> talkLabel;
+    Ref<SpeakerPlate> speakerPlate;
     Handle<Button> nextButton;
     Ref<NpcTalkButtonContainer> talkBtnContainer;
     List<Ref<NpcTalkContent>> npcTalkContentList;

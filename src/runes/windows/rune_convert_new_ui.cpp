@@ -90,9 +90,10 @@ void RuneConvertNewUI::OnPreClose() {
     NetMgr::Instance().UnRegMsgActions(this);
 }
 
+// A reply that names no rune is the shown rune's: only the yield is needed from it.
 bool RuneConvertNewUI::IsForShownRune(const Ref<MSG::MsgRunePosInfo>& pos) const {
-    return pos && runePosInfo && pos->groupId == runePosInfo->groupId &&
-           pos->slotindex == runePosInfo->slotindex;
+    return !pos ||
+           (runePosInfo && pos->groupId == runePosInfo->groupId && pos->slotindex == runePosInfo->slotindex);
 }
 
 void RuneConvertNewUI::OnPreviewRes(Ref<MSG::MsgRuneExchangePreviewRes> reply) {

@@ -101,7 +101,8 @@ void FriendFindUIModule::Refresh(bool reposition) {
 }
 
 void FriendFindUIModule::OnSearchOne() {
-    const std::string name = searchInput->Value();
+    // Names have no blanks around them.
+    const std::string name = searchInput->TrimValue();
     if (const std::string refusal = CheckSearchName(name); !refusal.empty()) {
         HintsUI::Instance().ShowByMsgId(refusal);
         return;

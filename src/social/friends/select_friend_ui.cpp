@@ -89,7 +89,8 @@ void SelectFriendUI::onInviteButton(Ref<MSG::MsgFriendInfo> info) {
 }
 
 void SelectFriendUI::OnSearch() {
-    const std::string name = searchInput->Value();
+    // Names have no blanks around them.
+    const std::string name = searchInput->TrimValue();
     if (const std::string refusal = CheckSearchName(name); !refusal.empty()) {
         HintsUI::Instance().ShowByMsgId(refusal);
         return;

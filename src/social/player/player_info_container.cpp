@@ -10,9 +10,9 @@
 #include "pets/pet_mgr.h"
 #include "pets/stats/pet_math.h"
 #include "protocol/world/player_info.pb.h"
+#include "social/fashion/stylish_wear_mgr.h"
 #include "social/player/player_card_tool.h"
 #include "social/settings/setting_mgr.h"
-#include "world/npc/store/npc_store_preview.h"
 #include "world/players/player_mgr.h"
 
 namespace wm {
@@ -79,7 +79,7 @@ void PlayerInfoContainer::RefreshPlayer() {
     Clear();
     mainInfoContainer.SetFightPower(PetMgr::Instance().GetFightPower());
     mainInfoContainer.SetPlayerAndPetTeam(static_cast<std::uint32_t>(PlayerMgr::Instance().GetRoleType()),
-                                          NpcStorePreview::GetWornOutfit(), OwnTeam());
+                                          StylishWearMgr::Instance().GetAvatarInfoCopy(), OwnTeam());
     mainInfoContainer.SetPetDexNumber(
         static_cast<std::uint32_t>(PetDexMgr::Instance().GetCatchedPetDexCnt()));
     baseInfoWidget.RefreshPlayer();

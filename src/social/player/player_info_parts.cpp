@@ -231,26 +231,26 @@ void PlayerPvpLeagueInfoWidget::RefreshPlayer() {
     if (!ShowOpen(FunctionTokenMgr::Instance().IsOpenSysFunc(eFunctionTokenType::eFTT_PvpLeague))) {
         return;
     }
-    ShowRanked(PvpLeagueMgr::Instance().GetRankIndex());
+    // Ten league points make a star.
+    constexpr std::uint32_t kPointsPerStar = 10;
+    const PvpLeagueMgr& league = PvpLeagueMgr::Instance();
+    ShowRanked(league.GetRankIndex(), league.GetPoint() / kPointsPerStar);
 }
 
+// Another player's record counts his stars itself.
 void PlayerPvpLeagueInfoWidget::Refresh(const Ref<MSG::MsgProxyPlayerPvpLeagueInfo>& league) {
     if (league && ShowOpen(league->isSysOpen)) {
-        ShowRanked(league->rank);
+        ShowRanked(league->rank, league->star);
     }
 }
 
-void PlayerPvpLeagueInfoWidget::ShowRanked(std::uint32_t rank) {
+void PlayerPvpLeagueInfoWidget::ShowRanked(std::uint32_t rank, std::uint32_t totalStar) {
     ShowRank(rank);
     ShowGradeSprites(rank != 0);
     if (rank == 0) {
         return;
     }
-    // Ten league points make a star.
-    constexpr std::uint32_t kPointsPerStar = 10;
-    const Ref<PvpLeagueGradeConfig> grade =
-        PvpLeagueTool::GetPvpLeagueGradeCfgByTotalStar(PvpLeagueMgr::Instance().GetPoint() / kPointsPerStar);
-    if (grade) {
+    if (const Ref<PvpLeagueGradeConfig> grade = PvpLeagueTool::GetPvpLeagueGradeCfgByTotalStar(totalStar)) {
         PvpLeagueTool::SetGradeSprite(rankSprite, grade->Grade);
         PvpLeagueTool::SetGradeNameSprite(rankNameSprite, grade->Grade);
     }

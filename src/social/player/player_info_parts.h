@@ -128,7 +128,7 @@ public:
     void Refresh(const Ref<MSG::MsgProxyPlayerPvpLeagueInfo>& league);
 
 private:
-    void ShowRanked(std::uint32_t rank);
+    void ShowRanked(std::uint32_t rank, std::uint32_t totalStar);
 };
 
 }  // namespace wm

@@ -17,18 +17,15 @@ void IRankModule::Release() {
     NetMgr::Instance().UnRegMsgActions(this);
 }
 
-// The gap runs from the last accepted reply, so one lost reply closes the gate only until its time-out.
 bool IRankModule::IsCanReq() const {
-    const float now = FrameTime();
-    return now - lastReqTime >= RANK_MSG_REQ_INVTERVAL_SECONDS &&
-           now - pendingReqTime >= kReplyTimeoutSeconds;
+    return FrameTime() - lastReqTime >= RANK_MSG_REQ_INVTERVAL_SECONDS;
 }
 
 bool IRankModule::GetRankListReq() {
     if (!IsCanReq()) {
         return false;
     }
-    pendingReqTime = FrameTime();
+    lastReqTime = FrameTime();
     GetRankListReqImpl();
     return true;
 }
@@ -37,12 +34,10 @@ void IRankModule::Clear() {
     playerRankIndex = 0;
     playerRankValue = 0;
     lastReqTime = kNeverAsked;
-    pendingReqTime = kNeverAsked;
 }
 
 void IRankModule::Accepted() {
     lastReqTime = FrameTime();
-    pendingReqTime = kNeverAsked;
     SortList();
     RankMgr::Instance().OnRankRes(rankType);
 }

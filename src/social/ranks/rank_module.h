@@ -15,10 +15,8 @@ class Frame;
 /// requests apart.
 class IRankModule : public Tracked {
 public:
-    /// The shortest gap between an accepted reply and the next request.
+    /// The shortest gap between two requests of one list, or a reply and the next request.
     static constexpr float RANK_MSG_REQ_INVTERVAL_SECONDS = 3540;
-    /// A request left unanswered this long may go out again.
-    static constexpr float kReplyTimeoutSeconds = 15;
     static constexpr float kNeverAsked = -500000;
     /// Rows past this are dropped: every list must stay cheap to hold and to draw.
     static constexpr int kMostRows = 10000;
@@ -52,10 +50,8 @@ protected:
     eRankType rankType;
     std::uint32_t playerRankIndex = 0;
     std::uint32_t playerRankValue = 0;
-    /// The last accepted reply.
+    /// The last request sent or reply accepted.
     float lastReqTime = kNeverAsked;
-    /// The last request, while it is unanswered.
-    float pendingReqTime = kNeverAsked;
 };
 
 /// A rank module whose rows are records of T, each with its `rankIndex`.
@@ -96,7 +92,7 @@ protected:
 
     /// Negative when the first row comes first.
     virtual int CustomSort(const Ref<T>& lhs, const Ref<T>& rhs) const {
-        return RankOrder(lhs->rankIndex, rhs->rankIndex);
+        return lhs->rankIndex < rhs->rankIndex ? -1 : lhs->rankIndex > rhs->rankIndex ? 1 : 0;
     }
 
     /// Takes a reply's rows, without the empty ones and past the cap.
@@ -110,13 +106,6 @@ protected:
                 rankList.push_back(row);
             }
         }
-    }
-
-    /// Ascending places, and the unranked (0) after every place.
-    static int RankOrder(std::uint32_t lhs, std::uint32_t rhs) {
-        const std::uint64_t left = lhs == 0 ? UINT64_MAX : lhs;
-        const std::uint64_t right = rhs == 0 ? UINT64_MAX : rhs;
-        return left < right ? -1 : left > right ? 1 : 0;
     }
 
     List<Ref<T>> rankList;

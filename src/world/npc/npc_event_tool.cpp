@@ -57,9 +57,10 @@ bool NpcEventTool::IsNpcEventTriggered(const Ref<NpcEventTriggerConfig>& row) {
             return PetMgr::Instance().GetTeamPetByPetCfgId(param1) != nullptr;
         case eNETT_OwnItem:
             return ItemMgr::Instance().GetItemNumber(param1) >= param2;
+        // The number of wins needed is the event's parameter, not the trigger's.
         case eNETT_WinGym: {
             const Ref<MSG::MsgGymInfo> gym = GymMgr::Instance().GetGymInfo(param1);
-            return gym && gym->finishCnt >= param2;
+            return gym && gym->finishCnt >= row->EventParam2;
         }
         case eNETT_WearStylish:
             return StylishWearMgr::Instance().GetWearStylish(static_cast<eStylishType>(param1)) == param2;

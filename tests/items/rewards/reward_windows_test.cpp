@@ -77,6 +77,19 @@ TEST_F(RewardGallery, ToastsAndTips) {
     Shot("reward_toasts_and_tips");
 }
 
+// Points that are no currency name themselves too, and a single thing shows without a count.
+TEST_F(RewardGallery, EveryToastNamesWhatItGives) {
+    RewardFlyUI::Instance().ShowRewardItemList(
+        {MakeRef<RewardItem>(eRTT_AchievementPoint, 0, 10), MakeRef<RewardItem>(eRTT_Activeness, 0, 20),
+         MakeRef<RewardItem>(eRTT_Egg, 1, 1)},
+        true);
+    Step(30);
+    EXPECT_TRUE(Shows("Achievement Points * 10"));
+    EXPECT_TRUE(Shows("Activeness * 20"));
+    EXPECT_TRUE(Shows("Pet Egg"));
+    Shot("reward_toasts_of_points");
+}
+
 TEST_F(RewardGallery, OffersOfOneItemKeepTheirCells) {
     MSG::MsgChooseRewardInfoSync sync;
     for (const std::uint32_t offer : {1, 5, 3}) {

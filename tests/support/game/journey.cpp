@@ -332,6 +332,18 @@ bool Journey::RestoreSavedRole() {
     return file.has_value();
 }
 
+bool Journey::EnterWorldAsVeteran() {
+    if (RestoreSavedRole()) {
+        EnterWorld();
+        return true;
+    }
+    EnterWorld();
+    Gm("veteran");
+    const Rerun run = RerunWithSavedRole();
+    EXPECT_TRUE(run.hasPassed) << run.report;
+    return false;
+}
+
 void Journey::TapGuideAnywhere() {
     // The window's own tap catcher, not the one of the copy's container.
     Tap(UIMgr::Instance().GetUI("GuideUI")->GetSceneNode()->Find("BlurButton"));

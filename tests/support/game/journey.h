@@ -127,6 +127,11 @@ protected:
     /// In that second run, puts the saved role back and answers true; false in the first run.
     bool RestoreSavedRole();
 
+    /// A role made by the GM command `veteran`, a long-time player, enters the world in a second run, for
+    /// which this answers true. The first run makes the role, fails when the second one does, and answers
+    /// false: the test then ends.
+    bool EnterWorldAsVeteran();
+
     // On the road of quests and talks.
 
     /// The NPC of that row in the scene, or none while it has not come.
@@ -148,7 +153,7 @@ protected:
     /// Taps an NPC's talk on until the battle that it leads to offers its skills.
     void TalkUntilTheBattle();
 
-    /// Waits, and taps away the windows that a level reached or a reward brings on the way.
+    /// Waits, and taps away the windows that a level reached, a reward or the day's adverts bring on the way.
     void WaitOnTheRoad(std::string_view what, const std::function<bool()>& condition);
 
     /// The same for a text.

@@ -63,8 +63,8 @@ void Journey::WaitUntilSteadyOnScreen(const char* control) {
 }
 
 void Journey::TapAwayPopUps() {
-    for (const char* away :
-         {"PlayerChangeLvUI/BlurButton", "FuncOpenUI/BgContainer/BlurButton", "RewardUI/BlurButton"}) {
+    for (const char* away : {"PlayerChangeLvUI/BlurButton", "FuncOpenUI/BgContainer/BlurButton",
+                             "RewardUI/BlurButton", "OpenGameADUI/BlurContainer/BlurButton"}) {
         if (IsShown(away) && CanTap(away)) {
             Tap(away);
         }

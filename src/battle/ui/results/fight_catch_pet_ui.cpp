@@ -15,6 +15,7 @@
 #include "pets/tables/pet_config.h"
 #include "protocol/battle/fight_finished.pb.h"
 #include "ui/common_ui_tool.h"
+#include "ui/ui_context_mgr.h"
 #include "world/preview/model_preview_widget.h"
 
 namespace wm {
@@ -119,8 +120,8 @@ void FightCatchPetUI::Next() {
     }
 }
 
-// This window comes back when the dex closes, since its button is the only way out of the battle and on to
-// its rewards.
+// The back stack brings this window back when the dex, and whatever the dex opened, have closed: its button
+// is the only way out of the battle and on to its rewards.
 void FightCatchPetUI::OpenDex() {
     const Ref<PetConfig> species =
         petInfo ? PetConfigMgr::Instance().GetConfig(static_cast<int>(petInfo->petCfgId)) : nullptr;
@@ -130,9 +131,9 @@ void FightCatchPetUI::OpenDex() {
     // Closing forgets what this window shows, so it is given back.
     const Ref<MSG::MsgPetInfo> pet = petInfo;
     const Ref<MSG::FightFinished> finished = fightFinished;
+    UIContextMgr::Instance().Push(this, {this, [this, pet, finished] { RefreshUI(pet, finished); }});
+    PetDexInfoUI::Instance().ShowUI(species, true);
     SetVisible(false);
-    PetDexInfoUI::Instance().ShowUIAfterCatch(species,
-                                              {this, [this, pet, finished] { RefreshUI(pet, finished); }});
 }
 
 }  // namespace wm

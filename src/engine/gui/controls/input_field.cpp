@@ -1,5 +1,6 @@
 #include "engine/gui/controls/input_field.h"
 
+#include "engine/base/text.h"
 #include "engine/gui/controls/input_cursor.h"
 #include "engine/gui/gui_input.h"
 #include "engine/gui/layout/placement.h"
@@ -93,6 +94,13 @@ void InputField::SetValue(std::string_view value) {
     Edit([&] { editor.SetText(value); });
 }
 
+const std::string& InputField::TrimValue() {
+    if (const std::string_view trimmed = Trim(Value()); trimmed.size() != Value().size()) {
+        SetValue(std::string(trimmed));
+    }
+    return Value();
+}
+
 void InputField::SetPlaceholder(std::string text) {
     placeholder = LocalText(std::move(text));
     Show();
@@ -168,9 +176,11 @@ void InputField::HandleShortcut(Key key) {
 void InputField::HandleCaretKey(const KeyEvent& event) {
     const bool leavesSelection = editor.HasSelection() && !event.shift;
     if (event.key == Key::Left) {
-        editor.MoveCaret(leavesSelection ? editor.SelectionStart() : editor.Caret() - 1, event.shift);
+        editor.MoveCaret(leavesSelection ? editor.SelectionStart() : editor.PreviousCluster(editor.Caret()),
+                         event.shift);
     } else if (event.key == Key::Right) {
-        editor.MoveCaret(leavesSelection ? editor.SelectionEnd() : editor.Caret() + 1, event.shift);
+        editor.MoveCaret(leavesSelection ? editor.SelectionEnd() : editor.NextCluster(editor.Caret()),
+                         event.shift);
     } else if (event.key == Key::Home || event.key == Key::End) {
         editor.MoveCaret(event.key == Key::Home ? 0 : editor.Length(), event.shift);
     } else if ((event.key == Key::Up || event.key == Key::Down) && editor.multiline && label) {

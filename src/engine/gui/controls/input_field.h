@@ -20,6 +20,9 @@ public:
     /// Keeps what the limit and the validation allow.
     void SetValue(std::string_view value);
 
+    /// Drops the blanks at both ends, which are no part of a name, and gives what is left.
+    const std::string& TrimValue();
+
     /// Shown, faintly, while the field is empty.
     void SetPlaceholder(std::string text);
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/base/text.h"
+#include "engine/gui/text/text_segments.h"
 
 namespace wm {
 namespace {
@@ -21,6 +22,19 @@ bool IsLetter(char letter) {
 
 bool IsControl(char letter) {
     return static_cast<unsigned char>(letter) < ' ' || letter == kDelete;
+}
+
+// Bytes that are not UTF-8 stay one character each, as `CharCount` counts them.
+std::u32string CodesOf(std::string_view text) {
+    std::u32string codes;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::string_view character = CharSubstring(text.substr(at), 0, 1);
+        at += character.size();
+        codes.push_back(utf8::is_valid(character.begin(), character.end())
+                            ? utf8::peek_next(character.begin(), character.end())
+                            : U'\uFFFD');
+    }
+    return codes;
 }
 
 }  // namespace
@@ -59,23 +73,52 @@ void TextEditor::SelectAll() {
     caret = Length();
 }
 
+int TextEditor::NextCluster(int position) const {
+    return TextSegments::NextGrapheme(CodesOf(text), position);
+}
+
+int TextEditor::PreviousCluster(int position) const {
+    return TextSegments::PreviousGrapheme(CodesOf(text), position);
+}
+
 void TextEditor::Insert(std::string_view typed) {
     std::string before = Before();
     const std::string after = After();
     const int kept = Length() - (SelectionEnd() - SelectionStart());
+    const std::u32string codes = CodesOf(typed);
     int added = 0;
-    for (std::size_t at = 0; at < typed.size() && (limit <= 0 || kept + added < limit);) {
-        const std::string_view character = CharSubstring(typed.substr(at), 0, 1);
-        at += character.size();
-        if (Allows(character, before, after)) {
-            before += character;
-            ++added;
+    std::size_t at = 0;
+    for (int first = 0; first < static_cast<int>(codes.size());) {
+        const int end = TextSegments::NextGrapheme(codes, first);
+        const std::string_view cluster = CharSubstring(typed.substr(at), 0, end - first);
+        at += cluster.size();
+        first = end;
+        const std::string allowed = AllowedPart(cluster, before, after);
+        const int count = CharCount(allowed);
+        if (limit > 0 && kept + added + count > limit) {
+            break;
         }
+        before += allowed;
+        added += count;
     }
     if (added > 0) {
         text = before + after;
         MoveCaret(SelectionStart() + added);
     }
+}
+
+// The characters of a cluster that the rules allow, each judged with what comes before it.
+std::string TextEditor::AllowedPart(std::string_view cluster, const std::string& before,
+                                    const std::string& after) const {
+    std::string allowed;
+    for (std::size_t at = 0; at < cluster.size();) {
+        const std::string_view character = CharSubstring(cluster.substr(at), 0, 1);
+        at += character.size();
+        if (Allows(character, before + allowed, after)) {
+            allowed += character;
+        }
+    }
+    return allowed;
 }
 
 void TextEditor::SetText(std::string_view value) {
@@ -87,7 +130,7 @@ void TextEditor::SetText(std::string_view value) {
 
 void TextEditor::Erase(int side) {
     if (!HasSelection()) {
-        MoveCaret(caret + side, true);
+        MoveCaret(side < 0 ? PreviousCluster(caret) : NextCluster(caret), true);
     }
     text = Before() + After();
     MoveCaret(SelectionStart());

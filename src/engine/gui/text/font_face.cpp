@@ -4,6 +4,7 @@
 #include FT_FREETYPE_H
 #include FT_MODULE_H
 #include FT_OUTLINE_H
+#include <harfbuzz/hb.h>
 
 #include <algorithm>
 #include <array>
@@ -90,10 +91,24 @@ FontFace::FontFace(std::string fileBytes) : bytes(std::move(fileBytes)) {
     if (Has('H') && Load(FT_Get_Char_Index(face, 'H'))) {
         capitalHeight = face->glyph->metrics.horiBearingY / kUnitsPerTexel / Glyph::kFieldSize;
     }
+    MakeShapingFont();
 }
 
 FontFace::~FontFace() {
+    hb_font_destroy(shaping);
     FT_Done_Face(face);
+}
+
+// The shaper reads the same bytes, which live as long as the face. Its scale stays at the face's own units,
+// so that glyph positions are independent of any size.
+void FontFace::MakeShapingFont() {
+    hb_blob_t* blob = hb_blob_create(bytes.data(), static_cast<unsigned>(bytes.size()),
+                                     HB_MEMORY_MODE_READONLY, nullptr, nullptr);
+    hb_face_t* shapingFace = hb_face_create(blob, 0);
+    hb_blob_destroy(blob);
+    unitsPerEm = static_cast<float>(std::max(hb_face_get_upem(shapingFace), 1U));
+    shaping = hb_font_create(shapingFace);
+    hb_face_destroy(shapingFace);
 }
 
 bool FontFace::Has(char32_t character) const {
@@ -106,7 +121,10 @@ bool FontFace::Load(unsigned index) {
 }
 
 const Glyph& FontFace::GlyphOf(char32_t character) {
-    const unsigned index = FT_Get_Char_Index(face, character);
+    return GlyphAt(FT_Get_Char_Index(face, character));
+}
+
+const Glyph& FontFace::GlyphAt(unsigned index) {
     const auto found = glyphs.find(index);
     return found != glyphs.end() ? found->second : glyphs.emplace(index, Measure(index)).first->second;
 }

@@ -3,12 +3,15 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/base/math.h"
 #include "engine/io/asset.h"
 
 struct FT_FaceRec_;
+struct hb_font_t;
 
 namespace wm {
 
@@ -38,6 +41,23 @@ struct Glyph {
     mutable Rect uv;
 };
 
+/// A glyph as shaping placed it in a word, in the face's own units.
+struct WordGlyph {
+    const Glyph* glyph = nullptr;
+
+    /// The first character of its cluster, counted from the word's start.
+    int cluster = 0;
+    int advance = 0;
+    glm::ivec2 offset{0};
+};
+
+/// Words already shaped, each under its script's tag and then its characters.
+struct WordHash {
+    using is_transparent = void;
+    std::size_t operator()(std::u32string_view word) const { return std::hash<std::u32string_view>()(word); }
+};
+using ShapedWords = std::unordered_map<std::u32string, std::vector<WordGlyph>, WordHash, std::equal_to<>>;
+
 /// One TrueType or OpenType file; of a collection, the first face. A face of coloured bitmaps, such as an
 /// emoji font, serves too, from its largest size.
 class FontFace : public Asset {
@@ -53,6 +73,19 @@ public:
     bool Has(char32_t character) const;
     const Glyph& GlyphOf(char32_t character);
 
+    /// By the face's own number for it, as shaping gives it.
+    const Glyph& GlyphAt(unsigned index);
+
+    /// Of coloured bitmaps, such as an emoji font.
+    bool IsColored() const { return bitmapScale > 0; }
+
+    /// For shaping, in the face's own units: `UnitsPerEm` of them make the font size.
+    hb_font_t* ShapingFont() const { return shaping; }
+    float UnitsPerEm() const { return unitsPerEm; }
+
+    /// Kept with the face, whose glyphs they name; the shaper bounds how many.
+    ShapedWords& Words() { return words; }
+
     /// As a part of the font size.
     float CapitalHeight() const { return capitalHeight; }
 
@@ -61,6 +94,7 @@ public:
     void Rasterise(const Glyph& glyph, std::span<std::uint8_t> texels);
 
 private:
+    void MakeShapingFont();
     Glyph Measure(unsigned index);
     Glyph MeasureBitmap(unsigned index);
     bool Load(unsigned index);
@@ -69,11 +103,14 @@ private:
 
     std::string bytes;
     FT_FaceRec_* face = nullptr;
+    hb_font_t* shaping = nullptr;
+    float unitsPerEm = 1;
     float capitalHeight = 0.7F;
 
     /// Field texels to a pixel of the bitmaps; 0 for a scalable face.
     float bitmapScale = 0;
     std::unordered_map<unsigned, Glyph> glyphs;
+    ShapedWords words;
 };
 
 }  // namespace wm

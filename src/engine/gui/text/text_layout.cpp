@@ -6,6 +6,7 @@
 #include "engine/base/checked.h"
 #include "engine/gui/font.h"
 #include "engine/gui/text/font_face.h"
+#include "engine/gui/text/text_segments.h"
 
 namespace wm {
 namespace {
@@ -20,27 +21,12 @@ bool IsSpace(char32_t code) {
     return code == ' ' || code == '\t' || code == U'\u3000';
 }
 
-// The scripts that are written without spaces, and their full-width punctuation.
-bool IsIdeographic(char32_t code) {
-    return (code >= 0x2E80 && code <= 0x9FFF) || (code >= 0xF900 && code <= 0xFFEF) ||
-           (code >= 0x20000 && code <= 0x3FFFF);
-}
-
-bool MayBreakBetween(char32_t before, char32_t after) {
-    if (IsSpace(before) || IsSpace(after)) {
-        return !IsSpace(after);
-    }
-    if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos) {
-        return false;
-    }
-    return IsIdeographic(before) || IsIdeographic(after) || (before == '-' && after >= 'A');
-}
-
 class LineBreaker {
 public:
-    LineBreaker(TextLayout& layout, const TextLimits& limits)
+    LineBreaker(TextLayout& layout, const TextLimits& limits, std::u32string_view codes)
         : layout(layout),
           limits(limits),
+          codes(codes),
           width(limits.room.x < 0 ? std::numeric_limits<float>::infinity() : limits.room.x + kRoundingSlack) {
     }
 
@@ -76,6 +62,14 @@ public:
 
 private:
     char32_t CodeAt(int index) const { return layout.styled.characters[index].code; }
+    bool StartsCluster(int index) const { return layout.shaped.clusterStarts[index]; }
+
+    // By the Unicode rules, less the punctuation that must not begin or end a line.
+    bool MayBreakBefore(int index) const {
+        return layout.breaks[index] && StartsCluster(index) &&
+               kNeverFirst.find(CodeAt(index)) == kNeverFirst.npos &&
+               kNeverLast.find(CodeAt(index - 1)) == kNeverLast.npos;
+    }
 
     // The last line needs room for its letters only, not for the gap below them.
     int MostLines() const {
@@ -93,19 +87,19 @@ private:
     // Returns where the next line begins, or -1 after the last.
     int AddLine(int first) {
         const int count = static_cast<int>(layout.places.size());
-        int lastBreak = first;
         float x = 0;
         for (int index = first; index < count; ++index) {
             TextLayout::Place& place = layout.places[index];
             place.x = x;
-            place.advance = place.glyph ? place.glyph->advance * layout.fontSize : 0;
+            place.advance = layout.shaped.advances[index] * layout.fontSize;
             if (CodeAt(index) == '\n') {
                 return EndLine(first, index + 1);
             }
-            if (index > first && MayBreakBetween(CodeAt(index - 1), CodeAt(index))) {
-                lastBreak = index;
+            if (!StartsCluster(index)) {
+                continue;
             }
             if (x + place.advance > width && !IsSpace(CodeAt(index))) {
+                const int lastBreak = LastBreak(first, index);
                 splitWord |= lastBreak == first;
                 if (index > first) {
                     return EndLine(first, lastBreak > first ? lastBreak : index);
@@ -115,6 +109,21 @@ private:
         }
         layout.lines.push_back({first, count, std::min(WidthUpTo(first, count), width)});
         return -1;
+    }
+
+    // The last place after `first`, and up to `index`, where the line may break. The rules are asked only
+    // once a line is too long, as most texts fit on one.
+    int LastBreak(int first, int index) {
+        if (!breaksFound) {
+            TextSegments::MarkLineBreaks(codes, layout.breaks);
+            breaksFound = true;
+        }
+        for (int at = index; at > first; --at) {
+            if (MayBreakBefore(at)) {
+                return at;
+            }
+        }
+        return first;
     }
 
     int EndLine(int first, int end) {
@@ -129,42 +138,92 @@ private:
         return end;
     }
 
+    // The start of the cluster that ends at `end`.
+    int ClusterBefore(int first, int end) const {
+        --end;
+        while (end > first && !StartsCluster(end)) {
+            --end;
+        }
+        return end;
+    }
+
+    // The ellipsis takes the place of the first character left out, whole clusters at a time.
     void EndInEllipsis(TextLayout::Line& line) {
         const Glyph& ellipsis = layout.font->GlyphOf(kEllipsis);
         const float advance = ellipsis.advance * layout.fontSize;
         int end = InkEnd(line.first, line.end);
         while (end > line.first && WidthUpTo(line.first, end) + advance > width) {
-            end = InkEnd(line.first, end - 1);
+            end = InkEnd(line.first, ClusterBefore(line.first, end));
         }
-        layout.places[end] = {&ellipsis, WidthUpTo(line.first, end), advance};
+        std::erase_if(layout.shaped.glyphs,
+                      [&](const ShapedText::Piece& piece) { return piece.character >= end; });
+        layout.shaped.glyphs.push_back({&ellipsis, end, {}});
+        layout.shaped.clusterStarts[end] = true;
+        layout.places[end] = {WidthUpTo(line.first, end), advance};
         line.end = end + 1;
         line.width = WidthUpTo(line.first, line.end);
     }
 
     TextLayout& layout;
     const TextLimits& limits;
+    std::u32string_view codes;
     float width;
     bool splitWord = false;
+    bool breaksFound = false;
 };
+
+// Tabs are shown as spaces.
+std::u32string CodesOf(const StyledText& styled) {
+    std::u32string codes;
+    codes.reserve(styled.characters.size());
+    for (const StyledCharacter& character : styled.characters) {
+        codes.push_back(character.code == '\t' ? ' ' : character.code);
+    }
+    return codes;
+}
+
+void LeaveOutExcess(StyledText& styled) {
+    if (std::ssize(styled.characters) > TextLayout::kMostCharacters) {
+        styled.characters.resize(TextLayout::kMostCharacters);
+        styled.characters.back().code = kEllipsis;
+    }
+}
+
+void FindGlyphsOfLines(TextLayout& layout) {
+    const auto& glyphs = layout.shaped.glyphs;
+    int glyph = 0;
+    for (TextLayout::Line& line : layout.lines) {
+        while (glyph < std::ssize(glyphs) && glyphs[glyph].character < line.first) {
+            ++glyph;
+        }
+        line.firstGlyph = glyph;
+        while (glyph < std::ssize(glyphs) && glyphs[glyph].character < line.end) {
+            ++glyph;
+        }
+        line.endGlyph = glyph;
+    }
+}
 
 }  // namespace
 
 void TextLayout::Arrange(const Ref<Font>& textFont, const TextLimits& limits) {
     font = textFont;
+    LeaveOutExcess(styled);
     places.assign(font ? styled.characters.size() : 0, {});
-    for (std::size_t index = 0; index < places.size(); ++index) {
-        const char32_t code = styled.characters[index].code;
-        if (code >= ' ' || code == '\t') {
-            places[index].glyph = &font->GlyphOf(code == '\t' ? ' ' : code);
-        }
+    const std::u32string codes = font ? CodesOf(styled) : std::u32string();
+    if (font) {
+        Shape(*font, codes, shaped);
+    } else {
+        shaped.glyphs.clear();
     }
 
-    LineBreaker breaker(*this, limits);
+    LineBreaker breaker(*this, limits, codes);
     int tried = limits.fontSize;
     while (!breaker.Break(tried) && tried > limits.smallestFontSize) {
         --tried;
     }
     breaker.CutOffExcess();
+    FindGlyphsOfLines(*this);
 
     const float widest = std::ranges::max(lines, {}, &Line::width).width;
     size = glm::ceil(Vec2(widest, lineHeight + linePitch * static_cast<float>(lines.size() - 1)));

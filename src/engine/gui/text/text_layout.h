@@ -4,6 +4,7 @@
 
 #include "engine/base/ref.h"
 #include "engine/gui/text/markup.h"
+#include "engine/gui/text/text_shaper.h"
 
 namespace wm {
 
@@ -22,11 +23,10 @@ struct TextLimits {
     Vec2 spacing;
 };
 
-/// A text broken into lines.
+/// A text shaped and broken into lines.
 struct TextLayout {
-    /// A character's place along its line. A line break has no glyph.
+    /// A character's place along its line. Only the first character of a cluster moves the pen on.
     struct Place {
-        const Glyph* glyph = nullptr;
         float x = 0;
         float advance = 0;
     };
@@ -35,7 +35,14 @@ struct TextLayout {
         int first = 0;
         int end = 0;
         float width = 0;
+
+        /// Its glyphs in `shaped.glyphs`.
+        int firstGlyph = 0;
+        int endGlyph = 0;
     };
+
+    /// Characters beyond this many are left out, so that a text from outside costs a bounded time.
+    static constexpr int kMostCharacters = 4096;
 
     /// Lays out `styled` afresh. With no font there are no places, but there is always a line.
     void Arrange(const Ref<Font>& textFont, const TextLimits& limits);
@@ -44,7 +51,11 @@ struct TextLayout {
 
     /// One for each character, up to where the text is cut off.
     std::vector<Place> places;
+    ShapedText shaped;
     std::vector<Line> lines;
+
+    /// One for each character, once the text is too long for one line: whether a line may break before it.
+    std::vector<bool> breaks;
 
     /// Keeps the glyphs alive.
     Ref<Font> font;

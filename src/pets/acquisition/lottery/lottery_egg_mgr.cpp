@@ -88,9 +88,9 @@ RewardPreviewTabs LotteryEggMgr::MakePreviewTabs(eActivityType type,
         tabs.push_back(tab);
     }
     for (const Ref<MSG::MsgActivityRewardItem>& prize : prizes) {
-        // A rarity that is no number, or none of the five, has no tab.
+        // A rarity that is no number, or outside the five, has no tab.
         if (!prize || prize->atyRwdType != 0 || !(prize->condition1 >= kLowestRarity) ||
-            prize->condition1 >= kRarities + 1) {
+            prize->condition1 > kRarities) {
             continue;
         }
         const int rarity = static_cast<int>(std::floor(prize->condition1));

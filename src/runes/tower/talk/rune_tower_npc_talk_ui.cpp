@@ -4,11 +4,13 @@
 #include "engine/gui/label.h"
 #include "engine/gui/typewriter.h"
 #include "quests/talk/npc_talk_content_tool.h"
+#include "runes/tower/rune_tower_config.h"
 #include "runes/tower/rune_tower_fight_mgr.h"
 #include "runes/tower/scene/rune_tower_npc_object.h"
 #include "runes/tower/scene/rune_tower_scene_mgr.h"
 #include "runes/tower/talk/rune_tower_btn_npc_container.h"
 #include "ui/hud/main_scene_open_ui_mgr.h"
+#include "ui/widgets/speaker_plate.h"
 #include "world/effects/sound_mgr.h"
 #include "world/movement/walk_mgr.h"
 #include "world/players/player_mgr.h"
@@ -123,6 +125,7 @@ void RuneTowerNpcTalkUI::OnInitUICtrl() {
         BindNode("ButtonContainer"), Action<>{this, &RuneTowerNpcTalkUI::finishedHandler});
     talkLabel = Bind<Label>("Container/InfoLabel");
     typeWriterEffect = Bind<Typewriter>("Container/InfoLabel");
+    speakerPlate = MakeRef<SpeakerPlate>(BindNode("Container/SpeakerPlate"));
     OnClick("NextButton", {this, &RuneTowerNpcTalkUI::showText});
     buttonNpcContainer->ClearBtnHandler();
 }
@@ -152,6 +155,8 @@ void RuneTowerNpcTalkUI::showText() {
     // A talk that the check ended has shown its successor already. A finished talk waits for its buttons;
     // its finish action runs from `finishedHandler` alone.
     if (npcTalkContentList.front() == shown) {
+        const Ref<RuneTowerNpcConfig>& keeper = shown->GetRuneTowerNpcObject()->GetTowerNpcConfig();
+        speakerPlate->Show(keeper ? keeper->NpcName : "");
         shown->ShowText(*typeWriterEffect, *talkLabel);
     }
 }

@@ -9,6 +9,7 @@
 namespace wm {
 
 class Label;
+class SpeakerPlate;
 class RuneTowerBtnNpcContainer;
 class RuneTowerNpcObject;
 class Typewriter;
@@ -64,6 +65,7 @@ private:
 
     Handle<Typewriter> typeWriterEffect;
     Handle<Label> talkLabel;
+    Ref<SpeakerPlate> speakerPlate;
     Ref<RuneTowerBtnNpcContainer> buttonNpcContainer;
     List<Ref<RuneTowerNpcTalkContent>> npcTalkContentList;
     double lastTime = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/gui/controls/button.h"
 #include "engine/gui/texture_widget.h"
+#include "engine/render/camera.h"
 #include "protocol/world/avatar.pb.h"
 #include "world/model/actor_avatar.h"
 #include "world/players/player_mgr.h"
@@ -11,6 +12,10 @@ namespace wm {
 namespace {
 
 constexpr float kPreviewScale = 1.33F;
+
+// At that scale a whole figure in a hat is taller than a preview's usual view, which would cut the hat.
+constexpr float kViewSize = 1.5F;
+constexpr float kModelHeight = -0.2F;
 
 }  // namespace
 
@@ -25,6 +30,10 @@ void NpcStorePreview::Show(Ref<MSG::MsgPlayerAvatarInfo> outfit) {
         eModelPreviewType::ePMT_Player, static_cast<std::uint32_t>(PlayerMgr::Instance().GetRoleType()));
     info->avatarInfo = std::move(outfit);
     preview.Refresh(info, kPreviewScale);
+    if (const Ref<ModelBasePreview>& shown = preview.GetModleBasePreview()) {
+        shown->GetCamera()->orthographicSize = kViewSize;
+        shown->SetPosY(kModelHeight);
+    }
 }
 
 Ref<MSG::MsgPlayerAvatarInfo> NpcStorePreview::GetWornOutfit() {

@@ -14,9 +14,13 @@ TEST(TextEditor, KeepsWhatItsRulesAllow) {
         const char* typed;
         const char* kept;
     } cases[] = {
-        {Validation::None, 3, "小火龙ab", "小火龙"},    {Validation::None, 0, "a\r\n\tb\xFF c", "ab c"},
-        {Validation::Digits, 3, "-1a2.34", "123"},      {Validation::Integer, 0, "--4-2", "-42"},
-        {Validation::Alphanumeric, 0, "a_B é9", "aB9"}, {Validation::Ascii, 0, "me @x.é", "me@x."},
+        {Validation::None, 3, "小火龙ab", "小火龙"},
+        {Validation::None, 0, "a\r\n\tb\xFF c", "ab c"},
+        {Validation::None, 0, "hi \U0001F600", "hi \U0001F600"},
+        {Validation::Digits, 3, "-1a2.34", "123"},
+        {Validation::Integer, 0, "--4-2", "-42"},
+        {Validation::Alphanumeric, 0, "a_B é9", "aB9"},
+        {Validation::Ascii, 0, "me @x.é", "me@x."},
     };
     for (const auto& one : cases) {
         TextEditor editor;

@@ -1,0 +1,251 @@
+#include "engine/gui/text/text_segments.h"
+
+#include <unicode/brkiter.h>
+#include <unicode/locid.h>
+#include <unicode/uchar.h>
+#include <unicode/utext.h>
+#include <unicode/utf16.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/base/error.h"
+
+namespace wm::TextSegments {
+namespace {
+
+constexpr char32_t kReplacement = U'\uFFFD';
+constexpr char32_t kLastCodePoint = 0x10FFFF;
+
+bool IsSurrogate(char32_t code) {
+    return code >= 0xD800 && code <= 0xDFFF;
+}
+
+constexpr char32_t kFirstMark = 0x300;
+
+// ICU counts in UTF-16 units. Outside the basic plane a character takes two, and only then is there a table
+// of which character each unit belongs to. The units are kept between calls, so that a text allocates only
+// when it is longer than any before it on the thread.
+class Utf16Text {
+public:
+    explicit Utf16Text(std::u32string_view text) : count(static_cast<int>(text.size())) {
+        thread_local std::u16string kept;
+        thread_local std::vector<int> keptCharacterAt;
+        units = &kept;
+        characterAt = &keptCharacterAt;
+        units->clear();
+        characterAt->clear();
+        for (std::size_t index = 0; index < text.size(); ++index) {
+            Append(text[index], static_cast<int>(index));
+        }
+        UErrorCode status = U_ZERO_ERROR;
+        utext_openUChars(&utext, units->data(), static_cast<std::int64_t>(units->size()), &status);
+    }
+
+    Utf16Text(const Utf16Text&) = delete;
+    ~Utf16Text() { utext_close(&utext); }
+
+    UText* Text() { return &utext; }
+
+    int CharacterAt(int unit) const {
+        if (characterAt->empty()) {
+            return unit;
+        }
+        return unit < static_cast<int>(characterAt->size()) ? (*characterAt)[static_cast<std::size_t>(unit)]
+                                                            : count;
+    }
+
+    int UnitOf(int character) const {
+        if (characterAt->empty()) {
+            return character;
+        }
+        return static_cast<int>(std::ranges::lower_bound(*characterAt, character) - characterAt->begin());
+    }
+
+private:
+    void Append(char32_t code, int index) {
+        const bool valid = code <= kLastCodePoint && !IsSurrogate(code);
+        code = valid ? code : kReplacement;
+        if (code > 0xFFFF && characterAt->empty()) {
+            for (int before = 0; before < static_cast<int>(units->size()); ++before) {
+                characterAt->push_back(before);
+            }
+        }
+        if (code > 0xFFFF) {
+            units->push_back(static_cast<char16_t>(U16_LEAD(code)));
+            units->push_back(static_cast<char16_t>(U16_TRAIL(code)));
+            characterAt->insert(characterAt->end(), 2, index);
+            return;
+        }
+        units->push_back(static_cast<char16_t>(code));
+        if (!characterAt->empty()) {
+            characterAt->push_back(index);
+        }
+    }
+
+    int count;
+    std::u16string* units;
+    std::vector<int>* characterAt;
+    UText utext = UTEXT_INITIALIZER;
+};
+
+// Characters that never join a cluster with a neighbour: those below the combining marks but for the two that
+// emoji sequences may take in, the precomposed Latin letters, common punctuation, and the kana, ideographs
+// and Hangul syllables.
+bool StandsAlone(char32_t code) {
+    if (code < kFirstMark) {
+        return code != U'©' && code != U'®';
+    }
+    return (code >= 0x1E00 && code <= 0x1EFF) || (code >= 0x2010 && code <= 0x2027) ||
+           (code >= 0x3000 && code <= 0x3098) || (code >= 0x309B && code <= 0x30FF) ||
+           (code >= 0x3400 && code <= 0x4DBF) || (code >= 0x4E00 && code <= 0x9FFF) ||
+           (code >= 0xAC00 && code <= 0xD7A3) || (code >= 0xFF01 && code <= 0xFF9D);
+}
+
+bool IsPlain(std::u32string_view text) {
+    return std::ranges::all_of(text, StandsAlone);
+}
+
+using Maker = icu::BreakIterator* (*)(const icu::Locale&, UErrorCode&);
+
+// Iterators are costly to make, so each thread keeps one of each kind. They keep no text between calls.
+std::unique_ptr<icu::BreakIterator> Make(Maker make) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> made(make(icu::Locale::getRoot(), status));
+    if (U_FAILURE(status) || !made) {
+        throw Error("The Unicode break rules are missing");
+    }
+    return made;
+}
+
+icu::BreakIterator& Graphemes() {
+    thread_local const std::unique_ptr<icu::BreakIterator> iterator =
+        Make(&icu::BreakIterator::createCharacterInstance);
+    return *iterator;
+}
+
+icu::BreakIterator& Lines() {
+    thread_local const std::unique_ptr<icu::BreakIterator> iterator =
+        Make(&icu::BreakIterator::createLineInstance);
+    return *iterator;
+}
+
+void Mark(icu::BreakIterator& iterator, std::u32string_view text, std::vector<bool>& flags) {
+    flags.assign(text.size(), false);
+    if (text.empty()) {
+        return;
+    }
+    Utf16Text units(text);
+    UErrorCode status = U_ZERO_ERROR;
+    iterator.setText(units.Text(), status);
+    for (int unit = iterator.first(); unit != icu::BreakIterator::DONE; unit = iterator.next()) {
+        const int character = units.CharacterAt(unit);
+        if (character < static_cast<int>(text.size())) {
+            flags[static_cast<std::size_t>(character)] = true;
+        }
+    }
+}
+
+// How a character may join the cluster before it: not at all, simply as a mark does, or by rules that look
+// further (emoji joined by a joiner, flags, Hangul jamo, prefixes), which ICU's iterator applies.
+enum class Joining : std::uint8_t { None, Mark, ByRules };
+
+Joining JoiningOf(char32_t code) {
+    if (StandsAlone(code)) {
+        return Joining::None;
+    }
+    switch (u_getIntPropertyValue(static_cast<UChar32>(code), UCHAR_GRAPHEME_CLUSTER_BREAK)) {
+        case U_GCB_EXTEND:
+        case U_GCB_SPACING_MARK:
+            return Joining::Mark;
+        case U_GCB_ZWJ:
+        case U_GCB_REGIONAL_INDICATOR:
+        case U_GCB_PREPEND:
+        case U_GCB_L:
+        case U_GCB_V:
+        case U_GCB_T:
+        case U_GCB_LV:
+        case U_GCB_LVT:
+            return Joining::ByRules;
+        default:
+            return Joining::None;
+    }
+}
+
+bool IsControl(char32_t code) {
+    return code < ' ' || (code >= 0x7F && code < 0xA0);
+}
+
+// The end of a stretch that the iterator must see whole: where two characters that join nothing meet.
+int EndOfRules(std::u32string_view text, int index) {
+    const int count = static_cast<int>(text.size());
+    int end = index + 1;
+    while (end < count && !(JoiningOf(text[static_cast<std::size_t>(end)]) == Joining::None &&
+                            JoiningOf(text[static_cast<std::size_t>(end - 1)]) == Joining::None)) {
+        ++end;
+    }
+    return end;
+}
+
+}  // namespace
+
+// A mark joins the cluster before it, unless that is a control; only stretches that need more rules go to the
+// iterator.
+void MarkGraphemes(std::u32string_view text, std::vector<bool>& starts) {
+    starts.assign(text.size(), true);
+    const int count = static_cast<int>(text.size());
+    std::vector<bool> stretchStarts;
+    for (int index = 0; index < count; ++index) {
+        const Joining joining = JoiningOf(text[static_cast<std::size_t>(index)]);
+        if (joining == Joining::Mark) {
+            starts[static_cast<std::size_t>(index)] =
+                index == 0 || IsControl(text[static_cast<std::size_t>(index - 1)]);
+        } else if (joining == Joining::ByRules) {
+            const int first = std::max(index - 1, 0);
+            const int end = EndOfRules(text, index);
+            Mark(Graphemes(), text.substr(first, end - first), stretchStarts);
+            std::copy(stretchStarts.begin(), stretchStarts.end(), starts.begin() + first);
+            index = end;
+        }
+    }
+}
+
+void MarkLineBreaks(std::u32string_view text, std::vector<bool>& breaks) {
+    Mark(Lines(), text, breaks);
+    if (!breaks.empty()) {
+        breaks.front() = false;
+    }
+}
+
+int NextGrapheme(std::u32string_view text, int index) {
+    const int count = static_cast<int>(text.size());
+    if (index >= count) {
+        return count;
+    }
+    if (IsPlain(text)) {
+        return std::max(index, 0) + 1;
+    }
+    Utf16Text units(text);
+    icu::BreakIterator& iterator = Graphemes();
+    UErrorCode status = U_ZERO_ERROR;
+    iterator.setText(units.Text(), status);
+    const int unit = iterator.following(units.UnitOf(std::max(index, 0)));
+    return unit == icu::BreakIterator::DONE ? count : units.CharacterAt(unit);
+}
+
+int PreviousGrapheme(std::u32string_view text, int index) {
+    if (index <= 0) {
+        return 0;
+    }
+    if (IsPlain(text)) {
+        return std::min(index, static_cast<int>(text.size())) - 1;
+    }
+    Utf16Text units(text);
+    icu::BreakIterator& iterator = Graphemes();
+    UErrorCode status = U_ZERO_ERROR;
+    iterator.setText(units.Text(), status);
+    const int unit = iterator.preceding(units.UnitOf(std::min(index, static_cast<int>(text.size()))));
+    return unit == icu::BreakIterator::DONE ? 0 : units.CharacterAt(unit);
+}
+
+}  // namespace wm::TextSegments

@@ -1,0 +1,210 @@
+#include "engine/gui/text/text_shaper.h"
+
+#include <harfbuzz/hb.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/gui/font.h"
+#include "engine/gui/text/font_face.h"
+#include "engine/gui/text/text_segments.h"
+
+namespace wm {
+namespace {
+
+struct BufferDeleter {
+    void operator()(hb_buffer_t* buffer) const { hb_buffer_destroy(buffer); }
+};
+
+// One buffer for each thread, kept between texts so that shaping allocates only for a longer one.
+hb_buffer_t* Buffer() {
+    thread_local const std::unique_ptr<hb_buffer_t, BufferDeleter> buffer(hb_buffer_create());
+    hb_buffer_clear_contents(buffer.get());
+    return buffer.get();
+}
+
+// As in Unicode's stream-safe text: a letter under more marks than this shows only the first of them, which
+// keeps a hostile text from costing the shaper a frame.
+constexpr int kMostCharactersInCluster = 32;
+
+// Enough for the words of a busy chat; past it a face forgets them all and starts again.
+constexpr std::size_t kMostWordsOfAFace = 4096;
+
+bool IsControl(char32_t code) {
+    return code < ' ' || (code >= 0x7F && code < 0xA0);
+}
+
+bool IsNeutral(hb_script_t script) {
+    return script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED || script == HB_SCRIPT_UNKNOWN;
+}
+
+// Latin letters and the signs among them, answered without a look-up.
+hb_script_t LatinScriptOf(char32_t code) {
+    const bool letter = (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z') ||
+                        (code >= 0xC0 && code != 0xD7 && code != 0xF7);
+    return letter ? HB_SCRIPT_LATIN : HB_SCRIPT_COMMON;
+}
+
+// A cluster's script is that of its first letter that has one of its own.
+hb_script_t ScriptOf(std::u32string_view cluster) {
+    constexpr char32_t kEndOfLatin = 0x250;
+    hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
+    for (const char32_t code : cluster) {
+        const hb_script_t script =
+            code < kEndOfLatin ? LatinScriptOf(code) : hb_unicode_script(unicode, code);
+        if (!IsNeutral(script)) {
+            return script;
+        }
+    }
+    return HB_SCRIPT_COMMON;
+}
+
+// Characters of one face and one script, shaped together so that kerning and ligatures reach across clusters.
+struct Run {
+    FontFace* face = nullptr;
+    hb_script_t script = HB_SCRIPT_COMMON;
+    int first = 0;
+    int end = 0;
+};
+
+class Shaper {
+public:
+    Shaper(Font& font, std::u32string_view text, ShapedText& shaped)
+        : font(font), text(text), shaped(shaped) {}
+
+    void ShapeAll() {
+        shaped.glyphs.clear();
+        shaped.advances.assign(text.size(), 0);
+        std::vector<bool>& starts = shaped.clusterStarts;
+        TextSegments::MarkGraphemes(text, starts);
+        const int count = static_cast<int>(text.size());
+        for (int first = 0; first < count;) {
+            int end = first + 1;
+            while (end < count && !starts[static_cast<std::size_t>(end)]) {
+                ++end;
+            }
+            AddCluster(first, end);
+            first = end;
+        }
+        Flush();
+    }
+
+private:
+    void AddCluster(int first, int end) {
+        const int shown = std::min(end, first + kMostCharactersInCluster);
+        const std::u32string_view cluster = text.substr(first, shown - first);
+        if (IsControl(cluster.front())) {
+            Flush();
+            return;
+        }
+        FontFace& face = font.FaceFor(cluster);
+        const hb_script_t script = ScriptOf(cluster);
+        const bool joins =
+            run.face == &face && (IsNeutral(script) || IsNeutral(run.script) || script == run.script);
+        if (!joins) {
+            Flush();
+            run = {&face, script, first, end};
+        }
+        run.script = IsNeutral(run.script) ? script : run.script;
+        run.end = shown;
+        if (shown < end) {
+            Flush();
+        }
+    }
+
+    void Flush() {
+        if (run.face) {
+            ShapeRun();
+        }
+        run = {};
+    }
+
+    // Word by word, each with the space after it, so that words met again are not shaped again.
+    void ShapeRun() {
+        for (int at = run.first; at < run.end; ++at) {
+            shaped.clusterStarts[static_cast<std::size_t>(at)] = false;
+        }
+        for (int first = run.first; first < run.end;) {
+            int end = first;
+            while (end < run.end && text[static_cast<std::size_t>(end)] != ' ') {
+                ++end;
+            }
+            end = std::min(end + 1, run.end);
+            Place(first, WordAt(first, end));
+            first = end;
+        }
+    }
+
+    const std::vector<WordGlyph>& WordAt(int first, int end) {
+        thread_local std::u32string key;
+        key.assign(1, static_cast<char32_t>(run.script));
+        key.append(text.substr(first, end - first));
+        ShapedWords& words = run.face->Words();
+        const auto known = words.find(key);
+        if (known != words.end()) {
+            return known->second;
+        }
+        if (words.size() >= kMostWordsOfAFace) {
+            words.clear();
+        }
+        return words.emplace(key, ShapeWord(first, end)).first->second;
+    }
+
+    std::vector<WordGlyph> ShapeWord(int first, int end) {
+        hb_buffer_t* buffer = Buffer();
+        hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(text.data() + first), end - first,
+                            0, end - first);
+        hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+        if (!IsNeutral(run.script)) {
+            hb_buffer_set_script(buffer, run.script);
+        }
+        hb_buffer_guess_segment_properties(buffer);
+        hb_shape(run.face->ShapingFont(), buffer, nullptr, 0);
+
+        unsigned count = 0;
+        const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+        const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, nullptr);
+        std::vector<WordGlyph> glyphs;
+        glyphs.reserve(count);
+        for (unsigned index = 0; index < count; ++index) {
+            const hb_glyph_position_t& position = positions[index];
+            glyphs.push_back({&run.face->GlyphAt(infos[index].codepoint),
+                              static_cast<int>(infos[index].cluster),
+                              position.x_advance,
+                              {position.x_offset, position.y_offset}});
+        }
+        return glyphs;
+    }
+
+    void Place(int first, const std::vector<WordGlyph>& glyphs) {
+        const float perUnit = 1 / run.face->UnitsPerEm();
+        int cluster = -1;
+        int pen = 0;
+        for (const WordGlyph& glyph : glyphs) {
+            const int character = first + glyph.cluster;
+            if (character != cluster) {
+                cluster = character;
+                pen = 0;
+                shaped.clusterStarts[static_cast<std::size_t>(character)] = true;
+            }
+            const Vec2 offset(static_cast<float>(pen + glyph.offset.x), static_cast<float>(glyph.offset.y));
+            shaped.glyphs.push_back({glyph.glyph, character, offset * perUnit});
+            pen += glyph.advance;
+            shaped.advances[static_cast<std::size_t>(character)] +=
+                static_cast<float>(glyph.advance) * perUnit;
+        }
+    }
+
+    Font& font;
+    std::u32string_view text;
+    ShapedText& shaped;
+    Run run;
+};
+
+}  // namespace
+
+void Shape(Font& font, std::u32string_view text, ShapedText& shaped) {
+    Shaper(font, text, shaped).ShapeAll();
+}
+
+}  // namespace wm

@@ -1,0 +1,235 @@
+#include <algorithm>
+#include <filesystem>
+#include <numeric>
+
+#include "engine/gui/controls/text_editor.h"
+#include "engine/gui/font.h"
+#include "engine/gui/label.h"
+#include "engine/gui/text/font_face.h"
+#include "engine/gui/text/text_layout.h"
+#include "engine/gui/text/text_segments.h"
+#include "engine/gui/text/text_shaper.h"
+#include "engine/io/files.h"
+#include "support/harness.h"
+
+namespace wm::test {
+namespace {
+
+// "I like cats": three words, written without spaces.
+constexpr std::u32string_view kThaiWords = U"ฉันชอบแมว";
+
+// A consonant with a vowel above it and a tone mark above that.
+constexpr std::u32string_view kThaiCluster = U"กี่";
+constexpr std::u32string_view kFamily = U"\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466";
+constexpr std::u32string_view kTwoFlags = U"\U0001F1EB\U0001F1F7\U0001F1EF\U0001F1F5";
+constexpr std::u32string_view kWaveWithSkin = U"\U0001F44B\U0001F3FD";
+constexpr std::u32string_view kKeycap = U"1\uFE0F\u20E3";
+
+struct Chain {
+    Ref<FontFace> latin = Face("quicksand/Quicksand-Bold.ttf");
+    Ref<FontFace> cjk = Face("wqy/wqy-microhei.ttc");
+    Ref<FontFace> thai = Face("tlwg/Loma-Bold.ttf");
+    Ref<FontFace> emoji = Face("noto/NotoColorEmoji.ttf");
+    Ref<Font> font = MakeRef<Font>(std::vector{latin, cjk, thai, emoji});
+
+    static Ref<FontFace> Face(const char* file) {
+        return MakeRef<FontFace>(Files::Read(std::filesystem::path("/usr/share/fonts/truetype") / file));
+    }
+};
+
+// Loading the emoji face takes a while, so the tests share one chain.
+Chain& SampleChain() {
+    static Chain chain;
+    return chain;
+}
+
+std::vector<int> Marked(const std::vector<bool>& flags) {
+    std::vector<int> indices;
+    for (std::size_t index = 0; index < flags.size(); ++index) {
+        if (flags[index]) {
+            indices.push_back(static_cast<int>(index));
+        }
+    }
+    return indices;
+}
+
+TEST(TextSegments, LinesBreakBetweenWordsAndBetweenIdeographsButNotBeforeClosingPunctuation) {
+    const struct {
+        std::u32string_view text;
+        std::vector<int> breaks;
+    } cases[] = {
+        {kThaiWords, {3, 6}},       {U"a big dog", {2, 6}},    {U"我喜欢。你好", {1, 2, 4, 5}},
+        {U"ねこ、いぬ", {1, 3, 4}}, {U"다람쥐 헌", {1, 2, 4}},
+    };
+    for (const auto& [text, breaks] : cases) {
+        std::vector<bool> flags;
+        TextSegments::MarkLineBreaks(text, flags);
+        EXPECT_EQ(Marked(flags), breaks);
+    }
+}
+
+TEST(TextSegments, ClustersHoldMarksAndEmojiSequencesWhole) {
+    const struct {
+        std::u32string_view text;
+        std::vector<int> starts;
+    } cases[] = {
+        {kThaiCluster, {0}},  {kFamily, {0}}, {kTwoFlags, {0, 2}},
+        {kWaveWithSkin, {0}}, {kKeycap, {0}}, {U"e\u0301x", {0, 2}},
+    };
+    for (const auto& [text, starts] : cases) {
+        std::vector<bool> flags;
+        TextSegments::MarkGraphemes(text, flags);
+        EXPECT_EQ(Marked(flags), starts);
+        EXPECT_EQ(TextSegments::NextGrapheme(text, 0), starts.size() > 1 ? starts[1] : std::ssize(text));
+        EXPECT_EQ(TextSegments::PreviousGrapheme(text, static_cast<int>(text.size())), starts.back());
+    }
+}
+
+TEST(Fonts, EachClusterComesWholeFromTheFirstFaceThatHasAllOfIt) {
+    Chain& chain = SampleChain();
+    const struct {
+        std::u32string_view cluster;
+        const Ref<FontFace>& face;
+    } cases[] = {
+        {U"A", chain.latin}, {U"ệ", chain.latin},        {U"你", chain.cjk},     {U"한", chain.cjk},
+        {U"ก", chain.thai},  {kThaiCluster, chain.thai}, {kFamily, chain.emoji}, {kKeycap, chain.emoji},
+        {U"1", chain.latin}, {U"\uE000", chain.latin},
+    };
+    for (const auto& [cluster, face] : cases) {
+        EXPECT_EQ(&chain.font->FaceFor(cluster), face.Get()) << std::string(cluster.begin(), cluster.end());
+    }
+}
+
+TEST(Shaping, MarksStackOnTheirLetterAndEmojiSequencesBecomeOnePicture) {
+    ShapedText shaped;
+    Shape(*SampleChain().font, kThaiCluster, shaped);
+    EXPECT_EQ(shaped.clusterStarts, (std::vector<bool>{true, false, false}));
+    ASSERT_EQ(shaped.glyphs.size(), 3U);
+    EXPECT_GT(shaped.advances[0], 0);
+    EXPECT_EQ(shaped.advances[1] + shaped.advances[2], 0);
+    // The marks' ink lies over the consonant, not after it.
+    for (const ShapedText::Piece& mark : std::span(shaped.glyphs).subspan(1)) {
+        EXPECT_EQ(mark.character, 0);
+        const float middle =
+            mark.offset.x +
+            (static_cast<float>(mark.glyph->low.x) + mark.glyph->size.x / 2.0F) / Glyph::kFieldSize;
+        EXPECT_GT(middle, 0);
+        EXPECT_LT(middle, shaped.advances[0]);
+    }
+
+    const std::pair<std::u32string_view, std::size_t> pictures[] = {
+        {kFamily, 1}, {kTwoFlags, 2}, {kWaveWithSkin, 1}, {kKeycap, 1}};
+    for (const auto& [text, count] : pictures) {
+        Shape(*SampleChain().font, text, shaped);
+        EXPECT_EQ(shaped.glyphs.size(), count);
+        EXPECT_TRUE(
+            std::ranges::all_of(shaped.glyphs, [](const auto& piece) { return piece.glyph->colored; }));
+    }
+}
+
+TEST(Shaping, TheFontsOwnKerningMovesLettersCloser) {
+    const auto width = [](std::u32string_view text) {
+        ShapedText shaped;
+        Shape(*SampleChain().font, text, shaped);
+        return std::accumulate(shaped.advances.begin(), shaped.advances.end(), 0.0F);
+    };
+    EXPECT_LT(width(U"AV"), width(U"A") + width(U"V"));
+}
+
+TEST(TextEditor, TheCaretAndErasingStepOverWholeClusters) {
+    const std::string thai = "กี่";
+    const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466";
+    TextEditor editor;
+    editor.Insert("a" + thai + family);
+    EXPECT_EQ(editor.NextCluster(1), 4);
+    EXPECT_EQ(editor.PreviousCluster(editor.Length()), 4);
+    editor.Erase(-1);
+    EXPECT_EQ(editor.Text(), "a" + thai);
+    editor.MoveCaret(1);
+    editor.Erase(1);
+    EXPECT_EQ(editor.Text(), "a");
+}
+
+TEST(TextEditor, ALimitTakesWholeClustersOrNone) {
+    const struct {
+        int limit;
+        const char* typed;
+        const char* kept;
+    } cases[] = {
+        {4, "abกี่", "ab"},
+        {5, "abกี่", "abกี่"},
+        {3, "a\U0001F44B\U0001F3FD", "a\U0001F44B\U0001F3FD"},
+        {2, "a\U0001F44B\U0001F3FD", "a"},
+    };
+    for (const auto& one : cases) {
+        TextEditor editor;
+        editor.limit = one.limit;
+        editor.Insert(one.typed);
+        EXPECT_EQ(editor.Text(), one.kept);
+    }
+}
+
+class ShapedLabels : public GuiTest {
+protected:
+    Handle<Label> Make(std::string_view attributes, std::string_view text) {
+        const Handle<Label> label = Build(Format(R"(<Label {0}/>)", attributes))->Get<Label>();
+        label->SetFont(SampleChain().font);
+        label->SetText(std::string(text));
+        return label;
+    }
+};
+
+TEST_F(ShapedLabels, ThaiWrapsBetweenWordsAndNeverInsideACluster) {
+    const std::string words = "ฉันชอบแมว";
+    const Handle<Label> label = Make(R"(width="140" overflow="ResizeHeight")", words + words);
+    ASSERT_GT(label->LineCount(), 1);
+    for (int line = 1; line < label->LineCount(); ++line) {
+        EXPECT_EQ(label->LineStart(line) % 3, 0) << "line " << line;
+    }
+}
+
+TEST_F(ShapedLabels, TextFromOutsideIsLaidOutInBoundedWork) {
+    std::string stacked = "a";
+    for (int mark = 0; mark < 10'000; ++mark) {
+        stacked += "\u0301";
+    }
+    const std::string cases[] = {
+        "bad \xFF\xFE bytes \xED\xA0\x80 surrogate",
+        std::string(64 * 1024, 'w'),
+        stacked,
+        "private \uE000 unknown \U000E0001 \U0010FFFD",
+    };
+    for (const std::string& text : cases) {
+        const Handle<Label> label = Make(R"(size="600 200" overflow="Clamp")", text);
+        Step();
+        EXPECT_LE(label->CharacterCount(), TextLayout::kMostCharacters);
+        EXPECT_GE(label->LineCount(), 1);
+    }
+}
+
+using LanguageGallery = GuiTest;
+
+TEST_F(LanguageGallery, EveryLanguageOfTheGame) {
+    Build(R"(<ColorRect size="1920 1080" topColor="FFF3DC" bottomColor="F0D8B0">
+        <Column at="-900 500" pivot="TopLeft" gap="6" name="Lines">
+            <Label fontSize="36" color="5B3A1E" text="English: The quick brown fox jumps over the lazy dog."/>
+            <Label fontSize="36" color="5B3A1E" text="Français : Où est la fête ? À côté du cœur de l'île."/>
+            <Label fontSize="36" color="5B3A1E" text="Deutsch: Zwölf Boxkämpfer jagen über den großen Deich."/>
+            <Label fontSize="36" color="5B3A1E" text="Bahasa Indonesia: Saya suka berpetualang di hutan."/>
+            <Label fontSize="36" color="5B3A1E" text="日本語：森の中でペットと一緒に冒険するのが好きです。"/>
+            <Label fontSize="36" color="5B3A1E" text="한국어: 숲에서 애완동물과 함께 모험하는 것을 좋아해요."/>
+            <Label fontSize="36" color="5B3A1E" text="ภาษาไทย: ฉันชอบผจญภัยกับสัตว์เลี้ยงในป่าใหญ่ กี่ปี่ที่"/>
+            <Label fontSize="36" color="5B3A1E" text="Türkçe: Pijamalı hasta yağız şoföre çabucak güvendi."/>
+            <Label fontSize="36" color="5B3A1E" text="Tiếng Việt: Tôi thích phiêu lưu cùng thú cưng trong rừng."/>
+            <Label fontSize="36" color="5B3A1E" text="简体中文：我喜欢和我的宠物一起在森林里冒险。"/>
+            <Label fontSize="36" color="5B3A1E" text="繁體中文：我喜歡和我的寵物一起在森林裡冒險。"/>
+            <Label fontSize="44" text="👨‍👩‍👧‍👦 🇫🇷 🇯🇵 👋🏽 1️⃣ 🏳️‍🌈 ❤️ AVAWAY"/>
+        </Column>
+        <Label at="500 -300" width="560" overflow="ResizeHeight" fontSize="34" color="5B3A1E" name="Thai"
+               text="ฉันชอบผจญภัยกับสัตว์เลี้ยงของฉันในป่าใหญ่ทุกวันและทุกคืน"/>
+    </ColorRect>)");
+    Shot("text_languages");
+}
+
+}  // namespace
+}  // namespace wm::test

@@ -1,0 +1,81 @@
+#include "activities/welfare/accumulate_login_mgr.h"
+#include "pets/info/pet_new_ui.h"
+#include "pets/storage/pet_computer_container.h"
+#include "support/game/journey.h"
+#include "world/field/fishing/fish_mgr.h"
+#include "world/movement/walk_mgr.h"
+#include "world/players/player_mgr.h"
+#include "world/players/player_object.h"
+
+namespace wm {
+namespace {
+
+using test::Journey;
+
+// A long-time player's windows, with every function open and every tab shown: the first run makes the
+// role, the second plays it from a fresh login.
+TEST_F(Journey, VeteranWindows) {
+    if (!RestoreSavedRole()) {
+        EnterWorld();
+        Gm("veteran");
+        const test::Rerun run = RerunWithSavedRole();
+        EXPECT_TRUE(run.hasPassed) << run.report;
+        return;
+    }
+    EnterWorld();
+    // The first-charge offer greets a player of that level, after the day's adverts, and its close button
+    // lets the player by.
+    WaitUntilSteadyOnScreen("FirstChargeRewardUI/BgContainer/CloseButton");
+    Shot("first_charge");
+    Tap("FirstChargeRewardUI/BgContainer/CloseButton");
+    WaitUntilGone("FirstChargeRewardUI");
+    TapAwayPopUps();
+
+    WaitFor("MainIconUI/ComputerButton");
+    Tap("MainIconUI/ComputerButton");
+    WaitFor("PetNewUI/TabContainer/TabButton8");
+    Settle();
+    Shot("pet_window");
+    Tap("PetNewUI/TabContainer/TabButton8");
+    Settle();
+    EXPECT_TRUE(IsShown("PetContainer/ReinforceContainer"));
+    EXPECT_GT(PetNewUI::Instance().GetComputerContainer()->GetPetDict().Count(), 0)
+        << "the materials to pick";
+    EXPECT_FALSE(IsShown("ComputerPanel/PetContainer/PetTeamContainer"));
+    Shot("merge");
+    Tap("PetNewUI/BackContainer/BackButton");
+    WaitUntilGone("PetNewUI");
+
+    WaitFor("WelfareButton");
+    Tap("WelfareButton");
+    WaitFor("ActivityUI");
+    Tap("ActivityUI/TabContainer/TabScrollView/Grid/TabButton6");
+    Settle();
+    Shot("login_gifts");
+    EXPECT_TRUE(IsShown("DayContainer1/SelectedSprite/ClaimLabel"));
+    Tap("LoginContainer/DayContainer/DayContainer1");
+    WaitUntil("the first login day", [] { return AccumulateLoginMgr::Instance().IsGetRwd(1); });
+    Settle();
+    EXPECT_FALSE(IsShown("DayContainer1/SelectedSprite/ClaimLabel"));
+    Tap("ActivityUI/BackContainer/BackButton");
+    WaitUntilGone("ActivityUI");
+    TapAwayPopUps();
+
+    Gm("scene 2 -2 -12");
+    WaitUntilGone("LoadingUI");
+    WaitUntil("the bank", [] {
+        const Ref<PlayerObject> player = PlayerMgr::Instance().GetPlayerObject();
+        if (player) {
+            WalkMgr::Instance().SetPosition(player->GetPosition() + Vec3(0.05F, 0, 0));
+        }
+        return FishMgr::Instance().GetFishAreaCfgId() != 0;
+    });
+    WaitFor("FishContainer/FishingButton");
+    Settle();
+    Shot("bank");
+    Tap("FishContainer/FishingButton");
+    WaitUntil("the cast", [] { return FishMgr::Instance().GetFishingState() == eFishingState::eFS_Start; });
+}
+
+}  // namespace
+}  // namespace wm

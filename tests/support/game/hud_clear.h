@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/handle.h"
+
+namespace wm {
+class Node;
+class SceneObject;
+}  // namespace wm
+
+namespace wm::test {
+
+/// The first two controls on the screen that lie over each other, as "A over B"; empty when none do. A
+/// control is whatever takes touches, with the captions beneath it. One inside another, and one of a window's
+/// controls on that window's own panel, are meant to be so. Call it with only the HUD up.
+std::string OverlappingControls();
+
+/// The first of the townsfolk's names that a window covers or the screen's edge cuts; empty when none is.
+std::string HiddenNamePlate();
+
+/// What of the window lies over the object's body on screen; empty when nothing does. The window's shade,
+/// which only dims the world, does not count.
+std::string WhatHides(const SceneObject& object, Handle<Node> window);
+
+}  // namespace wm::test
