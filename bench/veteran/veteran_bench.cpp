@@ -22,6 +22,8 @@ constexpr int kLateMinute = 40;
 constexpr int kCurveStep = 5;
 
 constexpr std::uint32_t kSeed = 7;
+constexpr char kSkill[] = "FightUI/SkillContainer/Skill2";
+constexpr char kNextPet[] = "FightPetDeathSelectUI/SwitchButton";
 /// Of each minute; the rest of it is spent standing in the world.
 constexpr int kActionsAMinute = 60;
 /// A frame is drawn after this many actions, as the screen would show it.
@@ -160,13 +162,22 @@ private:
         LeaveFight();
     }
 
-    /// Fights on until the result, and taps through it back to the world.
+    /// Fights on with one skill, sends in the next pet after a faint, and takes the ways out of whatever the
+    /// monkey opened over the battle and of its result, until the world is back.
     void LeaveFight() {
-        if (FightMgr::Instance().IsInFight()) {
-            FightUntilTheResult();
-            LeaveBattle();
-            Settle();
-        }
+        WaitUntil("the world", [this] {
+            if (CanTap(kSkill)) {
+                Tap(kSkill);
+            } else if (CanTap(kNextPet)) {
+                Tap(kNextPet);
+            } else if (!TapAwayTip()) {
+                if (const Handle<Button> wayOut = FrontWayOut()) {
+                    Tap(wayOut);
+                }
+            }
+            return !FightMgr::Instance().IsInFight();
+        });
+        Settle();
     }
 
     void TestBody() override {}

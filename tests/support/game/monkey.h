@@ -36,15 +36,15 @@ protected:
     /// What keeps each way out from the touch, for a failure.
     std::string CoveredWaysOut();
 
+    /// Only a control that a touch reaches counts, so a cover's way out comes before the window's below.
+    Handle<Button> FrontWayOut();
+
     std::mt19937 random{1};
 
 private:
     /// A window that a battle's end brings back shows its way out only once it has come in; the world may
     /// come back instead.
     Handle<Button> AwaitWayOut();
-
-    /// Only a control that a touch reaches counts, so a cover's way out comes before the window's below.
-    Handle<Button> FrontWayOut();
 
     List<Handle<Button>> WaysOut(std::string_view name);
 
