@@ -2,8 +2,10 @@
 
 #include <malloc.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <ctime>
+#include <fstream>
 
 namespace wm::bench {
 
@@ -17,6 +19,15 @@ double PeakResidentMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+double ResidentMegabytes() {
+    constexpr double kMegabyte = 1024.0 * 1024.0;
+    std::ifstream statm("/proc/self/statm");
+    double pages = 0;
+    double residentPages = 0;
+    statm >> pages >> residentPages;
+    return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMegabyte;
 }
 
 double HeapKilobytes() {

@@ -8,6 +8,9 @@ double ThreadMilliseconds();
 /// The most memory that the process has held.
 double PeakResidentMegabytes();
 
+/// The memory that the process holds now.
+double ResidentMegabytes();
+
 /// What is allocated now.
 double HeapKilobytes();
 

@@ -8,7 +8,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/scene_loop.h"
+#include "net/frame.h"
+#include "net/net_mgr.h"
 #include "pets/pet_container_pos.h"
+#include "protocol/codec.h"
 #include "protocol/world/berry.pb.h"
 #include "protocol/world/proxy_player.pb.h"
 #include "protocol/world/walk.pb.h"
@@ -34,6 +37,7 @@ constexpr int kMeadow = 2;
 constexpr int kCrowdSize = 50;
 constexpr std::uint32_t kFirstCrowdId = 900000;
 constexpr float kGatheringSeconds = 90;
+constexpr int kWalksEach = 8;
 constexpr double kBusyFrameSeconds = 1.0 / 60;
 constexpr int kSceneChanges = 100;
 constexpr int kWarmUpSceneChanges = 10;
@@ -92,12 +96,19 @@ public:
         AutoWalkMgr::Instance().Clear(false);
     }
 
+    /// The goals of the crowd's walks, as they come off the wire: making them is not the frame's work.
+    void PrepareWalks() {
+        for (int walkIndex = 0; walkIndex < kCrowdSize * kWalksEach; ++walkIndex) {
+            MSG::WalkBrocast walk;
+            walk.objid = kFirstCrowdId + walkIndex % kCrowdSize;
+            WritePosition(walk, SpotOnTheSquare());
+            walks.push_back(Frame(MSG_WALK_BROCAST, EncodeRecord(walk)));
+        }
+    }
+
     // Everyone keeps walking: one of the crowd gets a new goal in each frame.
     void RunBusyFrame() {
-        MSG::WalkBrocast walk;
-        walk.objid = kFirstCrowdId + Time::FrameCount() % kCrowdSize;
-        WritePosition(walk, SpotOnTheSquare());
-        test::Deliver(MSG_WALK_BROCAST, walk);
+        NetMgr::Instance().Dispatch(walks[Time::FrameCount() % walks.Count()]);
         if (!AutoWalkMgr::Instance().IsAutoWalk()) {
             AutoWalkMgr::Instance().WalkToCurScenePosition(SpotOnTheSquare());
         }
@@ -196,6 +207,8 @@ public:
     DrawList list;
 
 private:
+    List<Frame> walks;
+
     void TestBody() override {}
 };
 
@@ -213,6 +226,7 @@ World& TheWorld() {
 void VillageWithHudAndFiftyPlayers(benchmark::State& state) {
     World& world = TheWorld();
     world.GatherCrowd();
+    world.PrepareWalks();
     const std::int64_t before = bench::AllocationCount();
     for (auto _ : state) {
         world.RunBusyFrame();

@@ -20,9 +20,17 @@ inline const Frame& ArgumentFor(std::type_identity<Frame>, const Frame& frame) {
     return frame;
 }
 
+/// A record that no handler kept is decoded into again, so that a steady stream of one message, such as the
+/// walks of the players around, allocates nothing.
 template <class T>
 Ref<T> ArgumentFor(std::type_identity<Ref<T>>, const Frame& frame) {
-    return ProtocolTools::ParseFrom<T>(frame);
+    thread_local Ref<T> spare;
+    if (!spare || spare.Shared().use_count() > 1) {
+        spare = MakeRef<T>();
+    } else {
+        *spare = T();
+    }
+    return DecodeRecord(frame.Body(), *spare) ? spare : nullptr;
 }
 
 void ReportUndecoded(const Frame& frame);

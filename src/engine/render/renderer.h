@@ -10,6 +10,7 @@ struct FrameStats {
     int drawCalls = 0;
     int triangles = 0;
     int bufferUploads = 0;
+    int textureUploads = 0;
 
     /// GUI batches whose vertices were put together again.
     int vertexRebuilds = 0;

@@ -2,8 +2,23 @@
 
 #include <GLES3/gl3.h>
 
+#include <set>
+
+#include "engine/base/clock.h"
+#include "engine/render/renderer.h"
+
 namespace wm {
 namespace {
+
+// A window's pictures stay in the driver for a while after it closes, in case it opens again; a long game
+// would otherwise hold every picture that it ever showed.
+constexpr double kIdleSeconds = 90;
+constexpr double kSweepSeconds = 5;
+
+std::set<Texture*>& Uploaded() {
+    static auto& textures = *new std::set<Texture*>;
+    return textures;
+}
 
 void Premultiply(Image& image) {
     for (std::size_t start = 0; start < image.pixels.size(); start += Image::kChannels) {
@@ -61,10 +76,35 @@ bool Texture::BindName(int unit, GlName& object) {
     return isNew;
 }
 
+Texture::~Texture() {
+    Uploaded().erase(this);
+}
+
+void Texture::ReleaseIdle() {
+    static double lastSweep = 0;
+    const double now = Time::UnscaledNow();
+    if (now - lastSweep < kSweepSeconds) {
+        return;
+    }
+    lastSweep = now;
+    std::erase_if(Uploaded(), [now](Texture* texture) {
+        if (now - texture->lastBound < kIdleSeconds) {
+            return false;
+        }
+        texture->straight.Reset();
+        texture->premultiplied.Reset();
+        return true;
+    });
+}
+
 void Texture::Bind(int unit, Alpha alpha) {
+    lastBound = Time::UnscaledNow();
+    ReleaseIdle();
     if (!BindName(unit, alpha == Alpha::Straight ? straight : premultiplied)) {
         return;
     }
+    Uploaded().insert(this);
+    ++Renderer::Stats().textureUploads;
     Image upload = Pixels();
     upload.FlipVertically();
     if (alpha == Alpha::Premultiplied) {

@@ -35,7 +35,13 @@ public:
     /// Unpacked anew at each call.
     Image Pixels() const;
 
-    /// Only in a pass.
+    Texture() = default;
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture() override;
+
+    /// Only in a pass. A texture that has not been bound for a while gives its copy in the driver back, and
+    /// is uploaded again from its pixels when it is bound next.
     virtual void Bind(int unit, Alpha alpha = Alpha::Straight);
 
 protected:
@@ -48,11 +54,14 @@ protected:
     TextureWrap wrap = TextureWrap::Clamp;
 
 private:
+    static void ReleaseIdle();
+
     std::string path;
     std::string encoded;
     Image image;
     GlName straight{GlName::Kind::Texture};
     GlName premultiplied{GlName::Kind::Texture};
+    double lastBound = 0;
 };
 
 }  // namespace wm

@@ -174,9 +174,17 @@ void Node::SetActive(bool active) {
 
 // All flags first and the hooks afterwards, since a hook may look at the tree or change it.
 void Node::RefreshActive() {
+    // A refresh may switch other nodes, so each level of it takes a list of its own, kept for the next time.
+    thread_local std::vector<std::vector<Handle<Component>>> spareLists;
     std::vector<Handle<Component>> affected;
+    if (!spareLists.empty()) {
+        affected = std::move(spareLists.back());
+        spareLists.pop_back();
+    }
     UpdateActiveFlags(affected);
     Refresh(affected);
+    affected.clear();
+    spareLists.push_back(std::move(affected));
 }
 
 void Node::Refresh(const std::vector<Handle<Component>>& affected) {

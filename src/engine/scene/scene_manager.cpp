@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/ordered_map.h"
+#include "engine/platform/heap.h"
 #include "engine/scene/prefab.h"
 
 namespace wm {
@@ -105,6 +106,10 @@ void SceneManager::Activate(const std::string& name, const Prefab& scene, LoadSc
     }
     Node::Refresh(waking);
     Guard("Scene " + name, [&] { scenes.loaded(name, mode); });
+    if (mode == LoadSceneMode::Single) {
+        // The old scene is gone, and with it most of what the heap held for it.
+        Heap::ReturnFreePages();
+    }
 }
 
 void SceneManager::UnloadScene(std::string_view name) {

@@ -57,8 +57,16 @@ Ref<PetAreaConfig> SceneConfig::PetAreaAt(Vec3 position) const {
         [&](const auto& area) { return area->Polygon.Contains(GroundPoint(position)); });
 }
 
+// Asked at every step, so it gathers no list.
 Ref<FishAreaConfig> SceneConfig::FishAreaAt(Vec3 position) const {
-    return FishAreas().Find([&](const auto& area) { return area->Polygon.Contains(GroundPoint(position)); });
+    for (const auto& [areaId, rows] : FishAreaCfgMgr) {
+        for (const Ref<FishAreaConfig>& area : rows) {
+            if (area->Polygon.Contains(GroundPoint(position))) {
+                return area;
+            }
+        }
+    }
+    return nullptr;
 }
 
 bool SceneConfig::IsConveyToSceneId(int sceneId) const {

@@ -3,6 +3,8 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_target.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/prefab_xml.h"
 #include "support/harness.h"
@@ -49,6 +51,29 @@ protected:
             ->Instantiate()
             ->Get<Camera>();
 };
+
+// A texture that has not been drawn for long leaves the driver, and comes back whole when it is drawn again.
+TEST_F(CameraTest, AnIdleTextureIsUploadedAgainWhenItIsDrawnNext) {
+    constexpr float kLongIdleSeconds = 100;
+    const Vec3 middle(0, 0, 0);
+    const Handle<MeshRenderer> red = AddCard(middle, {1, 1, 1, 1});
+    red->GetMaterial()->mainTexture = Texture::FromImage(Image::Filled(2, 2, kRed));
+    EXPECT_EQ(SeenAt(middle), kRed);
+    EXPECT_EQ(Renderer::Stats().textureUploads, 1);
+    EXPECT_EQ(SeenAt(middle), kRed);
+    EXPECT_EQ(Renderer::Stats().textureUploads, 0);
+
+    red->GetNode()->SetActive(false);
+    const Handle<MeshRenderer> green = AddCard(middle, {1, 1, 1, 1});
+    green->GetMaterial()->mainTexture = Texture::FromImage(Image::Filled(2, 2, kGreen));
+    RunFor(kLongIdleSeconds);
+    EXPECT_EQ(SeenAt(middle), kGreen);
+
+    green->GetNode()->SetActive(false);
+    red->GetNode()->SetActive(true);
+    EXPECT_EQ(SeenAt(middle), kRed);
+    EXPECT_EQ(Renderer::Stats().textureUploads, 1);
+}
 
 TEST_F(CameraTest, ProjectionsAgreeWithEachOtherAndWithThePicture) {
     const Vec3 point(3, 1.5F, 2);

@@ -1,0 +1,206 @@
+#include <benchmark/benchmark.h>
+
+#include "battle/fight_mgr.h"
+#include "bench/support/usage.h"
+#include "engine/base/clock.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene_loop.h"
+#include "protocol/activity/chat.pb.h"
+#include "sandbox/features/pets.h"
+#include "sandbox/server/wire_log.h"
+#include "support/game/monkey.h"
+#include "support/game/wire.h"
+#include "ui/framework/ui_mgr.h"
+
+namespace wm {
+namespace {
+
+constexpr int kMinutes = 60;
+constexpr double kMinuteSeconds = 60;
+/// Growth is measured from this minute to the end.
+constexpr int kLateMinute = 40;
+constexpr int kCurveStep = 5;
+
+constexpr std::uint32_t kSeed = 7;
+constexpr char kSkill[] = "FightUI/SkillContainer/Skill2";
+constexpr char kNextPet[] = "FightPetDeathSelectUI/SwitchButton";
+/// Of each minute; the rest of it is spent standing in the world.
+constexpr int kActionsAMinute = 60;
+/// A frame is drawn after this many actions, as the screen would show it.
+constexpr int kActionsADrawing = 15;
+/// With every function open, the monkey wanders from window to window; after this many actions away from
+/// the world it is led back.
+constexpr int kLongestStay = 120;
+
+constexpr int kVillage = 1;
+constexpr int kMeadow = 2;
+constexpr int kMinutesABattle = 4;
+constexpr int kChatLinesAMinute = 12;
+constexpr std::uint32_t kWorldChannel = 6;
+constexpr std::uint32_t kFirstTalker = 1000;
+constexpr int kTalkers = 7;
+
+/// A window is filled in the first of these, and laid out by the last.
+constexpr int kOpeningFrames = 4;
+constexpr float kAnimationSeconds = 1;
+
+struct Sample {
+    double residentMegabytes = 0;
+    double heapMegabytes = 0;
+};
+
+/// The most that either figure grew, in percent, from `late` to any later sample.
+double LateGrowthPercent(const List<Sample>& samples, int late) {
+    double most = 0;
+    const Sample& base = samples[late];
+    for (int minute = late + 1; minute < samples.Count(); ++minute) {
+        const Sample& sample = samples[minute];
+        most = std::max({most, sample.residentMegabytes / base.residentMegabytes - 1,
+                         sample.heapMegabytes / base.heapMegabytes - 1});
+    }
+    return most * 100;
+}
+
+std::string Curve(const List<Sample>& samples) {
+    List<std::string> points;
+    for (int minute = 0; minute < samples.Count(); minute += kCurveStep) {
+        points.push_back(Format("{0}:{1:F0}/{2:F0}", minute, samples[minute].residentMegabytes,
+                                samples[minute].heapMegabytes));
+    }
+    return "minute:resident/heap MB " + Join(points, " ");
+}
+
+/// A role that has played for months, with every function open, playing on.
+class Veteran : public test::Monkey {
+public:
+    Veteran() {
+        Log::SetPrintedLevel(LogLevel::Error);
+        random.seed(kSeed);
+        EnterWorld();
+        Gm("veteran");
+        Settle();
+    }
+
+    void OpenEveryWindow() {
+        for (const std::string& name : UIMgr::WindowClassNames()) {
+            BaseUI& window = *UIMgr::Instance().GetUI(name);
+            if (window.IsVisible()) {
+                continue;
+            }
+            window.SetVisible(true);
+            Step(kOpeningFrames);
+            Draw();
+            RunFor(kAnimationSeconds);
+            window.SetVisible(false);
+            UIMgr::Instance().CloseAllUIExceptMainUI();
+            RunFor(kAnimationSeconds);
+        }
+        static_cast<void>(WalkBackToTheWorld());
+    }
+
+    void PlayMinute(int minute) {
+        const double end = Time::UnscaledNow() + kMinuteSeconds;
+        Gm(Format("scene {0}", minute % 2 == 0 ? kMeadow : kVillage));
+        SendChatLines(minute);
+        if (minute % kMinutesABattle == 0) {
+            WinBattle();
+        }
+        Wander();
+        Draw();
+        // Standing in the world, in the longest frames that the clock takes, for the rest of the minute.
+        while (Time::UnscaledNow() < end) {
+            SceneLoop::RunFrame(Time::kLongestFrame);
+        }
+        Server().Wire().Clear();
+    }
+
+private:
+    void Draw() { static_cast<void>(Renderer::Capture()); }
+
+    void Wander() {
+        int stay = 0;
+        for (int action = 0; action < kActionsAMinute; ++action) {
+            Act();
+            if (IsShown("HalvorLoginUI/LoginContainer")) {
+                LogInAgain();
+            }
+            if (action % kActionsADrawing == 0) {
+                Draw();
+            }
+            stay = IsInTheWorld() ? 0 : stay + 1;
+            if (stay >= kLongestStay && !FightMgr::Instance().IsInFight()) {
+                static_cast<void>(WalkBackToTheWorld());
+                stay = 0;
+            }
+        }
+        LeaveFight();
+        static_cast<void>(WalkBackToTheWorld());
+    }
+
+    void SendChatLines(int minute) {
+        MSG::MsgTalkMsgSync sync;
+        for (int line = 0; line < kChatLinesAMinute; ++line) {
+            const int index = minute * kChatLinesAMinute + line;
+            auto talk = MakeRef<MSG::MsgTalkContent>();
+            talk->chatId = Format("hour{0}", index);
+            talk->type = kWorldChannel;
+            talk->chatTalkType = 1;
+            talk->time = 1700000000 + index;
+            talk->srcPlayerInfo = MakeRef<MSG::MsgTalkPlayerInfo>();
+            talk->srcPlayerInfo->playerId = kFirstTalker + index % kTalkers;
+            talk->srcPlayerInfo->playerName = Format("Trainer {0}", index % kTalkers);
+            talk->talkContent =
+                Format("Line {0}: who is up for the gym after the berries by the mill?", index);
+            sync.msgContents.push_back(talk);
+        }
+        test::Deliver(MSG_TALK_MSG_SYNC, sync);
+    }
+
+    void WinBattle() {
+        Server().WithSession([](sandbox::Session& session) { sandbox::HealTeam(session); });
+        Gm("fight 1 2");
+        LeaveFight();
+    }
+
+    /// Fights on with one skill, sends in the next pet after a faint, and takes the ways out of whatever the
+    /// monkey opened over the battle and of its result, until the world is back.
+    void LeaveFight() {
+        WaitUntil("the world", [this] {
+            if (CanTap(kSkill)) {
+                Tap(kSkill);
+            } else if (CanTap(kNextPet)) {
+                Tap(kNextPet);
+            } else if (!TapAwayTip()) {
+                if (const Handle<Button> wayOut = FrontWayOut()) {
+                    Tap(wayOut);
+                }
+            }
+            return !FightMgr::Instance().IsInFight();
+        });
+        Settle();
+    }
+
+    void TestBody() override {}
+};
+
+// An hour of play by the stepped clock, drawn now and then, sampled at the end of every minute. The process
+// holds the sandbox too, whose share is small.
+void VeteranHour(benchmark::State& state) {
+    Veteran veteran;
+    List<Sample> samples;
+    for (auto _ : state) {
+        veteran.OpenEveryWindow();
+        for (int minute = 0; minute <= kMinutes; ++minute) {
+            veteran.PlayMinute(minute);
+            samples.push_back({bench::ResidentMegabytes(), bench::HeapKilobytes() / 1024});
+        }
+    }
+    state.SetLabel(Curve(samples));
+    state.counters["peak resident MB"] = bench::PeakResidentMegabytes();
+    state.counters["heap MB"] = samples.back().heapMegabytes;
+    state.counters["late growth %"] = LateGrowthPercent(samples, kLateMinute);
+}
+BENCHMARK(VeteranHour)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
+}  // namespace wm
