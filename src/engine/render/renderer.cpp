@@ -67,6 +67,8 @@ void DrawFrame() {
 Image Capture() {
     Display::RequireContext();
     RenderTarget target(Screen::Width(), Screen::Height(), kCaptureSamples);
+    // Made before the frame's figures start: they count the frame's own uploads.
+    target.BeginDrawing();
     capture = &target;
     Prepare();
     DrawFrame();

@@ -91,20 +91,32 @@ void Texture::ReleaseIdle() {
         if (now - texture->lastBound < kIdleSeconds) {
             return false;
         }
-        texture->straight.Reset();
-        texture->premultiplied.Reset();
+        texture->ReleaseFromDriver();
         return true;
     });
 }
 
-void Texture::Bind(int unit, Alpha alpha) {
+void Texture::MarkUsed() {
     lastBound = Time::UnscaledNow();
     ReleaseIdle();
+}
+
+void Texture::NoteUploaded() {
+    Uploaded().insert(this);
+    ++Renderer::Stats().textureUploads;
+}
+
+void Texture::ReleaseFromDriver() {
+    straight.Reset();
+    premultiplied.Reset();
+}
+
+void Texture::Bind(int unit, Alpha alpha) {
+    MarkUsed();
     if (!BindName(unit, alpha == Alpha::Straight ? straight : premultiplied)) {
         return;
     }
-    Uploaded().insert(this);
-    ++Renderer::Stats().textureUploads;
+    NoteUploaded();
     Image upload = Pixels();
     upload.FlipVertically();
     if (alpha == Alpha::Premultiplied) {

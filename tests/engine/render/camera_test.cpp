@@ -75,6 +75,26 @@ TEST_F(CameraTest, AnIdleTextureIsUploadedAgainWhenItIsDrawnNext) {
     EXPECT_EQ(Renderer::Stats().textureUploads, 1);
 }
 
+// A model view whose window is closed gives its storage in the driver back, and is made again when drawn.
+TEST_F(CameraTest, AnIdleRenderTargetIsMadeAgainWhenItIsDrawnNext) {
+    constexpr float kLongIdleSeconds = 100;
+    AddCard({}, kRed);
+    camera->targetTexture = MakeRef<RenderTarget>(64, 64);
+    camera->backgroundColor = {0, 0, 0, 0};
+    Capture();
+    EXPECT_EQ(Renderer::Stats().textureUploads, 1);
+    Capture();
+    EXPECT_EQ(Renderer::Stats().textureUploads, 0);
+
+    camera->SetEnabled(false);
+    RunFor(kLongIdleSeconds);
+    Capture();
+    camera->SetEnabled(true);
+    Capture();
+    EXPECT_EQ(Renderer::Stats().textureUploads, 1);
+    EXPECT_EQ(camera->targetTexture->ReadPixels().At(32, 32), kRed);
+}
+
 TEST_F(CameraTest, ProjectionsAgreeWithEachOtherAndWithThePicture) {
     const Vec3 point(3, 1.5F, 2);
     AddCard(point, kRed);
