@@ -40,6 +40,11 @@ constexpr std::uint32_t kWorldChannel = 6;
 constexpr std::uint32_t kFirstTalker = 1000;
 constexpr int kTalkers = 7;
 
+/// In a fight, the next thing to tap is looked for after this many frames. A look searches the whole GUI,
+/// which holds every window opened so far and costs more than the frames; the fight waits for the player
+/// anyway.
+constexpr int kFramesALook = 5;
+
 /// A window is filled in the first of these, and laid out by the last.
 constexpr int kOpeningFrames = 4;
 constexpr float kAnimationSeconds = 1;
@@ -166,6 +171,7 @@ private:
     /// monkey opened over the battle and of its result, until the world is back.
     void LeaveFight() {
         WaitUntil("the world", [this] {
+            Step(kFramesALook - 1);
             if (CanTap(kSkill)) {
                 Tap(kSkill);
             } else if (CanTap(kNextPet)) {
