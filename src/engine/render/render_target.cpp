@@ -55,7 +55,9 @@ void RenderTarget::Allocate() {
     attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
     Gl::ClearColor({0, 0, 0, 0});
     unresolved = samples > 1;
-    NoteUploaded();
+    const auto pixels = static_cast<std::size_t>(width) * height;
+    constexpr std::size_t kColorAndDepthBytes = 8;
+    NoteUploaded(pixels * (Image::kChannels + (samples > 1 ? samples * kColorAndDepthBytes : sizeof(GLuint))));
 }
 
 void RenderTarget::ReleaseFromDriver() {

@@ -51,8 +51,8 @@ protected:
     /// Keeps its copy in the driver for a while longer, and gives back the copies of those long idle.
     void MarkUsed();
 
-    /// Once its copy is in the driver.
-    void NoteUploaded();
+    /// Once a copy of so many bytes is in the driver.
+    void NoteUploaded(std::size_t bytes);
 
     virtual void ReleaseFromDriver();
 
