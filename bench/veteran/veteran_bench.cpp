@@ -34,6 +34,8 @@ constexpr int kLongestStay = 120;
 
 constexpr int kVillage = 1;
 constexpr int kMeadow = 2;
+/// Played in turn, a minute each.
+constexpr int kScenes = 2;
 constexpr int kMinutesABattle = 4;
 constexpr int kChatLinesAMinute = 12;
 constexpr std::uint32_t kWorldChannel = 6;
@@ -54,11 +56,12 @@ struct Sample {
     double heapMegabytes = 0;
 };
 
-/// The most that either figure grew, in percent, from `late` to any later sample.
+/// The most that either figure grew, in percent, from `late` to any later sample. The scene changes each
+/// minute, and the village holds more than the meadow, so a sample is held against the late one of its scene.
 double LateGrowthPercent(const List<Sample>& samples, int late) {
     double most = 0;
-    const Sample& base = samples[late];
-    for (int minute = late + 1; minute < samples.Count(); ++minute) {
+    for (int minute = late + kScenes; minute < samples.Count(); ++minute) {
+        const Sample& base = samples[late + (minute - late) % kScenes];
         const Sample& sample = samples[minute];
         most = std::max({most, sample.residentMegabytes / base.residentMegabytes - 1,
                          sample.heapMegabytes / base.heapMegabytes - 1});
@@ -105,7 +108,7 @@ public:
 
     void PlayMinute(int minute) {
         const double end = Time::UnscaledNow() + kMinuteSeconds;
-        Gm(Format("scene {0}", minute % 2 == 0 ? kMeadow : kVillage));
+        Gm(Format("scene {0}", minute % kScenes == 0 ? kMeadow : kVillage));
         SendChatLines(minute);
         if (minute % kMinutesABattle == 0) {
             WinBattle();
