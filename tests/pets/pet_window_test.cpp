@@ -1,8 +1,10 @@
 #include "pets/info/pet_new_ui.h"
 
 #include "battle/team/team_pet_container.h"
+#include "items/rewards/tips/item_press_ui.h"
 #include "net/net_mgr.h"
 #include "pets/info/pet_new_base_info_module.h"
+#include "pets/items/pet_wear_item_ui.h"
 #include "pets/pet_mgr.h"
 #include "pets/species/pet_info_ui.h"
 #include "pets/tables/pet_config.h"
@@ -74,6 +76,14 @@ TEST_F(PetWindowGallery, ThePetsOfTheTeamAndTheirDetails) {
     EXPECT_TRUE(IsShown("PetNewUI/PetDexButton")) << "a selection keeps the dex button while the dex is open";
     EXPECT_TRUE(IsShown("PetMainContainer/CarryItemButton/RwdItemWidget"));
     EXPECT_FALSE(IsShown("PetMainContainer/CarryItemButton/NewSprite"));
+    const Vec2 heldItem = TouchPoint("PetMainContainer/CarryItemButton");
+    TouchDown(heldItem);
+    RunFor(0.8F);
+    EXPECT_TRUE(ItemPressUI::Instance().IsVisible()) << "a long press tells what the pet holds";
+    TouchUp(heldItem);
+    RunFor(0.1F);
+    EXPECT_FALSE(ItemPressUI::Instance().IsVisible());
+    EXPECT_FALSE(PetWearItemUI::Instance().IsVisible()) << "a long press is not a tap";
     EXPECT_TRUE(IsShown("AttrContainer/AttrSprite2")) << "a stone and swarm species";
     EXPECT_TRUE(IsShown("HeartContainer/Heart3Sprite"));
     EXPECT_FALSE(IsShown("HeartContainer/Heart4Sprite"));
