@@ -39,7 +39,7 @@ void PetItemUseWidget::Refresh(const Ref<PetInfo>& pet) {
         titleLabel->SetText(species->Name);
     }
     lvLabel->SetText(std::to_string(record.level));
-    ShowStatus(pet->GetHP(), static_cast<std::uint32_t>(pet->GetPetStatus()));
+    CommonUITool::SetPetHpStatusSprite(statusSprite, pet->GetHP(), pet->GetPetStatus());
     ShowHp(pet->GetHP(), pet->GetMaxHp());
     SetVisible(true);
 }
@@ -55,7 +55,7 @@ void PetItemUseWidget::Refresh(std::uint32_t slot, const Ref<MSG::MsgPetInfo>& p
     CommonUITool::SetPetSprite(petSprite, pet->petCfgId);
     titleLabel->SetText(PetTool::GetPetName(pet, false));
     lvLabel->SetText(std::to_string(pet->level));
-    ShowStatus(pet->hp, pet->status);
+    CommonUITool::SetPetHpStatusSprite(statusSprite, pet->hp, static_cast<ePetStatus>(pet->status));
     ShowHp(pet->hp, PetMath::GetAttrValue(ePetValueType::ePVT_Hp, pet));
     SetVisible(true);
 }
@@ -80,15 +80,6 @@ void PetItemUseWidget::SetSelected(bool selected) {
 
 void PetItemUseWidget::SetVisible(bool visible) {
     parentGO->SetActive(visible);
-}
-
-// A fainted pet shows that in place of its status.
-void PetItemUseWidget::ShowStatus(std::uint32_t hp, std::uint32_t status) {
-    if (hp == 0) {
-        CommonUITool::SetPetDeathDeathSprite(statusSprite);
-    } else {
-        CommonUITool::SetPetStatusSprite(statusSprite, static_cast<ePetStatus>(status));
-    }
 }
 
 void PetItemUseWidget::ShowHp(std::uint32_t hp, std::uint32_t fullHp) {

@@ -36,7 +36,6 @@ public:
     const Ref<PetInfo>& GetFightPet() const { return fightPetInfo; }
 
 private:
-    void ShowStatus(std::uint32_t hp, std::uint32_t status);
     void ShowHp(std::uint32_t hp, std::uint32_t fullHp);
 
     Handle<Sprite> petSprite;
