@@ -1,13 +1,16 @@
 #include "pets/info/pet_new_ui.h"
 
 #include "battle/team/team_pet_container.h"
+#include "hotupdate/il_app.h"
 #include "items/rewards/tips/item_press_ui.h"
 #include "net/net_mgr.h"
+#include "pets/dex/pet_dex_info_ui.h"
 #include "pets/info/pet_new_base_info_module.h"
 #include "pets/items/pet_wear_item_ui.h"
 #include "pets/pet_mgr.h"
 #include "pets/species/pet_info_ui.h"
 #include "pets/tables/pet_config.h"
+#include "pets/widgets/popup_attr_ui.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/system/function_token.pb.h"
 #include "quests/functions/function_token_mgr.h"
@@ -127,6 +130,24 @@ TEST_F(PetWindowGallery, TheSpeciesButtonOpensItsInfoAndTheFormButtonAsksTheScri
     Tap("StateButton/InfoButton");
     Settle();
     EXPECT_TRUE(Shows("This is not open yet.")) << "the research window is the script library's";
+}
+
+TEST_F(PetWindowGallery, TheMatchupButtonAsksTheScriptsChartAndWithoutOneShowsTheFirstType) {
+    Open();
+    Tap("AttrContainer/InfoButton");
+    Settle();
+    EXPECT_TRUE(PopupAttrUI::Instance().IsVisible()) << "no chart in the library";
+    PopupAttrUI::Instance().SetVisible(false);
+    Settle();
+
+    ASSERT_TRUE(ILApp::Instance().Start(R"(
+        local Chart = singleton("Hot.AttributeRestraintUI")
+        function Chart:Show() PetDexInfoUI.Instance():ShowUI(PetConfig.GetConfig(1), false) end
+    )"));
+    Tap("AttrContainer/InfoButton");
+    Settle();
+    EXPECT_TRUE(PetDexInfoUI::Instance().IsVisible()) << "the library's chart";
+    EXPECT_FALSE(PopupAttrUI::Instance().IsVisible());
 }
 
 TEST_F(PetWindowGallery, AnEggShowsItsCountdownAndNoPage) {
