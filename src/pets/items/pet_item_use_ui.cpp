@@ -40,7 +40,7 @@ void PetItemUseUI::OnInitUICtrl() {
     for (int number = 1; number <= kCellCount; ++number) {
         itemUseWidgetList.push_back(
             MakeRef<PetItemUseWidget>(BindNode(Format("PetContainer/PetWidget{0}", number)),
-                                      [this](PetItemUseWidget& cell) { OnCellClick(cell); }));
+                                      [this, index = number - 1] { OnCellClick(itemUseWidgetList[index]); }));
     }
     CloseOnClick("BgContainer/CloseButton");
     CloseOnClick("BgContainer/BlurButton");
@@ -76,18 +76,18 @@ void PetItemUseUI::ShowFightPets() {
     }
 }
 
-void PetItemUseUI::OnCellClick(PetItemUseWidget& cell) {
-    if (cell.getIndex() == 0) {
+void PetItemUseUI::OnCellClick(const Ref<PetItemUseWidget>& cell) {
+    if (cell->getIndex() == 0) {
         return;
     }
-    if (!cell.IsCarry() && !IsAllowed(cell)) {
+    if (!cell->IsCarry() && !IsAllowed(*cell)) {
         return;
     }
     if (curSelectedPetItem) {
         curSelectedPetItem->SetSelected(false);
     }
-    curSelectedPetItem = &cell;
-    cell.SetSelected(true);
+    curSelectedPetItem = cell;
+    cell->SetSelected(true);
 }
 
 bool PetItemUseUI::IsAllowed(const PetItemUseWidget& cell) const {
@@ -106,7 +106,7 @@ bool PetItemUseUI::IsAllowed(const PetItemUseWidget& cell) const {
 // The chooser closes before the action runs: the action may open the next picker, or use the item at once.
 void PetItemUseUI::OnOK() {
     const Action<std::uint32_t> onSelect = petSelectAction;
-    const PetItemUseWidget* chosen = curSelectedPetItem;
+    const Ref<PetItemUseWidget> chosen = curSelectedPetItem;
     SetVisible(false);
     if (onSelect && chosen) {
         onSelect(chosen->getIndex());

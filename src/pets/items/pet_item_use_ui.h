@@ -26,14 +26,14 @@ protected:
 private:
     void ShowTeamPets(bool isCarry);
     void ShowFightPets();
-    void OnCellClick(PetItemUseWidget& cell);
+    void OnCellClick(const Ref<PetItemUseWidget>& cell);
     bool IsAllowed(const PetItemUseWidget& cell) const;
     void OnOK();
 
     List<Ref<PetItemUseWidget>> itemUseWidgetList;
     Action<std::uint32_t> petSelectAction;
     /// Kept across openings: OK without a tap takes the pet that card now shows.
-    PetItemUseWidget* curSelectedPetItem = nullptr;
+    Ref<PetItemUseWidget> curSelectedPetItem;
 };
 
 }  // namespace wm

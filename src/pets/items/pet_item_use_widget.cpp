@@ -14,8 +14,7 @@
 
 namespace wm {
 
-PetItemUseWidget::PetItemUseWidget(Handle<Node> node, Action<PetItemUseWidget&> onClick)
-    : UIView(std::move(node)) {
+PetItemUseWidget::PetItemUseWidget(Handle<Node> node, Action<> onClick) : UIView(std::move(node)) {
     petSprite = Bind<Sprite>("PetWidget/PetSprite");
     titleLabel = Bind<Label>("TitleLabel");
     lvLabel = Bind<Label>("LvLabel/NumberLabel");
@@ -23,7 +22,7 @@ PetItemUseWidget::PetItemUseWidget(Handle<Node> node, Action<PetItemUseWidget&> 
     selectedSprite = BindNode("SelectedSprite");
     hpProgressBar = Bind<ProgressBar>("HpProgressBar");
     hpLabel = Bind<Label>("HpProgressBar/HpLabel");
-    OnClick({}, [this, onClick = std::move(onClick)] { onClick(*this); });
+    OnClick({}, std::move(onClick));
     Clear();
 }
 

@@ -21,7 +21,7 @@ class Sprite;
 /// status, and a mark while it is the chosen one.
 class PetItemUseWidget : public UIView {
 public:
-    PetItemUseWidget(Handle<Node> node, Action<PetItemUseWidget&> onClick);
+    PetItemUseWidget(Handle<Node> node, Action<> onClick);
 
     void Refresh(const Ref<PetInfo>& fightPet);
     /// The slot counts from 1; a slot of 0 is an empty card.
