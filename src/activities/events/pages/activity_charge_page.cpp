@@ -31,7 +31,7 @@ bool IsReached(const MSG::MsgActivityRewardItem& entry) {
 
 }  // namespace
 
-WM_ACTIVITY_PAGE(ActivityChargeUIModule, 7, kType, "ChargeContainer");
+WM_ACTIVITY_PAGE(ActivityChargeUIModule, 6, kType, "ChargeContainer");
 
 void ActivityChargeWidget::Init(Handle<Node> node) {
     IGridItemValue::Init(std::move(node));
