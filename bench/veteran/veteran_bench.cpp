@@ -106,6 +106,11 @@ public:
         static_cast<void>(WalkBackToTheWorld());
     }
 
+    /// Where the monkey stands, for a failure.
+    static std::string Whereabouts() {
+        return Format("Open windows: {0}. Their ways out: {1}", OpenWindows(), WindowsWaysOut());
+    }
+
     void PlayMinute(int minute) {
         const double end = Time::UnscaledNow() + kMinuteSeconds;
         Gm(Format("scene {0}", minute % kScenes == 0 ? kMeadow : kVillage));
@@ -198,10 +203,19 @@ void VeteranHour(benchmark::State& state) {
     Veteran veteran;
     List<Sample> samples;
     for (auto _ : state) {
-        veteran.OpenEveryWindow();
-        for (int minute = 0; minute <= kMinutes; ++minute) {
-            veteran.PlayMinute(minute);
-            samples.push_back({bench::ResidentMegabytes(), bench::HeapKilobytes() / 1024});
+        try {
+            veteran.OpenEveryWindow();
+            for (int minute = 0; minute <= kMinutes; ++minute) {
+                veteran.PlayMinute(minute);
+                samples.push_back({bench::ResidentMegabytes(), bench::HeapKilobytes() / 1024});
+            }
+        } catch (const Error& error) {
+            // The report outlives this function.
+            static std::string failure;
+            failure =
+                Format("After {0} minutes: {1} {2}", samples.Count(), error.what(), Veteran::Whereabouts());
+            state.SkipWithError(failure.c_str());
+            return;
         }
     }
     state.SetLabel(Curve(samples));

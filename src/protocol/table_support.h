@@ -68,7 +68,7 @@ template <class T, class E = Embedded<T>>
 constexpr EmbeddedAccess kInSlot{&T::kType, E::PeekSlot, E::Get, E::Set, E::Fill};
 
 template <class T, class E = Embedded<T>>
-constexpr EmbeddedAccess kInList{&T::kType, E::PeekList, E::Get,    E::Set,   E::Fill,
+constexpr EmbeddedAccess kInList{&T::kType, E::PeekList, E::Get,    E::Set, E::Fill,
                                  E::Count,  E::SlotAt,   E::Resize, E::Grow};
 
 }  // namespace wm::tables

@@ -57,7 +57,8 @@ void RenderTarget::Allocate() {
     unresolved = samples > 1;
     const auto pixels = static_cast<std::size_t>(width) * height;
     constexpr std::size_t kColorAndDepthBytes = 8;
-    NoteUploaded(pixels * (Image::kChannels + (samples > 1 ? samples * kColorAndDepthBytes : sizeof(GLuint))));
+    NoteUploaded(pixels *
+                 (Image::kChannels + (samples > 1 ? samples * kColorAndDepthBytes : sizeof(GLuint))));
 }
 
 void RenderTarget::ReleaseFromDriver() {
