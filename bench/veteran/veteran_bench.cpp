@@ -22,7 +22,9 @@ constexpr int kLateMinute = 40;
 constexpr int kCurveStep = 5;
 
 constexpr std::uint32_t kSeed = 7;
-constexpr char kSkill[] = "FightUI/SkillContainer/Skill2";
+/// Taken in turn, so that a skill whose points have run out in the monkey's fights does not hold the battle.
+constexpr const char* kSkills[] = {"FightUI/SkillContainer/Skill2", "FightUI/SkillContainer/Skill1",
+                                   "FightUI/SkillContainer/Skill3", "FightUI/SkillContainer/Skill4"};
 constexpr char kNextPet[] = "FightPetDeathSelectUI/SwitchButton";
 /// Of each minute; the rest of it is spent standing in the world.
 constexpr int kActionsAMinute = 60;
@@ -175,13 +177,15 @@ private:
         LeaveFight();
     }
 
-    /// Fights on with one skill, sends in the next pet after a faint, and takes the ways out of whatever the
-    /// monkey opened over the battle and of its result, until the world is back.
+    /// Fights on with its skills in turn, sends in the next pet after a faint, and takes the ways out of what
+    /// the monkey opened over the battle and of its result, until the world is back.
     void LeaveFight() {
         WaitUntil("the world", [this] {
             Step(kFramesALook - 1);
-            if (CanTap(kSkill)) {
-                Tap(kSkill);
+            const char* skill = kSkills[skillTurn % std::size(kSkills)];
+            if (CanTap(skill)) {
+                Tap(skill);
+                ++skillTurn;
             } else if (CanTap(kNextPet)) {
                 Tap(kNextPet);
             } else if (!TapAwayTip()) {
@@ -195,6 +199,8 @@ private:
     }
 
     void TestBody() override {}
+
+    std::size_t skillTurn = 0;
 };
 
 // An hour of play by the stepped clock, drawn now and then, sampled at the end of every minute. The process
