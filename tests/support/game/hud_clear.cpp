@@ -162,6 +162,26 @@ std::string HiddenNamePlate() {
     return {};
 }
 
+std::string WhatLiesOver(Handle<Node> window) {
+    List<Handle<Widget>> below;
+    for (const Handle<Widget>& widget : VisibleWidgets<Widget>()) {
+        const bool draws = widget.As<Sprite>() || widget.As<Label>();
+        if (!draws || IsWithin(GuiSpace::ScreenRect(), widget->VisibleRect())) {
+            continue;
+        }
+        if (widget->GetNode()->IsChildOf(window)) {
+            below.push_back(widget);
+            continue;
+        }
+        for (const Handle<Widget>& own : below) {
+            if (Covers(widget->VisibleRect(), own->VisibleRect())) {
+                return widget->GetNode()->Path() + " over " + own->GetNode()->Path();
+            }
+        }
+    }
+    return {};
+}
+
 std::string WhatHides(const SceneObject& object, Handle<Node> window) {
     const Rect body = BodyOnScreen(object);
     for (const Handle<Widget>& widget : VisibleWidgets<Widget>()) {

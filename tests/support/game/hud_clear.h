@@ -19,6 +19,10 @@ std::string OverlappingControls();
 /// The first of the townsfolk's names that a window covers or the screen's edge cuts; empty when none is.
 std::string HiddenNamePlate();
 
+/// The first picture or text of another window drawn over one of the window's own, as "A over B"; empty
+/// when none is. Full-screen shades, which only dim what is behind them, do not count.
+std::string WhatLiesOver(Handle<Node> window);
+
 /// What of the window lies over the object's body on screen; empty when nothing does. The window's shade,
 /// which only dims the world, does not count.
 std::string WhatHides(const SceneObject& object, Handle<Node> window);
