@@ -73,8 +73,12 @@ List<Control> VisibleControls() {
             }
         }
     }
+    // What lies behind a window's shade takes no touches while the window is open.
     List<Control> list;
     for (const auto& [node, control] : controls) {
+        if (IsWithin(GuiSpace::ScreenRect(), control.footprint)) {
+            list.clear();
+        }
         list.push_back(control);
     }
     return list;
