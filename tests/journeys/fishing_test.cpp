@@ -119,7 +119,8 @@ TEST_F(Journey, Fishing_ACastRightAfterAPullKeepsItsShowUntilTheConnectionDrops)
 // rods of both strips clear of the rest of the HUD at every shape of the screen.
 TEST_F(Journey, Fishing_AtTheFerryPond) {
     EnterWorld();
-    WaitUntil("the ferryman", [] { return SceneObjectMgr::Instance().GetNpcObjectByCfgId(kFerryman) != nullptr; });
+    WaitUntil("the ferryman",
+              [] { return SceneObjectMgr::Instance().GetNpcObjectByCfgId(kFerryman) != nullptr; });
     // The shore's corner nearest to him.
     PlayerMgr::Instance().GetPlayerObject()->SetPosition(kNearTheFerryman);
     WalkMgr::Instance().SetPosition(kNearTheFerryman, true);

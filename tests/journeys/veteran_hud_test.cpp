@@ -71,7 +71,8 @@ TEST_F(Journey, VeteranHud) {
     Tap("MainIconUI/FriendButton");
     WaitFor("FriendUI");
     const std::uint64_t friendId = FriendMgr::Instance().GetAllFriendInfo(eFT_Friend).Keys().front();
-    Tap(Format("FriendUI/FriendContainer/FriendContainer/ScrollView/Grid/{0}/ButtonContainer/ChatButton", friendId));
+    Tap(Format("FriendUI/FriendContainer/FriendContainer/ScrollView/Grid/{0}/ButtonContainer/ChatButton",
+               friendId));
     WaitFor("ChatUI");
     lookAround("chat_over_friends");
     Tap("ChatUI/Container/CloseButton");
