@@ -121,7 +121,7 @@ TEST_F(Journey, Fishing_AtTheFerryPond) {
     EnterWorld();
     WaitUntil("the ferryman",
               [] { return SceneObjectMgr::Instance().GetNpcObjectByCfgId(kFerryman) != nullptr; });
-    // The shore's corner nearest to him.
+    // The end of the fishing shore nearest to him.
     PlayerMgr::Instance().GetPlayerObject()->SetPosition(kNearTheFerryman);
     WalkMgr::Instance().SetPosition(kNearTheFerryman, true);
     WaitUntil("the shore", [] {
