@@ -106,10 +106,12 @@ private:
         }
     }
 
-    /// Where the plate's label lies with its widget at the anchor; nothing for a hidden or empty plate.
+    /// Where the plate's label lies with its widget at the anchor; nothing for a hidden, empty or off-screen
+    /// plate.
     static std::optional<Rect> PlateRect(const UIFollowTarget& follower) {
         const Handle<Label>& label = follower.namePlate;
-        if (!label || !label->GetNode()->ActiveInHierarchy() || label->Text().empty()) {
+        const bool isOnScreen = follower.anchor != kOffScreen;
+        if (!isOnScreen || !label || !label->GetNode()->ActiveInHierarchy() || label->Text().empty()) {
             return std::nullopt;
         }
         const Rect rect = label->WorldRect();
@@ -117,14 +119,17 @@ private:
         return Rect{rect.min + shift, rect.max + shift};
     }
 
-    /// The plates below are lifted already; the lift rises past each one the plate runs into, up to the most.
+    /// The plates below are lifted already. The lift rises to clear each one the plate runs into, each time
+    /// to a higher plate's top, so it stops after as many rises as there are plates, or at the most.
     static float LiftClearOf(const Plate& plate, std::span<const Plate> below) {
         float lift = 0;
         for (bool hasRisen = true; hasRisen && lift < kMostLift;) {
             hasRisen = false;
             for (const Plate& other : below) {
-                if (RunsInto(plate, lift, other)) {
-                    lift = other.rect.max.y + other.lift + kPlateGap - plate.rect.min.y;
+                const float above = other.rect.max.y + other.lift + kPlateGap - plate.rect.min.y;
+                const float under = other.rect.min.y + other.lift - kPlateGap - plate.rect.max.y;
+                if (IsAcross(plate, other) && under < lift && lift < above) {
+                    lift = above;
                     hasRisen = true;
                 }
             }
@@ -132,12 +137,10 @@ private:
         return std::min(lift, kMostLift);
     }
 
-    static bool RunsInto(const Plate& plate, float lift, const Plate& other) {
-        const bool isBeside = plate.rect.max.x + kPlateGap <= other.rect.min.x ||
-                              other.rect.max.x + kPlateGap <= plate.rect.min.x;
-        const bool isAbove = plate.rect.min.y + lift >= other.rect.max.y + other.lift + kPlateGap;
-        const bool isUnder = plate.rect.max.y + lift + kPlateGap <= other.rect.min.y + other.lift;
-        return !isBeside && !isAbove && !isUnder;
+    /// Whether the two share some of their width, with the gap.
+    static bool IsAcross(const Plate& plate, const Plate& other) {
+        return plate.rect.max.x + kPlateGap > other.rect.min.x &&
+               other.rect.max.x + kPlateGap > plate.rect.min.x;
     }
 
     static float LiftOf(const Handle<Node>& target) {
