@@ -129,6 +129,8 @@ TEST_F(Journey, FirstQuest_Match) {
 
     Tap("QuestUI/QuestWidget");
     WaitUntil("the battle", [this] { return IsShown(kFirstSkill) || IsShown("NpcTalkUI"); });
+    ExpectSideBySide(kTrainer);
+    Shot("match_offered");
     while (!IsShown(kFirstSkill)) {
         TapAt(kBelowTheLines);
         RunFor(0.5F);
