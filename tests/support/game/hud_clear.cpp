@@ -166,6 +166,20 @@ std::string HiddenNamePlate() {
     return {};
 }
 
+std::string OverlappingNamePlates() {
+    List<Handle<Label>> plates = HudUtility::GetNpcPanelGO()->GetAllInChildren<Label>(false);
+    plates.Append(HudUtility::GetPlayerPanelGO()->GetAllInChildren<Label>(false));
+    plates.RemoveAll([](const Handle<Label>& plate) { return !plate->IsVisible() || plate->Text().empty(); });
+    for (std::size_t back = 0; back < plates.size(); ++back) {
+        for (std::size_t front = back + 1; front < plates.size(); ++front) {
+            if (Covers(plates[back]->WorldRect(), plates[front]->WorldRect())) {
+                return plates[front]->Text() + " on " + plates[back]->Text();
+            }
+        }
+    }
+    return {};
+}
+
 std::string WhatLiesOver(Handle<Node> window) {
     List<Handle<Widget>> below;
     for (const Handle<Widget>& widget : VisibleWidgets<Widget>()) {
@@ -184,6 +198,17 @@ std::string WhatLiesOver(Handle<Node> window) {
         }
     }
     return {};
+}
+
+float SharedBodyOnScreen(const SceneObject& one, const SceneObject& other) {
+    const Rect first = BodyOnScreen(one);
+    const Rect second = BodyOnScreen(other);
+    const Rect common = Intersection(first, second);
+    if (common.max.x <= common.min.x || common.max.y <= common.min.y) {
+        return 0;
+    }
+    const float smaller = std::min(first.Size().x * first.Size().y, second.Size().x * second.Size().y);
+    return common.Size().x * common.Size().y / smaller;
 }
 
 std::string WhatHides(const SceneObject& object, Handle<Node> window) {
