@@ -419,7 +419,7 @@ TEST_F(FirstHourJourney, MainLine) {
     Gm(Format("setquest {0} {1}", kHomeAgain, static_cast<int>(eQuestStatus::eQS_Complete)));
     WaitForLine("Report to Elder Hazel.");
     FollowTheTraceUntil(kHomeAgain, eQuestStatus::eQS_None);
-    WaitForLine("Hazel says the meadow's trainers are waiting.");
+    WaitForLine("The meadow's trainers are waiting.");
     Shot("meadow_trainers_offered");
 
     FollowTheTraceUntil(kTrainersQuest, eQuestStatus::eQS_InComplete);
@@ -432,13 +432,13 @@ TEST_F(FirstHourJourney, MainLine) {
     WaitForQuest(kTrainersQuest, eQuestStatus::eQS_Complete);
     FollowTheTraceUntil(kTrainersQuest, eQuestStatus::eQS_None);
 
-    WaitForLine("Rowan's old friend keeps the nursery.");
+    WaitForLine("Rowan's friend keeps the nursery.");
     FollowTheTraceUntil(kNurseryQuest, eQuestStatus::eQS_InComplete);
     WaitForLine("Visit Hollis at the nursery.");
     Shot("nursery_accepted");
     FollowTheTraceUntil(kNurseryQuest, eQuestStatus::eQS_Complete);
     FollowTheTraceUntil(kNurseryQuest, eQuestStatus::eQS_None);
-    WaitForLine("Hollis saw a Brookle jump by the ferry.");
+    WaitForLine("Hollis saw a Brookle by the ferry.");
     Shot("pond_offered");
 
     Server().WithSession([](sandbox::Session& session) {
