@@ -24,9 +24,9 @@ constexpr char kFirstSkill[] = "FightUI/SkillContainer/Skill1";
 constexpr std::uint32_t kHomeAgain = 8;
 constexpr std::uint32_t kTrainersQuest = 10;
 constexpr std::uint32_t kNurseryQuest = 11;
-// A Brookle grown enough for Rowan's team.
-constexpr std::uint32_t kStarterSpecies = 7;
-constexpr std::uint32_t kMatchLevel = 20;
+// A Cindlamb grown enough for Rowan's team, whose second skill still hurts.
+constexpr std::uint32_t kCindlamb = 4;
+constexpr std::uint32_t kMatchLevel = 14;
 
 eQuestStatus StatusOf(std::uint32_t questId) {
     const Ref<QuestInfo> quest = QuestMgr::Instance().GetQuestInfo(questId);
@@ -414,12 +414,12 @@ TEST_F(FirstHourJourney, MainLine) {
     for (std::uint32_t quest = 1; quest < kHomeAgain; ++quest) {
         Gm(Format("setquest {0} {1}", quest, static_cast<int>(eQuestStatus::eQS_Over)));
     }
-    Gm(Format("addpet {0} {1}", kStarterSpecies, kMatchLevel));
+    Gm(Format("addpet {0} {1}", kCindlamb, kMatchLevel));
     ReachLevel(kFriendsLevel);
     Gm(Format("setquest {0} {1}", kHomeAgain, static_cast<int>(eQuestStatus::eQS_Complete)));
     WaitForLine("Report to Elder Hazel.");
     FollowTheTraceUntil(kHomeAgain, eQuestStatus::eQS_None);
-    WaitForLine("The meadow's trainers are waiting.");
+    WaitForLine("Rowan wants a match.");
     Shot("meadow_trainers_offered");
 
     FollowTheTraceUntil(kTrainersQuest, eQuestStatus::eQS_InComplete);
@@ -432,13 +432,13 @@ TEST_F(FirstHourJourney, MainLine) {
     WaitForQuest(kTrainersQuest, eQuestStatus::eQS_Complete);
     FollowTheTraceUntil(kTrainersQuest, eQuestStatus::eQS_None);
 
-    WaitForLine("Rowan's friend keeps the nursery.");
+    WaitForLine("Hollis keeps the nursery.");
     FollowTheTraceUntil(kNurseryQuest, eQuestStatus::eQS_InComplete);
-    WaitForLine("Visit Hollis at the nursery.");
+    WaitForLine("Visit Hollis's nursery.");
     Shot("nursery_accepted");
     FollowTheTraceUntil(kNurseryQuest, eQuestStatus::eQS_Complete);
     FollowTheTraceUntil(kNurseryQuest, eQuestStatus::eQS_None);
-    WaitForLine("Hollis saw a Brookle by the ferry.");
+    WaitForLine("A Brookle in the pond!");
     Shot("pond_offered");
 
     Server().WithSession([](sandbox::Session& session) {
