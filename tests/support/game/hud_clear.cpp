@@ -73,8 +73,12 @@ List<Control> VisibleControls() {
             }
         }
     }
+    // What lies behind a window's shade takes no touches while the window is open.
     List<Control> list;
     for (const auto& [node, control] : controls) {
+        if (IsWithin(GuiSpace::ScreenRect(), control.footprint)) {
+            list.clear();
+        }
         list.push_back(control);
     }
     return list;
@@ -157,6 +161,26 @@ std::string HiddenNamePlate() {
         }
         if (const std::string cover = WhatCovers(rect); !cover.empty()) {
             return plate->Text() + " under " + cover;
+        }
+    }
+    return {};
+}
+
+std::string WhatLiesOver(Handle<Node> window) {
+    List<Handle<Widget>> below;
+    for (const Handle<Widget>& widget : VisibleWidgets<Widget>()) {
+        const bool draws = widget.As<Sprite>() || widget.As<Label>();
+        if (!draws || IsWithin(GuiSpace::ScreenRect(), widget->VisibleRect())) {
+            continue;
+        }
+        if (widget->GetNode()->IsChildOf(window)) {
+            below.push_back(widget);
+            continue;
+        }
+        for (const Handle<Widget>& own : below) {
+            if (Covers(widget->VisibleRect(), own->VisibleRect())) {
+                return widget->GetNode()->Path() + " over " + own->GetNode()->Path();
+            }
         }
     }
     return {};
