@@ -37,6 +37,7 @@ struct Pool {
     std::vector<std::shared_ptr<WorkerJob>> finished;
     int busy = 0;
     unsigned threads = 0;
+    bool held = false;
     std::atomic<double> delaySeconds = 0;
 };
 
@@ -117,7 +118,14 @@ void Workers::SetDelay(double seconds) {
     ThePool().delaySeconds = seconds;
 }
 
+void Workers::HoldResults(bool held) {
+    ThePool().held = held;
+}
+
 void Workers::RunCompletions() {
+    if (ThePool().held) {
+        return;
+    }
     std::vector<std::shared_ptr<WorkerJob>> finished;
     {
         const std::scoped_lock lock(ThePool().mutex);

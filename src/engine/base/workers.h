@@ -36,6 +36,9 @@ JobHandle Run(std::function<void()> work, std::function<void()> done, const Trac
 /// For tests: each job's work starts this many real seconds late.
 void SetDelay(double seconds);
 
+/// For tests: while held, no job's `done` runs.
+void HoldResults(bool held);
+
 /// For the task step: runs the `done` of every job whose work has ended.
 void RunCompletions();
 

@@ -20,6 +20,8 @@ void ModelPreviewWidget::OnPreClose() {
 void ModelPreviewWidget::Refresh(const Ref<CreateModelPreviewInfo>& info, float scale, Arrange arrange) {
     Clear();
     if (!Build(info, scale, arrange)) {
+        // The texture keeps the place and size that the preview will give it.
+        uiTexture->SetSize(Vec2(static_cast<float>(info->maxSize)));
         // A list's cell may lose its texture before the widget goes.
         building = StartTask(BuildWhenDecoded(info, scale, std::move(arrange)), uiTexture.Get());
     }
