@@ -19,6 +19,7 @@
 #include "engine/io/files.h"
 #include "engine/io/settings_store.h"
 #include "engine/platform/folders.h"
+#include "engine/scene/scene_loop.h"
 #include "runes/rune_local_save.h"
 #include "sandbox/sandbox.h"
 #include "social/ranks/rank_ui.h"
@@ -330,7 +331,10 @@ TEST_F(KilledJourney, Killed_WhileDecoding) {
         EnterWorld();
         Workers::SetDelay(kDecodeSeconds);
         RankUI::Instance().SetVisible(true);
-        Step(1 + Roll(kMostFramesOfDecoding));
+        // Frames that do not wait for the workers, as the game's do not.
+        for (int frame = Roll(kMostFramesOfDecoding); frame >= 0; --frame) {
+            SceneLoop::RunFrame(kFrameSeconds);
+        }
     };
     KillAndRestart(open, [&] {
         EnterWorld();

@@ -127,6 +127,7 @@ TEST_F(PetViewsGallery, Previews) {
     plain.Refresh(MakeRef<CreateModelPreviewInfo>(eModelPreviewType::ePMT_Pet, 2, 1, 0));
     ModelPreviewWidget shiny(Get<TextureWidget>("Shiny"));
     shiny.Refresh(MakeRef<CreateModelPreviewInfo>(eModelPreviewType::ePMT_Pet, 7, 1, 1));
+    Step();
     EXPECT_TRUE(shiny.GetModleBasePreview()->GetModelSceneNode()->FindByName("ShinySparkle"));
     RunFor(0.4F);
     Shot("pet_previews");

@@ -56,6 +56,7 @@ TEST_F(PreviewGallery, AKindWithoutAClassTakesNoStage) {
     EXPECT_FALSE(widget.GetModleBasePreview());
     EXPECT_EQ(Node::FindInScenes("ModelViewParentGO")->ChildCount(), 0);
     widget.Refresh(Baker());
+    Step();
     const float first = widget.GetModleBasePreview()->GetSceneNode()->Position().y;
     widget.Refresh(Baker());
     EXPECT_EQ(widget.GetModleBasePreview()->GetSceneNode()->Position().y, first - 10)
@@ -67,6 +68,7 @@ TEST_F(PreviewGallery, TurnsByItsOwnTextureAndButtonOnly) {
     widget.SetLeftRotateButton(Get<Button>("Left"));
     widget.OnPreOpen();
     widget.Refresh(Baker());
+    Step();
     const Handle<Node> model = widget.GetModleBasePreview()->GetModelSceneNode();
     const auto turns = [&](const std::function<void()>& act) {
         const Vec3 before = model->Forward();
