@@ -105,6 +105,10 @@ WM_SCRIPT_CLASS(PetTool) {
     type.Static("GetAttributeNameSuffix", &PetTool::GetAttributeNameSuffix);
     type.Static("GetPetEffectPosGO", &PetTool::GetPetEffectPosGO);
     type.Static("SetPetStarSprite", &PetTool::SetPetStarSprite);
+    type.Static("SetPetRankSprite",
+                [](Handle<Sprite> sprite, const Ref<PetConfig>& species, bool fullRankName) {
+                    PetTool::SetPetRankSprite(std::move(sprite), species, fullRankName);
+                });
     type.Enum<eSkillEffectPos>("eSkillEffectPos");
 }
 

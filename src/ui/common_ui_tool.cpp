@@ -176,6 +176,14 @@ void CommonUITool::SetPetDeathDeathSprite(Handle<Sprite> sprite) {
     ShowStatus(sprite, "Status6", MsgCfgTool::GetMessage("PetFaint"));
 }
 
+void CommonUITool::SetPetHpStatusSprite(Handle<Sprite> sprite, std::uint32_t hp, ePetStatus status) {
+    if (hp == 0) {
+        SetPetDeathDeathSprite(std::move(sprite));
+    } else {
+        SetPetStatusSprite(std::move(sprite), status);
+    }
+}
+
 void CommonUITool::SetPetSkillCategorySprite(Handle<Sprite> sprite, eSkillDamageClass damageClass) {
     SetPicture(sprite, kCommonAtlas, Format("MoveCategory{0}", static_cast<int>(damageClass)));
 }

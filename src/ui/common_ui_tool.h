@@ -43,6 +43,8 @@ public:
     /// UI1Atlas.
     static void SetPetStatusSprite(Handle<Sprite> sprite, ePetStatus status);
     static void SetPetDeathDeathSprite(Handle<Sprite> sprite);
+    /// The fainted picture at 0 hit points, else the status's.
+    static void SetPetHpStatusSprite(Handle<Sprite> sprite, std::uint32_t hp, ePetStatus status);
 
     static void SetPetSkillCategorySprite(Handle<Sprite> sprite, eSkillDamageClass damageClass);
 

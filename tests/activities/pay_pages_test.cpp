@@ -287,22 +287,22 @@ TEST_F(PayPages, TheFirstUnopenedDayDecidesTheFivePaidDaysRedPoint) {
     Settle();
     ListDailyPay(3, {1, 2});
     Settle();
-    EXPECT_TRUE(IsShown("DailyPayContainer/BoxButton2/OpenBoxSprite"));
-    EXPECT_TRUE(IsShown("DailyPayContainer/BoxButton3/SelectSprite"));
-    EXPECT_FALSE(IsShown("DailyPayContainer/BoxButton4/SelectSprite"));
+    EXPECT_TRUE(IsShown("DailyPayRewardContainer/BoxButton2/OpenBoxSprite"));
+    EXPECT_TRUE(IsShown("DailyPayRewardContainer/BoxButton3/SelectSprite"));
+    EXPECT_FALSE(IsShown("DailyPayRewardContainer/BoxButton4/SelectSprite"));
 }
 
 TEST_F(PayPages, AGiftNoLongerSoldHidesItsCellAndABoughtOneIsDone) {
     ListDailyGifts(3, {});
     ActivityUI::Instance().ShowUIByTabType(eATT_DailyOneThreeSix);
     Settle();
-    EXPECT_TRUE(IsShown("DailyGiftContainer/GiftItem3"));
+    EXPECT_TRUE(IsShown("DailyGiftRewardContainer/GiftItem3"));
     ListDailyGifts(2, {131});
     ActivityUI::Instance().GetActivityModule(eATT_DailyOneThreeSix)->Refresh();
     Settle();
-    EXPECT_FALSE(IsShown("DailyGiftContainer/GiftItem3"));
-    EXPECT_TRUE(IsShown("DailyGiftContainer/GiftItem2/DisableSprite"));
-    EXPECT_EQ(TextOf("DailyGiftContainer/GiftItem2/LimitLabel"), "1/1");
+    EXPECT_FALSE(IsShown("DailyGiftRewardContainer/GiftItem3"));
+    EXPECT_TRUE(IsShown("DailyGiftRewardContainer/GiftItem2/DisableSprite"));
+    EXPECT_EQ(TextOf("DailyGiftRewardContainer/GiftItem2/LimitLabel"), "1/1");
 }
 
 TEST_F(PayPages, SpendingRowsOrderByStateAndEndedEntriesLoseTheirRows) {

@@ -3,7 +3,12 @@
 #include "activities/events/seven_day/open_serv_go_button_handle.h"
 #include "activities/events/seven_day/seven_day_activity_containers.h"
 #include "activities/events/seven_day/seven_day_activity_ui.h"
+#include "engine/gui/sprite.h"
+#include "engine/io/files.h"
+#include "hotupdate/il_app.h"
 #include "items/sample_items.h"
+#include "pets/pet_tool.h"
+#include "pets/tables/pet_config.h"
 #include "protocol/activity/open_server.pb.h"
 #include "protocol/activity/progress_reward.pb.h"
 #include "support/game/seven_day_sync.h"
@@ -42,6 +47,10 @@ protected:
                     {107, 0, true}});
     }
 
+    static bool StartLibrary() {
+        return ILApp::Instance().Start(Files::Read(WM_CONTENT_DIR "/package/KRX/library.lua"));
+    }
+
     static List<std::uint32_t> Sorted(std::initializer_list<std::uint32_t> ids) {
         OpenServAtyRewardList rows;
         for (const std::uint32_t id : ids) {
@@ -59,6 +68,7 @@ protected:
 using SevenDayGallery = SevenDayWindow;
 
 TEST_F(SevenDayGallery, TasksAndGoods) {
+    ASSERT_TRUE(StartLibrary());
     test::SyncBalances({{eCurrencyType::eCT_Gold, 12500}, {eCurrencyType::eCT_Diamond, 380}});
     SyncWeek();
     Show<SevenDayActivityUI>();
@@ -86,6 +96,21 @@ TEST_F(SevenDayWindow, TheWindowOpensOnTheFirstDayBeforeAnyLoginCountAndLocksThe
     EXPECT_EQ(SevenDayActivityUI::Instance().GetDayTabIndex(), 0);
     EXPECT_TRUE(Shows("5/3"));
     EXPECT_TRUE(Shows("5d 1h 0m"));
+}
+
+TEST_F(SevenDayWindow, TheShowcaseLeavesItsRankToTheScriptLibrary) {
+    const auto shownRank = [&] {
+        return Find("SevenDayActivityUI/PetSelect/left/RankSprite")->Get<Sprite>()->SpriteName();
+    };
+    ASSERT_FALSE(ILApp::Instance().IsStarted());
+    Show<SevenDayActivityUI>();
+    EXPECT_EQ(shownRank(), "") << "without a library the layout's look stays";
+    SevenDayActivityUI::Instance().SetVisible(false);
+    ASSERT_TRUE(StartLibrary());
+    Show<SevenDayActivityUI>();
+    const Handle<Sprite> expected = Build(R"(<Sprite name="Expected"/>)")->Get<Sprite>();
+    PetTool::SetPetRankSprite(expected, PetConfigMgr::Instance().GetConfig(1));
+    EXPECT_EQ(shownRank(), expected->SpriteName());
 }
 
 TEST_F(SevenDayWindow, ACellWhoseTaskLosesItsStateShowsNothingOfIt) {

@@ -1,11 +1,16 @@
 #include "activities/activity_type.h"
 #include "activities/info/activity_tool.h"
 #include "activities/window/activity_ui.h"
+#include "core/date_time.h"
 #include "engine/gui/label.h"
+#include "net/server_time_mgr.h"
 #include "protocol/activity/activity.pb.h"
+#include "protocol/activity/daily_sign.pb.h"
 #include "protocol/activity/growth_fund.pb.h"
 #include "protocol/activity/progress_reward.pb.h"
+#include "protocol/system/connection.pb.h"
 #include "protocol/system/player.pb.h"
+#include "protocol/system/stamina.pb.h"
 #include "support/game/window_test.h"
 #include "ui/hud/icons/hud_icon.h"
 #include "ui/hud/icons/main_icon_ui.h"
@@ -50,6 +55,17 @@ protected:
             ->ActiveSelf();
     }
 
+    // Half past the hour, on the server's clock.
+    void SetServerHour(int hour) {
+        const std::uint32_t now = ServerTimeMgr::Instance().GetServerTimestamp();
+        const DateTime today = ServerTimeMgr::Instance().GetDateTime();
+        const int intoDay = (today.Hour() * 60 + today.Minute()) * 60 + today.Second();
+        MSG::MsgServerTimeStampSync clock;
+        clock.serverTimeSync =
+            now - static_cast<std::uint32_t>(intoDay) + static_cast<std::uint32_t>(hour * 3600 + 1800);
+        Receive(MSG_SERVER_TIME_STAMP_SYNC, clock);
+    }
+
     static bool IconIsRed(eMainTopIconItemType icon) {
         return MainIconUI::Instance().GetTopIconItem(icon)->IsHaveRedPoint();
     }
@@ -84,6 +100,20 @@ TEST_F(WelfareMarks, TheFundMarksItsReachedStepsOnceBoughtWhetherOrNotItIsOpen) 
     fund.getRwdId = {1};
     Receive(MSG_GROWTHFUND_SYNC, fund);
     EXPECT_FALSE(IconIsRed(eMainTopIconItemType::eMTIIT_Activity));
+}
+
+TEST_F(WelfareMarks, AMealMarksTheWelfareIconAtTheFirstStaminaSyncOfItsHours) {
+    MSG::MsgDailySignSync signs;
+    signs.isTodaySign = true;
+    Receive(MSG_DAILY_SIGN_INFO_SYNC, signs);
+    constexpr int kBeforeLunch = 11;
+    constexpr int kLunch = 12;
+    SetServerHour(kBeforeLunch);
+    Receive(MSG_POWER_INFO_SYNC, MSG::MsgPowerInfoSync());
+    EXPECT_FALSE(IconIsRed(eMainTopIconItemType::eMTIIT_Welfare));
+    SetServerHour(kLunch);
+    Receive(MSG_POWER_INFO_SYNC, MSG::MsgPowerInfoSync());
+    EXPECT_TRUE(IconIsRed(eMainTopIconItemType::eMTIIT_Welfare)) << "lunch is served and not taken";
 }
 
 TEST_F(WelfareMarks, WithNoWelfareEventListedTheWindowOpensOnAPageItHas) {

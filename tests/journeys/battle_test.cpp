@@ -293,9 +293,10 @@ TEST_F(BattleJourney, BattleTurns_APotionGoesToTheChosenPet) {
     WaitFor("FightBagUI");
     Tap("FightBagUI/TabButton1");
     Tap("FightBagUI/UseButton");
-    WaitFor("PetItemUseUI/PetItemUseWidget1");
+    WaitFor("PetItemUseUI/PetWidget1");
+    Tap("PetItemUseUI/PetWidget1");
     Shot("battle_choose_pet");
-    Tap("PetItemUseUI/PetItemUseWidget1");
+    Tap("PetItemUseUI/OKButton");
     WatchRound();
     EXPECT_EQ(Server().Wire().Count(MSG_FIGHT_USE_COMMAND), commands + 1);
     EXPECT_FALSE(PetItemUseUI::Instance().IsVisible());

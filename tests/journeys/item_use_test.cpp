@@ -40,7 +40,7 @@ TEST_F(Journey, ItemUse) {
     // A potion waits for a pet to be chosen, and a closed picker sends nothing.
     Gm(Format("additem {0} 1", kDewTonic));
     router.UseItem(kDewTonic);
-    WaitFor("PetItemUseUI/PetItemUseWidget1");
+    WaitFor("PetItemUseUI/PetWidget1");
     Tap("PetItemUseUI/BgContainer/CloseButton");
     WaitUntilGone("PetItemUseUI");
     EXPECT_EQ(Server().Wire().Count(MSG_USE_ITEM_REQ), 1);

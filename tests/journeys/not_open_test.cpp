@@ -37,7 +37,7 @@ TEST_F(NotOpen, ButtonsOfMissingFeaturesSaySo) {
     WaitFor(kBerryCell);
     Tap(kBerryCell);
     Tap("BagUI/ItemInfoContainer/CarryButton");
-    WaitFor("PetItemUseUI/PetItemUseWidget1");
+    WaitFor("PetItemUseUI/PetWidget1");
     Tap("PetItemUseUI/BgContainer/CloseButton");
     WaitUntilGone("PetItemUseUI");
     Tap("BagUI/BackButton");

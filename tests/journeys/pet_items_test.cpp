@@ -102,9 +102,10 @@ TEST_F(Journey, PetItems) {
     WaitFor("BagUI/160100122");
     Tap("BagUI/160100122");
     Tap("BagUI/ItemInfoContainer/UseButton");
-    WaitFor("PetItemUseUI/PetItemUseWidget1");
+    WaitFor("PetItemUseUI/PetWidget1");
+    Tap("PetItemUseUI/PetWidget1");
     Shot("pet_items_choose_pet");
-    Tap("PetItemUseUI/PetItemUseWidget1");
+    Tap("PetItemUseUI/OKButton");
     WaitFor("SkillItemUseUI/SkillWidget2");
     Shot("pet_items_choose_skill");
     const std::uint32_t before = FirstPet()->skillInfo[1]->maxPP;

@@ -15,7 +15,7 @@ Ref<MSG::MsgPetInfo> TeamPet(std::uint32_t slot) {
 }
 
 std::string CharmSlot(int number) {
-    return Format("DegreeContainer/MaterialContainer/NewScrollView/Grid/RwdItemWidget{0}", number);
+    return Format("StageContainer/MaterialContainer/NewScrollView/Grid/RwdItemWidget{0}", number);
 }
 
 TEST_F(Journey, PetStars) {

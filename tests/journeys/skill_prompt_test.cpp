@@ -120,12 +120,13 @@ TEST_F(SkillPromptJourney, SkillPrompt) {
     const std::uint32_t fullSlot = PetMgr::Instance().GetPetContainerPosByPetId(full->petObjId)->index;
     const std::uint32_t tonics = ItemMgr::Instance().GetItemNumber(kDewTonic);
     ItemUseMgr::Instance().UseItem(kDewTonic);
-    WaitFor(Format("PetItemUseUI/PetGrid/PetItemUseWidget{0}", fullSlot));
-    Tap(Format("PetItemUseUI/PetGrid/PetItemUseWidget{0}", fullSlot));
+    WaitFor(Format("PetItemUseUI/PetContainer/PetWidget{0}", fullSlot));
+    Tap(Format("PetItemUseUI/PetContainer/PetWidget{0}", fullSlot));
     WaitForText("is already at full health");
     Shot("potion_refused");
     EXPECT_EQ(Sent(MSG_USE_ITEM_REQ), 0);
-    Tap("PetItemUseUI/PetGrid/PetItemUseWidget1");
+    Tap("PetItemUseUI/PetContainer/PetWidget1");
+    Tap("PetItemUseUI/OKButton");
     WaitUntil("the potion", [this] { return Sent(MSG_USE_ITEM_REQ) == 1; });
     WaitForText("got back 30 HP");
     EXPECT_EQ(ItemMgr::Instance().GetItemNumber(kDewTonic), tonics - 1);

@@ -14,7 +14,7 @@ constexpr std::uint32_t kVeilCharm = 42005;
 constexpr std::uint32_t kBreezeCharm = 42006;
 
 std::string Slot(int number) {
-    return Format("DegreeContainer/MaterialContainer/NewScrollView/Grid/RwdItemWidget{0}", number);
+    return Format("StageContainer/MaterialContainer/NewScrollView/Grid/RwdItemWidget{0}", number);
 }
 
 /// The degree page over the first Cindlamb, with four of the six charms of its first degree and the thread
@@ -88,13 +88,13 @@ TEST_F(PetDegreeTabGallery, TheTopDegreeShowsThePetOnBothSidesAndNoCharms) {
     Open(ePetUITabType::ePUITT_Degree);
     Shown()->degree = PetAdvancedConfig::MAX_ADVANCED_LEVEL();
     SelectSlot(1);
-    EXPECT_TRUE(IsShown("DegreeContainer/MaxDegreeContainer"));
-    EXPECT_FALSE(IsShown("DegreeContainer/MaterialContainer"));
-    EXPECT_FALSE(IsShown("DegreeContainer/CanUpDegreeContainer"));
+    EXPECT_TRUE(IsShown("StageContainer/MaxDegreeContainer"));
+    EXPECT_FALSE(IsShown("StageContainer/MaterialContainer"));
+    EXPECT_FALSE(IsShown("StageContainer/CanUpDegreeContainer"));
     EXPECT_EQ(TextOf("TopContainer/PetButton1/Name"), TextOf("TopContainer/PetButton2/Name"));
-    Tap("DegreeContainer/TopContainer/NumButton");
-    EXPECT_EQ(TextOf("DegreeContainer/NumBgContainer/AttrContainer/AttrTitleLabel1/FromLabel"),
-              TextOf("DegreeContainer/NumBgContainer/AttrContainer/AttrTitleLabel1/ToLabel"));
+    Tap("StageContainer/TopContainer/NumButton");
+    EXPECT_EQ(TextOf("StageContainer/NumBgContainer/AttrContainer/AttrTitleLabel1/FromLabel"),
+              TextOf("StageContainer/NumBgContainer/AttrContainer/AttrTitleLabel1/ToLabel"));
     ShotAtEveryShape("pet_degree_top");
 }
 

@@ -1,4 +1,7 @@
+#include <vector>
+
 #include "config/item_config.h"
+#include "config/msg_cfg_tool.h"
 #include "engine/gui/label.h"
 #include "items/sample_items.h"
 #include "items/use/item_carry_mgr.h"
@@ -39,13 +42,19 @@ TEST_F(PetItemPickerGallery, ASkillItemAsksForAPetAndThenASkillThatTheItemFits) 
     ItemUseMgr::Instance().UseItem(kMintDrop);
     Settle();
     ASSERT_TRUE(PetItemUseUI::Instance().IsVisible());
-    EXPECT_TRUE(IsShown("PetItemUseWidget1"));
-    EXPECT_FALSE(IsShown("PetItemUseWidget2")) << "an egg";
-    EXPECT_TRUE(IsShown("PetItemUseWidget3"));
-    EXPECT_EQ(TextOf("PetItemUseWidget3/HpBar/Label").substr(0, 2), "0/") << "a fainted pet";
-    ShotAtEveryShape("pet_item_use");
+    EXPECT_TRUE(IsShown("PetWidget1"));
+    EXPECT_FALSE(IsShown("PetWidget2")) << "an egg";
+    EXPECT_TRUE(IsShown("PetWidget3"));
+    EXPECT_EQ(TextOf("PetWidget3/HpProgressBar/HpLabel").substr(0, 2), "0/") << "a fainted pet";
+    EXPECT_EQ(TextOf("PetWidget3/StatusSprite/StatusLabel"), MsgCfgTool::GetMessage("PetFaint"));
+    EXPECT_FALSE(IsShown("PetWidget1/StatusSprite")) << "a healthy pet shows no status";
 
-    Tap("PetItemUseWidget1");
+    Tap("PetWidget1");
+    Settle();
+    EXPECT_TRUE(PetItemUseUI::Instance().IsVisible()) << "a tap only marks the pet";
+    EXPECT_TRUE(IsShown("PetWidget1/SelectedSprite"));
+    ShotAtEveryShape("pet_item_use");
+    Tap("PetItemUseUI/OKButton");
     Settle();
     EXPECT_FALSE(PetItemUseUI::Instance().IsVisible());
     ASSERT_TRUE(SkillItemUseUI::Instance().IsVisible());
@@ -65,8 +74,9 @@ TEST_F(PetItemPickerGallery, ASkillItemAsksForAPetAndThenASkillThatTheItemFits) 
 TEST_F(PetItemPickerGallery, ThePetItemsEffectDecidesWhoCanBeChosenButHoldingSuitsAnyone) {
     ItemUseMgr::Instance().UseItem(kPrismDust);
     Settle();
-    Tap("PetItemUseWidget3");
+    Tap("PetWidget3");
     EXPECT_TRUE(RunUntil([&] { return static_cast<bool>(Shows("This pet sparkles already.")); }, 3));
+    EXPECT_FALSE(IsShown("PetWidget3/SelectedSprite")) << "a refused pet is not marked";
     EXPECT_TRUE(PetItemUseUI::Instance().IsVisible());
     Tap("PetItemUseUI/BgContainer/CloseButton");
     Settle();
@@ -74,9 +84,38 @@ TEST_F(PetItemPickerGallery, ThePetItemsEffectDecidesWhoCanBeChosenButHoldingSui
     ItemCarryMgr::Instance().CarryItem(kLuckyBell);
     Settle();
     EXPECT_EQ(TextOf("PetItemUseUI/BgContainer/TitleLabel"), "Who will hold it?");
-    Tap("PetItemUseWidget3");
+    Tap("PetWidget3");
+    Tap("PetWidget1");
+    Settle();
+    EXPECT_FALSE(IsShown("PetWidget3/SelectedSprite")) << "one pet is marked at a time";
+    EXPECT_TRUE(IsShown("PetWidget1/SelectedSprite"));
+    Tap("PetItemUseUI/OKButton");
     Settle();
     EXPECT_FALSE(PetItemUseUI::Instance().IsVisible());
+}
+
+TEST_F(PetItemPickerGallery, OKWithoutATapTakesThePetChosenInAnEarlierOpeningAndClosingCallsNothing) {
+    std::vector<std::uint32_t> picked;
+    const auto pick = [&picked](std::uint32_t slot) { picked.push_back(slot); };
+    PetItemUseUI::Instance().Show(true, pick);
+    Settle();
+    Tap("PetItemUseUI/OKButton");
+    Settle();
+    EXPECT_TRUE(picked.empty()) << "no pet was ever chosen";
+
+    PetItemUseUI::Instance().Show(true, pick);
+    Settle();
+    Tap("PetWidget3");
+    Tap("PetItemUseUI/BgContainer/CloseButton");
+    Settle();
+    EXPECT_TRUE(picked.empty()) << "closed without OK";
+
+    PetItemUseUI::Instance().Show(true, pick);
+    Settle();
+    EXPECT_FALSE(IsShown("PetWidget3/SelectedSprite")) << "an opening clears the marks";
+    Tap("PetItemUseUI/OKButton");
+    Settle();
+    EXPECT_EQ(picked, std::vector<std::uint32_t>{3});
 }
 
 }  // namespace

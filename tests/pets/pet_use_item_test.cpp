@@ -1,6 +1,9 @@
 #include "config/item_config.h"
+#include "engine/gui/sprite.h"
+#include "engine/gui/texture_widget.h"
 #include "items/sample_items.h"
 #include "pets/items/pet_use_item_ui.h"
+#include "pets/stats/pet_math.h"
 #include "protocol/pets/pet_collection.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/system/player.pb.h"
@@ -72,6 +75,15 @@ TEST_F(PetUseItemGallery, ExperienceItemsWithTheirCountsAndThePet) {
     EXPECT_EQ(TextOf("PetUseItemUI/100200/ItemWidget/NumberLabel"), "x3");
     EXPECT_EQ(TextOf("PetUseItemUI/100201/ItemWidget/NumberLabel"), "x0") << "listed though not held";
     EXPECT_EQ(TextOf("PetBasePropertiesContainer/LevelWidget/NumberLabel"), "Lv.12");
+    // The pet itself: its model with star, rank, name, level and fight power.
+    EXPECT_TRUE(IsShown("PetUseItemUI/PetContainer/PetBaseInfoContainer"));
+    EXPECT_TRUE(Get<TextureWidget>("PetBaseInfoContainer/PetTexture")->GetTexture()) << "the model";
+    EXPECT_EQ(TextOf("PetBaseInfoContainer/TopContainer/NameLabel"), "Cindlamb");
+    EXPECT_EQ(TextOf("PetBaseInfoContainer/TopContainer/LvLabel/NumberLabel"), "12");
+    EXPECT_EQ(TextOf("PetBaseInfoContainer/TopContainer/FightLabel/Num"),
+              std::to_string(PetMath::GetPetFightPower(pet)));
+    EXPECT_FALSE(
+        Get<Sprite>("PetBaseInfoContainer/TopContainer/StarContainer/RankSprite")->SpriteName().empty());
     ShotAtEveryShape("pet_use_item");
 }
 

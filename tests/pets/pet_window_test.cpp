@@ -1,11 +1,16 @@
 #include "pets/info/pet_new_ui.h"
 
 #include "battle/team/team_pet_container.h"
+#include "hotupdate/il_app.h"
+#include "items/rewards/tips/item_press_ui.h"
 #include "net/net_mgr.h"
+#include "pets/dex/pet_dex_info_ui.h"
 #include "pets/info/pet_new_base_info_module.h"
+#include "pets/items/pet_wear_item_ui.h"
 #include "pets/pet_mgr.h"
 #include "pets/species/pet_info_ui.h"
 #include "pets/tables/pet_config.h"
+#include "pets/widgets/popup_attr_ui.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/system/function_token.pb.h"
 #include "quests/functions/function_token_mgr.h"
@@ -74,6 +79,14 @@ TEST_F(PetWindowGallery, ThePetsOfTheTeamAndTheirDetails) {
     EXPECT_TRUE(IsShown("PetNewUI/PetDexButton")) << "a selection keeps the dex button while the dex is open";
     EXPECT_TRUE(IsShown("PetMainContainer/CarryItemButton/RwdItemWidget"));
     EXPECT_FALSE(IsShown("PetMainContainer/CarryItemButton/NewSprite"));
+    const Vec2 heldItem = TouchPoint("PetMainContainer/CarryItemButton");
+    TouchDown(heldItem);
+    RunFor(0.8F);
+    EXPECT_TRUE(ItemPressUI::Instance().IsVisible()) << "a long press tells what the pet holds";
+    TouchUp(heldItem);
+    RunFor(0.1F);
+    EXPECT_FALSE(ItemPressUI::Instance().IsVisible());
+    EXPECT_FALSE(PetWearItemUI::Instance().IsVisible()) << "a long press is not a tap";
     EXPECT_TRUE(IsShown("AttrContainer/AttrSprite2")) << "a stone and swarm species";
     EXPECT_TRUE(IsShown("HeartContainer/Heart3Sprite"));
     EXPECT_FALSE(IsShown("HeartContainer/Heart4Sprite"));
@@ -117,6 +130,24 @@ TEST_F(PetWindowGallery, TheSpeciesButtonOpensItsInfoAndTheFormButtonAsksTheScri
     Tap("StateButton/InfoButton");
     Settle();
     EXPECT_TRUE(Shows("This is not open yet.")) << "the research window is the script library's";
+}
+
+TEST_F(PetWindowGallery, TheMatchupButtonAsksTheScriptsChartAndWithoutOneShowsTheFirstType) {
+    Open();
+    Tap("AttrContainer/InfoButton");
+    Settle();
+    EXPECT_TRUE(PopupAttrUI::Instance().IsVisible()) << "no chart in the library";
+    PopupAttrUI::Instance().SetVisible(false);
+    Settle();
+
+    ASSERT_TRUE(ILApp::Instance().Start(R"(
+        local Chart = singleton("Hot.AttributeRestraintUI")
+        function Chart:Show() PetDexInfoUI.Instance():ShowUI(PetConfig.GetConfig(1), false) end
+    )"));
+    Tap("AttrContainer/InfoButton");
+    Settle();
+    EXPECT_TRUE(PetDexInfoUI::Instance().IsVisible()) << "the library's chart";
+    EXPECT_FALSE(PopupAttrUI::Instance().IsVisible());
 }
 
 TEST_F(PetWindowGallery, AnEggShowsItsCountdownAndNoPage) {

@@ -154,6 +154,13 @@ TEST_F(ArenaInfoWindowsGallery, Windows) {
     ShotAtEveryShape("arena_reports");
     ArenaFightRecordUI::Instance().SetVisible(false);
     Show<ArenaRuleInfoUI>();
+    // The type cells are ordered by their numbers read as text.
+    const std::string types =
+        "ArenaRuleInfoUI/DetailContainer/ScrollView/Table/001/prohibitAttrWidget0/PetAttrGrid/"
+        "AttrScrollView/Grid/";
+    const Vec3 ten = Find(types + "10")->LocalPosition();
+    const Vec3 two = Find(types + "2")->LocalPosition();
+    EXPECT_TRUE(ten.y > two.y || (ten.y == two.y && ten.x < two.x)) << "10 comes before 2";
     ShotAtEveryShape("arena_rule");
     ArenaRuleInfoUI::Instance().SetVisible(false);
     Show<ArenaGradeInfoUI>();

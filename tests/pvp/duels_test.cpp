@@ -54,15 +54,38 @@ TEST_F(Duels, TheLatestInvitationIsHeldAndAnswersForOthersLeaveIt) {
     EXPECT_FALSE(InvitePvpUI::Instance().IsHavePvp());
 }
 
-TEST_F(Duels, AWithdrawnInvitationTakesItsButtonAway) {
-    Invited(12, "Osric");
-    MSG::MsgInviteCancelSync withdrawn;
-    withdrawn.pvpId = 12;
-    Receive(MSG_INVITEPVP_CANCEL_SYNC, withdrawn);
-    Settle();
-    EXPECT_FALSE(duels.IsInviteOpen(12));
-    EXPECT_FALSE(InvitePvpUI::Instance().IsHavePvp());
-    EXPECT_FALSE(InvitePvpUI::Instance().IsVisible());
+TEST_F(Duels, AnInvitationWithdrawnOrRefusedTakesItsButtonAway) {
+    const std::pair<const char*, Action<std::uint32_t>> endings[] = {
+        {"withdrawn by its sender",
+         [this](std::uint32_t pvpId) {
+             MSG::MsgInviteCancelSync withdrawn;
+             withdrawn.pvpId = pvpId;
+             Receive(MSG_INVITEPVP_CANCEL_SYNC, withdrawn);
+         }},
+        {"cancelled under its number",
+         [this](std::uint32_t pvpId) {
+             MSG::MsgInviteCancelRes cancelled;
+             cancelled.pvpId = pvpId;
+             Receive(MSG_INVITEPVP_CANCEL_RES, cancelled);
+         }},
+        {"an answer the server refused",
+         [this](std::uint32_t pvpId) {
+             MSG::MsgInvitePvpAcceptRes refused;
+             refused.pvpId = pvpId;
+             refused.errorCode = 1;
+             Receive(MSG_INVITEPVP_ACCEPT_RES, refused);
+         }},
+    };
+    for (const auto& [ending, end] : endings) {
+        Invited(12, "Osric");
+        end(13);
+        Settle();
+        EXPECT_TRUE(InvitePvpUI::Instance().IsHavePvp()) << ending << ", another invitation";
+        end(12);
+        Settle();
+        EXPECT_FALSE(InvitePvpUI::Instance().IsHavePvp()) << ending;
+        EXPECT_FALSE(InvitePvpUI::Instance().IsVisible()) << ending;
+    }
 }
 
 TEST_F(Duels, NamesChosenByPlayersCannotMarkUpTheBoxOrTheHints) {

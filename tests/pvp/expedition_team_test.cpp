@@ -4,6 +4,7 @@
 
 #include "config/const_value_config.h"
 #include "engine/gui/controls/button.h"
+#include "engine/gui/controls/scroll_view.h"
 #include "engine/gui/label.h"
 #include "login/login_mgr.h"
 #include "pets/pet_mgr.h"
@@ -245,6 +246,23 @@ TEST_F(ExpeditionTeam, TeamRequestsGoOneAtATimeAndFaintedBackupsStayOut) {
 
     Tap("TrainChallengeTwoUI/RightContainer/DownContainer/ChallengeButton");
     ExpectHint("A pet of the team has fainted. Swap it for a backup.");
+}
+
+TEST_F(ExpeditionTeam, TheBackupListComesBackToItsTopWithEveryAnswer) {
+    GiveDistinctPets(14);
+    SyncRun(3, {500}, {9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9});
+    TrainChallengeTwoUI::Instance().ShowUI(nullptr, nullptr);
+    Settle();
+    const Handle<Node> list = Find("TrainChallengeTwoUI/LeftContainer/PetContainer2/ScrollView");
+    const Vec3 top = list->LocalPosition();
+    list->Get<ScrollView>()->MoveRelative(Vec2(0, 120));
+    ASSERT_NE(list->LocalPosition(), top);
+
+    MSG::MsgExpeditionQuitTeamRes reply;
+    reply.petId = 500;
+    Receive(MSG_EXPEDITION_QUIT_TEAM_RES, reply);
+    RunFor(2);
+    EXPECT_EQ(list->LocalPosition(), top);
 }
 
 TEST_F(ExpeditionTeam, AFullTeamTurnsEveryBackupAwayFirst) {

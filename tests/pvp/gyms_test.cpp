@@ -1,3 +1,5 @@
+#include "engine/script/script.h"
+#include "hotupdate/il_object_model.h"
 #include "login/login_mgr.h"
 #include "net/server_time_mgr.h"
 #include "protocol/system/connection.pb.h"
@@ -121,6 +123,26 @@ TEST_F(Gyms, TheTimerCountsFromTheVisitsStartAndClosesWithIt) {
     Settle();
     EXPECT_FALSE(TimeCountUI::Instance().IsVisible());
     EXPECT_FALSE(gym.IsInGym());
+}
+
+// The gym's own windows are the script library's, and follow the visit as the timer does.
+TEST_F(Gyms, TheScriptLibraryFollowsTheVisit) {
+    ASSERT_TRUE(ILApp::Instance().Start(R"(
+        local gyms = GymMgr.Instance()
+        heard = {}
+        local function hear(word) heard[#heard + 1] = word end
+        kept = {
+            gyms:OnGymStartAction(function() hear("in " .. gyms:GetGymConfig().Title) end),
+            gyms:OnGymFinishedAction(function(sync) hear(sync.starNumber .. " stars") end),
+            gyms:OnGymInfoUpdateAction(function() hear("passed " .. tostring(gyms:IsPassedGymByGymIndex(1))) end),
+        })"));
+    Enter(1);
+    MSG::MsgGymFinishedSync finished;
+    finished.starNumber = 3;
+    Receive(MSG_GYM_FINISHED_SYNC, finished);
+    Finished({{1, 1}});
+    EXPECT_EQ(Script::Run("return table.concat(heard, ', ')", "test").As<std::string>(),
+              "in Clover Gym, 3 stars, passed true");
 }
 
 TEST_F(GymsGallery, Timer) {

@@ -1,4 +1,7 @@
 #include "pvp/grades/season_pvp_reward_ui.h"
+
+#include "engine/gui/label.h"
+#include "pvp/grades/pvp_grade_config.h"
 #include "support/game/window_test.h"
 
 namespace wm {
@@ -11,12 +14,19 @@ protected:
     bool Shown(std::string_view path) const {
         return SeasonPvpRewardUI::Instance().GetSceneNode()->Find(path)->ActiveSelf();
     }
+
+    std::string GradeShown() const {
+        return SeasonPvpRewardUI::Instance()
+            .GetSceneNode()
+            ->Get<Label>("DownContainer/PvpGradeWidget/TitleLabel")
+            ->Text();
+    }
 };
 
 using SeasonRewardsGallery = SeasonRewards;
 
 // The sample leagues have six grades, each with a day and a month reward.
-TEST_F(SeasonRewards, BrowsingStopsAtBothEndsAndStartsOverForAnotherLeague) {
+TEST_F(SeasonRewards, BrowsingStopsAtBothEndsAndGoesOnAtTheGradeLastShown) {
     SeasonPvpRewardUI& window = SeasonPvpRewardUI::Instance();
     window.ShowUI(eGLT_Arena);
     Settle();
@@ -24,7 +34,7 @@ TEST_F(SeasonRewards, BrowsingStopsAtBothEndsAndStartsOverForAnotherLeague) {
     for (int step = 0; step < 8; ++step) {
         window.NextGrade();
     }
-    EXPECT_TRUE(Shows("Starfall"));
+    EXPECT_EQ(GradeShown(), "Starfall");
     EXPECT_FALSE(Shown("DownContainer/DownSprite/RightButton"));
     EXPECT_FALSE(Shown("MiddleContainer/RankContainer/PvpGradeWidget7"));
 
@@ -32,8 +42,19 @@ TEST_F(SeasonRewards, BrowsingStopsAtBothEndsAndStartsOverForAnotherLeague) {
     Settle();
     window.ShowUI(eGLT_PvpLeague);
     Settle();
+    EXPECT_EQ(GradeShown(), "Starfall");
+    EXPECT_TRUE(Shown("DownContainer/DownSprite/LeftButton"));
+    EXPECT_FALSE(Shown("DownContainer/DownSprite/RightButton"));
+
+    // A league whose top grade gives nothing by the day starts over at its lowest.
+    constexpr std::uint32_t kLeagueTopDayReward = 2062;
+    PvpGradeRwdConfigMgr::Instance().config.Remove(kLeagueTopDayReward);
+    window.SetVisible(false);
+    Settle();
+    window.ShowUI(eGLT_PvpLeague);
+    Settle();
+    EXPECT_EQ(GradeShown(), "Pebble");
     EXPECT_FALSE(Shown("DownContainer/DownSprite/LeftButton"));
-    EXPECT_TRUE(Shown("DownContainer/DownSprite/RightButton"));
 }
 
 TEST_F(SeasonRewardsGallery, Season) {

@@ -41,6 +41,7 @@ void ActivenessChestItem::OnTap() {
     }
 }
 
+// Day and week chests alike: the tip stands clear of the chest by the chest's own width.
 void ActivenessChestItem::OnHold() {
     if (rwdCfg) {
         RewardPressUI::Instance().ShowBeside(rwdCfg->rwdCfgMgr.GetRewardItemList(), parentGO);

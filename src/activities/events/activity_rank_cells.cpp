@@ -41,6 +41,7 @@ ActivityRankRankIndexWidget::ActivityRankRankIndexWidget(Handle<Node> node) : UI
     rankLabel = Bind<Label>("RankWidget/RankLabel");
 }
 
+// Rank 0 is no place: it has no medal of its own, so it shows as dashes where a number would stand.
 void ActivityRankRankIndexWidget::SetRankIndex(std::uint32_t rankIndex) {
     const bool medal = rankIndex >= 1 && rankIndex <= kMedals;
     rankBgSprite->GetNode()->SetActive(medal);

@@ -174,6 +174,7 @@ void ActivityRankPayUIModule::RefreshRankGrid() {
     if (ranking->curRankIndex != 0) {
         ownRankLabel->SetText(MsgCfgTool::GetMsgCfgFormat("PvpLeagueRewardUI_Rank1", ranking->curRankIndex));
     }
+    // Rows are kept by their place in the reply, so that two players tied on one rank are both drawn.
     std::uint32_t drawn = 0;
     for (const Ref<MSG::MsgRankPayItem>& row : ranking->rankItemList) {
         if (row) {

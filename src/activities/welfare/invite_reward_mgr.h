@@ -57,6 +57,7 @@ private:
     void OnDisConnecAction();
 
     std::uint64_t beInviter = 0;
+    // Empty until the server tells it, so that no made-up code can be shown, copied or refused in the chat.
     std::string playerInvideCode;
     List<std::uint32_t> getRwdIdList;
     List<Ref<MSG::MsgInvitePlayerInfo>> invitePlayerInfoList;

@@ -1,6 +1,7 @@
 #include "activities/window/activity_tab_container.h"
 
 #include <charconv>
+#include <optional>
 #include <string_view>
 
 #include "activities/activity_type.h"
@@ -44,19 +45,18 @@ const List<eActivityType>& AlwaysShowActivityTypes() {
 // Tabs that are never seen, though they may be selected.
 constexpr eActivityType kHiddenTabs[] = {eATT_DailyOneThreeSix, eATYT_GiftBag};
 
-// The place of a tab's type in the tab order; a name without a type sorts last.
-int SortPlace(const Node& tab) {
+// The place of a tab's type in the tab order, -1 for a type outside it; none for a name without a type.
+std::optional<int> SortPlace(const Node& tab) {
     const std::string& name = tab.Name();
     const std::string_view number =
         std::string_view(name).substr(name.starts_with(kTabPrefix) ? kTabPrefix.size() : 0);
     int type = 0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), type);
-    const List<eActivityType>& order = ActivityTabContainer::SortList();
     if (error != std::errc() || end != number.data() + number.size()) {
         DebugLog::LogError(Format("activity tab {0} has no type", name));
-        return order.Count();
+        return std::nullopt;
     }
-    return order.IndexOf(static_cast<eActivityType>(type));
+    return ActivityTabContainer::SortList().IndexOf(static_cast<eActivityType>(type));
 }
 
 }  // namespace
@@ -197,8 +197,11 @@ void ActivityTabContainer::ResetTab() {
     }
 }
 
+// A tab without a type compares equal to every other.
 int ActivityTabContainer::TabSort(Handle<Node> first, Handle<Node> second) const {
-    return SortPlace(*first) - SortPlace(*second);
+    const std::optional<int> a = SortPlace(*first);
+    const std::optional<int> b = SortPlace(*second);
+    return a && b ? *a - *b : 0;
 }
 
 }  // namespace wm

@@ -5,12 +5,14 @@
 #include "config/msg_cfg_tool.h"
 #include "core/time_mgr.h"
 #include "engine/base/pending.h"
+#include "engine/gui/controls/button.h"
 #include "engine/gui/controls/input_field.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
 #include "engine/gui/texture_widget.h"
 #include "items/reward_item.h"
 #include "items/rewards/reward_item_widget.h"
+#include "items/rewards/tips/item_press_ui.h"
 #include "items/rewards/windows/reward_ui.h"
 #include "pets/growth/pet_reset_ui.h"
 #include "pets/info/pet_new_ui.h"
@@ -139,6 +141,8 @@ PetMainInfoContainer::PetMainInfoContainer(Handle<Node> node) : UIView(std::move
         renameContainer = MakeRef<PetMainInfoRenameContainer>(nameContainer, renameButton);
         OnClick("NameLabel/NewButton", [this] { renameContainer->Open(); });
     }
+    // The reset button stays shown: hidden at every clear and never shown again, it would leave the reset
+    // window with no way in.
     if (parentGO->Find("ResetButton")) {
         OnClick("ResetButton", [this] { OnResetClick(); });
     }
@@ -148,7 +152,10 @@ PetMainInfoContainer::PetMainInfoContainer(Handle<Node> node) : UIView(std::move
                               MakeRef<RewardItemWidget>(BindNode(path + "/RwdItemWidget"))});
         // A tap on the held item is a tap on its slot.
         carrySlots.back().icon->SetEnableClicked(false);
-        OnClick(path, [this, wearType] { OpenWearItem(wearType); });
+        const Handle<Button> button = OnClick(path, [this, wearType] { OpenWearItem(wearType); });
+        const int slotIndex = carrySlots.Count() - 1;
+        button->onLongPress.Add(this, [this, slotIndex] { ShowCarryItemTip(slotIndex); });
+        button->onRelease.Add(this, Action<>(&ItemPressUI::Hide));
     }
     parentGO->SetActive(false);
 }
@@ -346,6 +353,18 @@ void PetMainInfoContainer::ShowCarryItems() {
         }
         slot.button->SetActive(true);
     }
+}
+
+void PetMainInfoContainer::ShowCarryItemTip(int slotIndex) const {
+    if (!msgPetInfo) {
+        return;
+    }
+    const std::uint32_t itemId = slotIndex == 0 ? msgPetInfo->carryItemId : msgPetInfo->berryItemId;
+    const auto reward = MakeRef<RewardItem>(eRewardItemType::eRTT_Item, itemId, 1);
+    if (itemId == 0 || !reward->IsValid()) {
+        return;
+    }
+    ItemPressUI::Instance().ShowBeside(reward, carrySlots[slotIndex].button);
 }
 
 void PetMainInfoContainer::refreshPet3dWidget() {

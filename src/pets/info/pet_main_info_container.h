@@ -82,6 +82,7 @@ private:
     };
 
     void OnPreOpen();
+    void ShowCarryItemTip(int slotIndex) const;
     void OnPreClose();
     void ShowCarryItems();
     void refreshPet3dWidget();

@@ -242,7 +242,11 @@ void PetNewBaseInfoModule::ShowResearch() const {
     }
 }
 
+// The script library's matchup window; without it, the matchups of the pet's first type.
 void PetNewBaseInfoModule::ShowMatchups() const {
+    if (ILObjectModel::GetSingleInstance("AttributeRestraintUI").Invoke("Show")) {
+        return;
+    }
     const Ref<PetConfig> species =
         msgPetInfo ? PetConfigMgr::Instance().GetConfig(static_cast<int>(msgPetInfo->petCfgId)) : nullptr;
     if (species && !species->Type.empty()) {

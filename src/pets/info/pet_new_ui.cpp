@@ -123,6 +123,8 @@ void PetNewUI::SelectPetInfo(ePetContainerType container, std::uint32_t slot) {
     petMainInfoContainer->Refresh(container, slot, pet);
     UpdateRedSprite();
     lastPetId = pet->petObjId;
+    // The dex button follows its function here too: hidden at every selection, it would be gone until the
+    // next unlock.
     petDexButton->SetActive(FunctionTokenMgr::Instance().IsOpenSysFunc(eFTT_PetDex));
 }
 
@@ -149,7 +151,7 @@ void PetNewUI::OnInitUICtrl() {
     petInfoModuleDict.Set(ePUITT_BaseInfo,
                           MakeRef<PetNewBaseInfoModule>(BindNode("PetContainer/PetInfoContainer")));
     petInfoModuleDict.Set(ePUITT_Degree,
-                          MakeRef<PetDegreeInfoModule>(BindNode("PetContainer/DegreeContainer")));
+                          MakeRef<PetDegreeInfoModule>(BindNode("PetContainer/StageContainer")));
     petInfoModuleDict.Set(ePUITT_Star, MakeRef<PetStarInfoModule>(BindNode("PetContainer/StarContainer")));
     petInfoModuleDict.Set(ePUITT_Intimacy,
                           MakeRef<PetIntimacyInfoModule>(BindNode("PetContainer/IntimacyContainer")));

@@ -18,20 +18,19 @@ namespace wm {
 WM_WINDOW(PetItemUseUI);
 
 void PetItemUseUI::Show(bool carry, Action<std::uint32_t> onSelect) {
-    if (!onSelect || !CheckLoadResource()) {
+    if (!CheckLoadResource() || !onSelect) {
         return;
     }
-    isCarry = carry;
-    onSelectAction = std::move(onSelect);
+    petSelectAction = std::move(onSelect);
     Bind<Label>("BgContainer/TitleLabel")
-        ->SetText(MsgCfgTool::GetMessage(isCarry ? "PetItemUseUI_CarryTitle" : "PetItemUseUI_Title"));
-    for (const Ref<PetItemUseWidget>& cell : cells) {
-        cell->Clear();
+        ->SetText(MsgCfgTool::GetMessage(carry ? "PetItemUseUI_CarryTitle" : "PetItemUseUI_Title"));
+    for (const Ref<PetItemUseWidget>& cell : itemUseWidgetList) {
+        cell->SetVisible(false);
     }
     if (FightMgr::Instance().IsInFight()) {
         ShowFightPets();
     } else {
-        ShowTeamPets();
+        ShowTeamPets(carry);
     }
     SetVisible(true);
 }
@@ -39,47 +38,56 @@ void PetItemUseUI::Show(bool carry, Action<std::uint32_t> onSelect) {
 void PetItemUseUI::OnInitUICtrl() {
     TBaseUI::OnInitUICtrl();
     for (int number = 1; number <= kCellCount; ++number) {
-        cells.push_back(MakeRef<PetItemUseWidget>(BindNode(Format("PetGrid/PetItemUseWidget{0}", number)),
-                                                  [this](PetItemUseWidget& cell) { OnCellClick(cell); }));
+        itemUseWidgetList.push_back(
+            MakeRef<PetItemUseWidget>(BindNode(Format("PetContainer/PetWidget{0}", number)),
+                                      [this, index = number - 1] { OnCellClick(itemUseWidgetList[index]); }));
     }
     CloseOnClick("BgContainer/CloseButton");
     CloseOnClick("BgContainer/BlurButton");
+    OnClick("OKButton", [this] { OnOK(); });
 }
 
 void PetItemUseUI::OnPreClose() {
     TBaseUI::OnPreClose();
-    onSelectAction = nullptr;
+    for (const Ref<PetItemUseWidget>& cell : itemUseWidgetList) {
+        cell->SetVisible(false);
+    }
+    petSelectAction = nullptr;
 }
 
-void PetItemUseUI::ShowTeamPets() {
+void PetItemUseUI::ShowTeamPets(bool carry) {
     for (const auto& [slot, pet] : PetMgr::Instance().GetTeamAllPetInfo()) {
-        if (!pet->isEgg && cells.HasIndex(static_cast<int>(slot) - 1)) {
-            cells[static_cast<int>(slot) - 1]->Refresh(pet, slot);
+        if (!pet->isEgg && itemUseWidgetList.HasIndex(static_cast<int>(slot) - 1)) {
+            itemUseWidgetList[static_cast<int>(slot) - 1]->Refresh(slot, pet, carry);
         }
     }
 }
 
 void PetItemUseUI::ShowFightPets() {
-    for (const Ref<PetInfo>& pet : FightMgr::Instance().GetFightRoom()->GetPlayerPetList()) {
+    const Ref<FightRoom> room = FightMgr::Instance().GetFightRoom();
+    if (!room) {
+        return;
+    }
+    for (const Ref<PetInfo>& pet : room->GetPlayerPetList()) {
         const int index = static_cast<int>(pet->GetBagIndex()) - 1;
-        if (cells.HasIndex(index)) {
-            cells[index]->Refresh(pet);
+        if (itemUseWidgetList.HasIndex(index)) {
+            itemUseWidgetList[index]->Refresh(pet);
         }
     }
 }
 
-void PetItemUseUI::OnCellClick(PetItemUseWidget& cell) {
-    if (cell.GetSlot() == 0 || !onSelectAction) {
+void PetItemUseUI::OnCellClick(const Ref<PetItemUseWidget>& cell) {
+    if (cell->getIndex() == 0) {
         return;
     }
-    if (!isCarry && !IsAllowed(cell)) {
+    if (!cell->IsCarry() && !IsAllowed(*cell)) {
         return;
     }
-    // The pick closes the chooser; the action may open the next picker, or use the item at once.
-    const Action<std::uint32_t> onSelect = onSelectAction;
-    const std::uint32_t slot = cell.GetSlot();
-    SetVisible(false);
-    onSelect(slot);
+    if (curSelectedPetItem) {
+        curSelectedPetItem->SetSelected(false);
+    }
+    curSelectedPetItem = cell;
+    cell->SetSelected(true);
 }
 
 bool PetItemUseUI::IsAllowed(const PetItemUseWidget& cell) const {
@@ -93,6 +101,16 @@ bool PetItemUseUI::IsAllowed(const PetItemUseWidget& cell) const {
     }
     return cell.GetFightPet() ? effect->CheckCanUsePetItem(cell.GetFightPet())
                               : effect->CheckCanUsePetItem(item, cell.GetPetInfo());
+}
+
+// The chooser closes before the action runs: the action may open the next picker, or use the item at once.
+void PetItemUseUI::OnOK() {
+    const Action<std::uint32_t> onSelect = petSelectAction;
+    const Ref<PetItemUseWidget> chosen = curSelectedPetItem;
+    SetVisible(false);
+    if (onSelect && chosen) {
+        onSelect(chosen->getIndex());
+    }
 }
 
 }  // namespace wm

@@ -9,8 +9,9 @@ namespace wm {
 
 class PetItemUseWidget;
 
-/// Picks the pet that an item is for: a team pet, or in a battle one of the player's battle pets. For a use,
-/// a pet that the item's effect refuses cannot be picked; for carrying, any pet can.
+/// Picks the pet that an item is for: a team pet, or in a battle one of the player's battle pets. A tap marks
+/// a pet and OK hands it over. For a use, a pet that the item's effect refuses cannot be marked; for
+/// carrying, any pet can.
 class PetItemUseUI : public TBaseUI<PetItemUseUI> {
 public:
     static constexpr int kCellCount = 6;
@@ -23,14 +24,16 @@ protected:
     void OnPreClose() override;
 
 private:
-    void ShowTeamPets();
+    void ShowTeamPets(bool isCarry);
     void ShowFightPets();
-    void OnCellClick(PetItemUseWidget& cell);
+    void OnCellClick(const Ref<PetItemUseWidget>& cell);
     bool IsAllowed(const PetItemUseWidget& cell) const;
+    void OnOK();
 
-    List<Ref<PetItemUseWidget>> cells;
-    Action<std::uint32_t> onSelectAction;
-    bool isCarry = false;
+    List<Ref<PetItemUseWidget>> itemUseWidgetList;
+    Action<std::uint32_t> petSelectAction;
+    /// Kept across openings: OK without a tap takes the pet that card now shows.
+    Ref<PetItemUseWidget> curSelectedPetItem;
 };
 
 }  // namespace wm

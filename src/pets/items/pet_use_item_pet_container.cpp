@@ -7,9 +7,8 @@
 #include "engine/gui/label.h"
 #include "pets/pet_enums.h"
 #include "pets/pet_mgr.h"
-#include "pets/pet_tool.h"
+#include "pets/species/pet_container.h"
 #include "pets/stats/pet_math.h"
-#include "pets/widgets/pet_icon_widget.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "ui/common_ui_tool.h"
 
@@ -78,17 +77,18 @@ void PetBasePropertiesContainer::ShowFriendship(const MSG::MsgPetInfo& base, con
 }
 
 PetUseItemPetContainer::PetUseItemPetContainer(Handle<Node> node) : UIView(std::move(node)) {
-    petIcon = MakeRef<PetIconWidget>(BindNode("PetBaseInfoContainer/PetIcon"), false);
-    nameLabel = Bind<Label>("PetBaseInfoContainer/NameLabel");
-    powerLabel = Bind<Label>("PetBaseInfoContainer/PowerLabel/NumberLabel");
+    petContainer = MakeRef<PetContainer>(BindNode("PetBaseInfoContainer"));
     propertiesContainer = MakeRef<PetBasePropertiesContainer>(BindNode("PetBasePropertiesContainer"));
 }
 
+// The model in its own colours: the pet is the player's.
 void PetUseItemPetContainer::Refresh(const Ref<MSG::MsgPetInfo>& pet) {
-    petIcon->Refresh(pet);
-    nameLabel->SetText(PetTool::GetPetName(pet, false));
-    powerLabel->SetText(std::to_string(PetMath::GetPetFightPower(pet)));
+    petContainer->RefreshContainer(pet, true);
     propertiesContainer->Refresh(pet);
+}
+
+void PetUseItemPetContainer::SetPetVisible(bool visible) {
+    petContainer->SetVisible(visible);
 }
 
 void PetUseItemPetContainer::OnUseItem(const Ref<MSG::MsgPetInfo>& preview) {

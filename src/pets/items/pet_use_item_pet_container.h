@@ -13,7 +13,7 @@ struct MsgPetInfo;
 namespace wm {
 
 class Label;
-class PetIconWidget;
+class PetContainer;
 class ProgressBar;
 
 /// A pet's six stats, hit points, experience, friendship and level. Given a copy with items applied, it shows
@@ -38,7 +38,8 @@ private:
     Handle<Label> levelLabel;
 };
 
-/// The left side of the use-item window: the pet and its properties.
+/// The left side of the use-item window: the pet's model with its star, rank, name, level and fight power,
+/// and its properties.
 class PetUseItemPetContainer : public UIView {
 public:
     explicit PetUseItemPetContainer(Handle<Node> node);
@@ -46,11 +47,11 @@ public:
     void Refresh(const Ref<MSG::MsgPetInfo>& pet);
     /// Previews the properties of the copy; without one, nothing changes.
     void OnUseItem(const Ref<MSG::MsgPetInfo>& preview);
+    /// The model shows, and turns, only while the window is open.
+    void SetPetVisible(bool visible);
 
 private:
-    Ref<PetIconWidget> petIcon;
-    Handle<Label> nameLabel;
-    Handle<Label> powerLabel;
+    Ref<PetContainer> petContainer;
     Ref<PetBasePropertiesContainer> propertiesContainer;
 };
 

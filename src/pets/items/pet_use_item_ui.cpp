@@ -68,6 +68,7 @@ void PetUseItemUI::OnInitUICtrl() {
 
 void PetUseItemUI::OnPreOpen() {
     TBaseUI::OnPreOpen();
+    petContainer->SetPetVisible(true);
     ItemMgr::Instance().OnUseItemResAction.Add(this,
                                                [this](const Ref<MSG::MsgUseItemRes>&) { RefreshAgain(); });
     // A stored pet follows the storage's syncs.
@@ -79,6 +80,7 @@ void PetUseItemUI::OnPreOpen() {
 
 void PetUseItemUI::OnPreClose() {
     TBaseUI::OnPreClose();
+    petContainer->SetPetVisible(false);
     itemContainer->ReleaseCells();
     ItemMgr::Instance().OnUseItemResAction.RemoveAll(this);
     PetMgr::Instance().OnTeamPetInfoSyncAction.RemoveAll(this);

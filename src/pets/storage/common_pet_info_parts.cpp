@@ -60,7 +60,7 @@ CommonPetInfoTopContainer::CommonPetInfoTopContainer(Handle<Node> node) : UIPart
         SetClickHandler(*share, this, [this] {
             if (msgPetInfo) {
                 ChatTool::SharePetInfo(msgPetInfo);
-                HintsUI::Instance().ShowByMsgId("ChatTool_PetShared");
+                HintsUI::Instance().ShowByMsgId("CommonPetInfoTopContainer_0");
             }
         });
     }

@@ -30,8 +30,8 @@ void PetAttrGridItemWidget::Refresh(ePetAttributeType type) {
     const int number = static_cast<int>(type);
     petAttrSprite->SetSpriteName(Format("Pet{0}", number));
     petAttrLabel->SetText(MsgCfgTool::GetMessage(Format("SingleAttributeNameType_{0}", number)));
-    // Grids order their cells by name as text.
-    SetName(Format("{0:D2}", number));
+    // Grids order their cells by name as text: "10" comes before "2".
+    SetName(std::to_string(number));
 }
 
 PetAttrGridContainer::PetAttrGridContainer(Handle<Node> node) : UIView(node) {

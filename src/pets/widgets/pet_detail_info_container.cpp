@@ -14,6 +14,8 @@ constexpr int kTwoTypes = 2;
 
 }  // namespace
 
+// The panel's rows and its level line are those of the other pet summaries, so that the share card reads
+// like them.
 PetDetailInfoContainer::PetDetailInfoContainer(Handle<Node> node) : UIView(std::move(node)) {
     levelLabel = Bind<Label>("LvLabel/NumberLabel");
     attrWidget1 = MakeRef<PetAttrWidget>(BindNode("AttrContainer/AttrSprite1"));

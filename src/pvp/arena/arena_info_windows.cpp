@@ -125,6 +125,8 @@ void ArenaWeeklyRwdItem::RefreshRuneGiftBag(const std::string& sprite, const std
     runeGiftBagDescLabel->SetText(desc);
 }
 
+// The whole cell goes, not only its rune button: a row that the grid reuses would otherwise still show the
+// reward of the grade it showed before.
 void ArenaWeeklyRwdItem::SetVisible(bool visible) {
     if (parentGO) {
         parentGO->SetActive(visible);

@@ -75,20 +75,8 @@ std::uint32_t ArenaMgr::GetArenaPoint() const {
 }
 
 List<Ref<MSG::MsgPetInfo>> ArenaMgr::GetPetList(ePlayerArenaPetTeamType team) const {
-    List<Ref<MSG::MsgPetInfo>> pets;
     const Ref<Team> ids = TeamOf(static_cast<std::uint32_t>(team));
-    if (!ids) {
-        return pets;
-    }
-    for (const std::uint64_t petId : *ids) {
-        if (petId == 0) {
-            break;
-        }
-        if (const Ref<MSG::MsgPetInfo> pet = PetMgr::Instance().GetPetInfoByPetId(petId)) {
-            pets.push_back(pet);
-        }
-    }
-    return pets;
+    return ids ? PvpTeam::PetsOf(*ids) : List<Ref<MSG::MsgPetInfo>>();
 }
 
 List<ePetAttributeType> ArenaMgr::GetAllowPetAttrListWeekDay(int weekDay) const {

@@ -22,6 +22,7 @@ void InvitePvpUI::Init() {
     InvitePvpMgr& duels = InvitePvpMgr::Instance();
     duels.OnInviteResAction.Add(this, &InvitePvpUI::OnInviteRes);
     duels.OnInviteNotifyAction.Add(this, &InvitePvpUI::OnInviteNotify);
+    duels.OnCancelResAction.Add(this, &InvitePvpUI::OnCancelRes);
     duels.OnCancelSyncAction.Add(this, &InvitePvpUI::OnCancelSync);
     duels.OnAcceptResAction.Add(this, &InvitePvpUI::OnAcceptRes);
     duels.OnRefuseNotifyAction.Add(this, &InvitePvpUI::OnRefuseNotify);
@@ -32,6 +33,7 @@ void InvitePvpUI::Release() {
     InvitePvpMgr& duels = InvitePvpMgr::Instance();
     duels.OnInviteResAction.RemoveAll(this);
     duels.OnInviteNotifyAction.RemoveAll(this);
+    duels.OnCancelResAction.RemoveAll(this);
     duels.OnCancelSyncAction.RemoveAll(this);
     duels.OnAcceptResAction.RemoveAll(this);
     duels.OnRefuseNotifyAction.RemoveAll(this);
@@ -67,17 +69,20 @@ void InvitePvpUI::OnInviteNotify(Ref<MSG::MsgInvitePvpNotify> notice) {
     }
 }
 
-// A withdrawn invitation takes its button, and the window, with it.
-void InvitePvpUI::OnCancelSync(Ref<MSG::MsgInviteCancelSync> sync) {
-    if (pvpNotifyMsg && pvpNotifyMsg->pvpId == sync->pvpId) {
-        EndIfHeld(sync->pvpId);
-    }
+void InvitePvpUI::OnCancelRes(Ref<MSG::MsgInviteCancelRes> reply) {
+    EndHeld(reply->pvpId);
 }
 
+// A withdrawn invitation takes its button, and the window, with it.
+void InvitePvpUI::OnCancelSync(Ref<MSG::MsgInviteCancelSync> sync) {
+    EndHeld(sync->pvpId);
+}
+
+// A refused answer ends the button too: the server may no longer hold the invitation, and a button left would
+// only fetch the same refusal again.
 void InvitePvpUI::OnAcceptRes(Ref<MSG::MsgInvitePvpAcceptRes> reply) {
     if (reply->errorCode != 0) {
         HintsUI::Instance().ShowString(MsgCfgTool::GetErrorText("InvitePvpUI_Accept_", reply->errorCode));
-        return;
     }
     EndIfHeld(reply->pvpId);
 }
@@ -86,6 +91,12 @@ void InvitePvpUI::OnRefuseNotify(Ref<MSG::MsgInvitePvpRefuseNotify> notice) {
     HintsUI::Instance().ShowString(
         MsgCfgTool::GetMsgCfgFormat("InvitePvpUI_Refuse", Markup::Escape(notice->refusePlayerName)));
     EndIfHeld(notice->pvpId);
+}
+
+void InvitePvpUI::EndHeld(std::uint32_t pvpId) {
+    if (pvpNotifyMsg && pvpNotifyMsg->pvpId == pvpId) {
+        EndIfHeld(pvpId);
+    }
 }
 
 void InvitePvpUI::EndIfHeld(std::uint32_t pvpId) {

@@ -5,6 +5,7 @@
 #include "config/const_value_config.h"
 #include "config/msg_cfg_tool.h"
 #include "engine/base/format.h"
+#include "engine/gui/controls/scroll_view.h"
 #include "engine/gui/label.h"
 #include "engine/gui/texture_widget.h"
 #include "net/net_mgr.h"
@@ -23,6 +24,7 @@ namespace {
 
 constexpr int kTeamSize = 6;
 constexpr std::uint32_t kPreviewEdge = 192;
+constexpr float kBackupSpringStrength = 8;
 
 /// Whether the run has left the pet no hit points.
 bool IsDown(const MSG::MsgExpeditionPetDataSync& data, std::uint64_t petId) {
@@ -48,6 +50,8 @@ TrainChallengeTwoLeftContainer::TrainChallengeTwoLeftContainer(Handle<Node> node
         backupPetIconWidgets.push_back(
             MakeRef<TrainChallengePetIconWidget>(icon, false, [this, slot] { OnBackupTap(slot - 1); }));
     }
+    backupScrollView = Bind<ScrollView>("PetContainer2/ScrollView");
+    backupListTop = backupScrollView->GetNode()->LocalPosition();
     battlePetNumLabel = Bind<Label>("PetNumLabel1");
     backupPetNumLabel = Bind<Label>("PetNumLabel2");
 }
@@ -86,6 +90,7 @@ void TrainChallengeTwoLeftContainer::Refresh() {
     ShowPets(backupPetIconWidgets, backupPetIds);
     battlePetNumLabel->SetText(Format("{0}/{1}", teamPetIds.Count(), kTeamSize));
     backupPetNumLabel->SetText(Format("{0}/{1}", backupPetIds.Count(), totalPetNumber));
+    backupScrollView->SpringTo(backupListTop, kBackupSpringStrength);
 }
 
 void TrainChallengeTwoLeftContainer::ShowPets(const List<Ref<TrainChallengePetIconWidget>>& icons,

@@ -10,6 +10,7 @@ namespace wm {
 
 class Label;
 class ModelBasePreview;
+class ScrollView;
 class TextureWidget;
 class TrainChallengeNpcPetSlots;
 class TrainChallengePetIconWidget;
@@ -37,6 +38,8 @@ private:
 
     List<Ref<TrainChallengePetIconWidget>> teamPetIconWidgets;
     List<Ref<TrainChallengePetIconWidget>> backupPetIconWidgets;
+    Handle<ScrollView> backupScrollView;
+    Vec3 backupListTop;
     Handle<Label> battlePetNumLabel;
     Handle<Label> backupPetNumLabel;
     std::uint32_t totalPetNumber = 0;

@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kFirstKind = static_cast<int>(eGradeRwdType::eGRT_Day);
 constexpr std::uint32_t kTopRank = 1;
+constexpr std::uint32_t kLowestGrade = 1;
 
 }  // namespace
 
@@ -86,7 +87,6 @@ void PvpGradeRwdContainer::Refresh(const Ref<PvpGradeConfig>& grade, const Ref<P
 
 void SeasonPvpRewardUI::ShowUI(eGradeLeagueType league) {
     leagueType = league;
-    curGrade = 1;
     SetVisible(true);
 }
 
@@ -112,6 +112,9 @@ void SeasonPvpRewardUI::OnSelectTab(int tab) {
 }
 
 void SeasonPvpRewardUI::Refresh(eGradeRwdType kind) {
+    if (!PvpGradeRwdConfigMgr::GetGradeRwdConfig(leagueType, kind, curGrade)) {
+        curGrade = kLowestGrade;
+    }
     gradeContainer->Refresh(leagueType);
     rwdContainer->Refresh(PvpGradeConfigMgr::GetGradeConfig(leagueType, curGrade),
                           PvpGradeRwdConfigMgr::GetGradeRwdConfig(leagueType, kind, curGrade));

@@ -63,7 +63,8 @@ private:
 /// A league's grades and what each gives by the day and by the month.
 class SeasonPvpRewardUI : public TBaseUI<SeasonPvpRewardUI> {
 public:
-    /// Browsing starts at the lowest grade: another league may have fewer.
+    /// Browsing goes on at the grade last shown, for any league; a grade without a reward row of the league
+    /// and tab starts it over at the lowest.
     void ShowUI(eGradeLeagueType league);
 
     bool HasNextGrade() const;

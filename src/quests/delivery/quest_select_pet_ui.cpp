@@ -71,11 +71,7 @@ void QuestSelectPetTableItem::RefreshUI(const QuestSelectPetInfo& candidate) {
     lockSprite->SetActive(pet->isLock);
     titleLabel->SetText(PetTool::GetPetName(pet, false));
     lvLabel->SetText(std::to_string(pet->level));
-    if (pet->hp == 0) {
-        CommonUITool::SetPetDeathDeathSprite(statusSprite);
-    } else {
-        CommonUITool::SetPetStatusSprite(statusSprite, static_cast<ePetStatus>(pet->status));
-    }
+    CommonUITool::SetPetHpStatusSprite(statusSprite, pet->hp, static_cast<ePetStatus>(pet->status));
     const std::uint32_t maxHp = PetMath::GetAttrValue(ePetValueType::ePVT_Hp, pet);
     hpProgressBar->SetValue(maxHp == 0 ? 0.0F : static_cast<float>(pet->hp) / static_cast<float>(maxHp));
     hpLabel->SetText(Format("{0}/{1}", pet->hp, maxHp));

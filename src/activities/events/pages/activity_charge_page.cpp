@@ -31,7 +31,7 @@ bool IsReached(const MSG::MsgActivityRewardItem& entry) {
 
 }  // namespace
 
-WM_ACTIVITY_PAGE(ActivityChargeUIModule, 7, kType, "ChargeContainer");
+WM_ACTIVITY_PAGE(ActivityChargeUIModule, 6, kType, "ChargeContainer");
 
 void ActivityChargeWidget::Init(Handle<Node> node) {
     IGridItemValue::Init(std::move(node));
@@ -70,6 +70,7 @@ bool ActivityChargeUIModule::IsHaveRedPoint() const {
         IsReached, [](std::uint32_t rwdId) { return ChargeRewardMgr::Instance().IsGetReward(rwdId); });
 }
 
+// The total charged comes with the charge info, apart from the claimed steps.
 void ActivityChargeUIModule::ListenRedPoint(const Tracked* owner, Action<> update) {
     ChargeRewardMgr::Instance().OnInfoUpdateAction.Add(owner, update);
     ChargeMgr::Instance().OnChargeInfoAction.Add(owner, std::move(update));

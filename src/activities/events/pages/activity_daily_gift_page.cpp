@@ -24,7 +24,7 @@ constexpr int kOncePerDay = 1;
 
 }  // namespace
 
-WM_ACTIVITY_PAGE(ActivityDailyOneThreeSixRewardUIModule, 9, kType, "DailyGiftContainer");
+WM_ACTIVITY_PAGE(ActivityDailyOneThreeSixRewardUIModule, 10, kType, "DailyGiftRewardContainer");
 
 DailyGiftRewardWidget::DailyGiftRewardWidget(Handle<Node> node) : UIView(std::move(node)) {
     limitLabel = Bind<Label>("LimitLabel");

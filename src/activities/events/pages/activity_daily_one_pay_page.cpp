@@ -11,7 +11,7 @@ constexpr int kRewardIcons = 2;
 
 }  // namespace
 
-WM_ACTIVITY_PAGE(ActivityDailyOnePayUIModule, 6, eActivityType::eATT_DailyOnePay, "DailyOnePayContainer");
+WM_ACTIVITY_PAGE(ActivityDailyOnePayUIModule, 18, eActivityType::eATT_DailyOnePay, "DailyOnePayContainer");
 
 ActivityDailyOnePayUIModule::ActivityDailyOnePayUIModule(Handle<Node> node)
     : IActivityUIModule(std::move(node), eActivityType::eATT_DailyOnePay) {

@@ -53,7 +53,7 @@ Ref<RewardItem> LastDayPet() {
 
 }  // namespace
 
-WM_ACTIVITY_PAGE(ActivityDailyPayRewardUIModule, 8, kType, "DailyPayContainer");
+WM_ACTIVITY_PAGE(ActivityDailyPayRewardUIModule, 9, kType, "DailyPayRewardContainer");
 
 DailyPayRewardBoxWidget::DailyPayRewardBoxWidget(Handle<Node> node, std::uint32_t day,
                                                  Action<std::uint32_t> onBox)

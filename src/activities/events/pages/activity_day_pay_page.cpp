@@ -34,7 +34,7 @@ bool IsReached(const MSG::MsgActivityRewardItem& entry) {
 
 }  // namespace
 
-WM_ACTIVITY_PAGE(ActivityDayPayUIModule, 12, kType, "DayPayContainer");
+WM_ACTIVITY_PAGE(ActivityDayPayUIModule, 7, kType, "DayPayContainer");
 
 ActivityDayPayItemWidget::ActivityDayPayItemWidget(Handle<Node> node) : UIView(std::move(node)) {
     daypayTargetLabel = Bind<Label>("TitleLabel/ValueLabel");

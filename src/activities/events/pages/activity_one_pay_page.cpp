@@ -47,7 +47,7 @@ int CompareByKey(Handle<Node> first, Handle<Node> second) {
 
 // The festival window makes its own pay page, of type 29.
 [[maybe_unused]] const bool kOnePayIsActivityPage = RegisterActivityPage(
-    {13, eATYT_OnePay, "OnePayContainer", [](Handle<Node> node) -> Ref<IActivityUIModule> {
+    {8, eATYT_OnePay, "OnePayContainer", [](Handle<Node> node) -> Ref<IActivityUIModule> {
          return MakeRef<ActivityOnePayUIModule>(std::move(node), eATYT_OnePay);
      }});
 

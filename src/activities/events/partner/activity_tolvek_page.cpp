@@ -40,7 +40,7 @@ std::uint32_t SpeciesOf(const ChooseRewardConfig& option) {
 
 }  // namespace
 
-WM_ACTIVITY_PAGE(ActivityTolvekRewardUIModule, 2, kType, "TolvekContainer");
+WM_ACTIVITY_PAGE(ActivityTolvekRewardUIModule, 12, kType, "TolvekContainer");
 
 ActivityTolvekRewardUIModule::ActivityTolvekRewardUIModule(Handle<Node> node)
     : IActivityUIModule(std::move(node), kType) {

@@ -15,7 +15,7 @@
 #include "engine/gui/layout/grid.h"
 #include "engine/gui/sprite.h"
 #include "engine/gui/texture_widget.h"
-#include "pets/pet_tool.h"
+#include "hotupdate/il_app.h"
 #include "pets/species/pet_info_ui.h"
 #include "pets/tables/pet_config.h"
 #include "pets/widgets/pet_attr_widget.h"
@@ -135,7 +135,8 @@ void SevenDayActivityLeftContainer::Refresh() {
                                                              static_cast<std::uint32_t>(species->ID), 1);
         preview->maxSize = kPetTextureSize;
         preViewWidget->Refresh(preview, kPetScale);
-        PetTool::SetPetRankSprite(rankSprite, species->Rank);
+        // The library draws the rank; without one the sprite keeps the layout's look.
+        ILApp::Instance().InvokeStatic("HotPetTool", "SetPetRankSprite", rankSprite, species, false);
         attr1->Refresh(species->FirstType());
         attr2->SetVisible(species->Type.Count() > 1);
         if (species->Type.Count() > 1) {

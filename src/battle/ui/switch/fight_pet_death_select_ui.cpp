@@ -40,11 +40,8 @@ void FightPetDeathPetWidget::Refresh(Ref<PetInfo> pet) {
         Bind<Label>("TitleLabel")->SetText(species->Name);
     }
     Bind<Label>("LvLabel/NumberLabel")->SetText(std::to_string(petInfo->GetLevel()));
-    if (petInfo->IsDeath()) {
-        CommonUITool::SetPetDeathDeathSprite(Bind<Sprite>("StatusSprite"));
-    } else {
-        CommonUITool::SetPetStatusSprite(Bind<Sprite>("StatusSprite"), petInfo->GetPetStatus());
-    }
+    CommonUITool::SetPetHpStatusSprite(Bind<Sprite>("StatusSprite"), petInfo->GetHP(),
+                                       petInfo->GetPetStatus());
     button->SetInteractable(!petInfo->IsDeath());
 }
 
