@@ -55,8 +55,8 @@ protected:
         }
         const std::map<std::string, Picture> before = Pictures(window);
         Workers::HoldResults(false);
-        Workers::WaitForAll();
-        Step(kOpeningFrames);
+        // Models are built one a frame, each once its files have come.
+        RunFor(kAnimationSeconds);
         const std::map<std::string, Picture> after = Pictures(window);
         for (const auto& [path, picture] : before) {
             if (after.contains(path)) {

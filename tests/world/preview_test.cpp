@@ -60,6 +60,7 @@ TEST_F(PreviewGallery, AKindWithoutAClassTakesNoStage) {
     Step();
     const float first = widget.GetModleBasePreview()->GetSceneNode()->Position().y;
     widget.Refresh(Baker());
+    Step();
     EXPECT_EQ(widget.GetModleBasePreview()->GetSceneNode()->Position().y, first - 10)
         << "heights are taken in turn, though the one just freed is free again";
 }

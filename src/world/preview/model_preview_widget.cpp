@@ -1,9 +1,23 @@
 #include "world/preview/model_preview_widget.h"
 
+#include "engine/base/clock.h"
 #include "engine/gui/texture_widget.h"
 #include "world/preview/model_preview_mgr.h"
 
 namespace wm {
+namespace {
+
+// A preview takes a millisecond or more to build, so a window of several models builds one a frame.
+std::int64_t& LastBuildFrame() {
+    static std::int64_t frame = -1;
+    return frame;
+}
+
+bool IsBuildersTurn() {
+    return LastBuildFrame() != Time::FrameCount();
+}
+
+}  // namespace
 
 ModelPreviewWidget::ModelPreviewWidget(Handle<TextureWidget> texture)
     : ModelTurner(texture->GetNode()), uiTexture(texture) {}
@@ -19,12 +33,13 @@ void ModelPreviewWidget::OnPreClose() {
 
 void ModelPreviewWidget::Refresh(const Ref<CreateModelPreviewInfo>& info, float scale, Arrange arrange) {
     Clear();
-    if (!Build(info, scale, arrange)) {
+    if (info->IsValid()) {
         // The texture keeps the place and size that the preview will give it.
         uiTexture->SetSize(Vec2(static_cast<float>(info->maxSize)));
-        // A list's cell may lose its texture before the widget goes.
-        building = StartTask(BuildWhenDecoded(info, scale, std::move(arrange)), uiTexture.Get());
     }
+    waiting = {};
+    // A list's cell may lose its texture before the widget goes.
+    building = StartTask(BuildInTurn(info, scale, std::move(arrange)), uiTexture.Get());
 }
 
 bool ModelPreviewWidget::Build(const Ref<CreateModelPreviewInfo>& info, float scale, const Arrange& arrange) {
@@ -42,12 +57,13 @@ bool ModelPreviewWidget::Build(const Ref<CreateModelPreviewInfo>& info, float sc
 }
 
 // A file that fails to decode is logged by the load that takes it, and the texture stays empty.
-Task ModelPreviewWidget::BuildWhenDecoded(Ref<CreateModelPreviewInfo> info, float scale, Arrange arrange) {
+Task ModelPreviewWidget::BuildInTurn(Ref<CreateModelPreviewInfo> info, float scale, Arrange arrange) {
     do {
-        co_await Until([this] { return waiting.IsReady(); });
+        co_await Until([this] { return IsBuildersTurn() && waiting.IsReady(); });
         if (!uiTexture) {
             co_return;
         }
+        LastBuildFrame() = Time::FrameCount();
     } while (!Build(info, scale, arrange));
 }
 

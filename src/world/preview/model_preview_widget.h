@@ -23,8 +23,8 @@ public:
     void OnPreOpen() { StartListening(); }
     void OnPreClose();
 
-    /// A model whose files are still being decoded on a worker is built, and arranged, once they are; the
-    /// texture stays empty at its size until then.
+    /// Built, and arranged, in a frame of its own, and once the model's files have been decoded on the
+    /// workers; the texture stays empty at its size until then.
     void Refresh(const Ref<CreateModelPreviewInfo>& info, float scale = 1, Arrange arrange = nullptr);
     void Clear();
 
@@ -34,7 +34,7 @@ public:
 private:
     void Turn(float degrees) override;
     bool Build(const Ref<CreateModelPreviewInfo>& info, float scale, const Arrange& arrange);
-    Task BuildWhenDecoded(Ref<CreateModelPreviewInfo> info, float scale, Arrange arrange);
+    Task BuildInTurn(Ref<CreateModelPreviewInfo> info, float scale, Arrange arrange);
 
     Handle<TextureWidget> uiTexture;
     Ref<ModelBasePreview> modelPreview;
