@@ -12,7 +12,7 @@ namespace {
 
 using test::Journey;
 
-constexpr std::uint32_t kHunter = 100009;
+constexpr std::uint32_t kTailor = 100005;
 // Farther than a touch reaches, so that the tap walks.
 constexpr float kInFrontOfTheCamera = 4;
 constexpr float kMostShared = 0.2F;
@@ -21,19 +21,19 @@ constexpr float kMostShared = 0.2F;
 // front of them, and they talk.
 TEST_F(Journey, TapWalk) {
     EnterWorld();
-    WaitUntil("the hunter", [] { return static_cast<bool>(Npc(kHunter)); });
+    WaitUntil("the tailor", [] { return static_cast<bool>(Npc(kTailor)); });
     const Vec3 forward = SceneHelperMgr::Instance().GetMainCamera()->Forward();
     const Vec3 sight = Normalized(Vec3(forward.x, 0, forward.z));
     bool arrived = false;
-    AutoWalkMgr::Instance().WalkToCurScenePosition(Npc(kHunter)->GetPosition() - sight * kInFrontOfTheCamera,
+    AutoWalkMgr::Instance().WalkToCurScenePosition(Npc(kTailor)->GetPosition() - sight * kInFrontOfTheCamera,
                                                    [&arrived](bool, bool) { arrived = true; });
-    WaitUntil("the walk before the hunter", [&arrived] { return arrived; });
+    WaitUntil("the walk before the tailor", [&arrived] { return arrived; });
     RunFor(1);
 
-    TapNpc(kHunter);
-    WaitFor("NpcTalkUI");
+    TapNpc(kTailor);
+    WaitForText("Every stitch by hand.");
     Shot("tap_walk_beside");
-    EXPECT_LT(test::SharedBodyOnScreen(*PlayerMgr::Instance().GetPlayerObject(), *Npc(kHunter)), kMostShared);
+    EXPECT_LT(test::SharedBodyOnScreen(*PlayerMgr::Instance().GetPlayerObject(), *Npc(kTailor)), kMostShared);
     EXPECT_EQ(test::OverlappingNamePlates(), "");
 }
 
