@@ -480,7 +480,7 @@ TEST_F(FirstHourJourney, MainLine) {
     // Hollis has shown the way: the egg shortcut offers the flight to the nursery.
     WaitOnTheRoad("the shortcuts", [this] { return CanTap("ShortcutUI/ShortcutButton"); });
     Tap("ShortcutUI/ShortcutButton");
-    WaitFor("ShortcutUI/EggButton");
+    WaitUntil("the egg shortcut", [this] { return CanTap("ShortcutUI/EggButton"); });
     Tap("ShortcutUI/EggButton");
     WaitForText("Fly to the nursery?");
     Shot("nursery_way_found");
