@@ -5,6 +5,7 @@
 #include "activities/daily/daily_mgr.h"
 #include "engine/base/clock.h"
 #include "items/currency/currency_type.h"
+#include "items/reward_item.h"
 #include "protocol/activity/daily_task.pb.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/wallet.h"
