@@ -22,7 +22,9 @@ constexpr int kLateMinute = 40;
 constexpr int kCurveStep = 5;
 
 constexpr std::uint32_t kSeed = 7;
-constexpr char kSkill[] = "FightUI/SkillContainer/Skill2";
+/// Taken in turn, so that a skill whose points have run out in the monkey's fights does not hold the battle.
+constexpr const char* kSkills[] = {"FightUI/SkillContainer/Skill2", "FightUI/SkillContainer/Skill1",
+                                   "FightUI/SkillContainer/Skill3", "FightUI/SkillContainer/Skill4"};
 constexpr char kNextPet[] = "FightPetDeathSelectUI/SwitchButton";
 /// Of each minute; the rest of it is spent standing in the world.
 constexpr int kActionsAMinute = 60;
@@ -34,11 +36,18 @@ constexpr int kLongestStay = 120;
 
 constexpr int kVillage = 1;
 constexpr int kMeadow = 2;
+/// Played in turn, a minute each.
+constexpr int kScenes = 2;
 constexpr int kMinutesABattle = 4;
 constexpr int kChatLinesAMinute = 12;
 constexpr std::uint32_t kWorldChannel = 6;
 constexpr std::uint32_t kFirstTalker = 1000;
 constexpr int kTalkers = 7;
+
+/// In a fight, the next thing to tap is looked for after this many frames. A look searches the whole GUI,
+/// which holds every window opened so far and costs more than the frames; the fight waits for the player
+/// anyway.
+constexpr int kFramesALook = 5;
 
 /// A window is filled in the first of these, and laid out by the last.
 constexpr int kOpeningFrames = 4;
@@ -49,11 +58,12 @@ struct Sample {
     double heapMegabytes = 0;
 };
 
-/// The most that either figure grew, in percent, from `late` to any later sample.
+/// The most that either figure grew, in percent, from `late` to any later sample. The scene changes each
+/// minute, and the village holds more than the meadow, so a sample is held against the late one of its scene.
 double LateGrowthPercent(const List<Sample>& samples, int late) {
     double most = 0;
-    const Sample& base = samples[late];
-    for (int minute = late + 1; minute < samples.Count(); ++minute) {
+    for (int minute = late + kScenes; minute < samples.Count(); ++minute) {
+        const Sample& base = samples[late + (minute - late) % kScenes];
         const Sample& sample = samples[minute];
         most = std::max({most, sample.residentMegabytes / base.residentMegabytes - 1,
                          sample.heapMegabytes / base.heapMegabytes - 1});
@@ -98,9 +108,14 @@ public:
         static_cast<void>(WalkBackToTheWorld());
     }
 
+    /// Where the monkey stands, for a failure.
+    static std::string Whereabouts() {
+        return Format("Open windows: {0}. Their ways out: {1}", OpenWindows(), WindowsWaysOut());
+    }
+
     void PlayMinute(int minute) {
         const double end = Time::UnscaledNow() + kMinuteSeconds;
-        Gm(Format("scene {0}", minute % 2 == 0 ? kMeadow : kVillage));
+        Gm(Format("scene {0}", minute % kScenes == 0 ? kMeadow : kVillage));
         SendChatLines(minute);
         if (minute % kMinutesABattle == 0) {
             WinBattle();
@@ -162,12 +177,15 @@ private:
         LeaveFight();
     }
 
-    /// Fights on with one skill, sends in the next pet after a faint, and takes the ways out of whatever the
-    /// monkey opened over the battle and of its result, until the world is back.
+    /// Fights on with its skills in turn, sends in the next pet after a faint, and takes the ways out of what
+    /// the monkey opened over the battle and of its result, until the world is back.
     void LeaveFight() {
         WaitUntil("the world", [this] {
-            if (CanTap(kSkill)) {
-                Tap(kSkill);
+            Step(kFramesALook - 1);
+            const char* skill = kSkills[skillTurn % std::size(kSkills)];
+            if (CanTap(skill)) {
+                Tap(skill);
+                ++skillTurn;
             } else if (CanTap(kNextPet)) {
                 Tap(kNextPet);
             } else if (!TapAwayTip()) {
@@ -181,6 +199,8 @@ private:
     }
 
     void TestBody() override {}
+
+    std::size_t skillTurn = 0;
 };
 
 // An hour of play by the stepped clock, drawn now and then, sampled at the end of every minute. The process
@@ -189,10 +209,19 @@ void VeteranHour(benchmark::State& state) {
     Veteran veteran;
     List<Sample> samples;
     for (auto _ : state) {
-        veteran.OpenEveryWindow();
-        for (int minute = 0; minute <= kMinutes; ++minute) {
-            veteran.PlayMinute(minute);
-            samples.push_back({bench::ResidentMegabytes(), bench::HeapKilobytes() / 1024});
+        try {
+            veteran.OpenEveryWindow();
+            for (int minute = 0; minute <= kMinutes; ++minute) {
+                veteran.PlayMinute(minute);
+                samples.push_back({bench::ResidentMegabytes(), bench::HeapKilobytes() / 1024});
+            }
+        } catch (const Error& error) {
+            // The report outlives this function.
+            static std::string failure;
+            failure =
+                Format("After {0} minutes: {1} {2}", samples.Count(), error.what(), Veteran::Whereabouts());
+            state.SkipWithError(failure.c_str());
+            return;
         }
     }
     state.SetLabel(Curve(samples));

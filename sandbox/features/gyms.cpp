@@ -3,6 +3,7 @@
 #include "sandbox/battle/battle.h"
 #include "sandbox/features/npc_fights.h"
 #include "sandbox/features/pet_rules.h"
+#include "sandbox/features/quests.h"
 #include "sandbox/features/seven_day.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/roles/saved.h"
@@ -82,6 +83,7 @@ void Finish(Session& session, const GymConfig& gym) {
     finished.costTime = session.Server().Now() - visit.startTime;
     session.Send(MSG_GYM_FINISHED_SYNC, finished);
     SendInfo(session);
+    CountQuestTargets(session, eQuestTargetType::eQTT_CompleteGym, gym.ID);
 }
 
 void FightNext(Session& session);

@@ -1,5 +1,7 @@
 #include "assets/asset_bundle_mgr.h"
 
+#include <unordered_map>
+
 #include "assets/game_ab_mgr.h"
 #include "assets/load_ab_policy_mgr.h"
 #include "assets/local_asset_mgr.h"
@@ -11,6 +13,30 @@
 
 namespace wm {
 namespace {
+
+constexpr std::string_view kSharedPrefix = "dependent/";
+
+/// Bundles taken as present stay open until they are unloaded, as installed ones do; a long game would
+/// otherwise hold every scene, layout and model that it ever opened.
+struct PresentBundles {
+    std::string folder;
+    std::unordered_map<std::string, Ref<AssetBundle>> open;
+};
+
+PresentBundles& Present() {
+    static auto& present = *new PresentBundles;
+    return present;
+}
+
+Ref<AssetBundle> OpenPresent(const std::string& name) {
+    PresentBundles& present = Present();
+    Ref<AssetBundle>& bundle = present.open[name];
+    if (!bundle) {
+        // Read straight from the file by a resolver of its own, which keeps nothing.
+        bundle = Assets::FolderResolver(present.folder)(name);
+    }
+    return bundle;
+}
 
 Ref<AssetBundle> OpenOnDemand(const std::string& name) {
     LoadABPolicyMgr::Instance().CheckAB(name);
@@ -37,7 +63,8 @@ void AssetBundleMgr::ServeEngine() {
 
 void AssetBundleMgr::TakeBundlesAsPresent(const std::string& folder) {
     areBundlesTakenAsPresent = true;
-    Assets::SetResolver(Assets::FolderResolver(folder));
+    Present() = {folder, {}};
+    Assets::SetResolver(&OpenPresent);
 }
 
 ABCacheMgr& AssetBundleMgr::GetABCacheMgr() const {
@@ -59,7 +86,14 @@ Ref<Asset> AssetBundleMgr::LoadAsset(std::string_view abName, std::string_view r
 }
 
 void AssetBundleMgr::Unload(std::string_view abName, bool unloadAllLoadedObjects) const {
-    GetABCacheMgr().Unload(ToLower(abName), unloadAllLoadedObjects);
+    const std::string name = ToLower(abName);
+    if (!areBundlesTakenAsPresent) {
+        GetABCacheMgr().Unload(name, unloadAllLoadedObjects);
+    } else if (unloadAllLoadedObjects || !name.starts_with(kSharedPrefix)) {
+        // A shared bundle stays, as an installed one gives the same assets again: its atlas or font is
+        // still on screen.
+        Present().open.erase(name);
+    }
 }
 
 }  // namespace wm

@@ -255,7 +255,9 @@ private:
         const std::size_t count = CountRun(input, field.key);
         Spend(field, count, depth);
         std::size_t index = access.count(list);
-        access.resize(list, index + count);
+        // One allocation for the run's records rather than one for each: most of a large sync's time went to
+        // the heap.
+        access.grow(list, count);
         do {
             ReadRecord(input.Delimited(), access.fill(access.slotAt(list, index++)), depth + 1);
         } while (input.Accept(field.key));

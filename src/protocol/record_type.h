@@ -47,6 +47,8 @@ struct EmbeddedAccess {
     std::size_t (*count)(const void* list);
     void* (*slotAt)(const void* list, std::size_t index);
     void (*resize)(void* list, std::size_t count);
+    /// Appends `count` new records, made together in one block that lives while any of them does.
+    void (*grow)(void* list, std::size_t count);
 };
 
 struct FieldInfo {

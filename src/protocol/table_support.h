@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 
 #include "protocol/record_type.h"
 
@@ -52,13 +53,22 @@ struct Embedded {
     }
 
     static void Resize(void* list, std::size_t count) { static_cast<Slots*>(list)->resize(count); }
+
+    static void Grow(void* list, std::size_t count) {
+        auto& slots = static_cast<Slots*>(list)->Items();
+        const std::shared_ptr<T[]> block = std::make_shared<T[]>(count);
+        slots.reserve(slots.size() + count);
+        for (std::size_t index = 0; index < count; ++index) {
+            slots.emplace_back(std::shared_ptr<T>(block, &block[index]));
+        }
+    }
 };
 
 template <class T, class E = Embedded<T>>
 constexpr EmbeddedAccess kInSlot{&T::kType, E::PeekSlot, E::Get, E::Set, E::Fill};
 
 template <class T, class E = Embedded<T>>
-constexpr EmbeddedAccess kInList{&T::kType, E::PeekList, E::Get,    E::Set,
-                                 E::Fill,   E::Count,    E::SlotAt, E::Resize};
+constexpr EmbeddedAccess kInList{&T::kType, E::PeekList, E::Get,    E::Set, E::Fill,
+                                 E::Count,  E::SlotAt,   E::Resize, E::Grow};
 
 }  // namespace wm::tables

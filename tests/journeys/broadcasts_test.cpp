@@ -1,7 +1,10 @@
 #include "engine/gui/geometry.h"
+#include "engine/gui/label.h"
+#include "engine/gui/panel.h"
 #include "engine/gui/sprite.h"
 #include "protocol/activity/broadcast.pb.h"
 #include "social/broadcast/brocast_mgr.h"
+#include "social/broadcast/brocast_ui.h"
 #include "support/game/journey.h"
 #include "ui/boxes/hints_ui.h"
 
@@ -60,6 +63,33 @@ TEST_F(Journey, Broadcasts_RunClearOfTheBattlePanels) {
     HintsUI::Instance().ShowString("A hint in the way of the marquee?");
     RunFor(0.5F);
     EXPECT_FALSE(Overlap(marquee, Get<Sprite>("HintsUI/BgSprite")->WorldRect()));
+}
+
+// A text shows in the box from the moment the box does until it has gone by; empty, the box shows only in the
+// pause between two texts. Also across a battle that starts while a text runs.
+TEST_F(Journey, Broadcasts_TheBoxIsEmptyOnlyInThePauseBetweenTexts) {
+    constexpr float kStep = 0.1F;
+    constexpr float kMostEmpty = BrocastUI::kPauseSeconds + kStep;
+    EnterWorld();
+    WaitFor("MainIconUI");
+    float emptyFor = 0;
+    float longestEmpty = 0;
+    const auto watch = [&](float seconds) {
+        for (float passed = 0; passed < seconds; passed += kStep) {
+            RunFor(kStep);
+            const bool isBoxShown = IsShown("BrocastUI/Container/BgSprite");
+            const Rect line = Get<Label>("BrocastUI/Container/Panel/ContentLabel")->WorldRect();
+            const bool isTextShown = Overlap(line, Get<Panel>("BrocastUI/Container/Panel")->WorldRect());
+            emptyFor = isBoxShown && !isTextShown ? emptyFor + kStep : 0;
+            longestEmpty = std::max(longestEmpty, emptyFor);
+        }
+    };
+    Gm("standing fair The harvest fair is on in the village square!");
+    Gm("broadcast Juniper caught a shining river darter by the ferry!");
+    watch(15);
+    Gm("fight 1 3");
+    watch(15);
+    EXPECT_LT(longestEmpty, kMostEmpty);
 }
 
 }  // namespace

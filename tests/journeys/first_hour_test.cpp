@@ -21,6 +21,12 @@ constexpr std::uint32_t kFriendsLevel = 8;
 // A wanderer who asked to be friends before the function opened.
 constexpr std::uint64_t kTobin = 900000002;
 constexpr char kFirstSkill[] = "FightUI/SkillContainer/Skill1";
+constexpr std::uint32_t kHomeAgain = 8;
+constexpr std::uint32_t kTrainersQuest = 10;
+constexpr std::uint32_t kNurseryQuest = 11;
+// A Cindlamb grown enough for Rowan's team, whose second skill still hurts.
+constexpr std::uint32_t kCindlamb = 4;
+constexpr std::uint32_t kMatchLevel = 14;
 
 eQuestStatus StatusOf(std::uint32_t questId) {
     const Ref<QuestInfo> quest = QuestMgr::Instance().GetQuestInfo(questId);
@@ -400,6 +406,44 @@ TEST_F(FirstHourJourney, FirstHour) {
     });
     EXPECT_TRUE(FriendMgr::Instance().IsHaveFriend(eFT_Friend, kTobin));
     EXPECT_EQ(StatusOf(kCatchQuest), eQuestStatus::eQS_Complete) << "its pay waits with Rowan";
+}
+
+// Past "Home Again" the trace leads on: a match with the meadow's ranger, then the nursery.
+TEST_F(FirstHourJourney, MainLine) {
+    EnterWorld();
+    for (std::uint32_t quest = 1; quest < kHomeAgain; ++quest) {
+        Gm(Format("setquest {0} {1}", quest, static_cast<int>(eQuestStatus::eQS_Over)));
+    }
+    Gm(Format("addpet {0} {1}", kCindlamb, kMatchLevel));
+    ReachLevel(kFriendsLevel);
+    Gm(Format("setquest {0} {1}", kHomeAgain, static_cast<int>(eQuestStatus::eQS_Complete)));
+    WaitForLine("Report to Elder Hazel.");
+    FollowTheTraceUntil(kHomeAgain, eQuestStatus::eQS_None);
+    WaitForLine("Rowan wants a match.");
+    Shot("meadow_trainers_offered");
+
+    FollowTheTraceUntil(kTrainersQuest, eQuestStatus::eQS_InComplete);
+    WaitForLine("Beat Rowan in the meadow.");
+    Shot("meadow_trainers_accepted");
+    FollowTheTraceUntil("the match with Rowan", [this] { return IsShown(kFirstSkill); });
+    Shot("rowan_match");
+    FightUntilTheResult();
+    TapThroughBattleResult();
+    WaitForQuest(kTrainersQuest, eQuestStatus::eQS_Complete);
+    FollowTheTraceUntil(kTrainersQuest, eQuestStatus::eQS_None);
+
+    WaitForLine("Hollis keeps the nursery.");
+    FollowTheTraceUntil(kNurseryQuest, eQuestStatus::eQS_InComplete);
+    WaitForLine("Visit Hollis's nursery.");
+    Shot("nursery_accepted");
+    FollowTheTraceUntil(kNurseryQuest, eQuestStatus::eQS_Complete);
+    FollowTheTraceUntil(kNurseryQuest, eQuestStatus::eQS_None);
+    WaitForLine("A Brookle in the pond!");
+    Shot("pond_offered");
+
+    Server().WithSession([](sandbox::Session& session) {
+        EXPECT_GT(sandbox::RoleOf(session).level, kFriendsLevel + 1) << "three quests' pay";
+    });
 }
 
 }  // namespace

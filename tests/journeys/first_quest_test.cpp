@@ -1,8 +1,11 @@
 #include "items/item_mgr.h"
 #include "protocol/world/quest.pb.h"
 #include "quests/store/quest_mgr.h"
+#include "support/game/hud_clear.h"
 #include "support/game/journey.h"
+#include "world/npc/npc_object.h"
 #include "world/objects/scene_object_mgr.h"
+#include "world/players/player_mgr.h"
 
 namespace wm {
 namespace {
@@ -26,6 +29,15 @@ eQuestStatus StatusOf(std::uint32_t questId) {
 
 class QuestJourney : public test::Journey {
 protected:
+    /// A quest's walk ends with the player beside the townsperson as the camera sees them, not in front of
+    /// them or behind, and their names apart.
+    void ExpectSideBySide(std::uint32_t cfgId) {
+        constexpr float kMostShared = 0.2F;
+        const Ref<NpcObject> npc = SceneObjectMgr::Instance().GetNpcObjectByCfgId(cfgId);
+        ASSERT_TRUE(npc);
+        EXPECT_LT(test::SharedBodyOnScreen(*PlayerMgr::Instance().GetPlayerObject(), *npc), kMostShared);
+        EXPECT_EQ(test::OverlappingNamePlates(), "");
+    }
 };
 
 using Journey = QuestJourney;
@@ -47,6 +59,7 @@ TEST_F(Journey, FirstQuest) {
     // The trace walks to the elder, whose talk accepts; the movie holds the accept back.
     Tap("QuestUI/QuestWidget");
     WaitForText("A new face!");
+    ExpectSideBySide(kElder);
     EXPECT_EQ(StatusOf(1), eQuestStatus::eQS_Available);
     Shot("first_quest_accept_movie");
     TapAt(kBelowTheLines);
@@ -67,6 +80,7 @@ TEST_F(Journey, FirstQuest) {
     // Back to the nurse, who plays her movie and pays.
     Tap("QuestUI/QuestWidget");
     WaitForText("So Hazel sent you.");
+    ExpectSideBySide(kNurse);
     TapAt(kBelowTheLines);
     WaitForText("Dew Tonic * 2");
     EXPECT_TRUE(Shows("Experience * 50"));
@@ -115,6 +129,8 @@ TEST_F(Journey, FirstQuest_Match) {
 
     Tap("QuestUI/QuestWidget");
     WaitUntil("the battle", [this] { return IsShown(kFirstSkill) || IsShown("NpcTalkUI"); });
+    ExpectSideBySide(kTrainer);
+    Shot("match_offered");
     while (!IsShown(kFirstSkill)) {
         TapAt(kBelowTheLines);
         RunFor(0.5F);

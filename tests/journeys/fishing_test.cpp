@@ -1,9 +1,12 @@
+#include "engine/base/format.h"
 #include "login/login_mgr.h"
 #include "protocol/world/fishing.pb.h"
+#include "support/game/hud_clear.h"
 #include "support/game/journey.h"
 #include "world/field/fishing/fish_mgr.h"
 #include "world/field/grass_hint/grass_hint_ui.h"
 #include "world/movement/walk_mgr.h"
+#include "world/objects/scene_object_mgr.h"
 #include "world/players/player_mgr.h"
 #include "world/players/player_object.h"
 #include "world/stage/stage_mgr.h"
@@ -14,6 +17,9 @@ namespace {
 using enum eFishingState;
 
 using test::Journey;
+
+constexpr std::uint32_t kFerryman = 100006;
+constexpr Vec3 kNearTheFerryman{-9.8F, 0, -3.2F};
 
 // A small step, as the joystick makes, so that the walking notices where the player is.
 void Nudge() {
@@ -107,6 +113,38 @@ TEST_F(Journey, Fishing_ACastRightAfterAPullKeepsItsShowUntilTheConnectionDrops)
     EXPECT_TRUE(CanWalk());
     EXPECT_FALSE(IsShowing());
     EXPECT_EQ(FishMgr::Instance().GetFishingState(), eFS_None);
+}
+
+// The village pond, where the ferryman stands: on its shore nearest him the Fish button, not Talk, and the
+// rods of both strips clear of the rest of the HUD at every shape of the screen.
+TEST_F(Journey, Fishing_AtTheFerryPond) {
+    EnterWorld();
+    WaitUntil("the ferryman",
+              [] { return SceneObjectMgr::Instance().GetNpcObjectByCfgId(kFerryman) != nullptr; });
+    // The end of the fishing shore nearest to him.
+    PlayerMgr::Instance().GetPlayerObject()->SetPosition(kNearTheFerryman);
+    WalkMgr::Instance().SetPosition(kNearTheFerryman, true);
+    WaitUntil("the shore", [] {
+        Nudge();
+        return FishMgr::Instance().GetFishAreaCfgId() != 0;
+    });
+    WaitFor("FishContainer/FishingButton");
+    EXPECT_FALSE(IsShown("MainIconUI/NpcTalkButton"));
+    WaitFor("FishingButton/RodItemContainer/HintLabel");
+    WaitFor("GrassHintUI/RodContainer");
+    Tap("GrassHintUI/BlueButton");
+    WaitFor("GrassHintUI/RodButton2");
+    for (const test::ScreenShape& shape : {test::kScreen16x9, test::kScreen20x9, test::kScreen4x3}) {
+        SetScreen(shape);
+        RunFor(0.5F);
+        EXPECT_EQ(test::OverlappingControls(), "") << shape.name;
+        EXPECT_EQ(test::WhatLiesOver(Find("MainIconUI/FishContainer")), "") << shape.name;
+        Shot(Format("ferry_pond_{0}", shape.name));
+    }
+    SetScreen(test::kScreen16x9);
+    Tap("FishContainer/FishingButton");
+    WaitUntil("the cast", [] { return IsIn(eFS_Start); });
+    Shot("ferry_pond_cast");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "support/game/hud_clear.h"
 #include "support/game/journey.h"
 
 namespace wm {
@@ -31,6 +32,9 @@ TEST_F(Journey, FunctionOpen) {
     WaitUntilGone("GuideUI/TalkWidget");
     WaitFor("FuncOpenUI");
     EXPECT_EQ(TextOf("FuncOpenUI/TitleBody/Label"), "Friends");
+    // The friends window's currency bar stays at the top, under the pop-up.
+    ASSERT_TRUE(IsShown("CurrencyUI"));
+    EXPECT_EQ(test::WhatLiesOver(Find("FuncOpenUI")), "");
     Shot("function_open");
     Tap("FuncOpenUI/BgContainer/BlurButton");
     // The guide's lit button was the real one: the friends window is open under the pop-up.

@@ -1,4 +1,6 @@
 #include "pvp/gyms/gym_mgr.h"
+#include "quests/store/quest_info.h"
+#include "quests/store/quest_mgr.h"
 #include "support/game/journey.h"
 
 namespace wm {
@@ -9,6 +11,8 @@ using test::Journey;
 constexpr std::uint32_t kCloverGym = 1;
 constexpr std::uint32_t kWarden = 100103;
 constexpr int kMeadow = 2;
+// The main-line quest that the gym's pass completes.
+constexpr std::uint32_t kCloverGymQuest = 13;
 
 class GymJourney : public Journey {
 protected:
@@ -23,6 +27,7 @@ TEST_F(GymJourney, Gym) {
     ReachLevel(20);
     // Each trainer fights with its whole line-up.
     Gm("addpet 8 30");
+    Gm(Format("setquest {0} {1}", kCloverGymQuest, static_cast<int>(eQuestStatus::eQS_InComplete)));
     WaitFor("FuncOpenUI");
     Tap("FuncOpenUI/BgContainer/BlurButton");
     ShootEveryAction();
@@ -46,6 +51,10 @@ TEST_F(GymJourney, Gym) {
     WaitUntilGone("TimeCountUI");
     EXPECT_FALSE(GymMgr::Instance().IsInGym());
     EXPECT_TRUE(GymMgr::Instance().IsPassedGymBySceneId(kMeadow));
+    WaitUntil("the gym's quest done", [] {
+        const Ref<QuestInfo> quest = QuestMgr::Instance().GetQuestInfo(kCloverGymQuest);
+        return quest && quest->questStatus == eQuestStatus::eQS_Complete;
+    });
 }
 
 }  // namespace

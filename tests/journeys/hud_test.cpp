@@ -84,6 +84,7 @@ TEST_F(Journey, Hud_LeavesTheTownsfolksNamesInTheClearAtTheFirstView) {
             SetScreen(shape);
             RunFor(0.5F);
             EXPECT_EQ(test::HiddenNamePlate(), "") << shape.name << " in scene " << sceneId;
+            EXPECT_EQ(test::OverlappingNamePlates(), "") << shape.name << " in scene " << sceneId;
             EXPECT_EQ(test::OverlappingControls(), "") << shape.name << " in scene " << sceneId;
         }
     };
@@ -119,6 +120,20 @@ TEST_F(Journey, Hud_PopUpsLeaveThePlayerInSight) {
 
     Gm("openfunc 7");
     lookAt("FuncOpenUI");
+}
+
+// The player's name and a townsperson's, from a step behind to a step beside: apart at each, the nearer one
+// where it was.
+TEST_F(Journey, Hud_NamesOfFiguresStandingTogetherKeepApart) {
+    EnterWorld();
+    WaitFor("MainIconUI");
+    const Vec3 nurse = Npc(kNurse)->GetPosition();
+    for (const Vec3 step : {Vec3(0, 0, 0.6F), Vec3(0.4F, 0, 0.8F), Vec3(-0.6F, 0, 0.3F), Vec3(0.9F, 0, 0)}) {
+        PlayerMgr::Instance().GetPlayerObject()->SetPosition(nurse + step);
+        RunFor(0.5F);
+        EXPECT_EQ(test::OverlappingNamePlates(), "") << step.x << " " << step.z;
+        Shot(Format("names_{0}_{1}", step.x, step.z));
+    }
 }
 
 TEST_F(HudJourneyGallery, Village) {

@@ -3,17 +3,15 @@
 #include "protocol/world/npc_fight.pb.h"
 #include "sandbox/server/gm_commands.h"
 #include "sandbox/server/wire_log.h"
-#include "support/game/journey.h"
+#include "support/game/road_journey.h"
 
 namespace wm {
 namespace {
 
-using test::Journey;
-
 constexpr char kPanel[] = "WorldNpcNewUI/RightContainer/DownContainer/";
 constexpr char kTop[] = "WorldNpcNewUI/RightContainer/TopContainer/";
 
-class NpcChallengeJourney : public Journey {
+class NpcChallengeJourney : public test::RoadJourney {
 protected:
     int Sent(MsgTypes type) { return Server().Wire().Count(type); }
 
@@ -73,18 +71,7 @@ TEST_F(NpcChallengeJourney, NpcChallenge) {
         sandbox::RunGmCommand(session, "setcurrency 2 100");
         sandbox::RunGmCommand(session, "setpower 200");
     });
-    Gm("openfunc 33");
-    WaitFor("FuncOpenUI");
-    Tap("FuncOpenUI/BgContainer/BlurButton");
-    WaitUntilGone("FuncOpenUI");
-    // The HUD's challenge menu, whose trainers' door the script library opens.
-    WaitFor("MainIconUI/RightBottomContainer/RightPanel/Container/FightButton");
-    Tap("MainIconUI/RightBottomContainer/RightPanel/Container/FightButton");
-    WaitFor("ChallengeEnterUI/NewScrollView/33");
-    Shot("npc_challenge_entry");
-    Tap("ChallengeEnterUI/NewScrollView/33");
-    WaitFor("WorldNpcNewUI/LeftContainer/NewScrollView/Table");
-    WaitForText("Kestrel");
+    OpenTrainersDoor();
     WaitForText("3/3");
     Shot("npc_challenge_map");
 

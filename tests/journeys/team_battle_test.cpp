@@ -132,16 +132,7 @@ TEST_F(TeamBattleJourney, TrainerFight) {
     EnterWorld();
     Gm("setpower 200");
     Gm("additem 100000 5");
-    Gm("openfunc 33");
-    WaitFor("FuncOpenUI");
-    Tap("FuncOpenUI/BgContainer/BlurButton");
-    WaitUntilGone("FuncOpenUI");
-    WaitFor("MainIconUI/RightBottomContainer/RightPanel/Container/FightButton");
-    Tap("MainIconUI/RightBottomContainer/RightPanel/Container/FightButton");
-    WaitFor("ChallengeEnterUI/NewScrollView/33");
-    Tap("ChallengeEnterUI/NewScrollView/33");
-    WaitFor("WorldNpcNewUI/LeftContainer/NewScrollView/Table");
-    WaitForText("Kestrel");
+    OpenTrainersDoor();
     Tap("WorldNpcNewUI/RightContainer/DownContainer/ChallengeButton");
     WaitFor("FightUI/SkillContainer/Skill2");
     const Ref<MSG::FightBegin> begin = Begun();

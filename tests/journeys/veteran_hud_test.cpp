@@ -1,5 +1,6 @@
 #include "engine/base/format.h"
 #include "protocol/battle/invite_pvp.pb.h"
+#include "social/friends/friend_mgr.h"
 #include "support/game/hud_clear.h"
 #include "support/game/journey.h"
 #include "support/game/second_player.h"
@@ -48,6 +49,7 @@ TEST_F(Journey, VeteranHud) {
     WaitFor("BrocastUI");
     lookAround("busy");
 
+    const Vec3 arrival = PlayerMgr::Instance().GetPlayerObject()->GetPosition();
     // Within the nurse's reach, where the context button stands in for the bottom icons.
     const Vec3 besideTheNurse = Npc(kNurse)->GetPosition() + kBesideAnNpc;
     PlayerMgr::Instance().GetPlayerObject()->SetPosition(besideTheNurse);
@@ -59,6 +61,23 @@ TEST_F(Journey, VeteranHud) {
     Tap("ChatMiniUI/OpenChatButton");
     WaitFor("ChatUI");
     lookAround("chat");
+
+    // A whisper from a friend's row: the chat over a full-screen window, whose own currency bar stays.
+    Tap("ChatUI/Container/CloseButton");
+    WaitUntilGone("ChatUI");
+    PlayerMgr::Instance().GetPlayerObject()->SetPosition(arrival);
+    WalkMgr::Instance().SetPosition(arrival, true);
+    WaitFor("MainIconUI/FriendButton");
+    Tap("MainIconUI/FriendButton");
+    WaitFor("FriendUI");
+    const std::uint64_t friendId = FriendMgr::Instance().GetAllFriendInfo(eFT_Friend).Keys().front();
+    Tap(Format("FriendUI/FriendContainer/FriendContainer/ScrollView/Grid/{0}/ButtonContainer/ChatButton",
+               friendId));
+    WaitFor("ChatUI");
+    lookAround("chat_over_friends");
+    Tap("ChatUI/Container/CloseButton");
+    WaitUntilGone("ChatUI");
+    EXPECT_TRUE(IsShown("CurrencyUI"));
 }
 
 }  // namespace

@@ -108,6 +108,24 @@ TEST(Codec, WritesLongListsOfRecordsOfEverySize) {
     EXPECT_THROW(EncodeRecord(sync), Error);
 }
 
+// The records of a list are made together, yet each lives on by itself, and a list keeps what it held.
+TEST(Codec, ARecordOfADecodedListOutlivesTheListAndItsNeighbours) {
+    MSG::MsgBagPetSync sync;
+    for (std::uint32_t index = 1; index <= 3; ++index) {
+        sync.bagPetInfos.emplace_back(MakeRef<MSG::MsgBagPetInfo>())->posIndex = index;
+    }
+    Ref<MSG::MsgBagPetInfo> kept;
+    {
+        MSG::MsgBagPetSync decoded;
+        decoded.bagPetInfos.push_back(MakeRef<MSG::MsgBagPetInfo>());
+        ASSERT_TRUE(DecodeRecord(EncodeRecord(sync), decoded));
+        ASSERT_EQ(decoded.bagPetInfos.Count(), 4);
+        EXPECT_EQ(decoded.bagPetInfos[0]->posIndex, 0U);
+        kept = decoded.bagPetInfos[2];
+    }
+    EXPECT_EQ(kept->posIndex, 2U);
+}
+
 TEST(Codec, BoundsNesting) {
     auto head = MakeRef<Chain>();
     for (int depth = 0; depth < kMaxRecordDepth; ++depth) {

@@ -23,10 +23,12 @@ void EventCore::AddSubscriber(Subscriber subscriber) {
 
 void EventCore::RemoveSubscriber(const Tracked* owner, const MethodKey& method) {
     const Watch watch(owner);
+    const auto isTheOne = [&](const Subscriber& one) { return one.owner == watch && one.method == method; };
+    if (!subscribers || std::ranges::none_of(*subscribers, isTheOne)) {
+        return;
+    }
     std::vector<Subscriber> next = Living();
-    const auto last = std::find_if(next.rbegin(), next.rend(), [&](const Subscriber& one) {
-        return one.owner == watch && one.method == method;
-    });
+    const auto last = std::find_if(next.rbegin(), next.rend(), isTheOne);
     if (last != next.rend()) {
         next.erase(std::next(last).base());
         subscribers = std::make_shared<std::vector<Subscriber>>(std::move(next));
@@ -35,8 +37,13 @@ void EventCore::RemoveSubscriber(const Tracked* owner, const MethodKey& method) 
 
 void EventCore::RemoveAll(const Tracked* owner) {
     const Watch watch(owner);
+    const auto isOwned = [&](const Subscriber& one) { return one.owner == watch; };
+    // Often there is nothing to take away, and then nothing is copied: a world at rest allocates nothing.
+    if (!subscribers || std::ranges::none_of(*subscribers, isOwned)) {
+        return;
+    }
     std::vector<Subscriber> next = Living();
-    std::erase_if(next, [&](const Subscriber& one) { return one.owner == watch; });
+    std::erase_if(next, isOwned);
     subscribers = std::make_shared<std::vector<Subscriber>>(std::move(next));
 }
 

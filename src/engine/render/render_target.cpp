@@ -55,12 +55,26 @@ void RenderTarget::Allocate() {
     attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
     Gl::ClearColor({0, 0, 0, 0});
     unresolved = samples > 1;
+    const auto pixels = static_cast<std::size_t>(width) * height;
+    constexpr std::size_t kColorAndDepthBytes = 8;
+    NoteUploaded(pixels *
+                 (Image::kChannels + (samples > 1 ? samples * kColorAndDepthBytes : sizeof(GLuint))));
+}
+
+void RenderTarget::ReleaseFromDriver() {
+    color.Reset();
+    framebuffer.Reset();
+    depth.Reset();
+    sampledColor.Reset();
+    sampledFramebuffer.Reset();
+    unresolved = false;
 }
 
 void RenderTarget::BeginDrawing() {
     if (!color.Exists()) {
         Bind(0);
     }
+    MarkUsed();
     glBindFramebuffer(GL_FRAMEBUFFER, (samples > 1 ? sampledFramebuffer : framebuffer).Get());
     glViewport(0, 0, width, height);
     unresolved = samples > 1;
@@ -74,6 +88,7 @@ void RenderTarget::Resolve() {
 }
 
 void RenderTarget::Bind(int unit, Alpha) {
+    MarkUsed();
     if (BindName(unit, color)) {
         Allocate();
     }

@@ -5,7 +5,8 @@
 namespace wm {
 
 /// A texture to draw into, with a depth buffer. It holds premultiplied colour and starts transparent. It can
-/// be made at any time; the rest is for passes.
+/// be made at any time; the rest is for passes. Like any texture, one that is neither drawn into nor bound
+/// for a while gives its storage in the driver back: it starts transparent again when it is next drawn into.
 class RenderTarget : public Texture {
 public:
     /// More than one sample smooths edges.
@@ -18,6 +19,9 @@ public:
     void Bind(int unit, Alpha alpha = Alpha::Straight) override;
 
     Image ReadPixels();
+
+protected:
+    void ReleaseFromDriver() override;
 
 private:
     void Allocate();

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <array>
+#include <memory>
 
 #include "engine/platform/application.h"
 #include "engine/platform/display.h"
@@ -64,12 +65,25 @@ void DrawFrame() {
     }
 }
 
+// One target serves every capture: a target of the screen's size is tens of megabytes, and under software
+// drawing the driver keeps what a freed one held for a while, so a target each time piled them up.
+RenderTarget& CaptureTarget() {
+    static auto& target = *new std::unique_ptr<RenderTarget>;
+    if (!target || target->Size() != Screen::Size()) {
+        target = std::make_unique<RenderTarget>(Screen::Width(), Screen::Height(), kCaptureSamples);
+    }
+    return *target;
+}
+
 Image Capture() {
     Display::RequireContext();
-    RenderTarget target(Screen::Width(), Screen::Height(), kCaptureSamples);
+    RenderTarget& target = CaptureTarget();
+    // Made before the frame's figures start: they count the frame's own uploads.
+    target.BeginDrawing();
     capture = &target;
     Prepare();
     DrawFrame();
+    capture = nullptr;
     Image picture = target.ReadPixels();
     // A screen is opaque, whatever was drawn into its alpha.
     for (std::size_t alpha = Image::kChannels - 1; alpha < picture.pixels.size(); alpha += Image::kChannels) {

@@ -2,7 +2,10 @@
 
 #include <GLES3/gl3.h>
 
-#include <set>
+#include <algorithm>
+#include <map>
+#include <numeric>
+#include <vector>
 
 #include "engine/base/clock.h"
 #include "engine/render/renderer.h"
@@ -14,10 +17,20 @@ namespace {
 // would otherwise hold every picture that it ever showed.
 constexpr double kIdleSeconds = 90;
 constexpr double kSweepSeconds = 5;
+// Beyond this, what has been idle longest leaves the driver sooner, though never what has been drawn of late.
+// Under software drawing the driver's copies are the game's own memory.
+constexpr std::size_t kBudgetBytes = std::size_t{128} << 20;
+constexpr double kRecentSeconds = 10;
 
-std::set<Texture*>& Uploaded() {
-    static auto& textures = *new std::set<Texture*>;
+/// What each texture holds in the driver.
+std::map<Texture*, std::size_t>& Uploaded() {
+    static auto& textures = *new std::map<Texture*, std::size_t>;
     return textures;
+}
+
+std::size_t UploadedBytes() {
+    return std::accumulate(Uploaded().begin(), Uploaded().end(), std::size_t{0},
+                           [](std::size_t sum, const auto& entry) { return sum + entry.second; });
 }
 
 void Premultiply(Image& image) {
@@ -87,24 +100,56 @@ void Texture::ReleaseIdle() {
         return;
     }
     lastSweep = now;
-    std::erase_if(Uploaded(), [now](Texture* texture) {
-        if (now - texture->lastBound < kIdleSeconds) {
+    std::erase_if(Uploaded(), [now](const auto& entry) {
+        if (now - entry.first->lastBound < kIdleSeconds) {
             return false;
         }
-        texture->straight.Reset();
-        texture->premultiplied.Reset();
+        entry.first->ReleaseFromDriver();
         return true;
     });
+    std::size_t bytes = UploadedBytes();
+    if (bytes <= kBudgetBytes) {
+        return;
+    }
+    std::vector<Texture*> oldestFirst;
+    for (const auto& [texture, held] : Uploaded()) {
+        if (now - texture->lastBound >= kRecentSeconds) {
+            oldestFirst.push_back(texture);
+        }
+    }
+    std::ranges::sort(oldestFirst, {}, &Texture::lastBound);
+    for (Texture* texture : oldestFirst) {
+        if (bytes <= kBudgetBytes) {
+            break;
+        }
+        bytes -= Uploaded().at(texture);
+        texture->ReleaseFromDriver();
+        Uploaded().erase(texture);
+    }
+}
+
+void Texture::MarkUsed() {
+    lastBound = Time::UnscaledNow();
+    ReleaseIdle();
+}
+
+void Texture::NoteUploaded(std::size_t bytes) {
+    Uploaded()[this] += bytes;
+    ++Renderer::Stats().textureUploads;
+}
+
+void Texture::ReleaseFromDriver() {
+    straight.Reset();
+    premultiplied.Reset();
 }
 
 void Texture::Bind(int unit, Alpha alpha) {
-    lastBound = Time::UnscaledNow();
-    ReleaseIdle();
+    MarkUsed();
     if (!BindName(unit, alpha == Alpha::Straight ? straight : premultiplied)) {
         return;
     }
-    Uploaded().insert(this);
-    ++Renderer::Stats().textureUploads;
+    // The halved copies add a third.
+    NoteUploaded(std::size_t{Image::kChannels} * width * height * (mipLevels > 0 ? 4 : 3) / 3);
     Image upload = Pixels();
     upload.FlipVertically();
     if (alpha == Alpha::Premultiplied) {

@@ -48,6 +48,14 @@ protected:
     /// Binds `object` with this texture's wrap and tells whether it is new, and so still needs its pixels.
     bool BindName(int unit, GlName& object);
 
+    /// Keeps its copy in the driver for a while longer, and gives back the copies of those long idle.
+    void MarkUsed();
+
+    /// Once a copy of so many bytes is in the driver.
+    void NoteUploaded(std::size_t bytes);
+
+    virtual void ReleaseFromDriver();
+
     int width = 0;
     int height = 0;
     int mipLevels = 16;

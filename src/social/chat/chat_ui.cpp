@@ -2,6 +2,7 @@
 
 #include "config/msg_cfg_tool.h"
 #include "engine/base/format.h"
+#include "items/currency/currency_ui.h"
 #include "protocol/activity/friend.pb.h"
 #include "protocol/world/player_info.pb.h"
 #include "social/chat/chat_mgr.h"
@@ -101,6 +102,7 @@ void ChatUI::OnPreOpen() {
     chat.OnTalkMsgDeleteAction.Add(this, &ChatUI::OnTalkMsgDelete);
     chat.OnTalkErrorAction.Add(this, &ChatUI::OnTalkError);
     chatTabContainer->ShowTabInfo(static_cast<int>(curTabType));
+    HideBorrowedBar();
     // A contact that is known already is not listed twice.
     chat.LeastUserReq();
 }
@@ -112,12 +114,30 @@ void ChatUI::OnPreClose() {
     chat.OnTalkWisperAction.Remove(this, &ChatUI::OnTalkWisper);
     chat.OnTalkMsgDeleteAction.Remove(this, &ChatUI::OnTalkMsgDelete);
     chat.OnTalkErrorAction.Remove(this, &ChatUI::OnTalkError);
+    ShowBorrowedBar();
     // A hidden page must not go on following the clock and the channels.
     for (const Ref<IChatUIModule>& page : chatUIModuleDict) {
         if (page->IsVisible()) {
             page->SetVisible(false);
         }
     }
+}
+
+// The HUD's bar hides with the HUD; a full-screen window's own bar would lie on the chat's close button.
+void ChatUI::HideBorrowedBar() {
+    CurrencyUI& bar = CurrencyUI::Instance();
+    isBarHidden = bar.IsOpenByOtherUI() && bar.IsVisible();
+    if (isBarHidden) {
+        bar.SetVisible(false);
+    }
+}
+
+void ChatUI::ShowBorrowedBar() {
+    CurrencyUI& bar = CurrencyUI::Instance();
+    if (isBarHidden && bar.IsOpenByOtherUI()) {
+        bar.SetVisible(true);
+    }
+    isBarHidden = false;
 }
 
 void ChatUI::OnTalkMsgSync(const List<std::uint32_t>& channels) {

@@ -59,6 +59,8 @@ private:
     void OnTalkMsgDelete(const std::string& chatId);
     void OnTalkError(std::uint32_t code);
     void OpenWhispers();
+    void HideBorrowedBar();
+    void ShowBorrowedBar();
 
     Ref<SocialTabStrip> chatTabContainer;
 
@@ -66,6 +68,9 @@ private:
     List<Ref<IChatUIModule>> chatUIModuleDict;
     Ref<ChatWhipserUIModule> whisperPage;
     eChatUITabType curTabType = eChatUITabType::eCUITT_CrossServer;
+
+    /// The currency bar of a full-screen window that the chat hid while it is open.
+    bool isBarHidden = false;
 };
 
 }  // namespace wm

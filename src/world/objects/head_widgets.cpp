@@ -30,6 +30,7 @@ SceneObjectNameWidget::SceneObjectNameWidget(Handle<Node> head, eSceneNodeType t
     }
     if (parentGO) {
         nameLabel = parentGO->Get<Label>("NameLabel");
+        parentGO->Get<UIFollowTarget>()->SetNamePlate(nameLabel);
     }
 }
 

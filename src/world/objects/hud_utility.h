@@ -2,9 +2,12 @@
 
 #include <string_view>
 
+#include "engine/base/math.h"
 #include "engine/scene/component.h"
 
 namespace wm {
+
+class Label;
 
 /// The layer of the widgets that float over heads, behind every window. It is made on first use.
 class HudUtility : public Component {
@@ -25,16 +28,24 @@ private:
     Handle<Node> playerPanelGO;
 };
 
-/// Keeps its widget over a node of the world, as the main camera sees that.
+/// Keeps its widget over a node of the world, as the main camera sees that. A name plate is lifted clear of
+/// the plates below it on screen, and every widget over the same node goes up with it.
 class UIFollowTarget : public Component {
 public:
     void OnEnable() override;
     void OnDisable() override;
 
+    void SetNamePlate(Handle<Label> label) { namePlate = std::move(label); }
+
     Handle<Node> target;
 
 private:
-    void Follow();
+    friend class HeadWidgetLayout;
+
+    Handle<Label> namePlate;
+
+    /// Where the target is on screen this frame.
+    Vec2 anchor;
 };
 
 }  // namespace wm

@@ -75,6 +75,59 @@ TEST_F(CameraTest, AnIdleTextureIsUploadedAgainWhenItIsDrawnNext) {
     EXPECT_EQ(Renderer::Stats().textureUploads, 1);
 }
 
+// Past the driver's budget, the texture drawn longest ago leaves it first, before its idle time is up.
+TEST_F(CameraTest, PastTheDriversBudgetTheTextureDrawnLongestAgoLeavesFirst) {
+    // Two of these fit the budget, and three do not.
+    constexpr int kSide = 3400;
+    constexpr float kWhile = 20;
+    const Vec3 middle(0, 0, 0);
+    List<Handle<MeshRenderer>> cards;
+    for (const Color color : {kRed, kGreen, kBlue}) {
+        for (const Handle<MeshRenderer>& card : cards) {
+            card->GetNode()->SetActive(false);
+        }
+        const Handle<MeshRenderer> card = cards.emplace_back(AddCard(middle, {1, 1, 1, 1}));
+        const Ref<Texture> texture = Texture::FromImage(Image::Filled(kSide, kSide, color));
+        texture->SetMipLevels(0);
+        card->GetMaterial()->mainTexture = texture;
+        EXPECT_EQ(SeenAt(middle), color);
+        RunFor(kWhile);
+    }
+    EXPECT_EQ(SeenAt(middle), kBlue);
+
+    const auto showOnly = [&](int shown) {
+        for (int index = 0; index < cards.Count(); ++index) {
+            cards[index]->GetNode()->SetActive(index == shown);
+        }
+    };
+    showOnly(1);
+    EXPECT_EQ(SeenAt(middle), kGreen);
+    EXPECT_EQ(Renderer::Stats().textureUploads, 0);
+    showOnly(0);
+    EXPECT_EQ(SeenAt(middle), kRed);
+    EXPECT_EQ(Renderer::Stats().textureUploads, 1);
+}
+
+// A model view whose window is closed gives its storage in the driver back, and is made again when drawn.
+TEST_F(CameraTest, AnIdleRenderTargetIsMadeAgainWhenItIsDrawnNext) {
+    constexpr float kLongIdleSeconds = 100;
+    AddCard({}, kRed);
+    camera->targetTexture = MakeRef<RenderTarget>(64, 64);
+    camera->backgroundColor = {0, 0, 0, 0};
+    Capture();
+    EXPECT_EQ(Renderer::Stats().textureUploads, 1);
+    Capture();
+    EXPECT_EQ(Renderer::Stats().textureUploads, 0);
+
+    camera->SetEnabled(false);
+    RunFor(kLongIdleSeconds);
+    Capture();
+    camera->SetEnabled(true);
+    Capture();
+    EXPECT_EQ(Renderer::Stats().textureUploads, 1);
+    EXPECT_EQ(camera->targetTexture->ReadPixels().At(32, 32), kRed);
+}
+
 TEST_F(CameraTest, ProjectionsAgreeWithEachOtherAndWithThePicture) {
     const Vec3 point(3, 1.5F, 2);
     AddCard(point, kRed);

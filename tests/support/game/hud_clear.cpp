@@ -73,8 +73,12 @@ List<Control> VisibleControls() {
             }
         }
     }
+    // What lies behind a window's shade takes no touches while the window is open.
     List<Control> list;
     for (const auto& [node, control] : controls) {
+        if (IsWithin(GuiSpace::ScreenRect(), control.footprint)) {
+            list.clear();
+        }
         list.push_back(control);
     }
     return list;
@@ -160,6 +164,51 @@ std::string HiddenNamePlate() {
         }
     }
     return {};
+}
+
+std::string OverlappingNamePlates() {
+    List<Handle<Label>> plates = HudUtility::GetNpcPanelGO()->GetAllInChildren<Label>(false);
+    plates.Append(HudUtility::GetPlayerPanelGO()->GetAllInChildren<Label>(false));
+    plates.RemoveAll([](const Handle<Label>& plate) { return !plate->IsVisible() || plate->Text().empty(); });
+    for (std::size_t back = 0; back < plates.size(); ++back) {
+        for (std::size_t front = back + 1; front < plates.size(); ++front) {
+            if (Covers(plates[back]->WorldRect(), plates[front]->WorldRect())) {
+                return plates[front]->Text() + " on " + plates[back]->Text();
+            }
+        }
+    }
+    return {};
+}
+
+std::string WhatLiesOver(Handle<Node> window) {
+    List<Handle<Widget>> below;
+    for (const Handle<Widget>& widget : VisibleWidgets<Widget>()) {
+        const bool draws = widget.As<Sprite>() || widget.As<Label>();
+        if (!draws || IsWithin(GuiSpace::ScreenRect(), widget->VisibleRect())) {
+            continue;
+        }
+        if (widget->GetNode()->IsChildOf(window)) {
+            below.push_back(widget);
+            continue;
+        }
+        for (const Handle<Widget>& own : below) {
+            if (Covers(widget->VisibleRect(), own->VisibleRect())) {
+                return widget->GetNode()->Path() + " over " + own->GetNode()->Path();
+            }
+        }
+    }
+    return {};
+}
+
+float SharedBodyOnScreen(const SceneObject& one, const SceneObject& other) {
+    const Rect first = BodyOnScreen(one);
+    const Rect second = BodyOnScreen(other);
+    const Rect common = Intersection(first, second);
+    if (common.max.x <= common.min.x || common.max.y <= common.min.y) {
+        return 0;
+    }
+    const float smaller = std::min(first.Size().x * first.Size().y, second.Size().x * second.Size().y);
+    return common.Size().x * common.Size().y / smaller;
 }
 
 std::string WhatHides(const SceneObject& object, Handle<Node> window) {

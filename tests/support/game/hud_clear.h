@@ -13,11 +13,22 @@ namespace wm::test {
 
 /// The first two controls on the screen that lie over each other, as "A over B"; empty when none do. A
 /// control is whatever takes touches, with the captions beneath it. One inside another, and one of a window's
-/// controls on that window's own panel, are meant to be so. Call it with only the HUD up.
+/// controls on that window's own panel, are meant to be so; what lies behind a window's shade is left out.
 std::string OverlappingControls();
 
 /// The first of the townsfolk's names that a window covers or the screen's edge cuts; empty when none is.
 std::string HiddenNamePlate();
+
+/// The first two names over heads, the townsfolk's and the players', that run into each other on screen, as
+/// "A on B"; empty when none do.
+std::string OverlappingNamePlates();
+
+/// How much of the smaller of two bodies on screen the other covers, from 0 to 1.
+float SharedBodyOnScreen(const SceneObject& one, const SceneObject& other);
+
+/// The first picture or text of another window drawn over one of the window's own, as "A over B"; empty
+/// when none is. Full-screen shades, which only dim what is behind them, do not count.
+std::string WhatLiesOver(Handle<Node> window);
 
 /// What of the window lies over the object's body on screen; empty when nothing does. The window's shade,
 /// which only dims the world, does not count.

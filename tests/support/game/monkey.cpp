@@ -119,9 +119,11 @@ Handle<Button> Monkey::AwaitWayOut() {
 }
 
 Handle<Button> Monkey::FrontWayOut() {
+    // The GUI is searched once: a long game holds every window that it opened.
+    const List<Handle<Button>> buttons = ActiveButtons();
     for (const std::string_view name : kWaysOut) {
-        for (const Handle<Button>& button : WaysOut(name)) {
-            if (CanTap(button)) {
+        for (const Handle<Button>& button : buttons) {
+            if (button->GetNode()->Name().starts_with(name) && CanTap(button)) {
                 return button;
             }
         }
@@ -129,8 +131,12 @@ Handle<Button> Monkey::FrontWayOut() {
     return nullptr;
 }
 
+List<Handle<Button>> Monkey::ActiveButtons() {
+    return Find("UI Root")->GetAllInChildren<Button>(false);
+}
+
 List<Handle<Button>> Monkey::WaysOut(std::string_view name) {
-    return Find("UI Root")->GetAllInChildren<Button>(false).FindAll(
+    return ActiveButtons().FindAll(
         [name](const Handle<Button>& button) { return button->GetNode()->Name().starts_with(name); });
 }
 

@@ -46,6 +46,7 @@ private:
     /// come back instead.
     Handle<Button> AwaitWayOut();
 
+    List<Handle<Button>> ActiveButtons();
     List<Handle<Button>> WaysOut(std::string_view name);
 
     int Pick(int count);

@@ -110,6 +110,22 @@ void RoadJourney::OpenLeagueHub(int level, std::initializer_list<int> species) {
     WaitFor("LeagueEnterUI");
 }
 
+void RoadJourney::OpenTrainersDoor() {
+    constexpr char kChallengeMenu[] = "MainIconUI/RightBottomContainer/RightPanel/Container/FightButton";
+    constexpr char kTrainersDoor[] = "ChallengeEnterUI/NewScrollView/33";
+    Gm("openfunc 33");
+    WaitFor("FuncOpenUI");
+    Tap("FuncOpenUI/BgContainer/BlurButton");
+    WaitUntilGone("FuncOpenUI");
+    WaitFor(kChallengeMenu);
+    Tap(kChallengeMenu);
+    WaitFor(kTrainersDoor);
+    Shot("challenge_menu");
+    Tap(kTrainersDoor);
+    WaitFor("WorldNpcNewUI/LeftContainer/NewScrollView/Table");
+    WaitForText("Kestrel");
+}
+
 void RoadJourney::PickFormation(int pets) {
     WaitFor("CommonFormationUI");
     const Handle<Node> listed = Find("CommonFormationUI/LeftContainer/PetScrollView/WrapContent");

@@ -34,6 +34,10 @@ protected:
     /// level-30 pets of these species, and opens the hub from the HUD.
     void OpenLeagueHub(int level, std::initializer_list<int> species);
 
+    /// Opens the trainers' challenges and their door from the HUD's challenge menu, whose door the script
+    /// library opens, up to the trainers' map with Kestrel listed.
+    void OpenTrainersDoor();
+
     /// In the formation window, takes the first pets listed.
     void PickFormation(int pets);
 
