@@ -247,6 +247,16 @@ WM_SANDBOX_GM(setdaily, SetDailyCommand);
 WM_SANDBOX_GM(setactive, SetActiveCommand);
 WM_SANDBOX_GM(dailyreset, DailyResetCommand);
 
+bool IsEveryTaskDone(Session& session) {
+    const Daily& daily = DailyOf(session);
+    for (const auto& [id, row] : Tasks(session).config) {
+        if (daily.progress.Get(id) < row->Param1) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 void CountDailyTask(Session& session, DailyTaskType type, std::uint32_t amount) {
@@ -262,6 +272,9 @@ void CountDailyTask(Session& session, DailyTaskType type, std::uint32_t amount) 
     }
     if (!moved.empty()) {
         SendTasks(session, moved);
+        if (IsEveryTaskDone(session)) {
+            CountOpeningWeek(session, eOpenServAtyType::eOSAT_FinishAllDailyQuest);
+        }
     }
     if (const auto week = OpeningWeekKindOf(type)) {
         CountOpeningWeek(session, *week, amount);
