@@ -13,12 +13,16 @@
 #include "assets/resource_path.h"
 #include "assets/update/asset_bundle_version_mgr.h"
 #include "core/local_save.h"
+#include "engine/base/workers.h"
+#include "engine/gui/texture_widget.h"
 #include "engine/io/asset_bundle.h"
 #include "engine/io/files.h"
 #include "engine/io/settings_store.h"
 #include "engine/platform/folders.h"
+#include "engine/scene/scene_loop.h"
 #include "runes/rune_local_save.h"
 #include "sandbox/sandbox.h"
+#include "social/ranks/rank_ui.h"
 #include "support/game/archives.h"
 #include "support/game/journey.h"
 #include "support/game/rerun.h"
@@ -46,6 +50,8 @@ constexpr int kUpdatedBundles = 6;
 constexpr int kLongestCutWrite = 2000;
 constexpr char kPageFolder[] = "news/";
 constexpr char kSettingKey[] = "diary";
+constexpr int kMostFramesOfDecoding = 6;
+constexpr double kDecodeSeconds = 0.05;
 
 /// The next write that takes a file beyond this size is cut off there, and the process with it.
 void DieWritingPast(int bytes) {
@@ -316,6 +322,30 @@ TEST_F(KilledJourney, Killed_WhileTheFeaturesSaveTheirSettings) {
             EXPECT_EQ(LeftoverSettingsWrites(), 0);
         },
         kThoroughFeatureKills);
+}
+
+// The rank window's podium is being decoded on the workers when the client dies; the next start finds its
+// settings whole and decodes the podium again.
+TEST_F(KilledJourney, Killed_WhileDecoding) {
+    const auto open = [&] {
+        EnterWorld();
+        Workers::SetDelay(kDecodeSeconds);
+        RankUI::Instance().SetVisible(true);
+        // Frames that do not wait for the workers, as the game's do not.
+        for (int frame = Roll(kMostFramesOfDecoding); frame >= 0; --frame) {
+            SceneLoop::RunFrame(kFrameSeconds);
+        }
+    };
+    KillAndRestart(open, [&] {
+        EnterWorld();
+        EXPECT_EQ(LeftoverSettingsWrites(), 0);
+        RankUI::Instance().SetVisible(true);
+        WaitUntil("the podium", [] {
+            Workers::WaitForAll();
+            const Handle<Node> podium = test::Target("RankUI/Top3Container/InfoBody/PlayerTexture").Find();
+            return podium && podium->Get<TextureWidget>()->GetTexture();
+        });
+    });
 }
 
 }  // namespace

@@ -127,8 +127,9 @@ TEST_F(PetViewsGallery, Previews) {
     plain.Refresh(MakeRef<CreateModelPreviewInfo>(eModelPreviewType::ePMT_Pet, 2, 1, 0));
     ModelPreviewWidget shiny(Get<TextureWidget>("Shiny"));
     shiny.Refresh(MakeRef<CreateModelPreviewInfo>(eModelPreviewType::ePMT_Pet, 7, 1, 1));
-    EXPECT_TRUE(shiny.GetModleBasePreview()->GetModelSceneNode()->FindByName("ShinySparkle"));
+    // Each preview has a frame of its own, and waits for its files.
     RunFor(0.4F);
+    EXPECT_TRUE(shiny.GetModleBasePreview()->GetModelSceneNode()->FindByName("ShinySparkle"));
     Shot("pet_previews");
 }
 

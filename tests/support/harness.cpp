@@ -7,6 +7,7 @@
 
 #include "engine/base/checked.h"
 #include "engine/base/clock.h"
+#include "engine/base/workers.h"
 #include "engine/gui/atlas.h"
 #include "engine/gui/gui_input.h"
 #include "engine/gui/label.h"
@@ -81,6 +82,8 @@ void Harness::EndPictures() {
 void Harness::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         WaitWhileBusy();
+        // What the workers decode arrives in the frame after it was asked for, however loaded the machine.
+        Workers::WaitForAll();
         SceneLoop::RunFrame(kFrameSeconds);
     }
 }

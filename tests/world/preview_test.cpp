@@ -1,3 +1,4 @@
+#include "engine/base/workers.h"
 #include "engine/gui/controls/button.h"
 #include "engine/gui/texture_widget.h"
 #include "support/game/window_test.h"
@@ -56,8 +57,10 @@ TEST_F(PreviewGallery, AKindWithoutAClassTakesNoStage) {
     EXPECT_FALSE(widget.GetModleBasePreview());
     EXPECT_EQ(Node::FindInScenes("ModelViewParentGO")->ChildCount(), 0);
     widget.Refresh(Baker());
+    Step();
     const float first = widget.GetModleBasePreview()->GetSceneNode()->Position().y;
     widget.Refresh(Baker());
+    Step();
     EXPECT_EQ(widget.GetModleBasePreview()->GetSceneNode()->Position().y, first - 10)
         << "heights are taken in turn, though the one just freed is free again";
 }
@@ -67,6 +70,7 @@ TEST_F(PreviewGallery, TurnsByItsOwnTextureAndButtonOnly) {
     widget.SetLeftRotateButton(Get<Button>("Left"));
     widget.OnPreOpen();
     widget.Refresh(Baker());
+    Step();
     const Handle<Node> model = widget.GetModleBasePreview()->GetModelSceneNode();
     const auto turns = [&](const std::function<void()>& act) {
         const Vec3 before = model->Forward();
@@ -83,6 +87,28 @@ TEST_F(PreviewGallery, TurnsByItsOwnTextureAndButtonOnly) {
     widget.OnPreClose();
     Step();
     EXPECT_FALSE(model);
+}
+
+// A model whose files are still being decoded is built when they come, in a texture that has its size at
+// once; a window that closes first drops it.
+TEST_F(PreviewGallery, AModelOnItsWayIsBuiltWhenItComesUnlessItsWindowHasClosed) {
+    ModelPreviewWidget kept(Get<TextureWidget>("A"));
+    ModelPreviewWidget dropped(Get<TextureWidget>("B"));
+    Get<TextureWidget>("A")->SetSize({100, 100});
+    Workers::HoldResults(true);
+    kept.Refresh(Baker());
+    dropped.Refresh(Baker());
+    Step();
+    EXPECT_FALSE(kept.GetModleBasePreview());
+    EXPECT_EQ(Get<TextureWidget>("A")->Size(), Vec2(512)) << "the size the preview gives it";
+    dropped.OnPreClose();
+    Workers::HoldResults(false);
+    Step(2);
+    EXPECT_TRUE(kept.GetModleBasePreview());
+    EXPECT_TRUE(Get<TextureWidget>("A")->GetTexture());
+    EXPECT_FALSE(dropped.GetModleBasePreview());
+    EXPECT_FALSE(Get<TextureWidget>("B")->GetTexture());
+    EXPECT_EQ(Node::FindInScenes("ModelViewParentGO")->ChildCount(), 1);
 }
 
 }  // namespace

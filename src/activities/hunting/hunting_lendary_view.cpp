@@ -49,10 +49,10 @@ void HuntingLendaryView::Hold(const Ref<MSG::MsgHuntingFiledLendaryPetInfo>& inf
     arrivalTime = arrivedAt;
 }
 
-void HuntingLendaryView::ShowModel() {
+void HuntingLendaryView::ShowModel(ModelPreviewWidget::Arrange arrange) {
     previewWidget.Refresh(
-        MakeRef<CreateModelPreviewInfo>(eModelPreviewType::ePMT_Pet, lendaryPetInfo->petCfgId, 1),
-        modelScale);
+        MakeRef<CreateModelPreviewInfo>(eModelPreviewType::ePMT_Pet, lendaryPetInfo->petCfgId, 1), modelScale,
+        std::move(arrange));
 }
 
 std::uint32_t HuntingLendaryView::LeftSinceArrival(std::uint32_t seconds) const {

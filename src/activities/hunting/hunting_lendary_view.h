@@ -29,7 +29,7 @@ protected:
 
     /// Holds the pet and the server time at which its info arrived, from which every countdown runs.
     void Hold(const Ref<MSG::MsgHuntingFiledLendaryPetInfo>& info, std::uint32_t arrivedAt);
-    void ShowModel();
+    void ShowModel(ModelPreviewWidget::Arrange arrange = nullptr);
 
     /// A count of seconds given when the info arrived, counted down to now; a huge count cannot wrap.
     std::uint32_t LeftSinceArrival(std::uint32_t seconds) const;

@@ -93,10 +93,8 @@ void HuntingZoneLendaryWidget::Show(const Ref<MSG::MsgHuntingFiledLendaryPetInfo
     SetVisible(true);
     ShowIfPresent("CatchSprite", isCatched);
     ShowIfPresent("ActivityTagSprite", isActivity);
-    ShowModel();
-    if (const auto& model = previewWidget.GetModleBasePreview()) {
-        model->SetColor(isCatched ? kCaughtTint : kPlainTint);
-    }
+    ShowModel(
+        [tint = isCatched ? kCaughtTint : kPlainTint](ModelBasePreview& model) { model.SetColor(tint); });
 }
 
 std::uint32_t HuntingZoneLendaryWidget::GetAppearTime() const {

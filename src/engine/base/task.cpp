@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/base/clock.h"
+#include "engine/base/workers.h"
 
 namespace wm {
 
@@ -180,6 +181,7 @@ void StopTasks(const Tracked* owner) {
 }
 
 void TaskScheduler::RunFrame() {
+    Workers::RunCompletions();
     RunDue(false);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/base/log.h"
 #include "engine/base/ordered_map.h"
 #include "engine/base/text.h"
+#include "engine/io/asset_ahead.h"
 
 namespace wm {
 namespace {
@@ -138,9 +139,14 @@ AssetBundle::AssetBundle(std::string bundleName, Files contents) : name(std::mov
 }
 
 Ref<Asset> AssetBundle::Load(std::string_view assetName, const AssetKind& kind) {
-    Ref<Asset> asset;
-    Guard("Asset", [&] { asset = LoadOrThrow(assetName, kind); });
-    return asset;
+    try {
+        return LoadOrThrow(assetName, kind);
+    } catch (const AssetAhead::NotReady&) {
+        throw;
+    } catch (const std::exception& error) {
+        LogCaught("Asset", error);
+        return nullptr;
+    }
 }
 
 Ref<Asset> AssetBundle::LoadOrThrow(std::string_view assetName, const AssetKind& kind) {
@@ -160,10 +166,18 @@ Ref<Asset> AssetBundle::DecodeOnce(const AssetFile& file, const AssetKind& kind)
         return entry->second;
     }
     const auto pinned = weak_from_this().lock();
+    if (AssetAhead::MustWait(pinned, file)) {
+        decoded.erase(entry);
+        throw AssetAhead::NotReady();
+    }
     Decoding().push_back(this);
     try {
         entry->second = kind.decode(file);
         entry->second->name = file.name;
+    } catch (const AssetAhead::NotReady&) {
+        Decoding().pop_back();
+        decoded.erase(entry);
+        throw;
     } catch (const std::exception& error) {
         Decoding().pop_back();
         decoded.erase(entry);

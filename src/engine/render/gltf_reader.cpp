@@ -9,6 +9,7 @@
 #include <numeric>
 
 #include "engine/anim/animator.h"
+#include "engine/io/asset_ahead.h"
 #include "engine/render/gltf_accessor.h"
 #include "engine/render/renderable.h"
 #include "engine/render/texture.h"
@@ -98,10 +99,21 @@ tinygltf::Model Parse(const std::string& bytes) {
     return model;
 }
 
+// Parsing is most of a model's decoding, and needs nothing of the main thread.
+[[maybe_unused]] const bool kPreparerRegistered =
+    AssetAhead::Register("glb", [](const AssetFile& file) -> std::shared_ptr<void> {
+        return std::make_shared<tinygltf::Model>(Parse(file.bytes));
+    });
+
+tinygltf::Model ParsedModel(const AssetFile& file) {
+    const std::shared_ptr<void> prepared = AssetAhead::Take(file);
+    return prepared ? std::move(*std::static_pointer_cast<tinygltf::Model>(prepared)) : Parse(file.bytes);
+}
+
 class GltfReader {
 public:
     GltfReader(const AssetFile& file, Node& root)
-        : file(file), root(root), model(Parse(file.bytes)), placed(model.nodes.size()) {}
+        : file(file), root(root), model(ParsedModel(file)), placed(model.nodes.size()) {}
 
     void Read() {
         for (const int index : At(model.scenes, std::max(model.defaultScene, 0), "scene").nodes) {

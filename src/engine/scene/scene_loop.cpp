@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/base/clock.h"
+#include "engine/base/workers.h"
+#include "engine/io/asset_ahead.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_manager.h"
 
@@ -69,6 +71,9 @@ void SceneLoop::Shutdown() {
     }
     FinishFrame();
     TaskScheduler::StopAll();
+    // No worker is left reading what is about to go.
+    AssetAhead::Forget();
+    Workers::WaitForAll();
 }
 
 void SceneLoop::Enlist(Component& component) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/ordered_map.h"
+#include "engine/io/asset_ahead.h"
 #include "engine/platform/heap.h"
 #include "engine/scene/prefab.h"
 
@@ -90,6 +91,8 @@ void SceneManager::Activate(const std::string& name, const Prefab& scene, LoadSc
     const int id = ++scenes.lastId;
     if (mode == LoadSceneMode::Single) {
         DestroyAll(Roots().FindAll([](const Handle<Node>& root) { return root->sceneId != kKeptSceneId; }));
+        // What the old scene asked to be decoded ahead is not waited for; who still wants it asks again.
+        AssetAhead::Forget();
         scenes.names.clear();
         scenes.activeId = id;
     }

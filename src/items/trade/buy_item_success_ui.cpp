@@ -78,11 +78,10 @@ void BuyItemSuccStylishContainer::Show(std::uint32_t stylishId) {
     preview.Refresh(MakeRef<CreateModelPreviewInfo>(
                         eModelPreviewType::ePMT_Stylish, static_cast<std::uint32_t>(piece->SexType),
                         static_cast<std::uint32_t>(piece->StylishType), piece->Param),
-                    kOutfitScale);
-    if (const Ref<ModelBasePreview>& stage = preview.GetModleBasePreview()) {
-        stage->AddAutoRatate(kOutfitSpin);
-        FrameSlot(*stage, piece->StylishType);
-    }
+                    kOutfitScale, [slot = piece->StylishType](ModelBasePreview& stage) {
+                        stage.AddAutoRatate(kOutfitSpin);
+                        FrameSlot(stage, slot);
+                    });
     SetVisible(true);
 }
 

@@ -239,10 +239,9 @@ void PetDexLeftContainer::RefreshModel() {
     previewWidget->Clear();
     const auto info = MakeRef<CreateModelPreviewInfo>(
         eModelPreviewType::ePMT_Pet, static_cast<std::uint32_t>(petCfg->ID), 1, isShowFlash ? 1 : 0, 0);
-    previewWidget->Refresh(info, kModelScale);
-    if (const Ref<ModelBasePreview>& preview = previewWidget->GetModleBasePreview()) {
-        preview->SetColor(isMeet ? kInColour : kSilhouette);
-    }
+    previewWidget->Refresh(
+        info, kModelScale,
+        [tint = isMeet ? kInColour : kSilhouette](ModelBasePreview& preview) { preview.SetColor(tint); });
 }
 
 void PetDexLeftContainer::ShowVariant(const char* button, const Ref<List<Ref<PetConfig>>>& forms, int index,

@@ -120,10 +120,10 @@ void PetContainer::RefreshModel() {
         return;
     }
     info->maxSize = modelTextureSize;
-    previewWidget->Refresh(info, kModelScale);
-    if (const Ref<ModelBasePreview>& preview = previewWidget->GetModleBasePreview()) {
-        preview->SetColor(petColorWhite ? kInColour : kSilhouette);
-    }
+    previewWidget->Refresh(info, kModelScale,
+                           [tint = petColorWhite ? kInColour : kSilhouette](ModelBasePreview& preview) {
+                               preview.SetColor(tint);
+                           });
 }
 
 }  // namespace wm

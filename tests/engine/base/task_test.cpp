@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/clock.h"
+#include "engine/base/workers.h"
 #include "engine/scene/scene_loop.h"
 #include "support/log_check.h"
 
@@ -72,6 +73,40 @@ TEST_F(TaskTest, EndsWithItsHandleOrItsOwner) {
     owner = nullptr;
     RunFrames(2);
     EXPECT_EQ(steps, 2);
+}
+
+// A job's result is handed over on the main thread, in a frame after its work, and only to an owner that is
+// still there and has not cancelled.
+TEST_F(TaskTest, AWorkersResultComesInALaterFrameAndOnlyToWhoStillWantsIt) {
+    const auto owner = MakeRef<Tracked>();
+    auto gone = MakeRef<Tracked>();
+    std::atomic<int> worked = 0;
+    List<std::string> delivered;
+    const auto job = [&](std::string name, const Tracked* by) {
+        return Workers::Run([&worked] { ++worked; }, [&delivered, name] { delivered.push_back(name); }, by);
+    };
+    const JobHandle kept = job("kept", owner.Get());
+    const JobHandle cancelled = job("cancelled", owner.Get());
+    job("orphan", gone.Get());
+    cancelled.Cancel();
+    Workers::WaitForAll();
+    EXPECT_TRUE(delivered.empty());
+    EXPECT_FALSE(kept.IsDone());
+
+    gone = nullptr;
+    RunFrames(1);
+    EXPECT_EQ(delivered, List<std::string>{"kept"});
+    EXPECT_TRUE(kept.IsDone() && cancelled.IsDone());
+    EXPECT_GE(worked, 2) << "a cancelled job's work may have begun";
+}
+
+TEST_F(TaskTest, AWorkersErrorIsLoggedOnTheMainThread) {
+    bool delivered = false;
+    Workers::Run([] { throw Error("a broken file"); }, [&] { delivered = true; });
+    Workers::WaitForAll();
+    RunFrames(1);
+    EXPECT_FALSE(delivered);
+    EXPECT_EQ(test::ExpectError("a broken file"), 1);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/animator.h"
+#include "engine/base/workers.h"
+#include "engine/io/asset_ahead.h"
 #include "engine/io/asset_bundle.h"
 #include "engine/render/renderable.h"
 #include "engine/render/texture.h"
@@ -169,6 +171,63 @@ TEST_F(ModelTest, ATruncatedModelGivesOneErrorThatNamesIt) {
         EXPECT_FALSE(Load(whole.substr(0, length)));
         EXPECT_EQ(test::ExpectError("model/arm:arm_mesh.glb"), 1);
     }
+}
+
+// Asked for while gathering, a model is parsed on a worker, and loaded in a frame after that.
+class ModelAheadTest : public ModelTest {
+protected:
+    static Ref<AssetBundle> Bundle(std::string glb) {
+        const char* wrapper = R"(<Instance src="arm_mesh"/>)";
+        return MakeRef<AssetBundle>(
+            "model/arm", AssetBundle::Files{{"arm.xml", wrapper}, {"arm_mesh.glb", std::move(glb)}});
+    }
+
+    AssetAhead::Waiting Gather(AssetBundle& from) {
+        return AssetAhead::Gather([&] { loaded = from.Load<Prefab>("arm"); });
+    }
+
+    static void Arrive() {
+        Workers::WaitForAll();
+        SceneLoop::RunFrame(0.25);
+    }
+
+    Ref<Prefab> loaded;
+};
+
+TEST_F(ModelAheadTest, AModelIsParsedOnAWorkerAndLoadedOnceItHasArrived) {
+    const Ref<AssetBundle> bundle = Bundle(Arm().Glb());
+    const AssetAhead::Waiting waiting = Gather(*bundle);
+    EXPECT_FALSE(waiting.IsEmpty());
+    EXPECT_FALSE(loaded);
+    EXPECT_FALSE(waiting.IsReady()) << "before the frame that hands it over";
+    Arrive();
+    EXPECT_TRUE(waiting.IsReady());
+    EXPECT_TRUE(Gather(*bundle).IsEmpty());
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->Root()->Get<SkinnedMeshRenderer>("Skin")->SharedMesh()->VertexCount(), 3);
+}
+
+TEST_F(ModelAheadTest, AModelThatFailsOnAWorkerIsLoggedOnceWhenTaken) {
+    const Ref<AssetBundle> bundle = Bundle(Arm().Glb().substr(0, 40));
+    EXPECT_FALSE(Gather(*bundle).IsEmpty());
+    Arrive();
+    EXPECT_TRUE(Gather(*bundle).IsEmpty());
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(test::ExpectError("model/arm:arm_mesh.glb"), 1);
+}
+
+TEST_F(ModelAheadTest, WhatWasAskedForIsForgottenAtASceneChange) {
+    Workers::SetDelay(0.05);
+    const Ref<AssetBundle> bundle = Bundle(Arm().Glb());
+    const AssetAhead::Waiting first = Gather(*bundle);
+    AssetAhead::Forget();
+    Arrive();
+    Workers::SetDelay(0);
+    EXPECT_TRUE(first.IsReady()) << "cancelled";
+    EXPECT_FALSE(Gather(*bundle).IsEmpty()) << "asked anew";
+    Arrive();
+    EXPECT_TRUE(Gather(*bundle).IsEmpty());
+    EXPECT_TRUE(loaded);
 }
 
 }  // namespace

@@ -29,11 +29,10 @@ void NpcStorePreview::Show(Ref<MSG::MsgPlayerAvatarInfo> outfit) {
     const auto info = MakeRef<CreateModelPreviewInfo>(
         eModelPreviewType::ePMT_Player, static_cast<std::uint32_t>(PlayerMgr::Instance().GetRoleType()));
     info->avatarInfo = std::move(outfit);
-    preview.Refresh(info, kPreviewScale);
-    if (const Ref<ModelBasePreview>& shown = preview.GetModleBasePreview()) {
-        shown->GetCamera()->orthographicSize = kViewSize;
-        shown->SetPosY(kModelHeight);
-    }
+    preview.Refresh(info, kPreviewScale, [](ModelBasePreview& shown) {
+        shown.GetCamera()->orthographicSize = kViewSize;
+        shown.SetPosY(kModelHeight);
+    });
 }
 
 Ref<MSG::MsgPlayerAvatarInfo> NpcStorePreview::GetWornOutfit() {

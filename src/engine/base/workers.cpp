@@ -1,0 +1,155 @@
+#include "engine/base/workers.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/base/error.h"
+
+namespace wm {
+
+struct WorkerJob {
+    std::function<void()> work;
+    std::function<void()> done;
+    Watch owner;
+    std::exception_ptr error;
+    std::atomic<bool> cancelled = false;
+    // The main thread's.
+    bool completed = false;
+};
+
+namespace {
+
+// The main thread keeps one of the machine's cores; decoding needs no more than a few.
+constexpr unsigned kMostThreads = 3;
+
+struct Pool {
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::condition_variable idle;
+    std::deque<std::shared_ptr<WorkerJob>> waiting;
+    std::vector<std::shared_ptr<WorkerJob>> finished;
+    int busy = 0;
+    unsigned threads = 0;
+    bool held = false;
+    std::atomic<double> delaySeconds = 0;
+};
+
+// Never destroyed: the threads outlive every static object.
+Pool& ThePool() {
+    static Pool& pool = *new Pool;
+    return pool;
+}
+
+void Work(WorkerJob& job) {
+    const double delay = ThePool().delaySeconds;
+    if (delay > 0) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(delay));
+    }
+    if (job.cancelled) {
+        return;
+    }
+    try {
+        job.work();
+    } catch (...) {
+        job.error = std::current_exception();
+    }
+}
+
+void Serve() {
+    Pool& pool = ThePool();
+    std::unique_lock lock(pool.mutex);
+    while (true) {
+        pool.wake.wait(lock, [&] { return !pool.waiting.empty(); });
+        const std::shared_ptr<WorkerJob> job = std::move(pool.waiting.front());
+        pool.waiting.pop_front();
+        ++pool.busy;
+        lock.unlock();
+        Work(*job);
+        lock.lock();
+        --pool.busy;
+        pool.finished.push_back(job);
+        pool.idle.notify_all();
+    }
+}
+
+void StartThreadIfNeeded(Pool& pool) {
+    const unsigned wanted = std::clamp(std::thread::hardware_concurrency() - 1, 1U, kMostThreads);
+    if (pool.threads < wanted && pool.busy + pool.waiting.size() >= pool.threads) {
+        ++pool.threads;
+        std::thread(Serve).detach();
+    }
+}
+
+}  // namespace
+
+bool JobHandle::IsDone() const {
+    return job && job->completed;
+}
+
+void JobHandle::Cancel() const {
+    if (job) {
+        job->cancelled = true;
+    }
+}
+
+JobHandle Workers::Run(std::function<void()> work, std::function<void()> done, const Tracked* owner) {
+    const auto job = std::make_shared<WorkerJob>();
+    job->work = std::move(work);
+    job->done = std::move(done);
+    job->owner = Watch(owner);
+    Pool& pool = ThePool();
+    {
+        const std::scoped_lock lock(pool.mutex);
+        pool.waiting.push_back(job);
+        StartThreadIfNeeded(pool);
+    }
+    pool.wake.notify_one();
+    return JobHandle(job);
+}
+
+void Workers::SetDelay(double seconds) {
+    ThePool().delaySeconds = seconds;
+}
+
+void Workers::HoldResults(bool held) {
+    ThePool().held = held;
+}
+
+void Workers::RunCompletions() {
+    if (ThePool().held) {
+        return;
+    }
+    std::vector<std::shared_ptr<WorkerJob>> finished;
+    {
+        const std::scoped_lock lock(ThePool().mutex);
+        finished.swap(ThePool().finished);
+    }
+    for (const std::shared_ptr<WorkerJob>& job : finished) {
+        job->completed = true;
+        if (job->cancelled || job->owner.Died()) {
+            continue;
+        }
+        const auto pinned = job->owner.Pin();
+        Guard("Worker", [&] {
+            if (job->error) {
+                std::rethrow_exception(job->error);
+            }
+            job->done();
+        });
+    }
+}
+
+void Workers::WaitForAll() {
+    Pool& pool = ThePool();
+    std::unique_lock lock(pool.mutex);
+    pool.idle.wait(lock, [&] { return pool.waiting.empty() && pool.busy == 0; });
+}
+
+}  // namespace wm

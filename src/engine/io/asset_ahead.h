@@ -1,0 +1,57 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "engine/base/list.h"
+#include "engine/io/asset.h"
+
+namespace wm {
+
+/// Decoding ahead: the part of an asset's decoding that needs nothing of the main thread (parsing a model,
+/// say) runs on a worker, and its decoder takes the result when the asset is loaded.
+namespace AssetAhead {
+
+/// Thrown out of `Gather` by a load whose file is still being prepared.
+struct NotReady : std::exception {
+    const char* what() const noexcept override { return "The asset is still being decoded"; }
+};
+
+/// Runs on a worker; throws on bad input.
+using Prepare = std::shared_ptr<void> (*)(const AssetFile& file);
+
+bool Register(std::string_view extension, Prepare prepare);
+
+struct Entry;
+
+/// The files that a `Gather` waits for.
+class Waiting {
+public:
+    bool IsEmpty() const { return entries.empty(); }
+    bool IsReady() const;
+
+private:
+    friend Waiting Gather(const std::function<void()>& build);
+    List<std::shared_ptr<Entry>> entries;
+};
+
+/// Runs `build`. A load in it of a file that has a preparer starts the preparing on a worker, unless it is
+/// under way or done, and ends `build` early; run `build` again once the files are ready. Empty when
+/// `build` ran to its end.
+Waiting Gather(const std::function<void()>& build);
+
+/// For the asset's decoder, on the main thread: what a worker prepared for the file, once. Empty when
+/// nothing was, or it is not done (the decoder then does the work itself). Throws what the preparing threw.
+std::shared_ptr<void> Take(const AssetFile& file);
+
+/// For `AssetBundle`: in a `Gather`, starts the file's preparing, and tells whether the load must wait.
+bool MustWait(std::shared_ptr<const void> bundle, const AssetFile& file);
+
+/// Drops what has not been taken, and what is under way: a scene change asks anew for what it shows.
+void Forget();
+
+}  // namespace AssetAhead
+
+}  // namespace wm
