@@ -65,6 +65,11 @@ std::string LoggedText() {
     return TheLog().text;
 }
 
+List<std::string> LoggedErrors() {
+    const std::lock_guard lock(TheLog().mutex);
+    return TheLog().errors;
+}
+
 void InstallLogCheck() {
     Log::SetListener(Record);
     testing::UnitTest::GetInstance()->listeners().Append(new LogCheck);

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/list.h"
+
 // Every test fails on an error in the log that it did not expect.
 namespace wm::test {
 
@@ -14,6 +16,9 @@ void AllowErrors(std::string_view part);
 
 /// Every line logged during this test, of any level.
 std::string LoggedText();
+
+/// The errors logged during this test that no `ExpectError` has taken, in order.
+List<std::string> LoggedErrors();
 
 /// For `main`.
 void InstallLogCheck();

@@ -50,9 +50,17 @@ private:
 class PageUI : public StoryWindow<PageUI> {};
 class MenuUI : public StoryWindow<MenuUI> {};
 class BoxUI : public StoryWindow<BoxUI> {};
+class ShelfUI : public StoryWindow<ShelfUI> {};
+class DeskUI : public StoryWindow<DeskUI> {};
+class LampUI : public StoryWindow<LampUI> {};
+class DoorUI : public StoryWindow<DoorUI> {};
 WM_WINDOW(PageUI);
 WM_WINDOW(MenuUI);
 WM_WINDOW(BoxUI);
+WM_WINDOW(ShelfUI);
+WM_WINDOW(DeskUI);
+WM_WINDOW(LampUI);
+WM_WINDOW(DoorUI);
 
 namespace {
 
@@ -70,7 +78,7 @@ protected:
                 {"ui/boxui", "groupType='Modal' isCloseOnBlur='true'"}};
             const std::string xml =
                 Format("<Window {0}><Button name='CloseButton' size='100 100' at='{1} 0'/></Window>",
-                       settings.At(bundle), bundle == "ui/boxui" ? 300 : 0);
+                       settings.Contains(bundle) ? settings.At(bundle) : "", bundle == "ui/boxui" ? 300 : 0);
             return MakeRef<AssetBundle>(bundle, AssetBundle::Files{{bundle.substr(3) + ".xml", xml}});
         });
         UIMgr::Instance().SetInited();
@@ -80,6 +88,19 @@ protected:
     std::string Settle() {
         RunFor(1);
         return std::exchange(story, {});
+    }
+
+    static constexpr float kOthersSeconds = 8;
+
+    // The four windows that closed last are kept however long ago. Takes `kOthersSeconds`.
+    void OpenAndCloseFourOthers() {
+        for (BaseUI* other : std::initializer_list<BaseUI*>{&ShelfUI::Instance(), &DeskUI::Instance(),
+                                                            &LampUI::Instance(), &DoorUI::Instance()}) {
+            other->SetVisible(true);
+            RunFor(1);
+            other->SetVisible(false);
+            RunFor(1);
+        }
     }
 
     PageUI& page = PageUI::Instance();
@@ -167,6 +188,41 @@ TEST_F(Windows, ASweepAlsoClosesOneWhoseOpenIsStillWaiting) {
     UIMgr::Instance().CloseAllUI();
     Settle();
     EXPECT_FALSE(page.IsVisible());
+}
+
+TEST_F(Windows, APageClosedLongAgoIsMadeAgainOnItsNextOpenAsOnItsFirst) {
+    page.SetVisible(true);
+    Settle();
+    page.SetVisible(false);
+    OpenAndCloseFourOthers();
+    const Handle<BaseUI> before = &page;
+    const Handle<BaseUI> keptShelf = &ShelfUI::Instance();
+    // The four others took some seconds.
+    RunFor(UIMgr::kClosedLifetimeSeconds - kOthersSeconds - 1);
+    EXPECT_TRUE(before);
+    RunFor(UIMgr::kClosedLifetimeSeconds / 2);
+    EXPECT_FALSE(before);
+    EXPECT_TRUE(keptShelf);
+    EXPECT_FALSE(UIMgr::Instance().UiRoot()->Find("PageUI"));
+    story.clear();
+
+    PageUI::Instance().SetVisible(true);
+    EXPECT_EQ(Settle(), "PageUI.preOpen PageUI.afterOpen ");
+    Tap("PageUI/CloseButton");
+    EXPECT_EQ(Settle(), "PageUI.preClose PageUI.afterClose ");
+}
+
+TEST_F(Windows, OneThatTheBackStackWouldBringBackIsKept) {
+    UIContextMgr& stack = UIContextMgr::Instance();
+    stack.Push(&page);
+    page.SetVisible(true);
+    Settle();
+    page.SetVisible(false);
+    OpenAndCloseFourOthers();
+    const Handle<BaseUI> before = &page;
+    RunFor(UIMgr::kClosedLifetimeSeconds * 2);
+    EXPECT_TRUE(before);
+    stack.Clear();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/scene/layers.h"
 #include "engine/scene/prefab.h"
 #include "engine/tween/tweener.h"
+#include "ui/framework/launch_windows.h"
 #include "ui/framework/ui_mgr.h"
 #include "ui/framework/window_host.h"
 
@@ -19,11 +20,6 @@ namespace wm {
 namespace {
 
 constexpr std::string_view kLoadingWindow = "LoadingUI";
-
-// These must show before any bundle can be trusted, so their layouts are part of the launch scene.
-bool IsInLaunchScene(std::string_view name) {
-    return name == "HotUpdateUI" || name == "VersionBoxUI" || name == "ConfirmBoxUI" || name == "NEffectUI";
-}
 
 // For a layout that gives its root no depth of its own.
 int DefaultPanelDepth(WindowGroupType group) {

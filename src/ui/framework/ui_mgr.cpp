@@ -2,13 +2,16 @@
 
 #include "core/debug_log.h"
 #include "core/edition.h"
+#include "engine/base/clock.h"
 #include "engine/base/pending.h"
+#include "ui/framework/launch_windows.h"
 #include "ui/framework/window_host.h"
 
 namespace wm {
 namespace {
 
 constexpr int kDepthStep = 10;
+constexpr double kReleaseSweepSeconds = 5;
 
 auto& WindowClasses() {
     static OrderedMap<std::string, Ref<BaseUI> (*)()> classes;
@@ -63,6 +66,8 @@ void UIMgr::Release() {
     allOpenWindowList.clear();
     openWindowsByGroup.clear();
     mutexWindowList.clear();
+    closedSince.clear();
+    nextReleaseSweep = 0;
 }
 
 void UIMgr::Run() {
@@ -71,6 +76,52 @@ void UIMgr::Run() {
     }
     for (const auto& [name, window] : uiDict) {
         Guard(name, [&] { window->Run(); });
+    }
+    if (Time::UnscaledNow() >= nextReleaseSweep) {
+        nextReleaseSweep = Time::UnscaledNow() + kReleaseSweepSeconds;
+        ReleaseLongClosed();
+    }
+}
+
+// A long game opens most windows once; without this every layout it ever opened stays in memory.
+void UIMgr::ReleaseLongClosed() {
+    const double now = Time::UnscaledNow();
+    List<std::string> closed;
+    for (const auto& [name, window] : uiDict) {
+        if (MayRelease(name, *window)) {
+            closedSince.TryAdd(name, now);
+            closed.push_back(name);
+        }
+    }
+    closed.Sort(
+        [this](const std::string& a, const std::string& b) { return closedSince.At(a) > closedSince.At(b); });
+    for (int index = kKeptClosedWindows; index < closed.Count(); ++index) {
+        if (now - closedSince.At(closed[index]) > kClosedLifetimeSeconds) {
+            ReleaseWindow(closed[index]);
+        }
+    }
+}
+
+// Script windows and those of the launch scene cannot be made again as they were first.
+bool UIMgr::MayRelease(const std::string& name, BaseUI& window) const {
+    return window.GetSceneNode() && !window.IsVisible() && !window.IsUIAnimating() &&
+           WindowClasses().Contains(name) && !IsInLaunchScene(name) && !SurvivesSweeps(name) &&
+           WindowHost::MayReleaseClosed(window);
+}
+
+void UIMgr::ReleaseWindow(const std::string& name) {
+    const Ref<BaseUI> window = uiDict.At(name);
+    uiDict.Remove(name);
+    closedSince.Remove(name);
+    mutexWindowList.Remove(window);
+    Guard(name, [&] { window->Release(); });
+}
+
+void UIMgr::NoteClosed(const BaseUI& window) {
+    for (const auto& [name, known] : uiDict) {
+        if (known.Get() == &window) {
+            closedSince.Set(name, Time::UnscaledNow());
+        }
     }
 }
 
@@ -119,6 +170,7 @@ void UIMgr::AddHasOpenWindowList(BaseUI& window, WindowGroupType group) {
 void UIMgr::DelHasOpenWindowList(BaseUI& window, WindowGroupType group) {
     allOpenWindowList.Remove(&window);
     openWindowsByGroup[group].Remove(&window);
+    NoteClosed(window);
     Guard("OnCloseUIAction", [&] { OnCloseUIAction(&window); });
 }
 

@@ -18,6 +18,11 @@ public:
     static constexpr int CENTER_WIN_DEPTH = -8000;
     static constexpr int BOTTOM_WIN_DEPTH = -10000;
 
+    /// A page closed for longer than this, beyond the few closed last, is destroyed with its layout and what
+    /// that holds, and made again on its next request as on its first.
+    static constexpr double kClosedLifetimeSeconds = 60;
+    static constexpr int kKeptClosedWindows = 4;
+
     void Init();
     void Release();
     void Run();
@@ -61,12 +66,20 @@ private:
     void SortHasOpenWindowListDepth(WindowGroupType group);
     void OpenMutexWindow(BaseUI& window);
     void CloseEach(const Callback<bool(BaseUI&)>& chosen);
+    void ReleaseLongClosed();
+    bool MayRelease(const std::string& name, BaseUI& window) const;
+    void ReleaseWindow(const std::string& name);
+    void NoteClosed(const BaseUI& window);
 
     Handle<Node> uiRoot;
     OrderedMap<std::string, Ref<BaseUI>> uiDict;
     List<Handle<BaseUI>> allOpenWindowList;
     OrderedMap<WindowGroupType, List<Handle<BaseUI>>> openWindowsByGroup;
     List<Handle<BaseUI>> mutexWindowList;
+
+    /// When each loaded window that is not open was last seen open, in unscaled time.
+    OrderedMap<std::string, double> closedSince;
+    double nextReleaseSweep = 0;
     bool isInited = false;
 };
 
