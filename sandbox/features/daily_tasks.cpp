@@ -45,7 +45,7 @@ struct TaskRow : ConfigBase {
     std::string_view GetFirstKeyName() const override { return "Id"; }
     void LoadByLine() override {
         WM_READ_COLUMNS(Id, TaskTypeNumber, Param1, Activeness, GetPower, GetExp, GoldReward, DiamondReward,
-                        ItemID, ItemNumber);
+                        LotteryEggPoint, ItemID, ItemNumber);
     }
 
     std::uint32_t Id = 0;
@@ -56,6 +56,7 @@ struct TaskRow : ConfigBase {
     std::uint32_t GetExp = 0;
     std::uint32_t GoldReward = 0;
     std::uint32_t DiamondReward = 0;
+    std::uint32_t LotteryEggPoint = 0;
     std::uint32_t ItemID = 0;
     std::uint32_t ItemNumber = 0;
 };
@@ -183,6 +184,7 @@ void OnGetReward(Session& session, const MSG::DailyRewardReq& request) {
                          .power = row->GetPower,
                          .gold = row->GoldReward,
                          .diamond = row->DiamondReward,
+                         .lotteryEggPoints = row->LotteryEggPoint,
                          .itemIds = {row->ItemID},
                          .itemNumbers = {row->ItemNumber}});
     MSG::DailyRewardRes reply;

@@ -6,6 +6,7 @@
 #include "config/item_config.h"
 #include "core/local_save.h"
 #include "engine/gui/controls/debug_gui.h"
+#include "engine/gui/controls/input_field.h"
 #include "engine/io/settings_store.h"
 #include "net/connected_test.h"
 #include "protocol/system/debug.pb.h"
@@ -51,6 +52,9 @@ TEST_F(DebugGallery, Console) {
     Show<GMUI>();
     EXPECT_TRUE(Shows("setlv 20"));
     Shot("gm_console");
+    TypeText("addgold 5");
+    EXPECT_EQ(Get<InputField>("GMUI/InputContainer/GmMsgInput")->Value(), "addgold 5")
+        << "what is typed replaces the last command";
 }
 
 using DebugPanel = test::GuiTest;

@@ -4,8 +4,10 @@
 #include "quests/store/quest_mgr.h"
 #include "quests/walk/quest_auto_walk_mgr.h"
 #include "support/game/npc_world.h"
+#include "support/game/tables.h"
 #include "world/movement/auto_walk_mgr.h"
 #include "world/npc/npc_config.h"
+#include "world/npc/npc_mgr.h"
 #include "world/npc/npc_object.h"
 
 namespace wm {
@@ -74,6 +76,23 @@ TEST_F(QuestWalk, AQuestNeitherHeldNorKnownToTheScriptsGoesNowhere) {
     walker.AutoWalk(999);
     EXPECT_FALSE(walker.GetQuestInfo());
     EXPECT_FALSE(AutoWalkMgr::Instance().IsAutoWalk());
+}
+
+// A quest's walk goes to its target's point while the quest is open: for a townsperson, that point must lie
+// where a walk that stops short of it still lets the quest talk to them, or a moved townsperson strands it.
+TEST(QuestContent, EveryTargetNamingATownspersonLiesWithinTheirReach) {
+    test::LoadSampleTables({"QuestReward", "QuestTarget", "Quest", "scene/npc"});
+    for (const auto& [id, target] : QuestTargetConfigMgr::Instance().config) {
+        const Ref<NpcConfig> npc = NpcConfigMgr::Instance().GetConfig(target->Param1, false);
+        if (target->TargetType < eQuestTargetType::eQTT_TalkWithNpc ||
+            target->TargetType > eQuestTargetType::eQTT_NoForceNpc || !npc) {
+            continue;
+        }
+        const float reach = npc->TalkRange > NpcMgr::kNoTalkRange ? npc->TalkRange : NpcMgr::kQuestTalkReach;
+        EXPECT_EQ(target->TargetSceneId, npc->SceneId) << "target " << id;
+        EXPECT_LE(glm::distance(target->TargetPos, npc->Position), reach - QuestAutoWalkMgr::kStopShort)
+            << "target " << id << " and " << npc->Name;
+    }
 }
 
 }  // namespace

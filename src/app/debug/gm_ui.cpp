@@ -86,6 +86,8 @@ void GMUI::OnAfterOpen() {
     BaseUI::OnAfterOpen();
     gmInput->SetFocused(true);
     gmInput->SetValue(LocalSave::GetString(kLastLineKey));
+    // The last command stays at hand, and what is typed replaces it.
+    gmInput->SelectAll();
 }
 
 void GMUI::AddPresets() {

@@ -22,6 +22,25 @@ constexpr float kUnderlineDrop = 0.1F;
 constexpr float kUnderlineThickness = 0.06F;
 constexpr float kItalicSlant = 0.2F;
 
+// Dark text stands on paper, where markup as light as a common pet's white name cannot be read: there such
+// markup keeps its hue at a readable brightness.
+constexpr float kDarkText = 0.5F;
+constexpr float kLightMarkup = 0.6F;
+constexpr float kMarkupOnPaper = 0.45F;
+
+float Luminance(Color color) {
+    return 0.2126F * color.r + 0.7152F * color.g + 0.0722F * color.b;
+}
+
+Color ReadableMarkup(Color markup, Color text) {
+    const float light = Luminance(markup);
+    if (Luminance(text) >= kDarkText || light <= kLightMarkup) {
+        return markup;
+    }
+    const float scale = kMarkupOnPaper / light;
+    return {markup.r * scale, markup.g * scale, markup.b * scale, markup.a};
+}
+
 // A coloured glyph keeps its own colours and takes only the text's opacity.
 Quad GlyphQuad(const Glyph& glyph, Vec2 pen, float fontSize, bool italic, Color color) {
     GlyphSheet::Place(glyph);
@@ -245,7 +264,7 @@ void Label::AddGlyphs(Geometry& quads, Vec2 offset, float dilation, std::optiona
     const float drop = laid.font->BaselineDrop() * laid.fontSize;
     const int shown = visibleCharacters < 0 ? CharacterCount() : visibleCharacters;
     const auto colorOf = [&](const StyledCharacter& style) {
-        const Color color = style.color.value_or(Tint());
+        const Color color = style.color ? ReadableMarkup(*style.color, Tint()) : Tint();
         return flatColor ? Color{flatColor->r, flatColor->g, flatColor->b, flatColor->a * color.a} : color;
     };
     for (int line = 0; line < LineCount(); ++line) {

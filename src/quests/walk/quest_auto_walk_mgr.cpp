@@ -1,11 +1,8 @@
 #include "quests/walk/quest_auto_walk_mgr.h"
 
-#include <cmath>
-
 #include "config/msg_cfg_tool.h"
 #include "core/co_delegator.h"
 #include "core/math_tool.h"
-#include "engine/scene/node.h"
 #include "hotupdate/il_object_model.h"
 #include "items/item_mgr.h"
 #include "quests/store/quest_config.h"
@@ -19,7 +16,7 @@
 #include "world/npc/npc_config.h"
 #include "world/npc/npc_mgr.h"
 #include "world/npc/npc_object.h"
-#include "world/objects/scene_helper_mgr.h"
+#include "world/npc/stop_beside.h"
 #include "world/objects/scene_object_mgr.h"
 #include "world/players/player_mgr.h"
 #include "world/stage/scene_config.h"
@@ -105,54 +102,12 @@ std::optional<Spot> SpotOf(const QuestInfo& quest) {
     }
 }
 
-/// Two figures side by side on screen are at least so far apart across the camera's view.
-constexpr float kBodyWidthAcross = 0.7F;
-
-/// A player already this near, as a share of the stop distance, is where the NPC is: no side to take.
-constexpr float kOnTheSpot = 0.25F;
-
-/// Shorter than this along the ground, the camera looks straight down.
-constexpr float kFlatSightLength = 0.01F;
-
 /// The NPC's own reach, when it is shorter than the usual stop.
 float StopDistance(const Ref<NpcConfig>& npc) {
     if (npc && npc->TalkRange > NpcMgr::kNoTalkRange) {
         return std::min(QuestAutoWalkMgr::kStopShort, npc->TalkRange * 0.5F);
     }
     return QuestAutoWalkMgr::kStopShort;
-}
-
-/// The camera's view along the ground; zero without a camera or when it looks straight down.
-Vec3 SightAlongTheGround() {
-    const Handle<Node>& camera = SceneHelperMgr::Instance().GetMainCamera();
-    if (!camera) {
-        return {};
-    }
-    const Vec3 forward = camera->Forward();
-    const Vec3 flat(forward.x, 0, forward.z);
-    return glm::length(flat) > kFlatSightLength ? Normalized(flat) : Vec3{};
-}
-
-/// The stop short of the NPC on the player's way, unless that puts the player in front of the NPC or behind
-/// it as the camera sees them: then the stop turns about the NPC, at the same distance, until a body's width
-/// lies between the two on screen, to the side the player comes from.
-Vec3 StopBesideOnScreen(Vec3 from, Vec3 npc, float distance) {
-    const Vec3 stop = MathTool::GetPosistionFromDistanceTargetPos(from, npc, distance);
-    const Vec3 sight = SightAlongTheGround();
-    const Vec3 approach(stop.x - npc.x, 0, stop.z - npc.z);
-    if (sight == Vec3{} || glm::length(approach) < distance * kOnTheSpot) {
-        return stop;
-    }
-    const Vec3 across(sight.z, 0, -sight.x);
-    const float sideways = glm::dot(approach, across);
-    if (std::abs(sideways) >= kBodyWidthAcross) {
-        return stop;
-    }
-    const float side = std::min(kBodyWidthAcross / distance, 1.0F);
-    const float along = std::sqrt(1 - side * side);
-    const Vec3 turned =
-        across * std::copysign(side, sideways) + sight * std::copysign(along, glm::dot(approach, sight));
-    return {npc.x + turned.x * distance, npc.y, npc.z + turned.z * distance};
 }
 
 /// Where the NPC stands now, when it is in this scene; it may have wandered from its table position.
@@ -196,9 +151,8 @@ std::optional<QuestAutoWalkPos> QuestAutoWalkMgr::getQuestAutoWalkPos(const Ques
     const Ref<PlayerObject>& player = PlayerMgr::Instance().GetPlayerObject();
     const Vec3 from = player ? player->GetPosition() : destination.originPos;
     const float distance = StopDistance(spot->npc);
-    destination.pos =
-        spot->npc ? StopBesideOnScreen(from, destination.originPos, distance)
-                  : MathTool::GetPosistionFromDistanceTargetPos(from, destination.originPos, distance);
+    const Vec3 stop = MathTool::GetPosistionFromDistanceTargetPos(from, destination.originPos, distance);
+    destination.pos = spot->npc ? StopBesideOnScreen(stop, destination.originPos, distance) : stop;
     return destination;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/gui/label.h"
 
+#include <algorithm>
+
 #include "engine/base/format.h"
 #include "engine/gui/text/font_face.h"
 #include "engine/gui/text/markup.h"
@@ -155,6 +157,27 @@ TEST_F(Labels, AnEmojiIsDrawnInItsOwnColoursAndTheOutlinePassesItBy) {
     EXPECT_LT(middle.b, 0.4F);
     label->SetText("Hello \U0001F600\U0001F43E!");
     Shot("text_emoji");
+}
+
+// A common pet's name comes in white markup, which dark text on paper turns to a readable grey.
+TEST_F(Labels, LightMarkupInDarkTextIsDarkenedToRead) {
+    const auto brightPixels = [this](std::string_view attributes) {
+        const Handle<Label> label = Make(attributes, "[FFFFFFFF]Cindlamb[-] has learned");
+        label->GetNode()->SetActive(true);
+        Step();
+        const Image picture = Capture();
+        label->GetNode()->SetActive(false);
+        int bright = 0;
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                const Color color = picture.At(x, y);
+                bright += std::min({color.r, color.g, color.b}) > 0.85F ? 1 : 0;
+            }
+        }
+        return bright;
+    };
+    EXPECT_GT(brightPixels(R"(fontSize="120" color="FFFFFF")"), 0) << "light text keeps its white markup";
+    EXPECT_EQ(brightPixels(R"(fontSize="120" color="5A3A22")"), 0);
 }
 
 TEST_F(Labels, TheHarnessReportsBlemishesThatCanBeSeen) {

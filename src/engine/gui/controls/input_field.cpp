@@ -160,9 +160,13 @@ void InputField::HandleKey(const KeyEvent& event) {
     }
 }
 
+void InputField::SelectAll() {
+    Edit([&] { editor.SelectAll(); });
+}
+
 void InputField::HandleShortcut(Key key) {
     if (key == Key::A) {
-        Edit([&] { editor.SelectAll(); });
+        SelectAll();
     } else if (key == Key::V) {
         Edit([&] { editor.Insert(Clipboard::Text()); });
     } else if ((key == Key::C || key == Key::X) && editor.HasSelection() && !password) {
@@ -214,7 +218,7 @@ void InputField::FocusNeighbour(int step) {
         neighbour = all[(all.IndexOf(this) + all.Count() + step) % all.Count()];
     }
     neighbour->SetFocused(true);
-    neighbour->HandleShortcut(Key::A);
+    neighbour->SelectAll();
 }
 
 void InputField::Edit(const Action<>& change) {

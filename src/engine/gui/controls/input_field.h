@@ -38,6 +38,9 @@ public:
     bool IsFocused() const { return focused; }
     void SetFocused(bool value);
 
+    /// Typing then replaces the whole value.
+    void SelectAll();
+
     Handle<Label> GetLabel() const { return label; }
 
     void Describe(Fields& fields) override;
