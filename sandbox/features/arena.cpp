@@ -345,6 +345,14 @@ void SetInvitesCommand(Session& session, const GmArguments& arguments) {
     SendInfo(session);
 }
 
+/// "arenateams": the travelling team becomes the attack and the defence team.
+void SaveTeamsCommand(Session& session, const GmArguments&) {
+    ArenaRecord& record = RecordOf(session);
+    SaveTravellingTeam(session, record.attack, kTeamLimit);
+    SaveTravellingTeam(session, record.defend, kTeamLimit);
+    SendTeams(session);
+}
+
 WM_SANDBOX_HOOK(EnterWorld, OnEnterWorld);
 WM_SANDBOX_HANDLER(MSG_ARENA_REFRESH_PLAYER_LIST_REQ, OnRefresh);
 WM_SANDBOX_HANDLER(MSG_ARENA_BUY_ARENAINVITE_REQ, OnBuyInvite);
@@ -355,6 +363,7 @@ WM_SANDBOX_REFUSAL(MSG_ARENA_FIGHT_REQ, RefuseFight);
 WM_SANDBOX_HANDLER(MSG_ARENA_PETATTR_REQ, OnPetAttr);
 WM_SANDBOX_HANDLER(MSG_ARENA_RANK_LIST_REQ, OnRankList);
 WM_SANDBOX_GM(arenainvites, SetInvitesCommand);
+WM_SANDBOX_GM(arenateams, SaveTeamsCommand);
 
 }  // namespace
 

@@ -39,6 +39,9 @@ constexpr std::uint32_t kMonthCard = 100;
 constexpr std::uint32_t kForeverCard = 101;
 constexpr std::uint32_t kGoodMonthCard = 102;
 constexpr std::uint32_t kCentsPerUnit = 100;
+// The charged total counts money at ten gems a unit, as the pages show it; the diamond packs give about sixty
+// gems for each unit of their price.
+constexpr std::uint32_t kTotalUnitsPerPriceUnit = 6;
 
 struct Charges {
     static constexpr char kSection[] = "charges";
@@ -81,7 +84,7 @@ void SendChargeInfo(Session& session) {
         bought->chargeNumber = count;
         sync.chargeInfo.push_back(bought);
     }
-    sync.chargeCurrencyNumber = charges.paidCents / kCentsPerUnit;
+    sync.chargeCurrencyNumber = PaidTotal(session);
     sync.hadGetFirstChargeRwdCfgId = charges.firstSets;
     session.Send(MSG_CHARGE_USER_CHARGE_INFO_SYNC, sync);
 }
@@ -244,7 +247,8 @@ void GrantPaidProduct(GameServer& server, std::uint64_t roleId, std::uint32_t ch
 }
 
 std::uint32_t PaidTotal(Session& session) {
-    return ChargesOf(session).paidCents / kCentsPerUnit;
+    const std::uint64_t units = std::uint64_t{ChargesOf(session).paidCents} * kTotalUnitsPerPriceUnit;
+    return static_cast<std::uint32_t>((units + kCentsPerUnit / 2) / kCentsPerUnit);
 }
 
 }  // namespace wm::sandbox

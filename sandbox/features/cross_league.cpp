@@ -17,6 +17,7 @@
 #include "sandbox/roles/online.h"
 #include "sandbox/roles/saved.h"
 #include "sandbox/server/calendar.h"
+#include "sandbox/server/gm_commands.h"
 #include "sandbox/server/handlers.h"
 
 // Matchmaking across realms is other people's work: a search meets a scripted rival of a far realm four
@@ -214,12 +215,19 @@ void OnRuleDesc(Session& session, const MSG::MsgCrossPvpLeagueRuleDescReq&) {
     session.Send(MSG_CROSSPVPLEAGUE_RULEDESC_RES, reply);
 }
 
+/// "crossleagueteam": the travelling team becomes the first team of the realms' league.
+void SaveTeamCommand(Session& session, const GmArguments&) {
+    SaveTravellingTeam(session, RecordOf(session).teams[0], kLeagueMostPets);
+    SendTeams(session);
+}
+
 WM_SANDBOX_HOOK(EnterWorld, OnEnterWorld);
 WM_SANDBOX_HANDLER(MSG_CROSSPVPLEAGUE_ADDPET_TO_TEAM_REQ, OnAddPet);
 WM_SANDBOX_HANDLER(MSG_CROSSPVPLEAGUE_REMOVEPET_FROM_TEAM_REQ, OnRemovePet);
 WM_SANDBOX_HANDLER(MSG_CROSSPVPLEAGUE_START_SEARCH_REQ, OnStartSearch);
 WM_SANDBOX_HANDLER(MSG_CROSSPVPLEAGUE_CANCEL_SEARCH_REQ, OnCancelSearch);
 WM_SANDBOX_HANDLER(MSG_CROSSPVPLEAGUE_RULEDESC_REQ, OnRuleDesc);
+WM_SANDBOX_GM(crossleagueteam, SaveTeamCommand);
 
 }  // namespace
 }  // namespace wm::sandbox

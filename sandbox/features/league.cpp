@@ -18,6 +18,7 @@
 #include "sandbox/roles/online.h"
 #include "sandbox/roles/saved.h"
 #include "sandbox/server/calendar.h"
+#include "sandbox/server/gm_commands.h"
 
 // Matchmaking is other people's work: a search finds a scripted rival a few seconds later, and the searching
 // team fights the rival's line-up in the league's robot room, a bout that leaves no wound. The league is open
@@ -188,6 +189,12 @@ void OnRankList(Session& session, const MSG::MsgPvpLeagueRankListReq&) {
     session.Send(MSG_PVPLEAGUE_RANKLIST_RES, reply);
 }
 
+/// "leagueteam": the travelling team becomes the first league team.
+void SaveTeamCommand(Session& session, const GmArguments&) {
+    SaveTravellingTeam(session, RecordOf(session).teams[0], kLeagueMostPets);
+    SendTeams(session);
+}
+
 WM_SANDBOX_HOOK(EnterWorld, OnEnterWorld);
 WM_SANDBOX_HANDLER(MSG_PVPLEAGUE_ADDPET_TO_TEAM_REQ, OnAddPet);
 WM_SANDBOX_HANDLER(MSG_PVPLEAGUE_REMOVEPET_FROM_TEAM_REQ, OnRemovePet);
@@ -195,6 +202,7 @@ WM_SANDBOX_HANDLER(MSG_PVPLEAGUE_START_SEARCH_REQ, OnStartSearch);
 WM_SANDBOX_REFUSAL(MSG_PVPLEAGUE_START_SEARCH_REQ, RefuseSearch);
 WM_SANDBOX_HANDLER(MSG_PVPLEAGUE_CANCEL_SEARCH_REQ, OnCancelSearch);
 WM_SANDBOX_HANDLER(MSG_PVPLEAGUE_RANKLIST_REQ, OnRankList);
+WM_SANDBOX_GM(leagueteam, SaveTeamCommand);
 
 }  // namespace
 

@@ -167,7 +167,7 @@ void OnWins(Session& session, const MSG::MsgLuckyWheelServerPlayerGetRwdReq&) {
         reply.serverPlayerRwdInfo.push_back(win);
     };
     add("Bramble", 13);
-    add("Tansy [FF0000]Red", 8);
+    add("Tansy", 8);
     for (const std::uint32_t prize : StateOf(session).wins) {
         add(RoleOf(session).name, prize);
     }

@@ -366,6 +366,15 @@ bool AddToBattleTeam(Session& session, List<std::uint64_t>* team, std::uint64_t 
     return true;
 }
 
+void SaveTravellingTeam(Session& session, List<std::uint64_t>& team, int mostPets) {
+    team.clear();
+    for (const Pet& pet : PetsOf(session).team) {
+        if (!pet->isEgg) {
+            AddToBattleTeam(session, &team, pet->petObjId, mostPets);
+        }
+    }
+}
+
 Pet PetOf(Session& session, std::uint64_t petId) {
     return PetAt(session, PositionOf(session, petId));
 }

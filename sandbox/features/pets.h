@@ -18,6 +18,9 @@ bool HasPet(Session& session, std::uint64_t petId);
 /// false, untouched, otherwise or without a team.
 bool AddToBattleTeam(Session& session, List<std::uint64_t>* team, std::uint64_t petId, int mostPets);
 
+/// Makes a battle team of the travelling team's pets that are no eggs, in their order, up to its limit.
+void SaveTravellingTeam(Session& session, List<std::uint64_t>& team, int mostPets);
+
 /// Throws when the role has no such pet.
 Ref<MSG::MsgPetInfo> PetOf(Session& session, std::uint64_t petId);
 

@@ -1,6 +1,7 @@
 // A role that has played for months, in one command: every function of the sample game open, a full bag and
-// wallet, a large collection, runes, letters, friends, quests under way and the way to the nursery found. It
-// goes through the other commands, so that each feature keeps its own sections.
+// wallet, a large collection with its team saved for the arena and the leagues, runes, letters, friends,
+// quests under way and the way to the nursery found. It goes through the other commands, so that each feature
+// keeps its own sections.
 
 #include "items/currency/currency_type.h"
 #include "pets/tables/pet_config.h"
@@ -103,6 +104,9 @@ void VeteranCommand(Session& session, const GmArguments&) {
     Run(session, Format("allitems {0}", kItemsOfEach));
     FillTheWallet(session);
     CollectEverySpecies(session);
+    Run(session, "arenateams");
+    Run(session, "leagueteam");
+    Run(session, "crossleagueteam");
     FillTheRuneBag(session);
     WriteLetters(session);
     BefriendTheWanderers(session);

@@ -108,6 +108,23 @@ TEST_F(Journey, Payment) {
     Shot("charge_done");
 }
 
+// The charged total counts even the smallest pack, at the ten gems a unit that the gifts page shows.
+TEST_F(Journey, Payment_SmallestPackMovesTheTotal) {
+    constexpr std::uint32_t kPouch = 1;
+    constexpr std::uint32_t kPouchGems = 60;
+    constexpr std::uint32_t kShownPerUnit = 10;
+    EnterWorld();
+    RunFor(5);
+    Tap("ChargeButton");
+    WaitFor("VipBuyUI");
+    Tap("VipBuyUI/PackContainer/PackButton1");
+    WaitFor(kPay);
+    Tap(kPay);
+    WaitUntil("the charge sync", [] { return ChargeMgr::Instance().GetChargeNumber(kPouch) == 1; });
+    Settle();
+    EXPECT_EQ(ChargeMgr::Instance().GetPayRealCurrencyNumber() * kShownPerUnit, kPouchGems);
+}
+
 // Whatever befalls the channel's answer, the server's syncs alone change what the client shows, and the next
 // purchase goes through.
 TEST_F(Journey, Payment_ChannelFaults) {

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "pets/pet_mgr.h"
+#include "protocol/battle/arena.pb.h"
+#include "protocol/battle/cross_pvp_league.pb.h"
+#include "protocol/battle/pvp_league.pb.h"
+#include "protocol/pets/pet_info.pb.h"
+#include "sandbox/features/pets.h"
+#include "sandbox/roles/online.h"
+#include "sandbox/server/gm_commands.h"
+#include "support/game/own_sandbox.h"
+#include "support/game/second_player.h"
+
+namespace wm::sandbox {
+namespace {
+
+using test::SecondPlayer;
+
+class Veteran : public testing::Test, protected test::OwnSandbox {
+protected:
+    /// The veteran's travelling team, by pet id, as its trainer card and the power list show it.
+    List<std::uint64_t> MakeVeteran() {
+        List<std::uint64_t> team;
+        server.Run([&] {
+            Session& session = *FindOnline(server, mira.Id());
+            RunGmCommand(session, "veteran");
+            for (const Ref<MSG::MsgPetInfo>& pet : TeamOf(session)) {
+                team.push_back(pet->petObjId);
+            }
+        });
+        while (mira.Pump()) {
+        }
+        return team;
+    }
+
+    template <class Sync>
+    List<std::uint64_t> FirstLeagueTeam(MsgTypes type) const {
+        const auto syncs = mira.Received<Sync>(type);
+        return syncs.empty() || syncs.back()->petTeams.empty() ? List<std::uint64_t>{}
+                                                               : syncs.back()->petTeams.front()->petIds;
+    }
+
+    SecondPlayer mira{server, "Mira", 1};
+};
+
+// The arena and both leagues open on the team that the card shows, so that each shows the same power.
+TEST_F(Veteran, KeepsTheTravellingTeamForEveryModeThatSavesOne) {
+    const List<std::uint64_t> team = MakeVeteran();
+    ASSERT_EQ(team.Count(), PetMgr::kTeamSize);
+
+    const auto arena = mira.Received<MSG::MsgArenaPetTeamSync>(MSG_ARENA_PETTEAM_SYNC);
+    ASSERT_FALSE(arena.empty());
+    EXPECT_EQ(arena.back()->attackPetIds, team);
+    EXPECT_EQ(arena.back()->defendPetIds, team);
+    EXPECT_EQ(FirstLeagueTeam<MSG::MsgPvpLeaguePetTeamSync>(MSG_PVPLEAGUE_PET_TEAM_SYNC), team);
+    EXPECT_EQ(FirstLeagueTeam<MSG::MsgCrossPvpLeaguePetTeamSync>(MSG_CROSSPVPLEAGUE_PET_TEAM_SYNC), team);
+}
+
+}  // namespace
+}  // namespace wm::sandbox
