@@ -45,7 +45,7 @@ struct TaskRow : ConfigBase {
     std::string_view GetFirstKeyName() const override { return "Id"; }
     void LoadByLine() override {
         WM_READ_COLUMNS(Id, TaskTypeNumber, Param1, Activeness, GetPower, GetExp, GoldReward, DiamondReward,
-                        ItemID, ItemNumber);
+                        LotteryEggPoint, ItemID, ItemNumber);
     }
 
     std::uint32_t Id = 0;
@@ -56,6 +56,7 @@ struct TaskRow : ConfigBase {
     std::uint32_t GetExp = 0;
     std::uint32_t GoldReward = 0;
     std::uint32_t DiamondReward = 0;
+    std::uint32_t LotteryEggPoint = 0;
     std::uint32_t ItemID = 0;
     std::uint32_t ItemNumber = 0;
 };
@@ -183,6 +184,7 @@ void OnGetReward(Session& session, const MSG::DailyRewardReq& request) {
                          .power = row->GetPower,
                          .gold = row->GoldReward,
                          .diamond = row->DiamondReward,
+                         .lotteryEggPoints = row->LotteryEggPoint,
                          .itemIds = {row->ItemID},
                          .itemNumbers = {row->ItemNumber}});
     MSG::DailyRewardRes reply;
@@ -245,6 +247,16 @@ WM_SANDBOX_GM(setdaily, SetDailyCommand);
 WM_SANDBOX_GM(setactive, SetActiveCommand);
 WM_SANDBOX_GM(dailyreset, DailyResetCommand);
 
+bool IsEveryTaskDone(Session& session) {
+    const Daily& daily = DailyOf(session);
+    for (const auto& [id, row] : Tasks(session).config) {
+        if (daily.progress.Get(id) < row->Param1) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 void CountDailyTask(Session& session, DailyTaskType type, std::uint32_t amount) {
@@ -260,6 +272,9 @@ void CountDailyTask(Session& session, DailyTaskType type, std::uint32_t amount) 
     }
     if (!moved.empty()) {
         SendTasks(session, moved);
+        if (IsEveryTaskDone(session)) {
+            CountOpeningWeek(session, eOpenServAtyType::eOSAT_FinishAllDailyQuest);
+        }
     }
     if (const auto week = OpeningWeekKindOf(type)) {
         CountOpeningWeek(session, *week, amount);

@@ -1,10 +1,13 @@
 #include "protocol/world/gym.pb.h"
 #include "pvp/gyms/gym_config.h"
 #include "sandbox/battle/battle.h"
+#include "sandbox/features/inventory.h"
+#include "sandbox/features/level.h"
 #include "sandbox/features/npc_fights.h"
 #include "sandbox/features/pet_rules.h"
 #include "sandbox/features/quests.h"
 #include "sandbox/features/seven_day.h"
+#include "sandbox/features/wallet.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/roles/saved.h"
 #include "sandbox/server/calendar.h"
@@ -12,9 +15,9 @@
 #include "sandbox/server/tables.h"
 
 // A gym visit fights its trainers one after another, each with its whole line-up at the gym's difficulty,
-// with a rest between that leaves time to read the result. Beating the last finishes the gym; a lost fight
-// ends the visit. The gym's own windows are the script library's, so the GM command `gym ID` also lets one
-// in.
+// with a rest between that leaves time to read the result. Beating the last finishes the gym and pays what
+// its row gives, the first pass's gifts on top; a lost fight ends the visit. The gym's own windows are the
+// script library's, so the GM command `gym ID` also lets one in.
 namespace wm::sandbox {
 namespace {
 
@@ -70,16 +73,45 @@ List<std::uint32_t> Trainers(const GymConfig& gym) {
     return trainers;
 }
 
+void GiveItems(Session& session, MSG::MsgGymFinishReward& reward, const List<std::uint32_t>& itemIds,
+               const List<std::uint32_t>& numbers) {
+    for (int place = 0; place < itemIds.Count() && place < numbers.Count(); ++place) {
+        if (itemIds[place] == 0) {
+            continue;
+        }
+        GiveItem(session, itemIds[place], numbers[place]);
+        const auto item = MakeRef<MSG::MsgGymFinishRewardItem>();
+        item->itemId = itemIds[place];
+        item->itemNumber = numbers[place];
+        reward.rwdItems.push_back(item);
+    }
+}
+
+/// Pays a pass, the first one's gifts on top, and says what was paid.
+Ref<MSG::MsgGymFinishReward> Pay(Session& session, const GymConfig& gym, bool first) {
+    const auto reward = MakeRef<MSG::MsgGymFinishReward>();
+    reward->gold = gym.GetGold + (first ? gym.FirstGold : 0);
+    reward->getExp = gym.GetExp + (first ? gym.FirstExp : 0);
+    reward->diamond = first ? gym.FirstDiamond : 0;
+    GiveCurrency(session, eCurrencyType::eCT_Gold, reward->gold);
+    GiveCurrency(session, eCurrencyType::eCT_Diamond, reward->diamond);
+    GiveExp(session, reward->getExp);
+    GiveItems(session, *reward, gym.ItemId, gym.ItemNumber);
+    if (first) {
+        GiveItems(session, *reward, gym.FirstItems, gym.FirstItemNumber);
+    }
+    return reward;
+}
+
 void Finish(Session& session, const GymConfig& gym) {
     const Visit visit = std::exchange(session.State<Visit>(), {});
     GymRecord& record = RecordOf(session);
+    const bool first = record.finishes.Get(gym.ID) == 0;
     record.finishes.Set(gym.ID, record.finishes.Get(gym.ID) + 1);
     record.today.Set(gym.ID, record.today.Get(gym.ID) + 1);
     MSG::MsgGymFinishedSync finished;
     finished.starNumber = kStars;
-    finished.finishedRwd = MakeRef<MSG::MsgGymFinishReward>();
-    finished.finishedRwd->gold = gym.GetGold;
-    finished.finishedRwd->getExp = gym.GetExp;
+    finished.finishedRwd = Pay(session, gym, first);
     finished.costTime = session.Server().Now() - visit.startTime;
     session.Send(MSG_GYM_FINISHED_SYNC, finished);
     SendInfo(session);

@@ -1,3 +1,5 @@
+#include "sandbox/features/maps.h"
+
 #include "items/currency/currency_type.h"
 #include "protocol/world/map.pb.h"
 #include "sandbox/features/inventory.h"
@@ -16,6 +18,14 @@ namespace wm::sandbox {
 namespace {
 
 constexpr std::uint32_t kStarBoxes = 3;
+
+struct WayShown {
+    std::uint32_t questId = 0;
+    std::uint32_t entryId = 0;
+};
+
+// "The Nursery Road" ends at Hollis, who shows the way to the nursery that the egg button flies to.
+constexpr WayShown kWaysShown[] = {{11, 3020}};
 
 struct MapRewards {
     static constexpr char kSection[] = "maps";
@@ -106,14 +116,17 @@ void OnStarBox(Session& session, const MSG::MsgMapNpcStarGetRewardReq& request) 
     SendMaps(session);
 }
 
-/// openmap ENTRY: the role has found its way there.
-void OpenMapCommand(Session& session, const GmArguments& arguments) {
-    const Ref<WorldMapConfig> entry = Entries(session).GetConfig(arguments.Number(0));
+void FindWay(Session& session, const WorldMapConfig& entry) {
     List<std::uint32_t>& found = RoleOf(session).Section<MapRewards>().found;
-    if (!found.Contains(entry->ID)) {
-        found.push_back(entry->ID);
+    if (!found.Contains(entry.ID)) {
+        found.push_back(entry.ID);
     }
     SendMaps(session);
+}
+
+/// openmap ENTRY: the role has found its way there.
+void OpenMapCommand(Session& session, const GmArguments& arguments) {
+    FindWay(session, *Entries(session).GetConfig(arguments.Number(0)));
 }
 
 WM_SANDBOX_HOOK(EnterWorld, SendMaps);
@@ -123,4 +136,13 @@ WM_SANDBOX_HANDLER(MSG_MAP_FLY_REQ, OnMapFly);
 WM_SANDBOX_HANDLER(MSG_MAP_GETRWD_REQ, OnMapReward);
 
 }  // namespace
+
+void FindWaysShownBy(Session& session, std::uint32_t questId) {
+    for (const WayShown& way : kWaysShown) {
+        if (way.questId == questId) {
+            FindWay(session, *Entries(session).GetConfig(way.entryId));
+        }
+    }
+}
+
 }  // namespace wm::sandbox

@@ -391,6 +391,19 @@ bool AddPet(Session& session, const Pet& pet) {
     return true;
 }
 
+std::uint32_t RestorePets(Session& session, const List<Pet>& pets) {
+    std::uint32_t placed = 0;
+    for (const Pet& pet : pets) {
+        if (!Adopt(session, pet)) {
+            break;
+        }
+        ++placed;
+    }
+    SendAllPets(session);
+    SendDex(session);
+    return placed;
+}
+
 void SendPet(Session& session, std::uint64_t petId) {
     SendPlace(session, PositionOf(session, petId));
 }

@@ -28,6 +28,9 @@ Ref<MSG::MsgPetInfo> PetInPlace(Session& session, std::uint32_t container, std::
 /// storage is full too.
 bool AddPet(Session& session, const Ref<MSG::MsgPetInfo>& pet);
 
+/// A long-time player's collection, as a server restores it: each placed as `AddPet` does, then the whole
+/// team, storage and dex sent once, with no new-pet notice. Stops at a full storage; gives the number placed.
+std::uint32_t RestorePets(Session& session, const List<Ref<MSG::MsgPetInfo>>& pets);
 /// The first pet of a new role, which follows it. Tells the client nothing.
 void GiveFirstPet(Session& session, std::uint32_t species);
 

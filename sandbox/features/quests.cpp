@@ -6,6 +6,7 @@
 #include "protocol/activity/common_reward.pb.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/level.h"
+#include "sandbox/features/maps.h"
 #include "sandbox/features/npcs.h"
 #include "sandbox/features/pet_rules.h"
 #include "sandbox/features/pets.h"
@@ -164,6 +165,7 @@ void OnGetReward(Session& session, const MSG::MsgQuestGetRewardReq& request) {
     }
     SetStatus(*quest, eQS_Over, session.Server().Now());
     Pay(session, *row);
+    FindWaysShownBy(session, row->ID);
     MSG::MsgQuestGetRewardRes reply;
     reply.questId = request.questId;
     reply.npcId = request.npcId;

@@ -29,6 +29,7 @@ TaskReward TaskRewardOf(const RewardConfigMgr& columns) {
             .power = columns.GetPower,
             .gold = columns.GetGold,
             .diamond = columns.GetDiamond,
+            .lotteryEggPoints = columns.LotteryEggPoint,
             .itemIds = columns.ItemId,
             .itemNumbers = columns.ItemNumber};
 }
@@ -40,6 +41,7 @@ void PayQuietly(Session& session, const TaskReward& reward) {
     notice.getPower = reward.power;
     AddCurrency(notice, eCurrencyType::eCT_Gold, reward.gold);
     AddCurrency(notice, eCurrencyType::eCT_Diamond, reward.diamond);
+    AddCurrency(notice, eCurrencyType::eCT_LotteryEggPoint, reward.lotteryEggPoints);
     for (int i = 0; i < reward.itemIds.Count() && i < reward.itemNumbers.Count(); ++i) {
         if (reward.itemIds[i] != 0) {
             const auto item = MakeRef<MSG::MsgItemNumberInfo>();

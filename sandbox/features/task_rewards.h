@@ -17,11 +17,12 @@ struct TaskReward {
     std::uint32_t power = 0;
     std::uint32_t gold = 0;
     std::uint32_t diamond = 0;
+    std::uint32_t lotteryEggPoints = 0;
     List<std::uint32_t> itemIds;
     List<std::uint32_t> itemNumbers;
 };
 
-/// The experience, power, gold, diamonds and items of a table's reward columns.
+/// The experience, power, gold, diamonds, egg machine points and items of a table's reward columns.
 TaskReward TaskRewardOf(const RewardConfigMgr& columns);
 
 /// Gives it all without a notice to show; items pair with their counts as far as both lists go.

@@ -8,6 +8,8 @@
 #include "quests/functions/function_unlock_config.h"
 #include "sandbox/features/evolution.h"
 #include "sandbox/features/functions.h"
+#include "sandbox/features/pet_rules.h"
+#include "sandbox/features/pets.h"
 #include "sandbox/features/wanderers.h"
 #include "sandbox/server/gm_commands.h"
 #include "sandbox/server/tables.h"
@@ -50,14 +52,19 @@ void FillTheWallet(Session& session) {
     }
 }
 
-/// A form that would have evolved by itself on the way stays below the level that evolves it.
+/// A form that would have evolved by itself on the way stays below the level that evolves it. The pets come
+/// as a restored collection, not as new catches, so no companion card shows for each.
 void CollectEverySpecies(Session& session) {
+    List<Ref<MSG::MsgPetInfo>> collection;
     for (const int species : Table<PetConfig, int>(session.Server(), "pet").config.Keys()) {
-        const std::uint32_t evolvesAt =
-            LevelThatEvolves(session.Server(), static_cast<std::uint32_t>(species));
+        const auto kind = static_cast<std::uint32_t>(species);
+        const std::uint32_t evolvesAt = LevelThatEvolves(session.Server(), kind);
         const std::uint32_t level = evolvesAt != 0 ? std::min(kPetLevel, evolvesAt - 1) : kPetLevel;
-        Run(session, Format("addpet {0} {1} {2}", species, level, kPetsOfEachSpecies));
+        for (std::uint32_t copy = 0; copy < kPetsOfEachSpecies; ++copy) {
+            collection.push_back(MakePet(session.Server(), kind, level));
+        }
     }
+    RestorePets(session, collection);
 }
 
 /// One of each kind, slot and star, with finer runes at the higher stars.

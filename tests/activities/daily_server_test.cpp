@@ -1,8 +1,14 @@
 #include <chrono>
+#include <optional>
 
+#include "activities/daily/daily_config.h"
 #include "activities/daily/daily_mgr.h"
 #include "engine/base/clock.h"
+#include "items/currency/currency_type.h"
+#include "items/reward_item.h"
 #include "protocol/activity/daily_task.pb.h"
+#include "sandbox/features/inventory.h"
+#include "sandbox/features/wallet.h"
 #include "sandbox/server/gm_commands.h"
 #include "support/game/own_sandbox.h"
 #include "support/game/tables.h"
@@ -39,8 +45,54 @@ protected:
         test::Settle(server);
     }
 
+    /// What the role holds of a reward's kind in its purse or bag, as the server keeps it.
+    std::optional<std::uint64_t> Held(const RewardItem& reward) {
+        std::optional<std::uint64_t> held;
+        server.WithSession([&](sandbox::Session& session) {
+            switch (reward.rwdType) {
+                case eRewardItemType::eRTT_Gold:
+                    held = sandbox::Balance(session, eCurrencyType::eCT_Gold);
+                    break;
+                case eRewardItemType::eRTT_Diamond:
+                    held = sandbox::Balance(session, eCurrencyType::eCT_Diamond);
+                    break;
+                case eRewardItemType::eRTT_LotteryEggPoint:
+                    held = sandbox::Balance(session, eCurrencyType::eCT_LotteryEggPoint);
+                    break;
+                case eRewardItemType::eRTT_Item:
+                    held = sandbox::ItemCount(session, reward.id);
+                    break;
+                default:
+                    break;
+            }
+        });
+        return held;
+    }
+
     DailyMgr& daily = DailyMgr::Instance();
 };
+
+// Each task's reward row, as the task list shows it, is what its claim pays.
+TEST_F(DailyServer, EachTaskPaysTheRewardsItShows) {
+    for (const auto& [id, row] : DailyConfigMgr::Instance().config) {
+        server.WithSession([&](sandbox::Session& session) {
+            sandbox::RunGmCommand(session, Format("setdaily {0} {1}", id, row->Param1));
+        });
+        test::Settle(server);
+        const RewardList shown = daily.GetDailyRwdList(id);
+        List<std::optional<std::uint64_t>> before;
+        for (const Ref<RewardItem>& reward : shown) {
+            before.push_back(Held(*reward));
+        }
+        Claim(id);
+        for (int place = 0; place < shown.Count(); ++place) {
+            if (before[place]) {
+                EXPECT_EQ(Held(*shown[place]), *before[place] + shown[place]->number)
+                    << "task " << id << ", reward kind " << static_cast<int>(shown[place]->rwdType);
+            }
+        }
+    }
+}
 
 TEST_F(DailyServer, AClaimPaysOnceAndOnlyWhenDone) {
     Claim(kGoldRush);

@@ -71,6 +71,23 @@ TEST_F(OpeningWeekServer, DeedsCountTowardsTheirTasks) {
     }
 }
 
+// The sample's daily list holds only tasks the sample can play, so the last one done finishes them all.
+TEST_F(OpeningWeekServer, TheLastDailyTaskDoneFinishesEveryDailyTask) {
+    constexpr std::uint32_t kFinishEveryDailyTask = 702;
+    constexpr std::pair<std::uint32_t, std::uint32_t> kDoneButBuyingPower[] = {{1, 2}, {2, 3}, {3, 1},
+                                                                               {4, 1}, {6, 3}, {7, 1}};
+    server.WithSession([&](sandbox::Session& session) {
+        for (const auto& [task, target] : kDoneButBuyingPower) {
+            sandbox::RunGmCommand(session, Format("setdaily {0} {1}", task, target));
+        }
+    });
+    EXPECT_EQ(Shown(kFinishEveryDailyTask), 0U);
+    NetMgr::Instance().SendMsg(MSG_POWER_BUY_REQ, MSG::MsgPowerBuyReq());
+    EXPECT_EQ(Shown(kFinishEveryDailyTask), 1U);
+    NetMgr::Instance().SendMsg(MSG_POWER_BUY_REQ, MSG::MsgPowerBuyReq());
+    EXPECT_EQ(Shown(kFinishEveryDailyTask), 1U) << "a task past its target finishes nothing more";
+}
+
 TEST_F(OpeningWeekServer, ALevelTaskShowsNoMoreThanItsTarget) {
     // "Reach level 3" and "Reach level 15" for a role of level 40.
     EXPECT_EQ(Shown(101), 3U);

@@ -7,6 +7,7 @@
 #include "sandbox/roles/online.h"
 #include "social/friends/friend_mgr.h"
 #include "support/game/journey.h"
+#include "world/field/fishing/fish_mgr.h"
 #include "world/movement/auto_walk_mgr.h"
 #include "world/stage/stage_mgr.h"
 
@@ -24,6 +25,7 @@ constexpr char kFirstSkill[] = "FightUI/SkillContainer/Skill1";
 constexpr std::uint32_t kHomeAgain = 8;
 constexpr std::uint32_t kTrainersQuest = 10;
 constexpr std::uint32_t kNurseryQuest = 11;
+constexpr std::uint32_t kPondQuest = 12;
 // A Cindlamb grown enough for Rowan's team, whose second skill still hurts.
 constexpr std::uint32_t kCindlamb = 4;
 constexpr std::uint32_t kMatchLevel = 14;
@@ -375,6 +377,41 @@ protected:
         WaitOnTheRoad("the trace", [this] { return CanTap(kTrace); });
         Tap(kTrace);
     }
+
+    // The trace leads to the ferry pond's bank; what bites comes up after a few casts, and is caught.
+    void FishUpTheBrookle() {
+        FollowTheTraceUntil("the pond's bank", [this] {
+            return FishMgr::Instance().GetFishAreaCfgId() != 0 && !AutoWalkMgr::Instance().IsAutoWalk() &&
+                   CanTap("FishContainer/FishingButton");
+        });
+        WaitOnTheRoad("the pond's fight", [this] {
+            if (StageMgr::Instance().IsInGameStage(eGameStage::eGS_Fight)) {
+                return true;
+            }
+            const eFishingState state = FishMgr::Instance().GetFishingState();
+            if (state == eFishingState::eFS_Hook && CanTap("FishContainer/FishHookButton")) {
+                Tap("FishContainer/FishHookButton");
+            } else if (state == eFishingState::eFS_None && CanTap("FishContainer/FishingButton")) {
+                Tap("FishContainer/FishingButton");
+            } else if (IsShown("SystemTipsUI/NextButton")) {
+                Tap("SystemTipsUI/NextButton");
+            }
+            return false;
+        });
+        Shot("pond_fight");
+        WaitUntil("the Brookle caught", [this] {
+            if (IsShown(kFirstSkill) && CanTap("FightUI/BallButton")) {
+                Tap("FightUI/BallButton");
+            } else if (IsShown("FightUI/ItemContainer") && Shows("Lantern Seed")) {
+                TapText("Lantern Seed");
+            }
+            return IsShown("FightCatchPetUI/NextButton");
+        });
+        Shot("pond_caught");
+        Tap("FightCatchPetUI/NextButton");
+        LeaveBattle();
+        WaitForQuest(kPondQuest, eQuestStatus::eQS_Complete);
+    }
 };
 
 TEST_F(FirstHourJourney, FirstHour) {
@@ -440,9 +477,26 @@ TEST_F(FirstHourJourney, MainLine) {
     FollowTheTraceUntil(kNurseryQuest, eQuestStatus::eQS_None);
     WaitForLine("A Brookle in the pond!");
     Shot("pond_offered");
+    // Hollis has shown the way: the egg shortcut offers the flight to the nursery.
+    WaitOnTheRoad("the shortcuts", [this] { return CanTap("ShortcutUI/ShortcutButton"); });
+    Tap("ShortcutUI/ShortcutButton");
+    WaitUntil("the egg shortcut", [this] { return CanTap("ShortcutUI/EggButton"); });
+    Tap("ShortcutUI/EggButton");
+    WaitForText("Fly to the nursery?");
+    Shot("nursery_way_found");
+    Tap("MessageBoxUI/NoButton");
+    WaitUntilGone("MessageBoxUI");
+    Tap("ShortcutUI/ShortcutButton");
+
+    FollowTheTraceUntil(kPondQuest, eQuestStatus::eQS_InComplete);
+    WaitForLine("Fish and catch a Brookle.");
+    FishUpTheBrookle();
+    FollowTheTraceUntil(kPondQuest, eQuestStatus::eQS_None);
+    WaitForLine("The meadow's gym is open.");
+    Shot("clover_gym_offered");
 
     Server().WithSession([](sandbox::Session& session) {
-        EXPECT_GT(sandbox::RoleOf(session).level, kFriendsLevel + 1) << "three quests' pay";
+        EXPECT_GT(sandbox::RoleOf(session).level, kFriendsLevel + 1) << "four quests' pay";
     });
 }
 

@@ -6,6 +6,8 @@
 #include "protocol/activity/achievement.pb.h"
 #include "protocol/activity/daily_task.pb.h"
 #include "protocol/activity/open_ad.pb.h"
+#include "protocol/pets/dex.pb.h"
+#include "protocol/pets/pet_collection.pb.h"
 #include "protocol/system/debug.pb.h"
 #include "protocol/system/function_token.pb.h"
 #include "protocol/system/gate.pb.h"
@@ -192,6 +194,22 @@ TEST_F(Gate, TheLibrarysOwnModesStayShut) {
                 << token->funcType;
         }
     }
+}
+
+// A veteran's collection is restored as a long-time player's storage, all at once, not caught pet by pet:
+// each new-pet notice would show the player a companion card.
+TEST_F(Gate, AVeteransCollectionArrivesAsItsStorageWithNoNewPetNotices) {
+    constexpr std::size_t kOneOfEachSpeciesAtLeast = 20;
+    ASSERT_EQ(Verify(1, TokenOf(1)), 0);
+    ASSERT_EQ(Create("Wren"), 0);
+    const int storageSyncs = server->Wire().Count(MSG_PET_BAG_INFO_SYNC);
+    Gm("veteran");
+    EXPECT_EQ(server->Wire().Count(MSG_PET_GETNEWPET_SYNC), 0);
+    EXPECT_EQ(server->Wire().Count(MSG_PET_BAG_INFO_SYNC), storageSyncs + 1);
+    EXPECT_GT(server->Wire().Last<MSG::MsgBagPetSync>(MSG_PET_BAG_INFO_SYNC)->bagPetInfos.size(),
+              kOneOfEachSpeciesAtLeast);
+    EXPECT_GT(server->Wire().Last<MSG::MsgPetDexSync>(MSG_PETDEX_SYNC)->petDex.size(),
+              kOneOfEachSpeciesAtLeast);
 }
 
 // Each feature's chests come from its own table, whichever feature opens one first: the first claims after
