@@ -75,6 +75,10 @@ RenderTarget& CaptureTarget() {
     return *target;
 }
 
+bool IsCapturing() {
+    return static_cast<bool>(capture);
+}
+
 Image Capture() {
     Display::RequireContext();
     RenderTarget& target = CaptureTarget();

@@ -42,6 +42,9 @@ void DrawFrame();
 /// A picture of things as they stand, of the screen's size. Works without a window.
 Image Capture();
 
+/// In a capture, which waits for every picture it shows.
+bool IsCapturing();
+
 FrameStats& Stats();
 
 }  // namespace Renderer

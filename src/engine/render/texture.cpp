@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/clock.h"
+#include "engine/base/workers.h"
 #include "engine/render/renderer.h"
 
 namespace wm {
@@ -40,6 +41,102 @@ void Premultiply(Image& image) {
             pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * pixel[3] + 127) / 255);
         }
     }
+}
+
+// A file's pixels, unpacked on a worker and ready for the driver.
+struct Unpacked {
+    Image pixels;
+    std::string error;
+};
+
+struct Unpacking {
+    JobHandle job;
+    std::shared_ptr<Unpacked> result = std::make_shared<Unpacked>();
+};
+
+/// The textures whose pixels are being unpacked, by the copy in the driver that waits for them.
+std::map<std::pair<const Texture*, Texture::Alpha>, Unpacking>& Unpackings() {
+    static auto& unpackings = *new std::map<std::pair<const Texture*, Texture::Alpha>, Unpacking>;
+    return unpackings;
+}
+
+Image ForDriver(Image image, Texture::Alpha alpha) {
+    image.FlipVertically();
+    if (alpha == Texture::Alpha::Premultiplied) {
+        Premultiply(image);
+    }
+    return image;
+}
+
+Unpacking StartUnpacking(std::string path, std::string encoded, Texture::Alpha alpha) {
+    Unpacking unpacking;
+    const std::shared_ptr<Unpacked> result = unpacking.result;
+    unpacking.job = Workers::Run(
+        [result, encoded = std::move(encoded), alpha] {
+            try {
+                result->pixels = ForDriver(Image::Decode(encoded), alpha);
+            } catch (const std::exception& error) {
+                result->error = error.what();
+            }
+        },
+        // The log is the main thread's.
+        [result, path = std::move(path)] {
+            if (!result->error.empty()) {
+                LogCaught(path, Error(result->error));
+            }
+        });
+    return unpacking;
+}
+
+void Upload(const Image& image, int mipLevels) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
+    if (mipLevels > 0) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+}
+
+const Image& Placeholder() {
+    static const auto& placeholder = *new Image(Image::Filled(1, 1, {0, 0, 0, 0}));
+    return placeholder;
+}
+
+struct FileTexture {
+    const std::string& path;
+    const std::string& encoded;
+    Texture::Alpha alpha;
+    int mipLevels;
+};
+
+// A file is unpacked on a worker: the copy in the driver stays clear until its pixels have come. Its size is
+// known from the file's header, so nothing that lays out by it moves.
+void UploadUnpacked(const Texture* texture, const FileTexture& file, bool isNew) {
+    const auto key = std::pair(texture, file.alpha);
+    auto unpacking = Unpackings().find(key);
+    // A picture that is kept, or shared, shows everything at once.
+    if (Renderer::IsCapturing() && (isNew || unpacking != Unpackings().end())) {
+        if (unpacking != Unpackings().end()) {
+            unpacking->second.job.Cancel();
+            Unpackings().erase(unpacking);
+        }
+        Upload(ForDriver(texture->Pixels(), file.alpha), file.mipLevels);
+        return;
+    }
+    if (isNew && unpacking == Unpackings().end()) {
+        unpacking = Unpackings().emplace(key, StartUnpacking(file.path, file.encoded, file.alpha)).first;
+    }
+    if (unpacking == Unpackings().end()) {
+        return;
+    }
+    if (!unpacking->second.job.IsDone()) {
+        if (isNew) {
+            Upload(Placeholder(), file.mipLevels);
+        }
+        return;
+    }
+    const std::shared_ptr<Unpacked> result = unpacking->second.result;
+    Unpackings().erase(unpacking);
+    Upload(result->error.empty() ? result->pixels : Placeholder(), file.mipLevels);
 }
 
 }  // namespace
@@ -91,6 +188,13 @@ bool Texture::BindName(int unit, GlName& object) {
 
 Texture::~Texture() {
     Uploaded().erase(this);
+    for (const Alpha alpha : {Alpha::Straight, Alpha::Premultiplied}) {
+        const auto unpacking = Unpackings().find({this, alpha});
+        if (unpacking != Unpackings().end()) {
+            unpacking->second.job.Cancel();
+            Unpackings().erase(unpacking);
+        }
+    }
 }
 
 void Texture::ReleaseIdle() {
@@ -145,21 +249,18 @@ void Texture::ReleaseFromDriver() {
 
 void Texture::Bind(int unit, Alpha alpha) {
     MarkUsed();
-    if (!BindName(unit, alpha == Alpha::Straight ? straight : premultiplied)) {
+    const bool isNew = BindName(unit, alpha == Alpha::Straight ? straight : premultiplied);
+    if (isNew) {
+        // The halved copies add a third.
+        NoteUploaded(std::size_t{Image::kChannels} * width * height * (mipLevels > 0 ? 4 : 3) / 3);
+    }
+    if (encoded.empty()) {
+        if (isNew) {
+            Upload(ForDriver(image, alpha), mipLevels);
+        }
         return;
     }
-    // The halved copies add a third.
-    NoteUploaded(std::size_t{Image::kChannels} * width * height * (mipLevels > 0 ? 4 : 3) / 3);
-    Image upload = Pixels();
-    upload.FlipVertically();
-    if (alpha == Alpha::Premultiplied) {
-        Premultiply(upload);
-    }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, upload.width, upload.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 upload.pixels.data());
-    if (mipLevels > 0) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-    }
+    UploadUnpacked(this, {path, encoded, alpha, mipLevels}, isNew);
 }
 
 }  // namespace wm

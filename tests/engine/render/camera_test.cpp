@@ -1,5 +1,7 @@
 #include "engine/render/camera.h"
 
+#include "engine/base/workers.h"
+#include "engine/platform/display.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_target.h"
@@ -8,6 +10,7 @@
 #include "engine/scene/layers.h"
 #include "engine/scene/prefab_xml.h"
 #include "support/harness.h"
+#include "support/log_check.h"
 
 namespace wm {
 namespace {
@@ -106,6 +109,58 @@ TEST_F(CameraTest, PastTheDriversBudgetTheTextureDrawnLongestAgoLeavesFirst) {
     showOnly(0);
     EXPECT_EQ(SeenAt(middle), kRed);
     EXPECT_EQ(Renderer::Stats().textureUploads, 1);
+}
+
+// A picture from a file is unpacked on a worker: until it has come its card draws without it, and a file that
+// cannot be unpacked is logged once and stays so.
+TEST_F(CameraTest, APictureFromAFileFillsInOnceAWorkerHasUnpackedIt) {
+    constexpr int kSide = 8;
+    constexpr std::size_t kHalf = 2;
+    const std::string png = Image::Filled(kSide, kSide, kRed).EncodePng();
+    // Whole, but its pixels do not check.
+    std::string damaged = png;
+    damaged.replace(png.size() / kHalf, 4, "xxxx");
+    struct Case {
+        std::string bytes;
+        bool fills;
+    };
+    const List<Case> cases = {{png, true}, {damaged, false}};
+    camera->targetTexture = MakeRef<RenderTarget>(kSide, kSide);
+    test::AllowErrors("art:card");
+    Display::RequireContext();
+    for (const Case& one : cases) {
+        const Handle<MeshRenderer> card = AddCard({}, {1, 1, 1, 1});
+        card->GetMaterial()->mainTexture = Texture::Decode({"art", "card", "png", one.bytes});
+        const auto seen = [&] {
+            Renderer::DrawFrame();
+            return camera->targetTexture->ReadPixels().At(kSide / 2, kSide / 2);
+        };
+        Workers::HoldResults(true);
+        EXPECT_NE(seen(), kRed);
+        Workers::HoldResults(false);
+        Step(1);
+        EXPECT_EQ(seen() == kRed, one.fills);
+        EXPECT_EQ(seen() == kRed, one.fills);
+        card->GetNode()->SetActive(false);
+    }
+    const std::string logged = test::LoggedText();
+    EXPECT_NE(logged.find("art:card.png"), std::string::npos);
+    EXPECT_EQ(logged.find("art:card.png"), logged.rfind("art:card.png"));
+}
+
+// A texture dropped while its pixels are being unpacked drops them.
+TEST_F(CameraTest, ATextureDroppedWhileItIsUnpackedDropsItsPixels) {
+    const Handle<MeshRenderer> card = AddCard({}, {1, 1, 1, 1});
+    card->GetMaterial()->mainTexture =
+        Texture::Decode({"art", "card", "png", Image::Filled(2, 2, kRed).EncodePng()});
+    camera->targetTexture = MakeRef<RenderTarget>(2, 2);
+    Display::RequireContext();
+    Workers::HoldResults(true);
+    Renderer::DrawFrame();
+    card->GetMaterial()->mainTexture = nullptr;
+    Workers::HoldResults(false);
+    Step(1);
+    EXPECT_EQ(test::LoggedText(), "");
 }
 
 // A model view whose window is closed gives its storage in the driver back, and is made again when drawn.
