@@ -87,6 +87,19 @@ void StartThreadIfNeeded(Pool& pool) {
     }
 }
 
+void Complete(WorkerJob& job) {
+    if (job.cancelled || job.owner.Died()) {
+        return;
+    }
+    const auto pinned = job.owner.Pin();
+    Guard("Worker", [&] {
+        if (job.error) {
+            std::rethrow_exception(job.error);
+        }
+        job.done();
+    });
+}
+
 }  // namespace
 
 bool JobHandle::IsDone() const {
@@ -133,16 +146,10 @@ void Workers::RunCompletions() {
     }
     for (const std::shared_ptr<WorkerJob>& job : finished) {
         job->completed = true;
-        if (job->cancelled || job->owner.Died()) {
-            continue;
-        }
-        const auto pinned = job->owner.Pin();
-        Guard("Worker", [&] {
-            if (job->error) {
-                std::rethrow_exception(job->error);
-            }
-            job->done();
-        });
+        Complete(*job);
+        // What the functions hold may hold the job's handle: let go of both here, on the main thread.
+        job->work = nullptr;
+        job->done = nullptr;
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/base/clock.h"
 #include "engine/base/workers.h"
 #include "engine/scene/scene_loop.h"
@@ -98,6 +100,20 @@ TEST_F(TaskTest, AWorkersResultComesInALaterFrameAndOnlyToWhoStillWantsIt) {
     EXPECT_EQ(delivered, List<std::string>{"kept"});
     EXPECT_TRUE(kept.IsDone() && cancelled.IsDone());
     EXPECT_GE(worked, 2) << "a cancelled job's work may have begun";
+}
+
+// A record that keeps its job's handle, as a decode ahead does, must not keep itself alive through it.
+TEST_F(TaskTest, AFinishedJobLetsGoOfWhatItsWorkHeld) {
+    struct Holder {
+        JobHandle job;
+    };
+    auto holder = std::make_shared<Holder>();
+    const std::weak_ptr<Holder> watched = holder;
+    holder->job = Workers::Run([holder] {}, [holder] {});
+    holder = nullptr;
+    Workers::WaitForAll();
+    RunFrames(1);
+    EXPECT_TRUE(watched.expired());
 }
 
 TEST_F(TaskTest, AWorkersErrorIsLoggedOnTheMainThread) {
