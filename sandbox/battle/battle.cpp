@@ -311,16 +311,7 @@ List<Ref<MSG::MsgPetInfo>> BoutTeam(Session& session, const List<std::uint64_t>&
 
 void GiveRewardItems(Session& session, MSG::MsgFightFinishReward& reward, const List<std::uint32_t>& itemIds,
                      const List<std::uint32_t>& numbers) {
-    for (int place = 0; place < itemIds.Count() && place < numbers.Count(); ++place) {
-        if (itemIds[place] == 0) {
-            continue;
-        }
-        GiveItem(session, itemIds[place], numbers[place]);
-        const auto item = MakeRef<MSG::MsgFightFinishRewardItem>();
-        item->itemId = itemIds[place];
-        item->itemNumber = numbers[place];
-        reward.rwdItems.push_back(item);
-    }
+    GiveListedItems<MSG::MsgFightFinishRewardItem>(session, reward.rwdItems, itemIds, numbers);
 }
 
 }  // namespace wm::sandbox

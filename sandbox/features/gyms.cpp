@@ -73,20 +73,6 @@ List<std::uint32_t> Trainers(const GymConfig& gym) {
     return trainers;
 }
 
-void GiveItems(Session& session, MSG::MsgGymFinishReward& reward, const List<std::uint32_t>& itemIds,
-               const List<std::uint32_t>& numbers) {
-    for (int place = 0; place < itemIds.Count() && place < numbers.Count(); ++place) {
-        if (itemIds[place] == 0) {
-            continue;
-        }
-        GiveItem(session, itemIds[place], numbers[place]);
-        const auto item = MakeRef<MSG::MsgGymFinishRewardItem>();
-        item->itemId = itemIds[place];
-        item->itemNumber = numbers[place];
-        reward.rwdItems.push_back(item);
-    }
-}
-
 /// Pays a pass, the first one's gifts on top, and says what was paid.
 Ref<MSG::MsgGymFinishReward> Pay(Session& session, const GymConfig& gym, bool first) {
     const auto reward = MakeRef<MSG::MsgGymFinishReward>();
@@ -96,9 +82,10 @@ Ref<MSG::MsgGymFinishReward> Pay(Session& session, const GymConfig& gym, bool fi
     GiveCurrency(session, eCurrencyType::eCT_Gold, reward->gold);
     GiveCurrency(session, eCurrencyType::eCT_Diamond, reward->diamond);
     GiveExp(session, reward->getExp);
-    GiveItems(session, *reward, gym.ItemId, gym.ItemNumber);
+    GiveListedItems<MSG::MsgGymFinishRewardItem>(session, reward->rwdItems, gym.ItemId, gym.ItemNumber);
     if (first) {
-        GiveItems(session, *reward, gym.FirstItems, gym.FirstItemNumber);
+        GiveListedItems<MSG::MsgGymFinishRewardItem>(session, reward->rwdItems, gym.FirstItems,
+                                                     gym.FirstItemNumber);
     }
     return reward;
 }

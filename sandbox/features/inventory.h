@@ -19,6 +19,23 @@ std::uint32_t ItemCount(Session& session, std::uint32_t itemId);
 /// Throws for an item that is not in the table.
 void GiveItem(Session& session, std::uint32_t itemId, std::uint32_t number);
 
+/// Gives each item of a row's parallel id and count lists (an id of 0 leaves its place empty) and lists it in
+/// `paid` as the reward record `Item`.
+template <typename Item>
+void GiveListedItems(Session& session, List<Ref<Item>>& paid, const List<std::uint32_t>& itemIds,
+                     const List<std::uint32_t>& numbers) {
+    for (int place = 0; place < itemIds.Count() && place < numbers.Count(); ++place) {
+        if (itemIds[place] == 0) {
+            continue;
+        }
+        GiveItem(session, itemIds[place], numbers[place]);
+        const auto item = MakeRef<Item>();
+        item->itemId = itemIds[place];
+        item->itemNumber = numbers[place];
+        paid.push_back(item);
+    }
+}
+
 /// Takes all of them or, when there are too few, none.
 bool TakeItem(Session& session, std::uint32_t itemId, std::uint64_t number);
 

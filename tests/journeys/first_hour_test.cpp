@@ -238,7 +238,14 @@ protected:
             return false;
         });
         Shot("catch_guide_ball");
-        WaitUntil("the catch", [this] {
+        CatchWithLanternSeeds("the catch", "caught");
+        WaitForQuest(kCatchQuest, eQuestStatus::eQS_Complete);
+    }
+
+    // Throws lantern seeds, going on past the catch guide's words, until the wild pet is caught; then leaves
+    // the battle.
+    void CatchWithLanternSeeds(std::string_view what, std::string_view shot) {
+        WaitUntil(what, [this] {
             if (IsShown(kFirstSkill) && IsShown("GuideUI/TalkWidget") && !CanTap("FightUI/BallButton")) {
                 TapGuideAnywhere();
             } else if (IsShown(kFirstSkill) && CanTap("FightUI/BallButton")) {
@@ -248,10 +255,9 @@ protected:
             }
             return IsShown("FightCatchPetUI/NextButton");
         });
-        Shot("caught");
+        Shot(shot);
         Tap("FightCatchPetUI/NextButton");
         LeaveBattle();
-        WaitForQuest(kCatchQuest, eQuestStatus::eQS_Complete);
     }
 
     // The tall grass lies down and to the right of the shepherd.
@@ -399,17 +405,7 @@ protected:
             return false;
         });
         Shot("pond_fight");
-        WaitUntil("the Brookle caught", [this] {
-            if (IsShown(kFirstSkill) && CanTap("FightUI/BallButton")) {
-                Tap("FightUI/BallButton");
-            } else if (IsShown("FightUI/ItemContainer") && Shows("Lantern Seed")) {
-                TapText("Lantern Seed");
-            }
-            return IsShown("FightCatchPetUI/NextButton");
-        });
-        Shot("pond_caught");
-        Tap("FightCatchPetUI/NextButton");
-        LeaveBattle();
+        CatchWithLanternSeeds("the Brookle caught", "pond_caught");
         WaitForQuest(kPondQuest, eQuestStatus::eQS_Complete);
     }
 };
