@@ -128,7 +128,7 @@ TEST_F(ExpeditionWindow, ACellShowsSixPetsOfALongerLineUp) {
     EXPECT_FALSE(IsShown(std::string(kCells) + "02/PetContainer/Pet1/PetHeadSprite")) << "no pets of its own";
 }
 
-// Each keeper's portrait takes in the whole head, hat and all: the model rises no higher than its camera sees.
+// Each keeper's portrait takes in the whole head, hat and all: the model rises no higher than its camera sees
 TEST_F(ExpeditionWindow, APortraitTakesInTheWholeHead) {
     Sync({.diffculty = 1});
     Open();
