@@ -1,5 +1,6 @@
 #include "engine/base/format.h"
 #include "engine/gui/controls/progress_bar.h"
+#include "engine/gui/controls/scroll_view.h"
 #include "hotupdate/il_app.h"
 #include "pets/species/pet_container.h"
 #include "pets/species/pet_info_container.h"
@@ -56,6 +57,25 @@ TEST_F(SpeciesInfo, ListsTheSkillsOfASpeciesByLevelAndByMachine) {
     Tap("TabContainer/EggButton");
     EXPECT_FALSE(Rows("EggContainer").empty());
     ShotAtEveryShape("species_hatching");
+}
+
+TEST_F(SpeciesInfo, ASkillDescriptionOpensAtOneHeightHoweverFarTheListIsScrolled) {
+    window.ShowUI(kCindlamb, ePetType::ePT_Normal);
+    Settle();
+    Tap("TabContainer/SkillButton");
+    const auto infoOf = [this](std::string_view row) {
+        return Find("PetSkillContainer/ScrollView/Grid")->Find(Format("{0}/InfoButton", row));
+    };
+    const auto popUp = [this] { return Find("PetSkillContainer/ScrollView/PetSkillMoreInfoContainer"); };
+    Tap(infoOf("006"));
+    ASSERT_TRUE(IsShown(popUp()));
+    const float unscrolled = popUp()->Position().y;
+    Tap("PetSkillMoreInfoContainer/BlurButton");
+
+    Find("PetSkillContainer/ScrollView")->Get<ScrollView>()->MoveRelative({0, 40});
+    Tap(infoOf("006"));
+    ASSERT_TRUE(IsShown(popUp()));
+    EXPECT_NEAR(popUp()->Position().y, unscrolled, 0.5F);
 }
 
 float BarOf(const SpeciesInfo& test, int stat) {

@@ -97,10 +97,13 @@ void PetSkillItemWidget::Refresh(const Shown& shown) {
 }
 
 PetInfoSkillListContainer::PetInfoSkillListContainer(Handle<Node> node) : UIView(std::move(node)) {
+    scrollViewTransform = BindNode("ScrollView");
     petSkillsGrid = MakeRef<UIGridTemplate<std::uint32_t, PetSkillItemWidget>>(
         Bind<Grid>("ScrollView/Grid"), BindNode("ScrollView/SkillItem"));
-    petSkillMoreInfoContainer =
-        MakeRef<PetSkillMoreInfoContainer>(BindNode("ScrollView/PetSkillMoreInfoContainer"));
+    const Handle<Node> popUp = BindNode("ScrollView/PetSkillMoreInfoContainer");
+    petSkillMoreInfoContainer = MakeRef<PetSkillMoreInfoContainer>(popUp);
+    popUpPlace = popUp->LocalPosition();
+    popUpPlace.y += scrollViewTransform->LocalPosition().y;
 }
 
 void PetInfoSkillListContainer::SetVisible(bool visible) {
@@ -132,10 +135,16 @@ void PetInfoSkillListContainer::Clear() {
 }
 
 void PetInfoSkillListContainer::onGridItemClicked(int skillId) {
-    if (const Ref<SkillConfig> skill = SkillOf(skillId)) {
-        petSkillMoreInfoContainer->RefreshSkillInfo(skill->Name, skill->Describe);
-        petSkillMoreInfoContainer->SetVisible(true);
+    const Ref<SkillConfig> skill = SkillOf(skillId);
+    if (!skill) {
+        return;
     }
+    petSkillMoreInfoContainer->SetVisible(false);
+    petSkillMoreInfoContainer->RefreshSkillInfo(skill->Name, skill->Describe);
+    // The pop-up lies in the list, which moves as it scrolls; it is held at one height over the view.
+    const float scrolled = scrollViewTransform->LocalPosition().y;
+    petSkillMoreInfoContainer->GetSceneNode()->SetLocalPosition({popUpPlace.x, popUpPlace.y - scrolled, 0});
+    petSkillMoreInfoContainer->SetVisible(true);
 }
 
 // A table whose levels are fewer than its skills lists only the skills that have one.
