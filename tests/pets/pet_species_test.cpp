@@ -6,6 +6,8 @@
 #include "pets/species/pet_info_container.h"
 #include "pets/species/pet_info_ui.h"
 #include "pets/tables/pet_config.h"
+#include "quests/guide/guide_config.h"
+#include "quests/guide/guide_mgr.h"
 #include "support/game/window_test.h"
 #include "world/preview/ability_plane_preview.h"
 
@@ -76,6 +78,20 @@ TEST_F(SpeciesInfo, ASkillDescriptionOpensAtOneHeightHoweverFarTheListIsScrolled
     Tap(infoOf("006"));
     ASSERT_TRUE(IsShown(popUp()));
     EXPECT_NEAR(popUp()->Position().y, unscrolled, 0.5F);
+}
+
+TEST_F(SpeciesInfo, PassingGuideStepTenClosesASkillDescription) {
+    window.ShowUI(kCindlamb, ePetType::ePT_Normal);
+    Settle();
+    Tap("TabContainer/SkillButton");
+    Tap(Find("PetSkillContainer/ScrollView/Grid")->Find("006/InfoButton"));
+    const test::Target popUp = "PetSkillContainer/ScrollView/PetSkillMoreInfoContainer";
+    for (const std::uint32_t id : {9U, 10U}) {
+        auto step = MakeRef<GuideConfig>();
+        step->ID = id;
+        GuideMgr::Instance().OnPassedGuideConfig(step);
+        EXPECT_EQ(IsShown(popUp), id != 10) << "step " << id;
+    }
 }
 
 float BarOf(const SpeciesInfo& test, int stat) {

@@ -10,6 +10,8 @@
 #include "pets/tables/pet_config.h"
 #include "pets/tables/pet_evolution_config.h"
 #include "pets/tables/skill_config.h"
+#include "quests/guide/guide_config.h"
+#include "quests/guide/guide_mgr.h"
 
 namespace wm {
 namespace {
@@ -18,6 +20,7 @@ using Shown = PetSkillItemWidget::Shown;
 
 constexpr float kSpringStrength = 50;
 constexpr int kFirstLevel = 1;
+constexpr std::uint32_t kHidePopUpGuideStep = 10;
 
 Ref<SkillConfig> SkillOf(int skillId) {
     return SkillConfigMgr::Instance().GetConfig(skillId);
@@ -60,6 +63,12 @@ List<Shown> FamilyHatchSkills(const PetConfig& species) {
 PetSkillMoreInfoContainer::PetSkillMoreInfoContainer(Handle<Node> node) : UIView(std::move(node)) {
     OnClick("BlurButton", [this] { SetVisible(false); });
     SetVisible(false);
+    // Passing the guide's step 10 hides the pop-up.
+    GuideMgr::Instance().OnPassedGuideConfig.Add(this, [this](Ref<GuideConfig> step) {
+        if (step->ID == kHidePopUpGuideStep) {
+            SetVisible(false);
+        }
+    });
 }
 
 void PetSkillMoreInfoContainer::RefreshSkillInfo(const std::string& name, const std::string& describe) {
