@@ -45,7 +45,10 @@ GymRecord& RecordOf(Session& session) {
     GymRecord& record = RoleOf(session).Section<GymRecord>();
     if (record.day != Today(session.Server())) {
         record.day = Today(session.Server());
-        record.today.clear();
+        // Kept at 0 rather than dropped, so that the next sync names them.
+        for (auto& [gymId, visits] : record.today) {
+            visits = 0;
+        }
     }
     return record;
 }

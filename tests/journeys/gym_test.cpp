@@ -1,3 +1,4 @@
+#include "battle/fight_enums.h"
 #include "items/currency/currency_mgr.h"
 #include "items/item_mgr.h"
 #include "items/stamina/power_mgr.h"
