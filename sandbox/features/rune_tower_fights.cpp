@@ -171,7 +171,8 @@ void OnContinue(Session& session, const MSG::MsgRuneTowerContinueFightReq& reque
     }
     const std::uint32_t npcId = series.keepers[series.npcIndex]->ID;
     SendPlace(session, series, false);
-    BattleEnd end{[npcId](Session& later, ePlayerFightResult outcome) { OnKeeperFought(later, npcId, outcome); }};
+    BattleEnd end{
+        [npcId](Session& later, ePlayerFightResult outcome) { OnKeeperFought(later, npcId, outcome); }};
     if (series.npcIndex + 1 == static_cast<std::uint32_t>(series.keepers.Count())) {
         end.payWin = [layer = series.layer](Session& later) { return ClearLayer(later, *layer); };
     }
