@@ -212,8 +212,6 @@ TEST_F(Gate, AVeteransCollectionArrivesAsItsStorageWithNoNewPetNotices) {
               kOneOfEachSpeciesAtLeast);
 }
 
-// Each feature's chests come from its own table, whichever feature opens one first: the first claims after
-// logging in again once read the achievements' chests as the day's.
 TEST_F(Gate, TheAdvertsGreetARoleWithTheStoreOpenAtItsFirstLoginOfTheDay) {
     const std::string token = TokenOf(1);
     ASSERT_EQ(Verify(1, token), 0);
@@ -231,6 +229,8 @@ TEST_F(Gate, TheAdvertsGreetARoleWithTheStoreOpenAtItsFirstLoginOfTheDay) {
     EXPECT_EQ(server->Wire().Count(MSG_OPEN_GAMEAD_SYNC), 2);
 }
 
+// Each feature's chests come from its own table, whichever feature opens one first: the first claims after
+// logging in again once read the achievements' chests as the day's.
 TEST_F(Gate, TheFirstChestsAfterAReloginComeFromTheirOwnTables) {
     constexpr std::uint32_t kSixtyPointsChest = 2;
     constexpr std::uint32_t kHundredActivenessChest = 3;
