@@ -15,8 +15,8 @@ namespace {
 constexpr int kMaxSearchNodes = 8192;
 constexpr int kMaxPathPolygons = 1024;
 constexpr int kMaxCorners = 256;
-/// A walker's path is planned again and again into the same list: room for a few turns at once, so that a later
-/// path seldom allocates.
+/// A walker's path is planned again and again into the same list: room for a few turns at once, so that a
+/// later path seldom allocates.
 constexpr std::size_t kKeptCorners = 16;
 constexpr int kMaxStepPolygons = 64;
 

@@ -95,7 +95,8 @@ void UIMgr::ReleaseLongClosed() {
             ++closedCount;
         }
     }
-    // The window closed first is released whenever any is, and most sweeps, which find none, allocate nothing.
+    // The window closed first goes whenever any does, so most sweeps see at once that none does, and allocate
+    // nothing.
     if (closedCount <= kKeptClosedWindows || now - earliest <= kClosedLifetimeSeconds) {
         return;
     }
