@@ -93,7 +93,7 @@ void Button::HandlePress(bool down) {
     }
     // A listener with a subscriber to the long press gives no click for it.
     listener->onLongPress.Remove(this, &Button::HandleLongPress);
-    // A touch that began on a resting button clicks nothing, even when the reply it waits for comes before the lift.
+    // A touch that began while it rested clicks nothing, though the reply it waits for comes before the lift.
     pressBeganEnabled = Enabled();
     if (!pressBeganEnabled) {
         return;
