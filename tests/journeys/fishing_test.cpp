@@ -50,12 +50,12 @@ bool IsIn(eFishingState state) {
         Nudge();                                                                               \
         return FishMgr::Instance().GetFishAreaCfgId() != 0;                                    \
     });                                                                                        \
-    const auto cast = [this] {                                                                 \
+    [[maybe_unused]] const auto cast = [this] {                                                \
         WaitFor("FishContainer/FishingButton");                                                \
         Tap("FishContainer/FishingButton");                                                    \
         WaitUntil("the cast", [] { return IsIn(eFS_Start); });                                 \
     };                                                                                         \
-    const auto pull = [this] {                                                                 \
+    [[maybe_unused]] const auto pull = [this] {                                                \
         const int pulls = Server().Wire().Count(MSG_SCENE_FISH_ACTION_RES);                    \
         Tap("FishContainer/FishHookButton");                                                   \
         WaitUntil("the catch", [&] {                                                           \
@@ -94,6 +94,23 @@ TEST_F(Journey, Fishing) {
     pull();
     WaitUntil("the fight", [] { return StageMgr::Instance().IsInGameStage(eGameStage::eGS_Fight); });
     Shot("fight");
+    FightUntilTheResult();
+    LeaveBattle();
+    // Back on the bank, standing where the fight began, the hint shows again what lives here.
+    WaitFor("GrassHintUI/RodContainer");
+    Shot("bank_after_the_fight");
+}
+
+// A new entry in the dex, such as a catch brings, rebuilds the list of the bank the player still stands on.
+TEST_F(Journey, Fishing_TheBankStaysListedThroughANewEntryInTheDex) {
+    WM_GO_FISHING();
+    WaitFor("GrassHintUI/RodContainer");
+    Gm("addpet 4");
+    RunFor(2);
+    TapAwayPopUps();
+    RunFor(2);
+    EXPECT_TRUE(IsShown("GrassHintUI/RodContainer"));
+    EXPECT_TRUE(GrassHintUI::Instance().IsInPetArea());
 }
 
 // The end of one show must not end the cast that follows it, and a dropped connection ends any show.

@@ -342,13 +342,12 @@ TEST_F(ChatGallery, Window) {
     Receive(MSG_PLAYER_SELFINFO_SYNC, me);
     const auto ivy = Player(50, "Ivy of the Long Meadow Road");
     const auto self = Player(Self(), PlayerMgr::Instance().GetRoleName());
-    Sync(
-        {Talk(eCCT_CrossServer, "w1", 1700000000, ivy, "Anyone seen a blue-tailed darter near the ferry?"),
-         Talk(eCCT_CrossServer, "w2", 1700000060, self, "Yes! Two of them by the reeds this morning."),
-         Talk(eCCT_CrossServer, "w3", 1700000120, ivy,
-              "Thanks so much, I have been looking for one all week long and the river is so wide "
-              "that I never know where to start. Off I go!"),
-         Talk(eCCT_CrossServer, "w4", 1700000180, self, "Good luck!")});
+    Sync({Talk(eCCT_CrossServer, "w1", 1700000000, ivy, "Anyone seen a blue-tailed darter near the ferry?"),
+          Talk(eCCT_CrossServer, "w2", 1700000060, self, "Yes! Two of them by the reeds this morning."),
+          Talk(eCCT_CrossServer, "w3", 1700000120, ivy,
+               "Thanks so much, I have been looking for one all week long and the river is so wide "
+               "that I never know where to start. Off I go!"),
+          Talk(eCCT_CrossServer, "w4", 1700000180, self, "Good luck!")});
     Show<ChatUI>();
     RunFor(0.5F);
     ShotAtEveryShape("chat_world");
