@@ -20,6 +20,7 @@ using test::Journey;
 
 constexpr std::uint32_t kFerryman = 100006;
 constexpr Vec3 kNearTheFerryman{-9.8F, 0, -3.2F};
+constexpr char kFirstSkill[] = "FightUI/SkillContainer/Skill1";
 
 // A small step, as the joystick makes, so that the walking notices where the player is.
 void Nudge() {
@@ -50,12 +51,12 @@ bool IsIn(eFishingState state) {
         Nudge();                                                                               \
         return FishMgr::Instance().GetFishAreaCfgId() != 0;                                    \
     });                                                                                        \
-    [[maybe_unused]] const auto cast = [this] {                                                \
+    const auto cast = [this] {                                                                 \
         WaitFor("FishContainer/FishingButton");                                                \
         Tap("FishContainer/FishingButton");                                                    \
         WaitUntil("the cast", [] { return IsIn(eFS_Start); });                                 \
     };                                                                                         \
-    [[maybe_unused]] const auto pull = [this] {                                                \
+    const auto pull = [this] {                                                                 \
         const int pulls = Server().Wire().Count(MSG_SCENE_FISH_ACTION_RES);                    \
         Tap("FishContainer/FishHookButton");                                                   \
         WaitUntil("the catch", [&] {                                                           \
@@ -94,23 +95,25 @@ TEST_F(Journey, Fishing) {
     pull();
     WaitUntil("the fight", [] { return StageMgr::Instance().IsInGameStage(eGameStage::eGS_Fight); });
     Shot("fight");
-    FightUntilTheResult();
+    // The catch writes to the dex while the player is away; back on the spot where the fight began, the hint
+    // shows again what lives here.
+    WaitFor(kFirstSkill);
+    while (!IsShown("FightCatchPetUI")) {
+        if (IsShown(kFirstSkill)) {
+            Tap("FightUI/BallButton");
+        }
+        WaitForText("Lantern Seed");
+        TapText("Lantern Seed");
+        WaitUntilGone("FightUI/MiddleRightContainer");
+        WaitUntil("the end of the round", [this] {
+            return IsShown("FightUI/ItemContainer") || IsShown(kFirstSkill) || IsShown("FightCatchPetUI");
+        });
+    }
+    Tap("FightCatchPetUI/NextButton");
     LeaveBattle();
-    // Back on the bank, standing where the fight began, the hint shows again what lives here.
+    WaitFor("GrassHintUI/Container/TitleLabel");
     WaitFor("GrassHintUI/RodContainer");
     Shot("bank_after_the_fight");
-}
-
-// A new entry in the dex, such as a catch brings, rebuilds the list of the bank the player still stands on.
-TEST_F(Journey, Fishing_TheBankStaysListedThroughANewEntryInTheDex) {
-    WM_GO_FISHING();
-    WaitFor("GrassHintUI/RodContainer");
-    Gm("addpet 4");
-    RunFor(2);
-    TapAwayPopUps();
-    RunFor(2);
-    EXPECT_TRUE(IsShown("GrassHintUI/RodContainer"));
-    EXPECT_TRUE(GrassHintUI::Instance().IsInPetArea());
 }
 
 // The end of one show must not end the cast that follows it, and a dropped connection ends any show.
