@@ -23,8 +23,7 @@ constexpr std::uint32_t kShownSpecies[] = {4, 7, 1, 10, 13, 16};
 /// The power is that of the team that the player's card shows.
 std::uint32_t ValueOf(GameServer& server, std::uint32_t rankType, const SocialPlayer& player, Role* role) {
     if (rankType == kPetDex) {
-        const auto spread = static_cast<std::uint32_t>(player.id % 97);
-        return role ? DexCount(*role) : 3 + player.lv / 2 + spread % 9;
+        return ShownDexCount(role, player.id, player.lv);
     }
     return TeamFightPower(server, role ? TeamOf(*role) : WandererTeam(server, player.id));
 }
