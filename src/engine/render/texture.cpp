@@ -20,7 +20,7 @@ constexpr double kIdleSeconds = 90;
 constexpr double kSweepSeconds = 5;
 // Beyond this, what has been idle longest leaves the driver sooner, though never what has been drawn of late.
 // Under software drawing the driver's copies are the game's own memory.
-constexpr std::size_t kBudgetBytes = std::size_t{128} << 20;
+constexpr std::size_t kBudgetBytes = std::size_t{64} << 20;
 constexpr double kRecentSeconds = 10;
 
 /// What each texture holds in the driver.
