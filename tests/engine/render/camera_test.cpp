@@ -80,8 +80,8 @@ TEST_F(CameraTest, AnIdleTextureIsUploadedAgainWhenItIsDrawnNext) {
 
 // Past the driver's budget, the texture drawn longest ago leaves it first, before its idle time is up.
 TEST_F(CameraTest, PastTheDriversBudgetTheTextureDrawnLongestAgoLeavesFirst) {
-    // Two of these fit the budget, and three do not.
-    constexpr int kSide = 2600;
+    // Two of these fit the budget beside the target that captures the screen, and three do not.
+    constexpr int kSide = 1900;
     constexpr float kWhile = 20;
     const Vec3 middle(0, 0, 0);
     List<Handle<MeshRenderer>> cards;
