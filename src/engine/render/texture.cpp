@@ -139,6 +139,18 @@ void UploadUnpacked(const Texture* texture, const FileTexture& file, bool isNew)
     Upload(result->error.empty() ? result->pixels : Placeholder(), file.mipLevels);
 }
 
+// A picture that leaves the driver before its pixels have come does not hold them: they are unpacked anew
+// when it is drawn next.
+void DropUnpackings(const Texture* texture) {
+    for (const Texture::Alpha alpha : {Texture::Alpha::Straight, Texture::Alpha::Premultiplied}) {
+        const auto unpacking = Unpackings().find({texture, alpha});
+        if (unpacking != Unpackings().end()) {
+            unpacking->second.job.Cancel();
+            Unpackings().erase(unpacking);
+        }
+    }
+}
+
 }  // namespace
 
 Ref<Texture> Texture::Decode(const AssetFile& file) {
@@ -188,13 +200,7 @@ bool Texture::BindName(int unit, GlName& object) {
 
 Texture::~Texture() {
     Uploaded().erase(this);
-    for (const Alpha alpha : {Alpha::Straight, Alpha::Premultiplied}) {
-        const auto unpacking = Unpackings().find({this, alpha});
-        if (unpacking != Unpackings().end()) {
-            unpacking->second.job.Cancel();
-            Unpackings().erase(unpacking);
-        }
-    }
+    DropUnpackings(this);
 }
 
 void Texture::ReleaseIdle() {
@@ -245,6 +251,7 @@ void Texture::NoteUploaded(std::size_t bytes) {
 void Texture::ReleaseFromDriver() {
     straight.Reset();
     premultiplied.Reset();
+    DropUnpackings(this);
 }
 
 void Texture::Bind(int unit, Alpha alpha) {
