@@ -126,6 +126,8 @@ public:
         while (Time::UnscaledNow() < end) {
             SceneLoop::RunFrame(Time::kLongestFrame);
         }
+        // The minute is sampled as its last frame shows it.
+        Draw();
         Server().Wire().Clear();
     }
 

@@ -10,6 +10,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/workers.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/scene_loop.h"
 
 namespace wm {
 namespace {
@@ -239,6 +240,9 @@ void Texture::ReleaseIdle() {
 }
 
 void Texture::MarkUsed() {
+    // Swept at every frame too, drawn or not, so that what is no longer shown leaves in time.
+    [[maybe_unused]] static const bool kSweptEachFrame =
+        (SceneLoop::On(SceneLoop::Phase::Render).Add(nullptr, &Texture::ReleaseIdle), true);
     lastBound = Time::UnscaledNow();
     ReleaseIdle();
 }
