@@ -32,7 +32,8 @@ void VertexBuffer::ReadBack(std::span<std::byte> vertices, std::span<std::uint32
     glBindVertexArray(vertexArray.Get());
     const auto read = [](GLenum target, GLuint object, std::span<std::byte> into) {
         glBindBuffer(target, object);
-        const void* mapped = glMapBufferRange(target, 0, static_cast<GLsizeiptr>(into.size()), GL_MAP_READ_BIT);
+        const void* mapped =
+            glMapBufferRange(target, 0, static_cast<GLsizeiptr>(into.size()), GL_MAP_READ_BIT);
         if (!mapped) {
             throw Error("The graphics device did not give a buffer back");
         }
