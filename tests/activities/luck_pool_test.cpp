@@ -164,5 +164,13 @@ TEST_F(LuckPool, TheWinsListGoesBackToTheNewestAtEachRefresh) {
     EXPECT_NEAR(list->ScrollAmount().y, 0, 0.01);
 }
 
+TEST_F(LuckPoolGallery, Windows) {
+    SyncWheel(12, 1234, 20);
+    Show<LuckPoolUI>();
+    test::Settle(server);
+    Settle();
+    ShotAtEveryShape("luck_pool");
+}
+
 }  // namespace
 }  // namespace wm

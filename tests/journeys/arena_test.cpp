@@ -29,7 +29,7 @@ TEST_F(ArenaJourney, Arena) {
     EnterWorld();
     ReachLevel(20);
     for (const char* command :
-         {"addcurrency 2 500", "addpet 7 30", "addpet 1 30", "addpet 7 30", "addpet 1 30"}) {
+         {"addcurrency 2 500", "addpet 8 30", "addpet 2 30", "addpet 8 30", "addpet 2 30"}) {
         Gm(command);
     }
     // Level 20 opens friends, challenges and the wild reserve, which announce themselves first.

@@ -1,5 +1,6 @@
 #include "battle/fight_enums.h"
 #include "battle/fight_mgr.h"
+#include "protocol/battle/fight_command.pb.h"
 #include "protocol/battle/fight_finished.pb.h"
 #include "protocol/battle/invite_pvp.pb.h"
 #include "pvp/duels/invite_pvp_ui.h"
@@ -20,6 +21,7 @@ constexpr char kAnswerDuel[] = "InvitePvpUI/FightButton";
 // Players choose their names, markup and all.
 constexpr char kRival[] = "[b]Wren[/b]";
 constexpr std::uint32_t kRivalSpecies = 4;
+constexpr std::uint32_t kWave = 1;
 
 MSG::MsgInvitePvpInviteReq Challenge(std::uint64_t userId) {
     MSG::MsgInvitePvpInviteReq request;
@@ -67,6 +69,13 @@ TEST_F(Journey, Duel_BetweenTwoPlayers) {
     Tap(kAnswerDuel);
     WaitForText("[b]Wren[/b] challenges you to a duel.");
     Tap("AcceptPvpBoxUI/YesButton");
+    // What the rival says shows over the rival's pet, not over the player's.
+    WaitFor("FightUI/SkillContainer/Skill2");
+    MSG::MsgFightSendEmojiReq phrase;
+    phrase.emoji = kWave;
+    wren.Send(MSG_FIGHT_SEND_EMOJI_REQ, phrase);
+    WaitFor("FightUI/DialogContainer2");
+    EXPECT_FALSE(IsShown("FightUI/DialogContainer1"));
     FightUntilTheResult();
     LeaveBattle();
     EXPECT_FALSE(InvitePvpUI::Instance().IsHavePvp());

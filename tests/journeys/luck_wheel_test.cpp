@@ -10,6 +10,8 @@ namespace {
 
 using test::Journey;
 
+constexpr char kSpinOnce[] = "LuckPoolUI/CenterContainer/ButtonContainer/Button1";
+
 TEST_F(Journey, LuckWheel) {
     EnterWorld();
     Gm("openfunc 22");
@@ -57,6 +59,27 @@ TEST_F(Journey, LuckWheel) {
         << "the two listed at the opening, then ours";
     EXPECT_TRUE(Shows("won Pebbit Wisp x1"));
     Shot("luck_wheel_wins");
+}
+
+// A quick double tap whose second touch begins before the reply and ends after it spends one draw: the reply
+// frees the buttons, and the spin holds them until it ends.
+TEST_F(Journey, LuckWheel_ASecondTapAcrossTheReplySpendsNoDraw) {
+    EnterWorld();
+    Gm("openfunc 22");
+    WaitFor("LuckWheelButton");
+    Tap("LuckWheelButton");
+    WaitFor("LuckPoolUI");
+    Settle();
+    const Vec2 spinOnce = TouchPoint(kSpinOnce);
+    const int draws = Server().Wire().Count(MSG_LUCKWHEEL_DRAW_REQ);
+    Server().Stall();
+    Tap(kSpinOnce);
+    TouchDown(spinOnce);
+    Server().Stall(false);
+    WaitUntil("the spin", [] { return LuckPoolUI::Instance().IsSpinning(); });
+    TouchUp(spinOnce);
+    WaitUntil("the prize", [] { return RewardUI::Instance().IsVisible(); });
+    EXPECT_EQ(Server().Wire().Count(MSG_LUCKWHEEL_DRAW_REQ), draws + 1);
 }
 
 }  // namespace

@@ -37,6 +37,12 @@ TEST_F(Journey, PlayerCard_TheHeadOpensTheOwnCardWithItsActions) {
     Tap("PlayerInfoUI/BgContainer/BgSprite");
     Settle();
     EXPECT_EQ(SettingMgr::Instance().GetPersonalNote(), "Meadow walker, berry grower.");
+    Tap("PlayerInfoUI/BgContainer/CloseButton");
+    WaitUntilGone(kCard);
+    WaitFor("PlayerHeadUI/HeadButton");
+    Tap("PlayerHeadUI/HeadButton");
+    WaitFor(kCard);
+    EXPECT_EQ(Get<InputField>(kNote)->Value(), "Meadow walker, berry grower.");
 
     // Settings, the head change and the rename all open from the card.
     Tap(Format("{0}ChangeHeadButton", kTop));

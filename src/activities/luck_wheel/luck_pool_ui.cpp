@@ -78,6 +78,8 @@ void LuckPoolUI::OnDrawRes(List<std::uint32_t> rewardIds) {
         EndSpin();
     }
     SetMark(true);
+    // The reply frees the draw buttons; a tap begun before it must not land once it came.
+    buttonWidget->SetResting(true);
     wonIds = std::move(rewardIds);
     const auto segments = wheelWidget->CaclMotionList(wonIds, [](int, Ref<ISwitchObject>) {});
     spin = SwitchAroundTool::DoSwitchAround(segments, {this, [this] { wheelWidget->HideBlinkObject(); }},
@@ -92,6 +94,7 @@ void LuckPoolUI::EndSpin() {
         Refresh(false);
     }
     SetMark(false);
+    buttonWidget->SetResting(false);
     RewardUI::Instance().ShowAtyRewardUI(eActivityType::eATT_LuckWheel, kPrizeRewardType, won, true);
 }
 

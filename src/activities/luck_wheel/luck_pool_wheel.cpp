@@ -11,6 +11,7 @@
 #include "config/msg_cfg_tool.h"
 #include "engine/base/checked.h"
 #include "engine/base/format.h"
+#include "engine/gui/controls/button.h"
 #include "engine/gui/label.h"
 #include "items/rewards/reward_item_widget.h"
 #include "protocol/activity/activity.pb.h"
@@ -162,6 +163,14 @@ void LuckPoolButtonWidget::Refresh() {
     remainCount->SetText(std::to_string(wheel.GetLeftDraw()));
     ShowIfPresent("Button1/Redpoint", wheel.GetLeftDraw() > 0);
     ShowIfPresent("Button5/Redpoint", wheel.GetLeftDraw() >= kTenDraws);
+}
+
+void LuckPoolButtonWidget::SetResting(bool resting) {
+    for (const Handle<Button>& button : {onceButton, tenButton}) {
+        if (button) {
+            button->SetInteractable(!resting);
+        }
+    }
 }
 
 void LuckPoolButtonWidget::OnDrawClick(std::uint32_t need) {

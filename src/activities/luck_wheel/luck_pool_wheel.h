@@ -69,6 +69,8 @@ public:
 
     void Refresh();
     void OnDrawClick(std::uint32_t need);
+    /// While a spin runs, the draw buttons take no tap.
+    void SetResting(bool resting);
 
 private:
     Handle<Label> luckPointLabel;
