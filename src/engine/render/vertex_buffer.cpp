@@ -31,6 +31,9 @@ void VertexBuffer::ReadBack(std::span<std::byte> vertices, std::span<std::uint32
     // The indices belong to the vertex array, which must be bound before them.
     glBindVertexArray(vertexArray.Get());
     const auto read = [](GLenum target, GLuint object, std::span<std::byte> into) {
+        if (into.empty()) {
+            return;
+        }
         glBindBuffer(target, object);
         const void* mapped =
             glMapBufferRange(target, 0, static_cast<GLsizeiptr>(into.size()), GL_MAP_READ_BIT);

@@ -163,6 +163,20 @@ TEST_F(CameraTest, ATextureDroppedWhileItIsUnpackedDropsItsPixels) {
     EXPECT_EQ(test::LoggedText(), "");
 }
 
+// A drawn mesh keeps its vertices only on the graphics device, and reads them back whole when asked.
+TEST_F(CameraTest, ADrawnMeshReadsItsVerticesBackFromTheDevice) {
+    const Handle<MeshRenderer> card = AddCard({}, kRed);
+    const Mesh::Data before = card->SharedMesh()->ReadData();
+    EXPECT_EQ(SeenAt({}), kRed);
+    const Mesh::Data after = card->SharedMesh()->ReadData();
+    EXPECT_EQ(after.indices, before.indices);
+    ASSERT_EQ(after.vertices.size(), before.vertices.size());
+    for (std::size_t index = 0; index < before.vertices.size(); ++index) {
+        EXPECT_EQ(after.vertices[index].position, before.vertices[index].position);
+        EXPECT_EQ(after.vertices[index].color, before.vertices[index].color);
+    }
+}
+
 // A model view whose window is closed gives its storage in the driver back, and is made again when drawn.
 TEST_F(CameraTest, AnIdleRenderTargetIsMadeAgainWhenItIsDrawnNext) {
     constexpr float kLongIdleSeconds = 100;
