@@ -21,9 +21,11 @@ namespace {
 
 using enum eFunctionTokenType;
 
-// The guild, honour matches, the growth guide, the mode teams, the season pass and the limited gift bags.
-constexpr eFunctionTokenType kKeptShut[] = {eFTT_Consortia, eFTT_HonorPvp, eFTT_Strength,
-                                            eFTT_Team,      eFTT_WarToken, eFTT_AtyGiftBag};
+// The guild, honour matches, the growth guide, the mode teams, the season pass, the limited gift bags, the
+// deep forest, type conquest, detective work and rival expeditions.
+constexpr eFunctionTokenType kKeptShut[] = {
+    eFTT_Consortia,  eFTT_HonorPvp, eFTT_Strength,     eFTT_Team,      eFTT_WarToken,
+    eFTT_AtyGiftBag, eFTT_Forest,   eFTT_AttrConquest, eFTT_Detective, eFTT_ExpeditionAgainst};
 
 struct Functions {
     static constexpr char kSection[] = "functions";

@@ -7,6 +7,7 @@
 #include "sandbox/features/pet_rules.h"
 #include "sandbox/features/quests.h"
 #include "sandbox/features/seven_day.h"
+#include "sandbox/features/stamina.h"
 #include "sandbox/features/wallet.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/roles/saved.h"
@@ -14,10 +15,11 @@
 #include "sandbox/server/gm_commands.h"
 #include "sandbox/server/tables.h"
 
-// A gym visit fights its trainers one after another, each with its whole line-up at the gym's difficulty,
-// with a rest between that leaves time to read the result. Beating the last finishes the gym and pays what
-// its row gives, the first pass's gifts on top; a lost fight ends the visit. The gym's own windows are the
-// script library's, so the GM command `gym ID` also lets one in.
+// A gym visit costs its row's power and counts among its visits of the day, up to the row's most; it fights
+// its trainers one after another, each with its whole line-up at the gym's difficulty, with a rest between
+// that leaves time to read the result. Beating the last finishes the gym and pays what its row gives, the
+// first pass's gifts on top; a lost fight ends the visit. The gym's own windows are the script library's,
+// so the GM command `gym ID` also lets one in, at the same price.
 namespace wm::sandbox {
 namespace {
 
@@ -43,7 +45,10 @@ GymRecord& RecordOf(Session& session) {
     GymRecord& record = RoleOf(session).Section<GymRecord>();
     if (record.day != Today(session.Server())) {
         record.day = Today(session.Server());
-        record.today.clear();
+        // Kept at 0 rather than dropped, so that the next sync names them.
+        for (auto& [gymId, visits] : record.today) {
+            visits = 0;
+        }
     }
     return record;
 }
@@ -54,13 +59,20 @@ Ref<GymConfig> GymRow(Session& session, std::uint32_t gymId) {
 
 void SendInfo(Session& session) {
     GymRecord& record = RecordOf(session);
+    // Every gym visited, finished or not.
+    List<std::uint32_t> gyms = record.finishes.Keys();
+    for (const auto& [gymId, visits] : record.today) {
+        if (!gyms.Contains(gymId)) {
+            gyms.push_back(gymId);
+        }
+    }
     MSG::MsgGymInfoSync sync;
-    for (const auto& [gymId, finishes] : record.finishes) {
+    for (const std::uint32_t gymId : gyms) {
         const auto info = MakeRef<MSG::MsgGymInfo>();
         info->gymId = gymId;
-        info->finishCnt = finishes;
+        info->finishCnt = record.finishes.Get(gymId);
         info->todayCnt = record.today.Get(gymId);
-        info->isThreeStar = true;
+        info->isThreeStar = info->finishCnt != 0;
         sync.gymInfo.push_back(info);
     }
     session.Send(MSG_GYM_INFO_SYNC, sync);
@@ -95,7 +107,6 @@ void Finish(Session& session, const GymConfig& gym) {
     GymRecord& record = RecordOf(session);
     const bool first = record.finishes.Get(gym.ID) == 0;
     record.finishes.Set(gym.ID, record.finishes.Get(gym.ID) + 1);
-    record.today.Set(gym.ID, record.today.Get(gym.ID) + 1);
     MSG::MsgGymFinishedSync finished;
     finished.starNumber = kStars;
     finished.finishedRwd = Pay(session, gym, first);
@@ -149,8 +160,24 @@ void FightNext(Session& session) {
     }
 }
 
+bool IsTodayFull(Session& session, const GymConfig& gym) {
+    return gym.DayMaxCnt != 0 && RecordOf(session).today.Get(gym.ID) >= gym.DayMaxCnt;
+}
+
+/// Counts the visit among today's once its power is paid.
+bool PayEntry(Session& session, const GymConfig& gym) {
+    if (IsTodayFull(session, gym) || !TakeStamina(session, Stamina::Power, gym.CostPower)) {
+        return false;
+    }
+    GymRecord& record = RecordOf(session);
+    record.today.Set(gym.ID, record.today.Get(gym.ID) + 1);
+    SendInfo(session);
+    return true;
+}
+
 void Enter(Session& session, std::uint32_t gymId) {
-    if (!GymRow(session, gymId) || session.State<Visit>().gymId != 0) {
+    const Ref<GymConfig> gym = GymRow(session, gymId);
+    if (!gym || session.State<Visit>().gymId != 0 || !PayEntry(session, *gym)) {
         return;
     }
     session.State<Visit>() = {gymId, session.Server().Now(), {}};
@@ -175,7 +202,20 @@ void EnterCommand(Session& session, const GmArguments& arguments) {
     Enter(session, arguments.Number(0));
 }
 
-WM_SANDBOX_HOOK(EnterWorld, SendInfo);
+/// Today's visits start again at midnight, also for whoever plays through it.
+void WaitForMidnight(Session& session) {
+    session.After(SecondsToMidnight(session.Server()), [](Session& later) {
+        SendInfo(later);
+        WaitForMidnight(later);
+    });
+}
+
+void OnEnterWorld(Session& session) {
+    SendInfo(session);
+    WaitForMidnight(session);
+}
+
+WM_SANDBOX_HOOK(EnterWorld, OnEnterWorld);
 WM_SANDBOX_HANDLER(MSG_GYM_ENTER_REQ, OnEnter);
 WM_SANDBOX_HANDLER(MSG_GYM_QUIT_REQ, OnQuit);
 WM_SANDBOX_GM(gym, EnterCommand);

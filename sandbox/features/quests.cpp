@@ -67,8 +67,8 @@ void OnAccept(Session& session, const MSG::MsgQuestAcceptQuestReq& request) {
     session.Send(MSG_QUEST_ACCEPT_QUEST_RES, reply);
 }
 
-/// Talks and item hand-overs name the NPC by its row, a pet shown names its species; the creatures handed
-/// over are taken on trust.
+/// Talks and item hand-overs name the NPC by its row, a pet shown names its species; a pet or egg handed over
+/// names its place, checked when it is taken.
 std::optional<std::uint32_t> CommandParameter(Session& session, const MSG::MsgQuestNpcCommandReq& request) {
     const auto type = static_cast<eQuestTargetType>(request.questTargetType);
     if (type == eQuestTargetType::eQTT_TalkWithNpc || type == eQuestTargetType::eQTT_GiveNpcItem) {
@@ -80,13 +80,47 @@ std::optional<std::uint32_t> CommandParameter(Session& session, const MSG::MsgQu
     return std::nullopt;
 }
 
-/// An item hand-over takes what is still missing, or nothing when too few are held.
-bool TakeDelivery(Session& session, const MSG::MsgQuestTargetStatus& target) {
-    const Ref<TargetRow> row = TargetOf(session, target.questTargetId);
-    if (!row || row->TargetType != eQuestTargetType::eQTT_GiveNpcItem) {
-        return true;
+bool IsPetHandOver(eQuestTargetType type) {
+    using enum eQuestTargetType;
+    return type == eQTT_GiveNpcPet || type == eQTT_GiveNpcPetLv || type == eQTT_GiveNpcPetSex ||
+           type == eQTT_GiveNpcEgg;
+}
+
+/// What the target asks of a pet or an egg: the kind, its species unless any will do, and its level or sex.
+bool IsAsked(const TargetRow& row, const MSG::MsgPetInfo& pet) {
+    using enum eQuestTargetType;
+    if (pet.isEgg != (row.TargetType == eQTT_GiveNpcEgg) || (row.Param1 != 0 && pet.petCfgId != row.Param1)) {
+        return false;
     }
-    return TakeItem(session, row->Param2, row->TargetCount - target.currentCount);
+    if (row.TargetType == eQTT_GiveNpcPetLv) {
+        return pet.level >= row.Param2;
+    }
+    return row.TargetType != eQTT_GiveNpcPetSex || pet.sex == row.Param2;
+}
+
+/// A pet or egg handed over, from the place that the request names, if it is what the target asks and can be
+/// spared.
+bool TakePet(Session& session, const TargetRow& row, const MSG::MsgQuestNpcCommandReq& request) {
+    const Ref<MSG::MsgPetInfo> pet = PetInPlace(session, request.param1, request.param2);
+    return pet && IsAsked(row, *pet) && GiveUpPet(session, pet->petObjId);
+}
+
+/// How far a hand-over moves its target: an item hand-over takes all that is still missing, a pet or an egg
+/// counts one; 0 when nothing could be taken.
+std::uint32_t TakeDelivery(Session& session, const MSG::MsgQuestTargetStatus& target,
+                           const MSG::MsgQuestNpcCommandReq& request) {
+    const Ref<TargetRow> row = TargetOf(session, target.questTargetId);
+    if (!row) {
+        return 1;
+    }
+    if (IsPetHandOver(row->TargetType)) {
+        return TakePet(session, *row, request) ? 1 : 0;
+    }
+    if (row->TargetType != eQuestTargetType::eQTT_GiveNpcItem) {
+        return row->TargetCount;
+    }
+    const std::uint32_t missing = row->TargetCount - target.currentCount;
+    return TakeItem(session, row->Param2, missing) ? missing : 0;
 }
 
 void OnNpcCommand(Session& session, const MSG::MsgQuestNpcCommandReq& request) {
@@ -96,11 +130,13 @@ void OnNpcCommand(Session& session, const MSG::MsgQuestNpcCommandReq& request) {
     }
     const auto type = static_cast<eQuestTargetType>(request.questTargetType);
     const int index = OpenTarget(session, *quest, type, CommandParameter(session, request));
-    if (index < 0 || !TakeDelivery(session, *quest->questTarget[index])) {
+    if (index < 0) {
         return;
     }
-    const Ref<TargetRow> row = TargetOf(session, quest->questTarget[index]->questTargetId);
-    Progress(session, *quest, static_cast<std::uint32_t>(index), row ? row->TargetCount : 1);
+    const std::uint32_t counted = TakeDelivery(session, *quest->questTarget[index], request);
+    if (counted != 0) {
+        Progress(session, *quest, static_cast<std::uint32_t>(index), counted);
+    }
 }
 
 /// An egg of the species, as the shepherd's quest pays it, for the next quest to hand back.

@@ -8,6 +8,7 @@
 #include "sandbox/features/pet_rules.h"
 #include "sandbox/features/pets.h"
 #include "sandbox/features/rune_tower.h"
+#include "sandbox/features/runes.h"
 #include "sandbox/features/world.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/server/handlers.h"
@@ -85,10 +86,33 @@ void EndSeries(Session& session) {
     });
 }
 
+/// The layer's rune: of its tower's type, at its first star and rarity, in the slot that its number picks.
+Ref<MSG::MsgRuneDataInfo> LayerRune(Session& session, const RuneTowerConfig& layer) {
+    if (layer.RuneType == eRuneTypeDef::eRDT_None || layer.RuneStar.empty() || layer.RuneRarity.empty()) {
+        return nullptr;
+    }
+    const std::uint32_t slot = (layer.Layer - 1) % kRuneSlotCount + 1;
+    return MakeRune(session, static_cast<std::uint32_t>(layer.RuneType), slot, layer.RuneStar.front(),
+                    layer.RuneRarity.front());
+}
+
+/// The layer's items and its rune, which waits in the bag; a full bag keeps the rune from the reward too.
 Ref<MSG::MsgFightFinishReward> LayerReward(Session& session, const RuneTowerConfig& layer) {
     const auto reward = MakeRef<MSG::MsgFightFinishReward>();
     GiveRewardItems(session, *reward, layer.DropItemID, layer.ItemNumber);
+    const Ref<MSG::MsgRuneDataInfo> rune = LayerRune(session, layer);
+    if (rune && PutInBag(session, rune)) {
+        reward->runeData = rune;
+    }
     return reward;
+}
+
+/// Clears the layer for good; the reward of its last keeper's battle is the layer's.
+Ref<MSG::MsgFightFinishReward> ClearLayer(Session& session, const RuneTowerConfig& layer) {
+    SetTowerMaxLayer(session, layer.Type, std::max(TowerMaxLayer(session, layer.Type), layer.Layer));
+    CountDailyTask(session, DailyTaskType::eDTT_RuneTower);
+    ReachAchievement(session, eAchievementType::eAT_RuneTowerLoayer, layer.Layer);
+    return LayerReward(session, layer);
 }
 
 void OnKeeperFought(Session& session, std::uint32_t npcId, ePlayerFightResult outcome) {
@@ -108,11 +132,6 @@ void OnKeeperFought(Session& session, std::uint32_t npcId, ePlayerFightResult ou
         return EndSeries(session);
     }
     if (series.npcIndex >= static_cast<std::uint32_t>(series.keepers.Count())) {
-        const RuneTowerConfig& layer = *series.layer;
-        SetTowerMaxLayer(session, layer.Type, std::max(TowerMaxLayer(session, layer.Type), layer.Layer));
-        CountDailyTask(session, DailyTaskType::eDTT_RuneTower);
-        ReachAchievement(session, eAchievementType::eAT_RuneTowerLoayer, layer.Layer);
-        LayerReward(session, layer);
         SendTowerBaseInfo(session);
         EndSeries(session);
     }
@@ -152,11 +171,13 @@ void OnContinue(Session& session, const MSG::MsgRuneTowerContinueFightReq& reque
     }
     const std::uint32_t npcId = series.keepers[series.npcIndex]->ID;
     SendPlace(session, series, false);
+    BattleEnd end{
+        [npcId](Session& later, ePlayerFightResult outcome) { OnKeeperFought(later, npcId, outcome); }};
+    if (series.npcIndex + 1 == static_cast<std::uint32_t>(series.keepers.Count())) {
+        end.payWin = [layer = series.layer](Session& later) { return ClearLayer(later, *layer); };
+    }
     if (!StartTeamBattle(session, eFightRoomType::eFRT_RuneTower, series.team,
-                         KeeperLineUp(session, *series.keepers[series.npcIndex]),
-                         {[npcId](Session& later, ePlayerFightResult outcome) {
-                             OnKeeperFought(later, npcId, outcome);
-                         }})) {
+                         KeeperLineUp(session, *series.keepers[series.npcIndex]), std::move(end))) {
         EndSeries(session);
     }
 }

@@ -14,7 +14,8 @@ namespace {
 
 constexpr float kWalkSpeed = 5.5F;
 // Two players who arrive closer than this would stand inside each other.
-constexpr float kPersonalSpace = 1.0F;
+// Wide enough that, seen from the camera, one figure does not stand over another.
+constexpr float kPersonalSpace = 1.5F;
 constexpr float kStepAside = 1.5F;
 constexpr int kMostStepsAside = 8;
 

@@ -74,6 +74,8 @@ TEST_F(StoreGallery, Windows) {
     Receive(MSG_COMMONSTORE_STOREITEM_RES, lottery);
     Settle();
     EXPECT_FALSE(IsShown(kRefreshPrice));
+    // Nor does it wait for an automatic one, so its plate would be an empty box.
+    EXPECT_FALSE(IsShown("StoreUI/MallContainer/CrossServerContainer/RefreshSprite"));
     Shot("store_lottery");
     StoreUI::Instance().SetVisible(false);
     Settle();

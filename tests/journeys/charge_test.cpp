@@ -13,6 +13,7 @@
 #include "sandbox/sandbox.h"
 #include "sandbox/sdk/sdk_host.h"
 #include "sandbox/server/wire_log.h"
+#include "support/game/calendar.h"
 #include "support/game/journey.h"
 #include "support/log_check.h"
 
@@ -20,6 +21,7 @@ namespace wm {
 namespace {
 
 using test::Journey;
+using test::PassMidnight;
 
 constexpr std::uint32_t kPurse = 2;
 constexpr std::uint32_t kPurseDiamonds = 320;
@@ -39,15 +41,6 @@ constexpr int kMostDrags = 12;
 
 std::uint32_t Diamonds() {
     return CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Diamond);
-}
-
-/// Sets the calendar of the client and the sandbox a minute past the next midnight.
-void PassMidnight() {
-    using namespace std::chrono;
-    const WallClock::TimePoint now = WallClock::Now();
-    const auto today = floor<days>(now + WallClock::UtcOffset());
-    WallClock::StepFrom(WallClock::TimePoint(today + days(1) + minutes(1) - WallClock::UtcOffset()),
-                        WallClock::UtcOffset());
 }
 
 constexpr char kPack[] = "VipBuyUI/PackContainer/PackButton2";

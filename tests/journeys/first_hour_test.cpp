@@ -1,7 +1,9 @@
 #include "activities/store/store_mgr.h"
 #include "activities/welfare/daily_sign_mgr.h"
 #include "config/item_config.h"
+#include "pets/pet_mgr.h"
 #include "protocol/activity/store.pb.h"
+#include "protocol/pets/pet_info.pb.h"
 #include "quests/store/quest_info.h"
 #include "quests/store/quest_mgr.h"
 #include "sandbox/roles/online.h"
@@ -164,8 +166,11 @@ protected:
         FollowTheTraceUntil("the pet window", [this] { return IsShown("QuestSelectPetUI"); });
         WaitFor("QuestSelectPetUI");
         Settle();
+        const int pets = Owned(false);
         TapPetToSpare();
         WaitOnTheRoad("Fern's thanks", [] { return StatusOf(5) != eQuestStatus::eQS_InComplete; });
+        // The pet handed over is hers.
+        WaitUntil("the pet gone", [&] { return Owned(false) == pets - 1; });
         if (StatusOf(5) == eQuestStatus::eQS_Complete) {
             FollowTheTraceUntil(5, eQuestStatus::eQS_None);
         }
@@ -179,6 +184,7 @@ protected:
         Settle();
         Shot("egg_chosen");
         const Handle<Node> grid = Find("QuestSelectEggUI/TopContainer/Scroll View/Grid");
+        const int eggs = Owned(true);
         for (const Handle<Node>& egg : grid->Children()) {
             if (egg->ActiveSelf()) {
                 Tap(egg);
@@ -186,6 +192,7 @@ protected:
             }
         }
         WaitOnTheRoad("the egg back", [] { return StatusOf(6) != eQuestStatus::eQS_InComplete; });
+        WaitUntil("the egg gone", [&] { return Owned(true) == eggs - 1; });
         if (StatusOf(6) == eQuestStatus::eQS_Complete) {
             FollowTheTraceUntil(6, eQuestStatus::eQS_None);
         }
@@ -271,6 +278,14 @@ protected:
         RunFor(kStrideSeconds);
         TouchUp(stick);
         Shot("in_the_grass");
+    }
+
+    /// The pets, or the eggs, of the team and the storage.
+    static int Owned(bool eggs) {
+        return PetMgr::Instance()
+            .GetAllPetInfo(true)
+            .FindAll([eggs](const Ref<MSG::MsgPetInfo>& pet) { return pet->isEgg == eggs; })
+            .Count();
     }
 
     void TapPetToSpare() {

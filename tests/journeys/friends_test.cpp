@@ -29,6 +29,10 @@ std::string Row(std::string_view page, std::uint64_t id) {
 constexpr char kCard[] = "ProxyPlayerNewInfoUI";
 constexpr char kBlock[] = "ProxyPlayerNewInfoUI/ButtonContainer/AddBlackListButton";
 constexpr std::uint32_t kWrensSpecies = 4;
+constexpr int kVillage = 1;
+constexpr float kAStep = 1.2F;
+// How far apart two players stand at the least.
+constexpr float kPersonalSpace = 1.4F;
 
 /// Where the other player's figure stands in the client's world, if it is there.
 std::optional<Vec3> FigureOf(std::uint64_t playerId) {
@@ -156,6 +160,12 @@ TEST_F(BlockJourney, FriendRemove) {
 // Another player lands beside the player, not on him, and his friends see him leave at once.
 TEST_F(Journey, Friends_AnotherPlayerComesAndGoes) {
     EnterWorld();
+    // The server holds the player a step in front of the landing spot, where a figure landing there would
+    // stand over the player's.
+    const Vec3 landing = PlayerMgr::Instance().GetPlayerObject()->GetPosition();
+    const Vec3 stepped = landing - Vec3(0, 0, kAStep);
+    Gm(Format("scene {0} {1} {2}", kVillage, stepped.x, stepped.z));
+    Settle();
     test::SecondPlayer& wren = JoinSecondPlayer("Wren", kWrensSpecies);
     Gm("befriend Wren");
     std::uint64_t wrenId = 0;
@@ -167,7 +177,7 @@ TEST_F(Journey, Friends_AnotherPlayerComesAndGoes) {
     });
     EXPECT_TRUE(Friends().GetFriendInfo(eFT_Friend, wrenId)->isOnline);
     WaitUntil("Wren's figure", [&] { return FigureOf(wrenId).has_value(); });
-    EXPECT_GT(glm::distance(*FigureOf(wrenId), PlayerMgr::Instance().GetPlayerObject()->GetPosition()), 1.0F);
+    EXPECT_GT(glm::distance(*FigureOf(wrenId), stepped), kPersonalSpace);
 
     wren.Leave();
     WaitUntil("Wren offline", [&] { return !Friends().GetFriendInfo(eFT_Friend, wrenId)->isOnline; });

@@ -1,16 +1,20 @@
+#include "battle/fight_enums.h"
 #include "items/currency/currency_mgr.h"
 #include "items/item_mgr.h"
+#include "items/stamina/power_mgr.h"
 #include "protocol/battle/fight_finished.pb.h"
 #include "protocol/world/gym.pb.h"
 #include "pvp/gyms/gym_mgr.h"
 #include "quests/store/quest_info.h"
 #include "quests/store/quest_mgr.h"
+#include "support/game/calendar.h"
 #include "support/game/journey.h"
 
 namespace wm {
 namespace {
 
 using test::Journey;
+using test::PassMidnight;
 
 constexpr std::uint32_t kCloverGym = 1;
 constexpr std::uint32_t kWarden = 100103;
@@ -24,6 +28,9 @@ constexpr std::uint32_t kPassExp = 300 + 600;
 constexpr std::uint32_t kPassDiamonds = 50;
 constexpr std::uint32_t kDewTonic = 100100;
 constexpr std::uint32_t kOatStar = 100200;
+// The Clover Gym's price and its visits a day.
+constexpr std::uint32_t kVisitPower = 5;
+constexpr std::uint32_t kVisitsADay = 3;
 
 std::uint64_t Held(eCurrencyType type) {
     return CurrencyMgr::Instance().GetCurrencyNumber(type);
@@ -34,6 +41,23 @@ protected:
     void FightToTheEnd() {
         FightUntilTheResult();
         LeaveBattle();
+    }
+
+    /// Level 20 in the meadow, beside the gym's warden, with the unlocks told.
+    void ComeToTheWarden() {
+        EnterWorld();
+        ReachLevel(20);
+        WaitFor("FuncOpenUI");
+        Tap("FuncOpenUI/BgContainer/BlurButton");
+        Gm("scene 2");
+        WaitFor("FuncOpenUI");
+        Tap("FuncOpenUI/BgContainer/BlurButton");
+        WaitUntilGone("FuncOpenUI");
+    }
+
+    std::uint32_t VisitsToday() {
+        const Ref<MSG::MsgGymInfo> info = GymMgr::Instance().GetGymInfo(kCloverGym);
+        return info ? info->todayCnt : 0;
     }
 };
 
@@ -96,6 +120,52 @@ TEST_F(GymJourney, Gym) {
         const Ref<QuestInfo> quest = QuestMgr::Instance().GetQuestInfo(kCloverGymQuest);
         return quest && quest->questStatus == eQuestStatus::eQS_Complete;
     });
+}
+
+// A visit costs power and counts among the day's few; the warden tells what is missing, and midnight opens
+// the gym again.
+TEST_F(GymJourney, Gym_PowerAndDailyVisits) {
+    ComeToTheWarden();
+    Gm(Format("setpower {0}", kVisitPower - 1));
+    TapNpc(kWarden);
+    WaitForText("A visit costs 5 power, and you have 4.");
+    Shot("gym_no_power");
+    // The GM command pays as the warden's door does.
+    Gm(Format("gym {0}", kCloverGym));
+    Settle();
+    EXPECT_EQ(Server().Wire().Count(MSG_GYM_ENTER_RES), 0);
+
+    const std::uint32_t power = 100;
+    Gm(Format("setpower {0}", power));
+    for (std::uint32_t visit = 0; visit < kVisitsADay; ++visit) {
+        SCOPED_TRACE(visit);
+        TapNpc(kWarden);
+        WaitForText(Format("{0} of today's visits are left.", kVisitsADay - visit));
+        Tap("MessageBoxUI/YesButton");
+        WaitUntil("the visit", [] { return GymMgr::Instance().IsInGym(); });
+        EXPECT_EQ(PowerMgr::Instance().GetCurPowerValue(), power - (visit + 1) * kVisitPower);
+        EXPECT_EQ(VisitsToday(), visit + 1);
+        // Lost to the first trainer: the visit ends, and still counts.
+        WaitFor("FightUI/SkillContainer/Skill2");
+        Gm(Format("endfight {0}", static_cast<int>(ePlayerFightResult::ePFR_Lose)));
+        TapThroughBattleResult();
+        WaitUntil("the visit over", [] { return !GymMgr::Instance().IsInGym(); });
+        WaitFor("WalkJoystick");
+    }
+    const int entries = Server().Wire().Count(MSG_GYM_ENTER_REQ);
+    TapNpc(kWarden);
+    WaitForText("Clover Gym takes 3 visits a day. Come back tomorrow.");
+    Shot("gym_day_done");
+    EXPECT_EQ(Server().Wire().Count(MSG_GYM_ENTER_REQ), entries);
+    Gm(Format("gym {0}", kCloverGym));
+    Settle();
+    EXPECT_FALSE(GymMgr::Instance().IsInGym());
+    EXPECT_EQ(PowerMgr::Instance().GetCurPowerValue(), power - kVisitsADay * kVisitPower);
+
+    PassMidnight();
+    WaitUntil("the new day's visits", [this] { return VisitsToday() == 0; });
+    TapNpc(kWarden);
+    WaitForText(Format("{0} of today's visits are left.", kVisitsADay));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "battle/fight_enums.h"
 #include "pets/pet_mgr.h"
+#include "protocol/battle/fight_finished.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/world/rune_tower.pb.h"
+#include "runes/rune_mgr.h"
 #include "runes/tower/rune_tower_config.h"
 #include "runes/tower/rune_tower_fight_mgr.h"
 #include "runes/tower/rune_tower_mgr.h"
@@ -15,6 +17,9 @@ namespace wm {
 namespace {
 
 constexpr std::uint32_t kFang = 2;
+// The Tower of Fang's first layer gives a rune of two stars and the second rarity.
+constexpr std::uint32_t kLayerOneStar = 2;
+constexpr std::uint32_t kLayerOneRarity = 2;
 constexpr char kNext[] = "RuneTowerNpcTalkUI/NextButton";
 constexpr char kContinue[] = "RuneTowerNpcTalkUI/ButtonContainer/ContinueButton";
 constexpr char kCancel[] = "RuneTowerNpcTalkUI/ButtonContainer/CancelButton";
@@ -124,7 +129,17 @@ TEST_F(RuneTowerJourney, RuneTower) {
     Tap(kContinue);
     WaitUntil("the next keeper", [this] { return Sent(MSG_RUNETOWER_FIGHT_NEXT_LAYER_REQ) == 1; });
     MeetKeeper("rune_tower_second_keeper");
+    const int runes = RuneMgr::Instance().GetAllRuneData().Count();
     EndBattle(ePlayerFightResult::ePFR_Win);
+    // The last keeper's battle pays the layer: its items and its rune, which the bag holds.
+    const auto finished = Server().Wire().Last<MSG::FightFinished>(MSG_FIGHT_FINISHED);
+    ASSERT_TRUE(finished->finishedRwd->runeData);
+    const MSG::MsgRuneDataInfo& rune = *finished->finishedRwd->runeData;
+    EXPECT_EQ(rune.runeType, kFang);
+    EXPECT_EQ(rune.star, kLayerOneStar);
+    EXPECT_EQ(rune.rarity, kLayerOneRarity);
+    EXPECT_EQ(finished->finishedRwd->rwdItems.size(), 2U);
+    EXPECT_EQ(RuneMgr::Instance().GetAllRuneData().Count(), runes + 1);
     WaitUntil("the tower again", IsInTower);
     ReadLines("the layer cleared", [] { return !RuneTowerFightMgr::Instance().IsInFight(); });
     BackInTheWorldOnTheFangTab();

@@ -75,7 +75,7 @@ TEST_F(Journey, FirstWeekTask) {
     Tap("OpenServButton");
     WaitFor(kWindow);
     Settle();
-    // "Reach level 3", "Buy stamina once".
+    // "Reach level 3", "Buy power once".
     EXPECT_TRUE(Shows("3/3"));
     EXPECT_FALSE(Shows("5/3"));
     EXPECT_TRUE(Shows("1/1"));

@@ -4,6 +4,7 @@
 #include "support/game/hud_clear.h"
 #include "support/game/journey.h"
 #include "support/game/second_player.h"
+#include "world/movement/auto_walk_mgr.h"
 #include "world/movement/walk_mgr.h"
 #include "world/npc/npc_object.h"
 #include "world/players/player_mgr.h"
@@ -78,6 +79,21 @@ TEST_F(Journey, VeteranHud) {
     Tap("ChatUI/Container/CloseButton");
     WaitUntilGone("ChatUI");
     EXPECT_TRUE(IsShown("CurrencyUI"));
+    Tap("FriendUI/BackButton");
+    WaitUntilGone("FriendUI");
+
+    // Whatever of the quest tracker the icons leave in sight starts the walk, at every shape.
+    WaitFor("QuestUI/Container/QuestWidget");
+    for (const test::ScreenShape& shape : {test::kScreen16x9, test::kScreen20x9, test::kScreen4x3}) {
+        SetScreen(shape);
+        RunFor(0.5F);
+        for (const char* part : {"QuestTypeLabel", "TitleLabel", "QuestLabel"}) {
+            Tap(Format("QuestUI/Container/QuestWidget/{0}", part));
+            EXPECT_TRUE(RunUntil([] { return AutoWalkMgr::Instance().IsAutoWalk(); }))
+                << part << " at " << shape.name;
+            AutoWalkMgr::Instance().Clear(false);
+        }
+    }
 }
 
 }  // namespace

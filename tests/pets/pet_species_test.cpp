@@ -1,10 +1,13 @@
 #include "engine/base/format.h"
 #include "engine/gui/controls/progress_bar.h"
+#include "engine/gui/controls/scroll_view.h"
 #include "hotupdate/il_app.h"
 #include "pets/species/pet_container.h"
 #include "pets/species/pet_info_container.h"
 #include "pets/species/pet_info_ui.h"
 #include "pets/tables/pet_config.h"
+#include "quests/guide/guide_config.h"
+#include "quests/guide/guide_mgr.h"
 #include "support/game/window_test.h"
 #include "world/preview/ability_plane_preview.h"
 
@@ -56,6 +59,39 @@ TEST_F(SpeciesInfo, ListsTheSkillsOfASpeciesByLevelAndByMachine) {
     Tap("TabContainer/EggButton");
     EXPECT_FALSE(Rows("EggContainer").empty());
     ShotAtEveryShape("species_hatching");
+}
+
+TEST_F(SpeciesInfo, ASkillDescriptionOpensAtOneHeightHoweverFarTheListIsScrolled) {
+    window.ShowUI(kCindlamb, ePetType::ePT_Normal);
+    Settle();
+    Tap("TabContainer/SkillButton");
+    const auto infoOf = [this](std::string_view row) {
+        return Find("PetSkillContainer/ScrollView/Grid")->Find(Format("{0}/InfoButton", row));
+    };
+    const auto popUp = [this] { return Find("PetSkillContainer/ScrollView/PetSkillMoreInfoContainer"); };
+    Tap(infoOf("006"));
+    ASSERT_TRUE(IsShown(popUp()));
+    const float unscrolled = popUp()->Position().y;
+    Tap("PetSkillMoreInfoContainer/BlurButton");
+
+    Find("PetSkillContainer/ScrollView")->Get<ScrollView>()->MoveRelative({0, 40});
+    Tap(infoOf("006"));
+    ASSERT_TRUE(IsShown(popUp()));
+    EXPECT_NEAR(popUp()->Position().y, unscrolled, 0.5F);
+}
+
+TEST_F(SpeciesInfo, PassingGuideStepTenClosesASkillDescription) {
+    window.ShowUI(kCindlamb, ePetType::ePT_Normal);
+    Settle();
+    Tap("TabContainer/SkillButton");
+    Tap(Find("PetSkillContainer/ScrollView/Grid")->Find("006/InfoButton"));
+    const test::Target popUp = "PetSkillContainer/ScrollView/PetSkillMoreInfoContainer";
+    for (const std::uint32_t id : {9U, 10U}) {
+        auto step = MakeRef<GuideConfig>();
+        step->ID = id;
+        GuideMgr::Instance().OnPassedGuideConfig(step);
+        EXPECT_EQ(IsShown(popUp), id != 10) << "step " << id;
+    }
 }
 
 float BarOf(const SpeciesInfo& test, int stat) {

@@ -63,19 +63,27 @@ TEST_F(Starters, TheDetailShowsTheSecondTypeFirstAndTheLineFromLevelOne) {
     EXPECT_EQ(TextOf("WhiteSprite/PetNameLabel"), "Brookle") << "left as it was, but cleared of its models";
 }
 
-// The set-up waits for the stage's scene a while, not for good, and another stage ends the wait.
-TEST_F(Starters, TheSetUpGivesUpOnAStageWithoutBallsAndEndsWithTheStage) {
+// The set-up waits for the stage's scene however long it takes, says once that it is late, and another stage
+// ends the wait.
+TEST_F(Starters, TheSetUpWaitsForASlowStageAndEndsWithTheStage) {
     StageMgr& stages = StageMgr::Instance();
     stages.OnSwitchGameStageSuccessAction(eGameStage::eGS_SelectPet, eGameStage::eGS_Main);
     stages.OnSwitchGameStageSuccessAction(eGameStage::eGS_Fight, eGameStage::eGS_SelectPet);
     // An error now, which nothing expects, would fail the test.
-    RunFor(SelectPetMgr::kFindBallPosTimeOut + 1);
+    RunFor(SelectPetMgr::kFindBallPosOverdue + 1);
 
     stages.OnSwitchGameStageSuccessAction(eGameStage::eGS_SelectPet, eGameStage::eGS_Main);
     stages.OnSwitchGameStageSuccessAction(eGameStage::eGS_SelectPet, eGameStage::eGS_Main);
-    RunFor(SelectPetMgr::kFindBallPosTimeOut + 1);
-    EXPECT_EQ(test::ExpectError("BallPos"), 1) << "one set-up at a time";
-    EXPECT_TRUE(SelectPetMgr::Instance().GetBalls().empty());
+    RunFor(2 * SelectPetMgr::kFindBallPosOverdue);
+    EXPECT_EQ(test::ExpectError("BallPos"), 1) << "one set-up at a time, and one report";
+    EXPECT_FALSE(SelectPetMainUI::Instance().IsVisible());
+
+    const Handle<Node> ballPos = Node::Create("BallPos");
+    for (const char* anchor : {"Left", "Center", "Right"}) {
+        Node::Create(anchor, ballPos);
+    }
+    Settle();
+    EXPECT_TRUE(SelectPetMainUI::Instance().IsVisible()) << "a late scene still gets its choice";
 }
 
 TEST_F(Starters, TheSinglePageKeepsWhatItShowedWhenASpeciesIsMissing) {

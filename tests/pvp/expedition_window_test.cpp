@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/gui/controls/button.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderable.h"
 #include "items/rewards/windows/reward_ui.h"
 #include "login/login_mgr.h"
 #include "protocol/pets/item_number.pb.h"
@@ -123,6 +126,24 @@ TEST_F(ExpeditionWindow, ACellShowsSixPetsOfALongerLineUp) {
         EXPECT_TRUE(IsShown(Format("{0}01/PetContainer/Pet{1}/PetHeadSprite", kCells, slot))) << slot;
     }
     EXPECT_FALSE(IsShown(std::string(kCells) + "02/PetContainer/Pet1/PetHeadSprite")) << "no pets of its own";
+}
+
+// Each keeper's portrait takes in the whole head, hat and all: the model rises no higher than its camera sees
+TEST_F(ExpeditionWindow, APortraitTakesInTheWholeHead) {
+    Sync({.diffculty = 1});
+    Open();
+    const Handle<Node> stages = Node::FindInScenes("ModelViewParentGO");
+    ASSERT_GT(stages->ChildCount(), 0);
+    for (int index = 0; index < stages->ChildCount(); ++index) {
+        const Handle<Node> stage = stages->Child(index);
+        Bounds model;
+        for (const Handle<Renderable>& part : stage->GetAllInChildren<Renderable>()) {
+            model.Include(part->WorldBounds());
+        }
+        ASSERT_FALSE(model.IsEmpty()) << index;
+        const Handle<Camera> camera = stage->GetInChildren<Camera>();
+        EXPECT_LE(model.max.y, camera->GetNode()->Position().y + camera->orthographicSize) << index;
+    }
 }
 
 TEST_F(ExpeditionWindow, AModelNameThatLeavesItsFolderLoadsNothing) {

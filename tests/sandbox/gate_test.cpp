@@ -178,10 +178,11 @@ TEST_F(Gate, AFunctionOpensWhenItsLevelIsReached) {
     EXPECT_FALSE(OpenedFunctions().Contains(kFriendsAtEight));
 }
 
-// The guild, honour matches, the growth guide, teams, the season pass and limited gifts belong to the script
-// library's full edition: neither the levels nor a veteran open them.
+// The guild, honour matches, the growth guide, teams, the season pass, limited gifts, the deep forest, type
+// conquest, detective work and rival expeditions belong to the script library's full edition: neither the
+// levels nor a veteran open them.
 TEST_F(Gate, TheLibrarysOwnModesStayShut) {
-    constexpr std::uint32_t kKeptShut[] = {20, 54, 69, 76, 81, 82};
+    constexpr std::uint32_t kKeptShut[] = {20, 54, 57, 59, 60, 65, 69, 76, 81, 82};
     constexpr std::uint32_t kRuneTowerAtTwentySix = 35;
     ASSERT_EQ(Verify(1, TokenOf(1)), 0);
     ASSERT_EQ(Create("Wren"), 0);

@@ -43,11 +43,11 @@ TEST_F(LoadingTest, CoversASceneChangeButNotTheWayIntoABattle) {
 TEST_F(LoadingTest, SizesShareTheTotalsUnitAndAZeroTotalIsHarmless) {
     loading.SetActive(true);
     loading.ShowDownloadProgress(1, 2, 1024, 1'048'576);
-    EXPECT_TRUE(Shows("50% (1.00KB of 1024.00KB)"));
+    EXPECT_TRUE(Shows("50% of the files (1.00KB of 1024.00KB)"));
     loading.ShowDownloadProgress(1, 4, 524'288, 3'000'000);
     loading.ShowDownloadProgress(0, 0, 0, 0);
     loading.ShowCopyProgress(0, 0);
-    EXPECT_TRUE(Shows("25% (0.50MB of 2.86MB)"));
+    EXPECT_TRUE(Shows("25% of the files (0.50MB of 2.86MB)"));
 
     ConfigMgr::Instance().OnLoadConfigAction(0, 0);
     EXPECT_NEAR(Get<ProgressBar>("NewProgressBar")->Value(), 0.65F, 0.001F);

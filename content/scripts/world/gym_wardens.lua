@@ -40,7 +40,19 @@ function GymWardens:OnItemSelected(npc, itemParam)
     if gym == nil then
         return
     end
-    local question = MsgCfgTool.GetMsgCfgFormat("GymWardens_Ask", gym.Title, gym.Content)
+    local info = GymMgr.Instance():GetGymInfo(gym.ID)
+    local visits = info and info.todayCnt or 0
+    if gym.DayMaxCnt > 0 and visits >= gym.DayMaxCnt then
+        HintsUI.Instance():ShowString(MsgCfgTool.GetMsgCfgFormat("GymWardens_DayDone", gym.Title, gym.DayMaxCnt))
+        return
+    end
+    local power = PowerMgr.Instance():GetCurPowerValue()
+    if power < gym.CostPower then
+        HintsUI.Instance():ShowString(MsgCfgTool.GetMsgCfgFormat("GymWardens_NoPower", gym.CostPower, power))
+        return
+    end
+    local question = MsgCfgTool.GetMsgCfgFormat("GymWardens_Ask", gym.Title, gym.Content, gym.CostPower,
+        gym.DayMaxCnt - visits)
     MessageBoxUI.Instance():Ask(question, function()
         GymMgr.Instance():EnterReq(gym.ID)
     end)

@@ -55,6 +55,7 @@ private:
     std::uint32_t UsedRefreshes() const;
     std::uint32_t AllowedRefreshes() const;
 
+    Handle<Node> refreshPlate;
     Handle<Label> refreshTimeLabel;
     Handle<Node> refreshButton;
     Handle<Sprite> paySprite;

@@ -92,12 +92,14 @@ void SelectPetMgr::OnTouchSceneObjectAction(Vec3 /*point*/, Handle<Node> touched
 }
 
 Task SelectPetMgr::initCO() {
-    const double giveUpAt = Time::Now() + kFindBallPosTimeOut;
+    // A slow scene must not cost the player the choice, so the wait has no end; an overdue one is reported.
+    const double overdueAt = Time::Now() + kFindBallPosOverdue;
+    bool isReported = false;
     Handle<Node> ballPos = Node::FindInScenes(kBallPos);
     while (!ballPos) {
-        if (Time::Now() >= giveUpAt) {
-            Log::Error("The starter stage has no {0}", kBallPos);
-            co_return;
+        if (!isReported && Time::Now() >= overdueAt) {
+            Log::Error("The starter stage has no {0} yet", kBallPos);
+            isReported = true;
         }
         co_await NextFrame();
         ballPos = Node::FindInScenes(kBallPos);

@@ -27,8 +27,8 @@ public:
     /// The balls' sphere, which touches hit.
     static constexpr float kBallRadius = 0.12F;
 
-    /// A stage scene that lacks its ball anchors by then is given up on.
-    static constexpr float kFindBallPosTimeOut = 10;
+    /// A stage scene that lacks its ball anchors by then is reported, and still waited for.
+    static constexpr float kFindBallPosOverdue = 10;
 
     void Init() override;
     void Release() override;

@@ -10,6 +10,8 @@
 #include "pets/tables/pet_config.h"
 #include "pets/tables/pet_evolution_config.h"
 #include "pets/tables/skill_config.h"
+#include "quests/guide/guide_config.h"
+#include "quests/guide/guide_mgr.h"
 
 namespace wm {
 namespace {
@@ -18,6 +20,7 @@ using Shown = PetSkillItemWidget::Shown;
 
 constexpr float kSpringStrength = 50;
 constexpr int kFirstLevel = 1;
+constexpr std::uint32_t kHidePopUpGuideStep = 10;
 
 Ref<SkillConfig> SkillOf(int skillId) {
     return SkillConfigMgr::Instance().GetConfig(skillId);
@@ -60,6 +63,12 @@ List<Shown> FamilyHatchSkills(const PetConfig& species) {
 PetSkillMoreInfoContainer::PetSkillMoreInfoContainer(Handle<Node> node) : UIView(std::move(node)) {
     OnClick("BlurButton", [this] { SetVisible(false); });
     SetVisible(false);
+    // Passing the guide's step 10 hides the pop-up.
+    GuideMgr::Instance().OnPassedGuideConfig.Add(this, [this](Ref<GuideConfig> step) {
+        if (step->ID == kHidePopUpGuideStep) {
+            SetVisible(false);
+        }
+    });
 }
 
 void PetSkillMoreInfoContainer::RefreshSkillInfo(const std::string& name, const std::string& describe) {
@@ -97,10 +106,13 @@ void PetSkillItemWidget::Refresh(const Shown& shown) {
 }
 
 PetInfoSkillListContainer::PetInfoSkillListContainer(Handle<Node> node) : UIView(std::move(node)) {
+    scrollViewTransform = BindNode("ScrollView");
     petSkillsGrid = MakeRef<UIGridTemplate<std::uint32_t, PetSkillItemWidget>>(
         Bind<Grid>("ScrollView/Grid"), BindNode("ScrollView/SkillItem"));
-    petSkillMoreInfoContainer =
-        MakeRef<PetSkillMoreInfoContainer>(BindNode("ScrollView/PetSkillMoreInfoContainer"));
+    const Handle<Node> popUp = BindNode("ScrollView/PetSkillMoreInfoContainer");
+    petSkillMoreInfoContainer = MakeRef<PetSkillMoreInfoContainer>(popUp);
+    popUpPlace = popUp->LocalPosition();
+    popUpPlace.y += scrollViewTransform->LocalPosition().y;
 }
 
 void PetInfoSkillListContainer::SetVisible(bool visible) {
@@ -132,10 +144,16 @@ void PetInfoSkillListContainer::Clear() {
 }
 
 void PetInfoSkillListContainer::onGridItemClicked(int skillId) {
-    if (const Ref<SkillConfig> skill = SkillOf(skillId)) {
-        petSkillMoreInfoContainer->RefreshSkillInfo(skill->Name, skill->Describe);
-        petSkillMoreInfoContainer->SetVisible(true);
+    const Ref<SkillConfig> skill = SkillOf(skillId);
+    if (!skill) {
+        return;
     }
+    petSkillMoreInfoContainer->SetVisible(false);
+    petSkillMoreInfoContainer->RefreshSkillInfo(skill->Name, skill->Describe);
+    // The pop-up lies in the list, which moves as it scrolls; it is held at one height over the view.
+    const float scrolled = scrollViewTransform->LocalPosition().y;
+    petSkillMoreInfoContainer->GetSceneNode()->SetLocalPosition({popUpPlace.x, popUpPlace.y - scrolled, 0});
+    petSkillMoreInfoContainer->SetVisible(true);
 }
 
 // A table whose levels are fewer than its skills lists only the skills that have one.

@@ -84,6 +84,7 @@ WM_SCRIPT_CLASS(CommonPvpRankItemWidget) {
 
 WM_SCRIPT_CLASS(HintsUI) {
     type.Method("ShowByMsgId", [](HintsUI& hints, const std::string& key) { hints.ShowByMsgId(key); });
+    type.Method("ShowString", [](HintsUI& hints, const std::string& text) { hints.ShowString(text); });
 }
 
 WM_SCRIPT_CLASS(ReturnMainSceneMgr) {

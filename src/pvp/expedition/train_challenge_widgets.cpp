@@ -25,8 +25,10 @@ constexpr float kPreviewScale = 3;
 constexpr std::uint32_t kCellPreviewEdge = 150;
 constexpr Vec3 kModelTurn{0, 180, 0};
 constexpr Vec3 kModelPlace{0, -2.5F, 0};
-// So large, a head stands above a preview's usual view; the portrait looks higher to take it in.
+// So large, a head stands above a preview's usual view; the portrait looks higher, and wider, to take in the
+// whole head with its hat.
 constexpr Vec3 kPortraitLift{0, 1.2F, 0};
+constexpr float kPortraitViewSize = 1.75F;
 constexpr float kRewardSpringStrength = 8;
 
 void AddAmount(RewardList& rewards, eRewardItemType type, std::uint32_t amount) {
@@ -160,6 +162,7 @@ void TrainChallengeModelPreview::CreateModelPreview(Ref<CreateModelPreviewInfo> 
     }
     const Handle<Node> camera = GetCamera()->GetNode();
     camera->SetLocalPosition(camera->LocalPosition() + kPortraitLift);
+    GetCamera()->orthographicSize = kPortraitViewSize;
 }
 
 }  // namespace wm

@@ -33,6 +33,8 @@ WM_SCRIPT_CLASS(GymConfig) {
     type.ReadOnly("Difficulty", &GymConfig::Difficulty);
     type.ReadOnly("Title", &GymConfig::Title);
     type.ReadOnly("Content", &GymConfig::Content);
+    type.ReadOnly("DayMaxCnt", &GymConfig::DayMaxCnt);
+    type.ReadOnly("CostPower", &GymConfig::CostPower);
 }
 
 WM_SCRIPT_CLASS(GymConfigMgr) {

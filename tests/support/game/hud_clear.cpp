@@ -1,9 +1,13 @@
 #include "support/game/hud_clear.h"
 
+#include <array>
+#include <optional>
+
 #include "engine/base/ordered_map.h"
 #include "engine/base/text.h"
 #include "engine/gui/event_listener.h"
 #include "engine/gui/geometry.h"
+#include "engine/gui/gui_input.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
 #include "engine/gui/ui_root.h"
@@ -18,6 +22,10 @@ namespace {
 // Edges that touch, and the rounding of scaled windows, are no overlap.
 constexpr float kLeastOverlap = 2;
 
+// Where a control is touched to see what the touch reaches, as fractions of its touch area; the edges are
+// left to the rounding above.
+constexpr std::array kProbes{0.1F, 0.3F, 0.5F, 0.7F, 0.9F};
+
 // A standing body, from the feet, as far as the camera sees it.
 constexpr float kBodyHalfWidth = 0.35F;
 constexpr float kBodyHeight = 1.6F;
@@ -27,8 +35,9 @@ struct Control {
     Rect footprint;
 };
 
+// Asked of the node itself, so that looking never makes the layer over heads.
 bool IsAboveHeads(const Node& node) {
-    return node.IsChildOf(HudUtility::GetNpcPanelGO()) || node.IsChildOf(HudUtility::GetPlayerPanelGO());
+    return node.GetInParent<HudUtility>() != nullptr;
 }
 
 bool IsWithin(const Rect& inner, const Rect& outer) {
@@ -134,6 +143,65 @@ Rect BodyOnScreen(const SceneObject& object) {
                  {OnScreen(feet + head - side), OnScreen(feet + head + side)});
 }
 
+// One inside the other, a window's shade, and a list or a button on its window's panel take the touches
+// that they do by design; a panel in front of its window's buttons does not.
+bool MayTakeTouchesOf(const Control& taker, const Control& control) {
+    if (taker.node->IsChildOf(control.node) || control.node->IsChildOf(taker.node)) {
+        return true;
+    }
+    if (IsWithin(GuiSpace::ScreenRect(), taker.footprint)) {
+        return true;
+    }
+    return WindowOf(taker.node) == WindowOf(control.node) &&
+           (IsOnPanel(taker.footprint, control.footprint) || IsWithin(taker.footprint, control.footprint));
+}
+
+// Where the control takes touches, on screen; none when it is hidden.
+std::optional<Rect> TouchArea(const Node& node) {
+    const std::optional<Rect> local = node.Get<EventListener>()->HitRect();
+    if (!local) {
+        return std::nullopt;
+    }
+    return Intersection(TransformRect(node.LocalToWorld(), *local), GuiSpace::ScreenRect());
+}
+
+const Control* FindControl(const List<Control>& controls, const Node& node) {
+    for (const Control& control : controls) {
+        if (control.node.Get() == &node) {
+            return &control;
+        }
+    }
+    return nullptr;
+}
+
+// What takes the touches meant for the control where it is seen: a control whose touch area outgrows its
+// picture, or one that draws nothing at all, takes them as surely as one in sight does.
+std::string WhatTakesTouchesOf(const Control& control, const List<Control>& controls) {
+    const std::optional<Rect> touchArea = TouchArea(*control.node);
+    if (!touchArea) {
+        return {};
+    }
+    const Rect area = Intersection(*touchArea, control.footprint);
+    if (area.Size().x <= 0 || area.Size().y <= 0) {
+        return {};
+    }
+    for (const float y : kProbes) {
+        for (const float x : kProbes) {
+            const Handle<EventListener> hit = GuiInput::HitTest(area.min + area.Size() * Vec2(x, y));
+            if (!hit || hit->GetNode() == control.node || hit->GetNode()->IsChildOf(control.node)) {
+                continue;
+            }
+            const Handle<Node> taker = hit->GetNode();
+            const Control* seen = FindControl(controls, *taker);
+            const Control other = seen ? *seen : Control{taker, TouchArea(*taker).value_or(Rect{})};
+            if (!MayTakeTouchesOf(other, control)) {
+                return taker->Path();
+            }
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 std::string OverlappingControls() {
@@ -145,6 +213,11 @@ std::string OverlappingControls() {
                 !IsMeantToLieThere(controls[back], controls[front])) {
                 overlaps.push_back(controls[front].node->Path() + " over " + controls[back].node->Path());
             }
+        }
+    }
+    for (const Control& control : controls) {
+        if (const std::string taker = WhatTakesTouchesOf(control, controls); !taker.empty()) {
+            overlaps.push_back(taker + " takes the touches of " + control.node->Path());
         }
     }
     return Join(overlaps, "; ");

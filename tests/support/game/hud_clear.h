@@ -14,6 +14,8 @@ namespace wm::test {
 /// The first two controls on the screen that lie over each other, as "A over B"; empty when none do. A
 /// control is whatever takes touches, with the captions beneath it. One inside another, and one of a window's
 /// controls on that window's own panel, are meant to be so; what lies behind a window's shade is left out.
+/// Touches count as well as pictures: a control that another one, unseen or in sight, keeps from being
+/// touched where it is seen is listed as "A takes the touches of B".
 std::string OverlappingControls();
 
 /// The first of the townsfolk's names that a window covers or the screen's edge cuts; empty when none is.

@@ -93,7 +93,9 @@ void Button::HandlePress(bool down) {
     }
     // A listener with a subscriber to the long press gives no click for it.
     listener->onLongPress.Remove(this, &Button::HandleLongPress);
-    if (!Enabled()) {
+    // A touch that began while it rested clicks nothing, though the reply it waits for comes before the lift.
+    pressBeganEnabled = Enabled();
+    if (!pressBeganEnabled) {
         return;
     }
     if (onLongPress) {
@@ -113,7 +115,7 @@ void Button::HandleLongPress() {
 }
 
 void Button::HandleClick() {
-    if (!Enabled()) {
+    if (!std::exchange(pressBeganEnabled, false) || !Enabled()) {
         return;
     }
     if (!clickSound.empty()) {

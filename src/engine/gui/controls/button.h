@@ -8,7 +8,8 @@ namespace wm {
 
 class PictureWidget;
 
-/// Shrinks a little while it is pressed, and reports what happens to it while it is enabled.
+/// Shrinks a little while it is pressed, and reports what happens to it while it is enabled; a click counts
+/// only for a touch that began while it was.
 /// Fields: interactable, pressScale, background, clickSound.
 class Button : public Control {
 public:
@@ -62,6 +63,7 @@ private:
     bool startsInteractable = true;
     bool greyedBackground = false;
     bool pressed = false;
+    bool pressBeganEnabled = false;
 
     TaskHandle feedback;
     float shrink = 1;

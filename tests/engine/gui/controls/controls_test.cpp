@@ -50,6 +50,16 @@ TEST_F(ButtonTest, DisabledItIsGreyAndDeaf) {
     EXPECT_FALSE(copy->Get<Sprite>()->IsGrey());
 }
 
+TEST_F(ButtonTest, ATouchThatBeganOnItAtRestClicksNothingWhenItWakesBeforeTheLift) {
+    button->SetInteractable(false);
+    TouchDown({});
+    button->SetInteractable(true);
+    TouchUp({});
+    EXPECT_EQ(Heard(), "");
+    TapAt({});
+    EXPECT_EQ(Heard(), "press release click ");
+}
+
 TEST_F(ButtonTest, ThePressNeverLeavesItOrACopyShrunk) {
     TouchDown({});
     RunFor(0.2F);
