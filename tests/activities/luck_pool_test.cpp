@@ -164,6 +164,21 @@ TEST_F(LuckPool, TheWinsListGoesBackToTheNewestAtEachRefresh) {
     EXPECT_NEAR(list->ScrollAmount().y, 0, 0.01);
 }
 
+// A list that fits has nothing to scroll, so its bar does not show.
+TEST_F(LuckPool, TheWinsBarHidesWhileTheListFits) {
+    Show<LuckPoolUI>();
+    test::Settle(server);
+    Settle();
+    MSG::MsgLuckyWheelServerPlayerGetRwdRes wins;
+    wins.serverPlayerRwdInfo.push_back(MakeRef<MSG::MsgLuckyWheelServerPlayerRwdInfo>());
+    wins.serverPlayerRwdInfo.back()->playerName = "Hob";
+    wins.serverPlayerRwdInfo.back()->atyRwdId = 3;
+    Receive(MSG_LUCKWHEEL_SERVERPLAYEGETRWD_RES, wins);
+    Settle();
+    RunFor(0.5F);
+    EXPECT_FLOAT_EQ(Get<Widget>("Information/DragBar/Foreground")->FinalAlpha(), 0);
+}
+
 TEST_F(LuckPoolGallery, Windows) {
     SyncWheel(12, 1234, 20);
     Show<LuckPoolUI>();

@@ -13,6 +13,8 @@
 #include "support/log_check.h"
 #include "world/map/world_map_config.h"
 #include "world/npc/challenge/world_npc_new_ui.h"
+#include "world/npc/fight/npc_fight_config.h"
+#include "world/npc/npc_config.h"
 #include "world/npc/npc_mgr.h"
 
 namespace wm {
@@ -170,6 +172,31 @@ TEST_F(NpcChallenges, TrainerRowsStandInTheirOwnOrderWithTheirSmallHeads) {
     ASSERT_TRUE(kestrel && rowan);
     EXPECT_GT(kestrel->LocalPosition().y, rowan->LocalPosition().y) << "Kestrel's fights come first";
     EXPECT_EQ(kestrel->Find("NpcHeadSprite")->Get<Sprite>()->SpriteName(), "Trainer_lite");
+}
+
+// Any person of the sample who has a normal fight can stand in the list, so each needs a small head.
+TEST_F(NpcChallenges, EveryFighterRowShowsAHeadTheAtlasHas) {
+    WorldNpcNewUI::Instance().ShowByCurrentMap();
+    Settle(server);
+    MSG::MsgNpcMapNpcRes list;
+    list.mapId = 1000;
+    for (const Ref<NpcConfig>& npc : NpcConfigMgr::Instance().config.Values()) {
+        if (npc->NpcFightCfgMgr.config.Get(eNpcFightDifficultyType::eNFDT_Normal)) {
+            const auto entry = MakeRef<MSG::MsgNpcMapNpcInfo>();
+            entry->npcId = npc->ID;
+            list.mapNpcInfo.push_back(entry);
+        }
+    }
+    ASSERT_FALSE(list.mapNpcInfo.empty());
+    Receive(MSG_NPC_MAP_NPC_RES, list);
+    RunFor(0.1F);
+    for (const Handle<Node>& row : Find(kTrainers)->Children()) {
+        if (row->ActiveSelf()) {
+            const Handle<Sprite> head = row->Find("NpcHeadSprite")->Get<Sprite>();
+            EXPECT_NE(head->GetAtlasSprite(), nullptr)
+                << TextOf(row->Find("NpcNameLabel")) << " has no head " << head->SpriteName();
+        }
+    }
 }
 
 TEST_F(BeatenOnce, StarBoxesGlowFromTheirThresholdAndOpenOnce) {
