@@ -49,8 +49,8 @@ TEST_F(GmFight, TheConsolesHeadStartGivesMoneyAndOpensTheFunctionsTheSampleCarri
     while (mira.Pump()) {
     }
     const auto syncs = mira.Received<MSG::FunctionTokenSync>(MSG_FUNCTION_TOKEN_SYNC);
-    ASSERT_FALSE(syncs.Empty());
-    const auto& opened = syncs.Last()->functionTokens;
+    ASSERT_FALSE(syncs.empty());
+    const auto& opened = syncs.back()->functionTokens;
     EXPECT_GT(opened.size(), 10U);
     for (const auto& token : opened) {
         EXPECT_FALSE(IsKeptShut(token->funcType)) << token->funcType;
