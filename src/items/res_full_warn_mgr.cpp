@@ -63,9 +63,12 @@ void ResFullWarnMgr::OnItemSyncAction() {
 
 void ResFullWarnMgr::OnRuneUpdateAction() {
     if (RuneCount() >= kManyRunes) {
-        // Only when that window is not open already.
-        Warn("RuneContainerIsNearFull",
-             [] { PetNewUI::Instance().ShowUIByTabType(ePetUITabType::ePUITT_Rune); });
+        // Only when that window is not open already: the pet window keeps whatever page the player is on.
+        Warn("RuneContainerIsNearFull", [] {
+            if (!PetNewUI::Instance().IsVisible()) {
+                PetNewUI::Instance().ShowUIByTabType(ePetUITabType::ePUITT_Rune);
+            }
+        });
     }
 }
 
