@@ -6,9 +6,11 @@
 #include <csignal>
 #include <cstring>
 
+#include "engine/base/clock.h"
 #include "engine/io/files.h"
 #include "engine/platform/folders.h"
 #include "sandbox/sandbox.h"
+#include "sandbox/server/dice.h"
 
 namespace wm::sandbox {
 namespace {
@@ -65,8 +67,14 @@ int WaitFor(pid_t client, const sigset_t& signals) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : EXIT_FAILURE;
 }
 
+// A played game meets other pets each time; tests keep the fixed seed.
+void SeedDiceFromClock() {
+    SetDiceSeed(static_cast<std::uint32_t>(WallClock::Now().time_since_epoch().count()));
+}
+
 int Serve(const fs::path& folder, std::vector<std::string> client) {
     const sigset_t signals = BlockEndSignals();
+    SeedDiceFromClock();
     if (fs::create_directories(folder)) {
         fs::permissions(folder, fs::perms::owner_all);
     }

@@ -19,7 +19,7 @@ constexpr int kMinutes = 60;
 constexpr double kMinuteSeconds = 60;
 /// Growth is measured from this minute to the end.
 constexpr int kLateMinute = 40;
-constexpr int kCurveStep = 5;
+constexpr int kCurveStep = 1;
 
 constexpr std::uint32_t kSeed = 7;
 /// Taken in turn, so that a skill whose points have run out in the monkey's fights does not hold the battle.
@@ -126,6 +126,8 @@ public:
         while (Time::UnscaledNow() < end) {
             SceneLoop::RunFrame(Time::kLongestFrame);
         }
+        // The minute is sampled as its last frame shows it.
+        Draw();
         Server().Wire().Clear();
     }
 

@@ -227,6 +227,10 @@ void VillageWithHudAndFiftyPlayers(benchmark::State& state) {
     World& world = TheWorld();
     world.GatherCrowd();
     world.PrepareWalks();
+    // A first round of every walk, unmeasured: the crowd's paths and the draw list grow to their size in it.
+    for (int frame = 0; frame < kCrowdSize * kWalksEach; ++frame) {
+        world.RunBusyFrame();
+    }
     const std::int64_t before = bench::AllocationCount();
     for (auto _ : state) {
         world.RunBusyFrame();

@@ -235,6 +235,8 @@ WM_SANDBOX_HANDLER(MSG_FIGHT_COMMAND_PERFORMANCE_FINISHED, OnShown);
 WM_SANDBOX_HANDLER(MSG_FIGHT_PET_DEATH_CHOOSE_REQ, OnChooseSuccessor);
 WM_SANDBOX_HANDLER(MSG_FIGHT_SEND_EMOJI_REQ, OnEmoji);
 WM_SANDBOX_GM(fight, FightCommand);
+// The GM console's "Test fight" button sends this word.
+WM_SANDBOX_GM(fighttest, FightCommand);
 WM_SANDBOX_GM(endfight, EndFightCommand);
 
 }  // namespace

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <functional>
-#include <random>
 
 #include "battle/fight_enums.h"
 #include "sandbox/features/pets.h"
+#include "sandbox/server/dice.h"
 
 namespace MSG {
 struct FightFinished;
@@ -72,13 +72,13 @@ struct Battle {
     std::uint32_t catchBallId = 0;
 };
 
-/// Of a session. The dice have a fixed seed, so that every run goes the same way.
+/// Of a session.
 struct BattleState {
     bool Chance(float probability) { return static_cast<float>(Roll(100)) < probability * 100; }
     int Roll(int sides) { return static_cast<int>(dice() % sides); }
 
     Ref<Battle> battle;
-    std::minstd_rand dice;
+    std::minstd_rand dice = NewDice();
 };
 
 /// The battle status that stands for a stat's stage.

@@ -1,7 +1,6 @@
 // Selling, opening, merging and converting what the bag holds. A request that cannot be met gets no reply.
 
 #include <algorithm>
-#include <random>
 
 #include "items/craft/item_exchange_config.h"
 #include "items/craft/merge_recipe.h"
@@ -11,6 +10,7 @@
 #include "sandbox/features/pet_rules.h"
 #include "sandbox/features/pets.h"
 #include "sandbox/features/wallet.h"
+#include "sandbox/server/dice.h"
 #include "sandbox/server/tables.h"
 
 namespace wm::sandbox {
@@ -19,7 +19,7 @@ namespace {
 constexpr std::uint32_t kMergedPetLevel = 5;
 
 struct GiftLuck {
-    std::minstd_rand dice;
+    std::minstd_rand dice = NewDice();
 };
 
 bool Pay(Session& session, std::uint32_t itemId, std::uint64_t number, std::uint64_t gold) {

@@ -43,6 +43,17 @@ std::uint32_t DexCount(Role& role) {
     return static_cast<std::uint32_t>(role.Section<Dex>().records.Count());
 }
 
+std::uint32_t ShownDexCount(Role* role, std::uint64_t playerId, std::uint32_t level) {
+    if (role) {
+        return DexCount(*role);
+    }
+    constexpr std::uint32_t kFewest = 3;
+    constexpr std::uint64_t kSpreadSeed = 97;
+    constexpr std::uint32_t kSpread = 9;
+    const auto spread = static_cast<std::uint32_t>(playerId % kSpreadSeed);
+    return kFewest + level / 2 + spread % kSpread;
+}
+
 void SendDex(Session& session) {
     MSG::MsgPetDexSync sync;
     sync.petDex = RoleOf(session).Section<Dex>().records.Values();

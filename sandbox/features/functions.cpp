@@ -96,9 +96,24 @@ void OpenFunctionCommand(Session& session, const GmArguments& arguments) {
     session.Send(MSG_FUNCTION_TOKEN_SYNC, sync);
 }
 
+/// "openallfunc": every function of the table but the library's modes that the sample does not carry.
+void OpenAllFunctionsCommand(Session& session, const GmArguments&) {
+    auto& overrides = RoleOf(session).Section<Functions>().overrides;
+    MSG::FunctionTokenSync sync;
+    sync.isChange = true;
+    for (const auto& [function, row] : Rows(session)) {
+        if (!IsKeptShut(function)) {
+            overrides.Set(function, true);
+            AddToken(sync, function, true);
+        }
+    }
+    session.Send(MSG_FUNCTION_TOKEN_SYNC, sync);
+}
+
 WM_SANDBOX_HOOK(BeforeEnterWorld, SendFunctions);
 WM_SANDBOX_HOOK(LevelChanged, OpenReachedFunctions);
 WM_SANDBOX_GM(openfunc, OpenFunctionCommand);
+WM_SANDBOX_GM(openallfunc, OpenAllFunctionsCommand);
 
 }  // namespace
 

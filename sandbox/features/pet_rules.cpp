@@ -1,7 +1,5 @@
 #include "sandbox/features/pet_rules.h"
 
-#include <random>
-
 #include "config/const_value_config.h"
 #include "pets/stats/stat_term.h"
 #include "pets/tables/characteristics_config.h"
@@ -9,6 +7,7 @@
 #include "pets/tables/pet_config.h"
 #include "pets/tables/pet_star_config.h"
 #include "pets/tables/skill_config.h"
+#include "sandbox/server/dice.h"
 #include "sandbox/server/tables.h"
 
 namespace wm::sandbox {
@@ -33,11 +32,10 @@ constexpr std::array kInitialValues = {"HpInitialValue",
 constexpr std::array kPowerWeights = {"FightRatioHp",    "FightRatioAtk",   "FightRatioDef",
                                       "FightRatioSpAtk", "FightRatioSpDef", "FightRatioSpeed"};
 
-/// The dice have a fixed seed, so that every run meets the same pets.
 struct Nursery {
     std::uint32_t Roll(std::uint32_t sides) { return dice() % sides; }
 
-    std::minstd_rand dice;
+    std::minstd_rand dice = NewDice();
     std::uint64_t lastId = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "protocol/world/proxy_player.pb.h"
 #include "pvp/grades/pvp_grade_type.h"
 #include "sandbox/features/arena.h"
+#include "sandbox/features/dex.h"
 #include "sandbox/features/grades.h"
 #include "sandbox/features/league.h"
 #include "sandbox/features/pet_rules.h"
@@ -46,6 +47,7 @@ void OnPlayerInfo(Session& session, const MSG::MsgProxyPlayerInfoReq& request) {
         const Ref<Session> online = FindOnline(server, role->id);
         details.isOnLine = online != nullptr;
         details.teamPetInfos = TeamOf(*role);
+        details.petDexNumber = ShownDexCount(role.Get(), role->id, role->level);
     } else if (const Ref<MSG::ProxyPlayerObject> wanderer = FindWanderer(server, request.playerId)) {
         details.name = wanderer->name;
         details.lv = wanderer->playerLv;
@@ -54,6 +56,7 @@ void OnPlayerInfo(Session& session, const MSG::MsgProxyPlayerInfoReq& request) {
         details.avatarInfo = wanderer->avatarInfo;
         details.isOnLine = true;
         details.teamPetInfos = WandererTeam(server, wanderer->id);
+        details.petDexNumber = ShownDexCount(nullptr, wanderer->id, wanderer->playerLv);
         details.personalNote = "Out for a stroll; say hello!";
     } else {
         return;

@@ -17,16 +17,19 @@ namespace {
 
 constexpr std::uint32_t kFightPower = 1;
 constexpr std::uint32_t kPetDex = 2;
-constexpr std::uint32_t kShownSpecies[] = {4, 7, 1, 10, 13, 16};
+
+/// The team that the player's card shows.
+List<Ref<MSG::MsgPetInfo>> CardTeam(GameServer& server, const SocialPlayer& player, Role* role) {
+    return role ? TeamOf(*role) : WandererTeam(server, player.id);
+}
 
 /// A role's dex is its own, as its trainer card counts it, and a wanderer's is made up from his level and id.
-/// The power is that of the team that the player's card shows.
+/// The power is that of the card's team.
 std::uint32_t ValueOf(GameServer& server, std::uint32_t rankType, const SocialPlayer& player, Role* role) {
     if (rankType == kPetDex) {
-        const auto spread = static_cast<std::uint32_t>(player.id % 97);
-        return role ? DexCount(*role) : 3 + player.lv / 2 + spread % 9;
+        return ShownDexCount(role, player.id, player.lv);
     }
-    return TeamFightPower(server, role ? TeamOf(*role) : WandererTeam(server, player.id));
+    return TeamFightPower(server, CardTeam(server, player, role));
 }
 
 Ref<MSG::MsgRankItem> RowOf(Session& session, std::uint32_t rankType, const SocialPlayer& player) {
@@ -46,8 +49,11 @@ Ref<MSG::MsgRankItem> RowOf(Session& session, std::uint32_t rankType, const Soci
         row->roleType = wanderer->roletype;
         row->avatarInfo = wanderer->avatarInfo;
     }
-    const std::uint32_t species = kShownSpecies[player.id % std::size(kShownSpecies)];
-    row->petInfo = MakePet(server, species, player.lv);
+    // Beside the player on the podium stands the pet that leads the card's team.
+    const List<Ref<MSG::MsgPetInfo>> team = CardTeam(server, player, role);
+    if (!team.empty()) {
+        row->petInfo = team.front();
+    }
     return row;
 }
 

@@ -56,6 +56,12 @@ void AddCurrencyCommand(Session& session, const GmArguments& arguments) {
                  arguments.Number<std::uint64_t>(1));
 }
 
+/// "addgold N" and "adddiamond N", as the GM console's head start sends them.
+template <eCurrencyType type>
+void AddOneCurrencyCommand(Session& session, const GmArguments& arguments) {
+    GiveCurrency(session, type, arguments.Number<std::uint64_t>(0));
+}
+
 void SetCurrencyCommand(Session& session, const GmArguments& arguments) {
     SetBalance(session, static_cast<eCurrencyType>(arguments.Number<int>(0)),
                arguments.Number<std::uint64_t>(1));
@@ -65,6 +71,8 @@ WM_SANDBOX_HOOK(RoleCreated, GiveStartingMoney);
 WM_SANDBOX_HOOK(BeforeEnterWorld, SendWallet);
 WM_SANDBOX_GM(addcurrency, AddCurrencyCommand);
 WM_SANDBOX_GM(setcurrency, SetCurrencyCommand);
+WM_SANDBOX_GM(addgold, AddOneCurrencyCommand<eCT_Gold>);
+WM_SANDBOX_GM(adddiamond, AddOneCurrencyCommand<eCT_Diamond>);
 
 }  // namespace
 

@@ -23,6 +23,12 @@ public:
     /// Puts a header before the body.
     Frame(MsgTypes type, std::string_view body);
 
+    /// Fills in the header of the frame that `bytes` holds, whose body follows the first `kHeadSize` bytes.
+    static void WriteHead(std::string& bytes, MsgTypes type);
+
+    /// Takes a copy of the bytes, in the room that the frame has. Throws when they are fewer than a header.
+    void Assign(std::string_view newBytes);
+
     MsgTypes Type() const;
     std::string_view Body() const { return std::string_view(bytes).substr(kHeadSize); }
     const std::string& Bytes() const { return bytes; }

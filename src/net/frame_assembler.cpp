@@ -4,6 +4,11 @@
 #include "net/protocol_tools.h"
 
 namespace wm {
+namespace {
+
+constexpr std::size_t kKeptFrameRoom = 64 << 10;
+
+}  // namespace
 
 void FrameAssembler::Append(std::string_view chunk) {
     if (IsBroken()) {
@@ -29,14 +34,20 @@ bool FrameAssembler::IsBroken() const {
            (header->length < ProtocolTools::HEAD_SIZE || header->length >= ProtocolTools::MAX_PACKET_SIZE);
 }
 
-std::optional<Frame> FrameAssembler::Take() {
+const Frame* FrameAssembler::Take() {
     const auto header = NextHeader();
     if (!header || IsBroken() || WaitingBytes() < static_cast<std::size_t>(header->length)) {
-        return std::nullopt;
+        return nullptr;
     }
-    Frame frame(buffer.substr(taken, header->length));
+    const std::string_view bytes = std::string_view(buffer).substr(taken, header->length);
     taken += header->length;
-    return frame;
+    // The room of a large frame is given back rather than kept for small ones.
+    if (lastTaken && lastTaken->Bytes().capacity() <= kKeptFrameRoom) {
+        lastTaken->Assign(bytes);
+    } else {
+        lastTaken.emplace(std::string(bytes));
+    }
+    return &*lastTaken;
 }
 
 void FrameAssembler::Clear() {

@@ -24,8 +24,9 @@ public:
     /// begins, so the stream stays broken until `Clear`.
     bool IsBroken() const;
 
-    /// Removes the next frame, once all of it is there. Its CRC is the caller's to check.
-    std::optional<Frame> Take();
+    /// Removes the next frame, once all of it is there, and hands it over in room that the frames after it
+    /// reuse: it holds until the next `Take`. Its CRC is the caller's to check.
+    const Frame* Take();
 
     std::size_t WaitingBytes() const { return buffer.size() - taken; }
     void Clear();
@@ -33,6 +34,8 @@ public:
 private:
     std::string buffer;
     std::size_t taken = 0;
+    // A steady stream, such as the walks of the players around, is copied into the same room again.
+    std::optional<Frame> lastTaken;
 };
 
 }  // namespace wm

@@ -12,6 +12,7 @@ namespace {
 constexpr float kHeartBeatSeconds = 8;
 constexpr float kFastestFightSpeed = 2.2F;
 constexpr int kLoggedFrameLength = 30000;
+constexpr std::size_t kKeptSendRoom = 64 << 10;
 
 // A peer that never stops sending must not keep one frame of the game from ending.
 constexpr std::size_t kMostBytesPerRun = 8 * ProtocolTools::MAX_PACKET_SIZE;
@@ -94,15 +95,17 @@ SocketStatus NetMgr::Status() const {
 }
 
 void NetMgr::SendMsg(MsgTypes type, const Record& record) {
-    int length = 0;
-    const auto frame = ProtocolTools::ToByteArray(type, record, length);
-    if (!frame) {
-        Log::Error("The message {0} is too large to send: {1} bytes", type, length);
-        return;
+    const bool fits = ProtocolTools::WriteFrame(type, record, outgoing);
+    if (fits) {
+        encryptor.Encrypt(outgoing);
+        socket.Send(outgoing);
+    } else {
+        Log::Error("The message {0} is too large to send: {1} bytes", type,
+                   outgoing.size() - ProtocolTools::HEAD_SIZE);
     }
-    std::string bytes = frame->Bytes();
-    encryptor.Encrypt(bytes);
-    socket.Send(bytes);
+    if (!fits || outgoing.capacity() > kKeptSendRoom) {
+        outgoing = {};
+    }
 }
 
 void NetMgr::UnRegMsgAction(MsgTypes type, const Tracked* owner) {
@@ -198,7 +201,7 @@ void NetMgr::OnReceiveSocketStreamHandler() {
     }
 }
 
-std::optional<Frame> NetMgr::TakeFrame() {
+const Frame* NetMgr::TakeFrame() {
     const auto header = backStreamBuffer.NextHeader();
     if (header && header->length >= kLoggedFrameLength) {
         Log::Info("type -> {0}  length -> {1}", header->type, header->length);

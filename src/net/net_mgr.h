@@ -90,7 +90,7 @@ private:
     void ResetStream();
     void heartBeatHandle();
     void OnReceiveSocketStreamHandler();
-    std::optional<Frame> TakeFrame();
+    const Frame* TakeFrame();
     void ReportDamage();
 
     std::unordered_map<MsgTypes, MsgChain> OnReceiveNetMsgActionDict;
@@ -98,6 +98,8 @@ private:
     List<eSocketState> connectEvtList;
     Encryptor encryptor;
     FrameAssembler backStreamBuffer;
+    // The frame being sent: its room is kept, as the walk goes out several times a second.
+    std::string outgoing;
     bool isInit = false;
     float heartBeatTotalTimeValue = 0;
 };

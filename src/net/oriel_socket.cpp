@@ -3,6 +3,8 @@
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 
+#include <array>
+
 #include "config/msg_cfg_tool.h"
 #include "engine/base/log.h"
 
@@ -34,6 +36,7 @@ struct OrielSocket::Connection {
     Phase phase = Phase::Connecting;
     std::optional<std::error_code> connectResult;
     std::string sendBuffer;
+    std::array<char, kCacheSize> received;
     SocketStatus status;
 
     void Shut() {
@@ -127,16 +130,15 @@ void OrielSocket::Flush() {
     }
 }
 
-std::optional<std::string> OrielSocket::GetReceiveData() {
+std::optional<std::string_view> OrielSocket::GetReceiveData() {
     if (!IsConnected()) {
         return std::nullopt;
     }
-    char chunk[kCacheSize];
     std::error_code error;
-    const std::size_t count = socket->stream.read_some(asio::buffer(chunk), error);
+    const std::size_t count = socket->stream.read_some(asio::buffer(socket->received), error);
     if (!error) {
         socket->status.bytesReceived += count;
-        return std::string(chunk, count);
+        return std::string_view(socket->received.data(), count);
     }
     if (error != asio::error::would_block) {
         socket->phase = Connection::Phase::Ended;

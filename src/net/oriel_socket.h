@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/base/event.h"
 #include "net/socket_status.h"
@@ -38,8 +39,8 @@ public:
     /// Queues the bytes for the next `Run`.
     void Send(std::string_view frame);
 
-    /// The next chunk of what has arrived.
-    std::optional<std::string> GetReceiveData();
+    /// The next chunk of what has arrived. It holds until the next call.
+    std::optional<std::string_view> GetReceiveData();
 
     /// Closes without an event.
     void Close();

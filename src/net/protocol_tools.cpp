@@ -5,12 +5,20 @@
 namespace wm {
 
 std::optional<Frame> ProtocolTools::ToByteArray(MsgTypes uiType, const Record& instance, int& nLen) {
-    const std::string body = EncodeRecord(instance);
-    nLen = static_cast<int>(body.size());
-    if (body.size() + HEAD_SIZE >= MAX_PACKET_SIZE) {
-        return std::nullopt;
+    std::string bytes;
+    const bool fits = WriteFrame(uiType, instance, bytes);
+    nLen = static_cast<int>(bytes.size()) - HEAD_SIZE;
+    return fits ? std::optional(Frame(std::move(bytes))) : std::nullopt;
+}
+
+bool ProtocolTools::WriteFrame(MsgTypes type, const Record& record, std::string& bytes) {
+    bytes.assign(HEAD_SIZE, '\0');
+    AppendRecord(record, bytes);
+    if (bytes.size() >= MAX_PACKET_SIZE) {
+        return false;
     }
-    return Frame(uiType, body);
+    Frame::WriteHead(bytes, type);
+    return true;
 }
 
 Ref<Record> ProtocolTools::ParseFrom(const RecordType& type, const Frame& data) {

@@ -77,9 +77,9 @@ public:
         }
     }
 
-    std::string Encode(const Record& record) {
-        char* last = PutRecord(begin, record, 0);
-        return std::string(begin, last);
+    std::string_view Encode(const Record& record) {
+        const char* last = PutRecord(begin, record, 0);
+        return {begin, last};
     }
 
 private:
@@ -234,7 +234,12 @@ private:
 
 std::string EncodeRecord(const Record& record) {
     Encoder encoder;
-    return encoder.Encode(record);
+    return std::string(encoder.Encode(record));
+}
+
+void AppendRecord(const Record& record, std::string& bytes) {
+    Encoder encoder;
+    bytes.append(encoder.Encode(record));
 }
 
 }  // namespace wm

@@ -20,6 +20,7 @@ using test::Journey;
 
 constexpr std::uint32_t kFerryman = 100006;
 constexpr Vec3 kNearTheFerryman{-9.8F, 0, -3.2F};
+constexpr char kFirstSkill[] = "FightUI/SkillContainer/Skill1";
 
 // A small step, as the joystick makes, so that the walking notices where the player is.
 void Nudge() {
@@ -94,6 +95,25 @@ TEST_F(Journey, Fishing) {
     pull();
     WaitUntil("the fight", [] { return StageMgr::Instance().IsInGameStage(eGameStage::eGS_Fight); });
     Shot("fight");
+    // The catch writes to the dex while the player is away; back on the spot where the fight began, the hint
+    // shows again what lives here.
+    WaitFor(kFirstSkill);
+    while (!IsShown("FightCatchPetUI")) {
+        if (IsShown(kFirstSkill)) {
+            Tap("FightUI/BallButton");
+        }
+        WaitForText("Lantern Seed");
+        TapText("Lantern Seed");
+        WaitUntilGone("FightUI/MiddleRightContainer");
+        WaitUntil("the end of the round", [this] {
+            return IsShown("FightUI/ItemContainer") || IsShown(kFirstSkill) || IsShown("FightCatchPetUI");
+        });
+    }
+    Tap("FightCatchPetUI/NextButton");
+    LeaveBattle();
+    WaitFor("GrassHintUI/Container/TitleLabel");
+    WaitFor("GrassHintUI/RodContainer");
+    Shot("bank_after_the_fight");
 }
 
 // The end of one show must not end the cast that follows it, and a dropped connection ends any show.

@@ -25,10 +25,10 @@ TEST_F(Journey, VeteranHud) {
     if (!EnterWorldAsVeteran()) {
         return;
     }
-    // The first-charge offer greets a player who has never charged, after the day's adverts.
+    // The first-charge offer greets a player who has never charged, before the day's adverts.
     WaitUntilSteadyOnScreen("FirstChargeRewardUI/BgContainer/CloseButton");
     Tap("FirstChargeRewardUI/BgContainer/CloseButton");
-    WaitFor("MainIconUI/BagButton");
+    WaitUntilSteadyOnScreen("MainIconUI/BagButton");
     const auto lookAround = [this](std::string_view where, bool firstView = false) {
         for (const test::ScreenShape& shape : {test::kScreen16x9, test::kScreen20x9, test::kScreen4x3}) {
             SetScreen(shape);

@@ -23,12 +23,23 @@ TEST_F(Journey, VeteranWindows) {
         return;
     }
     EnterWorld();
-    // The first-charge offer greets a player of that level, after the day's adverts, and its close button
+    // The first-charge offer greets a player of that level, before the day's adverts, and its close button
     // lets the player by.
     WaitUntilSteadyOnScreen("FirstChargeRewardUI/BgContainer/CloseButton");
     Shot("first_charge");
     Tap("FirstChargeRewardUI/BgContainer/CloseButton");
     WaitUntilGone("FirstChargeRewardUI");
+    // The store that an advert leads to comes on top, and no greeting comes back over it or after it.
+    WaitFor("OpenGameADUI/ADPage1/OpenFuncButton");
+    Tap("OpenGameADUI/ADPage1/OpenFuncButton");
+    WaitFor("StoreUI/BackContainer/BackButton");
+    RunFor(1);
+    EXPECT_FALSE(IsShown("FirstChargeRewardUI"));
+    Shot("advert_store");
+    Tap("StoreUI/BackContainer/BackButton");
+    WaitUntilGone("StoreUI");
+    RunFor(1);
+    EXPECT_FALSE(IsShown("FirstChargeRewardUI"));
     TapAwayPopUps();
 
     WaitFor("MainIconUI/ComputerButton");

@@ -38,6 +38,13 @@ TEST(Frame, HasLengthTypeAndCrcInFront) {
     EXPECT_EQ(Frame(MSG_HEARTBEAT, "").Bytes(), "\x0C\0\0\0\0\0\0\0\0\0\0\0"s);
 }
 
+// The connection sends every frame in the room of the one before.
+TEST_F(Connection, AFrameWrittenOverALongerOneIsWholeAndNoLonger) {
+    std::string bytes = BytesOf(300) + "left over";
+    ASSERT_TRUE(ProtocolTools::WriteFrame(MSG_COMMONMSG_SYNC, Command(1), bytes));
+    EXPECT_EQ(bytes, BytesOf(1));
+}
+
 TEST_F(Connection, FramesSplitAtEveryByteOrRunTogetherArriveInOrder) {
     const std::string stream = BytesOf(1) + BytesOf(0) + BytesOf(300);
     for (std::size_t cut = 0; cut < stream.size(); ++cut) {

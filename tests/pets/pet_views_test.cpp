@@ -1,11 +1,13 @@
 #include "battle/team/common_formation_ui.h"
 #include "battle/team/common_pet_team_mgr.h"
+#include "config/msg_cfg_tool.h"
 #include "engine/gui/sprite.h"
 #include "engine/gui/texture_widget.h"
 #include "engine/render/renderable.h"
 #include "pets/looks/pet_color.h"
 #include "pets/looks/pet_twinkle.h"
 #include "pets/looks/shiny_texture_tool.h"
+#include "pets/pet_mgr.h"
 #include "pets/pet_tool.h"
 #include "pets/widgets/popup_attr_ui.h"
 #include "protocol/pets/common_team.pb.h"
@@ -141,6 +143,32 @@ TEST_F(PetViewsGallery, Matchups) {
     EXPECT_EQ(TextOf("PopupAttrUI/RightContainer/AttrSprite"), "Flame");
     EXPECT_TRUE(IsShown("PopupAttrUI/RightContainer/LContainer/Grid2X"));
     Shot("pet_matchups");
+}
+
+// Each window that refuses to part with a pet names the team that holds it back in words of its own.
+TEST_F(PetViews, EveryTeamThatHoldsAPetBackHasWordsInEachRefusal) {
+    constexpr auto kKinds = static_cast<std::uint32_t>(eCommonPetTeamType::eCPTC_Cnt);
+    const Pets pets = StorePets(kKinds);
+    MSG::MsgCommonPetTeamInfoSync sync;
+    for (std::uint32_t kind = 0; kind < kKinds; ++kind) {
+        sync.petTeamInfo.push_back(MakeRef<MSG::MsgCommonPetTeamInfo>());
+        sync.petTeamInfo.back()->petTeamType = kind;
+        sync.petTeamInfo.back()->petTeamIds = {pets[static_cast<int>(kind)]->petObjId};
+    }
+    Receive(MSG_COMMONPETTEAM_INFO_SYNC, sync);
+    int heldBack = 0;
+    for (const Ref<MSG::MsgPetInfo>& pet : pets) {
+        const auto refusal = static_cast<int>(PetMgr::Instance().IsCanDeletePet(pet->petObjId));
+        if (refusal == 0) {
+            continue;
+        }
+        ++heldBack;
+        for (const char* refusals : {"CantDeletePet", "CantMergePet", "CantConvertPet", "CantReleasePet"}) {
+            const std::string key = Format("{0}{1}", refusals, refusal);
+            EXPECT_NE(MsgCfgTool::GetMessage(key), key);
+        }
+    }
+    EXPECT_GT(heldBack, 0);
 }
 
 TEST_F(PetViewsGallery, FormationSortsAndFilters) {

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "pets/pet_mgr.h"
+#include "protocol/activity/rank.pb.h"
 #include "protocol/battle/arena.pb.h"
 #include "protocol/battle/cross_pvp_league.pb.h"
 #include "protocol/battle/pvp_league.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "sandbox/features/pets.h"
+#include "sandbox/features/wanderers.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/server/gm_commands.h"
+#include "social/ranks/rank_type.h"
 #include "support/game/own_sandbox.h"
 #include "support/game/second_player.h"
 
@@ -54,6 +57,28 @@ TEST_F(Veteran, KeepsTheTravellingTeamForEveryModeThatSavesOne) {
     EXPECT_EQ(arena.back()->defendPetIds, team);
     EXPECT_EQ(FirstLeagueTeam<MSG::MsgPvpLeaguePetTeamSync>(MSG_PVPLEAGUE_PET_TEAM_SYNC), team);
     EXPECT_EQ(FirstLeagueTeam<MSG::MsgCrossPvpLeaguePetTeamSync>(MSG_CROSSPVPLEAGUE_PET_TEAM_SYNC), team);
+}
+
+// The podium and the trainer card show one pet beside the player: the one that leads the card's team.
+TEST_F(Veteran, StandsBesideTheLeadPetOfHisCardOnThePowerList) {
+    const List<std::uint64_t> team = MakeVeteran();
+    MSG::MsgRankRankListReq request;
+    request.rankType = static_cast<std::uint32_t>(eRankType::eRT_FightPower);
+    mira.Send(MSG_RANK_RANKLIST_REQ, request);
+    while (mira.Pump()) {
+    }
+
+    const auto lists = mira.Received<MSG::MsgRankRankListRes>(MSG_RANK_RANKLIST_RES);
+    ASSERT_EQ(lists.Count(), 1);
+    ASSERT_GT(lists.front()->rankItemList.Count(), 1);
+    for (const Ref<MSG::MsgRankItem>& row : lists.front()->rankItemList) {
+        std::uint64_t lead = team.front();
+        if (row->playerId != mira.Id()) {
+            server.Run([&] { lead = WandererTeam(server, row->playerId).front()->petObjId; });
+        }
+        ASSERT_TRUE(row->petInfo) << row->playerName;
+        EXPECT_EQ(row->petInfo->petObjId, lead) << row->playerName;
+    }
 }
 
 }  // namespace

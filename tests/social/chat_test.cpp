@@ -233,6 +233,14 @@ TEST_F(Chat, SendChecksRunInOrderAndEachPageKeepsItsOwnPace) {
     EXPECT_TRUE(world.SendTalkMsg("[FF0000]red", eCCT_CrossServer, 0));
 }
 
+TEST_F(Chat, AnotherPlayersNameAndLineShowTheirMarkupAsTyped) {
+    Sync({Talk(eCCT_CrossServer, "w1", 100, Player(9, "[b]Ivy[/b]"), "[FF0000]Thanks[-]")});
+    ChatUI::Instance().Show(eChatUITabType::eCUITT_CrossServer);
+    Settle();
+    EXPECT_TRUE(Shows("[b]Ivy[/b]"));
+    EXPECT_TRUE(Shows("[FF0000]Thanks[-]"));
+}
+
 TEST_F(Chat, OwnBubblesGrowWithTheirText) {
     EXPECT_EQ(ChatCommonItemWidget::BubbleHeight(40), 100);
     EXPECT_EQ(ChatCommonItemWidget::BubbleHeight(70), 100);
@@ -334,16 +342,14 @@ TEST_F(ChatGallery, Window) {
     Receive(MSG_PLAYER_SELFINFO_SYNC, me);
     const auto ivy = Player(50, "Ivy of the Long Meadow Road");
     const auto self = Player(Self(), PlayerMgr::Instance().GetRoleName());
-    Sync(
-        {Talk(eCCT_CrossServer, "w1", 1700000000, ivy, "Anyone seen a blue-tailed darter near the ferry?"),
-         Talk(eCCT_CrossServer, "w2", 1700000060, self, "Yes! Two of them by the reeds this morning."),
-         Talk(eCCT_CrossServer, "w3", 1700000120, ivy,
-              "[FF0000]Thanks[-] so much, I have been looking for one all week long and the river is so wide "
-              "that I never know where to start. Off I go!"),
-         Talk(eCCT_CrossServer, "w4", 1700000180, self, "Good luck!")});
+    Sync({Talk(eCCT_CrossServer, "w1", 1700000000, ivy, "Anyone seen a blue-tailed darter near the ferry?"),
+          Talk(eCCT_CrossServer, "w2", 1700000060, self, "Yes! Two of them by the reeds this morning."),
+          Talk(eCCT_CrossServer, "w3", 1700000120, ivy,
+               "Thanks so much, I have been looking for one all week long and the river is so wide "
+               "that I never know where to start. Off I go!"),
+          Talk(eCCT_CrossServer, "w4", 1700000180, self, "Good luck!")});
     Show<ChatUI>();
     RunFor(0.5F);
-    EXPECT_TRUE(Shows("[FF0000]Thanks[-]"));
     ShotAtEveryShape("chat_world");
 
     Sync({Whisper("p1", ivy, self), Whisper("p2", self, ivy)});
@@ -389,7 +395,7 @@ TEST_F(ChatGallery, MiniChat) {
     Sync(
         {Talk(eCCT_CrossServer, "w1", 100, Player(50, "Ivy"), "Trading a sunpetal seed for two river pearls"),
          Talk(eCCT_ThisServer, "s1", 90, Player(51, "Oakley"),
-              "[b]Hello[/b] everyone on the server, the fair opens in the village square at noon today")});
+              "Hello everyone on the server, the fair opens in the village square at noon today")});
     Show<ChatMiniUI>();
     EXPECT_FALSE(Shows("No messages yet. Tap to chat."));
     // The strip holds two lines of each; a longer one ends in an ellipsis.

@@ -182,6 +182,14 @@ TEST_F(Mailbox, AnEmptyBoxSaysSoUntilAMailArrives) {
     window.Release();
 }
 
+TEST_F(Mailbox, ATitleIsShownAsSentMarkupAndAll) {
+    auto letter = Mail("l", 1);
+    letter->title = "About the [b]river[/b]";
+    Push({letter});
+    Show<MailUI>();
+    EXPECT_TRUE(Shows("About the [b]river[/b]"));
+}
+
 TEST_F(MailboxGallery, ALetterInEveryLanguage) {
     auto letter = Mail("l", ServerTimeMgr::Instance().GetServerTimestamp() - 600, {Thing(eMTT_Gold, 500)});
     letter->title =
@@ -200,7 +208,7 @@ TEST_F(MailboxGallery, Window) {
     welcome->title = "Welcome to Wildmere";
     welcome->content = "Welcome, trainer! Here is a purse of gold and a few lantern seeds to start with.";
     auto letter = Mail("l", now - 7200);
-    letter->title = "A very long title that goes on and on about the [b]river[/b] and the reeds beside it";
+    letter->title = "A very long title that goes on and on about the river and the reeds beside it";
     letter->isReaded = true;
     Push({letter, welcome});
     Show<MailUI>();

@@ -24,12 +24,14 @@ protected:
         }
     }
 
+    std::string name = "Marisol Greenbough of the Far Orchard";
+
     void ReceiveDetails(std::uint64_t playerId, std::uint32_t reqType,
                         std::initializer_list<std::uint32_t> species) {
         MSG::MsgProxyPlayerInfoRes reply;
         reply.reqType = reqType;
         reply.playerId = playerId;
-        reply.name = "Marisol [b]Greenbough[/b] of the Far Orchard";
+        reply.name = name;
         reply.lv = 21;
         reply.headImage = 2;
         reply.avatarInfo = MakeRef<MSG::MsgPlayerAvatarInfo>();
@@ -61,6 +63,7 @@ TEST_F(OtherPlayer, TheHeadPanelLinesUpTheButtonsOfOpenFunctions) {
 }
 
 TEST_F(OtherPlayer, EitherKindOfDetailsOpensTheCardAndAStrangerIsNeitherBlockedNorWhispered) {
+    name = "Marisol [b]Greenbough[/b] of the Far Orchard";
     ReceiveDetails(900000002, 3, {});
     EXPECT_FALSE(ProxyPlayerNewInfoUI::Instance().IsVisible());
     ReceiveDetails(900000002, 2, {4, 7});

@@ -30,6 +30,8 @@ protected:
         }
     }
 
+    std::string ownName = "Rowan Reed";
+
     // The VIP level first: the open card redraws on the player's syncs only.
     void SyncPlayer(std::uint32_t level, std::uint64_t exp, std::uint32_t vip) {
         MSG::MsgVipInfoSync vipSync;
@@ -37,7 +39,7 @@ protected:
         Receive(MSG_VIP_INFO_SYNC, vipSync);
         MSG::PlayerSelfInfoSync self;
         self.dbid = 4021;
-        self.name = "Rowan [b]Reed[/b]";
+        self.name = ownName;
         self.roleType = 1;
         self.headImage = 3;
         self.avatarInfo = MakeRef<MSG::MsgPlayerAvatarInfo>();
@@ -83,6 +85,7 @@ using PlayerCardGallery = PlayerCard;
 
 TEST_F(PlayerCard, TheOwnCardShowsTheManagersState) {
     const std::uint32_t top = CharacterConfig::MAX_LV();
+    ownName = "Rowan [b]Reed[/b]";
     SyncPlayer(top, 0, 12);
     SyncTeam({1, 4});
     Show<PlayerInfoUI>();

@@ -34,7 +34,7 @@ constexpr char kOwnRow[] = "RankGeneralUI/RankContainer/PlayerRankContainer/Rank
 constexpr char kBar[] = "RankUI/BottomContainer/RankItem/";
 
 constexpr const char* kNames[] = {
-    "Bramblewick Thistledown-Fairweather", "Wren", "[b]Osric[/b]", "Juniper", "Tamsin", "Halvard"};
+    "Bramblewick Thistledown-Fairweather", "Wren", "Osric", "Juniper", "Tamsin", "Halvard"};
 
 class RankWindow : public test::SandboxWindowTest {
 protected:
@@ -197,6 +197,7 @@ TEST_F(RankWindow, ALateListOfAnotherTypeLeavesTheTabAndTheWholeListAlone) {
 }
 
 TEST_F(RankWindow, RowsWearMedalsOrNumbersAndShowNamesAsTheyAre) {
+    names[2] = "[b]Osric[/b]";
     SyncList(eRT_FightPower, 5, 0);
     RankGeneralUI::Instance().Show(eRT_FightPower);
     Settle();

@@ -188,7 +188,7 @@ protected:
     Poster() {
         MSG::PlayerSelfInfoSync self;
         self.dbid = 70412;
-        self.name = "Marigold [b]Thistlewaite[/b] of the Long Meadow";
+        self.name = "Marigold Thistlewaite of the Long Meadow";
         self.roleType = 2;
         self.avatarInfo = MakeRef<MSG::MsgPlayerAvatarInfo>();
         Receive(MSG_PLAYER_SELFINFO_SYNC, self);
@@ -223,7 +223,7 @@ using PosterGallery = Poster;
 TEST_F(PosterGallery, BothPostersShowThePlayerHisBadgesAndHisTeam) {
     ShareUI::Instance().ShowUI(1);
     Settle();
-    EXPECT_TRUE(Shows("Marigold [b]Thistlewaite[/b]"));
+    EXPECT_TRUE(Shows("Marigold Thistlewaite"));
     EXPECT_TRUE(Shows("Trainer ID 70412"));
     for (std::uint32_t badge = 1; badge <= ShareFormContainer::kBadges; ++badge) {
         EXPECT_EQ(IsShown(Format("Form1Widget/BadgeContainer/BadgeWidget{0}/FrontBadgeSprite", badge)),

@@ -16,9 +16,12 @@ TEST(UpFriendValue, EachValueHasOneBadgeAndNoneForZero) {
     }
 }
 
-class UpFriendValueGallery : public test::WindowTest {};
+class UpFriendValueCard : public test::WindowTest {};
 
-TEST_F(UpFriendValueGallery, TheCardShowsItsFriendAndCloses) {
+using UpFriendValueGallery = UpFriendValueCard;
+
+// The name is shown as the friend chose it, markup and all.
+TEST_F(UpFriendValueCard, TheCardShowsItsFriendAndCloses) {
     UpFriendValueUI::Instance().Refresh(4, 0, "Juniper [b]Reed[/b]", 17);
     Show<UpFriendValueUI>();
     for (int badge = 1; badge <= 3; ++badge) {
@@ -28,10 +31,15 @@ TEST_F(UpFriendValueGallery, TheCardShowsItsFriendAndCloses) {
     EXPECT_EQ(TextOf(Format(kBadge, 3)), "50");
     EXPECT_FALSE(IsShown(Format(kBadge, 2)));
     EXPECT_EQ(TextOf("UpFriendValueUI/FriendWidget/NameLabel"), "Juniper [b]Reed[/b]");
-    ShotAtEveryShape("up_friend_value");
     Tap("UpFriendValueUI/BgContainer/BlurButton");
     Settle();
     EXPECT_FALSE(IsShown("UpFriendValueUI"));
+}
+
+TEST_F(UpFriendValueGallery, Card) {
+    UpFriendValueUI::Instance().Refresh(4, 50, "Juniper Reed", 17);
+    Show<UpFriendValueUI>();
+    ShotAtEveryShape("up_friend_value");
 }
 
 }  // namespace

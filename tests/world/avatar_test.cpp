@@ -97,7 +97,7 @@ TEST_F(Avatar, AMissingBoneLeavesTheOthersInTheirPlaces) {
 TEST_F(Avatar, AMissingTextureLeavesTheOthersInTheirPlaces) {
     const auto dress = [this] {
         ActorAvatar(model, ePST_RoleMale).Refresh(Outfit({1, 1, 0, 0}));
-        return Combined()->SharedMesh()->GetData().vertices;
+        return Combined()->SharedMesh()->ReadData().vertices;
     };
     const auto body = LocalAssetMgr::Instance().LoadAvatarPart(eAvatarPartType::eAPT_Body, 1, ePST_RoleMale);
     const Ref<Material> cloth = body->Root()->GetInChildren<SkinnedMeshRenderer>()->SharedMaterial();

@@ -87,7 +87,7 @@ protected:
         std::size_t triangles = 0;
         for (const Handle<MeshRenderer>& part :
              scene->Find("SceneModels")->GetAllInChildren<MeshRenderer>()) {
-            triangles += part->SharedMesh()->GetData().indices.size() / 3;
+            triangles += part->SharedMesh()->ReadData().indices.size() / 3;
         }
         EXPECT_LE(triangles, kMostTriangles);
 

@@ -8,6 +8,8 @@
 #include "activities/store/store_ui.h"
 #include "activities/window/activity_ui.h"
 #include "activities/window/open_game_ad_mgr.h"
+#include "app/game_process_mgr.h"
+#include "app/shows/enter_game_open_ui_mgr.h"
 #include "core/co_delegator.h"
 #include "engine/base/format.h"
 #include "engine/gui/controls/button.h"
@@ -38,6 +40,11 @@ void OpenFeature(const MSG::MsgOpenGameADInfo& advert) {
         default:
             break;
     }
+}
+
+// An advert followed to its feature would open it under the greeting that came next.
+bool AreGreetingsOver() {
+    return GameProcessMgr::Instance().IsEnterWorld() && EnterGameOpenUIMgr::Instance().IsHandleFinished();
 }
 
 }  // namespace
@@ -94,10 +101,21 @@ void OpenGameADUI::ShowUI(const Ref<MSG::MsgOpenGameADInfo>& advert) {
 }
 
 void OpenGameADUI::ShowNextAd() {
+    if (!OpenGameADMgr::Instance().IsHaveAdHandle()) {
+        return;
+    }
+    OpenGameADUI& window = Instance();
+    if (!window.queueing) {
+        window.queueing = CoDelegator::Coroutine(window.QueueAfterGreetings(), &window);
+    }
+}
+
+Task OpenGameADUI::QueueAfterGreetings() {
+    co_await Until(&AreGreetingsOver);
+    // A disconnect meanwhile forgets the adverts.
     if (OpenGameADMgr::Instance().IsHaveAdHandle()) {
-        OpenGameADUI& window = Instance();
-        window.isAdQueued = true;
-        MainSceneOpenUIMgr::Instance().OpenUI(&window);
+        isAdQueued = true;
+        MainSceneOpenUIMgr::Instance().OpenUI(this);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/base/list.h"
+#include "engine/base/task.h"
 #include "ui/framework/base_ui.h"
 
 namespace MSG {
@@ -37,8 +38,8 @@ public:
     /// Opens on the advert's page; nothing when it names no page.
     void ShowUI(const Ref<MSG::MsgOpenGameADInfo>& advert);
 
-    /// The adverts of the last push, one after another, each in its turn among the world's pop-ups. Following
-    /// one to its feature ends the series.
+    /// The adverts of the last push, one after another, each in its turn among the world's pop-ups and after
+    /// the windows that greet an entry into the world. Following one to its feature ends the series.
     static void ShowNextAd();
 
 protected:
@@ -51,12 +52,14 @@ private:
     bool ShowPage(const Ref<MSG::MsgOpenGameADInfo>& advert);
     void FollowAd();
     bool ShowQueuedAd();
+    Task QueueAfterGreetings();
 
     Ref<OpenGameADContainer> getGameADContainer(std::uint32_t index) const;
 
     List<Ref<OpenGameADContainer>> openAdPageContainerList;
     bool isAdFollowed = false;
     bool isAdQueued = false;
+    TaskHandle queueing;
 };
 
 }  // namespace wm

@@ -15,6 +15,9 @@ namespace {
 constexpr int kMaxSearchNodes = 8192;
 constexpr int kMaxPathPolygons = 1024;
 constexpr int kMaxCorners = 256;
+/// A walker's path is planned again and again into the same list: room for a few turns at once, so that a
+/// later path seldom allocates.
+constexpr std::size_t kKeptCorners = 16;
 constexpr int kMaxStepPolygons = 64;
 
 // Most points are on the mesh already, and a small box holds few polygons.
@@ -124,6 +127,7 @@ bool NavMeshData::FindPath(Vec3 from, Vec3 to, NavMeshPath& path) const {
         return false;
     }
     path.corners.clear();
+    path.corners.reserve(std::max(static_cast<std::size_t>(count), kKeptCorners));
     for (int index = 0; index < count; ++index) {
         path.corners.push_back(corners[index]);
     }

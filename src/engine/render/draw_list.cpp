@@ -143,15 +143,15 @@ void DrawList::AddMesh(const MeshRenderer& renderer, const Mat4& toWorld, int fi
         draw.mesh = &mesh;
         draw.material = &material;
         draw.texture = material.mainTexture.Get();
-        draw.firstIndex = mesh.GetData().subMeshes[index].firstIndex;
-        draw.indexCount = mesh.GetData().subMeshes[index].indexCount;
+        draw.firstIndex = mesh.SubMeshes()[index].firstIndex;
+        draw.indexCount = mesh.SubMeshes()[index].indexCount;
         draw.transform = ToEyeSpace(toWorld);
         draw.firstBoneRow = firstBoneRow;
     }
 }
 
 void DrawList::AddSkinnedMesh(const SkinnedMeshRenderer& renderer, const Mat4& toWorld) {
-    const int boneCount = static_cast<int>(renderer.SharedMesh()->GetData().bindPoses.size());
+    const int boneCount = static_cast<int>(renderer.SharedMesh()->BindPoses().size());
     AddMesh(renderer, toWorld, boneCount > 0 ? static_cast<int>(boneRows.size()) : -1);
     for (int bone = 0; bone < boneCount; ++bone) {
         const Mat4 skin = ToEyeSpace(renderer.SkinMatrix(bone));

@@ -40,6 +40,8 @@ Mesh::Mesh(Data source) : data(std::move(source)) {
     }
     Validate();
     Measure();
+    vertexCount = static_cast<int>(data.vertices.size());
+    indexCount = static_cast<int>(data.indices.size());
 }
 
 void Mesh::Validate() const {
@@ -89,14 +91,27 @@ VertexBuffer& Mesh::Buffer() const {
                                                 {5, 4, Float, offsetof(MeshVertex, weights)}};
         buffer = std::make_shared<VertexBuffer>(sizeof(MeshVertex), std::move(attributes));
         buffer->Upload(std::as_bytes(std::span(data.vertices)), data.indices);
+        data.vertices = {};
+        data.indices = {};
     }
     return *buffer;
+}
+
+Mesh::Data Mesh::ReadData() const {
+    if (!buffer) {
+        return data;
+    }
+    Data copy = data;
+    copy.vertices.resize(vertexCount);
+    copy.indices.resize(indexCount);
+    buffer->ReadBack(std::as_writable_bytes(std::span(copy.vertices)), copy.indices);
+    return copy;
 }
 
 Ref<Mesh> CombineMeshes(const List<CombineInstance>& entries) {
     Mesh::Data combined;
     for (const CombineInstance& entry : entries) {
-        const Mesh::Data& part = entry.mesh->GetData();
+        const Mesh::Data part = entry.mesh->ReadData();
         const auto firstVertex = static_cast<std::uint32_t>(combined.vertices.size());
         for (MeshVertex vertex : part.vertices) {
             vertex.uv = entry.uvRect.min + vertex.uv * entry.uvRect.Size();

@@ -40,7 +40,8 @@ struct MeshVertex {
     Vec4 weights{1, 0, 0, 0};
 };
 
-/// Triangles, clockwise when seen from the front. A mesh never changes: make another instead.
+/// Triangles, clockwise when seen from the front. A mesh never changes: make another instead. Once its copy
+/// is on the graphics device it keeps no other: under software drawing that copy is the game's own memory.
 class Mesh {
 public:
     static constexpr int kMaxBones = 256;
@@ -65,8 +66,12 @@ public:
     /// Throws when an index, a sub-mesh or a joint is out of range, or a position is not finite.
     explicit Mesh(Data data);
 
-    const Data& GetData() const { return data; }
-    int VertexCount() const { return static_cast<int>(data.vertices.size()); }
+    /// All of it, read back from the graphics device once the mesh has gone there.
+    Data ReadData() const;
+
+    const List<SubMesh>& SubMeshes() const { return data.subMeshes; }
+    const std::vector<Mat4>& BindPoses() const { return data.bindPoses; }
+    int VertexCount() const { return vertexCount; }
     int SubMeshCount() const { return data.subMeshes.Count(); }
     const Bounds& GetBounds() const { return bounds; }
 
@@ -74,14 +79,16 @@ public:
     /// none.
     const std::vector<float>& BoneReaches() const { return boneReaches; }
 
-    /// The copy on the graphics device, made at the first call.
+    /// The copy on the graphics device, made at the first call, which drops the mesh's own.
     VertexBuffer& Buffer() const;
 
 private:
     void Validate() const;
     void Measure();
 
-    Data data;
+    mutable Data data;
+    int vertexCount = 0;
+    int indexCount = 0;
     Bounds bounds;
     std::vector<float> boneReaches;
     mutable std::shared_ptr<VertexBuffer> buffer;

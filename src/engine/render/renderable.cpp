@@ -116,7 +116,7 @@ const Node* SkinnedMeshRenderer::BoneAt(int bone) const {
 
 Mat4 SkinnedMeshRenderer::SkinMatrix(int bone) const {
     const Node* joint = BoneAt(bone);
-    return joint ? joint->LocalToWorld() * SharedMesh()->GetData().bindPoses.at(bone) : node->LocalToWorld();
+    return joint ? joint->LocalToWorld() * SharedMesh()->BindPoses().at(bone) : node->LocalToWorld();
 }
 
 Bounds SkinnedMeshRenderer::WorldBounds() const {

@@ -10,6 +10,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/workers.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/scene_loop.h"
 
 namespace wm {
 namespace {
@@ -20,7 +21,7 @@ constexpr double kIdleSeconds = 90;
 constexpr double kSweepSeconds = 5;
 // Beyond this, what has been idle longest leaves the driver sooner, though never what has been drawn of late.
 // Under software drawing the driver's copies are the game's own memory.
-constexpr std::size_t kBudgetBytes = std::size_t{128} << 20;
+constexpr std::size_t kBudgetBytes = std::size_t{64} << 20;
 constexpr double kRecentSeconds = 10;
 
 /// What each texture holds in the driver.
@@ -139,6 +140,18 @@ void UploadUnpacked(const Texture* texture, const FileTexture& file, bool isNew)
     Upload(result->error.empty() ? result->pixels : Placeholder(), file.mipLevels);
 }
 
+// A picture that leaves the driver before its pixels have come does not hold them: they are unpacked anew
+// when it is drawn next.
+void DropUnpackings(const Texture* texture) {
+    for (const Texture::Alpha alpha : {Texture::Alpha::Straight, Texture::Alpha::Premultiplied}) {
+        const auto unpacking = Unpackings().find({texture, alpha});
+        if (unpacking != Unpackings().end()) {
+            unpacking->second.job.Cancel();
+            Unpackings().erase(unpacking);
+        }
+    }
+}
+
 }  // namespace
 
 Ref<Texture> Texture::Decode(const AssetFile& file) {
@@ -188,13 +201,7 @@ bool Texture::BindName(int unit, GlName& object) {
 
 Texture::~Texture() {
     Uploaded().erase(this);
-    for (const Alpha alpha : {Alpha::Straight, Alpha::Premultiplied}) {
-        const auto unpacking = Unpackings().find({this, alpha});
-        if (unpacking != Unpackings().end()) {
-            unpacking->second.job.Cancel();
-            Unpackings().erase(unpacking);
-        }
-    }
+    DropUnpackings(this);
 }
 
 void Texture::ReleaseIdle() {
@@ -233,6 +240,9 @@ void Texture::ReleaseIdle() {
 }
 
 void Texture::MarkUsed() {
+    // Swept at every frame too, drawn or not, so that what is no longer shown leaves in time.
+    [[maybe_unused]] static const bool kSweptEachFrame =
+        (SceneLoop::On(SceneLoop::Phase::Render).Add(nullptr, &Texture::ReleaseIdle), true);
     lastBound = Time::UnscaledNow();
     ReleaseIdle();
 }
@@ -245,6 +255,7 @@ void Texture::NoteUploaded(std::size_t bytes) {
 void Texture::ReleaseFromDriver() {
     straight.Reset();
     premultiplied.Reset();
+    DropUnpackings(this);
 }
 
 void Texture::Bind(int unit, Alpha alpha) {

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstring>
+
 #include "engine/render/renderer.h"
 
 namespace wm {
@@ -23,6 +25,26 @@ void VertexBuffer::Upload(std::span<const std::byte> vertices, std::span<const s
     }
     indexCount = static_cast<int>(indices.size());
     ++Renderer::Stats().bufferUploads;
+}
+
+void VertexBuffer::ReadBack(std::span<std::byte> vertices, std::span<std::uint32_t> indices) {
+    // The indices belong to the vertex array, which must be bound before them.
+    glBindVertexArray(vertexArray.Get());
+    const auto read = [](GLenum target, GLuint object, std::span<std::byte> into) {
+        if (into.empty()) {
+            return;
+        }
+        glBindBuffer(target, object);
+        const void* mapped =
+            glMapBufferRange(target, 0, static_cast<GLsizeiptr>(into.size()), GL_MAP_READ_BIT);
+        if (!mapped) {
+            throw Error("The graphics device did not give a buffer back");
+        }
+        std::memcpy(into.data(), mapped, into.size());
+        glUnmapBuffer(target);
+    };
+    read(GL_ARRAY_BUFFER, vertexStore.Get(), vertices);
+    read(GL_ELEMENT_ARRAY_BUFFER, indexStore.Get(), std::as_writable_bytes(indices));
 }
 
 void VertexBuffer::DescribeAttributes() const {

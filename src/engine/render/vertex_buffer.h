@@ -30,6 +30,9 @@ public:
     void Upload(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices);
     bool IsUploaded() const { return vertexArray.Exists(); }
 
+    /// Copies what was uploaded into spans of its sizes.
+    void ReadBack(std::span<std::byte> vertices, std::span<std::uint32_t> indices);
+
     void Draw() { Draw(0, indexCount); }
     void Draw(int firstIndex, int count);
 

@@ -86,10 +86,23 @@ void UIMgr::Run() {
 // A long game opens most windows once; without this every layout it ever opened stays in memory.
 void UIMgr::ReleaseLongClosed() {
     const double now = Time::UnscaledNow();
-    List<std::string> closed;
+    int closedCount = 0;
+    double earliest = now;
     for (const auto& [name, window] : uiDict) {
         if (MayRelease(name, *window)) {
             closedSince.TryAdd(name, now);
+            earliest = std::min(earliest, closedSince.At(name));
+            ++closedCount;
+        }
+    }
+    // The window closed first goes whenever any does, so most sweeps see at once that none does, and allocate
+    // nothing.
+    if (closedCount <= kKeptClosedWindows || now - earliest <= kClosedLifetimeSeconds) {
+        return;
+    }
+    List<std::string> closed;
+    for (const auto& [name, window] : uiDict) {
+        if (MayRelease(name, *window)) {
             closed.push_back(name);
         }
     }

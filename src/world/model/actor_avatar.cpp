@@ -24,7 +24,7 @@ struct Combination {
         for (int subMesh = 0; mesh && subMesh < mesh->SubMeshCount(); ++subMesh) {
             entries.push_back({mesh, subMesh});
             List<Handle<Node>> ownBones = renderer.Bones();
-            ownBones.resize(mesh->GetData().bindPoses.size());
+            ownBones.resize(mesh->BindPoses().size());
             bones.Append(ownBones);
             const bool hasMaterial = materials.HasIndex(subMesh) && materials[subMesh];
             textures.push_back(hasMaterial ? materials[subMesh]->mainTexture : nullptr);

@@ -80,8 +80,8 @@ TEST_F(CameraTest, AnIdleTextureIsUploadedAgainWhenItIsDrawnNext) {
 
 // Past the driver's budget, the texture drawn longest ago leaves it first, before its idle time is up.
 TEST_F(CameraTest, PastTheDriversBudgetTheTextureDrawnLongestAgoLeavesFirst) {
-    // Two of these fit the budget, and three do not.
-    constexpr int kSide = 3400;
+    // Two of these fit the budget beside the target that captures the screen, and three do not.
+    constexpr int kSide = 1900;
     constexpr float kWhile = 20;
     const Vec3 middle(0, 0, 0);
     List<Handle<MeshRenderer>> cards;
@@ -161,6 +161,20 @@ TEST_F(CameraTest, ATextureDroppedWhileItIsUnpackedDropsItsPixels) {
     Workers::HoldResults(false);
     Step(1);
     EXPECT_EQ(test::LoggedText(), "");
+}
+
+// A drawn mesh keeps its vertices only on the graphics device, and reads them back whole when asked.
+TEST_F(CameraTest, ADrawnMeshReadsItsVerticesBackFromTheDevice) {
+    const Handle<MeshRenderer> card = AddCard({}, kRed);
+    const Mesh::Data before = card->SharedMesh()->ReadData();
+    EXPECT_EQ(SeenAt({}), kRed);
+    const Mesh::Data after = card->SharedMesh()->ReadData();
+    EXPECT_EQ(after.indices, before.indices);
+    ASSERT_EQ(after.vertices.size(), before.vertices.size());
+    for (std::size_t index = 0; index < before.vertices.size(); ++index) {
+        EXPECT_EQ(after.vertices[index].position, before.vertices[index].position);
+        EXPECT_EQ(after.vertices[index].color, before.vertices[index].color);
+    }
 }
 
 // A model view whose window is closed gives its storage in the driver back, and is made again when drawn.

@@ -84,7 +84,7 @@ protected:
     }
 
     static Vec3 SkinnedVertex(const SkinnedMeshRenderer& skin, int index) {
-        const MeshVertex& vertex = skin.SharedMesh()->GetData().vertices.at(index);
+        const MeshVertex vertex = skin.SharedMesh()->ReadData().vertices.at(index);
         return Vec3(skin.SkinMatrix(vertex.joints[0]) * Vec4(vertex.position, 1));
     }
 
@@ -131,7 +131,7 @@ TEST_F(ModelTest, CombinedPartsKeepTheirOwnBonesAndPictures) {
     const Image atlas = packed.atlas->Pixels();
     ASSERT_EQ(atlas.width, 32);
     for (int part = 0; part < 2; ++part) {
-        const Vec2 uv = skin->SharedMesh()->GetData().vertices[3 * part].uv;
+        const Vec2 uv = skin->SharedMesh()->ReadData().vertices[3 * part].uv;
         EXPECT_EQ(atlas.At(static_cast<int>(uv.x * 32), static_cast<int>((1 - uv.y) * 32)), colors[part]);
     }
 }

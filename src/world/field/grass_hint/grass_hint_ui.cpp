@@ -179,10 +179,12 @@ void GrassHintUI::OnWalkPostion(Vec3 position) {
     SetVisible(false);
 }
 
-// The next move into an area rebuilds the list with the new caught marks.
+// The next refresh rebuilds the list with the new caught marks, also where the player still stands: after a
+// catch the player is back on the very spot the battle began, and would otherwise count as in no area.
 void GrassHintUI::OnPetDexSync(Ref<MSG::MsgPetDexSync>) {
     prevGrassAreaId = 0;
     prevFishAreaId = 0;
+    hasPosition = false;
 }
 
 void GrassHintUI::Refresh(const PetAreaConfig& area) {
