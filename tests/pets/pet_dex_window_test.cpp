@@ -1,8 +1,12 @@
+#include <initializer_list>
+#include <utility>
+
 #include "config/msg_cfg_tool.h"
 #include "engine/base/format.h"
 #include "pets/dex/pet_all_dex_info_ui.h"
 #include "pets/dex/pet_dex_config_mgr.h"
 #include "pets/dex/pet_dex_info_ui.h"
+#include "pets/dex/pet_dex_mgr.h"
 #include "pets/tables/pet_config.h"
 #include "protocol/pets/dex.pb.h"
 #include "support/game/window_test.h"
@@ -26,8 +30,13 @@ class PetDexWindow : public test::WindowTest {
 protected:
     PetDexWindow() {
         PetDexConfigMgr::Instance().Init();
+        Meet({{kCindlamb, true}, {kKilnram, true}, {kBrookle, false}});
+    }
+
+    /// Species by id, each with whether it was caught.
+    void Meet(std::initializer_list<std::pair<int, bool>> species) {
         MSG::MsgPetDexSync sync;
-        for (const auto [id, isCaught] : {std::pair(kCindlamb, true), {kKilnram, true}, {kBrookle, false}}) {
+        for (const auto [id, isCaught] : species) {
             sync.petDex.push_back(MakeRef<MSG::MsgPetDexInfo>());
             sync.petDex.back()->petId = static_cast<std::uint32_t>(id);
             sync.petDex.back()->isCatched = isCaught;
@@ -46,6 +55,21 @@ protected:
 
     PetDexInfoUI& window = PetDexInfoUI::Instance();
 };
+
+// Tests of one program share its modules: the met count of the next one must not take in this one's.
+TEST(PetDexWindowAfterAnother, HasMetOnlyItsOwnSpecies) {
+    struct Round : PetDexWindow {
+        using PetDexWindow::Meet;
+        void TestBody() override {}
+    };
+    {
+        Round first;
+        first.Meet({{kTorrendle, true}});
+    }
+    const Round second;
+    EXPECT_EQ(PetDexMgr::Instance().GetPetDexInfo(static_cast<std::uint32_t>(kTorrendle)), nullptr);
+    EXPECT_EQ(PetDexMgr::Instance().GetPetDexCnt(), 3);
+}
 
 TEST_F(PetDexWindow, ShowsWhatThePlayerHasSeenOfASpecies) {
     Species(kCindlamb)->Weight = 0.5F;

@@ -52,9 +52,11 @@ WindowTest::WindowTest() {
 // As the game does when it ends. Modules outlive a test, so without it every later one in the same program
 // would register its handlers and subscriptions once more, and handle each message once for each test before;
 // its windows, with what they hold, would be the next test's, and its connection would close in the next.
-// The features forget the role as at a logout, or the next test would start with this one's.
+// The features forget the role as at a dropped connection and a logout, or the next test would start with
+// this one's: closing the socket ourselves raises neither.
 WindowTest::~WindowTest() {
     NetMgr::Instance().OnApplicationQuitEvent();
+    Guard("The drop", NetMgr::Instance().OnDisconnectAction);
     Guard("The logout", LoginMgr::Instance().OnDisConnecAction);
     GameMgr::Instance().Release();
     UIMgr::Instance().Release();
