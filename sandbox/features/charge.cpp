@@ -202,18 +202,11 @@ void OnCollectForever(Session& session, const MSG::MsgMonthCardGetForeverDiamond
     SendCards(session);
 }
 
-void WaitForMidnight(Session& session) {
-    session.After(SecondsToMidnight(session.Server()), [](Session& later) {
-        SendCards(later);
-        WaitForMidnight(later);
-    });
-}
-
 void SendCharges(Session& session) {
     SendChargeInfo(session);
     SendVip(session);
     SendCards(session);
-    WaitForMidnight(session);
+    AtEveryMidnight(session, SendCards);
 }
 
 WM_SANDBOX_HOOK(EnterWorld, SendCharges);

@@ -157,17 +157,10 @@ void TurnDayAndTell(Session& session) {
     }
 }
 
-void WaitForMidnight(Session& session) {
-    session.After(SecondsToMidnight(session.Server()), [](Session& later) {
-        TurnDayAndTell(later);
-        WaitForMidnight(later);
-    });
-}
-
 void OnEnterWorld(Session& session) {
     TurnDay(session);
     SendAll(session);
-    WaitForMidnight(session);
+    AtEveryMidnight(session, TurnDayAndTell);
 }
 
 void OnGetReward(Session& session, const MSG::DailyRewardReq& request) {

@@ -202,17 +202,10 @@ void EnterCommand(Session& session, const GmArguments& arguments) {
     Enter(session, arguments.Number(0));
 }
 
-/// Today's visits start again at midnight, also for whoever plays through it.
-void WaitForMidnight(Session& session) {
-    session.After(SecondsToMidnight(session.Server()), [](Session& later) {
-        SendInfo(later);
-        WaitForMidnight(later);
-    });
-}
-
 void OnEnterWorld(Session& session) {
     SendInfo(session);
-    WaitForMidnight(session);
+    // Today's visits start again at midnight, also for whoever plays through it.
+    AtEveryMidnight(session, SendInfo);
 }
 
 WM_SANDBOX_HOOK(EnterWorld, OnEnterWorld);

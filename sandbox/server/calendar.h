@@ -4,6 +4,7 @@
 #include "core/time_mgr.h"
 #include "engine/base/time_zone.h"
 #include "sandbox/server/game_server.h"
+#include "sandbox/server/session.h"
 
 // The server keeps the time zone of the device that it runs on.
 namespace wm::sandbox {
@@ -21,6 +22,15 @@ inline double SecondsToMidnight(const GameServer& server) {
     const std::int64_t local =
         static_cast<std::int64_t>(server.Now()) + WallClock::UtcOffsetAt(server.Now()).count();
     return static_cast<double>(kSecondsPerDay - local % kSecondsPerDay);
+}
+
+/// Runs `tell` at each midnight from now on for as long as the session lasts, for what starts again by the
+/// day.
+inline void AtEveryMidnight(Session& session, void (*tell)(Session&)) {
+    session.After(SecondsToMidnight(session.Server()), [tell](Session& later) {
+        tell(later);
+        AtEveryMidnight(later, tell);
+    });
 }
 
 inline std::uint32_t HourOfDay(const GameServer& server) {

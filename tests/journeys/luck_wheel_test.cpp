@@ -8,17 +8,22 @@
 namespace wm {
 namespace {
 
-using test::Journey;
+class LuckWheelJourney : public test::Journey {
+protected:
+    void OpenTheWheel() {
+        EnterWorld();
+        Gm("openfunc 22");
+        WaitFor("LuckWheelButton");
+        Tap("LuckWheelButton");
+        WaitFor("LuckPoolUI");
+        Settle();
+    }
+};
 
 constexpr char kSpinOnce[] = "LuckPoolUI/CenterContainer/ButtonContainer/Button1";
 
-TEST_F(Journey, LuckWheel) {
-    EnterWorld();
-    Gm("openfunc 22");
-    WaitFor("LuckWheelButton");
-    Tap("LuckWheelButton");
-    WaitFor("LuckPoolUI");
-    Settle();
+TEST_F(LuckWheelJourney, LuckWheel) {
+    OpenTheWheel();
     Shot("luck_wheel");
 
     // The highlight runs three turns and stops on the prize before the reward window opens. A second tap
@@ -63,13 +68,8 @@ TEST_F(Journey, LuckWheel) {
 
 // A quick double tap whose second touch begins before the reply and ends after it spends one draw: the reply
 // frees the buttons, and the spin holds them until it ends.
-TEST_F(Journey, LuckWheel_ASecondTapAcrossTheReplySpendsNoDraw) {
-    EnterWorld();
-    Gm("openfunc 22");
-    WaitFor("LuckWheelButton");
-    Tap("LuckWheelButton");
-    WaitFor("LuckPoolUI");
-    Settle();
+TEST_F(LuckWheelJourney, LuckWheel_ASecondTapAcrossTheReplySpendsNoDraw) {
+    OpenTheWheel();
     const Vec2 spinOnce = TouchPoint(kSpinOnce);
     const int draws = Server().Wire().Count(MSG_LUCKWHEEL_DRAW_REQ);
     Server().Stall();
