@@ -5,6 +5,7 @@
 #include "protocol/world/proxy_player.pb.h"
 #include "pvp/grades/pvp_grade_type.h"
 #include "sandbox/features/arena.h"
+#include "sandbox/features/dex.h"
 #include "sandbox/features/grades.h"
 #include "sandbox/features/league.h"
 #include "sandbox/features/pet_rules.h"
@@ -54,6 +55,8 @@ bool DescribeLadderPlayer(Session& session, std::uint64_t id, MSG::MsgProxyPlaye
     card.avatarInfo = MakeRef<MSG::MsgPlayerAvatarInfo>();
     card.isOnLine = true;
     card.teamPetInfos = LadderPlayerTeam(session.Server(), which);
+    card.petDexNumber = ShownDexCount(nullptr, id, player.level);
+    card.personalNote = "Training for the next bout.";
     card.arenaInfo->isSysOpen = true;
     card.arenaInfo->point = ArenaRivalPoints(which);
     card.arenaInfo->rank = ArenaRivalPlace(which, GradePoints(session, kArenaLeague));
