@@ -144,7 +144,7 @@ TEST_F(RuneGallery, TheSetButtonShowsThePetsSetsThroughTheLibrary) {
     EXPECT_EQ(TextOf("SetWidget6/BonusLabel"), "+12% a set");
     ShotAtEveryShape("rune_sets");
     Tap("RuneChangeUI/BgContainer/CloseButton");
-    EXPECT_FALSE(IsShown("RuneChangeUI"));
+    EXPECT_TRUE(RunUntil([this] { return !IsShown("RuneChangeUI"); }, 1));
 }
 
 TEST_F(RuneGallery, ThePowerUpWindowShowsTheNextLevelAndItsCosts) {
