@@ -1,5 +1,6 @@
 #include "sandbox/features/rank_events.h"
 
+#include <cmath>
 #include <set>
 
 #include "activities/charge/pay_pet_exchange_currency_config.h"
@@ -50,6 +51,8 @@ struct Band {
 };
 
 constexpr Band kBands[] = {{11, 1, 3, 300}, {12, 4, 10, 100}};
+constexpr std::uint32_t kGoldPerPriceUnit = 1;
+constexpr std::uint32_t kSilverPerPriceUnit = 10;
 constexpr Band kSpenderBands[] = {{21, 1, 1, 1000}, {22, 2, 3, 500}, {23, 4, 10, 200}};
 
 Ref<MSG::MsgActivityThingRewardItem> Thing(eActivityRewardType kind, std::uint32_t amount) {
@@ -502,6 +505,14 @@ void CountRaceArenaPoints(Session& session, std::uint32_t points) {
     RankEvents& events = EventsOf(session);
     events.arenaBest = std::max(events.arenaBest, points);
     SendBase(session);
+}
+
+void AddRaceTopUp(Session& session, float price) {
+    const auto units = static_cast<std::uint32_t>(std::lround(price));
+    RankEvents& events = EventsOf(session);
+    events.gold += units * kGoldPerPriceUnit;
+    events.silver += units * kSilverPerPriceUnit;
+    SendPayBase(session);
 }
 
 RaceRound RunningRaceRound(Session& session) {

@@ -19,6 +19,9 @@ void CountRaceCatch(Session& session);
 /// The arena race keeps the best of the points that the role's bouts reach.
 void CountRaceArenaPoints(Session& session, std::uint32_t points);
 
+/// A top-up earns the spender race's ancient gold and silver by its price.
+void AddRaceTopUp(Session& session, float price);
+
 /// The three races' rounds share one calendar.
 struct RaceRound {
     std::uint32_t start = 0;

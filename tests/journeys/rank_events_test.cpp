@@ -44,8 +44,12 @@ protected:
     }
 
     static bool HasLetter(std::string_view title) {
-        return MailMgr::Instance().GetAllMail().Any(
-            [title](const auto& mail) { return mail->mailInfo->title == title; });
+        for (const auto& [id, mail] : MailMgr::Instance().GetAllMail()) {
+            if (mail->mailInfo->title == title) {
+                return true;
+            }
+        }
+        return false;
     }
 };
 

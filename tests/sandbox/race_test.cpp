@@ -8,6 +8,7 @@
 #include "protocol/activity/rank_activity.pb.h"
 #include "protocol/battle/arena.pb.h"
 #include "protocol/pets/pet_info.pb.h"
+#include "sandbox/features/charge.h"
 #include "sandbox/features/wallet.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/server/gm_commands.h"
@@ -108,6 +109,23 @@ TEST_F(Race, ARoundEndsPaysItsPlacesByLetterAndStartsAgain) {
     mira.Send(MSG_MAIL_GET_THINGS_REQ, take);
     Settle();
     EXPECT_EQ(Diamonds(mira), before + kFirstPlacesDiamonds) << "taken once";
+}
+
+// A top-up earns the spender race's currencies by its price, and the top-up alone puts the role on its list.
+TEST_F(Race, ATopUpCountsInTheSpenderRace) {
+    constexpr std::uint32_t kSatchelOfDiamonds = 3;
+    GrantPaidProduct(server, mira.Id(), kSatchelOfDiamonds);
+    Settle();
+    const auto amounts = mira.Received<MSG::MsgRankPayBaseInfoSync>(MSG_RANK_PAY_BASEINFO_SYNC);
+    EXPECT_EQ(amounts.back()->ancientGold, 10U);
+    EXPECT_EQ(amounts.back()->ancientSivler, 100U);
+    mira.Send(MSG_RANK_PAY_INFO_REQ, MSG::MsgRankPayInfoReq());
+    Settle();
+    const auto lists = mira.Received<MSG::MsgRankPayInfoRes>(MSG_RANK_PAY_INFO_RES);
+    ASSERT_EQ(lists.Count(), 1);
+    const std::uint32_t place = lists.back()->curRankIndex;
+    ASSERT_NE(place, 0U);
+    EXPECT_EQ(lists.back()->rankItemList[static_cast<int>(place) - 1]->ancientSivler, 100U);
 }
 
 // On the arena's podium the player stands with his lead pet, as every rival does.
