@@ -74,7 +74,8 @@ void SendWelcome(Session& session) {
     Post(session, "Welcome to Wildmere",
          "Welcome, trainer! The post office sends you a purse of gold and a few lantern seeds to start with. "
          "Take them before the letter expires.",
-         {MakeMailThing(MailThing::Gold, kWelcomeGold), MakeMailThing(MailThing::Item, kLanternSeed, kWelcomeSeeds)});
+         {MakeMailThing(MailThing::Gold, kWelcomeGold),
+          MakeMailThing(MailThing::Item, kLanternSeed, kWelcomeSeeds)});
     Post(session, "Notes from the ferry",
          "The ferryman asks every new trainer to keep to the paths near the river: the reeds hide nests.",
          {});
@@ -186,7 +187,8 @@ Ref<MSG::MailThingInfo> MakeMailThing(MailThing kind, std::uint32_t param1, std:
 
 void SendLetter(GameServer& server, Role& role, std::string title, std::string content,
                 List<Ref<MSG::MailThingInfo>> things) {
-    const Ref<MSG::MailInfo> mail = Post(role, server.Now(), std::move(title), std::move(content), std::move(things));
+    const Ref<MSG::MailInfo> mail =
+        Post(role, server.Now(), std::move(title), std::move(content), std::move(things));
     if (const Ref<Session> session = FindOnline(server, role.id)) {
         Push(*session, {mail});
     }

@@ -156,9 +156,11 @@ struct RaceRules {
 constexpr RaceRules kCatchRace{
     "catch race", kBands, [](const RankEvents& events) { return events.catches; },
     [](const SocialPlayer& player) { return player.lv * 3 + static_cast<std::uint32_t>(player.id % 17); }};
-constexpr RaceRules kArenaRace{
-    "arena race", kBands, [](const RankEvents& events) { return events.arenaBest; },
-    [](const SocialPlayer& player) { return 800 + player.lv * 40 + static_cast<std::uint32_t>(player.id % 53); }};
+constexpr RaceRules kArenaRace{"arena race", kBands,
+                               [](const RankEvents& events) { return events.arenaBest; },
+                               [](const SocialPlayer& player) {
+                                   return 800 + player.lv * 40 + static_cast<std::uint32_t>(player.id % 53);
+                               }};
 constexpr RaceRules kSpenderRace{
     "spender race", kSpenderBands, [](const RankEvents& events) { return events.gold; },
     [](const SocialPlayer& player) { return player.lv * 2 + static_cast<std::uint32_t>(player.id % 11); }};
@@ -171,7 +173,8 @@ std::uint32_t ShareOf(std::uint32_t full, const RaceRound& round, std::uint32_t 
 }
 
 /// Best first; nobody without a value stands in a race.
-List<Standing> Standings(GameServer& server, const RaceRules& race, const RaceRound& round, std::uint32_t now) {
+List<Standing> Standings(GameServer& server, const RaceRules& race, const RaceRound& round,
+                         std::uint32_t now) {
     List<Standing> standings;
     for (const SocialPlayer& player : AllSocialPlayers(server)) {
         Standing standing{player};

@@ -4,8 +4,8 @@
 #include "pets/pet_mgr.h"
 #include "protocol/activity/mail.pb.h"
 #include "protocol/pets/pet_info.pb.h"
-#include "social/mail/mail_mgr.h"
 #include "sandbox/server/wire_log.h"
+#include "social/mail/mail_mgr.h"
 #include "support/game/journey.h"
 
 namespace wm {

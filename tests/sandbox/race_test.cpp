@@ -64,8 +64,7 @@ protected:
 
     std::uint64_t Diamonds(SecondPlayer& player) {
         std::uint64_t diamonds = 0;
-        server.Run(
-            [&] { diamonds = Balance(*FindOnline(server, player.Id()), eCurrencyType::eCT_Diamond); });
+        server.Run([&] { diamonds = Balance(*FindOnline(server, player.Id()), eCurrencyType::eCT_Diamond); });
         return diamonds;
     }
 
