@@ -127,6 +127,18 @@ TEST_F(Race, ATopUpCountsInTheSpenderRace) {
     EXPECT_EQ(lists.back()->rankItemList[static_cast<int>(place) - 1]->ancientSivler, 100U);
 }
 
+// A bout's points, won or lost, count in the arena race.
+TEST_F(Race, AnArenaBoutCountsInTheArenaRace) {
+    Gm(mira, "arenateams");
+    MSG::MsgArenaFightReq fight;
+    fight.index = 0;
+    mira.Send(MSG_ARENA_FIGHT_REQ, fight);
+    Settle();
+    const auto bases = mira.Received<MSG::MsgRankBaseInfoSync>(MSG_RANK_BASEINFO_SYNC);
+    ASSERT_FALSE(bases.empty());
+    EXPECT_GT(bases.back()->maxArenaPoint, 0U);
+}
+
 // On the arena's podium the player stands with his lead pet, as every rival does.
 TEST_F(Race, ThePlayersArenaRowCarriesHisLeadPet) {
     mira.Send(MSG_ARENA_RANK_LIST_REQ, MSG::MsgArenaRankListReq());
