@@ -146,7 +146,7 @@ TEST_F(Race, ThePlayersArenaRowCarriesHisLeadPet) {
     const auto lists = mira.Received<MSG::MsgArenaRankListRes>(MSG_ARENA_RANK_LIST_RES);
     ASSERT_EQ(lists.Count(), 1);
     for (const Ref<MSG::MsgArenaRankItem>& row : lists.back()->msgRanItems) {
-        EXPECT_TRUE(row->petInfo && row->avatarInfo) << row->name;
+        EXPECT_TRUE(row->petInfo && row->avatarInfo && row->avatarInfo->body != 0) << row->name;
     }
     const Ref<MSG::MsgArenaRankItem> own = lists.back()->msgRanItems.Find(
         [this](const Ref<MSG::MsgArenaRankItem>& row) { return row->userId == mira.Id(); });
