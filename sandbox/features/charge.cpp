@@ -19,6 +19,7 @@
 #include "sandbox/features/one_pay.h"
 #include "sandbox/features/paid_days.h"
 #include "sandbox/features/partner_offer.h"
+#include "sandbox/features/rank_events.h"
 #include "sandbox/features/seven_day.h"
 #include "sandbox/features/task_rewards.h"
 #include "sandbox/features/vip.h"
@@ -167,6 +168,7 @@ void Grant(Session& session, const ChargeConfig& product) {
     AddSinglePayment(session, product.Price);
     AddFestivalPayment(session, product.Price);
     EarnWheelDraws(session, product.Diamond);
+    AddRaceTopUp(session, product.Price);
     BuyOpeningWeekGoods(session, product.ID);
     BuyDailyGift(session, product.ID);
     BuyPartnerBundle(session, product.ID);
