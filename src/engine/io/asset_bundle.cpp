@@ -81,8 +81,9 @@ void ReadEntries(archive* zip, std::size_t bundleSize, const EntryVisitor& visit
 
 AssetBundle::Files ReadEntries(archive* zip, std::size_t bundleSize) {
     AssetBundle::Files files;
-    ReadEntries(zip, bundleSize,
-                [&](const char* pathname, std::string bytes) { files.emplace_back(pathname, std::move(bytes)); });
+    ReadEntries(zip, bundleSize, [&](const char* pathname, std::string bytes) {
+        files.emplace_back(pathname, std::move(bytes));
+    });
     return files;
 }
 

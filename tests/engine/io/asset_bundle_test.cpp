@@ -37,7 +37,8 @@ TEST(AssetBundle, FolderResolverReadsFilesAndRefusesDamage) {
     EXPECT_THROW(resolve("short"), Error);
 }
 
-// What a bundle on disk reads for a decoding is what the same bundle held whole gives, and it lets it go after.
+// What a bundle on disk reads for a decoding is what the same bundle held whole gives, and it lets it go
+// after.
 TEST(AssetBundle, OpenedFromItsFileReadsAFileWhenItIsDecoded) {
     const test::TempFolder folder;
     const AssetBundle::Files files = {{"Sys/Table.tsv", "payload"}, {"empty.txt", ""}, {"Note.TXT", "note"}};
@@ -73,7 +74,8 @@ void RunFor(double seconds) {
 // so do the assets of a kind that does not expire.
 TEST(AssetBundle, ReleasesModelsThatNothingUsesForTheirLifetime) {
     const auto bundle = MakeRef<AssetBundle>(
-        "model/cart", AssetBundle::Files{{"cart.xml", "<Node/>"}, {"shown.xml", "<Node/>"}, {"note.txt", "n"}});
+        "model/cart",
+        AssetBundle::Files{{"cart.xml", "<Node/>"}, {"shown.xml", "<Node/>"}, {"note.txt", "n"}});
     const Weak<Prefab> cart = bundle->Load<Prefab>("cart");
     const Weak<Prefab> shown = bundle->Load<Prefab>("shown");
     const Handle<Node> copy = shown.Lock()->Instantiate();
