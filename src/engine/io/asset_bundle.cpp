@@ -117,6 +117,11 @@ std::string ReadOneEntry(const std::string& path, const std::string& pathname) {
     throw Error("The bundle's file has lost it");
 }
 
+std::filesystem::file_time_type WriteTime(const std::string& path) {
+    std::error_code missing;
+    return std::filesystem::last_write_time(path, missing);
+}
+
 std::uint32_t ChecksumOf(std::string_view bytes) {
     return static_cast<std::uint32_t>(crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
 }
@@ -170,6 +175,8 @@ Ref<AssetBundle> AssetBundle::Open(std::string name, const std::string& path) {
     if (!size) {
         return nullptr;
     }
+    // Before reading, so that a file replaced meanwhile counts as another.
+    const std::filesystem::file_time_type writeTime = WriteTime(path);
     const Reader reader = OpenFile(path, kReadBlock);
     Files names;
     std::vector<Entry> entries;
@@ -180,6 +187,7 @@ Ref<AssetBundle> AssetBundle::Open(std::string name, const std::string& path) {
     const auto bundle = MakeRef<AssetBundle>(std::move(name), std::move(names));
     bundle->path = path;
     bundle->entries = std::move(entries);
+    bundle->writeTime = writeTime;
     return bundle;
 }
 
@@ -194,7 +202,8 @@ std::string AssetBundle::Read(const AssetFile& file) const {
     } catch (const std::exception& error) {
         throw Error(Format("{0}: {1}", file.Path(), error.what()));
     }
-    if (ChecksumOf(bytes) != entry.checksum) {
+    // The reader has checked the entry against the file's own checksum.
+    if (WriteTime(path) != writeTime && ChecksumOf(bytes) != entry.checksum) {
         throw Error(Format("{0}: the bundle's file has changed since it was opened", file.Path()));
     }
     return bytes;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
@@ -84,6 +85,8 @@ private:
     /// Empty, with `entries`, for a bundle held in memory.
     std::string path;
     std::vector<Entry> entries;
+    /// Of the file as it was opened; another one is checked entry by entry.
+    std::filesystem::file_time_type writeTime;
     std::map<std::pair<const AssetFile*, const AssetKind*>, Decoded> decoded;
 };
 
