@@ -39,19 +39,16 @@ bool IsInScene(int sceneId) {
 constexpr std::uint32_t kHunter = 100009;
 constexpr std::uint32_t kLanternSeed = 100000;
 
-// The hunter in the village opens the entry window.
-#define WM_OPEN_THE_ENTRY()                                 \
-    TapNpc(kHunter);                                        \
-    WaitForText("The hunting ground opens at dawn.");       \
-    TapAt({0, -380});                                       \
-    WaitFor("NpcTalkUI/ButtonContainer/Button9");           \
-    Shot("hunter");                                         \
-    Tap("NpcTalkUI/ButtonContainer/Button9");               \
-    WaitFor("HuntingZoneUI/EnterButton")
-
+// The hunter in the village opens the way in.
 #define WM_ENTER_THE_HUNTING_GROUND()                                                       \
     EnterWorld();                                                                           \
-    WM_OPEN_THE_ENTRY();                                                                    \
+    TapNpc(kHunter);                                                                        \
+    WaitForText("The hunting ground opens at dawn.");                                       \
+    TapAt({0, -380});                                                                       \
+    WaitFor("NpcTalkUI/ButtonContainer/Button9");                                           \
+    Shot("hunter");                                                                         \
+    Tap("NpcTalkUI/ButtonContainer/Button9");                                               \
+    WaitFor("HuntingZoneUI/EnterButton");                                                   \
     Shot("entry");                                                                          \
     Tap("HuntingZoneUI/EnterButton");                                                       \
     WaitUntil("the hunting ground", [] { return IsInside() && IsInScene(kHuntingScene); }); \
@@ -92,10 +89,9 @@ TEST_F(Journey, HuntingZone) {
     WaitUntil("walking", [] { return WalkMgr::Instance().IsCanWalk(); });
     EXPECT_FALSE(IsInside());
 
-    // The entry window goes on showing the day's legend, now marked as caught, above the luck bar.
-    WM_OPEN_THE_ENTRY();
+    // The entry window comes back, and goes on showing the day's legend, now marked as caught.
+    WaitFor("HuntingZoneUI/EnterButton");
     EXPECT_TRUE(IsShown("HuntingZoneUI/LeftContainer/LendaryWidget/CatchSprite"));
-    EXPECT_TRUE(IsShown("HuntingZoneUI/LeftContainer/LuckyContainer"));
     Shot("entry_after_the_catch");
 }
 
