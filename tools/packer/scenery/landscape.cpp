@@ -93,7 +93,8 @@ NavGeometry Landscape::Walkable() const {
     for (float z = -reach; z < reach; z += kWalkCell) {
         for (float x = -reach; x < reach; x += kWalkCell) {
             const glm::vec2 middle = glm::vec2(x, z) + kWalkCell / 2;
-            if (terrain.DistanceFromField(middle) > 0 || LowestCorner(terrain, glm::vec2(x, z)) < kLowestWalkable) {
+            if (terrain.DistanceFromField(middle) > 0 ||
+                LowestCorner(terrain, glm::vec2(x, z)) < kLowestWalkable) {
                 continue;
             }
             for (const glm::vec2 corner : {glm::vec2(0, 0), {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}}) {
