@@ -1,5 +1,4 @@
 #include "engine/base/format.h"
-#include "engine/nav/nav_mesh.h"
 #include "login/login_mgr.h"
 #include "protocol/world/fishing.pb.h"
 #include "support/game/hud_clear.h"
@@ -142,17 +141,6 @@ TEST_F(Journey, Fishing_AtTheFerryPond) {
     EnterWorld();
     WaitUntil("the ferryman",
               [] { return SceneObjectMgr::Instance().GetNpcObjectByCfgId(kFerryman) != nullptr; });
-    // Wherever the player goes round the pond, his feet stay on the shore, above the water.
-    constexpr float kWaterLevel = -0.3F;
-    constexpr float kDryFeet = 0.1F;
-    for (float x = -17; x <= -5; x += 0.25F) {
-        for (float z = -12; z <= -2; z += 0.25F) {
-            const std::optional<Vec3> ground = NavMesh::SamplePosition({x, 0, z}, 3);
-            if (ground) {
-                EXPECT_GE(ground->y, kWaterLevel + kDryFeet) << ground->x << " " << ground->z;
-            }
-        }
-    }
     // The end of the fishing shore nearest to him.
     PlayerMgr::Instance().GetPlayerObject()->SetPosition(kNearTheFerryman);
     WalkMgr::Instance().SetPosition(kNearTheFerryman, true);

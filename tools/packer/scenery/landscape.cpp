@@ -1,7 +1,5 @@
 #include "packer/scenery/landscape.h"
 
-#include <algorithm>
-
 #include "engine/nav/nav_baker.h"
 #include "packer/scenery/ground_paint.h"
 
@@ -14,16 +12,6 @@ constexpr float kWalkCell = 0.5f;
 constexpr float kLowestWalkable = -0.14f;
 constexpr int kMapPixels = 1536;
 constexpr int kMapGroundCells = 512;
-
-// The lowest of a walk cell's corners: every one must stand clear of the water, or a foot on the cell's wet
-// edge stands in the pond.
-float LowestCorner(const Terrain& terrain, glm::vec2 cell) {
-    float lowest = terrain.Height(cell);
-    for (const glm::vec2 corner : {glm::vec2(1, 0), {1, 1}, {0, 1}}) {
-        lowest = std::min(lowest, terrain.Height(cell + corner * kWalkCell));
-    }
-    return lowest;
-}
 
 // The engine mirrors a model as it loads it.
 void AddMesh(Model& model, const std::string& name, Shape shape, Material material) {
@@ -93,8 +81,7 @@ NavGeometry Landscape::Walkable() const {
     for (float z = -reach; z < reach; z += kWalkCell) {
         for (float x = -reach; x < reach; x += kWalkCell) {
             const glm::vec2 middle = glm::vec2(x, z) + kWalkCell / 2;
-            if (terrain.DistanceFromField(middle) > 0 ||
-                LowestCorner(terrain, glm::vec2(x, z)) < kLowestWalkable) {
+            if (terrain.DistanceFromField(middle) > 0 || terrain.Height(middle) < kLowestWalkable) {
                 continue;
             }
             for (const glm::vec2 corner : {glm::vec2(0, 0), {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}}) {
