@@ -123,12 +123,15 @@ std::optional<Spot> SpotOf(const QuestInfo& quest) {
     }
 }
 
-/// The NPC's own reach, when it is shorter than the usual stop.
+/// Beside a townsperson, within their own reach when it is short; short of a bare point.
 float StopDistance(const Ref<NpcConfig>& npc) {
-    if (npc && npc->TalkRange > NpcMgr::kNoTalkRange) {
-        return std::min(QuestAutoWalkMgr::kStopShort, npc->TalkRange * 0.5F);
+    if (!npc) {
+        return QuestAutoWalkMgr::kStopShort;
     }
-    return QuestAutoWalkMgr::kStopShort;
+    if (npc->TalkRange > NpcMgr::kNoTalkRange) {
+        return std::min(QuestAutoWalkMgr::kStopBeside, npc->TalkRange * 0.5F);
+    }
+    return QuestAutoWalkMgr::kStopBeside;
 }
 
 /// Where the NPC stands now, when it is in this scene; it may have wandered from its table position.
