@@ -108,6 +108,11 @@ TEST_F(Journey, HuntingZone) {
     TapAt({0, -380});
     WaitUntil("walking", [] { return WalkMgr::Instance().IsCanWalk(); });
     EXPECT_FALSE(IsInside());
+
+    // The entry window comes back, and goes on showing the day's legend, now marked as caught.
+    WaitFor("HuntingZoneUI/EnterButton");
+    EXPECT_TRUE(IsShown("HuntingZoneUI/LeftContainer/LendaryWidget/CatchSprite"));
+    Shot("entry_after_the_catch");
 }
 
 TEST_F(Journey, HuntingZone_OneKey) {
