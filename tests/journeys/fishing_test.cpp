@@ -1,5 +1,8 @@
+#include <cmath>
+
 #include "engine/base/format.h"
 #include "login/login_mgr.h"
+#include "pets/follow/follow_pet_object.h"
 #include "protocol/world/fishing.pb.h"
 #include "support/game/hud_clear.h"
 #include "support/game/journey.h"
@@ -118,6 +121,20 @@ TEST_F(Journey, Fishing) {
     WaitFor("GrassHintUI/Container/TitleLabel");
     WaitFor("GrassHintUI/RodContainer");
     Shot("bank_after_the_fight");
+}
+
+// Arriving on the bank by a teleport takes no step: the Fish button must be there at once, and the pet that
+// jumped along must stand clear of the player.
+TEST_F(Journey, Fishing_TheButtonAndThePetAreReadyOnArrival) {
+    EnterWorld();
+    Gm("scene 2 -2 -12");
+    WaitUntilGone("LoadingUI");
+    WaitFor("FishContainer/FishingButton");
+    const Ref<PlayerObject> player = PlayerMgr::Instance().GetPlayerObject();
+    ASSERT_TRUE(player && player->GetFollowPet());
+    RunFor(2);
+    const Vec3 gap = player->GetPosition() - player->GetFollowPet()->GetPosition();
+    EXPECT_GT(std::hypot(gap.x, gap.z), 1.0F);
 }
 
 // The end of one show must not end the cast that follows it, and a dropped connection ends any show.
