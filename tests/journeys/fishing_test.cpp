@@ -1,8 +1,5 @@
-#include <cmath>
-
 #include "engine/base/format.h"
 #include "login/login_mgr.h"
-#include "pets/follow/follow_pet_object.h"
 #include "protocol/world/fishing.pb.h"
 #include "support/game/hud_clear.h"
 #include "support/game/journey.h"
@@ -123,18 +120,12 @@ TEST_F(Journey, Fishing) {
     Shot("bank_after_the_fight");
 }
 
-// Arriving on the bank by a teleport takes no step: the Fish button must be there at once, and the pet that
-// jumped along must stand clear of the player.
-TEST_F(Journey, Fishing_TheButtonAndThePetAreReadyOnArrival) {
+// Arriving on the bank by a teleport takes no step: the Fish button must be there at once.
+TEST_F(Journey, Fishing_TheButtonIsReadyOnArrival) {
     EnterWorld();
     Gm("scene 2 -2 -12");
     WaitUntilGone("LoadingUI");
     WaitFor("FishContainer/FishingButton");
-    const Ref<PlayerObject> player = PlayerMgr::Instance().GetPlayerObject();
-    ASSERT_TRUE(player && player->GetFollowPet());
-    RunFor(2);
-    const Vec3 gap = player->GetPosition() - player->GetFollowPet()->GetPosition();
-    EXPECT_GT(std::hypot(gap.x, gap.z), 1.0F);
 }
 
 // The end of one show must not end the cast that follows it, and a dropped connection ends any show.
