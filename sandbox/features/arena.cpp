@@ -43,11 +43,13 @@ struct Rival {
     std::uint32_t level;
     std::array<std::uint32_t, 3> species;
     std::uint32_t points;
+    ePlayerRoleType sex;
 };
 
 constexpr Rival kRivals[] = {
-    {"Bramble", 14, {4, 7, 1}, 1180}, {"Wren", 12, {7, 10, 13}, 1060},    {"Tamsin", 16, {1, 4, 16}, 1320},
-    {"Osric", 11, {13, 1, 7}, 940},   {"Juniper", 18, {10, 16, 4}, 1450},
+    {"Bramble", 14, {4, 7, 1}, 1180, kBoy},  {"Wren", 12, {7, 10, 13}, 1060, kGirl},
+    {"Tamsin", 16, {1, 4, 16}, 1320, kGirl}, {"Osric", 11, {13, 1, 7}, 940, kBoy},
+    {"Juniper", 18, {10, 16, 4}, 1450, kGirl},
 };
 constexpr int kOffered = 3;
 constexpr std::uint32_t kFirstRivalId = 9000;
@@ -325,7 +327,7 @@ void OnRankList(Session& session, const MSG::MsgArenaRankListReq&) {
         row->rankIndex = RivalPlace(kRivals[which], own);
         row->arenaPoint = kRivals[which].points;
         row->headImage = which % 4 + 1;
-        GiveRivalLooks(session.Server(), *row, which, kRivals[which].species.front());
+        GiveRivalLooks(session.Server(), *row, kRivals[which].sex, kRivals[which].species.front());
         reply.msgRanItems.push_back(row);
     }
     const Role& self = RoleOf(session);

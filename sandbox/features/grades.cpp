@@ -9,6 +9,7 @@
 #include "sandbox/features/arena.h"
 #include "sandbox/features/cross_league.h"
 #include "sandbox/features/league.h"
+#include "sandbox/features/mail.h"
 #include "sandbox/features/rewards.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/roles/saved.h"
@@ -43,9 +44,9 @@ GradeRecord& RecordOf(Session& session) {
     return RecordOf(RoleOf(session));
 }
 
-std::uint32_t GradeOf(Session& session, std::uint32_t league, std::uint32_t points) {
+std::uint32_t GradeOf(GameServer& server, std::uint32_t league, std::uint32_t points) {
     std::uint32_t grade = 0;
-    for (const auto& [id, row] : Table<PvpGradeConfig>(session.Server(), "Grade").config) {
+    for (const auto& [id, row] : Table<PvpGradeConfig>(server, "Grade").config) {
         if (static_cast<std::uint32_t>(row->LeagueType) == league && row->GradePoint <= points) {
             grade = std::max(grade, row->Grade);
         }
@@ -77,9 +78,22 @@ void OnGradeInfo(Session& session, const MSG::MsgGradeInfoReq& request) {
     MSG::MsgGradeInfoRes reply;
     reply.leagueType = request.leagueType;
     reply.leaguePoint = points;
-    reply.grade = GradeOf(session, request.leagueType, points);
+    reply.grade = GradeOf(session.Server(), request.leagueType, points);
     reply.rankIndex = PlaceIn(session, request.leagueType, points);
     session.Send(MSG_GRADE_INFO_RES, reply);
+}
+
+void AddRewardThings(const RewardConfigMgr& reward, List<Ref<MSG::MailThingInfo>>& things) {
+    if (reward.GetGold > 0) {
+        things.push_back(MakeMailThing(MailThing::Gold, reward.GetGold));
+    }
+    if (reward.GetDiamond > 0) {
+        things.push_back(MakeMailThing(MailThing::Diamond, reward.GetDiamond));
+    }
+    const std::size_t pairs = std::min(reward.ItemId.size(), reward.ItemNumber.size());
+    for (std::size_t place = 0; place < pairs; ++place) {
+        things.push_back(MakeMailThing(MailThing::Item, reward.ItemId[place], reward.ItemNumber[place]));
+    }
 }
 
 MSG::MsgCommonRewardInfoSync NoticeOf(const RewardConfigMgr& reward) {
@@ -112,7 +126,7 @@ void OnGetBox(Session& session, const MSG::MsgGradeGetRwdReq& request) {
         return;
     }
     const auto league = static_cast<std::uint32_t>(box->LeagueType);
-    if (GradeOf(session, league, record.points.Get(league)) < box->Grade) {
+    if (GradeOf(session.Server(), league, record.points.Get(league)) < box->Grade) {
         return;
     }
     record.taken.push_back(request.cfgId);
@@ -146,7 +160,28 @@ WM_SANDBOX_GM(gradepoints, SetPointsCommand);
 
 }  // namespace
 std::uint32_t GradeOfPoints(Session& session, std::uint32_t league, std::uint32_t points) {
-    return GradeOf(session, league, points);
+    return GradeOf(session.Server(), league, points);
+}
+
+std::uint32_t GradeOfPoints(GameServer& server, std::uint32_t league, std::uint32_t points) {
+    return GradeOf(server, league, points);
+}
+
+void ResetGradePoints(Role& role, std::uint32_t league) {
+    RecordOf(role).points.Set(league, kStartPoints[league]);
+}
+
+List<Ref<MSG::MailThingInfo>> SeasonGradeReward(GameServer& server, Role& role, std::uint32_t league) {
+    const std::uint32_t grade = GradeOf(server, league, RecordOf(role).points.Get(league));
+    List<Ref<MSG::MailThingInfo>> things;
+    for (const auto& [id, row] : Table<PvpGradeRwdConfig>(server, "GradeRwd").config) {
+        const bool ours = static_cast<std::uint32_t>(row->LeagueType) == league &&
+                          row->RwdType == eGradeRwdType::eGRT_Month && row->Grade == grade;
+        if (ours) {
+            AddRewardThings(row->rewardConfigMgr, things);
+        }
+    }
+    return things;
 }
 
 std::uint32_t RoleGradePoints(Role& role, std::uint32_t league) {

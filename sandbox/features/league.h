@@ -2,10 +2,18 @@
 
 #include <cstdint>
 
+#include "sandbox/server/session.h"
+
 // The league's ladder: its scripted players and the role, by the points that the grades keep.
 namespace wm::sandbox {
 
 /// The place, from 1, that these points give.
 std::uint32_t LeaguePlace(std::uint32_t points);
+
+/// Both leagues' seasons last four weeks.
+constexpr std::uint32_t kLeagueSeasonSeconds = 28 * 86400;
+
+/// The running season ends that many seconds from now, if that is sooner.
+void EndLeagueSeasonIn(Session& session, std::uint32_t seconds);
 
 }  // namespace wm::sandbox
