@@ -47,8 +47,8 @@ struct Rival {
 };
 
 constexpr Rival kRivals[] = {
-    {"Bramble", 14, {4, 7, 1}, 1180, kBoy},  {"Wren", 12, {7, 10, 13}, 1060, kGirl},
-    {"Tamsin", 16, {1, 4, 16}, 1320, kGirl}, {"Osric", 11, {13, 1, 7}, 940, kBoy},
+    {"Bramble", 14, {4, 7, 1}, 1180, kBoy},    {"Wren", 12, {7, 10, 13}, 1060, kGirl},
+    {"Tamsin", 16, {1, 4, 16}, 1320, kGirl},   {"Osric", 11, {13, 1, 7}, 940, kBoy},
     {"Juniper", 18, {10, 16, 4}, 1450, kGirl},
 };
 constexpr int kOffered = 3;

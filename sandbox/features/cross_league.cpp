@@ -11,8 +11,8 @@
 #include "sandbox/features/activities.h"
 #include "sandbox/features/cross_league.h"
 #include "sandbox/features/grades.h"
-#include "sandbox/features/league_search.h"
 #include "sandbox/features/league.h"
+#include "sandbox/features/league_search.h"
 #include "sandbox/features/league_teams.h"
 #include "sandbox/features/mail.h"
 #include "sandbox/features/pet_rules.h"
@@ -161,11 +161,10 @@ void TellSeason(Session& session) {
     SendActivities(session);
 }
 
-constexpr RoundRules kSeasonRules{kLeagueSeasonSeconds,
-                                  [](Role& role) -> std::uint32_t& {
-                                      return role.Section<CrossLeagueRecord>().seasonEnd;
-                                  },
-                                  PaySeason, StartSeason, TellSeason};
+constexpr RoundRules kSeasonRules{
+    kLeagueSeasonSeconds,
+    [](Role& role) -> std::uint32_t& { return role.Section<CrossLeagueRecord>().seasonEnd; }, PaySeason,
+    StartSeason, TellSeason};
 
 struct SeasonSchedule : RoundSchedule {};
 

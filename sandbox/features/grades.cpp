@@ -11,7 +11,9 @@
 #include "sandbox/features/league.h"
 #include "sandbox/features/mail.h"
 #include "sandbox/features/rewards.h"
+#include "sandbox/features/rounds.h"
 #include "sandbox/roles/online.h"
+#include "sandbox/roles/role_store.h"
 #include "sandbox/roles/saved.h"
 #include "sandbox/server/gm_commands.h"
 #include "sandbox/server/tables.h"
@@ -27,8 +29,11 @@ struct GradeRecord {
     static constexpr char kSection[] = "grades";
     OrderedMap<std::uint32_t, std::uint32_t> points;
     List<std::uint32_t> taken;
+
+    /// The end of the day whose day rewards the role waits for; 0 before his first entry.
+    std::uint32_t dayEnd = 0;
 };
-WM_SANDBOX_SAVED(GradeRecord, points, taken);
+WM_SANDBOX_SAVED(GradeRecord, points, taken, dayEnd);
 
 GradeRecord& RecordOf(Role& role) {
     GradeRecord& record = role.Section<GradeRecord>();
@@ -52,12 +57,6 @@ std::uint32_t GradeOf(GameServer& server, std::uint32_t league, std::uint32_t po
         }
     }
     return grade;
-}
-
-void SendTaken(Session& session) {
-    MSG::MsgGradeRwdBoxIdSync sync;
-    sync.cfgId = RecordOf(session).taken;
-    session.Send(MSG_GRADE_RWDBOX_ID_SYNC, sync);
 }
 
 std::uint32_t PlaceIn(Session& session, std::uint32_t league, std::uint32_t points) {
@@ -94,6 +93,54 @@ void AddRewardThings(const RewardConfigMgr& reward, List<Ref<MSG::MailThingInfo>
     for (std::size_t place = 0; place < pairs; ++place) {
         things.push_back(MakeMailThing(MailThing::Item, reward.ItemId[place], reward.ItemNumber[place]));
     }
+}
+
+/// The reward of that kind that the role's grade in the league earns.
+List<Ref<MSG::MailThingInfo>> GradeReward(GameServer& server, Role& role, std::uint32_t league,
+                                          eGradeRwdType kind) {
+    const std::uint32_t grade = GradeOf(server, league, RecordOf(role).points.Get(league));
+    List<Ref<MSG::MailThingInfo>> things;
+    for (const auto& [id, row] : Table<PvpGradeRwdConfig>(server, "GradeRwd").config) {
+        const bool ours = static_cast<std::uint32_t>(row->LeagueType) == league && row->RwdType == kind &&
+                          row->Grade == grade;
+        if (ours) {
+            AddRewardThings(row->rewardConfigMgr, things);
+        }
+    }
+    return things;
+}
+
+/// Each role who was about that day has the day rewards of his grades in the two leagues by letter.
+void PayDay(GameServer& server, const Round& closed) {
+    constexpr eGradeLeagueType kPaidDaily[] = {eGradeLeagueType::eGLT_PvpLeague,
+                                               eGradeLeagueType::eGLT_CrossPvp};
+    for (const Ref<Role>& role : RoleStore::Of(server).All()) {
+        if (RecordOf(*role).dayEnd != closed.end) {
+            continue;
+        }
+        List<Ref<MSG::MailThingInfo>> things;
+        for (const eGradeLeagueType league : kPaidDaily) {
+            things.Append(
+                GradeReward(server, *role, static_cast<std::uint32_t>(league), eGradeRwdType::eGRT_Day));
+        }
+        if (!things.empty()) {
+            SendLetter(server, *role, "The leagues' day rewards",
+                       "Another day in the leagues is over. The day rewards of your grades are enclosed.",
+                       std::move(things));
+        }
+    }
+}
+
+constexpr RoundRules kDayRules{86400, [](Role& role) -> std::uint32_t& { return RecordOf(role).dayEnd; },
+                               PayDay};
+
+struct DaySchedule : RoundSchedule {};
+
+void OnEnterWorld(Session& session) {
+    Rounds(session.Server(), session.Server().State<DaySchedule>(), kDayRules).Join(RoleOf(session));
+    MSG::MsgGradeRwdBoxIdSync sync;
+    sync.cfgId = RecordOf(session).taken;
+    session.Send(MSG_GRADE_RWDBOX_ID_SYNC, sync);
 }
 
 MSG::MsgCommonRewardInfoSync NoticeOf(const RewardConfigMgr& reward) {
@@ -153,7 +200,7 @@ void SetGradePoints(Session& session, std::uint32_t league, std::uint32_t points
 
 namespace {
 
-WM_SANDBOX_HOOK(EnterWorld, SendTaken);
+WM_SANDBOX_HOOK(EnterWorld, OnEnterWorld);
 WM_SANDBOX_HANDLER(MSG_GRADE_INFO_REQ, OnGradeInfo);
 WM_SANDBOX_HANDLER(MSG_GRADE_GETRWD_REQ, OnGetBox);
 WM_SANDBOX_GM(gradepoints, SetPointsCommand);
@@ -172,16 +219,7 @@ void ResetGradePoints(Role& role, std::uint32_t league) {
 }
 
 List<Ref<MSG::MailThingInfo>> SeasonGradeReward(GameServer& server, Role& role, std::uint32_t league) {
-    const std::uint32_t grade = GradeOf(server, league, RecordOf(role).points.Get(league));
-    List<Ref<MSG::MailThingInfo>> things;
-    for (const auto& [id, row] : Table<PvpGradeRwdConfig>(server, "GradeRwd").config) {
-        const bool ours = static_cast<std::uint32_t>(row->LeagueType) == league &&
-                          row->RwdType == eGradeRwdType::eGRT_Month && row->Grade == grade;
-        if (ours) {
-            AddRewardThings(row->rewardConfigMgr, things);
-        }
-    }
-    return things;
+    return GradeReward(server, role, league, eGradeRwdType::eGRT_Month);
 }
 
 std::uint32_t RoleGradePoints(Role& role, std::uint32_t league) {

@@ -70,8 +70,11 @@ struct LadderPlayer {
     ePlayerRoleType sex;
     std::uint32_t species;
 };
-constexpr LadderPlayer kLadder[] = {
-    {"Bramble", kBoy, 4}, {"Wren", kGirl, 7}, {"Tamsin", kGirl, 1}, {"Osric", kBoy, 10}, {"Juniper", kGirl, 13}};
+constexpr LadderPlayer kLadder[] = {{"Bramble", kBoy, 4},
+                                    {"Wren", kGirl, 7},
+                                    {"Tamsin", kGirl, 1},
+                                    {"Osric", kBoy, 10},
+                                    {"Juniper", kGirl, 13}};
 
 /// The scripted players of the ladder, from 1.
 std::uint32_t LadderPoints(std::uint32_t place) {
@@ -201,11 +204,9 @@ void TellSeason(Session& session) {
     SendSeason(session);
 }
 
-constexpr RoundRules kSeasonRules{kLeagueSeasonSeconds,
-                                  [](Role& role) -> std::uint32_t& {
-                                      return role.Section<LeagueRecord>().seasonEnd;
-                                  },
-                                  PaySeason, StartSeason, TellSeason};
+constexpr RoundRules kSeasonRules{
+    kLeagueSeasonSeconds, [](Role& role) -> std::uint32_t& { return role.Section<LeagueRecord>().seasonEnd; },
+    PaySeason, StartSeason, TellSeason};
 
 struct SeasonSchedule : RoundSchedule {};
 

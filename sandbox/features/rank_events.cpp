@@ -139,8 +139,7 @@ std::uint32_t ShareOf(std::uint32_t full, const Round& round, std::uint32_t now)
 }
 
 /// Best first; nobody without a value stands in a race.
-List<Standing> Standings(GameServer& server, const RaceRules& race, const Round& round,
-                         std::uint32_t now) {
+List<Standing> Standings(GameServer& server, const RaceRules& race, const Round& round, std::uint32_t now) {
     List<Standing> standings;
     for (const SocialPlayer& player : AllSocialPlayers(server)) {
         Standing standing{player};
@@ -199,8 +198,8 @@ void TellNewRound(Session& session) {
 
 // A round lasts a week and so ends at a Monday's midnight.
 constexpr RoundRules kRoundRules{
-    7 * 86400, [](Role& role) -> std::uint32_t& { return role.Section<RankEvents>().roundEnd; },
-    SettleRaces, [](Role& role) { role.Section<RankEvents>() = {}; }, TellNewRound};
+    7 * 86400, [](Role& role) -> std::uint32_t& { return role.Section<RankEvents>().roundEnd; }, SettleRaces,
+    [](Role& role) { role.Section<RankEvents>() = {}; }, TellNewRound};
 
 struct RaceSchedule : RoundSchedule {};
 

@@ -88,9 +88,12 @@ void Rounds::Close(std::uint32_t end) {
     for (const Ref<Role>& role : RoleStore::Of(server).All()) {
         std::uint32_t& roleEnd = rules.endOf(*role);
         if (roleEnd == end) {
-            rules.restart(*role);
+            if (rules.restart) {
+                rules.restart(*role);
+            }
             roleEnd = next;
-            if (const Ref<Session> session = FindOnline(server, role->id)) {
+            const Ref<Session> session = FindOnline(server, role->id);
+            if (session && rules.tell) {
                 told.push_back(session);
             }
         }

@@ -28,10 +28,10 @@ struct RoundRules {
     /// Pays what the round that ended promised, while its members' records still hold it.
     void (*settle)(GameServer& server, const Round& closed) = nullptr;
 
-    /// Starts a member of the round that ended afresh.
+    /// Starts a member of the round that ended afresh; none for a feature that keeps his counts.
     void (*restart)(Role& role) = nullptr;
 
-    /// Tells a member who is online of the new round.
+    /// Tells a member who is online of the new round; none for a feature whose round the client never sees.
     void (*tell)(Session& session) = nullptr;
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "items/currency/currency_type.h"
 #include "protocol/activity/mail.pb.h"
 #include "protocol/battle/arena.pb.h"
@@ -119,7 +121,8 @@ TEST_F(LeagueSeason, TheFarLeaguesSeasonPaysItsGradeAndItsPoints) {
     Gm(mira, "seasonend");
     const Ref<MSG::MailInfo> letter = Letter(mira, "The Far League's season is over");
     ASSERT_TRUE(letter);
-    EXPECT_EQ(Enclosed(*letter, MailThing::Gold), 32000U + 12000U) << "the Gold grade, and 900 points or more";
+    EXPECT_EQ(Enclosed(*letter, MailThing::Gold), 32000U + 12000U)
+        << "the Gold grade, and 900 points or more";
     EXPECT_EQ(Enclosed(*letter, MailThing::Diamond), 120U + 80U);
 
     const auto later = mira.Received<MSG::MsgCrossPvpLeagueInfoSync>(MSG_CROSSPVPLEAGUE_INFO_SYNC);
@@ -127,6 +130,21 @@ TEST_F(LeagueSeason, TheFarLeaguesSeasonPaysItsGradeAndItsPoints) {
     const auto ranks =
         mira.Received<MSG::MsgCrossPvpLeaguePlayerRankInfoSync>(MSG_CROSSPVPLEAGUE_PLAYERRANKINFO_SYNC);
     EXPECT_EQ(ranks.back()->leaguePoint, kCrossStartPoints);
+}
+
+// A day's end pays each role the day rewards of his grades in both leagues, here Crystal and Pebble; a role
+// who enters the next day settles it for the others too.
+TEST_F(LeagueSeason, ADaysEndPaysTheDayRewardsOfTheGrades) {
+    Gm(mira, "gradepoints 2 1500");
+    EXPECT_FALSE(Letter(mira, "The leagues' day rewards"));
+    server.SetClockOffset(std::chrono::hours(24));
+    SecondPlayer late{server, "Late", 1};
+    while (late.Pump() || mira.Pump()) {
+    }
+    const Ref<MSG::MailInfo> letter = Letter(mira, "The leagues' day rewards");
+    ASSERT_TRUE(letter);
+    EXPECT_EQ(Enclosed(*letter, MailThing::Gold), 5000U + 1000U);
+    EXPECT_FALSE(Letter(late, "The leagues' day rewards")) << "his day has just begun";
 }
 
 // Every trainer on the realms' podium is dressed, and the arena's podium has boys and girls by the roster.
