@@ -110,7 +110,7 @@ List<Ref<MSG::MailThingInfo>> GradeReward(GameServer& server, Role& role, std::u
     return things;
 }
 
-/// Each role who was about that day has the day rewards of his grades in the two leagues by letter.
+/// Each role has the day rewards of his grades in the two leagues by letter.
 void PayDay(GameServer& server, const Round& closed) {
     constexpr eGradeLeagueType kPaidDaily[] = {eGradeLeagueType::eGLT_PvpLeague,
                                                eGradeLeagueType::eGLT_CrossPvp};
