@@ -15,6 +15,7 @@
 #include "sandbox/features/cross_league.h"
 #include "sandbox/features/daily_tasks.h"
 #include "sandbox/features/grades.h"
+#include "sandbox/features/ladder_players.h"
 #include "sandbox/features/league_search.h"
 #include "sandbox/features/league_teams.h"
 #include "sandbox/features/mail.h"
@@ -64,17 +65,6 @@ struct LeagueRecord {
 WM_SANDBOX_SAVED(LeagueRecord, day, fights, wins, losses, teams, seasonEnd, season);
 
 struct Search : LeagueSearch {};
-
-struct LadderPlayer {
-    const char* name;
-    ePlayerRoleType sex;
-    std::uint32_t species;
-};
-constexpr LadderPlayer kLadder[] = {{"Bramble", kBoy, 4},
-                                    {"Wren", kGirl, 7},
-                                    {"Tamsin", kGirl, 1},
-                                    {"Osric", kBoy, 10},
-                                    {"Juniper", kGirl, 13}};
 
 /// The scripted players of the ladder, from 1.
 std::uint32_t LadderPoints(std::uint32_t place) {
@@ -278,19 +268,18 @@ void OnCancelSearch(Session& session, const MSG::MsgPvpLeagueCancelSearchReq&) {
 void OnRankList(Session& session, const MSG::MsgPvpLeagueRankListReq&) {
     const std::uint32_t own = GradePoints(session, kLeague);
     MSG::MsgPvpLeagueRankListRes reply;
-    std::uint32_t place = 1;
-    for (const LadderPlayer& player : kLadder) {
+    for (std::size_t which = 0; which < kLadderPlayers.size(); ++which) {
+        const LadderPlayer& player = kLadderPlayers[which];
         const auto row = MakeRef<MSG::MsgPvpLeagueRankItem>();
-        row->userId = 9100 + place;
+        row->userId = LadderPlayerId(which);
         row->name = player.name;
-        row->lv = 10 + place;
-        row->point = LadderPoints(place);
-        row->rankIndex = place + (own > row->point ? 1 : 0);
-        row->headImage = place % 4 + 1;
-        row->fightPower = 4200 - 300 * place;
-        GiveRivalLooks(session.Server(), *row, player.sex, player.species);
+        row->lv = player.level;
+        row->point = LeagueLadderPoints(which);
+        row->rankIndex = LeagueLadderPlace(which, own);
+        row->headImage = LadderPlayerHead(which);
+        GiveRivalLooks(session.Server(), *row, player.sex, player.species.front());
+        row->fightPower = TeamFightPower(session.Server(), LadderPlayerTeam(session.Server(), which));
         reply.msgRankItems.push_back(row);
-        ++place;
     }
     reply.rankIndex = LeaguePlace(own);
     session.Send(MSG_PVPLEAGUE_RANKLIST_RES, reply);
@@ -332,10 +321,18 @@ void EndLeagueSeasonIn(Session& session, std::uint32_t seconds) {
 
 std::uint32_t LeaguePlace(std::uint32_t points) {
     std::uint32_t place = 1;
-    for (std::uint32_t rival = 1; rival <= std::size(kLadder); ++rival) {
-        place += LadderPoints(rival) >= points ? 1 : 0;
+    for (std::size_t which = 0; which < kLadderPlayers.size(); ++which) {
+        place += LeagueLadderPoints(which) >= points ? 1 : 0;
     }
     return place;
+}
+
+std::uint32_t LeagueLadderPoints(std::size_t which) {
+    return LadderPoints(static_cast<std::uint32_t>(which) + 1);
+}
+
+std::uint32_t LeagueLadderPlace(std::size_t which, std::uint32_t ownPoints) {
+    return static_cast<std::uint32_t>(which) + 1 + (ownPoints > LeagueLadderPoints(which) ? 1 : 0);
 }
 
 }  // namespace wm::sandbox
