@@ -132,10 +132,9 @@ TEST_F(LeagueSeason, TheFarLeaguesSeasonPaysItsGradeAndItsPoints) {
     EXPECT_EQ(ranks.back()->leaguePoint, kCrossStartPoints);
 }
 
-// A day's end pays each role the day rewards of his grades in both leagues, here Crystal and Pebble; a role
-// who enters the next day settles it for the others too.
+// A day's end pays each role the day rewards of his grades in both leagues, a newcomer's Copper and Pebble
+// (which a season's end in that day would keep); a role who enters the next day settles it for the others.
 TEST_F(LeagueSeason, ADaysEndPaysTheDayRewardsOfTheGrades) {
-    Gm(mira, "gradepoints 2 1500");
     EXPECT_FALSE(Letter(mira, "The leagues' day rewards"));
     server.SetClockOffset(std::chrono::hours(24));
     SecondPlayer late{server, "Late", 1};
@@ -143,7 +142,7 @@ TEST_F(LeagueSeason, ADaysEndPaysTheDayRewardsOfTheGrades) {
     }
     const Ref<MSG::MailInfo> letter = Letter(mira, "The leagues' day rewards");
     ASSERT_TRUE(letter);
-    EXPECT_EQ(Enclosed(*letter, MailThing::Gold), 5000U + 1000U);
+    EXPECT_EQ(Enclosed(*letter, MailThing::Gold), 2000U + 1000U);
     EXPECT_FALSE(Letter(late, "The leagues' day rewards")) << "his day has just begun";
 }
 
