@@ -40,10 +40,12 @@ std::shared_ptr<AssetAhead::Entry> StartPreparing(std::shared_ptr<const void> bu
                                                   AssetAhead::Prepare prepare) {
     const auto entry = std::make_shared<AssetAhead::Entry>();
     entry->bundle = std::move(bundle);
+    // A copy, since a bundle lets its file's bytes go once the asset is decoded, and work that has begun
+    // outlives a cancel.
     entry->job = Workers::Run(
-        [entry, &file, prepare] {
+        [entry, file = std::make_shared<const AssetFile>(file), prepare] {
             try {
-                entry->result = prepare(file);
+                entry->result = prepare(*file);
             } catch (...) {
                 entry->error = std::current_exception();
             }
