@@ -81,8 +81,8 @@ TEST_F(CameraTest, AnIdleTextureIsUploadedAgainWhenItIsDrawnNext) {
 // Past the driver's budget, what the latest picture did not show leaves, drawn longest ago first, though it
 // was drawn a moment ago.
 TEST_F(CameraTest, PastTheDriversBudgetWhatThePictureDoesNotShowLeavesOldestFirst) {
-    // Two of these fit the budget, and three do not.
-    constexpr int kSide = 2600;
+    // Two of these fit the budget beside the target that captures the screen, and three do not.
+    constexpr int kSide = 1900;
     const Vec3 middle(0, 0, 0);
     List<Handle<MeshRenderer>> cards;
     for (const Color color : {kRed, kGreen, kBlue}) {
