@@ -8,7 +8,8 @@
 #include "sandbox/roles/online.h"
 #include "sandbox/server/game_server.h"
 
-// The sandbox runs a few events all year: the hunting ground, the store's sale and the welfare events.
+// The sandbox runs a few events all year: the hunting ground, the store's sale and the welfare events; the
+// races run by their rounds.
 namespace wm::sandbox {
 namespace {
 
@@ -20,6 +21,9 @@ struct Running {
 
     /// The event's reward entries, if it has any.
     void (*addEntries)(MSG::MsgActivityInfo& activity) = nullptr;
+
+    /// When the event runs, if not for a year from now.
+    RaceRound (*spanOf)(Session& session) = nullptr;
 };
 
 constexpr Running kRunning[] = {
@@ -34,22 +38,26 @@ constexpr Running kRunning[] = {
     {eActivityType::eATT_GrowthFund,
      "Buy the fund once with the Evergreen Pass, then collect diamonds as you grow.", AddGrowthFundSteps},
     {eActivityType::eATT_Rank1,
-     "Catch as many pets as you can. The best catchers win diamonds; goals pay gold.", AddCatchRaceEntries},
+     "Catch as many pets as you can. The best catchers win diamonds; goals pay gold.", AddCatchRaceEntries,
+     RunningRaceRound},
     {eActivityType::eATT_Rank2,
-     "Reach your best arena points. The top trainers win diamonds; goals pay gold.", AddArenaRaceEntries},
+     "Reach your best arena points. The top trainers win diamonds; goals pay gold.", AddArenaRaceEntries,
+     RunningRaceRound},
     {eActivityType::eATT_PayRank, "Earn ancient gold and silver, by topping up or by handing in pets.",
-     AddSpenderRaceEntries},
+     AddSpenderRaceEntries, RunningRaceRound},
     {eActivityType::eATYT_CrossPvp, "The Far League's season rewards, by the points you hold at its end.",
      AddCrossLeagueRewards},
 };
 
-Ref<MSG::MsgActivityInfo> MakeActivity(std::uint32_t id, const Running& running, std::uint32_t now) {
+Ref<MSG::MsgActivityInfo> MakeActivity(Session& session, std::uint32_t id, const Running& running) {
+    const auto now = static_cast<std::uint32_t>(session.Server().Now());
+    const RaceRound span = running.spanOf ? running.spanOf(session) : RaceRound{now, now + kYearSeconds};
     const auto activity = MakeRef<MSG::MsgActivityInfo>();
     activity->atyCfgId = id;
     activity->atyType = static_cast<std::uint32_t>(running.type);
     activity->isOpen = true;
-    activity->startTimestamp = now;
-    activity->endTimestamp = now + kYearSeconds;
+    activity->startTimestamp = span.start;
+    activity->endTimestamp = span.end;
     if (running.addEntries) {
         running.addEntries(*activity);
     }
@@ -112,7 +120,7 @@ void SendActivities(Session& session) {
     const auto now = static_cast<std::uint32_t>(session.Server().Now());
     std::uint32_t id = 0;
     for (const Running& running : kRunning) {
-        list.msgAtyInfos.push_back(MakeActivity(++id, running, now));
+        list.msgAtyInfos.push_back(MakeActivity(session, ++id, running));
     }
     for (const ActivityFiller filler : Fillers()) {
         filler(session, list);

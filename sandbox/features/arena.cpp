@@ -12,6 +12,7 @@
 #include "sandbox/features/grades.h"
 #include "sandbox/features/pet_rules.h"
 #include "sandbox/features/pets.h"
+#include "sandbox/features/rank_events.h"
 #include "sandbox/features/rival_looks.h"
 #include "sandbox/features/wallet.h"
 #include "sandbox/roles/online.h"
@@ -264,6 +265,7 @@ std::uint32_t Challenge(Session& session, std::uint32_t index) {
         const std::uint32_t points = PointsOf(later);
         SetGradePoints(later, kArenaLeague,
                        won ? points + kWinPoints : points - std::min(points, kLosePoints));
+        CountRaceArenaPoints(later, PointsOf(later));
         RecordOf(later).wins += won ? 1 : 0;
         SendReport(later, *rival, won, later.Server().Now());
         SendInfo(later);
@@ -334,6 +336,13 @@ void OnRankList(Session& session, const MSG::MsgArenaRankListReq&) {
     row->rankIndex = PlaceOf(own);
     row->arenaPoint = own;
     row->headImage = self.headImage;
+    row->roleType = static_cast<std::uint32_t>(self.sex);
+    row->avatarInfo = MakeRef<MSG::MsgPlayerAvatarInfo>(self.avatar);
+    // Beside him on the podium stands the pet that leads his travelling team, as on his card.
+    const List<Ref<MSG::MsgPetInfo>> team = sandbox::TeamOf(session);
+    if (!team.empty()) {
+        row->petInfo = team.front();
+    }
     reply.msgRanItems.push_back(row);
     reply.msgRanItems.Sort([](const auto& lhs, const auto& rhs) { return lhs->rankIndex < rhs->rankIndex; });
     session.Send(MSG_ARENA_RANK_LIST_RES, reply);

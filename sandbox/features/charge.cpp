@@ -18,6 +18,7 @@
 #include "sandbox/features/one_pay.h"
 #include "sandbox/features/paid_days.h"
 #include "sandbox/features/partner_offer.h"
+#include "sandbox/features/rank_events.h"
 #include "sandbox/features/seven_day.h"
 #include "sandbox/features/task_rewards.h"
 #include "sandbox/features/vip.h"
@@ -165,6 +166,7 @@ void Grant(Session& session, const ChargeConfig& product) {
     AddPaidDay(session);
     AddSinglePayment(session, product.Price);
     AddFestivalPayment(session, product.Price);
+    AddRaceTopUp(session, product.Price);
     BuyOpeningWeekGoods(session, product.ID);
     BuyDailyGift(session, product.ID);
     BuyPartnerBundle(session, product.ID);

@@ -12,6 +12,7 @@
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/pet_rules.h"
 #include "sandbox/features/pets.h"
+#include "sandbox/features/rank_events.h"
 #include "sandbox/features/seven_day.h"
 #include "sandbox/features/vip.h"
 #include "sandbox/features/world.h"
@@ -276,6 +277,7 @@ void OnQuickCatch(Session& session, const MSG::MsgHuntingFieldOneKeyCatchReq&) {
             if (met->isCatched) {
                 CountDailyTask(session, DailyTaskType::eDTT_Hunting);
                 CountAchievement(session, eAchievementType::eAT_Hunting);
+                CountRaceCatch(session);
             }
         }
     }

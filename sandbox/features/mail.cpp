@@ -1,7 +1,8 @@
 // The mailbox: kept with the role, a welcome letter with gold and seeds and a plain letter on the first
 // entry, and `sendmail` to post more.
+#include "sandbox/features/mail.h"
+
 #include <algorithm>
-#include <string>
 
 #include "protocol/activity/mail.pb.h"
 #include "sandbox/features/inventory.h"
@@ -15,8 +16,6 @@ namespace wm::sandbox {
 namespace {
 
 constexpr std::uint32_t kMailLifetime = MSG::MAIL_EXPIRED_SECONDS;
-constexpr std::uint32_t kThingGold = 1;
-constexpr std::uint32_t kThingItem = 6;
 constexpr std::uint32_t kWelcomeGold = 2000;
 constexpr std::uint32_t kLanternSeed = 100000;
 constexpr std::uint32_t kWelcomeSeeds = 3;
@@ -32,12 +31,8 @@ Mailbox& BoxOf(Session& session) {
     return RoleOf(session).Section<Mailbox>();
 }
 
-Ref<MSG::MailThingInfo> Thing(std::uint32_t kind, std::uint32_t param1, std::uint32_t param2 = 0) {
-    auto thing = MakeRef<MSG::MailThingInfo>();
-    thing->mailType = kind;
-    thing->param1 = param1;
-    thing->param2 = param2;
-    return thing;
+bool Is(const MSG::MailThingInfo& thing, MailThing kind) {
+    return thing.mailType == static_cast<std::uint32_t>(kind);
 }
 
 // Each mail lives from its send time; the pushed `leftTime` is what remains of that now.
@@ -56,24 +51,31 @@ void Push(Session& session, const List<Ref<MSG::MailInfo>>& mails) {
     session.Send(MSG_MAIL_SYNC, sync);
 }
 
-Ref<MSG::MailInfo> Post(Session& session, std::string title, std::string content,
+Ref<MSG::MailInfo> Post(Role& role, std::uint32_t now, std::string title, std::string content,
                         List<Ref<MSG::MailThingInfo>> things) {
-    Mailbox& box = BoxOf(session);
+    Mailbox& box = role.Section<Mailbox>();
     auto mail = MakeRef<MSG::MailInfo>();
     mail->mailid = "m" + std::to_string(++box.lastId);
     mail->title = std::move(title);
     mail->content = std::move(content);
-    mail->sendtime = session.Server().Now();
+    mail->sendtime = now;
     mail->thinginfos = std::move(things);
     box.mails.push_back(mail);
     return mail;
+}
+
+Ref<MSG::MailInfo> Post(Session& session, std::string title, std::string content,
+                        List<Ref<MSG::MailThingInfo>> things) {
+    return Post(RoleOf(session), session.Server().Now(), std::move(title), std::move(content),
+                std::move(things));
 }
 
 void SendWelcome(Session& session) {
     Post(session, "Welcome to Wildmere",
          "Welcome, trainer! The post office sends you a purse of gold and a few lantern seeds to start with. "
          "Take them before the letter expires.",
-         {Thing(kThingGold, kWelcomeGold), Thing(kThingItem, kLanternSeed, kWelcomeSeeds)});
+         {MakeMailThing(MailThing::Gold, kWelcomeGold),
+          MakeMailThing(MailThing::Item, kLanternSeed, kWelcomeSeeds)});
     Post(session, "Notes from the ferry",
          "The ferryman asks every new trainer to keep to the paths near the river: the reeds hide nests.",
          {});
@@ -89,9 +91,11 @@ Ref<MSG::MailInfo> Find(Session& session, const std::string& mailId) {
 
 void Pay(Session& session, const MSG::MailInfo& mail) {
     for (const Ref<MSG::MailThingInfo>& thing : mail.thinginfos) {
-        if (thing->mailType == kThingGold) {
+        if (Is(*thing, MailThing::Gold)) {
             GiveCurrency(session, eCurrencyType::eCT_Gold, thing->param1);
-        } else if (thing->mailType == kThingItem) {
+        } else if (Is(*thing, MailThing::Diamond)) {
+            GiveCurrency(session, eCurrencyType::eCT_Diamond, thing->param1);
+        } else if (Is(*thing, MailThing::Item)) {
             GiveItem(session, thing->param1, thing->param2);
         }
     }
@@ -148,7 +152,7 @@ void SendMailCommand(Session& session, const GmArguments& arguments) {
     const std::uint32_t gold = arguments.NumberOr<std::uint32_t>(0, 0);
     List<Ref<MSG::MailThingInfo>> things;
     if (gold != 0) {
-        things.push_back(Thing(kThingGold, gold));
+        things.push_back(MakeMailThing(MailThing::Gold, gold));
     }
     const bool isGift = gold != 0;
     const Ref<MSG::MailInfo> mail = Post(
@@ -172,4 +176,22 @@ WM_SANDBOX_REFUSAL(MSG_MAIL_GET_THINGS_REQ, RefuseTake);
 WM_SANDBOX_GM(sendmail, SendMailCommand);
 
 }  // namespace
+
+Ref<MSG::MailThingInfo> MakeMailThing(MailThing kind, std::uint32_t param1, std::uint32_t param2) {
+    auto thing = MakeRef<MSG::MailThingInfo>();
+    thing->mailType = static_cast<std::uint32_t>(kind);
+    thing->param1 = param1;
+    thing->param2 = param2;
+    return thing;
+}
+
+void SendLetter(GameServer& server, Role& role, std::string title, std::string content,
+                List<Ref<MSG::MailThingInfo>> things) {
+    const Ref<MSG::MailInfo> mail =
+        Post(role, server.Now(), std::move(title), std::move(content), std::move(things));
+    if (const Ref<Session> session = FindOnline(server, role.id)) {
+        Push(*session, {mail});
+    }
+}
+
 }  // namespace wm::sandbox

@@ -1,12 +1,19 @@
 #include "sandbox/features/pet_rules.h"
 
 #include "config/const_value_config.h"
-#include "pets/stats/stat_term.h"
+#include "config/item_config.h"
+#include "pets/stats/pet_math.h"
+#include "pets/stats/pet_stat_tables.h"
 #include "pets/tables/characteristics_config.h"
+#include "pets/tables/consortia_sci_tech_config.h"
 #include "pets/tables/level_config.h"
+#include "pets/tables/pet_advanced_promotion_config.h"
 #include "pets/tables/pet_config.h"
+#include "pets/tables/pet_intimacy_config.h"
 #include "pets/tables/pet_star_config.h"
+#include "pets/tables/pet_train_config.h"
 #include "pets/tables/skill_config.h"
+#include "runes/rune_config.h"
 #include "sandbox/server/dice.h"
 #include "sandbox/server/tables.h"
 
@@ -19,18 +26,6 @@ constexpr int kSkillSlots = 4;
 constexpr std::uint32_t kNatures = 25;
 constexpr std::uint32_t kIndividualValues = 32;
 constexpr std::uint32_t kStartingFriendship = 70;
-
-/// In the order of `ePetValueType`.
-constexpr std::array kInitialValues = {"HpInitialValue",
-                                       "AttackInitialValue",
-                                       "DefenseInitialValue",
-                                       "SpecialAttackInitialValue",
-                                       "SpecialDefenseInitialValue",
-                                       "SpeedInitialValue"};
-
-/// In the order of `ePetValueType`.
-constexpr std::array kPowerWeights = {"FightRatioHp",    "FightRatioAtk",   "FightRatioDef",
-                                      "FightRatioSpAtk", "FightRatioSpDef", "FightRatioSpeed"};
 
 struct Nursery {
     std::uint32_t Roll(std::uint32_t sides) { return dice() % sides; }
@@ -47,8 +42,31 @@ Ref<PetConfig> SpeciesOf(GameServer& server, const MSG::MsgPetInfo& pet) {
     return species;
 }
 
-float Constant(GameServer& server, const std::string& name) {
-    return Table<ConstValueConfig, std::string>(server, "ConstValue").GetConfig(name)->GetFloatValue();
+/// The server's own copies of the tables that the game reckons a pet's stats from.
+struct StatTables {
+    std::optional<PetStatTables> tables;
+    /// The sample game has no guild research.
+    ConfigTable<std::uint32_t, ConsortiaSciTechConfig> noResearch;
+};
+
+const PetStatTables& StatTablesOf(GameServer& server) {
+    StatTables& held = server.State<StatTables>();
+    if (!held.tables) {
+        held.tables.emplace(PetStatTables{
+            .pets = Table<PetConfig, int>(server, "pet"),
+            .natures = Table<CharacteristicsConfig>(server, "Characteristics"),
+            .constants = Table<ConstValueConfig, std::string>(server, "ConstValue"),
+            .stars = Table<PetStarConfig>(server, "PetStar"),
+            .training = Table<PetTrainConfig>(server, "PetTrain"),
+            .intimacy = Table<PetIntimacyConfig>(server, "PetIntimacy"),
+            .research = held.noResearch,
+            .degrees = Table<PetAdvancedPromotionConfig>(server, "PetAdvancedPromotion"),
+            .items = Table<ItemConfig>(server, "Item"),
+            .runeTypes = Table<RuneTypeConfig, eRuneTypeDef>(server, "RuneType"),
+        });
+        held.tables->ReadConstants();
+    }
+    return *held.tables;
 }
 
 /// The steps are numbered without gaps.
@@ -132,33 +150,13 @@ Ref<MSG::MsgPetInfo> MakePet(GameServer& server, std::uint32_t petCfgId, std::ui
 }
 
 std::uint32_t PetStat(GameServer& server, const MSG::MsgPetInfo& pet, ePetValueType stat) {
-    const auto form = pet.isShiny ? ePetType::ePT_Shiny : ePetType::ePT_Normal;
-    const auto base = static_cast<float>(SpeciesOf(server, pet)->GetPetValue(stat, form));
-    const auto talent = static_cast<float>(pet.individualValue[StatIndex(stat)]);
-    const auto level = static_cast<float>(pet.level);
-    const float stars = StarStep(server, pet, 0)->TotalWeight;
-    const float blend = talent / Constant(server, "IndividualValuesWeight") + base;
-
-    std::uint32_t value = StatTerm(Constant(server, kInitialValues.at(StatIndex(stat))));
-    value += StatTerm(Constant(server, "LevelTransitionWeight") * base * level / kStatScale);
-    value += StatTerm(Constant(server, "IndividualValuesTransitioWeight") * talent * level / kStatScale);
-    value += StatTerm(stars * Constant(server, "StarTransitionWeight") * blend);
-    if (stat == ePetValueType::ePVT_Hp) {
-        value += StatTerm(Constant(server, "HpLevelIncrement") * level);
-        return value + StatTerm(stars * Constant(server, "HpStarIncrement") * kStatScale);
-    }
-    const auto nature =
-        Table<CharacteristicsConfig>(server, "Characteristics").GetConfig(pet.charactersticType);
-    return StatTerm(nature->FactorOf(stat) * static_cast<float>(value));
+    const PetStatTables::Scope scope(StatTablesOf(server));
+    return PetMath::GetAttrValue(stat, MakeRef<MSG::MsgPetInfo>(pet));
 }
 
 std::uint32_t PetFightPower(GameServer& server, const MSG::MsgPetInfo& pet) {
-    std::uint32_t power = 0;
-    for (const ePetValueType stat : kPetValueTypes) {
-        const float weight = Constant(server, kPowerWeights.at(StatIndex(stat)));
-        power += StatTerm(weight * static_cast<float>(PetStat(server, pet, stat)));
-    }
-    return power;
+    const PetStatTables::Scope scope(StatTablesOf(server));
+    return PetMath::GetPetFightPower(MakeRef<MSG::MsgPetInfo>(pet));
 }
 
 std::uint32_t TeamFightPower(GameServer& server, const List<Ref<MSG::MsgPetInfo>>& team) {

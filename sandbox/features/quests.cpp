@@ -224,6 +224,19 @@ void RefuseReward(Session& session, const MSG::MsgQuestGetRewardReq& request) {
     SendError(session, request.questId, eQuestErrorCode::eQEC_CompleteQuest_UnknownError);
 }
 
+/// The quest's targets, from nothing done to all done.
+void WriteTargets(Session& session, MSG::MsgQuestInfo& quest, const QuestRow& row, bool done) {
+    quest.questTarget.clear();
+    for (const std::uint32_t targetId : row.QuestTarget) {
+        const auto target = MakeRef<MSG::MsgQuestTargetStatus>();
+        target->questTargetId = targetId;
+        const Ref<TargetRow> targetRow = TargetOf(session, targetId);
+        target->currentCount = done && targetRow ? targetRow->TargetCount : 0;
+        target->isCompleted = done;
+        quest.questTarget.push_back(target);
+    }
+}
+
 /// `setquest ID STATUS`: an accepted quest has its targets, done from the complete state on; an offered one
 /// has none.
 void SetQuestCommand(Session& session, const GmArguments& arguments) {
@@ -238,19 +251,44 @@ void SetQuestCommand(Session& session, const GmArguments& arguments) {
         quest = Offer(session, *row);
     }
     SetStatus(*quest, status, session.Server().Now());
-    quest->questTarget.clear();
     const bool done = status == eQS_Complete || status == eQS_Over;
-    const bool accepted = done || status == eQS_InComplete;
-    for (const std::uint32_t targetId : accepted ? row->QuestTarget : List<std::uint32_t>()) {
-        const auto target = MakeRef<MSG::MsgQuestTargetStatus>();
-        target->questTargetId = targetId;
-        const Ref<TargetRow> targetRow = TargetOf(session, targetId);
-        target->currentCount = done && targetRow ? targetRow->TargetCount : 0;
-        target->isCompleted = done;
-        quest->questTarget.push_back(target);
+    quest->questTarget.clear();
+    if (done || status == eQS_InComplete) {
+        WriteTargets(session, *quest, *row, done);
     }
     SendQuests(session, {quest});
     SendState(session, *quest);
+    SendNpcQuests(session);
+}
+
+/// `passquest ID`: every main-line quest before that one is handed in and pays what it pays, and the line
+/// goes on from there. Past the line's last quest, the whole line is done.
+void PassQuestCommand(Session& session, const GmArguments& arguments) {
+    const std::uint32_t untilId = arguments.Number(0);
+    for (const auto& [id, row] : QuestTable(session).config) {
+        if (row->QuestType != eQuestType::eQT_MainLine || id >= untilId) {
+            continue;
+        }
+        Ref<MSG::MsgQuestInfo> quest = HeldQuest(session, id);
+        if (quest && StatusOf(*quest) == eQS_Over) {
+            continue;
+        }
+        const bool isKnown = static_cast<bool>(quest);
+        if (!isKnown) {
+            quest = Offer(session, *row);
+        }
+        WriteTargets(session, *quest, *row, true);
+        SetStatus(*quest, eQS_Over, session.Server().Now());
+        Pay(session, *row);
+        FindWaysShownBy(session, id);
+        // The client forgets a quest that is over, and never heard of one that was not offered.
+        if (isKnown) {
+            SendState(session, *quest);
+        }
+    }
+    if (untilId > 0) {
+        OfferNextMainQuest(session, untilId - 1);
+    }
     SendNpcQuests(session);
 }
 
@@ -261,6 +299,7 @@ WM_SANDBOX_REFUSAL(MSG_QUEST_ACCEPT_QUEST_REQ, RefuseAccept);
 WM_SANDBOX_REFUSAL(MSG_QUEST_NPC_COMMAND_REQ, RefuseNpcCommand);
 WM_SANDBOX_REFUSAL(MSG_QUEST_GET_REWARD_REQ, RefuseReward);
 WM_SANDBOX_GM(setquest, SetQuestCommand);
+WM_SANDBOX_GM(passquest, PassQuestCommand);
 
 }  // namespace
 }  // namespace wm::sandbox

@@ -1,5 +1,8 @@
 #include "sandbox/features/rank_events.h"
 
+#include <cmath>
+#include <set>
+
 #include "activities/charge/pay_pet_exchange_currency_config.h"
 #include "activities/info/activity_tool.h"
 #include "items/currency/currency_type.h"
@@ -8,17 +11,22 @@
 #include "protocol/battle/arena_rank_reward.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/pets/pet_pos.pb.h"
+#include "sandbox/features/activities.h"
+#include "sandbox/features/mail.h"
 #include "sandbox/features/pets.h"
 #include "sandbox/features/social_players.h"
 #include "sandbox/features/wallet.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/roles/role.h"
+#include "sandbox/roles/role_store.h"
 #include "sandbox/roles/saved.h"
 #include "sandbox/server/gm_commands.h"
 #include "sandbox/server/tables.h"
 
-// The catch, arena and spender races: everyone's standing by a rule of level and id, the role's own from his
-// record; goals claimed once; pets handed in for the ancient currencies by the exchange table.
+// The catch, arena and spender races run in weekly rounds. A role's standing is his own count of the round, a
+// wanderer's grows by a rule of level and id; at a round's end each place that pays has its prize sent by
+// letter, and every count starts again. Goals are claimed once a round; pets are handed in for the ancient
+// currencies by the exchange table.
 namespace wm::sandbox {
 namespace {
 
@@ -43,22 +51,9 @@ struct Band {
 };
 
 constexpr Band kBands[] = {{11, 1, 3, 300}, {12, 4, 10, 100}};
+constexpr std::uint32_t kGoldPerPriceUnit = 1;
+constexpr std::uint32_t kSilverPerPriceUnit = 10;
 constexpr Band kSpenderBands[] = {{21, 1, 1, 1000}, {22, 2, 3, 500}, {23, 4, 10, 200}};
-
-struct RankEvents {
-    static constexpr char kSection[] = "rankEvents";
-    std::uint32_t catches = 0;
-    std::uint32_t arenaBest = 0;
-    List<std::uint32_t> catchClaims;
-    List<std::uint32_t> arenaClaims;
-    std::uint32_t silver = 0;
-    std::uint32_t gold = 0;
-};
-WM_SANDBOX_SAVED(RankEvents, catches, arenaBest, catchClaims, arenaClaims, silver, gold);
-
-RankEvents& EventsOf(Session& session) {
-    return RoleOf(session).Section<RankEvents>();
-}
 
 Ref<MSG::MsgActivityThingRewardItem> Thing(eActivityRewardType kind, std::uint32_t amount) {
     const auto thing = MakeRef<MSG::MsgActivityThingRewardItem>();
@@ -96,31 +91,206 @@ void AddGoals(MSG::MsgActivityInfo& activity, std::span<const Goal> goals) {
     }
 }
 
-/// Everyone with a value; the role is ranked by his own.
+struct RankEvents {
+    static constexpr char kSection[] = "rankEvents";
+    std::uint32_t catches = 0;
+    std::uint32_t arenaBest = 0;
+    List<std::uint32_t> catchClaims;
+    List<std::uint32_t> arenaClaims;
+    std::uint32_t silver = 0;
+    std::uint32_t gold = 0;
+
+    /// The end of the round that these counts belong to; 0 before the role has raced.
+    std::uint32_t roundEnd = 0;
+};
+WM_SANDBOX_SAVED(RankEvents, catches, arenaBest, catchClaims, arenaClaims, silver, gold, roundEnd);
+
+// A round lasts a week and ends at a Monday's midnight, UTC, counted from the first of 2024.
+constexpr std::uint32_t kRoundSeconds = 7 * 86400;
+constexpr std::uint32_t kCalendarStart = 1704067200;
+
+/// The server's side of the rounds, which a GM may cut short.
+struct Schedule {
+    /// Before the calendar's end; 0 when no round is cut short.
+    std::uint32_t earlyEnd = 0;
+
+    /// Where the running round began, when an earlier one was cut short.
+    std::uint32_t lastEnd = 0;
+
+    /// The ends that a timer waits for.
+    std::set<std::uint32_t> armed;
+};
+
+std::uint32_t CalendarEnd(std::uint32_t now) {
+    if (now < kCalendarStart) {
+        return kCalendarStart;
+    }
+    return kCalendarStart + ((now - kCalendarStart) / kRoundSeconds + 1) * kRoundSeconds;
+}
+
+RaceRound CurrentRound(GameServer& server) {
+    const Schedule& schedule = server.State<Schedule>();
+    const std::uint32_t now = server.Now();
+    const std::uint32_t calendarEnd = CalendarEnd(now);
+    const std::uint32_t end = schedule.earlyEnd > now ? schedule.earlyEnd : calendarEnd;
+    const std::uint32_t lastEnd = schedule.lastEnd <= now ? schedule.lastEnd : 0;
+    return {std::max(calendarEnd - kRoundSeconds, lastEnd), end};
+}
+
+/// Everyone with a value in a race; `record` is empty for a wanderer.
 struct Standing {
     SocialPlayer player;
     std::uint32_t value = 0;
+    const RankEvents* record = nullptr;
 };
 
-List<Standing> Standings(Session& session, std::uint32_t own, std::uint32_t (*valueOf)(const SocialPlayer&)) {
-    const Role& self = RoleOf(session);
+/// What a race ranks by, and what it pays at its end. A wanderer's value grows over the round to what his
+/// level and id give him.
+struct RaceRules {
+    const char* name;
+    std::span<const Band> bands;
+    std::uint32_t (*valueOf)(const RankEvents& events);
+    std::uint32_t (*wandererValueOf)(const SocialPlayer& player);
+};
+
+constexpr RaceRules kCatchRace{
+    "catch race", kBands, [](const RankEvents& events) { return events.catches; },
+    [](const SocialPlayer& player) { return player.lv * 3 + static_cast<std::uint32_t>(player.id % 17); }};
+constexpr RaceRules kArenaRace{"arena race", kBands,
+                               [](const RankEvents& events) { return events.arenaBest; },
+                               [](const SocialPlayer& player) {
+                                   return 800 + player.lv * 40 + static_cast<std::uint32_t>(player.id % 53);
+                               }};
+constexpr RaceRules kSpenderRace{
+    "spender race", kSpenderBands, [](const RankEvents& events) { return events.gold; },
+    [](const SocialPlayer& player) { return player.lv * 2 + static_cast<std::uint32_t>(player.id % 11); }};
+constexpr const RaceRules* kRaces[] = {&kCatchRace, &kArenaRace, &kSpenderRace};
+
+std::uint32_t ShareOf(std::uint32_t full, const RaceRound& round, std::uint32_t now) {
+    const std::uint64_t length = std::max(round.end - round.start, 1U);
+    const std::uint64_t elapsed = std::min<std::uint64_t>(now - std::min(now, round.start), length);
+    return static_cast<std::uint32_t>(full * elapsed / length);
+}
+
+/// Best first; nobody without a value stands in a race.
+List<Standing> Standings(GameServer& server, const RaceRules& race, const RaceRound& round,
+                         std::uint32_t now) {
     List<Standing> standings;
-    for (const SocialPlayer& player : AllSocialPlayers(session.Server())) {
-        if (player.id != self.id) {
-            standings.push_back({player, valueOf(player)});
+    for (const SocialPlayer& player : AllSocialPlayers(server)) {
+        Standing standing{player};
+        if (player.role) {
+            const RankEvents& events = player.role->Section<RankEvents>();
+            standing.record = &events;
+            standing.value = events.roundEnd == round.end ? race.valueOf(events) : 0;
+        } else {
+            standing.value = ShareOf(race.wandererValueOf(player), round, now);
+        }
+        if (standing.value != 0) {
+            standings.push_back(standing);
         }
     }
-    standings.push_back({{self.id, self.name, self.level, self.headImage, true, 0, nullptr}, own});
     standings.Sort([](const Standing& lhs, const Standing& rhs) { return lhs.value > rhs.value; });
     return standings;
 }
 
-std::uint32_t CatchesOf(const SocialPlayer& player) {
-    return player.lv * 3 + static_cast<std::uint32_t>(player.id % 17);
+const Band* BandOf(const RaceRules& race, std::uint32_t place) {
+    for (const Band& band : race.bands) {
+        if (band.first <= place && place <= band.last) {
+            return &band;
+        }
+    }
+    return nullptr;
 }
 
-std::uint32_t ArenaPointsOf(const SocialPlayer& player) {
-    return 800 + player.lv * 40 + static_cast<std::uint32_t>(player.id % 53);
+void SendState(Session& session);
+
+/// Each role placed in a band is sent its prize by letter.
+void PayPlaces(GameServer& server, const RaceRules& race, const RaceRound& round) {
+    const List<Standing> standings = Standings(server, race, round, round.end);
+    for (int index = 0; index < standings.Count(); ++index) {
+        const auto place = static_cast<std::uint32_t>(index) + 1;
+        const Band* band = BandOf(race, place);
+        if (band && standings[index].player.role) {
+            SendLetter(server, *standings[index].player.role, Format("The {0} is over", race.name),
+                       Format("The {0} has ended, and you took place {1} of its standings. Your prize of {2} "
+                              "diamonds is enclosed.",
+                              race.name, place, band->diamonds),
+                       {MakeMailThing(MailThing::Diamond, band->diamonds)});
+        }
+    }
+}
+
+void ArmTimer(GameServer& server, std::uint32_t end);
+
+/// Pays the places of the round that ended then, and starts its racers on the running round afresh.
+void CloseRound(GameServer& server, std::uint32_t end) {
+    Schedule& schedule = server.State<Schedule>();
+    schedule.lastEnd = std::max(schedule.lastEnd, end);
+    if (schedule.earlyEnd == end) {
+        schedule.earlyEnd = 0;
+    }
+    const RaceRound closed{end - std::min(end, kRoundSeconds), end};
+    for (const RaceRules* race : kRaces) {
+        PayPlaces(server, *race, closed);
+    }
+    const std::uint32_t next = CurrentRound(server).end;
+    List<Ref<Session>> told;
+    for (const Ref<Role>& role : RoleStore::Of(server).All()) {
+        RankEvents& events = role->Section<RankEvents>();
+        if (events.roundEnd == end) {
+            events = {};
+            events.roundEnd = next;
+            if (const Ref<Session> session = FindOnline(server, role->id)) {
+                told.push_back(session);
+            }
+        }
+    }
+    ArmTimer(server, next);
+    // Only once every racer has moved on, since telling one looks for rounds to close.
+    for (const Ref<Session>& session : told) {
+        SendState(*session);
+        SendActivities(*session);
+    }
+}
+
+/// Closes every round that has ended, also those that ended while the server was down.
+void CloseDueRounds(GameServer& server) {
+    const std::uint32_t now = server.Now();
+    std::set<std::uint32_t> due;
+    for (const Ref<Role>& role : RoleStore::Of(server).All()) {
+        const std::uint32_t end = role->Section<RankEvents>().roundEnd;
+        if (end != 0 && end <= now) {
+            due.insert(end);
+        }
+    }
+    for (const std::uint32_t end : due) {
+        CloseRound(server, end);
+    }
+}
+
+void ArmTimer(GameServer& server, std::uint32_t end) {
+    if (!server.State<Schedule>().armed.insert(end).second) {
+        return;
+    }
+    const std::uint32_t now = server.Now();
+    server.After(end - std::min(end, now), [&server] { CloseDueRounds(server); });
+}
+
+/// The role's counts of the running round, which he joins with his first look.
+RankEvents& EventsOf(Session& session) {
+    GameServer& server = session.Server();
+    CloseDueRounds(server);
+    RankEvents& events = RoleOf(session).Section<RankEvents>();
+    const RaceRound round = CurrentRound(server);
+    if (events.roundEnd == 0) {
+        events.roundEnd = round.end;
+    }
+    // A round cut short outlasts a restart of the server in its racers' records.
+    if (server.Now() < events.roundEnd && events.roundEnd < round.end) {
+        server.State<Schedule>().earlyEnd = events.roundEnd;
+    }
+    ArmTimer(server, events.roundEnd);
+    return events;
 }
 
 void SendBase(Session& session) {
@@ -146,42 +316,50 @@ void SendState(Session& session) {
     SendPayBase(session);
 }
 
+/// The running round's standings, with the role's own place, 0 when he has none yet.
+List<Standing> RunningStandings(Session& session, const RaceRules& race, std::uint32_t& ownPlace) {
+    EventsOf(session);
+    GameServer& server = session.Server();
+    const List<Standing> standings = Standings(server, race, CurrentRound(server), server.Now());
+    ownPlace = 0;
+    for (int index = 0; index < standings.Count(); ++index) {
+        if (standings[index].player.id == RoleOf(session).id) {
+            ownPlace = static_cast<std::uint32_t>(index) + 1;
+        }
+    }
+    return standings;
+}
+
 void OnCatchRanking(Session& session, const MSG::MsgRankCatchPetInfoReq&) {
     MSG::MsgRankCatchPetInfoRes reply;
-    const List<Standing> standings = Standings(session, EventsOf(session).catches, CatchesOf);
-    for (int place = 0; place < standings.Count(); ++place) {
-        const Standing& standing = standings[place];
+    const List<Standing> standings = RunningStandings(session, kCatchRace, reply.curRankIndex);
+    for (int index = 0; index < standings.Count(); ++index) {
+        const Standing& standing = standings[index];
         const auto row = MakeRef<MSG::MsgRankItem>();
-        row->rankIndex = static_cast<std::uint32_t>(place) + 1;
+        row->rankIndex = static_cast<std::uint32_t>(index) + 1;
         row->playerId = standing.player.id;
         row->playerName = standing.player.name;
         row->playerHead = standing.player.headImage;
         row->playerLv = standing.player.lv;
         row->valueNumber = standing.value;
         reply.rankItemList.push_back(row);
-        if (standing.player.id == RoleOf(session).id) {
-            reply.curRankIndex = row->rankIndex;
-        }
     }
     session.Send(MSG_RANK_CATCHPET_INFO_RES, reply);
 }
 
 void OnArenaRanking(Session& session, const MSG::MsgRankArenaInfoReq&) {
     MSG::MsgRankArenaInfoRes reply;
-    const List<Standing> standings = Standings(session, EventsOf(session).arenaBest, ArenaPointsOf);
-    for (int place = 0; place < standings.Count(); ++place) {
-        const Standing& standing = standings[place];
+    const List<Standing> standings = RunningStandings(session, kArenaRace, reply.curRankIndex);
+    for (int index = 0; index < standings.Count(); ++index) {
+        const Standing& standing = standings[index];
         const auto row = MakeRef<MSG::MsgArenaRankItem>();
-        row->rankIndex = static_cast<std::uint32_t>(place) + 1;
+        row->rankIndex = static_cast<std::uint32_t>(index) + 1;
         row->userId = standing.player.id;
         row->name = standing.player.name;
         row->headImage = standing.player.headImage;
         row->lv = standing.player.lv;
         row->arenaPoint = standing.value;
         reply.msgRanItems.push_back(row);
-        if (standing.player.id == RoleOf(session).id) {
-            reply.curRankIndex = row->rankIndex;
-        }
     }
     session.Send(MSG_RANK_ARENA_INFO_RES, reply);
 }
@@ -221,26 +399,19 @@ void OnArenaClaim(Session& session, const MSG::MsgRankArenaGetRewardReq& request
 }
 
 void OnSpenderRanking(Session& session, const MSG::MsgRankPayInfoReq&) {
-    const RankEvents& events = EventsOf(session);
     MSG::MsgRankPayInfoRes reply;
-    const auto goldOf = [](const SocialPlayer& player) {
-        return player.lv * 2 + static_cast<std::uint32_t>(player.id % 11);
-    };
-    const List<Standing> standings = Standings(session, events.gold, goldOf);
-    for (int place = 0; place < standings.Count(); ++place) {
-        const Standing& standing = standings[place];
+    const List<Standing> standings = RunningStandings(session, kSpenderRace, reply.curRankIndex);
+    for (int index = 0; index < standings.Count(); ++index) {
+        const Standing& standing = standings[index];
         const auto row = MakeRef<MSG::MsgRankPayItem>();
-        row->rankIndex = static_cast<std::uint32_t>(place) + 1;
+        row->rankIndex = static_cast<std::uint32_t>(index) + 1;
         row->playerId = standing.player.id;
         row->playerName = standing.player.name;
         row->playerHead = standing.player.headImage;
         row->playerLv = standing.player.lv;
         row->ancientGold = standing.value;
-        row->ancientSivler = standing.value * 10;
+        row->ancientSivler = standing.record ? standing.record->silver : standing.value * 10;
         reply.rankItemList.push_back(row);
-        if (standing.player.id == RoleOf(session).id) {
-            reply.curRankIndex = row->rankIndex;
-        }
     }
     session.Send(MSG_RANK_PAY_INFO_RES, reply);
 }
@@ -278,6 +449,29 @@ void SetRaceCommand(Session& session, const GmArguments& arguments) {
     SendBase(session);
 }
 
+/// "raceend [SECONDS]": the running round ends that much later, at once without them.
+void EndRoundCommand(Session& session, const GmArguments& arguments) {
+    GameServer& server = session.Server();
+    EventsOf(session);
+    const std::uint32_t running = CurrentRound(server).end;
+    const std::uint32_t end = server.Now() + arguments.NumberOr(0, 0);
+    if (end >= running) {
+        return;
+    }
+    server.State<Schedule>().earlyEnd = end;
+    for (const Ref<Role>& role : RoleStore::Of(server).All()) {
+        RankEvents& events = role->Section<RankEvents>();
+        if (events.roundEnd == running) {
+            events.roundEnd = end;
+        }
+    }
+    ArmTimer(server, end);
+    CloseDueRounds(server);
+    for (const Ref<Session>& online : OnlineSessions(server)) {
+        SendActivities(*online);
+    }
+}
+
 WM_SANDBOX_HOOK(EnterWorld, SendState);
 WM_SANDBOX_HANDLER(MSG_RANK_CATCHPET_INFO_REQ, OnCatchRanking);
 WM_SANDBOX_HANDLER(MSG_RANK_ARENA_INFO_REQ, OnArenaRanking);
@@ -286,6 +480,7 @@ WM_SANDBOX_HANDLER(MSG_RANK_ARENA_GETREWARD_REQ, OnArenaClaim);
 WM_SANDBOX_HANDLER(MSG_RANK_PAY_INFO_REQ, OnSpenderRanking);
 WM_SANDBOX_HANDLER(MSG_RANK_PAY_EXCHANGE_REQ, OnExchange);
 WM_SANDBOX_GM(rankcatch, SetRaceCommand);
+WM_SANDBOX_GM(raceend, EndRoundCommand);
 
 }  // namespace
 
@@ -307,6 +502,25 @@ void AddSpenderRaceEntries(MSG::MsgActivityInfo& activity) {
 void CountRaceCatch(Session& session) {
     ++EventsOf(session).catches;
     SendBase(session);
+}
+
+void CountRaceArenaPoints(Session& session, std::uint32_t points) {
+    RankEvents& events = EventsOf(session);
+    events.arenaBest = std::max(events.arenaBest, points);
+    SendBase(session);
+}
+
+void AddRaceTopUp(Session& session, float price) {
+    const auto units = static_cast<std::uint32_t>(std::lround(price));
+    RankEvents& events = EventsOf(session);
+    events.gold += units * kGoldPerPriceUnit;
+    events.silver += units * kSilverPerPriceUnit;
+    SendPayBase(session);
+}
+
+RaceRound RunningRaceRound(Session& session) {
+    EventsOf(session);
+    return CurrentRound(session.Server());
 }
 
 }  // namespace wm::sandbox

@@ -16,4 +16,19 @@ void AddSpenderRaceEntries(MSG::MsgActivityInfo& activity);
 /// A pet caught counts in the catch race, and the role's standing is told again.
 void CountRaceCatch(Session& session);
 
+/// The arena race keeps the best of the points that the role's bouts reach.
+void CountRaceArenaPoints(Session& session, std::uint32_t points);
+
+/// A top-up earns the spender race's ancient gold and silver by its price.
+void AddRaceTopUp(Session& session, float price);
+
+/// The three races' rounds share one calendar.
+struct RaceRound {
+    std::uint32_t start = 0;
+    std::uint32_t end = 0;
+};
+
+/// The round running now, which the role joins if he has not yet.
+RaceRound RunningRaceRound(Session& session);
+
 }  // namespace wm::sandbox

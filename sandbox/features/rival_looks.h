@@ -2,6 +2,7 @@
 
 #include "protocol/world/avatar.pb.h"
 #include "sandbox/features/pet_rules.h"
+#include "sandbox/roles/new_role.h"
 
 namespace wm::sandbox {
 
@@ -10,7 +11,8 @@ namespace wm::sandbox {
 template <class Row>
 void GiveRivalLooks(GameServer& server, Row& row, std::uint32_t place, std::uint32_t species) {
     row.roleType = 1 + place % 2;
-    row.avatarInfo = MakeRef<MSG::MsgPlayerAvatarInfo>();
+    row.avatarInfo =
+        MakeRef<MSG::MsgPlayerAvatarInfo>(StarterOutfit(static_cast<ePlayerRoleType>(row.roleType)));
     row.petInfo = MakePet(server, species, row.lv);
 }
 

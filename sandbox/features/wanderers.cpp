@@ -4,6 +4,7 @@
 #include "protocol/world/proxy_player.pb.h"
 #include "sandbox/features/pet_rules.h"
 #include "sandbox/features/world.h"
+#include "sandbox/server/gm_commands.h"
 #include "sandbox/server/tables.h"
 #include "world/model/avatar_tool.h"
 #include "world/objects/ground.h"
@@ -12,6 +13,17 @@ namespace wm::sandbox {
 namespace {
 
 constexpr float kStrollSpeed = 3.6F;
+
+// The players that `createplayer` adds stand in rows behind the one who called them, a step apart.
+constexpr std::uint32_t kFirstCalledId = 910'000'001;
+constexpr int kCalledInARow = 10;
+constexpr float kCalledSpacing = 2.5F;
+constexpr std::uint32_t kMostCalledAtOnce = 200;
+constexpr std::uint32_t kCalledLowestLevel = 5;
+constexpr std::uint32_t kCalledLevelSpan = 36;
+constexpr std::uint32_t kCalledLevelStep = 7;
+constexpr const char* kCalledNames[] = {"Alder",  "Briony", "Corran", "Dahlia", "Emrys",
+                                        "Fallow", "Greta",  "Hollis", "Isolde", "Jory"};
 
 struct WandererRow : ConfigBase {
     void LoadByLine() override { WM_READ_COLUMNS(ID, Name, Sex, Level, Outfit, Pet, SceneId, Route, Rest); }
@@ -45,6 +57,8 @@ struct Wanderer {
 
 struct Wanderers {
     List<Ref<Wanderer>> all;
+    /// How many `createplayer` has added.
+    int called = 0;
 };
 
 MSG::ProxyPlayerObject Describe(const Wanderer& wanderer) {
@@ -84,7 +98,7 @@ void WalkOnAfter(GameServer& server, double seconds, Ref<Wanderer> wanderer) {
 }
 
 /// They set out when they are first asked for.
-const List<Ref<Wanderer>>& AllWanderers(GameServer& server) {
+List<Ref<Wanderer>>& AllWanderers(GameServer& server) {
     List<Ref<Wanderer>>& all = server.State<Wanderers>().all;
     if (all.empty()) {
         for (const auto& [id, row] : Table<WandererRow>(server, "sandbox/wanderer").config) {
@@ -94,6 +108,50 @@ const List<Ref<Wanderer>>& AllWanderers(GameServer& server) {
     }
     return all;
 }
+
+/// The n-th called player, dressed as one of the table's wanderers and standing on a spot of his own.
+Ref<WandererRow> CalledPlayer(GameServer& server, int number, Place around) {
+    const List<Ref<WandererRow>> looks = Table<WandererRow>(server, "sandbox/wanderer").config.Values();
+    const WandererRow& look = *looks[number % looks.Count()];
+    const int names = std::ssize(kCalledNames);
+    const auto row = MakeRef<WandererRow>();
+    row->ID = kFirstCalledId + static_cast<std::uint32_t>(number);
+    row->Name = number < names ? kCalledNames[number]
+                               : Format("{0} {1}", kCalledNames[number % names], number / names + 1);
+    row->Sex = look.Sex;
+    row->Outfit = look.Outfit;
+    row->Pet = look.Pet;
+    row->Level =
+        kCalledLowestLevel + static_cast<std::uint32_t>(number) * kCalledLevelStep % kCalledLevelSpan;
+    row->SceneId = around.sceneId;
+    const int column = number % kCalledInARow;
+    const int rank = number / kCalledInARow;
+    const Vec3 offset((static_cast<float>(column) - (kCalledInARow - 1) / 2.0F) * kCalledSpacing, 0,
+                      -static_cast<float>(rank + 1) * kCalledSpacing);
+    row->Route.push_back(around.position + offset);
+    return row;
+}
+
+/// `createplayer COUNT`: players who stand about the caller's scene, show on the rank lists and take friend
+/// requests, as the wanderers do. They last until the sandbox stops.
+void CreatePlayerCommand(Session& session, const GmArguments& arguments) {
+    GameServer& server = session.Server();
+    const std::uint32_t count = arguments.NumberOr(0, 1);
+    const Place around = PlaceOf(session);
+    if (count > kMostCalledAtOnce) {
+        throw Error(Format("{0} players are more than one call makes", count));
+    }
+    List<Ref<Wanderer>>& all = AllWanderers(server);
+    int& called = server.State<Wanderers>().called;
+    for (std::uint32_t made = 0; made < count; ++made) {
+        all.push_back(MakeRef<Wanderer>(CalledPlayer(server, called++, around)));
+        for (const Ref<Session>& viewer : SessionsInScene(server, around.sceneId)) {
+            SendPlayer(*viewer, Describe(*all.back()));
+        }
+    }
+}
+
+WM_SANDBOX_GM(createplayer, CreatePlayerCommand);
 
 List<Ref<Wanderer>> WanderersNear(Session& session) {
     return AllWanderers(session.Server()).FindAll([&](const Ref<Wanderer>& wanderer) {

@@ -26,17 +26,11 @@ Ref<AssetBundle> ReadInstalled(const std::string& name) {
         return nullptr;
     }
     Ref<AssetBundle> bundle;
-    if (!Guard("Bundle " + name, [&] { bundle = AssetBundle::Decode(name, Files::Read(path)); })) {
+    if (!Guard("Bundle " + name, [&] { bundle = AssetBundle::Open(name, path); })) {
         // So that the next update replaces it.
         AssetBundleLocalData::ForgetVersion(name);
     }
     return bundle;
-}
-
-bool HaveSameFiles(const AssetBundle& a, const AssetBundle& b) {
-    return std::ranges::equal(a.AllFiles(), b.AllFiles(), [](const AssetFile& x, const AssetFile& y) {
-        return x.Path() == y.Path() && x.bytes == y.bytes;
-    });
 }
 
 }  // namespace
@@ -96,7 +90,7 @@ void ABCacheMgr::Open(const std::string& strAssetName) {
     }
     if (const Ref<AssetBundle> bundle = ReadInstalled(strAssetName)) {
         const auto earlier = unloadedSharedBundles.extract(strAssetName);
-        const bool isUnchanged = earlier && HaveSameFiles(*earlier.mapped(), *bundle);
+        const bool isUnchanged = earlier && earlier.mapped()->HasSameFiles(*bundle);
         loadedAssetBundleDict.emplace(strAssetName, isUnchanged ? earlier.mapped() : bundle);
     }
 }

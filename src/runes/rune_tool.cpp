@@ -10,6 +10,7 @@
 #include "engine/base/format.h"
 #include "engine/gui/sprite.h"
 #include "pets/stats/fight_math_value.h"
+#include "pets/stats/pet_stat_tables.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/pets/rune_info.pb.h"
 #include "runes/rune_config.h"
@@ -141,7 +142,7 @@ Ref<MSG::MsgRuneDataInfo> RuneTool::GetMsgRuneDataByRuneId(std::uint32_t runeId)
 
 std::uint32_t RuneTool::AddPetAttrValue(eRuneTypeDef stat, std::uint32_t base,
                                         const List<Ref<MSG::MsgRuneDataInfo>>& runes) {
-    const Ref<RuneTypeConfig> row = RuneTypeConfigMgr::Instance().GetConfig(stat);
+    const Ref<RuneTypeConfig> row = PetStatTables::Current().runeTypes.GetConfig(stat);
     if (!row) {
         return 0;
     }

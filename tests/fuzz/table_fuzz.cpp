@@ -32,7 +32,8 @@ void LoadTable(std::string_view input) {
         }
         const AssetFile& file = bundle->AllFiles().front();
         return MakeRef<AssetBundle>(
-            name, AssetBundle::Files{{file.name + ".txt", std::string(HeaderOf(file.bytes)).append(input)}});
+            name, AssetBundle::Files{
+                      {file.name + ".txt", std::string(HeaderOf(bundle->Read(file))).append(input)}});
     });
     ConfigRegistry::Load(table);
 }

@@ -1,3 +1,4 @@
+#include "activities/events/rank_reward_mgr.h"
 #include "battle/fight_mgr.h"
 #include "battle/room/fight_room.h"
 #include "engine/base/clock.h"
@@ -235,6 +236,8 @@ TEST_F(BattleJourney, Catch) {
     LeaveResult();
     EXPECT_EQ(ItemMgr::Instance().GetItemNumber(kLanternSeed), seeds - throws);
     ASSERT_TRUE(PetMgr::Instance().IsHavePetCfgId(kSpecies));
+    EXPECT_EQ(RankRewardMgr::Instance().GetCatchPetNumber(), 1U)
+        << "the catch counts in the running catch race";
 
     // The new friend joins the team, and the pet window shows it.
     const Ref<MSG::MsgPetInfo> caught = PetMgr::Instance().GetTeamPetInfo(2);

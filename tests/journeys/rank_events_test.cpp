@@ -1,8 +1,11 @@
 #include "activities/events/rank_pay_exchange_ui.h"
 #include "activities/events/rank_reward_mgr.h"
+#include "items/currency/currency_mgr.h"
 #include "pets/pet_mgr.h"
+#include "protocol/activity/mail.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "sandbox/server/wire_log.h"
+#include "social/mail/mail_mgr.h"
 #include "support/game/journey.h"
 
 namespace wm {
@@ -35,6 +38,19 @@ protected:
     }
 
     static bool HasPet(std::uint64_t petId) { return PetMgr::Instance().GetPetInfoByPetId(petId) != nullptr; }
+
+    static std::uint64_t Diamonds() {
+        return CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Diamond);
+    }
+
+    static bool HasLetter(std::string_view title) {
+        for (const auto& [id, mail] : MailMgr::Instance().GetAllMail()) {
+            if (mail->mailInfo->title == title) {
+                return true;
+            }
+        }
+        return false;
+    }
 };
 
 TEST_F(RankEventsJourney, RankEvents) {
@@ -93,6 +109,38 @@ TEST_F(RankEventsJourney, RankEvents) {
               [&picked] { return !HasPet(picked[0].PetObjId) && !HasPet(picked[1].PetObjId); });
     EXPECT_EQ(PetMgr::Instance().GetBagAllPetInfo().Count(), stored - 2);
     EXPECT_EQ(Sent(MSG_RANK_PAY_EXCHANGE_REQ), 1);
+}
+
+// A race cut short ends by itself when its time comes: the first place's prize comes by letter and is taken
+// from it, and the next round counts afresh.
+TEST_F(RankEventsJourney, RankEvents_ARaceEndsAndPaysItsFirstPlaceByLetter) {
+    constexpr std::uint64_t kFirstPlaceDiamonds = 300;
+    EnterWorld();
+    ReachLevel(kActivityLevel);
+    WaitFor("FuncOpenUI");
+    Tap("FuncOpenUI/BgContainer/BlurButton");
+    Gm("rankcatch 500");
+    OpenCatchRace();
+    EXPECT_EQ(TextOf(std::string(kCatch) + "PlayerInfoContainer/MyRankWidget/RankLabel"), "1");
+    Shot("race_first_place");
+    Tap("ActivityUI/BackContainer/BackButton");
+    WaitUntilGone("ActivityUI");
+
+    Gm("raceend 5");
+    EXPECT_FALSE(HasLetter("The catch race is over")) << "the race runs on for a while";
+    RunFor(6);
+    WaitUntil("the prize letter", [] { return HasLetter("The catch race is over"); });
+    EXPECT_EQ(RankRewardMgr::Instance().GetCatchPetNumber(), 0U);
+
+    const std::uint64_t diamonds = Diamonds();
+    Tap("MainIconUI/MailButton");
+    WaitFor("MailUI");
+    Settle();
+    EXPECT_TRUE(Shows("took place 1"));
+    Shot("race_letter");
+    Tap("MailUI/RightContainer/DownContainer/RewardButton");
+    WaitFor("MailUI/RightContainer/DownContainer/GetRewardSprite");
+    WaitUntil("the prize", [diamonds] { return Diamonds() == diamonds + kFirstPlaceDiamonds; });
 }
 
 }  // namespace

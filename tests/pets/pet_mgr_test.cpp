@@ -5,6 +5,8 @@
 #include "app/values/value_mgr.h"
 #include "pets/stats/pet_math.h"
 #include "protocol/pets/pet_collection.pb.h"
+#include "protocol/pets/rune_info.pb.h"
+#include "sandbox/features/pet_rules.h"
 #include "sandbox/features/pets.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/server/gm_commands.h"
@@ -84,6 +86,46 @@ TEST_F(PetCollection, TheSandboxAgreesWithTheClientsFormulas) {
     EXPECT_EQ(pet->subStar, 1);
     EXPECT_EQ(pet->skillInfo.Count(), 4);
     EXPECT_EQ(pet->hp, stats.front());
+    for (const ePetValueType stat : kPetValueTypes) {
+        EXPECT_EQ(PetMath::GetAttrValue(stat, pet), stats[StatIndex(stat)]);
+    }
+}
+
+// Runes, degrees, training, intimacy and effort too: the server reckons with the client's own formulas, so
+// the rank lists show the power that the client shows.
+TEST_F(PetCollection, TheSandboxsPowerIsTheClientsForAPetGrownEveryWay) {
+    const std::uint64_t petId = pets.GetTeamPetInfo(1)->petObjId;
+    std::uint32_t power = 0;
+    List<std::uint32_t> stats;
+    OnServer([&](sandbox::Session& session) {
+        const Ref<MSG::MsgPetInfo> pet = sandbox::PetOf(session, petId);
+        pet->degree = 2;
+        pet->intimacyLv = 2;
+        for (int stat = 0; stat < std::ssize(kPetValueTypes); ++stat) {
+            pet->effortValue[stat] = 40 * static_cast<std::uint32_t>(stat);
+            pet->intimacyAttrValue[stat] = 150;
+            pet->petTrainInfo[stat]->level = 1;
+        }
+        for (const auto [type, slot, statsType, value] :
+             {std::tuple(2U, 1U, 2U, 30.0F), {2U, 2U, 102U, 12.0F}, {6U, 3U, 6U, 9.0F}}) {
+            const auto rune = MakeRef<MSG::MsgRuneDataInfo>();
+            rune->runeType = type;
+            rune->pos = slot;
+            rune->mainStats = MakeRef<MSG::MsgRuneStatsInfo>();
+            rune->mainStats->statsType = statsType;
+            rune->mainStats->statsValue = value;
+            pet->runeData.push_back(rune);
+        }
+        sandbox::SendPet(session, petId);
+        power = sandbox::PetFightPower(server, *pet);
+        for (const ePetValueType stat : kPetValueTypes) {
+            stats.push_back(sandbox::PetStat(server, *pet, stat));
+        }
+    });
+    const Ref<MSG::MsgPetInfo> pet = pets.GetTeamPetInfo(1);
+    ASSERT_EQ(pet->runeData.Count(), 3);
+    EXPECT_GT(PetMath::GetPetAttrRuneAddValue(ePetValueType::ePVT_Attack, pet), 0U);
+    EXPECT_EQ(PetMath::GetPetFightPower(pet), power);
     for (const ePetValueType stat : kPetValueTypes) {
         EXPECT_EQ(PetMath::GetAttrValue(stat, pet), stats[StatIndex(stat)]);
     }

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/io/files.h"
+#include "hotupdate/il_app.h"
 #include "items/sample_items.h"
 #include "pets/info/pet_new_ui.h"
+#include "pets/pet_tool.h"
 #include "protocol/pets/item_number.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/pets/rune_bag.pb.h"
@@ -116,6 +119,32 @@ TEST_F(RuneGallery, TheTabShowsTheSlotsTheSetsAndTheBagByType) {
 
     Tap("RuneContainer/TopContainer/NumButton");
     ShotAtEveryShape("rune_tab_stats");
+}
+
+// The set button hands the pet to the script library's set window, and does nothing without the library.
+TEST_F(RuneGallery, TheSetButtonShowsThePetsSetsThroughTheLibrary) {
+    constexpr char kSetButton[] = "PetContainer/RuneContainer/EquipContainer/ChangeButton";
+    Open();
+    Tap(kSetButton);
+    EXPECT_FALSE(IsShown("RuneChangeUI"));
+
+    ASSERT_TRUE(ILApp::Instance().Start(Files::Read(WM_CONTENT_DIR "/package/KRX/library.lua")));
+    Tap(kSetButton);
+    Settle();
+    ASSERT_TRUE(IsShown("RuneChangeUI/PetNameLabel"));
+    EXPECT_EQ(TextOf("RuneChangeUI/PetNameLabel"),
+              Format("The sets that {0} wears",
+                     PetTool::GetPetName(PetNewUI::Instance().GetCurrenctPetInfo(), false)));
+    EXPECT_EQ(TextOf("SetWidget2/NameLabel"), "Fang set");
+    EXPECT_EQ(TextOf("SetWidget2/CountLabel"), "2/2 worn");
+    EXPECT_EQ(TextOf("SetWidget2/CompleteLabel"), "Complete ×1");
+    EXPECT_EQ(TextOf("SetWidget1/CountLabel"), "1/2 worn");
+    EXPECT_FALSE(IsShown("SetWidget1/CompleteLabel")) << "one Vigor rune is no set";
+    EXPECT_EQ(TextOf("SetWidget6/CountLabel"), "0/4 worn");
+    EXPECT_EQ(TextOf("SetWidget6/BonusLabel"), "+12% a set");
+    ShotAtEveryShape("rune_sets");
+    Tap("RuneChangeUI/BgContainer/CloseButton");
+    EXPECT_TRUE(RunUntil([this] { return !IsShown("RuneChangeUI"); }, 1));
 }
 
 TEST_F(RuneGallery, ThePowerUpWindowShowsTheNextLevelAndItsCosts) {

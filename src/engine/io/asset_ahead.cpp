@@ -53,15 +53,15 @@ List<std::shared_ptr<AssetAhead::Entry>>*& Gathering() {
     return gathering;
 }
 
-// The job keeps the file alive too, while it may read it; the workers let go of what a job holds on the main
-// thread.
-std::shared_ptr<AssetAhead::Entry> StartPreparing(const std::shared_ptr<const void>& bundle,
-                                                  const AssetFile& file, AssetAhead::Prepare prepare) {
+std::shared_ptr<AssetAhead::Entry> StartPreparing(const std::shared_ptr<const void>& bundle, const AssetFile& file,
+                                                  AssetAhead::Prepare prepare) {
     const auto outcome = std::make_shared<Outcome>();
+    // A copy, since a bundle lets its file's bytes go once the asset is decoded, and work that has begun
+    // outlives a cancel. The workers let go of what a job holds on the main thread.
     JobHandle job = Workers::Run(
-        [outcome, bundle, &file, prepare] {
+        [outcome, copy = std::make_shared<const AssetFile>(file), prepare] {
             try {
-                outcome->result = prepare(file);
+                outcome->result = prepare(*copy);
             } catch (...) {
                 outcome->error = std::current_exception();
             }

@@ -2,12 +2,17 @@
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <zlib.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <system_error>
 #include <utility>
 
+#include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/ordered_map.h"
 #include "engine/base/text.h"
@@ -18,6 +23,10 @@ namespace {
 
 constexpr int kFilePermissions = 0644;
 constexpr std::size_t kReadBlock = 256 * 1024;
+/// For one file of a bundle on disk, which passes over the others' headers.
+constexpr std::size_t kEntryReadBlock = 64 * 1024;
+/// Between two searches for expired assets.
+constexpr double kReleaseInterval = 10;
 
 void Check(bool succeeded, archive* zip) {
     if (!succeeded) {
@@ -59,15 +68,62 @@ Reader NewReader() {
     return reader;
 }
 
-AssetBundle::Files ReadEntries(archive* zip, std::size_t bundleSize) {
-    AssetBundle::Files files;
+using EntryVisitor = std::function<void(const char* pathname, std::string bytes)>;
+
+void ReadEntries(archive* zip, std::size_t bundleSize, const EntryVisitor& visit) {
     std::size_t bytesLeft = bundleSize;
     archive_entry* entry = nullptr;
     for (int status = 0; (status = archive_read_next_header(zip, &entry)) != ARCHIVE_EOF;) {
         Check(status == ARCHIVE_OK && archive_entry_pathname(entry), zip);
-        files.emplace_back(archive_entry_pathname(entry), ReadEntry(zip, entry, bytesLeft));
+        visit(archive_entry_pathname(entry), ReadEntry(zip, entry, bytesLeft));
     }
+}
+
+AssetBundle::Files ReadEntries(archive* zip, std::size_t bundleSize) {
+    AssetBundle::Files files;
+    ReadEntries(zip, bundleSize, [&](const char* pathname, std::string bytes) {
+        files.emplace_back(pathname, std::move(bytes));
+    });
     return files;
+}
+
+std::optional<std::size_t> FileSize(const std::string& path) {
+    std::error_code missing;
+    const std::uintmax_t size = std::filesystem::file_size(path, missing);
+    return missing ? std::nullopt : std::optional<std::size_t>(size);
+}
+
+Reader OpenFile(const std::string& path, std::size_t block) {
+    Reader reader = NewReader();
+    Check(archive_read_open_filename(reader.get(), path.c_str(), block) == ARCHIVE_OK, reader.get());
+    return reader;
+}
+
+// Found by its name, since the reader tells no entry's place in the file; a bundle holds few.
+std::string ReadOneEntry(const std::string& path, const std::string& pathname) {
+    const std::optional<std::size_t> size = FileSize(path);
+    if (!size) {
+        throw Error("The bundle's file is gone");
+    }
+    const Reader reader = OpenFile(path, kEntryReadBlock);
+    std::size_t bytesLeft = *size;
+    archive_entry* entry = nullptr;
+    for (int status = 0; (status = archive_read_next_header(reader.get(), &entry)) != ARCHIVE_EOF;) {
+        Check(status == ARCHIVE_OK && archive_entry_pathname(entry), reader.get());
+        if (pathname == archive_entry_pathname(entry)) {
+            return ReadEntry(reader.get(), entry, bytesLeft);
+        }
+    }
+    throw Error("The bundle's file has lost it");
+}
+
+std::filesystem::file_time_type WriteTime(const std::string& path) {
+    std::error_code missing;
+    return std::filesystem::last_write_time(path, missing);
+}
+
+std::uint32_t ChecksumOf(std::string_view bytes) {
+    return static_cast<std::uint32_t>(crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
 }
 
 Assets::Resolver& TheResolver() {
@@ -75,22 +131,26 @@ Assets::Resolver& TheResolver() {
     return resolver;
 }
 
+OrderedMap<const AssetKind*, Assets::InUseTest>& InUseTests() {
+    static auto& tests = *new OrderedMap<const AssetKind*, Assets::InUseTest>;
+    return tests;
+}
+
+// Bundles may be made and dropped on workers; their assets are released on the main thread.
+struct Living {
+    std::mutex mutex;
+    std::set<AssetBundle*> bundles;
+};
+
+Living& LiveBundles() {
+    static auto& live = *new Living;
+    return live;
+}
+
 // The bundles whose assets are being decoded, which need not be known to the resolver.
 List<AssetBundle*>& Decoding() {
     thread_local List<AssetBundle*> bundles;
     return bundles;
-}
-
-// Straight from the file: the largest bundles hold fonts that are seldom all needed, and are not held twice.
-Ref<AssetBundle> ReadBundleFile(const std::string& name, const std::string& path) {
-    std::error_code missing;
-    const std::uintmax_t size = std::filesystem::file_size(path, missing);
-    if (missing) {
-        return nullptr;
-    }
-    const Reader reader = NewReader();
-    Check(archive_read_open_filename(reader.get(), path.c_str(), kReadBlock) == ARCHIVE_OK, reader.get());
-    return MakeRef<AssetBundle>(name, ReadEntries(reader.get(), size));
 }
 
 // Some assets are asked for with their extension.
@@ -106,6 +166,57 @@ Ref<AssetBundle> AssetBundle::Decode(std::string name, std::string_view bytes) {
     const Reader reader = NewReader();
     Check(archive_read_open_memory(reader.get(), bytes.data(), bytes.size()) == ARCHIVE_OK, reader.get());
     return MakeRef<AssetBundle>(std::move(name), ReadEntries(reader.get(), bytes.size()));
+}
+
+// The largest bundles hold fonts and scenes of which little is decoded at a time, and what is decoded keeps
+// what it needs of its file.
+Ref<AssetBundle> AssetBundle::Open(std::string name, const std::string& path) {
+    const std::optional<std::size_t> size = FileSize(path);
+    if (!size) {
+        return nullptr;
+    }
+    // Before reading, so that a file replaced meanwhile counts as another.
+    const std::filesystem::file_time_type writeTime = WriteTime(path);
+    const Reader reader = OpenFile(path, kReadBlock);
+    Files names;
+    std::vector<Entry> entries;
+    ReadEntries(reader.get(), *size, [&](const char* pathname, std::string bytes) {
+        names.emplace_back(pathname, std::string());
+        entries.push_back({pathname, ChecksumOf(bytes)});
+    });
+    const auto bundle = MakeRef<AssetBundle>(std::move(name), std::move(names));
+    bundle->path = path;
+    bundle->entries = std::move(entries);
+    bundle->writeTime = writeTime;
+    return bundle;
+}
+
+std::string AssetBundle::Read(const AssetFile& file) const {
+    if (!IsOnDisk()) {
+        return file.bytes;
+    }
+    const Entry& entry = entries.at(&file - files.data());
+    std::string bytes;
+    try {
+        bytes = ReadOneEntry(path, entry.pathname);
+    } catch (const std::exception& error) {
+        throw Error(Format("{0}: {1}", file.Path(), error.what()));
+    }
+    // The reader has checked the entry against the file's own checksum.
+    if (WriteTime(path) != writeTime && ChecksumOf(bytes) != entry.checksum) {
+        throw Error(Format("{0}: the bundle's file has changed since it was opened", file.Path()));
+    }
+    return bytes;
+}
+
+std::uint32_t AssetBundle::Checksum(const AssetFile& file) const {
+    return IsOnDisk() ? entries.at(&file - files.data()).checksum : ChecksumOf(file.bytes);
+}
+
+bool AssetBundle::HasSameFiles(const AssetBundle& other) const {
+    return std::ranges::equal(files, other.files, [&](const AssetFile& mine, const AssetFile& theirs) {
+        return mine.Path() == theirs.Path() && Checksum(mine) == other.Checksum(theirs);
+    });
 }
 
 std::string AssetBundle::Encode(const Files& files) {
@@ -136,6 +247,13 @@ AssetBundle::AssetBundle(std::string bundleName, Files contents) : name(std::mov
         const std::string extension = dot == std::string::npos ? "" : ToLower(fileName.substr(dot + 1));
         files.push_back({name, fileName.substr(0, dot), extension, std::move(bytes)});
     }
+    const std::scoped_lock lock(LiveBundles().mutex);
+    LiveBundles().bundles.insert(this);
+}
+
+AssetBundle::~AssetBundle() {
+    const std::scoped_lock lock(LiveBundles().mutex);
+    LiveBundles().bundles.erase(this);
 }
 
 Ref<Asset> AssetBundle::Load(std::string_view assetName, const AssetKind& kind) {
@@ -151,7 +269,7 @@ Ref<Asset> AssetBundle::Load(std::string_view assetName, const AssetKind& kind) 
 
 Ref<Asset> AssetBundle::LoadOrThrow(std::string_view assetName, const AssetKind& kind) {
     const List<std::string> extensions = SplitNonEmpty(kind.extensions);
-    for (const AssetFile& file : files) {
+    for (AssetFile& file : files) {
         if (IsNamed(file, assetName) && (extensions.empty() || extensions.Contains(file.extension))) {
             return DecodeOnce(file, kind);
         }
@@ -159,32 +277,96 @@ Ref<Asset> AssetBundle::LoadOrThrow(std::string_view assetName, const AssetKind&
     return nullptr;
 }
 
-Ref<Asset> AssetBundle::DecodeOnce(const AssetFile& file, const AssetKind& kind) {
+Ref<Asset> AssetBundle::DecodeOnce(AssetFile& file, const AssetKind& kind) {
     // The entry stays empty while its asset is decoded, which ends a circle of references.
     const auto [entry, isNew] = decoded.try_emplace({&file, &kind});
+    entry->second.lastLoad = Time::UnscaledNow();
     if (!isNew) {
-        return entry->second;
+        return entry->second.asset;
     }
-    const auto pinned = weak_from_this().lock();
-    if (AssetAhead::MustWait(pinned, file)) {
+    try {
+        entry->second.asset = DecodeWithBytes(file, kind);
+    } catch (...) {
         decoded.erase(entry);
+        throw;
+    }
+    return entry->second.asset;
+}
+
+// A file on disk is read for its decoding only: the asset keeps what it needs, and a worker that prepares it
+// has a copy of its own.
+Ref<Asset> AssetBundle::DecodeWithBytes(AssetFile& file, const AssetKind& kind) {
+    if (IsOnDisk()) {
+        file.bytes = Read(file);
+    }
+    const auto letGo = [&] {
+        if (IsOnDisk()) {
+            std::string().swap(file.bytes);
+        }
+    };
+    if (AssetAhead::MustWait(weak_from_this().lock(), file)) {
+        letGo();
         throw AssetAhead::NotReady();
     }
     Decoding().push_back(this);
     try {
-        entry->second = kind.decode(file);
-        entry->second->name = file.name;
+        Ref<Asset> asset = kind.decode(file);
+        asset->name = file.name;
+        Decoding().pop_back();
+        letGo();
+        return asset;
     } catch (const AssetAhead::NotReady&) {
         Decoding().pop_back();
-        decoded.erase(entry);
+        letGo();
         throw;
     } catch (const std::exception& error) {
         Decoding().pop_back();
-        decoded.erase(entry);
+        letGo();
         throw Error(Format("{0}: {1}", file.Path(), error.what()));
     }
-    Decoding().pop_back();
-    return entry->second;
+}
+
+void AssetBundle::ReleaseUnused(double unusedSince) {
+    // Dropped once the map is whole again, in case an asset's end reaches back here.
+    List<Ref<Asset>> released;
+    std::erase_if(decoded, [&](auto& entry) {
+        auto& [key, known] = entry;
+        const Assets::InUseTest isInUse = InUseTests().Get(key.second);
+        // Empty while it is decoded; held by more than this bundle while anything uses it.
+        const bool isHeld = !known.asset || known.asset.Shared().use_count() > 1;
+        if (!isInUse || isHeld || known.lastLoad >= unusedSince || isInUse(*known.asset)) {
+            return false;
+        }
+        released.push_back(std::move(known.asset));
+        return true;
+    });
+}
+
+bool Assets::SetInUseTest(const AssetKind& kind, InUseTest inUse) {
+    return InUseTests().TryAdd(&kind, inUse);
+}
+
+void Assets::ReleaseUnused() {
+    static double lastRelease = 0;
+    const double now = Time::UnscaledNow();
+    // A test's clock may start again.
+    if (now >= lastRelease && now - lastRelease < kReleaseInterval) {
+        return;
+    }
+    lastRelease = now;
+    List<std::shared_ptr<Tracked>> bundles;
+    {
+        const std::scoped_lock lock(LiveBundles().mutex);
+        for (AssetBundle* bundle : LiveBundles().bundles) {
+            // Empty for one that is being dropped, or that no `Ref` owns.
+            if (std::shared_ptr<Tracked> pinned = bundle->weak_from_this().lock()) {
+                bundles.push_back(std::move(pinned));
+            }
+        }
+    }
+    for (const std::shared_ptr<Tracked>& bundle : bundles) {
+        static_cast<AssetBundle&>(*bundle).ReleaseUnused(now - kUnusedLifetime);
+    }
 }
 
 void Assets::SetResolver(Resolver resolver) {
@@ -194,7 +376,7 @@ void Assets::SetResolver(Resolver resolver) {
 Assets::Resolver Assets::FolderResolver(std::string folder) {
     return [folder, opened = OrderedMap<std::string, Ref<AssetBundle>>()](const std::string& name) mutable {
         if (!opened.Get(name)) {
-            opened.Set(name, ReadBundleFile(name, Format("{0}/{1}.bundle", folder, name)));
+            opened.Set(name, AssetBundle::Open(name, Format("{0}/{1}.bundle", folder, name)));
         }
         return opened.Get(name);
     };

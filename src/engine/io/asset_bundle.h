@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
@@ -20,6 +22,9 @@ public:
     using Files = std::vector<std::pair<std::string, std::string>>;
 
     AssetBundle(std::string name, Files files);
+    ~AssetBundle() override;
+    AssetBundle(const AssetBundle&) = delete;
+    AssetBundle& operator=(const AssetBundle&) = delete;
 
     /// The same files always give the same bytes.
     static std::string Encode(const Files& files);
@@ -27,8 +32,20 @@ public:
     /// Throws on a damaged bundle.
     static Ref<AssetBundle> Decode(std::string name, std::string_view bytes);
 
+    /// The bundle file at `path`, checked whole but kept on disk: a file's bytes are read when its asset is
+    /// decoded, and let go after. Empty when there is no such file; throws on a damaged one.
+    static Ref<AssetBundle> Open(std::string name, const std::string& path);
+
     const std::string& Name() const { return name; }
+
+    /// The bytes of a bundle that was opened from its file stay empty here; `Read` gives them.
     const std::vector<AssetFile>& AllFiles() const { return files; }
+
+    /// One of this bundle's files. Throws when the bundle's file has changed it since it was opened.
+    std::string Read(const AssetFile& file) const;
+
+    /// The same names with the same contents.
+    bool HasSameFiles(const AssetBundle& other) const;
 
     /// Decodes an asset once and then shares it. Empty when there is no such file; empty, with an error in
     /// the log that names the file, when it is malformed.
@@ -42,12 +59,35 @@ public:
     /// The same, but a malformed file throws.
     Ref<Asset> LoadOrThrow(std::string_view assetName, const AssetKind& kind);
 
+    /// Drops the decoded assets of the kinds that expire which nothing else holds or uses and which have not
+    /// been loaded since `unusedSince`. A later load decodes them anew.
+    void ReleaseUnused(double unusedSince);
+
 private:
-    Ref<Asset> DecodeOnce(const AssetFile& file, const AssetKind& kind);
+    struct Decoded {
+        Ref<Asset> asset;
+        double lastLoad = 0;
+    };
+
+    /// Where a file of a bundle that is read from disk lies.
+    struct Entry {
+        std::string pathname;
+        std::uint32_t checksum = 0;
+    };
+
+    Ref<Asset> DecodeOnce(AssetFile& file, const AssetKind& kind);
+    Ref<Asset> DecodeWithBytes(AssetFile& file, const AssetKind& kind);
+    std::uint32_t Checksum(const AssetFile& file) const;
+    bool IsOnDisk() const { return !path.empty(); }
 
     std::string name;
     std::vector<AssetFile> files;
-    std::map<std::pair<const AssetFile*, const AssetKind*>, Ref<Asset>> decoded;
+    /// Empty, with `entries`, for a bundle held in memory.
+    std::string path;
+    std::vector<Entry> entries;
+    /// Of the file as it was opened; another one is checked entry by entry.
+    std::filesystem::file_time_type writeTime;
+    std::map<std::pair<const AssetFile*, const AssetKind*>, Decoded> decoded;
 };
 
 /// Follows the references between assets. An address is "bundle:asset"; "folder/name" alone means the asset
@@ -63,6 +103,19 @@ void SetResolver(Resolver resolver);
 Resolver FolderResolver(std::string folder);
 
 Ref<AssetBundle> OpenBundle(std::string_view bundleName);
+
+/// Tells whether an asset that only its bundle holds is in use all the same (a model by its copies, say).
+using InUseTest = bool (*)(const Asset& asset);
+
+/// Makes a kind expire: its assets are released once nothing has held, used or loaded them for
+/// `kUnusedLifetime`, so that a long game does not keep every model it ever showed. Other kinds stay while
+/// their bundle is open.
+bool SetInUseTest(const AssetKind& kind, InUseTest inUse);
+
+inline constexpr double kUnusedLifetime = 120;
+
+/// Once a frame: now and then, releases what has expired in every open bundle.
+void ReleaseUnused();
 
 /// Throws when the asset is missing or malformed.
 Ref<Asset> Load(std::string_view address, std::string_view fromBundle, const AssetKind& kind);

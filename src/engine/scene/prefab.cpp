@@ -2,6 +2,7 @@
 
 #include "engine/base/format.h"
 #include "engine/base/ordered_map.h"
+#include "engine/io/asset_bundle.h"
 
 namespace wm {
 namespace {
@@ -10,6 +11,12 @@ OrderedMap<std::string, Prefab::Reader>& Readers() {
     static OrderedMap<std::string, Prefab::Reader> readers;
     return readers;
 }
+
+constexpr int kFirstPrune = 8;
+
+// A model stays decoded while it is shown.
+[[maybe_unused]] const bool kExpires = Assets::SetInUseTest(
+    kAssetKind<Prefab>, [](const Asset& asset) { return static_cast<const Prefab&>(asset).HasCopies(); });
 
 }  // namespace
 
@@ -21,6 +28,20 @@ Ref<Prefab> Prefab::Decode(const AssetFile& file) {
     const Ref<Node> root = Node::CreateTemplate(file.name);
     reader(file, *root);
     return MakeRef<Prefab>(root);
+}
+
+Handle<Node> Prefab::Instantiate(Handle<Node> parent) const {
+    if (copies.Count() >= pruneAt) {
+        copies.RemoveAll([](const Handle<Node>& copy) { return !copy; });
+        pruneAt = std::max(kFirstPrune, 2 * copies.Count());
+    }
+    Handle<Node> copy = root->Clone(std::move(parent));
+    copies.push_back(copy);
+    return copy;
+}
+
+bool Prefab::HasCopies() const {
+    return std::ranges::any_of(copies, [](const Handle<Node>& copy) { return static_cast<bool>(copy); });
 }
 
 bool Prefab::RegisterReader(std::string_view extension, Reader reader) {

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/base/list.h"
 #include "engine/io/asset.h"
 #include "engine/scene/node.h"
 
@@ -22,10 +23,16 @@ public:
     /// The template. Nothing in it ever wakes.
     Handle<Node> Root() const { return root; }
 
-    Handle<Node> Instantiate(Handle<Node> parent = nullptr) const { return root->Clone(parent); }
+    /// A copy of the template. The prefab is in use while one of its copies lives.
+    Handle<Node> Instantiate(Handle<Node> parent = nullptr) const;
+
+    bool HasCopies() const;
 
 private:
     Ref<Node> root;
+    // Pruned of the destroyed ones whenever the list has doubled, so that making copies stays cheap.
+    mutable List<Handle<Node>> copies;
+    mutable int pruneAt = 0;
 };
 
 }  // namespace wm

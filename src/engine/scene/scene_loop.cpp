@@ -6,6 +6,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/workers.h"
 #include "engine/io/asset_ahead.h"
+#include "engine/io/asset_bundle.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_manager.h"
 
@@ -63,6 +64,8 @@ void SceneLoop::RunFrame(double realSeconds) {
     TaskScheduler::RunEndOfFrame();
     FinishFrame();
     RunPhase(Phase::FrameEnded);
+    // After destruction, so that the models of nodes gone this frame count as unused.
+    Assets::ReleaseUnused();
 }
 
 void SceneLoop::Shutdown() {

@@ -76,6 +76,15 @@ bool SpawnPool::Despawn(Handle<Node> instance) {
     return true;
 }
 
+void SpawnPool::DestroyIdle() {
+    for (const Instance& instance : instances) {
+        if (!instance.inUse && instance.node) {
+            instance.node->Destroy();
+        }
+    }
+    instances.RemoveAll([](const Instance& instance) { return !instance.inUse || !instance.node; });
+}
+
 bool SpawnPool::IsSpawned(Handle<Node> instance) const {
     return IndexInUse(instance) >= 0;
 }

@@ -31,6 +31,9 @@ public:
 
     bool IsSpawned(Handle<Node> instance) const;
 
+    /// Destroys the instances that were given back, so that the pool holds no more than is out.
+    void DestroyIdle();
+
 private:
     struct Instance {
         Ref<Prefab> prefab;

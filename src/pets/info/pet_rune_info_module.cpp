@@ -101,6 +101,7 @@ PetRuneInfoModule::PetRuneInfoModule(Handle<Node> node) : IPetInfoModule(std::mo
             [this] { numericContainer->SetActive(!numericContainer->ActiveSelf()); });
     OnClick("TopContainer/TipButton", [] { SmallRuleUI::Instance().ShowUI(eRuleUIType::PetRune); });
     if (const Handle<Node> tip2 = parentGO->Find("TopContainer/TipButton2")) {
+        OnClick("TopContainer/TipButton2", [this] { OpenChangeWindow(); });
         tip2->SetActive(false);
     }
 }
@@ -108,7 +109,7 @@ PetRuneInfoModule::PetRuneInfoModule(Handle<Node> node) : IPetInfoModule(std::mo
 PetRuneInfoModule::~PetRuneInfoModule() = default;
 
 void PetRuneInfoModule::OpenChangeWindow() {
-    // The rune-set window lives in the script library; without it the button does nothing.
+    // The rune-set window lives in the script library; without it the buttons do nothing.
     ILObjectModel::GetSingleInstance("RuneChangeUI").Invoke("Show", msgPetInfo);
 }
 

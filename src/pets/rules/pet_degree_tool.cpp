@@ -3,6 +3,7 @@
 #include "config/item_config.h"
 #include "engine/gui/sprite.h"
 #include "pets/rules/pet_owner.h"
+#include "pets/stats/pet_stat_tables.h"
 #include "pets/stats/stat_term.h"
 #include "pets/tables/pet_advanced_composite_config.h"
 #include "pets/tables/pet_advanced_config.h"
@@ -18,13 +19,13 @@ namespace {
 using enum eFightMathConstType;
 
 float WeightOf(std::uint32_t degree) {
-    const auto row = PetAdvancedPromotionConfigTool::GetPetAdvancedPromotionCfgPtr(degree);
+    const auto row = PetStatTables::Current().degrees.GetConfig(degree, false);
     return row ? row->TotalWeight : 0;
 }
 
 /// The weight that the items of a degree share out; none at the highest.
 std::optional<float> WeightToNext(std::uint32_t degree) {
-    const auto next = PetAdvancedPromotionConfigTool::GetPetAdvancedPromotionCfgPtr(degree + 1);
+    const auto next = PetStatTables::Current().degrees.GetConfig(degree + 1, false);
     return next ? std::optional(next->TotalWeight - WeightOf(degree)) : std::nullopt;
 }
 
@@ -57,7 +58,7 @@ std::uint32_t PetDegreeTool::GetPetDegreeValue(ePetValueType stat, float species
         return value;
     }
     for (const std::uint32_t itemId : degreeItemIds) {
-        const Ref<ItemConfig> item = itemId != 0 ? ItemConfigMgr::Instance().GetConfig(itemId) : nullptr;
+        const Ref<ItemConfig> item = itemId != 0 ? PetStatTables::Current().items.GetConfig(itemId) : nullptr;
         if (item && Raises(*item, stat)) {
             value += ItemValue(stat, speciesValue, *step, *item);
         }
@@ -66,7 +67,8 @@ std::uint32_t PetDegreeTool::GetPetDegreeValue(ePetValueType stat, float species
 }
 
 std::uint32_t PetDegreeTool::GetPetDegreeValue(ePetValueType stat, const Ref<MSG::MsgPetInfo>& pet) {
-    const Ref<PetConfig> species = pet ? PetConfigMgr::Instance().GetConfig(pet->petCfgId) : nullptr;
+    const Ref<PetConfig> species =
+        pet ? PetStatTables::Current().pets.GetConfig(static_cast<int>(pet->petCfgId)) : nullptr;
     if (!species) {
         return 0;
     }

@@ -1,12 +1,14 @@
 #include "pets/stats/growth_parts.h"
 
 #include "pets/stats/fight_math_value.h"
+#include "pets/stats/pet_stat_tables.h"
 #include "pets/stats/stat_term.h"
 #include "pets/tables/consortia_sci_tech_config.h"
 #include "pets/tables/pet_config.h"
 #include "pets/tables/pet_intimacy_config.h"
 #include "pets/tables/pet_star_config.h"
 #include "pets/tables/pet_train_config.h"
+#include "pets/tables/table_search.h"
 #include "protocol/pets/pet_info.pb.h"
 
 namespace wm {
@@ -31,14 +33,17 @@ float IntimacyFill(const PetIntimacyConfig& level, std::uint32_t value) {
 
 std::uint32_t PetStarTool::GetPetStarValue(ePetValueType stat, float speciesValue, std::uint32_t star,
                                            std::uint32_t subStar) {
-    const Ref<PetStarConfig> step = PetStarConfigTool::GetStarByCfg(star, subStar);
+    const Ref<PetStarConfig> step = FirstRowOf(PetStatTables::Current().stars, [&](const PetStarConfig& row) {
+        return row.Star == star && row.SubStar == subStar;
+    });
     return step ? WeightedStat(stat, speciesValue, step->TotalWeight, eFMCT_StarTransitionWeight,
                                eFMCT_HpStarIncrement)
                 : 0;
 }
 
 std::uint32_t PetStarTool::GetPetStarValue(ePetValueType stat, const Ref<MSG::MsgPetInfo>& pet) {
-    const Ref<PetConfig> species = pet ? PetConfigMgr::Instance().GetConfig(pet->petCfgId) : nullptr;
+    const Ref<PetConfig> species =
+        pet ? PetStatTables::Current().pets.GetConfig(static_cast<int>(pet->petCfgId)) : nullptr;
     if (!species) {
         return 0;
     }
@@ -49,7 +54,7 @@ std::uint32_t PetStarTool::GetPetStarValue(ePetValueType stat, const Ref<MSG::Ms
 std::uint32_t PetTrainTool::GetTrainValue(ePetValueType stat, std::uint32_t trainRank, float speciesValue,
                                           const Ref<MSG::MsgPetTrainInfo>& trainData) {
     const Ref<PetTrainConfig> level =
-        trainData ? PetTrainConfigMgr::Instance().GetConfig(trainData->level) : nullptr;
+        trainData ? PetStatTables::Current().training.GetConfig(trainData->level) : nullptr;
     if (!level) {
         return 0;
     }
@@ -60,7 +65,7 @@ std::uint32_t PetTrainTool::GetTrainValue(ePetValueType stat, std::uint32_t trai
 
 std::uint32_t PetIntimacyTool::GetIntimacyValue(ePetValueType stat, float speciesValue,
                                                 std::uint32_t intimacyLv, std::uint32_t intimacyValue) {
-    const auto& levels = PetIntimacyConfigMgr::Instance();
+    const auto& levels = PetStatTables::Current().intimacy;
     const Ref<PetIntimacyConfig> level = levels.GetConfig(intimacyLv);
     if (!level) {
         return 0;
@@ -79,7 +84,9 @@ std::uint32_t ConsortiaSciTechTool::GetConsortiaSciTechAddValue(
     if (!attrSystem || !species || attrSystem->extraAttrType != kResearch) {
         return 0;
     }
-    const auto level = ConsortiaSciTechConfigTool::Get(species->FirstType(), attrSystem->param1);
+    const auto level = FirstRowOf(PetStatTables::Current().research, [&](const ConsortiaSciTechConfig& row) {
+        return row.AttrType == static_cast<int>(species->FirstType()) && row.SciTechLv == attrSystem->param1;
+    });
     if (!level) {
         return 0;
     }

@@ -1,11 +1,11 @@
 #include "pets/stats/pet_math.h"
 
-#include "config/const_value_config.h"
 #include "pets/pet_tool.h"
 #include "pets/rules/pet_degree_tool.h"
 #include "pets/rules/pet_owner.h"
 #include "pets/stats/fight_math_value.h"
 #include "pets/stats/growth_parts.h"
+#include "pets/stats/pet_stat_tables.h"
 #include "pets/stats/stat_term.h"
 #include "pets/tables/characteristics_config.h"
 #include "pets/tables/level_config.h"
@@ -23,12 +23,11 @@ using enum eFightMathConstType;
 constexpr std::uint32_t kEffortPerPoint = 4;
 
 float PowerWeight(ePetValueType stat) {
-    static const List<float> weights = {
-        ConstValueTool::GetFloatValue("FightRatioHp"),    ConstValueTool::GetFloatValue("FightRatioAtk"),
-        ConstValueTool::GetFloatValue("FightRatioDef"),   ConstValueTool::GetFloatValue("FightRatioSpAtk"),
-        ConstValueTool::GetFloatValue("FightRatioSpDef"), ConstValueTool::GetFloatValue("FightRatioSpeed"),
-    };
-    return weights[StatIndex(stat)];
+    return PetStatTables::Current().powerWeights[StatIndex(stat)];
+}
+
+Ref<PetConfig> SpeciesOf(std::uint32_t petCfgId) {
+    return PetStatTables::Current().pets.GetConfig(static_cast<int>(petCfgId));
 }
 
 float InitialValue(ePetValueType stat) {
@@ -134,7 +133,7 @@ std::uint32_t PetMath::GetPetAttrValueNoRuneAdd(ePetValueType stat, const Ref<MS
 }
 
 std::uint32_t PetMath::GetPetAttrRuneAddValue(ePetValueType stat, const Ref<MSG::MsgPetInfo>& pet) {
-    const Ref<PetConfig> species = PetConfigMgr::Instance().GetConfig(pet->petCfgId);
+    const Ref<PetConfig> species = SpeciesOf(pet->petCfgId);
     if (!species) {
         return 0;
     }
@@ -142,7 +141,7 @@ std::uint32_t PetMath::GetPetAttrRuneAddValue(ePetValueType stat, const Ref<MSG:
 }
 
 std::uint32_t PetMath::GetAttrValue(ePetValueType stat, const PetStatInputs& inputs) {
-    const Ref<PetConfig> species = PetConfigMgr::Instance().GetConfig(inputs.petCfgId);
+    const Ref<PetConfig> species = SpeciesOf(inputs.petCfgId);
     if (!species) {
         return 0;
     }
@@ -151,7 +150,7 @@ std::uint32_t PetMath::GetAttrValue(ePetValueType stat, const PetStatInputs& inp
 }
 
 std::uint32_t PetMath::GetPetAttrValueNoRuneAdd(ePetValueType stat, const PetStatInputs& inputs) {
-    const Ref<PetConfig> species = PetConfigMgr::Instance().GetConfig(inputs.petCfgId);
+    const Ref<PetConfig> species = SpeciesOf(inputs.petCfgId);
     if (!species) {
         return 0;
     }
@@ -159,7 +158,7 @@ std::uint32_t PetMath::GetPetAttrValueNoRuneAdd(ePetValueType stat, const PetSta
                                                  inputs.level, inputs.individualVal, inputs.effortVal);
     value += GrowthParts(stat, species, inputs);
     if (stat != ePetValueType::ePVT_Hp) {
-        const auto nature = CharacteristicsConfigMgr::Instance().GetConfig(inputs.charactersticType);
+        const auto nature = PetStatTables::Current().natures.GetConfig(inputs.charactersticType);
         if (!nature) {
             return 0;
         }

@@ -8,14 +8,19 @@
 namespace wm {
 
 /// The first row of a table, in file order, that `matches`.
-template <class Holder, class Predicate>
-auto FirstRow(Predicate matches) -> decltype(Holder::Instance().GetFirstConfig()) {
-    for (const auto& [key, row] : Holder::Instance().config) {
+template <class Table, class Predicate>
+auto FirstRowOf(const Table& table, Predicate matches) -> decltype(table.GetFirstConfig()) {
+    for (const auto& [key, row] : table.config) {
         if (matches(*row)) {
             return row;
         }
     }
     return nullptr;
+}
+
+template <class Holder, class Predicate>
+auto FirstRow(Predicate matches) -> decltype(Holder::Instance().GetFirstConfig()) {
+    return FirstRowOf(Holder::Instance(), matches);
 }
 
 /// The largest number that `valueOf` gives for any row; 0 for an empty table.

@@ -115,6 +115,10 @@ void SceneObjectPool::WarmNpcPool(const Ref<SceneConfig>& scene) {
     }
     if (std::exchange(curSceneCfg, scene) != scene) {
         SpawnPool::DestroyPool(kNpcPool);
+        // Scenes hold pets of their own kinds, which another scene seldom shows.
+        if (const Handle<SpawnPool> pets = SpawnPool::Find(kScenePetPool)) {
+            pets->DestroyIdle();
+        }
     }
     // One of each model in the pool, so that the first NPCs do not wait for a load.
     List<Handle<Node>> warmed;

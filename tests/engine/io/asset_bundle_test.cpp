@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/clock.h"
 #include "engine/scene/prefab.h"
+#include "engine/scene/scene_loop.h"
 #include "support/log_check.h"
 #include "support/temp_folder.h"
 
@@ -33,6 +35,65 @@ TEST(AssetBundle, FolderResolverReadsFilesAndRefusesDamage) {
     EXPECT_FALSE(resolve("absent"));
     EXPECT_THROW(resolve("damaged"), Error);
     EXPECT_THROW(resolve("short"), Error);
+}
+
+// What a bundle on disk reads for a decoding is what the same bundle held whole gives, and it lets it go
+// after.
+TEST(AssetBundle, OpenedFromItsFileReadsAFileWhenItIsDecoded) {
+    const test::TempFolder folder;
+    const AssetBundle::Files files = {{"Sys/Table.tsv", "payload"}, {"empty.txt", ""}, {"Note.TXT", "note"}};
+    folder.Write("config.bundle", AssetBundle::Encode(files));
+    const auto bundle = AssetBundle::Open("config", folder / "config.bundle");
+    const auto whole = AssetBundle::Decode("config", AssetBundle::Encode(files));
+    for (const AssetFile& file : bundle->AllFiles()) {
+        EXPECT_EQ(file.bytes, "");
+        EXPECT_EQ(bundle->Read(file), whole->Read(whole->AllFiles()[&file - bundle->AllFiles().data()]));
+    }
+    EXPECT_EQ(bundle->Load<TextAsset>("sys/table")->text, "payload");
+    EXPECT_EQ(bundle->AllFiles().front().bytes, "");
+    EXPECT_TRUE(bundle->HasSameFiles(*whole));
+    EXPECT_FALSE(AssetBundle::Open("config", folder / "absent.bundle"));
+
+    // An update puts another file in its place.
+    folder.Write("config.bundle", AssetBundle::Encode({{"Sys/Table.tsv", "changed"}, {"empty.txt", ""}}));
+    EXPECT_EQ(bundle->Load<TextAsset>("empty")->text, "");
+    EXPECT_THROW(bundle->Read(bundle->AllFiles().back()), Error);
+    EXPECT_FALSE(bundle->Load<TextAsset>("note"));
+    EXPECT_EQ(test::ExpectError("config:Note.txt"), 1);
+    EXPECT_FALSE(bundle->HasSameFiles(*AssetBundle::Open("config", folder / "config.bundle")));
+}
+
+void RunFor(double seconds) {
+    const double end = Time::UnscaledNow() + seconds;
+    while (Time::UnscaledNow() < end) {
+        SceneLoop::RunFrame(Time::kLongestFrame);
+    }
+}
+
+// A model that nothing holds or shows is decoded anew once its lifetime is over; one that is shown stays, and
+// so do the assets of a kind that does not expire.
+TEST(AssetBundle, ReleasesModelsThatNothingUsesForTheirLifetime) {
+    const auto bundle = MakeRef<AssetBundle>(
+        "model/cart",
+        AssetBundle::Files{{"cart.xml", "<Node/>"}, {"shown.xml", "<Node/>"}, {"note.txt", "n"}});
+    const Weak<Prefab> cart = bundle->Load<Prefab>("cart");
+    const Weak<Prefab> shown = bundle->Load<Prefab>("shown");
+    const Handle<Node> copy = shown.Lock()->Instantiate();
+    const Weak<TextAsset> note = bundle->Load<TextAsset>("note");
+
+    RunFor(Assets::kUnusedLifetime / 2);
+    EXPECT_TRUE(cart.Lock());
+    EXPECT_EQ(bundle->Load<Prefab>("cart"), cart.Lock());
+    RunFor(Assets::kUnusedLifetime * 2);
+    EXPECT_FALSE(cart.Lock());
+    EXPECT_TRUE(shown.Lock());
+    EXPECT_TRUE(note.Lock());
+    EXPECT_TRUE(bundle->Load<Prefab>("cart"));
+
+    copy->Destroy();
+    RunFor(Assets::kUnusedLifetime * 2);
+    EXPECT_FALSE(shown.Lock());
+    SceneLoop::Shutdown();
 }
 
 TEST(AssetBundle, FollowsReferencesAndReportsACircleOnce) {

@@ -37,5 +37,30 @@ TEST(SpawnPool, HandsOutFreeInstancesOfTheSamePrefabUntilItIsDestroyed) {
     SceneLoop::Shutdown();
 }
 
+// However many kinds came and went, the pool keeps no more than is out.
+TEST(SpawnPool, DestroysWhatWasGivenBackAndKeepsWhatIsOut) {
+    const Handle<SpawnPool> pool = SpawnPool::FindOrCreate("Pets");
+    List<Handle<Node>> given;
+    for (int kind = 0; kind < 3; ++kind) {
+        given.push_back(pool->Spawn(ParsePrefab("<Prefab/>")));
+    }
+    const Ref<Prefab> staying = ParsePrefab("<Prefab/>");
+    const Handle<Node> out = pool->Spawn(staying);
+    for (const Handle<Node>& instance : given) {
+        pool->Despawn(instance);
+    }
+
+    pool->DestroyIdle();
+    SceneLoop::RunFrame(0.1);
+    EXPECT_TRUE(std::ranges::none_of(
+        given, [](const Handle<Node>& instance) { return static_cast<bool>(instance); }));
+    EXPECT_TRUE(pool->IsSpawned(out));
+    EXPECT_EQ(pool->GetNode()->Children().Count() + pool->GetNode()->Find("Shelf")->Children().Count(), 2);
+    pool->Despawn(out);
+    EXPECT_EQ(pool->Spawn(staying), out);
+    SpawnPool::DestroyPool("Pets");
+    SceneLoop::Shutdown();
+}
+
 }  // namespace
 }  // namespace wm
