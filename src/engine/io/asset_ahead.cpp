@@ -53,8 +53,8 @@ List<std::shared_ptr<AssetAhead::Entry>>*& Gathering() {
     return gathering;
 }
 
-std::shared_ptr<AssetAhead::Entry> StartPreparing(const std::shared_ptr<const void>& bundle, const AssetFile& file,
-                                                  AssetAhead::Prepare prepare) {
+std::shared_ptr<AssetAhead::Entry> StartPreparing(const std::shared_ptr<const void>& bundle,
+                                                  const AssetFile& file, AssetAhead::Prepare prepare) {
     const auto outcome = std::make_shared<Outcome>();
     // A copy, since a bundle lets its file's bytes go once the asset is decoded, and work that has begun
     // outlives a cancel. The workers let go of what a job holds on the main thread.

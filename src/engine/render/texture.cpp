@@ -82,11 +82,41 @@ Unpacking StartUnpacking(std::string path, std::string encoded, Texture::Alpha a
     return unpacking;
 }
 
+// Each pixel the mean of the two by two beneath it; an odd last row or column is left out.
+Image Halved(const Image& image) {
+    const int width = std::max(1, image.width / 2);
+    const int height = std::max(1, image.height / 2);
+    Image half{width, height, std::vector<std::uint8_t>(std::size_t{Image::kChannels} * width * height)};
+    const auto at = [&](int x, int y, int channel) {
+        const int column = std::min(x, image.width - 1);
+        const int row = std::min(y, image.height - 1);
+        return int{image.pixels[(std::size_t{Image::kChannels} * (row * image.width + column)) + channel]};
+    };
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            for (int channel = 0; channel < Image::kChannels; ++channel) {
+                const int sum = at(2 * x, 2 * y, channel) + at(2 * x + 1, 2 * y, channel) +
+                                at(2 * x, 2 * y + 1, channel) + at(2 * x + 1, 2 * y + 1, channel);
+                half.pixels[(std::size_t{Image::kChannels} * (y * width + x)) + channel] =
+                    static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
+// The halved copies are made here rather than by the driver: the software driver holds on to the storage
+// of a texture whose copies it made for long after the texture is deleted.
 void Upload(const Image& image, int mipLevels) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.pixels.data());
-    if (mipLevels > 0) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+    Image level;
+    const Image* larger = &image;
+    for (int index = 1; index <= mipLevels && (larger->width > 1 || larger->height > 1); ++index) {
+        level = Halved(*larger);
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.pixels.data());
+        larger = &level;
     }
 }
 
