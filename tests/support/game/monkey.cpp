@@ -43,7 +43,9 @@ void Monkey::Act() {
 }
 
 void Monkey::LogInAgain() {
-    // A tip that came with the logout, such as the connection's, may lie over the login.
+    // A tip that came with the logout, such as the connection's, may lie over the login once it is ready.
+    WaitFor("HalvorLoginUI/LoginContainer");
+    WaitUntilGone("WaitingUI");
     for (int tip = 0; tip < kMostTipsAtALogin && TapAwayTip(); ++tip) {
         Settle();
     }
