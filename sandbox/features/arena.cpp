@@ -10,6 +10,7 @@
 #include "sandbox/features/achievements.h"
 #include "sandbox/features/daily_tasks.h"
 #include "sandbox/features/grades.h"
+#include "sandbox/features/ladder_players.h"
 #include "sandbox/features/pet_rules.h"
 #include "sandbox/features/pets.h"
 #include "sandbox/features/rank_events.h"
@@ -38,19 +39,16 @@ constexpr std::uint32_t kErrorNoTeam = 3;
 constexpr std::uint32_t kErrorNoRivalPets = 4;
 constexpr std::uint32_t kAttributeKinds = 18;
 
-struct Rival {
-    const char* name;
-    std::uint32_t level;
-    std::array<std::uint32_t, 3> species;
+struct Rival : LadderPlayer {
     std::uint32_t points;
 };
 
 constexpr Rival kRivals[] = {
-    {"Bramble", 14, {4, 7, 1}, 1180}, {"Wren", 12, {7, 10, 13}, 1060},    {"Tamsin", 16, {1, 4, 16}, 1320},
-    {"Osric", 11, {13, 1, 7}, 940},   {"Juniper", 18, {10, 16, 4}, 1450},
+    {kLadderPlayers[0], 1180}, {kLadderPlayers[1], 1060}, {kLadderPlayers[2], 1320},
+    {kLadderPlayers[3], 940},  {kLadderPlayers[4], 1450},
 };
+static_assert(std::size(kRivals) == kLadderPlayers.size());
 constexpr int kOffered = 3;
-constexpr std::uint32_t kFirstRivalId = 9000;
 constexpr std::uint32_t kArenaLeague = static_cast<std::uint32_t>(eGradeLeagueType::eGLT_Arena);
 constexpr std::uint32_t kWinPoints = 20;
 constexpr std::uint32_t kLosePoints = 10;
@@ -148,12 +146,12 @@ Ref<MSG::MsgArenaFightPlayerItem> DescribeRival(Session& session, std::uint32_t 
     const std::uint32_t which = (record.offset + index) % std::size(kRivals);
     const Rival& rival = kRivals[which];
     const auto item = MakeRef<MSG::MsgArenaFightPlayerItem>();
-    item->userId = kFirstRivalId + which;
+    item->userId = LadderPlayerId(which);
     item->name = rival.name;
     item->lv = rival.level;
     item->rankIndex = RivalPlace(rival, PointsOf(session));
     item->arenaPoint = rival.points;
-    item->headImage = which % 4 + 1;
+    item->headImage = LadderPlayerHead(which);
     item->index = index;
     item->grade = 3;
     for (const std::uint32_t species : rival.species) {
@@ -319,12 +317,12 @@ void OnRankList(Session& session, const MSG::MsgArenaRankListReq&) {
     MSG::MsgArenaRankListRes reply;
     for (std::uint32_t which = 0; which < std::size(kRivals); ++which) {
         const auto row = MakeRef<MSG::MsgArenaRankItem>();
-        row->userId = kFirstRivalId + which;
+        row->userId = LadderPlayerId(which);
         row->name = kRivals[which].name;
         row->lv = kRivals[which].level;
         row->rankIndex = RivalPlace(kRivals[which], own);
         row->arenaPoint = kRivals[which].points;
-        row->headImage = which % 4 + 1;
+        row->headImage = LadderPlayerHead(which);
         GiveRivalLooks(session.Server(), *row, which, kRivals[which].species.front());
         reply.msgRanItems.push_back(row);
     }
@@ -378,6 +376,14 @@ WM_SANDBOX_GM(arenateams, SaveTeamsCommand);
 
 std::uint32_t ArenaPlace(std::uint32_t points) {
     return PlaceOf(points);
+}
+
+std::uint32_t ArenaRivalPoints(std::size_t which) {
+    return kRivals[which].points;
+}
+
+std::uint32_t ArenaRivalPlace(std::size_t which, std::uint32_t ownPoints) {
+    return RivalPlace(kRivals[which], ownPoints);
 }
 
 }  // namespace wm::sandbox

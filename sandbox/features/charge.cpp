@@ -15,6 +15,7 @@
 #include "sandbox/features/festival.h"
 #include "sandbox/features/growth_fund.h"
 #include "sandbox/features/inventory.h"
+#include "sandbox/features/luck_wheel.h"
 #include "sandbox/features/one_pay.h"
 #include "sandbox/features/paid_days.h"
 #include "sandbox/features/partner_offer.h"
@@ -166,6 +167,7 @@ void Grant(Session& session, const ChargeConfig& product) {
     AddPaidDay(session);
     AddSinglePayment(session, product.Price);
     AddFestivalPayment(session, product.Price);
+    EarnWheelDraws(session, product.Diamond);
     AddRaceTopUp(session, product.Price);
     BuyOpeningWeekGoods(session, product.ID);
     BuyDailyGift(session, product.ID);

@@ -93,15 +93,18 @@ std::uint32_t HuntingAreaOf(Session& session, std::uint32_t petArea) {
     return 0;
 }
 
+/// The day's legend, caught or not: the entry window marks it once it is caught.
 Ref<MSG::MsgHuntingFiledLendaryPetInfo> Legend(Session& session) {
-    if (HasCaught(session, kLegend)) {
-        return nullptr;
-    }
     const auto legend = MakeRef<MSG::MsgHuntingFiledLendaryPetInfo>();
     legend->petCfgId = kLegend;
     legend->leftTime = kSecondsPerHour - session.Server().Now() % kSecondsPerHour;
     legend->huntingArea = kLegendArea;
     return legend;
+}
+
+/// The legend while it still roams the ground: once caught it is met no more.
+Ref<MSG::MsgHuntingFiledLendaryPetInfo> RoamingLegend(Session& session) {
+    return HasCaught(session, kLegend) ? nullptr : Legend(session);
 }
 
 Ref<MSG::MsgHuntingFiledTimeInfo> TimeOf(std::uint32_t hour, std::uint32_t minutes) {
@@ -134,7 +137,7 @@ void SendInfo(Session& session) {
     MSG::MsgHuntingFieldInfoSync sync;
     sync.day = stay.isInside ? static_cast<std::int32_t>(WeekDay(session)) : -1;
     sync.meetPetCnt = stay.meets;
-    sync.lendaryPetInfo = stay.isInside ? Legend(session) : nullptr;
+    sync.lendaryPetInfo = stay.isInside ? RoamingLegend(session) : nullptr;
     session.Send(MSG_HUNTINGFIELD_INFO_SYNC, sync);
 }
 
@@ -176,7 +179,7 @@ void OnExit(Session& session, const MSG::MsgHuntingFieldExitReq&) {
 void MeetTheLegend(Session& session) {
     const MSG::WalkReq& walk = LastWalk(session);
     const bool isHollow = walk.sceneid == kHuntingScene && walk.areaId == kLegendPetArea;
-    if (isHollow && session.State<Stay>().isInside && Legend(session) && !IsInBattle(session)) {
+    if (isHollow && session.State<Stay>().isInside && !HasCaught(session, kLegend) && !IsInBattle(session)) {
         StartWildBattle(session, kLegend, kLegendLevel);
     }
 }

@@ -10,6 +10,7 @@
 #include "sandbox/features/achievements.h"
 #include "sandbox/features/daily_tasks.h"
 #include "sandbox/features/grades.h"
+#include "sandbox/features/ladder_players.h"
 #include "sandbox/features/league_search.h"
 #include "sandbox/features/league_teams.h"
 #include "sandbox/features/pet_rules.h"
@@ -50,8 +51,6 @@ struct LeagueRecord {
 WM_SANDBOX_SAVED(LeagueRecord, day, fights, wins, losses, teams);
 
 struct Search : LeagueSearch {};
-
-constexpr const char* kLadderNames[] = {"Bramble", "Wren", "Tamsin", "Osric", "Juniper"};
 
 /// The scripted players of the ladder, from 1.
 std::uint32_t LadderPoints(std::uint32_t place) {
@@ -168,22 +167,20 @@ void OnCancelSearch(Session& session, const MSG::MsgPvpLeagueCancelSearchReq&) {
 }
 
 void OnRankList(Session& session, const MSG::MsgPvpLeagueRankListReq&) {
-    constexpr std::uint32_t kShownSpecies[] = {4, 7, 1, 10, 13};
     const std::uint32_t own = GradePoints(session, kLeague);
     MSG::MsgPvpLeagueRankListRes reply;
-    std::uint32_t place = 1;
-    for (const char* name : kLadderNames) {
+    for (std::size_t which = 0; which < kLadderPlayers.size(); ++which) {
+        const LadderPlayer& player = kLadderPlayers[which];
         const auto row = MakeRef<MSG::MsgPvpLeagueRankItem>();
-        row->userId = 9100 + place;
-        row->name = name;
-        row->lv = 10 + place;
-        row->point = LadderPoints(place);
-        row->rankIndex = place + (own > row->point ? 1 : 0);
-        row->headImage = place % 4 + 1;
-        row->fightPower = 4200 - 300 * place;
-        GiveRivalLooks(session.Server(), *row, place, kShownSpecies[place - 1]);
+        row->userId = LadderPlayerId(which);
+        row->name = player.name;
+        row->lv = player.level;
+        row->point = LeagueLadderPoints(which);
+        row->rankIndex = LeagueLadderPlace(which, own);
+        row->headImage = LadderPlayerHead(which);
+        GiveRivalLooks(session.Server(), *row, static_cast<std::uint32_t>(which), player.species.front());
+        row->fightPower = TeamFightPower(session.Server(), LadderPlayerTeam(session.Server(), which));
         reply.msgRankItems.push_back(row);
-        ++place;
     }
     reply.rankIndex = LeaguePlace(own);
     session.Send(MSG_PVPLEAGUE_RANKLIST_RES, reply);
@@ -208,10 +205,18 @@ WM_SANDBOX_GM(leagueteam, SaveTeamCommand);
 
 std::uint32_t LeaguePlace(std::uint32_t points) {
     std::uint32_t place = 1;
-    for (std::uint32_t rival = 1; rival <= std::size(kLadderNames); ++rival) {
-        place += LadderPoints(rival) >= points ? 1 : 0;
+    for (std::size_t which = 0; which < kLadderPlayers.size(); ++which) {
+        place += LeagueLadderPoints(which) >= points ? 1 : 0;
     }
     return place;
+}
+
+std::uint32_t LeagueLadderPoints(std::size_t which) {
+    return LadderPoints(static_cast<std::uint32_t>(which) + 1);
+}
+
+std::uint32_t LeagueLadderPlace(std::size_t which, std::uint32_t ownPoints) {
+    return static_cast<std::uint32_t>(which) + 1 + (ownPoints > LeagueLadderPoints(which) ? 1 : 0);
 }
 
 }  // namespace wm::sandbox

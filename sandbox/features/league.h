@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // The league's ladder: its scripted players and the role, by the points that the grades keep.
@@ -7,5 +8,9 @@ namespace wm::sandbox {
 
 /// The place, from 1, that these points give.
 std::uint32_t LeaguePlace(std::uint32_t points);
+
+/// A ladder player's points, and his place when the asking role has `ownPoints`.
+std::uint32_t LeagueLadderPoints(std::size_t which);
+std::uint32_t LeagueLadderPlace(std::size_t which, std::uint32_t ownPoints);
 
 }  // namespace wm::sandbox

@@ -1,5 +1,7 @@
 #include "sandbox/features/luck_wheel.h"
 
+#include <algorithm>
+
 #include "activities/activity_type.h"
 #include "activities/info/activity_tool.h"
 #include "app/values/value_type.h"
@@ -13,8 +15,9 @@
 #include "sandbox/server/calendar.h"
 #include "sandbox/server/gm_commands.h"
 
-// The luck wheel: sixteen prizes and five boxes. Each role starts with a few draws; its spins follow a fixed
-// sequence, so that a journey sees the same prizes. The wins list holds two wanderers' and the role's own.
+// The luck wheel: sixteen prizes and five boxes. Each role starts with a few draws and earns more by buying
+// diamonds; its spins follow a fixed sequence, so that a journey sees the same prizes. The wins list holds
+// two wanderers' and the role's own.
 namespace wm::sandbox {
 namespace {
 
@@ -61,10 +64,11 @@ struct WheelState {
     std::uint32_t drawn = 0;
     std::int64_t day = -1;
     std::uint32_t drawnToday = 0;
+    std::uint32_t earnedToday = 0;
     List<std::uint32_t> boxes;
     List<std::uint32_t> wins;
 };
-WM_SANDBOX_SAVED(WheelState, started, leftDraw, luckPoint, drawn, day, drawnToday, boxes, wins);
+WM_SANDBOX_SAVED(WheelState, started, leftDraw, luckPoint, drawn, day, drawnToday, earnedToday, boxes, wins);
 
 WheelState& StateOf(Session& session) {
     WheelState& state = RoleOf(session).Section<WheelState>();
@@ -75,6 +79,7 @@ WheelState& StateOf(Session& session) {
     if (state.day != Today(session.Server())) {
         state.day = Today(session.Server());
         state.drawnToday = 0;
+        state.earnedToday = 0;
     }
     return state;
 }
@@ -99,19 +104,20 @@ void Give(Session& session, const Thing& thing) {
 
 void SendWheel(Session& session) {
     WheelState& state = StateOf(session);
-    MSG::MsgLuckWheelSync sync;
-    sync.leftDraw = state.leftDraw;
-    sync.luckPoint = state.luckPoint;
-    sync.getBoxRwdId = state.boxes;
-    sync.todayGetDrawCnt = state.drawnToday;
-    sync.atydrawnumber = state.drawn;
-    session.Send(MSG_LUCKWHEEL_SYNC, sync);
+    // The day's spins first: the wheel's window redraws its counts on the wheel's sync.
     const auto value = MakeRef<MSG::MsgValueInfo>();
     value->valueKey = static_cast<std::uint32_t>(eValueType::eVT_LuckWheelDrawNumber);
     value->valueNumber = state.drawnToday;
     MSG::MsgValueInfoSync values;
     values.valueInfo.push_back(value);
     session.Send(MSG_VALUE_INFO_SYNC, values);
+    MSG::MsgLuckWheelSync sync;
+    sync.leftDraw = state.leftDraw;
+    sync.luckPoint = state.luckPoint;
+    sync.getBoxRwdId = state.boxes;
+    sync.todayGetDrawCnt = state.earnedToday;
+    sync.atydrawnumber = state.drawn;
+    session.Send(MSG_LUCKWHEEL_SYNC, sync);
 }
 
 // A fixed walk around the wheel: a step of seven places is coprime with sixteen, so every prize comes up.
@@ -187,6 +193,17 @@ WM_SANDBOX_HANDLER(MSG_LUCKWHEEL_SERVERPLAYEGETRWD_REQ, OnWins);
 WM_SANDBOX_GM(luckdraws, AddDrawsCommand);
 
 }  // namespace
+
+void EarnWheelDraws(Session& session, std::uint32_t diamondsBought) {
+    WheelState& state = StateOf(session);
+    const std::uint32_t draws = std::min(diamondsBought / kDiamondsPerDraw, kDailyCap - state.earnedToday);
+    if (draws == 0) {
+        return;
+    }
+    state.earnedToday += draws;
+    state.leftDraw += draws;
+    SendWheel(session);
+}
 
 void AddLuckWheel(MSG::MsgActivityInfoRes& list, std::uint32_t id, std::uint32_t now) {
     const auto activity = MakeRef<MSG::MsgActivityInfo>();

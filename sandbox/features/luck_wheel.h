@@ -3,10 +3,14 @@
 #include <cstdint>
 
 #include "protocol/activity/activity.pb.h"
+#include "sandbox/server/game_server.h"
 
 namespace wm::sandbox {
 
 /// The luck wheel, for the activity list.
 void AddLuckWheel(MSG::MsgActivityInfoRes& list, std::uint32_t id, std::uint32_t now);
+
+/// A purchase of diamonds earns a draw for each sixty of them, up to the day's cap of earned draws.
+void EarnWheelDraws(Session& session, std::uint32_t diamondsBought);
 
 }  // namespace wm::sandbox

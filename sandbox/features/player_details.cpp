@@ -5,6 +5,7 @@
 #include "sandbox/features/arena.h"
 #include "sandbox/features/dex.h"
 #include "sandbox/features/grades.h"
+#include "sandbox/features/ladder_players.h"
 #include "sandbox/features/league.h"
 #include "sandbox/features/pet_rules.h"
 #include "sandbox/features/pets.h"
@@ -58,7 +59,7 @@ void OnPlayerInfo(Session& session, const MSG::MsgProxyPlayerInfoReq& request) {
         details.teamPetInfos = WandererTeam(server, wanderer->id);
         details.petDexNumber = ShownDexCount(nullptr, wanderer->id, wanderer->playerLv);
         details.personalNote = "Out for a stroll; say hello!";
-    } else {
+    } else if (!DescribeLadderPlayer(session, request.playerId, details)) {
         return;
     }
     session.Send(MSG_PROXYPLAYER_INFO_RES, details);

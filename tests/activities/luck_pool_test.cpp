@@ -63,7 +63,7 @@ TEST_F(LuckPool, ATenDrawNeedsTenDrawsLeft) {
     Settle();
     test::Settle(server);
     EXPECT_EQ(Draws(), 0);
-    EXPECT_TRUE(Shows("You have no draws left."));
+    EXPECT_TRUE(Shows("Not enough draws for that."));
     Tap("MessageBoxUI/NoButton");
     Settle();
     SyncWheel(10, 0, 0);

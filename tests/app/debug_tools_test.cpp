@@ -55,6 +55,13 @@ TEST_F(DebugGallery, Console) {
     TypeText("addgold 5");
     EXPECT_EQ(Get<InputField>("GMUI/InputContainer/GmMsgInput")->Value(), "addgold 5")
         << "what is typed replaces the last command";
+
+    Tap("GMUI/BlurButton");
+    Show<GMUI>();
+    PressKey(Key::Right);
+    TypeText(" 2");
+    EXPECT_EQ(Get<InputField>("GMUI/InputContainer/GmMsgInput")->Value(), "setlv 20 2")
+        << "the caret waits at the end of the last command";
 }
 
 using DebugPanel = test::GuiTest;

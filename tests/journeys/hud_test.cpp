@@ -93,7 +93,7 @@ TEST_F(Journey, Hud_LeavesTheTownsfolksNamesInTheClearAtTheFirstView) {
     lookAround(kMeadowSceneId);
 }
 
-// The level-up and function-notice boxes leave the player and whom the player talks to in sight.
+// The level-up, function-notice and message boxes leave the player and whom the player talks to in sight.
 TEST_F(Journey, Hud_PopUpsLeaveThePlayerInSight) {
     EnterWorld();
     WaitFor("MainIconUI");
@@ -120,6 +120,13 @@ TEST_F(Journey, Hud_PopUpsLeaveThePlayerInSight) {
 
     Gm("openfunc 7");
     lookAt("FuncOpenUI");
+    Tap("FuncOpenUI/BgContainer/BlurButton");
+    WaitUntilGone("FuncOpenUI");
+
+    MessageBoxUI::Instance().ShowMsgBoxUI(eMessageBoxType::eMBT_YesNo,
+                                          "Your pet storage is nearly full. Make some room for new friends.",
+                                          nullptr, nullptr, true);
+    lookAt("MessageBoxUI");
 }
 
 // The player's name and a townsperson's, from a step behind to a step beside: apart at each, the nearer one

@@ -54,6 +54,26 @@ constexpr std::uint32_t kLanternSeed = 100000;
     WaitUntil("the hunting ground", [] { return IsInside() && IsInScene(kHuntingScene); }); \
     WaitUntilGone("LoadingUI")
 
+// The challenge menu opens the hunting ground as the hunter does: with the day's hours and pets filled in.
+TEST_F(Journey, HuntingZone_FromTheChallengeMenu) {
+    EnterWorld();
+    ReachLevel(26);
+    Gm("openfunc 16");
+    WaitFor("FuncOpenUI");
+    Tap("FuncOpenUI/BgContainer/BlurButton");
+    WaitUntilGone("FuncOpenUI");
+    WaitFor("MainIconUI/RightBottomContainer/RightPanel/Container/FightButton");
+    Tap("MainIconUI/RightBottomContainer/RightPanel/Container/FightButton");
+    WaitFor("ChallengeEnterUI/NewScrollView/16");
+    Tap("ChallengeEnterUI/NewScrollView/16");
+    WaitFor("HuntingZoneUI/EnterButton");
+    Settle();
+    Shot("entry_from_the_menu");
+    EXPECT_FALSE(TextOf("RightContainer/HuntingInfoWidget/Info1Widget/OpenTimeWidget/NumberLabel").empty());
+    EXPECT_FALSE(
+        TextOf("RightContainer/HuntingInfoWidget/Info1Widget/HuntingTimeWidget/NumberLabel").empty());
+}
+
 TEST_F(Journey, HuntingZone) {
     WM_ENTER_THE_HUNTING_GROUND();
     WaitFor("HuntingZoneSceneUI/LendaryButton");
@@ -88,6 +108,11 @@ TEST_F(Journey, HuntingZone) {
     TapAt({0, -380});
     WaitUntil("walking", [] { return WalkMgr::Instance().IsCanWalk(); });
     EXPECT_FALSE(IsInside());
+
+    // The entry window comes back, and goes on showing the day's legend, now marked as caught.
+    WaitFor("HuntingZoneUI/EnterButton");
+    EXPECT_TRUE(IsShown("HuntingZoneUI/LeftContainer/LendaryWidget/CatchSprite"));
+    Shot("entry_after_the_catch");
 }
 
 TEST_F(Journey, HuntingZone_OneKey) {

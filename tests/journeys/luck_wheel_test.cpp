@@ -82,5 +82,22 @@ TEST_F(LuckWheelJourney, LuckWheel_ASecondTapAcrossTheReplySpendsNoDraw) {
     EXPECT_EQ(Server().Wire().Count(MSG_LUCKWHEEL_DRAW_REQ), draws + 1);
 }
 
+// Diamonds bought earn draws, one for each sixty, and the wheel counts them as soon as the purchase is paid.
+TEST_F(LuckWheelJourney, LuckWheel_BoughtDiamondsEarnDraws) {
+    constexpr std::uint32_t kPurseDraws = 320 / 60;
+    OpenTheWheel();
+    const std::uint32_t before = LuckWheelMgr::Instance().GetLeftDraw();
+    // The payment service takes one purchase in five seconds.
+    RunFor(5);
+    Tap("LuckPoolUI/RightContainer/InformationContainer/PayButton");
+    WaitFor("VipBuyUI");
+    Tap("VipBuyUI/PackContainer/PackButton2");
+    WaitFor("MessageBoxUI/YesButton");
+    Tap("MessageBoxUI/YesButton");
+    WaitUntil("the earned draws",
+              [before] { return LuckWheelMgr::Instance().GetLeftDraw() == before + kPurseDraws; });
+    EXPECT_EQ(LuckWheelMgr::Instance().GetTodayGetDrawTimes(), kPurseDraws);
+}
+
 }  // namespace
 }  // namespace wm

@@ -88,6 +88,20 @@ TEST_F(ArenaWindow, ARivalsNameIsShownAsWritten) {
     EXPECT_TRUE(Shows("[b]Bramble[/b]"));
 }
 
+// A rival's team pops up on a plain plate: a title ribbon with no title on it reads as a word gone missing.
+TEST_F(ArenaWindow, ARivalsTeamPopsUpWithoutAnEmptyRibbon) {
+    SyncInfo(5);
+    OfferRivals({{"Bramble", false}});
+    Show<ArenaNewUI>();
+    Tap(Row(0)->Find("HeadBgSprite/ExpandButton"));
+    RunFor(0.5F);
+    const Handle<Node> popup =
+        ArenaNewUI::Instance().GetSceneNode()->Find("RightContainer/ProxyPlayerPetContainer");
+    ASSERT_TRUE(popup->ActiveInHierarchy());
+    EXPECT_FALSE(popup->Find("Plate/TitleSprite"));
+    EXPECT_TRUE(popup->Find("PetContainer/PetButton3")->ActiveInHierarchy());
+}
+
 TEST_F(ArenaWindow, AChallengeNeedsAnInviteAndSurvivesADisconnect) {
     SyncInfo(0);
     OfferRivals({{"Bramble", false}});

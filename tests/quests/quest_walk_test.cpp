@@ -45,7 +45,7 @@ TEST_F(QuestWalk, AWalkStopsWithinTheNpcsOwnReach) {
     const struct {
         float talkRange;
         float stop;
-    } cases[] = {{0, 0.8F}, {3, 0.8F}, {0.5F, 0.25F}};
+    } cases[] = {{0, 1.1F}, {3, 1.1F}, {0.5F, 0.25F}};
     for (const auto& [talkRange, stop] : cases) {
         elder->TalkRange = talkRange;
         const auto destination = walker.getQuestAutoWalkPos(*QuestMgr::Instance().GetQuestInfo(1));

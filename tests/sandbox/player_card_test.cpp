@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "protocol/activity/rank.pb.h"
+#include "protocol/battle/arena.pb.h"
+#include "protocol/battle/pvp_league.pb.h"
 #include "protocol/world/player_info.pb.h"
 #include "support/game/own_sandbox.h"
 #include "support/game/second_player.h"
@@ -10,18 +15,36 @@ namespace {
 
 using test::SecondPlayer;
 
+constexpr std::uint32_t kPowerList = 1;
 constexpr std::uint32_t kDexList = 2;
 constexpr std::uint32_t kOwnServer = 1;
+
+struct ShownPlayer {
+    std::uint64_t id;
+    std::string name;
+    std::uint32_t level;
+};
 
 class PlayerCard : public testing::Test, protected test::OwnSandbox {
 protected:
     void Settle() {
-        while (mira.Pump() || wren.Pump()) {
+        while (mira.Pump() || linnet.Pump()) {
         }
     }
 
+    Ref<MSG::MsgProxyPlayerInfoRes> CardOf(std::uint64_t playerId) {
+        MSG::MsgProxyPlayerInfoReq ask;
+        ask.reqType = kOwnServer;
+        ask.playerId = playerId;
+        const int before = mira.Received<MSG::MsgProxyPlayerInfoRes>(MSG_PROXYPLAYER_INFO_RES).Count();
+        mira.Send(MSG_PROXYPLAYER_INFO_REQ, ask);
+        Settle();
+        const auto cards = mira.Received<MSG::MsgProxyPlayerInfoRes>(MSG_PROXYPLAYER_INFO_RES);
+        return cards.Count() > before ? cards.back() : nullptr;
+    }
+
     SecondPlayer mira{server, "Mira", 1};
-    SecondPlayer wren{server, "Wren", 4};
+    SecondPlayer linnet{server, "Linnet", 4};
 };
 
 // Each player's card counts the dex that the dex list gives him, for roles and wanderers alike.
@@ -33,7 +56,7 @@ TEST_F(PlayerCard, CountsTheDexThatTheDexListShows) {
     const auto lists = mira.Received<MSG::MsgRankRankListRes>(MSG_RANK_RANKLIST_RES);
     ASSERT_EQ(lists.Count(), 1);
     const auto& rows = lists.back()->rankItemList;
-    ASSERT_TRUE(rows.Any([this](const auto& row) { return row->playerId == wren.Id(); }));
+    ASSERT_TRUE(rows.Any([this](const auto& row) { return row->playerId == linnet.Id(); }));
     ASSERT_TRUE(rows.Any([](const auto& row) { return row->valueNumber > 0; }));
 
     for (const auto& row : rows) {
@@ -46,6 +69,48 @@ TEST_F(PlayerCard, CountsTheDexThatTheDexListShows) {
         ASSERT_FALSE(cards.empty());
         EXPECT_EQ(cards.back()->playerId, row->playerId);
         EXPECT_EQ(cards.back()->petDexNumber, row->valueNumber) << row->playerName;
+    }
+}
+
+// Whoever stands in the power, arena or league list is one player: one id to a name, one level on every list,
+// and a trainer card that says the same.
+TEST_F(PlayerCard, EveryListedPlayerHasOneNameLevelAndCard) {
+    MSG::MsgRankRankListReq power;
+    power.rankType = kPowerList;
+    mira.Send(MSG_RANK_RANKLIST_REQ, power);
+    mira.Send(MSG_ARENA_RANK_LIST_REQ, MSG::MsgArenaRankListReq());
+    mira.Send(MSG_PVPLEAGUE_RANKLIST_REQ, MSG::MsgPvpLeagueRankListReq());
+    Settle();
+    List<ShownPlayer> shown;
+    for (const auto& list : mira.Received<MSG::MsgRankRankListRes>(MSG_RANK_RANKLIST_RES)) {
+        for (const auto& row : list->rankItemList) {
+            shown.push_back({row->playerId, row->playerName, row->playerLv});
+        }
+    }
+    for (const auto& list : mira.Received<MSG::MsgArenaRankListRes>(MSG_ARENA_RANK_LIST_RES)) {
+        for (const auto& row : list->msgRanItems) {
+            shown.push_back({row->userId, row->name, row->lv});
+        }
+    }
+    for (const auto& list : mira.Received<MSG::MsgPvpLeagueRankListRes>(MSG_PVPLEAGUE_RANKLIST_RES)) {
+        for (const auto& row : list->msgRankItems) {
+            shown.push_back({row->userId, row->name, row->lv});
+        }
+    }
+    ASSERT_GT(shown.Count(), 10);
+
+    std::map<std::string, ShownPlayer> byName;
+    for (const ShownPlayer& player : shown) {
+        const auto [first, added] = byName.emplace(player.name, player);
+        EXPECT_EQ(first->second.id, player.id) << player.name << " is two players";
+        EXPECT_EQ(first->second.level, player.level) << player.name << "'s level differs between lists";
+    }
+    for (const auto& [name, player] : byName) {
+        const Ref<MSG::MsgProxyPlayerInfoRes> card = CardOf(player.id);
+        ASSERT_TRUE(card) << name << " has no card";
+        EXPECT_EQ(card->name, name);
+        EXPECT_EQ(card->lv, player.level) << name;
+        EXPECT_FALSE(card->teamPetInfos.empty()) << name;
     }
 }
 

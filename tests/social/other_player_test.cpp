@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "battle/team/team_pet_container.h"
 #include "protocol/activity/friend.pb.h"
 #include "protocol/pets/pet_info.pb.h"
@@ -25,6 +27,7 @@ protected:
     }
 
     std::string name = "Marisol Greenbough of the Far Orchard";
+    std::optional<std::uint32_t> arenaRank;
 
     void ReceiveDetails(std::uint64_t playerId, std::uint32_t reqType,
                         std::initializer_list<std::uint32_t> species) {
@@ -36,6 +39,11 @@ protected:
         reply.headImage = 2;
         reply.avatarInfo = MakeRef<MSG::MsgPlayerAvatarInfo>();
         reply.arenaInfo = MakeRef<MSG::MsgProxyPlayerArenaInfo>();
+        if (arenaRank) {
+            reply.arenaInfo->isSysOpen = true;
+            reply.arenaInfo->rank = *arenaRank;
+            reply.arenaInfo->point = 1200;
+        }
         reply.pvpLeague = MakeRef<MSG::MsgProxyPlayerPvpLeagueInfo>();
         reply.personalNote = "Out for a stroll.";
         reply.petDexNumber = 23;
@@ -81,6 +89,23 @@ TEST_F(OtherPlayer, EitherKindOfDetailsOpensTheCardAndAStrangerIsNeitherBlockedN
     Settle();
     RunFor(0.5F);
     EXPECT_TRUE(Shows("Your friend request is on its way."));
+}
+
+// Another player's arena box says his rank, or "Not ranked", once: nothing else lies over the rank.
+TEST_F(OtherPlayer, TheArenaBoxShowsTheRankOrNotRankedOnce) {
+    constexpr char kNumber[] = "ArenaContainer/Container/RankTitleLabel/NumberLabel";
+    constexpr char kNotRanked[] = "ArenaContainer/Container/NoInRankLabel";
+    const struct {
+        std::uint32_t rank;
+        const char* shown;
+    } cases[] = {{1, "1"}, {0, "Not ranked"}};
+    for (const auto& shown : cases) {
+        arenaRank = shown.rank;
+        ReceiveDetails(900000002, 2, {4});
+        ASSERT_TRUE(ProxyPlayerNewInfoUI::Instance().IsVisible());
+        EXPECT_EQ(TextOf(kNumber), shown.shown);
+        EXPECT_FALSE(IsShown(kNotRanked)) << "rank " << shown.rank;
+    }
 }
 
 TEST_F(OtherPlayer, ThePetsWindowFollowsItsSlotAndForgetsAnotherPlayersSelection) {

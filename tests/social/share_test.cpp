@@ -27,11 +27,12 @@ namespace wm {
 namespace {
 
 constexpr std::uint32_t kPebbit = 13;
+constexpr std::uint32_t kGalecrane = 11;
 
-Ref<MSG::MsgPetInfo> MakePet() {
+Ref<MSG::MsgPetInfo> MakePet(std::uint32_t species = kPebbit) {
     const auto pet = MakeRef<MSG::MsgPetInfo>();
     pet->petObjId = 5;
-    pet->petCfgId = kPebbit;
+    pet->petCfgId = species;
     pet->level = 18;
     pet->star = 2;
     pet->intimacyLv = 1;
@@ -68,6 +69,14 @@ TEST_F(ShareGallery, TheDexCardShowsThePetAndKeepsItForAnArgumentThatIsNoPet) {
     window.ShowUI(eShare2Type::NewPetDex, {});
     Settle();
     EXPECT_TRUE(Shows("Lv. 18")) << "nothing new to show";
+}
+
+// A tall pet, head and feet, stands between its power and the line below.
+TEST_F(ShareGallery, ATallPet) {
+    Share2UI::Instance().ShowUI(eShare2Type::NewPetDex, {MakePet(kGalecrane)});
+    Settle();
+    EXPECT_TRUE(Shows("Galecrane"));
+    Shot("share_pet_card_tall");
 }
 
 TEST(ShareCapture, TheAreaIsCentredClampedAndKeptOnTheScreen) {

@@ -9,7 +9,9 @@ end
 
 -- eFunctionTokenType values of the modes whose windows this game has.
 local windows = {
-    [16] = show("HuntingZoneUI"),
+    [16] = function()
+        HuntingZoneUI.ShowUI()
+    end,
     [17] = show("ArenaNewUI"),
     [18] = show("LeagueEnterUI"),
     [33] = function()

@@ -1,5 +1,7 @@
 #include "quests/walk/quest_auto_walk_mgr.h"
 
+#include <algorithm>
+
 #include "config/msg_cfg_tool.h"
 #include "core/co_delegator.h"
 #include "core/math_tool.h"
@@ -35,7 +37,22 @@ struct Spot {
     int sceneId = 0;
     Vec3 position{};
     Ref<NpcConfig> npc;
+    /// For a target's point, the townsperson whom the walk ends talking to.
+    Ref<NpcConfig> partner;
 };
+
+bool NamesATownsperson(eQuestTargetType type) {
+    switch (type) {
+        case eQTT_TalkWithNpc:
+        case eQTT_FightWithNpc:
+        case eQTT_GiveNpcItem:
+        case eQTT_NoForceNpc:
+        case eQTT_SelectInitPet:
+            return true;
+        default:
+            return false;
+    }
+}
 
 std::optional<Spot> NpcSpot(const Ref<NpcConfig>& npc) {
     if (!npc) {
@@ -86,7 +103,11 @@ std::optional<Spot> InCompleteSpot(const QuestInfo& quest) {
     if (row.TargetType == eQTT_GiveNpcItem && ItemMgr::Instance().GetItemNumber(row.Param2) != 0) {
         return NpcSpot(NpcConfigMgr::Instance().GetConfig(row.Param1));
     }
-    return Spot{row.TargetSceneId, row.TargetPos, nullptr};
+    Spot spot{row.TargetSceneId, row.TargetPos, nullptr};
+    if (NamesATownsperson(row.TargetType)) {
+        spot.partner = NpcConfigMgr::Instance().GetConfig(row.Param1, false);
+    }
+    return spot;
 }
 
 std::optional<Spot> SpotOf(const QuestInfo& quest) {
@@ -102,22 +123,41 @@ std::optional<Spot> SpotOf(const QuestInfo& quest) {
     }
 }
 
-/// The NPC's own reach, when it is shorter than the usual stop.
+/// Beside a townsperson, within their own reach when it is short; short of a bare point.
 float StopDistance(const Ref<NpcConfig>& npc) {
-    if (npc && npc->TalkRange > NpcMgr::kNoTalkRange) {
-        return std::min(QuestAutoWalkMgr::kStopShort, npc->TalkRange * 0.5F);
+    if (!npc) {
+        return QuestAutoWalkMgr::kStopShort;
     }
-    return QuestAutoWalkMgr::kStopShort;
+    if (npc->TalkRange > NpcMgr::kNoTalkRange) {
+        return std::min(QuestAutoWalkMgr::kStopBeside, npc->TalkRange * 0.5F);
+    }
+    return QuestAutoWalkMgr::kStopBeside;
 }
 
 /// Where the NPC stands now, when it is in this scene; it may have wandered from its table position.
-Vec3 LivePosition(const Spot& spot) {
-    if (spot.npc) {
-        if (const Ref<NpcObject> npc = SceneObjectMgr::Instance().GetNpcObjectByCfgId(spot.npc->ID)) {
-            return npc->GetPosition();
-        }
+Vec3 LivePosition(const NpcConfig& npc) {
+    if (const Ref<NpcObject> object = SceneObjectMgr::Instance().GetNpcObjectByCfgId(npc.ID)) {
+        return object->GetPosition();
     }
-    return spot.position;
+    return npc.Position;
+}
+
+Vec3 LivePosition(const Spot& spot) {
+    return spot.npc ? LivePosition(*spot.npc) : spot.position;
+}
+
+/// The stop, moved to stand beside the townsperson whom the walk ends talking to, as the camera sees them.
+/// Near a target's point, no nearer to them than a walk to the townsperson's own point would stop.
+Vec3 StopBeside(const Spot& spot, Vec3 stop, Vec3 point, float distance) {
+    if (spot.npc) {
+        return StopBesideOnScreen(stop, point, distance);
+    }
+    if (!spot.partner) {
+        return stop;
+    }
+    const Vec3 partner = LivePosition(*spot.partner);
+    const float apart = glm::length(Vec2(stop.x - partner.x, stop.z - partner.z));
+    return StopBesideOnScreen(stop, partner, std::max(apart, StopDistance(spot.partner)));
 }
 
 Ref<QuestInfo> ScriptQuestInfo(std::uint32_t questId) {
@@ -152,7 +192,7 @@ std::optional<QuestAutoWalkPos> QuestAutoWalkMgr::getQuestAutoWalkPos(const Ques
     const Vec3 from = player ? player->GetPosition() : destination.originPos;
     const float distance = StopDistance(spot->npc);
     const Vec3 stop = MathTool::GetPosistionFromDistanceTargetPos(from, destination.originPos, distance);
-    destination.pos = spot->npc ? StopBesideOnScreen(stop, destination.originPos, distance) : stop;
+    destination.pos = StopBeside(*spot, stop, destination.originPos, distance);
     return destination;
 }
 
@@ -229,21 +269,12 @@ void QuestAutoWalkMgr::onInCompleteArrival() {
     }
     const QuestTargetConfig& row = *slot->questTargetCfg;
     const SceneObjectMgr& objects = SceneObjectMgr::Instance();
-    switch (row.TargetType) {
-        case eQTT_TalkWithNpc:
-        case eQTT_FightWithNpc:
-        case eQTT_GiveNpcItem:
-        case eQTT_NoForceNpc:
-        case eQTT_SelectInitPet: {
-            const Ref<NpcObject> npc = objects.GetNpcObjectByCfgId(row.Param1);
-            if (!npc) {
-                return;
-            }
-            onNpcHandle(npc);
-            break;
+    if (NamesATownsperson(row.TargetType)) {
+        const Ref<NpcObject> npc = objects.GetNpcObjectByCfgId(row.Param1);
+        if (!npc) {
+            return;
         }
-        default:
-            break;
+        onNpcHandle(npc);
     }
     const Ref<NpcConfig> responder = Responder(*questInfo);
     if (CanDeliverCreatures(*slot) || CanDeliverRune(*slot)) {

@@ -9,8 +9,9 @@
 namespace wm {
 namespace {
 
-/// Two figures side by side on screen are at least so far apart across the camera's view.
-constexpr float kBodyWidthAcross = 0.7F;
+/// Two figures side by side on screen are at least so far apart across the camera's view: half a sun hat's
+/// brim and half a townsperson's head, with a hand's width between them.
+constexpr float kBodyWidthAcross = 1.0F;
 
 /// A player already this near, as a share of the stop distance, is where the NPC is: no side to take.
 constexpr float kOnTheSpot = 0.25F;

@@ -26,9 +26,9 @@ constexpr float kLeastOverlap = 2;
 // left to the rounding above.
 constexpr std::array kProbes{0.1F, 0.3F, 0.5F, 0.7F, 0.9F};
 
-// A standing body, from the feet, as far as the camera sees it.
-constexpr float kBodyHalfWidth = 0.35F;
-constexpr float kBodyHeight = 1.6F;
+// A standing body, from the feet, as far as the camera sees it: the head and a hat are its widest part.
+constexpr float kBodyHalfWidth = 0.45F;
+constexpr float kBodyHeight = 1.8F;
 
 struct Control {
     Handle<Node> node;

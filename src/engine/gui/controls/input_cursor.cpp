@@ -46,8 +46,9 @@ void InputCursor::Fill(Geometry& quads) const {
             quads.push_back(Quad::FromRect({left - halfLine, right + halfLine}, {}, kSelectionColor));
         }
     }
-    if (lit && selectionStart == selectionEnd) {
-        // The caret stands just after the pen, so that it never covers the letter before it.
+    if (lit) {
+        // Over a selection too, at the end that moves, so that the player sees where typing goes on. It
+        // stands just after the pen, so that it never covers the letter before it.
         const Vec2 pen = label->CaretPosition(caret);
         const Vec2 width(kCaretWidth, 0);
         const Color ink = label->GetColor();

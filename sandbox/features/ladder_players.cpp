@@ -1,0 +1,70 @@
+#include "sandbox/features/ladder_players.h"
+
+#include "protocol/pets/pet_info.pb.h"
+#include "protocol/world/player_info.pb.h"
+#include "protocol/world/proxy_player.pb.h"
+#include "pvp/grades/pvp_grade_type.h"
+#include "sandbox/features/arena.h"
+#include "sandbox/features/dex.h"
+#include "sandbox/features/grades.h"
+#include "sandbox/features/league.h"
+#include "sandbox/features/pet_rules.h"
+#include "sandbox/server/session.h"
+
+namespace wm::sandbox {
+namespace {
+
+constexpr std::uint64_t kFirstLadderId = 9000;
+constexpr std::uint32_t kHeadPictures = 4;
+constexpr std::uint32_t kPointsPerStar = 10;
+constexpr auto kArenaLeague = static_cast<std::uint32_t>(eGradeLeagueType::eGLT_Arena);
+constexpr auto kPvpLeague = static_cast<std::uint32_t>(eGradeLeagueType::eGLT_PvpLeague);
+
+}  // namespace
+
+std::uint64_t LadderPlayerId(std::size_t which) {
+    return kFirstLadderId + which;
+}
+
+std::uint32_t LadderPlayerHead(std::size_t which) {
+    return static_cast<std::uint32_t>(which) % kHeadPictures + 1;
+}
+
+std::uint32_t LadderPlayerRoleType(std::size_t which) {
+    return 1 + static_cast<std::uint32_t>(which) % 2;
+}
+
+List<Ref<MSG::MsgPetInfo>> LadderPlayerTeam(GameServer& server, std::size_t which) {
+    List<Ref<MSG::MsgPetInfo>> team;
+    for (const std::uint32_t species : kLadderPlayers[which].species) {
+        team.push_back(MakePet(server, species, kLadderPlayers[which].level));
+    }
+    return team;
+}
+
+bool DescribeLadderPlayer(Session& session, std::uint64_t id, MSG::MsgProxyPlayerInfoRes& card) {
+    if (id < kFirstLadderId || id - kFirstLadderId >= kLadderPlayers.size()) {
+        return false;
+    }
+    const std::size_t which = id - kFirstLadderId;
+    const LadderPlayer& player = kLadderPlayers[which];
+    card.name = player.name;
+    card.lv = player.level;
+    card.headImage = LadderPlayerHead(which);
+    card.roleType = LadderPlayerRoleType(which);
+    card.avatarInfo = MakeRef<MSG::MsgPlayerAvatarInfo>();
+    card.isOnLine = true;
+    card.teamPetInfos = LadderPlayerTeam(session.Server(), which);
+    card.petDexNumber = ShownDexCount(nullptr, id, player.level);
+    card.personalNote = "Training for the next bout.";
+    card.arenaInfo->isSysOpen = true;
+    card.arenaInfo->point = ArenaRivalPoints(which);
+    card.arenaInfo->rank = ArenaRivalPlace(which, GradePoints(session, kArenaLeague));
+    const std::uint32_t leaguePoints = LeagueLadderPoints(which);
+    card.pvpLeague->isSysOpen = true;
+    card.pvpLeague->rank = LeagueLadderPlace(which, GradePoints(session, kPvpLeague));
+    card.pvpLeague->star = leaguePoints / kPointsPerStar;
+    return true;
+}
+
+}  // namespace wm::sandbox
