@@ -135,7 +135,8 @@ TEST_F(ArenaWindow, ARefusedChallengeSaysWhyAndLeavesTheWindowOpen) {
     }
 }
 
-// A bare open before any team was handed over logs nothing and leaves it closed; later ones edit the last team.
+// A bare open before any team was handed over logs nothing and leaves it closed; later ones edit the last
+// team.
 TEST_F(ArenaWindow, TheFormationOpensOnlyOnceItHasATeam) {
     CommonFormationUI& formation = CommonFormationUI::Instance();
     formation.SetVisible(true);
