@@ -34,8 +34,8 @@ public:
     static Ref<AssetBundle> Decode(std::string name, std::string_view bytes);
 
     /// The bundle file at `path`, checked whole but kept on disk: a file's bytes are read when its asset is
-    /// decoded, and let go after. Empty when there is no such file; throws on a damaged one. The bytes that the
-    /// check read are kept until the frame ends, for an asset decoded right after the opening.
+    /// decoded, and let go after. Empty when there is no such file; throws on a damaged one. The bytes that
+    /// the check read are kept until the frame ends, for an asset decoded right after the opening.
     static Ref<AssetBundle> Open(std::string name, const std::string& path);
 
     /// At the end of every frame: lets go of the bytes that bundles opened in it still keep.

@@ -63,8 +63,8 @@ TEST(AssetBundle, OpenedFromItsFileReadsAFileWhenItIsDecoded) {
     EXPECT_FALSE(bundle->HasSameFiles(*AssetBundle::Open("config", folder / "config.bundle")));
 }
 
-// A file decoded in the frame that opened its bundle takes the bytes that the opening checked; after that frame
-// nothing is kept, and a file replaced by an update fails its changed entries.
+// A file decoded in the frame that opened its bundle takes the bytes that the opening checked; after that
+// frame nothing is kept, and a file replaced by an update fails its changed entries.
 TEST(AssetBundle, KeepsTheBytesOfItsOpeningForThatFrameOnly) {
     const test::TempFolder folder;
     const AssetBundle::Files files = {{"Sys/Table.tsv", "payload"}, {"empty.txt", ""}, {"Note.TXT", "note"}};
