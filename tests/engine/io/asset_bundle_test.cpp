@@ -77,7 +77,9 @@ TEST(AssetBundle, KeepsTheBytesOfItsOpeningForThatFrameOnly) {
 
     const auto updated = AssetBundle::Open("config", folder / "config.bundle");
     folder.Write("config.bundle", AssetBundle::Encode({{"Sys/Table.tsv", "changed"}, {"empty.txt", ""}}));
-    EXPECT_EQ(updated->Load<TextAsset>("note")->text, "note");
+    const Ref<TextAsset> note = updated->Load<TextAsset>("note");
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->text, "note");
     SceneLoop::RunFrame(Time::kLongestFrame);
     EXPECT_EQ(updated->Load<TextAsset>("empty")->text, "");
     EXPECT_THROW(updated->Read(updated->AllFiles().front()), Error);
