@@ -145,28 +145,30 @@ TEST_F(Duels, ATrainerInADuelCannotBeChallenged) {
 }
 
 // A wanderer turns the first challenge down and fights the next with his card's team; a challenge that he
-// cannot take, as his challenger is already fighting, is turned down too, never left unanswered.
+// cannot take, as his challenger is fighting already, is turned down too, never left unanswered.
 TEST_F(Duels, AWandererAnswersEveryChallenge) {
     const auto refusals = [this] {
         return wren.Received<MSG::MsgInvitePvpRefuseNotify>(MSG_INVITEPVP_REFUSE_NOTIFY);
     };
     Challenge(kJuniper);
-    ASSERT_EQ(refusals().Count(), 1);
-    EXPECT_EQ(refusals().back()->refusePlayerName, "Juniper");
+    Challenge(kTobin);
+    ASSERT_EQ(refusals().Count(), 2);
+    EXPECT_EQ(refusals()[0]->refusePlayerName, "Juniper");
 
-    Challenge(kJuniper);
-    const auto begins = wren.Received<MSG::FightBegin>(MSG_FIGHT_BEGIN);
-    ASSERT_EQ(begins.Count(), 1);
+    for (const std::uint64_t wanderer : {kJuniper, kTobin}) {
+        MSG::MsgInvitePvpInviteReq invitation;
+        invitation.userId = wanderer;
+        wren.Send(MSG_INVITEPVP_INVITE_REQ, invitation);
+    }
+    const auto begins = [this] { return wren.Received<MSG::FightBegin>(MSG_FIGHT_BEGIN); };
+    PumpUntil({&wren}, [&] { return !begins().empty() && refusals().Count() == 3; });
+    EXPECT_EQ(refusals().back()->refusePlayerName, "Tobin");
+    ASSERT_EQ(begins().Count(), 1);
     int rivals = 0;
     server.Run([&] { rivals = WandererTeam(server, kJuniper).Count(); });
     EXPECT_GT(rivals, 1);
     const auto theirs = [this](const Ref<MSG::FightPet>& pet) { return pet->ownPlayerId != wren.Id(); };
-    EXPECT_EQ(begins[0]->fightPets.FindAll(theirs).Count(), rivals);
-
-    Challenge(kTobin);
-    Challenge(kTobin);
-    EXPECT_EQ(refusals().Count(), 3);
-    EXPECT_EQ(refusals().back()->refusePlayerName, "Tobin");
+    EXPECT_EQ(begins()[0]->fightPets.FindAll(theirs).Count(), rivals);
 }
 
 }  // namespace
