@@ -83,7 +83,12 @@ Ref<ModelBasePreview> CreateExpeditionNpcPreview(const ExpeditionNpcConfig& npc,
     const auto request = MakeRef<CreateModelPreviewInfo>(eModelPreviewType::ePMT_TrainChallengeNpc, npc.ID);
     request->maxSize = edge;
     request->uiTexture = std::move(texture);
-    return ModelPreviewMgr::Instance().CreateModelPreview(request, kPreviewScale);
+    Ref<ModelBasePreview> preview = ModelPreviewMgr::Instance().CreateModelPreview(request, kPreviewScale);
+    // Framed once the model stands at its full size.
+    if (preview && preview->GetModelSceneNode()) {
+        FrameTheHead(preview->GetModelSceneNode(), *preview->GetCamera());
+    }
+    return preview;
 }
 
 TrainChallengeNpcPetSlots::TrainChallengeNpcPetSlots(Handle<Node> node, std::string_view slotPath)
@@ -177,9 +182,6 @@ void TrainChallengeModelPreview::CreateModelPreview(Ref<CreateModelPreviewInfo> 
         modelGO->SetLocalPosition(kModelPlace);
     }
     GetCamera()->orthographicSize = kPortraitViewSize;
-    if (modelGO) {
-        FrameTheHead(modelGO, *GetCamera());
-    }
 }
 
 }  // namespace wm
