@@ -13,8 +13,8 @@
 #include "sandbox/features/pets.h"
 #include "sandbox/features/social_players.h"
 #include "sandbox/features/wanderers.h"
-#include "sandbox/roles/online.h"
 #include "sandbox/roles/new_role.h"
+#include "sandbox/roles/online.h"
 #include "sandbox/roles/role.h"
 #include "sandbox/server/handlers.h"
 

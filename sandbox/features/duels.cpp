@@ -39,7 +39,8 @@ DuelBook& BookOf(Session& session) {
     return session.Server().State<DuelBook>();
 }
 
-/// A wanderer fights with the team his card shows, and his bout, like a duel between players, leaves no wound.
+/// A wanderer fights with the team his card shows, and his bout, like a duel between players, leaves no
+/// wound.
 bool Fight(Session& session, std::uint64_t wandererId) {
     List<std::uint64_t> team;
     for (const Ref<MSG::MsgPetInfo>& pet : TeamOf(session)) {

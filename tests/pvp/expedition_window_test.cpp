@@ -128,8 +128,9 @@ TEST_F(ExpeditionWindow, ACellShowsSixPetsOfALongerLineUp) {
     EXPECT_FALSE(IsShown(std::string(kCells) + "02/PetContainer/Pet1/PetHeadSprite")) << "no pets of its own";
 }
 
-// Each keeper's portrait takes in the whole head, hat and all: the model rises no higher than its camera sees,
-// and its head stands at the top of the view, where the row shows it. The first six layers wear every model.
+// Each keeper's portrait takes in the whole head, hat and all: the model rises no higher than its camera
+// sees, and its head stands at the top of the view, where the row shows it. The first six layers wear every
+// model.
 TEST_F(ExpeditionWindow, APortraitTakesInTheWholeHead) {
     constexpr float kMostHeadRoom = 0.3F;
     Sync({.diffculty = 1});

@@ -81,8 +81,8 @@ TEST_F(PlayerCard, CountsTheDexThatTheDexListShows) {
     }
 }
 
-// Whoever stands in the power, arena or league list is one player: one id to a name, one level and one look on
-// every list, and a trainer card that says the same.
+// Whoever stands in the power, arena or league list is one player: one id to a name, one level and one look
+// on every list, and a trainer card that says the same.
 TEST_F(PlayerCard, EveryListedPlayerHasOneNameLevelAndCard) {
     MSG::MsgRankRankListReq power;
     power.rankType = kPowerList;
