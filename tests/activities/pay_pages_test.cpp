@@ -277,10 +277,14 @@ TEST_F(PayPages, TheChargeStepsShowTenfoldAndAStepAheadComesBeforeOneTaken) {
 }
 
 TEST_F(PayPages, TheStepListsComeToRestWithTheirTopRowAtTheTop) {
-    ListDiamondCost({300, 500, 1000}, 500, {1});
-    ListCharge(30, {1});
-    for (const auto& [type, page] : {std::pair{eATT_DiamondCost, "DiamondCostContainer"},
-                                     std::pair{eATT_AccumulateCharge, "ChargeContainer"}}) {
+    const std::pair<eActivityType, const char*> pages[] = {{eATT_DiamondCost, "DiamondCostContainer"},
+                                                           {eATT_AccumulateCharge, "ChargeContainer"}};
+    for (const auto& [type, page] : pages) {
+        if (type == eATT_DiamondCost) {
+            ListDiamondCost({300, 500, 1000}, 500, {1});
+        } else {
+            ListCharge(30, {1});
+        }
         ActivityUI::Instance().ShowUIByTabType(type);
         RunFor(1);
         const Handle<Node> view =
