@@ -110,6 +110,16 @@ TEST_F(NpcStores, AnNpcWithoutGoodsShowsNoneOfTheLastOnes) {
     EXPECT_TRUE(Listed(kShopGrid, "NameLabel").empty());
 }
 
+// Only an NPC opens a store: a bare open logs nothing and leaves it closed.
+TEST_F(NpcStores, AStoreOpenedWithoutItsNpcClosesAgain) {
+    for (BaseUI* store : List<BaseUI*>{&NpcStoreUI::Instance(), &NpcHairStoreUI::Instance(),
+                                       &NpcStylishStoreUI::Instance()}) {
+        store->SetVisible(true);
+        Settle();
+        EXPECT_FALSE(store->IsVisible()) << store->ResourceName();
+    }
+}
+
 TEST_F(NpcStores, TheTalkRecordFollowsTheLastSync) {
     const auto talked = [](std::uint32_t kind, std::uint32_t npc) {
         const auto info = MakeRef<MSG::MsgNpcStoreTalkInfo>();
