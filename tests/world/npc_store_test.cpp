@@ -10,6 +10,7 @@
 #include "sandbox/server/wire_log.h"
 #include "support/game/sandbox_window_test.h"
 #include "support/game/tables.h"
+#include "support/list_rest.h"
 #include "support/log_check.h"
 #include "world/npc/store/npc_hair_store_ui.h"
 #include "world/npc/store/npc_store_config.h"
@@ -88,6 +89,14 @@ TEST_F(NpcStores, ABuyCostsCountTimesPriceAndAShortageSendsNothing) {
     Settle(server);
     EXPECT_EQ(Sent(MSG_NPC_STORE_BUY_REQ), 1);
     EXPECT_TRUE(Shows("enough gold"));
+}
+
+TEST_F(NpcStores, TheShopListComesToRestWithItsTopRowAtTheTop) {
+    NpcStoreUI::Instance().ShowUI(kShopkeeper);
+    Settle();
+    RunFor(1);
+    const auto view = test::Target("NpcStoreUI/MallContainer/ItemContainer/ScrollView").Require();
+    EXPECT_TRUE(test::ListBeginsAtItsStart(*view->Get<ScrollView>(), *view->Find("Grid")));
 }
 
 TEST_F(NpcStores, AnNpcWithoutGoodsShowsNoneOfTheLastOnes) {
