@@ -368,8 +368,14 @@ Ref<Asset> AssetBundle::DecodeWithBytes(AssetFile& file, const AssetKind& kind) 
 }
 
 void AssetBundle::ReleaseUnused(double unusedSince) {
-    // Dropped once the map is whole again, in case an asset's end reaches back here.
-    List<Ref<Asset>> released;
+    // Dropped once the map is whole again, in case an asset's end reaches back here; kept between rounds with
+    // room for a round's usual releases, so that releasing allocates nothing.
+    constexpr std::size_t kUsualReleases = 64;
+    static List<Ref<Asset>> released = [] {
+        List<Ref<Asset>> room;
+        room.reserve(kUsualReleases);
+        return room;
+    }();
     std::erase_if(decoded, [&](auto& entry) {
         auto& [key, known] = entry;
         const Assets::InUseTest isInUse = InUseTests().Get(key.second);
@@ -381,6 +387,9 @@ void AssetBundle::ReleaseUnused(double unusedSince) {
         released.push_back(std::move(known.asset));
         return true;
     });
+    while (!released.empty()) {
+        released.pop_back();
+    }
 }
 
 bool Assets::SetInUseTest(const AssetKind& kind, InUseTest inUse) {
@@ -395,7 +404,8 @@ void Assets::ReleaseUnused() {
         return;
     }
     lastRelease = now;
-    List<std::shared_ptr<Tracked>> bundles;
+    // Kept between rounds, so that a round at rest allocates nothing.
+    static List<std::shared_ptr<Tracked>> bundles;
     {
         const std::scoped_lock lock(LiveBundles().mutex);
         for (AssetBundle* bundle : LiveBundles().bundles) {
@@ -408,6 +418,7 @@ void Assets::ReleaseUnused() {
     for (const std::shared_ptr<Tracked>& bundle : bundles) {
         static_cast<AssetBundle&>(*bundle).ReleaseUnused(now - kUnusedLifetime);
     }
+    bundles.clear();
 }
 
 void Assets::SetResolver(Resolver resolver) {

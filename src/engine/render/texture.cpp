@@ -54,6 +54,9 @@ std::map<std::pair<const Texture*, Texture::Alpha>, Unpacking>& Unpackings() {
     return unpackings;
 }
 
+// Made at start, so that the first texture to leave in a frame at rest allocates nothing.
+[[maybe_unused]] const bool kRegistersMade = (Uploaded(), Unpackings(), true);
+
 Image ForDriver(Image image, Texture::Alpha alpha) {
     image.FlipVertically();
     if (alpha == Texture::Alpha::Premultiplied) {
