@@ -2,6 +2,10 @@
 // string, as the client does.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <functional>
+
+#include "bench/support/usage.h"
 #include "protocol/codec.h"
 #include "protocol/pets/pet_collection.pb.h"
 #include "protocol/world/walk.pb.h"
@@ -74,51 +78,97 @@ struct Walk {
     }
 };
 
-template <class Case>
-void DecodeOurs(benchmark::State& state) {
-    const std::string bytes = EncodeRecord(Case::Sample());
-    for (auto _ : state) {
-        typename Case::Ours record;
-        benchmark::DoNotOptimize(DecodeRecord(bytes, record));
+/// Ours and libprotobuf take turns, in rounds of a few milliseconds, and the figure is the median of the
+/// rounds' ratios: a load on the machine that comes and goes then weighs on both alike.
+constexpr int kRoundPairs = 100;
+constexpr double kRoundMilliseconds = 2;
+
+/// What one side does `count` times in a round.
+using Round = std::function<void(int count)>;
+
+double TimeRound(const Round& round, int count) {
+    const double start = bench::ThreadMilliseconds();
+    round(count);
+    return bench::ThreadMilliseconds() - start;
+}
+
+/// Enough repetitions that a round of the slower side lasts `kRoundMilliseconds`.
+int RepetitionsOfARound(const Round& ours, const Round& stock) {
+    int count = 1;
+    while (std::max(TimeRound(ours, count), TimeRound(stock, count)) < kRoundMilliseconds) {
+        count *= 2;
     }
+    return count;
+}
+
+double Median(List<double> values) {
+    std::ranges::sort(values);
+    return values[values.Count() / 2];
+}
+
+/// Each pair of rounds starts with the other side, so that neither always finds the caches warm.
+void Compare(benchmark::State& state, const Round& ours, const Round& stock) {
+    const int count = RepetitionsOfARound(ours, stock);
+    List<double> oursTimes;
+    List<double> stockTimes;
+    List<double> ratios;
+    for (auto _ : state) {
+        const bool isOursFirst = ratios.Count() % 2 == 0;
+        const double first = TimeRound(isOursFirst ? ours : stock, count);
+        const double second = TimeRound(isOursFirst ? stock : ours, count);
+        oursTimes.push_back((isOursFirst ? first : second) / count);
+        stockTimes.push_back((isOursFirst ? second : first) / count);
+        ratios.push_back(oursTimes.back() / stockTimes.back());
+    }
+    constexpr double kMicroseconds = 1e3;
+    state.counters["ours us"] = Median(oursTimes) * kMicroseconds;
+    state.counters["libprotobuf us"] = Median(stockTimes) * kMicroseconds;
+    state.counters["against libprotobuf"] = Median(ratios);
 }
 
 template <class Case>
-void DecodeStock(benchmark::State& state) {
+void Decode(benchmark::State& state) {
     const std::string bytes = EncodeRecord(Case::Sample());
-    for (auto _ : state) {
-        typename Case::Stock message;
-        benchmark::DoNotOptimize(message.ParsePartialFromString(bytes));
-    }
+    const auto ours = [&](int count) {
+        for (int time = 0; time < count; ++time) {
+            typename Case::Ours record;
+            benchmark::DoNotOptimize(DecodeRecord(bytes, record));
+        }
+    };
+    const auto stock = [&](int count) {
+        for (int time = 0; time < count; ++time) {
+            typename Case::Stock message;
+            benchmark::DoNotOptimize(message.ParsePartialFromString(bytes));
+        }
+    };
+    Compare(state, ours, stock);
 }
 
 template <class Case>
-void EncodeOurs(benchmark::State& state) {
+void Encode(benchmark::State& state) {
     const auto record = Case::Sample();
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(EncodeRecord(record));
-    }
-}
-
-template <class Case>
-void EncodeStock(benchmark::State& state) {
     typename Case::Stock message;
-    if (!message.ParseFromString(EncodeRecord(Case::Sample()))) {
+    if (!message.ParseFromString(EncodeRecord(record))) {
         state.SkipWithError("libprotobuf refuses the sample");
+        return;
     }
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(message.SerializePartialAsString());
-    }
+    const auto ours = [&](int count) {
+        for (int time = 0; time < count; ++time) {
+            benchmark::DoNotOptimize(EncodeRecord(record));
+        }
+    };
+    const auto stock = [&](int count) {
+        for (int time = 0; time < count; ++time) {
+            benchmark::DoNotOptimize(message.SerializePartialAsString());
+        }
+    };
+    Compare(state, ours, stock);
 }
 
-BENCHMARK(DecodeOurs<Storage>)->Name("Codec/Storage500/Decode/Ours");
-BENCHMARK(DecodeStock<Storage>)->Name("Codec/Storage500/Decode/Libprotobuf");
-BENCHMARK(EncodeOurs<Storage>)->Name("Codec/Storage500/Encode/Ours");
-BENCHMARK(EncodeStock<Storage>)->Name("Codec/Storage500/Encode/Libprotobuf");
-BENCHMARK(DecodeOurs<Walk>)->Name("Codec/Walk/Decode/Ours");
-BENCHMARK(DecodeStock<Walk>)->Name("Codec/Walk/Decode/Libprotobuf");
-BENCHMARK(EncodeOurs<Walk>)->Name("Codec/Walk/Encode/Ours");
-BENCHMARK(EncodeStock<Walk>)->Name("Codec/Walk/Encode/Libprotobuf");
+BENCHMARK(Decode<Storage>)->Name("Codec/Storage500/Decode")->Iterations(kRoundPairs);
+BENCHMARK(Encode<Storage>)->Name("Codec/Storage500/Encode")->Iterations(kRoundPairs);
+BENCHMARK(Decode<Walk>)->Name("Codec/Walk/Decode")->Iterations(kRoundPairs);
+BENCHMARK(Encode<Walk>)->Name("Codec/Walk/Encode")->Iterations(kRoundPairs);
 
 }  // namespace
 }  // namespace wm

@@ -23,7 +23,7 @@ struct Running {
     void (*addEntries)(MSG::MsgActivityInfo& activity) = nullptr;
 
     /// When the event runs, if not for a year from now.
-    RaceRound (*spanOf)(Session& session) = nullptr;
+    Round (*spanOf)(Session& session) = nullptr;
 };
 
 constexpr Running kRunning[] = {
@@ -46,12 +46,12 @@ constexpr Running kRunning[] = {
     {eActivityType::eATT_PayRank, "Earn ancient gold and silver, by topping up or by handing in pets.",
      AddSpenderRaceEntries, RunningRaceRound},
     {eActivityType::eATYT_CrossPvp, "The Far League's season rewards, by the points you hold at its end.",
-     AddCrossLeagueRewards},
+     AddCrossLeagueRewards, RunningCrossLeagueSeason},
 };
 
 Ref<MSG::MsgActivityInfo> MakeActivity(Session& session, std::uint32_t id, const Running& running) {
     const auto now = static_cast<std::uint32_t>(session.Server().Now());
-    const RaceRound span = running.spanOf ? running.spanOf(session) : RaceRound{now, now + kYearSeconds};
+    const Round span = running.spanOf ? running.spanOf(session) : Round{now, now + kYearSeconds};
     const auto activity = MakeRef<MSG::MsgActivityInfo>();
     activity->atyCfgId = id;
     activity->atyType = static_cast<std::uint32_t>(running.type);

@@ -323,7 +323,7 @@ void OnRankList(Session& session, const MSG::MsgArenaRankListReq&) {
         row->rankIndex = RivalPlace(kRivals[which], own);
         row->arenaPoint = kRivals[which].points;
         row->headImage = LadderPlayerHead(which);
-        GiveRivalLooks(session.Server(), *row, which, kRivals[which].species.front());
+        GiveRivalLooks(session.Server(), *row, kRivals[which].sex, kRivals[which].species.front());
         reply.msgRanItems.push_back(row);
     }
     const Role& self = RoleOf(session);

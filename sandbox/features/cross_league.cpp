@@ -1,20 +1,26 @@
 #include <array>
 
 #include "battle/fight_enums.h"
+#include "engine/base/format.h"
 #include "items/currency/currency_type.h"
 #include "protocol/battle/cross_pvp_league.pb.h"
 #include "protocol/battle/fight_finished.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "pvp/grades/pvp_grade_type.h"
 #include "sandbox/battle/battle.h"
+#include "sandbox/features/activities.h"
 #include "sandbox/features/cross_league.h"
 #include "sandbox/features/grades.h"
+#include "sandbox/features/league.h"
 #include "sandbox/features/league_search.h"
 #include "sandbox/features/league_teams.h"
+#include "sandbox/features/mail.h"
 #include "sandbox/features/pet_rules.h"
 #include "sandbox/features/pets.h"
+#include "sandbox/features/rounds.h"
 #include "sandbox/features/wallet.h"
 #include "sandbox/roles/online.h"
+#include "sandbox/roles/role_store.h"
 #include "sandbox/roles/saved.h"
 #include "sandbox/server/calendar.h"
 #include "sandbox/server/gm_commands.h"
@@ -22,7 +28,8 @@
 
 // Matchmaking across realms is other people's work: a search meets a scripted rival of a far realm four
 // seconds later, whose line-up the searching team fights in the league's robot room, leaving no wound. The
-// league is open all day; a win brings 90 points and a loss costs 30.
+// league is open all day, in seasons of four weeks; a win brings 90 points and a loss costs 30. At a season's
+// end each player has his rewards by letter and starts the next one at the newcomers' points.
 namespace wm::sandbox {
 namespace {
 
@@ -33,7 +40,6 @@ constexpr std::uint32_t kWinPoints = 90;
 constexpr std::uint32_t kLosePoints = 30;
 constexpr std::uint32_t kWinMarks = 20;
 constexpr std::uint32_t kLoseMarks = 5;
-constexpr std::uint32_t kSeasonDays = 28;
 constexpr std::uint32_t kDaySeconds = 86400;
 
 struct Rival {
@@ -56,12 +62,18 @@ struct CrossLeagueRecord {
     std::uint32_t todayPoints = 0;
     std::uint32_t bestRank = 0;
     LeagueTeams teams;
+
+    /// The end of the season that these counts belong to; 0 before the role has played one.
+    std::uint32_t seasonEnd = 0;
 };
-WM_SANDBOX_SAVED(CrossLeagueRecord, day, fights, wins, losses, todayPoints, bestRank, teams);
+WM_SANDBOX_SAVED(CrossLeagueRecord, day, fights, wins, losses, todayPoints, bestRank, teams, seasonEnd);
 
 struct CrossSearch : LeagueSearch {};
 
+Rounds SeasonsOf(GameServer& server);
+
 CrossLeagueRecord& RecordOf(Session& session) {
+    SeasonsOf(session.Server()).Join(RoleOf(session));
     CrossLeagueRecord& record = RoleOf(session).Section<CrossLeagueRecord>();
     PadLeagueTeams(record.teams);
     if (record.day != Today(session.Server())) {
@@ -81,7 +93,7 @@ Ref<MSG::MsgCrossServerLeagueTimeInterval> Interval(std::uint32_t start, std::ui
 
 void SendInfo(Session& session) {
     const CrossLeagueRecord& record = RecordOf(session);
-    const std::uint32_t now = session.Server().Now();
+    const Round season = SeasonsOf(session.Server()).Running();
     MSG::MsgCrossPvpLeagueInfoSync info;
     info.winNumber = record.wins;
     info.loseNumber = record.losses;
@@ -89,8 +101,7 @@ void SendInfo(Session& session) {
     info.todayWinCrossPoint = record.todayPoints;
     info.todayFightCnt = record.fights;
     info.leagueTimeInterval.push_back(Interval(0, kDaySeconds - 1));
-    info.leagueSeasonTime =
-        Interval(now - kSeasonDays / 2 * kDaySeconds, now + kSeasonDays / 2 * kDaySeconds);
+    info.leagueSeasonTime = Interval(season.start, season.end);
     session.Send(MSG_CROSSPVPLEAGUE_INFO_SYNC, info);
 }
 
@@ -116,6 +127,49 @@ void OnEnterWorld(Session& session) {
     SendRank(session);
     SendInfo(session);
     SendTeams(session);
+}
+
+/// Each player of the season is sent by letter the reward of his grade and that of his points.
+void PaySeason(GameServer& server, const Round& closed) {
+    for (const Ref<Role>& role : RoleStore::Of(server).All()) {
+        if (role->Section<CrossLeagueRecord>().seasonEnd != closed.end) {
+            continue;
+        }
+        const std::uint32_t points = RoleGradePoints(*role, kLeague);
+        List<Ref<MSG::MailThingInfo>> things = SeasonGradeReward(server, *role, kLeague);
+        AddCrossLeaguePointReward(points, things);
+        SendLetter(server, *role, "The Far League's season is over",
+                   Format("The realms' league has closed its season with you on {0} points. The rewards of "
+                          "your grade and your points are enclosed; the new season starts every trainer "
+                          "afresh.",
+                          points),
+                   std::move(things));
+    }
+}
+
+void StartSeason(Role& role) {
+    CrossLeagueRecord& record = role.Section<CrossLeagueRecord>();
+    record.wins = 0;
+    record.losses = 0;
+    record.bestRank = 0;
+    ResetGradePoints(role, kLeague);
+}
+
+void TellSeason(Session& session) {
+    SendRank(session);
+    SendInfo(session);
+    SendActivities(session);
+}
+
+constexpr RoundRules kSeasonRules{
+    kLeagueSeasonSeconds,
+    [](Role& role) -> std::uint32_t& { return role.Section<CrossLeagueRecord>().seasonEnd; }, PaySeason,
+    StartSeason, TellSeason};
+
+struct SeasonSchedule : RoundSchedule {};
+
+Rounds SeasonsOf(GameServer& server) {
+    return {server, server.State<SeasonSchedule>(), kSeasonRules};
 }
 
 void OnAddPet(Session& session, const MSG::MsgCrossPvpLeagueAddpetToTeamReq& request) {
@@ -230,4 +284,15 @@ WM_SANDBOX_HANDLER(MSG_CROSSPVPLEAGUE_RULEDESC_REQ, OnRuleDesc);
 WM_SANDBOX_GM(crossleagueteam, SaveTeamCommand);
 
 }  // namespace
+
+Round RunningCrossLeagueSeason(Session& session) {
+    RecordOf(session);
+    return SeasonsOf(session.Server()).Running();
+}
+
+void EndCrossLeagueSeasonIn(Session& session, std::uint32_t seconds) {
+    RecordOf(session);
+    SeasonsOf(session.Server()).EndIn(seconds);
+}
+
 }  // namespace wm::sandbox

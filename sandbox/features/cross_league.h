@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <span>
 
+#include "sandbox/features/rounds.h"
 #include "sandbox/server/game_server.h"
 
 namespace MSG {
+struct MailThingInfo;
 struct MsgActivityInfo;
 struct MsgCrossServerPlayerInfo;
 }  // namespace MSG
@@ -25,5 +27,14 @@ Ref<MSG::MsgCrossServerPlayerInfo> CrossLeagueRival(GameServer& server, const ch
 
 /// The league's rewards by the season's points, as its activity lists them.
 void AddCrossLeagueRewards(MSG::MsgActivityInfo& activity);
+
+/// What these points at a season's end earn by that list, as letter attachments.
+void AddCrossLeaguePointReward(std::uint32_t points, List<Ref<MSG::MailThingInfo>>& things);
+
+/// The running season, which the role joins if he has not yet.
+Round RunningCrossLeagueSeason(Session& session);
+
+/// The running season ends that many seconds from now, if that is sooner.
+void EndCrossLeagueSeasonIn(Session& session, std::uint32_t seconds);
 
 }  // namespace wm::sandbox

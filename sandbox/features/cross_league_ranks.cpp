@@ -8,11 +8,14 @@
 #include "pvp/grades/pvp_grade_type.h"
 #include "sandbox/features/cross_league.h"
 #include "sandbox/features/grades.h"
+#include "sandbox/features/mail.h"
 #include "sandbox/features/pet_rules.h"
 #include "sandbox/features/pets.h"
+#include "sandbox/features/rival_looks.h"
 #include "sandbox/features/social_players.h"
 #include "sandbox/features/wanderers.h"
 #include "sandbox/roles/online.h"
+#include "sandbox/roles/role.h"
 #include "sandbox/server/handlers.h"
 
 // Everyone else stands on a fabricated ladder; the role takes the place its points earn.
@@ -28,6 +31,16 @@ constexpr std::uint32_t kSpecies[] = {7, 1, 10, 13, 16, 19};
 constexpr std::uint32_t kRealms = 9;
 constexpr std::uint32_t kPointRewards = 1;
 
+/// The season's rewards by points; the last band holds every higher count too.
+struct PointBand {
+    std::uint32_t low;
+    std::uint32_t high;
+    std::uint32_t gold;
+    std::uint32_t diamonds;
+};
+constexpr PointBand kPointBands[] = {
+    {0, 199, 2000, 0}, {200, 499, 4000, 20}, {500, 899, 8000, 40}, {900, 900, 12000, 80}};
+
 /// The others in a fixed order, each with its points.
 List<SocialPlayer> Others(Session& session) {
     const std::uint64_t self = RoleOf(session).id;
@@ -41,14 +54,28 @@ std::uint32_t PointsAt(int place, std::uint32_t top, std::uint32_t apart) {
     return below < top ? top - below : 0;
 }
 
+/// A role wears his own clothes and a wanderer those he strolls in, so every row has a trainer to show.
+void Dress(GameServer& server, const SocialPlayer& player, MSG::MsgCrossServerPlayerInfo& info) {
+    if (player.role) {
+        info.roleType = static_cast<std::uint32_t>(player.role->sex);
+        info.avatarInfo = MakeRef<MSG::MsgPlayerAvatarInfo>(player.role->avatar);
+    } else if (const Ref<MSG::ProxyPlayerObject> wanderer = FindWanderer(server, player.id)) {
+        info.roleType = wanderer->roletype;
+        info.avatarInfo = wanderer->avatarInfo;
+    }
+    if (!info.avatarInfo) {
+        info.roleType = static_cast<std::uint32_t>(kBoy);
+        info.avatarInfo = MakeRef<MSG::MsgPlayerAvatarInfo>(StarterOutfit(kBoy));
+    }
+}
+
 Ref<MSG::MsgCrossServerPlayerInfo> InfoOf(GameServer& server, const SocialPlayer& player, int place) {
     const auto info = MakeRef<MSG::MsgCrossServerPlayerInfo>();
     info->playerId = player.id;
     info->name = player.name;
     info->lv = player.lv;
     info->headImage = player.headImage;
-    info->roleType = 1 + static_cast<std::uint32_t>(place) % 2;
-    info->avatarInfo = MakeRef<MSG::MsgPlayerAvatarInfo>();
+    Dress(server, player, *info);
     info->serverNumber = 1 + static_cast<std::uint32_t>(place) % kRealms;
     for (int pet = 0; pet < 3; ++pet) {
         const std::uint32_t species = kSpecies[(place + pet) % std::size(kSpecies)];
@@ -120,21 +147,13 @@ Ref<MSG::MsgCrossServerPlayerInfo> CrossLeagueSelf(Session& session) {
 }
 
 void AddCrossLeagueRewards(MSG::MsgActivityInfo& activity) {
-    struct Band {
-        float low;
-        float high;
-        std::uint32_t gold;
-        std::uint32_t diamonds;
-    };
-    constexpr Band kBands[] = {
-        {0, 199, 2000, 0}, {200, 499, 4000, 20}, {500, 899, 8000, 40}, {900, 900, 12000, 80}};
     std::uint32_t id = 0;
-    for (const Band& band : kBands) {
+    for (const PointBand& band : kPointBands) {
         const auto entry = MakeRef<MSG::MsgActivityRewardItem>();
         entry->atyRwdType = kPointRewards;
         entry->atyRwdId = ++id;
-        entry->condition1 = band.low;
-        entry->condition2 = band.high;
+        entry->condition1 = static_cast<float>(band.low);
+        entry->condition2 = static_cast<float>(band.high);
         for (const auto& [kind, amount] : {std::pair{eActivityRewardType::eART_Gold, band.gold},
                                            std::pair{eActivityRewardType::eART_Diamond, band.diamonds}}) {
             if (amount == 0) {
@@ -146,6 +165,20 @@ void AddCrossLeagueRewards(MSG::MsgActivityInfo& activity) {
             entry->atyThingRwdItem.push_back(thing);
         }
         activity.msgAtyRwdItem.push_back(entry);
+    }
+}
+
+void AddCrossLeaguePointReward(std::uint32_t points, List<Ref<MSG::MailThingInfo>>& things) {
+    const PointBand* earned = nullptr;
+    for (const PointBand& band : kPointBands) {
+        earned = band.low <= points ? &band : earned;
+    }
+    if (!earned) {
+        return;
+    }
+    things.push_back(MakeMailThing(MailThing::Gold, earned->gold));
+    if (earned->diamonds != 0) {
+        things.push_back(MakeMailThing(MailThing::Diamond, earned->diamonds));
     }
 }
 

@@ -1,7 +1,10 @@
+#include "protocol/activity/common_reward.pb.h"
+#include "protocol/pets/item_number.pb.h"
 #include "protocol/pets/item_use_result.pb.h"
 #include "protocol/world/fishing.pb.h"
 #include "sandbox/battle/battle.h"
 #include "sandbox/features/inventory.h"
+#include "sandbox/features/rewards.h"
 #include "sandbox/features/world.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/roles/saved.h"
@@ -18,6 +21,7 @@ constexpr auto kFishingRod = static_cast<eItemType>(11008);
 constexpr double kBiteSeconds = 3;
 constexpr double kGetAwaySeconds = 6;
 constexpr std::uint32_t kWashedUp = 100000;
+constexpr std::uint32_t kShownFlying = 2;
 constexpr std::uint32_t kFishLevel = 4;
 
 struct Rod {
@@ -103,6 +107,17 @@ void OnCast(Session& session, const MSG::MsgSceneFishReq& request) {
     });
 }
 
+// The pull's reply says only whether something bit; what was landed is shown like any reward.
+void LandWashedUp(Session& session) {
+    MSG::MsgCommonRewardInfoSync notice;
+    notice.showType = kShownFlying;
+    const auto landed = MakeRef<MSG::MsgItemNumberInfo>();
+    landed->itemId = kWashedUp;
+    landed->itemNumber = 1;
+    notice.numberInfo.push_back(landed);
+    GrantRewards(session, notice);
+}
+
 void OnPull(Session& session, const MSG::MsgSceneFishActionReq&) {
     Cast& cast = session.State<Cast>();
     if (cast.line == Line::Idle) {
@@ -116,9 +131,11 @@ void OnPull(Session& session, const MSG::MsgSceneFishActionReq&) {
     reply.isFight = isFight;
     if (isBitten && !isFight) {
         reply.itemId = kWashedUp;
-        GiveItem(session, kWashedUp, 1);
     }
     session.Send(MSG_SCENE_FISH_ACTION_RES, reply);
+    if (reply.itemId != 0) {
+        LandWashedUp(session);
+    }
     const Ref<Bank> bank = FindBank(session, cast.bankId);
     if (isFight && bank && FishOf(session, *bank) != 0) {
         StartWildBattle(session, FishOf(session, *bank), kFishLevel);

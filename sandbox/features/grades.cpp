@@ -9,8 +9,11 @@
 #include "sandbox/features/arena.h"
 #include "sandbox/features/cross_league.h"
 #include "sandbox/features/league.h"
+#include "sandbox/features/mail.h"
 #include "sandbox/features/rewards.h"
+#include "sandbox/features/rounds.h"
 #include "sandbox/roles/online.h"
+#include "sandbox/roles/role_store.h"
 #include "sandbox/roles/saved.h"
 #include "sandbox/server/gm_commands.h"
 #include "sandbox/server/tables.h"
@@ -26,8 +29,11 @@ struct GradeRecord {
     static constexpr char kSection[] = "grades";
     OrderedMap<std::uint32_t, std::uint32_t> points;
     List<std::uint32_t> taken;
+
+    /// The end of the day whose day rewards the role waits for; 0 before his first entry.
+    std::uint32_t dayEnd = 0;
 };
-WM_SANDBOX_SAVED(GradeRecord, points, taken);
+WM_SANDBOX_SAVED(GradeRecord, points, taken, dayEnd);
 
 GradeRecord& RecordOf(Role& role) {
     GradeRecord& record = role.Section<GradeRecord>();
@@ -43,20 +49,14 @@ GradeRecord& RecordOf(Session& session) {
     return RecordOf(RoleOf(session));
 }
 
-std::uint32_t GradeOf(Session& session, std::uint32_t league, std::uint32_t points) {
+std::uint32_t GradeOf(GameServer& server, std::uint32_t league, std::uint32_t points) {
     std::uint32_t grade = 0;
-    for (const auto& [id, row] : Table<PvpGradeConfig>(session.Server(), "Grade").config) {
+    for (const auto& [id, row] : Table<PvpGradeConfig>(server, "Grade").config) {
         if (static_cast<std::uint32_t>(row->LeagueType) == league && row->GradePoint <= points) {
             grade = std::max(grade, row->Grade);
         }
     }
     return grade;
-}
-
-void SendTaken(Session& session) {
-    MSG::MsgGradeRwdBoxIdSync sync;
-    sync.cfgId = RecordOf(session).taken;
-    session.Send(MSG_GRADE_RWDBOX_ID_SYNC, sync);
 }
 
 std::uint32_t PlaceIn(Session& session, std::uint32_t league, std::uint32_t points) {
@@ -77,9 +77,70 @@ void OnGradeInfo(Session& session, const MSG::MsgGradeInfoReq& request) {
     MSG::MsgGradeInfoRes reply;
     reply.leagueType = request.leagueType;
     reply.leaguePoint = points;
-    reply.grade = GradeOf(session, request.leagueType, points);
+    reply.grade = GradeOf(session.Server(), request.leagueType, points);
     reply.rankIndex = PlaceIn(session, request.leagueType, points);
     session.Send(MSG_GRADE_INFO_RES, reply);
+}
+
+void AddRewardThings(const RewardConfigMgr& reward, List<Ref<MSG::MailThingInfo>>& things) {
+    if (reward.GetGold > 0) {
+        things.push_back(MakeMailThing(MailThing::Gold, reward.GetGold));
+    }
+    if (reward.GetDiamond > 0) {
+        things.push_back(MakeMailThing(MailThing::Diamond, reward.GetDiamond));
+    }
+    const std::size_t pairs = std::min(reward.ItemId.size(), reward.ItemNumber.size());
+    for (std::size_t place = 0; place < pairs; ++place) {
+        things.push_back(MakeMailThing(MailThing::Item, reward.ItemId[place], reward.ItemNumber[place]));
+    }
+}
+
+/// The reward of that kind that the role's grade in the league earns.
+List<Ref<MSG::MailThingInfo>> GradeReward(GameServer& server, Role& role, std::uint32_t league,
+                                          eGradeRwdType kind) {
+    const std::uint32_t grade = GradeOf(server, league, RecordOf(role).points.Get(league));
+    List<Ref<MSG::MailThingInfo>> things;
+    for (const auto& [id, row] : Table<PvpGradeRwdConfig>(server, "GradeRwd").config) {
+        const bool ours = static_cast<std::uint32_t>(row->LeagueType) == league && row->RwdType == kind &&
+                          row->Grade == grade;
+        if (ours) {
+            AddRewardThings(row->rewardConfigMgr, things);
+        }
+    }
+    return things;
+}
+
+/// Each role has the day rewards of his grades in the two leagues by letter.
+void PayDay(GameServer& server, const Round& closed) {
+    constexpr eGradeLeagueType kPaidDaily[] = {eGradeLeagueType::eGLT_PvpLeague,
+                                               eGradeLeagueType::eGLT_CrossPvp};
+    for (const Ref<Role>& role : RoleStore::Of(server).All()) {
+        if (RecordOf(*role).dayEnd != closed.end) {
+            continue;
+        }
+        List<Ref<MSG::MailThingInfo>> things;
+        for (const eGradeLeagueType league : kPaidDaily) {
+            things.Append(
+                GradeReward(server, *role, static_cast<std::uint32_t>(league), eGradeRwdType::eGRT_Day));
+        }
+        if (!things.empty()) {
+            SendLetter(server, *role, "The leagues' day rewards",
+                       "Another day in the leagues is over. The day rewards of your grades are enclosed.",
+                       std::move(things));
+        }
+    }
+}
+
+constexpr RoundRules kDayRules{86400, [](Role& role) -> std::uint32_t& { return RecordOf(role).dayEnd; },
+                               PayDay};
+
+struct DaySchedule : RoundSchedule {};
+
+void OnEnterWorld(Session& session) {
+    Rounds(session.Server(), session.Server().State<DaySchedule>(), kDayRules).Join(RoleOf(session));
+    MSG::MsgGradeRwdBoxIdSync sync;
+    sync.cfgId = RecordOf(session).taken;
+    session.Send(MSG_GRADE_RWDBOX_ID_SYNC, sync);
 }
 
 MSG::MsgCommonRewardInfoSync NoticeOf(const RewardConfigMgr& reward) {
@@ -112,7 +173,7 @@ void OnGetBox(Session& session, const MSG::MsgGradeGetRwdReq& request) {
         return;
     }
     const auto league = static_cast<std::uint32_t>(box->LeagueType);
-    if (GradeOf(session, league, record.points.Get(league)) < box->Grade) {
+    if (GradeOf(session.Server(), league, record.points.Get(league)) < box->Grade) {
         return;
     }
     record.taken.push_back(request.cfgId);
@@ -139,14 +200,26 @@ void SetGradePoints(Session& session, std::uint32_t league, std::uint32_t points
 
 namespace {
 
-WM_SANDBOX_HOOK(EnterWorld, SendTaken);
+WM_SANDBOX_HOOK(EnterWorld, OnEnterWorld);
 WM_SANDBOX_HANDLER(MSG_GRADE_INFO_REQ, OnGradeInfo);
 WM_SANDBOX_HANDLER(MSG_GRADE_GETRWD_REQ, OnGetBox);
 WM_SANDBOX_GM(gradepoints, SetPointsCommand);
 
 }  // namespace
 std::uint32_t GradeOfPoints(Session& session, std::uint32_t league, std::uint32_t points) {
-    return GradeOf(session, league, points);
+    return GradeOf(session.Server(), league, points);
+}
+
+std::uint32_t GradeOfPoints(GameServer& server, std::uint32_t league, std::uint32_t points) {
+    return GradeOf(server, league, points);
+}
+
+void ResetGradePoints(Role& role, std::uint32_t league) {
+    RecordOf(role).points.Set(league, kStartPoints[league]);
+}
+
+List<Ref<MSG::MailThingInfo>> SeasonGradeReward(GameServer& server, Role& role, std::uint32_t league) {
+    return GradeReward(server, role, league, eGradeRwdType::eGRT_Month);
 }
 
 std::uint32_t RoleGradePoints(Role& role, std::uint32_t league) {

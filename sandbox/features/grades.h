@@ -4,6 +4,10 @@
 
 #include "sandbox/server/session.h"
 
+namespace MSG {
+struct MailThingInfo;
+}
+
 // The points of each graded league, which the grades feature keeps.
 namespace wm::sandbox {
 
@@ -17,5 +21,12 @@ std::uint32_t RoleGradePoints(Role& role, std::uint32_t league);
 
 /// The highest grade of the league that the points reach; 0 below the first.
 std::uint32_t GradeOfPoints(Session& session, std::uint32_t league, std::uint32_t points);
+std::uint32_t GradeOfPoints(GameServer& server, std::uint32_t league, std::uint32_t points);
+
+/// A new season starts the role at the points that every newcomer to the league has.
+void ResetGradePoints(Role& role, std::uint32_t league);
+
+/// The season's reward of the role's grade in the league, as letter attachments; empty below the first grade.
+List<Ref<MSG::MailThingInfo>> SeasonGradeReward(GameServer& server, Role& role, std::uint32_t league);
 
 }  // namespace wm::sandbox

@@ -9,6 +9,7 @@
 #include "sandbox/features/grades.h"
 #include "sandbox/features/league.h"
 #include "sandbox/features/pet_rules.h"
+#include "sandbox/roles/new_role.h"
 #include "sandbox/server/session.h"
 
 namespace wm::sandbox {
@@ -31,7 +32,7 @@ std::uint32_t LadderPlayerHead(std::size_t which) {
 }
 
 std::uint32_t LadderPlayerRoleType(std::size_t which) {
-    return 1 + static_cast<std::uint32_t>(which) % 2;
+    return static_cast<std::uint32_t>(kLadderPlayers[which].sex);
 }
 
 List<Ref<MSG::MsgPetInfo>> LadderPlayerTeam(GameServer& server, std::size_t which) {
@@ -52,7 +53,7 @@ bool DescribeLadderPlayer(Session& session, std::uint64_t id, MSG::MsgProxyPlaye
     card.lv = player.level;
     card.headImage = LadderPlayerHead(which);
     card.roleType = LadderPlayerRoleType(which);
-    card.avatarInfo = MakeRef<MSG::MsgPlayerAvatarInfo>();
+    card.avatarInfo = MakeRef<MSG::MsgPlayerAvatarInfo>(StarterOutfit(player.sex));
     card.isOnLine = true;
     card.teamPetInfos = LadderPlayerTeam(session.Server(), which);
     card.petDexNumber = ShownDexCount(nullptr, id, player.level);

@@ -6,6 +6,7 @@
 
 #include "engine/base/list.h"
 #include "engine/base/ref.h"
+#include "world/player_role_type.h"
 
 namespace MSG {
 struct MsgPetInfo;
@@ -24,14 +25,15 @@ struct LadderPlayer {
     const char* name;
     std::uint32_t level;
     std::array<std::uint32_t, 3> species;
+    ePlayerRoleType sex;
 };
 
 inline constexpr std::array<LadderPlayer, 5> kLadderPlayers = {{
-    {"Bramble", 14, {4, 7, 1}},
-    {"Wren", 12, {7, 10, 13}},
-    {"Tamsin", 16, {1, 4, 16}},
-    {"Osric", 11, {13, 1, 7}},
-    {"Hollis", 18, {10, 16, 4}},
+    {"Bramble", 14, {4, 7, 1}, ePlayerRoleType::ePST_RoleMale},
+    {"Wren", 12, {7, 10, 13}, ePlayerRoleType::ePST_RoleFemale},
+    {"Tamsin", 16, {1, 4, 16}, ePlayerRoleType::ePST_RoleFemale},
+    {"Osric", 11, {13, 1, 7}, ePlayerRoleType::ePST_RoleMale},
+    {"Hollis", 18, {10, 16, 4}, ePlayerRoleType::ePST_RoleMale},
 }};
 
 std::uint64_t LadderPlayerId(std::size_t which);

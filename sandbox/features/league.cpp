@@ -3,27 +3,37 @@
 #include <array>
 
 #include "battle/fight_enums.h"
+#include "engine/base/format.h"
 #include "protocol/battle/pvp_league.pb.h"
 #include "protocol/pets/pet_info.pb.h"
+#include "pvp/grades/pvp_grade_config.h"
 #include "pvp/grades/pvp_grade_type.h"
+#include "pvp/league/pvp_league_rank_reward_config.h"
 #include "sandbox/battle/battle.h"
 #include "sandbox/features/achievements.h"
+#include "sandbox/features/activities.h"
+#include "sandbox/features/cross_league.h"
 #include "sandbox/features/daily_tasks.h"
 #include "sandbox/features/grades.h"
 #include "sandbox/features/ladder_players.h"
 #include "sandbox/features/league_search.h"
 #include "sandbox/features/league_teams.h"
+#include "sandbox/features/mail.h"
 #include "sandbox/features/pet_rules.h"
 #include "sandbox/features/pets.h"
 #include "sandbox/features/rival_looks.h"
+#include "sandbox/features/rounds.h"
 #include "sandbox/roles/online.h"
+#include "sandbox/roles/role_store.h"
 #include "sandbox/roles/saved.h"
 #include "sandbox/server/calendar.h"
 #include "sandbox/server/gm_commands.h"
+#include "sandbox/server/tables.h"
 
 // Matchmaking is other people's work: a search finds a scripted rival a few seconds later, and the searching
 // team fights the rival's line-up in the league's robot room, a bout that leaves no wound. The league is open
-// all day.
+// all day, in seasons of four weeks; at a season's end each player has his rewards by letter and starts the
+// next one at the newcomers' points.
 namespace wm::sandbox {
 namespace {
 
@@ -31,8 +41,8 @@ constexpr std::uint32_t kLeague = static_cast<std::uint32_t>(eGradeLeagueType::e
 constexpr std::uint32_t kFightsADay = 10;
 constexpr std::uint32_t kWinPoints = 30;
 constexpr std::uint32_t kLosePoints = 10;
-constexpr std::uint32_t kSeasonDays = 28;
 constexpr std::uint32_t kDaySeconds = 86400;
+constexpr std::uint32_t kPointsAStar = 10;
 
 struct Rival {
     std::array<std::uint32_t, 3> species;
@@ -47,8 +57,12 @@ struct LeagueRecord {
     std::uint32_t wins = 0;
     std::uint32_t losses = 0;
     LeagueTeams teams;
+
+    /// The end of the season that these counts belong to; 0 before the role has played one.
+    std::uint32_t seasonEnd = 0;
+    std::uint32_t season = 1;
 };
-WM_SANDBOX_SAVED(LeagueRecord, day, fights, wins, losses, teams);
+WM_SANDBOX_SAVED(LeagueRecord, day, fights, wins, losses, teams, seasonEnd, season);
 
 struct Search : LeagueSearch {};
 
@@ -57,7 +71,10 @@ std::uint32_t LadderPoints(std::uint32_t place) {
     return 1200 - 120 * place;
 }
 
+Rounds SeasonsOf(GameServer& server);
+
 LeagueRecord& RecordOf(Session& session) {
+    SeasonsOf(session.Server()).Join(RoleOf(session));
     LeagueRecord& record = RoleOf(session).Section<LeagueRecord>();
     PadLeagueTeams(record.teams);
     if (record.day != Today(session.Server())) {
@@ -79,12 +96,13 @@ void SendBaseInfo(Session& session) {
 }
 
 void SendSeason(Session& session) {
-    const std::uint32_t now = session.Server().Now();
+    const LeagueRecord& record = RecordOf(session);
+    const Round running = SeasonsOf(session.Server()).Running();
     MSG::MsgPvpLeagueSeasonInfoSync season;
-    season.seasonIndex = 1;
-    season.seasonBeginTime = now - kSeasonDays / 2 * kDaySeconds;
-    season.seasonEndTime = now + kSeasonDays / 2 * kDaySeconds;
-    season.pvpleagueDesc = "The first season of the realm's league.";
+    season.seasonIndex = record.season;
+    season.seasonBeginTime = running.start;
+    season.seasonEndTime = running.end;
+    season.pvpleagueDesc = Format("Season {0} of the realm's league.", record.season);
     season.maxPetNumber = kLeagueMostPets;
     season.petLvLimit = 100;
     const auto open = MakeRef<MSG::MsgPvpDayOpenTimeInterval>();
@@ -103,6 +121,87 @@ void OnEnterWorld(Session& session) {
     SendBaseInfo(session);
     SendSeason(session);
     SendTeams(session);
+}
+
+/// The row of the season rewards that the final place earns, or below the ranked bands the league grade
+/// that the points' stars reach.
+Ref<PvpLeagueRankRewardConfig> RankRewardOf(GameServer& server, std::uint32_t place, std::uint32_t points) {
+    const auto& rewards = Table<PvpLeagueRankRewardConfig>(server, "PvpLeagueRankReward").config;
+    std::uint32_t lastRanked = 0;
+    for (const auto& [id, row] : rewards) {
+        lastRanked = row->IsRankBand() ? row->RankRange[1] : lastRanked;
+    }
+    std::uint32_t grade = 0;
+    for (const auto& [id, row] : Table<PvpLeagueGradeConfig>(server, "pvpleaguegrade").config) {
+        grade = row->TotalStar <= points / kPointsAStar ? row->Grade : grade;
+    }
+    for (const auto& [id, row] : rewards) {
+        const bool ranked = place < lastRanked && row->IsRankBand() && row->RankRange[0] <= place &&
+                            place <= row->RankRange[1];
+        const bool graded = place >= lastRanked && !row->IsRankBand() && row->Grade == grade;
+        if (ranked || graded) {
+            return row;
+        }
+    }
+    return nullptr;
+}
+
+void AddRankReward(const PvpLeagueRankRewardConfig& row, List<Ref<MSG::MailThingInfo>>& things) {
+    if (row.Diamond != 0) {
+        things.push_back(MakeMailThing(MailThing::Diamond, row.Diamond));
+    }
+    for (int index = 0; index < std::min(row.ItemId.Count(), row.ItemNumber.Count()); ++index) {
+        if (row.ItemId[index] != 0) {
+            things.push_back(MakeMailThing(MailThing::Item, row.ItemId[index], row.ItemNumber[index]));
+        }
+    }
+    if (row.StoreCredit != 0) {
+        things.push_back(MakeMailThing(MailThing::LeagueStorePoint, row.StoreCredit));
+    }
+}
+
+/// Each player of the season is sent by letter what his final place and his grade earned.
+void PaySeason(GameServer& server, const Round& closed) {
+    for (const Ref<Role>& role : RoleStore::Of(server).All()) {
+        const LeagueRecord& record = role->Section<LeagueRecord>();
+        if (record.seasonEnd != closed.end) {
+            continue;
+        }
+        const std::uint32_t points = RoleGradePoints(*role, kLeague);
+        const std::uint32_t place = LeaguePlace(points);
+        List<Ref<MSG::MailThingInfo>> things = SeasonGradeReward(server, *role, kLeague);
+        if (const Ref<PvpLeagueRankRewardConfig> row = RankRewardOf(server, place, points)) {
+            AddRankReward(*row, things);
+        }
+        SendLetter(server, *role, Format("Season {0} of the league is over", record.season),
+                   Format("The league's season has ended with you in place {0}, on {1} points. Your season "
+                          "rewards are enclosed; the new season starts every trainer afresh.",
+                          place, points),
+                   std::move(things));
+    }
+}
+
+void StartSeason(Role& role) {
+    LeagueRecord& record = role.Section<LeagueRecord>();
+    record.wins = 0;
+    record.losses = 0;
+    ++record.season;
+    ResetGradePoints(role, kLeague);
+}
+
+void TellSeason(Session& session) {
+    SendBaseInfo(session);
+    SendSeason(session);
+}
+
+constexpr RoundRules kSeasonRules{
+    kLeagueSeasonSeconds, [](Role& role) -> std::uint32_t& { return role.Section<LeagueRecord>().seasonEnd; },
+    PaySeason, StartSeason, TellSeason};
+
+struct SeasonSchedule : RoundSchedule {};
+
+Rounds SeasonsOf(GameServer& server) {
+    return {server, server.State<SeasonSchedule>(), kSeasonRules};
 }
 
 void OnAddPet(Session& session, const MSG::MsgPvpLeagueAddpetToTeamReq& request) {
@@ -178,7 +277,7 @@ void OnRankList(Session& session, const MSG::MsgPvpLeagueRankListReq&) {
         row->point = LeagueLadderPoints(which);
         row->rankIndex = LeagueLadderPlace(which, own);
         row->headImage = LadderPlayerHead(which);
-        GiveRivalLooks(session.Server(), *row, static_cast<std::uint32_t>(which), player.species.front());
+        GiveRivalLooks(session.Server(), *row, player.sex, player.species.front());
         row->fightPower = TeamFightPower(session.Server(), LadderPlayerTeam(session.Server(), which));
         reply.msgRankItems.push_back(row);
     }
@@ -192,6 +291,17 @@ void SaveTeamCommand(Session& session, const GmArguments&) {
     SendTeams(session);
 }
 
+/// "seasonend [SECONDS]": both leagues' running seasons end that much later, at once without them.
+void EndSeasonCommand(Session& session, const GmArguments& arguments) {
+    const std::uint32_t seconds = arguments.NumberOr(0, 0);
+    EndLeagueSeasonIn(session, seconds);
+    EndCrossLeagueSeasonIn(session, seconds);
+    for (const Ref<Session>& online : OnlineSessions(session.Server())) {
+        SendSeason(*online);
+        SendActivities(*online);
+    }
+}
+
 WM_SANDBOX_HOOK(EnterWorld, OnEnterWorld);
 WM_SANDBOX_HANDLER(MSG_PVPLEAGUE_ADDPET_TO_TEAM_REQ, OnAddPet);
 WM_SANDBOX_HANDLER(MSG_PVPLEAGUE_REMOVEPET_FROM_TEAM_REQ, OnRemovePet);
@@ -200,8 +310,14 @@ WM_SANDBOX_REFUSAL(MSG_PVPLEAGUE_START_SEARCH_REQ, RefuseSearch);
 WM_SANDBOX_HANDLER(MSG_PVPLEAGUE_CANCEL_SEARCH_REQ, OnCancelSearch);
 WM_SANDBOX_HANDLER(MSG_PVPLEAGUE_RANKLIST_REQ, OnRankList);
 WM_SANDBOX_GM(leagueteam, SaveTeamCommand);
+WM_SANDBOX_GM(seasonend, EndSeasonCommand);
 
 }  // namespace
+
+void EndLeagueSeasonIn(Session& session, std::uint32_t seconds) {
+    RecordOf(session);
+    SeasonsOf(session.Server()).EndIn(seconds);
+}
 
 std::uint32_t LeaguePlace(std::uint32_t points) {
     std::uint32_t place = 1;

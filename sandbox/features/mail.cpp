@@ -95,6 +95,8 @@ void Pay(Session& session, const MSG::MailInfo& mail) {
             GiveCurrency(session, eCurrencyType::eCT_Gold, thing->param1);
         } else if (Is(*thing, MailThing::Diamond)) {
             GiveCurrency(session, eCurrencyType::eCT_Diamond, thing->param1);
+        } else if (Is(*thing, MailThing::LeagueStorePoint)) {
+            GiveCurrency(session, eCurrencyType::eCT_PvpLeaguePoint, thing->param1);
         } else if (Is(*thing, MailThing::Item)) {
             GiveItem(session, thing->param1, thing->param2);
         }

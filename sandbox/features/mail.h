@@ -16,6 +16,7 @@ enum class MailThing : std::uint32_t {
     Gold = 1,
     Diamond = 2,
     Item = 6,
+    LeagueStorePoint = 13,
 };
 
 /// `param1` is the amount, or for an item its id with the count in `param2`.

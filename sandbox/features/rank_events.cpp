@@ -1,7 +1,6 @@
 #include "sandbox/features/rank_events.h"
 
 #include <cmath>
-#include <set>
 
 #include "activities/charge/pay_pet_exchange_currency_config.h"
 #include "activities/info/activity_tool.h"
@@ -18,7 +17,6 @@
 #include "sandbox/features/wallet.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/roles/role.h"
-#include "sandbox/roles/role_store.h"
 #include "sandbox/roles/saved.h"
 #include "sandbox/server/gm_commands.h"
 #include "sandbox/server/tables.h"
@@ -105,38 +103,6 @@ struct RankEvents {
 };
 WM_SANDBOX_SAVED(RankEvents, catches, arenaBest, catchClaims, arenaClaims, silver, gold, roundEnd);
 
-// A round lasts a week and ends at a Monday's midnight, UTC, counted from the first of 2024.
-constexpr std::uint32_t kRoundSeconds = 7 * 86400;
-constexpr std::uint32_t kCalendarStart = 1704067200;
-
-/// The server's side of the rounds, which a GM may cut short.
-struct Schedule {
-    /// Before the calendar's end; 0 when no round is cut short.
-    std::uint32_t earlyEnd = 0;
-
-    /// Where the running round began, when an earlier one was cut short.
-    std::uint32_t lastEnd = 0;
-
-    /// The ends that a timer waits for.
-    std::set<std::uint32_t> armed;
-};
-
-std::uint32_t CalendarEnd(std::uint32_t now) {
-    if (now < kCalendarStart) {
-        return kCalendarStart;
-    }
-    return kCalendarStart + ((now - kCalendarStart) / kRoundSeconds + 1) * kRoundSeconds;
-}
-
-RaceRound CurrentRound(GameServer& server) {
-    const Schedule& schedule = server.State<Schedule>();
-    const std::uint32_t now = server.Now();
-    const std::uint32_t calendarEnd = CalendarEnd(now);
-    const std::uint32_t end = schedule.earlyEnd > now ? schedule.earlyEnd : calendarEnd;
-    const std::uint32_t lastEnd = schedule.lastEnd <= now ? schedule.lastEnd : 0;
-    return {std::max(calendarEnd - kRoundSeconds, lastEnd), end};
-}
-
 /// Everyone with a value in a race; `record` is empty for a wanderer.
 struct Standing {
     SocialPlayer player;
@@ -166,15 +132,14 @@ constexpr RaceRules kSpenderRace{
     [](const SocialPlayer& player) { return player.lv * 2 + static_cast<std::uint32_t>(player.id % 11); }};
 constexpr const RaceRules* kRaces[] = {&kCatchRace, &kArenaRace, &kSpenderRace};
 
-std::uint32_t ShareOf(std::uint32_t full, const RaceRound& round, std::uint32_t now) {
+std::uint32_t ShareOf(std::uint32_t full, const Round& round, std::uint32_t now) {
     const std::uint64_t length = std::max(round.end - round.start, 1U);
     const std::uint64_t elapsed = std::min<std::uint64_t>(now - std::min(now, round.start), length);
     return static_cast<std::uint32_t>(full * elapsed / length);
 }
 
 /// Best first; nobody without a value stands in a race.
-List<Standing> Standings(GameServer& server, const RaceRules& race, const RaceRound& round,
-                         std::uint32_t now) {
+List<Standing> Standings(GameServer& server, const RaceRules& race, const Round& round, std::uint32_t now) {
     List<Standing> standings;
     for (const SocialPlayer& player : AllSocialPlayers(server)) {
         Standing standing{player};
@@ -205,7 +170,7 @@ const Band* BandOf(const RaceRules& race, std::uint32_t place) {
 void SendState(Session& session);
 
 /// Each role placed in a band is sent its prize by letter.
-void PayPlaces(GameServer& server, const RaceRules& race, const RaceRound& round) {
+void PayPlaces(GameServer& server, const RaceRules& race, const Round& round) {
     const List<Standing> standings = Standings(server, race, round, round.end);
     for (int index = 0; index < standings.Count(); ++index) {
         const auto place = static_cast<std::uint32_t>(index) + 1;
@@ -220,77 +185,32 @@ void PayPlaces(GameServer& server, const RaceRules& race, const RaceRound& round
     }
 }
 
-void ArmTimer(GameServer& server, std::uint32_t end);
-
-/// Pays the places of the round that ended then, and starts its racers on the running round afresh.
-void CloseRound(GameServer& server, std::uint32_t end) {
-    Schedule& schedule = server.State<Schedule>();
-    schedule.lastEnd = std::max(schedule.lastEnd, end);
-    if (schedule.earlyEnd == end) {
-        schedule.earlyEnd = 0;
-    }
-    const RaceRound closed{end - std::min(end, kRoundSeconds), end};
+void SettleRaces(GameServer& server, const Round& closed) {
     for (const RaceRules* race : kRaces) {
         PayPlaces(server, *race, closed);
     }
-    const std::uint32_t next = CurrentRound(server).end;
-    List<Ref<Session>> told;
-    for (const Ref<Role>& role : RoleStore::Of(server).All()) {
-        RankEvents& events = role->Section<RankEvents>();
-        if (events.roundEnd == end) {
-            events = {};
-            events.roundEnd = next;
-            if (const Ref<Session> session = FindOnline(server, role->id)) {
-                told.push_back(session);
-            }
-        }
-    }
-    ArmTimer(server, next);
-    // Only once every racer has moved on, since telling one looks for rounds to close.
-    for (const Ref<Session>& session : told) {
-        SendState(*session);
-        SendActivities(*session);
-    }
 }
 
-/// Closes every round that has ended, also those that ended while the server was down.
-void CloseDueRounds(GameServer& server) {
-    const std::uint32_t now = server.Now();
-    std::set<std::uint32_t> due;
-    for (const Ref<Role>& role : RoleStore::Of(server).All()) {
-        const std::uint32_t end = role->Section<RankEvents>().roundEnd;
-        if (end != 0 && end <= now) {
-            due.insert(end);
-        }
-    }
-    for (const std::uint32_t end : due) {
-        CloseRound(server, end);
-    }
+void TellNewRound(Session& session) {
+    SendState(session);
+    SendActivities(session);
 }
 
-void ArmTimer(GameServer& server, std::uint32_t end) {
-    if (!server.State<Schedule>().armed.insert(end).second) {
-        return;
-    }
-    const std::uint32_t now = server.Now();
-    server.After(end - std::min(end, now), [&server] { CloseDueRounds(server); });
+// A round lasts a week and so ends at a Monday's midnight.
+constexpr RoundRules kRoundRules{
+    7 * 86400, [](Role& role) -> std::uint32_t& { return role.Section<RankEvents>().roundEnd; }, SettleRaces,
+    [](Role& role) { role.Section<RankEvents>() = {}; }, TellNewRound};
+
+struct RaceSchedule : RoundSchedule {};
+
+Rounds RoundsOf(GameServer& server) {
+    return {server, server.State<RaceSchedule>(), kRoundRules};
 }
 
 /// The role's counts of the running round, which he joins with his first look.
 RankEvents& EventsOf(Session& session) {
-    GameServer& server = session.Server();
-    CloseDueRounds(server);
-    RankEvents& events = RoleOf(session).Section<RankEvents>();
-    const RaceRound round = CurrentRound(server);
-    if (events.roundEnd == 0) {
-        events.roundEnd = round.end;
-    }
-    // A round cut short outlasts a restart of the server in its racers' records.
-    if (server.Now() < events.roundEnd && events.roundEnd < round.end) {
-        server.State<Schedule>().earlyEnd = events.roundEnd;
-    }
-    ArmTimer(server, events.roundEnd);
-    return events;
+    RoundsOf(session.Server()).Join(RoleOf(session));
+    return RoleOf(session).Section<RankEvents>();
 }
 
 void SendBase(Session& session) {
@@ -320,7 +240,7 @@ void SendState(Session& session) {
 List<Standing> RunningStandings(Session& session, const RaceRules& race, std::uint32_t& ownPlace) {
     EventsOf(session);
     GameServer& server = session.Server();
-    const List<Standing> standings = Standings(server, race, CurrentRound(server), server.Now());
+    const List<Standing> standings = Standings(server, race, RoundsOf(server).Running(), server.Now());
     ownPlace = 0;
     for (int index = 0; index < standings.Count(); ++index) {
         if (standings[index].player.id == RoleOf(session).id) {
@@ -453,20 +373,7 @@ void SetRaceCommand(Session& session, const GmArguments& arguments) {
 void EndRoundCommand(Session& session, const GmArguments& arguments) {
     GameServer& server = session.Server();
     EventsOf(session);
-    const std::uint32_t running = CurrentRound(server).end;
-    const std::uint32_t end = server.Now() + arguments.NumberOr(0, 0);
-    if (end >= running) {
-        return;
-    }
-    server.State<Schedule>().earlyEnd = end;
-    for (const Ref<Role>& role : RoleStore::Of(server).All()) {
-        RankEvents& events = role->Section<RankEvents>();
-        if (events.roundEnd == running) {
-            events.roundEnd = end;
-        }
-    }
-    ArmTimer(server, end);
-    CloseDueRounds(server);
+    RoundsOf(server).EndIn(arguments.NumberOr(0, 0));
     for (const Ref<Session>& online : OnlineSessions(server)) {
         SendActivities(*online);
     }
@@ -518,9 +425,9 @@ void AddRaceTopUp(Session& session, float price) {
     SendPayBase(session);
 }
 
-RaceRound RunningRaceRound(Session& session) {
+Round RunningRaceRound(Session& session) {
     EventsOf(session);
-    return CurrentRound(session.Server());
+    return RoundsOf(session.Server()).Running();
 }
 
 }  // namespace wm::sandbox

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sandbox/features/rounds.h"
 #include "sandbox/server/session.h"
 
 namespace MSG {
@@ -22,13 +23,7 @@ void CountRaceArenaPoints(Session& session, std::uint32_t points);
 /// A top-up earns the spender race's ancient gold and silver by its price.
 void AddRaceTopUp(Session& session, float price);
 
-/// The three races' rounds share one calendar.
-struct RaceRound {
-    std::uint32_t start = 0;
-    std::uint32_t end = 0;
-};
-
-/// The round running now, which the role joins if he has not yet.
-RaceRound RunningRaceRound(Session& session);
+/// The three races' round running now, which the role joins if he has not yet.
+Round RunningRaceRound(Session& session);
 
 }  // namespace wm::sandbox

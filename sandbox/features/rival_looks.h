@@ -6,13 +6,15 @@
 
 namespace wm::sandbox {
 
-/// Gives a made-up rival of a rank list what the podiums show of him: a role model in its first clothes and
-/// his pet. `Row` is any rank row with `roleType`, `avatarInfo` and `petInfo`.
+constexpr ePlayerRoleType kBoy = ePlayerRoleType::ePST_RoleMale;
+constexpr ePlayerRoleType kGirl = ePlayerRoleType::ePST_RoleFemale;
+
+/// Gives a made-up rival of a rank list what the podiums show of him: a role model of his sex in its first
+/// clothes, and his pet. `Row` is any rank row with `roleType`, `avatarInfo` and `petInfo`.
 template <class Row>
-void GiveRivalLooks(GameServer& server, Row& row, std::uint32_t place, std::uint32_t species) {
-    row.roleType = 1 + place % 2;
-    row.avatarInfo =
-        MakeRef<MSG::MsgPlayerAvatarInfo>(StarterOutfit(static_cast<ePlayerRoleType>(row.roleType)));
+void GiveRivalLooks(GameServer& server, Row& row, ePlayerRoleType sex, std::uint32_t species) {
+    row.roleType = static_cast<std::uint32_t>(sex);
+    row.avatarInfo = MakeRef<MSG::MsgPlayerAvatarInfo>(StarterOutfit(sex));
     row.petInfo = MakePet(server, species, row.lv);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/shows/enter_game_open_ui_mgr.h"
 #include "assets/asset_bundle_mgr.h"
+#include "engine/base/task.h"
 #include "hotupdate/adaptors/base_ui_il_adaptor.h"
 #include "quests/guide/guide_mgr.h"
 #include "quests/guide/normal_guide_module.h"
@@ -45,8 +46,20 @@ void CountLoadedLayout(const std::string& bundleName) {
     }
 }
 
-void UnloadLayoutBundle(const std::string& bundleName) {
+namespace {
+
+// Dropping a layout's template costs a good part of what reading it did, so it waits for the frame after the
+// window's first, which has less to do.
+Task UnloadAfterTheFirstFrame(std::string bundleName) {
+    co_await EndOfFrame();
+    co_await NextFrame();
     AssetBundleMgr::Instance().Unload(bundleName);
+}
+
+}  // namespace
+
+void UnloadLayoutBundle(const std::string& bundleName) {
+    StartTask(UnloadAfterTheFirstFrame(bundleName));
 }
 
 void ShowBorderBackground() {

@@ -104,7 +104,7 @@ TEST_F(Store, TheBuyDialogChecksLimitAndPurseBeforeAsking) {
     StoreBuyItemModule limited(MakeRef<DailyStoreItemInfo>(store.GetDailyItemInfo(kDailySlot)));
     limited.OnBuyButtonClicked(2);
     RunFor(0.5F);
-    EXPECT_TRUE(Shows("No more Dew Tonic today."));
+    EXPECT_TRUE(Shows("Not that many left today: Dew Tonic."));
 
     // Two of a good at 2^31 diamonds are 2^32: a 32-bit product would be 0 and pass.
     StoreBuyItemModule dear(MakeRef<ConfigStoreItemInfo>(kFixedGood));

@@ -24,6 +24,10 @@ TEST_F(Journey, FirstStart) {
     Download();
     CloseNotice();
     RegisterAccount();
+    // The hint stays to be read, past the check for updates that comes with the login panel.
+    RunFor(1);
+    EXPECT_TRUE(Shows("Your account is ready"));
+    EXPECT_EQ(TextOf("LoginContainer/AccountInput"), kAccount);
     LogIn();
 
     WaitFor("LoginUI");

@@ -88,6 +88,10 @@ TEST_F(Journey, Fishing) {
     Shot("bite");
     pull();
     EXPECT_FALSE(Server().Wire().Last<MSG::MsgSceneFishActionRes>(MSG_SCENE_FISH_ACTION_RES)->isNoThing);
+    // What was landed is shown; the reply alone would leave the pull silent.
+    WaitFor("RewardFlyUI");
+    EXPECT_TRUE(Shows("Lantern Seed"));
+    Shot("landed");
     WaitUntil("the end of the show", [] { return CanWalk(); });
 
     cast();

@@ -1,3 +1,4 @@
+#include "engine/gui/controls/scroll_view.h"
 #include "pets/pet_mgr.h"
 #include "pets/stats/pet_math.h"
 #include "protocol/pets/pet_info.pb.h"
@@ -32,6 +33,13 @@ Ref<MSG::MsgRuneDataInfo> WornRune(std::uint32_t slot) {
     return nullptr;
 }
 
+/// Whether the list's view shows the whole of its cell once the list has stopped moving.
+bool ShowsWhole(const ScrollView& view, const Node& cell) {
+    const std::optional<Rect> bounds = WidgetBounds(cell, *view.GetNode());
+    const Rect shown = view.GetPanel()->LocalRect();
+    return bounds && shown.Contains(bounds->min) && shown.Contains(bounds->max);
+}
+
 std::uint32_t Attack() {
     return PetMath::GetAttrValue(ePetValueType::ePVT_Attack, FirstPet());
 }
@@ -62,6 +70,9 @@ TEST_F(Journey, Runes) {
     const std::uint32_t bareAttack = Attack();
     Tap("Table/RuneWidget2/RuneButton");
     WaitFor("RuneContainer/RuneContainer/ScrollView/Grid/100001/RuneButton");
+    const auto list = Get<ScrollView>("RuneContainer/RuneContainer/ScrollView");
+    WaitUntil("the list at rest", [&] { return !list->IsMoving(); });
+    EXPECT_TRUE(ShowsWhole(*list, *Find("ScrollView/Grid/100001/RuneButton")));
     Shot("runes_fang_list");
     Tap("ScrollView/Grid/100001/RuneButton");
     WaitFor("BagRuneHandleContainer/EquipButton");

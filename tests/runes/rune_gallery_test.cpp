@@ -102,6 +102,8 @@ TEST_F(RuneGallery, TheTabShowsTheSlotsTheSetsAndTheBagByType) {
     EXPECT_TRUE(IsShown("ScrollView/Grid/100001/RuneButton"));
     EXPECT_TRUE(IsShown("ScrollView/Grid/100009/RuneButton"));
     EXPECT_FALSE(IsShown("ScrollView/Grid/999001/RuneButton/RuneSprite")) << "the one filler is empty";
+    // The picture shows the list where it comes to rest.
+    RunFor(0.5F);
     ShotAtEveryShape("rune_tab_list");
 
     Tap("ScrollView/Grid/100001/RuneButton");

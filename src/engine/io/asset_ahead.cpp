@@ -8,14 +8,31 @@
 
 namespace wm {
 
-struct AssetAhead::Entry {
-    // Keeps the file's bundle, and so the file, alive.
-    std::shared_ptr<const void> bundle;
-    JobHandle job;
+namespace {
 
-    // The worker's until the job is done.
+// What the worker hands over.
+struct Outcome {
     std::shared_ptr<void> result;
     std::exception_ptr error;
+};
+
+}  // namespace
+
+// Lives as long as some `Waiting` holds it, so that what a closed window asked for is dropped with it.
+struct AssetAhead::Entry {
+    Entry(const AssetFile& file, std::shared_ptr<const void> bundle, JobHandle job,
+          std::shared_ptr<Outcome> outcome)
+        : file(&file), bundle(std::move(bundle)), job(std::move(job)), outcome(std::move(outcome)) {}
+    Entry(const Entry&) = delete;
+    Entry& operator=(const Entry&) = delete;
+    ~Entry();
+
+    const AssetFile* file;
+    // Keeps the file alive.
+    std::shared_ptr<const void> bundle;
+    JobHandle job;
+    // The worker's until the job is done.
+    std::shared_ptr<Outcome> outcome;
 };
 
 namespace {
@@ -25,8 +42,8 @@ OrderedMap<std::string, AssetAhead::Prepare>& Preparers() {
     return preparers;
 }
 
-std::map<const AssetFile*, std::shared_ptr<AssetAhead::Entry>>& Entries() {
-    static auto& entries = *new std::map<const AssetFile*, std::shared_ptr<AssetAhead::Entry>>;
+std::map<const AssetFile*, std::weak_ptr<AssetAhead::Entry>>& Entries() {
+    static auto& entries = *new std::map<const AssetFile*, std::weak_ptr<AssetAhead::Entry>>;
     return entries;
 }
 
@@ -36,25 +53,32 @@ List<std::shared_ptr<AssetAhead::Entry>>*& Gathering() {
     return gathering;
 }
 
-std::shared_ptr<AssetAhead::Entry> StartPreparing(std::shared_ptr<const void> bundle, const AssetFile& file,
-                                                  AssetAhead::Prepare prepare) {
-    const auto entry = std::make_shared<AssetAhead::Entry>();
-    entry->bundle = std::move(bundle);
+std::shared_ptr<AssetAhead::Entry> StartPreparing(const std::shared_ptr<const void>& bundle,
+                                                  const AssetFile& file, AssetAhead::Prepare prepare) {
+    const auto outcome = std::make_shared<Outcome>();
     // A copy, since a bundle lets its file's bytes go once the asset is decoded, and work that has begun
-    // outlives a cancel.
-    entry->job = Workers::Run(
-        [entry, file = std::make_shared<const AssetFile>(file), prepare] {
+    // outlives a cancel. The workers let go of what a job holds on the main thread.
+    JobHandle job = Workers::Run(
+        [outcome, copy = std::make_shared<const AssetFile>(file), prepare] {
             try {
-                entry->result = prepare(*file);
+                outcome->result = prepare(*copy);
             } catch (...) {
-                entry->error = std::current_exception();
+                outcome->error = std::current_exception();
             }
         },
         [] {});
-    return entry;
+    return std::make_shared<AssetAhead::Entry>(file, bundle, std::move(job), outcome);
 }
 
 }  // namespace
+
+AssetAhead::Entry::~Entry() {
+    job.Cancel();
+    const auto found = Entries().find(file);
+    if (found != Entries().end() && found->second.expired()) {
+        Entries().erase(found);
+    }
+}
 
 bool AssetAhead::Register(std::string_view extension, Prepare prepare) {
     return Preparers().TryAdd(std::string(extension), prepare);
@@ -84,9 +108,11 @@ bool AssetAhead::MustWait(std::shared_ptr<const void> bundle, const AssetFile& f
     if (!Gathering() || !prepare) {
         return false;
     }
-    std::shared_ptr<Entry>& entry = Entries()[&file];
+    std::weak_ptr<Entry>& slot = Entries()[&file];
+    std::shared_ptr<Entry> entry = slot.lock();
     if (!entry) {
-        entry = StartPreparing(std::move(bundle), file, prepare);
+        entry = StartPreparing(bundle, file, prepare);
+        slot = entry;
     }
     if (entry->job.IsDone()) {
         return false;
@@ -100,21 +126,27 @@ std::shared_ptr<void> AssetAhead::Take(const AssetFile& file) {
     if (found == Entries().end()) {
         return nullptr;
     }
-    const std::shared_ptr<Entry> entry = std::move(found->second);
+    const std::shared_ptr<Entry> entry = found->second.lock();
     Entries().erase(found);
+    if (!entry) {
+        return nullptr;
+    }
     if (!entry->job.IsDone()) {
         entry->job.Cancel();
         return nullptr;
     }
-    if (entry->error) {
-        std::rethrow_exception(entry->error);
+    if (entry->outcome->error) {
+        std::rethrow_exception(entry->outcome->error);
     }
-    return entry->result;
+    // A waiting window may hold the entry a while longer; the result is the decoder's now.
+    return std::exchange(entry->outcome->result, nullptr);
 }
 
 void AssetAhead::Forget() {
-    for (const auto& [file, entry] : Entries()) {
-        entry->job.Cancel();
+    for (const auto& [file, slot] : Entries()) {
+        if (const std::shared_ptr<Entry> entry = slot.lock()) {
+            entry->job.Cancel();
+        }
     }
     Entries().clear();
 }

@@ -26,7 +26,8 @@ bool Register(std::string_view extension, Prepare prepare);
 
 struct Entry;
 
-/// The files that a `Gather` waits for.
+/// The files that a `Gather` waits for. What they are prepared into is dropped, and preparing that has not
+/// begun is cancelled, once no `Waiting` holds them and no decoder has taken them.
 class Waiting {
 public:
     bool IsEmpty() const { return entries.empty(); }

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <map>
-#include <numeric>
 #include <vector>
 
 #include "engine/base/clock.h"
@@ -19,20 +18,14 @@ namespace {
 // would otherwise hold every picture that it ever showed.
 constexpr double kIdleSeconds = 90;
 constexpr double kSweepSeconds = 5;
-// Beyond this, what has been idle longest leaves the driver sooner, though never what has been drawn of late.
-// Under software drawing the driver's copies are the game's own memory.
+// Beyond this, what has been idle longest leaves the driver sooner. Under software drawing the driver's
+// copies are the game's own memory.
 constexpr std::size_t kBudgetBytes = std::size_t{64} << 20;
-constexpr double kRecentSeconds = 10;
 
 /// What each texture holds in the driver.
 std::map<Texture*, std::size_t>& Uploaded() {
     static auto& textures = *new std::map<Texture*, std::size_t>;
     return textures;
-}
-
-std::size_t UploadedBytes() {
-    return std::accumulate(Uploaded().begin(), Uploaded().end(), std::size_t{0},
-                           [](std::size_t sum, const auto& entry) { return sum + entry.second; });
 }
 
 void Premultiply(Image& image) {
@@ -89,11 +82,41 @@ Unpacking StartUnpacking(std::string path, std::string encoded, Texture::Alpha a
     return unpacking;
 }
 
+// Each pixel the mean of the two by two beneath it; an odd last row or column is left out.
+Image Halved(const Image& image) {
+    const int width = std::max(1, image.width / 2);
+    const int height = std::max(1, image.height / 2);
+    Image half{width, height, std::vector<std::uint8_t>(std::size_t{Image::kChannels} * width * height)};
+    const auto at = [&](int x, int y, int channel) {
+        const int column = std::min(x, image.width - 1);
+        const int row = std::min(y, image.height - 1);
+        return int{image.pixels[(std::size_t{Image::kChannels} * (row * image.width + column)) + channel]};
+    };
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            for (int channel = 0; channel < Image::kChannels; ++channel) {
+                const int sum = at(2 * x, 2 * y, channel) + at(2 * x + 1, 2 * y, channel) +
+                                at(2 * x, 2 * y + 1, channel) + at(2 * x + 1, 2 * y + 1, channel);
+                half.pixels[(std::size_t{Image::kChannels} * (y * width + x)) + channel] =
+                    static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
+// The halved copies are made here rather than by the driver: the software driver holds on to the storage
+// of a texture whose copies it made for long after the texture is deleted.
 void Upload(const Image& image, int mipLevels) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.pixels.data());
-    if (mipLevels > 0) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+    Image level;
+    const Image* larger = &image;
+    for (int index = 1; index <= mipLevels && (larger->width > 1 || larger->height > 1); ++index) {
+        level = Halved(*larger);
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.pixels.data());
+        larger = &level;
     }
 }
 
@@ -204,47 +227,59 @@ Texture::~Texture() {
     DropUnpackings(this);
 }
 
+// What the latest picture showed stays, since it is about to be drawn again; the rest goes, idle longest
+// first, until the budget holds. A picture of a closed window whose pixels were still on their way drops them
+// with its copy, and is unpacked anew if it is drawn again.
 void Texture::ReleaseIdle() {
-    static double lastSweep = 0;
     const double now = Time::UnscaledNow();
-    if (now - lastSweep < kSweepSeconds) {
-        return;
+    static double lastSweep = 0;
+    const bool sweeping = now - lastSweep >= kSweepSeconds;
+    lastSweep = sweeping ? now : lastSweep;
+    double newest = 0;
+    for (const auto& entry : Uploaded()) {
+        newest = std::max(newest, entry.first->lastBound);
     }
-    lastSweep = now;
-    std::erase_if(Uploaded(), [now](const auto& entry) {
-        if (now - entry.first->lastBound < kIdleSeconds) {
-            return false;
-        }
-        entry.first->ReleaseFromDriver();
-        return true;
-    });
-    std::size_t bytes = UploadedBytes();
-    if (bytes <= kBudgetBytes) {
-        return;
-    }
-    std::vector<Texture*> oldestFirst;
+    // Collected only when something leaves, so that a frame at rest allocates nothing.
+    std::vector<Texture*> leaving;
+    std::size_t bytes = 0;
     for (const auto& [texture, held] : Uploaded()) {
-        if (now - texture->lastBound >= kRecentSeconds) {
-            oldestFirst.push_back(texture);
+        const bool shown = texture->lastBound == newest;
+        const bool arriving = Unpackings().contains({texture, Alpha::Straight}) ||
+                              Unpackings().contains({texture, Alpha::Premultiplied});
+        if ((sweeping && now - texture->lastBound >= kIdleSeconds) || (!shown && arriving)) {
+            leaving.push_back(texture);
+        } else {
+            bytes += held;
         }
     }
-    std::ranges::sort(oldestFirst, {}, &Texture::lastBound);
-    for (Texture* texture : oldestFirst) {
-        if (bytes <= kBudgetBytes) {
-            break;
+    if (bytes > kBudgetBytes) {
+        std::vector<Texture*> oldestFirst;
+        for (const auto& entry : Uploaded()) {
+            if (entry.first->lastBound != newest &&
+                std::ranges::find(leaving, entry.first) == leaving.end()) {
+                oldestFirst.push_back(entry.first);
+            }
         }
-        bytes -= Uploaded().at(texture);
+        std::ranges::sort(oldestFirst, {}, &Texture::lastBound);
+        for (Texture* texture : oldestFirst) {
+            if (bytes <= kBudgetBytes) {
+                break;
+            }
+            bytes -= Uploaded().at(texture);
+            leaving.push_back(texture);
+        }
+    }
+    for (Texture* texture : leaving) {
         texture->ReleaseFromDriver();
         Uploaded().erase(texture);
     }
 }
 
 void Texture::MarkUsed() {
-    // Swept at every frame too, drawn or not, so that what is no longer shown leaves in time.
+    // Swept at every frame, drawn or not, so that what is no longer shown leaves in time.
     [[maybe_unused]] static const bool kSweptEachFrame =
         (SceneLoop::On(SceneLoop::Phase::Render).Add(nullptr, &Texture::ReleaseIdle), true);
     lastBound = Time::UnscaledNow();
-    ReleaseIdle();
 }
 
 void Texture::NoteUploaded(std::size_t bytes) {

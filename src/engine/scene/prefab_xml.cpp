@@ -1,5 +1,8 @@
 #include "engine/scene/prefab_xml.h"
 
+#include <map>
+#include <set>
+
 #include "engine/base/format.h"
 #include "engine/base/ordered_map.h"
 #include "engine/io/asset_bundle.h"
@@ -68,10 +71,20 @@ Component& GetOrAdd(Node& node, std::string_view className) {
     return present ? *present : node.Add(*type);
 }
 
+// Every component of a type describes the same fields, and a layout asks this for most of its attributes.
 bool HasField(Component& component, std::string_view name) {
-    Fields fields;
-    component.Describe(fields);
-    return fields.Find(name) != nullptr;
+    thread_local std::map<const ComponentType*, std::set<std::string, std::less<>>> namesByType;
+    const auto [names, isNew] = namesByType.try_emplace(&component.Type());
+    if (isNew) {
+        Fields fields;
+        component.Describe(fields);
+        for (const Fields::Field& field : fields.All()) {
+            if (field.parse) {
+                names->second.emplace(field.name);
+            }
+        }
+    }
+    return names->second.contains(name);
 }
 
 Component& OwnerOfField(Node& node, const std::string& name) {
@@ -197,9 +210,12 @@ private:
         }
     }
 
+    // The attributes of one component come one after another, so its fields are described once for them.
     void Assign(const Assignment& assignment) {
-        Fields fields;
-        assignment.component->Describe(fields);
+        if (std::exchange(described, assignment.component.Get()) != assignment.component.Get()) {
+            fields.Clear();
+            assignment.component->Describe(fields);
+        }
         const Fields::Field* field = fields.Find(assignment.attribute.name());
         if (!field) {
             throw Error("Unknown attribute");
@@ -211,6 +227,8 @@ private:
     const AssetFile& file;
     Node& root;
     List<Assignment> assignments;
+    Fields fields;
+    const Component* described = nullptr;
 };
 
 [[maybe_unused]] const bool kReaderRegistered =

@@ -32,14 +32,15 @@ void ModelPreviewWidget::OnPreClose() {
 }
 
 void ModelPreviewWidget::Refresh(const Ref<CreateModelPreviewInfo>& info, float scale, Arrange arrange) {
+    // Held while the new build goes on: its files are often the same, and are not decoded twice.
+    AssetAhead::Waiting asked = std::exchange(waiting, {});
     Clear();
     if (info->IsValid()) {
         // The texture keeps the place and size that the preview will give it.
         uiTexture->SetSize(Vec2(static_cast<float>(info->maxSize)));
     }
-    waiting = {};
     // A list's cell may lose its texture before the widget goes.
-    building = StartTask(BuildInTurn(info, scale, std::move(arrange)), uiTexture.Get());
+    building = StartTask(BuildInTurn(info, scale, std::move(arrange), std::move(asked)), uiTexture.Get());
 }
 
 bool ModelPreviewWidget::Build(const Ref<CreateModelPreviewInfo>& info, float scale, const Arrange& arrange) {
@@ -57,7 +58,8 @@ bool ModelPreviewWidget::Build(const Ref<CreateModelPreviewInfo>& info, float sc
 }
 
 // A file that fails to decode is logged by the load that takes it, and the texture stays empty.
-Task ModelPreviewWidget::BuildInTurn(Ref<CreateModelPreviewInfo> info, float scale, Arrange arrange) {
+Task ModelPreviewWidget::BuildInTurn(Ref<CreateModelPreviewInfo> info, float scale, Arrange arrange,
+                                     [[maybe_unused]] AssetAhead::Waiting asked) {
     do {
         co_await Until([this] { return IsBuildersTurn() && waiting.IsReady(); });
         if (!uiTexture) {
@@ -69,6 +71,8 @@ Task ModelPreviewWidget::BuildInTurn(Ref<CreateModelPreviewInfo> info, float sca
 
 void ModelPreviewWidget::Clear() {
     building.Stop();
+    // What is still being decoded for it is dropped, unless another preview waits for it too.
+    waiting = {};
     StopTurning();
     uiTexture->SetTexture(nullptr);
     ModelPreviewMgr::Instance().Close(modelPreview);

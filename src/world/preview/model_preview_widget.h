@@ -34,7 +34,9 @@ public:
 private:
     void Turn(float degrees) override;
     bool Build(const Ref<CreateModelPreviewInfo>& info, float scale, const Arrange& arrange);
-    Task BuildInTurn(Ref<CreateModelPreviewInfo> info, float scale, Arrange arrange);
+    /// Lets go of `asked`, what an earlier build waited for, when it ends.
+    Task BuildInTurn(Ref<CreateModelPreviewInfo> info, float scale, Arrange arrange,
+                     AssetAhead::Waiting asked);
 
     Handle<TextureWidget> uiTexture;
     Ref<ModelBasePreview> modelPreview;

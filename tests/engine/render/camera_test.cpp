@@ -78,11 +78,11 @@ TEST_F(CameraTest, AnIdleTextureIsUploadedAgainWhenItIsDrawnNext) {
     EXPECT_EQ(Renderer::Stats().textureUploads, 1);
 }
 
-// Past the driver's budget, the texture drawn longest ago leaves it first, before its idle time is up.
-TEST_F(CameraTest, PastTheDriversBudgetTheTextureDrawnLongestAgoLeavesFirst) {
+// Past the driver's budget, what the latest picture did not show leaves, drawn longest ago first, though it
+// was drawn a moment ago.
+TEST_F(CameraTest, PastTheDriversBudgetWhatThePictureDoesNotShowLeavesOldestFirst) {
     // Two of these fit the budget beside the target that captures the screen, and three do not.
     constexpr int kSide = 1900;
-    constexpr float kWhile = 20;
     const Vec3 middle(0, 0, 0);
     List<Handle<MeshRenderer>> cards;
     for (const Color color : {kRed, kGreen, kBlue}) {
@@ -94,7 +94,7 @@ TEST_F(CameraTest, PastTheDriversBudgetTheTextureDrawnLongestAgoLeavesFirst) {
         texture->SetMipLevels(0);
         card->GetMaterial()->mainTexture = texture;
         EXPECT_EQ(SeenAt(middle), color);
-        RunFor(kWhile);
+        Step();
     }
     EXPECT_EQ(SeenAt(middle), kBlue);
 
@@ -161,6 +161,32 @@ TEST_F(CameraTest, ATextureDroppedWhileItIsUnpackedDropsItsPixels) {
     Workers::HoldResults(false);
     Step(1);
     EXPECT_EQ(test::LoggedText(), "");
+}
+
+// A picture that the screen stops showing before its pixels have come drops them with its copy in the driver,
+// instead of holding them until it is shown again; then it is unpacked anew.
+TEST_F(CameraTest, APictureHiddenBeforeItsPixelsComeDropsThem) {
+    constexpr int kSide = 8;
+    const Handle<MeshRenderer> card = AddCard({}, {1, 1, 1, 1});
+    card->GetMaterial()->mainTexture =
+        Texture::Decode({"art", "card", "png", Image::Filled(kSide, kSide, kRed).EncodePng()});
+    camera->targetTexture = MakeRef<RenderTarget>(kSide, kSide);
+    Display::RequireContext();
+    const auto seen = [&] {
+        Renderer::DrawFrame();
+        return camera->targetTexture->ReadPixels().At(kSide / 2, kSide / 2);
+    };
+    Workers::HoldResults(true);
+    EXPECT_NE(seen(), kRed);
+    card->GetNode()->SetActive(false);
+    Step(1);
+    seen();
+    Workers::HoldResults(false);
+    Step(1);
+    card->GetNode()->SetActive(true);
+    EXPECT_NE(seen(), kRed) << "unpacked anew";
+    Step(1);
+    EXPECT_EQ(seen(), kRed);
 }
 
 // A drawn mesh keeps its vertices only on the graphics device, and reads them back whole when asked.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/animator.h"
@@ -209,7 +211,8 @@ TEST_F(ModelAheadTest, AModelIsParsedOnAWorkerAndLoadedOnceItHasArrived) {
 
 TEST_F(ModelAheadTest, AModelThatFailsOnAWorkerIsLoggedOnceWhenTaken) {
     const Ref<AssetBundle> bundle = Bundle(Arm().Glb().substr(0, 40));
-    EXPECT_FALSE(Gather(*bundle).IsEmpty());
+    const AssetAhead::Waiting waiting = Gather(*bundle);
+    EXPECT_FALSE(waiting.IsEmpty());
     Arrive();
     EXPECT_TRUE(Gather(*bundle).IsEmpty());
     EXPECT_FALSE(loaded);
@@ -224,10 +227,33 @@ TEST_F(ModelAheadTest, WhatWasAskedForIsForgottenAtASceneChange) {
     Arrive();
     Workers::SetDelay(0);
     EXPECT_TRUE(first.IsReady()) << "cancelled";
-    EXPECT_FALSE(Gather(*bundle).IsEmpty()) << "asked anew";
+    const AssetAhead::Waiting second = Gather(*bundle);
+    EXPECT_FALSE(second.IsEmpty()) << "asked anew";
     Arrive();
     EXPECT_TRUE(Gather(*bundle).IsEmpty());
     EXPECT_TRUE(loaded);
+}
+
+// What no window waits for any longer is dropped with the file it would read, whether its worker had begun or
+// had finished, so a window closed before its models came leaves nothing behind.
+TEST_F(ModelAheadTest, WhatNoOneWaitsForIsDroppedWithItsFile) {
+    for (const bool finished : {false, true}) {
+        Workers::SetDelay(finished ? 0 : 0.05);
+        Weak<AssetBundle> watched;
+        std::optional<AssetAhead::Waiting> waiting;
+        {
+            const Ref<AssetBundle> bundle = Bundle(Arm().Glb());
+            watched = bundle;
+            waiting = Gather(*bundle);
+        }
+        if (finished) {
+            Arrive();
+        }
+        waiting.reset();
+        Arrive();
+        EXPECT_FALSE(watched.Lock()) << (finished ? "finished" : "under way");
+    }
+    Workers::SetDelay(0);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@ namespace wm::test {
 namespace {
 
 constexpr int kMostStepsBack = 30;
+// Tips queue up; more than this over a login is a tip that does not go.
+constexpr int kMostTipsAtALogin = 10;
 // The HUD looks again at whether it may show a little after a window closes.
 constexpr float kHudShowSeconds = 1.5F;
 // Beyond this, a screen without a way out that a touch reaches, and without the HUD, is a dead end.
@@ -41,6 +43,12 @@ void Monkey::Act() {
 }
 
 void Monkey::LogInAgain() {
+    // A tip that came with the logout, such as the connection's, may lie over the login once it is ready.
+    WaitFor("HalvorLoginUI/LoginContainer");
+    WaitUntilGone("WaitingUI");
+    for (int tip = 0; tip < kMostTipsAtALogin && TapAwayTip(); ++tip) {
+        Settle();
+    }
     LogIn();
     WaitFor("LoginUI");
     Tap("LoginUI/StartButton");

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "items/currency/currency_type.h"
+#include "protocol/activity/mail.pb.h"
+#include "protocol/battle/arena.pb.h"
+#include "protocol/battle/cross_player.pb.h"
+#include "protocol/battle/cross_pvp_league.pb.h"
+#include "protocol/battle/pvp_league.pb.h"
+#include "protocol/world/avatar.pb.h"
+#include "sandbox/features/mail.h"
+#include "sandbox/features/wallet.h"
+#include "sandbox/roles/online.h"
+#include "sandbox/server/gm_commands.h"
+#include "support/game/own_sandbox.h"
+#include "support/game/second_player.h"
+
+namespace wm::sandbox {
+namespace {
+
+using test::SecondPlayer;
+
+constexpr std::uint32_t kLeagueStartPoints = 450;
+constexpr std::uint32_t kCrossStartPoints = 120;
+
+class LeagueSeason : public testing::Test, protected test::OwnSandbox {
+protected:
+    void Settle() {
+        while (mira.Pump() || wren.Pump()) {
+        }
+    }
+
+    void Gm(SecondPlayer& player, std::string_view line) {
+        server.Run([&] { RunGmCommand(*FindOnline(server, player.Id()), line); });
+        Settle();
+    }
+
+    static Ref<MSG::MailInfo> Letter(const SecondPlayer& player, std::string_view title) {
+        Ref<MSG::MailInfo> found;
+        for (const auto& sync : player.Received<MSG::MailSync>(MSG_MAIL_SYNC)) {
+            for (const Ref<MSG::MailInfo>& mail : sync->mailInfos) {
+                found = mail->title == title ? mail : found;
+            }
+        }
+        return found;
+    }
+
+    /// The sum of the letter's attachments of that kind, by amount.
+    static std::uint32_t Enclosed(const MSG::MailInfo& letter, MailThing kind) {
+        std::uint32_t sum = 0;
+        for (const Ref<MSG::MailThingInfo>& thing : letter.thinginfos) {
+            sum += thing->mailType == static_cast<std::uint32_t>(kind) ? thing->param1 : 0;
+        }
+        return sum;
+    }
+
+    std::uint64_t Balance(SecondPlayer& player, eCurrencyType currency) {
+        std::uint64_t balance = 0;
+        server.Run([&] { balance = sandbox::Balance(*FindOnline(server, player.Id()), currency); });
+        return balance;
+    }
+
+    void Take(SecondPlayer& player, const MSG::MailInfo& letter) {
+        MSG::MailGetThingsReq take;
+        take.mailid.push_back(letter.mailid);
+        player.Send(MSG_MAIL_GET_THINGS_REQ, take);
+        Settle();
+    }
+
+    Ref<MSG::MsgPvpLeagueSeasonInfoSync> LastSeason(const SecondPlayer& player) {
+        return player.Received<MSG::MsgPvpLeagueSeasonInfoSync>(MSG_PVPLEAGUE_SEASONINFO_SYNC).back();
+    }
+
+    SecondPlayer mira{server, "Mira", 4};
+    SecondPlayer wren{server, "Wren", 1};
+};
+
+// The season keeps its dates when cut short; at its end the first place of the ladder has the rank band's
+// and his grade's rewards by letter, the league's store points among them, and starts the next season at the
+// newcomers' points.
+TEST_F(LeagueSeason, TheLeaguesSeasonEndsPaysByLetterAndStartsAgain) {
+    Gm(mira, "gradepoints 2 1500");
+    const Ref<MSG::MsgPvpLeagueSeasonInfoSync> first = LastSeason(mira);
+    EXPECT_LE(first->seasonBeginTime, server.Now());
+    EXPECT_GT(first->seasonEndTime, server.Now());
+    EXPECT_EQ(first->seasonBeginTime % 86400, 0U) << "a season starts at midnight";
+
+    Gm(mira, "seasonend 3600");
+    EXPECT_EQ(LastSeason(mira)->seasonBeginTime, first->seasonBeginTime);
+    EXPECT_LE(LastSeason(mira)->seasonEndTime, server.Now() + 3600);
+    EXPECT_GT(LastSeason(mira)->seasonEndTime, server.Now());
+    EXPECT_FALSE(Letter(mira, "Season 1 of the league is over"));
+
+    Gm(mira, "seasonend");
+    const Ref<MSG::MailInfo> letter = Letter(mira, "Season 1 of the league is over");
+    ASSERT_TRUE(letter);
+    EXPECT_EQ(Enclosed(*letter, MailThing::Diamond), 1000U + 150U) << "first place, and the Crystal grade";
+    EXPECT_EQ(Enclosed(*letter, MailThing::Gold), 40000U);
+    EXPECT_EQ(Enclosed(*letter, MailThing::LeagueStorePoint), 3000U);
+    EXPECT_TRUE(Letter(wren, "Season 1 of the league is over")) << "every player of the season is paid";
+
+    EXPECT_EQ(LastSeason(mira)->seasonIndex, 2U);
+    EXPECT_LE(LastSeason(mira)->seasonBeginTime, server.Now());
+    EXPECT_GT(LastSeason(mira)->seasonBeginTime, first->seasonBeginTime);
+    const auto bases = mira.Received<MSG::MsgPvpLeagueBaseInfoSync>(MSG_PVPLEAGUE_BASEINFO_SYNC);
+    EXPECT_EQ(bases.back()->point, kLeagueStartPoints);
+
+    const std::uint64_t before = Balance(mira, eCurrencyType::eCT_PvpLeaguePoint);
+    Take(mira, *letter);
+    Take(mira, *letter);
+    EXPECT_EQ(Balance(mira, eCurrencyType::eCT_PvpLeaguePoint), before + 3000U) << "taken once";
+}
+
+// The realms' league pays both what its grade ladder and what its points list promise.
+TEST_F(LeagueSeason, TheFarLeaguesSeasonPaysItsGradeAndItsPoints) {
+    Gm(mira, "gradepoints 3 950");
+    const auto infos = mira.Received<MSG::MsgCrossPvpLeagueInfoSync>(MSG_CROSSPVPLEAGUE_INFO_SYNC);
+    const std::uint32_t firstStart = infos.back()->leagueSeasonTime->startTimeStamp;
+
+    Gm(mira, "seasonend");
+    const Ref<MSG::MailInfo> letter = Letter(mira, "The Far League's season is over");
+    ASSERT_TRUE(letter);
+    EXPECT_EQ(Enclosed(*letter, MailThing::Gold), 32000U + 12000U)
+        << "the Gold grade, and 900 points or more";
+    EXPECT_EQ(Enclosed(*letter, MailThing::Diamond), 120U + 80U);
+
+    const auto later = mira.Received<MSG::MsgCrossPvpLeagueInfoSync>(MSG_CROSSPVPLEAGUE_INFO_SYNC);
+    EXPECT_GT(later.back()->leagueSeasonTime->startTimeStamp, firstStart);
+    const auto ranks =
+        mira.Received<MSG::MsgCrossPvpLeaguePlayerRankInfoSync>(MSG_CROSSPVPLEAGUE_PLAYERRANKINFO_SYNC);
+    EXPECT_EQ(ranks.back()->leaguePoint, kCrossStartPoints);
+}
+
+// A day's end pays each role the day rewards of his grades in both leagues, a newcomer's Copper and Pebble
+// (which a season's end in that day would keep); a role who enters the next day settles it for the others.
+TEST_F(LeagueSeason, ADaysEndPaysTheDayRewardsOfTheGrades) {
+    EXPECT_FALSE(Letter(mira, "The leagues' day rewards"));
+    server.SetClockOffset(std::chrono::hours(24));
+    SecondPlayer late{server, "Late", 1};
+    while (late.Pump() || mira.Pump()) {
+    }
+    const Ref<MSG::MailInfo> letter = Letter(mira, "The leagues' day rewards");
+    ASSERT_TRUE(letter);
+    EXPECT_EQ(Enclosed(*letter, MailThing::Gold), 2000U + 1000U);
+    EXPECT_FALSE(Letter(late, "The leagues' day rewards")) << "his day has just begun";
+}
+
+// Every trainer on the realms' podium is dressed, and the arena's podium has boys and girls by the roster.
+TEST_F(LeagueSeason, PodiumRowsHaveClothes) {
+    MSG::MsgCrossPvpLeagueRankReq ask;
+    ask.crossFightType = 1;
+    mira.Send(MSG_CROSSPVPLEAGUE_RANK_REQ, ask);
+    mira.Send(MSG_ARENA_RANK_LIST_REQ, MSG::MsgArenaRankListReq());
+    Settle();
+    const auto lists = mira.Received<MSG::MsgCrossPvpLeagueRankRes>(MSG_CROSSPVPLEAGUE_RANK_RES);
+    ASSERT_EQ(lists.Count(), 1);
+    ASSERT_GE(lists.back()->rankPlayerInfo.Count(), 3);
+    for (const Ref<MSG::MsgCrossServerRankPlayerInfo>& row : lists.back()->rankPlayerInfo) {
+        const Ref<MSG::MsgCrossServerPlayerInfo>& player = row->serverPlayerInfo;
+        EXPECT_TRUE(player->avatarInfo && player->avatarInfo->body != 0) << player->name;
+        EXPECT_NE(player->roleType, 0U) << player->name;
+    }
+
+    auto arena = mira.Received<MSG::MsgArenaRankListRes>(MSG_ARENA_RANK_LIST_RES).back()->msgRanItems;
+    arena.Sort([](const auto& lhs, const auto& rhs) { return lhs->rankIndex < rhs->rankIndex; });
+    ASSERT_GE(arena.Count(), 3);
+    const bool oneSex = arena[0]->roleType == arena[1]->roleType && arena[1]->roleType == arena[2]->roleType;
+    EXPECT_FALSE(oneSex);
+}
+
+}  // namespace
+}  // namespace wm::sandbox
