@@ -249,12 +249,26 @@ void SendLeft(Session& session, std::uint64_t id, std::uint32_t list) {
     session.Send(MSG_FRIEND_DELETE_RES, left);
 }
 
+/// A friendship has two sides: the other role loses this one too, and sees it at once when online.
+void EndFriendship(Session& session, std::uint64_t id) {
+    Erase(ListsOf(session).friends, id);
+    SendLeft(session, id, kFriend);
+    const std::optional<SocialPlayer> other = FindSocialPlayer(session.Server(), id);
+    if (!other || !other->role) {
+        return;
+    }
+    const std::uint64_t self = RoleOf(session).id;
+    Erase(ListsOf(*other->role).friends, self);
+    if (const Ref<Session> peer = FindOnline(session.Server(), id)) {
+        SendLeft(*peer, self, kFriend);
+    }
+}
+
 /// A friend leaves the friend list for the blacklist, a stranger goes straight there.
 void MoveToBlacklist(Session& session, std::uint64_t id) {
     FriendLists& mine = ListsOf(session);
     if (mine.friends.Contains(id)) {
-        Erase(mine.friends, id);
-        SendLeft(session, id, kFriend);
+        EndFriendship(session, id);
     }
     Insert(mine.blacklist, id);
     PushRecords(session, {id}, kBlackList);
@@ -268,8 +282,12 @@ void OnDelete(Session& session, const MSG::MsgFriendDeleteReq& request) {
         MoveToBlacklist(session, request.friendId);
         return;
     }
-    Erase(request.style == kBlackList ? mine.blacklist : mine.friends, request.friendId);
-    SendLeft(session, request.friendId, request.style);
+    if (request.style == kBlackList) {
+        Erase(mine.blacklist, request.friendId);
+        SendLeft(session, request.friendId, kBlackList);
+    } else {
+        EndFriendship(session, request.friendId);
+    }
 }
 
 void OnSuggest(Session& session, const MSG::MsgFriendSearchPlayerListReq&) {

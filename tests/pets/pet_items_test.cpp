@@ -217,9 +217,9 @@ TEST_F(PetItems, RepliesNameThePetAtTheContainerAndSlotUsed) {
     reply->itemUseResult->petAddLvInfo = MakeRef<MSG::MsgPetAddLvInfo>();
     reply->itemUseResult->petAddLvInfo->petId = stored->petObjId;
     reply->itemUseResult->petAddLvInfo->fromLv = 5;
-    reply->itemUseResult->petAddLvInfo->toLv = 7;
+    reply->itemUseResult->petAddLvInfo->toLv = 6;
     Receive(MSG_USE_ITEM_RES, reply);
-    EXPECT_TRUE(ShowsSoon("Brookle rose 2 levels!"));
+    EXPECT_TRUE(ShowsSoon("Brookle's level rose by 1!"));
 
     const auto drop = UseItem(eIT_PPPercent, 50, 0, eItemUseType::eIUST_ForPetSkill);
     Receive(MSG_USE_ITEM_RES, Reply(*drop, 2, 2));
