@@ -4,6 +4,7 @@
 
 #include "protocol/battle/arena.pb.h"
 #include "protocol/pets/pet_info.pb.h"
+#include "protocol/world/avatar.pb.h"
 #include "pvp/arena/arena_mgr.h"
 #include "pvp/grades/pvp_grade_type.h"
 #include "sandbox/battle/battle.h"
@@ -14,7 +15,6 @@
 #include "sandbox/features/pet_rules.h"
 #include "sandbox/features/pets.h"
 #include "sandbox/features/rank_events.h"
-#include "sandbox/features/rival_looks.h"
 #include "sandbox/features/wallet.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/roles/saved.h"
@@ -322,8 +322,7 @@ void OnRankList(Session& session, const MSG::MsgArenaRankListReq&) {
         row->lv = kRivals[which].level;
         row->rankIndex = RivalPlace(kRivals[which], own);
         row->arenaPoint = kRivals[which].points;
-        row->headImage = LadderPlayerHead(which);
-        GiveRivalLooks(session.Server(), *row, kRivals[which].sex, kRivals[which].species.front());
+        DressLadderRow(session.Server(), *row, which);
         reply.msgRanItems.push_back(row);
     }
     const Role& self = RoleOf(session);

@@ -11,9 +11,9 @@
 #include "sandbox/features/mail.h"
 #include "sandbox/features/pet_rules.h"
 #include "sandbox/features/pets.h"
-#include "sandbox/features/rival_looks.h"
 #include "sandbox/features/social_players.h"
 #include "sandbox/features/wanderers.h"
+#include "sandbox/roles/new_role.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/roles/role.h"
 #include "sandbox/server/handlers.h"
@@ -64,6 +64,7 @@ void Dress(GameServer& server, const SocialPlayer& player, MSG::MsgCrossServerPl
         info.avatarInfo = wanderer->avatarInfo;
     }
     if (!info.avatarInfo) {
+        constexpr auto kBoy = ePlayerRoleType::ePST_RoleMale;
         info.roleType = static_cast<std::uint32_t>(kBoy);
         info.avatarInfo = MakeRef<MSG::MsgPlayerAvatarInfo>(StarterOutfit(kBoy));
     }

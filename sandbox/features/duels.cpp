@@ -9,7 +9,7 @@
 #include "sandbox/roles/online.h"
 
 // Duels by invitation. A wanderer turns the first challenge of each visit down and takes the next, a little
-// later, and is fought against his following pet; two players online answer each other, and an accepted
+// later, and fights with his team; two players online answer each other, and an accepted
 // challenge puts both into one battle.
 namespace wm::sandbox {
 namespace {
@@ -39,33 +39,42 @@ DuelBook& BookOf(Session& session) {
     return session.Server().State<DuelBook>();
 }
 
-/// A wanderer's bout, like a duel between players, leaves no wound.
-void Fight(Session& session, std::uint32_t species, std::uint32_t level) {
+/// A wanderer fights with the team his card shows, and his bout, like a duel between players, leaves no
+/// wound.
+bool Fight(Session& session, std::uint64_t wandererId) {
     List<std::uint64_t> team;
     for (const Ref<MSG::MsgPetInfo>& pet : TeamOf(session)) {
         team.push_back(pet->petObjId);
     }
-    StartTeamBattle(session, eFightRoomType::eFRT_FieldPvp, BoutTeam(session, team),
-                    {MakePet(session.Server(), species, level)}, {});
+    LineUp rivals;
+    for (const Ref<MSG::MsgPetInfo>& pet : WandererTeam(session.Server(), wandererId)) {
+        rivals.push_back(BattleCopy(*pet));
+    }
+    return StartTeamBattle(session, eFightRoomType::eFRT_FieldPvp, BoutTeam(session, team), rivals, {});
 }
 
+void Refuse(Session& session, std::uint32_t pvpId, const MSG::ProxyPlayerObject& wanderer) {
+    MSG::MsgInvitePvpRefuseNotify refusal;
+    refusal.pvpId = pvpId;
+    refusal.refusePlayerName = wanderer.name;
+    refusal.refusePlayerId = wanderer.dbid;
+    session.Send(MSG_INVITEPVP_REFUSE_NOTIFY, refusal);
+}
+
+// The challenger hears a refusal whenever no bout begins, so that no challenge is left waiting.
 void WandererAnswers(Session& session, std::uint32_t pvpId, std::uint64_t wandererId) {
     const Ref<MSG::ProxyPlayerObject> wanderer = FindWanderer(session.Server(), wandererId);
     if (!BookOf(session).open.Remove(pvpId) || !wanderer) {
         return;
     }
-    Refusals& refusals = session.State<Refusals>();
-    if (!refusals.wanderers.Contains(wandererId)) {
-        refusals.wanderers.push_back(wandererId);
-        MSG::MsgInvitePvpRefuseNotify refusal;
-        refusal.pvpId = pvpId;
-        refusal.refusePlayerName = wanderer->name;
-        refusal.refusePlayerId = wandererId;
-        session.Send(MSG_INVITEPVP_REFUSE_NOTIFY, refusal);
-        return;
+    List<std::uint64_t>& refusedOnce = session.State<Refusals>().wanderers;
+    const bool isFirstAsking = !refusedOnce.Contains(wandererId);
+    if (isFirstAsking) {
+        refusedOnce.push_back(wandererId);
     }
-    const std::uint32_t species = wanderer->followPetInfo ? wanderer->followPetInfo->petCfgId : 4;
-    Fight(session, species, wanderer->playerLv);
+    if (isFirstAsking || !Fight(session, wandererId)) {
+        Refuse(session, pvpId, *wanderer);
+    }
 }
 
 void OnInvite(Session& session, const MSG::MsgInvitePvpInviteReq& request) {

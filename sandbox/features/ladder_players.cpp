@@ -1,6 +1,7 @@
 #include "sandbox/features/ladder_players.h"
 
 #include "protocol/pets/pet_info.pb.h"
+#include "protocol/world/avatar.pb.h"
 #include "protocol/world/player_info.pb.h"
 #include "protocol/world/proxy_player.pb.h"
 #include "pvp/grades/pvp_grade_type.h"
@@ -9,8 +10,8 @@
 #include "sandbox/features/grades.h"
 #include "sandbox/features/league.h"
 #include "sandbox/features/pet_rules.h"
-#include "sandbox/roles/new_role.h"
 #include "sandbox/server/session.h"
+#include "world/model/avatar_tool.h"
 
 namespace wm::sandbox {
 namespace {
@@ -31,8 +32,15 @@ std::uint32_t LadderPlayerHead(std::size_t which) {
     return static_cast<std::uint32_t>(which) % kHeadPictures + 1;
 }
 
-std::uint32_t LadderPlayerRoleType(std::size_t which) {
-    return static_cast<std::uint32_t>(kLadderPlayers[which].sex);
+Ref<MSG::MsgPlayerAvatarInfo> LadderPlayerOutfit(std::size_t which) {
+    const LadderPlayer& player = kLadderPlayers[which];
+    const auto outfit = MakeRef<MSG::MsgPlayerAvatarInfo>();
+    for (std::size_t slot = 0; slot < player.outfit.size(); ++slot) {
+        if (player.outfit[slot] != 0) {
+            AvatarTool::SetAvatarInfo(*outfit, player.sex, kStylishTypes[slot], player.outfit[slot]);
+        }
+    }
+    return outfit;
 }
 
 List<Ref<MSG::MsgPetInfo>> LadderPlayerTeam(GameServer& server, std::size_t which) {
@@ -52,8 +60,8 @@ bool DescribeLadderPlayer(Session& session, std::uint64_t id, MSG::MsgProxyPlaye
     card.name = player.name;
     card.lv = player.level;
     card.headImage = LadderPlayerHead(which);
-    card.roleType = LadderPlayerRoleType(which);
-    card.avatarInfo = MakeRef<MSG::MsgPlayerAvatarInfo>(StarterOutfit(player.sex));
+    card.roleType = static_cast<std::uint32_t>(player.sex);
+    card.avatarInfo = LadderPlayerOutfit(which);
     card.isOnLine = true;
     card.teamPetInfos = LadderPlayerTeam(session.Server(), which);
     card.petDexNumber = ShownDexCount(nullptr, id, player.level);

@@ -21,7 +21,6 @@
 #include "sandbox/features/mail.h"
 #include "sandbox/features/pet_rules.h"
 #include "sandbox/features/pets.h"
-#include "sandbox/features/rival_looks.h"
 #include "sandbox/features/rounds.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/roles/role_store.h"
@@ -117,8 +116,34 @@ void SendTeams(Session& session) {
                                                                             MSG_PVPLEAGUE_PET_TEAM_SYNC);
 }
 
-void OnEnterWorld(Session& session) {
+void SendRankList(Session& session) {
+    const std::uint32_t own = GradePoints(session, kLeague);
+    MSG::MsgPvpLeagueRankListRes reply;
+    for (std::size_t which = 0; which < kLadderPlayers.size(); ++which) {
+        const LadderPlayer& player = kLadderPlayers[which];
+        const auto row = MakeRef<MSG::MsgPvpLeagueRankItem>();
+        row->userId = LadderPlayerId(which);
+        row->name = player.name;
+        row->lv = player.level;
+        row->point = LeagueLadderPoints(which);
+        row->rankIndex = LeagueLadderPlace(which, own);
+        DressLadderRow(session.Server(), *row, which);
+        row->fightPower = TeamFightPower(session.Server(), LadderPlayerTeam(session.Server(), which));
+        reply.msgRankItems.push_back(row);
+    }
+    reply.rankIndex = LeaguePlace(own);
+    session.Send(MSG_PVPLEAGUE_RANKLIST_RES, reply);
+}
+
+// The trainer card reads the role's place from the last rank list, so each place that the points move to is
+// sent unasked.
+void SendStanding(Session& session) {
     SendBaseInfo(session);
+    SendRankList(session);
+}
+
+void OnEnterWorld(Session& session) {
+    SendStanding(session);
     SendSeason(session);
     SendTeams(session);
 }
@@ -190,7 +215,7 @@ void StartSeason(Role& role) {
 }
 
 void TellSeason(Session& session) {
-    SendBaseInfo(session);
+    SendStanding(session);
     SendSeason(session);
 }
 
@@ -226,7 +251,7 @@ void Finish(Session& session, ePlayerFightResult outcome) {
         ++record.losses;
         SetGradePoints(session, kLeague, points > kLosePoints ? points - kLosePoints : 0);
     }
-    SendBaseInfo(session);
+    SendStanding(session);
 }
 
 void Match(Session& session) {
@@ -266,23 +291,7 @@ void OnCancelSearch(Session& session, const MSG::MsgPvpLeagueCancelSearchReq&) {
 }
 
 void OnRankList(Session& session, const MSG::MsgPvpLeagueRankListReq&) {
-    const std::uint32_t own = GradePoints(session, kLeague);
-    MSG::MsgPvpLeagueRankListRes reply;
-    for (std::size_t which = 0; which < kLadderPlayers.size(); ++which) {
-        const LadderPlayer& player = kLadderPlayers[which];
-        const auto row = MakeRef<MSG::MsgPvpLeagueRankItem>();
-        row->userId = LadderPlayerId(which);
-        row->name = player.name;
-        row->lv = player.level;
-        row->point = LeagueLadderPoints(which);
-        row->rankIndex = LeagueLadderPlace(which, own);
-        row->headImage = LadderPlayerHead(which);
-        GiveRivalLooks(session.Server(), *row, player.sex, player.species.front());
-        row->fightPower = TeamFightPower(session.Server(), LadderPlayerTeam(session.Server(), which));
-        reply.msgRankItems.push_back(row);
-    }
-    reply.rankIndex = LeaguePlace(own);
-    session.Send(MSG_PVPLEAGUE_RANKLIST_RES, reply);
+    SendRankList(session);
 }
 
 /// "leagueteam": the travelling team becomes the first league team.

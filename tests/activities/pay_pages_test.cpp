@@ -10,6 +10,7 @@
 #include "protocol/activity/diamond_reward.pb.h"
 #include "protocol/activity/pay_reward.pb.h"
 #include "support/game/window_test.h"
+#include "support/list_rest.h"
 
 namespace wm {
 namespace {
@@ -273,6 +274,25 @@ TEST_F(PayPages, TheChargeStepsShowTenfoldAndAStepAheadComesBeforeOneTaken) {
     }
     EXPECT_EQ(shown, (List<std::string>{"600", "300"}));
     EXPECT_FALSE(ActivityUI::Instance().GetActivityModule(eATT_AccumulateCharge)->IsHaveRedPoint());
+}
+
+TEST_F(PayPages, TheStepListsComeToRestWithTheirTopRowAtTheTop) {
+    const std::pair<eActivityType, const char*> pages[] = {{eATT_DiamondCost, "DiamondCostContainer"},
+                                                           {eATT_AccumulateCharge, "ChargeContainer"}};
+    for (const auto& [type, page] : pages) {
+        if (type == eATT_DiamondCost) {
+            ListDiamondCost({300, 500, 1000}, 500, {1});
+        } else {
+            ListCharge(30, {1});
+        }
+        ActivityUI::Instance().ShowUIByTabType(type);
+        RunFor(1);
+        const Handle<Node> view =
+            ActivityUI::Instance().GetSceneNode()->Find(Format("ActivityContainer/{0}/ScrollView", page));
+        EXPECT_TRUE(test::ListBeginsAtItsStart(*view->Get<ScrollView>(), *view->Find("Grid"))) << page;
+        ActivityUI::Instance().SetVisible(false);
+        Settle();
+    }
 }
 
 TEST_F(PayPages, TheFirstUnopenedDayDecidesTheFivePaidDaysRedPoint) {

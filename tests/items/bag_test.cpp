@@ -148,6 +148,12 @@ TEST_F(BagGallery, PointsAreBoughtAsFarAsTheDiamondsGo) {
     EXPECT_EQ(TextOf("Currency/Value"), "1");
 }
 
+TEST_F(BagWindows, PointsOpenedWithoutACurrencyCloseAgain) {
+    BuyCurrencyPointUI::Instance().SetVisible(true);
+    Settle();
+    EXPECT_FALSE(BuyCurrencyPointUI::Instance().IsVisible());
+}
+
 TEST_F(BagGallery, OnlyASuccessfulPurchaseIsShown) {
     BuyItemSuccessUI& window = BuyItemSuccessUI::Instance();
     window.OnBuyStylishAction(3, 1);

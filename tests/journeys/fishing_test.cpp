@@ -120,6 +120,14 @@ TEST_F(Journey, Fishing) {
     Shot("bank_after_the_fight");
 }
 
+// Arriving on the bank by a teleport takes no step: the Fish button must be there at once.
+TEST_F(Journey, Fishing_TheButtonIsReadyOnArrival) {
+    EnterWorld();
+    Gm("scene 2 -2 -12");
+    WaitUntilGone("LoadingUI");
+    WaitFor("FishContainer/FishingButton");
+}
+
 // The end of one show must not end the cast that follows it, and a dropped connection ends any show.
 TEST_F(Journey, Fishing_ACastRightAfterAPullKeepsItsShowUntilTheConnectionDrops) {
     WM_GO_FISHING();

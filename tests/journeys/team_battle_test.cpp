@@ -8,6 +8,7 @@
 #include "protocol/battle/arena.pb.h"
 #include "protocol/battle/fight_begin.pb.h"
 #include "protocol/battle/fight_round.pb.h"
+#include "protocol/battle/pvp_league.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "pvp/arena/arena_mgr.h"
 #include "pvp/league/pvp_league_mgr.h"
@@ -153,7 +154,7 @@ TEST_F(TeamBattleJourney, TrainerFight) {
 }
 
 /// The arena's rank and points: its window, its rank list and the trainer card say the same, before and after
-/// a bout moves them.
+/// a bout moves them; the card's league place is the league list's.
 // The team's power as the client reckons it, on the HUD, on the rank list and in the server's own counts.
 void TeamBattleJourney::ExpectOnePower() {
     WaitUntil("the new pets", [] { return PetMgr::Instance().GetTeamAllPetInfo().Count() >= 4; });
@@ -182,7 +183,7 @@ void TeamBattleJourney::ExpectOnePower() {
 
 TEST_F(TeamBattleJourney, SameNumbers) {
     EnterWorld();
-    ReachLevel(20);
+    ReachLevel(22);
     for (const char* command : {"addpet 7 30", "addpet 10 30", "addpet 13 30"}) {
         Gm(command);
     }
@@ -236,6 +237,13 @@ TEST_F(TeamBattleJourney, SameNumbers) {
         WaitFor("PlayerInfoUI");
         WaitUntil("the card's rank",
                   [&] { return TextOf("ArenaContainer/Container/RankTitleLabel/NumberLabel") == rank; });
+        // The league's place, as its rank list gives it, though the list was never opened.
+        const Ref<MSG::MsgPvpLeagueRankListRes> league =
+            Server().Wire().Last<MSG::MsgPvpLeagueRankListRes>(MSG_PVPLEAGUE_RANKLIST_RES);
+        ASSERT_TRUE(league);
+        EXPECT_NE(league->rankIndex, 0);
+        EXPECT_EQ(TextOf("PvpLeagueContainer/Container/RankTitleLabel/NumberLabel"),
+                  std::to_string(league->rankIndex));
         Shot("same_numbers_card");
         Tap("PlayerInfoUI/BgContainer/CloseButton");
         WaitUntilGone("PlayerInfoUI");

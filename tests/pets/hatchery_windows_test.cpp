@@ -10,6 +10,7 @@
 #include "sandbox/server/gm_commands.h"
 #include "support/game/sandbox_window_test.h"
 #include "support/game/wire.h"
+#include "support/list_rest.h"
 #include "support/log_check.h"
 #include "world/npc/service/npc_egg_talk_ui.h"
 #include "world/npc/service/npc_fossile_talk_ui.h"
@@ -129,6 +130,13 @@ TEST_F(HatcheryWindows, TheChoiceLeavesEggsOutAndFillsTheStorageToTwentyCells) {
                   .Count(),
               11)
         << "nine pets and eleven fillers";
+}
+
+TEST_F(HatcheryWindows, TheStorageComesToRestWithItsTopRowAtTheTop) {
+    Show<HatchSelectPetUI>();
+    RunFor(1);
+    const Handle<Node> view = Find("PetComputerContainer/PetScrollView");
+    EXPECT_TRUE(test::ListBeginsAtItsStart(*view->Get<ScrollView>(), *view->Find("Grid")));
 }
 
 TEST_F(HatcheryWindowsGallery, Windows) {

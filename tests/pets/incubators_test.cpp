@@ -4,6 +4,7 @@
 #include "protocol/pets/pet_collection.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "support/game/window_test.h"
+#include "support/list_rest.h"
 #include "support/log_check.h"
 
 namespace wm {
@@ -85,6 +86,13 @@ TEST_F(Incubators, ChosenEggsAreLoggedInTheOrderOfChoosingAndForgottenOnClose) {
     Show<SelectIncubatorEggUI>();
     EXPECT_TRUE(window.GetChoice().empty());
     EXPECT_FALSE(IsShown(cellOf(eggs[0]) + "/MarkSprite"));
+}
+
+TEST_F(Incubators, TheEggListComesToRestWithItsTopRowAtTheTop) {
+    Show<SelectIncubatorEggUI>();
+    RunFor(1);
+    const Handle<Node> view = Find("SelectIncubatorEggUI/EggScrollView");
+    EXPECT_TRUE(test::ListBeginsAtItsStart(*view->Get<ScrollView>(), *view->Find("Grid")));
 }
 
 TEST_F(IncubatorsGallery, Windows) {

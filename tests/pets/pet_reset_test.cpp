@@ -4,6 +4,7 @@
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/pets/reset.pb.h"
 #include "sandbox/features/pets.h"
+#include "support/list_rest.h"
 
 namespace wm {
 namespace {
@@ -43,6 +44,9 @@ TEST_F(PetResetGallery, APreviewListsTheReturnsInOrderAndTheResetGivesThemBack) 
         EXPECT_TRUE(grid->Find(Format("{0:D5}", cell))) << cell;
     }
     EXPECT_EQ(TextOf("PetResetUI/ExpenditureLabel"), "50");
+    RunFor(1);
+    EXPECT_TRUE(
+        test::ListBeginsAtItsStart(*Find("PetResetUI/TopContainer/Scroll View")->Get<ScrollView>(), *grid));
     ShotAtEveryShape("pet_reset");
 
     Tap("PetResetUI/ConfirmButton");

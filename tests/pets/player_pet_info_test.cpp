@@ -47,6 +47,13 @@ protected:
     PlayerPetInfoUI& window = PlayerPetInfoUI::Instance();
 };
 
+// Only a list of pets opens it; a bare open logs nothing and leaves it closed.
+TEST_F(PlayerPetInfoGallery, OpenedWithoutPetsItClosesAgain) {
+    window.SetVisible(true);
+    Settle();
+    EXPECT_FALSE(window.IsVisible());
+}
+
 TEST_F(PlayerPetInfoGallery, ThePetsOfAPlayerWithTheirBasicsAndGrowth) {
     const auto pets = MakeRef<PetList>(PetList{MakePet(kCindlamb, 1), MakePet(kPebbit, 2)});
     for (const std::uint32_t slot : {1U, 4U}) {

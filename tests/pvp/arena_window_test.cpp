@@ -135,6 +135,24 @@ TEST_F(ArenaWindow, ARefusedChallengeSaysWhyAndLeavesTheWindowOpen) {
     }
 }
 
+// A bare open before any team was handed over logs nothing and leaves it closed; later ones edit the last
+// team.
+TEST_F(ArenaWindow, TheFormationOpensOnlyOnceItHasATeam) {
+    CommonFormationUI& formation = CommonFormationUI::Instance();
+    formation.SetVisible(true);
+    Settle();
+    EXPECT_FALSE(formation.IsVisible());
+
+    SyncAttackTeam();
+    ArenaMgr::Instance().ShowFormation(ePlayerArenaPetTeamType::ePAPTT_Attack);
+    Settle();
+    formation.SetVisible(false);
+    Settle();
+    formation.SetVisible(true);
+    Settle();
+    EXPECT_TRUE(formation.IsVisible());
+}
+
 TEST_F(ArenaWindow, TheAttackTeamTakesOnePetOfASpeciesAndOnlyTodaysKinds) {
     SyncAttackTeam();
     MSG::MsgArenaPetAttrRes rule;

@@ -128,8 +128,11 @@ TEST_F(ExpeditionWindow, ACellShowsSixPetsOfALongerLineUp) {
     EXPECT_FALSE(IsShown(std::string(kCells) + "02/PetContainer/Pet1/PetHeadSprite")) << "no pets of its own";
 }
 
-// Each keeper's portrait takes in the whole head, hat and all: the model rises no higher than its camera sees
+// Each keeper's portrait takes in the whole head, hat and all: the model rises no higher than its camera
+// sees, and its head stands at the top of the view, where the row shows it. The first six layers wear every
+// model.
 TEST_F(ExpeditionWindow, APortraitTakesInTheWholeHead) {
+    constexpr float kMostHeadRoom = 0.3F;
     Sync({.diffculty = 1});
     Open();
     const Handle<Node> stages = Node::FindInScenes("ModelViewParentGO");
@@ -142,7 +145,10 @@ TEST_F(ExpeditionWindow, APortraitTakesInTheWholeHead) {
         }
         ASSERT_FALSE(model.IsEmpty()) << index;
         const Handle<Camera> camera = stage->GetInChildren<Camera>();
-        EXPECT_LE(model.max.y, camera->GetNode()->Position().y + camera->orthographicSize) << index;
+        const float viewTop = camera->GetNode()->Position().y + camera->orthographicSize;
+        EXPECT_LE(model.max.y, viewTop) << index;
+        // A short keeper's head sits as high as a tall one's, above the row's lower edge.
+        EXPECT_GE(model.max.y, viewTop - kMostHeadRoom) << index;
     }
 }
 

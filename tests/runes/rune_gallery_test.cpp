@@ -21,6 +21,7 @@
 #include "runes/windows/rune_convert_new_ui.h"
 #include "runes/windows/rune_convert_ui.h"
 #include "runes/windows/rune_reinforce_ui.h"
+#include "sandbox/server/wire_log.h"
 #include "support/game/functions.h"
 #include "support/game/sandbox_window_test.h"
 #include "support/game/tables.h"
@@ -239,6 +240,13 @@ TEST_F(RuneGallery, ExchangeRepliesThatNameNoRuneAreTheShownRunes) {
     Receive(MSG_RUNE_EXCHANGE_RES, exchanged);
     Settle();
     EXPECT_FALSE(RuneConvertNewUI::Instance().IsVisible());
+}
+
+TEST_F(RuneGallery, TheExchangeOpenedWithoutARuneClosesAndAsksNothing) {
+    RuneConvertNewUI::Instance().SetVisible(true);
+    Settle();
+    EXPECT_FALSE(RuneConvertNewUI::Instance().IsVisible());
+    EXPECT_EQ(server.Wire().Count(MSG_RUNE_EXCHANGE_PREVIEW_REQ), 0);
 }
 
 TEST_F(RuneGallery, AHeldRuneShowsItsTip) {

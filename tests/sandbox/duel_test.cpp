@@ -4,9 +4,11 @@
 #include "protocol/battle/fight_begin.pb.h"
 #include "protocol/battle/fight_command.pb.h"
 #include "protocol/battle/fight_finished.pb.h"
+#include "protocol/battle/fight_pet.pb.h"
 #include "protocol/battle/invite_pvp.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "sandbox/features/pets.h"
+#include "sandbox/features/wanderers.h"
 #include "sandbox/roles/online.h"
 #include "support/game/own_sandbox.h"
 #include "support/game/second_player.h"
@@ -18,6 +20,8 @@ using test::SecondPlayer;
 
 constexpr auto kWin = static_cast<std::uint32_t>(ePlayerFightResult::ePFR_Win);
 constexpr auto kLose = static_cast<std::uint32_t>(ePlayerFightResult::ePFR_Lose);
+constexpr std::uint64_t kJuniper = 900000001;
+constexpr std::uint64_t kTobin = 900000002;
 
 class Duels : public testing::Test, protected test::OwnSandbox {
 protected:
@@ -70,6 +74,19 @@ protected:
             }
         });
         return hp;
+    }
+
+    /// Wren challenges him, and waits until he refuses or the bout begins.
+    void Challenge(std::uint64_t userId) {
+        const auto answers = [this] {
+            return wren.Received<MSG::MsgInvitePvpRefuseNotify>(MSG_INVITEPVP_REFUSE_NOTIFY).Count() +
+                   wren.Received<MSG::FightBegin>(MSG_FIGHT_BEGIN).Count();
+        };
+        const int before = answers();
+        MSG::MsgInvitePvpInviteReq invitation;
+        invitation.userId = userId;
+        wren.Send(MSG_INVITEPVP_INVITE_REQ, invitation);
+        PumpUntil({&wren}, [&] { return answers() > before; });
     }
 
     SecondPlayer wren{server, "Wren", 1};
@@ -125,6 +142,33 @@ TEST_F(Duels, ATrainerInADuelCannotBeChallenged) {
     };
     PumpUntil({&tamsin}, [&] { return !replies().empty(); });
     EXPECT_EQ(replies().front()->errorCode, 2U);
+}
+
+// A wanderer turns the first challenge down and fights the next with his card's team; a challenge that he
+// cannot take, as his challenger is fighting already, is turned down too, never left unanswered.
+TEST_F(Duels, AWandererAnswersEveryChallenge) {
+    const auto refusals = [this] {
+        return wren.Received<MSG::MsgInvitePvpRefuseNotify>(MSG_INVITEPVP_REFUSE_NOTIFY);
+    };
+    Challenge(kJuniper);
+    Challenge(kTobin);
+    ASSERT_EQ(refusals().Count(), 2);
+    EXPECT_EQ(refusals()[0]->refusePlayerName, "Juniper");
+
+    for (const std::uint64_t wanderer : {kJuniper, kTobin}) {
+        MSG::MsgInvitePvpInviteReq invitation;
+        invitation.userId = wanderer;
+        wren.Send(MSG_INVITEPVP_INVITE_REQ, invitation);
+    }
+    const auto begins = [this] { return wren.Received<MSG::FightBegin>(MSG_FIGHT_BEGIN); };
+    PumpUntil({&wren}, [&] { return !begins().empty() && refusals().Count() == 3; });
+    EXPECT_EQ(refusals().back()->refusePlayerName, "Tobin");
+    ASSERT_EQ(begins().Count(), 1);
+    int rivals = 0;
+    server.Run([&] { rivals = WandererTeam(server, kJuniper).Count(); });
+    EXPECT_GT(rivals, 1);
+    const auto theirs = [this](const Ref<MSG::FightPet>& pet) { return pet->ownPlayerId != wren.Id(); };
+    EXPECT_EQ(begins()[0]->fightPets.FindAll(theirs).Count(), rivals);
 }
 
 }  // namespace

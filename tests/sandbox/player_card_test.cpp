@@ -2,10 +2,12 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 
 #include "protocol/activity/rank.pb.h"
 #include "protocol/battle/arena.pb.h"
 #include "protocol/battle/pvp_league.pb.h"
+#include "protocol/world/avatar.pb.h"
 #include "protocol/world/player_info.pb.h"
 #include "support/game/own_sandbox.h"
 #include "support/game/second_player.h"
@@ -23,7 +25,14 @@ struct ShownPlayer {
     std::uint64_t id;
     std::string name;
     std::uint32_t level;
+    std::uint32_t sex;
+    Ref<MSG::MsgPlayerAvatarInfo> outfit;
 };
+
+// The pieces that every look shows, and that tell two looks apart.
+auto Worn(const MSG::MsgPlayerAvatarInfo& outfit) {
+    return std::tuple(outfit.hair, outfit.hat, outfit.face, outfit.body, outfit.shoe);
+}
 
 class PlayerCard : public testing::Test, protected test::OwnSandbox {
 protected:
@@ -72,8 +81,8 @@ TEST_F(PlayerCard, CountsTheDexThatTheDexListShows) {
     }
 }
 
-// Whoever stands in the power, arena or league list is one player: one id to a name, one level on every list,
-// and a trainer card that says the same.
+// Whoever stands in the power, arena or league list is one player: one id to a name, one level and one look
+// on every list, and a trainer card that says the same.
 TEST_F(PlayerCard, EveryListedPlayerHasOneNameLevelAndCard) {
     MSG::MsgRankRankListReq power;
     power.rankType = kPowerList;
@@ -84,17 +93,17 @@ TEST_F(PlayerCard, EveryListedPlayerHasOneNameLevelAndCard) {
     List<ShownPlayer> shown;
     for (const auto& list : mira.Received<MSG::MsgRankRankListRes>(MSG_RANK_RANKLIST_RES)) {
         for (const auto& row : list->rankItemList) {
-            shown.push_back({row->playerId, row->playerName, row->playerLv});
+            shown.push_back({row->playerId, row->playerName, row->playerLv, row->roleType, row->avatarInfo});
         }
     }
     for (const auto& list : mira.Received<MSG::MsgArenaRankListRes>(MSG_ARENA_RANK_LIST_RES)) {
         for (const auto& row : list->msgRanItems) {
-            shown.push_back({row->userId, row->name, row->lv});
+            shown.push_back({row->userId, row->name, row->lv, row->roleType, row->avatarInfo});
         }
     }
     for (const auto& list : mira.Received<MSG::MsgPvpLeagueRankListRes>(MSG_PVPLEAGUE_RANKLIST_RES)) {
         for (const auto& row : list->msgRankItems) {
-            shown.push_back({row->userId, row->name, row->lv});
+            shown.push_back({row->userId, row->name, row->lv, row->roleType, row->avatarInfo});
         }
     }
     ASSERT_GT(shown.Count(), 10);
@@ -104,6 +113,10 @@ TEST_F(PlayerCard, EveryListedPlayerHasOneNameLevelAndCard) {
         const auto [first, added] = byName.emplace(player.name, player);
         EXPECT_EQ(first->second.id, player.id) << player.name << " is two players";
         EXPECT_EQ(first->second.level, player.level) << player.name << "'s level differs between lists";
+        ASSERT_TRUE(player.outfit) << player.name << " wears nothing";
+        EXPECT_NE(player.outfit->body, 0) << player.name << " wears nothing";
+        EXPECT_EQ(first->second.sex, player.sex) << player.name;
+        EXPECT_EQ(Worn(*first->second.outfit), Worn(*player.outfit)) << player.name << "'s clothes differ";
     }
     for (const auto& [name, player] : byName) {
         const Ref<MSG::MsgProxyPlayerInfoRes> card = CardOf(player.id);
@@ -111,7 +124,22 @@ TEST_F(PlayerCard, EveryListedPlayerHasOneNameLevelAndCard) {
         EXPECT_EQ(card->name, name);
         EXPECT_EQ(card->lv, player.level) << name;
         EXPECT_FALSE(card->teamPetInfos.empty()) << name;
+        EXPECT_EQ(card->roleType, player.sex) << name;
+        ASSERT_TRUE(card->avatarInfo) << name;
+        EXPECT_EQ(Worn(*card->avatarInfo), Worn(*player.outfit)) << name << "'s card wears other clothes";
     }
+}
+
+// The own card reads the league place from the last rank list, so the role knows it from the start.
+TEST_F(PlayerCard, TheLeaguePlaceIsKnownWithoutOpeningTheList) {
+    Settle();
+    const auto unasked = mira.Received<MSG::MsgPvpLeagueRankListRes>(MSG_PVPLEAGUE_RANKLIST_RES);
+    ASSERT_FALSE(unasked.empty());
+    EXPECT_NE(unasked.back()->rankIndex, 0);
+    mira.Send(MSG_PVPLEAGUE_RANKLIST_REQ, MSG::MsgPvpLeagueRankListReq());
+    Settle();
+    const auto asked = mira.Received<MSG::MsgPvpLeagueRankListRes>(MSG_PVPLEAGUE_RANKLIST_RES);
+    EXPECT_EQ(asked.back()->rankIndex, unasked.back()->rankIndex);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "social/ranks/rank_ui.h"
 #include "support/game/sandbox_window_test.h"
 #include "support/languages.h"
+#include "support/list_rest.h"
 
 namespace wm {
 namespace {
@@ -259,6 +260,17 @@ TEST_F(RankWindow, GuildsWhoseIdsShareTheirLowHalfAreTwoRows) {
     const Handle<Node> grid = RankGeneralUI::Instance().GetSceneNode()->Find(
         "ConsortiaRankContainer/RankListContainer/RankScrollView/Grid");
     EXPECT_EQ(grid->ChildCount(), 3);
+}
+
+TEST_F(RankWindow, TheGuildListComesToRestWithItsTopRowAtTheTop) {
+    SyncGuilds({1, 2, 3, 4, 5, 6, 7}, 0);
+    RankGeneralUI::Instance().CheckLoadResource();
+    RankGeneralUI::Instance().GetConsortiaRankContainer().Refresh(
+        RankMgr::Instance().GetRankModule(eRT_Consortia));
+    RunFor(1);
+    const Handle<Node> view = RankGeneralUI::Instance().GetSceneNode()->Find(
+        "ConsortiaRankContainer/RankListContainer/RankScrollView");
+    EXPECT_TRUE(test::ListBeginsAtItsStart(*view->Get<ScrollView>(), *view->Find("Grid")));
 }
 
 TEST_F(RankWindow, LeaguePointsThatNoGradeFitsHideTheGrade) {

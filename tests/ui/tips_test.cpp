@@ -166,6 +166,12 @@ TEST_F(TipsGallery, LargeRules) {
     EXPECT_FALSE(Shows("2、"));
 }
 
+TEST_F(TipsTest, LargeRulesOpenedWithoutARuleCloseAgain) {
+    CommonRuleUI::Instance().SetVisible(true);
+    Settle();
+    EXPECT_FALSE(CommonRuleUI::Instance().IsVisible());
+}
+
 // The rule boxes that the windows' question marks open, each of which the sample game must describe.
 TEST(SampleRules, EveryRuleThatAWindowOpensHasItsText) {
     using enum eRuleUIType;

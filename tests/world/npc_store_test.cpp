@@ -10,6 +10,7 @@
 #include "sandbox/server/wire_log.h"
 #include "support/game/sandbox_window_test.h"
 #include "support/game/tables.h"
+#include "support/list_rest.h"
 #include "support/log_check.h"
 #include "world/npc/store/npc_hair_store_ui.h"
 #include "world/npc/store/npc_store_config.h"
@@ -90,6 +91,14 @@ TEST_F(NpcStores, ABuyCostsCountTimesPriceAndAShortageSendsNothing) {
     EXPECT_TRUE(Shows("enough gold"));
 }
 
+TEST_F(NpcStores, TheShopListComesToRestWithItsTopRowAtTheTop) {
+    NpcStoreUI::Instance().ShowUI(kShopkeeper);
+    Settle();
+    RunFor(1);
+    const auto view = test::Target("NpcStoreUI/MallContainer/ItemContainer/ScrollView").Require();
+    EXPECT_TRUE(test::ListBeginsAtItsStart(*view->Get<ScrollView>(), *view->Find("Grid")));
+}
+
 TEST_F(NpcStores, AnNpcWithoutGoodsShowsNoneOfTheLastOnes) {
     NpcStoreUI::Instance().ShowUI(kShopkeeper);
     Settle();
@@ -99,6 +108,16 @@ TEST_F(NpcStores, AnNpcWithoutGoodsShowsNoneOfTheLastOnes) {
     Settle();
     test::ExpectError("no config key 7");
     EXPECT_TRUE(Listed(kShopGrid, "NameLabel").empty());
+}
+
+// Only an NPC opens a store: a bare open logs nothing and leaves it closed.
+TEST_F(NpcStores, AStoreOpenedWithoutItsNpcClosesAgain) {
+    for (BaseUI* store : List<BaseUI*>{&NpcStoreUI::Instance(), &NpcHairStoreUI::Instance(),
+                                       &NpcStylishStoreUI::Instance()}) {
+        store->SetVisible(true);
+        Settle();
+        EXPECT_FALSE(store->IsVisible()) << store->ResourceName();
+    }
 }
 
 TEST_F(NpcStores, TheTalkRecordFollowsTheLastSync) {

@@ -115,7 +115,7 @@ TEST_F(Walking, ADropIsNearWithinItsRangeAndLeftWhenItIsRemoved) {
     int left = 0;
     walk.OnNearSceneObjectAction.Add(&lifetime, [&](Ref<SceneObject>) { ++near; });
     walk.OnLeaveSceneObjectAction.Add(&lifetime, [&](Ref<SceneObject>) { ++left; });
-    const Vec3 drop(2, 0, -10);
+    const Vec3 drop(1, 0, -11.5F);
     const auto stepTo = [&](float distance) {
         Player()->SetPosition(drop + kRight * distance);
         walk.SetPosition(Player()->GetPosition());

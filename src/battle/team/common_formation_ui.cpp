@@ -26,6 +26,11 @@ void CommonFormationUI::OnInitUICtrl() {
 
 void CommonFormationUI::OnPreOpen() {
     BaseUI::OnPreOpen();
+    // Opened before any team was handed over: there is nothing to edit.
+    if (!formationInfo) {
+        SetVisible(false);
+        return;
+    }
     leftContainer->OnPreOpen();
     Refresh(true);
     formationInfo->RegisterFocusAction();
@@ -36,7 +41,9 @@ void CommonFormationUI::OnPreOpen() {
 void CommonFormationUI::OnPreClose() {
     BaseUI::OnPreClose();
     CommonPetTeamMgr::Instance().OnPetTeamInfoAction.RemoveAll(this);
-    formationInfo->UnRegisterFocusAction();
+    if (formationInfo) {
+        formationInfo->UnRegisterFocusAction();
+    }
 }
 
 }  // namespace wm

@@ -147,6 +147,17 @@ Living& LiveBundles() {
     return live;
 }
 
+// The bundles opened this frame that still keep bytes from their opening.
+struct Keeping {
+    std::mutex mutex;
+    std::set<const AssetBundle*> bundles;
+};
+
+Keeping& KeepingBundles() {
+    static auto& keeping = *new Keeping;
+    return keeping;
+}
+
 // The bundles whose assets are being decoded, which need not be known to the resolver.
 List<AssetBundle*>& Decoding() {
     thread_local List<AssetBundle*> bundles;
@@ -180,20 +191,46 @@ Ref<AssetBundle> AssetBundle::Open(std::string name, const std::string& path) {
     const Reader reader = OpenFile(path, kReadBlock);
     Files names;
     std::vector<Entry> entries;
+    std::vector<std::optional<std::string>> openingBytes;
     ReadEntries(reader.get(), *size, [&](const char* pathname, std::string bytes) {
         names.emplace_back(pathname, std::string());
         entries.push_back({pathname, ChecksumOf(bytes)});
+        openingBytes.emplace_back(std::move(bytes));
     });
     const auto bundle = MakeRef<AssetBundle>(std::move(name), std::move(names));
     bundle->path = path;
     bundle->entries = std::move(entries);
     bundle->writeTime = writeTime;
+    const std::scoped_lock lock(KeepingBundles().mutex);
+    bundle->openingBytes = std::move(openingBytes);
+    KeepingBundles().bundles.insert(bundle.Get());
     return bundle;
+}
+
+void AssetBundle::LetGoOfOpeningBytes() {
+    const std::scoped_lock lock(KeepingBundles().mutex);
+    for (const AssetBundle* bundle : KeepingBundles().bundles) {
+        std::vector<std::optional<std::string>>().swap(bundle->openingBytes);
+    }
+    KeepingBundles().bundles.clear();
+}
+
+// Checked at the opening and taken once, so that a file decoded right after it is not read and checked again.
+std::optional<std::string> AssetBundle::TakeOpeningBytes(const AssetFile& file) const {
+    const std::scoped_lock lock(KeepingBundles().mutex);
+    const auto index = static_cast<std::size_t>(&file - files.data());
+    if (index >= openingBytes.size()) {
+        return std::nullopt;
+    }
+    return std::exchange(openingBytes[index], std::nullopt);
 }
 
 std::string AssetBundle::Read(const AssetFile& file) const {
     if (!IsOnDisk()) {
         return file.bytes;
+    }
+    if (std::optional<std::string> opening = TakeOpeningBytes(file)) {
+        return *std::move(opening);
     }
     const Entry& entry = entries.at(&file - files.data());
     std::string bytes;
@@ -252,6 +289,10 @@ AssetBundle::AssetBundle(std::string bundleName, Files contents) : name(std::mov
 }
 
 AssetBundle::~AssetBundle() {
+    {
+        const std::scoped_lock lock(KeepingBundles().mutex);
+        KeepingBundles().bundles.erase(this);
+    }
     const std::scoped_lock lock(LiveBundles().mutex);
     LiveBundles().bundles.erase(this);
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -33,15 +34,20 @@ public:
     static Ref<AssetBundle> Decode(std::string name, std::string_view bytes);
 
     /// The bundle file at `path`, checked whole but kept on disk: a file's bytes are read when its asset is
-    /// decoded, and let go after. Empty when there is no such file; throws on a damaged one.
+    /// decoded, and let go after. Empty when there is no such file; throws on a damaged one. The bytes that
+    /// the check read are kept until the frame ends, for an asset decoded right after the opening.
     static Ref<AssetBundle> Open(std::string name, const std::string& path);
+
+    /// At the end of every frame: lets go of the bytes that bundles opened in it still keep.
+    static void LetGoOfOpeningBytes();
 
     const std::string& Name() const { return name; }
 
     /// The bytes of a bundle that was opened from its file stay empty here; `Read` gives them.
     const std::vector<AssetFile>& AllFiles() const { return files; }
 
-    /// One of this bundle's files. Throws when the bundle's file has changed it since it was opened.
+    /// One of this bundle's files. Throws when the bundle's file has changed it since it was opened. In the
+    /// frame that opened the bundle, the first read of a file takes the bytes that the opening read.
     std::string Read(const AssetFile& file) const;
 
     /// The same names with the same contents.
@@ -78,6 +84,7 @@ private:
     Ref<Asset> DecodeOnce(AssetFile& file, const AssetKind& kind);
     Ref<Asset> DecodeWithBytes(AssetFile& file, const AssetKind& kind);
     std::uint32_t Checksum(const AssetFile& file) const;
+    std::optional<std::string> TakeOpeningBytes(const AssetFile& file) const;
     bool IsOnDisk() const { return !path.empty(); }
 
     std::string name;
@@ -87,6 +94,8 @@ private:
     std::vector<Entry> entries;
     /// Of the file as it was opened; another one is checked entry by entry.
     std::filesystem::file_time_type writeTime;
+    /// By file, until it is read or the frame ends; guarded by the list of bundles that keep them.
+    mutable std::vector<std::optional<std::string>> openingBytes;
     std::map<std::pair<const AssetFile*, const AssetKind*>, Decoded> decoded;
 };
 

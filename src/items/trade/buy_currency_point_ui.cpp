@@ -67,6 +67,11 @@ void BuyCurrencyPointUI::OnInitUICtrl() {
 
 void BuyCurrencyPointUI::OnPreOpen() {
     TBaseUI::OnPreOpen();
+    // Only a currency is bought.
+    if (currencyType == eCurrencyType::eCT_None) {
+        SetVisible(false);
+        return;
+    }
     Refresh();
 }
 

@@ -10,6 +10,20 @@ namespace {
 
 constexpr float kHurrySpeed = 9;
 
+// The follow point turned about the player by a quarter, the other quarter and a half: beside him, then in
+// front of him.
+Vec3 TurnedAbout(Vec3 centre, Vec3 point, int quarters) {
+    const Vec3 offset = point - centre;
+    switch (quarters) {
+        case 1:
+            return centre + Vec3(-offset.z, offset.y, offset.x);
+        case 2:
+            return centre + Vec3(-offset.x, offset.y, -offset.z);
+        default:
+            return centre + Vec3(offset.z, offset.y, -offset.x);
+    }
+}
+
 }  // namespace
 
 FollowLogic::FollowLogic(PlayerBaseObject& target, FollowPetObject& followPet)
@@ -43,10 +57,17 @@ void FollowLogic::Steer() {
         FlashToNearby();
     } else if (distance > HOLD_DISTANCE) {
         const float share = Lerp(SPEED_MIN, SPEED_MAX, Clamp01(distance / STANDARD_DISTANCE));
-        RunTo(target.GetPosition(), share * target.GetSpeed());
+        RunTo(ShortOfPlayer(gap, distance), share * target.GetSpeed());
     } else if (IsSettled(distance)) {
         navMesh.SetStop(true);
     }
+}
+
+// The pet makes for the point where it would stop, not for the player's feet: a slow frame carries it a
+// long step, which past the stopping distance would put it inside him.
+Vec3 FollowLogic::ShortOfPlayer(Vec3 gap, float distance) const {
+    const Vec3 towards(gap.x / distance, 0, gap.z / distance);
+    return target.GetPosition() - towards * STOP_DISTANCE;
 }
 
 // Near its player it stands, unless it is still on its way to where it was sent, such as from the player's
@@ -55,12 +76,21 @@ bool FollowLogic::IsSettled(float distance) {
     return navMesh.IsReach() || (distance <= STOP_DISTANCE && !isSentAway);
 }
 
+// A player with his back to a wall or to water has his pet beside him or in front of him; only where none of
+// these lies on the mesh does it stand at his feet.
 void FollowLogic::FlashToNearby() {
     isSentAway = false;
-    navMesh.SetPosition(target.GetFollowPoint());
+    const Vec3 centre = target.GetPosition();
+    const Vec3 behind = target.GetFollowPoint();
+    navMesh.SetPosition(behind);
+    for (const int quarters : {1, 3, 2}) {
+        if (navMesh.IsAgentOnNavMesh()) {
+            break;
+        }
+        navMesh.SetPosition(TurnedAbout(centre, behind, quarters));
+    }
     if (!navMesh.IsAgentOnNavMesh()) {
-        // The player stands with his back to a wall or to water.
-        navMesh.SetPosition(target.GetPosition());
+        navMesh.SetPosition(centre);
     }
     FacePlayer();
 }

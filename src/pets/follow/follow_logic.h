@@ -34,6 +34,7 @@ public:
     PetFollowView& GetFollowView() { return followerView; }
 
 private:
+    Vec3 ShortOfPlayer(Vec3 gap, float distance) const;
     void Steer();
     bool IsSettled(float distance);
     void RunTo(Vec3 point, float speed);

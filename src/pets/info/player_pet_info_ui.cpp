@@ -98,6 +98,11 @@ void PlayerPetInfoUI::OnInitUICtrl() {
 
 void PlayerPetInfoUI::OnPreOpen() {
     TBaseUI::OnPreOpen();
+    // Only a role's list of pets is shown.
+    if (!petInfoList) {
+        SetVisible(false);
+        return;
+    }
     rightContainer->OnPreOpen();
     Refresh(true);
 }

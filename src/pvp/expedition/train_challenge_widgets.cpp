@@ -7,6 +7,8 @@
 #include "engine/gui/sprite.h"
 #include "engine/gui/texture_widget.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderable.h"
 #include "engine/scene/prefab.h"
 #include "pets/pet_tool.h"
 #include "pets/tables/pet_config.h"
@@ -25,9 +27,9 @@ constexpr float kPreviewScale = 3;
 constexpr std::uint32_t kCellPreviewEdge = 150;
 constexpr Vec3 kModelTurn{0, 180, 0};
 constexpr Vec3 kModelPlace{0, -2.5F, 0};
-// So large, a head stands above a preview's usual view; the portrait looks higher, and wider, to take in the
-// whole head with its hat.
-constexpr Vec3 kPortraitLift{0, 1.2F, 0};
+// The keepers differ in height: each portrait looks at its own keeper's head, with this much room above the
+// hat, and wide enough to take in the whole head.
+constexpr float kPortraitHeadRoom = 0.15F;
 constexpr float kPortraitViewSize = 1.75F;
 constexpr float kRewardSpringStrength = 8;
 
@@ -44,6 +46,20 @@ RewardList ExpeditionNpcRewards(const ExpeditionNpcConfig& npc) {
     AddAmount(rewards, eRewardItemType::eRTT_Diamond, npc.GetDiamond);
     rewards.Append(RewardItem::CreateItemRewardList(npc.ItemId, npc.ItemNumber));
     return rewards;
+}
+
+void FrameTheHead(const Handle<Node>& model, Camera& camera) {
+    Bounds bounds;
+    for (const Handle<Renderable>& part : model->GetAllInChildren<Renderable>()) {
+        bounds.Include(part->WorldBounds());
+    }
+    if (bounds.IsEmpty()) {
+        return;
+    }
+    const Handle<Node> eye = camera.GetNode();
+    Vec3 at = eye->Position();
+    at.y = bounds.max.y + kPortraitHeadRoom - camera.orthographicSize;
+    eye->SetPosition(at);
 }
 
 }  // namespace
@@ -67,7 +83,12 @@ Ref<ModelBasePreview> CreateExpeditionNpcPreview(const ExpeditionNpcConfig& npc,
     const auto request = MakeRef<CreateModelPreviewInfo>(eModelPreviewType::ePMT_TrainChallengeNpc, npc.ID);
     request->maxSize = edge;
     request->uiTexture = std::move(texture);
-    return ModelPreviewMgr::Instance().CreateModelPreview(request, kPreviewScale);
+    Ref<ModelBasePreview> preview = ModelPreviewMgr::Instance().CreateModelPreview(request, kPreviewScale);
+    // Framed once the model stands at its full size.
+    if (preview && preview->GetModelSceneNode()) {
+        FrameTheHead(preview->GetModelSceneNode(), *preview->GetCamera());
+    }
+    return preview;
 }
 
 TrainChallengeNpcPetSlots::TrainChallengeNpcPetSlots(Handle<Node> node, std::string_view slotPath)
@@ -160,8 +181,6 @@ void TrainChallengeModelPreview::CreateModelPreview(Ref<CreateModelPreviewInfo> 
         modelGO->SetLocalEulerAngles(kModelTurn);
         modelGO->SetLocalPosition(kModelPlace);
     }
-    const Handle<Node> camera = GetCamera()->GetNode();
-    camera->SetLocalPosition(camera->LocalPosition() + kPortraitLift);
     GetCamera()->orthographicSize = kPortraitViewSize;
 }
 

@@ -77,6 +77,11 @@ void RuneConvertNewUI::Show(const Ref<MSG::MsgRuneDataInfo>& rune, const MSG::Ms
 
 void RuneConvertNewUI::OnPreOpen() {
     TBaseUI::OnPreOpen();
+    // Only a rune is converted: no request goes out without one.
+    if (!runePosInfo) {
+        SetVisible(false);
+        return;
+    }
     NetMgr& net = NetMgr::Instance();
     net.RegMsgAction(MSG_RUNE_EXCHANGE_PREVIEW_RES, this, &RuneConvertNewUI::OnPreviewRes);
     net.RegMsgAction(MSG_RUNE_EXCHANGE_RES, this, &RuneConvertNewUI::OnExchangeRes);

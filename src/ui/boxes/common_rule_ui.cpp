@@ -25,6 +25,11 @@ void CommonRuleUI::OnInitUICtrl() {
 
 void CommonRuleUI::OnPreOpen() {
     BaseUI::OnPreOpen();
+    // Only a rule of the table is shown.
+    if (!CommonRuleConfigMgr::Instance().IsContain(uiType)) {
+        SetVisible(false);
+        return;
+    }
     Refresh();
 }
 

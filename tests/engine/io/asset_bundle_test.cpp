@@ -63,6 +63,28 @@ TEST(AssetBundle, OpenedFromItsFileReadsAFileWhenItIsDecoded) {
     EXPECT_FALSE(bundle->HasSameFiles(*AssetBundle::Open("config", folder / "config.bundle")));
 }
 
+// A file decoded in the frame that opened its bundle takes the bytes that the opening checked; after that
+// frame nothing is kept, and a file replaced by an update fails its changed entries.
+TEST(AssetBundle, KeepsTheBytesOfItsOpeningForThatFrameOnly) {
+    const test::TempFolder folder;
+    const AssetBundle::Files files = {{"Sys/Table.tsv", "payload"}, {"empty.txt", ""}, {"Note.TXT", "note"}};
+    folder.Write("config.bundle", AssetBundle::Encode(files));
+    const auto bundle = AssetBundle::Open("config", folder / "config.bundle");
+    const std::string opening = bundle->Read(bundle->AllFiles().front());
+    SceneLoop::RunFrame(Time::kLongestFrame);
+    EXPECT_EQ(opening, "payload");
+    EXPECT_EQ(bundle->Read(bundle->AllFiles().front()), opening);
+
+    const auto updated = AssetBundle::Open("config", folder / "config.bundle");
+    folder.Write("config.bundle", AssetBundle::Encode({{"Sys/Table.tsv", "changed"}, {"empty.txt", ""}}));
+    const Ref<TextAsset> note = updated->Load<TextAsset>("note");
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->text, "note");
+    SceneLoop::RunFrame(Time::kLongestFrame);
+    EXPECT_EQ(updated->Load<TextAsset>("empty")->text, "");
+    EXPECT_THROW(updated->Read(updated->AllFiles().front()), Error);
+}
+
 void RunFor(double seconds) {
     const double end = Time::UnscaledNow() + seconds;
     while (Time::UnscaledNow() < end) {

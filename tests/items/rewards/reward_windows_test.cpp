@@ -138,6 +138,12 @@ TEST_F(RewardGallery, WhereToGet) {
     Shot("reward_where_to_get");
 }
 
+TEST_F(RewardGallery, WhereToGetOpenedWithoutAnItemClosesAgain) {
+    GainApproachUI::Instance().SetVisible(true);
+    Settle();
+    EXPECT_FALSE(GainApproachUI::Instance().IsVisible());
+}
+
 TEST_F(RewardGallery, ClosingASweepSkipsFirst) {
     SweepGainApproachUI::Instance().DoTest10();
     Settle();

@@ -18,7 +18,7 @@ namespace {
 constexpr auto kType = eActivityType::eATT_AccumulateCharge;
 const ActivitySteps kSteps(kType);
 constexpr float kShownPerUnit = 10;
-constexpr Vec3 kListTop{0, -140, 0};
+constexpr Vec3 kListTop{30, -140, 0};
 constexpr float kSpringStrength = 50;
 
 float Total() {

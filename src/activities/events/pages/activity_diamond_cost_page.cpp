@@ -15,7 +15,7 @@ namespace {
 
 constexpr auto kType = eActivityType::eATT_DiamondCost;
 const ActivitySteps kSteps(kType);
-constexpr Vec3 kListTop{0, -140, 0};
+constexpr Vec3 kListTop{30, -140, 0};
 constexpr float kSpringStrength = 50;
 
 bool IsReached(const MSG::MsgActivityRewardItem& entry) {

@@ -50,6 +50,11 @@ void GainApproachUI::OnInitUICtrl() {
 
 void GainApproachUI::OnPreOpen() {
     BaseUI::OnPreOpen();
+    // Only an item with sources is shown.
+    if (!itemCfg) {
+        SetVisible(false);
+        return;
+    }
     ItemMgr::Instance().OnItemSyncAction.Add(this, [this] { Refresh(false); });
     NpcFightMgr::Instance().OnNpcFightInfoAction.Add(this, [this] { Refresh(false); });
     Refresh(true);

@@ -128,6 +128,11 @@ void NpcHairStoreUI::OnInitUICtrl() {
 
 void NpcHairStoreUI::OnPreOpen() {
     TBaseUI::OnPreOpen();
+    // Only an NPC's goods are shown.
+    if (npcId == 0) {
+        SetVisible(false);
+        return;
+    }
     backWidget->PreOpen();
     modelPreviewWidget->OnPreOpen();
     // Another NPC's choice is never carried into this one's store.
