@@ -33,7 +33,8 @@ Image Halved(const Image& image) {
 std::vector<Image> MipLevels(Image picture, int count) {
     std::vector<Image> levels;
     levels.push_back(std::move(picture));
-    while (static_cast<int>(levels.size()) <= count && (levels.back().width > 1 || levels.back().height > 1)) {
+    while (static_cast<int>(levels.size()) <= count &&
+           (levels.back().width > 1 || levels.back().height > 1)) {
         levels.push_back(Halved(levels.back()));
     }
     return levels;

@@ -89,8 +89,8 @@ Unpacking StartUnpacking(std::string path, std::string encoded, Texture::Alpha a
 void Upload(const std::vector<Image>& levels) {
     for (std::size_t index = 0; index < levels.size(); ++index) {
         const Image& level = levels[index];
-        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(index), GL_RGBA8, level.width, level.height, 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, level.pixels.data());
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(index), GL_RGBA8, level.width, level.height, 0,
+                     GL_RGBA, GL_UNSIGNED_BYTE, level.pixels.data());
     }
 }
 
@@ -125,7 +125,9 @@ void UploadUnpacked(const Texture* texture, const FileTexture& file, bool isNew)
         return;
     }
     if (isNew && unpacking == Unpackings().end()) {
-        unpacking = Unpackings().emplace(key, StartUnpacking(file.path, file.encoded, file.alpha, file.mipLevels)).first;
+        unpacking = Unpackings()
+                        .emplace(key, StartUnpacking(file.path, file.encoded, file.alpha, file.mipLevels))
+                        .first;
     }
     if (unpacking == Unpackings().end()) {
         return;
