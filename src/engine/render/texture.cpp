@@ -8,6 +8,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/workers.h"
+#include "engine/render/mip_levels.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_loop.h"
 
@@ -39,7 +40,7 @@ void Premultiply(Image& image) {
 
 // A file's pixels, unpacked on a worker and ready for the driver.
 struct Unpacked {
-    Image pixels;
+    std::vector<Image> levels;
     std::string error;
 };
 
@@ -65,13 +66,14 @@ Image ForDriver(Image image, Texture::Alpha alpha) {
     return image;
 }
 
-Unpacking StartUnpacking(std::string path, std::string encoded, Texture::Alpha alpha) {
+// The halved copies are made on the worker too, so that the main thread only hands them to the driver.
+Unpacking StartUnpacking(std::string path, std::string encoded, Texture::Alpha alpha, int mipLevels) {
     Unpacking unpacking;
     const std::shared_ptr<Unpacked> result = unpacking.result;
     unpacking.job = Workers::Run(
-        [result, encoded = std::move(encoded), alpha] {
+        [result, encoded = std::move(encoded), alpha, mipLevels] {
             try {
-                result->pixels = ForDriver(Image::Decode(encoded), alpha);
+                result->levels = MipLevels(ForDriver(Image::Decode(encoded), alpha), mipLevels);
             } catch (const std::exception& error) {
                 result->error = error.what();
             }
@@ -85,42 +87,18 @@ Unpacking StartUnpacking(std::string path, std::string encoded, Texture::Alpha a
     return unpacking;
 }
 
-// Each pixel the mean of the two by two beneath it; an odd last row or column is left out.
-Image Halved(const Image& image) {
-    const int width = std::max(1, image.width / 2);
-    const int height = std::max(1, image.height / 2);
-    Image half{width, height, std::vector<std::uint8_t>(std::size_t{Image::kChannels} * width * height)};
-    const auto at = [&](int x, int y, int channel) {
-        const int column = std::min(x, image.width - 1);
-        const int row = std::min(y, image.height - 1);
-        return int{image.pixels[(std::size_t{Image::kChannels} * (row * image.width + column)) + channel]};
-    };
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            for (int channel = 0; channel < Image::kChannels; ++channel) {
-                const int sum = at(2 * x, 2 * y, channel) + at(2 * x + 1, 2 * y, channel) +
-                                at(2 * x, 2 * y + 1, channel) + at(2 * x + 1, 2 * y + 1, channel);
-                half.pixels[(std::size_t{Image::kChannels} * (y * width + x)) + channel] =
-                    static_cast<std::uint8_t>((sum + 2) / 4);
-            }
-        }
-    }
-    return half;
-}
-
 // The halved copies are made here rather than by the driver: the software driver holds on to the storage
 // of a texture whose copies it made for long after the texture is deleted.
-void Upload(const Image& image, int mipLevels) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.pixels.data());
-    Image level;
-    const Image* larger = &image;
-    for (int index = 1; index <= mipLevels && (larger->width > 1 || larger->height > 1); ++index) {
-        level = Halved(*larger);
-        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     level.pixels.data());
-        larger = &level;
+void Upload(const std::vector<Image>& levels) {
+    for (std::size_t index = 0; index < levels.size(); ++index) {
+        const Image& level = levels[index];
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(index), GL_RGBA8, level.width, level.height, 0,
+                     GL_RGBA, GL_UNSIGNED_BYTE, level.pixels.data());
     }
+}
+
+void Upload(Image image, int mipLevels) {
+    Upload(MipLevels(std::move(image), mipLevels));
 }
 
 const Image& Placeholder() {
@@ -150,7 +128,9 @@ void UploadUnpacked(const Texture* texture, const FileTexture& file, bool isNew)
         return;
     }
     if (isNew && unpacking == Unpackings().end()) {
-        unpacking = Unpackings().emplace(key, StartUnpacking(file.path, file.encoded, file.alpha)).first;
+        unpacking = Unpackings()
+                        .emplace(key, StartUnpacking(file.path, file.encoded, file.alpha, file.mipLevels))
+                        .first;
     }
     if (unpacking == Unpackings().end()) {
         return;
@@ -163,7 +143,11 @@ void UploadUnpacked(const Texture* texture, const FileTexture& file, bool isNew)
     }
     const std::shared_ptr<Unpacked> result = unpacking->second.result;
     Unpackings().erase(unpacking);
-    Upload(result->error.empty() ? result->pixels : Placeholder(), file.mipLevels);
+    if (result->error.empty()) {
+        Upload(result->levels);
+    } else {
+        Upload(Placeholder(), file.mipLevels);
+    }
 }
 
 // A picture that leaves the driver before its pixels have come does not hold them: they are unpacked anew

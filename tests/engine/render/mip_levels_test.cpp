@@ -1,0 +1,58 @@
+#include "engine/render/mip_levels.h"
+
+#include <gtest/gtest.h>
+
+namespace wm {
+namespace {
+
+// Red grows across and down; green is a checker, whose two by two sums of two show the rounding.
+Image Ramp(int width, int height) {
+    Image image = Image::Filled(width, height, {0, 0, 0, 1});
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            std::uint8_t* pixel = &image.pixels[std::size_t{Image::kChannels} * (y * width + x)];
+            pixel[0] = static_cast<std::uint8_t>((10 * x) + (40 * y));
+            pixel[1] = static_cast<std::uint8_t>((x + y) % 2);
+        }
+    }
+    return image;
+}
+
+int Channel(const Image& image, int x, int y, int channel) {
+    return image.pixels[(std::size_t{Image::kChannels} * (y * image.width + x)) + channel];
+}
+
+TEST(MipLevels, EachLevelIsTheRoundedMeanOfTheTwoByTwoBeneathItAndOddEdgesAreLeftOut) {
+    const std::vector<Image> levels = MipLevels(Ramp(5, 3), 8);
+    ASSERT_EQ(levels.size(), 3U);
+    EXPECT_EQ(levels[0].pixels, Ramp(5, 3).pixels);
+    ASSERT_EQ(levels[1].width, 2);
+    ASSERT_EQ(levels[1].height, 1);
+    EXPECT_EQ(Channel(levels[1], 0, 0, 0), 25);
+    EXPECT_EQ(Channel(levels[1], 1, 0, 0), 45);
+    EXPECT_EQ(Channel(levels[1], 0, 0, 1), 1);
+    EXPECT_EQ(Channel(levels[1], 1, 0, 3), 255);
+    ASSERT_EQ(levels[2].width, 1);
+    ASSERT_EQ(levels[2].height, 1);
+    // The single row is counted twice.
+    EXPECT_EQ(Channel(levels[2], 0, 0, 0), 35);
+}
+
+TEST(MipLevels, AOnePixelWideColumnHalvesDownwardsOnly) {
+    const std::vector<Image> levels = MipLevels(Ramp(1, 4), 8);
+    ASSERT_EQ(levels.size(), 3U);
+    ASSERT_EQ(levels[1].width, 1);
+    ASSERT_EQ(levels[1].height, 2);
+    EXPECT_EQ(Channel(levels[1], 0, 0, 0), 20);
+    EXPECT_EQ(Channel(levels[1], 0, 1, 0), 100);
+    EXPECT_EQ(Channel(levels[2], 0, 0, 0), 60);
+}
+
+TEST(MipLevels, StopAtTheCountAskedForOrAtOnePixel) {
+    EXPECT_EQ(MipLevels(Ramp(8, 8), 0).size(), 1U);
+    EXPECT_EQ(MipLevels(Ramp(8, 8), 2).size(), 3U);
+    EXPECT_EQ(MipLevels(Ramp(1, 1), 4).size(), 1U);
+}
+
+}  // namespace
+}  // namespace wm
