@@ -60,6 +60,8 @@ protected:
         ranks.OnRankListAction.Add(this, [this](eRankType type) { announced.push_back(type); });
         test::EnterWorldAtGate(server, [](sandbox::Session&) {});
         test::Settle(server);
+        // The league's list comes unasked with the world's entry.
+        announced.clear();
     }
 
     ~RankLists() override { ranks.Release(); }
