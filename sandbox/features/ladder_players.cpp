@@ -17,6 +17,9 @@ namespace wm::sandbox {
 namespace {
 
 constexpr std::uint64_t kFirstLadderId = 9000;
+// Far above the ids that the nursery gives roles' pets.
+constexpr std::uint64_t kFirstLadderPetId = 8'000'000'000;
+constexpr std::size_t kMostLadderPets = 10;
 constexpr std::uint32_t kHeadPictures = 4;
 constexpr std::uint32_t kPointsPerStar = 10;
 constexpr auto kArenaLeague = static_cast<std::uint32_t>(eGradeLeagueType::eGLT_Arena);
@@ -43,10 +46,16 @@ Ref<MSG::MsgPlayerAvatarInfo> LadderPlayerOutfit(std::size_t which) {
     return outfit;
 }
 
+std::uint64_t LadderPetId(std::size_t which, std::size_t place) {
+    return kFirstLadderPetId + which * kMostLadderPets + place;
+}
+
 List<Ref<MSG::MsgPetInfo>> LadderPlayerTeam(GameServer& server, std::size_t which) {
     List<Ref<MSG::MsgPetInfo>> team;
-    for (const std::uint32_t species : kLadderPlayers[which].species) {
-        team.push_back(MakePet(server, species, kLadderPlayers[which].level));
+    const auto& species = kLadderPlayers[which].species;
+    for (std::size_t place = 0; place < species.size(); ++place) {
+        team.push_back(
+            MakeSteadyPet(server, LadderPetId(which, place), species[place], kLadderPlayers[which].level));
     }
     return team;
 }

@@ -49,7 +49,10 @@ std::uint32_t LadderPlayerHead(std::size_t which);
 /// What he wears, on the podiums and on his card.
 Ref<MSG::MsgPlayerAvatarInfo> LadderPlayerOutfit(std::size_t which);
 
-/// His pets, as he fights and as his card shows them.
+/// The id of his pet in that place of his team.
+std::uint64_t LadderPetId(std::size_t which, std::size_t place);
+
+/// His pets, as he fights and as his card shows them: the same pets each time.
 List<Ref<MSG::MsgPetInfo>> LadderPlayerTeam(GameServer& server, std::size_t which);
 
 /// Gives a rank row of the ladder player what the podium shows of him: his head, his clothes and his first
@@ -59,7 +62,7 @@ void DressLadderRow(GameServer& server, Row& row, std::size_t which) {
     row.headImage = LadderPlayerHead(which);
     row.roleType = static_cast<std::uint32_t>(kLadderPlayers[which].sex);
     row.avatarInfo = LadderPlayerOutfit(which);
-    row.petInfo = MakePet(server, kLadderPlayers[which].species.front(), row.lv);
+    row.petInfo = MakeSteadyPet(server, LadderPetId(which, 0), kLadderPlayers[which].species.front(), row.lv);
 }
 
 /// The trainer card of the ladder player of that id; false when the id is nobody's on the ladders.

@@ -121,10 +121,10 @@ Ref<MSG::MsgPetLearnSkillInfoList> LearnSkillsSince(GameServer& server, MSG::Msg
     return learned;
 }
 
-Ref<MSG::MsgPetInfo> MakePetOnServer(GameServer& server, std::uint32_t petCfgId, std::uint32_t level) {
-    Nursery& nursery = server.State<Nursery>();
+Ref<MSG::MsgPetInfo> MakePetOnServer(GameServer& server, Nursery& nursery, std::uint64_t petObjId,
+                                     std::uint32_t petCfgId, std::uint32_t level) {
     const auto pet = MakeRef<MSG::MsgPetInfo>();
-    pet->petObjId = ++nursery.lastId;
+    pet->petObjId = petObjId;
     pet->petCfgId = petCfgId;
     pet->level = std::clamp(level, 1U, kTopLevel);
     pet->star = 1;
@@ -145,7 +145,21 @@ Ref<MSG::MsgPetInfo> MakePetOnServer(GameServer& server, std::uint32_t petCfgId,
 Ref<MSG::MsgPetInfo> MakePet(GameServer& server, std::uint32_t petCfgId, std::uint32_t level) {
     // Tests make pets from their own thread; the nursery's counter and dice belong to the server's.
     Ref<MSG::MsgPetInfo> made;
-    server.Run([&] { made = MakePetOnServer(server, petCfgId, level); });
+    server.Run([&] {
+        Nursery& nursery = server.State<Nursery>();
+        made = MakePetOnServer(server, nursery, ++nursery.lastId, petCfgId, level);
+    });
+    return made;
+}
+
+Ref<MSG::MsgPetInfo> MakeSteadyPet(GameServer& server, std::uint64_t petObjId, std::uint32_t petCfgId,
+                                   std::uint32_t level) {
+    // Its own dice, seeded by its id, so that it is the same pet each time and draws nothing from the
+    // nursery's.
+    Nursery own;
+    own.dice.seed(static_cast<std::minstd_rand::result_type>(petObjId));
+    Ref<MSG::MsgPetInfo> made;
+    server.Run([&] { made = MakePetOnServer(server, own, petObjId, petCfgId, level); });
     return made;
 }
 

@@ -12,6 +12,11 @@ namespace wm::sandbox {
 /// A healthy pet with the latest four skills of its level. Its id serves until a role gets it.
 Ref<MSG::MsgPetInfo> MakePet(GameServer& server, std::uint32_t petCfgId, std::uint32_t level);
 
+/// The same pet each time for the same id, for players the sandbox plays itself: it takes no id or dice
+/// from the pets that roles get.
+Ref<MSG::MsgPetInfo> MakeSteadyPet(GameServer& server, std::uint64_t petObjId, std::uint32_t petCfgId,
+                                   std::uint32_t level);
+
 /// What the client shows, for a pet that has grown by levels and stars only.
 std::uint32_t PetStat(GameServer& server, const MSG::MsgPetInfo& pet, ePetValueType stat);
 
