@@ -13,8 +13,8 @@
 #include "sandbox/features/wallet.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/server/gm_commands.h"
-#include "support/game/own_sandbox.h"
 #include "support/game/second_player.h"
+#include "support/game/two_roles.h"
 
 namespace wm::sandbox {
 namespace {
@@ -24,26 +24,12 @@ using test::SecondPlayer;
 constexpr std::uint32_t kLeagueStartPoints = 450;
 constexpr std::uint32_t kCrossStartPoints = 120;
 
-class LeagueSeason : public testing::Test, protected test::OwnSandbox {
+class LeagueSeason : public testing::Test, protected test::TwoRoles {
 protected:
-    void Settle() {
-        while (mira.Pump() || wren.Pump()) {
-        }
-    }
-
-    void Gm(SecondPlayer& player, std::string_view line) {
-        server.Run([&] { RunGmCommand(*FindOnline(server, player.Id()), line); });
-        Settle();
-    }
-
+    /// The last letter of that title, or none.
     static Ref<MSG::MailInfo> Letter(const SecondPlayer& player, std::string_view title) {
-        Ref<MSG::MailInfo> found;
-        for (const auto& sync : player.Received<MSG::MailSync>(MSG_MAIL_SYNC)) {
-            for (const Ref<MSG::MailInfo>& mail : sync->mailInfos) {
-                found = mail->title == title ? mail : found;
-            }
-        }
-        return found;
+        const List<Ref<MSG::MailInfo>> letters = Letters(player, title);
+        return letters.empty() ? nullptr : letters.back();
     }
 
     /// The sum of the letter's attachments of that kind, by amount.
@@ -53,12 +39,6 @@ protected:
             sum += thing->mailType == static_cast<std::uint32_t>(kind) ? thing->param1 : 0;
         }
         return sum;
-    }
-
-    std::uint64_t Balance(SecondPlayer& player, eCurrencyType currency) {
-        std::uint64_t balance = 0;
-        server.Run([&] { balance = sandbox::Balance(*FindOnline(server, player.Id()), currency); });
-        return balance;
     }
 
     void Take(SecondPlayer& player, const MSG::MailInfo& letter) {
@@ -71,9 +51,6 @@ protected:
     Ref<MSG::MsgPvpLeagueSeasonInfoSync> LastSeason(const SecondPlayer& player) {
         return player.Received<MSG::MsgPvpLeagueSeasonInfoSync>(MSG_PVPLEAGUE_SEASONINFO_SYNC).back();
     }
-
-    SecondPlayer mira{server, "Mira", 4};
-    SecondPlayer wren{server, "Wren", 1};
 };
 
 // The season keeps its dates when cut short; at its end the first place of the ladder has the rank band's

@@ -12,30 +12,19 @@
 #include "sandbox/features/wallet.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/server/gm_commands.h"
-#include "support/game/own_sandbox.h"
 #include "support/game/second_player.h"
+#include "support/game/two_roles.h"
 
 namespace wm::sandbox {
 namespace {
 
 using test::SecondPlayer;
 
-constexpr std::uint32_t kMiraSpecies = 4;
 constexpr std::uint32_t kFirstPlacesDiamonds = 300;
 constexpr std::uint32_t kMailDiamond = 2;
 
-class Race : public testing::Test, protected test::OwnSandbox {
+class Race : public testing::Test, protected test::TwoRoles {
 protected:
-    void Settle() {
-        while (mira.Pump() || wren.Pump()) {
-        }
-    }
-
-    void Gm(SecondPlayer& player, std::string_view line) {
-        server.Run([&] { RunGmCommand(*FindOnline(server, player.Id()), line); });
-        Settle();
-    }
-
     std::uint32_t CatchPlace(SecondPlayer& player) {
         player.Send(MSG_RANK_CATCHPET_INFO_REQ, MSG::MsgRankCatchPetInfoReq());
         Settle();
@@ -44,15 +33,7 @@ protected:
 
     /// The letters that the race's end sent.
     static List<Ref<MSG::MailInfo>> RaceLetters(const SecondPlayer& player) {
-        List<Ref<MSG::MailInfo>> letters;
-        for (const auto& sync : player.Received<MSG::MailSync>(MSG_MAIL_SYNC)) {
-            for (const Ref<MSG::MailInfo>& mail : sync->mailInfos) {
-                if (mail->title == "The catch race is over") {
-                    letters.push_back(mail);
-                }
-            }
-        }
-        return letters;
+        return Letters(player, "The catch race is over");
     }
 
     static Ref<MSG::MsgActivityInfo> CatchRace(const SecondPlayer& player) {
@@ -62,14 +43,7 @@ protected:
         });
     }
 
-    std::uint64_t Diamonds(SecondPlayer& player) {
-        std::uint64_t diamonds = 0;
-        server.Run([&] { diamonds = Balance(*FindOnline(server, player.Id()), eCurrencyType::eCT_Diamond); });
-        return diamonds;
-    }
-
-    SecondPlayer mira{server, "Mira", kMiraSpecies};
-    SecondPlayer wren{server, "Wren", 1};
+    std::uint64_t Diamonds(SecondPlayer& player) { return Balance(player, eCurrencyType::eCT_Diamond); }
 };
 
 // The race keeps its round however often it is listed; at the round's end the first place's prize comes by
