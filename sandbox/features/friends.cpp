@@ -7,6 +7,7 @@
 #include "sandbox/features/seven_day.h"
 #include "sandbox/features/social_players.h"
 #include "sandbox/features/stamina.h"
+#include "sandbox/features/values.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/roles/saved.h"
 #include "sandbox/server/gm_commands.h"
@@ -99,12 +100,7 @@ void PushApplicants(Session& session, const List<std::uint64_t>& ids) {
 }
 
 void PushGiftCount(Session& session) {
-    const auto value = MakeRef<MSG::MsgValueInfo>();
-    value->valueKey = kGiftCountValue;
-    value->valueNumber = ListsOf(session).taken.Count();
-    MSG::MsgValueInfoSync sync;
-    sync.valueInfo = {value};
-    session.Send(MSG_VALUE_INFO_SYNC, sync);
+    SendValue(session, kGiftCountValue, ListsOf(session).taken.Count());
 }
 
 void SendFriendState(Session& session) {

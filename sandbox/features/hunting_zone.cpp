@@ -14,6 +14,7 @@
 #include "sandbox/features/pets.h"
 #include "sandbox/features/rank_events.h"
 #include "sandbox/features/seven_day.h"
+#include "sandbox/features/values.h"
 #include "sandbox/features/vip.h"
 #include "sandbox/features/world.h"
 #include "sandbox/roles/online.h"
@@ -200,12 +201,8 @@ void CountMeets(Session& session) {
 }
 
 void SendQuickCatches(Session& session) {
-    const auto value = MakeRef<MSG::MsgValueInfo>();
-    value->valueKey = static_cast<std::uint32_t>(eValueType::eVT_HuntingQuick);
-    value->valueNumber = HuntingOf(session).quickCatches;
-    MSG::MsgValueInfoSync sync;
-    sync.valueInfo = {value};
-    session.Send(MSG_VALUE_INFO_SYNC, sync);
+    SendValue(session, static_cast<std::uint32_t>(eValueType::eVT_HuntingQuick),
+              HuntingOf(session).quickCatches);
 }
 
 void SendMet(Session& session) {

@@ -16,6 +16,7 @@
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/lottery_board.h"
 #include "sandbox/features/runes.h"
+#include "sandbox/features/values.h"
 #include "sandbox/features/wallet.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/server/calendar.h"
@@ -82,12 +83,8 @@ const Machine kMachines[] = {
 };
 
 void SendFreeDraw(Session& session) {
-    const auto value = MakeRef<MSG::MsgValueInfo>();
-    value->valueKey = static_cast<std::uint32_t>(eValueType::eVT_FreeLotteryEgg);
-    value->valueNumber = StateOf(session).freeDay == Today(session.Server()) ? 1 : 0;
-    MSG::MsgValueInfoSync sync;
-    sync.valueInfo.push_back(value);
-    session.Send(MSG_VALUE_INFO_SYNC, sync);
+    SendValue(session, static_cast<std::uint32_t>(eValueType::eVT_FreeLotteryEgg),
+              StateOf(session).freeDay == Today(session.Server()) ? 1 : 0);
 }
 
 const Machine* MachineOf(std::uint32_t type) {

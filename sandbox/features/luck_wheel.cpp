@@ -9,6 +9,7 @@
 #include "protocol/activity/luck_wheel.pb.h"
 #include "protocol/system/value.pb.h"
 #include "sandbox/features/inventory.h"
+#include "sandbox/features/values.h"
 #include "sandbox/features/wallet.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/roles/saved.h"
@@ -105,12 +106,7 @@ void Give(Session& session, const Thing& thing) {
 void SendWheel(Session& session) {
     WheelState& state = StateOf(session);
     // The day's spins first: the wheel's window redraws its counts on the wheel's sync.
-    const auto value = MakeRef<MSG::MsgValueInfo>();
-    value->valueKey = static_cast<std::uint32_t>(eValueType::eVT_LuckWheelDrawNumber);
-    value->valueNumber = state.drawnToday;
-    MSG::MsgValueInfoSync values;
-    values.valueInfo.push_back(value);
-    session.Send(MSG_VALUE_INFO_SYNC, values);
+    SendValue(session, static_cast<std::uint32_t>(eValueType::eVT_LuckWheelDrawNumber), state.drawnToday);
     MSG::MsgLuckWheelSync sync;
     sync.leftDraw = state.leftDraw;
     sync.luckPoint = state.luckPoint;

@@ -16,6 +16,7 @@
 #include "sandbox/features/dex.h"
 #include "sandbox/features/evolution.h"
 #include "sandbox/features/seven_day.h"
+#include "sandbox/features/values.h"
 #include "sandbox/features/wallet.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/roles/saved.h"
@@ -112,12 +113,7 @@ void SendPlace(Session& session, const Position& position) {
 }
 
 void SendCapacity(Session& session) {
-    const auto value = MakeRef<MSG::MsgValueInfo>();
-    value->valueKey = static_cast<std::uint32_t>(eValueType::eVT_PetBagCapacity);
-    value->valueNumber = PetsOf(session).capacity;
-    MSG::MsgValueInfoSync sync;
-    sync.valueInfo = {value};
-    session.Send(MSG_VALUE_INFO_SYNC, sync);
+    SendValue(session, static_cast<std::uint32_t>(eValueType::eVT_PetBagCapacity), PetsOf(session).capacity);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/pet_rules.h"
 #include "sandbox/features/pets.h"
+#include "sandbox/features/values.h"
 #include "sandbox/features/vip.h"
 #include "sandbox/features/wallet.h"
 #include "sandbox/roles/online.h"
@@ -98,12 +99,7 @@ void SendGoods(Session& session, std::uint32_t kind) {
 }
 
 void SendRefreshes(Session& session, std::uint32_t kind) {
-    const auto value = MakeRef<MSG::MsgValueInfo>();
-    value->valueKey = kind + kRefreshValueOffset;
-    value->valueNumber = StoresOf(session).refreshes.Get(kind);
-    MSG::MsgValueInfoSync sync;
-    sync.valueInfo = {value};
-    session.Send(MSG_VALUE_INFO_SYNC, sync);
+    SendValue(session, kind + kRefreshValueOffset, StoresOf(session).refreshes.Get(kind));
 }
 
 void OnGoods(Session& session, const MSG::MsgCommonStoreStoreItemReq& request) {

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "protocol/activity/friend.pb.h"
-#include "sandbox/roles/online.h"
-#include "sandbox/server/gm_commands.h"
-#include "support/game/own_sandbox.h"
 #include "support/game/second_player.h"
+#include "support/game/two_roles.h"
 
 namespace wm::sandbox {
 namespace {
@@ -14,29 +12,18 @@ using test::SecondPlayer;
 constexpr std::uint32_t kFriendStyle = 0;
 constexpr std::uint32_t kBlacklistStyle = 1;
 
-class Friendship : public testing::Test, protected test::OwnSandbox {
+class Friendship : public testing::Test, protected test::TwoRoles {
 protected:
-    void Settle() {
-        while (mira.Pump() || linnet.Pump()) {
-        }
-    }
+    void MiraBefriendsWren() { Gm(mira, "befriend Wren"); }
 
-    void MiraBefriendsLinnet() {
-        server.Run([&] { RunGmCommand(*FindOnline(server, mira.Id()), "befriend Linnet"); });
-        Settle();
-    }
-
-    /// How often Linnet was told that Mira left his friend list.
-    int TimesLinnetLostMira() const {
-        return linnet.Received<MSG::MsgFriendDeleteRes>(MSG_FRIEND_DELETE_RES)
+    /// How often Wren was told that Mira left her friend list.
+    int TimesWrenLostMira() const {
+        return wren.Received<MSG::MsgFriendDeleteRes>(MSG_FRIEND_DELETE_RES)
             .FindAll([this](const auto& left) {
                 return left->friendId == mira.Id() && left->style == kFriendStyle;
             })
             .Count();
     }
-
-    SecondPlayer mira{server, "Mira", 1};
-    SecondPlayer linnet{server, "Linnet", 4};
 };
 
 // Removing a friend or blocking him ends the friendship on both sides, so that he cannot go on as a friend of
@@ -44,15 +31,15 @@ protected:
 TEST_F(Friendship, EndsOnBothSides) {
     for (const std::uint32_t style : {kFriendStyle, kBlacklistStyle}) {
         SCOPED_TRACE(style);
-        MiraBefriendsLinnet();
-        const int before = TimesLinnetLostMira();
+        MiraBefriendsWren();
+        const int before = TimesWrenLostMira();
 
         MSG::MsgFriendDeleteReq request;
-        request.friendId = linnet.Id();
+        request.friendId = wren.Id();
         request.style = style;
         mira.Send(MSG_FRIEND_DELETE_REQ, request);
         Settle();
-        EXPECT_EQ(TimesLinnetLostMira(), before + 1);
+        EXPECT_EQ(TimesWrenLostMira(), before + 1);
     }
 }
 
