@@ -1,6 +1,7 @@
 #include "sandbox/features/rounds.h"
 
 #include <algorithm>
+#include <set>
 
 #include "sandbox/roles/online.h"
 #include "sandbox/roles/role.h"
@@ -10,6 +11,7 @@
 namespace wm::sandbox {
 namespace {
 
+// Every kind of round counts its rounds from 2024-01-01 00:00 UTC.
 constexpr std::uint32_t kCalendarStart = 1704067200;
 
 std::uint32_t CalendarEnd(std::uint32_t now, std::uint32_t length) {
