@@ -14,8 +14,8 @@ constexpr char kNextPet[] = "FightPetDeathSelectUI/SwitchButton";
 /// Far more than any battle of the sample game takes; one that goes on past it would never end.
 constexpr int kMostTurns = 200;
 
-void RunUntil(Harness& harness, std::string_view what, const std::function<bool()>& condition,
-              float patienceSeconds) {
+void WaitUntil(Harness& harness, std::string_view what, const std::function<bool()>& condition,
+               float patienceSeconds) {
     if (!harness.RunUntil(condition, patienceSeconds)) {
         throw Error(
             Format("Waited in vain for {0}. On the screen: {1}", what, Join(harness.VisibleTexts(), " | ")));
@@ -26,7 +26,7 @@ void RunUntil(Harness& harness, std::string_view what, const std::function<bool(
 void TakeTurn(Harness& harness, std::string_view what, const std::function<bool()>& isOver,
               float patienceSeconds) {
     const char* tapped = nullptr;
-    RunUntil(
+    WaitUntil(
         harness, what,
         [&] {
             for (const char* control : {kSkill, kNextPet}) {
@@ -45,7 +45,7 @@ void TakeTurn(Harness& harness, std::string_view what, const std::function<bool(
 
 void FightTurnByTurn(Harness& harness, std::string_view what, const std::function<bool()>& isOver,
                      float patienceSeconds) {
-    RunUntil(harness, "the battle", [] { return FightMgr::Instance().IsInFight(); }, patienceSeconds);
+    WaitUntil(harness, "the battle", [] { return FightMgr::Instance().IsInFight(); }, patienceSeconds);
     for (int turn = 1; turn <= kMostTurns; ++turn) {
         TakeTurn(harness, Format("turn {0} of the battle, or {1}", turn, what), isOver, patienceSeconds);
         if (isOver()) {
