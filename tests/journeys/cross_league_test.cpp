@@ -1,3 +1,4 @@
+#include "battle/fight_mgr.h"
 #include "engine/base/format.h"
 #include "protocol/battle/cross_pvp_league.pb.h"
 #include "pvp/cross_league/cross_pvp_league_mgr.h"
@@ -54,6 +55,7 @@ protected:
     }
 
     void FightUntilTheLeagueResult() {
+        WaitUntil("the battle", [] { return FightMgr::Instance().IsInFight(); });
         FightTurnByTurn(*this, "the league's result", [this] { return IsShown(kResult); }, kPatienceSeconds);
     }
 };

@@ -1,6 +1,5 @@
 #include "support/game/battle_turns.h"
 
-#include "battle/fight_mgr.h"
 #include "engine/base/error.h"
 #include "engine/base/format.h"
 #include "engine/base/text.h"
@@ -45,7 +44,6 @@ void TakeTurn(Harness& harness, std::string_view what, const std::function<bool(
 
 void FightTurnByTurn(Harness& harness, std::string_view what, const std::function<bool()>& isOver,
                      float patienceSeconds) {
-    WaitUntil(harness, "the battle", [] { return FightMgr::Instance().IsInFight(); }, patienceSeconds);
     for (int turn = 1; turn <= kMostTurns; ++turn) {
         TakeTurn(harness, Format("turn {0} of the battle, or {1}", turn, what), isOver, patienceSeconds);
         if (isOver()) {

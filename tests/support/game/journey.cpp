@@ -370,6 +370,7 @@ void Journey::PaceUntilEncounter() {
 }
 
 void Journey::FightUntilTheResult() {
+    WaitUntil("the battle", [] { return FightMgr::Instance().IsInFight(); });
     FightTurnByTurn(
         *this, "the result", [this] { return IsShown(kLeaveResult) || IsShown(kLeaveLevelUp); },
         kPatienceSeconds);
