@@ -111,7 +111,6 @@ TEST_F(IncubatorsGallery, Windows) {
     ShotAtEveryShape("incubator_boosts");
     PetIncubatorCenterUI::Instance().SetVisible(false);
     const List<Ref<MSG::MsgPetInfo>> eggs = TeamEggs({1, 4, 7, 10, 13});
-    eggs[2]->star = 3;
     Show<SelectIncubatorEggUI>();
     Tap(Format("EggScrollView/Grid/{0}",
                IncubatorEggGridItem::SortName(*eggs[1], eSelectIncubatorEggSortType::eSIEST_Level)));
