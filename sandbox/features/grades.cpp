@@ -7,7 +7,9 @@
 #include "pvp/grades/pvp_grade_config.h"
 #include "pvp/grades/pvp_grade_type.h"
 #include "sandbox/features/arena.h"
+#include "quests/functions/function_token_type.h"
 #include "sandbox/features/cross_league.h"
+#include "sandbox/features/functions.h"
 #include "sandbox/features/league.h"
 #include "sandbox/features/mail.h"
 #include "sandbox/features/rewards.h"
@@ -32,8 +34,23 @@ struct GradeRecord {
 
     /// The end of the day whose day rewards the role waits for; 0 before his first entry.
     std::uint32_t dayEnd = 0;
+
+    /// The end of the arena's month whose reward the role waits for; 0 before his first entry.
+    std::uint32_t arenaMonthEnd = 0;
 };
-WM_SANDBOX_SAVED(GradeRecord, points, taken, dayEnd);
+WM_SANDBOX_SAVED(GradeRecord, points, taken, dayEnd, arenaMonthEnd);
+
+struct GradedMode {
+    eGradeLeagueType league;
+    eFunctionTokenType function;
+};
+
+constexpr GradedMode kArena{eGradeLeagueType::eGLT_Arena, eFunctionTokenType::eFTT_ArenaLeague};
+constexpr GradedMode kGradedModes[] = {
+    kArena,
+    {eGradeLeagueType::eGLT_PvpLeague, eFunctionTokenType::eFTT_PvpLeague},
+    {eGradeLeagueType::eGLT_CrossPvp, eFunctionTokenType::eFTT_CrossServPvp},
+};
 
 GradeRecord& RecordOf(Role& role) {
     GradeRecord& record = role.Section<GradeRecord>();
@@ -110,22 +127,30 @@ List<Ref<MSG::MailThingInfo>> GradeReward(GameServer& server, Role& role, std::u
     return things;
 }
 
-/// Each role has the day rewards of his grades in the two leagues by letter.
+/// A grade of a mode that the role has not reached is no grade of his.
+List<Ref<MSG::MailThingInfo>> EarnedReward(GameServer& server, Role& role, const GradedMode& mode,
+                                           eGradeRwdType kind) {
+    if (!IsFunctionOpen(server, role, static_cast<std::uint32_t>(mode.function))) {
+        return {};
+    }
+    return GradeReward(server, role, static_cast<std::uint32_t>(mode.league), kind);
+}
+
+/// Each role has the day rewards of his grades by letter.
 void PayDay(GameServer& server, const Round& closed) {
-    constexpr eGradeLeagueType kPaidDaily[] = {eGradeLeagueType::eGLT_PvpLeague,
-                                               eGradeLeagueType::eGLT_CrossPvp};
     for (const Ref<Role>& role : RoleStore::Of(server).All()) {
-        if (RecordOf(*role).dayEnd != closed.end) {
+        const GradeRecord& record = RecordOf(*role);
+        if (record.dayEnd != closed.end) {
             continue;
         }
         List<Ref<MSG::MailThingInfo>> things;
-        for (const eGradeLeagueType league : kPaidDaily) {
-            things.Append(
-                GradeReward(server, *role, static_cast<std::uint32_t>(league), eGradeRwdType::eGRT_Day));
+        for (const GradedMode& mode : kGradedModes) {
+            things.Append(EarnedReward(server, *role, mode, eGradeRwdType::eGRT_Day));
         }
         if (!things.empty()) {
-            SendLetter(server, *role, "The leagues' day rewards",
-                       "Another day in the leagues is over. The day rewards of your grades are enclosed.",
+            SendLetter(server, *role, "The day rewards of your grades",
+                       "Another day in the arena and the leagues is over. The day rewards of your grades are "
+                       "enclosed.",
                        std::move(things));
         }
     }
@@ -134,10 +159,37 @@ void PayDay(GameServer& server, const Round& closed) {
 constexpr RoundRules kDayRules{86400, [](Role& role) -> std::uint32_t& { return RecordOf(role).dayEnd; },
                                PayDay};
 
+/// The arena keeps its points from month to month; its month reward comes to every role who holds a grade
+/// there, present or not, since his defence team stands in the arena all the same.
+void PayArenaMonth(GameServer& server, const Round& closed) {
+    for (const Ref<Role>& role : RoleStore::Of(server).All()) {
+        if (RecordOf(*role).arenaMonthEnd != closed.end) {
+            continue;
+        }
+        List<Ref<MSG::MailThingInfo>> things = EarnedReward(server, *role, kArena, eGradeRwdType::eGRT_Month);
+        if (!things.empty()) {
+            SendLetter(server, *role, "The arena's month is over",
+                       "Another month in the arena is over. The month reward of your grade is enclosed.",
+                       std::move(things));
+        }
+    }
+}
+
+constexpr RoundRules kArenaMonthRules{
+    kLeagueSeasonSeconds, [](Role& role) -> std::uint32_t& { return RecordOf(role).arenaMonthEnd; },
+    PayArenaMonth};
+
+struct ArenaMonthSchedule : RoundSchedule {};
+
+Rounds ArenaMonthsOf(GameServer& server) {
+    return {server, server.State<ArenaMonthSchedule>(), kArenaMonthRules};
+}
+
 struct DaySchedule : RoundSchedule {};
 
 void OnEnterWorld(Session& session) {
     Rounds(session.Server(), session.Server().State<DaySchedule>(), kDayRules).Join(RoleOf(session));
+    ArenaMonthsOf(session.Server()).Join(RoleOf(session));
     MSG::MsgGradeRwdBoxIdSync sync;
     sync.cfgId = RecordOf(session).taken;
     session.Send(MSG_GRADE_RWDBOX_ID_SYNC, sync);
@@ -224,6 +276,10 @@ List<Ref<MSG::MailThingInfo>> SeasonGradeReward(GameServer& server, Role& role, 
 
 std::uint32_t RoleGradePoints(Role& role, std::uint32_t league) {
     return RecordOf(role).points.Get(league);
+}
+
+void EndArenaMonthIn(GameServer& server, std::uint32_t seconds) {
+    ArenaMonthsOf(server).EndIn(seconds);
 }
 
 }  // namespace wm::sandbox

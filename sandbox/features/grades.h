@@ -26,6 +26,9 @@ std::uint32_t GradeOfPoints(GameServer& server, std::uint32_t league, std::uint3
 /// A new season starts the role at the points that every newcomer to the league has.
 void ResetGradePoints(Role& role, std::uint32_t league);
 
+/// The running month of the arena ends `seconds` from now, and with it the month reward of its grades.
+void EndArenaMonthIn(GameServer& server, std::uint32_t seconds);
+
 /// The season's reward of the role's grade in the league, as letter attachments; empty below the first grade.
 List<Ref<MSG::MailThingInfo>> SeasonGradeReward(GameServer& server, Role& role, std::uint32_t league);
 
