@@ -35,10 +35,13 @@ struct GradeRecord {
     /// The end of the day whose day rewards the role waits for; 0 before his first entry.
     std::uint32_t dayEnd = 0;
 
+    /// The end of the last day on which the role was in the world.
+    std::uint32_t playedDayEnd = 0;
+
     /// The end of the arena's month whose reward the role waits for; 0 before his first entry.
     std::uint32_t arenaMonthEnd = 0;
 };
-WM_SANDBOX_SAVED(GradeRecord, points, taken, dayEnd, arenaMonthEnd);
+WM_SANDBOX_SAVED(GradeRecord, points, taken, dayEnd, playedDayEnd, arenaMonthEnd);
 
 struct GradedMode {
     eGradeLeagueType league;
@@ -136,11 +139,12 @@ List<Ref<MSG::MailThingInfo>> EarnedReward(GameServer& server, Role& role, const
     return GradeReward(server, role, static_cast<std::uint32_t>(mode.league), kind);
 }
 
-/// Each role has the day rewards of his grades by letter.
+/// Each role who was in the world that day has the day rewards of his grades by letter; an absent one earned
+/// none.
 void PayDay(GameServer& server, const Round& closed) {
     for (const Ref<Role>& role : RoleStore::Of(server).All()) {
         const GradeRecord& record = RecordOf(*role);
-        if (record.dayEnd != closed.end) {
+        if (record.dayEnd != closed.end || record.playedDayEnd != closed.end) {
             continue;
         }
         List<Ref<MSG::MailThingInfo>> things;
@@ -156,8 +160,14 @@ void PayDay(GameServer& server, const Round& closed) {
     }
 }
 
+/// A role in the world at midnight plays the new day too.
+void PlayTheNewDay(Session& session) {
+    GradeRecord& record = RecordOf(session);
+    record.playedDayEnd = record.dayEnd;
+}
+
 constexpr RoundRules kDayRules{86400, [](Role& role) -> std::uint32_t& { return RecordOf(role).dayEnd; },
-                               PayDay};
+                               PayDay, nullptr, PlayTheNewDay};
 
 /// The arena keeps its points from month to month; its month reward comes to every role who holds a grade
 /// there, present or not, since his defence team stands in the arena all the same.
@@ -189,6 +199,7 @@ struct DaySchedule : RoundSchedule {};
 
 void OnEnterWorld(Session& session) {
     Rounds(session.Server(), session.Server().State<DaySchedule>(), kDayRules).Join(RoleOf(session));
+    PlayTheNewDay(session);
     ArenaMonthsOf(session.Server()).Join(RoleOf(session));
     MSG::MsgGradeRwdBoxIdSync sync;
     sync.cfgId = RecordOf(session).taken;

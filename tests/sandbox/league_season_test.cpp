@@ -114,10 +114,11 @@ TEST_F(LeagueSeason, TheFarLeaguesSeasonPaysItsGradeAndItsPoints) {
     EXPECT_EQ(ranks.back()->leaguePoint, kCrossStartPoints);
 }
 
-// A day's end pays each role the day rewards of his grades in the modes he has reached: at level 35 the
-// arena's Gold, the league's Copper and the far realm's Pebble; a newcomer has reached none. A role who enters
-// the next day settles the day for the others.
-TEST_F(LeagueSeason, ADaysEndPaysTheDayRewardsOfTheGrades) {
+// A day's end pays each role who was in the world that day the day rewards of his grades in the modes he has
+// reached: at level 35 the arena's Gold, the league's Copper and the far realm's Pebble; a newcomer has
+// reached none, and a role who stays away earns nothing for the days he is away. A role who enters the next
+// day settles the day for the others.
+TEST_F(LeagueSeason, ADaysEndPaysTheDayRewardsToWhoPlayedThatDay) {
     Gm(mira, "setlv 35");
     EXPECT_FALSE(Letter(mira, kDayRewards));
     server.SetClockOffset(std::chrono::hours(24));
@@ -130,6 +131,25 @@ TEST_F(LeagueSeason, ADaysEndPaysTheDayRewardsOfTheGrades) {
     EXPECT_FALSE(Letter(wren, kDayRewards)) << "she has reached no mode yet";
     EXPECT_FALSE(Letter(late, kDayRewards)) << "his day has just begun";
 
+    // Online at midnight, Mira played the second day too; the third she stays away.
+    mira.Leave();
+    bool online = true;
+    while (online) {
+        server.Run([&] { online = FindOnline(server, mira.Id()) != nullptr; });
+    }
+    for (const int day : {2, 3}) {
+        server.SetClockOffset(std::chrono::hours(24 * day));
+        SecondPlayer next{server, Format("Day{0}", day), 1};
+        while (next.Pump()) {
+        }
+    }
+    int paid = 0;
+    server.Run([&] {
+        for (const Ref<MSG::MailInfo>& kept : LettersOf(*RoleStore::Of(server).Find(mira.Id()))) {
+            paid += kept->title == kDayRewards ? 1 : 0;
+        }
+    });
+    EXPECT_EQ(paid, 2);
 }
 
 // The arena's month ends with the leagues' seasons by GM and pays the month reward of the role's arena grade,
