@@ -1,4 +1,7 @@
 #include "sandbox/features/grades.h"
+
+#include <algorithm>
+
 #include "items/currency/currency_type.h"
 #include "protocol/activity/common_reward.pb.h"
 #include "protocol/activity/grade.pb.h"
@@ -6,8 +9,8 @@
 #include "protocol/system/currency.pb.h"
 #include "pvp/grades/pvp_grade_config.h"
 #include "pvp/grades/pvp_grade_type.h"
-#include "sandbox/features/arena.h"
 #include "quests/functions/function_token_type.h"
+#include "sandbox/features/arena.h"
 #include "sandbox/features/cross_league.h"
 #include "sandbox/features/functions.h"
 #include "sandbox/features/league.h"
@@ -130,10 +133,14 @@ List<Ref<MSG::MailThingInfo>> GradeReward(GameServer& server, Role& role, std::u
     return things;
 }
 
+bool HasReached(GameServer& server, Role& role, const GradedMode& mode) {
+    return IsFunctionOpen(server, role, static_cast<std::uint32_t>(mode.function));
+}
+
 /// A grade of a mode that the role has not reached is no grade of his.
 List<Ref<MSG::MailThingInfo>> EarnedReward(GameServer& server, Role& role, const GradedMode& mode,
                                            eGradeRwdType kind) {
-    if (!IsFunctionOpen(server, role, static_cast<std::uint32_t>(mode.function))) {
+    if (!HasReached(server, role, mode)) {
         return {};
     }
     return GradeReward(server, role, static_cast<std::uint32_t>(mode.league), kind);
@@ -287,6 +294,12 @@ List<Ref<MSG::MailThingInfo>> SeasonGradeReward(GameServer& server, Role& role, 
 
 std::uint32_t RoleGradePoints(Role& role, std::uint32_t league) {
     return RecordOf(role).points.Get(league);
+}
+
+bool HasReachedMode(GameServer& server, Role& role, std::uint32_t league) {
+    return std::ranges::any_of(kGradedModes, [&](const GradedMode& mode) {
+        return static_cast<std::uint32_t>(mode.league) == league && HasReached(server, role, mode);
+    });
 }
 
 void EndArenaMonthIn(GameServer& server, std::uint32_t seconds) {

@@ -189,7 +189,7 @@ void AddRankReward(const PvpLeagueRankRewardConfig& row, List<Ref<MSG::MailThing
 void PaySeason(GameServer& server, const Round& closed) {
     for (const Ref<Role>& role : RoleStore::Of(server).All()) {
         const LeagueRecord& record = role->Section<LeagueRecord>();
-        if (record.seasonEnd != closed.end) {
+        if (record.seasonEnd != closed.end || !HasReachedMode(server, *role, kLeague)) {
             continue;
         }
         const std::uint32_t points = RoleGradePoints(*role, kLeague);

@@ -60,8 +60,9 @@ protected:
 
 // The season keeps its dates when cut short; at its end the first place of the ladder has the rank band's
 // and his grade's rewards by letter, the league's store points among them, and starts the next season at the
-// newcomers' points.
+// newcomers' points. A role whose level has not opened the league played no season.
 TEST_F(LeagueSeason, TheLeaguesSeasonEndsPaysByLetterAndStartsAgain) {
+    Gm(mira, "setlv 22");
     Gm(mira, "gradepoints 2 1500");
     const Ref<MSG::MsgPvpLeagueSeasonInfoSync> first = LastSeason(mira);
     EXPECT_LE(first->seasonBeginTime, server.Now());
@@ -80,7 +81,7 @@ TEST_F(LeagueSeason, TheLeaguesSeasonEndsPaysByLetterAndStartsAgain) {
     EXPECT_EQ(Enclosed(*letter, MailThing::Diamond), 1000U + 150U) << "first place, and the Crystal grade";
     EXPECT_EQ(Enclosed(*letter, MailThing::Gold), 40000U);
     EXPECT_EQ(Enclosed(*letter, MailThing::LeagueStorePoint), 3000U);
-    EXPECT_TRUE(Letter(wren, "Season 1 of the league is over")) << "every player of the season is paid";
+    EXPECT_FALSE(Letter(wren, "Season 1 of the league is over")) << "she has not reached the league";
 
     EXPECT_EQ(LastSeason(mira)->seasonIndex, 2U);
     EXPECT_LE(LastSeason(mira)->seasonBeginTime, server.Now());
@@ -96,6 +97,7 @@ TEST_F(LeagueSeason, TheLeaguesSeasonEndsPaysByLetterAndStartsAgain) {
 
 // The realms' league pays both what its grade ladder and what its points list promise.
 TEST_F(LeagueSeason, TheFarLeaguesSeasonPaysItsGradeAndItsPoints) {
+    Gm(mira, "setlv 35");
     Gm(mira, "gradepoints 3 950");
     const auto infos = mira.Received<MSG::MsgCrossPvpLeagueInfoSync>(MSG_CROSSPVPLEAGUE_INFO_SYNC);
     const std::uint32_t firstStart = infos.back()->leagueSeasonTime->startTimeStamp;
