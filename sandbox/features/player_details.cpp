@@ -2,10 +2,8 @@
 #include "protocol/world/player_info.pb.h"
 #include "protocol/world/proxy_player.pb.h"
 #include "pvp/grades/pvp_grade_type.h"
-#include "quests/functions/function_token_type.h"
 #include "sandbox/features/arena.h"
 #include "sandbox/features/dex.h"
-#include "sandbox/features/functions.h"
 #include "sandbox/features/grades.h"
 #include "sandbox/features/ladder_players.h"
 #include "sandbox/features/league.h"
@@ -21,20 +19,18 @@ namespace {
 
 constexpr auto kArenaLeague = static_cast<std::uint32_t>(eGradeLeagueType::eGLT_Arena);
 constexpr auto kPvpLeague = static_cast<std::uint32_t>(eGradeLeagueType::eGLT_PvpLeague);
-constexpr auto kArenaFunction = static_cast<std::uint32_t>(eFunctionTokenType::eFTT_ArenaLeague);
-constexpr auto kLeagueFunction = static_cast<std::uint32_t>(eFunctionTokenType::eFTT_PvpLeague);
 
 // The same ladders as the modes' own windows and rank lists, for a mode that the role has reached; a new
 // role's card shows the modes closed.
 void DescribeModes(GameServer& server, Role& role, MSG::MsgProxyPlayerInfoRes& details) {
     constexpr std::uint32_t kPointsPerStar = 10;
-    details.arenaInfo->isSysOpen = IsFunctionOpen(server, role, kArenaFunction);
+    details.arenaInfo->isSysOpen = HasReachedMode(server, role, kArenaLeague);
     if (details.arenaInfo->isSysOpen) {
         const std::uint32_t arenaPoints = RoleGradePoints(role, kArenaLeague);
         details.arenaInfo->rank = ArenaPlace(arenaPoints);
         details.arenaInfo->point = arenaPoints;
     }
-    details.pvpLeague->isSysOpen = IsFunctionOpen(server, role, kLeagueFunction);
+    details.pvpLeague->isSysOpen = HasReachedMode(server, role, kPvpLeague);
     if (details.pvpLeague->isSysOpen) {
         const std::uint32_t leaguePoints = RoleGradePoints(role, kPvpLeague);
         details.pvpLeague->rank = LeaguePlace(leaguePoints);
