@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 
 #include "engine/base/workers.h"
+#include "engine/io/asset_bundle.h"
 #include "engine/platform/display.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/particle_system.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/prefab_xml.h"
 #include "support/harness.h"
 #include "support/log_check.h"
+#include "support/temp_folder.h"
 
 namespace wm {
 namespace {
@@ -76,6 +78,36 @@ TEST_F(CameraTest, AnIdleTextureIsUploadedAgainWhenItIsDrawnNext) {
     red->GetNode()->SetActive(true);
     EXPECT_EQ(SeenAt(middle), kRed);
     EXPECT_EQ(Renderer::Stats().textureUploads, 1);
+}
+
+// A picture from a bundle on disk lets go of its file once its pixels are on their way to the driver, and
+// reads it again from the bundle's file when it comes back, though nothing holds the bundle open. A file that
+// an update changed since is named, and the card stays without it.
+TEST_F(CameraTest, APictureFromABundleOnDiskReadsItsFileAgainWhenItComesBack) {
+    constexpr float kLongIdleSeconds = 100;
+    const Vec3 middle(0, 0, 0);
+    const test::TempFolder folder;
+    const auto write = [&](Color color) {
+        folder.Write("art.bundle",
+                     AssetBundle::Encode({{"card.png", Image::Filled(2, 2, color).EncodePng()}}));
+    };
+    write(kRed);
+    const Handle<MeshRenderer> card = AddCard(middle, {1, 1, 1, 1});
+    card->GetMaterial()->mainTexture = AssetBundle::Open("art", folder / "art.bundle")->Load<Texture>("card");
+    EXPECT_EQ(SeenAt(middle), kRed);
+    const auto comeBack = [&] {
+        card->GetNode()->SetActive(false);
+        RunFor(kLongIdleSeconds);
+        card->GetNode()->SetActive(true);
+        return SeenAt(middle);
+    };
+    EXPECT_EQ(comeBack(), kRed);
+    write(kGreen);
+    test::AllowErrors("art:card.png");
+    const Color changed = comeBack();
+    EXPECT_NE(changed, kRed);
+    EXPECT_NE(changed, kGreen);
+    EXPECT_NE(test::LoggedText().find("art:card.png"), std::string::npos);
 }
 
 // Past the driver's budget, what the latest picture did not show leaves, drawn longest ago first, though it
