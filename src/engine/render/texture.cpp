@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/base/clock.h"
@@ -302,9 +303,36 @@ void Texture::MarkUsed() {
     lastBound = Time::UnscaledNow();
 }
 
+// A picture that uploads past the budget first makes room from what it has not shown yet, idle longest first,
+// so that a new window's pictures do not pile onto the last one's until the frame ends. Only pictures that
+// can be uploaded again leave here: what was drawn into stays until the frame's end.
 void Texture::NoteUploaded(std::size_t bytes) {
+    const double now = Time::UnscaledNow();
+    std::size_t held = bytes;
+    for (const auto& entry : Uploaded()) {
+        held += entry.second;
+    }
+    if (held > kBudgetBytes) {
+        std::vector<Texture*> oldestFirst;
+        for (const auto& entry : Uploaded()) {
+            Texture* texture = entry.first;
+            if (texture->lastBound < now && typeid(*texture) == typeid(Texture)) {
+                oldestFirst.push_back(texture);
+            }
+        }
+        std::ranges::sort(oldestFirst, {}, &Texture::lastBound);
+        for (Texture* texture : oldestFirst) {
+            if (held <= kBudgetBytes) {
+                break;
+            }
+            held -= Uploaded().at(texture);
+            texture->ReleaseFromDriver();
+            Uploaded().erase(texture);
+        }
+    }
     Uploaded()[this] += bytes;
     ++Renderer::Stats().textureUploads;
+    Renderer::Stats().mostTextureBytes = std::max(Renderer::Stats().mostTextureBytes, held);
 }
 
 void Texture::ReleaseFromDriver() {

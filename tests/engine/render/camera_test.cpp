@@ -39,8 +39,9 @@ protected:
         return card;
     }
 
-    Color SeenAt(Vec3 world) {
-        const Image picture = Capture();
+    Color SeenAt(Vec3 world) { return ColorIn(Capture(), world); }
+
+    Color ColorIn(const Image& picture, Vec3 world) const {
         const glm::ivec2 pixel(camera->WorldToScreenPoint(world));
         return picture.At(pixel.x, picture.height - 1 - pixel.y);
     }
@@ -141,6 +142,35 @@ TEST_F(CameraTest, PastTheDriversBudgetWhatThePictureDoesNotShowLeavesOldestFirs
     showOnly(0);
     EXPECT_EQ(SeenAt(middle), kRed);
     EXPECT_EQ(Renderer::Stats().textureUploads, 1);
+}
+
+// A picture that uploads past the budget makes room from what it has not shown before it uploads, instead of
+// holding the last picture's textures beside its own until its frame ends.
+TEST_F(CameraTest, APictureThatUploadsPastTheBudgetMakesRoomAsItGoes) {
+    constexpr std::size_t kBudgetBytes = std::size_t{64} << 20;
+    // Two of these fit the budget beside the target that captures the screen, and three do not.
+    constexpr int kSide = 1900;
+    const Vec3 left(-1.5F, 0, 0);
+    const Vec3 right(1.5F, 0, 0);
+    List<Handle<MeshRenderer>> cards;
+    const auto show = [&](Color leftColor, Color rightColor) {
+        for (const Handle<MeshRenderer>& card : cards) {
+            card->GetNode()->SetActive(false);
+        }
+        for (const auto& [place, color] : {std::pair(left, leftColor), std::pair(right, rightColor)}) {
+            const Ref<Texture> texture = Texture::FromImage(Image::Filled(kSide, kSide, color));
+            texture->SetMipLevels(0);
+            cards.push_back(AddCard(place, {1, 1, 1, 1}));
+            cards.back()->GetMaterial()->mainTexture = texture;
+        }
+        const Image picture = Capture();
+        EXPECT_EQ(ColorIn(picture, left), leftColor);
+        EXPECT_EQ(ColorIn(picture, right), rightColor);
+        EXPECT_LE(Renderer::Stats().mostTextureBytes, kBudgetBytes);
+        Step();
+    };
+    show(kRed, kGreen);
+    show(kBlue, kRed);
 }
 
 // A picture from a file is unpacked on a worker: until it has come its card draws without it, and a file that
