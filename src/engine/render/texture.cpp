@@ -104,11 +104,13 @@ Unpacking StartUnpacking(std::string path, std::string encoded, Texture::Alpha a
 
 // The halved copies are made here rather than by the driver: the software driver holds on to the storage
 // of a texture whose copies it made for long after the texture is deleted.
-void Upload(const std::vector<Image>& levels) {
+// Each level is let go of once the driver has its copy, so that a large picture is not held twice.
+void Upload(std::vector<Image> levels) {
     for (std::size_t index = 0; index < levels.size(); ++index) {
-        const Image& level = levels[index];
+        Image& level = levels[index];
         glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(index), GL_RGBA8, level.width, level.height, 0,
                      GL_RGBA, GL_UNSIGNED_BYTE, level.pixels.data());
+        std::vector<std::uint8_t>().swap(level.pixels);
     }
 }
 
@@ -169,7 +171,7 @@ void UploadUnpacked(const Texture* texture, const FileTexture<FileBytes>& file, 
     const std::shared_ptr<Unpacked> result = unpacking->second.result;
     Unpackings().erase(unpacking);
     if (result->error.empty()) {
-        Upload(result->levels);
+        Upload(std::move(result->levels));
     } else {
         Upload(Placeholder(), file.mipLevels);
     }
