@@ -31,6 +31,8 @@ constexpr std::uint32_t kNurseryQuest = 11;
 constexpr std::uint32_t kPondQuest = 12;
 // Kestrel's match, the first catch and Fern's treats grow the starter by one level at most.
 constexpr std::uint32_t kStarterLevelAtRowan = 6;
+// Rowan's quest pays three Oat Stars and Hollis's two Plum Stars, which a player feeds to his pet.
+constexpr std::uint32_t kQuestTreatsExp = 3 * 100 + 2 * 600;
 
 eQuestStatus StatusOf(std::uint32_t questId) {
     const Ref<QuestInfo> quest = QuestMgr::Instance().GetQuestInfo(questId);
@@ -313,6 +315,13 @@ protected:
         throw Error("No pet to spare");
     }
 
+    void FeedTheQuestTreats() {
+        Server().WithSession([](sandbox::Session& session) {
+            sandbox::GivePetExp(session, sandbox::TeamOf(session).front()->petObjId, kQuestTreatsExp);
+        });
+        Settle();
+    }
+
     void HealTheTeam() {
         WaitOnTheRoad("the shortcuts", [this] { return CanTap("ShortcutUI/ShortcutButton"); });
         Tap("ShortcutUI/ShortcutButton");
@@ -516,6 +525,9 @@ TEST_F(FirstHourJourney, MainLine) {
     Tap("MessageBoxUI/NoButton");
     WaitUntilGone("MessageBoxUI");
     Tap("ShortcutUI/ShortcutButton");
+    FeedTheQuestTreats();
+    // The starter is still sore from Rowan's match, and a water pet bites hard.
+    HealTheTeam();
 
     FollowTheTraceUntil(kPondQuest, eQuestStatus::eQS_InComplete);
     WaitForLine("Fish and catch a Brookle.");
