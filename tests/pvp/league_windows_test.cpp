@@ -155,7 +155,8 @@ TEST(LeagueTool, TotalStarsFindTheirStepAndTheStarsWithinIt) {
 TEST(LeagueTool, TheBadgeAndTheStarLadderGiveOneGradeAtEveryPoint) {
     constexpr std::uint32_t kPointsPerStar = 10;
     test::LoadSampleTables({"Grade", "pvpleaguegrade"});
-    const List<Ref<PvpGradeConfig>> grades = PvpGradeConfigMgr::GetGradeConfigList(eGradeLeagueType::eGLT_PvpLeague);
+    const List<Ref<PvpGradeConfig>> grades =
+        PvpGradeConfigMgr::GetGradeConfigList(eGradeLeagueType::eGLT_PvpLeague);
     ASSERT_FALSE(grades.empty());
     const std::uint32_t beyondTheTop = grades.back()->GradePoint + 1000;
     for (std::uint32_t points = 0; points <= beyondTheTop; ++points) {
@@ -163,7 +164,8 @@ TEST(LeagueTool, TheBadgeAndTheStarLadderGiveOneGradeAtEveryPoint) {
         for (const Ref<PvpGradeConfig>& grade : grades) {
             byPoints = grade->GradePoint <= points ? grade->Grade : byPoints;
         }
-        const Ref<PvpLeagueGradeConfig> step = PvpLeagueTool::GetPvpLeagueGradeCfgByTotalStar(points / kPointsPerStar);
+        const Ref<PvpLeagueGradeConfig> step =
+            PvpLeagueTool::GetPvpLeagueGradeCfgByTotalStar(points / kPointsPerStar);
         ASSERT_TRUE(step) << points;
         ASSERT_EQ(step->Grade, byPoints) << points << " points";
     }
