@@ -3,11 +3,14 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/base/clock.h"
 #include "engine/base/workers.h"
+#include "engine/io/asset_bundle.h"
 #include "engine/render/mip_levels.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_loop.h"
@@ -55,8 +58,20 @@ std::map<std::pair<const Texture*, Texture::Alpha>, Unpacking>& Unpackings() {
     return unpackings;
 }
 
+/// How the textures that have let go of their file's bytes read them again.
+std::map<const Texture*, std::function<std::string()>>& FileReaders() {
+    static auto& readers = *new std::map<const Texture*, std::function<std::string()>>;
+    return readers;
+}
+
 // Made at start, so that the first texture to leave in a frame at rest allocates nothing.
-[[maybe_unused]] const bool kRegistersMade = (Uploaded(), Unpackings(), true);
+[[maybe_unused]] const bool kRegistersMade = (Uploaded(), Unpackings(), FileReaders(), true);
+
+Image Unpack(const std::string& path, const std::string& encoded) {
+    Image decoded = Image::Filled(1, 1, {0, 0, 0, 0});
+    Guard(path, [&] { decoded = Image::Decode(encoded); });
+    return decoded;
+}
 
 Image ForDriver(Image image, Texture::Alpha alpha) {
     image.FlipVertically();
@@ -89,11 +104,13 @@ Unpacking StartUnpacking(std::string path, std::string encoded, Texture::Alpha a
 
 // The halved copies are made here rather than by the driver: the software driver holds on to the storage
 // of a texture whose copies it made for long after the texture is deleted.
-void Upload(const std::vector<Image>& levels) {
+// Each level is let go of once the driver has its copy, so that a large picture is not held twice.
+void Upload(std::vector<Image> levels) {
     for (std::size_t index = 0; index < levels.size(); ++index) {
-        const Image& level = levels[index];
+        Image& level = levels[index];
         glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(index), GL_RGBA8, level.width, level.height, 0,
                      GL_RGBA, GL_UNSIGNED_BYTE, level.pixels.data());
+        std::vector<std::uint8_t>().swap(level.pixels);
     }
 }
 
@@ -106,16 +123,19 @@ const Image& Placeholder() {
     return placeholder;
 }
 
+/// `bytes()` gives the file, or nothing when it cannot be read.
+template <class FileBytes>
 struct FileTexture {
     const std::string& path;
-    const std::string& encoded;
+    FileBytes bytes;
     Texture::Alpha alpha;
     int mipLevels;
 };
 
 // A file is unpacked on a worker: the copy in the driver stays clear until its pixels have come. Its size is
 // known from the file's header, so nothing that lays out by it moves.
-void UploadUnpacked(const Texture* texture, const FileTexture& file, bool isNew) {
+template <class FileBytes>
+void UploadUnpacked(const Texture* texture, const FileTexture<FileBytes>& file, bool isNew) {
     const auto key = std::pair(texture, file.alpha);
     auto unpacking = Unpackings().find(key);
     // A picture that is kept, or shared, shows everything at once.
@@ -124,12 +144,19 @@ void UploadUnpacked(const Texture* texture, const FileTexture& file, bool isNew)
             unpacking->second.job.Cancel();
             Unpackings().erase(unpacking);
         }
-        Upload(ForDriver(texture->Pixels(), file.alpha), file.mipLevels);
+        const std::string bytes = file.bytes();
+        Upload(bytes.empty() ? Placeholder() : ForDriver(Unpack(file.path, bytes), file.alpha),
+               file.mipLevels);
         return;
     }
     if (isNew && unpacking == Unpackings().end()) {
+        std::string bytes = file.bytes();
+        if (bytes.empty()) {
+            Upload(Placeholder(), file.mipLevels);
+            return;
+        }
         unpacking = Unpackings()
-                        .emplace(key, StartUnpacking(file.path, file.encoded, file.alpha, file.mipLevels))
+                        .emplace(key, StartUnpacking(file.path, std::move(bytes), file.alpha, file.mipLevels))
                         .first;
     }
     if (unpacking == Unpackings().end()) {
@@ -144,7 +171,7 @@ void UploadUnpacked(const Texture* texture, const FileTexture& file, bool isNew)
     const std::shared_ptr<Unpacked> result = unpacking->second.result;
     Unpackings().erase(unpacking);
     if (result->error.empty()) {
-        Upload(result->levels);
+        Upload(std::move(result->levels));
     } else {
         Upload(Placeholder(), file.mipLevels);
     }
@@ -164,10 +191,15 @@ void DropUnpackings(const Texture* texture) {
 
 }  // namespace
 
+// A file read from disk is let go of once its pixels are on their way to the driver, and read again when they
+// are needed again.
 Ref<Texture> Texture::Decode(const AssetFile& file) {
     const Ref<Texture> texture = FromImage(Image::DecodeSize(file.bytes));
     texture->path = file.Path();
     texture->encoded = file.bytes;
+    if (std::function<std::string()> reader = AssetBundle::ReadingAgain(file)) {
+        FileReaders().emplace(texture.Get(), std::move(reader));
+    }
     return texture;
 }
 
@@ -185,12 +217,15 @@ const Ref<Texture>& Texture::White() {
 }
 
 Image Texture::Pixels() const {
-    if (encoded.empty()) {
+    if (path.empty()) {
         return image;
     }
-    Image decoded = Image::Filled(1, 1, {0, 0, 0, 0});
-    Guard(path, [&] { decoded = Image::Decode(encoded); });
-    return decoded;
+    if (!encoded.empty()) {
+        return Unpack(path, encoded);
+    }
+    std::string reread;
+    Guard(path, [&] { reread = FileReaders().at(this)(); });
+    return Unpack(path, reread);
 }
 
 bool Texture::BindName(int unit, GlName& object) {
@@ -212,6 +247,7 @@ bool Texture::BindName(int unit, GlName& object) {
 Texture::~Texture() {
     Uploaded().erase(this);
     DropUnpackings(this);
+    FileReaders().erase(this);
 }
 
 // What the latest picture showed stays, since it is about to be drawn again; the rest goes, idle longest
@@ -269,9 +305,36 @@ void Texture::MarkUsed() {
     lastBound = Time::UnscaledNow();
 }
 
+// A picture that uploads past the budget first makes room from what it has not shown yet, idle longest first,
+// so that a new window's pictures do not pile onto the last one's until the frame ends. Only pictures that
+// can be uploaded again leave here: what was drawn into stays until the frame's end.
 void Texture::NoteUploaded(std::size_t bytes) {
+    const double now = Time::UnscaledNow();
+    std::size_t held = bytes;
+    for (const auto& entry : Uploaded()) {
+        held += entry.second;
+    }
+    if (held > kBudgetBytes) {
+        std::vector<Texture*> oldestFirst;
+        for (const auto& entry : Uploaded()) {
+            Texture* texture = entry.first;
+            if (texture->lastBound < now && typeid(*texture) == typeid(Texture)) {
+                oldestFirst.push_back(texture);
+            }
+        }
+        std::ranges::sort(oldestFirst, {}, &Texture::lastBound);
+        for (Texture* texture : oldestFirst) {
+            if (held <= kBudgetBytes) {
+                break;
+            }
+            held -= Uploaded().at(texture);
+            texture->ReleaseFromDriver();
+            Uploaded().erase(texture);
+        }
+    }
     Uploaded()[this] += bytes;
     ++Renderer::Stats().textureUploads;
+    Renderer::Stats().mostTextureBytes = std::max(Renderer::Stats().mostTextureBytes, held);
 }
 
 void Texture::ReleaseFromDriver() {
@@ -287,13 +350,26 @@ void Texture::Bind(int unit, Alpha alpha) {
         // The halved copies add a third.
         NoteUploaded(std::size_t{Image::kChannels} * width * height * (mipLevels > 0 ? 4 : 3) / 3);
     }
-    if (encoded.empty()) {
+    if (path.empty()) {
         if (isNew) {
             Upload(ForDriver(image, alpha), mipLevels);
         }
         return;
     }
-    UploadUnpacked(this, {path, encoded, alpha, mipLevels}, isNew);
+    const auto reader = FileReaders().find(this);
+    if (reader == FileReaders().end()) {
+        UploadUnpacked(this, FileTexture{path, [this] { return encoded; }, alpha, mipLevels}, isNew);
+        return;
+    }
+    // The first copy in the driver takes the file; any later one reads it again.
+    const auto takeFile = [this, &reader] {
+        std::string bytes;
+        if (encoded.empty()) {
+            Guard(path, [&] { bytes = reader->second(); });
+        }
+        return encoded.empty() ? bytes : std::exchange(encoded, {});
+    };
+    UploadUnpacked(this, FileTexture{path, takeFile, alpha, mipLevels}, isNew);
 }
 
 }  // namespace wm
