@@ -6,6 +6,7 @@
 #include "protocol/pets/pet_info.pb.h"
 #include "quests/store/quest_info.h"
 #include "quests/store/quest_mgr.h"
+#include "sandbox/features/pets.h"
 #include "sandbox/roles/online.h"
 #include "social/friends/friend_mgr.h"
 #include "support/game/journey.h"
@@ -28,9 +29,10 @@ constexpr std::uint32_t kHomeAgain = 8;
 constexpr std::uint32_t kTrainersQuest = 10;
 constexpr std::uint32_t kNurseryQuest = 11;
 constexpr std::uint32_t kPondQuest = 12;
-// A Cindlamb grown enough for Rowan's team, whose second skill still hurts.
-constexpr std::uint32_t kCindlamb = 4;
-constexpr std::uint32_t kMatchLevel = 14;
+// Kestrel's match, the first catch and Fern's treats grow the starter by one level at most.
+constexpr std::uint32_t kStarterLevelAtRowan = 6;
+// Rowan's quest pays three Oat Stars and Hollis's two Plum Stars, which a player feeds to his pet.
+constexpr std::uint32_t kQuestTreatsExp = 3 * 100 + 2 * 600;
 
 eQuestStatus StatusOf(std::uint32_t questId) {
     const Ref<QuestInfo> quest = QuestMgr::Instance().GetQuestInfo(questId);
@@ -313,6 +315,13 @@ protected:
         throw Error("No pet to spare");
     }
 
+    void FeedTheQuestTreats() {
+        Server().WithSession([](sandbox::Session& session) {
+            sandbox::GivePetExp(session, sandbox::TeamOf(session).front()->petObjId, kQuestTreatsExp);
+        });
+        Settle();
+    }
+
     void HealTheTeam() {
         WaitOnTheRoad("the shortcuts", [this] { return CanTap("ShortcutUI/ShortcutButton"); });
         Tap("ShortcutUI/ShortcutButton");
@@ -465,18 +474,22 @@ TEST_F(FirstHourJourney, FirstHour) {
     Server().WithSession([](sandbox::Session& session) {
         const sandbox::Role& role = sandbox::RoleOf(session);
         EXPECT_EQ(role.level, kFriendsLevel);
+        // What Rowan's match meets next.
+        const List<Ref<MSG::MsgPetInfo>> team = sandbox::TeamOf(session);
+        ASSERT_EQ(team.Count(), 1) << "the starter alone";
+        EXPECT_LE(team.front()->level, kStarterLevelAtRowan);
     });
     EXPECT_TRUE(FriendMgr::Instance().IsHaveFriend(eFT_Friend, kTobin));
     EXPECT_EQ(StatusOf(kCatchQuest), eQuestStatus::eQS_Complete) << "its pay waits with Rowan";
 }
 
-// Past "Home Again" the trace leads on: a match with the meadow's ranger, then the nursery.
+// Past "Home Again" the trace leads on: a match with the meadow's ranger, then the nursery. The starter meets
+// Rowan alone and near its first level, as the quests before bring it: the pet caught and the egg are Fern's.
 TEST_F(FirstHourJourney, MainLine) {
     EnterWorld();
     for (std::uint32_t quest = 1; quest < kHomeAgain; ++quest) {
         Gm(Format("setquest {0} {1}", quest, static_cast<int>(eQuestStatus::eQS_Over)));
     }
-    Gm(Format("addpet {0} {1}", kCindlamb, kMatchLevel));
     ReachLevel(kFriendsLevel);
     Gm(Format("setquest {0} {1}", kHomeAgain, static_cast<int>(eQuestStatus::eQS_Complete)));
     WaitForLine("Report to Elder Hazel.");
@@ -512,6 +525,9 @@ TEST_F(FirstHourJourney, MainLine) {
     Tap("MessageBoxUI/NoButton");
     WaitUntilGone("MessageBoxUI");
     Tap("ShortcutUI/ShortcutButton");
+    FeedTheQuestTreats();
+    // The starter is still sore from Rowan's match, and a water pet bites hard.
+    HealTheTeam();
 
     FollowTheTraceUntil(kPondQuest, eQuestStatus::eQS_InComplete);
     WaitForLine("Fish and catch a Brookle.");
