@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -22,6 +23,9 @@ constexpr double kSweepSeconds = 5;
 // Beyond this, what has been idle longest leaves the driver sooner. Under software drawing the driver's
 // copies are the game's own memory.
 constexpr std::size_t kBudgetBytes = std::size_t{64} << 20;
+// Smaller pictures made in memory (plain white, a sprite's few pixels) are readied at once: a worker would
+// leave them clear for a frame and save nothing.
+constexpr std::size_t kReadiedAsideBytes = std::size_t{64} << 10;
 
 /// What each texture holds in the driver.
 std::map<Texture*, std::size_t>& Uploaded() {
@@ -38,7 +42,7 @@ void Premultiply(Image& image) {
     }
 }
 
-// A file's pixels, unpacked on a worker and ready for the driver.
+// A picture's levels, readied on a worker for the driver.
 struct Unpacked {
     std::vector<Image> levels;
     std::string error;
@@ -67,13 +71,13 @@ Image ForDriver(Image image, Texture::Alpha alpha) {
 }
 
 // The halved copies are made on the worker too, so that the main thread only hands them to the driver.
-Unpacking StartUnpacking(std::string path, std::string encoded, Texture::Alpha alpha, int mipLevels) {
+Unpacking StartUnpacking(std::string path, std::function<Image()> unpack, Texture::Alpha alpha, int mipLevels) {
     Unpacking unpacking;
     const std::shared_ptr<Unpacked> result = unpacking.result;
     unpacking.job = Workers::Run(
-        [result, encoded = std::move(encoded), alpha, mipLevels] {
+        [result, unpack = std::move(unpack), alpha, mipLevels] {
             try {
-                result->levels = MipLevels(ForDriver(Image::Decode(encoded), alpha), mipLevels);
+                result->levels = MipLevels(ForDriver(unpack(), alpha), mipLevels);
             } catch (const std::exception& error) {
                 result->error = error.what();
             }
@@ -106,17 +110,12 @@ const Image& Placeholder() {
     return placeholder;
 }
 
-struct FileTexture {
-    const std::string& path;
-    const std::string& encoded;
-    Texture::Alpha alpha;
-    int mipLevels;
-};
-
-// A file is unpacked on a worker: the copy in the driver stays clear until its pixels have come. Its size is
-// known from the file's header, so nothing that lays out by it moves.
-void UploadUnpacked(const Texture* texture, const FileTexture& file, bool isNew) {
-    const auto key = std::pair(texture, file.alpha);
+// A file, or a large picture made in memory, is readied on a worker: the copy in the driver stays clear until
+// its pixels have come. Its size is known at once, so nothing that lays out by it moves.
+// `start` begins the worker's part; it is no `std::function`, since a frame at rest allocates nothing.
+template <class Start>
+void UploadReadied(const Texture* texture, Texture::Alpha alpha, int mipLevels, bool isNew, const Start& start) {
+    const auto key = std::pair(texture, alpha);
     auto unpacking = Unpackings().find(key);
     // A picture that is kept, or shared, shows everything at once.
     if (Renderer::IsCapturing() && (isNew || unpacking != Unpackings().end())) {
@@ -124,20 +123,18 @@ void UploadUnpacked(const Texture* texture, const FileTexture& file, bool isNew)
             unpacking->second.job.Cancel();
             Unpackings().erase(unpacking);
         }
-        Upload(ForDriver(texture->Pixels(), file.alpha), file.mipLevels);
+        Upload(ForDriver(texture->Pixels(), alpha), mipLevels);
         return;
     }
     if (isNew && unpacking == Unpackings().end()) {
-        unpacking = Unpackings()
-                        .emplace(key, StartUnpacking(file.path, file.encoded, file.alpha, file.mipLevels))
-                        .first;
+        unpacking = Unpackings().emplace(key, start()).first;
     }
     if (unpacking == Unpackings().end()) {
         return;
     }
     if (!unpacking->second.job.IsDone()) {
         if (isNew) {
-            Upload(Placeholder(), file.mipLevels);
+            Upload(Placeholder(), mipLevels);
         }
         return;
     }
@@ -146,7 +143,7 @@ void UploadUnpacked(const Texture* texture, const FileTexture& file, bool isNew)
     if (result->error.empty()) {
         Upload(result->levels);
     } else {
-        Upload(Placeholder(), file.mipLevels);
+        Upload(Placeholder(), mipLevels);
     }
 }
 
@@ -287,13 +284,20 @@ void Texture::Bind(int unit, Alpha alpha) {
         // The halved copies add a third.
         NoteUploaded(std::size_t{Image::kChannels} * width * height * (mipLevels > 0 ? 4 : 3) / 3);
     }
-    if (encoded.empty()) {
+    if (encoded.empty() && image.pixels.size() < kReadiedAsideBytes) {
         if (isNew) {
             Upload(ForDriver(image, alpha), mipLevels);
         }
         return;
     }
-    UploadUnpacked(this, {path, encoded, alpha, mipLevels}, isNew);
+    // The worker takes a copy of a picture made in memory, since this texture may go before the job runs.
+    const auto start = [&] {
+        if (encoded.empty()) {
+            return StartUnpacking(path, [picture = image] { return picture; }, alpha, mipLevels);
+        }
+        return StartUnpacking(path, [bytes = encoded] { return Image::Decode(bytes); }, alpha, mipLevels);
+    };
+    UploadReadied(this, alpha, mipLevels, isNew, start);
 }
 
 }  // namespace wm
