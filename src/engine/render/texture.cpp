@@ -164,7 +164,7 @@ void DropUnpackings(const Texture* texture) {
 Ref<Texture> Texture::Decode(const AssetFile& file) {
     const Ref<Texture> texture = FromImage(Image::DecodeSize(file.bytes));
     texture->path = file.Path();
-    texture->encoded = file.bytes;
+    texture->encoded = file.KeptBytes();
     return texture;
 }
 
