@@ -356,6 +356,20 @@ TEST_F(BattleJourney, BattleTurns_ALossLeadsToThePetWindow) {
     Shot("loss_pet_window");
 }
 
+// A full team against a wild pet far above it: the battle takes many turns and outlasts one wait.
+TEST_F(BattleJourney, BattleTurns_ALongBattleIsFoughtToItsEnd) {
+    constexpr int kTeamSize = 6;
+    EnterWorld();
+    for (int pet = 1; pet < kTeamSize; ++pet) {
+        Gm("addpet 4 3");
+    }
+    Meet("16 9");
+    const double start = Time::Now();
+    FightUntilTheResult();
+    EXPECT_GT(Time::Now() - start, kPatienceSeconds);
+    LeaveResult();
+}
+
 TEST_F(BattleJourney, BattleTurns_AutoFightAtSpeed) {
     EnterWorld();
     Meet("1 4");

@@ -5,6 +5,7 @@
 #include "pvp/ranks/common_pvp_rank_ui.h"
 #include "sandbox/server/wire_log.h"
 #include "social/ranks/rank_ui.h"
+#include "support/game/battle_turns.h"
 #include "support/game/journey.h"
 
 namespace wm {
@@ -54,17 +55,8 @@ protected:
     }
 
     void FightUntilTheLeagueResult() {
-        constexpr char kSkill[] = "FightUI/SkillContainer/Skill2";
-        constexpr char kNextPet[] = "FightPetDeathSelectUI/SwitchButton";
         WaitUntil("the battle", [] { return FightMgr::Instance().IsInFight(); });
-        WaitUntil("the league's result", [this, &kSkill, &kNextPet] {
-            if (IsShown(kSkill)) {
-                Tap(kSkill);
-            } else if (IsShown(kNextPet)) {
-                Tap(kNextPet);
-            }
-            return IsShown(kResult);
-        });
+        FightTurnByTurn(*this, "the league's result", [this] { return IsShown(kResult); }, kPatienceSeconds);
     }
 };
 

@@ -250,21 +250,35 @@ protected:
     }
 
     // Throws lantern seeds, going on past the catch guide's words, until the wild pet is caught; then leaves
-    // the battle.
+    // the battle. Each seed has a wait of its own, as a pet may break free many times.
     void CatchWithLanternSeeds(std::string_view what, std::string_view shot) {
-        WaitUntil(what, [this] {
+        constexpr int kMostSeeds = 30;
+        const auto isCaught = [this] { return IsShown("FightCatchPetUI/NextButton"); };
+        for (int seed = 1; !isCaught(); ++seed) {
+            if (seed > kMostSeeds) {
+                throw Error(Format("No end to {0} after {1} seeds", what, kMostSeeds));
+            }
+            ThrowALanternSeed(Format("seed {0}, or {1}", seed, what), isCaught);
+        }
+        Shot(shot);
+        Tap("FightCatchPetUI/NextButton");
+        LeaveBattle();
+    }
+
+    // The seed is thrown once the bag has closed after it was chosen.
+    void ThrowALanternSeed(std::string_view what, const std::function<bool()>& isCaught) {
+        bool isChosen = false;
+        WaitUntil(what, [&] {
             if (IsShown(kFirstSkill) && IsShown("GuideUI/TalkWidget") && !CanTap("FightUI/BallButton")) {
                 TapGuideAnywhere();
             } else if (IsShown(kFirstSkill) && CanTap("FightUI/BallButton")) {
                 Tap("FightUI/BallButton");
             } else if (IsShown("FightUI/ItemContainer") && Shows("Lantern Seed")) {
                 TapText("Lantern Seed");
+                isChosen = true;
             }
-            return IsShown("FightCatchPetUI/NextButton");
+            return isCaught() || (isChosen && !IsShown("FightUI/ItemContainer"));
         });
-        Shot(shot);
-        Tap("FightCatchPetUI/NextButton");
-        LeaveBattle();
     }
 
     // The tall grass lies down and to the right of the shepherd.

@@ -25,6 +25,7 @@
 #include "sandbox/sandbox.h"
 #include "sandbox/sdk/sdk_host.h"
 #include "social/share/share2_ui.h"
+#include "support/game/battle_turns.h"
 #include "support/game/second_player.h"
 #include "support/temp_folder.h"
 #include "ui/framework/ui_mgr.h"
@@ -369,17 +370,10 @@ void Journey::PaceUntilEncounter() {
 }
 
 void Journey::FightUntilTheResult() {
-    constexpr char kSkill[] = "FightUI/SkillContainer/Skill2";
-    constexpr char kNextPet[] = "FightPetDeathSelectUI/SwitchButton";
     WaitUntil("the battle", [] { return FightMgr::Instance().IsInFight(); });
-    WaitUntil("the result", [this, &kSkill, &kNextPet] {
-        if (IsShown(kSkill)) {
-            Tap(kSkill);
-        } else if (IsShown(kNextPet)) {
-            Tap(kNextPet);
-        }
-        return IsShown(kLeaveResult) || IsShown(kLeaveLevelUp);
-    });
+    FightTurnByTurn(
+        *this, "the result", [this] { return IsShown(kLeaveResult) || IsShown(kLeaveLevelUp); },
+        kPatienceSeconds);
 }
 
 void Journey::TapThroughBattleResult() {
