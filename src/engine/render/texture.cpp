@@ -71,7 +71,8 @@ Image ForDriver(Image image, Texture::Alpha alpha) {
 }
 
 // The halved copies are made on the worker too, so that the main thread only hands them to the driver.
-Unpacking StartUnpacking(std::string path, std::function<Image()> unpack, Texture::Alpha alpha, int mipLevels) {
+Unpacking StartUnpacking(std::string path, std::function<Image()> unpack, Texture::Alpha alpha,
+                         int mipLevels) {
     Unpacking unpacking;
     const std::shared_ptr<Unpacked> result = unpacking.result;
     unpacking.job = Workers::Run(
@@ -114,7 +115,8 @@ const Image& Placeholder() {
 // its pixels have come. Its size is known at once, so nothing that lays out by it moves.
 // `start` begins the worker's part; it is no `std::function`, since a frame at rest allocates nothing.
 template <class Start>
-void UploadReadied(const Texture* texture, Texture::Alpha alpha, int mipLevels, bool isNew, const Start& start) {
+void UploadReadied(const Texture* texture, Texture::Alpha alpha, int mipLevels, bool isNew,
+                   const Start& start) {
     const auto key = std::pair(texture, alpha);
     auto unpacking = Unpackings().find(key);
     // A picture that is kept, or shared, shows everything at once.
@@ -293,7 +295,8 @@ void Texture::Bind(int unit, Alpha alpha) {
     // The worker takes a copy of a picture made in memory, since this texture may go before the job runs.
     const auto start = [&] {
         if (encoded.empty()) {
-            return StartUnpacking(path, [picture = image] { return picture; }, alpha, mipLevels);
+            return StartUnpacking(
+                path, [picture = image]() mutable { return std::move(picture); }, alpha, mipLevels);
         }
         return StartUnpacking(path, [bytes = encoded] { return Image::Decode(bytes); }, alpha, mipLevels);
     };

@@ -213,7 +213,8 @@ private:
         Located(element, element.name(), [&] { own = AddComponents(element, node); });
         List<Handle<Component>> present;
         for (const pugi::xml_attribute attribute : element.attributes()) {
-            Located(element, attribute.name(), [&] { TakeAttribute(element, attribute, node, own, present); });
+            Located(element, attribute.name(),
+                    [&] { TakeAttribute(element, attribute, node, own, present); });
         }
         for (const pugi::xml_node child : element.children()) {
             Node* childNode = nullptr;
