@@ -57,9 +57,8 @@ constexpr std::uint32_t kRipe = 5;
 /// Long enough for the sandbox's strollers to appear.
 constexpr float kStaySeconds = 8;
 
-/// A window is filled in the first of these, builds its models one a frame from the third, and is laid out by
-/// the last.
-constexpr int kOpeningFrames = 6;
+/// A window is filled in the first of these, and laid out by the last.
+constexpr int kOpeningFrames = 4;
 constexpr float kAnimationSeconds = 1;
 
 Vec3 SpotOnTheSquare() {

@@ -26,7 +26,7 @@ protected:
     static Ref<CreateModelPreviewInfo> Baker() { return MakeRef<CreateModelPreviewInfo>(ePMT_Npc, "Baker"); }
 
     /// A widget's first model waits for the frames after its window's opening, and then for its files.
-    static constexpr int kFramesToFirstModel = 4;
+    static constexpr int kFramesToFirstModel = 3;
 };
 
 TEST_F(PreviewGallery, Kinds) {
