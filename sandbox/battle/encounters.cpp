@@ -1,6 +1,7 @@
 #include "protocol/world/walk.pb.h"
 #include "sandbox/battle/battle.h"
 #include "sandbox/battle/battle_state.h"
+#include "sandbox/features/repel.h"
 #include "sandbox/features/world.h"
 #include "sandbox/server/tables.h"
 #include "world/areas/area_config.h"
@@ -27,7 +28,7 @@ List<std::uint32_t> LotsOfArea(Session& session) {
 void MeetWildPet(Session& session) {
     BattleState& state = session.State<BattleState>();
     const List<std::uint32_t> lots = LotsOfArea(session);
-    if (!lots.empty() && !IsInBattle(session) && state.Chance(kEncounterChance)) {
+    if (!lots.empty() && !IsInBattle(session) && !IsRepelled(session) && state.Chance(kEncounterChance)) {
         const std::uint32_t species = lots[state.Roll(lots.Count())];
         StartWildBattle(session, species, kLowestLevel + state.Roll(kLevels));
     }

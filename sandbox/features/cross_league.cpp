@@ -132,7 +132,8 @@ void OnEnterWorld(Session& session) {
 /// Each player of the season is sent by letter the reward of his grade and that of his points.
 void PaySeason(GameServer& server, const Round& closed) {
     for (const Ref<Role>& role : RoleStore::Of(server).All()) {
-        if (role->Section<CrossLeagueRecord>().seasonEnd != closed.end) {
+        if (role->Section<CrossLeagueRecord>().seasonEnd != closed.end ||
+            !HasReachedMode(server, *role, kLeague)) {
             continue;
         }
         const std::uint32_t points = RoleGradePoints(*role, kLeague);

@@ -54,16 +54,23 @@ bool IsReached(const FunctionUnlockConfig& row, std::uint32_t level) {
     }
 }
 
+const auto& Rows(GameServer& server) {
+    return Table<FunctionUnlockConfig>(server, "FunctionUnlock").config;
+}
+
 const auto& Rows(Session& session) {
-    return Table<FunctionUnlockConfig>(session.Server(), "FunctionUnlock").config;
+    return Rows(session.Server());
+}
+
+bool IsOpen(Role& role, const FunctionUnlockConfig& row) {
+    const auto& overrides = role.Section<Functions>().overrides;
+    return overrides.Contains(row.Function) ? overrides.Get(row.Function) : IsReached(row, role.level);
 }
 
 void SendFunctions(Session& session) {
-    const auto& overrides = RoleOf(session).Section<Functions>().overrides;
     MSG::FunctionTokenSync sync;
     for (const auto& [function, row] : Rows(session)) {
-        const bool isOpen = IsReached(*row, RoleOf(session).level);
-        AddToken(sync, function, overrides.Contains(function) ? overrides.Get(function) : isOpen);
+        AddToken(sync, function, IsOpen(RoleOf(session), *row));
     }
     session.Send(MSG_FUNCTION_TOKEN_SYNC, sync);
 }
@@ -119,6 +126,11 @@ WM_SANDBOX_GM(openallfunc, OpenAllFunctionsCommand);
 
 bool IsKeptShut(std::uint32_t function) {
     return std::ranges::find(kKeptShut, static_cast<eFunctionTokenType>(function)) != std::end(kKeptShut);
+}
+
+bool IsFunctionOpen(GameServer& server, Role& role, std::uint32_t function) {
+    const auto& rows = Rows(server);
+    return rows.Contains(function) && IsOpen(role, *rows.Get(function));
 }
 
 }  // namespace wm::sandbox

@@ -1,4 +1,7 @@
 #include "sandbox/features/grades.h"
+
+#include <algorithm>
+
 #include "items/currency/currency_type.h"
 #include "protocol/activity/common_reward.pb.h"
 #include "protocol/activity/grade.pb.h"
@@ -6,8 +9,10 @@
 #include "protocol/system/currency.pb.h"
 #include "pvp/grades/pvp_grade_config.h"
 #include "pvp/grades/pvp_grade_type.h"
+#include "quests/functions/function_token_type.h"
 #include "sandbox/features/arena.h"
 #include "sandbox/features/cross_league.h"
+#include "sandbox/features/functions.h"
 #include "sandbox/features/league.h"
 #include "sandbox/features/mail.h"
 #include "sandbox/features/rewards.h"
@@ -32,8 +37,26 @@ struct GradeRecord {
 
     /// The end of the day whose day rewards the role waits for; 0 before his first entry.
     std::uint32_t dayEnd = 0;
+
+    /// The end of the last day on which the role was in the world.
+    std::uint32_t playedDayEnd = 0;
+
+    /// The end of the arena's month whose reward the role waits for; 0 before his first entry.
+    std::uint32_t arenaMonthEnd = 0;
 };
-WM_SANDBOX_SAVED(GradeRecord, points, taken, dayEnd);
+WM_SANDBOX_SAVED(GradeRecord, points, taken, dayEnd, playedDayEnd, arenaMonthEnd);
+
+struct GradedMode {
+    eGradeLeagueType league;
+    eFunctionTokenType function;
+};
+
+constexpr GradedMode kArena{eGradeLeagueType::eGLT_Arena, eFunctionTokenType::eFTT_ArenaLeague};
+constexpr GradedMode kGradedModes[] = {
+    kArena,
+    {eGradeLeagueType::eGLT_PvpLeague, eFunctionTokenType::eFTT_PvpLeague},
+    {eGradeLeagueType::eGLT_CrossPvp, eFunctionTokenType::eFTT_CrossServPvp},
+};
 
 GradeRecord& RecordOf(Role& role) {
     GradeRecord& record = role.Section<GradeRecord>();
@@ -110,34 +133,81 @@ List<Ref<MSG::MailThingInfo>> GradeReward(GameServer& server, Role& role, std::u
     return things;
 }
 
-/// Each role has the day rewards of his grades in the two leagues by letter.
+bool HasReached(GameServer& server, Role& role, const GradedMode& mode) {
+    return IsFunctionOpen(server, role, static_cast<std::uint32_t>(mode.function));
+}
+
+/// A grade of a mode that the role has not reached is no grade of his.
+List<Ref<MSG::MailThingInfo>> EarnedReward(GameServer& server, Role& role, const GradedMode& mode,
+                                           eGradeRwdType kind) {
+    if (!HasReached(server, role, mode)) {
+        return {};
+    }
+    return GradeReward(server, role, static_cast<std::uint32_t>(mode.league), kind);
+}
+
+/// Each role who was in the world that day has the day rewards of his grades by letter; an absent one earned
+/// none.
 void PayDay(GameServer& server, const Round& closed) {
-    constexpr eGradeLeagueType kPaidDaily[] = {eGradeLeagueType::eGLT_PvpLeague,
-                                               eGradeLeagueType::eGLT_CrossPvp};
     for (const Ref<Role>& role : RoleStore::Of(server).All()) {
-        if (RecordOf(*role).dayEnd != closed.end) {
+        const GradeRecord& record = RecordOf(*role);
+        if (record.dayEnd != closed.end || record.playedDayEnd != closed.end) {
             continue;
         }
         List<Ref<MSG::MailThingInfo>> things;
-        for (const eGradeLeagueType league : kPaidDaily) {
-            things.Append(
-                GradeReward(server, *role, static_cast<std::uint32_t>(league), eGradeRwdType::eGRT_Day));
+        for (const GradedMode& mode : kGradedModes) {
+            things.Append(EarnedReward(server, *role, mode, eGradeRwdType::eGRT_Day));
         }
         if (!things.empty()) {
-            SendLetter(server, *role, "The leagues' day rewards",
-                       "Another day in the leagues is over. The day rewards of your grades are enclosed.",
+            SendLetter(server, *role, "The day rewards of your grades",
+                       "Another day in the arena and the leagues is over. The day rewards of your grades are "
+                       "enclosed.",
                        std::move(things));
         }
     }
 }
 
+/// A role in the world at midnight plays the new day too.
+void PlayTheNewDay(Session& session) {
+    GradeRecord& record = RecordOf(session);
+    record.playedDayEnd = record.dayEnd;
+}
+
 constexpr RoundRules kDayRules{86400, [](Role& role) -> std::uint32_t& { return RecordOf(role).dayEnd; },
-                               PayDay};
+                               PayDay, nullptr, PlayTheNewDay};
+
+/// The arena keeps its points from month to month; its month reward comes to every role who holds a grade
+/// there, present or not, since his defence team stands in the arena all the same.
+void PayArenaMonth(GameServer& server, const Round& closed) {
+    for (const Ref<Role>& role : RoleStore::Of(server).All()) {
+        if (RecordOf(*role).arenaMonthEnd != closed.end) {
+            continue;
+        }
+        List<Ref<MSG::MailThingInfo>> things = EarnedReward(server, *role, kArena, eGradeRwdType::eGRT_Month);
+        if (!things.empty()) {
+            SendLetter(server, *role, "The arena's month is over",
+                       "Another month in the arena is over. The month reward of your grade is enclosed.",
+                       std::move(things));
+        }
+    }
+}
+
+constexpr RoundRules kArenaMonthRules{
+    kLeagueSeasonSeconds, [](Role& role) -> std::uint32_t& { return RecordOf(role).arenaMonthEnd; },
+    PayArenaMonth};
+
+struct ArenaMonthSchedule : RoundSchedule {};
+
+Rounds ArenaMonthsOf(GameServer& server) {
+    return {server, server.State<ArenaMonthSchedule>(), kArenaMonthRules};
+}
 
 struct DaySchedule : RoundSchedule {};
 
 void OnEnterWorld(Session& session) {
     Rounds(session.Server(), session.Server().State<DaySchedule>(), kDayRules).Join(RoleOf(session));
+    PlayTheNewDay(session);
+    ArenaMonthsOf(session.Server()).Join(RoleOf(session));
     MSG::MsgGradeRwdBoxIdSync sync;
     sync.cfgId = RecordOf(session).taken;
     session.Send(MSG_GRADE_RWDBOX_ID_SYNC, sync);
@@ -224,6 +294,16 @@ List<Ref<MSG::MailThingInfo>> SeasonGradeReward(GameServer& server, Role& role, 
 
 std::uint32_t RoleGradePoints(Role& role, std::uint32_t league) {
     return RecordOf(role).points.Get(league);
+}
+
+bool HasReachedMode(GameServer& server, Role& role, std::uint32_t league) {
+    return std::ranges::any_of(kGradedModes, [&](const GradedMode& mode) {
+        return static_cast<std::uint32_t>(mode.league) == league && HasReached(server, role, mode);
+    });
+}
+
+void EndArenaMonthIn(GameServer& server, std::uint32_t seconds) {
+    ArenaMonthsOf(server).EndIn(seconds);
 }
 
 }  // namespace wm::sandbox

@@ -189,7 +189,7 @@ void AddRankReward(const PvpLeagueRankRewardConfig& row, List<Ref<MSG::MailThing
 void PaySeason(GameServer& server, const Round& closed) {
     for (const Ref<Role>& role : RoleStore::Of(server).All()) {
         const LeagueRecord& record = role->Section<LeagueRecord>();
-        if (record.seasonEnd != closed.end) {
+        if (record.seasonEnd != closed.end || !HasReachedMode(server, *role, kLeague)) {
             continue;
         }
         const std::uint32_t points = RoleGradePoints(*role, kLeague);
@@ -300,11 +300,13 @@ void SaveTeamCommand(Session& session, const GmArguments&) {
     SendTeams(session);
 }
 
-/// "seasonend [SECONDS]": both leagues' running seasons end that much later, at once without them.
+/// "seasonend [SECONDS]": both leagues' running seasons and the arena's month end that much later, at once
+/// without them.
 void EndSeasonCommand(Session& session, const GmArguments& arguments) {
     const std::uint32_t seconds = arguments.NumberOr(0, 0);
     EndLeagueSeasonIn(session, seconds);
     EndCrossLeagueSeasonIn(session, seconds);
+    EndArenaMonthIn(session.Server(), seconds);
     for (const Ref<Session>& online : OnlineSessions(session.Server())) {
         SendSeason(*online);
         SendActivities(*online);

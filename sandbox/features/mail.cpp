@@ -196,4 +196,8 @@ void SendLetter(GameServer& server, Role& role, std::string title, std::string c
     }
 }
 
+const List<Ref<MSG::MailInfo>>& LettersOf(Role& role) {
+    return role.Section<Mailbox>().mails;
+}
+
 }  // namespace wm::sandbox

@@ -6,8 +6,9 @@
 #include "sandbox/server/game_server.h"
 
 namespace MSG {
+struct MailInfo;
 struct MailThingInfo;
-}
+}  // namespace MSG
 
 namespace wm::sandbox {
 
@@ -25,5 +26,8 @@ Ref<MSG::MailThingInfo> MakeMailThing(MailThing kind, std::uint32_t param1, std:
 /// Posts a letter to the role, online or not; one who is online is told of it at once.
 void SendLetter(GameServer& server, Role& role, std::string title, std::string content,
                 List<Ref<MSG::MailThingInfo>> things);
+
+/// The letters kept for the role, online or not, oldest first.
+const List<Ref<MSG::MailInfo>>& LettersOf(Role& role);
 
 }  // namespace wm::sandbox

@@ -20,6 +20,24 @@ namespace {
 constexpr auto kArenaLeague = static_cast<std::uint32_t>(eGradeLeagueType::eGLT_Arena);
 constexpr auto kPvpLeague = static_cast<std::uint32_t>(eGradeLeagueType::eGLT_PvpLeague);
 
+// The same ladders as the modes' own windows and rank lists, for a mode that the role has reached; a new
+// role's card shows the modes closed.
+void DescribeModes(GameServer& server, Role& role, MSG::MsgProxyPlayerInfoRes& details) {
+    constexpr std::uint32_t kPointsPerStar = 10;
+    details.arenaInfo->isSysOpen = HasReachedMode(server, role, kArenaLeague);
+    if (details.arenaInfo->isSysOpen) {
+        const std::uint32_t arenaPoints = RoleGradePoints(role, kArenaLeague);
+        details.arenaInfo->rank = ArenaPlace(arenaPoints);
+        details.arenaInfo->point = arenaPoints;
+    }
+    details.pvpLeague->isSysOpen = HasReachedMode(server, role, kPvpLeague);
+    if (details.pvpLeague->isSysOpen) {
+        const std::uint32_t leaguePoints = RoleGradePoints(role, kPvpLeague);
+        details.pvpLeague->rank = LeaguePlace(leaguePoints);
+        details.pvpLeague->star = leaguePoints / kPointsPerStar;
+    }
+}
+
 void OnPlayerInfo(Session& session, const MSG::MsgProxyPlayerInfoReq& request) {
     RoleOf(session);
     GameServer& server = session.Server();
@@ -34,16 +52,7 @@ void OnPlayerInfo(Session& session, const MSG::MsgProxyPlayerInfoReq& request) {
         details.roleType = static_cast<std::uint32_t>(role->sex);
         details.avatarInfo = MakeRef<MSG::MsgPlayerAvatarInfo>(role->avatar);
         details.headImage = role->headImage;
-        // The same ladders as the modes' own windows and rank lists.
-        constexpr std::uint32_t kPointsPerStar = 10;
-        const std::uint32_t arenaPoints = RoleGradePoints(*role, kArenaLeague);
-        details.arenaInfo->isSysOpen = true;
-        details.arenaInfo->rank = ArenaPlace(arenaPoints);
-        details.arenaInfo->point = arenaPoints;
-        const std::uint32_t leaguePoints = RoleGradePoints(*role, kPvpLeague);
-        details.pvpLeague->isSysOpen = true;
-        details.pvpLeague->rank = LeaguePlace(leaguePoints);
-        details.pvpLeague->star = leaguePoints / kPointsPerStar;
+        DescribeModes(server, *role, details);
         details.personalNote = PersonalNoteOf(*role);
         const Ref<Session> online = FindOnline(server, role->id);
         details.isOnLine = online != nullptr;

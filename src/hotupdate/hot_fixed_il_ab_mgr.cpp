@@ -20,7 +20,7 @@
 #include "hotupdate/il_hotfixed_config.h"
 #include "hotupdate/load_il_hot_fixed_version.h"
 #include "ui/boxes/ask_to_retry.h"
-#include "ui/boxes/message_box_ui.h"
+#include "ui/boxes/confirm_box_ui.h"
 #include "ui/boxes/pre_start_text.h"
 
 namespace wm {
@@ -75,10 +75,12 @@ std::string ReadBuiltInLibrary() {
     return *library;
 }
 
+// The game's own windows load after the library has started, so only the launch scene's box can tell this.
 void ShowNoLibraryError() {
-    const std::string text = PreStartTextOr("HotFixedILABMgr_NoLibrary", "The game cannot start.");
-    MessageBoxUI::Instance().ShowMsgBoxUI(eMessageBoxType::eMBT_Ok, text, Application::Quit,
-                                          Application::Quit);
+    ConfirmBoxUI::Instance().ShowMsgBoxUI(
+        eMessageBoxType::eMBT_Ok, PreStartTextOr("QNSDKGameOrderIdMgr_3", "ERROR"),
+        PreStartTextOr("HotFixedILABMgr_NoLibrary", "The game cannot start."),
+        PreStartTextOr("VersionUI_UpdateForcedExit", "QUIT"), {}, Application::Quit, Application::Quit);
 }
 
 }  // namespace

@@ -220,8 +220,14 @@ TEST_F(HuntingZoneGallery, Windows) {
     HuntingZoneSceneUI::Instance().SetVisible(false);
     HuntingZoneUI::ShowUI();
     Receive(MSG_HUNTINGFIELD_DAYINFO_RES, Day(5, 6));
-    Settle();
+    // The seldom-seen pets' models come one a frame.
+    RunFor(0.5F);
     ShotAtEveryShape("hunting_zone");
+    const Ref<MSG::MsgHuntingFieldDayInfoRes> caught = Day(5, 6);
+    caught->isCatched = true;
+    Receive(MSG_HUNTINGFIELD_DAYINFO_RES, caught);
+    RunFor(0.5F);
+    Shot("hunting_zone_legend_caught");
     HuntingZoneUI::Instance().SetVisible(false);
 
     MSG::MsgHuntingFieldOneKeyMeetRes meet;

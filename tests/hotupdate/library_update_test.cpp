@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/game_data_center.h"
+#include "assets/local_asset_mgr.h"
 #include "assets/resource_path.h"
 #include "config/message_config.h"
 #include "core/base64.h"
@@ -11,6 +12,7 @@
 #include "engine/io/http.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/package.h"
+#include "engine/scene/prefab.h"
 #include "engine/script/library_signature.h"
 #include "hotupdate/hot_app.h"
 #include "hotupdate/hot_fixed_il_ab_mgr.h"
@@ -19,7 +21,8 @@
 #include "support/harness.h"
 #include "support/log_check.h"
 #include "support/temp_folder.h"
-#include "ui/boxes/message_box_ui.h"
+#include "ui/boxes/confirm_box_ui.h"
+#include "ui/framework/ui_mgr.h"
 
 namespace wm {
 namespace {
@@ -143,13 +146,17 @@ TEST_F(LibraryUpdate, ALibraryThatWillNotLoadGivesWayToThePackages) {
     EXPECT_TRUE(Runs("HotApp"));
 }
 
+// As with a sandbox of another build: the start ends in the launch scene's box, since the game's own boxes
+// are not loaded before a library runs.
 TEST_F(LibraryUpdate, APackageSignedByAnotherKeyDoesNotRun) {
     ClientConfig::Current().libraryPublicKey =
         Base64::Encode(LibrarySignature::PublicKeyOf(LibrarySignature::NewPrivateKey()));
-    UIRoot::Create("UI Root");
+    const Handle<Node> root = UIRoot::Create("UI Root")->GetNode();
+    LocalAssetMgr::Instance().LoadResource("UI", "ConfirmBoxUI")->Instantiate(root)->SetActive(false);
     manager.OnCheckLoginVersionAction(LoginVersionError_None, {});
     test::ExpectError("is not signed");
-    EXPECT_TRUE(MessageBoxUI::Instance().IsVisible());
+    EXPECT_TRUE(ConfirmBoxUI::Instance().IsVisible());
+    EXPECT_FALSE(UIMgr::Instance().IsContainUI("MessageBoxUI"));
     EXPECT_EQ(finishes, 0);
     EXPECT_FALSE(ILApp::Instance().IsStarted());
 }

@@ -103,7 +103,7 @@ TEST_F(Journey, Friends) {
     Settle();
     EXPECT_FALSE(Friends().IsHaveFriend(eFT_Friend, kTobin));
     Tap(Row("BlackListContainer", kTobin) + "/ButtonContainer/RemoveButton");
-    WaitForText("Unblocked.");
+    WaitForText("Taken off the list.");
     WaitFor("FriendUI/NoBlackListWidget");
 }
 
@@ -148,13 +148,37 @@ TEST_F(BlockJourney, FriendRemove) {
     Tap("FriendUI/TabButton4");
     Settle();
     Tap(Row("BlackListContainer", kJuniper) + "/ButtonContainer/RemoveButton");
-    WaitForText("Unblocked.");
+    WaitForText("Taken off the list.");
     WaitFor("FriendUI/NoBlackListWidget");
     Tap("FriendUI/TabButton1");
     Settle();
     EXPECT_FALSE(Friends().IsHaveFriend(eFT_Friend, kJuniper));
     EXPECT_FALSE(Friends().IsHaveFriend(eFT_BlackList, kJuniper));
     EXPECT_FALSE(IsShown(Row("FriendContainer", kJuniper)));
+}
+
+// The block list page tells of every delete reply, also when a friend leaves the friend list: its notice
+// names no unblocking.
+TEST_F(Journey, Friends_TheBlockListPageTellsOfAFriendsLeaving) {
+    EnterWorld();
+    ReachLevel(8);
+    WaitFor("FuncOpenUI");
+    Tap("FuncOpenUI/BgContainer/BlurButton");
+    test::SecondPlayer& wren = JoinSecondPlayer("Wren", kWrensSpecies);
+    Gm("befriend Wren");
+    WaitUntil("Wren's friendship", [] { return Friends().GetAllFriendInfo(eFT_Friend).Count() == 1; });
+    WaitFor("MainIconUI/FriendButton");
+    Tap("MainIconUI/FriendButton");
+    WaitFor("FriendUI");
+    Tap("FriendUI/TabButton4");
+    Settle();
+
+    MSG::MsgFriendDeleteReq block;
+    block.friendId = PlayerMgr::Instance().GetDBID();
+    block.style = eFT_BlackList;
+    wren.Send(MSG_FRIEND_DELETE_REQ, block);
+    WaitUntil("Wren gone", [] { return Friends().GetAllFriendInfo(eFT_Friend).Count() == 0; });
+    WaitForText("Taken off the list.");
 }
 
 // Another player lands beside the player, not on him, and his friends see him leave at once.

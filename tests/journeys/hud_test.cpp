@@ -1,5 +1,6 @@
 #include "engine/base/format.h"
 #include "engine/gui/sprite.h"
+#include "items/rewards/windows/reward_ui.h"
 #include "sandbox/features/world.h"
 #include "social/head/select_head_image_ui.h"
 #include "support/game/hud_clear.h"
@@ -93,7 +94,8 @@ TEST_F(Journey, Hud_LeavesTheTownsfolksNamesInTheClearAtTheFirstView) {
     lookAround(kMeadowSceneId);
 }
 
-// The level-up, function-notice and message boxes leave the player and whom the player talks to in sight.
+// The level-up, function-notice, reward and message boxes leave the player and whom the player talks to in
+// sight.
 TEST_F(Journey, Hud_PopUpsLeaveThePlayerInSight) {
     EnterWorld();
     WaitFor("MainIconUI");
@@ -122,6 +124,14 @@ TEST_F(Journey, Hud_PopUpsLeaveThePlayerInSight) {
     lookAt("FuncOpenUI");
     Tap("FuncOpenUI/BgContainer/BlurButton");
     WaitUntilGone("FuncOpenUI");
+
+    const RewardList rewards = {MakeRef<RewardItem>(eRewardItemType::eRTT_Gold, 0, 500),
+                                MakeRef<RewardItem>(eRewardItemType::eRTT_Item, 100000, 3),
+                                MakeRef<RewardItem>(eRewardItemType::eRTT_Pet, 13, 1)};
+    RewardUI::Instance().ShowRewardUI(rewards, true);
+    lookAt("RewardUI");
+    Tap("RewardUI/BlurButton");
+    WaitUntilGone("RewardUI");
 
     MessageBoxUI::Instance().ShowMsgBoxUI(eMessageBoxType::eMBT_YesNo,
                                           "Your pet storage is nearly full. Make some room for new friends.",

@@ -10,7 +10,28 @@
 namespace wm {
 namespace {
 
-using Incubators = test::WindowTest;
+class Incubators : public test::WindowTest {
+protected:
+    /// Eggs of these species in the team, at the levels of their species numbers, in the order given.
+    List<Ref<MSG::MsgPetInfo>> TeamEggs(std::initializer_list<std::uint32_t> species) {
+        MSG::MsgTeamPetSync team;
+        List<Ref<MSG::MsgPetInfo>> eggs;
+        for (const std::uint32_t kind : species) {
+            const auto entry = MakeRef<MSG::MsgTeamPetInfo>();
+            entry->posIndex = team.teamPetInfos.Count() + 1;
+            entry->petInfo = MakeRef<MSG::MsgPetInfo>();
+            entry->petInfo->petCfgId = kind;
+            entry->petInfo->petObjId = 500 + kind;
+            entry->petInfo->level = kind;
+            entry->petInfo->isEgg = true;
+            team.teamPetInfos.push_back(entry);
+            eggs.push_back(entry->petInfo);
+        }
+        Receive(MSG_PET_TEAM_INFO_SYNC, team);
+        return eggs;
+    }
+};
+
 using IncubatorsGallery = Incubators;
 
 TEST(IncubatorTime, IsWrittenAsTheTimeOfDayThatManySecondsAfterMidnight) {
@@ -46,20 +67,7 @@ TEST_F(Incubators, TheShorterBoostShowsFirstThenTheLongerThenNone) {
 }
 
 TEST_F(Incubators, ChosenEggsAreLoggedInTheOrderOfChoosingAndForgottenOnClose) {
-    MSG::MsgTeamPetSync team;
-    List<Ref<MSG::MsgPetInfo>> eggs;
-    for (const std::uint32_t species : {1U, 4U, 7U}) {
-        const auto entry = MakeRef<MSG::MsgTeamPetInfo>();
-        entry->posIndex = team.teamPetInfos.Count() + 1;
-        entry->petInfo = MakeRef<MSG::MsgPetInfo>();
-        entry->petInfo->petCfgId = species;
-        entry->petInfo->petObjId = 500 + species;
-        entry->petInfo->level = species;
-        entry->petInfo->isEgg = true;
-        team.teamPetInfos.push_back(entry);
-        eggs.push_back(entry->petInfo);
-    }
-    Receive(MSG_PET_TEAM_INFO_SYNC, team);
+    const List<Ref<MSG::MsgPetInfo>> eggs = TeamEggs({1, 4, 7});
     SelectIncubatorEggUI& window = Show<SelectIncubatorEggUI>();
     EXPECT_EQ(window.GetCellCount(), SelectIncubatorEggUI::kLeastCells) << "three eggs and seventeen fillers";
     const auto cellOf = [](const Ref<MSG::MsgPetInfo>& egg) {
@@ -102,7 +110,10 @@ TEST_F(IncubatorsGallery, Windows) {
     Settle();
     ShotAtEveryShape("incubator_boosts");
     PetIncubatorCenterUI::Instance().SetVisible(false);
+    const List<Ref<MSG::MsgPetInfo>> eggs = TeamEggs({1, 4, 7, 10, 13});
     Show<SelectIncubatorEggUI>();
+    Tap(Format("EggScrollView/Grid/{0}",
+               IncubatorEggGridItem::SortName(*eggs[1], eSelectIncubatorEggSortType::eSIEST_Level)));
     ShotAtEveryShape("incubator_eggs");
 }
 

@@ -122,17 +122,40 @@ TEST_F(PetViews, APetOfAnUnknownSpeciesLeavesTheFormationUsable) {
     EXPECT_GE(test::ExpectError("no config key 999"), 1);
 }
 
+List<Color> ModelColours(const ModelPreviewWidget& widget) {
+    List<Color> colours;
+    for (const Handle<MeshRenderer>& renderer :
+         widget.GetModleBasePreview()->GetModelSceneNode()->GetAllInChildren<MeshRenderer>()) {
+        colours.push_back(renderer->SharedMaterial()->color);
+    }
+    return colours;
+}
+
+// A caught pet is drawn grey and one never met black; white gives the model its own colours back.
 TEST_F(PetViewsGallery, Previews) {
-    Build(
-        R"(<Panel><TextureWidget name="Plain" at="-300 0"/><TextureWidget name="Shiny" at="300 0"/></Panel>)");
+    constexpr Color kCaughtGrey{0.5F, 0.5F, 0.5F, 1};
+    Build(R"(<Panel><TextureWidget name="Plain" at="-600 0"/><TextureWidget name="Shiny" at="0 0"/>)"
+          R"(<TextureWidget name="Grey" at="600 0"/></Panel>)");
     ModelPreviewWidget plain(Get<TextureWidget>("Plain"));
     plain.Refresh(MakeRef<CreateModelPreviewInfo>(eModelPreviewType::ePMT_Pet, 2, 1, 0));
     ModelPreviewWidget shiny(Get<TextureWidget>("Shiny"));
     shiny.Refresh(MakeRef<CreateModelPreviewInfo>(eModelPreviewType::ePMT_Pet, 7, 1, 1));
+    ModelPreviewWidget grey(Get<TextureWidget>("Grey"));
+    grey.Refresh(MakeRef<CreateModelPreviewInfo>(eModelPreviewType::ePMT_Pet, 2, 1, 0), 1,
+                 [kCaughtGrey](ModelBasePreview& preview) { preview.SetColor(kCaughtGrey); });
     // Each preview has a frame of its own, and waits for its files.
     RunFor(0.4F);
     EXPECT_TRUE(shiny.GetModleBasePreview()->GetModelSceneNode()->FindByName("ShinySparkle"));
+    const List<Color> own = ModelColours(plain);
+    ASSERT_FALSE(own.empty());
+    EXPECT_EQ(ModelColours(grey), List<Color>(own.size(), kCaughtGrey));
     Shot("pet_previews");
+
+    constexpr Color kSilhouette = Color::FromBytes(0, 0, 0);
+    grey.GetModleBasePreview()->SetColor(kSilhouette);
+    EXPECT_EQ(ModelColours(grey), List<Color>(own.size(), kSilhouette));
+    grey.GetModleBasePreview()->SetColor(Color());
+    EXPECT_EQ(ModelColours(grey), own);
 }
 
 TEST_F(PetViewsGallery, Matchups) {

@@ -9,9 +9,11 @@
 #include "protocol/battle/cross_pvp_league.pb.h"
 #include "protocol/battle/pvp_league.pb.h"
 #include "protocol/world/avatar.pb.h"
+#include "sandbox/features/grades.h"
 #include "sandbox/features/mail.h"
 #include "sandbox/features/wallet.h"
 #include "sandbox/roles/online.h"
+#include "sandbox/roles/role_store.h"
 #include "sandbox/server/gm_commands.h"
 #include "support/game/second_player.h"
 #include "support/game/two_roles.h"
@@ -23,6 +25,9 @@ using test::SecondPlayer;
 
 constexpr std::uint32_t kLeagueStartPoints = 450;
 constexpr std::uint32_t kCrossStartPoints = 120;
+constexpr std::uint32_t kArenaStartPoints = 1000;
+constexpr std::uint32_t kArena = 1;
+constexpr char kDayRewards[] = "The day rewards of your grades";
 
 class LeagueSeason : public testing::Test, protected test::TwoRoles {
 protected:
@@ -55,8 +60,9 @@ protected:
 
 // The season keeps its dates when cut short; at its end the first place of the ladder has the rank band's
 // and his grade's rewards by letter, the league's store points among them, and starts the next season at the
-// newcomers' points.
+// newcomers' points. A role whose level has not opened the league played no season.
 TEST_F(LeagueSeason, TheLeaguesSeasonEndsPaysByLetterAndStartsAgain) {
+    Gm(mira, "setlv 22");
     Gm(mira, "gradepoints 2 1500");
     const Ref<MSG::MsgPvpLeagueSeasonInfoSync> first = LastSeason(mira);
     EXPECT_LE(first->seasonBeginTime, server.Now());
@@ -75,7 +81,7 @@ TEST_F(LeagueSeason, TheLeaguesSeasonEndsPaysByLetterAndStartsAgain) {
     EXPECT_EQ(Enclosed(*letter, MailThing::Diamond), 1000U + 150U) << "first place, and the Crystal grade";
     EXPECT_EQ(Enclosed(*letter, MailThing::Gold), 40000U);
     EXPECT_EQ(Enclosed(*letter, MailThing::LeagueStorePoint), 3000U);
-    EXPECT_TRUE(Letter(wren, "Season 1 of the league is over")) << "every player of the season is paid";
+    EXPECT_FALSE(Letter(wren, "Season 1 of the league is over")) << "she has not reached the league";
 
     EXPECT_EQ(LastSeason(mira)->seasonIndex, 2U);
     EXPECT_LE(LastSeason(mira)->seasonBeginTime, server.Now());
@@ -91,6 +97,7 @@ TEST_F(LeagueSeason, TheLeaguesSeasonEndsPaysByLetterAndStartsAgain) {
 
 // The realms' league pays both what its grade ladder and what its points list promise.
 TEST_F(LeagueSeason, TheFarLeaguesSeasonPaysItsGradeAndItsPoints) {
+    Gm(mira, "setlv 35");
     Gm(mira, "gradepoints 3 950");
     const auto infos = mira.Received<MSG::MsgCrossPvpLeagueInfoSync>(MSG_CROSSPVPLEAGUE_INFO_SYNC);
     const std::uint32_t firstStart = infos.back()->leagueSeasonTime->startTimeStamp;
@@ -109,18 +116,57 @@ TEST_F(LeagueSeason, TheFarLeaguesSeasonPaysItsGradeAndItsPoints) {
     EXPECT_EQ(ranks.back()->leaguePoint, kCrossStartPoints);
 }
 
-// A day's end pays each role the day rewards of his grades in both leagues, a newcomer's Copper and Pebble
-// (which a season's end in that day would keep); a role who enters the next day settles it for the others.
-TEST_F(LeagueSeason, ADaysEndPaysTheDayRewardsOfTheGrades) {
-    EXPECT_FALSE(Letter(mira, "The leagues' day rewards"));
+// A day's end pays each role who was in the world that day the day rewards of his grades in the modes he has
+// reached: at level 35 the arena's Gold, the league's Copper and the far realm's Pebble; a newcomer has
+// reached none, and a role who stays away earns nothing for the days he is away. A role who enters the next
+// day settles the day for the others.
+TEST_F(LeagueSeason, ADaysEndPaysTheDayRewardsToWhoPlayedThatDay) {
+    Gm(mira, "setlv 35");
+    EXPECT_FALSE(Letter(mira, kDayRewards));
     server.SetClockOffset(std::chrono::hours(24));
     SecondPlayer late{server, "Late", 1};
-    while (late.Pump() || mira.Pump()) {
+    while (late.Pump() || mira.Pump() || wren.Pump()) {
     }
-    const Ref<MSG::MailInfo> letter = Letter(mira, "The leagues' day rewards");
+    const Ref<MSG::MailInfo> letter = Letter(mira, kDayRewards);
     ASSERT_TRUE(letter);
-    EXPECT_EQ(Enclosed(*letter, MailThing::Gold), 2000U + 1000U);
-    EXPECT_FALSE(Letter(late, "The leagues' day rewards")) << "his day has just begun";
+    EXPECT_EQ(Enclosed(*letter, MailThing::Gold), 4000U + 2000U + 1000U);
+    EXPECT_FALSE(Letter(wren, kDayRewards)) << "she has reached no mode yet";
+    EXPECT_FALSE(Letter(late, kDayRewards)) << "his day has just begun";
+
+    // Online at midnight, Mira played the second day too; the third she stays away.
+    mira.Leave();
+    bool online = true;
+    while (online) {
+        server.Run([&] { online = FindOnline(server, mira.Id()) != nullptr; });
+    }
+    for (const int day : {2, 3}) {
+        server.SetClockOffset(std::chrono::hours(24 * day));
+        SecondPlayer next{server, Format("Day{0}", day), 1};
+        while (next.Pump()) {
+        }
+    }
+    int paid = 0;
+    server.Run([&] {
+        for (const Ref<MSG::MailInfo>& kept : LettersOf(*RoleStore::Of(server).Find(mira.Id()))) {
+            paid += kept->title == kDayRewards ? 1 : 0;
+        }
+    });
+    EXPECT_EQ(paid, 2);
+}
+
+// The arena's month ends with the leagues' seasons by GM and pays the month reward of the role's arena grade,
+// Gold at the arena's first points, which it keeps; a role who has not reached the arena has no grade there.
+TEST_F(LeagueSeason, TheArenasMonthPaysItsGradeAndKeepsThePoints) {
+    Gm(mira, "setlv 16");
+    Gm(mira, "seasonend");
+    const Ref<MSG::MailInfo> letter = Letter(mira, "The arena's month is over");
+    ASSERT_TRUE(letter);
+    EXPECT_EQ(Enclosed(*letter, MailThing::Gold), 32000U);
+    EXPECT_EQ(Enclosed(*letter, MailThing::Diamond), 120U);
+    EXPECT_FALSE(Letter(wren, "The arena's month is over"));
+    std::uint32_t points = 0;
+    server.Run([&] { points = RoleGradePoints(*RoleStore::Of(server).Find(mira.Id()), kArena); });
+    EXPECT_EQ(points, kArenaStartPoints);
 }
 
 // Every trainer on the realms' podium is dressed, and the arena's podium has boys and girls by the roster.

@@ -9,6 +9,8 @@
 #include "protocol/battle/pvp_league.pb.h"
 #include "protocol/world/avatar.pb.h"
 #include "protocol/world/player_info.pb.h"
+#include "sandbox/roles/online.h"
+#include "sandbox/server/gm_commands.h"
 #include "support/game/own_sandbox.h"
 #include "support/game/second_player.h"
 
@@ -140,6 +142,26 @@ TEST_F(PlayerCard, TheLeaguePlaceIsKnownWithoutOpeningTheList) {
     Settle();
     const auto asked = mira.Received<MSG::MsgPvpLeagueRankListRes>(MSG_PVPLEAGUE_RANKLIST_RES);
     EXPECT_EQ(asked.back()->rankIndex, unasked.back()->rankIndex);
+}
+
+// A new role has reached neither the arena nor the league, so his card shows both closed, as his own card
+// does; the level that opens them brings his places.
+TEST_F(PlayerCard, ANewRoleHasReachedNoModeYet) {
+    const Ref<MSG::MsgProxyPlayerInfoRes> young = CardOf(linnet.Id());
+    ASSERT_TRUE(young);
+    EXPECT_FALSE(young->arenaInfo->isSysOpen);
+    EXPECT_EQ(young->arenaInfo->rank, 0);
+    EXPECT_FALSE(young->pvpLeague->isSysOpen);
+    EXPECT_EQ(young->pvpLeague->rank, 0);
+
+    server.Run([&] { RunGmCommand(*FindOnline(server, linnet.Id()), "setlv 22"); });
+    Settle();
+    const Ref<MSG::MsgProxyPlayerInfoRes> grown = CardOf(linnet.Id());
+    ASSERT_TRUE(grown);
+    EXPECT_TRUE(grown->arenaInfo->isSysOpen);
+    EXPECT_NE(grown->arenaInfo->rank, 0);
+    EXPECT_TRUE(grown->pvpLeague->isSysOpen);
+    EXPECT_NE(grown->pvpLeague->rank, 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/anim/animator.h"
 #include "engine/scene/node.h"
 #include "engine/scene/prefab.h"
+#include "pets/looks/pet_color.h"
 #include "pets/pet_tool.h"
 #include "pets/tables/pet_preview_config.h"
 
@@ -32,6 +33,12 @@ void PetModelPreview::CreateModelPreview(Ref<CreateModelPreviewInfo> info) {
     modelGO->SetLocalEulerAngles(placement->Euler);
     if (isShiny && std::exchange(lastShinyPetCfgId, petCfgId) != petCfgId) {
         AddShinyEffect();
+    }
+}
+
+void PetModelPreview::SetColor(Color color) {
+    if (modelGO) {
+        modelGO->GetOrAdd<PetColor>()->SetColor(color);
     }
 }
 

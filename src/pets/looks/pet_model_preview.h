@@ -11,6 +11,9 @@ public:
 
     void CreateModelPreview(Ref<CreateModelPreviewInfo> info) override;
 
+    /// As the pets of the world are tinted: white gives the model its own colours back.
+    void SetColor(Color color) override;
+
     /// At the pet's feet.
     Handle<Node> AddEffect(const Ref<Prefab>& effect) override;
 

@@ -13,6 +13,7 @@
 #include "protocol/activity/activity.pb.h"
 #include "protocol/activity/charge.pb.h"
 #include "protocol/activity/choose_reward.pb.h"
+#include "protocol/pets/rune_info.pb.h"
 #include "protocol/world/gym.pb.h"
 #include "pvp/gyms/gym_mgr.h"
 #include "support/game/window_test.h"
@@ -34,12 +35,34 @@ TEST_F(RewardGallery, WindowReportsItsCloseOnce) {
     RewardUI::Instance().ShowRewardUI(Sample(), true, [&] { ++finished; });
     Settle();
     Shot("reward_window");
+    RewardUI::Instance().ShowNpcAutoFightRwd(2);
+    Shot("reward_window_sweep");
     TapAt({0, -400});
     Settle();
     EXPECT_EQ(finished, 1);
     ShowRewardUI::Instance().Show(Sample(), true);
     Settle();
     Shot("reward_box");
+}
+
+// After the rewards, a tap shows the runes, whose rows stay within the banner.
+TEST_F(RewardGallery, RunesComeAfterTheRewards) {
+    RewardUI::Runes runes;
+    for (std::uint32_t number = 1; number <= 10; ++number) {
+        runes.push_back(MakeRef<MSG::MsgRuneDataInfo>());
+        runes.back()->runeId = Format("rune{0}", number);
+        runes.back()->runeType = number % 6 + 1;
+        runes.back()->pos = number % 6 + 1;
+        runes.back()->star = number % 5 + 1;
+        runes.back()->rarity = 1;
+        runes.back()->mainStats = MakeRef<MSG::MsgRuneStatsInfo>();
+    }
+    RewardUI::Instance().ShowRewardUI(Sample(), runes, true);
+    Settle();
+    Tap("RewardUI/BlurButton");
+    RunFor(0.5F);
+    EXPECT_TRUE(IsShown("RewardUI/RuneListContainer/RwdScrollView/Grid/RuneButton10"));
+    ShotAtEveryShape("reward_window_runes");
 }
 
 // The row shows whole cells only, and its bar tells of the ones beyond.
