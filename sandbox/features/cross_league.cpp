@@ -198,6 +198,17 @@ Ref<MSG::MsgCrossServerEndFightPlayerInfo> EndOf(Session& session, Ref<MSG::MsgC
     return end;
 }
 
+/// The role as the result shows him: with the league team that fought, not the one he travels with.
+Ref<MSG::MsgCrossServerPlayerInfo> SelfWithFightingTeam(Session& session) {
+    const Ref<MSG::MsgCrossServerPlayerInfo> self = CrossLeagueSelf(session);
+    const List<std::uint64_t>* team =
+        LeagueTeamAt(RecordOf(session).teams, session.State<CrossSearch>().teamIndex);
+    if (team) {
+        self->petInfo = BoutTeam(session, *team);
+    }
+    return self;
+}
+
 /// The rival's row comes first, as a far server may send it.
 void DescribeFinish(Session& session, const Rival& rival, ePlayerFightResult outcome,
                     MSG::FightFinished& finished) {
@@ -219,8 +230,8 @@ void DescribeFinish(Session& session, const Rival& rival, ePlayerFightResult out
     rows.push_back(EndOf(
         session, CrossLeagueRival(session.Server(), rival.name, rival.realm, rival.species, rival.level),
         won ? lost : win, rival.points, rivalTo, won ? kLoseMarks : kWinMarks));
-    rows.push_back(
-        EndOf(session, CrossLeagueSelf(session), won ? win : lost, from, to, won ? kWinMarks : kLoseMarks));
+    rows.push_back(EndOf(session, SelfWithFightingTeam(session), won ? win : lost, from, to,
+                         won ? kWinMarks : kLoseMarks));
     finished.crossPvpLeagueInfo->getCrossServPoint = won ? kWinMarks : kLoseMarks;
 }
 

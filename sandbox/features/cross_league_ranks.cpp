@@ -18,7 +18,8 @@
 #include "sandbox/roles/role.h"
 #include "sandbox/server/handlers.h"
 
-// Everyone else stands on a fabricated ladder; the role takes the place its points earn.
+// The wanderers stand on a fabricated ladder, the roles by their points; a role takes the place its points
+// earn.
 namespace wm::sandbox {
 namespace {
 
@@ -41,17 +42,35 @@ struct PointBand {
 constexpr PointBand kPointBands[] = {
     {0, 199, 2000, 0}, {200, 499, 4000, 20}, {500, 899, 8000, 40}, {900, 900, 12000, 80}};
 
-/// The others in a fixed order, each with its points.
-List<SocialPlayer> Others(Session& session) {
-    const std::uint64_t self = RoleOf(session).id;
-    return AllSocialPlayers(session.Server()).FindAll([&](const SocialPlayer& player) {
-        return player.id != self;
-    });
-}
-
 std::uint32_t PointsAt(int place, std::uint32_t top, std::uint32_t apart) {
     const auto below = static_cast<std::uint32_t>(place) * apart;
     return below < top ? top - below : 0;
+}
+
+struct Standing {
+    SocialPlayer player;
+    std::uint32_t points = 0;
+};
+
+/// Everyone else, most points first. A role stands by his own points, so two roles read one number for
+/// each other; a wanderer by his place among the wanderers, so a role who joins moves none of them.
+List<Standing> Others(Session& session, bool honor) {
+    const std::uint64_t self = RoleOf(session).id;
+    const std::uint32_t top = honor ? kTopWins : kTopPoints;
+    const std::uint32_t apart = honor ? 3 : kPointsApart;
+    List<Standing> others;
+    int wanderers = 0;
+    for (const SocialPlayer& player : AllSocialPlayers(session.Server())) {
+        if (player.id == self) {
+            continue;
+        }
+        const bool ownPoints = player.role && !honor;
+        const std::uint32_t points =
+            ownPoints ? RoleGradePoints(*player.role, kLeague) : PointsAt(wanderers++, top, apart);
+        others.push_back({player, points});
+    }
+    others.Sort([](const Standing& lhs, const Standing& rhs) { return lhs.points > rhs.points; });
+    return others;
 }
 
 /// A role wears his own clothes and a wanderer those he strolls in, so every row has a trainer to show.
@@ -96,23 +115,21 @@ Ref<MSG::MsgCrossServerRankPlayerInfo> RowOf(Ref<MSG::MsgCrossServerPlayerInfo> 
 
 void OnRank(Session& session, const MSG::MsgCrossPvpLeagueRankReq& request) {
     const bool honor = request.crossFightType == kHonorPvp;
-    const std::uint32_t top = honor ? kTopWins : kTopPoints;
-    const std::uint32_t apart = honor ? 3 : kPointsApart;
     const std::uint32_t own = honor ? 0 : GradePoints(session, kLeague);
     MSG::MsgCrossPvpLeagueRankRes reply;
     reply.crossFightType = request.crossFightType;
     reply.type = request.type;
-    const List<SocialPlayer> others = Others(session);
+    const List<Standing> others = Others(session, honor);
     bool ownPlaced = honor;
     std::uint32_t place = 1;
     for (int index = 0; index < others.Count(); ++index) {
-        const std::uint32_t points = PointsAt(index, top, apart);
+        const std::uint32_t points = others[index].points;
         if (!ownPlaced && own >= points) {
             reply.rankPlayerInfo.push_back(RowOf(CrossLeagueSelf(session), place++, own));
             ownPlaced = true;
         }
         reply.rankPlayerInfo.push_back(
-            RowOf(InfoOf(session.Server(), others[index], index), place++, points));
+            RowOf(InfoOf(session.Server(), others[index].player, index), place++, points));
     }
     if (!ownPlaced) {
         reply.rankPlayerInfo.push_back(RowOf(CrossLeagueSelf(session), place, own));
@@ -125,13 +142,9 @@ WM_SANDBOX_HANDLER(MSG_CROSSPVPLEAGUE_RANK_REQ, OnRank);
 }  // namespace
 
 std::uint32_t CrossLeaguePlace(Session& session, std::uint32_t points) {
-    const List<SocialPlayer> others = Others(session);
-    std::uint32_t place = 1;
-    while (place <= static_cast<std::uint32_t>(others.Count()) &&
-           PointsAt(static_cast<int>(place) - 1, kTopPoints, kPointsApart) > points) {
-        ++place;
-    }
-    return place;
+    const List<Standing> others = Others(session, false);
+    const auto ahead = others.FindAll([&](const Standing& other) { return other.points > points; });
+    return static_cast<std::uint32_t>(ahead.Count()) + 1;
 }
 
 Ref<MSG::MsgCrossServerPlayerInfo> CrossLeagueSelf(Session& session) {

@@ -7,6 +7,7 @@
 #include "pets/tables/pet_config.h"
 #include "protocol/pets/hatch.pb.h"
 #include "protocol/pets/pet_collection.pb.h"
+#include "sandbox/features/dex.h"
 #include "sandbox/features/pets.h"
 #include "sandbox/features/wallet.h"
 #include "sandbox/roles/online.h"
@@ -103,7 +104,9 @@ void LayEggIfDue(Session& session) {
 
 void Hatch(Session& session, const Pet& egg) {
     egg->isEgg = false;
+    RecordCatch(session, *egg);
     SendPet(session, egg->petObjId);
+    SendDex(session);
     MSG::MsgPetEggHatchSync sync;
     sync.petInfo = egg;
     session.Send(MSG_PET_EGG_HATCH_SYNC, sync);

@@ -157,7 +157,10 @@ bool Adopt(Session& session, const Pet& pet) {
         return false;
     }
     pet->petObjId = RoleOf(session).id * kIdsPerRole + ++pets.obtained;
-    RecordCatch(session, *pet);
+    // What an egg holds is met only when it hatches.
+    if (!pet->isEgg) {
+        RecordCatch(session, *pet);
+    }
     return true;
 }
 
@@ -389,6 +392,9 @@ bool AddPet(Session& session, const Pet& pet) {
         return false;
     }
     SendPet(session, pet->petObjId);
+    if (pet->isEgg) {
+        return true;
+    }
     SendDex(session);
     MSG::MsgPetGetNewPetSync notice;
     notice.petInfo = pet;

@@ -27,8 +27,8 @@ Ref<MSG::MsgPetInfo> PetOf(Session& session, std::uint64_t petId);
 /// The pet in a team slot (container 1) or a storage slot (2); empty for an empty place.
 Ref<MSG::MsgPetInfo> PetInPlace(Session& session, std::uint32_t container, std::uint32_t slot);
 
-/// Gives the pet a lasting id and a place, in the team if there is room, and tells the client. False when the
-/// storage is full too.
+/// Gives the pet a lasting id and a place, in the team if there is room, and tells the client. An egg enters
+/// the dex and is announced as a new pet only when it hatches. False when the storage is full too.
 bool AddPet(Session& session, const Ref<MSG::MsgPetInfo>& pet);
 
 /// A long-time player's collection, as a server restores it: each placed as `AddPet` does, then the whole

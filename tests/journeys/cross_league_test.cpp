@@ -74,6 +74,9 @@ TEST_F(CrossLeagueJourney, CrossLeague) {
     EXPECT_EQ(TextOf("CrossServPvpResultUI/LeftContiner/BgSprite1/Label2"), "210(+90)");
     EXPECT_TRUE(IsShown("CrossServPvpResultUI/LeftContiner/ArrowsContiner/UpSprite"));
     EXPECT_TRUE(IsShown("CrossServPvpResultUI/WinSprite"));
+    // The player's side lists the league team that fought, not the four pets he travels with.
+    EXPECT_TRUE(IsShown("CrossServPvpResultUI/LeftContiner/Grid/PetButton2"));
+    EXPECT_FALSE(IsShown("CrossServPvpResultUI/LeftContiner/Grid/PetButton3"));
 
     // The first tap shows the rewards, the second leaves for the league.
     Tap(kResult);

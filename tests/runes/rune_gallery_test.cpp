@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/format.h"
+#include "engine/gui/widget.h"
 #include "engine/io/files.h"
 #include "hotupdate/il_app.h"
 #include "items/sample_items.h"
@@ -122,6 +124,28 @@ TEST_F(RuneGallery, TheTabShowsTheSlotsTheSetsAndTheBagByType) {
 
     Tap("RuneContainer/TopContainer/NumButton");
     ShotAtEveryShape("rune_tab_stats");
+}
+
+// A rune's panel lists up to four lesser stats above its lock and bin buttons, never under them.
+TEST_F(RuneGallery, ThePanelsStatLinesClearTheirButtons) {
+    const auto apart = [](const Rect& one, const Rect& other) {
+        return one.max.x <= other.min.x || other.max.x <= one.min.x || one.max.y <= other.min.y ||
+               other.max.y <= one.min.y;
+    };
+    Open();
+    Tap("Table/RuneWidget2/RuneButton");
+    Tap("ScrollView/Grid/100001/RuneButton");
+    const Handle<Node> panel = Find("RuneContainer/BagRuneHandleContainer");
+    for (int line = 1; line <= 4; ++line) {
+        const std::optional<Rect> stat =
+            WidgetBounds(*panel->Find(Format("SubStatsContainer/SubStatsLabel{0}", line)), *panel);
+        ASSERT_TRUE(stat) << line;
+        for (const char* button : {"LockButton", "DiscardButton"}) {
+            const std::optional<Rect> under = WidgetBounds(*panel->Find(button), *panel);
+            ASSERT_TRUE(under) << button;
+            EXPECT_TRUE(apart(*stat, *under)) << "stat line " << line << " and " << button;
+        }
+    }
 }
 
 // The set button hands the pet to the script library's set window, and does nothing without the library.

@@ -56,6 +56,24 @@ protected:
     Ref<MSG::MsgPvpLeagueSeasonInfoSync> LastSeason(const SecondPlayer& player) {
         return player.Received<MSG::MsgPvpLeagueSeasonInfoSync>(MSG_PVPLEAGUE_SEASONINFO_SYNC).back();
     }
+
+    /// The realms' ladder as that role is shown it.
+    List<Ref<MSG::MsgCrossServerRankPlayerInfo>> FarLadder(SecondPlayer& player) {
+        MSG::MsgCrossPvpLeagueRankReq ask;
+        ask.crossFightType = 1;
+        player.Send(MSG_CROSSPVPLEAGUE_RANK_REQ, ask);
+        Settle();
+        return player.Received<MSG::MsgCrossPvpLeagueRankRes>(MSG_CROSSPVPLEAGUE_RANK_RES)
+            .back()
+            ->rankPlayerInfo;
+    }
+
+    static Ref<MSG::MsgCrossServerRankPlayerInfo> RowOf(
+        const List<Ref<MSG::MsgCrossServerRankPlayerInfo>>& rows, const SecondPlayer& player) {
+        const int at =
+            rows.FindIndex([&](const auto& row) { return row->serverPlayerInfo->playerId == player.Id(); });
+        return at < 0 ? nullptr : rows[at];
+    }
 };
 
 // The season keeps its dates when cut short; at its end the first place of the ladder has the rank band's
@@ -190,6 +208,23 @@ TEST_F(LeagueSeason, PodiumRowsHaveClothes) {
     ASSERT_GE(arena.Count(), 3);
     const bool oneSex = arena[0]->roleType == arena[1]->roleType && arena[1]->roleType == arena[2]->roleType;
     EXPECT_FALSE(oneSex);
+}
+
+// Another role stands on the realms' ladder by the points his own window shows, in the place he sees there.
+TEST_F(LeagueSeason, ARoleOnTheFarLadderStandsByHisOwnPoints) {
+    Gm(mira, "gradepoints 3 700");
+    const auto seen = FarLadder(wren);
+    const Ref<MSG::MsgCrossServerRankPlayerInfo> miraSeen = RowOf(seen, mira);
+    ASSERT_TRUE(miraSeen);
+    EXPECT_EQ(miraSeen->pvpPoint, 700U);
+    for (int index = 0; index < seen.Count(); ++index) {
+        EXPECT_EQ(seen[index]->rankIndex, static_cast<std::uint32_t>(index) + 1);
+        EXPECT_TRUE(index == 0 || seen[index - 1]->pvpPoint >= seen[index]->pvpPoint) << "most points first";
+    }
+    const Ref<MSG::MsgCrossServerRankPlayerInfo> miraOwn = RowOf(FarLadder(mira), mira);
+    ASSERT_TRUE(miraOwn);
+    EXPECT_EQ(miraOwn->rankIndex, miraSeen->rankIndex);
+    EXPECT_EQ(RowOf(seen, wren)->pvpPoint, kCrossStartPoints);
 }
 
 }  // namespace
