@@ -126,8 +126,10 @@ public:
         while (Time::UnscaledNow() < end) {
             SceneLoop::RunFrame(Time::kLongestFrame);
         }
-        // The minute is sampled as its last frame shows it.
+        // The minute is sampled as its last frame shows it, once a frame has ended after it: the picture is
+        // drawn outside the frames, and the driver's budget is kept at a frame's end, as in a game.
         Draw();
+        SceneLoop::RunFrame(Time::kLongestFrame);
         Server().Wire().Clear();
     }
 

@@ -232,18 +232,34 @@ std::string AssetBundle::Read(const AssetFile& file) const {
     if (std::optional<std::string> opening = TakeOpeningBytes(file)) {
         return *std::move(opening);
     }
-    const Entry& entry = entries.at(&file - files.data());
+    return ReadFromDisk(file.Path(), path, entries.at(&file - files.data()), writeTime);
+}
+
+std::string AssetBundle::ReadFromDisk(const std::string& filePath, const std::string& path,
+                                      const Entry& entry, std::filesystem::file_time_type writeTime) {
     std::string bytes;
     try {
         bytes = ReadOneEntry(path, entry.pathname);
     } catch (const std::exception& error) {
-        throw Error(Format("{0}: {1}", file.Path(), error.what()));
+        throw Error(Format("{0}: {1}", filePath, error.what()));
     }
     // The reader has checked the entry against the file's own checksum.
     if (WriteTime(path) != writeTime && ChecksumOf(bytes) != entry.checksum) {
-        throw Error(Format("{0}: the bundle's file has changed since it was opened", file.Path()));
+        throw Error(Format("{0}: the bundle's file has changed since it was opened", filePath));
     }
     return bytes;
+}
+
+std::function<std::string()> AssetBundle::ReadingAgain(const AssetFile& file) {
+    const AssetBundle* bundle = Decoding().Find([&](const AssetBundle* one) {
+        return one->IsOnDisk() && &file >= one->files.data() && &file < one->files.data() + one->files.size();
+    });
+    if (!bundle) {
+        return {};
+    }
+    const AssetBundle& owner = *bundle;
+    return [filePath = file.Path(), path = owner.path, entry = owner.entries.at(&file - owner.files.data()),
+            writeTime = owner.writeTime] { return ReadFromDisk(filePath, path, entry, writeTime); };
 }
 
 std::uint32_t AssetBundle::Checksum(const AssetFile& file) const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -50,6 +51,12 @@ public:
     /// frame that opened the bundle, the first read of a file takes the bytes that the opening read.
     std::string Read(const AssetFile& file) const;
 
+    /// For an asset that lets go of its file's bytes once it has used them: reads the file being decoded now
+    /// again later, from its bundle's file, whether or not the bundle is still open. Empty for a file that is
+    /// not read from disk, whose bytes the asset keeps. The reading throws when the bundle's file has changed
+    /// the file since the bundle was opened.
+    static std::function<std::string()> ReadingAgain(const AssetFile& file);
+
     /// The same names with the same contents.
     bool HasSameFiles(const AssetBundle& other) const;
 
@@ -81,6 +88,8 @@ private:
         std::uint32_t checksum = 0;
     };
 
+    static std::string ReadFromDisk(const std::string& filePath, const std::string& path, const Entry& entry,
+                                    std::filesystem::file_time_type writeTime);
     Ref<Asset> DecodeOnce(AssetFile& file, const AssetKind& kind);
     Ref<Asset> DecodeWithBytes(AssetFile& file, const AssetKind& kind);
     std::uint32_t Checksum(const AssetFile& file) const;

@@ -58,9 +58,10 @@ const Effect* EnabledEffect(const Camera& camera) {
     return effect && effect->Enabled() ? effect : nullptr;
 }
 
+// A camera that draws into a texture starts on a blank one, or draws the sky over all of it.
 void BindTarget(const Camera& camera) {
     if (camera.targetTexture) {
-        camera.targetTexture->BeginDrawing();
+        camera.targetTexture->BeginDrawing(true);
     } else {
         Renderer::BindScreen();
     }
@@ -105,7 +106,7 @@ void PaintApart(const Camera& camera, float scale, int samples) {
         picture.reset();
     }
     const glm::ivec2 size(glm::ceil(camera.PixelSize() * scale));
-    Sized(picture, size, samples).BeginDrawing();
+    Sized(picture, size, samples).BeginDrawing(true);
     PaintView(camera, true);
     Show(*picture, camera);
     if (samples > 1) {

@@ -3,6 +3,11 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <map>
+#include <memory>
+
+#include "engine/render/painter.h"
+#include "engine/render/shaders.h"
 
 namespace wm {
 namespace {
@@ -29,10 +34,111 @@ private:
 
 }  // namespace
 
+// Samples are needed only while a target is drawn into, and a picture draws its targets one after another,
+// so the targets of one sample count share them, as large as the largest, and each keeps its resolved
+// colour. Like a texture, they leave the driver when they have not been drawn into for a while.
+class RenderTarget::Samples : public Texture {
+public:
+    explicit Samples(int count) : count(count) { mipLevels = 0; }
+
+    static Samples& For(int count) {
+        static auto& shared = *new std::map<int, std::unique_ptr<Samples>>;
+        std::unique_ptr<Samples>& samples = shared[count];
+        if (!samples) {
+            samples = std::make_unique<Samples>(count);
+        }
+        return *samples;
+    }
+
+    /// Directs drawing into the samples for `target`, resolving the target that had them first.
+    void Claim(RenderTarget& target, bool cleared) {
+        MarkUsed();
+        const bool fits = framebuffer.Exists() && target.width <= width && target.height <= height;
+        if (owner != &target || !fits) {
+            const DrawingPause pause;
+            HandOver();
+            if (!fits) {
+                Allocate(std::max(width, target.width), std::max(height, target.height));
+            }
+            owner = &target;
+            glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Get());
+            glViewport(0, 0, target.width, target.height);
+            if (target.drawn && !cleared) {
+                target.Restore();
+            } else {
+                Gl::ClearColor({0, 0, 0, 0});
+            }
+            Gl::ClearDepth();
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Get());
+    }
+
+    bool IsHeldBy(const RenderTarget& target) const { return owner == &target; }
+
+    /// What `target` drew here is no longer wanted.
+    void Forget(const RenderTarget& target) {
+        if (owner == &target) {
+            owner = nullptr;
+        }
+    }
+
+    unsigned Framebuffer() { return framebuffer.Get(); }
+
+protected:
+    void ReleaseFromDriver() override {
+        HandOver();
+        framebuffer.Reset();
+        color.Reset();
+        depth.Reset();
+        width = 0;
+        height = 0;
+        held = 0;
+    }
+
+private:
+    void HandOver() {
+        if (owner) {
+            owner->Resolve();
+            owner = nullptr;
+        }
+    }
+
+    void Allocate(int newWidth, int newHeight) {
+        width = newWidth;
+        height = newHeight;
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Get());
+        const auto attach = [this](GlName& buffer, GLenum format, GLenum attachment) {
+            buffer.Reset();
+            glBindRenderbuffer(GL_RENDERBUFFER, buffer.Get());
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, count, format, width, height);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Get());
+        };
+        attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+        attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+        constexpr std::size_t kColorAndDepthBytes = 8;
+        const std::size_t bytes = std::size_t{kColorAndDepthBytes} * count * width * height;
+        NoteUploaded(bytes - held);
+        held = bytes;
+    }
+
+    int count;
+    RenderTarget* owner = nullptr;
+    std::size_t held = 0;
+    GlName framebuffer{GlName::Kind::Framebuffer};
+    GlName color{GlName::Kind::Renderbuffer};
+    GlName depth{GlName::Kind::Renderbuffer};
+};
+
 RenderTarget::RenderTarget(int width, int height, int samples) : samples(samples) {
     this->width = std::max(width, 1);
     this->height = std::max(height, 1);
     mipLevels = 0;
+}
+
+RenderTarget::~RenderTarget() {
+    if (samples > 1) {
+        Samples::For(samples).Forget(*this);
+    }
 }
 
 void RenderTarget::Allocate() {
@@ -40,51 +146,62 @@ void RenderTarget::Allocate() {
     GLint mostSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
     samples = std::min(samples, mostSamples);
-    const auto attach = [this](GlName& buffer, GLenum format, GLenum attachment) {
-        glBindRenderbuffer(GL_RENDERBUFFER, buffer.Get());
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, format, width, height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Get());
-    };
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Get());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color.Get(), 0);
-    if (samples > 1) {
-        glBindFramebuffer(GL_FRAMEBUFFER, sampledFramebuffer.Get());
-        attach(sampledColor, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    if (samples <= 1) {
+        glBindRenderbuffer(GL_RENDERBUFFER, depth.Get());
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth.Get());
     }
-    attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
     Gl::ClearColor({0, 0, 0, 0});
-    unresolved = samples > 1;
+    drawn = false;
     const auto pixels = static_cast<std::size_t>(width) * height;
-    constexpr std::size_t kColorAndDepthBytes = 8;
-    NoteUploaded(pixels *
-                 (Image::kChannels + (samples > 1 ? samples * kColorAndDepthBytes : sizeof(GLuint))));
+    NoteUploaded(pixels * (Image::kChannels + (samples > 1 ? 0 : sizeof(GLuint))));
 }
 
 void RenderTarget::ReleaseFromDriver() {
+    if (samples > 1) {
+        Samples::For(samples).Forget(*this);
+    }
     color.Reset();
     framebuffer.Reset();
     depth.Reset();
-    sampledColor.Reset();
-    sampledFramebuffer.Reset();
     unresolved = false;
+    drawn = false;
 }
 
-void RenderTarget::BeginDrawing() {
+void RenderTarget::BeginDrawing(bool cleared) {
     if (!color.Exists()) {
         Bind(0);
     }
     MarkUsed();
-    glBindFramebuffer(GL_FRAMEBUFFER, (samples > 1 ? sampledFramebuffer : framebuffer).Get());
+    if (samples > 1) {
+        Samples::For(samples).Claim(*this, cleared);
+        unresolved = true;
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Get());
+    }
     glViewport(0, 0, width, height);
-    unresolved = samples > 1;
+    drawn = true;
 }
 
 void RenderTarget::Resolve() {
+    if (!std::exchange(unresolved, false) || !Samples::For(samples).IsHeldBy(*this)) {
+        return;
+    }
     const DrawingPause pause;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, sampledFramebuffer.Get());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, Samples::For(samples).Framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer.Get());
     glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+// Into the shared samples, which are bound, with the viewport over this target.
+void RenderTarget::Restore() {
+    BindName(0, color);
+    Shaders::Copy().Use();
+    Gl::Apply({});
+    Painter::CoverViewport();
 }
 
 void RenderTarget::Bind(int unit, Alpha) {
@@ -92,9 +209,7 @@ void RenderTarget::Bind(int unit, Alpha) {
     if (BindName(unit, color)) {
         Allocate();
     }
-    if (std::exchange(unresolved, false)) {
-        Resolve();
-    }
+    Resolve();
 }
 
 Image RenderTarget::ReadPixels() {

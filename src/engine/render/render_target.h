@@ -7,33 +7,44 @@ namespace wm {
 /// A texture to draw into, with a depth buffer. It holds premultiplied colour and starts transparent. It can
 /// be made at any time; the rest is for passes. Like any texture, one that is neither drawn into nor bound
 /// for a while gives its storage in the driver back: it starts transparent again when it is next drawn into.
+///
+/// Targets with more than one sample draw into samples shared by all targets of that count, and keep only
+/// their resolved colour. A target drawn into again after another one took the samples starts from that
+/// colour, with a clear depth.
 class RenderTarget : public Texture {
 public:
     /// More than one sample smooths edges.
     RenderTarget(int width, int height, int samples = 1);
 
-    /// Directs drawing here, with the viewport over all of it.
-    void BeginDrawing();
+    /// Directs drawing here, with the viewport over all of it. `cleared`: the drawing covers all of it, so
+    /// what it held need not be kept.
+    void BeginDrawing(bool cleared = false);
 
     /// Binds what has been drawn so far. It does not change where drawing goes.
     void Bind(int unit, Alpha alpha = Alpha::Straight) override;
 
     Image ReadPixels();
 
+    ~RenderTarget() override;
+
 protected:
     void ReleaseFromDriver() override;
 
 private:
+    class Samples;
+
     void Allocate();
     void Resolve();
+    /// Puts the resolved colour back into the shared samples.
+    void Restore();
 
     int samples;
     bool unresolved = false;
+    /// Since it was allocated: its colour is worth restoring.
+    bool drawn = false;
     GlName color{GlName::Kind::Texture};
     GlName framebuffer{GlName::Kind::Framebuffer};
     GlName depth{GlName::Kind::Renderbuffer};
-    GlName sampledColor{GlName::Kind::Renderbuffer};
-    GlName sampledFramebuffer{GlName::Kind::Framebuffer};
 };
 
 }  // namespace wm

@@ -11,6 +11,8 @@ struct FrameStats {
     int triangles = 0;
     int bufferUploads = 0;
     int textureUploads = 0;
+    /// The most that textures held in the driver as this frame uploaded them; 0 when it uploaded none.
+    std::size_t mostTextureBytes = 0;
 
     /// GUI batches whose vertices were put together again.
     int vertexRebuilds = 0;

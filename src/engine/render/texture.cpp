@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/base/clock.h"
 #include "engine/base/workers.h"
+#include "engine/io/asset_bundle.h"
 #include "engine/render/mip_levels.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_loop.h"
@@ -59,8 +62,20 @@ std::map<std::pair<const Texture*, Texture::Alpha>, Unpacking>& Unpackings() {
     return unpackings;
 }
 
+/// How the textures that have let go of their file's bytes read them again.
+std::map<const Texture*, std::function<std::string()>>& FileReaders() {
+    static auto& readers = *new std::map<const Texture*, std::function<std::string()>>;
+    return readers;
+}
+
 // Made at start, so that the first texture to leave in a frame at rest allocates nothing.
-[[maybe_unused]] const bool kRegistersMade = (Uploaded(), Unpackings(), true);
+[[maybe_unused]] const bool kRegistersMade = (Uploaded(), Unpackings(), FileReaders(), true);
+
+Image Unpack(const std::string& path, const std::string& encoded) {
+    Image decoded = Image::Filled(1, 1, {0, 0, 0, 0});
+    Guard(path, [&] { decoded = Image::Decode(encoded); });
+    return decoded;
+}
 
 Image ForDriver(Image image, Texture::Alpha alpha) {
     image.FlipVertically();
@@ -94,11 +109,13 @@ Unpacking StartUnpacking(std::string path, std::function<Image()> unpack, Textur
 
 // The halved copies are made here rather than by the driver: the software driver holds on to the storage
 // of a texture whose copies it made for long after the texture is deleted.
-void Upload(const std::vector<Image>& levels) {
+// Each level is let go of once the driver has its copy, so that a large picture is not held twice.
+void Upload(std::vector<Image> levels) {
     for (std::size_t index = 0; index < levels.size(); ++index) {
-        const Image& level = levels[index];
+        Image& level = levels[index];
         glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(index), GL_RGBA8, level.width, level.height, 0,
                      GL_RGBA, GL_UNSIGNED_BYTE, level.pixels.data());
+        std::vector<std::uint8_t>().swap(level.pixels);
     }
 }
 
@@ -112,10 +129,11 @@ const Image& Placeholder() {
 }
 
 // A file, or a large picture made in memory, is readied on a worker: the copy in the driver stays clear until
-// its pixels have come. Its size is known at once, so nothing that lays out by it moves.
-// `start` begins the worker's part; it is no `std::function`, since a frame at rest allocates nothing.
-template <class Start>
-void UploadReadied(const Texture* texture, Texture::Alpha alpha, int mipLevels, bool isNew,
+// its pixels have come. Its size is known at once, so nothing that lays out by it moves. `now()` gives the
+// picture for the driver at once; `start()` begins the worker's part, or is empty when there is nothing to
+// unpack. Neither is a `std::function`, since a frame at rest allocates nothing.
+template <class Now, class Start>
+void UploadReadied(const Texture* texture, Texture::Alpha alpha, int mipLevels, bool isNew, const Now& now,
                    const Start& start) {
     const auto key = std::pair(texture, alpha);
     auto unpacking = Unpackings().find(key);
@@ -125,11 +143,16 @@ void UploadReadied(const Texture* texture, Texture::Alpha alpha, int mipLevels, 
             unpacking->second.job.Cancel();
             Unpackings().erase(unpacking);
         }
-        Upload(ForDriver(texture->Pixels(), alpha), mipLevels);
+        Upload(now(), mipLevels);
         return;
     }
     if (isNew && unpacking == Unpackings().end()) {
-        unpacking = Unpackings().emplace(key, start()).first;
+        std::optional<Unpacking> started = start();
+        if (!started) {
+            Upload(Placeholder(), mipLevels);
+            return;
+        }
+        unpacking = Unpackings().emplace(key, *std::move(started)).first;
     }
     if (unpacking == Unpackings().end()) {
         return;
@@ -143,7 +166,7 @@ void UploadReadied(const Texture* texture, Texture::Alpha alpha, int mipLevels, 
     const std::shared_ptr<Unpacked> result = unpacking->second.result;
     Unpackings().erase(unpacking);
     if (result->error.empty()) {
-        Upload(result->levels);
+        Upload(std::move(result->levels));
     } else {
         Upload(Placeholder(), mipLevels);
     }
@@ -163,10 +186,15 @@ void DropUnpackings(const Texture* texture) {
 
 }  // namespace
 
+// A file read from disk is let go of once its pixels are on their way to the driver, and read again when they
+// are needed again.
 Ref<Texture> Texture::Decode(const AssetFile& file) {
     const Ref<Texture> texture = FromImage(Image::DecodeSize(file.bytes));
     texture->path = file.Path();
     texture->encoded = file.KeptBytes();
+    if (std::function<std::string()> reader = AssetBundle::ReadingAgain(file)) {
+        FileReaders().emplace(texture.Get(), std::move(reader));
+    }
     return texture;
 }
 
@@ -184,12 +212,15 @@ const Ref<Texture>& Texture::White() {
 }
 
 Image Texture::Pixels() const {
-    if (encoded.empty()) {
+    if (path.empty()) {
         return image;
     }
-    Image decoded = Image::Filled(1, 1, {0, 0, 0, 0});
-    Guard(path, [&] { decoded = Image::Decode(encoded); });
-    return decoded;
+    if (!encoded.empty()) {
+        return Unpack(path, encoded);
+    }
+    std::string reread;
+    Guard(path, [&] { reread = FileReaders().at(this)(); });
+    return Unpack(path, reread);
 }
 
 bool Texture::BindName(int unit, GlName& object) {
@@ -211,6 +242,7 @@ bool Texture::BindName(int unit, GlName& object) {
 Texture::~Texture() {
     Uploaded().erase(this);
     DropUnpackings(this);
+    FileReaders().erase(this);
 }
 
 // What the latest picture showed stays, since it is about to be drawn again; the rest goes, idle longest
@@ -268,9 +300,36 @@ void Texture::MarkUsed() {
     lastBound = Time::UnscaledNow();
 }
 
+// A picture that uploads past the budget first makes room from what it has not shown yet, idle longest first,
+// so that a new window's pictures do not pile onto the last one's until the frame ends. Only pictures that
+// can be uploaded again leave here: what was drawn into stays until the frame's end.
 void Texture::NoteUploaded(std::size_t bytes) {
+    const double now = Time::UnscaledNow();
+    std::size_t held = bytes;
+    for (const auto& entry : Uploaded()) {
+        held += entry.second;
+    }
+    if (held > kBudgetBytes) {
+        std::vector<Texture*> oldestFirst;
+        for (const auto& entry : Uploaded()) {
+            Texture* texture = entry.first;
+            if (texture->lastBound < now && typeid(*texture) == typeid(Texture)) {
+                oldestFirst.push_back(texture);
+            }
+        }
+        std::ranges::sort(oldestFirst, {}, &Texture::lastBound);
+        for (Texture* texture : oldestFirst) {
+            if (held <= kBudgetBytes) {
+                break;
+            }
+            held -= Uploaded().at(texture);
+            texture->ReleaseFromDriver();
+            Uploaded().erase(texture);
+        }
+    }
     Uploaded()[this] += bytes;
     ++Renderer::Stats().textureUploads;
+    Renderer::Stats().mostTextureBytes = std::max(Renderer::Stats().mostTextureBytes, held);
 }
 
 void Texture::ReleaseFromDriver() {
@@ -286,21 +345,50 @@ void Texture::Bind(int unit, Alpha alpha) {
         // The halved copies add a third.
         NoteUploaded(std::size_t{Image::kChannels} * width * height * (mipLevels > 0 ? 4 : 3) / 3);
     }
-    if (encoded.empty() && image.pixels.size() < kReadiedAsideBytes) {
+    if (path.empty() && image.pixels.size() < kReadiedAsideBytes) {
         if (isNew) {
             Upload(ForDriver(image, alpha), mipLevels);
         }
         return;
     }
-    // The worker takes a copy of a picture made in memory, since this texture may go before the job runs.
-    const auto start = [&] {
-        if (encoded.empty()) {
-            return StartUnpacking(
-                path, [picture = image]() mutable { return std::move(picture); }, alpha, mipLevels);
+    if (path.empty()) {
+        // The worker takes a copy of the picture, since this texture may go before the job runs.
+        UploadReadied(
+            this, alpha, mipLevels, isNew, [&] { return ForDriver(image, alpha); },
+            [&] {
+                return std::optional(StartUnpacking(
+                    path, [picture = image]() mutable { return std::move(picture); }, alpha, mipLevels));
+            });
+        return;
+    }
+    const auto reader = FileReaders().find(this);
+    // A file that can be read again is taken by the first copy in the driver and read again for any later
+    // one; another keeps its bytes.
+    const auto takeFile = [this, &reader] {
+        if (reader == FileReaders().end()) {
+            return encoded;
         }
-        return StartUnpacking(path, [bytes = encoded] { return Image::Decode(bytes); }, alpha, mipLevels);
+        if (!encoded.empty()) {
+            return std::exchange(encoded, {});
+        }
+        std::string bytes;
+        Guard(path, [&] { bytes = reader->second(); });
+        return bytes;
     };
-    UploadReadied(this, alpha, mipLevels, isNew, start);
+    UploadReadied(
+        this, alpha, mipLevels, isNew,
+        [&] {
+            const std::string bytes = takeFile();
+            return bytes.empty() ? Placeholder() : ForDriver(Unpack(path, bytes), alpha);
+        },
+        [&]() -> std::optional<Unpacking> {
+            std::string bytes = takeFile();
+            if (bytes.empty()) {
+                return std::nullopt;
+            }
+            return StartUnpacking(
+                path, [bytes = std::move(bytes)] { return Image::Decode(bytes); }, alpha, mipLevels);
+        });
 }
 
 }  // namespace wm

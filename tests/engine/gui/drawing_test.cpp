@@ -174,6 +174,34 @@ TEST_F(GuiDrawing, ARenderTargetShowsWhatWasDrawnIntoIt) {
     ExpectColors({{{0, 16}, "FFFF00"}, {{0, -16}, "000000"}});
 }
 
+// Targets of one sample count draw into the same samples, one after another: each keeps its own picture, and
+// one drawn into again after another took the samples goes on from what it showed.
+TEST_F(GuiDrawing, RenderTargetsThatShareTheirSamplesKeepTheirOwnPictures) {
+    constexpr int kSide = 64;
+    const auto first = MakeRef<RenderTarget>(kSide, kSide, 4);
+    const auto second = MakeRef<RenderTarget>(kSide / 2, kSide / 2, 4);
+    bool again = false;
+    Renderer::On(Renderer::Pass::Offscreen).Add(first.Get(), [&] {
+        first->BeginDrawing();
+        if (again) {
+            Gl::SetScissor(Rect{{0, kSide / 2}, {kSide, kSide}});
+            Gl::ClearColor({1, 1, 0});
+            Gl::SetScissor(std::nullopt);
+        } else {
+            Gl::ClearColor({1, 0, 0});
+        }
+        second->BeginDrawing();
+        Gl::ClearColor({0, 1, 0});
+    });
+    Capture();
+    again = true;
+    Capture();
+    const Image picture = first->ReadPixels();
+    EXPECT_EQ(picture.At(kSide / 2, kSide / 4), Color(1, 1, 0));
+    EXPECT_EQ(picture.At(kSide / 2, kSide * 3 / 4), Color(1, 0, 0));
+    EXPECT_EQ(second->ReadPixels().At(kSide / 4, kSide / 4), Color(0, 1, 0));
+}
+
 TEST_F(GuiDrawing, AtlasFilesLoadAndMalformedFilesAreNamed) {
     const std::string png = Image::Filled(16, 16, {1, 0, 1}).EncodePng();
     const auto bundle = MakeRef<AssetBundle>(

@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 
 #include "engine/base/workers.h"
+#include "engine/io/asset_bundle.h"
 #include "engine/platform/display.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/particle_system.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/prefab_xml.h"
 #include "support/harness.h"
 #include "support/log_check.h"
+#include "support/temp_folder.h"
 
 namespace wm {
 namespace {
@@ -37,8 +39,9 @@ protected:
         return card;
     }
 
-    Color SeenAt(Vec3 world) {
-        const Image picture = Capture();
+    Color SeenAt(Vec3 world) { return ColorIn(Capture(), world); }
+
+    Color ColorIn(const Image& picture, Vec3 world) const {
         const glm::ivec2 pixel(camera->WorldToScreenPoint(world));
         return picture.At(pixel.x, picture.height - 1 - pixel.y);
     }
@@ -78,6 +81,36 @@ TEST_F(CameraTest, AnIdleTextureIsUploadedAgainWhenItIsDrawnNext) {
     EXPECT_EQ(Renderer::Stats().textureUploads, 1);
 }
 
+// A picture from a bundle on disk lets go of its file once its pixels are on their way to the driver, and
+// reads it again from the bundle's file when it comes back, though nothing holds the bundle open. A file that
+// an update changed since is named, and the card stays without it.
+TEST_F(CameraTest, APictureFromABundleOnDiskReadsItsFileAgainWhenItComesBack) {
+    constexpr float kLongIdleSeconds = 100;
+    const Vec3 middle(0, 0, 0);
+    const test::TempFolder folder;
+    const auto write = [&](Color color) {
+        folder.Write("art.bundle",
+                     AssetBundle::Encode({{"card.png", Image::Filled(2, 2, color).EncodePng()}}));
+    };
+    write(kRed);
+    const Handle<MeshRenderer> card = AddCard(middle, {1, 1, 1, 1});
+    card->GetMaterial()->mainTexture = AssetBundle::Open("art", folder / "art.bundle")->Load<Texture>("card");
+    EXPECT_EQ(SeenAt(middle), kRed);
+    const auto comeBack = [&] {
+        card->GetNode()->SetActive(false);
+        RunFor(kLongIdleSeconds);
+        card->GetNode()->SetActive(true);
+        return SeenAt(middle);
+    };
+    EXPECT_EQ(comeBack(), kRed);
+    write(kGreen);
+    test::AllowErrors("art:card.png");
+    const Color changed = comeBack();
+    EXPECT_NE(changed, kRed);
+    EXPECT_NE(changed, kGreen);
+    EXPECT_NE(test::LoggedText().find("art:card.png"), std::string::npos);
+}
+
 // Past the driver's budget, what the latest picture did not show leaves, drawn longest ago first, though it
 // was drawn a moment ago.
 TEST_F(CameraTest, PastTheDriversBudgetWhatThePictureDoesNotShowLeavesOldestFirst) {
@@ -109,6 +142,35 @@ TEST_F(CameraTest, PastTheDriversBudgetWhatThePictureDoesNotShowLeavesOldestFirs
     showOnly(0);
     EXPECT_EQ(SeenAt(middle), kRed);
     EXPECT_EQ(Renderer::Stats().textureUploads, 1);
+}
+
+// A picture that uploads past the budget makes room from what it has not shown before it uploads, instead of
+// holding the last picture's textures beside its own until its frame ends.
+TEST_F(CameraTest, APictureThatUploadsPastTheBudgetMakesRoomAsItGoes) {
+    constexpr std::size_t kBudgetBytes = std::size_t{64} << 20;
+    // Two of these fit the budget beside the target that captures the screen, and three do not.
+    constexpr int kSide = 1900;
+    const Vec3 left(-1.5F, 0, 0);
+    const Vec3 right(1.5F, 0, 0);
+    List<Handle<MeshRenderer>> cards;
+    const auto show = [&](Color leftColor, Color rightColor) {
+        for (const Handle<MeshRenderer>& card : cards) {
+            card->GetNode()->SetActive(false);
+        }
+        for (const auto& [place, color] : {std::pair(left, leftColor), std::pair(right, rightColor)}) {
+            const Ref<Texture> texture = Texture::FromImage(Image::Filled(kSide, kSide, color));
+            texture->SetMipLevels(0);
+            cards.push_back(AddCard(place, {1, 1, 1, 1}));
+            cards.back()->GetMaterial()->mainTexture = texture;
+        }
+        const Image picture = Capture();
+        EXPECT_EQ(ColorIn(picture, left), leftColor);
+        EXPECT_EQ(ColorIn(picture, right), rightColor);
+        EXPECT_LE(Renderer::Stats().mostTextureBytes, kBudgetBytes);
+        Step();
+    };
+    show(kRed, kGreen);
+    show(kBlue, kRed);
 }
 
 // A picture from a file is unpacked on a worker: until it has come its card draws without it, and a file that

@@ -401,8 +401,9 @@ void Journey::TapThroughTips() {
     }
 }
 
+// A tip can come up under the loading screen of a scene change, which takes the touch until the scene is in.
 bool Journey::TapAwayTip() {
-    if (IsShown(kNextTip)) {
+    if (IsShown(kNextTip) && CanTap(kNextTip)) {
         Tap(kNextTip);
         return true;
     }
