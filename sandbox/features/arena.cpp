@@ -12,6 +12,7 @@
 #include "sandbox/features/daily_tasks.h"
 #include "sandbox/features/grades.h"
 #include "sandbox/features/ladder_players.h"
+#include "sandbox/features/mode_ladder.h"
 #include "sandbox/features/pet_rules.h"
 #include "sandbox/features/pets.h"
 #include "sandbox/features/rank_events.h"
@@ -48,6 +49,13 @@ constexpr Rival kRivals[] = {
     {kLadderPlayers[3], 940},  {kLadderPlayers[4], 1450},
 };
 static_assert(std::size(kRivals) == kLadderPlayers.size());
+constexpr std::array<std::uint32_t, std::size(kRivals)> kRivalPoints = [] {
+    std::array<std::uint32_t, std::size(kRivals)> points{};
+    for (std::size_t which = 0; which < points.size(); ++which) {
+        points[which] = kRivals[which].points;
+    }
+    return points;
+}();
 constexpr int kOffered = 3;
 constexpr std::uint32_t kArenaLeague = static_cast<std::uint32_t>(eGradeLeagueType::eGLT_Arena);
 constexpr std::uint32_t kWinPoints = 20;
@@ -94,21 +102,12 @@ List<std::uint64_t>* TeamOf(ArenaRecord& record, std::uint32_t type) {
     return nullptr;
 }
 
-/// The role stands below a rival of as many points. A place counts from 1.
-std::uint32_t PlaceOf(std::uint32_t points) {
-    std::uint32_t place = 1;
-    for (const Rival& rival : kRivals) {
-        place += rival.points >= points ? 1 : 0;
-    }
-    return place;
+List<LadderStanding> LadderOf(GameServer& server, Role& role) {
+    return ModeLadder(server, kArenaLeague, kRivalPoints, role);
 }
 
-std::uint32_t RivalPlace(const Rival& rival, std::uint32_t ownPoints) {
-    std::uint32_t place = ownPoints > rival.points ? 2 : 1;
-    for (const Rival& other : kRivals) {
-        place += other.points > rival.points ? 1 : 0;
-    }
-    return place;
+List<LadderStanding> LadderOf(Session& session) {
+    return LadderOf(session.Server(), RoleOf(session));
 }
 
 std::uint32_t PointsOf(Session& session) {
@@ -125,7 +124,7 @@ void SendInfo(Session& session) {
     info.seasonIndex = 1;
     info.leftAddRefreshTime = record.freeRefreshAt > now ? record.freeRefreshAt - now : 0;
     info.arenaPoint = PointsOf(session);
-    info.rankIndex = PlaceOf(info.arenaPoint);
+    info.rankIndex = RolePlace(LadderOf(session), RoleOf(session).id);
     info.winCnt = record.wins;
     session.Send(MSG_ARENA_INFO_SYNC, info);
 }
@@ -149,7 +148,7 @@ Ref<MSG::MsgArenaFightPlayerItem> DescribeRival(Session& session, std::uint32_t 
     item->userId = LadderPlayerId(which);
     item->name = rival.name;
     item->lv = rival.level;
-    item->rankIndex = RivalPlace(rival, PointsOf(session));
+    item->rankIndex = ScriptedPlace(LadderOf(session), which);
     item->arenaPoint = rival.points;
     item->headImage = LadderPlayerHead(which);
     item->index = index;
@@ -312,36 +311,31 @@ void OnPetAttr(Session& session, const MSG::MsgArenaPetAttrReq&) {
     session.Send(MSG_ARENA_PETATTR_RES, rule);
 }
 
+Ref<MSG::MsgArenaRankItem> RowOf(GameServer& server, const LadderStanding& standing) {
+    const auto row = MakeRef<MSG::MsgArenaRankItem>();
+    row->arenaPoint = standing.points;
+    if (standing.role) {
+        row->userId = standing.role->id;
+        row->name = standing.role->name;
+        row->lv = standing.role->level;
+        DressRoleRow(*standing.role, *row);
+        return row;
+    }
+    row->userId = LadderPlayerId(standing.scripted);
+    row->name = kRivals[standing.scripted].name;
+    row->lv = kRivals[standing.scripted].level;
+    DressLadderRow(server, *row, standing.scripted);
+    return row;
+}
+
 void OnRankList(Session& session, const MSG::MsgArenaRankListReq&) {
-    const std::uint32_t own = PointsOf(session);
     MSG::MsgArenaRankListRes reply;
-    for (std::uint32_t which = 0; which < std::size(kRivals); ++which) {
-        const auto row = MakeRef<MSG::MsgArenaRankItem>();
-        row->userId = LadderPlayerId(which);
-        row->name = kRivals[which].name;
-        row->lv = kRivals[which].level;
-        row->rankIndex = RivalPlace(kRivals[which], own);
-        row->arenaPoint = kRivals[which].points;
-        DressLadderRow(session.Server(), *row, which);
+    const List<LadderStanding> ladder = LadderOf(session);
+    for (int index = 0; index < ladder.Count(); ++index) {
+        const Ref<MSG::MsgArenaRankItem> row = RowOf(session.Server(), ladder[index]);
+        row->rankIndex = static_cast<std::uint32_t>(index) + 1;
         reply.msgRanItems.push_back(row);
     }
-    const Role& self = RoleOf(session);
-    const auto row = MakeRef<MSG::MsgArenaRankItem>();
-    row->userId = self.id;
-    row->name = self.name;
-    row->lv = self.level;
-    row->rankIndex = PlaceOf(own);
-    row->arenaPoint = own;
-    row->headImage = self.headImage;
-    row->roleType = static_cast<std::uint32_t>(self.sex);
-    row->avatarInfo = MakeRef<MSG::MsgPlayerAvatarInfo>(self.avatar);
-    // Beside him on the podium stands the pet that leads his travelling team, as on his card.
-    const List<Ref<MSG::MsgPetInfo>> team = sandbox::TeamOf(session);
-    if (!team.empty()) {
-        row->petInfo = team.front();
-    }
-    reply.msgRanItems.push_back(row);
-    reply.msgRanItems.Sort([](const auto& lhs, const auto& rhs) { return lhs->rankIndex < rhs->rankIndex; });
     session.Send(MSG_ARENA_RANK_LIST_RES, reply);
 }
 
@@ -373,16 +367,16 @@ WM_SANDBOX_GM(arenateams, SaveTeamsCommand);
 
 }  // namespace
 
-std::uint32_t ArenaPlace(std::uint32_t points) {
-    return PlaceOf(points);
+std::uint32_t ArenaPlace(GameServer& server, Role& role) {
+    return RolePlace(LadderOf(server, role), role.id);
 }
 
 std::uint32_t ArenaRivalPoints(std::size_t which) {
     return kRivals[which].points;
 }
 
-std::uint32_t ArenaRivalPlace(std::size_t which, std::uint32_t ownPoints) {
-    return RivalPlace(kRivals[which], ownPoints);
+std::uint32_t ArenaRivalPlace(Session& session, std::size_t which) {
+    return ScriptedPlace(LadderOf(session), which);
 }
 
 }  // namespace wm::sandbox

@@ -85,9 +85,9 @@ std::uint32_t GradeOf(GameServer& server, std::uint32_t league, std::uint32_t po
 std::uint32_t PlaceIn(Session& session, std::uint32_t league, std::uint32_t points) {
     switch (static_cast<eGradeLeagueType>(league)) {
         case eGradeLeagueType::eGLT_Arena:
-            return ArenaPlace(points);
+            return ArenaPlace(session.Server(), RoleOf(session));
         case eGradeLeagueType::eGLT_PvpLeague:
-            return LeaguePlace(points);
+            return LeaguePlace(session.Server(), RoleOf(session));
         case eGradeLeagueType::eGLT_CrossPvp:
             return CrossLeaguePlace(session, points);
         default:

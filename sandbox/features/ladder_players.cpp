@@ -4,10 +4,8 @@
 #include "protocol/world/avatar.pb.h"
 #include "protocol/world/player_info.pb.h"
 #include "protocol/world/proxy_player.pb.h"
-#include "pvp/grades/pvp_grade_type.h"
 #include "sandbox/features/arena.h"
 #include "sandbox/features/dex.h"
-#include "sandbox/features/grades.h"
 #include "sandbox/features/league.h"
 #include "sandbox/features/pet_rules.h"
 #include "sandbox/server/session.h"
@@ -22,8 +20,6 @@ constexpr std::uint64_t kFirstLadderPetId = 8'000'000'000;
 constexpr std::size_t kMostLadderPets = 10;
 constexpr std::uint32_t kHeadPictures = 4;
 constexpr std::uint32_t kPointsPerStar = 10;
-constexpr auto kArenaLeague = static_cast<std::uint32_t>(eGradeLeagueType::eGLT_Arena);
-constexpr auto kPvpLeague = static_cast<std::uint32_t>(eGradeLeagueType::eGLT_PvpLeague);
 
 }  // namespace
 
@@ -77,10 +73,10 @@ bool DescribeLadderPlayer(Session& session, std::uint64_t id, MSG::MsgProxyPlaye
     card.personalNote = "Training for the next bout.";
     card.arenaInfo->isSysOpen = true;
     card.arenaInfo->point = ArenaRivalPoints(which);
-    card.arenaInfo->rank = ArenaRivalPlace(which, GradePoints(session, kArenaLeague));
+    card.arenaInfo->rank = ArenaRivalPlace(session, which);
     const std::uint32_t leaguePoints = LeagueLadderPoints(which);
     card.pvpLeague->isSysOpen = true;
-    card.pvpLeague->rank = LeagueLadderPlace(which, GradePoints(session, kPvpLeague));
+    card.pvpLeague->rank = LeagueLadderPlace(session, which);
     card.pvpLeague->star = leaguePoints / kPointsPerStar;
     return true;
 }

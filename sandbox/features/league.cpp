@@ -19,6 +19,7 @@
 #include "sandbox/features/league_search.h"
 #include "sandbox/features/league_teams.h"
 #include "sandbox/features/mail.h"
+#include "sandbox/features/mode_ladder.h"
 #include "sandbox/features/pet_rules.h"
 #include "sandbox/features/pets.h"
 #include "sandbox/features/rounds.h"
@@ -65,9 +66,17 @@ WM_SANDBOX_SAVED(LeagueRecord, day, fights, wins, losses, teams, seasonEnd, seas
 
 struct Search : LeagueSearch {};
 
-/// The scripted players of the ladder, from 1.
-std::uint32_t LadderPoints(std::uint32_t place) {
-    return 1200 - 120 * place;
+/// The scripted players of the ladder, 120 points apart below 1200.
+constexpr std::array<std::uint32_t, kLadderPlayers.size()> kLadderPoints = [] {
+    std::array<std::uint32_t, kLadderPlayers.size()> points{};
+    for (std::size_t which = 0; which < points.size(); ++which) {
+        points[which] = 1200 - 120 * static_cast<std::uint32_t>(which + 1);
+    }
+    return points;
+}();
+
+List<LadderStanding> LadderOf(GameServer& server, Role& role) {
+    return ModeLadder(server, kLeague, kLadderPoints, role);
 }
 
 Rounds SeasonsOf(GameServer& server);
@@ -116,22 +125,40 @@ void SendTeams(Session& session) {
                                                                             MSG_PVPLEAGUE_PET_TEAM_SYNC);
 }
 
+Ref<MSG::MsgPvpLeagueRankItem> RowOf(GameServer& server, const LadderStanding& standing) {
+    const auto row = MakeRef<MSG::MsgPvpLeagueRankItem>();
+    row->point = standing.points;
+    if (standing.role) {
+        row->userId = standing.role->id;
+        row->name = standing.role->name;
+        row->lv = standing.role->level;
+        DressRoleRow(*standing.role, *row);
+        row->fightPower = TeamFightPower(server, TeamOf(*standing.role));
+        return row;
+    }
+    const LadderPlayer& player = kLadderPlayers[standing.scripted];
+    row->userId = LadderPlayerId(standing.scripted);
+    row->name = player.name;
+    row->lv = player.level;
+    DressLadderRow(server, *row, standing.scripted);
+    row->fightPower = TeamFightPower(server, LadderPlayerTeam(server, standing.scripted));
+    return row;
+}
+
+// The role's own place comes apart from the rows.
 void SendRankList(Session& session) {
-    const std::uint32_t own = GradePoints(session, kLeague);
+    Role& self = RoleOf(session);
+    const List<LadderStanding> ladder = LadderOf(session.Server(), self);
     MSG::MsgPvpLeagueRankListRes reply;
-    for (std::size_t which = 0; which < kLadderPlayers.size(); ++which) {
-        const LadderPlayer& player = kLadderPlayers[which];
-        const auto row = MakeRef<MSG::MsgPvpLeagueRankItem>();
-        row->userId = LadderPlayerId(which);
-        row->name = player.name;
-        row->lv = player.level;
-        row->point = LeagueLadderPoints(which);
-        row->rankIndex = LeagueLadderPlace(which, own);
-        DressLadderRow(session.Server(), *row, which);
-        row->fightPower = TeamFightPower(session.Server(), LadderPlayerTeam(session.Server(), which));
+    for (int index = 0; index < ladder.Count(); ++index) {
+        if (ladder[index].role && ladder[index].role->id == self.id) {
+            continue;
+        }
+        const Ref<MSG::MsgPvpLeagueRankItem> row = RowOf(session.Server(), ladder[index]);
+        row->rankIndex = static_cast<std::uint32_t>(index) + 1;
         reply.msgRankItems.push_back(row);
     }
-    reply.rankIndex = LeaguePlace(own);
+    reply.rankIndex = RolePlace(ladder, self.id);
     session.Send(MSG_PVPLEAGUE_RANKLIST_RES, reply);
 }
 
@@ -193,7 +220,7 @@ void PaySeason(GameServer& server, const Round& closed) {
             continue;
         }
         const std::uint32_t points = RoleGradePoints(*role, kLeague);
-        const std::uint32_t place = LeaguePlace(points);
+        const std::uint32_t place = LeaguePlace(server, *role);
         List<Ref<MSG::MailThingInfo>> things = SeasonGradeReward(server, *role, kLeague);
         if (const Ref<PvpLeagueRankRewardConfig> row = RankRewardOf(server, place, points)) {
             AddRankReward(*row, things);
@@ -330,20 +357,16 @@ void EndLeagueSeasonIn(Session& session, std::uint32_t seconds) {
     SeasonsOf(session.Server()).EndIn(seconds);
 }
 
-std::uint32_t LeaguePlace(std::uint32_t points) {
-    std::uint32_t place = 1;
-    for (std::size_t which = 0; which < kLadderPlayers.size(); ++which) {
-        place += LeagueLadderPoints(which) >= points ? 1 : 0;
-    }
-    return place;
+std::uint32_t LeaguePlace(GameServer& server, Role& role) {
+    return RolePlace(LadderOf(server, role), role.id);
 }
 
 std::uint32_t LeagueLadderPoints(std::size_t which) {
-    return LadderPoints(static_cast<std::uint32_t>(which) + 1);
+    return kLadderPoints[which];
 }
 
-std::uint32_t LeagueLadderPlace(std::size_t which, std::uint32_t ownPoints) {
-    return static_cast<std::uint32_t>(which) + 1 + (ownPoints > LeagueLadderPoints(which) ? 1 : 0);
+std::uint32_t LeagueLadderPlace(Session& session, std::size_t which) {
+    return ScriptedPlace(LadderOf(session.Server(), RoleOf(session)), which);
 }
 
 }  // namespace wm::sandbox

@@ -5,15 +5,17 @@
 
 #include "sandbox/server/session.h"
 
-// The league's ladder: its scripted players and the role, by the points that the grades keep.
+// The league's ladder: its scripted players and the roles, by the points that the grades keep.
 namespace wm::sandbox {
 
-/// The place, from 1, that these points give.
-std::uint32_t LeaguePlace(std::uint32_t points);
+class Role;
 
-/// A ladder player's points, and his place when the asking role has `ownPoints`.
+/// The role's place, from 1.
+std::uint32_t LeaguePlace(GameServer& server, Role& role);
+
+/// A ladder player's points, and his place on the ladder that the asking role sees.
 std::uint32_t LeagueLadderPoints(std::size_t which);
-std::uint32_t LeagueLadderPlace(std::size_t which, std::uint32_t ownPoints);
+std::uint32_t LeagueLadderPlace(Session& session, std::size_t which);
 
 /// Both leagues' seasons last four weeks.
 constexpr std::uint32_t kLeagueSeasonSeconds = 28 * 86400;

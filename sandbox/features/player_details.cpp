@@ -27,13 +27,13 @@ void DescribeModes(GameServer& server, Role& role, MSG::MsgProxyPlayerInfoRes& d
     details.arenaInfo->isSysOpen = HasReachedMode(server, role, kArenaLeague);
     if (details.arenaInfo->isSysOpen) {
         const std::uint32_t arenaPoints = RoleGradePoints(role, kArenaLeague);
-        details.arenaInfo->rank = ArenaPlace(arenaPoints);
+        details.arenaInfo->rank = ArenaPlace(server, role);
         details.arenaInfo->point = arenaPoints;
     }
     details.pvpLeague->isSysOpen = HasReachedMode(server, role, kPvpLeague);
     if (details.pvpLeague->isSysOpen) {
         const std::uint32_t leaguePoints = RoleGradePoints(role, kPvpLeague);
-        details.pvpLeague->rank = LeaguePlace(leaguePoints);
+        details.pvpLeague->rank = LeaguePlace(server, role);
         details.pvpLeague->star = leaguePoints / kPointsPerStar;
     }
 }

@@ -3,6 +3,7 @@
 #include "runes/tower/rune_tower_config.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/roles/saved.h"
+#include "sandbox/server/calendar.h"
 #include "sandbox/server/handlers.h"
 #include "sandbox/server/tables.h"
 
@@ -16,8 +17,20 @@ struct RuneTowers {
     static constexpr char kSection[] = "runeTowers";
     OrderedMap<std::uint32_t, std::uint32_t> maxLayers;
     std::uint32_t todayAutoFightCnt = 0;
+
+    /// The day that the auto fights were counted on.
+    std::int64_t day = 0;
 };
-WM_SANDBOX_SAVED(RuneTowers, maxLayers, todayAutoFightCnt);
+WM_SANDBOX_SAVED(RuneTowers, maxLayers, todayAutoFightCnt, day);
+
+RuneTowers& TowersOf(Session& session) {
+    RuneTowers& towers = RoleOf(session).Section<RuneTowers>();
+    if (towers.day != Today(session.Server())) {
+        towers.day = Today(session.Server());
+        towers.todayAutoFightCnt = 0;
+    }
+    return towers;
+}
 
 const ConfigTable<std::uint32_t, RuneTowerConfig>& Layers(Session& session) {
     return Table<RuneTowerConfig>(session.Server(), "runetower/runetower");
@@ -38,11 +51,11 @@ void SetTowerMaxLayer(Session& session, std::uint32_t towerType, std::uint32_t l
 }
 
 std::uint32_t& TowerAutoFights(Session& session) {
-    return RoleOf(session).Section<RuneTowers>().todayAutoFightCnt;
+    return TowersOf(session).todayAutoFightCnt;
 }
 
 void SendTowerBaseInfo(Session& session) {
-    const RuneTowers& towers = RoleOf(session).Section<RuneTowers>();
+    const RuneTowers& towers = TowersOf(session);
     MSG::MsgRuneTowerBaseInfoSync sync;
     sync.todayAutoFightCnt = towers.todayAutoFightCnt;
     List<std::uint32_t> types;

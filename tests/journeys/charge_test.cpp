@@ -59,6 +59,8 @@ TEST_F(Journey, Payment) {
     Tap("ChargeButton");
     WaitFor("VipBuyUI");
     Shot("charge_packs");
+    const std::string bonus = std::string(kPack) + "/FirstChargeContainer";
+    EXPECT_TRUE(IsShown(bonus)) << "a pack never bought shows what its first purchase adds";
 
     Tap(kPack);
     WaitFor(kCancel);
@@ -84,6 +86,8 @@ TEST_F(Journey, Payment) {
     EXPECT_EQ(Server().Wire().Count(MSG_CHARGE_SUCCESS_SYNC), 1);
     EXPECT_EQ(VipMgr::Instance().GetCurVipType(), 2U);
     EXPECT_EQ(Diamonds(), kStartingDiamonds + 2 * kPurseDiamonds) << "the first purchase pays double";
+    EXPECT_FALSE(IsShown(bonus)) << "the bonus is spent";
+    EXPECT_TRUE(IsShown("VipBuyUI/PackContainer/PackButton1/FirstChargeContainer"));
 
     // Both sets that the total reaches come as reward windows; the third stays to be earned.
     Shot("charge_first_set");

@@ -150,6 +150,27 @@ TEST(LeagueTool, TotalStarsFindTheirStepAndTheStarsWithinIt) {
     }
 }
 
+// The league window's badge grades by points, the trainer card and the rank list by stars: the sample ladders
+// must give one grade for every number of points.
+TEST(LeagueTool, TheBadgeAndTheStarLadderGiveOneGradeAtEveryPoint) {
+    constexpr std::uint32_t kPointsPerStar = 10;
+    test::LoadSampleTables({"Grade", "pvpleaguegrade"});
+    const List<Ref<PvpGradeConfig>> grades =
+        PvpGradeConfigMgr::GetGradeConfigList(eGradeLeagueType::eGLT_PvpLeague);
+    ASSERT_FALSE(grades.empty());
+    const std::uint32_t beyondTheTop = grades.back()->GradePoint + 1000;
+    for (std::uint32_t points = 0; points <= beyondTheTop; ++points) {
+        std::uint32_t byPoints = 0;
+        for (const Ref<PvpGradeConfig>& grade : grades) {
+            byPoints = grade->GradePoint <= points ? grade->Grade : byPoints;
+        }
+        const Ref<PvpLeagueGradeConfig> step =
+            PvpLeagueTool::GetPvpLeagueGradeCfgByTotalStar(points / kPointsPerStar);
+        ASSERT_TRUE(step) << points;
+        ASSERT_EQ(step->Grade, byPoints) << points << " points";
+    }
+}
+
 TEST_F(LeagueWindows, TheWaitingDotsCountSecondsUpToSix) {
     ReplyStart(0);
     ASSERT_TRUE(PvpLeagueMatchWaitingUI::Instance().IsVisible());

@@ -96,8 +96,8 @@ TEST_F(LeagueSeason, TheLeaguesSeasonEndsPaysByLetterAndStartsAgain) {
     Gm(mira, "seasonend");
     const Ref<MSG::MailInfo> letter = Letter(mira, "Season 1 of the league is over");
     ASSERT_TRUE(letter);
-    EXPECT_EQ(Enclosed(*letter, MailThing::Diamond), 1000U + 150U) << "first place, and the Crystal grade";
-    EXPECT_EQ(Enclosed(*letter, MailThing::Gold), 40000U);
+    EXPECT_EQ(Enclosed(*letter, MailThing::Diamond), 1000U + 180U) << "first place, and the Starfall grade";
+    EXPECT_EQ(Enclosed(*letter, MailThing::Gold), 48000U);
     EXPECT_EQ(Enclosed(*letter, MailThing::LeagueStorePoint), 3000U);
     EXPECT_FALSE(Letter(wren, "Season 1 of the league is over")) << "she has not reached the league";
 
@@ -135,7 +135,7 @@ TEST_F(LeagueSeason, TheFarLeaguesSeasonPaysItsGradeAndItsPoints) {
 }
 
 // A day's end pays each role who was in the world that day the day rewards of his grades in the modes he has
-// reached: at level 35 the arena's Gold, the league's Copper and the far realm's Pebble; a newcomer has
+// reached: at level 35 the arena's Gold, the league's Gold and the far realm's Pebble; a newcomer has
 // reached none, and a role who stays away earns nothing for the days he is away. A role who enters the next
 // day settles the day for the others.
 TEST_F(LeagueSeason, ADaysEndPaysTheDayRewardsToWhoPlayedThatDay) {
@@ -147,7 +147,7 @@ TEST_F(LeagueSeason, ADaysEndPaysTheDayRewardsToWhoPlayedThatDay) {
     }
     const Ref<MSG::MailInfo> letter = Letter(mira, kDayRewards);
     ASSERT_TRUE(letter);
-    EXPECT_EQ(Enclosed(*letter, MailThing::Gold), 4000U + 2000U + 1000U);
+    EXPECT_EQ(Enclosed(*letter, MailThing::Gold), 4000U + 4000U + 1000U);
     EXPECT_FALSE(Letter(wren, kDayRewards)) << "she has reached no mode yet";
     EXPECT_FALSE(Letter(late, kDayRewards)) << "his day has just begun";
 

@@ -144,6 +144,39 @@ TEST_F(PlayerCard, TheLeaguePlaceIsKnownWithoutOpeningTheList) {
     EXPECT_EQ(asked.back()->rankIndex, unasked.back()->rankIndex);
 }
 
+// Two roles of one score stand on two places: on each other's cards, in the arena's list and in the league's.
+TEST_F(PlayerCard, TwoRolesOfOneScoreStandOnTwoPlaces) {
+    for (const std::uint64_t id : {mira.Id(), linnet.Id()}) {
+        server.Run([&] { RunGmCommand(*FindOnline(server, id), "setlv 22"); });
+    }
+    Settle();
+    const Ref<MSG::MsgProxyPlayerInfoRes> own = CardOf(mira.Id());
+    const Ref<MSG::MsgProxyPlayerInfoRes> other = CardOf(linnet.Id());
+    ASSERT_TRUE(own && other);
+    EXPECT_NE(own->arenaInfo->rank, other->arenaInfo->rank);
+    EXPECT_NE(own->pvpLeague->rank, other->pvpLeague->rank);
+
+    mira.Send(MSG_ARENA_RANK_LIST_REQ, MSG::MsgArenaRankListReq());
+    mira.Send(MSG_PVPLEAGUE_RANKLIST_REQ, MSG::MsgPvpLeagueRankListReq());
+    Settle();
+    const auto arena = mira.Received<MSG::MsgArenaRankListRes>(MSG_ARENA_RANK_LIST_RES).back()->msgRanItems;
+    std::map<std::uint64_t, std::uint32_t> arenaPlaces;
+    for (int index = 0; index < arena.Count(); ++index) {
+        EXPECT_EQ(arena[index]->rankIndex, static_cast<std::uint32_t>(index) + 1) << arena[index]->name;
+        arenaPlaces[arena[index]->userId] = arena[index]->rankIndex;
+    }
+    EXPECT_EQ(arenaPlaces[mira.Id()], own->arenaInfo->rank);
+    EXPECT_EQ(arenaPlaces[linnet.Id()], other->arenaInfo->rank);
+
+    const Ref<MSG::MsgPvpLeagueRankListRes> league =
+        mira.Received<MSG::MsgPvpLeagueRankListRes>(MSG_PVPLEAGUE_RANKLIST_RES).back();
+    EXPECT_EQ(league->rankIndex, own->pvpLeague->rank);
+    const auto shown =
+        league->msgRankItems.Find([this](const auto& row) { return row->userId == linnet.Id(); });
+    ASSERT_TRUE(shown) << "the other role stands in the list";
+    EXPECT_EQ(shown->rankIndex, other->pvpLeague->rank);
+}
+
 // A new role has reached neither the arena nor the league, so his card shows both closed, as his own card
 // does; the level that opens them brings his places.
 TEST_F(PlayerCard, ANewRoleHasReachedNoModeYet) {

@@ -179,15 +179,33 @@ TEST_F(Windows, TheBackStackReopensTheOneBelowUntilTheStageChanges) {
     EXPECT_EQ(Settle(), "BoxUI.preClose BoxUI.afterClose ");
 }
 
-// A logout sweeps the windows while one of them is still closing, with an open asked for after it.
-TEST_F(Windows, ASweepAlsoClosesOneWhoseOpenIsStillWaiting) {
-    page.SetVisible(true);
-    Settle();
-    page.SetVisible(false);
-    page.SetVisible(true);
-    UIMgr::Instance().CloseAllUI();
-    Settle();
-    EXPECT_FALSE(page.IsVisible());
+// A logout sweeps while a window, closed and at once asked to open again, waits to open: behind its closing
+// animation, or for the next frame once that has ended. An open asked after the sweep still comes.
+TEST_F(Windows, ASweepCancelsTheOpensThatWaitedBeforeIt) {
+    struct Case {
+        bool closeHasEnded;
+        bool askedAfterSweep;
+        std::string_view story;
+    };
+    for (const Case& c :
+         {Case{false, false, "PageUI.preClose PageUI.afterClose "},
+          Case{true, false, "PageUI.preClose PageUI.afterClose "},
+          Case{false, true, "PageUI.preClose PageUI.afterClose PageUI.preOpen PageUI.afterOpen "}}) {
+        SCOPED_TRACE(Format("close ended {0}, asked after {1}", c.closeHasEnded, c.askedAfterSweep));
+        page.SetVisible(true);
+        Settle();
+        page.SetVisible(false);
+        page.SetVisible(true);
+        if (c.closeHasEnded) {
+            ASSERT_TRUE(RunUntil([&] { return !page.IsUIAnimating(); }));
+        }
+        UIMgr::Instance().CloseAllUI();
+        if (c.askedAfterSweep) {
+            page.SetVisible(true);
+        }
+        EXPECT_EQ(Settle(), c.story);
+        EXPECT_EQ(page.IsVisible(), c.askedAfterSweep);
+    }
 }
 
 TEST_F(Windows, APageClosedLongAgoIsMadeAgainOnItsNextOpenAsOnItsFirst) {

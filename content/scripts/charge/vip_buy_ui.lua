@@ -1,4 +1,5 @@
--- The charge window: the diamond packs, each paid through the channel's payment.
+-- The charge window: the diamond packs, each paid through the channel's payment. A pack that was never bought
+-- shows the bonus that its first purchase adds, as the store's charge page does.
 local VipBuyUI = singleton("Hot.VipBuyUI", BaseUI)
 
 local kRows = 6
@@ -18,6 +19,8 @@ function VipBuyUI:OnInitUICtrl()
             name = self:Bind(path .. "/NameLabel", Label),
             diamonds = self:Bind(path .. "/DiamondLabel", Label),
             price = self:Bind(path .. "/PriceLabel", Label),
+            bonus = self:BindNode(path .. "/FirstChargeContainer"),
+            bonusDiamonds = self:Bind(path .. "/FirstChargeContainer/BonusLabel", Label),
         }
         self:OnClick(path, function()
             if row.chargeId then
@@ -30,6 +33,7 @@ end
 
 function VipBuyUI:OnPreOpen()
     BaseUI.OnPreOpen(self)
+    self.chargeSubscription = ChargeMgr.Instance():OnChargeInfoAction(function() self:RefreshBonuses() end)
     local packs = {}
     local products = ChargeConfig.GetConfigList()
     for index = 1, #products do
@@ -42,10 +46,30 @@ function VipBuyUI:OnPreOpen()
         local product = packs[place]
         row.node:SetActive(product ~= nil)
         row.chargeId = product and product.ID
+        row.diamondCount = product and product.Diamond
         if product then
             row.name:SetText(product.Name)
             row.diamonds:SetText(tostring(product.Diamond))
             row.price:SetText(product:PriceText())
+        end
+    end
+    self:RefreshBonuses()
+end
+
+function VipBuyUI:OnPreClose()
+    if self.chargeSubscription then
+        self.chargeSubscription:Cancel()
+        self.chargeSubscription = nil
+    end
+    BaseUI.OnPreClose(self)
+end
+
+function VipBuyUI:RefreshBonuses()
+    for _, row in ipairs(self.rows) do
+        local isFirst = row.chargeId ~= nil and ChargeMgr.Instance():GetChargeNumber(row.chargeId) == 0
+        row.bonus:SetActive(isFirst)
+        if isFirst then
+            row.bonusDiamonds:SetText(tostring(row.diamondCount))
         end
     end
 end

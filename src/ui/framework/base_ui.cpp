@@ -48,6 +48,14 @@ bool BlursMainCamera(const Handle<BaseUI>& window) {
     return window && window->Info() && window->Info()->isBlurMainCamera;
 }
 
+// The request being carried out stays, first in the queue.
+void DropWaitingRequests(List<bool>& requests, bool oneIsUnderway) {
+    const int kept = oneIsUnderway ? 1 : 0;
+    while (requests.Count() > kept) {
+        requests.pop_back();
+    }
+}
+
 }  // namespace
 
 BaseUI& ObtainWindow(const std::type_info& windowClass) {
@@ -134,6 +142,10 @@ bool BaseUI::CheckLoadResource() {
 void BaseUI::SetVisible(bool visible, bool playPositionAnim) {
     if (!CheckLoadResource()) {
         return;
+    }
+    // A sweep's hide must not let an open that waits come after it.
+    if (!visible && UIMgr::Instance().IsSweeping()) {
+        DropWaitingRequests(uiVisibleStateList, isUIAnimating);
     }
     uiVisibleStateList.push_back(visible);
     if (uiVisibleStateList.Count() > 1 || isUIAnimating) {

@@ -207,6 +207,7 @@ void UIMgr::OpenMutexWindow(BaseUI& window) {
 }
 
 void UIMgr::CloseEach(const Callback<bool(BaseUI&)>& chosen) {
+    const bool outerSweep = std::exchange(isSweeping, true);
     for (const std::string& name : uiDict.Keys()) {
         Guard(name, [&] {
             BaseUI& window = *uiDict.At(name);
@@ -215,13 +216,13 @@ void UIMgr::CloseEach(const Callback<bool(BaseUI&)>& chosen) {
             }
         });
     }
+    isSweeping = outerSweep;
 }
 
 void UIMgr::CloseAllUI() {
-    // An open that waits behind a closing animation would otherwise outlive the sweep.
-    CloseEach([](BaseUI& window) {
-        return !window.GetSceneNode() || window.IsVisible() || window.IsUIAnimating();
-    });
+    // A hidden window too may have an open waiting, behind its closing animation or for the next frame; the
+    // hide cancels it. One with nothing waiting drops the hide at once.
+    CloseEach([](BaseUI&) { return true; });
 }
 
 void UIMgr::CloseAllUI(std::string_view containsStr) {

@@ -57,6 +57,9 @@ public:
     void CloseAllUI(std::string_view containsStr);
     void CloseAllUIExceptMainUI();
 
+    /// While a sweep asks its windows to hide. The hide outdates whatever a window still had waiting.
+    bool IsSweeping() const { return isSweeping; }
+
     Event<Handle<BaseUI>> OnOpenUIAction;
 
     /// Raised when the window's close tweens have ended, before its `OnAfterClose`.
@@ -81,6 +84,7 @@ private:
     OrderedMap<std::string, double> closedSince;
     double nextReleaseSweep = 0;
     bool isInited = false;
+    bool isSweeping = false;
 };
 
 }  // namespace wm

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "engine/base/list.h"
+#include "engine/base/ref.h"
+#include "protocol/pets/pet_info.pb.h"
+#include "protocol/world/avatar.pb.h"
+#include "sandbox/features/pets.h"
+#include "sandbox/roles/role.h"
+
+// A graded mode's ladder: its scripted players at their points and every role who has reached the mode at
+// his own. The mode's window, its rank list and every trainer card take their places from it, so two roles
+// of one score still stand on two places.
+namespace wm::sandbox {
+
+class GameServer;
+
+struct LadderStanding {
+    /// None for the scripted player `scripted`.
+    Ref<Role> role;
+    std::size_t scripted = 0;
+    std::uint32_t points = 0;
+};
+
+/// Most points first; at equal points a scripted player stands above a role, and an older role above a newer
+/// one. `role` stands on it even before he has reached the mode, so that he sees where he would stand.
+List<LadderStanding> ModeLadder(GameServer& server, std::uint32_t league,
+                                std::span<const std::uint32_t> scriptedPoints, Role& role);
+
+/// From 1; 0 for one who is not on the ladder.
+std::uint32_t RolePlace(const List<LadderStanding>& ladder, std::uint64_t roleId);
+std::uint32_t ScriptedPlace(const List<LadderStanding>& ladder, std::size_t which);
+
+/// Gives a rank row of a role what the podium shows of him: his head, his clothes and the pet that leads his
+/// travelling team, as on his card. `Row` is any rank row with `headImage`, `roleType`, `avatarInfo` and
+/// `petInfo`.
+template <class Row>
+void DressRoleRow(Role& role, Row& row) {
+    row.headImage = role.headImage;
+    row.roleType = static_cast<std::uint32_t>(role.sex);
+    row.avatarInfo = MakeRef<MSG::MsgPlayerAvatarInfo>(role.avatar);
+    const List<Ref<MSG::MsgPetInfo>> team = TeamOf(role);
+    if (!team.empty()) {
+        row.petInfo = team.front();
+    }
+}
+
+}  // namespace wm::sandbox
