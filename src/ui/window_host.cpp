@@ -48,10 +48,11 @@ void CountLoadedLayout(const std::string& bundleName) {
 
 namespace {
 
-// Dropping a layout's template costs a good part of what reading it did, so it waits for the frame after the
-// window's first, which has less to do.
-Task UnloadAfterTheFirstFrame(std::string bundleName) {
+// Dropping a layout's template costs a good part of what reading it did, so it waits out the window's first
+// frame and the next, which builds its first model.
+Task UnloadAfterTheFirstFrames(std::string bundleName) {
     co_await EndOfFrame();
+    co_await NextFrame();
     co_await NextFrame();
     AssetBundleMgr::Instance().Unload(bundleName);
 }
@@ -59,7 +60,7 @@ Task UnloadAfterTheFirstFrame(std::string bundleName) {
 }  // namespace
 
 void UnloadLayoutBundle(const std::string& bundleName) {
-    StartTask(UnloadAfterTheFirstFrame(bundleName));
+    StartTask(UnloadAfterTheFirstFrames(bundleName));
 }
 
 void ShowBorderBackground() {

@@ -24,6 +24,9 @@ protected:
     }
 
     static Ref<CreateModelPreviewInfo> Baker() { return MakeRef<CreateModelPreviewInfo>(ePMT_Npc, "Baker"); }
+
+    /// A widget's first model waits for the frames after its window's opening, and then for its files.
+    static constexpr int kFramesToFirstModel = 3;
 };
 
 TEST_F(PreviewGallery, Kinds) {
@@ -70,7 +73,7 @@ TEST_F(PreviewGallery, TurnsByItsOwnTextureAndButtonOnly) {
     widget.SetLeftRotateButton(Get<Button>("Left"));
     widget.OnPreOpen();
     widget.Refresh(Baker());
-    Step();
+    Step(kFramesToFirstModel);
     const Handle<Node> model = widget.GetModleBasePreview()->GetModelSceneNode();
     const auto turns = [&](const std::function<void()>& act) {
         const Vec3 before = model->Forward();
@@ -98,7 +101,7 @@ TEST_F(PreviewGallery, AModelOnItsWayIsBuiltWhenItComesUnlessItsWindowHasClosed)
     Workers::HoldResults(true);
     kept.Refresh(Baker());
     dropped.Refresh(Baker());
-    Step();
+    Step(kFramesToFirstModel - 1);
     EXPECT_FALSE(kept.GetModleBasePreview());
     EXPECT_EQ(Get<TextureWidget>("A")->Size(), Vec2(512)) << "the size the preview gives it";
     dropped.OnPreClose();

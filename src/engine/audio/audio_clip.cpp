@@ -33,7 +33,7 @@ float MeasureLength(const std::string& wav) {
 }  // namespace
 
 Ref<AudioClip> AudioClip::Decode(const AssetFile& file) {
-    return MakeRef<AudioClip>(file.bytes);
+    return MakeRef<AudioClip>(file.KeptBytes());
 }
 
 AudioClip::AudioClip(std::string wav) : wav(std::move(wav)), length(MeasureLength(this->wav)) {}

@@ -2,9 +2,14 @@
 
 namespace wm {
 
+// A lent file is never a const object: it is a bundle's own, or a temporary made for the decode.
+std::string AssetFile::KeptBytes() const {
+    return isLent ? std::move(const_cast<std::string&>(bytes)) : bytes;
+}
+
 Ref<TextAsset> TextAsset::Decode(const AssetFile& file) {
     const auto asset = MakeRef<TextAsset>();
-    asset->text = file.bytes;
+    asset->text = file.KeptBytes();
     return asset;
 }
 

@@ -13,10 +13,15 @@ struct AssetFile {
     /// "bundle:name.extension", for error texts.
     std::string Path() const { return bundle + ":" + name + "." + extension; }
 
+    /// For a decoder that keeps the bytes: a lent file's are taken, another's copied.
+    std::string KeptBytes() const;
+
     std::string bundle;
     std::string name;
     std::string extension;
     std::string bytes;
+    /// Set when the file lets go of `bytes` after the decode, so a decoder that keeps them may take them.
+    bool isLent = false;
 };
 
 /// Something loaded from a bundle. A kind of asset `T` derives from this and declares

@@ -355,10 +355,12 @@ Ref<Asset> AssetBundle::DecodeOnce(AssetFile& file, const AssetKind& kind) {
 Ref<Asset> AssetBundle::DecodeWithBytes(AssetFile& file, const AssetKind& kind) {
     if (IsOnDisk()) {
         file.bytes = Read(file);
+        file.isLent = true;
     }
     const auto letGo = [&] {
         if (IsOnDisk()) {
             std::string().swap(file.bytes);
+            file.isLent = false;
         }
     };
     if (AssetAhead::MustWait(weak_from_this().lock(), file)) {

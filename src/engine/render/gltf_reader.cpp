@@ -166,7 +166,7 @@ private:
         const tinygltf::Image& image = At(model.images, At(model.textures, index, "texture").source, "image");
         const std::span<const unsigned char> bytes = gltf::ViewBytes(model, image.bufferView);
         const auto texture =
-            Texture::Decode({file.bundle, file.name, file.extension, {bytes.begin(), bytes.end()}});
+            Texture::Decode({file.bundle, file.name, file.extension, {bytes.begin(), bytes.end()}, true});
         texture->SetWrap(TextureWrap::Repeat);
         return texture;
     }

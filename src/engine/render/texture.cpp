@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <typeinfo>
 #include <vector>
 
@@ -25,6 +26,9 @@ constexpr double kSweepSeconds = 5;
 // Beyond this, what has been idle longest leaves the driver sooner. Under software drawing the driver's
 // copies are the game's own memory.
 constexpr std::size_t kBudgetBytes = std::size_t{64} << 20;
+// Smaller pictures made in memory (plain white, a sprite's few pixels) are readied at once: a worker would
+// leave them clear for a frame and save nothing.
+constexpr std::size_t kReadiedAsideBytes = std::size_t{64} << 10;
 
 /// What each texture holds in the driver.
 std::map<Texture*, std::size_t>& Uploaded() {
@@ -41,7 +45,7 @@ void Premultiply(Image& image) {
     }
 }
 
-// A file's pixels, unpacked on a worker and ready for the driver.
+// A picture's levels, readied on a worker for the driver.
 struct Unpacked {
     std::vector<Image> levels;
     std::string error;
@@ -82,13 +86,14 @@ Image ForDriver(Image image, Texture::Alpha alpha) {
 }
 
 // The halved copies are made on the worker too, so that the main thread only hands them to the driver.
-Unpacking StartUnpacking(std::string path, std::string encoded, Texture::Alpha alpha, int mipLevels) {
+Unpacking StartUnpacking(std::string path, std::function<Image()> unpack, Texture::Alpha alpha,
+                         int mipLevels) {
     Unpacking unpacking;
     const std::shared_ptr<Unpacked> result = unpacking.result;
     unpacking.job = Workers::Run(
-        [result, encoded = std::move(encoded), alpha, mipLevels] {
+        [result, unpack = std::move(unpack), alpha, mipLevels] {
             try {
-                result->levels = MipLevels(ForDriver(Image::Decode(encoded), alpha), mipLevels);
+                result->levels = MipLevels(ForDriver(unpack(), alpha), mipLevels);
             } catch (const std::exception& error) {
                 result->error = error.what();
             }
@@ -123,20 +128,14 @@ const Image& Placeholder() {
     return placeholder;
 }
 
-/// `bytes()` gives the file, or nothing when it cannot be read.
-template <class FileBytes>
-struct FileTexture {
-    const std::string& path;
-    FileBytes bytes;
-    Texture::Alpha alpha;
-    int mipLevels;
-};
-
-// A file is unpacked on a worker: the copy in the driver stays clear until its pixels have come. Its size is
-// known from the file's header, so nothing that lays out by it moves.
-template <class FileBytes>
-void UploadUnpacked(const Texture* texture, const FileTexture<FileBytes>& file, bool isNew) {
-    const auto key = std::pair(texture, file.alpha);
+// A file, or a large picture made in memory, is readied on a worker: the copy in the driver stays clear until
+// its pixels have come. Its size is known at once, so nothing that lays out by it moves. `now()` gives the
+// picture for the driver at once; `start()` begins the worker's part, or is empty when there is nothing to
+// unpack. Neither is a `std::function`, since a frame at rest allocates nothing.
+template <class Now, class Start>
+void UploadReadied(const Texture* texture, Texture::Alpha alpha, int mipLevels, bool isNew, const Now& now,
+                   const Start& start) {
+    const auto key = std::pair(texture, alpha);
     auto unpacking = Unpackings().find(key);
     // A picture that is kept, or shared, shows everything at once.
     if (Renderer::IsCapturing() && (isNew || unpacking != Unpackings().end())) {
@@ -144,27 +143,23 @@ void UploadUnpacked(const Texture* texture, const FileTexture<FileBytes>& file, 
             unpacking->second.job.Cancel();
             Unpackings().erase(unpacking);
         }
-        const std::string bytes = file.bytes();
-        Upload(bytes.empty() ? Placeholder() : ForDriver(Unpack(file.path, bytes), file.alpha),
-               file.mipLevels);
+        Upload(now(), mipLevels);
         return;
     }
     if (isNew && unpacking == Unpackings().end()) {
-        std::string bytes = file.bytes();
-        if (bytes.empty()) {
-            Upload(Placeholder(), file.mipLevels);
+        std::optional<Unpacking> started = start();
+        if (!started) {
+            Upload(Placeholder(), mipLevels);
             return;
         }
-        unpacking = Unpackings()
-                        .emplace(key, StartUnpacking(file.path, std::move(bytes), file.alpha, file.mipLevels))
-                        .first;
+        unpacking = Unpackings().emplace(key, *std::move(started)).first;
     }
     if (unpacking == Unpackings().end()) {
         return;
     }
     if (!unpacking->second.job.IsDone()) {
         if (isNew) {
-            Upload(Placeholder(), file.mipLevels);
+            Upload(Placeholder(), mipLevels);
         }
         return;
     }
@@ -173,7 +168,7 @@ void UploadUnpacked(const Texture* texture, const FileTexture<FileBytes>& file, 
     if (result->error.empty()) {
         Upload(std::move(result->levels));
     } else {
-        Upload(Placeholder(), file.mipLevels);
+        Upload(Placeholder(), mipLevels);
     }
 }
 
@@ -196,7 +191,7 @@ void DropUnpackings(const Texture* texture) {
 Ref<Texture> Texture::Decode(const AssetFile& file) {
     const Ref<Texture> texture = FromImage(Image::DecodeSize(file.bytes));
     texture->path = file.Path();
-    texture->encoded = file.bytes;
+    texture->encoded = file.KeptBytes();
     if (std::function<std::string()> reader = AssetBundle::ReadingAgain(file)) {
         FileReaders().emplace(texture.Get(), std::move(reader));
     }
@@ -350,26 +345,50 @@ void Texture::Bind(int unit, Alpha alpha) {
         // The halved copies add a third.
         NoteUploaded(std::size_t{Image::kChannels} * width * height * (mipLevels > 0 ? 4 : 3) / 3);
     }
-    if (path.empty()) {
+    if (path.empty() && image.pixels.size() < kReadiedAsideBytes) {
         if (isNew) {
             Upload(ForDriver(image, alpha), mipLevels);
         }
         return;
     }
-    const auto reader = FileReaders().find(this);
-    if (reader == FileReaders().end()) {
-        UploadUnpacked(this, FileTexture{path, [this] { return encoded; }, alpha, mipLevels}, isNew);
+    if (path.empty()) {
+        // The worker takes a copy of the picture, since this texture may go before the job runs.
+        UploadReadied(
+            this, alpha, mipLevels, isNew, [&] { return ForDriver(image, alpha); },
+            [&] {
+                return std::optional(StartUnpacking(
+                    path, [picture = image]() mutable { return std::move(picture); }, alpha, mipLevels));
+            });
         return;
     }
-    // The first copy in the driver takes the file; any later one reads it again.
+    const auto reader = FileReaders().find(this);
+    // A file that can be read again is taken by the first copy in the driver and read again for any later
+    // one; another keeps its bytes.
     const auto takeFile = [this, &reader] {
-        std::string bytes;
-        if (encoded.empty()) {
-            Guard(path, [&] { bytes = reader->second(); });
+        if (reader == FileReaders().end()) {
+            return encoded;
         }
-        return encoded.empty() ? bytes : std::exchange(encoded, {});
+        if (!encoded.empty()) {
+            return std::exchange(encoded, {});
+        }
+        std::string bytes;
+        Guard(path, [&] { bytes = reader->second(); });
+        return bytes;
     };
-    UploadUnpacked(this, FileTexture{path, takeFile, alpha, mipLevels}, isNew);
+    UploadReadied(
+        this, alpha, mipLevels, isNew,
+        [&] {
+            const std::string bytes = takeFile();
+            return bytes.empty() ? Placeholder() : ForDriver(Unpack(path, bytes), alpha);
+        },
+        [&]() -> std::optional<Unpacking> {
+            std::string bytes = takeFile();
+            if (bytes.empty()) {
+                return std::nullopt;
+            }
+            return StartUnpacking(
+                path, [bytes = std::move(bytes)] { return Image::Decode(bytes); }, alpha, mipLevels);
+        });
 }
 
 }  // namespace wm

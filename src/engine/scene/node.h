@@ -153,6 +153,17 @@ public:
         return Peek<T>();
     }
 
+    /// The same, or null, with no handle made: for walks over many nodes that keep nothing.
+    template <class T>
+    T* Peek() const {
+        for (const auto& component : components) {
+            if (T* match = dynamic_cast<T*>(component.get())) {
+                return match;
+            }
+        }
+        return nullptr;
+    }
+
     template <class T>
     Handle<T> GetOrAdd() {
         return Peek<T>() ? Get<T>() : Add<T>();
@@ -211,16 +222,6 @@ private:
     struct Copies;
 
     explicit Node(std::string name);
-
-    template <class T>
-    T* Peek() const {
-        for (const auto& component : components) {
-            if (T* match = dynamic_cast<T*>(component.get())) {
-                return match;
-            }
-        }
-        return nullptr;
-    }
 
     std::vector<std::shared_ptr<Node>>& Siblings() const;
     std::shared_ptr<Node> Detach();

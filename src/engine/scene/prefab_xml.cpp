@@ -87,13 +87,18 @@ bool HasField(Component& component, std::string_view name) {
     return names->second.contains(name);
 }
 
-Component& OwnerOfField(Node& node, const std::string& name) {
-    for (const Handle<Component>& component : node.GetAll<Component>()) {
+// `present` holds the node's components, gathered once for all of an element's attributes.
+Component& OwnerOfField(Node& node, const std::string& name, List<Handle<Component>>& present) {
+    if (present.empty()) {
+        present = node.GetAll<Component>();
+    }
+    for (const Handle<Component>& component : present) {
         if (HasField(*component, name)) {
             return *component;
         }
     }
     if (const std::string* implied = ImpliedComponents().Find(name)) {
+        present.clear();
         return GetOrAdd(node, *implied);
     }
     throw Error("Unknown attribute");
@@ -174,16 +179,22 @@ private:
         if (kind == "With") {
             return &GetOrAdd(node, element.attribute("class").value());
         }
+        if (!KeyAttribute(kind).empty()) {
+            return nullptr;
+        }
+        const List<std::string>* classes = Elements().Find(kind);
+        if (!classes) {
+            return &GetOrAdd(node, kind);
+        }
         Component* own = nullptr;
-        if (KeyAttribute(kind).empty()) {
-            for (const std::string& className : Elements().Get(kind, {kind})) {
-                own = &GetOrAdd(node, className);
-            }
+        for (const std::string& className : *classes) {
+            own = &GetOrAdd(node, className);
         }
         return own;
     }
 
-    void TakeAttribute(pugi::xml_node element, pugi::xml_attribute attribute, Node& node, Component* own) {
+    void TakeAttribute(pugi::xml_node element, pugi::xml_attribute attribute, Node& node, Component* own,
+                       List<Handle<Component>>& present) {
         const std::string name = attribute.name();
         if (name == kSourceAttribute || name == KeyAttribute(element.name())) {
             return;
@@ -193,15 +204,17 @@ private:
         } else if (std::string_view(element.name()) == "With") {
             assignments.push_back({element, attribute, own});
         } else if (!SetNodeAttribute(node, name, attribute.value())) {
-            assignments.push_back({element, attribute, &OwnerOfField(node, name)});
+            assignments.push_back({element, attribute, &OwnerOfField(node, name, present)});
         }
     }
 
     void Fill(pugi::xml_node element, Node& node) {
         Component* own = nullptr;
         Located(element, element.name(), [&] { own = AddComponents(element, node); });
+        List<Handle<Component>> present;
         for (const pugi::xml_attribute attribute : element.attributes()) {
-            Located(element, attribute.name(), [&] { TakeAttribute(element, attribute, node, own); });
+            Located(element, attribute.name(),
+                    [&] { TakeAttribute(element, attribute, node, own, present); });
         }
         for (const pugi::xml_node child : element.children()) {
             Node* childNode = nullptr;

@@ -57,6 +57,13 @@ Ref<Texture> MapMgr::LoadPicture(const SceneConfig& scene) {
     return picture;
 }
 
+Ref<Texture> MapMgr::PictureOf(const SceneConfig& scene) const {
+    if (settings->texture && scene.Scene == pictureScene) {
+        return settings->texture;
+    }
+    return LoadPicture(scene);
+}
+
 bool MapMgr::IsMiniMap() const {
     return settings && settings->texture &&
            FunctionTokenMgr::Instance().IsOpenSysFunc(eFunctionTokenType::eFTT_Map);
@@ -121,6 +128,7 @@ void MapMgr::OnSwitchGameStagePreSuccessAction(eGameStage curStage, eGameStage) 
     const Ref<SceneConfig> scene = WalkMgr::Instance().GetSceneConfig();
     if (curStage == eGameStage::eGS_Main && scene && scene->IsMiniMap) {
         settings->texture = LoadPicture(*scene);
+        pictureScene = scene->Scene;
         settings->SetBounds(scene->BoundCenter, scene->BoundSize);
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/game_module.h"
 #include "core/singleton.h"
 #include "engine/base/event.h"
@@ -27,6 +29,9 @@ public:
     /// Empty when the scene has no picture. Its bundle does not stay loaded.
     static Ref<Texture> LoadPicture(const SceneConfig& scene);
 
+    /// The same, but the scene that the minimap shows gives the minimap's picture, which is not read again.
+    Ref<Texture> PictureOf(const SceneConfig& scene) const;
+
     Handle<MapSettings> Settings() const { return settings; }
     bool IsMiniMap() const;
 
@@ -51,6 +56,8 @@ private:
     void OnSwitchGameStagePreSuccessAction(eGameStage curStage, eGameStage lastStage);
 
     Handle<MapSettings> settings;
+    /// Whose picture the minimap shows.
+    std::string pictureScene;
     OrderedMap<std::uint32_t, Ref<MSG::MsgMapItemInfo>> msgMapItemDict;
 };
 

@@ -82,7 +82,7 @@ void MapUI::ShowWordMapDetailUI(const Ref<WorldMapConfig>& entry) {
 }
 
 void MapUI::Present(const Ref<WorldMapConfig>& entry) {
-    const Ref<Texture> picture = MapMgr::LoadPicture(*sceneCfg);
+    const Ref<Texture> picture = MapMgr::Instance().PictureOf(*sceneCfg);
     if (!picture || !CheckLoadResource()) {
         return;
     }

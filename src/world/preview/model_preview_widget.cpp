@@ -60,6 +60,12 @@ bool ModelPreviewWidget::Build(const Ref<CreateModelPreviewInfo>& info, float sc
 // A file that fails to decode is logged by the load that takes it, and the texture stays empty.
 Task ModelPreviewWidget::BuildInTurn(Ref<CreateModelPreviewInfo> info, float scale, Arrange arrange,
                                      [[maybe_unused]] AssetAhead::Waiting asked) {
+    // A widget's first preview comes with its window's opening, whose frame has enough to do: it waits for
+    // the frame after, whether the window opened in a frame or between two.
+    if (!std::exchange(hasBuilt, true)) {
+        co_await EndOfFrame();
+        co_await NextFrame();
+    }
     do {
         co_await Until([this] { return IsBuildersTurn() && waiting.IsReady(); });
         if (!uiTexture) {

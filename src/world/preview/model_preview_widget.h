@@ -42,6 +42,7 @@ private:
     Ref<ModelBasePreview> modelPreview;
     AssetAhead::Waiting waiting;
     TaskHandle building;
+    bool hasBuilt = false;
 };
 
 }  // namespace wm

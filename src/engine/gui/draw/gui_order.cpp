@@ -13,7 +13,7 @@ namespace {
 
 template <class T>
 T* RunningOn(const Node& node) {
-    T* component = node.Get<T>().Get();
+    T* component = node.Peek<T>();
     return component && component->IsActiveAndEnabled() ? component : nullptr;
 }
 

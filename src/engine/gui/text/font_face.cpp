@@ -74,7 +74,7 @@ std::array<int, 4> AverageColor(const FT_Bitmap& bitmap, glm::ivec2 from, glm::i
 }  // namespace
 
 Ref<FontFace> FontFace::Decode(const AssetFile& file) {
-    return MakeRef<FontFace>(file.bytes);
+    return MakeRef<FontFace>(file.KeptBytes());
 }
 
 FontFace::FontFace(std::string fileBytes) : bytes(std::move(fileBytes)) {
