@@ -26,9 +26,6 @@ constexpr double kSweepSeconds = 5;
 // Beyond this, what has been idle longest leaves the driver sooner. Under software drawing the driver's
 // copies are the game's own memory.
 constexpr std::size_t kBudgetBytes = std::size_t{64} << 20;
-// Smaller pictures made in memory (plain white, a sprite's few pixels) are readied at once: a worker would
-// leave them clear for a frame and save nothing.
-constexpr std::size_t kReadiedAsideBytes = std::size_t{64} << 10;
 
 /// What each texture holds in the driver.
 std::map<Texture*, std::size_t>& Uploaded() {
@@ -128,7 +125,7 @@ const Image& Placeholder() {
     return placeholder;
 }
 
-// A file, or a large picture made in memory, is readied on a worker: the copy in the driver stays clear until
+// A file is unpacked on a worker: the copy in the driver stays clear until
 // its pixels have come. Its size is known at once, so nothing that lays out by it moves. `now()` gives the
 // picture for the driver at once; `start()` begins the worker's part, or is empty when there is nothing to
 // unpack. Neither is a `std::function`, since a frame at rest allocates nothing.
@@ -345,20 +342,10 @@ void Texture::Bind(int unit, Alpha alpha) {
         // The halved copies add a third.
         NoteUploaded(std::size_t{Image::kChannels} * width * height * (mipLevels > 0 ? 4 : 3) / 3);
     }
-    if (path.empty() && image.pixels.size() < kReadiedAsideBytes) {
+    if (path.empty()) {
         if (isNew) {
             Upload(ForDriver(image, alpha), mipLevels);
         }
-        return;
-    }
-    if (path.empty()) {
-        // The worker takes a copy of the picture, since this texture may go before the job runs.
-        UploadReadied(
-            this, alpha, mipLevels, isNew, [&] { return ForDriver(image, alpha); },
-            [&] {
-                return std::optional(StartUnpacking(
-                    path, [picture = image]() mutable { return std::move(picture); }, alpha, mipLevels));
-            });
         return;
     }
     const auto reader = FileReaders().find(this);

@@ -210,33 +210,6 @@ TEST_F(CameraTest, APictureFromAFileFillsInOnceAWorkerHasUnpackedIt) {
     EXPECT_EQ(logged.find("art:card.png"), logged.rfind("art:card.png"));
 }
 
-// A large picture made in memory is readied for the driver (turned, halved) on a worker as a file is; a small
-// one, which would save nothing, shows at once.
-TEST_F(CameraTest, ALargePictureMadeInMemoryIsReadiedOnAWorker) {
-    constexpr int kTarget = 8;
-    struct Case {
-        int side;
-        bool waits;
-    };
-    camera->targetTexture = MakeRef<RenderTarget>(kTarget, kTarget);
-    Display::RequireContext();
-    for (const Case one : {Case{kTarget, false}, Case{128, true}}) {
-        SCOPED_TRACE(one.side);
-        const Handle<MeshRenderer> card = AddCard({}, {1, 1, 1, 1});
-        card->GetMaterial()->mainTexture = Texture::FromImage(Image::Filled(one.side, one.side, kRed));
-        const auto seen = [&] {
-            Renderer::DrawFrame();
-            return camera->targetTexture->ReadPixels().At(kTarget / 2, kTarget / 2);
-        };
-        Workers::HoldResults(true);
-        EXPECT_EQ(seen() != kRed, one.waits);
-        Workers::HoldResults(false);
-        Step(1);
-        EXPECT_EQ(seen(), kRed);
-        card->GetNode()->SetActive(false);
-    }
-}
-
 // A texture dropped while its pixels are being unpacked drops them.
 TEST_F(CameraTest, ATextureDroppedWhileItIsUnpackedDropsItsPixels) {
     const Handle<MeshRenderer> card = AddCard({}, {1, 1, 1, 1});
