@@ -49,12 +49,8 @@ WM_SANDBOX_SAVED(ExpeditionRecord, day, resets, passDifficulty, deepest, difficu
                  freeBoxes, boughtBoxes);
 
 ExpeditionRecord& RecordOf(Session& session) {
-    ExpeditionRecord& record = RoleOf(session).Section<ExpeditionRecord>();
-    if (record.day != Today(session.Server())) {
-        record.day = Today(session.Server());
-        record.resets = 0;
-    }
-    return record;
+    return ForToday(RoleOf(session).Section<ExpeditionRecord>(), session.Server(),
+                    [](ExpeditionRecord& record) { record.resets = 0; });
 }
 
 std::uint32_t Constant(Session& session, const std::string& name) {

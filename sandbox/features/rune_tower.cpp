@@ -24,12 +24,8 @@ struct RuneTowers {
 WM_SANDBOX_SAVED(RuneTowers, maxLayers, todayAutoFightCnt, day);
 
 RuneTowers& TowersOf(Session& session) {
-    RuneTowers& towers = RoleOf(session).Section<RuneTowers>();
-    if (towers.day != Today(session.Server())) {
-        towers.day = Today(session.Server());
-        towers.todayAutoFightCnt = 0;
-    }
-    return towers;
+    return ForToday(RoleOf(session).Section<RuneTowers>(), session.Server(),
+                    [](RuneTowers& towers) { towers.todayAutoFightCnt = 0; });
 }
 
 const ConfigTable<std::uint32_t, RuneTowerConfig>& Layers(Session& session) {

@@ -16,6 +16,18 @@ inline std::int64_t Today(const GameServer& server) {
     return std::chrono::floor<std::chrono::days>(local).count();
 }
 
+/// A role's counts by the day, started again with `startDay` when the day has changed since they were last
+/// touched.
+template <class Counts, class StartDay>
+Counts& ForToday(Counts& counts, const GameServer& server, StartDay startDay) {
+    const std::int64_t today = Today(server);
+    if (counts.day != today) {
+        counts.day = today;
+        startDay(counts);
+    }
+    return counts;
+}
+
 /// Seconds from now to the next midnight of the server's clock.
 inline double SecondsToMidnight(const GameServer& server) {
     constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
