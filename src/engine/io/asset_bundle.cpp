@@ -17,14 +17,12 @@
 #include "engine/base/ordered_map.h"
 #include "engine/base/text.h"
 #include "engine/io/asset_ahead.h"
+#include "engine/io/mapped_file.h"
 
 namespace wm {
 namespace {
 
 constexpr int kFilePermissions = 0644;
-constexpr std::size_t kReadBlock = 256 * 1024;
-/// For one file of a bundle on disk, which passes over the others' headers.
-constexpr std::size_t kEntryReadBlock = 64 * 1024;
 /// Between two searches for expired assets.
 constexpr double kReleaseInterval = 10;
 
@@ -40,23 +38,33 @@ la_ssize_t AppendTo(archive*, void* output, const void* bytes, std::size_t size)
     return static_cast<la_ssize_t>(size);
 }
 
+using BlockVisitor = std::function<void(std::string_view block)>;
+
 // Entries are stored, not compressed, so together they are never larger than the bundle. Read block by block,
 // as the reader hands them, to the end of the entry, where the reader checks the CRC.
-std::string ReadEntry(archive* zip, archive_entry* entry, std::size_t& bytesLeft) {
+void ReadBlocks(archive* zip, archive_entry* entry, std::size_t& bytesLeft, const BlockVisitor& visit) {
     const auto size = static_cast<std::size_t>(archive_entry_size(entry));
     Check(size <= bytesLeft, zip);
     bytesLeft -= size;
-    std::string bytes;
-    bytes.reserve(size);
+    std::size_t read = 0;
     const void* block = nullptr;
     std::size_t length = 0;
     la_int64_t offset = 0;
     int status = ARCHIVE_OK;
     while ((status = archive_read_data_block(zip, &block, &length, &offset)) == ARCHIVE_OK) {
-        Check(std::cmp_equal(offset, bytes.size()) && length <= size - bytes.size(), zip);
-        bytes.append(static_cast<const char*>(block), length);
+        Check(std::cmp_equal(offset, read) && length <= size - read, zip);
+        read += length;
+        // The reader ends an entry with an empty block that may have no address.
+        if (length > 0) {
+            visit({static_cast<const char*>(block), length});
+        }
     }
-    Check(status == ARCHIVE_EOF && bytes.size() == size, zip);
+    Check(status == ARCHIVE_EOF && read == size, zip);
+}
+
+std::string ReadEntry(archive* zip, archive_entry* entry, std::size_t& bytesLeft) {
+    std::string bytes;
+    ReadBlocks(zip, entry, bytesLeft, [&](std::string_view block) { bytes.append(block); });
     return bytes;
 }
 
@@ -68,45 +76,27 @@ Reader NewReader() {
     return reader;
 }
 
-using EntryVisitor = std::function<void(const char* pathname, std::string bytes)>;
-
-void ReadEntries(archive* zip, std::size_t bundleSize, const EntryVisitor& visit) {
+AssetBundle::Files ReadEntries(archive* zip, std::size_t bundleSize) {
+    AssetBundle::Files files;
     std::size_t bytesLeft = bundleSize;
     archive_entry* entry = nullptr;
     for (int status = 0; (status = archive_read_next_header(zip, &entry)) != ARCHIVE_EOF;) {
         Check(status == ARCHIVE_OK && archive_entry_pathname(entry), zip);
-        visit(archive_entry_pathname(entry), ReadEntry(zip, entry, bytesLeft));
+        files.emplace_back(archive_entry_pathname(entry), ReadEntry(zip, entry, bytesLeft));
     }
-}
-
-AssetBundle::Files ReadEntries(archive* zip, std::size_t bundleSize) {
-    AssetBundle::Files files;
-    ReadEntries(zip, bundleSize, [&](const char* pathname, std::string bytes) {
-        files.emplace_back(pathname, std::move(bytes));
-    });
     return files;
 }
 
-std::optional<std::size_t> FileSize(const std::string& path) {
-    std::error_code missing;
-    const std::uintmax_t size = std::filesystem::file_size(path, missing);
-    return missing ? std::nullopt : std::optional<std::size_t>(size);
-}
-
-Reader OpenFile(const std::string& path, std::size_t block) {
+Reader OpenMemory(std::string_view bytes) {
     Reader reader = NewReader();
-    Check(archive_read_open_filename(reader.get(), path.c_str(), block) == ARCHIVE_OK, reader.get());
+    Check(archive_read_open_memory(reader.get(), bytes.data(), bytes.size()) == ARCHIVE_OK, reader.get());
     return reader;
 }
 
 // Found by its name, since the reader tells no entry's place in the file; a bundle holds few.
-std::string ReadOneEntry(const std::string& path, const std::string& pathname) {
-    const std::optional<std::size_t> size = FileSize(path);
-    if (!size) {
-        throw Error("The bundle's file is gone");
-    }
-    const Reader reader = OpenFile(path, kEntryReadBlock);
-    std::size_t bytesLeft = *size;
+std::string ReadOneEntry(std::string_view bundle, const std::string& pathname) {
+    const Reader reader = OpenMemory(bundle);
+    std::size_t bytesLeft = bundle.size();
     archive_entry* entry = nullptr;
     for (int status = 0; (status = archive_read_next_header(reader.get(), &entry)) != ARCHIVE_EOF;) {
         Check(status == ARCHIVE_OK && archive_entry_pathname(entry), reader.get());
@@ -122,8 +112,18 @@ std::filesystem::file_time_type WriteTime(const std::string& path) {
     return std::filesystem::last_write_time(path, missing);
 }
 
-std::uint32_t ChecksumOf(std::string_view bytes) {
-    return static_cast<std::uint32_t>(crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
+std::uint32_t ChecksumOf(std::string_view bytes, std::uint32_t before = 0) {
+    return static_cast<std::uint32_t>(
+        crc32_z(before, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
+}
+
+// A reader over memory hands out blocks in place; an entry is there in one piece unless a block was copied, and
+// is read from the file again then.
+std::optional<std::string_view> Joined(std::optional<std::string_view> entry, std::string_view block) {
+    if (!entry || (!entry->empty() && entry->data() + entry->size() != block.data())) {
+        return std::nullopt;
+    }
+    return entry->empty() ? block : std::string_view(entry->data(), entry->size() + block.size());
 }
 
 Assets::Resolver& TheResolver() {
@@ -174,35 +174,43 @@ bool IsNamed(const AssetFile& file, std::string_view assetName) {
 }  // namespace
 
 Ref<AssetBundle> AssetBundle::Decode(std::string name, std::string_view bytes) {
-    const Reader reader = NewReader();
-    Check(archive_read_open_memory(reader.get(), bytes.data(), bytes.size()) == ARCHIVE_OK, reader.get());
+    const Reader reader = OpenMemory(bytes);
     return MakeRef<AssetBundle>(std::move(name), ReadEntries(reader.get(), bytes.size()));
 }
 
 // The largest bundles hold fonts and scenes of which little is decoded at a time, and what is decoded keeps
-// what it needs of its file.
+// what it needs of its file. Mapped, so that the check reads the file without copying it.
 Ref<AssetBundle> AssetBundle::Open(std::string name, const std::string& path) {
-    const std::optional<std::size_t> size = FileSize(path);
-    if (!size) {
-        return nullptr;
-    }
     // Before reading, so that a file replaced meanwhile counts as another.
     const std::filesystem::file_time_type writeTime = WriteTime(path);
-    const Reader reader = OpenFile(path, kReadBlock);
+    std::optional<MappedFile> mapped = MappedFile::Open(path);
+    if (!mapped) {
+        return nullptr;
+    }
+    auto opening = std::make_shared<Opening>(*std::move(mapped));
+    const Reader reader = OpenMemory(opening->file.Bytes());
     Files names;
     std::vector<Entry> entries;
-    std::vector<std::optional<std::string>> openingBytes;
-    ReadEntries(reader.get(), *size, [&](const char* pathname, std::string bytes) {
-        names.emplace_back(pathname, std::string());
-        entries.push_back({pathname, ChecksumOf(bytes)});
-        openingBytes.emplace_back(std::move(bytes));
-    });
+    std::size_t bytesLeft = opening->file.Bytes().size();
+    archive_entry* entry = nullptr;
+    for (int status = 0; (status = archive_read_next_header(reader.get(), &entry)) != ARCHIVE_EOF;) {
+        Check(status == ARCHIVE_OK && archive_entry_pathname(entry), reader.get());
+        std::uint32_t checksum = 0;
+        std::optional<std::string_view> inPlace = std::string_view();
+        ReadBlocks(reader.get(), entry, bytesLeft, [&](std::string_view block) {
+            checksum = ChecksumOf(block, checksum);
+            inPlace = Joined(inPlace, block);
+        });
+        names.emplace_back(archive_entry_pathname(entry), std::string());
+        entries.push_back({archive_entry_pathname(entry), checksum});
+        opening->files.push_back(inPlace);
+    }
     const auto bundle = MakeRef<AssetBundle>(std::move(name), std::move(names));
     bundle->path = path;
     bundle->entries = std::move(entries);
     bundle->writeTime = writeTime;
     const std::scoped_lock lock(KeepingBundles().mutex);
-    bundle->openingBytes = std::move(openingBytes);
+    bundle->opening = std::move(opening);
     KeepingBundles().bundles.insert(bundle.Get());
     return bundle;
 }
@@ -210,19 +218,27 @@ Ref<AssetBundle> AssetBundle::Open(std::string name, const std::string& path) {
 void AssetBundle::LetGoOfOpeningBytes() {
     const std::scoped_lock lock(KeepingBundles().mutex);
     for (const AssetBundle* bundle : KeepingBundles().bundles) {
-        std::vector<std::optional<std::string>>().swap(bundle->openingBytes);
+        bundle->opening.reset();
     }
     KeepingBundles().bundles.clear();
 }
 
-// Checked at the opening and taken once, so that a file decoded right after it is not read and checked again.
+// Checked at the opening and taken once, so that a file decoded right after it is neither read nor checked
+// again.
 std::optional<std::string> AssetBundle::TakeOpeningBytes(const AssetFile& file) const {
-    const std::scoped_lock lock(KeepingBundles().mutex);
-    const auto index = static_cast<std::size_t>(&file - files.data());
-    if (index >= openingBytes.size()) {
-        return std::nullopt;
+    std::shared_ptr<const Opening> mapped;
+    std::optional<std::string_view> inPlace;
+    {
+        const std::scoped_lock lock(KeepingBundles().mutex);
+        const auto index = static_cast<std::size_t>(&file - files.data());
+        if (!opening || index >= opening->files.size()) {
+            return std::nullopt;
+        }
+        mapped = opening;
+        inPlace = std::exchange(opening->files[index], std::nullopt);
     }
-    return std::exchange(openingBytes[index], std::nullopt);
+    // Copied while the file stays mapped.
+    return inPlace ? std::optional<std::string>(*inPlace) : std::nullopt;
 }
 
 std::string AssetBundle::Read(const AssetFile& file) const {
@@ -239,7 +255,11 @@ std::string AssetBundle::ReadFromDisk(const std::string& filePath, const std::st
                                       const Entry& entry, std::filesystem::file_time_type writeTime) {
     std::string bytes;
     try {
-        bytes = ReadOneEntry(path, entry.pathname);
+        const std::optional<MappedFile> mapped = MappedFile::Open(path);
+        if (!mapped) {
+            throw Error("The bundle's file is gone");
+        }
+        bytes = ReadOneEntry(mapped->Bytes(), entry.pathname);
     } catch (const std::exception& error) {
         throw Error(Format("{0}: {1}", filePath, error.what()));
     }

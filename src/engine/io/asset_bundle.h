@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "engine/base/callback.h"
 #include "engine/base/list.h"
 #include "engine/io/asset.h"
+#include "engine/io/mapped_file.h"
 
 namespace wm {
 
@@ -35,11 +37,11 @@ public:
     static Ref<AssetBundle> Decode(std::string name, std::string_view bytes);
 
     /// The bundle file at `path`, checked whole but kept on disk: a file's bytes are read when its asset is
-    /// decoded, and let go after. Empty when there is no such file; throws on a damaged one. The bytes that
-    /// the check read are kept until the frame ends, for an asset decoded right after the opening.
+    /// decoded, and let go after. Empty when there is no such file; throws on a damaged one. The file that
+    /// the check read stays mapped until the frame ends, for an asset decoded right after the opening.
     static Ref<AssetBundle> Open(std::string name, const std::string& path);
 
-    /// At the end of every frame: lets go of the bytes that bundles opened in it still keep.
+    /// At the end of every frame: lets go of the files that bundles opened in it still map.
     static void LetGoOfOpeningBytes();
 
     const std::string& Name() const { return name; }
@@ -48,7 +50,7 @@ public:
     const std::vector<AssetFile>& AllFiles() const { return files; }
 
     /// One of this bundle's files. Throws when the bundle's file has changed it since it was opened. In the
-    /// frame that opened the bundle, the first read of a file takes the bytes that the opening read.
+    /// frame that opened the bundle, the first read of a file takes the bytes that the opening checked.
     std::string Read(const AssetFile& file) const;
 
     /// For an asset that lets go of its file's bytes once it has used them: reads the file being decoded now
@@ -93,6 +95,12 @@ private:
     Ref<Asset> DecodeOnce(AssetFile& file, const AssetKind& kind);
     Ref<Asset> DecodeWithBytes(AssetFile& file, const AssetKind& kind);
     std::uint32_t Checksum(const AssetFile& file) const;
+    /// The file as the opening checked it, and where each of its files lies in it, until that is read.
+    struct Opening {
+        MappedFile file;
+        std::vector<std::optional<std::string_view>> files;
+    };
+
     std::optional<std::string> TakeOpeningBytes(const AssetFile& file) const;
     bool IsOnDisk() const { return !path.empty(); }
 
@@ -103,8 +111,8 @@ private:
     std::vector<Entry> entries;
     /// Of the file as it was opened; another one is checked entry by entry.
     std::filesystem::file_time_type writeTime;
-    /// By file, until it is read or the frame ends; guarded by the list of bundles that keep them.
-    mutable std::vector<std::optional<std::string>> openingBytes;
+    /// Until the frame ends; guarded by the list of bundles that keep theirs.
+    mutable std::shared_ptr<Opening> opening;
     std::map<std::pair<const AssetFile*, const AssetKind*>, Decoded> decoded;
 };
 

@@ -29,12 +29,25 @@ TEST(AssetBundle, FolderResolverReadsFilesAndRefusesDamage) {
     folder.Write("bundles/config.bundle", bytes);
     folder.Write("bundles/damaged.bundle", ReplaceAll(bytes, "payload", "paylord"));
     folder.Write("bundles/short.bundle", bytes.substr(0, bytes.size() / 2));
+    folder.Write("bundles/empty.bundle", "");
     const Assets::Resolver resolve = Assets::FolderResolver(folder / "bundles");
 
     EXPECT_EQ(resolve("config")->Load<TextAsset>("sys/table")->text, "payload");
     EXPECT_FALSE(resolve("absent"));
     EXPECT_THROW(resolve("damaged"), Error);
     EXPECT_THROW(resolve("short"), Error);
+    EXPECT_THROW(resolve("empty"), Error);
+}
+
+// A decoder that keeps its file's bytes takes those of a lent file rather than copying them.
+TEST(AssetBundle, KeptBytesOfALentFileAreTakenAndOthersCopied) {
+    AssetFile file{"art", "sky", "png", std::string(4096, 'x')};
+    const char* const bytes = file.bytes.data();
+    EXPECT_NE(file.KeptBytes().data(), bytes);
+    EXPECT_EQ(file.bytes.size(), 4096U);
+
+    file.isLent = true;
+    EXPECT_EQ(file.KeptBytes().data(), bytes);
 }
 
 // What a bundle on disk reads for a decoding is what the same bundle held whole gives, and it lets it go
