@@ -8,7 +8,6 @@
 #include "protocol/activity/friend.pb.h"
 #include "protocol/battle/invite_pvp.pb.h"
 #include "protocol/system/connection.pb.h"
-#include "protocol/system/function_token.pb.h"
 #include "protocol/system/player.pb.h"
 #include "protocol/system/value.pb.h"
 #include "quests/functions/function_token_type.h"
@@ -17,6 +16,7 @@
 #include "social/friends/friend_pages.h"
 #include "social/friends/friend_ui.h"
 #include "social/friends/select_friend_ui.h"
+#include "support/game/functions.h"
 #include "support/game/window_test.h"
 #include "world/players/player_mgr.h"
 
@@ -74,15 +74,6 @@ protected:
         Receive(MSG_SERVER_TIME_STAMP_SYNC, sync);
     }
 
-    void OpenFriends() {
-        const auto token = MakeRef<MSG::FunctionTokenInfo>();
-        token->funcType = static_cast<std::uint32_t>(eFunctionTokenType::eFTT_Friend);
-        token->isOpen = 1;
-        MSG::FunctionTokenSync sync;
-        sync.functionTokens.push_back(token);
-        Receive(MSG_FUNCTION_TOKEN_SYNC, sync);
-    }
-
     void SyncSelf() {
         MSG::PlayerSelfInfoSync self;
         self.dbid = 4021;
@@ -102,7 +93,7 @@ protected:
 using FriendsGallery = Friends;
 
 TEST_F(Friends, ApplicantsAndBlockedPlayersStandByTheNumberOfTheirIds) {
-    OpenFriends();
+    test::OpenFunctions({eFunctionTokenType::eFTT_Friend});
     const struct {
         eFriendTabType tab;
         const char* grid;
@@ -134,7 +125,7 @@ TEST_F(Friends, ApplicantsAndBlockedPlayersStandByTheNumberOfTheirIds) {
 }
 
 TEST_F(Friends, ADuelInvitationWaitsForTheServersAnswer) {
-    OpenFriends();
+    test::OpenFunctions({eFunctionTokenType::eFTT_Friend});
     Sync({Friend(7, "Ivy")});
     FriendUI::Instance().ShowUIByTabType(eFriendTabType::eFTT_Main);
     Settle();
@@ -272,7 +263,7 @@ TEST_F(Friends, ApplyToAllSkipsFriendsAndStopsAtTheCap) {
 }
 
 TEST_F(Friends, TakeFromAllStopsAtTheGiftsLeftAndLightsTheTab) {
-    OpenFriends();
+    test::OpenFunctions({eFunctionTokenType::eFTT_Friend});
     List<Ref<MSG::MsgFriendInfo>> list;
     for (std::uint64_t id = 1; id <= 6; ++id) {
         auto info = Friend(id, "F" + std::to_string(id));
@@ -299,7 +290,7 @@ TEST_F(Friends, TakeFromAllStopsAtTheGiftsLeftAndLightsTheTab) {
 }
 
 TEST_F(FriendsGallery, Window) {
-    OpenFriends();
+    test::OpenFunctions({eFunctionTokenType::eFTT_Friend});
     SetServerTime(1700000000);
     const std::uint32_t now = ServerTimeMgr::Instance().GetServerTimestamp();
     auto ivy = Friend(1201, "Ivy of the Long Meadow Road");
