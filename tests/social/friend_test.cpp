@@ -7,7 +7,6 @@
 #include "net/server_time_mgr.h"
 #include "protocol/activity/friend.pb.h"
 #include "protocol/battle/invite_pvp.pb.h"
-#include "protocol/system/connection.pb.h"
 #include "protocol/system/player.pb.h"
 #include "protocol/system/value.pb.h"
 #include "quests/functions/function_token_type.h"
@@ -18,6 +17,7 @@
 #include "social/friends/select_friend_ui.h"
 #include "support/game/functions.h"
 #include "support/game/window_test.h"
+#include "support/game/wire.h"
 #include "world/players/player_mgr.h"
 
 namespace wm {
@@ -66,12 +66,6 @@ protected:
         MSG::MsgFriendSearchPlayerListRes reply;
         reply.playerList = std::move(players);
         Receive(MSG_FRIEND_SEARCH_PLAYER_LIST_RES, reply);
-    }
-
-    void SetServerTime(std::uint32_t seconds) {
-        MSG::MsgServerTimeStampSync sync;
-        sync.serverTimeSync = seconds;
-        Receive(MSG_SERVER_TIME_STAMP_SYNC, sync);
     }
 
     void SyncSelf() {
@@ -232,7 +226,7 @@ TEST_F(Friends, OfflineTextsByTheLargestUnit) {
     for (const auto& c : cases) {
         EXPECT_EQ(FriendMgr::SecondsToChineseDesc(c.seconds), c.text) << c.seconds;
     }
-    SetServerTime(100000);
+    test::SyncServerTime(100000);
     const std::uint32_t now = ServerTimeMgr::Instance().GetServerTimestamp();
     // A logout after the server's clock is just now, not a wrapped century.
     EXPECT_EQ(FriendMgr::OfflineDesc(now + 500), "Just now");
@@ -291,7 +285,7 @@ TEST_F(Friends, TakeFromAllStopsAtTheGiftsLeftAndLightsTheTab) {
 
 TEST_F(FriendsGallery, Window) {
     test::OpenFunctions({eFunctionTokenType::eFTT_Friend});
-    SetServerTime(1700000000);
+    test::SyncServerTime(1700000000);
     const std::uint32_t now = ServerTimeMgr::Instance().GetServerTimestamp();
     auto ivy = Friend(1201, "Ivy of the Long Meadow Road");
     ivy->isOnline = true;
@@ -327,7 +321,7 @@ TEST_F(FriendsGallery, Empty) {
 }
 
 TEST_F(FriendsGallery, SelectFriend) {
-    SetServerTime(1700000000);
+    test::SyncServerTime(1700000000);
     auto ivy = Friend(1201, "Ivy of the Long Meadow Road");
     ivy->isOnline = true;
     auto oak = Friend(1202, "Oakley");
