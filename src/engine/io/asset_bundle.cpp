@@ -117,8 +117,8 @@ std::uint32_t ChecksumOf(std::string_view bytes, std::uint32_t before = 0) {
         crc32_z(before, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
 }
 
-// A reader over memory hands out blocks in place; an entry is there in one piece unless a block was copied, and
-// is read from the file again then.
+// A reader over memory hands out blocks in place; an entry is there in one piece unless a block was copied,
+// and is read from the file again then.
 std::optional<std::string_view> Joined(std::optional<std::string_view> entry, std::string_view block) {
     if (!entry || (!entry->empty() && entry->data() + entry->size() != block.data())) {
         return std::nullopt;

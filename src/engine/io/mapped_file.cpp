@@ -40,7 +40,7 @@ std::optional<MappedFile> MappedFile::Open(const std::string& path) {
         Fail(path, errno);
     }
     const Descriptor file(number);
-    struct stat status {};
+    struct stat status{};
     if (fstat(file.number, &status) != 0) {
         Fail(path, errno);
     }
