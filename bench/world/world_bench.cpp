@@ -210,8 +210,8 @@ public:
         return hasFailed ? std::nullopt : std::optional(longest);
     }
 
-    /// The milliseconds of the longest frame while the sandbox's strollers come back into sight one at a time,
-    /// after nothing of theirs is held any longer.
+    /// The milliseconds of the longest frame while the sandbox's strollers come back into sight one at a
+    /// time, after nothing of theirs is held any longer.
     double TimeArrivals() {
         const List<Ref<MSG::ProxyPlayerObject>> strollers = sandbox::AllWandererObjects(Server());
         MSG::LeaveSync leave;
