@@ -18,7 +18,7 @@ public:
     static Ref<Prefab> Decode(const AssetFile& file);
     static bool RegisterReader(std::string_view extension, Reader reader);
 
-    explicit Prefab(Ref<Node> root) : root(std::move(root)) {}
+    explicit Prefab(Ref<Node> root);
 
     /// The template. Nothing in it ever wakes.
     Handle<Node> Root() const { return root; }
@@ -28,8 +28,12 @@ public:
 
     bool HasCopies() const;
 
+    /// What its meshes take; copies share them.
+    std::size_t Bytes() const { return bytes; }
+
 private:
     Ref<Node> root;
+    std::size_t bytes = 0;
     // Pruned of the destroyed ones whenever the list has doubled, so that making copies stays cheap.
     mutable List<Handle<Node>> copies;
     mutable int pruneAt = 0;
