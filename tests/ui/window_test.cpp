@@ -1,6 +1,7 @@
 #include "engine/gui/controls/button.h"
 #include "engine/gui/ui_root.h"
 #include "engine/io/asset_bundle.h"
+#include "engine/scene/prefab.h"
 #include "engine/scene/scene_loop.h"
 #include "support/harness.h"
 #include "ui/framework/ui_mgr.h"
@@ -92,7 +93,7 @@ protected:
 
     // Nodes for more than half the budget of closed pages.
     static std::string Boxes() {
-        constexpr std::size_t kBoxes = UIMgr::kClosedBudgetBytes / UIMgr::kLayoutBytesANode * 3 / 5;
+        constexpr std::size_t kBoxes = UIMgr::kClosedBudgetBytes / Prefab::kBytesANode * 3 / 5;
         std::string boxes;
         for (std::size_t box = 0; box < kBoxes; ++box) {
             boxes += "<Node/>";

@@ -155,9 +155,10 @@ bool SetInUseTest(const AssetKind& kind, InUseTest inUse, Weight bytes);
 
 inline constexpr double kUnusedLifetime = 120;
 
-/// Room for the models that the last windows and scenes showed, which are the likeliest to come back; a
-/// long game shows many more, so what stays must not depend on how many the last minutes showed.
-inline constexpr std::size_t kIdleBudgetBytes = std::size_t{4} << 20;
+/// Room for the layouts and models that the last windows and scenes showed, which are the likeliest to come
+/// back: about four layouts and a team's models. A long game shows many more, so what stays must not depend
+/// on how many the last minutes showed.
+inline constexpr std::size_t kIdleBudgetBytes = std::size_t{6} << 20;
 
 /// Once a frame: now and then, releases what has expired in every open bundle.
 void ReleaseUnused();

@@ -20,16 +20,18 @@ constexpr int kFirstPrune = 8;
     kAssetKind<Prefab>, [](const Asset& asset) { return static_cast<const Prefab&>(asset).HasCopies(); },
     [](const Asset& asset) { return static_cast<const Prefab&>(asset).Bytes(); });
 
-std::size_t MeshBytes(Node& root) {
+std::size_t TemplateBytes(Node& root) {
     std::set<const Mesh*> meshes;
+    std::size_t nodes = 0;
     root.Visit([&](Node& node) {
+        ++nodes;
         for (const Handle<MeshRenderer>& renderer : node.GetAll<MeshRenderer>()) {
             if (renderer->SharedMesh()) {
                 meshes.insert(renderer->SharedMesh().Get());
             }
         }
     });
-    std::size_t bytes = 0;
+    std::size_t bytes = nodes * Prefab::kBytesANode;
     for (const Mesh* mesh : meshes) {
         bytes += mesh->Bytes();
     }
@@ -38,7 +40,7 @@ std::size_t MeshBytes(Node& root) {
 
 }  // namespace
 
-Prefab::Prefab(Ref<Node> root) : root(std::move(root)), bytes(MeshBytes(*this->root)) {}
+Prefab::Prefab(Ref<Node> root) : root(std::move(root)), bytes(TemplateBytes(*this->root)) {}
 
 Ref<Prefab> Prefab::Decode(const AssetFile& file) {
     const Reader reader = Readers().Get(file.extension);

@@ -28,7 +28,11 @@ public:
 
     bool HasCopies() const;
 
-    /// What its meshes take; copies share them.
+    /// What a node of a layout or a model holds, reckoned with its components, texts and geometry: the median
+    /// of the heap that a window's first open took for each node it made, over the game's windows.
+    static constexpr std::size_t kBytesANode = 1536;
+
+    /// What the template holds, its nodes reckoned as above, with its meshes, which copies share.
     std::size_t Bytes() const { return bytes; }
 
 private:

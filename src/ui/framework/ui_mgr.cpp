@@ -4,6 +4,7 @@
 #include "core/edition.h"
 #include "engine/base/clock.h"
 #include "engine/base/pending.h"
+#include "engine/scene/prefab.h"
 #include "ui/framework/launch_windows.h"
 #include "ui/framework/window_host.h"
 
@@ -133,7 +134,7 @@ std::size_t UIMgr::LayoutBytes(BaseUI& window) {
     if (const Handle<Node> root = window.GetSceneNode()) {
         root->Visit([&](Node&) { ++nodes; });
     }
-    return nodes * kLayoutBytesANode;
+    return nodes * Prefab::kBytesANode;
 }
 
 // Script windows and those of the launch scene cannot be made again as they were first.

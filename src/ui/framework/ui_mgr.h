@@ -28,10 +28,6 @@ public:
     /// three of the largest layouts, or ten of the usual ones.
     static constexpr std::size_t kClosedBudgetBytes = std::size_t{4} << 20;
 
-    /// What a page's layout holds, reckoned from its nodes, each with its components, texts and geometry:
-    /// the median of the heap that a first open took for each node it made, over the game's windows.
-    static constexpr std::size_t kLayoutBytesANode = 1536;
-
     void Init();
     void Release();
     void Run();
