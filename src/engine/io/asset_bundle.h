@@ -78,11 +78,30 @@ public:
     /// been loaded since `unusedSince`. A later load decodes them anew.
     void ReleaseUnused(double unusedSince);
 
+    /// A decoded asset of a kind that expires which nothing else holds or uses.
+    struct Idle {
+        AssetBundle* bundle = nullptr;
+        const AssetFile* file = nullptr;
+        const AssetKind* kind = nullptr;
+        double lastLoad = 0;
+        std::size_t bytes = 0;
+    };
+
+    /// Adds this bundle's idle assets to `idle`.
+    void CollectIdle(List<Idle>& idle);
+
+    /// Drops one that `CollectIdle` gave; a later load decodes it anew.
+    void Release(const Idle& idle);
+
 private:
     struct Decoded {
         Ref<Asset> asset;
         double lastLoad = 0;
     };
+
+    using Key = std::pair<const AssetFile*, const AssetKind*>;
+
+    static bool IsIdle(const Key& key, const Decoded& known);
 
     /// Where a file of a bundle that is read from disk lies.
     struct Entry {
@@ -113,7 +132,7 @@ private:
     std::filesystem::file_time_type writeTime;
     /// Until the frame ends; guarded by the list of bundles that keep theirs.
     mutable std::shared_ptr<Opening> opening;
-    std::map<std::pair<const AssetFile*, const AssetKind*>, Decoded> decoded;
+    std::map<Key, Decoded> decoded;
 };
 
 /// Follows the references between assets. An address is "bundle:asset"; "folder/name" alone means the asset
@@ -133,12 +152,21 @@ Ref<AssetBundle> OpenBundle(std::string_view bundleName);
 /// Tells whether an asset that only its bundle holds is in use all the same (a model by its copies, say).
 using InUseTest = bool (*)(const Asset& asset);
 
+/// What an asset holds in memory, for the budget.
+using Weight = std::size_t (*)(const Asset& asset);
+
 /// Makes a kind expire: its assets are released once nothing has held, used or loaded them for
-/// `kUnusedLifetime`, so that a long game does not keep every model it ever showed. Other kinds stay while
-/// their bundle is open.
-bool SetInUseTest(const AssetKind& kind, InUseTest inUse);
+/// `kUnusedLifetime`, so that a long game does not keep every model it ever showed, and sooner, least
+/// recently loaded first, while those that nothing uses weigh more than `kIdleBudgetBytes` together. Other
+/// kinds stay while their bundle is open.
+bool SetInUseTest(const AssetKind& kind, InUseTest inUse, Weight bytes);
 
 inline constexpr double kUnusedLifetime = 120;
+
+/// Room for the layouts and models that the last windows and scenes showed, which are the likeliest to come
+/// back: about four layouts and a team's models. A long game shows many more, so what stays must not depend
+/// on how many the last minutes showed.
+inline constexpr std::size_t kIdleBudgetBytes = std::size_t{6} << 20;
 
 /// Once a frame: now and then, releases what has expired in every open bundle.
 void ReleaseUnused();
