@@ -138,9 +138,14 @@ Assets::Resolver& TheResolver() {
     return resolver;
 }
 
-OrderedMap<const AssetKind*, Assets::InUseTest>& InUseTests() {
-    static auto& tests = *new OrderedMap<const AssetKind*, Assets::InUseTest>;
-    return tests;
+struct Expiry {
+    Assets::InUseTest inUse = nullptr;
+    Assets::Weight bytes = nullptr;
+};
+
+OrderedMap<const AssetKind*, Expiry>& Expiries() {
+    static auto& expiries = *new OrderedMap<const AssetKind*, Expiry>;
+    return expiries;
 }
 
 std::set<const AssetKind*>& KindsThatReadTheirFiles() {
@@ -405,9 +410,16 @@ Ref<Asset> AssetBundle::DecodeWithBytes(AssetFile& file, const AssetKind& kind) 
     }
 }
 
+// Empty while it is decoded; held by more than this bundle while anything uses it.
+bool AssetBundle::IsIdle(const Key& key, const Decoded& known) {
+    const Expiry expiry = Expiries().Get(key.second);
+    const bool isHeld = !known.asset || known.asset.Shared().use_count() > 1;
+    return expiry.inUse && !isHeld && !expiry.inUse(*known.asset);
+}
+
+// The released assets are dropped once the map is whole again, in case an asset's end reaches back here.
 void AssetBundle::ReleaseUnused(double unusedSince) {
-    // Dropped once the map is whole again, in case an asset's end reaches back here; kept between rounds with
-    // room for a round's usual releases, so that releasing allocates nothing.
+    // Kept between rounds with room for a round's usual releases, so that releasing allocates nothing.
     constexpr std::size_t kUsualReleases = 64;
     static List<Ref<Asset>> released = [] {
         List<Ref<Asset>> room;
@@ -416,10 +428,7 @@ void AssetBundle::ReleaseUnused(double unusedSince) {
     }();
     std::erase_if(decoded, [&](auto& entry) {
         auto& [key, known] = entry;
-        const Assets::InUseTest isInUse = InUseTests().Get(key.second);
-        // Empty while it is decoded; held by more than this bundle while anything uses it.
-        const bool isHeld = !known.asset || known.asset.Shared().use_count() > 1;
-        if (!isInUse || isHeld || known.lastLoad >= unusedSince || isInUse(*known.asset)) {
+        if (known.lastLoad >= unusedSince || !IsIdle(key, known)) {
             return false;
         }
         released.push_back(std::move(known.asset));
@@ -430,13 +439,60 @@ void AssetBundle::ReleaseUnused(double unusedSince) {
     }
 }
 
-bool Assets::SetInUseTest(const AssetKind& kind, InUseTest inUse) {
-    return InUseTests().TryAdd(&kind, inUse);
+void AssetBundle::CollectIdle(List<Idle>& idle) {
+    for (const auto& [key, known] : decoded) {
+        if (IsIdle(key, known)) {
+            const std::size_t bytes = Expiries().Get(key.second).bytes(*known.asset);
+            idle.push_back({this, key.first, key.second, known.lastLoad, bytes});
+        }
+    }
+}
+
+void AssetBundle::Release(const Idle& idle) {
+    const auto found = decoded.find({idle.file, idle.kind});
+    if (found == decoded.end()) {
+        return;
+    }
+    const Ref<Asset> released = std::move(found->second.asset);
+    decoded.erase(found);
+}
+
+bool Assets::SetInUseTest(const AssetKind& kind, InUseTest inUse, Weight bytes) {
+    return Expiries().TryAdd(&kind, {inUse, bytes});
 }
 
 bool Assets::SetReadsItsFile(const AssetKind& kind) {
     return KindsThatReadTheirFiles().insert(&kind).second;
 }
+
+namespace {
+
+// Least recently loaded first, until what nothing uses fits the budget.
+void KeepIdleWithinBudget(const List<std::shared_ptr<Tracked>>& bundles) {
+    // Kept between rounds, so that a round at rest allocates nothing.
+    static List<AssetBundle::Idle> idle;
+    for (const std::shared_ptr<Tracked>& bundle : bundles) {
+        static_cast<AssetBundle&>(*bundle).CollectIdle(idle);
+    }
+    std::size_t bytes = 0;
+    for (const AssetBundle::Idle& asset : idle) {
+        bytes += asset.bytes;
+    }
+    if (bytes > Assets::kIdleBudgetBytes) {
+        idle.Sort(
+            [](const AssetBundle::Idle& a, const AssetBundle::Idle& b) { return a.lastLoad < b.lastLoad; });
+        for (const AssetBundle::Idle& asset : idle) {
+            if (bytes <= Assets::kIdleBudgetBytes) {
+                break;
+            }
+            asset.bundle->Release(asset);
+            bytes -= asset.bytes;
+        }
+    }
+    idle.clear();
+}
+
+}  // namespace
 
 void Assets::ReleaseUnused() {
     static double lastRelease = 0;
@@ -460,6 +516,7 @@ void Assets::ReleaseUnused() {
     for (const std::shared_ptr<Tracked>& bundle : bundles) {
         static_cast<AssetBundle&>(*bundle).ReleaseUnused(now - kUnusedLifetime);
     }
+    KeepIdleWithinBudget(bundles);
     bundles.clear();
 }
 

@@ -80,11 +80,30 @@ public:
     /// been loaded since `unusedSince`. A later load decodes them anew.
     void ReleaseUnused(double unusedSince);
 
+    /// A decoded asset of a kind that expires which nothing else holds or uses.
+    struct Idle {
+        AssetBundle* bundle = nullptr;
+        const AssetFile* file = nullptr;
+        const AssetKind* kind = nullptr;
+        double lastLoad = 0;
+        std::size_t bytes = 0;
+    };
+
+    /// Adds this bundle's idle assets to `idle`.
+    void CollectIdle(List<Idle>& idle);
+
+    /// Drops one that `CollectIdle` gave; a later load decodes it anew.
+    void Release(const Idle& idle);
+
 private:
     struct Decoded {
         Ref<Asset> asset;
         double lastLoad = 0;
     };
+
+    using Key = std::pair<const AssetFile*, const AssetKind*>;
+
+    static bool IsIdle(const Key& key, const Decoded& known);
 
     /// The checksum of a file's bytes as they were first read whole, which later reads match once the
     /// bundle's file has changed. Shared with the readings again that run on workers.
@@ -114,7 +133,7 @@ private:
     std::vector<Entry> entries;
     /// Of the file as it was opened; another one is checked entry by entry.
     std::filesystem::file_time_type writeTime;
-    std::map<std::pair<const AssetFile*, const AssetKind*>, Decoded> decoded;
+    std::map<Key, Decoded> decoded;
 };
 
 /// Follows the references between assets. An address is "bundle:asset"; "folder/name" alone means the asset
@@ -134,12 +153,21 @@ Ref<AssetBundle> OpenBundle(std::string_view bundleName);
 /// Tells whether an asset that only its bundle holds is in use all the same (a model by its copies, say).
 using InUseTest = bool (*)(const Asset& asset);
 
+/// What an asset holds in memory, for the budget.
+using Weight = std::size_t (*)(const Asset& asset);
+
 /// Makes a kind expire: its assets are released once nothing has held, used or loaded them for
-/// `kUnusedLifetime`, so that a long game does not keep every model it ever showed. Other kinds stay while
-/// their bundle is open.
-bool SetInUseTest(const AssetKind& kind, InUseTest inUse);
+/// `kUnusedLifetime`, so that a long game does not keep every model it ever showed, and sooner, least
+/// recently loaded first, while those that nothing uses weigh more than `kIdleBudgetBytes` together. Other
+/// kinds stay while their bundle is open.
+bool SetInUseTest(const AssetKind& kind, InUseTest inUse, Weight bytes);
 
 inline constexpr double kUnusedLifetime = 120;
+
+/// Room for the layouts and models that the last windows and scenes showed, which are the likeliest to come
+/// back: about four layouts and a team's models. A long game shows many more, so what stays must not depend
+/// on how many the last minutes showed.
+inline constexpr std::size_t kIdleBudgetBytes = std::size_t{6} << 20;
 
 /// Makes a kind read its own file: a bundle on disk hands its decoder no bytes, and the decoder reads what it
 /// needs through `AssetBundle::ReadStart` and `AssetBundle::ReadingAgain` (a picture, say, reads its size at

@@ -127,6 +127,49 @@ TEST(AssetBundle, ReleasesModelsThatNothingUsesForTheirLifetime) {
     SceneLoop::Shutdown();
 }
 
+// Weighs as much as its text says, in budgets of idle assets; nothing ever uses it but its holders.
+class Ballast : public Asset {
+public:
+    static constexpr std::string_view kExtensions = "ballast";
+    static Ref<Ballast> Decode(const AssetFile& file) {
+        auto ballast = MakeRef<Ballast>();
+        ballast->budgets = std::stod(file.bytes);
+        return ballast;
+    }
+
+    double budgets = 0;
+};
+
+[[maybe_unused]] const bool kBallastExpires = Assets::SetInUseTest(
+    kAssetKind<Ballast>, [](const Asset&) { return false; },
+    [](const Asset& asset) {
+        return static_cast<std::size_t>(static_cast<const Ballast&>(asset).budgets *
+                                        static_cast<double>(Assets::kIdleBudgetBytes));
+    });
+
+// Idle assets that weigh more than the budget together go before their lifetime, least recently loaded
+// first, until the rest fits; what is held is neither counted nor released.
+TEST(AssetBundle, KeepsWhatNothingUsesWithinItsBudget) {
+    const auto bundle = MakeRef<AssetBundle>("model/hold", AssetBundle::Files{{"first.ballast", "0.4"},
+                                                                              {"second.ballast", "0.4"},
+                                                                              {"third.ballast", "0.4"},
+                                                                              {"held.ballast", "2"}});
+    const Weak<Ballast> first = bundle->Load<Ballast>("first");
+    RunFor(1);
+    const Weak<Ballast> second = bundle->Load<Ballast>("second");
+    const Ref<Ballast> held = bundle->Load<Ballast>("held");
+    RunFor(1);
+    EXPECT_EQ(bundle->Load<Ballast>("first"), first.Lock());
+    RunFor(1);
+    const Weak<Ballast> third = bundle->Load<Ballast>("third");
+    RunFor(Assets::kUnusedLifetime / 4);
+    EXPECT_FALSE(second.Lock());
+    EXPECT_TRUE(first.Lock());
+    EXPECT_TRUE(third.Lock());
+    EXPECT_EQ(bundle->Load<Ballast>("held"), held);
+    SceneLoop::Shutdown();
+}
+
 TEST(AssetBundle, FollowsReferencesAndReportsACircleOnce) {
     const auto parts = MakeRef<AssetBundle>("model/wheel", AssetBundle::Files{{"wheel.xml", "<Node/>"}});
     Assets::SetResolver([parts](const std::string& name) { return name == parts->Name() ? parts : nullptr; });
