@@ -23,6 +23,8 @@ namespace wm {
 namespace {
 
 constexpr int kFilePermissions = 0644;
+/// For a bundle on disk, which passes over the other files to the one it reads.
+constexpr std::size_t kEntryReadBlock = 64 * 1024;
 /// Between two searches for expired assets.
 constexpr double kReleaseInterval = 10;
 
@@ -38,33 +40,23 @@ la_ssize_t AppendTo(archive*, void* output, const void* bytes, std::size_t size)
     return static_cast<la_ssize_t>(size);
 }
 
-using BlockVisitor = std::function<void(std::string_view block)>;
-
 // Entries are stored, not compressed, so together they are never larger than the bundle. Read block by block,
 // as the reader hands them, to the end of the entry, where the reader checks the CRC.
-void ReadBlocks(archive* zip, archive_entry* entry, std::size_t& bytesLeft, const BlockVisitor& visit) {
+std::string ReadEntry(archive* zip, archive_entry* entry, std::size_t& bytesLeft) {
     const auto size = static_cast<std::size_t>(archive_entry_size(entry));
     Check(size <= bytesLeft, zip);
     bytesLeft -= size;
-    std::size_t read = 0;
+    std::string bytes;
+    bytes.reserve(size);
     const void* block = nullptr;
     std::size_t length = 0;
     la_int64_t offset = 0;
     int status = ARCHIVE_OK;
     while ((status = archive_read_data_block(zip, &block, &length, &offset)) == ARCHIVE_OK) {
-        Check(std::cmp_equal(offset, read) && length <= size - read, zip);
-        read += length;
-        // The reader ends an entry with an empty block that may have no address.
-        if (length > 0) {
-            visit({static_cast<const char*>(block), length});
-        }
+        Check(std::cmp_equal(offset, bytes.size()) && length <= size - bytes.size(), zip);
+        bytes.append(static_cast<const char*>(block), length);
     }
-    Check(status == ARCHIVE_EOF && read == size, zip);
-}
-
-std::string ReadEntry(archive* zip, archive_entry* entry, std::size_t& bytesLeft) {
-    std::string bytes;
-    ReadBlocks(zip, entry, bytesLeft, [&](std::string_view block) { bytes.append(block); });
+    Check(status == ARCHIVE_EOF && bytes.size() == size, zip);
     return bytes;
 }
 
@@ -87,21 +79,50 @@ AssetBundle::Files ReadEntries(archive* zip, std::size_t bundleSize) {
     return files;
 }
 
-Reader OpenMemory(std::string_view bytes) {
+std::optional<std::size_t> FileSize(const std::string& path) {
+    std::error_code missing;
+    const std::uintmax_t size = std::filesystem::file_size(path, missing);
+    return missing ? std::nullopt : std::optional<std::size_t>(size);
+}
+
+Reader OpenFile(const std::string& path, std::size_t block) {
     Reader reader = NewReader();
-    Check(archive_read_open_memory(reader.get(), bytes.data(), bytes.size()) == ARCHIVE_OK, reader.get());
+    Check(archive_read_open_filename(reader.get(), path.c_str(), block) == ARCHIVE_OK, reader.get());
     return reader;
 }
 
-// Found by its name, since the reader tells no entry's place in the file; a bundle holds few.
-std::string ReadOneEntry(std::string_view bundle, const std::string& pathname) {
-    const Reader reader = OpenMemory(bundle);
-    std::size_t bytesLeft = bundle.size();
+// The start of an entry, which the reader does not check: that comes at the entry's end.
+std::string ReadEntryStart(archive* zip, archive_entry* entry, std::size_t length) {
+    const auto size = static_cast<std::size_t>(archive_entry_size(entry));
+    std::string bytes(std::min(size, length), '\0');
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const la_ssize_t read = archive_read_data(zip, bytes.data() + filled, bytes.size() - filled);
+        Check(read > 0, zip);
+        filled += static_cast<std::size_t>(read);
+    }
+    return bytes;
+}
+
+// Found by its name, since the reader tells no entry's place in the file; a bundle holds few. Whole unless
+// `length` is given. Mapped, so that the entry is copied once, straight from the file's pages, and the other
+// files' pages are never touched.
+std::string ReadOneEntry(const std::string& path, const std::string& pathname,
+                         std::optional<std::size_t> length = std::nullopt) {
+    const std::optional<MappedFile> mapped = MappedFile::Open(path);
+    if (!mapped) {
+        throw Error("The bundle's file is gone");
+    }
+    const Reader reader = NewReader();
+    const std::string_view bytes = mapped->Bytes();
+    Check(archive_read_open_memory(reader.get(), bytes.data(), bytes.size()) == ARCHIVE_OK, reader.get());
+    std::size_t bytesLeft = bytes.size();
     archive_entry* entry = nullptr;
     for (int status = 0; (status = archive_read_next_header(reader.get(), &entry)) != ARCHIVE_EOF;) {
         Check(status == ARCHIVE_OK && archive_entry_pathname(entry), reader.get());
         if (pathname == archive_entry_pathname(entry)) {
-            return ReadEntry(reader.get(), entry, bytesLeft);
+            return length ? ReadEntryStart(reader.get(), entry, *length)
+                          : ReadEntry(reader.get(), entry, bytesLeft);
         }
     }
     throw Error("The bundle's file has lost it");
@@ -112,18 +133,8 @@ std::filesystem::file_time_type WriteTime(const std::string& path) {
     return std::filesystem::last_write_time(path, missing);
 }
 
-std::uint32_t ChecksumOf(std::string_view bytes, std::uint32_t before = 0) {
-    return static_cast<std::uint32_t>(
-        crc32_z(before, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
-}
-
-// A reader over memory hands out blocks in place; an entry is there in one piece unless a block was copied,
-// and is read from the file again then.
-std::optional<std::string_view> Joined(std::optional<std::string_view> entry, std::string_view block) {
-    if (!entry || (!entry->empty() && entry->data() + entry->size() != block.data())) {
-        return std::nullopt;
-    }
-    return entry->empty() ? block : std::string_view(entry->data(), entry->size() + block.size());
+std::uint32_t ChecksumOf(std::string_view bytes) {
+    return static_cast<std::uint32_t>(crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
 }
 
 Assets::Resolver& TheResolver() {
@@ -141,6 +152,11 @@ OrderedMap<const AssetKind*, Expiry>& Expiries() {
     return expiries;
 }
 
+std::set<const AssetKind*>& KindsThatReadTheirFiles() {
+    static auto& kinds = *new std::set<const AssetKind*>;
+    return kinds;
+}
+
 // Bundles may be made and dropped on workers; their assets are released on the main thread.
 struct Living {
     std::mutex mutex;
@@ -150,17 +166,6 @@ struct Living {
 Living& LiveBundles() {
     static auto& live = *new Living;
     return live;
-}
-
-// The bundles opened this frame that still keep bytes from their opening.
-struct Keeping {
-    std::mutex mutex;
-    std::set<const AssetBundle*> bundles;
-};
-
-Keeping& KeepingBundles() {
-    static auto& keeping = *new Keeping;
-    return keeping;
 }
 
 // The bundles whose assets are being decoded, which need not be known to the resolver.
@@ -179,106 +184,78 @@ bool IsNamed(const AssetFile& file, std::string_view assetName) {
 }  // namespace
 
 Ref<AssetBundle> AssetBundle::Decode(std::string name, std::string_view bytes) {
-    const Reader reader = OpenMemory(bytes);
+    const Reader reader = NewReader();
+    Check(archive_read_open_memory(reader.get(), bytes.data(), bytes.size()) == ARCHIVE_OK, reader.get());
     return MakeRef<AssetBundle>(std::move(name), ReadEntries(reader.get(), bytes.size()));
 }
 
-// The largest bundles hold fonts and scenes of which little is decoded at a time, and what is decoded keeps
-// what it needs of its file. Mapped, so that the check reads the file without copying it.
+// Opening reads only the list of files: a window's first open reads and checks just what it shows, and a
+// picture's file is read on the worker that unpacks it.
 Ref<AssetBundle> AssetBundle::Open(std::string name, const std::string& path) {
-    // Before reading, so that a file replaced meanwhile counts as another.
-    const std::filesystem::file_time_type writeTime = WriteTime(path);
-    std::optional<MappedFile> mapped = MappedFile::Open(path);
-    if (!mapped) {
+    const std::optional<std::size_t> size = FileSize(path);
+    if (!size) {
         return nullptr;
     }
-    auto opening = std::make_shared<Opening>(*std::move(mapped));
-    const Reader reader = OpenMemory(opening->file.Bytes());
+    // Before reading, so that a file replaced meanwhile counts as another.
+    const std::filesystem::file_time_type writeTime = WriteTime(path);
+    const Reader reader = OpenFile(path, kEntryReadBlock);
     Files names;
     std::vector<Entry> entries;
-    std::size_t bytesLeft = opening->file.Bytes().size();
+    std::size_t bytesLeft = *size;
     archive_entry* entry = nullptr;
     for (int status = 0; (status = archive_read_next_header(reader.get(), &entry)) != ARCHIVE_EOF;) {
         Check(status == ARCHIVE_OK && archive_entry_pathname(entry), reader.get());
-        std::uint32_t checksum = 0;
-        std::optional<std::string_view> inPlace = std::string_view();
-        ReadBlocks(reader.get(), entry, bytesLeft, [&](std::string_view block) {
-            checksum = ChecksumOf(block, checksum);
-            inPlace = Joined(inPlace, block);
-        });
+        // Stored, not compressed, so together they are never larger than the bundle.
+        const auto entrySize = static_cast<std::size_t>(archive_entry_size(entry));
+        Check(entrySize <= bytesLeft, reader.get());
+        bytesLeft -= entrySize;
         names.emplace_back(archive_entry_pathname(entry), std::string());
-        entries.push_back({archive_entry_pathname(entry), checksum});
-        opening->files.push_back(inPlace);
+        entries.push_back({archive_entry_pathname(entry)});
     }
     const auto bundle = MakeRef<AssetBundle>(std::move(name), std::move(names));
     bundle->path = path;
     bundle->entries = std::move(entries);
     bundle->writeTime = writeTime;
-    const std::scoped_lock lock(KeepingBundles().mutex);
-    bundle->opening = std::move(opening);
-    KeepingBundles().bundles.insert(bundle.Get());
     return bundle;
-}
-
-void AssetBundle::LetGoOfOpeningBytes() {
-    const std::scoped_lock lock(KeepingBundles().mutex);
-    for (const AssetBundle* bundle : KeepingBundles().bundles) {
-        bundle->opening.reset();
-    }
-    KeepingBundles().bundles.clear();
-}
-
-// Checked at the opening and taken once, so that a file decoded right after it is neither read nor checked
-// again.
-std::optional<std::string> AssetBundle::TakeOpeningBytes(const AssetFile& file) const {
-    std::shared_ptr<const Opening> mapped;
-    std::optional<std::string_view> inPlace;
-    {
-        const std::scoped_lock lock(KeepingBundles().mutex);
-        const auto index = static_cast<std::size_t>(&file - files.data());
-        if (!opening || index >= opening->files.size()) {
-            return std::nullopt;
-        }
-        mapped = opening;
-        inPlace = std::exchange(opening->files[index], std::nullopt);
-    }
-    // Copied while the file stays mapped.
-    return inPlace ? std::optional<std::string>(*inPlace) : std::nullopt;
 }
 
 std::string AssetBundle::Read(const AssetFile& file) const {
     if (!IsOnDisk()) {
         return file.bytes;
     }
-    if (std::optional<std::string> opening = TakeOpeningBytes(file)) {
-        return *std::move(opening);
-    }
     return ReadFromDisk(file.Path(), path, entries.at(&file - files.data()), writeTime);
 }
 
+// The reader checks each file against the bundle's own checksum of it. Ours is taken at the first read, where
+// the bytes are read anyway, and is needed only once the bundle's file has been replaced: a file read before
+// that must still be what it was, and one first read after cannot be vouched for.
 std::string AssetBundle::ReadFromDisk(const std::string& filePath, const std::string& path,
                                       const Entry& entry, std::filesystem::file_time_type writeTime) {
     std::string bytes;
     try {
-        const std::optional<MappedFile> mapped = MappedFile::Open(path);
-        if (!mapped) {
-            throw Error("The bundle's file is gone");
-        }
-        bytes = ReadOneEntry(mapped->Bytes(), entry.pathname);
+        bytes = ReadOneEntry(path, entry.pathname);
     } catch (const std::exception& error) {
         throw Error(Format("{0}: {1}", filePath, error.what()));
     }
-    // The reader has checked the entry against the file's own checksum.
-    if (WriteTime(path) != writeTime && ChecksumOf(bytes) != entry.checksum) {
+    const bool isReplaced = WriteTime(path) != writeTime;
+    FirstRead& first = *entry.firstRead;
+    const std::scoped_lock lock(first.mutex);
+    if (!first.checksum && !isReplaced) {
+        first.checksum = ChecksumOf(bytes);
+    } else if (isReplaced && (!first.checksum || ChecksumOf(bytes) != *first.checksum)) {
         throw Error(Format("{0}: the bundle's file has changed since it was opened", filePath));
     }
     return bytes;
 }
 
-std::function<std::string()> AssetBundle::ReadingAgain(const AssetFile& file) {
-    const AssetBundle* bundle = Decoding().Find([&](const AssetBundle* one) {
+const AssetBundle* AssetBundle::OnDiskDecoding(const AssetFile& file) {
+    return Decoding().Find([&](const AssetBundle* one) {
         return one->IsOnDisk() && &file >= one->files.data() && &file < one->files.data() + one->files.size();
     });
+}
+
+std::function<std::string()> AssetBundle::ReadingAgain(const AssetFile& file) {
+    const AssetBundle* bundle = OnDiskDecoding(file);
     if (!bundle) {
         return {};
     }
@@ -287,13 +264,44 @@ std::function<std::string()> AssetBundle::ReadingAgain(const AssetFile& file) {
             writeTime = owner.writeTime] { return ReadFromDisk(filePath, path, entry, writeTime); };
 }
 
-std::uint32_t AssetBundle::Checksum(const AssetFile& file) const {
-    return IsOnDisk() ? entries.at(&file - files.data()).checksum : ChecksumOf(file.bytes);
+std::string AssetBundle::ReadStart(const AssetFile& file, std::size_t length) {
+    const AssetBundle* bundle = OnDiskDecoding(file);
+    if (!bundle) {
+        return {};
+    }
+    try {
+        return ReadOneEntry(bundle->path, bundle->entries.at(&file - bundle->files.data()).pathname, length);
+    } catch (const std::exception& error) {
+        throw Error(Format("{0}: {1}", file.Path(), error.what()));
+    }
+}
+
+// Empty for a file that can no longer be read as it was.
+std::optional<std::uint32_t> AssetBundle::Checksum(const AssetFile& file) const {
+    if (!IsOnDisk()) {
+        return ChecksumOf(file.bytes);
+    }
+    const Entry& entry = entries.at(&file - files.data());
+    {
+        const std::scoped_lock lock(entry.firstRead->mutex);
+        if (entry.firstRead->checksum) {
+            return entry.firstRead->checksum;
+        }
+    }
+    try {
+        return ChecksumOf(ReadFromDisk(file.Path(), path, entry, writeTime));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 bool AssetBundle::HasSameFiles(const AssetBundle& other) const {
     return std::ranges::equal(files, other.files, [&](const AssetFile& mine, const AssetFile& theirs) {
-        return mine.Path() == theirs.Path() && Checksum(mine) == other.Checksum(theirs);
+        if (mine.Path() != theirs.Path()) {
+            return false;
+        }
+        const std::optional<std::uint32_t> checksum = Checksum(mine);
+        return checksum && checksum == other.Checksum(theirs);
     });
 }
 
@@ -330,10 +338,6 @@ AssetBundle::AssetBundle(std::string bundleName, Files contents) : name(std::mov
 }
 
 AssetBundle::~AssetBundle() {
-    {
-        const std::scoped_lock lock(KeepingBundles().mutex);
-        KeepingBundles().bundles.erase(this);
-    }
     const std::scoped_lock lock(LiveBundles().mutex);
     LiveBundles().bundles.erase(this);
 }
@@ -376,9 +380,9 @@ Ref<Asset> AssetBundle::DecodeOnce(AssetFile& file, const AssetKind& kind) {
 }
 
 // A file on disk is read for its decoding only: the asset keeps what it needs, and a worker that prepares it
-// has a copy of its own.
+// has a copy of its own. A kind that reads its own file reads what it needs.
 Ref<Asset> AssetBundle::DecodeWithBytes(AssetFile& file, const AssetKind& kind) {
-    if (IsOnDisk()) {
+    if (IsOnDisk() && !KindsThatReadTheirFiles().contains(&kind)) {
         file.bytes = Read(file);
         file.isLent = true;
     }
@@ -459,6 +463,10 @@ void AssetBundle::Release(const Idle& idle) {
 
 bool Assets::SetInUseTest(const AssetKind& kind, InUseTest inUse, Weight bytes) {
     return Expiries().TryAdd(&kind, {inUse, bytes});
+}
+
+bool Assets::SetReadsItsFile(const AssetKind& kind) {
+    return KindsThatReadTheirFiles().insert(&kind).second;
 }
 
 namespace {
