@@ -17,7 +17,6 @@
 #include "engine/base/ordered_map.h"
 #include "engine/base/text.h"
 #include "engine/io/asset_ahead.h"
-#include "engine/io/mapped_file.h"
 
 namespace wm {
 namespace {
@@ -105,18 +104,15 @@ std::string ReadEntryStart(archive* zip, archive_entry* entry, std::size_t lengt
 }
 
 // Found by its name, since the reader tells no entry's place in the file; a bundle holds few. Whole unless
-// `length` is given. Mapped, so that the entry is copied once, straight from the file's pages, and the other
-// files' pages are never touched.
+// `length` is given.
 std::string ReadOneEntry(const std::string& path, const std::string& pathname,
                          std::optional<std::size_t> length = std::nullopt) {
-    const std::optional<MappedFile> mapped = MappedFile::Open(path);
-    if (!mapped) {
+    const std::optional<std::size_t> size = FileSize(path);
+    if (!size) {
         throw Error("The bundle's file is gone");
     }
-    const Reader reader = NewReader();
-    const std::string_view bytes = mapped->Bytes();
-    Check(archive_read_open_memory(reader.get(), bytes.data(), bytes.size()) == ARCHIVE_OK, reader.get());
-    std::size_t bytesLeft = bytes.size();
+    const Reader reader = OpenFile(path, kEntryReadBlock);
+    std::size_t bytesLeft = *size;
     archive_entry* entry = nullptr;
     for (int status = 0; (status = archive_read_next_header(reader.get(), &entry)) != ARCHIVE_EOF;) {
         Check(status == ARCHIVE_OK && archive_entry_pathname(entry), reader.get());
