@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "config/reward_config_mgr.h"
 #include "protocol/activity/achievement.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "sandbox/features/pets.h"
@@ -21,35 +20,6 @@ namespace {
 using enum eAchievementType;
 
 constexpr std::uint32_t kTaken = 1;
-
-struct StepRow : ConfigBase {
-    void LoadByLine() override {
-        WM_READ_COLUMNS(ID, Action, Progress, Condition, AchievePoint, GetExp, GoldReward, DiamondReward,
-                        ItemId, ItemNumber);
-    }
-
-    std::uint32_t ID = 0;
-    eAchievementType Action = eAT_Unknown;
-    std::uint32_t Progress = 0;
-    std::uint32_t Condition = 0;
-    std::uint32_t AchievePoint = 0;
-    std::uint32_t GetExp = 0;
-    std::uint32_t GoldReward = 0;
-    std::uint32_t DiamondReward = 0;
-    List<std::uint32_t> ItemId;
-    List<std::uint32_t> ItemNumber;
-};
-
-struct ChestRow : ConfigBase {
-    void LoadByLine() override {
-        WM_READ_COLUMNS(ID, NeedAchievePoint);
-        reward.Load(*this);
-    }
-
-    std::uint32_t ID = 0;
-    std::uint32_t NeedAchievePoint = 0;
-    RewardConfigMgr reward;
-};
 
 struct Achievements {
     static constexpr char kSection[] = "achievements";
@@ -76,7 +46,7 @@ std::uint32_t TeamPetsAtLeast(Session& session, eAchievementType type, std::uint
     return count;
 }
 
-std::uint32_t ProgressOf(Session& session, const StepRow& step) {
+std::uint32_t ProgressOf(Session& session, const AchievementConfig& step) {
     switch (step.Action) {
         case eAT_PetLv:
         case eAT_PetDegree:
@@ -126,7 +96,8 @@ void OnEnterWorld(Session& session) {
 
 void OnGetReward(Session& session, const MSG::AchievementGetRewardReq& request) {
     Achievements& achievements = AchievementsOf(session);
-    const Ref<StepRow> step = Table<StepRow>(session.Server(), "Achievement").GetConfig(request.id, false);
+    const Ref<AchievementConfig> step =
+        Table<AchievementConfig>(session.Server(), "Achievement").GetConfig(request.id, false);
     if (!step || achievements.claimed.Contains(step->ID) || ProgressOf(session, *step) < step->Progress) {
         return;
     }
@@ -146,13 +117,13 @@ void OnGetReward(Session& session, const MSG::AchievementGetRewardReq& request) 
 
 void OnGetChest(Session& session, const MSG::MsgAchievementGetBoxReq& request) {
     Achievements& achievements = AchievementsOf(session);
-    const Ref<ChestRow> chest =
-        Table<ChestRow>(session.Server(), "AchievementBox").GetConfig(request.getBoxCfgId, false);
+    const Ref<AchievementBoxConfig> chest =
+        Table<AchievementBoxConfig>(session.Server(), "AchievementBox").GetConfig(request.getBoxCfgId, false);
     if (!chest || achievements.chests.Contains(chest->ID) || achievements.points < chest->NeedAchievePoint) {
         return;
     }
     achievements.chests.push_back(chest->ID);
-    PayQuietly(session, TaskRewardOf(chest->reward));
+    PayQuietly(session, TaskRewardOf(chest->rwdConfigMgr));
     MSG::MsgAchievementGetBoxRes reply;
     reply.getBoxCfgId = chest->ID;
     session.Send(MSG_ACHIEVEMENT_GETBOX_RES, reply);

@@ -76,7 +76,8 @@ struct ArenaRecord {
 WM_SANDBOX_SAVED(ArenaRecord, invites, inviteSince, day, bought, freeRefreshAt, offset, wins, attack, defend);
 
 ArenaRecord& RecordOf(Session& session) {
-    ArenaRecord& record = RoleOf(session).Section<ArenaRecord>();
+    ArenaRecord& record = ForToday(RoleOf(session).Section<ArenaRecord>(), session.Server(),
+                                   [](ArenaRecord& stale) { stale.bought = 0; });
     const std::uint32_t now = session.Server().Now();
     if (record.inviteSince == 0 || record.invites >= kMostInvites) {
         record.inviteSince = now;
@@ -84,10 +85,6 @@ ArenaRecord& RecordOf(Session& session) {
     while (record.invites < kMostInvites && now - record.inviteSince >= kInviteSeconds) {
         ++record.invites;
         record.inviteSince += kInviteSeconds;
-    }
-    if (record.day != Today(session.Server())) {
-        record.day = Today(session.Server());
-        record.bought = 0;
     }
     return record;
 }

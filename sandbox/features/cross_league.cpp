@@ -72,15 +72,16 @@ struct CrossSearch : LeagueSearch {};
 
 Rounds SeasonsOf(GameServer& server);
 
+void StartDay(CrossLeagueRecord& record) {
+    record.fights = 0;
+    record.todayPoints = 0;
+}
+
 CrossLeagueRecord& RecordOf(Session& session) {
     SeasonsOf(session.Server()).Join(RoleOf(session));
-    CrossLeagueRecord& record = RoleOf(session).Section<CrossLeagueRecord>();
+    CrossLeagueRecord& record =
+        ForToday(RoleOf(session).Section<CrossLeagueRecord>(), session.Server(), StartDay);
     PadLeagueTeams(record.teams);
-    if (record.day != Today(session.Server())) {
-        record.day = Today(session.Server());
-        record.fights = 0;
-        record.todayPoints = 0;
-    }
     return record;
 }
 

@@ -34,12 +34,7 @@ struct BoughtGifts {
 WM_SANDBOX_SAVED(BoughtGifts, day, bought);
 
 BoughtGifts& TodayOf(Session& session) {
-    BoughtGifts& today = RoleOf(session).Section<BoughtGifts>();
-    if (today.day != Today(session.Server())) {
-        today = BoughtGifts();
-        today.day = Today(session.Server());
-    }
-    return today;
+    return ForToday(RoleOf(session).Section<BoughtGifts>(), session.Server());
 }
 
 void FillGifts(Session& session, MSG::MsgActivityInfoRes& list) {

@@ -3,7 +3,6 @@
 // login, at the next request, or at midnight for a role that is online.
 #include "sandbox/features/daily_tasks.h"
 
-#include "config/reward_config_mgr.h"
 #include "protocol/activity/daily_task.pb.h"
 #include "sandbox/features/seven_day.h"
 #include "sandbox/features/task_rewards.h"
@@ -41,38 +40,6 @@ std::optional<eOpenServAtyType> OpeningWeekKindOf(DailyTaskType type) {
     return std::nullopt;
 }
 
-struct TaskRow : ConfigBase {
-    std::string_view GetFirstKeyName() const override { return "Id"; }
-    void LoadByLine() override {
-        WM_READ_COLUMNS(Id, TaskTypeNumber, Param1, Activeness, GetPower, GetExp, GoldReward, DiamondReward,
-                        LotteryEggPoint, ItemID, ItemNumber);
-    }
-
-    std::uint32_t Id = 0;
-    DailyTaskType TaskTypeNumber{};
-    std::uint32_t Param1 = 0;
-    std::uint32_t Activeness = 0;
-    std::uint32_t GetPower = 0;
-    std::uint32_t GetExp = 0;
-    std::uint32_t GoldReward = 0;
-    std::uint32_t DiamondReward = 0;
-    std::uint32_t LotteryEggPoint = 0;
-    std::uint32_t ItemID = 0;
-    std::uint32_t ItemNumber = 0;
-};
-
-struct ChestRow : ConfigBase {
-    void LoadByLine() override {
-        WM_READ_COLUMNS(ID, BoxRwdType, NeedActiveness);
-        reward.Load(*this);
-    }
-
-    std::uint32_t ID = 0;
-    eActiveRewardBoxType BoxRwdType{};
-    std::uint32_t NeedActiveness = 0;
-    RewardConfigMgr reward;
-};
-
 struct Daily {
     static constexpr char kSection[] = "daily";
     OrderedMap<std::uint32_t, std::uint32_t> progress;
@@ -86,12 +53,12 @@ struct Daily {
 };
 WM_SANDBOX_SAVED(Daily, progress, claimed, todayActiveness, weekActiveness, dayChests, weekChests, day, week);
 
-const ConfigTable<std::uint32_t, TaskRow>& Tasks(Session& session) {
-    return Table<TaskRow>(session.Server(), "Daily");
+const ConfigTable<std::uint32_t, DailyConfig>& Tasks(Session& session) {
+    return Table<DailyConfig>(session.Server(), "Daily");
 }
 
-const ConfigTable<std::uint32_t, ChestRow>& Chests(Session& session) {
-    return Table<ChestRow>(session.Server(), "DailyQuestRwd");
+const ConfigTable<std::uint32_t, DailyQuestRwdConfig>& Chests(Session& session) {
+    return Table<DailyQuestRwdConfig>(session.Server(), "DailyQuestRwd");
 }
 
 Daily& DailyOf(Session& session) {
@@ -166,7 +133,7 @@ void OnEnterWorld(Session& session) {
 void OnGetReward(Session& session, const MSG::DailyRewardReq& request) {
     TurnDayAndTell(session);
     Daily& daily = DailyOf(session);
-    const Ref<TaskRow> row = Tasks(session).GetConfig(request.cfgId, false);
+    const Ref<DailyConfig> row = Tasks(session).GetConfig(request.cfgId, false);
     if (!row || daily.progress.Get(row->Id) < row->Param1 || daily.claimed.Contains(row->Id)) {
         return;
     }
@@ -190,7 +157,7 @@ void OnGetReward(Session& session, const MSG::DailyRewardReq& request) {
 void OnGetChest(Session& session, const MSG::MsgDailyGetRwdBoxReq& request) {
     TurnDayAndTell(session);
     Daily& daily = DailyOf(session);
-    const Ref<ChestRow> row = Chests(session).GetConfig(request.cfgId, false);
+    const Ref<DailyQuestRwdConfig> row = Chests(session).GetConfig(request.cfgId, false);
     if (!row) {
         return;
     }
@@ -201,7 +168,7 @@ void OnGetChest(Session& session, const MSG::MsgDailyGetRwdBoxReq& request) {
         return;
     }
     opened.push_back(row->ID);
-    PayQuietly(session, TaskRewardOf(row->reward));
+    PayQuietly(session, TaskRewardOf(row->rwdCfgMgr));
     MSG::MsgDailyGetRwdBoxRes reply;
     reply.cfgId = row->ID;
     session.Send(MSG_DAILY_GETRWDBOX_RES, reply);

@@ -29,12 +29,7 @@ struct TodaysPayment {
 WM_SANDBOX_SAVED(TodaysPayment, day, coins, taken);
 
 TodaysPayment& TodayOf(Session& session) {
-    TodaysPayment& today = RoleOf(session).Section<TodaysPayment>();
-    if (today.day != Today(session.Server())) {
-        today = TodaysPayment();
-        today.day = Today(session.Server());
-    }
-    return today;
+    return ForToday(RoleOf(session).Section<TodaysPayment>(), session.Server());
 }
 
 void FillThresholds(Session& session, MSG::MsgActivityInfoRes& list) {

@@ -22,11 +22,7 @@ struct GoldPurchases {
 WM_SANDBOX_SAVED(GoldPurchases, day, count);
 
 std::uint32_t& BoughtToday(Session& session) {
-    GoldPurchases& purchases = RoleOf(session).Section<GoldPurchases>();
-    if (purchases.day != Today(session.Server())) {
-        purchases = {.day = Today(session.Server())};
-    }
-    return purchases.count;
+    return ForToday(RoleOf(session).Section<GoldPurchases>(), session.Server()).count;
 }
 
 void SendGoldPurchases(Session& session) {

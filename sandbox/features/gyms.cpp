@@ -42,15 +42,12 @@ struct Visit {
 };
 
 GymRecord& RecordOf(Session& session) {
-    GymRecord& record = RoleOf(session).Section<GymRecord>();
-    if (record.day != Today(session.Server())) {
-        record.day = Today(session.Server());
+    return ForToday(RoleOf(session).Section<GymRecord>(), session.Server(), [](GymRecord& stale) {
         // Kept at 0 rather than dropped, so that the next sync names them.
-        for (auto& [gymId, visits] : record.today) {
+        for (auto& [gymId, visits] : stale.today) {
             visits = 0;
         }
-    }
-    return record;
+    });
 }
 
 Ref<GymConfig> GymRow(Session& session, std::uint32_t gymId) {

@@ -83,12 +83,9 @@ Rounds SeasonsOf(GameServer& server);
 
 LeagueRecord& RecordOf(Session& session) {
     SeasonsOf(session.Server()).Join(RoleOf(session));
-    LeagueRecord& record = RoleOf(session).Section<LeagueRecord>();
+    LeagueRecord& record = ForToday(RoleOf(session).Section<LeagueRecord>(), session.Server(),
+                                    [](LeagueRecord& stale) { stale.fights = 0; });
     PadLeagueTeams(record.teams);
-    if (record.day != Today(session.Server())) {
-        record.day = Today(session.Server());
-        record.fights = 0;
-    }
     return record;
 }
 

@@ -71,16 +71,16 @@ struct WheelState {
 };
 WM_SANDBOX_SAVED(WheelState, started, leftDraw, luckPoint, drawn, day, drawnToday, earnedToday, boxes, wins);
 
+void StartDay(WheelState& state) {
+    state.drawnToday = 0;
+    state.earnedToday = 0;
+}
+
 WheelState& StateOf(Session& session) {
-    WheelState& state = RoleOf(session).Section<WheelState>();
+    WheelState& state = ForToday(RoleOf(session).Section<WheelState>(), session.Server(), StartDay);
     if (!state.started) {
         state.started = true;
         state.leftDraw = kStartingDraws;
-    }
-    if (state.day != Today(session.Server())) {
-        state.day = Today(session.Server());
-        state.drawnToday = 0;
-        state.earnedToday = 0;
     }
     return state;
 }

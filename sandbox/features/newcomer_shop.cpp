@@ -39,12 +39,7 @@ struct NewcomerDay {
 WM_SANDBOX_SAVED(NewcomerDay, day, bought);
 
 NewcomerDay& TodayOf(Session& session) {
-    NewcomerDay& today = RoleOf(session).Section<NewcomerDay>();
-    if (today.day != Today(session.Server())) {
-        today.day = Today(session.Server());
-        today.bought.clear();
-    }
-    return today;
+    return ForToday(RoleOf(session).Section<NewcomerDay>(), session.Server());
 }
 
 std::uint32_t RoleDay(Session& session) {

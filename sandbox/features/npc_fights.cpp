@@ -80,19 +80,14 @@ WM_SANDBOX_SAVED(NpcFights, day, byNpc);
 
 /// The role's records, with the counts of an earlier day started again.
 NpcFights& FightsOf(Session& session) {
-    NpcFights& fights = RoleOf(session).Section<NpcFights>();
-    const std::int64_t today = Today(session.Server());
-    if (fights.day == today) {
-        return fights;
-    }
-    fights.day = today;
-    for (const auto& [npcId, records] : fights.byNpc) {
-        for (const Ref<MSG::MsgNpcFightInfo>& record : records) {
-            record->todayFightCnt = 0;
-            record->buyFightCnt = 0;
+    return ForToday(RoleOf(session).Section<NpcFights>(), session.Server(), [](NpcFights& stale) {
+        for (const auto& [npcId, records] : stale.byNpc) {
+            for (const Ref<MSG::MsgNpcFightInfo>& record : records) {
+                record->todayFightCnt = 0;
+                record->buyFightCnt = 0;
+            }
         }
-    }
-    return fights;
+    });
 }
 
 List<Ref<NpcFightConfig>> FightRows(Session& session, std::uint32_t npcCfgId) {

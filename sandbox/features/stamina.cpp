@@ -76,12 +76,10 @@ Pool& PoolOf(Session& session, Stamina kind) {
     const std::uint32_t points = Divide(now - pool.since, rules.interval);
     pool.value = std::max(pool.value, std::min(pool.value + points, rules.most));
     pool.since = pool.value >= rules.most ? now : pool.since + points * rules.interval;
-    if (pool.day != Today(session.Server())) {
-        pool.day = Today(session.Server());
-        pool.bought = 0;
-        pool.claimed.clear();
-    }
-    return pool;
+    return ForToday(pool, session.Server(), [](Pool& stale) {
+        stale.bought = 0;
+        stale.claimed.clear();
+    });
 }
 
 template <class Sync>

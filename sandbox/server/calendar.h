@@ -22,10 +22,16 @@ template <class Counts, class StartDay>
 Counts& ForToday(Counts& counts, const GameServer& server, StartDay startDay) {
     const std::int64_t today = Today(server);
     if (counts.day != today) {
-        counts.day = today;
         startDay(counts);
+        counts.day = today;
     }
     return counts;
+}
+
+/// A record that holds nothing but the day's counts, made afresh when the day has changed.
+template <class Counts>
+Counts& ForToday(Counts& counts, const GameServer& server) {
+    return ForToday(counts, server, [](Counts& stale) { stale = Counts(); });
 }
 
 /// Seconds from now to the next midnight of the server's clock.

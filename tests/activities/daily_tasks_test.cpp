@@ -11,9 +11,9 @@
 #include "items/rewards/tips/reward_press_ui.h"
 #include "login/login_mgr.h"
 #include "protocol/activity/daily_task.pb.h"
-#include "protocol/system/function_token.pb.h"
 #include "quests/functions/function_token_type.h"
 #include "quests/windows/quest_info_ui.h"
+#include "support/game/functions.h"
 #include "support/game/tables.h"
 #include "support/game/window_test.h"
 #include "support/log_check.h"
@@ -56,15 +56,6 @@ protected:
         sync.getTodayRwdBoxId = std::move(todayOpened);
         sync.getWeekRwdBoxId = std::move(weekOpened);
         Receive(MSG_DAILY_RWDINFO_SYNC, sync);
-    }
-
-    void OpenFunction(eFunctionTokenType function, bool open = true) {
-        const auto token = MakeRef<MSG::FunctionTokenInfo>();
-        token->funcType = static_cast<std::uint32_t>(function);
-        token->isOpen = open ? 1 : 0;
-        MSG::FunctionTokenSync sync;
-        sync.functionTokens.push_back(token);
-        Receive(MSG_FUNCTION_TOKEN_SYNC, sync);
     }
 
     void OpenDailyTab() {
@@ -264,14 +255,14 @@ TEST_F(DailyTasks, TheRedMarkWaitsForTheDailyFunction) {
     Activeness(30, 0);
     QuestInfoUI::Instance().CheckLoadResource();
     EXPECT_FALSE(Page()->IsHaveRedPoint());
-    OpenFunction(eFunctionTokenType::eFTT_DailyQuest);
+    test::OpenFunctions({eFunctionTokenType::eFTT_DailyQuest});
     EXPECT_TRUE(Page()->IsHaveRedPoint());
     Activeness(30, 0, {1});
     EXPECT_FALSE(Page()->IsHaveRedPoint());
 }
 
 TEST_F(DailyTasksGallery, Daily) {
-    OpenFunction(eFunctionTokenType::eFTT_DailyQuest);
+    test::OpenFunctions({eFunctionTokenType::eFTT_DailyQuest});
     Tasks({Record(1, 2), Record(2, 3), Record(3, 1, 1), Record(4, 0), Record(5, 1), Record(6, 1),
            Record(7, 0), Record(8, 0)});
     Activeness(45, 320, {1}, {11});

@@ -8,10 +8,10 @@
 #include "protocol/activity/daily_sign.pb.h"
 #include "protocol/activity/growth_fund.pb.h"
 #include "protocol/activity/progress_reward.pb.h"
-#include "protocol/system/connection.pb.h"
 #include "protocol/system/player.pb.h"
 #include "protocol/system/stamina.pb.h"
 #include "support/game/window_test.h"
+#include "support/game/wire.h"
 #include "ui/hud/icons/hud_icon.h"
 #include "ui/hud/icons/main_icon_ui.h"
 #include "ui/hud/icons/main_top_icon_container.h"
@@ -60,10 +60,8 @@ protected:
         const std::uint32_t now = ServerTimeMgr::Instance().GetServerTimestamp();
         const DateTime today = ServerTimeMgr::Instance().GetDateTime();
         const int intoDay = (today.Hour() * 60 + today.Minute()) * 60 + today.Second();
-        MSG::MsgServerTimeStampSync clock;
-        clock.serverTimeSync =
-            now - static_cast<std::uint32_t>(intoDay) + static_cast<std::uint32_t>(hour * 3600 + 1800);
-        Receive(MSG_SERVER_TIME_STAMP_SYNC, clock);
+        test::SyncServerTime(now - static_cast<std::uint32_t>(intoDay) +
+                             static_cast<std::uint32_t>(hour * 3600 + 1800));
     }
 
     static bool IconIsRed(eMainTopIconItemType icon) {

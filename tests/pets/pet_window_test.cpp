@@ -12,11 +12,11 @@
 #include "pets/tables/pet_config.h"
 #include "pets/widgets/popup_attr_ui.h"
 #include "protocol/pets/pet_info.pb.h"
-#include "protocol/system/function_token.pb.h"
 #include "quests/functions/function_token_mgr.h"
 #include "sandbox/features/pet_rules.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/server/gm_commands.h"
+#include "support/game/functions.h"
 #include "support/game/sandbox_window_test.h"
 #include "support/game/wire.h"
 #include "ui/hud/icons/hud_icon.h"
@@ -36,14 +36,7 @@ constexpr std::uint32_t kHatchingEgg = 1;
 class PetWindowGallery : public test::SandboxWindowTest {
 protected:
     PetWindowGallery() {
-        MSG::FunctionTokenSync functions;
-        for (const eFunctionTokenType function :
-             {eFTT_PetUI, eFTT_PetDex, eFTT_PetAttrValue, eFTT_WearItem}) {
-            functions.functionTokens.push_back(MakeRef<MSG::FunctionTokenInfo>());
-            functions.functionTokens.back()->funcType = static_cast<std::uint32_t>(function);
-            functions.functionTokens.back()->isOpen = true;
-        }
-        Receive(MSG_FUNCTION_TOKEN_SYNC, functions);
+        test::OpenFunctions({eFTT_PetUI, eFTT_PetDex, eFTT_PetAttrValue, eFTT_WearItem});
         const auto lead = MakeTeamPet(1, 7, 12);
         const auto pebbit = MakeTeamPet(2, 13, 34);
         pebbit->isShiny = true;
@@ -179,14 +172,8 @@ TEST_F(PetWindowGallery, PagesThatAreNotBuiltStayHidden) {
 
 // A long-time player has every page: each tab, the dex and the storage button stay clear of one another.
 TEST_F(PetWindowGallery, WithEveryPageOpenEachTabAndButtonCanBeTouched) {
-    MSG::FunctionTokenSync functions;
-    for (const eFunctionTokenType function : {eFTT_PetDegree, eFTT_PetReinforce, eFTT_Train, eFTT_Intimacy,
-                                              eFTT_Rune, eFTT_PetEvolution, eFTT_Computer}) {
-        functions.functionTokens.push_back(MakeRef<MSG::FunctionTokenInfo>());
-        functions.functionTokens.back()->funcType = static_cast<std::uint32_t>(function);
-        functions.functionTokens.back()->isOpen = true;
-    }
-    Receive(MSG_FUNCTION_TOKEN_SYNC, functions);
+    test::OpenFunctions({eFTT_PetDegree, eFTT_PetReinforce, eFTT_Train, eFTT_Intimacy, eFTT_Rune,
+                         eFTT_PetEvolution, eFTT_Computer});
     Open();
     for (const char* control : {"PetNewUI/PetDexButton", "ComputerPanel/ComputerButton"}) {
         EXPECT_TRUE(CanTap(control)) << control;

@@ -2,13 +2,13 @@
 #include "hotupdate/il_object_model.h"
 #include "login/login_mgr.h"
 #include "net/server_time_mgr.h"
-#include "protocol/system/connection.pb.h"
 #include "protocol/world/gym.pb.h"
 #include "pvp/gyms/gym_config.h"
 #include "pvp/gyms/gym_mgr.h"
 #include "pvp/gyms/time_count_ui.h"
 #include "support/game/tables.h"
 #include "support/game/window_test.h"
+#include "support/game/wire.h"
 #include "support/log_check.h"
 
 namespace wm {
@@ -24,9 +24,7 @@ protected:
             "CostPower=0|GetExp=0|GetGold=0|FirstExp=0|FirstGold=0|FirstDiamond=0|"
             "FirstRune=0|Title|BossNpc|Npc",
             {"1|2|1|1|0|0|0|0|0|0|0|0|0|0|Clover Gym|9|5,7;9", "2|2|1|2", "3|1|2|1", "4|2|1|2"});
-        MSG::MsgServerTimeStampSync time;
-        time.serverTimeSync = kNow;
-        Receive(MSG_SERVER_TIME_STAMP_SYNC, time);
+        test::SyncServerTime(kNow);
         TimeCountUI::Instance().Init();
     }
 

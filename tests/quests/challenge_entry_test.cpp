@@ -1,7 +1,7 @@
 #include "engine/io/files.h"
 #include "hotupdate/il_app.h"
-#include "protocol/system/function_token.pb.h"
 #include "quests/functions/challenge_enter_ui.h"
+#include "support/game/functions.h"
 #include "support/game/tables.h"
 #include "support/game/window_test.h"
 #include "ui/framework/ui_mgr.h"
@@ -16,14 +16,7 @@ constexpr char kEntryColumns[] = "ID|FunctionType|SpriteName|AtlasName";
 class ChallengeEntry : public test::WindowTest {
 protected:
     void Sync(std::initializer_list<eFunctionTokenType> open, bool isChange = false) {
-        MSG::FunctionTokenSync sync;
-        sync.isChange = isChange;
-        for (const eFunctionTokenType function : open) {
-            sync.functionTokens.push_back(MakeRef<MSG::FunctionTokenInfo>());
-            sync.functionTokens.back()->funcType = static_cast<std::uint32_t>(function);
-            sync.functionTokens.back()->isOpen = 1;
-        }
-        Receive(MSG_FUNCTION_TOKEN_SYNC, sync);
+        test::OpenFunctions(open, isChange);
         Settle();
     }
 

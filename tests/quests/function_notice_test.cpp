@@ -10,6 +10,7 @@
 #include "quests/functions/function_notice_mgr.h"
 #include "quests/functions/function_notice_ui.h"
 #include "quests/functions/function_token_mgr.h"
+#include "support/game/functions.h"
 #include "support/game/tables.h"
 #include "support/game/window_test.h"
 #include "ui/hud/main_scene_open_ui_mgr.h"
@@ -18,6 +19,7 @@ namespace wm {
 namespace {
 
 using enum eFunctionTokenType;
+using test::SyncFunctions;
 
 constexpr char kNoticeColumns[] =
     "ID|FunctionID|AtlasName|SpriteName|UnlockShowWords|IsPrompt|PromptTime|PromptParameter|DelayTime|"
@@ -29,17 +31,6 @@ protected:
     FunctionNotices() {
         FunctionNoticeUI::Instance().Init();
         FuncOpenUI::Instance().Init();
-    }
-
-    void Sync(const List<std::pair<eFunctionTokenType, std::uint32_t>>& tokens, bool isChange = false) {
-        MSG::FunctionTokenSync sync;
-        sync.isChange = isChange;
-        for (const auto& [function, isOpen] : tokens) {
-            sync.functionTokens.push_back(MakeRef<MSG::FunctionTokenInfo>());
-            sync.functionTokens.back()->funcType = static_cast<std::uint32_t>(function);
-            sync.functionTokens.back()->isOpen = isOpen;
-        }
-        Receive(MSG_FUNCTION_TOKEN_SYNC, sync);
     }
 
     /// The ids of the rows still announced.
@@ -75,11 +66,11 @@ TEST_F(FunctionNotices, TheSyncStatesTheOpenSetAndAnnouncesEveryOpenEntryOfAChan
             laterStillClosed = !functions.IsOpenSysFunc(eFTT_FightNpc);
         }
     });
-    Sync({{eFTT_BagUI, 1}, {static_cast<eFunctionTokenType>(90), 1}});
+    SyncFunctions({{eFTT_BagUI, 1}, {static_cast<eFunctionTokenType>(90), 1}});
     EXPECT_TRUE(opened.empty()) << "not a change";
     EXPECT_TRUE(functions.IsOpenSysFunc(static_cast<eFunctionTokenType>(90)));
 
-    Sync({{eFTT_Friend, 1}, {eFTT_PvpLeague, 0}, {eFTT_FightNpc, 5}, {eFTT_BagUI, 1}}, true);
+    SyncFunctions({{eFTT_Friend, 1}, {eFTT_PvpLeague, 0}, {eFTT_FightNpc, 5}, {eFTT_BagUI, 1}}, true);
     EXPECT_EQ(opened, (List{eFTT_Friend, eFTT_FightNpc, eFTT_BagUI})) << "open already, still announced";
     EXPECT_TRUE(laterStillClosed);
 }
@@ -99,19 +90,19 @@ TEST_F(FunctionNotices, TheListShrinksInIdOrderAndNamesTheNextFunctionOnce) {
                                               "9|25|HudAtlas|MenuLeague|Feats|1|1|0|0|Achievements",
                                               "4|7|HudAtlas|MenuFriend|Visits|1|1|0|0|Visit friends"});
     CountEvents();
-    Sync({});
+    SyncFunctions({});
     EXPECT_EQ(Listed(), (List<std::uint32_t>{2, 4, 5, 9}));
     EXPECT_EQ(announced, (List<std::uint32_t>{2}));
 
-    Sync({{eFTT_Friend, 1}}, true);
+    SyncFunctions({{eFTT_Friend, 1}}, true);
     EXPECT_EQ(Listed(), (List<std::uint32_t>{5, 9})) << "both rows of friends go";
     EXPECT_EQ(announced, (List<std::uint32_t>{2, 5}));
 
-    Sync({{eFTT_Friend, 0}});
+    SyncFunctions({{eFTT_Friend, 0}});
     EXPECT_EQ(Listed(), (List<std::uint32_t>{5, 9})) << "a removed row stays removed";
     EXPECT_EQ(announced, (List<std::uint32_t>{2, 5}));
 
-    Sync({{eFTT_DailyQuest, 1}, {eFTT_Achieve, 1}});
+    SyncFunctions({{eFTT_DailyQuest, 1}, {eFTT_Achieve, 1}});
     EXPECT_TRUE(Listed().empty());
     EXPECT_EQ(announced, (List<std::uint32_t>{2, 5, 0}));
     EXPECT_EQ(changes, 4);
@@ -121,7 +112,7 @@ TEST_F(FunctionNotices, ASyncBeforeTheTableHasLoadedIsAnsweredOnceItHas) {
     auto& table = FunctionNoticeConfigMgr::Instance().config;
     const auto rows = std::exchange(table, {});
     CountEvents();
-    Sync({});
+    SyncFunctions({});
     EXPECT_EQ(changes, 0);
 
     table = rows;
@@ -137,14 +128,14 @@ TEST_F(FunctionNotices, ARowOfTheSameFunctionTakingTheLeadIsNoNews) {
                                               "2|21|HudAtlas|MenuQuest|Daily|1|1|0|0|Daily quests",
                                               "3|7|HudAtlas|MenuFriend|Visits|1|1|0|0|Visit friends"});
     CountEvents();
-    Sync({});
-    Sync({{eFTT_DailyQuest, 1}});
+    SyncFunctions({});
+    SyncFunctions({{eFTT_DailyQuest, 1}});
     EXPECT_EQ(announced, (List<std::uint32_t>{1}));
 }
 
 TEST_F(FunctionNotices, TheHudNoticeFollowsTheNextFunctionAndOpensOnlyInTheWorld) {
     FunctionNoticeUI& notice = FunctionNoticeUI::Instance();
-    Sync({});
+    SyncFunctions({});
     EXPECT_TRUE(notice.isHaveNextFunction());
     EXPECT_FALSE(notice.IsVisible()) << "not in the world yet";
     EXPECT_EQ(TextOf("FunctionNoticeUI/FunctionConditionLabel"), "Level 5: Pet storage");
@@ -158,11 +149,11 @@ TEST_F(FunctionNotices, TheHudNoticeFollowsTheNextFunctionAndOpensOnlyInTheWorld
     Tap("FunctionNoticeUI/FunctionNoticeButton");
     EXPECT_FALSE(IsShown("FunctionNoticeUI/FuncContainer")) << "at once when folding";
 
-    List<std::pair<eFunctionTokenType, std::uint32_t>> all;
+    List<test::FunctionToken> all;
     for (const auto& row : FunctionNoticeMgr::Instance().FunctionNoticeList()) {
         all.push_back({row->FunctionID, 1});
     }
-    Sync(all);
+    SyncFunctions(all);
     Settle();
     EXPECT_FALSE(notice.isHaveNextFunction());
     EXPECT_FALSE(notice.IsVisible());
@@ -173,7 +164,7 @@ TEST_F(FunctionNotices, TheDetailsPageRoundAndLoseTheirArrowsForTheLastEntry) {
                                              {"1|7|HudAtlas|MenuFriend|Friends|1|1|0|0|Make friends",
                                               "2|21|HudAtlas|MenuQuest|Daily|1|1|0|0|Daily quests",
                                               "3|25|HudAtlas|MenuLeague|Feats|1|1|0|0|Achievements"});
-    Sync({});
+    SyncFunctions({});
     FunctionNoticeDetailsUI& details = Show<FunctionNoticeDetailsUI>();
     const auto tap = [&](std::string_view arrow) {
         Tap(std::string("ContentContainer/") + std::string(arrow));
@@ -184,25 +175,25 @@ TEST_F(FunctionNotices, TheDetailsPageRoundAndLoseTheirArrowsForTheLastEntry) {
     EXPECT_EQ(tap("RightButton"), "Make friends");
     EXPECT_EQ(tap("LeftButton"), "Achievements");
 
-    Sync({{eFTT_Achieve, 1}});
+    SyncFunctions({{eFTT_Achieve, 1}});
     EXPECT_EQ(details.Index(), 2) << "a refresh leaves the entry alone";
     EXPECT_EQ(tap("LeftButton"), "Daily quests") << "back inside the shorter list";
 
-    Sync({{eFTT_Achieve, 1}, {eFTT_Friend, 1}});
+    SyncFunctions({{eFTT_Achieve, 1}, {eFTT_Friend, 1}});
     EXPECT_FALSE(IsShown("ContentContainer/LeftButton"));
     EXPECT_FALSE(IsShown("ContentContainer/RightButton"));
 
-    Sync({{eFTT_DailyQuest, 1}});
+    SyncFunctions({{eFTT_DailyQuest, 1}});
     Settle();
     EXPECT_FALSE(details.IsVisible()) << "nothing left to show";
 }
 
 TEST_F(FunctionNotices, TheOpenPopUpIsQueuedOnceAndShowsTheLatestMajorFunction) {
     MainSceneOpenUIMgr& queue = MainSceneOpenUIMgr::Instance();
-    Sync({{eFTT_Rune, 1}}, true);
+    SyncFunctions({{eFTT_Rune, 1}}, true);
     EXPECT_TRUE(queue.IsCanOpenMainSceneUI()) << "runes are no major function";
 
-    Sync({{eFTT_Friend, 1}, {eFTT_Rune, 1}, {eFTT_PvpLeague, 1}}, true);
+    SyncFunctions({{eFTT_Friend, 1}, {eFTT_Rune, 1}, {eFTT_PvpLeague, 1}}, true);
     EXPECT_FALSE(queue.IsCanOpenMainSceneUI());
     Show<FuncOpenUI>();
     EXPECT_EQ(TextOf("FuncOpenUI/TitleBody/Label"), "League");
@@ -213,14 +204,14 @@ TEST_F(FunctionNotices, TheOpenPopUpIsQueuedOnceAndShowsTheLatestMajorFunction) 
 
 TEST_F(FunctionNotices, ALogoutForgetsThePopUpThatWaits) {
     MainSceneOpenUIMgr& queue = MainSceneOpenUIMgr::Instance();
-    Sync({{eFTT_PvpLeague, 1}}, true);
+    SyncFunctions({{eFTT_PvpLeague, 1}}, true);
     ASSERT_FALSE(queue.IsCanOpenMainSceneUI());
     LoginMgr::Instance().OnDisConnecAction();
     EXPECT_TRUE(queue.IsCanOpenMainSceneUI()) << "the next role's HUD is not held";
 }
 
 TEST_F(FunctionNoticesGallery, NoticeDetailsAndPopUp) {
-    Sync({});
+    SyncFunctions({});
     FunctionNoticeUI::Instance().Show(true);
     Settle();
     Tap("FunctionNoticeUI/FunctionNoticeButton");
@@ -233,7 +224,7 @@ TEST_F(FunctionNoticesGallery, NoticeDetailsAndPopUp) {
     Tap("FunctionNoticeDetailsUI/BgContainer/BlurButton");
     Settle();
 
-    Sync({{eFTT_FightNpc, 1}}, true);
+    SyncFunctions({{eFTT_FightNpc, 1}}, true);
     Show<FuncOpenUI>();
     ShotAtEveryShape("function_open");
 }

@@ -4,7 +4,6 @@
 #include "sandbox/features/dex.h"
 #include "sandbox/features/pet_rules.h"
 #include "sandbox/features/pets.h"
-#include "sandbox/roles/online.h"
 #include "sandbox/server/gm_commands.h"
 #include "support/game/own_sandbox.h"
 #include "support/game/second_player.h"
@@ -19,13 +18,6 @@ constexpr std::uint32_t kEggSpecies = 4;
 
 class Eggs : public testing::Test, protected test::OwnSandbox {
 protected:
-    template <class Step>
-    void OnServer(Step step) {
-        server.Run([&] { step(*FindOnline(server, mira.Id())); });
-        while (mira.Pump()) {
-        }
-    }
-
     std::size_t NewPetNotices() const {
         return mira.Received<MSG::MsgPetGetNewPetSync>(MSG_PET_GETNEWPET_SYNC).size();
     }
@@ -36,16 +28,16 @@ protected:
 // An egg hides its pet: neither the dex nor the new-pet card may name it before it hatches.
 TEST_F(Eggs, WhatAnEggHoldsIsMetWhenItHatches) {
     const std::size_t noticesBefore = NewPetNotices();
-    OnServer([](Session& session) {
+    mira.OnServer([](Session& session) {
         const Ref<MSG::MsgPetInfo> egg = MakePet(session.Server(), kEggSpecies, 1);
         egg->isEgg = true;
         ASSERT_TRUE(AddPet(session, egg));
     });
-    OnServer([](Session& session) { EXPECT_FALSE(HasCaught(session, kEggSpecies)); });
+    mira.OnServer([](Session& session) { EXPECT_FALSE(HasCaught(session, kEggSpecies)); });
     EXPECT_EQ(NewPetNotices(), noticesBefore);
 
-    OnServer([](Session& session) { RunGmCommand(session, "hatchegg"); });
-    OnServer([](Session& session) { EXPECT_TRUE(HasCaught(session, kEggSpecies)); });
+    mira.OnServer([](Session& session) { RunGmCommand(session, "hatchegg"); });
+    mira.OnServer([](Session& session) { EXPECT_TRUE(HasCaught(session, kEggSpecies)); });
 }
 
 }  // namespace

@@ -14,16 +14,11 @@ constexpr char kNotes[] = "m2";
 
 class Refusals : public testing::Test, protected test::OwnSandbox {
 protected:
-    void Settle() {
-        while (wren.Pump()) {
-        }
-    }
-
     List<std::string> Take(const std::string& mailId) {
         MSG::MailGetThingsReq request;
         request.mailid = {mailId};
         wren.Send(MSG_MAIL_GET_THINGS_REQ, request);
-        Settle();
+        wren.Settle();
         return wren.Received<MSG::MailGetThingsRes>(MSG_MAIL_GET_THINGS_RES).back()->mailid;
     }
 
@@ -31,7 +26,7 @@ protected:
         MSG::MailDeleteReq request;
         request.mailid = {mailId};
         wren.Send(MSG_MAIL_DELETE_REQ, request);
-        Settle();
+        wren.Settle();
         return wren.Received<MSG::MailDeleteRes>(MSG_MAIL_DELETE_RES).back()->mailid;
     }
 

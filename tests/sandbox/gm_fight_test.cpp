@@ -10,7 +10,6 @@
 #include "sandbox/features/functions.h"
 #include "sandbox/features/quest_log.h"
 #include "sandbox/features/wallet.h"
-#include "sandbox/roles/online.h"
 #include "sandbox/server/gm_commands.h"
 #include "social/ranks/rank_type.h"
 #include "support/game/own_sandbox.h"
@@ -30,9 +29,7 @@ protected:
     }
 
     void Run(std::string_view line) {
-        server.Run([&] { RunGmCommand(*FindOnline(server, mira.Id()), line); });
-        while (mira.Pump()) {
-        }
+        mira.OnServer([&](Session& session) { RunGmCommand(session, line); });
     }
 
     SecondPlayer mira{server, "Mira", 1};
@@ -47,8 +44,7 @@ TEST_F(GmFight, TheConsolesTestFightStartsAWildBattle) {
 TEST_F(GmFight, TheConsolesHeadStartGivesMoneyAndOpensTheFunctionsTheSampleCarries) {
     std::uint64_t gold = 0;
     std::uint64_t diamonds = 0;
-    server.Run([&] {
-        Session& session = *FindOnline(server, mira.Id());
+    mira.OnServer([&](Session& session) {
         gold = Balance(session, eCurrencyType::eCT_Gold);
         diamonds = Balance(session, eCurrencyType::eCT_Diamond);
         for (const char* line : {"addgold 1000", "adddiamond 50", "openallfunc"}) {
@@ -57,8 +53,6 @@ TEST_F(GmFight, TheConsolesHeadStartGivesMoneyAndOpensTheFunctionsTheSampleCarri
         EXPECT_EQ(Balance(session, eCurrencyType::eCT_Gold), gold + 1000);
         EXPECT_EQ(Balance(session, eCurrencyType::eCT_Diamond), diamonds + 50);
     });
-    while (mira.Pump()) {
-    }
     const auto syncs = mira.Received<MSG::FunctionTokenSync>(MSG_FUNCTION_TOKEN_SYNC);
     ASSERT_FALSE(syncs.empty());
     const auto& opened = syncs.back()->functionTokens;
@@ -76,8 +70,7 @@ TEST_F(GmFight, TheConsolesAddedPlayersStandAboutRankAndTakeFriendRequests) {
         MSG::MsgRankRankListReq request;
         request.rankType = static_cast<std::uint32_t>(eRankType::eRT_FightPower);
         mira.Send(MSG_RANK_RANKLIST_REQ, request);
-        while (mira.Pump()) {
-        }
+        mira.Settle();
         return mira.Received<MSG::MsgRankRankListRes>(MSG_RANK_RANKLIST_RES).back()->rankItemList;
     };
     const int before = ranked().Count();
@@ -108,8 +101,7 @@ TEST_F(GmFight, TheConsolesAddedPlayersStandAboutRankAndTakeFriendRequests) {
     request.requestInfo.push_back(MakeRef<MSG::MsgFriendRequestBaseInfo>());
     request.requestInfo.back()->requestName = shown.front()->name;
     mira.Send(MSG_FRIEND_REQUEST_REQ, request);
-    while (mira.Pump()) {
-    }
+    mira.Settle();
     const auto replies = mira.Received<MSG::MsgFriendRequestRes>(MSG_FRIEND_REQUEST_RES);
     ASSERT_EQ(replies.Count(), 1);
     constexpr std::uint32_t kAsked = 1;
@@ -124,8 +116,8 @@ TEST_F(GmFight, TheConsolesQuestPassPaysThePassedQuestsAndGoesOnFromTheGivenOne)
     constexpr std::uint64_t kDiamondsOfFour = 5;
     const auto status = [this](std::uint32_t questId) {
         std::optional<eQuestStatus> held;
-        server.Run([&] {
-            if (const auto quest = HeldQuest(*FindOnline(server, mira.Id()), questId)) {
+        mira.OnServer([&](Session& session) {
+            if (const auto quest = HeldQuest(session, questId)) {
                 held = StatusOf(*quest);
             }
         });
@@ -133,7 +125,7 @@ TEST_F(GmFight, TheConsolesQuestPassPaysThePassedQuestsAndGoesOnFromTheGivenOne)
     };
     const auto balance = [this](eCurrencyType type) {
         std::uint64_t amount = 0;
-        server.Run([&] { amount = Balance(*FindOnline(server, mira.Id()), type); });
+        mira.OnServer([&](Session& session) { amount = Balance(session, type); });
         return amount;
     };
     const std::uint64_t gold = balance(eCurrencyType::eCT_Gold);

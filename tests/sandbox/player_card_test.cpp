@@ -9,7 +9,6 @@
 #include "protocol/battle/pvp_league.pb.h"
 #include "protocol/world/avatar.pb.h"
 #include "protocol/world/player_info.pb.h"
-#include "sandbox/roles/online.h"
 #include "sandbox/server/gm_commands.h"
 #include "support/game/own_sandbox.h"
 #include "support/game/second_player.h"
@@ -146,8 +145,8 @@ TEST_F(PlayerCard, TheLeaguePlaceIsKnownWithoutOpeningTheList) {
 
 // Two roles of one score stand on two places: on each other's cards, in the arena's list and in the league's.
 TEST_F(PlayerCard, TwoRolesOfOneScoreStandOnTwoPlaces) {
-    for (const std::uint64_t id : {mira.Id(), linnet.Id()}) {
-        server.Run([&] { RunGmCommand(*FindOnline(server, id), "setlv 22"); });
+    for (SecondPlayer* player : {&mira, &linnet}) {
+        player->OnServer([](Session& session) { RunGmCommand(session, "setlv 22"); });
     }
     Settle();
     const Ref<MSG::MsgProxyPlayerInfoRes> own = CardOf(mira.Id());
@@ -187,7 +186,7 @@ TEST_F(PlayerCard, ANewRoleHasReachedNoModeYet) {
     EXPECT_FALSE(young->pvpLeague->isSysOpen);
     EXPECT_EQ(young->pvpLeague->rank, 0);
 
-    server.Run([&] { RunGmCommand(*FindOnline(server, linnet.Id()), "setlv 22"); });
+    linnet.OnServer([](Session& session) { RunGmCommand(session, "setlv 22"); });
     Settle();
     const Ref<MSG::MsgProxyPlayerInfoRes> grown = CardOf(linnet.Id());
     ASSERT_TRUE(grown);

@@ -5,7 +5,6 @@
 #include "protocol/pets/item.pb.h"
 #include "protocol/system/value.pb.h"
 #include "protocol/world/walk.pb.h"
-#include "sandbox/roles/online.h"
 #include "sandbox/server/gm_commands.h"
 #include "support/game/own_sandbox.h"
 #include "support/game/second_player.h"
@@ -23,11 +22,6 @@ constexpr std::uint32_t kStepsAReport = 10;
 
 class Repel : public testing::Test, protected test::OwnSandbox {
 protected:
-    void Settle() {
-        while (mira.Pump()) {
-        }
-    }
-
     void Walk(int reports) {
         for (int report = 0; report < reports; ++report) {
             MSG::WalkReq walk;
@@ -35,7 +29,7 @@ protected:
             walk.areaId = kVillageMeadow;
             walk.stepNumber = kStepsAReport;
             mira.Send(MSG_WALK_REQ, walk);
-            Settle();
+            mira.Settle();
         }
     }
 
@@ -55,12 +49,12 @@ protected:
 // The incense's 500 steps go by the client's reports; the report that uses them up is still covered, and the
 // end is told once, after which the meadow's pets come out again.
 TEST_F(Repel, KeepsWildPetsAwayForItsStepsAndTellsItsEnd) {
-    server.Run([&] { RunGmCommand(*FindOnline(server, mira.Id()), "additem 90001 1"); });
+    mira.OnServer([](Session& session) { RunGmCommand(session, "additem 90001 1"); });
     MSG::MsgUseItemReq use;
     use.itemId = kPungentIncense;
     use.itemNumber = 1;
     mira.Send(MSG_USE_ITEM_REQ, use);
-    Settle();
+    mira.Settle();
     ASSERT_TRUE(mira.Received<MSG::MsgUseItemRes>(MSG_USE_ITEM_RES).back()->isSuccess);
 
     Walk(kIncenseSteps / kStepsAReport - 1);

@@ -6,7 +6,6 @@
 #include "protocol/world/rune_tower.pb.h"
 #include "runes/tower/rune_tower_config.h"
 #include "sandbox/features/rune_tower.h"
-#include "sandbox/roles/online.h"
 #include "sandbox/server/tables.h"
 #include "support/game/own_sandbox.h"
 #include "support/game/second_player.h"
@@ -20,11 +19,6 @@ constexpr std::uint32_t kDailyAutoFights = 5;
 
 class RuneTowerDay : public testing::Test, protected test::OwnSandbox {
 protected:
-    void Settle() {
-        while (mira.Pump()) {
-        }
-    }
-
     /// Sends one auto fight of the first layer; true when it was answered.
     bool AutoFight(std::uint32_t layerId) {
         const int before = Answers();
@@ -32,7 +26,7 @@ protected:
         request.runeTowerId = layerId;
         request.petPosInfo.push_back(MakeRef<MSG::MsgPetPosInfo>());
         mira.Send(MSG_RUNTOWER_AUTOFIGHT_REQ, request);
-        Settle();
+        mira.Settle();
         return Answers() > before;
     }
 
@@ -51,13 +45,13 @@ protected:
 
 // The day's auto fights run out, and the next day brings them back.
 TEST_F(RuneTowerDay, TheAutoFightsOfADayComeBackTheNextDay) {
-    Settle();
+    mira.Settle();
     std::uint32_t layerId = 0;
-    server.Run([&] {
+    mira.OnServer([&](Session& session) {
         const Ref<RuneTowerConfig> first =
             Table<RuneTowerConfig>(server, "runetower/runetower").config.Values().front();
         layerId = first->ID;
-        SetTowerMaxLayer(*FindOnline(server, mira.Id()), first->Type, first->Layer);
+        SetTowerMaxLayer(session, first->Type, first->Layer);
     });
     for (std::uint32_t fight = 1; fight <= kDailyAutoFights; ++fight) {
         ASSERT_TRUE(AutoFight(layerId)) << fight;

@@ -8,7 +8,6 @@
 #include "protocol/pets/pet_info.pb.h"
 #include "sandbox/features/pets.h"
 #include "sandbox/features/wanderers.h"
-#include "sandbox/roles/online.h"
 #include "sandbox/server/gm_commands.h"
 #include "social/ranks/rank_type.h"
 #include "support/game/own_sandbox.h"
@@ -24,15 +23,12 @@ protected:
     /// The veteran's travelling team, by pet id, as its trainer card and the power list show it.
     List<std::uint64_t> MakeVeteran() {
         List<std::uint64_t> team;
-        server.Run([&] {
-            Session& session = *FindOnline(server, mira.Id());
+        mira.OnServer([&](Session& session) {
             RunGmCommand(session, "veteran");
             for (const Ref<MSG::MsgPetInfo>& pet : TeamOf(session)) {
                 team.push_back(pet->petObjId);
             }
         });
-        while (mira.Pump()) {
-        }
         return team;
     }
 
@@ -65,8 +61,7 @@ TEST_F(Veteran, StandsBesideTheLeadPetOfHisCardOnThePowerList) {
     MSG::MsgRankRankListReq request;
     request.rankType = static_cast<std::uint32_t>(eRankType::eRT_FightPower);
     mira.Send(MSG_RANK_RANKLIST_REQ, request);
-    while (mira.Pump()) {
-    }
+    mira.Settle();
 
     const auto lists = mira.Received<MSG::MsgRankRankListRes>(MSG_RANK_RANKLIST_RES);
     ASSERT_EQ(lists.Count(), 1);

@@ -5,7 +5,6 @@
 #include "net/server_time_mgr.h"
 #include "protocol/activity/broadcast.pb.h"
 #include "protocol/activity/chat.pb.h"
-#include "protocol/system/connection.pb.h"
 #include "protocol/system/player.pb.h"
 #include "social/broadcast/brocast_mgr.h"
 #include "social/chat/chat_mgr.h"
@@ -15,6 +14,7 @@
 #include "social/chat/chat_ui.h"
 #include "social/chat/private_chat_container.h"
 #include "support/game/window_test.h"
+#include "support/game/wire.h"
 #include "support/languages.h"
 #include "world/players/player_mgr.h"
 
@@ -66,12 +66,6 @@ protected:
         MSG::MsgTalkMsgSync sync;
         sync.msgContents = std::move(talks);
         Receive(MSG_TALK_MSG_SYNC, sync);
-    }
-
-    void SetServerTime(std::uint32_t seconds) {
-        MSG::MsgServerTimeStampSync sync;
-        sync.serverTimeSync = seconds;
-        Receive(MSG_SERVER_TIME_STAMP_SYNC, sync);
     }
 
     ChatMgr& chat = ChatMgr::Instance();
@@ -184,7 +178,7 @@ TEST_F(Chat, DeleteTakesTheFirstChannelThatHoldsTheId) {
 }
 
 TEST_F(Chat, BanLeftTimeAndTheDisconnectEmptyEverything) {
-    SetServerTime(5000);
+    test::SyncServerTime(5000);
     const std::uint32_t now = ServerTimeMgr::Instance().GetServerTimestamp();
     MSG::MsgTalkInfoSync info;
     info.worldTalkCnt = 4;
@@ -214,7 +208,7 @@ TEST_F(Chat, SendChecksRunInOrderAndEachPageKeepsItsOwnPace) {
     };
     Page world;
     Page server;
-    SetServerTime(5000);
+    test::SyncServerTime(5000);
     const std::string longest(509, 'a');
     EXPECT_FALSE(world.CheckIsCanSendTalkMsg(""));
     EXPECT_FALSE(world.CheckIsCanSendTalkMsg(std::string(510, 'a')));
@@ -269,10 +263,10 @@ TEST_F(Chat, MiniChatTakesTheNewestOfEverySource) {
     EXPECT_EQ(ChatMiniUI::NextLineY(149, 80), 59);
 
     // A sender whose clock runs a year ahead stays below what came later.
-    SetServerTime(1000);
+    test::SyncServerTime(1000);
     const std::uint32_t now = ServerTimeMgr::Instance().GetServerTimestamp();
     Sync({Talk(eCCT_ThisServer, "skewed", now + 365 * 86400, Player(51, "Oak"))});
-    SetServerTime(1100);
+    test::SyncServerTime(1100);
     Sync({Talk(eCCT_CrossServer, "later", now + 50, Player(50, "Ivy"))});
     EXPECT_EQ(ChatMiniUI::CollectCandidates()[0].talkContent->chatId, "later");
     EXPECT_EQ(ChatMiniUI::NextLineY(149, 40), 94);

@@ -7,8 +7,6 @@
 #include "net/server_time_mgr.h"
 #include "protocol/activity/friend.pb.h"
 #include "protocol/battle/invite_pvp.pb.h"
-#include "protocol/system/connection.pb.h"
-#include "protocol/system/function_token.pb.h"
 #include "protocol/system/player.pb.h"
 #include "protocol/system/value.pb.h"
 #include "quests/functions/function_token_type.h"
@@ -17,7 +15,9 @@
 #include "social/friends/friend_pages.h"
 #include "social/friends/friend_ui.h"
 #include "social/friends/select_friend_ui.h"
+#include "support/game/functions.h"
 #include "support/game/window_test.h"
+#include "support/game/wire.h"
 #include "world/players/player_mgr.h"
 
 namespace wm {
@@ -68,21 +68,6 @@ protected:
         Receive(MSG_FRIEND_SEARCH_PLAYER_LIST_RES, reply);
     }
 
-    void SetServerTime(std::uint32_t seconds) {
-        MSG::MsgServerTimeStampSync sync;
-        sync.serverTimeSync = seconds;
-        Receive(MSG_SERVER_TIME_STAMP_SYNC, sync);
-    }
-
-    void OpenFriends() {
-        const auto token = MakeRef<MSG::FunctionTokenInfo>();
-        token->funcType = static_cast<std::uint32_t>(eFunctionTokenType::eFTT_Friend);
-        token->isOpen = 1;
-        MSG::FunctionTokenSync sync;
-        sync.functionTokens.push_back(token);
-        Receive(MSG_FUNCTION_TOKEN_SYNC, sync);
-    }
-
     void SyncSelf() {
         MSG::PlayerSelfInfoSync self;
         self.dbid = 4021;
@@ -102,7 +87,7 @@ protected:
 using FriendsGallery = Friends;
 
 TEST_F(Friends, ApplicantsAndBlockedPlayersStandByTheNumberOfTheirIds) {
-    OpenFriends();
+    test::OpenFunctions({eFunctionTokenType::eFTT_Friend});
     const struct {
         eFriendTabType tab;
         const char* grid;
@@ -134,7 +119,7 @@ TEST_F(Friends, ApplicantsAndBlockedPlayersStandByTheNumberOfTheirIds) {
 }
 
 TEST_F(Friends, ADuelInvitationWaitsForTheServersAnswer) {
-    OpenFriends();
+    test::OpenFunctions({eFunctionTokenType::eFTT_Friend});
     Sync({Friend(7, "Ivy")});
     FriendUI::Instance().ShowUIByTabType(eFriendTabType::eFTT_Main);
     Settle();
@@ -241,7 +226,7 @@ TEST_F(Friends, OfflineTextsByTheLargestUnit) {
     for (const auto& c : cases) {
         EXPECT_EQ(FriendMgr::SecondsToChineseDesc(c.seconds), c.text) << c.seconds;
     }
-    SetServerTime(100000);
+    test::SyncServerTime(100000);
     const std::uint32_t now = ServerTimeMgr::Instance().GetServerTimestamp();
     // A logout after the server's clock is just now, not a wrapped century.
     EXPECT_EQ(FriendMgr::OfflineDesc(now + 500), "Just now");
@@ -272,7 +257,7 @@ TEST_F(Friends, ApplyToAllSkipsFriendsAndStopsAtTheCap) {
 }
 
 TEST_F(Friends, TakeFromAllStopsAtTheGiftsLeftAndLightsTheTab) {
-    OpenFriends();
+    test::OpenFunctions({eFunctionTokenType::eFTT_Friend});
     List<Ref<MSG::MsgFriendInfo>> list;
     for (std::uint64_t id = 1; id <= 6; ++id) {
         auto info = Friend(id, "F" + std::to_string(id));
@@ -299,8 +284,8 @@ TEST_F(Friends, TakeFromAllStopsAtTheGiftsLeftAndLightsTheTab) {
 }
 
 TEST_F(FriendsGallery, Window) {
-    OpenFriends();
-    SetServerTime(1700000000);
+    test::OpenFunctions({eFunctionTokenType::eFTT_Friend});
+    test::SyncServerTime(1700000000);
     const std::uint32_t now = ServerTimeMgr::Instance().GetServerTimestamp();
     auto ivy = Friend(1201, "Ivy of the Long Meadow Road");
     ivy->isOnline = true;
@@ -336,7 +321,7 @@ TEST_F(FriendsGallery, Empty) {
 }
 
 TEST_F(FriendsGallery, SelectFriend) {
-    SetServerTime(1700000000);
+    test::SyncServerTime(1700000000);
     auto ivy = Friend(1201, "Ivy of the Long Meadow Road");
     ivy->isOnline = true;
     auto oak = Friend(1202, "Oakley");

@@ -1,7 +1,6 @@
 #include "login/login_mgr.h"
 #include "net/server_time_mgr.h"
 #include "protocol/activity/mail.pb.h"
-#include "protocol/system/connection.pb.h"
 #include "social/mail/mail_mgr.h"
 #include "social/mail/mail_ui.h"
 #include "support/game/window_test.h"
@@ -51,12 +50,6 @@ protected:
         Reply reply;
         reply.mailid = std::move(ids);
         Receive(type, reply);
-    }
-
-    void SetServerTime(std::uint32_t seconds) {
-        MSG::MsgServerTimeStampSync sync;
-        sync.serverTimeSync = seconds;
-        Receive(MSG_SERVER_TIME_STAMP_SYNC, sync);
     }
 
     MailMgr& mails = MailMgr::Instance();

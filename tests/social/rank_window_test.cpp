@@ -7,7 +7,6 @@
 #include "protocol/battle/pvp_league.pb.h"
 #include "protocol/guild/guild_info.pb.h"
 #include "protocol/guild/guild_rank.pb.h"
-#include "protocol/system/function_token.pb.h"
 #include "protocol/system/player.pb.h"
 #include "pvp/cross_league/cross_fight_type.h"
 #include "pvp/grades/pvp_grade_config.h"
@@ -20,6 +19,7 @@
 #include "social/ranks/rank_general_ui.h"
 #include "social/ranks/rank_mgr.h"
 #include "social/ranks/rank_ui.h"
+#include "support/game/functions.h"
 #include "support/game/sandbox_window_test.h"
 #include "support/languages.h"
 #include "support/list_rest.h"
@@ -100,16 +100,6 @@ protected:
         Settle();
     }
 
-    // The tabs of the fights open only with their functions.
-    void OpenFunction(eFunctionTokenType function) {
-        const auto token = MakeRef<MSG::FunctionTokenInfo>();
-        token->funcType = static_cast<std::uint32_t>(function);
-        token->isOpen = 1;
-        MSG::FunctionTokenSync tokens;
-        tokens.functionTokens.push_back(token);
-        Receive(MSG_FUNCTION_TOKEN_SYNC, tokens);
-    }
-
     /// A row of the arena's or the league's list: both records name their player the same way.
     template <class Row>
     Ref<Row> RankedPlayer(int place, std::uint64_t firstId) {
@@ -125,7 +115,7 @@ protected:
     }
 
     void SyncLeague(int rows) {
-        OpenFunction(eFunctionTokenType::eFTT_PvpLeague);
+        test::OpenFunctions({eFunctionTokenType::eFTT_PvpLeague});
         MSG::MsgPvpLeagueRankListRes reply;
         for (int place = 1; place <= rows; ++place) {
             const auto row = RankedPlayer<MSG::MsgPvpLeagueRankItem>(place, 9200);
@@ -137,7 +127,7 @@ protected:
     }
 
     void SyncFarLeague(int rows) {
-        OpenFunction(eFunctionTokenType::eFTT_CrossServPvp);
+        test::OpenFunctions({eFunctionTokenType::eFTT_CrossServPvp});
         MSG::MsgCrossPvpLeagueRankRes reply;
         reply.crossFightType = cCrossFightType::eCFT_NormalPvp;
         for (int place = 1; place <= rows; ++place) {
@@ -158,7 +148,7 @@ protected:
     }
 
     void SyncArena(int rows) {
-        OpenFunction(eFunctionTokenType::eFTT_ArenaLeague);
+        test::OpenFunctions({eFunctionTokenType::eFTT_ArenaLeague});
         MSG::MsgArenaRankListRes reply;
         for (int place = 1; place <= rows; ++place) {
             const auto row = RankedPlayer<MSG::MsgArenaRankItem>(place, 9100);

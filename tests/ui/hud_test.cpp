@@ -1,6 +1,6 @@
-#include "protocol/system/function_token.pb.h"
 #include "quests/functions/function_token_mgr.h"
 #include "social/head/select_head_image_ui.h"
+#include "support/game/functions.h"
 #include "support/game/window_test.h"
 #include "ui/hud/context/main_item_button_mgr.h"
 #include "ui/hud/icons/main_icon_ui.h"
@@ -12,20 +12,10 @@ namespace wm {
 namespace {
 
 using enum eFunctionTokenType;
+using test::SyncFunctions;
 
 class HudTest : public test::WindowTest {
 protected:
-    void Sync(const List<std::pair<eFunctionTokenType, std::uint32_t>>& tokens, bool isChange = false) {
-        MSG::FunctionTokenSync sync;
-        sync.isChange = isChange;
-        for (const auto& [function, isOpen] : tokens) {
-            sync.functionTokens.push_back(MakeRef<MSG::FunctionTokenInfo>());
-            sync.functionTokens.back()->funcType = static_cast<std::uint32_t>(function);
-            sync.functionTokens.back()->isOpen = isOpen;
-        }
-        Receive(MSG_FUNCTION_TOKEN_SYNC, sync);
-    }
-
     Tracked listener;
 };
 
@@ -34,8 +24,8 @@ TEST_F(HudTest, OnlyNewsOfOpenFunctionsIsAnnounced) {
     std::vector<eFunctionTokenType> announced;
     functions.OnSystemFuncOpenAction.Add(&listener,
                                          [&](eFunctionTokenType opened) { announced.push_back(opened); });
-    Sync({{eFTT_BagUI, 1}, {eFTT_PvpLeague, 1}});
-    Sync({{eFTT_Friend, 1}, {eFTT_PvpLeague, 0}, {eFTT_FightNpc, 5}}, true);
+    SyncFunctions({{eFTT_BagUI, 1}, {eFTT_PvpLeague, 1}});
+    SyncFunctions({{eFTT_Friend, 1}, {eFTT_PvpLeague, 0}, {eFTT_FightNpc, 5}}, true);
     EXPECT_EQ(announced, (std::vector{eFTT_Friend, eFTT_FightNpc}));
     EXPECT_TRUE(FunctionTokenTool::CheckFuncIsOpen(eFTT_BagUI));
     EXPECT_FALSE(FunctionTokenTool::CheckFuncIsOpen(eFTT_PvpLeague));
@@ -47,7 +37,7 @@ TEST_F(HudTest, OnlyNewsOfOpenFunctionsIsAnnounced) {
 }
 
 TEST_F(HudTest, IconsCloseUpAndFoldedRowsPassOnTheirRedPoints) {
-    Sync({{eFTT_Activity, 1}, {eFTT_BagUI, 1}});
+    SyncFunctions({{eFTT_Activity, 1}, {eFTT_BagUI, 1}});
     MainIconUI& icons = Show<MainIconUI>();
     EXPECT_EQ(Find("MainIconUI/ActivityButton")->LocalPosition().x, 195);
     EXPECT_EQ(Find("MainIconUI/BagButton")->LocalPosition().x, 100);

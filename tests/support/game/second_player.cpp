@@ -66,6 +66,16 @@ bool SecondPlayer::Pump() {
     return !server.IsIdle(socket.Status());
 }
 
+void SecondPlayer::Settle() {
+    while (Pump()) {
+    }
+}
+
+void SecondPlayer::OnServer(const std::function<void(sandbox::Session&)>& step) {
+    server.Run([&] { step(*sandbox::FindOnline(server, id)); });
+    Settle();
+}
+
 void SecondPlayer::Send(MsgTypes type, const Record& record) {
     socket.Send(Frame(type, EncodeRecord(record)).Bytes());
 }

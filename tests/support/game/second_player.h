@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "net/frame_assembler.h"
@@ -23,6 +24,12 @@ public:
     /// Takes what has come and answers the battle's steps; true until it and the server have each handled all
     /// that the other sent.
     bool Pump();
+
+    /// Pumps until it and the server have each handled all that the other sent.
+    void Settle();
+
+    /// Runs `step` on the role's session on the server's thread, then settles what that sent.
+    void OnServer(const std::function<void(sandbox::Session&)>& step);
 
     void Send(MsgTypes type, const Record& record);
 

@@ -5,7 +5,6 @@
 #include "items/currency/currency_type.h"
 #include "protocol/activity/mail.pb.h"
 #include "sandbox/features/wallet.h"
-#include "sandbox/roles/online.h"
 #include "sandbox/server/gm_commands.h"
 #include "support/game/own_sandbox.h"
 #include "support/game/second_player.h"
@@ -20,13 +19,13 @@ struct TwoRoles : OwnSandbox {
     }
 
     void Gm(SecondPlayer& player, std::string_view line) {
-        server.Run([&] { sandbox::RunGmCommand(*sandbox::FindOnline(server, player.Id()), line); });
+        player.OnServer([&](sandbox::Session& session) { sandbox::RunGmCommand(session, line); });
         Settle();
     }
 
     std::uint64_t Balance(SecondPlayer& player, eCurrencyType currency) {
         std::uint64_t balance = 0;
-        server.Run([&] { balance = sandbox::Balance(*sandbox::FindOnline(server, player.Id()), currency); });
+        player.OnServer([&](sandbox::Session& session) { balance = sandbox::Balance(session, currency); });
         return balance;
     }
 

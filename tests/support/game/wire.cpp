@@ -1,5 +1,6 @@
 #include "support/game/wire.h"
 
+#include "protocol/system/connection.pb.h"
 #include "sandbox/features/guides.h"
 #include "sandbox/features/pets.h"
 #include "sandbox/roles/new_role.h"
@@ -40,6 +41,12 @@ void EnterWorldAtGate(sandbox::GameServer& server, const std::function<void(sand
 
 void Deliver(MsgTypes type, const Record& record) {
     NetMgr::Instance().Dispatch(Frame(type, EncodeRecord(record)));
+}
+
+void SyncServerTime(std::uint32_t seconds) {
+    MSG::MsgServerTimeStampSync sync;
+    sync.serverTimeSync = seconds;
+    Deliver(MSG_SERVER_TIME_STAMP_SYNC, sync);
 }
 
 }  // namespace wm::test

@@ -18,4 +18,7 @@ void EnterWorldAtGate(sandbox::GameServer& server, const std::function<void(sand
 /// Hands a record to the client's handlers as if it had arrived. It needs no server and no connection.
 void Deliver(MsgTypes type, const Record& record);
 
+/// Tells the client the server's clock, in seconds since 1970, as the server's time stamp does.
+void SyncServerTime(std::uint32_t seconds);
+
 }  // namespace wm::test
