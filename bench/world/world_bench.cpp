@@ -17,6 +17,7 @@
 #include "protocol/world/walk.pb.h"
 #include "runes/tower/rune_tower_fight_mgr.h"
 #include "runes/tower/scene/rune_tower_scene_mgr.h"
+#include "sandbox/features/wanderers.h"
 #include "sandbox/features/world.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/server/wire_log.h"
@@ -56,6 +57,11 @@ constexpr std::uint32_t kRipe = 5;
 
 /// Long enough for the sandbox's strollers to appear.
 constexpr float kStaySeconds = 8;
+
+/// Long enough for the models and outfits of players who left to be let go.
+constexpr float kForgettingSeconds = 150;
+/// A player comes into sight and his follow pet after him within this.
+constexpr float kArrivalSeconds = 2;
 
 /// A window is filled in the first of these, and laid out by the last.
 constexpr int kOpeningFrames = 4;
@@ -204,6 +210,30 @@ public:
         return hasFailed ? std::nullopt : std::optional(longest);
     }
 
+    /// The milliseconds of the longest frame while the sandbox's strollers come back into sight one at a
+    /// time, after nothing of theirs is held any longer.
+    double TimeArrivals() {
+        const List<Ref<MSG::ProxyPlayerObject>> strollers = sandbox::AllWandererObjects(Server());
+        MSG::LeaveSync leave;
+        for (const Ref<MSG::ProxyPlayerObject>& stroller : strollers) {
+            leave.objid = static_cast<std::uint32_t>(stroller->id);
+            test::Deliver(MSG_LEAVE_SYNC, leave);
+        }
+        RunFor(kForgettingSeconds);
+        double longest = 0;
+        for (const Ref<MSG::ProxyPlayerObject>& stroller : strollers) {
+            MSG::ProxyPlayerObjectSync sync;
+            sync.ppObject = stroller;
+            test::Deliver(MSG_PROXYPLAYER_OBJECT_SYNC, sync);
+            for (float passed = 0; passed < kArrivalSeconds; passed += kFrameSeconds) {
+                const double start = bench::ThreadMilliseconds();
+                SceneLoop::RunFrame(kFrameSeconds);
+                longest = std::max(longest, bench::ThreadMilliseconds() - start);
+            }
+        }
+        return longest;
+    }
+
     DrawList list;
 
 private:
@@ -282,6 +312,17 @@ void PeakMemoryInTheWorld(benchmark::State& state) {
     state.counters["MB"] = bench::PeakResidentMegabytes();
 }
 BENCHMARK(PeakMemoryInTheWorld)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void WanderersArrive(benchmark::State& state) {
+    World& world = TheWorld();
+    double longest = 0;
+    for (auto _ : state) {
+        longest = world.TimeArrivals();
+    }
+    state.counters["players"] = SceneObjectMgr::Instance().GetAllObjects(eSceneNodeType::eGOT_Player).Count();
+    state.counters["longest ms"] = longest;
+}
+BENCHMARK(WanderersArrive)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The last, since windows that are opened out of turn leave the game in no useful state.
 void OpenEveryWindow(benchmark::State& state) {

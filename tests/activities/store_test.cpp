@@ -189,6 +189,8 @@ TEST_F(Store, TheFirstChargeWindowStacksTheSetsNotTakenAndClosesWhenAllAre) {
     EXPECT_EQ(Find("FirstChargeRewardUI/TabContainer/SecondTabButton")->LocalPosition().y, 25);
     EXPECT_EQ(Find("FirstChargeRewardUI/TabContainer/ThirdTabButton")->LocalPosition().y, -135);
     EXPECT_TRUE(IsShown("FirstChargeRewardUI/RwdContainer/SecondRwdContainer"));
+    EXPECT_TRUE(IsShown("FirstChargeRewardUI/TabContainer/SecondTabButton/SelectedSprite"));
+    EXPECT_FALSE(IsShown("FirstChargeRewardUI/TabContainer/ThirdTabButton/SelectedSprite"));
 
     charged.hadGetFirstChargeRwdCfgId = {1, 2, 3};
     Receive(MSG_CHARGE_USER_CHARGE_INFO_SYNC, charged);

@@ -1,3 +1,4 @@
+#include "engine/base/format.h"
 #include "engine/gui/geometry.h"
 #include "engine/gui/label.h"
 #include "engine/gui/panel.h"
@@ -63,6 +64,24 @@ TEST_F(Journey, Broadcasts_RunClearOfTheBattlePanels) {
     HintsUI::Instance().ShowString("A hint in the way of the marquee?");
     RunFor(0.5F);
     EXPECT_FALSE(Overlap(marquee, Get<Sprite>("HintsUI/BgSprite")->WorldRect()));
+}
+
+// The marquee runs between the quest tracker and the opened shortcut menu, touching neither.
+TEST_F(Journey, Broadcasts_RunBetweenTheTrackerAndTheShortcuts) {
+    EnterWorld();
+    WaitFor("ShortcutUI/ShortcutButton");
+    Tap("ShortcutUI/ShortcutButton");
+    Gm("standing fair The harvest fair is on in the village square!");
+    WaitForText("The harvest fair is on in the village square!");
+    for (const test::ScreenShape& shape : {test::kScreen16x9, test::kScreen20x9, test::kScreen4x3}) {
+        SetScreen(shape);
+        RunFor(0.5F);
+        const Rect marquee = Get<Sprite>("BrocastUI/Container/BgSprite")->WorldRect();
+        for (const char* panel : {"ShortcutUI/FuncContainer/BgSprite", "QuestUI/Container/QuestWidget"}) {
+            EXPECT_FALSE(Overlap(marquee, Get<Sprite>(panel)->WorldRect())) << panel << " " << shape.name;
+        }
+        Shot(Format("broadcast_over_the_shortcuts_{0}", shape.name));
+    }
 }
 
 // A text shows in the box from the moment the box does until it has gone by; empty, the box shows only in the

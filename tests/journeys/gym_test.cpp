@@ -8,6 +8,7 @@
 #include "quests/store/quest_info.h"
 #include "quests/store/quest_mgr.h"
 #include "support/game/calendar.h"
+#include "support/game/hud_clear.h"
 #include "support/game/journey.h"
 
 namespace wm {
@@ -87,6 +88,13 @@ TEST_F(GymJourney, Gym) {
     WaitFor("TimeCountUI");
     WaitForText("00:00:0");
     EXPECT_TRUE(GymMgr::Instance().IsInGym());
+    // The gym's clock stands clear of the HUD's icons below it.
+    for (const test::ScreenShape& shape : {test::kScreen16x9, test::kScreen20x9, test::kScreen4x3}) {
+        SetScreen(shape);
+        RunFor(0.2F);
+        EXPECT_EQ(test::WhatLiesOver(Find("MainIconUI")), "") << shape.name;
+    }
+    SetScreen(test::kScreen16x9);
     FightToTheEnd();
     WaitUntil("the gym's second trainer",
               [] { return GymMgr::Instance().GetNpcDefeatedList().Count() == 1; });

@@ -78,6 +78,8 @@ TEST_F(Journey, HuntingZone) {
     WM_ENTER_THE_HUNTING_GROUND();
     WaitFor("HuntingZoneSceneUI/LendaryButton");
     EXPECT_EQ(TextOf("HuntingZoneSceneUI/LeftTimeContainer/NumberLabel"), "2/2");
+    EXPECT_EQ(TextOf("MiniMapUI/_Content/TitleWidget/SceneNameLabel"), "Hunting Ground")
+        << "not the village's name";
     Shot("inside");
 
     Tap("HuntingZoneSceneUI/LendaryButton");

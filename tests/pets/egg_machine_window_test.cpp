@@ -120,11 +120,14 @@ TEST_F(EggMachineWindow, TheRowSlidesByItsDistanceAndTheCountdownEndsAtMidnight)
     EXPECT_EQ(LotteryEggMechine::SecondsToNextDay(86399), 1U);
 
     LotteryEggUI& window = Show<LotteryEggUI>();
+    EXPECT_TRUE(IsShown("Buttons/Button1/SelectSprite"));
     window.SwitchLotteryEggMechine(eATYT_TMLotteryEgg);
     RunFor(0.7F);
     Settle();
     EXPECT_EQ(window.GetLotteryEggType(), eATYT_TMLotteryEgg);
     EXPECT_EQ(window.GetMechines().GetMechine(eATYT_TMLotteryEgg)->GetPosition(), Vec3(0));
+    EXPECT_TRUE(IsShown("Buttons/Button3/SelectSprite")) << "the tab of the machine in view";
+    EXPECT_FALSE(IsShown("Buttons/Button1/SelectSprite"));
 }
 
 TEST_F(EggMachineGallery, Windows) {

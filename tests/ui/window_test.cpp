@@ -1,6 +1,7 @@
 #include "engine/gui/controls/button.h"
 #include "engine/gui/ui_root.h"
 #include "engine/io/asset_bundle.h"
+#include "engine/scene/prefab.h"
 #include "engine/scene/scene_loop.h"
 #include "support/harness.h"
 #include "ui/framework/ui_mgr.h"
@@ -54,6 +55,8 @@ class ShelfUI : public StoryWindow<ShelfUI> {};
 class DeskUI : public StoryWindow<DeskUI> {};
 class LampUI : public StoryWindow<LampUI> {};
 class DoorUI : public StoryWindow<DoorUI> {};
+class AtticUI : public StoryWindow<AtticUI> {};
+class CellarUI : public StoryWindow<CellarUI> {};
 WM_WINDOW(PageUI);
 WM_WINDOW(MenuUI);
 WM_WINDOW(BoxUI);
@@ -61,6 +64,8 @@ WM_WINDOW(ShelfUI);
 WM_WINDOW(DeskUI);
 WM_WINDOW(LampUI);
 WM_WINDOW(DoorUI);
+WM_WINDOW(AtticUI);
+WM_WINDOW(CellarUI);
 
 namespace {
 
@@ -77,12 +82,23 @@ protected:
                 {"ui/menuui", "isRepel='true' openAnimTypeMask='None'"},
                 {"ui/boxui", "groupType='Modal' isCloseOnBlur='true'"}};
             const std::string xml =
-                Format("<Window {0}><Button name='CloseButton' size='100 100' at='{1} 0'/></Window>",
-                       settings.Contains(bundle) ? settings.At(bundle) : "", bundle == "ui/boxui" ? 300 : 0);
+                Format("<Window {0}><Button name='CloseButton' size='100 100' at='{1} 0'/>{2}</Window>",
+                       settings.Contains(bundle) ? settings.At(bundle) : "", bundle == "ui/boxui" ? 300 : 0,
+                       bundle == "ui/atticui" || bundle == "ui/cellarui" ? Boxes() : "");
             return MakeRef<AssetBundle>(bundle, AssetBundle::Files{{bundle.substr(3) + ".xml", xml}});
         });
         UIMgr::Instance().SetInited();
         SceneLoop::On(SceneLoop::Phase::Input).Add(nullptr, [] { UIMgr::Instance().Run(); });
+    }
+
+    // Nodes for more than half the budget of closed pages.
+    static std::string Boxes() {
+        constexpr std::size_t kBoxes = UIMgr::kClosedBudgetBytes / Prefab::kBytesANode * 3 / 5;
+        std::string boxes;
+        for (std::size_t box = 0; box < kBoxes; ++box) {
+            boxes += "<Node/>";
+        }
+        return boxes;
     }
 
     std::string Settle() {
@@ -228,6 +244,25 @@ TEST_F(Windows, APageClosedLongAgoIsMadeAgainOnItsNextOpenAsOnItsFirst) {
     EXPECT_EQ(Settle(), "PageUI.preOpen PageUI.afterOpen ");
     Tap("PageUI/CloseButton");
     EXPECT_EQ(Settle(), "PageUI.preClose PageUI.afterClose ");
+}
+
+// Closed pages that hold more than their budget together go before their lifetime, those closed longest
+// first; the four closed last stay.
+TEST_F(Windows, ClosedPagesBeyondTheirBudgetGoThoseClosedLongestFirst) {
+    for (BaseUI* heavy : std::initializer_list<BaseUI*>{&AtticUI::Instance(), &CellarUI::Instance()}) {
+        heavy->SetVisible(true);
+        Settle();
+        heavy->SetVisible(false);
+        Settle();
+    }
+    const Handle<BaseUI> attic = &AtticUI::Instance();
+    const Handle<BaseUI> cellar = &CellarUI::Instance();
+    OpenAndCloseFourOthers();
+    RunFor(kOthersSeconds);
+    EXPECT_FALSE(attic);
+    EXPECT_FALSE(UIMgr::Instance().UiRoot()->Find("AtticUI"));
+    EXPECT_TRUE(cellar);
+    EXPECT_TRUE(UIMgr::Instance().UiRoot()->Find("CellarUI"));
 }
 
 TEST_F(Windows, OneThatTheBackStackWouldBringBackIsKept) {

@@ -42,6 +42,11 @@ FirstChargeRewardTab::FirstChargeRewardTab(Handle<Node> node, eFirstChargeReward
     OnClick({}, [this, onClick] { onClick(type); });
 }
 
+void FirstChargeRewardTab::ShowSelected(bool selected) {
+    iconSprite->SetColor(selected ? Color() : kOtherTab);
+    ShowIfPresent("SelectedSprite", selected);
+}
+
 FirstChargeRewardTabContainer::FirstChargeRewardTabContainer(Handle<Node> node,
                                                              Action<eFirstChargeRewardUIType> onTabChange)
     : UIView(std::move(node)), onTabChange(std::move(onTabChange)) {
@@ -56,7 +61,7 @@ void FirstChargeRewardTabContainer::SwitchTab(eFirstChargeRewardUIType type) {
     rwdUIType = type;
     int shown = 0;
     for (const Ref<FirstChargeRewardTab>& tab : tabs) {
-        tab->iconSprite->SetColor(tab->type == type ? Color() : kOtherTab);
+        tab->ShowSelected(tab->type == type);
         const Handle<Node> node = tab->GetSceneNode();
         // A tab without a set would show an empty page.
         const Ref<FirstChargeRewardConfig> row = RowOf(tab->type);

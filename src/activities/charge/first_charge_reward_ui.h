@@ -23,6 +23,9 @@ public:
     FirstChargeRewardTab(Handle<Node> node, eFirstChargeRewardUIType type,
                          Action<eFirstChargeRewardUIType> onClick);
 
+    /// The tinted icon alone is too faint to tell the current tab by.
+    void ShowSelected(bool selected);
+
     const eFirstChargeRewardUIType type;
     Handle<Sprite> iconSprite;
 };

@@ -66,6 +66,11 @@ void Mesh::Validate() const {
     }
 }
 
+std::size_t Mesh::Bytes() const {
+    return static_cast<std::size_t>(vertexCount) * sizeof(MeshVertex) +
+           static_cast<std::size_t>(indexCount) * sizeof(std::uint32_t);
+}
+
 void Mesh::Measure() {
     boneReaches.assign(data.bindPoses.size(), -1);
     for (const MeshVertex& vertex : data.vertices) {

@@ -75,6 +75,9 @@ public:
     int SubMeshCount() const { return data.subMeshes.Count(); }
     const Bounds& GetBounds() const { return bounds; }
 
+    /// What its vertices and indices take, here or on the graphics device.
+    std::size_t Bytes() const;
+
     /// How far from each bone the vertices that it moves lie, in the bone's space; negative if there are
     /// none.
     const std::vector<float>& BoneReaches() const { return boneReaches; }

@@ -3,6 +3,7 @@
 #include "engine/base/format.h"
 #include "engine/base/ordered_map.h"
 #include "engine/io/asset_bundle.h"
+#include "engine/render/renderable.h"
 
 namespace wm {
 namespace {
@@ -16,9 +17,30 @@ constexpr int kFirstPrune = 8;
 
 // A model stays decoded while it is shown.
 [[maybe_unused]] const bool kExpires = Assets::SetInUseTest(
-    kAssetKind<Prefab>, [](const Asset& asset) { return static_cast<const Prefab&>(asset).HasCopies(); });
+    kAssetKind<Prefab>, [](const Asset& asset) { return static_cast<const Prefab&>(asset).HasCopies(); },
+    [](const Asset& asset) { return static_cast<const Prefab&>(asset).Bytes(); });
+
+std::size_t TemplateBytes(Node& root) {
+    std::set<const Mesh*> meshes;
+    std::size_t nodes = 0;
+    root.Visit([&](Node& node) {
+        ++nodes;
+        for (const Handle<MeshRenderer>& renderer : node.GetAll<MeshRenderer>()) {
+            if (renderer->SharedMesh()) {
+                meshes.insert(renderer->SharedMesh().Get());
+            }
+        }
+    });
+    std::size_t bytes = nodes * Prefab::kBytesANode;
+    for (const Mesh* mesh : meshes) {
+        bytes += mesh->Bytes();
+    }
+    return bytes;
+}
 
 }  // namespace
+
+Prefab::Prefab(Ref<Node> root) : root(std::move(root)), bytes(TemplateBytes(*this->root)) {}
 
 Ref<Prefab> Prefab::Decode(const AssetFile& file) {
     const Reader reader = Readers().Get(file.extension);

@@ -18,7 +18,7 @@ public:
     static Ref<Prefab> Decode(const AssetFile& file);
     static bool RegisterReader(std::string_view extension, Reader reader);
 
-    explicit Prefab(Ref<Node> root) : root(std::move(root)) {}
+    explicit Prefab(Ref<Node> root);
 
     /// The template. Nothing in it ever wakes.
     Handle<Node> Root() const { return root; }
@@ -28,8 +28,16 @@ public:
 
     bool HasCopies() const;
 
+    /// What a node of a layout or a model holds, reckoned with its components, texts and geometry: the median
+    /// of the heap that a window's first open took for each node it made, over the game's windows.
+    static constexpr std::size_t kBytesANode = 1536;
+
+    /// What the template holds, its nodes reckoned as above, with its meshes, which copies share.
+    std::size_t Bytes() const { return bytes; }
+
 private:
     Ref<Node> root;
+    std::size_t bytes = 0;
     // Pruned of the destroyed ones whenever the list has doubled, so that making copies stays cheap.
     mutable List<Handle<Node>> copies;
     mutable int pruneAt = 0;

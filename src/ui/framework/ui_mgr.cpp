@@ -4,6 +4,7 @@
 #include "core/edition.h"
 #include "engine/base/clock.h"
 #include "engine/base/pending.h"
+#include "engine/scene/prefab.h"
 #include "ui/framework/launch_windows.h"
 #include "ui/framework/window_host.h"
 
@@ -88,16 +89,22 @@ void UIMgr::ReleaseLongClosed() {
     const double now = Time::UnscaledNow();
     int closedCount = 0;
     double earliest = now;
+    std::size_t bytes = 0;
     for (const auto& [name, window] : uiDict) {
         if (MayRelease(name, *window)) {
-            closedSince.TryAdd(name, now);
-            earliest = std::min(earliest, closedSince.At(name));
+            if (!closedSince.Contains(name)) {
+                closedSince.Set(name, {now, LayoutBytes(*window)});
+            }
+            const Closed& closed = closedSince.At(name);
+            earliest = std::min(earliest, closed.since);
+            bytes += closed.bytes;
             ++closedCount;
         }
     }
-    // The window closed first goes whenever any does, so most sweeps see at once that none does, and allocate
-    // nothing.
-    if (closedCount <= kKeptClosedWindows || now - earliest <= kClosedLifetimeSeconds) {
+    // The window closed first goes whenever any goes by its lifetime, so most sweeps see at once that none
+    // does, and allocate nothing.
+    const bool isWithinBudget = bytes <= kClosedBudgetBytes;
+    if (closedCount <= kKeptClosedWindows || (now - earliest <= kClosedLifetimeSeconds && isWithinBudget)) {
         return;
     }
     List<std::string> closed;
@@ -106,13 +113,28 @@ void UIMgr::ReleaseLongClosed() {
             closed.push_back(name);
         }
     }
-    closed.Sort(
-        [this](const std::string& a, const std::string& b) { return closedSince.At(a) > closedSince.At(b); });
-    for (int index = kKeptClosedWindows; index < closed.Count(); ++index) {
-        if (now - closedSince.At(closed[index]) > kClosedLifetimeSeconds) {
+    closed.Sort([this](const std::string& a, const std::string& b) {
+        return closedSince.At(a).since > closedSince.At(b).since;
+    });
+    std::size_t kept = 0;
+    for (int index = 0; index < closed.Count(); ++index) {
+        const Closed& window = closedSince.At(closed[index]);
+        const bool isLongClosed = now - window.since > kClosedLifetimeSeconds;
+        const bool isPastBudget = kept + window.bytes > kClosedBudgetBytes;
+        if (index >= kKeptClosedWindows && (isLongClosed || isPastBudget)) {
             ReleaseWindow(closed[index]);
+        } else {
+            kept += window.bytes;
         }
     }
+}
+
+std::size_t UIMgr::LayoutBytes(BaseUI& window) {
+    std::size_t nodes = 0;
+    if (const Handle<Node> root = window.GetSceneNode()) {
+        root->Visit([&](Node&) { ++nodes; });
+    }
+    return nodes * Prefab::kBytesANode;
 }
 
 // Script windows and those of the launch scene cannot be made again as they were first.
@@ -133,7 +155,7 @@ void UIMgr::ReleaseWindow(const std::string& name) {
 void UIMgr::NoteClosed(const BaseUI& window) {
     for (const auto& [name, known] : uiDict) {
         if (known.Get() == &window) {
-            closedSince.Set(name, Time::UnscaledNow());
+            closedSince.Set(name, {Time::UnscaledNow(), LayoutBytes(*known)});
         }
     }
 }

@@ -23,6 +23,11 @@ public:
     static constexpr double kClosedLifetimeSeconds = 60;
     static constexpr int kKeptClosedWindows = 4;
 
+    /// What the other closed pages may hold together; beyond it, those closed longest go before their
+    /// lifetime is over, so that what stays does not follow how many pages the last minute opened. About
+    /// three of the largest layouts, or ten of the usual ones.
+    static constexpr std::size_t kClosedBudgetBytes = std::size_t{4} << 20;
+
     void Init();
     void Release();
     void Run();
@@ -73,6 +78,7 @@ private:
     bool MayRelease(const std::string& name, BaseUI& window) const;
     void ReleaseWindow(const std::string& name);
     void NoteClosed(const BaseUI& window);
+    static std::size_t LayoutBytes(BaseUI& window);
 
     Handle<Node> uiRoot;
     OrderedMap<std::string, Ref<BaseUI>> uiDict;
@@ -80,8 +86,14 @@ private:
     OrderedMap<WindowGroupType, List<Handle<BaseUI>>> openWindowsByGroup;
     List<Handle<BaseUI>> mutexWindowList;
 
-    /// When each loaded window that is not open was last seen open, in unscaled time.
-    OrderedMap<std::string, double> closedSince;
+    struct Closed {
+        /// When it was last seen open, in unscaled time.
+        double since = 0;
+        std::size_t bytes = 0;
+    };
+
+    /// Of each loaded window that is not open.
+    OrderedMap<std::string, Closed> closedSince;
     double nextReleaseSweep = 0;
     bool isInited = false;
     bool isSweeping = false;

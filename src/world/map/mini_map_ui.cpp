@@ -31,6 +31,10 @@ void MiniMapUI::OnPreOpen() {
     TBaseUI::OnPreOpen();
     const Ref<SceneConfig> scene = WalkMgr::Instance().GetSceneConfig();
     const auto entry = scene ? WorldMapConfigMgr::Instance().GetConfigBySceneId(scene->ID) : nullptr;
+    // A scene off the world map has only its own name; the last scene's must not stay.
+    if (scene && !entry) {
+        sceneNameLabel->SetText(scene->ShowName);
+    }
     if (entry) {
         sceneNameLabel->SetText(entry->SceneName);
         redpoint->SetActive(RedpointMgr::Instance().GetValue(eRedpointType::Map));

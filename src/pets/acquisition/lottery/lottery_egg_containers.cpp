@@ -148,13 +148,16 @@ LotteryEggBottomContainer::LotteryEggBottomContainer(Handle<Node> node) : UIView
         buttons.push_back(CommonButtonWidget<Handle<Node>>::Create(
             BindNode(Format("Buttons/Button{0}", number)), {},
             {this, &LotteryEggBottomContainer::OnClickButton}, false));
+        selectedFaces.push_back(BindNode(Format("Buttons/Button{0}/SelectSprite", number)));
     }
 }
 
 void LotteryEggBottomContainer::Refresh(eActivityType type) {
     for (std::size_t index = 0; index < LotteryEggMgr::eggTypeList.size(); ++index) {
-        buttons[static_cast<int>(index)]->SetEnabled(LotteryEggMgr::eggTypeList[index] != type);
+        const bool isSelected = LotteryEggMgr::eggTypeList[index] == type;
+        buttons[static_cast<int>(index)]->SetEnabled(!isSelected);
         buttons[static_cast<int>(index)]->ShowRedpoint(false);
+        selectedFaces[static_cast<int>(index)]->SetActive(isSelected);
     }
     SecondChange();
 }

@@ -52,6 +52,8 @@ private:
     void OnClickButton(Handle<Node> button);
 
     List<Ref<CommonButtonBase>> buttons;
+    /// The selected tab's face: being unclickable alone does not show.
+    List<Handle<Node>> selectedFaces;
 };
 
 }  // namespace wm
