@@ -199,14 +199,16 @@ TEST_F(HuntingZone, ALuckGaugeOfNoSizeShowsEmpty) {
     EXPECT_EQ(TextOf("HuntingZoneUI/LuckyProgressBar/Label"), "0/0");
 }
 
-TEST_F(HuntingZone, TheSeldomSeenPetsStayInsideTheirCells) {
+TEST_F(HuntingZoneGallery, TheSeldomSeenPetsStayInsideTheirCells) {
     HuntingZoneUI::ShowUI();
-    Receive(MSG_HUNTINGFIELD_DAYINFO_RES, Day(5, 6));
+    // The crystal beetle, the widest, comes first.
+    Receive(MSG_HUNTINGFIELD_DAYINFO_RES, Day(4, 6));
     RunFor(0.5F);
+    Shot("hunting_zone_seldom_seen");
     for (int cell = 1; cell <= 6; ++cell) {
         const std::string path = Format("LowRatePetWidget/PetWidget{0}", cell);
         const Rect frame = Find(path + "/FrameSprite")->Get<Sprite>()->WorldRect();
-        const Rect picture = Find(path + "/PetTexture")->Get<TextureWidget>()->WorldRect();
+        const Rect picture = Find(path + "/PetTexture")->Get<TextureWidget>()->VisibleRect();
         EXPECT_TRUE(frame.Contains(picture.min) && frame.Contains(picture.max)) << path;
     }
 }
