@@ -22,8 +22,7 @@ namespace wm {
 namespace {
 
 constexpr int kFilePermissions = 0644;
-constexpr std::size_t kReadBlock = 256 * 1024;
-/// For one file of a bundle on disk, which passes over the others' headers.
+/// For a bundle on disk, which passes over the other files to the one it reads.
 constexpr std::size_t kEntryReadBlock = 64 * 1024;
 /// Between two searches for expired assets.
 constexpr double kReleaseInterval = 10;
@@ -68,22 +67,14 @@ Reader NewReader() {
     return reader;
 }
 
-using EntryVisitor = std::function<void(const char* pathname, std::string bytes)>;
-
-void ReadEntries(archive* zip, std::size_t bundleSize, const EntryVisitor& visit) {
+AssetBundle::Files ReadEntries(archive* zip, std::size_t bundleSize) {
+    AssetBundle::Files files;
     std::size_t bytesLeft = bundleSize;
     archive_entry* entry = nullptr;
     for (int status = 0; (status = archive_read_next_header(zip, &entry)) != ARCHIVE_EOF;) {
         Check(status == ARCHIVE_OK && archive_entry_pathname(entry), zip);
-        visit(archive_entry_pathname(entry), ReadEntry(zip, entry, bytesLeft));
+        files.emplace_back(archive_entry_pathname(entry), ReadEntry(zip, entry, bytesLeft));
     }
-}
-
-AssetBundle::Files ReadEntries(archive* zip, std::size_t bundleSize) {
-    AssetBundle::Files files;
-    ReadEntries(zip, bundleSize, [&](const char* pathname, std::string bytes) {
-        files.emplace_back(pathname, std::move(bytes));
-    });
     return files;
 }
 
@@ -99,8 +90,23 @@ Reader OpenFile(const std::string& path, std::size_t block) {
     return reader;
 }
 
-// Found by its name, since the reader tells no entry's place in the file; a bundle holds few.
-std::string ReadOneEntry(const std::string& path, const std::string& pathname) {
+// The start of an entry, which the reader does not check: that comes at the entry's end.
+std::string ReadEntryStart(archive* zip, archive_entry* entry, std::size_t length) {
+    const auto size = static_cast<std::size_t>(archive_entry_size(entry));
+    std::string bytes(std::min(size, length), '\0');
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const la_ssize_t read = archive_read_data(zip, bytes.data() + filled, bytes.size() - filled);
+        Check(read > 0, zip);
+        filled += static_cast<std::size_t>(read);
+    }
+    return bytes;
+}
+
+// Found by its name, since the reader tells no entry's place in the file; a bundle holds few. Whole unless
+// `length` is given.
+std::string ReadOneEntry(const std::string& path, const std::string& pathname,
+                         std::optional<std::size_t> length = std::nullopt) {
     const std::optional<std::size_t> size = FileSize(path);
     if (!size) {
         throw Error("The bundle's file is gone");
@@ -111,7 +117,8 @@ std::string ReadOneEntry(const std::string& path, const std::string& pathname) {
     for (int status = 0; (status = archive_read_next_header(reader.get(), &entry)) != ARCHIVE_EOF;) {
         Check(status == ARCHIVE_OK && archive_entry_pathname(entry), reader.get());
         if (pathname == archive_entry_pathname(entry)) {
-            return ReadEntry(reader.get(), entry, bytesLeft);
+            return length ? ReadEntryStart(reader.get(), entry, *length)
+                          : ReadEntry(reader.get(), entry, bytesLeft);
         }
     }
     throw Error("The bundle's file has lost it");
@@ -141,6 +148,11 @@ OrderedMap<const AssetKind*, Expiry>& Expiries() {
     return expiries;
 }
 
+std::set<const AssetKind*>& KindsThatReadTheirFiles() {
+    static auto& kinds = *new std::set<const AssetKind*>;
+    return kinds;
+}
+
 // Bundles may be made and dropped on workers; their assets are released on the main thread.
 struct Living {
     std::mutex mutex;
@@ -150,17 +162,6 @@ struct Living {
 Living& LiveBundles() {
     static auto& live = *new Living;
     return live;
-}
-
-// The bundles opened this frame that still keep bytes from their opening.
-struct Keeping {
-    std::mutex mutex;
-    std::set<const AssetBundle*> bundles;
-};
-
-Keeping& KeepingBundles() {
-    static auto& keeping = *new Keeping;
-    return keeping;
 }
 
 // The bundles whose assets are being decoded, which need not be known to the resolver.
@@ -184,8 +185,8 @@ Ref<AssetBundle> AssetBundle::Decode(std::string name, std::string_view bytes) {
     return MakeRef<AssetBundle>(std::move(name), ReadEntries(reader.get(), bytes.size()));
 }
 
-// The largest bundles hold fonts and scenes of which little is decoded at a time, and what is decoded keeps
-// what it needs of its file.
+// Opening reads only the list of files: a window's first open reads and checks just what it shows, and a
+// picture's file is read on the worker that unpacks it.
 Ref<AssetBundle> AssetBundle::Open(std::string name, const std::string& path) {
     const std::optional<std::size_t> size = FileSize(path);
     if (!size) {
@@ -193,53 +194,37 @@ Ref<AssetBundle> AssetBundle::Open(std::string name, const std::string& path) {
     }
     // Before reading, so that a file replaced meanwhile counts as another.
     const std::filesystem::file_time_type writeTime = WriteTime(path);
-    const Reader reader = OpenFile(path, kReadBlock);
+    const Reader reader = OpenFile(path, kEntryReadBlock);
     Files names;
     std::vector<Entry> entries;
-    std::vector<std::optional<std::string>> openingBytes;
-    ReadEntries(reader.get(), *size, [&](const char* pathname, std::string bytes) {
-        names.emplace_back(pathname, std::string());
-        entries.push_back({pathname, ChecksumOf(bytes)});
-        openingBytes.emplace_back(std::move(bytes));
-    });
+    std::size_t bytesLeft = *size;
+    archive_entry* entry = nullptr;
+    for (int status = 0; (status = archive_read_next_header(reader.get(), &entry)) != ARCHIVE_EOF;) {
+        Check(status == ARCHIVE_OK && archive_entry_pathname(entry), reader.get());
+        // Stored, not compressed, so together they are never larger than the bundle.
+        const auto entrySize = static_cast<std::size_t>(archive_entry_size(entry));
+        Check(entrySize <= bytesLeft, reader.get());
+        bytesLeft -= entrySize;
+        names.emplace_back(archive_entry_pathname(entry), std::string());
+        entries.push_back({archive_entry_pathname(entry)});
+    }
     const auto bundle = MakeRef<AssetBundle>(std::move(name), std::move(names));
     bundle->path = path;
     bundle->entries = std::move(entries);
     bundle->writeTime = writeTime;
-    const std::scoped_lock lock(KeepingBundles().mutex);
-    bundle->openingBytes = std::move(openingBytes);
-    KeepingBundles().bundles.insert(bundle.Get());
     return bundle;
-}
-
-void AssetBundle::LetGoOfOpeningBytes() {
-    const std::scoped_lock lock(KeepingBundles().mutex);
-    for (const AssetBundle* bundle : KeepingBundles().bundles) {
-        std::vector<std::optional<std::string>>().swap(bundle->openingBytes);
-    }
-    KeepingBundles().bundles.clear();
-}
-
-// Checked at the opening and taken once, so that a file decoded right after it is not read and checked again.
-std::optional<std::string> AssetBundle::TakeOpeningBytes(const AssetFile& file) const {
-    const std::scoped_lock lock(KeepingBundles().mutex);
-    const auto index = static_cast<std::size_t>(&file - files.data());
-    if (index >= openingBytes.size()) {
-        return std::nullopt;
-    }
-    return std::exchange(openingBytes[index], std::nullopt);
 }
 
 std::string AssetBundle::Read(const AssetFile& file) const {
     if (!IsOnDisk()) {
         return file.bytes;
     }
-    if (std::optional<std::string> opening = TakeOpeningBytes(file)) {
-        return *std::move(opening);
-    }
     return ReadFromDisk(file.Path(), path, entries.at(&file - files.data()), writeTime);
 }
 
+// The reader checks each file against the bundle's own checksum of it. Ours is taken at the first read, where
+// the bytes are read anyway, and is needed only once the bundle's file has been replaced: a file read before
+// that must still be what it was, and one first read after cannot be vouched for.
 std::string AssetBundle::ReadFromDisk(const std::string& filePath, const std::string& path,
                                       const Entry& entry, std::filesystem::file_time_type writeTime) {
     std::string bytes;
@@ -248,17 +233,25 @@ std::string AssetBundle::ReadFromDisk(const std::string& filePath, const std::st
     } catch (const std::exception& error) {
         throw Error(Format("{0}: {1}", filePath, error.what()));
     }
-    // The reader has checked the entry against the file's own checksum.
-    if (WriteTime(path) != writeTime && ChecksumOf(bytes) != entry.checksum) {
+    const bool isReplaced = WriteTime(path) != writeTime;
+    FirstRead& first = *entry.firstRead;
+    const std::scoped_lock lock(first.mutex);
+    if (!first.checksum && !isReplaced) {
+        first.checksum = ChecksumOf(bytes);
+    } else if (isReplaced && (!first.checksum || ChecksumOf(bytes) != *first.checksum)) {
         throw Error(Format("{0}: the bundle's file has changed since it was opened", filePath));
     }
     return bytes;
 }
 
-std::function<std::string()> AssetBundle::ReadingAgain(const AssetFile& file) {
-    const AssetBundle* bundle = Decoding().Find([&](const AssetBundle* one) {
+const AssetBundle* AssetBundle::OnDiskDecoding(const AssetFile& file) {
+    return Decoding().Find([&](const AssetBundle* one) {
         return one->IsOnDisk() && &file >= one->files.data() && &file < one->files.data() + one->files.size();
     });
+}
+
+std::function<std::string()> AssetBundle::ReadingAgain(const AssetFile& file) {
+    const AssetBundle* bundle = OnDiskDecoding(file);
     if (!bundle) {
         return {};
     }
@@ -267,13 +260,44 @@ std::function<std::string()> AssetBundle::ReadingAgain(const AssetFile& file) {
             writeTime = owner.writeTime] { return ReadFromDisk(filePath, path, entry, writeTime); };
 }
 
-std::uint32_t AssetBundle::Checksum(const AssetFile& file) const {
-    return IsOnDisk() ? entries.at(&file - files.data()).checksum : ChecksumOf(file.bytes);
+std::string AssetBundle::ReadStart(const AssetFile& file, std::size_t length) {
+    const AssetBundle* bundle = OnDiskDecoding(file);
+    if (!bundle) {
+        return {};
+    }
+    try {
+        return ReadOneEntry(bundle->path, bundle->entries.at(&file - bundle->files.data()).pathname, length);
+    } catch (const std::exception& error) {
+        throw Error(Format("{0}: {1}", file.Path(), error.what()));
+    }
+}
+
+// Empty for a file that can no longer be read as it was.
+std::optional<std::uint32_t> AssetBundle::Checksum(const AssetFile& file) const {
+    if (!IsOnDisk()) {
+        return ChecksumOf(file.bytes);
+    }
+    const Entry& entry = entries.at(&file - files.data());
+    {
+        const std::scoped_lock lock(entry.firstRead->mutex);
+        if (entry.firstRead->checksum) {
+            return entry.firstRead->checksum;
+        }
+    }
+    try {
+        return ChecksumOf(ReadFromDisk(file.Path(), path, entry, writeTime));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 bool AssetBundle::HasSameFiles(const AssetBundle& other) const {
     return std::ranges::equal(files, other.files, [&](const AssetFile& mine, const AssetFile& theirs) {
-        return mine.Path() == theirs.Path() && Checksum(mine) == other.Checksum(theirs);
+        if (mine.Path() != theirs.Path()) {
+            return false;
+        }
+        const std::optional<std::uint32_t> checksum = Checksum(mine);
+        return checksum && checksum == other.Checksum(theirs);
     });
 }
 
@@ -310,10 +334,6 @@ AssetBundle::AssetBundle(std::string bundleName, Files contents) : name(std::mov
 }
 
 AssetBundle::~AssetBundle() {
-    {
-        const std::scoped_lock lock(KeepingBundles().mutex);
-        KeepingBundles().bundles.erase(this);
-    }
     const std::scoped_lock lock(LiveBundles().mutex);
     LiveBundles().bundles.erase(this);
 }
@@ -356,9 +376,9 @@ Ref<Asset> AssetBundle::DecodeOnce(AssetFile& file, const AssetKind& kind) {
 }
 
 // A file on disk is read for its decoding only: the asset keeps what it needs, and a worker that prepares it
-// has a copy of its own.
+// has a copy of its own. A kind that reads its own file reads what it needs.
 Ref<Asset> AssetBundle::DecodeWithBytes(AssetFile& file, const AssetKind& kind) {
-    if (IsOnDisk()) {
+    if (IsOnDisk() && !KindsThatReadTheirFiles().contains(&kind)) {
         file.bytes = Read(file);
         file.isLent = true;
     }
@@ -439,6 +459,10 @@ void AssetBundle::Release(const Idle& idle) {
 
 bool Assets::SetInUseTest(const AssetKind& kind, InUseTest inUse, Weight bytes) {
     return Expiries().TryAdd(&kind, {inUse, bytes});
+}
+
+bool Assets::SetReadsItsFile(const AssetKind& kind) {
+    return KindsThatReadTheirFiles().insert(&kind).second;
 }
 
 namespace {

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,22 +36,24 @@ public:
     /// Throws on a damaged bundle.
     static Ref<AssetBundle> Decode(std::string name, std::string_view bytes);
 
-    /// The bundle file at `path`, checked whole but kept on disk: a file's bytes are read when its asset is
-    /// decoded, and let go after. Empty when there is no such file; throws on a damaged one. The bytes that
-    /// the check read are kept until the frame ends, for an asset decoded right after the opening.
+    /// The bundle file at `path`, kept on disk: opening reads its list of files only, and a file's bytes are
+    /// read and checked when its asset is decoded, and let go after. Empty when there is no such file; throws
+    /// when the list is damaged. A damaged file fails its own load.
     static Ref<AssetBundle> Open(std::string name, const std::string& path);
-
-    /// At the end of every frame: lets go of the bytes that bundles opened in it still keep.
-    static void LetGoOfOpeningBytes();
 
     const std::string& Name() const { return name; }
 
     /// The bytes of a bundle that was opened from its file stay empty here; `Read` gives them.
     const std::vector<AssetFile>& AllFiles() const { return files; }
 
-    /// One of this bundle's files. Throws when the bundle's file has changed it since it was opened. In the
-    /// frame that opened the bundle, the first read of a file takes the bytes that the opening read.
+    /// One of this bundle's files. Throws when it is damaged, and when the bundle's file has changed since it
+    /// was opened, unless the file is the same as at its first read.
     std::string Read(const AssetFile& file) const;
+
+    /// For a decoder of a kind that reads its own file: the first `length` bytes (fewer for a shorter file)
+    /// of the file being decoded now, unchecked. Empty for a file that is not read from disk, whose bytes the
+    /// decoder has.
+    static std::string ReadStart(const AssetFile& file, std::size_t length);
 
     /// For an asset that lets go of its file's bytes once it has used them: reads the file being decoded now
     /// again later, from its bundle's file, whether or not the bundle is still open. Empty for a file that is
@@ -101,18 +105,25 @@ private:
 
     static bool IsIdle(const Key& key, const Decoded& known);
 
+    /// The checksum of a file's bytes as they were first read whole, which later reads match once the
+    /// bundle's file has changed. Shared with the readings again that run on workers.
+    struct FirstRead {
+        std::mutex mutex;
+        std::optional<std::uint32_t> checksum;
+    };
+
     /// Where a file of a bundle that is read from disk lies.
     struct Entry {
         std::string pathname;
-        std::uint32_t checksum = 0;
+        std::shared_ptr<FirstRead> firstRead = std::make_shared<FirstRead>();
     };
 
     static std::string ReadFromDisk(const std::string& filePath, const std::string& path, const Entry& entry,
                                     std::filesystem::file_time_type writeTime);
+    static const AssetBundle* OnDiskDecoding(const AssetFile& file);
     Ref<Asset> DecodeOnce(AssetFile& file, const AssetKind& kind);
     Ref<Asset> DecodeWithBytes(AssetFile& file, const AssetKind& kind);
-    std::uint32_t Checksum(const AssetFile& file) const;
-    std::optional<std::string> TakeOpeningBytes(const AssetFile& file) const;
+    std::optional<std::uint32_t> Checksum(const AssetFile& file) const;
     bool IsOnDisk() const { return !path.empty(); }
 
     std::string name;
@@ -122,8 +133,6 @@ private:
     std::vector<Entry> entries;
     /// Of the file as it was opened; another one is checked entry by entry.
     std::filesystem::file_time_type writeTime;
-    /// By file, until it is read or the frame ends; guarded by the list of bundles that keep them.
-    mutable std::vector<std::optional<std::string>> openingBytes;
     std::map<Key, Decoded> decoded;
 };
 
@@ -159,6 +168,11 @@ inline constexpr double kUnusedLifetime = 120;
 /// back: about four layouts and a team's models. A long game shows many more, so what stays must not depend
 /// on how many the last minutes showed.
 inline constexpr std::size_t kIdleBudgetBytes = std::size_t{6} << 20;
+
+/// Makes a kind read its own file: a bundle on disk hands its decoder no bytes, and the decoder reads what it
+/// needs through `AssetBundle::ReadStart` and `AssetBundle::ReadingAgain` (a picture, say, reads its size at
+/// once and the rest on the worker that unpacks it).
+bool SetReadsItsFile(const AssetKind& kind);
 
 /// Once a frame: now and then, releases what has expired in every open bundle.
 void ReleaseUnused();

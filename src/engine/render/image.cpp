@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <climits>
 #include <memory>
+#include <optional>
 
 #include "engine/base/checked.h"
 #include "engine/base/format.h"
+#include "engine/render/image_start.h"
 
 namespace wm {
 namespace {
@@ -22,6 +24,19 @@ const stbi_uc* BytesOf(std::string_view bytes) {
     return reinterpret_cast<const stbi_uc*>(bytes.data());
 }
 
+// Reads the header only.
+std::optional<Image> SizeOf(std::string_view bytes) {
+    Image image;
+    if (bytes.size() > INT_MAX || !stbi_info_from_memory(BytesOf(bytes), static_cast<int>(bytes.size()),
+                                                         &image.width, &image.height, nullptr)) {
+        return std::nullopt;
+    }
+    if (image.width > kLargestSide || image.height > kLargestSide) {
+        throw Error(Format("An image of {0} by {1} pixels is too large", image.width, image.height));
+    }
+    return image;
+}
+
 }  // namespace
 
 Image Image::Filled(int width, int height, Color color) {
@@ -33,18 +48,23 @@ Image Image::Filled(int width, int height, Color color) {
     return image;
 }
 
+std::optional<Image> SizeFromStart(std::string_view start) {
+    if (!start.starts_with(kPngStart) && !start.starts_with(kJpegStart)) {
+        return std::nullopt;
+    }
+    return SizeOf(start);
+}
+
 Image Image::DecodeSize(std::string_view bytes) {
     const bool isWholePng = bytes.starts_with(kPngStart) && bytes.rfind(kPngEnd) != std::string_view::npos;
-    Image image;
-    if ((!isWholePng && !bytes.starts_with(kJpegStart)) || bytes.size() > INT_MAX ||
-        !stbi_info_from_memory(BytesOf(bytes), static_cast<int>(bytes.size()), &image.width, &image.height,
-                               nullptr)) {
+    std::optional<Image> image;
+    if (isWholePng || bytes.starts_with(kJpegStart)) {
+        image = SizeOf(bytes);
+    }
+    if (!image) {
         throw Error("Not a whole PNG or JPEG image");
     }
-    if (image.width > kLargestSide || image.height > kLargestSide) {
-        throw Error(Format("An image of {0} by {1} pixels is too large", image.width, image.height));
-    }
-    return image;
+    return *image;
 }
 
 Image Image::Decode(std::string_view bytes) {

@@ -12,6 +12,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/workers.h"
 #include "engine/io/asset_bundle.h"
+#include "engine/render/image_start.h"
 #include "engine/render/mip_levels.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_loop.h"
@@ -67,6 +68,11 @@ std::map<const Texture*, std::function<std::string()>>& FileReaders() {
 
 // Made at start, so that the first texture to leave in a frame at rest allocates nothing.
 [[maybe_unused]] const bool kRegistersMade = (Uploaded(), Unpackings(), FileReaders(), true);
+
+// A picture's file on disk is read and checked on the worker that unpacks it; its opening reads the start.
+[[maybe_unused]] const bool kReadsItsFile = Assets::SetReadsItsFile(kAssetKind<Texture>);
+// Enough for a PNG's header, and for a JPEG's but for a large block of notes before it.
+constexpr std::size_t kStartBytes = 4096;
 
 Image Unpack(const std::string& path, const std::string& encoded) {
     Image decoded = Image::Filled(1, 1, {0, 0, 0, 0});
@@ -183,15 +189,21 @@ void DropUnpackings(const Texture* texture) {
 
 }  // namespace
 
-// A file read from disk is let go of once its pixels are on their way to the driver, and read again when they
-// are needed again.
+// A file on a bundle on disk is read only as far as its size here, so that the window that shows it opens at
+// once and does not move when the pixels come; it is read whole each time it is unpacked. Another file's
+// bytes are kept.
 Ref<Texture> Texture::Decode(const AssetFile& file) {
-    const Ref<Texture> texture = FromImage(Image::DecodeSize(file.bytes));
-    texture->path = file.Path();
-    texture->encoded = file.KeptBytes();
-    if (std::function<std::string()> reader = AssetBundle::ReadingAgain(file)) {
-        FileReaders().emplace(texture.Get(), std::move(reader));
+    std::function<std::string()> reader = AssetBundle::ReadingAgain(file);
+    if (!reader) {
+        const Ref<Texture> texture = FromImage(Image::DecodeSize(file.bytes));
+        texture->path = file.Path();
+        texture->encoded = file.KeptBytes();
+        return texture;
     }
+    std::optional<Image> size = SizeFromStart(AssetBundle::ReadStart(file, kStartBytes));
+    const Ref<Texture> texture = FromImage(size ? *std::move(size) : Image::DecodeSize(reader()));
+    texture->path = file.Path();
+    FileReaders().emplace(texture.Get(), std::move(reader));
     return texture;
 }
 
@@ -349,32 +361,25 @@ void Texture::Bind(int unit, Alpha alpha) {
         return;
     }
     const auto reader = FileReaders().find(this);
-    // A file that can be read again is taken by the first copy in the driver and read again for any later
-    // one; another keeps its bytes.
-    const auto takeFile = [this, &reader] {
-        if (reader == FileReaders().end()) {
-            return encoded;
-        }
-        if (!encoded.empty()) {
-            return std::exchange(encoded, {});
-        }
-        std::string bytes;
-        Guard(path, [&] { bytes = reader->second(); });
-        return bytes;
-    };
     UploadReadied(
         this, alpha, mipLevels, isNew,
         [&] {
-            const std::string bytes = takeFile();
+            std::string bytes = encoded;
+            if (reader != FileReaders().end()) {
+                Guard(path, [&] { bytes = reader->second(); });
+            }
             return bytes.empty() ? Placeholder() : ForDriver(Unpack(path, bytes), alpha);
         },
         [&]() -> std::optional<Unpacking> {
-            std::string bytes = takeFile();
-            if (bytes.empty()) {
+            // The worker reads a file on disk itself; a damaged one is logged there once.
+            if (reader != FileReaders().end()) {
+                return StartUnpacking(
+                    path, [read = reader->second] { return Image::Decode(read()); }, alpha, mipLevels);
+            }
+            if (encoded.empty()) {
                 return std::nullopt;
             }
-            return StartUnpacking(
-                path, [bytes = std::move(bytes)] { return Image::Decode(bytes); }, alpha, mipLevels);
+            return StartUnpacking(path, [bytes = encoded] { return Image::Decode(bytes); }, alpha, mipLevels);
         });
 }
 

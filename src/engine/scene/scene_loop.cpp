@@ -64,7 +64,6 @@ void SceneLoop::RunFrame(double realSeconds) {
     TaskScheduler::RunEndOfFrame();
     FinishFrame();
     RunPhase(Phase::FrameEnded);
-    AssetBundle::LetGoOfOpeningBytes();
     // After destruction, so that the models of nodes gone this frame count as unused.
     Assets::ReleaseUnused();
 }

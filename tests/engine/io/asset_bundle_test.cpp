@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+
 #include "engine/base/clock.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/scene_loop.h"
@@ -22,10 +25,11 @@ TEST(AssetBundle, RoundTripsAndRefusesDamage) {
     EXPECT_THROW(AssetBundle::Decode("config", ReplaceAll(bytes, "payload", "paylord")), Error);
 }
 
-// The folder's bundles are read from their files, which must be checked as those in memory are.
+// The folder's bundles are read from their files, which must be checked as those in memory are: a bundle
+// whose list is lost does not open, and a damaged file fails its own load.
 TEST(AssetBundle, FolderResolverReadsFilesAndRefusesDamage) {
     const test::TempFolder folder;
-    const std::string bytes = AssetBundle::Encode({{"Sys/Table.tsv", "payload"}});
+    const std::string bytes = AssetBundle::Encode({{"Sys/Table.tsv", "payload"}, {"Note.txt", "note"}});
     folder.Write("bundles/config.bundle", bytes);
     folder.Write("bundles/damaged.bundle", ReplaceAll(bytes, "payload", "paylord"));
     folder.Write("bundles/short.bundle", bytes.substr(0, bytes.size() / 2));
@@ -33,8 +37,11 @@ TEST(AssetBundle, FolderResolverReadsFilesAndRefusesDamage) {
 
     EXPECT_EQ(resolve("config")->Load<TextAsset>("sys/table")->text, "payload");
     EXPECT_FALSE(resolve("absent"));
-    EXPECT_THROW(resolve("damaged"), Error);
     EXPECT_THROW(resolve("short"), Error);
+    const Ref<AssetBundle> damaged = resolve("damaged");
+    EXPECT_EQ(damaged->Load<TextAsset>("note")->text, "note");
+    EXPECT_FALSE(damaged->Load<TextAsset>("sys/table"));
+    EXPECT_EQ(test::ExpectError("damaged:Sys/Table.tsv"), 1);
 }
 
 // What a bundle on disk reads for a decoding is what the same bundle held whole gives, and it lets it go
@@ -63,26 +70,28 @@ TEST(AssetBundle, OpenedFromItsFileReadsAFileWhenItIsDecoded) {
     EXPECT_FALSE(bundle->HasSameFiles(*AssetBundle::Open("config", folder / "config.bundle")));
 }
 
-// A file decoded in the frame that opened its bundle takes the bytes that the opening checked; after that
-// frame nothing is kept, and a file replaced by an update fails its changed entries.
-TEST(AssetBundle, KeepsTheBytesOfItsOpeningForThatFrameOnly) {
+// Opening reads the list of files only, so a bundle vouches for a file from its first read: once an update
+// has replaced the bundle's file, a file read before reads on while it is the same, and one not read yet
+// fails.
+TEST(AssetBundle, AfterAnUpdateReadsOnlyTheFilesItHasReadBefore) {
     const test::TempFolder folder;
     const AssetBundle::Files files = {{"Sys/Table.tsv", "payload"}, {"empty.txt", ""}, {"Note.TXT", "note"}};
+    const std::string path = folder / "config.bundle";
     folder.Write("config.bundle", AssetBundle::Encode(files));
-    const auto bundle = AssetBundle::Open("config", folder / "config.bundle");
-    const std::string opening = bundle->Read(bundle->AllFiles().front());
-    SceneLoop::RunFrame(Time::kLongestFrame);
-    EXPECT_EQ(opening, "payload");
-    EXPECT_EQ(bundle->Read(bundle->AllFiles().front()), opening);
+    const auto bundle = AssetBundle::Open("config", path);
+    EXPECT_TRUE(AssetBundle::Open("config", path)->HasSameFiles(*AssetBundle::Open("config", path)));
+    EXPECT_EQ(bundle->Read(bundle->AllFiles()[0]), "payload");
+    EXPECT_EQ(bundle->Read(bundle->AllFiles()[1]), "");
 
-    const auto updated = AssetBundle::Open("config", folder / "config.bundle");
-    folder.Write("config.bundle", AssetBundle::Encode({{"Sys/Table.tsv", "changed"}, {"empty.txt", ""}}));
-    const Ref<TextAsset> note = updated->Load<TextAsset>("note");
-    ASSERT_TRUE(note);
-    EXPECT_EQ(note->text, "note");
-    SceneLoop::RunFrame(Time::kLongestFrame);
-    EXPECT_EQ(updated->Load<TextAsset>("empty")->text, "");
-    EXPECT_THROW(updated->Read(updated->AllFiles().front()), Error);
+    const auto openedTime = std::filesystem::last_write_time(path);
+    folder.Write(
+        "config.bundle",
+        AssetBundle::Encode({{"Sys/Table.tsv", "payload"}, {"empty.txt", "new"}, {"Note.TXT", "note"}}));
+    std::filesystem::last_write_time(path, openedTime + std::chrono::seconds(1));
+    EXPECT_EQ(bundle->Read(bundle->AllFiles()[0]), "payload");
+    EXPECT_THROW(bundle->Read(bundle->AllFiles()[1]), Error);
+    EXPECT_THROW(bundle->Read(bundle->AllFiles()[2]), Error);
+    EXPECT_FALSE(bundle->HasSameFiles(*AssetBundle::Open("config", path)));
 }
 
 void RunFor(double seconds) {

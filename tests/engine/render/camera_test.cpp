@@ -210,6 +210,51 @@ TEST_F(CameraTest, APictureFromAFileFillsInOnceAWorkerHasUnpackedIt) {
     EXPECT_EQ(logged.find("art:card.png"), logged.rfind("art:card.png"));
 }
 
+// A picture in a bundle on disk has its size from the start of its file alone, so what lays out by it does
+// not move: a worker reads the rest, and a file that is cut short is logged once and stays clear.
+TEST_F(CameraTest, APictureOnDiskHasItsSizeAtOnceAndItsPixelsFromAWorker) {
+    constexpr int kSide = 8;
+    constexpr std::size_t kHalf = 2;
+    const std::string png = Image::Filled(kSide, kSide, kRed).EncodePng();
+    struct Case {
+        std::string name;
+        std::string bytes;
+        bool fills;
+    };
+    const List<Case> cases = {{"whole", png, true}, {"cut", png.substr(0, png.size() / kHalf), false}};
+    const test::TempFolder folder;
+    AssetBundle::Files files;
+    for (const Case& one : cases) {
+        files.emplace_back(one.name + ".png", one.bytes);
+    }
+    folder.Write("art.bundle", AssetBundle::Encode(files));
+    const Ref<AssetBundle> bundle = AssetBundle::Open("art", folder / "art.bundle");
+    camera->targetTexture = MakeRef<RenderTarget>(kSide, kSide);
+    test::AllowErrors("art:cut");
+    Display::RequireContext();
+    for (const Case& one : cases) {
+        const Ref<Texture> texture = bundle->Load<Texture>(one.name);
+        ASSERT_TRUE(texture) << one.name;
+        EXPECT_EQ(texture->Size(), Vec2(kSide, kSide));
+        const Handle<MeshRenderer> card = AddCard({}, {1, 1, 1, 1});
+        card->GetMaterial()->mainTexture = texture;
+        const auto seen = [&] {
+            Renderer::DrawFrame();
+            return camera->targetTexture->ReadPixels().At(kSide / 2, kSide / 2);
+        };
+        Workers::HoldResults(true);
+        EXPECT_NE(seen(), kRed) << one.name;
+        Workers::HoldResults(false);
+        Step(1);
+        EXPECT_EQ(seen() == kRed, one.fills) << one.name;
+        EXPECT_EQ(seen() == kRed, one.fills) << one.name;
+        card->GetNode()->SetActive(false);
+    }
+    const std::string logged = test::LoggedText();
+    EXPECT_NE(logged.find("art:cut.png"), std::string::npos);
+    EXPECT_EQ(logged.find("art:cut.png"), logged.rfind("art:cut.png"));
+}
+
 // A texture dropped while its pixels are being unpacked drops them.
 TEST_F(CameraTest, ATextureDroppedWhileItIsUnpackedDropsItsPixels) {
     const Handle<MeshRenderer> card = AddCard({}, {1, 1, 1, 1});
