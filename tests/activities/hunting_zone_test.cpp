@@ -7,6 +7,7 @@
 #include "activities/hunting/hunting_zone_ui.h"
 #include "config/const_value_config.h"
 #include "engine/gui/label.h"
+#include "engine/gui/sprite.h"
 #include "engine/gui/texture_widget.h"
 #include "login/login_mgr.h"
 #include "protocol/world/hunting_field.pb.h"
@@ -196,6 +197,20 @@ TEST_F(HuntingZone, ALuckGaugeOfNoSizeShowsEmpty) {
     Receive(MSG_HUNTINGFIELD_DAYINFO_RES, Day(1, 1));
     Settle();
     EXPECT_EQ(TextOf("HuntingZoneUI/LuckyProgressBar/Label"), "0/0");
+}
+
+TEST_F(HuntingZoneGallery, TheSeldomSeenPetsStayInsideTheirCells) {
+    HuntingZoneUI::ShowUI();
+    // The crystal beetle, the widest, comes first.
+    Receive(MSG_HUNTINGFIELD_DAYINFO_RES, Day(4, 6));
+    RunFor(0.5F);
+    Shot("hunting_zone_seldom_seen");
+    for (int cell = 1; cell <= 6; ++cell) {
+        const std::string path = Format("LowRatePetWidget/PetWidget{0}", cell);
+        const Rect frame = Find(path + "/FrameSprite")->Get<Sprite>()->WorldRect();
+        const Rect picture = Find(path + "/PetTexture")->Get<TextureWidget>()->VisibleRect();
+        EXPECT_TRUE(frame.Contains(picture.min) && frame.Contains(picture.max)) << path;
+    }
 }
 
 TEST_F(HuntingZoneGallery, TheRulesReadFromTheTopAtEachOpening) {

@@ -1,5 +1,6 @@
 #include "engine/base/clock.h"
 #include "engine/gui/label.h"
+#include "engine/gui/sprite.h"
 #include "items/currency/buy_gold_ui.h"
 #include "items/currency/currency_ui.h"
 #include "items/gold_zone/gold_zone_mgr.h"
@@ -18,6 +19,7 @@
 #include "support/game/window_test.h"
 #include "support/log_check.h"
 #include "ui/boxes/system_tips_ui.h"
+#include "ui/common_ui_tool.h"
 
 namespace wm {
 namespace {
@@ -144,6 +146,30 @@ TEST_F(Stamina, TheBarShowsNoLimitBeforeTheLevelHasCome) {
     SyncPower(42, 0, 0);
     Settle();
     EXPECT_EQ(TextOf(kPower), Format("42/{0}", PowerMgr::Instance().GetMaxPowerValue()));
+}
+
+TEST_F(Stamina, ThePointCountersShowThePicturesOfTheirPrices) {
+    const std::pair<const char*, eCurrencyType> counters[] = {
+        {"CrossLeagueContainer", eCT_CrossPvpPoint},
+        {"ConsortiaContainer", eCT_ConsortiaPoint},
+        {"ConsortiaTechPointContainer", eCT_ConsortiaSciTechPoint},
+        {"Arena/ArenaPointContainer", eCT_ArenaPoint},
+        {"Pvp/PvpStorePointContainer", eCT_PvpLeaguePoint},
+        {"LotteryStorePointContainer", eCT_LotteryStorePoint},
+        {"WarTokenContainer", eCT_WarToken},
+        {"StylishContainer", eCT_Stylish},
+    };
+    CurrencyUI::Instance().Init();
+    CurrencyUI::Instance().ShowUIByOtherUI(true);
+    Settle();
+    const Handle<Sprite> price = Node::Create("Price", Root())->Add<Sprite>();
+    for (const auto& [path, currency] : counters) {
+        const Handle<Sprite> icon =
+            Find(Format("CurrencyUI/Container/Container/{0}/IconSprite", path))->Get<Sprite>();
+        CommonUITool::SetCurrencyType(price, currency);
+        EXPECT_EQ(icon->SpriteName(), price->SpriteName()) << path;
+        EXPECT_EQ(icon->GetAtlas()->GetTexture(), price->GetAtlas()->GetTexture()) << path;
+    }
 }
 
 TEST_F(StaminaGallery, Windows) {

@@ -141,6 +141,18 @@ TEST_F(PackerTest, AnAtlasGathersEveryFileOfItsFolder) {
     EXPECT_THAT(Failure(), HasSubstr("sheet.xml:2: the name \"red\" is taken"));
 }
 
+TEST_F(PackerTest, WideDrawingsTakeAPageOfTheirShape) {
+    for (int index = 1; index <= 5; ++index) {
+        Source(Format("art/atlases/Views/view{0}.svg", index),
+               R"(<svg width="200" height="100"><rect width="200" height="100" fill="#0F0"/></svg>)");
+    }
+    Run();
+    const Image page = Image::Decode(Open("dependent/ui/atlas/views")->Load<TextAsset>("views.png")->text);
+    // The least square page holds them two by three, with a sixth of its drawings' room empty.
+    constexpr int kSquarePagesArea = 408 * 312;
+    EXPECT_LT(page.width * page.height, kSquarePagesArea);
+}
+
 TEST_F(PackerTest, RulesDecideWhereBundlesShipAndWhenTheyInstall) {
     Source("bundles.tsv", "config/pets\tpackage\tdemand\nconfig/p*\tserver\tstart\n");
     Source("tables/Pets.tsv", "ID\n");

@@ -165,9 +165,10 @@ bool SetInUseTest(const AssetKind& kind, InUseTest inUse, Weight bytes);
 inline constexpr double kUnusedLifetime = 120;
 
 /// Room for the layouts and models that the last windows and scenes showed, which are the likeliest to come
-/// back: about four layouts and a team's models. A long game shows many more, so what stays must not depend
-/// on how many the last minutes showed.
-inline constexpr std::size_t kIdleBudgetBytes = std::size_t{6} << 20;
+/// back: about a dozen layouts with the cells they share and a team's models. A long game shows many more,
+/// so what stays must not depend on how many the last minutes showed. Much less, and a run of new windows
+/// decodes again the cells and models that the windows before them loaded.
+inline constexpr std::size_t kIdleBudgetBytes = std::size_t{16} << 20;
 
 /// Makes a kind read its own file: a bundle on disk hands its decoder no bytes, and the decoder reads what it
 /// needs through `AssetBundle::ReadStart` and `AssetBundle::ReadingAgain` (a picture, say, reads its size at

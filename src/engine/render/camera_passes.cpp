@@ -147,6 +147,9 @@ void PaintCamera(const Camera& camera) {
 void PaintCameras(bool intoTextures) {
     static std::vector<const Camera*> ordered;
     ordered.clear();
+    if (!intoTextures && Renderer::IsScreenCovered()) {
+        return;
+    }
     for (const Handle<Camera>& camera : Camera::All()) {
         if (static_cast<bool>(camera->targetTexture) == intoTextures) {
             ordered.insert(std::ranges::upper_bound(ordered, camera->depth, {}, &Camera::depth),

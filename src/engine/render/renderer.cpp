@@ -18,6 +18,7 @@ constexpr std::array kPasses{Pass::Offscreen, Pass::GuiBehind, Pass::Scene, Pass
 constexpr int kCaptureSamples = 4;
 
 Handle<RenderTarget> capture;
+bool screenCovered = false;
 
 void Prepare() {
     Stats() = {};
@@ -94,6 +95,14 @@ Image Capture() {
         picture.pixels[alpha] = 255;
     }
     return picture;
+}
+
+void SetScreenCovered(bool covered) {
+    screenCovered = covered;
+}
+
+bool IsScreenCovered() {
+    return screenCovered;
 }
 
 FrameStats& Stats() {

@@ -47,6 +47,11 @@ Image Capture();
 /// In a capture, which waits for every picture it shows.
 bool IsCapturing();
 
+/// Set while preparing a frame, when the GUI covers the whole screen with an opaque picture: the cameras
+/// that draw on the screen are then left out, since nothing of theirs would show.
+void SetScreenCovered(bool covered);
+bool IsScreenCovered();
+
 FrameStats& Stats();
 
 }  // namespace Renderer

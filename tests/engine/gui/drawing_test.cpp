@@ -136,6 +136,30 @@ TEST_F(GuiDrawing, ScenesAndCustomWidgetsTakeTheirPlaceInTheOrder) {
     ExpectColors({{{0, 0}, "FFFFFF"}, {{30, 30}, "0000FF"}, {{200, 200}, "00FF00"}, {{400, 400}, "FFFFFF"}});
 }
 
+TEST_F(GuiDrawing, AnOpaqueCoverOverTheWholeScreenLeavesOutWhatLiesBeneath) {
+    const auto drawCallsWith = [this](const char* coverAttributes) {
+        const Handle<Node> layout = Build(Format(R"(<Node>
+            <Panel><ColorRect size="100 100" color="FF0000"/></Panel>
+            <Panel><Sprite sprite="white" color="0000FF" {0}><With class="ScreenCover"/></Sprite></Panel>
+            <Panel><ColorRect size="20 20" color="00FF00"/></Panel>
+        </Node>)",
+                                                 coverAttributes));
+        ExpectColors({{{0, 0}, "00FF00"}});
+        const int drawCalls = Renderer::Stats().drawCalls;
+        const bool covered = Renderer::IsScreenCovered();
+        layout->DestroyNow();
+        return std::pair(drawCalls, covered);
+    };
+    const auto [coveredCalls, covered] = drawCallsWith(R"(stretch="Both" anchorTo="FullScreen")");
+    EXPECT_TRUE(covered);
+    for (const char* partial : {R"(stretch="Both" anchorTo="FullScreen" alpha="0.5")", R"(size="800 800")"}) {
+        SCOPED_TRACE(partial);
+        const auto [calls, isCovered] = drawCallsWith(partial);
+        EXPECT_FALSE(isCovered);
+        EXPECT_EQ(calls, coveredCalls + 1) << "the panel beneath";
+    }
+}
+
 TEST_F(GuiDrawing, ManyTexturesShareFewDrawCalls) {
     constexpr int kCount = 12;
     for (int index = 0; index < kCount; ++index) {

@@ -40,6 +40,7 @@ public:
         : library(library),
           size(sheet.Count("size", 128)),
           showsParts(sheet.Has("parts")),
+          drawsFlashes(sheet.Text("flashes", "true") != "false"),
           suffix(sheet.Has("suffix") ? sheet.Text("suffix") : std::string()) {}
 
     void Add(const Element& source) {
@@ -54,7 +55,7 @@ public:
             }
         } else {
             AddWhole(name, art::BuildFigure(source, library), source);
-            if (source.Child("Flash")) {
+            if (drawsFlashes && source.Child("Flash")) {
                 AddWhole(name + "Flash", art::BuildFlashFigure(source, library), source);
             }
         }
@@ -125,6 +126,7 @@ private:
     const art::Library& library;
     int size;
     bool showsParts;
+    bool drawsFlashes;
     // Names a second, smaller set of the same sprites.
     std::string suffix;
 };

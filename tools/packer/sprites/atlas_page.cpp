@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace wm::pack {
 
@@ -26,15 +27,15 @@ constexpr int kLongestSide = 4096;
 // Starting the renderer costs as much as a dozen icons, while each of its layers costs the whole strip.
 constexpr int kStripWidth = 1536;
 
-bool TryToPlace(const std::vector<Drawing>& drawings, int side, AtlasPage& page) {
+bool TryToPlace(const std::vector<Drawing>& drawings, int width, int height, AtlasPage& page) {
     std::vector<stbrp_rect> rects(drawings.size());
     for (size_t index = 0; index < drawings.size(); ++index) {
         rects[index].w = drawings[index].width + 2 * kMargin;
         rects[index].h = drawings[index].height + 2 * kMargin;
     }
     stbrp_context context;
-    std::vector<stbrp_node> nodes(static_cast<size_t>(side));
-    stbrp_init_target(&context, side, side, nodes.data(), side);
+    std::vector<stbrp_node> nodes(static_cast<size_t>(width));
+    stbrp_init_target(&context, width, height, nodes.data(), width);
     if (!stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size()))) {
         return false;
     }
@@ -46,14 +47,35 @@ bool TryToPlace(const std::vector<Drawing>& drawings, int side, AtlasPage& page)
     return true;
 }
 
+// Drivers keep a picture in square tiles of about this side, so a thin strip costs more than its pixels.
+constexpr int kDriverTile = 64;
+
+long StoredArea(const AtlasPage& page) {
+    const auto tiled = [](int side) { return long{(side + kDriverTile - 1) / kDriverTile * kDriverTile}; };
+    return tiled(page.width) * tiled(page.height);
+}
+
+// A square page can leave much of itself empty around large drawings of one shape, such as five landscapes,
+// so every width is tried with the least height that holds the drawings, and the page that costs the driver
+// least is kept.
 AtlasPage Arrange(const std::vector<Drawing>& drawings) {
-    AtlasPage page;
-    for (int side = kSideStep; side <= kLongestSide; side += kSideStep) {
-        if (TryToPlace(drawings, side, page)) {
-            return page;
+    std::optional<AtlasPage> best;
+    for (int width = kSideStep; width <= kLongestSide; width += kSideStep) {
+        for (int height = kSideStep; height <= kLongestSide; height += kSideStep) {
+            AtlasPage page;
+            if (TryToPlace(drawings, width, height, page)) {
+                if (!best || StoredArea(page) < StoredArea(*best)) {
+                    best = std::move(page);
+                }
+                // A taller page places the drawings as this one did.
+                break;
+            }
         }
     }
-    throw std::runtime_error(fmt::format("the atlas does not fit into {0} x {0} pixels", kLongestSide));
+    if (!best) {
+        throw std::runtime_error(fmt::format("the atlas does not fit into {0} x {0} pixels", kLongestSide));
+    }
+    return *std::move(best);
 }
 
 // A strip never spans files, so that editing one leaves the strips of the others as they were.

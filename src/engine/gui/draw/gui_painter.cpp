@@ -8,6 +8,7 @@
 
 #include "engine/gui/custom_widget.h"
 #include "engine/gui/draw/gui_batch.h"
+#include "engine/gui/draw/screen_cover.h"
 #include "engine/gui/ui_root.h"
 #include "engine/render/renderer.h"
 
@@ -26,6 +27,9 @@ public:
                 run.batch->Update(order, run.slots);
             }
         }
+        const GuiSlot<Widget>* cover = FrontCover(order);
+        firstShown = cover ? RunOf(*cover) : 0;
+        Renderer::SetScreenCovered(cover != nullptr);
     }
 
     void Draw(bool behindScene) {
@@ -33,7 +37,8 @@ public:
         if (order.Version() != orderVersion) {
             Prepare();
         }
-        for (const Run& run : runs) {
+        for (std::size_t index = firstShown; index < runs.size(); ++index) {
+            const Run& run = runs[index];
             const GuiLayer& layer = order.LayerOf(run.slots.front());
             if (layer.behindScene == behindScene) {
                 Guard("Drawing the GUI", [&] { DrawRun(run, layer, order.AlphaOf(run.slots.front())); });
@@ -97,12 +102,41 @@ private:
         }
     }
 
+    /// The frontmost cover that hides the whole screen, or null.
+    static const GuiSlot<Widget>* FrontCover(const GuiOrder& order) {
+        const GuiSlot<Widget>* front = nullptr;
+        for (const Widget* cover : ScreenCover::Widgets()) {
+            const GuiSlot<Widget>* slot = SlotOf(order, *cover);
+            if (slot && (!front || slot > front) && !order.LayerOf(*slot).behindScene &&
+                ScreenCover::Hides(*cover)) {
+                front = slot;
+            }
+        }
+        return front;
+    }
+
+    static const GuiSlot<Widget>* SlotOf(const GuiOrder& order, const Widget& widget) {
+        const auto& widgets = order.Widgets();
+        const auto found = std::ranges::find_if(
+            widgets, [&](const GuiSlot<Widget>& slot) { return slot.element == &widget; });
+        return found == widgets.end() ? nullptr : &*found;
+    }
+
+    std::size_t RunOf(const GuiSlot<Widget>& slot) const {
+        const auto holds = [&](const Run& run) {
+            return &slot >= run.slots.data() && &slot < run.slots.data() + run.slots.size();
+        };
+        return static_cast<std::size_t>(std::ranges::find_if(runs, holds) - runs.begin());
+    }
+
     using Earlier = std::pair<const Widget*, std::unique_ptr<GuiBatch>>;
 
     std::vector<Run> runs;
     /// The batches of the runs before a regroup, by their first widget; kept to reuse its storage.
     std::vector<Earlier> earlier;
     int orderVersion = -1;
+    /// Those before it lie under a cover.
+    std::size_t firstShown = 0;
 };
 
 [[maybe_unused]] const bool kHooked = [] {
