@@ -44,6 +44,17 @@ TEST(AssetBundle, FolderResolverReadsFilesAndRefusesDamage) {
     EXPECT_EQ(test::ExpectError("damaged:Sys/Table.tsv"), 1);
 }
 
+// A decoder that keeps its file's bytes takes those of a lent file rather than copying them.
+TEST(AssetBundle, KeptBytesOfALentFileAreTakenAndOthersCopied) {
+    AssetFile file{"art", "sky", "png", std::string(4096, 'x')};
+    const char* const bytes = file.bytes.data();
+    EXPECT_NE(file.KeptBytes().data(), bytes);
+    EXPECT_EQ(file.bytes.size(), 4096U);
+
+    file.isLent = true;
+    EXPECT_EQ(file.KeptBytes().data(), bytes);
+}
+
 // What a bundle on disk reads for a decoding is what the same bundle held whole gives, and it lets it go
 // after.
 TEST(AssetBundle, OpenedFromItsFileReadsAFileWhenItIsDecoded) {
