@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bench/support/allocations.h"
+#include "bench/support/shared_game.h"
 #include "bench/support/usage.h"
 #include "engine/base/random.h"
 #include "engine/render/camera.h"
@@ -115,13 +116,10 @@ private:
     void TestBody() override {}
 };
 
-std::unique_ptr<Village> sharedVillage;
+bench::SharedGame<Village> sharedVillage;
 
 Village& TheVillage() {
-    if (!sharedVillage) {
-        sharedVillage = std::make_unique<Village>();
-    }
-    return *sharedVillage;
+    return sharedVillage.Get();
 }
 
 void CountAllocations(benchmark::State& state, std::int64_t before) {
@@ -220,8 +218,5 @@ BENCHMARK(NpcCreation)->Unit(benchmark::kMillisecond)->Iterations(3);
 }  // namespace wm
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    wm::sharedVillage.reset();
-    benchmark::Shutdown();
+    return wm::bench::RunBenchmarks(argc, argv, [] { wm::sharedVillage.End(); });
 }

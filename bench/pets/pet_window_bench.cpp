@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/scroll.h"
+#include "bench/support/shared_game.h"
 #include "pets/dex/pet_dex_config_mgr.h"
 #include "pets/dex/pet_dex_info_ui.h"
 #include "pets/info/pet_new_ui.h"
@@ -57,9 +58,10 @@ private:
 };
 
 // One game for every benchmark: windows that outlive a game keep subscriptions to its parts.
+bench::SharedGame<Game> sharedGame;
+
 Game& TheGame() {
-    static Game game;
-    return game;
+    return sharedGame.Get();
 }
 
 PetComputerContainer& Storage() {
@@ -146,3 +148,7 @@ BENCHMARK(OpenDex)->Iterations(50)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace wm
+
+int main(int argc, char** argv) {
+    return wm::bench::RunBenchmarks(argc, argv, [] { wm::sharedGame.End(); });
+}

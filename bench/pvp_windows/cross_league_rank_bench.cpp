@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/scroll.h"
+#include "bench/support/shared_game.h"
 #include "engine/base/format.h"
 #include "protocol/battle/cross_player.pb.h"
 #include "protocol/battle/cross_pvp_league.pb.h"
@@ -39,9 +40,10 @@ private:
 };
 
 // One game for every benchmark: windows that outlive a game keep subscriptions to its parts.
+bench::SharedGame<Game> sharedGame;
+
 Game& TheGame() {
-    static Game game;
-    return game;
+    return sharedGame.Get();
 }
 
 // One frame of scrolling over the same rows, however long the list.
@@ -65,3 +67,7 @@ BENCHMARK(ScrollCrossLeagueRanks)->Arg(100)->Arg(10000)->Iterations(300)->Unit(b
 
 }  // namespace
 }  // namespace wm
+
+int main(int argc, char** argv) {
+    return wm::bench::RunBenchmarks(argc, argv, [] { wm::sharedGame.End(); });
+}

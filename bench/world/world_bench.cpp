@@ -2,6 +2,7 @@
 
 #include "bench/support/allocations.h"
 #include "bench/support/growth.h"
+#include "bench/support/shared_game.h"
 #include "bench/support/usage.h"
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
@@ -243,13 +244,10 @@ private:
 };
 
 // The game starts once in a process, so the benchmarks share it.
-std::unique_ptr<World> sharedWorld;
+bench::SharedGame<World> sharedWorld;
 
 World& TheWorld() {
-    if (!sharedWorld) {
-        sharedWorld = std::make_unique<World>();
-    }
-    return *sharedWorld;
+    return sharedWorld.Get();
 }
 
 // A frame, short of handing the draw calls to the device.
@@ -353,8 +351,5 @@ BENCHMARK(OpenEveryWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
 }  // namespace wm
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    wm::sharedWorld.reset();
-    benchmark::Shutdown();
+    return wm::bench::RunBenchmarks(argc, argv, [] { wm::sharedWorld.End(); });
 }
