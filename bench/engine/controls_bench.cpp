@@ -12,7 +12,8 @@ namespace wm {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60;
-constexpr int kSettlingFrames = 10;
+// Past the first round of the release of unused assets, which sizes the lists that later rounds reuse.
+constexpr int kSettlingFrames = 11 * 60;
 
 // The page with every control, list, flow and anchor on it, its looping tweens stopped.
 void IdleControls(benchmark::State& state) {

@@ -2,6 +2,7 @@
 
 #include "bench/support/allocations.h"
 #include "engine/base/format.h"
+#include "engine/base/workers.h"
 #include "engine/gui/event_listener.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
@@ -17,6 +18,8 @@ constexpr int kPanels = 10;
 constexpr int kCellsPerPanel = 25;
 constexpr int kMostDrawCalls = 20;
 constexpr double kFrameSeconds = 1.0 / 60;
+// Past the first round of the release of unused assets, which sizes the lists that later rounds reuse.
+constexpr int kSettlingFrames = 11 * 60;
 
 // Four widgets to a cell, with sprites and text in turn.
 void AddCell(Handle<Node> panel, int index) {
@@ -46,6 +49,13 @@ Handle<Node> BuildThousandWidgets() {
     }
     SceneLoop::RunFrame(kFrameSeconds);
     Renderer::Capture();
+    // The atlas is unpacked on a worker once it is first drawn, and uploaded when it is drawn again.
+    Workers::WaitForAll();
+    SceneLoop::RunFrame(kFrameSeconds);
+    Renderer::Capture();
+    for (int frame = 0; frame < kSettlingFrames; ++frame) {
+        SceneLoop::RunFrame(kFrameSeconds);
+    }
     return root;
 }
 
@@ -75,7 +85,8 @@ void StillGuiOfThousandWidgets(benchmark::State& state) {
     }
     root->DestroyNow();
 }
-BENCHMARK(StillGuiOfThousandWidgets)->Unit(benchmark::kMicrosecond);
+// Under a minute of frames: nothing draws between them, and pictures not drawn for longer leave the driver.
+BENCHMARK(StillGuiOfThousandWidgets)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 void OneCellOfThousandWidgetsBlinks(benchmark::State& state) {
     const Handle<Node> root = BuildThousandWidgets();
