@@ -311,17 +311,7 @@ void OnPetAttr(Session& session, const MSG::MsgArenaPetAttrReq&) {
 Ref<MSG::MsgArenaRankItem> RowOf(GameServer& server, const LadderStanding& standing) {
     const auto row = MakeRef<MSG::MsgArenaRankItem>();
     row->arenaPoint = standing.points;
-    if (standing.role) {
-        row->userId = standing.role->id;
-        row->name = standing.role->name;
-        row->lv = standing.role->level;
-        DressRoleRow(*standing.role, *row);
-        return row;
-    }
-    row->userId = LadderPlayerId(standing.scripted);
-    row->name = kRivals[standing.scripted].name;
-    row->lv = kRivals[standing.scripted].level;
-    DressLadderRow(server, *row, standing.scripted);
+    FillStandingRow(server, standing, *row);
     return row;
 }
 

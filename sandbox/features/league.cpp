@@ -125,20 +125,10 @@ void SendTeams(Session& session) {
 Ref<MSG::MsgPvpLeagueRankItem> RowOf(GameServer& server, const LadderStanding& standing) {
     const auto row = MakeRef<MSG::MsgPvpLeagueRankItem>();
     row->point = standing.points;
-    if (standing.role) {
-        row->userId = standing.role->id;
-        row->name = standing.role->name;
-        row->lv = standing.role->level;
-        DressRoleRow(*standing.role, *row);
-        row->fightPower = TeamFightPower(server, TeamOf(*standing.role));
-        return row;
-    }
-    const LadderPlayer& player = kLadderPlayers[standing.scripted];
-    row->userId = LadderPlayerId(standing.scripted);
-    row->name = player.name;
-    row->lv = player.level;
-    DressLadderRow(server, *row, standing.scripted);
-    row->fightPower = TeamFightPower(server, LadderPlayerTeam(server, standing.scripted));
+    FillStandingRow(server, standing, *row);
+    const List<Ref<MSG::MsgPetInfo>> team =
+        standing.role ? TeamOf(*standing.role) : LadderPlayerTeam(server, standing.scripted);
+    row->fightPower = TeamFightPower(server, team);
     return row;
 }
 

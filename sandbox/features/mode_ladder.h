@@ -8,6 +8,7 @@
 #include "engine/base/ref.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/world/avatar.pb.h"
+#include "sandbox/features/ladder_players.h"
 #include "sandbox/features/pets.h"
 #include "sandbox/roles/role.h"
 
@@ -46,6 +47,24 @@ void DressRoleRow(Role& role, Row& row) {
     if (!team.empty()) {
         row.petInfo = team.front();
     }
+}
+
+/// Gives a rank row who stands on the ladder, a role or a scripted player, and what the podium shows of him.
+/// `Row` is a rank row as the two dressings take it, with `userId`, `name` and `lv`.
+template <class Row>
+void FillStandingRow(GameServer& server, const LadderStanding& standing, Row& row) {
+    if (standing.role) {
+        row.userId = standing.role->id;
+        row.name = standing.role->name;
+        row.lv = standing.role->level;
+        DressRoleRow(*standing.role, row);
+        return;
+    }
+    const LadderPlayer& player = kLadderPlayers[standing.scripted];
+    row.userId = LadderPlayerId(standing.scripted);
+    row.name = player.name;
+    row.lv = player.level;
+    DressLadderRow(server, row, standing.scripted);
 }
 
 }  // namespace wm::sandbox
