@@ -23,8 +23,18 @@ struct Gesture {
     bool over = false;
 };
 
+// About a fingertip, and the time that a double tap's two halves take at the most.
+constexpr float kRepeatRadius = 40;
+constexpr double kRepeatSeconds = 0.3;
+
+struct RepeatGuard {
+    Vec2 position;
+    double until = 0;
+};
+
 struct DispatchState {
     std::vector<Gesture> gestures;
+    RepeatGuard repeat;
     GuiPointer current;
     Handle<EventListener> hovered;
     Handle<EventListener> selected;
@@ -161,11 +171,21 @@ void End(Gesture& gesture, bool canceled) {
     }
 }
 
+bool IsRepeat(Vec2 position) {
+    RepeatGuard& repeat = State().repeat;
+    const bool isRepeat =
+        Time::UnscaledNow() < repeat.until && glm::distance(position, repeat.position) <= kRepeatRadius;
+    if (isRepeat) {
+        repeat.until = 0;
+    }
+    return isRepeat;
+}
+
 void Follow(const Touch& touch) {
     std::vector<Gesture>& gestures = State().gestures;
     const Vec2 position = GuiSpace::FromScreen(touch.position);
     if (touch.phase == TouchPhase::Began) {
-        const Handle<EventListener> hit = HitTest(position);
+        const Handle<EventListener> hit = IsRepeat(position) ? nullptr : HitTest(position);
         gestures.push_back({{touch.fingerId, position, {}, {}, hit}, ChainFrom(hit), Time::UnscaledNow()});
         State().current = gestures.back().pointer;
         return Begin(gestures.back());
@@ -235,6 +255,10 @@ void RaiseOnSelected(E EventListener::* event, const Argument& argument) {
 
 const GuiPointer& Current() {
     return State().current;
+}
+
+void SwallowRepeat() {
+    State().repeat = {State().current.position, Time::UnscaledNow() + kRepeatSeconds};
 }
 
 Handle<EventListener> HitTest(Vec2 worldPoint, Handle<Node> ignored) {
