@@ -208,6 +208,19 @@ void OnResponse(Session& session, const MSG::MsgFriendResponseReq& request) {
     session.Send(MSG_FRIEND_RESPONSE_RES, reply);
 }
 
+/// A role that is given power has it to take, at once when online and at its next login otherwise.
+void OfferPower(Session& session, std::uint64_t id) {
+    const std::optional<SocialPlayer> other = FindSocialPlayer(session.Server(), id);
+    if (!other || !other->role) {
+        return;
+    }
+    const std::uint64_t self = RoleOf(session).id;
+    Insert(ListsOf(*other->role).giftsFrom, self);
+    if (const Ref<Session> peer = FindOnline(session.Server(), id)) {
+        PushRecords(*peer, {self}, kFriend);
+    }
+}
+
 void OnSendPower(Session& session, const MSG::MsgFriendSendPowerReq& request) {
     FriendLists& mine = ListsOf(session);
     MSG::MsgFriendSendPowerRes reply;
@@ -215,6 +228,7 @@ void OnSendPower(Session& session, const MSG::MsgFriendSendPowerReq& request) {
         if (mine.friends.Contains(id) && !mine.gaveTo.Contains(id)) {
             mine.gaveTo.push_back(id);
             reply.friendId.push_back(id);
+            OfferPower(session, id);
         }
     }
     session.Send(MSG_FRIEND_SEND_POWER_RES, reply);

@@ -181,6 +181,46 @@ TEST_F(Journey, Friends_TheBlockListPageTellsOfAFriendsLeaving) {
     WaitForText("Taken off the list.");
 }
 
+// Power given between two players reaches the other side: at once to one in the world, and at the next login
+// to one who was away.
+TEST_F(Journey, Friends_PowerBetweenTwoPlayers) {
+    EnterWorld();
+    ReachLevel(8);
+    WaitFor("FuncOpenUI");
+    Tap("FuncOpenUI/BgContainer/BlurButton");
+    test::SecondPlayer& wren = JoinSecondPlayer("Wren", kWrensSpecies);
+    Gm("befriend Wren");
+    WaitUntil("Wren's friendship", [&] { return Friends().IsHaveFriend(eFT_Friend, wren.Id()); });
+    const std::uint64_t self = PlayerMgr::Instance().GetDBID();
+
+    MSG::MsgFriendSendPowerReq gift;
+    gift.friendId.push_back(self);
+    wren.Send(MSG_FRIEND_SEND_POWER_REQ, gift);
+    wren.Settle();
+    WaitUntil("Wren's gift", [&] { return Friends().GetFriendInfo(eFT_Friend, wren.Id())->isCanGetPower; });
+    WaitFor("MainIconUI/FriendButton");
+    Tap("MainIconUI/FriendButton");
+    WaitFor("FriendUI");
+    Settle();
+    Tap(Row("FriendContainer", wren.Id()) + "/ButtonContainer/GetButton");
+    WaitForText("You took 5 power.");
+
+    Tap("FriendUI/FriendContainer/DownContainer/SendAllButton");
+    WaitForText("Gifts sent!");
+    wren.Settle();
+    const auto offered = [&] {
+        for (const auto& sync : wren.Received<MSG::MsgFriendInfoSync>(MSG_FRIEND_INFO_SYNC)) {
+            for (const auto& info : sync->friendInfos) {
+                if (info->friendId == self && info->isCanGetPower) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(offered()) << "Wren has the player's gift to take";
+}
+
 // Another player lands beside the player, not on him, and his friends see him leave at once.
 TEST_F(Journey, Friends_AnotherPlayerComesAndGoes) {
     EnterWorld();
