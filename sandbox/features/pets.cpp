@@ -367,11 +367,21 @@ bool AddToBattleTeam(Session& session, List<std::uint64_t>* team, std::uint64_t 
 
 void SaveTravellingTeam(Session& session, List<std::uint64_t>& team, int mostPets) {
     team.clear();
+    List<std::uint32_t> species;
     for (const Pet& pet : PetsOf(session).team) {
-        if (!pet->isEgg) {
-            AddToBattleTeam(session, &team, pet->petObjId, mostPets);
+        if (!pet->isEgg && !species.Contains(pet->petCfgId) &&
+            AddToBattleTeam(session, &team, pet->petObjId, mostPets)) {
+            species.push_back(pet->petCfgId);
         }
     }
+}
+
+void SwapPets(Session& session, std::uint64_t first, std::uint64_t second) {
+    const Position one = PositionOf(session, first);
+    const Position other = PositionOf(session, second);
+    std::swap(PetAt(session, one), PetAt(session, other));
+    SendPlace(session, one);
+    SendPlace(session, other);
 }
 
 Pet PetOf(Session& session, std::uint64_t petId) {
