@@ -84,6 +84,7 @@ TEST_F(GuiTouches, TheRepeatOfATapThatTookItsTargetAwayReachesNothing) {
     TapAt({0, 0});
     EXPECT_EQ(Heard(), "down up click down up click");
 
+    RunFor(0.5F);
     Tap("Cell");
     Tap("Bin");
     EXPECT_EQ(Heard(), "down up click bin");
