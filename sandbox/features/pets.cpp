@@ -87,7 +87,7 @@ void SendTeam(Session& session) {
     for (int index = 0; index < PetMgr::kTeamSize; ++index) {
         const auto entry = MakeRef<MSG::MsgTeamPetInfo>();
         entry->posIndex = index + 1;
-        entry->petInfo = team.HasIndex(index) ? team[index] : MakeRef<MSG::MsgPetInfo>();
+        entry->petInfo = team.HasIndex(index) ? AsSent(team[index]) : MakeRef<MSG::MsgPetInfo>();
         sync.teamPetInfos.push_back(entry);
     }
     session.Send(MSG_PET_TEAM_INFO_SYNC, sync);
@@ -98,7 +98,7 @@ void SendStorage(Session& session, const List<std::uint32_t>& slots) {
     for (const std::uint32_t slot : slots) {
         const auto entry = MakeRef<MSG::MsgBagPetInfo>();
         entry->posIndex = slot;
-        entry->petInfo = PetsOf(session).storage.At(slot);
+        entry->petInfo = AsSent(PetsOf(session).storage.At(slot));
         sync.bagPetInfos.push_back(entry);
     }
     session.Send(MSG_PET_BAG_INFO_SYNC, sync);
@@ -117,6 +117,16 @@ void SendCapacity(Session& session) {
 }
 
 }  // namespace
+
+Ref<MSG::MsgPetInfo> AsSent(const Pet& pet) {
+    if (!pet->isEgg) {
+        return pet;
+    }
+    auto shown = MakeRef<MSG::MsgPetInfo>(*pet);
+    shown->individualValue.clear();
+    shown->effortValue.clear();
+    return shown;
+}
 
 void SendAllPets(Session& session) {
     SendCapacity(session);

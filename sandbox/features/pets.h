@@ -25,6 +25,10 @@ void SaveTravellingTeam(Session& session, List<std::uint64_t>& team, int mostPet
 /// Two of the role's pets trade places, and the client hears of both.
 void SwapPets(Session& session, std::uint64_t first, std::uint64_t second);
 
+/// The record that the client is sent: what an egg holds is met only when it hatches, so its values stay
+/// out, and no power is shown for it.
+Ref<MSG::MsgPetInfo> AsSent(const Ref<MSG::MsgPetInfo>& pet);
+
 /// Throws when the role has no such pet.
 Ref<MSG::MsgPetInfo> PetOf(Session& session, std::uint64_t petId);
 
