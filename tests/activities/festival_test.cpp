@@ -103,5 +103,22 @@ TEST_F(Festival, EachRewardTypeHasATabAndAPageAndAnEndedFestivalKeepsNone) {
     EXPECT_FALSE(IsShown("Activity2UI/TabScrollView/Grid/290000"));
 }
 
+TEST_F(Festival, WithoutTheScriptLibraryTheFestivalIconOpensAndSaysNothing) {
+    ListFestival(true, 1);
+    Activity2UI::Show();
+    Settle();
+    EXPECT_FALSE(Activity2UI::Instance().IsVisible());
+    EXPECT_FALSE(IsShown("HintsUI"));
+}
+
+TEST_F(Festival, AFestivalWithoutRewardTypesGivesBothHintsAndNoPage) {
+    ListFestival(true, 0);
+    Activity2UI::Instance().ShowUIByTabType(eATYT_FestivalPay, 0);
+    Settle();
+    EXPECT_TRUE(Shows("没有配置奖励物品 eATYT_FestivalPay"));
+    ASSERT_TRUE(RunUntil([this] { return Shows("This festival lists no rewards: eATYT_FestivalPay"); }));
+    EXPECT_TRUE(Activity2UI::Instance().GetActivityModule(eATYT_FestivalPay).empty());
+}
+
 }  // namespace
 }  // namespace wm

@@ -11,6 +11,8 @@
 #include "pets/tables/pet_config.h"
 #include "protocol/activity/open_server.pb.h"
 #include "protocol/activity/progress_reward.pb.h"
+#include "quests/functions/function_token_type.h"
+#include "support/game/functions.h"
 #include "support/game/seven_day_sync.h"
 #include "support/game/tables.h"
 #include "support/game/window_test.h"
@@ -157,6 +159,20 @@ TEST_F(SevenDayWindow, GoButtonsOpenNothingLockedAndExplainTheKindsWithoutAPlace
     gym.Param1 = 999;
     EXPECT_FALSE(OpenServAtyGoButtonHandle::Handle(gym));
     EXPECT_EQ(test::ExpectError("no config key 999"), 1);
+}
+
+// Without the script library its windows and modes are simply absent: the go button opens and says nothing.
+TEST_F(SevenDayWindow, GoButtonsIntoTheScriptLibraryDoNothingWithoutIt) {
+    using enum eFunctionTokenType;
+    test::OpenFunctions({eFTT_TrainChallenge, eFTT_AttrConquest, eFTT_Forest, eFTT_HonorPvp});
+    for (const eOpenServAtyType kind : {eOpenServAtyType::eOSAT_PetExpedition, eOpenServAtyType::eOSAT_AttrConquest,
+                                        eOpenServAtyType::eOSAT_Forest, eOpenServAtyType::eOSAT_HonorLeague}) {
+        OpenServAtyRewardConfig row;
+        row.AtyType = kind;
+        OpenServAtyGoButtonHandle::Handle(row);
+    }
+    Settle();
+    EXPECT_FALSE(IsShown("HintsUI"));
 }
 
 TEST_F(SevenDayWindow, ADayOfFewerCategoriesKeepsTheChosenPlaceWithinItsOwn) {

@@ -16,7 +16,6 @@
 #include "hotupdate/il_object_model.h"
 #include "protocol/activity/activity.pb.h"
 #include "ui/boxes/hints_ui.h"
-#include "ui/hud/hud_actions.h"
 #include "ui/hud/icons/main_icon_ui.h"
 #include "ui/hud/icons/main_top_icon_container.h"
 #include "ui/hud/main_ui_back_widget.h"
@@ -31,6 +30,7 @@ using enum eActivityType;
 // A list cannot ask for more pages than this, whatever reward types it names.
 constexpr std::uint32_t kMostRewardTypes = 20;
 constexpr int kTabNameFactor = 10000;
+constexpr std::string_view kNoRewardsText = "没有配置奖励物品 ";
 
 int TypeKey(eActivityType type) {
     return static_cast<int>(type);
@@ -84,10 +84,9 @@ const List<eActivityType>& Activity2UI::Activity2ShowList() {
     return types;
 }
 
+// The festival window is the script library's; without it nothing opens.
 void Activity2UI::Show() {
-    if (!ILObjectModel::GetSingleInstance("FestivalActivityUI").Invoke("ShowDefault")) {
-        HudActions::HintNotOpen();
-    }
+    ILObjectModel::GetSingleInstance("FestivalActivityUI").Invoke("ShowDefault");
 }
 
 // Loaded on entering the game, so that the festival icon's mark follows the state while the window is closed.
@@ -174,6 +173,8 @@ std::optional<std::uint32_t> Activity2UI::PageCount(eActivityType type) {
         last = std::max(last, entry->atyRwdType);
     }
     if (info->msgAtyRwdItem.empty() || last < 1) {
+        // The pages and the tabs each say so: the pages in a plain text that has no message key.
+        HintsUI::Instance().ShowString(std::string(kNoRewardsText) + EnumName(type));
         HintsUI::Instance().ShowString(MsgCfgTool::GetMsgByMsgId("Activity2TabContainer_0") + EnumName(type));
         return std::nullopt;
     }

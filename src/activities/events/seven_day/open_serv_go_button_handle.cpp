@@ -50,22 +50,18 @@ bool Show() {
     return true;
 }
 
-// The library's windows and modes may be missing; then the player hears that the way is closed.
+// The library's windows and modes may be missing; then nothing opens.
 bool ShowScriptWindow(std::string_view name) {
-    if (const Ref<BaseUI> window = ILObjectModel::GetSingleInstance<BaseUI>(name)) {
-        window->SetVisible(true, false);
-        return true;
+    const Ref<BaseUI> window = ILObjectModel::GetSingleInstance<BaseUI>(name);
+    if (!window) {
+        return false;
     }
-    HudActions::HintNotOpen();
-    return false;
+    window->SetVisible(true, false);
+    return true;
 }
 
 bool InvokeScript(std::string_view name, std::string_view method) {
-    if (ILObjectModel::GetSingleInstance(name).Invoke(method)) {
-        return true;
-    }
-    HudActions::HintNotOpen();
-    return false;
+    return ILObjectModel::GetSingleInstance(name).Invoke(method);
 }
 
 bool WalkToGym(std::uint32_t gymId) {
@@ -206,11 +202,7 @@ bool Go(const OpenServAtyRewardConfig& row) {
         case eOSAT_PetExpedition:
         case eOSAT_PetExpeditionLayer: {
             const auto token = static_cast<int>(eFTT_TrainChallenge);
-            if (ILObjectModel::GetSingleInstance("FixManager").Invoke("OpenUIByFunctionTokenType", token)) {
-                return true;
-            }
-            HudActions::HintNotOpen();
-            return false;
+            return ILObjectModel::GetSingleInstance("FixManager").Invoke("OpenUIByFunctionTokenType", token);
         }
         case eOSAT_AttrConquest:
             return ShowScriptWindow("AttrTrialUI");
