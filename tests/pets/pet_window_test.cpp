@@ -94,9 +94,7 @@ TEST_F(PetWindowGallery, ThePetsOfTheTeamAndTheirDetails) {
     EXPECT_FALSE(IsShown("PetInfoContainer/AttrMoreInfoContainer"));
 
     Tap("AbilityContainer/InfoButton");
-    EXPECT_TRUE(IsShown("PetInfoContainer/AbilityMoreInfoContainer"));
-    Shot("pet_window_ability");
-    Tap("AbilityMoreInfoContainer/BlurButton");
+    EXPECT_FALSE(IsShown("PetInfoContainer/AbilityMoreInfoContainer")) << "the ability's window is the library's";
 
     Tap("CharacterButton/InfoButton");
     EXPECT_TRUE(IsShown("PetMainContainer/CharactersticInfoContainer"));
@@ -122,16 +120,19 @@ TEST_F(PetWindowGallery, TheSpeciesButtonOpensItsInfoAndTheFormButtonAsksTheScri
 
     Tap("StateButton/InfoButton");
     Settle();
-    EXPECT_TRUE(Shows("This is not open yet.")) << "the research window is the script library's";
+    EXPECT_FALSE(IsShown("HintsUI")) << "the research window is the script library's";
 }
 
-TEST_F(PetWindowGallery, TheMatchupButtonAsksTheScriptsChartAndWithoutOneShowsTheFirstType) {
+// The ability, matchup and research buttons call the script library's windows, and open nothing of their own.
+TEST_F(PetWindowGallery, TheAbilityMatchupAndResearchButtonsOnlyCallTheScriptLibrary) {
     Open();
-    Tap("AttrContainer/InfoButton");
-    Settle();
-    EXPECT_TRUE(PopupAttrUI::Instance().IsVisible()) << "no chart in the library";
-    PopupAttrUI::Instance().SetVisible(false);
-    Settle();
+    for (const char* button : {"AbilityContainer/InfoButton", "AttrContainer/InfoButton", "StateButton/InfoButton"}) {
+        Tap(button);
+        Settle();
+    }
+    EXPECT_FALSE(IsShown("PetInfoContainer/AbilityMoreInfoContainer"));
+    EXPECT_FALSE(PopupAttrUI::Instance().IsVisible()) << "no chart in the library";
+    EXPECT_FALSE(IsShown("HintsUI"));
 
     ASSERT_TRUE(ILApp::Instance().Start(R"(
         local Chart = singleton("Hot.AttributeRestraintUI")
@@ -140,7 +141,6 @@ TEST_F(PetWindowGallery, TheMatchupButtonAsksTheScriptsChartAndWithoutOneShowsTh
     Tap("AttrContainer/InfoButton");
     Settle();
     EXPECT_TRUE(PetDexInfoUI::Instance().IsVisible()) << "the library's chart";
-    EXPECT_FALSE(PopupAttrUI::Instance().IsVisible());
 }
 
 TEST_F(PetWindowGallery, AnEggShowsItsCountdownAndNoPage) {
