@@ -6,8 +6,11 @@
 #include "activities/lottery/lottery_mgr.h"
 #include "activities/lottery/lottery_pass_ui.h"
 #include "activities/lottery/lottery_reward_ui.h"
+#include "assets/local_asset_mgr.h"
 #include "core/time_tool.h"
 #include "engine/base/format.h"
+#include "engine/scene/scene_manager.h"
+#include "config/item_config.h"
 #include "items/rewards/windows/reward_ui.h"
 #include "protocol/activity/activity.pb.h"
 #include "protocol/activity/lottery.pb.h"
@@ -16,6 +19,7 @@
 #include "support/game/sandbox_window_test.h"
 #include "support/game/window_test.h"
 #include "support/game/wire.h"
+#include "world/stage/stage_mgr.h"
 
 namespace wm {
 namespace {
@@ -171,6 +175,65 @@ TEST_F(LotteryShow, TheFirstRowStaysCentredAndTheSixthPrizeStartsTheSecond) {
     for (const auto& [icon, shown, place] : cases) {
         EXPECT_EQ(LotteryRewardUI::PlaceOf(icon, shown), place) << icon << " of " << shown;
     }
+}
+
+/// Egg draws as the lottery stage's manager takes them, with the player in the village.
+class LotteryScene : public test::WindowTest {
+protected:
+    LotteryScene() {
+        SceneManager::SetSceneFinder([](const std::string& name) {
+            return LocalAssetMgr::Instance().LoadSceneNode("scene/main/" + name, name);
+        });
+        const Ref<SceneLoad> load = StageMgr::Instance().ForceSwitchStage(eGameStage::eGS_Main, "Village");
+        EXPECT_TRUE(RunUntil([&] { return load->isDone; }));
+    }
+
+    static Ref<MSG::MsgLotteryEggDrawRes> DrawOf(std::uint32_t itemId) {
+        const auto reply = Draw(1, 0);
+        reply->atyThingRwdItem.push_back(Prize(itemId));
+        return reply;
+    }
+
+    bool Reveals(std::uint32_t itemId) const {
+        const std::string shown = TextOf("RewardOneItemContainer/RwdItemWidget1/PrizeNameLabel");
+        return shown.find(ItemConfigMgr::Instance().GetConfig(itemId)->Name) != std::string::npos;
+    }
+
+    void CloseReveal() {
+        Tap("LotteryRewardUI/BgContainer/CloseButton");
+        Settle();
+    }
+
+    static bool Revealing() { return LotteryRewardUI::Instance().IsVisible(); }
+};
+
+TEST_F(LotteryScene, ADrawInTheWorldIsRevealedAtOnceWithoutLeavingIt) {
+    Receive(MSG_LOTTERYEGG_DRAW_RES, DrawOf(kItem));
+    Settle();
+    EXPECT_TRUE(Revealing());
+    EXPECT_FALSE(StageMgr::Instance().IsInSwitchStage());
+    EXPECT_TRUE(StageMgr::Instance().IsInGameStage(eGameStage::eGS_Main));
+    EXPECT_FALSE(LotteryPassUI::Instance().IsVisible());
+    EXPECT_TRUE(Reveals(kItem));
+}
+
+// Draws that come while the stage switches wait for it, and then are revealed one after another.
+TEST_F(LotteryScene, DrawsDuringASwitchAreEachRevealedOnceItEnds) {
+    constexpr std::uint32_t kOther = 100200;
+    StageMgr::Instance().SwitchStage(eGameStage::eGS_Main, "Village");
+    ASSERT_TRUE(StageMgr::Instance().IsInSwitchStage());
+    Receive(MSG_LOTTERYEGG_DRAW_RES, DrawOf(kItem));
+    Receive(MSG_LOTTERYEGG_DRAW_RES, DrawOf(kOther));
+    EXPECT_FALSE(Revealing()) << "not under the loading screen";
+    ASSERT_TRUE(RunUntil([] { return !StageMgr::Instance().IsInSwitchStage(); }));
+    Settle();
+    ASSERT_TRUE(Revealing());
+    EXPECT_TRUE(Reveals(kItem));
+    CloseReveal();
+    ASSERT_TRUE(Revealing()) << "the second draw follows";
+    EXPECT_TRUE(Reveals(kOther));
+    CloseReveal();
+    EXPECT_FALSE(Revealing()) << "each once";
 }
 
 /// The line board against the sandbox, whose board is the role's own.
