@@ -7,10 +7,10 @@
 #include "activities/lottery/lottery_pass_ui.h"
 #include "activities/lottery/lottery_reward_ui.h"
 #include "assets/local_asset_mgr.h"
+#include "config/item_config.h"
 #include "core/time_tool.h"
 #include "engine/base/format.h"
 #include "engine/scene/scene_manager.h"
-#include "config/item_config.h"
 #include "items/rewards/windows/reward_ui.h"
 #include "protocol/activity/activity.pb.h"
 #include "protocol/activity/lottery.pb.h"
@@ -230,9 +230,11 @@ TEST_F(LotteryScene, DrawsDuringASwitchAreEachRevealedOnceItEnds) {
     ASSERT_TRUE(Revealing());
     EXPECT_TRUE(Reveals(kItem));
     CloseReveal();
-    ASSERT_TRUE(Revealing()) << "the second draw follows";
+    ASSERT_TRUE(RunUntil(Revealing)) << "the second draw follows";
+    Settle();
     EXPECT_TRUE(Reveals(kOther));
     CloseReveal();
+    Step(2);
     EXPECT_FALSE(Revealing()) << "each once";
 }
 

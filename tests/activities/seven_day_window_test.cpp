@@ -165,14 +165,25 @@ TEST_F(SevenDayWindow, GoButtonsOpenNothingLockedAndExplainTheKindsWithoutAPlace
 TEST_F(SevenDayWindow, GoButtonsIntoTheScriptLibraryDoNothingWithoutIt) {
     using enum eFunctionTokenType;
     test::OpenFunctions({eFTT_TrainChallenge, eFTT_AttrConquest, eFTT_Forest, eFTT_HonorPvp});
-    for (const eOpenServAtyType kind : {eOpenServAtyType::eOSAT_PetExpedition, eOpenServAtyType::eOSAT_AttrConquest,
-                                        eOpenServAtyType::eOSAT_Forest, eOpenServAtyType::eOSAT_HonorLeague}) {
+    for (const eOpenServAtyType kind :
+         {eOpenServAtyType::eOSAT_PetExpedition, eOpenServAtyType::eOSAT_AttrConquest,
+          eOpenServAtyType::eOSAT_Forest, eOpenServAtyType::eOSAT_HonorLeague}) {
         OpenServAtyRewardConfig row;
         row.AtyType = kind;
         OpenServAtyGoButtonHandle::Handle(row);
     }
     Settle();
     EXPECT_FALSE(IsShown("HintsUI"));
+}
+
+TEST_F(SevenDayWindow, TheLeaguesTasksLeadToTheArenaWindow) {
+    test::OpenFunctions({eFunctionTokenType::eFTT_PvpLeague});
+    OpenServAtyRewardConfig row;
+    row.AtyType = eOpenServAtyType::eOSAT_PvpLeagueTotalWin;
+    EXPECT_TRUE(OpenServAtyGoButtonHandle::Handle(row));
+    Settle();
+    EXPECT_TRUE(IsShown("ArenaNewUI"));
+    EXPECT_FALSE(IsShown("PvpLeagueUI"));
 }
 
 TEST_F(SevenDayWindow, ADayOfFewerCategoriesKeepsTheChosenPlaceWithinItsOwn) {

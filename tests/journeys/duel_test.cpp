@@ -118,7 +118,8 @@ TEST_F(Journey, Duel_AnotherPlayerRefusesAndWithdraws) {
     Tap("ProxyPlayerNewInfoUI/BgContainer/CloseButton");
     WaitUntilGone("ProxyPlayerNewInfoUI");
 
-    // Her own challenge, withdrawn before it is answered, leaves the HUD's fight button, whose box answers nothing.
+    // Her own challenge, withdrawn before it is answered, leaves the HUD's fight button, whose box answers
+    // nothing.
     wren.Send(MSG_INVITEPVP_INVITE_REQ, Challenge(PlayerMgr::Instance().GetDBID()));
     WaitFor(kAnswerDuel);
     MSG::MsgInviteCancelReq withdrawal;

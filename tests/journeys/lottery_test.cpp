@@ -1,7 +1,7 @@
 #include "activities/lottery/lottery_detail_ui.h"
 #include "activities/lottery/lottery_mgr.h"
-#include "activities/lottery/lottery_reward_ui.h"
 #include "activities/lottery/lottery_pass_ui.h"
+#include "activities/lottery/lottery_reward_ui.h"
 #include "items/currency/currency_mgr.h"
 #include "items/rewards/windows/reward_ui.h"
 #include "pets/acquisition/lottery/lottery_egg_ui.h"
@@ -63,7 +63,8 @@ TEST_F(Journey, Lottery) {
     OpenEggMachines();
     Shot("lottery_machines");
 
-    // Today's free draw is revealed where the player stands; the machine's animation comes before the request.
+    // Today's free draw is revealed where the player stands; the machine's animation comes before the
+    // request.
     Tap(kOneDraw);
     RunFor(1);
     EXPECT_EQ(Sent(MSG_LOTTERYEGG_DRAW_REQ), 0);

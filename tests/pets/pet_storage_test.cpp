@@ -127,8 +127,8 @@ TEST_F(PetStorage, TheReleaseQuestionNamesThePetInItsQualityColour) {
     TapCell(0);
     Tap("DownContainer/ReleaseButton");
     Settle();
-    const std::string question =
-        Format("Release {0}? It will return to the wild.", PetTool::GetPetName(window.GetCurrenctPetInfo(), true));
+    const std::string question = Format("Release {0}? It will return to the wild.",
+                                        PetTool::GetPetName(window.GetCurrenctPetInfo(), true));
     const auto texts = Find("MessageBoxUI")->GetAllInChildren<Label>(false);
     EXPECT_TRUE(texts.Any([&](const Handle<Label>& label) { return label->Text() == question; })) << question;
 }

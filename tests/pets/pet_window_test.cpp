@@ -94,7 +94,8 @@ TEST_F(PetWindowGallery, ThePetsOfTheTeamAndTheirDetails) {
     EXPECT_FALSE(IsShown("PetInfoContainer/AttrMoreInfoContainer"));
 
     Tap("AbilityContainer/InfoButton");
-    EXPECT_FALSE(IsShown("PetInfoContainer/AbilityMoreInfoContainer")) << "the ability's window is the library's";
+    EXPECT_FALSE(IsShown("PetInfoContainer/AbilityMoreInfoContainer"))
+        << "the ability's window is the library's";
 
     Tap("CharacterButton/InfoButton");
     EXPECT_TRUE(IsShown("PetMainContainer/CharactersticInfoContainer"));
@@ -126,7 +127,8 @@ TEST_F(PetWindowGallery, TheSpeciesButtonOpensItsInfoAndTheFormButtonAsksTheScri
 // The ability, matchup and research buttons call the script library's windows, and open nothing of their own.
 TEST_F(PetWindowGallery, TheAbilityMatchupAndResearchButtonsOnlyCallTheScriptLibrary) {
     Open();
-    for (const char* button : {"AbilityContainer/InfoButton", "AttrContainer/InfoButton", "StateButton/InfoButton"}) {
+    for (const char* button :
+         {"AbilityContainer/InfoButton", "AttrContainer/InfoButton", "StateButton/InfoButton"}) {
         Tap(button);
         Settle();
     }

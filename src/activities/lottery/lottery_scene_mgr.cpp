@@ -2,11 +2,12 @@
 
 #include "activities/lottery/lottery_pass_ui.h"
 #include "activities/lottery/lottery_reward_ui.h"
+#include "core/co_delegator.h"
 #include "items/rewards/windows/reward_ui.h"
-#include "pets/acquisition/lottery/lottery_egg_efx_show_action.h"
 #include "pets/acquisition/lottery/lottery_egg_mgr.h"
 #include "protocol/activity/lottery_egg.pb.h"
 #include "ui/framework/ui_mgr.h"
+#include "world/game_stage.h"
 #include "world/movement/walk_mgr.h"
 #include "world/stage/stage_mgr.h"
 
@@ -18,9 +19,9 @@ void LotterySceneMgr::Init() {
     LotteryEggMgr::Instance().OnDrawResAction.Add(this, &LotterySceneMgr::OnDrawRes);
     UIMgr::Instance().OnCloseUIAction.Add(this, &LotterySceneMgr::OnCloseUI);
     StageMgr& stages = StageMgr::Instance();
-    stages.OnSwitchGameStageSuccessAction.Add(this, [this](eGameStage, eGameStage) { OnStageSwitchEnded(); });
-    stages.OnSwitchGameStageFailedAction.Add(this,
-                                             [this](eGameStage, const std::string&) { OnStageSwitchEnded(); });
+    stages.OnSwitchGameStageSuccessAction.Add(this, [this](eGameStage, eGameStage) { RevealWaitingDraws(); });
+    stages.OnSwitchGameStageFailedAction.Add(
+        this, [this](eGameStage, const std::string&) { RevealWaitingDraws(); });
 }
 
 void LotterySceneMgr::Release() {
@@ -31,8 +32,8 @@ void LotterySceneMgr::Release() {
     waitingDraws.clear();
 }
 
-void LotterySceneMgr::FinishEffectShow() {
-    LotteryEggEfxShowAction::Finish();
+void LotterySceneMgr::FinishEffectShow() const {
+    eggEfxShowAction.Finish();
 }
 
 // A draw waits behind the switch, and behind those that came before it.
@@ -46,14 +47,10 @@ void LotterySceneMgr::OnDrawRes(Ref<MSG::MsgLotteryEggDrawRes> reply) {
 
 void LotterySceneMgr::Reveal(const Ref<MSG::MsgLotteryEggDrawRes>& reply) {
     msgRes = reply;
-    LotteryEggEfxShowAction::Show(reply->atyThingRwdItem, [this] {
+    eggEfxShowAction.Show(reply->atyThingRwdItem, [this] {
         LotteryRewardUI::Instance().ShowUI(msgRes);
         LotteryPassUI::Instance().SetVisible(false);
     });
-}
-
-void LotterySceneMgr::OnStageSwitchEnded() {
-    RevealWaitingDraws();
 }
 
 // One reveal at a time: the next waits until this one closes. A draw that opens no reveal lets the next come.
@@ -67,12 +64,13 @@ void LotterySceneMgr::RevealWaitingDraws() {
 }
 
 void LotterySceneMgr::OnCloseUI(Handle<BaseUI> closed) {
+    // The next reveal opens once this one has finished closing.
     if (closed.Get() == &LotteryRewardUI::Instance()) {
-        RevealWaitingDraws();
+        CoDelegator::DelayFrameAction({this, [this] { RevealWaitingDraws(); }});
         return;
     }
     const bool isLotteryStage = StageMgr::Instance().IsInGameStage(eGameStage::eGS_Lottery);
-    if (isLotteryStage && LotteryEggEfxShowAction::IsFinished() && closed.Get() == &RewardUI::Instance()) {
+    if (isLotteryStage && eggEfxShowAction.IsFinished() && closed.Get() == &RewardUI::Instance()) {
         StageMgr::Instance().SwitchScene(WalkMgr::Instance().GetSceneConfig());
     }
 }

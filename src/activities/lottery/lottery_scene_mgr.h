@@ -5,7 +5,7 @@
 #include "engine/base/handle.h"
 #include "engine/base/list.h"
 #include "engine/base/ref.h"
-#include "world/game_stage.h"
+#include "pets/acquisition/lottery/lottery_egg_efx_show_action.h"
 
 namespace MSG {
 struct MsgLotteryEggDrawRes;
@@ -23,21 +23,19 @@ public:
     void Release() override;
 
     /// Skips the running egg show.
-    static void FinishEffectShow();
-
-    /// Draws that came while the stage switched, not revealed yet.
-    int WaitingDrawCount() const { return waitingDraws.Count(); }
+    void FinishEffectShow() const;
 
 private:
     void OnDrawRes(Ref<MSG::MsgLotteryEggDrawRes> reply);
-    void OnStageSwitchEnded();
     void OnCloseUI(Handle<BaseUI> closed);
     void Reveal(const Ref<MSG::MsgLotteryEggDrawRes>& reply);
     void RevealWaitingDraws();
 
     Ref<MSG::MsgLotteryEggDrawRes> msgRes;
+    LotteryEggEfxShowAction eggEfxShowAction;
 
-    /// A reveal opened during a switch would be lost with the scene, and a second one would replace the first.
+    /// A reveal started while the stage switches would play under the loading screen, and the next draw's
+    /// would replace it.
     List<Ref<MSG::MsgLotteryEggDrawRes>> waitingDraws;
 };
 

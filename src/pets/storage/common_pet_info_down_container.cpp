@@ -20,7 +20,6 @@ namespace {
 
 using Pet = Ref<MSG::MsgPetInfo>;
 
-
 bool IsAlive(const Pet& pet) {
     return pet->hp > 0 && !pet->isEgg;
 }

@@ -13,7 +13,6 @@
 #include "pets/info/pet_new_ui.h"
 #include "pvp/arena/arena_new_ui.h"
 #include "pvp/gyms/gym_config.h"
-#include "pvp/league/pvp_league_ui.h"
 #include "quests/functions/function_token_mgr.h"
 #include "quests/functions/function_token_type.h"
 #include "quests/windows/quest_info_ui.h"
@@ -153,12 +152,10 @@ bool Go(const OpenServAtyRewardConfig& row) {
         case eOSAT_Area:
         case eOSAT_AreaContinueWin:
         case eOSAT_AreaTotalWin:
-            return Show<ArenaNewUI>();
-        // The league's tasks lead to the league, as the daily tasks' do.
         case eOSAT_PvpLeague:
         case eOSAT_PvpLeagueContinueWin:
         case eOSAT_PvpLeagueTotalWin:
-            return Show<PvpLeagueUI>();
+            return Show<ArenaNewUI>();
         case eOSAT_Gym:
         case eOSAT_GymStar:
             return WalkToGym(row.Param1);

@@ -4,12 +4,12 @@
 
 namespace wm {
 
-void LotteryEggEfxShowAction::Show(const Prizes& /*prizes*/, const Action<>& onFinish) {
+void LotteryEggEfxShowAction::Show(const Prizes& /*prizes*/, const Action<>& onFinish) const {
     const Action<> finish = onFinish;
     finish();
 }
 
-void LotteryEggEfxShowAction::Finish() {
+void LotteryEggEfxShowAction::Finish() const {
     RewardUI& rewards = RewardUI::Instance();
     if (rewards.IsVisible()) {
         rewards.SetVisible(false);

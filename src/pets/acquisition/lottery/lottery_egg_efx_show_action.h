@@ -16,13 +16,13 @@ public:
     using Prizes = List<Ref<MSG::MsgActivityThingRewardItem>>;
 
     /// Runs `onFinish` at once; the prizes are not kept.
-    static void Show(const Prizes& prizes, const Action<>& onFinish);
+    void Show(const Prizes& prizes, const Action<>& onFinish) const;
 
     /// Closes the common reward window when it is open.
-    static void Finish();
+    void Finish() const;
 
     /// It keeps no prize, so it is finished from the start.
-    static bool IsFinished() { return true; }
+    bool IsFinished() const { return true; }
 };
 
 }  // namespace wm
