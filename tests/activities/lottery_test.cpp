@@ -124,15 +124,23 @@ TEST_F(LotteryShow, BallsFollowTheKindOfPrize) {
     EXPECT_EQ(LotteryEffectShowAction::BallEffectOf(*Ball(kItem)), "LotteryPTball");
 }
 
-TEST_F(LotteryShow, TheRevealLaysOutByPrizesAndClosesOnlyWhenDone) {
-    // One number with three prizes still shows all three.
+TEST_F(LotteryShow, TheRevealLaysOutByNumbersAndClosesOnlyWhenDone) {
+    // One number with three prizes shows only the first.
     LotteryRewardUI& reveal = LotteryRewardUI::Instance();
     reveal.ShowUI(Draw(1, 3));
     Settle();
-    EXPECT_TRUE(reveal.IsAnimating());
-    EXPECT_TRUE(IsShown("RewardItemContainer/RewardTenItemContainer"));
-    EXPECT_FALSE(IsShown("RewardItemContainer/RewardOneItemContainer"));
+    EXPECT_FALSE(reveal.IsAnimating());
+    EXPECT_TRUE(IsShown("RewardItemContainer/RewardOneItemContainer"));
+    EXPECT_FALSE(IsShown("RewardItemContainer/RewardTenItemContainer"));
     EXPECT_TRUE(IsShown("LuckNumberContainer/SingleDrawContainer"));
+    reveal.SetVisible(false);
+    Settle();
+
+    // Ten numbers with three prizes reveal those three, and the window closes only after the last.
+    reveal.ShowUI(Draw(10, 3));
+    Settle();
+    EXPECT_TRUE(reveal.IsAnimating());
+    EXPECT_TRUE(IsShown("LuckNumberContainer/TenDrawContainer"));
     Tap("LotteryRewardUI/BgContainer/CloseButton");
     Settle();
     EXPECT_TRUE(reveal.IsVisible()) << "not while revealing";
@@ -146,13 +154,13 @@ TEST_F(LotteryShow, TheRevealLaysOutByPrizesAndClosesOnlyWhenDone) {
 
     reveal.ShowUI(Draw(1, 0));
     Settle();
-    EXPECT_FALSE(reveal.IsVisible()) << "a draw without prizes opens nothing";
+    EXPECT_FALSE(reveal.IsVisible()) << "a single draw without prizes opens nothing";
 }
 
 // A single draw's reveal that cuts a ten-prize reveal short still lets the window close.
 TEST_F(LotteryShow, ARevealCutShortByTheNextDrawLeavesTheWindowClosable) {
     LotteryRewardUI& reveal = LotteryRewardUI::Instance();
-    reveal.ShowUI(Draw(1, 3));
+    reveal.ShowUI(Draw(10, 3));
     Settle();
     ASSERT_TRUE(reveal.IsAnimating());
     reveal.ShowUI(Draw(1, 1));
