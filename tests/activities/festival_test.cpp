@@ -111,12 +111,11 @@ TEST_F(Festival, WithoutTheScriptLibraryTheFestivalIconOpensAndSaysNothing) {
     EXPECT_FALSE(IsShown("HintsUI"));
 }
 
+// The list's arrival refreshes the window, as it does whenever the list comes.
 TEST_F(Festival, AFestivalWithoutRewardTypesGivesBothHintsAndNoPage) {
     ListFestival(true, 0);
-    Activity2UI::Instance().ShowUIByTabType(eATYT_FestivalPay, 0);
-    Settle();
-    EXPECT_TRUE(Shows("没有配置奖励物品 eATYT_FestivalPay"));
-    ASSERT_TRUE(RunUntil([this] { return Shows("This festival lists no rewards: eATYT_FestivalPay"); }));
+    EXPECT_TRUE(RunUntil([this] { return Shows("没有配置奖励物品 eATYT_FestivalPay"); }));
+    ASSERT_TRUE(RunUntil([this] { return Shows("This festival lists no rewards:eATYT_FestivalPay"); }));
     EXPECT_TRUE(Activity2UI::Instance().GetActivityModule(eATYT_FestivalPay).empty());
 }
 

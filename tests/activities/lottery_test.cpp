@@ -7,6 +7,7 @@
 #include "activities/lottery/lottery_pass_ui.h"
 #include "activities/lottery/lottery_reward_ui.h"
 #include "assets/local_asset_mgr.h"
+#include "config/config_init_mgr.h"
 #include "config/item_config.h"
 #include "core/time_tool.h"
 #include "engine/base/format.h"
@@ -19,6 +20,7 @@
 #include "support/game/sandbox_window_test.h"
 #include "support/game/window_test.h"
 #include "support/game/wire.h"
+#include "ui/ui_init_mgr.h"
 #include "world/stage/stage_mgr.h"
 
 namespace wm {
@@ -228,6 +230,8 @@ TEST_F(LotteryScene, ADrawInTheWorldIsRevealedAtOnceWithoutLeavingIt) {
 // Draws that come while the stage switches wait for it, and then are revealed one after another.
 TEST_F(LotteryScene, DrawsDuringASwitchAreEachRevealedOnceItEnds) {
     constexpr std::uint32_t kOther = 100200;
+    UIInitMgr::Instance().SetInitUIAllLoaded();
+    ConfigInitMgr::Instance().SetBackThreadLoadedFinished();
     StageMgr::Instance().SwitchStage(eGameStage::eGS_Main, "Village");
     ASSERT_TRUE(StageMgr::Instance().IsInSwitchStage());
     Receive(MSG_LOTTERYEGG_DRAW_RES, DrawOf(kItem));
