@@ -6,6 +6,7 @@
 #include "protocol/activity/activity.pb.h"
 #include "protocol/activity/festival_pay.pb.h"
 #include "support/game/window_test.h"
+#include "ui/boxes/hints_ui.h"
 
 namespace wm {
 namespace {
@@ -108,7 +109,7 @@ TEST_F(Festival, WithoutTheScriptLibraryTheFestivalIconOpensAndSaysNothing) {
     Activity2UI::Show();
     Settle();
     EXPECT_FALSE(Activity2UI::Instance().IsVisible());
-    EXPECT_FALSE(IsShown("HintsUI"));
+    EXPECT_FALSE(HintsUI::Instance().IsVisible());
 }
 
 // The list's arrival refreshes the window, as it does whenever the list comes.

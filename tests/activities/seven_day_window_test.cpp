@@ -16,6 +16,7 @@
 #include "support/game/seven_day_sync.h"
 #include "support/game/tables.h"
 #include "support/game/window_test.h"
+#include "ui/boxes/hints_ui.h"
 #include "support/log_check.h"
 
 namespace wm {
@@ -173,7 +174,7 @@ TEST_F(SevenDayWindow, GoButtonsIntoTheScriptLibraryDoNothingWithoutIt) {
         OpenServAtyGoButtonHandle::Handle(row);
     }
     Settle();
-    EXPECT_FALSE(IsShown("HintsUI"));
+    EXPECT_FALSE(HintsUI::Instance().IsVisible());
 }
 
 TEST_F(SevenDayWindow, TheLeaguesTasksLeadToTheArenaWindow) {

@@ -19,6 +19,7 @@
 #include "support/game/functions.h"
 #include "support/game/sandbox_window_test.h"
 #include "support/game/wire.h"
+#include "ui/boxes/hints_ui.h"
 #include "ui/hud/icons/hud_icon.h"
 
 namespace wm {
@@ -121,7 +122,7 @@ TEST_F(PetWindowGallery, TheSpeciesButtonOpensItsInfoAndTheFormButtonAsksTheScri
 
     Tap("StateButton/InfoButton");
     Settle();
-    EXPECT_FALSE(IsShown("HintsUI")) << "the research window is the script library's";
+    EXPECT_FALSE(HintsUI::Instance().IsVisible()) << "the research window is the script library's";
 }
 
 // The ability, matchup and research buttons call the script library's windows, and open nothing of their own.
@@ -134,7 +135,7 @@ TEST_F(PetWindowGallery, TheAbilityMatchupAndResearchButtonsOnlyCallTheScriptLib
     }
     EXPECT_FALSE(IsShown("PetInfoContainer/AbilityMoreInfoContainer"));
     EXPECT_FALSE(PopupAttrUI::Instance().IsVisible()) << "no chart in the library";
-    EXPECT_FALSE(IsShown("HintsUI"));
+    EXPECT_FALSE(HintsUI::Instance().IsVisible());
 
     ASSERT_TRUE(ILApp::Instance().Start(R"(
         local Chart = singleton("Hot.AttributeRestraintUI")
