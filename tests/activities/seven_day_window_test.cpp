@@ -16,8 +16,8 @@
 #include "support/game/seven_day_sync.h"
 #include "support/game/tables.h"
 #include "support/game/window_test.h"
-#include "ui/boxes/hints_ui.h"
 #include "support/log_check.h"
+#include "ui/boxes/hints_ui.h"
 
 namespace wm {
 namespace {
