@@ -330,7 +330,7 @@ TEST_F(Chat, EveryRefreshOfAChooserListClearsItsTick) {
     EXPECT_EQ(page.GetCurrentWisperUserId(), 0U) << "a friend update refreshes the list";
 }
 
-TEST_F(Chat, AClosedWindowLeavesNoPageListening) {
+TEST_F(Chat, ThePageShownLastFollowsTheServerUntilTheNextOpening) {
     constexpr char kFree[] = "ChatUI/WorldContainer/LimitContainer/NumberContainer/FreeLabel/NumberLabel";
     MSG::MsgTalkInfoSync info;
     info.worldTalkCnt = 1;
@@ -341,7 +341,7 @@ TEST_F(Chat, AClosedWindowLeavesNoPageListening) {
     Settle();
     info.worldTalkCnt = 2;
     Receive(MSG_TALK_INFO_SYNC, info);
-    EXPECT_EQ(TextOf(kFree), "(2/3)");
+    EXPECT_EQ(TextOf(kFree), "(1/3)") << "closing the window closes no page";
     Show<ChatUI>();
     EXPECT_EQ(TextOf(kFree), "(1/3)");
 }

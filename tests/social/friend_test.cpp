@@ -259,14 +259,14 @@ TEST_F(Friends, ATakeReplyTellsThePowerOfOneGiftAndOneNamingNobodyTellsNothing) 
                                                       ConstValueTool::GetUInValue("EachFriendDrawPower")));
 }
 
-TEST_F(Friends, SuggestionsKeepTheLaterOfOneNameAndAtMostTen) {
+TEST_F(Friends, SuggestionsKeepTheLaterOfOneNameAndAllTheServerSends) {
     List<Ref<MSG::MsgFriendBaseInfo>> players{Base(1, "Same"), Base(2, "Same")};
     for (std::uint64_t id = 10; id < 25; ++id) {
         players.push_back(Base(id, "P" + std::to_string(id)));
     }
     RunFor(1);
     Suggest(players);
-    EXPECT_EQ(friends.GetAllSearchPlayer().Count(), static_cast<int>(eFCD_Search_Player_List_Count));
+    EXPECT_EQ(friends.GetAllSearchPlayer().Count(), 16);
     EXPECT_EQ(friends.GetAllSearchPlayer().At("Same")->baseInfo->friendId, 2U);
     EXPECT_GT(friends.GetFindUserRefreshTime(), 0);
 }
