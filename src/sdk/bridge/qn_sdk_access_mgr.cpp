@@ -36,6 +36,11 @@ bool Dispatch(const QNSDKCallBackData& incoming) {
 
 void QNSDKAccessMgr::connectOrielToSDK(std::uint8_t mainId, std::uint8_t subId, IQNSDKCallbackDealer dealer,
                                        const std::string& payload) {
+    // Without a host there is nobody to answer, so no serial is taken.
+    if (!HostBridge::HasHost()) {
+        QNSDKErrorLogMgr::LogError("QNSDKAccessMgr", "connectOrielToSDK", "null == _m_wSDKAccessInterface");
+        return;
+    }
     const int serial = dealer ? QNSDKCallBackDealerMgr::Instance().regCallback(std::move(dealer)) : kNoReply;
     HostBridge::Call("connectOrielToSDK", makeRealData(mainId, subId, serial, payload));
 }
