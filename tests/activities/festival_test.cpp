@@ -84,7 +84,7 @@ TEST_F(FestivalGallery, PayAndShops) {
     ShotAtEveryShape("festival_shop");
 }
 
-TEST_F(Festival, EachRewardTypeHasATabAndAPageAndAnEndedFestivalKeepsNone) {
+TEST_F(Festival, EachRewardTypeHasATabAndAPageThatStayWhenTheFestivalShrinksOrEnds) {
     ListFestival(true, 2);
     Activity2UI::Instance().ShowUIByTabType(eATT_Level, 0);
     EXPECT_FALSE(Activity2UI::Instance().IsVisible());
@@ -97,11 +97,12 @@ TEST_F(Festival, EachRewardTypeHasATabAndAPageAndAnEndedFestivalKeepsNone) {
 
     ListFestival(true, 1);
     Settle();
-    EXPECT_FALSE(IsShown("Activity2UI/TabScrollView/Grid/290002"));
+    EXPECT_TRUE(IsShown("Activity2UI/TabScrollView/Grid/290002"));
+    EXPECT_EQ(ShownPages(), 1) << "the page asked for is still there";
     ListFestival(false, 2);
     Settle();
-    EXPECT_EQ(ShownPages(), 0);
-    EXPECT_FALSE(IsShown("Activity2UI/TabScrollView/Grid/290000"));
+    EXPECT_EQ(Activity2UI::Instance().GetActivityModule(eATYT_FestivalPay).Count(), 3);
+    EXPECT_TRUE(IsShown("Activity2UI/TabScrollView/Grid/290000"));
 }
 
 TEST_F(Festival, WithoutTheScriptLibraryTheFestivalIconOpensAndSaysNothing) {

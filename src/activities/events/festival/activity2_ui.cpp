@@ -186,10 +186,8 @@ void Activity2UI::Refresh() {
         return;
     }
     for (const eActivityType type : Activity2ShowList()) {
+        // Tabs and pages stay once made, also when the festival shrinks or ends.
         const std::optional<std::uint32_t> last = PageCount(type);
-        // A festival that has ended, or shrunk, keeps no page that could still send an exchange.
-        HideFrom(type, last ? *last + 1 : 0);
-        runningPages.Set(TypeKey(type), last ? *last + 1 : 0);
         if (last) {
             RefreshBody(type, *last);
             RefreshTabs(type, *last);
@@ -199,19 +197,6 @@ void Activity2UI::Refresh() {
     // A closed window shows no page, which would follow the state unseen.
     if (IsVisible()) {
         ShowTabInfo(static_cast<eActivityType>(eTabType), tabIndex);
-    }
-}
-
-void Activity2UI::HideFrom(eActivityType type, std::uint32_t first) {
-    List<Ref<IActivityUIModule>>& pages = activityUIModuleDict[TypeKey(type)];
-    for (int place = static_cast<int>(first); place < pages.Count(); ++place) {
-        if (pages[place]->IsVisible()) {
-            pages[place]->SetVisible(false);
-        }
-    }
-    List<Ref<Activity2TabWidet>>& tabs = chatTabDict[TypeKey(type)];
-    for (int place = static_cast<int>(first); place < tabs.Count(); ++place) {
-        tabs[place]->SetVisable(false);
     }
 }
 
@@ -262,23 +247,17 @@ void Activity2UI::ShowTabInfo(eActivityType type, std::uint32_t index) {
         }
     }
     const List<Ref<IActivityUIModule>>* pages = activityUIModuleDict.Find(TypeKey(type));
-    const auto running = static_cast<int>(runningPages.Get(TypeKey(type)));
-    if (!pages || running == 0) {
+    if (!pages || pages->empty()) {
         return;
     }
-    const int shown = static_cast<int>(index) < running ? static_cast<int>(index) : 0;
+    const int shown = static_cast<int>(index) < pages->Count() ? static_cast<int>(index) : 0;
     (*pages)[shown]->SetVisible(true);
 }
 
 bool Activity2UI::IsHaveRedPoint() const {
     for (const auto& [key, pages] : activityUIModuleDict) {
-        const List<Ref<Activity2TabWidet>>* tabs = chatTabDict.Find(key);
-        for (int place = 0; place < pages.Count(); ++place) {
-            const bool isShown =
-                tabs && tabs->HasIndex(place) && (*tabs)[place]->GetSceneNode()->ActiveSelf();
-            if (isShown && pages[place]->IsHaveRedPoint()) {
-                return true;
-            }
+        if (pages.Any([](const Ref<IActivityUIModule>& page) { return page->IsHaveRedPoint(); })) {
+            return true;
         }
     }
     return false;
