@@ -157,16 +157,25 @@ TEST_F(BlockJourney, FriendRemove) {
     EXPECT_FALSE(IsShown(Row("FriendContainer", kJuniper)));
 }
 
+// The friend function is open, and Wren, another player in the world, is a friend.
+class WrenJourney : public Journey {
+protected:
+    test::SecondPlayer& BefriendWren() {
+        EnterWorld();
+        ReachLevel(8);
+        WaitFor("FuncOpenUI");
+        Tap("FuncOpenUI/BgContainer/BlurButton");
+        test::SecondPlayer& wren = JoinSecondPlayer("Wren", kWrensSpecies);
+        Gm("befriend Wren");
+        WaitUntil("Wren's friendship", [&] { return Friends().IsHaveFriend(eFT_Friend, wren.Id()); });
+        return wren;
+    }
+};
+
 // The block list page tells of every delete reply, also when a friend leaves the friend list: its notice
 // names no unblocking.
-TEST_F(Journey, Friends_TheBlockListPageTellsOfAFriendsLeaving) {
-    EnterWorld();
-    ReachLevel(8);
-    WaitFor("FuncOpenUI");
-    Tap("FuncOpenUI/BgContainer/BlurButton");
-    test::SecondPlayer& wren = JoinSecondPlayer("Wren", kWrensSpecies);
-    Gm("befriend Wren");
-    WaitUntil("Wren's friendship", [] { return Friends().GetAllFriendInfo(eFT_Friend).Count() == 1; });
+TEST_F(WrenJourney, Friends_TheBlockListPageTellsOfAFriendsLeaving) {
+    test::SecondPlayer& wren = BefriendWren();
     WaitFor("MainIconUI/FriendButton");
     Tap("MainIconUI/FriendButton");
     WaitFor("FriendUI");
@@ -181,16 +190,9 @@ TEST_F(Journey, Friends_TheBlockListPageTellsOfAFriendsLeaving) {
     WaitForText("Taken off the list.");
 }
 
-// Power given between two players reaches the other side: at once to one in the world, and at the next login
-// to one who was away.
-TEST_F(Journey, Friends_PowerBetweenTwoPlayers) {
-    EnterWorld();
-    ReachLevel(8);
-    WaitFor("FuncOpenUI");
-    Tap("FuncOpenUI/BgContainer/BlurButton");
-    test::SecondPlayer& wren = JoinSecondPlayer("Wren", kWrensSpecies);
-    Gm("befriend Wren");
-    WaitUntil("Wren's friendship", [&] { return Friends().IsHaveFriend(eFT_Friend, wren.Id()); });
+// Power given between two players reaches the other side, each way.
+TEST_F(WrenJourney, Friends_PowerBetweenTwoPlayers) {
+    test::SecondPlayer& wren = BefriendWren();
     const std::uint64_t self = PlayerMgr::Instance().GetDBID();
 
     MSG::MsgFriendSendPowerReq gift;
@@ -203,7 +205,7 @@ TEST_F(Journey, Friends_PowerBetweenTwoPlayers) {
     WaitFor("FriendUI");
     Settle();
     Tap(Row("FriendContainer", wren.Id()) + "/ButtonContainer/GetButton");
-    WaitForText("You took 5 power.");
+    WaitForText("Power taken: 5 for each gift.");
 
     Tap("FriendUI/FriendContainer/DownContainer/SendAllButton");
     WaitForText("Gifts sent!");
