@@ -171,14 +171,10 @@ void End(Gesture& gesture, bool canceled) {
     }
 }
 
+// Only the very next touch can be the second half; any touch ends the guard.
 bool IsRepeat(Vec2 position) {
-    RepeatGuard& repeat = State().repeat;
-    const bool isRepeat =
-        Time::UnscaledNow() < repeat.until && glm::distance(position, repeat.position) <= kRepeatRadius;
-    if (isRepeat) {
-        repeat.until = 0;
-    }
-    return isRepeat;
+    const RepeatGuard repeat = std::exchange(State().repeat, {});
+    return Time::UnscaledNow() < repeat.until && glm::distance(position, repeat.position) <= kRepeatRadius;
 }
 
 void Follow(const Touch& touch) {

@@ -75,7 +75,7 @@ TEST_F(GuiTouches, ATapWithinOneFrameIsNotLost) {
 }
 
 // A click that takes its target away keeps the second half of a double tap from what lay beneath; a touch
-// elsewhere, or one after a double tap's time, is a choice of its own.
+// elsewhere, one after it, or one after a double tap's time, is a choice of its own.
 TEST_F(GuiTouches, TheRepeatOfATapThatTookItsTargetAwayReachesNothing) {
     cell->onClick.Add(nullptr, [] { GuiInput::SwallowRepeat(); });
     Note(Get<EventListener>("Bin")->onClick, "bin");
@@ -87,7 +87,8 @@ TEST_F(GuiTouches, TheRepeatOfATapThatTookItsTargetAwayReachesNothing) {
     RunFor(0.5F);
     Tap("Cell");
     Tap("Bin");
-    EXPECT_EQ(Heard(), "down up click bin");
+    TapAt({0, 0});
+    EXPECT_EQ(Heard(), "down up click bin down up click");
 
     RunFor(0.5F);
     Tap("Cell");
