@@ -147,5 +147,21 @@ TEST_F(Journey, FirstQuest_Match) {
     Shot("match_won");
 }
 
+// A long-time player's trace leads from the village to Fern in the meadow, and her talk does the target.
+TEST_F(Journey, FirstQuest_TheVeteransTraceCrossesToTheMeadow) {
+    if (!EnterWorldAsVeteran()) {
+        return;
+    }
+    WaitUntilSteadyOnScreen("FirstChargeRewardUI/BgContainer/CloseButton");
+    Tap("FirstChargeRewardUI/BgContainer/CloseButton");
+    WaitUntilGone("FirstChargeRewardUI");
+    WaitUntil("the trace", [this] {
+        TapAwayPopUps();
+        return Shows("Find Fern in the meadow.");
+    });
+    Tap("QuestUI/QuestWidget");
+    WaitUntil("the target done", [] { return StatusOf(4) == eQuestStatus::eQS_Complete; });
+}
+
 }  // namespace
 }  // namespace wm
