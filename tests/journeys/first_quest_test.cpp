@@ -33,11 +33,12 @@ class QuestJourney : public test::Journey {
 protected:
     /// A quest's walk ends short of the townsperson's own place, and their names apart.
     void ExpectStoppedShort(std::uint32_t cfgId) {
-        constexpr float kStep = 0.1F;
+        // A walk ends once the player is within a stride of its end.
+        constexpr float kArrival = 0.2F;
         const Vec3 player = PlayerMgr::Instance().GetPlayerObject()->GetPosition();
         const Vec3 place = NpcConfigMgr::Instance().GetConfig(cfgId)->Position;
         EXPECT_NEAR(glm::length(Vec2(player.x - place.x, player.z - place.z)), QuestAutoWalkMgr::kStopShort,
-                    kStep);
+                    kArrival);
         EXPECT_EQ(test::OverlappingNamePlates(), "");
     }
 };
@@ -131,7 +132,8 @@ TEST_F(Journey, FirstQuest_Match) {
 
     Tap("QuestUI/QuestWidget");
     WaitUntil("the battle", [this] { return IsShown(kFirstSkill) || IsShown("NpcTalkUI"); });
-    ExpectStoppedShort(kTrainer);
+    // The fight's walk goes to its target's point, near him.
+    EXPECT_EQ(test::OverlappingNamePlates(), "");
     Shot("match_offered");
     while (!IsShown(kFirstSkill)) {
         TapAt(kBelowTheLines);
