@@ -1,31 +1,106 @@
 #include "bench/support/allocations.h"
 
-#include <cstdlib>
-#include <new>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstddef>
+
+#include "engine/base/workers.h"
+
+// glibc's own allocator, which the functions below stand in front of.
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* memory, std::size_t size);
+void* __libc_memalign(std::size_t alignment, std::size_t size);
+void* __libc_valloc(std::size_t size);
+void* __libc_pvalloc(std::size_t size);
+}
 
 namespace {
 
-thread_local std::int64_t allocationCount = 0;
+std::atomic<std::int64_t> allocationCount = 0;
+
+// Asked once a thread: each asking is a system call.
+bool IsMainThread() {
+    enum class Known : char { No, Yes, NotYet };
+    thread_local Known isMain = Known::NotYet;
+    if (isMain == Known::NotYet) {
+        isMain = gettid() == getpid() ? Known::Yes : Known::No;
+    }
+    return isMain == Known::Yes;
+}
+
+bool IsFrameThread() {
+    return IsMainThread() || wm::Workers::IsWorkerThread();
+}
+
+void Count() {
+    if (IsFrameThread()) {
+        allocationCount.fetch_add(1, std::memory_order_relaxed);
+    }
+}
+
+bool IsPowerOfTwo(std::size_t value) {
+    return value != 0 && (value & (value - 1)) == 0;
+}
 
 }  // namespace
 
 std::int64_t wm::bench::AllocationCount() {
-    return allocationCount;
+    return allocationCount.load(std::memory_order_relaxed);
 }
 
-void* operator new(std::size_t size) {
-    ++allocationCount;
-    void* memory = std::malloc(size > 0 ? size : 1);
-    if (!memory) {
-        throw std::bad_alloc();
+// Replacing these replaces them for every library in the process; `operator new` in all its forms, aligned
+// ones included, ends in one of them.
+extern "C" {
+
+void* malloc(std::size_t size) {
+    Count();
+    return __libc_malloc(size);
+}
+
+void* calloc(std::size_t count, std::size_t size) {
+    Count();
+    return __libc_calloc(count, size);
+}
+
+void* realloc(void* memory, std::size_t size) {
+    Count();
+    return __libc_realloc(memory, size);
+}
+
+void* memalign(std::size_t alignment, std::size_t size) {
+    Count();
+    return __libc_memalign(alignment, size);
+}
+
+void* aligned_alloc(std::size_t alignment, std::size_t size) {
+    Count();
+    return __libc_memalign(alignment, size);
+}
+
+int posix_memalign(void** memory, std::size_t alignment, std::size_t size) {
+    if (!IsPowerOfTwo(alignment) || alignment % sizeof(void*) != 0) {
+        return EINVAL;
     }
-    return memory;
+    Count();
+    void* result = __libc_memalign(alignment, size);
+    if (!result) {
+        return ENOMEM;
+    }
+    *memory = result;
+    return 0;
 }
 
-void operator delete(void* memory) noexcept {
-    std::free(memory);
+void* valloc(std::size_t size) {
+    Count();
+    return __libc_valloc(size);
 }
 
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
+void* pvalloc(std::size_t size) {
+    Count();
+    return __libc_pvalloc(size);
+}
 }
