@@ -45,6 +45,8 @@ public:
     /// `seen` holds. Nothing when that frame does not come within the journey's patience.
     std::optional<FirstFrame> TimeTap(const test::Target& button, const std::function<bool()>& seen) {
         const Vec2 point = TouchPoint(button);
+        // What the screen showed before the tap, as the player saw it.
+        Renderer::Capture();
         const auto start = std::chrono::steady_clock::now();
         FirstFrame first;
         TouchDown(point);

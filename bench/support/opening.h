@@ -24,6 +24,9 @@ struct Opening {
 template <class Game>
 void TimeOpenings(benchmark::State& state, Game& game, const Opening& opening) {
     constexpr int kMostFrames = 300;
+    // What the screen showed before, as a player has seen it: the first picture of a process pays for more
+    // than any window.
+    Renderer::Capture();
     const auto start = std::chrono::steady_clock::now();
     opening.open();
     int frames = 0;
