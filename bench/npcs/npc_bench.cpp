@@ -137,6 +137,8 @@ void VillageWithFortyNpcs(benchmark::State& state) {
                                              &sandbox::WireLog::Entry::direction);
     state.counters["messages"] = {static_cast<double>(messages), benchmark::Counter::kAvgIterations};
     village.Server().Hush();
+    // What the sandbox sent before it fell silent is still on its way.
+    village.RunFor(1);
     const std::int64_t before = bench::AllocationCount();
     for (std::int64_t frame = 0; frame < state.iterations(); ++frame) {
         village.RunRestingFrame();

@@ -1,10 +1,10 @@
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <optional>
 
 #include "app/shows/game_show_mgr.h"
 #include "bench/support/guarded.h"
+#include "bench/support/opening.h"
 #include "bench/support/shared_game.h"
 #include "core/layer.h"
 #include "engine/render/renderer.h"
@@ -19,11 +19,6 @@ constexpr std::uint32_t kPebbit = 13;
 constexpr std::uint32_t kPebbitLevel = 12;
 constexpr std::uint32_t kEchoGeode = 42040;
 constexpr float kClosingSeconds = 1;
-
-struct FirstFrame {
-    double milliseconds = 0;
-    int frames = 0;
-};
 
 /// The game in the village, each of its frames drawn. Its windows have not been built yet.
 class Game : public test::Journey {
@@ -41,28 +36,16 @@ public:
         Gm("openfunc 9");
     }
 
-    /// From the tap on `button`, with the loads that it brings, to the end of the first drawn frame in which
-    /// `seen` holds. Nothing when that frame does not come within the journey's patience.
-    std::optional<FirstFrame> TimeTap(const test::Target& button, const std::function<bool()>& seen) {
+    /// From the tap on `button` to the first drawn frame in which `seen` holds, within the journey's
+    /// patience.
+    std::optional<bench::FirstFrame> TimeTap(const test::Target& button, const std::function<bool()>& seen) {
         const Vec2 point = TouchPoint(button);
-        // What the screen showed before the tap, as the player saw it.
-        Renderer::Capture();
-        const auto start = std::chrono::steady_clock::now();
-        FirstFrame first;
-        TouchDown(point);
-        DrawFrame(first);
-        TouchUp(point);
-        DrawFrame(first);
-        while (!seen()) {
-            if (first.frames > FramesOfPatience()) {
-                return std::nullopt;
-            }
-            Step();
-            DrawFrame(first);
-        }
-        const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-        first.milliseconds = spent.count();
-        return first;
+        const auto tap = [&] {
+            TouchDown(point);
+            Renderer::Capture();
+            TouchUp(point);
+        };
+        return bench::TimeFirstFrame(*this, tap, seen, static_cast<int>(kPatienceSeconds / kFrameSeconds));
     }
 
     void OpenPetWindow() {
@@ -78,26 +61,10 @@ public:
     }
 
 private:
-    static int FramesOfPatience() { return static_cast<int>(kPatienceSeconds / kFrameSeconds); }
-
-    static void DrawFrame(FirstFrame& first) {
-        Renderer::Capture();
-        ++first.frames;
-    }
-
     void TestBody() override {}
 };
 
 bench::SharedGame<Game> sharedGame;
-
-void Report(benchmark::State& state, const std::string& name, const std::optional<FirstFrame>& first) {
-    if (!first) {
-        state.SkipWithError((name + " never came").c_str());
-        return;
-    }
-    state.counters[name + " ms"] = first->milliseconds;
-    state.counters[name + " frames"] = first->frames;
-}
 
 // The pet window, from the tap on its HUD button to its first drawn frame; then once more, built already.
 void OpenPetWindow(benchmark::State& state) {
@@ -105,9 +72,9 @@ void OpenPetWindow(benchmark::State& state) {
         Game& game = sharedGame.Get();
         const auto shown = [&game] { return game.IsShown("PetNewUI/PetMainContainer"); };
         for (auto _ : state) {
-            Report(state, "first open", game.TimeTap("MainIconUI/ComputerButton", shown));
+            bench::ReportFirstFrame(state, "first open", game.TimeTap("MainIconUI/ComputerButton", shown));
             game.ClosePetWindow();
-            Report(state, "re-open", game.TimeTap("MainIconUI/ComputerButton", shown));
+            bench::ReportFirstFrame(state, "re-open", game.TimeTap("MainIconUI/ComputerButton", shown));
             game.ClosePetWindow();
         }
     });
@@ -136,8 +103,9 @@ void EvolutionShow(benchmark::State& state) {
             game.Tap("PetNewUI/TabContainer/TabButton7");
             game.WaitFor("EvolvedContainer/MaterialContainer/EvolutionButton");
             state.ResumeTiming();
-            Report(state, "first frame",
-                   game.TimeTap("MaterialContainer/EvolutionButton", [] { return ShowsModelOf(kPebbit); }));
+            bench::ReportFirstFrame(
+                state, "first frame",
+                game.TimeTap("MaterialContainer/EvolutionButton", [] { return ShowsModelOf(kPebbit); }));
             state.PauseTiming();
             game.WaitForText("evolved into");
             game.Tap("SystemTipsUI/NextButton");
