@@ -124,7 +124,8 @@ TEST_F(RewardGallery, OffersOfOneItemKeepTheirCells) {
     Settle();
     EXPECT_TRUE(Shows("10"));
     EXPECT_TRUE(Shows("3"));
-    EXPECT_TRUE(Shows("Pebbit")) << "a pet offer is named like an item";
+    EXPECT_TRUE(Shows("Lantern Seed"));
+    EXPECT_FALSE(Shows("Pebbit")) << "only an item offer is named";
     Shot("reward_choice");
 }
 
