@@ -1,7 +1,5 @@
 #include "core/time_mgr.h"
 
-#include <algorithm>
-
 #include "engine/base/clock.h"
 
 namespace wm {
@@ -28,14 +26,11 @@ void TimeMgr::Init() {
 
 void TimeMgr::Run() {
     const std::int64_t now = GetCurrentTimeStamp();
+    // A clock set back raises nothing until it passes the due stamps again.
     for (std::size_t kind = 0; kind < kPeriods.size(); ++kind) {
-        const std::int64_t boundary = NextBoundary(now, kPeriods[kind]);
         if (nextStamps[kind] < now) {
-            nextStamps[kind] = boundary;
+            nextStamps[kind] = NextBoundary(now, kPeriods[kind]);
             Deliver(static_cast<eTimeEventType>(kind));
-        } else {
-            // Only a clock that was set back has a boundary before the due stamp.
-            nextStamps[kind] = std::min(nextStamps[kind], boundary);
         }
     }
 }
