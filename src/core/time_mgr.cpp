@@ -19,19 +19,25 @@ std::int64_t TimeMgr::GetCurrentTimeStamp() {
 
 void TimeMgr::Init() {
     const std::int64_t now = GetCurrentTimeStamp();
-    for (std::size_t kind = 0; kind < kPeriods.size(); ++kind) {
-        nextStamps[kind] = NextBoundary(now, kPeriods[kind]);
-    }
+    nextSecondStamp = NextBoundary(now, MILLIS_PER_SECOND);
+    nextMinuteStamp = NextBoundary(now, MILLIS_PER_MINUTE);
+    nextHourStamp = NextBoundary(now, MILLIS_PER_HOUR);
+    nextDayStamp = NextBoundary(now, MILLIS_PER_DAY);
 }
 
 void TimeMgr::Run() {
     const std::int64_t now = GetCurrentTimeStamp();
-    // A clock set back raises nothing until it passes the due stamps again.
-    for (std::size_t kind = 0; kind < kPeriods.size(); ++kind) {
-        if (nextStamps[kind] < now) {
-            nextStamps[kind] = NextBoundary(now, kPeriods[kind]);
-            Deliver(static_cast<eTimeEventType>(kind));
-        }
+    RaiseWhenDue(nextSecondStamp, now, MILLIS_PER_SECOND, eTimeEventType::eTET_Second);
+    RaiseWhenDue(nextMinuteStamp, now, MILLIS_PER_MINUTE, eTimeEventType::eTET_Minute);
+    RaiseWhenDue(nextHourStamp, now, MILLIS_PER_HOUR, eTimeEventType::eTET_Hour);
+    RaiseWhenDue(nextDayStamp, now, MILLIS_PER_DAY, eTimeEventType::eTET_Day);
+}
+
+// A clock set back raises nothing until it passes the due stamp again.
+void TimeMgr::RaiseWhenDue(std::int64_t& dueStamp, std::int64_t now, int period, eTimeEventType eTET) {
+    if (dueStamp < now) {
+        dueStamp = NextBoundary(now, period);
+        Deliver(eTET);
     }
 }
 
