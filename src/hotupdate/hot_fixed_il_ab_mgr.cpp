@@ -19,7 +19,6 @@
 #include "hotupdate/il_app.h"
 #include "hotupdate/il_hotfixed_config.h"
 #include "hotupdate/load_il_hot_fixed_version.h"
-#include "ui/boxes/ask_to_retry.h"
 #include "ui/boxes/confirm_box_ui.h"
 #include "ui/boxes/pre_start_text.h"
 
@@ -29,7 +28,6 @@ namespace {
 constexpr char kListFile[] = "ilhotfixed.txt";
 constexpr float kTimeoutSeconds = 10;
 constexpr float kRetrySeconds = 1;
-constexpr int kTriesBeforeAsking = 3;
 
 std::filesystem::path LocalFolder() {
     return ResourcePath::Combine(ResourcePath::GetPersistDataFilePath(), LibrarySignature::kFolder);
@@ -141,7 +139,8 @@ Task HotFixedILABMgr::LoadILHotfixedConfigCO() {
     if (SavedVersion() == NewestVersion()) {
         Guard(kListFile, [&] { list = Files::ReadIfPresent(localList); });
     }
-    for (int tries = 1; !list; ++tries) {
+    // The start-up waits for the list however long the server is away.
+    while (!list) {
         const std::string address = ResourcePath::GetRemoteHotFixedILPath(kListFile);
         DebugLog::Log(address);
         const Ref<HttpCall> call = Http::Send({.url = address, .timeout = kTimeoutSeconds});
@@ -150,9 +149,6 @@ Task HotFixedILABMgr::LoadILHotfixedConfigCO() {
             list = call->Response().body;
             Guard(kListFile, [&] { Files::WriteAtomically(localList, *list); });
         } else {
-            if (tries % kTriesBeforeAsking == 0) {
-                co_await AskToRetryDownload();
-            }
             co_await Seconds(kRetrySeconds);
             ReportProgress(kListFile);
         }

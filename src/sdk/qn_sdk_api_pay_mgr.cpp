@@ -16,11 +16,11 @@ constexpr std::int64_t kBuyGuardSeconds = 5;
 void QNSDKAPIPayMgr::Buy(std::uint32_t gameProductId, Action<bool> callback) {
     const Ref<ChargeConfig> product = ChargeConfigMgr::Instance().GetConfig(gameProductId);
     const auto now = static_cast<std::int64_t>(Time::RealtimeSinceStartup());
-    if (!product || now < nextClickTimeByPay) {
+    if (!product || now < m_lNextClickTimeByPay) {
         return;
     }
-    onBuyCallBack = std::move(callback);
-    nextClickTimeByPay = now + kBuyGuardSeconds;
+    m_dOnBuyCallBack = std::move(callback);
+    m_lNextClickTimeByPay = now + kBuyGuardSeconds;
     const auto onOrder = [this, product](Ref<QNPHPReturn_GameOrderId> order) {
         const bool hasOrder = order && !order->game_order.empty();
         if (!hasOrder || !Guard("QNSDKAPIPayMgr.Buy", [&] { BuyGoods(*product, order->game_order); })) {
@@ -45,7 +45,7 @@ void QNSDKAPIPayMgr::BuyGoods(const ChargeConfig& product, const std::string& or
 }
 
 void QNSDKAPIPayMgr::onReqBuyGoodsCallBack(bool success) {
-    std::exchange(onBuyCallBack, nullptr)(success);
+    std::exchange(m_dOnBuyCallBack, nullptr)(success);
 }
 
 }  // namespace wm

@@ -23,8 +23,8 @@ private:
     void BuyGoods(const ChargeConfig& product, const std::string& orderId);
     void onReqBuyGoodsCallBack(bool success);
 
-    Action<bool> onBuyCallBack;
-    std::int64_t nextClickTimeByPay = 0;
+    Action<bool> m_dOnBuyCallBack;
+    std::int64_t m_lNextClickTimeByPay = 0;
     std::string extValue;
 };
 

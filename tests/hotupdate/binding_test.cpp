@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "activities/store/store_item_info.h"
 #include "core/game_mgr.h"
 #include "engine/gui/label.h"
 #include "engine/gui/ui_root.h"
@@ -107,6 +108,22 @@ TEST_F(Scripts, AModuleStaysRegisteredThoughTheScriptForgetsIt) {
     GameMgr::Instance().Run();
     GameMgr::Instance().Run();
     EXPECT_EQ(Story(), "run ");
+}
+
+TEST_F(Scripts, AScriptsGoodAnswersForItsOwnLimit) {
+    const Ref<IStoreItemInfo> limited = Lua(R"(
+        local Good = class("Hot.LimitedGood", IStoreItemInfo)
+        function Good:IsBuyCntLimit() return true end
+        function Good:GetLeftCnt() return 2 end
+        return Good.New())")
+                                            .Find<IStoreItemInfo>();
+    ASSERT_TRUE(limited);
+    EXPECT_TRUE(limited->IsBuyCntLimit());
+    EXPECT_EQ(limited->GetLeftCnt(), 2U);
+    const Ref<IStoreItemInfo> silent =
+        Lua(R"(return class("Hot.SilentGood", IStoreItemInfo).New())").Find<IStoreItemInfo>();
+    EXPECT_FALSE(silent->IsBuyCntLimit());
+    EXPECT_EQ(silent->GetLeftCnt(), 0U);
 }
 
 TEST_F(Scripts, BehavioursAreComponentsOfTheirNode) {

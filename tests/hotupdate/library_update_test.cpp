@@ -108,6 +108,19 @@ TEST_F(LibraryUpdate, TheHighestLibraryOfTheNewestVersionRuns) {
     EXPECT_EQ(LocalSave::GetString(LocalSaveDef::HOTFIX_IL_CLIENTVERSION), "1.0.5");
 }
 
+TEST_F(LibraryUpdate, TheListIsAskedForEverySecondUntilItComesWithoutTroublingThePlayer) {
+    PublishList("1\tnew\t-1\t1.0.5\n");
+    Publish("new", Library("new"));
+    server.Host().SetFault(sandbox::WebFault::Refuse, "ilhotfixed", 4);
+    int listShown = 0;
+    manager.onLoadILHotFixedProgressAction.Add(
+        nullptr, [&](const std::string& file) { listShown += file == "ilhotfixed.txt" ? 1 : 0; });
+    Update();
+    EXPECT_EQ(listShown, 5);
+    EXPECT_EQ(server.Host().Requests("ilhotfixed").Count(), 5);
+    EXPECT_TRUE(Runs("new"));
+}
+
 TEST_F(LibraryUpdate, ATamperedDownloadOrAnEscapingNameLeavesTheOldFiles) {
     LocalSave::SetString(LocalSaveDef::HOTFIX_IL_CLIENTVERSION, "1.0.0");
     Store("old", Library("old"));

@@ -34,6 +34,12 @@ TEST_F(Sdk, BadTextsOfTheHostAreLoggedWithoutTheirPayload) {
     EXPECT_FALSE(Contains(test::LoggedText(), "s3cret"));
 }
 
+TEST_F(Sdk, WithoutAHostARequestIsDroppedWithItsLogLine) {
+    HostBridge::SetHost(nullptr);
+    EXPECT_NO_THROW(QNSDKMainId001ProtocolMgr::Instance().reqSID004SDKConfig([](bool, auto) { FAIL(); }));
+    test::ExpectError("QNSDKErrorLog-----QNSDKAccessMgr-connectOrielToSDK() :null == _m_wSDKAccessInterface");
+}
+
 TEST_F(Sdk, RepliesGoToTheLastContinuationOfTheirKind) {
     auto& requests = QNSDKMainId001ProtocolMgr::Instance();
     List<std::string> failedPaths;

@@ -24,12 +24,14 @@ public:
     virtual Ref<ItemConfig> GetItemConfig() const = 0;
     virtual std::uint32_t GetPrice() const = 0;
 
-    /// None when the table lacks the good.
-    Ref<StoreConfig> GetStoreConfig() const { return storeConfig; }
-    bool IsBuyCntLimit() const;
+    /// By the table's daily limit, unless a script's good answers for itself.
+    virtual bool IsBuyCntLimit() const;
 
     /// Buys left today; 0 once the limit is reached or passed.
-    std::uint32_t GetLeftCnt() const;
+    virtual std::uint32_t GetLeftCnt() const;
+
+    /// None when the table lacks the good.
+    Ref<StoreConfig> GetStoreConfig() const { return storeConfig; }
 
 protected:
     Ref<StoreConfig> storeConfig;

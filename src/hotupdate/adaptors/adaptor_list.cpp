@@ -58,6 +58,8 @@ struct IStoreItemInfoILAdaptor : ILAdaptor<IStoreItemInfo> {
         return model.GetMethodReturn<Ref<ItemConfig>>("GetItemConfig");
     }
     std::uint32_t GetPrice() const override { return model.GetMethodReturn<std::uint32_t>("GetPrice"); }
+    bool IsBuyCntLimit() const override { return model.GetMethodReturn<bool>("IsBuyCntLimit"); }
+    std::uint32_t GetLeftCnt() const override { return model.GetMethodReturn<std::uint32_t>("GetLeftCnt"); }
 };
 
 struct ICheckChangeSceneILAdaptor : ILAdaptor<ICheckChangeScene> {

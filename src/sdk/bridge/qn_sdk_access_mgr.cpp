@@ -16,6 +16,10 @@ void LogIncoming(std::string_view error) {
     QNSDKErrorLogMgr::LogError("QNSDKAccessMgr", "connectSDKToOriel", error);
 }
 
+std::string makeRealData(std::uint8_t mainId, std::uint8_t subId, int serial, const std::string& payload) {
+    return JsonTool::Write({{"mainId", mainId}, {"subId", subId}, {"callback", serial}, {"data", payload}});
+}
+
 /// False when there is no dealer.
 bool Dispatch(const QNSDKCallBackData& incoming) {
     if (incoming.callback != 0 && incoming.callback <= kLastSDKSerial) {
@@ -32,9 +36,13 @@ bool Dispatch(const QNSDKCallBackData& incoming) {
 
 void QNSDKAccessMgr::connectOrielToSDK(std::uint8_t mainId, std::uint8_t subId, IQNSDKCallbackDealer dealer,
                                        const std::string& payload) {
+    // Without a host there is nobody to answer, so no serial is taken.
+    if (!HostBridge::HasHost()) {
+        QNSDKErrorLogMgr::LogError("QNSDKAccessMgr", "connectOrielToSDK", "null == _m_wSDKAccessInterface");
+        return;
+    }
     const int serial = dealer ? QNSDKCallBackDealerMgr::Instance().regCallback(std::move(dealer)) : kNoReply;
-    const Json envelope = {{"mainId", mainId}, {"subId", subId}, {"callback", serial}, {"data", payload}};
-    HostBridge::Call("connectOrielToSDK", JsonTool::Write(envelope));
+    HostBridge::Call("connectOrielToSDK", makeRealData(mainId, subId, serial, payload));
 }
 
 void QNSDKAccessMgr::connectSDKToOriel(const std::string& text) {

@@ -14,15 +14,15 @@ int QNSDKToOrielDealerMgr::regCallback(std::uint8_t mainId, std::uint8_t subId, 
         return 0;
     }
     const int pushKey = makeSerialize(mainId, subId);
-    if (!dealers.emplace(pushKey, std::move(dealer)).second) {
+    if (!m_dicCallbackDic.emplace(pushKey, std::move(dealer)).second) {
         throw Error(Format("The push {0} already has a dealer", pushKey));
     }
     return pushKey;
 }
 
 IQNSDKToOrielDealer QNSDKToOrielDealerMgr::popCallbackDealer(int pushKey) const {
-    const auto found = dealers.find(pushKey);
-    return found == dealers.end() ? IQNSDKToOrielDealer() : found->second;
+    const auto found = m_dicCallbackDic.find(pushKey);
+    return found == m_dicCallbackDic.end() ? IQNSDKToOrielDealer() : found->second;
 }
 
 IQNSDKToOrielDealer QNSDKToOrielDealerMgr::popCallbackDealer(std::uint8_t mainId, std::uint8_t subId) const {

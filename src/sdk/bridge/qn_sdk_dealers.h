@@ -27,19 +27,26 @@ public:
         if (!dealer) {
             return 0;
         }
-        lastSerial = lastSerial % kLastSDKSerial + 1;
-        dealers[lastSerial] = std::move(dealer);
-        return lastSerial;
+        const int serial = makeNewSerialize();
+        m_dicCallbackDic[serial] = std::move(dealer);
+        return serial;
     }
 
     Dealer popCallbackDealer(int serial) const {
-        const auto found = dealers.find(serial);
-        return found == dealers.end() ? Dealer() : found->second;
+        const auto found = m_dicCallbackDic.find(serial);
+        return found == m_dicCallbackDic.end() ? Dealer() : found->second;
     }
 
 private:
-    int lastSerial = 0;
-    std::unordered_map<int, Dealer> dealers;
+    int makeNewSerialize() {
+        const int serial = m_iSerialize;
+        m_iSerialize = m_iSerialize % kLastSDKSerial + 1;
+        return serial;
+    }
+
+    /// The next serial.
+    int m_iSerialize = 1;
+    std::unordered_map<int, Dealer> m_dicCallbackDic;
 };
 
 using QNSDKCallBackDealerMgr = QNSerialTable<IQNSDKCallbackDealer>;
@@ -57,7 +64,7 @@ public:
     IQNSDKToOrielDealer popCallbackDealer(std::uint8_t mainId, std::uint8_t subId) const;
 
 private:
-    std::unordered_map<int, IQNSDKToOrielDealer> dealers;
+    std::unordered_map<int, IQNSDKToOrielDealer> m_dicCallbackDic;
 };
 
 }  // namespace wm

@@ -11,10 +11,16 @@ namespace wm {
 
 BridgeSDKImplment::BridgeSDKImplment() {
     QNSDKToOrielProtocolMgr& pushes = QNSDKToOrielProtocolMgr::Instance();
-    pushes.sdk2GCSID002LogoutDelegate.Add(
-        this, [](Ref<QNSDKReturn_Logout>) { QNSDKLogicMgr::Instance().Logout(); });
-    pushes.sdk2GCSID003ResetLoginDelegate.Add(
-        this, [](Ref<QNSDKReturn_ResetLogin>) { QNSDKLogicMgr::Instance().ResetLogin(); });
+    pushes.sdk2GCSID002LogoutDelegate.Add(this, &BridgeSDKImplment::sdkToOrielLogout);
+    pushes.sdk2GCSID003ResetLoginDelegate.Add(this, &BridgeSDKImplment::sdkToOrielResetLogin);
+}
+
+void BridgeSDKImplment::sdkToOrielLogout(Ref<QNSDKReturn_Logout>) {
+    QNSDKLogicMgr::Instance().Logout();
+}
+
+void BridgeSDKImplment::sdkToOrielResetLogin(Ref<QNSDKReturn_ResetLogin>) {
+    QNSDKLogicMgr::Instance().ResetLogin();
 }
 
 void BridgeSDKImplment::Login() {

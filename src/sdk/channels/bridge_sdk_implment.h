@@ -5,6 +5,7 @@
 namespace wm {
 
 struct QNSDKReturn_SDKLogin;
+struct QNSDKReturn_Logout;
 
 /// What the channels behind the SDK host share: its logout pushes, its login and its store.
 class BridgeSDKImplment : public ISDKImplment {
@@ -20,6 +21,11 @@ protected:
 
     /// Has the back end verify the token, for the saved channel account.
     static void Verify(int loginType, const std::string& token);
+
+private:
+    // The host's own pushes. Its game events and boxes ask nothing of the game.
+    void sdkToOrielLogout(Ref<QNSDKReturn_Logout> logout);
+    void sdkToOrielResetLogin(Ref<QNSDKReturn_Logout> resetLogin);
 };
 
 }  // namespace wm
