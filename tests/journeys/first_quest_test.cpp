@@ -147,5 +147,86 @@ TEST_F(Journey, FirstQuest_Match) {
     Shot("match_won");
 }
 
+// A long-time player's trace leads from the village to Fern in the meadow, and her talk does the target.
+TEST_F(Journey, FirstQuest_TheVeteransTraceCrossesToTheMeadow) {
+    if (!EnterWorldAsVeteran()) {
+        return;
+    }
+    WaitUntilSteadyOnScreen("FirstChargeRewardUI/BgContainer/CloseButton");
+    Tap("FirstChargeRewardUI/BgContainer/CloseButton");
+    WaitUntilGone("FirstChargeRewardUI");
+    WaitUntil("the trace", [this] {
+        TapAwayPopUps();
+        return Shows("Find Fern in the meadow.");
+    });
+    Tap("QuestUI/QuestWidget");
+    WaitUntil("the target done", [] { return StatusOf(4) == eQuestStatus::eQS_Complete; });
+}
+
+struct TalkQuest {
+    const char* name;
+    std::uint32_t questId;
+    const char* offer;
+};
+
+class QuestTraceJourney : public QuestJourney, public testing::WithParamInterface<TalkQuest> {
+protected:
+    /// Taps the trace, and the talk's lines on, until the quest reaches the status. Only a battle on the way,
+    /// once won, has the trace tapped again.
+    void FollowTheTrace(eQuestStatus status) {
+        constexpr int kMostBattles = 3;
+        constexpr float kLongestWalk = 60;
+        const std::uint32_t questId = GetParam().questId;
+        for (int battle = 0; battle <= kMostBattles && StatusOf(questId) != status; ++battle) {
+            WaitUntil("the trace", [this] {
+                TapAwayPopUps();
+                if (IsShown("NpcTalkUI") && CanTap("NpcTalkUI")) {
+                    TapAt(kBelowTheLines);
+                }
+                return CanTap("QuestUI/QuestWidget");
+            });
+            Tap("QuestUI/QuestWidget");
+            const bool isStopped = RunUntil(
+                [this, questId, status] {
+                    if (IsShown("NpcTalkUI") && CanTap("NpcTalkUI")) {
+                        TapAt(kBelowTheLines);
+                    }
+                    return StatusOf(questId) == status || IsShown(kFirstSkill);
+                },
+                kLongestWalk);
+            if (!isStopped || !IsShown(kFirstSkill)) {
+                break;
+            }
+            Gm("endfight");
+            TapThroughBattleResult();
+        }
+        EXPECT_EQ(StatusOf(questId), status);
+    }
+};
+
+// Wherever the line stands, the trace leads to the giver, whose talk offers the quest, and then to the one
+// whose talk does it.
+TEST_P(QuestTraceJourney, QuestTrace) {
+    EnterWorld();
+    Gm(Format("passquest {0}", GetParam().questId));
+    WaitUntil("the offer", [this] {
+        TapAwayPopUps();
+        return Shows(GetParam().offer);
+    });
+    FollowTheTrace(eQuestStatus::eQS_InComplete);
+    FollowTheTrace(eQuestStatus::eQS_Complete);
+}
+
+const TalkQuest kTalkQuests[] = {
+    {"IntoTheMeadow", 4, "Kestrel says the meadow calls."},
+    {"AcrossTheWater", 7, "Fern has word for the river."},
+    {"HomeAgain", 8, "Orrin has news for the village."},
+    {"TheNurseryRoad", 11, "Hollis keeps the nursery."},
+    {"TwoBadges", 15, "Hazel will want to know."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Each, QuestTraceJourney, testing::ValuesIn(kTalkQuests),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace wm
