@@ -72,6 +72,28 @@ TEST_F(QuestWalk, AQuestOnAnotherOpenMapOffersTheFlightByTheMapsName) {
     EXPECT_FALSE(AutoWalkMgr::Instance().IsAutoWalk()) << "the flight waits for the answer";
 }
 
+// An NPC that stands away from its table position is never reached there: the walker walks again on every
+// arrival, however often, and only the player's own walk ends it.
+TEST_F(QuestWalk, AnArrivalOutOfReachWalksAgainUntilThePlayerWalksOff) {
+    constexpr int kManyArrivals = 12;
+    Hold(1, eQS_Available);
+    const Ref<NpcConfig> elder = NpcConfigMgr::Instance().GetConfig(kElder);
+    PlacePlayer(elder->Position + Vec3(4, 0, 0));
+    int arrivals = 0;
+    walker.OnReachPosition.Add(this, [&](const Ref<QuestInfo>&) { ++arrivals; });
+    walker.AutoWalk(1);
+    for (int step = 0; step < 100 * kManyArrivals && arrivals < kManyArrivals && walker.GetQuestInfo(); ++step) {
+        Npc(kElder)->SetPosition(elder->Position + Vec3(0, 0, 20));
+        Run(0.1F);
+    }
+    EXPECT_EQ(arrivals, kManyArrivals);
+    ASSERT_TRUE(walker.GetQuestInfo()) << "the walker gave up";
+    AutoWalkMgr::Instance().Clear(true);
+    Run(0.1F);
+    EXPECT_FALSE(walker.GetQuestInfo());
+    EXPECT_FALSE(AutoWalkMgr::Instance().IsAutoWalk());
+}
+
 TEST_F(QuestWalk, AQuestNeitherHeldNorKnownToTheScriptsGoesNowhere) {
     walker.AutoWalk(999);
     EXPECT_FALSE(walker.GetQuestInfo());

@@ -130,7 +130,6 @@ void QuestAutoWalkMgr::Release() {
 
 void QuestAutoWalkMgr::Clear() {
     questInfo = nullptr;
-    talkRetries = 0;
 }
 
 std::optional<QuestAutoWalkPos> QuestAutoWalkMgr::getQuestAutoWalkPos(const QuestInfo& quest) const {
@@ -151,16 +150,12 @@ void QuestAutoWalkMgr::AutoWalk(std::uint32_t questId, bool ignoreQuestInfo) {
     if (ignoreQuestInfo) {
         Clear();
     }
-    const Ref<QuestInfo> previous = questInfo;
     questInfo = QuestMgr::Instance().GetQuestInfo(questId);
     if (!questInfo) {
         questInfo = ScriptQuestInfo(questId);
     }
     if (!questInfo) {
         return;
-    }
-    if (previous != questInfo) {
-        talkRetries = 0;
     }
     if (const std::optional<QuestAutoWalkPos> destination = getQuestAutoWalkPos(*questInfo)) {
         StartWalk(*destination);
@@ -247,15 +242,10 @@ void QuestAutoWalkMgr::onNpcHandle(const Ref<NpcObject>& npc) {
         return;
     }
     if (npc->GetNpcConfig() && NpcMgr::Instance().IsTalkNpcInRankge(npc->GetNpcConfig()->ID)) {
-        talkRetries = 0;
         NpcTalkMgr::Instance().TalkToNpc(npc, false);
         return;
     }
-    // Out of reach: walk again next frame, a few times at most.
-    if (++talkRetries > kMaxTalkRetries) {
-        Clear();
-        return;
-    }
+    // Out of reach: walk again next frame, until the NPC is reached or the player walks off herself.
     CoDelegator::DelayFrameAction({this, [this] {
                                        if (questInfo) {
                                            AutoWalk(questInfo->questId);

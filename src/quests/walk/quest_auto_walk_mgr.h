@@ -27,9 +27,6 @@ public:
     /// How far short of its point a walk stops.
     static constexpr float kStopShort = 0.8F;
 
-    /// How often an arrival out of reach walks again before giving up.
-    static constexpr int kMaxTalkRetries = 5;
-
     void Init() override;
     void Release() override;
 
@@ -53,7 +50,6 @@ private:
     void OnNpcInTheWayAction() { Clear(); }
 
     Ref<QuestInfo> questInfo;
-    int talkRetries = 0;
 };
 
 }  // namespace wm
