@@ -106,6 +106,24 @@ TEST_F(Festival, EachRewardTypeHasATabAndAPageThatStayWhenTheFestivalShrinksOrEn
     EXPECT_TRUE(IsShown("Activity2UI/TabScrollView/Grid/290000"));
 }
 
+// Closing leaves the page up; the next list, refreshed for no type, hides every page; opening again
+// refreshes nothing.
+TEST_F(Festival, APageOutlivesTheClosedWindowUntilTheNextList) {
+    ListFestival(true, 2);
+    Activity2UI::Instance().ShowUIByTabType(eATYT_FestivalPay, 2);
+    Settle();
+    Activity2UI::Instance().SetVisible(false);
+    Settle();
+    EXPECT_EQ(ShownPages(), 1);
+    EXPECT_TRUE(Activity2UI::Instance().GetActivityModule(eATYT_FestivalPay)[2]->IsVisible());
+    ListFestival(true, 2);
+    Settle();
+    EXPECT_EQ(ShownPages(), 0);
+    Activity2UI::Instance().SetVisible(true);
+    Settle();
+    EXPECT_EQ(ShownPages(), 0);
+}
+
 TEST_F(Festival, ARewardTypeFarPastTheRestBuildsABoundedNumberOfPages) {
     ListFestival(true, 30);
     Activity2UI::Instance().ShowUIByTabType(eATYT_FestivalPay, 0);

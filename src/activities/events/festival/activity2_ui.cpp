@@ -95,7 +95,7 @@ void Activity2UI::Init() {
     FestivalPayMgr::Instance().OnGetRwdResAction.Add(this, &Activity2UI::OnGetFestivalRwdAction);
     FestivalPayMgr::Instance().OnInfoUpdateAction.Add(this, &Activity2UI::OnFestivalInfoUpdateAction);
     ActivityInfoMgr::Instance().OnActivityInfoAction.Add(this, [this] {
-        Refresh();
+        Refresh(static_cast<eActivityType>(eTabType), tabIndex);
         updateRedSprite();
     });
 }
@@ -127,9 +127,6 @@ void Activity2UI::OnPreOpen() {
         eTabType = TypeKey(Activity2ShowList().front());
     }
     UIContextMgr::Instance().Push(this, [this] { SetVisible(true); });
-    Refresh();
-    ShowTabInfo(static_cast<eActivityType>(eTabType), tabIndex);
-    updateRedSprite();
 }
 
 void Activity2UI::OnAfterOpen() {
@@ -137,17 +134,10 @@ void Activity2UI::OnAfterOpen() {
     backWidget->RightOpen(true);
 }
 
-// The shown page closes with the window, so that it stops following the state and opens afresh.
+// The shown page stays until a refresh, which then finds no type to show and hides every page.
 void Activity2UI::OnPreClose() {
     TBaseUI::OnPreClose();
     backWidget->PreClose();
-    for (const auto& [type, pages] : activityUIModuleDict) {
-        for (const Ref<IActivityUIModule>& page : pages) {
-            if (page->IsVisible()) {
-                page->SetVisible(false);
-            }
-        }
-    }
     eTabType = 0;
     tabIndex = 0;
 }
@@ -159,6 +149,8 @@ void Activity2UI::ShowUIByTabType(eActivityType type, std::uint32_t index) {
     CheckLoadResource();
     eTabType = TypeKey(type);
     tabIndex = index;
+    Refresh(type, index);
+    updateRedSprite();
     SetVisible(true);
 }
 
@@ -181,23 +173,20 @@ std::optional<std::uint32_t> Activity2UI::PageCount(eActivityType type) {
     return std::min(last, kMostRewardTypes);
 }
 
-void Activity2UI::Refresh() {
+void Activity2UI::Refresh(eActivityType type, std::uint32_t index) {
     if (!tabGrid) {
         return;
     }
-    for (const eActivityType type : Activity2ShowList()) {
+    for (const eActivityType served : Activity2ShowList()) {
         // Tabs and pages stay once made, also when the festival shrinks or ends.
-        const std::optional<std::uint32_t> last = PageCount(type);
+        const std::optional<std::uint32_t> last = PageCount(served);
         if (last) {
-            RefreshBody(type, *last);
-            RefreshTabs(type, *last);
+            RefreshBody(served, *last);
+            RefreshTabs(served, *last);
         }
     }
     tabGrid->Get<Grid>()->Reposition();
-    // A closed window shows no page, which would follow the state unseen.
-    if (IsVisible()) {
-        ShowTabInfo(static_cast<eActivityType>(eTabType), tabIndex);
-    }
+    ShowTabInfo(type, index);
 }
 
 void Activity2UI::RefreshBody(eActivityType type, std::uint32_t last) {

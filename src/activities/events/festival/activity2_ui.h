@@ -61,7 +61,7 @@ private:
     /// The highest reward type of the festival's entries, or none when it shows nothing.
     static std::optional<std::uint32_t> PageCount(eActivityType type);
 
-    void Refresh();
+    void Refresh(eActivityType type, std::uint32_t index);
     void RefreshBody(eActivityType type, std::uint32_t last);
     void RefreshTabs(eActivityType type, std::uint32_t last);
     void ShowTabInfo(eActivityType type, std::uint32_t index);
