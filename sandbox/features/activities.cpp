@@ -76,6 +76,9 @@ void OnActivityInfo(Session& session, const MSG::MsgActivityInfoReq&) {
 void OnActivityDetail(Session& session, const MSG::MsgActivityDetailInfoReq& request) {
     MSG::MsgActivityDetailInfoRes reply;
     reply.atyType = request.atyType;
+    if (request.atyType == static_cast<std::uint32_t>(eActivityType::eATT_LuckWheel)) {
+        reply.atyDetailInfo = LuckWheelDetail();
+    }
     for (const Running& running : kRunning) {
         if (static_cast<std::uint32_t>(running.type) == request.atyType) {
             reply.atyDetailInfo = running.detail;

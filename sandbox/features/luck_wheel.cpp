@@ -201,6 +201,13 @@ void EarnWheelDraws(Session& session, std::uint32_t diamondsBought) {
     SendWheel(session);
 }
 
+std::string LuckWheelDetail() {
+    return Format(
+        "Each draw wins one of the wheel's prizes. Every {0} diamonds you buy earn a draw, up to {1} "
+        "draws a day.\nThe boxes open as your draws add up: the first after {2}.",
+        kDiamondsPerDraw, kDailyCap, kBoxes[0].draws);
+}
+
 void AddLuckWheel(MSG::MsgActivityInfoRes& list, std::uint32_t id, std::uint32_t now) {
     const auto activity = MakeRef<MSG::MsgActivityInfo>();
     activity->atyCfgId = id;

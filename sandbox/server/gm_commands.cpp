@@ -1,6 +1,7 @@
 #include "sandbox/server/gm_commands.h"
 
 #include "engine/base/log.h"
+#include "protocol/activity/broadcast.pb.h"
 #include "protocol/system/debug.pb.h"
 #include "sandbox/server/handlers.h"
 
@@ -10,6 +11,18 @@ namespace {
 OrderedMap<std::string, GmCommand>& Commands() {
     static OrderedMap<std::string, GmCommand> commands;
     return commands;
+}
+
+// The console shows no answer, so the game master alone hears why a line did nothing, as a broadcast.
+void Answer(Session& session, std::string text) {
+    static std::uint64_t lastId = 0;
+    auto info = MakeRef<MSG::MsgBrocastInfo>();
+    info->brocastId = "gm" + std::to_string(++lastId);
+    info->brocastInfo = std::move(text);
+    info->timeStamp = session.Server().Now();
+    MSG::MsgBrocastSync sync;
+    sync.brocastInfoList = {info};
+    session.Send(MSG_BROCAST_SYNC, sync);
 }
 
 void OnGmCommand(Session& session, const MSG::GMCommandMsg& request) {
@@ -25,12 +38,14 @@ void RunGmCommand(Session& session, std::string_view line) {
     const GmCommand command = words.empty() ? nullptr : Commands().Get(ToLower(words.RemoveAt(0)));
     if (!command) {
         Log::Warning("The sandbox does not know the GM command \"{0}\"", line);
+        Answer(session, Format("No such GM command: {0}", line));
         return;
     }
     try {
         command(session, GmArguments(std::move(words)));
     } catch (const Error& error) {
         Log::Warning("The sandbox refuses the GM command \"{0}\": {1}", line, error.what());
+        Answer(session, Format("The GM command {0} did nothing: {1}", line, error.what()));
     }
 }
 

@@ -1,6 +1,5 @@
 #include "runes/rune_tool.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -32,15 +31,12 @@ constexpr std::array<std::string_view, kMaxRuneStar> kCapConstants = {
     "OneStarRuneMaxPowerUp",  "TwoStarRuneMaxPowerUp",  "ThreeStarRuneMaxPowerUp",
     "FourStarRuneMaxPowerUp", "FiveStarRuneMaxPowerUp", "SixStarRuneMaxPowerUp"};
 
-// Each field keeps to its own digits, so no level outweighs a rarity.
-constexpr int kNewWeight = 1'000'000'000;
-constexpr int kStarWeight = 100'000'000;
-constexpr int kRarityWeight = 1'000'000;
-constexpr int kLevelWeight = 1'000;
-constexpr std::uint32_t kStarDigits = 9;
-constexpr std::uint32_t kRarityDigits = 99;
-constexpr std::uint32_t kLevelDigits = 999;
-constexpr std::uint32_t kTypeDigits = 999;
+// The terms are added, not compared field by field: a level of 10 or more outweighs one step of rarity.
+constexpr std::uint32_t kNewWeight = 10'000'000;
+constexpr std::uint32_t kStarWeight = 1'000'000;
+constexpr std::uint32_t kRarityWeight = 100'000;
+constexpr std::uint32_t kLevelWeight = 10'000;
+constexpr std::uint32_t kTypeWeight = 100;
 
 float RuneWeight() {
     return FightMathValue::GetMathValue(eFightMathConstType::eFMCT_RuneTransitioTransitionWeight);
@@ -52,10 +48,6 @@ bool IsKnownType(std::uint32_t type) {
 
 bool IsKnownRarity(std::uint32_t rarity) {
     return rarity >= 1 && rarity <= kRarityColors.size();
-}
-
-int Digits(std::uint32_t value, std::uint32_t most) {
-    return static_cast<int>(std::min(value, most));
 }
 
 Ref<MSG::MsgRuneStatsInfo> MakeStats(eRuneStatsType type, float value) {
@@ -101,10 +93,11 @@ std::uint32_t RuneTool::GetRuneReinforceMaxLv(std::uint32_t star) {
 }
 
 int RuneTool::GetRuneSortIndex(const MSG::MsgRuneDataInfo& rune) {
-    const int isNew = RuneLocalSave::Instance().IsNewRune(rune.runeId) ? 1 : 0;
-    return isNew * kNewWeight + Digits(rune.star, kStarDigits) * kStarWeight +
-           Digits(rune.rarity, kRarityDigits) * kRarityWeight + Digits(rune.lv, kLevelDigits) * kLevelWeight +
-           Digits(rune.runeType, kTypeDigits);
+    const std::uint32_t isNew = RuneLocalSave::Instance().IsNewRune(rune.runeId) ? 1 : 0;
+    // Summed in 32 bits that wrap, so that an odd record gives a key and not undefined behaviour.
+    const std::uint32_t key = isNew * kNewWeight + rune.star * kStarWeight + rune.rarity * kRarityWeight +
+                              rune.lv * kLevelWeight + rune.runeType * kTypeWeight;
+    return static_cast<int>(key);
 }
 
 Ref<MSG::MsgRuneDataInfo> RuneTool::GetMsgRuneDataByRuneData(std::uint32_t type, std::uint32_t star,

@@ -6,6 +6,7 @@
 #include "protocol/activity/activity.pb.h"
 #include "protocol/activity/festival_pay.pb.h"
 #include "support/game/window_test.h"
+#include "ui/boxes/hints_ui.h"
 
 namespace wm {
 namespace {
@@ -83,7 +84,7 @@ TEST_F(FestivalGallery, PayAndShops) {
     ShotAtEveryShape("festival_shop");
 }
 
-TEST_F(Festival, EachRewardTypeHasATabAndAPageAndAnEndedFestivalKeepsNone) {
+TEST_F(Festival, EachRewardTypeHasATabAndAPageThatStayWhenTheFestivalShrinksOrEnds) {
     ListFestival(true, 2);
     Activity2UI::Instance().ShowUIByTabType(eATT_Level, 0);
     EXPECT_FALSE(Activity2UI::Instance().IsVisible());
@@ -96,11 +97,28 @@ TEST_F(Festival, EachRewardTypeHasATabAndAPageAndAnEndedFestivalKeepsNone) {
 
     ListFestival(true, 1);
     Settle();
-    EXPECT_FALSE(IsShown("Activity2UI/TabScrollView/Grid/290002"));
+    EXPECT_TRUE(IsShown("Activity2UI/TabScrollView/Grid/290002"));
+    EXPECT_EQ(ShownPages(), 1) << "the page asked for is still there";
     ListFestival(false, 2);
     Settle();
-    EXPECT_EQ(ShownPages(), 0);
-    EXPECT_FALSE(IsShown("Activity2UI/TabScrollView/Grid/290000"));
+    EXPECT_EQ(Activity2UI::Instance().GetActivityModule(eATYT_FestivalPay).Count(), 3);
+    EXPECT_TRUE(IsShown("Activity2UI/TabScrollView/Grid/290000"));
+}
+
+TEST_F(Festival, WithoutTheScriptLibraryTheFestivalIconOpensAndSaysNothing) {
+    ListFestival(true, 1);
+    Activity2UI::Show();
+    Settle();
+    EXPECT_FALSE(Activity2UI::Instance().IsVisible());
+    EXPECT_FALSE(HintsUI::Instance().IsVisible());
+}
+
+// The list's arrival refreshes the window, as it does whenever the list comes.
+TEST_F(Festival, AFestivalWithoutRewardTypesGivesBothHintsAndNoPage) {
+    ListFestival(true, 0);
+    EXPECT_TRUE(RunUntil([this] { return Shows("没有配置奖励物品 eATYT_FestivalPay"); }));
+    ASSERT_TRUE(RunUntil([this] { return Shows("This festival lists no rewards:eATYT_FestivalPay"); }));
+    EXPECT_TRUE(Activity2UI::Instance().GetActivityModule(eATYT_FestivalPay).empty());
 }
 
 }  // namespace

@@ -6,8 +6,12 @@
 #include "activities/lottery/lottery_mgr.h"
 #include "activities/lottery/lottery_pass_ui.h"
 #include "activities/lottery/lottery_reward_ui.h"
+#include "assets/local_asset_mgr.h"
+#include "config/config_init_mgr.h"
+#include "config/item_config.h"
 #include "core/time_tool.h"
 #include "engine/base/format.h"
+#include "engine/scene/scene_manager.h"
 #include "items/rewards/windows/reward_ui.h"
 #include "protocol/activity/activity.pb.h"
 #include "protocol/activity/lottery.pb.h"
@@ -16,6 +20,8 @@
 #include "support/game/sandbox_window_test.h"
 #include "support/game/window_test.h"
 #include "support/game/wire.h"
+#include "ui/ui_init_mgr.h"
+#include "world/stage/stage_mgr.h"
 
 namespace wm {
 namespace {
@@ -120,15 +126,23 @@ TEST_F(LotteryShow, BallsFollowTheKindOfPrize) {
     EXPECT_EQ(LotteryEffectShowAction::BallEffectOf(*Ball(kItem)), "LotteryPTball");
 }
 
-TEST_F(LotteryShow, TheRevealLaysOutByPrizesAndClosesOnlyWhenDone) {
-    // One number with three prizes still shows all three.
+TEST_F(LotteryShow, TheRevealLaysOutByNumbersAndClosesOnlyWhenDone) {
+    // One number with three prizes shows only the first.
     LotteryRewardUI& reveal = LotteryRewardUI::Instance();
     reveal.ShowUI(Draw(1, 3));
     Settle();
-    EXPECT_TRUE(reveal.IsAnimating());
-    EXPECT_TRUE(IsShown("RewardItemContainer/RewardTenItemContainer"));
-    EXPECT_FALSE(IsShown("RewardItemContainer/RewardOneItemContainer"));
+    EXPECT_FALSE(reveal.IsAnimating());
+    EXPECT_TRUE(IsShown("RewardItemContainer/RewardOneItemContainer"));
+    EXPECT_FALSE(IsShown("RewardItemContainer/RewardTenItemContainer"));
     EXPECT_TRUE(IsShown("LuckNumberContainer/SingleDrawContainer"));
+    reveal.SetVisible(false);
+    Settle();
+
+    // Ten numbers with three prizes reveal those three, and the window closes only after the last.
+    reveal.ShowUI(Draw(10, 3));
+    Settle();
+    EXPECT_TRUE(reveal.IsAnimating());
+    EXPECT_TRUE(IsShown("LuckNumberContainer/TenDrawContainer"));
     Tap("LotteryRewardUI/BgContainer/CloseButton");
     Settle();
     EXPECT_TRUE(reveal.IsVisible()) << "not while revealing";
@@ -142,13 +156,13 @@ TEST_F(LotteryShow, TheRevealLaysOutByPrizesAndClosesOnlyWhenDone) {
 
     reveal.ShowUI(Draw(1, 0));
     Settle();
-    EXPECT_FALSE(reveal.IsVisible()) << "a draw without prizes opens nothing";
+    EXPECT_FALSE(reveal.IsVisible()) << "a single draw without prizes opens nothing";
 }
 
 // A single draw's reveal that cuts a ten-prize reveal short still lets the window close.
 TEST_F(LotteryShow, ARevealCutShortByTheNextDrawLeavesTheWindowClosable) {
     LotteryRewardUI& reveal = LotteryRewardUI::Instance();
-    reveal.ShowUI(Draw(1, 3));
+    reveal.ShowUI(Draw(10, 3));
     Settle();
     ASSERT_TRUE(reveal.IsAnimating());
     reveal.ShowUI(Draw(1, 1));
@@ -171,6 +185,69 @@ TEST_F(LotteryShow, TheFirstRowStaysCentredAndTheSixthPrizeStartsTheSecond) {
     for (const auto& [icon, shown, place] : cases) {
         EXPECT_EQ(LotteryRewardUI::PlaceOf(icon, shown), place) << icon << " of " << shown;
     }
+}
+
+/// Egg draws as the lottery stage's manager takes them, with the player in the village.
+class LotteryScene : public test::WindowTest {
+protected:
+    LotteryScene() {
+        SceneManager::SetSceneFinder([](const std::string& name) {
+            return LocalAssetMgr::Instance().LoadSceneNode("scene/main/" + name, name);
+        });
+        const Ref<SceneLoad> load = StageMgr::Instance().ForceSwitchStage(eGameStage::eGS_Main, "Village");
+        EXPECT_TRUE(RunUntil([&] { return load->isDone; }));
+    }
+
+    static Ref<MSG::MsgLotteryEggDrawRes> DrawOf(std::uint32_t itemId) {
+        const auto reply = Draw(1, 0);
+        reply->atyThingRwdItem.push_back(Prize(itemId));
+        return reply;
+    }
+
+    bool Reveals(std::uint32_t itemId) const {
+        const std::string shown = TextOf("RewardOneItemContainer/RwdItemWidget1/PrizeNameLabel");
+        return shown.find(ItemConfigMgr::Instance().GetConfig(itemId)->Name) != std::string::npos;
+    }
+
+    void CloseReveal() {
+        Tap("LotteryRewardUI/BgContainer/CloseButton");
+        Settle();
+    }
+
+    static bool Revealing() { return LotteryRewardUI::Instance().IsVisible(); }
+};
+
+TEST_F(LotteryScene, ADrawInTheWorldIsRevealedAtOnceWithoutLeavingIt) {
+    Receive(MSG_LOTTERYEGG_DRAW_RES, DrawOf(kItem));
+    Settle();
+    EXPECT_TRUE(Revealing());
+    EXPECT_FALSE(StageMgr::Instance().IsInSwitchStage());
+    EXPECT_TRUE(StageMgr::Instance().IsInGameStage(eGameStage::eGS_Main));
+    EXPECT_FALSE(LotteryPassUI::Instance().IsVisible());
+    EXPECT_TRUE(Reveals(kItem));
+}
+
+// Draws that come while the stage switches wait for it, and then are revealed one after another.
+TEST_F(LotteryScene, DrawsDuringASwitchAreEachRevealedOnceItEnds) {
+    constexpr std::uint32_t kOther = 100200;
+    UIInitMgr::Instance().SetInitUIAllLoaded();
+    ConfigInitMgr::Instance().SetBackThreadLoadedFinished();
+    StageMgr::Instance().SwitchStage(eGameStage::eGS_Main, "Village");
+    ASSERT_TRUE(StageMgr::Instance().IsInSwitchStage());
+    Receive(MSG_LOTTERYEGG_DRAW_RES, DrawOf(kItem));
+    Receive(MSG_LOTTERYEGG_DRAW_RES, DrawOf(kOther));
+    EXPECT_FALSE(Revealing()) << "not under the loading screen";
+    ASSERT_TRUE(RunUntil([] { return !StageMgr::Instance().IsInSwitchStage(); }));
+    Settle();
+    ASSERT_TRUE(Revealing());
+    EXPECT_TRUE(Reveals(kItem));
+    CloseReveal();
+    ASSERT_TRUE(RunUntil(Revealing)) << "the second draw follows";
+    Settle();
+    EXPECT_TRUE(Reveals(kOther));
+    CloseReveal();
+    Step(2);
+    EXPECT_FALSE(Revealing()) << "each once";
 }
 
 /// The line board against the sandbox, whose board is the role's own.

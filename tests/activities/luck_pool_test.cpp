@@ -104,15 +104,23 @@ TEST_F(LuckPool, StaleWinsArePassedOverAndNamesShowAsTyped) {
     EXPECT_TRUE(IsShown("Information/NoRecordLabel"));
 }
 
-TEST_F(LuckPool, OwnWinsKeepTheNewestFifty) {
-    List<std::uint32_t> ids;
-    for (std::uint32_t draw = 0; draw < 60; ++draw) {
-        ids.push_back(draw % 16 + 1);
+// Own wins go in front of the server's list until the next one, and nothing of that list is dropped.
+TEST_F(LuckPool, OwnWinsGoInFrontOfAServerListThatKeepsItsTail) {
+    test::Settle(server);
+    MSG::MsgLuckyWheelServerPlayerGetRwdRes listed;
+    for (std::uint32_t win = 1; win <= 60; ++win) {
+        const auto entry = MakeRef<MSG::MsgLuckyWheelServerPlayerRwdInfo>();
+        entry->playerName = "Rival";
+        entry->atyRwdId = win;
+        listed.serverPlayerRwdInfo.push_back(entry);
     }
-    LuckWheelMgr::Instance().HandMadeNotice(ids);
+    Receive(MSG_LUCKWHEEL_SERVERPLAYEGETRWD_RES, listed);
+    LuckWheelMgr::Instance().HandMadeNotice({5, 9});
     const auto& wins = LuckWheelMgr::Instance().GetPlayerRwdInfo();
-    ASSERT_EQ(wins.Count(), LuckWheelMgr::kMostWins);
-    EXPECT_EQ(wins.front()->atyRwdId, ids.back());
+    ASSERT_EQ(wins.Count(), 62);
+    EXPECT_EQ(wins.front()->atyRwdId, 9U);
+    EXPECT_EQ(wins[2]->atyRwdId, 60U);
+    EXPECT_EQ(wins.back()->atyRwdId, 1U) << "the server's first entry comes last";
 }
 
 TEST_F(LuckPool, AClosedSpinStillShowsItsPrizes) {

@@ -11,10 +11,13 @@
 #include "pets/tables/pet_config.h"
 #include "protocol/activity/open_server.pb.h"
 #include "protocol/activity/progress_reward.pb.h"
+#include "quests/functions/function_token_type.h"
+#include "support/game/functions.h"
 #include "support/game/seven_day_sync.h"
 #include "support/game/tables.h"
 #include "support/game/window_test.h"
 #include "support/log_check.h"
+#include "ui/boxes/hints_ui.h"
 
 namespace wm {
 namespace {
@@ -157,6 +160,31 @@ TEST_F(SevenDayWindow, GoButtonsOpenNothingLockedAndExplainTheKindsWithoutAPlace
     gym.Param1 = 999;
     EXPECT_FALSE(OpenServAtyGoButtonHandle::Handle(gym));
     EXPECT_EQ(test::ExpectError("no config key 999"), 1);
+}
+
+// Without the script library its windows and modes are simply absent: the go button opens and says nothing.
+TEST_F(SevenDayWindow, GoButtonsIntoTheScriptLibraryDoNothingWithoutIt) {
+    using enum eFunctionTokenType;
+    test::OpenFunctions({eFTT_TrainChallenge, eFTT_AttrConquest, eFTT_Forest, eFTT_HonorPvp});
+    for (const eOpenServAtyType kind :
+         {eOpenServAtyType::eOSAT_PetExpedition, eOpenServAtyType::eOSAT_AttrConquest,
+          eOpenServAtyType::eOSAT_Forest, eOpenServAtyType::eOSAT_HonorLeague}) {
+        OpenServAtyRewardConfig row;
+        row.AtyType = kind;
+        OpenServAtyGoButtonHandle::Handle(row);
+    }
+    Settle();
+    EXPECT_FALSE(HintsUI::Instance().IsVisible());
+}
+
+TEST_F(SevenDayWindow, TheLeaguesTasksLeadToTheArenaWindow) {
+    test::OpenFunctions({eFunctionTokenType::eFTT_PvpLeague});
+    OpenServAtyRewardConfig row;
+    row.AtyType = eOpenServAtyType::eOSAT_PvpLeagueTotalWin;
+    EXPECT_TRUE(OpenServAtyGoButtonHandle::Handle(row));
+    Settle();
+    EXPECT_TRUE(IsShown("ArenaNewUI"));
+    EXPECT_FALSE(IsShown("PvpLeagueUI"));
 }
 
 TEST_F(SevenDayWindow, ADayOfFewerCategoriesKeepsTheChosenPlaceWithinItsOwn) {

@@ -61,7 +61,7 @@ TEST_F(StoreGallery, Windows) {
     EXPECT_TRUE(IsShown(kRefreshPrice));
     ShotAtEveryShape("store_points");
 
-    // A store that cannot be refreshed shows no price and count of refreshes either.
+    // A store that cannot be refreshed hides only its button: the price and the refreshes left still show.
     StoreUI::Instance().ShowUIByCategoryType(eStoreCategoryType::eSCT_LotteryStore);
     MSG::MsgCommonStoreStoreItemRes lottery;
     lottery.storeType = 5;
@@ -73,9 +73,10 @@ TEST_F(StoreGallery, Windows) {
     }
     Receive(MSG_COMMONSTORE_STOREITEM_RES, lottery);
     Settle();
-    EXPECT_FALSE(IsShown(kRefreshPrice));
-    // Nor does it wait for an automatic one, so its plate would be an empty box.
-    EXPECT_FALSE(IsShown("StoreUI/MallContainer/CrossServerContainer/RefreshSprite"));
+    EXPECT_TRUE(IsShown(kRefreshPrice));
+    EXPECT_EQ(TextOf(Format("{0}/Value", kRefreshPrice)), "20");
+    EXPECT_FALSE(IsShown(Format("{0}/RefreshButton", kRefreshPrice)));
+    EXPECT_FALSE(IsShown("StoreUI/MallContainer/CrossServerContainer/RefreshSprite/RefreshTimeLabel"));
     Shot("store_lottery");
     StoreUI::Instance().SetVisible(false);
     Settle();

@@ -3,7 +3,9 @@
 #include "protocol/battle/fight_command.pb.h"
 #include "protocol/battle/fight_finished.pb.h"
 #include "protocol/battle/invite_pvp.pb.h"
+#include "pvp/duels/invite_pvp_mgr.h"
 #include "pvp/duels/invite_pvp_ui.h"
+#include "sandbox/server/wire_log.h"
 #include "support/game/journey.h"
 #include "support/game/second_player.h"
 #include "world/players/player_mgr.h"
@@ -116,14 +118,21 @@ TEST_F(Journey, Duel_AnotherPlayerRefusesAndWithdraws) {
     Tap("ProxyPlayerNewInfoUI/BgContainer/CloseButton");
     WaitUntilGone("ProxyPlayerNewInfoUI");
 
-    // Her own challenge, withdrawn before it is answered, takes the HUD's fight button with it.
+    // Her own challenge, withdrawn before it is answered, leaves the HUD's fight button, whose box answers
+    // nothing.
     wren.Send(MSG_INVITEPVP_INVITE_REQ, Challenge(PlayerMgr::Instance().GetDBID()));
     WaitFor(kAnswerDuel);
     MSG::MsgInviteCancelReq withdrawal;
     withdrawal.pvpId = wren.Received<MSG::MsgInvitePvpInviteRes>(MSG_INVITEPVP_INVITE_RES).back()->pvpId;
     wren.Send(MSG_INVITEPVP_CANCEL_REQ, withdrawal);
-    WaitUntilGone(kAnswerDuel);
-    EXPECT_FALSE(InvitePvpUI::Instance().IsHavePvp());
+    WaitUntil("the withdrawal", [&] { return !InvitePvpMgr::Instance().IsInviteOpen(withdrawal.pvpId); });
+    const int answers = Server().Wire().Count(MSG_INVITEPVP_ACCEPT_REQ);
+    Tap(kAnswerDuel);
+    WaitFor("AcceptPvpBoxUI/YesButton");
+    Tap("AcceptPvpBoxUI/YesButton");
+    WaitUntilGone("AcceptPvpBoxUI");
+    Settle();
+    EXPECT_EQ(Server().Wire().Count(MSG_INVITEPVP_ACCEPT_REQ), answers);
     EXPECT_FALSE(FightMgr::Instance().IsInFight());
 }
 

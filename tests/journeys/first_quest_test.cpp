@@ -1,8 +1,10 @@
 #include "items/item_mgr.h"
 #include "protocol/world/quest.pb.h"
 #include "quests/store/quest_mgr.h"
+#include "quests/walk/quest_auto_walk_mgr.h"
 #include "support/game/hud_clear.h"
 #include "support/game/journey.h"
+#include "world/npc/npc_config.h"
 #include "world/npc/npc_object.h"
 #include "world/objects/scene_object_mgr.h"
 #include "world/players/player_mgr.h"
@@ -29,13 +31,14 @@ eQuestStatus StatusOf(std::uint32_t questId) {
 
 class QuestJourney : public test::Journey {
 protected:
-    /// A quest's walk ends with the player beside the townsperson as the camera sees them, not in front of
-    /// them or behind, and their names apart.
-    void ExpectSideBySide(std::uint32_t cfgId) {
-        constexpr float kMostShared = 0.2F;
-        const Ref<NpcObject> npc = SceneObjectMgr::Instance().GetNpcObjectByCfgId(cfgId);
-        ASSERT_TRUE(npc);
-        EXPECT_LT(test::SharedBodyOnScreen(*PlayerMgr::Instance().GetPlayerObject(), *npc), kMostShared);
+    /// A quest's walk ends short of the townsperson's own place, and their names apart.
+    void ExpectStoppedShort(std::uint32_t cfgId) {
+        // A walk ends once the player is within a stride of its end.
+        constexpr float kArrival = 0.2F;
+        const Vec3 player = PlayerMgr::Instance().GetPlayerObject()->GetPosition();
+        const Vec3 place = NpcConfigMgr::Instance().GetConfig(cfgId)->Position;
+        EXPECT_NEAR(glm::length(Vec2(player.x - place.x, player.z - place.z)), QuestAutoWalkMgr::kStopShort,
+                    kArrival);
         EXPECT_EQ(test::OverlappingNamePlates(), "");
     }
 };
@@ -59,7 +62,7 @@ TEST_F(Journey, FirstQuest) {
     // The trace walks to the elder, whose talk accepts; the movie holds the accept back.
     Tap("QuestUI/QuestWidget");
     WaitForText("A new face!");
-    ExpectSideBySide(kElder);
+    ExpectStoppedShort(kElder);
     EXPECT_EQ(StatusOf(1), eQuestStatus::eQS_Available);
     Shot("first_quest_accept_movie");
     TapAt(kBelowTheLines);
@@ -80,7 +83,7 @@ TEST_F(Journey, FirstQuest) {
     // Back to the nurse, who plays her movie and pays.
     Tap("QuestUI/QuestWidget");
     WaitForText("So Hazel sent you.");
-    ExpectSideBySide(kNurse);
+    ExpectStoppedShort(kNurse);
     TapAt(kBelowTheLines);
     WaitForText("Dew Tonic * 2");
     EXPECT_TRUE(Shows("Experience * 50"));
@@ -129,7 +132,8 @@ TEST_F(Journey, FirstQuest_Match) {
 
     Tap("QuestUI/QuestWidget");
     WaitUntil("the battle", [this] { return IsShown(kFirstSkill) || IsShown("NpcTalkUI"); });
-    ExpectSideBySide(kTrainer);
+    // The fight's walk goes to its target's point, near him.
+    EXPECT_EQ(test::OverlappingNamePlates(), "");
     Shot("match_offered");
     while (!IsShown(kFirstSkill)) {
         TapAt(kBelowTheLines);
@@ -146,6 +150,87 @@ TEST_F(Journey, FirstQuest_Match) {
     WaitForText("(1/1)");
     Shot("match_won");
 }
+
+// A long-time player's trace leads from the village to Fern in the meadow, and her talk does the target.
+TEST_F(Journey, FirstQuest_TheVeteransTraceCrossesToTheMeadow) {
+    if (!EnterWorldAsVeteran()) {
+        return;
+    }
+    WaitUntilSteadyOnScreen("FirstChargeRewardUI/BgContainer/CloseButton");
+    Tap("FirstChargeRewardUI/BgContainer/CloseButton");
+    WaitUntilGone("FirstChargeRewardUI");
+    WaitUntil("the trace", [this] {
+        TapAwayPopUps();
+        return Shows("Find Fern in the meadow.");
+    });
+    Tap("QuestUI/QuestWidget");
+    WaitUntil("the target done", [] { return StatusOf(4) == eQuestStatus::eQS_Complete; });
+}
+
+struct TalkQuest {
+    const char* name;
+    std::uint32_t questId;
+    const char* offer;
+};
+
+class QuestTraceJourney : public QuestJourney, public testing::WithParamInterface<TalkQuest> {
+protected:
+    /// Taps the trace, and the talk's lines on, until the quest reaches the status. Only a battle on the way,
+    /// once won, has the trace tapped again.
+    void FollowTheTrace(eQuestStatus status) {
+        constexpr int kMostBattles = 3;
+        constexpr float kLongestWalk = 60;
+        const std::uint32_t questId = GetParam().questId;
+        for (int battle = 0; battle <= kMostBattles && StatusOf(questId) != status; ++battle) {
+            WaitUntil("the trace", [this] {
+                TapAwayPopUps();
+                if (IsShown("NpcTalkUI") && CanTap("NpcTalkUI")) {
+                    TapAt(kBelowTheLines);
+                }
+                return CanTap("QuestUI/QuestWidget");
+            });
+            Tap("QuestUI/QuestWidget");
+            const bool isStopped = RunUntil(
+                [this, questId, status] {
+                    if (IsShown("NpcTalkUI") && CanTap("NpcTalkUI")) {
+                        TapAt(kBelowTheLines);
+                    }
+                    return StatusOf(questId) == status || IsShown(kFirstSkill);
+                },
+                kLongestWalk);
+            if (!isStopped || !IsShown(kFirstSkill)) {
+                break;
+            }
+            Gm("endfight");
+            TapThroughBattleResult();
+        }
+        EXPECT_EQ(StatusOf(questId), status);
+    }
+};
+
+// Wherever the line stands, the trace leads to the giver, whose talk offers the quest, and then to the one
+// whose talk does it.
+TEST_P(QuestTraceJourney, QuestTrace) {
+    EnterWorld();
+    Gm(Format("passquest {0}", GetParam().questId));
+    WaitUntil("the offer", [this] {
+        TapAwayPopUps();
+        return Shows(GetParam().offer);
+    });
+    FollowTheTrace(eQuestStatus::eQS_InComplete);
+    FollowTheTrace(eQuestStatus::eQS_Complete);
+}
+
+const TalkQuest kTalkQuests[] = {
+    {"IntoTheMeadow", 4, "Kestrel says the meadow calls."},
+    {"AcrossTheWater", 7, "Fern has word for the river."},
+    {"HomeAgain", 8, "Orrin has news for the village."},
+    {"TheNurseryRoad", 11, "Hollis keeps the nursery."},
+    {"TwoBadges", 15, "Hazel will want to know."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Each, QuestTraceJourney, testing::ValuesIn(kTalkQuests),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace wm

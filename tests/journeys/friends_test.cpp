@@ -86,7 +86,7 @@ TEST_F(Journey, Friends) {
     Tap("FriendUI/FriendContainer/DownContainer/SendAllButton");
     WaitForText("Gifts sent!");
     Tap("FriendUI/FriendContainer/DownContainer/GetAllButton");
-    WaitForText("You took 10 power.");
+    WaitForText("Power taken: 5 for each gift.");
     EXPECT_FALSE(IsShown("FriendUI/TabButton1/RedSprite"));
     EXPECT_FALSE(Find(kHudRedPoint)->ActiveSelf());
     EXPECT_FALSE(IsShown(Row("FriendContainer", kJuniper) + "/ButtonContainer/GetButton"));

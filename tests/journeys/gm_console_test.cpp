@@ -21,6 +21,16 @@ TEST_F(Journey, GmConsole) {
     WaitUntil("the new level", [] { return PlayerMgr::Instance().GetLevel() == 12; });
 }
 
+// The console shows no answer, so the server tells the game master why a line did nothing.
+TEST_F(Journey, GmConsole_AnUnknownCommandIsAnswered) {
+    EnterWorld();
+    PressKey(Key::Home);
+    WaitFor("GMUI");
+    Type(kInput, "veteranlayegg");
+    Tap("GMUI/InputContainer/SendMsgButton");
+    WaitForText("No such GM command: veteranlayegg");
+}
+
 TEST_F(Journey, GmConsole_ClosedWithoutTheSwitch) {
     Config().gmConsole = false;
     EnterWorld();

@@ -1,8 +1,7 @@
 #include "activities/lottery/lottery_detail_ui.h"
-#include "activities/lottery/lottery_effect_show_action.h"
 #include "activities/lottery/lottery_mgr.h"
+#include "activities/lottery/lottery_pass_ui.h"
 #include "activities/lottery/lottery_reward_ui.h"
-#include "activities/lottery/lottery_scene_mgr.h"
 #include "items/currency/currency_mgr.h"
 #include "items/rewards/windows/reward_ui.h"
 #include "pets/acquisition/lottery/lottery_egg_ui.h"
@@ -48,8 +47,9 @@ protected:
 
     void BackToTheMachines() {
         Tap("LotteryRewardUI/BgContainer/CloseButton");
-        WaitUntil("the world", [] { return OnStage(eGameStage::eGS_Main); });
-        WaitFor("LotteryEggUI");
+        WaitUntilGone("LotteryRewardUI");
+        EXPECT_TRUE(OnStage(eGameStage::eGS_Main)) << "a draw never leaves the world";
+        EXPECT_TRUE(IsShown("LotteryEggUI"));
         Settle();
     }
 
@@ -63,15 +63,13 @@ TEST_F(Journey, Lottery) {
     OpenEggMachines();
     Shot("lottery_machines");
 
-    // Today's free draw plays on the lottery stage; the machine's animation comes before the request.
+    // Today's free draw is revealed where the player stands; the machine's animation comes before the
+    // request.
     Tap(kOneDraw);
     RunFor(1);
     EXPECT_EQ(Sent(MSG_LOTTERYEGG_DRAW_REQ), 0);
-    WaitUntil("the lottery stage", [] { return OnStage(eGameStage::eGS_Lottery); });
-    WaitFor("LotteryPassUI/PassButton");
-    Shot("lottery_show");
     WaitForTheReveal();
-    EXPECT_TRUE(OnStage(eGameStage::eGS_Lottery));
+    EXPECT_FALSE(LotteryPassUI::Instance().IsVisible()) << "the egg show ends as it starts";
     Shot("lottery_reveal_one");
     BackToTheMachines();
     Shot("lottery_back");
@@ -81,20 +79,7 @@ TEST_F(Journey, Lottery) {
     WaitFor("MessageBoxUI/YesButton");
     Shot("lottery_ask_ten");
     Tap("MessageBoxUI/YesButton");
-    WaitUntil("the lottery stage", [] { return OnStage(eGameStage::eGS_Lottery); });
-
-    // Closing the first prize's window moves the show on and keeps the stage; the skip ends the show.
-    WaitUntil("the first prize", [] { return RewardUI::Instance().IsVisible(); });
-    Settle();
-    Shot("lottery_ten_first_prize");
-    TapAt({0, -420});
-    RunFor(1);
-    EXPECT_TRUE(OnStage(eGameStage::eGS_Lottery));
-    EXPECT_FALSE(LotterySceneMgr::Instance().GetEffectShow().IsFinished());
-    Tap("LotteryPassUI/PassButton");
     WaitForTheReveal();
-    EXPECT_TRUE(LotterySceneMgr::Instance().GetEffectShow().IsFinished());
-    EXPECT_EQ(LotterySceneMgr::Instance().GetEffectShow().LiveEffectCount(), 0);
     Shot("lottery_reveal_ten");
     BackToTheMachines();
     EXPECT_EQ(EggPoints(), 100U) << "ten draws at 20";
@@ -174,9 +159,6 @@ TEST_F(Journey, EggMachine) {
     Tap(kTenDraw);
     WaitFor("MessageBoxUI/YesButton");
     Tap("MessageBoxUI/YesButton");
-    WaitUntil("the lottery stage", [] { return OnStage(eGameStage::eGS_Lottery); });
-    WaitFor("LotteryPassUI/PassButton");
-    Tap("LotteryPassUI/PassButton");
     WaitForTheReveal();
     Shot("egg_machine_ten");
     BackToTheMachines();

@@ -68,6 +68,13 @@ TEST_F(LuckWheelJourney, LuckWheel) {
 
 // A quick double tap whose second touch begins before the reply and ends after it spends one draw: the reply
 // frees the buttons, and the spin holds them until it ends.
+TEST_F(LuckWheelJourney, LuckWheel_TheQuestionMarkTellsTheRules) {
+    OpenTheWheel();
+    Tap("LuckPoolUI/RightContainer/InformationContainer/InformationButton");
+    WaitFor("ActivityDescUI");
+    WaitForText("Every 60 diamonds you buy earn a draw");
+}
+
 TEST_F(LuckWheelJourney, LuckWheel_ASecondTapAcrossTheReplySpendsNoDraw) {
     OpenTheWheel();
     const Vec2 spinOnce = TouchPoint(kSpinOnce);

@@ -10,6 +10,8 @@ using test::Journey;
 
 constexpr std::uint32_t kPebbit = 13;
 constexpr std::uint32_t kGeodrum = 14;
+// Evolves at level 16, by itself.
+constexpr std::uint32_t kFirstOfALevelChain = 1;
 
 TEST_F(Journey, PetEvolution) {
     EnterWorld();
@@ -52,6 +54,22 @@ TEST_F(Journey, PetEvolution) {
     Tap("PetNewUI/BackContainer/BackButton");
     WaitUntilGone("PetNewUI");
     Shot("pet_evolution_world");
+}
+
+// The tip of an evolution by level names no level: the one it is given is the first form's, 0.
+TEST_F(Journey, PetEvolution_ByLevelTellsNoOtherLevel) {
+    EnterWorld();
+    Gm("openfunc 1");
+    Gm("openfunc 9");
+    Gm(Format("addpet {0} 12", kFirstOfALevelChain));
+    WaitFor("MainIconUI/ComputerButton");
+    Tap("MainIconUI/ComputerButton");
+    WaitFor("PetNewUI/TabContainer/TabButton7");
+    Tap("PetTeamContainer/ScrollView/Grid/PetButton2");
+    Tap("PetNewUI/TabContainer/TabButton7");
+    WaitFor("EvolvedContainer/MaterialContainer/LevelUpEvolutionTip");
+    EXPECT_EQ(TextOf("MaterialContainer/LvTitleLabel/LvLabel"), "16");
+    EXPECT_FALSE(Contains(TextOf("MaterialContainer/LevelUpEvolutionTip"), "level 0"));
 }
 
 }  // namespace

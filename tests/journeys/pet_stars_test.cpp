@@ -79,11 +79,12 @@ TEST_F(Journey, PetStars) {
     WaitUntil("the next degree", [] { return TeamPet(1)->degree == 1; });
     Shot("pet_stars_degree");
 
-    // A reset, after its preview.
+    // A reset, after its preview. The pet window shows no reset button, so the journey asks as the script
+    // library may.
     Gm("addpet 4 20");
     Tap("PetNewUI/TabContainer/TabButton1");
     Tap("PetTeamContainer/ScrollView/Grid/PetButton2");
-    Tap("PetMainContainer/ResetButton");
+    PetMgr::Instance().RequireResetInfo(ePetContainerType::ePCT_TeamContainer, 2);
     WaitFor("PetResetUI/ConfirmButton");
     Shot("pet_stars_reset_preview");
     Tap("PetResetUI/ConfirmButton");

@@ -23,11 +23,21 @@ protected:
         Settle(server);
     }
 
+    // The panel keeps its reset button hidden; its checks are tried with the button shown by hand.
     void AskForReset() {
+        Find("PetMainContainer/ResetButton")->SetActive(true);
         TapAndSync("PetMainContainer/ResetButton");
         Settle();
     }
 };
+
+TEST_F(PetResetGallery, ThePanelHidesItsResetButtonWhateverPetIsShown) {
+    Open(ePetUITabType::ePUITT_BaseInfo);
+    for (const int slot : {1, 2}) {
+        SelectSlot(slot);
+        EXPECT_FALSE(IsShown("PetMainContainer/ResetButton")) << slot;
+    }
+}
 
 TEST_F(PetResetGallery, APreviewListsTheReturnsInOrderAndTheResetGivesThemBack) {
     Open(ePetUITabType::ePUITT_BaseInfo);

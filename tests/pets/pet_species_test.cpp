@@ -46,6 +46,7 @@ TEST_F(SpeciesInfo, ListsTheSkillsOfASpeciesByLevelAndByMachine) {
     EXPECT_TRUE(IsShown("RightContainer/PetSkillContainer"));
     EXPECT_EQ(Rows("PetSkillContainer"), (List<std::string>{"001", "001", "006", "010", "015", "024"}))
         << "the first skills at level 1, the rest at their levels";
+    EXPECT_EQ(TextOf("PetSkillContainer/ScrollView/Grid/006/LevelLabel"), "6") << "the bare number";
     ShotAtEveryShape("species_skills");
 
     Tap(Find("PetSkillContainer/ScrollView/Grid")->Children().front()->Find("InfoButton"));

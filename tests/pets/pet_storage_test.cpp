@@ -1,8 +1,10 @@
 #include "app/values/value_mgr.h"
 #include "engine/base/format.h"
+#include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
 #include "pets/info/pet_new_ui.h"
 #include "pets/pet_mgr.h"
+#include "pets/pet_tool.h"
 #include "pets/storage/pet_computer_container.h"
 #include "pets/storage/pet_computer_grid_item.h"
 #include "protocol/pets/pet_info.pb.h"
@@ -118,6 +120,17 @@ TEST_F(PetStorage, ASelectedStoredPetShowsInTheBoxAndStaysFreshAfterASync) {
     EXPECT_FALSE(Storage().IsVisible());
     EXPECT_EQ(window.GetPetContainerType(), ePCT_TeamContainer)
         << "closing gives the selection back to the team";
+}
+
+TEST_F(PetStorage, TheReleaseQuestionNamesThePetInItsQualityColour) {
+    Open();
+    TapCell(0);
+    Tap("DownContainer/ReleaseButton");
+    Settle();
+    const std::string question = Format("Release {0}? It will return to the wild.",
+                                        PetTool::GetPetName(window.GetCurrenctPetInfo(), true));
+    const auto texts = Find("MessageBoxUI")->GetAllInChildren<Label>(false);
+    EXPECT_TRUE(texts.Any([&](const Handle<Label>& label) { return label->Text() == question; })) << question;
 }
 
 TEST_F(PetStorage, MovesAreRefusedWithTheirHints) {

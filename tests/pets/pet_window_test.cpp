@@ -19,6 +19,7 @@
 #include "support/game/functions.h"
 #include "support/game/sandbox_window_test.h"
 #include "support/game/wire.h"
+#include "ui/boxes/hints_ui.h"
 #include "ui/hud/icons/hud_icon.h"
 
 namespace wm {
@@ -94,9 +95,8 @@ TEST_F(PetWindowGallery, ThePetsOfTheTeamAndTheirDetails) {
     EXPECT_FALSE(IsShown("PetInfoContainer/AttrMoreInfoContainer"));
 
     Tap("AbilityContainer/InfoButton");
-    EXPECT_TRUE(IsShown("PetInfoContainer/AbilityMoreInfoContainer"));
-    Shot("pet_window_ability");
-    Tap("AbilityMoreInfoContainer/BlurButton");
+    EXPECT_FALSE(IsShown("PetInfoContainer/AbilityMoreInfoContainer"))
+        << "the ability's window is the library's";
 
     Tap("CharacterButton/InfoButton");
     EXPECT_TRUE(IsShown("PetMainContainer/CharactersticInfoContainer"));
@@ -122,16 +122,20 @@ TEST_F(PetWindowGallery, TheSpeciesButtonOpensItsInfoAndTheFormButtonAsksTheScri
 
     Tap("StateButton/InfoButton");
     Settle();
-    EXPECT_TRUE(Shows("This is not open yet.")) << "the research window is the script library's";
+    EXPECT_FALSE(HintsUI::Instance().IsVisible()) << "the research window is the script library's";
 }
 
-TEST_F(PetWindowGallery, TheMatchupButtonAsksTheScriptsChartAndWithoutOneShowsTheFirstType) {
+// The ability, matchup and research buttons call the script library's windows, and open nothing of their own.
+TEST_F(PetWindowGallery, TheAbilityMatchupAndResearchButtonsOnlyCallTheScriptLibrary) {
     Open();
-    Tap("AttrContainer/InfoButton");
-    Settle();
-    EXPECT_TRUE(PopupAttrUI::Instance().IsVisible()) << "no chart in the library";
-    PopupAttrUI::Instance().SetVisible(false);
-    Settle();
+    for (const char* button :
+         {"AbilityContainer/InfoButton", "AttrContainer/InfoButton", "StateButton/InfoButton"}) {
+        Tap(button);
+        Settle();
+    }
+    EXPECT_FALSE(IsShown("PetInfoContainer/AbilityMoreInfoContainer"));
+    EXPECT_FALSE(PopupAttrUI::Instance().IsVisible()) << "no chart in the library";
+    EXPECT_FALSE(HintsUI::Instance().IsVisible());
 
     ASSERT_TRUE(ILApp::Instance().Start(R"(
         local Chart = singleton("Hot.AttributeRestraintUI")
@@ -140,7 +144,6 @@ TEST_F(PetWindowGallery, TheMatchupButtonAsksTheScriptsChartAndWithoutOneShowsTh
     Tap("AttrContainer/InfoButton");
     Settle();
     EXPECT_TRUE(PetDexInfoUI::Instance().IsVisible()) << "the library's chart";
-    EXPECT_FALSE(PopupAttrUI::Instance().IsVisible());
 }
 
 TEST_F(PetWindowGallery, AnEggShowsItsCountdownAndNoPage) {

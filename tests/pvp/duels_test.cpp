@@ -51,17 +51,16 @@ TEST_F(Duels, TheLatestInvitationIsHeldAndAnswersForOthersLeaveIt) {
     EXPECT_FALSE(duels.IsInviteOpen(11));
     EXPECT_TRUE(FightButtonShown());
     Answered(12);
+    EXPECT_FALSE(FightButtonShown());
+    EXPECT_TRUE(InvitePvpUI::Instance().IsHavePvp()) << "held until the window closes";
+    InvitePvpUI::Instance().SetVisible(false);
+    Settle();
     EXPECT_FALSE(InvitePvpUI::Instance().IsHavePvp());
 }
 
-TEST_F(Duels, AnInvitationWithdrawnOrRefusedTakesItsButtonAway) {
+// Replies about the held invitation take only its button; the invitation stays held.
+TEST_F(Duels, RepliesUnderTheHeldNumberHideOnlyTheFightButton) {
     const std::pair<const char*, Action<std::uint32_t>> endings[] = {
-        {"withdrawn by its sender",
-         [this](std::uint32_t pvpId) {
-             MSG::MsgInviteCancelSync withdrawn;
-             withdrawn.pvpId = pvpId;
-             Receive(MSG_INVITEPVP_CANCEL_SYNC, withdrawn);
-         }},
         {"cancelled under its number",
          [this](std::uint32_t pvpId) {
              MSG::MsgInviteCancelRes cancelled;
@@ -75,17 +74,37 @@ TEST_F(Duels, AnInvitationWithdrawnOrRefusedTakesItsButtonAway) {
              refused.errorCode = 1;
              Receive(MSG_INVITEPVP_ACCEPT_RES, refused);
          }},
+        {"a refusal under its number",
+         [this](std::uint32_t pvpId) {
+             MSG::MsgInvitePvpRefuseNotify refusal;
+             refusal.pvpId = pvpId;
+             Receive(MSG_INVITEPVP_REFUSE_NOTIFY, refusal);
+         }},
     };
     for (const auto& [ending, end] : endings) {
         Invited(12, "Osric");
         end(13);
         Settle();
-        EXPECT_TRUE(InvitePvpUI::Instance().IsHavePvp()) << ending << ", another invitation";
+        EXPECT_TRUE(FightButtonShown()) << ending << ", another invitation";
         end(12);
         Settle();
-        EXPECT_FALSE(InvitePvpUI::Instance().IsHavePvp()) << ending;
-        EXPECT_FALSE(InvitePvpUI::Instance().IsVisible()) << ending;
+        EXPECT_FALSE(FightButtonShown()) << ending;
+        EXPECT_TRUE(InvitePvpUI::Instance().IsHavePvp()) << ending;
     }
+}
+
+// A withdrawn invitation keeps its button and its box, whose answer the manager no longer sends.
+TEST_F(Duels, AWithdrawnInvitationKeepsItsButtonAndItsBoxSendsNothing) {
+    Invited(12, "Osric");
+    MSG::MsgInviteCancelSync withdrawn;
+    withdrawn.pvpId = 12;
+    Receive(MSG_INVITEPVP_CANCEL_SYNC, withdrawn);
+    Settle();
+    EXPECT_TRUE(FightButtonShown());
+    Tap("InvitePvpUI/FightButton");
+    Settle();
+    EXPECT_TRUE(AcceptPvpBoxUI::Instance().IsVisible());
+    EXPECT_FALSE(duels.IsInviteOpen(12)) << "so the manager sends no answer";
 }
 
 TEST_F(Duels, NamesChosenByPlayersCannotMarkUpTheBoxOrTheHints) {

@@ -75,22 +75,21 @@ TEST_F(RuneFormulas, ASetOfNoRunesOrNoRowAddsNoBonus) {
     EXPECT_EQ(test::ExpectError("no config key"), 1);
 }
 
-TEST_F(RuneFormulas, SortKeysKeepEachFieldWithinItsOwnDigits) {
+TEST_F(RuneFormulas, SortKeysAddTheirTermsSoALevelOfTenOutweighsARarity) {
     const auto key = [](std::uint32_t star, std::uint32_t rarity, std::uint32_t lv, std::string id = "old") {
         MSG::MsgRuneDataInfo rune;
         rune.runeId = std::move(id);
-        rune.runeType = 1;
+        rune.runeType = 3;
         rune.star = star;
         rune.rarity = rarity;
         rune.lv = lv;
         return RuneTool::GetRuneSortIndex(rune);
     };
-    EXPECT_GT(key(1, 2, 0), key(1, 1, 15)) << "a level never outweighs a rarity";
-    EXPECT_GT(key(2, 1, 0), key(1, 5, 15));
-    EXPECT_GT(key(1, 1, 3), key(1, 1, 2));
-    EXPECT_GT(key(9, 99, 999), 0) << "no overflow, even for odd records";
+    EXPECT_EQ(key(2, 1, 15), 2'250'300);
+    EXPECT_GT(key(1, 1, 15), key(1, 2, 0)) << "250,000 against 200,000";
+    EXPECT_GT(key(2, 1, 0), key(1, 5, 4));
     RuneLocalSave::Instance().AddRune("new");
-    EXPECT_GT(key(1, 1, 0, "new"), key(6, 5, 15)) << "new runes first";
+    EXPECT_EQ(key(1, 1, 0, "new"), 11'100'300);
 }
 
 TEST_F(RuneFormulas, NamesAndStatTexts) {

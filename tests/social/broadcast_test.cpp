@@ -87,9 +87,34 @@ TEST_F(Broadcasts, CachedSyncReplacesTheHistoryAndFilteredOnesStayOut) {
     EXPECT_EQ(broadcasts.GetBrocastInfoList().Count(), 20);
     EXPECT_EQ(broadcasts.GetBrocastInfoList().front()->brocastId, "c29");
     EXPECT_FALSE(broadcasts.IsHaveBrocastInfo());
-    EXPECT_FALSE(IsValidBrocastType(1, 17));
-    EXPECT_TRUE(IsValidBrocastType(1, 16));
-    EXPECT_TRUE(IsValidBrocastType(2, 17));
+    EXPECT_FALSE(isValidType(1, 17));
+    EXPECT_TRUE(isValidType(1, 16));
+    EXPECT_TRUE(isValidType(2, 17));
+}
+
+TEST_F(Broadcasts, OnlyTheLiveHistoryHasALimit) {
+    List<Ref<MSG::MsgBrocastInfo>> infos;
+    for (std::uint32_t index = 0; index < 120; ++index) {
+        infos.push_back(Broadcast("b" + std::to_string(index), index));
+    }
+    for (std::uint32_t index = 0; index < 25; ++index) {
+        infos.push_back(Broadcast("s" + std::to_string(index), index, true));
+    }
+    Live(infos);
+    const List<std::string> shown = Shown(170);
+    EXPECT_EQ(shown.front(), "b0") << "every waiting one is shown";
+    EXPECT_EQ(shown[145], "s0") << "every standing one takes its turn";
+
+    MSG::MsgBrocastCachedSync cached;
+    for (std::uint32_t stamp = 1; stamp <= 120; ++stamp) {
+        cached.brocastInfoList.push_back(Broadcast("c" + std::to_string(stamp), 1000 + stamp));
+    }
+    Receive(MSG_BROCAST_CACHED_SYNC, cached);
+    // Each older live one pushes out the oldest of the 120 that the cached sync left.
+    for (int index = 0; index < 90; ++index) {
+        Live({Broadcast("old", 0)});
+    }
+    EXPECT_EQ(broadcasts.GetBrocastInfoList().back()->brocastId, "c101");
 }
 
 TEST_F(Broadcasts, TheMarqueeScrollsEachTextOnOneLineThenHides) {
@@ -107,6 +132,20 @@ TEST_F(Broadcasts, TheMarqueeScrollsEachTextOnOneLineThenHides) {
     Settle();
     EXPECT_FALSE(marquee.IsVisible());
     EXPECT_FALSE(marquee.IsPlay());
+}
+
+TEST_F(Broadcasts, BroadcastsThatSayTheSameShareOneRowOfTheSystemPage) {
+    auto again = Broadcast("again", 2);
+    again->brocastInfo = "News once";
+    Live({Broadcast("once", 1), again, Broadcast("other", 3)});
+    ChatUI::Instance().Show(eChatUITabType::eCUITT_System);
+    Settle();
+    int rows = 0;
+    for (const Handle<Node>& row :
+         Find("ChatUI/Container/ContentContainer/SystemContainer/ScrollView/Table")->Children()) {
+        rows += row->ActiveSelf() ? 1 : 0;
+    }
+    EXPECT_EQ(rows, 2);
 }
 
 TEST_F(Broadcasts, ADisconnectEmptiesTheLists) {

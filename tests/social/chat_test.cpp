@@ -5,6 +5,7 @@
 #include "net/server_time_mgr.h"
 #include "protocol/activity/broadcast.pb.h"
 #include "protocol/activity/chat.pb.h"
+#include "protocol/activity/friend.pb.h"
 #include "protocol/system/player.pb.h"
 #include "social/broadcast/brocast_mgr.h"
 #include "social/chat/chat_mgr.h"
@@ -151,7 +152,7 @@ TEST_F(Chat, WhispersGoToThePartnerOfEitherSide) {
     EXPECT_TRUE(chat.GetTalkContent(eCCT_Whipser).empty());
 }
 
-TEST_F(Chat, RecentContactsStayUniqueAndCapped) {
+TEST_F(Chat, RecentContactsStayUniqueAndAllAreKept) {
     MSG::MsgTalkLeastUserRes reply;
     for (std::uint64_t id = 1; id <= 25; ++id) {
         reply.talkSync.push_back(Player(id, "P" + std::to_string(id)));
@@ -160,8 +161,8 @@ TEST_F(Chat, RecentContactsStayUniqueAndCapped) {
     // The chat asks at every opening; the same answer lists nobody twice.
     Receive(MSG_TALK_LEAST_USER_RES, reply);
     const auto& contacts = chat.GetPlayerLeastUser();
-    ASSERT_EQ(contacts.Count(), static_cast<int>(eCMC_LeastChatMaxCnt));
-    EXPECT_EQ(contacts.front()->playerId, 6U);
+    ASSERT_EQ(contacts.Count(), 25);
+    EXPECT_EQ(contacts.front()->playerId, 1U);
     Receive(MSG_TALK_CLEAR_LEAST_USER_RES, MSG::MsgTalkClearLeastUserRes());
     EXPECT_TRUE(chat.GetPlayerLeastUser().empty());
 }
@@ -296,23 +297,40 @@ TEST_F(Chat, TheListFollowsItsEndUntilThePlayerScrollsAway) {
     EXPECT_LT(view->ScrollAmount().y, 1);
 }
 
-TEST_F(Chat, TheTickedPartnerStaysAcrossNewContacts) {
+TEST_F(Chat, EveryRefreshOfAChooserListClearsItsTick) {
     const auto self = Player(Self(), "Me");
     Sync({Whisper("1", Player(71, "Ash"), self)});
     ChatUI::Instance().Show(eChatUITabType::eCUITT_Whipser);
     Settle();
-    EXPECT_EQ(ChatUI::Instance().GetWhisperPage().GetCurrentWisperUserId(), 0U);
-    Tap(Format("ChatUI/LeastContainer/ScrollView/Table/{0}/WidgetButton", PrivateChatRowName(71)));
+    const ChatWhipserUIModule& page = ChatUI::Instance().GetWhisperPage();
+    EXPECT_EQ(page.GetCurrentWisperUserId(), 0U);
+    const std::string ash = Format("ChatUI/LeastContainer/ScrollView/Table/{0}/", PrivateChatRowName(71));
+    Tap(ash + "WidgetButton");
     Settle();
-    EXPECT_EQ(ChatUI::Instance().GetWhisperPage().GetCurrentWisperUserId(), 71U);
-    // A whisper from someone new lists him, and keeps the talk with Ash going.
-    Sync({Whisper("2", Player(72, "Bea"), self), Whisper("3", Player(71, "Ash"), self, "still there?")});
+    EXPECT_EQ(page.GetCurrentWisperUserId(), 71U);
+    Sync({Whisper("2", Player(72, "Bea"), self)});
     Settle();
-    EXPECT_EQ(ChatUI::Instance().GetWhisperPage().GetCurrentWisperUserId(), 71U);
-    EXPECT_TRUE(Shows("still there?"));
+    EXPECT_FALSE(IsShown(ash + "CheckSprite")) << "a new contact refreshes the list";
+    EXPECT_EQ(page.GetCurrentWisperUserId(), 0U);
+
+    MSG::MsgFriendInfoSync friends;
+    friends.friendInfos.push_back(MakeRef<MSG::MsgFriendInfo>());
+    friends.friendInfos.back()->friendId = 73;
+    friends.friendInfos.back()->lv = 31;
+    Receive(MSG_FRIEND_INFO_SYNC, friends);
+    Tap("ChatUI/PrivateChatContainer/TabContainer/TabWidget2/TabButton");
+    Settle();
+    const std::string cy = Format("ChatUI/FriendContainer/ScrollView/Table/{0}/", PrivateChatRowName(73));
+    EXPECT_EQ(TextOf(cy + "LvLabel"), "31");
+    Tap(cy + "WidgetButton");
+    Settle();
+    EXPECT_EQ(page.GetCurrentWisperUserId(), 73U);
+    Receive(MSG_FRIEND_INFO_SYNC, friends);
+    Settle();
+    EXPECT_EQ(page.GetCurrentWisperUserId(), 0U) << "a friend update refreshes the list";
 }
 
-TEST_F(Chat, AClosedWindowLeavesNoPageListening) {
+TEST_F(Chat, ThePageShownLastFollowsTheServerUntilTheNextOpening) {
     constexpr char kFree[] = "ChatUI/WorldContainer/LimitContainer/NumberContainer/FreeLabel/NumberLabel";
     MSG::MsgTalkInfoSync info;
     info.worldTalkCnt = 1;
@@ -323,9 +341,28 @@ TEST_F(Chat, AClosedWindowLeavesNoPageListening) {
     Settle();
     info.worldTalkCnt = 2;
     Receive(MSG_TALK_INFO_SYNC, info);
-    EXPECT_EQ(TextOf(kFree), "(2/3)");
+    EXPECT_EQ(TextOf(kFree), "(1/3)") << "closing the window closes no page";
     Show<ChatUI>();
     EXPECT_EQ(TextOf(kFree), "(1/3)");
+}
+
+// A refusal shows its code's text, or its bare key; none while the window is closed.
+TEST_F(Chat, AnErrorShowsTheHintOfItsCodesKeyWhileTheWindowIsOpen) {
+    MSG::MsgTalkErrorSync error;
+    error.error = 1;
+    Receive(MSG_TALK_ERROR_SYNC, error);
+    RunFor(0.5F);
+    EXPECT_FALSE(Shows("That player is offline or does not exist."));
+
+    Show<ChatUI>();
+    for (const auto& [code, hint] :
+         {std::pair(1U, "That player is offline or does not exist."), std::pair(7U, "ChatUI_Error7")}) {
+        error.error = code;
+        Receive(MSG_TALK_ERROR_SYNC, error);
+        RunFor(0.5F);
+        EXPECT_TRUE(Shows(hint)) << code;
+    }
+    EXPECT_EQ(test::ExpectError("ChatUI_Error7"), 1);
 }
 
 TEST_F(ChatGallery, Window) {
@@ -380,9 +417,12 @@ TEST_F(ChatGallery, EveryLanguage) {
 }
 
 TEST_F(ChatGallery, MiniChat) {
-    // Before any line the strip says what a tap does; the lines take its place.
+    // Before any line the strip is empty.
     Show<ChatMiniUI>();
-    EXPECT_TRUE(Shows("No messages yet. Tap to chat."));
+    for (const char* line : {"ChatWidget1", "ChatWidget2"}) {
+        EXPECT_FALSE(IsShown(std::string("ChatMiniUI/Container/Container/") + line)) << line;
+    }
+    EXPECT_TRUE(VisibleTexts().empty()) << "no line stands in for the missing ones";
     ShotAtEveryShape("chat_mini_empty");
     ChatMiniUI::Instance().SetVisible(false);
     Settle();
@@ -391,7 +431,6 @@ TEST_F(ChatGallery, MiniChat) {
          Talk(eCCT_ThisServer, "s1", 90, Player(51, "Oakley"),
               "Hello everyone on the server, the fair opens in the village square at noon today")});
     Show<ChatMiniUI>();
-    EXPECT_FALSE(Shows("No messages yet. Tap to chat."));
     // The strip holds two lines of each; a longer one ends in an ellipsis.
     AllowBlemish("ChatMiniUI/Container/Container/ChatWidget2/ChatLabel");
     EXPECT_TRUE(Shows("Ivy: Trading a sunpetal seed for two river pearls"));

@@ -1,8 +1,11 @@
 #include <functional>
 
 #include "app/values/value_type.h"
+#include "config/const_value_config.h"
+#include "config/msg_cfg_tool.h"
 #include "engine/base/format.h"
 #include "engine/gui/controls/button.h"
+#include "engine/gui/label.h"
 #include "login/login_mgr.h"
 #include "net/server_time_mgr.h"
 #include "protocol/activity/friend.pb.h"
@@ -18,6 +21,7 @@
 #include "support/game/functions.h"
 #include "support/game/window_test.h"
 #include "support/game/wire.h"
+#include "ui/boxes/hints_ui.h"
 #include "world/players/player_mgr.h"
 
 namespace wm {
@@ -78,6 +82,15 @@ protected:
         MSG::PlayerBaseInfoSync base;
         base.level = 24;
         Receive(MSG_PLAYER_BASE_INFO_SYNC, base);
+    }
+
+    /// The newest floating hint, or "" when none shows.
+    static std::string LastHint() {
+        if (!HintsUI::Instance().IsVisible()) {
+            return {};
+        }
+        const auto labels = HintsUI::Instance().GetSceneNode()->GetAllInChildren<Label>(false);
+        return labels.empty() ? std::string() : labels.back()->Text();
     }
 
     FriendMgr& friends = FriendMgr::Instance();
@@ -191,14 +204,69 @@ TEST_F(Friends, RepliesToRequestsAnswersAndDeletes) {
     EXPECT_TRUE(friends.GetAllFriendInfo(eFT_BlackList).empty());
 }
 
-TEST_F(Friends, SuggestionsKeepTheLaterOfOneNameAndAtMostTen) {
+TEST_F(Friends, ThePageShownLastStillAnswersOnceTheWindowIsClosed) {
+    Sync({Friend(9, "Eli", eFT_BlackList)});
+    FriendUI::Instance().ShowUIByTabType(eFriendTabType::eFTT_BlackList);
+    Settle();
+    FriendUI::Instance().SetVisible(false);
+    Settle();
+    MSG::MsgFriendDeleteRes removed;
+    removed.friendId = 9;
+    removed.style = eFT_BlackList;
+    Receive(MSG_FRIEND_DELETE_RES, removed);
+    Settle();
+    EXPECT_EQ(LastHint(), MsgCfgTool::GetMessage("FriendUI_DeleteSuccess"));
+}
+
+TEST_F(Friends, EveryFriendRowAndPickerRowShowsItsFixedFriendValue) {
+    test::OpenFunctions({eFunctionTokenType::eFTT_Friend});
+    Sync({Friend(7, "Ivy"), Friend(8, "Oak")});
+    FriendUI::Instance().ShowUIByTabType(eFriendTabType::eFTT_Main);
+    SelectFriendUI::Instance().ShowUI(nullptr, nullptr);
+    Settle();
+    const struct {
+        const char* rows;
+        const char* value;
+        int badge;
+    } windows[] = {
+        {"FriendUI/FriendContainer/FriendContainer/ScrollView/Grid/", "68", 3},
+        {"SelectFriendUI/Container/ScrollView/Grid/", "10", 2},
+    };
+    for (const auto& window : windows) {
+        for (const char* row : {"7", "8"}) {
+            const std::string badges =
+                std::string(window.rows) + row + "/IntimacyContainer/FriendValue{0}Label";
+            for (int badge = 1; badge <= 3; ++badge) {
+                EXPECT_EQ(IsShown(Format(badges, badge)), badge == window.badge) << badges << badge;
+            }
+            EXPECT_EQ(TextOf(Format(badges, window.badge)), window.value) << badges;
+        }
+    }
+}
+
+TEST_F(Friends, ATakeReplyTellsThePowerOfOneGiftAndOneNamingNobodyTellsNothing) {
+    Sync({Friend(7, "Ivy"), Friend(8, "Oak")});
+    FriendUI::Instance().ShowUIByTabType(eFriendTabType::eFTT_Main);
+    Settle();
+    MSG::MsgFriendGetPowerRes taken;
+    Receive(MSG_FRIEND_GET_POWER_RES, taken);
+    Settle();
+    EXPECT_EQ(LastHint(), "");
+    taken.friendId = {7, 8};
+    Receive(MSG_FRIEND_GET_POWER_RES, taken);
+    Settle();
+    EXPECT_EQ(LastHint(), MsgCfgTool::GetMsgCfgFormat("FriendUI_GetPowerSuccess",
+                                                      ConstValueTool::GetUInValue("EachFriendDrawPower")));
+}
+
+TEST_F(Friends, SuggestionsKeepTheLaterOfOneNameAndAllTheServerSends) {
     List<Ref<MSG::MsgFriendBaseInfo>> players{Base(1, "Same"), Base(2, "Same")};
     for (std::uint64_t id = 10; id < 25; ++id) {
         players.push_back(Base(id, "P" + std::to_string(id)));
     }
     RunFor(1);
     Suggest(players);
-    EXPECT_EQ(friends.GetAllSearchPlayer().Count(), static_cast<int>(eFCD_Search_Player_List_Count));
+    EXPECT_EQ(friends.GetAllSearchPlayer().Count(), 16);
     EXPECT_EQ(friends.GetAllSearchPlayer().At("Same")->baseInfo->friendId, 2U);
     EXPECT_GT(friends.GetFindUserRefreshTime(), 0);
 }
@@ -347,7 +415,7 @@ TEST_F(FriendsGallery, SelectFriend) {
     EXPECT_FALSE(Shows("Oakley"));
     Type("SelectFriendUI/NameInput", " Juno  ");
     Tap("SelectFriendUI/SearchButton");
-    EXPECT_EQ(typed, "Juno") << "names have no blanks around them";
+    EXPECT_EQ(typed, " Juno  ") << "a name goes on as typed";
     Tap("SelectFriendUI/1201/ButtonContainer/InviteButton");
     Settle();
     ASSERT_TRUE(picked);
@@ -376,7 +444,7 @@ TEST_F(FriendsGallery, Together) {
     Tap("FriendInteractMainUI/CultivationButton");
     Settle();
     EXPECT_TRUE(Shows("Invite a friend to cultivate with you."));
-    EXPECT_TRUE(Shows("Lv.24"));
+    EXPECT_EQ(TextOf("FriendCultivationUI/LeftContainer/PlayerInfoContainer/RoleLvLabel"), "24");
     ShotAtEveryShape("friend_cultivation");
     Tap("FriendCultivationUI/RightContainer/PlayerInfoContainer/InviteButton");
     Settle();

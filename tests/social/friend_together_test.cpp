@@ -1,9 +1,8 @@
-#include <map>
-
+#include "engine/base/format.h"
 #include "engine/gui/controls/progress_bar.h"
 #include "engine/gui/label.h"
 #include "engine/scene/prefab_xml.h"
-#include "protocol/activity/broadcast.pb.h"
+#include "items/sample_items.h"
 #include "protocol/activity/chat.pb.h"
 #include "protocol/pets/pet_collection.pb.h"
 #include "protocol/pets/pet_info.pb.h"
@@ -22,6 +21,8 @@
 namespace wm {
 namespace {
 
+constexpr std::uint32_t kAnyItem = 100320;
+
 constexpr std::string_view kWhispers = R"(
     <Node name="Whispers">
       <Button name="ChatButton" size="200 60"/>
@@ -32,7 +33,6 @@ constexpr std::string_view kWhispers = R"(
           <Label name="ChatLabel" markup="false" size="460 34"/>
         </Widget>
       </ScrollView>
-      <Label name="EmptyLabel" size="440 60"/>
     </Node>)";
 
 constexpr std::string_view kStateBar = R"(
@@ -58,25 +58,6 @@ class FriendTogether : public test::WindowTest {
 protected:
     Handle<Node> Panel(std::string_view xml) {
         return ParsePrefab(xml)->Instantiate(UIMgr::Instance().UiRoot());
-    }
-
-    struct News {
-        std::string id;
-        std::uint32_t stamp;
-        bool standing = false;
-        std::string text = {};
-    };
-
-    void Broadcasts(List<News> news) {
-        MSG::MsgBrocastSync sync;
-        for (const News& one : news) {
-            sync.brocastInfoList.push_back(MakeRef<MSG::MsgBrocastInfo>());
-            sync.brocastInfoList.back()->brocastId = one.id;
-            sync.brocastInfoList.back()->brocastInfo = one.text.empty() ? "News " + one.id : one.text;
-            sync.brocastInfoList.back()->timeStamp = one.stamp;
-            sync.brocastInfoList.back()->isReapeat = one.standing;
-        }
-        Receive(MSG_BROCAST_SYNC, sync);
     }
 
     void StorePet(std::uint64_t id, std::uint32_t species) {
@@ -121,23 +102,6 @@ protected:
         texts.Sort();
         return texts;
     }
-
-    /// The rows of the news feed, in the table's order of names, which is the order shown.
-    List<std::string> FeedLines(std::string_view window) {
-        std::map<std::string, std::string> byName;
-        const Handle<Node> table =
-            Find(std::string(window) + "/MiddleContainer/SystemInfoContainer/ScrollView/Table");
-        for (const Handle<Node>& row : table->Children()) {
-            if (row->ActiveSelf()) {
-                byName[row->Name()] = TextOf(row->Find("ChatLabel"));
-            }
-        }
-        List<std::string> lines;
-        for (const auto& [name, text] : byName) {
-            lines.push_back(text);
-        }
-        return lines;
-    }
 };
 
 TEST_F(FriendTogether, TheWhisperFeedShowsOnlyItsPartnerAndFollowsOnlyHim) {
@@ -151,12 +115,10 @@ TEST_F(FriendTogether, TheWhisperFeedShowsOnlyItsPartnerAndFollowsOnlyHim) {
     Whisper("w2", Self(), kIvy, "[FF0000]On my way");
     feed.Refresh(kIvy);
     EXPECT_EQ(RowTexts(table), (List<std::string>{"By the mill?", "[FF0000]On my way"}));
-    EXPECT_FALSE(node->Find("EmptyLabel")->ActiveSelf());
 
     // A partner without whispers must not show the last one's.
     feed.Refresh(kOak);
     EXPECT_TRUE(RowTexts(table).empty());
-    EXPECT_TRUE(node->Find("EmptyLabel")->ActiveSelf());
     Whisper("w3", kIvy, Self(), "Still there?");
     EXPECT_TRUE(RowTexts(table).empty()) << "another partner's whisper leaves the feed";
     Whisper("w4", kOak, Self(), "Hello!");
@@ -221,54 +183,86 @@ TEST_F(FriendTogether, TheEggIsTakenOnlyOnceMarkedReady) {
     EXPECT_EQ(taken, 1);
 }
 
-TEST_F(FriendTogether, TrainingStartsEmptyAndTheOwnSideIsReadyOncePetPicked) {
+TEST_F(FriendTogether, TrainingOpensEmptyAndAPickedPetOrItemShowsOverTheFirstDexIcon) {
     StorePet(31, 16);
+    test::SyncItems({{kAnyItem, 2}});
     FriendTrainUI::Instance().SetVisible(true);
     Settle();
-    EXPECT_FALSE(IsShown("FriendTrainUI/LeftContainer/StateInfoContainer"));
+    constexpr char kLeftPet[] = "FriendTrainUI/LeftContainer/PetInfoContainer/";
+    constexpr char kRightPet[] = "FriendTrainUI/RightContainer/PetInfoContainer/";
+    constexpr char kDex[] = "FriendTrainUI/MiddleContainer/PetDexInfoContainer/";
+    EXPECT_TRUE(IsShown(std::string(kLeftPet) + "AddPetButton"));
+    EXPECT_FALSE(IsShown(std::string(kRightPet) + "AddPetButton"));
+    EXPECT_FALSE(IsShown(std::string(kRightPet) + "PetButton"));
+    EXPECT_TRUE(IsShown("FriendTrainUI/RightContainer/PlayerInfoContainer/InviteButton"));
+    EXPECT_FALSE(IsShown(std::string(kDex) + "PetDexSprite1"));
     EXPECT_FALSE(IsShown("FriendTrainUI/ProgressInfoContainer/FinishButton"));
-    EXPECT_FLOAT_EQ(Find("FriendTrainUI/ProgressInfoContainer/ProgressBar")->Get<ProgressBar>()->Value(), 0);
-    Tap("FriendTrainUI/LeftContainer/PetInfoContainer/AddPetButton");
+
+    Tap(std::string(kLeftPet) + "AddPetButton");
     Settle();
     TapText("Lv7");
     Tap("SelectPetByBagUI/Container/OKButton");
     Settle();
-    EXPECT_TRUE(IsShown("FriendTrainUI/LeftContainer/StateInfoContainer/ReadyNowWidget"));
-    EXPECT_FALSE(IsShown("FriendTrainUI/LeftContainer/StateInfoContainer/ReadyButton"));
-    EXPECT_TRUE(IsShown("FriendTrainUI/MiddleContainer/PetDexInfoContainer/PetDexSprite1"));
-    EXPECT_FALSE(IsShown("FriendTrainUI/LeftContainer/PetInfoContainer/HintLabel"))
-        << "no asking for a pet in place";
+    EXPECT_TRUE(IsShown(std::string(kLeftPet) + "PetButton"));
+    EXPECT_TRUE(IsShown(std::string(kDex) + "PetDexSprite1"));
+    EXPECT_FALSE(IsShown("FriendTrainUI/LeftContainer/StateInfoContainer/ReadyNowWidget"))
+        << "a picked pet sets no state";
+
+    Tap("FriendTrainUI/LeftContainer/OpetionInfoContainer/ItemButton");
+    Settle();
+    for (const Handle<Node>& cell : Find("SelectItemUI/TopContainer/Scroll View/Grid")->Children()) {
+        if (cell->ActiveSelf()) {
+            Tap(cell->Find("RwdItemWidget"));
+        }
+    }
+    Tap("SelectItemUI/ConfirmButton");
+    EXPECT_TRUE(IsShown(std::string(kDex) + "PetDexExpLabel1"));
+    EXPECT_EQ(TextOf(std::string(kDex) + "PetDexExpLabel1"), "EXP+6666");
+    RunFor(2);
+    EXPECT_FALSE(IsShown(std::string(kDex) + "PetDexExpLabel1")) << "the gain fades once it has floated up";
 
     FriendTrainUI::Instance().SetVisible(false);
     Settle();
     FriendTrainUI::Instance().SetVisible(true);
     Settle();
-    EXPECT_FALSE(IsShown("FriendTrainUI/LeftContainer/StateInfoContainer"))
-        << "each opening starts without a pet";
+    EXPECT_TRUE(IsShown(std::string(kLeftPet) + "AddPetButton")) << "each opening starts without a pet";
+    EXPECT_FALSE(IsShown(std::string(kDex) + "PetDexSprite1"));
 }
 
-TEST_F(FriendTogether, TheSystemFeedListsTheNewestBroadcastsFirstAndFollowsThemWhileOpen) {
-    FriendCultivationUI::Instance().SetVisible(true);
-    Settle();
-    EXPECT_TRUE(IsShown("FriendCultivationUI/SystemInfoContainer/EmptyLabel"));
-    Broadcasts({{"a", 100}, {"b", 300, true}});
-    Settle();
-    EXPECT_FALSE(IsShown("FriendCultivationUI/SystemInfoContainer/EmptyLabel"));
-    EXPECT_EQ(FeedLines("FriendCultivationUI"), (List<std::string>{"News b", "News a"}));
-    Broadcasts({{"c", 200}});
-    Settle();
-    EXPECT_EQ(FeedLines("FriendCultivationUI"), (List<std::string>{"News b", "News c", "News a"}));
-    MSG::MsgBrocastDeleteSync removed;
-    removed.brocastId = "b";
-    Receive(MSG_BROCAST_DELETE_SYNC, removed);
-    Settle();
-    EXPECT_EQ(FeedLines("FriendCultivationUI"), (List<std::string>{"News c", "News a"}));
-    EXPECT_FALSE(IsShown("FriendCultivationUI/EggInfoContainer/GetEggContainer"));
+TEST_F(FriendTogether, FriendValueNewsFillsFourLinesUntilCleared) {
+    const Handle<Node> node = Panel(R"(
+        <Node name="News">
+          <ScrollView name="ScrollView" size="400 200">
+            <Table name="Table">
+              <Node name="ContentWidget1"><Label name="NoticeLabel" size="400 30"/></Node>
+              <Node name="ContentWidget2"><Label name="NoticeLabel" size="400 30"/></Node>
+              <Node name="ContentWidget3"><Label name="NoticeLabel" size="400 30"/></Node>
+              <Node name="ContentWidget4"><Label name="NoticeLabel" size="400 30"/></Node>
+            </Table>
+          </ScrollView>
+        </Node>)");
+    InteractFriendValueContainer news(node);
+    const auto Shown = [&node] {
+        std::string lines;
+        for (int line = 1; line <= InteractFriendValueContainer::kLineCount; ++line) {
+            const Handle<Node> row = node->Find(Format("ScrollView/Table/ContentWidget{0}", line));
+            lines += row->ActiveSelf() ? row->Get<Label>("NoticeLabel")->Text() : std::string("-");
+        }
+        return lines;
+    };
+    EXPECT_EQ(Shown(), "----");
+    for (const char* text : {"a", "", "c", "d", "e"}) {
+        news.Add(text);
+    }
+    EXPECT_EQ(Shown(), "a-cd") << "an empty text keeps its place and a fifth changes nothing";
+    news.Clear();
+    news.Add("f");
+    EXPECT_EQ(Shown(), "f---");
 }
 
 using FriendTogetherGallery = FriendTogether;
 
-TEST_F(FriendTogetherGallery, ThePetInPlaceAndTheNews) {
+TEST_F(FriendTogetherGallery, ThePetInPlace) {
     MSG::PlayerSelfInfoSync self;
     self.name = "Rowan Reed";
     self.roleType = 1;
@@ -277,9 +271,6 @@ TEST_F(FriendTogetherGallery, ThePetInPlaceAndTheNews) {
     base.level = 24;
     Receive(MSG_PLAYER_BASE_INFO_SYNC, base);
     StorePet(31, 16);
-    Broadcasts({{"a", 100, false, "The ferry runs again between the mill and the reed islands."},
-                {"b", 200, true, "[E07A1F]Double berries[-] all weekend at every orchard of the valley!"},
-                {"c", 300, false, "Juniper of the Long Meadow Road hatched a shining Glimmel."}});
     FriendTrainUI::Instance().SetVisible(true);
     Settle();
     Tap("FriendTrainUI/LeftContainer/PetInfoContainer/AddPetButton");
@@ -291,7 +282,7 @@ TEST_F(FriendTogetherGallery, ThePetInPlaceAndTheNews) {
     FriendTrainUI::Instance().SetVisible(false);
     Settle();
     Show<FriendCultivationUI>();
-    ShotAtEveryShape("friend_cultivation_news");
+    ShotAtEveryShape("friend_cultivation_pet");
 }
 
 TEST_F(FriendTogetherGallery, TheResultsCloseOnNext) {

@@ -176,22 +176,29 @@ TEST_F(RankReplies, AHugeListIsCutAndAnUndecodableOneChangesNothing) {
     EXPECT_EQ(announced.Count(), 1);
 }
 
-TEST_F(RankReplies, OnlyTheFirstGuildPageIsTaken) {
+TEST_F(RankReplies, EveryGuildPageReplacesTheListAndTheOwnGuildIsTheRowAtItsPlace) {
     const auto guilds = ranks.GetDetailRankModule<ConsortiaRankModule>(eRT_Consortia);
     ASSERT_TRUE(guilds);
-    MSG::MsgConsortiaRankListRes reply;
-    reply.page = 2;
-    reply.rankItemList.push_back(MakeRef<MSG::MsgConsortiaRankItem>());
-    reply.rankItemList.back()->rankIndex = 11;
-    reply.playerConsortiaRankIndex = 1;
-    test::Deliver(MSG_CONSORTIA_RANKLIST_RES, reply);
-    EXPECT_TRUE(guilds->GetRankList().empty());
-    EXPECT_TRUE(announced.empty());
+    const auto page = [](std::uint32_t number, std::uint32_t firstPlace, std::uint32_t ownPlace) {
+        MSG::MsgConsortiaRankListRes reply;
+        reply.page = number;
+        for (std::uint32_t place = firstPlace; place < firstPlace + 3; ++place) {
+            reply.rankItemList.push_back(MakeRef<MSG::MsgConsortiaRankItem>());
+            reply.rankItemList.back()->rankIndex = place;
+            reply.rankItemList.back()->consortiaId = 500 + place;
+        }
+        reply.playerConsortiaRankIndex = ownPlace;
+        return reply;
+    };
+    test::Deliver(MSG_CONSORTIA_RANKLIST_RES, page(1, 1, 2));
+    EXPECT_EQ(guilds->GetPlayerRankInfo()->consortiaId, 502U);
 
-    reply.page = ConsortiaRankModule::kPage;
-    test::Deliver(MSG_CONSORTIA_RANKLIST_RES, reply);
-    EXPECT_EQ(guilds->GetRankList().Count(), 1);
-    EXPECT_THAT(announced, testing::ElementsAre(eRT_Consortia));
+    test::Deliver(MSG_CONSORTIA_RANKLIST_RES, page(2, 11, 2));
+    EXPECT_EQ(guilds->GetRankList().front()->rankIndex, 11U);
+    EXPECT_FALSE(guilds->GetPlayerRankInfo());
+    test::Deliver(MSG_CONSORTIA_RANKLIST_RES, page(2, 11, 12));
+    EXPECT_EQ(guilds->GetPlayerRankInfo()->consortiaId, 512U);
+    EXPECT_THAT(announced, testing::ElementsAre(eRT_Consortia, eRT_Consortia, eRT_Consortia));
 }
 
 TEST_F(RankReplies, TheArenaListFindsThePlayerByHisId) {

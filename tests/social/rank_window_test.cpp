@@ -1,3 +1,4 @@
+#include "config/msg_cfg_tool.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
 #include "protocol/activity/rank.pb.h"
@@ -23,6 +24,7 @@
 #include "support/game/sandbox_window_test.h"
 #include "support/languages.h"
 #include "support/list_rest.h"
+#include "ui/boxes/hints_ui.h"
 
 namespace wm {
 namespace {
@@ -147,8 +149,10 @@ protected:
         Settle();
     }
 
-    void SyncArena(int rows) {
-        test::OpenFunctions({eFunctionTokenType::eFTT_ArenaLeague});
+    void SyncArena(int rows, bool arenaOpen = true) {
+        if (arenaOpen) {
+            test::OpenFunctions({eFunctionTokenType::eFTT_ArenaLeague});
+        }
         MSG::MsgArenaRankListRes reply;
         for (int place = 1; place <= rows; ++place) {
             const auto row = RankedPlayer<MSG::MsgArenaRankItem>(place, 9100);
@@ -171,20 +175,31 @@ protected:
 
 using RankWindowGallery = RankWindow;
 
-TEST_F(RankWindow, ALateListOfAnotherTypeLeavesTheTabAndTheWholeListAlone) {
+TEST_F(RankWindow, AListOfAnotherTypeTakesTheWindowToItsTabUnlessThatTabIsLocked) {
     OpenOn(eRT_FightPower);
-    Tap("RankUI/TabContainer/TabGrid/Tab2Button");
-    EXPECT_EQ(RankUI::Instance().GetRankType(), eRT_PetDex);
-    SyncList(eRT_FightPower, 5);
-    EXPECT_EQ(RankUI::Instance().GetRankType(), eRT_PetDex);
-    EXPECT_FALSE(IsShown("RankUI/Top3Container/Top1Container/InfoBody"));
+    SyncArena(3, false);
+    EXPECT_EQ(RankUI::Instance().GetRankType(), eRT_FightPower);
+    const auto hints = HintsUI::Instance().GetSceneNode()->GetAllInChildren<Label>(false);
+    ASSERT_FALSE(hints.empty());
+    EXPECT_EQ(hints.back()->Text(), MsgCfgTool::GetMessage("RankUI_2"));
 
+    SyncArena(3);
+    EXPECT_EQ(RankUI::Instance().GetRankType(), eRT_ArenaPvp);
+    EXPECT_TRUE(IsShown("RankUI/Top3Container/Top1Container/InfoBody"));
+    Tap("RankUI/TabContainer/TabGrid/Tab2Button");
+    SyncList(eRT_FightPower, 5);
+    EXPECT_EQ(RankUI::Instance().GetRankType(), eRT_FightPower);
+}
+
+TEST_F(RankWindow, TheWholeListRedrawsWithAnyListThatArrivesAndKeepsItsType) {
+    OpenOn(eRT_PetDex);
     SyncList(eRT_PetDex, 2);
     Tap("RankUI/Top3Container/RankGeneralButton");
     Settle();
     EXPECT_EQ(RankGeneralUI::Instance().GetRankContainer().GetRowCount(), 2);
     SyncList(eRT_FightPower, 6);
-    EXPECT_EQ(RankGeneralUI::Instance().GetRankContainer().GetRowCount(), 2);
+    EXPECT_EQ(RankGeneralUI::Instance().GetRankContainer().GetRowCount(), 6);
+    EXPECT_EQ(RankGeneralUI::Instance().GetRankType(), eRT_PetDex);
 }
 
 TEST_F(RankWindow, RowsWearMedalsOrNumbersAndShowNamesAsTheyAre) {

@@ -1,10 +1,18 @@
+#include "config/msg_cfg_tool.h"
 #include "core/local_save.h"
 #include "engine/audio/audio.h"
+#include "engine/gui/label.h"
 #include "engine/render/quality_settings.h"
+#include "items/rewards/windows/reward_ui.h"
+#include "protocol/activity/redeem.pb.h"
+#include "protocol/system/report_bug.pb.h"
 #include "protocol/system/setting.pb.h"
+#include "social/settings/redeem_code_ui.h"
+#include "social/settings/report_bug_ui.h"
 #include "social/settings/setting_mgr.h"
 #include "social/settings/setting_ui.h"
 #include "support/game/window_test.h"
+#include "ui/boxes/hints_ui.h"
 #include "world/game_stage.h"
 #include "world/stage/stage_mgr.h"
 
@@ -46,6 +54,37 @@ protected:
 };
 
 using SettingsGallery = Settings;
+
+/// The newest floating hint, or "" when none shows.
+std::string LastHint() {
+    if (!HintsUI::Instance().IsVisible()) {
+        return {};
+    }
+    const auto labels = HintsUI::Instance().GetSceneNode()->GetAllInChildren<Label>(false);
+    return labels.empty() ? std::string() : labels.back()->Text();
+}
+
+TEST_F(Settings, ARedeemRefusalOfAnUnknownCodeGivesNoReward) {
+    RedeemCodeUI::Instance().CheckLoadResource();
+    static_cast<BaseUI&>(RedeemCodeUI::Instance()).Init();
+    MSG::MsgRedeemCodeRes reply;
+    reply.errorCode = 5;
+    reply.diamond = 50;
+    Receive(MSG_REDEEMCODE_RES, reply);
+    RunFor(1);
+    EXPECT_FALSE(RewardUI::Instance().IsVisible());
+    EXPECT_EQ(LastHint(), MsgCfgTool::GetMessage("RedeemCodeUI_Fail"));
+    static_cast<BaseUI&>(RedeemCodeUI::Instance()).Release();
+}
+
+TEST_F(Settings, TheThanksForABugReportComeAfterItsWindowClosed) {
+    Show<ReportBugUI>();
+    ReportBugUI::Instance().SetVisible(false);
+    Settle();
+    Receive(MSG_REPORT_BUG_RES, MSG::MsgReportBugRes());
+    Settle();
+    EXPECT_EQ(LastHint(), MsgCfgTool::GetMessage("ReportBugUI_Success"));
+}
 
 TEST_F(Settings, BeforeTheFirstPushTheDeviceDefaultsHold) {
     EXPECT_FALSE(settings.GetSettingInfo());

@@ -1,12 +1,15 @@
 #include <filesystem>
 
 #include "assets/resource_path.h"
+#include "config/msg_cfg_tool.h"
+#include "config/pet_attribute_type.h"
 #include "core/local_save.h"
 #include "engine/base/format.h"
 #include "engine/io/files.h"
 #include "engine/platform/screen.h"
 #include "engine/render/image.h"
 #include "login/login_mgr.h"
+#include "pets/tables/pet_config.h"
 #include "protocol/pets/pet_collection.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/pets/train.pb.h"
@@ -60,7 +63,7 @@ TEST_F(ShareGallery, TheDexCardShowsThePetAndKeepsItForAnArgumentThatIsNoPet) {
     window.ShowUI(eShare2Type::NewPetDex, {MakePet()});
     Settle();
     EXPECT_TRUE(Shows("Pebbit"));
-    EXPECT_TRUE(Shows("Lv. 18"));
+    EXPECT_TRUE(Shows("18Lv."));
     EXPECT_TRUE(Shows("Scrappy"));
     ShotAtEveryShape("share_pet_card");
 
@@ -68,7 +71,18 @@ TEST_F(ShareGallery, TheDexCardShowsThePetAndKeepsItForAnArgumentThatIsNoPet) {
     Settle();
     window.ShowUI(eShare2Type::NewPetDex, {});
     Settle();
-    EXPECT_TRUE(Shows("Lv. 18")) << "nothing new to show";
+    EXPECT_TRUE(Shows("18Lv.")) << "nothing new to show";
+}
+
+using ShareCard = test::WindowTest;
+
+TEST_F(ShareCard, TheDexCardShowsASecondTypeForTwoTypesOrMore) {
+    const Ref<PetConfig> species = PetConfigMgr::Instance().GetConfig(static_cast<int>(kPebbit));
+    species->Type = {ePetAttributeType{1}, ePetAttributeType{2}, ePetAttributeType{3}};
+    Share2UI::Instance().ShowUI(eShare2Type::NewPetDex, {MakePet()});
+    Settle();
+    EXPECT_TRUE(IsShown("PetDetailInfoContainer/BgContainer/DetailInfo2/AttrSprite2"));
+    EXPECT_EQ(TextOf("DetailInfo2/AttrSprite2/AttrLabel"), MsgCfgTool::GetAttributeTypeName(2));
 }
 
 // A tall pet, head and feet, stands between its power and the line below.

@@ -1,3 +1,4 @@
+#include "social/friends/friend_value_badge.h"
 #include "social/friends/up_friend_value_ui.h"
 #include "support/game/window_test.h"
 
@@ -12,7 +13,7 @@ TEST(UpFriendValue, EachValueHasOneBadgeAndNoneForZero) {
         int badge;
     } cases[] = {{0, -1}, {1, 0}, {9, 0}, {10, 1}, {49, 1}, {50, 2}, {4000000000, 2}};
     for (const auto& [value, badge] : cases) {
-        EXPECT_EQ(UpFriendValueUI::BadgeOf(value), badge) << value;
+        EXPECT_EQ(FriendValueBadge::BadgeOf(value), badge) << value;
     }
 }
 

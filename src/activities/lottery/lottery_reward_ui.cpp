@@ -99,33 +99,31 @@ void LotteryRewardUI::TryClose() {
     }
 }
 
-// The layout follows the prizes, not the numbers: a single number may come with several prizes, and each
-// of them is shown.
+// The layout follows the numbers: a single number shows its first prize alone, whatever else came with it.
 void LotteryRewardUI::ShowUI(const Ref<MSG::MsgLotteryEggDrawRes>& reply) {
     CheckLoadResource();
     if (!reply) {
         return;
     }
     const RewardList rewards = ActivityTool::GetRewardItemByThingList(reply->atyThingRwdItem);
-    if (rewards.empty()) {
+    const bool isOneDraw = reply->randNumber.Count() == 1;
+    // A single draw without a prize has nothing to reveal.
+    if (isOneDraw && rewards.empty()) {
         return;
     }
     rewardOneItemGO->SetActive(false);
     rewardTenItemGO->SetActive(false);
     oneDrawNumberContainer->SetVisible(false);
     tenDrawNumberContainer->SetVisible(false);
-    if (reply->randNumber.Count() == 1) {
-        oneDrawNumberContainer->ShowNumber(reply->randNumber.front());
-    } else if (!reply->randNumber.empty()) {
-        tenDrawNumberContainer->ShowNumber(reply->randNumber);
-    }
     // A reveal cut short by the next draw must not leave the window holding on to a closed reveal.
     reveal.Stop();
     isAnimating = false;
-    if (rewards.Count() == 1) {
+    if (isOneDraw) {
+        oneDrawNumberContainer->ShowNumber(reply->randNumber.front());
         rewardOneItemGO->SetActive(true);
         reveal = StartTask(OneRewardReveal(rewards.front()), this);
     } else {
+        tenDrawNumberContainer->ShowNumber(reply->randNumber);
         rewardTenItemGO->SetActive(true);
         reveal = StartTask(TenRewardReveal(rewards), this);
     }

@@ -3,8 +3,9 @@
 #include "core/game_module.h"
 #include "core/singleton.h"
 #include "engine/base/handle.h"
+#include "engine/base/list.h"
 #include "engine/base/ref.h"
-#include "world/game_stage.h"
+#include "pets/acquisition/lottery/lottery_egg_efx_show_action.h"
 
 namespace MSG {
 struct MsgLotteryEggDrawRes;
@@ -13,39 +14,29 @@ struct MsgLotteryEggDrawRes;
 namespace wm {
 
 class BaseUI;
-class LotteryEffectShowAction;
 
-/// Takes each egg draw to the lottery stage, plays its show there, reveals the prizes, and returns to the
-/// world once the reveal is closed after the show.
+/// Reveals each egg draw where the player is, and returns him from the lottery stage to the world once the
+/// common reward window closes there.
 class LotterySceneMgr : public Singleton<LotterySceneMgr>, public IGameModule {
 public:
-    LotterySceneMgr();
-
     void Init() override;
     void Release() override;
 
-    /// Skips the running show.
-    void FinishEffectShow();
-
-    LotteryEffectShowAction& GetEffectShow() const { return *eggEfxShowAction; }
+    /// Skips the running egg show.
+    void FinishEffectShow() const;
 
 private:
     void OnDrawRes(Ref<MSG::MsgLotteryEggDrawRes> reply);
-    void OnStageSwitched(eGameStage current, eGameStage previous);
-    void OnStageFailed(eGameStage target, const std::string& sceneName);
     void OnCloseUI(Handle<BaseUI> closed);
-    void StartShow();
-    void OnShowFinished();
-    void ReturnToWorld();
+    void Reveal(const Ref<MSG::MsgLotteryEggDrawRes>& reply);
+    void RevealWaitingDraws();
 
     Ref<MSG::MsgLotteryEggDrawRes> msgRes;
-    Ref<LotteryEffectShowAction> eggEfxShowAction;
+    LotteryEggEfxShowAction eggEfxShowAction;
 
-    /// A draw waits for the stage before its show starts.
-    bool isShowWaiting = false;
-
-    /// The egg window comes back with the world.
-    bool isReopenEggWindow = false;
+    /// A reveal started while the stage switches would play under the loading screen, and the next draw's
+    /// would replace it.
+    List<Ref<MSG::MsgLotteryEggDrawRes>> waitingDraws;
 };
 
 }  // namespace wm

@@ -88,10 +88,6 @@ void LuckWheelMgr::HandMadeNotice(const List<std::uint32_t>& rewardIds) {
         win->atyRwdId = id;
         playerRwdInfoList.Insert(0, win);
     }
-    // Until the next list from the server, a long run of own draws keeps only the newest.
-    while (playerRwdInfoList.Count() > kMostWins) {
-        playerRwdInfoList.pop_back();
-    }
     if (!rewardIds.empty()) {
         OnPlayerRwdInfoAction();
     }

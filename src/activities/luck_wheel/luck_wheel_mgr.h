@@ -23,9 +23,6 @@ class LuckWheelMgr : public Singleton<LuckWheelMgr>, public IGameModule {
 public:
     using Wins = List<Ref<MSG::MsgLuckyWheelServerPlayerRwdInfo>>;
 
-    /// The wins kept between two lists from the server.
-    static constexpr int kMostWins = 50;
-
     void Init() override;
     void Release() override;
 

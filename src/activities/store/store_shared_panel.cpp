@@ -119,7 +119,6 @@ void StoreUICommonCategorySharedStoreItemWidget::OnClick() {
 StoreUICommonCategorySharedStorePanel::StoreUICommonCategorySharedStorePanel(Handle<Node> node,
                                                                              Action<> onLeaveStore)
     : UIView(std::move(node)), onLeaveStore(std::move(onLeaveStore)), storeUIType(eCSD_Arena) {
-    refreshPlate = BindNode("RefreshSprite");
     refreshTimeLabel = Bind<Label>("RefreshSprite/RefreshTimeLabel");
     paySprite = Bind<Sprite>("RefreshSprite/PaySprite");
     costLabel = Bind<Label>("RefreshSprite/PaySprite/Value");
@@ -178,12 +177,8 @@ void StoreUICommonCategorySharedStorePanel::OnStoreItemRes(Ref<MSG::MsgCommonSto
 
 void StoreUICommonCategorySharedStorePanel::Refresh() {
     refreshButton->SetActive(commonStoreCfg->IsCanRefresh);
-    // The price and the count belong to the button: without it they would offer what cannot be had.
-    paySprite->GetNode()->SetActive(commonStoreCfg->IsCanRefresh);
     const bool hasAutoRefresh = msgStoreItemRes->nextAutoRefreshTime != 0;
     refreshTimeLabel->GetNode()->SetActive(hasAutoRefresh);
-    // With neither a refresh to buy nor a next one to wait for, the plate would be an empty box.
-    refreshPlate->SetActive(commonStoreCfg->IsCanRefresh || hasAutoRefresh);
     if (hasAutoRefresh) {
         refreshTimeLabel->SetText(
             MsgCfgTool::GetMsgCfgFormat("CommonStoreNextAutoRefresh",

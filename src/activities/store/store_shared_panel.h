@@ -55,7 +55,6 @@ private:
     std::uint32_t UsedRefreshes() const;
     std::uint32_t AllowedRefreshes() const;
 
-    Handle<Node> refreshPlate;
     Handle<Label> refreshTimeLabel;
     Handle<Node> refreshButton;
     Handle<Sprite> paySprite;

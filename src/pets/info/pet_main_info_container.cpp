@@ -141,8 +141,6 @@ PetMainInfoContainer::PetMainInfoContainer(Handle<Node> node) : UIView(std::move
         renameContainer = MakeRef<PetMainInfoRenameContainer>(nameContainer, renameButton);
         OnClick("NameLabel/NewButton", [this] { renameContainer->Open(); });
     }
-    // The reset button stays shown: hidden at every clear and never shown again, it would leave the reset
-    // window with no way in.
     if (parentGO->Find("ResetButton")) {
         OnClick("ResetButton", [this] { OnResetClick(); });
     }
@@ -252,6 +250,8 @@ void PetMainInfoContainer::Clear() {
         charactersticInfoContainer->SetVisible(false);
     }
     ShowIfPresent("FightLabel", false);
+    // Nothing in this panel shows it again.
+    ShowIfPresent("ResetButton", false);
     ShowIfPresent("NewLockButton", false);
     if (lockCheckMark) {
         lockCheckMark->SetActive(false);

@@ -19,11 +19,9 @@
 #include "pets/widgets/pet_ability_more_info_container.h"
 #include "pets/widgets/pet_attr_more_info_container.h"
 #include "pets/widgets/pet_stat_colours.h"
-#include "pets/widgets/popup_attr_ui.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "quests/functions/function_token_mgr.h"
 #include "ui/common_ui_tool.h"
-#include "ui/hud/hud_actions.h"
 
 namespace wm {
 namespace {
@@ -208,14 +206,10 @@ void PetNewBaseInfoModule::ShowStats() {
     }
 }
 
+// The ability's window is the script library's; without it nothing opens.
 void PetNewBaseInfoModule::ShowAbilityInfo() const {
-    if (!msgPetInfo || PetNewUI::Instance().IsCurrentSelectPetEgg()) {
-        return;
-    }
-    // The script library may offer a fuller view of the ability; otherwise the pop-up of this page explains
-    // it.
-    if (!ILObjectModel::GetSingleInstance("FeaturesActivationUI").Invoke("Show", msgPetInfo, true)) {
-        abilityMoreInfoContainer->SetVisible(true);
+    if (msgPetInfo && !PetNewUI::Instance().IsCurrentSelectPetEgg()) {
+        ILObjectModel::GetSingleInstance("FeaturesActivationUI").Invoke("Show", msgPetInfo, true);
     }
 }
 
@@ -231,27 +225,17 @@ void PetNewBaseInfoModule::ShowSpeciesInfo() const {
     }
 }
 
-// The research window belongs to the script library; without it the player is told that it is not open.
+// The research and matchup windows are the script library's too.
 void PetNewBaseInfoModule::ShowResearch() const {
     if (!msgPetInfo) {
         return;
     }
     const Ref<PetConfig> species = PetConfigMgr::Instance().GetConfig(static_cast<int>(msgPetInfo->petCfgId));
-    if (!ILObjectModel::GetSingleInstance("ResearchUI").Invoke("ShowByDexInfo", species)) {
-        HudActions::HintNotOpen();
-    }
+    ILObjectModel::GetSingleInstance("ResearchUI").Invoke("ShowByDexInfo", species);
 }
 
-// The script library's matchup window; without it, the matchups of the pet's first type.
 void PetNewBaseInfoModule::ShowMatchups() const {
-    if (ILObjectModel::GetSingleInstance("AttributeRestraintUI").Invoke("Show")) {
-        return;
-    }
-    const Ref<PetConfig> species =
-        msgPetInfo ? PetConfigMgr::Instance().GetConfig(static_cast<int>(msgPetInfo->petCfgId)) : nullptr;
-    if (species && !species->Type.empty()) {
-        PopupAttrUI::Instance().ShowUI(species->Type[0]);
-    }
+    ILObjectModel::GetSingleInstance("AttributeRestraintUI").Invoke("Show");
 }
 
 }  // namespace wm

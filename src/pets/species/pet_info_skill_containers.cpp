@@ -95,7 +95,7 @@ void PetSkillItemWidget::Refresh(const Shown& shown) {
     Bind<Label>("PPLabel")->SetText(NumberOrDash(skill.PP));
     ShowIfPresent("LevelLabel", shown.level >= 0);
     if (shown.level >= 0) {
-        Bind<Label>("LevelLabel")->SetText(Format("Lv{0}", shown.level));
+        Bind<Label>("LevelLabel")->SetText(std::to_string(shown.level));
     }
     ShowIfPresent("StudySprite", shown.isMachine);
     if (shown.isMachine) {

@@ -20,9 +20,6 @@ namespace {
 
 using Pet = Ref<MSG::MsgPetInfo>;
 
-// The colours of the lower ranks do not read on a paper box.
-constexpr const char* kNameOnPaper = "[D9690F]{0}[-]";
-
 bool IsAlive(const Pet& pet) {
     return pet->hp > 0 && !pet->isEgg;
 }
@@ -165,7 +162,7 @@ void CommonPetInfoDownContainer::Release() const {
     if (index == 0 || !msgPetInfo) {
         return HintsUI::Instance().ShowByMsgId("PetUI_SelectOnePet");
     }
-    const std::string name = PetTool::GetPetName(msgPetInfo, kNameOnPaper);
+    const std::string name = PetTool::GetPetName(msgPetInfo, true);
     const ePetCanDeleteType refusal = PetMgr::Instance().IsCanDeletePet(msgPetInfo->petObjId);
     if (refusal != ePetCanDeleteType::ePCDT_None) {
         return HintsUI::Instance().ShowByFormatMsgId(Format("CantReleasePet{0}", static_cast<int>(refusal)),

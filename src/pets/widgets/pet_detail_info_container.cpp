@@ -8,40 +8,42 @@
 #include "protocol/pets/pet_info.pb.h"
 
 namespace wm {
-namespace {
 
-constexpr int kTwoTypes = 2;
-
-}  // namespace
-
-// The panel's rows and its level line are those of the other pet summaries, so that the share card reads
-// like them.
 PetDetailInfoContainer::PetDetailInfoContainer(Handle<Node> node) : UIView(std::move(node)) {
-    levelLabel = Bind<Label>("LvLabel/NumberLabel");
-    attrWidget1 = MakeRef<PetAttrWidget>(BindNode("AttrContainer/AttrSprite1"));
-    attrWidget2 = MakeRef<PetAttrWidget>(BindNode("AttrContainer/AttrSprite2"));
-    abilityLabel = Bind<Label>("AbilityLabel/ValueLabel");
-    natureLabel = Bind<Label>("NatureLabel/ValueLabel");
+    petLevel = Bind<Label>("BgContainer/DetailInfo1/Value");
+    attrWidget1 = MakeRef<PetAttrWidget>(BindNode("BgContainer/DetailInfo2/AttrSprite1"));
+    attrWidget2 = MakeRef<PetAttrWidget>(BindNode("BgContainer/DetailInfo2/AttrSprite2"));
+    characteristicLabel = Bind<Label>("BgContainer/DetailInfo3/Value");
+    characterLabel = Bind<Label>("BgContainer/DetailInfo4/Value");
+}
+
+// Two types or more show the second; a third is never shown.
+void PetDetailInfoContainer::RefreshTypes(const List<ePetAttributeType>& types) {
+    attrWidget1->SetVisible(!types.empty());
+    attrWidget2->SetVisible(types.Count() > 1);
+    if (!types.empty()) {
+        attrWidget1->Refresh(types.front());
+    }
+    if (types.Count() > 1) {
+        attrWidget2->Refresh(types[1]);
+    }
 }
 
 void PetDetailInfoContainer::Refresh(const Ref<MSG::MsgPetInfo>& pet) {
-    const Ref<PetConfig> species =
-        pet ? PetConfigMgr::Instance().GetConfig(static_cast<int>(pet->petCfgId), false) : nullptr;
+    if (!pet) {
+        return;
+    }
+    petLevel->SetText(std::to_string(pet->level) + MsgCfgTool::GetMessage("PetDetailInfoContainer_0"));
+    const Ref<PetConfig> species = PetConfigMgr::Instance().GetConfig(static_cast<int>(pet->petCfgId));
     if (!species) {
         return;
     }
-    levelLabel->SetText(MsgCfgTool::GetMsgCfgFormat("PlayerChangeLvUI_LevelFormat", pet->level));
-    if (!species->Type.empty()) {
-        attrWidget1->Refresh(species->Type.front());
+    RefreshTypes(species->Type);
+    if (const Ref<PetAbilityConfig> ability =
+            PetAbilityConfigMgr::Instance().GetConfig(static_cast<ePetAbilityType>(pet->abilityType))) {
+        characteristicLabel->SetText(ability->Name);
     }
-    attrWidget2->SetVisible(species->Type.Count() == kTwoTypes);
-    if (species->Type.Count() == kTwoTypes) {
-        attrWidget2->Refresh(species->Type[1]);
-    }
-    const Ref<PetAbilityConfig> ability =
-        PetAbilityConfigMgr::Instance().GetConfig(static_cast<ePetAbilityType>(pet->abilityType), false);
-    abilityLabel->SetText(ability ? ability->Name : std::string());
-    natureLabel->SetText(MsgCfgTool::GetCharacteristicsTypeName(pet->charactersticType));
+    characterLabel->SetText(MsgCfgTool::GetCharacteristicsTypeName(pet->charactersticType));
 }
 
 }  // namespace wm

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/list.h"
 #include "engine/base/ref.h"
 #include "ui/framework/ui_view.h"
 
@@ -9,6 +10,7 @@ struct MsgPetInfo;
 
 namespace wm {
 
+enum class ePetAttributeType : int;
 class Label;
 class PetAttrWidget;
 
@@ -17,15 +19,19 @@ class PetDetailInfoContainer : public UIView {
 public:
     explicit PetDetailInfoContainer(Handle<Node> node);
 
-    /// Nothing for a species without a row.
+    /// The level always; the rest only for a species with a row.
     void Refresh(const Ref<MSG::MsgPetInfo>& pet);
 
 private:
-    Handle<Label> levelLabel;
+    void RefreshTypes(const List<ePetAttributeType>& types);
+
+    Handle<Label> petLevel;
     Ref<PetAttrWidget> attrWidget1;
     Ref<PetAttrWidget> attrWidget2;
-    Handle<Label> abilityLabel;
-    Handle<Label> natureLabel;
+    /// The ability.
+    Handle<Label> characteristicLabel;
+    /// The nature.
+    Handle<Label> characterLabel;
 };
 
 }  // namespace wm

@@ -23,7 +23,6 @@ void InvitePvpUI::Init() {
     duels.OnInviteResAction.Add(this, &InvitePvpUI::OnInviteRes);
     duels.OnInviteNotifyAction.Add(this, &InvitePvpUI::OnInviteNotify);
     duels.OnCancelResAction.Add(this, &InvitePvpUI::OnCancelRes);
-    duels.OnCancelSyncAction.Add(this, &InvitePvpUI::OnCancelSync);
     duels.OnAcceptResAction.Add(this, &InvitePvpUI::OnAcceptRes);
     duels.OnRefuseNotifyAction.Add(this, &InvitePvpUI::OnRefuseNotify);
 }
@@ -34,7 +33,6 @@ void InvitePvpUI::Release() {
     duels.OnInviteResAction.RemoveAll(this);
     duels.OnInviteNotifyAction.RemoveAll(this);
     duels.OnCancelResAction.RemoveAll(this);
-    duels.OnCancelSyncAction.RemoveAll(this);
     duels.OnAcceptResAction.RemoveAll(this);
     duels.OnRefuseNotifyAction.RemoveAll(this);
 }
@@ -69,43 +67,30 @@ void InvitePvpUI::OnInviteNotify(Ref<MSG::MsgInvitePvpNotify> notice) {
     }
 }
 
+// A withdrawal is not heard here: the button stays, and the manager sends no answer to it.
 void InvitePvpUI::OnCancelRes(Ref<MSG::MsgInviteCancelRes> reply) {
-    EndHeld(reply->pvpId);
+    if (pvpNotifyMsg && pvpNotifyMsg->pvpId == reply->pvpId) {
+        ShowFightButton(false);
+    }
 }
 
-// A withdrawn invitation takes its button, and the window, with it.
-void InvitePvpUI::OnCancelSync(Ref<MSG::MsgInviteCancelSync> sync) {
-    EndHeld(sync->pvpId);
-}
-
-// A refused answer ends the button too: the server may no longer hold the invitation, and a button left would
-// only fetch the same refusal again.
 void InvitePvpUI::OnAcceptRes(Ref<MSG::MsgInvitePvpAcceptRes> reply) {
     if (reply->errorCode != 0) {
         HintsUI::Instance().ShowString(MsgCfgTool::GetErrorText("InvitePvpUI_Accept_", reply->errorCode));
     }
-    EndIfHeld(reply->pvpId);
+    HideButtonIfHeldOrNone(reply->pvpId);
 }
 
 void InvitePvpUI::OnRefuseNotify(Ref<MSG::MsgInvitePvpRefuseNotify> notice) {
     HintsUI::Instance().ShowString(
         MsgCfgTool::GetMsgCfgFormat("InvitePvpUI_Refuse", Markup::Escape(notice->refusePlayerName)));
-    EndIfHeld(notice->pvpId);
+    HideButtonIfHeldOrNone(notice->pvpId);
 }
 
-void InvitePvpUI::EndHeld(std::uint32_t pvpId) {
-    if (pvpNotifyMsg && pvpNotifyMsg->pvpId == pvpId) {
-        EndIfHeld(pvpId);
+void InvitePvpUI::HideButtonIfHeldOrNone(std::uint32_t pvpId) {
+    if (!pvpNotifyMsg || pvpNotifyMsg->pvpId == pvpId) {
+        ShowFightButton(false);
     }
-}
-
-void InvitePvpUI::EndIfHeld(std::uint32_t pvpId) {
-    if (pvpNotifyMsg && pvpNotifyMsg->pvpId != pvpId) {
-        return;
-    }
-    ShowFightButton(false);
-    pvpNotifyMsg = nullptr;
-    SetVisible(false);
 }
 
 void InvitePvpUI::OnFight() {

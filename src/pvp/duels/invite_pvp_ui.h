@@ -34,14 +34,11 @@ private:
     void OnInviteRes(Ref<MSG::MsgInvitePvpInviteRes> reply);
     void OnInviteNotify(Ref<MSG::MsgInvitePvpNotify> notice);
     void OnCancelRes(Ref<MSG::MsgInviteCancelRes> reply);
-    void OnCancelSync(Ref<MSG::MsgInviteCancelSync> sync);
     void OnAcceptRes(Ref<MSG::MsgInvitePvpAcceptRes> reply);
     void OnRefuseNotify(Ref<MSG::MsgInvitePvpRefuseNotify> notice);
     void OnFight();
-    /// When the held invitation is that one, or none is held.
-    void EndIfHeld(std::uint32_t pvpId);
-    /// Only when the held invitation is that one.
-    void EndHeld(std::uint32_t pvpId);
+    /// The held invitation is kept until the window closes; only its button goes.
+    void HideButtonIfHeldOrNone(std::uint32_t pvpId);
     void ShowFightButton(bool shown);
 
     Handle<Node> fightButton;

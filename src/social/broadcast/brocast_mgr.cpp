@@ -12,7 +12,7 @@ constexpr std::uint32_t kFilteredType = 1;
 constexpr std::uint32_t kFilteringChannel = 17;
 
 bool IsValid(const MSG::MsgBrocastInfo& info) {
-    return IsValidBrocastType(info.type, GameDataCenter::Instance().GetChannelId());
+    return isValidType(info.type, GameDataCenter::Instance().GetChannelId());
 }
 
 void KeepNewest(BrocastMgr::BrocastList& list, int most) {
@@ -31,7 +31,7 @@ void RemoveFirstById(BrocastMgr::BrocastList& list, const std::string& id) {
 
 }  // namespace
 
-bool IsValidBrocastType(std::uint32_t type, std::uint32_t channelId) {
+bool isValidType(std::uint32_t type, std::uint32_t channelId) {
     return !(type == kFilteredType && channelId == kFilteringChannel);
 }
 
@@ -82,14 +82,13 @@ void BrocastMgr::OnBrocastSync(Ref<MSG::MsgBrocastSync> sync) {
         }
         if (info->isReapeat) {
             repeatedBrocastInfoList.push_back(info);
-            KeepNewest(repeatedBrocastInfoList, kMaxStanding);
         } else {
+            // The limit holds for live ones only: a longer history from a cached sync loses one a time.
             cacheBrocastInfoList.push_back(info);
             KeepNewest(cacheBrocastInfoList,
                        std::max(static_cast<int>(eBCT_MaxCachedCnt), cacheBrocastInfoList.Count() - 1));
         }
         waitingBrocastInfoList.push_back(info);
-        KeepNewest(waitingBrocastInfoList, kMaxWaiting);
     }
     OnBrocastInfoUpdateAction();
     OnBrocastAction();
@@ -102,7 +101,6 @@ void BrocastMgr::OnBrocastCachedSync(Ref<MSG::MsgBrocastCachedSync> sync) {
             cacheBrocastInfoList.push_back(info);
         }
     }
-    KeepNewest(cacheBrocastInfoList, kMaxHistory);
     OnBrocastInfoUpdateAction();
 }
 

@@ -28,13 +28,6 @@ class BrocastMgr : public Singleton<BrocastMgr>, public IGameModule {
 public:
     using BrocastList = List<Ref<MSG::MsgBrocastInfo>>;
 
-    /// What a cached sync may leave in the history; it has no limit of its own.
-    static constexpr int kMaxHistory = 100;
-
-    /// Standing broadcasts and the waiting queue; older ones make room.
-    static constexpr int kMaxStanding = 20;
-    static constexpr int kMaxWaiting = 100;
-
     void Init() override;
     void Release() override;
 
@@ -66,6 +59,6 @@ private:
 };
 
 /// Type 1 is not shown in the build of channel 17.
-bool IsValidBrocastType(std::uint32_t type, std::uint32_t channelId);
+bool isValidType(std::uint32_t type, std::uint32_t channelId);
 
 }  // namespace wm

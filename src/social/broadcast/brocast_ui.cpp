@@ -52,12 +52,13 @@ void BrocastUI::PlayNext() {
     if (isPlay) {
         return;
     }
+    // A record leaves the queue only once there is a strip to show it on.
+    if (!CheckLoadResource()) {
+        return;
+    }
     const Ref<MSG::MsgBrocastInfo> next = BrocastMgr::Instance().GetNextShowBrocastInfo();
     if (!next) {
         SetVisible(false);
-        return;
-    }
-    if (!CheckLoadResource()) {
         return;
     }
     contentLabel->SetText(getBrocastInfo(next->brocastInfo));

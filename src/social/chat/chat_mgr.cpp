@@ -103,9 +103,6 @@ bool ChatMgr::AddLeastUser(const Ref<MSG::MsgTalkPlayerInfo>& player) {
         return false;
     }
     leastPlayerList.push_back(player);
-    while (leastPlayerList.Count() > static_cast<int>(eCMC_LeastChatMaxCnt)) {
-        leastPlayerList.RemoveAt(0);
-    }
     return true;
 }
 

@@ -58,7 +58,7 @@ enum eChatConstDef : std::uint32_t {
 };
 
 enum eChatModuleConst : std::uint32_t {
-    /// Recent contacts kept; older ones make room.
+    /// The server's count of recent contacts; the client keeps every one it is told of.
     eCMC_LeastChatMaxCnt = 20,
 };
 

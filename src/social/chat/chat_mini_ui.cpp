@@ -19,7 +19,6 @@ namespace {
 constexpr int kPerSource = 2;
 constexpr float kArrowUnfolded = 90;
 constexpr float kArrowFolded = -90;
-constexpr char kEmptyLabel[] = "Container/Container/EmptyLabel";
 
 struct Badge {
     std::uint32_t channel;
@@ -144,7 +143,6 @@ void ChatMiniUI::updateInfo() {
         line->SetVisible(false);
     }
     const List<ChatMiniItemInfo> candidates = CollectCandidates();
-    ShowIfPresent(kEmptyLabel, candidates.empty());
     float y = kFirstLineY;
     for (int at = 0; at < std::min(kLineCount, candidates.Count()); ++at) {
         const ChatMiniItemInfo& candidate = candidates[at];

@@ -196,13 +196,14 @@ void ChatSystemUIModule::OnPreClose() {
 
 void ChatSystemUIModule::Refresh() {
     const BrocastMgr::BrocastList broadcasts = BrocastMgr::Instance().GetBrocastInfoList();
-    List<std::string> ids;
+    // Rows are keyed by text: broadcasts that say the same share one row.
+    List<std::string> texts;
     for (const Ref<MSG::MsgBrocastInfo>& info : broadcasts) {
-        ids.push_back(info->brocastId);
+        texts.push_back(info->brocastInfo);
     }
-    systemWidgetTable->DeleteNoInList(ids);
+    systemWidgetTable->DeleteNoInList(texts);
     for (const Ref<MSG::MsgBrocastInfo>& info : broadcasts) {
-        systemWidgetTable->GetOrAdd(info->brocastId)->Refresh(info->brocastInfo, info->timeStamp, true);
+        systemWidgetTable->GetOrAdd(info->brocastInfo)->Refresh(info->brocastInfo, info->timeStamp, true);
     }
     systemWidgetTable->RePositionNow();
     systemWidgetTable->SpringBeginDefault(kSystemSpring);

@@ -115,12 +115,7 @@ void ChatUI::OnPreClose() {
     chat.OnTalkMsgDeleteAction.Remove(this, &ChatUI::OnTalkMsgDelete);
     chat.OnTalkErrorAction.Remove(this, &ChatUI::OnTalkError);
     ShowBorrowedBar();
-    // A hidden page must not go on following the clock and the channels.
-    for (const Ref<IChatUIModule>& page : chatUIModuleDict) {
-        if (page->IsVisible()) {
-            page->SetVisible(false);
-        }
-    }
+    // The page shown last keeps its subscriptions until the next opening or tab change closes it.
 }
 
 // The HUD's bar hides with the HUD; a full-screen window's own bar would lie on the chat's close button.

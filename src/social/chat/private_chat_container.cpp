@@ -1,6 +1,5 @@
 #include "social/chat/private_chat_container.h"
 
-#include "config/msg_cfg_tool.h"
 #include "engine/base/format.h"
 #include "engine/gui/label.h"
 #include "engine/gui/layout/grid.h"
@@ -45,6 +44,7 @@ void PrivateChatItem::Fill(std::uint64_t playerId, std::uint32_t headImage, cons
     CommonUITool::SetPlayerHeadSprite(headSprite, headImage);
     nameLabel->SetText(name);
     lvLabel->SetText(std::move(level));
+    SetCheck(false);
     SetName(PrivateChatRowName(playerId));
 }
 
@@ -53,12 +53,10 @@ void PrivateChatItem::RefreshContact(const MSG::MsgTalkPlayerInfo& player) {
 }
 
 void PrivateChatItem::RefreshFriend(const MSG::MsgFriendInfo& friendInfo) {
-    Fill(friendInfo.friendId, friendInfo.headImage, friendInfo.name, Format("Lv.{0}", friendInfo.lv));
+    Fill(friendInfo.friendId, friendInfo.headImage, friendInfo.name, std::to_string(friendInfo.lv));
     headSprite->SetColor(friendInfo.isOnline ? kOnlineHead : kOfflineHead);
     if (timeLabel) {
-        // An online friend shows as online, not with the time of his last logout.
-        timeLabel->SetText(friendInfo.isOnline ? MsgCfgTool::GetMessage("FriendUI_Online")
-                                               : FriendMgr::OfflineDesc(friendInfo.offlineTime));
+        timeLabel->SetText(FriendMgr::OfflineDesc(friendInfo.offlineTime));
     }
 }
 
@@ -66,12 +64,16 @@ void PrivateChatItem::SetCheck(bool checked) {
     checkSprite->SetActive(checked);
 }
 
-PrivateChatModule::PrivateChatModule(Handle<Node> node, Action<> onPartnerChanged)
-    : UIView(std::move(node)), onPartnerChanged(std::move(onPartnerChanged)) {
-    table = MakeRef<ItemTable>(Bind<Table>("ScrollView/Table"), BindNode("ScrollView/ItemWidget"));
+bool PrivateChatItem::IsCheck() const {
+    return checkSprite->ActiveSelf();
 }
 
-void PrivateChatModule::SetVisible(bool visible) {
+IPrivateChatModule::IPrivateChatModule(Handle<Node> node, Action<> onPartnerChanged)
+    : UIView(std::move(node)), onPartnerChanged(std::move(onPartnerChanged)) {
+    chatItemTable = MakeRef<ItemTable>(Bind<Table>("ScrollView/Table"), BindNode("ScrollView/ItemWidget"));
+}
+
+void IPrivateChatModule::SetVisible(bool visible) {
     if (visible) {
         OnPreOpen();
     } else {
@@ -80,35 +82,37 @@ void PrivateChatModule::SetVisible(bool visible) {
     parentGO->SetActive(visible);
 }
 
-void PrivateChatModule::CheckUserId(std::uint64_t playerId) {
-    checkedId = playerId;
-    ApplyCheck();
+std::uint64_t IPrivateChatModule::GetCheckUserId() const {
+    std::uint64_t ticked = 0;
+    for (const auto& [id, row] : chatItemTable->GetAllGridItem()) {
+        if (row->IsCheck()) {
+            ticked = id;
+        }
+    }
+    return ticked;
 }
 
-void PrivateChatModule::ApplyCheck() {
-    if (!table->GetValue(checkedId)) {
-        checkedId = 0;
-    }
-    for (const auto& [id, row] : table->GetAllGridItem()) {
-        row->SetCheck(id == checkedId);
+void IPrivateChatModule::CheckUserId(std::uint64_t playerId) {
+    for (const auto& [id, row] : chatItemTable->GetAllGridItem()) {
+        row->SetCheck(id == playerId);
     }
 }
 
-Ref<PrivateChatItem> PrivateChatModule::RowFor(std::uint64_t playerId) {
-    if (const Ref<PrivateChatItem> row = table->GetValue(playerId)) {
+Ref<PrivateChatItem> IPrivateChatModule::RowFor(std::uint64_t playerId) {
+    if (const Ref<PrivateChatItem> row = chatItemTable->GetValue(playerId)) {
         return row;
     }
-    return table->Add(
-        playerId, MakeRef<PrivateChatItem>(Action<std::uint64_t>{this, &PrivateChatModule::OnRowChecked}));
+    return chatItemTable->Add(
+        playerId, MakeRef<PrivateChatItem>(Action<std::uint64_t>{this, &IPrivateChatModule::OnRowChecked}));
 }
 
-void PrivateChatModule::OnRowChecked(std::uint64_t playerId) {
+void IPrivateChatModule::OnRowChecked(std::uint64_t playerId) {
     CheckUserId(playerId);
     onPartnerChanged();
 }
 
 PrivateChatLeastModule::PrivateChatLeastModule(Handle<Node> node, Action<> onPartnerChanged)
-    : PrivateChatModule(std::move(node), std::move(onPartnerChanged)) {
+    : IPrivateChatModule(std::move(node), std::move(onPartnerChanged)) {
     UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(
         parentGO, "ClearAllButton", [] { ChatMgr::Instance().ClearLeastUserReq(); },
         MSG_TALK_CLEAR_LEAST_USER_RES);
@@ -129,12 +133,11 @@ void PrivateChatLeastModule::Refresh() {
     for (const Ref<MSG::MsgTalkPlayerInfo>& player : contacts) {
         ids.push_back(player->playerId);
     }
-    table->DeleteNoInList(ids);
+    chatItemTable->DeleteNoInList(ids);
     for (const Ref<MSG::MsgTalkPlayerInfo>& player : contacts) {
         RowFor(player->playerId)->RefreshContact(*player);
     }
-    ApplyCheck();
-    table->RePositionNow();
+    chatItemTable->RePositionNow();
 }
 
 void PrivateChatFriendModule::OnPreOpen() {
@@ -148,12 +151,11 @@ void PrivateChatFriendModule::OnPreClose() {
 
 void PrivateChatFriendModule::Refresh() {
     const FriendMgr::FriendMap& friends = FriendMgr::Instance().GetAllFriendInfo(eFT_Friend);
-    table->DeleteNoInList(friends.Keys());
+    chatItemTable->DeleteNoInList(friends.Keys());
     for (const auto& [id, info] : friends) {
         RowFor(id)->RefreshFriend(*info);
     }
-    ApplyCheck();
-    table->RePositionNow();
+    chatItemTable->RePositionNow();
 }
 
 PrivateChatContainer::PrivateChatContainer(Handle<Node> node, Action<> onPartnerChanged)
@@ -175,9 +177,7 @@ void PrivateChatContainer::SetVisible(bool visible) {
         friendModule->SetVisible(false);
         return;
     }
-    // A new opening starts with no partner.
-    leastModule->CheckUserId(0);
-    friendModule->CheckUserId(0);
+    // The recent contacts' refresh leaves no partner ticked.
     ShowLeastTab();
 }
 

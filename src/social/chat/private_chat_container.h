@@ -29,7 +29,9 @@ public:
     void Init(Handle<Node> node) override;
     void RefreshContact(const MSG::MsgTalkPlayerInfo& player);
     void RefreshFriend(const MSG::MsgFriendInfo& friendInfo);
+    /// A refresh leaves the row unticked.
     void SetCheck(bool checked);
+    bool IsCheck() const;
 
 private:
     void Fill(std::uint64_t playerId, std::uint32_t headImage, const std::string& name, std::string level);
@@ -43,35 +45,33 @@ private:
     Action<std::uint64_t> onCheckItemAction;
 };
 
-/// One of the chooser's two lists. The ticked partner is kept across refreshes while he is listed.
-class PrivateChatModule : public UIView {
+/// One of the chooser's two lists. Every refresh clears its tick.
+class IPrivateChatModule : public UIView {
 public:
     using ItemTable = UITableTemplate<std::uint64_t, PrivateChatItem>;
 
-    PrivateChatModule(Handle<Node> node, Action<> onPartnerChanged);
+    IPrivateChatModule(Handle<Node> node, Action<> onPartnerChanged);
 
     void SetVisible(bool visible);
     bool IsVisible() const { return parentGO->ActiveSelf(); }
     virtual void Refresh() = 0;
     virtual void OnPreOpen() = 0;
     virtual void OnPreClose() = 0;
-    std::uint64_t GetCheckUserId() const { return checkedId; }
+    /// The ticked row's player, the last one when several are; 0 for none.
+    std::uint64_t GetCheckUserId() const;
 
-    /// Ticks that player's row only; nothing when he is not listed.
+    /// Ticks that player's row and unticks every other.
     void CheckUserId(std::uint64_t playerId);
 
 protected:
-    /// Keeps the tick only on a listed player.
-    void ApplyCheck();
     Ref<PrivateChatItem> RowFor(std::uint64_t playerId);
     void OnRowChecked(std::uint64_t playerId);
 
-    Ref<ItemTable> table;
+    Ref<ItemTable> chatItemTable;
     Action<> onPartnerChanged;
-    std::uint64_t checkedId = 0;
 };
 
-class PrivateChatLeastModule : public PrivateChatModule {
+class PrivateChatLeastModule : public IPrivateChatModule {
 public:
     PrivateChatLeastModule(Handle<Node> node, Action<> onPartnerChanged);
 
@@ -80,9 +80,9 @@ public:
     void OnPreClose() override;
 };
 
-class PrivateChatFriendModule : public PrivateChatModule {
+class PrivateChatFriendModule : public IPrivateChatModule {
 public:
-    using PrivateChatModule::PrivateChatModule;
+    using IPrivateChatModule::IPrivateChatModule;
 
     void Refresh() override;
     void OnPreOpen() override;

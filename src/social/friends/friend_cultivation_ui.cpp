@@ -1,7 +1,6 @@
 #include "social/friends/friend_cultivation_ui.h"
 
-#include "social/friends/friend_together_widget.h"
-#include "social/friends/interact_state_panels.h"
+#include "social/friends/friend_interact_columns.h"
 
 namespace wm {
 
@@ -11,19 +10,32 @@ void FriendCultivationUI::InitLocalLanguage() {
     TBaseUI::InitLocalLanguage();
     CloseOnClick("BackContainer/CloseButton");
     CloseOnClick("BackContainer/BlurButton");
-    together = MakeRef<FriendTogetherWidget>(parentGO, "FriendCultivationRightContainer_0");
-    // Only the server could tell when the egg is ready and what taking it gives.
-    egg = MakeRef<InteractEggInfoContainer>(BindNode("MiddleContainer/EggInfoContainer"), nullptr);
+    leftContainer = MakeRef<FriendCultivationLeftContainer>(
+        BindNode("LeftContainer"), Action<std::uint32_t>{this, &FriendCultivationUI::SetLeftTrainPet});
+    middleContainer = MakeRef<FriendCultivationMiddleContainer>(BindNode("MiddleContainer"));
+    rightContainer = MakeRef<FriendCultivationRightContainer>(BindNode("RightContainer"),
+                                                              "FriendCultivationRightContainer_0");
 }
 
+// The egg keeps whatever it was last told: only the server could say when it is ready.
 void FriendCultivationUI::OnPreOpen() {
     TBaseUI::OnPreOpen();
-    together->OnPreOpen();
+    leftContainer->OnPreOpen();
+    middleContainer->OnPreOpen();
+    rightContainer->OnPreOpen();
 }
 
 void FriendCultivationUI::OnPreClose() {
     TBaseUI::OnPreClose();
-    together->OnPreClose();
+    middleContainer->OnPreClose();
+}
+
+void FriendCultivationUI::SetLeftTrainPet(std::uint32_t petCfgId) {
+    middleContainer->SetPetDex1Info(petCfgId);
+}
+
+void FriendCultivationUI::SetAddExpLeftPet(int value) {
+    middleContainer->SetAddExpPetDex1(value);
 }
 
 }  // namespace wm

@@ -62,8 +62,8 @@ FriendFindUIModule::FriendFindUIModule(Handle<Node> node) : IFriendUIModule(std:
 
 void FriendFindUIModule::OnPreOpen() {
     FriendMgr& friends = FriendMgr::Instance();
-    friends.OnFriendUpdateAction.Add(this, &FriendFindUIModule::OnFriendUpdate);
-    friends.OnSearchPlayerInfoAction.Add(this, &FriendFindUIModule::OnSearchList);
+    friends.OnFriendUpdateAction.Add(this, &FriendFindUIModule::onFriendUpdateAction);
+    friends.OnSearchPlayerInfoAction.Add(this, &FriendFindUIModule::onSearchPlayerInfoAction);
     friends.OnSearchOnePlayerInfoAction.Add(this, &FriendFindUIModule::onSearchOnePlayerInfoAction);
     friends.OnRequestResAction.Add(this, &FriendFindUIModule::onRequestResAction);
     searchOneContainer->SetVisible(false);
@@ -72,17 +72,17 @@ void FriendFindUIModule::OnPreOpen() {
 
 void FriendFindUIModule::OnPreClose() {
     FriendMgr& friends = FriendMgr::Instance();
-    friends.OnFriendUpdateAction.Remove(this, &FriendFindUIModule::OnFriendUpdate);
-    friends.OnSearchPlayerInfoAction.Remove(this, &FriendFindUIModule::OnSearchList);
+    friends.OnFriendUpdateAction.Remove(this, &FriendFindUIModule::onFriendUpdateAction);
+    friends.OnSearchPlayerInfoAction.Remove(this, &FriendFindUIModule::onSearchPlayerInfoAction);
     friends.OnSearchOnePlayerInfoAction.Remove(this, &FriendFindUIModule::onSearchOnePlayerInfoAction);
     friends.OnRequestResAction.Remove(this, &FriendFindUIModule::onRequestResAction);
 }
 
-void FriendFindUIModule::OnFriendUpdate() {
+void FriendFindUIModule::onFriendUpdateAction() {
     Refresh(false);
 }
 
-void FriendFindUIModule::OnSearchList() {
+void FriendFindUIModule::onSearchPlayerInfoAction() {
     Refresh(true);
 }
 
@@ -101,8 +101,8 @@ void FriendFindUIModule::Refresh(bool reposition) {
 }
 
 void FriendFindUIModule::OnSearchOne() {
-    // Names have no blanks around them.
-    const std::string name = searchInput->TrimValue();
+    // Sent as typed: blanks may be part of a name.
+    const std::string name = searchInput->Value();
     if (const std::string refusal = CheckSearchName(name); !refusal.empty()) {
         HintsUI::Instance().ShowByMsgId(refusal);
         return;

@@ -163,12 +163,8 @@ void FriendMgr::OnDeleteRes(Ref<MSG::MsgFriendDeleteRes> reply) {
 
 void FriendMgr::OnSearchPlayerListRes(Ref<MSG::MsgFriendSearchPlayerListRes> reply) {
     searchPlayerDict.clear();
+    // Ten is the server's count; the client takes the list as it comes.
     for (const Ref<MSG::MsgFriendBaseInfo>& info : reply->playerList) {
-        // The list is the server's ten; a longer one would only stretch the page.
-        if (searchPlayerDict.Count() >= static_cast<int>(eFCD_Search_Player_List_Count) &&
-            !searchPlayerDict.Contains(info->name)) {
-            break;
-        }
         searchPlayerDict.Set(info->name, MakeRef<FriendFindUserInfo>(info, true));
     }
     findUserRefreshTime = static_cast<float>(Time::Now());

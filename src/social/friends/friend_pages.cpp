@@ -78,19 +78,19 @@ FriendMainUIModule::FriendMainUIModule(Handle<Node> node) : IFriendUIModule(std:
 void FriendMainUIModule::OnPreOpen() {
     Refresh(false);
     FriendMgr& friends = FriendMgr::Instance();
-    friends.OnFriendUpdateAction.Add(this, &FriendMainUIModule::OnFriendUpdate);
+    friends.OnFriendUpdateAction.Add(this, &FriendMainUIModule::onFriendUpdateAction);
     friends.OnGetPowerResAction.Add(this, &FriendMainUIModule::onGetPowerResAction);
     friends.OnSendPowerResAction.Add(this, &FriendMainUIModule::onSendPowerResAction);
 }
 
 void FriendMainUIModule::OnPreClose() {
     FriendMgr& friends = FriendMgr::Instance();
-    friends.OnFriendUpdateAction.Remove(this, &FriendMainUIModule::OnFriendUpdate);
+    friends.OnFriendUpdateAction.Remove(this, &FriendMainUIModule::onFriendUpdateAction);
     friends.OnGetPowerResAction.Remove(this, &FriendMainUIModule::onGetPowerResAction);
     friends.OnSendPowerResAction.Remove(this, &FriendMainUIModule::onSendPowerResAction);
 }
 
-void FriendMainUIModule::OnFriendUpdate() {
+void FriendMainUIModule::onFriendUpdateAction() {
     Refresh(false);
 }
 
@@ -149,19 +149,20 @@ void FriendMainUIModule::OnGiveAll() {
 }
 
 void FriendMainUIModule::onSendPowerResAction(Ref<MSG::MsgFriendSendPowerRes> reply) {
-    // A reply that names nobody gave nothing.
+    // A reply that names nobody gave nothing: no success to tell of.
     if (!reply->friendId.empty()) {
         HintsUI::Instance().ShowByMsgId("FriendUI_SendPowerSuccess");
     }
 }
 
 void FriendMainUIModule::onGetPowerResAction(Ref<MSG::MsgFriendGetPowerRes> reply) {
+    // Nobody named, nothing taken.
     if (reply->friendId.empty()) {
         return;
     }
-    const std::uint32_t power = ConstValueTool::GetUInValue("EachFriendDrawPower");
+    // The power of one gift, however many were taken.
     HintsUI::Instance().ShowByFormatMsgId("FriendUI_GetPowerSuccess",
-                                          power * static_cast<std::uint32_t>(reply->friendId.Count()));
+                                          ConstValueTool::GetUInValue("EachFriendDrawPower"));
 }
 
 FriendApplyUIModule::FriendApplyUIModule(Handle<Node> node) : IFriendUIModule(std::move(node)) {
@@ -179,19 +180,19 @@ FriendApplyUIModule::FriendApplyUIModule(Handle<Node> node) : IFriendUIModule(st
 void FriendApplyUIModule::OnPreOpen() {
     Refresh(true);
     FriendMgr& friends = FriendMgr::Instance();
-    friends.OnFriendUpdateAction.Add(this, &FriendApplyUIModule::OnListChanged);
-    friends.OnFriendApplyAction.Add(this, &FriendApplyUIModule::OnListChanged);
+    friends.OnFriendUpdateAction.Add(this, &FriendApplyUIModule::onFriendUpdateAction);
+    friends.OnFriendApplyAction.Add(this, &FriendApplyUIModule::onFriendUpdateAction);
     friends.OnResponseResAction.Add(this, &FriendApplyUIModule::onResponseResAction);
 }
 
 void FriendApplyUIModule::OnPreClose() {
     FriendMgr& friends = FriendMgr::Instance();
-    friends.OnFriendUpdateAction.Remove(this, &FriendApplyUIModule::OnListChanged);
-    friends.OnFriendApplyAction.Remove(this, &FriendApplyUIModule::OnListChanged);
+    friends.OnFriendUpdateAction.Remove(this, &FriendApplyUIModule::onFriendUpdateAction);
+    friends.OnFriendApplyAction.Remove(this, &FriendApplyUIModule::onFriendUpdateAction);
     friends.OnResponseResAction.Remove(this, &FriendApplyUIModule::onResponseResAction);
 }
 
-void FriendApplyUIModule::OnListChanged() {
+void FriendApplyUIModule::onFriendUpdateAction() {
     Refresh(false);
 }
 
@@ -252,17 +253,17 @@ FriendBlackListUIModule::FriendBlackListUIModule(Handle<Node> node) : IFriendUIM
 void FriendBlackListUIModule::OnPreOpen() {
     Refresh(true);
     FriendMgr& friends = FriendMgr::Instance();
-    friends.OnFriendUpdateAction.Add(this, &FriendBlackListUIModule::OnFriendUpdate);
+    friends.OnFriendUpdateAction.Add(this, &FriendBlackListUIModule::onFriendUpdateAction);
     friends.OnDeleteResAction.Add(this, &FriendBlackListUIModule::onDeleteResAction);
 }
 
 void FriendBlackListUIModule::OnPreClose() {
     FriendMgr& friends = FriendMgr::Instance();
-    friends.OnFriendUpdateAction.Remove(this, &FriendBlackListUIModule::OnFriendUpdate);
+    friends.OnFriendUpdateAction.Remove(this, &FriendBlackListUIModule::onFriendUpdateAction);
     friends.OnDeleteResAction.Remove(this, &FriendBlackListUIModule::onDeleteResAction);
 }
 
-void FriendBlackListUIModule::OnFriendUpdate() {
+void FriendBlackListUIModule::onFriendUpdateAction() {
     Refresh(false);
 }
 

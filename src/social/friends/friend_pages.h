@@ -39,7 +39,7 @@ public:
     static List<std::uint64_t> PowerToTake();
 
 private:
-    void OnFriendUpdate();
+    void onFriendUpdateAction();
     void OnTakeAll();
     void OnGiveAll();
     void onSendPowerResAction(Ref<MSG::MsgFriendSendPowerRes> reply);
@@ -62,7 +62,7 @@ public:
     void OnPreClose() override;
 
 private:
-    void OnListChanged();
+    void onFriendUpdateAction();
     void AnswerAll(bool accept);
     void onResponseResAction(Ref<MSG::MsgFriendResponseRes> reply);
 
@@ -103,8 +103,8 @@ public:
     static List<std::string> NamesToApply();
 
 private:
-    void OnFriendUpdate();
-    void OnSearchList();
+    void onFriendUpdateAction();
+    void onSearchPlayerInfoAction();
     void OnSearchOne();
     void OnRefreshList();
     void OnApplyAll();
@@ -128,7 +128,7 @@ public:
     void OnPreClose() override;
 
 private:
-    void OnFriendUpdate();
+    void onFriendUpdateAction();
     void onDeleteResAction(Ref<MSG::MsgFriendDeleteRes> reply);
 
     Ref<UIGridTemplate<std::uint64_t, FriendBlackListWidget>> blackListGridTable;

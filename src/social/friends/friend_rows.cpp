@@ -12,6 +12,7 @@
 #include "social/chat/chat_ui.h"
 #include "social/friends/friend_interact_main_ui.h"
 #include "social/friends/friend_mgr.h"
+#include "social/friends/friend_value_badge.h"
 #include "ui/boxes/hints_ui.h"
 #include "ui/common_ui_tool.h"
 #include "ui/ui_logic_tool_mgr.h"
@@ -97,6 +98,8 @@ void FriendPlayerRow::RefreshCommon(const MSG::MsgFriendInfo& player) {
 
 void FriendMainWidget::Init(Handle<Node> node) {
     FriendPlayerRow::Init(std::move(node));
+    friendValueBadge = MakeRef<FriendValueBadge>(parentGO);
+    openFuncInteractLabel = BindNode("ButtonContainer/InteractButton/OpenFuncLabel");
     giveStateSprite = BindNode("ButtonContainer/GiveStateSprite");
     giveButton = BindNode("ButtonContainer/GiveButton");
     getButton = BindNode("ButtonContainer/GetButton");
@@ -119,7 +122,18 @@ void FriendMainWidget::Init(Handle<Node> node) {
             }
         },
         MSG_INVITEPVP_INVITE_RES);
-    OnClick("ButtonContainer/InteractButton", [] { FriendInteractMainUI::Instance().SetVisible(true); });
+    OnClick("ButtonContainer/InteractButton", {this, &FriendMainWidget::OnInteract});
+}
+
+// The lock label, left as the row template has it, decides whether the menu opens.
+void FriendMainWidget::OnInteract() {
+    if (!openFuncInteractLabel->ActiveSelf()) {
+        FriendInteractMainUI::Instance().SetVisible(true);
+    }
+}
+
+void FriendMainWidget::refreshFriendValue(int value) {
+    friendValueBadge->Refresh(value > 0 ? static_cast<std::uint32_t>(value) : 0);
 }
 
 void FriendMainWidget::Refresh(const Ref<MSG::MsgFriendInfo>& info) {
@@ -131,6 +145,7 @@ void FriendMainWidget::Refresh(const Ref<MSG::MsgFriendInfo>& info) {
     getButton->SetActive(info->isCanGetPower && !info->isGetPower);
     giveButton->SetActive(!info->haveSendPower);
     giveStateSprite->SetActive(info->haveSendPower);
+    refreshFriendValue(kFriendValue);
     SetName(Format("{0}", info->friendId));
 }
 

@@ -13,6 +13,7 @@ struct MsgFriendInfo;
 namespace wm {
 
 class FriendFindUserInfo;
+class FriendValueBadge;
 class Label;
 class Sprite;
 
@@ -46,12 +47,19 @@ class FriendMainWidget : public FriendPlayerRow {
 public:
     void Init(Handle<Node> node) override;
     void Refresh(const Ref<MSG::MsgFriendInfo>& info);
+    void refreshFriendValue(int value);
+
+    /// No message carries the intimacy of two friends, so every row shows this one.
+    static constexpr int kFriendValue = 68;
 
 private:
     void OnGive();
     void OnTake();
+    void OnInteract();
 
     Ref<MSG::MsgFriendInfo> msgFriendInfo;
+    Ref<FriendValueBadge> friendValueBadge;
+    Handle<Node> openFuncInteractLabel;
     Handle<Node> giveStateSprite;
     Handle<Node> giveButton;
     Handle<Node> getButton;

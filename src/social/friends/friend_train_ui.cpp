@@ -1,9 +1,6 @@
 #include "social/friends/friend_train_ui.h"
 
-#include "net/server_time_mgr.h"
-#include "social/friends/friend_together_widget.h"
-#include "social/friends/interact_panels.h"
-#include "social/friends/interact_state_panels.h"
+#include "social/friends/friend_interact_columns.h"
 
 namespace wm {
 
@@ -13,29 +10,33 @@ void FriendTrainUI::InitLocalLanguage() {
     TBaseUI::InitLocalLanguage();
     CloseOnClick("BackContainer/CloseButton");
     CloseOnClick("BackContainer/BlurButton");
-    together = MakeRef<FriendTogetherWidget>(parentGO, "FriendTrainRightContainer_0");
-    actions = MakeRef<InteractOpetionInfoContainer>(BindNode("LeftContainer/OpetionInfoContainer"),
-                                                    Action<>{this, &FriendTrainUI::OnEncourage});
-    // Only the server could say how far training has come, and when it is finished.
-    progress =
-        MakeRef<InteractProgressInfoContainer>(BindNode("MiddleContainer/ProgressInfoContainer"), nullptr);
+    leftContainer = MakeRef<FriendTrainLeftContainer>(
+        BindNode("LeftContainer"), Action<std::uint32_t>{this, &FriendTrainUI::SetLeftTrainPet},
+        Action<>{this, [this] { SetAddExpLeftPet(kItemExp); }});
+    middleContainer = MakeRef<FriendTrainMiddleContainer>(BindNode("MiddleContainer"));
+    rightContainer =
+        MakeRef<FriendTrainRightContainer>(BindNode("RightContainer"), "FriendTrainRightContainer_0");
 }
 
 void FriendTrainUI::OnPreOpen() {
     TBaseUI::OnPreOpen();
-    together->OnPreOpen();
-    actions->OnPreOpen();
-    progress->SetProgress(0);
+    leftContainer->OnPreOpen();
+    middleContainer->OnPreOpen();
+    rightContainer->OnPreOpen();
 }
 
 void FriendTrainUI::OnPreClose() {
     TBaseUI::OnPreClose();
-    together->OnPreClose();
-    actions->OnPreClose();
+    leftContainer->OnPreClose();
+    middleContainer->OnPreClose();
 }
 
-void FriendTrainUI::OnEncourage() {
-    actions->setEncourageLeftTime(ServerTimeMgr::Instance().GetServerTimestamp() + kEncourageRest);
+void FriendTrainUI::SetLeftTrainPet(std::uint32_t petCfgId) {
+    middleContainer->SetPetDex1Info(petCfgId);
+}
+
+void FriendTrainUI::SetAddExpLeftPet(int value) {
+    middleContainer->SetAddExpPetDex1(value);
 }
 
 }  // namespace wm

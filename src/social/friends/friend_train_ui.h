@@ -6,14 +6,18 @@
 
 namespace wm {
 
-class FriendTogetherWidget;
-class InteractOpetionInfoContainer;
-class InteractProgressInfoContainer;
+class FriendTrainLeftContainer;
+class FriendTrainMiddleContainer;
+class FriendInteractRightContainer;
 
-/// Training pets with a friend, with a cheer that rests a few seconds.
+/// Training pets with a friend: the own side, the shared view and the partner's side.
 class FriendTrainUI : public TBaseUI<FriendTrainUI> {
 public:
-    static constexpr std::uint32_t kEncourageRest = 5;
+    /// What an item adds to the own pet's experience, shown over its dex icon.
+    static constexpr int kItemExp = 6666;
+
+    void SetLeftTrainPet(std::uint32_t petCfgId);
+    void SetAddExpLeftPet(int value);
 
 protected:
     void InitLocalLanguage() override;
@@ -21,11 +25,9 @@ protected:
     void OnPreClose() override;
 
 private:
-    void OnEncourage();
-
-    Ref<FriendTogetherWidget> together;
-    Ref<InteractOpetionInfoContainer> actions;
-    Ref<InteractProgressInfoContainer> progress;
+    Ref<FriendTrainLeftContainer> leftContainer;
+    Ref<FriendTrainMiddleContainer> middleContainer;
+    Ref<FriendInteractRightContainer> rightContainer;
 };
 
 }  // namespace wm

@@ -114,13 +114,8 @@ void FriendUI::OnAfterOpen() {
 void FriendUI::OnPreClose() {
     TBaseUI::OnPreClose();
     backWidget->PreClose();
+    // The page shown last keeps listening, and showing its hints, until the next open switches pages.
     tabType = eFriendTabType::eFTT_Main;
-    // A closed window's page neither redraws nor shows its hints.
-    for (const Ref<IFriendUIModule>& page : friendUIModuleDict) {
-        if (page->IsVisible()) {
-            page->SetVisible(false);
-        }
-    }
 }
 
 bool FriendUI::IsHaveRedPoint() {

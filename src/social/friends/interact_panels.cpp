@@ -5,16 +5,15 @@
 #include "engine/gui/label.h"
 #include "engine/gui/layout/grid.h"
 #include "engine/gui/sprite.h"
+#include "engine/tween/transform_tweens.h"
 #include "net/server_time_mgr.h"
 #include "pets/pet_tool.h"
 #include "pets/tables/pet_config.h"
-#include "protocol/activity/broadcast.pb.h"
 #include "protocol/activity/chat.pb.h"
-#include "social/broadcast/brocast_mgr.h"
 #include "social/chat/chat_mgr.h"
-#include "social/chat/chat_rows.h"
 #include "social/chat/chat_tool.h"
 #include "social/chat/chat_ui.h"
+#include "social/friends/friend_value_badge.h"
 #include "ui/common_ui_tool.h"
 #include "world/players/player_mgr.h"
 
@@ -22,7 +21,6 @@ namespace wm {
 namespace {
 
 constexpr int kSecondsPerMinute = 60;
-constexpr int kDexSlots = 2;
 
 }  // namespace
 
@@ -32,6 +30,7 @@ InteractPlayerInfoContainer::InteractPlayerInfoContainer(Handle<Node> node, Acti
     headSprite = Bind<Sprite>("HeadSprite");
     nameLabel = Bind<Label>("RoleNameLabel");
     lvLabel = Bind<Label>("RoleLvLabel");
+    friendValueBadge = MakeRef<FriendValueBadge>(parentGO);
 }
 
 void InteractPlayerInfoContainer::ShowPlayer(bool shown) {
@@ -43,6 +42,7 @@ void InteractPlayerInfoContainer::ShowPlayer(bool shown) {
 
 void InteractPlayerInfoContainer::RefreshEmpty() {
     ShowPlayer(false);
+    friendValueBadge->Refresh(0);
 }
 
 void InteractPlayerInfoContainer::RefreshSelfInfo() {
@@ -50,7 +50,17 @@ void InteractPlayerInfoContainer::RefreshSelfInfo() {
     ShowPlayer(true);
     CommonUITool::SetPlayerHeadSprite(headSprite, player.GetHeadImage());
     nameLabel->SetText(player.GetRoleName());
-    lvLabel->SetText(Format("Lv.{0}", player.GetLevel()));
+    lvLabel->SetText(std::to_string(player.GetLevel()));
+    friendValueBadge->Refresh(0);
+}
+
+void InteractPlayerInfoContainer::RefreshFriendInfo(std::uint32_t headId, const std::string& name,
+                                                    std::uint32_t lv, std::uint32_t friendValue) {
+    ShowPlayer(true);
+    CommonUITool::SetPlayerHeadSprite(headSprite, headId);
+    nameLabel->SetText(name);
+    lvLabel->SetText(std::to_string(lv));
+    friendValueBadge->Refresh(friendValue);
 }
 
 InteractPetInfoContainer::InteractPetInfoContainer(Handle<Node> node, Action<> onAddPet)
@@ -64,27 +74,31 @@ InteractPetInfoContainer::InteractPetInfoContainer(Handle<Node> node, Action<> o
                 })->GetNode();
 }
 
-void InteractPetInfoContainer::Refresh(bool isEmpty, bool showAddButton, std::uint32_t species) {
+void InteractPetInfoContainer::Refresh(bool isEmpty, bool isVisableAddButtonm, std::uint32_t species) {
     const bool empty = isEmpty || species == 0;
     petCfgId = empty ? 0 : species;
-    addPetButton->SetActive(empty && showAddButton);
-    ShowIfPresent("HintLabel", empty && showAddButton);
+    addPetButton->SetActive(empty && isVisableAddButtonm);
+    ShowIfPresent("HintLabel", empty && isVisableAddButtonm);
     petButton->SetActive(!empty);
     if (!empty) {
         CommonUITool::SetPetSprite(petSprite, species);
     }
 }
 
-InteractOpetionInfoContainer::InteractOpetionInfoContainer(Handle<Node> node, Action<> onEncourage)
-    : UIView(std::move(node)), onEncourageButtonAction(std::move(onEncourage)) {
+InteractOpetionInfoContainer::InteractOpetionInfoContainer(Handle<Node> node, Action<> onItem,
+                                                           Action<> onEncourage)
+    : UIView(std::move(node)),
+      onItemButtonAction(std::move(onItem)),
+      onEncourageButtonAction(std::move(onEncourage)) {
     leftTimeLabel = Bind<Label>("EncourageButton/LeftTimeLabel");
     leftTimeLabel->GetNode()->SetActive(false);
+    OnClick("ItemButton", [this] { onItemButtonAction(); });
     // The countdown doubles as the lock.
-    OnClick("EncourageButton", [this] {
-        if (!leftTimeLabel->GetNode()->ActiveSelf()) {
-            onEncourageButtonAction();
-        }
-    });
+    encourageButton = OnClick("EncourageButton", [this] {
+                          if (!leftTimeLabel->GetNode()->ActiveSelf()) {
+                              onEncourageButtonAction();
+                          }
+                      })->GetNode();
 }
 
 void InteractOpetionInfoContainer::OnPreOpen() {
@@ -101,7 +115,7 @@ std::uint32_t InteractOpetionInfoContainer::getLeftTime() const {
 }
 
 void InteractOpetionInfoContainer::OnTimeEvent(eTimeEventType eTET) {
-    if (eTET != eTimeEventType::eTET_Second) {
+    if (eTET != eTimeEventType::eTET_Second || !encourageButton->ActiveSelf()) {
         return;
     }
     const std::uint32_t left = getLeftTime();
@@ -113,25 +127,111 @@ void InteractOpetionInfoContainer::OnTimeEvent(eTimeEventType eTET) {
 }
 
 InteractPetDexInfoContainer::InteractPetDexInfoContainer(Handle<Node> node) : UIView(std::move(node)) {
-    for (int slot = 1; slot <= kDexSlots; ++slot) {
-        dexSprites.push_back(Bind<Sprite>(Format("PetDexSprite{0}", slot)));
+    dex1 = BindSlot(1);
+    dex2 = BindSlot(2);
+    dex1.expTween->SetOnFinished({this, &InteractPetDexInfoContainer::addOnFinishedDex1});
+    dex2.expTween->SetOnFinished({this, &InteractPetDexInfoContainer::addOnFinishedDex2});
+    // The two icons are only looked at.
+    OnClick("PetDexButton1", {});
+    OnClick("PetDexButton2", {});
+    for (const DexSlot* slot : {&dex1, &dex2}) {
+        slot->sprite->GetNode()->SetActive(false);
+        slot->expLabel->GetNode()->SetActive(false);
     }
-    OnPreOpen();
+}
+
+InteractPetDexInfoContainer::DexSlot InteractPetDexInfoContainer::BindSlot(int number) {
+    const std::string expPath = Format("PetDexExpLabel{0}", number);
+    return {Bind<Sprite>(Format("PetDexSprite{0}", number)), Bind<Label>(expPath),
+            Bind<TweenPosition>(expPath)};
 }
 
 void InteractPetDexInfoContainer::OnPreOpen() {
-    for (const Handle<Sprite>& sprite : dexSprites) {
-        sprite->GetNode()->SetActive(false);
-    }
+    SetVisablePetDex1(false);
+    SetVisablePetDex2(false);
 }
 
-void InteractPetDexInfoContainer::SetPetDexInfo(int slot, std::uint32_t petCfgId) {
+void InteractPetDexInfoContainer::SetVisablePetDex1(bool visible) {
+    dex1.sprite->GetNode()->SetActive(visible);
+}
+
+void InteractPetDexInfoContainer::SetVisablePetDex2(bool visible) {
+    dex2.sprite->GetNode()->SetActive(visible);
+}
+
+void InteractPetDexInfoContainer::SetPetDex1Info(std::uint32_t petCfgId) {
+    SetPetDexInfo(dex1, petCfgId);
+}
+
+void InteractPetDexInfoContainer::SetPetDex2Info(std::uint32_t petCfgId) {
+    SetPetDexInfo(dex2, petCfgId);
+}
+
+void InteractPetDexInfoContainer::SetPetDex1Exp(int value) {
+    SetPetDexExp(dex1, value);
+}
+
+void InteractPetDexInfoContainer::SetPetDex2Exp(int value) {
+    SetPetDexExp(dex2, value);
+}
+
+void InteractPetDexInfoContainer::SetPetDexInfo(const DexSlot& slot, std::uint32_t petCfgId) {
     const Ref<PetConfig> species = PetConfigMgr::Instance().GetConfig(static_cast<int>(petCfgId));
     if (!species) {
         return;
     }
-    PetTool::SetPetDexIcon(dexSprites[slot - 1], species);
-    dexSprites[slot - 1]->GetNode()->SetActive(true);
+    PetTool::SetPetDexIcon(slot.sprite, species);
+    slot.sprite->GetNode()->SetActive(true);
+}
+
+void InteractPetDexInfoContainer::SetPetDexExp(const DexSlot& slot, int value) {
+    slot.expLabel->SetText(Format("EXP+{0}", value));
+    slot.expLabel->GetNode()->SetActive(true);
+    slot.expTween->ResetToBeginning();
+    slot.expTween->PlayForward();
+}
+
+void InteractPetDexInfoContainer::addOnFinishedDex1() {
+    dex1.expLabel->GetNode()->SetActive(false);
+}
+
+void InteractPetDexInfoContainer::addOnFinishedDex2() {
+    dex2.expLabel->GetNode()->SetActive(false);
+}
+
+InteractFriendValueItem::InteractFriendValueItem(Handle<Node> node) : UIView(std::move(node)) {
+    noticeLabel = Bind<Label>("NoticeLabel");
+    SetVisable(false);
+}
+
+void InteractFriendValueItem::Refresh(const std::string& content) {
+    if (content.empty()) {
+        SetVisable(false);
+        return;
+    }
+    noticeLabel->SetText(content);
+    SetVisable(true);
+}
+
+InteractFriendValueContainer::InteractFriendValueContainer(Handle<Node> node) : UIView(std::move(node)) {
+    for (int line = 1; line <= kLineCount; ++line) {
+        itemList.push_back(
+            MakeRef<InteractFriendValueItem>(BindNode(Format("ScrollView/Table/ContentWidget{0}", line))));
+    }
+}
+
+void InteractFriendValueContainer::Add(const std::string& text) {
+    if (index < itemList.Count()) {
+        itemList[index]->Refresh(text);
+    }
+    ++index;
+}
+
+void InteractFriendValueContainer::Clear() {
+    for (const Ref<InteractFriendValueItem>& item : itemList) {
+        item->SetVisable(false);
+    }
+    index = 0;
 }
 
 void InteractChatTabItem::Init(Handle<Node> node) {
@@ -172,7 +272,6 @@ void InteractChatInfoContainer::Refresh(std::uint64_t friendUserId) {
         table->GetOrAdd(talk->chatId)->Refresh(talk);
     }
     table->RePositionNow();
-    ShowIfPresent("EmptyLabel", talks.empty());
 }
 
 void InteractChatInfoContainer::onTalkWisper(std::uint64_t partnerId) {
@@ -183,40 +282,18 @@ void InteractChatInfoContainer::onTalkWisper(std::uint64_t partnerId) {
 
 void InteractSystemInfoTabItem::Init(Handle<Node> node) {
     ITableItemValue::Init(std::move(node));
+    nameLabel = Bind<Label>("NameLabel");
     chatLabel = Bind<Label>("ChatLabel");
 }
 
-void InteractSystemInfoTabItem::Refresh(const Ref<MSG::MsgBrocastInfo>& info) {
-    chatLabel->SetText(info->brocastInfo);
-    SetName(SystemRowName(info->timeStamp));
+void InteractSystemInfoTabItem::Refresh(const Ref<MSG::MsgTalkContent>& msg) {
+    nameLabel->SetText(msg->srcPlayerInfo ? msg->srcPlayerInfo->playerName : std::string());
+    chatLabel->SetText(ChatTool::HandleChatLabel(*msg));
 }
 
 InteractSystemInfoContainer::InteractSystemInfoContainer(Handle<Node> node) : UIView(std::move(node)) {
     table = MakeRef<UITableTemplate<std::string, InteractSystemInfoTabItem>>(
         Bind<Table>("ScrollView/Table"), BindNode("ScrollView/ContentWidget"));
-}
-
-void InteractSystemInfoContainer::OnPreOpen() {
-    Refresh();
-    BrocastMgr::Instance().OnBrocastInfoUpdateAction.Add(this, &InteractSystemInfoContainer::Refresh);
-}
-
-void InteractSystemInfoContainer::onPreClose() {
-    BrocastMgr::Instance().OnBrocastInfoUpdateAction.Remove(this, &InteractSystemInfoContainer::Refresh);
-}
-
-void InteractSystemInfoContainer::Refresh() {
-    const BrocastMgr::BrocastList broadcasts = BrocastMgr::Instance().GetBrocastInfoList();
-    List<std::string> ids;
-    for (const Ref<MSG::MsgBrocastInfo>& info : broadcasts) {
-        ids.push_back(info->brocastId);
-    }
-    table->DeleteNoInList(ids);
-    for (const Ref<MSG::MsgBrocastInfo>& info : broadcasts) {
-        table->GetOrAdd(info->brocastId)->Refresh(info);
-    }
-    table->RePositionNow();
-    ShowIfPresent("EmptyLabel", broadcasts.empty());
 }
 
 }  // namespace wm

@@ -9,15 +9,16 @@
 #include "ui/framework/ui_table_template.h"
 
 namespace MSG {
-struct MsgBrocastInfo;
 struct MsgTalkContent;
 }  // namespace MSG
 
 namespace wm {
 
+class FriendValueBadge;
 class Label;
 class ProgressBar;
 class Sprite;
+class TweenPosition;
 
 /// A player's card: the own one, a friend's, or an empty place with an invite button.
 class InteractPlayerInfoContainer : public UIView {
@@ -26,6 +27,8 @@ public:
 
     void RefreshEmpty();
     void RefreshSelfInfo();
+    void RefreshFriendInfo(std::uint32_t headId, const std::string& name, std::uint32_t lv,
+                           std::uint32_t friendValue);
 
 private:
     void ShowPlayer(bool shown);
@@ -34,6 +37,7 @@ private:
     Handle<Sprite> headSprite;
     Handle<Label> nameLabel;
     Handle<Label> lvLabel;
+    Ref<FriendValueBadge> friendValueBadge;
     Action<> onInviteButtonAction;
 };
 
@@ -43,7 +47,7 @@ public:
     InteractPetInfoContainer(Handle<Node> node, Action<> onAddPet);
 
     /// No species, or `isEmpty`, empties the place; the add button then shows as asked.
-    void Refresh(bool isEmpty, bool showAddButton, std::uint32_t petCfgId);
+    void Refresh(bool isEmpty, bool isVisableAddButtonm, std::uint32_t petCfgId);
 
 private:
     Handle<Sprite> petSprite;
@@ -53,10 +57,11 @@ private:
     Action<> onAddPetButtonAction;
 };
 
-/// The encourage button and its cooldown, counted down each second while the window is open.
+/// The item button, and the encourage button with its cooldown, counted down each second while the window
+/// is open.
 class InteractOpetionInfoContainer : public UIView, public ITimeModule {
 public:
-    InteractOpetionInfoContainer(Handle<Node> node, Action<> onEncourage);
+    InteractOpetionInfoContainer(Handle<Node> node, Action<> onItem, Action<> onEncourage);
 
     void OnPreOpen();
     void OnPreClose();
@@ -65,23 +70,72 @@ public:
     void OnTimeEvent(eTimeEventType eTET) override;
 
 private:
+    Handle<Node> encourageButton;
     Handle<Label> leftTimeLabel;
     std::uint32_t leftEndTime = 0;
+    Action<> onItemButtonAction;
     Action<> onEncourageButtonAction;
 };
 
-/// The two pets' dex icons.
+/// The two pets' dex icons, each with a gain of experience that floats up and fades.
 class InteractPetDexInfoContainer : public UIView {
 public:
     explicit InteractPetDexInfoContainer(Handle<Node> node);
 
     void OnPreOpen();
+    void onPreClose() {}
 
+    void SetVisablePetDex1(bool visible);
+    void SetVisablePetDex2(bool visible);
     /// A species that the table lacks changes nothing.
-    void SetPetDexInfo(int slot, std::uint32_t petCfgId);
+    void SetPetDex1Info(std::uint32_t petCfgId);
+    void SetPetDex2Info(std::uint32_t petCfgId);
+    void SetPetDex1Exp(int value);
+    void SetPetDex2Exp(int value);
 
 private:
-    List<Handle<Sprite>> dexSprites;
+    struct DexSlot {
+        Handle<Sprite> sprite;
+        Handle<Label> expLabel;
+        Handle<TweenPosition> expTween;
+    };
+
+    DexSlot BindSlot(int number);
+    static void SetPetDexInfo(const DexSlot& slot, std::uint32_t petCfgId);
+    static void SetPetDexExp(const DexSlot& slot, int value);
+    void addOnFinishedDex1();
+    void addOnFinishedDex2();
+
+    DexSlot dex1;
+    DexSlot dex2;
+};
+
+/// One line of news about the friend value; an empty one hides but keeps its place.
+class InteractFriendValueItem : public UIView {
+public:
+    explicit InteractFriendValueItem(Handle<Node> node);
+
+    void Refresh(const std::string& content);
+    void SetVisable(bool visible) { parentGO->SetActive(visible); }
+
+private:
+    Handle<Label> noticeLabel;
+};
+
+/// Four lines of friend-value news, filled from the first until cleared.
+class InteractFriendValueContainer : public UIView {
+public:
+    static constexpr int kLineCount = 4;
+
+    explicit InteractFriendValueContainer(Handle<Node> node);
+
+    /// Past the fourth line nothing changes until `Clear`.
+    void Add(const std::string& text);
+    void Clear();
+
+private:
+    List<Ref<InteractFriendValueItem>> itemList;
+    int index = 0;
 };
 
 /// One whisper line of the feed.
@@ -111,27 +165,26 @@ private:
     std::uint64_t userId = 0;
 };
 
-/// One broadcast of the system feed; broadcasts are the server's, so they keep their colours.
+/// One line of the system feed, drawn as a whisper line is.
 class InteractSystemInfoTabItem : public ITableItemValue {
 public:
     void Init(Handle<Node> node) override;
-    void Refresh(const Ref<MSG::MsgBrocastInfo>& info);
+    void Refresh(const Ref<MSG::MsgTalkContent>& msg);
 
 private:
+    Handle<Label> nameLabel;
     Handle<Label> chatLabel;
 };
 
-/// The server's newest broadcasts, newest first, the same as the chat's system page.
+/// The system's messages about the shared activity. No source sends any, so it stays empty.
 class InteractSystemInfoContainer : public UIView {
 public:
     explicit InteractSystemInfoContainer(Handle<Node> node);
 
-    void OnPreOpen();
-    void onPreClose();
+    void OnPreOpen() {}
+    void onPreClose() {}
 
 private:
-    void Refresh();
-
     Ref<UITableTemplate<std::string, InteractSystemInfoTabItem>> table;
 };
 

@@ -6,6 +6,7 @@
 #include "protocol/activity/friend.pb.h"
 #include "social/friends/friend_mgr.h"
 #include "social/friends/friend_pages.h"
+#include "social/friends/friend_value_badge.h"
 #include "social/social_tabs.h"
 #include "ui/boxes/hints_ui.h"
 
@@ -18,6 +19,7 @@ constexpr int kTabCount = 2;
 
 void SelectFriendGridItem::Init(Handle<Node> node) {
     FriendPlayerRow::Init(std::move(node));
+    friendValueBadge = MakeRef<FriendValueBadge>(parentGO);
     OnClick("ButtonContainer/InviteButton", [this] {
         if (msgFriendInfo) {
             onInviteButtonAction(msgFriendInfo);
@@ -33,6 +35,7 @@ void SelectFriendGridItem::RefreshFriendInfo(const Ref<MSG::MsgFriendInfo>& info
     }
     msgFriendInfo = info;
     RefreshCommon(*info);
+    friendValueBadge->Refresh(kFriendValue);
     SetName(Format("{0}", info->friendId));
 }
 
@@ -89,8 +92,8 @@ void SelectFriendUI::onInviteButton(Ref<MSG::MsgFriendInfo> info) {
 }
 
 void SelectFriendUI::OnSearch() {
-    // Names have no blanks around them.
-    const std::string name = searchInput->TrimValue();
+    // Sent as typed: blanks may be part of a name.
+    const std::string name = searchInput->Value();
     if (const std::string refusal = CheckSearchName(name); !refusal.empty()) {
         HintsUI::Instance().ShowByMsgId(refusal);
         return;

@@ -28,7 +28,11 @@ public:
     void Init(Handle<Node> node) override;
     void RefreshFriendInfo(const Ref<MSG::MsgFriendInfo>& info, Action<Ref<MSG::MsgFriendInfo>> onInvite);
 
+    /// No message carries the friend value, so every row's badge shows this one.
+    static constexpr std::uint32_t kFriendValue = 10;
+
 private:
+    Ref<FriendValueBadge> friendValueBadge;
     Ref<MSG::MsgFriendInfo> msgFriendInfo;
     Action<Ref<MSG::MsgFriendInfo>> onInviteButtonAction;
 };

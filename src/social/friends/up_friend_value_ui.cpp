@@ -2,28 +2,18 @@
 
 #include <string>
 
-#include "engine/base/format.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
+#include "social/friends/friend_value_badge.h"
 #include "ui/common_ui_tool.h"
 
 namespace wm {
-namespace {
-
-constexpr int kNoBadge = -1;
-// The lowest value of each badge, smallest first.
-constexpr std::array<std::uint32_t, 3> kBadgeFloors{1, 10, 50};
-
-}  // namespace
 
 WM_WINDOW(UpFriendValueUI);
 
 void UpFriendValueUI::OnInitUICtrl() {
     headSprite = Bind<Sprite>("FriendWidget/HeadBgSprite/HeadSprite");
-    for (std::size_t badge = 0; badge < friendValueLabels.size(); ++badge) {
-        friendValueLabels[badge] =
-            Bind<Label>(Format("FriendWidget/IntimacyContainer/FriendValue{0}Label", badge + 1));
-    }
+    friendValueBadge = MakeRef<FriendValueBadge>(BindNode("FriendWidget"));
     nameLabel = Bind<Label>("FriendWidget/NameLabel");
     lvLabel = Bind<Label>("FriendWidget/LvTitleLabel/LvLabel");
     CloseOnClick("BgContainer/BlurButton");
@@ -33,25 +23,9 @@ void UpFriendValueUI::Refresh(std::uint32_t headId, std::uint32_t friendValue, s
                               std::uint32_t lv) {
     CheckLoadResource();
     CommonUITool::SetPlayerHeadSprite(headSprite, headId);
-    const int shown = BadgeOf(friendValue);
-    for (int badge = 0; badge < static_cast<int>(friendValueLabels.size()); ++badge) {
-        friendValueLabels[badge]->GetNode()->SetActive(badge == shown);
-    }
-    if (shown != kNoBadge) {
-        friendValueLabels[shown]->SetText(std::to_string(friendValue));
-    }
+    friendValueBadge->Refresh(friendValue);
     nameLabel->SetText(std::string(name));
     lvLabel->SetText(std::to_string(lv));
-}
-
-int UpFriendValueUI::BadgeOf(std::uint32_t friendValue) {
-    int badge = kNoBadge;
-    for (int index = 0; index < static_cast<int>(kBadgeFloors.size()); ++index) {
-        if (friendValue >= kBadgeFloors[index]) {
-            badge = index;
-        }
-    }
-    return badge;
 }
 
 }  // namespace wm

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -8,6 +7,7 @@
 
 namespace wm {
 
+class FriendValueBadge;
 class Label;
 class Sprite;
 
@@ -17,15 +17,12 @@ class UpFriendValueUI : public TBaseUI<UpFriendValueUI> {
 public:
     void Refresh(std::uint32_t headId, std::uint32_t friendValue, std::string_view name, std::uint32_t lv);
 
-    /// The badge label that shows a value: none for 0, then from 1, 10 and 50 on.
-    static int BadgeOf(std::uint32_t friendValue);
-
 protected:
     void OnInitUICtrl() override;
 
 private:
     Handle<Sprite> headSprite;
-    std::array<Handle<Label>, 3> friendValueLabels;
+    Ref<FriendValueBadge> friendValueBadge;
     Handle<Label> nameLabel;
     Handle<Label> lvLabel;
 };

@@ -19,17 +19,27 @@ void ConsortiaRankModule::GetRankListReqImpl() {
     NetMgr::Instance().SendMsg(MSG_CONSORTIA_RANKLIST_REQ, request);
 }
 
-// Another page, asked for by the guild's own windows, would put its rows where the first page's are shown
-// and pick the own guild by the wrong position.
 bool ConsortiaRankModule::GetRankListRes(const Frame& frame) {
     const auto reply = ProtocolTools::ParseFrom<MSG::MsgConsortiaRankListRes>(frame);
-    if (!reply || reply->page != kPage) {
+    if (!reply) {
         return false;
     }
     playerRankIndex = reply->playerConsortiaRankIndex;
     playerRankValue = reply->playerConsortiaRankValue;
     TakeRows(reply->rankItemList);
     return true;
+}
+
+Ref<MSG::MsgConsortiaRankItem> ConsortiaRankModule::GetPlayerRankInfo() const {
+    if (playerRankIndex == 0) {
+        return nullptr;
+    }
+    for (const Ref<MSG::MsgConsortiaRankItem>& row : rankList) {
+        if (row->rankIndex == playerRankIndex) {
+            return row;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace wm

@@ -47,9 +47,7 @@ void RankGeneralUI::OnPreClose() {
 
 // A list of another type, or one that comes while hidden, must not replace what the window was opened for.
 void RankGeneralUI::OnRankListAction(eRankType rankType) {
-    if (IsVisible() && rankType == type) {
-        refresh(rankType);
-    }
+    refresh(rankType);
 }
 
 void RankGeneralUI::refresh(eRankType rankType) {

@@ -71,7 +71,7 @@ public:
     }
 
     /// The row at the player's own place; none when unranked or beyond the list.
-    Ref<T> GetPlayerRankInfo() const {
+    virtual Ref<T> GetPlayerRankInfo() const {
         if (playerRankIndex == 0 || playerRankIndex > static_cast<std::uint32_t>(rankList.Count())) {
             return nullptr;
         }

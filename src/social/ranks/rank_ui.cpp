@@ -119,11 +119,10 @@ bool RankUI::tabClickCheckFunc(int index) {
     return true;
 }
 
-// Another type's list, asked for elsewhere or late, leaves the player's tab alone.
+// Any list that arrives takes the window to its tab; the tab's own request is then refused by the gate
+// that the reply has just closed.
 void RankUI::OnRankListAction(eRankType rankType) {
-    if (rankType == type) {
-        refresh();
-    }
+    tabContainer->SelectTab(static_cast<int>(rankType));
 }
 
 void RankUI::refresh() {

@@ -13,6 +13,7 @@
 namespace wm {
 namespace {
 
+constexpr int kSuccess = 0;
 constexpr int kNoSuchCode = -1;
 constexpr int kAlreadyUsed = 1;
 constexpr int kExpired = 2;
@@ -28,8 +29,11 @@ const char* RefusalKey(int errorCode) {
             return "RedeemCodeUI_HaveGet";
         case kExpired:
             return "RedeemCodeUI_OverTime";
-        default:
+        case kSuccess:
             return nullptr;
+        default:
+            // A refusal the client does not know by name is a refusal still, not a reward.
+            return "RedeemCodeUI_Fail";
     }
 }
 

@@ -16,7 +16,6 @@
 #include "hotupdate/il_object_model.h"
 #include "protocol/activity/activity.pb.h"
 #include "ui/boxes/hints_ui.h"
-#include "ui/hud/hud_actions.h"
 #include "ui/hud/icons/main_icon_ui.h"
 #include "ui/hud/icons/main_top_icon_container.h"
 #include "ui/hud/main_ui_back_widget.h"
@@ -31,6 +30,7 @@ using enum eActivityType;
 // A list cannot ask for more pages than this, whatever reward types it names.
 constexpr std::uint32_t kMostRewardTypes = 20;
 constexpr int kTabNameFactor = 10000;
+constexpr std::string_view kNoRewardsText = "没有配置奖励物品 ";
 
 int TypeKey(eActivityType type) {
     return static_cast<int>(type);
@@ -84,10 +84,9 @@ const List<eActivityType>& Activity2UI::Activity2ShowList() {
     return types;
 }
 
+// The festival window is the script library's; without it nothing opens.
 void Activity2UI::Show() {
-    if (!ILObjectModel::GetSingleInstance("FestivalActivityUI").Invoke("ShowDefault")) {
-        HudActions::HintNotOpen();
-    }
+    ILObjectModel::GetSingleInstance("FestivalActivityUI").Invoke("ShowDefault");
 }
 
 // Loaded on entering the game, so that the festival icon's mark follows the state while the window is closed.
@@ -174,6 +173,8 @@ std::optional<std::uint32_t> Activity2UI::PageCount(eActivityType type) {
         last = std::max(last, entry->atyRwdType);
     }
     if (info->msgAtyRwdItem.empty() || last < 1) {
+        // The pages and the tabs each say so: the pages in a plain text that has no message key.
+        HintsUI::Instance().ShowString(std::string(kNoRewardsText) + EnumName(type));
         HintsUI::Instance().ShowString(MsgCfgTool::GetMsgByMsgId("Activity2TabContainer_0") + EnumName(type));
         return std::nullopt;
     }
@@ -185,10 +186,8 @@ void Activity2UI::Refresh() {
         return;
     }
     for (const eActivityType type : Activity2ShowList()) {
+        // Tabs and pages stay once made, also when the festival shrinks or ends.
         const std::optional<std::uint32_t> last = PageCount(type);
-        // A festival that has ended, or shrunk, keeps no page that could still send an exchange.
-        HideFrom(type, last ? *last + 1 : 0);
-        runningPages.Set(TypeKey(type), last ? *last + 1 : 0);
         if (last) {
             RefreshBody(type, *last);
             RefreshTabs(type, *last);
@@ -198,19 +197,6 @@ void Activity2UI::Refresh() {
     // A closed window shows no page, which would follow the state unseen.
     if (IsVisible()) {
         ShowTabInfo(static_cast<eActivityType>(eTabType), tabIndex);
-    }
-}
-
-void Activity2UI::HideFrom(eActivityType type, std::uint32_t first) {
-    List<Ref<IActivityUIModule>>& pages = activityUIModuleDict[TypeKey(type)];
-    for (int place = static_cast<int>(first); place < pages.Count(); ++place) {
-        if (pages[place]->IsVisible()) {
-            pages[place]->SetVisible(false);
-        }
-    }
-    List<Ref<Activity2TabWidet>>& tabs = chatTabDict[TypeKey(type)];
-    for (int place = static_cast<int>(first); place < tabs.Count(); ++place) {
-        tabs[place]->SetVisable(false);
     }
 }
 
@@ -261,23 +247,17 @@ void Activity2UI::ShowTabInfo(eActivityType type, std::uint32_t index) {
         }
     }
     const List<Ref<IActivityUIModule>>* pages = activityUIModuleDict.Find(TypeKey(type));
-    const auto running = static_cast<int>(runningPages.Get(TypeKey(type)));
-    if (!pages || running == 0) {
+    if (!pages || pages->empty()) {
         return;
     }
-    const int shown = static_cast<int>(index) < running ? static_cast<int>(index) : 0;
+    const int shown = static_cast<int>(index) < pages->Count() ? static_cast<int>(index) : 0;
     (*pages)[shown]->SetVisible(true);
 }
 
 bool Activity2UI::IsHaveRedPoint() const {
     for (const auto& [key, pages] : activityUIModuleDict) {
-        const List<Ref<Activity2TabWidet>>* tabs = chatTabDict.Find(key);
-        for (int place = 0; place < pages.Count(); ++place) {
-            const bool isShown =
-                tabs && tabs->HasIndex(place) && (*tabs)[place]->GetSceneNode()->ActiveSelf();
-            if (isShown && pages[place]->IsHaveRedPoint()) {
-                return true;
-            }
+        if (pages.Any([](const Ref<IActivityUIModule>& page) { return page->IsHaveRedPoint(); })) {
+            return true;
         }
     }
     return false;

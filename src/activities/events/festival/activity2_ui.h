@@ -64,7 +64,6 @@ private:
     void Refresh();
     void RefreshBody(eActivityType type, std::uint32_t last);
     void RefreshTabs(eActivityType type, std::uint32_t last);
-    void HideFrom(eActivityType type, std::uint32_t first);
     void ShowTabInfo(eActivityType type, std::uint32_t index);
     void updateRedSprite();
     void OnFestivalInfoUpdateAction();
@@ -79,8 +78,6 @@ private:
     OrderedMap<int, List<Ref<Activity2TabWidet>>> chatTabDict;
     OrderedMap<int, List<Ref<IActivityUIModule>>> activityUIModuleDict;
 
-    // The pages of each festival that its last listing runs; the others stay hidden.
-    OrderedMap<int, std::uint32_t> runningPages;
     int eTabType = 0;
     std::uint32_t tabIndex = 0;
 };

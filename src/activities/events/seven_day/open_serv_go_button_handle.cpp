@@ -13,7 +13,6 @@
 #include "pets/info/pet_new_ui.h"
 #include "pvp/arena/arena_new_ui.h"
 #include "pvp/gyms/gym_config.h"
-#include "pvp/league/pvp_league_ui.h"
 #include "quests/functions/function_token_mgr.h"
 #include "quests/functions/function_token_type.h"
 #include "quests/windows/quest_info_ui.h"
@@ -50,22 +49,18 @@ bool Show() {
     return true;
 }
 
-// The library's windows and modes may be missing; then the player hears that the way is closed.
+// The library's windows and modes may be missing; then nothing opens.
 bool ShowScriptWindow(std::string_view name) {
-    if (const Ref<BaseUI> window = ILObjectModel::GetSingleInstance<BaseUI>(name)) {
-        window->SetVisible(true, false);
-        return true;
+    const Ref<BaseUI> window = ILObjectModel::GetSingleInstance<BaseUI>(name);
+    if (!window) {
+        return false;
     }
-    HudActions::HintNotOpen();
-    return false;
+    window->SetVisible(true, false);
+    return true;
 }
 
 bool InvokeScript(std::string_view name, std::string_view method) {
-    if (ILObjectModel::GetSingleInstance(name).Invoke(method)) {
-        return true;
-    }
-    HudActions::HintNotOpen();
-    return false;
+    return ILObjectModel::GetSingleInstance(name).Invoke(method);
 }
 
 bool WalkToGym(std::uint32_t gymId) {
@@ -157,12 +152,10 @@ bool Go(const OpenServAtyRewardConfig& row) {
         case eOSAT_Area:
         case eOSAT_AreaContinueWin:
         case eOSAT_AreaTotalWin:
-            return Show<ArenaNewUI>();
-        // The league's tasks lead to the league, as the daily tasks' do.
         case eOSAT_PvpLeague:
         case eOSAT_PvpLeagueContinueWin:
         case eOSAT_PvpLeagueTotalWin:
-            return Show<PvpLeagueUI>();
+            return Show<ArenaNewUI>();
         case eOSAT_Gym:
         case eOSAT_GymStar:
             return WalkToGym(row.Param1);
@@ -206,11 +199,7 @@ bool Go(const OpenServAtyRewardConfig& row) {
         case eOSAT_PetExpedition:
         case eOSAT_PetExpeditionLayer: {
             const auto token = static_cast<int>(eFTT_TrainChallenge);
-            if (ILObjectModel::GetSingleInstance("FixManager").Invoke("OpenUIByFunctionTokenType", token)) {
-                return true;
-            }
-            HudActions::HintNotOpen();
-            return false;
+            return ILObjectModel::GetSingleInstance("FixManager").Invoke("OpenUIByFunctionTokenType", token);
         }
         case eOSAT_AttrConquest:
             return ShowScriptWindow("AttrTrialUI");
