@@ -19,7 +19,8 @@ void ReadSaved(const std::filesystem::path& file, const std::function<void(const
         std::filesystem::path aside = file;
         aside += ".damaged";
         std::filesystem::rename(file, aside);
-        throw Error(Format("{0} is damaged, and is kept as {1}: {2}", file.string(), aside.string(), error.what()));
+        throw Error(
+            Format("{0} is damaged, and is kept as {1}: {2}", file.string(), aside.string(), error.what()));
     }
 }
 

@@ -216,8 +216,7 @@ void CrossPvpLeagueMgr::onInfoSync(Ref<MSG::MsgCrossPvpLeagueInfoSync> sync) {
 }
 
 void CrossPvpLeagueMgr::onPlayerRankInfoSync(Ref<MSG::MsgCrossPvpLeaguePlayerRankInfoSync> sync) {
-    playerRankInfoDict[static_cast<int>(sync->crossFightType)].Set(static_cast<int>(sync->rankType),
-                                                                   sync);
+    playerRankInfoDict[static_cast<int>(sync->crossFightType)].Set(static_cast<int>(sync->rankType), sync);
     OnInfoUpdateAction();
 }
 
