@@ -3,6 +3,7 @@
 #include "activities/store/store_category_type.h"
 #include "activities/store/store_config.h"
 #include "activities/store/store_ui.h"
+#include "bench/support/opening.h"
 #include "protocol/system/function_token.pb.h"
 #include "quests/functions/function_token_type.h"
 #include "support/game/window_bench.h"
@@ -41,15 +42,9 @@ void OpenStore(benchmark::State& state) {
     OpenTheStore(game);
     StockGoods(static_cast<std::uint32_t>(state.range()));
     StoreUI& store = StoreUI::Instance();
-    for (auto _ : state) {
-        store.ShowUIByCategoryType(eStoreCategoryType::eSCT_Secret);
-        game.Step();
-        state.PauseTiming();
-        game.Settle();
-        store.SetVisible(false);
-        game.Settle();
-        state.ResumeTiming();
-    }
+    bench::TimeOpenings(state, game,
+                        {[&] { store.ShowUIByCategoryType(eStoreCategoryType::eSCT_Secret); },
+                         [&] { store.SetVisible(false); }, "StoreUI"});
 }
 
 BENCHMARK(OpenStore)->Arg(500)->Iterations(30)->Unit(benchmark::kMillisecond);

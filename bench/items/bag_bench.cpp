@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/support/opening.h"
 #include "config/item_config.h"
 #include "items/bag/bag_ui.h"
 #include "items/sample_items.h"
@@ -30,15 +31,9 @@ void OpenBag(benchmark::State& state) {
     Game game;
     HoldTonics(static_cast<std::uint32_t>(state.range()));
     BagUI& bag = BagUI::Instance();
-    for (auto _ : state) {
-        bag.ShowUIByTabType(eBagUITabType::eBUITT_Revocer);
-        game.Step();
-        state.PauseTiming();
-        game.Settle();
-        bag.SetVisible(false);
-        game.Settle();
-        state.ResumeTiming();
-    }
+    bench::TimeOpenings(state, game,
+                        {[&] { bag.ShowUIByTabType(eBagUITabType::eBUITT_Revocer); },
+                         [&] { bag.SetVisible(false); }, "BagUI"});
 }
 
 BENCHMARK(OpenBag)->Arg(1000)->Iterations(50)->Unit(benchmark::kMillisecond);

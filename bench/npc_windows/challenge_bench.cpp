@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/support/opening.h"
 #include "protocol/world/map.pb.h"
 #include "protocol/world/npc_fight.pb.h"
 #include "support/game/window_bench.h"
@@ -65,19 +66,14 @@ void OpenChallengeWindow(benchmark::State& state) {
     }
     WorldNpcNewUI& window = WorldNpcNewUI::Instance();
     const Ref<WorldMapConfig> first = WorldMapConfigMgr::Instance().GetConfig(kFirstMapId);
-    for (auto _ : state) {
+    const auto open = [&] {
         window.ShowUI(first);
         game.Step();
         for (const MSG::MsgNpcMapNpcRes& list : lists) {
             test::Deliver(MSG_NPC_MAP_NPC_RES, list);
         }
-        game.Step();
-        state.PauseTiming();
-        game.Settle();
-        window.SetVisible(false);
-        game.Settle();
-        state.ResumeTiming();
-    }
+    };
+    bench::TimeOpenings(state, game, {open, [&window] { window.SetVisible(false); }, "WorldNpcNewUI"});
 }
 
 BENCHMARK(OpenChallengeWindow)->Iterations(30)->Unit(benchmark::kMillisecond);

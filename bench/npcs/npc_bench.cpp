@@ -122,45 +122,35 @@ Village& TheVillage() {
     return sharedVillage.Get();
 }
 
-void CountAllocations(benchmark::State& state, std::int64_t before) {
-    state.counters["allocations"] = {static_cast<double>(bench::AllocationCount() - before),
-                                     benchmark::Counter::kAvgIterations};
-}
-
-// Forty townsfolk, fifty other players and their pets, all standing still; short of the device's draw calls.
-// At rest no message arrives: the sandbox holds back its news, chatter, walks and time syncs meanwhile.
+// Forty townsfolk, fifty other players and their pets, all standing still, while the sandbox talks as in
+// play: what its messages cost, new records and text included; short of the device's draw calls. Then as many
+// frames at rest, with the sandbox's news, chatter, walks and time syncs held back, count what a frame
+// allocates of itself.
 void VillageWithFortyNpcs(benchmark::State& state) {
     Village& village = TheVillage();
     village.GreetNpcs();
-    village.Server().Hush();
-    const std::int64_t before = bench::AllocationCount();
+    village.Server().Wire().Clear();
     for (auto _ : state) {
         village.RunRestingFrame();
     }
-    CountAllocations(state, before);
+    const auto messages = std::ranges::count(village.Server().Wire().Entries(), sandbox::Direction::ToClient,
+                                             &sandbox::WireLog::Entry::direction);
+    state.counters["messages"] = {static_cast<double>(messages), benchmark::Counter::kAvgIterations};
+    village.Server().Hush();
+    // What the sandbox sent before it fell silent is still on its way.
+    village.RunFor(1);
+    const std::int64_t before = bench::AllocationCount();
+    for (std::int64_t frame = 0; frame < state.iterations(); ++frame) {
+        village.RunRestingFrame();
+    }
+    state.counters["allocations at rest"] = {static_cast<double>(bench::AllocationCount() - before),
+                                             benchmark::Counter::kAvgIterations};
     village.Server().Hush(false);
     state.counters["npcs"] = village.NpcCount();
     state.counters["players"] = SceneObjectMgr::Instance().GetAllObjects(eSceneNodeType::eGOT_Player).Count();
     village.DismissNpcs();
 }
 BENCHMARK(VillageWithFortyNpcs)->Unit(benchmark::kMillisecond)->Iterations(3000);
-
-// The same village while the sandbox talks: what its messages cost, new records and text included.
-void VillageWithMessages(benchmark::State& state) {
-    Village& village = TheVillage();
-    village.GreetNpcs();
-    village.Server().Wire().Clear();
-    const std::int64_t before = bench::AllocationCount();
-    for (auto _ : state) {
-        village.RunRestingFrame();
-    }
-    CountAllocations(state, before);
-    const auto messages = std::ranges::count(village.Server().Wire().Entries(), sandbox::Direction::ToClient,
-                                             &sandbox::WireLog::Entry::direction);
-    state.counters["messages"] = {static_cast<double>(messages), benchmark::Counter::kAvgIterations};
-    village.DismissNpcs();
-}
-BENCHMARK(VillageWithMessages)->Unit(benchmark::kMillisecond)->Iterations(3000);
 
 // What a frame that builds an NPC costs over one that builds none. The new name plate and map mark make the
 // HUD lay out again, which the figure includes.

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/support/opening.h"
 #include "bench/support/scroll.h"
 #include "bench/support/shared_game.h"
 #include "pets/dex/pet_dex_config_mgr.h"
@@ -68,20 +69,15 @@ PetComputerContainer& Storage() {
     return *PetNewUI::Instance().GetComputerContainer();
 }
 
-// From the request to the end of that frame, over the open pet window.
+// Over the open pet window.
 void OpenStorage(benchmark::State& state) {
     Game& game = TheGame();
     game.HoldPets(static_cast<std::uint32_t>(state.range()));
     PetNewUI::Instance().ShowUIByTabType(ePetUITabType::ePUITT_BaseInfo);
     game.Settle();
-    for (auto _ : state) {
-        Storage().SetVisible(true, false);
-        game.Step();
-        state.PauseTiming();
-        Storage().SetVisible(false, false);
-        game.Settle();
-        state.ResumeTiming();
-    }
+    bench::TimeOpenings(state, game,
+                        {[] { Storage().SetVisible(true, false); },
+                         [] { Storage().SetVisible(false, false); }, "ComputerPanel/PetContainer"});
 }
 
 // One frame of scrolling over the same rows, however long the list.
@@ -113,7 +109,7 @@ void SwitchPets(benchmark::State& state) {
     }
 }
 
-// From the request to the end of that frame, over every sample species met.
+// Over every sample species met.
 void OpenDex(benchmark::State& state) {
     Game& game = TheGame();
     PetDexConfigMgr::Instance().Init();
@@ -126,18 +122,9 @@ void OpenDex(benchmark::State& state) {
     test::Deliver(MSG_PETDEX_SYNC, sync);
     const Ref<PetConfig> first = PetDexConfigMgr::Instance().PetDexOrderList().front();
     PetDexInfoUI& dex = PetDexInfoUI::Instance();
-    dex.ShowUI(first, false);
-    game.Settle();
-    dex.SetVisible(false);
-    game.Settle();
-    for (auto _ : state) {
-        dex.ShowUI(first, false);
-        game.Step();
-        state.PauseTiming();
-        dex.SetVisible(false);
-        game.Settle();
-        state.ResumeTiming();
-    }
+    bench::TimeOpenings(
+        state, game,
+        {[&dex, &first] { dex.ShowUI(first, false); }, [&dex] { dex.SetVisible(false); }, "PetDexInfoUI"});
     state.counters["species"] = PetDexConfigMgr::Instance().GetPetDexCount();
 }
 

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/support/opening.h"
 #include "protocol/world/quest.pb.h"
 #include "quests/store/quest_config.h"
 #include "quests/store/quest_mgr.h"
@@ -52,15 +53,9 @@ void OpenQuestWindow(benchmark::State& state) {
     Game game;
     test::Deliver(MSG_QUEST_ACCEPTED_QUEST_SYNC, ManyQuests(static_cast<std::uint32_t>(state.range())));
     QuestInfoUI& window = QuestInfoUI::Instance();
-    for (auto _ : state) {
-        window.ShowUIByTabType(eQuestInfoUITabType::eQIUITT_Main);
-        game.Step();
-        state.PauseTiming();
-        game.Settle();
-        window.SetVisible(false);
-        game.Settle();
-        state.ResumeTiming();
-    }
+    bench::TimeOpenings(state, game,
+                        {[&] { window.ShowUIByTabType(eQuestInfoUITabType::eQIUITT_Main); },
+                         [&] { window.SetVisible(false); }, "QuestInfoUI"});
 }
 
 BENCHMARK(QuestSync)->Arg(200)->Iterations(50)->Unit(benchmark::kMillisecond);

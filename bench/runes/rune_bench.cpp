@@ -6,7 +6,7 @@
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/pets/rune_bag.pb.h"
 #include "runes/rune_mgr.h"
-#include "runes/rune_tool.h"
+#include "runes/tab/rune_bag_order.h"
 #include "sandbox/features/pet_rules.h"
 #include "sandbox/server/game_server.h"
 #include "support/game/tables.h"
@@ -34,7 +34,7 @@ Ref<MSG::MsgRuneDataInfo> Rune(std::uint32_t serial) {
     return rune;
 }
 
-// A full bag arrives, and is put in the order of the rune tab.
+// A full bag arrives, and the rune tab puts the runes of each type in its order.
 void RuneBagOfSixHundred(benchmark::State& state) {
     test::LoadAllSampleTables();
     MSG::MsgRuneBagSync sync;
@@ -47,14 +47,9 @@ void RuneBagOfSixHundred(benchmark::State& state) {
     RuneMgr::Instance().Init();
     for (auto _ : state) {
         NetMgr::Instance().Dispatch(frame);
-        List<Ref<MSG::MsgRuneDataInfo>> runes;
-        for (const auto& [index, entry] : RuneMgr::Instance().GetAllRuneData()) {
-            runes.push_back(entry->runeData);
+        for (std::uint32_t type = 1; type <= kRuneSlotCount; ++type) {
+            benchmark::DoNotOptimize(RunesOfType(static_cast<eRuneTypeDef>(type)));
         }
-        runes.Sort([](const auto& a, const auto& b) {
-            return RuneTool::GetRuneSortIndex(*a) > RuneTool::GetRuneSortIndex(*b);
-        });
-        benchmark::DoNotOptimize(runes);
     }
     state.counters["runes"] = RuneMgr::Instance().GetTotalNumber();
     RuneMgr::Instance().Release();

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/support/opening.h"
 #include "engine/base/format.h"
 #include "protocol/activity/mail.pb.h"
 #include "social/mail/mail_ui.h"
@@ -32,15 +33,8 @@ void OpenMailbox(benchmark::State& state) {
     Game game;
     test::Deliver(MSG_MAIL_SYNC, ManyMails(static_cast<int>(state.range())));
     MailUI& window = MailUI::Instance();
-    for (auto _ : state) {
-        window.SetVisible(true);
-        game.Step();
-        state.PauseTiming();
-        game.Settle();
-        window.SetVisible(false);
-        game.Settle();
-        state.ResumeTiming();
-    }
+    bench::TimeOpenings(state, game,
+                        {[&] { window.SetVisible(true); }, [&] { window.SetVisible(false); }, "MailUI"});
 }
 
 BENCHMARK(OpenMailbox)->Arg(10)->Arg(1000)->Iterations(20)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include "bench/support/opening.h"
 
 #include "bench/support/usage.h"
 #include "protocol/activity/chat.pb.h"
@@ -38,15 +39,9 @@ void OpenChatChannel(benchmark::State& state) {
     Game game;
     game.Receive(MSG_TALK_MSG_SYNC, WorldLines(0, static_cast<int>(state.range())));
     ChatUI& chat = ChatUI::Instance();
-    for (auto _ : state) {
-        chat.Show(eChatUITabType::eCUITT_CrossServer);
-        game.Step();
-        state.PauseTiming();
-        game.Settle();
-        chat.SetVisible(false);
-        game.Settle();
-        state.ResumeTiming();
-    }
+    bench::TimeOpenings(
+        state, game,
+        {[&] { chat.Show(eChatUITabType::eCUITT_CrossServer); }, [&] { chat.SetVisible(false); }, "ChatUI"});
 }
 BENCHMARK(OpenChatChannel)->Arg(1000)->Iterations(30)->Unit(benchmark::kMillisecond);
 
@@ -104,15 +99,9 @@ void OpenFriendList(benchmark::State& state) {
     }
     game.Receive(MSG_FRIEND_INFO_SYNC, sync);
     FriendUI& friends = FriendUI::Instance();
-    for (auto _ : state) {
-        friends.ShowUIByTabType(eFriendTabType::eFTT_Main);
-        game.Step();
-        state.PauseTiming();
-        game.Settle();
-        friends.SetVisible(false);
-        game.Settle();
-        state.ResumeTiming();
-    }
+    bench::TimeOpenings(state, game,
+                        {[&] { friends.ShowUIByTabType(eFriendTabType::eFTT_Main); },
+                         [&] { friends.SetVisible(false); }, "FriendUI"});
 }
 BENCHMARK(OpenFriendList)->Arg(500)->Iterations(30)->Unit(benchmark::kMillisecond);
 

@@ -17,8 +17,8 @@ namespace {
 
 constexpr int kMinutes = 60;
 constexpr double kMinuteSeconds = 60;
-/// Growth is measured from this minute to the end.
-constexpr int kLateMinute = 40;
+/// Growth is measured over the last half hour.
+constexpr int kLateMinute = 30;
 constexpr int kCurveStep = 1;
 
 constexpr std::uint32_t kSeed = 7;
@@ -58,17 +58,28 @@ struct Sample {
     double heapMegabytes = 0;
 };
 
-/// The most that either figure grew, in percent, from `late` to any later sample. The scene changes each
-/// minute, and the village holds more than the meadow, so a sample is held against the late one of its scene.
-double LateGrowthPercent(const List<Sample>& samples, int late) {
-    double most = 0;
-    for (int minute = late + kScenes; minute < samples.Count(); ++minute) {
-        const Sample& base = samples[late + (minute - late) % kScenes];
-        const Sample& sample = samples[minute];
-        most = std::max({most, sample.residentMegabytes / base.residentMegabytes - 1,
-                         sample.heapMegabytes / base.heapMegabytes - 1});
+double Median(List<double> values) {
+    values.Sort([](double a, double b) { return a < b; });
+    return values[values.Count() / 2];
+}
+
+/// How much the figure's trend grew from `late` on, in percent: the median of the later half of those samples
+/// against that of the earlier. Resident memory swings by a fifth from minute to minute, with the scene and
+/// with what the allocator has kept, so one minute against another says little.
+double TrendGrowthPercent(const List<Sample>& samples, int late, double Sample::* figure) {
+    const int middle = late + (samples.Count() - late) / 2;
+    List<double> earlier;
+    List<double> later;
+    for (int minute = late; minute < samples.Count(); ++minute) {
+        (minute < middle ? earlier : later).push_back(samples[minute].*figure);
     }
-    return most * 100;
+    return (Median(later) / Median(earlier) - 1) * 100;
+}
+
+/// The more that either figure's trend grew from `late` on.
+double LateGrowthPercent(const List<Sample>& samples, int late) {
+    return std::max(TrendGrowthPercent(samples, late, &Sample::residentMegabytes),
+                    TrendGrowthPercent(samples, late, &Sample::heapMegabytes));
 }
 
 std::string Curve(const List<Sample>& samples) {

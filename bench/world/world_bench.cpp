@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/allocations.h"
+#include "bench/support/drawing.h"
 #include "bench/support/growth.h"
 #include "bench/support/shared_game.h"
 #include "bench/support/usage.h"
@@ -24,7 +25,6 @@
 #include "sandbox/server/wire_log.h"
 #include "support/game/journey.h"
 #include "support/game/wire.h"
-#include "ui/framework/ui_mgr.h"
 #include "world/movement/auto_walk_mgr.h"
 #include "world/movement/walk_mgr.h"
 #include "world/objects/ground.h"
@@ -63,10 +63,6 @@ constexpr float kStaySeconds = 8;
 constexpr float kForgettingSeconds = 150;
 /// A player comes into sight and his follow pet after him within this.
 constexpr float kArrivalSeconds = 2;
-
-/// A window is filled in the first of these, and laid out by the last.
-constexpr int kOpeningFrames = 4;
-constexpr float kAnimationSeconds = 1;
 
 Vec3 SpotOnTheSquare() {
     return {Random::Range(-5.0F, 5.0F), 0, Random::Range(-2.0F, 3.0F)};
@@ -186,31 +182,6 @@ public:
         Server().Wire().Clear();
     }
 
-    /// The milliseconds of the longest frame of a first opening, which loads the layout. Nothing for a window
-    /// that is open already, or that fails for want of arguments.
-    std::optional<double> TimeOpening(BaseUI& window) {
-        if (window.IsVisible()) {
-            return std::nullopt;
-        }
-        bool hasFailed = false;
-        Log::SetListener([&](LogLevel level, std::string_view) { hasFailed |= level == LogLevel::Error; });
-        double longest = 0;
-        for (int frame = 0; frame < kOpeningFrames; ++frame) {
-            const double start = bench::ThreadMilliseconds();
-            if (frame == 0) {
-                window.SetVisible(true);
-            }
-            SceneLoop::RunFrame(kFrameSeconds);
-            longest = std::max(longest, bench::ThreadMilliseconds() - start);
-        }
-        Log::SetListener(nullptr);
-        RunFor(kAnimationSeconds);
-        window.SetVisible(false);
-        UIMgr::Instance().CloseAllUIExceptMainUI();
-        RunFor(kAnimationSeconds);
-        return hasFailed ? std::nullopt : std::optional(longest);
-    }
-
     /// The milliseconds of the longest frame while the sandbox's strollers come back into sight one at a
     /// time, after nothing of theirs is held any longer.
     double TimeArrivals() {
@@ -299,9 +270,10 @@ void FiftyTowerLayers(benchmark::State& state) {
 }
 BENCHMARK(FiftyTowerLayers)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// Of the whole process so far, with the sandbox in it. Nothing has been rasterised.
+// Of the whole process so far, with the sandbox in it, while it draws its frames.
 void PeakMemoryInTheWorld(benchmark::State& state) {
     World& world = TheWorld();
+    const bench::DrawEveryFrame drawing;
     for (auto _ : state) {
         world.ChangeScenes(kWarmUpSceneChanges);
         world.GatherCrowd();
@@ -321,31 +293,6 @@ void WanderersArrive(benchmark::State& state) {
     state.counters["longest ms"] = longest;
 }
 BENCHMARK(WanderersArrive)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-// The last, since windows that are opened out of turn leave the game in no useful state.
-void OpenEveryWindow(benchmark::State& state) {
-    constexpr int kNamedWindows = 3;
-    World& world = TheWorld();
-    std::multimap<double, std::string, std::greater<>> slowestFirst;
-    for (auto _ : state) {
-        for (const std::string& name : UIMgr::WindowClassNames()) {
-            if (const std::optional<double> time = world.TimeOpening(*UIMgr::Instance().GetUI(name))) {
-                slowestFirst.emplace(*time, name);
-            }
-        }
-    }
-    List<std::string> slowest;
-    for (const auto& [time, name] : slowestFirst) {
-        if (slowest.Count() < kNamedWindows) {
-            slowest.push_back(Format("{0} {1:F1}", name, time));
-        }
-    }
-    state.SetLabel(Join(slowest, ", "));
-    state.counters["windows"] = static_cast<double>(slowestFirst.size());
-    state.counters["skipped"] = static_cast<double>(UIMgr::WindowClassNames().size() - slowestFirst.size());
-    state.counters["slowest ms"] = slowestFirst.begin()->first;
-}
-BENCHMARK(OpenEveryWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace wm

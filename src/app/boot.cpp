@@ -8,6 +8,7 @@
 #include "assets/pre_load_streaming_assets.h"
 #include "core/client_config.h"
 #include "core/local_save.h"
+#include "engine/base/log.h"
 #include "engine/gui/ui_root.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/scene_manager.h"
@@ -37,9 +38,13 @@ void CreateWindowRoot() {
     StartupSteps::LoadPreMessages();
     const Handle<Node> root = UIRoot::Create("UI Root")->GetNode();
     root->KeepAcrossScenes();
+    // A layout that is missing costs its window only; opening it logs that.
     for (const char* name : {"ConfirmBoxUI", "VersionBoxUI", "HotUpdateUI", "NEffectUI"}) {
-        const Handle<Node> layout = LocalAssetMgr::Instance().LoadResource("UI", name)->Instantiate(root);
-        layout->SetActive(false);
+        if (const Ref<Prefab> layout = LocalAssetMgr::Instance().LoadResource("UI", name)) {
+            layout->Instantiate(root)->SetActive(false);
+        } else {
+            Log::Error("The start-up window {0} has no layout", name);
+        }
     }
 }
 

@@ -144,10 +144,14 @@ Ref<Prefab> LocalAssetMgr::LoadResource(std::string_view path, std::string_view 
 }
 
 Ref<Asset> LocalAssetMgr::LoadResource(std::string_view path, std::string_view name, const AssetKind& kind) {
+    return GetBuiltInResources()->Load(Format("{0}/{1}", path, name), kind);
+}
+
+Ref<AssetBundle> LocalAssetMgr::GetBuiltInResources() {
     if (!resources) {
         resources = ReadBuiltInResources();
     }
-    return resources->Load(Format("{0}/{1}", path, name), kind);
+    return resources;
 }
 
 }  // namespace wm

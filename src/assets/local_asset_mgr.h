@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/singleton.h"
 #include "engine/io/asset.h"
@@ -67,6 +68,10 @@ public:
     Ref<T> LoadResource(std::string_view path, std::string_view name) {
         return LoadResource(path, name, kAssetKind<T>).template As<T>();
     }
+
+    /// The files that ship inside the application, read on first use. A test may lend others.
+    Ref<AssetBundle> GetBuiltInResources();
+    void SetBuiltInResources(Ref<AssetBundle> bundle) { resources = std::move(bundle); }
 
 private:
     Ref<Asset> LoadABAsset(std::string_view assetBundleName, std::string_view resName, const AssetKind& kind);

@@ -82,7 +82,7 @@ std::string LocalSceneName(eFightRoomType base) {
 std::string WildPetMusic(const FightRoom& room) {
     const Ref<PetInfo> pet = room.GetCampByType(eFightCampType::eFCT_BCamp)->GetPetInfoByFightPos(1);
     const Ref<PetConfig> species = pet ? pet->GetPetCfg() : nullptr;
-    const bool hasOwn = species && !species->PetMusic.empty() && species->PetMusic != "-1";
+    const bool hasOwn = species && species->PetMusic != "-1";
     return hasOwn ? species->PetMusic : "BG_MUSIC_BATTLE_FIELD";
 }
 
@@ -181,7 +181,7 @@ std::string FightTool::GetBattleBGMusicName(const Ref<FightRoom>& room) {
     if (base == eFRT_FieldPvp) {
         return "BG_MUSIC_BATTLE_RIVAL";
     }
-    if (IsNpcType(room) && room->GetNpcConfig() && !room->GetNpcConfig()->BackGroundMusic.empty()) {
+    if (IsNpcType(room) && room->GetNpcConfig()) {
         return room->GetNpcConfig()->BackGroundMusic;
     }
     return "BG_MUSIC_BATTLE_NORMAL_TRAINER";

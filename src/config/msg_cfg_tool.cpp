@@ -23,11 +23,7 @@ std::string MsgCfgTool::GetMsgByMsgId(std::string_view key, bool isShowError) {
 }
 
 std::string MsgCfgTool::GetErrorText(std::string_view keyPrefix, Number code) {
-    const std::string key = std::string(keyPrefix) + std::to_string(code.value);
-    if (const auto record = MessageConfigMgr::Instance().GetConfig(key, false)) {
-        return record->Message;
-    }
-    return GetMsgCfgFormat("ServerRefusal_Unknown", code.value);
+    return GetMsgByMsgId(std::string(keyPrefix) + std::to_string(code.value));
 }
 
 std::string MsgCfgTool::GetMsgCfgFormatList(std::string_view key, std::span<const FormatArg> args) {

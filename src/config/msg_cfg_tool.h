@@ -34,7 +34,8 @@ public:
 
     static std::string GetMsgCfgFormatList(std::string_view key, std::span<const FormatArg> args);
 
-    /// The text of a refusal's code, or, for a code that has none, a general one that names it.
+    /// The text of the key made of the prefix and a refusal's code; the key itself, logged, for a code
+    /// that has none.
     static std::string GetErrorText(std::string_view keyPrefix, Number code);
 
     static std::string GetAttributeTypeName(Number attributeType);

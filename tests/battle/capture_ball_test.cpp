@@ -3,6 +3,7 @@
 #include "battle/ball/vk_ball_info.h"
 #include "battle/fight_mgr.h"
 #include "battle/room/fight_room.h"
+#include "engine/io/asset_bundle.h"
 #include "engine/render/camera.h"
 #include "support/game/battle_test.h"
 #include "world/input_mgr.h"
@@ -54,6 +55,23 @@ TEST_F(CaptureBall, AHitPlaysTheCaptureAndStaysAHit) {
     ball->GetVKBall()->OnCollideTargetAction();
     EXPECT_TRUE(RunUntil([this] { return ball->IsCaptureAnimaFinished(); }));
     EXPECT_EQ(ball->GetVKBallHitType(), eVKBallHitType::ePBHT_Greate);
+}
+
+using BallModels = test::BattleTest;
+
+// A ball whose model cannot be had is not made, and the throw's show goes on without it.
+TEST_F(BallModels, NoBallIsMadeWithoutItsModel) {
+    EnterBattle();
+    const Assets::Resolver content = Assets::FolderResolver(WM_CONTENT_DIR "/bundles");
+    Assets::SetResolver([content](const std::string& name) {
+        return name == "model/vkb" ? MakeRef<AssetBundle>(name, AssetBundle::Files{}) : content(name);
+    });
+    const auto balls = FightMgr::Instance().GetFightRoom()->GetRoomModule<FightVKBallRoomModule>();
+    EXPECT_FALSE(balls->CreateVKBallInfo(100000, true)) << "a ball model the bundle lacks";
+    EXPECT_FALSE(balls->CreateVKBallInfo(1, true)) << "an item that is no ball";
+    EXPECT_EQ(test::ExpectError("has no ball model"), 2);
+    test::ExpectError("vkb9");
+    EXPECT_FALSE(balls->GetVKBallInfo());
 }
 
 }  // namespace

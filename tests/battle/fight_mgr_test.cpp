@@ -1,15 +1,19 @@
 #include "battle/fight_mgr.h"
 
+#include "assets/local_asset_mgr.h"
 #include "battle/fight_tool.h"
 #include "battle/room/fight_room.h"
 #include "engine/base/clock.h"
 #include "engine/script/script.h"
 #include "hotupdate/il_app.h"
 #include "login/login_mgr.h"
+#include "pets/tables/pet_config.h"
 #include "protocol/battle/command_result.pb.h"
 #include "protocol/battle/fight_finished.pb.h"
 #include "protocol/battle/fight_round.pb.h"
 #include "support/game/battle_test.h"
+#include "support/game/tables.h"
+#include "world/npc/npc_config.h"
 #include "world/players/player_mgr.h"
 #include "world/stage/stage_mgr.h"
 
@@ -17,6 +21,9 @@ namespace wm {
 namespace {
 
 using enum eFightRoomState;
+
+// Bramwell, who fights.
+constexpr std::uint32_t kTrainer = 100003;
 
 /// Each show lasts until the test calls `finish()`.
 constexpr char kShows[] = R"(
@@ -175,6 +182,32 @@ TEST_F(Fight, TheRoomTypeChoosesSceneAndMusic) {
         Receive(MSG_FIGHT_BEGIN, begin);
         EXPECT_EQ(FightTool::GetBattleSceneName(fight.GetFightRoom()), scene);
         EXPECT_EQ(FightTool::GetBattleBGMusicName(fight.GetFightRoom()), music);
+    }
+}
+
+// An empty cell asks for no music, so the world's keeps playing.
+TEST_F(Fight, ATrainersBattlePlaysTheMusicOfHisRowAsItStands) {
+    test::LoadSampleTables({"scene/npc"});
+    const Ref<NpcConfig> trainer = NpcConfigMgr::Instance().GetConfig(kTrainer);
+    MSG::FightBegin begin = WildBegin();
+    begin.roomType = static_cast<std::uint32_t>(eFightRoomType::eFRT_Npc);
+    begin.npcCfgId = kTrainer;
+    for (const char* music : {"BG_MUSIC_BATTLE_RIVAL", ""}) {
+        trainer->BackGroundMusic = music;
+        Receive(MSG_FIGHT_BEGIN, begin);
+        EXPECT_EQ(FightTool::GetBattleBGMusicName(fight.GetFightRoom()), music);
+    }
+}
+
+// Every battle of the sample game has a theme: each trainer's and each species' cell names a tune.
+TEST_F(Fight, EverySampleTrainerAndSpeciesNamesABattleTune) {
+    test::LoadSampleTables({"pet", "scene/npc"});
+    LocalAssetMgr& assets = LocalAssetMgr::Instance();
+    for (const auto& [id, npc] : NpcConfigMgr::Instance().config) {
+        EXPECT_TRUE(assets.LoadSound(npc->BackGroundMusic)) << npc->Name;
+    }
+    for (const auto& [id, species] : PetConfigMgr::Instance().config) {
+        EXPECT_TRUE(species->PetMusic == "-1" || assets.LoadSound(species->PetMusic)) << species->Name;
     }
 }
 

@@ -17,10 +17,11 @@ namespace {
 using test::ExpectError;
 using test::FillTable;
 
-TEST(MsgCfgTool, ARefusalWithoutItsOwnTextNamesItsCode) {
-    FillTable<MessageConfigMgr>("Id|Message", {"ChatUI_Error3|Too fast.", "ServerRefusal_Unknown|No ({0})."});
+TEST(MsgCfgTool, ARefusalWithoutItsOwnTextShowsItsKey) {
+    FillTable<MessageConfigMgr>("Id|Message", {"ChatUI_Error3|Too fast."});
     EXPECT_EQ(MsgCfgTool::GetErrorText("ChatUI_Error", 3), "Too fast.");
-    EXPECT_EQ(MsgCfgTool::GetErrorText("ChatUI_Error", 2147483648U), "No (2147483648).");
+    EXPECT_EQ(MsgCfgTool::GetErrorText("ChatUI_Error", 2147483648U), "ChatUI_Error2147483648");
+    EXPECT_EQ(ExpectError("ChatUI_Error2147483648"), 1);
 }
 
 TEST(MsgCfgTool, AMissingKeyShowsItself) {

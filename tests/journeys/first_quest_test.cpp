@@ -1,8 +1,10 @@
 #include "items/item_mgr.h"
 #include "protocol/world/quest.pb.h"
 #include "quests/store/quest_mgr.h"
+#include "quests/walk/quest_auto_walk_mgr.h"
 #include "support/game/hud_clear.h"
 #include "support/game/journey.h"
+#include "world/npc/npc_config.h"
 #include "world/npc/npc_object.h"
 #include "world/objects/scene_object_mgr.h"
 #include "world/players/player_mgr.h"
@@ -29,13 +31,14 @@ eQuestStatus StatusOf(std::uint32_t questId) {
 
 class QuestJourney : public test::Journey {
 protected:
-    /// A quest's walk ends with the player beside the townsperson as the camera sees them, not in front of
-    /// them or behind, and their names apart.
-    void ExpectSideBySide(std::uint32_t cfgId) {
-        constexpr float kMostShared = 0.2F;
-        const Ref<NpcObject> npc = SceneObjectMgr::Instance().GetNpcObjectByCfgId(cfgId);
-        ASSERT_TRUE(npc);
-        EXPECT_LT(test::SharedBodyOnScreen(*PlayerMgr::Instance().GetPlayerObject(), *npc), kMostShared);
+    /// A quest's walk ends short of the townsperson's own place, and their names apart.
+    void ExpectStoppedShort(std::uint32_t cfgId) {
+        // A walk ends once the player is within a stride of its end.
+        constexpr float kArrival = 0.2F;
+        const Vec3 player = PlayerMgr::Instance().GetPlayerObject()->GetPosition();
+        const Vec3 place = NpcConfigMgr::Instance().GetConfig(cfgId)->Position;
+        EXPECT_NEAR(glm::length(Vec2(player.x - place.x, player.z - place.z)), QuestAutoWalkMgr::kStopShort,
+                    kArrival);
         EXPECT_EQ(test::OverlappingNamePlates(), "");
     }
 };
@@ -59,7 +62,7 @@ TEST_F(Journey, FirstQuest) {
     // The trace walks to the elder, whose talk accepts; the movie holds the accept back.
     Tap("QuestUI/QuestWidget");
     WaitForText("A new face!");
-    ExpectSideBySide(kElder);
+    ExpectStoppedShort(kElder);
     EXPECT_EQ(StatusOf(1), eQuestStatus::eQS_Available);
     Shot("first_quest_accept_movie");
     TapAt(kBelowTheLines);
@@ -80,7 +83,7 @@ TEST_F(Journey, FirstQuest) {
     // Back to the nurse, who plays her movie and pays.
     Tap("QuestUI/QuestWidget");
     WaitForText("So Hazel sent you.");
-    ExpectSideBySide(kNurse);
+    ExpectStoppedShort(kNurse);
     TapAt(kBelowTheLines);
     WaitForText("Dew Tonic * 2");
     EXPECT_TRUE(Shows("Experience * 50"));
@@ -129,7 +132,8 @@ TEST_F(Journey, FirstQuest_Match) {
 
     Tap("QuestUI/QuestWidget");
     WaitUntil("the battle", [this] { return IsShown(kFirstSkill) || IsShown("NpcTalkUI"); });
-    ExpectSideBySide(kTrainer);
+    // The fight's walk goes to its target's point, near him.
+    EXPECT_EQ(test::OverlappingNamePlates(), "");
     Shot("match_offered");
     while (!IsShown(kFirstSkill)) {
         TapAt(kBelowTheLines);

@@ -15,10 +15,10 @@ using test::Journey;
 constexpr std::uint32_t kTailor = 100005;
 // Farther than a touch reaches, so that the tap walks.
 constexpr float kInFrontOfTheCamera = 4;
-constexpr float kMostShared = 0.2F;
+// The touch lands somewhere on the tailor, a little off his middle.
+constexpr float kOffTheLine = 0.005F;
 
-// A tap on a townsperson straight ahead of the camera walks the player up beside them on screen, not in
-// front of them, and they talk.
+// A tap on a townsperson straight ahead of the camera walks the player straight at them, and they talk.
 TEST_F(Journey, TapWalk) {
     EnterWorld();
     WaitUntil("the tailor", [] { return static_cast<bool>(Npc(kTailor)); });
@@ -30,10 +30,15 @@ TEST_F(Journey, TapWalk) {
     WaitUntil("the walk before the tailor", [&arrived] { return arrived; });
     RunFor(1);
 
+    const Vec3 start = PlayerMgr::Instance().GetPlayerObject()->GetPosition();
     TapNpc(kTailor);
     WaitForText("Every stitch by hand.");
-    Shot("tap_walk_beside");
-    EXPECT_LT(test::SharedBodyOnScreen(*PlayerMgr::Instance().GetPlayerObject(), *Npc(kTailor)), kMostShared);
+    Shot("tap_walk_straight");
+    const Vec3 stop = PlayerMgr::Instance().GetPlayerObject()->GetPosition();
+    const Vec3 tailor = Npc(kTailor)->GetPosition();
+    const Vec3 walked = Normalized(Vec3(stop.x - start.x, 0, stop.z - start.z));
+    EXPECT_NEAR(glm::dot(walked, Normalized(Vec3(tailor.x - start.x, 0, tailor.z - start.z))), 1,
+                kOffTheLine);
     EXPECT_EQ(test::OverlappingNamePlates(), "");
 }
 

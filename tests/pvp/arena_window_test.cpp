@@ -124,7 +124,7 @@ TEST_F(ArenaWindow, ARefusedChallengeSaysWhyAndLeavesTheWindowOpen) {
     const struct {
         std::uint32_t errorCode;
         const char* hint;
-    } kRefusals[] = {{2, "That rival is gone; ask for new ones."}, {9, "The server said no (code 9)."}};
+    } kRefusals[] = {{2, "That rival is gone; ask for new ones."}, {9, "ArenaNewUI_FightFail_9"}};
     for (const auto& refusal : kRefusals) {
         MSG::MsgArenaFightRes reply;
         reply.errorCode = refusal.errorCode;
@@ -133,6 +133,7 @@ TEST_F(ArenaWindow, ARefusedChallengeSaysWhyAndLeavesTheWindowOpen) {
         EXPECT_TRUE(Shows(refusal.hint)) << refusal.errorCode;
         EXPECT_TRUE(ArenaNewUI::Instance().IsVisible());
     }
+    EXPECT_EQ(test::ExpectError("ArenaNewUI_FightFail_9"), 1) << "a code with no text";
 }
 
 // A bare open before any team was handed over logs nothing and leaves it closed; later ones edit the last

@@ -200,23 +200,29 @@ TEST_F(Guides, TheSkipDropsTheGuideAndTheQueueAndThatGuideDoesNotComeBack) {
     EXPECT_FALSE(Module().IsGuiding()) << "the last type started stays ignored";
 }
 
-// Whatever a step waits for, a guide never holds the player.
-TEST_F(Guides, AGuideWhoseWindowCannotBeHadOrWhoseControlNeverComesEndsItselfWithOneError) {
-    test::FillTable<GuideConfigMgr>(
-        kColumns, {"1|51|3|2|NoSuchUI|||Lost", "2|52|3|3|||||",
-                   "3|52|3|3|MainIconUI|MainIconUI|NoSuchContainer/Button|Gone", "4|90001|3|4||||Evolve"});
+TEST_F(Guides, AGuideWhoseWindowCannotBeHadOrThatHasNoStepsEndsItself) {
+    test::FillTable<GuideConfigMgr>(kColumns,
+                                    {"1|51|3|2|NoSuchUI|||Lost", "2|52|3|3|||||", "3|90001|3|4||||Evolve"});
     Trigger(eGTT_AcceptQuest, 2);
     EXPECT_FALSE(Module().IsGuiding());
     EXPECT_EQ(test::ExpectError("NoSuchUI"), 1) << "the window manager's";
 
-    Trigger(eGTT_AcceptQuest, 3);
-    TapAnywhere();
-    Run(16);
-    EXPECT_FALSE(Module().IsGuiding());
-    EXPECT_EQ(test::ExpectError("NoSuchContainer/Button"), 1);
-
     Trigger(eGTT_AcceptQuest, 4);
     EXPECT_FALSE(Module().IsGuiding()) << "a guide left with no steps";
+}
+
+TEST_F(Guides, AStepWaitsSilentlyForItsControlHoweverLongAndLightsItOnceItComes) {
+    test::FillTable<GuideConfigMgr>(kColumns, {"1|52|3|3|MainIconUI|MainIconUI|TopContainer/Later|Late"});
+    Trigger(eGTT_AcceptQuest, 3);
+    Run(30);
+    EXPECT_TRUE(Module().IsGuiding());
+    EXPECT_EQ(CopyParent()->ChildCount(), 0);
+
+    Node::Create("Later", UIMgr::Instance().GetUI("MainIconUI")->GetSceneNode()->Find("TopContainer"));
+    Run(0.2F);
+    ASSERT_EQ(CopyParent()->ChildCount(), 1);
+    EXPECT_EQ(CopyParent()->Child(0)->Name(), "Later");
+    EXPECT_TRUE(Module().IsGuiding());
 }
 
 TEST_F(Guides, AStepWhoseWindowIsLongInComingStopsHoldingThePlayerAndShowsOnceItOpens) {

@@ -9,6 +9,8 @@
 #include "world/npc/npc_config.h"
 #include "world/npc/npc_mgr.h"
 #include "world/npc/npc_object.h"
+#include "world/players/player_mgr.h"
+#include "world/players/player_object.h"
 
 namespace wm {
 namespace {
@@ -38,24 +40,22 @@ protected:
     QuestAutoWalkMgr& walker = QuestAutoWalkMgr::Instance();
 };
 
-TEST_F(QuestWalk, AWalkStopsWithinTheNpcsOwnReach) {
+// Short of the table position, straight on the way from the player, whatever the reach or where she stands.
+TEST_F(QuestWalk, AWalkStopsOnTheLineFromThePlayerShortOfTheNpcsTablePosition) {
     Hold(1, eQS_Available);
-    PlacePlayer({6, 0, -6});
     const Ref<NpcConfig> elder = NpcConfigMgr::Instance().GetConfig(kElder);
-    const struct {
-        float talkRange;
-        float stop;
-    } cases[] = {{0, 1.1F}, {3, 1.1F}, {0.5F, 0.25F}};
-    for (const auto& [talkRange, stop] : cases) {
+    PlacePlayer(elder->Position + Vec3(6, 0, -6));
+    const Vec3 player = PlayerMgr::Instance().GetPlayerObject()->GetPosition();
+    Npc(kElder)->SetPosition(elder->Position + Vec3(3, 0, 0));
+    for (const float talkRange : {0.0F, 3.0F, 0.5F}) {
         elder->TalkRange = talkRange;
         const auto destination = walker.getQuestAutoWalkPos(*QuestMgr::Instance().GetQuestInfo(1));
         ASSERT_TRUE(destination);
         EXPECT_EQ(destination->sceneId, elder->SceneId);
-        // The elder may have wandered from her table position; the walk goes where she stands.
-        EXPECT_EQ(destination->originPos, Npc(kElder)->GetPosition());
-        Vec3 flat = destination->pos - destination->originPos;
-        flat.y = 0;
-        EXPECT_NEAR(glm::length(flat), stop, 1e-3F) << talkRange;
+        EXPECT_EQ(destination->originPos, elder->Position);
+        const Vec3 way = Normalized(Vec3(player.x, elder->Position.y, player.z) - elder->Position);
+        const Vec3 expected = elder->Position + way * QuestAutoWalkMgr::kStopShort;
+        EXPECT_NEAR(glm::distance(destination->pos, expected), 0, 1e-4F) << talkRange;
     }
 }
 

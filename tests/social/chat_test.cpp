@@ -346,6 +346,25 @@ TEST_F(Chat, ThePageShownLastFollowsTheServerUntilTheNextOpening) {
     EXPECT_EQ(TextOf(kFree), "(1/3)");
 }
 
+// A refusal shows its code's text, or its bare key; none while the window is closed.
+TEST_F(Chat, AnErrorShowsTheHintOfItsCodesKeyWhileTheWindowIsOpen) {
+    MSG::MsgTalkErrorSync error;
+    error.error = 1;
+    Receive(MSG_TALK_ERROR_SYNC, error);
+    RunFor(0.5F);
+    EXPECT_FALSE(Shows("That player is offline or does not exist."));
+
+    Show<ChatUI>();
+    for (const auto& [code, hint] :
+         {std::pair(1U, "That player is offline or does not exist."), std::pair(7U, "ChatUI_Error7")}) {
+        error.error = code;
+        Receive(MSG_TALK_ERROR_SYNC, error);
+        RunFor(0.5F);
+        EXPECT_TRUE(Shows(hint)) << code;
+    }
+    EXPECT_EQ(test::ExpectError("ChatUI_Error7"), 1);
+}
+
 TEST_F(ChatGallery, Window) {
     MSG::PlayerSelfInfoSync me;
     me.dbid = 4021;

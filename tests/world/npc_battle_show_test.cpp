@@ -22,7 +22,7 @@ protected:
     Handle<NPCBattleShowCtrl> show;
 };
 
-TEST_F(NpcBattleShow, TheModelFlashesWhiteThenDarkAndEveryEnableCollectsItsMaterialsAfresh) {
+TEST_F(NpcBattleShow, TheModelFlashesWhiteThenDarkAndEveryEnableCollectsItsMaterialsOnceMore) {
     show = model->Add<NPCBattleShowCtrl>();
     EXPECT_EQ(show->Materials().Count(), 3) << "inactive renderers too";
     EXPECT_EQ(Mask(), show->maskWhite);
@@ -38,8 +38,22 @@ TEST_F(NpcBattleShow, TheModelFlashesWhiteThenDarkAndEveryEnableCollectsItsMater
 
     model->SetActive(false);
     model->SetActive(true);
-    EXPECT_EQ(show->Materials().Count(), 3);
+    EXPECT_EQ(show->Materials().Count(), 6) << "those of the first enable stay";
     EXPECT_EQ(Mask(), show->maskWhite) << "the show starts again";
+}
+
+// A show cut short by a disable does not go on, nor run beside the next enable's.
+TEST_F(NpcBattleShow, ADisableStopsTheRunningShow) {
+    show = model->Add<NPCBattleShowCtrl>();
+    RunFor(0.15F + 0.1F);
+    model->SetActive(false);
+    const Color stopped = Mask();
+    RunFor(0.5F);
+    EXPECT_EQ(Mask(), stopped);
+
+    model->SetActive(true);
+    RunFor(0.1F);
+    EXPECT_EQ(Mask(), show->maskWhite) << "only the new show, still white";
 }
 
 TEST_F(NpcBattleShow, AShortFadeShowsItsStartFirstAndItsEndOnTheNextFrame) {

@@ -13,6 +13,7 @@
 #include "world/npc/npc_event_tool.h"
 #include "world/npc/npc_mgr.h"
 #include "world/npc/npc_object.h"
+#include "world/objects/scene_helper_mgr.h"
 #include "world/objects/scene_object_mgr.h"
 #include "world/objects/target_scene_object_mgr.h"
 #include "world/players/player_mgr.h"
@@ -47,6 +48,27 @@ TEST_F(NpcSelection, ATouchWithinReachTalksAtOnceAndOneBeyondWalksUpFirst) {
     Run(3);
     EXPECT_EQ(TalkRequests(), 2) << "a touch during the walk is ignored";
     EXPECT_EQ(server.Wire().Last<MSG::MsgNpcTalkReq>(MSG_NPC_TALK_REQ)->npcid, Npc(kNurse)->GetID());
+}
+
+// Straight at the touched point, even when that leaves one of the two in front of the other on screen.
+TEST_F(NpcSelection, AWalkUpStopsOnTheLineFromThePlayerShortOfTheTouch) {
+    constexpr float kTouchBeforeHer = 1;
+    // A walk ends once the player is within a stride of its end.
+    constexpr float kArrival = 0.2F;
+    const Handle<Node>& camera = SceneHelperMgr::Instance().GetMainCamera();
+    ASSERT_TRUE(camera);
+    const Vec3 sight = Normalized(Vec3(camera->Forward().x, 0, camera->Forward().z));
+    const Vec3 elder = Npc(kElder)->GetPosition();
+    PlacePlayer(elder - sight * 4.0F);
+    TargetSceneObjectMgr::Instance().OnSelectedTargetAction(Npc(kElder), elder - sight * kTouchBeforeHer);
+    ASSERT_TRUE(AutoWalkMgr::Instance().IsAutoWalk());
+    ASSERT_TRUE(RunUntil([] { return !AutoWalkMgr::Instance().IsAutoWalk(); }));
+    const Vec3 stop = PlayerMgr::Instance().GetPlayerObject()->GetPosition() - elder;
+    const Vec3 across(sight.z, 0, -sight.x);
+    EXPECT_NEAR(glm::dot(stop, across), 0, 0.05F) << "on the line";
+    EXPECT_NEAR(-glm::dot(stop, sight), kTouchBeforeHer + NpcMgr::kWalkShortOfHit, kArrival);
+    Run();
+    EXPECT_EQ(TalkRequests(), 1);
 }
 
 TEST_F(NpcSelection, AnNpcThatLeavesDuringTheWalkIsNotTalkedTo) {

@@ -200,6 +200,21 @@ TEST_F(Walking, AConveyanceWithinTheSceneHoldsThePlayerUntilAnyReply) {
     EXPECT_TRUE(IsAt({-3, 0, 1}));
 }
 
+// Until the next scene change: stepping into a way again asks for it again but is no new conveyance.
+TEST_F(Walking, AConveyanceTakenWithinTheSceneIsRememberedUntilTheSceneChanges) {
+    walk.GetSceneConfig()->ConveyCfgMgr.Fill(test::TableOf(kConveyHeader, {"9|1|1|-3;0;1|||4;0;0.5;-2"}), "");
+    int entered = 0;
+    walk.OnWalkConveyAction.Add(&lifetime, [&](Ref<ConveyConfig>) { ++entered; });
+    const Vec3 way(1, 0, -1);
+    walk.SetPosition(way);
+    ASSERT_EQ(Sent(MSG_WALK_FORCE_CONVEY_REQ), 1);
+    ASSERT_TRUE(IsAt({-3, 0, 1}));
+
+    walk.SetPosition(way);
+    EXPECT_EQ(Sent(MSG_WALK_FORCE_CONVEY_REQ), 2);
+    EXPECT_EQ(entered, 1);
+}
+
 TEST_F(Walking, TheServerCorrectsOnlyALargeError) {
     const Vec3 start = Player()->GetPosition();
     Correct(kVillage, {17, 0, 0});

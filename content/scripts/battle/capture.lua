@@ -71,6 +71,17 @@ function capture.Show(room, itemId, outcome)
         return
     end
     local ball = balls:CreateVKBallInfo(itemId, false)
+    if not ball then
+        -- Without its model the throw is told, not shown.
+        balls:RemoveThrowBallInfo()
+        if outcome.success then
+            field.Vanish(pet, "Capture")
+            steps.Say("BattleShow_Caught", pet:GetName(false))
+        else
+            steps.Say("BattleShow_BreaksFree", pet:GetName(true))
+        end
+        return
+    end
     Fly(ball, field.Centre(pet) + kAbovePet)
     TakeIn(ball, pet)
     Shake(ball, outcome.shakeCount)

@@ -9,6 +9,7 @@
 #include "battle/scene/fight_camera_ctrl.h"
 #include "battle/scene/fighting_resource_mono.h"
 #include "battle/ui/fight_ui.h"
+#include "engine/scene/prefab.h"
 #include "world/input_mgr.h"
 
 namespace wm {
@@ -50,8 +51,12 @@ void FightVKBallRoomModule::StartUseBallCatch(std::uint32_t itemId) {
 }
 
 Ref<VKBallInfo> FightVKBallRoomModule::CreateVKBallInfo(std::uint32_t itemId, bool isSpriteTips) {
+    const Ref<Prefab> model = VKBallInfo::LoadModel(itemId);
+    if (!model) {
+        return nullptr;
+    }
     vkBallInfoList.push_back(
-        MakeRef<VKBallInfo>(itemId, fightRoom->GetOppositeCampPetObject(1), isSpriteTips));
+        MakeRef<VKBallInfo>(itemId, *model, fightRoom->GetOppositeCampPetObject(1), isSpriteTips));
     return vkBallInfoList.back();
 }
 

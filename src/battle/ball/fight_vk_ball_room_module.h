@@ -20,6 +20,7 @@ public:
     /// Sends a great throw. Its show comes with the server's result.
     void StartUseBallCatch(std::uint32_t itemId);
 
+    /// None when the item's ball model cannot be had.
     Ref<VKBallInfo> CreateVKBallInfo(std::uint32_t itemId, bool isSpriteTips);
     void RemoveVKBallInfo(Ref<VKBallInfo> ball);
 

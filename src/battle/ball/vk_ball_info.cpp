@@ -11,6 +11,7 @@
 #include "battle/scene/fighting_resource_mono.h"
 #include "core/msg_event_type.h"
 #include "engine/anim/animator.h"
+#include "engine/base/log.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/prefab.h"
@@ -22,6 +23,7 @@
 namespace wm {
 namespace {
 
+constexpr std::string_view kBallBundle = "model/vkb";
 const Vec3 INIT_THROW_BALL_POS{-4.1F, 2.02F, -7.13F};
 const Vec3 kInitialAngles{0, 30, 0};
 const OrderedMap<std::uint32_t, std::string> BALL_RESOURCE_NAME_DICT = {
@@ -56,11 +58,22 @@ void SendBallCommand(const FightRoom& room, std::uint32_t itemId, eVKBallHitType
     FightSendCommandTool::UseItemCommand(room.GetPlayerFightIndex(), itemId, 1, 0, param);
 }
 
-VKBallInfo::VKBallInfo(std::uint32_t itemId, Ref<PetObject> targetObject, bool isSpriteTips)
+Ref<Prefab> VKBallInfo::LoadModel(std::uint32_t itemId) {
+    const std::string name = BALL_RESOURCE_NAME_DICT.Get(itemId);
+    const Ref<Prefab> model =
+        name.empty() ? nullptr : LocalAssetMgr::Instance().LoadABAsset<Prefab>(kBallBundle, name);
+    if (!model) {
+        Log::Error("Item {0} has no ball model in {1}", itemId, kBallBundle);
+    }
+    return model;
+}
+
+VKBallInfo::VKBallInfo(std::uint32_t itemId, const Prefab& model, Ref<PetObject> targetObject,
+                       bool isSpriteTips)
     : fightRoom(FightMgr::Instance().GetFightRoom().Get()),
       itemId(itemId),
       targetObject(std::move(targetObject)) {
-    CreateModel();
+    CreateModel(model);
     if (isSpriteTips) {
         Aim();
     }
@@ -107,13 +120,9 @@ void VKBallInfo::SendMsg(eVKBallHitType hitType) {
     SendBallCommand(*fightRoom, itemId, hitType);
 }
 
-void VKBallInfo::CreateModel() {
-    const std::string name = BALL_RESOURCE_NAME_DICT.Get(itemId);
-    if (name.empty()) {
-        throw Error(Format("Item {0} has no ball model", itemId));
-    }
-    ballGO = LocalAssetMgr::Instance().LoadABAsset<Prefab>("model/vkb", name)->Instantiate();
-    ballGO->SetName(name);
+void VKBallInfo::CreateModel(const Prefab& model) {
+    ballGO = model.Instantiate();
+    ballGO->SetName(BALL_RESOURCE_NAME_DICT.Get(itemId));
     ballGO->SetPosition(INIT_THROW_BALL_POS);
     ballGO->SetLocalEulerAngles(kInitialAngles);
     vkBall = ballGO->GetOrAdd<VKBall>();
@@ -124,10 +133,15 @@ void VKBallInfo::CreateModel() {
 }
 
 void VKBallInfo::Aim() {
-    petBallColliderGO = LocalAssetMgr::Instance().LoadResource("Battle", "PetBallCollider")->Instantiate();
-    petBallColliderGO->SetLocalScale(Vec3(1, 1, kTargetThinness) * kTargetSize);
     const Vec3 aim = targetObject->GetEffectPosGO(eSkillEffectPos::eSEP_Hit)->Position();
-    petBallColliderGO->SetPosition(aim);
+    // Without its target the ball can only miss, which its flight's time limit then tells.
+    if (const Ref<Prefab> collider = LocalAssetMgr::Instance().LoadResource("Battle", "PetBallCollider")) {
+        petBallColliderGO = collider->Instantiate();
+        petBallColliderGO->SetLocalScale(Vec3(1, 1, kTargetThinness) * kTargetSize);
+        petBallColliderGO->SetPosition(aim);
+    } else {
+        Log::Error("The ball has no target to hit: Battle/PetBallCollider is missing");
+    }
     spriteTipEffectGO = Resources(*fightRoom)->GetResourcePool()->PlayEffect(kAimEffectId, aim);
     if (spriteTipEffectGO) {
         spriteTipEffectGO->SetLocalScale(Vec3(kTargetSize));

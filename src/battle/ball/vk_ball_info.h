@@ -8,14 +8,17 @@ namespace wm {
 
 class FightRoom;
 class PetObject;
+class Prefab;
 class VKBall;
 
 /// One capture ball in the battle scene. An aimed one (`isSpriteTips`) marks its target, judges its own
 /// flight and sends the command; any other is only a prop.
 class VKBallInfo : public Tracked {
 public:
-    /// Throws for an item that has no ball model.
-    VKBallInfo(std::uint32_t itemId, Ref<PetObject> targetObject, bool isSpriteTips);
+    /// The item's ball model; none, logged, for an item without one or a bundle that lacks it.
+    static Ref<Prefab> LoadModel(std::uint32_t itemId);
+
+    VKBallInfo(std::uint32_t itemId, const Prefab& model, Ref<PetObject> targetObject, bool isSpriteTips);
 
     void Release();
 
@@ -34,7 +37,7 @@ public:
     void SendMsg(eVKBallHitType hitType);
 
 private:
-    void CreateModel();
+    void CreateModel(const Prefab& model);
     void Aim();
     void OnStartThrow();
     void OnCollideFloor();

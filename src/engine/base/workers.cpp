@@ -41,6 +41,8 @@ struct Pool {
     std::atomic<double> delaySeconds = 0;
 };
 
+thread_local bool isWorkerThread = false;
+
 // Never destroyed: the threads outlive every static object.
 Pool& ThePool() {
     static Pool& pool = *new Pool;
@@ -63,6 +65,7 @@ void Work(WorkerJob& job) {
 }
 
 void Serve() {
+    isWorkerThread = true;
     Pool& pool = ThePool();
     std::unique_lock lock(pool.mutex);
     while (true) {
@@ -125,6 +128,10 @@ JobHandle Workers::Run(std::function<void()> work, std::function<void()> done, c
     }
     pool.wake.notify_one();
     return JobHandle(job);
+}
+
+bool Workers::IsWorkerThread() {
+    return isWorkerThread;
 }
 
 void Workers::SetDelay(double seconds) {

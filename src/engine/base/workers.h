@@ -33,6 +33,9 @@ namespace Workers {
 /// `done` is skipped when the job is cancelled or `owner` has gone by then.
 JobHandle Run(std::function<void()> work, std::function<void()> done, const Tracked* owner = nullptr);
 
+/// Whether this thread is one of the workers.
+bool IsWorkerThread();
+
 /// For tests: each job's work starts this many real seconds late.
 void SetDelay(double seconds);
 

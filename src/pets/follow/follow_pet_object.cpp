@@ -5,6 +5,7 @@
 #include "core/layer.h"
 #include "engine/anim/animator.h"
 #include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/render/renderable.h"
 #include "engine/scene/prefab.h"
@@ -46,7 +47,11 @@ void FollowPetObject::Init() {
     if (!petEntity) {
         return;
     }
-    BuildCarrier(*species);
+    if (!BuildCarrier(*species)) {
+        petEntity->DestroyNow();
+        petEntity = nullptr;
+        return;
+    }
     petEntity->SetActive(true);
     petEntity->SetParent(mountedPosTrans);
     Layer::SetLayer(petMounter, Layer::PlayerLayer);
@@ -57,14 +62,20 @@ void FollowPetObject::Init() {
     FightMgr::Instance().OnEndFightAction.Add(this, &FollowPetObject::OnExitFight);
 }
 
-void FollowPetObject::BuildCarrier(const PetConfig& species) {
-    petMounter = LocalAssetMgr::Instance().LoadResource<Prefab>("Prefab", "FollowObject")->Instantiate();
+bool FollowPetObject::BuildCarrier(const PetConfig& species) {
+    const Ref<Prefab> carrier = LocalAssetMgr::Instance().LoadResource<Prefab>("Prefab", "FollowObject");
+    if (!carrier) {
+        Log::Error("No pet follows: Prefab/FollowObject is missing");
+        return false;
+    }
+    petMounter = carrier->Instantiate();
     petMounter->SetName(Format("followpet_{0}", petInfoAdapter.petId));
     petMounter->SetLocalScale(species.FollowScale);
     petMounter->KeepAcrossScenes();
     navMeshAgent = petMounter->Get<NavMeshAgent>();
     mountedPosTrans = petMounter->Find(MountPointOf(species));
     firstY = mountedPosTrans->LocalPosition().y;
+    return true;
 }
 
 void FollowPetObject::Run() {

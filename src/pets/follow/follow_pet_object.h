@@ -44,7 +44,8 @@ public:
     PlayerBaseObject& GetPlayer() const { return followedPlayer; }
 
 private:
-    void BuildCarrier(const PetConfig& species);
+    /// False, logged, without the carrier template.
+    bool BuildCarrier(const PetConfig& species);
     void OnEnterFight() { SetVisible(false); }
     void OnExitFight() { SetVisible(true); }
 

@@ -1,7 +1,6 @@
 #include "pets/info/pet_rune_info_module.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "config/common_rule_config.h"
 #include "config/msg_cfg_tool.h"
@@ -19,6 +18,7 @@
 #include "runes/rune_local_save.h"
 #include "runes/rune_mgr.h"
 #include "runes/rune_tool.h"
+#include "runes/tab/rune_bag_order.h"
 #include "runes/tab/rune_handle_containers.h"
 #include "runes/tab/rune_suit_info_container.h"
 #include "runes/tab/rune_tab_cells.h"
@@ -34,27 +34,6 @@ constexpr int kFirstRuneName = 100001;
 constexpr int kFirstFillerName = 999000;
 constexpr float kSpringStrength = 50;
 constexpr Vec3 kListStart{-38, 29, 0};
-
-struct BagRune {
-    std::uint32_t bagIndex;
-    Ref<MSG::MsgRuneDataInfo> rune;
-    int sortKey;
-};
-
-/// The bag's runes of one type, highest sort key first.
-List<BagRune> RunesOfType(eRuneTypeDef type) {
-    List<BagRune> runes;
-    std::unordered_set<std::string> seen;
-    for (const auto& [index, entry] : RuneMgr::Instance().GetAllRuneData()) {
-        const Ref<MSG::MsgRuneDataInfo>& rune = entry->runeData;
-        // The list is keyed by id, so a repeated id shows once.
-        if (rune->runeType == static_cast<std::uint32_t>(type) && seen.insert(rune->runeId).second) {
-            runes.push_back({index, rune, RuneTool::GetRuneSortIndex(*rune)});
-        }
-    }
-    runes.Sort([](const BagRune& a, const BagRune& b) { return a.sortKey > b.sortKey; });
-    return runes;
-}
 
 int CellCount(int runeCount) {
     return runeCount <= kLeastCells ? kLeastCells : runeCount + runeCount % 2;

@@ -21,9 +21,6 @@ namespace {
 
 constexpr std::string_view kCircleEffect = "UI_GuideCircle";
 
-// A control that has not come into being by then never will; the guide must not hold the player.
-constexpr float kSearchSeconds = 15;
-
 // Guide type 78 points at the child that suits the species of the player's first pet.
 constexpr std::uint32_t kStarterChildGuide = 78;
 constexpr std::uint32_t kStarterSpecies[] = {1, 4, 7};
@@ -117,10 +114,13 @@ Task GuideButtonContainer::SearchTarget(Ref<GuideConfig> step, Action<> finish) 
     } else {
         target = root->Find(step->UICtrlPath);
         if (!target) {
-            const double giveUpAt = Time::Now() + kSearchSeconds;
+            // A control still to come is waited for as long as its step lasts.
             const std::string path = step->UICtrlPath;
-            co_await Until([&] { return !root || root->Find(path) || Time::Now() > giveUpAt; });
-            target = root ? root->Find(path) : nullptr;
+            co_await Until([&] { return !root || root->Find(path); });
+            if (!root) {
+                co_return;
+            }
+            target = root->Find(path);
             co_await NextFrame();
         }
     }

@@ -1,7 +1,5 @@
 #include "quests/walk/quest_auto_walk_mgr.h"
 
-#include <algorithm>
-
 #include "config/msg_cfg_tool.h"
 #include "core/co_delegator.h"
 #include "core/math_tool.h"
@@ -18,7 +16,6 @@
 #include "world/npc/npc_config.h"
 #include "world/npc/npc_mgr.h"
 #include "world/npc/npc_object.h"
-#include "world/npc/stop_beside.h"
 #include "world/objects/scene_object_mgr.h"
 #include "world/players/player_mgr.h"
 #include "world/stage/scene_config.h"
@@ -36,9 +33,6 @@ using enum eQuestTargetType;
 struct Spot {
     int sceneId = 0;
     Vec3 position{};
-    Ref<NpcConfig> npc;
-    /// For a target's point, the townsperson whom the walk ends talking to.
-    Ref<NpcConfig> partner;
 };
 
 bool NamesATownsperson(eQuestTargetType type) {
@@ -58,7 +52,7 @@ std::optional<Spot> NpcSpot(const Ref<NpcConfig>& npc) {
     if (!npc) {
         return std::nullopt;
     }
-    return Spot{npc->SceneId, npc->Position, npc};
+    return Spot{npc->SceneId, npc->Position};
 }
 
 Ref<NpcConfig> Giver(const QuestInfo& quest) {
@@ -103,11 +97,7 @@ std::optional<Spot> InCompleteSpot(const QuestInfo& quest) {
     if (row.TargetType == eQTT_GiveNpcItem && ItemMgr::Instance().GetItemNumber(row.Param2) != 0) {
         return NpcSpot(NpcConfigMgr::Instance().GetConfig(row.Param1));
     }
-    Spot spot{row.TargetSceneId, row.TargetPos, nullptr};
-    if (NamesATownsperson(row.TargetType)) {
-        spot.partner = NpcConfigMgr::Instance().GetConfig(row.Param1, false);
-    }
-    return spot;
+    return Spot{row.TargetSceneId, row.TargetPos};
 }
 
 std::optional<Spot> SpotOf(const QuestInfo& quest) {
@@ -121,43 +111,6 @@ std::optional<Spot> SpotOf(const QuestInfo& quest) {
         default:
             return std::nullopt;
     }
-}
-
-/// Beside a townsperson, within their own reach when it is short; short of a bare point.
-float StopDistance(const Ref<NpcConfig>& npc) {
-    if (!npc) {
-        return QuestAutoWalkMgr::kStopShort;
-    }
-    if (npc->TalkRange > NpcMgr::kNoTalkRange) {
-        return std::min(QuestAutoWalkMgr::kStopBeside, npc->TalkRange * 0.5F);
-    }
-    return QuestAutoWalkMgr::kStopBeside;
-}
-
-/// Where the NPC stands now, when it is in this scene; it may have wandered from its table position.
-Vec3 LivePosition(const NpcConfig& npc) {
-    if (const Ref<NpcObject> object = SceneObjectMgr::Instance().GetNpcObjectByCfgId(npc.ID)) {
-        return object->GetPosition();
-    }
-    return npc.Position;
-}
-
-Vec3 LivePosition(const Spot& spot) {
-    return spot.npc ? LivePosition(*spot.npc) : spot.position;
-}
-
-/// The stop, moved to stand beside the townsperson whom the walk ends talking to, as the camera sees them.
-/// Near a target's point, no nearer to them than a walk to the townsperson's own point would stop.
-Vec3 StopBeside(const Spot& spot, Vec3 stop, Vec3 point, float distance) {
-    if (spot.npc) {
-        return StopBesideOnScreen(stop, point, distance);
-    }
-    if (!spot.partner) {
-        return stop;
-    }
-    const Vec3 partner = LivePosition(*spot.partner);
-    const float apart = glm::length(Vec2(stop.x - partner.x, stop.z - partner.z));
-    return StopBesideOnScreen(stop, partner, std::max(apart, StopDistance(spot.partner)));
 }
 
 Ref<QuestInfo> ScriptQuestInfo(std::uint32_t questId) {
@@ -187,12 +140,10 @@ std::optional<QuestAutoWalkPos> QuestAutoWalkMgr::getQuestAutoWalkPos(const Ques
     }
     QuestAutoWalkPos destination;
     destination.sceneId = spot->sceneId;
-    destination.originPos = LivePosition(*spot);
+    destination.originPos = spot->position;
     const Ref<PlayerObject>& player = PlayerMgr::Instance().GetPlayerObject();
     const Vec3 from = player ? player->GetPosition() : destination.originPos;
-    const float distance = StopDistance(spot->npc);
-    const Vec3 stop = MathTool::GetPosistionFromDistanceTargetPos(from, destination.originPos, distance);
-    destination.pos = StopBeside(*spot, stop, destination.originPos, distance);
+    destination.pos = MathTool::GetPosistionFromDistanceTargetPos(from, destination.originPos, kStopShort);
     return destination;
 }
 

@@ -26,9 +26,6 @@ class QuestAutoWalkMgr : public Singleton<QuestAutoWalkMgr>, public IGameModule 
 public:
     /// How far short of its point a walk stops.
     static constexpr float kStopShort = 0.8F;
-    /// How far short of a townsperson a walk stops, unless their reach is shorter: far enough for the two
-    /// figures to stand side by side.
-    static constexpr float kStopBeside = 1.1F;
 
     /// How often an arrival out of reach walks again before giving up.
     static constexpr int kMaxTalkRetries = 5;

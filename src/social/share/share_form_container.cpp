@@ -82,7 +82,8 @@ void ShareFormContainer::SetVisible(bool visible) {
 }
 
 Ref<SharePosGOFormContainer> ShareFormContainer::StageForm() const {
-    return ShareUI::Instance().GetSharePosSceneNode()->GetSharePosForm(formIndex);
+    const Ref<SharePosSceneNode>& stage = ShareUI::Instance().GetSharePosSceneNode();
+    return stage ? stage->GetSharePosForm(formIndex) : nullptr;
 }
 
 void ShareFormContainer::Show() {

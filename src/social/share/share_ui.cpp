@@ -33,22 +33,28 @@ void ShareUI::OnInitUICtrl() {
         shareFormDict.Set(index,
                           MakeRef<ShareFormContainer>(index, BindNode(Format("Form{0}Widget", index))));
     }
-    sharePosSceneNode = MakeRef<SharePosSceneNode>(
-        UI3dObjectPosMgr::Instance().LoadSceneNode("Component/UI3DPos", "ShareObjectPos"));
-    sharePosSceneNode->SetVisible(false);
+    if (const Handle<Node> stage =
+            UI3dObjectPosMgr::Instance().LoadSceneNode("Component/UI3DPos", "ShareObjectPos")) {
+        sharePosSceneNode = MakeRef<SharePosSceneNode>(stage);
+        sharePosSceneNode->SetVisible(false);
+    }
     CloseOnClick("BgContainer/CloseButton");
     OnClick("ShareButton", [this] { OnShare(); });
 }
 
 void ShareUI::OnPreOpen() {
     TBaseUI::OnPreOpen();
-    sharePosSceneNode->SetVisible(true);
+    if (sharePosSceneNode) {
+        sharePosSceneNode->SetVisible(true);
+    }
 }
 
 void ShareUI::OnPreClose() {
     TBaseUI::OnPreClose();
     CloseForms();
-    sharePosSceneNode->SetVisible(false);
+    if (sharePosSceneNode) {
+        sharePosSceneNode->SetVisible(false);
+    }
 }
 
 void ShareUI::CloseForms() {

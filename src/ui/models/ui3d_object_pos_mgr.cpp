@@ -1,13 +1,19 @@
 #include "ui/models/ui3d_object_pos_mgr.h"
 
 #include "assets/local_asset_mgr.h"
+#include "engine/base/log.h"
 #include "engine/scene/prefab.h"
 
 namespace wm {
 
 Handle<Node> UI3dObjectPosMgr::LoadSceneNode(std::string_view path, std::string_view name) {
     createParentGO();
-    return LocalAssetMgr::Instance().LoadResource(path, name)->Instantiate(parentGO);
+    const Ref<Prefab> stage = LocalAssetMgr::Instance().LoadResource(path, name);
+    if (!stage) {
+        Log::Error("No model stage {0}/{1}", path, name);
+        return nullptr;
+    }
+    return stage->Instantiate(parentGO);
 }
 
 void UI3dObjectPosMgr::createParentGO() {

@@ -20,6 +20,11 @@ constexpr int kSparkleEffectId = 19200;
 constexpr Vec3 kPetAngles{0, -160, 0};
 constexpr Vec3 kBesidePlayer{1.5F, 0, 0};
 
+// A stage that could not be had has no places.
+Handle<Node> PosOf(const Handle<Node>& stage, std::string_view path) {
+    return stage ? stage->Find(path) : nullptr;
+}
+
 // The pet appears a frame later, when what was destroyed to make room for it is gone.
 Handle<Node> AddPet(const UICreatePetInfo& info, Handle<Node> parent, Vec3 localPosition) {
     const Handle<Node> pet = PetTool::CreatePetObjectSkin(info.petCfgId, info.sexType, info.isShiny);
@@ -47,10 +52,16 @@ UI3dBaseWidget::UI3dBaseWidget(std::string_view path, std::string_view name)
 }
 
 void UI3dBaseWidget::ShowIn(Handle<TextureWidget> picture) {
+    if (!parentGO) {
+        return;
+    }
     PreviewStage::Project(*parentGO->GetInChildren<Camera>(), *picture);
 }
 
 void UI3dBaseWidget::SetVisible(bool visible) {
+    if (!parentGO) {
+        return;
+    }
     parentGO->SetActive(visible);
     if (visible) {
         parentGO->SetPosition({0, POS_Y_VALUE, 0});
@@ -61,7 +72,7 @@ void UI3dBaseWidget::SetVisible(bool visible) {
 }
 
 bool UI3dBaseWidget::IsVisible() const {
-    return parentGO->ActiveSelf();
+    return parentGO && parentGO->ActiveSelf();
 }
 
 void UI3dBaseWidget::Clear() {
@@ -72,17 +83,21 @@ void UI3dBaseWidget::Clear() {
 }
 
 UI3dPetWidget::UI3dPetWidget(Vec3 localPosition, float scale)
-    : UI3dBaseWidget(kTemplatePath, "PetObjectPos"), petPosTs(parentGO->Find("PetPos")) {
+    : UI3dBaseWidget(kTemplatePath, "PetObjectPos"), petPosTs(PosOf(parentGO, "PetPos")) {
     SetPetPosGOPosition(localPosition);
     SetPetPosGOScale(Vec3(scale));
 }
 
 void UI3dPetWidget::SetPetPosGOPosition(Vec3 localPosition) {
-    petPosTs->SetLocalPosition(localPosition);
+    if (petPosTs) {
+        petPosTs->SetLocalPosition(localPosition);
+    }
 }
 
 void UI3dPetWidget::SetPetPosGOScale(Vec3 scale) {
-    petPosTs->SetLocalScale(scale);
+    if (petPosTs) {
+        petPosTs->SetLocalScale(scale);
+    }
 }
 
 void UI3dPetWidget::ShowPet(const UICreatePetInfo& pet, Color color) {
@@ -114,10 +129,13 @@ void UI3dPetWidget::Sparkle(std::uint32_t petCfgId) {
 UI3dPlayerWidget::UI3dPlayerWidget(std::string_view templateName, std::string containerName)
     : UI3dBaseWidget(kTemplatePath, templateName),
       containerName(std::move(containerName)),
-      gamePosTs(parentGO->Find("GamePos")) {}
+      gamePosTs(PosOf(parentGO, "GamePos")) {}
 
 void UI3dPlayerWidget::ShowPlayer(const UICreatePlayerInfo& player, Vec3 localPosition) {
     Clear();
+    if (!gamePosTs) {
+        return;
+    }
     modelGO = Node::Create(containerName, gamePosTs);
     actorAvatar = PreviewStage::AddRole(modelGO, player.roleType, player.avatarInfo, localPosition);
 }
@@ -125,7 +143,7 @@ void UI3dPlayerWidget::ShowPlayer(const UICreatePlayerInfo& player, Vec3 localPo
 void UI3dPlayerPetWidget::ShowPlayerAndPet(const UICreatePlayerInfo& player,
                                            const std::optional<UICreatePetInfo>& pet) {
     ShowPlayer(player, {});
-    if (pet) {
+    if (pet && modelGO) {
         AddPet(*pet, modelGO, kBesidePlayer);
     }
 }

@@ -3,6 +3,7 @@
 #include "app/game_process_mgr.h"
 #include "assets/asset_bundle_mgr.h"
 #include "assets/local_asset_mgr.h"
+#include "engine/base/log.h"
 #include "engine/gui/map/map_settings.h"
 #include "engine/gui/map/map_view.h"
 #include "engine/render/texture.h"
@@ -26,10 +27,14 @@ namespace wm {
 WM_GAME_MODULE(MapMgr);
 
 void MapMgr::Init() {
-    const Handle<Node> node =
-        LocalAssetMgr::Instance().LoadResource("Component", "MapSettings")->Instantiate();
-    node->KeepAcrossScenes();
-    settings = node->GetOrAdd<MapSettings>();
+    // Without its settings the game has no mini map, and the world map loads each picture afresh.
+    if (const Ref<Prefab> prefab = LocalAssetMgr::Instance().LoadResource("Component", "MapSettings")) {
+        const Handle<Node> node = prefab->Instantiate();
+        node->KeepAcrossScenes();
+        settings = node->GetOrAdd<MapSettings>();
+    } else {
+        Log::Error("The map has no settings: Component/MapSettings is missing");
+    }
 
     NetMgr::Instance().RegMsgAction(MSG_MAP_ITEMINFO_SYNC, this, &MapMgr::onInfoSync);
     NetMgr::Instance().RegMsgAction(MSG_MAP_GETRWD_RES, this, &MapMgr::onGetRwdRes);
@@ -58,7 +63,7 @@ Ref<Texture> MapMgr::LoadPicture(const SceneConfig& scene) {
 }
 
 Ref<Texture> MapMgr::PictureOf(const SceneConfig& scene) const {
-    if (settings->texture && scene.Scene == pictureScene) {
+    if (settings && settings->texture && scene.Scene == pictureScene) {
         return settings->texture;
     }
     return LoadPicture(scene);
@@ -118,6 +123,9 @@ void MapMgr::OnFirstEnterSceneFinshedAction() {
 }
 
 void MapMgr::OnStartSwitchGameStageAction(eGameStage, eGameStage) {
+    if (!settings) {
+        return;
+    }
     if (settings->texture) {
         MiniMapUI::Instance().SetVisible(false);
     }
@@ -126,7 +134,7 @@ void MapMgr::OnStartSwitchGameStageAction(eGameStage, eGameStage) {
 
 void MapMgr::OnSwitchGameStagePreSuccessAction(eGameStage curStage, eGameStage) {
     const Ref<SceneConfig> scene = WalkMgr::Instance().GetSceneConfig();
-    if (curStage == eGameStage::eGS_Main && scene && scene->IsMiniMap) {
+    if (settings && curStage == eGameStage::eGS_Main && scene && scene->IsMiniMap) {
         settings->texture = LoadPicture(*scene);
         pictureScene = scene->Scene;
         settings->SetBounds(scene->BoundCenter, scene->BoundSize);

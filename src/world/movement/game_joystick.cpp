@@ -2,6 +2,7 @@
 
 #include "assets/local_asset_mgr.h"
 #include "engine/base/clock.h"
+#include "engine/base/log.h"
 #include "engine/gui/controls/joystick.h"
 #include "engine/render/camera.h"
 #include "engine/scene/prefab.h"
@@ -23,7 +24,12 @@ void GameJoystick::Init() {
     if (root) {
         root->DestroyNow();
     }
-    root = LocalAssetMgr::Instance().LoadResource("Input", "JoystickCanvas")->Instantiate();
+    const Ref<Prefab> canvas = LocalAssetMgr::Instance().LoadResource("Input", "JoystickCanvas");
+    if (!canvas) {
+        Log::Error("No joystick: Input/JoystickCanvas is missing");
+        return;
+    }
+    root = canvas->Instantiate();
     root->SetActive(true);
     joystick = root->Get<Joystick>(kNodeName);
     joystick->onMoveStart.Add(this, &GameJoystick::OnMoveStartHandler);

@@ -262,8 +262,8 @@ void WalkMgr::CheckConveyance(Vec3 target) {
 
 // Whatever the reply says, the player may walk again, and the next conveyance is reported at once.
 void WalkMgr::onForceConveyRes(Ref<MSG::MsgWalkForceConveyRes> reply) {
+    // Any reply frees the player: one for a way this scene lacks would otherwise hold them for good.
     isConveyInSameScene = false;
-    conveyCfg = nullptr;
     const auto convey = sceneConfig ? sceneConfig->ConveyCfgMgr.GetConfig(reply->conveyId) : nullptr;
     if (convey && OwnPlayer()) {
         OwnPlayer()->SetPosition(convey->ToPosition);

@@ -58,7 +58,7 @@ public:
     /// Walks the player back out of the conveyance that they stepped into.
     void WalkReturnConveyBackPosition();
 
-    /// Once for each conveyance, until it has been taken or left by the way back.
+    /// Once for each conveyance remembered: until the next scene change, a disconnect or the way back.
     Event<Ref<ConveyConfig>> OnWalkConveyAction;
 
     /// After each step, and each position that the server confirms.

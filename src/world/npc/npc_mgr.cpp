@@ -11,7 +11,6 @@
 #include "world/npc/fight/npc_fight_config.h"
 #include "world/npc/npc_config.h"
 #include "world/npc/npc_object.h"
-#include "world/npc/stop_beside.h"
 #include "world/objects/ground.h"
 #include "world/objects/scene_object_mgr.h"
 #include "world/objects/target_scene_object_mgr.h"
@@ -137,11 +136,7 @@ void NpcMgr::OnSelectedTargetAction(Ref<SceneObject> sceneObj, Vec3 hitPos) {
     }
     Vec3 walkTarget =
         MathTool::GetPosistionFromDistanceTargetPos(player->GetPosition(), hitPos, kWalkShortOfHit);
-    // As far from the townsperson as the touch asks, but beside them on screen, not in front or behind.
-    const Vec3 npc = sceneObj->GetPosition();
-    const float distance = glm::length(Vec2(walkTarget.x - npc.x, walkTarget.z - npc.z));
-    walkTarget = StopBesideOnScreen(walkTarget, npc, distance);
-    walkTarget.y = npc.y;
+    walkTarget.y = sceneObj->GetPosition().y;
     AutoWalkMgr::Instance().WalkToCurScenePosition(walkTarget, {this, &NpcMgr::onWalkFinishedAction}, Vec3());
 }
 

@@ -14,7 +14,10 @@ namespace {
 using enum ePlayerTitleType;
 
 Handle<Node> CreateHidden(std::string_view templateName, Handle<Node> panel, Handle<Node> head) {
-    const Handle<Node> widget = HudUtility::CreateHudSceneNode(templateName, std::move(panel));
+    const Handle<Node> widget = panel ? HudUtility::CreateHudSceneNode(templateName, panel) : nullptr;
+    if (!widget) {
+        return nullptr;
+    }
     widget->SetActive(false);
     widget->GetOrAdd<UIFollowTarget>()->target = std::move(head);
     return widget;
@@ -57,6 +60,8 @@ void SceneObjectNameWidget::Release() {
 SceneObjectTitleWidget::SceneObjectTitleWidget(Handle<Node> head, eSceneNodeType type) {
     if (type == eSceneNodeType::eGOT_Player) {
         parentGO = CreateHidden("PlayerTitle", HudUtility::GetPlayerPanelGO(), head);
+    }
+    if (parentGO) {
         titleSprite = parentGO->Get<Sprite>("TitleSprite");
     }
 }

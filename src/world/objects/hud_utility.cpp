@@ -6,6 +6,7 @@
 
 #include "assets/local_asset_mgr.h"
 #include "core/game_tool.h"
+#include "engine/base/log.h"
 #include "engine/gui/label.h"
 #include "engine/gui/ui_root.h"
 #include "engine/render/camera.h"
@@ -40,11 +41,28 @@ WM_COMPONENT(HudUtility);
 WM_COMPONENT(UIFollowTarget);
 
 void HudUtility::SetVisible(bool visible) {
-    Current().node->SetActive(visible);
+    if (const Handle<HudUtility> current = Current()) {
+        current->node->SetActive(visible);
+    }
 }
 
 Handle<Node> HudUtility::CreateHudSceneNode(std::string_view templateName, Handle<Node> parent) {
-    return GameTool::AddChild(parent, LocalAssetMgr::Instance().LoadResource("Hub", templateName)->Root());
+    const Ref<Prefab> widget = LocalAssetMgr::Instance().LoadResource("Hub", templateName);
+    if (!widget) {
+        Log::Error("No head widget: Hub/{0} is missing", templateName);
+        return nullptr;
+    }
+    return GameTool::AddChild(parent, widget->Root());
+}
+
+Handle<Node> HudUtility::GetNpcPanelGO() {
+    const Handle<HudUtility> current = Current();
+    return current ? current->npcPanelGO : nullptr;
+}
+
+Handle<Node> HudUtility::GetPlayerPanelGO() {
+    const Handle<HudUtility> current = Current();
+    return current ? current->playerPanelGO : nullptr;
 }
 
 void HudUtility::Describe(Fields& fields) {
@@ -52,12 +70,14 @@ void HudUtility::Describe(Fields& fields) {
     fields.Add("playerPanel", playerPanelGO);
 }
 
-HudUtility& HudUtility::Current() {
+Handle<HudUtility> HudUtility::Current() {
     static Handle<HudUtility> current;
     if (!current) {
-        current = CreateHudSceneNode("HudRoot", UIMgr::Instance().UiRoot())->Get<HudUtility>();
+        if (const Handle<Node> root = CreateHudSceneNode("HudRoot", UIMgr::Instance().UiRoot())) {
+            current = root->Get<HudUtility>();
+        }
     }
-    return *current;
+    return current;
 }
 
 /// Moves every head widget in one pass after every `LateUpdate`, or a widget would trail the camera by a

@@ -14,15 +14,16 @@ class HudUtility : public Component {
 public:
     static void SetVisible(bool visible);
 
-    /// A copy of the built-in "Prefab/Hub/<templateName>".
+    /// A copy of the built-in "Prefab/Hub/<templateName>"; none, logged, when the template is missing.
     static Handle<Node> CreateHudSceneNode(std::string_view templateName, Handle<Node> parent);
-    static Handle<Node> GetNpcPanelGO() { return Current().npcPanelGO; }
-    static Handle<Node> GetPlayerPanelGO() { return Current().playerPanelGO; }
+    /// None without the layer.
+    static Handle<Node> GetNpcPanelGO();
+    static Handle<Node> GetPlayerPanelGO();
 
     void Describe(Fields& fields) override;
 
 private:
-    static HudUtility& Current();
+    static Handle<HudUtility> Current();
 
     Handle<Node> npcPanelGO;
     Handle<Node> playerPanelGO;

@@ -273,17 +273,6 @@ std::string WhatLiesOver(Handle<Node> window) {
     return {};
 }
 
-float SharedBodyOnScreen(const SceneObject& one, const SceneObject& other) {
-    const Rect first = BodyOnScreen(one);
-    const Rect second = BodyOnScreen(other);
-    const Rect common = Intersection(first, second);
-    if (common.max.x <= common.min.x || common.max.y <= common.min.y) {
-        return 0;
-    }
-    const float smaller = std::min(first.Size().x * first.Size().y, second.Size().x * second.Size().y);
-    return common.Size().x * common.Size().y / smaller;
-}
-
 std::string WhatHides(const SceneObject& object, Handle<Node> window) {
     const Rect body = BodyOnScreen(object);
     for (const Handle<Widget>& widget : VisibleWidgets<Widget>()) {

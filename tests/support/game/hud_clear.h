@@ -25,9 +25,6 @@ std::string HiddenNamePlate();
 /// "A on B"; empty when none do.
 std::string OverlappingNamePlates();
 
-/// How much of the smaller of two bodies on screen the other covers, from 0 to 1.
-float SharedBodyOnScreen(const SceneObject& one, const SceneObject& other);
-
 /// The first picture or text of another window drawn over one of the window's own, as "A over B"; empty
 /// when none is. Full-screen shades, which only dim what is behind them, do not count.
 std::string WhatLiesOver(Handle<Node> window);

@@ -39,7 +39,12 @@ void NPCBattleShowCtrl::OnEnable() {
     if (animator) {
         animator->SetBool("IsShow", true);
     }
-    StartTask(ShowFlow());
+    show.Stop();
+    show = StartTask(ShowFlow());
+}
+
+void NPCBattleShowCtrl::OnDisable() {
+    show.Stop();
 }
 
 List<Ref<Material>> NPCBattleShowCtrl::AllMaterials() const {
@@ -50,9 +55,9 @@ List<Ref<Material>> NPCBattleShowCtrl::AllMaterials() const {
     return materials;
 }
 
-// Each enable collects them afresh, so that a fade writes each material once.
+// Those of earlier enables stay in the list.
 void NPCBattleShowCtrl::GetMaterails() {
-    matList = AllMaterials();
+    matList.Append(AllMaterials());
 }
 
 void NPCBattleShowCtrl::SetColor(Color color) {
@@ -62,7 +67,11 @@ void NPCBattleShowCtrl::SetColor(Color color) {
 }
 
 void NPCBattleShowCtrl::SetOutline(Color color) {
-    for (const Ref<Material>& material : AllMaterials()) {
+    SetOutline(AllMaterials(), color);
+}
+
+void NPCBattleShowCtrl::SetOutline(const List<Ref<Material>>& materials, Color color) {
+    for (const Ref<Material>& material : materials) {
         material->outlineColor = color;
     }
 }
@@ -96,13 +105,15 @@ Task NPCBattleShowCtrl::FadeToWhite(float duration) {
 }
 
 // The outline stays at the last colour it was given; there is no final step.
+// The materials are gathered once, not on every frame of the fade.
 Task NPCBattleShowCtrl::ShowOutline(float duration) {
-    for (const Ref<Material>& material : AllMaterials()) {
+    const List<Ref<Material>> materials = AllMaterials();
+    for (const Ref<Material>& material : materials) {
         material->glowScale = 0;
     }
     const double start = Time::Now();
     for (auto elapsed = 0.0F; elapsed < duration; elapsed = static_cast<float>(Time::Now() - start)) {
-        SetOutline(Mix(maskWhite, outlineColor, elapsed / duration));
+        SetOutline(materials, Mix(maskWhite, outlineColor, elapsed / duration));
         co_await NextFrame();
     }
 }

@@ -15,6 +15,8 @@ class Material;
 class NPCBattleShowCtrl : public Component {
 public:
     void OnEnable() override;
+    /// Stops the show, so that the next enable's does not run beside it.
+    void OnDisable() override;
     void Describe(Fields& fields) override;
 
     void SetColor(Color color);
@@ -34,10 +36,12 @@ public:
 private:
     void GetMaterails();
     List<Ref<Material>> AllMaterials() const;
+    static void SetOutline(const List<Ref<Material>>& materials, Color color);
     Task Fade(Color from, Color to, float duration);
 
     List<Ref<Material>> matList;
     Handle<Animator> animator;
+    TaskHandle show;
 };
 
 }  // namespace wm

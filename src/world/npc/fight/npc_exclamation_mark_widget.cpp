@@ -15,7 +15,13 @@ constexpr float kLongestShowSeconds = 2;
 void NpcExclamationMarkWidget::Show(Handle<Node> followTarget, Action<> onFinished) {
     // A show that is cut short by the next one still tells its caller.
     OnFinished();
-    parentGO = HudUtility::CreateHudSceneNode("ExclamationWidget", HudUtility::GetNpcPanelGO());
+    const Handle<Node> panel = HudUtility::GetNpcPanelGO();
+    parentGO = panel ? HudUtility::CreateHudSceneNode("ExclamationWidget", panel) : nullptr;
+    if (!parentGO) {
+        // Nothing to show, so the show is over at once.
+        onFinished();
+        return;
+    }
     parentGO->Get<UIFollowTarget>()->target = std::move(followTarget);
     markSprite = parentGO->Get<Sprite>("MarkSprite");
     TweenTool::SetOnFinished(markSprite->GetNode(), {this, &NpcExclamationMarkWidget::OnFinished}, true);

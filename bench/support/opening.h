@@ -1,0 +1,91 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/render/renderer.h"
+
+namespace wm::bench {
+
+struct FirstFrame {
+    double milliseconds = 0;
+    int frames = 0;
+};
+
+/// From `act` (a tap, a request), with the loads that it brings, to the end of the first drawn frame in which
+/// `seen` holds; each frame is drawn as a screen would show it. Nothing when that frame does not come within
+/// `mostFrames`. `Game` is a fixture with the harness's methods.
+template <class Game>
+std::optional<FirstFrame> TimeFirstFrame(Game& game, const std::function<void()>& act,
+                                         const std::function<bool()>& seen, int mostFrames) {
+    // What the screen showed before, as the player saw it: the first picture of a process pays for more than
+    // any window.
+    Renderer::Capture();
+    const auto start = std::chrono::steady_clock::now();
+    act();
+    FirstFrame first;
+    do {
+        if (first.frames == mostFrames) {
+            return std::nullopt;
+        }
+        game.Step();
+        Renderer::Capture();
+        ++first.frames;
+    } while (!seen());
+    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+    first.milliseconds = spent.count();
+    return first;
+}
+
+/// Sets "NAME ms" and "NAME frames", or fails the benchmark when the frame never came.
+inline void ReportFirstFrame(benchmark::State& state, const std::string& name,
+                             const std::optional<FirstFrame>& first) {
+    if (!first) {
+        // The report outlives this function.
+        static std::string failure;
+        failure = name + " never came";
+        state.SkipWithError(failure.c_str());
+        return;
+    }
+    state.counters[name + " ms"] = first->milliseconds;
+    state.counters[name + " frames"] = first->frames;
+}
+
+/// How a benchmark opens and closes its window.
+struct Opening {
+    std::function<void()> open;
+    std::function<void()> close;
+    /// The window's node, which is seen once the window is on the screen.
+    std::string shown;
+};
+
+/// Times a window's first open, to its first drawn frame, as "first open ms" and "first open frames"; then,
+/// in the timed loop, each re-open of the window built already, to the end of its frame.
+template <class Game>
+void TimeOpenings(benchmark::State& state, Game& game, const Opening& opening) {
+    constexpr int kMostFrames = 300;
+    ReportFirstFrame(
+        state, "first open",
+        TimeFirstFrame(game, opening.open, [&] { return game.IsShown(opening.shown); }, kMostFrames));
+    if (state.error_occurred()) {
+        return;
+    }
+    game.Settle();
+    opening.close();
+    game.Settle();
+    for (auto _ : state) {
+        opening.open();
+        game.Step();
+        state.PauseTiming();
+        game.Settle();
+        opening.close();
+        game.Settle();
+        state.ResumeTiming();
+    }
+}
+
+}  // namespace wm::bench

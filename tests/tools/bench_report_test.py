@@ -1,0 +1,132 @@
+#!/usr/bin/env python3
+"""The benchmark report fails on what it must, and the runner carries on past a program that crashes."""
+import contextlib
+import io
+import json
+import os
+import stat
+import sys
+import tempfile
+import textwrap
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
+
+import bench_report  # noqa: E402
+import run_benchmarks  # noqa: E402
+
+TARGETS = "Fast\tms\t2\nLean\tallocations\t0\nRatio/Big\tms\t1.5\tRatio/Small\n"
+
+
+def run_record(name, ms, **counters):
+    return {"name": name, "run_type": "iteration", "cpu_time": ms, "time_unit": "ms", **counters}
+
+
+class Report(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(tempfile.mkdtemp())
+        (self.folder / "targets.tsv").write_text("# benchmark\tfigure\tat most\n" + TARGETS)
+        self.results = self.folder / "results"
+        self.results.mkdir()
+
+    def give(self, program, runs, listed=None):
+        names = listed if listed is not None else [run["name"] for run in runs]
+        (self.results / f"{program}.list").write_text("\n".join(names) + "\n")
+        (self.results / f"{program}.json").write_text(json.dumps({"benchmarks": runs}))
+
+    def report(self, *options):
+        out = io.StringIO()
+        with contextlib.redirect_stdout(out):
+            status = bench_report.main(self.folder / "targets.tsv", self.results, *options)
+        return status, out.getvalue()
+
+    def give_all_held(self):
+        self.give("a_bench", [run_record("Fast/iterations:50", 1.0), run_record("Lean", 3.0, allocations=0)])
+        self.give("b_bench", [run_record("Ratio/Big", 1.2), run_record("Ratio/Small", 1.0)])
+
+    def test_held_targets_pass(self):
+        self.give_all_held()
+        status, out = self.report("--every")
+        self.assertEqual(status, 0, out)
+
+    def test_each_miss_fails_and_is_named(self):
+        cases = [
+            ("a time over its limit", [run_record("Fast", 2.5)], "Fast ms: MISSED"),
+            ("a counter over its limit", [run_record("Lean", 1, allocations=4)], "Lean allocations: MISSED"),
+            ("a ratio over its limit", [run_record("Ratio/Big", 2), run_record("Ratio/Small", 1)],
+             "Ratio/Big ms, against Small: MISSED"),
+            ("a benchmark that failed", [{**run_record("Fast", 1), "error_occurred": True,
+                                          "error_message": "no login"}], "FAILED Fast: no login"),
+            ("a counter never set", [run_record("Lean", 1)], "NOT MEASURED by Lean"),
+        ]
+        for case, runs, named in cases:
+            with self.subTest(case):
+                self.give_all_held()
+                self.give("c_bench", runs)
+                status, out = self.report("--every")
+                self.assertEqual(status, 1, out)
+                self.assertIn(named, out)
+
+    def test_a_target_whose_benchmark_did_not_run_fails_a_run_of_everything(self):
+        self.give("a_bench", [run_record("Fast", 1.0), run_record("Lean", 3.0, allocations=0)])
+        self.assertEqual(self.report("--every")[0], 1)
+        self.assertIn("DID NOT RUN Ratio/Big", self.report("--every")[1])
+        self.assertEqual(self.report()[0], 0, "a filtered run judges only what it asked for")
+
+    def test_a_listed_benchmark_that_gave_nothing_fails_a_filtered_run(self):
+        self.give("a_bench", [run_record("Fast", 1.0)], listed=["Fast/iterations:50", "Lean"])
+        status, out = self.report()
+        self.assertEqual(status, 1)
+        self.assertIn("Lean allocations: DID NOT RUN Lean", out)
+
+    def test_an_unfinished_file_keeps_its_finished_runs_and_the_stop_is_named(self):
+        self.give_all_held()
+        whole = json.dumps({"context": {}, "benchmarks": [run_record("Fast", 9.0), run_record("Lean", 1)]})
+        (self.results / "a_bench.json").write_text(whole[: whole.rindex('"name": "Lean"')])
+        (self.results / "a_bench.stopped").write_text("exited with -6\n")
+        status, out = self.report()
+        self.assertEqual(status, 1)
+        self.assertIn("Fast ms: MISSED", out)
+        self.assertIn("a_bench: STOPPED: exited with -6", out)
+
+
+# A stand-in for a benchmark program: "Crash" aborts it; the others write one result each.
+FAKE_PROGRAM = """\
+    #!/usr/bin/env python3
+    import json, os, re, sys
+    names = ["First", "Crash", "Last/iterations:5"]
+    arguments = dict(argument.split("=", 1) for argument in sys.argv[1:] if "=" in argument)
+    chosen = [name for name in names if re.search(arguments["--benchmark_filter"], name)]
+    if "--benchmark_list_tests" in sys.argv:
+        print("\\n".join(chosen))
+        sys.exit(0)
+    runs = []
+    for name in chosen:
+        if name == "Crash":
+            os.abort()
+        runs.append({"name": name, "run_type": "iteration", "cpu_time": 1, "time_unit": "ms"})
+        with open(arguments["--benchmark_out"], "w") as out:
+            json.dump({"benchmarks": runs}, out)
+"""
+
+
+class Runner(unittest.TestCase):
+    def test_a_crash_costs_only_the_benchmark_that_crashed(self):
+        folder = Path(tempfile.mkdtemp())
+        program = folder / "fake_bench"
+        program.write_text(textwrap.dedent(FAKE_PROGRAM))
+        program.chmod(program.stat().st_mode | stat.S_IXUSR)
+        results = folder / "results"
+        results.mkdir()
+        with contextlib.redirect_stdout(io.StringIO()), open(os.devnull, "w") as quiet:
+            with contextlib.redirect_stderr(quiet):
+                run_benchmarks.main(".", results, str(program))
+        self.assertEqual(set(bench_report.read_runs(results)), {"First", "Last"})
+        stops = (results / "fake_bench.stopped").read_text()
+        self.assertIn("Crash exited with", stops)
+        self.assertNotIn("First exited", stops)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,65 @@
+#!/usr/bin/env python3
+"""run_benchmarks.py FILTER RESULTS PROGRAM...: runs each program's benchmarks that match FILTER.
+
+Writes into the folder RESULTS, for each program, what it was asked to run (NAME.list), what it measured
+(NAME.json, and NAME.N.json for benchmarks run once more) and, when it stopped short, why (NAME.stopped). A
+program that stops short does not end the run: its benchmarks that gave no figure run again, each in a
+fresh process, so that one that crashes takes no other with it.
+"""
+import subprocess
+import sys
+from pathlib import Path
+
+from bench_report import read_json_runs
+
+# std::regex's extended grammar, which the benchmark library's filter uses.
+REGEX_SPECIALS = set("\\.[](){}*+?|^$")
+
+
+def exact_filter(name):
+    return "^" + "".join("\\" + each if each in REGEX_SPECIALS else each for each in name) + "$"
+
+
+def listed(program, benchmark_filter):
+    result = subprocess.run([program, "--benchmark_list_tests", f"--benchmark_filter={benchmark_filter}"],
+                            capture_output=True, text=True, check=False)
+    return result.stdout.split()
+
+
+def run(program, benchmark_filter, out):
+    print(f"\033[1m== {Path(program).name}\033[0m", flush=True)
+    command = [program, f"--benchmark_filter={benchmark_filter}", f"--benchmark_out={out}"]
+    return subprocess.run(command, check=False).returncode
+
+
+def note_stop(results, name, why):
+    with open(results / f"{name}.stopped", "a", encoding="utf-8") as notes:
+        notes.write(why + "\n")
+
+
+def run_program(program, benchmark_filter, results):
+    name = Path(program).name
+    planned = listed(program, benchmark_filter)
+    if not planned:
+        return
+    (results / f"{name}.list").write_text("\n".join(planned) + "\n")
+    out = results / f"{name}.json"
+    status = run(program, benchmark_filter, out)
+    if status == 0:
+        return
+    note_stop(results, name, f"exited with {status}")
+    measured = {run["name"] for run in read_json_runs(out)}
+    for attempt, benchmark in enumerate((each for each in planned if each not in measured), start=1):
+        status = run(program, exact_filter(benchmark), results / f"{name}.{attempt}.json")
+        if status != 0:
+            note_stop(results, name, f"{benchmark} exited with {status}")
+
+
+def main(benchmark_filter, results, *programs):
+    for program in programs:
+        run_program(program, benchmark_filter, Path(results))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:]))
