@@ -33,8 +33,13 @@ def read_protos(proto_dir):
     for path in sorted(pathlib.Path(proto_dir).rglob("*.proto")):
         depth = []
         in_enum = False
+        carried = None
         for line in path.read_text(encoding="utf-8").splitlines():
             code = line.split("//", 1)[0]
+            noted = re.match(r"^\s*// (MSG_[A-Z0-9_]+)\b", line)
+            if noted:
+                carried = noted.group(1)
+                continue
             if re.match(r"^\s*enum\s+MsgTypes\b", code):
                 in_enum = True
                 continue
@@ -49,7 +54,7 @@ def read_protos(proto_dir):
             message = MESSAGE_LINE.match(code)
             if message:
                 depth.append(message.group(1))
-                records.setdefault(message.group(1), {"file": str(path), "fields": {}})
+                records.setdefault(message.group(1), {"file": str(path), "fields": {}, "type": carried})
                 if code.rstrip().endswith("}"):
                     depth.pop()
                 continue
@@ -59,6 +64,8 @@ def read_protos(proto_dir):
                 records[depth[-1]]["fields"][name] = (int(tag), label, kind, default or "")
             if "}" in code and depth:
                 depth.pop()
+            if code.strip():
+                carried = None
     return records, ids
 
 
@@ -175,6 +182,7 @@ def read_docs(sources):
     records = {}
     ids = {}
     named = set()
+    pairs = set()
     index = 0
     while index < len(lines):
         line = lines[index]
@@ -202,9 +210,15 @@ def read_docs(sources):
             numbers = [cell for cell in row if re.fullmatch(r"\d{3,}", cell)]
             if len(names) == 1 and len(numbers) >= 1:
                 ids.setdefault(names[0], set()).add(int(numbers[0]))
+                carriers = [cell for cell in row if re.fullmatch(r"(Msg|Fight)\w+", cell)]
+                if len(carriers) == 1:
+                    pairs.add((names[0], carriers[0]))
                 named.update(cell for cell in row if re.fullmatch(r"(Msg|Fight)\w+", cell))
         for name, number in NAMED_ID.findall(line):
             ids.setdefault(name, set()).add(int(number))
+        carried = re.match(r"^`(\w+)`: (?:[^`]*?as )?`(MSG_[A-Z0-9_]+)`", line)
+        if carried:
+            pairs.add((carried.group(2), carried.group(1)))
         index += 1
     for line in lines:
         prose = re.match(r"^`(\w+)`:.*\(tag \d+", line)
@@ -215,10 +229,10 @@ def read_docs(sources):
             records[alike.group(1) + "Res"] = dict(records[alike.group(1) + "Req"])
     for name in named - set(records):
         records[name] = {}
-    return records, ids
+    return records, ids, pairs
 
 
-def compare(proto_records, proto_ids, doc_records, doc_ids):
+def compare(proto_records, proto_ids, doc_records, doc_ids, pairs=()):
     differences = []
     field_count = 0
     for record, fields in sorted(doc_records.items()):
@@ -249,6 +263,15 @@ def compare(proto_records, proto_ids, doc_records, doc_ids):
         for number in sorted(numbers):
             if proto_ids[name] != number:
                 differences.append("id %s: %d, documented %d" % (name, proto_ids[name], number))
+    # A record may travel under more than one type; the one its .proto names must be among them.
+    carriers = {}
+    for message_type, record in pairs:
+        carriers.setdefault(record, set()).add(message_type)
+    for record, types in sorted(carriers.items()):
+        proto = proto_records.get(record)
+        if proto and proto["type"] and proto["type"] not in types:
+            differences.append("record %s: carried by %s, documented %s" %
+                               (record, proto["type"], " or ".join(sorted(types))))
     return differences, field_count
 
 
@@ -257,12 +280,12 @@ def main(arguments):
         print(__doc__.strip(), file=sys.stderr)
         return 2
     proto_records, proto_ids = read_protos(arguments[0])
-    doc_records, doc_ids = read_docs(arguments[1:])
-    differences, field_count = compare(proto_records, proto_ids, doc_records, doc_ids)
+    doc_records, doc_ids, pairs = read_docs(arguments[1:])
+    differences, field_count = compare(proto_records, proto_ids, doc_records, doc_ids, pairs)
     for difference in differences:
         print(difference)
-    print("%d records, %d fields, %d ids compared; %d differences" %
-          (len(doc_records), field_count, len(doc_ids), len(differences)))
+    print("%d records, %d fields, %d ids, %d carriers compared; %d differences" %
+          (len(doc_records), field_count, len(doc_ids), len(pairs), len(differences)))
     return 1 if differences else 0
 
 

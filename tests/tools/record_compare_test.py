@@ -25,6 +25,7 @@ message MsgDuelReq {
     optional uint32 stake = 3;  // Tag 2 in the write-up.
 }
 
+// MSG_DUEL_REQ
 message MsgDuelRes {
     optional uint32 errorCode = 1;  // Required in the write-up.
     repeated float odds = 2;  // uint32 in the write-up.
@@ -83,8 +84,8 @@ class Compare(unittest.TestCase):
         (folder / "duel.proto").write_text(textwrap.dedent(PROTO))
         (folder / "duel.md").write_text(textwrap.dedent(DOC))
         proto_records, proto_ids = record_compare.read_protos(folder)
-        doc_records, doc_ids = record_compare.read_docs([str(folder / "duel.md")])
-        differences, fields = record_compare.compare(proto_records, proto_ids, doc_records, doc_ids)
+        doc_records, doc_ids, pairs = record_compare.read_docs([str(folder / "duel.md")])
+        differences, fields = record_compare.compare(proto_records, proto_ids, doc_records, doc_ids, pairs)
         self.assertEqual(sorted(differences), sorted([
             "MsgDuelReq.stake: tag 3, documented 2",
             "MsgDuelRes.errorCode: label optional, documented required",
@@ -94,6 +95,7 @@ class Compare(unittest.TestCase):
             "id MSG_DUEL_RES: 500003, documented 500002",
             "id MSG_DUEL_END_SYNC: not in MsgTypes",
             "record MsgDuelEndSync: no such message",
+            "record MsgDuelRes: carried by MSG_DUEL_REQ, documented MSG_DUEL_RES",
         ]))
         self.assertEqual(fields, 9)
 
