@@ -209,7 +209,8 @@ TEST_F(FightWindowGallery, WildBattle) {
     Tap("FightInfoContainer2/PetDetailInfoButton");
     FightInfoUI::Instance().AddTextByMsgCfg("FightInfoUI_SkillNoPPValue", "Headlong");
     RunFor(1);
-    EXPECT_TRUE(Shows("None yet"));
+    EXPECT_TRUE(IsShown("FightPetDetailInfoUI/DegreeLabel"));
+    EXPECT_EQ(TextOf("FightPetDetailInfoUI/TrainLabel"), "") << "an untrained pet's grade has no quality";
     Shot("fight_details");
 }
 
