@@ -19,13 +19,15 @@ TEST_F(Journey, Stamina) {
     EnterWorld();
     WaitFor("CurrencyUI");
     EXPECT_EQ(shown("Power"), "60/60");
-    EXPECT_EQ(shown("Fatigue"), "100/100");
+    EXPECT_FALSE(IsShown(Counter("Fatigue")));
 
+    // Vigour joins the bar with the first full-screen window.
     Tap("MainIconUI/BagButton");
     WaitFor("BagUI");
     Tap("BagUI/BackButton");
     WaitFor("MainIconUI");
     EXPECT_EQ(shown("Gold"), "20000");
+    EXPECT_EQ(shown("Fatigue"), "100/100");
 
     Gm("setpower 40");
     Gm("setfatigue 98");

@@ -1,5 +1,6 @@
 #include "app/screen_mgr.h"
 #include "config/config_mgr.h"
+#include "config/loading_tips_config.h"
 #include "engine/gui/controls/progress_bar.h"
 #include "support/game/window_test.h"
 #include "ui/hud/background_ui.h"
@@ -43,14 +44,43 @@ TEST_F(LoadingTest, CoversASceneChangeButNotTheWayIntoABattle) {
 TEST_F(LoadingTest, SizesShareTheTotalsUnitAndAZeroTotalIsHarmless) {
     loading.SetActive(true);
     loading.ShowDownloadProgress(1, 2, 1024, 1'048'576);
-    EXPECT_TRUE(Shows("50% of the files (1.00KB of 1024.00KB)"));
+    EXPECT_TRUE(
+        Shows("下载远程资源，可能需要几分钟时间，请耐心等候（保证足够空间）... 50(1.00KB/1024.00KB)%"));
     loading.ShowDownloadProgress(1, 4, 524'288, 3'000'000);
     loading.ShowDownloadProgress(0, 0, 0, 0);
     loading.ShowCopyProgress(0, 0);
-    EXPECT_TRUE(Shows("25% of the files (0.50MB of 2.86MB)"));
+    EXPECT_TRUE(Shows("下载远程资源，可能需要几分钟时间，请耐心等候（保证足够空间）... 25(0.50MB/2.86MB)%"));
 
     ConfigMgr::Instance().OnLoadConfigAction(0, 0);
     EXPECT_NEAR(Get<ProgressBar>("NewProgressBar")->Value(), 0.65F, 0.001F);
+}
+
+TEST_F(LoadingTest, TheTipIsDrawnOnOpeningAndNeverTheLastOfSeveral) {
+    auto& tips = LoadingTipsConfigMgr::Instance().config;
+    const auto addTip = [&](std::uint32_t id, std::string text) {
+        auto tip = MakeRef<LoadingTipsConfig>();
+        tip->ID = id;
+        tip->Tip = std::move(text);
+        tips.Set(id, tip);
+    };
+    const auto reopen = [&] {
+        loading.SetActive(false);
+        loading.SetActive(true);
+    };
+    tips.clear();
+    reopen();
+    EXPECT_FALSE(IsShown("TipsContainer"));
+    addTip(1, "First tip");
+    ConfigMgr::Instance().OnLoadConfigAction(1, 1);
+    EXPECT_FALSE(IsShown("TipsContainer"));
+
+    reopen();
+    EXPECT_EQ(TextOf("TipLabel"), "First tip");
+    addTip(2, "Second tip");
+    for (int opening = 0; opening < 20; ++opening) {
+        reopen();
+        EXPECT_EQ(TextOf("TipLabel"), "First tip");
+    }
 }
 
 TEST_F(LoadingTest, TheBorderFollowsTheScreensShape) {

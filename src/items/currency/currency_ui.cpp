@@ -107,8 +107,8 @@ void CurrencyUI::OnInitUICtrl() {
         currencyInfoWidgetDict.Set(counter.type,
                                    MakeRef<CurrencyInfoWidget>(node, counter.type, counter.currency));
     }
-    // The set that a full-screen window leaves behind, so that the bar is the same before and after one.
-    ShowOnly(CountersOf(eCurrencyUIType::eCUIT_Normal));
+    // The HUD's own set; vigour joins it once a full-screen window hands the bar back as normal.
+    ShowOnly({eUICT_Power});
 }
 
 void CurrencyUI::OnPreOpen() {

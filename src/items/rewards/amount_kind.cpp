@@ -32,9 +32,9 @@ constexpr AmountKind kKinds[] = {
     {eRTT_Fatigue, 2, eCT_None, kEverywhere, "Fatigue", "Fatigue_Desc", "Fatigue"},
     {eRTT_WarTokenExp, 2, eCT_None, kName | kDescription, "WarTokenExp", "WarTokenExp", "Lmzl_EXP"},
     {eRTT_ConsortiaQuestStar, 2, eCT_None, kNowhere, "", "", "ConsortiaQuestStar"},
-    // Named for the toasts, which would otherwise show a bare count.
-    {eRTT_Activeness, 3, eCT_None, kName, "Activeness", "Activeness_Desc", "RWX_huoyueka", "UI17Atlas"},
-    {eRTT_AchievementPoint, 3, eCT_None, kName, "AchievementPoint", "AchievementPoint_Desc", "AchievePoint"},
+    // Unnamed: their toasts show the count alone.
+    {eRTT_Activeness, 3, eCT_None, kNowhere, "", "", "RWX_huoyueka", "UI17Atlas"},
+    {eRTT_AchievementPoint, 3, eCT_None, kNowhere, "", "", "AchievePoint"},
     {eRTT_PetExp, 3, eCT_None, kName | kDescription, "ItemPressUI_0", "ItemPressUI_2", "PetExp"},
     {eRTT_SevenDayActivityPoint, 3, eCT_None, kName | kDescription, "ItemPressUI_1", "ItemPressUI_3",
      "Qiri_Yanjiudian"},

@@ -47,8 +47,9 @@ void RewardUIItemWidget::Init(Handle<Node> node) {
 void RewardUIItemWidget::Refresh(const Ref<RewardItem>& reward) {
     RewardItemGridWidget::Refresh(reward);
     const Ref<ItemConfig> item = ItemOf(*reward);
-    // A pet, a currency or a bag is named too, not only an item.
-    nameLabel->SetText(ItemPressUI::GetRewardName(reward));
+    // Only an item is named under its icon.
+    nameLabel->GetNode()->SetActive(static_cast<bool>(item));
+    nameLabel->SetText(item ? item->Name : "");
     SetName(std::to_string(PlaceOf(*reward, item)));
 }
 

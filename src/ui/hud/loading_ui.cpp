@@ -211,8 +211,8 @@ void LoadingUI::ShowDownloadProgress(int doneCount, int totalCount, std::int64_t
                                      std::int64_t totalBytes) {
     if (totalCount > 0) {
         const float share = ShareOf(doneCount, totalCount);
-        setProgress(share, Format(PreStartTextOr("LoadingUI_Download", kDownloadText), PercentOf(share),
-                                  SizeText(doneBytes, totalBytes), SizeText(totalBytes, totalBytes)));
+        setProgress(share, Format(kDownloadText, PercentOf(share), SizeText(doneBytes, totalBytes),
+                                  SizeText(totalBytes, totalBytes)));
     }
 }
 
@@ -226,9 +226,9 @@ void LoadingUI::FollowBundleUpdate() {
         return;
     }
     if (run.IsStreamingAssets()) {
-        ShowCopyProgress(copy->DoneList().Count(), copy->totalProcess);
+        ShowCopyProgress(copy->doneList().Count(), copy->totalProcess);
     } else {
-        ShowDownloadProgress(download->DoneList().Count(), download->totalProcess,
+        ShowDownloadProgress(download->doneList().Count(), download->totalProcess,
                              download->curDoneDownloadFileSize, download->totalDownloadFileSize);
     }
     lastUpdateTime = Time::Now();
@@ -241,11 +241,12 @@ void LoadingUI::ShowRightsNotice() {
     }
 }
 
+// The draw stops short of the last tip, which is therefore shown only when it is the one tip.
 void LoadingUI::ShowRandomTip() {
     const List<Ref<LoadingTipsConfig>> tips = LoadingTipsConfigMgr::Instance().config.Values();
     tipLabel->GetNode()->Parent()->SetActive(!tips.empty());
     if (!tips.empty()) {
-        tipLabel->SetText(RandomTool::GetListValue(tips)->Tip);
+        tipLabel->SetText(tips[Random::Range(0, tips.Count() - 1)]->Tip);
     }
 }
 
@@ -268,10 +269,6 @@ void LoadingUI::ShowStep(float value, std::string_view key) {
 
 void LoadingUI::OnLoadConfigAction(int current, int total) {
     ShowStep(kTablesStart + kTablesShare * ShareOf(current, total), "LoadingUI_1");
-    // The tips are one of these tables, so the first start has had none so far.
-    if (current == total && parentGO) {
-        ShowRandomTip();
-    }
 }
 
 void LoadingUI::OnLoadILHotFixed(const std::string& fileName) {

@@ -147,6 +147,8 @@ void MainSceneOpenUIMgr::ShowNow(Handle<BaseUI> window) {
 }
 
 void MainSceneOpenUIMgr::OnCloseUIAction(Handle<BaseUI> closed) {
+    // A parked window that closes is done with, whatever waits: left parked, it would come back after every
+    // battle.
     secondBufferList.Remove(closed);
     const bool isAskedForAgain = reopenAfterCloseList.Remove(closed);
     if (!readyOpenUIList.empty()) {
