@@ -82,7 +82,8 @@ TEST_F(QuestWalk, AnArrivalOutOfReachWalksAgainUntilThePlayerWalksOff) {
     int arrivals = 0;
     walker.OnReachPosition.Add(this, [&](const Ref<QuestInfo>&) { ++arrivals; });
     walker.AutoWalk(1);
-    for (int step = 0; step < 100 * kManyArrivals && arrivals < kManyArrivals && walker.GetQuestInfo(); ++step) {
+    for (int step = 0; step < 100 * kManyArrivals && arrivals < kManyArrivals && walker.GetQuestInfo();
+         ++step) {
         Npc(kElder)->SetPosition(elder->Position + Vec3(0, 0, 20));
         Run(0.1F);
     }
