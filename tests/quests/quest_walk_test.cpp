@@ -1,3 +1,4 @@
+#include "engine/base/tracked.h"
 #include "protocol/world/map.pb.h"
 #include "protocol/world/quest.pb.h"
 #include "quests/store/quest_config.h"
@@ -80,7 +81,8 @@ TEST_F(QuestWalk, AnArrivalOutOfReachWalksAgainUntilThePlayerWalksOff) {
     const Ref<NpcConfig> elder = NpcConfigMgr::Instance().GetConfig(kElder);
     PlacePlayer(elder->Position + Vec3(4, 0, 0));
     int arrivals = 0;
-    walker.OnReachPosition.Add(this, [&](const Ref<QuestInfo>&) { ++arrivals; });
+    const Tracked listener;
+    walker.OnReachPosition.Add(&listener, [&](const Ref<QuestInfo>&) { ++arrivals; });
     walker.AutoWalk(1);
     for (int step = 0; step < 100 * kManyArrivals && arrivals < kManyArrivals && walker.GetQuestInfo();
          ++step) {
