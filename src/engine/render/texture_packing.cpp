@@ -1,47 +1,88 @@
 #include "engine/render/texture_packing.h"
 
-#include <algorithm>
-#include <cmath>
+#include <stb/stb_rect_pack.h>
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "engine/base/error.h"
+#include "engine/base/format.h"
 #include "engine/render/texture.h"
 
 namespace wm {
 namespace {
 
-// Scales `source` into a square cell, given from the atlas's top left corner.
-void CopyInto(Image& atlas, glm::ivec2 corner, int cell, const Image& source) {
-    for (int y = 0; y < cell; ++y) {
-        for (int x = 0; x < cell; ++x) {
-            const int from = y * source.height / cell * source.width + x * source.width / cell;
-            const int to = (corner.y + y) * atlas.width + corner.x + x;
+glm::ivec2 SizeOf(const Ref<Texture>& texture) {
+    return texture ? glm::ivec2(texture->Width(), texture->Height()) : glm::ivec2(1);
+}
+
+// The places of the sizes shrunk by `shrink`, within a square of `maxSize`; nothing when they do not fit.
+std::optional<std::vector<stbrp_rect>> Place(const List<Ref<Texture>>& textures, int shrink, int maxSize) {
+    std::vector<stbrp_rect> rects(textures.size());
+    for (int index = 0; index < textures.Count(); ++index) {
+        const glm::ivec2 size = glm::max(SizeOf(textures[index]) / shrink, 1);
+        rects[index].w = size.x;
+        rects[index].h = size.y;
+    }
+    std::vector<stbrp_node> nodes(static_cast<std::size_t>(maxSize));
+    stbrp_context context;
+    stbrp_init_target(&context, maxSize, maxSize, nodes.data(), maxSize);
+    if (!stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size()))) {
+        return std::nullopt;
+    }
+    return rects;
+}
+
+// Halves every size until all of them fit; a size never goes below one pixel, so they fit in the end unless
+// there are more of them than pixels.
+std::vector<stbrp_rect> PlaceShrinking(const List<Ref<Texture>>& textures, int maxSize) {
+    for (int shrink = 1;; shrink *= 2) {
+        if (auto rects = Place(textures, shrink, maxSize)) {
+            return *std::move(rects);
+        }
+        if (shrink > maxSize) {
+            throw Error(Format("{0} textures do not fit into {1} x {1} pixels", textures.Count(), maxSize));
+        }
+    }
+}
+
+// Scales `source` into the place, given from the atlas's top left corner.
+void CopyInto(Image& atlas, const stbrp_rect& place, const Image& source) {
+    for (int y = 0; y < place.h; ++y) {
+        for (int x = 0; x < place.w; ++x) {
+            const int from = y * source.height / place.h * source.width + x * source.width / place.w;
+            const int to = (place.y + y) * atlas.width + place.x + x;
             std::copy_n(&source.pixels[from * Image::kChannels], Image::kChannels,
                         &atlas.pixels[to * Image::kChannels]);
         }
     }
 }
 
+int SideOf(const std::vector<stbrp_rect>& places) {
+    int side = 1;
+    for (const stbrp_rect& place : places) {
+        side = std::max({side, place.x + place.w, place.y + place.h});
+    }
+    return side;
+}
+
 }  // namespace
 
-// A grid of equal cells: the inputs are few, and alike in size.
 PackedTextures PackTextures(const List<Ref<Texture>>& textures, int maxSize) {
-    const int columns = std::max(1, static_cast<int>(std::ceil(std::sqrt(textures.size()))));
-    int cell = 1;
-    for (const Ref<Texture>& texture : textures) {
-        cell = texture ? std::max({cell, texture->Width(), texture->Height()}) : cell;
-    }
-    cell = std::max(1, std::min(cell, maxSize / columns));
-
-    const int side = columns * cell;
+    const std::vector<stbrp_rect> places = PlaceShrinking(textures, maxSize);
+    const int side = SideOf(places);
+    // What no input covers, and an empty input, stay white.
     Image atlas = Image::Filled(side, side, {});
     PackedTextures packed;
     for (int index = 0; index < textures.Count(); ++index) {
-        const glm::ivec2 corner = glm::ivec2(index % columns, index / columns) * cell;
+        const stbrp_rect& place = places[index];
         if (textures[index]) {
-            CopyInto(atlas, corner, cell, textures[index]->Pixels());
+            CopyInto(atlas, place, textures[index]->Pixels());
         }
         // From the middle of the outer pixels, so that filtering never reaches a neighbour.
-        const Vec2 low = Vec2(corner.x, side - corner.y - cell) + 0.5F;
-        packed.rects.push_back({low / Vec2(side), (low + Vec2(cell - 1)) / Vec2(side)});
+        const Vec2 low = Vec2(place.x, side - place.y - place.h) + 0.5F;
+        packed.rects.push_back({low / Vec2(side), (low + Vec2(place.w - 1, place.h - 1)) / Vec2(side)});
     }
     packed.atlas = Texture::FromImage(std::move(atlas));
     packed.atlas->SetMipLevels(0);
