@@ -44,7 +44,13 @@ TEST_F(Journey, PetEvolution) {
     RunFor(1);
     EXPECT_FALSE(IsShown("PetNewUI/PetMainContainer"));
     Shot("pet_evolution_show_old");
-    RunFor(13.5F);
+    RunFor(3);
+    Shot("pet_evolution_show_glow");
+    RunFor(4);
+    Shot("pet_evolution_show_spin");
+    RunFor(4.5F);
+    Shot("pet_evolution_show_build_up");
+    RunFor(2);
     Shot("pet_evolution_show_new");
     WaitForText("Pebbit evolved into Geodrum!");
     Tap("SystemTipsUI/NextButton");

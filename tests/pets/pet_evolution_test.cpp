@@ -1,4 +1,8 @@
+#include <algorithm>
+
 #include "app/shows/game_show_mgr.h"
+#include "engine/render/particle_system.h"
+#include "engine/scene/node.h"
 #include "items/sample_items.h"
 #include "pets/growth/pet_evolution_show.h"
 #include "pets/info/pet_new_ui.h"
@@ -52,6 +56,33 @@ TEST_F(PetEvolutionGallery, TheChainTheMaterialsAndTheStatChanges) {
     EXPECT_FALSE(IsShown("EvolvedContainer/MaterialContainer"));
     EXPECT_TRUE(IsShown("EvolvedContainer/NoEvolvedContainer")) << "the end of its chain";
     ShotAtEveryShape("pet_evolution_last");
+}
+
+int LivelySystems(const Handle<Node>& effect) {
+    return static_cast<int>(std::ranges::count_if(
+        effect->GetAllInChildren<ParticleSystem>(false),
+        [](const Handle<ParticleSystem>& system) { return !system->Particles().empty(); }));
+}
+
+// While neither form stands on the stage, the effect alone tells the player that the show goes on.
+TEST_F(PetEvolutionGallery, TheEffectKeepsPlayingWhileNoFormIsShown) {
+    constexpr float kOldFormGone = 1.7F;
+    constexpr float kNewFormComes = 14;
+    constexpr float kStep = 0.5F;
+    constexpr int kFewestStrokes = 3;
+    MSG::MsgPetEvolutionSync sync;
+    sync.evolutionInfo = MakeRef<MSG::MsgPetEvolutionInfo>();
+    sync.evolutionInfo->fromPetCfgId = 13;
+    sync.evolutionInfo->evolvedPetCfgId = 14;
+    Receive(MSG_PET_EVOLUTION_SYNC, sync);
+    ASSERT_TRUE(GameShowMgr::Instance().GetShowModule<PetEvolutionShowModule>()->CheckHandle());
+    const Handle<Node> effect = Node::FindInScenes("SpriteEvolution");
+    ASSERT_TRUE(effect);
+    RunFor(kOldFormGone);
+    for (float at = kOldFormGone; at < kNewFormComes; at += kStep) {
+        EXPECT_GE(LivelySystems(effect), kFewestStrokes) << "at " << at << " s";
+        RunFor(kStep);
+    }
 }
 
 TEST_F(PetEvolutionGallery, ShowsSkipEmptyRecordsAndEndEvenForSpeciesTheTableLacks) {

@@ -1,6 +1,8 @@
 #include "app/screen_mgr.h"
+#include "app/version/game_version_mgr.h"
 #include "config/config_mgr.h"
 #include "config/loading_tips_config.h"
+#include "config/message_config.h"
 #include "engine/gui/controls/progress_bar.h"
 #include "support/game/window_test.h"
 #include "ui/hud/background_ui.h"
@@ -81,6 +83,22 @@ TEST_F(LoadingTest, TheTipIsDrawnOnOpeningAndNeverTheLastOfSeveral) {
         reopen();
         EXPECT_EQ(TextOf("TipLabel"), "First tip");
     }
+}
+
+TEST_F(LoadingTest, AMissingStartUpTextShowsItsKey) {
+    auto& texts = PreMessageConfigMgr::Instance().config;
+    const OrderedMap<std::string, Ref<PreMessageConfig>> kept = texts;
+    texts.clear();
+    loading.SetActive(true);
+    GameVersionMgr::Instance().OnStartGetSDKConfigAction();
+    EXPECT_EQ(TextOf("ProgressLabel"), "LoadingUI_4");
+    ConfigMgr::Instance().OnLoadConfigAction(1, 2);
+    EXPECT_EQ(TextOf("ProgressLabel"), "LoadingUI_1");
+    GameVersionMgr::Instance().OnStartDownloadPHPConfigAction();
+    EXPECT_EQ(TextOf("ProgressLabel"), "loading...");
+    texts = kept;
+    test::ExpectError("LoadingUI_4");
+    test::ExpectError("LoadingUI_1");
 }
 
 TEST_F(LoadingTest, TheBorderFollowsTheScreensShape) {

@@ -16,7 +16,6 @@
 #include "engine/gui/sprite.h"
 #include "hotupdate/hot_fixed_il_ab_mgr.h"
 #include "pets/pet_mgr.h"
-#include "ui/boxes/pre_start_text.h"
 #include "ui/hud/background_ui.h"
 #include "ui/ui_init_mgr.h"
 #include "ui/ui_logic_tool_mgr.h"
@@ -45,7 +44,7 @@ struct StartUpStep {
     const char* textKey;
 };
 
-// A step without a text, and any before the texts are loaded, says "loading...".
+// A step without a key says "loading..."; a missing text shows its key.
 constexpr StartUpStep kStartUpSteps[] = {
     {&GameVersionMgr::OnStartPermissionAction, 0.1F, "LoadingUI_3"},
     {&GameVersionMgr::OnStartGetSDKConfigAction, 0.2F, "LoadingUI_4"},
@@ -60,6 +59,10 @@ constexpr float kReviveSeconds = 2;
 
 constexpr std::string_view kDownloadText =
     "下载远程资源，可能需要几分钟时间，请耐心等候（保证足够空间）... {0}({1}/{2})%";
+
+std::string StepText(std::string_view key) {
+    return key.empty() ? "loading..." : PreMsgCfgTool::GetMessage(key);
+}
 
 int PercentOf(float value) {
     constexpr float kWhole = 100;
@@ -110,7 +113,7 @@ void LoadingUI::FollowStartUp() {
     ConfigMgr::Instance().OnLoadConfigAction.Add(this, &LoadingUI::OnLoadConfigAction);
     for (const StartUpStep& step : kStartUpSteps) {
         (GameVersionMgr::Instance().*step.event).Add(this, [this, step] {
-            setProgress(step.progress, PreStartTextOr(step.textKey, "loading..."));
+            setProgress(step.progress, StepText(step.textKey));
         });
     }
     HotFixedILABMgr::Instance().onLoadILHotFixedProgressAction.Add(this, &LoadingUI::OnLoadILHotFixed);
@@ -264,7 +267,7 @@ void LoadingUI::setPercent(float value) {
 }
 
 void LoadingUI::ShowStep(float value, std::string_view key) {
-    setProgress(value, Format(PreStartTextOr(std::string(key), "{0}%"), PercentOf(value)));
+    setProgress(value, PreMsgCfgTool::GetMsgCfgFormat(key, PercentOf(value)));
 }
 
 void LoadingUI::OnLoadConfigAction(int current, int total) {
@@ -272,7 +275,7 @@ void LoadingUI::OnLoadConfigAction(int current, int total) {
 }
 
 void LoadingUI::OnLoadILHotFixed(const std::string& fileName) {
-    setProgress(kLibraryProgress, Format(PreStartTextOr("LoadingUI_2", "{0}"), fileName));
+    setProgress(kLibraryProgress, PreMsgCfgTool::GetMsgCfgFormat("LoadingUI_2", fileName));
 }
 
 void LoadingUI::OnStartSwitchGameStageAction(eGameStage target, eGameStage current) {
