@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "pets/tables/pet_config.h"
 #include "protocol/battle/arena.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/world/avatar.pb.h"
@@ -21,6 +22,7 @@
 #include "sandbox/roles/saved.h"
 #include "sandbox/server/calendar.h"
 #include "sandbox/server/gm_commands.h"
+#include "sandbox/server/tables.h"
 
 // Rivals are scripted from sample pets, on one ladder by points with the role, and a challenge is fought by
 // the attack team against the rival's whole line-up, in the arena's room; the bout leaves no wound. Invites
@@ -39,6 +41,7 @@ constexpr std::uint32_t kErrorNoRival = 2;
 constexpr std::uint32_t kErrorNoTeam = 3;
 constexpr std::uint32_t kErrorNoRivalPets = 4;
 constexpr std::uint32_t kAttributeKinds = 18;
+constexpr std::uint32_t kWeekDays = 7;
 
 struct Rival : LadderPlayer {
     std::uint32_t points;
@@ -293,13 +296,17 @@ void RefuseFight(Session& session, const MSG::MsgArenaFightReq&) {
 }
 
 // Each weekday admits two kinds in three.
+bool IsAdmitted(std::uint32_t kind, std::uint32_t day) {
+    return (kind + day) % 3 != 0;
+}
+
 void OnPetAttr(Session& session, const MSG::MsgArenaPetAttrReq&) {
     MSG::MsgArenaPetAttrRes rule;
-    for (std::uint32_t day = 0; day < 7; ++day) {
+    for (std::uint32_t day = 0; day < kWeekDays; ++day) {
         const auto entry = MakeRef<MSG::MsgArenaWeekDayPetAttr>();
         entry->weekDay = day;
         for (std::uint32_t kind = 1; kind <= kAttributeKinds; ++kind) {
-            if ((kind + day) % 3 != 0) {
+            if (IsAdmitted(kind, day)) {
                 entry->petAttr.push_back(kind);
             }
         }
@@ -364,6 +371,21 @@ std::uint32_t ArenaRivalPoints(std::size_t which) {
 
 std::uint32_t ArenaRivalPlace(Session& session, std::size_t which) {
     return ScriptedPlace(LadderOf(session), which);
+}
+
+bool FightsOnEveryWeekday(GameServer& server, std::uint32_t species) {
+    const auto row = Table<PetConfig, int>(server, "pet").GetConfig(static_cast<int>(species), false);
+    if (!row) {
+        return false;
+    }
+    for (std::uint32_t day = 0; day < kWeekDays; ++day) {
+        if (!row->Type.Any([day](ePetAttributeType kind) {
+                return IsAdmitted(static_cast<std::uint32_t>(kind), day);
+            })) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace wm::sandbox

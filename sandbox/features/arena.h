@@ -19,4 +19,7 @@ std::uint32_t ArenaPlace(GameServer& server, Role& role);
 std::uint32_t ArenaRivalPoints(std::size_t which);
 std::uint32_t ArenaRivalPlace(Session& session, std::size_t which);
 
+/// Whether the weekly rule lets a pet of the species fight on every weekday.
+bool FightsOnEveryWeekday(GameServer& server, std::uint32_t species);
+
 }  // namespace wm::sandbox

@@ -208,6 +208,28 @@ void OnResponse(Session& session, const MSG::MsgFriendResponseReq& request) {
     session.Send(MSG_FRIEND_RESPONSE_RES, reply);
 }
 
+/// The other side of a tie with another role of the sandbox: `change` its lists, then `tell` it at once when
+/// it is online. A wanderer keeps no lists.
+template <class Change, class Tell>
+void OnOtherSide(Session& session, std::uint64_t id, Change change, Tell tell) {
+    const std::optional<SocialPlayer> other = FindSocialPlayer(session.Server(), id);
+    if (!other || !other->role) {
+        return;
+    }
+    const std::uint64_t self = RoleOf(session).id;
+    change(ListsOf(*other->role), self);
+    if (const Ref<Session> peer = FindOnline(session.Server(), id)) {
+        tell(*peer, self);
+    }
+}
+
+/// A role that is given power has it to take, at once when online and at its next login otherwise.
+void OfferPower(Session& session, std::uint64_t id) {
+    OnOtherSide(
+        session, id, [](FriendLists& theirs, std::uint64_t self) { Insert(theirs.giftsFrom, self); },
+        [](Session& peer, std::uint64_t self) { PushRecords(peer, {self}, kFriend); });
+}
+
 void OnSendPower(Session& session, const MSG::MsgFriendSendPowerReq& request) {
     FriendLists& mine = ListsOf(session);
     MSG::MsgFriendSendPowerRes reply;
@@ -215,6 +237,7 @@ void OnSendPower(Session& session, const MSG::MsgFriendSendPowerReq& request) {
         if (mine.friends.Contains(id) && !mine.gaveTo.Contains(id)) {
             mine.gaveTo.push_back(id);
             reply.friendId.push_back(id);
+            OfferPower(session, id);
         }
     }
     session.Send(MSG_FRIEND_SEND_POWER_RES, reply);
@@ -249,15 +272,9 @@ void SendLeft(Session& session, std::uint64_t id, std::uint32_t list) {
 void EndFriendship(Session& session, std::uint64_t id) {
     Erase(ListsOf(session).friends, id);
     SendLeft(session, id, kFriend);
-    const std::optional<SocialPlayer> other = FindSocialPlayer(session.Server(), id);
-    if (!other || !other->role) {
-        return;
-    }
-    const std::uint64_t self = RoleOf(session).id;
-    Erase(ListsOf(*other->role).friends, self);
-    if (const Ref<Session> peer = FindOnline(session.Server(), id)) {
-        SendLeft(*peer, self, kFriend);
-    }
+    OnOtherSide(
+        session, id, [](FriendLists& theirs, std::uint64_t self) { Erase(theirs.friends, self); },
+        [](Session& peer, std::uint64_t self) { SendLeft(peer, self, kFriend); });
 }
 
 /// A friend leaves the friend list for the blacklist, a stranger goes straight there.

@@ -217,7 +217,7 @@ void OnGetEgg(Session& session, const MSG::MsgHatchPetGetHatchEggReq&) {
     hatchery.hasEgg = false;
     StartBreeding(session);
     SendEggState(session);
-    reply.hatchEggInfo = egg;
+    reply.hatchEggInfo = AsSent(egg);
     session.Send(MSG_HATCHPET_GET_HATCHEGG_RES, reply);
 }
 

@@ -87,7 +87,7 @@ void SendTeam(Session& session) {
     for (int index = 0; index < PetMgr::kTeamSize; ++index) {
         const auto entry = MakeRef<MSG::MsgTeamPetInfo>();
         entry->posIndex = index + 1;
-        entry->petInfo = team.HasIndex(index) ? team[index] : MakeRef<MSG::MsgPetInfo>();
+        entry->petInfo = team.HasIndex(index) ? AsSent(team[index]) : MakeRef<MSG::MsgPetInfo>();
         sync.teamPetInfos.push_back(entry);
     }
     session.Send(MSG_PET_TEAM_INFO_SYNC, sync);
@@ -98,7 +98,7 @@ void SendStorage(Session& session, const List<std::uint32_t>& slots) {
     for (const std::uint32_t slot : slots) {
         const auto entry = MakeRef<MSG::MsgBagPetInfo>();
         entry->posIndex = slot;
-        entry->petInfo = PetsOf(session).storage.At(slot);
+        entry->petInfo = AsSent(PetsOf(session).storage.At(slot));
         sync.bagPetInfos.push_back(entry);
     }
     session.Send(MSG_PET_BAG_INFO_SYNC, sync);
@@ -117,6 +117,16 @@ void SendCapacity(Session& session) {
 }
 
 }  // namespace
+
+Ref<MSG::MsgPetInfo> AsSent(const Pet& pet) {
+    if (!pet->isEgg) {
+        return pet;
+    }
+    auto shown = MakeRef<MSG::MsgPetInfo>(*pet);
+    shown->individualValue.clear();
+    shown->effortValue.clear();
+    return shown;
+}
 
 void SendAllPets(Session& session) {
     SendCapacity(session);
@@ -367,11 +377,21 @@ bool AddToBattleTeam(Session& session, List<std::uint64_t>* team, std::uint64_t 
 
 void SaveTravellingTeam(Session& session, List<std::uint64_t>& team, int mostPets) {
     team.clear();
+    List<std::uint32_t> species;
     for (const Pet& pet : PetsOf(session).team) {
-        if (!pet->isEgg) {
-            AddToBattleTeam(session, &team, pet->petObjId, mostPets);
+        if (!pet->isEgg && !species.Contains(pet->petCfgId) &&
+            AddToBattleTeam(session, &team, pet->petObjId, mostPets)) {
+            species.push_back(pet->petCfgId);
         }
     }
+}
+
+void SwapPets(Session& session, std::uint64_t first, std::uint64_t second) {
+    const Position one = PositionOf(session, first);
+    const Position other = PositionOf(session, second);
+    std::swap(PetAt(session, one), PetAt(session, other));
+    SendPlace(session, one);
+    SendPlace(session, other);
 }
 
 Pet PetOf(Session& session, std::uint64_t petId) {

@@ -18,8 +18,16 @@ bool HasPet(Session& session, std::uint64_t petId);
 /// false, untouched, otherwise or without a team.
 bool AddToBattleTeam(Session& session, List<std::uint64_t>* team, std::uint64_t petId, int mostPets);
 
-/// Makes a battle team of the travelling team's pets that are no eggs, in their order, up to its limit.
+/// Makes a battle team of the travelling team's pets that are no eggs, in their order, up to its limit. A
+/// battle team holds one pet of a species, so a second one stays out.
 void SaveTravellingTeam(Session& session, List<std::uint64_t>& team, int mostPets);
+
+/// Two of the role's pets trade places, and the client hears of both.
+void SwapPets(Session& session, std::uint64_t first, std::uint64_t second);
+
+/// The record that the client is sent: what an egg holds is met only when it hatches, so its values stay
+/// out, and no power is shown for it.
+Ref<MSG::MsgPetInfo> AsSent(const Ref<MSG::MsgPetInfo>& pet);
 
 /// Throws when the role has no such pet.
 Ref<MSG::MsgPetInfo> PetOf(Session& session, std::uint64_t petId);

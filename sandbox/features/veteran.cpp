@@ -7,6 +7,7 @@
 #include "pets/tables/pet_config.h"
 #include "protocol/world/proxy_player.pb.h"
 #include "quests/functions/function_unlock_config.h"
+#include "sandbox/features/arena.h"
 #include "sandbox/features/evolution.h"
 #include "sandbox/features/functions.h"
 #include "sandbox/features/pet_rules.h"
@@ -53,19 +54,66 @@ void FillTheWallet(Session& session) {
     }
 }
 
-/// A form that would have evolved by itself on the way stays below the level that evolves it. The pets come
-/// as a restored collection, not as new catches, so no companion card shows for each.
-void CollectEverySpecies(Session& session) {
-    List<Ref<MSG::MsgPetInfo>> collection;
+bool IsInTeam(Session& session, std::uint32_t species) {
+    return TeamOf(session).Any(
+        [species](const Ref<MSG::MsgPetInfo>& pet) { return pet->petCfgId == species; });
+}
+
+Ref<MSG::MsgPetInfo> MakeCollected(Session& session, std::uint32_t species) {
+    const std::uint32_t evolvesAt = LevelThatEvolves(session.Server(), species);
+    return MakePet(session.Server(), species,
+                   evolvesAt != 0 ? std::min(kPetLevel, evolvesAt - 1) : kPetLevel);
+}
+
+/// The species of the table: first those that the team lacks and that may fight in the arena every day, then
+/// the others that it lacks, then those that it has.
+List<std::uint32_t> SpeciesForTheTeam(Session& session) {
+    List<std::uint32_t> everyDay;
+    List<std::uint32_t> lacking;
+    List<std::uint32_t> present;
     for (const int species : Table<PetConfig, int>(session.Server(), "pet").config.Keys()) {
         const auto kind = static_cast<std::uint32_t>(species);
-        const std::uint32_t evolvesAt = LevelThatEvolves(session.Server(), kind);
-        const std::uint32_t level = evolvesAt != 0 ? std::min(kPetLevel, evolvesAt - 1) : kPetLevel;
-        for (std::uint32_t copy = 0; copy < kPetsOfEachSpecies; ++copy) {
-            collection.push_back(MakePet(session.Server(), kind, level));
+        if (IsInTeam(session, kind)) {
+            present.push_back(kind);
+        } else {
+            (FightsOnEveryWeekday(session.Server(), kind) ? everyDay : lacking).push_back(kind);
+        }
+    }
+    everyDay.Append(lacking);
+    everyDay.Append(present);
+    return everyDay;
+}
+
+/// A pet of the team that some weekday keeps out of the arena, such as the starter, trades places with one of
+/// the collection that may fight every day, so that no day turns the ready-made teams away.
+void KeepAnEveryDayTeam(Session& session, const List<Ref<MSG::MsgPetInfo>>& collection) {
+    for (const Ref<MSG::MsgPetInfo>& member : TeamOf(session)) {
+        if (FightsOnEveryWeekday(session.Server(), member->petCfgId)) {
+            continue;
+        }
+        const auto stand = collection.Find([&](const Ref<MSG::MsgPetInfo>& pet) {
+            return !IsInTeam(session, pet->petCfgId) && FightsOnEveryWeekday(session.Server(), pet->petCfgId);
+        });
+        if (stand) {
+            SwapPets(session, member->petObjId, stand->petObjId);
+        }
+    }
+}
+
+/// A form that would have evolved by itself on the way stays below the level that evolves it. The pets come
+/// as a restored collection, not as new catches, so no companion card shows for each. One of every species
+/// comes before the second ones, and those that the team lacks first, so that the team that they fill, and
+/// the modes' teams made from it, hold no species twice.
+void CollectEverySpecies(Session& session) {
+    const List<std::uint32_t> species = SpeciesForTheTeam(session);
+    List<Ref<MSG::MsgPetInfo>> collection;
+    for (std::uint32_t copy = 0; copy < kPetsOfEachSpecies; ++copy) {
+        for (const std::uint32_t kind : species) {
+            collection.push_back(MakeCollected(session, kind));
         }
     }
     RestorePets(session, collection);
+    KeepAnEveryDayTeam(session, collection);
 }
 
 /// One of each kind, slot and star, with finer runes at the higher stars.

@@ -41,7 +41,7 @@ Ref<AssetBundle> ABCacheMgr::GetAssetBundle(const std::string& abName) const {
 }
 
 Ref<AssetBundle> ABCacheMgr::GetOrLoadAB(const std::string& abName) {
-    Open(abName);
+    loadAB(abName);
     return GetAssetBundle(abName);
 }
 
@@ -57,14 +57,14 @@ void ABCacheMgr::Unload(const std::string& abName, bool unloadAllLoadedObjects) 
 
 void ABCacheMgr::LoadAB(const List<std::string>& abNameList, const Action<>& onLoadABFinishedAction) {
     for (const std::string& name : abNameList) {
-        Open(ToLower(name));
+        loadAB(ToLower(name));
     }
     onLoadABFinishedAction();
 }
 
 void ABCacheMgr::LoadAB(const DownloadList& needLzmaList, const Action<>& onLoadABFinishedAction) {
     for (const auto& info : needLzmaList) {
-        Open(ToLower(info->LoadABName));
+        loadAB(ToLower(info->LoadABName));
     }
     onLoadABFinishedAction();
 }
@@ -74,7 +74,7 @@ Task ABCacheMgr::LoadABCO(List<std::string> abNameList, Action<> onLoadABFinishe
     const double startTime = Time::RealtimeSinceStartup();
     const auto count = static_cast<float>(abNameList.Count());
     for (int n = 0; n < abNameList.Count(); ++n) {
-        Open(ToLower(abNameList[n]));
+        loadAB(ToLower(abNameList[n]));
         if (n % kBundlesPerFrame == 0) {
             co_await ShowUpdateProgress(static_cast<float>(n) * kProgressSpan / count + kProgressStart,
                                         "ConfigMgr_0");
@@ -84,7 +84,7 @@ Task ABCacheMgr::LoadABCO(List<std::string> abNameList, Action<> onLoadABFinishe
     onLoadABFinishedAction();
 }
 
-void ABCacheMgr::Open(const std::string& strAssetName) {
+void ABCacheMgr::loadAB(const std::string& strAssetName) {
     if (IsContain(strAssetName)) {
         return;
     }

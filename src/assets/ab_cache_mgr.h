@@ -33,7 +33,7 @@ public:
     Task LoadABCO(List<std::string> abNameList, Action<> onLoadABFinishedAction);
 
 private:
-    void Open(const std::string& strAssetName);
+    void loadAB(const std::string& strAssetName);
 
     std::unordered_map<std::string, Ref<AssetBundle>> loadedAssetBundleDict;
     std::unordered_map<std::string, Ref<AssetBundle>> unloadedSharedBundles;

@@ -9,7 +9,7 @@
 #include "pets/tables/skill_config.h"
 #include "protocol/battle/fight_pet.pb.h"
 #include "ui/ui_init_mgr.h"
-#include "world/map/map_tool.h"
+#include "world/areas/area_config.h"
 #include "world/npc/npc_config.h"
 #include "world/scene_pets/scene_pet_config.h"
 #include "world/stage/scene_config.h"
@@ -37,28 +37,44 @@ void AddScenery(const SceneConfig& scene, NameSet& names) {
     AddOnce(names, Format("sound/{0}", scene.SceneSound));
 }
 
-void AddNpcs(const SceneConfig& scene, NameSet& names) {
+void AddNpcModels(const SceneConfig& scene, NameSet& names) {
     for (const auto& [id, npc] : scene.NpcCfgMgr.config) {
         if (!npc->IsEmptyModel()) {
             AddOnce(names, ToLower(Format("model/human/{0}", npc->Model)));
         }
+    }
+}
+
+void AddAreaPets(const PetAreaPetConfigDict& pets, NameSet& names) {
+    for (const auto& [rowId, pet] : pets.config) {
+        LoadABPolicyMgr::handlePet(static_cast<int>(pet->PetId), names, false);
+    }
+}
+
+void AddNpcFightPets(const SceneConfig& scene, NameSet& names) {
+    for (const auto& [id, npc] : scene.NpcCfgMgr.config) {
         for (const auto& [difficulty, line] : npc->NpcPetCfgMgr) {
             for (const auto& [petRowId, pet] : line->config) {
-                LoadABPolicyMgr::HandlePet(static_cast<int>(pet->NpcPetFightInfoCfg.GetPetId()), names,
+                LoadABPolicyMgr::handlePet(static_cast<int>(pet->NpcPetFightInfoCfg.GetPetId()), names,
                                            false);
             }
         }
     }
 }
 
+// Every area's pets, whatever the day: a hunting scene changes its pets while the scene stays loaded.
 void AddInhabitants(const SceneConfig& scene, NameSet& names) {
-    AddNpcs(scene, names);
-    for (const Ref<PetAreaPetConfig>& pet : MapTool::GetAreaPetConfigList(scene)) {
-        LoadABPolicyMgr::HandlePet(static_cast<int>(pet->PetId), names, false);
+    AddNpcModels(scene, names);
+    for (const auto& [areaId, area] : scene.PetAreaCfgMgr.config) {
+        AddAreaPets(area->PetAreaPetCfgMgr, names);
+    }
+    for (const Ref<FishAreaConfig>& area : scene.FishAreas()) {
+        AddAreaPets(area->PetAreaPetCfgMgr, names);
     }
     for (const Ref<ScenePetConfig>& pet : ScenePetConfigMgr::Instance().GetScenePetConfigList(scene.ID)) {
-        LoadABPolicyMgr::HandlePet(static_cast<int>(pet->PetId), names, false);
+        LoadABPolicyMgr::handlePet(static_cast<int>(pet->PetId), names, false);
     }
+    AddNpcFightPets(scene, names);
 }
 
 }  // namespace
@@ -81,7 +97,7 @@ void LoadABPolicyMgr::CheckAB(std::string_view loadABName, const Action<>& onFin
     if (GameABMgr::Instance().IsHaveAB(name)) {
         onFinishedAction();
     } else {
-        LoadABList({name}, onFinishedAction, isBlock);
+        loadABList({name}, onFinishedAction, isBlock);
     }
 }
 
@@ -91,13 +107,17 @@ void LoadABPolicyMgr::CheckPet(std::string_view petName) {
 
 void LoadABPolicyMgr::CheckScene(const Ref<SceneConfig>& sceneCfg, const Action<>& onFinishedAction) {
     LocalSave::SetBool(Format("CheckScene_{0}", sceneCfg->ID), true);
-    NameSet names;
-    AddScenery(*sceneCfg, names);
-    AddInhabitants(*sceneCfg, names);
-    LoadABList(names, onFinishedAction, false);
+    loadABList(GetSceneABNames(*sceneCfg), onFinishedAction, false);
 }
 
-void LoadABPolicyMgr::HandlePet(int petCfgId, NameSet& abNameSet, bool isHandlePetDex) {
+LoadABPolicyMgr::NameSet LoadABPolicyMgr::GetSceneABNames(const SceneConfig& sceneCfg) {
+    NameSet names;
+    AddScenery(sceneCfg, names);
+    AddInhabitants(sceneCfg, names);
+    return names;
+}
+
+void LoadABPolicyMgr::handlePet(int petCfgId, NameSet& abNameSet, bool isHandlePetDex) {
     const PetConfigMgr& table = PetConfigMgr::Instance();
     const Ref<PetConfig> species = table.GetConfig(petCfgId);
     if (!species) {
@@ -112,9 +132,12 @@ void LoadABPolicyMgr::HandlePet(int petCfgId, NameSet& abNameSet, bool isHandleP
     }
 }
 
-void LoadABPolicyMgr::HandlePetInfo(const Ref<PetInfo>& petInfo, NameSet& abNameSet, bool isHandlePetDex) {
+void LoadABPolicyMgr::handlePetInfo(const Ref<PetInfo>& petInfo, NameSet& abNameSet, bool isHandlePetDex) {
+    if (!petInfo) {
+        return;
+    }
     if (const Ref<PetConfig> species = petInfo->GetPetCfg()) {
-        HandlePet(species->ID, abNameSet, isHandlePetDex);
+        handlePet(species->ID, abNameSet, isHandlePetDex);
     }
     for (const Ref<MSG::FightPetSkill>& known : petInfo->GetFightPet()->skillInfo) {
         const Ref<SkillConfig> skill = SkillConfigMgr::Instance().GetConfig(known->skillId);
@@ -125,7 +148,7 @@ void LoadABPolicyMgr::HandlePetInfo(const Ref<PetInfo>& petInfo, NameSet& abName
     }
 }
 
-void LoadABPolicyMgr::LoadABList(const List<std::string>& names, const Action<>& onFinishedAction,
+void LoadABPolicyMgr::loadABList(const List<std::string>& names, const Action<>& onFinishedAction,
                                  bool isBlock) {
     List<std::string> lowerCaseNames;
     for (const std::string& name : names) {

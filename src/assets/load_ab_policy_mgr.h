@@ -38,11 +38,14 @@ public:
     /// Nothing is loaded ahead of a fight.
     void CheckFightRes(const Ref<FightRoom>&, const Action<>& onFinishedAction) { onFinishedAction(); }
 
-    static void HandlePet(int petCfgId, NameSet& abNameSet, bool isHandlePetDex);
-    static void HandlePetInfo(const Ref<PetInfo>& petInfo, NameSet& abNameSet, bool isHandlePetDex);
+    /// The bundles a world scene needs, in the order they are brought in.
+    static NameSet GetSceneABNames(const SceneConfig& sceneCfg);
+
+    static void handlePet(int petCfgId, NameSet& abNameSet, bool isHandlePetDex);
+    static void handlePetInfo(const Ref<PetInfo>& petInfo, NameSet& abNameSet, bool isHandlePetDex);
 
 private:
-    void LoadABList(const List<std::string>& names, const Action<>& onFinishedAction, bool isBlock);
+    void loadABList(const List<std::string>& names, const Action<>& onFinishedAction, bool isBlock);
 
     int runningLoads = 0;
 };

@@ -30,21 +30,22 @@ void ReadLine(std::string_view line, Entries& entries) {
     }
 }
 
-std::optional<std::string> ReadListOrBackup(const std::string& path) {
+}  // namespace
+
+std::optional<Entries> QNLocalAssetBundlePatchFile::getLocalAssetBundlePathFile(
+    const std::string& patchFileName) {
+    return readPatchFile(PathOf(patchFileName));
+}
+
+std::optional<Entries> QNLocalAssetBundlePatchFile::readPatchFile(const std::string& filePath) {
+    std::optional<std::string> text;
     try {
-        const std::optional<std::string> text = Files::ReadIfPresent(path);
-        return text ? text : Files::ReadIfPresent(path + kBackupSuffix);
+        text = Files::ReadIfPresent(filePath);
+        text = text ? text : Files::ReadIfPresent(filePath + kBackupSuffix);
     } catch (const Error& error) {
         Log::Info("Open Patch Info Error!\n Message: {0}", error.what());
         return std::nullopt;
     }
-}
-
-}  // namespace
-
-std::optional<Entries> QNLocalAssetBundlePatchFile::GetLocalAssetBundlePathFile(
-    const std::string& patchFileName) {
-    const std::optional<std::string> text = ReadListOrBackup(PathOf(patchFileName));
     if (!text) {
         return std::nullopt;
     }
@@ -56,39 +57,43 @@ std::optional<Entries> QNLocalAssetBundlePatchFile::GetLocalAssetBundlePathFile(
 }
 
 void QNLocalAssetBundlePatchFile::Init(const std::string& patchFileName) {
-    filePath = PathOf(patchFileName);
-    localAssetBundleDic = GetLocalAssetBundlePathFile(patchFileName).value_or(Entries());
+    m_sSaveThreadFilePath = PathOf(patchFileName);
+    m_dLocalAssetBundleDic = readPatchFile(m_sSaveThreadFilePath).value_or(Entries());
 }
 
 void QNLocalAssetBundlePatchFile::AddFileContent(const std::string& assetbundleName,
                                                  const std::string& abHash, int version,
                                                  std::int64_t fileSize) {
-    if (!filePath.empty()) {
-        localAssetBundleDic.Set(assetbundleName, {assetbundleName, abHash, version});
-        needSaveFileSize += fileSize;
+    if (!m_sSaveThreadFilePath.empty()) {
+        m_dLocalAssetBundleDic.Set(assetbundleName, {assetbundleName, abHash, version});
+        m_lNeedSaveFileSize += fileSize;
     }
 }
 
 void QNLocalAssetBundlePatchFile::Update() {
-    if (needSaveFileSize > kMostUnsavedBytes) {
+    if (m_lNeedSaveFileSize > kMostUnsavedBytes) {
         SavePatchFile();
     }
 }
 
 bool QNLocalAssetBundlePatchFile::SavePatchFile() {
-    if (needSaveFileSize == 0 || localAssetBundleDic.empty()) {
+    if (m_lNeedSaveFileSize == 0 || m_dLocalAssetBundleDic.empty()) {
         return false;
     }
+    savePatchThread();
+    m_lNeedSaveFileSize = 0;
+    return true;
+}
+
+void QNLocalAssetBundlePatchFile::savePatchThread() const {
     std::string text;
-    for (const auto& [name, entry] : localAssetBundleDic) {
+    for (const auto& [name, entry] : m_dLocalAssetBundleDic) {
         text += Format("{0}:{1}:{2}\n", name, entry.ABHash, entry.Version);
     }
-    if (const std::optional<std::string> previous = Files::ReadIfPresent(filePath)) {
-        Files::WriteAtomically(filePath + kBackupSuffix, *previous);
+    if (const std::optional<std::string> previous = Files::ReadIfPresent(m_sSaveThreadFilePath)) {
+        Files::WriteAtomically(m_sSaveThreadFilePath + kBackupSuffix, *previous);
     }
-    Files::WriteAtomically(filePath, text);
-    needSaveFileSize = 0;
-    return true;
+    Files::WriteAtomically(m_sSaveThreadFilePath, text);
 }
 
 }  // namespace wm

@@ -21,14 +21,14 @@ public:
     using Entries = OrderedMap<std::string, LocalAssetBundleTempInfo>;
 
     /// Nothing when neither the list nor its backup can be read.
-    static std::optional<Entries> GetLocalAssetBundlePathFile(const std::string& patchFileName);
+    static std::optional<Entries> getLocalAssetBundlePathFile(const std::string& patchFileName);
 
     void Init(const std::string& patchFileName);
     void AddFileContent(const std::string& assetbundleName, const std::string& abHash, int version,
                         std::int64_t fileSize);
 
     /// The bytes of the bundles added since the last save.
-    std::int64_t GetNeedSaveFileTotalSize() const { return needSaveFileSize; }
+    std::int64_t GetNeedSaveFileTotalSize() const { return m_lNeedSaveFileSize; }
 
     /// Saves once that is more than 1 MiB.
     void Update();
@@ -37,9 +37,13 @@ public:
     bool SavePatchFile();
 
 private:
-    std::string filePath;
-    Entries localAssetBundleDic;
-    std::int64_t needSaveFileSize = 0;
+    static std::optional<Entries> readPatchFile(const std::string& filePath);
+    /// Writes the whole list on the calling thread, the previous one kept as the backup.
+    void savePatchThread() const;
+
+    std::int64_t m_lNeedSaveFileSize = 0;
+    Entries m_dLocalAssetBundleDic;
+    std::string m_sSaveThreadFilePath;
 };
 
 }  // namespace wm

@@ -46,7 +46,7 @@ std::string ResourcePath::GetPersistDataFilePath() {
 
 std::string ResourcePath::GetPersistDataFilePathByHandleLocalUrl(std::string_view fileName, bool handle) {
     const std::string path = Combine(GetPersistDataFilePath(), fileName);
-    return handle ? HandleLocalURL(path) : path;
+    return handle ? handleLocalURL(path) : path;
 }
 
 std::string ResourcePath::GET_STREAMASSETS_PATHNAME() {
@@ -58,7 +58,7 @@ std::string ResourcePath::GetSTREAMASSETS_FILEPATH(std::string_view fileName) {
 }
 
 std::string ResourcePath::GetStreamAssetsFilePathByHandleLocalUrl(std::string_view fileName) {
-    return HandleLocalURL(GetSTREAMASSETS_FILEPATH(fileName));
+    return handleLocalURL(GetSTREAMASSETS_FILEPATH(fileName));
 }
 
 std::string ResourcePath::GetStreamAssetsFilePath(std::string_view fileName) {
@@ -66,7 +66,7 @@ std::string ResourcePath::GetStreamAssetsFilePath(std::string_view fileName) {
 }
 
 std::string ResourcePath::GetTemporaryCachePathFilePath(std::string_view fileName) {
-    return HandleLocalURL(InPlatformFolder(Folders::TemporaryCache().string(), fileName));
+    return handleLocalURL(InPlatformFolder(Folders::TemporaryCache().string(), fileName));
 }
 
 std::string ResourcePath::GetRemoteFilePath(std::string_view fileName, int remoteResVersion) {

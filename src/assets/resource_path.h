@@ -16,7 +16,7 @@ public:
     static std::string GetPersistDataFilePathByHandleLocalUrl(std::string_view fileName, bool handle = false);
 
     /// The address of a local file is its path.
-    static std::string HandleLocalURL(std::string url) { return url; }
+    static std::string handleLocalURL(std::string url) { return url; }
 
     static std::string GET_STREAMASSETS_PATHNAME();
     static std::string GetSTREAMASSETS_FILEPATH(std::string_view fileName);

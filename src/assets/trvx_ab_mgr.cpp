@@ -23,16 +23,16 @@ void SetLoadingRatio(float ratio) {
 
 void TRVXABMgr::Start() {
     abFileNameMgr.Init();
-    StartTask(UnCompress());
+    StartTask(unCompress());
 }
 
-std::string TRVXABMgr::GetLocalSaveFilePath(std::string_view fileName) {
+std::string TRVXABMgr::getLocalSaveFilePath(std::string_view fileName) {
     return ResourcePath::GetPersistDataFilePathByHandleLocalUrl(ToLower(fileName));
 }
 
-Task TRVXABMgr::UnCompress() {
+Task TRVXABMgr::unCompress() {
     if (LocalSave::GetBool(kInstalledKey)) {
-        LoadAB();
+        loadAB();
         co_return;
     }
     const List<std::string> names = abFileNameMgr.GetABNameList();
@@ -53,11 +53,11 @@ Task TRVXABMgr::UnCompress() {
     if (isComplete) {
         LocalSave::SetBool(kInstalledKey, true);
     }
-    LoadAB();
+    loadAB();
     SetLoadingRatio(0);
 }
 
-void TRVXABMgr::LoadAB() {
+void TRVXABMgr::loadAB() {
     const auto isShared = [](const std::string& name) { return name.starts_with("dependent"); };
     abCacheMgr.LoadAB(abFileNameMgr.GetABNameList().FindAll(isShared), &HotApp::OnLoadAllConfigFinished);
 }

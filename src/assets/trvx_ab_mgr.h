@@ -17,11 +17,11 @@ public:
     void Start();
 
     ABCacheMgr& GetABCacheMgr() { return abCacheMgr; }
-    static std::string GetLocalSaveFilePath(std::string_view fileName);
+    static std::string getLocalSaveFilePath(std::string_view fileName);
 
 private:
-    Task UnCompress();
-    void LoadAB();
+    Task unCompress();
+    void loadAB();
 
     ABCacheMgr abCacheMgr;
     TRVXABFileNameMgr abFileNameMgr;

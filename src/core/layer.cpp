@@ -8,8 +8,8 @@ namespace wm {
 namespace {
 
 const std::string& TagName(eSceneNodeTag tag) {
-    static const List<std::string> names{"SceneGround", "FightObject"};
-    return names[static_cast<int>(tag)];
+    static const List<std::string> tagName{"SceneGround", "FightObject"};
+    return tagName[static_cast<int>(tag)];
 }
 
 }  // namespace

@@ -56,16 +56,16 @@ bool QNFileMgr::SaveFile(const Path& file, std::string_view bytes) const {
            Guard("saveFile fail", [&] { Files::WriteAtomically(file, bytes); });
 }
 
-std::string QNFileMgr::ReadFile(const std::string& file) const {
+std::string QNFileMgr::readFile(const std::string& file) const {
     if (file.starts_with(kFileScheme)) {
-        return ReadFileByWWW(file);
+        return readFileByWWW(file);
     }
     std::string text;
     Guard("GetFileByBytes fail", [&] { text = Files::ReadIfPresent(file).value_or(""); });
     return text;
 }
 
-std::string QNFileMgr::ReadFileByWWW(const std::string& address) const {
+std::string QNFileMgr::readFileByWWW(const std::string& address) const {
     const Ref<HttpCall> call = address.starts_with(kFileScheme)
                                    ? Http::ReadLocal(address.substr(kFileScheme.size()))
                                    : Http::Send({.url = address});

@@ -20,10 +20,10 @@ public:
     bool SaveFile(const Path& file, std::string_view bytes) const;
 
     /// A path or a "file://" address. Empty when there is no such file.
-    std::string ReadFile(const std::string& file) const;
+    std::string readFile(const std::string& file) const;
 
     /// A web or "file://" address. Blocks until it is read; empty on failure.
-    std::string ReadFileByWWW(const std::string& address) const;
+    std::string readFileByWWW(const std::string& address) const;
 
     /// True when there was a file to delete.
     bool DeleteFile(const Path& file) const;

@@ -4,56 +4,56 @@
 
 namespace wm {
 
-int QNStepCounter::TotalStep() const {
+int QNStepCounter::totalStep() const {
     const std::lock_guard lock(mutex);
-    return totalStepCount;
+    return m_iTotalStepCount;
 }
 
-int QNStepCounter::DoneStep() const {
+int QNStepCounter::doneStep() const {
     const std::lock_guard lock(mutex);
-    return doneStepCount;
+    return m_iCurDoneStepCount;
 }
 
-bool QNStepCounter::IsAllStepDone() const {
+bool QNStepCounter::isAllStepDone() const {
     const std::lock_guard lock(mutex);
-    return isAllStepDone;
+    return m_bIsAllStepDone;
 }
 
-void QNStepCounter::ResetStepInfo() {
+void QNStepCounter::resetStepInfo() {
     const std::lock_guard lock(mutex);
-    totalStepCount = 0;
-    doneStepCount = 0;
-    isAllStepDone = false;
+    m_iTotalStepCount = 0;
+    m_iCurDoneStepCount = 0;
+    m_bIsAllStepDone = false;
 }
 
-void QNStepCounter::ResetAll() {
-    ResetStepInfo();
+void QNStepCounter::resetAll() {
+    resetStepInfo();
     const std::lock_guard lock(mutex);
-    onAllStepDone.clear();
+    m_dOnAllStepDone.clear();
 }
 
-void QNStepCounter::ChgTotalStepCount(int change) {
+void QNStepCounter::chgTotalStepCount(int change) {
     const std::lock_guard lock(mutex);
-    totalStepCount += change;
+    m_iTotalStepCount += change;
 }
 
-void QNStepCounter::AddDoneStepCount() {
+void QNStepCounter::addDoneStepCount() {
     std::unique_lock lock(mutex);
-    if (++doneStepCount != totalStepCount || isAllStepDone) {
+    if (++m_iCurDoneStepCount != m_iTotalStepCount || m_bIsAllStepDone) {
         return;
     }
-    isAllStepDone = true;
-    const List<Action<>> actions = std::exchange(onAllStepDone, {});
+    m_bIsAllStepDone = true;
+    const List<Action<>> actions = std::exchange(m_dOnAllStepDone, {});
     lock.unlock();
     for (const Action<>& action : actions) {
         action();
     }
 }
 
-void QNStepCounter::RegAllDoneDelegate(Action<> action) {
+void QNStepCounter::regAllDoneDelegate(Action<> action) {
     std::unique_lock lock(mutex);
-    if (!isAllStepDone) {
-        onAllStepDone.push_back(std::move(action));
+    if (!m_bIsAllStepDone) {
+        m_dOnAllStepDone.push_back(std::move(action));
         return;
     }
     lock.unlock();

@@ -11,26 +11,26 @@ namespace wm {
 /// run on the one that counts the last.
 class QNStepCounter {
 public:
-    int TotalStep() const;
-    int DoneStep() const;
-    bool IsAllStepDone() const;
+    int totalStep() const;
+    int doneStep() const;
+    bool isAllStepDone() const;
 
     /// The first keeps the callbacks, the second drops them too.
-    void ResetStepInfo();
-    void ResetAll();
+    void resetStepInfo();
+    void resetAll();
 
-    void ChgTotalStepCount(int change);
-    void AddDoneStepCount();
+    void chgTotalStepCount(int change);
+    void addDoneStepCount();
 
     /// Runs the action at once when all steps are done already.
-    void RegAllDoneDelegate(Action<> action);
+    void regAllDoneDelegate(Action<> action);
 
 private:
     mutable std::mutex mutex;
-    int totalStepCount = 0;
-    int doneStepCount = 0;
-    bool isAllStepDone = false;
-    List<Action<>> onAllStepDone;
+    int m_iTotalStepCount = 0;
+    int m_iCurDoneStepCount = 0;
+    bool m_bIsAllStepDone = false;
+    List<Action<>> m_dOnAllStepDone;
 };
 
 }  // namespace wm

@@ -1,7 +1,5 @@
 #include "core/time_mgr.h"
 
-#include <algorithm>
-
 #include "engine/base/clock.h"
 
 namespace wm {
@@ -21,22 +19,25 @@ std::int64_t TimeMgr::GetCurrentTimeStamp() {
 
 void TimeMgr::Init() {
     const std::int64_t now = GetCurrentTimeStamp();
-    for (std::size_t kind = 0; kind < kPeriods.size(); ++kind) {
-        nextStamps[kind] = NextBoundary(now, kPeriods[kind]);
-    }
+    nextSecondStamp = NextBoundary(now, MILLIS_PER_SECOND);
+    nextMinuteStamp = NextBoundary(now, MILLIS_PER_MINUTE);
+    nextHourStamp = NextBoundary(now, MILLIS_PER_HOUR);
+    nextDayStamp = NextBoundary(now, MILLIS_PER_DAY);
 }
 
 void TimeMgr::Run() {
     const std::int64_t now = GetCurrentTimeStamp();
-    for (std::size_t kind = 0; kind < kPeriods.size(); ++kind) {
-        const std::int64_t boundary = NextBoundary(now, kPeriods[kind]);
-        if (nextStamps[kind] < now) {
-            nextStamps[kind] = boundary;
-            Deliver(static_cast<eTimeEventType>(kind));
-        } else {
-            // Only a clock that was set back has a boundary before the due stamp.
-            nextStamps[kind] = std::min(nextStamps[kind], boundary);
-        }
+    RaiseWhenDue(nextSecondStamp, now, MILLIS_PER_SECOND, eTimeEventType::eTET_Second);
+    RaiseWhenDue(nextMinuteStamp, now, MILLIS_PER_MINUTE, eTimeEventType::eTET_Minute);
+    RaiseWhenDue(nextHourStamp, now, MILLIS_PER_HOUR, eTimeEventType::eTET_Hour);
+    RaiseWhenDue(nextDayStamp, now, MILLIS_PER_DAY, eTimeEventType::eTET_Day);
+}
+
+// A clock set back raises nothing until it passes the due stamp again.
+void TimeMgr::RaiseWhenDue(std::int64_t& dueStamp, std::int64_t now, int period, eTimeEventType eTET) {
+    if (dueStamp < now) {
+        dueStamp = NextBoundary(now, period);
+        Deliver(eTET);
     }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "core/game_module.h"
@@ -49,9 +48,7 @@ private:
         Watch watch;
     };
 
-    static constexpr std::array kPeriods{MILLIS_PER_SECOND, MILLIS_PER_MINUTE, MILLIS_PER_HOUR,
-                                         MILLIS_PER_DAY};
-
+    void RaiseWhenDue(std::int64_t& dueStamp, std::int64_t now, int period, eTimeEventType eTET);
     void Register(ITimeModule* module, Watch watch);
     void Deliver(eTimeEventType eTET);
 
@@ -59,7 +56,10 @@ private:
     List<const ITimeModule*> spareServed;
 
     /// When each kind of event is next due.
-    std::array<std::int64_t, kPeriods.size()> nextStamps{};
+    std::int64_t nextSecondStamp = 0;
+    std::int64_t nextMinuteStamp = 0;
+    std::int64_t nextHourStamp = 0;
+    std::int64_t nextDayStamp = 0;
 };
 
 }  // namespace wm

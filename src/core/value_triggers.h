@@ -11,7 +11,8 @@ namespace wm {
 /// A count of holders, which may have names: the reasons that keep an NPC from walking, say.
 class IntegerValueTrigger {
 public:
-    explicit IntegerValueTrigger(Action<int> onChange) : OnChangeValueAction(std::move(onChange)) {}
+    explicit IntegerValueTrigger(Action<int> onChangeValAction)
+        : OnChangeValueAction(std::move(onChangeValAction)) {}
 
     int GetValue() const { return nVal; }
 

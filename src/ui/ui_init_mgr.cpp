@@ -35,7 +35,6 @@ constexpr const char* kEnterGameWindows[] = {
     "QuestInfoUI",
     "SelectMutilItemsUI",
     "SevenDayActivityUI",
-    "Activity2UI",
     "BuyItemSuccessUI",
     "ChallengeEnterUI",
     "BuyArenaInviteUI",

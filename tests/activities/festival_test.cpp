@@ -7,6 +7,7 @@
 #include "protocol/activity/festival_pay.pb.h"
 #include "support/game/window_test.h"
 #include "ui/boxes/hints_ui.h"
+#include "ui/ui_init_mgr.h"
 
 namespace wm {
 namespace {
@@ -103,6 +104,20 @@ TEST_F(Festival, EachRewardTypeHasATabAndAPageThatStayWhenTheFestivalShrinksOrEn
     Settle();
     EXPECT_EQ(Activity2UI::Instance().GetActivityModule(eATYT_FestivalPay).Count(), 3);
     EXPECT_TRUE(IsShown("Activity2UI/TabScrollView/Grid/290000"));
+}
+
+TEST_F(Festival, ARewardTypeFarPastTheRestBuildsABoundedNumberOfPages) {
+    ListFestival(true, 30);
+    Activity2UI::Instance().ShowUIByTabType(eATYT_FestivalPay, 0);
+    Settle();
+    EXPECT_EQ(Activity2UI::Instance().GetActivityModule(eATYT_FestivalPay).Count(), 21);
+}
+
+TEST_F(Festival, EnteringTheGameLeavesTheWindowUnloaded) {
+    UIInitMgr::Instance().Init();
+    const Handle<BaseUI> window = &Activity2UI::Instance();
+    EXPECT_FALSE(UIInitMgr::Instance().GetEnterGameLoadUIList().Contains(window))
+        << "nothing but the script library runs the window's Init";
 }
 
 TEST_F(Festival, WithoutTheScriptLibraryTheFestivalIconOpensAndSaysNothing) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "activities/hunting/hunting_config.h"
 #include "app/game_data_center.h"
 #include "assets/ab_cache_info.h"
 #include "assets/asset_bundle_encryption.h"
@@ -21,10 +22,14 @@
 #include "engine/io/http.h"
 #include "engine/platform/package.h"
 #include "engine/scene/scene_manager.h"
+#include "pets/tables/pet_config.h"
 #include "sandbox/http/resource_server.h"
 #include "support/game/archives.h"
+#include "support/game/tables.h"
 #include "support/harness.h"
 #include "support/temp_folder.h"
+#include "world/areas/area_config.h"
+#include "world/stage/scene_config.h"
 
 namespace wm {
 namespace {
@@ -336,6 +341,42 @@ TEST(LoadPolicy, DefersByNameAndWeight) {
                   isDeferred)
             << name;
     }
+}
+
+// A trainer's pets load after every NPC of the scene, however the NPCs are ordered, and every pet of every
+// area comes, whatever the day.
+TEST(LoadPolicy, ASceneBringsItsPeopleThenEveryPetOfEveryArea) {
+    test::LoadAllSampleTables();
+    HuntingDayAreaPetConfigMgr::Instance().Fill(
+        "days\nID\tDay\tPetArea\tPetAreaPetId\n1\t0\t21\t21\n2\t1\t21\t21\n3\t2\t21\t21\n4\t3\t21\t21\n"
+        "5\t4\t21\t21\n6\t5\t21\t21\n7\t6\t21\t21\n",
+        "days");
+    int scenesWithBoth = 0;
+    for (const auto& [id, scene] : SceneConfigMgr::Instance().config) {
+        const List<std::string> names = LoadABPolicyMgr::GetSceneABNames(*scene);
+        for (const auto& [areaId, area] : scene->PetAreaCfgMgr.config) {
+            for (const auto& [rowId, pet] : area->PetAreaPetCfgMgr.config) {
+                const std::string sprite =
+                    "model/sprite/" + PetConfigMgr::Instance().GetConfig(pet->PetId)->ResourceName;
+                EXPECT_TRUE(names.Contains(sprite)) << scene->Scene << ": " << sprite;
+            }
+        }
+        bool isPetSeen = false;
+        bool isPersonSeen = false;
+        for (const std::string& name : names) {
+            isPetSeen = isPetSeen || name.starts_with("model/sprite/");
+            if (name.starts_with("model/human/")) {
+                isPersonSeen = true;
+                EXPECT_FALSE(isPetSeen) << scene->Scene << ": " << name;
+            }
+        }
+        scenesWithBoth += isPetSeen && isPersonSeen ? 1 : 0;
+    }
+    EXPECT_GT(scenesWithBoth, 0);
+
+    LoadABPolicyMgr::NameSet names;
+    LoadABPolicyMgr::handlePetInfo(nullptr, names, true);
+    EXPECT_TRUE(names.empty());
 }
 
 }  // namespace

@@ -158,7 +158,7 @@ TEST(QNFileMgr, CopiesWithoutManifestsAndDeletesByTheNameBelowTheFolder) {
 
     files.CopyDir(folder / "from", folder / "logs");
     files.DeleteFileBySameFileName(folder / "logs", "logs");
-    EXPECT_EQ(files.ReadFile("file://" + folder / "logs/sub/b.bin"), "from/sub/b.bin");
+    EXPECT_EQ(files.readFile("file://" + folder / "logs/sub/b.bin"), "from/sub/b.bin");
     EXPECT_FALSE(files.DeleteFile(folder / "logs/a.manifest"));
     EXPECT_FALSE(std::filesystem::exists(folder / "logs/logs"));
 }

@@ -106,13 +106,13 @@ TEST(CoDelegator, ActionsRunInALaterFrameUnlessStoppedOrOrphaned) {
 
 TEST(QNStepCounter, CallsBackOnceAndAtOnceForLatecomers) {
     QNStepCounter counter;
-    counter.ChgTotalStepCount(2);
-    counter.RegAllDoneDelegate([&] { trace += counter.IsAllStepDone() ? "done " : "early "; });
+    counter.chgTotalStepCount(2);
+    counter.regAllDoneDelegate([&] { trace += counter.isAllStepDone() ? "done " : "early "; });
     for (int step = 0; step < 3; ++step) {
         trace += "step ";
-        counter.AddDoneStepCount();
+        counter.addDoneStepCount();
     }
-    counter.RegAllDoneDelegate([] { trace += "late"; });
+    counter.regAllDoneDelegate([] { trace += "late"; });
     EXPECT_EQ(trace, "step step done step late");
 }
 

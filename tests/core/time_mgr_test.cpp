@@ -25,7 +25,7 @@ void SetLocalTime(std::chrono::milliseconds time) {
     WallClock::StepFrom(std::chrono::sys_days(2030y / 1 / 1) + time - kOffset, kOffset);
 }
 
-TEST(TimeMgr, EventsFollowTheLocalClockWhereverItIsSet) {
+TEST(TimeMgr, EventsFollowTheLocalClockAndWaitOutOneSetBack) {
     TimeMgr manager;
     Listener listener;
     manager.RegisterTimeModule(&listener);
@@ -34,10 +34,9 @@ TEST(TimeMgr, EventsFollowTheLocalClockWhereverItIsSet) {
     manager.Init();
 
     const std::pair<std::chrono::milliseconds, const char*> steps[] = {
-        {11h, ""},           {11h + 1ms, "smh"}, {11h + 999ms, ""},
-        {11h + 1001ms, "s"}, {11h + 5min, "sm"}, {24h + 1ms, "smhd"},
-        {9h + 10ms, ""},     {9h + 1010ms, "s"}, {9h + 1min + 10ms, "sm"},
-        {72h + 5ms, "smhd"},
+        {11h, ""},          {11h + 1ms, "smh"},  {11h + 999ms, ""},        {11h + 1001ms, "s"},
+        {11h + 5min, "sm"}, {24h + 1ms, "smhd"}, {9h + 10ms, ""},          {9h + 1010ms, ""},
+        {23h + 59min, ""},  {24h + 1001ms, "s"}, {24h + 1min + 1ms, "sm"}, {72h + 5ms, "smhd"},
     };
     for (const auto& [time, expected] : steps) {
         SetLocalTime(time);

@@ -105,6 +105,26 @@ TEST_F(Journey, Payment) {
     Shot("charge_done");
 }
 
+// A double tap on Pay pays once: the second tap is the first's, and never reaches the packs beneath the box.
+TEST_F(Journey, Payment_DoubleTapOnPay) {
+    EnterWorld();
+    RunFor(5);
+    Tap("ChargeButton");
+    WaitFor("VipBuyUI");
+    Tap(kPack);
+    WaitFor(kPay);
+    // The player reads the box for longer than the payment service's pause between purchases.
+    RunFor(6);
+    const Vec2 pay = TouchPoint(kPay);
+    Tap(kPay);
+    TapAt(pay);
+    WaitUntil("the charge sync", [] { return ChargeMgr::Instance().GetChargeNumber(kPurse) == 1; });
+    Settle();
+    EXPECT_FALSE(IsShown(kPay)) << "no second payment box";
+    EXPECT_EQ(ChannelRequests(Sandbox().Sdk()), 1);
+    EXPECT_EQ(Sandbox().Web().Requests("order").Count(), 1);
+}
+
 // The charged total counts even the smallest pack, at the ten gems a unit that the gifts page shows.
 TEST_F(Journey, Payment_SmallestPackMovesTheTotal) {
     constexpr std::uint32_t kPouch = 1;

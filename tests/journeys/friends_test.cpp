@@ -157,16 +157,25 @@ TEST_F(BlockJourney, FriendRemove) {
     EXPECT_FALSE(IsShown(Row("FriendContainer", kJuniper)));
 }
 
+// The friend function is open, and Wren, another player in the world, is a friend.
+class WrenJourney : public Journey {
+protected:
+    test::SecondPlayer& BefriendWren() {
+        EnterWorld();
+        ReachLevel(8);
+        WaitFor("FuncOpenUI");
+        Tap("FuncOpenUI/BgContainer/BlurButton");
+        test::SecondPlayer& wren = JoinSecondPlayer("Wren", kWrensSpecies);
+        Gm("befriend Wren");
+        WaitUntil("Wren's friendship", [&] { return Friends().IsHaveFriend(eFT_Friend, wren.Id()); });
+        return wren;
+    }
+};
+
 // The block list page tells of every delete reply, also when a friend leaves the friend list: its notice
 // names no unblocking.
-TEST_F(Journey, Friends_TheBlockListPageTellsOfAFriendsLeaving) {
-    EnterWorld();
-    ReachLevel(8);
-    WaitFor("FuncOpenUI");
-    Tap("FuncOpenUI/BgContainer/BlurButton");
-    test::SecondPlayer& wren = JoinSecondPlayer("Wren", kWrensSpecies);
-    Gm("befriend Wren");
-    WaitUntil("Wren's friendship", [] { return Friends().GetAllFriendInfo(eFT_Friend).Count() == 1; });
+TEST_F(WrenJourney, Friends_TheBlockListPageTellsOfAFriendsLeaving) {
+    test::SecondPlayer& wren = BefriendWren();
     WaitFor("MainIconUI/FriendButton");
     Tap("MainIconUI/FriendButton");
     WaitFor("FriendUI");
@@ -179,6 +188,39 @@ TEST_F(Journey, Friends_TheBlockListPageTellsOfAFriendsLeaving) {
     wren.Send(MSG_FRIEND_DELETE_REQ, block);
     WaitUntil("Wren gone", [] { return Friends().GetAllFriendInfo(eFT_Friend).Count() == 0; });
     WaitForText("Taken off the list.");
+}
+
+// Power given between two players reaches the other side, each way.
+TEST_F(WrenJourney, Friends_PowerBetweenTwoPlayers) {
+    test::SecondPlayer& wren = BefriendWren();
+    const std::uint64_t self = PlayerMgr::Instance().GetDBID();
+
+    MSG::MsgFriendSendPowerReq gift;
+    gift.friendId.push_back(self);
+    wren.Send(MSG_FRIEND_SEND_POWER_REQ, gift);
+    wren.Settle();
+    WaitUntil("Wren's gift", [&] { return Friends().GetFriendInfo(eFT_Friend, wren.Id())->isCanGetPower; });
+    WaitFor("MainIconUI/FriendButton");
+    Tap("MainIconUI/FriendButton");
+    WaitFor("FriendUI");
+    Settle();
+    Tap(Row("FriendContainer", wren.Id()) + "/ButtonContainer/GetButton");
+    WaitForText("Power taken: 5 for each gift.");
+
+    Tap("FriendUI/FriendContainer/DownContainer/SendAllButton");
+    WaitForText("Gifts sent!");
+    wren.Settle();
+    const auto offered = [&] {
+        for (const auto& sync : wren.Received<MSG::MsgFriendInfoSync>(MSG_FRIEND_INFO_SYNC)) {
+            for (const auto& info : sync->friendInfos) {
+                if (info->friendId == self && info->isCanGetPower) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(offered()) << "Wren has the player's gift to take";
 }
 
 // Another player lands beside the player, not on him, and his friends see him leave at once.

@@ -1,3 +1,5 @@
+#include "items/currency/currency_mgr.h"
+#include "items/item_mgr.h"
 #include "pets/pet_mgr.h"
 #include "protocol/pets/degree.pb.h"
 #include "protocol/pets/pet_info.pb.h"
@@ -9,6 +11,8 @@ namespace wm {
 namespace {
 
 using test::Journey;
+
+constexpr std::uint32_t kStarlet = 42020;
 
 Ref<MSG::MsgPetInfo> TeamPet(std::uint32_t slot) {
     return PetMgr::Instance().GetTeamPetInfo(slot);
@@ -23,7 +27,7 @@ TEST_F(Journey, PetStars) {
     for (const int function : {1, 8, 50, 61}) {
         Gm(Format("openfunc {0}", function));
     }
-    Gm("additem 42020 5");
+    Gm(Format("additem {0} 5", kStarlet));
     Gm("setcurrency 1 0");
     WaitFor("MainIconUI/ComputerButton");
     Tap("MainIconUI/ComputerButton");
@@ -41,6 +45,10 @@ TEST_F(Journey, PetStars) {
     Tap("StarContainer/DownContainer/UpStarButton");
     WaitUntil("the sub-star", [] { return TeamPet(1)->subStar == 1; });
     RunFor(0.2F);
+    // The step costs its material and its gold, and the material's count follows.
+    EXPECT_EQ(ItemMgr::Instance().GetItemNumber(kStarlet), 4U);
+    EXPECT_EQ(CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Gold), 19800U);
+    EXPECT_EQ(TextOf("StarContainer/DownContainer/RwdItemWidget1"), "4/2");
     Shot("pet_stars_step");
 
     // Charms: one by hand, the rest at once, one composed from its recipe, then the degree.

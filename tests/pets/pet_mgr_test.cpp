@@ -72,6 +72,11 @@ TEST_F(PetCollection, FollowsTheServerThroughMovesLocksAndReleases) {
 
 TEST_F(PetCollection, TheSandboxAgreesWithTheClientsFormulas) {
     const std::uint64_t petId = pets.GetTeamPetInfo(1)->petObjId;
+    // What the first star step costs.
+    OnServer([](sandbox::Session& session) {
+        sandbox::RunGmCommand(session, "additem 42020 1");
+        sandbox::RunGmCommand(session, "addcurrency 1 200");
+    });
     pets.UpStarLv(petId);
     test::Settle(server);
     List<std::uint32_t> stats;

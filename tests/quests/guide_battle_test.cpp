@@ -154,6 +154,17 @@ TEST_F(CatchGuides, TheThrowStepPointsAtTheBallAndItsSkipCoversNothingOfTheBattl
     }
 }
 
+TEST_F(CatchGuides, AGuideInTheBattleWindowIsReportedAsGuidingUnlessAStepNamesFightNewUI) {
+    test::FillTable<GuideConfigMgr>(kColumns, {"601|6|8|||FightUI||Wear it down"});
+    AcceptCatchQuest();
+    EnterBattle();
+    Step(3);
+    ASSERT_EQ(ShownId(), 601U);
+    const Ref<NormalGuideModule> guide = GuideMgr::Instance().GetGuideModule<NormalGuideModule>();
+    EXPECT_FALSE(guide->ContainsFightGuide());
+    EXPECT_TRUE(guide->IsGuiding());
+}
+
 TEST_F(CatchGuides, WithoutTheCatchQuestAWildBattleHasNoGuide) {
     EnterBattle();
     Step(3);

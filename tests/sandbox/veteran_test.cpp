@@ -6,6 +6,7 @@
 #include "protocol/battle/cross_pvp_league.pb.h"
 #include "protocol/battle/pvp_league.pb.h"
 #include "protocol/pets/pet_info.pb.h"
+#include "sandbox/features/arena.h"
 #include "sandbox/features/pets.h"
 #include "sandbox/features/wanderers.h"
 #include "sandbox/server/gm_commands.h"
@@ -53,6 +54,21 @@ TEST_F(Veteran, KeepsTheTravellingTeamForEveryModeThatSavesOne) {
     EXPECT_EQ(arena.back()->defendPetIds, team);
     EXPECT_EQ(FirstLeagueTeam<MSG::MsgPvpLeaguePetTeamSync>(MSG_PVPLEAGUE_PET_TEAM_SYNC), team);
     EXPECT_EQ(FirstLeagueTeam<MSG::MsgCrossPvpLeaguePetTeamSync>(MSG_CROSSPVPLEAGUE_PET_TEAM_SYNC), team);
+}
+
+// The ready-made teams are teams that every mode lets fight on any day: none holds two pets of one species,
+// nor one that a weekday keeps out of the arena.
+TEST_F(Veteran, HisTeamMayFightAnyDay) {
+    List<std::uint32_t> species;
+    mira.OnServer([&](Session& session) {
+        RunGmCommand(session, "veteran");
+        for (const Ref<MSG::MsgPetInfo>& pet : TeamOf(session)) {
+            EXPECT_FALSE(species.Contains(pet->petCfgId)) << "species " << pet->petCfgId;
+            EXPECT_TRUE(FightsOnEveryWeekday(session.Server(), pet->petCfgId)) << "species " << pet->petCfgId;
+            species.push_back(pet->petCfgId);
+        }
+    });
+    EXPECT_EQ(species.Count(), PetMgr::kTeamSize);
 }
 
 // The podium and the trainer card show one pet beside the player: the one that leads the card's team.

@@ -330,6 +330,21 @@ TEST_F(Chat, EveryRefreshOfAChooserListClearsItsTick) {
     EXPECT_EQ(page.GetCurrentWisperUserId(), 0U) << "a friend update refreshes the list";
 }
 
+TEST_F(Chat, AHiddenWhisperPageKeepsItsChooserFollowingTheContacts) {
+    const auto self = Player(Self(), "Me");
+    Sync({Whisper("1", Player(71, "Ash"), self)});
+    ChatUI::Instance().Show(eChatUITabType::eCUITT_Whipser);
+    Settle();
+    Tap("ChatUI/TabButton1");
+    Settle();
+    Sync({Whisper("2", Player(72, "Bea"), self)});
+    Settle();
+    EXPECT_TRUE(
+        test::Target(Format("ChatUI/LeastContainer/ScrollView/Table/{0}", PrivateChatRowName(72))).Find())
+        << "hiding the page leaves the chooser's lists subscribed";
+    EXPECT_TRUE(test::Target("ChatUI/LeastContainer/ScrollView/PlayerWidget").Find()) << "the row template";
+}
+
 TEST_F(Chat, ThePageShownLastFollowsTheServerUntilTheNextOpening) {
     constexpr char kFree[] = "ChatUI/WorldContainer/LimitContainer/NumberContainer/FreeLabel/NumberLabel";
     MSG::MsgTalkInfoSync info;

@@ -163,16 +163,17 @@ TEST_F(RankReplies, RowsStandByAscendingPlaceAndTheOwnRowIsTakenByPosition) {
     EXPECT_EQ(announced.Count(), 3);
 }
 
-TEST_F(RankReplies, AHugeListIsCutAndAnUndecodableOneChangesNothing) {
+TEST_F(RankReplies, AHugeListIsKeptWholeAndAnUndecodableOneChangesNothing) {
+    constexpr int kRows = 12000;
     wm::List<Ref<MSG::MsgRankItem>> rows;
-    for (std::uint32_t place = 1; place <= IRankModule::kMostRows + 50; ++place) {
+    for (std::uint32_t place = 1; place <= kRows; ++place) {
         rows.push_back(Row(place, place, place));
     }
     test::Deliver(MSG_RANK_RANKLIST_RES, List(eRT_FightPower, rows));
-    EXPECT_EQ(Normal(eRT_FightPower)->GetRankList().Count(), IRankModule::kMostRows);
+    EXPECT_EQ(Normal(eRT_FightPower)->GetRankList().Count(), kRows);
 
     NetMgr::Instance().Dispatch(Frame(MSG_RANK_RANKLIST_RES, std::string("\xff\xff\xff", 3)));
-    EXPECT_EQ(Normal(eRT_FightPower)->GetRankList().Count(), IRankModule::kMostRows);
+    EXPECT_EQ(Normal(eRT_FightPower)->GetRankList().Count(), kRows);
     EXPECT_EQ(announced.Count(), 1);
 }
 

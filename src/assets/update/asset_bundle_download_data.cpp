@@ -49,7 +49,7 @@ Ref<Info> MakeDownloadInfo(const GameNewestAssetBundleInfo& entry) {
 
 Task AssetBundleDownloadData::Refresh() {
     const double startTime = Time::RealtimeSinceStartup();
-    co_await newestAbData.Init();
+    co_await mDNewestAbData.Init();
     const double listTime = Time::RealtimeSinceStartup();
     Log::Info("a -> {0}s", listTime - startTime);
 

@@ -11,7 +11,7 @@ public:
     Task Refresh();
 
     const AssetBundleGameNewestData::Dictionary& GetAllABInfo() const {
-        return newestAbData.GetGameRunAssetBundleDict();
+        return mDNewestAbData.GetGameRunAssetBundleDict();
     }
 
     DownloadList GetNeedLzmaAssetList() const { return needLzmaAssetDict.Values(); }
@@ -24,7 +24,7 @@ public:
     DownloadList GetABDownloadDataListByNameList(const List<std::string>& abNameList) const;
 
 private:
-    AssetBundleGameNewestData newestAbData;
+    AssetBundleGameNewestData mDNewestAbData;
     OrderedMap<std::string, Ref<AssetBundleDownloadInfo>> needLzmaAssetDict;
 };
 

@@ -42,7 +42,7 @@ void AssetBundleStreamingAssetsData::Init() {
     const auto call = Http::ReadLocal(ResourcePath::GetStreamAssetsFilePathByHandleLocalUrl(kListName));
     if (const HttpResponse& list = call->Block(); list.Ok() && !list.body.empty()) {
         Log::Debug(list.body);
-        streamingAssetsABDic = AssetBundleBaseInfo::AnalysisAssetBundleInfo(true, list.body);
+        m_streamingAssetsABDic = AssetBundleBaseInfo::AnalysisAssetBundleInfo(true, list.body);
     }
 }
 
@@ -76,16 +76,16 @@ bool AssetBundleRemoteData::TakeCachedList(int resVersion) {
     }
     if (const auto call = Http::ReadLocal(CachedListPath()); call->Block().Ok()) {
         Log::Info("remote data local -> {0}", CachedListPath());
-        remoteAssetBundleDic = AssetBundleBaseInfo::AnalysisAssetBundleInfo(true, call->Response().body);
+        m_remoteAssetBundleDic = AssetBundleBaseInfo::AnalysisAssetBundleInfo(true, call->Response().body);
     }
-    return !remoteAssetBundleDic.empty();
+    return !m_remoteAssetBundleDic.empty();
 }
 
 bool AssetBundleRemoteData::TakeReply(const std::string& text, int resVersion) {
     if (!IsList(text)) {
         return false;
     }
-    remoteAssetBundleDic = AssetBundleBaseInfo::AnalysisAssetBundleInfo(true, text);
+    m_remoteAssetBundleDic = AssetBundleBaseInfo::AnalysisAssetBundleInfo(true, text);
     Guard("Keeping the bundle list", [&] {
         Files::WriteAtomically(CachedListPath(), text);
         LocalSave::SetInt(LocalSaveDef::REMOTE_AB_FILE_INFO_RES_VERSION, resVersion);
@@ -113,7 +113,7 @@ Task AssetBundleGameNewestData::Init() {
     AssetBundleRemoteData remote;
     co_await remote.Init();
 
-    gameRunAssetBundleDic = Merge(package.GetStreamingAssetsABDict(), remote.GetRemoteAssetsABDict());
+    m_gameRunAssetBundleDic = Merge(package.GetStreamingAssetsABDict(), remote.GetRemoteAssetsABDict());
 }
 
 }  // namespace wm

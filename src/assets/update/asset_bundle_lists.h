@@ -11,10 +11,10 @@ namespace wm {
 class AssetBundleStreamingAssetsData {
 public:
     void Init();
-    const AssetBundleBaseInfo::Dictionary& GetStreamingAssetsABDict() const { return streamingAssetsABDic; }
+    const AssetBundleBaseInfo::Dictionary& GetStreamingAssetsABDict() const { return m_streamingAssetsABDic; }
 
 private:
-    AssetBundleBaseInfo::Dictionary streamingAssetsABDic;
+    AssetBundleBaseInfo::Dictionary m_streamingAssetsABDic;
 };
 
 /// The resource server's list for the announced resource number, through a copy on the device.
@@ -22,13 +22,13 @@ class AssetBundleRemoteData {
 public:
     /// Asks until it has a list. Every few tries the player may quit instead.
     Task Init();
-    const AssetBundleBaseInfo::Dictionary& GetRemoteAssetsABDict() const { return remoteAssetBundleDic; }
+    const AssetBundleBaseInfo::Dictionary& GetRemoteAssetsABDict() const { return m_remoteAssetBundleDic; }
 
 private:
     bool TakeCachedList(int resVersion);
     bool TakeReply(const std::string& text, int resVersion);
 
-    AssetBundleBaseInfo::Dictionary remoteAssetBundleDic;
+    AssetBundleBaseInfo::Dictionary m_remoteAssetBundleDic;
 };
 
 /// Both lists merged: for every bundle, the newer of the two entries.
@@ -41,10 +41,10 @@ public:
                             const AssetBundleBaseInfo::Dictionary& remote);
 
     Task Init();
-    const Dictionary& GetGameRunAssetBundleDict() const { return gameRunAssetBundleDic; }
+    const Dictionary& GetGameRunAssetBundleDict() const { return m_gameRunAssetBundleDic; }
 
 private:
-    Dictionary gameRunAssetBundleDic;
+    Dictionary m_gameRunAssetBundleDic;
 };
 
 }  // namespace wm

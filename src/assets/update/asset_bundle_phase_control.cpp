@@ -18,14 +18,14 @@ constexpr double kWorkSecondsPerFrame = 0.025;
 }  // namespace
 
 void AssetBundlePhaseControl::Init(DownloadList list, State state) {
-    needProcessABList = std::move(list);
-    totalProcess = needProcessABList.Count();
-    progressState = state;
+    m_lNeedProcessABList = std::move(list);
+    totalProcess = m_lNeedProcessABList.Count();
+    m_eProgressState = state;
 }
 
 Task AssetBundlePhaseControl::Process(bool isBlock) {
     double workStart = Time::RealtimeSinceStartup();
-    for (const Ref<AssetBundleDownloadInfo> info : needProcessABList) {
+    for (const Ref<AssetBundleDownloadInfo> info : m_lNeedProcessABList) {
         // Another run may have brought it in since this one was planned.
         bool isInstalled = info->IsInstalled();
         if (!isInstalled) {
@@ -40,7 +40,7 @@ Task AssetBundlePhaseControl::Process(bool isBlock) {
         if (isInstalled) {
             OnInstalled(*info);
         }
-        (isInstalled ? doneList : failList).push_back(info);
+        (isInstalled ? m_lDoneList : m_lFailList).push_back(info);
     }
 }
 
@@ -59,9 +59,9 @@ void StreamingAssetsControl::Init(DownloadList list) {
 }
 
 Task StreamingAssetsControl::Start(bool isBlock) {
-    progressState = State::STATE_STREAMING_COMPRESS;
+    m_eProgressState = State::STATE_STREAMING_COMPRESS;
     co_await Process(isBlock);
-    progressState = State::STATE_STREAMING_DONE;
+    m_eProgressState = State::STATE_STREAMING_DONE;
 }
 
 Ref<HttpCall> StreamingAssetsControl::Fetch(const AssetBundleDownloadInfo& info) const {
@@ -75,16 +75,16 @@ void RemoteAssetBundleControl::Init(DownloadList list) {
 }
 
 Task RemoteAssetBundleControl::Start(bool isBlock) {
-    if (!TotalNeedList().empty()) {
-        progressState = State::STATE_REMOTE_DOWNLOAD;
+    if (!totalNeedList().empty()) {
+        m_eProgressState = State::STATE_REMOTE_DOWNLOAD;
         totalDownloadFileSize = 0;
-        for (const auto& info : TotalNeedList()) {
+        for (const auto& info : totalNeedList()) {
             totalDownloadFileSize += info->FileSize;
         }
         Log::Info("total file size -> {0}", totalDownloadFileSize);
         co_await Process(isBlock);
     }
-    progressState = State::STATE_REMOTE_DONE;
+    m_eProgressState = State::STATE_REMOTE_DONE;
 }
 
 Ref<HttpCall> RemoteAssetBundleControl::Fetch(const AssetBundleDownloadInfo& info) const {

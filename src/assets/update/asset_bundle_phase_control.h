@@ -29,10 +29,10 @@ public:
     /// A blocking phase is over after the task's first step.
     virtual Task Start(bool isBlock) = 0;
 
-    QNEnumAssetBundleProgressState ProgressState() const { return progressState; }
-    const DownloadList& DoneList() const { return doneList; }
-    const DownloadList& FailList() const { return failList; }
-    const DownloadList& TotalNeedList() const { return needProcessABList; }
+    QNEnumAssetBundleProgressState progressState() const { return m_eProgressState; }
+    const DownloadList& doneList() const { return m_lDoneList; }
+    const DownloadList& failList() const { return m_lFailList; }
+    const DownloadList& totalNeedList() const { return m_lNeedProcessABList; }
 
     /// Whether the bundle failed because its archive did not arrive.
     bool IsDownloadFail(const Ref<AssetBundleDownloadInfo>& info) const { return unfetched.Contains(info); }
@@ -46,14 +46,14 @@ protected:
     virtual Ref<HttpCall> Fetch(const AssetBundleDownloadInfo& info) const = 0;
     virtual void OnInstalled(const AssetBundleDownloadInfo&) {}
 
-    QNEnumAssetBundleProgressState progressState = QNEnumAssetBundleProgressState::NONE;
+    QNEnumAssetBundleProgressState m_eProgressState = QNEnumAssetBundleProgressState::NONE;
 
 private:
     bool Install(const Ref<AssetBundleDownloadInfo>& info, HttpCall& call);
 
-    DownloadList needProcessABList;
-    DownloadList doneList;
-    DownloadList failList;
+    DownloadList m_lNeedProcessABList;
+    DownloadList m_lDoneList;
+    DownloadList m_lFailList;
     DownloadList unfetched;
 };
 

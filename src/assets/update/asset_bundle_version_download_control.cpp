@@ -10,39 +10,39 @@ Task AssetBundleVersionDownloadControl::Start(bool isBlock, DownloadList needLzm
                                               FailHandler onFail) {
     const double startTime = Time::RealtimeSinceStartup();
     onFailDelegate = isBlock ? nullptr : std::move(onFail);
-    isDone = false;
-    isError = false;
-    isStreamingAssets = true;
-    streamingAssetsControl = MakeRef<StreamingAssetsControl>();
-    streamingAssetsControl->Init(AssetBundleDownloadInfo::GetNeedStreamingAssetsABList(needLzmaInfoList));
-    remoteAssetBundleControl = MakeRef<RemoteAssetBundleControl>();
-    remoteAssetBundleControl->Init(AssetBundleDownloadInfo::GetNeedRemoteABList(needLzmaInfoList));
+    m_bIsDone = false;
+    m_bIsError = false;
+    m_bIsStreamingAssets = true;
+    m_dStreamingAssetsControl = MakeRef<StreamingAssetsControl>();
+    m_dStreamingAssetsControl->Init(AssetBundleDownloadInfo::GetNeedStreamingAssetsABList(needLzmaInfoList));
+    m_dRemoteAssetBundleControl = MakeRef<RemoteAssetBundleControl>();
+    m_dRemoteAssetBundleControl->Init(AssetBundleDownloadInfo::GetNeedRemoteABList(needLzmaInfoList));
 
-    co_await streamingAssetsControl->Start(isBlock);
-    isError = false;
-    isStreamingAssets = false;
-    co_await remoteAssetBundleControl->Start(isBlock);
+    co_await m_dStreamingAssetsControl->Start(isBlock);
+    m_bIsError = false;
+    m_bIsStreamingAssets = false;
+    co_await m_dRemoteAssetBundleControl->Start(isBlock);
     // No frame follows the last bundle.
     Update();
 
     Log::Debug(MsgCfgTool::GetMessage("AssetBundleVersionDownloadControl_0"),
                Time::RealtimeSinceStartup() - startTime);
-    isDone = true;
-    streamingAssetsControl = nullptr;
-    remoteAssetBundleControl = nullptr;
+    m_bIsDone = true;
+    m_dStreamingAssetsControl = nullptr;
+    m_dRemoteAssetBundleControl = nullptr;
 }
 
 void AssetBundleVersionDownloadControl::Update() {
-    ReportFirstFailure(streamingAssetsControl);
-    ReportFirstFailure(remoteAssetBundleControl);
+    ReportFirstFailure(m_dStreamingAssetsControl);
+    ReportFirstFailure(m_dRemoteAssetBundleControl);
 }
 
 void AssetBundleVersionDownloadControl::ReportFirstFailure(const Ref<AssetBundlePhaseControl>& phase) {
-    if (isError || !phase || phase->FailList().empty()) {
+    if (m_bIsError || !phase || phase->failList().empty()) {
         return;
     }
-    isError = true;
-    const Ref<AssetBundleDownloadInfo> failed = phase->FailList().front();
+    m_bIsError = true;
+    const Ref<AssetBundleDownloadInfo> failed = phase->failList().front();
     Guard("Reporting a failed bundle", [&] { onFailDelegate(failed, phase->IsDownloadFail(failed)); });
 }
 

@@ -17,22 +17,22 @@ public:
     /// Reports the first failure, once in each phase.
     void Update();
 
-    bool IsDone() const { return isDone; }
-    bool IsStreamingAssets() const { return isStreamingAssets; }
+    bool IsDone() const { return m_bIsDone; }
+    bool IsStreamingAssets() const { return m_bIsStreamingAssets; }
 
     /// Empty between runs.
-    Ref<StreamingAssetsControl> GetStreamingAssetsControl() const { return streamingAssetsControl; }
-    Ref<RemoteAssetBundleControl> GetRemoteAssetBundleControl() const { return remoteAssetBundleControl; }
+    Ref<StreamingAssetsControl> GetStreamingAssetsControl() const { return m_dStreamingAssetsControl; }
+    Ref<RemoteAssetBundleControl> GetRemoteAssetBundleControl() const { return m_dRemoteAssetBundleControl; }
 
 private:
     void ReportFirstFailure(const Ref<AssetBundlePhaseControl>& phase);
 
     FailHandler onFailDelegate;
-    Ref<StreamingAssetsControl> streamingAssetsControl;
-    Ref<RemoteAssetBundleControl> remoteAssetBundleControl;
-    bool isDone = false;
-    bool isError = false;
-    bool isStreamingAssets = false;
+    Ref<StreamingAssetsControl> m_dStreamingAssetsControl;
+    Ref<RemoteAssetBundleControl> m_dRemoteAssetBundleControl;
+    bool m_bIsDone = false;
+    bool m_bIsError = false;
+    bool m_bIsStreamingAssets = false;
 };
 
 }  // namespace wm

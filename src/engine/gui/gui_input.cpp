@@ -23,8 +23,18 @@ struct Gesture {
     bool over = false;
 };
 
+// About a fingertip, and the time that a double tap's two halves take at the most.
+constexpr float kRepeatRadius = 40;
+constexpr double kRepeatSeconds = 0.3;
+
+struct RepeatGuard {
+    Vec2 position;
+    double until = 0;
+};
+
 struct DispatchState {
     std::vector<Gesture> gestures;
+    RepeatGuard repeat;
     GuiPointer current;
     Handle<EventListener> hovered;
     Handle<EventListener> selected;
@@ -161,11 +171,17 @@ void End(Gesture& gesture, bool canceled) {
     }
 }
 
+// Only the very next touch can be the second half; any touch ends the guard.
+bool IsRepeat(Vec2 position) {
+    const RepeatGuard repeat = std::exchange(State().repeat, {});
+    return Time::UnscaledNow() < repeat.until && glm::distance(position, repeat.position) <= kRepeatRadius;
+}
+
 void Follow(const Touch& touch) {
     std::vector<Gesture>& gestures = State().gestures;
     const Vec2 position = GuiSpace::FromScreen(touch.position);
     if (touch.phase == TouchPhase::Began) {
-        const Handle<EventListener> hit = HitTest(position);
+        const Handle<EventListener> hit = IsRepeat(position) ? nullptr : HitTest(position);
         gestures.push_back({{touch.fingerId, position, {}, {}, hit}, ChainFrom(hit), Time::UnscaledNow()});
         State().current = gestures.back().pointer;
         return Begin(gestures.back());
@@ -235,6 +251,10 @@ void RaiseOnSelected(E EventListener::* event, const Argument& argument) {
 
 const GuiPointer& Current() {
     return State().current;
+}
+
+void SwallowRepeat() {
+    State().repeat = {State().current.position, Time::UnscaledNow() + kRepeatSeconds};
 }
 
 Handle<EventListener> HitTest(Vec2 worldPoint, Handle<Node> ignored) {

@@ -43,6 +43,11 @@ Handle<EventListener> Hovered();
 Handle<EventListener> Selected();
 void Select(Handle<EventListener> listener);
 
+/// The touch being raised has taken away what it touched, as an answer closes its box at once: when the next
+/// touch begins at about the same place within a double tap's time, it reaches nothing, so that the second
+/// half of a double tap does not land on whatever lay beneath.
+void SwallowRepeat();
+
 /// Raised for every touch that begins, before the listener hears of it, with the node it hit or with none.
 Event<Handle<Node>>& OnAnyPress();
 

@@ -44,6 +44,18 @@ void StartVideo() {
     }
 }
 
+// With no display the video system falls back to a driver that draws where nobody sees, as fast as it can;
+// only one who asks for it by name means to play there.
+void RequireDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const bool isUnseen = driver == "offscreen" || driver == "dummy" || driver == "evdev";
+    if (isUnseen && (!asked || driver != asked)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw Error("There is no display to show the game on; SDL_VIDEODRIVER=offscreen runs it unseen");
+    }
+}
+
 bool TryCreate(const WindowOptions& options, Uint32 flags, int samples) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -192,6 +204,7 @@ void HandleEvent(const SDL_Event& event) {
 
 void Open(const WindowOptions& options) {
     StartVideo();
+    RequireDisplay();
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     // In software, samples for the whole window cost too much; the cameras then smooth the scene by

@@ -30,6 +30,8 @@ constexpr std::string_view kHudWindow = "MainIconUI";
 constexpr float kWindowWaitSeconds = 15;
 // This client's one battle window, which the battle stage opens.
 constexpr std::string_view kBattleWindow = "FightUI";
+// The name that marks a guide which goes on through a battle; it is not the battle window's own.
+constexpr std::string_view kBattleGuideMark = "FightNewUI";
 
 bool Matches(eGuideTriggerType trigger, std::uint32_t param, const GuideProcessConfig& guide) {
     switch (trigger) {
@@ -113,8 +115,9 @@ std::string NormalGuideModule::GetCurWaitingUIName() const {
 }
 
 bool NormalGuideModule::ContainsFightGuide() const {
-    return guideConfigList.Any(
-        [](const Ref<GuideConfig>& step) { return step->UIName.find(kBattleWindow) != std::string::npos; });
+    return guideConfigList.Any([](const Ref<GuideConfig>& step) {
+        return step->UIName.find(kBattleGuideMark) != std::string::npos;
+    });
 }
 
 void NormalGuideModule::CheckGuideTriggerEvent(eGuideTriggerType trigger, std::uint32_t param) {

@@ -154,11 +154,6 @@ void ChatWhipserUIModule::OnPreOpen() {
     privateChatContainer->SetVisible(true);
 }
 
-void ChatWhipserUIModule::OnPreClose() {
-    ChatCommonUIModule::OnPreClose();
-    privateChatContainer->SetVisible(false);
-}
-
 std::uint64_t ChatWhipserUIModule::GetCurrentWisperUserId() const {
     return IsVisible() ? privateChatContainer->GetUserId() : 0;
 }

@@ -104,7 +104,6 @@ public:
 
     void Refresh() override;
     void OnPreOpen() override;
-    void OnPreClose() override;
     std::uint64_t GetCurrentWisperUserId() const;
 
 private:

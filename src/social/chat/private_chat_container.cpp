@@ -70,7 +70,7 @@ bool PrivateChatItem::IsCheck() const {
 
 IPrivateChatModule::IPrivateChatModule(Handle<Node> node, Action<> onPartnerChanged)
     : UIView(std::move(node)), onPartnerChanged(std::move(onPartnerChanged)) {
-    chatItemTable = MakeRef<ItemTable>(Bind<Table>("ScrollView/Table"), BindNode("ScrollView/ItemWidget"));
+    chatItemTable = MakeRef<ItemTable>(Bind<Table>("ScrollView/Table"), BindNode("ScrollView/PlayerWidget"));
 }
 
 void IPrivateChatModule::SetVisible(bool visible) {
@@ -171,14 +171,11 @@ PrivateChatContainer::PrivateChatContainer(Handle<Node> node, Action<> onPartner
 
 void PrivateChatContainer::SetVisible(bool visible) {
     parentGO->SetActive(visible);
-    if (!visible) {
-        // A hidden chooser follows neither the contacts nor the friends.
-        leastModule->SetVisible(false);
-        friendModule->SetVisible(false);
-        return;
+    // Hiding leaves the lists as they are, still following their sources.
+    if (visible) {
+        // The recent contacts' refresh leaves no partner ticked.
+        ShowLeastTab();
     }
-    // The recent contacts' refresh leaves no partner ticked.
-    ShowLeastTab();
 }
 
 void PrivateChatContainer::ShowLeastTab() {

@@ -18,8 +18,6 @@ public:
     /// The shortest gap between two requests of one list, or a reply and the next request.
     static constexpr float RANK_MSG_REQ_INVTERVAL_SECONDS = 3540;
     static constexpr float kNeverAsked = -500000;
-    /// Rows past this are dropped: every list must stay cheap to hold and to draw.
-    static constexpr int kMostRows = 10000;
 
     explicit IRankModule(eRankType rankType) : rankType(rankType) {}
     ~IRankModule() override = default;
@@ -95,13 +93,10 @@ protected:
         return lhs->rankIndex < rhs->rankIndex ? -1 : lhs->rankIndex > rhs->rankIndex ? 1 : 0;
     }
 
-    /// Takes a reply's rows, without the empty ones and past the cap.
+    /// Takes a reply's rows, without the empty ones.
     void TakeRows(const List<Ref<T>>& rows) {
         rankList.clear();
         for (const Ref<T>& row : rows) {
-            if (rankList.Count() >= kMostRows) {
-                break;
-            }
             if (row) {
                 rankList.push_back(row);
             }

@@ -1,6 +1,7 @@
 #include "ui/boxes/box_widget.h"
 
 #include "engine/gui/controls/button.h"
+#include "engine/gui/gui_input.h"
 #include "engine/gui/label.h"
 #include "ui/hud/main_scene_open_ui_mgr.h"
 
@@ -80,6 +81,8 @@ void BoxWidget::Refuse() {
 }
 
 void BoxWidget::CloseAndRun(Action<> action) {
+    // The box goes at once, so a double tap's second half would land on the window beneath.
+    GuiInput::SwallowRepeat();
     Clear();
     window->SetVisible(false);
     action();

@@ -38,7 +38,8 @@ void WaitingUI::Release() {
 
 void WaitingUI::OnInitUICtrl() {
     constexpr float kDegreesPerSecond = 240;
-    BindNode("RollSprite")->GetOrAdd<RotateUtility>()->zSpeed = kDegreesPerSecond;
+    const Handle<Node> rollSprite = BindNode("RollSprite");
+    rollSprite->GetOrAdd<RotateUtility>()->zSpeed = kDegreesPerSecond;
 }
 
 void WaitingUI::ShowUI(bool isVisible) {

@@ -226,9 +226,9 @@ void LoadingUI::FollowBundleUpdate() {
         return;
     }
     if (run.IsStreamingAssets()) {
-        ShowCopyProgress(copy->DoneList().Count(), copy->totalProcess);
+        ShowCopyProgress(copy->doneList().Count(), copy->totalProcess);
     } else {
-        ShowDownloadProgress(download->DoneList().Count(), download->totalProcess,
+        ShowDownloadProgress(download->doneList().Count(), download->totalProcess,
                              download->curDoneDownloadFileSize, download->totalDownloadFileSize);
     }
     lastUpdateTime = Time::Now();

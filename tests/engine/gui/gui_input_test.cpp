@@ -74,6 +74,29 @@ TEST_F(GuiTouches, ATapWithinOneFrameIsNotLost) {
     EXPECT_EQ(Heard(), "down up click down up click");
 }
 
+// A click that takes its target away keeps the second half of a double tap from what lay beneath; a touch
+// elsewhere, one after it, or one after a double tap's time, is a choice of its own.
+TEST_F(GuiTouches, TheRepeatOfATapThatTookItsTargetAwayReachesNothing) {
+    cell->onClick.Add(nullptr, [] { GuiInput::SwallowRepeat(); });
+    Note(Get<EventListener>("Bin")->onClick, "bin");
+    Tap("Cell");
+    TapAt({0, 0});
+    TapAt({0, 0});
+    EXPECT_EQ(Heard(), "down up click down up click");
+
+    RunFor(0.5F);
+    Tap("Cell");
+    Tap("Bin");
+    TapAt({0, 0});
+    EXPECT_EQ(Heard(), "down up click bin down up click");
+
+    RunFor(0.5F);
+    Tap("Cell");
+    RunFor(0.5F);
+    TapAt({0, 0});
+    EXPECT_EQ(Heard(), "down up click down up click");
+}
+
 TEST_F(GuiTouches, DragsAndTheWheelGoToTheNearestListenerThatWantsThem) {
     Vec2 scrolled;
     list->onDrag.Add(nullptr, [&](Vec2 delta) { scrolled += delta; });

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "engine/base/text.h"
 #include "engine/gui/gui_input.h"
 #include "engine/gui/sprite.h"
@@ -50,6 +52,24 @@ void PlayInAWindow() {
 TEST(ApplicationDeathTest, RunsAWindowUntilItIsClosed) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(PlayInAWindow(), testing::ExitedWithCode(0), "code 0, heard click quit, 1 drawn, gone");
+}
+
+void PlayWithoutADisplay() {
+    for (const char* variable : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        unsetenv(variable);
+    }
+    bool started = false;
+    const int exitCode = Application::Run({.width = 640, .height = 360}, [&] {
+        started = true;
+        Application::Quit();
+    });
+    std::_Exit(started ? EXIT_SUCCESS : exitCode);
+}
+
+// A game that nobody can see says why and ends before it starts, rather than drawing where nobody looks.
+TEST(ApplicationDeathTest, EndsAtOnceWithoutADisplay) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(PlayWithoutADisplay(), testing::ExitedWithCode(EXIT_FAILURE), "There is no display");
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ namespace {
 
 using enum eActivityType;
 
-// A list cannot ask for more pages than this, whatever reward types it names.
+// One reward type far past the rest would otherwise clone pages and tabs without end.
 constexpr std::uint32_t kMostRewardTypes = 20;
 constexpr int kTabNameFactor = 10000;
 constexpr std::string_view kNoRewardsText = "没有配置奖励物品 ";
@@ -89,7 +89,7 @@ void Activity2UI::Show() {
     ILObjectModel::GetSingleInstance("FestivalActivityUI").Invoke("ShowDefault");
 }
 
-// Loaded on entering the game, so that the festival icon's mark follows the state while the window is closed.
+// Nothing here runs this: the script library may, to have the window and the icon's mark follow the state.
 void Activity2UI::Init() {
     BaseUI::Init();
     FestivalPayMgr::Instance().OnGetRwdResAction.Add(this, &Activity2UI::OnGetFestivalRwdAction);
