@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/files.h"
+#include "sandbox/server/saved_file.h"
 
 namespace wm::sandbox {
 namespace {
@@ -27,14 +28,12 @@ std::string DigestOf(std::string_view token) {
     return fmt::format("{:02x}", fmt::join(digest, ""));
 }
 
-// A damaged file costs no more than a new login.
 Digests ReadDigests(const std::filesystem::path& folder) {
-    const auto text = folder.empty() ? std::nullopt : Files::ReadIfPresent(folder / kFileName);
-    try {
-        return text ? nlohmann::json::parse(*text).get<Digests>() : Digests();
-    } catch (const nlohmann::json::exception&) {
-        return {};
+    Digests digests;
+    if (!folder.empty()) {
+        ReadSaved(folder / kFileName, [&](const nlohmann::json& json) { json.get_to(digests); });
     }
+    return digests;
 }
 
 Digests& DigestsOf(GameServer& server) {

@@ -4,6 +4,7 @@
 
 #include "engine/base/text.h"
 #include "engine/io/files.h"
+#include "sandbox/server/saved_file.h"
 
 namespace wm::sandbox {
 namespace {
@@ -14,13 +15,11 @@ constexpr double kSaveSeconds = 5;
 
 List<Ref<Role>> ReadRoles(const std::filesystem::path& file) {
     List<Ref<Role>> roles;
-    try {
-        for (const nlohmann::json& entry : nlohmann::json::parse(Files::ReadIfPresent(file).value_or("[]"))) {
+    ReadSaved(file, [&](const nlohmann::json& json) {
+        for (const nlohmann::json& entry : json) {
             roles.emplace_back(MakeRef<Role>())->Read(entry);
         }
-    } catch (const nlohmann::json::exception& error) {
-        throw Error(Format("{0} is damaged: {1}", file.string(), error.what()));
-    }
+    });
     return roles;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/error.h"
 #include "engine/io/files.h"
+#include "sandbox/server/saved_file.h"
 
 namespace wm::sandbox {
 
@@ -44,8 +45,8 @@ std::string Hash(const std::string& password, const std::string& salt) {
 }  // namespace
 
 Accounts::Accounts(std::filesystem::path file) : file(std::move(file)) {
-    if (const auto text = this->file.empty() ? std::nullopt : Files::ReadIfPresent(this->file)) {
-        nlohmann::json::parse(*text).get_to(accounts);
+    if (!this->file.empty()) {
+        ReadSaved(this->file, [this](const nlohmann::json& json) { json.get_to(accounts); });
     }
 }
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/files.h"
+#include "sandbox/server/saved_file.h"
 
 namespace wm::sandbox {
 namespace {
@@ -14,12 +15,11 @@ std::pair<std::string, std::string> KeyOf(const WebParams& report) {
 }
 
 std::vector<Fields> Read(const std::filesystem::path& file) {
-    const auto text = file.empty() ? std::nullopt : Files::ReadIfPresent(file);
-    try {
-        return text ? nlohmann::json::parse(*text).get<std::vector<Fields>>() : std::vector<Fields>();
-    } catch (const nlohmann::json::exception&) {
-        return {};
+    std::vector<Fields> all;
+    if (!file.empty()) {
+        ReadSaved(file, [&](const nlohmann::json& json) { json.get_to(all); });
     }
+    return all;
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace wm::sandbox {
 /// the back end still knows on which servers a player has a role.
 class RoleReports {
 public:
-    /// Without a file nothing is saved. A damaged file counts as empty.
+    /// Without a file nothing is saved. A damaged file is an error, and is kept aside.
     explicit RoleReports(std::filesystem::path file = {});
 
     /// Replaces the report of the role named by its "accountId" and "serverId".

@@ -101,7 +101,7 @@ Ref<MSG::FightBegin> FightMgr::GetFightBein() const {
 }
 
 void FightMgr::OnFightBegin(Ref<MSG::FightBegin> begin) {
-    if (!begin || !FightRoom::IsWellFormed(*begin)) {
+    if (!FightRoom::IsWellFormed(*begin)) {
         Log::Warning("The begin of a battle is skipped: it is malformed");
         return;
     }

@@ -196,9 +196,6 @@ void ItemMgr::SynthesisItemReq(std::uint32_t cfgId, std::uint32_t number) const 
 }
 
 void ItemMgr::OnItemSync(Ref<MSG::MsgItemSync> sync) {
-    if (!sync) {
-        return;
-    }
     for (const Ref<MSG::MsgItemInfo>& info : sync->itemInfo) {
         if (info->overlap == 0) {
             itemInfoDict.Remove(info->itemId);
@@ -211,45 +208,31 @@ void ItemMgr::OnItemSync(Ref<MSG::MsgItemSync> sync) {
 }
 
 void ItemMgr::OnUseItemRes(Ref<MSG::MsgUseItemRes> reply) {
-    if (reply) {
-        OnUseItemResAction(reply);
-    }
+    OnUseItemResAction(reply);
 }
 
 void ItemMgr::OnCarryItemRes(Ref<MSG::MsgCarryItemRes> reply) {
-    if (reply) {
-        OnCarryItemResAction(reply);
-    }
+    OnCarryItemResAction(reply);
 }
 
 void ItemMgr::OnMergeItemRes(Ref<MSG::MsgMergeItemRes> reply) {
-    if (reply) {
-        OnMergeItemResAction(reply);
-    }
+    OnMergeItemResAction(reply);
 }
 
 void ItemMgr::OnComposeItemRes(Ref<MSG::MsgItemComposeRes> reply) {
-    if (reply) {
-        OnComposeItemResAction(reply);
-    }
+    OnComposeItemResAction(reply);
 }
 
 void ItemMgr::OnMergePetItemRes(Ref<MSG::MsgMergePetPiecesItemRes> reply) {
-    if (reply) {
-        OnPetPiecesItemAction(reply);
-    }
+    OnPetPiecesItemAction(reply);
 }
 
 void ItemMgr::OnSynthesisItemRes(Ref<MSG::MsgItemSynthesisItemRes> reply) {
-    if (reply) {
-        OnSynthesisItemAction(reply->cfgId, reply->number);
-    }
+    OnSynthesisItemAction(reply->cfgId, reply->number);
 }
 
 void ItemMgr::OnConvertItemRes(Ref<MSG::MsgItemConversionItemRes> reply) {
-    if (reply) {
-        OnConvertItemAction(reply->cfgId, reply->number);
-    }
+    OnConvertItemAction(reply->cfgId, reply->number);
 }
 
 }  // namespace wm

@@ -16,9 +16,7 @@ void StatusMgr::Release() {
 }
 
 void StatusMgr::onStatusExpiredSync(Ref<MSG::MsgStatusExpiredSync> sync) {
-    if (sync) {
-        OnStatusExpiredAction(static_cast<eStatusType>(sync->statusType));
-    }
+    OnStatusExpiredAction(static_cast<eStatusType>(sync->statusType));
 }
 
 }  // namespace wm

@@ -51,9 +51,8 @@ void CallWith(const Frame& frame, Handler&& handler) {
 }  // namespace detail
 
 /// The handlers of one message type. A handler is a method or a lambda, and takes one of:
-/// - `Ref<MSG::X>`: its own copy of the record. A frame whose body does not decode changes nothing: it
-/// reaches
-///   no such handler;
+/// - `Ref<MSG::X>`: its own copy of the record, never empty. A frame whose body does not decode changes
+///   nothing: it reaches no such handler;
 /// - `const Frame&`;
 /// - nothing.
 class MsgChain : public Event<const Frame&> {

@@ -303,9 +303,6 @@ void PetMgr::OnRuneSync(Ref<MSG::MsgPetRuneSync> sync) {
 }
 
 void PetMgr::OnGetNewPet(Ref<MSG::MsgPetGetNewPetSync> sync) {
-    if (!sync) {
-        return;
-    }
     OnGetNewPetAction(sync->petInfo);
     MapMgr::Instance().RefreshRedpoint();
 }

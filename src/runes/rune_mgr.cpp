@@ -102,9 +102,6 @@ void RuneMgr::SendLock(const MSG::MsgRunePosInfo& pos, std::uint32_t action) {
 }
 
 void RuneMgr::OnBagSync(Ref<MSG::MsgRuneBagSync> sync) {
-    if (!sync) {
-        return;
-    }
     List<Ref<MSG::MsgRuneBagData>> stored;
     for (const Ref<MSG::MsgRuneBagData>& entry : sync->bagRuneData) {
         if (!IsUsable(*entry)) {
@@ -127,9 +124,6 @@ void RuneMgr::OnBagSync(Ref<MSG::MsgRuneBagSync> sync) {
 }
 
 void RuneMgr::OnDeleteSync(Ref<MSG::MsgRuneDeleteSync> sync) {
-    if (!sync) {
-        return;
-    }
     const Ref<MSG::MsgRuneDataInfo> rune = GetRuneByIndex(sync->index);
     if (!rune) {
         return;

@@ -37,9 +37,6 @@ Ref<MSG::MsgChannelInfo> ChannelMgr::getMsgChannelInfo() const {
 }
 
 void ChannelMgr::onChannelInfoSync(Ref<MSG::MsgChannelInfoSync> sync) {
-    if (!sync) {
-        return;
-    }
     for (const auto& info : sync->channelInfos) {
         channelInfoDict[info->channelCode] = info;
     }

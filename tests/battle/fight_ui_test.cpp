@@ -13,9 +13,11 @@
 #include "battle/ui/fight_power_tip_ui.h"
 #include "battle/ui/fight_press_tips.h"
 #include "battle/ui/fight_select_item_container.h"
+#include "engine/gui/controls/button.h"
 #include "engine/gui/sprite.h"
 #include "engine/gui/ui_root.h"
 #include "hotupdate/il_app.h"
+#include "protocol/battle/command_result.pb.h"
 #include "protocol/battle/fight_command.pb.h"
 #include "protocol/battle/fight_pet.pb.h"
 #include "protocol/battle/fight_round.pb.h"
@@ -155,6 +157,15 @@ TEST_F(FightWindowGallery, BallList) {
     EXPECT_FALSE(IsShown("FightItemPressUI"));
 }
 
+TEST_F(FightWindow, ABallRefusedInAnNpcBattleHoldsItsCellUntilTheNextCommandResult) {
+    const Handle<Node> ball = OpenBallList();
+    FightMgr::Instance().GetFightBein()->roomType = static_cast<std::uint32_t>(eFightRoomType::eFRT_Npc);
+    Tap(ball);
+    EXPECT_FALSE(ball->Get<Button>()->IsInteractable());
+    Receive(MSG_FIGHT_COMMAND_RESULT_SYNC, MSG::FightCommandResultSync());
+    EXPECT_TRUE(ball->Get<Button>()->IsInteractable());
+}
+
 TEST_F(FightWindowGallery, PetList) {
     OpenFunctions();
     Choose();
@@ -209,7 +220,8 @@ TEST_F(FightWindowGallery, WildBattle) {
     Tap("FightInfoContainer2/PetDetailInfoButton");
     FightInfoUI::Instance().AddTextByMsgCfg("FightInfoUI_SkillNoPPValue", "Headlong");
     RunFor(1);
-    EXPECT_TRUE(Shows("None yet"));
+    EXPECT_TRUE(IsShown("FightPetDetailInfoUI/DegreeLabel"));
+    EXPECT_EQ(TextOf("FightPetDetailInfoUI/TrainLabel"), "") << "an untrained pet's grade has no quality";
     Shot("fight_details");
 }
 

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "battle/fight_mgr.h"
 #include "battle/room/fight_room.h"
 #include "battle/ui/bag/fight_bag_ui.h"
@@ -10,6 +12,8 @@
 #include "battle/ui/switch/fight_pet_death_select_ui.h"
 #include "battle/ui/switch/fight_pet_switch_ui.h"
 #include "engine/base/format.h"
+#include "engine/gui/controls/button.h"
+#include "protocol/battle/command_result.pb.h"
 #include "protocol/battle/fight_finished.pb.h"
 #include "protocol/pets/item.pb.h"
 #include "protocol/pets/pet_collection.pb.h"
@@ -110,6 +114,43 @@ TEST_F(BattleResultsGallery, Bag) {
     EXPECT_TRUE(Shows("Nettle Broth"));
     Tap("FightBagUI/TabButton3");
     EXPECT_FALSE(IsShown("FightBagUI/ItemDesContainer"));
+}
+
+// A refused tap holds its button as a sent request does, until the next command result.
+TEST_F(BattleResultsGallery, ARefusedTapHoldsItsButtonUntilTheNextCommandResult) {
+    Enter(eFightRoomType::eFRT_Arena);
+    MSG::MsgItemSync bag;
+    bag.itemInfo = {MakeRef<MSG::MsgItemInfo>()};
+    bag.itemInfo[0]->itemId = 100100;
+    bag.itemInfo[0]->overlap = 3;
+    Receive(MSG_ITEM_SYNC, bag);
+    const Ref<FightRoom> room = FightMgr::Instance().GetFightRoom();
+    room->GetPetByPetId(2)->AddHp(-1000);
+    const struct {
+        BaseUI& window;
+        std::function<void()> show;
+        const char* button;
+    } cases[] = {
+        {FightBagUI::Instance(), [] { FightBagUI::Instance().SetVisible(true); }, "FightBagUI/UseButton"},
+        {FightPetSwitchUI::Instance(),
+         [room] { FightPetSwitchUI::Instance().Show({}, room->GetPetByPetId(2)); },
+         "FightPetSwitchUI/SwitchButton"},
+    };
+    for (const auto& refusal : cases) {
+        refusal.show();
+        Settle();
+        Tap(refusal.button);
+        EXPECT_TRUE(IsShown(refusal.button)) << refusal.button;
+        EXPECT_FALSE(Find(refusal.button)->Get<Button>()->IsInteractable()) << refusal.button;
+        refusal.window.SetVisible(false);
+    }
+    Receive(MSG_FIGHT_COMMAND_RESULT_SYNC, MSG::FightCommandResultSync());
+    for (const auto& refusal : cases) {
+        refusal.show();
+        Settle();
+        EXPECT_TRUE(Find(refusal.button)->Get<Button>()->IsInteractable()) << refusal.button;
+        refusal.window.SetVisible(false);
+    }
 }
 
 TEST_F(BattleResultsGallery, ChoosingAPet) {
@@ -231,6 +272,27 @@ TEST_F(BattleResultsGallery, LevelUpComesBeforeTheResult) {
     RunFor(1);
     EXPECT_TRUE(IsShown("FightResultUI/FieldContainer"));
     Shot("battle_result_pets");
+}
+
+TEST_F(BattleResultsGallery, APetLevelledOffTheFieldGoesStraightToTheResult) {
+    const Ref<MSG::MsgPetInfo> benched = SamplePet();
+    benched->petObjId = 2;
+    MSG::MsgTeamPetSync pets;
+    pets.teamPetInfos = {MakeRef<MSG::MsgTeamPetInfo>()};
+    pets.teamPetInfos[0]->posIndex = 2;
+    pets.teamPetInfos[0]->petInfo = benched;
+    Receive(MSG_PET_TEAM_INFO_SYNC, pets);
+    Enter(eFightRoomType::eFRT_ConsortiaBoss);
+    MessageBoxUI::Instance().SetVisible(false);
+    const Ref<MSG::FightFinished> finished = Finish(ePlayerFightResult::ePFR_Win);
+    finished->bossInfo = MakeRef<MSG::MsgFightBossInfo>();
+    finished->petChangeLvInfo = MakeRef<MSG::MsgFightFinishedPetChangeLvInfo>();
+    finished->petChangeLvInfo->petId = benched->petObjId;
+    finished->petChangeLvInfo->fromLv = 5;
+    finished->petChangeLvInfo->toLv = 7;
+    FightResultUI::Instance().ShowUI(finished);
+    ASSERT_TRUE(RunUntil([this] { return IsShown("FightResultUI/FieldContainer"); }));
+    EXPECT_FALSE(FightFinishChangePetlvUI::Instance().IsVisible());
 }
 
 TEST_F(BattleResultsGallery, AGuildBossVictoryReportsTheDamageAndTheBossLeft) {

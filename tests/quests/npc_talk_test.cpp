@@ -239,7 +239,7 @@ TEST_F(NpcTalk, AnItemReplyThatNamesAnotherNpcsRowStillEndsTheTalk) {
 
 TEST_F(NpcTalk, AForcedTalkHoldsThePlayerOnlyUntilItsReplyOrATimeOut) {
     NpcTalkMgr& talk = NpcTalkMgr::Instance();
-    server.WithSession([](sandbox::Session& session) { sandbox::RunGmCommand(session, "setlv 3"); });
+    server.WithSession([](sandbox::Session& session) { sandbox::RunGmCommand(session, "setlv 5"); });
     Run();
     server.Override(MSG_NPC_SELECT_COMMAND_REQ, [](sandbox::Session&, const Frame&) {});
     WalkMgr::Instance().OnWalkPostionAction(Npc(kTrainer)->GetPosition() + Vec3(2, 0, 0));

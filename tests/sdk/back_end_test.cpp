@@ -164,9 +164,6 @@ TEST_F(BackEnd, APlayersServersSurviveARestart) {
     ASSERT_EQ(recent.size(), 1U);
     EXPECT_EQ(recent.front()->id, 2);
     EXPECT_EQ(recent.front()->player_name, "Wren");
-
-    Files::WriteAtomically(folder / "role_reports.json", "[{\"accountId\": 7}]");
-    EXPECT_TRUE(askRecent(sandbox::WebBackEnd(accounts, kKey, kIv, folder / "role_reports.json")).empty());
 }
 
 TEST(SandboxAccounts, SurviveARestartWithoutTheirPasswords) {

@@ -58,6 +58,22 @@ TEST_F(ListBinders, AGridFollowsItsItemsAndReusesNodes) {
     EXPECT_FALSE(grid.GetValue(7));
 }
 
+// Users walk the cells in this order, and a mail window asks the server for its mails in it.
+TEST_F(ListBinders, AKeyAddedAfterRemovalsTakesThePlaceOfTheEntryRemovedLast) {
+    const auto root = BuildList("<Grid name='Grid' cell='100 100' columns='3'/>");
+    UIGridTemplate<int, NumberCell> grid(root->Get<Grid>("View/Grid"), root->Find("Template"));
+    for (const int key : {1, 2, 3}) {
+        grid.GetOrAdd(key);
+    }
+    grid.Remove(1);
+    grid.Remove(3);
+    grid.GetOrAdd(4);
+    grid.GetOrAdd(5);
+    grid.GetOrAdd(6);
+    EXPECT_EQ(grid.GetAllGridItem().Keys(), (List<int>{5, 2, 4, 6}));
+    EXPECT_EQ(grid.GetValues()[0], grid.GetValue(5));
+}
+
 TEST_F(ListBinders, ATableReusesItsOldestSpareNodeAsItWas) {
     const auto root = BuildList("<Table name='Table'/>");
     UITableTemplate<std::string, NumberCell> table(root->Get<Table>("View/Table"), root->Find("Template"));

@@ -43,9 +43,6 @@ void ChargeMgr::OnDisConnecAction() {
 }
 
 void ChargeMgr::onChargeInfoSync(Ref<MSG::MsgChargeUserInfoSync> sync) {
-    if (!sync) {
-        return;
-    }
     for (const Ref<MSG::MsgChargeUserInfo>& charge : sync->chargeInfo) {
         chargeCountDict.Set(charge->chargeId, charge->chargeNumber);
     }
@@ -57,21 +54,15 @@ void ChargeMgr::onChargeInfoSync(Ref<MSG::MsgChargeUserInfoSync> sync) {
 }
 
 void ChargeMgr::OnFirstChargeRewardSync(Ref<MSG::MsgChargeFirstChargeRewardSync> sync) {
-    if (sync) {
-        OnFirstChargeRewardAction(sync->firstChargeRwdCfgId);
-    }
+    OnFirstChargeRewardAction(sync->firstChargeRwdCfgId);
 }
 
 void ChargeMgr::OnGiftBagInfoSync(Ref<MSG::MsgChargeGiftBagInfoSync> sync) {
-    if (sync) {
-        OnChargeGiftBagAction(sync);
-    }
+    OnChargeGiftBagAction(sync);
 }
 
 void ChargeMgr::OnChargeSuccessSync(Ref<MSG::MsgChargeSuccessSync> sync) {
-    if (sync) {
-        OnPaySuccessAction(sync->chargeId);
-    }
+    OnPaySuccessAction(sync->chargeId);
 }
 
 }  // namespace wm

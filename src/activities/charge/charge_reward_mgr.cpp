@@ -24,16 +24,12 @@ void ChargeRewardMgr::GetRewardReq(std::uint32_t rewardId) {
 }
 
 void ChargeRewardMgr::OnInfoSync(Ref<MSG::MsgChargeRewardInfoSync> sync) {
-    if (sync) {
-        getRwdIdList = sync->getRwdId;
-        OnInfoUpdateAction();
-    }
+    getRwdIdList = sync->getRwdId;
+    OnInfoUpdateAction();
 }
 
 void ChargeRewardMgr::OnRewardRes(Ref<MSG::MsgChargeRewardGetRewardRes> reply) {
-    if (reply) {
-        OnRewardResAction(reply);
-    }
+    OnRewardResAction(reply);
 }
 
 }  // namespace wm

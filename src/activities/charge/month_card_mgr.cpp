@@ -47,10 +47,8 @@ void MonthCardMgr::GetForeverDiamondReq() {
 }
 
 void MonthCardMgr::OnMonthCardInfoSync(Ref<MSG::MsgMonthCardInfoSync> sync) {
-    if (sync) {
-        monthCardInfo = sync;
-        OnMonthCardInfoAction();
-    }
+    monthCardInfo = sync;
+    OnMonthCardInfoAction();
 }
 
 void MonthCardMgr::OnGetMonthDiamondRes(Ref<MSG::MsgMonthCardGetMonthDiamondRes>) {

@@ -56,9 +56,6 @@ void AchievementMgr::GetAchieveBoxReq(std::uint32_t boxId) {
 }
 
 void AchievementMgr::OnActionInfoSync(Ref<MSG::AchievementActionInfoSync> sync) {
-    if (!sync) {
-        return;
-    }
     for (const Ref<MSG::AchievementActionInfo>& info : sync->actionInfos) {
         achieveProgressDict.Set(static_cast<eAchievementType>(info->action), info->progress);
     }
@@ -66,9 +63,6 @@ void AchievementMgr::OnActionInfoSync(Ref<MSG::AchievementActionInfoSync> sync) 
 }
 
 void AchievementMgr::OnRewardInfoSync(Ref<MSG::AchievementRewardInfoSync> sync) {
-    if (!sync) {
-        return;
-    }
     for (const Ref<MSG::AchievementRewardInfo>& info : sync->rewardInfos) {
         achieveRwdDict.Set(info->id, info->isGetReward == kTaken);
     }
@@ -76,22 +70,16 @@ void AchievementMgr::OnRewardInfoSync(Ref<MSG::AchievementRewardInfoSync> sync) 
 }
 
 void AchievementMgr::OnGetRewardRes(Ref<MSG::AchievementGetRewardRes> reply) {
-    if (reply) {
-        OnGetRewardResAction(reply->id);
-    }
+    OnGetRewardResAction(reply->id);
 }
 
 void AchievementMgr::OnBoxRwdInfoSync(Ref<MSG::MsgAchievementBoxRwdSync> sync) {
-    if (sync) {
-        boxRwdInfo = sync;
-        OnBoxRwdSync(sync);
-    }
+    boxRwdInfo = sync;
+    OnBoxRwdSync(sync);
 }
 
 void AchievementMgr::OnGetBoxResponse(Ref<MSG::MsgAchievementGetBoxRes> reply) {
-    if (reply) {
-        OnGetBoxRes(reply);
-    }
+    OnGetBoxRes(reply);
 }
 
 void AchievementMgr::OnDisConnecAction() {

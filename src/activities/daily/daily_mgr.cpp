@@ -102,9 +102,6 @@ bool DailyMgr::IsTaskClaimable(const DailyConfig& row) const {
 }
 
 void DailyMgr::OnDailyInfoSync(Ref<MSG::DailyTaskSync> sync) {
-    if (!sync) {
-        return;
-    }
     for (const Ref<MSG::DailyMsgInfo>& info : sync->dailyInfo) {
         dailyInfoDict.Set(info->usId, info);
     }
@@ -112,22 +109,16 @@ void DailyMgr::OnDailyInfoSync(Ref<MSG::DailyTaskSync> sync) {
 }
 
 void DailyMgr::OnGetRewardRes(Ref<MSG::DailyRewardRes> reply) {
-    if (reply) {
-        OnRewardResAction(reply->cfgId);
-    }
+    OnRewardResAction(reply->cfgId);
 }
 
 void DailyMgr::OnRwdInfoSync(Ref<MSG::MsgDailyRwdInfoSync> sync) {
-    if (sync) {
-        dailyRewardInfo = sync;
-        OnRewardInfoSyncAction();
-    }
+    dailyRewardInfo = sync;
+    OnRewardInfoSyncAction();
 }
 
 void DailyMgr::OnGetRwdBoxRes(Ref<MSG::MsgDailyGetRwdBoxRes> reply) {
-    if (reply) {
-        OnDailyRewardResAction(reply->cfgId);
-    }
+    OnDailyRewardResAction(reply->cfgId);
 }
 
 void DailyMgr::OnDisConnecAction() {

@@ -43,24 +43,18 @@ void RankPayMgr::ReqRankPayExchange(const List<Ref<MSG::MsgPetPosInfo>>& pets) {
 }
 
 void RankPayMgr::OnBaseInfoSync(Ref<MSG::MsgRankPayBaseInfoSync> sync) {
-    if (sync) {
-        baseInfoSync = sync;
-        OnInfoUpdateAction();
-    }
+    baseInfoSync = sync;
+    OnInfoUpdateAction();
 }
 
 void RankPayMgr::OnRankPayInfoRes(Ref<MSG::MsgRankPayInfoRes> reply) {
-    if (reply) {
-        rankPayInfoRes = reply;
-        OnRankPayInfoResAction();
-    }
+    rankPayInfoRes = reply;
+    OnRankPayInfoResAction();
 }
 
 void RankPayMgr::OnRankPayExchangeRes(Ref<MSG::MsgRankPayExchangeRes> reply) {
-    if (reply) {
-        rankPayExchangeRes = reply;
-        OnRankPayExchangeResAction();
-    }
+    rankPayExchangeRes = reply;
+    OnRankPayExchangeResAction();
 }
 
 // The next role must see neither these amounts nor this list, and may ask for his own at once.

@@ -61,9 +61,6 @@ bool RankRewardMgr::ArenaInfoReq() {
 }
 
 void RankRewardMgr::OnBaseInfoSync(Ref<MSG::MsgRankBaseInfoSync> sync) {
-    if (!sync) {
-        return;
-    }
     catchPetNumber = sync->catchNumber;
     maxArenaPoint = sync->maxArenaPoint;
     catchPetRwdIdList = sync->catchPetRwdIdList;
@@ -72,28 +69,24 @@ void RankRewardMgr::OnBaseInfoSync(Ref<MSG::MsgRankBaseInfoSync> sync) {
 }
 
 void RankRewardMgr::OnCatchPetInfoRes(Ref<MSG::MsgRankCatchPetInfoRes> reply) {
-    if (reply) {
-        rankCatchPetInfoRes = reply;
-        OnCatchPetInfoAction();
-    }
+    rankCatchPetInfoRes = reply;
+    OnCatchPetInfoAction();
 }
 
 void RankRewardMgr::OnArenaInfoRes(Ref<MSG::MsgRankArenaInfoRes> reply) {
-    if (reply) {
-        rankArenaInfoRes = reply;
-        OnArenaInfoAction();
-    }
+    rankArenaInfoRes = reply;
+    OnArenaInfoAction();
 }
 
 // A second reply for one claim would show its rewards twice.
 void RankRewardMgr::OnGetCatchPetRwdRes(Ref<MSG::MsgRankCatchPetGetRewardRes> reply) {
-    if (reply && AddClaim(catchPetRwdIdList, reply->rwdId)) {
+    if (AddClaim(catchPetRwdIdList, reply->rwdId)) {
         OnGetCatchRwdAction(reply->rwdId);
     }
 }
 
 void RankRewardMgr::OnGetArenaRwdRes(Ref<MSG::MsgRankArenaGetRewardRes> reply) {
-    if (reply && AddClaim(arenaRwdIdList, reply->rwdId)) {
+    if (AddClaim(arenaRwdIdList, reply->rwdId)) {
         OnArenaRwdAction(reply->rwdId);
     }
 }

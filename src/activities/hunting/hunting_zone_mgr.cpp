@@ -56,24 +56,16 @@ void HuntingZoneMgr::OneKeyCatchPetReq() const {
 }
 
 void HuntingZoneMgr::onDayInfoRes(Ref<MSG::MsgHuntingFieldDayInfoRes> reply) {
-    if (reply) {
-        OnDayInfoResAction(reply);
-    }
+    OnDayInfoResAction(reply);
 }
 
-void HuntingZoneMgr::onExitFieldRes(Ref<MSG::MsgHuntingFieldExitRes> reply) {
-    if (!reply) {
-        return;
-    }
+void HuntingZoneMgr::onExitFieldRes(Ref<MSG::MsgHuntingFieldExitRes>) {
     leaveAction->ShowLeaveAction();
     huntingDay = kOutside;
     meetPetCnt = 0;
 }
 
 void HuntingZoneMgr::onInfoSync(Ref<MSG::MsgHuntingFieldInfoSync> sync) {
-    if (!sync) {
-        return;
-    }
     huntingDay = sync->day;
     meetPetCnt = sync->meetPetCnt;
     OnInfoUpdateAction(sync);
@@ -89,28 +81,20 @@ void HuntingZoneMgr::Merge(const List<Ref<MSG::MsgHuntingOneKeyMeetPetInfo>>& pe
 }
 
 void HuntingZoneMgr::OnOneKeyMeetSync(Ref<MSG::MsgHuntingOneKeySync> sync) {
-    if (sync) {
-        Merge(sync->petInfo);
-    }
+    Merge(sync->petInfo);
 }
 
 void HuntingZoneMgr::OnOneKeyMeetRes(Ref<MSG::MsgHuntingFieldOneKeyMeetRes> reply) {
-    if (reply) {
-        onekeyMeetPetInfos.clear();
-        Merge(reply->petInfo);
-    }
+    onekeyMeetPetInfos.clear();
+    Merge(reply->petInfo);
 }
 
 void HuntingZoneMgr::OnFightPetRes(Ref<MSG::MsgHuntingFieldFightPetRes> reply) {
-    if (reply) {
-        OnFightPetAction(reply->index);
-    }
+    OnFightPetAction(reply->index);
 }
 
-void HuntingZoneMgr::OnOneKeyCatchPetRes(Ref<MSG::MsgHuntingFieldOneKeyCatchRes> reply) {
-    if (reply) {
-        OnOneKeyCatchAction();
-    }
+void HuntingZoneMgr::OnOneKeyCatchPetRes(Ref<MSG::MsgHuntingFieldOneKeyCatchRes>) {
+    OnOneKeyCatchAction();
 }
 
 // The next login's syncs tell where the player is; until then the player is outside.

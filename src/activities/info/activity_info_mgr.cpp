@@ -101,9 +101,6 @@ std::optional<std::string> ActivityInfoMgr::GetMsgAtyDesc(std::uint32_t type, st
 }
 
 void ActivityInfoMgr::OnActivityInfoRes(Ref<MSG::MsgActivityInfoRes> reply) {
-    if (!reply) {
-        return;
-    }
     activityInfoRes = reply;
     msgAtyInfoDict.clear();
     for (const Ref<MSG::MsgActivityInfo>& info : reply->msgAtyInfos) {
@@ -115,9 +112,6 @@ void ActivityInfoMgr::OnActivityInfoRes(Ref<MSG::MsgActivityInfoRes> reply) {
 }
 
 void ActivityInfoMgr::OnActivityDetailInfoRes(Ref<MSG::MsgActivityDetailInfoRes> reply) {
-    if (!reply) {
-        return;
-    }
     activityDetailInfoRes = reply;
     DebugLog::Log(reply->atyDetailInfo);
     // A reply for another type, or a second one, belongs to no caller that is waiting.

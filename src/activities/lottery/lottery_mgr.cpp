@@ -84,9 +84,6 @@ bool LotteryMgr::IsLineComplete(std::uint32_t line) const {
 }
 
 void LotteryMgr::OnInfoSync(Ref<MSG::MsgLotteryInfoSync> sync) {
-    if (!sync) {
-        return;
-    }
     leftFreeDrawSeconds = sync->leftFreeSeconds;
     syncTimestamp = ServerTimeMgr::Instance().GetServerTimestamp();
     numberInfoDict.clear();

@@ -94,28 +94,19 @@ void LuckWheelMgr::HandMadeNotice(const List<std::uint32_t>& rewardIds) {
 }
 
 void LuckWheelMgr::OnWheelSync(Ref<MSG::MsgLuckWheelSync> sync) {
-    if (sync) {
-        wheelMsg = sync;
-        OnInfoUpdateAction();
-    }
+    wheelMsg = sync;
+    OnInfoUpdateAction();
 }
 
 void LuckWheelMgr::OnDrawRes(Ref<MSG::MsgLuckWheelDrawRes> reply) {
-    if (reply) {
-        OnDrawResAction(reply->rwdId);
-    }
+    OnDrawResAction(reply->rwdId);
 }
 
 void LuckWheelMgr::OnGetBoxRwdRes(Ref<MSG::MsgLuckWheelGetBoxRwdIdRes> reply) {
-    if (reply) {
-        OnGetBoxRwdAction(reply->boxRwdId);
-    }
+    OnGetBoxRwdAction(reply->boxRwdId);
 }
 
 void LuckWheelMgr::OnPlayerRwdRes(Ref<MSG::MsgLuckyWheelServerPlayerGetRwdRes> reply) {
-    if (!reply) {
-        return;
-    }
     playerRwdInfoList = reply->serverPlayerRwdInfo;
     playerRwdInfoList.Reverse();
     OnPlayerRwdInfoAction();

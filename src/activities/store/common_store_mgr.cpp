@@ -41,9 +41,7 @@ void CommonStoreMgr::OnStoreItemRes(Ref<MSG::MsgCommonStoreStoreItemRes> reply) 
 }
 
 void CommonStoreMgr::OnBuyItemRes(Ref<MSG::MsgCommonStoreBuyStoreItemRes> reply) {
-    if (reply) {
-        OnBuyItemResAction(reply);
-    }
+    OnBuyItemResAction(reply);
 }
 
 }  // namespace wm

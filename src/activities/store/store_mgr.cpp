@@ -39,9 +39,6 @@ void StoreMgr::BuyItemReq(std::uint32_t id, std::uint32_t buyCnt) {
 }
 
 void StoreMgr::OnDailyItemInfoSync(Ref<MSG::MsgStoreDailyItemInfoSync> sync) {
-    if (!sync) {
-        return;
-    }
     for (const Ref<MSG::MsgStoreDailyItemInfo>& good : sync->storeItemInfo) {
         dailyItemDict.Set(good->id, good);
     }
@@ -49,28 +46,20 @@ void StoreMgr::OnDailyItemInfoSync(Ref<MSG::MsgStoreDailyItemInfoSync> sync) {
 }
 
 void StoreMgr::OnBuyItemInfoSync(Ref<MSG::MsgStoreBuyItemInfoSync> sync) {
-    if (!sync) {
-        return;
-    }
     for (const Ref<MSG::MsgStoreBuyItemInfo>& bought : sync->buyItems) {
         buyItemDict.Set(bought->storeId, bought);
     }
     OnStoreBuyItemUpdateAction();
 }
 
-void StoreMgr::OnDailyInfoClearSync(Ref<MSG::MsgStoreDailyInfoClearSync> sync) {
-    if (!sync) {
-        return;
-    }
+void StoreMgr::OnDailyInfoClearSync(Ref<MSG::MsgStoreDailyInfoClearSync>) {
     buyItemDict.clear();
     // The open page shows the full limits again.
     OnStoreBuyItemUpdateAction();
 }
 
 void StoreMgr::OnBuyItemRes(Ref<MSG::MsgStoreBuyItemRes> reply) {
-    if (reply) {
-        OnStoreBuyItemResAction(reply);
-    }
+    OnStoreBuyItemResAction(reply);
 }
 
 void StoreMgr::OnDisConnecAction() {

@@ -23,9 +23,6 @@ Ref<VipConfig> VipMgr::GetCurVipCfg() const {
 }
 
 void VipMgr::OnVipInfoSync(Ref<MSG::MsgVipInfoSync> sync) {
-    if (!sync) {
-        return;
-    }
     vipType = sync->vipType;
     totalPayNumber = sync->totalPayNumber;
     getVipBoxRwdList = sync->getVipBoxRwd;
@@ -33,9 +30,7 @@ void VipMgr::OnVipInfoSync(Ref<MSG::MsgVipInfoSync> sync) {
 }
 
 void VipMgr::OnGetBoxRwdRes(Ref<MSG::MsgVipGetBoxRwdRes> reply) {
-    if (reply) {
-        OnGetBoxRwdAction(reply->vipType);
-    }
+    OnGetBoxRwdAction(reply->vipType);
 }
 
 }  // namespace wm

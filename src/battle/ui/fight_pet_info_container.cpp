@@ -55,12 +55,10 @@ eHpBarType BandOf(float ratio) {
     return ratio < kYellowBelow ? eHpBarType::eHBT_Yellow : eHpBarType::eHBT_Green;
 }
 
-/// A pet that has never been trained has no training grade, which would leave its row blank.
+/// An untrained pet's grade has no quality, so its row stays blank.
 std::string TrainingOf(const MSG::FightPet& pet) {
     const auto& training = pet.petTrainDegreeInfo;
-    return training && training->degree > 0
-               ? CommonUITool::GetQuailtyPlusNumberString(training->degree, training->subDegree)
-               : MsgCfgTool::GetMessage("FightPetDetailInfoUI_Untrained");
+    return training ? CommonUITool::GetQuailtyPlusNumberString(training->degree, training->subDegree) : "";
 }
 
 bool IsOwn(const PetInfo& pet) {

@@ -31,9 +31,6 @@ std::uint64_t CurrencyMgr::GetCurrencyNumber(eCurrencyType type) const {
 }
 
 void CurrencyMgr::onCurrencyNumberSync(Ref<MSG::MsgCurrencyNumberSync> sync) {
-    if (!sync) {
-        return;
-    }
     for (const Ref<MSG::MsgCurrencyNumber>& balance : sync->currencyNumber) {
         currencyDict.Set(static_cast<eCurrencyType>(balance->type), balance->number);
     }
@@ -44,16 +41,12 @@ void CurrencyMgr::onCurrencyNumberSync(Ref<MSG::MsgCurrencyNumberSync> sync) {
 }
 
 void CurrencyMgr::onBuyGoldRes(Ref<MSG::MsgCurrencyBuyGoldRes> reply) {
-    if (reply) {
-        OnCurrencyBuyGoldResAction(reply);
-    }
+    OnCurrencyBuyGoldResAction(reply);
 }
 
 void CurrencyMgr::onBaseInfoSync(Ref<MSG::MsgCurrencyInfoBaseInfoSync> sync) {
-    if (sync) {
-        buyGoldCnt = sync->buyGoldCnt;
-        OnCurrencyInfoUpdateAction();
-    }
+    buyGoldCnt = sync->buyGoldCnt;
+    OnCurrencyInfoUpdateAction();
 }
 
 }  // namespace wm

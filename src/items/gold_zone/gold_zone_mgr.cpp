@@ -48,9 +48,6 @@ void GoldZoneMgr::Exit() const {
 }
 
 void GoldZoneMgr::onGoldZoneInfoSync(Ref<MSG::MsgGoldZoneInfoSync> sync) {
-    if (!sync) {
-        return;
-    }
     todayFightCnt = sync->todayEnterCnt;
     isEntered = sync->isEntered;
     goldZoneCfg = sync->id != 0 ? GoldZoneConfigMgr::Instance().GetConfig(sync->id) : nullptr;
@@ -65,9 +62,7 @@ void GoldZoneMgr::onGoldZoneExitSync() {
 }
 
 void GoldZoneMgr::onAutoFightRes(Ref<MSG::MsgGoldZoneAutoFightRes> reply) {
-    if (reply) {
-        OnAutoFightResAction(reply);
-    }
+    OnAutoFightResAction(reply);
 }
 
 void GoldZoneMgr::ForgetZone() {

@@ -62,9 +62,6 @@ void FatigueMgr::GetFatigueReq(std::uint32_t id, bool isUseDiamond) const {
 }
 
 void FatigueMgr::OnFatigueInfoSync(Ref<MSG::MsgFatigueInfoSync> sync) {
-    if (!sync) {
-        return;
-    }
     fatigueValue = sync->fatigueVal;
     todayBuyCnt = sync->todayBuyCnt;
     addLeftTime = sync->addLeftTime;
@@ -72,9 +69,6 @@ void FatigueMgr::OnFatigueInfoSync(Ref<MSG::MsgFatigueInfoSync> sync) {
 }
 
 void FatigueMgr::OnFatigueTimeFreshSync(Ref<MSG::MsgFatigueTimeFreshSync> sync) {
-    if (!sync) {
-        return;
-    }
     for (const Ref<MSG::MsgFatigueTimeFreshInfo>& window : sync->timeFreshInfo) {
         timeFreshDict.Set(window->id, window->isGet);
     }
@@ -82,15 +76,11 @@ void FatigueMgr::OnFatigueTimeFreshSync(Ref<MSG::MsgFatigueTimeFreshSync> sync) 
 }
 
 void FatigueMgr::OnFatigueBuyRes(Ref<MSG::MsgFatigueBuyRes> reply) {
-    if (reply) {
-        OnBuyFatigueResAction(reply);
-    }
+    OnBuyFatigueResAction(reply);
 }
 
 void FatigueMgr::OnGetFatigueRes(Ref<MSG::MsgFatigueGetFatigueRes> reply) {
-    if (reply) {
-        OnGetFatigueAction(reply->id);
-    }
+    OnGetFatigueAction(reply->id);
 }
 
 }  // namespace wm

@@ -90,15 +90,10 @@ void PowerMgr::GetPowerByDimaondReq(std::uint32_t id) const {
 }
 
 void PowerMgr::OnPowerBuyRes(Ref<MSG::MsgPowerBuyRes> reply) {
-    if (reply) {
-        OnBuyPowerResAction(reply);
-    }
+    OnBuyPowerResAction(reply);
 }
 
 void PowerMgr::OnPowerInfoSync(Ref<MSG::MsgPowerInfoSync> sync) {
-    if (!sync) {
-        return;
-    }
     curPowerValue = sync->powerVal;
     todayBuyCnt = sync->todayBuyCnt;
     addLeftTime = sync->addLeftTime;
@@ -106,9 +101,6 @@ void PowerMgr::OnPowerInfoSync(Ref<MSG::MsgPowerInfoSync> sync) {
 }
 
 void PowerMgr::OnPowerTimeFreshSync(Ref<MSG::MsgPowerTimeFreshSync> sync) {
-    if (!sync) {
-        return;
-    }
     for (const Ref<MSG::MsgPowerTimeFreshInfo>& window : sync->timeFreshInfo) {
         timeFreshDict.Set(window->id, window->isGet);
     }
@@ -116,15 +108,11 @@ void PowerMgr::OnPowerTimeFreshSync(Ref<MSG::MsgPowerTimeFreshSync> sync) {
 }
 
 void PowerMgr::OnGetPowerRes(Ref<MSG::MsgPowerGetPowerRes> reply) {
-    if (reply) {
-        OnGetPowerAction(reply->id);
-    }
+    OnGetPowerAction(reply->id);
 }
 
 void PowerMgr::OnGetPowerByDiamondRes(Ref<MSG::MsgPowerGetPowerRes> reply) {
-    if (reply) {
-        OnGetPowerByDiamondAction(reply->id);
-    }
+    OnGetPowerByDiamondAction(reply->id);
 }
 
 bool PowerTool::CheckPlayerPowerLimit() {

@@ -160,7 +160,7 @@ void PetEggHatchShowModule::Release() {
 }
 
 void PetEggHatchShowModule::OnEggHatchSync(Ref<MSG::MsgPetEggHatchSync> sync) {
-    if (!sync || !sync->petInfo) {
+    if (!sync->petInfo) {
         return;
     }
     if (msgEggHatchList.size() >= kMaxWaiting) {

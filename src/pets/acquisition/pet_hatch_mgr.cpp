@@ -69,18 +69,13 @@ void PetHatchMgr::OnTimeEvent(eTimeEventType eTET) {
 }
 
 void PetHatchMgr::OnHatchPetInfoRes(Ref<MSG::MsgHatchPetInfoRes> info) {
-    if (!info) {
-        return;
-    }
     hatchPetInfo1 = info->hatchPet1;
     hatchPetInfo2 = info->hatchPet2;
     OnHatchPetInfoResAction();
 }
 
 void PetHatchMgr::OnHatchEggInfoRes(Ref<MSG::MsgHatchPetHatchEggInfoRes> info) {
-    if (info) {
-        isHaveEgg = info->isHaveEgg;
-    }
+    isHaveEgg = info->isHaveEgg;
 }
 
 void PetHatchMgr::OnTeamPetInfoSyncAction() {

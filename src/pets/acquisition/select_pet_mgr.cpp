@@ -43,10 +43,7 @@ void SelectPetMgr::Release() {
     switchTask.Stop();
 }
 
-void SelectPetMgr::OnNeedSelectPetSync(Ref<MSG::MsgPetTeamNeedSelectPetSync> sync) {
-    if (!sync) {
-        return;
-    }
+void SelectPetMgr::OnNeedSelectPetSync(Ref<MSG::MsgPetTeamNeedSelectPetSync>) {
     switchTask.Stop();
     switchTask = CoDelegator::Coroutine(SwitchWhenFree(), this);
 }

@@ -35,9 +35,6 @@ int PetDexMgr::GetCatchedPetDexShinyCnt() const {
 }
 
 void PetDexMgr::OnPetDexSync(Ref<MSG::MsgPetDexSync> sync) {
-    if (!sync) {
-        return;
-    }
     for (const Ref<MSG::MsgPetDexInfo>& record : sync->petDex) {
         petDexDict.Set(record->petId, record);
     }

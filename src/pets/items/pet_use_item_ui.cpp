@@ -112,7 +112,7 @@ void PetUseItemUI::OnPetSync() {
 }
 
 void PetUseItemUI::OnOneKeyLvUpRes(Ref<MSG::MsgPetOneKeyUpLvRes> reply) {
-    if (!reply || !reply->skillInfoList || reply->skillInfoList->skillInfo.empty() || !reply->petPosInfo) {
+    if (!reply->skillInfoList || reply->skillInfoList->skillInfo.empty() || !reply->petPosInfo) {
         return;
     }
     const auto container = static_cast<ePetContainerType>(reply->petPosInfo->container);

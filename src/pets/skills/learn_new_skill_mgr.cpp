@@ -133,7 +133,7 @@ void LearnNewSkillMgr::OnSkillHandled(std::uint32_t skillId) {
 }
 
 void LearnNewSkillMgr::OnSelectNewSkillRes(Ref<MSG::MsgPetTeamSelectNewSkillRes> reply) {
-    if (!reply || reply->index == 0) {
+    if (reply->index == 0) {
         return;
     }
     const Ref<SkillConfig> row = SkillOf(reply->skillId);

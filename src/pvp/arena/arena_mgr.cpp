@@ -197,26 +197,17 @@ Ref<ArenaMgr::Team> ArenaMgr::TeamOf(std::uint32_t type) const {
 }
 
 void ArenaMgr::onInfoSync(Ref<MSG::MsgArenaInfoSync> sync) {
-    if (!sync) {
-        return;
-    }
     msgInfo = sync;
     syncInfoTime = Now();
     OnArenaInfoAction();
 }
 
 void ArenaMgr::onArenaRankRes(Ref<MSG::MsgArenaRankListRes> reply) {
-    if (!reply) {
-        return;
-    }
     rankItemList = reply->msgRanItems;
     OnArenaRankAction();
 }
 
 void ArenaMgr::onArenaPlayerListRes(Ref<MSG::MsgArenaRefreshPlayerListRes> reply) {
-    if (!reply) {
-        return;
-    }
     fightPlayerDict.clear();
     for (const Ref<MSG::MsgArenaFightPlayerItem>& rival : reply->fightItems) {
         fightPlayerDict.Set(rival->userId, rival);
@@ -225,16 +216,13 @@ void ArenaMgr::onArenaPlayerListRes(Ref<MSG::MsgArenaRefreshPlayerListRes> reply
 }
 
 void ArenaMgr::onPetTeamSync(Ref<MSG::MsgArenaPetTeamSync> sync) {
-    if (!sync) {
-        return;
-    }
     *TeamOf(static_cast<std::uint32_t>(ePAPTT_Attack)) = sync->attackPetIds;
     *TeamOf(static_cast<std::uint32_t>(ePAPTT_Defend)) = sync->defendPetIds;
     OnPetTeamInfoAction();
 }
 
 void ArenaMgr::onAddPetRes(Ref<MSG::MsgArenaAddpetToTeamRes> reply) {
-    if (!reply || reply->petId == 0) {
+    if (reply->petId == 0) {
         return;
     }
     if (const Ref<Team> team = TeamOf(reply->petTeamType)) {
@@ -244,7 +232,7 @@ void ArenaMgr::onAddPetRes(Ref<MSG::MsgArenaAddpetToTeamRes> reply) {
 }
 
 void ArenaMgr::onRemovePetRes(Ref<MSG::MsgArenaRemovePetFromTeamRes> reply) {
-    if (!reply || reply->petId == 0) {
+    if (reply->petId == 0) {
         return;
     }
     if (const Ref<Team> team = TeamOf(reply->petTeamType)) {
@@ -264,15 +252,10 @@ void ArenaMgr::onSwitchPetRes(Ref<MSG::MsgArenaSwitchPetTeamPetRes> reply) {
 }
 
 void ArenaMgr::onArenaFightRes(Ref<MSG::MsgArenaFightRes> reply) {
-    if (reply) {
-        OnArenaFightResAction(reply);
-    }
+    OnArenaFightResAction(reply);
 }
 
 void ArenaMgr::onArenaDefeatedInfoSync(Ref<MSG::MsgArenaDefeatedInfoSync> sync) {
-    if (!sync) {
-        return;
-    }
     for (const Ref<MSG::MsgArenaDefeatedItem>& item : sync->defeatedItems) {
         arenaDefeatedDict.Set(item->winUserId, item);
     }
@@ -280,9 +263,6 @@ void ArenaMgr::onArenaDefeatedInfoSync(Ref<MSG::MsgArenaDefeatedInfoSync> sync) 
 }
 
 void ArenaMgr::onArenaDefeatedDeleteSync(Ref<MSG::MsgArenaDefeatedDeleteSync> sync) {
-    if (!sync) {
-        return;
-    }
     for (const std::uint64_t winner : sync->winUserId) {
         arenaDefeatedDict.Remove(winner);
     }
@@ -290,15 +270,10 @@ void ArenaMgr::onArenaDefeatedDeleteSync(Ref<MSG::MsgArenaDefeatedDeleteSync> sy
 }
 
 void ArenaMgr::onArenaFightDefeatedRes(Ref<MSG::MsgArenaFightDeafeatedRes> reply) {
-    if (reply) {
-        OnArenaFightDefeatedResAction(reply);
-    }
+    OnArenaFightDefeatedResAction(reply);
 }
 
 void ArenaMgr::onArenaReportSync(Ref<MSG::MsgArenaReportSync> sync) {
-    if (!sync) {
-        return;
-    }
     for (const Ref<MSG::MsgArenaReportInfo>& report : sync->arenaReportInfo) {
         reportInfoList.push_back(report);
         if (reportInfoList.Count() > kMaxReports) {
@@ -308,9 +283,6 @@ void ArenaMgr::onArenaReportSync(Ref<MSG::MsgArenaReportSync> sync) {
 }
 
 void ArenaMgr::onArenaPetAttrRes(Ref<MSG::MsgArenaPetAttrRes> reply) {
-    if (!reply) {
-        return;
-    }
     arenaPetAttrRes = reply;
     onArenaPetAttrResAciton();
 }

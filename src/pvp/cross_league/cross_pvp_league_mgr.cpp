@@ -211,38 +211,26 @@ void CrossPvpLeagueMgr::ShowFormation() {
 }
 
 void CrossPvpLeagueMgr::onInfoSync(Ref<MSG::MsgCrossPvpLeagueInfoSync> sync) {
-    if (sync) {
-        leagueInfoSync = sync;
-        OnInfoUpdateAction();
-    }
+    leagueInfoSync = sync;
+    OnInfoUpdateAction();
 }
 
 void CrossPvpLeagueMgr::onPlayerRankInfoSync(Ref<MSG::MsgCrossPvpLeaguePlayerRankInfoSync> sync) {
-    if (sync) {
-        playerRankInfoDict[static_cast<int>(sync->crossFightType)].Set(static_cast<int>(sync->rankType),
-                                                                       sync);
-        OnInfoUpdateAction();
-    }
+    playerRankInfoDict[static_cast<int>(sync->crossFightType)].Set(static_cast<int>(sync->rankType), sync);
+    OnInfoUpdateAction();
 }
 
 void CrossPvpLeagueMgr::onStartSearchRes(Ref<MSG::MsgCrossPvpLeagueStartSearchRes> reply) {
-    if (reply) {
-        lastCrossFightType = reply->crossFightType;
-        OnSearchResAction(reply->crossFightType, reply->errorCode);
-    }
+    lastCrossFightType = reply->crossFightType;
+    OnSearchResAction(reply->crossFightType, reply->errorCode);
 }
 
 void CrossPvpLeagueMgr::onCancelSearchRes(Ref<MSG::MsgCrossPvpLeagueCancelSearchRes> reply) {
-    if (reply) {
-        lastCrossFightType = reply->crossFightType;
-        OnCancelResAction(reply->crossFightType, reply->errorCode);
-    }
+    lastCrossFightType = reply->crossFightType;
+    OnCancelResAction(reply->crossFightType, reply->errorCode);
 }
 
 void CrossPvpLeagueMgr::onPetTeamSync(Ref<MSG::MsgCrossPvpLeaguePetTeamSync> sync) {
-    if (!sync) {
-        return;
-    }
     for (const Ref<MSG::MsgCrossPvpLeaguePetTeam>& sent : sync->petTeams) {
         if (const Ref<Team> team = TeamOf(sent->teamIndex)) {
             *team = sent->petIds;
@@ -271,15 +259,10 @@ void CrossPvpLeagueMgr::onRemovePetRes(Ref<MSG::MsgCrossPvpLeagueRemovePetFromTe
 }
 
 void CrossPvpLeagueMgr::onRuleDescRes(Ref<MSG::MsgCrossPvpLeagueRuleDescRes> reply) {
-    if (reply) {
-        OnRuleDescAction(reply);
-    }
+    OnRuleDescAction(reply);
 }
 
 void CrossPvpLeagueMgr::onRankRes(Ref<MSG::MsgCrossPvpLeagueRankRes> reply) {
-    if (!reply) {
-        return;
-    }
     const auto crossFightType = static_cast<int>(reply->crossFightType);
     const auto type = static_cast<int>(reply->type);
     playerRankListDict[crossFightType].Set(type, MakeRef<RankList>(reply->rankPlayerInfo));

@@ -50,9 +50,6 @@ void InvitePvpMgr::AcceptPvp(std::uint32_t pvpId, bool refuse) {
 }
 
 void InvitePvpMgr::onInviteRes(Ref<MSG::MsgInvitePvpInviteRes> reply) {
-    if (!reply) {
-        return;
-    }
     if (reply->errorCode == 0) {
         startIdDict.Set(reply->pvpId, reply->userId);
     }
@@ -60,17 +57,11 @@ void InvitePvpMgr::onInviteRes(Ref<MSG::MsgInvitePvpInviteRes> reply) {
 }
 
 void InvitePvpMgr::onInviteNotify(Ref<MSG::MsgInvitePvpNotify> notice) {
-    if (!notice) {
-        return;
-    }
     msgInviteDict.Set(notice->pvpId, notice);
     OnInviteNotifyAction(notice);
 }
 
 void InvitePvpMgr::onCancelRes(Ref<MSG::MsgInviteCancelRes> reply) {
-    if (!reply) {
-        return;
-    }
     if (reply->errorCode == 0) {
         startIdDict.Remove(reply->pvpId);
     }
@@ -78,17 +69,11 @@ void InvitePvpMgr::onCancelRes(Ref<MSG::MsgInviteCancelRes> reply) {
 }
 
 void InvitePvpMgr::onCancelSync(Ref<MSG::MsgInviteCancelSync> sync) {
-    if (!sync) {
-        return;
-    }
     msgInviteDict.Remove(sync->pvpId);
     OnCancelSyncAction(sync);
 }
 
 void InvitePvpMgr::onAcceptRes(Ref<MSG::MsgInvitePvpAcceptRes> reply) {
-    if (!reply) {
-        return;
-    }
     if (reply->errorCode == 0) {
         msgInviteDict.Remove(reply->pvpId);
     }
@@ -96,9 +81,6 @@ void InvitePvpMgr::onAcceptRes(Ref<MSG::MsgInvitePvpAcceptRes> reply) {
 }
 
 void InvitePvpMgr::onRefuseNotify(Ref<MSG::MsgInvitePvpRefuseNotify> notice) {
-    if (!notice) {
-        return;
-    }
     startIdDict.Remove(notice->pvpId);
     OnRefuseNotifyAction(notice);
 }

@@ -44,9 +44,6 @@ Ref<ExpeditionNpcConfig> ExpeditionFightMgr::GetNextNpcCfg() const {
 }
 
 void ExpeditionFightMgr::onEnterFightSceneSync(Ref<MSG::MsgExpeditionEnterFightSceneSync> sync) {
-    if (!sync) {
-        return;
-    }
     expeditionCfg = ExpeditionConfigMgr::Instance().GetConfigByTimePeriod(sync->timePeriod);
     expeditionNpcCfgList = ExpeditionNpcConfigMgr::Instance().GetExpeditionNpcCfgs(
         sync->timePeriod, static_cast<eExpeditionDiffcultyType>(sync->diffculty));
@@ -54,15 +51,10 @@ void ExpeditionFightMgr::onEnterFightSceneSync(Ref<MSG::MsgExpeditionEnterFightS
 }
 
 void ExpeditionFightMgr::onFightResultSync(Ref<MSG::MsgExpeditionFightResultSync> sync) {
-    if (sync) {
-        OnFightResultAction(sync);
-    }
+    OnFightResultAction(sync);
 }
 
-void ExpeditionFightMgr::onQuitBattleRes(Ref<MSG::MsgExpeditionQuitBattleRes> reply) {
-    if (!reply) {
-        return;
-    }
+void ExpeditionFightMgr::onQuitBattleRes(Ref<MSG::MsgExpeditionQuitBattleRes>) {
     clear();
     OnQuitFightAction();
 }

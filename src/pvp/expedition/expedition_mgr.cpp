@@ -89,9 +89,6 @@ void ExpeditionMgr::NpcPetInfoReq() {
 }
 
 void ExpeditionMgr::onInfoSync(Ref<MSG::MsgExpeditionInfoSync> sync) {
-    if (!sync) {
-        return;
-    }
     expeditionInfo = sync;
     OnExpeditionInfoSync(sync);
     const auto passed = static_cast<eExpeditionDiffcultyType>(sync->passDiffculty);
@@ -101,28 +98,20 @@ void ExpeditionMgr::onInfoSync(Ref<MSG::MsgExpeditionInfoSync> sync) {
 }
 
 void ExpeditionMgr::onPetDataSync(Ref<MSG::MsgExpeditionPetDataSync> sync) {
-    if (!sync) {
-        return;
-    }
     expeditionPetData = sync;
     OnExpeditionPetDataSync(sync);
 }
 
 // A sync may name only the boxes that changed; those it leaves out keep their records.
 void ExpeditionMgr::onBoxRwdSync(Ref<MSG::MsgExpeditionBoxRwdInfoSync> sync) {
-    if (!sync) {
-        return;
-    }
     for (const Ref<MSG::MsgExpetionBoxRwdInfo>& box : sync->getBoxRwdInfo) {
         boxInfoDict.Set(box->cfgId, box);
     }
     OnExpeditionBoxRwdInfoSync(sync);
 }
 
-void ExpeditionMgr::onSweepRes(Ref<MSG::MsgExpeditionSweepRes> reply) {
-    if (reply) {
-        OnSweepAction();
-    }
+void ExpeditionMgr::onSweepRes(Ref<MSG::MsgExpeditionSweepRes>) {
+    OnSweepAction();
 }
 
 // The boxes go too: a relogin may be another role's, and its box sync fills them again.

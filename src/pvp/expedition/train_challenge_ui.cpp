@@ -193,9 +193,6 @@ void TrainChallengeUI::OnPreClose() {
 }
 
 void TrainChallengeUI::onSweepRes(Ref<MSG::MsgExpeditionSweepRes> reply) {
-    if (!reply) {
-        return;
-    }
     const RewardList rewards = SweepRewards(*reply);
     if (!rewards.empty()) {
         RewardUI::Instance().ShowRewardUI(rewards, false);

@@ -38,9 +38,6 @@ void PvpGradeMgr::GetRwdReq(std::uint32_t rwdId) {
 }
 
 void PvpGradeMgr::onInfoSync(Ref<MSG::MsgGradeRwdBoxIdSync> sync) {
-    if (!sync) {
-        return;
-    }
     for (const std::uint32_t rwdId : sync->cfgId) {
         AddTakenBox(rwdId);
     }
@@ -48,17 +45,11 @@ void PvpGradeMgr::onInfoSync(Ref<MSG::MsgGradeRwdBoxIdSync> sync) {
 }
 
 void PvpGradeMgr::OnGetRwdRes(Ref<MSG::MsgGradeGetRwdRes> reply) {
-    if (!reply) {
-        return;
-    }
     AddTakenBox(reply->cfgId);
     OnGetRwdAction();
 }
 
 void PvpGradeMgr::OnGetGradeInfoRes(Ref<MSG::MsgGradeInfoRes> reply) {
-    if (!reply) {
-        return;
-    }
     GradeInfoDict.Set(static_cast<eGradeLeagueType>(reply->leagueType), reply);
     OnGetGradeInfo();
 }

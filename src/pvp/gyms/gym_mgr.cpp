@@ -67,9 +67,6 @@ std::uint32_t GymMgr::GetGymFinishedCnt(std::uint32_t gymId) const {
 }
 
 void GymMgr::onEnterGymRes(Ref<MSG::MsgGymEnterRes> reply) {
-    if (!reply) {
-        return;
-    }
     progress = 0;
     defeatedNpcList.clear();
     gymCfg = GymConfigMgr::Instance().GetConfig(reply->gymId);
@@ -80,18 +77,12 @@ void GymMgr::onEnterGymRes(Ref<MSG::MsgGymEnterRes> reply) {
     OnGymStartAction();
 }
 
-void GymMgr::onQuitGymRes(Ref<MSG::MsgGymQuitRes> reply) {
-    if (!reply) {
-        return;
-    }
+void GymMgr::onQuitGymRes(Ref<MSG::MsgGymQuitRes>) {
     gymCfg = nullptr;
     OnGymQuitAction();
 }
 
 void GymMgr::onProcressSync(Ref<MSG::MsgGymProcressSync> sync) {
-    if (!sync) {
-        return;
-    }
     gymCfg = GymConfigMgr::Instance().GetConfig(sync->gymCfgId);
     progress = sync->progress;
     for (const std::uint32_t npc : sync->defeatedNpc) {
@@ -102,17 +93,11 @@ void GymMgr::onProcressSync(Ref<MSG::MsgGymProcressSync> sync) {
 }
 
 void GymMgr::onFinishedSync(Ref<MSG::MsgGymFinishedSync> sync) {
-    if (!sync) {
-        return;
-    }
     OnGymFinishedAction(sync);
     gymCfg = nullptr;
 }
 
 void GymMgr::onGymInfoSync(Ref<MSG::MsgGymInfoSync> sync) {
-    if (!sync) {
-        return;
-    }
     for (const Ref<MSG::MsgGymInfo>& info : sync->gymInfo) {
         gymInfoDict.Set(info->gymId, info);
     }
@@ -120,9 +105,6 @@ void GymMgr::onGymInfoSync(Ref<MSG::MsgGymInfoSync> sync) {
 }
 
 void GymMgr::onGymBattleSync(Ref<MSG::MsgGymInGymBattleSync> sync) {
-    if (!sync) {
-        return;
-    }
     gymCfg = GymConfigMgr::Instance().GetConfig(sync->gymCfgId);
     if (!gymCfg) {
         return;
@@ -132,9 +114,7 @@ void GymMgr::onGymBattleSync(Ref<MSG::MsgGymInGymBattleSync> sync) {
 }
 
 void GymMgr::onAutoFightRes(Ref<MSG::MsgGymAutoFightRes> reply) {
-    if (reply) {
-        OnAutoFightResAction(reply);
-    }
+    OnAutoFightResAction(reply);
 }
 
 // The finish counts go too: a relogin may be another role's, and its syncs fill them again.

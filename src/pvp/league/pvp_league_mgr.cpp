@@ -164,9 +164,6 @@ Ref<CommonFormationInfo> PvpLeagueMgr::ShowFormation() {
 }
 
 void PvpLeagueMgr::onBaseInfoSync(Ref<MSG::MsgPvpLeagueBaseInfoSync> sync) {
-    if (!sync) {
-        return;
-    }
     if (seasonCfgId != 0 && seasonCfgId != sync->seasonCfgId) {
         clear(true);
     }
@@ -182,26 +179,17 @@ void PvpLeagueMgr::onBaseInfoSync(Ref<MSG::MsgPvpLeagueBaseInfoSync> sync) {
 }
 
 void PvpLeagueMgr::onRankListRes(Ref<MSG::MsgPvpLeagueRankListRes> reply) {
-    if (!reply) {
-        return;
-    }
     rankIndex = reply->rankIndex;
     OnRankListAction(reply->msgRankItems);
 }
 
 void PvpLeagueMgr::onSeasonInfoSync(Ref<MSG::MsgPvpLeagueSeasonInfoSync> sync) {
-    if (!sync) {
-        return;
-    }
     seasonInfoSync = sync;
     ruleTypeNumber = sync->ruleDescNumber;
     seasonSyncSinceBaseInfo = true;
 }
 
 void PvpLeagueMgr::onPetTeamSync(Ref<MSG::MsgPvpLeaguePetTeamSync> sync) {
-    if (!sync) {
-        return;
-    }
     for (const Ref<MSG::MsgPvpLeaguePetTeam>& sent : sync->petTeams) {
         if (const Ref<Team> team = TeamOf(sent->teamIndex)) {
             *team = sent->petIds;
@@ -240,21 +228,15 @@ void PvpLeagueMgr::onSwitchPetRes(Ref<MSG::MsgPvpLeagueSwitchPetTeamPetRes> repl
 }
 
 void PvpLeagueMgr::onStartSearchRes(Ref<MSG::MsgPvpLeagueStartSearchRes> reply) {
-    if (reply) {
-        OnStartSearchAction(reply->errorCode);
-    }
+    OnStartSearchAction(reply->errorCode);
 }
 
 void PvpLeagueMgr::onCancelSearchRes(Ref<MSG::MsgPvpLeagueCancelSearchRes> reply) {
-    if (reply) {
-        OnCancelSearchAction(reply->errorCode);
-    }
+    OnCancelSearchAction(reply->errorCode);
 }
 
 void PvpLeagueMgr::onRuleDescRes(Ref<MSG::MsgPvpLeagueRuleDescRes> reply) {
-    if (reply) {
-        OnRuleDescAction(reply);
-    }
+    OnRuleDescAction(reply);
 }
 
 }  // namespace wm

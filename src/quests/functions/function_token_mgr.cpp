@@ -34,9 +34,6 @@ bool FunctionTokenMgr::IsOpenSysFunc(eFunctionTokenType function) const {
 }
 
 void FunctionTokenMgr::OnFunctionTokenSync(Ref<MSG::FunctionTokenSync> sync) {
-    if (!sync) {
-        return;
-    }
     for (const auto& token : sync->functionTokens) {
         const auto function = static_cast<eFunctionTokenType>(token->funcType);
         const bool isOpen = token->isOpen != 0;

@@ -91,9 +91,6 @@ void GuideMgr::PassGuideConfigHandle(const Ref<GuideConfig>& step) {
 }
 
 void GuideMgr::OnGuideInfoSync(Ref<MSG::GuideInfoSync> sync) {
-    if (!sync) {
-        return;
-    }
     for (const Ref<MSG::GuideTypeInfo>& info : sync->guideTypeInfos) {
         guideInfoDict.Set(info->guideType, info->isOpen == 1);
     }

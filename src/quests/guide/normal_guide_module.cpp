@@ -337,15 +337,13 @@ void NormalGuideModule::OnDisconnect() {
 }
 
 void NormalGuideModule::OnSetRoleNameRes(Ref<MSG::MsgSetRoleNameRes> reply) {
-    if (reply && reply->errorCode == 0) {
+    if (reply->errorCode == 0) {
         CheckGuideTriggerEvent(eGTT_CreateRole, 0);
     }
 }
 
 void NormalGuideModule::OnPlayerChangeLv(Ref<MSG::MsgPlayerChangeLvSync> sync) {
-    if (sync) {
-        CheckGuideTriggerEvent(eGTT_PlayerLv, sync->toLv);
-    }
+    CheckGuideTriggerEvent(eGTT_PlayerLv, sync->toLv);
 }
 
 void NormalGuideModule::OnSystemFuncOpen(eFunctionTokenType function) {

@@ -202,15 +202,11 @@ Ref<QuestInfo> QuestMgr::TakeOrAdd(std::uint32_t questId) {
 }
 
 void QuestMgr::OnQuestNpcGiverSync(Ref<MSG::MsgQuestNpcGiverSync> sync) {
-    if (sync) {
-        bindNpcQuests(npcGiverQuestDict, sync->npcId, sync->questNpcGiverInfo);
-    }
+    bindNpcQuests(npcGiverQuestDict, sync->npcId, sync->questNpcGiverInfo);
 }
 
 void QuestMgr::OnQuestNpcResponserSync(Ref<MSG::MsgQuestNpcResponserSync> sync) {
-    if (sync) {
-        bindNpcQuests(npcResponserQuestDict, sync->npcId, sync->questNpcResponserInfo);
-    }
+    bindNpcQuests(npcResponserQuestDict, sync->npcId, sync->questNpcResponserInfo);
 }
 
 void QuestMgr::bindNpcQuests(NpcQuestDict& index, std::uint32_t npcId,
@@ -235,9 +231,6 @@ void QuestMgr::bindNpcQuests(NpcQuestDict& index, std::uint32_t npcId,
 }
 
 void QuestMgr::OnAllAcceptedQuestSync(Ref<MSG::MsgQuestAcceptedQuestSync> sync) {
-    if (!sync) {
-        return;
-    }
     for (const Ref<MSG::MsgQuestInfo>& entry : sync->questInfoList) {
         const MSG::MsgQuestBaseInfo& base = *entry->baseInfo;
         const Ref<QuestConfig> row = QuestConfigMgr::Instance().GetConfig(base.questId);
@@ -299,7 +292,7 @@ void QuestMgr::AfterMovie(int movieId, Action<> apply) {
 }
 
 void QuestMgr::OnQuestStateSync(Ref<MSG::MsgQuestStateSync> sync) {
-    if (!sync || !GetQuestInfo(sync->questNpcInfo->questId)) {
+    if (!GetQuestInfo(sync->questNpcInfo->questId)) {
         return;
     }
     const MSG::MsgQuestBaseInfo& base = *sync->questNpcInfo;
@@ -342,9 +335,6 @@ void QuestMgr::onQuestState(Ref<MSG::MsgQuestStateSync> sync) {
 }
 
 void QuestMgr::OnQuestTargetStateSync(Ref<MSG::MsgQuestTargetStateSync> sync) {
-    if (!sync) {
-        return;
-    }
     const Ref<QuestInfo> quest = GetQuestInfo(sync->questId);
     const Ref<QuestTargetInfo> slot = quest ? quest->GetTargetInfo(sync->index) : nullptr;
     const MSG::MsgQuestTargetStatus& status = *sync->targetStatus;
@@ -363,16 +353,11 @@ void QuestMgr::OnQuestTargetStateSync(Ref<MSG::MsgQuestTargetStateSync> sync) {
 }
 
 void QuestMgr::OnQuestErrReturnSync(Ref<MSG::MsgQuestErrReturn> error) {
-    if (error) {
-        requestsInFlight.Remove(error->questId);
-        Log::Error("OnQuestErrReturnSync -> " + std::to_string(error->errorCode));
-    }
+    requestsInFlight.Remove(error->questId);
+    Log::Error("OnQuestErrReturnSync -> " + std::to_string(error->errorCode));
 }
 
 void QuestMgr::OnAcceptedQuestRes(Ref<MSG::MsgQuestAcceptQuestRes> reply) {
-    if (!reply) {
-        return;
-    }
     const Ref<QuestConfig> row = QuestConfigMgr::Instance().GetConfig(reply->questId);
     if (!row) {
         requestsInFlight.Remove(reply->questId);
@@ -430,9 +415,7 @@ void QuestMgr::handleAccpetedTalkTarget(const Ref<QuestInfo>& quest) {
 void QuestMgr::OnCancelQuestRes(Ref<MSG::MsgQuestCancelQuestRes>) {}
 
 void QuestMgr::OnQuestRewardRes(Ref<MSG::MsgQuestGetRewardRes> reply) {
-    if (reply) {
-        OnQuestRewardResAction(reply);
-    }
+    OnQuestRewardResAction(reply);
 }
 
 void QuestMgr::OnNpcCommandRes(Ref<MSG::MsgQuestNpcCommandRes>) {}

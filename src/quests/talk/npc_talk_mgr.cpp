@@ -109,9 +109,6 @@ bool NpcTalkMgr::RunFirstTalkItem(const Ref<NpcObject>& npc) const {
 }
 
 void NpcTalkMgr::OnNpcTalkRes(Ref<MSG::MsgNpcTalkRes> res) {
-    if (!res) {
-        return;
-    }
     const Ref<NpcObject> npc = SceneObjectMgr::Instance().GetNpcObject(res->npcid);
     if (!npc) {
         return;

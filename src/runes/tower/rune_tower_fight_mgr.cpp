@@ -94,9 +94,6 @@ void RuneTowerFightMgr::ContinueFight(bool isCancel) {
 }
 
 void RuneTowerFightMgr::onFightRes(Ref<MSG::MsgRuneTowerFightRes> reply) {
-    if (!reply) {
-        return;
-    }
     clear();
     runeTowerCfg = RuneTowerConfigMgr::Instance().GetConfig(reply->runeTowerId);
     isGoodNpc = reply->isGoodNpc;
@@ -108,7 +105,7 @@ void RuneTowerFightMgr::onFightRes(Ref<MSG::MsgRuneTowerFightRes> reply) {
 }
 
 void RuneTowerFightMgr::onContinueFightRes(Ref<MSG::MsgRuneTowerContinueFightRes> reply) {
-    if (!reply || !IsInFight()) {
+    if (!IsInFight()) {
         return;
     }
     npcIndex = reply->npcIndex;
@@ -119,9 +116,6 @@ void RuneTowerFightMgr::onContinueFightRes(Ref<MSG::MsgRuneTowerContinueFightRes
 }
 
 void RuneTowerFightMgr::onFightResultSync(Ref<MSG::MSgRuneTowerFightResultSync> sync) {
-    if (!sync) {
-        return;
-    }
     OnFightResultAction(sync);
     if (!IsInFight()) {
         return;

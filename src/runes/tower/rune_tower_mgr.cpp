@@ -44,9 +44,6 @@ std::uint32_t RuneTowerMgr::GetTowerTypeMaxLayer(std::uint32_t towerType) const 
 }
 
 void RuneTowerMgr::onBaseInfoSync(Ref<MSG::MsgRuneTowerBaseInfoSync> sync) {
-    if (!sync) {
-        return;
-    }
     todayAutoFightCnt = sync->todayAutoFightCnt;
     towerTypeDict.clear();
     // A tower listed twice keeps its last record.

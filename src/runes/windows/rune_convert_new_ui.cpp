@@ -102,7 +102,7 @@ bool RuneConvertNewUI::IsForShownRune(const Ref<MSG::MsgRunePosInfo>& pos) const
 }
 
 void RuneConvertNewUI::OnPreviewRes(Ref<MSG::MsgRuneExchangePreviewRes> reply) {
-    if (!reply || !IsForShownRune(reply->posInfo) || !reply->exchangedInfo) {
+    if (!IsForShownRune(reply->posInfo) || !reply->exchangedInfo) {
         return;
     }
     const MSG::MsgRuneExchangedInfo& yield = *reply->exchangedInfo;
@@ -132,7 +132,7 @@ void RuneConvertNewUI::OnExchange() {
 }
 
 void RuneConvertNewUI::OnExchangeRes(Ref<MSG::MsgRuneExchangeRes> reply) {
-    if (!reply || !IsForShownRune(reply->posInfo) || !reply->exchangedInfo) {
+    if (!IsForShownRune(reply->posInfo) || !reply->exchangedInfo) {
         return;
     }
     const MSG::MsgRuneExchangedInfo& yield = *reply->exchangedInfo;

@@ -76,9 +76,6 @@ Ref<MSG::MsgBrocastInfo> BrocastMgr::GetNextShowBrocastInfo() {
 }
 
 void BrocastMgr::OnBrocastSync(Ref<MSG::MsgBrocastSync> sync) {
-    if (!sync) {
-        return;
-    }
     for (const Ref<MSG::MsgBrocastInfo>& info : sync->brocastInfoList) {
         if (!IsValid(*info)) {
             continue;
@@ -98,9 +95,6 @@ void BrocastMgr::OnBrocastSync(Ref<MSG::MsgBrocastSync> sync) {
 }
 
 void BrocastMgr::OnBrocastCachedSync(Ref<MSG::MsgBrocastCachedSync> sync) {
-    if (!sync) {
-        return;
-    }
     cacheBrocastInfoList.clear();
     for (const Ref<MSG::MsgBrocastInfo>& info : sync->brocastInfoList) {
         if (IsValid(*info)) {
@@ -111,9 +105,6 @@ void BrocastMgr::OnBrocastCachedSync(Ref<MSG::MsgBrocastCachedSync> sync) {
 }
 
 void BrocastMgr::OnBrocastDeleteSync(Ref<MSG::MsgBrocastDeleteSync> sync) {
-    if (!sync) {
-        return;
-    }
     RemoveFirstById(waitingBrocastInfoList, sync->brocastId);
     RemoveFirstById(repeatedBrocastInfoList, sync->brocastId);
     // The system page lists standing broadcasts too; a deleted one must leave it.

@@ -107,9 +107,6 @@ bool ChatMgr::AddLeastUser(const Ref<MSG::MsgTalkPlayerInfo>& player) {
 }
 
 void ChatMgr::OnTalkInfoSync(Ref<MSG::MsgTalkInfoSync> sync) {
-    if (!sync) {
-        return;
-    }
     worlkTalkCnt = sync->worldTalkCnt;
     banCanTalkTime = sync->banCanTalkTime;
     OnTalkInfoAction();
@@ -155,9 +152,6 @@ void ChatMgr::StoreWhisper(const Ref<MSG::MsgTalkContent>& talk, const Ref<MSG::
 }
 
 void ChatMgr::OnTalkMsgSync(Ref<MSG::MsgTalkMsgSync> sync) {
-    if (!sync) {
-        return;
-    }
     List<std::uint32_t> channels;
     std::uint64_t lastPartner = 0;
     const std::uint32_t now = ServerTimeMgr::Instance().GetServerTimestamp();
@@ -191,9 +185,6 @@ void ChatMgr::OnTalkMsgSync(Ref<MSG::MsgTalkMsgSync> sync) {
 }
 
 void ChatMgr::OnTalkDeleteSync(Ref<MSG::MsgTalkDeleteSync> sync) {
-    if (!sync) {
-        return;
-    }
     for (const std::uint32_t channel : kStoredChannels) {
         TalkList& list = contentDict.At(channel);
         const int at = list.FindIndex(
@@ -207,9 +198,6 @@ void ChatMgr::OnTalkDeleteSync(Ref<MSG::MsgTalkDeleteSync> sync) {
 }
 
 void ChatMgr::OnLeastUserRes(Ref<MSG::MsgTalkLeastUserRes> reply) {
-    if (!reply) {
-        return;
-    }
     // Asked at every opening of the chat; a known contact stays listed once.
     for (const Ref<MSG::MsgTalkPlayerInfo>& player : reply->talkSync) {
         AddLeastUser(player);
@@ -223,9 +211,7 @@ void ChatMgr::OnClearLeastUserRes(Ref<MSG::MsgTalkClearLeastUserRes> /*reply*/) 
 }
 
 void ChatMgr::OnTalkErrorSync(Ref<MSG::MsgTalkErrorSync> sync) {
-    if (sync) {
-        OnTalkErrorAction(sync->error);
-    }
+    OnTalkErrorAction(sync->error);
 }
 
 void ChatMgr::OnDisConnecAction() {

@@ -33,9 +33,6 @@ List<Ref<StylishConfig>> StylishBagMgr::GetStylishConfigList(eStylishType slot) 
 }
 
 void StylishBagMgr::OnItemSync(Ref<MSG::MsgBagStylishItemSync> sync) {
-    if (!sync) {
-        return;
-    }
     for (const std::uint32_t id : sync->stylishStoreId) {
         if (!stylishCfgIdList.Contains(id)) {
             stylishCfgIdList.push_back(id);
@@ -45,9 +42,7 @@ void StylishBagMgr::OnItemSync(Ref<MSG::MsgBagStylishItemSync> sync) {
 }
 
 void StylishBagMgr::OnBuyRes(Ref<MSG::MsgBagStylishBuyRes> reply) {
-    if (reply) {
-        OnBuyStylishAction(reply->errorCode, reply->stylishStoreId);
-    }
+    OnBuyStylishAction(reply->errorCode, reply->stylishStoreId);
 }
 
 void StylishBagMgr::OnDisConnecAction() {

@@ -50,7 +50,7 @@ Ref<MSG::MsgPlayerAvatarInfo> StylishWearMgr::GetAvatarInfoCopy() const {
 }
 
 void StylishWearMgr::OnWearInfoSync(Ref<MSG::MsgWearStylishInfoSync> sync) {
-    if (!sync || !sync->avatarInfo) {
+    if (!sync->avatarInfo) {
         return;
     }
     SetSlots(stylishDict, *sync->avatarInfo);
@@ -58,16 +58,12 @@ void StylishWearMgr::OnWearInfoSync(Ref<MSG::MsgWearStylishInfoSync> sync) {
     OnInfoUpdateAction();
 }
 
-void StylishWearMgr::OnWearChangeRes(Ref<MSG::MsgWearStylishChangeRes> reply) {
-    if (reply) {
-        OnWearChangeAction();
-    }
+void StylishWearMgr::OnWearChangeRes(Ref<MSG::MsgWearStylishChangeRes>) {
+    OnWearChangeAction();
 }
 
-void StylishWearMgr::OnHairChangeRes(Ref<MSG::MsgWearStylishChangeHairRes> reply) {
-    if (reply) {
-        OnHairChangeAction();
-    }
+void StylishWearMgr::OnHairChangeRes(Ref<MSG::MsgWearStylishChangeHairRes>) {
+    OnHairChangeAction();
 }
 
 }  // namespace wm

@@ -94,9 +94,6 @@ std::string FriendMgr::OfflineDesc(std::uint32_t offlineTime) {
 }
 
 void FriendMgr::OnFriendInfoSync(Ref<MSG::MsgFriendInfoSync> sync) {
-    if (!sync) {
-        return;
-    }
     for (const Ref<MSG::MsgFriendInfo>& info : sync->friendInfos) {
         FriendMap* list = ListOf(info->type);
         if (!list) {
@@ -109,9 +106,6 @@ void FriendMgr::OnFriendInfoSync(Ref<MSG::MsgFriendInfoSync> sync) {
 }
 
 void FriendMgr::OnSendPowerRes(Ref<MSG::MsgFriendSendPowerRes> reply) {
-    if (!reply) {
-        return;
-    }
     for (const std::uint64_t id : reply->friendId) {
         if (const Ref<MSG::MsgFriendInfo> info = friendList.Get(id)) {
             info->haveSendPower = true;
@@ -122,9 +116,6 @@ void FriendMgr::OnSendPowerRes(Ref<MSG::MsgFriendSendPowerRes> reply) {
 }
 
 void FriendMgr::OnGetPowerRes(Ref<MSG::MsgFriendGetPowerRes> reply) {
-    if (!reply) {
-        return;
-    }
     for (const std::uint64_t id : reply->friendId) {
         if (const Ref<MSG::MsgFriendInfo> info = friendList.Get(id)) {
             info->isGetPower = true;
@@ -135,9 +126,6 @@ void FriendMgr::OnGetPowerRes(Ref<MSG::MsgFriendGetPowerRes> reply) {
 }
 
 void FriendMgr::OnNewFriendSync(Ref<MSG::MsgFriendNotifyNewFriendSync> sync) {
-    if (!sync) {
-        return;
-    }
     for (const Ref<MSG::MsgFriendBaseInfo>& info : sync->friendBaseInfo) {
         applyFriendDict.Set(info->friendId, info);
     }
@@ -145,9 +133,6 @@ void FriendMgr::OnNewFriendSync(Ref<MSG::MsgFriendNotifyNewFriendSync> sync) {
 }
 
 void FriendMgr::OnRequestRes(Ref<MSG::MsgFriendRequestRes> reply) {
-    if (!reply) {
-        return;
-    }
     for (const Ref<MSG::MsgFriendRequsetRetInfo>& entry : reply->retInfo) {
         if (!entry->requestInfo) {
             continue;
@@ -160,9 +145,6 @@ void FriendMgr::OnRequestRes(Ref<MSG::MsgFriendRequestRes> reply) {
 }
 
 void FriendMgr::OnResponseRes(Ref<MSG::MsgFriendResponseRes> reply) {
-    if (!reply) {
-        return;
-    }
     for (const Ref<MSG::MsgFriendResponseRetInfo>& entry : reply->retInfo) {
         if (entry->errorCode == eFE_Error_OK && entry->friendResponseInfo) {
             applyFriendDict.Remove(entry->friendResponseInfo->playerId);
@@ -172,9 +154,6 @@ void FriendMgr::OnResponseRes(Ref<MSG::MsgFriendResponseRes> reply) {
 }
 
 void FriendMgr::OnDeleteRes(Ref<MSG::MsgFriendDeleteRes> reply) {
-    if (!reply) {
-        return;
-    }
     if (FriendMap* list = ListOf(reply->style)) {
         list->Remove(reply->friendId);
     }
@@ -183,9 +162,6 @@ void FriendMgr::OnDeleteRes(Ref<MSG::MsgFriendDeleteRes> reply) {
 }
 
 void FriendMgr::OnSearchPlayerListRes(Ref<MSG::MsgFriendSearchPlayerListRes> reply) {
-    if (!reply) {
-        return;
-    }
     searchPlayerDict.clear();
     // Ten is the server's count; the client takes the list as it comes.
     for (const Ref<MSG::MsgFriendBaseInfo>& info : reply->playerList) {
@@ -196,9 +172,7 @@ void FriendMgr::OnSearchPlayerListRes(Ref<MSG::MsgFriendSearchPlayerListRes> rep
 }
 
 void FriendMgr::OnSearchOnePlayerRes(Ref<MSG::MsgFriendSearchOnePlayerRes> reply) {
-    if (reply) {
-        OnSearchOnePlayerInfoAction(reply);
-    }
+    OnSearchOnePlayerInfoAction(reply);
 }
 
 void FriendMgr::OnDisConnecAction() {

@@ -148,9 +148,6 @@ void MailMgr::ReadMailReq(const List<std::string>& mailIds) {
 }
 
 void MailMgr::OnMailSync(Ref<MSG::MailSync> sync) {
-    if (!sync) {
-        return;
-    }
     for (const Ref<MSG::MailInfo>& mail : sync->mailInfos) {
         const std::uint32_t now = ServerTimeMgr::Instance().GetServerTimestamp();
         mailInfoDict.Set(mail->mailid, MakeRef<MailMsgInfo>(mail, now));
@@ -159,9 +156,6 @@ void MailMgr::OnMailSync(Ref<MSG::MailSync> sync) {
 }
 
 void MailMgr::OnMailGetThingRes(Ref<MSG::MailGetThingsRes> reply) {
-    if (!reply) {
-        return;
-    }
     for (const std::string& mailId : reply->mailid) {
         if (const Ref<MailMsgInfo> mail = GetMailById(mailId)) {
             mail->mailInfo->isGetThing = true;
@@ -172,9 +166,6 @@ void MailMgr::OnMailGetThingRes(Ref<MSG::MailGetThingsRes> reply) {
 }
 
 void MailMgr::OnMailReadRes(Ref<MSG::MailReadRes> reply) {
-    if (!reply) {
-        return;
-    }
     for (const std::string& mailId : reply->mailid) {
         if (const Ref<MailMsgInfo> mail = GetMailById(mailId)) {
             mail->mailInfo->isReaded = true;
@@ -184,9 +175,6 @@ void MailMgr::OnMailReadRes(Ref<MSG::MailReadRes> reply) {
 }
 
 void MailMgr::OnMailDelete(Ref<MSG::MailDeleteRes> reply) {
-    if (!reply) {
-        return;
-    }
     List<std::string> titles;
     for (const std::string& mailId : reply->mailid) {
         if (const Ref<MailMsgInfo> mail = GetMailById(mailId)) {

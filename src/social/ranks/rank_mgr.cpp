@@ -58,9 +58,7 @@ void RankMgr::RankLikeReq(eValueType valueType) {
 }
 
 void RankMgr::OnRankLikeRes(Ref<MSG::MsgRankRankLikeRes> reply) {
-    if (reply) {
-        OnRankLikeAction(reply->rankValueType);
-    }
+    OnRankLikeAction(reply->rankValueType);
 }
 
 void RankMgr::ClearModules() {

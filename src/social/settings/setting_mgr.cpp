@@ -85,7 +85,7 @@ void SettingMgr::ApplyMusicVolume(float volume) {
 }
 
 void SettingMgr::onSettingSync(Ref<MSG::MsgSettingSync> sync) {
-    if (!sync || !sync->msgSettingInfo) {
+    if (!sync->msgSettingInfo) {
         return;
     }
     const bool qualityChanged =

@@ -2,18 +2,19 @@
 
 #include <unordered_set>
 
-#include "engine/base/ordered_map.h"
+#include "engine/base/slot_map.h"
 #include "ui/framework/list_cell.h"
 
 namespace wm {
 
-/// What the three list binders share: their cells by key, in the order they were added.
+/// What the three list binders share: their cells by key. A key added after removals takes the place of the
+/// entry removed last, which is the order the binders' users walk.
 template <class TKey, class TValue>
 class KeyedCells {
 public:
     Ref<TValue> GetValue(const TKey& key) const { return keyValueDict.Get(key); }
     List<Ref<TValue>> GetValues() const { return keyValueDict.Values(); }
-    const OrderedMap<TKey, Ref<TValue>>& GetAllGridItem() const { return keyValueDict; }
+    const SlotMap<TKey, Ref<TValue>>& GetAllGridItem() const { return keyValueDict; }
     int GetCount() const { return keyValueDict.Count(); }
 
     /// The zero key when the node is no entry's.
@@ -43,7 +44,7 @@ protected:
         return keyValueDict.Keys().FindAll([&](const TKey& key) { return !kept.contains(key); });
     }
 
-    OrderedMap<TKey, Ref<TValue>> keyValueDict;
+    SlotMap<TKey, Ref<TValue>> keyValueDict;
 };
 
 }  // namespace wm

@@ -53,7 +53,7 @@ public:
     }
 
     Ref<TValue> GetByIndex(int index) const { return this->GetValues()[index]; }
-    const OrderedMap<TKey, Ref<TValue>>& GetAllItem() const { return this->keyValueDict; }
+    const SlotMap<TKey, Ref<TValue>>& GetAllItem() const { return this->keyValueDict; }
     Handle<MultiRowWrapContent> GetMRWContent() const { return wrapContent; }
 
     /// Shows `count` entries, from the top of the list.

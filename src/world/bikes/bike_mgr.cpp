@@ -40,9 +40,6 @@ void BikeMgr::SaleBike(std::uint32_t bikeId) const {
 }
 
 void BikeMgr::OnInfoSync(Ref<MSG::MsgBikeInfoSync> sync) {
-    if (!sync) {
-        return;
-    }
     rideBikeId = sync->rideBikeId;
     haveBikeIdList = sync->haveBikeId;
     if (const Ref<PlayerObject> player = PlayerMgr::Instance().GetPlayerObject()) {
@@ -52,21 +49,15 @@ void BikeMgr::OnInfoSync(Ref<MSG::MsgBikeInfoSync> sync) {
 }
 
 void BikeMgr::OnBuyRes(Ref<MSG::MsgBuyBikeRes> reply) {
-    if (reply) {
-        OnBuyBikeAction(reply->buyCfgId);
-    }
+    OnBuyBikeAction(reply->buyCfgId);
 }
 
 void BikeMgr::OnRideRes(Ref<MSG::MsgRideBikeRes> reply) {
-    if (reply) {
-        OnRideBikeAction(reply->rideBikeId);
-    }
+    OnRideBikeAction(reply->rideBikeId);
 }
 
 void BikeMgr::OnSaleRes(Ref<MSG::MsgSaleBikeRes> reply) {
-    if (reply) {
-        OnSaleBikeAction(reply->bikeCfgId);
-    }
+    OnSaleBikeAction(reply->bikeCfgId);
 }
 
 void BikeMgr::OnDisConnecAction() {

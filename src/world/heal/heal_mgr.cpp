@@ -62,21 +62,14 @@ void HealMgr::HealReq(bool isCostDiamond) {
 }
 
 void HealMgr::onInfoSync(Ref<MSG::MsgHealInfoSync> res) {
-    if (res) {
-        nextFreeTimeStamp = res->nextFreeTimetamp;
-    }
+    nextFreeTimeStamp = res->nextFreeTimetamp;
 }
 
-void HealMgr::onHealRes(Ref<MSG::MsgHealHealRes> res) {
-    if (res) {
-        healShowAction.Show();
-    }
+void HealMgr::onHealRes(Ref<MSG::MsgHealHealRes>) {
+    healShowAction.Show();
 }
 
 void HealMgr::onFlyVKCenterRes(Ref<MSG::MsgHealFlyVKCenterRes> res) {
-    if (!res) {
-        return;
-    }
     const int sceneId = static_cast<int>(res->sceneId);
     if (!SceneConfigMgr::Instance().IsContain(sceneId)) {
         Log::Error("The heal centre is in unknown scene {0}", res->sceneId);

@@ -85,7 +85,7 @@ bool NpcObjectMgr::IsCanDeleteNpc(std::uint32_t npcId) const {
 }
 
 void NpcObjectMgr::OnNpcObjectSync(Ref<MSG::NpcObjectSync> sync) {
-    if (!sync || !sync->npcObject) {
+    if (!sync->npcObject) {
         return;
     }
     const Ref<MSG::NpcObject> npc = sync->npcObject;
@@ -98,9 +98,6 @@ void NpcObjectMgr::OnNpcObjectSync(Ref<MSG::NpcObjectSync> sync) {
 }
 
 void NpcObjectMgr::OnNpcStatusSync(Ref<MSG::MsgNpcStatusSync> sync) {
-    if (!sync) {
-        return;
-    }
     RemoveFromDeleteList(sync->npcId);
     const Ref<NpcObjectMsgInfo>* info = npcObjectDict.Find(sync->npcId);
     if (!info) {
@@ -113,7 +110,7 @@ void NpcObjectMgr::OnNpcStatusSync(Ref<MSG::MsgNpcStatusSync> sync) {
 }
 
 void NpcObjectMgr::OnLeaveSync(Ref<MSG::LeaveSync> sync) {
-    if (sync && static_cast<eSceneNodeType>(sync->objecttype) == kNpc) {
+    if (static_cast<eSceneNodeType>(sync->objecttype) == kNpc) {
         AddToDeleteList(sync->objid);
     }
 }

@@ -57,10 +57,8 @@ void PlayerMgr::OnBaseInfoSync(Ref<MSG::PlayerBaseInfoSync> info) {
 }
 
 void PlayerMgr::OnChangeLvSync(Ref<MSG::MsgPlayerChangeLvSync> change) {
-    if (change) {
-        role.level = static_cast<int>(change->toLv);
-        OnPlayerChangeLvAction(change);
-    }
+    role.level = static_cast<int>(change->toLv);
+    OnPlayerChangeLvAction(change);
 }
 
 void PlayerMgr::OnChangeHeadImageRes(Ref<MSG::MsgPlayerChangeHeadImageRes> reply) {

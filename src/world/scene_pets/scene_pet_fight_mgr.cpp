@@ -95,9 +95,6 @@ void ScenePetFightMgr::onFightTalkFinished() {
 }
 
 void ScenePetFightMgr::onFightStateRes(Ref<MSG::MsgScenePetFightStateRes> res) {
-    if (!res) {
-        return;
-    }
     if (!res->isFightState) {
         fightScenePetList.Remove(res->objId);
     } else if (!fightScenePetList.Contains(res->objId)) {

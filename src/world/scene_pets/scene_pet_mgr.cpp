@@ -65,7 +65,7 @@ void ScenePetMgr::UseScenePetCommand(std::uint32_t scenePetId, eScenePetCommandT
 
 // The first record of an id stays until the pet leaves.
 void ScenePetMgr::onScenePetSync(Ref<MSG::MsgScenePetObjectSync> sync) {
-    if (sync && sync->scenePetObject) {
+    if (sync->scenePetObject) {
         msgScenePetDict.TryAdd(sync->scenePetObject->id, sync->scenePetObject);
     }
 }
@@ -106,16 +106,14 @@ void ScenePetMgr::createScenePetObject(const Ref<MSG::MsgScenePetObject>& record
 }
 
 void ScenePetMgr::OnLeaveSync(Ref<MSG::LeaveSync> sync) {
-    if (sync && static_cast<eSceneNodeType>(sync->objecttype) == kScenePet) {
+    if (static_cast<eSceneNodeType>(sync->objecttype) == kScenePet) {
         msgScenePetDict.Remove(sync->objid);
         SceneObjectMgr::Instance().RemoveObject(kScenePet, sync->objid);
     }
 }
 
 void ScenePetMgr::onScecePetCommandRes(Ref<MSG::MsgScenePetSelectCommandRes> res) {
-    if (res) {
-        OnScenePetCommandResAction(res);
-    }
+    OnScenePetCommandResAction(res);
 }
 
 void ScenePetMgr::onDisConnecAction() {

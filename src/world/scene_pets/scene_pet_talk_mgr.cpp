@@ -80,7 +80,7 @@ void ScenePetTalkMgr::TalkToScenePet(const Ref<ScenePetObject>& scenePetObj) {
 }
 
 void ScenePetTalkMgr::OnScenePetTalkRes(Ref<MSG::MsgScenePetTalkRes> res) {
-    if (res && SceneObjectMgr::Instance().GetObject(eSceneNodeType::eGOT_ScenePet, res->objid)) {
+    if (SceneObjectMgr::Instance().GetObject(eSceneNodeType::eGOT_ScenePet, res->objid)) {
         OnTalkResAction(res);
     }
 }

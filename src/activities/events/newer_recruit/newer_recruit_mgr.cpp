@@ -59,9 +59,6 @@ void NewerRecruitMgr::OnDisConnecAction() {
 }
 
 void NewerRecruitMgr::OnInfoSync(Ref<MSG::MsgNewerRecruitInfoSync> sync) {
-    if (!sync) {
-        return;
-    }
     createRoleDayNumber = sync->createRoleDayNumber;
     rwdInfoDict.clear();
     for (const Ref<MSG::MsgNewerRecruitRwdInfo>& info : sync->buyRwdInfo) {
@@ -71,9 +68,7 @@ void NewerRecruitMgr::OnInfoSync(Ref<MSG::MsgNewerRecruitInfoSync> sync) {
 }
 
 void NewerRecruitMgr::OnBuyRes(Ref<MSG::MsgNewerRecruitBuyRes> reply) {
-    if (reply) {
-        OnGetRwdAction(reply->rwdId);
-    }
+    OnGetRwdAction(reply->rwdId);
 }
 
 }  // namespace wm

@@ -69,26 +69,17 @@ void OpenServMgr::OnDisConnecAction() {
 }
 
 void OpenServMgr::OnBaseInfoSync(Ref<MSG::MsgOpenServBaseInfoSync> sync) {
-    if (!sync) {
-        return;
-    }
     syncLeftTime = sync->leftTime;
     syncTime = Time::RealtimeSinceStartup();
 }
 
 void OpenServMgr::OnPointRwdInfoSync(Ref<MSG::MsgOpenServPointRwdInfoSync> sync) {
-    if (!sync) {
-        return;
-    }
     totalPoint = sync->totalPoint;
     pointRwdGetIdList = sync->pointRwdGetId;
     OnPointRwdUpdateAction();
 }
 
 void OpenServMgr::OnAtyDayInfoSync(Ref<MSG::MsgOpenServAtyDayInfoSync> sync) {
-    if (!sync) {
-        return;
-    }
     for (const Ref<MSG::MsgOpenServAtyDayInfo>& info : sync->dayInfo) {
         atyDayInfoDict.Set(info->day, info);
     }
@@ -96,15 +87,11 @@ void OpenServMgr::OnAtyDayInfoSync(Ref<MSG::MsgOpenServAtyDayInfoSync> sync) {
 }
 
 void OpenServMgr::OnGetAtyRewardRes(Ref<MSG::MsgOpenServGetAtyRewardRes> reply) {
-    if (reply) {
-        OnGetAtyRewardAction(reply->id);
-    }
+    OnGetAtyRewardAction(reply->id);
 }
 
 void OpenServMgr::OnGetPointRewardRes(Ref<MSG::MsgOpenServGetPointRewardRes> reply) {
-    if (reply) {
-        OnGetPointRewardAction(reply->id);
-    }
+    OnGetPointRewardAction(reply->id);
 }
 
 }  // namespace wm

@@ -18,17 +18,12 @@ void TolvekRewardMgr::Release() {
 }
 
 void TolvekRewardMgr::onInfoSync(Ref<MSG::MsgTolvekRewardInfoSync> sync) {
-    if (!sync) {
-        return;
-    }
     isTodayBuyed = sync->isTodayBuyed;
     OnInfoUpdateAction();
 }
 
-void TolvekRewardMgr::onChargeTolvekRewordAction(Ref<MSG::MsgChargeTolvekRewardInfoSync> sync) {
-    if (sync) {
-        OnChargeTolvekRewordAction();
-    }
+void TolvekRewardMgr::onChargeTolvekRewordAction(Ref<MSG::MsgChargeTolvekRewardInfoSync>) {
+    OnChargeTolvekRewordAction();
 }
 
 }  // namespace wm

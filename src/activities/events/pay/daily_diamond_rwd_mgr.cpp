@@ -33,18 +33,13 @@ void DailyDiamondRwdMgr::OnDisConnecAction() {
 }
 
 void DailyDiamondRwdMgr::OnInfoSync(Ref<MSG::MsgDailyDiamondRewardInfoSync> sync) {
-    if (!sync) {
-        return;
-    }
     costDiamond = sync->costDiamond;
     getRwdIdList = sync->getRwdCfgId;
     OnInfoUpdateAction();
 }
 
 void DailyDiamondRwdMgr::OnGetRwdRes(Ref<MSG::MsgDailyDiamondRewardGetRwdRes> reply) {
-    if (reply) {
-        OnGetRewardAction(reply->rwdCfgId);
-    }
+    OnGetRewardAction(reply->rwdCfgId);
 }
 
 }  // namespace wm

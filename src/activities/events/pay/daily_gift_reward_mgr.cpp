@@ -27,17 +27,12 @@ void DailyGiftRewardMgr::OnDisConnecAction() {
 }
 
 void DailyGiftRewardMgr::OnInfoSync(Ref<MSG::MsgDailyGiftRewardInfoSync> sync) {
-    if (!sync) {
-        return;
-    }
     rwdIdList = sync->rwdId;
     OnInfoUpdateAction();
 }
 
 void DailyGiftRewardMgr::OnGiftGranted(Ref<MSG::MsgChargeDailyGiftInfoSync> sync) {
-    if (sync) {
-        OnChargeDailyGiftInfoResAction(sync->dailyGiftId);
-    }
+    OnChargeDailyGiftInfoResAction(sync->dailyGiftId);
 }
 
 }  // namespace wm

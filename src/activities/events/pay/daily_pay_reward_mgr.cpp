@@ -35,9 +35,6 @@ void DailyPayRewardMgr::OnDisConnecAction() {
 }
 
 void DailyPayRewardMgr::OnInfoSync(Ref<MSG::MsgDailyPayRewardInfoSync> sync) {
-    if (!sync) {
-        return;
-    }
     getRwdIdList = sync->getRwdId;
     todayPay = sync->isTodayPay;
     totalPayCnt = sync->totalPayCnt;
@@ -45,9 +42,7 @@ void DailyPayRewardMgr::OnInfoSync(Ref<MSG::MsgDailyPayRewardInfoSync> sync) {
 }
 
 void DailyPayRewardMgr::OnGetRewardRes(Ref<MSG::MsgDailyPayRewardGetRewardRes> reply) {
-    if (reply) {
-        onGetDailyPayRewardAction(reply->rwdId);
-    }
+    onGetDailyPayRewardAction(reply->rwdId);
 }
 
 }  // namespace wm

@@ -33,18 +33,13 @@ void DayPayAccumulateMgr::OnDisConnecAction() {
 }
 
 void DayPayAccumulateMgr::OnSync(Ref<MSG::MsgDayPayAccmulateSync> sync) {
-    if (!sync) {
-        return;
-    }
     chargeNumber = sync->todayPayNumber;
     getRwdIdList = sync->getRwdId;
     OnInfoUpdateAction();
 }
 
 void DayPayAccumulateMgr::OnRes(Ref<MSG::MsgDayPayAccmulateRes> reply) {
-    if (reply) {
-        OnGetRwdAction(reply->rwdId);
-    }
+    OnGetRwdAction(reply->rwdId);
 }
 
 }  // namespace wm

@@ -24,18 +24,13 @@ void DiamondCostRewardMgr::GetRewardReq(std::uint32_t rwdId) {
 }
 
 void DiamondCostRewardMgr::onInfoSync(Ref<MSG::MsgDiamondRewardInfoSync> sync) {
-    if (!sync) {
-        return;
-    }
     costDiamond = sync->costDiamond;
     getRwdCfgIdList = sync->getRwdCfgId;
     OnInfoUpdateAction();
 }
 
 void DiamondCostRewardMgr::onGetRewardRes(Ref<MSG::MsgDiamondRewardGetRwdRes> reply) {
-    if (reply) {
-        OnRewardResAction(reply);
-    }
+    OnRewardResAction(reply);
 }
 
 }  // namespace wm

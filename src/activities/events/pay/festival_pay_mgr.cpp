@@ -74,9 +74,6 @@ void FestivalPayMgr::OnDisConnecAction() {
 }
 
 void FestivalPayMgr::OnInfoSync(Ref<MSG::MsgFestivalPayRewardTypeInfoRes> sync) {
-    if (!sync) {
-        return;
-    }
     for (const Ref<MSG::MsgFestivalPayInfoItem>& item : sync->festivalPayItems) {
         festivalPayItemDict[sync->rewardType].Set(item->rwdId, item);
     }
@@ -84,9 +81,7 @@ void FestivalPayMgr::OnInfoSync(Ref<MSG::MsgFestivalPayRewardTypeInfoRes> sync) 
 }
 
 void FestivalPayMgr::OnGetRwdRes(Ref<MSG::MsgFestivalPayGetRwdRes> reply) {
-    if (reply) {
-        OnGetRwdResAction(reply);
-    }
+    OnGetRwdResAction(reply);
 }
 
 }  // namespace wm

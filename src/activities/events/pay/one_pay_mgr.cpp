@@ -41,9 +41,6 @@ void OnePayMgr::OnDisConnecAction() {
 }
 
 void OnePayMgr::OnInfoSync(Ref<MSG::MsgOnePayInfoSync> sync) {
-    if (!sync) {
-        return;
-    }
     onePayItemDict.clear();
     for (const Ref<MSG::MsgOnePayInfoItem>& item : sync->onePayItems) {
         onePayItemDict.Set(item->rwdId, item);
@@ -52,9 +49,7 @@ void OnePayMgr::OnInfoSync(Ref<MSG::MsgOnePayInfoSync> sync) {
 }
 
 void OnePayMgr::OnGetRwdRes(Ref<MSG::MsgOnePayGetRwdRes> reply) {
-    if (reply) {
-        OnGetRwdResAction(reply->rwdId, reply->getNumber);
-    }
+    OnGetRwdResAction(reply->rwdId, reply->getNumber);
 }
 
 }  // namespace wm

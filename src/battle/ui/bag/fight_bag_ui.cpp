@@ -63,7 +63,11 @@ void FightBagUI::OnInitUICtrl() {
     detailIcon = MakeRef<FightBagItemWidget>();
     detailIcon->Init(BindNode("Container/ItemDesContainer/ItemButton"));
     desLabel = Bind<Label>("Container/ItemDesContainer/DesLabel");
-    useButton = OnClick("Container/ItemDesContainer/UseButton", [this] { Use(); });
+    // Held after every tap, a refused one too, until the next command result.
+    useButton = OnClick("Container/ItemDesContainer/UseButton", [this] {
+        Use();
+        UILogicToolMgr::Instance().AwaitReply(useButton, MSG_FIGHT_COMMAND_RESULT_SYNC);
+    });
     CloseOnClick("Container/BgContainer/BlurButton");
     CloseOnClick("Container/BgContainer/CloseButton");
     for (int number = 1; number <= kTabCount; ++number) {
@@ -138,7 +142,6 @@ void FightBagUI::Use() {
         return;
     }
     if (selected) {
-        UILogicToolMgr::Instance().AwaitReply(useButton, MSG_FIGHT_COMMAND_RESULT_SYNC);
         ItemUseMgr::Instance().UseItem(selected->ID);
     }
     SetVisible(false);

@@ -36,8 +36,8 @@ private:
     Ref<ItemConfig> selected;
     Handle<Node> detail;
     Ref<FightBagItemWidget> detailIcon;
-    Handle<Label> desLabel;
     Handle<Button> useButton;
+    Handle<Label> desLabel;
 };
 
 }  // namespace wm

@@ -27,7 +27,8 @@ constexpr int kDragDepth = 100;
 void FightItemUI::Init(Handle<Node> node) {
     FightItemCell::Init(std::move(node));
     defaultPosition = parentGO->LocalPosition();
-    OnClick({}, [this] { Use(); });
+    UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(button, {this, [this] { Use(); }},
+                                                                      MSG_FIGHT_COMMAND_RESULT_SYNC);
     button->onLongPress.Clear();
     button->onLongPress.Add(this, &FightItemUI::ShowTip);
     button->onRelease.Clear();
@@ -75,7 +76,6 @@ void FightItemUI::Use() {
         UseBall(item->ID);
         return;
     }
-    UILogicToolMgr::Instance().AwaitReply(button, MSG_FIGHT_COMMAND_RESULT_SYNC);
     ItemUseMgr::Instance().UseItem(item->ID);
 }
 
@@ -101,7 +101,6 @@ void FightItemUI::UseBall(std::uint32_t itemId) {
 
 void FightItemUI::Throw(std::uint32_t itemId) {
     FightMgr::Instance().GetFightRoom()->GetRoomModule<FightVKBallRoomModule>()->StartUseBallCatch(itemId);
-    UILogicToolMgr::Instance().AwaitReply(button, MSG_FIGHT_COMMAND_RESULT_SYNC);
     FightUI::Instance().SetExcepPetInfoVisible(false);
     FightUI::Instance().SetBallBackButtonVisible(true);
 }

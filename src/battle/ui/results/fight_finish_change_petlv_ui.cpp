@@ -84,7 +84,9 @@ Task FightFinishChangePetlvUI::Play(Handle<FightRoom> room) {
     // The result waits for this, so a show that fails must not keep it back.
     try {
         co_await Fill(room);
-        if (changeInfo->fromLv != changeInfo->toLv) {
+        // A pet without a panel of its own has had nothing filled, so the result follows at once.
+        const bool hasPanel = FightUI::Instance().GetPetUIContainer(changeInfo->petId) != nullptr;
+        if (hasPanel && changeInfo->fromLv != changeInfo->toLv) {
             Announce(*room);
             co_return;
         }

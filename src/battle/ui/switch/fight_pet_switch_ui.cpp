@@ -43,7 +43,8 @@ void FightPetSwitchUI::Show(Vec3 position, Ref<PetInfo> pet) {
 }
 
 void FightPetSwitchUI::OnInitUICtrl() {
-    switchButton = OnClick("Container/SwitchButton", [this] { Switch(); });
+    switchButton = UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(
+        parentGO, "Container/SwitchButton", {this, [this] { Switch(); }}, MSG_FIGHT_COMMAND_RESULT_SYNC);
     CloseOnClick("Container/CancelButton");
     CloseOnClick("Container/BgContainer/BlurButton");
 }
@@ -67,7 +68,6 @@ void FightPetSwitchUI::Switch() {
         return;
     }
     FightSendCommandTool::ChangePetCommand(1, petInfo->GetBagIndex());
-    UILogicToolMgr::Instance().AwaitReply(switchButton, MSG_FIGHT_COMMAND_RESULT_SYNC);
     SetVisible(false);
 }
 

@@ -110,8 +110,8 @@ void RuneTowerSceneMgr::OnPreStartFight() {
     }
 }
 
-void RuneTowerSceneMgr::onFightNextLayerRes(Ref<MSG::MsgRuneTowerFightNextLayerRes> reply) {
-    if (!reply || !RuneTowerFightMgr::Instance().IsInFight()) {
+void RuneTowerSceneMgr::onFightNextLayerRes(Ref<MSG::MsgRuneTowerFightNextLayerRes>) {
+    if (!RuneTowerFightMgr::Instance().IsInFight()) {
         return;
     }
     CreateNextNpc();

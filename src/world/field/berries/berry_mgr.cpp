@@ -55,7 +55,7 @@ void BerryMgr::OnDisConnecAction() {
 }
 
 void BerryMgr::OnLeaveSync(Ref<MSG::LeaveSync> sync) {
-    if (sync && static_cast<eSceneNodeType>(sync->objecttype) == kPlot) {
+    if (static_cast<eSceneNodeType>(sync->objecttype) == kPlot) {
         msgObjctItemDict.Remove(sync->objid);
         SceneObjectMgr::Instance().RemoveObject(kPlot, sync->objid);
     }
@@ -63,7 +63,7 @@ void BerryMgr::OnLeaveSync(Ref<MSG::LeaveSync> sync) {
 
 // The first announcement of a plot, and its position, stay.
 void BerryMgr::OnSoftSoilObjectSync(Ref<MSG::MsgSoftSoilObjectSync> sync) {
-    if (!sync || !sync->softSoilObject) {
+    if (!sync->softSoilObject) {
         return;
     }
     const Ref<MSG::MsgSoftSoilObject> plot = sync->softSoilObject;
@@ -75,9 +75,7 @@ void BerryMgr::OnSoftSoilObjectSync(Ref<MSG::MsgSoftSoilObjectSync> sync) {
 }
 
 void BerryMgr::OnBerryInfoSync(Ref<MSG::MsgBerrySoftSoilInfoSync> sync) {
-    if (sync) {
-        CoDelegator::Coroutine(ApplyAfterTheShows(sync), this);
-    }
+    CoDelegator::Coroutine(ApplyAfterTheShows(sync), this);
 }
 
 // A plot's models never change in the middle of the player's own show.
@@ -118,21 +116,15 @@ Task BerryMgr::CreateWhenSceneIsReady(Ref<MSG::MsgBerrySoftSoilInfoSync> state) 
 }
 
 void BerryMgr::OnPlantRes(Ref<MSG::MsgBerrySoftSoilPlantRes> reply) {
-    if (reply) {
-        plantShow.Plant(reply->berrySoftSoilId, reply->itemCfgId);
-    }
+    plantShow.Plant(reply->berrySoftSoilId, reply->itemCfgId);
 }
 
 void BerryMgr::OnWateringRes(Ref<MSG::MsgBerrySoftSoilWateringRes> reply) {
-    if (reply) {
-        wateringShow.Water(reply->berrySoftSoilId);
-    }
+    wateringShow.Water(reply->berrySoftSoilId);
 }
 
 void BerryMgr::OnPickRes(Ref<MSG::MsgBerrySoftSoilPickBerryRes> reply) {
-    if (reply) {
-        pickShow.Pick(*reply);
-    }
+    pickShow.Pick(*reply);
 }
 
 }  // namespace wm

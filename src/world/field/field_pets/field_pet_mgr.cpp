@@ -28,9 +28,7 @@ void FieldPetMgr::ContinueFight(bool isContinue) {
 
 // A species of 0 withdraws the offer.
 void FieldPetMgr::OnInfoSync(Ref<MSG::MsgFieldPetInfoSync> sync) {
-    if (sync) {
-        msgInfoSync = sync->petCfgId != 0 ? sync : nullptr;
-    }
+    msgInfoSync = sync->petCfgId != 0 ? sync : nullptr;
 }
 
 }  // namespace wm

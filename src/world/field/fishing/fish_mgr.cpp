@@ -93,40 +93,29 @@ void FishMgr::OnDisConnecAction() {
 }
 
 void FishMgr::OnFishRes(Ref<MSG::MsgSceneFishRes> reply) {
-    if (!reply) {
-        return;
-    }
     fishAreaCfgId = reply->fishCfgId;
     SetState(eFS_Start);
     fishShowHandler.Fish(selectedRodParam, fishAreaCfgId);
 }
 
-void FishMgr::OnHookSync(Ref<MSG::MsgSceneFishHookSync> sync) {
-    if (sync) {
-        SetState(eFS_Hook);
-        fishShowHandler.Hook();
-    }
+void FishMgr::OnHookSync(Ref<MSG::MsgSceneFishHookSync>) {
+    SetState(eFS_Hook);
+    fishShowHandler.Hook();
 }
 
-void FishMgr::OnTimePassedSync(Ref<MSG::MsgSceneFishTimePassedSync> sync) {
-    if (sync) {
-        clear();
-        fishShowHandler.Cancel();
-    }
+void FishMgr::OnTimePassedSync(Ref<MSG::MsgSceneFishTimePassedSync>) {
+    clear();
+    fishShowHandler.Cancel();
 }
 
 void FishMgr::OnActionRes(Ref<MSG::MsgSceneFishActionRes> reply) {
-    if (reply) {
-        clear();
-        fishShowHandler.Action(*reply);
-    }
+    clear();
+    fishShowHandler.Action(*reply);
 }
 
 void FishMgr::OnFishInfoSync(Ref<MSG::MsgFishInfoSync> sync) {
-    if (sync) {
-        selectedRodParam = sync->selectRodParam;
-        OnChangeFishInfoAction();
-    }
+    selectedRodParam = sync->selectRodParam;
+    OnChangeFishInfoAction();
 }
 
 }  // namespace wm

@@ -177,9 +177,6 @@ void WorldNpcNewRewardBar::onButtonRelease(std::uint32_t /*index*/) {
 }
 
 void WorldNpcNewRewardBar::onMsgMapNpcStarGetRewardRes(Ref<MSG::MsgMapNpcStarGetRewardRes> res) {
-    if (!res) {
-        return;
-    }
     const Ref<WorldMapConfig> map = WorldMapConfigMgr::Instance().GetConfig(res->mapId, false);
     if (!map || res->index >= kBoxCount) {
         Log::Error("WorldNpcNewRewardBar: no star box {0} of map {1}", res->index, res->mapId);

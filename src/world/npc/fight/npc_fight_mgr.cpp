@@ -130,9 +130,6 @@ void NpcFightMgr::onFightRadarTrigger() {
 }
 
 void NpcFightMgr::OnFightStateSync(Ref<MSG::MsgNpcFightStateSync> sync) {
-    if (!sync) {
-        return;
-    }
     if (!sync->isFightState) {
         fightNpcList.Remove(sync->npcId);
     } else if (!fightNpcList.Contains(sync->npcId)) {
@@ -141,9 +138,6 @@ void NpcFightMgr::OnFightStateSync(Ref<MSG::MsgNpcFightStateSync> sync) {
 }
 
 void NpcFightMgr::OnFightInfoRes(Ref<MSG::MsgNpcFightInfoRes> res) {
-    if (!res) {
-        return;
-    }
     msgNpcFightInfoDict.Set(res->npcCfgId, res);
     OnNpcFightInfoAction();
 }

@@ -21,9 +21,6 @@ bool NpcStoreTalkMgr::IsNpcTalked(eNpcStoreTalkType talkType, std::uint32_t npcC
 }
 
 void NpcStoreTalkMgr::onMsgSync(Ref<MSG::MsgNpcStoreTalkSync> sync) {
-    if (!sync) {
-        return;
-    }
     // The server sends the whole record each time; its kinds are kept as numbers, so that an unknown one
     // still answers for itself.
     npcStoreTakeTypeIdDict.clear();

@@ -1,0 +1,104 @@
+#!/usr/bin/env python3
+"""The record comparison reads every shape of record table and names each difference from the .proto files."""
+import sys
+import tempfile
+import textwrap
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
+
+import record_compare  # noqa: E402
+
+PROTO = """
+syntax = "proto2";
+package MSG;
+
+enum MsgTypes {
+    MSG_DUEL_REQ = 500001;
+    MSG_DUEL_RES = 500003;  // The write-up says 500002.
+}
+
+// MSG_DUEL_REQ
+message MsgDuelReq {
+    required uint64 rivalId = 1;
+    optional uint32 stake = 3;  // Tag 2 in the write-up.
+}
+
+// MSG_DUEL_REQ
+message MsgDuelRes {
+    optional uint32 errorCode = 1;  // Required in the write-up.
+    repeated float odds = 2;  // uint32 in the write-up.
+}
+
+message MsgDuelCard {
+    required uint32 cardId = 1;
+    message MsgDuelCardFace {
+        required string face = 1;
+    }
+    required bool isGold = 2;
+}
+
+message MsgDuelHistory {
+    repeated MsgDuelCard cards = 1;
+    required uint32 wins = 2;  // Not in the write-up.
+}
+"""
+
+DOC = """
+`MsgDuelReq`: `MSG_DUEL_REQ` = 500001, C to S.
+
+| Field | Tag | Label | Type | Default | Meaning |
+|---|---|---|---|---|---|
+| `rivalId` | 1 | required | uint64 | | The rival. |
+| `stake` | 2 | optional | uint32 | 0 | The stake. |
+
+*`MsgDuelRes`: the reply*
+
+| Tag | Field | Type | Label | Meaning |
+|---|---|---|---|---|
+| 1 | `errorCode` | uint32 | required | 0 on success |
+| 2 | `odds` | uint32 | repeated | the odds |
+
+| Record | Field | Tag | Rule | Kind |
+|---|---|---|---|---|
+| `MsgDuelCard` | `cardId` | 1 | required | uint32 |
+| | `isGold` | 2 | required | bool |
+| `MsgDuelCardFace` (nested) | `face` | 1 | required | string |
+
+| Record | Fields (tag, rule, kind) | Meaning |
+|---|---|---|
+| `MsgDuelHistory` | `cards` (1, repeated, `MsgDuelCard`), `rounds` (3, required, uint32) | the past duels |
+
+| Id | `MsgTypes` member | Record |
+|---|---|---|
+| 500001 | `MSG_DUEL_REQ` | `MsgDuelReq` |
+| 500002 | `MSG_DUEL_RES` | `MsgDuelRes` |
+| 500004 | `MSG_DUEL_END_SYNC` | `MsgDuelEndSync` |
+"""
+
+
+class Compare(unittest.TestCase):
+    def test_names_every_difference_of_every_table_shape(self):
+        folder = Path(tempfile.mkdtemp())
+        (folder / "duel.proto").write_text(textwrap.dedent(PROTO))
+        (folder / "duel.md").write_text(textwrap.dedent(DOC))
+        proto_records, proto_ids = record_compare.read_protos(folder)
+        doc_records, doc_ids, pairs = record_compare.read_docs([str(folder / "duel.md")])
+        differences, fields = record_compare.compare(proto_records, proto_ids, doc_records, doc_ids, pairs)
+        self.assertEqual(sorted(differences), sorted([
+            "MsgDuelReq.stake: tag 3, documented 2",
+            "MsgDuelRes.errorCode: label optional, documented required",
+            "MsgDuelRes.odds: kind float, documented uint32",
+            "MsgDuelHistory.rounds: missing (tag 3 required uint32)",
+            "MsgDuelHistory.wins: not documented",
+            "id MSG_DUEL_RES: 500003, documented 500002",
+            "id MSG_DUEL_END_SYNC: not in MsgTypes",
+            "record MsgDuelEndSync: no such message",
+            "record MsgDuelRes: carried by MSG_DUEL_REQ, documented MSG_DUEL_RES",
+        ]))
+        self.assertEqual(fields, 9)
+
+
+if __name__ == "__main__":
+    unittest.main()
