@@ -2,6 +2,7 @@
 #include "pets/follow/follow_pet_object.h"
 #include "pets/info/pet_new_ui.h"
 #include "pets/pet_mgr.h"
+#include "pets/tables/pet_config.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "support/game/journey.h"
 #include "world/players/player_mgr.h"
@@ -64,6 +65,15 @@ TEST_F(Journey, Pets) {
     RunFor(2);
     EXPECT_LT(FollowerGap(), 2.6F);
     Shot("pets_meadow");
+
+    // A species shown by itself is not the chosen pet's, which is not built again while its species follows.
+    const std::uint32_t own = Follower()->GetPetInfo().petCfgId;
+    const Ref<PetConfig> shown = PetConfigMgr::Instance().config.Values().Find(
+        [own](const Ref<PetConfig>& row) { return static_cast<std::uint32_t>(row->ID) != own; });
+    PlayerObject& player = *PlayerMgr::Instance().GetPlayerObject();
+    player.CreateFollowPetByCfgId(shown->ID);
+    player.CreateFollowPet();
+    EXPECT_EQ(Follower()->GetPetInfo().petCfgId, static_cast<std::uint32_t>(shown->ID));
 }
 
 TEST_F(Journey, PetWindow) {

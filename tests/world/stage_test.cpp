@@ -1,5 +1,7 @@
 #include "config/config_init_mgr.h"
 #include "engine/gui/ui_root.h"
+#include "engine/io/asset_bundle.h"
+#include "engine/scene/prefab.h"
 #include "engine/scene/prefab_xml.h"
 #include "engine/scene/scene_manager.h"
 #include "support/game/tables.h"
@@ -84,6 +86,20 @@ TEST_F(Stages, ABattleLiesOverTheWorldUntilTheNextSwitch) {
     stages.SwitchStage(eGS_Login);
     Finish();
     EXPECT_TRUE(!village && !Node::FindInScenes("Battle1") && Node::FindInScenes("Login"));
+}
+
+// Into a battle the cache is kept, for the way back; any other switch lets go of what nothing holds.
+TEST_F(Stages, ASwitchOtherThanIntoABattleReleasesWhatNothingHolds) {
+    EnterVillage();
+    const auto bundle = MakeRef<AssetBundle>("model/cart", AssetBundle::Files{{"cart.xml", "<Node/>"}});
+    const Weak<Prefab> cart = bundle->Load<Prefab>("cart");
+    stages.SwitchStage(eGS_Fight, "Battle1");
+    Finish();
+    EXPECT_TRUE(cart.Lock());
+
+    stages.SwitchScene(SceneConfigMgr::Instance().GetConfigByName("Meadow"));
+    Finish();
+    EXPECT_FALSE(cart.Lock());
 }
 
 TEST_F(Stages, ASceneThatCannotBeLoadedIsNoSuccess) {

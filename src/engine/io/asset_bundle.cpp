@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -492,6 +493,25 @@ void KeepIdleWithinBudget(const List<std::shared_ptr<Tracked>>& bundles) {
     idle.clear();
 }
 
+// Kept between rounds, so that a round at rest allocates nothing.
+List<std::shared_ptr<Tracked>>& PinLiveBundles() {
+    static List<std::shared_ptr<Tracked>> bundles;
+    const std::scoped_lock lock(LiveBundles().mutex);
+    for (AssetBundle* bundle : LiveBundles().bundles) {
+        // Empty for one that is being dropped, or that no `Ref` owns.
+        if (std::shared_ptr<Tracked> pinned = bundle->weak_from_this().lock()) {
+            bundles.push_back(std::move(pinned));
+        }
+    }
+    return bundles;
+}
+
+void ReleaseUnusedSince(const List<std::shared_ptr<Tracked>>& bundles, double unusedSince) {
+    for (const std::shared_ptr<Tracked>& bundle : bundles) {
+        static_cast<AssetBundle&>(*bundle).ReleaseUnused(unusedSince);
+    }
+}
+
 }  // namespace
 
 void Assets::ReleaseUnused() {
@@ -502,21 +522,15 @@ void Assets::ReleaseUnused() {
         return;
     }
     lastRelease = now;
-    // Kept between rounds, so that a round at rest allocates nothing.
-    static List<std::shared_ptr<Tracked>> bundles;
-    {
-        const std::scoped_lock lock(LiveBundles().mutex);
-        for (AssetBundle* bundle : LiveBundles().bundles) {
-            // Empty for one that is being dropped, or that no `Ref` owns.
-            if (std::shared_ptr<Tracked> pinned = bundle->weak_from_this().lock()) {
-                bundles.push_back(std::move(pinned));
-            }
-        }
-    }
-    for (const std::shared_ptr<Tracked>& bundle : bundles) {
-        static_cast<AssetBundle&>(*bundle).ReleaseUnused(now - kUnusedLifetime);
-    }
+    List<std::shared_ptr<Tracked>>& bundles = PinLiveBundles();
+    ReleaseUnusedSince(bundles, now - kUnusedLifetime);
     KeepIdleWithinBudget(bundles);
+    bundles.clear();
+}
+
+void Assets::ReleaseAllUnused() {
+    List<std::shared_ptr<Tracked>>& bundles = PinLiveBundles();
+    ReleaseUnusedSince(bundles, std::numeric_limits<double>::infinity());
     bundles.clear();
 }
 

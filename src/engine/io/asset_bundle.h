@@ -178,6 +178,9 @@ bool SetReadsItsFile(const AssetKind& kind);
 /// Once a frame: now and then, releases what has expired in every open bundle.
 void ReleaseUnused();
 
+/// At once, whenever they were last loaded: what a scene change leaves behind.
+void ReleaseAllUnused();
+
 /// Throws when the asset is missing or malformed.
 Ref<Asset> Load(std::string_view address, std::string_view fromBundle, const AssetKind& kind);
 

@@ -43,7 +43,6 @@ void PlayerObject::CreateFollowPetImpl() {
 
 void PlayerObject::CreateFollowPetByCfgId(std::uint32_t petCfgId) {
     CloseFollowPet();
-    lastFollowPetCfgId = petCfgId;
     if (petCfgId != 0) {
         ReplaceFollowPet(FollowPetInfoAdapter::OfSpecies(petCfgId));
     }

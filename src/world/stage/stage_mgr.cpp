@@ -8,6 +8,7 @@
 #include "core/co_delegator.h"
 #include "core/edition.h"
 #include "core/time_tool.h"
+#include "engine/io/asset_bundle.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/script/script.h"
 #include "hotupdate/hot_app.h"
@@ -94,6 +95,7 @@ Task StageMgr::SwitchSceneTask(Ref<SceneConfig> scene) {
 Task StageMgr::SwitchStageCO(eGameStage target, std::string sceneName) {
     // The way into a battle is on screen, and must not stutter.
     if (target != eGS_Fight) {
+        Assets::ReleaseAllUnused();
         Script::CollectGarbage();
     }
     if (Edition::IsVest()) {
