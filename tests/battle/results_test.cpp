@@ -92,6 +92,27 @@ protected:
         finished->finishedRwd->getExp = 40;
         return finished;
     }
+
+    void PutInTeam(const Ref<MSG::MsgPetInfo>& pet, std::uint32_t slot) {
+        MSG::MsgTeamPetSync pets;
+        pets.teamPetInfos = {MakeRef<MSG::MsgTeamPetInfo>()};
+        pets.teamPetInfos[0]->posIndex = slot;
+        pets.teamPetInfos[0]->petInfo = pet;
+        Receive(MSG_PET_TEAM_INFO_SYNC, pets);
+    }
+
+    // A guild boss won, the pet `petId` from level 5 to 7. This player has no storage, and is warned of it.
+    Ref<MSG::FightFinished> LevelUpAfterABossFight(std::uint64_t petId) {
+        Enter(eFightRoomType::eFRT_ConsortiaBoss);
+        MessageBoxUI::Instance().SetVisible(false);
+        const Ref<MSG::FightFinished> finished = Finish(ePlayerFightResult::ePFR_Win);
+        finished->bossInfo = MakeRef<MSG::MsgFightBossInfo>();
+        finished->petChangeLvInfo = MakeRef<MSG::MsgFightFinishedPetChangeLvInfo>();
+        finished->petChangeLvInfo->petId = petId;
+        finished->petChangeLvInfo->fromLv = 5;
+        finished->petChangeLvInfo->toLv = 7;
+        return finished;
+    }
 };
 
 TEST_F(BattleResultsGallery, Bag) {
@@ -246,20 +267,8 @@ TEST_F(BattleResultsGallery, DefeatIsShownThoughTheLevelledPetIsUnknown) {
 }
 
 TEST_F(BattleResultsGallery, LevelUpComesBeforeTheResult) {
-    MSG::MsgTeamPetSync pets;
-    pets.teamPetInfos = {MakeRef<MSG::MsgTeamPetInfo>()};
-    pets.teamPetInfos[0]->posIndex = 1;
-    pets.teamPetInfos[0]->petInfo = SamplePet();
-    Receive(MSG_PET_TEAM_INFO_SYNC, pets);
-    Enter(eFightRoomType::eFRT_ConsortiaBoss);
-    // This player has no storage, and is warned of it.
-    MessageBoxUI::Instance().SetVisible(false);
-    const Ref<MSG::FightFinished> finished = Finish(ePlayerFightResult::ePFR_Win);
-    finished->bossInfo = MakeRef<MSG::MsgFightBossInfo>();
-    finished->petChangeLvInfo = MakeRef<MSG::MsgFightFinishedPetChangeLvInfo>();
-    finished->petChangeLvInfo->petId = 1;
-    finished->petChangeLvInfo->fromLv = 5;
-    finished->petChangeLvInfo->toLv = 7;
+    PutInTeam(SamplePet(), 1);
+    const Ref<MSG::FightFinished> finished = LevelUpAfterABossFight(1);
     finished->petChangeLvInfo->toExp = 60;
     FightResultUI::Instance().ShowUI(finished);
     ASSERT_TRUE(RunUntil([] { return FightFinishChangePetlvUI::Instance().IsVisible(); }));
@@ -277,19 +286,8 @@ TEST_F(BattleResultsGallery, LevelUpComesBeforeTheResult) {
 TEST_F(BattleResultsGallery, APetLevelledOffTheFieldGoesStraightToTheResult) {
     const Ref<MSG::MsgPetInfo> benched = SamplePet();
     benched->petObjId = 2;
-    MSG::MsgTeamPetSync pets;
-    pets.teamPetInfos = {MakeRef<MSG::MsgTeamPetInfo>()};
-    pets.teamPetInfos[0]->posIndex = 2;
-    pets.teamPetInfos[0]->petInfo = benched;
-    Receive(MSG_PET_TEAM_INFO_SYNC, pets);
-    Enter(eFightRoomType::eFRT_ConsortiaBoss);
-    MessageBoxUI::Instance().SetVisible(false);
-    const Ref<MSG::FightFinished> finished = Finish(ePlayerFightResult::ePFR_Win);
-    finished->bossInfo = MakeRef<MSG::MsgFightBossInfo>();
-    finished->petChangeLvInfo = MakeRef<MSG::MsgFightFinishedPetChangeLvInfo>();
-    finished->petChangeLvInfo->petId = benched->petObjId;
-    finished->petChangeLvInfo->fromLv = 5;
-    finished->petChangeLvInfo->toLv = 7;
+    PutInTeam(benched, 2);
+    const Ref<MSG::FightFinished> finished = LevelUpAfterABossFight(benched->petObjId);
     FightResultUI::Instance().ShowUI(finished);
     ASSERT_TRUE(RunUntil([this] { return IsShown("FightResultUI/FieldContainer"); }));
     EXPECT_FALSE(FightFinishChangePetlvUI::Instance().IsVisible());

@@ -156,8 +156,7 @@ TEST_F(Journey, FirstQuest_TheVeteransTraceCrossesToTheMeadow) {
     if (!EnterWorldAsVeteran()) {
         return;
     }
-    WaitUntilSteadyOnScreen("FirstChargeRewardUI/BgContainer/CloseButton");
-    Tap("FirstChargeRewardUI/BgContainer/CloseButton");
+    CloseTheFirstChargeOffer();
     WaitUntilGone("FirstChargeRewardUI");
     WaitUntil("the trace", [this] {
         TapAwayPopUps();

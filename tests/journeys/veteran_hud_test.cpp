@@ -25,9 +25,7 @@ TEST_F(Journey, VeteranHud) {
     if (!EnterWorldAsVeteran()) {
         return;
     }
-    // The first-charge offer greets a player who has never charged, before the day's adverts.
-    WaitUntilSteadyOnScreen("FirstChargeRewardUI/BgContainer/CloseButton");
-    Tap("FirstChargeRewardUI/BgContainer/CloseButton");
+    CloseTheFirstChargeOffer();
     WaitUntilSteadyOnScreen("MainIconUI/BagButton");
     const auto lookAround = [this](std::string_view where, bool firstView = false) {
         for (const test::ScreenShape& shape : {test::kScreen16x9, test::kScreen20x9, test::kScreen4x3}) {

@@ -32,8 +32,7 @@ TEST_F(VeteranPvpJourney, VeteranPvp) {
     if (!EnterWorldAsVeteran()) {
         return;
     }
-    WaitUntilSteadyOnScreen("FirstChargeRewardUI/BgContainer/CloseButton");
-    Tap("FirstChargeRewardUI/BgContainer/CloseButton");
+    CloseTheFirstChargeOffer();
     TapAwayPopUps();
     EXPECT_FALSE(
         PetTool::IsHaveDuplicatePet(ArenaMgr::Instance().GetPetList(ePlayerArenaPetTeamType::ePAPTT_Attack)));

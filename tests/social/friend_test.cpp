@@ -37,6 +37,13 @@ Ref<MSG::MsgFriendInfo> Friend(std::uint64_t id, std::string name, std::uint32_t
     return info;
 }
 
+MSG::MsgFriendDeleteRes DeleteReply(std::uint64_t id, std::uint32_t style) {
+    MSG::MsgFriendDeleteRes removed;
+    removed.friendId = id;
+    removed.style = style;
+    return removed;
+}
+
 Ref<MSG::MsgFriendBaseInfo> Base(std::uint64_t id, std::string name) {
     auto info = MakeRef<MSG::MsgFriendBaseInfo>();
     info->friendId = id;
@@ -196,10 +203,7 @@ TEST_F(Friends, RepliesToRequestsAnswersAndDeletes) {
 
     Sync({Friend(9, "Eli", eFT_BlackList)});
     for (const std::uint32_t style : {7U, std::uint32_t{eFT_Friend}, std::uint32_t{eFT_BlackList}}) {
-        MSG::MsgFriendDeleteRes removed;
-        removed.friendId = 9;
-        removed.style = style;
-        Receive(MSG_FRIEND_DELETE_RES, removed);
+        Receive(MSG_FRIEND_DELETE_RES, DeleteReply(9, style));
     }
     EXPECT_TRUE(friends.GetAllFriendInfo(eFT_BlackList).empty());
 }
@@ -210,10 +214,7 @@ TEST_F(Friends, ThePageShownLastStillAnswersOnceTheWindowIsClosed) {
     Settle();
     FriendUI::Instance().SetVisible(false);
     Settle();
-    MSG::MsgFriendDeleteRes removed;
-    removed.friendId = 9;
-    removed.style = eFT_BlackList;
-    Receive(MSG_FRIEND_DELETE_RES, removed);
+    Receive(MSG_FRIEND_DELETE_RES, DeleteReply(9, eFT_BlackList));
     Settle();
     EXPECT_EQ(LastHint(), MsgCfgTool::GetMessage("FriendUI_DeleteSuccess"));
 }
@@ -405,10 +406,7 @@ TEST_F(FriendsGallery, SelectFriend) {
     // A friend deleted while it was closed is gone at the next opening.
     SelectFriendUI::Instance().SetVisible(false);
     Settle();
-    MSG::MsgFriendDeleteRes removed;
-    removed.friendId = 1202;
-    removed.style = eFT_Friend;
-    Receive(MSG_FRIEND_DELETE_RES, removed);
+    Receive(MSG_FRIEND_DELETE_RES, DeleteReply(1202, eFT_Friend));
     SelectFriendUI::Instance().ShowUI([&](Ref<MSG::MsgFriendInfo> info) { picked = info; },
                                       [&](const std::string& name) { typed = name; });
     Settle();

@@ -333,6 +333,11 @@ bool Journey::RestoreSavedRole() {
     return file.has_value();
 }
 
+void Journey::CloseTheFirstChargeOffer() {
+    WaitUntilSteadyOnScreen("FirstChargeRewardUI/BgContainer/CloseButton");
+    Tap("FirstChargeRewardUI/BgContainer/CloseButton");
+}
+
 bool Journey::EnterWorldAsVeteran() {
     if (RestoreSavedRole()) {
         EnterWorld();

@@ -132,6 +132,10 @@ protected:
     /// false: the test then ends.
     bool EnterWorldAsVeteran();
 
+    /// The first-charge offer greets a player who has never charged, before the day's adverts; this closes
+    /// it.
+    void CloseTheFirstChargeOffer();
+
     // On the road of quests and talks.
 
     /// The NPC of that row in the scene, or none while it has not come.
