@@ -14,7 +14,12 @@ constexpr float kShortestFade = 0.01F;
 
 void PetBodyMoveSkillPerformance::Begin() {
     for (const SkillPetInfo& pet : Pets(record.EffectPosType)) {
-        pet.TriggerAnim(record.PetAnimateType, pet.TriggerFor(record, performanceInfo.performanceGO->Name()));
+        const std::string trigger = pet.TriggerFor(record, performanceInfo.performanceGO->Name());
+        if (record.PetAnimateType == eSkillPetAnimateType::eSPAT_Body) {
+            pet.TriggerBodyAnim(trigger);
+        } else {
+            pet.TriggerModelAnim(trigger);
+        }
         const auto finish = [this, pet, done = Completion()] {
             pet.ResetSpeed(record.PetAnimateType);
             done();
