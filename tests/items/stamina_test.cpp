@@ -20,6 +20,7 @@
 #include "support/log_check.h"
 #include "ui/boxes/system_tips_ui.h"
 #include "ui/common_ui_tool.h"
+#include "ui/hud/icons/main_icon_ui.h"
 
 namespace wm {
 namespace {
@@ -170,6 +171,20 @@ TEST_F(Stamina, ThePointCountersShowThePicturesOfTheirPrices) {
         EXPECT_EQ(icon->SpriteName(), price->SpriteName()) << path;
         EXPECT_EQ(icon->GetAtlas()->GetTexture(), price->GetAtlas()->GetTexture()) << path;
     }
+}
+
+TEST_F(StaminaGallery, InTheMainSceneTheBarKeepsBesideTheMailButton) {
+    Show<MainIconUI>();
+    CurrencyUI::Instance().Init();
+    CurrencyUI::Instance().ShowUIByOtherUI(true);
+    CurrencyUI::Instance().SetMiddlePosition();
+    Settle();
+    const Rect mail = Get<Widget>("MainIconUI/TopContainer/TopContainer/MailButton")->WorldRect();
+    const Vec3 bar = Find("CurrencyUI/Container")->Position();
+    EXPECT_NEAR(bar.x, mail.min.x + 380, 1);
+    EXPECT_NEAR(bar.y, mail.max.y + 10, 1);
+    EXPECT_NEAR(Find("CurrencyUI/Container/Container")->LocalPosition().x, 20, 0.01);
+    Shot("currency_hud");
 }
 
 TEST_F(StaminaGallery, Windows) {
