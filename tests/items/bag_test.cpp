@@ -202,18 +202,46 @@ TEST_F(BagGallery, ASingleGiftBagWaitsForTheChoice) {
     EXPECT_EQ(ItemGiftBagUseUI::Instance().GetCheckItemId(), 100105U);
 }
 
-TEST_F(BagGallery, ThePickerClampsItsCountToTheSelectedItem) {
+TEST_F(BagGallery, ThePickersCountStepsUpToTheSelectedItemAndOutlastsAnotherChoice) {
     SyncItems({{kPearl, 9}, {kTonic, 3}});
     std::pair<std::uint32_t, std::uint32_t> picked;
-    ItemSelectFrameUI::Instance().ShowUI([&](std::uint32_t id, std::uint32_t count) { picked = {id, count}; },
-                                         nullptr, 5, nullptr);
+    const auto pick = [&](std::uint32_t id, std::uint32_t count) { picked = {id, count}; };
+    const auto cellOf = [](std::uint32_t itemId) {
+        const auto rank = static_cast<std::uint32_t>(ItemConfigMgr::Instance().GetConfig(itemId)->Rank);
+        return Format("ItemSelectFrameUI/{0}", 200'000'000 + itemId - rank * 10'000'000);
+    };
+    ItemSelectFrameUI::Instance().ShowUI(pick, nullptr, 5, nullptr);
     Settle();
-    Tap("ItemSelectFrameUI/AddTenButton");
+    // Up to the fewer of the need and the number held; down to 1, whatever is held.
+    const struct {
+        std::uint32_t select;
+        const char* button;
+        const char* count;
+    } steps[] = {{kTonic, "AddTenButton", "3"}, {0, "MinusTenButton", "1"}, {0, "MinusOneButton", "1"},
+                 {kPearl, "AddTenButton", "5"}, {kTonic, nullptr, "5"},          {0, "MinusOneButton", "4"},
+                 {0, "AddOneButton", "3"}};
+    for (const auto& [select, button, count] : steps) {
+        if (select != 0) {
+            Tap(cellOf(select));
+        }
+        if (button != nullptr) {
+            Tap(Format("ItemSelectFrameUI/{0}", button));
+        }
+        EXPECT_EQ(TextOf("BuyCntLabel"), count) << select << " " << (button ? button : "");
+    }
+    Tap(cellOf(kPearl));
+    Tap("AddTenButton");
+    Tap(cellOf(kTonic));
     Shot("bag_picker");
-    EXPECT_EQ(TextOf("BuyCntLabel"), "5");
-    Tap("ItemSelectFrameUI/190100100");
     Tap("SelectButton");
-    EXPECT_EQ(picked, std::pair(kTonic, 3U));
+    EXPECT_EQ(picked, std::pair(kTonic, 5U)) << "the count is not held to the item chosen last";
+
+    ItemSelectFrameUI::Instance().ShowUI(pick, nullptr, 0, nullptr);
+    Settle();
+    Tap("ItemSelectFrameUI/AddOneButton");
+    EXPECT_EQ(TextOf("BuyCntLabel"), "0");
+    Tap("ItemSelectFrameUI/MinusOneButton");
+    EXPECT_EQ(TextOf("BuyCntLabel"), "1");
 }
 
 TEST_F(BagGallery, Choosing) {
