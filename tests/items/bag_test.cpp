@@ -250,6 +250,21 @@ TEST_F(BagGallery, Choosing) {
     SettledShot("bag_choose");
 }
 
+TEST_F(BagWindows, AConversionWritesTheCountIntoTheResultChosenAndTheListKeepsIt) {
+    constexpr char kList[] = "ItemConvertUI/RightContainer/ScrollView/Grid";
+    SyncItems({{kPearl, 8}});
+    ItemConvertUI::Instance().Show(ItemConfigMgr::Instance().GetConfig(kPearl));
+    Settle();
+    Tap("ItemConvertUI/MaxButton");
+    EXPECT_EQ(TextOf("ItemConvertUI/TopContainer/RwdItemWidget2/NumberLabel"), "4");
+    Tap(Format("{0}/000001", kList));
+    EXPECT_EQ(TextOf("ItemConvertUI/DownContainer/NumLabel"), "4/4");
+    EXPECT_EQ(TextOf("ItemConvertUI/TopContainer/RwdItemWidget2/NumberLabel"), "80");
+    // Pearls into crystals, or diamonds: the crystals keep the count they were last shown with.
+    EXPECT_EQ(TextOf(Format("{0}/000000/RwdItemWidget/NumberLabel", kList)), "4");
+    EXPECT_EQ(TextOf(Format("{0}/000001/RwdItemWidget/NumberLabel", kList)), "80");
+}
+
 TEST_F(BagGallery, AConversionCostBeyond32BitsIsNotAfforded) {
     SyncItems({{kPearl, 8}});
     SyncBalances({{eCT_Gold, 1000}});
