@@ -329,14 +329,16 @@ TEST_F(BagWindows, RowsThatDivideByZeroAreLoggedAndOfferNothing) {
     wisp->Param1 = 0;
     EXPECT_EQ(MergeRecipe::Of(*wisp)->TimesPossible(45), 0U);
     test::ExpectError("merges from no pieces");
+}
 
+TEST_F(BagWindows, AnItemOfNoExperienceMayStillBeFedAllAtOnce) {
     FeedALevel19Pet();
     ItemConfigMgr::Instance().GetConfig(kOatStar)->Param1 = 0;
     ItemAddPetExpUI::Instance().ShowUI(1, kOatStar);
     Settle();
     Tap("ItemAddPetExpUI/MaxButton");
-    EXPECT_EQ(TextOf("AddExpLabel"), "");
-    EXPECT_GE(test::ExpectError("gives no experience"), 1);
+    EXPECT_EQ(TextOf("ItemNumberWidget/UseCntLabel"), "8");
+    EXPECT_EQ(TextOf("AddExpLabel"), "+ 0");
 }
 
 TEST_F(BagGallery, FeedingStopsAtTheLevelCapAndTheBarAtItsTarget) {

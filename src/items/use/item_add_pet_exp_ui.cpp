@@ -77,10 +77,9 @@ std::uint32_t ItemAddPetExpUI::getCanUseMaxItemNumber() const {
     }
     const std::uint32_t held = ItemMgr::Instance().GetItemNumber(item->ID);
     const std::int64_t gain = Truncate<std::uint32_t>(item->Param1);
-    // Feeding it would spend every item held for nothing.
+    // Each item is spent, and the pet never reaches its cap.
     if (gain == 0) {
-        Log::Error("Item {0} gives no experience", item->ID);
-        return 0;
+        return held;
     }
     std::int64_t missing = -std::int64_t{pet->exp};
     for (std::uint32_t level = pet->level; level < cap; ++level) {
