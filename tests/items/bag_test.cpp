@@ -194,6 +194,17 @@ TEST_F(BagGallery, AGiftCanBePreselected) {
     EXPECT_TRUE(IsShown("170100201/CheckSprite"));
 }
 
+TEST_F(BagWindows, AGiftBagWithAContentTheTableLacksListsNone) {
+    HoldEverything();
+    ItemConfigMgr::Instance().GetConfig(kChest)->GiftItem.push_back(999999);
+    ItemConfigMgr::Instance().GetConfig(kChest)->GiftItemNumber.push_back(1);
+    SelectMutilItemsUI::Instance().ShowUI(ItemConfigMgr::Instance().GetConfig(kChest));
+    Settle();
+    EXPECT_TRUE(IsShown("SelectMutilItemsUI/TopContainer/NoThingContainer"));
+    EXPECT_FALSE(IsShown("SelectMutilItemsUI/TopContainer/Scroll View/Grid"));
+    EXPECT_EQ(test::ExpectError("could not find gift item in gift item config 100402"), 1);
+}
+
 TEST_F(BagGallery, ASingleGiftBagWaitsForTheChoice) {
     ItemGiftBagUseUI::Instance().ShowGiftBagItem(kChest);
     Settle();
