@@ -328,18 +328,17 @@ TEST_F(BagWindows, MissingPiecesLeadToWhereToGetThem) {
     EXPECT_TRUE(IsShown("GainApproachUI"));
 }
 
-TEST_F(BagWindows, RowsThatDivideByZeroAreLoggedAndOfferNothing) {
+// An error in the log fails the test: such rows are no error of the client's.
+TEST_F(BagWindows, RowsThatTakeNoItemsOfferNothingAndSayNothing) {
     SyncItems({{kPearl, 8}});
-    ItemConvertConfigMgr::GetByOldItemId(kPearl).front()->ConvertRatio.first = 0;
+    ItemConvertConfigMgr::GetByOldItemId(kPearl).front()->ConvertRatio = {0, 0};
     ItemConvertUI::Instance().Show(ItemConfigMgr::Instance().GetConfig(kPearl));
     Settle();
     EXPECT_EQ(TextOf("ItemConvertUI/NumLabel"), "0/0");
-    test::ExpectError("takes no items");
 
     const Ref<ItemConfig> wisp = ItemConfigMgr::Instance().GetConfig(600001);
     wisp->Param1 = 0;
     EXPECT_EQ(MergeRecipe::Of(*wisp)->TimesPossible(45), 0U);
-    test::ExpectError("merges from no pieces");
 }
 
 TEST_F(BagWindows, AnItemOfNoExperienceMayStillBeFedAllAtOnce) {

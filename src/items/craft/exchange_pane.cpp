@@ -31,10 +31,8 @@ std::uint32_t OldCount(const ItemExchangeConfig& row) {
 }  // namespace
 
 void ExchangePane::Recount(const ItemExchangeConfig& row) {
+    // A malformed ratio reads as none for none, and nothing can be exchanged.
     const std::uint32_t oldCount = OldCount(row);
-    if (oldCount == 0) {
-        Log::Error("Exchange row {0} takes no items", row.ID);
-    }
     maxCanConvertNumber = oldCount > 0 ? ItemMgr::Instance().GetItemNumber(row.OldItemId) / oldCount : 0;
     currentConvertNumber = std::min(std::max(currentConvertNumber, 1U), maxCanConvertNumber);
     numberLabel->SetText(Format("{0}/{1}", currentConvertNumber, maxCanConvertNumber));
