@@ -229,7 +229,7 @@ TEST_F(BagGallery, ThePickersCountStepsUpToTheSelectedItemAndOutlastsAnotherChoi
         const char* button;
         const char* count;
     } steps[] = {{kTonic, "AddTenButton", "3"}, {0, "MinusTenButton", "1"}, {0, "MinusOneButton", "1"},
-                 {kPearl, "AddTenButton", "5"}, {kTonic, nullptr, "5"},          {0, "MinusOneButton", "4"},
+                 {kPearl, "AddTenButton", "5"}, {kTonic, nullptr, "5"},     {0, "MinusOneButton", "4"},
                  {0, "AddOneButton", "3"}};
     for (const auto& [select, button, count] : steps) {
         if (select != 0) {

@@ -51,8 +51,8 @@ void FragmentSwitchUI::Refresh() {
     const ItemSynthesisConfig& row = *synthesisConfig;
     exchange->Recount(row);
     const auto newCount = static_cast<std::uint32_t>(std::max(row.ConvertRatio.second, 0));
-    exchange->ShowItems(row, MakeRef<RewardItem>(eRewardItemType::eRTT_Item, row.NewItemId,
-                                                 exchange->ShownNumber(newCount)));
+    exchange->ShowItems(
+        row, MakeRef<RewardItem>(eRewardItemType::eRTT_Item, row.NewItemId, exchange->ShownNumber(newCount)));
     leftItemName->SetText(ItemConfigMgr::GetItemName(row.OldItemId));
     rightItemName->SetText(ItemConfigMgr::GetItemName(row.NewItemId));
 

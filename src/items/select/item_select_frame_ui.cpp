@@ -152,7 +152,8 @@ void ItemSelectFrameUI::CalcCount(int step) {
     if (step > 0) {
         const std::uint32_t limit =
             std::min(needCount, std::max(ItemMgr::Instance().GetItemNumber(selected->ID), 1U));
-        selectCount = static_cast<std::uint32_t>(std::min<std::int64_t>(std::int64_t{selectCount} + step, limit));
+        selectCount =
+            static_cast<std::uint32_t>(std::min<std::int64_t>(std::int64_t{selectCount} + step, limit));
     } else {
         const auto down = static_cast<std::uint32_t>(-step);
         selectCount = down > selectCount ? 1 : std::max(selectCount - down, 1U);

@@ -187,10 +187,15 @@ void ItemAddPetExpUI::ShowUseItemRes(const Ref<MSG::MsgUseItemRes>& reply) {
         return;
     }
     const Ref<MSG::MsgPetAddExpTotalInfo> gain = reply->itemUseResult->addExpInfo;
-    if (!gain || !gain->changeInfo || !PetMgr::Instance().GetTeamPetInfoByPetId(gain->petId)) {
+    const Ref<MSG::MsgPetInfo> pet = gain ? PetMgr::Instance().GetTeamPetInfoByPetId(gain->petId) : nullptr;
+    if (!pet || !gain->changeInfo) {
         return;
     }
     ResetSlider();
+    petLearnSkillInfoList.clear();
+    if (gain->skillInfoList && !gain->skillInfoList->skillInfo.empty()) {
+        petLearnSkillInfoList.push_back(LearnNewSkillPetInfo{pet, gain->skillInfoList->skillInfo});
+    }
     toLv = gain->changeInfo->toLv;
     curLv = std::min(gain->changeInfo->fromLv, toLv);
     curExp = static_cast<float>(gain->changeInfo->fromExp);
@@ -198,7 +203,7 @@ void ItemAddPetExpUI::ShowUseItemRes(const Ref<MSG::MsgUseItemRes>& reply) {
     changeLv = toLv - curLv;
     PlayGainSound();
     animation.Stop();
-    animation = CoDelegator::Coroutine(AnimateExp(gain), this);
+    animation = CoDelegator::Coroutine(AnimateExp(), this);
 }
 
 void ItemAddPetExpUI::PlayGainSound() const {
@@ -208,17 +213,16 @@ void ItemAddPetExpUI::PlayGainSound() const {
     SoundMgr::Instance().PlaySFX(isLong ? "SFX_EXP_GAIN_LONG" : "SFX_EXP_GAIN");
 }
 
-Task ItemAddPetExpUI::AnimateExp(Ref<MSG::MsgPetAddExpTotalInfo> gain) {
+Task ItemAddPetExpUI::AnimateExp() {
     isChangeingExp = true;
     do {
         co_await NextFrame();
         onSetExp(curExp + Time::DeltaTime() * BarSpeed(curLv, changeLv));
     } while (curLv < toLv || curExp < static_cast<float>(toExp));
-    isChangeingExp = false;
-    const Ref<MSG::MsgPetInfo> pet = PetMgr::Instance().GetTeamPetInfoByPetId(gain->petId);
-    if (pet && gain->skillInfoList && !gain->skillInfoList->skillInfo.empty()) {
-        LearnNewSkillMgr::Instance().NewLearnSkill(pet, gain->skillInfoList->skillInfo);
+    if (!petLearnSkillInfoList.empty()) {
+        LearnNewSkillMgr::Instance().NewLearnSkill(petLearnSkillInfoList);
     }
+    isChangeingExp = false;
 }
 
 void ItemAddPetExpUI::onSetExp(float value) {
