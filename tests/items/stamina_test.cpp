@@ -173,6 +173,19 @@ TEST_F(Stamina, ThePointCountersShowThePicturesOfTheirPrices) {
     }
 }
 
+TEST_F(Stamina, ThePurchaseWindowsCloseByATapBesideThem) {
+    for (BaseUI* window : std::initializer_list<BaseUI*>{&BuyPowerUI::Instance(), &BuyFatigueUI::Instance(),
+                                                         &BuyGoldUI::Instance()}) {
+        window->SetVisible(true);
+        Settle();
+        const std::string name = window->ResourceName();
+        EXPECT_FALSE(IsShown(Format("{0}/CloseButton", name))) << name;
+        Tap(Format("{0}/BlurButton", name));
+        Settle();
+        EXPECT_FALSE(window->IsVisible()) << name;
+    }
+}
+
 TEST_F(StaminaGallery, InTheMainSceneTheBarKeepsBesideTheMailButton) {
     Show<MainIconUI>();
     CurrencyUI::Instance().Init();
@@ -190,6 +203,8 @@ TEST_F(StaminaGallery, InTheMainSceneTheBarKeepsBesideTheMailButton) {
 TEST_F(StaminaGallery, Windows) {
     SyncPower(42, 1, 135);
     SyncFatigue(97, 30);
+    // The HUD's icons place the bar.
+    Show<MainIconUI>();
     CurrencyUI::Instance().Init();
     CurrencyUI::Instance().ShowUIByOtherUI(true);
     Settle();
