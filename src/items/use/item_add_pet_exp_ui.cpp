@@ -215,10 +215,14 @@ void ItemAddPetExpUI::PlayGainSound() const {
 
 Task ItemAddPetExpUI::AnimateExp() {
     isChangeingExp = true;
-    do {
-        co_await NextFrame();
+    // A step in every frame from that of the reply on.
+    for (;;) {
         onSetExp(curExp + Time::DeltaTime() * BarSpeed(curLv, changeLv));
-    } while (curLv < toLv || curExp < static_cast<float>(toExp));
+        if (curLv >= toLv && curExp >= static_cast<float>(toExp)) {
+            break;
+        }
+        co_await NextFrame();
+    }
     if (!petLearnSkillInfoList.empty()) {
         LearnNewSkillMgr::Instance().NewLearnSkill(petLearnSkillInfoList);
     }
