@@ -45,6 +45,7 @@ void EasyFollowTest::Describe(Fields& fields) {
     fields.Add("PetId", PetId);
     fields.Add("FLASH_DISTANCE", FLASH_DISTANCE);
     fields.Add("Y_FLASH_DISTANCE", Y_FLASH_DISTANCE);
+    fields.Add("FOLLOW_BACK_DISTANCE", FOLLOW_BACK_DISTANCE);
     fields.Add("HOLD_DISTANCE", HOLD_DISTANCE);
     fields.Add("STOP_DISTANCE", STOP_DISTANCE);
     fields.Add("STANDARD_DISTANCE", STANDARD_DISTANCE);
@@ -55,6 +56,7 @@ void EasyFollowTest::Describe(Fields& fields) {
 void EasyFollowTest::Update() {
     FollowLogic::FLASH_DISTANCE = FLASH_DISTANCE;
     FollowLogic::Y_FLASH_DISTANCE = Y_FLASH_DISTANCE;
+    FollowLogic::FOLLOW_BACK_DISTANCE = FOLLOW_BACK_DISTANCE;
     FollowLogic::HOLD_DISTANCE = HOLD_DISTANCE;
     FollowLogic::STOP_DISTANCE = STOP_DISTANCE;
     FollowLogic::STANDARD_DISTANCE = STANDARD_DISTANCE;

@@ -40,6 +40,7 @@ public:
     std::uint32_t PetId = 0;
     float FLASH_DISTANCE = 20;
     float Y_FLASH_DISTANCE = 6;
+    float FOLLOW_BACK_DISTANCE = -2.5F;
     float HOLD_DISTANCE = 2.5F;
     float STOP_DISTANCE = 1.5F;
     float STANDARD_DISTANCE = 10;
