@@ -23,15 +23,14 @@ void AvatarTest::Describe(Fields& fields) {
 }
 
 void AvatarTest::Start() {
-    for (const char* name : {"Hero", "Heroine"}) {
-        avatars.push_back(Node::FindInScenes(name)->Get<PlayerAvatar>());
-    }
+    roleAvatarDict.Set(ePlayerRoleType::ePST_RoleMale, Node::FindInScenes("Hero")->Get<PlayerAvatar>());
+    roleAvatarDict.Set(ePlayerRoleType::ePST_RoleFemale, Node::FindInScenes("Heroine")->Get<PlayerAvatar>());
 }
 
 void AvatarTest::Update() {
     if (Time::Now() - lastTime > changeSeconds) {
         lastTime = Time::Now();
-        for (const Handle<PlayerAvatar>& avatar : avatars) {
+        for (const auto& [role, avatar] : roleAvatarDict) {
             avatar->Refresh();
         }
     }

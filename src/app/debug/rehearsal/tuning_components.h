@@ -1,7 +1,8 @@
 #pragma once
 
-#include "engine/base/list.h"
+#include "engine/base/ordered_map.h"
 #include "engine/scene/component.h"
+#include "world/player_role_type.h"
 
 namespace wm {
 
@@ -20,7 +21,7 @@ public:
     float changeSeconds = 1;
 
 private:
-    List<Handle<PlayerAvatar>> avatars;
+    OrderedMap<ePlayerRoleType, Handle<PlayerAvatar>> roleAvatarDict;
     double lastTime = 0;
 };
 
