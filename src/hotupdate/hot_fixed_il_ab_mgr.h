@@ -32,7 +32,7 @@ private:
     Task LoadILHotfixedConfigCO();
     Task HandleVersion(Ref<ILHotfixedConfig> row);
     void DropOutdatedFiles();
-    void ReportProgress(const std::string& file);
+    void onLoadHotFixedProgress(const std::string& file);
     void InitDefaultILHotMgr();
     void Finish();
 
