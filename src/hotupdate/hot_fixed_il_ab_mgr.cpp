@@ -161,7 +161,7 @@ Task HotFixedILABMgr::HandleVersion(Ref<ILHotfixedConfig> row) {
     DebugLog::LogFormat("version -> {0}", row->Version);
     LoadILHotFixedVersion job(row->Name, LocalFolder(), {this, &HotFixedILABMgr::onLoadHotFixedProgress});
     co_await job.LoadHotfixedFilesConfigCO();
-    if (job.Library() && ILApp::Instance().Start(*job.Library())) {
+    if (job.Library() && InitILHotMgr(*job.Library())) {
         DebugLog::Log(row->Name + PreMsgCfgTool::GetMessage("LoadILHotFixedVersion_0"));
     } else {
         InitDefaultILHotMgr();
@@ -171,6 +171,10 @@ Task HotFixedILABMgr::HandleVersion(Ref<ILHotfixedConfig> row) {
 
 void HotFixedILABMgr::onLoadHotFixedProgress(const std::string& file) {
     Guard(file, [&] { onLoadILHotFixedProgressAction(file); });
+}
+
+bool HotFixedILABMgr::InitILHotMgr(const std::string& library) {
+    return ILApp::Instance().Start(library);
 }
 
 void HotFixedILABMgr::InitDefaultILHotMgr() {

@@ -33,6 +33,8 @@ private:
     Task HandleVersion(Ref<ILHotfixedConfig> row);
     void DropOutdatedFiles();
     void onLoadHotFixedProgress(const std::string& file);
+    /// The library that was fetched and checked, in place of the package's.
+    static bool InitILHotMgr(const std::string& library);
     void InitDefaultILHotMgr();
     void Finish();
 
