@@ -14,6 +14,8 @@
 #include "battle/ui/fight_press_tips.h"
 #include "battle/ui/fight_select_item_container.h"
 #include "engine/gui/controls/button.h"
+#include "engine/gui/controls/progress_bar.h"
+#include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
 #include "engine/gui/ui_root.h"
 #include "hotupdate/il_app.h"
@@ -26,6 +28,7 @@
 #include "support/game/battle_test.h"
 #include "support/game/functions.h"
 #include "world/input_mgr.h"
+#include "world/players/player_mgr.h"
 
 namespace wm {
 namespace {
@@ -81,12 +84,16 @@ using FightWindowGallery = FightWindow;
 TEST_F(FightWindow, TheHitPointBarChangesColourByBand) {
     Choose();
     const auto info = FightUI::Instance().GetPetUIContainer(kWildPetId);
-    const auto bar = info->GetSceneNode()->Get<Sprite>("HpContainer/HpProgressBar/ForeGroundSprite");
-    for (const auto& [hp, sprite] :
+    const Handle<Node> hp = info->GetSceneNode()->Find("HpContainer");
+    const auto bar = hp->Get<Sprite>("HpProgressBar/ForeGroundSprite");
+    for (const auto& [hitPoints, sprite] :
          {std::pair{29, "XueTiao_Hong"}, {30, "XueTiao_Huang"}, {50, "XueTiao_Lv"}}) {
-        info->SetHp(hp, 100);
+        info->SetHp(hitPoints, 100);
         EXPECT_EQ(bar->SpriteName(), sprite);
+        EXPECT_FLOAT_EQ(hp->Get<ProgressBar>("HpProgressBar")->Value(), hitPoints / 100.0F);
     }
+    EXPECT_EQ(hp->Get<Label>("NumberLabel")->Text(), "50/100");
+    EXPECT_EQ(hp->ChildCount(), 2) << "the bar and its number, with no trail of what was lost";
 }
 
 TEST_F(FightWindow, LinesShowInTurnAndFinishOnce) {
@@ -223,6 +230,47 @@ TEST_F(FightWindowGallery, WildBattle) {
     EXPECT_TRUE(IsShown("FightPetDetailInfoUI/DegreeLabel"));
     EXPECT_EQ(TextOf("FightPetDetailInfoUI/TrainLabel"), "") << "an untrained pet's grade has no quality";
     Shot("fight_details");
+}
+
+TEST_F(FightWindow, ABubbleShowsAnEmojiOrAPhraseOverItsBackground) {
+    Choose();
+    const Handle<Node> bubble = Find("FightUI/DialogContainer1");
+    const struct {
+        std::uint32_t emoji;
+        bool isEmojiShown;
+        bool isLabelShown;
+    } cases[] = {{2, true, false}, {8, false, true}, {5, true, false}};
+    for (const auto& [emoji, isEmojiShown, isLabelShown] : cases) {
+        MSG::MsgFightSendEmojiRes reply;
+        reply.emoji = emoji;
+        reply.sendUserId = PlayerMgr::Instance().GetDBID();
+        Receive(MSG_FIGHT_SEND_EMOJI_RES, reply);
+        Step();
+        EXPECT_TRUE(bubble->ActiveInHierarchy()) << emoji;
+        EXPECT_EQ(bubble->Find("EmoticonSprite")->ActiveInHierarchy(), isEmojiShown) << emoji;
+        EXPECT_EQ(bubble->Find("DialogWidgetContainer/DialogLabel")->ActiveInHierarchy(), isLabelShown)
+            << emoji;
+        EXPECT_TRUE(bubble->Find("DialogWidgetContainer/BgSprite")->ActiveInHierarchy()) << emoji;
+    }
+}
+
+TEST_F(FightWindow, ASkillTipGrowsByTheWholeLinesOfItsDescription) {
+    constexpr std::uint32_t kSkillId = 1015;
+    FightSkillPressUI::Instance().ShowUI({135, 0, 0}, kSkillId);
+    const Handle<Node> tip = Find("FightSkillPressUI");
+    const auto description = tip->Get<Label>("Container/DescLabel");
+    description->SetOverflow(Overflow::Shrink);
+    const struct {
+        float height;
+        float y;
+        float background;
+    } cases[] = {{39, 56, 341}, {60, 56, 341}, {80, 96, 381}, {100, 96, 381}, {120, 136, 421}};
+    for (const auto& [height, y, background] : cases) {
+        description->SetHeight(height);
+        FightSkillPressUI::Instance().ShowUI({135, 0, 0}, kSkillId);
+        EXPECT_EQ(tip->LocalPosition(), Vec3(435, y, 0)) << height;
+        EXPECT_EQ(tip->Get<Sprite>("Container/BgSprite")->Height(), background) << height;
+    }
 }
 
 TEST_F(FightWindowGallery, Phrases) {
