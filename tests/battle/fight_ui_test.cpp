@@ -13,6 +13,7 @@
 #include "battle/ui/fight_power_tip_ui.h"
 #include "battle/ui/fight_press_tips.h"
 #include "battle/ui/fight_select_item_container.h"
+#include "engine/base/format.h"
 #include "engine/gui/controls/button.h"
 #include "engine/gui/controls/progress_bar.h"
 #include "engine/gui/label.h"
@@ -94,6 +95,23 @@ TEST_F(FightWindow, TheHitPointBarChangesColourByBand) {
     }
     EXPECT_EQ(hp->Get<Label>("NumberLabel")->Text(), "50/100");
     EXPECT_EQ(hp->ChildCount(), 2) << "the bar and its number, with no trail of what was lost";
+}
+
+TEST_F(FightWindow, OnlyAWildBattleHidesTheFoesBallRow) {
+    Choose();
+    constexpr char kOwnBalls[] = "FightInfoContainer1/BallContainer/BgSprite/BallSprite{0}";
+    EXPECT_TRUE(IsShown(Format(kOwnBalls, 2)));
+    EXPECT_FALSE(IsShown(Format(kOwnBalls, 3)));
+    constexpr char kWildBall[] = "FightInfoContainer2/BallContainer/BgSprite/BallSprite1";
+    EXPECT_FALSE(IsShown(kWildBall));
+    FightUI::Instance().SetPetInfoVisible(true);
+    EXPECT_TRUE(IsShown(kWildBall)) << "showing the blocks shows both rows, and the refresh picks";
+    FightUI::Instance().RefreshUI();
+    EXPECT_FALSE(IsShown(kWildBall));
+
+    FightMgr::Instance().GetFightBein()->roomType = static_cast<std::uint32_t>(eFightRoomType::eFRT_Npc);
+    FightUI::Instance().RefreshUI();
+    EXPECT_TRUE(IsShown(kWildBall));
 }
 
 TEST_F(FightWindow, LinesShowInTurnAndFinishOnce) {
