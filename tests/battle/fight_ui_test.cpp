@@ -114,6 +114,24 @@ TEST_F(FightWindow, OnlyAWildBattleHidesTheFoesBallRow) {
     EXPECT_TRUE(IsShown(kWildBall));
 }
 
+TEST_F(FightWindow, ASkillSlotShowsItsSkillOrAnEmptySlotOfTheNormalType) {
+    Choose();
+    EXPECT_EQ(TextOf("Skill2/PPSprite/NumberLabel"), "20/20");
+    EXPECT_TRUE(IsShown("Skill2/CategorySprite"));
+    EXPECT_FALSE(IsShown("Skill2/EmptyLabel"));
+
+    const Handle<Node> empty = Find("SkillContainer/Skill4");
+    EXPECT_TRUE(IsShown(empty->Find("EmptyLabel")));
+    EXPECT_EQ(empty->Get<Label>("NameLabel")->Text(), "");
+    EXPECT_EQ(empty->Get<Label>("AttrLabel")->Text(), "");
+    EXPECT_FALSE(IsShown(empty->Find("PPSprite")));
+    EXPECT_FALSE(IsShown(empty->Find("CategorySprite")));
+    const Handle<Sprite> tag = empty->Get<Sprite>("BgContainer/AttrBgSprite");
+    EXPECT_TRUE(IsShown(tag));
+    EXPECT_EQ(tag->SpriteName(), "Petxy1");
+    EXPECT_EQ(empty->Get<Sprite>("BgContainer/BgSprite")->SpriteName(), "Petdy1");
+}
+
 TEST_F(FightWindow, LinesShowInTurnAndFinishOnce) {
     Choose();
     int finished = 0;
