@@ -132,6 +132,19 @@ TEST_F(FightWindow, ASkillSlotShowsItsSkillOrAnEmptySlotOfTheNormalType) {
     EXPECT_EQ(empty->Get<Sprite>("BgContainer/BgSprite")->SpriteName(), "Petdy1");
 }
 
+TEST_F(FightWindow, APetTipNamesEachSkillsTypeWithoutItsBadge) {
+    Choose();
+    FightPetPressUI::Instance().Show({-390, 0, 0}, FightMgr::Instance().GetFightRoom()->GetPetByPetId(1));
+    const Handle<Node> tip = Find("FightPetPressUI");
+    EXPECT_EQ(tip->LocalPosition(), Vec3(-590, -86, 0)) << "three skills";
+    EXPECT_EQ(tip->Get<Sprite>("Container/BgSprite")->Height(), 419);
+    const Handle<Node> row = tip->Find("Container/Skill2");
+    EXPECT_TRUE(row->ActiveSelf());
+    EXPECT_EQ(row->Get<Label>("AttrSprite/AttrLabel")->Text(), "Flame");
+    EXPECT_EQ(row->Get<Sprite>("AttrSprite")->SpriteName(), "");
+    EXPECT_FALSE(tip->Find("Container/Skill4")->ActiveSelf());
+}
+
 TEST_F(FightWindow, LinesShowInTurnAndFinishOnce) {
     Choose();
     int finished = 0;
