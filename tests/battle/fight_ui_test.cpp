@@ -20,6 +20,7 @@
 #include "engine/gui/sprite.h"
 #include "engine/gui/ui_root.h"
 #include "hotupdate/il_app.h"
+#include "pets/tables/pet_config.h"
 #include "protocol/battle/command_result.pb.h"
 #include "protocol/battle/fight_command.pb.h"
 #include "protocol/battle/fight_pet.pb.h"
@@ -143,6 +144,14 @@ TEST_F(FightWindow, APetTipNamesEachSkillsTypeWithoutItsBadge) {
     EXPECT_EQ(row->Get<Label>("AttrSprite/AttrLabel")->Text(), "Flame");
     EXPECT_EQ(row->Get<Sprite>("AttrSprite")->SpriteName(), "");
     EXPECT_FALSE(tip->Find("Container/Skill4")->ActiveSelf());
+}
+
+TEST_F(FightWindow, APetWithoutAbilitiesHasNoAbilityButton) {
+    Choose();
+    EXPECT_TRUE(IsShown("FightUI/AbilityButton1"));
+    FightMgr::Instance().GetFightRoom()->GetPetByPetId(1)->GetPetCfg()->Ability.clear();
+    FightUI::Instance().RefreshUI();
+    EXPECT_FALSE(IsShown("FightUI/AbilityButton1")) << "it would describe the ability of the pet before";
 }
 
 TEST_F(FightWindow, LinesShowInTurnAndFinishOnce) {
