@@ -154,6 +154,19 @@ TEST_F(FightWindow, APetWithoutAbilitiesHasNoAbilityButton) {
     EXPECT_FALSE(IsShown("FightUI/AbilityButton1")) << "it would describe the ability of the pet before";
 }
 
+TEST_F(FightWindow, ANewTurnAfterThePetListOpensThePanelOnTheSkills) {
+    OpenFunctions();
+    Choose();
+    Tap("MiddleRightContainer/PetButton");
+    RunFor(1);
+    ASSERT_TRUE(IsShown("PetContainer/PetScrollView"));
+    SwitchState(eFightRoomState::eFRS_UseCommand);
+    SwitchState(eFightRoomState::eFRS_SelectCommand);
+    RunFor(1);
+    EXPECT_FALSE(IsShown("PetContainer/PetScrollView"));
+    EXPECT_TRUE(IsShown("SkillContainer/Skill1"));
+}
+
 TEST_F(FightWindow, LinesShowInTurnAndFinishOnce) {
     Choose();
     int finished = 0;
