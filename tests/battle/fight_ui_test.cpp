@@ -167,6 +167,32 @@ TEST_F(FightWindow, ANewTurnAfterThePetListOpensThePanelOnTheSkills) {
     EXPECT_TRUE(IsShown("SkillContainer/Skill1"));
 }
 
+TEST_F(FightWindow, TheRoundShowsInGuildGymAndPvpBattlesAlone) {
+    Choose();
+    SwitchState(eFightRoomState::eFRS_UseCommand);
+    MSG::FightSwitchStateSync sync;
+    sync.roomState = static_cast<std::uint32_t>(eFightRoomState::eFRS_SelectCommand);
+    sync.roundInfo = MakeRef<MSG::FightRoundInfo>();
+    sync.roundInfo->roundNumber = 3;
+    Receive(MSG_FIGHT_SWITCH_STATE_SYNC, sync);
+    RunFor(1);
+    const struct {
+        std::uint32_t roomType;
+        bool isShown;
+    } cases[] = {{static_cast<std::uint32_t>(eFightRoomType::eFRT_Npc), false},
+                 {static_cast<std::uint32_t>(eFightRoomType::eFRT_ConsortiaGym), true},
+                 {101, true},
+                 {static_cast<std::uint32_t>(eFightRoomType::eFRT_FieldPet), false}};
+    const Ref<FightRoom> room = FightMgr::Instance().GetFightRoom();
+    for (const auto& [roomType, isShown] : cases) {
+        FightMgr::Instance().GetFightBein()->roomType = roomType;
+        FightUI::Instance().RefreshRoundLabel(room);
+        EXPECT_EQ(TextOf("FightUI/FightRoundLabel"), "3") << roomType;
+        EXPECT_EQ(IsShown("FightUI/FightRoundLabel"), isShown) << roomType;
+        EXPECT_FALSE(IsShown("FightUI/FightDamage")) << roomType;
+    }
+}
+
 TEST_F(FightWindow, LinesShowInTurnAndFinishOnce) {
     Choose();
     int finished = 0;
