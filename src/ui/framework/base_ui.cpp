@@ -80,6 +80,7 @@ void BaseUI::LoadResource() {
     if (!parentGO) {
         return;
     }
+    layoutName = name;
     isHasOpen = name == kLoadingWindow;
     if (isHasOpen) {
         WindowHost::ShowBorderBackground();
@@ -193,9 +194,10 @@ void BaseUI::DoClose(bool playPositionAnim) {
     CoDelegator::Coroutine(CloseTask(mask), parentGO.Get());
 }
 
-// A hook that fails must not leave the window stuck half-way, where it could never be closed.
+// A hook that fails must not leave the window stuck half-way, where it could never be closed. The name is the
+// one kept at load: working it out from the class would allocate on every open and close.
 void BaseUI::CallHook(void (BaseUI::*hook)()) {
-    Guard(ResourceName(), [&] { (this->*hook)(); });
+    Guard(layoutName, [&] { (this->*hook)(); });
 }
 
 Task BaseUI::OpenTask(UIAnimType mask) {

@@ -91,6 +91,7 @@ private:
     Handle<Node> markObject;
     Handle<BlurOptimized> cameraBlur;
     List<bool> uiVisibleStateList;
+    std::string layoutName;
     int depth = kNoDepth;
     bool isHasOpen = false;
     bool isUIAnimating = false;
