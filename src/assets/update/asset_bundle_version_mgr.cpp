@@ -93,12 +93,4 @@ Task AssetBundleVersionMgr::RunInTurn(DownloadList bundles, Action<> onDone) {
     onDone();
 }
 
-void AssetBundleVersionMgr::AndroidCopyStreamingAssetsFile(const std::string& loadABName,
-                                                           const std::string& copyTargetFullFilePath,
-                                                           Action<bool> copyCallBack) {
-    QNSDKMainId001ProtocolMgr::Instance().reqSID007ReadyStreammingAssetFile(
-        loadABName, copyTargetFullFilePath,
-        [copyCallBack](bool success, Ref<QNSDKReturn_ReadyStreammingAssetFil>) { copyCallBack(success); });
-}
-
 }  // namespace wm

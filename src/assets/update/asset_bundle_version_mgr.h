@@ -35,10 +35,6 @@ public:
     /// The bundles that were up to date when the last start-up run ended.
     const List<std::string>& GetCanLoadABNameList() const { return canLoadABNameList; }
 
-    /// Has the SDK host copy a file out of the application package.
-    void AndroidCopyStreamingAssetsFile(const std::string& loadABName,
-                                        const std::string& copyTargetFullFilePath, Action<bool> copyCallBack);
-
     /// The bundle, and whether it was the download that failed.
     Event<Ref<AssetBundleDownloadInfo>, bool> onFailDelegate;
 
