@@ -14,6 +14,7 @@
 #include "battle/ui/fight_press_tips.h"
 #include "battle/ui/fight_select_item_container.h"
 #include "engine/gui/controls/button.h"
+#include "engine/gui/controls/progress_bar.h"
 #include "engine/gui/sprite.h"
 #include "engine/gui/ui_root.h"
 #include "hotupdate/il_app.h"
@@ -86,6 +87,19 @@ TEST_F(FightWindow, TheHitPointBarChangesColourByBand) {
          {std::pair{29, "XueTiao_Hong"}, {30, "XueTiao_Huang"}, {50, "XueTiao_Lv"}}) {
         info->SetHp(hp, 100);
         EXPECT_EQ(bar->SpriteName(), sprite);
+    }
+}
+
+// The block shows the share left at once; no trace of what was lost lingers beside it.
+TEST_F(FightWindow, TheHitPointBlockShowsTheShareLeftAndNothingOfTheLoss) {
+    Choose();
+    const auto info = FightUI::Instance().GetPetUIContainer(kWildPetId);
+    info->SetHp(100, 100);
+    info->SetHp(29, 100);
+    RunFor(0.1F);
+    const Handle<Node> block = info->GetSceneNode()->Find("HpContainer");
+    for (const Handle<ProgressBar>& bar : block->GetAllInChildren<ProgressBar>(false)) {
+        EXPECT_FLOAT_EQ(bar->Value(), 0.29F) << bar->GetNode()->Name();
     }
 }
 
