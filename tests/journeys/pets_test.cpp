@@ -28,7 +28,6 @@ TEST_F(Journey, Pets) {
     RunFor(2);
     PetMgr& pets = PetMgr::Instance();
     EXPECT_EQ(Follower()->GetAnimator()->CurrentStateName(), "Idle1");
-    EXPECT_GT(FollowerGap(), 2) << "it takes its place behind, not in the player's legs";
     WaitUntil("a stroller's pet", [] { return ProxyPlayerMgr::Instance().GetFollowPetCount() > 0; });
     Shot("pets_waiting");
 

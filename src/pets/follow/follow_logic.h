@@ -16,6 +16,8 @@ public:
     static inline float HOLD_DISTANCE = 2.5F;
     static inline float STOP_DISTANCE = 1.5F;
     static inline float STANDARD_DISTANCE = 10;
+    /// Along the player's facing: behind him.
+    static inline float FOLLOW_BACK_DISTANCE = -2.5F;
 
     /// Shares of the player's speed, next to him and from the standard distance on.
     static inline float SPEED_MIN = 0.9F;
@@ -27,16 +29,14 @@ public:
     void Run();
     void FlashToNearby();
 
-    /// Hurries there, and is not stopped for being near its player until it arrives.
+    /// Hurries there.
     void SetDestination(Vec3 point);
 
     FollowNavMesh& GetNavMesh() { return navMesh; }
     PetFollowView& GetFollowView() { return followerView; }
 
 private:
-    Vec3 ShortOfPlayer(Vec3 gap, float distance) const;
     void Steer();
-    bool IsSettled(float distance);
     void RunTo(Vec3 point, float speed);
     void OnReachDestination();
     void FacePlayer();
@@ -48,7 +48,6 @@ private:
 
     // Made once: each new goal would otherwise allocate its callback.
     Action<> onReached;
-    bool isSentAway = false;
 };
 
 }  // namespace wm
