@@ -19,8 +19,6 @@ public:
     static inline float HOLD_DISTANCE = 2.5F;
     static inline float STOP_DISTANCE = 1.5F;
     static inline float STANDARD_DISTANCE = 10;
-    /// Along the player's facing: behind him.
-    static inline float FOLLOW_BACK_DISTANCE = -2.5F;
 
     /// Shares of the player's speed, next to him and from the standard distance on.
     static inline float SPEED_MIN = 0.9F;
