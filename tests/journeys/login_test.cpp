@@ -42,15 +42,16 @@ class Login : public LoginRoadGallery {};
 
 TEST_F(Login, EveryRefusalBringsTheAccountWindowBack) {
     StartToLogin();
-    for (const std::string_view tooShort : {"short", "      ", "  short  "}) {
-        LogIn(tooShort);
-        WaitForText("account name needs at least 6");
-        Settle();
-    }
+    LogIn("short");
+    WaitForText("account name needs at least 6");
+    Settle();
     LogIn(kAccount, "seventeen-letters");
     WaitForText("at most 16");
     EXPECT_EQ(Server().Wire().Count(MSG_CLIENT_HALVOR_LOGIN_REQ), 0);
 
+    // Blanks count as characters, and the name goes as it was typed.
+    LogIn("  short  ");
+    Confirm("no account of that name");
     LogIn("stranger");
     Confirm("no account of that name");
     LogIn(kAccount, "guesswork");
@@ -61,9 +62,10 @@ TEST_F(Login, EveryRefusalBringsTheAccountWindowBack) {
         reply.errorCode = 7;
         session.Send(MSG_CLIENT_HALVOR_LOGIN_ERROR_RES, reply);
     });
+    // A refusal the player cannot put right brings the window back without a box.
     LogIn();
-    Confirm("code 7");
     WaitFor("HalvorLoginUI");
+    EXPECT_FALSE(IsShown("MessageBoxUI"));
 }
 
 TEST_F(Login, AFailedAddressRequestIsRepeatedOnOk) {

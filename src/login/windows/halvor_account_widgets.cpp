@@ -1,5 +1,6 @@
 #include "login/windows/halvor_account_widgets.h"
 
+#include "config/msg_cfg_tool.h"
 #include "core/local_save.h"
 #include "engine/gui/controls/button.h"
 #include "engine/gui/controls/input_field.h"
@@ -42,14 +43,15 @@ std::string_view LengthFault(int account, int password) {
     return password > kLongestPassword ? "LoginUI_PasswordTooLong" : "";
 }
 
-std::string RefusalText(std::uint32_t errorCode) {
+/// The key of the box for a refusal the player can put right; empty for any other.
+std::string_view RefusalKey(std::uint32_t errorCode) {
     switch (errorCode) {
         case kWrongPassword:
-            return MsgCfgTool::GetMessage("LoginUI_Password");
+            return "LoginUI_Password";
         case kNoSuchAccount:
-            return MsgCfgTool::GetMessage("LoginUI_NoThisPlayer");
+            return "LoginUI_NoThisPlayer";
         default:
-            return MsgCfgTool::GetMsgCfgFormat("LoginUI_Refused", errorCode);
+            return "";
     }
 }
 
@@ -65,18 +67,15 @@ HalvorAccountWidget::HalvorAccountWidget(Handle<Node> node)
       passwordInput(Bind<InputField>("PasswordInput")) {}
 
 void HalvorAccountWidget::OnSubmit(std::string_view buttonPath, const Action<>& submit) {
-    const auto checkAndSubmit = [this, submit] {
-        // A password may hold blanks anywhere; an account name of blanks would look like none.
+    OnClick(buttonPath, [this, submit] {
         const std::string_view fault =
-            LengthFault(Utf16Length(accountInput->TrimValue()), Utf16Length(passwordInput->Value()));
+            LengthFault(Utf16Length(accountInput->Value()), Utf16Length(passwordInput->Value()));
         if (fault.empty()) {
             submit();
         } else {
             HintsUI::Instance().ShowByMsgId(fault);
         }
-    };
-    OnClick(buttonPath, checkAndSubmit);
-    passwordInput->onSubmit.Add(this, checkAndSubmit);
+    });
 }
 
 void HalvorAccountWidget::Fill(std::string_view account, std::string_view password) {
@@ -112,8 +111,15 @@ void HalvorLoginWidget::Login() {
 
 void HalvorLoginWidget::OnAnswer(Ref<MSG::MsgClientHalvorErrorRes> reply) {
     if (reply->errorCode != 0) {
-        MessageBoxUI::Instance().ShowMsgBoxUI(eMessageBoxType::eMBT_Ok, RefusalText(reply->errorCode),
-                                              [] { HalvorLoginUI::Instance().SetVisible(true); });
+        const std::string_view key = RefusalKey(reply->errorCode);
+        const Action<> tryAgain = [] { HalvorLoginUI::Instance().SetVisible(true); };
+        // The window went when the request left: without it there would be no way to try again.
+        if (key.empty()) {
+            tryAgain();
+        } else {
+            MessageBoxUI::Instance().ShowMsgBoxUI(eMessageBoxType::eMBT_Ok, MsgCfgTool::GetMessage(key),
+                                                  tryAgain);
+        }
         return;
     }
     LocalSave::SetString(LocalSaveDef::LOGIN_ACCOUNT, accountInput->Value());
