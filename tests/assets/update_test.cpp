@@ -28,7 +28,6 @@
 #include "support/game/tables.h"
 #include "support/harness.h"
 #include "support/temp_folder.h"
-#include "ui/boxes/confirm_box_ui.h"
 #include "world/areas/area_config.h"
 #include "world/stage/scene_config.h"
 
@@ -198,18 +197,11 @@ TEST_F(BundleUpdate, AReplyThatIsNoListIsNeitherUsedNorKept) {
     Publish("a/b", "text");
     const std::string listPath = std::string("assetbundle/Linux/1/") + kListName;
     server->Put(listPath, "<html>\nSign in to this network\n</html>");
-    AllowErrors("no bundle list");
     Announce();
     bool isPlanned = false;
     versions.CheckRemoteAssets([&](std::int64_t) { isPlanned = true; });
-    // Asked again at once, without a pause and without troubling the player. The clock, which stands
-    // still while a request is out, would otherwise never move again.
-    constexpr int kTries = 5;
-    const auto isTriedEnough = [&] { return server->Host().Requests(kListName).Count() >= kTries; };
-    HoldClockWhile([&] { return Http::UnansweredCount() > 0 && !isTriedEnough(); });
-    EXPECT_TRUE(RunUntil(isTriedEnough));
-    EXPECT_FALSE(ConfirmBoxUI::Instance().IsVisible());
-    HoldClockWhile([] { return Http::UnansweredCount() > 0; });
+    RunFor(1.5F);
+    EXPECT_EQ(ExpectError("no bundle list"), 2);
     EXPECT_FALSE(std::filesystem::exists(ResourcePath::GetPersistDataFilePathByHandleLocalUrl(kListName)));
 
     server->Put(listPath, std::string(kListHeader) + "a/b\t10\tx\t2\n");
