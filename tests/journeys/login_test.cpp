@@ -40,19 +40,19 @@ protected:
 
 class Login : public LoginRoadGallery {};
 
-TEST_F(Login, EveryRefusalBringsTheAccountWindowBack) {
+TEST_F(Login, EachKnownRefusalBringsTheAccountWindowBackAndAnUnknownOneNothing) {
     StartToLogin();
-    LogIn("short");
-    WaitForText("account name needs at least 6");
-    Settle();
+    for (const std::string_view tooShort : {"short", " four"}) {
+        LogIn(tooShort);
+        WaitForText("account name needs at least 6");
+        Settle();
+    }
     LogIn(kAccount, "seventeen-letters");
     WaitForText("at most 16");
     EXPECT_EQ(Server().Wire().Count(MSG_CLIENT_HALVOR_LOGIN_REQ), 0);
 
-    // Blanks count as characters, and the name goes as it was typed.
+    // Blanks count as they are typed.
     LogIn("  short  ");
-    Confirm("no account of that name");
-    LogIn("stranger");
     Confirm("no account of that name");
     LogIn(kAccount, "guesswork");
     Confirm("password is not right");
@@ -62,10 +62,11 @@ TEST_F(Login, EveryRefusalBringsTheAccountWindowBack) {
         reply.errorCode = 7;
         session.Send(MSG_CLIENT_HALVOR_LOGIN_ERROR_RES, reply);
     });
-    // A refusal the player cannot put right brings the window back without a box.
     LogIn();
-    WaitFor("HalvorLoginUI");
-    EXPECT_FALSE(IsShown("MessageBoxUI"));
+    Settle();
+    EXPECT_EQ(Server().Wire().Count(MSG_CLIENT_HALVOR_LOGIN_REQ), 3);
+    EXPECT_FALSE(IsShown("MessageBoxUI")) << "a code that the client does not know is not answered";
+    EXPECT_FALSE(IsShown("HalvorLoginUI"));
 }
 
 TEST_F(Login, AFailedAddressRequestIsRepeatedOnOk) {

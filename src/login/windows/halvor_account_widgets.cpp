@@ -1,6 +1,5 @@
 #include "login/windows/halvor_account_widgets.h"
 
-#include "config/msg_cfg_tool.h"
 #include "core/local_save.h"
 #include "engine/gui/controls/button.h"
 #include "engine/gui/controls/input_field.h"
@@ -43,7 +42,7 @@ std::string_view LengthFault(int account, int password) {
     return password > kLongestPassword ? "LoginUI_PasswordTooLong" : "";
 }
 
-/// The key of the box for a refusal the player can put right; empty for any other.
+/// The box's text key for a refusal, or empty for a code that the client does not answer.
 std::string_view RefusalKey(std::uint32_t errorCode) {
     switch (errorCode) {
         case kWrongPassword:
@@ -67,7 +66,7 @@ HalvorAccountWidget::HalvorAccountWidget(Handle<Node> node)
       passwordInput(Bind<InputField>("PasswordInput")) {}
 
 void HalvorAccountWidget::OnSubmit(std::string_view buttonPath, const Action<>& submit) {
-    OnClick(buttonPath, [this, submit] {
+    const auto checkAndSubmit = [this, submit] {
         const std::string_view fault =
             LengthFault(Utf16Length(accountInput->Value()), Utf16Length(passwordInput->Value()));
         if (fault.empty()) {
@@ -75,7 +74,9 @@ void HalvorAccountWidget::OnSubmit(std::string_view buttonPath, const Action<>& 
         } else {
             HintsUI::Instance().ShowByMsgId(fault);
         }
-    });
+    };
+    OnClick(buttonPath, checkAndSubmit);
+    passwordInput->onSubmit.Add(this, checkAndSubmit);
 }
 
 void HalvorAccountWidget::Fill(std::string_view account, std::string_view password) {
@@ -111,14 +112,10 @@ void HalvorLoginWidget::Login() {
 
 void HalvorLoginWidget::OnAnswer(Ref<MSG::MsgClientHalvorErrorRes> reply) {
     if (reply->errorCode != 0) {
-        const std::string_view key = RefusalKey(reply->errorCode);
-        const Action<> tryAgain = [] { HalvorLoginUI::Instance().SetVisible(true); };
-        // The window went when the request left: without it there would be no way to try again.
-        if (key.empty()) {
-            tryAgain();
-        } else {
+        // Any other code leaves the account window hidden, with nothing said.
+        if (const std::string_view key = RefusalKey(reply->errorCode); !key.empty()) {
             MessageBoxUI::Instance().ShowMsgBoxUI(eMessageBoxType::eMBT_Ok, MsgCfgTool::GetMessage(key),
-                                                  tryAgain);
+                                                  [] { HalvorLoginUI::Instance().SetVisible(true); });
         }
         return;
     }

@@ -17,7 +17,7 @@ class HalvorAccountWidget : public UIView {
 protected:
     explicit HalvorAccountWidget(Handle<Node> node);
 
-    /// Makes the button run `submit` once both inputs have a proper length.
+    /// Makes the button, and Return in the password, run `submit` once both inputs have a proper length.
     void OnSubmit(std::string_view buttonPath, const Action<>& submit);
     void Fill(std::string_view account, std::string_view password);
 
