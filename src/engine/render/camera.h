@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 #include "engine/base/list.h"
@@ -40,7 +39,6 @@ public:
 
     Vec2 PixelSize() const;
     float Aspect() const;
-    Mat4 ViewMatrix() const;
     Mat4 ProjectionMatrix() const;
 
     Vec3 WorldToViewportPoint(Vec3 world) const;
@@ -81,9 +79,6 @@ public:
 
     /// Empty for the screen.
     Ref<RenderTarget> targetTexture;
-
-    /// A point that scenery must not hide: what stands between it and the camera fades, figures excepted.
-    std::optional<Vec3> keptInSight;
 
 private:
     Vec2 HalfExtentAt(float distance) const;
