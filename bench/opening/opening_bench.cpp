@@ -3,11 +3,11 @@
 #include <optional>
 
 #include "app/shows/game_show_mgr.h"
+#include "bench/support/drawing.h"
 #include "bench/support/guarded.h"
 #include "bench/support/opening.h"
 #include "bench/support/shared_game.h"
 #include "core/layer.h"
-#include "engine/render/renderer.h"
 #include "pets/growth/pet_evolution_show.h"
 #include "pets/tables/pet_config.h"
 #include "support/game/journey.h"
@@ -31,6 +31,7 @@ public:
 
     Game() {
         Log::SetPrintedLevel(LogLevel::Error);
+        bench::DrawAsPlay();
         EnterWorld();
         Gm("openfunc 1");
         Gm("openfunc 9");
@@ -42,13 +43,14 @@ public:
         const Vec2 point = TouchPoint(button);
         const auto tap = [&] {
             TouchDown(point);
-            Renderer::Capture();
             TouchUp(point);
         };
         return bench::TimeFirstFrame(*this, tap, seen, static_cast<int>(kPatienceSeconds / kFrameSeconds));
     }
 
+    /// A species new to the dex brings its share page over the HUD, which the wait closes.
     void OpenPetWindow() {
+        WaitFor("MainIconUI/ComputerButton");
         Tap("MainIconUI/ComputerButton");
         WaitFor("PetNewUI/TabContainer/TabButton7");
     }

@@ -161,6 +161,7 @@ void UploadReadied(const Texture* texture, Texture::Alpha alpha, int mipLevels, 
         return;
     }
     if (!unpacking->second.job.IsDone()) {
+        ++Renderer::Stats().awaitedPictures;
         if (isNew) {
             Upload(Placeholder(), mipLevels);
         }
