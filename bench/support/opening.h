@@ -30,9 +30,9 @@ bool StepUntilPicturesCome(Game& game, int mostFrames) {
 }
 
 /// From `act` (a tap, a request), with the loads that it brings, to the end of the first frame drawn as in
-/// play in which `seen` holds and every picture has its pixels: the window as the player sees it, icons
-/// included. Nothing when that frame does not come within `mostFrames`. `Game` is a fixture with the
-/// harness's methods.
+/// play while `seen` held, before it and after, with every picture's pixels: the window as the player sees
+/// it, icons included. Nothing when that frame does not come within `mostFrames`. `Game` is a fixture with
+/// the harness's methods.
 template <class Game>
 std::optional<FirstFrame> TimeFirstFrame(Game& game, const std::function<void()>& act,
                                          const std::function<bool()>& seen, int mostFrames) {
@@ -44,14 +44,21 @@ std::optional<FirstFrame> TimeFirstFrame(Game& game, const std::function<void()>
     }
     const auto start = std::chrono::steady_clock::now();
     act();
+    // What a task shows at the end of a frame is drawn first in the next one.
+    bool wasSeen = seen();
     FirstFrame first;
-    do {
+    while (true) {
         if (first.frames == mostFrames) {
             return std::nullopt;
         }
         game.Step();
         ++first.frames;
-    } while (!seen() || Renderer::Stats().awaitedPictures > 0);
+        const bool isSeen = seen();
+        if (wasSeen && isSeen && Renderer::Stats().awaitedPictures == 0) {
+            break;
+        }
+        wasSeen = isSeen;
+    }
     const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
     first.milliseconds = spent.count();
     return first;
