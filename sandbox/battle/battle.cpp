@@ -247,16 +247,20 @@ bool IsInBattle(Session& session) {
 
 namespace {
 
+bool CanFight(const MSG::MsgPetInfo& pet) {
+    return !pet.isEgg && pet.hp > 0;
+}
+
 bool Start(Session& session, const Ref<Battle>& battle, List<Ref<MSG::MsgPetInfo>> team, LineUp rivals) {
+    if (!CanStartTeamBattle(session, team, rivals)) {
+        return false;
+    }
     for (const Ref<MSG::MsgPetInfo>& pet : team) {
         if (!pet->isEgg) {
             battle->team.push_back({pet, {}});
         }
     }
     battle->fielded = battle->team.FindIndex([](const Fighter& fighter) { return fighter.pet->hp > 0; });
-    if (IsInBattle(session) || battle->fielded < 0 || rivals.empty()) {
-        return false;
-    }
     std::uint64_t rivalId = kWildPetId;
     for (const Ref<MSG::MsgPetInfo>& rival : rivals) {
         rival->petObjId = rivalId--;
@@ -279,6 +283,11 @@ bool StartNpcBattle(Session& session, std::uint32_t npcCfgId, LineUp rivals,
     battle->npcCfgId = npcCfgId;
     battle->onFinished = std::move(onFinished);
     return Start(session, battle, TeamOf(session), std::move(rivals));
+}
+
+bool CanStartTeamBattle(Session& session, const List<Ref<MSG::MsgPetInfo>>& team, const LineUp& rivals) {
+    const bool hasFighter = team.Any([](const Ref<MSG::MsgPetInfo>& pet) { return CanFight(*pet); });
+    return !IsInBattle(session) && hasFighter && !rivals.empty();
 }
 
 bool StartTeamBattle(Session& session, eFightRoomType roomType, List<Ref<MSG::MsgPetInfo>> team,

@@ -36,6 +36,10 @@ struct BattleEnd {
     std::function<Ref<MSG::MsgFightFinishReward>(Session&)> payWin;
 };
 
+/// Whether `StartTeamBattle` would start: the role is in no battle, the team has a pet that can fight and the
+/// rival has a line-up.
+bool CanStartTeamBattle(Session& session, const List<Ref<MSG::MsgPetInfo>>& team, const LineUp& rivals);
+
 /// Against a rival's line-up in a room of the given type, fought by `team`: records of the role's pets, or
 /// copies of them whose wounds the caller keeps or drops.
 bool StartTeamBattle(Session& session, eFightRoomType roomType, List<Ref<MSG::MsgPetInfo>> team,

@@ -241,23 +241,37 @@ void OnRemovePet(Session& session, const MSG::MsgArenaRemovePetFromTeamReq& requ
     session.Send(MSG_ARENA_REMOVEPET_FROM_TEAM_RES, reply);
 }
 
-std::uint32_t Challenge(Session& session, std::uint32_t index) {
-    ArenaRecord& record = RecordOf(session);
+/// A challenge that the server takes: the rival's line-up and what the bout's end tells.
+struct Bout {
+    std::uint32_t errorCode = 0;
+    List<Ref<MSG::MsgPetInfo>> team;
+    LineUp rivals;
+    Ref<MSG::MsgArenaFightPlayerItem> rival;
+};
+
+Bout Challenge(Session& session, std::uint32_t index) {
+    const ArenaRecord& record = RecordOf(session);
     if (record.invites == 0) {
-        return kErrorNoInvite;
+        return {kErrorNoInvite};
     }
     if (index >= kOffered) {
-        return kErrorNoRival;
+        return {kErrorNoRival};
     }
-    const Ref<MSG::MsgArenaFightPlayerItem> rival = DescribeRival(session, index);
-    if (rival->arenaPetInfos.empty()) {
-        return kErrorNoRivalPets;
+    Bout bout{0, BoutTeam(session, record.attack), {}, DescribeRival(session, index)};
+    if (bout.rival->arenaPetInfos.empty()) {
+        return {kErrorNoRivalPets};
     }
-    LineUp rivals;
-    for (const Ref<MSG::MsgPetInfo>& pet : rival->arenaPetInfos) {
-        rivals.push_back(BattleCopy(*pet));
+    for (const Ref<MSG::MsgPetInfo>& pet : bout.rival->arenaPetInfos) {
+        bout.rivals.push_back(BattleCopy(*pet));
     }
-    const auto reportOutcome = [rival](Session& later, ePlayerFightResult outcome) {
+    if (!CanStartTeamBattle(session, bout.team, bout.rivals)) {
+        return {kErrorNoTeam};
+    }
+    return bout;
+}
+
+void Fight(Session& session, Bout bout) {
+    const auto reportOutcome = [rival = bout.rival](Session& later, ePlayerFightResult outcome) {
         const bool won = outcome == ePlayerFightResult::ePFR_Win;
         const std::uint32_t points = PointsOf(later);
         SetGradePoints(later, kArenaLeague,
@@ -271,21 +285,25 @@ std::uint32_t Challenge(Session& session, std::uint32_t index) {
             CountAchievement(later, eAchievementType::eAT_Arena);
         }
     };
-    if (!StartTeamBattle(session, eFightRoomType::eFRT_Arena, BoutTeam(session, record.attack), rivals,
-                         {reportOutcome})) {
-        return kErrorNoTeam;
-    }
+    StartTeamBattle(session, eFightRoomType::eFRT_Arena, std::move(bout.team), std::move(bout.rivals),
+                    {reportOutcome});
+    ArenaRecord& record = RecordOf(session);
     if (record.invites == kMostInvites) {
         record.inviteSince = session.Server().Now();
     }
     --record.invites;
-    return 0;
 }
 
+// The answer goes before the battle's begin: the arena window leaves on the answer, and comes back after the
+// battle only if it heard it.
 void OnFight(Session& session, const MSG::MsgArenaFightReq& request) {
+    Bout bout = Challenge(session, request.index);
     MSG::MsgArenaFightRes reply;
-    reply.errorCode = Challenge(session, request.index);
+    reply.errorCode = bout.errorCode;
     session.Send(MSG_ARENA_FIGHT_RES, reply);
+    if (bout.errorCode == 0) {
+        Fight(session, std::move(bout));
+    }
     SendInfo(session);
 }
 

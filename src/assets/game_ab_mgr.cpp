@@ -46,22 +46,6 @@ bool IsOpenedAtStart(const std::string& name) {
     return true;
 }
 
-bool IsUpdateComplete() {
-    const AssetBundleVersionMgr& versions = AssetBundleVersionMgr::Instance();
-    const auto isMissing = [](const auto& info) { return !info->IsFilter && !info->IsInstalled(); };
-    return !versions.IsRunning() && !versions.GetABDownLoadData()->GetNeedLzmaAssetList().Any(isMissing);
-}
-
-// The tables and the first windows are loaded only once, so the game must not start without one of them. A
-// failure has shown the retry box, whose run brings in what is missing.
-Task OpenWhenComplete(ABCacheMgr* cache, Action<> onOpened) {
-    while (!IsUpdateComplete()) {
-        co_await NextFrame();
-    }
-    const auto names = AssetBundleVersionMgr::Instance().GetCanLoadABNameList().FindAll(IsOpenedAtStart);
-    co_await cache->LoadABCO(names, std::move(onOpened));
-}
-
 }  // namespace
 
 void GameABMgr::Init() {
@@ -95,8 +79,10 @@ void GameABMgr::OnUpdateSize(std::int64_t size) {
     }
 }
 
+// A bundle that failed is not in the loadable list; the game starts all the same.
 void GameABMgr::LoadInstalledBundles() {
-    StartTask(OpenWhenComplete(&GetABCacheMgr(), {this, &GameABMgr::OnAssetBundleDownloaded}));
+    const auto names = AssetBundleVersionMgr::Instance().GetCanLoadABNameList().FindAll(IsOpenedAtStart);
+    StartTask(GetABCacheMgr().LoadABCO(names, {this, &GameABMgr::OnAssetBundleDownloaded}));
 }
 
 void GameABMgr::OnAssetBundleDownloaded() {

@@ -6,14 +6,14 @@ namespace wm {
 
 void TRVXABFileNameMgr::Init() {
     needABNameList.clear();
-    InitCfg();
-    InitUI();
-    InitSound();
-    InitEfx();
-    InitModel();
+    initCfg();
+    initUI();
+    initSound();
+    initEfx();
+    initModel();
 }
 
-void TRVXABFileNameMgr::InitCfg() {
+void TRVXABFileNameMgr::initCfg() {
     Add("config/", "forbiddentext");
     Add("config/trvx/",
         "atlas beidongskill characteristics charge chengjiu commonrule constvalue daoju firstname goldbuy "
@@ -26,7 +26,7 @@ void TRVXABFileNameMgr::InitCfg() {
         "townpatrol/townpatrolfightpower guide");
 }
 
-void TRVXABFileNameMgr::InitUI() {
+void TRVXABFileNameMgr::initUI() {
     Add("dependent/ui/", "atlas/dependent/atlas1 prefab/abilityplane");
     Add("dependent/ui/atlas/",
         "trvxitematlas trvxmain2atlas trvxnoalphaatlas trvxnoalphabattle2atlas trvxnoalphabattle3atlas "
@@ -47,13 +47,13 @@ void TRVXABFileNameMgr::InitUI() {
         "trvxstoreui trvxsystemtipsui trvxvipbuyui trvxwaitingui trvxguideui loginsceneui agetipui");
 }
 
-void TRVXABFileNameMgr::InitSound() {
+void TRVXABFileNameMgr::initSound() {
     Add("sound/trvx/", "trvxexpeditionbg trvxforestbg trvxmainstagebg trvxopeningbg");
     AddNumbered("sound/trvx/trvxstagebg_", 1, 6);
     Add("sound/", "sfx_ui_close sfx_ui_open sfx_select");
 }
 
-void TRVXABFileNameMgr::InitEfx() {
+void TRVXABFileNameMgr::initEfx() {
     AddNumbered("dependent/effect/effect", 1, 8);
     Add("dependent/shader/", "glintlogin");
     Add("effect/ui/",
@@ -74,7 +74,7 @@ void TRVXABFileNameMgr::InitEfx() {
     AddNumbered("effect/skill/", 2007, 2030);
 }
 
-void TRVXABFileNameMgr::InitModel() {
+void TRVXABFileNameMgr::initModel() {
     Add("model/trvx/sprite/",
         "baihelinghu baiheyaohu baiheyouhu bingjinmenghu bingjinyouhu bingyuxielonggu cilijiqiren "
         "doujianzhanma duanzuixiewushen dundinusha heisenyeshu honglianshuijingshou hunpaijiuyouhou "

@@ -14,11 +14,11 @@ public:
     const List<std::string>& GetABNameList() const { return needABNameList; }
 
 private:
-    void InitCfg();
-    void InitUI();
-    void InitSound();
-    void InitEfx();
-    void InitModel();
+    void initCfg();
+    void initUI();
+    void initSound();
+    void initEfx();
+    void initModel();
 
     /// The items are separated by spaces.
     void Add(const std::string& prefix, std::string_view items);

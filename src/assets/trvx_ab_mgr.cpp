@@ -45,8 +45,7 @@ Task TRVXABMgr::unCompress() {
             isComplete = false;
             continue;
         }
-        isComplete &=
-            AssetBundleLocalData::Install(call->TakeBody(), names[n], AssetBundleLocalData::kUnknownVersion);
+        isComplete &= addDownLoadABInfo(call->TakeBody(), names[n]);
         SetLoadingRatio(static_cast<float>(n + 1) / static_cast<float>(names.Count()));
         co_await NextFrame();
     }
@@ -57,9 +56,17 @@ Task TRVXABMgr::unCompress() {
     SetLoadingRatio(0);
 }
 
+bool TRVXABMgr::addDownLoadABInfo(std::string bytes, const std::string& abName) {
+    return AssetBundleLocalData::Install(std::move(bytes), abName, AssetBundleLocalData::kUnknownVersion);
+}
+
 void TRVXABMgr::loadAB() {
     const auto isShared = [](const std::string& name) { return name.starts_with("dependent"); };
-    abCacheMgr.LoadAB(abFileNameMgr.GetABNameList().FindAll(isShared), &HotApp::OnLoadAllConfigFinished);
+    abCacheMgr.LoadAB(abFileNameMgr.GetABNameList().FindAll(isShared), &TRVXABMgr::onLoadAllConfigFinished);
+}
+
+void TRVXABMgr::onLoadAllConfigFinished() {
+    HotApp::OnLoadAllConfigFinished();
 }
 
 }  // namespace wm

@@ -21,7 +21,11 @@ public:
 
 private:
     Task unCompress();
+
+    /// False, with the failure logged, when the archive could not be installed.
+    static bool addDownLoadABInfo(std::string bytes, const std::string& abName);
     void loadAB();
+    static void onLoadAllConfigFinished();
 
     ABCacheMgr abCacheMgr;
     TRVXABFileNameMgr abFileNameMgr;

@@ -151,9 +151,8 @@ std::string FightTool::GetBattleSceneName(const Ref<FightRoom>& room) {
         return CrossSceneName(GetCrossFightType(base));
     }
     if (IsNpcType(room) && room->GetNpcConfig()) {
-        const Ref<SceneConfig> scene =
-            SceneConfigMgr::Instance().GetConfig(room->GetNpcConfig()->SceneId, false);
-        if (scene) {
+        if (const Ref<SceneConfig> scene =
+                SceneConfigMgr::Instance().GetConfig(room->GetNpcConfig()->SceneId)) {
             return scene->FightSceneResource;
         }
     }

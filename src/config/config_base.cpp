@@ -33,10 +33,10 @@ void ConfigBase::Load(const TableRow& row) {
     try {
         LoadByLine();
     } catch (...) {
-        lineValue = nullptr;
+        ResetLineValue();
         throw;
     }
-    lineValue = nullptr;
+    ResetLineValue();
 }
 
 int ConfigBase::GetInt(std::string_view column) const {

@@ -29,6 +29,9 @@ public:
     /// Runs `LoadByLine` with `row` as the current row.
     void Load(const TableRow& row);
 
+    /// A finished record keeps no reference to its row.
+    void ResetLineValue() { lineValue = nullptr; }
+
     bool IsContainKey(std::string_view column) const { return Cell(column).has_value(); }
 
     template <class T>

@@ -12,10 +12,13 @@ namespace wm {
 class ConfigInitMgr : public Singleton<ConfigInitMgr> {
 public:
     /// The lists must outlive the manager.
-    void Init(ConfigLists newLists) { lists = newLists; }
+    void Init(ConfigLists lists) {
+        preLoadCfgActionList = lists.preLoad;
+        backThreadCfgActionList = lists.others;
+    }
 
-    std::span<const ConfigListEntry> GetPreLoadCfgActionList() const { return lists.preLoad; }
-    std::span<const ConfigListEntry> GetBackThreadCfgActionList() const { return lists.others; }
+    std::span<const ConfigListEntry> GetPreLoadCfgActionList() const { return preLoadCfgActionList; }
+    std::span<const ConfigListEntry> GetBackThreadCfgActionList() const { return backThreadCfgActionList; }
 
     /// True once the second list and the script library's own tables are loaded.
     bool IsBackThreadLoadedFinished() const;
@@ -28,7 +31,8 @@ public:
     void LoadMostCostTimeCfg();
 
 private:
-    ConfigLists lists;
+    std::span<const ConfigListEntry> preLoadCfgActionList;
+    std::span<const ConfigListEntry> backThreadCfgActionList;
     bool isBackThreadFinished = false;
     std::uint32_t backThreadLoadNumber = 0;
     bool isLoadMostCostTimeCfg = false;

@@ -16,14 +16,14 @@ Task ConfigMgr::LoadingConfig(ConfigLists lists) {
         OnLoadConfigAction(++loaded, static_cast<int>(entries.size()));
         co_await NextFrame();
     }
-    StartTask(StartLoadBackThreadLoadConfig());
+    StartTask(startLoadBackThreadLoadConfig());
     if (OnLoadAllConfigFinishedAction) {
         HotApp::OnLoadAllConfigFinished();
-        StartTask(HotAppLoadFinishedHandle());
+        StartTask(hotAppLoadFinishedHandle());
     }
 }
 
-Task ConfigMgr::StartLoadBackThreadLoadConfig() {
+Task ConfigMgr::startLoadBackThreadLoadConfig() {
     ConfigInitMgr& progress = ConfigInitMgr::Instance();
     for (const ConfigListEntry& entry : progress.GetBackThreadCfgActionList()) {
         ConfigRegistry::Load(entry);
@@ -33,7 +33,7 @@ Task ConfigMgr::StartLoadBackThreadLoadConfig() {
     progress.SetBackThreadLoadedFinished();
 }
 
-Task ConfigMgr::HotAppLoadFinishedHandle() {
+Task ConfigMgr::hotAppLoadFinishedHandle() {
     co_await Until(HotApp::IsModuleFinished);
     OnLoadAllConfigFinishedAction();
 }

@@ -21,8 +21,8 @@ public:
     Event<> OnLoadAllConfigFinishedAction;
 
 private:
-    Task StartLoadBackThreadLoadConfig();
-    Task HotAppLoadFinishedHandle();
+    Task startLoadBackThreadLoadConfig();
+    Task hotAppLoadFinishedHandle();
 };
 
 }  // namespace wm

@@ -59,6 +59,9 @@ Color GameTool::GetNeedCountLabelColor(std::int64_t needed, std::int64_t owned) 
 }
 
 int GameTool::GetListValueByRandom(const List<int>& values) {
+    if (values.Count() == 1) {
+        return values[0];
+    }
     return values[Random::Range(0, values.Count())];
 }
 

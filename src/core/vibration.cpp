@@ -82,11 +82,11 @@ void Vibration::StartShaking(Vec3 shakeDistance, Vec3 rotationAmount, float spee
 void Vibration::StartShakingRandom(float minDistance, float maxDistance, float minRotationAmount,
                                    float maxRotationAmount, bool updateRealTime) {
     shakeRealTime = updateRealTime;
-    Begin({.distance = RandomVector(minDistance, maxDistance),
-           .rotation = RandomVector(minRotationAmount, maxRotationAmount),
-           .speed = shakeSpeed * Random::Range(kLeastFactor, kMostFactor),
-           .decrease = decreaseMultiplier * Random::Range(kLeastFactor, kMostFactor),
-           .count = numberOfShakes + Random::Range(-kSwingSpread, kSwingSpread)});
+    Begin({.actualStartingShakeDistance = RandomVector(minDistance, maxDistance),
+           .actualStartingRotationAmount = RandomVector(minRotationAmount, maxRotationAmount),
+           .actualShakeSpeed = shakeSpeed * Random::Range(kLeastFactor, kMostFactor),
+           .actualDecreaseMultiplier = decreaseMultiplier * Random::Range(kLeastFactor, kMostFactor),
+           .actualNumberOfShakes = numberOfShakes + Random::Range(-kSwingSpread, kSwingSpread)});
 }
 
 void Vibration::Begin(Swing swing) {
@@ -106,15 +106,16 @@ Task Vibration::Shake(Swing swing) {
 
 Task Vibration::RunOnce(Swing swing) {
     const Handle<Camera> camera = node->Get<Camera>();
-    const Vec3 restPosition = node->LocalPosition();
-    const Quat restRotation = node->LocalRotation();
-    const float restSize = camera ? camera->orthographicSize : 0;
+    const Vec3 originalPosition = node->LocalPosition();
+    const Quat originalRotation = node->LocalRotation();
+    const float originalCameraSize = camera ? camera->orthographicSize : 0;
     double swingStart = Now();
-    while (swing.count > 0 || shakeContinuous) {
-        const float phase = static_cast<float>(Now() - swingStart) * swing.speed;
+    while (swing.actualNumberOfShakes > 0 || shakeContinuous) {
+        const float phase = static_cast<float>(Now() - swingStart) * swing.actualShakeSpeed;
         const float wave = std::sin(phase);
-        node->SetLocalPosition(restPosition + swing.distance * wave);
-        node->SetLocalRotation(glm::normalize(restRotation + Quat(0, swing.rotation * wave)));
+        node->SetLocalPosition(originalPosition + swing.actualStartingShakeDistance * wave);
+        node->SetLocalRotation(
+            glm::normalize(originalRotation + Quat(0, swing.actualStartingRotationAmount * wave)));
         if (camera && shakeLoopTimes > 0) {
             camera->orthographicSize += wave * sizeLerp;
         }
@@ -124,26 +125,27 @@ Task Vibration::RunOnce(Swing swing) {
         }
         co_await NextFrame();
     }
-    node->SetLocalTransform(restPosition, restRotation, node->LocalScale());
+    node->SetLocalTransform(originalPosition, originalRotation, node->LocalScale());
     if (camera) {
-        camera->orthographicSize = restSize;
+        camera->orthographicSize = originalCameraSize;
     }
 }
 
 void Vibration::Decay(Swing& swing) const {
-    swing.distance *= swing.decrease;
-    swing.rotation *= swing.decrease;
-    --swing.count;
+    swing.actualStartingShakeDistance *= swing.actualDecreaseMultiplier;
+    swing.actualStartingRotationAmount *= swing.actualDecreaseMultiplier;
+    --swing.actualNumberOfShakes;
     if (shakeRandom) {
         const float jitter =
             kJitterPerRun * static_cast<float>(std::min(shakeLoopTimes, kStrongRuns)) + kLeastJitter;
-        swing.distance = glm::abs(swing.distance) + RandomVector(-jitter, jitter);
+        swing.actualStartingShakeDistance =
+            glm::abs(swing.actualStartingShakeDistance) + RandomVector(-jitter, jitter);
     }
 }
 
 void Vibration::WeakenForNextRun(Swing& swing) {
-    const Vec3 weaker = swing.distance * kDistanceKept;
-    swing.distance =
+    const Vec3 weaker = swing.actualStartingShakeDistance * kDistanceKept;
+    swing.actualStartingShakeDistance =
         shakeLoopTimes >= kStrongRuns ? glm::max(weaker, kPivotDistance) : glm::min(weaker, kPivotDistance);
     sizeLerp = std::max(sizeLerp * kSizeKept, kLeastSize);
     --shakeLoopTimes;

@@ -51,12 +51,13 @@ public:
     bool isShake = false;
 
 private:
+    // The values of the shake in progress.
     struct Swing {
-        Vec3 distance;
-        Vec3 rotation;
-        float speed;
-        float decrease;
-        int count;
+        Vec3 actualStartingShakeDistance;
+        Vec3 actualStartingRotationAmount;
+        float actualShakeSpeed;
+        float actualDecreaseMultiplier;
+        int actualNumberOfShakes;
     };
 
     void Begin(Swing swing);

@@ -135,7 +135,7 @@ void HotFixedILABMgr::DropOutdatedFiles() {
 Task HotFixedILABMgr::LoadILHotfixedConfigCO() {
     const std::filesystem::path localList = LocalFolder() / kListFile;
     std::optional<std::string> list;
-    ReportProgress(kListFile);
+    onLoadHotFixedProgress(kListFile);
     if (SavedVersion() == NewestVersion()) {
         Guard(kListFile, [&] { list = Files::ReadIfPresent(localList); });
     }
@@ -150,7 +150,7 @@ Task HotFixedILABMgr::LoadILHotfixedConfigCO() {
             Guard(kListFile, [&] { Files::WriteAtomically(localList, *list); });
         } else {
             co_await Seconds(kRetrySeconds);
-            ReportProgress(kListFile);
+            onLoadHotFixedProgress(kListFile);
         }
     }
     DebugLog::Log(*list);
@@ -159,9 +159,9 @@ Task HotFixedILABMgr::LoadILHotfixedConfigCO() {
 
 Task HotFixedILABMgr::HandleVersion(Ref<ILHotfixedConfig> row) {
     DebugLog::LogFormat("version -> {0}", row->Version);
-    LoadILHotFixedVersion job(row->Name, LocalFolder(), {this, &HotFixedILABMgr::ReportProgress});
-    co_await job.Load();
-    if (job.Library() && ILApp::Instance().Start(*job.Library())) {
+    LoadILHotFixedVersion job(row->Name, LocalFolder(), {this, &HotFixedILABMgr::onLoadHotFixedProgress});
+    co_await job.LoadHotfixedFilesConfigCO();
+    if (job.Library() && InitILHotMgr(*job.Library())) {
         DebugLog::Log(row->Name + PreMsgCfgTool::GetMessage("LoadILHotFixedVersion_0"));
     } else {
         InitDefaultILHotMgr();
@@ -169,8 +169,12 @@ Task HotFixedILABMgr::HandleVersion(Ref<ILHotfixedConfig> row) {
     }
 }
 
-void HotFixedILABMgr::ReportProgress(const std::string& file) {
+void HotFixedILABMgr::onLoadHotFixedProgress(const std::string& file) {
     Guard(file, [&] { onLoadILHotFixedProgressAction(file); });
+}
+
+bool HotFixedILABMgr::InitILHotMgr(const std::string& library) {
+    return ILApp::Instance().Start(library);
 }
 
 void HotFixedILABMgr::InitDefaultILHotMgr() {

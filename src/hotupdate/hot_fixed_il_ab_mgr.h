@@ -32,7 +32,9 @@ private:
     Task LoadILHotfixedConfigCO();
     Task HandleVersion(Ref<ILHotfixedConfig> row);
     void DropOutdatedFiles();
-    void ReportProgress(const std::string& file);
+    void onLoadHotFixedProgress(const std::string& file);
+    /// The library that was fetched and checked, in place of the package's.
+    static bool InitILHotMgr(const std::string& library);
     void InitDefaultILHotMgr();
     void Finish();
 

@@ -14,9 +14,9 @@ ScriptValue RequiredType(const std::string& fullName) {
     return type;
 }
 
+// A type that the library lacks throws before anything is kept.
 template <class Model>
-Model& CachedModel(std::string_view type) {
-    static auto& models = *new std::map<std::string, Model>;
+Model& CachedModel(std::map<std::string, Model>& models, std::string_view type) {
     const std::string key = ILApp::HotName(type);
     return models.try_emplace(key, key).first->second;
 }
@@ -24,7 +24,8 @@ Model& CachedModel(std::string_view type) {
 }  // namespace
 
 ILStaticClassModel& ILStaticClassModel::Get(std::string_view type) {
-    return CachedModel<ILStaticClassModel>(type);
+    static auto& staticClassDict = *new std::map<std::string, ILStaticClassModel>;
+    return CachedModel(staticClassDict, type);
 }
 
 ILStaticClassModel::ILStaticClassModel(std::string fullName)
@@ -40,7 +41,8 @@ const std::string& ILStaticClassModel::GetValue(const std::string& name) {
 }
 
 ILEnumModel& ILEnumModel::Get(std::string_view type) {
-    return CachedModel<ILEnumModel>(type);
+    static auto& enumDict = *new std::map<std::string, ILEnumModel>;
+    return CachedModel(enumDict, type);
 }
 
 ILEnumModel::ILEnumModel(const std::string& fullName) : enumType(RequiredType(fullName)) {}

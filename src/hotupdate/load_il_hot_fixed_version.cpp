@@ -30,7 +30,7 @@ LoadILHotFixedVersion::LoadILHotFixedVersion(std::string name, std::filesystem::
       localSaveHotFixedILPath(std::move(localFolder)),
       onLoadILHotFixedProgress(std::move(onProgress)) {}
 
-Task LoadILHotFixedVersion::Load() {
+Task LoadILHotFixedVersion::LoadHotfixedFilesConfigCO() {
     if (!Files::IsSafeRelativeName(name) || Contains(name, "/")) {
         co_return;
     }

@@ -19,7 +19,7 @@ public:
     LoadILHotFixedVersion(std::string name, std::filesystem::path localFolder,
                           Action<const std::string&> onProgress);
 
-    Task Load();
+    Task LoadHotfixedFilesConfigCO();
 
     /// The bytes that were checked; nothing when there is no sound library.
     const std::optional<std::string>& Library() const { return library; }

@@ -14,7 +14,7 @@ struct MsgCommonMsgSync;
 namespace wm {
 
 /// Numbered commands that need no record of their own. What they mean is between the server and the
-/// subscribers, which get an empty record for a body that does not decode.
+/// subscribers; a body that does not decode raises nothing.
 class CommonMsgMgr : public Singleton<CommonMsgMgr>, public IGameModule {
 public:
     Event<Ref<MSG::MsgCommonMsgSync>> OnCommonMsgSyncAction;

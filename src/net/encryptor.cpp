@@ -42,6 +42,13 @@ void Encryptor::ChangeCode(std::string_view key) {
     }
 }
 
+void Encryptor::Reset() {
+    m_nPos1 = 0;
+    m_nPos2 = 0;
+    m_nPos3 = 0;
+    m_nPos4 = 0;
+}
+
 Ref<IEncryptor> Encryptor::Duplicate() const {
     return MakeRef<Encryptor>();
 }

@@ -42,14 +42,18 @@ public:
     void ChangeCode(std::uint32_t key) override;
     void ChangeCode(std::string_view key) override;
     Ref<IEncryptor> Duplicate() const override;
-    void Reset() override { positions = {}; }
+    void Reset() override;
 
 private:
     using KeyTable = std::array<std::uint8_t, 256>;
 
     KeyTable m_bufEncrypt1;
     KeyTable m_bufEncrypt2;
-    std::array<std::int32_t, 4> positions{};
+    // Where each key stream stands.
+    std::int32_t m_nPos1 = 0;
+    std::int32_t m_nPos2 = 0;
+    std::int32_t m_nPos3 = 0;
+    std::int32_t m_nPos4 = 0;
 };
 
 }  // namespace wm

@@ -3,23 +3,18 @@
 namespace wm {
 namespace {
 
+// A chain that fails stays as it is, and fires again whole with the next frame of its type.
 void Fire(std::unordered_map<MsgTypes, MsgChain>& chains, MsgTypes type, const Frame& frame) {
-    // Detached first, so that a chain which fails does not fire again.
-    if (const auto detached = chains.extract(type)) {
-        detached.mapped()(frame);
-        chains.erase(type);
+    const auto chain = chains.find(type);
+    if (chain == chains.end() || !chain->second) {
+        return;
     }
+    chain->second(frame);
+    // Handlers added to this chain while it ran go with it.
+    chain->second.Clear();
 }
 
 }  // namespace
-
-void NetMsgCallcackMgr::RemovePreMsgAction(MsgTypes type, const Tracked* owner) {
-    OnPreHandleDict[type].RemoveAll(owner);
-}
-
-void NetMsgCallcackMgr::RemoveAfterMsgAction(MsgTypes type, const Tracked* owner) {
-    OnAfterHandleDict[type].RemoveAll(owner);
-}
 
 void NetMsgCallcackMgr::PreMsgHandle(MsgTypes type, const Frame& frame) {
     Fire(OnPreHandleDict, type, frame);

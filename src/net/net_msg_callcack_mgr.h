@@ -31,11 +31,8 @@ public:
         OnAfterHandleDict[type].Remove(owner, method);
     }
 
-    /// These two remove all that `owner` added for the type, lambdas included.
-    void RemovePreMsgAction(MsgTypes type, const Tracked* owner);
-    void RemoveAfterMsgAction(MsgTypes type, const Tracked* owner);
-
-    /// For `NetMgr`. A handler that is added to the very chain that is running is dropped with it.
+    /// For `NetMgr`. A handler that is added to the very chain that is running is dropped with it. A chain
+    /// whose handler fails is kept whole for the next frame of its type.
     void PreMsgHandle(MsgTypes type, const Frame& frame);
     void AfterMsgHandle(MsgTypes type, const Frame& frame);
 

@@ -57,6 +57,12 @@ void OrielSocket::Connect(const std::string& IP, int Port) {
         return;
     }
     Close();
+    // Names are not looked up: an address that is not numeric is not tried, and nothing is reported.
+    std::error_code notNumeric;
+    asio::ip::make_address(IP, notNumeric);
+    if (notNumeric) {
+        return;
+    }
     connectIp = IP;
     connectPort = Port;
     try {
@@ -68,10 +74,11 @@ void OrielSocket::Connect(const std::string& IP, int Port) {
 }
 
 void OrielSocket::StartConnect() {
-    if (!std::in_range<std::uint16_t>(connectPort)) {
+    const asio::ip::address address = asio::ip::make_address(connectIp);
+    if (!address.is_v4() || !std::in_range<std::uint16_t>(connectPort)) {
         throw std::system_error(asio::error::invalid_argument);
     }
-    const Tcp::endpoint peer(asio::ip::make_address_v4(connectIp), connectPort);
+    const Tcp::endpoint peer(address, connectPort);
     socket = std::make_unique<Connection>();
     socket->stream.open(Tcp::v4());
     socket->stream.set_option(Tcp::no_delay(true));

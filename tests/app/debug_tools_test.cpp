@@ -52,16 +52,9 @@ TEST_F(DebugGallery, Console) {
     Show<GMUI>();
     EXPECT_TRUE(Shows("setlv 20"));
     Shot("gm_console");
-    TypeText("addgold 5");
-    EXPECT_EQ(Get<InputField>("GMUI/InputContainer/GmMsgInput")->Value(), "addgold 5")
-        << "what is typed replaces the last command";
-
-    Tap("GMUI/BlurButton");
-    Show<GMUI>();
-    PressKey(Key::Right);
     TypeText(" 2");
     EXPECT_EQ(Get<InputField>("GMUI/InputContainer/GmMsgInput")->Value(), "setlv 20 2")
-        << "the caret waits at the end of the last command";
+        << "what is typed goes on from the last command";
 }
 
 using DebugPanel = test::GuiTest;

@@ -1,8 +1,11 @@
+#include "app/launch/boot_object.h"
 #include "app/return_main_scene_mgr.h"
 #include "app/screen_mgr.h"
 #include "app/values/misc_mgr.h"
 #include "app/values/value_mgr.h"
+#include "engine/platform/application.h"
 #include "engine/platform/screen.h"
+#include "engine/scene/scene_loop.h"
 #include "protocol/system/value.pb.h"
 #include "support/game/window_test.h"
 #include "world/stage/stage_mgr.h"
@@ -66,6 +69,26 @@ TEST(ReturnMainSceneMgr, RunsTheLatestActionOnceAndKeepsItThroughABattle) {
     returns.HanleReturnMainSceneAction();
     returns.HanleReturnMainSceneAction();
     EXPECT_EQ(ran, "tower");
+}
+
+struct RehearsedLaunch : BootObject<RehearsedLaunch> {};
+
+TEST(BootObject, StampsAPauseAndForwardsItAsALossOfFocus) {
+    const Tracked listener;
+    List<bool> focus;
+    RehearsedLaunch::OnApplicationFocusEvent.Add(&listener, [&](bool focused) { focus.push_back(focused); });
+    const auto launch = Node::Create("Launch")->Add<RehearsedLaunch>();
+    SceneLoop::RunFrame(0.5);
+    Application::SetPaused(true);
+    const double pausedAt = Time::Now();
+    EXPECT_GT(pausedAt, 0);
+    EXPECT_EQ(launch->leaveTimeStamp, pausedAt);
+
+    SceneLoop::RunFrame(0.5);
+    Application::SetPaused(false);
+    EXPECT_EQ(launch->leaveTimeStamp, pausedAt);
+    EXPECT_EQ(focus, (List<bool>{false, true}));
+    SceneLoop::Shutdown();
 }
 
 }  // namespace

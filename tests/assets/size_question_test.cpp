@@ -60,6 +60,16 @@ TEST_F(UpdateQuestions, OneByteMoreWaitsForAYes) {
     EXPECT_TRUE(HandsOver());
 }
 
+TEST_F(UpdateQuestions, ABundleThatFailsIsLeftOutAndTheGameStartsAllTheSame) {
+    test::AllowErrors("Expand Add Patch Err");
+    test::AllowErrors("Could not unpack");
+    ListDownloadOf(1);
+    server->Host().SetFault(sandbox::WebFault::Corrupt, MD5Utility::GetABPathMD5String("a/b"), 1);
+    GameABMgr::Instance().Start();
+    EXPECT_TRUE(HandsOver());
+    EXPECT_FALSE(GameABMgr::Instance().IsHaveAB("a/b"));
+}
+
 TEST_F(UpdateQuestions, WithNoBundleAnywhereThePlayerMayTryAgain) {
     ServeList("");
     GameABMgr::Instance().Start();

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <thread>
 
 #include "activities/hunting/hunting_config.h"
 #include "app/game_data_center.h"
@@ -19,6 +20,7 @@
 #include "core/local_save.h"
 #include "core/md5_utility.h"
 #include "engine/io/asset_bundle.h"
+#include "engine/io/files.h"
 #include "engine/io/http.h"
 #include "engine/platform/package.h"
 #include "engine/scene/scene_manager.h"
@@ -200,12 +202,28 @@ TEST_F(BundleUpdate, AReplyThatIsNoListIsNeitherUsedNorKept) {
     Announce();
     bool isPlanned = false;
     versions.CheckRemoteAssets([&](std::int64_t) { isPlanned = true; });
-    RunFor(1.5F);
-    EXPECT_EQ(ExpectError("no bundle list"), 2);
-    EXPECT_FALSE(std::filesystem::exists(ResourcePath::GetPersistDataFilePathByHandleLocalUrl(kListName)));
-
-    server->Put(listPath, std::string(kListHeader) + "a/b\t10\tx\t2\n");
+    // The list is asked for again at once, so the clock is held until the real one is up.
+    const std::string list = std::string(kListHeader) + "a/b\t10\tx\t2\n";
+    const std::jthread publisher([&](const std::stop_token& stop) {
+        while (!stop.stop_requested() && server->Host().Requests(kListName).Count() < 2) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        server->Put(listPath, list);
+    });
     EXPECT_TRUE(RunUntil([&] { return isPlanned; }));
+    EXPECT_GE(ExpectError("no bundle list"), 2);
+    EXPECT_EQ(versions.GetABDownLoadData()->GetRemoteFileSize(), 10);
+    EXPECT_EQ(Files::Read(ResourcePath::GetPersistDataFilePathByHandleLocalUrl(kListName)), list);
+}
+
+TEST_F(BundleUpdate, AListThatCannotBeHadIsAskedForAgainAtOnceWithNothingShown) {
+    constexpr int kRefusals = 4;
+    Publish("a/b", "text");
+    server->Host().SetFault(WebFault::Refuse, kListName, kRefusals);
+    EXPECT_GT(Plan(), 0);
+    EXPECT_EQ(ExpectError("AssetBundleRemoteData_0"), kRefusals);
+    EXPECT_EQ(server->Host().Requests(kListName).Count(), kRefusals + 1);
+    EXPECT_FALSE(IsShown("ConfirmBoxUI"));
 }
 
 TEST_F(BundleUpdate, ARetryDuringTheRunFetchesOnlyTheFailureAndKeepsTheReadyAction) {

@@ -34,6 +34,18 @@ protected:
         input.OnDragEndAction(touch);
     }
 
+    /// Drags the held ball right and up by turns, a step each frame.
+    void Circle(Vec3& touch, int frames) {
+        InputMgr& input = InputMgr::Instance();
+        for (int frame = 0; frame < frames; ++frame) {
+            (frame % 2 == 0 ? touch.x : touch.y) += kCirclingPixels;
+            input.OnDraggingAction(touch, 0, 0);
+            Step();
+        }
+    }
+
+    static constexpr float kCirclingPixels = 12;
+
     Ref<VKBallInfo> ball;
 };
 
@@ -48,6 +60,25 @@ TEST_F(CaptureBall, OnlyAnUpwardFlickThrowsAndAThrowAlwaysEnds) {
     EXPECT_TRUE(ball->GetVKBall()->IsThrowed());
     RunFor(1.6F);
     EXPECT_NE(ball->GetVKBallHitType(), eVKBallHitType::ePBHT_Unknown);
+}
+
+// A spin that runs down while the ball moves again ends on time, and the curve outlasts it.
+TEST_F(CaptureBall, CirclingCurvesAThrowUntilTheBallRestsForAWholeRunDown) {
+    InputMgr& input = InputMgr::Instance();
+    Vec3 touch = Camera::Main()->WorldToScreenPoint(ball->GetBallGO()->Position());
+    input.OnDragStartAction(touch);
+    Circle(touch, 40);
+    Step(3);
+    Circle(touch, 20);
+    Step(6);
+    for (int frame = 0; frame < 3; ++frame) {
+        touch.y += 90;
+        input.OnDraggingAction(touch, 0, 0);
+        Step();
+    }
+    input.OnDragEndAction(touch);
+    ASSERT_TRUE(ball->GetVKBall()->IsThrowed());
+    EXPECT_NE(ball->GetVKBall()->GetCurve(), 0);
 }
 
 TEST_F(CaptureBall, AHitPlaysTheCaptureAndStaysAHit) {

@@ -24,6 +24,7 @@ using enum eFightRoomState;
 
 // Bramwell, who fights.
 constexpr std::uint32_t kTrainer = 100003;
+constexpr std::uint32_t kNoScene = 999999;
 
 /// Each show lasts until the test calls `finish()`.
 constexpr char kShows[] = R"(
@@ -197,6 +198,18 @@ TEST_F(Fight, ATrainersBattlePlaysTheMusicOfHisRowAsItStands) {
         Receive(MSG_FIGHT_BEGIN, begin);
         EXPECT_EQ(FightTool::GetBattleBGMusicName(fight.GetFightRoom()), music);
     }
+}
+
+// A trainer's scene must be in the table; one that is not is reported, and the fight takes the world's.
+TEST_F(Fight, ATrainerWhoseSceneIsMissingFightsInTheWorldsBattleScene) {
+    test::LoadSampleTables({"scene/npc"});
+    NpcConfigMgr::Instance().GetConfig(kTrainer)->SceneId = kNoScene;
+    MSG::FightBegin begin = WildBegin();
+    begin.roomType = static_cast<std::uint32_t>(eFightRoomType::eFRT_Npc);
+    begin.npcCfgId = kTrainer;
+    Receive(MSG_FIGHT_BEGIN, begin);
+    EXPECT_EQ(FightTool::GetBattleSceneName(fight.GetFightRoom()), "Battle1");
+    EXPECT_GE(test::ExpectError("no config key 999999"), 1);
 }
 
 // Every battle of the sample game has a theme: each trainer's and each species' cell names a tune.

@@ -1,13 +1,22 @@
 #include "battle/room/fight_room.h"
 
+#include "battle/fight_mgr.h"
+#include "battle/objects/fight_object_room_module.h"
+#include "battle/objects/trainer_object.h"
 #include "battle/room/fight_room_status.h"
 #include "engine/scene/node.h"
+#include "protocol/world/avatar.pb.h"
+#include "protocol/world/stylish.pb.h"
+#include "sandbox/roles/new_role.h"
 #include "support/game/battle_test.h"
+#include "world/model/actor_avatar.h"
 
 namespace wm {
 namespace {
 
 using Room = test::BattleTest;
+
+constexpr std::uint32_t kBeretPart = 2;
 
 TEST_F(Room, FilesEachPetOnceUnderItsOwner) {
     const auto begin = MakeRef<MSG::FightBegin>(WildBegin());
@@ -42,6 +51,24 @@ TEST_F(Room, OneTerrainTakesThePlaceOfTheModels) {
     status.UpdateRoomStatus({});
     EXPECT_FALSE(Node::FindInScenes("19300"));
     EXPECT_TRUE(models->ActiveSelf());
+}
+
+// The outfit is the one the server last synced, whatever the figure in the world has on.
+TEST_F(Room, AHuntersTrainerWearsWhatThePlayerWears) {
+    MSG::MsgWearStylishInfoSync worn;
+    worn.avatarInfo =
+        MakeRef<MSG::MsgPlayerAvatarInfo>(sandbox::StarterOutfit(ePlayerRoleType::ePST_RoleMale));
+    worn.avatarInfo->hat = kBeretPart;
+    Receive(MSG_WEARSTYLISH_INFO_SYNC, worn);
+    MSG::FightBegin hunt = WildBegin();
+    hunt.roomType = static_cast<std::uint32_t>(eFightRoomType::eFRT_Hunting);
+    EnterBattle(hunt);
+    const Ref<TrainerObject> trainer =
+        FightMgr::Instance().GetFightRoom()->GetRoomModule<FightObjectRoomModule>()->GetTrainerObject(
+            FightObjectRoomModule::kOwnTrainerId);
+    const Ref<MSG::MsgPlayerAvatarInfo> outfit = trainer->GetActorAvatar()->GetAvatarInfo();
+    ASSERT_TRUE(outfit);
+    EXPECT_EQ(outfit->hat, kBeretPart);
 }
 
 }  // namespace

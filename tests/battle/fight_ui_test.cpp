@@ -13,10 +13,14 @@
 #include "battle/ui/fight_power_tip_ui.h"
 #include "battle/ui/fight_press_tips.h"
 #include "battle/ui/fight_select_item_container.h"
+#include "engine/base/format.h"
 #include "engine/gui/controls/button.h"
+#include "engine/gui/controls/progress_bar.h"
+#include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
 #include "engine/gui/ui_root.h"
 #include "hotupdate/il_app.h"
+#include "pets/tables/pet_config.h"
 #include "protocol/battle/command_result.pb.h"
 #include "protocol/battle/fight_command.pb.h"
 #include "protocol/battle/fight_pet.pb.h"
@@ -26,6 +30,7 @@
 #include "support/game/battle_test.h"
 #include "support/game/functions.h"
 #include "world/input_mgr.h"
+#include "world/players/player_mgr.h"
 
 namespace wm {
 namespace {
@@ -81,11 +86,110 @@ using FightWindowGallery = FightWindow;
 TEST_F(FightWindow, TheHitPointBarChangesColourByBand) {
     Choose();
     const auto info = FightUI::Instance().GetPetUIContainer(kWildPetId);
-    const auto bar = info->GetSceneNode()->Get<Sprite>("HpContainer/HpProgressBar/ForeGroundSprite");
-    for (const auto& [hp, sprite] :
+    const Handle<Node> hp = info->GetSceneNode()->Find("HpContainer");
+    const auto bar = hp->Get<Sprite>("HpProgressBar/ForeGroundSprite");
+    for (const auto& [hitPoints, sprite] :
          {std::pair{29, "XueTiao_Hong"}, {30, "XueTiao_Huang"}, {50, "XueTiao_Lv"}}) {
-        info->SetHp(hp, 100);
+        info->SetHp(hitPoints, 100);
         EXPECT_EQ(bar->SpriteName(), sprite);
+        EXPECT_FLOAT_EQ(hp->Get<ProgressBar>("HpProgressBar")->Value(), hitPoints / 100.0F);
+    }
+    EXPECT_EQ(hp->Get<Label>("NumberLabel")->Text(), "50/100");
+    EXPECT_EQ(hp->ChildCount(), 2) << "the bar and its number, with no trail of what was lost";
+}
+
+TEST_F(FightWindow, OnlyAWildBattleHidesTheFoesBallRow) {
+    Choose();
+    constexpr char kOwnBalls[] = "FightInfoContainer1/BallContainer/BgSprite/BallSprite{0}";
+    EXPECT_TRUE(IsShown(Format(kOwnBalls, 2)));
+    EXPECT_FALSE(IsShown(Format(kOwnBalls, 3)));
+    constexpr char kWildBall[] = "FightInfoContainer2/BallContainer/BgSprite/BallSprite1";
+    EXPECT_FALSE(IsShown(kWildBall));
+    FightUI::Instance().SetPetInfoVisible(true);
+    EXPECT_TRUE(IsShown(kWildBall)) << "showing the blocks shows both rows, and the refresh picks";
+    FightUI::Instance().RefreshUI();
+    EXPECT_FALSE(IsShown(kWildBall));
+
+    FightMgr::Instance().GetFightBein()->roomType = static_cast<std::uint32_t>(eFightRoomType::eFRT_Npc);
+    FightUI::Instance().RefreshUI();
+    EXPECT_TRUE(IsShown(kWildBall));
+}
+
+TEST_F(FightWindow, ASkillSlotShowsItsSkillOrAnEmptySlotOfTheNormalType) {
+    Choose();
+    EXPECT_EQ(TextOf("Skill2/PPSprite/NumberLabel"), "20/20");
+    EXPECT_TRUE(IsShown("Skill2/CategorySprite"));
+    EXPECT_FALSE(IsShown("Skill2/EmptyLabel"));
+
+    const Handle<Node> empty = Find("SkillContainer/Skill4");
+    EXPECT_TRUE(IsShown(empty->Find("EmptyLabel")));
+    EXPECT_EQ(empty->Get<Label>("NameLabel")->Text(), "");
+    EXPECT_EQ(empty->Get<Label>("AttrLabel")->Text(), "");
+    EXPECT_FALSE(IsShown(empty->Find("PPSprite")));
+    EXPECT_FALSE(IsShown(empty->Find("CategorySprite")));
+    const Handle<Sprite> tag = empty->Get<Sprite>("BgContainer/AttrBgSprite");
+    EXPECT_TRUE(IsShown(tag));
+    EXPECT_EQ(tag->SpriteName(), "Petxy1");
+    EXPECT_EQ(empty->Get<Sprite>("BgContainer/BgSprite")->SpriteName(), "Petdy1");
+}
+
+TEST_F(FightWindow, APetTipNamesEachSkillsTypeWithoutItsBadge) {
+    Choose();
+    FightPetPressUI::Instance().Show({-390, 0, 0}, FightMgr::Instance().GetFightRoom()->GetPetByPetId(1));
+    const Handle<Node> tip = Find("FightPetPressUI");
+    EXPECT_EQ(tip->LocalPosition(), Vec3(-590, -86, 0)) << "three skills";
+    EXPECT_EQ(tip->Get<Sprite>("Container/BgSprite")->Height(), 419);
+    const Handle<Node> row = tip->Find("Container/Skill2");
+    EXPECT_TRUE(row->ActiveSelf());
+    EXPECT_EQ(row->Get<Label>("AttrSprite/AttrLabel")->Text(), "Flame");
+    EXPECT_EQ(row->Get<Sprite>("AttrSprite")->SpriteName(), "");
+    EXPECT_FALSE(tip->Find("Container/Skill4")->ActiveSelf());
+}
+
+TEST_F(FightWindow, APetWithoutAbilitiesHasNoAbilityButton) {
+    Choose();
+    EXPECT_TRUE(IsShown("FightUI/AbilityButton1"));
+    FightMgr::Instance().GetFightRoom()->GetPetByPetId(1)->GetPetCfg()->Ability.clear();
+    FightUI::Instance().RefreshUI();
+    EXPECT_FALSE(IsShown("FightUI/AbilityButton1")) << "it would describe the ability of the pet before";
+}
+
+TEST_F(FightWindow, ANewTurnAfterThePetListOpensThePanelOnTheSkills) {
+    OpenFunctions();
+    Choose();
+    Tap("MiddleRightContainer/PetButton");
+    RunFor(1);
+    ASSERT_TRUE(IsShown("PetContainer/PetScrollView"));
+    SwitchState(eFightRoomState::eFRS_UseCommand);
+    SwitchState(eFightRoomState::eFRS_SelectCommand);
+    RunFor(1);
+    EXPECT_FALSE(IsShown("PetContainer/PetScrollView"));
+    EXPECT_TRUE(IsShown("SkillContainer/Skill1"));
+}
+
+TEST_F(FightWindow, TheRoundShowsInGuildGymAndPvpBattlesAlone) {
+    Choose();
+    SwitchState(eFightRoomState::eFRS_UseCommand);
+    MSG::FightSwitchStateSync sync;
+    sync.roomState = static_cast<std::uint32_t>(eFightRoomState::eFRS_SelectCommand);
+    sync.roundInfo = MakeRef<MSG::FightRoundInfo>();
+    sync.roundInfo->roundNumber = 3;
+    Receive(MSG_FIGHT_SWITCH_STATE_SYNC, sync);
+    RunFor(1);
+    const struct {
+        std::uint32_t roomType;
+        bool isShown;
+    } cases[] = {{static_cast<std::uint32_t>(eFightRoomType::eFRT_Npc), false},
+                 {static_cast<std::uint32_t>(eFightRoomType::eFRT_ConsortiaGym), true},
+                 {101, true},
+                 {static_cast<std::uint32_t>(eFightRoomType::eFRT_FieldPet), false}};
+    const Ref<FightRoom> room = FightMgr::Instance().GetFightRoom();
+    for (const auto& [roomType, isShown] : cases) {
+        FightMgr::Instance().GetFightBein()->roomType = roomType;
+        FightUI::Instance().RefreshRoundLabel(room);
+        EXPECT_EQ(TextOf("FightUI/FightRoundLabel"), "3") << roomType;
+        EXPECT_EQ(IsShown("FightUI/FightRoundLabel"), isShown) << roomType;
+        EXPECT_FALSE(IsShown("FightUI/FightDamage")) << roomType;
     }
 }
 
@@ -223,6 +327,47 @@ TEST_F(FightWindowGallery, WildBattle) {
     EXPECT_TRUE(IsShown("FightPetDetailInfoUI/DegreeLabel"));
     EXPECT_EQ(TextOf("FightPetDetailInfoUI/TrainLabel"), "") << "an untrained pet's grade has no quality";
     Shot("fight_details");
+}
+
+TEST_F(FightWindow, ABubbleShowsAnEmojiOrAPhraseOverItsBackground) {
+    Choose();
+    const Handle<Node> bubble = Find("FightUI/DialogContainer1");
+    const struct {
+        std::uint32_t emoji;
+        bool isEmojiShown;
+        bool isLabelShown;
+    } cases[] = {{2, true, false}, {8, false, true}, {5, true, false}};
+    for (const auto& [emoji, isEmojiShown, isLabelShown] : cases) {
+        MSG::MsgFightSendEmojiRes reply;
+        reply.emoji = emoji;
+        reply.sendUserId = PlayerMgr::Instance().GetDBID();
+        Receive(MSG_FIGHT_SEND_EMOJI_RES, reply);
+        Step();
+        EXPECT_TRUE(bubble->ActiveInHierarchy()) << emoji;
+        EXPECT_EQ(bubble->Find("EmoticonSprite")->ActiveInHierarchy(), isEmojiShown) << emoji;
+        EXPECT_EQ(bubble->Find("DialogWidgetContainer/DialogLabel")->ActiveInHierarchy(), isLabelShown)
+            << emoji;
+        EXPECT_TRUE(bubble->Find("DialogWidgetContainer/BgSprite")->ActiveInHierarchy()) << emoji;
+    }
+}
+
+TEST_F(FightWindow, ASkillTipGrowsByTheWholeLinesOfItsDescription) {
+    constexpr std::uint32_t kSkillId = 1015;
+    FightSkillPressUI::Instance().ShowUI({135, 0, 0}, kSkillId);
+    const Handle<Node> tip = Find("FightSkillPressUI");
+    const auto description = tip->Get<Label>("Container/DescLabel");
+    description->SetOverflow(Overflow::Shrink);
+    const struct {
+        float height;
+        float y;
+        float background;
+    } cases[] = {{39, 56, 341}, {60, 56, 341}, {80, 96, 381}, {100, 96, 381}, {120, 136, 421}};
+    for (const auto& [height, y, background] : cases) {
+        description->SetHeight(height);
+        FightSkillPressUI::Instance().ShowUI({135, 0, 0}, kSkillId);
+        EXPECT_EQ(tip->LocalPosition(), Vec3(435, y, 0)) << height;
+        EXPECT_EQ(tip->Get<Sprite>("Container/BgSprite")->Height(), background) << height;
+    }
 }
 
 TEST_F(FightWindowGallery, Phrases) {

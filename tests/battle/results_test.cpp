@@ -1,8 +1,11 @@
 #include <functional>
 
+#include "battle/ball/fight_vk_ball_room_module.h"
+#include "battle/ball/vk_ball_info.h"
 #include "battle/fight_mgr.h"
 #include "battle/room/fight_room.h"
 #include "battle/ui/bag/fight_bag_ui.h"
+#include "battle/ui/fight_ui.h"
 #include "battle/ui/fight_waiting_ui.h"
 #include "battle/ui/results/consortia_boss_success_ui.h"
 #include "battle/ui/results/exp_fill.h"
@@ -25,6 +28,7 @@ namespace wm {
 namespace {
 
 const List<std::uint32_t> kCurve(101, 100);
+constexpr std::uint32_t kSampleBallId = 100000;
 
 TEST(ExpFill, ReachesItsEndAtAnyFrameRate) {
     for (const float frame : {1.0F / 3, 1.0F / 30, 1.0F / 1000}) {
@@ -201,8 +205,15 @@ TEST_F(BattleResultsGallery, ChoosingAPet) {
 
 TEST_F(BattleResultsGallery, CatchLeadsToTheRewards) {
     Enter(eFightRoomType::eFRT_Forest);
+    FightUI::Instance().SetVisible(true);
+    const auto balls = FightMgr::Instance().GetFightRoom()->GetRoomModule<FightVKBallRoomModule>();
+    const Ref<VKBallInfo> thrown = balls->CreateVKBallInfo(kSampleBallId, false);
+    ASSERT_TRUE(thrown);
+    balls->SetThrowBallInfo(thrown);
     FightCatchPetUI::Instance().RefreshUI(SamplePet(), Finish(ePlayerFightResult::ePFR_CatchPet));
     Settle();
+    EXPECT_TRUE(FightUI::Instance().IsVisible()) << "the catch window lies over the battle window";
+    EXPECT_EQ(balls->GetVKBallInfo(), thrown) << "the thrown ball stays for the battle's end";
     EXPECT_EQ(TextOf("FightCatchPetUI/LvSprite/ContentLabel"), "17");
     Shot("battle_catch");
 

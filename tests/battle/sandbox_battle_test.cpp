@@ -69,6 +69,22 @@ protected:
     FightMgr& fight = FightMgr::Instance();
 };
 
+// Its second effect comes at 1.3 seconds and stays 1.3 more before the client says it has arrived.
+TEST_F(WildBattle, AFieldEntranceIsReportedOnceAndNoSoonerThanItsEffectsEnd) {
+    constexpr float kShortestFieldEntrance = 2.6F;
+    server.WithSession([](sandbox::Session& session) { sandbox::RunGmCommand(session, "fight 1 2"); });
+    test::Settle(server);
+    RunFor(kShortestFieldEntrance - 0.2F);
+    test::Settle(server);
+    EXPECT_EQ(server.Wire().Count(MSG_FIGHT_ENTER_SCENE_REQ), 0);
+    EXPECT_TRUE(RunUntil([this] {
+        test::Settle(server);
+        return fight.GetFightRoom()->IsInited();
+    }));
+    Run(1);
+    EXPECT_EQ(server.Wire().Count(MSG_FIGHT_ENTER_SCENE_REQ), 1);
+}
+
 TEST_F(WildBattle, AutoFightWinsAndThePetGrows) {
     Begin("fight 1 2");
     fight.GetFightRoom()->GetRoomModule<FightAutoRoomModule>()->SetIsAuto(true);

@@ -133,6 +133,27 @@ TEST_F(SkillShow, StepsHideThePetAndTheSceneryAndPlaceTheCamera) {
     EXPECT_EQ(camera->GetEffectPosGO()->ChildCount(), 0);
 }
 
+// The fade-in stops at the colour of its last frame, which is held until the fade-out.
+TEST_F(SkillShow, ATintHoldsTheColourItFadedToUntilItFadesBack) {
+    const Ref<Node> show = Node::CreateTemplate("Flush");
+    Node::Create("PetColorInfoMono", show)
+        ->Add<SkillPetColorInfoMono>()
+        ->SetField("petColorInfo",
+                   "EffectPosType=eSEPT_Caster TargetColor=FF0000 ToColorDuration=0.45 BackColorDuration=0.5 "
+                   "LastTime=2");
+    const Handle<PetColor> tint = own->GetSceneNode()->Get<PetColor>();
+    player->SkillPerformance(MakeRef<Prefab>(show), own->GetSceneNode(), true, {});
+    RunFor(1);
+    const Color held = tint->color;
+    RunFor(0.4F);
+    EXPECT_EQ(tint->color, held);
+    EXPECT_EQ(held.r, 1);
+    EXPECT_GT(held.g, 0);
+    EXPECT_LT(held.g, 0.1F);
+    ASSERT_TRUE(RunToTheEnd());
+    EXPECT_EQ(tint->color, Color{});
+}
+
 TEST_F(SkillShow, NothingFinishesAfterItsBattle) {
     Cast(kCinderFlick);
     resources->GetResourcePool()->PlayOnceEffect("Heal", "", {}, {}, [this] { ++finishes; });

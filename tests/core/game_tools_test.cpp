@@ -60,6 +60,18 @@ TEST(GameTool, AddChildResetsTheCopyAndMovesOnlyItsRootToTheParentsLayer) {
     SceneLoop::Shutdown();
 }
 
+TEST(GameTool, ARandomPickDrawsOnlyWhenThereIsAChoice) {
+    constexpr std::uint32_t kSeed = 11;
+    constexpr int kSpan = 1'000'000;
+    Random::Seed(kSeed);
+    const int undisturbed = Random::Range(0, kSpan);
+    Random::Seed(kSeed);
+    EXPECT_EQ(GameTool::GetListValueByRandom({42}), 42);
+    EXPECT_EQ(Random::Range(0, kSpan), undisturbed);
+    EXPECT_THAT(GameTool::GetListValueByRandom({3, 5}), testing::AnyOf(3, 5));
+    EXPECT_THROW(GameTool::GetListValueByRandom({}), Error);
+}
+
 TEST(OrielEngineExtends, FindsDescendantsAndIgnoresWhatIsMissing) {
     using namespace OrielEngineExtends;
     const auto root = Node::Create("Same");

@@ -2,9 +2,11 @@
 
 #include "activities/store/store_item_info.h"
 #include "core/game_mgr.h"
+#include "engine/gui/controls/drag_drop.h"
 #include "engine/gui/label.h"
 #include "engine/gui/ui_root.h"
 #include "engine/io/asset_bundle.h"
+#include "engine/platform/application.h"
 #include "engine/scene/scene_loop.h"
 #include "engine/script/script.h"
 #include "hotupdate/il_object_model.h"
@@ -158,6 +160,33 @@ TEST_F(Scripts, ADragDropItemReachesItsBaseOnce) {
         return function(node) node:AddComponent(Item) end)")(page->Find("Item"));
     DragTo(page->Find("Item"), page->Find("Slot"));
     EXPECT_EQ(Story(), "Item>Slot ");
+    EXPECT_EQ(page->Find("Item")->LocalPosition().x, 0);
+}
+
+TEST_F(Scripts, ALostFocusEndsADragWhateverTheItemsScriptDoes) {
+    const Handle<Node> page = Build(R"(<Node name="Page">
+        <ColorRect name="Item" size="100 100"/><ColorRect name="Slot" size="100 100" at="300 0" touchable="true"/></Node>)");
+    Lua(R"(
+        local Item = class("Hot.Item", DragDropItem)
+        function Item:OnDragEnd() note("end") end
+        function Item:OnDragDropRelease(surface)
+            note(surface and surface:Name() or "none")
+            DragDropItem.OnDragDropRelease(self, surface)
+        end
+        return function(node) node:AddComponent(Item) end)")(page->Find("Item"));
+    const auto item = page->Find("Item")->Get<DragDropItem>();
+    const Vec2 start = TouchPoint(page->Find("Item"));
+    TouchDown(start);
+    for (const float x : {40.0F, 150.0F, 300.0F}) {
+        TouchMove(start + Vec2(x, 0));
+        Step();
+    }
+    ASSERT_TRUE(item->IsDragging());
+    Application::SetFocused(false);
+    Step();
+    Application::SetFocused(true);
+    EXPECT_FALSE(item->IsDragging());
+    EXPECT_EQ(Story(), "none end ");
     EXPECT_EQ(page->Find("Item")->LocalPosition().x, 0);
 }
 

@@ -194,6 +194,17 @@ TEST_F(BagGallery, AGiftCanBePreselected) {
     EXPECT_TRUE(IsShown("170100201/CheckSprite"));
 }
 
+TEST_F(BagWindows, AGiftBagWithAContentTheTableLacksListsNone) {
+    HoldEverything();
+    ItemConfigMgr::Instance().GetConfig(kChest)->GiftItem.push_back(999999);
+    ItemConfigMgr::Instance().GetConfig(kChest)->GiftItemNumber.push_back(1);
+    SelectMutilItemsUI::Instance().ShowUI(ItemConfigMgr::Instance().GetConfig(kChest));
+    Settle();
+    EXPECT_TRUE(IsShown("SelectMutilItemsUI/TopContainer/NoThingContainer"));
+    EXPECT_FALSE(IsShown("SelectMutilItemsUI/TopContainer/Scroll View/Grid"));
+    EXPECT_EQ(test::ExpectError("could not find gift item in gift item config 100402"), 1);
+}
+
 TEST_F(BagGallery, ASingleGiftBagWaitsForTheChoice) {
     ItemGiftBagUseUI::Instance().ShowGiftBagItem(kChest);
     Settle();
@@ -202,24 +213,67 @@ TEST_F(BagGallery, ASingleGiftBagWaitsForTheChoice) {
     EXPECT_EQ(ItemGiftBagUseUI::Instance().GetCheckItemId(), 100105U);
 }
 
-TEST_F(BagGallery, ThePickerClampsItsCountToTheSelectedItem) {
+TEST_F(BagGallery, ThePickersCountStepsUpToTheSelectedItemAndOutlastsAnotherChoice) {
     SyncItems({{kPearl, 9}, {kTonic, 3}});
     std::pair<std::uint32_t, std::uint32_t> picked;
-    ItemSelectFrameUI::Instance().ShowUI([&](std::uint32_t id, std::uint32_t count) { picked = {id, count}; },
-                                         nullptr, 5, nullptr);
+    const auto pick = [&](std::uint32_t id, std::uint32_t count) { picked = {id, count}; };
+    const auto cellOf = [](std::uint32_t itemId) {
+        const auto rank = static_cast<std::uint32_t>(ItemConfigMgr::Instance().GetConfig(itemId)->Rank);
+        return Format("ItemSelectFrameUI/{0}", 200'000'000 + itemId - rank * 10'000'000);
+    };
+    ItemSelectFrameUI::Instance().ShowUI(pick, nullptr, 5, nullptr);
     Settle();
-    Tap("ItemSelectFrameUI/AddTenButton");
+    // Up to the fewer of the need and the number held; down to 1, whatever is held.
+    const struct {
+        std::uint32_t select;
+        const char* button;
+        const char* count;
+    } steps[] = {{kTonic, "AddTenButton", "3"}, {0, "MinusTenButton", "1"}, {0, "MinusOneButton", "1"},
+                 {kPearl, "AddTenButton", "5"}, {kTonic, nullptr, "5"},     {0, "MinusOneButton", "4"},
+                 {0, "AddOneButton", "3"}};
+    for (const auto& [select, button, count] : steps) {
+        if (select != 0) {
+            Tap(cellOf(select));
+        }
+        if (button != nullptr) {
+            Tap(Format("ItemSelectFrameUI/{0}", button));
+        }
+        EXPECT_EQ(TextOf("BuyCntLabel"), count) << select << " " << (button ? button : "");
+    }
+    Tap(cellOf(kPearl));
+    Tap("AddTenButton");
+    Tap(cellOf(kTonic));
     Shot("bag_picker");
-    EXPECT_EQ(TextOf("BuyCntLabel"), "5");
-    Tap("ItemSelectFrameUI/190100100");
     Tap("SelectButton");
-    EXPECT_EQ(picked, std::pair(kTonic, 3U));
+    EXPECT_EQ(picked, std::pair(kTonic, 5U)) << "the count is not held to the item chosen last";
+
+    ItemSelectFrameUI::Instance().ShowUI(pick, nullptr, 0, nullptr);
+    Settle();
+    Tap("ItemSelectFrameUI/AddOneButton");
+    EXPECT_EQ(TextOf("BuyCntLabel"), "0");
+    Tap("ItemSelectFrameUI/MinusOneButton");
+    EXPECT_EQ(TextOf("BuyCntLabel"), "1");
 }
 
 TEST_F(BagGallery, Choosing) {
     HoldEverything();
     SelectItemUI::Instance().ShowUI([](Ref<ItemConfig>) { return true; }, [](Ref<ItemConfig>) {});
     SettledShot("bag_choose");
+}
+
+TEST_F(BagWindows, AConversionWritesTheCountIntoTheResultChosenAndTheListKeepsIt) {
+    constexpr char kList[] = "ItemConvertUI/RightContainer/ScrollView/Grid";
+    SyncItems({{kPearl, 8}});
+    ItemConvertUI::Instance().Show(ItemConfigMgr::Instance().GetConfig(kPearl));
+    Settle();
+    Tap("ItemConvertUI/MaxButton");
+    EXPECT_EQ(TextOf("ItemConvertUI/TopContainer/RwdItemWidget2/NumberLabel"), "4");
+    Tap(Format("{0}/000001", kList));
+    EXPECT_EQ(TextOf("ItemConvertUI/DownContainer/NumLabel"), "4/4");
+    EXPECT_EQ(TextOf("ItemConvertUI/TopContainer/RwdItemWidget2/NumberLabel"), "80");
+    // Pearls into crystals, or diamonds: the crystals keep the count they were last shown with.
+    EXPECT_EQ(TextOf(Format("{0}/000000/RwdItemWidget/NumberLabel", kList)), "4");
+    EXPECT_EQ(TextOf(Format("{0}/000001/RwdItemWidget/NumberLabel", kList)), "80");
 }
 
 TEST_F(BagGallery, AConversionCostBeyond32BitsIsNotAfforded) {
@@ -274,26 +328,27 @@ TEST_F(BagWindows, MissingPiecesLeadToWhereToGetThem) {
     EXPECT_TRUE(IsShown("GainApproachUI"));
 }
 
-TEST_F(BagWindows, RowsThatDivideByZeroAreLoggedAndOfferNothing) {
+// An error in the log fails the test: such rows are no error of the client's.
+TEST_F(BagWindows, RowsThatTakeNoItemsOfferNothingAndSayNothing) {
     SyncItems({{kPearl, 8}});
-    ItemConvertConfigMgr::GetByOldItemId(kPearl).front()->ConvertRatio.first = 0;
+    ItemConvertConfigMgr::GetByOldItemId(kPearl).front()->ConvertRatio = {0, 0};
     ItemConvertUI::Instance().Show(ItemConfigMgr::Instance().GetConfig(kPearl));
     Settle();
     EXPECT_EQ(TextOf("ItemConvertUI/NumLabel"), "0/0");
-    test::ExpectError("takes no items");
 
     const Ref<ItemConfig> wisp = ItemConfigMgr::Instance().GetConfig(600001);
     wisp->Param1 = 0;
     EXPECT_EQ(MergeRecipe::Of(*wisp)->TimesPossible(45), 0U);
-    test::ExpectError("merges from no pieces");
+}
 
+TEST_F(BagWindows, AnItemOfNoExperienceMayStillBeFedAllAtOnce) {
     FeedALevel19Pet();
     ItemConfigMgr::Instance().GetConfig(kOatStar)->Param1 = 0;
     ItemAddPetExpUI::Instance().ShowUI(1, kOatStar);
     Settle();
     Tap("ItemAddPetExpUI/MaxButton");
-    EXPECT_EQ(TextOf("AddExpLabel"), "");
-    EXPECT_GE(test::ExpectError("gives no experience"), 1);
+    EXPECT_EQ(TextOf("ItemNumberWidget/UseCntLabel"), "8");
+    EXPECT_EQ(TextOf("AddExpLabel"), "+ 0");
 }
 
 TEST_F(BagGallery, FeedingStopsAtTheLevelCapAndTheBarAtItsTarget) {

@@ -20,6 +20,7 @@
 #include "support/log_check.h"
 #include "ui/boxes/system_tips_ui.h"
 #include "ui/common_ui_tool.h"
+#include "ui/hud/icons/main_icon_ui.h"
 
 namespace wm {
 namespace {
@@ -172,9 +173,38 @@ TEST_F(Stamina, ThePointCountersShowThePicturesOfTheirPrices) {
     }
 }
 
+TEST_F(Stamina, ThePurchaseWindowsCloseByATapBesideThem) {
+    for (BaseUI* window : std::initializer_list<BaseUI*>{&BuyPowerUI::Instance(), &BuyFatigueUI::Instance(),
+                                                         &BuyGoldUI::Instance()}) {
+        window->SetVisible(true);
+        Settle();
+        const std::string name = window->ResourceName();
+        EXPECT_FALSE(IsShown(Format("{0}/CloseButton", name))) << name;
+        Tap(Format("{0}/BlurButton", name));
+        Settle();
+        EXPECT_FALSE(window->IsVisible()) << name;
+    }
+}
+
+TEST_F(StaminaGallery, InTheMainSceneTheBarKeepsBesideTheMailButton) {
+    Show<MainIconUI>();
+    CurrencyUI::Instance().Init();
+    CurrencyUI::Instance().ShowUIByOtherUI(true);
+    CurrencyUI::Instance().SetMiddlePosition();
+    Settle();
+    const Rect mail = Get<Widget>("MainIconUI/TopContainer/TopContainer/MailButton")->WorldRect();
+    const Vec3 bar = Find("CurrencyUI/Container")->Position();
+    EXPECT_NEAR(bar.x, mail.min.x + 380, 1);
+    EXPECT_NEAR(bar.y, mail.max.y + 10, 1);
+    EXPECT_NEAR(Find("CurrencyUI/Container/Container")->LocalPosition().x, 20, 0.01);
+    Shot("currency_hud");
+}
+
 TEST_F(StaminaGallery, Windows) {
     SyncPower(42, 1, 135);
     SyncFatigue(97, 30);
+    // The HUD's icons place the bar.
+    Show<MainIconUI>();
     CurrencyUI::Instance().Init();
     CurrencyUI::Instance().ShowUIByOtherUI(true);
     Settle();

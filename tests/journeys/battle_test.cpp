@@ -211,7 +211,6 @@ TEST_F(BattleJourney, Catch) {
         players.Values().Any([](const auto& player) { return player->GetSceneNode()->ActiveSelf(); }));
     EXPECT_EQ(TextOf("FightCatchPetUI/LvSprite/ContentLabel"), "2");
     Settle();
-    EXPECT_FALSE(IsShown("FightUI/AutoButton")) << "the battle's buttons make way for the new friend";
     Shot("caught");
     // One stack: the habitat map over the dex over the new friend, each back in turn.
     Tap("FightCatchPetUI/PetDexButton");

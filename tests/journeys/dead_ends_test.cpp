@@ -1,3 +1,6 @@
+#include <thread>
+
+#include "assets/asset_bundle_const.h"
 #include "engine/io/asset_bundle.h"
 #include "engine/platform/application.h"
 #include "sandbox/sandbox.h"
@@ -59,15 +62,25 @@ TEST_F(Journey, DeadEnds_TheBackEndNeverAnswers) {
 }
 
 TEST_F(Journey, DeadEnds_TheResourceServerIsDown) {
-    Sandbox().Resources().Host().SetFault(sandbox::WebFault::Refuse);
+    test::AllowErrors("503");
+    sandbox::HttpHost& resources = Sandbox().Resources().Host();
+    resources.SetFault(sandbox::WebFault::Refuse);
+    const auto listRequests = [&] {
+        return resources.Requests(AssetBundleConst::LZMAASSETBUNDLEINFOFILE).Count();
+    };
+    // The bundle list is asked for again at once, so the clock stands still until the server is back.
+    const std::jthread serverComesBack([&](const std::stop_token& stop) {
+        while (!stop.stop_requested() && listRequests() < 3) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        resources.ClearFaults();
+    });
     Start();
     WaitFor("PrivacyUI");
     Tap("PrivacyUI/ConsentButton");
-    WaitForText("The download failed");
-    EXPECT_EQ(test::ExpectError("503"), 3);
-    Sandbox().Resources().Host().ClearFaults();
-    Tap("ConfirmBoxUI/YesButton");
     WaitFor("HotUpdateUI");
+    EXPECT_GE(listRequests(), 3);
+    EXPECT_FALSE(IsShown("ConfirmBoxUI"));
 }
 
 TEST_F(Journey, DeadEnds_TheSdkFailsToStart) {

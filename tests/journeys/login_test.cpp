@@ -40,9 +40,9 @@ protected:
 
 class Login : public LoginRoadGallery {};
 
-TEST_F(Login, EveryRefusalBringsTheAccountWindowBack) {
+TEST_F(Login, EachKnownRefusalBringsTheAccountWindowBackAndAnUnknownOneNothing) {
     StartToLogin();
-    for (const std::string_view tooShort : {"short", "      ", "  short  "}) {
+    for (const std::string_view tooShort : {"short", " four"}) {
         LogIn(tooShort);
         WaitForText("account name needs at least 6");
         Settle();
@@ -51,7 +51,8 @@ TEST_F(Login, EveryRefusalBringsTheAccountWindowBack) {
     WaitForText("at most 16");
     EXPECT_EQ(Server().Wire().Count(MSG_CLIENT_HALVOR_LOGIN_REQ), 0);
 
-    LogIn("stranger");
+    // Blanks count as they are typed.
+    LogIn("  short  ");
     Confirm("no account of that name");
     LogIn(kAccount, "guesswork");
     Confirm("password is not right");
@@ -62,8 +63,10 @@ TEST_F(Login, EveryRefusalBringsTheAccountWindowBack) {
         session.Send(MSG_CLIENT_HALVOR_LOGIN_ERROR_RES, reply);
     });
     LogIn();
-    Confirm("code 7");
-    WaitFor("HalvorLoginUI");
+    Settle();
+    EXPECT_EQ(Server().Wire().Count(MSG_CLIENT_HALVOR_LOGIN_REQ), 3);
+    EXPECT_FALSE(IsShown("MessageBoxUI")) << "a code that the client does not know is not answered";
+    EXPECT_FALSE(IsShown("HalvorLoginUI"));
 }
 
 TEST_F(Login, AFailedAddressRequestIsRepeatedOnOk) {

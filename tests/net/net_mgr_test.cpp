@@ -85,9 +85,14 @@ TEST_F(Connection, AFailedAttemptIsReportedAndTheNextCanSucceed) {
     EXPECT_THAT(Heard(), ElementsAre("disconnected", "disconnected"));
     EXPECT_THAT(test::LoggedText(), testing::HasSubstr("服务器连接被拒绝"));
 
-    net.Connect("localhost", server.Port(ServerRole::Login));
+    // A port out of range cannot even be tried; a host name is not looked up, and is not reported at all.
+    net.Connect(server.kAddress, 70000);
     EXPECT_THAT(Heard(), ElementsAre("disconnected"));
     EXPECT_THAT(test::LoggedText(), testing::HasSubstr("服务器连接失败"));
+    net.Connect("localhost", server.Port(ServerRole::Login));
+    RunFor(1);
+    EXPECT_THAT(Heard(), IsEmpty());
+    EXPECT_THAT(test::LoggedText(), testing::HasSubstr("try connect -> localhost"));
 
     server.Refuse(ServerRole::Gate, false);
     Connect(ServerRole::Gate);
@@ -172,11 +177,19 @@ TEST_F(Connection, ADamagedFrameCostsOnlyItself) {
     EXPECT_THAT(Heard(), ElementsAre("box", "3"));
 }
 
-TEST_F(Connection, AFailingHandlerCostsOnlyItsFrameAndAOneShotDoesNotFireAgain) {
-    NetMsgCallcackMgr::Instance().AddPreMsgAction(MSG_COMMONMSG_SYNC, this,
-                                                  [] { throw Error("broken handler"); });
+// The frames behind a failing one still arrive, though a broken stream would drop them.
+TEST_F(Connection, AFailingHandlerCostsOnlyItsFrameAndItsOneShotsFireAgainWhole) {
+    NetMsgCallcackMgr& once = NetMsgCallcackMgr::Instance();
+    int runs = 0;
+    once.AddPreMsgAction(MSG_COMMONMSG_SYNC, this, [&] {
+        heard.push_back("pre");
+        if (++runs == 1) {
+            throw Error("broken handler");
+        }
+    });
+    once.AddAfterMsgAction(MSG_COMMONMSG_SYNC, this, Note("after"));
     SendRaw(BytesOf(1) + BytesOf(2) + BytesOf(3));
-    EXPECT_THAT(Heard(), ElementsAre("2", "3"));
+    EXPECT_THAT(Heard(), ElementsAre("pre", "pre", "2", "after", "3"));
     EXPECT_EQ(test::ExpectError("broken handler"), 1);
 }
 
@@ -199,6 +212,14 @@ TEST_F(Connection, HandlersRunBetweenTheOneShotsInTheOrderAdded) {
     net.UnRegMsgActions(this);
     Push(3);
     EXPECT_THAT(Heard(), IsEmpty());
+
+    // Removing a one-shot takes away the last one equal to it.
+    once.AddPreMsgAction(MSG_COMMONMSG_SYNC, this, &Connection::OnCommand);
+    once.AddPreMsgAction(MSG_COMMONMSG_SYNC, this, &Connection::OnCommand);
+    once.RemovePreMsgAction(MSG_COMMONMSG_SYNC, this, &Connection::OnCommand);
+    Push(4);
+    Push(5);
+    EXPECT_THAT(Heard(), ElementsAre("4"));
 }
 
 TEST_F(Connection, AHeartbeatLeavesEveryEightRealSecondsEvenInAFastBattle) {

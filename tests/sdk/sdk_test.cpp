@@ -200,7 +200,11 @@ TEST_F(Sdk, AChannelWithItsOwnMessagesLogsInThroughItsCallback) {
 }
 
 TEST_F(Sdk, TheIosTwinsVerifyTheSessionThatTheyWereSent) {
-    StartChannel(BNMS_IOS).Login();
+    SDKMgr& sdk = StartChannel(BNMS_IOS);
+    sdk.InitSDK([] {});
+    sdk.Login();
+    EXPECT_EQ(test::ExpectError("[PWMark] InitSDK Start"), 1);
+    EXPECT_EQ(test::ExpectError("[PWMark] InitSDK finish"), 1);
     HostBridge::Send("Callback", R"({"function":"Login","result":0,"accountid":"7","sessionID":"s"})");
     Exchange();
     EXPECT_EQ(web.Requests("account-").front().At("token"), R"({"accountid":"7","sessionid":"s"})");

@@ -1,4 +1,5 @@
 #include "core/edition.h"
+#include "engine/base/text.h"
 #include "engine/gui/controls/button.h"
 #include "engine/gui/geometry.h"
 #include "engine/gui/label.h"
@@ -99,6 +100,20 @@ TEST_F(TipsTest, TheVestEditionHasLayoutsOfItsOwn) {
         const Handle<BaseUI> window = UIMgr::Instance().GetUI(name);
         ASSERT_TRUE(window->CheckLoadResource());
         EXPECT_EQ(window->GetSceneNode()->Name(), std::string("TRVX") + name);
+    }
+}
+
+TEST_F(TipsTest, TheWindowsWithVestLayoutsAskForThemOnlyInTheVestEdition) {
+    constexpr std::string_view kVestWindows =
+        "BagUI BuyGoldUI BuyItemUI BuyPowerUI ChatMiniUI ChatUI CommonPetSelectUI CurrencyUI FriendUI "
+        "HalvorLoginUI HintsUI ItemPiecesMergeUI ItemPressUI ItemSaleUI LoginUI MailUI MessageBoxUI NoticeUI "
+        "PetWearDegreeItemUI PetWearItemUI PowerInfoUI RewardFlyUI RewardPressUI RewardUI SelectMutilItemsUI "
+        "SelectServerUI SmallRuleUI StoreUI SystemTipsUI WaitingUI";
+    for (const bool isVest : {false, true}) {
+        Edition::SetVest(isVest);
+        for (const std::string& name : SplitNonEmpty(kVestWindows)) {
+            EXPECT_EQ(UIMgr::Instance().GetUI(name)->ResourceName(), (isVest ? "TRVX" : "") + name);
+        }
     }
 }
 

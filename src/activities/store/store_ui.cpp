@@ -15,6 +15,7 @@
 #include "ui/boxes/hints_ui.h"
 #include "ui/hud/background_ui.h"
 #include "ui/hud/main_ui_back_widget.h"
+#include "ui/trvx_ui_tool.h"
 #include "ui/ui_context_mgr.h"
 
 namespace wm {
@@ -67,6 +68,10 @@ void StoreUITabButton::SetSelected(bool selected) {
 }
 
 WM_WINDOW(StoreUI);
+
+std::string StoreUI::ResourceName() {
+    return TRVXUITool::GetResourceName(*this);
+}
 
 void StoreUI::ShowUIByCategoryType(eStoreCategoryType category) {
     categoryType = category;

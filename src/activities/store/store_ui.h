@@ -37,6 +37,7 @@ private:
 /// The store: its own goods, and the point stores of the arena, the leagues, the guild and the lottery.
 class StoreUI : public TBaseUI<StoreUI> {
 public:
+    std::string ResourceName() override;
     void ShowUIByCategoryType(eStoreCategoryType category);
 
     /// The store's own goods, on one of its tabs.

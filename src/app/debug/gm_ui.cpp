@@ -86,8 +86,6 @@ void GMUI::OnAfterOpen() {
     BaseUI::OnAfterOpen();
     gmInput->SetFocused(true);
     gmInput->SetValue(LocalSave::GetString(kLastLineKey));
-    // The last command stays at hand, and what is typed replaces it.
-    gmInput->SelectAll();
 }
 
 void GMUI::AddPresets() {

@@ -6,7 +6,6 @@
 #include "app/screen_mgr.h"
 #include "app/version/game_version_mgr.h"
 #include "assets/game_ab_mgr.h"
-#include "assets/pre_load_streaming_assets.h"
 #include "core/game_mgr.h"
 #include "core/local_save.h"
 #include "core/time_tool.h"
@@ -33,7 +32,7 @@ void Launch::Awake() {
     QNSDKADMgr::Instance().Init();
     ScreenMgr::Instance().Init();
     UIMgr::Instance().Init();
-    PreLoadStreamingAssets().Init({
+    preLoadStreamAssets.Init({
         "config/sys/premessage",
         "config/sys/loadabpolicy",
         "dependent/ui/atlas/loading1atlas",

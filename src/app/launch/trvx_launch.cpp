@@ -42,8 +42,7 @@ void TRVXLaunch::Awake() {
     loading.CheckLoadResource();
     loading.Init();
     loading.SetActive(true);
-    PreLoadStreamingAssets().Init(
-        {"dependent/ui/atlas/trvxmainatlas", "ui/trvxloadingui", "ui/trvxbackgroundui"});
+    preLoadStreamAssets.Init({"dependent/ui/atlas/trvxmainatlas", "ui/trvxloadingui", "ui/trvxbackgroundui"});
     BackgroundUI::Instance().Init();
 }
 

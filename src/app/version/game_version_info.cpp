@@ -15,6 +15,8 @@ GameVersionParseInfo::GameVersionParseInfo(std::string_view version) {
     }
 }
 
+// A client newer than the back end's newest is up to date: taken part by part, 2.0.0 would be sent to fetch
+// 1.5.0, and 1.3.0 a script library built for 1.2.5.
 LoginVersionError CompareVersions(const GameVersionParseInfo& local, const GameVersionParseInfo& newest) {
     if (local >= newest) {
         return LoginVersionError_None;

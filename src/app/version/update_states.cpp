@@ -2,6 +2,7 @@
 
 #include "app/game_data_center.h"
 #include "app/version/game_version_mgr.h"
+#include "core/co_delegator.h"
 #include "hotupdate/hot_fixed_il_ab_mgr.h"
 #include "login/web/web_req_mgr.h"
 
@@ -53,7 +54,15 @@ void GetChannelDownloadUrlState::OnEnter() {
 }
 
 RemoteCtrlHotChangeState::RemoteCtrlHotChangeState() {
-    HotFixedILABMgr::Instance().OnILHotfixedFinishedAction.Add(this, [this] { isLibraryStarted = true; });
+    HotFixedILABMgr::Instance().OnILHotfixedFinishedAction.Add(
+        this, [this] { CoDelegator::Coroutine(WaitUntilEntered(), this); });
+}
+
+Task RemoteCtrlHotChangeState::WaitUntilEntered() {
+    while (!isEnter) {
+        co_await NextFrame();
+    }
+    Finish();
 }
 
 void RemoteCtrlHotChangeState::OnExit() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/state_mechine.h"
+#include "engine/base/task.h"
 
 // The start-up states that decide between a new client, a newer script library and going on as installed.
 namespace wm {
@@ -16,18 +17,20 @@ protected:
     void OnEnter() override;
 };
 
-/// Waits until a script library has been started, which may have happened before it is entered.
+/// Waits until a script library has been started, which may have happened before it is entered: each start
+/// sets a watcher going, which ends the state in the first frame that finds it entered.
 class RemoteCtrlHotChangeState : public IState {
 public:
     RemoteCtrlHotChangeState();
 
 protected:
-    void OnEnter() override {}
+    void OnEnter() override { isEnter = true; }
     void OnExit() override;
-    bool OnExecute() override { return isLibraryStarted; }
 
 private:
-    bool isLibraryStarted = false;
+    Task WaitUntilEntered();
+
+    bool isEnter = false;
 };
 
 }  // namespace wm

@@ -12,15 +12,12 @@
 #include "engine/base/text.h"
 #include "engine/io/files.h"
 #include "engine/io/http.h"
-#include "ui/boxes/ask_to_retry.h"
 
 namespace wm {
 namespace {
 
 constexpr const char* kListName = AssetBundleConst::LZMAASSETBUNDLEINFOFILE;
 constexpr float kListTimeoutSeconds = 35;
-constexpr float kRetrySeconds = 1;
-constexpr int kTriesBeforeAsking = 3;
 constexpr float kPackageListProgress = 0.125F;
 constexpr float kRemoteListProgress = 0.15F;
 
@@ -51,7 +48,8 @@ Task AssetBundleRemoteData::Init() {
     if (TakeCachedList(resVersion)) {
         co_return;
     }
-    for (int tries = 1;; ++tries) {
+    // Until it comes, with nothing shown: the loading screen waits meanwhile.
+    while (true) {
         const std::string url = ResourcePath::GetRemoteFilePath(kListName, resVersion);
         Log::Info("remote data remote -> {0}", url);
         const auto call = Http::Send({.url = url, .timeout = kListTimeoutSeconds});
@@ -63,10 +61,6 @@ Task AssetBundleRemoteData::Init() {
         Log::Error(MsgCfgTool::GetMessage("AssetBundleRemoteData_0") + url +
                    MsgCfgTool::GetMessage("AssetBundleRemoteData_1") +
                    (reply.Ok() ? "The reply is no bundle list" : reply.error));
-        if (tries % kTriesBeforeAsking == 0) {
-            co_await AskToRetryDownload();
-        }
-        co_await RealSeconds(kRetrySeconds);
     }
 }
 

@@ -25,7 +25,7 @@ Task AssetBundleVersionMgr::ReportUpdateSize(Action<std::int64_t> onUpdateSizeAc
     const double startTime = Time::RealtimeSinceStartup();
     co_await RefreshPlan();
     Log::Info(PreMsgCfgTool::GetMessage("AssetBundleVersionMgr_0"), Time::RealtimeSinceStartup() - startTime);
-    onUpdateSizeAction(abDownloadData->GetRemoteFileSize());
+    onUpdateSizeAction(m_dABDownloadData->GetRemoteFileSize());
 }
 
 Task AssetBundleVersionMgr::RefreshPlan() {
@@ -38,12 +38,12 @@ Task AssetBundleVersionMgr::RefreshPlan() {
         co_await AskToRetry(problem);
         co_await plan->Refresh();
     }
-    abDownloadData = plan;
+    m_dABDownloadData = plan;
 }
 
 void AssetBundleVersionMgr::StartHotUpdate(bool isRefreshNeedLzmaRes, bool isFilter,
                                            Action<> onAssetBundleReadyDone) {
-    DownloadList bundles = abDownloadData->GetNeedLzmaAssetList();
+    DownloadList bundles = m_dABDownloadData->GetNeedLzmaAssetList();
     if (isFilter) {
         bundles.RemoveAll([](const auto& info) { return LoadABPolicyMgr::Instance().IsFilter(*info); });
     }
@@ -54,13 +54,13 @@ Task AssetBundleVersionMgr::HotUpdate(bool refresh, DownloadList bundles, Action
     if (refresh) {
         co_await RefreshPlan();
     }
-    co_await RunInTurn(std::move(bundles), {this, &AssetBundleVersionMgr::OnABReadyDoneAction});
+    co_await RunInTurn(std::move(bundles), {this, &AssetBundleVersionMgr::onABReadyDoneAction});
     onReady();
 }
 
-void AssetBundleVersionMgr::OnABReadyDoneAction() {
+void AssetBundleVersionMgr::onABReadyDoneAction() {
     canLoadABNameList.clear();
-    for (const auto& [name, entry] : abDownloadData->GetAllABInfo()) {
+    for (const auto& [name, entry] : m_dABDownloadData->GetAllABInfo()) {
         if (AssetBundleLocalData::IsNoDiffLocalAssetBundle(name, entry.AssetBundleInfo->Version)) {
             canLoadABNameList.push_back(name);
         }
@@ -88,12 +88,12 @@ Task AssetBundleVersionMgr::RunInTurn(DownloadList bundles, Action<> onDone) {
         onFailDelegate(std::move(failed), isDownloadFail);
     };
     // As a task of its own, so that an error in it cannot keep the later runs waiting.
-    co_await StartTask(abDownloadControl.Start(false, std::move(bundles), publish));
+    co_await StartTask(m_dABDownloadControl.Start(false, std::move(bundles), publish));
     isRuning = false;
     onDone();
 }
 
-void AssetBundleVersionMgr::AndroidCopyStreamingAssetsFile(const std::string& loadABName,
+void AssetBundleVersionMgr::androidCopyStreamingAssetsFile(const std::string& loadABName,
                                                            const std::string& copyTargetFullFilePath,
                                                            Action<bool> copyCallBack) {
     QNSDKMainId001ProtocolMgr::Instance().reqSID007ReadyStreammingAssetFile(

@@ -24,19 +24,19 @@ public:
     void ReadyAB(bool isBlock, DownloadList needLzmaList, Action<> onABReadyAction);
 
     /// Once a frame.
-    void Update() { abDownloadControl.Update(); }
+    void Update() { m_dABDownloadControl.Update(); }
 
     bool IsRunning() const { return isRuning; }
 
     /// Empty until the first plan is complete.
-    Ref<AssetBundleDownloadData> GetABDownLoadData() const { return abDownloadData; }
-    const AssetBundleVersionDownloadControl& GetABDownloadControl() const { return abDownloadControl; }
+    Ref<AssetBundleDownloadData> GetABDownLoadData() const { return m_dABDownloadData; }
+    const AssetBundleVersionDownloadControl& GetABDownloadControl() const { return m_dABDownloadControl; }
 
     /// The bundles that were up to date when the last start-up run ended.
     const List<std::string>& GetCanLoadABNameList() const { return canLoadABNameList; }
 
     /// Has the SDK host copy a file out of the application package.
-    void AndroidCopyStreamingAssetsFile(const std::string& loadABName,
+    void androidCopyStreamingAssetsFile(const std::string& loadABName,
                                         const std::string& copyTargetFullFilePath, Action<bool> copyCallBack);
 
     /// The bundle, and whether it was the download that failed.
@@ -47,10 +47,10 @@ private:
     Task ReportUpdateSize(Action<std::int64_t> onUpdateSizeAction);
     Task HotUpdate(bool refresh, DownloadList bundles, Action<> onReady);
     Task RunInTurn(DownloadList bundles, Action<> onDone);
-    void OnABReadyDoneAction();
+    void onABReadyDoneAction();
 
-    Ref<AssetBundleDownloadData> abDownloadData;
-    AssetBundleVersionDownloadControl abDownloadControl;
+    Ref<AssetBundleDownloadData> m_dABDownloadData;
+    AssetBundleVersionDownloadControl m_dABDownloadControl;
     List<std::string> canLoadABNameList;
     bool isRuning = false;
 };

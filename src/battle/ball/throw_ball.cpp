@@ -203,11 +203,9 @@ Task ThrowBall::SampleDirection() {
 
 Task ThrowBall::RunSpinDown(int direction) {
     isStartRoate = false;
+    // Its clock runs on while the ball moves again, but the frames in which it does are skipped.
     for (float progress = 0; progress < 1; progress += Time::DeltaTime() / kSpinDownSeconds) {
-        if (isStartRoate) {
-            co_await NextFrame();
-        }
-        if (currentBallChild) {
+        if (!isStartRoate && currentBallChild) {
             const float speed = Lerp(rotationSpeed * totalX, 0, progress) * kSpinDegrees * direction;
             currentBallChild->Rotate({0, 0, speed * Time::DeltaTime()});
         }

@@ -21,6 +21,7 @@ public:
 
     /// A positive factor drifts the ball to its left.
     void SetCurve(float factor) { curveFactor = factor; }
+    float GetCurve() const { return curveFactor; }
     void SetNormalThrow(float factor) { curveFactor = factor; }
 
     /// `force` is relative to the ball's heading.

@@ -42,9 +42,9 @@ void FightOpenShowRoomModule::Start(const Action<>& done) {
     Show("Start", done);
 }
 
-// The script is also given an action for when all commands have been shown, which nothing here waits for.
 FightCommandShowRoomModule::FightCommandShowRoomModule(Handle<FightRoom> room)
-    : ScriptedRoomModule(std::move(room), "FightCommandShowRoomModule", Action<>([] {})) {}
+    : ScriptedRoomModule(room, "FightCommandShowRoomModule",
+                         Action<>(room.Get(), &FightRoom::OnAllCommandFinished)) {}
 
 bool FightCommandShowRoomModule::IsHandling() {
     bool isHandling = false;

@@ -28,7 +28,7 @@ constexpr std::uint32_t kSkillSlots = 4;
 PetObject::PetObject(Handle<FightRoom> room, Ref<PetInfo> pet)
     : IFightObject(std::move(room), pet->GetPetID(), eFightObjectType::eFOT_Pet),
       petInfo(std::move(pet)),
-      objectModules{MakeRef<PetStatusObjectModule>(this), MakeRef<PetFightStatusObjectModule>(this)} {
+      objectMdlDict{MakeRef<PetStatusObjectModule>(this), MakeRef<PetFightStatusObjectModule>(this)} {
     if (const Ref<PetConfig> species = GetPetCfg()) {
         petAttrType = species->Type;
     }

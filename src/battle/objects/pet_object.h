@@ -50,7 +50,7 @@ public:
 
     template <class T>
     Ref<T> GetObjectModule() const {
-        return objectModules.Find([](const auto& module) { return module.template As<T>() != nullptr; })
+        return objectMdlDict.Find([](const auto& module) { return module.template As<T>() != nullptr; })
             .template As<T>();
     }
 
@@ -70,7 +70,7 @@ private:
     Ref<PetInfo> petInfo;
     Handle<Animator> bodyAnimator;
     Ref<PetActor> petActor;
-    List<Ref<IPetObjectModule>> objectModules;
+    List<Ref<IPetObjectModule>> objectMdlDict;
     List<ePetAttributeType> petAttrType;
     bool isPassSelectCommand = false;
 };

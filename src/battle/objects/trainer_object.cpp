@@ -5,10 +5,10 @@
 #include "engine/anim/animator.h"
 #include "engine/scene/node.h"
 #include "engine/scene/prefab.h"
+#include "social/fashion/stylish_wear_mgr.h"
 #include "world/decoration/animator_tool.h"
 #include "world/model/actor_avatar.h"
 #include "world/players/player_mgr.h"
-#include "world/players/player_object.h"
 
 namespace wm {
 namespace {
@@ -22,8 +22,8 @@ void TrainerObject::Init() {
     const PlayerMgr& player = PlayerMgr::Instance();
     sceneNode = LocalAssetMgr::Instance().LoadRole(player.GetRoleType())->Instantiate();
     actorAvatar = MakeRef<ActorAvatar>(sceneNode, player.GetRoleType());
-    if (const Ref<PlayerObject> inWorld = player.GetPlayerObject()) {
-        actorAvatar->Refresh(inWorld->GetActorAvatar()->GetAvatarInfo());
+    if (const Ref<MSG::MsgPlayerAvatarInfo> outfit = StylishWearMgr::Instance().GetAvatarInfo()) {
+        actorAvatar->Refresh(outfit);
     }
     sceneNode->SetLocalPosition(kPlace);
     sceneNode->SetLocalEulerAngles(kAngles);

@@ -20,6 +20,7 @@ public:
     /// With a clip's name, `finished` follows after that clip, unless the battle is over by then.
     void SetBool(const std::string& triggerName, bool value, const std::string& animationName = {},
                  const Action<>& finished = {});
+    Ref<ActorAvatar> GetActorAvatar() const { return actorAvatar; }
     Handle<Animator> GetAnimator() const { return animator; }
     Handle<Node> GetPropPosGO() const { return propGO; }
 

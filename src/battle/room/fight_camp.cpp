@@ -27,7 +27,7 @@ FightCamp::FightCamp(Handle<FightRoom> room, eFightCampType type, const MSG::Fig
 }
 
 void FightCamp::Init() {
-    campModules = {MakeRef<FightCampStatusModule>(this)};
+    campMdlDict = {MakeRef<FightCampStatusModule>(this)};
     const auto objects = fightRoom->GetRoomModule<FightObjectRoomModule>();
     for (const std::uint64_t playerId : playerIdListDict.Keys()) {
         const std::uint32_t* bagPos = fightPosDict.Find(1);

@@ -53,7 +53,7 @@ public:
     /// There is none before `Init`.
     template <class T>
     Ref<T> GetCampModule() const {
-        return campModules.Find([](const auto& module) { return module.template As<T>() != nullptr; })
+        return campMdlDict.Find([](const auto& module) { return module.template As<T>() != nullptr; })
             .template As<T>();
     }
 
@@ -86,7 +86,7 @@ public:
 private:
     Handle<FightRoom> fightRoom;
     eFightCampType campType;
-    List<Ref<IFightCampModule>> campModules;
+    List<Ref<IFightCampModule>> campMdlDict;
     OrderedMap<std::uint32_t, std::uint64_t> indexPlayerIdDict;
     OrderedMap<std::uint64_t, List<std::uint64_t>> playerIdListDict;
     OrderedMap<std::uint32_t, std::uint32_t> fightPosDict;

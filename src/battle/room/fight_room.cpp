@@ -80,19 +80,19 @@ void FightRoom::addPet(const Ref<MSG::FightPet>& pet) {
 }
 
 void FightRoom::CreateModules() {
-    roomModules.push_back(MakeRef<FightOpenShowRoomModule>(this));
-    roomModules.push_back(MakeRef<FightWeatherRoomModule>(this));
-    roomModules.push_back(MakeRef<FightReourceMonoRoomModule>(this));
-    roomModules.push_back(MakeRef<FightObjectRoomModule>(this));
-    roomModules.push_back(MakeRef<FightCommandShowRoomModule>(this));
-    roomModules.push_back(MakeRef<FightEndShowRoomModule>(this));
-    roomModules.push_back(MakeRef<FightVKBallRoomModule>(this));
-    roomModules.push_back(MakeRef<FightAutoRoomModule>(this));
-    roomModules.push_back(MakeRef<FightBattlSceneInfoRoomModule>(this));
+    roomMdlDict.push_back(MakeRef<FightOpenShowRoomModule>(this));
+    roomMdlDict.push_back(MakeRef<FightWeatherRoomModule>(this));
+    roomMdlDict.push_back(MakeRef<FightReourceMonoRoomModule>(this));
+    roomMdlDict.push_back(MakeRef<FightObjectRoomModule>(this));
+    roomMdlDict.push_back(MakeRef<FightCommandShowRoomModule>(this));
+    roomMdlDict.push_back(MakeRef<FightEndShowRoomModule>(this));
+    roomMdlDict.push_back(MakeRef<FightVKBallRoomModule>(this));
+    roomMdlDict.push_back(MakeRef<FightAutoRoomModule>(this));
+    roomMdlDict.push_back(MakeRef<FightBattlSceneInfoRoomModule>(this));
 }
 
 void FightRoom::ForEachModule(const Action<IFightRoomModule&>& action) const {
-    for (const Ref<IFightRoomModule> module : roomModules) {
+    for (const Ref<IFightRoomModule> module : roomMdlDict) {
         Guard("A battle module", [&] { action(*module); });
     }
 }
@@ -109,7 +109,7 @@ void FightRoom::Init() {
 
 void FightRoom::Release() {
     ForEachModule([](IFightRoomModule& module) { module.Release(); });
-    for (const Ref<IFightRoomModule>& module : std::exchange(roomModules, {})) {
+    for (const Ref<IFightRoomModule>& module : std::exchange(roomMdlDict, {})) {
         module->EndLifetime();
     }
     if (roomParentGO) {

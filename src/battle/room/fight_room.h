@@ -47,6 +47,8 @@ public:
     std::uint32_t GetConsortiaBossId() const;
 
     void HandleCommandResultSync(const Ref<MSG::FightCommandResultSync>& result, const Action<>& done);
+    /// Given to the command show for when it has shown every command; nothing here waits for that.
+    void OnAllCommandFinished() {}
 
     Ref<MSG::FightBegin> GetFightBegin() const { return fightBegin; }
     eFightBattleType GetFightBattleType() const;
@@ -61,7 +63,7 @@ public:
 
     template <class T>
     Ref<T> GetRoomModule() const {
-        return roomModules.Find([](const auto& module) { return module.template As<T>() != nullptr; })
+        return roomMdlDict.Find([](const auto& module) { return module.template As<T>() != nullptr; })
             .template As<T>();
     }
 
@@ -94,7 +96,7 @@ private:
 
     Ref<MSG::FightBegin> fightBegin;
     bool isInited = false;
-    List<Ref<IFightRoomModule>> roomModules;
+    List<Ref<IFightRoomModule>> roomMdlDict;
     Ref<NpcConfig> npcCfg;
     Handle<Node> roomParentGO;
 

@@ -14,7 +14,12 @@ constexpr float kShortestFade = 0.01F;
 
 void PetBodyMoveSkillPerformance::Begin() {
     for (const SkillPetInfo& pet : Pets(record.EffectPosType)) {
-        pet.TriggerAnim(record.PetAnimateType, pet.TriggerFor(record, performanceInfo.performanceGO->Name()));
+        const std::string trigger = pet.TriggerFor(record, performanceInfo.performanceGO->Name());
+        if (record.PetAnimateType == eSkillPetAnimateType::eSPAT_Body) {
+            pet.TriggerBodyAnim(trigger);
+        } else {
+            pet.TriggerModelAnim(trigger);
+        }
         const auto finish = [this, pet, done = Completion()] {
             pet.ResetSpeed(record.PetAnimateType);
             done();
@@ -41,12 +46,13 @@ void PetColorSkillPerformance::Run() {
     }
 }
 
+// Between the two fades the colour stays as the last frame of the first left it.
 void PetColorSkillPerformance::Fade(float elapsed) {
-    if (record.ToColorDuration > kShortestFade) {
-        curColor = Lerp(kUntinted, record.TargetColor, std::min(elapsed / record.ToColorDuration, 1.0F));
+    if (std::abs(record.ToColorDuration) > kShortestFade && elapsed < record.ToColorDuration) {
+        curColor = Lerp(kUntinted, record.TargetColor, elapsed / record.ToColorDuration);
     }
     const float left = record.LastTime - elapsed;
-    if (record.BackColorDuration > kShortestFade && left <= record.BackColorDuration) {
+    if (std::abs(record.BackColorDuration) > kShortestFade && left <= record.BackColorDuration) {
         curColor = Lerp(kUntinted, record.TargetColor, left / record.BackColorDuration);
     }
 }

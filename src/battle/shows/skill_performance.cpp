@@ -13,31 +13,32 @@ using enum eSkillEffectPosType;
 
 List<Handle<Node>> Targets(const SkillPerformanceInfo& info) {
     List<Handle<Node>> targets = info.targetPetObjectList;
-    if (info.isOurPerformance && targets.Count() > 1) {
+    if (targets.Count() > 1) {
         targets.Remove(info.casterPetObject);
     }
     return targets;
 }
 
-Handle<Node> FirstOfCamp(const SkillPerformanceInfo& info, bool isCasters) {
+// Once mirrored, `eSEPT_CasterCamp` stands for the player's camp.
+Handle<Node> FirstOfCamp(const SkillPerformanceInfo& info, bool isPlayers) {
     if (!info.fightRoom) {
         return nullptr;
     }
-    const bool isPlayers = isCasters == info.isOurPerformance;
     const Ref<FightCamp> camp = isPlayers ? info.fightRoom->GetPlayerCamp() : info.fightRoom->GetEnemyCamp();
     const List<Ref<PetObject>> pets = camp->GetPetAllObject();
     return pets.empty() ? nullptr : pets.front()->GetSceneNode();
 }
 
 List<Handle<Node>> Models(const SkillPerformanceInfo& info, eSkillEffectPosType type) {
-    switch (type) {
+    const bool isOur = info.isOurPerformance;
+    switch (const eSkillEffectPosType actual = SkillEffectPos::GetActualPosType(info, type)) {
         case eSEPT_Caster:
-            return {info.casterPetObject};
+            return isOur ? List<Handle<Node>>{info.casterPetObject} : info.targetPetObjectList;
         case eSEPT_Targeter:
-            return Targets(info);
+            return isOur ? Targets(info) : List<Handle<Node>>{info.casterPetObject};
         case eSEPT_CasterCamp:
         case eSEPT_TargeterCamp:
-            return {FirstOfCamp(info, type == eSEPT_CasterCamp)};
+            return {FirstOfCamp(info, actual == eSEPT_CasterCamp)};
         default:
             return {};
     }
@@ -66,6 +67,25 @@ Handle<Node> ScenePoint(const SkillPerformanceInfo& info, eSkillEffectPosType ty
 }
 
 }  // namespace
+
+eSkillEffectPosType SkillEffectPos::GetActualPosType(const SkillPerformanceInfo& info,
+                                                     eSkillEffectPosType type) {
+    if (info.isOurPerformance) {
+        return type;
+    }
+    switch (type) {
+        case eSEPT_Caster:
+            return eSEPT_Targeter;
+        case eSEPT_Targeter:
+            return eSEPT_Caster;
+        case eSEPT_CasterCamp:
+            return eSEPT_TargeterCamp;
+        case eSEPT_TargeterCamp:
+            return eSEPT_CasterCamp;
+        default:
+            return type;
+    }
+}
 
 List<SkillPetInfo> SkillEffectPos::GetPetObjectByPosType(const SkillPerformanceInfo& info,
                                                          eSkillEffectPosType type) {

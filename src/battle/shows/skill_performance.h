@@ -22,6 +22,9 @@ struct SkillPerformanceInfo {
 /// Finds the pets and the points that a step names. "Self" is the caster's side, whoever casts.
 namespace SkillEffectPos {
 
+/// In a show of the other side, caster and targets change places, and so do their camps.
+eSkillEffectPosType GetActualPosType(const SkillPerformanceInfo& info, eSkillEffectPosType type);
+
 List<SkillPetInfo> GetPetObjectByPosType(const SkillPerformanceInfo& info, eSkillEffectPosType type);
 List<Handle<Node>> GetEffectPos(const SkillPerformanceInfo& info, eSkillEffectPosType type,
                                 eSkillEffectPos pos);

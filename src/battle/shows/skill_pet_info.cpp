@@ -22,8 +22,8 @@ Handle<Animator> SkillPetInfo::AnimatorOf(eSkillPetAnimateType which) const {
     return which == eSkillPetAnimateType::eSPAT_Body ? bodyAnimator : modelAnimator;
 }
 
-void SkillPetInfo::TriggerAnim(eSkillPetAnimateType which, const std::string& trigger) const {
-    if (const Handle<Animator> animator = AnimatorOf(which)) {
+void SkillPetInfo::SetTrigger(const Handle<Animator>& animator, const std::string& trigger) {
+    if (animator) {
         animator->SetTrigger(trigger);
     }
 }

@@ -13,7 +13,8 @@ class SkillPetInfo {
 public:
     explicit SkillPetInfo(Handle<Node> model);
 
-    void TriggerAnim(eSkillPetAnimateType which, const std::string& trigger) const;
+    void TriggerBodyAnim(const std::string& trigger) const { SetTrigger(bodyAnimator, trigger); }
+    void TriggerModelAnim(const std::string& trigger) const { SetTrigger(modelAnimator, trigger); }
     void ResetSpeed(eSkillPetAnimateType which) const;
     void Pause() const { SetPlaying(false); }
     void Resume() const { SetPlaying(true); }
@@ -27,6 +28,7 @@ public:
 
 private:
     Handle<Animator> AnimatorOf(eSkillPetAnimateType which) const;
+    static void SetTrigger(const Handle<Animator>& animator, const std::string& trigger);
     void SetPlaying(bool playing) const;
 
     Handle<Node> petGO;

@@ -43,17 +43,23 @@ FightBottomRightContainer::FightBottomRightContainer(Handle<Node> node) : UIView
 void FightBottomRightContainer::Open(eFightBottomRightConatinerUIType type, eFightItemType itemType) {
     if (type == eFBRCUIT_Item && itemType == eFightItemType::eFIT_HealItem) {
         FightBagUI::Instance().SetVisible(true);
-    } else if (type != openContainerUIType) {
-        openContainerUIType = type;
-        openCloseAnimate->isOpen = false;
-        HideLists();
+        return;
     }
+    if (type == openContainerUIType && (type != eFBRCUIT_Item || itemType == fightItemType)) {
+        return;
+    }
+    openContainerUIType = type;
+    fightItemType = itemType;
+    openCloseAnimate->isOpen = false;
+    HideLists();
+    selectItemContainer->Refresh(fightItemType);
 }
 
 void FightBottomRightContainer::Reset() {
     reopening.Stop();
     openCloseAnimate->Reset();
     openCloseAnimate->isOpen = true;
+    fightItemType = eFightItemType::eFIT_Ball;
     HideLists();
     selectPetContainer->ClearAll();
     // Not through `Open`: folding what is already folded never finishes, and the panel would stay shut.
@@ -78,7 +84,7 @@ void FightBottomRightContainer::OnAnimateFinished(bool isOpen) {
     selectPetContainer->SetVisible(openContainerUIType == eFBRCUIT_Pet);
     selectItemContainer->SetVisible(openContainerUIType == eFBRCUIT_Item);
     if (openContainerUIType == eFBRCUIT_Item) {
-        selectItemContainer->Refresh(eFightItemType::eFIT_Ball);
+        selectItemContainer->Refresh(fightItemType);
     }
 }
 

@@ -36,6 +36,7 @@ private:
     Ref<FightSelectItemContainer> selectItemContainer;
     Handle<UIOpenCloseAnimate> openCloseAnimate;
     eFightBottomRightConatinerUIType openContainerUIType = eFightBottomRightConatinerUIType::eFBRCUIT_Skill;
+    eFightItemType fightItemType = eFightItemType::eFIT_Ball;
     TaskHandle reopening;
 };
 

@@ -54,7 +54,7 @@ void FightDialogContainer::Show(int dialogIndex) {
     parentGO->SetActive(true);
     const bool isPhrase = dialogIndex > FightDialogUI::getTotalEmojiIndex();
     emoticonSprite->GetNode()->SetActive(!isPhrase);
-    dialogLabel->GetNode()->Parent()->SetActive(isPhrase);
+    dialogLabel->GetNode()->SetActive(isPhrase);
     if (isPhrase) {
         dialogLabel->SetText(Phrase(dialogIndex - FightDialogUI::getTotalEmojiIndex()));
         dialogBgSprite->SetWidth(dialogLabel->Size().x + kBubbleMargin);

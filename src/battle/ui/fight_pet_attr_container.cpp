@@ -54,11 +54,11 @@ void FillHead(Node& panel, const PetInfo& pet, void (PetAttrUI::*setBadge)(ePetA
 }
 
 /// Gives the number of skills.
-int FillSkills(Node& rows, const PetInfo& pet) {
+int FillSkills(Node& rows, const PetInfo& pet, bool hasAttrSprite) {
     int count = 0;
     for (std::uint32_t slot = 1; slot <= kSkillSlots; ++slot) {
         const Ref<MSG::FightPetSkill> skill = pet.GetSkill(slot);
-        FightPetPressSkillInfoUI(rows.Find(Format("Skill{0}", slot))).SetPetInfo(skill);
+        FightPetPressSkillInfoUI(rows.Find(Format("Skill{0}", slot)), hasAttrSprite).SetPetInfo(skill);
         count += skill ? 1 : 0;
     }
     return count;
@@ -107,22 +107,47 @@ void PetAttrUI::Show(std::string spriteName, std::string text) {
     parentGO->SetActive(true);
 }
 
+FightPetPressSkillInfoUI::FightPetPressSkillInfoUI(Handle<Node> node, bool hasAttrSprite)
+    : UIView(std::move(node)), hasAttrSprite(hasAttrSprite) {}
+
 void FightPetPressSkillInfoUI::SetPetInfo(const Ref<MSG::FightPetSkill>& skill) {
+    Clear();
     const auto row = skill ? SkillConfigMgr::Instance().GetConfig(static_cast<int>(skill->skillId)) : nullptr;
-    const Ref<PetInfo> target = FightChoiceRules::TargetPet();
-    parentGO->SetActive(row && target);
-    if (!row || !target) {
+    if (!row) {
         return;
     }
     Bind<Label>("NameLabel")->SetText(row->Name);
     Bind<Label>("AttrSprite/AttrLabel")->SetText(MsgCfgTool::GetAttributeTypeName(row->Type));
-    UILogicToolMgr::Instance().SetSpriteWithAtlasName(Bind<Sprite>("AttrSprite"), "FightAttrAtlas",
-                                                      Format("PetAttr{0}", static_cast<int>(row->Type)));
-    BindNode("EffectSprite")->SetActive(row->DamageClass != eSkillDamageClass::eSDC_Status);
-    const ePetSkillEffect effect =
-        PetTool::GetPetSkillEffect(skill->skillId, target->GetFightPet()->petCfgId);
+    if (hasAttrSprite) {
+        UILogicToolMgr::Instance().SetSpriteWithAtlasName(Bind<Sprite>("AttrSprite"), "FightAttrAtlas",
+                                                          Format("PetAttr{0}", static_cast<int>(row->Type)));
+    }
+    const Ref<PetInfo> target = FightChoiceRules::TargetPet();
+    if (!target) {
+        return;
+    }
+    if (row->DamageClass != eSkillDamageClass::eSDC_Status) {
+        SetSkillEffect(PetTool::GetPetSkillEffect(skill->skillId, target->GetFightPet()->petCfgId));
+    }
+    parentGO->SetActive(true);
+}
+
+void FightPetPressSkillInfoUI::Clear() {
+    Bind<Label>("NameLabel")->SetText("");
+    Bind<Label>("AttrSprite/AttrLabel")->SetText("");
+    BindNode("EffectSprite")->SetActive(false);
+    for (const auto& [effect, path] : kEffectLabels) {
+        BindNode(path)->SetActive(false);
+    }
+    parentGO->SetActive(false);
+}
+
+void FightPetPressSkillInfoUI::SetSkillEffect(ePetSkillEffect effect) {
+    BindNode("EffectSprite")->SetActive(true);
     for (const auto& [labelled, path] : kEffectLabels) {
-        BindNode(path)->SetActive(labelled == effect);
+        if (labelled == effect) {
+            BindNode(path)->SetActive(true);
+        }
     }
 }
 
@@ -135,7 +160,7 @@ void FightPetAttrContainer::Refresh(const Ref<PetInfo>& pet) {
         Bind<Label>(Format("AttrContainer/AttrLabel{0}/ValueLabel", static_cast<int>(stat)))
             ->SetText(std::to_string(StatOf(pet->GetFightPet(), stat)));
     }
-    skillCount = FillSkills(*BindNode("SkillContainer"), *pet);
+    skillCount = FillSkills(*BindNode("SkillContainer"), *pet, true);
     Bind<Sprite>("SkillContainer/BgSprite")
         ->SetHeight(kPanelRowHeight * static_cast<float>(skillCount) + kPanelBaseHeight);
 }
@@ -146,7 +171,7 @@ void FightPetPressUI::Show(Vec3 position, const Ref<PetInfo>& pet) {
     }
     const Handle<Node> container = BindNode("Container");
     FillHead(*container, *pet, &PetAttrUI::SetSigleAttrType);
-    const float rowsHeight = kTipRowHeight * static_cast<float>(FillSkills(*container, *pet));
+    const float rowsHeight = kTipRowHeight * static_cast<float>(FillSkills(*container, *pet, false));
     parentGO->SetLocalPosition({position.x + kTipOffset.x, rowsHeight + kTipOffset.y, 0});
     Bind<Sprite>("Container/BgSprite")->SetHeight(rowsHeight + kTipBaseHeight);
     SetVisible(true);

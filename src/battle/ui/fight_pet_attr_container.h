@@ -10,6 +10,7 @@ struct FightPetSkill;
 namespace wm {
 
 class PetInfo;
+enum class ePetSkillEffect : int;
 
 /// The badge of one elemental type.
 class PetAttrUI : public UIView {
@@ -27,9 +28,15 @@ private:
 /// A skill, and how it would do against the pet opposite. Hidden while there is none.
 class FightPetPressSkillInfoUI : public UIView {
 public:
-    using UIView::UIView;
+    /// Only the attribute panel's rows show the skill's type as a sprite.
+    FightPetPressSkillInfoUI(Handle<Node> node, bool hasAttrSprite);
 
     void SetPetInfo(const Ref<MSG::FightPetSkill>& skill);
+    void Clear();
+    void SetSkillEffect(ePetSkillEffect effect);
+
+private:
+    bool hasAttrSprite;
 };
 
 /// A reserve pet with its stats and skills. Layouts use the prefab `fight_pet_panel`.

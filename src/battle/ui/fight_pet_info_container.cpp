@@ -5,8 +5,6 @@
 #include "battle/objects/pet_object_modules.h"
 #include "battle/room/fight_room.h"
 #include "config/msg_cfg_tool.h"
-#include "core/co_delegator.h"
-#include "engine/base/clock.h"
 #include "engine/base/format.h"
 #include "engine/gui/controls/progress_bar.h"
 #include "engine/gui/label.h"
@@ -31,8 +29,6 @@ namespace {
 constexpr float kRedBelow = 0.3F;
 constexpr float kYellowBelow = 0.5F;
 constexpr const char* kHpSprites[] = {"XueTiao_Lv", "XueTiao_Huang", "XueTiao_Hong"};
-constexpr float kLossHoldSeconds = 0.3F;
-constexpr float kLossPerSecond = 0.5F;
 constexpr Vec3 kOwnDetailsAt(-630, -135, 0);
 constexpr Vec3 kEnemyDetailsAt(630, 240, 0);
 constexpr int kBallCount = 6;
@@ -75,7 +71,6 @@ FightPetInfoContainer::FightPetInfoContainer(Handle<Node> node) : FightPetPart(s
     sexSprite = Bind<Sprite>("SexSprite");
     petLvLabel = Bind<Label>("LvLabel/NumberLabel");
     hpProgressBar = Bind<ProgressBar>("HpContainer/HpProgressBar");
-    lossProgressBar = Bind<ProgressBar>("HpContainer/LossProgressBar");
     hpSprite = Bind<Sprite>("HpContainer/HpProgressBar/ForeGroundSprite");
     hpLabel = Bind<Label>("HpContainer/NumberLabel");
     expProgressBar = Bind<ProgressBar>("ExpContainer/ExpProgressBar");
@@ -102,9 +97,7 @@ void FightPetInfoContainer::Clear() {
 
 void FightPetInfoContainer::FillPetInfo(const PetInfo& pet) {
     Clear();
-    if (std::exchange(petObjId, pet.GetPetID()) != pet.GetPetID()) {
-        lossProgressBar->SetValue(0);
-    }
+    petObjId = pet.GetPetID();
     const Ref<MSG::FightPet> record = pet.GetFightPet();
     nameLabel->SetText(PetTool::GetPetName(record->petCfgId, record->petName, record->degree));
     SetLv(static_cast<int>(pet.GetLevel()));
@@ -153,22 +146,7 @@ void FightPetInfoContainer::SetHp(int curHp, int maxHp) {
 }
 
 void FightPetInfoContainer::SetProgressBar(float value) {
-    hpProgressBar->SetValue(value);
-    drain.Stop();
-    if (lossProgressBar->Value() > value) {
-        drain = CoDelegator::Coroutine(DrainLoss(), this);
-    } else {
-        lossProgressBar->SetValue(value);
-    }
-}
-
-Task FightPetInfoContainer::DrainLoss() {
-    co_await Seconds(kLossHoldSeconds);
-    while (lossProgressBar && lossProgressBar->Value() > hpProgressBar->Value()) {
-        lossProgressBar->SetValue(
-            std::max(hpProgressBar->Value(), lossProgressBar->Value() - kLossPerSecond * Time::DeltaTime()));
-        co_await NextFrame();
-    }
+    hpProgressBar->SetValue(std::min(value, 1.0F));
 }
 
 void FightPetInfoContainer::OnPetChangeHP(const PetInfo& pet) {

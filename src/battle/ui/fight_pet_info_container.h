@@ -39,7 +39,6 @@ public:
     void Clear();
     void SetLv(int lv);
     void SetHp(int curHp, int maxHp);
-    /// What was lost stays pale behind the bar for a moment, and drains away.
     void SetProgressBar(float value);
     /// Another pet than the one shown is ignored.
     void OnPetChangeHP(const PetInfo& pet);
@@ -49,13 +48,11 @@ private:
     void ShowTypes(const PetInfo& pet);
     void ShowExp(const PetInfo& pet);
     void ShowDetails() const;
-    Task DrainLoss();
 
     Handle<Label> nameLabel;
     Handle<Sprite> sexSprite;
     Handle<Label> petLvLabel;
     Handle<ProgressBar> hpProgressBar;
-    Handle<ProgressBar> lossProgressBar;
     Handle<Sprite> hpSprite;
     Handle<Label> hpLabel;
     Handle<ProgressBar> expProgressBar;
@@ -63,7 +60,6 @@ private:
     Handle<Sprite> petAttrSprite1;
     Handle<Sprite> petAttrSprite2;
     Handle<Sprite> petStatusSprite;
-    TaskHandle drain;
 };
 
 /// The ability's name, which opens its description.

@@ -25,9 +25,9 @@ constexpr int kGrowthPerLine = 40;
 void Describe(Node& window, const TipShape& shape, float x, const std::string& description) {
     const Handle<Label> descLabel = window.Get<Label>("Container/DescLabel");
     descLabel->SetText(description);
-    // Rounded, since the last line has no spacing under it.
-    const int lines = (descLabel->Height() + shape.lineHeight / 2) / shape.lineHeight;
-    const auto growth = static_cast<float>(kGrowthPerLine * std::max(lines - 1, 0));
+    const int height = descLabel->Height();
+    const int extraLines = height < shape.lineHeight ? 0 : height / shape.lineHeight - 1;
+    const auto growth = static_cast<float>(kGrowthPerLine * extraLines);
     window.SetLocalPosition({x + shape.offset.x, shape.offset.y + growth, 0});
     window.Get<Sprite>("Container/BgSprite")->SetHeight(shape.height + growth);
 }

@@ -12,6 +12,7 @@
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
 #include "pets/pet_tool.h"
+#include "pets/skill_enums.h"
 #include "pets/tables/skill_config.h"
 #include "protocol/battle/fight_pet.pb.h"
 #include "ui/common_ui_tool.h"
@@ -23,14 +24,19 @@ namespace {
 
 constexpr int kSlotCount = 4;
 
-constexpr std::pair<ePetSkillEffect, const char*> kEffectSprites[] = {
-    {ePetSkillEffect::ePSE_GoodEffect, "EffectContainer/EffectUpSprite"},
-    {ePetSkillEffect::ePSE_EffectNoGood, "EffectContainer/EffectDownSprite"},
-    {ePetSkillEffect::ePSE_NoEffect, "EffectContainer/NoEffectSprite"},
-};
+constexpr char kAttrAtlas[] = "FightAttrAtlas";
 
 Ref<SkillConfig> RowOf(const Ref<MSG::FightPetSkill>& skill) {
     return skill ? SkillConfigMgr::Instance().GetConfig(static_cast<int>(skill->skillId)) : nullptr;
+}
+
+bool HasSkillCanUse(const PetInfo& pet) {
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+        if (const Ref<MSG::FightPetSkill> skill = pet.GetSkill(slot); skill && skill->curentPP > 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 Ref<MSG::FightPetSkill> LastResort() {
@@ -46,6 +52,15 @@ Ref<MSG::FightPetSkill> LastResort() {
 
 FightSkillContainer::FightSkillContainer(Handle<Node> node, int skillIndex)
     : UIView(std::move(node)), skillIndex(skillIndex) {
+    categorySprite = Bind<Sprite>("CategorySprite");
+    nameLabel = Bind<Label>("NameLabel");
+    attributeLabel = Bind<Label>("AttrLabel");
+    ppParentSprite = Bind<Sprite>("PPSprite");
+    ppLabel = Bind<Label>("PPSprite/NumberLabel");
+    effectUpSprite = Bind<Sprite>("EffectContainer/EffectUpSprite");
+    effectDownSprite = Bind<Sprite>("EffectContainer/EffectDownSprite");
+    noEffectSprite = Bind<Sprite>("EffectContainer/NoEffectSprite");
+    emptyLabel = Bind<Label>("EmptyLabel");
     const Handle<Button> button = Bind<Button>();
     UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(button, {this, [this] { UseSkill(); }},
                                                                       MSG_FIGHT_COMMAND_RESULT_SYNC);
@@ -63,41 +78,59 @@ void FightSkillContainer::FillSkillInfo(const Ref<MSG::FightPetSkill>& skill) {
     if (!row) {
         return;
     }
+    Clear();
     skillInfo = skill;
-    ShowContent(true);
-    CommonUITool::SetPetSkillCategorySprite(Bind<Sprite>("CategorySprite"), row->DamageClass);
-    Bind<Label>("NameLabel")->SetText(row->Name);
+    CommonUITool::SetPetSkillCategorySprite(categorySprite, row->DamageClass);
+    categorySprite->GetNode()->SetActive(true);
+    nameLabel->SetText(row->Name);
     SetAttributeType(row->Type);
-    Bind<Label>("PPSprite/NumberLabel")->SetText(Format("{0}/{1}", skill->curentPP, skill->maxPP));
-
-    const Ref<PetInfo> target = FightChoiceRules::TargetPet();
-    const ePetSkillEffect effect =
-        target && row->DamageClass != eSkillDamageClass::eSDC_Status
-            ? PetTool::GetPetSkillEffect(skill->skillId, target->GetFightPet()->petCfgId)
-            : ePetSkillEffect::ePSE_Normal;
-    for (const auto& [marked, path] : kEffectSprites) {
-        BindNode(path)->SetActive(marked == effect);
+    SetPPValue(static_cast<int>(skill->curentPP), static_cast<int>(skill->maxPP));
+    emptyLabel->GetNode()->SetActive(false);
+    if (row->DamageClass == eSkillDamageClass::eSDC_Status) {
+        return;
+    }
+    if (const Ref<PetInfo> target = FightChoiceRules::TargetPet()) {
+        SetSkillEffect(PetTool::GetPetSkillEffect(skill->skillId, target->GetFightPet()->petCfgId));
     }
 }
 
 void FightSkillContainer::Clear() {
-    skillInfo = nullptr;
-    SetAttributeType(ePetAttributeType::ePAT_Normal);
-    ShowContent(false);
-}
-
-void FightSkillContainer::ShowContent(bool shown) {
-    for (const char* path : {"NameLabel", "AttrLabel", "CategorySprite", "PPSprite", "EffectContainer",
-                             "BgContainer/AttrBgSprite"}) {
-        BindNode(path)->SetActive(shown);
+    nameLabel->SetText("");
+    ppParentSprite->GetNode()->SetActive(false);
+    ppLabel->SetText("");
+    for (const Handle<Sprite>& effect : {effectUpSprite, effectDownSprite, noEffectSprite}) {
+        effect->GetNode()->SetActive(false);
     }
-    BindNode("EmptyLabel")->SetActive(!shown);
+    SetAttributeType(ePetAttributeType::ePAT_Normal);
+    attributeLabel->SetText("");
+    categorySprite->GetNode()->SetActive(false);
+    emptyLabel->GetNode()->SetActive(true);
+    skillInfo = nullptr;
 }
 
 void FightSkillContainer::SetAttributeType(ePetAttributeType type) {
-    Bind<Label>("AttrLabel")->SetText(MsgCfgTool::GetAttributeTypeName(type));
-    Bind<Sprite>("BgContainer/BgSprite")->SetSpriteName(Format("Petdy{0}", static_cast<int>(type)));
-    Bind<Sprite>("BgContainer/AttrBgSprite")->SetSpriteName(Format("Petxy{0}", static_cast<int>(type)));
+    attributeLabel->SetText(MsgCfgTool::GetAttributeTypeName(type));
+    const Handle<Sprite> background = Bind<Sprite>("BgContainer/BgSprite");
+    UILogicToolMgr::Instance().SetSpriteWithAtlasName(background, kAttrAtlas,
+                                                      Format("Petdy{0}", static_cast<int>(type)));
+    background->GetNode()->SetActive(true);
+    UILogicToolMgr::Instance().SetSpriteWithAtlasName(Bind<Sprite>("BgContainer/AttrBgSprite"), kAttrAtlas,
+                                                      Format("Petxy{0}", static_cast<int>(type)));
+}
+
+void FightSkillContainer::SetPPValue(int curPP, int maxPP) {
+    ppLabel->SetText(Format("{0}/{1}", curPP, maxPP));
+    ppParentSprite->GetNode()->SetActive(true);
+}
+
+void FightSkillContainer::SetSkillEffect(ePetSkillEffect effect) {
+    if (effect == ePetSkillEffect::ePSE_GoodEffect) {
+        effectUpSprite->GetNode()->SetActive(true);
+    } else if (effect == ePetSkillEffect::ePSE_EffectNoGood) {
+        effectDownSprite->GetNode()->SetActive(true);
+    } else if (effect == ePetSkillEffect::ePSE_NoEffect) {
+        noEffectSprite->GetNode()->SetActive(true);
+    }
 }
 
 void FightSkillContainer::UseSkill() const {
@@ -122,21 +155,28 @@ FightSelectSkillContainer::FightSelectSkillContainer(Handle<Node> node) : UIView
 }
 
 void FightSelectSkillContainer::Refresh(const PetInfo& pet) {
-    ClearAll();
-    bool isAnyUsable = false;
-    for (int slot = 1; slot <= kSlotCount; ++slot) {
-        const Ref<MSG::FightPetSkill> skill = pet.GetSkill(slot);
-        isAnyUsable = isAnyUsable || (skill && skill->curentPP > 0);
-        RefreshSkillIndex(slot, skill);
-    }
-    if (!isAnyUsable) {
+    if (!HasSkillCanUse(pet)) {
         ClearAll();
         RefreshSkillIndex(1, LastResort());
+        return;
+    }
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+        // Cleared first, so that a skill the table lacks leaves an empty slot, not the last pet's skill.
+        ClearIndex(slot);
+        if (const Ref<MSG::FightPetSkill> skill = pet.GetSkill(slot)) {
+            RefreshSkillIndex(slot, skill);
+        }
     }
 }
 
 void FightSelectSkillContainer::ClearAll() {
     for (const Ref<FightSkillContainer>& slot : skillContainerDict.Values()) {
+        slot->Clear();
+    }
+}
+
+void FightSelectSkillContainer::ClearIndex(int index) {
+    if (const Ref<FightSkillContainer> slot = skillContainerDict.Get(index)) {
         slot->Clear();
     }
 }

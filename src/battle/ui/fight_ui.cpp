@@ -141,9 +141,10 @@ void FightUI::SetPetInfoVisible(bool value) {
     own.info->SetVisible(value);
     enemy.info->SetVisible(value);
     own.balls->SetVisible(value);
+    // A PvP foe's team stays as the refresh left it.
     const Ref<FightRoom> room = FightMgr::Instance().GetFightRoom();
-    if (room && !FightTool::IsPvpType(room)) {
-        enemy.balls->SetVisible(value && room->GetFightRoomType() != eFightRoomType::eFRT_FieldPet);
+    if (!room || !FightTool::IsPvpType(room)) {
+        enemy.balls->SetVisible(value);
     }
 }
 

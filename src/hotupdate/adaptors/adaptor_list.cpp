@@ -10,6 +10,7 @@
 #include "engine/base/pending.h"
 #include "hotupdate/adaptors/base_ui_il_adaptor.h"
 #include "hotupdate/adaptors/config_base_il_adaptor.h"
+#include "items/craft/item_merge_handle.h"
 #include "items/rewards/preview/reward_preview_data.h"
 #include "login/login_module.h"
 #include "net/script_socket.h"
@@ -232,6 +233,12 @@ struct ICommonPvpRankUIHandlerILAdaptor : ILAdaptor<ICommonPvpRankUIHandler> {
     void Refresh() override { model.Invoke("Refresh"); }
 };
 
+struct IItemMergeHandleILAdaptor : ILAdaptor<IItemMergeHandle> {
+    void Show(std::uint32_t itemId) override { model.Invoke("Show", itemId); }
+    void onMergeBtnClicked() override { model.Invoke("onMergeBtnClicked"); }
+    void onAllMergeBtnClicked() override { model.Invoke("onAllMergeBtnClicked"); }
+};
+
 struct ISocketILAdaptor : ILAdaptor<ISocket> {
     void Run() override { model.Invoke("Run"); }
     void Send(const std::string& data, int length) override { model.Invoke("Send", data, length); }
@@ -272,7 +279,7 @@ void RegisterAdaptors() {
     Pending("IFollowView.ILAdaptor");
     ScriptAdaptor::Register<IGameModule, IGameModuleILAdpator>("IGameModule");
     ScriptAdaptor::Register<IGuideModule, IGuideModuleILAdaptor>("IGuideModule");
-    Pending("IItemMergeHandle.ILAdaptor");
+    ScriptAdaptor::Register<IItemMergeHandle, IItemMergeHandleILAdaptor>("IItemMergeHandle");
     ScriptAdaptor::Register<ILoginModule, ILoginModuleILAdaptor>("ILoginModule");
     ScriptAdaptor::Register<IMainSceneUICheck, IMainSceneUICheckILAdaptor>("IMainSceneUICheck");
     ScriptAdaptor::Register<INpcTalkInjector, INpcTalkInjectorILAdaptor>("INpcTalkInjector",

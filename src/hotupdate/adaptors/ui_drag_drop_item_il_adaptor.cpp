@@ -1,6 +1,20 @@
 #include "hotupdate/adaptors/ui_drag_drop_item_il_adaptor.h"
 
+#include "engine/platform/application.h"
+
 namespace wm {
+
+// The focus is not the script's to hear, and a drag that its script would keep must end when the focus goes.
+void UIDragDropItemILAdaptor::Attach(const ScriptValue& object) {
+    ILAdaptor::Attach(object);
+    Application::OnFocus().Add(this, &UIDragDropItemILAdaptor::OnApplicationFocus);
+}
+
+void UIDragDropItemILAdaptor::OnApplicationFocus(bool focused) {
+    if (!focused) {
+        StopDragging();
+    }
+}
 
 void UIDragDropItemILAdaptor::Awake() {
     if (!model.Invoke("Awake")) {

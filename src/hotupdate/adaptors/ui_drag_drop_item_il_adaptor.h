@@ -8,6 +8,8 @@ namespace wm {
 /// A drag-drop item whose class is a script's. What the script leaves out is the item's own behaviour.
 class UIDragDropItemILAdaptor : public ILAdaptor<DragDropItem> {
 public:
+    void Attach(const ScriptValue& object) override;
+
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -23,6 +25,9 @@ public:
     void OnDragDropMove(Vec2 delta) override;
     void OnDragDropRelease(Handle<Node> surface) override;
     void OnDragDropEnd() override;
+
+private:
+    void OnApplicationFocus(bool focused);
 };
 
 }  // namespace wm

@@ -22,17 +22,26 @@ ExchangePane::ExchangePane(Handle<Node> node, Action<> onCountChanged, Action<> 
     OnSilentClick("DownContainer/ConverButton", std::move(onConvert));
 }
 
-void ExchangePane::Refresh(const ItemExchangeConfig& row, const RewardItem& result) {
-    const auto oldCount = static_cast<std::uint32_t>(std::max(row.ConvertRatio.first, 0));
-    if (oldCount == 0) {
-        Log::Error("Exchange row {0} takes no items", row.ID);
-    }
+namespace {
+
+std::uint32_t OldCount(const ItemExchangeConfig& row) {
+    return static_cast<std::uint32_t>(std::max(row.ConvertRatio.first, 0));
+}
+
+}  // namespace
+
+void ExchangePane::Recount(const ItemExchangeConfig& row) {
+    // A malformed ratio reads as none for none, and nothing can be exchanged.
+    const std::uint32_t oldCount = OldCount(row);
     maxCanConvertNumber = oldCount > 0 ? ItemMgr::Instance().GetItemNumber(row.OldItemId) / oldCount : 0;
     currentConvertNumber = std::min(std::max(currentConvertNumber, 1U), maxCanConvertNumber);
-    leftItem.ShowRewardItem(
-        MakeRef<RewardItem>(eRewardItemType::eRTT_Item, row.OldItemId, ShownNumber(oldCount)));
-    rightItem.ShowRewardItem(MakeRef<RewardItem>(result.rwdType, result.id, ShownNumber(result.number)));
     numberLabel->SetText(Format("{0}/{1}", currentConvertNumber, maxCanConvertNumber));
+}
+
+void ExchangePane::ShowItems(const ItemExchangeConfig& row, Ref<RewardItem> result) {
+    leftItem.ShowRewardItem(
+        MakeRef<RewardItem>(eRewardItemType::eRTT_Item, row.OldItemId, ShownNumber(OldCount(row))));
+    rightItem.ShowRewardItem(std::move(result));
 }
 
 void ExchangePane::Judgement(std::int64_t count) {
@@ -46,7 +55,6 @@ void ExchangePane::OnSilentClick(std::string_view path, Action<> action) {
     Bind<Button>(path)->SetOnClick({this, [action] { action(); }});
 }
 
-// While none is possible, the icons show what a single exchange would be.
 std::uint32_t ExchangePane::ShownNumber(std::uint32_t each) const {
     const std::uint64_t total = std::uint64_t{std::max(currentConvertNumber, 1U)} * each;
     return static_cast<std::uint32_t>(

@@ -15,8 +15,14 @@ public:
     /// `onCountChanged` is to call `Refresh`.
     ExchangePane(Handle<Node> node, Action<> onCountChanged, Action<> onConvert);
 
-    /// Keeps the count within what the bag allows. `result` is that of a single exchange.
-    void Refresh(const ItemExchangeConfig& row, const RewardItem& result);
+    /// Keeps the count within what the bag allows, and shows it. Then `ShowItems`.
+    void Recount(const ItemExchangeConfig& row);
+
+    /// What the count of exchanges gives and takes, `result` as it stands.
+    void ShowItems(const ItemExchangeConfig& row, Ref<RewardItem> result);
+
+    /// So many for each exchange; while none is possible, what a single one would be.
+    std::uint32_t ShownNumber(std::uint32_t each) const;
 
     /// Ignores a count that is not possible.
     void Judgement(std::int64_t count);
@@ -27,7 +33,6 @@ public:
 
 private:
     void OnSilentClick(std::string_view path, Action<> action);
-    std::uint32_t ShownNumber(std::uint32_t each) const;
 
     RewardItemWidget leftItem;
     RewardItemWidget rightItem;

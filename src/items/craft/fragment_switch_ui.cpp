@@ -1,5 +1,7 @@
 #include "items/craft/fragment_switch_ui.h"
 
+#include <algorithm>
+
 #include "config/item_config.h"
 #include "engine/gui/label.h"
 #include "items/craft/exchange_pane.h"
@@ -47,7 +49,10 @@ void FragmentSwitchUI::OnPreClose() {
 
 void FragmentSwitchUI::Refresh() {
     const ItemSynthesisConfig& row = *synthesisConfig;
-    exchange->Refresh(row, RewardItem(eRewardItemType::eRTT_Item, row.NewItemId, row.ConvertRatio.second));
+    exchange->Recount(row);
+    const auto newCount = static_cast<std::uint32_t>(std::max(row.ConvertRatio.second, 0));
+    exchange->ShowItems(
+        row, MakeRef<RewardItem>(eRewardItemType::eRTT_Item, row.NewItemId, exchange->ShownNumber(newCount)));
     leftItemName->SetText(ItemConfigMgr::GetItemName(row.OldItemId));
     rightItemName->SetText(ItemConfigMgr::GetItemName(row.NewItemId));
 

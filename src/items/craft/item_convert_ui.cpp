@@ -49,7 +49,15 @@ void ItemConvertLeftContainer::Refresh(Ref<ItemConvertConfig> row, Ref<RewardIte
 }
 
 void ItemConvertLeftContainer::Refresh() {
-    exchange.Refresh(*convertConfig, *selectedReward);
+    exchange.Recount(*convertConfig);
+    // The record is the one the list of results shows too.
+    if (selectedReward->rwdType == eRewardItemType::eRTT_Diamond) {
+        selectedReward->number = exchange.Count() * static_cast<std::uint32_t>(convertConfig->ConvertDiamond);
+    } else {
+        selectedReward->number =
+            exchange.ShownNumber(static_cast<std::uint32_t>(std::max(convertConfig->ConvertRatio.second, 0)));
+    }
+    exchange.ShowItems(*convertConfig, selectedReward);
     leftItemName->SetText(ItemPressUI::GetRewardName(selectedReward));
     costCoin->SetActive(convertConfig->CostGold > 0);
     costLabel->GetNode()->SetActive(convertConfig->CostGold > 0);

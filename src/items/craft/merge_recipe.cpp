@@ -7,10 +7,7 @@
 
 namespace wm {
 
-namespace {
-
-std::optional<MergeRecipe> RecipeOf(const ItemConfig& item) {
-    using Kind = MergeRecipe::Kind;
+std::optional<MergeRecipe> MergeRecipe::Of(const ItemConfig& item) {
     if (item.ItemType == eItemType::eIT_PetPieces || item.ItemType == eItemType::eIT_FossilPieces) {
         return MergeRecipe{item.ItemType == eItemType::eIT_PetPieces ? Kind::PetPieces : Kind::FossilPieces,
                            Truncate<std::uint32_t>(item.Param1), item.MergeCostGold,
@@ -22,16 +19,6 @@ std::optional<MergeRecipe> RecipeOf(const ItemConfig& item) {
                            count(item.CompoundItemID)};
     }
     return std::nullopt;
-}
-
-}  // namespace
-
-std::optional<MergeRecipe> MergeRecipe::Of(const ItemConfig& item) {
-    std::optional<MergeRecipe> recipe = RecipeOf(item);
-    if (recipe && recipe->needItem == 0) {
-        Log::Error("Item {0} merges from no pieces", item.ID);
-    }
-    return recipe;
 }
 
 std::uint32_t MergeRecipe::TimesPossible(std::uint32_t held) const {

@@ -37,7 +37,6 @@ void BuyGoldUI::Release() {
 void BuyGoldUI::OnInitUICtrl() {
     offer = MakeRef<DailyOfferWidget>(parentGO, "GoldContainer/NumberLabel");
     CloseOnClick("BlurButton");
-    CloseOnClick("CloseButton");
     UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(
         parentGO, "ConfirmButton", {this, &BuyGoldUI::OnConfirm}, MSG_CURRENCY_BUY_GOLD_RES);
 }

@@ -7,6 +7,7 @@
 #include "items/stamina/power_mgr.h"
 #include "pvp/league/pvp_league_mgr.h"
 #include "ui/hud/background_ui.h"
+#include "ui/hud/icons/main_icon_ui.h"
 #include "ui/hud/main_scene_ui_mgr.h"
 #include "ui/trvx_ui_tool.h"
 #include "world/players/player_mgr.h"
@@ -42,6 +43,8 @@ constexpr Counter kCounters[] = {
 };
 
 const Vec3 kSquareAnchorPosition{0, 520, 0};
+constexpr std::string_view kMailButton = "TopContainer/TopContainer/MailButton";
+constexpr Vec2 kBesideMail{380, 10};
 constexpr float kMiddleX = 20;
 constexpr float kRightX = 1330;
 constexpr float kNarrowRightX = 1200;
@@ -143,23 +146,30 @@ void CurrencyUI::ShowUIByOtherUI(bool show, eCurrencyUIType kind) {
 }
 
 void CurrencyUI::SetRightPosition() {
-    Place(Pivot::Top, Edition::IsVest() ? kNarrowRightX : kRightX);
+    Place({}, Pivot::Top, {0, 0}, Edition::IsVest() ? kNarrowRightX : kRightX);
 }
 
 void CurrencyUI::SetMiddlePosition() {
-    if (!Edition::IsVest()) {
-        Place(Pivot::TopRight, kMiddleX);
+    if (Edition::IsVest()) {
+        return;
     }
+    if (!mainIcon) {
+        if (const Handle<Node> icons = MainIconUI::Instance().GetSceneNode()) {
+            mainIcon = icons->Find(kMailButton);
+        }
+    }
+    Place({AnchorTarget::Kind::Node, mainIcon}, Pivot::TopLeft, kBesideMail, kMiddleX);
 }
 
-void CurrencyUI::Place(Pivot side, float x) {
+void CurrencyUI::Place(const AnchorTarget& target, Pivot side, Vec2 offset, float x) {
     // A window may place the bar before it has first been shown.
     if (!CheckLoadResource()) {
         return;
     }
     anchor->SetEnabled(true);
+    anchor->target = target;
     anchor->side = side;
-    anchor->offset = {0, 0};
+    anchor->offset = offset;
     container->SetLocalPosition({x, 0, 0});
     // Now, or the frame in which the bar opens would show it where it was.
     anchor->Refresh();

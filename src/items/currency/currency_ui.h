@@ -9,6 +9,7 @@
 namespace wm {
 
 class Anchor;
+struct AnchorTarget;
 
 /// The counters at the top of the screen: a part of the HUD, which full-screen windows borrow.
 class CurrencyUI : public TBaseUI<CurrencyUI> {
@@ -23,7 +24,7 @@ public:
     /// The HUD leaves the bar alone meanwhile.
     bool IsOpenByOtherUI() const { return isOpenByOtherUI; }
 
-    /// At the right of the screen's top edge; between the HUD's portrait and its minimap.
+    /// At the right of the screen's top edge; beside the HUD's mail button.
     void SetRightPosition();
     void SetMiddlePosition();
 
@@ -33,7 +34,7 @@ protected:
     void OnAfterOpen() override;
 
 private:
-    void Place(Pivot side, float x);
+    void Place(const AnchorTarget& target, Pivot side, Vec2 offset, float x);
     void ShowOnly(const List<eCurrencyUIContianerType>& counters);
     void Refresh(eCurrencyUIContianerType counter);
     void RefreshStamina();
@@ -43,6 +44,9 @@ private:
     Handle<Node> container;
     bool isOpenByOtherUI = false;
     Handle<Anchor> anchor;
+
+    /// The HUD's mail button, which the bar keeps beside in the main scene.
+    Handle<Node> mainIcon;
 };
 
 }  // namespace wm

@@ -124,8 +124,7 @@ void ItemSelectFrameUI::onSelectItemWidget(ItemChoiceCell& cell) {
     for (const Ref<ItemSelectFrameGridItem>& each : gridItemList) {
         each->SetCheck(each->GetItemConfig() == selected);
     }
-    // The count may be more than there is of this item.
-    CalcCount(0);
+    // The count stays, even above what there is of this item, until the next step up.
     ShowDetail();
 }
 
@@ -150,10 +149,15 @@ void ItemSelectFrameUI::CalcCount(int step) {
     if (!selected) {
         return;
     }
-    const std::uint32_t limit =
-        std::min(needCount, std::max(ItemMgr::Instance().GetItemNumber(selected->ID), 1U));
-    const std::int64_t wanted = std::max<std::int64_t>(std::int64_t{selectCount} + step, 1);
-    selectCount = static_cast<std::uint32_t>(std::min<std::int64_t>(wanted, limit));
+    if (step > 0) {
+        const std::uint32_t limit =
+            std::min(needCount, std::max(ItemMgr::Instance().GetItemNumber(selected->ID), 1U));
+        selectCount =
+            static_cast<std::uint32_t>(std::min<std::int64_t>(std::int64_t{selectCount} + step, limit));
+    } else {
+        const auto down = static_cast<std::uint32_t>(-step);
+        selectCount = down > selectCount ? 1 : std::max(selectCount - down, 1U);
+    }
     countLabel->SetText(std::to_string(selectCount));
 }
 

@@ -30,7 +30,9 @@ void SelectMutilItemsUI::ShowUI(Ref<ItemConfig> giftBag, std::uint32_t WannaSele
     gfitBagReward->ShowRewardItem(MakeRef<RewardItem>(eRewardItemType::eRTT_Item, giftBag->ID, Owned()));
     giftBagName->SetText(giftBag->Name);
     SetCount(1);
-    contents->Show(GiftBagContents(*giftBag), IsSelectOne());
+    // A content that the table lacks leaves the bag's list unfilled.
+    const auto found = GiftBagContents(*giftBag);
+    contents->Show(found.Count() == giftBag->GiftItem.Count() ? found : decltype(found)(), IsSelectOne());
     if (IsSelectOne()) {
         Preselect(WannaSelectId);
     }

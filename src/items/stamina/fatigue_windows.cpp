@@ -65,7 +65,6 @@ void BuyFatigueUI::Release() {
 void BuyFatigueUI::OnInitUICtrl() {
     offer = MakeRef<DailyOfferWidget>(parentGO, "FatigueContainer/NumberLabel");
     CloseOnClick("BlurButton");
-    CloseOnClick("CloseButton");
     UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(
         parentGO, "ConfirmButton", {this, &BuyFatigueUI::OnConfirm}, MSG_FATIGUE_BUY_RES);
 }

@@ -65,7 +65,6 @@ void BuyPowerUI::Release() {
 void BuyPowerUI::OnInitUICtrl() {
     offer = MakeRef<DailyOfferWidget>(parentGO, "PowerContainer/NumberLabel");
     CloseOnClick("BlurButton");
-    CloseOnClick("CloseButton");
     UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(
         parentGO, "ConfirmButton", {this, &BuyPowerUI::OnConfirm}, MSG_POWER_BUY_RES);
 }

@@ -77,10 +77,9 @@ std::uint32_t ItemAddPetExpUI::getCanUseMaxItemNumber() const {
     }
     const std::uint32_t held = ItemMgr::Instance().GetItemNumber(item->ID);
     const std::int64_t gain = Truncate<std::uint32_t>(item->Param1);
-    // Feeding it would spend every item held for nothing.
+    // Each item is spent, and the pet never reaches its cap.
     if (gain == 0) {
-        Log::Error("Item {0} gives no experience", item->ID);
-        return 0;
+        return held;
     }
     std::int64_t missing = -std::int64_t{pet->exp};
     for (std::uint32_t level = pet->level; level < cap; ++level) {
@@ -188,10 +187,15 @@ void ItemAddPetExpUI::ShowUseItemRes(const Ref<MSG::MsgUseItemRes>& reply) {
         return;
     }
     const Ref<MSG::MsgPetAddExpTotalInfo> gain = reply->itemUseResult->addExpInfo;
-    if (!gain || !gain->changeInfo || !PetMgr::Instance().GetTeamPetInfoByPetId(gain->petId)) {
+    const Ref<MSG::MsgPetInfo> pet = gain ? PetMgr::Instance().GetTeamPetInfoByPetId(gain->petId) : nullptr;
+    if (!pet || !gain->changeInfo) {
         return;
     }
     ResetSlider();
+    petLearnSkillInfoList.clear();
+    if (gain->skillInfoList && !gain->skillInfoList->skillInfo.empty()) {
+        petLearnSkillInfoList.push_back(LearnNewSkillPetInfo{pet, gain->skillInfoList->skillInfo});
+    }
     toLv = gain->changeInfo->toLv;
     curLv = std::min(gain->changeInfo->fromLv, toLv);
     curExp = static_cast<float>(gain->changeInfo->fromExp);
@@ -199,7 +203,7 @@ void ItemAddPetExpUI::ShowUseItemRes(const Ref<MSG::MsgUseItemRes>& reply) {
     changeLv = toLv - curLv;
     PlayGainSound();
     animation.Stop();
-    animation = CoDelegator::Coroutine(AnimateExp(gain), this);
+    animation = CoDelegator::Coroutine(AnimateExp(), this);
 }
 
 void ItemAddPetExpUI::PlayGainSound() const {
@@ -209,17 +213,20 @@ void ItemAddPetExpUI::PlayGainSound() const {
     SoundMgr::Instance().PlaySFX(isLong ? "SFX_EXP_GAIN_LONG" : "SFX_EXP_GAIN");
 }
 
-Task ItemAddPetExpUI::AnimateExp(Ref<MSG::MsgPetAddExpTotalInfo> gain) {
+Task ItemAddPetExpUI::AnimateExp() {
     isChangeingExp = true;
-    do {
-        co_await NextFrame();
+    // A step in every frame from that of the reply on.
+    for (;;) {
         onSetExp(curExp + Time::DeltaTime() * BarSpeed(curLv, changeLv));
-    } while (curLv < toLv || curExp < static_cast<float>(toExp));
-    isChangeingExp = false;
-    const Ref<MSG::MsgPetInfo> pet = PetMgr::Instance().GetTeamPetInfoByPetId(gain->petId);
-    if (pet && gain->skillInfoList && !gain->skillInfoList->skillInfo.empty()) {
-        LearnNewSkillMgr::Instance().NewLearnSkill(pet, gain->skillInfoList->skillInfo);
+        if (curLv >= toLv && curExp >= static_cast<float>(toExp)) {
+            break;
+        }
+        co_await NextFrame();
     }
+    if (!petLearnSkillInfoList.empty()) {
+        LearnNewSkillMgr::Instance().NewLearnSkill(petLearnSkillInfoList);
+    }
+    isChangeingExp = false;
 }
 
 void ItemAddPetExpUI::onSetExp(float value) {

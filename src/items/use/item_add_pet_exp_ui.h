@@ -3,10 +3,10 @@
 #include <cstdint>
 
 #include "engine/base/task.h"
+#include "pets/skills/learn_new_skill_pet_info.h"
 #include "ui/framework/base_ui.h"
 
 namespace MSG {
-struct MsgPetAddExpTotalInfo;
 struct MsgUseItemRes;
 }  // namespace MSG
 
@@ -49,7 +49,7 @@ private:
     /// What it takes to leave the level; 0 where the curve has no such level.
     std::uint32_t ExpToLeave(std::uint32_t level) const;
     void PlayGainSound() const;
-    Task AnimateExp(Ref<MSG::MsgPetAddExpTotalInfo> gain);
+    Task AnimateExp();
     void onSetExp(float value);
     void ShowLevelUp();
 
@@ -72,6 +72,9 @@ private:
     std::uint32_t toExp = 0;
     std::uint32_t changeLv = 0;
     bool isChangeingExp = false;
+
+    /// Taken when the reply comes, handed on when the bar has risen.
+    List<LearnNewSkillPetInfo> petLearnSkillInfoList;
     TaskHandle animation;
 };
 

@@ -8,6 +8,7 @@
 #include "core/co_delegator.h"
 #include "core/debug_log.h"
 #include "core/json_tool.h"
+#include "engine/base/log.h"
 #include "engine/render/image.h"
 #include "engine/render/texture.h"
 
@@ -31,8 +32,9 @@ std::string DecryptBody(const std::string& body) {
     const ClientConfig& config = ClientConfig::Current();
     try {
         return body.empty() ? body : AES::Decrypt(body, config.cipherKey, config.cipherIv);
-    } catch (const std::exception&) {
-        // The back end may answer in the clear.
+    } catch (const std::exception& error) {
+        // The back end may answer in the clear. The body itself may hold a token, so only its size is told.
+        Log::Debug("A back-end body of {0} bytes is read in the clear: {1}", body.size(), error.what());
         return body;
     }
 }

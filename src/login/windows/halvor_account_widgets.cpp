@@ -42,14 +42,15 @@ std::string_view LengthFault(int account, int password) {
     return password > kLongestPassword ? "LoginUI_PasswordTooLong" : "";
 }
 
-std::string RefusalText(std::uint32_t errorCode) {
+/// The box's text key for a refusal, or empty for a code that the client does not answer.
+std::string_view RefusalKey(std::uint32_t errorCode) {
     switch (errorCode) {
         case kWrongPassword:
-            return MsgCfgTool::GetMessage("LoginUI_Password");
+            return "LoginUI_Password";
         case kNoSuchAccount:
-            return MsgCfgTool::GetMessage("LoginUI_NoThisPlayer");
+            return "LoginUI_NoThisPlayer";
         default:
-            return MsgCfgTool::GetMsgCfgFormat("LoginUI_Refused", errorCode);
+            return "";
     }
 }
 
@@ -66,9 +67,8 @@ HalvorAccountWidget::HalvorAccountWidget(Handle<Node> node)
 
 void HalvorAccountWidget::OnSubmit(std::string_view buttonPath, const Action<>& submit) {
     const auto checkAndSubmit = [this, submit] {
-        // A password may hold blanks anywhere; an account name of blanks would look like none.
         const std::string_view fault =
-            LengthFault(Utf16Length(accountInput->TrimValue()), Utf16Length(passwordInput->Value()));
+            LengthFault(Utf16Length(accountInput->Value()), Utf16Length(passwordInput->Value()));
         if (fault.empty()) {
             submit();
         } else {
@@ -112,8 +112,11 @@ void HalvorLoginWidget::Login() {
 
 void HalvorLoginWidget::OnAnswer(Ref<MSG::MsgClientHalvorErrorRes> reply) {
     if (reply->errorCode != 0) {
-        MessageBoxUI::Instance().ShowMsgBoxUI(eMessageBoxType::eMBT_Ok, RefusalText(reply->errorCode),
-                                              [] { HalvorLoginUI::Instance().SetVisible(true); });
+        // Any other code leaves the account window hidden, with nothing said.
+        if (const std::string_view key = RefusalKey(reply->errorCode); !key.empty()) {
+            MessageBoxUI::Instance().ShowMsgBoxUI(eMessageBoxType::eMBT_Ok, MsgCfgTool::GetMessage(key),
+                                                  [] { HalvorLoginUI::Instance().SetVisible(true); });
+        }
         return;
     }
     LocalSave::SetString(LocalSaveDef::LOGIN_ACCOUNT, accountInput->Value());

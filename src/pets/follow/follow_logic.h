@@ -13,6 +13,9 @@ public:
     // Not constant: `EasyFollowTest` tunes them.
     static inline float FLASH_DISTANCE = 20;
     static inline float Y_FLASH_DISTANCE = 6;
+
+    /// Where a player puts the point his pet follows, along his facing.
+    static inline float FOLLOW_BACK_DISTANCE = -2.5F;
     static inline float HOLD_DISTANCE = 2.5F;
     static inline float STOP_DISTANCE = 1.5F;
     static inline float STANDARD_DISTANCE = 10;

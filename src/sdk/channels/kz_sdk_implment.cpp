@@ -90,13 +90,13 @@ void KZSDKImplment::Callback(const std::string& jsonString) {
 }
 
 void BNMSSDKImplment::InitSDK(Action<> onFinish, Action<> onFailure) {
-    DebugLog::Log("[PWMark] InitSDK Start");
+    DebugLog::LogError("[PWMark] InitSDK Start");
     KZSDKImplment::InitSDK(std::move(onFinish), std::move(onFailure));
 }
 
 void BNMSSDKImplment::Login() {
     KZSDKImplment::Login();
-    DebugLog::Log("[PWMark] InitSDK finish");
+    DebugLog::LogError("[PWMark] InitSDK finish");
 }
 
 void BNMSSDKImplment::PayImpl(const ChargeConfig& product, const std::string& orderId) {

@@ -31,6 +31,16 @@ void SetLang(eLanguageType language) {
     call({{"func", "setLang"}, {"lang", getSVLanguage(language).code}});
 }
 
+void SetGameIdAndGkid(const std::string& gameId, const std::string& gkid) {
+    call({{"func", "setGameIdAndGkid"}, {"gameId", gameId}, {"gkid", gkid}});
+}
+
+void SubmitData(const Json& role) {
+    Json message = {{"func", "submitData"}};
+    message.update(role);
+    call(message);
+}
+
 }  // namespace SVAndroidProtocolMgr
 
 /// Shows the connection box when the login server is gone.
@@ -52,9 +62,8 @@ void SVSDKImplement::InitSDK(Action<> onFinish, Action<>) {
     if (!Edition::IsVest() && deviceLanguage == eLanguageType::eLT_English) {
         SVAndroidProtocolMgr::SetLang(deviceLanguage);
     }
-    SVAndroidProtocolMgr::call({{"func", "setGameIdAndGkid"},
-                                {"gameId", LocalSave::GetString(LocalSaveDef::WEB_GAME_ID)},
-                                {"gkid", LocalSave::GetString(LocalSaveDef::WEB_SDK_SECRET)}});
+    SVAndroidProtocolMgr::SetGameIdAndGkid(LocalSave::GetString(LocalSaveDef::WEB_GAME_ID),
+                                           LocalSave::GetString(LocalSaveDef::WEB_SDK_SECRET));
     SVAndroidProtocolMgr::call(Json::object({{"func", "init"}}));
     onFinish();
 }
@@ -66,9 +75,8 @@ void SVSDKImplement::Login() {
 }
 
 void SVSDKImplement::SubmitRoleData(const SDKGameEvent& event) {
-    Json message = {{"func", "submitData"}};
-    if (AddRoleData(message, event.eventType)) {
-        SVAndroidProtocolMgr::call(message);
+    if (Json role; AddRoleData(role, event.eventType)) {
+        SVAndroidProtocolMgr::SubmitData(role);
     }
 }
 

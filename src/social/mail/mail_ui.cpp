@@ -12,6 +12,7 @@
 #include "ui/hud/icons/main_icon_ui.h"
 #include "ui/hud/icons/main_top_icon_container.h"
 #include "ui/hud/main_ui_back_widget.h"
+#include "ui/trvx_ui_tool.h"
 #include "ui/ui_logic_tool_mgr.h"
 
 namespace wm {
@@ -26,6 +27,10 @@ constexpr int kModalRewardMails = 2;
 }  // namespace
 
 WM_WINDOW(MailUI);
+
+std::string MailUI::ResourceName() {
+    return TRVXUITool::GetResourceName(*this);
+}
 
 void MailUI::Init() {
     TBaseUI::Init();

@@ -20,6 +20,7 @@ class MainUIBackWidget;
 /// red point and the deletion hints current while closed.
 class MailUI : public TBaseUI<MailUI> {
 public:
+    std::string ResourceName() override;
     void Init() override;
     void Release() override;
 

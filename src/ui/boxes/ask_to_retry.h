@@ -9,7 +9,4 @@ namespace wm {
 /// Shows the retry-or-quit box, for a task: the wait ends when the player chooses to retry.
 Wait AskToRetry(const std::string& problem);
 
-/// The same about a download that keeps failing.
-Wait AskToRetryDownload();
-
 }  // namespace wm

@@ -7,6 +7,7 @@
 #include "engine/gui/map/map_settings.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/scene/prefab.h"
+#include "pets/follow/follow_logic.h"
 #include "pets/follow/follow_pet_object.h"
 #include "protocol/world/avatar.pb.h"
 #include "world/model/actor_avatar.h"
@@ -17,7 +18,6 @@ namespace wm {
 namespace {
 
 constexpr char kMountPointName[] = "PetMountPoint";
-constexpr float kFollowPetBackDistance = -2.5F;
 const Vec3 kShadowPosition(0, 0.2F, 0);
 const Vec3 kShadowScale(0.7F, 1, 0.7F);
 
@@ -107,7 +107,8 @@ Vec3 PlayerBaseObject::GetFollowPoint() {
     }
     if (!followPetMountPoint) {
         followPetMountPoint = Node::Create(kMountPointName, sceneNode);
-        followPetMountPoint->SetPosition(GetPosition() + sceneNode->Forward() * kFollowPetBackDistance);
+        followPetMountPoint->SetPosition(GetPosition() +
+                                         sceneNode->Forward() * FollowLogic::FOLLOW_BACK_DISTANCE);
     }
     return followPetMountPoint->Position();
 }

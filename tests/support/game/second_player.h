@@ -48,6 +48,15 @@ public:
         return records;
     }
 
+    /// The types of every frame that has come, oldest first.
+    List<MsgTypes> ReceivedTypes() const {
+        List<MsgTypes> types;
+        for (const Frame& frame : received) {
+            types.push_back(frame.Type());
+        }
+        return types;
+    }
+
 private:
     void Answer(const Frame& frame);
 

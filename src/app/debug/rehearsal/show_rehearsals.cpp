@@ -28,6 +28,10 @@ void BattleTest::Describe(Fields& fields) {
 }
 
 void BattleTest::Start() {
+    capturePosLeft = vkball->FindByName("CapturePosLeft");
+    capturePosRight = vkball->FindByName("CapturePosRight");
+    centerPos = vkball->FindByName("CenterPos");
+    fallPos = vkball->FindByName("FallPos");
     vkballAnimator = vkball->GetInChildren<Animator>();
     PutBallAway();
 }
@@ -54,7 +58,7 @@ void BattleTest::Update() {
         Shake("RotateSmall", "SpriteCaptureForward3");
     }
     if (Input::WasKeyPressed(Key::R)) {
-        PutAt(particalSuccess, "CenterPos");
+        PutAt(particalSuccess, centerPos);
         particalSuccess->SetActive(true);
     }
 }
@@ -63,7 +67,7 @@ Task BattleTest::Capture() {
     vkball->SetPosition(capturePos);
     vkball->SetActive(true);
     vkballAnimator->SetTrigger(isRight ? "CaptureRight" : "CaptureLeft");
-    PutAt(particalCapture, isRight ? "CapturePosRight" : "CapturePosLeft");
+    PutAt(particalCapture, isRight ? capturePosRight : capturePosLeft);
     co_await Seconds(kOpenSeconds);
     particalCapture->SetActive(true);
     co_await Seconds(kTakeInSeconds);
@@ -72,7 +76,7 @@ Task BattleTest::Capture() {
     vkball->SetPosition(targetPos);
     vkball->SetRotation({});
     vkballAnimator->SetTrigger("Fall");
-    PutAt(particalFlash, "FallPos");
+    PutAt(particalFlash, fallPos);
     particalFlash->SetActive(true);
 }
 
@@ -86,13 +90,13 @@ void BattleTest::PutBallAway() {
 void BattleTest::Shake(std::string_view ballTrigger, std::string_view cameraTrigger) {
     vkballAnimator->SetTrigger(ballTrigger);
     camera->SetTrigger(cameraTrigger);
-    PutAt(particalRotate, "CenterPos");
+    PutAt(particalRotate, centerPos);
     particalRotate->SetActive(false);
     particalRotate->SetActive(true);
 }
 
-void BattleTest::PutAt(const Handle<Node>& effect, std::string_view anchor) const {
-    effect->SetParent(vkball->FindByName(anchor));
+void BattleTest::PutAt(const Handle<Node>& effect, const Handle<Node>& anchor) {
+    effect->SetParent(anchor);
     effect->SetLocalTransform({}, {}, effect->LocalScale());
 }
 

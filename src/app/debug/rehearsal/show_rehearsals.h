@@ -31,9 +31,15 @@ private:
     Task Capture();
     void PutBallAway();
     void Shake(std::string_view ballTrigger, std::string_view cameraTrigger);
-    void PutAt(const Handle<Node>& effect, std::string_view anchor) const;
+    static void PutAt(const Handle<Node>& effect, const Handle<Node>& anchor);
 
     Handle<Animator> vkballAnimator;
+
+    // The anchors of the ball model that the battle's ball show uses.
+    Handle<Node> capturePosLeft;
+    Handle<Node> capturePosRight;
+    Handle<Node> centerPos;
+    Handle<Node> fallPos;
 };
 
 /// Rehearses a timed list of effects by keys: A plays, S hides.

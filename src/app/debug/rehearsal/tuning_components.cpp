@@ -23,15 +23,14 @@ void AvatarTest::Describe(Fields& fields) {
 }
 
 void AvatarTest::Start() {
-    for (const char* name : {"Hero", "Heroine"}) {
-        avatars.push_back(Node::FindInScenes(name)->Get<PlayerAvatar>());
-    }
+    roleAvatarDict.Set(ePlayerRoleType::ePST_RoleMale, Node::FindInScenes("Hero")->Get<PlayerAvatar>());
+    roleAvatarDict.Set(ePlayerRoleType::ePST_RoleFemale, Node::FindInScenes("Heroine")->Get<PlayerAvatar>());
 }
 
 void AvatarTest::Update() {
     if (Time::Now() - lastTime > changeSeconds) {
         lastTime = Time::Now();
-        for (const Handle<PlayerAvatar>& avatar : avatars) {
+        for (const auto& [role, avatar] : roleAvatarDict) {
             avatar->Refresh();
         }
     }
@@ -45,6 +44,7 @@ void EasyFollowTest::Describe(Fields& fields) {
     fields.Add("PetId", PetId);
     fields.Add("FLASH_DISTANCE", FLASH_DISTANCE);
     fields.Add("Y_FLASH_DISTANCE", Y_FLASH_DISTANCE);
+    fields.Add("FOLLOW_BACK_DISTANCE", FOLLOW_BACK_DISTANCE);
     fields.Add("HOLD_DISTANCE", HOLD_DISTANCE);
     fields.Add("STOP_DISTANCE", STOP_DISTANCE);
     fields.Add("STANDARD_DISTANCE", STANDARD_DISTANCE);
@@ -55,6 +55,7 @@ void EasyFollowTest::Describe(Fields& fields) {
 void EasyFollowTest::Update() {
     FollowLogic::FLASH_DISTANCE = FLASH_DISTANCE;
     FollowLogic::Y_FLASH_DISTANCE = Y_FLASH_DISTANCE;
+    FollowLogic::FOLLOW_BACK_DISTANCE = FOLLOW_BACK_DISTANCE;
     FollowLogic::HOLD_DISTANCE = HOLD_DISTANCE;
     FollowLogic::STOP_DISTANCE = STOP_DISTANCE;
     FollowLogic::STANDARD_DISTANCE = STANDARD_DISTANCE;

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "engine/base/list.h"
+#include "engine/base/ordered_map.h"
 #include "engine/scene/component.h"
+#include "world/player_role_type.h"
 
 namespace wm {
 
@@ -20,7 +21,7 @@ public:
     float changeSeconds = 1;
 
 private:
-    List<Handle<PlayerAvatar>> avatars;
+    OrderedMap<ePlayerRoleType, Handle<PlayerAvatar>> roleAvatarDict;
     double lastTime = 0;
 };
 
@@ -40,6 +41,7 @@ public:
     std::uint32_t PetId = 0;
     float FLASH_DISTANCE = 20;
     float Y_FLASH_DISTANCE = 6;
+    float FOLLOW_BACK_DISTANCE = -2.5F;
     float HOLD_DISTANCE = 2.5F;
     float STOP_DISTANCE = 1.5F;
     float STANDARD_DISTANCE = 10;

@@ -1,10 +1,7 @@
 #include "battle/ui/results/fight_catch_pet_ui.h"
 
-#include "battle/ball/fight_vk_ball_room_module.h"
 #include "battle/fight_mgr.h"
 #include "battle/fight_tool.h"
-#include "battle/room/fight_room.h"
-#include "battle/ui/fight_ui.h"
 #include "battle/ui/results/fight_result_ui.h"
 #include "config/msg_cfg_tool.h"
 #include "engine/gui/label.h"
@@ -33,7 +30,6 @@ void FightCatchPetUI::RefreshUI(Ref<MSG::MsgPetInfo> pet, Ref<MSG::FightFinished
         FightResultUI::Instance().ShowUI(std::move(finished));
         return;
     }
-    HideTheBattle();
     SetVisible(true);
     modelPreview->Clear();
     petInfo = std::move(pet);
@@ -45,15 +41,6 @@ void FightCatchPetUI::RefreshUI(Ref<MSG::MsgPetInfo> pet, Ref<MSG::FightFinished
     if (species) {
         ShowPet(*species);
         ShowTypes(*species);
-    }
-}
-
-// The new friend stands in for the one caught: the thrown ball and the battle's own buttons are over.
-void FightCatchPetUI::HideTheBattle() {
-    FightUI::Instance().SetVisible(false);
-    const Ref<FightRoom> room = FightMgr::Instance().GetFightRoom();
-    if (const auto balls = room ? room->GetRoomModule<FightVKBallRoomModule>() : nullptr) {
-        balls->RemoveAllVKBallInfo();
     }
 }
 

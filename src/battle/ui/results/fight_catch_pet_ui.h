@@ -24,7 +24,6 @@ protected:
     void OnPreClose() override;
 
 private:
-    static void HideTheBattle();
     void ShowPet(const PetConfig& species);
     void ShowTypes(const PetConfig& species);
     void Next();
