@@ -93,27 +93,23 @@ template <class Game>
 void TimeOpenings(benchmark::State& state, Game& game, const Opening& opening) {
     constexpr int kMostFrames = 300;
     const auto shown = [&] { return game.IsShown(opening.shown); };
-    ReportFirstFrame(state, "first open", TimeFirstFrame(game, opening.open, shown, kMostFrames));
-    if (state.error_occurred()) {
-        return;
+    const auto close = [&] {
+        game.Settle();
+        opening.close();
+        game.Settle();
+    };
+    for (const char* name : {"first open", "re-open"}) {
+        ReportFirstFrame(state, name, TimeFirstFrame(game, opening.open, shown, kMostFrames));
+        if (state.error_occurred()) {
+            return;
+        }
+        close();
     }
-    game.Settle();
-    opening.close();
-    game.Settle();
-    ReportFirstFrame(state, "re-open", TimeFirstFrame(game, opening.open, shown, kMostFrames));
-    if (state.error_occurred()) {
-        return;
-    }
-    game.Settle();
-    opening.close();
-    game.Settle();
     for (auto _ : state) {
         opening.open();
         game.Step();
         state.PauseTiming();
-        game.Settle();
-        opening.close();
-        game.Settle();
+        close();
         state.ResumeTiming();
     }
 }
