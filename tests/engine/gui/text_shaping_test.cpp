@@ -59,7 +59,7 @@ TEST(TextSegments, LinesBreakBetweenWordsAndBetweenIdeographsButNotBeforeClosing
         std::vector<int> breaks;
     } cases[] = {
         {kThaiWords, {3, 6}},       {U"a big dog", {2, 6}},    {U"我喜欢。你好", {1, 2, 4, 5}},
-        {U"ねこ、いぬ", {1, 3, 4}}, {U"다람쥐 헌", {1, 2, 4}},
+        {U"ねこ、いぬ", {1, 3, 4}}, {U"다람쥐 헌", {1, 2, 4}}, {U"a \U0001F44B\U0001F3FD b", {2, 5}},
     };
     for (const auto& [text, breaks] : cases) {
         // From every place, as a line may run out of room at any.
