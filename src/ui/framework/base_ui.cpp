@@ -211,7 +211,7 @@ Task BaseUI::OpenTask(UIAnimType mask) {
     }
     CallHook(&BaseUI::OnPreOpen);
     // Its pictures unpack while the frames before its first one run.
-    Guard(ResourceName(), [this] { PictureWidget::PrepareUnder(*parentGO); });
+    Guard(layoutName, [this] { PictureWidget::PrepareUnder(*parentGO); });
     isHasOpen = true;
     // Of the windows whose panels have one depth, the latest is drawn on top.
     parentGO->SetSiblingIndex(parentGO->Parent()->ChildCount());
