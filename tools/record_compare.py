@@ -24,6 +24,7 @@ NAMED_ID = re.compile(r"`(MSG_[A-Z0-9_]+)`\s*(?:\(|=)\s*(\d+)")
 RECORD_TITLE = re.compile(r"^\*?`(\w+)`")
 BACKTICKED = re.compile(r"`(\w+)`")
 TITLE_HEAD = r"`\w+`(?: \(no fields\))?(?:(?:,| and) `\w+`(?: \(no fields\))?)*"
+LABEL_TITLES = ("Label", "Rule", "Presence", "Label, default")
 STANDARD_DEFAULTS = {"", "0", "false", "absent", "empty", "0.0", "\"\"", "none", "(empty)", "empty string"}
 
 
@@ -113,7 +114,8 @@ def record_names_above(lines, index):
 
 
 def field_entry(columns, row):
-    label = plain(row[columns.get("Label", columns.get("Rule"))])
+    label_column = next((columns[title] for title in LABEL_TITLES if title in columns), None)
+    label = plain(row[label_column]) if label_column is not None else ""
     kind = plain(row[columns.get("Type", columns.get("Kind"))])
     default = plain(row[columns["Default"]]) if "Default" in columns else ""
     stated = re.search(r"default (\S+?)[;,)]?$", label) or re.match(r"default (\S+?)[;,]", plain(row[-1]))
@@ -123,7 +125,8 @@ def field_entry(columns, row):
     kind = re.sub(r"\s*\(.*\)$", "", kind)
     if kind.split()[0] in ("required", "optional", "repeated"):
         label, kind = kind.split()[0], " ".join(kind.split()[1:])
-    return plain(row[columns["Tag"]]), label, kind, default
+    # A table without a label column leaves the label unknown.
+    return plain(row[columns["Tag"]]), label or "?", kind, default
 
 
 def listed_fields(cell, all_required):

@@ -12,6 +12,9 @@ from pathlib import Path
 
 from bench_report import read_json_runs
 
+# Longer than the slowest program takes on a loaded machine; past it, the program is taken to hang.
+LONGEST_RUN_SECONDS = 45 * 60
+
 # std::regex's extended grammar, which the benchmark library's filter uses.
 REGEX_SPECIALS = set("\\.[](){}*+?|^$")
 
@@ -27,9 +30,14 @@ def listed(program, benchmark_filter):
 
 
 def run(program, benchmark_filter, out):
+    """Why the program stopped short, or None."""
     print(f"\033[1m== {Path(program).name}\033[0m", flush=True)
     command = [program, f"--benchmark_filter={benchmark_filter}", f"--benchmark_out={out}"]
-    return subprocess.run(command, check=False).returncode
+    try:
+        status = subprocess.run(command, check=False, timeout=LONGEST_RUN_SECONDS).returncode
+    except subprocess.TimeoutExpired:
+        return f"was ended after {LONGEST_RUN_SECONDS // 60} minutes"
+    return None if status == 0 else f"exited with {status}"
 
 
 def note_stop(results, name, why):
@@ -44,15 +52,15 @@ def run_program(program, benchmark_filter, results):
         return
     (results / f"{name}.list").write_text("\n".join(planned) + "\n")
     out = results / f"{name}.json"
-    status = run(program, benchmark_filter, out)
-    if status == 0:
+    stop = run(program, benchmark_filter, out)
+    if stop is None:
         return
-    note_stop(results, name, f"exited with {status}")
+    note_stop(results, name, stop)
     measured = {run["name"] for run in read_json_runs(out)}
     for attempt, benchmark in enumerate((each for each in planned if each not in measured), start=1):
-        status = run(program, exact_filter(benchmark), results / f"{name}.{attempt}.json")
-        if status != 0:
-            note_stop(results, name, f"{benchmark} exited with {status}")
+        stop = run(program, exact_filter(benchmark), results / f"{name}.{attempt}.json")
+        if stop is not None:
+            note_stop(results, name, f"{benchmark} {stop}")
 
 
 def main(benchmark_filter, results, *programs):

@@ -24,7 +24,6 @@ constexpr int kCharactersInRow = 10;
 constexpr float kSpacing = 1.6F;
 constexpr double kFrameSeconds = 1.0 / 60;
 constexpr int kWarmUpFrames = 600;
-constexpr Vec3 kCrowdMiddle{0, 1.2F, 0};
 
 // Enabled after the scene's own camera, and above it, with the whole crowd in view.
 constexpr const char* kCamera = R"(<Camera depth="10" fieldOfView="40" at="0 9 -14" rotate="28 0 0"/>)";
@@ -37,8 +36,6 @@ public:
         Screen::SetSize(1280, 720);
         Assets::Load<Prefab>(scene)->Instantiate();
         camera = ParsePrefab(kCamera)->Instantiate()->Get<Camera>();
-        // As a follow camera keeps the player in sight, with the scenery before the crowd fading.
-        camera->keptInSight = kCrowdMiddle;
         for (int index = 0; index < kCharacterCount; ++index) {
             AddCharacter(index);
         }

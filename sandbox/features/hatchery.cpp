@@ -69,8 +69,8 @@ bool CanBreed(Session& session, const MSG::MsgPetInfo& one, const MSG::MsgPetInf
         second->EggGroup.Contains(ePEGT_Undiscovered)) {
         return false;
     }
-    const bool firstMorvex = first->EggGroup.Contains(ePEGT_Morvex);
-    const bool secondMorvex = second->EggGroup.Contains(ePEGT_Morvex);
+    const bool firstMorvex = first->EggGroup.Contains(ePEGT_Mimic);
+    const bool secondMorvex = second->EggGroup.Contains(ePEGT_Mimic);
     if (firstMorvex || secondMorvex) {
         return firstMorvex != secondMorvex;
     }

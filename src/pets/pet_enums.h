@@ -90,7 +90,7 @@ enum class ePetEggGroupType : int {
     ePEGT_Mineral = 10,
     ePEGT_Amorphous = 11,
     ePEGT_Water2 = 12,
-    ePEGT_Morvex = 13,
+    ePEGT_Mimic = 13,
     ePEGT_Dragon = 14,
     ePEGT_Undiscovered = 15,
 };

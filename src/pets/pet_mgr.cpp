@@ -60,14 +60,14 @@ WM_GAME_MODULE(PetMgr);
 void PetMgr::Init() {
     NetMgr& net = NetMgr::Instance();
     net.RegMsgAction(MSG_PET_TEAM_DEATH_REVIVE_ALL_PET, this, [this] { OnPetDeathReviveAction(); });
-    net.RegMsgAction(MSG_PET_TEAM_INFO_SYNC, this, &PetMgr::OnTeamSync);
-    net.RegMsgAction(MSG_PET_BAG_INFO_SYNC, this, &PetMgr::OnBagSync);
+    net.RegMsgAction(MSG_PET_TEAM_INFO_SYNC, this, &PetMgr::OnPetTeamInfoSync);
+    net.RegMsgAction(MSG_PET_BAG_INFO_SYNC, this, &PetMgr::OnPetBagInfoSync);
     net.RegMsgAction(MSG_PET_RELEASE_RES, this, &PetMgr::OnReleaseRes);
     net.RegMsgAction(MSG_PET_BATCHRELEASE_RES, this, &PetMgr::OnReleaseRes);
     net.RegMsgAction(MSG_PET_LOCK_RES, this, &PetMgr::OnLockRes);
     net.RegMsgAction(MSG_PET_DELETE_SYNC, this, &PetMgr::OnDeleteSync);
     net.RegMsgAction(MSG_PET_TEAM_UPGRATE_STAR_RES, this, [this] { OnPetUpgrateStarAction(); });
-    net.RegMsgAction(MSG_PET_RUNE_SYNC, this, &PetMgr::OnRuneSync);
+    net.RegMsgAction(MSG_PET_RUNE_SYNC, this, &PetMgr::onPetRuneSync);
     // What these change arrives in a sync.
     for (const MsgTypes reply :
          {MSG_PET_TAKEOFF_ITEM_RES, MSG_PET_SKILL_RECALL_RES, MSG_PET_SWITCHSKILLPOS_RES}) {
@@ -232,7 +232,7 @@ void PetMgr::OnEvolutionFinish(std::uint64_t petInstId) {
     }
 }
 
-void PetMgr::OnTeamSync(Ref<MSG::MsgTeamPetSync> sync) {
+void PetMgr::OnPetTeamInfoSync(Ref<MSG::MsgTeamPetSync> sync) {
     for (const Ref<MSG::MsgTeamPetInfo>& entry : sync->teamPetInfos) {
         if (entry->petInfo->petObjId == 0) {
             teamPetDict.Remove(entry->posIndex);
@@ -243,7 +243,7 @@ void PetMgr::OnTeamSync(Ref<MSG::MsgTeamPetSync> sync) {
     OnTeamPetInfoSyncAction();
 }
 
-void PetMgr::OnBagSync(Ref<MSG::MsgBagPetSync> sync) {
+void PetMgr::OnPetBagInfoSync(Ref<MSG::MsgBagPetSync> sync) {
     for (const Ref<MSG::MsgBagPetInfo>& entry : sync->bagPetInfos) {
         Store(bagPetDict, entry->posIndex, entry->petInfo);
     }
@@ -275,7 +275,7 @@ void PetMgr::OnDeleteSync(Ref<MSG::MsgPetDeleteSync> sync) {
     }
 }
 
-void PetMgr::OnRuneSync(Ref<MSG::MsgPetRuneSync> sync) {
+void PetMgr::onPetRuneSync(Ref<MSG::MsgPetRuneSync> sync) {
     const auto container = static_cast<ePetContainerType>(sync->petPosInfo->container);
     const Ref<MSG::MsgPetInfo> pet = GetPetInfo(container, sync->petPosInfo->posIndex);
     if (!pet) {

@@ -138,12 +138,12 @@ public:
     Event<Ref<MSG::MsgPetResetRes>> OnResetResAction;
 
 private:
-    void OnTeamSync(Ref<MSG::MsgTeamPetSync> sync);
-    void OnBagSync(Ref<MSG::MsgBagPetSync> sync);
+    void OnPetTeamInfoSync(Ref<MSG::MsgTeamPetSync> sync);
+    void OnPetBagInfoSync(Ref<MSG::MsgBagPetSync> sync);
     void OnReleaseRes();
     void OnLockRes(Ref<MSG::MsgPetLockRes> reply);
     void OnDeleteSync(Ref<MSG::MsgPetDeleteSync> sync);
-    void OnRuneSync(Ref<MSG::MsgPetRuneSync> sync);
+    void onPetRuneSync(Ref<MSG::MsgPetRuneSync> sync);
     void OnGetNewPet(Ref<MSG::MsgPetGetNewPetSync> sync);
 
     void Store(PetsBySlot& pets, std::uint32_t slot, const Ref<MSG::MsgPetInfo>& pet);

@@ -137,8 +137,11 @@ TEST_F(BattleResultsGallery, Bag) {
     Tap("FightBagUI/TabButton2");
     EXPECT_TRUE(Shows("Clover Salve"));
     EXPECT_TRUE(Shows("Nettle Broth"));
+    // An empty tab shows its empty cells alone.
     Tap("FightBagUI/TabButton3");
     EXPECT_FALSE(IsShown("FightBagUI/ItemDesContainer"));
+    EXPECT_FALSE(Shows("You carry nothing of this kind."));
+    Shot("battle_bag_empty");
 }
 
 // A refused tap holds its button as a sent request does, until the next command result.

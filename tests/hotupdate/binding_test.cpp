@@ -12,6 +12,7 @@
 #include "hotupdate/il_object_model.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/system/common_msg.pb.h"
+#include "pvp/ranks/common_pvp_rank_ui.h"
 #include "support/game/wire.h"
 #include "support/harness.h"
 #include "support/log_check.h"
@@ -126,6 +127,28 @@ TEST_F(Scripts, AScriptsGoodAnswersForItsOwnLimit) {
         Lua(R"(return class("Hot.SilentGood", IStoreItemInfo).New())").Find<IStoreItemInfo>();
     EXPECT_FALSE(silent->IsBuyCntLimit());
     EXPECT_EQ(silent->GetLeftCnt(), 0U);
+}
+
+TEST_F(Scripts, AHandlerGetsItsClassesOwnOperationWhenTheScriptLacksItOrCallsItsBase) {
+    Step();
+    const ScriptValue classes = Lua(R"(
+        local Plain = class("Hot.PlainRanks", ICommonPvpRankUIHandler)
+        function Plain:Refresh() note("refresh") end
+        function Plain:GetRankReq() note("ask") end
+        local Noted = class("Hot.NotedRanks", Plain)
+        function Noted:OnGetRankRes(refresh)
+            note("reply")
+            ICommonPvpRankUIHandler.OnGetRankRes(self, refresh)
+        end
+        return { Plain.New(), Noted.New() })");
+    for (const ScriptValue& handler : classes.Elements()) {
+        const Ref<ICommonPvpRankUIHandler> ranks = handler.Find<ICommonPvpRankUIHandler>();
+        ASSERT_TRUE(ranks);
+        ranks->OnGetRankRes(true);
+        // The reply was noted: no new request within the minute.
+        EXPECT_FALSE(ranks->AutoRefresh());
+    }
+    EXPECT_EQ(Story(), "refresh refresh reply refresh refresh ");
 }
 
 TEST_F(Scripts, BehavioursAreComponentsOfTheirNode) {

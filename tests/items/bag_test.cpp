@@ -148,6 +148,19 @@ TEST_F(BagGallery, PointsAreBoughtAsFarAsTheDiamondsGo) {
     EXPECT_EQ(TextOf("Currency/Value"), "1");
 }
 
+// The grid holds a cell for each item of the tab and no empty frames beside them.
+TEST_F(BagWindows, ATabShowsACellForEachItemOfItsKindAndNoMore) {
+    SyncItems({{kTonic, 3}, {100000, 2}, {kPearl, 1}});
+    BagUI::Instance().ShowUIByTabType(eBagUITabType::eBUITT_Revocer);
+    Settle();
+    const Handle<Node> grid = Find("BagUI/ItemContainer/ScrollView/Grid");
+    int shown = 0;
+    for (int index = 0; index < grid->ChildCount(); ++index) {
+        shown += grid->Child(index)->ActiveSelf() ? 1 : 0;
+    }
+    EXPECT_EQ(shown, 2);
+}
+
 TEST_F(BagWindows, PointsOpenedWithoutACurrencyCloseAgain) {
     BuyCurrencyPointUI::Instance().SetVisible(true);
     Settle();

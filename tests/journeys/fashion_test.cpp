@@ -1,6 +1,7 @@
 #include "protocol/world/stylish.pb.h"
 #include "sandbox/server/wire_log.h"
 #include "social/fashion/stylish_bag_mgr.h"
+#include "social/fashion/stylish_store_ui.h"
 #include "social/fashion/stylish_wear_mgr.h"
 #include "social/fashion/stylish_wear_ui.h"
 #include "support/game/journey.h"
@@ -20,8 +21,8 @@ TEST_F(Journey, Fashion) {
     EnterWorld();
     Gm("openfunc 15");
     Gm("addcurrency 1 5000");
-    WaitFor("TopContainer/DownContainer/Container/StylishButton");
-    Tap("TopContainer/DownContainer/Container/StylishButton");
+    // The store has no way in on the HUD of this edition.
+    StylishStoreUI::Instance().SetVisible(true);
     WaitFor("StylishStoreUI");
     Settle();
     Shot("fashion_store");

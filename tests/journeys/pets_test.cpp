@@ -1,4 +1,5 @@
 #include "engine/anim/animator.h"
+#include "pets/follow/follow_logic.h"
 #include "pets/follow/follow_pet_object.h"
 #include "pets/info/pet_new_ui.h"
 #include "pets/pet_mgr.h"
@@ -28,7 +29,8 @@ TEST_F(Journey, Pets) {
     RunFor(2);
     PetMgr& pets = PetMgr::Instance();
     EXPECT_EQ(Follower()->GetAnimator()->CurrentStateName(), "Idle1");
-    EXPECT_GT(FollowerGap(), 2) << "it takes its place behind, not in the player's legs";
+    EXPECT_LT(FollowerGap(), FollowLogic::STOP_DISTANCE)
+        << "sent behind from the player's feet, it stops at once";
     WaitUntil("a stroller's pet", [] { return ProxyPlayerMgr::Instance().GetFollowPetCount() > 0; });
     Shot("pets_waiting");
 

@@ -2,6 +2,7 @@
 #include "social/fashion/stylish_bag_mgr.h"
 #include "social/fashion/stylish_config.h"
 #include "social/fashion/stylish_config_tool.h"
+#include "social/fashion/stylish_store_ui.h"
 #include "social/fashion/stylish_wear_mgr.h"
 #include "support/game/journey.h"
 #include "world/model/actor_avatar.h"
@@ -41,8 +42,8 @@ TEST_F(Journey, Wardrobe) {
     ASSERT_TRUE(jacket);
     EXPECT_TRUE(StylishBagMgr::Instance().IsHave(jacket->ID));
 
-    WaitFor("TopContainer/DownContainer/Container/StylishButton");
-    Tap("TopContainer/DownContainer/Container/StylishButton");
+    // The store has no way in on the HUD of this edition.
+    StylishStoreUI::Instance().SetVisible(true);
     WaitFor("StylishStoreUI");
     Tap(CellOf(kOffers, kStrawHatOffer));
     Tap("StylishStoreUI/BuyButton");

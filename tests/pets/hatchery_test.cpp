@@ -34,8 +34,8 @@ TEST(PairingRule, GroupsComeBeforeSexesAndOneMorvexBreedsWithAnyone) {
     test::LoadSampleTables({"pet"});
     // 1 and 5 share the meadow group; 2 and 8 are Morvex, 4 undiscovered, 7 only grass.
     const std::pair<int, List<ePetEggGroupType>> groups[] = {
-        {1, {ePEGT_Field}}, {2, {ePEGT_Morvex}}, {4, {ePEGT_Undiscovered}}, {5, {ePEGT_Field, ePEGT_Grass}},
-        {7, {ePEGT_Grass}}, {8, {ePEGT_Morvex}}};
+        {1, {ePEGT_Field}}, {2, {ePEGT_Mimic}}, {4, {ePEGT_Undiscovered}}, {5, {ePEGT_Field, ePEGT_Grass}},
+        {7, {ePEGT_Grass}}, {8, {ePEGT_Mimic}}};
     for (const auto& [species, eggGroups] : groups) {
         PetConfigMgr::Instance().GetConfig(species)->EggGroup = eggGroups;
     }

@@ -2,6 +2,7 @@
 #include "core/local_save_def.h"
 #include "engine/gui/controls/progress_bar.h"
 #include "engine/gui/sprite.h"
+#include "engine/gui/ui_root.h"
 #include "items/rewards/reward_cells.h"
 #include "items/sample_items.h"
 #include "protocol/world/quest.pb.h"
@@ -183,6 +184,16 @@ TEST_F(QuestWindows, TheFoldedTraceStaysFolded) {
     EXPECT_FALSE(LocalSave::GetBool(LocalSaveDef::IS_OPEN_QUEST_TRACE_UI, true));
     Tap("QuestUI/ShowButton");
     EXPECT_TRUE(IsShown("QuestUI/QuestWidget"));
+}
+
+// Its anchor keeps it clear of a notch, by the layout's distance and no more.
+TEST_F(QuestWindows, TheTraceStandsItsDistanceFromANotch) {
+    constexpr float kFromTheEdge = 160;
+    SetScreen(test::kScreen20x9, 80);
+    QuestUI::Instance().SetVisible(true);
+    Hold(1, eQS_Available);
+    Settle();
+    EXPECT_NEAR(Find("QuestUI/Container")->Position().x - GuiSpace::SafeRect().min.x, kFromTheEdge, 1);
 }
 
 TEST_F(QuestWindowsGallery, Windows) {

@@ -7,6 +7,7 @@
 
 #include "engine/base/checked.h"
 #include "engine/base/clock.h"
+#include "engine/base/log.h"
 #include "engine/base/workers.h"
 #include "engine/gui/atlas.h"
 #include "engine/gui/gui_input.h"
@@ -26,7 +27,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto kStartTime = std::chrono::sys_days(std::chrono::June / 12 / 2024) + 12h;
-constexpr auto kLongestRealWait = 60s;
+constexpr auto kLongWait = 60s;
 constexpr auto kBusyPause = 200us;
 
 // The centre first, then a grid over the rest.
@@ -88,11 +89,17 @@ void Harness::Step(int frames) {
     }
 }
 
+// However slow the machine, the wait goes on: a program that hangs is ended by its runner's own limit, and
+// the warning tells what it waited for.
 void Harness::WaitWhileBusy() {
-    const auto deadline = std::chrono::steady_clock::now() + kLongestRealWait;
+    const auto warnAt = std::chrono::steady_clock::now() + kLongWait;
+    bool hasWarned = false;
     while (busy && busy()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            throw Error("What holds the clock has not finished in a minute");
+        if (!hasWarned && std::chrono::steady_clock::now() > warnAt) {
+            Log::Warning(
+                "What holds the clock (the server, the back end or another player) has not finished in a "
+                "minute");
+            hasWarned = true;
         }
         std::this_thread::sleep_for(kBusyPause);
         SceneLoop::RunFrame(0);

@@ -39,6 +39,11 @@ message MsgDuelCard {
     required bool isGold = 2;
 }
 
+message MsgDuelPing {
+    optional uint32 seq = 1;
+    required uint32 round = 2;  // Optional in the write-up.
+}
+
 message MsgDuelHistory {
     repeated MsgDuelCard cards = 1;
     required uint32 wins = 2;  // Not in the write-up.
@@ -66,6 +71,17 @@ DOC = """
 | | `isGold` | 2 | required | bool |
 | `MsgDuelCardFace` (nested) | `face` | 1 | required | string |
 
+`MsgDuelPing`, whose presence has a column of its own, and its fields' kinds alone:
+
+| Field | Tag | Kind | Presence |
+|---|---|---|---|
+| `seq` | 1 | uint32 | optional |
+| `round` | 2 | uint32 | optional |
+
+| Field | Tag | Type |
+|---|---|---|
+| `seq` | 1 | uint32 |
+
 | Record | Fields (tag, rule, kind) | Meaning |
 |---|---|---|
 | `MsgDuelHistory` | `cards` (1, repeated, `MsgDuelCard`), `rounds` (3, required, uint32) | the past duels |
@@ -90,6 +106,7 @@ class Compare(unittest.TestCase):
             "MsgDuelReq.stake: tag 3, documented 2",
             "MsgDuelRes.errorCode: label optional, documented required",
             "MsgDuelRes.odds: kind float, documented uint32",
+            "MsgDuelPing.round: label required, documented optional",
             "MsgDuelHistory.rounds: missing (tag 3 required uint32)",
             "MsgDuelHistory.wins: not documented",
             "id MSG_DUEL_RES: 500003, documented 500002",
@@ -97,7 +114,7 @@ class Compare(unittest.TestCase):
             "record MsgDuelEndSync: no such message",
             "record MsgDuelRes: carried by MSG_DUEL_REQ, documented MSG_DUEL_RES",
         ]))
-        self.assertEqual(fields, 9)
+        self.assertEqual(fields, 11)
 
 
 if __name__ == "__main__":

@@ -53,6 +53,28 @@ TEST_F(HudTest, IconsCloseUpAndFoldedRowsPassOnTheirRedPoints) {
     EXPECT_TRUE(IsShown("MainItemBtnContainer/HideShowButton/RedSprite"));
 }
 
+// A folded row's button counts every icon's red point, shown or not.
+TEST_F(HudTest, FoldedRowsPassOnTheRedPointsOfHiddenIcons) {
+    MainIconUI& icons = Show<MainIconUI>();
+    Tap("TopContainer/HideShowButton");
+    icons.GetTopIconItem(eMainTopIconItemType::eMTIIT_LuckWheel)->SetRedPoint(true);
+    icons.GetBottomIconItem(eMainBottomIconItemType::eMBIIT_Friend)->SetRedPoint(true);
+    Tap("MainItemBtnContainer/HideShowButton");
+    RunFor(0.5F);
+    EXPECT_FALSE(IsShown("MainIconUI/LuckWheelButton"));
+    EXPECT_FALSE(IsShown("MainIconUI/FriendButton"));
+    EXPECT_TRUE(IsShown("TopContainer/HideShowButton/RedSprite"));
+    EXPECT_TRUE(IsShown("MainItemBtnContainer/HideShowButton/RedSprite"));
+}
+
+// The outfits have their bottom icon; the store's top icon is never shown.
+TEST_F(HudTest, TheOutfitStoreHasNoIcon) {
+    SyncFunctions({{eFTT_Stylish, 1}});
+    Show<MainIconUI>();
+    EXPECT_TRUE(IsShown("BottomPanel/Container/StylishButton"));
+    EXPECT_FALSE(IsShown("TopContainer/DownContainer/Container/StylishButton"));
+}
+
 TEST_F(HudTest, TheCornerFollowsWhatIsNearest) {
     Show<MainIconUI>();
     const auto npc = MakeRef<SceneObject>(1, eSceneNodeType::eGOT_Npc);

@@ -1,11 +1,9 @@
-#include "engine/render/camera.h"
 #include "engine/anim/animator.h"
 #include "engine/platform/mouse.h"
 #include "engine/scene/prefab_xml.h"
 #include "support/game/tables.h"
 #include "support/harness.h"
 #include "world/camera/camera_ctrl_mgr.h"
-#include "world/camera/smooth_follow.h"
 
 namespace wm {
 namespace {
@@ -45,28 +43,6 @@ TEST_F(Cameras, TheViewFollowsTheAreaAndIsKeptWhereAreasOverlap) {
         RunFor(8);
         EXPECT_LT(glm::distance(offset(), expected), 0.1F) << x;
     }
-}
-
-// A hole kept in the scenery after the player is gone would show the ground through every tree.
-TEST_F(Cameras, TheFollowCameraKeepsTheLookedAtPointInSightWhileItHasATarget) {
-    const Handle<Node> scene = ParsePrefab(R"(
-        <Node>
-          <Node name="Target" at="3 0 4"/>
-          <Camera name="Camera"><With class="SmoothFollow" targetHeight="1.2" target="../Target"/></Camera>
-        </Node>)")
-                                   ->Instantiate();
-    const Handle<Camera> camera = scene->Get<Camera>("Camera");
-    Step();
-    ASSERT_TRUE(camera->keptInSight);
-    EXPECT_LT(glm::distance(*camera->keptInSight, Vec3(3, 1.2F, 4)), 1e-4F);
-
-    scene->Find("Target")->DestroyNow();
-    Step();
-    EXPECT_FALSE(camera->keptInSight);
-
-    camera->keptInSight = Vec3();
-    camera->GetNode()->Get<SmoothFollow>()->SetEnabled(false);
-    EXPECT_FALSE(camera->keptInSight) << "nor once it stops following";
 }
 
 TEST_F(Cameras, AShakeRestsTheAnimatorAndEndsOnceForEachCamera) {

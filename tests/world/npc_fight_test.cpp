@@ -1,3 +1,4 @@
+#include "engine/gui/label.h"
 #include "engine/scene/node.h"
 #include "engine/tween/transform_tweens.h"
 #include "items/currency/currency_mgr.h"
@@ -257,6 +258,41 @@ TEST_F(NpcFightRequests, AnExtraFightIsBoughtWithDiamondsOnceTodaysAreUsed) {
         NpcFightMgr::Instance().GetFightInfoRes(kKestrel)->npcFightInfo.front();
     EXPECT_EQ(entry->buyFightCnt, 1U);
     EXPECT_EQ(entry->todayFightCnt, 9U);
+}
+
+// Before the fights are open, a trainer behind the story says so, and one already answered for shows its
+// fights without the words "Not open yet".
+TEST_F(NpcFightRequests, AnItemSourceTellsWhyATrainerIsNotOpen) {
+    constexpr std::uint32_t kLaterMainQuest = 6;
+    const auto trainerRow = [this] {
+        for (const Handle<Node>& row : Find("GainApproachUI/NewScrollView/Grid")->Children()) {
+            if (row->ActiveSelf() &&
+                row->Get<Label>("TopContainer/PlayingLabel")->Text() == "Battle: Kestrel") {
+                return row;
+            }
+        }
+        return Handle<Node>();
+    };
+    server.WithSession(
+        [](sandbox::Session& session) { sandbox::RunGmCommand(session, "npcfight 100007 1 3"); });
+    NpcMgr::Instance().RequireNpcFightInfo(kKestrel);
+    Settle(server);
+    GainApproachUI::Instance().Show(kDewTonic);
+    Settle(server);
+    EXPECT_TRUE(Shows("No daily limit"));
+    EXPECT_EQ(Find(trainerRow())->Get<Label>("RightContainer/OpenLabel")->Text(), "");
+    Tap(trainerRow());
+    Settle();
+    EXPECT_TRUE(Shows("This is not open to you yet.")) << "the quest gate is passed";
+
+    FightRow(kKestrel, eNFDT_Normal)->FinishQuestCanFight = kLaterMainQuest;
+    GainApproachUI::Instance().Show(kDewTonic);
+    Settle();
+    EXPECT_EQ(Find(trainerRow())->Get<Label>("RightContainer/OpenLabel")->Text(), "Not open yet");
+    RunFor(3);
+    Tap(trainerRow());
+    Settle();
+    EXPECT_TRUE(Shows("Follow the main story a little further first."));
 }
 
 TEST_F(NpcFightRequests, AnItemSourceSweepsTheTrainerThatGivesIt) {

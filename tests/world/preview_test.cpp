@@ -1,6 +1,8 @@
 #include "engine/base/workers.h"
 #include "engine/gui/controls/button.h"
 #include "engine/gui/texture_widget.h"
+#include "engine/render/material.h"
+#include "engine/render/renderable.h"
 #include "support/game/window_test.h"
 #include "ui/models/ui3d_widgets.h"
 #include "world/preview/model_preview_widget.h"
@@ -66,6 +68,23 @@ TEST_F(PreviewGallery, AKindWithoutAClassTakesNoStage) {
     Step();
     EXPECT_EQ(widget.GetModleBasePreview()->GetSceneNode()->Position().y, first - 10)
         << "heights are taken in turn, though the one just freed is free again";
+}
+
+TEST_F(PreviewGallery, AnOutfitItemIsDrawnUnlit) {
+    ModelPreviewWidget hair(Get<TextureWidget>("C"));
+    hair.Refresh(MakeRef<CreateModelPreviewInfo>(ePMT_Stylish, 1, 1, 1));
+    // Its files are decoded on the side.
+    for (int frame = 0; frame < 100 && !hair.GetModleBasePreview(); ++frame) {
+        Step();
+    }
+    ASSERT_TRUE(hair.GetModleBasePreview());
+    const auto renderers = hair.GetModleBasePreview()->GetModelSceneNode()->GetAllInChildren<Renderable>();
+    ASSERT_FALSE(renderers.empty());
+    for (const Handle<Renderable>& renderer : renderers) {
+        for (const Ref<Material>& material : renderer->SharedMaterials()) {
+            EXPECT_EQ(material->GetShading(), Shading::Unlit) << renderer->GetNode()->Name();
+        }
+    }
 }
 
 TEST_F(PreviewGallery, TurnsByItsOwnTextureAndButtonOnly) {

@@ -10,7 +10,6 @@
 #include "engine/render/renderable.h"
 #include "engine/scene/prefab_xml.h"
 #include "support/harness.h"
-#include "world/camera/smooth_follow.h"
 
 namespace wm {
 namespace {
@@ -19,8 +18,6 @@ constexpr Vec3 kFollowOffset{0, 7, -11};
 constexpr Vec3 kLookOffset{0, 1.2F, 0};
 constexpr float kOverviewFogStart = 70;
 constexpr std::size_t kMostTriangles = 62000;
-// Of the pixels around the player, in half a second of wind.
-constexpr int kLeastSway = 500;
 
 Handle<Node> Make(std::string_view address, const Handle<Node>& parent = {}) {
     return Assets::Load<Prefab>(address)->Instantiate(parent);
@@ -55,14 +52,13 @@ TEST_F(Scenery, WaterAndHousesAreNotWalkedOnButTheBridgeIs) {
 
 class SceneryGallery : public test::GuiTest {
 protected:
-    Handle<Node> Stand(std::string_view model, Vec3 position, float yaw) {
+    void Stand(std::string_view model, Vec3 position, float yaw) {
         const Handle<Node> figure = Make(model, scene);
         figure->SetPosition(NavMesh::SamplePosition(position, 2).value_or(position));
         if (!figure->GetInChildren<BlobShadow>()) {
             figure->Add<BlobShadow>();
         }
         figure->SetEulerAngles({0, yaw, 0});
-        return figure;
     }
 
     void ShootFrom(const std::string& name, Vec3 eye, Vec3 target) {
@@ -106,68 +102,6 @@ TEST_F(SceneryGallery, Village) {
 
 TEST_F(SceneryGallery, Meadow) {
     ShootWorld("meadow", {{-20, 0, 0}, {2, 0.6F, 1}, {14, 0, -6}, {16, 0, 14}});
-}
-
-// How many pixels of the area differ between the two pictures.
-int ChangedPixels(const Image& first, const Image& second, Rect area) {
-    constexpr float kLeastChange = 0.1F;
-    int count = 0;
-    const glm::ivec2 low = glm::max(glm::ivec2(area.min), 0);
-    const glm::ivec2 high = glm::min(glm::ivec2(area.max), glm::ivec2(first.width, first.height));
-    for (int y = low.y; y < high.y; ++y) {
-        for (int x = low.x; x < high.x; ++x) {
-            const Vec4 change = glm::abs(first.At(x, y).ToVec4() - second.At(x, y).ToVec4());
-            count += std::max({change.r, change.g, change.b}) > kLeastChange ? 1 : 0;
-        }
-    }
-    return count;
-}
-
-// How many pixels show the figure: those that change when it is hidden.
-int PixelsShowing(test::Harness& harness, const Handle<Node>& figure) {
-    const Image with = harness.Capture();
-    figure->SetActive(false);
-    const Image without = harness.Capture();
-    figure->SetActive(true);
-    return ChangedPixels(with, without, {{0, 0}, Vec2(with.width, with.height)});
-}
-
-// Around the figure, on the picture, which runs from the top.
-Rect AreaAround(const Handle<Node>& figure, const Image& picture) {
-    constexpr float kReach = 120;
-    const Vec3 point = Camera::Main()->WorldToScreenPoint(figure->Position());
-    const Vec2 centre(point.x, picture.height - point.y);
-    return {centre - kReach, centre + kReach};
-}
-
-// Trees, bushes, lamp posts and tall grass between the follow camera and the player fade, so that most of
-// the player shows as if they were not there.
-TEST_F(SceneryGallery, WhatStandsBeforeThePlayerFades) {
-    struct Spot {
-        const char* scene;
-        Vec3 place;
-        const char* shot;
-    };
-    for (const Spot& spot : {Spot{"village", {-16, 0, 3.4F}, "village_hairdresser_sight"},
-                             Spot{"meadow", {-12, 0, 6.5F}, "meadow_tall_grass_sight"}}) {
-        SCOPED_TRACE(spot.shot);
-        scene = Make(Format("scene/main/{0}", spot.scene));
-        const Handle<Node> player = Stand("model/role/hero", spot.place, 150);
-        scene->Find("Main Camera")->Get<SmoothFollow>()->SetTarget(player);
-        RunFor(1);
-        Shot(spot.shot);
-        const int seen = PixelsShowing(*this, player);
-        scene->Find("SceneModels")->SetActive(false);
-        const int unhidden = PixelsShowing(*this, player);
-        EXPECT_GT(seen, unhidden * 7 / 10) << unhidden;
-
-        scene->Find("SceneModels")->SetActive(true);
-        player->SetActive(false);
-        const Image still = Capture();
-        RunFor(0.5F);
-        EXPECT_GT(ChangedPixels(still, Capture(), AreaAround(player, still)), kLeastSway) << "it still sways";
-        scene->DestroyNow();
-    }
 }
 
 TEST_F(SceneryGallery, Battle) {

@@ -266,9 +266,19 @@ TEST_F(Walking, NeitherAnUnansweredConveyanceNorAWaitingCorrectionOutlivesARecon
     EXPECT_FALSE(IsAt(stale)) << "the correction belonged to the old connection";
 }
 
+// It stays pending, so the world holds back, until a change that can be made replaces it.
+TEST_F(Walking, ASceneChangeToASceneWithoutARowWaits) {
+    ChangeScene(404);
+    Step(2);
+    EXPECT_TRUE(walk.IsReadySwitchScene());
+    EXPECT_EQ(test::ExpectError("no config key 404"), 3) << "asked for again each frame";
+    ChangeScene(kMeadow);
+    EXPECT_FALSE(walk.IsReadySwitchScene());
+    EXPECT_TRUE(walk.IsInSceneId(kMeadow));
+}
+
 TEST_F(Walking, BadSyncsAreSkipped) {
     const Vec3 start = Player()->GetPosition();
-    ChangeScene(404);
     ChangeScene(kMeadow, {kNotANumber, 0, 0});
     Correct(404, {19, 0, 0});
     Correct(kVillage, {0, 0, kNotANumber});
@@ -276,7 +286,7 @@ TEST_F(Walking, BadSyncsAreSkipped) {
     speed.objid = Player()->GetID();
     speed.speed = kNotANumber;
     test::Deliver(MSG_UPDATE_SPEED_SYNC, speed);
-    EXPECT_EQ(test::ExpectError("no config key 404"), 2);
+    EXPECT_EQ(test::ExpectError("no config key 404"), 1);
     EXPECT_EQ(test::ExpectError("not finite"), 3);
     EXPECT_FALSE(walk.IsReadySwitchScene());
     EXPECT_TRUE(walk.IsInSceneId(kVillage));

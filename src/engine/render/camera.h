@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 #include "engine/base/list.h"
@@ -81,9 +80,6 @@ public:
 
     /// Empty for the screen.
     Ref<RenderTarget> targetTexture;
-
-    /// A point that scenery must not hide: what stands between it and the camera fades, figures excepted.
-    std::optional<Vec3> keptInSight;
 
 private:
     Vec2 HalfExtentAt(float distance) const;

@@ -71,7 +71,6 @@ DrawView DrawView::Of(const Camera& camera) {
     view.orthographic = camera.orthographic;
     view.hasSky = camera.clear == CameraClear::Sky;
     view.light = camera.Light();
-    view.keptInSight = camera.keptInSight;
     const bool seesTheWorld = view.hasSky && !camera.orthographic && !camera.targetTexture;
     if (seesTheWorld && QualitySettings::Current().drawDistance < 1) {
         ShortenSight(camera, view, rotation);

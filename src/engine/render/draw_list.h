@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "engine/render/lighting.h"
@@ -27,9 +26,6 @@ struct DrawView {
     bool hasSky = false;
     LightSettings light;
     float alpha = 1;
-
-    /// What the scenery before it must not hide.
-    std::optional<Vec3> keptInSight;
 };
 
 /// A particle or a shadow in the world. `right` and `up` reach from its centre to its edges.

@@ -45,7 +45,6 @@ void UseWithView(Shader& shader, const DrawView& view) {
     shader.Set("zenithColor", light.zenithColor);
     shader.Set("horizonColor", light.horizonColor);
     shader.Set("time", static_cast<float>(std::fmod(Time::Now(), kWavePeriod)));
-    shader.Set("sight", view.keptInSight ? Vec4(*view.keptInSight - view.eye, 1) : Vec4());
 }
 
 // One frame's use of the device for one list. It skips what the draw before has set already.

@@ -43,10 +43,6 @@ out vec2 texel;
 out vec2 ripple;
 #endif
 
-#ifdef FOLIAGE
-out vec3 place;
-#endif
-
 void main() {
 #ifdef SKINNED
     mat3x4 skin = Bone(joints.x) * weights.x + Bone(joints.y) * weights.y;
@@ -68,7 +64,6 @@ void main() {
     float flutter = sin(time * 2.9 + ground.x * 1.1 - ground.y * 1.4);
     p.xz += vec2(gust + 0.35 * flutter, 0.5 * gust - 0.3 * flutter) * (sway * (1.0 - color.a));
     base.a = tint.a;
-    place = p;
 #endif
 #ifdef WATER
     float swell = sin(time * 1.2 + ground.x * 0.9) * sin(time * 0.9 + ground.y * 1.1);
@@ -134,49 +129,7 @@ vec2 Wave(vec2 phase) {
 }
 #endif
 
-#ifdef FOLIAGE
-in vec3 place;
-// The point that the camera keeps in sight, from the eye; w is 0 when there is none.
-uniform vec4 sight;
-
-// Around the line of sight, in metres at the point's distance: as wide as a figure is tall.
-const float kClearing = 1.3;
-const float kClearingEdge = 0.5;
-// What stands this far before the point, along the ground, is in the way; what is closer is beside it.
-const float kInFront = 0.25;
-// Of the way to the point: what stands this near the eye fills the picture, and fades wherever it is. The
-// ground at the bottom of the picture lies further, about 0.7 of the way, so only tall things reach in.
-const float kForeground = 0.6;
-const float kForegroundEdge = 0.15;
-// Some of what is in the way stays, so that one sees what one walks behind.
-const float kMostFade = 0.75;
-const float kDither[16] = float[16](0.0, 8.0, 2.0, 10.0, 12.0, 4.0, 14.0, 6.0,
-                                    3.0, 11.0, 1.0, 9.0, 15.0, 7.0, 13.0, 5.0);
-
-float Fade() {
-    float along = dot(place, sight.xyz) / dot(sight.xyz, sight.xyz);
-    float aside = length(place - sight.xyz * along) / max(along, 1e-3);
-    vec2 toEye = -sight.xz * inversesqrt(max(dot(sight.xz, sight.xz), 1e-6));
-    float before = dot(place.xz - sight.xz, toEye);
-    float clearing = 1.0 - smoothstep(kClearing - kClearingEdge, kClearing, aside);
-    float inWay = clearing * smoothstep(kInFront, kInFront + kClearingEdge, before);
-    float foreground = 1.0 - smoothstep(kForeground - kForegroundEdge, kForeground, along);
-    return max(inWay, foreground) * kMostFade;
-}
-
-// A fixed pattern of holes, so that nothing needs sorting and depth is still written.
-bool IsFadedAway() {
-    ivec2 cell = ivec2(gl_FragCoord.xy) & 3;
-    return sight.w > 0.0 && Fade() * 16.0 > kDither[cell.y * 4 + cell.x] + 0.5;
-}
-#endif
-
 void main() {
-#ifdef FOLIAGE
-    if (IsFadedAway()) {
-        discard;
-    }
-#endif
     vec4 color = shade;
 #ifdef TEXTURED
     color *= texture(picture, texel);

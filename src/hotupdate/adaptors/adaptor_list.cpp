@@ -213,24 +213,70 @@ struct IPvpLeagueWaitingHandlerILAdaptor : ILAdaptor<IPvpLeagueWaitingHandler> {
     void GiveUpBtnClicked() override { model.Invoke("GiveUpBtnClicked"); }
 };
 
+// A handler whose script lacks an operation, or calls its base from it, gets the class's own.
 struct IPvpLeagueMatchHandlerILAdaptor : ILAdaptor<IPvpLeagueMatchHandler> {
-    void OnPreOpen() override { model.Invoke("OnPreOpen"); }
-    void OnPreClose() override { model.Invoke("OnPreClose"); }
-    void Refresh() override { model.Invoke("Refresh"); }
+    void OnPreOpen() override {
+        if (!model.Invoke("OnPreOpen")) {
+            IPvpLeagueMatchHandler::OnPreOpen();
+        }
+    }
+    void OnPreClose() override {
+        if (!model.Invoke("OnPreClose")) {
+            IPvpLeagueMatchHandler::OnPreClose();
+        }
+    }
+    void Refresh() override {
+        if (!model.Invoke("Refresh")) {
+            IPvpLeagueMatchHandler::Refresh();
+        }
+    }
+    // The one operation without the class's own as a fallback.
     List<Ref<MSG::MsgPetInfo>> GetTeamPetList(int teamIndex) override {
         return model.GetMethodReturn<List<Ref<MSG::MsgPetInfo>>>("GetTeamPetList", teamIndex);
     }
-    void OnStartMatchButtonClicked() override { model.Invoke("OnStartMatchButtonClicked"); }
-    void OnAddPet(Ref<MSG::MsgPetInfo> pet) override { model.Invoke("OnAddPet", pet); }
-    void OnRemovePet(Ref<MSG::MsgPetInfo> pet) override { model.Invoke("OnRemovePet", pet); }
+    void OnStartMatchButtonClicked() override {
+        if (!model.Invoke("OnStartMatchButtonClicked")) {
+            IPvpLeagueMatchHandler::OnStartMatchButtonClicked();
+        }
+    }
+    void OnAddPet(Ref<MSG::MsgPetInfo> pet) override {
+        if (!model.Invoke("OnAddPet", pet)) {
+            IPvpLeagueMatchHandler::OnAddPet(pet);
+        }
+    }
+    void OnRemovePet(Ref<MSG::MsgPetInfo> pet) override {
+        if (!model.Invoke("OnRemovePet", pet)) {
+            IPvpLeagueMatchHandler::OnRemovePet(pet);
+        }
+    }
 };
 
 struct ICommonPvpRankUIHandlerILAdaptor : ILAdaptor<ICommonPvpRankUIHandler> {
-    void OnPreOpen() override { model.Invoke("OnPreOpen"); }
-    void OnPreClose() override { model.Invoke("OnPreClose"); }
-    void GetRankReq() override { model.Invoke("GetRankReq"); }
-    void OnGetRankRes(bool refresh) override { model.Invoke("OnGetRankRes", refresh); }
-    void Refresh() override { model.Invoke("Refresh"); }
+    void OnPreOpen() override {
+        if (!model.Invoke("OnPreOpen")) {
+            ICommonPvpRankUIHandler::OnPreOpen();
+        }
+    }
+    void OnPreClose() override {
+        if (!model.Invoke("OnPreClose")) {
+            ICommonPvpRankUIHandler::OnPreClose();
+        }
+    }
+    void GetRankReq() override {
+        if (!model.Invoke("GetRankReq")) {
+            ICommonPvpRankUIHandler::GetRankReq();
+        }
+    }
+    void OnGetRankRes(bool refresh) override {
+        if (!model.Invoke("OnGetRankRes", refresh)) {
+            ICommonPvpRankUIHandler::OnGetRankRes(refresh);
+        }
+    }
+    void Refresh() override {
+        if (!model.Invoke("Refresh")) {
+            ICommonPvpRankUIHandler::Refresh();
+        }
+    }
 };
 
 struct IItemMergeHandleILAdaptor : ILAdaptor<IItemMergeHandle> {
@@ -251,6 +297,25 @@ WM_SCRIPT_CLASS(TimeMgr) {
     type.Method("RegisterTimeModule",
                 [](TimeMgr& time, ITimeModuleILAdaptor& module) { time.RegisterTimeModule(&module); });
     type.Method("UnRegisterTimeModule", &TimeMgr::UnRegisterTimeModule);
+}
+
+// What a script handler reaches when it calls its base.
+WM_SCRIPT_CLASS(ICommonPvpRankUIHandler) {
+    type.Method("OnPreOpen", &ICommonPvpRankUIHandler::OnPreOpen);
+    type.Method("OnPreClose", &ICommonPvpRankUIHandler::OnPreClose);
+    type.Method("GetRankReq", &ICommonPvpRankUIHandler::GetRankReq);
+    type.Method("OnGetRankRes", &ICommonPvpRankUIHandler::OnGetRankRes);
+    type.Method("Refresh", &ICommonPvpRankUIHandler::Refresh);
+    type.Method("AutoRefresh", &ICommonPvpRankUIHandler::AutoRefresh);
+}
+
+WM_SCRIPT_CLASS(IPvpLeagueMatchHandler) {
+    type.Method("OnPreOpen", &IPvpLeagueMatchHandler::OnPreOpen);
+    type.Method("OnPreClose", &IPvpLeagueMatchHandler::OnPreClose);
+    type.Method("Refresh", &IPvpLeagueMatchHandler::Refresh);
+    type.Method("OnStartMatchButtonClicked", &IPvpLeagueMatchHandler::OnStartMatchButtonClicked);
+    type.Method("OnAddPet", &IPvpLeagueMatchHandler::OnAddPet);
+    type.Method("OnRemovePet", &IPvpLeagueMatchHandler::OnRemovePet);
 }
 
 WM_SCRIPT_CLASS(PetInfoContainerData) {

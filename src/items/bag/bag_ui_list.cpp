@@ -8,8 +8,6 @@
 namespace wm {
 namespace {
 
-/// Empty frames fill up the view.
-constexpr int kRowsInView = 5;
 constexpr int kRowsOfCells = 7;
 
 List<Ref<BagUIItemInfo>> Sorted(const List<Ref<BagUIItemInfo>>& entries) {
@@ -56,7 +54,7 @@ void BagUIList::ShowEntries(const List<Ref<BagUIItemInfo>>& unsorted, bool isCha
     SetInfoVisible(!entries.empty());
 
     const Handle<MultiRowWrapContent> content = itemGridDict.GetMRWContent();
-    content->SetEntryCount(CellsToShow());
+    content->SetEntryCount(entries.Count());
     if (isChangeTab) {
         itemGridDict.ScrollToStart();
     }
@@ -70,7 +68,7 @@ void BagUIList::FillCell(Handle<Node>, int key, int place) {
     const Ref<BagUIItemInfo> entry = entries.HasIndex(place) ? entries[place] : nullptr;
     cell->Refresh(entry);
     cell->SetCheck(entry && entry == bagItemInfo);
-    cell->SetVisible(place < CellsToShow());
+    cell->SetVisible(static_cast<bool>(entry));
 }
 
 Ref<BagUIItemInfo> BagUIList::NextSelection(bool isChangeTab) const {
@@ -81,12 +79,6 @@ Ref<BagUIItemInfo> BagUIList::NextSelection(bool isChangeTab) const {
         }
     }
     return entries.empty() ? nullptr : entries.front();
-}
-
-int BagUIList::CellsToShow() const {
-    const int columns = itemGridDict.GetMRWContent()->RowNum;
-    const int rows = (entries.Count() + columns - 1) / columns;
-    return entries.empty() ? 0 : std::max(rows, kRowsInView) * columns;
 }
 
 }  // namespace wm

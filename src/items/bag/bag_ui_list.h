@@ -33,7 +33,6 @@ protected:
 private:
     void FillCell(Handle<Node> node, int key, int place);
     Ref<BagUIItemInfo> NextSelection(bool isChangeTab) const;
-    int CellsToShow() const;
 
     List<Ref<BagUIItemInfo>> entries;
     Ref<BagUIItemInfo> bagItemInfo;

@@ -70,7 +70,8 @@ bool WebGameRoleInfoMgr::SyncPlayerinfoToWeb(eRoleReportType type) {
         return false;
     }
     DebugLog::LogFormat("SYNCTOWEB TYPE {0}: webAccountId {1} game_account_id {2} playerlv {3}",
-                        static_cast<int>(type), webAccountId, gameAccountId, role.level);
+                        static_cast<int>(type), webAccountId, gameAccountId,
+                        PlayerMgr::Instance().GetLevel());
     const auto server = LoginMgr::Instance().GetLoginModule<LoginProcessModule>()->GetSelectGateServerInfo();
     if (!server) {
         return false;

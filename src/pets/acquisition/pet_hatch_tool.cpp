@@ -32,8 +32,8 @@ ePetHatchError PetHatchTool::GetPetHatchError(const Ref<MSG::MsgPetInfo>& pet,
     if (HasGroup(*first, ePEGT_Undiscovered) || HasGroup(*second, ePEGT_Undiscovered)) {
         return ePHTE_UnDiscoveredEggGroup;
     }
-    const bool firstMorvex = HasGroup(*first, ePEGT_Morvex);
-    const bool secondMorvex = HasGroup(*second, ePEGT_Morvex);
+    const bool firstMorvex = HasGroup(*first, ePEGT_Mimic);
+    const bool secondMorvex = HasGroup(*second, ePEGT_Mimic);
     if (firstMorvex && secondMorvex) {
         return ePHTE_TwoMorvex;
     }

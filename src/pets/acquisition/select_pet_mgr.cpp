@@ -56,9 +56,9 @@ Task SelectPetMgr::SwitchWhenFree() {
     }
 }
 
-void SelectPetMgr::OnPetTeamSelectStartPetRes(Ref<MSG::MsgPetTeamSelectStartPetRes> reply) {
+void SelectPetMgr::OnPetTeamSelectStartPetRes(Ref<MSG::MsgPetTeamSelectStartPetRes>) {
     // Outside the stage there is nothing to leave, and no world to load again.
-    if (!reply || !StageMgr::Instance().IsInGameStage(eGameStage::eGS_SelectPet)) {
+    if (!StageMgr::Instance().IsInGameStage(eGameStage::eGS_SelectPet)) {
         return;
     }
     SelectPetMainUI::Instance().SetVisible(false);

@@ -53,33 +53,25 @@ void FollowLogic::Steer() {
     const float distance = std::hypot(gap.x, gap.z);
     // A pet off the mesh cannot walk, and would stay behind.
     const bool isStranded = distance > HOLD_DISTANCE && !navMesh.IsAgentOnNavMesh();
-    if (std::abs(gap.y) >= Y_FLASH_DISTANCE || distance >= FLASH_DISTANCE || isStranded) {
+    if (std::abs(gap.y) >= Y_FLASH_DISTANCE || isStranded) {
         FlashToNearby();
-    } else if (distance > HOLD_DISTANCE) {
-        const float share = Lerp(SPEED_MIN, SPEED_MAX, Clamp01(distance / STANDARD_DISTANCE));
-        RunTo(ShortOfPlayer(gap, distance), share * target.GetSpeed());
-    } else if (IsSettled(distance)) {
+    } else if (distance <= STOP_DISTANCE) {
         navMesh.SetStop(true);
+    } else if (distance >= FLASH_DISTANCE) {
+        FlashToNearby();
+    } else if (distance <= HOLD_DISTANCE) {
+        if (navMesh.IsReach()) {
+            navMesh.SetStop(true);
+        }
+    } else {
+        const float share = Lerp(SPEED_MIN, SPEED_MAX, Clamp01(distance / STANDARD_DISTANCE));
+        RunTo(target.GetPosition(), share * target.GetSpeed());
     }
-}
-
-// The pet makes for the point where it would stop, not for the player's feet: a slow frame carries it a
-// long step, which past the stopping distance would put it inside him.
-Vec3 FollowLogic::ShortOfPlayer(Vec3 gap, float distance) const {
-    const Vec3 towards(gap.x / distance, 0, gap.z / distance);
-    return target.GetPosition() - towards * STOP_DISTANCE;
-}
-
-// Near its player it stands, unless it is still on its way to where it was sent, such as from the player's
-// feet to its place behind him.
-bool FollowLogic::IsSettled(float distance) {
-    return navMesh.IsReach() || (distance <= STOP_DISTANCE && !isSentAway);
 }
 
 // A player with his back to a wall or to water has his pet beside him or in front of him; only where none of
 // these lies on the mesh does it stand at his feet.
 void FollowLogic::FlashToNearby() {
-    isSentAway = false;
     const Vec3 centre = target.GetPosition();
     const Vec3 behind = target.GetFollowPoint();
     navMesh.SetPosition(behind);
@@ -97,11 +89,9 @@ void FollowLogic::FlashToNearby() {
 
 void FollowLogic::SetDestination(Vec3 point) {
     RunTo(point, kHurrySpeed);
-    isSentAway = true;
 }
 
 void FollowLogic::RunTo(Vec3 point, float speed) {
-    isSentAway = false;
     followerView.DoRun();
     navMesh.SetStop(false);
     navMesh.SetSpeed(speed);
@@ -110,7 +100,6 @@ void FollowLogic::RunTo(Vec3 point, float speed) {
 }
 
 void FollowLogic::OnReachDestination() {
-    isSentAway = false;
     followerView.DoIdle();
     FacePlayer();
 }

@@ -30,16 +30,14 @@ public:
     void Run();
     void FlashToNearby();
 
-    /// Hurries there, and is not stopped for being near its player until it arrives.
+    /// Hurries there.
     void SetDestination(Vec3 point);
 
     FollowNavMesh& GetNavMesh() { return navMesh; }
     PetFollowView& GetFollowView() { return followerView; }
 
 private:
-    Vec3 ShortOfPlayer(Vec3 gap, float distance) const;
     void Steer();
-    bool IsSettled(float distance);
     void RunTo(Vec3 point, float speed);
     void OnReachDestination();
     void FacePlayer();
@@ -51,7 +49,6 @@ private:
 
     // Made once: each new goal would otherwise allocate its callback.
     Action<> onReached;
-    bool isSentAway = false;
 };
 
 }  // namespace wm

@@ -53,10 +53,6 @@ bool EvolveStoneZoneMgr::IsInEvolveStoneZone() const {
 }
 
 void EvolveStoneZoneMgr::OnInfoSync(Ref<MSG::MsgEvolveStoneZoneInfoSync> sync) {
-    // A sync that does not decode leaves the state as it was.
-    if (!sync) {
-        return;
-    }
     evolveStoneZoneCfg = EvolveStoneZoneConfigMgr::Instance().GetConfig(sync->id);
     winNpcIdList = sync->winNpc;
     OnEvolveStoneZoneInfoAction();

@@ -157,16 +157,10 @@ void PetEvolutionShowAction::finished() {
 void PetEvolutionShowModule::Init() {
     evolutionShowAction = MakeRef<PetEvolutionShowAction>();
     NetMgr& net = NetMgr::Instance();
-    net.RegMsgAction(MSG_PET_TEAM_EVOLUTION_RES, this, [this](Ref<MSG::MsgPetTeamEvolutionRes> reply) {
-        if (reply) {
-            Enqueue(reply->evolutionInfo);
-        }
-    });
-    net.RegMsgAction(MSG_PET_EVOLUTION_SYNC, this, [this](Ref<MSG::MsgPetEvolutionSync> sync) {
-        if (sync) {
-            Enqueue(sync->evolutionInfo);
-        }
-    });
+    net.RegMsgAction(MSG_PET_TEAM_EVOLUTION_RES, this,
+                     [this](Ref<MSG::MsgPetTeamEvolutionRes> reply) { Enqueue(reply->evolutionInfo); });
+    net.RegMsgAction(MSG_PET_EVOLUTION_SYNC, this,
+                     [this](Ref<MSG::MsgPetEvolutionSync> sync) { Enqueue(sync->evolutionInfo); });
 }
 
 void PetEvolutionShowModule::Release() {

@@ -5,8 +5,6 @@
 #include "core/local_save_def.h"
 #include "engine/gui/controls/button.h"
 #include "engine/gui/label.h"
-#include "engine/gui/layout/anchor.h"
-#include "engine/gui/ui_root.h"
 #include "items/item_mgr.h"
 #include "quests/store/quest_config.h"
 #include "quests/store/quest_mgr.h"
@@ -148,10 +146,6 @@ void QuestUI::OnInitUICtrl() {
     questUIItem->Init(BindNode("Container/QuestWidget"));
     showButton = OnClick("Container/ShowButton", [this] { SetExpand(true); })->GetNode();
     OnClick("Container/QuestWidget/HideButton", [this] { SetExpand(false); });
-    // Clear of a notch on the left edge.
-    if (const Handle<Anchor> anchor = containerGO->Get<Anchor>()) {
-        anchor->offset.x += GuiSpace::SafeRect().min.x - GuiSpace::ScreenRect().min.x;
-    }
     questUIItem->SetVisible(isExpand);
     showButton->SetActive(!isExpand);
 }

@@ -1,7 +1,6 @@
 #include "world/camera/smooth_follow.h"
 
 #include "engine/base/clock.h"
-#include "engine/render/camera.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 
@@ -47,7 +46,6 @@ void SmoothFollow::Start() {
 
 void SmoothFollow::LateUpdate() {
     if (!target) {
-        KeepInSight(std::nullopt);
         return;
     }
     currentDistance = Ease(currentDistance, distance, distanceDamping, kValueDampingLimit);
@@ -60,19 +58,7 @@ void SmoothFollow::LateUpdate() {
     Vec3 position = followed - AngleAxis(yaw, kUp) * kForward * currentDistance;
     position.y = Lerp(node->Position().y, followed.y + height, heightDamping * Time::DeltaTime());
     node->SetPosition(position);
-    const Vec3 lookedAt = followed + kUp * currentTargetHeight;
-    node->LookAt(lookedAt);
-    KeepInSight(lookedAt);
-}
-
-void SmoothFollow::OnDisable() {
-    KeepInSight(std::nullopt);
-}
-
-void SmoothFollow::KeepInSight(std::optional<Vec3> point) const {
-    if (const Handle<Camera> camera = node->Get<Camera>()) {
-        camera->keptInSight = point;
-    }
+    node->LookAt(followed + kUp * currentTargetHeight);
 }
 
 void FollowSceneNodePosition::Describe(Fields& fields) {

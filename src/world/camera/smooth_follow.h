@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
 
@@ -37,12 +35,8 @@ public:
     void Describe(Fields& fields) override;
     void Start() override;
     void LateUpdate() override;
-    void OnDisable() override;
 
 private:
-    // On the camera of its node, so that nothing stands between the camera and the target.
-    void KeepInSight(std::optional<Vec3> point) const;
-
     Handle<Node> target;
     float currentDistance = 0;
     float currentTargetHeight = 0;

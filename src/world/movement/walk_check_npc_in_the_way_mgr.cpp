@@ -6,7 +6,6 @@
 #include "quests/talk/npc_talk_ui.h"
 #include "world/movement/auto_walk_mgr.h"
 #include "world/movement/walk_mgr.h"
-#include "world/npc/fight/npc_exclamation_mark_widget.h"
 #include "world/npc/npc_in_the_way.h"
 #include "world/npc/npc_object.h"
 #include "world/objects/scene_helper_mgr.h"
@@ -60,12 +59,6 @@ bool IsMainQuestFinished(std::uint32_t questId) {
 
 bool OwnsItem(std::uint32_t itemId) {
     return ItemMgr::Instance().IsContain(itemId);
-}
-
-void ShowMarkOver(SceneObject& npc, const Action<>& onFinished) {
-    // One widget serves every block, over the NPC's head node.
-    static NpcExclamationMarkWidget mark;
-    mark.Show(npc.GetHeadSceneNode(), onFinished);
 }
 
 void Talk(const Ref<SceneObject>& object, const Action<>& onFinished) {
@@ -132,7 +125,7 @@ void WalkCheckNpcInTheWayMgr::Block(const Ref<SceneObject>& npc) {
     }
     player->FaceTo(npc->GetPosition());
     npc->FaceTo(player->GetPosition());
-    ShowMarkOver(*npc, talk);
+    markWidget.Show(npc->GetHeadSceneNode(), talk);
 }
 
 void WalkCheckNpcInTheWayMgr::SendBack(const Ref<SceneObject>& npc) {

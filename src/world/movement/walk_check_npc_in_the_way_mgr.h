@@ -6,6 +6,7 @@
 #include "engine/base/math.h"
 #include "world/game_stage.h"
 #include "world/movement/walk_checks.h"
+#include "world/npc/fight/npc_exclamation_mark_widget.h"
 
 namespace wm {
 
@@ -34,6 +35,8 @@ private:
     /// Kept until the walk back is over, so that its steps start no new block.
     Ref<SceneObject> inTheWayNpcObj;
     bool isCanWalk = true;
+    /// One mark serves every block.
+    NpcExclamationMarkWidget markWidget;
 };
 
 }  // namespace wm

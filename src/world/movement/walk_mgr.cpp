@@ -288,11 +288,16 @@ void WalkMgr::TryChangeScene() {
     if (!msgSceneChange || !IsCanChangeScene()) {
         return;
     }
-    const Ref<MSG::SceneChange> change = std::exchange(msgSceneChange, nullptr);
-    const Ref<SceneConfig> next = SceneConfigMgr::Instance().GetConfig(change->nextsceneid);
-    if (!next || IsInSceneId(next->ID)) {
+    if (IsInSceneId(static_cast<int>(msgSceneChange->nextsceneid))) {
+        msgSceneChange = nullptr;
         return;
     }
+    // A scene without its row waits, and is asked for again each frame.
+    const Ref<SceneConfig> next = SceneConfigMgr::Instance().GetConfig(msgSceneChange->nextsceneid);
+    if (!next) {
+        return;
+    }
+    const Ref<MSG::SceneChange> change = std::exchange(msgSceneChange, nullptr);
     sceneConfig = next;
     conveyCfg = nullptr;
     isConveyInSameScene = false;

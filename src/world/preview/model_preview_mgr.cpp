@@ -21,7 +21,7 @@ constexpr int kSlotSpacing = 10;
 constexpr float kPetViewSize = 2;
 constexpr float kPetHeight = -0.5F;
 
-Ref<ModelBasePreview> MakePreview(eModelPreviewType type, Handle<Node> stage) {
+Ref<ModelBasePreview> createModelBasePreview(eModelPreviewType type, Handle<Node> stage) {
     using enum eModelPreviewType;
     switch (type) {
         case eMPT_Ride:
@@ -80,7 +80,7 @@ Ref<ModelBasePreview> ModelPreviewMgr::CreateModelPreview(const Ref<CreateModelP
         return nullptr;
     }
     const Handle<Node> stage = modelViewPrefab->Instantiate(modelParentGO);
-    Ref<ModelBasePreview> preview = MakePreview(info->type, stage);
+    Ref<ModelBasePreview> preview = createModelBasePreview(info->type, stage);
     if (!preview) {
         stage->Destroy();
         return nullptr;

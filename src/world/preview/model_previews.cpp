@@ -4,6 +4,8 @@
 #include "core/edition.h"
 #include "engine/anim/animator.h"
 #include "engine/base/text.h"
+#include "engine/render/material.h"
+#include "engine/render/renderable.h"
 #include "engine/scene/prefab.h"
 #include "pets/pet_tool.h"
 #include "pets/tables/pet_preview_config.h"
@@ -31,6 +33,17 @@ Ref<Prefab> LoadNpcModel(const CreateModelPreviewInfo& info) {
     }
     const Ref<NpcConfig> row = NpcConfigMgr::Instance().GetConfig(info.param1);
     return row ? LocalAssetMgr::Instance().LoadModel(row->Model) : nullptr;
+}
+
+// A lone outfit item has no body to light it, so it is drawn flat.
+void DrawUnlit(Handle<Node> item) {
+    for (const Handle<Renderable>& renderer : item->GetAllInChildren<Renderable>()) {
+        for (const Ref<Material>& material : renderer->GetMaterials()) {
+            if (material) {
+                material->SetShader("Unlit");
+            }
+        }
+    }
 }
 
 Ref<Prefab> LoadVestModel(std::string_view modelName) {
@@ -89,7 +102,9 @@ void AvatarPartModelPreview::CreateModelPreview(Ref<CreateModelPreviewInfo> info
     const auto role = static_cast<ePlayerRoleType>(info->param1);
     for (const auto part : AvatarTool::GetStylishAvatarType(static_cast<eStylishType>(info->param2))) {
         if (const Ref<Prefab> prefab = LocalAssetMgr::Instance().LoadAvatarPart(part, info->param3, role)) {
-            prefab->Instantiate(modelGO)->SetActive(true);
+            const Handle<Node> item = prefab->Instantiate(modelGO);
+            item->SetActive(true);
+            DrawUnlit(item);
         }
     }
     modelGO->SetLocalEulerAngles(kFacingCamera);

@@ -1,4 +1,7 @@
+#include "activities/activity_type.h"
 #include "activities/charge/charge_mgr.h"
+#include "activities/events/partner/tolvek_reward_mgr.h"
+#include "activities/info/activity_tool.h"
 #include "engine/gui/sprite.h"
 #include "items/rewards/choose/choose_reward_ui.h"
 #include "items/rewards/preview/reward_preview_ui.h"
@@ -88,6 +91,25 @@ TEST_F(RewardGallery, RepliesWithoutTheirRewardShowNothing) {
     EXPECT_FALSE(RewardUI::Instance().IsVisible());
 }
 
+TEST_F(RewardGallery, ThePartnerRewardOpensAtOnce) {
+    RewardUI::Instance().Init();
+    const auto thing = MakeRef<MSG::MsgActivityThingRewardItem>();
+    thing->atyThingRwdType = static_cast<std::uint32_t>(eActivityRewardType::eART_Gold);
+    thing->thingParam1 = 300;
+    const auto entry = MakeRef<MSG::MsgActivityRewardItem>();
+    entry->atyThingRwdItem.push_back(thing);
+    const auto activity = MakeRef<MSG::MsgActivityInfo>();
+    activity->atyType = static_cast<std::uint32_t>(eActivityType::eATT_Tolvek);
+    activity->isOpen = true;
+    activity->msgAtyRwdItem.push_back(entry);
+    MSG::MsgActivityInfoRes list;
+    list.msgAtyInfos.push_back(activity);
+    Receive(MSG_ACTIVITY_INFO_RES, list);
+    TolvekRewardMgr::Instance().OnChargeTolvekRewordAction();
+    Settle();
+    EXPECT_TRUE(RewardUI::Instance().IsVisible());
+}
+
 TEST_F(RewardGallery, ToastsAndTips) {
     RewardFlyUI::Instance().ShowRewardItemList(Sample(), true);
     EXPECT_FALSE(Shows("Lantern Seed"));
@@ -167,6 +189,28 @@ TEST_F(RewardGallery, WhereToGetOpenedWithoutAnItemClosesAgain) {
     GainApproachUI::Instance().SetVisible(true);
     Settle();
     EXPECT_FALSE(GainApproachUI::Instance().IsVisible());
+}
+
+// Each row settles with all its icons before they pop one by one; the next row follows the last pop.
+TEST_F(RewardGallery, ASweepRowSettlesBeforeItsIconsPop) {
+    SweepGainApproachUI::Instance().DoTest10();
+    const Handle<Node> table = Find("SweepGainApproachUI/DownContainer/RewardScrollView/Table");
+    const auto rowsShown = [&] {
+        int shown = 0;
+        for (const Handle<Node>& row : table->Children()) {
+            shown += row->ActiveSelf() ? 1 : 0;
+        }
+        return shown;
+    };
+    const auto lastIconShown = [&] { return table->Child(1)->Find("Grid")->Child(4)->ActiveSelf(); };
+    Step();
+    ASSERT_EQ(rowsShown(), 1);
+    EXPECT_TRUE(lastIconShown());
+    RunFor(0.11F + 0.1F);
+    EXPECT_FALSE(lastIconShown()) << "the last of four icons waits for its turn";
+    EXPECT_EQ(rowsShown(), 1);
+    RunFor(0.9F);
+    EXPECT_EQ(rowsShown(), 2);
 }
 
 TEST_F(RewardGallery, ClosingASweepSkipsFirst) {

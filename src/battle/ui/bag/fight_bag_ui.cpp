@@ -103,7 +103,6 @@ void FightBagUI::Refresh() {
         grid->GetOrAdd(key)->Clear();
     }
     grid->ScrollToStart();
-    ShowIfPresent("Container/EmptyLabel", items.empty());
     if (!items.empty()) {
         Select(items.front()->itemId);
     }

@@ -122,18 +122,30 @@ std::uint32_t GymBossOf(std::uint32_t gymId) {
     return gym && !gym->BossNpc.empty() ? gym->BossNpc.front() : 0;
 }
 
+Ref<NpcConfig> NpcOf(const List<int>& npcIds) {
+    return npcIds.empty() ? nullptr
+                          : NpcConfigMgr::Instance().GetConfig(static_cast<std::uint32_t>(npcIds.front()));
+}
+
+Ref<NpcFightConfig> FirstFightOf(const NpcConfig& npc) {
+    return npc.NpcFightCfgMgr.config.empty() ? nullptr : npc.NpcFightCfgMgr.config.begin()->second;
+}
+
+bool IsMapOpenAt(const NpcConfig& npc) {
+    return MapMgr::Instance().IsOpenBySceneId(npc.SceneId);
+}
+
+/// The main quest that the NPC's first fight asks for is done, or it asks for none.
+bool PassesQuestGate(const NpcConfig& npc) {
+    const Ref<NpcFightConfig> first = FirstFightOf(npc);
+    const std::uint32_t gate = first ? first->FinishQuestCanFight : 0;
+    return gate == 0 || QuestMgr::Instance().IsMainQuestFinished(gate);
+}
+
 /// The NPC of the row, where the player can reach it and its first fight's quest is done.
 bool CanFightNpc(const List<int>& npcIds) {
-    const Ref<NpcConfig> npc =
-        npcIds.empty() ? nullptr
-                       : NpcConfigMgr::Instance().GetConfig(static_cast<std::uint32_t>(npcIds.front()));
-    if (!npc || !MapMgr::Instance().IsOpenBySceneId(npc->SceneId)) {
-        return false;
-    }
-    const Ref<NpcFightConfig> first =
-        npc->NpcFightCfgMgr.config.empty() ? nullptr : npc->NpcFightCfgMgr.config.begin()->second;
-    const std::uint32_t gate = first ? first->FinishQuestCanFight : 0;
-    return (gate == 0 || QuestMgr::Instance().IsMainQuestFinished(gate)) && IsUnlocked(eFTT_FightNpc);
+    const Ref<NpcConfig> npc = NpcOf(npcIds);
+    return npc && IsMapOpenAt(*npc) && PassesQuestGate(*npc) && IsUnlocked(eFTT_FightNpc);
 }
 
 void LeaveForTheWorld() {
@@ -173,9 +185,9 @@ void GainApproachWidget::Refresh(eAccessType type, List<int> parameters) {
     BindNode("LeftContainer")->SetActive(!sweeps);
     BindNode("SweepContainer")->SetActive(sweeps);
     if (type == eAT_NPCFight) {
-        RefreshNpcFight(open, static_cast<std::uint32_t>(params.front()));
+        RefreshNpcFight(static_cast<std::uint32_t>(params.front()));
     } else if (type == eAT_Club) {
-        RefreshNpcFight(open, GymBossOf(static_cast<std::uint32_t>(params.front())));
+        RefreshNpcFight(GymBossOf(static_cast<std::uint32_t>(params.front())));
     } else if (type == eAT_GiftBag) {
         RefreshGiftBag(open);
     }
@@ -185,14 +197,14 @@ void GainApproachWidget::Refresh(eAccessType type, List<int> parameters) {
     SetVisible(true);
 }
 
-void GainApproachWidget::RefreshNpcFight(bool open, std::uint32_t npcId) {
+void GainApproachWidget::RefreshNpcFight(std::uint32_t npcId) {
     constexpr std::uint32_t kEliteFights = 3;
     constexpr std::uint32_t kDailyFights = 10;
     constexpr std::uint32_t kStarsToSweep = 3;
     const Ref<NpcConfig> npc = NpcConfigMgr::Instance().GetConfig(npcId);
-    const Ref<NpcFightConfig> fight =
-        !npc || npc->NpcFightCfgMgr.config.empty() ? nullptr : npc->NpcFightCfgMgr.config.begin()->second;
+    const Ref<NpcFightConfig> fight = npc ? FirstFightOf(*npc) : nullptr;
     if (!fight) {
+        Log::Error("{0} <=> npcid  null == npcConfig.NpcFightCfgMgr.config or count is 0", npcId);
         return;
     }
     const Ref<SceneConfig> scene = SceneConfigMgr::Instance().GetConfig(npc->SceneId);
@@ -207,8 +219,9 @@ void GainApproachWidget::RefreshNpcFight(bool open, std::uint32_t npcId) {
         ->SetText(MsgCfgTool::GetMsgCfgFormat("GainApproachWidget_NPCFight_0", 1));
     Bind<Label>("SweepContainer/OneSprite/Label")->SetText(std::to_string(fight->CostPower));
     ShowSweepButtons(false, false);
+    SetText("RightContainer/OpenLabel", "GainApproachWidget_1");
     const Ref<MSG::MsgNpcFightInfoRes> known = NpcFightMgr::Instance().GetFightInfoRes(npc->ID);
-    if (open && known) {
+    if (IsMapOpenAt(*npc) && PassesQuestGate(*npc) && known) {
         Bind<Label>("RightContainer/OpenLabel")->SetText({});
         const Ref<MSG::MsgNpcFightInfo> info = NpcFightTool::GetMsgNpcFightInfo(known, fight->Difficulty);
         const std::uint32_t today = info ? info->todayFightCnt : 0;
@@ -375,8 +388,7 @@ void GainApproachWidget::Go() const {
             AutoWalkMgr::Instance().WalkToScenePosCfg(ReachablePosition(params));
             break;
         case eAT_PetConvert:
-            GainApproachUI::Instance().SetVisible(false);
-            PetNewConvertUI::Instance().Show(static_cast<std::uint32_t>(params.front()));
+            OnClickedPetConvert();
             break;
         case eAT_GiftBag:
             ChooseFromGiftBag(params.front());
@@ -389,12 +401,25 @@ void GainApproachWidget::Go() const {
     }
 }
 
+void GainApproachWidget::OnClickedPetConvert() const {
+    GainApproachUI::Instance().SetVisible(false);
+    PetNewConvertUI::Instance().Show(static_cast<std::uint32_t>(params.front()));
+}
+
 void GainApproachWidget::HandleClick() const {
     if (IsOpen()) {
         Go();
     } else {
-        HintsUI::Instance().ShowByMsgId(accessType == eAT_GiftBag ? "GainApproachWidget_5" : "SystemNoOpen");
+        HintsUI::Instance().ShowByMsgId(RefusalKey());
     }
+}
+
+std::string_view GainApproachWidget::RefusalKey() const {
+    if (accessType == eAT_GiftBag) {
+        return "GainApproachWidget_5";
+    }
+    const Ref<NpcConfig> npc = accessType == eAT_NPCFight ? NpcOf(params) : nullptr;
+    return npc && !PassesQuestGate(*npc) ? "GainApproachWidget_6" : "SystemNoOpen";
 }
 
 }  // namespace wm

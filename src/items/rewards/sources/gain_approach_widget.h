@@ -26,12 +26,14 @@ public:
 private:
     void SetText(std::string_view path, std::string_view key) const;
     void RefreshGiftBag(bool open);
-    void RefreshNpcFight(bool open, std::uint32_t npcId);
+    void RefreshNpcFight(std::uint32_t npcId);
     void ShowSweepButtons(bool once, bool several);
     static void Sweep(const Ref<NpcConfig>& npc, const Ref<NpcFightConfig>& fight, bool isTen);
     bool IsOpen() const;
     void Go() const;
     void HandleClick() const;
+    void OnClickedPetConvert() const;
+    std::string_view RefusalKey() const;
 
     eAccessType accessType = eAccessType::eAT_None;
     List<int> params;

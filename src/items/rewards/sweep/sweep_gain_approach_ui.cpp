@@ -11,7 +11,9 @@ constexpr char kView[] = "DownContainer/RewardScrollView";
 constexpr char kTable[] = "DownContainer/RewardScrollView/Table";
 constexpr float kSingleInterval = 0.2F;
 constexpr float kMultiInterval = 0.1F;
-constexpr float kPauseAfterRow = 0.61F;
+// A new row settles before its icons pop, and stays a while after the last one.
+constexpr float kRowSettling = 0.11F;
+constexpr float kPauseAfterRow = 0.5F;
 
 RewardList SampleFight() {
     return RewardList(4, MakeRef<RewardItem>(eRewardItemType::eRTT_Gold, 0, 100));
@@ -71,7 +73,8 @@ Task SweepGainApproachUI::PlayFights() {
     for (int place = 0; place < rewardItemsList.Count(); ++place) {
         const Ref<SweepGainApproachItemWidget> row = ShowRow(place);
         const int count = rewardItemsList[place].Count();
-        ScrollToNewest();
+        co_await Seconds(kRowSettling);
+        Bind<ScrollView>(kView)->SetScrollAmount({0, place == 0 ? 0 : 1});
         row->Tweening(kMultiInterval, count);
         co_await Seconds(kMultiInterval * static_cast<float>(count) + kPauseAfterRow);
     }

@@ -46,11 +46,7 @@ constexpr bool kQueued = false;
 }  // namespace
 
 void RewardEventHandler::Init() {
-    MapMgr::Instance().OnGetRwdAction.Add(this, [](Ref<MSG::MsgMapGetRwdRes> reply) {
-        if (const auto entry = WorldMapConfigMgr::Instance().GetConfig(reply->mapId)) {
-            RewardUI::Instance().ShowRewardUI(entry->GetRewardItemList(), kQueued);
-        }
-    });
+    MapMgr::Instance().OnGetRwdAction.Add(this, &RewardEventHandler::OnGetMapRwdAction);
     ChooseRewardMgr::Instance().OnGetChooseRewardAction.Add(this,
                                                             &RewardEventHandler::OnGetChooseRewardAction);
     GoldZoneMgr::Instance().OnAutoFightResAction.Add(this,
@@ -63,21 +59,16 @@ void RewardEventHandler::Init() {
     RuneMgr::Instance().OnRuneConvertResAction.Add(this, &RewardEventHandler::OnRuneConvertResAction);
     RuneTowerMgr::Instance().OnAutoFightResAction.Add(this,
                                                       &RewardEventHandler::OnRuneTowerAutoFightResAction);
-    DailyGiftRewardMgr::Instance().OnChargeDailyGiftInfoResAction.Add(this, [](std::uint32_t giftId) {
-        RewardUI::Instance().ShowAtyRewardUI(eActivityType::eATT_DailyOneThreeSix, 0, giftId, true);
-    });
+    DailyGiftRewardMgr::Instance().OnChargeDailyGiftInfoResAction.Add(
+        this, &RewardEventHandler::OnChargeDailyGiftInfoResAction);
     GymMgr::Instance().OnAutoFightResAction.Add(this, &RewardEventHandler::onGymAutoFightResAction);
 
     // The handlers of these need the tables and tools of their features.
     ChargeMgr::Instance().OnFirstChargeRewardAction.Add(this, &RewardEventHandler::OnFirstChargeRewardAction);
     InviteRewardMgr::Instance().OnWriteInviterResAction.Add(this,
                                                             &RewardEventHandler::OnWriteInviterResAction);
-    TolvekRewardMgr::Instance().OnChargeTolvekRewordAction.Add(this, [] {
-        if (const auto offer = ActivityInfoMgr::Instance().GetMsgFirstAtyRwdItem(
-                static_cast<std::uint32_t>(eActivityType::eATT_Tolvek), 0)) {
-            RewardUI::Instance().ShowRewardUI(ActivityTool::GetAtyRwdThingList(offer), kQueued);
-        }
-    });
+    TolvekRewardMgr::Instance().OnChargeTolvekRewordAction.Add(
+        this, &RewardEventHandler::OnChargeTolvekRewordAction);
     DailySignMgr::Instance().OnSignResAction.Add(this, &RewardEventHandler::OnSignResAction);
 }
 
@@ -123,6 +114,19 @@ void RewardEventHandler::OnDiamondBuyGiftBagAction(Ref<MSG::MsgGiftBagDiamondBuy
         return;
     }
     RewardUI::Instance().ShowRewardUI(*reply->giftBagInfo, kQueued);
+}
+
+void RewardEventHandler::OnGetMapRwdAction(Ref<MSG::MsgMapGetRwdRes> reply) {
+    if (const auto entry = WorldMapConfigMgr::Instance().GetConfig(reply->mapId)) {
+        RewardUI::Instance().ShowRewardUI(entry->GetRewardItemList(), kQueued);
+    }
+}
+
+void RewardEventHandler::OnChargeTolvekRewordAction() {
+    if (const auto offer = ActivityInfoMgr::Instance().GetMsgFirstAtyRwdItem(
+            static_cast<std::uint32_t>(eActivityType::eATT_Tolvek), 0)) {
+        RewardUI::Instance().ShowRewardUI(ActivityTool::GetAtyRwdThingList(offer), kAtOnce);
+    }
 }
 
 void RewardEventHandler::OnWriteInviterResAction() {

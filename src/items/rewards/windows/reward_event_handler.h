@@ -11,6 +11,7 @@ struct MsgDailySignSignRes;
 struct MsgGiftBagDiamondBuyRes;
 struct MsgGoldZoneAutoFightRes;
 struct MsgGymAutoFightRes;
+struct MsgMapGetRwdRes;
 struct MsgRuneTowerAutoFightRes;
 struct MsgRuneConvertRes;
 }  // namespace MSG
@@ -28,6 +29,7 @@ public:
     void OnChargeGiftBagAction(Ref<MSG::MsgChargeGiftBagInfoSync> sync);
     void OnFirstChargeRewardAction(std::uint32_t rewardId);
     void OnDiamondBuyGiftBagAction(Ref<MSG::MsgGiftBagDiamondBuyRes> reply);
+    void OnGetMapRwdAction(Ref<MSG::MsgMapGetRwdRes> reply);
 
     /// The day's reward, doubled from the row's VIP level.
     void OnSignResAction(Ref<MSG::MsgDailySignSignRes> reply);
@@ -37,6 +39,7 @@ public:
     void OnWriteInviterResAction();
     void OnRuneConvertResAction(Ref<MSG::MsgRuneConvertRes> reply);
     void OnChargeDailyGiftInfoResAction(std::uint32_t giftId);
+    void OnChargeTolvekRewordAction();
     void OnGetChooseRewardAction(std::uint32_t index, std::uint32_t chooseRwdId);
     void onGoldZonenAutoFightResAction(Ref<MSG::MsgGoldZoneAutoFightRes> reply);
     void onGymAutoFightResAction(Ref<MSG::MsgGymAutoFightRes> reply);

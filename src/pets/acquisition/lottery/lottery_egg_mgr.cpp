@@ -30,22 +30,15 @@ WM_GAME_MODULE(LotteryEggMgr);
 
 void LotteryEggMgr::Init() {
     NetMgr& net = NetMgr::Instance();
-    net.RegMsgAction(MSG_LOTTERYEGG_DRAW_RES, this, [this](Ref<MSG::MsgLotteryEggDrawRes> reply) {
-        if (reply) {
-            OnDrawResAction(reply);
-        }
-    });
+    net.RegMsgAction(MSG_LOTTERYEGG_DRAW_RES, this,
+                     [this](Ref<MSG::MsgLotteryEggDrawRes> reply) { OnDrawResAction(reply); });
     net.RegMsgAction(MSG_LOTTERYEGG_CONVERT_EGGPOINT_RES, this,
                      [this](Ref<MSG::MsgLotteryEggConvertEggPointRes> reply) {
-                         if (reply) {
-                             OnConvertResAction(reply->convertNumber);
-                         }
+                         OnConvertResAction(reply->convertNumber);
                      });
     net.RegMsgAction(MSG_LOTTERYEGG_CONVERT_LOTTERYTOKEN_RES, this,
                      [this](Ref<MSG::MsgLotteryEggConvertLotteryTokenRes> reply) {
-                         if (reply) {
-                             OnTokenConvertSuccess(reply->getDiamond);
-                         }
+                         OnTokenConvertSuccess(reply->getDiamond);
                      });
 }
 

@@ -16,9 +16,7 @@ void PetDegreeMgr::Init() {
     net.RegMsgAction(MSG_PET_DEGREE_UP_RES, this,
                      [this](Ref<MSG::MsgPetDegreeUpRes> reply) { OnDegreeUpAction(reply); });
     net.RegMsgAction(MSG_PET_DEGREE_COMPOSITE_RES, this, [this](Ref<MSG::MsgPetDegreeCompositeRes> reply) {
-        if (reply) {
-            OnCompositeItemAciton(reply->cfgId);
-        }
+        OnCompositeItemAciton(reply->cfgId);
     });
 }
 

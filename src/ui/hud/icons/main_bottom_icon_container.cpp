@@ -84,7 +84,7 @@ void MainBottomIconContainer::AddIcons(const std::string& folder, Row row) {
 
 bool MainBottomIconContainer::IsHaveRedPoint() const {
     for (const auto& [kind, icon] : iconItemDict) {
-        if (icon->IsVisible() && icon->IsHaveRedPoint()) {
+        if (icon->IsHaveRedPoint()) {
             return true;
         }
     }

@@ -115,7 +115,7 @@ constexpr Rule kLowerRow[] = {
     {eMTIIT_LuckWheel, "LuckWheelButton", Running<IconActivity::LuckWheel>, [] { OpenWindow("LuckPoolUI"); }},
     {eMTIIT_LeaguePwd, "LeaguePwdButton", Running<IconActivity::LeaguePwd>, OpenNothing},
     {eMTIIT_LeagueLotto, "LeagueLottoButton", Running<IconActivity::LeagueLotto>, OpenNothing},
-    {eMTIIT_Stylish, "StylishButton", Unlocked<eFTT_Stylish>, [] { OpenWindow("StylishStoreUI"); }},
+    {eMTIIT_Stylish, "StylishButton", Never, [] { OpenWindow("StylishStoreUI"); }},
     {eMTITI_PerfectCatch, "PerfectCatchButton", Never, [] { OpenWindow("PerfectCatchPetUI"); }},
     {eMTIIT_Strengthen, "StrengthenButton", Unlocked<eFTT_Strength>,
      [] {
@@ -182,11 +182,11 @@ void MainTopIconContainer::ShowFoldState() {
     UpdateRedPoint();
 }
 
-// A hidden icon does not count: unfolding the rows would show nothing that the player could attend to.
+// The mail icon stands outside the rows, so it does not count.
 void MainTopIconContainer::UpdateRedPoint() {
     bool anyWaits = false;
     for (const auto& [kind, icon] : iconItemDict) {
-        anyWaits |= kind != eMTIIT_Mail && icon->IsVisible() && icon->IsHaveRedPoint();
+        anyWaits |= kind != eMTIIT_Mail && icon->IsHaveRedPoint();
     }
     redPointSprite->SetActive(!IsExpand() && anyWaits);
 }
