@@ -29,8 +29,4 @@ std::int64_t AccountDataInfo::CreateRoleTime() const {
     return Parse<std::int64_t>(Saved(LocalSaveDef::LOGIN_ACCOUNT_CREATETIME));
 }
 
-std::uint32_t AccountDataInfo::RolePower() const {
-    return PetMgr::Instance().GetFightPower();
-}
-
 }  // namespace wm

@@ -15,9 +15,6 @@ struct AccountDataInfo {
     std::string ServerName() const;
     std::int64_t CreateRoleTime() const;
 
-    /// The fight power of the player's team.
-    std::uint32_t RolePower() const;
-
     std::uint64_t roleId = 0;
     std::string roleName;
     std::uint32_t roleLevel = 0;

@@ -44,9 +44,6 @@ public:
     /// Once a frame: the back key.
     void Run();
 
-    bool IsPermissionSuc() const { return isPermissionSuc; }
-    bool IsInitSDKSuc() const { return isInitSDKSuc; }
-    bool IsUpdateSDKSuc() const { return isUpdateSDKSuc; }
     const Ref<QNSDKReturn_SDKConfig>& SDKConfig() const { return sdkConfig; }
     const List<std::string>& UserCenterList() const { return userCenterList; }
 

@@ -206,6 +206,8 @@ TEST_F(FightWindow, LinesShowInTurnAndFinishOnce) {
     RunFor(FightInfoUI::kLineSeconds);
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(Shows("Two"));
+    RunFor(FightInfoUI::kLineSeconds);
+    EXPECT_EQ(finished, 1);
 }
 
 TEST_F(FightWindow, ADraggedCellFollowsTheFingerAndGoesBack) {
@@ -233,6 +235,8 @@ TEST_F(FightWindow, AMissingLineStillFinishesOnce) {
     int finished = 0;
     FightInfoUI::Instance().AddText(List<std::string>{}, [&] { ++finished; });
     RunFor(1);
+    EXPECT_EQ(finished, 1);
+    RunFor(FightInfoUI::kLineSeconds);
     EXPECT_EQ(finished, 1);
 }
 

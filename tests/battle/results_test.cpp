@@ -158,16 +158,19 @@ TEST_F(BattleResultsGallery, ARefusedTapHoldsItsButtonUntilTheNextCommandResult)
         BaseUI& window;
         std::function<void()> show;
         const char* button;
+        const char* reason;
     } cases[] = {
-        {FightBagUI::Instance(), [] { FightBagUI::Instance().SetVisible(true); }, "FightBagUI/UseButton"},
+        {FightBagUI::Instance(), [] { FightBagUI::Instance().SetVisible(true); }, "FightBagUI/UseButton",
+         "Items can't be used in the arena."},
         {FightPetSwitchUI::Instance(),
          [room] { FightPetSwitchUI::Instance().Show({}, room->GetPetByPetId(2)); },
-         "FightPetSwitchUI/SwitchButton"},
+         "FightPetSwitchUI/SwitchButton", "has fainted and cannot fight."},
     };
     for (const auto& refusal : cases) {
         refusal.show();
         Settle();
         Tap(refusal.button);
+        EXPECT_TRUE(RunUntil([&] { return Shows(refusal.reason); })) << refusal.button;
         EXPECT_TRUE(IsShown(refusal.button)) << refusal.button;
         EXPECT_FALSE(Find(refusal.button)->Get<Button>()->IsInteractable()) << refusal.button;
         refusal.window.SetVisible(false);

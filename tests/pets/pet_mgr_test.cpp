@@ -70,10 +70,33 @@ TEST_F(PetCollection, FollowsTheServerThroughMovesLocksAndReleases) {
     EXPECT_EQ(pets.GetBagCapacity(), 60);
 }
 
+/// Each stat worked out by hand from the sample tables, so that neither side can agree with the other by
+/// sharing a mistake.
+struct HandReckoned {
+    ePetValueType stat;
+    std::uint32_t value;
+};
+
+void ExpectStats(const List<std::uint32_t>& server, const Ref<MSG::MsgPetInfo>& pet,
+                 std::initializer_list<HandReckoned> expected) {
+    for (const auto [stat, value] : expected) {
+        EXPECT_EQ(server[StatIndex(stat)], value) << "server, stat " << static_cast<int>(stat);
+        EXPECT_EQ(PetMath::GetAttrValue(stat, pet), value) << "client, stat " << static_cast<int>(stat);
+    }
+}
+
+// The Cindlamb grows into a Kilnram (78 94 74 86 68 80) on the way to level 20; Scrappy (attack up, defence
+// down), star 1.1 (weight 0.03125).
+// Attack: level 2.5 * 94 * 20 / 100 = 47, + 5, + 20 * 20 / 100 = 4, + 120 / 4 * 20 / 100 = 6, so 62; blend
+// 94 + 20 / 2 + 120 / 8 = 119, star 0.03125 * 119 = 3.7 gives 3; 1.1 * 65 = 71.5 gives 71.
 TEST_F(PetCollection, TheSandboxAgreesWithTheClientsFormulas) {
     const std::uint64_t petId = pets.GetTeamPetInfo(1)->petObjId;
-    // What the first star step costs.
-    OnServer([](sandbox::Session& session) {
+    OnServer([&](sandbox::Session& session) {
+        const Ref<MSG::MsgPetInfo> pet = sandbox::PetOf(session, petId);
+        pet->charactersticType = 2;
+        pet->individualValue = {31, 20, 10, 0, 25, 15};
+        pet->effortValue = {0, 120, 0, 0, 0, 0};
+        sandbox::SendPet(session, petId);
         sandbox::RunGmCommand(session, "additem 42020 1");
         sandbox::RunGmCommand(session, "addcurrency 1 200");
     });
@@ -87,25 +110,37 @@ TEST_F(PetCollection, TheSandboxAgreesWithTheClientsFormulas) {
         }
     });
     const Ref<MSG::MsgPetInfo> pet = pets.GetTeamPetInfo(1);
+    ASSERT_EQ(pet->petCfgId, 5);
     EXPECT_EQ(pet->level, 20);
     EXPECT_EQ(pet->subStar, 1);
     EXPECT_EQ(pet->skillInfo.Count(), 4);
-    EXPECT_EQ(pet->hp, stats.front());
-    for (const ePetValueType stat : kPetValueTypes) {
-        EXPECT_EQ(PetMath::GetAttrValue(stat, pet), stats[StatIndex(stat)]);
-    }
+    EXPECT_EQ(pet->hp, 100);
+    using enum ePetValueType;
+    ExpectStats(stats, pet,
+                {{ePVT_Hp, 100},
+                 {ePVT_Attack, 71},
+                 {ePVT_Defense, 41},
+                 {ePVT_SpeficAttack, 50},
+                 {ePVT_SpeficDefense, 46},
+                 {ePVT_Speed, 50}});
 }
 
-// Runes, degrees, training, intimacy and effort too: the server reckons with the client's own formulas, so
-// the rank lists show the power that the client shows.
+// Runes, degrees, training, intimacy and effort too: the rank lists show the power that the client shows.
+// Cindlamb (52 60 46 58 46 58) at level 12, Fiery (attack up, special attack down), degree 2 (weight 0.25),
+// training level 1 (0.01, times 1.2 for its rank), intimacy level 2 half full (0.05 + 0.05 * 0.5). Attack's
+// runes: 30 flat, 12% of 60 is 7.2, and a set of two of its type adds 8% of 60, 4; speed's lone rune adds 9
+// and completes no set.
 TEST_F(PetCollection, TheSandboxsPowerIsTheClientsForAPetGrownEveryWay) {
     const std::uint64_t petId = pets.GetTeamPetInfo(1)->petObjId;
     std::uint32_t power = 0;
     List<std::uint32_t> stats;
     OnServer([&](sandbox::Session& session) {
         const Ref<MSG::MsgPetInfo> pet = sandbox::PetOf(session, petId);
+        pet->level = 12;
+        pet->charactersticType = 3;
         pet->degree = 2;
         pet->intimacyLv = 2;
+        pet->individualValue = {5, 10, 15, 20, 25, 30};
         for (int stat = 0; stat < std::ssize(kPetValueTypes); ++stat) {
             pet->effortValue[stat] = 40 * static_cast<std::uint32_t>(stat);
             pet->intimacyAttrValue[stat] = 150;
@@ -129,11 +164,19 @@ TEST_F(PetCollection, TheSandboxsPowerIsTheClientsForAPetGrownEveryWay) {
     });
     const Ref<MSG::MsgPetInfo> pet = pets.GetTeamPetInfo(1);
     ASSERT_EQ(pet->runeData.Count(), 3);
-    EXPECT_GT(PetMath::GetPetAttrRuneAddValue(ePetValueType::ePVT_Attack, pet), 0U);
-    EXPECT_EQ(PetMath::GetPetFightPower(pet), power);
-    for (const ePetValueType stat : kPetValueTypes) {
-        EXPECT_EQ(PetMath::GetAttrValue(stat, pet), stats[StatIndex(stat)]);
-    }
+    using enum ePetValueType;
+    EXPECT_EQ(PetMath::GetPetAttrRuneAddValue(ePVT_Attack, pet), 41U);
+    EXPECT_EQ(PetMath::GetPetAttrRuneAddValue(ePVT_Speed, pet), 9U);
+    ExpectStats(stats, pet,
+                {{ePVT_Hp, 81},
+                 {ePVT_Attack, 92},
+                 {ePVT_Defense, 40},
+                 {ePVT_SpeficAttack, 47},
+                 {ePVT_SpeficDefense, 49},
+                 {ePVT_Speed, 71}});
+    // 1.5 * 81 = 121.5 and 3.5 * 71 = 248.5 each lose their half.
+    EXPECT_EQ(power, 1192U);
+    EXPECT_EQ(PetMath::GetPetFightPower(pet), 1192U);
 }
 
 TEST_F(PetCollection, TheFirstReasonToKeepAPetWins) {

@@ -2,35 +2,21 @@
 
 #include "activities/daily/daily_config.h"
 #include "activities/daily/go_targets.h"
-#include "activities/hunting/hunting_zone_ui.h"
-#include "activities/store/store_category_type.h"
-#include "activities/store/store_ui.h"
 #include "core/co_delegator.h"
 #include "engine/base/pending.h"
 #include "hotupdate/il_app.h"
 #include "hotupdate/il_static_class_model.h"
-#include "items/currency/buy_gold_ui.h"
-#include "items/stamina/power_windows.h"
-#include "pets/acquisition/lottery/lottery_egg_ui.h"
-#include "pets/info/pet_info_module.h"
 #include "pets/pet_mgr.h"
 #include "protocol/pets/pet_info.pb.h"
-#include "pvp/arena/arena_new_ui.h"
-#include "pvp/cross_league/cross_serv_pvp_ui.h"
-#include "pvp/league/pvp_league_ui.h"
 #include "quests/functions/function_token_type.h"
-#include "runes/tower/rune_tower_ui.h"
-#include "social/friends/friend_ui.h"
 #include "social/share/share2_ui.h"
 #include "ui/boxes/hints_ui.h"
-#include "ui/hud/hud_actions.h"
 
 namespace wm {
 namespace {
 
 using enum DailyTaskType;
 using enum eFunctionTokenType;
-using enum ePetUITabType;
 
 constexpr std::uint32_t kShareTeamSlot = 1;
 
@@ -41,6 +27,55 @@ void Hint(std::string_view key) {
 void ShareFirstPet() {
     if (const Ref<MSG::MsgPetInfo> pet = PetMgr::Instance().GetTeamPetInfo(kShareTeamSlot)) {
         Share2UI::Instance().ShowUI(eShare2Type::NewPetDex, {pet});
+    }
+}
+
+std::optional<eGoTarget> TargetOf(DailyTaskType type) {
+    switch (type) {
+        case eDTT_CostPower:
+        case eDTT_FightNpc:
+            return eGoTarget::NpcChallenges;
+        case eDTT_PetUpStar:
+            return eGoTarget::PetStar;
+        case eDTT_ReinforceRune:
+            return eGoTarget::PetRune;
+        case eDTT_RuneTower:
+            return eGoTarget::RuneTower;
+        case eDTT_Arena:
+            return eGoTarget::Arena;
+        case eDTT_Boat:
+            return eGoTarget::Boat;
+        case eDTT_PvpLeague:
+            return eGoTarget::PvpLeague;
+        case eDTT_HonorPvp:
+            return eGoTarget::HonorLeague;
+        case eDTT_LotteryEgg:
+            return eGoTarget::LotteryEgg;
+        case eDTT_BuyPower:
+            return eGoTarget::BuyPower;
+        case eDTT_BuyStoreItem:
+        case eDTT_CostDiamond:
+            return eGoTarget::SecretStore;
+        case eDTT_BuyGold:
+            return eGoTarget::BuyGold;
+        case eDTT_Forest:
+            return eGoTarget::Forest;
+        case eDTT_Expedition:
+            return eGoTarget::Expedition;
+        case eDTT_PetUpDegree:
+            return eGoTarget::PetDegree;
+        case eDTT_PetTrain:
+            return eGoTarget::PetTrain;
+        case eDTT_PetIntimacy:
+            return eGoTarget::PetIntimacy;
+        case eDTT_SendFriendPower:
+            return eGoTarget::Friends;
+        case eDTT_CorssPvpLeague:
+            return eGoTarget::CrossLeague;
+        case eDTT_Hunting:
+            return eGoTarget::Hunting;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -57,19 +92,13 @@ bool DailyInfoGotoTool::CheckFuncIsOpen(eFunctionTokenType function) {
 }
 
 void DailyInfoGotoTool::Jump(DailyTaskType type) {
+    if (const std::optional<eGoTarget> target = TargetOf(type)) {
+        GoTargets::Go(*target);
+        return;
+    }
     switch (type) {
-        case eDTT_CostPower:
-        case eDTT_FightNpc:
-            GoTargets::ShowNpcChallenges();
-            break;
         case eDTT_CatchPet:
             Hint("AchieveQuestInfoWidgetTool_0");
-            break;
-        case eDTT_PetUpStar:
-            GoTargets::ShowPetTab(eFTT_PetReinforce, ePUITT_Star);
-            break;
-        case eDTT_ReinforceRune:
-            GoTargets::ShowPetTab(eFTT_RuneReinforce, ePUITT_Rune);
             break;
         case eDTT_FightPlayer:
             Hint("DailyInfoGotoTool_1");
@@ -77,75 +106,15 @@ void DailyInfoGotoTool::Jump(DailyTaskType type) {
         case eDTT_ShareGame:
             ShareFirstPet();
             break;
-        case eDTT_RuneTower:
-            GoTargets::ShowWindow<RuneTowerUI>(eFTT_RuneTower);
-            break;
-        case eDTT_Arena:
-            GoTargets::ShowWindow<ArenaNewUI>(eFTT_ArenaLeague);
-            break;
-        case eDTT_Boat:
-            // The boat has no window of its own; the test's reminder is all there is.
-            CheckFuncIsOpen(eFTT_Boat);
-            break;
-        case eDTT_PvpLeague:
-            GoTargets::ShowWindow<PvpLeagueUI>(eFTT_PvpLeague);
-            break;
-        case eDTT_HonorPvp:
-            GoTargets::ShowLibrary(eFTT_HonorPvp, "HonorPvpUI");
-            break;
-        case eDTT_LotteryEgg:
-            if (CheckFuncIsOpen(eFTT_LotteryEgg)) {
-                LotteryEggUI::Instance().SetVisible(true);
-            }
-            break;
-        case eDTT_BuyPower:
-            BuyPowerUI::Instance().SetVisible(true);
-            break;
-        case eDTT_BuyStoreItem:
-        case eDTT_CostDiamond:
-            StoreUI::Instance().ShowUIByCategoryType(eStoreCategoryType::eSCT_Secret);
-            break;
-        case eDTT_BuyGold:
-            BuyGoldUI::Instance().SetVisible(true);
-            break;
         case eDTT_ConsortiaDonation:
             GotoConsortiaDonation();
             break;
         case eDTT_AttrConquest:
+            // Here the library's singleton is asked to show itself; the achievements show it as a window.
             GoTargets::ShowLibrary(eFTT_AttrConquest, "AttrTrialUI");
-            break;
-        case eDTT_Forest:
-            GoTargets::ShowLibrary(eFTT_Forest, "ForestBattleUI");
-            break;
-        case eDTT_Expedition:
-            if (CheckFuncIsOpen(eFTT_TrainChallenge)) {
-                GoTargets::CallLibrary("FixManager", "OpenUIByFunctionTokenType", eFTT_TrainChallenge);
-            }
-            break;
-        case eDTT_PetUpDegree:
-            GoTargets::ShowPetTab(eFTT_PetDegree, ePUITT_Degree);
-            break;
-        case eDTT_PetTrain:
-            GoTargets::ShowPetTab(eFTT_Train, ePUITT_Train);
-            break;
-        case eDTT_PetIntimacy:
-            GoTargets::ShowPetTab(eFTT_Intimacy, ePUITT_Intimacy);
-            break;
-        case eDTT_SendFriendPower:
-            if (CheckFuncIsOpen(eFTT_Friend)) {
-                FriendUI::Instance().ShowUIByTabType(eFriendTabType::eFTT_Main);
-            }
             break;
         case eDTT_Detective:
             GoTargets::ShowLibrary(eFTT_Detective, "DetectiveUI");
-            break;
-        case eDTT_CorssPvpLeague:
-            GoTargets::ShowWindow<CrossServPvpUI>(eFTT_CrossServPvp);
-            break;
-        case eDTT_Hunting:
-            if (CheckFuncIsOpen(eFTT_Hunter)) {
-                HuntingZoneUI::ShowUI();
-            }
             break;
         case eDTT_DefeatPet:
             Hint("FixDailyInfoGotoTool_0");

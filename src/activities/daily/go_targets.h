@@ -1,18 +1,46 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "hotupdate/il_object_model.h"
 
 namespace wm {
 
-enum class ePetUITabType : int;
 enum class eFunctionTokenType : int;
+
+/// The places that the go buttons of the daily tasks, the achievements and the first week's tasks lead to.
+/// A kind that two of them send to the same place names it here; a kind whose place differs keeps its own
+/// road at its button.
+enum class eGoTarget : std::uint8_t {
+    NpcChallenges,
+    PetBaseInfo,
+    PetStar,
+    PetDegree,
+    PetTrain,
+    PetIntimacy,
+    PetRune,
+    RuneTower,
+    Arena,
+    PvpLeague,
+    CrossLeague,
+    HonorLeague,
+    Forest,
+    Expedition,
+    AttrTrialWindow,
+    LotteryEgg,
+    BuyPower,
+    BuyGold,
+    SecretStore,
+    Friends,
+    Hunting,
+    Boat,
+};
 
 }  // namespace wm
 
-// Where the go buttons of the daily tasks and achievements lead. Each first tests the function's unlock,
-// which shows its reminder when it is locked.
+// Where the go buttons lead. Each target first tests its function's unlock, which shows its reminder when it
+// is locked.
 namespace wm::GoTargets {
 
 bool CheckFuncIsOpen(eFunctionTokenType function);
@@ -28,20 +56,13 @@ void CallLibrary(std::string_view type, std::string_view method, const Args&... 
     }
 }
 
-/// Shows the library's window of that name, taken as a window; reports it missing when there is none.
-void ShowLibraryWindow(std::string_view type);
-
 /// The library singleton's "Show".
 void ShowLibrary(eFunctionTokenType function, std::string_view type);
 
-void ShowPetTab(eFunctionTokenType function, ePetUITabType tab);
-void ShowNpcChallenges();
+/// What a target in the script library does when the library lacks it.
+enum class eWhenMissing : std::uint8_t { Report, StaySilent };
 
-template <class Window>
-void ShowWindow(eFunctionTokenType function) {
-    if (CheckFuncIsOpen(function)) {
-        Window::Instance().SetVisible(true);
-    }
-}
+/// Tests the target's function, then opens it; whether it opened. A test that fails has shown its reminder.
+bool Go(eGoTarget target, eWhenMissing whenMissing = eWhenMissing::Report);
 
 }  // namespace wm::GoTargets

@@ -116,7 +116,6 @@ public:
 
     /// The default clip: the one named by `clip`, else the first.
     Ref<AnimationClip> Clip() const;
-    void SetClip(std::string name) { clip = std::move(name); }
 
     void Describe(Fields& fields) override;
     void OnAttach() override { Stop(); }

@@ -75,10 +75,6 @@ bool IsFinite(Vec3 vector) {
     return std::isfinite(vector.x) && std::isfinite(vector.y) && std::isfinite(vector.z);
 }
 
-float Angle(Vec3 a, Vec3 b) {
-    return glm::degrees(std::atan2(glm::length(glm::cross(a, b)), glm::dot(a, b)));
-}
-
 float DeltaAngle(float from, float to) {
     return std::remainder(to - from, kFullTurn);
 }

@@ -76,9 +76,6 @@ Vec3 Normalized(Vec3 vector);
 
 bool IsFinite(Vec3 vector);
 
-/// The unsigned angle between two directions.
-float Angle(Vec3 a, Vec3 b);
-
 /// The shortest turn from one angle to another, from -180 to 180.
 float DeltaAngle(float from, float to);
 

@@ -23,7 +23,6 @@ public:
 
     bool IsTouchable() const { return touchable; }
     void SetTouchable(bool value) { touchable = value; }
-    void SetHitSize(Vec2 value) { hitSize = value; }
 
     /// In the node's space. Empty when there is nothing to take the area from.
     std::optional<Rect> HitRect() const;

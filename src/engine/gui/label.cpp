@@ -104,16 +104,6 @@ void Label::SetOutline(float width, Color value) {
     Change(outlineColor, value);
 }
 
-void Label::SetShadow(Vec2 offset, Color value) {
-    Change(shadow, offset);
-    Change(shadowColor, value);
-}
-
-void Label::SetGradient(Color top, Color bottom) {
-    Change(gradientTop, top);
-    Change(gradientBottom, bottom);
-}
-
 void Label::SetVisibleCharacters(int count) {
     if (std::exchange(visibleCharacters, count) != count) {
         MarkChanged();

@@ -39,34 +39,16 @@ public:
     /// The default font when none was set.
     const Ref<Font>& GetFont() const { return font ? font : Font::Default(); }
     void SetFont(Ref<Font> value) { Change(font, std::move(value)); }
-    int FontSize() const { return fontSize; }
     void SetFontSize(int value) { Change(fontSize, value); }
 
-    Overflow GetOverflow() const { return overflow; }
     void SetOverflow(Overflow value) { Change(overflow, value); }
-    Alignment GetAlignment() const { return alignment; }
-    void SetAlignment(Alignment value) { Change(alignment, value); }
 
-    /// Zero for no limit, in both.
-    int MaxLines() const { return maxLines; }
+    /// Zero for no limit.
     void SetMaxLines(int value) { Change(maxLines, value); }
-    void SetMaxWidth(float value) { Change(maxWidth, value); }
 
-    /// Added between characters and between lines.
-    Vec2 Spacing() const { return spacing; }
-    void SetSpacing(Vec2 value) { Change(spacing, value); }
-
-    /// Off, tags are shown as they stand.
-    bool UsesMarkup() const { return markup; }
     void SetMarkup(bool value) { Change(markup, value); }
 
     void SetOutline(float width, Color value);
-    Color OutlineColor() const { return outlineColor; }
-    void SetOutlineColor(Color value) { SetOutline(outline, value); }
-    void SetShadow(Vec2 offset, Color value);
-
-    /// Multiplies each line's colour from its top to its bottom.
-    void SetGradient(Color top, Color bottom);
 
     Vec2 Size() const override;
 

@@ -32,13 +32,6 @@ Rect Panel::WorldRect() const {
     return Clips() ? TransformRect(node->LocalToWorld(), LocalRect()) : GuiSpace::ScreenRect();
 }
 
-std::array<Vec3, 4> Panel::WorldCorners() const {
-    std::array<Vec3, 4> corners;
-    std::ranges::transform(CornersOf(LocalRect()), corners.begin(),
-                           [this](Vec2 corner) { return node->TransformPoint(Vec3(corner, 0)); });
-    return corners;
-}
-
 void Panel::Describe(Fields& fields) {
     fields.Add("depth", depth);
     fields.Add("alpha", alpha);

@@ -43,9 +43,6 @@ public:
     Rect LocalRect() const;
     Rect WorldRect() const;
 
-    /// Bottom left, top left, top right, bottom right.
-    std::array<Vec3, 4> WorldCorners() const;
-
     void Describe(Fields& fields) override;
 
     /// Raised when the clip offset has changed.

@@ -22,17 +22,8 @@ enum class Flip : int { None, Horizontal, Vertical, Both };
 class PictureWidget : public Widget {
 public:
     SpriteType GetType() const { return spriteType; }
-    void SetType(SpriteType value) { Change(spriteType, value); }
 
-    FillDirection GetFillDirection() const { return fillDirection; }
-    void SetFillDirection(FillDirection value) { Change(fillDirection, value); }
-    float FillAmount() const { return fillAmount; }
     void SetFillAmount(float value) { Change(fillAmount, Clamp01(value)); }
-    bool Invert() const { return invert; }
-    void SetInvert(bool value) { Change(invert, value); }
-
-    Flip GetFlip() const { return flip; }
-    void SetFlip(Flip value) { Change(flip, value); }
 
     bool IsGrey() const { return grey; }
     void SetGrey(bool value) { Change(grey, value); }

@@ -12,7 +12,6 @@ public:
     void SetTexture(Ref<Texture> value) { Change(texture, std::move(value)); }
 
     /// The part shown: x, y, width and height, from the bottom left. Beyond 0 to 1 the texture repeats.
-    Vec4 UvRect() const { return uvRect; }
     void SetUvRect(Vec4 value) { Change(uvRect, value); }
 
     void Describe(Fields& fields) override;

@@ -11,9 +11,6 @@ class Label;
 /// enabled and whenever the text changes. Fields: charsPerSecond.
 class Typewriter : public Component {
 public:
-    float CharsPerSecond() const { return charsPerSecond; }
-    void SetCharsPerSecond(float value) { charsPerSecond = value; }
-
     /// True while some of the text is still hidden.
     bool IsTyping() const;
 

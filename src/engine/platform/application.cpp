@@ -71,20 +71,8 @@ bool IsQuitting() {
     return quitting;
 }
 
-void SetTargetFrameRate(int framesPerSecond) {
-    targetFrameRate = framesPerSecond;
-}
-
-int TargetFrameRate() {
-    return targetFrameRate;
-}
-
 bool IsPaused() {
     return isPaused;
-}
-
-bool IsFocused() {
-    return isFocused;
 }
 
 Event<bool>& OnPause() {

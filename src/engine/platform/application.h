@@ -23,12 +23,7 @@ int Run(const WindowOptions& options, const Action<>& start);
 void Quit();
 bool IsQuitting();
 
-/// Zero or less leaves the pace to the display.
-void SetTargetFrameRate(int framesPerSecond);
-int TargetFrameRate();
-
 bool IsPaused();
-bool IsFocused();
 
 /// True when the game goes to the background, false when it returns.
 Event<bool>& OnPause();

@@ -132,10 +132,6 @@ bool WasKeyPressed(Key key) {
     return State().pressed.test(static_cast<std::size_t>(key));
 }
 
-bool WasKeyReleased(Key key) {
-    return State().released.test(static_cast<std::size_t>(key));
-}
-
 Event<const KeyEvent&>& OnKey() {
     static Event<const KeyEvent&> event;
     return event;

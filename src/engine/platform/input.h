@@ -80,7 +80,6 @@ float Wheel();
 
 bool IsKeyHeld(Key key);
 bool WasKeyPressed(Key key);
-bool WasKeyReleased(Key key);
 
 /// Raised when a key goes down or repeats.
 Event<const KeyEvent&>& OnKey();

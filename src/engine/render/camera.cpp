@@ -56,10 +56,6 @@ float Camera::Aspect() const {
     return PixelSize().x / PixelSize().y;
 }
 
-Mat4 Camera::ViewMatrix() const {
-    return glm::translate(glm::mat4_cast(glm::inverse(node->Rotation())), -node->Position());
-}
-
 Mat4 Camera::ProjectionMatrix() const {
     if (orthographic) {
         const Vec2 half = HalfExtentAt(0);

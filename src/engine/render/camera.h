@@ -39,7 +39,6 @@ public:
 
     Vec2 PixelSize() const;
     float Aspect() const;
-    Mat4 ViewMatrix() const;
     Mat4 ProjectionMatrix() const;
 
     Vec3 WorldToViewportPoint(Vec3 world) const;

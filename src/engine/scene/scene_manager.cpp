@@ -136,10 +136,6 @@ std::string SceneManager::ActiveSceneName() {
     return TheScenes().names.Get(TheScenes().activeId);
 }
 
-void SceneManager::SetActiveScene(std::string_view name) {
-    TheScenes().activeId = IdOf(name).value_or(TheScenes().activeId);
-}
-
 List<Handle<Node>> SceneManager::Roots() {
     List<Handle<Node>> roots;
     for (const auto& root : RootStorage()) {

@@ -46,7 +46,6 @@ public:
 
     /// The scene that new roots join.
     static std::string ActiveSceneName();
-    static void SetActiveScene(std::string_view name);
 
     /// The roots of every scene and those kept across scenes, in order of creation.
     static List<Handle<Node>> Roots();

@@ -25,10 +25,6 @@ TaskHandle Move(Handle<Node> node, Vec3 to, float seconds, Ease ease) {
     return Between(*node, &Node::SetPosition, node->Position(), to, seconds, ease);
 }
 
-TaskHandle MoveLocal(Handle<Node> node, Vec3 to, float seconds, Ease ease) {
-    return Between(*node, &Node::SetLocalPosition, node->LocalPosition(), to, seconds, ease);
-}
-
 TaskHandle Scale(Handle<Node> node, Vec3 to, float seconds, Ease ease) {
     return Between(*node, &Node::SetLocalScale, node->LocalScale(), to, seconds, ease);
 }

@@ -15,7 +15,6 @@ namespace Tween {
 
 /// To a world position.
 TaskHandle Move(Handle<Node> node, Vec3 to, float seconds, Ease ease = Ease::Out);
-TaskHandle MoveLocal(Handle<Node> node, Vec3 to, float seconds, Ease ease = Ease::Out);
 TaskHandle Scale(Handle<Node> node, Vec3 to, float seconds, Ease ease = Ease::Out);
 
 /// The shortest way to a local rotation.

@@ -63,11 +63,6 @@ void SelectRoleUI::OnSwitchRoleStage(eSelectRoleStage stage) {
     SetVisible(true);
 }
 
-void SelectRoleUI::PlayVideo() {
-    videoTask.Stop();
-    videoTask = StartTask(VideoTask(), this);
-}
-
 Task SelectRoleUI::VideoTask() {
     SoundMgr::Instance().Pause();
     videoPlayer->GetNode()->SetActive(true);

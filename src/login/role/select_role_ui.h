@@ -16,9 +16,6 @@ public:
     void Init() override;
     void Release() override;
 
-    /// Covers the screen with the intro, the animation of the node "VideoTexture", until that has ended.
-    void PlayVideo();
-
 protected:
     void OnInitUICtrl() override;
 

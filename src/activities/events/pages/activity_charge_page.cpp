@@ -3,7 +3,6 @@
 #include "activities/activity_type.h"
 #include "activities/charge/charge_mgr.h"
 #include "activities/charge/charge_reward_mgr.h"
-#include "activities/events/pages/activity_diamond_cost_page.h"
 #include "activities/window/activity_ui.h"
 #include "config/msg_cfg_tool.h"
 #include "engine/base/format.h"
@@ -59,15 +58,12 @@ void ActivityChargeWidget::OnGet() {
 }
 
 ActivityChargeUIModule::ActivityChargeUIModule(Handle<Node> node)
-    : IActivityUIModule(std::move(node), kType) {
+    : StepTotalPage(std::move(node), kType, "ScrollView/ChargeWidget") {
     chargeValueLabel = Bind<Label>("ChargeTitleLabel/NumberLabel");
-    chargeWidgetGrid = MakeRef<UIGridTemplate<std::uint32_t, ActivityChargeWidget>>(
-        Bind<Grid>("ScrollView/Grid"), BindNode("ScrollView/ChargeWidget"));
 }
 
-bool ActivityChargeUIModule::IsHaveRedPoint() const {
-    return kSteps.AnyToClaim(
-        IsReached, [](std::uint32_t rwdId) { return ChargeRewardMgr::Instance().IsGetReward(rwdId); });
+bool ActivityChargeUIModule::IsReached(const MSG::MsgActivityRewardItem& entry) const {
+    return wm::IsReached(entry);
 }
 
 // The total charged comes with the charge info, apart from the claimed steps.
@@ -76,34 +72,15 @@ void ActivityChargeUIModule::ListenRedPoint(const Tracked* owner, Action<> updat
     ChargeMgr::Instance().OnChargeInfoAction.Add(owner, std::move(update));
 }
 
-// The rows of steps no longer listed go, so that none of them can still be claimed.
 void ActivityChargeUIModule::Refresh() {
     IActivityUIModule::Refresh();
     chargeValueLabel->SetText(MsgCfgTool::GetMsgCfgFormat(
         "ActivityChargeUIModule_0",
         ChargeMgr::Instance().GetPayRealCurrencyNumber() * static_cast<std::uint32_t>(kShownPerUnit)));
-    RefreshStepRows(*chargeWidgetGrid, kSteps.All());
+    RefreshRows();
     if (const Handle<ScrollView> scroll = Bind<ScrollView>("ScrollView")) {
         scroll->SpringTo(kListTop, kSpringStrength);
     }
-}
-
-void ActivityChargeUIModule::OnPreOpen() {
-    IActivityUIModule::OnPreOpen();
-    Refresh();
-    ChargeRewardMgr& rewards = ChargeRewardMgr::Instance();
-    rewards.OnInfoUpdateAction.Add(this, &ActivityChargeUIModule::Refresh);
-    rewards.OnRewardResAction.Add(this, &ActivityChargeUIModule::OnRewardRes);
-}
-
-void ActivityChargeUIModule::OnPreClose() {
-    IActivityUIModule::OnPreClose();
-    ChargeRewardMgr::Instance().OnInfoUpdateAction.RemoveAll(this);
-    ChargeRewardMgr::Instance().OnRewardResAction.RemoveAll(this);
-}
-
-void ActivityChargeUIModule::OnRewardRes(Ref<MSG::MsgChargeRewardGetRewardRes> reply) {
-    kSteps.FlyRewards(reply->cfgId);
 }
 
 }  // namespace wm

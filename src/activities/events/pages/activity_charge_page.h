@@ -2,10 +2,7 @@
 
 #include <cstdint>
 
-#include "activities/events/pages/reward_step_row.h"
-#include "activities/window/activity_page.h"
-#include "ui/framework/list_cell.h"
-#include "ui/framework/ui_grid_template.h"
+#include "activities/events/pages/step_total_page.h"
 
 namespace MSG {
 struct MsgActivityRewardItem;
@@ -14,6 +11,7 @@ struct MsgChargeRewardGetRewardRes;
 
 namespace wm {
 
+class ChargeRewardMgr;
 class Label;
 
 /// One step of the charge total, its rewards and its claim.
@@ -30,21 +28,19 @@ private:
 };
 
 /// Rewards for the total that the player has charged.
-class ActivityChargeUIModule : public IActivityUIModule {
+class ActivityChargeUIModule
+    : public StepTotalPage<ChargeRewardMgr, ActivityChargeWidget, MSG::MsgChargeRewardGetRewardRes> {
 public:
     explicit ActivityChargeUIModule(Handle<Node> node);
 
-    bool IsHaveRedPoint() const override;
     void Refresh() override;
-    void OnPreOpen() override;
-    void OnPreClose() override;
     void ListenRedPoint(const Tracked* owner, Action<> update) override;
 
-private:
-    void OnRewardRes(Ref<MSG::MsgChargeRewardGetRewardRes> reply);
+protected:
+    bool IsReached(const MSG::MsgActivityRewardItem& entry) const override;
 
+private:
     Handle<Label> chargeValueLabel;
-    Ref<UIGridTemplate<std::uint32_t, ActivityChargeWidget>> chargeWidgetGrid;
 };
 
 }  // namespace wm

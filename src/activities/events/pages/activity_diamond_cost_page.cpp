@@ -50,47 +50,30 @@ void ActivityDiamondCostWidget::OnGet() {
 }
 
 ActivityDiamondCostUIModule::ActivityDiamondCostUIModule(Handle<Node> node)
-    : IActivityUIModule(std::move(node), kType) {
+    : StepTotalPage(std::move(node), kType, "ScrollView/DiamondWidget") {
     valueLabel = Bind<Label>("DiamondTitleLabel/NumberLabel");
-    diamondWidgetGrid = MakeRef<UIGridTemplate<std::uint32_t, ActivityDiamondCostWidget>>(
-        Bind<Grid>("ScrollView/Grid"), BindNode("ScrollView/DiamondWidget"));
 }
 
-bool ActivityDiamondCostUIModule::IsHaveRedPoint() const {
-    return kSteps.AnyToClaim(
-        IsReached, [](std::uint32_t rwdId) { return DiamondCostRewardMgr::Instance().IsGetReward(rwdId); });
+bool ActivityDiamondCostUIModule::IsReached(const MSG::MsgActivityRewardItem& entry) const {
+    return wm::IsReached(entry);
 }
 
 void ActivityDiamondCostUIModule::ListenRedPoint(const Tracked* owner, Action<> update) {
     DiamondCostRewardMgr::Instance().OnInfoUpdateAction.Add(owner, std::move(update));
 }
 
-// Rows of entries that have ended go, so that none of them can still be claimed.
 void ActivityDiamondCostUIModule::Refresh() {
     IActivityUIModule::Refresh();
     valueLabel->SetText(Format("{0}", DiamondCostRewardMgr::Instance().GetCurCostDiamond()));
-    RefreshStepRows(*diamondWidgetGrid, kSteps.All());
+    RefreshRows();
 }
 
+// The list springs to its top once on opening, not on each refresh.
 void ActivityDiamondCostUIModule::OnPreOpen() {
-    IActivityUIModule::OnPreOpen();
-    Refresh();
+    StepTotalPage::OnPreOpen();
     if (const Handle<ScrollView> scroll = Bind<ScrollView>("ScrollView")) {
         scroll->SpringTo(kListTop, kSpringStrength);
     }
-    DiamondCostRewardMgr& mgr = DiamondCostRewardMgr::Instance();
-    mgr.OnInfoUpdateAction.Add(this, &ActivityDiamondCostUIModule::Refresh);
-    mgr.OnRewardResAction.Add(this, &ActivityDiamondCostUIModule::OnRewardResAction);
-}
-
-void ActivityDiamondCostUIModule::OnPreClose() {
-    IActivityUIModule::OnPreClose();
-    DiamondCostRewardMgr::Instance().OnInfoUpdateAction.RemoveAll(this);
-    DiamondCostRewardMgr::Instance().OnRewardResAction.RemoveAll(this);
-}
-
-void ActivityDiamondCostUIModule::OnRewardResAction(Ref<MSG::MsgDiamondRewardGetRwdRes> reply) {
-    kSteps.FlyRewards(reply->cfgId);
 }
 
 }  // namespace wm

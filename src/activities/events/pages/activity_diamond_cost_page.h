@@ -2,10 +2,7 @@
 
 #include <cstdint>
 
-#include "activities/events/pages/reward_step_row.h"
-#include "activities/window/activity_page.h"
-#include "ui/framework/list_cell.h"
-#include "ui/framework/ui_grid_template.h"
+#include "activities/events/pages/step_total_page.h"
 
 namespace MSG {
 struct MsgActivityRewardItem;
@@ -14,6 +11,7 @@ struct MsgDiamondRewardGetRwdRes;
 
 namespace wm {
 
+class DiamondCostRewardMgr;
 class Label;
 
 /// One spending threshold, its rewards and its claim.
@@ -30,21 +28,20 @@ private:
 };
 
 /// Rewards for the diamonds spent while the event runs.
-class ActivityDiamondCostUIModule : public IActivityUIModule {
+class ActivityDiamondCostUIModule
+    : public StepTotalPage<DiamondCostRewardMgr, ActivityDiamondCostWidget, MSG::MsgDiamondRewardGetRwdRes> {
 public:
     explicit ActivityDiamondCostUIModule(Handle<Node> node);
 
-    bool IsHaveRedPoint() const override;
     void Refresh() override;
     void OnPreOpen() override;
-    void OnPreClose() override;
     void ListenRedPoint(const Tracked* owner, Action<> update) override;
 
-private:
-    void OnRewardResAction(Ref<MSG::MsgDiamondRewardGetRwdRes> reply);
+protected:
+    bool IsReached(const MSG::MsgActivityRewardItem& entry) const override;
 
+private:
     Handle<Label> valueLabel;
-    Ref<UIGridTemplate<std::uint32_t, ActivityDiamondCostWidget>> diamondWidgetGrid;
 };
 
 }  // namespace wm

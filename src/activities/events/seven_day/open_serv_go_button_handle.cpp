@@ -1,28 +1,20 @@
 #include "activities/events/seven_day/open_serv_go_button_handle.h"
 #include "activities/activity_type.h"
 
+#include "activities/daily/go_targets.h"
 #include "activities/events/open_serv/open_serv_config.h"
-#include "activities/hunting/hunting_zone_ui.h"
-#include "activities/store/store_ui.h"
 #include "activities/vip/vip_tools.h"
 #include "activities/window/activity_ui.h"
 #include "config/msg_cfg_tool.h"
-#include "hotupdate/il_object_model.h"
-#include "items/currency/buy_gold_ui.h"
-#include "items/stamina/power_windows.h"
 #include "pets/info/pet_new_ui.h"
 #include "pvp/arena/arena_new_ui.h"
 #include "pvp/gyms/gym_config.h"
 #include "quests/functions/function_token_mgr.h"
 #include "quests/functions/function_token_type.h"
 #include "quests/windows/quest_info_ui.h"
-#include "runes/tower/rune_tower_ui.h"
-#include "social/friends/friend_ui.h"
 #include "social/share/share_ui.h"
 #include "ui/boxes/hints_ui.h"
-#include "ui/hud/hud_actions.h"
 #include "world/movement/auto_walk_mgr.h"
-#include "world/npc/challenge/world_npc_new_ui.h"
 
 namespace wm {
 namespace {
@@ -43,26 +35,6 @@ bool ShowQuestTab(eQuestInfoUITabType tab) {
     return true;
 }
 
-template <class Window>
-bool Show() {
-    Window::Instance().SetVisible(true, false);
-    return true;
-}
-
-// The library's windows and modes may be missing; then nothing opens.
-bool ShowScriptWindow(std::string_view name) {
-    const Ref<BaseUI> window = ILObjectModel::GetSingleInstance<BaseUI>(name);
-    if (!window) {
-        return false;
-    }
-    window->SetVisible(true, false);
-    return true;
-}
-
-bool InvokeScript(std::string_view name, std::string_view method) {
-    return ILObjectModel::GetSingleInstance(name).Invoke(method);
-}
-
 bool WalkToGym(std::uint32_t gymId) {
     const Ref<GymConfig> gym = GymConfigMgr::Instance().GetConfig(gymId);
     if (!gym) {
@@ -81,53 +53,70 @@ bool Unrouted(eOpenServAtyType kind) {
 std::optional<eFunctionTokenType> CheckOf(eOpenServAtyType kind) {
     switch (kind) {
         case eOSAT_PetAddStar:
-        case eOSAT_PetStar:
             return eFTT_PetReinforce;
         case eOSAT_PetEvolute:
             return eFTT_PetEvolution;
-        case eOSAT_GoHunting:
-            return eFTT_Hunter;
-        case eOSAT_GoShip:
-            return eFTT_Boat;
-        case eOSAT_Area:
-        case eOSAT_AreaContinueWin:
-        case eOSAT_AreaTotalWin:
-            return eFTT_ArenaLeague;
         case eOSAT_PvpLeague:
         case eOSAT_PvpLeagueContinueWin:
         case eOSAT_PvpLeagueTotalWin:
             return eFTT_PvpLeague;
-        case eOSAT_DrawLottery:
-            return eFTT_LotteryEgg;
         case eOSAT_FinishAllDailyQuest:
             return eFTT_DailyQuest;
         case eOSAT_InviteFriend:
             return eFTT_Activity;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<eGoTarget> TargetOf(eOpenServAtyType kind) {
+    switch (kind) {
+        case eOSAT_PetLv:
+            return eGoTarget::PetBaseInfo;
+        case eOSAT_GoHunting:
+            return eGoTarget::Hunting;
+        case eOSAT_GoShip:
+            return eGoTarget::Boat;
+        case eOSAT_Area:
+        case eOSAT_AreaContinueWin:
+        case eOSAT_AreaTotalWin:
+            return eGoTarget::Arena;
+        case eOSAT_CostDiamond:
+        case eOSAT_CostGold:
+            return eGoTarget::SecretStore;
+        case eOSAT_DrawLottery:
+            return eGoTarget::LotteryEgg;
+        case eOSAT_BuyPower:
+            return eGoTarget::BuyPower;
+        case eOSAT_BuyGold:
+            return eGoTarget::BuyGold;
         case eOSAT_FriendAdd:
         case eOSAT_FriendGivePower:
-            return eFTT_Friend;
+            return eGoTarget::Friends;
         case eOSAT_RuneTowerNumber:
         case eOSAT_RuneTowerLayer:
-            return eFTT_RuneTower;
+            return eGoTarget::RuneTower;
         case eOSAT_FightNpc:
-            return eFTT_FightNpc;
+            return eGoTarget::NpcChallenges;
         case eOSAT_PetExpedition:
         case eOSAT_PetExpeditionLayer:
-            return eFTT_TrainChallenge;
+            return eGoTarget::Expedition;
         case eOSAT_AttrConquest:
-            return eFTT_AttrConquest;
+            return eGoTarget::AttrTrialWindow;
         case eOSAT_Forest:
-            return eFTT_Forest;
+            return eGoTarget::Forest;
         case eOSAT_PetDegree:
-            return eFTT_PetDegree;
+            return eGoTarget::PetDegree;
+        case eOSAT_PetStar:
+            return eGoTarget::PetStar;
         case eOSAT_PetTrain:
-            return eFTT_Train;
+            return eGoTarget::PetTrain;
         case eOSAT_PetIntimacy:
-            return eFTT_Intimacy;
+            return eGoTarget::PetIntimacy;
         case eOSAT_CrossLeague:
-            return eFTT_CrossServPvp;
+            return eGoTarget::CrossLeague;
         case eOSAT_HonorLeague:
-            return eFTT_HonorPvp;
+            return eGoTarget::HonorLeague;
         default:
             return std::nullopt;
     }
@@ -142,37 +131,19 @@ bool Go(const OpenServAtyRewardConfig& row) {
         case eOSAT_PetAddStar:
             return ShowPetTab(ePetUITabType::ePUITT_Reinforce);
         case eOSAT_PetEvolute:
-        case eOSAT_PetLv:
             return ShowPetTab(ePetUITabType::ePUITT_BaseInfo);
-        case eOSAT_GoHunting:
-            HuntingZoneUI::ShowUI();
-            return true;
-        case eOSAT_GoShip:
-            return true;
-        case eOSAT_Area:
-        case eOSAT_AreaContinueWin:
-        case eOSAT_AreaTotalWin:
+        // The first week sends the league's tasks to the arena window, where the others open the league's.
         case eOSAT_PvpLeague:
         case eOSAT_PvpLeagueContinueWin:
         case eOSAT_PvpLeagueTotalWin:
-            return Show<ArenaNewUI>();
+            ArenaNewUI::Instance().SetVisible(true);
+            return true;
         case eOSAT_Gym:
         case eOSAT_GymStar:
             return WalkToGym(row.Param1);
-        case eOSAT_CostDiamond:
-        case eOSAT_CostGold:
-            StoreUI::Instance().ShowUIByCategoryType(eStoreCategoryType::eSCT_Secret);
-            return true;
         case eOSAT_PayCurrency:
             VipBuyUITool::ShowCharge();
             return true;
-        case eOSAT_DrawLottery:
-            HudActions::OpenWindow("LotteryEggUI");
-            return true;
-        case eOSAT_BuyPower:
-            return Show<BuyPowerUI>();
-        case eOSAT_BuyGold:
-            return Show<BuyGoldUI>();
         case eOSAT_FinishAllDailyQuest:
             return ShowQuestTab(eQuestInfoUITabType::eQIUITT_Daily);
         case eOSAT_InviteFriend:
@@ -181,46 +152,14 @@ bool Go(const OpenServAtyRewardConfig& row) {
         case eOSAT_ShareGame:
             ShareUI::Instance().ShowWithRandomIndex();
             return true;
-        case eOSAT_FriendAdd:
-        case eOSAT_FriendGivePower:
-            FriendUI::Instance().ShowUIByTabType(eFriendTabType::eFTT_Main);
-            return true;
         case eOSAT_EggGet:
             AutoWalkMgr::Instance().WalkToScenePos(kEggSceneId, kEggPosition);
             return true;
         case eOSAT_EvolveTrail:
             return true;
-        case eOSAT_RuneTowerNumber:
-        case eOSAT_RuneTowerLayer:
-            return Show<RuneTowerUI>();
-        case eOSAT_FightNpc:
-            WorldNpcNewUI::Instance().ShowByCurrentMap();
-            return true;
-        case eOSAT_PetExpedition:
-        case eOSAT_PetExpeditionLayer: {
-            const auto token = static_cast<int>(eFTT_TrainChallenge);
-            return ILObjectModel::GetSingleInstance("FixManager").Invoke("OpenUIByFunctionTokenType", token);
-        }
-        case eOSAT_AttrConquest:
-            return ShowScriptWindow("AttrTrialUI");
-        case eOSAT_Forest:
-            return InvokeScript("ForestBattleUI", "Show");
-        case eOSAT_PetDegree:
-            return ShowPetTab(ePetUITabType::ePUITT_Degree);
-        case eOSAT_PetStar:
-            return ShowPetTab(ePetUITabType::ePUITT_Star);
-        case eOSAT_PetTrain:
-            return ShowPetTab(ePetUITabType::ePUITT_Train);
-        case eOSAT_PetIntimacy:
-            return ShowPetTab(ePetUITabType::ePUITT_Intimacy);
         case eOSAT_FightPower:
             HintsUI::Instance().ShowString(MsgCfgTool::GetMsgByMsgId("OpenServAtyGoButtonHandle_0"));
             return true;
-        case eOSAT_CrossLeague:
-            HudActions::OpenWindow("CrossServPvpUI");
-            return true;
-        case eOSAT_HonorLeague:
-            return InvokeScript("HonorPvpUI", "Show");
         default:
             return Unrouted(row.AtyType);
     }
@@ -233,6 +172,11 @@ bool OpenServAtyGoButtonHandle::isOpenSysFunc(eFunctionTokenType function) {
 }
 
 bool OpenServAtyGoButtonHandle::Handle(const OpenServAtyRewardConfig& row) {
+    // Without the script library its windows and modes are simply absent here: nothing opens, nothing is
+    // said.
+    if (const std::optional<eGoTarget> target = TargetOf(row.AtyType)) {
+        return GoTargets::Go(*target, GoTargets::eWhenMissing::StaySilent);
+    }
     const std::optional<eFunctionTokenType> check = CheckOf(row.AtyType);
     if (check && !isOpenSysFunc(*check)) {
         return false;

@@ -101,16 +101,6 @@ const std::string& InputField::TrimValue() {
     return Value();
 }
 
-void InputField::SetPlaceholder(std::string text) {
-    placeholder = LocalText(std::move(text));
-    Show();
-}
-
-void InputField::SetPassword(bool value) {
-    password = value;
-    Show();
-}
-
 void InputField::SetFocused(bool value) {
     focusWhenShown = value && !IsActiveAndEnabled();
     if (value && !focusWhenShown) {

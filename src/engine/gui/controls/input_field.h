@@ -23,19 +23,11 @@ public:
     /// Drops the blanks at both ends, which are no part of a name, and gives what is left.
     const std::string& TrimValue();
 
-    /// Shown, faintly, while the field is empty.
-    void SetPlaceholder(std::string text);
-
     /// These two hold for what is entered from now on. A limit is in characters; 0 is none.
     int Limit() const { return editor.limit; }
     void SetLimit(int characters) { editor.limit = characters; }
-    void SetValidation(Validation value) { editor.validation = value; }
-
-    bool IsPassword() const { return password; }
-    void SetPassword(bool value);
 
     /// A field that is not shown yet takes the keyboard when it is.
-    bool IsFocused() const { return focused; }
     void SetFocused(bool value);
 
     /// Typing then replaces the whole value.

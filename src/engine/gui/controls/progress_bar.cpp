@@ -51,11 +51,6 @@ void ProgressBar::SetValue(float newValue, bool notify) {
     }
 }
 
-void ProgressBar::SetSteps(int count) {
-    steps = count;
-    SetValue(value);
-}
-
 void ProgressBar::SetDirection(BarDirection newDirection) {
     direction = newDirection;
     Show();

@@ -21,7 +21,6 @@ public:
 
     /// How many values there are, both ends included; below 2, any.
     int Steps() const { return steps; }
-    void SetSteps(int count);
 
     void SetDirection(BarDirection newDirection);
 

@@ -59,7 +59,6 @@ public:
     bool IsMoving() const { return moving || IsSpringing(); }
 
     Handle<ScrollBar> VerticalBar() const { return verticalBar; }
-    Handle<ScrollBar> HorizontalBar() const { return horizontalBar; }
 
     void Describe(Fields& fields) override;
     void OnFieldsChanged() override;

@@ -62,7 +62,6 @@ public:
     void Refresh();
     void SetVisable(bool visible) { parentGO->SetActive(visible); }
     void OnTimeEvent(eTimeEventType eTET) override;
-    const IncubatorItemWidget& GetSlot(int index) const { return *slots[index]; }
 
 private:
     void UpdateBanners();

@@ -35,11 +35,4 @@ void NpcStorePreview::Show(Ref<MSG::MsgPlayerAvatarInfo> outfit) {
     });
 }
 
-Ref<MSG::MsgPlayerAvatarInfo> NpcStorePreview::GetWornOutfit() {
-    // The player's own model wears what the server last said.
-    const Ref<PlayerObject>& player = PlayerMgr::Instance().GetPlayerObject();
-    const Ref<MSG::MsgPlayerAvatarInfo> worn = player ? player->GetActorAvatar()->GetAvatarInfo() : nullptr;
-    return worn ? MakeRef<MSG::MsgPlayerAvatarInfo>(*worn) : MakeRef<MSG::MsgPlayerAvatarInfo>();
-}
-
 }  // namespace wm

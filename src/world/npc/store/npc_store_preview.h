@@ -19,9 +19,6 @@ public:
     void OnPreClose() { preview.OnPreClose(); }
     void Show(Ref<MSG::MsgPlayerAvatarInfo> outfit);
 
-    /// A new record of what the player wears now.
-    static Ref<MSG::MsgPlayerAvatarInfo> GetWornOutfit();
-
 private:
     ModelPreviewWidget preview;
 };
