@@ -3,11 +3,12 @@
 #include <optional>
 
 #include "app/shows/game_show_mgr.h"
+#include "bench/support/drawing.h"
 #include "bench/support/guarded.h"
 #include "bench/support/opening.h"
 #include "bench/support/shared_game.h"
 #include "core/layer.h"
-#include "engine/render/renderer.h"
+#include "engine/gui/texture_widget.h"
 #include "pets/growth/pet_evolution_show.h"
 #include "pets/tables/pet_config.h"
 #include "support/game/journey.h"
@@ -31,6 +32,7 @@ public:
 
     Game() {
         Log::SetPrintedLevel(LogLevel::Error);
+        bench::DrawAsPlay();
         EnterWorld();
         Gm("openfunc 1");
         Gm("openfunc 9");
@@ -42,15 +44,23 @@ public:
         const Vec2 point = TouchPoint(button);
         const auto tap = [&] {
             TouchDown(point);
-            Renderer::Capture();
             TouchUp(point);
         };
         return bench::TimeFirstFrame(*this, tap, seen, static_cast<int>(kPatienceSeconds / kFrameSeconds));
     }
 
+    /// A species new to the dex brings its share page over the HUD, which the wait closes.
     void OpenPetWindow() {
+        WaitFor("MainIconUI/ComputerButton");
         Tap("MainIconUI/ComputerButton");
         WaitFor("PetNewUI/TabContainer/TabButton7");
+    }
+
+    /// The pet window as it looks once open: its page's bar and tabs come a frame after its pet, and the
+    /// pet's model after that.
+    bool ShowsPetWindow() const {
+        return IsShown("PetNewUI/BackContainer/BackButton") && IsShown("PetNewUI/TabContainer/TabButton1") &&
+               Get<TextureWidget>("PetNewUI/PetMainContainer/PetTexture")->GetTexture();
     }
 
     void ClosePetWindow() {
@@ -66,11 +76,12 @@ private:
 
 bench::SharedGame<Game> sharedGame;
 
-// The pet window, from the tap on its HUD button to its first drawn frame; then once more, built already.
+// The pet window, from the tap on its HUD button to its first frame drawn whole; then once more, built
+// already.
 void OpenPetWindow(benchmark::State& state) {
     bench::RunGuarded(state, [&state] {
         Game& game = sharedGame.Get();
-        const auto shown = [&game] { return game.IsShown("PetNewUI/PetMainContainer"); };
+        const auto shown = [&game] { return game.ShowsPetWindow(); };
         for (auto _ : state) {
             bench::ReportFirstFrame(state, "first open", game.TimeTap("MainIconUI/ComputerButton", shown));
             game.ClosePetWindow();

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "bench/support/drawing.h"
 #include "engine/render/renderer.h"
 
 namespace wm::bench {
@@ -16,26 +17,48 @@ struct FirstFrame {
     int frames = 0;
 };
 
-/// From `act` (a tap, a request), with the loads that it brings, to the end of the first drawn frame in which
-/// `seen` holds; each frame is drawn as a screen would show it. Nothing when that frame does not come within
-/// `mostFrames`. `Game` is a fixture with the harness's methods.
+/// Steps until a frame draws every picture with its pixels, within `mostFrames`; tells whether one did.
+template <class Game>
+bool StepUntilPicturesCome(Game& game, int mostFrames) {
+    for (int frame = 0; frame < mostFrames; ++frame) {
+        game.Step();
+        if (Renderer::Stats().awaitedPictures == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// From `act` (a tap, a request), with the loads that it brings, to the end of the first frame drawn as in
+/// play while `seen` held, before it and after, with every picture's pixels: the window as the player sees
+/// it, icons included. Nothing when that frame does not come within `mostFrames`. `Game` is a fixture with
+/// the harness's methods.
 template <class Game>
 std::optional<FirstFrame> TimeFirstFrame(Game& game, const std::function<void()>& act,
                                          const std::function<bool()>& seen, int mostFrames) {
-    // What the screen showed before, as the player saw it: the first picture of a process pays for more than
-    // any window.
-    Renderer::Capture();
+    DrawAsPlay();
+    // What the screen showed before, as the player saw it: the first frame drawn pays for more than any
+    // window.
+    if (!StepUntilPicturesCome(game, mostFrames)) {
+        return std::nullopt;
+    }
     const auto start = std::chrono::steady_clock::now();
     act();
+    // What a task shows at the end of a frame is drawn first in the next one.
+    bool wasSeen = seen();
     FirstFrame first;
-    do {
+    while (true) {
         if (first.frames == mostFrames) {
             return std::nullopt;
         }
         game.Step();
-        Renderer::Capture();
         ++first.frames;
-    } while (!seen());
+        const bool isSeen = seen();
+        if (wasSeen && isSeen && Renderer::Stats().awaitedPictures == 0) {
+            break;
+        }
+        wasSeen = isSeen;
+    }
     const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
     first.milliseconds = spent.count();
     return first;
@@ -63,27 +86,30 @@ struct Opening {
     std::string shown;
 };
 
-/// Times a window's first open, to its first drawn frame, as "first open ms" and "first open frames"; then,
-/// in the timed loop, each re-open of the window built already, to the end of its frame.
+/// Times a window's first open, to its first frame drawn whole, as "first open ms" and "first open frames",
+/// and the next open the same way as "re-open"; then, in the timed loop, each re-open of the window built
+/// already, to the end of its frame.
 template <class Game>
 void TimeOpenings(benchmark::State& state, Game& game, const Opening& opening) {
     constexpr int kMostFrames = 300;
-    ReportFirstFrame(
-        state, "first open",
-        TimeFirstFrame(game, opening.open, [&] { return game.IsShown(opening.shown); }, kMostFrames));
-    if (state.error_occurred()) {
-        return;
+    const auto shown = [&] { return game.IsShown(opening.shown); };
+    const auto close = [&] {
+        game.Settle();
+        opening.close();
+        game.Settle();
+    };
+    for (const char* name : {"first open", "re-open"}) {
+        ReportFirstFrame(state, name, TimeFirstFrame(game, opening.open, shown, kMostFrames));
+        if (state.error_occurred()) {
+            return;
+        }
+        close();
     }
-    game.Settle();
-    opening.close();
-    game.Settle();
     for (auto _ : state) {
         opening.open();
         game.Step();
         state.PauseTiming();
-        game.Settle();
-        opening.close();
-        game.Settle();
+        close();
         state.ResumeTiming();
     }
 }

@@ -15,8 +15,7 @@ DefaultAsset<Font> defaultFont;
 // Letters with marks and emoji sequences whose face is known; past this many they are all looked up again.
 constexpr std::size_t kMostKnownClusters = 4096;
 
-// Latin, Greek, Cyrillic and their marks and punctuation.
-constexpr char32_t kFirstCharacters = 0x2100;
+constexpr char32_t kLastOfBasicPlane = 0xFFFF;
 
 constexpr char32_t kZeroWidthJoiner = 0x200D;
 constexpr char32_t kEmojiPresentation = 0xFE0F;
@@ -90,17 +89,22 @@ const Glyph& Font::Search(char32_t character) {
     return faces.at(0)->GlyphOf(character);
 }
 
-FontFace& Font::FaceFor(std::u32string_view cluster) {
-    if (cluster.size() == 1 && cluster.front() < kFirstCharacters) {
-        facesOfFirstCharacters.resize(kFirstCharacters);
-        FontFace*& known = facesOfFirstCharacters[cluster.front()];
-        if (!known) {
-            known = SearchFace(cluster, false);
-        }
-        return *known;
+// The basic plane holds the letters of every living script, and a page of it costs less than a map's look-up.
+FontFace*& Font::KnownFaceOf(char32_t character) {
+    if (character > kLastOfBasicPlane) {
+        return facesOfCharacters[character];
     }
+    facePages.resize((kLastOfBasicPlane + 1) / kFacePageSize);
+    std::unique_ptr<FacePage>& page = facePages[character / kFacePageSize];
+    if (!page) {
+        page = std::make_unique<FacePage>();
+    }
+    return (*page)[character % kFacePageSize];
+}
+
+FontFace& Font::FaceFor(std::u32string_view cluster) {
     if (cluster.size() == 1) {
-        FontFace*& known = facesOfCharacters[cluster.front()];
+        FontFace*& known = KnownFaceOf(cluster.front());
         if (!known) {
             known = SearchFace(cluster, false);
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -45,15 +47,20 @@ private:
     const Glyph& Search(char32_t character);
     bool LoadNextFace();
     FontFace* SearchFace(std::u32string_view cluster, bool colored);
+    /// The face found for the character, or a null one to fill in.
+    FontFace*& KnownFaceOf(char32_t character);
 
     std::vector<Ref<FontFace>> faces;
     std::vector<std::string> unloadedFaces;
     std::string bundle;
     std::unordered_map<char32_t, const Glyph*> glyphs;
+    /// Beyond the basic plane; within it, the pages.
     std::unordered_map<char32_t, FontFace*> facesOfCharacters;
 
-    /// The same for the most common characters, found without a search.
-    std::vector<FontFace*> facesOfFirstCharacters;
+    static constexpr std::size_t kFacePageSize = 256;
+    using FacePage = std::array<FontFace*, kFacePageSize>;
+    /// Each made when a character of it is first shown.
+    std::vector<std::unique_ptr<FacePage>> facePages;
 
     struct ClusterHash {
         using is_transparent = void;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/texture.h"
 #include "engine/scene/fields.h"
 
 namespace wm {
@@ -11,6 +12,16 @@ namespace {
 constexpr float kMostTilesPerSide = 128;
 constexpr float kFullTurn = 360;
 constexpr float kQuarterTurn = 90;
+
+// Whether the node shows once `root` is active.
+bool IsActiveBelow(const Node& node, const Node& root) {
+    for (const Node* step = &node; step != &root; step = step->Parent().Get()) {
+        if (!step->ActiveSelf()) {
+            return false;
+        }
+    }
+    return true;
+}
 
 Vec2 PointIn(const Rect& rect, Vec2 fraction) {
     return rect.min + rect.Size() * fraction;
@@ -161,6 +172,21 @@ void PictureWidget::Describe(Fields& fields) {
     fields.Add("invert", invert);
     fields.Add("flip", flip);
     fields.Add("grey", grey);
+}
+
+}  // namespace wm
+
+namespace wm {
+
+void PictureWidget::PrepareUnder(Node& root) {
+    for (const Handle<PictureWidget>& widget : root.GetAllInChildren<PictureWidget>()) {
+        if (!widget->Enabled() || !IsActiveBelow(*widget->GetNode(), root)) {
+            continue;
+        }
+        if (const std::optional<Picture> picture = widget->GetPicture()) {
+            picture->texture->Prepare(Texture::Alpha::Premultiplied);
+        }
+    }
 }
 
 }  // namespace wm

@@ -33,6 +33,10 @@ public:
 
     void Describe(Fields& fields) override;
 
+    /// Starts unpacking, on the workers, the pictures that the widgets under `root` show once it is active,
+    /// so that they have come by its first frame.
+    static void PrepareUnder(Node& root);
+
 protected:
     struct Picture {
         Ref<Texture> texture;

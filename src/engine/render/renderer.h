@@ -16,6 +16,9 @@ struct FrameStats {
 
     /// GUI batches whose vertices were put together again.
     int vertexRebuilds = 0;
+
+    /// Pictures drawn clear, their pixels still on their way from a worker.
+    int awaitedPictures = 0;
 };
 
 /// The order in which a frame is drawn. With no window, frames are prepared but not drawn.

@@ -52,6 +52,7 @@ struct Unpacked {
 struct Unpacking {
     JobHandle job;
     std::shared_ptr<Unpacked> result = std::make_shared<Unpacked>();
+    double startedAt = Time::UnscaledNow();
 };
 
 /// The textures whose pixels are being unpacked, by the copy in the driver that waits for them.
@@ -161,6 +162,7 @@ void UploadReadied(const Texture* texture, Texture::Alpha alpha, int mipLevels, 
         return;
     }
     if (!unpacking->second.job.IsDone()) {
+        ++Renderer::Stats().awaitedPictures;
         if (isNew) {
             Upload(Placeholder(), mipLevels);
         }
@@ -173,6 +175,50 @@ void UploadReadied(const Texture* texture, Texture::Alpha alpha, int mipLevels, 
     } else {
         Upload(Placeholder(), mipLevels);
     }
+}
+
+// When the latest two pictures were drawn.
+struct PictureTimes {
+    double previous = -1;
+    double latest = -1;
+};
+
+PictureTimes& Pictures() {
+    static PictureTimes times;
+    return times;
+}
+
+void NotePicture() {
+    const double now = Time::UnscaledNow();
+    if (Pictures().latest != now) {
+        Pictures().previous = std::exchange(Pictures().latest, now);
+    }
+}
+
+// A frame may draw a picture twice, and each picture begins with this pass.
+[[maybe_unused]] const bool kNotesPictures =
+    (Renderer::On(Renderer::Pass::Offscreen).Add(nullptr, NotePicture), true);
+
+double LastPictureBefore(double now) {
+    return Pictures().latest < now ? Pictures().latest : Pictures().previous;
+}
+
+// What was unpacked ahead for a window that then did not show it is let go of.
+void ForgetUnshownUnpackings(double now) {
+    std::erase_if(Unpackings(), [now](auto& entry) {
+        auto& [key, unpacking] = entry;
+        const bool isForgotten = !Uploaded().contains(const_cast<Texture*>(key.first)) &&
+                                 now - unpacking.startedAt >= kSweepSeconds;
+        if (isForgotten) {
+            unpacking.job.Cancel();
+        }
+        return isForgotten;
+    });
+}
+
+bool IsArriving(const Texture* texture) {
+    return Unpackings().contains({texture, Texture::Alpha::Straight}) ||
+           Unpackings().contains({texture, Texture::Alpha::Premultiplied});
 }
 
 // A picture that leaves the driver before its pixels have come does not hold them: they are unpacked anew
@@ -262,6 +308,9 @@ void Texture::ReleaseIdle() {
     static double lastSweep = 0;
     const bool sweeping = now - lastSweep >= kSweepSeconds;
     lastSweep = sweeping ? now : lastSweep;
+    if (sweeping) {
+        ForgetUnshownUnpackings(now);
+    }
     double newest = 0;
     for (const auto& entry : Uploaded()) {
         newest = std::max(newest, entry.first->lastBound);
@@ -271,9 +320,7 @@ void Texture::ReleaseIdle() {
     std::size_t bytes = 0;
     for (const auto& [texture, held] : Uploaded()) {
         const bool shown = texture->lastBound == newest;
-        const bool arriving = Unpackings().contains({texture, Alpha::Straight}) ||
-                              Unpackings().contains({texture, Alpha::Premultiplied});
-        if ((sweeping && now - texture->lastBound >= kIdleSeconds) || (!shown && arriving)) {
+        if ((sweeping && now - texture->lastBound >= kIdleSeconds) || (!shown && IsArriving(texture))) {
             leaving.push_back(texture);
         } else {
             bytes += held;
@@ -309,25 +356,30 @@ void Texture::MarkUsed() {
     lastBound = Time::UnscaledNow();
 }
 
-// A picture that uploads past the budget first makes room from what it has not shown yet, idle longest first,
-// so that a new window's pictures do not pile onto the last one's until the frame ends. Only pictures that
-// can be uploaded again leave here: what was drawn into stays until the frame's end.
+// A picture that uploads past the budget first makes room from what the last frame did not show, idle longest
+// first, so that a new window's pictures do not pile onto the last one's until the frame ends. What the last
+// frame showed stays until this one ends, since this one may show it again further on: it would come back at
+// once, and make room in its turn by pushing out the next one. A picture whose pixels are on their way holds
+// nothing yet that its leaving would free. Only pictures that can be uploaded again leave here: what was
+// drawn into stays until the frame's end.
 void Texture::NoteUploaded(std::size_t bytes) {
     const double now = Time::UnscaledNow();
     std::size_t held = bytes;
     for (const auto& entry : Uploaded()) {
         held += entry.second;
     }
+    const double shownLast = LastPictureBefore(now);
     if (held > kBudgetBytes) {
-        std::vector<Texture*> oldestFirst;
+        std::vector<Texture*> leaving;
         for (const auto& entry : Uploaded()) {
             Texture* texture = entry.first;
-            if (texture->lastBound < now && typeid(*texture) == typeid(Texture)) {
-                oldestFirst.push_back(texture);
+            if (texture->lastBound < shownLast && typeid(*texture) == typeid(Texture) &&
+                !IsArriving(texture)) {
+                leaving.push_back(texture);
             }
         }
-        std::ranges::sort(oldestFirst, {}, &Texture::lastBound);
-        for (Texture* texture : oldestFirst) {
+        std::ranges::sort(leaving, {}, &Texture::lastBound);
+        for (Texture* texture : leaving) {
             if (held <= kBudgetBytes) {
                 break;
             }
@@ -371,16 +423,41 @@ void Texture::Bind(int unit, Alpha alpha) {
             return bytes.empty() ? Placeholder() : ForDriver(Unpack(path, bytes), alpha);
         },
         [&]() -> std::optional<Unpacking> {
-            // The worker reads a file on disk itself; a damaged one is logged there once.
-            if (reader != FileReaders().end()) {
-                return StartUnpacking(
-                    path, [read = reader->second] { return Image::Decode(read()); }, alpha, mipLevels);
-            }
-            if (encoded.empty()) {
+            std::function<Image()> unpack = FileUnpacker();
+            if (!unpack) {
                 return std::nullopt;
             }
-            return StartUnpacking(path, [bytes = encoded] { return Image::Decode(bytes); }, alpha, mipLevels);
+            return StartUnpacking(path, std::move(unpack), alpha, mipLevels);
         });
+}
+
+// The worker reads a file on disk itself; a damaged one is logged there once.
+std::function<Image()> Texture::FileUnpacker() const {
+    const auto reader = FileReaders().find(this);
+    if (reader != FileReaders().end()) {
+        return [read = reader->second] { return Image::Decode(read()); };
+    }
+    if (encoded.empty()) {
+        return nullptr;
+    }
+    return [bytes = encoded] { return Image::Decode(bytes); };
+}
+
+// A copy already in the driver counts as shown, so that the room made before the window's first frame is
+// not made from it.
+void Texture::Prepare(Alpha alpha) {
+    const GlName& object = alpha == Alpha::Straight ? straight : premultiplied;
+    if (object.Exists()) {
+        MarkUsed();
+        return;
+    }
+    if (path.empty() || Unpackings().contains({this, alpha})) {
+        return;
+    }
+    if (std::function<Image()> unpack = FileUnpacker()) {
+        Unpackings().emplace(std::pair(this, alpha),
+                             StartUnpacking(path, std::move(unpack), alpha, mipLevels));
+    }
 }
 
 }  // namespace wm

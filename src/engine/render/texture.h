@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,10 @@ public:
     Texture& operator=(const Texture&) = delete;
     ~Texture() override;
 
+    /// Starts unpacking the pixels of a picture from a file on a worker, ahead of its first `Bind` with that
+    /// alpha, for a window about to show it. What is not bound within seconds is let go of.
+    void Prepare(Alpha alpha);
+
     /// Only in a pass. A texture that has not been bound for a while gives its copy in the driver back, and
     /// is uploaded again from its pixels when it is bound next.
     virtual void Bind(int unit, Alpha alpha = Alpha::Straight);
@@ -63,6 +68,9 @@ protected:
 
 private:
     static void ReleaseIdle();
+
+    /// What unpacks its file's pixels, or nothing for a picture with no file.
+    std::function<Image()> FileUnpacker() const;
 
     std::string path;
     std::string encoded;

@@ -5,6 +5,7 @@
 #include "core/debug_log.h"
 #include "core/edition.h"
 #include "engine/gui/event_listener.h"
+#include "engine/gui/picture_widget.h"
 #include "engine/gui/ui_root.h"
 #include "engine/gui/widget.h"
 #include "engine/platform/screen.h"
@@ -207,6 +208,8 @@ Task BaseUI::OpenTask(UIAnimType mask) {
         WindowHost::PlaySound("SFX_UI_OPEN");
     }
     CallHook(&BaseUI::OnPreOpen);
+    // Its pictures unpack while the frames before its first one run.
+    Guard(ResourceName(), [this] { PictureWidget::PrepareUnder(*parentGO); });
     isHasOpen = true;
     // Of the windows whose panels have one depth, the latest is drawn on top.
     parentGO->SetSiblingIndex(parentGO->Parent()->ChildCount());

@@ -5,6 +5,7 @@
 #include "engine/gui/texture_widget.h"
 #include "engine/gui/ui_root.h"
 #include "engine/io/asset_bundle.h"
+#include "engine/platform/display.h"
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
 #include "support/harness.h"
@@ -169,6 +170,30 @@ TEST_F(GuiDrawing, ManyTexturesShareFewDrawCalls) {
     }
     ExpectColors({{{0, 0}, "0000FF"}, {{350, 0}, "8C00FF"}, {{550, 0}, "DC00FF"}});
     EXPECT_EQ(Renderer::Stats().drawCalls, 2);
+}
+
+// A window about to open has its pictures unpacked on the workers, those of its hidden parts left out: its
+// first frame draws them whole, where a picture first asked for by that frame is still on its way.
+TEST_F(GuiDrawing, PicturesPreparedForAWindowHaveComeByItsFirstFrame) {
+    const Handle<Node> window = Build(R"(<Node>
+        <TextureWidget name="Shown" size="40 40"/>
+        <Node name="Hidden" active="false"><TextureWidget name="Picture" size="40 40"/></Node>
+    </Node>)");
+    const std::string png = Image::Filled(4, 4, {1, 0, 0, 1}).EncodePng();
+    Get<TextureWidget>("Shown")->SetTexture(Texture::Decode({"art", "shown", "png", png}));
+    Get<TextureWidget>("Hidden/Picture")->SetTexture(Texture::Decode({"art", "hidden", "png", png}));
+    window->SetActive(false);
+    Display::RequireContext();
+    const auto awaitedInFirstFrame = [&] {
+        window->SetActive(true);
+        Step();
+        Renderer::Stats() = {};
+        Renderer::DrawFrame();
+        return Renderer::Stats().awaitedPictures;
+    };
+    PictureWidget::PrepareUnder(*window);
+    Find("Hidden")->SetActive(true);
+    EXPECT_EQ(awaitedInFirstFrame(), 1);
 }
 
 TEST_F(GuiDrawing, OnlyThePanelThatChangedIsRebuilt) {

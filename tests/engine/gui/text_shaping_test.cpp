@@ -59,12 +59,15 @@ TEST(TextSegments, LinesBreakBetweenWordsAndBetweenIdeographsButNotBeforeClosing
         std::vector<int> breaks;
     } cases[] = {
         {kThaiWords, {3, 6}},       {U"a big dog", {2, 6}},    {U"我喜欢。你好", {1, 2, 4, 5}},
-        {U"ねこ、いぬ", {1, 3, 4}}, {U"다람쥐 헌", {1, 2, 4}},
+        {U"ねこ、いぬ", {1, 3, 4}}, {U"다람쥐 헌", {1, 2, 4}}, {U"a \U0001F44B\U0001F3FD b", {2, 5}},
     };
     for (const auto& [text, breaks] : cases) {
-        std::vector<bool> flags;
-        TextSegments::MarkLineBreaks(text, flags);
-        EXPECT_EQ(Marked(flags), breaks);
+        // From every place, as a line may run out of room at any.
+        TextSegments::LineBreaks lineBreaks(text);
+        for (int index = 0; index < std::ssize(text); ++index) {
+            const auto before = std::ranges::upper_bound(breaks, index);
+            EXPECT_EQ(lineBreaks.AtOrBefore(index), before == breaks.begin() ? 0 : *std::prev(before));
+        }
     }
 }
 
@@ -73,8 +76,13 @@ TEST(TextSegments, ClustersHoldMarksAndEmojiSequencesWhole) {
         std::u32string_view text;
         std::vector<int> starts;
     } cases[] = {
-        {kThaiCluster, {0}},  {kFamily, {0}}, {kTwoFlags, {0, 2}},
-        {kWaveWithSkin, {0}}, {kKeycap, {0}}, {U"e\u0301x", {0, 2}},
+        {kThaiCluster, {0}},
+        {kFamily, {0}},
+        {kTwoFlags, {0, 2}},
+        {kWaveWithSkin, {0}},
+        {kKeycap, {0}},
+        {U"e\u0301x", {0, 2}},
+        {U"\u0E40\u0E01\u0E48\u0E07", {0, 1, 3}},
     };
     for (const auto& [text, starts] : cases) {
         std::vector<bool> flags;

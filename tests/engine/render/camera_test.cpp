@@ -144,8 +144,8 @@ TEST_F(CameraTest, PastTheDriversBudgetWhatThePictureDoesNotShowLeavesOldestFirs
     EXPECT_EQ(Renderer::Stats().textureUploads, 1);
 }
 
-// A picture that uploads past the budget makes room from what it has not shown before it uploads, instead of
-// holding the last picture's textures beside its own until its frame ends.
+// A picture that uploads past the budget makes room from what the last picture did not show before it
+// uploads, instead of holding the textures of the picture before beside its own until its frame ends.
 TEST_F(CameraTest, APictureThatUploadsPastTheBudgetMakesRoomAsItGoes) {
     constexpr std::size_t kBudgetBytes = std::size_t{64} << 20;
     // Two of these fit the budget beside the target that captures the screen, and three do not.
@@ -168,9 +168,41 @@ TEST_F(CameraTest, APictureThatUploadsPastTheBudgetMakesRoomAsItGoes) {
         EXPECT_EQ(ColorIn(picture, right), rightColor);
         EXPECT_LE(Renderer::Stats().mostTextureBytes, kBudgetBytes);
         Step();
+        // A picture between, which shows none of these.
+        for (const Handle<MeshRenderer>& card : cards) {
+            card->GetNode()->SetActive(false);
+        }
+        Capture();
+        Step();
     };
     show(kRed, kGreen);
     show(kBlue, kRed);
+}
+
+// What the last picture showed stays while the next one is drawn, though a texture drawn before it there
+// uploads past the budget: it would come back in the same picture, and push out the next one.
+TEST_F(CameraTest, WhatTheLastPictureShowedStaysWhileTheNextIsDrawn) {
+    // Two of these fit the budget beside the target that captures the screen, and three do not.
+    constexpr int kSide = 1900;
+    const auto addCard = [](Vec3 place, Color color) {
+        const Ref<Texture> texture = Texture::FromImage(Image::Filled(kSide, kSide, color));
+        texture->SetMipLevels(0);
+        AddCard(place, {1, 1, 1, 1})->GetMaterial()->mainTexture = texture;
+    };
+    const Vec3 left(-1.5F, 0, 0);
+    const Vec3 right(1.5F, 0, 0);
+    addCard(left, kRed);
+    addCard(right, kGreen);
+    Capture();
+    Step();
+    // Nearer, and so drawn first.
+    const Vec3 front(0, 0, -1);
+    addCard(front, kBlue);
+    const Image picture = Capture();
+    EXPECT_EQ(ColorIn(picture, left), kRed);
+    EXPECT_EQ(ColorIn(picture, right), kGreen);
+    EXPECT_EQ(ColorIn(picture, front), kBlue);
+    EXPECT_EQ(Renderer::Stats().textureUploads, 1);
 }
 
 // A picture from a file is unpacked on a worker: until it has come its card draws without it, and a file that

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "engine/base/checked.h"
 #include "engine/gui/font.h"
@@ -64,10 +65,9 @@ private:
     char32_t CodeAt(int index) const { return layout.styled.characters[index].code; }
     bool StartsCluster(int index) const { return layout.shaped.clusterStarts[index]; }
 
-    // By the Unicode rules, less the punctuation that must not begin or end a line.
+    // Where the Unicode rules allow, less the punctuation that must not begin or end a line.
     bool MayBreakBefore(int index) const {
-        return layout.breaks[index] && StartsCluster(index) &&
-               kNeverFirst.find(CodeAt(index)) == kNeverFirst.npos &&
+        return StartsCluster(index) && kNeverFirst.find(CodeAt(index)) == kNeverFirst.npos &&
                kNeverLast.find(CodeAt(index - 1)) == kNeverLast.npos;
     }
 
@@ -112,13 +112,12 @@ private:
     }
 
     // The last place after `first`, and up to `index`, where the line may break. The rules are asked only
-    // once a line is too long, as most texts fit on one.
+    // there, once a line is too long: most texts fit on one, and the rest would pay for the whole text.
     int LastBreak(int first, int index) {
-        if (!breaksFound) {
-            TextSegments::MarkLineBreaks(codes, layout.breaks);
-            breaksFound = true;
+        if (!breaks) {
+            breaks.emplace(codes);
         }
-        for (int at = index; at > first; --at) {
+        for (int at = breaks->AtOrBefore(index); at > first; at = breaks->AtOrBefore(at - 1)) {
             if (MayBreakBefore(at)) {
                 return at;
             }
@@ -169,7 +168,7 @@ private:
     std::u32string_view codes;
     float width;
     bool splitWord = false;
-    bool breaksFound = false;
+    std::optional<TextSegments::LineBreaks> breaks;
 };
 
 // Tabs are shown as spaces.

@@ -54,9 +54,6 @@ struct TextLayout {
     ShapedText shaped;
     std::vector<Line> lines;
 
-    /// One for each character, once the text is too long for one line: whether a line may break before it.
-    std::vector<bool> breaks;
-
     /// Keeps the glyphs alive.
     Ref<Font> font;
     float fontSize = 0;

@@ -23,16 +23,24 @@ bool IsSurrogate(char32_t code) {
 
 constexpr char32_t kFirstMark = 0x300;
 
+/// Where a `Utf16Text` keeps its units between texts, so that a text allocates only when it is longer than
+/// any before it on the thread.
+struct Utf16Room {
+    std::u16string units;
+    std::vector<int> characterAt;
+};
+
+Utf16Room& SharedRoom() {
+    thread_local Utf16Room room;
+    return room;
+}
+
 // ICU counts in UTF-16 units. Outside the basic plane a character takes two, and only then is there a table
-// of which character each unit belongs to. The units are kept between calls, so that a text allocates only
-// when it is longer than any before it on the thread.
+// of which character each unit belongs to.
 class Utf16Text {
 public:
-    explicit Utf16Text(std::u32string_view text) : count(static_cast<int>(text.size())) {
-        thread_local std::u16string kept;
-        thread_local std::vector<int> keptCharacterAt;
-        units = &kept;
-        characterAt = &keptCharacterAt;
+    explicit Utf16Text(std::u32string_view text, Utf16Room& room = SharedRoom())
+        : count(static_cast<int>(text.size())), units(&room.units), characterAt(&room.characterAt) {
         units->clear();
         characterAt->clear();
         for (std::size_t index = 0; index < text.size(); ++index) {
@@ -89,17 +97,24 @@ private:
     UText utext = UTEXT_INITIALIZER;
 };
 
+// Thai letters and signs but for its vowels and tone marks written above or below.
+bool IsThaiThatStandsAlone(char32_t code) {
+    return (code >= 0x0E01 && code <= 0x0E30) || code == 0x0E32 || (code >= 0x0E3F && code <= 0x0E46) ||
+           (code >= 0x0E4F && code <= 0x0E5B);
+}
+
 // Characters that never join a cluster with a neighbour: those below the combining marks but for the two that
-// emoji sequences may take in, the precomposed Latin letters, common punctuation, and the kana, ideographs
-// and Hangul syllables.
+// emoji sequences may take in, the precomposed Latin letters, Thai but for its marks, common punctuation, and
+// the kana, ideographs and Hangul syllables.
 bool StandsAlone(char32_t code) {
     if (code < kFirstMark) {
         return code != U'©' && code != U'®';
     }
-    return (code >= 0x1E00 && code <= 0x1EFF) || (code >= 0x2010 && code <= 0x2027) ||
-           (code >= 0x3000 && code <= 0x3098) || (code >= 0x309B && code <= 0x30FF) ||
-           (code >= 0x3400 && code <= 0x4DBF) || (code >= 0x4E00 && code <= 0x9FFF) ||
-           (code >= 0xAC00 && code <= 0xD7A3) || (code >= 0xFF01 && code <= 0xFF9D);
+    return IsThaiThatStandsAlone(code) || (code >= 0x1E00 && code <= 0x1EFF) ||
+           (code >= 0x2010 && code <= 0x2027) || (code >= 0x3000 && code <= 0x3098) ||
+           (code >= 0x309B && code <= 0x30FF) || (code >= 0x3400 && code <= 0x4DBF) ||
+           (code >= 0x4E00 && code <= 0x9FFF) || (code >= 0xAC00 && code <= 0xD7A3) ||
+           (code >= 0xFF01 && code <= 0xFF9D);
 }
 
 bool IsPlain(std::u32string_view text) {
@@ -210,11 +225,34 @@ void MarkGraphemes(std::u32string_view text, std::vector<bool>& starts) {
     }
 }
 
-void MarkLineBreaks(std::u32string_view text, std::vector<bool>& breaks) {
-    Mark(Lines(), text, breaks);
-    if (!breaks.empty()) {
-        breaks.front() = false;
+// Apart from the room of other texts, which are made while this one is broken.
+struct LineBreaks::Units {
+    explicit Units(std::u32string_view text) : text(text, Room()) {}
+
+    static Utf16Room& Room() {
+        thread_local Utf16Room room;
+        return room;
     }
+
+    Utf16Text text;
+};
+
+// The thread's iterator keeps this text, and what it has found of it, until the next text is set.
+LineBreaks::LineBreaks(std::u32string_view text)
+    : count(static_cast<int>(text.size())), units(std::make_unique<Units>(text)) {
+    UErrorCode status = U_ZERO_ERROR;
+    Lines().setText(units->text.Text(), status);
+}
+
+LineBreaks::~LineBreaks() = default;
+
+// The iterator looks back only as far as its rules need, so the rest of the text costs nothing.
+int LineBreaks::AtOrBefore(int index) {
+    if (index <= 0 || count == 0) {
+        return 0;
+    }
+    const int unit = Lines().preceding(units->text.UnitOf(std::min(index + 1, count)));
+    return unit == icu::BreakIterator::DONE ? 0 : units->text.CharacterAt(unit);
 }
 
 int NextGrapheme(std::u32string_view text, int index) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -13,8 +14,26 @@ namespace TextSegments {
 /// One flag for each character: whether a cluster begins there. The first always does.
 void MarkGraphemes(std::u32string_view text, std::vector<bool>& starts);
 
-/// One flag for each character: whether a line may break before it. Never before the first.
-void MarkLineBreaks(std::u32string_view text, std::vector<bool>& breaks);
+/// Where lines may break in one text, found only near the places asked about. It shares the thread's rules
+/// with the next one made, so one at a time on each thread.
+class LineBreaks {
+public:
+    /// The text must outlive this.
+    explicit LineBreaks(std::u32string_view text);
+    LineBreaks(const LineBreaks&) = delete;
+    LineBreaks& operator=(const LineBreaks&) = delete;
+    ~LineBreaks();
+
+    /// The last character, `index` or one before it, that a line may begin with; 0 when there is none, as a
+    /// line never breaks before the first.
+    int AtOrBefore(int index);
+
+private:
+    struct Units;
+
+    int count;
+    std::unique_ptr<Units> units;
+};
 
 /// The start of the cluster after, or before, the one at `index`; the ends of the text stay where they are.
 int NextGrapheme(std::u32string_view text, int index);
