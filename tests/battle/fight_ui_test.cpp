@@ -355,6 +355,18 @@ TEST_F(FightWindow, ABubbleShowsAnEmojiOrAPhraseOverItsBackground) {
     }
 }
 
+TEST_F(FightWindow, AnEmojiIsDrawnInFrontOfItsBubble) {
+    Choose();
+    MSG::MsgFightSendEmojiRes reply;
+    reply.emoji = 1;
+    reply.sendUserId = PlayerMgr::Instance().GetDBID();
+    Receive(MSG_FIGHT_SEND_EMOJI_RES, reply);
+    Step();
+    const Vec3 centre = Find("FightUI/DialogContainer1/EmoticonSprite")->Position();
+    const Color face = ColorAt(Capture(), Vec2(centre.x - 45, centre.y));
+    EXPECT_LT(face.b, 0.5F) << "the bubble's white background hides the emoji";
+}
+
 TEST_F(FightWindow, ASkillTipGrowsByTheWholeLinesOfItsDescription) {
     constexpr std::uint32_t kSkillId = 1015;
     FightSkillPressUI::Instance().ShowUI({135, 0, 0}, kSkillId);
