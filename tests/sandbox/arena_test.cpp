@@ -11,11 +11,7 @@ class Arena : public testing::Test, protected test::TwoRoles {};
 // The arena window leaves on the answer and comes back after the battle only if it heard it before the battle
 // took the player away.
 TEST_F(Arena, AChallengeIsAnsweredBeforeItsBattleBegins) {
-    Gm(mira, "arenateams");
-    MSG::MsgArenaFightReq fight;
-    fight.index = 0;
-    mira.Send(MSG_ARENA_FIGHT_REQ, fight);
-    Settle();
+    ChallengeFirstArenaRival(mira);
     const List<MsgTypes> types = mira.ReceivedTypes();
     const int answer = types.FindIndex([](MsgTypes type) { return type == MSG_ARENA_FIGHT_RES; });
     const int begin = types.FindIndex([](MsgTypes type) { return type == MSG_FIGHT_BEGIN; });

@@ -103,11 +103,7 @@ TEST_F(Race, ATopUpCountsInTheSpenderRace) {
 
 // A bout's points, won or lost, count in the arena race.
 TEST_F(Race, AnArenaBoutCountsInTheArenaRace) {
-    Gm(mira, "arenateams");
-    MSG::MsgArenaFightReq fight;
-    fight.index = 0;
-    mira.Send(MSG_ARENA_FIGHT_REQ, fight);
-    Settle();
+    ChallengeFirstArenaRival(mira);
     const auto bases = mira.Received<MSG::MsgRankBaseInfoSync>(MSG_RANK_BASEINFO_SYNC);
     ASSERT_FALSE(bases.empty());
     EXPECT_GT(bases.back()->maxArenaPoint, 0U);

@@ -1,3 +1,6 @@
+#include <functional>
+#include <initializer_list>
+
 #include "quests/functions/function_token_mgr.h"
 #include "social/head/select_head_image_ui.h"
 #include "support/game/functions.h"
@@ -16,6 +19,23 @@ using test::SyncFunctions;
 
 class HudTest : public test::WindowTest {
 protected:
+    /// Folds the top row, runs `mark`, then folds the bottom row.
+    void FoldBothRowsMarkingBetween(const std::function<void()>& mark) {
+        Tap("TopContainer/HideShowButton");
+        mark();
+        Tap("MainItemBtnContainer/HideShowButton");
+        RunFor(0.5F);
+    }
+
+    /// The icons are folded away, and both folding buttons pass on their red points.
+    void ExpectFoldedRowsMarked(std::initializer_list<const char*> icons) {
+        for (const char* icon : icons) {
+            EXPECT_FALSE(IsShown(icon)) << icon;
+        }
+        EXPECT_TRUE(IsShown("TopContainer/HideShowButton/RedSprite"));
+        EXPECT_TRUE(IsShown("MainItemBtnContainer/HideShowButton/RedSprite"));
+    }
+
     Tracked listener;
 };
 
@@ -42,29 +62,21 @@ TEST_F(HudTest, IconsCloseUpAndFoldedRowsPassOnTheirRedPoints) {
     EXPECT_EQ(Find("MainIconUI/ActivityButton")->LocalPosition().x, 195);
     EXPECT_EQ(Find("MainIconUI/BagButton")->LocalPosition().x, 100);
 
-    Tap("TopContainer/HideShowButton");
-    icons.GetTopIconItem(eMainTopIconItemType::eMTIIT_Activity)->SetRedPoint(true);
-    RedpointMgr::Instance().SetValue(eRedpointType::Bag, true);
-    Tap("MainItemBtnContainer/HideShowButton");
-    RunFor(0.5F);
-    EXPECT_FALSE(IsShown("MainIconUI/ActivityButton"));
-    EXPECT_FALSE(IsShown("MainIconUI/BagButton"));
-    EXPECT_TRUE(IsShown("TopContainer/HideShowButton/RedSprite"));
-    EXPECT_TRUE(IsShown("MainItemBtnContainer/HideShowButton/RedSprite"));
+    FoldBothRowsMarkingBetween([&] {
+        icons.GetTopIconItem(eMainTopIconItemType::eMTIIT_Activity)->SetRedPoint(true);
+        RedpointMgr::Instance().SetValue(eRedpointType::Bag, true);
+    });
+    ExpectFoldedRowsMarked({"MainIconUI/ActivityButton", "MainIconUI/BagButton"});
 }
 
 // A folded row's button counts every icon's red point, shown or not.
 TEST_F(HudTest, FoldedRowsPassOnTheRedPointsOfHiddenIcons) {
     MainIconUI& icons = Show<MainIconUI>();
-    Tap("TopContainer/HideShowButton");
-    icons.GetTopIconItem(eMainTopIconItemType::eMTIIT_LuckWheel)->SetRedPoint(true);
-    icons.GetBottomIconItem(eMainBottomIconItemType::eMBIIT_Friend)->SetRedPoint(true);
-    Tap("MainItemBtnContainer/HideShowButton");
-    RunFor(0.5F);
-    EXPECT_FALSE(IsShown("MainIconUI/LuckWheelButton"));
-    EXPECT_FALSE(IsShown("MainIconUI/FriendButton"));
-    EXPECT_TRUE(IsShown("TopContainer/HideShowButton/RedSprite"));
-    EXPECT_TRUE(IsShown("MainItemBtnContainer/HideShowButton/RedSprite"));
+    FoldBothRowsMarkingBetween([&] {
+        icons.GetTopIconItem(eMainTopIconItemType::eMTIIT_LuckWheel)->SetRedPoint(true);
+        icons.GetBottomIconItem(eMainBottomIconItemType::eMBIIT_Friend)->SetRedPoint(true);
+    });
+    ExpectFoldedRowsMarked({"MainIconUI/LuckWheelButton", "MainIconUI/FriendButton"});
 }
 
 // The outfits have their bottom icon; the store's top icon is never shown.

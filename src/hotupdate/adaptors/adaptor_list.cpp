@@ -216,66 +216,44 @@ struct IPvpLeagueWaitingHandlerILAdaptor : ILAdaptor<IPvpLeagueWaitingHandler> {
 // A handler whose script lacks an operation, or calls its base from it, gets the class's own.
 struct IPvpLeagueMatchHandlerILAdaptor : ILAdaptor<IPvpLeagueMatchHandler> {
     void OnPreOpen() override {
-        if (!model.Invoke("OnPreOpen")) {
-            IPvpLeagueMatchHandler::OnPreOpen();
-        }
+        InvokeOr("OnPreOpen", [&] { IPvpLeagueMatchHandler::OnPreOpen(); });
     }
     void OnPreClose() override {
-        if (!model.Invoke("OnPreClose")) {
-            IPvpLeagueMatchHandler::OnPreClose();
-        }
+        InvokeOr("OnPreClose", [&] { IPvpLeagueMatchHandler::OnPreClose(); });
     }
     void Refresh() override {
-        if (!model.Invoke("Refresh")) {
-            IPvpLeagueMatchHandler::Refresh();
-        }
+        InvokeOr("Refresh", [&] { IPvpLeagueMatchHandler::Refresh(); });
     }
     // The one operation without the class's own as a fallback.
     List<Ref<MSG::MsgPetInfo>> GetTeamPetList(int teamIndex) override {
         return model.GetMethodReturn<List<Ref<MSG::MsgPetInfo>>>("GetTeamPetList", teamIndex);
     }
     void OnStartMatchButtonClicked() override {
-        if (!model.Invoke("OnStartMatchButtonClicked")) {
-            IPvpLeagueMatchHandler::OnStartMatchButtonClicked();
-        }
+        InvokeOr("OnStartMatchButtonClicked", [&] { IPvpLeagueMatchHandler::OnStartMatchButtonClicked(); });
     }
     void OnAddPet(Ref<MSG::MsgPetInfo> pet) override {
-        if (!model.Invoke("OnAddPet", pet)) {
-            IPvpLeagueMatchHandler::OnAddPet(pet);
-        }
+        InvokeOr("OnAddPet", [&] { IPvpLeagueMatchHandler::OnAddPet(pet); }, pet);
     }
     void OnRemovePet(Ref<MSG::MsgPetInfo> pet) override {
-        if (!model.Invoke("OnRemovePet", pet)) {
-            IPvpLeagueMatchHandler::OnRemovePet(pet);
-        }
+        InvokeOr("OnRemovePet", [&] { IPvpLeagueMatchHandler::OnRemovePet(pet); }, pet);
     }
 };
 
 struct ICommonPvpRankUIHandlerILAdaptor : ILAdaptor<ICommonPvpRankUIHandler> {
     void OnPreOpen() override {
-        if (!model.Invoke("OnPreOpen")) {
-            ICommonPvpRankUIHandler::OnPreOpen();
-        }
+        InvokeOr("OnPreOpen", [&] { ICommonPvpRankUIHandler::OnPreOpen(); });
     }
     void OnPreClose() override {
-        if (!model.Invoke("OnPreClose")) {
-            ICommonPvpRankUIHandler::OnPreClose();
-        }
+        InvokeOr("OnPreClose", [&] { ICommonPvpRankUIHandler::OnPreClose(); });
     }
     void GetRankReq() override {
-        if (!model.Invoke("GetRankReq")) {
-            ICommonPvpRankUIHandler::GetRankReq();
-        }
+        InvokeOr("GetRankReq", [&] { ICommonPvpRankUIHandler::GetRankReq(); });
     }
     void OnGetRankRes(bool refresh) override {
-        if (!model.Invoke("OnGetRankRes", refresh)) {
-            ICommonPvpRankUIHandler::OnGetRankRes(refresh);
-        }
+        InvokeOr("OnGetRankRes", [&] { ICommonPvpRankUIHandler::OnGetRankRes(refresh); }, refresh);
     }
     void Refresh() override {
-        if (!model.Invoke("Refresh")) {
-            ICommonPvpRankUIHandler::Refresh();
-        }
+        InvokeOr("Refresh", [&] { ICommonPvpRankUIHandler::Refresh(); });
     }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <type_traits>
 
 #include "engine/script/script_adaptor.h"
@@ -29,6 +30,14 @@ public:
     }
 
 protected:
+    /// Runs the script's operation `name`; where the script lacks it, or asks for its base, `own` runs.
+    template <class Own, class... Args>
+    void InvokeOr(std::string_view name, Own own, const Args&... args) {
+        if (!model.Invoke(name, args...)) {
+            own();
+        }
+    }
+
     ILObjectModel model;
 };
 

@@ -4,6 +4,7 @@
 
 #include "items/currency/currency_type.h"
 #include "protocol/activity/mail.pb.h"
+#include "protocol/battle/arena.pb.h"
 #include "sandbox/features/wallet.h"
 #include "sandbox/server/gm_commands.h"
 #include "support/game/own_sandbox.h"
@@ -20,6 +21,15 @@ struct TwoRoles : OwnSandbox {
 
     void Gm(SecondPlayer& player, std::string_view line) {
         player.OnServer([&](sandbox::Session& session) { sandbox::RunGmCommand(session, line); });
+        Settle();
+    }
+
+    /// The role, given the ready-made arena teams, challenges the first rival offered.
+    void ChallengeFirstArenaRival(SecondPlayer& player) {
+        Gm(player, "arenateams");
+        MSG::MsgArenaFightReq fight;
+        fight.index = 0;
+        player.Send(MSG_ARENA_FIGHT_REQ, fight);
         Settle();
     }
 
