@@ -16,6 +16,9 @@ find_path(RECAST_INCLUDE Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 add_library(third_party INTERFACE)
 target_link_libraries(third_party INTERFACE PkgConfig::SYSTEM_LIBRARIES Threads::Threads Recast Detour)
 target_include_directories(third_party SYSTEM INTERFACE ${RECAST_INCLUDE})
-target_include_directories(third_party INTERFACE
-    ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tools ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}
-    ${PROJECT_BINARY_DIR}/generated)
+# The client sees only its own sources and the records generated from them.
+target_include_directories(third_party INTERFACE ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/generated)
+
+# The sandbox, the tests, the benchmarks and the tools are included from the repository's root.
+add_library(outside_the_client INTERFACE)
+target_include_directories(outside_the_client INTERFACE ${PROJECT_SOURCE_DIR})

@@ -1,3 +1,2 @@
 # The windows are timed in the fixture of their tests.
 target_link_libraries(items_bench PRIVATE game_test_support)
-target_include_directories(items_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests)

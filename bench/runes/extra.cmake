@@ -1,3 +1,2 @@
 # The formulas read the sample tables.
 target_link_libraries(runes_bench PRIVATE game_test_support)
-target_include_directories(runes_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests)
