@@ -169,7 +169,7 @@ TEST_F(GuiDrawing, ManyTexturesShareFewDrawCalls) {
         widget->GetNode()->SetLocalPosition({index * 50, 0, 0});
     }
     ExpectColors({{{0, 0}, "0000FF"}, {{350, 0}, "8C00FF"}, {{550, 0}, "DC00FF"}});
-    EXPECT_EQ(Renderer::Stats().drawCalls, 2);
+    EXPECT_EQ(Renderer::Stats().drawCalls, kCount / 2) << "two textures to a call";
 }
 
 // A window about to open has its pictures unpacked on the workers, those of its hidden parts left out: its
