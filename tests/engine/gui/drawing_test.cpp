@@ -172,6 +172,30 @@ TEST_F(GuiDrawing, ManyTexturesShareFewDrawCalls) {
     EXPECT_EQ(Renderer::Stats().drawCalls, kCount / 2) << "two textures to a call";
 }
 
+// Between small pictures of one texture, a background of another gets a call of its own with that texture
+// alone; one a quarter of the screen or less shares.
+TEST_F(GuiDrawing, ALargeBackgroundIsDrawnWithItsTextureAlone) {
+    const auto drawCallsWith = [this](Vec2 backgroundSize) {
+        const Ref<Texture> icons = Texture::FromImage(Image::Filled(8, 8, Color::FromBytes(255, 0, 0)));
+        const Ref<Texture> background = Texture::FromImage(Image::Filled(8, 8, Color::FromBytes(0, 0, 255)));
+        const Handle<Node> pictures = Node::Create("Pictures", Root());
+        for (const auto& [texture, place, size] :
+             {std::tuple(icons, Vec2(-300, 0), Vec2(40)), std::tuple(background, Vec2(), backgroundSize),
+              std::tuple(icons, Vec2(300, 0), Vec2(40))}) {
+            const auto widget = Node::Create("Picture", pictures)->Add<TextureWidget>();
+            widget->SetTexture(texture);
+            widget->SetSize(size);
+            widget->GetNode()->SetLocalPosition({place, 0});
+        }
+        ExpectColors({{{-100, 0}, "0000FF"}, {{300, 0}, "FF0000"}});
+        const int drawCalls = Renderer::Stats().drawCalls;
+        pictures->DestroyNow();
+        return drawCalls;
+    };
+    EXPECT_EQ(drawCallsWith({1900, 1000}), 3);
+    EXPECT_EQ(drawCallsWith({400, 400}), 1);
+}
+
 // A window about to open has its pictures unpacked on the workers, those of its hidden parts left out: its
 // first frame draws them whole, where a picture first asked for by that frame is still on its way.
 TEST_F(GuiDrawing, PicturesPreparedForAWindowHaveComeByItsFirstFrame) {
