@@ -6,6 +6,7 @@
 #include "engine/gui/font.h"
 #include "engine/gui/label.h"
 #include "engine/gui/text/font_face.h"
+#include "engine/gui/text/shaped_words.h"
 #include "engine/gui/text/text_layout.h"
 #include "engine/gui/text/text_segments.h"
 #include "engine/gui/text/text_shaper.h"
@@ -142,6 +143,22 @@ TEST(Shaping, TheFontsOwnKerningMovesLettersCloser) {
         return std::accumulate(shaped.advances.begin(), shaped.advances.end(), 0.0F);
     };
     EXPECT_LT(width(U"AV"), width(U"A") + width(U"V"));
+}
+
+TEST(ShapedWords, AFullFaceKeepsTheWordsItMeetsAgainAndForgetsTheOthers) {
+    ShapedWords words;
+    const std::u32string common = U"the ";
+    words.Add(common, {{nullptr, 0, 7}});
+    for (std::size_t index = 0; index < 3 * ShapedWords::kRoom; ++index) {
+        const std::u32string once = U"line " + std::u32string(1, static_cast<char32_t>(0x4E00 + index));
+        words.Add(once, {});
+        ASSERT_NE(words.Find(common), nullptr) << index;
+    }
+    EXPECT_EQ(words.Find(common)->front().advance, 7);
+    EXPECT_EQ(words.Find(U"line \u4E00"), nullptr);
+    EXPECT_NE(
+        words.Find(U"line " + std::u32string(1, static_cast<char32_t>(0x4E00 + 3 * ShapedWords::kRoom - 1))),
+        nullptr);
 }
 
 TEST(TextEditor, TheCaretAndErasingStepOverWholeClusters) {

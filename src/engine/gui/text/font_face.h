@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/gui/text/shaped_words.h"
 #include "engine/io/asset.h"
 
 struct FT_FaceRec_;
@@ -41,23 +42,6 @@ struct Glyph {
     mutable Rect uv;
 };
 
-/// A glyph as shaping placed it in a word, in the face's own units.
-struct WordGlyph {
-    const Glyph* glyph = nullptr;
-
-    /// The first character of its cluster, counted from the word's start.
-    int cluster = 0;
-    int advance = 0;
-    glm::ivec2 offset{0};
-};
-
-/// Words already shaped, each under its script's tag and then its characters.
-struct WordHash {
-    using is_transparent = void;
-    std::size_t operator()(std::u32string_view word) const { return std::hash<std::u32string_view>()(word); }
-};
-using ShapedWords = std::unordered_map<std::u32string, std::vector<WordGlyph>, WordHash, std::equal_to<>>;
-
 /// One TrueType or OpenType file; of a collection, the first face. A face of coloured bitmaps, such as an
 /// emoji font, serves too, from its largest size.
 class FontFace : public Asset {
@@ -83,7 +67,7 @@ public:
     hb_font_t* ShapingFont() const { return shaping; }
     float UnitsPerEm() const { return unitsPerEm; }
 
-    /// Kept with the face, whose glyphs they name; the shaper bounds how many.
+    /// Kept with the face, whose glyphs they name.
     ShapedWords& Words() { return words; }
 
     /// As a part of the font size.
