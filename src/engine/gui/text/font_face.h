@@ -17,6 +17,7 @@ struct hb_font_t;
 namespace wm {
 
 class FontFace;
+class GlyphFields;
 class Texture;
 
 /// One shape of a face. It is drawn from a field of distances to its edge, and so is sharp at any size; a
@@ -55,6 +56,7 @@ public:
     ~FontFace() override;
 
     bool Has(char32_t character) const;
+    unsigned GlyphCount() const;
     const Glyph& GlyphOf(char32_t character);
 
     /// By the face's own number for it, as shaping gives it.
@@ -77,12 +79,17 @@ public:
     /// glyph is written as premultiplied RGBA instead, four bytes a texel.
     void Rasterise(const Glyph& glyph, std::span<std::uint8_t> texels);
 
+    /// Names these bytes of the face and the rasteriser, for fields made ahead of time.
+    std::uint64_t FieldMaker() const;
+
 private:
     void MakeShapingFont();
     Glyph Measure(unsigned index);
     Glyph MeasureBitmap(unsigned index);
     bool Load(unsigned index);
     void RasteriseField(const Glyph& glyph, std::span<std::uint8_t> texels);
+    /// The fields packed beside the face's file, once it has asked for them; empty when there are none.
+    const GlyphFields* MadeFields();
     void RasteriseColors(const Glyph& glyph, std::span<std::uint8_t> texels);
 
     std::string bytes;
@@ -95,6 +102,11 @@ private:
     float bitmapScale = 0;
     std::unordered_map<unsigned, Glyph> glyphs;
     ShapedWords words;
+
+    std::string bundle;
+    std::string fileName;
+    bool fieldsSought = false;
+    Ref<GlyphFields> madeFields;
 };
 
 }  // namespace wm
