@@ -15,11 +15,17 @@ struct Scratch {
 
 thread_local Scratch scratch;
 
+// Apart from the scratch, which needs a destructor and so a check on every use.
+constinit thread_local std::uint8_t extraLengthBytes[kMaxRecordDepth]{};
+
 }  // namespace
 
-RecordWriter::~RecordWriter() {
+RecordWriter::RecordWriter() : extraLengthBytes(wm::extraLengthBytes) {}
+
+void RecordWriter::LeaveScratch() {
     if (scratch.capacity > kKeptScratch) {
-        scratch = {};
+        scratch.bytes.reset();
+        scratch.capacity = 0;
     }
 }
 
@@ -35,13 +41,18 @@ char* RecordWriter::Grow(char* at, std::size_t count) {
         const std::size_t capacity = used * kGrowth + count;
         auto larger = std::make_unique_for_overwrite<char[]>(capacity);
         std::memcpy(larger.get(), begin, used);
-        scratch = {std::move(larger), capacity};
+        scratch.bytes = std::move(larger);
+        scratch.capacity = capacity;
     } else {
         std::memcpy(scratch.bytes.get(), begin, used);
     }
     begin = scratch.bytes.get();
     end = begin + scratch.capacity;
     return begin + used;
+}
+
+char* RecordWriter::PutUnknownBytes(char* at, std::string_view bytes) {
+    return PutBytes(at, bytes);
 }
 
 void RecordWriter::Refuse(const char* name, const char* fault) {

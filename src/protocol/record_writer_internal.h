@@ -98,10 +98,15 @@ template <class T>
 /// while it grows again.
 class RecordWriter {
 public:
-    RecordWriter() = default;
+    RecordWriter();
     RecordWriter(const RecordWriter&) = delete;
     RecordWriter& operator=(const RecordWriter&) = delete;
-    ~RecordWriter();
+
+    ~RecordWriter() {
+        if (begin != local) [[unlikely]] {
+            LeaveScratch();
+        }
+    }
 
     std::string_view Write(const Record& record);
 
@@ -171,14 +176,19 @@ public:
         return at;
     }
 
-    char* PutUnknown(char* at, const Record& record) {
+    [[gnu::always_inline]] char* PutUnknown(char* at, const Record& record) {
         const std::string_view unknown = record.UnknownFields();
-        return unknown.empty() ? at : PutBytes(Room(at, unknown.size()), unknown);
+        return unknown.empty() ? at : PutUnknownBytes(at, unknown);
     }
 
 private:
+    /// Gives the kept buffer back when it grew too large.
+    [[gnu::noinline]] static void LeaveScratch();
+
     /// Moves to the kept buffer, made larger first when it is too small.
-    [[gnu::noinline]] char* Grow(char* at, std::size_t count);
+    // Both are rare, and a caller that need not save its registers around them keeps more of them free.
+    [[gnu::noinline, clang::preserve_most]] char* Grow(char* at, std::size_t count);
+    [[gnu::noinline, clang::preserve_most]] char* PutUnknownBytes(char* at, std::string_view bytes);
 
     char* PutBytes(char* at, std::string_view bytes) {
         at = Room(at, bytes.size());
@@ -217,7 +227,8 @@ private:
 
     [[noreturn, gnu::noinline]] static void Refuse(const char* name, const char* fault);
 
-    std::uint8_t extraLengthBytes[kMaxRecordDepth]{};
+    /// By depth, kept from one message to the next on the same thread.
+    std::uint8_t* extraLengthBytes;
 
     char local[4096];
     char* begin = local;

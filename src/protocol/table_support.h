@@ -57,10 +57,10 @@ constexpr EmbeddedAccess kInSlot{&T::kType, E::Get, E::Set, E::Fill};
 template <class T, class E = Embedded<T>>
 constexpr EmbeddedAccess kInList{&T::kType, E::Get, E::Set, E::Fill, E::Count, E::SlotAt, E::Resize, E::Grow};
 
-/// The generated encoder of a `T`, for its type's table.
+/// The generated encoder of a `T`, for its type's table. Inlined, which spares a message one call.
 template <class T>
 char* Encode(const Record& record, RecordWriter& writer, char* at, int depth) {
-    return EncodeFields(static_cast<const T&>(record), writer, at, depth);
+    [[clang::always_inline]] return EncodeFields(static_cast<const T&>(record), writer, at, depth);
 }
 
 }  // namespace wm::tables
