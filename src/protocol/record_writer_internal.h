@@ -185,8 +185,9 @@ private:
     /// Gives the kept buffer back when it grew too large.
     [[gnu::noinline]] static void LeaveScratch();
 
-    /// Moves to the kept buffer, made larger first when it is too small.
-    // Both are rare, and a caller that need not save its registers around them keeps more of them free.
+    /// Moves to the kept buffer, made larger first when it is too small. This and the next are rare, and so
+    /// keep the caller's registers: an encoder then saves none of its own on the way that it nearly always
+    /// takes.
     [[gnu::noinline, clang::preserve_most]] char* Grow(char* at, std::size_t count);
     [[gnu::noinline, clang::preserve_most]] char* PutUnknownBytes(char* at, std::string_view bytes);
 
