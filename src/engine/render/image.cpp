@@ -37,6 +37,24 @@ std::optional<Image> SizeOf(std::string_view bytes) {
     return image;
 }
 
+void CopyPremultiplied(const std::uint8_t* from, std::uint8_t* to, std::size_t bytes) {
+    for (std::size_t start = 0; start < bytes; start += Image::kChannels) {
+        const int alpha = from[start + 3];
+        for (int channel = 0; channel < 3; ++channel) {
+            to[start + channel] = static_cast<std::uint8_t>((from[start + channel] * alpha + 127) / 255);
+        }
+        to[start + 3] = static_cast<std::uint8_t>(alpha);
+    }
+}
+
+void CopyRow(const std::uint8_t* from, std::uint8_t* to, std::size_t bytes, bool premultiplied) {
+    if (premultiplied) {
+        CopyPremultiplied(from, to, bytes);
+    } else {
+        std::copy_n(from, bytes, to);
+    }
+}
+
 }  // namespace
 
 Image Image::Filled(int width, int height, Color color) {
@@ -68,6 +86,10 @@ Image Image::DecodeSize(std::string_view bytes) {
 }
 
 Image Image::Decode(std::string_view bytes) {
+    return Decode(bytes, Layout{});
+}
+
+Image Image::Decode(std::string_view bytes, Layout layout) {
     Image image = DecodeSize(bytes);
     const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
         stbi_load_from_memory(BytesOf(bytes), static_cast<int>(bytes.size()), &image.width, &image.height,
@@ -76,7 +98,13 @@ Image Image::Decode(std::string_view bytes) {
     if (!decoded) {
         throw Error("The image is damaged");
     }
-    image.pixels.assign(decoded.get(), decoded.get() + std::size_t{kChannels} * image.width * image.height);
+    const std::size_t rowSize = std::size_t{kChannels} * image.width;
+    image.pixels.resize(rowSize * image.height);
+    for (int row = 0; row < image.height; ++row) {
+        const int target = layout.bottomRowFirst ? image.height - 1 - row : row;
+        CopyRow(decoded.get() + (rowSize * row), image.pixels.data() + (rowSize * target), rowSize,
+                layout.premultiplied);
+    }
     return image;
 }
 
@@ -105,6 +133,10 @@ void Image::FlipVertically() {
         const auto upper = pixels.begin() + row * rowSize;
         std::swap_ranges(upper, upper + rowSize, pixels.begin() + (height - 1 - row) * rowSize);
     }
+}
+
+void Image::Premultiply() {
+    CopyPremultiplied(pixels.data(), pixels.data(), pixels.size());
 }
 
 }  // namespace wm

@@ -13,10 +13,18 @@ namespace wm {
 struct Image {
     static constexpr int kChannels = 4;
 
+    /// How the pixels come out of the decoder: as stored, or as the driver takes them.
+    struct Layout {
+        bool bottomRowFirst = false;
+        bool premultiplied = false;
+    };
+
     static Image Filled(int width, int height, Color color);
 
     /// From PNG or JPEG. Throws on anything else.
     static Image Decode(std::string_view bytes);
+    /// The layout is made while copying out of the decoder, sparing a pass over a large picture.
+    static Image Decode(std::string_view bytes, Layout layout);
 
     /// Reads the header only, and leaves the pixels empty.
     static Image DecodeSize(std::string_view bytes);
@@ -27,6 +35,9 @@ struct Image {
     Color At(int x, int y) const;
 
     void FlipVertically();
+
+    /// Each colour multiplied by its alpha.
+    void Premultiply();
 
     int width = 0;
     int height = 0;

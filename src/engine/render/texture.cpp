@@ -34,15 +34,6 @@ std::map<Texture*, std::size_t>& Uploaded() {
     return textures;
 }
 
-void Premultiply(Image& image) {
-    for (std::size_t start = 0; start < image.pixels.size(); start += Image::kChannels) {
-        std::uint8_t* pixel = &image.pixels[start];
-        for (int channel = 0; channel < 3; ++channel) {
-            pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * pixel[3] + 127) / 255);
-        }
-    }
-}
-
 // A picture's levels, readied on a worker for the driver.
 struct Unpacked {
     std::vector<Image> levels;
@@ -75,29 +66,32 @@ std::map<const Texture*, std::function<std::string()>>& FileReaders() {
 // Enough for a PNG's header, and for a JPEG's but for a large block of notes before it.
 constexpr std::size_t kStartBytes = 4096;
 
-Image Unpack(const std::string& path, const std::string& encoded) {
+Image Unpack(const std::string& path, const std::string& encoded, Image::Layout layout) {
     Image decoded = Image::Filled(1, 1, {0, 0, 0, 0});
-    Guard(path, [&] { decoded = Image::Decode(encoded); });
+    Guard(path, [&] { decoded = Image::Decode(encoded, layout); });
     return decoded;
+}
+
+Image::Layout DriverLayout(Texture::Alpha alpha) {
+    return {.bottomRowFirst = true, .premultiplied = alpha == Texture::Alpha::Premultiplied};
 }
 
 Image ForDriver(Image image, Texture::Alpha alpha) {
     image.FlipVertically();
     if (alpha == Texture::Alpha::Premultiplied) {
-        Premultiply(image);
+        image.Premultiply();
     }
     return image;
 }
 
 // The halved copies are made on the worker too, so that the main thread only hands them to the driver.
-Unpacking StartUnpacking(std::string path, std::function<Image()> unpack, Texture::Alpha alpha,
-                         int mipLevels) {
+Unpacking StartUnpacking(std::string path, std::function<Image()> unpack, int mipLevels) {
     Unpacking unpacking;
     const std::shared_ptr<Unpacked> result = unpacking.result;
     unpacking.job = Workers::Run(
-        [result, unpack = std::move(unpack), alpha, mipLevels] {
+        [result, unpack = std::move(unpack), mipLevels] {
             try {
-                result->levels = MipLevels(ForDriver(unpack(), alpha), mipLevels);
+                result->levels = MipLevels(unpack(), mipLevels);
             } catch (const std::exception& error) {
                 result->error = error.what();
             }
@@ -271,11 +265,11 @@ Image Texture::Pixels() const {
         return image;
     }
     if (!encoded.empty()) {
-        return Unpack(path, encoded);
+        return Unpack(path, encoded, {});
     }
     std::string reread;
     Guard(path, [&] { reread = FileReaders().at(this)(); });
-    return Unpack(path, reread);
+    return Unpack(path, reread, {});
 }
 
 bool Texture::BindName(int unit, GlName& object) {
@@ -420,27 +414,28 @@ void Texture::Bind(int unit, Alpha alpha) {
             if (reader != FileReaders().end()) {
                 Guard(path, [&] { bytes = reader->second(); });
             }
-            return bytes.empty() ? Placeholder() : ForDriver(Unpack(path, bytes), alpha);
+            return bytes.empty() ? Placeholder() : Unpack(path, bytes, DriverLayout(alpha));
         },
         [&]() -> std::optional<Unpacking> {
-            std::function<Image()> unpack = FileUnpacker();
+            std::function<Image()> unpack = FileUnpacker(alpha);
             if (!unpack) {
                 return std::nullopt;
             }
-            return StartUnpacking(path, std::move(unpack), alpha, mipLevels);
+            return StartUnpacking(path, std::move(unpack), mipLevels);
         });
 }
 
 // The worker reads a file on disk itself; a damaged one is logged there once.
-std::function<Image()> Texture::FileUnpacker() const {
+std::function<Image()> Texture::FileUnpacker(Alpha alpha) const {
+    const Image::Layout layout = DriverLayout(alpha);
     const auto reader = FileReaders().find(this);
     if (reader != FileReaders().end()) {
-        return [read = reader->second] { return Image::Decode(read()); };
+        return [read = reader->second, layout] { return Image::Decode(read(), layout); };
     }
     if (encoded.empty()) {
         return nullptr;
     }
-    return [bytes = encoded] { return Image::Decode(bytes); };
+    return [bytes = encoded, layout] { return Image::Decode(bytes, layout); };
 }
 
 // A copy already in the driver counts as shown, so that the room made before the window's first frame is
@@ -454,9 +449,8 @@ void Texture::Prepare(Alpha alpha) {
     if (path.empty() || Unpackings().contains({this, alpha})) {
         return;
     }
-    if (std::function<Image()> unpack = FileUnpacker()) {
-        Unpackings().emplace(std::pair(this, alpha),
-                             StartUnpacking(path, std::move(unpack), alpha, mipLevels));
+    if (std::function<Image()> unpack = FileUnpacker(alpha)) {
+        Unpackings().emplace(std::pair(this, alpha), StartUnpacking(path, std::move(unpack), mipLevels));
     }
 }
 

@@ -69,8 +69,8 @@ protected:
 private:
     static void ReleaseIdle();
 
-    /// What unpacks its file's pixels, or nothing for a picture with no file.
-    std::function<Image()> FileUnpacker() const;
+    /// What unpacks its file's pixels as the driver takes them, or nothing for a picture with no file.
+    std::function<Image()> FileUnpacker(Alpha alpha) const;
 
     std::string path;
     std::string encoded;
