@@ -28,8 +28,8 @@ TEST(ImageDecode, PixelsComeOutOfTheDecoderInTheLayoutAskedFor) {
     const std::string png = Varied().EncodePng();
     for (const bool bottomRowFirst : {false, true}) {
         for (const bool premultiplied : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "bottom row first " << bottomRowFirst << ", premultiplied "
-                                            << premultiplied);
+            SCOPED_TRACE(testing::Message()
+                         << "bottom row first " << bottomRowFirst << ", premultiplied " << premultiplied);
             Image expected = Image::Decode(png);
             if (bottomRowFirst) {
                 expected.FlipVertically();
