@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "engine/render/texture.h"
 #include "engine/scene/fields.h"
@@ -178,14 +181,24 @@ void PictureWidget::Describe(Fields& fields) {
 
 namespace wm {
 
+// The largest pictures go to the workers first: the last of them to come sets the wait for the first
+// frame, and a large one begun last would be unpacked alone while the other workers stand idle.
 void PictureWidget::PrepareUnder(Node& root) {
+    std::vector<Ref<Texture>> textures;
     for (const Handle<PictureWidget>& widget : root.GetAllInChildren<PictureWidget>()) {
         if (!widget->Enabled() || !IsActiveBelow(*widget->GetNode(), root)) {
             continue;
         }
         if (const std::optional<Picture> picture = widget->GetPicture()) {
-            picture->texture->Prepare(Texture::Alpha::Premultiplied);
+            textures.push_back(picture->texture);
         }
+    }
+    const auto area = [](const Ref<Texture>& texture) {
+        return std::int64_t{texture->Width()} * texture->Height();
+    };
+    std::ranges::sort(textures, std::greater<>(), area);
+    for (const Ref<Texture>& texture : textures) {
+        texture->Prepare(Texture::Alpha::Premultiplied);
     }
 }
 
