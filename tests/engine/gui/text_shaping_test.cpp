@@ -85,6 +85,7 @@ TEST(TextSegments, ClustersHoldMarksAndEmojiSequencesWhole) {
         {kWaveWithSkin, {0}},
         {kKeycap, {0}},
         {U"e\u0301x", {0, 2}},
+        {U"a\u0301\u200D\U0001F469", {0, 3}},
         {U"\u0E40\u0E01\u0E48\u0E07", {0, 1, 3}},
     };
     for (const auto& [text, starts] : cases) {

@@ -202,6 +202,15 @@ int EndOfRules(std::u32string_view text, int index) {
     return end;
 }
 
+// The rules look back to the start of the cluster before, which may be a letter with marks on it.
+int ClusterStartBefore(const std::vector<bool>& starts, int index) {
+    int first = std::max(index - 1, 0);
+    while (first > 0 && !starts[static_cast<std::size_t>(first)]) {
+        --first;
+    }
+    return first;
+}
+
 }  // namespace
 
 // A mark joins the cluster before it, unless that is a control; only stretches that need more rules go to the
@@ -216,7 +225,7 @@ void MarkGraphemes(std::u32string_view text, std::vector<bool>& starts) {
             starts[static_cast<std::size_t>(index)] =
                 index == 0 || IsControl(text[static_cast<std::size_t>(index - 1)]);
         } else if (joining == Joining::ByRules) {
-            const int first = std::max(index - 1, 0);
+            const int first = ClusterStartBefore(starts, index);
             const int end = EndOfRules(text, index);
             Mark(Graphemes(), text.substr(first, end - first), stretchStarts);
             std::copy(stretchStarts.begin(), stretchStarts.end(), starts.begin() + first);
