@@ -110,8 +110,8 @@ TEST(TextSegments, LinesBreakWhereTheUnicodeRulesSayInMixedAndPunctuatedText) {
     const std::u32string_view texts[] = {
         U"Mira: anyone up for the arena tonight? I need two more wins",
         U"Linh: Tôi thích phiêu lưu cùng thú cưng 我喜欢和我的宠物 一起在森林里冒险。 trade",
-        U"小林: ฉันชอบผจญภัย กับสัตว์เลี้ยง 숲에서 애완동물과 👨‍👩‍👧‍👦 🇫🇷 👋🏽 1️⃣ Pijamalı "
-        U"şoföre",
+        U"小林: ฉันชอบผจญภัย กับสัตว์เลี้ยง 숲에서 애완동물과 "
+        U"👨‍👩‍👧‍👦 🇫🇷 👋🏽 1️⃣ Pijamalı şoföre",
         U"さくら: 森の中で 冒険しよう 今晚竞技場見！ seeds",
         U"( word [ x { y \u201C quoted \u201D \u00AB guillemets \u00BB \"plain\" 'single'",
         U"1,000 apples, $ 5, 20 % off, e.g. this - that -b a/b a — b x\u00A0 y don't",
