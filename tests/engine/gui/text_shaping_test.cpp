@@ -78,8 +78,11 @@ TEST(TextSegments, LinesBreakBetweenWordsAndBetweenIdeographsButNotBeforeClosing
     }
 }
 
-// Every place where the Unicode rules let a line begin, straight from the library.
-std::vector<int> RuleBreaks(std::u32string_view text) {
+using IteratorMaker = icu::BreakIterator* (*)(const icu::Locale&, UErrorCode&);
+
+// Every place where the Unicode rules let a line, or by default a cluster, begin, straight from the library.
+std::vector<int> RuleBreaks(std::u32string_view text,
+                            IteratorMaker make = &icu::BreakIterator::createLineInstance) {
     std::u16string units;
     std::vector<int> characterAt;
     for (std::size_t index = 0; index < text.size(); ++index) {
@@ -93,8 +96,7 @@ std::vector<int> RuleBreaks(std::u32string_view text) {
         characterAt.push_back(static_cast<int>(index));
     }
     UErrorCode status = U_ZERO_ERROR;
-    const std::unique_ptr<icu::BreakIterator> lines(
-        icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
+    const std::unique_ptr<icu::BreakIterator> lines(make(icu::Locale::getRoot(), status));
     lines->setText(icu::UnicodeString(units.data(), static_cast<std::int32_t>(units.size())));
     std::vector<int> breaks;
     for (int unit = lines->first(); unit != icu::BreakIterator::DONE; unit = lines->next()) {
@@ -129,6 +131,23 @@ TEST(TextSegments, LinesBreakWhereTheUnicodeRulesSayInMixedAndPunctuatedText) {
             EXPECT_EQ(lineBreaks.AtOrBefore(index), expected)
                 << "at " << index << " of " << std::string(text.begin(), text.end());
         }
+    }
+}
+
+TEST(TextSegments, EmojiSequencesAndFlagsMakeTheClustersTheUnicodeRulesSay) {
+    const std::u32string_view texts[] = {
+        U"🇫🇷🇯🇵🇩 a🇫🇷 🇫🇷\u0301🇯🇵 \n🇫🇷",
+        U"👨‍👩‍👧‍👦 👩🏽‍🚀 🏳️‍🌈 👨\u0301\u200D👩 👨\u200D\u200D👩 "
+        U"👨\u200Dx",
+        U"a\u200D👩 \u200D👩 \n\u200D👩 x\u0301\u200D👩\u200D👦 🇫\u200D👩 👩\u200D🇫🇷 1️⃣ 👋🏽",
+        U"\u200D👩",
+        U"\u0E01\u0E35\u200D👩 \u1100\u1161\u200D👩 \u0600👩\u200D👦",
+    };
+    for (const std::u32string_view text : texts) {
+        std::vector<bool> flags;
+        TextSegments::MarkGraphemes(text, flags);
+        EXPECT_EQ(Marked(flags), RuleBreaks(text, &icu::BreakIterator::createCharacterInstance))
+            << std::string(text.begin(), text.end());
     }
 }
 

@@ -211,6 +211,59 @@ int ClusterStartBefore(const std::vector<bool>& starts, int index) {
     return first;
 }
 
+constexpr char32_t kJoiner = U'\u200D';
+
+bool IsRegionalIndicator(char32_t code) {
+    return code >= 0x1F1E6 && code <= 0x1F1FF;
+}
+
+bool IsPictographic(char32_t code) {
+    return u_hasBinaryProperty(static_cast<UChar32>(code), UCHAR_EXTENDED_PICTOGRAPHIC) != 0;
+}
+
+bool IsExtend(char32_t code) {
+    return u_getIntPropertyValue(static_cast<UChar32>(code), UCHAR_GRAPHEME_CLUSTER_BREAK) == U_GCB_EXTEND;
+}
+
+// A joiner after a pictograph, with its modifiers, joins both it and a pictograph after it.
+int JoinPictographs(std::u32string_view text, int joiner, std::vector<bool>& starts) {
+    int before = joiner - 1;
+    while (before >= 0 && IsExtend(text[static_cast<std::size_t>(before)])) {
+        --before;
+    }
+    if (before < 0 || !IsPictographic(text[static_cast<std::size_t>(before)])) {
+        return -1;
+    }
+    starts[static_cast<std::size_t>(joiner)] = false;
+    const int after = joiner + 1;
+    if (after < std::ssize(text) && IsPictographic(text[static_cast<std::size_t>(after)])) {
+        starts[static_cast<std::size_t>(after)] = false;
+        return after;
+    }
+    return joiner;
+}
+
+// Regional indicators make flags two by two.
+int PairIndicators(std::u32string_view text, int first, std::vector<bool>& starts) {
+    int end = first;
+    while (end < std::ssize(text) && IsRegionalIndicator(text[static_cast<std::size_t>(end)])) {
+        starts[static_cast<std::size_t>(end)] = (end - first) % 2 == 0;
+        ++end;
+    }
+    return end - 1;
+}
+
+// The emoji sequences that chat carries most, joined without the iterator: returns the last character it
+// decided, or -1 for the iterator to decide. What comes before a character here is no joiner, prefix or jamo,
+// as those take it into the iterator's stretch.
+int JoinEmoji(std::u32string_view text, int index, std::vector<bool>& starts) {
+    const char32_t code = text[static_cast<std::size_t>(index)];
+    if (IsRegionalIndicator(code)) {
+        return PairIndicators(text, index, starts);
+    }
+    return code == kJoiner ? JoinPictographs(text, index, starts) : -1;
+}
+
 }  // namespace
 
 // A mark joins the cluster before it, unless that is a control; only stretches that need more rules go to the
@@ -225,6 +278,11 @@ void MarkGraphemes(std::u32string_view text, std::vector<bool>& starts) {
             starts[static_cast<std::size_t>(index)] =
                 index == 0 || IsControl(text[static_cast<std::size_t>(index - 1)]);
         } else if (joining == Joining::ByRules) {
+            const int joined = JoinEmoji(text, index, starts);
+            if (joined >= 0) {
+                index = joined;
+                continue;
+            }
             const int first = ClusterStartBefore(starts, index);
             const int end = EndOfRules(text, index);
             Mark(Graphemes(), text.substr(first, end - first), stretchStarts);
