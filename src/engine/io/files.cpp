@@ -75,11 +75,11 @@ void ReadInto(const fs::path& file, std::string& bytes) {
     }
     std::error_code unknown;
     const std::uintmax_t size = fs::file_size(file, unknown);
-    // Cleared first, so that storage too small is replaced rather than copied over.
+    // Cleared first, so that storage too small is replaced rather than copied over. The size is only a hint:
+    // the file may have grown, or be a pipe. Appended in chunks, so that the storage is written once and not
+    // cleared first.
     bytes.clear();
-    bytes.resize(unknown ? 0 : size);
-    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), stream.get()));
-    // The size is only a hint: the file may have grown, or be a pipe.
+    bytes.reserve(unknown ? 0 : size);
     char chunk[kReadChunk];
     while (const std::size_t count = std::fread(chunk, 1, sizeof(chunk), stream.get())) {
         bytes.append(chunk, count);
