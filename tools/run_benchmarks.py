@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """run_benchmarks.py FILTER RESULTS PROGRAM...: runs each program's benchmarks that match FILTER.
 
-Writes into the folder RESULTS, for each program, what it was asked to run (NAME.list), what it measured
-(NAME.json, and NAME.N.json for benchmarks run once more) and, when it stopped short, why (NAME.stopped). A
-program that stops short does not end the run: its benchmarks that gave no figure run again, each in a
-fresh process, so that one that crashes takes no other with it.
+Writes into the folder RESULTS, for each program, what it was asked to run (NAME.list), what each of its
+benchmarks measured (NAME.N.json) and, when one stopped short, why (NAME.stopped). Each benchmark runs in a
+process of its own, so that what one leaves behind (a window opened to draw as in play, pictures loaded, a
+crash) changes no other's figure, and a filtered run measures what a run of everything does.
 """
 import subprocess
 import sys
@@ -51,14 +51,8 @@ def run_program(program, benchmark_filter, results):
     if not planned:
         return
     (results / f"{name}.list").write_text("\n".join(planned) + "\n")
-    out = results / f"{name}.json"
-    stop = run(program, benchmark_filter, out)
-    if stop is None:
-        return
-    note_stop(results, name, stop)
-    measured = {run["name"] for run in read_json_runs(out)}
-    for attempt, benchmark in enumerate((each for each in planned if each not in measured), start=1):
-        stop = run(program, exact_filter(benchmark), results / f"{name}.{attempt}.json")
+    for number, benchmark in enumerate(planned, start=1):
+        stop = run(program, exact_filter(benchmark), results / f"{name}.{number}.json")
         if stop is not None:
             note_stop(results, name, f"{benchmark} {stop}")
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -22,23 +21,11 @@ constexpr std::uint8_t ShapeOf(FieldKind kind, FieldLabel label) {
     return static_cast<int>(kind) * kLabelCount + static_cast<int>(label);
 }
 
-/// A key as the varint that it is on the wire, its first byte lowest. The generator keeps tags small enough.
-struct EncodedKey {
-    constexpr explicit EncodedKey(std::uint32_t key)
-        : bytes(key < 0x80 ? key : (key & 0x7F) | 0x80 | (key >> 7) << 8), size(key < 0x80 ? 1 : 2) {}
-
-    std::uint16_t bytes;
-    std::size_t size;
-};
-
-using RecordBatch = std::array<const Record*, 16>;
+class RecordWriter;
 
 /// Reaches a `Ref<T>` member (a slot) or a `List<Ref<T>>` member without knowing `T`.
 struct EmbeddedAccess {
     const RecordType* type;
-    /// Copies the records of a slot or a list, from the `first` on, to `batch`. Tells how many there are in
-    /// all.
-    std::size_t (*peek)(const void* member, std::size_t first, RecordBatch& batch);
     Ref<Record> (*get)(const void* slot);
     void (*set)(void* slot, const Ref<Record>& record);
     /// The slot's record, made first when there is none.
@@ -61,7 +48,6 @@ struct FieldInfo {
     /// Null unless `kind` is `Record`.
     const EmbeddedAccess* embedded = nullptr;
     std::uint8_t shape = ShapeOf(kind, label);
-    EncodedKey encodedKey{key};
 
     int Tag() const { return static_cast<int>(key >> 3); }
     bool IsRepeated() const { return label == FieldLabel::Repeated; }
@@ -79,6 +65,9 @@ struct RecordType {
     std::span<const FieldInfo> fields;
     std::size_t size;
     Record* (*allocate)();
+    /// Writes the fields of a record of this type at `at`, a record nested `depth` deep; tells where they
+    /// end.
+    char* (*encode)(const Record& record, RecordWriter& writer, char* at, int depth);
 
     Ref<Record> Create() const;
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "protocol/record_type.h"
+#include "protocol/record_writer_internal.h"
 
 // Only for the generated tables.
 namespace wm::tables {
@@ -17,20 +18,6 @@ template <class T>
 struct Embedded {
     using Slot = Ref<T>;
     using Slots = List<Ref<T>>;
-
-    static std::size_t PeekSlot(const void* slot, std::size_t, RecordBatch& batch) {
-        batch[0] = static_cast<const Slot*>(slot)->Get();
-        return batch[0] ? 1 : 0;
-    }
-
-    static std::size_t PeekList(const void* list, std::size_t first, RecordBatch& batch) {
-        const auto& slots = static_cast<const Slots*>(list)->Items();
-        for (std::size_t index = 0; index < batch.size() && first + index < slots.size(); ++index) {
-            batch[index] = slots[first + index].Get();
-            __builtin_prefetch(batch[index]);
-        }
-        return slots.size();
-    }
 
     static Ref<Record> Get(const void* slot) { return *static_cast<const Slot*>(slot); }
 
@@ -65,10 +52,15 @@ struct Embedded {
 };
 
 template <class T, class E = Embedded<T>>
-constexpr EmbeddedAccess kInSlot{&T::kType, E::PeekSlot, E::Get, E::Set, E::Fill};
+constexpr EmbeddedAccess kInSlot{&T::kType, E::Get, E::Set, E::Fill};
 
 template <class T, class E = Embedded<T>>
-constexpr EmbeddedAccess kInList{&T::kType, E::PeekList, E::Get,    E::Set, E::Fill,
-                                 E::Count,  E::SlotAt,   E::Resize, E::Grow};
+constexpr EmbeddedAccess kInList{&T::kType, E::Get, E::Set, E::Fill, E::Count, E::SlotAt, E::Resize, E::Grow};
+
+/// The generated encoder of a `T`, for its type's table. Inlined, which spares a message one call.
+template <class T>
+char* Encode(const Record& record, RecordWriter& writer, char* at, int depth) {
+    [[clang::always_inline]] return EncodeFields(static_cast<const T&>(record), writer, at, depth);
+}
 
 }  // namespace wm::tables

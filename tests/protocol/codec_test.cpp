@@ -23,9 +23,15 @@ struct Chain final : Record {
     Ref<Chain> next;
 };
 
+/// As the generator would write it.
+char* EncodeFields(const Chain& chain, RecordWriter& writer, char* at, int depth) {
+    return writer.PutSlot<0x0A>(at, chain.next, "next", depth);
+}
+
 const FieldInfo kChainFields[] = {
     {0x0A, sizeof(Record), FieldKind::Record, FieldLabel::Optional, "next", &tables::kInSlot<Chain>}};
-const RecordType Chain::kType{"Chain", kChainFields, sizeof(Chain), tables::Allocate<Chain>};
+const RecordType Chain::kType{"Chain", kChainFields, sizeof(Chain), tables::Allocate<Chain>,
+                              tables::Encode<Chain>};
 
 TEST(Codec, WritesRequiredFieldsAlwaysAndOptionalOnesOnlyWhenSet) {
     MSG::MsgCommonMsgReq command;

@@ -105,20 +105,27 @@ FAKE_PROGRAM = """\
     for name in chosen:
         if name == "Crash":
             os.abort()
-        runs.append({"name": name, "run_type": "iteration", "cpu_time": 1, "time_unit": "ms"})
+        runs.append({"name": name, "run_type": "iteration", "cpu_time": 1, "time_unit": "ms",
+                     "process": os.getpid()})
         with open(arguments["--benchmark_out"], "w") as out:
             json.dump({"benchmarks": runs}, out)
 """
 
 
+def fake_program():
+    """The fake program and an empty folder for its results."""
+    folder = Path(tempfile.mkdtemp())
+    program = folder / "fake_bench"
+    program.write_text(textwrap.dedent(FAKE_PROGRAM))
+    program.chmod(program.stat().st_mode | stat.S_IXUSR)
+    results = folder / "results"
+    results.mkdir()
+    return program, results
+
+
 class Runner(unittest.TestCase):
     def test_a_crash_costs_only_the_benchmark_that_crashed(self):
-        folder = Path(tempfile.mkdtemp())
-        program = folder / "fake_bench"
-        program.write_text(textwrap.dedent(FAKE_PROGRAM))
-        program.chmod(program.stat().st_mode | stat.S_IXUSR)
-        results = folder / "results"
-        results.mkdir()
+        program, results = fake_program()
         with contextlib.redirect_stdout(io.StringIO()), open(os.devnull, "w") as quiet:
             with contextlib.redirect_stderr(quiet):
                 run_benchmarks.main(".", results, str(program))
@@ -126,6 +133,13 @@ class Runner(unittest.TestCase):
         stops = (results / "fake_bench.stopped").read_text()
         self.assertIn("Crash exited with", stops)
         self.assertNotIn("First exited", stops)
+
+    def test_each_benchmark_runs_in_a_process_of_its_own(self):
+        program, results = fake_program()
+        with contextlib.redirect_stdout(io.StringIO()):
+            run_benchmarks.main("First|Last", results, str(program))
+        runs = [run for path in results.glob("*.json") for run in bench_report.read_json_runs(path)]
+        self.assertEqual(len({run["process"] for run in runs}), 2)
 
 
 if __name__ == "__main__":

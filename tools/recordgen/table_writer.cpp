@@ -21,10 +21,9 @@ std::string WriteFieldRow(const Field& field) {
         access =
             fmt::format(", &wm::tables::kIn{}<{}>", field.is_repeated() ? "List" : "Slot", embedded->name());
     }
-    const unsigned key = static_cast<unsigned>(field.number()) << 3 | kind.wireType;
     return fmt::format(
-        "    {{{0}, offsetof({1}, {2}), wm::FieldKind::{3}, wm::FieldLabel::{4}, \"{2}\"{5}}},\n", key,
-        field.containing_type()->name(), field.name(), kind.name, LabelOf(field), access);
+        "    {{{0}, offsetof({1}, {2}), wm::FieldKind::{3}, wm::FieldLabel::{4}, \"{2}\"{5}}},\n",
+        KeyOf(field), field.containing_type()->name(), field.name(), kind.name, LabelOf(field), access);
 }
 
 std::string WriteRecordTable(const Message& message) {
@@ -38,9 +37,10 @@ std::string WriteRecordTable(const Message& message) {
         }
         text += "};\n";
     }
+    text += "\n" + WriteEncoder(message);
     return text + fmt::format(
                       "constinit const wm::RecordType {0}::kType{{\"{0}\", {1}, sizeof({0}), "
-                      "wm::tables::Allocate<{0}>}};\n"
+                      "wm::tables::Allocate<{0}>, wm::tables::Encode<{0}>}};\n"
                       "{0}::{0}() : Record(kType) {{}}\n"
                       "{0}::~{0}() = default;\n",
                       message.name(), fields);
@@ -85,6 +85,7 @@ std::string WriteListing(const char* type, const std::set<std::string>& names, c
 
 std::string WriteTables(const std::vector<const File*>& files) {
     std::string text = WriteOpening(files);
+    text += WriteEncoderDeclarations(files);
     for (const File* file : files) {
         for (const Message* message : MessagesOf(*file)) {
             text += WriteRecordTable(*message);

@@ -169,7 +169,31 @@ TEST_F(GuiDrawing, ManyTexturesShareFewDrawCalls) {
         widget->GetNode()->SetLocalPosition({index * 50, 0, 0});
     }
     ExpectColors({{{0, 0}, "0000FF"}, {{350, 0}, "8C00FF"}, {{550, 0}, "DC00FF"}});
-    EXPECT_EQ(Renderer::Stats().drawCalls, 2);
+    EXPECT_EQ(Renderer::Stats().drawCalls, kCount / 2) << "two textures to a call";
+}
+
+// Between small pictures of one texture, a background of another gets a call of its own with that texture
+// alone; one a quarter of the screen or less shares.
+TEST_F(GuiDrawing, ALargeBackgroundIsDrawnWithItsTextureAlone) {
+    const auto drawCallsWith = [this](Vec2 backgroundSize) {
+        const Ref<Texture> icons = Texture::FromImage(Image::Filled(8, 8, Color::FromBytes(255, 0, 0)));
+        const Ref<Texture> background = Texture::FromImage(Image::Filled(8, 8, Color::FromBytes(0, 0, 255)));
+        const Handle<Node> pictures = Node::Create("Pictures", Root());
+        for (const auto& [texture, place, size] :
+             {std::tuple(icons, Vec2(-300, 0), Vec2(40)), std::tuple(background, Vec2(), backgroundSize),
+              std::tuple(icons, Vec2(300, 0), Vec2(40))}) {
+            const auto widget = Node::Create("Picture", pictures)->Add<TextureWidget>();
+            widget->SetTexture(texture);
+            widget->SetSize(size);
+            widget->GetNode()->SetLocalPosition({place, 0});
+        }
+        ExpectColors({{{-100, 0}, "0000FF"}, {{300, 0}, "FF0000"}});
+        const int drawCalls = Renderer::Stats().drawCalls;
+        pictures->DestroyNow();
+        return drawCalls;
+    };
+    EXPECT_EQ(drawCallsWith({1900, 1000}), 3);
+    EXPECT_EQ(drawCallsWith({400, 400}), 1);
 }
 
 // A window about to open has its pictures unpacked on the workers, those of its hidden parts left out: its

@@ -3,7 +3,9 @@
 #include <bit>
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/gui/ui_root.h"
 #include "engine/gui/widget.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
@@ -12,6 +14,18 @@ namespace wm {
 namespace {
 
 constexpr std::array<std::uint32_t, 6> kQuadIndices{0, 1, 2, 2, 3, 0};
+
+// A software driver samples every texture of a draw call for each pixel, so a quad this large a part of the
+// screen is drawn with its own texture alone: a window's background then costs one sample a pixel, not two.
+constexpr float kLargePartOfScreen = 0.25F;
+
+bool IsLarge(const std::array<Vec2, 4>& corners) {
+    const Vec2 across = corners[1] - corners[0];
+    const Vec2 down = corners[3] - corners[0];
+    const float area = std::abs(across.x * down.y - across.y * down.x);
+    const Vec2 screen = GuiSpace::ScreenRect().Size();
+    return area > screen.x * screen.y * kLargePartOfScreen;
+}
 
 }  // namespace
 
@@ -64,29 +78,37 @@ void GuiBatch::Rebuild() {
 }
 
 void GuiBatch::Add(const Quad& quad, const Mat4& transform, float alpha) {
-    const std::uint8_t slot = SlotFor(quad.texture ? quad.texture : Texture::White());
+    std::array<Vec2, 4> corners;
+    for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+        corners[corner] = TransformPoint(transform, quad.positions[corner]);
+    }
+    const std::uint8_t slot = SlotFor(quad.texture ? quad.texture : Texture::White(), IsLarge(corners));
     const std::uint8_t dilation = GuiShader::EncodeDilation(quad.dilation);
     for (const std::uint32_t corner : kQuadIndices) {
         indices.push_back(static_cast<std::uint32_t>(vertices.size()) + corner);
     }
     segments.back().indexCount += kQuadIndices.size();
-    for (std::size_t corner = 0; corner < quad.positions.size(); ++corner) {
-        vertices.push_back({TransformPoint(transform, quad.positions[corner]), quad.uvs[corner],
+    for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+        vertices.push_back({corners[corner], quad.uvs[corner],
                             quad.colors[corner].ToVec4() * Vec4(1, 1, 1, alpha), slot, quad.shading,
                             dilation});
     }
 }
 
-std::uint8_t GuiBatch::SlotFor(const Ref<Texture>& texture) {
+// A large quad joins only a call that binds its texture alone, and keeps that call to it.
+std::uint8_t GuiBatch::SlotFor(const Ref<Texture>& texture, bool isLarge) {
     if (!segments.empty()) {
-        const Segment& last = segments.back();
+        Segment& last = segments.back();
         const auto bound = std::span(last.textures).first(last.textureCount);
-        if (const auto found = std::ranges::find(bound, texture); found != bound.end()) {
+        const auto found = std::ranges::find(bound, texture);
+        if (found != bound.end() && (!isLarge || last.textureCount == 1)) {
+            last.isLarge |= isLarge;
             return static_cast<std::uint8_t>(found - bound.begin());
         }
     }
-    if (segments.empty() || segments.back().textureCount == GuiShader::kMostTextures) {
-        segments.push_back({static_cast<int>(indices.size())});
+    if (segments.empty() || segments.back().textureCount == GuiShader::kMostTextures ||
+        segments.back().isLarge || isLarge) {
+        segments.push_back({.firstIndex = static_cast<int>(indices.size()), .isLarge = isLarge});
     }
     Segment& last = segments.back();
     last.textures[last.textureCount] = texture;

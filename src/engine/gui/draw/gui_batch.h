@@ -38,12 +38,15 @@ private:
         int indexCount = 0;
         int textureCount = 0;
         std::array<Ref<Texture>, GuiShader::kMostTextures> textures;
+
+        /// Holds a quad that covers much of the screen, and so keeps to that quad's one texture.
+        bool isLarge = false;
     };
 
     static bool Refresh(Item& item, Widget& widget, float alpha, const Rect& clip);
     void Rebuild();
     void Add(const Quad& quad, const Mat4& transform, float alpha);
-    std::uint8_t SlotFor(const Ref<Texture>& texture);
+    std::uint8_t SlotFor(const Ref<Texture>& texture, bool isLarge);
 
     std::vector<Item> items;
     std::vector<GuiVertex> vertices;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <memory>
+#include <numeric>
 
 #include "engine/base/checked.h"
 #include "engine/gui/draw/gui_order.h"
@@ -103,7 +104,11 @@ std::uint8_t GuiShader::EncodeDilation(float partOfFontSize) {
 }
 
 void GuiShader::Use(int textureCount, const GuiLayer& layer) {
-    static constexpr std::array<int, kMostTextures> kUnits{0, 1, 2, 3, 4, 5, 6, 7};
+    static constexpr std::array<int, kMostTextures> kUnits = [] {
+        std::array<int, kMostTextures> units{};
+        std::iota(units.begin(), units.end(), 0);
+        return units;
+    }();
     // A hard edge fades over half a pixel, and so has reached the full colour at the first pixel's centre.
     const float hardEdge = 0.5F / GuiSpace::PixelsPerUnit();
     Gl::Apply({.blend = BlendMode::Premultiplied});

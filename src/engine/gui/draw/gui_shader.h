@@ -28,7 +28,9 @@ struct GuiVertex {
 /// The one program that draws pictures and text alike, so that a panel of both is a single draw call.
 namespace GuiShader {
 
-inline constexpr int kMostTextures = 8;
+/// A software driver samples every unit for every pixel, whichever one its quad uses: eight cost a window
+/// four times its drawing. Two still draw a panel of one atlas and its text at once.
+inline constexpr int kMostTextures = 2;
 inline constexpr int kDilationSteps = 1024;
 
 std::uint8_t EncodeDilation(float partOfFontSize);
