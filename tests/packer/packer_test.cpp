@@ -6,7 +6,10 @@
 #include "assets/asset_bundle_const.h"
 #include "engine/base/text.h"
 #include "engine/gui/atlas.h"
+#include "engine/gui/text/font_face.h"
+#include "engine/gui/text/glyph_fields.h"
 #include "engine/io/asset_bundle.h"
+#include "engine/io/files.h"
 #include "engine/render/image.h"
 #include "support/temp_folder.h"
 
@@ -139,6 +142,26 @@ TEST_F(PackerTest, AnAtlasGathersEveryFileOfItsFolder) {
 
     Source("art/atlases/Bag/Red.svg", R"(<svg width="1" height="1"/>)");
     EXPECT_THAT(Failure(), HasSubstr("sheet.xml:2: the name \"red\" is taken"));
+}
+
+TEST_F(PackerTest, AFontsFirstFaceComesWithTheFieldsThatTheClientWouldRasterise) {
+    const std::string first = "/usr/share/fonts/truetype/tlwg/Loma.ttf";
+    Source("art/fonts.tsv", "thai\t" + first + "\t/usr/share/fonts/truetype/tlwg/Loma-Bold.ttf\n");
+    Run();
+    const Ref<AssetBundle> bundle = Open("dependent/ui/atlas/font");
+    EXPECT_FALSE(bundle->Load<GlyphFields>("Loma-Bold"));
+    const Ref<GlyphFields> fields = bundle->Load<GlyphFields>("Loma");
+    ASSERT_TRUE(fields);
+    FontFace live(Files::Read(first));
+    EXPECT_EQ(fields->Maker(), live.FieldMaker());
+    for (const char32_t character : {U'ก', U'ั', U'A', U'9'}) {
+        const Glyph& glyph = live.GlyphOf(character);
+        std::vector<std::uint8_t> rasterised(static_cast<std::size_t>(glyph.size.x) * glyph.size.y);
+        std::vector<std::uint8_t> packed(rasterised.size());
+        live.Rasterise(glyph, rasterised);
+        ASSERT_TRUE(fields->Copy(glyph, packed)) << static_cast<int>(character);
+        EXPECT_EQ(packed, rasterised) << static_cast<int>(character);
+    }
 }
 
 TEST_F(PackerTest, WideDrawingsTakeAPageOfTheirShape) {

@@ -6,9 +6,12 @@
 #include "engine/gui/font.h"
 #include "engine/gui/label.h"
 #include "engine/gui/text/font_face.h"
+#include "engine/gui/text/glyph_fields.h"
+#include "engine/gui/text/shaped_words.h"
 #include "engine/gui/text/text_layout.h"
 #include "engine/gui/text/text_segments.h"
 #include "engine/gui/text/text_shaper.h"
+#include "engine/io/asset_bundle.h"
 #include "engine/io/files.h"
 #include "support/harness.h"
 
@@ -142,6 +145,59 @@ TEST(Shaping, TheFontsOwnKerningMovesLettersCloser) {
         return std::accumulate(shaped.advances.begin(), shaped.advances.end(), 0.0F);
     };
     EXPECT_LT(width(U"AV"), width(U"A") + width(U"V"));
+}
+
+TEST(ShapedWords, AFullFaceKeepsTheWordsItMeetsAgainAndForgetsTheOthers) {
+    ShapedWords words;
+    const std::u32string common = U"the ";
+    words.Add(common, {{nullptr, 0, 7}});
+    for (std::size_t index = 0; index < 3 * ShapedWords::kRoom; ++index) {
+        const std::u32string once = U"line " + std::u32string(1, static_cast<char32_t>(0x4E00 + index));
+        words.Add(once, {});
+        ASSERT_NE(words.Find(common), nullptr) << index;
+    }
+    EXPECT_EQ(words.Find(common)->front().advance, 7);
+    EXPECT_EQ(words.Find(U"line \u4E00"), nullptr);
+    EXPECT_NE(
+        words.Find(U"line " + std::u32string(1, static_cast<char32_t>(0x4E00 + 3 * ShapedWords::kRoom - 1))),
+        nullptr);
+}
+
+std::vector<std::uint8_t> Rasterised(FontFace& face, char32_t character) {
+    const Glyph& glyph = face.GlyphOf(character);
+    std::vector<std::uint8_t> texels(static_cast<std::size_t>(glyph.size.x) * glyph.size.y);
+    face.Rasterise(glyph, texels);
+    return texels;
+}
+
+// A face of a bundle with the fields of its letter A beside it, made by `maker` and marked in one texel.
+Ref<FontFace> FaceWithPackedA(std::uint64_t maker, const std::string& bytes) {
+    FontFace live(bytes);
+    const Glyph& glyph = live.GlyphOf('A');
+    std::vector<std::uint8_t> texels = Rasterised(live, 'A');
+    texels.front() = 77;
+    const std::string fields = GlyphFields::Encode(
+        maker, {{glyph.index, glyph.low, glyph.size, std::string(texels.begin(), texels.end())}});
+    const auto bundle = MakeRef<AssetBundle>(
+        "dependent/ui/atlas/font", AssetBundle::Files{{"Face.ttf", bytes}, {"Face.fields", fields}});
+    Assets::SetResolver(
+        [bundle](const std::string& name) { return name == bundle->Name() ? bundle : nullptr; });
+    return Assets::Load<FontFace>("dependent/ui/atlas/font:Face");
+}
+
+TEST(GlyphFields, AFaceCopiesTheFieldsPackedBesideItOnlyWhenTheyWereMadeOfItsOwnBytes) {
+    const std::string bytes = Files::Read("/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf");
+    FontFace live(bytes);
+    const std::vector<std::uint8_t> liveA = Rasterised(live, 'A');
+
+    const Ref<FontFace> packed = FaceWithPackedA(live.FieldMaker(), bytes);
+    const std::vector<std::uint8_t> packedA = Rasterised(*packed, 'A');
+    EXPECT_EQ(packedA.front(), 77);
+    EXPECT_TRUE(std::equal(packedA.begin() + 1, packedA.end(), liveA.begin() + 1));
+    EXPECT_EQ(Rasterised(*packed, 'B'), Rasterised(live, 'B'));
+
+    EXPECT_EQ(Rasterised(*FaceWithPackedA(live.FieldMaker() + 1, bytes), 'A'), liveA);
+    Assets::SetResolver(nullptr);
 }
 
 TEST(TextEditor, TheCaretAndErasingStepOverWholeClusters) {

@@ -1,6 +1,9 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "engine/gui/text/font_face.h"
+#include "engine/gui/text/glyph_fields.h"
+#include "packer/parallel.h"
 #include "packer/step.h"
 #include "packer/tables/table.h"
 
@@ -10,18 +13,54 @@ namespace {
 
 constexpr const char* kFontBundle = "dependent/ui/atlas/font";
 
+// Each thread rasterises this many glyphs with a face of its own.
+constexpr unsigned kGlyphsAPart = 32;
+
+// Every glyph with ink, rasterised by the client's own code, which takes milliseconds a glyph.
+std::string MakeFields(const Path& source) {
+    const std::string bytes = ReadSource(source);
+    const auto probe = MakeRef<FontFace>(bytes);
+    const unsigned count = probe->GlyphCount();
+    std::vector<std::vector<GlyphFields::Field>> parts((count + kGlyphsAPart - 1) / kGlyphsAPart);
+    ForEachInParallel(parts.size(), [&](size_t part) {
+        const auto face = MakeRef<FontFace>(bytes);
+        const unsigned first = static_cast<unsigned>(part) * kGlyphsAPart;
+        for (unsigned index = first; index < std::min(count, first + kGlyphsAPart); ++index) {
+            const Glyph& glyph = face->GlyphAt(index);
+            if (glyph.colored || glyph.size.x == 0) {
+                continue;
+            }
+            GlyphFields::Field& field =
+                parts[part].emplace_back(GlyphFields::Field{index, glyph.low, glyph.size});
+            field.texels.assign(static_cast<size_t>(glyph.size.x) * static_cast<size_t>(glyph.size.y), '\0');
+            face->Rasterise(
+                glyph, std::span(reinterpret_cast<std::uint8_t*>(field.texels.data()), field.texels.size()));
+        }
+    });
+    std::vector<GlyphFields::Field> fields;
+    for (std::vector<GlyphFields::Field>& part : parts) {
+        std::move(part.begin(), part.end(), std::back_inserter(fields));
+    }
+    return GlyphFields::Encode(probe->FieldMaker(), fields);
+}
+
 void PlanFonts(Plan& plan) {
     const Path list = plan.ContentRoot() / "art/fonts.tsv";
     if (!std::filesystem::exists(list)) {
         return;
     }
     std::set<Path> faces;
+    // The faces that the game's own texts are written in, whose glyphs a first window shows.
+    std::set<Path> firstFaces;
     for (const SourceLine& line : ReadTabSeparated(list)) {
         nlohmann::json font;
         for (size_t index = 1; index < line.cells.size(); ++index) {
             const Path face = line.cells[index];
             faces.insert(face);
             font["faces"].push_back(face.stem().string());
+        }
+        if (line.cells.size() > 1) {
+            firstFaces.insert(line.cells[1]);
         }
         plan.Add(kFontBundle, {list}, [name = line.cells.front(), text = font.dump()](Output& output) {
             output.Add(name + ".font", text);
@@ -30,6 +69,10 @@ void PlanFonts(Plan& plan) {
     for (const Path& face : faces) {
         plan.Add(kFontBundle, {face},
                  [face](Output& output) { output.Add(face.filename().string(), ReadSource(face)); });
+    }
+    for (const Path& face : firstFaces) {
+        plan.Add(kFontBundle, {face},
+                 [face](Output& output) { output.Add(face.stem().string() + ".fields", MakeFields(face)); });
     }
 }
 

@@ -4,12 +4,17 @@
 #include FT_FREETYPE_H
 #include FT_MODULE_H
 #include FT_OUTLINE_H
+#include <fmt/format.h>
 #include <harfbuzz/hb.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <array>
+#include <mutex>
 
 #include "engine/base/checked.h"
+#include "engine/gui/text/glyph_fields.h"
+#include "engine/io/asset_bundle.h"
 
 namespace wm {
 namespace {
@@ -31,6 +36,17 @@ FT_Library Library() {
         return created;
     }();
     return library;
+}
+
+// Faces of one library may be used on several threads, one face to each, but made and let go of only one at a
+// time.
+std::mutex& FaceLifeMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::uint32_t Checksum(std::string_view bytes) {
+    return static_cast<std::uint32_t>(crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
 }
 
 // Bitmaps are made smaller to the field's size, never larger, so the largest size is the sharpest.
@@ -74,17 +90,24 @@ std::array<int, 4> AverageColor(const FT_Bitmap& bitmap, glm::ivec2 from, glm::i
 }  // namespace
 
 Ref<FontFace> FontFace::Decode(const AssetFile& file) {
-    return MakeRef<FontFace>(file.KeptBytes());
+    const auto face = MakeRef<FontFace>(file.KeptBytes());
+    face->bundle = file.bundle;
+    face->fileName = file.name;
+    return face;
 }
 
 FontFace::FontFace(std::string fileBytes) : bytes(std::move(fileBytes)) {
     const auto* data = reinterpret_cast<const FT_Byte*>(bytes.data());
-    if (FT_New_Memory_Face(Library(), data, static_cast<FT_Long>(bytes.size()), 0, &face) != 0) {
-        throw Error("Not a font");
+    {
+        const std::scoped_lock lock(FaceLifeMutex());
+        if (FT_New_Memory_Face(Library(), data, static_cast<FT_Long>(bytes.size()), 0, &face) != 0) {
+            throw Error("Not a font");
+        }
     }
     const bool sized = FT_IS_SCALABLE(face) ? FT_Set_Pixel_Sizes(face, 0, Glyph::kFieldSize) == 0
                                             : UseLargestColorBitmaps(face, bitmapScale);
     if (!sized) {
+        const std::scoped_lock lock(FaceLifeMutex());
         FT_Done_Face(face);
         throw Error("Not a scalable font");
     }
@@ -96,6 +119,7 @@ FontFace::FontFace(std::string fileBytes) : bytes(std::move(fileBytes)) {
 
 FontFace::~FontFace() {
     hb_font_destroy(shaping);
+    const std::scoped_lock lock(FaceLifeMutex());
     FT_Done_Face(face);
 }
 
@@ -113,6 +137,29 @@ void FontFace::MakeShapingFont() {
 
 bool FontFace::Has(char32_t character) const {
     return FT_Get_Char_Index(face, character) != 0;
+}
+
+unsigned FontFace::GlyphCount() const {
+    return static_cast<unsigned>(std::max(face->num_glyphs, FT_Long{0}));
+}
+
+std::uint64_t FontFace::FieldMaker() const {
+    FT_Int major = 0;
+    FT_Int minor = 0;
+    FT_Int patch = 0;
+    FT_Library_Version(Library(), &major, &minor, &patch);
+    const std::string rasteriser = fmt::format("FreeType {}.{}.{}, field {} spread {}", major, minor, patch,
+                                               Glyph::kFieldSize, Glyph::kSpread);
+    return std::uint64_t{Checksum(bytes)} << 32 | Checksum(rasteriser);
+}
+
+const GlyphFields* FontFace::MadeFields() {
+    if (!std::exchange(fieldsSought, true) && !fileName.empty()) {
+        const Ref<AssetBundle> home = Assets::OpenBundle(bundle);
+        const Ref<GlyphFields> found = home ? home->Load<GlyphFields>(fileName) : nullptr;
+        madeFields = found && found->Maker() == FieldMaker() ? found : nullptr;
+    }
+    return madeFields.Get();
 }
 
 bool FontFace::Load(unsigned index) {
@@ -172,7 +219,7 @@ Glyph FontFace::MeasureBitmap(unsigned index) {
 void FontFace::Rasterise(const Glyph& glyph, std::span<std::uint8_t> texels) {
     if (glyph.colored) {
         RasteriseColors(glyph, texels);
-    } else {
+    } else if (const GlyphFields* made = MadeFields(); !made || !made->Copy(glyph, texels)) {
         RasteriseField(glyph, texels);
     }
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/gui/text/shaped_words.h"
 #include "engine/io/asset.h"
 
 struct FT_FaceRec_;
@@ -16,6 +17,7 @@ struct hb_font_t;
 namespace wm {
 
 class FontFace;
+class GlyphFields;
 class Texture;
 
 /// One shape of a face. It is drawn from a field of distances to its edge, and so is sharp at any size; a
@@ -41,23 +43,6 @@ struct Glyph {
     mutable Rect uv;
 };
 
-/// A glyph as shaping placed it in a word, in the face's own units.
-struct WordGlyph {
-    const Glyph* glyph = nullptr;
-
-    /// The first character of its cluster, counted from the word's start.
-    int cluster = 0;
-    int advance = 0;
-    glm::ivec2 offset{0};
-};
-
-/// Words already shaped, each under its script's tag and then its characters.
-struct WordHash {
-    using is_transparent = void;
-    std::size_t operator()(std::u32string_view word) const { return std::hash<std::u32string_view>()(word); }
-};
-using ShapedWords = std::unordered_map<std::u32string, std::vector<WordGlyph>, WordHash, std::equal_to<>>;
-
 /// One TrueType or OpenType file; of a collection, the first face. A face of coloured bitmaps, such as an
 /// emoji font, serves too, from its largest size.
 class FontFace : public Asset {
@@ -71,6 +56,7 @@ public:
     ~FontFace() override;
 
     bool Has(char32_t character) const;
+    unsigned GlyphCount() const;
     const Glyph& GlyphOf(char32_t character);
 
     /// By the face's own number for it, as shaping gives it.
@@ -83,7 +69,7 @@ public:
     hb_font_t* ShapingFont() const { return shaping; }
     float UnitsPerEm() const { return unitsPerEm; }
 
-    /// Kept with the face, whose glyphs they name; the shaper bounds how many.
+    /// Kept with the face, whose glyphs they name.
     ShapedWords& Words() { return words; }
 
     /// As a part of the font size.
@@ -93,12 +79,17 @@ public:
     /// glyph is written as premultiplied RGBA instead, four bytes a texel.
     void Rasterise(const Glyph& glyph, std::span<std::uint8_t> texels);
 
+    /// Names these bytes of the face and the rasteriser, for fields made ahead of time.
+    std::uint64_t FieldMaker() const;
+
 private:
     void MakeShapingFont();
     Glyph Measure(unsigned index);
     Glyph MeasureBitmap(unsigned index);
     bool Load(unsigned index);
     void RasteriseField(const Glyph& glyph, std::span<std::uint8_t> texels);
+    /// The fields packed beside the face's file, once it has asked for them; empty when there are none.
+    const GlyphFields* MadeFields();
     void RasteriseColors(const Glyph& glyph, std::span<std::uint8_t> texels);
 
     std::string bytes;
@@ -111,6 +102,11 @@ private:
     float bitmapScale = 0;
     std::unordered_map<unsigned, Glyph> glyphs;
     ShapedWords words;
+
+    std::string bundle;
+    std::string fileName;
+    bool fieldsSought = false;
+    Ref<GlyphFields> madeFields;
 };
 
 }  // namespace wm

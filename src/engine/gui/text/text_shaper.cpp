@@ -27,9 +27,6 @@ hb_buffer_t* Buffer() {
 // keeps a hostile text from costing the shaper a frame.
 constexpr int kMostCharactersInCluster = 32;
 
-// Enough for the words of a busy chat; past it a face forgets them all and starts again.
-constexpr std::size_t kMostWordsOfAFace = 4096;
-
 bool IsControl(char32_t code) {
     return code < ' ' || (code >= 0x7F && code < 0xA0);
 }
@@ -140,14 +137,10 @@ private:
         key.assign(1, static_cast<char32_t>(run.script));
         key.append(text.substr(first, end - first));
         ShapedWords& words = run.face->Words();
-        const auto known = words.find(key);
-        if (known != words.end()) {
-            return known->second;
+        if (const std::vector<WordGlyph>* known = words.Find(key)) {
+            return *known;
         }
-        if (words.size() >= kMostWordsOfAFace) {
-            words.clear();
-        }
-        return words.emplace(key, ShapeWord(first, end)).first->second;
+        return words.Add(key, ShapeWord(first, end));
     }
 
     std::vector<WordGlyph> ShapeWord(int first, int end) {
