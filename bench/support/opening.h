@@ -32,7 +32,8 @@ bool StepUntilPicturesCome(Game& game, int mostFrames) {
 /// From `act` (a tap, a request), with the loads that it brings, to the end of the first frame drawn as in
 /// play while `seen` held, before it and after, with every picture's pixels: the window as the player sees
 /// it, icons included. Nothing when that frame does not come within `mostFrames`. `Game` is a fixture with
-/// the harness's methods.
+/// the harness's methods. The time `seen` takes is left out: the harness's search of the scene is no part of
+/// the opening.
 template <class Game>
 std::optional<FirstFrame> TimeFirstFrame(Game& game, const std::function<void()>& act,
                                          const std::function<bool()>& seen, int mostFrames) {
@@ -42,10 +43,18 @@ std::optional<FirstFrame> TimeFirstFrame(Game& game, const std::function<void()>
     if (!StepUntilPicturesCome(game, mostFrames)) {
         return std::nullopt;
     }
-    const auto start = std::chrono::steady_clock::now();
+    using Clock = std::chrono::steady_clock;
+    Clock::duration looking{};
+    const auto look = [&] {
+        const Clock::time_point began = Clock::now();
+        const bool isSeen = seen();
+        looking += Clock::now() - began;
+        return isSeen;
+    };
+    const Clock::time_point start = Clock::now();
     act();
     // What a task shows at the end of a frame is drawn first in the next one.
-    bool wasSeen = seen();
+    bool wasSeen = look();
     FirstFrame first;
     while (true) {
         if (first.frames == mostFrames) {
@@ -53,13 +62,13 @@ std::optional<FirstFrame> TimeFirstFrame(Game& game, const std::function<void()>
         }
         game.Step();
         ++first.frames;
-        const bool isSeen = seen();
+        const bool isSeen = look();
         if (wasSeen && isSeen && Renderer::Stats().awaitedPictures == 0) {
             break;
         }
         wasSeen = isSeen;
     }
-    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+    const std::chrono::duration<double, std::milli> spent = Clock::now() - start - looking;
     first.milliseconds = spent.count();
     return first;
 }

@@ -29,9 +29,21 @@ int SkippedLevels(const List<std::string>& names, const Node& node) {
 
 }  // namespace
 
-bool HasVisibleWidget(Node& node) {
-    return node.GetAllInChildren<Widget>(false).Any(
-        [](const Handle<Widget>& widget) { return widget->IsVisible(); });
+// Stops at the first widget shown: windows hold thousands of nodes, and benchmarks ask this every frame.
+bool HasVisibleWidget(const Node& node) {
+    if (!node.ActiveInHierarchy()) {
+        return false;
+    }
+    if (node.Peek<Widget>() &&
+        node.GetAll<Widget>().Any([](const Handle<Widget>& widget) { return widget->IsVisible(); })) {
+        return true;
+    }
+    for (int index = 0; index < node.ChildCount(); ++index) {
+        if (HasVisibleWidget(node.ChildAt(index))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 Handle<Node> Target::Find() const {

@@ -31,6 +31,6 @@ private:
     Handle<Node> node;
 };
 
-bool HasVisibleWidget(Node& node);
+bool HasVisibleWidget(const Node& node);
 
 }  // namespace wm::test

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/base/clock.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/painter.h"
@@ -45,9 +46,10 @@ float RenderScale(const Camera& camera) {
     return camera.targetTexture ? 1 : QualitySettings::Current().renderScale;
 }
 
-RenderTarget& Sized(std::unique_ptr<RenderTarget>& target, glm::ivec2 size, int samples = 1) {
+RenderTarget& Sized(std::unique_ptr<RenderTarget>& target, glm::ivec2 size, int samples = 1,
+                    bool opaque = false) {
     if (!target || target->Size() != Vec2(size)) {
-        target = std::make_unique<RenderTarget>(size.x, size.y, samples);
+        target = std::make_unique<RenderTarget>(size.x, size.y, samples, opaque);
     }
     return *target;
 }
@@ -98,17 +100,47 @@ void Show(RenderTarget& picture, const Camera& camera) {
     Painter::CoverViewport();
 }
 
+bool ScreenKeepsAlpha() {
+    static const bool keeps = [] {
+        GLint bits = 0;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE,
+                                              &bits);
+        return bits > 0;
+    }();
+    return keeps;
+}
+
+bool Covers(const Camera& camera) {
+    return camera.clear != CameraClear::Depth;
+}
+
+// A picture that covers the screen resolves its samples straight onto it, which spares copying every pixel
+// once more; for that it keeps colour as the screen does. Asked of the driver until it first refuses.
+bool ResolvedOntoScreen(RenderTarget& picture, const Camera& camera) {
+    static bool screenRefuses = false;
+    if (screenRefuses || !Covers(camera) || picture.Size() != Screen::Size() || Renderer::IsCapturing()) {
+        return false;
+    }
+    Renderer::BindScreen();
+    screenRefuses = !picture.ResolveOnto(0);
+    return !screenRefuses;
+}
+
 // Drawn apart, smaller or with more samples than the screen, and then stretched over it.
 void PaintApart(const Camera& camera, float scale, int samples) {
     static std::unique_ptr<RenderTarget> picture;
-    static int pictureSamples = 0;
-    if (std::exchange(pictureSamples, samples) != samples) {
+    static std::pair<int, bool> pictureKind;
+    const bool opaque = Covers(camera) && !ScreenKeepsAlpha();
+    if (std::exchange(pictureKind, std::pair(samples, opaque)) != std::pair(samples, opaque)) {
         picture.reset();
     }
     const glm::ivec2 size(glm::ceil(camera.PixelSize() * scale));
-    Sized(picture, size, samples).BeginDrawing(true);
+    Sized(picture, size, samples, opaque).BeginDrawing(true);
     PaintView(camera, true);
-    Show(*picture, camera);
+    if (!ResolvedOntoScreen(*picture, camera)) {
+        Show(*picture, camera);
+    }
     if (samples > 1) {
         WatchPace();
     }

@@ -32,6 +32,12 @@ private:
     GLint framebuffer = 0;
 };
 
+// The errors of earlier calls, so that the next call's own can be told.
+void ForgetGlErrors() {
+    while (glGetError() != GL_NO_ERROR) {
+    }
+}
+
 }  // namespace
 
 // Samples are needed only while a target is drawn into, and a picture draws its targets one after another,
@@ -41,13 +47,13 @@ private:
 // set given up for a while, so sets given up between pictures piled up beside the new ones.
 class RenderTarget::Samples : public Texture {
 public:
-    explicit Samples(int count) : count(count) { mipLevels = 0; }
+    Samples(int count, unsigned format) : count(count), format(format) { mipLevels = 0; }
 
-    static Samples& For(int count) {
-        static auto& shared = *new std::map<int, std::unique_ptr<Samples>>;
-        std::unique_ptr<Samples>& samples = shared[count];
+    static Samples& For(int count, unsigned format) {
+        static auto& shared = *new std::map<std::pair<int, unsigned>, std::unique_ptr<Samples>>;
+        std::unique_ptr<Samples>& samples = shared[{count, format}];
         if (!samples) {
-            samples = std::make_unique<Samples>(count);
+            samples = std::make_unique<Samples>(count, format);
         }
         return *samples;
     }
@@ -117,7 +123,7 @@ private:
             glRenderbufferStorageMultisample(GL_RENDERBUFFER, count, format, width, height);
             glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Get());
         };
-        attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+        attach(color, format, GL_COLOR_ATTACHMENT0);
         attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
         constexpr std::size_t kColorAndDepthBytes = 8;
         const std::size_t bytes = std::size_t{kColorAndDepthBytes} * count * width * height;
@@ -126,6 +132,7 @@ private:
     }
 
     int count;
+    unsigned format;
     RenderTarget* owner = nullptr;
     std::size_t held = 0;
     GlName framebuffer{GlName::Kind::Framebuffer};
@@ -133,7 +140,8 @@ private:
     GlName depth{GlName::Kind::Renderbuffer};
 };
 
-RenderTarget::RenderTarget(int width, int height, int samples) : samples(samples) {
+RenderTarget::RenderTarget(int width, int height, int samples, bool opaque)
+    : samples(samples), format(opaque ? GL_RGB8 : GL_RGBA8) {
     this->width = std::max(width, 1);
     this->height = std::max(height, 1);
     mipLevels = 0;
@@ -141,8 +149,12 @@ RenderTarget::RenderTarget(int width, int height, int samples) : samples(samples
 
 RenderTarget::~RenderTarget() {
     if (samples > 1) {
-        Samples::For(samples).Forget(*this);
+        Shared().Forget(*this);
     }
+}
+
+RenderTarget::Samples& RenderTarget::Shared() const {
+    return Samples::For(samples, format);
 }
 
 void RenderTarget::Allocate() {
@@ -150,7 +162,7 @@ void RenderTarget::Allocate() {
     GLint mostSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
     samples = std::min(samples, mostSamples);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+    glTexStorage2D(GL_TEXTURE_2D, 1, format, width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Get());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color.Get(), 0);
     if (samples <= 1) {
@@ -166,7 +178,7 @@ void RenderTarget::Allocate() {
 
 void RenderTarget::ReleaseFromDriver() {
     if (samples > 1) {
-        Samples::For(samples).Forget(*this);
+        Shared().Forget(*this);
     }
     color.Reset();
     framebuffer.Reset();
@@ -181,7 +193,7 @@ void RenderTarget::BeginDrawing(bool cleared) {
     }
     MarkUsed();
     if (samples > 1) {
-        Samples::For(samples).Claim(*this, cleared);
+        Shared().Claim(*this, cleared);
         unresolved = true;
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Get());
@@ -191,13 +203,30 @@ void RenderTarget::BeginDrawing(bool cleared) {
 }
 
 void RenderTarget::Resolve() {
-    if (!std::exchange(unresolved, false) || !Samples::For(samples).IsHeldBy(*this)) {
+    if (!std::exchange(unresolved, false) || !Shared().IsHeldBy(*this)) {
         return;
     }
     const DrawingPause pause;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, Samples::For(samples).Framebuffer());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, Shared().Framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer.Get());
     glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+bool RenderTarget::ResolveOnto(unsigned into) {
+    if (samples <= 1 || !Shared().IsHeldBy(*this)) {
+        return false;
+    }
+    const DrawingPause pause;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, Shared().Framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, into);
+    ForgetGlErrors();
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (glGetError() != GL_NO_ERROR) {
+        return false;
+    }
+    unresolved = false;
+    drawn = false;
+    return true;
 }
 
 // Into the shared samples, which are bound, with the viewport over this target.

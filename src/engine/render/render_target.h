@@ -13,8 +13,9 @@ namespace wm {
 /// colour, with a clear depth.
 class RenderTarget : public Texture {
 public:
-    /// More than one sample smooths edges.
-    RenderTarget(int width, int height, int samples = 1);
+    /// More than one sample smooths edges. An opaque target keeps no alpha, as a screen may keep none: its
+    /// samples can then resolve straight onto such a screen.
+    RenderTarget(int width, int height, int samples = 1, bool opaque = false);
 
     /// Directs drawing here, with the viewport over all of it. `cleared`: the drawing covers all of it, so
     /// what it held need not be kept.
@@ -25,6 +26,11 @@ public:
 
     Image ReadPixels();
 
+    /// Resolves what was drawn straight into `into`, a framebuffer of at least this size with no samples of
+    /// its own, instead of into this target's colour, which then holds nothing worth showing. False where
+    /// the driver refuses, as when the two hold colour in different formats: nothing was drawn there then.
+    bool ResolveOnto(unsigned into);
+
     ~RenderTarget() override;
 
 protected:
@@ -33,12 +39,14 @@ protected:
 private:
     class Samples;
 
+    Samples& Shared() const;
     void Allocate();
     void Resolve();
     /// Puts the resolved colour back into the shared samples.
     void Restore();
 
     int samples;
+    unsigned format;
     bool unresolved = false;
     /// Since it was allocated: its colour is worth restoring.
     bool drawn = false;

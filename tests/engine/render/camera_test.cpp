@@ -1,8 +1,13 @@
 #include "engine/render/camera.h"
 
+#include <GLES3/gl3.h>
+
+#include <array>
+
 #include "engine/base/workers.h"
 #include "engine/io/asset_bundle.h"
 #include "engine/platform/display.h"
+#include "engine/platform/screen.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_target.h"
@@ -431,6 +436,27 @@ TEST_F(CameraTest, BlurSpreadsAnEdgeWhileItIsEnabled) {
         EXPECT_GT(SeenAt(outside).r, 0.1F);
         effect->SetEnabled(false);
     }
+}
+
+// The scene is smoothed apart and then put on the screen itself, whose format is the driver's choice: the
+// screen must show the scene's colours, not stay black.
+TEST_F(CameraTest, TheSmoothedSceneReachesTheScreenInItsColours) {
+    // No larger than the window that a context without a display comes with.
+    constexpr int kSide = 16;
+    using Rgb = std::array<std::uint8_t, 3>;
+    const auto screenAt = [](int x, int y) {
+        std::array<std::uint8_t, Image::kChannels> pixel{};
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+        return Rgb{pixel[0], pixel[1], pixel[2]};
+    };
+    Display::RequireContext();
+    Screen::SetSize(kSide, kSide);
+    AddCard({}, kRed);
+    Step();
+    Renderer::DrawFrame();
+    EXPECT_EQ(screenAt(kSide / 2, kSide / 2), (Rgb{255, 0, 0}));
+    EXPECT_EQ(screenAt(1, 1), (Rgb{0, 0, 255}));
 }
 
 using ParticleTest = test::GuiTest;
