@@ -21,6 +21,7 @@ constexpr std::int64_t kBlockSize = 1024;
 constexpr std::size_t kLengthDigits = 4;
 constexpr std::uint32_t kLengthBase = 255;
 constexpr std::uint32_t kLongestBody = std::numeric_limits<std::int32_t>::max();
+constexpr const char* kEndsInHeader = "The scrambled archive ends within its header";
 
 char TableByte(std::size_t position) {
     return static_cast<char>(kKeys1[position % kKeys1.size()] ^ kKeys2[position % kKeys2.size()]);
@@ -48,7 +49,7 @@ std::string ToggleKey(std::string key, std::string_view pathKey) {
 std::string ReadHeaderBytes(std::istream& input, std::size_t count) {
     std::string bytes(count, '\0');
     if (!input.read(bytes.data(), std::ssize(bytes))) {
-        throw Error("The scrambled archive ends within its header");
+        throw Error(kEndsInHeader);
     }
     return bytes;
 }
@@ -113,9 +114,13 @@ ScrambledBody::ScrambledBody(std::string_view fileKey, std::int64_t length)
 
 ScrambledBody ScrambledBody::ReadHeader(std::istream& input, std::string_view abLoadPath) {
     const std::string pathKey = PathKey(abLoadPath);
-    const std::string fileKey = ToggleKey(ReadHeaderBytes(input, pathKey.size()), pathKey);
+    return ParseHeader(ReadHeaderBytes(input, pathKey.size() + kLengthDigits), pathKey);
+}
+
+ScrambledBody ScrambledBody::ParseHeader(std::string_view header, std::string_view pathKey) {
+    const std::string fileKey = ToggleKey(std::string(header.substr(0, pathKey.size())), pathKey);
     std::uint32_t length = 0;
-    for (const char digit : ReadHeaderBytes(input, kLengthDigits)) {
+    for (const char digit : header.substr(pathKey.size(), kLengthDigits)) {
         length = length * kLengthBase + static_cast<std::uint8_t>(digit);
     }
     length ^= LengthMask(fileKey);
@@ -166,15 +171,24 @@ void AssetBundleEncryption::DecryFile(const std::string& filePath, std::string_v
     DecryFile(filePath, abLoadPath, output);
 }
 
-std::string AssetBundleEncryption::DecryBytes(std::string archive, std::string_view abLoadPath) {
-    std::istringstream input(std::move(archive));
-    const ScrambledBody body = ScrambledBody::ReadHeader(input, abLoadPath);
-    const auto bodyOffset = static_cast<std::size_t>(input.tellg());
-    std::string bytes = std::move(input).str();
-    bytes.erase(0, bodyOffset);
-    bytes.resize(std::min(bytes.size(), static_cast<std::size_t>(body.Length())));
+std::span<char> AssetBundleEncryption::DecryInPlace(std::span<char> archive, std::string_view abLoadPath) {
+    const std::string pathKey = PathKey(abLoadPath);
+    const std::size_t headerSize = pathKey.size() + kLengthDigits;
+    if (archive.size() < headerSize) {
+        throw Error(kEndsInHeader);
+    }
+    const ScrambledBody body = ScrambledBody::ParseHeader({archive.data(), headerSize}, pathKey);
+    const std::span<char> bytes = archive.subspan(
+        headerSize, std::min(archive.size() - headerSize, static_cast<std::size_t>(body.Length())));
     body.Toggle(bytes, 0);
     return bytes;
+}
+
+std::string AssetBundleEncryption::DecryBytes(std::string archive, std::string_view abLoadPath) {
+    const std::span<char> body = DecryInPlace(archive, abLoadPath);
+    archive.erase(0, static_cast<std::size_t>(body.data() - archive.data()));
+    archive.resize(body.size());
+    return archive;
 }
 
 std::string AssetBundleEncryption::EncryBytes(std::string plain, std::string_view abLoadPath) {

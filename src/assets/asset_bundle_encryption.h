@@ -30,6 +30,9 @@ public:
     /// The same in memory, and in place when the archive is moved in.
     static std::string DecryBytes(std::string archive, std::string_view abLoadPath);
 
+    /// Unscrambles the body where it stands, behind the header, and gives it.
+    static std::span<char> DecryInPlace(std::span<char> archive, std::string_view abLoadPath);
+
     /// The packing side. Every call draws a new key.
     static std::string EncryBytes(std::string plain, std::string_view abLoadPath);
     static void EncryFile(const std::string& filePath, std::string_view abLoadPath,
@@ -43,6 +46,9 @@ public:
 
     /// Consumes the key header and the length field.
     static ScrambledBody ReadHeader(std::istream& input, std::string_view abLoadPath);
+
+    /// The key header and the length field, of the size that `pathKey` gives them.
+    static ScrambledBody ParseHeader(std::string_view header, std::string_view pathKey);
 
     /// Scrambles or unscrambles the bytes that stand at `position` of the body.
     void Toggle(std::span<char> bytes, std::int64_t position) const;

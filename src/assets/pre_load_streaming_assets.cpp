@@ -22,7 +22,8 @@ void InstallUnlessCurrent(const std::string& name, int packagedVersion) {
     }
     const auto call = Http::ReadLocal(ResourcePath::GetSTREAMASSETS_FILEPATH(hashedName));
     if (call->Block().Ok()) {
-        AssetBundleLocalData::Install(call->TakeBody(), name, packagedVersion);
+        std::string archive = call->TakeBody();
+        AssetBundleLocalData::Install(archive, name, packagedVersion);
     } else {
         Log::Error("error -> {0}", hashedName);
     }

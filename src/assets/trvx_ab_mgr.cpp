@@ -57,7 +57,7 @@ Task TRVXABMgr::unCompress() {
 }
 
 bool TRVXABMgr::addDownLoadABInfo(std::string bytes, const std::string& abName) {
-    return AssetBundleLocalData::Install(std::move(bytes), abName, AssetBundleLocalData::kUnknownVersion);
+    return AssetBundleLocalData::Install(bytes, abName, AssetBundleLocalData::kUnknownVersion);
 }
 
 void TRVXABMgr::loadAB() {

@@ -59,6 +59,10 @@ TEST(Scrambling, FollowsTheLayoutByteForByte) {
     }
     EXPECT_EQ(Encryption::DecryBytes(archive, kLoadName), plain);
     EXPECT_NE(Encryption::EncryBytes(plain, kLoadName), archive);
+    std::string inPlace = archive;
+    const std::span<char> body = Encryption::DecryInPlace(inPlace, kLoadName);
+    EXPECT_EQ(body.data(), inPlace.data() + keyLength + 4);
+    EXPECT_EQ(std::string_view(body.data(), body.size()), plain);
 }
 
 TEST(Scrambling, CopesWithShortAndSenselessInput) {

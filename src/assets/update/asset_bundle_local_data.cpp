@@ -44,12 +44,12 @@ bool AssetBundleLocalData::IsNoDiffCopyAB(const std::string& assetbundleName, in
                      InstalledPath(assetbundleName));
 }
 
-bool AssetBundleLocalData::Install(std::string archive, const std::string& assetbundleName, int version) {
+bool AssetBundleLocalData::Install(std::string& archive, const std::string& assetbundleName, int version) {
     try {
         const std::string target = Files::Below(ResourcePath::GetPersistDataFilePath(), assetbundleName);
-        const std::string plain = AssetBundleEncryption::DecryBytes(std::move(archive), assetbundleName);
+        const std::span<const char> plain = AssetBundleEncryption::DecryInPlace(archive, assetbundleName);
         Log::Debug(target);
-        AssetBundleDownloadInfo::DecompressLocalLzmaAssetBundle(std::span(plain), target);
+        AssetBundleDownloadInfo::DecompressLocalLzmaAssetBundle(plain, target);
     } catch (const std::exception& error) {
         Log::Error("Expand Add Patch Err: {0}", error.what());
         return false;

@@ -18,8 +18,9 @@ public:
     static constexpr int kUnknownVersion = 0;
 
     /// Puts the bundle of a scrambled archive in its place, saves its version and drops the old one from the
-    /// cache. A failure is logged, and changes nothing.
-    static bool Install(std::string archive, const std::string& assetbundleName, int version);
+    /// cache. A failure is logged, and changes nothing. The archive is unscrambled where it stands, and its
+    /// storage is left to the caller for the next one.
+    static bool Install(std::string& archive, const std::string& assetbundleName, int version);
 
     static void ForgetVersion(const std::string& assetbundleName);
 };

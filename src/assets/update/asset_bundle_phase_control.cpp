@@ -25,17 +25,20 @@ void AssetBundlePhaseControl::Init(DownloadList list, State state) {
 
 Task AssetBundlePhaseControl::Process(bool isBlock) {
     double workStart = Time::RealtimeSinceStartup();
+    // Each archive is read into the storage of the one before: fresh megabytes would cost a page fault for
+    // every few kilobytes.
+    std::string archive;
     for (const Ref<AssetBundleDownloadInfo> info : m_lNeedProcessABList) {
         // Another run may have brought it in since this one was planned.
         bool isInstalled = info->IsInstalled();
         if (!isInstalled) {
-            const Ref<HttpCall> call = Fetch(*info);
+            const Ref<HttpCall> call = Fetch(*info, std::move(archive));
             const bool isFrameSpent = Time::RealtimeSinceStartup() - workStart > kWorkSecondsPerFrame;
             if (!isBlock && (isFrameSpent || !info->IsStreamingAssets)) {
                 co_await (info->IsStreamingAssets ? NextFrame() : call->Done());
                 workStart = Time::RealtimeSinceStartup();
             }
-            isInstalled = Install(info, *call);
+            isInstalled = Install(info, *call, archive);
         }
         if (isInstalled) {
             OnInstalled(*info);
@@ -44,14 +47,16 @@ Task AssetBundlePhaseControl::Process(bool isBlock) {
     }
 }
 
-bool AssetBundlePhaseControl::Install(const Ref<AssetBundleDownloadInfo>& info, HttpCall& call) {
+bool AssetBundlePhaseControl::Install(const Ref<AssetBundleDownloadInfo>& info, HttpCall& call,
+                                      std::string& archive) {
     const HttpResponse& response = call.Block();
     if (!response.Ok()) {
         Log::Error("Cannot fetch the bundle {0}: {1}", info->LoadABName, response.error);
         unfetched.push_back(info);
         return false;
     }
-    return AssetBundleLocalData::Install(call.TakeBody(), info->LoadABName, info->Version);
+    archive = call.TakeBody();
+    return AssetBundleLocalData::Install(archive, info->LoadABName, info->Version);
 }
 
 void StreamingAssetsControl::Init(DownloadList list) {
@@ -64,9 +69,9 @@ Task StreamingAssetsControl::Start(bool isBlock) {
     m_eProgressState = State::STATE_STREAMING_DONE;
 }
 
-Ref<HttpCall> StreamingAssetsControl::Fetch(const AssetBundleDownloadInfo& info) const {
+Ref<HttpCall> StreamingAssetsControl::Fetch(const AssetBundleDownloadInfo& info, std::string storage) const {
     Log::Debug("streaming assets -> {0}", info.ABDownloadUrl);
-    return Http::ReadLocal(info.ABDownloadUrl);
+    return Http::ReadLocal(info.ABDownloadUrl, std::move(storage));
 }
 
 void RemoteAssetBundleControl::Init(DownloadList list) {
@@ -87,7 +92,7 @@ Task RemoteAssetBundleControl::Start(bool isBlock) {
     m_eProgressState = State::STATE_REMOTE_DONE;
 }
 
-Ref<HttpCall> RemoteAssetBundleControl::Fetch(const AssetBundleDownloadInfo& info) const {
+Ref<HttpCall> RemoteAssetBundleControl::Fetch(const AssetBundleDownloadInfo& info, std::string) const {
     Log::Debug("remote assets -> {0}", info.ABDownloadUrl);
     return Http::Send({.url = info.ABDownloadUrl, .timeout = kDownloadTimeoutSeconds});
 }

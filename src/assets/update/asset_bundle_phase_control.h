@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "assets/update/asset_bundle_download_info.h"
 #include "engine/base/task.h"
@@ -43,13 +44,14 @@ protected:
     void Init(DownloadList list, QNEnumAssetBundleProgressState state);
     Task Process(bool isBlock);
 
-    virtual Ref<HttpCall> Fetch(const AssetBundleDownloadInfo& info) const = 0;
+    /// `storage` is that of the last archive, for a source that can read into it.
+    virtual Ref<HttpCall> Fetch(const AssetBundleDownloadInfo& info, std::string storage) const = 0;
     virtual void OnInstalled(const AssetBundleDownloadInfo&) {}
 
     QNEnumAssetBundleProgressState m_eProgressState = QNEnumAssetBundleProgressState::NONE;
 
 private:
-    bool Install(const Ref<AssetBundleDownloadInfo>& info, HttpCall& call);
+    bool Install(const Ref<AssetBundleDownloadInfo>& info, HttpCall& call, std::string& archive);
 
     DownloadList m_lNeedProcessABList;
     DownloadList m_lDoneList;
@@ -64,7 +66,7 @@ public:
     Task Start(bool isBlock) override;
 
 private:
-    Ref<HttpCall> Fetch(const AssetBundleDownloadInfo& info) const override;
+    Ref<HttpCall> Fetch(const AssetBundleDownloadInfo& info, std::string storage) const override;
 };
 
 /// From the resource server.
@@ -77,7 +79,7 @@ public:
     std::int64_t totalDownloadFileSize = 1;
 
 private:
-    Ref<HttpCall> Fetch(const AssetBundleDownloadInfo& info) const override;
+    Ref<HttpCall> Fetch(const AssetBundleDownloadInfo& info, std::string storage) const override;
     void OnInstalled(const AssetBundleDownloadInfo& info) override;
 };
 

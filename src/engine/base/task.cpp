@@ -161,7 +161,7 @@ Wait TaskHandle::operator co_await() const {
 }
 
 TaskHandle StartTask(Task task, const Tracked* owner) {
-    const auto running = std::make_shared<RunningTask>();
+    const auto running = std::allocate_shared<RunningTask>(Recycling<RunningTask>());
     running->owner = Watch(owner);
     if (task.await_ready() || !running->IsLive()) {
         return {};

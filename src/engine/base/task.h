@@ -6,6 +6,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/base/recycled_blocks.h"
 #include "engine/base/tracked.h"
 
 namespace wm {
@@ -20,6 +21,12 @@ public:
                 return done.promise().parent;
             }
         };
+
+        // Tasks start and end at a steady rate, so their frames are recycled.
+        static void* operator new(std::size_t size) { return RecycledBlocks::Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            RecycledBlocks::Free(frame, size);
+        }
 
         Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

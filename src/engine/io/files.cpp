@@ -63,15 +63,23 @@ bool WriteNew(const fs::path& file, std::string_view bytes, Sync sync) {
 }  // namespace
 
 std::string Read(const fs::path& file) {
+    std::string bytes;
+    ReadInto(file, bytes);
+    return bytes;
+}
+
+void ReadInto(const fs::path& file, std::string& bytes) {
     const File stream(std::fopen(file.c_str(), "rbe"), std::fclose);
     if (!stream) {
         ThrowSystemError("read", file);
     }
     std::error_code unknown;
     const std::uintmax_t size = fs::file_size(file, unknown);
-    std::string bytes(unknown ? 0 : size, '\0');
-    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), stream.get()));
-    // The size is only a hint: the file may have grown, or be a pipe.
+    // Cleared first, so that storage too small is replaced rather than copied over. The size is only a hint:
+    // the file may have grown, or be a pipe. Appended in chunks, so that the storage is written once and not
+    // cleared first.
+    bytes.clear();
+    bytes.reserve(unknown ? 0 : size);
     char chunk[kReadChunk];
     while (const std::size_t count = std::fread(chunk, 1, sizeof(chunk), stream.get())) {
         bytes.append(chunk, count);
@@ -79,7 +87,6 @@ std::string Read(const fs::path& file) {
     if (std::ferror(stream.get())) {
         ThrowSystemError("read", file);
     }
-    return bytes;
 }
 
 std::optional<std::string> ReadIfPresent(const fs::path& file) {

@@ -10,6 +10,9 @@ namespace wm::Files {
 /// Throws an error that names the file.
 std::string Read(const std::filesystem::path& file);
 
+/// The same over `bytes`, whose storage it keeps when that is large enough: for a reader of many files.
+void ReadInto(const std::filesystem::path& file, std::string& bytes);
+
 /// Nothing when there is no such file; any other failure throws.
 std::optional<std::string> ReadIfPresent(const std::filesystem::path& file);
 

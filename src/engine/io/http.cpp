@@ -150,9 +150,15 @@ Ref<HttpCall> Http::Send(HttpRequest request, HttpCall::Handler onDone) {
 }
 
 Ref<HttpCall> Http::ReadLocal(const std::filesystem::path& file, HttpCall::Handler onDone) {
+    return ReadLocal(file, {}, std::move(onDone));
+}
+
+Ref<HttpCall> Http::ReadLocal(const std::filesystem::path& file, std::string storage,
+                              HttpCall::Handler onDone) {
     const auto transfer = std::make_shared<HttpTransfer>();
     try {
-        transfer->response = {.status = kStatusOk, .body = Files::Read(file)};
+        Files::ReadInto(file, storage);
+        transfer->response = {.status = kStatusOk, .body = std::move(storage)};
     } catch (const Error& error) {
         transfer->response = {.error = error.what()};
     }

@@ -98,6 +98,10 @@ Ref<HttpCall> Send(HttpRequest request, HttpCall::Handler onDone = {});
 /// Reads a local file, such as one of the package, as if it were downloaded.
 Ref<HttpCall> ReadLocal(const std::filesystem::path& file, HttpCall::Handler onDone = {});
 
+/// The same into the storage of an earlier body, which spares a reader of many large files their pages.
+Ref<HttpCall> ReadLocal(const std::filesystem::path& file, std::string storage,
+                        HttpCall::Handler onDone = {});
+
 /// How many calls are not done. A test's clock stands still while there are any.
 int UnansweredCount();
 

@@ -20,6 +20,10 @@ constexpr float kScaleTolerance = 0.0001F;
 // Short enough that a thrown ball cannot pass through a thin target.
 constexpr int kSubsteps = 4;
 
+// Bullet's own pools hold 4,096 contacts and as many of their algorithms, 4 MB, while a scene here has a few
+// dozen colliders; past a pool, Bullet allocates what it needs.
+constexpr int kPooledContacts = 256;
+
 btVector3 ToBullet(Vec3 vector) {
     return {vector.x, vector.y, vector.z};
 }
@@ -59,10 +63,17 @@ void Tell(Handle<Collider> listener, Handle<Collider> other, Event<Handle<Collid
     }
 }
 
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo sizes;
+    sizes.m_defaultMaxPersistentManifoldPoolSize = kPooledContacts;
+    sizes.m_defaultMaxCollisionAlgorithmPoolSize = kPooledContacts;
+    return sizes;
+}
+
 }  // namespace
 
 struct PhysicsWorld::Bullet {
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{PoolSizes()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

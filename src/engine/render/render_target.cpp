@@ -42,7 +42,9 @@ void ForgetGlErrors() {
 
 // Samples are needed only while a target is drawn into, and a picture draws its targets one after another,
 // so the targets of one sample count share them, as large as the largest, and each keeps its resolved
-// colour. Like a texture, they leave the driver when they have not been drawn into for a while.
+// colour. Like a texture, they leave the driver when they have not been drawn into for a while, but never to
+// keep the budget: they are made again at the next picture, and under software drawing the driver holds a
+// set given up for a while, so sets given up between pictures piled up beside the new ones.
 class RenderTarget::Samples : public Texture {
 public:
     Samples(int count, unsigned format) : count(count), format(format) { mipLevels = 0; }
@@ -91,6 +93,8 @@ public:
     unsigned Framebuffer() { return framebuffer.Get(); }
 
 protected:
+    bool LeavesOverBudget() const override { return false; }
+
     void ReleaseFromDriver() override {
         HandOver();
         framebuffer.Reset();

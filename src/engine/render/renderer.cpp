@@ -63,6 +63,9 @@ void DrawFrame() {
     for (const Pass pass : kPasses) {
         BindScreen();
         Guard("Drawing", On(pass));
+        // A software driver keeps what it has binned until it is handed over, so a frame held the bins of
+        // its scene and of its GUI at once.
+        glFlush();
     }
 }
 

@@ -323,7 +323,7 @@ void Texture::ReleaseIdle() {
     if (bytes > kBudgetBytes) {
         std::vector<Texture*> oldestFirst;
         for (const auto& entry : Uploaded()) {
-            if (entry.first->lastBound != newest &&
+            if (entry.first->lastBound != newest && entry.first->LeavesOverBudget() &&
                 std::ranges::find(leaving, entry.first) == leaving.end()) {
                 oldestFirst.push_back(entry.first);
             }

@@ -61,6 +61,9 @@ protected:
 
     virtual void ReleaseFromDriver();
 
+    /// Whether the copy may leave to keep the budget, or only once it has been idle for long.
+    virtual bool LeavesOverBudget() const { return true; }
+
     int width = 0;
     int height = 0;
     int mipLevels = 16;

@@ -7,6 +7,12 @@
 
 namespace wm {
 
+// Room for the usual one handler, so that the first finish in a game at rest allocates nothing.
+Tweener::Tweener() {
+    onFinishedOnce.reserve(1);
+    finishingOnce.reserve(1);
+}
+
 void Tweener::Describe(Fields& fields) {
     fields.Add("duration", duration);
     fields.Add("delay", delay);
@@ -42,13 +48,13 @@ void Tweener::Sample(float value) {
 }
 
 void Tweener::SetOnFinished(Action<> action) {
-    onFinishedOnce.Clear();
+    onFinishedOnce.clear();
     onFinished.Clear();
     onFinished.Add(nullptr, std::move(action));
 }
 
 void Tweener::AddOnFinishedOnce(Action<> action) {
-    onFinishedOnce.Add(nullptr, std::move(action));
+    onFinishedOnce.push_back(std::move(action));
 }
 
 // Nothing is shown yet: code that has just added the tween has not set its values.
@@ -112,7 +118,13 @@ void Tweener::Complete() {
     Sample(forward ? 1 : 0);
     played = false;
     SetEnabled(false);
-    std::exchange(onFinishedOnce, {})();
+    // What a finish left whose handler failed is never called.
+    finishingOnce.clear();
+    std::swap(onFinishedOnce, finishingOnce);
+    for (const Action<>& handler : finishingOnce) {
+        handler();
+    }
+    finishingOnce.clear();
     onFinished();
 }
 

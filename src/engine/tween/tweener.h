@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/base/event.h"
+#include "engine/base/list.h"
 #include "engine/scene/component.h"
 #include "engine/tween/curve.h"
 
@@ -13,6 +14,8 @@ namespace wm {
 class Tweener : public Component {
 public:
     enum class Loop : int { Once, Repeat, PingPong };
+
+    Tweener();
 
     /// Shows the present progress at once. The finish is always reported, from a later step: also when there
     /// is no way left to go, and when the node is or becomes inactive.
@@ -62,7 +65,10 @@ private:
     void Advance(float amount);
     void Complete();
 
-    Event<> onFinishedOnce;
+    // Two lists that take turns, so that the handlers of one finish are called while the next ones are added,
+    // and neither gives up its storage.
+    List<Action<>> onFinishedOnce;
+    List<Action<>> finishingOnce;
     TaskHandle inactiveRun;
     std::int64_t steppedFrame = -1;
     float progress = 0;

@@ -72,10 +72,12 @@ void BrocastUI::PlayNext() {
 }
 
 void BrocastUI::onfinishHandle() {
-    CoDelegator::DelaySecondsAction(kPauseSeconds, {this, [this] {
-                                                        isPlay = false;
-                                                        PlayNext();
-                                                    }});
+    CoDelegator::DelaySecondsAction(kPauseSeconds, afterPause);
+}
+
+void BrocastUI::AfterPause() {
+    isPlay = false;
+    PlayNext();
 }
 
 }  // namespace wm

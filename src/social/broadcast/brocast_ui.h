@@ -36,7 +36,10 @@ protected:
 private:
     void OnBrocastAction();
     void onfinishHandle();
+    void AfterPause();
 
+    // Made once, since a text ends at any time, also in a game at rest.
+    const Action<> afterPause{this, &BrocastUI::AfterPause};
     Handle<Label> contentLabel;
     Handle<TweenPosition> tweenPosition;
     bool isPlay = false;

@@ -222,7 +222,7 @@ Task BaseUI::OpenTask(UIAnimType mask) {
     }
     parentGO->SetActive(true);
     baseUIInfo->UndoOtherTweens(mask);
-    ResetAnimDuration(mask, {this, &BaseUI::AfterAnimaOpen}, true);
+    ResetAnimDuration(mask, afterAnimaOpen, true);
 }
 
 Task BaseUI::CloseTask(UIAnimType mask) {
@@ -235,19 +235,26 @@ Task BaseUI::CloseTask(UIAnimType mask) {
     if (mask == UIAnimType::None) {
         co_await EndOfFrame();
     }
-    ResetAnimDuration(mask, {this, &BaseUI::AfterAnimaClose}, false);
+    ResetAnimDuration(mask, afterAnimaClose, false);
 }
 
 void BaseUI::ResetAnimDuration(UIAnimType mask, Action<> onFinished, bool forward) {
-    const List<Handle<Tweener>> tweens = baseUIInfo->SelectTweens(mask);
-    if (tweens.empty()) {
+    const BaseUIInfo::Tweens tweens = baseUIInfo->SelectTweens(mask);
+    Handle<Tweener> longest;
+    for (const Handle<Tweener>& tween : tweens) {
+        if (tween && (!longest || tween->duration > longest->duration)) {
+            longest = tween;
+        }
+    }
+    if (!longest) {
         onFinished();
         return;
     }
-    const auto duration = [](const Handle<Tweener>& tween) { return tween->duration; };
-    std::ranges::max(tweens.Items(), {}, duration)->AddOnFinishedOnce(std::move(onFinished));
+    longest->AddOnFinishedOnce(std::move(onFinished));
     for (const Handle<Tweener>& tween : tweens) {
-        tween->Play(forward);
+        if (tween) {
+            tween->Play(forward);
+        }
     }
 }
 

@@ -88,6 +88,10 @@ private:
     void OnClickEmptyCloseWindow();
     void FinishRequest();
 
+    // Made once: a window opens and closes at any time, also in a game at rest.
+    const Action<> afterAnimaOpen{this, &BaseUI::AfterAnimaOpen};
+    const Action<> afterAnimaClose{this, &BaseUI::AfterAnimaClose};
+
     Handle<Node> markObject;
     Handle<BlurOptimized> cameraBlur;
     List<bool> uiVisibleStateList;

@@ -55,21 +55,20 @@ void BaseUIInfo::FitScaleTween(float fitScale) {
     }
 }
 
-List<Handle<Tweener>> BaseUIInfo::SelectTweens(UIAnimType mask) const {
-    const std::pair<UIAnimType, Handle<Tweener>> kinds[] = {{UIAnimType::GradualChange, tweenAlpha},
-                                                            {UIAnimType::ScaleTransform, tweenScale},
-                                                            {UIAnimType::MoveOffSet, tweenPosition}};
-    List<Handle<Tweener>> selected;
-    for (const auto& [bit, tween] : kinds) {
-        if (tween && (static_cast<int>(mask) & static_cast<int>(bit)) != 0) {
-            selected.push_back(tween);
-        }
-    }
+BaseUIInfo::Tweens BaseUIInfo::SelectTweens(UIAnimType mask) const {
+    const auto has = [mask](UIAnimType bit) { return (static_cast<int>(mask) & static_cast<int>(bit)) != 0; };
+    Tweens selected;
+    selected[0] = has(UIAnimType::GradualChange) ? tweenAlpha : Handle<Tweener>();
+    selected[1] = has(UIAnimType::ScaleTransform) ? tweenScale : Handle<Tweener>();
+    selected[2] = has(UIAnimType::MoveOffSet) ? tweenPosition : Handle<Tweener>();
     return selected;
 }
 
 void BaseUIInfo::UndoOtherTweens(UIAnimType mask) {
     for (const Handle<Tweener>& tween : SelectTweens(static_cast<UIAnimType>(~static_cast<int>(mask)))) {
+        if (!tween) {
+            continue;
+        }
         // Unless a close has slid it out, a window stays where its own code has put it.
         if (tween == tweenPosition && node->LocalPosition() != tween.As<TweenPosition>()->from) {
             tween->SetProgress(1);

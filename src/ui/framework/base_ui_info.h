@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+
+#include "engine/base/handle.h"
 #include "engine/base/list.h"
 #include "engine/scene/component.h"
 
@@ -27,8 +30,10 @@ public:
     /// Keeps the scale tween in step with a window that is shrunk to fit the screen.
     void FitScaleTween(float fitScale);
 
-    /// Alpha, scale and position, as far as the mask has them.
-    List<Handle<Tweener>> SelectTweens(UIAnimType mask) const;
+    /// Alpha, scale and position, each left empty when the mask or the window lacks it. Not a list, so that
+    /// opening and closing allocate nothing.
+    using Tweens = std::array<Handle<Tweener>, 3>;
+    Tweens SelectTweens(UIAnimType mask) const;
 
     /// Undoes what a close with other tweens than this mask's has left, such as a window faded out.
     void UndoOtherTweens(UIAnimType mask);

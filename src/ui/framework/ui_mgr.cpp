@@ -152,6 +152,15 @@ void UIMgr::ReleaseWindow(const std::string& name) {
     Guard(name, [&] { window->Release(); });
 }
 
+// The entry is made at the open, so that a close, which may come in a game at rest, allocates nothing.
+void UIMgr::NoteOpen(const BaseUI& window) {
+    for (const auto& [name, known] : uiDict) {
+        if (known.Get() == &window && !closedSince.Contains(name)) {
+            closedSince.Set(name, {Time::UnscaledNow(), 0});
+        }
+    }
+}
+
 void UIMgr::NoteClosed(const BaseUI& window) {
     for (const auto& [name, known] : uiDict) {
         if (known.Get() == &window) {
@@ -195,6 +204,7 @@ Handle<BaseUI> UIMgr::GetNativeUI(const std::string& name) {
 }
 
 void UIMgr::AddHasOpenWindowList(BaseUI& window, WindowGroupType group) {
+    NoteOpen(window);
     AddOnce(openWindowsByGroup[group], window);
     AddOnce(allOpenWindowList, window);
     SortHasOpenWindowListDepth(group);

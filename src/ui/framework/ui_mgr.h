@@ -77,6 +77,7 @@ private:
     void ReleaseLongClosed();
     bool MayRelease(const std::string& name, BaseUI& window) const;
     void ReleaseWindow(const std::string& name);
+    void NoteOpen(const BaseUI& window);
     void NoteClosed(const BaseUI& window);
     static std::size_t LayoutBytes(BaseUI& window);
 

@@ -125,5 +125,17 @@ TEST_F(TaskTest, AWorkersErrorIsLoggedOnTheMainThread) {
     EXPECT_EQ(test::ExpectError("a broken file"), 1);
 }
 
+// What keeps the frames of tasks that start and end at rest off the heap.
+TEST(RecycledBlocks, AFreedBlockServesTheNextOneOfItsSize) {
+    void* const block = RecycledBlocks::Allocate(100);
+    RecycledBlocks::Free(block, 100);
+    void* const again = RecycledBlocks::Allocate(120);
+    EXPECT_EQ(again, block);
+    void* const smaller = RecycledBlocks::Allocate(20);
+    EXPECT_NE(smaller, block);
+    RecycledBlocks::Free(smaller, 20);
+    RecycledBlocks::Free(again, 120);
+}
+
 }  // namespace
 }  // namespace wm

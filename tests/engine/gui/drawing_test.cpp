@@ -1,5 +1,6 @@
 #include "engine/base/format.h"
 #include "engine/gui/custom_widget.h"
+#include "engine/gui/draw/gui_shader.h"
 #include "engine/gui/font.h"
 #include "engine/gui/sprite.h"
 #include "engine/gui/texture_widget.h"
@@ -170,6 +171,20 @@ TEST_F(GuiDrawing, ManyTexturesShareFewDrawCalls) {
     }
     ExpectColors({{{0, 0}, "0000FF"}, {{350, 0}, "8C00FF"}, {{550, 0}, "DC00FF"}});
     EXPECT_EQ(Renderer::Stats().drawCalls, kCount / 2) << "two textures to a call";
+}
+
+TEST_F(GuiDrawing, MakingTheProgramsReadyDrawsNothingAndCountsNoCall) {
+    Build(R"(<Sprite sprite="quarters" size="200 200"/>)");
+    // The first frame of the process makes them ready already.
+    Capture();
+    const Image before = Capture();
+    const int drawCalls = Renderer::Stats().drawCalls;
+    const Tracked warming;
+    // Before the GUI is drawn, so that any state it left behind would show.
+    Renderer::On(Renderer::Pass::GuiBehind).Add(&warming, [] { GuiShader::Warm(); });
+    const Image after = Capture();
+    EXPECT_TRUE(after.pixels == before.pixels);
+    EXPECT_EQ(Renderer::Stats().drawCalls, drawCalls);
 }
 
 // Between small pictures of one texture, a background of another gets a call of its own with that texture

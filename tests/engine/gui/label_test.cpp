@@ -34,12 +34,17 @@ TEST(Markup, KnownTagsVanishAndAllElseIsText) {
         {"a\xFF"
          "b\xE4\xB8",
          "a\uFFFDb\uFFFD"},
+        {"\xC0\xAFx\xED\xA0\x80y\x80\x80z\xE4\xB8x", "\uFFFDx\uFFFDy\uFFFD\uFFFDz\uFFFDx"},
     };
     for (const auto& [text, shown] : cases) {
         EXPECT_EQ(Markup::Strip(text), shown);
         EXPECT_EQ(Markup::Parse(Markup::Escape(text)).characters.size(),
                   Markup::Parse(text, false).characters.size());
     }
+    EXPECT_EQ(Markup::Parse("[url=a\xFF"
+                            "b]y[/url]")
+                  .links.at(0),
+              "a\uFFFDb");
 }
 
 TEST(Markup, ColoursNest) {

@@ -1,3 +1,7 @@
+#include <unicode/brkiter.h>
+#include <unicode/locid.h>
+#include <unicode/utf16.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <numeric>
@@ -74,6 +78,79 @@ TEST(TextSegments, LinesBreakBetweenWordsAndBetweenIdeographsButNotBeforeClosing
     }
 }
 
+using IteratorMaker = icu::BreakIterator* (*)(const icu::Locale&, UErrorCode&);
+
+// Every place where the Unicode rules let a line, or by default a cluster, begin, straight from the library.
+std::vector<int> RuleBreaks(std::u32string_view text,
+                            IteratorMaker make = &icu::BreakIterator::createLineInstance) {
+    std::u16string units;
+    std::vector<int> characterAt;
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        if (text[index] > 0xFFFF) {
+            units.push_back(static_cast<char16_t>(U16_LEAD(text[index])));
+            characterAt.push_back(static_cast<int>(index));
+            units.push_back(static_cast<char16_t>(U16_TRAIL(text[index])));
+        } else {
+            units.push_back(static_cast<char16_t>(text[index]));
+        }
+        characterAt.push_back(static_cast<int>(index));
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::BreakIterator> lines(make(icu::Locale::getRoot(), status));
+    lines->setText(icu::UnicodeString(units.data(), static_cast<std::int32_t>(units.size())));
+    std::vector<int> breaks;
+    for (int unit = lines->first(); unit != icu::BreakIterator::DONE; unit = lines->next()) {
+        if (unit < std::ssize(characterAt)) {
+            breaks.push_back(characterAt[static_cast<std::size_t>(unit)]);
+        }
+    }
+    return breaks;
+}
+
+TEST(TextSegments, LinesBreakWhereTheUnicodeRulesSayInMixedAndPunctuatedText) {
+    const std::u32string longWords = std::u32string(100, U'w') + U" end " + std::u32string(100, U'w');
+    const std::u32string_view texts[] = {
+        U"Mira: anyone up for the arena tonight? I need two more wins",
+        U"Linh: Tôi thích phiêu lưu cùng thú cưng 我喜欢和我的宠物 一起在森林里冒险。 trade",
+        U"小林: ฉันชอบผจญภัย กับสัตว์เลี้ยง 숲에서 애완동물과 "
+        U"👨‍👩‍👧‍👦 🇫🇷 👋🏽 1️⃣ Pijamalı şoföre",
+        U"さくら: 森の中で 冒険しよう 今晚竞技場見！ seeds",
+        U"( word [ x { y \u201C quoted \u201D \u00AB guillemets \u00BB \"plain\" 'single'",
+        U"1,000 apples, $ 5, 20 % off, e.g. this - that -b a/b a — b x\u00A0 y don't",
+        U"e\u0301 x \u0E01\u0E35\u0E48 y 「 你 」 a\tb a\nb  two  spaces ",
+        U"  leading and\u200B zero width \u3000ideographic 한국어 텍스트",
+        longWords,
+    };
+    for (const std::u32string_view text : texts) {
+        const std::vector<int> breaks = RuleBreaks(text);
+        TextSegments::LineBreaks lineBreaks(text);
+        for (int index = 0; index <= std::ssize(text); ++index) {
+            const int last = std::min(index, static_cast<int>(text.size()) - 1);
+            const auto before = std::ranges::upper_bound(breaks, last);
+            const int expected = index == 0 || before == breaks.begin() ? 0 : *std::prev(before);
+            EXPECT_EQ(lineBreaks.AtOrBefore(index), expected)
+                << "at " << index << " of " << std::string(text.begin(), text.end());
+        }
+    }
+}
+
+TEST(TextSegments, EmojiSequencesAndFlagsMakeTheClustersTheUnicodeRulesSay) {
+    const std::u32string_view texts[] = {
+        U"🇫🇷🇯🇵🇩 a🇫🇷 🇫🇷\u0301🇯🇵 \n🇫🇷",
+        U"👨‍👩‍👧‍👦 👩🏽‍🚀 🏳️‍🌈 👨\u0301\u200D👩 👨\u200D\u200D👩 "
+        U"👨\u200Dx",
+        U"a\u200D👩 \u200D👩 \n\u200D👩 x\u0301\u200D👩\u200D👦 🇫\u200D👩 👩\u200D🇫🇷 1️⃣ 👋🏽",
+        U"\u200D👩",
+        U"\u0E01\u0E35\u200D👩 \u1100\u1161\u200D👩 \u0600👩\u200D👦",
+    };
+    for (const std::u32string_view text : texts) {
+        std::vector<bool> flags;
+        TextSegments::MarkGraphemes(text, flags);
+        EXPECT_EQ(Marked(flags), RuleBreaks(text, &icu::BreakIterator::createCharacterInstance))
+            << std::string(text.begin(), text.end());
+    }
+}
+
 TEST(TextSegments, ClustersHoldMarksAndEmojiSequencesWhole) {
     const struct {
         std::u32string_view text;
@@ -85,6 +162,7 @@ TEST(TextSegments, ClustersHoldMarksAndEmojiSequencesWhole) {
         {kWaveWithSkin, {0}},
         {kKeycap, {0}},
         {U"e\u0301x", {0, 2}},
+        {U"a\u0301\u200D\U0001F469", {0, 3}},
         {U"\u0E40\u0E01\u0E48\u0E07", {0, 1, 3}},
     };
     for (const auto& [text, starts] : cases) {

@@ -43,6 +43,24 @@ TEST(Files, AnInterruptedWriteKeepsThePreviousFile) {
     EXPECT_THROW(Files::Read(folder / "new"), Error);
 }
 
+TEST(Files, AReadIntoStorageOfAnotherFileHoldsOnlyItsOwnBytes) {
+    const test::TempFolder folder;
+    Files::WriteAtomically(folder / "long", std::string(5000, 'l'));
+    Files::WriteAtomically(folder / "short", "short");
+    Files::WriteAtomically(folder / "empty", "");
+
+    std::string storage = Files::Read(folder / "long");
+    const char* const kept = storage.data();
+    Files::ReadInto(folder / "short", storage);
+    EXPECT_EQ(storage, "short");
+    EXPECT_EQ(storage.data(), kept);
+    Files::ReadInto(folder / "empty", storage);
+    EXPECT_EQ(storage, "");
+    Files::ReadInto(folder / "long", storage);
+    EXPECT_EQ(storage, std::string(5000, 'l'));
+    EXPECT_THROW(Files::ReadInto(folder / "absent", storage), Error);
+}
+
 TEST(SettingsStore, ValuesKeepTheirKindsAcrossRuns) {
     const test::TempFolder folder;
     SettingsStore first;

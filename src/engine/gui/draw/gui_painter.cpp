@@ -8,6 +8,7 @@
 
 #include "engine/gui/custom_widget.h"
 #include "engine/gui/draw/gui_batch.h"
+#include "engine/gui/draw/gui_shader.h"
 #include "engine/gui/draw/screen_cover.h"
 #include "engine/gui/ui_root.h"
 #include "engine/render/renderer.h"
@@ -33,6 +34,10 @@ public:
     }
 
     void Draw(bool behindScene) {
+        // The process's first frame, the start-up's, waits for the driver's compiling, not a window's first.
+        if (!std::exchange(warmed, true)) {
+            GuiShader::Warm();
+        }
         const GuiOrder& order = GuiOrder::Current();
         if (order.Version() != orderVersion) {
             Prepare();
@@ -135,6 +140,7 @@ private:
     /// The batches of the runs before a regroup, by their first widget; kept to reuse its storage.
     std::vector<Earlier> earlier;
     int orderVersion = -1;
+    bool warmed = false;
     /// Those before it lie under a cover.
     std::size_t firstShown = 0;
 };

@@ -1,7 +1,10 @@
 #include "engine/gui/draw/gui_shader.h"
 
+#include <GLES3/gl3.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <numeric>
 
@@ -9,6 +12,7 @@
 #include "engine/gui/draw/gui_order.h"
 #include "engine/gui/text/glyph_sheet.h"
 #include "engine/gui/ui_root.h"
+#include "engine/render/renderer.h"
 #include "engine/render/shader.h"
 
 namespace wm {
@@ -89,6 +93,40 @@ Shader& ShaderFor(int textureCount) {
     return *variant;
 }
 
+// A texture as the software driver tells textures apart when it compiles a program: by format, by whether its
+// sides are powers of two, by its number of levels and by its filter.
+struct TextureKind {
+    GLint format;
+    GLenum channels;
+    int side;
+    int levels;
+    bool smoothed;
+};
+
+constexpr std::array kTextureKinds{
+    // The white picture, and the clear pixel of a picture whose pixels are on their way.
+    TextureKind{GL_RGBA8, GL_RGBA, 1, 1, true},
+    // A picture, whose sides are seldom powers of two, with its halved copies.
+    TextureKind{GL_RGBA8, GL_RGBA, 3, 2, true},
+    // The glyph sheets, of fields and of coloured glyphs.
+    TextureKind{GL_R8, GL_RED, 1, 1, false},
+    TextureKind{GL_RGBA8, GL_RGBA, 1, 1, false},
+};
+
+void MakeStandIn(GlName& name, const TextureKind& kind) {
+    glBindTexture(GL_TEXTURE_2D, name.Get());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    kind.smoothed ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    const std::vector<std::uint8_t> texels(std::size_t{Image::kChannels} * kind.side * kind.side);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (int level = 0, side = kind.side; level < kind.levels; ++level, side = std::max(side / 2, 1)) {
+        glTexImage2D(GL_TEXTURE_2D, level, kind.format, side, side, 0, kind.channels, GL_UNSIGNED_BYTE,
+                     texels.data());
+    }
+}
+
 }  // namespace
 
 std::vector<VertexAttribute> GuiVertex::Attributes() {
@@ -118,6 +156,38 @@ void GuiShader::Use(int textureCount, const GuiLayer& layer) {
     shader.Set("uHalfScreen", GuiSpace::ScreenRect().max);
     shader.Set("uClip", Vec4(layer.clip.min, layer.clip.max));
     shader.Set("uClipSharpness", 1.0F / glm::max(layer.softness, hardEdge));
+}
+
+// A triangle with no area runs the whole pipeline to the rasteriser, which leaves every pixel be.
+void GuiShader::Warm() {
+    constexpr int kKinds = static_cast<int>(kTextureKinds.size());
+    // The frame's figures count what it shows.
+    const FrameStats before = Renderer::Stats();
+    VertexBuffer triangle(sizeof(GuiVertex), GuiVertex::Attributes(), VertexBuffer::Usage::Dynamic);
+    const std::array<GuiVertex, 3> vertices{};
+    triangle.Upload(std::as_bytes(std::span(vertices)), std::array<std::uint32_t, 3>{0, 1, 2});
+    std::array<std::unique_ptr<GlName>, kTextureKinds.size()> standIns;
+    for (int kind = 0; kind < kKinds; ++kind) {
+        standIns.at(kind) = std::make_unique<GlName>(GlName::Kind::Texture);
+        MakeStandIn(*standIns.at(kind), kTextureKinds.at(kind));
+    }
+    const GuiLayer layer{.clip = GuiSpace::ScreenRect()};
+    // Every draw call of the GUI has a scissor.
+    Gl::SetScissor(Rect{{}, {1, 1}});
+    int combinations = 1;
+    for (int textureCount = 1; textureCount <= kMostTextures; ++textureCount) {
+        combinations *= kKinds;
+        for (int combination = 0; combination < combinations; ++combination) {
+            for (int unit = 0, rest = combination; unit < textureCount; ++unit, rest /= kKinds) {
+                glActiveTexture(GL_TEXTURE0 + unit);
+                glBindTexture(GL_TEXTURE_2D, standIns.at(rest % kKinds)->Get());
+            }
+            Use(textureCount, layer);
+            triangle.Draw();
+        }
+    }
+    Gl::SetScissor(std::nullopt);
+    Renderer::Stats() = before;
 }
 
 }  // namespace wm

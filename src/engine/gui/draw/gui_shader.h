@@ -38,6 +38,10 @@ std::uint8_t EncodeDilation(float partOfFontSize);
 /// Sets all state but the textures, which go to the units from 0 up.
 void Use(int textureCount, const GuiLayer& layer);
 
+/// Has the driver ready every variant of the program with each kind of texture that it binds, so that no
+/// window's first frame waits for a compiler. Draws nothing. Only in a pass, before the GUI's first draw.
+void Warm();
+
 }  // namespace GuiShader
 
 }  // namespace wm

@@ -12,6 +12,35 @@ constexpr char32_t kJoiner = U'\u2060';
 constexpr std::string_view kEscapedBracket = "[\u2060";
 constexpr std::string_view kLinkTag = "url=";
 
+constexpr char32_t kReplacement = U'\uFFFD';
+
+// Decodes and checks in one pass. A sequence that is not UTF-8 becomes one replacement character: a byte that
+// cannot begin one on its own, and any other with the continuation bytes after it.
+char32_t NextCode(std::string_view& text) {
+    auto next = text.begin();
+    std::uint32_t code = 0;
+    const utf8::internal::utf_error error = utf8::internal::validate_next(next, text.end(), code);
+    if (error == utf8::internal::UTF8_OK) {
+        text.remove_prefix(next - text.begin());
+        return code;
+    }
+    text.remove_prefix(1);
+    if (error != utf8::internal::INVALID_LEAD) {
+        while (!text.empty() && utf8::internal::is_trail(text.front())) {
+            text.remove_prefix(1);
+        }
+    }
+    return kReplacement;
+}
+
+std::string Valid(std::string_view text) {
+    std::string valid;
+    while (!text.empty()) {
+        utf8::append(NextCode(text), std::back_inserter(valid));
+    }
+    return valid;
+}
+
 class Reader {
 public:
     StyledText Read(std::string_view text, bool readTags) {
@@ -28,9 +57,7 @@ public:
 
 private:
     void ReadCharacter(std::string_view& text) {
-        auto next = text.begin();
-        style.code = utf8::unchecked::next(next);
-        text.remove_prefix(next - text.begin());
+        style.code = NextCode(text);
         if (style.code != kJoiner && style.code != '\r') {
             result.characters.push_back(style);
         }
@@ -39,7 +66,7 @@ private:
     bool ApplyTag(std::string_view tag) {
         if (tag.starts_with(kLinkTag)) {
             style.link = static_cast<int>(result.links.size());
-            result.links.emplace_back(tag.substr(kLinkTag.size()));
+            result.links.push_back(Valid(tag.substr(kLinkTag.size())));
             return true;
         }
         if (tag == "/url") {
@@ -82,12 +109,7 @@ private:
 }  // namespace
 
 StyledText Parse(std::string_view text, bool readTags) {
-    std::string valid;
-    // The space completes a sequence that is cut short, which would otherwise throw.
-    const std::string padded = std::string(text) + ' ';
-    utf8::replace_invalid(padded.begin(), padded.end(), std::back_inserter(valid));
-    valid.pop_back();
-    return Reader().Read(valid, readTags);
+    return Reader().Read(text, readTags);
 }
 
 std::string Strip(std::string_view text) {

@@ -202,6 +202,68 @@ int EndOfRules(std::u32string_view text, int index) {
     return end;
 }
 
+// The rules look back to the start of the cluster before, which may be a letter with marks on it.
+int ClusterStartBefore(const std::vector<bool>& starts, int index) {
+    int first = std::max(index - 1, 0);
+    while (first > 0 && !starts[static_cast<std::size_t>(first)]) {
+        --first;
+    }
+    return first;
+}
+
+constexpr char32_t kJoiner = U'\u200D';
+
+bool IsRegionalIndicator(char32_t code) {
+    return code >= 0x1F1E6 && code <= 0x1F1FF;
+}
+
+bool IsPictographic(char32_t code) {
+    return u_hasBinaryProperty(static_cast<UChar32>(code), UCHAR_EXTENDED_PICTOGRAPHIC) != 0;
+}
+
+bool IsExtend(char32_t code) {
+    return u_getIntPropertyValue(static_cast<UChar32>(code), UCHAR_GRAPHEME_CLUSTER_BREAK) == U_GCB_EXTEND;
+}
+
+// A joiner after a pictograph, with its modifiers, joins both it and a pictograph after it.
+int JoinPictographs(std::u32string_view text, int joiner, std::vector<bool>& starts) {
+    int before = joiner - 1;
+    while (before >= 0 && IsExtend(text[static_cast<std::size_t>(before)])) {
+        --before;
+    }
+    if (before < 0 || !IsPictographic(text[static_cast<std::size_t>(before)])) {
+        return -1;
+    }
+    starts[static_cast<std::size_t>(joiner)] = false;
+    const int after = joiner + 1;
+    if (after < std::ssize(text) && IsPictographic(text[static_cast<std::size_t>(after)])) {
+        starts[static_cast<std::size_t>(after)] = false;
+        return after;
+    }
+    return joiner;
+}
+
+// Regional indicators make flags two by two.
+int PairIndicators(std::u32string_view text, int first, std::vector<bool>& starts) {
+    int end = first;
+    while (end < std::ssize(text) && IsRegionalIndicator(text[static_cast<std::size_t>(end)])) {
+        starts[static_cast<std::size_t>(end)] = (end - first) % 2 == 0;
+        ++end;
+    }
+    return end - 1;
+}
+
+// The emoji sequences that chat carries most, joined without the iterator: returns the last character it
+// decided, or -1 for the iterator to decide. What comes before a character here is no joiner, prefix or jamo,
+// as those take it into the iterator's stretch.
+int JoinEmoji(std::u32string_view text, int index, std::vector<bool>& starts) {
+    const char32_t code = text[static_cast<std::size_t>(index)];
+    if (IsRegionalIndicator(code)) {
+        return PairIndicators(text, index, starts);
+    }
+    return code == kJoiner ? JoinPictographs(text, index, starts) : -1;
+}
+
 }  // namespace
 
 // A mark joins the cluster before it, unless that is a control; only stretches that need more rules go to the
@@ -216,7 +278,12 @@ void MarkGraphemes(std::u32string_view text, std::vector<bool>& starts) {
             starts[static_cast<std::size_t>(index)] =
                 index == 0 || IsControl(text[static_cast<std::size_t>(index - 1)]);
         } else if (joining == Joining::ByRules) {
-            const int first = std::max(index - 1, 0);
+            const int joined = JoinEmoji(text, index, starts);
+            if (joined >= 0) {
+                index = joined;
+                continue;
+            }
+            const int first = ClusterStartBefore(starts, index);
             const int end = EndOfRules(text, index);
             Mark(Graphemes(), text.substr(first, end - first), stretchStarts);
             std::copy(stretchStarts.begin(), stretchStarts.end(), starts.begin() + first);
@@ -224,6 +291,128 @@ void MarkGraphemes(std::u32string_view text, std::vector<bool>& starts) {
         }
     }
 }
+
+namespace {
+
+// What the rules say of a break before a character in the plainest places, where the letters of alphabets,
+// digits, ideographs and spaces meet: anything else is left to them.
+enum class Verdict : std::uint8_t { Break, NoBreak, AskRules };
+
+ULineBreak LineClassOf(char32_t code) {
+    return static_cast<ULineBreak>(u_getIntPropertyValue(static_cast<UChar32>(code), UCHAR_LINE_BREAK));
+}
+
+bool IsMarkCategory(char32_t code) {
+    const std::int8_t type = u_charType(static_cast<UChar32>(code));
+    return type == U_NON_SPACING_MARK || type == U_COMBINING_SPACING_MARK || type == U_ENCLOSING_MARK;
+}
+
+bool IsAsciiLetterOrDigit(char32_t code) {
+    return (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9');
+}
+
+// Letters and digits of alphabets, which hold together within a word.
+bool IsAlphabetic(char32_t code) {
+    if (code < 0x80) {
+        return IsAsciiLetterOrDigit(code);
+    }
+    const ULineBreak lineClass = LineClassOf(code);
+    return lineClass == U_LB_ALPHABETIC || lineClass == U_LB_NUMERIC;
+}
+
+// Ideographs and Hangul syllables, each of which a line may begin with.
+bool IsIdeographic(char32_t code) {
+    return (code >= 0x3400 && code <= 0x4DBF) || (code >= 0x4E00 && code <= 0x9FFF) ||
+           (code >= 0xAC00 && code <= 0xD7A3);
+}
+
+// What a line may begin with after spaces, with no rule about what came before them.
+bool BeginsWord(char32_t code) {
+    if (IsAlphabetic(code) || IsIdeographic(code)) {
+        return true;
+    }
+    switch (LineClassOf(code)) {
+        case U_LB_IDEOGRAPHIC:
+        case U_LB_H2:
+        case U_LB_H3:
+        case U_LB_JL:
+        case U_LB_HEBREW_LETTER:
+        case U_LB_E_BASE:
+            return true;
+        case U_LB_COMPLEX_CONTEXT:
+            return !IsMarkCategory(code);
+        default:
+            return false;
+    }
+}
+
+// Spaces allow a break after them, but for the few classes whose rules reach over spaces (opening brackets,
+// quotation marks, a glue) and for marks, which take the class of what carries them.
+bool LetsSpacesBreak(char32_t code) {
+    if (IsAlphabetic(code) || IsIdeographic(code)) {
+        return true;
+    }
+    if (IsMarkCategory(code)) {
+        return false;
+    }
+    switch (LineClassOf(code)) {
+        case U_LB_EXCLAMATION:
+        case U_LB_INFIX_NUMERIC:
+        case U_LB_BREAK_SYMBOLS:
+        case U_LB_CLOSE_PUNCTUATION:
+        case U_LB_CLOSE_PARENTHESIS:
+        case U_LB_HYPHEN:
+        case U_LB_BREAK_AFTER:
+        case U_LB_POSTFIX_NUMERIC:
+        case U_LB_PREFIX_NUMERIC:
+        case U_LB_IDEOGRAPHIC:
+        case U_LB_H2:
+        case U_LB_H3:
+        case U_LB_HEBREW_LETTER:
+        case U_LB_E_BASE:
+        case U_LB_E_MODIFIER:
+        case U_LB_COMPLEX_CONTEXT:
+            return true;
+        default:
+            return false;
+    }
+}
+
+Verdict AfterSpaces(std::u32string_view text, int lastSpace) {
+    int before = lastSpace;
+    while (before >= 0 && text[static_cast<std::size_t>(before)] == ' ') {
+        --before;
+    }
+    return before >= 0 && LetsSpacesBreak(text[static_cast<std::size_t>(before)]) ? Verdict::Break
+                                                                                  : Verdict::AskRules;
+}
+
+Verdict PlainVerdict(std::u32string_view text, int index) {
+    const char32_t before = text[static_cast<std::size_t>(index - 1)];
+    const char32_t after = text[static_cast<std::size_t>(index)];
+    if (IsControl(before) || IsControl(after)) {
+        return Verdict::AskRules;
+    }
+    if (after == ' ') {
+        return Verdict::NoBreak;
+    }
+    if (before == ' ') {
+        return BeginsWord(after) ? AfterSpaces(text, index - 1) : Verdict::AskRules;
+    }
+    if (IsAlphabetic(before) && IsAlphabetic(after)) {
+        return Verdict::NoBreak;
+    }
+    if (IsIdeographic(before) && IsIdeographic(after)) {
+        return Verdict::Break;
+    }
+    return Verdict::AskRules;
+}
+
+// How far back the plain places are followed before the rules are asked, so that a long word costs no more
+// than the rules would.
+constexpr int kMostPlainSteps = 64;
+
+}  // namespace
 
 // Apart from the room of other texts, which are made while this one is broken.
 struct LineBreaks::Units {
@@ -237,19 +426,38 @@ struct LineBreaks::Units {
     Utf16Text text;
 };
 
-// The thread's iterator keeps this text, and what it has found of it, until the next text is set.
-LineBreaks::LineBreaks(std::u32string_view text)
-    : count(static_cast<int>(text.size())), units(std::make_unique<Units>(text)) {
-    UErrorCode status = U_ZERO_ERROR;
-    Lines().setText(units->text.Text(), status);
-}
+LineBreaks::LineBreaks(std::u32string_view text) : text(text) {}
 
 LineBreaks::~LineBreaks() = default;
 
-// The iterator looks back only as far as its rules need, so the rest of the text costs nothing.
+// The plain places are answered here; the thread's iterator is given the text only when a place is not plain,
+// and keeps it, and what it has found of it, until the next text is set.
 int LineBreaks::AtOrBefore(int index) {
+    const int count = static_cast<int>(text.size());
     if (index <= 0 || count == 0) {
         return 0;
+    }
+    const int start = std::min(index, count - 1);
+    for (int at = start; at > 0 && start - at < kMostPlainSteps; --at) {
+        switch (PlainVerdict(text, at)) {
+            case Verdict::Break:
+                return at;
+            case Verdict::NoBreak:
+                continue;
+            case Verdict::AskRules:
+                return AskRules(index);
+        }
+    }
+    return start < kMostPlainSteps ? 0 : AskRules(index);
+}
+
+// The iterator looks back only as far as its rules need, so the rest of the text costs nothing.
+int LineBreaks::AskRules(int index) {
+    const int count = static_cast<int>(text.size());
+    if (!units) {
+        units = std::make_unique<Units>(text);
+        UErrorCode status = U_ZERO_ERROR;
+        Lines().setText(units->text.Text(), status);
     }
     const int unit = Lines().preceding(units->text.UnitOf(std::min(index + 1, count)));
     return unit == icu::BreakIterator::DONE ? 0 : units->text.CharacterAt(unit);

@@ -31,7 +31,9 @@ public:
 private:
     struct Units;
 
-    int count;
+    int AskRules(int index);
+
+    std::u32string_view text;
     std::unique_ptr<Units> units;
 };
 
