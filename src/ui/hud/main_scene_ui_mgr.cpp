@@ -99,6 +99,8 @@ void MainSceneUIMgr::UnRegMainSceneUICheck(IMainSceneUICheck* check) {
 }
 
 void MainSceneUIMgr::AddSceneRepelUI(Handle<BaseUI> window) {
+    // A window released while closed comes back as another object; the handle of the old one goes.
+    repelMainUIList.RemoveAll([](const Handle<BaseUI>& known) { return !known; });
     if (!repelMainUIList.Contains(window)) {
         repelMainUIList.push_back(window);
     }
