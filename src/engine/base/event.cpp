@@ -1,6 +1,7 @@
 #include "engine/base/event.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace wm {
 
@@ -16,7 +17,14 @@ std::vector<EventCore::Subscriber> EventCore::Living() const {
 }
 
 void EventCore::AddSubscriber(Subscriber subscriber) {
-    std::vector<Subscriber> next = Living();
+    // Sized to hold exactly the living and the new one: a list is replaced, never grown in place, so room
+    // to spare would only be memory kept for nothing.
+    std::vector<Subscriber> next;
+    if (subscribers) {
+        next.reserve(subscribers->size() + 1);
+        std::ranges::copy_if(*subscribers, std::back_inserter(next),
+                             [](const Subscriber& one) { return !one.owner.Died(); });
+    }
     next.push_back(std::move(subscriber));
     subscribers = std::make_shared<std::vector<Subscriber>>(std::move(next));
 }
