@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <condition_variable>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -17,6 +18,8 @@ constexpr const char* kLoopback = "127.0.0.1";
 constexpr int kServerError = 500;
 constexpr int kUnavailable = 503;
 constexpr std::size_t kThreadCount = 4;
+/// The requests kept for looking back at: the sandbox also serves long spells of play.
+constexpr std::size_t kMostRequests = 2000;
 
 struct FaultRule {
     WebFault fault;
@@ -64,7 +67,7 @@ void Send(WebReply reply, std::optional<WebFault> fault, httplib::Response& resp
 
 struct HttpHost::State {
     std::optional<WebFault> TakeFault(const std::string& path) {
-        if (const auto numbered = numberedFaults.extract(requests.Count())) {
+        if (const auto numbered = numberedFaults.extract(requestCount)) {
             return numbered.mapped();
         }
         for (FaultRule& rule : faults) {
@@ -91,6 +94,10 @@ struct HttpHost::State {
     void Serve(const WebRequest& request, httplib::Response& response) {
         std::unique_lock lock(mutex);
         requests.push_back(request);
+        ++requestCount;
+        if (requests.size() > kMostRequests) {
+            requests.pop_front();
+        }
         const std::optional<WebFault> fault = TakeFault(request.path);
         if (fault == WebFault::Stall) {
             isStalling = true;
@@ -109,7 +116,9 @@ struct HttpHost::State {
     std::map<std::string, Handler> routes;
     List<FaultRule> faults;
     std::map<int, WebFault> numberedFaults;
-    List<WebRequest> requests;
+    std::deque<WebRequest> requests;
+    /// Since the last clearing, the dropped ones too: faults are set by this number.
+    int requestCount = 0;
     int clearCount = 0;
     bool isStalling = false;
     bool isStopping = false;
@@ -184,12 +193,19 @@ void HttpHost::ClearFaults() {
 
 List<WebRequest> HttpHost::Requests(std::string_view pathPart) const {
     const std::scoped_lock lock(state->mutex);
-    return state->requests.FindAll([&](const WebRequest& one) { return Contains(one.path, pathPart); });
+    List<WebRequest> found;
+    for (const WebRequest& one : state->requests) {
+        if (Contains(one.path, pathPart)) {
+            found.push_back(one);
+        }
+    }
+    return found;
 }
 
 void HttpHost::ClearRequests() {
     const std::scoped_lock lock(state->mutex);
     state->requests.clear();
+    state->requestCount = 0;
 }
 
 }  // namespace wm::sandbox

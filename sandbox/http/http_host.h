@@ -73,7 +73,7 @@ public:
     void ClearFaults();
     bool IsStalling() const;
 
-    /// What has been asked for, of the paths that contain `pathPart`.
+    /// What has been asked for lately, of the paths that contain `pathPart`.
     List<WebRequest> Requests(std::string_view pathPart = {}) const;
     void ClearRequests();
 

@@ -20,7 +20,8 @@ void WireLog::Add(Entry entry) {
 
 void WireLog::Clear() {
     const std::lock_guard lock(mutex);
-    entries.clear();
+    // Clearing alone would keep the index of every block the log ever grew to.
+    std::deque<Entry>().swap(entries);
 }
 
 List<WireLog::Entry> WireLog::Entries() const {
