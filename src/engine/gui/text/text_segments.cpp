@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 #include "engine/base/error.h"
 
@@ -412,6 +414,59 @@ Verdict PlainVerdict(std::u32string_view text, int index) {
 // than the rules would.
 constexpr int kMostPlainSteps = 64;
 
+// Inside a word the rules look no further back or ahead than the spaces around it: those before it, whatever
+// precedes them, decide only the break right after them. So the places inside a word are found once, with a
+// space on each side as in the text, and kept for the thread, since chat says its words again and again.
+constexpr int kMostKeptCharacters = 64;
+constexpr std::size_t kMostKeptWords = 512;
+
+struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::u32string_view key) const { return std::hash<std::u32string_view>()(key); }
+};
+
+/// A bit for each character of the key that a line may begin with.
+using KnownWords = std::unordered_map<std::u32string, std::uint64_t, KeyHash, std::equal_to<>>;
+
+KnownWords& KnownWordBreaks() {
+    thread_local KnownWords words;
+    return words;
+}
+
+// Apart from the thread's other line iterator, which may be holding a whole text.
+icu::BreakIterator& WordLines() {
+    thread_local const std::unique_ptr<icu::BreakIterator> iterator =
+        Make(&icu::BreakIterator::createLineInstance);
+    return *iterator;
+}
+
+std::uint64_t RuleBreaksOf(std::u32string_view key) {
+    Utf16Text units(key);
+    icu::BreakIterator& iterator = WordLines();
+    UErrorCode status = U_ZERO_ERROR;
+    iterator.setText(units.Text(), status);
+    std::uint64_t breaks = 0;
+    for (int unit = iterator.first(); unit != icu::BreakIterator::DONE; unit = iterator.next()) {
+        const int character = units.CharacterAt(unit);
+        if (character < static_cast<int>(key.size())) {
+            breaks |= std::uint64_t{1} << character;
+        }
+    }
+    return breaks;
+}
+
+std::uint64_t KeptRuleBreaksOf(std::u32string_view key) {
+    KnownWords& known = KnownWordBreaks();
+    const auto found = known.find(key);
+    if (found != known.end()) {
+        return found->second;
+    }
+    if (known.size() >= kMostKeptWords) {
+        known.clear();
+    }
+    return known.emplace(key, RuleBreaksOf(key)).first->second;
+}
+
 }  // namespace
 
 // Apart from the room of other texts, which are made while this one is broken.
@@ -439,7 +494,12 @@ int LineBreaks::AtOrBefore(int index) {
     }
     const int start = std::min(index, count - 1);
     for (int at = start; at > 0 && start - at < kMostPlainSteps; --at) {
-        switch (PlainVerdict(text, at)) {
+        Verdict verdict = PlainVerdict(text, at);
+        bool breaks = false;
+        if (verdict == Verdict::AskRules && AskRulesInWord(at, breaks)) {
+            verdict = breaks ? Verdict::Break : Verdict::NoBreak;
+        }
+        switch (verdict) {
             case Verdict::Break:
                 return at;
             case Verdict::NoBreak:
@@ -449,6 +509,36 @@ int LineBreaks::AtOrBefore(int index) {
         }
     }
     return start < kMostPlainSteps ? 0 : AskRules(index);
+}
+
+// Answers for a place inside a word, not right after a space, when the word and a space on each side are
+// short enough to keep and hold no control.
+bool LineBreaks::AskRulesInWord(int index, bool& breaks) {
+    if (text[static_cast<std::size_t>(index - 1)] == ' ') {
+        return false;
+    }
+    if (index <= wordKeyFirst || index >= wordKeyEnd) {
+        const int count = static_cast<int>(text.size());
+        int first = index - 1;
+        while (first > 0 && text[static_cast<std::size_t>(first - 1)] != ' ') {
+            --first;
+        }
+        int end = index;
+        while (end < count && text[static_cast<std::size_t>(end)] != ' ') {
+            ++end;
+        }
+        first = std::max(first - 1, 0);
+        end = std::min(end + 1, count);
+        const std::u32string_view key = text.substr(first, end - first);
+        if (end - first > kMostKeptCharacters || std::ranges::any_of(key, IsControl)) {
+            return false;
+        }
+        wordKeyFirst = first;
+        wordKeyEnd = end;
+        wordBreaks = KeptRuleBreaksOf(key);
+    }
+    breaks = (wordBreaks >> (index - wordKeyFirst) & 1) != 0;
+    return true;
 }
 
 // The iterator looks back only as far as its rules need, so the rest of the text costs nothing.
