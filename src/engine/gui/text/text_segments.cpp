@@ -167,9 +167,18 @@ void Mark(icu::BreakIterator& iterator, std::u32string_view text, std::vector<bo
 // further (emoji joined by a joiner, flags, Hangul jamo, prefixes), which ICU's iterator applies.
 enum class Joining : std::uint8_t { None, Mark, ByRules };
 
+// The Thai vowels and tone marks written above or below, and the one that follows as a spacing mark.
+bool IsThaiMark(char32_t code) {
+    return code == 0x0E31 || (code >= 0x0E33 && code <= 0x0E3A) || (code >= 0x0E47 && code <= 0x0E4E);
+}
+
 Joining JoiningOf(char32_t code) {
     if (StandsAlone(code)) {
         return Joining::None;
+    }
+    // The Thai block holds nothing else that joins, and Thai chat meets its marks at every other letter.
+    if (code >= 0x0E00 && code <= 0x0E7F) {
+        return IsThaiMark(code) ? Joining::Mark : Joining::None;
     }
     switch (u_getIntPropertyValue(static_cast<UChar32>(code), UCHAR_GRAPHEME_CLUSTER_BREAK)) {
         case U_GCB_EXTEND:

@@ -42,13 +42,33 @@ hb_script_t LatinScriptOf(char32_t code) {
     return letter ? HB_SCRIPT_LATIN : HB_SCRIPT_COMMON;
 }
 
+// The letters of the other scripts that chat carries most, whole blocks of one script but for the Thai
+// currency sign and the places left empty.
+hb_script_t CommonScriptOf(char32_t code) {
+    if (code >= 0x0E01 && code <= 0x0E5B && !(code >= 0x0E3B && code <= 0x0E3F)) {
+        return HB_SCRIPT_THAI;
+    }
+    if (code >= 0x3041 && code <= 0x3096) {
+        return HB_SCRIPT_HIRAGANA;
+    }
+    if (code >= 0x30A1 && code <= 0x30FA) {
+        return HB_SCRIPT_KATAKANA;
+    }
+    if (code >= 0x4E00 && code <= 0x9FFF) {
+        return HB_SCRIPT_HAN;
+    }
+    if (code >= 0xAC00 && code <= 0xD7A3) {
+        return HB_SCRIPT_HANGUL;
+    }
+    static hb_unicode_funcs_t* const unicode = hb_unicode_funcs_get_default();
+    return hb_unicode_script(unicode, code);
+}
+
 // A cluster's script is that of its first letter that has one of its own.
 hb_script_t ScriptOf(std::u32string_view cluster) {
     constexpr char32_t kEndOfLatin = 0x250;
-    hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
     for (const char32_t code : cluster) {
-        const hb_script_t script =
-            code < kEndOfLatin ? LatinScriptOf(code) : hb_unicode_script(unicode, code);
+        const hb_script_t script = code < kEndOfLatin ? LatinScriptOf(code) : CommonScriptOf(code);
         if (!IsNeutral(script)) {
             return script;
         }
