@@ -7,6 +7,7 @@
 #include <unicode/utf16.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -99,24 +100,40 @@ private:
     UText utext = UTEXT_INITIALIZER;
 };
 
-// Thai letters and signs but for its vowels and tone marks written above or below.
-bool IsThaiThatStandsAlone(char32_t code) {
-    return (code >= 0x0E01 && code <= 0x0E30) || code == 0x0E32 || (code >= 0x0E3F && code <= 0x0E46) ||
-           (code >= 0x0E4F && code <= 0x0E5B);
-}
+struct CodeRange {
+    char32_t first = 0;
+    char32_t last = 0;
+};
 
 // Characters that never join a cluster with a neighbour: those below the combining marks but for the two that
-// emoji sequences may take in, the precomposed Latin letters, Thai but for its marks, common punctuation, and
-// the kana, ideographs and Hangul syllables.
-bool StandsAlone(char32_t code) {
-    if (code < kFirstMark) {
-        return code != U'©' && code != U'®';
+// emoji sequences may take in, Thai but for its vowels and tone marks written above or below, the precomposed
+// Latin letters, common punctuation, and the kana, ideographs and Hangul syllables.
+constexpr CodeRange kStandingAlone[] = {
+    {0, 0xA8},        {0xAA, 0xAD},     {0xAF, kFirstMark - 1}, {0x0E01, 0x0E30}, {0x0E32, 0x0E32},
+    {0x0E3F, 0x0E46}, {0x0E4F, 0x0E5B}, {0x1E00, 0x1EFF},       {0x2010, 0x2027}, {0x3000, 0x3098},
+    {0x309B, 0x30FF}, {0x3400, 0x4DBF}, {0x4E00, 0x9FFF},       {0xAC00, 0xD7A3}, {0xFF01, 0xFF9D},
+};
+
+constexpr char32_t kEndOfBasicPlane = 0x10000;
+constexpr char32_t kBitsInWord = 64;
+using PlaneBits = std::array<std::uint64_t, kEndOfBasicPlane / kBitsInWord>;
+
+template <std::size_t Count>
+constexpr PlaneBits BitsOf(const CodeRange (&ranges)[Count]) {
+    PlaneBits bits{};
+    for (const CodeRange range : ranges) {
+        for (char32_t code = range.first; code <= range.last; ++code) {
+            bits[code / kBitsInWord] |= std::uint64_t{1} << (code % kBitsInWord);
+        }
     }
-    return IsThaiThatStandsAlone(code) || (code >= 0x1E00 && code <= 0x1EFF) ||
-           (code >= 0x2010 && code <= 0x2027) || (code >= 0x3000 && code <= 0x3098) ||
-           (code >= 0x309B && code <= 0x30FF) || (code >= 0x3400 && code <= 0x4DBF) ||
-           (code >= 0x4E00 && code <= 0x9FFF) || (code >= 0xAC00 && code <= 0xD7A3) ||
-           (code >= 0xFF01 && code <= 0xFF9D);
+    return bits;
+}
+
+// A bit for each, as a text of several scripts would keep a chain of comparisons guessing wrong.
+constexpr PlaneBits kStandsAloneBits = BitsOf(kStandingAlone);
+
+bool StandsAlone(char32_t code) {
+    return code < kEndOfBasicPlane && (kStandsAloneBits[code / kBitsInWord] >> (code % kBitsInWord) & 1) != 0;
 }
 
 bool IsPlain(std::u32string_view text) {
@@ -172,14 +189,7 @@ bool IsThaiMark(char32_t code) {
     return code == 0x0E31 || (code >= 0x0E33 && code <= 0x0E3A) || (code >= 0x0E47 && code <= 0x0E4E);
 }
 
-Joining JoiningOf(char32_t code) {
-    if (StandsAlone(code)) {
-        return Joining::None;
-    }
-    // The Thai block holds nothing else that joins, and Thai chat meets its marks at every other letter.
-    if (code >= 0x0E00 && code <= 0x0E7F) {
-        return IsThaiMark(code) ? Joining::Mark : Joining::None;
-    }
+Joining RuleJoiningOf(char32_t code) {
     switch (u_getIntPropertyValue(static_cast<UChar32>(code), UCHAR_GRAPHEME_CLUSTER_BREAK)) {
         case U_GCB_EXTEND:
         case U_GCB_SPACING_MARK:
@@ -196,6 +206,18 @@ Joining JoiningOf(char32_t code) {
         default:
             return Joining::None;
     }
+}
+
+// Asked of every character of a text, so kept inline, with the look-up out of the way.
+[[gnu::always_inline]] inline Joining JoiningOf(char32_t code) {
+    if (StandsAlone(code)) {
+        return Joining::None;
+    }
+    // The Thai block holds nothing else that joins, and Thai chat meets its marks at every other letter.
+    if (code >= 0x0E00 && code <= 0x0E7F) {
+        return IsThaiMark(code) ? Joining::Mark : Joining::None;
+    }
+    return RuleJoiningOf(code);
 }
 
 bool IsControl(char32_t code) {
