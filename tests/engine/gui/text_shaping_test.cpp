@@ -187,9 +187,21 @@ TEST(Fonts, EachClusterComesWholeFromTheFirstFaceThatHasAllOfIt) {
         std::u32string_view cluster;
         const Ref<FontFace>& face;
     } cases[] = {
-        {U"A", chain.latin}, {U"ệ", chain.latin},        {U"你", chain.cjk},     {U"한", chain.cjk},
-        {U"ก", chain.thai},  {kThaiCluster, chain.thai}, {kFamily, chain.emoji}, {kKeycap, chain.emoji},
-        {U"1", chain.latin}, {U"\uE000", chain.latin},
+        {U"A", chain.latin},
+        {U"ệ", chain.latin},
+        {U"你", chain.cjk},
+        {U"한", chain.cjk},
+        {U"ก", chain.thai},
+        {kThaiCluster, chain.thai},
+        {kFamily, chain.emoji},
+        {kKeycap, chain.emoji},
+        {U"1", chain.latin},
+        {U"\uE000", chain.latin},
+        // A letter and a mark first found in different faces: the first face with both, else the first.
+        {U"e\u0301", chain.latin},
+        {U"a\u0E48", chain.thai},
+        {U"你\u0301", chain.cjk},
+        {U"ก\u0301", chain.latin},
     };
     for (const auto& [cluster, face] : cases) {
         EXPECT_EQ(&chain.font->FaceFor(cluster), face.Get()) << std::string(cluster.begin(), cluster.end());
