@@ -3,6 +3,7 @@
 #include <harfbuzz/hb.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 #include "engine/gui/font.h"
@@ -153,14 +154,29 @@ private:
     }
 
     const std::vector<WordGlyph>& WordAt(int first, int end) {
+        const bool space = end - first == 1 && text[static_cast<std::size_t>(first)] == ' ';
+        if (space) {
+            for (int index = 0; index < spaceCount; ++index) {
+                const Space& known = spaces[static_cast<std::size_t>(index)];
+                if (known.face == run.face && known.script == run.script) {
+                    return *known.glyphs;
+                }
+            }
+        }
         thread_local std::u32string key;
         key.assign(1, static_cast<char32_t>(run.script));
         key.append(text.substr(first, end - first));
         ShapedWords& words = run.face->Words();
-        if (const std::vector<WordGlyph>* known = words.Find(key)) {
-            return *known;
+        const std::vector<WordGlyph>* glyphs = words.Find(key);
+        if (!glyphs) {
+            // A word added may take the place of one the spaces point to.
+            spaceCount = 0;
+            glyphs = &words.Add(key, ShapeWord(first, end));
         }
-        return words.Add(key, ShapeWord(first, end));
+        if (space && spaceCount < std::ssize(spaces)) {
+            spaces[static_cast<std::size_t>(spaceCount++)] = {run.face, run.script, glyphs};
+        }
+        return *glyphs;
     }
 
     std::vector<WordGlyph> ShapeWord(int first, int end) {
@@ -212,6 +228,16 @@ private:
     std::u32string_view text;
     ShapedText& shaped;
     Run run;
+
+    // A text of several scripts begins a run with a lone space after each word of another face, so the spaces
+    // shaped in this text are kept at hand rather than looked up again.
+    struct Space {
+        FontFace* face = nullptr;
+        hb_script_t script = HB_SCRIPT_COMMON;
+        const std::vector<WordGlyph>* glyphs = nullptr;
+    };
+    std::array<Space, 4> spaces;
+    int spaceCount = 0;
 };
 
 }  // namespace
