@@ -549,13 +549,16 @@ bool LineBreaks::AskRulesInWord(int index, bool& breaks) {
         return false;
     }
     if (index <= wordKeyFirst || index >= wordKeyEnd) {
+        // No further than a word that could be kept, so that a long one costs no more than the rules would.
         const int count = static_cast<int>(text.size());
+        const int lowest = std::max(index - kMostKeptCharacters, 0);
+        const int highest = std::min(index + kMostKeptCharacters, count);
         int first = index - 1;
-        while (first > 0 && text[static_cast<std::size_t>(first - 1)] != ' ') {
+        while (first > lowest && text[static_cast<std::size_t>(first - 1)] != ' ') {
             --first;
         }
         int end = index;
-        while (end < count && text[static_cast<std::size_t>(end)] != ' ') {
+        while (end < highest && text[static_cast<std::size_t>(end)] != ' ') {
             ++end;
         }
         first = std::max(first - 1, 0);
