@@ -110,6 +110,9 @@ FontFace& Font::FaceFor(std::u32string_view cluster) {
         }
         return *known;
     }
+    if (FontFace* const common = CommonFaceOf(cluster)) {
+        return *common;
+    }
     const auto known = facesOfClusters.find(cluster);
     if (known != facesOfClusters.end()) {
         return *known->second;
@@ -121,6 +124,30 @@ FontFace& Font::FaceFor(std::u32string_view cluster) {
     found = found ? found : SearchFace(cluster, false);
     facesOfClusters.emplace(cluster, found);
     return *found;
+}
+
+// When every character of a cluster that shaping does not hide is found first in one face, no face before it
+// has them all, and that face has: so a letter with its marks needs no look-up of the cluster. Null for an
+// emoji, which may want another face, and where the characters' faces differ.
+FontFace* Font::CommonFaceOf(std::u32string_view cluster) {
+    if (AsksForEmoji(cluster)) {
+        return nullptr;
+    }
+    FontFace* common = nullptr;
+    for (const char32_t code : cluster) {
+        if (IsIgnorable(code)) {
+            continue;
+        }
+        FontFace*& known = KnownFaceOf(code);
+        if (!known) {
+            known = SearchFace(std::u32string_view(&code, 1), false);
+        }
+        if (common && known != common) {
+            return nullptr;
+        }
+        common = known;
+    }
+    return common;
 }
 
 // With `colored`, only coloured faces, and nothing when none has the cluster.

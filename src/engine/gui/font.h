@@ -47,6 +47,7 @@ private:
     const Glyph& Search(char32_t character);
     bool LoadNextFace();
     FontFace* SearchFace(std::u32string_view cluster, bool colored);
+    FontFace* CommonFaceOf(std::u32string_view cluster);
     /// The face found for the character, or a null one to fill in.
     FontFace*& KnownFaceOf(char32_t character);
 

@@ -120,16 +120,23 @@ TEST(TextSegments, LinesBreakWhereTheUnicodeRulesSayInMixedAndPunctuatedText) {
         U"e\u0301 x \u0E01\u0E35\u0E48 y 「 你 」 a\tb a\nb  two  spaces ",
         U"  leading and\u200B zero width \u3000ideographic 한국어 텍스트",
         longWords,
+        // The words above again, where what stands before and after them changes the rules.
+        U"(ฉันชอบผจญภัย) \u201Cฉันชอบผจญภัย\u201D ฉันชอบผจญภัย\u200B ( ฉันชอบผจญภัย ฉันชอบผจญภัย。",
+        U"「森の中で」 森の中で！ \u200B 森の中で 1️⃣森の中で 👋🏽ฉันชอบผจญภัย \u00AB 今晚竞技場見！\u00BB",
+        U"ฉันชอบผจญภัย\nกับสัตว์เลี้ยง\tในป่าใหญ่",
     };
-    for (const std::u32string_view text : texts) {
-        const std::vector<int> breaks = RuleBreaks(text);
-        TextSegments::LineBreaks lineBreaks(text);
-        for (int index = 0; index <= std::ssize(text); ++index) {
-            const int last = std::min(index, static_cast<int>(text.size()) - 1);
-            const auto before = std::ranges::upper_bound(breaks, last);
-            const int expected = index == 0 || before == breaks.begin() ? 0 : *std::prev(before);
-            EXPECT_EQ(lineBreaks.AtOrBefore(index), expected)
-                << "at " << index << " of " << std::string(text.begin(), text.end());
+    // Twice, as words met before are answered from what was found of them.
+    for (int time = 0; time < 2; ++time) {
+        for (const std::u32string_view text : texts) {
+            const std::vector<int> breaks = RuleBreaks(text);
+            TextSegments::LineBreaks lineBreaks(text);
+            for (int index = 0; index <= std::ssize(text); ++index) {
+                const int last = std::min(index, static_cast<int>(text.size()) - 1);
+                const auto before = std::ranges::upper_bound(breaks, last);
+                const int expected = index == 0 || before == breaks.begin() ? 0 : *std::prev(before);
+                EXPECT_EQ(lineBreaks.AtOrBefore(index), expected)
+                    << "at " << index << " of " << std::string(text.begin(), text.end());
+            }
         }
     }
 }
@@ -180,9 +187,21 @@ TEST(Fonts, EachClusterComesWholeFromTheFirstFaceThatHasAllOfIt) {
         std::u32string_view cluster;
         const Ref<FontFace>& face;
     } cases[] = {
-        {U"A", chain.latin}, {U"ệ", chain.latin},        {U"你", chain.cjk},     {U"한", chain.cjk},
-        {U"ก", chain.thai},  {kThaiCluster, chain.thai}, {kFamily, chain.emoji}, {kKeycap, chain.emoji},
-        {U"1", chain.latin}, {U"\uE000", chain.latin},
+        {U"A", chain.latin},
+        {U"ệ", chain.latin},
+        {U"你", chain.cjk},
+        {U"한", chain.cjk},
+        {U"ก", chain.thai},
+        {kThaiCluster, chain.thai},
+        {kFamily, chain.emoji},
+        {kKeycap, chain.emoji},
+        {U"1", chain.latin},
+        {U"\uE000", chain.latin},
+        // A letter and a mark first found in different faces: the first face with both, else the first.
+        {U"e\u0301", chain.latin},
+        {U"a\u0E48", chain.thai},
+        {U"你\u0301", chain.cjk},
+        {U"ก\u0301", chain.latin},
     };
     for (const auto& [cluster, face] : cases) {
         EXPECT_EQ(&chain.font->FaceFor(cluster), face.Get()) << std::string(cluster.begin(), cluster.end());

@@ -1,6 +1,10 @@
 #include "engine/gui/text/markup.h"
 
+#include <unicode/utf8.h>
 #include <utf8.h>
+
+#include <algorithm>
+#include <cstdint>
 
 #include "engine/base/text.h"
 
@@ -17,6 +21,17 @@ constexpr char32_t kReplacement = U'\uFFFD';
 // Decodes and checks in one pass. A sequence that is not UTF-8 becomes one replacement character: a byte that
 // cannot begin one on its own, and any other with the continuation bytes after it.
 char32_t NextCode(std::string_view& text) {
+    // The Unicode library's decoder is the quicker at letters of several bytes, which most scripts but Latin
+    // are written in; a sequence that it refuses is left to the checks below, which decide what is replaced.
+    constexpr std::size_t kLongestSequence = 4;
+    const auto* const bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    std::int32_t length = 0;
+    UChar32 decoded = 0;
+    U8_NEXT(bytes, length, static_cast<std::int32_t>(std::min(text.size(), kLongestSequence)), decoded);
+    if (decoded >= 0) {
+        text.remove_prefix(static_cast<std::size_t>(length));
+        return static_cast<char32_t>(decoded);
+    }
     auto next = text.begin();
     std::uint32_t code = 0;
     const utf8::internal::utf_error error = utf8::internal::validate_next(next, text.end(), code);

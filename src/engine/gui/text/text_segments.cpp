@@ -7,7 +7,10 @@
 #include <unicode/utf16.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 #include "engine/base/error.h"
 
@@ -97,24 +100,40 @@ private:
     UText utext = UTEXT_INITIALIZER;
 };
 
-// Thai letters and signs but for its vowels and tone marks written above or below.
-bool IsThaiThatStandsAlone(char32_t code) {
-    return (code >= 0x0E01 && code <= 0x0E30) || code == 0x0E32 || (code >= 0x0E3F && code <= 0x0E46) ||
-           (code >= 0x0E4F && code <= 0x0E5B);
-}
+struct CodeRange {
+    char32_t first = 0;
+    char32_t last = 0;
+};
 
 // Characters that never join a cluster with a neighbour: those below the combining marks but for the two that
-// emoji sequences may take in, the precomposed Latin letters, Thai but for its marks, common punctuation, and
-// the kana, ideographs and Hangul syllables.
-bool StandsAlone(char32_t code) {
-    if (code < kFirstMark) {
-        return code != U'©' && code != U'®';
+// emoji sequences may take in, Thai but for its vowels and tone marks written above or below, the precomposed
+// Latin letters, common punctuation, and the kana, ideographs and Hangul syllables.
+constexpr CodeRange kStandingAlone[] = {
+    {0, 0xA8},        {0xAA, 0xAD},     {0xAF, kFirstMark - 1}, {0x0E01, 0x0E30}, {0x0E32, 0x0E32},
+    {0x0E3F, 0x0E46}, {0x0E4F, 0x0E5B}, {0x1E00, 0x1EFF},       {0x2010, 0x2027}, {0x3000, 0x3098},
+    {0x309B, 0x30FF}, {0x3400, 0x4DBF}, {0x4E00, 0x9FFF},       {0xAC00, 0xD7A3}, {0xFF01, 0xFF9D},
+};
+
+constexpr char32_t kEndOfBasicPlane = 0x10000;
+constexpr char32_t kBitsInWord = 64;
+using PlaneBits = std::array<std::uint64_t, kEndOfBasicPlane / kBitsInWord>;
+
+template <std::size_t Count>
+constexpr PlaneBits BitsOf(const CodeRange (&ranges)[Count]) {
+    PlaneBits bits{};
+    for (const CodeRange range : ranges) {
+        for (char32_t code = range.first; code <= range.last; ++code) {
+            bits[code / kBitsInWord] |= std::uint64_t{1} << (code % kBitsInWord);
+        }
     }
-    return IsThaiThatStandsAlone(code) || (code >= 0x1E00 && code <= 0x1EFF) ||
-           (code >= 0x2010 && code <= 0x2027) || (code >= 0x3000 && code <= 0x3098) ||
-           (code >= 0x309B && code <= 0x30FF) || (code >= 0x3400 && code <= 0x4DBF) ||
-           (code >= 0x4E00 && code <= 0x9FFF) || (code >= 0xAC00 && code <= 0xD7A3) ||
-           (code >= 0xFF01 && code <= 0xFF9D);
+    return bits;
+}
+
+// A bit for each, as a text of several scripts would keep a chain of comparisons guessing wrong.
+constexpr PlaneBits kStandsAloneBits = BitsOf(kStandingAlone);
+
+bool StandsAlone(char32_t code) {
+    return code < kEndOfBasicPlane && (kStandsAloneBits[code / kBitsInWord] >> (code % kBitsInWord) & 1) != 0;
 }
 
 bool IsPlain(std::u32string_view text) {
@@ -165,10 +184,12 @@ void Mark(icu::BreakIterator& iterator, std::u32string_view text, std::vector<bo
 // further (emoji joined by a joiner, flags, Hangul jamo, prefixes), which ICU's iterator applies.
 enum class Joining : std::uint8_t { None, Mark, ByRules };
 
-Joining JoiningOf(char32_t code) {
-    if (StandsAlone(code)) {
-        return Joining::None;
-    }
+// The Thai vowels and tone marks written above or below, and the one that follows as a spacing mark.
+bool IsThaiMark(char32_t code) {
+    return code == 0x0E31 || (code >= 0x0E33 && code <= 0x0E3A) || (code >= 0x0E47 && code <= 0x0E4E);
+}
+
+Joining RuleJoiningOf(char32_t code) {
     switch (u_getIntPropertyValue(static_cast<UChar32>(code), UCHAR_GRAPHEME_CLUSTER_BREAK)) {
         case U_GCB_EXTEND:
         case U_GCB_SPACING_MARK:
@@ -185,6 +206,18 @@ Joining JoiningOf(char32_t code) {
         default:
             return Joining::None;
     }
+}
+
+// Asked of every character of a text, so kept inline, with the look-up out of the way.
+[[gnu::always_inline]] inline Joining JoiningOf(char32_t code) {
+    if (StandsAlone(code)) {
+        return Joining::None;
+    }
+    // The Thai block holds nothing else that joins, and Thai chat meets its marks at every other letter.
+    if (code >= 0x0E00 && code <= 0x0E7F) {
+        return IsThaiMark(code) ? Joining::Mark : Joining::None;
+    }
+    return RuleJoiningOf(code);
 }
 
 bool IsControl(char32_t code) {
@@ -412,6 +445,59 @@ Verdict PlainVerdict(std::u32string_view text, int index) {
 // than the rules would.
 constexpr int kMostPlainSteps = 64;
 
+// Inside a word the rules look no further back or ahead than the spaces around it: those before it, whatever
+// precedes them, decide only the break right after them. So the places inside a word are found once, with a
+// space on each side as in the text, and kept for the thread, since chat says its words again and again.
+constexpr int kMostKeptCharacters = 64;
+constexpr std::size_t kMostKeptWords = 512;
+
+struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::u32string_view key) const { return std::hash<std::u32string_view>()(key); }
+};
+
+/// A bit for each character of the key that a line may begin with.
+using KnownWords = std::unordered_map<std::u32string, std::uint64_t, KeyHash, std::equal_to<>>;
+
+KnownWords& KnownWordBreaks() {
+    thread_local KnownWords words;
+    return words;
+}
+
+// Apart from the thread's other line iterator, which may be holding a whole text.
+icu::BreakIterator& WordLines() {
+    thread_local const std::unique_ptr<icu::BreakIterator> iterator =
+        Make(&icu::BreakIterator::createLineInstance);
+    return *iterator;
+}
+
+std::uint64_t RuleBreaksOf(std::u32string_view key) {
+    Utf16Text units(key);
+    icu::BreakIterator& iterator = WordLines();
+    UErrorCode status = U_ZERO_ERROR;
+    iterator.setText(units.Text(), status);
+    std::uint64_t breaks = 0;
+    for (int unit = iterator.first(); unit != icu::BreakIterator::DONE; unit = iterator.next()) {
+        const int character = units.CharacterAt(unit);
+        if (character < static_cast<int>(key.size())) {
+            breaks |= std::uint64_t{1} << character;
+        }
+    }
+    return breaks;
+}
+
+std::uint64_t KeptRuleBreaksOf(std::u32string_view key) {
+    KnownWords& known = KnownWordBreaks();
+    const auto found = known.find(key);
+    if (found != known.end()) {
+        return found->second;
+    }
+    if (known.size() >= kMostKeptWords) {
+        known.clear();
+    }
+    return known.emplace(key, RuleBreaksOf(key)).first->second;
+}
+
 }  // namespace
 
 // Apart from the room of other texts, which are made while this one is broken.
@@ -439,7 +525,12 @@ int LineBreaks::AtOrBefore(int index) {
     }
     const int start = std::min(index, count - 1);
     for (int at = start; at > 0 && start - at < kMostPlainSteps; --at) {
-        switch (PlainVerdict(text, at)) {
+        Verdict verdict = PlainVerdict(text, at);
+        bool breaks = false;
+        if (verdict == Verdict::AskRules && AskRulesInWord(at, breaks)) {
+            verdict = breaks ? Verdict::Break : Verdict::NoBreak;
+        }
+        switch (verdict) {
             case Verdict::Break:
                 return at;
             case Verdict::NoBreak:
@@ -449,6 +540,39 @@ int LineBreaks::AtOrBefore(int index) {
         }
     }
     return start < kMostPlainSteps ? 0 : AskRules(index);
+}
+
+// Answers for a place inside a word, not right after a space, when the word and a space on each side are
+// short enough to keep and hold no control.
+bool LineBreaks::AskRulesInWord(int index, bool& breaks) {
+    if (text[static_cast<std::size_t>(index - 1)] == ' ') {
+        return false;
+    }
+    if (index <= wordKeyFirst || index >= wordKeyEnd) {
+        // No further than a word that could be kept, so that a long one costs no more than the rules would.
+        const int count = static_cast<int>(text.size());
+        const int lowest = std::max(index - kMostKeptCharacters, 0);
+        const int highest = std::min(index + kMostKeptCharacters, count);
+        int first = index - 1;
+        while (first > lowest && text[static_cast<std::size_t>(first - 1)] != ' ') {
+            --first;
+        }
+        int end = index;
+        while (end < highest && text[static_cast<std::size_t>(end)] != ' ') {
+            ++end;
+        }
+        first = std::max(first - 1, 0);
+        end = std::min(end + 1, count);
+        const std::u32string_view key = text.substr(first, end - first);
+        if (end - first > kMostKeptCharacters || std::ranges::any_of(key, IsControl)) {
+            return false;
+        }
+        wordKeyFirst = first;
+        wordKeyEnd = end;
+        wordBreaks = KeptRuleBreaksOf(key);
+    }
+    breaks = (wordBreaks >> (index - wordKeyFirst) & 1) != 0;
+    return true;
 }
 
 // The iterator looks back only as far as its rules need, so the rest of the text costs nothing.

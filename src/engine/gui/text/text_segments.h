@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -32,9 +33,16 @@ private:
     struct Units;
 
     int AskRules(int index);
+    bool AskRulesInWord(int index, bool& breaks);
 
     std::u32string_view text;
     std::unique_ptr<Units> units;
+
+    /// The word last asked about: where its key begins and ends in the text, and a bit for each character
+    /// of the key that a line may begin with.
+    int wordKeyFirst = -1;
+    int wordKeyEnd = -1;
+    std::uint64_t wordBreaks = 0;
 };
 
 /// The start of the cluster after, or before, the one at `index`; the ends of the text stay where they are.

@@ -3,6 +3,7 @@
 #include <harfbuzz/hb.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 #include "engine/gui/font.h"
@@ -42,13 +43,33 @@ hb_script_t LatinScriptOf(char32_t code) {
     return letter ? HB_SCRIPT_LATIN : HB_SCRIPT_COMMON;
 }
 
+// The letters of the other scripts that chat carries most, whole blocks of one script but for the Thai
+// currency sign and the places left empty.
+hb_script_t CommonScriptOf(char32_t code) {
+    if (code >= 0x0E01 && code <= 0x0E5B && !(code >= 0x0E3B && code <= 0x0E3F)) {
+        return HB_SCRIPT_THAI;
+    }
+    if (code >= 0x3041 && code <= 0x3096) {
+        return HB_SCRIPT_HIRAGANA;
+    }
+    if (code >= 0x30A1 && code <= 0x30FA) {
+        return HB_SCRIPT_KATAKANA;
+    }
+    if (code >= 0x4E00 && code <= 0x9FFF) {
+        return HB_SCRIPT_HAN;
+    }
+    if (code >= 0xAC00 && code <= 0xD7A3) {
+        return HB_SCRIPT_HANGUL;
+    }
+    static hb_unicode_funcs_t* const unicode = hb_unicode_funcs_get_default();
+    return hb_unicode_script(unicode, code);
+}
+
 // A cluster's script is that of its first letter that has one of its own.
 hb_script_t ScriptOf(std::u32string_view cluster) {
     constexpr char32_t kEndOfLatin = 0x250;
-    hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
     for (const char32_t code : cluster) {
-        const hb_script_t script =
-            code < kEndOfLatin ? LatinScriptOf(code) : hb_unicode_script(unicode, code);
+        const hb_script_t script = code < kEndOfLatin ? LatinScriptOf(code) : CommonScriptOf(code);
         if (!IsNeutral(script)) {
             return script;
         }
@@ -133,14 +154,29 @@ private:
     }
 
     const std::vector<WordGlyph>& WordAt(int first, int end) {
+        const bool space = end - first == 1 && text[static_cast<std::size_t>(first)] == ' ';
+        if (space) {
+            for (int index = 0; index < spaceCount; ++index) {
+                const Space& known = spaces[static_cast<std::size_t>(index)];
+                if (known.face == run.face && known.script == run.script) {
+                    return *known.glyphs;
+                }
+            }
+        }
         thread_local std::u32string key;
         key.assign(1, static_cast<char32_t>(run.script));
         key.append(text.substr(first, end - first));
         ShapedWords& words = run.face->Words();
-        if (const std::vector<WordGlyph>* known = words.Find(key)) {
-            return *known;
+        const std::vector<WordGlyph>* glyphs = words.Find(key);
+        if (!glyphs) {
+            // A word added may take the place of one the spaces point to.
+            spaceCount = 0;
+            glyphs = &words.Add(key, ShapeWord(first, end));
         }
-        return words.Add(key, ShapeWord(first, end));
+        if (space && spaceCount < std::ssize(spaces)) {
+            spaces[static_cast<std::size_t>(spaceCount++)] = {run.face, run.script, glyphs};
+        }
+        return *glyphs;
     }
 
     std::vector<WordGlyph> ShapeWord(int first, int end) {
@@ -192,6 +228,16 @@ private:
     std::u32string_view text;
     ShapedText& shaped;
     Run run;
+
+    // A text of several scripts begins a run with a lone space after each word of another face, so the spaces
+    // shaped in this text are kept at hand rather than looked up again.
+    struct Space {
+        FontFace* face = nullptr;
+        hb_script_t script = HB_SCRIPT_COMMON;
+        const std::vector<WordGlyph>* glyphs = nullptr;
+    };
+    std::array<Space, 4> spaces;
+    int spaceCount = 0;
 };
 
 }  // namespace
