@@ -12,6 +12,7 @@
 
 #include "engine/base/format.h"
 #include "engine/base/text.h"
+#include "engine/platform/heap.h"
 
 namespace wm::Files {
 namespace {
@@ -20,6 +21,9 @@ namespace fs = std::filesystem;
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 constexpr std::size_t kReadChunk = 64 * 1024;
+/// From here on, fresh storage for a whole file is given large pages: bundles of megabytes are read whole,
+/// and storage that large is mapped anew each time.
+constexpr std::size_t kLargeFile = 4 * 1024 * 1024;
 
 [[noreturn]] void ThrowSystemError(std::string_view action, const fs::path& file) {
     const std::string reason = std::generic_category().message(errno);
@@ -79,7 +83,11 @@ void ReadInto(const fs::path& file, std::string& bytes) {
     // the file may have grown, or be a pipe. Appended in chunks, so that the storage is written once and not
     // cleared first.
     bytes.clear();
+    const char* const oldStorage = bytes.data();
     bytes.reserve(unknown ? 0 : size);
+    if (bytes.data() != oldStorage && bytes.capacity() >= kLargeFile) {
+        Heap::PreferLargePages(bytes.data(), bytes.capacity());
+    }
     char chunk[kReadChunk];
     while (const std::size_t count = std::fread(chunk, 1, sizeof(chunk), stream.get())) {
         bytes.append(chunk, count);
