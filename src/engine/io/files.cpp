@@ -1,6 +1,7 @@
 #include "engine/io/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 
 #include "engine/base/format.h"
 #include "engine/base/text.h"
+#include "engine/platform/heap.h"
 
 namespace wm::Files {
 namespace {
@@ -20,11 +22,28 @@ namespace fs = std::filesystem;
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 constexpr std::size_t kReadChunk = 64 * 1024;
+/// From here on, fresh storage for a whole file is given large pages: bundles of megabytes are read whole,
+/// and storage that large is mapped anew each time.
+constexpr std::size_t kLargeFile = 4 * 1024 * 1024;
 
 [[noreturn]] void ThrowSystemError(std::string_view action, const fs::path& file) {
     const std::string reason = std::generic_category().message(errno);
     throw Error(Format("Cannot {0} {1}: {2}", action, file.string(), reason));
 }
+
+/// Closes the file that it was given, if any.
+struct Descriptor {
+    int number;
+
+    explicit Descriptor(int number) : number(number) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (number >= 0) {
+            close(number);
+        }
+    }
+};
 
 constexpr std::string_view kPartSuffix = ".part";
 
@@ -69,23 +88,34 @@ std::string Read(const fs::path& file) {
 }
 
 void ReadInto(const fs::path& file, std::string& bytes) {
-    const File stream(std::fopen(file.c_str(), "rbe"), std::fclose);
-    if (!stream) {
+    const Descriptor opened{open(file.c_str(), O_RDONLY | O_CLOEXEC)};
+    const int descriptor = opened.number;
+    if (descriptor < 0) {
         ThrowSystemError("read", file);
     }
-    std::error_code unknown;
-    const std::uintmax_t size = fs::file_size(file, unknown);
-    // Cleared first, so that storage too small is replaced rather than copied over. The size is only a hint:
-    // the file may have grown, or be a pipe. Appended in chunks, so that the storage is written once and not
-    // cleared first.
+    // Asked of the open file, which spares looking the path up again. Cleared first, so that storage too
+    // small is replaced rather than copied over. The size is only a hint: the file may have grown, or be a
+    // pipe. Appended in chunks, so that the storage is written once and not cleared first.
+    struct stat status{};
+    const bool isSizeKnown = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
     bytes.clear();
-    bytes.reserve(unknown ? 0 : size);
-    char chunk[kReadChunk];
-    while (const std::size_t count = std::fread(chunk, 1, sizeof(chunk), stream.get())) {
-        bytes.append(chunk, count);
+    const char* const oldStorage = bytes.data();
+    bytes.reserve(isSizeKnown ? static_cast<std::size_t>(status.st_size) : 0);
+    if (bytes.data() != oldStorage && bytes.capacity() >= kLargeFile) {
+        Heap::PreferLargePages(bytes.data(), bytes.capacity());
     }
-    if (std::ferror(stream.get())) {
-        ThrowSystemError("read", file);
+    char chunk[kReadChunk];
+    while (true) {
+        const ssize_t count = read(descriptor, chunk, sizeof(chunk));
+        if (count == 0) {
+            return;
+        }
+        if (count < 0 && errno != EINTR) {
+            ThrowSystemError("read", file);
+        }
+        if (count > 0) {
+            bytes.append(chunk, static_cast<std::size_t>(count));
+        }
     }
 }
 

@@ -1,7 +1,12 @@
 #include "engine/platform/heap.h"
 
+#include <cstdint>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
+#endif
+#if defined(__linux__)
+#include <sys/mman.h>
 #endif
 
 namespace wm::Heap {
@@ -17,11 +22,27 @@ constexpr int kMappedFromBytes = 256 * 1024;
 [[maybe_unused]] const bool kFixedThreshold = mallopt(M_MMAP_THRESHOLD, kMappedFromBytes) == 1;
 #endif
 
+#if defined(__linux__)
+constexpr std::uintptr_t kLargePageBytes = 2 * 1024 * 1024;
+#endif
+
 }  // namespace
 
 void ReturnFreePages() {
 #if defined(__GLIBC__)
     malloc_trim(0);
+#endif
+}
+
+void PreferLargePages([[maybe_unused]] void* buffer, [[maybe_unused]] std::size_t size) {
+#if defined(__linux__)
+    const auto begin = reinterpret_cast<std::uintptr_t>(buffer);
+    const std::uintptr_t first = (begin + kLargePageBytes - 1) & ~(kLargePageBytes - 1);
+    const std::uintptr_t last = (begin + size) & ~(kLargePageBytes - 1);
+    if (first < last) {
+        // Only advice: a kernel without large pages refuses it, and the buffer stays as it is.
+        madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+    }
 #endif
 }
 

@@ -61,6 +61,23 @@ TEST(Files, AReadIntoStorageOfAnotherFileHoldsOnlyItsOwnBytes) {
     EXPECT_THROW(Files::ReadInto(folder / "absent", storage), Error);
 }
 
+// Past the size from which the storage is put on large pages, and not a whole number of them.
+TEST(Files, AFileOfMegabytesIsReadWhole) {
+    constexpr std::size_t kSize = 5 * 1024 * 1024 + 4099;
+    const test::TempFolder folder;
+    std::string bytes(kSize, '\0');
+    for (std::size_t index = 0; index < kSize; ++index) {
+        bytes[index] = static_cast<char>(index * 7 + index / 4096);
+    }
+    Files::WriteAtomically(folder / "large", bytes);
+
+    std::string storage = "small";
+    Files::ReadInto(folder / "large", storage);
+    EXPECT_TRUE(storage == bytes);
+    Files::ReadInto(folder / "large", storage);
+    EXPECT_TRUE(storage == bytes);
+}
+
 TEST(SettingsStore, ValuesKeepTheirKindsAcrossRuns) {
     const test::TempFolder folder;
     SettingsStore first;
