@@ -265,6 +265,8 @@ BENCHMARK(HundredSceneChanges)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void FiftyTowerLayers(benchmark::State& state) {
     World& world = TheWorld();
+    // What the HUD first holds of the sandbox's chatter is no growth of the tower's.
+    world.ChangeScenes(kSettlingSceneChanges);
     bench::MeasureGrowth(
         state, [&](int count) { world.VisitTowerLayers(count); }, kWarmUpTowerLayers, kTowerLayers);
 }
