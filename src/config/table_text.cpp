@@ -34,7 +34,7 @@ std::optional<std::string_view> TableRow::Cell(std::string_view column) const {
     if (!place) {
         return std::nullopt;
     }
-    return table->cells[firstCell + *place];
+    return table->CellsOf(*this)[*place];
 }
 
 void TableRow::ReportFault(std::string_view column, std::string_view fault) const {
@@ -55,16 +55,15 @@ TableText::TableText(std::string_view text, std::string_view name) : name(name) 
         if (StringTool::TrimWhiteSpace(line).empty()) {
             continue;
         }
-        const std::size_t first = cells.size();
-        if (!AppendCells(line)) {
+        if (!CutCells(line)) {
             Log::Error("{0}:{1}: the row has {2} cells and the header {3}; the table ends here", name,
-                       lineNumber, cells.size() - first, width);
+                       lineNumber, cells.size(), width);
             return;
         }
-        if (firstCells.insert(cells[first]).second) {
-            rows.push_back({this, first, lineNumber});
+        if (firstCells.insert(cells.front()).second) {
+            rows.push_back({this, line, lineNumber});
         } else {
-            Log::Error("[ArgumentException]:same key is {0}   {1}", cells[first], name);
+            Log::Error("[ArgumentException]:same key is {0}   {1}", cells.front(), name);
         }
     }
 }
@@ -75,29 +74,35 @@ void TableText::ReadHeader(std::string_view line) {
     });
 }
 
-// Reserving first spares the many copies of growing the cells of a large table. A cell but the last of its
-// line takes at least its tab, so a header wider than its rows cannot reserve more than the text could fill.
+// Reserving first spares the many copies of growing the rows of a large table.
 void TableText::ReserveRows(std::string_view body) {
-    const std::size_t lines = CountLines(body);
-    rows.reserve(lines);
-    cells.reserve(std::min(lines * width, body.size() + lines));
+    rows.reserve(CountLines(body));
 }
 
-bool TableText::AppendCells(std::string_view line) {
-    const std::size_t first = cells.size();
-    const std::size_t end = first + width;
+bool TableText::CutCells(std::string_view line) const {
+    cells.clear();
+    cutRow = nullptr;
     StringTool::ForEachPiece(
         line, '\t', [this](std::string_view cell) { cells.push_back(StringTool::TrimWhiteSpace(cell)); });
     // Stray tabs around a row do not count as cells.
-    while (cells.size() > end && cells.back().empty()) {
+    while (cells.size() > width && cells.back().empty()) {
         cells.pop_back();
     }
-    if (cells.size() > end) {
-        const auto row = cells.begin() + static_cast<std::ptrdiff_t>(first);
+    if (cells.size() > width) {
         const auto surplusEnd = cells.end() - static_cast<std::ptrdiff_t>(width);
-        cells.erase(row, std::find_if(row, surplusEnd, [](std::string_view cell) { return !cell.empty(); }));
+        cells.erase(cells.begin(), std::find_if(cells.begin(), surplusEnd,
+                                                [](std::string_view cell) { return !cell.empty(); }));
     }
-    return cells.size() == end;
+    return cells.size() == width;
+}
+
+// A row is read a column at a time, all its columns before the next row's, so each row is cut once more.
+const std::vector<std::string_view>& TableText::CellsOf(const TableRow& row) const {
+    if (cutRow != &row) {
+        CutCells(row.text);
+        cutRow = &row;
+    }
+    return cells;
 }
 
 // A record reads the same columns in the same order on every row, so the n-th lookup of a row is nearly

@@ -20,12 +20,14 @@ struct TableRow {
     void ReportFault(std::string_view column, std::string_view fault) const;
 
     const TableText* table;
-    std::size_t firstCell;
+    /// The row's text, cut into cells again when the row is read.
+    std::string_view text;
     int line;
 };
 
 /// A tab-separated table cut into cells, which point into the text. Line 1 is free text, line 2 the header.
 /// Of rows with the same first cell the first is kept, and a row with a wrong number of cells ends the table.
+/// Only the cells of the row read last are held, so that a large table is not held twice over.
 class TableText {
 public:
     TableText(std::string_view text, std::string_view name);
@@ -38,7 +40,9 @@ private:
 
     void ReadHeader(std::string_view line);
     void ReserveRows(std::string_view body);
-    bool AppendCells(std::string_view line);
+    /// Cuts `line` into `cells` and tells whether it has the header's number of them.
+    bool CutCells(std::string_view line) const;
+    const std::vector<std::string_view>& CellsOf(const TableRow& row) const;
     std::optional<std::size_t> ColumnIndex(std::string_view column, const TableRow& row) const;
 
     /// A column name that a row looked up, and where it is; no place when the table lacks it.
@@ -50,8 +54,10 @@ private:
     std::string name;
     std::size_t width = 0;
     std::unordered_map<std::string_view, std::size_t> columns;
-    std::vector<std::string_view> cells;
     std::vector<TableRow> rows;
+    // The cells of `cutRow`.
+    mutable std::vector<std::string_view> cells;
+    mutable const TableRow* cutRow = nullptr;
     mutable std::set<std::string, std::less<>> reportedColumns;
 
     // The lookups of the row read last, in their order, and how many the current row has made.
