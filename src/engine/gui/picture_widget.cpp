@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/render/texture.h"
@@ -15,16 +16,6 @@ namespace {
 constexpr float kMostTilesPerSide = 128;
 constexpr float kFullTurn = 360;
 constexpr float kQuarterTurn = 90;
-
-// Whether the node shows once `root` is active.
-bool IsActiveBelow(const Node& node, const Node& root) {
-    for (const Node* step = &node; step != &root; step = step->Parent().Get()) {
-        if (!step->ActiveSelf()) {
-            return false;
-        }
-    }
-    return true;
-}
 
 Vec2 PointIn(const Rect& rect, Vec2 fraction) {
     return rect.min + rect.Size() * fraction;
@@ -184,15 +175,30 @@ namespace wm {
 // The largest pictures go to the workers first: the last of them to come sets the wait for the first
 // frame, and a large one begun last would be unpacked alone while the other workers stand idle.
 void PictureWidget::PrepareUnder(Node& root) {
+    // One walk that leaves out hidden branches and makes no handles for the nodes it passes. A list's rows
+    // mostly share their pictures: each is prepared once.
     std::vector<Ref<Texture>> textures;
-    for (const Handle<PictureWidget>& widget : root.GetAllInChildren<PictureWidget>()) {
-        if (!widget->Enabled() || !IsActiveBelow(*widget->GetNode(), root)) {
-            continue;
+    std::unordered_set<const Texture*> seen;
+    const auto collect = [&](const auto& self, const Node& node) -> void {
+        if (node.Peek<PictureWidget>()) {
+            for (const Handle<PictureWidget>& widget : node.GetAll<PictureWidget>()) {
+                if (!widget->Enabled()) {
+                    continue;
+                }
+                if (const std::optional<Picture> picture = widget->GetPicture();
+                    picture && seen.insert(picture->texture.Get()).second) {
+                    textures.push_back(picture->texture);
+                }
+            }
         }
-        if (const std::optional<Picture> picture = widget->GetPicture()) {
-            textures.push_back(picture->texture);
+        for (int index = 0; index < node.ChildCount(); ++index) {
+            const Node& child = node.ChildAt(index);
+            if (child.ActiveSelf()) {
+                self(self, child);
+            }
         }
-    }
+    };
+    collect(collect, root);
     const auto area = [](const Ref<Texture>& texture) {
         return std::int64_t{texture->Width()} * texture->Height();
     };

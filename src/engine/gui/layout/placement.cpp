@@ -39,21 +39,22 @@ Vec2 ToLocalDelta(const Node& node, Vec2 worldDelta) {
     return Vec2(node.WorldToLocal() * Vec4(worldDelta, 0, 0));
 }
 
-// Anchors take their size from above, and arrangers theirs from below.
+// Anchors take their size from above, and arrangers theirs from below. The walk makes no handles: it passes
+// every node of a long list, and nothing it reaches is destroyed before the frame ends.
 void RefreshLayout(Node& node) {
-    if (const Handle<Anchor> anchor = node.Get<Anchor>(); anchor && anchor->Enabled()) {
+    if (Anchor* anchor = node.Peek<Anchor>(); anchor && anchor->Enabled()) {
         anchor->Refresh();
     }
     RefreshChildLayouts(node);
-    if (const Handle<Arranger> arranger = node.Get<Arranger>(); arranger && arranger->Enabled()) {
+    if (Arranger* arranger = node.Peek<Arranger>(); arranger && arranger->Enabled()) {
         arranger->Refresh();
     }
 }
 
 void RefreshChildLayouts(Node& node) {
     for (int index = 0; index < node.ChildCount(); ++index) {
-        if (const Handle<Node> child = node.Child(index); child->ActiveSelf()) {
-            RefreshLayout(*child);
+        if (Node& child = const_cast<Node&>(node.ChildAt(index)); child.ActiveSelf()) {
+            RefreshLayout(child);
         }
     }
 }
