@@ -315,5 +315,34 @@ TEST_F(GuiDrawing, AtlasFilesLoadAndMalformedFilesAreNamed) {
     EXPECT_EQ(ExpectError("art:junk.ttf"), 1);
 }
 
+// A page in bands draws as one picture, the first band at the top, whether its bands come from the workers
+// or it is captured at once.
+TEST_F(GuiDrawing, AnAtlasInBandsDrawsAsOnePage) {
+    const auto banded = [] {
+        return MakeRef<AssetBundle>(
+                   "art",
+                   AssetBundle::Files{
+                       {"top.png", Image::Filled(16, 4, {1, 0, 0}).EncodePng()},
+                       {"bottom.png", Image::Filled(16, 12, {0, 0, 1}).EncodePng()},
+                       {"page.atlas",
+                        R"({"bands": ["top", "bottom"], "sprites": {"a": {"rect": [0, 0, 16, 16]}}})"}})
+            ->Load<Atlas>("page");
+    };
+    const auto sprite = Build(R"(<Sprite size="160 160"/>)")->Get<Sprite>();
+    const std::vector<Probe> probes{{{0, 70}, "FF0000"}, {{0, 30}, "0000FF"}, {{0, -70}, "0000FF"}};
+    sprite->SetAtlas(banded());
+    sprite->SetSpriteName("a");
+    Display::RequireContext();
+    sprite->GetAtlas()->GetTexture()->Prepare(Texture::Alpha::Premultiplied);
+    Step();
+    Renderer::Stats() = {};
+    Renderer::DrawFrame();
+    EXPECT_EQ(Renderer::Stats().awaitedPictures, 0);
+    ExpectColors(probes);
+
+    sprite->SetAtlas(banded());
+    ExpectColors(probes);
+}
+
 }  // namespace
 }  // namespace wm::test
