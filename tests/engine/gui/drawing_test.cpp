@@ -181,7 +181,10 @@ TEST_F(GuiDrawing, MakingTheProgramsReadyDrawsNothingAndCountsNoCall) {
     const int drawCalls = Renderer::Stats().drawCalls;
     const Tracked warming;
     // Before the GUI is drawn, so that any state it left behind would show.
-    Renderer::On(Renderer::Pass::GuiBehind).Add(&warming, [] { GuiShader::Warm(); });
+    Renderer::On(Renderer::Pass::GuiBehind).Add(&warming, [] {
+        GuiShader::Warm();
+        RenderTarget::WarmResolve();
+    });
     const Image after = Capture();
     EXPECT_TRUE(after.pixels == before.pixels);
     EXPECT_EQ(Renderer::Stats().drawCalls, drawCalls);
