@@ -11,6 +11,7 @@
 #include "engine/io/asset_bundle.h"
 #include "engine/io/files.h"
 #include "engine/render/image.h"
+#include "engine/render/texture.h"
 #include "support/temp_folder.h"
 
 namespace wm::pack {
@@ -174,6 +175,26 @@ TEST_F(PackerTest, WideDrawingsTakeAPageOfTheirShape) {
     // The least square page holds them two by three, with a sixth of its drawings' room empty.
     constexpr int kSquarePagesArea = 408 * 312;
     EXPECT_LT(page.width * page.height, kSquarePagesArea);
+}
+
+// A large page comes in bands that the client puts together into the page as drawn: the red above, across
+// the edge between the first two bands, the blue below.
+TEST_F(PackerTest, ALargePageComesInBandsThatMakeThePage) {
+    Source("art/atlases/Wide/scene.svg", R"(<svg width="1000" height="600">
+        <rect width="1000" height="302" fill="#F00"/><rect y="302" width="1000" height="298" fill="#00F"/>
+    </svg>)");
+    Run();
+    const Ref<AssetBundle> bundle = Open("dependent/ui/atlas/wide");
+    EXPECT_FALSE(
+        std::ranges::any_of(bundle->AllFiles(), [](const AssetFile& file) { return file.name == "wide"; }));
+    const Image first = Image::Decode(bundle->Load<TextAsset>("wide_0.png")->text);
+    const Image page = bundle->Load<Atlas>("wide")->GetTexture()->Pixels();
+    ASSERT_EQ(page.height, 604);
+    EXPECT_GT(page.height, first.height);
+    EXPECT_EQ(page.width, first.width);
+    EXPECT_EQ(page.At(500, first.height - 1), Color(1, 0, 0));
+    EXPECT_EQ(page.At(500, first.height), Color(0, 0, 1));
+    EXPECT_EQ(page.At(500, 603), Color(0, 0, 1));
 }
 
 TEST_F(PackerTest, RulesDecideWhereBundlesShipAndWhenTheyInstall) {

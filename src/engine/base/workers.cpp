@@ -26,8 +26,9 @@ struct WorkerJob {
 
 namespace {
 
-// The main thread keeps one of the machine's cores; decoding needs no more than a few.
-constexpr unsigned kMostThreads = 3;
+// The main thread keeps one of the machine's cores. A window's first frame waits for the last of its
+// pictures, whose large pages come in bands to unpack side by side: three workers left most bands queued.
+constexpr unsigned kMostThreads = 6;
 
 struct Pool {
     std::mutex mutex;

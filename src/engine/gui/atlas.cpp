@@ -24,6 +24,18 @@ AtlasSprite ReadSprite(const std::string& name, const nlohmann::json& entry, con
     return {x, y, width, height, {left, top, right, bottom}};
 }
 
+// A large page comes in bands, the top one first, that are unpacked side by side.
+Ref<Texture> LoadTexture(const nlohmann::json& json, const AssetFile& file) {
+    if (!json.contains("bands")) {
+        return Assets::Load<Texture>(json.at("texture").get<std::string>(), file.bundle);
+    }
+    std::vector<Ref<Texture>> bands;
+    for (const auto& band : json.at("bands")) {
+        bands.push_back(Assets::Load<Texture>(band.get<std::string>(), file.bundle));
+    }
+    return Texture::Stack(std::move(bands));
+}
+
 }  // namespace
 
 Ref<Atlas> Atlas::Decode(const AssetFile& file) {
@@ -32,8 +44,7 @@ Ref<Atlas> Atlas::Decode(const AssetFile& file) {
     if (scale <= 0) {
         throw Error("The scale must be positive");
     }
-    const auto atlas =
-        MakeRef<Atlas>(Assets::Load<Texture>(json.at("texture").get<std::string>(), file.bundle), scale);
+    const auto atlas = MakeRef<Atlas>(LoadTexture(json, file), scale);
     for (const auto& [spriteName, entry] : json.at("sprites").items()) {
         atlas->Add(spriteName, ReadSprite(spriteName, entry, *atlas->texture));
     }

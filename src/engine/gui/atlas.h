@@ -29,6 +29,8 @@ struct AtlasSprite {
 ///      "sprites": {"panel": {"rect": [4, 4, 96, 96], "border": [32, 32, 32, 32]}}}
 ///
 /// `texture` is an asset's address, `scale` (optional) the pixels to a design unit, and `border` optional.
+/// A large page may come as `"bands": ["page_0", "page_1"]` in place of `texture`: pictures of its width, the
+/// top one first, put together on upload, so that they unpack side by side.
 /// Keep `kPadding` transparent pixels between pictures, or repeat their edges into that gap.
 class Atlas : public Asset {
 public:

@@ -40,4 +40,29 @@ std::vector<Image> MipLevels(Image picture, int count) {
     return levels;
 }
 
+bool HalvesInBands(int width, const std::vector<int>& bottomFirstHeights, int count) {
+    if (bottomFirstHeights.empty()) {
+        return false;
+    }
+    int height = 0;
+    for (const int band : bottomFirstHeights) {
+        height += band;
+    }
+    // The halvings that the whole picture goes through.
+    int halvings = 0;
+    while (halvings < count && (width > 1 || height > 1)) {
+        width = std::max(1, width / 2);
+        height = std::max(1, height / 2);
+        ++halvings;
+    }
+    const int step = 1 << halvings;
+    for (std::size_t index = 0; index < bottomFirstHeights.size(); ++index) {
+        const bool isTop = index + 1 == bottomFirstHeights.size();
+        if (bottomFirstHeights[index] < step || (!isTop && bottomFirstHeights[index] % step != 0)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace wm

@@ -212,6 +212,31 @@ void RenderTarget::Resolve() {
     glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
+// Samples and colour of their own, so that no target's shared samples change hands. Sides that are not powers
+// of two, as most pictures' are: the driver tells the two apart when it compiles.
+void RenderTarget::WarmResolve() {
+    constexpr int kSide = 3;
+    const DrawingPause pause;
+    GlName samples{GlName::Kind::Renderbuffer};
+    GlName from{GlName::Kind::Framebuffer};
+    glBindRenderbuffer(GL_RENDERBUFFER, samples.Get());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSmoothSamples, GL_RGBA8, kSide, kSide);
+    glBindFramebuffer(GL_FRAMEBUFFER, from.Get());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, samples.Get());
+    GlName color{GlName::Kind::Texture};
+    GlName into{GlName::Kind::Framebuffer};
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    glBindTexture(GL_TEXTURE_2D, color.Get());
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, kSide, kSide);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+    glBindFramebuffer(GL_FRAMEBUFFER, into.Get());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color.Get(), 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from.Get());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, into.Get());
+    glBlitFramebuffer(0, 0, kSide, kSide, 0, 0, kSide, kSide, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
 bool RenderTarget::ResolveOnto(unsigned into) {
     if (samples <= 1 || !Shared().IsHeldBy(*this)) {
         return false;

@@ -17,6 +17,13 @@ public:
     /// samples can then resolve straight onto such a screen.
     RenderTarget(int width, int height, int samples = 1, bool opaque = false);
 
+    /// The samples of a smoothed picture that the GUI shows, such as a model's.
+    static constexpr int kSmoothSamples = 4;
+
+    /// Only in a pass. Has the software driver ready the program that resolves a smoothed picture into its
+    /// colour, so that the first frame that shows one waits for no compiler. Draws nothing that is seen.
+    static void WarmResolve();
+
     /// Directs drawing here, with the viewport over all of it. `cleared`: the drawing covers all of it, so
     /// what it held need not be kept.
     void BeginDrawing(bool cleared = false);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/clock.h"
+#include "engine/base/format.h"
 #include "engine/base/workers.h"
 #include "engine/io/asset_bundle.h"
 #include "engine/render/image_start.h"
@@ -40,10 +41,19 @@ struct Unpacked {
     std::string error;
 };
 
+// A picture in bands has one job for each, the bottom band first.
 struct Unpacking {
-    JobHandle job;
-    std::shared_ptr<Unpacked> result = std::make_shared<Unpacked>();
+    std::vector<JobHandle> jobs;
+    std::vector<std::shared_ptr<Unpacked>> bands;
     double startedAt = Time::UnscaledNow();
+
+    bool IsDone() const { return std::ranges::all_of(jobs, &JobHandle::IsDone); }
+
+    void Cancel() const {
+        for (const JobHandle& job : jobs) {
+            job.Cancel();
+        }
+    }
 };
 
 /// The textures whose pixels are being unpacked, by the copy in the driver that waits for them.
@@ -85,24 +95,38 @@ Image ForDriver(Image image, Texture::Alpha alpha) {
 }
 
 // The halved copies are made on the worker too, so that the main thread only hands them to the driver.
-Unpacking StartUnpacking(std::string path, std::function<Image()> unpack, int mipLevels) {
+Unpacking StartUnpacking(const std::string& path, std::vector<std::function<Image()>> unpackers,
+                         int mipLevels) {
     Unpacking unpacking;
-    const std::shared_ptr<Unpacked> result = unpacking.result;
-    unpacking.job = Workers::Run(
-        [result, unpack = std::move(unpack), mipLevels] {
-            try {
-                result->levels = MipLevels(unpack(), mipLevels);
-            } catch (const std::exception& error) {
-                result->error = error.what();
-            }
-        },
-        // The log is the main thread's.
-        [result, path = std::move(path)] {
-            if (!result->error.empty()) {
-                LogCaught(path, Error(result->error));
-            }
-        });
+    for (std::function<Image()>& unpack : unpackers) {
+        const auto result = unpacking.bands.emplace_back(std::make_shared<Unpacked>());
+        unpacking.jobs.push_back(Workers::Run(
+            [result, unpack = std::move(unpack), mipLevels] {
+                try {
+                    result->levels = MipLevels(unpack(), mipLevels);
+                } catch (const std::exception& error) {
+                    result->error = error.what();
+                }
+            },
+            // The log is the main thread's.
+            [result, path] {
+                if (!result->error.empty()) {
+                    LogCaught(path, Error(result->error));
+                }
+            }));
+    }
     return unpacking;
+}
+
+// Bands in the order given, one under the other in memory.
+Image Stacked(std::vector<Image> bands) {
+    Image stacked{bands.front().width, 0, {}};
+    for (Image& band : bands) {
+        stacked.height += band.height;
+        stacked.pixels.insert(stacked.pixels.end(), band.pixels.begin(), band.pixels.end());
+        std::vector<std::uint8_t>().swap(band.pixels);
+    }
+    return stacked;
 }
 
 // The halved copies are made here rather than by the driver: the software driver holds on to the storage
@@ -119,6 +143,31 @@ void Upload(std::vector<Image> levels) {
 
 void Upload(Image image, int mipLevels) {
     Upload(MipLevels(std::move(image), mipLevels));
+}
+
+// Each level is made whole in the driver first, then given its bands' rows, the bottom band first.
+void UploadBands(const std::vector<std::shared_ptr<Unpacked>>& bands) {
+    if (bands.size() == 1) {
+        Upload(std::move(bands.front()->levels));
+        return;
+    }
+    for (std::size_t index = 0; index < bands.front()->levels.size(); ++index) {
+        int height = 0;
+        for (const auto& band : bands) {
+            height += band->levels.at(index).height;
+        }
+        const int width = bands.front()->levels[index].width;
+        const auto level = static_cast<GLint>(index);
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        int row = 0;
+        for (const auto& band : bands) {
+            Image& part = band->levels[index];
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, row, width, part.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                            part.pixels.data());
+            row += part.height;
+            std::vector<std::uint8_t>().swap(part.pixels);
+        }
+    }
 }
 
 const Image& Placeholder() {
@@ -138,7 +187,7 @@ void UploadReadied(const Texture* texture, Texture::Alpha alpha, int mipLevels, 
     // A picture that is kept, or shared, shows everything at once.
     if (Renderer::IsCapturing() && (isNew || unpacking != Unpackings().end())) {
         if (unpacking != Unpackings().end()) {
-            unpacking->second.job.Cancel();
+            unpacking->second.Cancel();
             Unpackings().erase(unpacking);
         }
         Upload(now(), mipLevels);
@@ -155,17 +204,17 @@ void UploadReadied(const Texture* texture, Texture::Alpha alpha, int mipLevels, 
     if (unpacking == Unpackings().end()) {
         return;
     }
-    if (!unpacking->second.job.IsDone()) {
+    if (!unpacking->second.IsDone()) {
         ++Renderer::Stats().awaitedPictures;
         if (isNew) {
             Upload(Placeholder(), mipLevels);
         }
         return;
     }
-    const std::shared_ptr<Unpacked> result = unpacking->second.result;
+    const std::vector<std::shared_ptr<Unpacked>> bands = std::move(unpacking->second.bands);
     Unpackings().erase(unpacking);
-    if (result->error.empty()) {
-        Upload(std::move(result->levels));
+    if (std::ranges::all_of(bands, [](const auto& band) { return band->error.empty(); })) {
+        UploadBands(bands);
     } else {
         Upload(Placeholder(), mipLevels);
     }
@@ -204,7 +253,7 @@ void ForgetUnshownUnpackings(double now) {
         const bool isForgotten = !Uploaded().contains(const_cast<Texture*>(key.first)) &&
                                  now - unpacking.startedAt >= kSweepSeconds;
         if (isForgotten) {
-            unpacking.job.Cancel();
+            unpacking.Cancel();
         }
         return isForgotten;
     });
@@ -221,7 +270,7 @@ void DropUnpackings(const Texture* texture) {
     for (const Texture::Alpha alpha : {Texture::Alpha::Straight, Texture::Alpha::Premultiplied}) {
         const auto unpacking = Unpackings().find({texture, alpha});
         if (unpacking != Unpackings().end()) {
-            unpacking->second.job.Cancel();
+            unpacking->second.Cancel();
             Unpackings().erase(unpacking);
         }
     }
@@ -255,6 +304,23 @@ Ref<Texture> Texture::FromImage(Image image) {
     return texture;
 }
 
+Ref<Texture> Texture::Stack(std::vector<Ref<Texture>> bands) {
+    if (bands.empty()) {
+        throw Error("A stacked picture needs a band");
+    }
+    const auto texture = MakeRef<Texture>();
+    texture->width = bands.front()->width;
+    for (const Ref<Texture>& band : bands) {
+        if (band->width != texture->width || band->path.empty()) {
+            throw Error(Format("The bands of {0} differ in width or have no file", bands.front()->path));
+        }
+        texture->height += band->height;
+    }
+    texture->path = bands.front()->path;
+    texture->bands = std::move(bands);
+    return texture;
+}
+
 const Ref<Texture>& Texture::White() {
     static const auto& white = *new Ref<Texture>(FromImage(Image::Filled(1, 1, {})));
     return white;
@@ -263,6 +329,13 @@ const Ref<Texture>& Texture::White() {
 Image Texture::Pixels() const {
     if (path.empty()) {
         return image;
+    }
+    if (!bands.empty()) {
+        std::vector<Image> pixels;
+        for (const Ref<Texture>& band : bands) {
+            pixels.push_back(band->Pixels());
+        }
+        return Stacked(std::move(pixels));
     }
     if (!encoded.empty()) {
         return Unpack(path, encoded, {});
@@ -406,23 +479,61 @@ void Texture::Bind(int unit, Alpha alpha) {
         }
         return;
     }
-    const auto reader = FileReaders().find(this);
     UploadReadied(
-        this, alpha, mipLevels, isNew,
-        [&] {
-            std::string bytes = encoded;
-            if (reader != FileReaders().end()) {
-                Guard(path, [&] { bytes = reader->second(); });
-            }
-            return bytes.empty() ? Placeholder() : Unpack(path, bytes, DriverLayout(alpha));
-        },
+        this, alpha, mipLevels, isNew, [&] { return UnpackNow(alpha); },
         [&]() -> std::optional<Unpacking> {
-            std::function<Image()> unpack = FileUnpacker(alpha);
-            if (!unpack) {
+            std::vector<std::function<Image()>> unpackers = Unpackers(alpha);
+            if (unpackers.empty()) {
                 return std::nullopt;
             }
-            return StartUnpacking(path, std::move(unpack), mipLevels);
+            return StartUnpacking(path, std::move(unpackers), mipLevels);
         });
+}
+
+Image Texture::UnpackNow(Alpha alpha) const {
+    if (!bands.empty()) {
+        Image stacked = Placeholder();
+        Guard(path, [&] {
+            std::vector<Image> pixels;
+            for (const std::function<Image()>& unpack : Unpackers(alpha)) {
+                pixels.push_back(unpack());
+            }
+            stacked = Stacked(std::move(pixels));
+        });
+        return stacked;
+    }
+    std::string bytes = encoded;
+    const auto reader = FileReaders().find(this);
+    if (reader != FileReaders().end()) {
+        Guard(path, [&] { bytes = reader->second(); });
+    }
+    return bytes.empty() ? Placeholder() : Unpack(path, bytes, DriverLayout(alpha));
+}
+
+// A picture whose bands do not halve on their own is unpacked by one worker, band after band.
+std::vector<std::function<Image()>> Texture::Unpackers(Alpha alpha) const {
+    std::vector<std::function<Image()>> unpackers;
+    if (bands.empty()) {
+        if (std::function<Image()> unpack = FileUnpacker(alpha)) {
+            unpackers.push_back(std::move(unpack));
+        }
+        return unpackers;
+    }
+    std::vector<int> heights;
+    for (auto band = bands.rbegin(); band != bands.rend(); ++band) {
+        unpackers.push_back((*band)->FileUnpacker(alpha));
+        heights.push_back((*band)->height);
+    }
+    if (HalvesInBands(width, heights, mipLevels)) {
+        return unpackers;
+    }
+    return {[unpackers] {
+        std::vector<Image> pixels;
+        for (const std::function<Image()>& unpack : unpackers) {
+            pixels.push_back(unpack());
+        }
+        return Stacked(std::move(pixels));
+    }};
 }
 
 // The worker reads a file on disk itself; a damaged one is logged there once.
@@ -449,8 +560,8 @@ void Texture::Prepare(Alpha alpha) {
     if (path.empty() || Unpackings().contains({this, alpha})) {
         return;
     }
-    if (std::function<Image()> unpack = FileUnpacker(alpha)) {
-        Unpackings().emplace(std::pair(this, alpha), StartUnpacking(path, std::move(unpack), mipLevels));
+    if (std::vector<std::function<Image()>> unpackers = Unpackers(alpha); !unpackers.empty()) {
+        Unpackings().emplace(std::pair(this, alpha), StartUnpacking(path, std::move(unpackers), mipLevels));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/io/asset.h"
 #include "engine/render/gl_state.h"
@@ -21,6 +22,9 @@ public:
     static constexpr std::string_view kExtensions = "png jpg";
     static Ref<Texture> Decode(const AssetFile& file);
     static Ref<Texture> FromImage(Image image);
+    /// A picture put together from pictures of one width, the top one first, whose pixels are unpacked on
+    /// workers of their own, so that a large picture does not wait for one worker.
+    static Ref<Texture> Stack(std::vector<Ref<Texture>> bands);
     static const Ref<Texture>& White();
 
     int Width() const { return width; }
@@ -75,8 +79,16 @@ private:
     /// What unpacks its file's pixels as the driver takes them, or nothing for a picture with no file.
     std::function<Image()> FileUnpacker(Alpha alpha) const;
 
+    /// What unpacks its pixels, one for each band that halves on its own, the bottom one first; or nothing
+    /// for a picture with no file.
+    std::vector<std::function<Image()>> Unpackers(Alpha alpha) const;
+
+    /// Its pixels unpacked here and now.
+    Image UnpackNow(Alpha alpha) const;
+
     std::string path;
     std::string encoded;
+    std::vector<Ref<Texture>> bands;
     Image image;
     GlName straight{GlName::Kind::Texture};
     GlName premultiplied{GlName::Kind::Texture};

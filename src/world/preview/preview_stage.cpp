@@ -10,8 +10,8 @@
 namespace wm::PreviewStage {
 
 void Project(Camera& camera, TextureWidget& picture) {
-    constexpr int kSamples = 4;
-    camera.targetTexture = MakeRef<RenderTarget>(picture.Width(), picture.Height(), kSamples);
+    camera.targetTexture =
+        MakeRef<RenderTarget>(picture.Width(), picture.Height(), RenderTarget::kSmoothSamples);
     camera.SetEnabled(true);
     picture.SetTexture(camera.targetTexture);
 }

@@ -181,7 +181,10 @@ TEST_F(GuiDrawing, MakingTheProgramsReadyDrawsNothingAndCountsNoCall) {
     const int drawCalls = Renderer::Stats().drawCalls;
     const Tracked warming;
     // Before the GUI is drawn, so that any state it left behind would show.
-    Renderer::On(Renderer::Pass::GuiBehind).Add(&warming, [] { GuiShader::Warm(); });
+    Renderer::On(Renderer::Pass::GuiBehind).Add(&warming, [] {
+        GuiShader::Warm();
+        RenderTarget::WarmResolve();
+    });
     const Image after = Capture();
     EXPECT_TRUE(after.pixels == before.pixels);
     EXPECT_EQ(Renderer::Stats().drawCalls, drawCalls);
@@ -313,6 +316,35 @@ TEST_F(GuiDrawing, AtlasFilesLoadAndMalformedFilesAreNamed) {
     EXPECT_EQ(ExpectError("art:outside.atlas"), 1);
     EXPECT_FALSE(bundle->Load<Font>("bad"));
     EXPECT_EQ(ExpectError("art:junk.ttf"), 1);
+}
+
+// A page in bands draws as one picture, the first band at the top, whether its bands come from the workers
+// or it is captured at once.
+TEST_F(GuiDrawing, AnAtlasInBandsDrawsAsOnePage) {
+    const auto banded = [] {
+        return MakeRef<AssetBundle>(
+                   "art",
+                   AssetBundle::Files{
+                       {"top.png", Image::Filled(16, 4, {1, 0, 0}).EncodePng()},
+                       {"bottom.png", Image::Filled(16, 12, {0, 0, 1}).EncodePng()},
+                       {"page.atlas",
+                        R"({"bands": ["top", "bottom"], "sprites": {"a": {"rect": [0, 0, 16, 16]}}})"}})
+            ->Load<Atlas>("page");
+    };
+    const auto sprite = Build(R"(<Sprite size="160 160"/>)")->Get<Sprite>();
+    const std::vector<Probe> probes{{{0, 70}, "FF0000"}, {{0, 30}, "0000FF"}, {{0, -70}, "0000FF"}};
+    sprite->SetAtlas(banded());
+    sprite->SetSpriteName("a");
+    Display::RequireContext();
+    sprite->GetAtlas()->GetTexture()->Prepare(Texture::Alpha::Premultiplied);
+    Step();
+    Renderer::Stats() = {};
+    Renderer::DrawFrame();
+    EXPECT_EQ(Renderer::Stats().awaitedPictures, 0);
+    ExpectColors(probes);
+
+    sprite->SetAtlas(banded());
+    ExpectColors(probes);
 }
 
 }  // namespace

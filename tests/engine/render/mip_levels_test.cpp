@@ -54,5 +54,54 @@ TEST(MipLevels, StopAtTheCountAskedForOrAtOnePixel) {
     EXPECT_EQ(MipLevels(Ramp(1, 1), 4).size(), 1U);
 }
 
+// The rows of `image` from `first` on, `count` of them.
+Image Rows(const Image& image, int first, int count) {
+    const std::size_t rowSize = std::size_t{Image::kChannels} * image.width;
+    const auto begin = image.pixels.begin() + static_cast<std::ptrdiff_t>(rowSize * first);
+    return {image.width, count, {begin, begin + static_cast<std::ptrdiff_t>(rowSize * count)}};
+}
+
+// Bands that are said to halve on their own give, level by level and one on the other, the whole picture's
+// levels; the others are told apart.
+TEST(MipLevels, BandsHalveOnTheirOwnOnlyWhenEveryBandButTheTopOneHalvesEvenly) {
+    struct Case {
+        int width;
+        std::vector<int> bottomFirst;
+        int count;
+        bool halves;
+    };
+    const std::vector<Case> cases{
+        {5, {8, 8, 7}, 2, true}, {6, {4, 5}, 2, true},  {3, {4, 3}, 2, false}, {7, {6, 8}, 2, false},
+        {4, {8, 8}, 8, false},   {4, {16, 5}, 2, true}, {1, {8, 4}, 2, true},  {9, {12}, 2, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(::testing::PrintToString(test.bottomFirst));
+        EXPECT_EQ(HalvesInBands(test.width, test.bottomFirst, test.count), test.halves);
+        if (!test.halves) {
+            continue;
+        }
+        int height = 0;
+        for (const int band : test.bottomFirst) {
+            height += band;
+        }
+        const Image whole = Ramp(test.width, height);
+        const std::vector<Image> expected = MipLevels(whole, test.count);
+        std::vector<std::vector<Image>> bands;
+        int first = 0;
+        for (const int band : test.bottomFirst) {
+            bands.push_back(MipLevels(Rows(whole, first, band), test.count));
+            first += band;
+        }
+        for (std::size_t level = 0; level < expected.size(); ++level) {
+            std::vector<std::uint8_t> stacked;
+            for (const std::vector<Image>& band : bands) {
+                ASSERT_EQ(band.size(), expected.size());
+                stacked.insert(stacked.end(), band[level].pixels.begin(), band[level].pixels.end());
+            }
+            EXPECT_EQ(stacked, expected[level].pixels) << "level " << level;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace wm

@@ -142,6 +142,54 @@ std::string Paint(const std::vector<Drawing>& drawings, const AtlasPage& page, c
     return png;
 }
 
+// A page of at least twice this many pixels is cut into bands of about this many, so that the client unpacks
+// a large page on several workers at once rather than on one while the others stand idle.
+constexpr long kBandPixels = 256L * 1024;
+// The client's atlas keeps two halved copies: every band but the top one halves evenly twice.
+constexpr int kBandRows = 4;
+
+// The top band first; every band below it of one height, the top one no thinner.
+std::vector<int> BandHeights(const AtlasPage& page) {
+    const long count = long{page.width} * page.height / kBandPixels;
+    const int rows = static_cast<int>(page.height / std::max(count, 1L)) / kBandRows * kBandRows;
+    if (count < 2 || rows < kBandRows) {
+        return {page.height};
+    }
+    std::vector<int> heights(static_cast<size_t>(count), rows);
+    heights.front() = page.height - (static_cast<int>(count) - 1) * rows;
+    return heights;
+}
+
+std::vector<std::string> CutIntoBands(const AtlasPage& page, std::string png) {
+    const std::vector<int> heights = BandHeights(page);
+    if (heights.size() == 1) {
+        return {std::move(png)};
+    }
+    int width = 0;
+    int height = 0;
+    const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(png.data()), static_cast<int>(png.size()),
+                              &width, &height, nullptr, STBI_rgb_alpha),
+        stbi_image_free);
+    if (!decoded || width != page.width || height != page.height) {
+        throw std::runtime_error("an atlas page could not be read back to be cut into bands");
+    }
+    std::vector<int> firstRows{0};
+    for (const int band : heights) {
+        firstRows.push_back(firstRows.back() + band);
+    }
+    std::vector<std::string> bands(heights.size());
+    ForEachInParallel(bands.size(), [&](size_t index) {
+        const auto append = [](void* target, void* bytes, int size) {
+            static_cast<std::string*>(target)->append(static_cast<const char*>(bytes),
+                                                      static_cast<size_t>(size));
+        };
+        const stbi_uc* rows = decoded.get() + size_t{4} * width * firstRows[index];
+        stbi_write_png_to_func(append, &bands[index], width, heights[index], STBI_rgb_alpha, rows, width * 4);
+    });
+    return bands;
+}
+
 }  // namespace
 
 AtlasPage BuildAtlasPage(const std::vector<Drawing>& drawings, const Path& cache) {
@@ -150,7 +198,7 @@ AtlasPage BuildAtlasPage(const std::vector<Drawing>& drawings, const Path& cache
     for (size_t index = 0; index < drawings.size(); ++index) {
         recipe += fmt::format("{} {} {}\n", page.places[index].x, page.places[index].y, drawings[index].svg);
     }
-    page.png = Remembered(cache, recipe, [&] { return Paint(drawings, page, cache); });
+    page.pngs = CutIntoBands(page, Remembered(cache, recipe, [&] { return Paint(drawings, page, cache); }));
     return page;
 }
 

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "packer/figures/portraits.h"
@@ -11,7 +12,12 @@ namespace {
 void PackAtlas(const std::string& name, const std::vector<Drawing>& drawings, const Path& cache,
                Output& output) {
     AtlasPage page = BuildAtlasPage(drawings, cache);
-    nlohmann::json atlas{{"texture", name}, {"sprites", nlohmann::json::object()}};
+    nlohmann::json atlas{{"sprites", nlohmann::json::object()}};
+    if (page.pngs.size() == 1) {
+        atlas["texture"] = name;
+    } else {
+        atlas["bands"] = nlohmann::json::array();
+    }
     for (size_t index = 0; index < drawings.size(); ++index) {
         const Drawing& drawing = drawings[index];
         if (atlas["sprites"].contains(drawing.name)) {
@@ -21,8 +27,15 @@ void PackAtlas(const std::string& name, const std::vector<Drawing>& drawings, co
         atlas["sprites"][drawing.name] = {{"rect", {x, y, drawing.width, drawing.height}},
                                           {"border", drawing.border}};
     }
+    if (page.pngs.size() == 1) {
+        output.Add(name + ".png", std::move(page.pngs.front()));
+    }
+    for (size_t index = 0; page.pngs.size() > 1 && index < page.pngs.size(); ++index) {
+        const std::string band = fmt::format("{}_{}", name, index);
+        atlas["bands"].push_back(band);
+        output.Add(band + ".png", std::move(page.pngs[index]));
+    }
     output.Add(name + ".atlas", atlas.dump());
-    output.Add(name + ".png", std::move(page.png));
 }
 
 void PlanAtlases(Plan& plan) {

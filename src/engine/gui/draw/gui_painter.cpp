@@ -11,6 +11,7 @@
 #include "engine/gui/draw/gui_shader.h"
 #include "engine/gui/draw/screen_cover.h"
 #include "engine/gui/ui_root.h"
+#include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
 
 namespace wm {
@@ -37,6 +38,8 @@ public:
         // The process's first frame, the start-up's, waits for the driver's compiling, not a window's first.
         if (!std::exchange(warmed, true)) {
             GuiShader::Warm();
+            // A model's picture resolves its samples when the GUI binds it.
+            RenderTarget::WarmResolve();
         }
         const GuiOrder& order = GuiOrder::Current();
         if (order.Version() != orderVersion) {
