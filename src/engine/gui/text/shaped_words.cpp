@@ -21,10 +21,6 @@ bool FitsNarrow(const WordGlyph& glyph) {
 
 }  // namespace
 
-std::size_t ShapedWords::PlaceHash::operator()(std::u32string_view key) const noexcept {
-    return std::hash<std::u32string_view>()(key);
-}
-
 std::size_t ShapedWords::Word::RecordBytes() const {
     return count * (wide ? sizeof(WordGlyph) : sizeof(ShapedWord::Narrow));
 }
@@ -46,7 +42,7 @@ ShapedWords::ShapedWords() : places(0, PlaceHash{&words}, PlaceEqual{&words}) {}
 ShapedWords::~ShapedWords() = default;
 
 std::optional<ShapedWord> ShapedWords::Find(std::u32string_view key) {
-    const auto found = places.find(key);
+    const auto found = places.find(Probe{key, std::hash<std::u32string_view>()(key)});
     if (found == places.end()) {
         return std::nullopt;
     }

@@ -84,22 +84,29 @@ private:
         ShapedWord Glyphs() const;
     };
 
-    // The index holds places in `words`, and finds them by a key's characters too.
+    /// A key looked for, hashed once.
+    struct Probe {
+        std::u32string_view key;
+        std::size_t hash;
+    };
+
+    // The index holds places in `words`, and finds them by a probe too.
     struct PlaceHash {
         using is_transparent = void;
         const std::vector<Word>* words;
         std::size_t operator()(std::uint32_t place) const noexcept { return (*words)[place].hash; }
-        std::size_t operator()(std::u32string_view key) const noexcept;
+        std::size_t operator()(const Probe& probe) const noexcept { return probe.hash; }
     };
     struct PlaceEqual {
         using is_transparent = void;
         const std::vector<Word>* words;
         bool operator()(std::uint32_t left, std::uint32_t right) const noexcept { return left == right; }
-        bool operator()(std::u32string_view key, std::uint32_t place) const noexcept {
-            return (*words)[place].Key() == key;
+        bool operator()(const Probe& probe, std::uint32_t place) const noexcept {
+            const Word& word = (*words)[place];
+            return word.hash == probe.hash && word.Key() == probe.key;
         }
-        bool operator()(std::uint32_t place, std::u32string_view key) const noexcept {
-            return (*words)[place].Key() == key;
+        bool operator()(std::uint32_t place, const Probe& probe) const noexcept {
+            return (*this)(probe, place);
         }
     };
 
