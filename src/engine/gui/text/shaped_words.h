@@ -90,12 +90,14 @@ private:
         std::size_t hash;
     };
 
-    // The index holds places in `words`, and finds them by a probe too.
+    // The index holds places in `words`, and finds them by a probe too. Its hash may throw, so the index
+    // keeps each hash beside its place, in room the place leaves over, and walks a bucket without reading
+    // `words`.
     struct PlaceHash {
         using is_transparent = void;
         const std::vector<Word>* words;
-        std::size_t operator()(std::uint32_t place) const noexcept { return (*words)[place].hash; }
-        std::size_t operator()(const Probe& probe) const noexcept { return probe.hash; }
+        std::size_t operator()(std::uint32_t place) const { return (*words)[place].hash; }
+        std::size_t operator()(const Probe& probe) const { return probe.hash; }
     };
     struct PlaceEqual {
         using is_transparent = void;
