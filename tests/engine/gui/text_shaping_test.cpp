@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <numeric>
+#include <span>
+#include <vector>
 
 #include "engine/gui/controls/text_editor.h"
 #include "engine/gui/font.h"
@@ -247,17 +249,34 @@ TEST(Shaping, TheFontsOwnKerningMovesLettersCloser) {
 TEST(ShapedWords, AFullFaceKeepsTheWordsItMeetsAgainAndForgetsTheOthers) {
     ShapedWords words;
     const std::u32string common = U"the ";
-    words.Add(common, {{nullptr, 0, 7}});
+    const std::vector<WordGlyph> glyphs{{nullptr, 0, 7}};
+    words.Add(common, glyphs);
     for (std::size_t index = 0; index < 3 * ShapedWords::kRoom; ++index) {
         const std::u32string once = U"line " + std::u32string(1, static_cast<char32_t>(0x4E00 + index));
         words.Add(once, {});
-        ASSERT_NE(words.Find(common), nullptr) << index;
+        ASSERT_TRUE(words.Find(common)) << index;
     }
-    EXPECT_EQ(words.Find(common)->front().advance, 7);
-    EXPECT_EQ(words.Find(U"line \u4E00"), nullptr);
-    EXPECT_NE(
-        words.Find(U"line " + std::u32string(1, static_cast<char32_t>(0x4E00 + 3 * ShapedWords::kRoom - 1))),
-        nullptr);
+    EXPECT_EQ((*words.Find(common))[0].advance, 7);
+    EXPECT_FALSE(words.Find(U"line \u4E00"));
+    EXPECT_TRUE(
+        words.Find(U"line " + std::u32string(1, static_cast<char32_t>(0x4E00 + 3 * ShapedWords::kRoom - 1))));
+}
+
+// A glyph whose numbers outgrow the narrow record is kept whole, as is the word it is in.
+TEST(ShapedWords, KeepsEveryNumberOfAGlyph) {
+    ShapedWords words;
+    const std::vector<WordGlyph> glyphs{{nullptr, 3, -120, {5, -7}}, {nullptr, 70000, 40000, {-40000, 9}}};
+    for (std::size_t count = 1; count <= glyphs.size(); ++count) {
+        const std::u32string key(count, U'a');
+        words.Add(key, std::span(glyphs).first(count));
+        const ShapedWord kept = *words.Find(key);
+        ASSERT_EQ(kept.Size(), count);
+        for (std::size_t index = 0; index < count; ++index) {
+            EXPECT_EQ(kept[index].cluster, glyphs[index].cluster);
+            EXPECT_EQ(kept[index].advance, glyphs[index].advance);
+            EXPECT_EQ(kept[index].offset, glyphs[index].offset);
+        }
+    }
 }
 
 std::vector<std::uint8_t> Rasterised(FontFace& face, char32_t character) {

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
+#include <span>
+#include <vector>
 
 #include "engine/gui/font.h"
 #include "engine/gui/text/font_face.h"
@@ -153,13 +156,13 @@ private:
         }
     }
 
-    const std::vector<WordGlyph>& WordAt(int first, int end) {
+    ShapedWord WordAt(int first, int end) {
         const bool space = end - first == 1 && text[static_cast<std::size_t>(first)] == ' ';
         if (space) {
             for (int index = 0; index < spaceCount; ++index) {
                 const Space& known = spaces[static_cast<std::size_t>(index)];
                 if (known.face == run.face && known.script == run.script) {
-                    return *known.glyphs;
+                    return known.glyphs;
                 }
             }
         }
@@ -167,19 +170,20 @@ private:
         key.assign(1, static_cast<char32_t>(run.script));
         key.append(text.substr(first, end - first));
         ShapedWords& words = run.face->Words();
-        const std::vector<WordGlyph>* glyphs = words.Find(key);
+        std::optional<ShapedWord> glyphs = words.Find(key);
         if (!glyphs) {
             // A word added may take the place of one the spaces point to.
             spaceCount = 0;
-            glyphs = &words.Add(key, ShapeWord(first, end));
+            glyphs = words.Add(key, ShapeWord(first, end));
         }
         if (space && spaceCount < std::ssize(spaces)) {
-            spaces[static_cast<std::size_t>(spaceCount++)] = {run.face, run.script, glyphs};
+            spaces[static_cast<std::size_t>(spaceCount++)] = {run.face, run.script, *glyphs};
         }
         return *glyphs;
     }
 
-    std::vector<WordGlyph> ShapeWord(int first, int end) {
+    // Into a buffer kept for the text, as the face keeps the glyphs in a copy of its own.
+    std::span<const WordGlyph> ShapeWord(int first, int end) {
         hb_buffer_t* buffer = Buffer();
         hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(text.data() + first), end - first,
                             0, end - first);
@@ -193,8 +197,8 @@ private:
         unsigned count = 0;
         const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
         const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, nullptr);
-        std::vector<WordGlyph> glyphs;
-        glyphs.reserve(count);
+        std::vector<WordGlyph>& glyphs = wordGlyphs;
+        glyphs.clear();
         for (unsigned index = 0; index < count; ++index) {
             const hb_glyph_position_t& position = positions[index];
             glyphs.push_back({&run.face->GlyphAt(infos[index].codepoint),
@@ -205,11 +209,11 @@ private:
         return glyphs;
     }
 
-    void Place(int first, const std::vector<WordGlyph>& glyphs) {
+    void Place(int first, const ShapedWord& glyphs) {
         const float perUnit = 1 / run.face->UnitsPerEm();
         int cluster = -1;
         int pen = 0;
-        for (const WordGlyph& glyph : glyphs) {
+        glyphs.Each([&](const WordGlyph& glyph) {
             const int character = first + glyph.cluster;
             if (character != cluster) {
                 cluster = character;
@@ -221,7 +225,7 @@ private:
             pen += glyph.advance;
             shaped.advances[static_cast<std::size_t>(character)] +=
                 static_cast<float>(glyph.advance) * perUnit;
-        }
+        });
     }
 
     Font& font;
@@ -234,10 +238,11 @@ private:
     struct Space {
         FontFace* face = nullptr;
         hb_script_t script = HB_SCRIPT_COMMON;
-        const std::vector<WordGlyph>* glyphs = nullptr;
+        ShapedWord glyphs;
     };
     std::array<Space, 4> spaces;
     int spaceCount = 0;
+    std::vector<WordGlyph> wordGlyphs;
 };
 
 }  // namespace
