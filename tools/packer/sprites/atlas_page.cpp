@@ -27,6 +27,32 @@ constexpr int kLongestSide = 4096;
 // Starting the renderer costs as much as a dozen icons, while each of its layers costs the whole strip.
 constexpr int kStripWidth = 1536;
 
+constexpr int kBytesAPixel = 4;
+
+struct Decoded {
+    std::unique_ptr<stbi_uc, void (*)(void*)> pixels{nullptr, stbi_image_free};
+    int width = 0;
+    int height = 0;
+};
+
+// Empty pixels when the bytes are no picture.
+Decoded DecodeRgba(const std::string& png) {
+    Decoded decoded;
+    decoded.pixels.reset(stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(png.data()),
+                                               static_cast<int>(png.size()), &decoded.width, &decoded.height,
+                                               nullptr, STBI_rgb_alpha));
+    return decoded;
+}
+
+std::string EncodePng(const void* rows, int width, int height) {
+    std::string png;
+    const auto append = [](void* target, void* bytes, int size) {
+        static_cast<std::string*>(target)->append(static_cast<const char*>(bytes), static_cast<size_t>(size));
+    };
+    stbi_write_png_to_func(append, &png, width, height, STBI_rgb_alpha, rows, width * kBytesAPixel);
+    return png;
+}
+
 bool TryToPlace(const std::vector<Drawing>& drawings, int width, int height, AtlasPage& page) {
     std::vector<stbrp_rect> rects(drawings.size());
     for (size_t index = 0; index < drawings.size(); ++index) {
@@ -109,20 +135,14 @@ void CopyWithMargin(const Drawing& drawing, const Pixel* source, int sourceWidth
 
 void PaintStrip(std::span<const Drawing> strip, const AtlasPage::Place* places, const Path& cache,
                 Pixel* canvas, int canvasWidth) {
-    const std::string png = RenderStrip(strip, cache);
-    int width = 0;
-    int height = 0;
-    const std::unique_ptr<void, void (*)(void*)> decoded(
-        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(png.data()), static_cast<int>(png.size()),
-                              &width, &height, nullptr, STBI_rgb_alpha),
-        stbi_image_free);
-    if (!decoded) {
+    const Decoded decoded = DecodeRgba(RenderStrip(strip, cache));
+    if (!decoded.pixels) {
         throw SourceError(strip.front().file, strip.front().line, "was not rendered to a readable picture");
     }
-    const auto* source = static_cast<const Pixel*>(decoded.get());
+    const auto* source = reinterpret_cast<const Pixel*>(decoded.pixels.get());
     for (size_t index = 0; index < strip.size(); ++index) {
         Pixel* target = canvas + places[index].y * canvasWidth + places[index].x;
-        CopyWithMargin(strip[index], source, width, target, canvasWidth);
+        CopyWithMargin(strip[index], source, decoded.width, target, canvasWidth);
         source += strip[index].width;
     }
 }
@@ -134,12 +154,7 @@ std::string Paint(const std::vector<Drawing>& drawings, const AtlasPage& page, c
         const AtlasPage::Place* places = page.places.data() + (strips[index].data() - drawings.data());
         PaintStrip(strips[index], places, cache, reinterpret_cast<Pixel*>(canvas.data()), page.width);
     });
-    std::string png;
-    const auto append = [](void* target, void* bytes, int size) {
-        static_cast<std::string*>(target)->append(static_cast<const char*>(bytes), static_cast<size_t>(size));
-    };
-    stbi_write_png_to_func(append, &png, page.width, page.height, STBI_rgb_alpha, canvas.data(), 0);
-    return png;
+    return EncodePng(canvas.data(), page.width, page.height);
 }
 
 // A page of at least twice this many pixels is cut into bands of about this many, so that the client unpacks
@@ -165,13 +180,8 @@ std::vector<std::string> CutIntoBands(const AtlasPage& page, std::string png) {
     if (heights.size() == 1) {
         return {std::move(png)};
     }
-    int width = 0;
-    int height = 0;
-    const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
-        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(png.data()), static_cast<int>(png.size()),
-                              &width, &height, nullptr, STBI_rgb_alpha),
-        stbi_image_free);
-    if (!decoded || width != page.width || height != page.height) {
+    const Decoded decoded = DecodeRgba(png);
+    if (!decoded.pixels || decoded.width != page.width || decoded.height != page.height) {
         throw std::runtime_error("an atlas page could not be read back to be cut into bands");
     }
     std::vector<int> firstRows{0};
@@ -180,12 +190,8 @@ std::vector<std::string> CutIntoBands(const AtlasPage& page, std::string png) {
     }
     std::vector<std::string> bands(heights.size());
     ForEachInParallel(bands.size(), [&](size_t index) {
-        const auto append = [](void* target, void* bytes, int size) {
-            static_cast<std::string*>(target)->append(static_cast<const char*>(bytes),
-                                                      static_cast<size_t>(size));
-        };
-        const stbi_uc* rows = decoded.get() + size_t{4} * width * firstRows[index];
-        stbi_write_png_to_func(append, &bands[index], width, heights[index], STBI_rgb_alpha, rows, width * 4);
+        const stbi_uc* rows = decoded.pixels.get() + size_t{kBytesAPixel} * page.width * firstRows[index];
+        bands[index] = EncodePng(rows, page.width, heights[index]);
     });
     return bands;
 }
