@@ -48,16 +48,30 @@ def salvaged_runs(text):
         yield run
 
 
+def with_figures(run):
+    if "cpu_time" in run:
+        run["ms"] = run["cpu_time"] * MILLISECONDS[run["time_unit"]]
+    if run.get("bytes_per_second"):
+        run["ms per MB"] = 1e9 / run["bytes_per_second"]
+    return run
+
+
 def read_runs(results):
+    """Each benchmark's run: the median of one run several times, the failure of any that failed."""
     runs = {}
+    medians = {}
     for path in sorted(results.glob("*.json")):
         for run in read_json_runs(path):
-            if run.get("run_type", "iteration") == "iteration":
-                if "cpu_time" in run:
-                    run["ms"] = run["cpu_time"] * MILLISECONDS[run["time_unit"]]
-                if run.get("bytes_per_second"):
-                    run["ms per MB"] = 1e9 / run["bytes_per_second"]
-                runs[plain_name(run["name"])] = run
+            kind = run.get("run_type", "iteration")
+            if kind == "iteration":
+                name = plain_name(run["name"])
+                if not runs.get(name, {}).get("error_occurred"):
+                    runs[name] = with_figures(run)
+            elif kind == "aggregate" and run.get("aggregate_name") == "median":
+                medians[plain_name(run["run_name"])] = with_figures(run)
+    for name, median in medians.items():
+        if not runs.get(name, {}).get("error_occurred"):
+            runs[name] = median
     return runs
 
 

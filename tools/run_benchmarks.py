@@ -1,26 +1,37 @@
 #!/usr/bin/env python3
-"""run_benchmarks.py FILTER RESULTS PROGRAM...: runs each program's benchmarks that match FILTER.
+"""run_benchmarks.py FILTER RESULTS TARGETS PROGRAM...: runs each program's benchmarks that match FILTER.
 
 Writes into the folder RESULTS, for each program, what it was asked to run (NAME.list), what each of its
 benchmarks measured (NAME.N.json) and, when one stopped short, why (NAME.stopped). Each benchmark runs in a
 process of its own, so that what one leaves behind (a window opened to draw as in play, pictures loaded, a
 crash) changes no other's figure, and a filtered run measures what a run of everything does.
+
+A target of TARGETS that sets one benchmark against another (its baseline) has the two run in one process,
+each several times in a shuffled order, and judged by their medians: run minutes apart, they would be measured
+at two speeds of a shared machine, which swings by more than such a target allows.
 """
 import subprocess
 import sys
 from pathlib import Path
 
-from bench_report import read_json_runs
+from bench_report import plain_name, read_json_runs, read_targets
 
 # Longer than the slowest program takes on a loaded machine; past it, the program is taken to hang.
 LONGEST_RUN_SECONDS = 45 * 60
+
+# Enough for a median that one slow spell of the machine does not move.
+PAIRED_REPETITIONS = 7
 
 # std::regex's extended grammar, which the benchmark library's filter uses.
 REGEX_SPECIALS = set("\\.[](){}*+?|^$")
 
 
-def exact_filter(name):
-    return "^" + "".join("\\" + each if each in REGEX_SPECIALS else each for each in name) + "$"
+def escaped(name):
+    return "".join("\\" + each if each in REGEX_SPECIALS else each for each in name)
+
+
+def exact_filter(*names):
+    return "^(" + "|".join(escaped(name) for name in names) + ")$"
 
 
 def listed(program, benchmark_filter):
@@ -29,10 +40,10 @@ def listed(program, benchmark_filter):
     return result.stdout.split()
 
 
-def run(program, benchmark_filter, out):
+def run(program, benchmark_filter, out, options=()):
     """Why the program stopped short, or None."""
     print(f"\033[1m== {Path(program).name}\033[0m", flush=True)
-    command = [program, f"--benchmark_filter={benchmark_filter}", f"--benchmark_out={out}"]
+    command = [program, f"--benchmark_filter={benchmark_filter}", f"--benchmark_out={out}", *options]
     try:
         status = subprocess.run(command, check=False, timeout=LONGEST_RUN_SECONDS).returncode
     except subprocess.TimeoutExpired:
@@ -45,21 +56,47 @@ def note_stop(results, name, why):
         notes.write(why + "\n")
 
 
-def run_program(program, benchmark_filter, results):
+def baselines_of(targets_path):
+    """Each benchmark that a target sets against another, with that other."""
+    return {name: baseline for name, _figure, _limit, *rest in read_targets(targets_path) for baseline in rest}
+
+
+def batches(planned, baselines):
+    """The planned benchmarks in the groups that share a process: a benchmark with its baseline, when both
+    are planned; every other one alone."""
+    by_plain_name = {plain_name(each): each for each in planned}
+    partner = {}
+    for name, baseline in baselines.items():
+        if name in by_plain_name and baseline in by_plain_name:
+            partner[by_plain_name[name]] = by_plain_name[baseline]
+            partner[by_plain_name[baseline]] = by_plain_name[name]
+    done = set()
+    for each in planned:
+        if each in done:
+            continue
+        batch = [each, partner[each]] if each in partner else [each]
+        done.update(batch)
+        yield batch
+
+
+def run_program(program, benchmark_filter, results, baselines):
     name = Path(program).name
     planned = listed(program, benchmark_filter)
     if not planned:
         return
     (results / f"{name}.list").write_text("\n".join(planned) + "\n")
-    for number, benchmark in enumerate(planned, start=1):
-        stop = run(program, exact_filter(benchmark), results / f"{name}.{number}.json")
+    for number, batch in enumerate(batches(planned, baselines), start=1):
+        options = [] if len(batch) == 1 else [f"--benchmark_repetitions={PAIRED_REPETITIONS}",
+                                              "--benchmark_enable_random_interleaving=true"]
+        stop = run(program, exact_filter(*batch), results / f"{name}.{number}.json", options)
         if stop is not None:
-            note_stop(results, name, f"{benchmark} {stop}")
+            note_stop(results, name, f"{' and '.join(batch)} {stop}")
 
 
-def main(benchmark_filter, results, *programs):
+def main(benchmark_filter, results, targets_path, *programs):
+    baselines = baselines_of(targets_path)
     for program in programs:
-        run_program(program, benchmark_filter, Path(results))
+        run_program(program, benchmark_filter, Path(results), baselines)
     return 0
 
 

@@ -80,6 +80,22 @@ class Report(unittest.TestCase):
         self.assertEqual(status, 1)
         self.assertIn("Lean allocations: DID NOT RUN Lean", out)
 
+    def test_a_benchmark_run_again_and_again_is_judged_by_its_median_unless_one_run_failed(self):
+        repeated = [run_record("Ratio/Big", ms) for ms in (1.0, 9.0, 1.2)]
+        median = {**run_record("Ratio/Big_median", 1.2), "run_type": "aggregate", "aggregate_name": "median",
+                  "run_name": "Ratio/Big"}
+        failed = {**run_record("Ratio/Big", 1.0), "error_occurred": True, "error_message": "no login"}
+        cases = [
+            ("the median", [*repeated, median], 0, "1.20"),
+            ("a failed run", [repeated[0], failed, repeated[2], median], 1, "FAILED Ratio/Big: no login"),
+        ]
+        for case, runs, status, shown in cases:
+            with self.subTest(case):
+                self.give("a_bench", [run_record("Fast", 1.0), run_record("Lean", 3.0, allocations=0)])
+                self.give("b_bench", [*runs, run_record("Ratio/Small", 1.0)], listed=["Ratio/Big", "Ratio/Small"])
+                self.assertEqual(self.report("--every")[0], status)
+                self.assertIn(shown, self.report("--every")[1])
+
     def test_an_unfinished_file_keeps_its_finished_runs_and_the_stop_is_named(self):
         self.give_all_held()
         whole = json.dumps({"context": {}, "benchmarks": [run_record("Fast", 9.0), run_record("Lean", 1)]})
@@ -95,7 +111,7 @@ class Report(unittest.TestCase):
 FAKE_PROGRAM = """\
     #!/usr/bin/env python3
     import json, os, re, sys
-    names = ["First", "Crash", "Last/iterations:5"]
+    names = ["First", "Crash", "Last/iterations:5", "Pair/Small", "Pair/Big"]
     arguments = dict(argument.split("=", 1) for argument in sys.argv[1:] if "=" in argument)
     chosen = [name for name in names if re.search(arguments["--benchmark_filter"], name)]
     if "--benchmark_list_tests" in sys.argv:
@@ -106,40 +122,56 @@ FAKE_PROGRAM = """\
         if name == "Crash":
             os.abort()
         runs.append({"name": name, "run_type": "iteration", "cpu_time": 1, "time_unit": "ms",
-                     "process": os.getpid()})
+                     "process": os.getpid(), "arguments": sys.argv[1:]})
         with open(arguments["--benchmark_out"], "w") as out:
             json.dump({"benchmarks": runs}, out)
 """
 
 
 def fake_program():
-    """The fake program and an empty folder for its results."""
+    """The fake program, its targets and an empty folder for its results."""
     folder = Path(tempfile.mkdtemp())
     program = folder / "fake_bench"
     program.write_text(textwrap.dedent(FAKE_PROGRAM))
     program.chmod(program.stat().st_mode | stat.S_IXUSR)
+    targets = folder / "targets.tsv"
+    targets.write_text("# benchmark\tfigure\tat most\tbaseline\nFirst\tms\t2\nPair/Big\tms\t1.25\tPair/Small\n")
     results = folder / "results"
     results.mkdir()
-    return program, results
+    return program, targets, results
+
+
+def runs_of(results):
+    return [run for path in results.glob("*.json") for run in bench_report.read_json_runs(path)]
 
 
 class Runner(unittest.TestCase):
     def test_a_crash_costs_only_the_benchmark_that_crashed(self):
-        program, results = fake_program()
+        program, targets, results = fake_program()
         with contextlib.redirect_stdout(io.StringIO()), open(os.devnull, "w") as quiet:
             with contextlib.redirect_stderr(quiet):
-                run_benchmarks.main(".", results, str(program))
+                run_benchmarks.main("First|Crash|Last", results, targets, str(program))
         self.assertEqual(set(bench_report.read_runs(results)), {"First", "Last"})
         stops = (results / "fake_bench.stopped").read_text()
         self.assertIn("Crash exited with", stops)
         self.assertNotIn("First exited", stops)
 
     def test_each_benchmark_runs_in_a_process_of_its_own(self):
-        program, results = fake_program()
+        program, targets, results = fake_program()
         with contextlib.redirect_stdout(io.StringIO()):
-            run_benchmarks.main("First|Last", results, str(program))
-        runs = [run for path in results.glob("*.json") for run in bench_report.read_json_runs(path)]
-        self.assertEqual(len({run["process"] for run in runs}), 2)
+            run_benchmarks.main("First|Last", results, targets, str(program))
+        self.assertEqual(len({run["process"] for run in runs_of(results)}), 2)
+
+    def test_a_benchmark_and_its_baseline_share_a_process_and_run_shuffled_again_and_again(self):
+        program, targets, results = fake_program()
+        with contextlib.redirect_stdout(io.StringIO()):
+            run_benchmarks.main(".", results, targets, str(program))
+        pair = [run for run in runs_of(results) if run["name"].startswith("Pair/")]
+        self.assertEqual({run["name"] for run in pair}, {"Pair/Big", "Pair/Small"})
+        self.assertEqual(len({run["process"] for run in pair}), 1)
+        self.assertIn("--benchmark_enable_random_interleaving=true", pair[0]["arguments"])
+        alone = [run for run in runs_of(results) if run["name"] == "First"]
+        self.assertFalse(any("repetitions" in argument for argument in alone[0]["arguments"]))
 
 
 if __name__ == "__main__":
