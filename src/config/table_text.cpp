@@ -27,6 +27,10 @@ std::size_t CountLines(std::string_view text) {
     return lines;
 }
 
+std::string_view FirstCell(std::string_view line) {
+    return StringTool::TrimWhiteSpace(line.substr(0, line.find('\t')));
+}
+
 }  // namespace
 
 std::optional<std::string_view> TableRow::Cell(std::string_view column) const {
@@ -55,15 +59,19 @@ TableText::TableText(std::string_view text, std::string_view name) : name(name) 
         if (StringTool::TrimWhiteSpace(line).empty()) {
             continue;
         }
-        if (!CutCells(line)) {
+        // Nearly every row has the header's number of cells, and then only its key is needed here: its cells
+        // are cut when it is read. Any other row is cut now, to drop stray tabs or to end the table.
+        const bool fits = static_cast<std::size_t>(std::ranges::count(line, '\t')) + 1 == width;
+        if (!fits && !CutCells(line)) {
             Log::Error("{0}:{1}: the row has {2} cells and the header {3}; the table ends here", name,
                        lineNumber, cells.size(), width);
             return;
         }
-        if (firstCells.insert(cells.front()).second) {
+        const std::string_view key = fits ? FirstCell(line) : cells.front();
+        if (firstCells.insert(key).second) {
             rows.push_back({this, line, lineNumber});
         } else {
-            Log::Error("[ArgumentException]:same key is {0}   {1}", cells.front(), name);
+            Log::Error("[ArgumentException]:same key is {0}   {1}", key, name);
         }
     }
 }

@@ -48,6 +48,9 @@ TEST(TableReader, FaultsNameTheTableAndTheLine) {
     EXPECT_EQ(ExpectError("Sample:4: the row has 1 cells"), 1);
     EXPECT_EQ(Loaded("\nID\tName\n5\tA\n5\tB\n6\tC\n"), "5=A;6=C;");
     EXPECT_EQ(ExpectError("[ArgumentException]:same key is 5   Sample"), 1);
+    // A row with stray tabs is cut when it is met, a well-formed one when it is read: both keys are trimmed.
+    EXPECT_EQ(Loaded("\nID\tName\n 8\tA\t\n8 \tB\n"), "8=A;");
+    EXPECT_EQ(ExpectError("[ArgumentException]:same key is 8   Sample"), 1);
     EXPECT_EQ(Loaded("\nID\tName\n-1\tA\nabc\tB\n\tC\n7\tD\n"), "7=D;");
     EXPECT_EQ(ExpectError("the row is left out"), 3);
 }
