@@ -19,8 +19,8 @@ from bench_report import plain_name, read_json_runs, read_targets
 # Longer than the slowest program takes on a loaded machine; past it, the program is taken to hang.
 LONGEST_RUN_SECONDS = 45 * 60
 
-# Enough for a median that one slow spell of the machine does not move.
-PAIRED_REPETITIONS = 7
+# Enough for a median that a slow spell of the machine, which can last seconds, does not move.
+PAIRED_REPETITIONS = 15
 
 # std::regex's extended grammar, which the benchmark library's filter uses.
 REGEX_SPECIALS = set("\\.[](){}*+?|^$")
