@@ -192,9 +192,10 @@ private:
         if (!primitive.attributes.contains("POSITION")) {
             throw Error("A mesh has no positions");
         }
-        std::vector<MeshVertex> vertices;
-        for (const Vec4& position : gltf::ReadVectors(model, primitive.attributes.at("POSITION"))) {
-            vertices.emplace_back().position = Vec3(position * kMirror);
+        const std::vector<Vec4> positions = gltf::ReadVectors(model, primitive.attributes.at("POSITION"));
+        std::vector<MeshVertex> vertices(positions.size());
+        for (std::size_t index = 0; index < positions.size(); ++index) {
+            vertices[index].position = Vec3(positions[index] * kMirror);
         }
         const auto fill = [&](const std::string& attribute, void (*set)(MeshVertex&, Vec4)) {
             if (!primitive.attributes.contains(attribute)) {
@@ -237,6 +238,13 @@ private:
             SmoothNormals(vertices, indices);
         }
         data.subMeshes.push_back({static_cast<int>(data.indices.size()), static_cast<int>(indices.size())});
+        // A mesh of one primitive, the usual one, takes its vertices and indices whole.
+        if (data.vertices.empty() && data.indices.empty()) {
+            data.indices = std::move(indices);
+            data.vertices = std::move(vertices);
+            return;
+        }
+        data.indices.reserve(data.indices.size() + indices.size());
         for (const std::uint32_t index : indices) {
             data.indices.push_back(index + data.vertices.size());
         }
