@@ -7,6 +7,7 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <map>
 #include <numeric>
+#include <optional>
 
 #include "engine/anim/animator.h"
 #include "engine/io/asset_ahead.h"
@@ -197,7 +198,7 @@ private:
         for (std::size_t index = 0; index < positions.size(); ++index) {
             vertices[index].position = Vec3(positions[index] * kMirror);
         }
-        const auto fill = [&](const std::string& attribute, void (*set)(MeshVertex&, Vec4)) {
+        const auto fill = [&](const std::string& attribute, auto set) {
             if (!primitive.attributes.contains(attribute)) {
                 return;
             }
@@ -211,8 +212,13 @@ private:
         };
         fill("NORMAL", [](MeshVertex& vertex, Vec4 value) { vertex.normal = Vec3(value * kMirror); });
         fill("TEXCOORD_0", [](MeshVertex& vertex, Vec4 value) { vertex.uv = {value.x, 1 - value.y}; });
-        fill("COLOR_0", [](MeshVertex& vertex, Vec4 value) {
-            vertex.color = ToBytes(glm::round(Encoded(value) * 255.0F));
+        // Neighbouring vertices mostly share a colour, and encoding one takes three powers.
+        std::optional<std::pair<Vec4, MeshVertex::Bytes>> lastColor;
+        fill("COLOR_0", [&lastColor](MeshVertex& vertex, Vec4 value) {
+            if (!lastColor || lastColor->first != value) {
+                lastColor.emplace(value, ToBytes(glm::round(Encoded(value) * 255.0F)));
+            }
+            vertex.color = lastColor->second;
         });
         fill("JOINTS_0", [](MeshVertex& vertex, Vec4 value) { vertex.joints = ToBytes(value); });
         fill("WEIGHTS_0", [](MeshVertex& vertex, Vec4 value) { vertex.weights = value; });
