@@ -2,6 +2,7 @@
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <sys/stat.h>
 #include <zlib.h>
 
 #include <filesystem>
@@ -79,10 +80,13 @@ AssetBundle::Files ReadEntries(archive* zip, std::size_t bundleSize) {
     return files;
 }
 
+// Asked before every read of a bundle's file, so without making a path of it.
 std::optional<std::size_t> FileSize(const std::string& path) {
-    std::error_code missing;
-    const std::uintmax_t size = std::filesystem::file_size(path, missing);
-    return missing ? std::nullopt : std::optional<std::size_t>(size);
+    struct stat status{};
+    if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(status.st_size);
 }
 
 Reader OpenFile(const std::string& path, std::size_t block) {

@@ -20,31 +20,26 @@ double Load(const unsigned char* bytes, bool normalized) {
     return normalized ? std::max(static_cast<double>(value) / std::numeric_limits<T>::max(), -1.0) : value;
 }
 
-double LoadNumber(const unsigned char* bytes, const tinygltf::Accessor& accessor) {
-    switch (accessor.componentType) {
-        case TINYGLTF_COMPONENT_TYPE_BYTE:
-            return Load<std::int8_t>(bytes, accessor.normalized);
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
-            return Load<std::uint8_t>(bytes, accessor.normalized);
-        case TINYGLTF_COMPONENT_TYPE_SHORT:
-            return Load<std::int16_t>(bytes, accessor.normalized);
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
-            return Load<std::uint16_t>(bytes, accessor.normalized);
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
-            return Load<std::uint32_t>(bytes, false);
-        case TINYGLTF_COMPONENT_TYPE_FLOAT:
-            return Load<float>(bytes, false);
-        default:
-            throw Error("An accessor has an unknown type of number");
-    }
-}
-
 struct Numbers {
     std::size_t Count() const { return values.size() / width; }
 
     int width = 1;
     std::vector<double> values;
 };
+
+template <class T>
+void AppendEach(Numbers& numbers, const unsigned char* first, const tinygltf::Accessor& accessor,
+                std::size_t stride, bool normalized, int index) {
+    for (std::size_t element = 0; element < accessor.count; ++element) {
+        const unsigned char* start = first + element * stride;
+        for (int component = 0; component < numbers.width; ++component) {
+            numbers.values.push_back(Load<T>(start + component * sizeof(T), normalized));
+            if (!std::isfinite(numbers.values.back())) {
+                throw Error(Format("Accessor {0} holds a number that is not finite", index));
+            }
+        }
+    }
+}
 
 Numbers ReadNumbers(const tinygltf::Model& model, int index, int fewest, int most) {
     const tinygltf::Accessor& accessor = At(model.accessors, index, "accessor");
@@ -62,14 +57,31 @@ Numbers ReadNumbers(const tinygltf::Model& model, int index, int fewest, int mos
     }
     Numbers numbers{width, {}};
     numbers.values.reserve(accessor.count * width);
-    for (std::size_t element = 0; element < accessor.count; ++element) {
-        const unsigned char* start = bytes.data() + accessor.byteOffset + element * stride;
-        for (int component = 0; component < width; ++component) {
-            numbers.values.push_back(LoadNumber(start + component * numberBytes, accessor));
-            if (!std::isfinite(numbers.values.back())) {
-                throw Error(Format("Accessor {0} holds a number that is not finite", index));
+    const unsigned char* first = bytes.data() + accessor.byteOffset;
+    // The type is the accessor's, so it is told apart once rather than for every number.
+    switch (accessor.componentType) {
+        case TINYGLTF_COMPONENT_TYPE_BYTE:
+            AppendEach<std::int8_t>(numbers, first, accessor, stride, accessor.normalized, index);
+            break;
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+            AppendEach<std::uint8_t>(numbers, first, accessor, stride, accessor.normalized, index);
+            break;
+        case TINYGLTF_COMPONENT_TYPE_SHORT:
+            AppendEach<std::int16_t>(numbers, first, accessor, stride, accessor.normalized, index);
+            break;
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
+            AppendEach<std::uint16_t>(numbers, first, accessor, stride, accessor.normalized, index);
+            break;
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
+            AppendEach<std::uint32_t>(numbers, first, accessor, stride, false, index);
+            break;
+        case TINYGLTF_COMPONENT_TYPE_FLOAT:
+            AppendEach<float>(numbers, first, accessor, stride, false, index);
+            break;
+        default:
+            if (accessor.count > 0) {
+                throw Error("An accessor has an unknown type of number");
             }
-        }
     }
     return numbers;
 }

@@ -7,6 +7,7 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <map>
 #include <numeric>
+#include <optional>
 
 #include "engine/anim/animator.h"
 #include "engine/io/asset_ahead.h"
@@ -192,11 +193,12 @@ private:
         if (!primitive.attributes.contains("POSITION")) {
             throw Error("A mesh has no positions");
         }
-        std::vector<MeshVertex> vertices;
-        for (const Vec4& position : gltf::ReadVectors(model, primitive.attributes.at("POSITION"))) {
-            vertices.emplace_back().position = Vec3(position * kMirror);
+        const std::vector<Vec4> positions = gltf::ReadVectors(model, primitive.attributes.at("POSITION"));
+        std::vector<MeshVertex> vertices(positions.size());
+        for (std::size_t index = 0; index < positions.size(); ++index) {
+            vertices[index].position = Vec3(positions[index] * kMirror);
         }
-        const auto fill = [&](const std::string& attribute, void (*set)(MeshVertex&, Vec4)) {
+        const auto fill = [&](const std::string& attribute, auto set) {
             if (!primitive.attributes.contains(attribute)) {
                 return;
             }
@@ -210,8 +212,13 @@ private:
         };
         fill("NORMAL", [](MeshVertex& vertex, Vec4 value) { vertex.normal = Vec3(value * kMirror); });
         fill("TEXCOORD_0", [](MeshVertex& vertex, Vec4 value) { vertex.uv = {value.x, 1 - value.y}; });
-        fill("COLOR_0", [](MeshVertex& vertex, Vec4 value) {
-            vertex.color = ToBytes(glm::round(Encoded(value) * 255.0F));
+        // Neighbouring vertices mostly share a colour, and encoding one takes three powers.
+        std::optional<std::pair<Vec4, MeshVertex::Bytes>> lastColor;
+        fill("COLOR_0", [&lastColor](MeshVertex& vertex, Vec4 value) {
+            if (!lastColor || lastColor->first != value) {
+                lastColor.emplace(value, ToBytes(glm::round(Encoded(value) * 255.0F)));
+            }
+            vertex.color = lastColor->second;
         });
         fill("JOINTS_0", [](MeshVertex& vertex, Vec4 value) { vertex.joints = ToBytes(value); });
         fill("WEIGHTS_0", [](MeshVertex& vertex, Vec4 value) { vertex.weights = value; });
@@ -237,6 +244,13 @@ private:
             SmoothNormals(vertices, indices);
         }
         data.subMeshes.push_back({static_cast<int>(data.indices.size()), static_cast<int>(indices.size())});
+        // A mesh of one primitive, the usual one, takes its vertices and indices whole.
+        if (data.vertices.empty() && data.indices.empty()) {
+            data.indices = std::move(indices);
+            data.vertices = std::move(vertices);
+            return;
+        }
+        data.indices.reserve(data.indices.size() + indices.size());
         for (const std::uint32_t index : indices) {
             data.indices.push_back(index + data.vertices.size());
         }

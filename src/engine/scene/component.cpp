@@ -1,6 +1,8 @@
 #include "engine/scene/component.h"
 
-#include <map>
+#include <functional>
+#include <string>
+#include <unordered_map>
 
 #include "engine/base/log.h"
 #include "engine/scene/fields.h"
@@ -10,8 +12,14 @@
 namespace wm {
 namespace {
 
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
+// Looked up by name for every element of every layout, so hashed rather than ordered.
 auto& Registry() {
-    static std::map<std::string, const ComponentType*, std::less<>> types;
+    static std::unordered_map<std::string, const ComponentType*, NameHash, std::equal_to<>> types;
     return types;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/scene/fields.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/base/format.h"
@@ -9,14 +10,26 @@
 namespace wm {
 namespace {
 
-// Numbers that are left out are zero.
+// Numbers that are left out are zero. The words are read where they stand, as a layout gives positions and
+// sizes by the thousand.
 Vec4 ParseNumbers(std::string_view text, int fewest, int most) {
-    const List<std::string> words = SplitNonEmpty(text);
-    if (words.Count() < fewest || words.Count() > most) {
+    constexpr std::string_view kSpaces = " \t\r\n";
+    std::array<std::string_view, Vec4::length()> words;
+    int count = 0;
+    for (std::size_t start = text.find_first_not_of(kSpaces); start != text.npos;
+         start = text.find_first_not_of(kSpaces, start)) {
+        const std::size_t end = std::min(text.find_first_of(kSpaces, start), text.size());
+        if (count < Vec4::length()) {
+            words[count] = text.substr(start, end - start);
+        }
+        ++count;
+        start = end;
+    }
+    if (count < fewest || count > most) {
         throw Error(Format("\"{0}\" is not a vector of {1} numbers", text, most));
     }
     Vec4 numbers;
-    for (int index = 0; index < words.Count(); ++index) {
+    for (int index = 0; index < count; ++index) {
         numbers[index] = Parse<float>(words[index]);
         if (!std::isfinite(numbers[index])) {
             throw Error(Format("\"{0}\" is not finite", text));

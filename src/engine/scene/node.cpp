@@ -76,7 +76,18 @@ Handle<Node> Node::FindInScenes(std::string_view path) {
 Handle<Node> Node::Clone(Handle<Node> newParent) const {
     // Built as a template, so that nothing wakes before every field is in place.
     const Ref<Node> copy = CreateTemplate(name);
+    // Room for the whole tree at once, as a window's layout has a few thousand nodes and components.
+    const auto countParts = [](const auto& self, const Node& node) -> std::size_t {
+        std::size_t parts = 1 + node.components.size();
+        for (const auto& child : node.children) {
+            parts += self(self, *child);
+        }
+        return parts;
+    };
+    const std::size_t parts = countParts(countParts, *this);
     Copies copies;
+    copies.map.reserve(parts);
+    copies.components.reserve(parts);
     CopyTree(*copy, copies);
     for (const auto& [original, duplicate] : copies.components) {
         CopyFields(*original, *duplicate, copies.map);

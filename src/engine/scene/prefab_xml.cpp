@@ -30,24 +30,26 @@ T Parsed(std::string_view text) {
     return value;
 }
 
-Vec3 ParseScale(const std::string& text) {
+Vec3 ParseScale(std::string_view text) {
     switch (SplitNonEmpty(text).Count()) {
         case 1:
-            return Parsed<Vec3>(Join({text, text, text}, " "));
+            return Parsed<Vec3>(Join({std::string(text), std::string(text), std::string(text)}, " "));
         case 2:
-            return Parsed<Vec3>(text + " 1");
+            return Parsed<Vec3>(std::string(text) + " 1");
         default:
             return Parsed<Vec3>(text);
     }
 }
 
-bool SetNodeAttribute(Node& node, std::string_view name, const std::string& text) {
+// Asked of every attribute, most of which are fields: the value is copied only for a node's own.
+bool SetNodeAttribute(Node& node, std::string_view name, std::string_view text) {
     if (name == "name") {
-        node.SetName(text);
+        node.SetName(std::string(text));
     } else if (name == "at") {
         node.SetLocalPosition(Parsed<Vec3>(text));
     } else if (name == "rotate") {
-        node.SetLocalEulerAngles(Parsed<Vec3>(SplitNonEmpty(text).Count() == 1 ? "0 0 " + text : text));
+        node.SetLocalEulerAngles(
+            Parsed<Vec3>(SplitNonEmpty(text).Count() == 1 ? "0 0 " + std::string(text) : std::string(text)));
     } else if (name == "scale") {
         node.SetLocalScale(ParseScale(text));
     } else if (name == "active") {
@@ -55,7 +57,7 @@ bool SetNodeAttribute(Node& node, std::string_view name, const std::string& text
     } else if (name == "layer") {
         node.SetLayerRecursively(TryParse<int>(text).value_or(Layers::FromName(text)));
     } else if (name == "tag") {
-        node.SetTag(text);
+        node.SetTag(std::string(text));
     } else {
         return false;
     }
@@ -88,7 +90,7 @@ bool HasField(Component& component, std::string_view name) {
 }
 
 // `present` holds the node's components, gathered once for all of an element's attributes.
-Component& OwnerOfField(Node& node, const std::string& name, List<Handle<Component>>& present) {
+Component& OwnerOfField(Node& node, std::string_view name, List<Handle<Component>>& present) {
     if (present.empty()) {
         present = node.GetAll<Component>();
     }
@@ -97,7 +99,7 @@ Component& OwnerOfField(Node& node, const std::string& name, List<Handle<Compone
             return *component;
         }
     }
-    if (const std::string* implied = ImpliedComponents().Find(name)) {
+    if (const std::string* implied = ImpliedComponents().Find(std::string(name))) {
         present.clear();
         return GetOrAdd(node, *implied);
     }
@@ -132,12 +134,13 @@ private:
         Handle<Component> component;
     };
 
+    // The subject is a name from the document, measured only when it is needed for an error.
     template <class F>
-    static void Located(pugi::xml_node element, std::string_view subject, F action) {
+    static void Located(pugi::xml_node element, const char* subject, F action) {
         try {
             action();
         } catch (const Error& error) {
-            ThrowAt(element, Format("{0}: {1}", subject, error.what()));
+            ThrowAt(element, Format("{0}: {1}", std::string_view(subject), error.what()));
         }
     }
 
@@ -174,15 +177,14 @@ private:
     }
 
     // Returns the element's own component, if it has one.
-    static Component* AddComponents(pugi::xml_node element, Node& node) {
-        const std::string kind = element.name();
+    static Component* AddComponents(pugi::xml_node element, std::string_view kind, Node& node) {
         if (kind == "With") {
             return &GetOrAdd(node, element.attribute("class").value());
         }
         if (!KeyAttribute(kind).empty()) {
             return nullptr;
         }
-        const List<std::string>* classes = Elements().Find(kind);
+        const List<std::string>* classes = Elements().Find(std::string(kind));
         if (!classes) {
             return &GetOrAdd(node, kind);
         }
@@ -193,15 +195,15 @@ private:
         return own;
     }
 
-    void TakeAttribute(pugi::xml_node element, pugi::xml_attribute attribute, Node& node, Component* own,
-                       List<Handle<Component>>& present) {
-        const std::string name = attribute.name();
-        if (name == kSourceAttribute || name == KeyAttribute(element.name())) {
+    void TakeAttribute(pugi::xml_node element, std::string_view kind, pugi::xml_attribute attribute,
+                       Node& node, Component* own, List<Handle<Component>>& present) {
+        const std::string_view name = attribute.name();
+        if (name == kSourceAttribute || name == KeyAttribute(kind)) {
             return;
         }
         if (own && name == "enabled") {
             own->SetEnabled(Parsed<bool>(attribute.value()));
-        } else if (std::string_view(element.name()) == "With") {
+        } else if (kind == "With") {
             assignments.push_back({element, attribute, own});
         } else if (!SetNodeAttribute(node, name, attribute.value())) {
             assignments.push_back({element, attribute, &OwnerOfField(node, name, present)});
@@ -209,12 +211,13 @@ private:
     }
 
     void Fill(pugi::xml_node element, Node& node) {
+        const std::string_view kind = element.name();
         Component* own = nullptr;
-        Located(element, element.name(), [&] { own = AddComponents(element, node); });
+        Located(element, element.name(), [&] { own = AddComponents(element, kind, node); });
         List<Handle<Component>> present;
         for (const pugi::xml_attribute attribute : element.attributes()) {
             Located(element, attribute.name(),
-                    [&] { TakeAttribute(element, attribute, node, own, present); });
+                    [&] { TakeAttribute(element, kind, attribute, node, own, present); });
         }
         for (const pugi::xml_node child : element.children()) {
             Node* childNode = nullptr;

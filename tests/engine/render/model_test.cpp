@@ -35,6 +35,13 @@ public:
         json["buffers"][0]["byteLength"] = data.size();
     }
 
+    // Colours for the three vertices, four linear numbers each.
+    void AddColors(const std::vector<float>& colors) {
+        json["meshes"][0]["primitives"][0]["attributes"]["COLOR_0"] = json["accessors"].size();
+        AddAccessor<float>("VEC4", 3, colors);
+        json["buffers"][0]["byteLength"] = data.size();
+    }
+
     std::string Glb() const {
         std::string text = json.dump();
         text.resize((text.size() + 3) / 4 * 4, ' ');
@@ -106,6 +113,20 @@ TEST_F(ModelTest, ASkinnedVertexIsWhereItsClipPutsIt) {
     EXPECT_EQ(SkinnedVertex(*skin, 1), Vec3(9, 0, 0));
     EXPECT_GE(skin->WorldBounds().max.x, tip.x);
     EXPECT_EQ(SkinnedVertex(*resting->Get<SkinnedMeshRenderer>("Skin"), 2), Vec3(0, 2, 0));
+}
+
+// A vertex keeps its own colour also right after neighbours that share one.
+TEST_F(ModelTest, EveryVertexHasItsOwnColour) {
+    Arm coloured;
+    coloured.AddColors({1, 0, 0, 1, 1, 0, 0, 1, 0, 0, 1, 1});
+    const Handle<Node> copy = Load(coloured.Glb())->Instantiate();
+    const std::vector<MeshVertex>& vertices =
+        copy->Get<SkinnedMeshRenderer>("Skin")->SharedMesh()->ReadData().vertices;
+    const std::vector<MeshVertex::Bytes> expected{{255, 0, 0, 255}, {255, 0, 0, 255}, {0, 0, 255, 255}};
+    ASSERT_EQ(vertices.size(), expected.size());
+    for (std::size_t index = 0; index < expected.size(); ++index) {
+        EXPECT_EQ(vertices[index].color, expected[index]) << "vertex " << index;
+    }
 }
 
 TEST_F(ModelTest, OnlyARenderersOwnMaterialIsChanged) {
