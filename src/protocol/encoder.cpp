@@ -46,7 +46,7 @@ std::string CopyAndCut(const char* bytes, std::size_t length) {
 
 }  // namespace
 
-std::string RecordWriter::WriteString(const Record& record) {
+[[gnu::always_inline]] inline std::string RecordWriter::WriteString(const Record& record) {
     const std::string_view bytes = Write(record);
     // Most messages are short. The room on the stack holds either fixed length, whatever the message took of
     // it, and each gets the heap block that the exact lengths rounded up to it would get.

@@ -109,7 +109,7 @@ public:
     }
 
     std::string_view Write(const Record& record);
-    /// The same, as a new string.
+    /// The same, as a new string. For `EncodeRecord` alone, into which it is inlined.
     std::string WriteString(const Record& record);
 
     [[gnu::always_inline]] char* Room(char* at, std::size_t count) {
