@@ -34,6 +34,32 @@ std::string_view RecordWriter::Write(const Record& record) {
     return {begin, last};
 }
 
+namespace {
+
+/// Copies a fixed length, which needs no call, and cuts the string to the message's.
+template <std::size_t kLength>
+std::string CopyAndCut(const char* bytes, std::size_t length) {
+    std::string text(bytes, kLength);
+    text.resize(length);
+    return text;
+}
+
+}  // namespace
+
+[[gnu::always_inline]] inline std::string RecordWriter::WriteString(const Record& record) {
+    const std::string_view bytes = Write(record);
+    // Most messages are short. The room on the stack holds either fixed length, whatever the message took of
+    // it, and each gets the heap block that the exact lengths rounded up to it would get.
+    constexpr std::size_t kShort = 23;
+    constexpr std::size_t kLong = 39;
+    static_assert(sizeof local >= kLong);
+    if (bytes.size() <= std::string().capacity() || bytes.size() > kLong || begin != local) {
+        return std::string(bytes);
+    }
+    return bytes.size() <= kShort ? CopyAndCut<kShort>(begin, bytes.size())
+                                  : CopyAndCut<kLong>(begin, bytes.size());
+}
+
 char* RecordWriter::Grow(char* at, std::size_t count) {
     constexpr std::size_t kGrowth = 4;
     const std::size_t used = at - begin;
@@ -61,7 +87,7 @@ void RecordWriter::Refuse(const char* name, const char* fault) {
 
 std::string EncodeRecord(const Record& record) {
     RecordWriter writer;
-    return std::string(writer.Write(record));
+    return writer.WriteString(record);
 }
 
 void AppendRecord(const Record& record, std::string& bytes) {

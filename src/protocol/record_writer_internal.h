@@ -109,6 +109,8 @@ public:
     }
 
     std::string_view Write(const Record& record);
+    /// The same, as a new string. For `EncodeRecord` alone, into which it is inlined.
+    std::string WriteString(const Record& record);
 
     [[gnu::always_inline]] char* Room(char* at, std::size_t count) {
         if (static_cast<std::size_t>(end - at) < count) [[unlikely]] {
@@ -231,9 +233,11 @@ private:
     /// By depth, kept from one message to the next on the same thread.
     std::uint8_t* extraLengthBytes;
 
-    char local[4096];
+    // Ahead of the room: behind it, they would lie 4 KiB after its first bytes, and reading them just after
+    // a small message is written would wait as if for those bytes.
     char* begin = local;
     char* end = local + sizeof local;
+    char local[4096];
 };
 
 }  // namespace wm

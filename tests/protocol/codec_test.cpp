@@ -46,6 +46,29 @@ TEST(Codec, WritesRequiredFieldsAlwaysAndOptionalOnesOnlyWhenSet) {
     EXPECT_EQ(EncodeRecord(reply), "\x08\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\x01");
 }
 
+// Short messages are copied into their string by a rounded length and cut; every length up to past the
+// longest copied must come out whole.
+TEST(Codec, WritesAMessageOfEveryShortLengthWhole) {
+    for (const bool isOddLength : {false, true}) {
+        MSG::MsgCommonMsgReq command;
+        command.type = 5;
+        std::string expected = "\x08\x05";
+        if (isOddLength) {
+            command.repeatedValue3.push_back(200);
+            expected += "\x40\xC8\x01";
+        }
+        for (int count = 0; count < 24; ++count) {
+            SCOPED_TRACE(expected.size());
+            EXPECT_EQ(EncodeRecord(command), expected);
+            std::string appended = "head";
+            AppendRecord(command, appended);
+            EXPECT_EQ(appended, "head" + expected);
+            command.repeatedValue3.push_back(1);
+            expected += "\x40\x01";
+        }
+    }
+}
+
 TEST(Codec, ReadsWhatOtherWritersMaySend) {
     MSG::MsgCommonMsgReq command;
     const std::string unknown = "\x78\x07\x7A\x02hi\x0D....\x79........";
