@@ -7,6 +7,7 @@
 #include "engine/gui/ui_root.h"
 #include "engine/io/asset_bundle.h"
 #include "engine/platform/display.h"
+#include "engine/platform/screen.h"
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
 #include "support/harness.h"
@@ -212,6 +213,43 @@ TEST_F(GuiDrawing, ALargeBackgroundIsDrawnWithItsTextureAlone) {
     };
     EXPECT_EQ(drawCallsWith({1900, 1000}), 3);
     EXPECT_EQ(drawCallsWith({400, 400}), 1);
+}
+
+// Columns one texel wide, alternately black and white, over most of the screen and on whole pixels: at three
+// texels to a pixel only the halved copies show them as grey, where the full size alone would show each pixel
+// black or white. At a texel to a pixel the full size shows the columns.
+TEST_F(GuiDrawing, ALargePictureDrawnSmallerStillReadsItsHalvedCopies) {
+    const int wide = 2 * FloorToInt(Screen::Width() * 0.42F);
+    const Vec2 size(wide / GuiSpace::PixelsPerUnit(), GuiSpace::ScreenRect().Size().y * 0.8F);
+    for (const int texelsPerPixel : {3, 1}) {
+        SCOPED_TRACE(texelsPerPixel);
+        const int width = wide * texelsPerPixel;
+        Image columns = Image::Filled(width, 4, Color::FromBytes(0, 0, 0));
+        for (int column = 0; column < width; column += 2) {
+            for (int row = 0; row < columns.height; ++row) {
+                std::fill_n(
+                    &columns.pixels[static_cast<std::size_t>((row * width + column) * Image::kChannels)], 3,
+                    255);
+            }
+        }
+        const auto widget = Node::Create("Picture", Root())->Add<TextureWidget>();
+        widget->SetTexture(Texture::FromImage(std::move(columns)));
+        widget->SetSize(size);
+        const Image picture = Capture();
+        float darkest = 1;
+        float lightest = 0;
+        for (int step = 0; step < 6; ++step) {
+            const float red = ColorAt(picture, {(step + 0.5F) / GuiSpace::PixelsPerUnit(), 0}).r;
+            darkest = std::min(darkest, red);
+            lightest = std::max(lightest, red);
+        }
+        if (texelsPerPixel > 1) {
+            EXPECT_LE(lightest - darkest, 0.06F) << "smoothed to grey";
+        } else {
+            EXPECT_GE(lightest - darkest, 0.9F) << "sharp columns";
+        }
+        widget->GetNode()->DestroyNow();
+    }
 }
 
 // A window about to open has its pictures unpacked on the workers, those of its hidden parts left out: its

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/matrix.hpp>
+#include <limits>
 
 #include "engine/gui/ui_root.h"
 #include "engine/gui/widget.h"
@@ -18,6 +20,17 @@ constexpr std::array<std::uint32_t, 6> kQuadIndices{0, 1, 2, 2, 3, 0};
 // A software driver samples every texture of a draw call for each pixel, so a quad this large a part of the
 // screen is drawn with its own texture alone: a window's background then costs one sample a pixel, not two.
 constexpr float kLargePartOfScreen = 0.25F;
+
+// How much u and v change along x, then along y; infinite for a quad with no area.
+Vec4 UvChange(const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uvs) {
+    const glm::mat2 sides(corners[1] - corners[0], corners[3] - corners[0]);
+    const float area = glm::determinant(sides);
+    if (area == 0) {
+        return Vec4(std::numeric_limits<float>::infinity());
+    }
+    const glm::mat2 change = glm::mat2(uvs[1] - uvs[0], uvs[3] - uvs[0]) * glm::inverse(sides);
+    return glm::abs(Vec4(change[0], change[1]));
+}
 
 bool IsLarge(const std::array<Vec2, 4>& corners) {
     const Vec2 across = corners[1] - corners[0];
@@ -83,6 +96,7 @@ void GuiBatch::Add(const Quad& quad, const Mat4& transform, float alpha) {
         corners[corner] = TransformPoint(transform, quad.positions[corner]);
     }
     const std::uint8_t slot = SlotFor(quad.texture ? quad.texture : Texture::White(), IsLarge(corners));
+    segments.back().mostUvChange = glm::max(segments.back().mostUvChange, UvChange(corners, quad.uvs));
     const std::uint8_t dilation = GuiShader::EncodeDilation(quad.dilation);
     for (const std::uint32_t corner : kQuadIndices) {
         indices.push_back(static_cast<std::uint32_t>(vertices.size()) + corner);
@@ -124,8 +138,28 @@ void GuiBatch::Draw(const GuiLayer& layer) {
             segment.textures[unit]->Bind(unit, Texture::Alpha::Premultiplied);
         }
         GuiShader::Use(segment.textureCount, layer);
+        const bool fullSizeOnly = ReadsFullSizeOnly(segment);
+        if (fullSizeOnly) {
+            GuiShader::ReadFullSizeOnly(0, segment.textures[0]->Wrap());
+        }
         buffer.Draw(segment.firstIndex, segment.indexCount);
+        if (fullSizeOnly) {
+            GuiShader::ReadFullSizeOnly(0, std::nullopt);
+        }
     }
+}
+
+// Only a large quad's pixels are worth it, and it keeps to one texture, whose size may come after its quads.
+// The most texels a pixel spans, along x or y, is at most each side's change over it, added.
+bool GuiBatch::ReadsFullSizeOnly(const Segment& segment) {
+    if (!segment.isLarge || segment.textureCount != 1) {
+        return false;
+    }
+    const Vec2 texels = segment.textures[0]->Size() / GuiSpace::PixelsPerUnit();
+    const Vec4& change = segment.mostUvChange;
+    const float most =
+        std::max(change.x * texels.x + change.y * texels.y, change.z * texels.x + change.w * texels.y);
+    return most <= GuiShader::MostTexelsAtFullSize();
 }
 
 }  // namespace wm

@@ -41,12 +41,17 @@ private:
 
         /// Holds a quad that covers much of the screen, and so keeps to that quad's one texture.
         bool isLarge = false;
+
+        /// The most that the texture's coordinates change over a unit of the GUI, of all its quads: u and v
+        /// along x, then along y.
+        Vec4 mostUvChange{0};
     };
 
     static bool Refresh(Item& item, Widget& widget, float alpha, const Rect& clip);
     void Rebuild();
     void Add(const Quad& quad, const Mat4& transform, float alpha);
     std::uint8_t SlotFor(const Ref<Texture>& texture, bool isLarge);
+    static bool ReadsFullSizeOnly(const Segment& segment);
 
     std::vector<Item> items;
     std::vector<GuiVertex> vertices;
