@@ -163,6 +163,46 @@ TEST_F(GuiDrawing, AnOpaqueCoverOverTheWholeScreenLeavesOutWhatLiesBeneath) {
     }
 }
 
+// A large picture beneath a sliced one with an opaque centre is drawn in bands around that centre once the
+// pictures have come, which shows the same: a call for each band, and the frame and its faint border as they
+// were.
+TEST_F(GuiDrawing, AnOpaqueCentreLeavesOutTheLargePictureBeneathItAndShowsTheSame) {
+    constexpr const char* kMark = R"(<With class="OpaqueCentre"/>)";
+    const std::vector<std::tuple<const char*, const char*, int>> cases{
+        {"", kMark, 3},
+        {"", "", 0},
+        {R"(alpha="0.5")", kMark, 0},
+        {R"(color="FFFFFF80")", kMark, 0},
+    };
+    // A faint border, which shows what lies beneath it, around an opaque centre.
+    Image glass = Image::Filled(32, 32, Color::FromBytes(255, 0, 0, 100));
+    const Image centre = Image::Filled(16, 1, Color::FromBytes(0, 255, 0));
+    for (int row = 8; row < 24; ++row) {
+        std::ranges::copy(centre.pixels, glass.pixels.begin() + (row * glass.width + 8) * Image::kChannels);
+    }
+    const auto atlas = MakeRef<Atlas>(Texture::FromImage(std::move(glass)));
+    atlas->Add("frame", {0, 0, 32, 32, Vec4(8)});
+    Atlas::SetDefault(atlas);
+    for (const auto& [attributes, children, bands] : cases) {
+        SCOPED_TRACE(Format("{0} {1}", attributes, children));
+        const Handle<Node> layout = Build(Format(R"(<Panel>
+            <TextureWidget name="Backdrop" stretch="Both" anchorTo="FullScreen"/>
+            <ColorRect size="100 100" color="0000FF"/>
+            <Sprite sprite="frame" size="1400 800" {0}>{1}</Sprite>
+        </Panel>)",
+                                                 attributes, children));
+        layout->Find("Backdrop")
+            ->Get<TextureWidget>()
+            ->SetTexture(Texture::FromImage(Image::Filled(64, 64, Color::FromBytes(200, 120, 40))));
+        const Image whole = Capture();
+        const int wholeCalls = Renderer::Stats().drawCalls;
+        const Image banded = Capture();
+        EXPECT_EQ(Renderer::Stats().drawCalls, wholeCalls + bands);
+        EXPECT_TRUE(banded.pixels == whole.pixels);
+        layout->DestroyNow();
+    }
+}
+
 TEST_F(GuiDrawing, ManyTexturesShareFewDrawCalls) {
     constexpr int kCount = 12;
     for (int index = 0; index < kCount; ++index) {
