@@ -101,6 +101,9 @@ unsigned GlName::Get() {
         case Kind::Program:
             name = glCreateProgram();
             break;
+        case Kind::Sampler:
+            glGenSamplers(1, &name);
+            break;
     }
     return name;
 }
@@ -123,6 +126,8 @@ void GlName::Reset() {
             return glDeleteRenderbuffers(1, &old);
         case Kind::Program:
             return glDeleteProgram(old);
+        case Kind::Sampler:
+            return glDeleteSamplers(1, &old);
     }
 }
 

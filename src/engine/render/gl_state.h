@@ -35,7 +35,7 @@ void ClearDepth();
 /// Owns the name of one GL object, which may outlive the context.
 class GlName {
 public:
-    enum class Kind : int { Texture, Buffer, VertexArray, Framebuffer, Renderbuffer, Program };
+    enum class Kind : int { Texture, Buffer, VertexArray, Framebuffer, Renderbuffer, Program, Sampler };
 
     explicit GlName(Kind kind) : kind(kind) {}
     GlName(const GlName&) = delete;

@@ -7,6 +7,7 @@
 #include "engine/gui/ui_root.h"
 #include "engine/io/asset_bundle.h"
 #include "engine/platform/display.h"
+#include "engine/platform/screen.h"
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
 #include "support/harness.h"
@@ -162,6 +163,46 @@ TEST_F(GuiDrawing, AnOpaqueCoverOverTheWholeScreenLeavesOutWhatLiesBeneath) {
     }
 }
 
+// A large picture beneath a sliced one with an opaque centre is drawn in bands around that centre once the
+// pictures have come, which shows the same: a call for each band, and the frame and its faint border as they
+// were.
+TEST_F(GuiDrawing, AnOpaqueCentreLeavesOutTheLargePictureBeneathItAndShowsTheSame) {
+    constexpr const char* kMark = R"(<With class="OpaqueCentre"/>)";
+    const std::vector<std::tuple<const char*, const char*, int>> cases{
+        {"", kMark, 3},
+        {"", "", 0},
+        {R"(alpha="0.5")", kMark, 0},
+        {R"(color="FFFFFF80")", kMark, 0},
+    };
+    // A faint border, which shows what lies beneath it, around an opaque centre.
+    Image glass = Image::Filled(32, 32, Color::FromBytes(255, 0, 0, 100));
+    const Image centre = Image::Filled(16, 1, Color::FromBytes(0, 255, 0));
+    for (int row = 8; row < 24; ++row) {
+        std::ranges::copy(centre.pixels, glass.pixels.begin() + (row * glass.width + 8) * Image::kChannels);
+    }
+    const auto atlas = MakeRef<Atlas>(Texture::FromImage(std::move(glass)));
+    atlas->Add("frame", {0, 0, 32, 32, Vec4(8)});
+    Atlas::SetDefault(atlas);
+    for (const auto& [attributes, children, bands] : cases) {
+        SCOPED_TRACE(Format("{0} {1}", attributes, children));
+        const Handle<Node> layout = Build(Format(R"(<Panel>
+            <TextureWidget name="Backdrop" stretch="Both" anchorTo="FullScreen"/>
+            <ColorRect size="100 100" color="0000FF"/>
+            <Sprite sprite="frame" size="1400 800" {0}>{1}</Sprite>
+        </Panel>)",
+                                                 attributes, children));
+        layout->Find("Backdrop")
+            ->Get<TextureWidget>()
+            ->SetTexture(Texture::FromImage(Image::Filled(64, 64, Color::FromBytes(200, 120, 40))));
+        const Image whole = Capture();
+        const int wholeCalls = Renderer::Stats().drawCalls;
+        const Image banded = Capture();
+        EXPECT_EQ(Renderer::Stats().drawCalls, wholeCalls + bands);
+        EXPECT_TRUE(banded.pixels == whole.pixels);
+        layout->DestroyNow();
+    }
+}
+
 TEST_F(GuiDrawing, ManyTexturesShareFewDrawCalls) {
     constexpr int kCount = 12;
     for (int index = 0; index < kCount; ++index) {
@@ -212,6 +253,43 @@ TEST_F(GuiDrawing, ALargeBackgroundIsDrawnWithItsTextureAlone) {
     };
     EXPECT_EQ(drawCallsWith({1900, 1000}), 3);
     EXPECT_EQ(drawCallsWith({400, 400}), 1);
+}
+
+// Columns one texel wide, alternately black and white, over most of the screen and on whole pixels: at three
+// texels to a pixel only the halved copies show them as grey, where the full size alone would show each pixel
+// black or white. At a texel to a pixel the full size shows the columns.
+TEST_F(GuiDrawing, ALargePictureDrawnSmallerStillReadsItsHalvedCopies) {
+    const int wide = 2 * FloorToInt(Screen::Width() * 0.42F);
+    const Vec2 size(wide / GuiSpace::PixelsPerUnit(), GuiSpace::ScreenRect().Size().y * 0.8F);
+    for (const int texelsPerPixel : {3, 1}) {
+        SCOPED_TRACE(texelsPerPixel);
+        const int width = wide * texelsPerPixel;
+        Image columns = Image::Filled(width, 4, Color::FromBytes(0, 0, 0));
+        for (int column = 0; column < width; column += 2) {
+            for (int row = 0; row < columns.height; ++row) {
+                std::fill_n(
+                    &columns.pixels[static_cast<std::size_t>((row * width + column) * Image::kChannels)], 3,
+                    255);
+            }
+        }
+        const auto widget = Node::Create("Picture", Root())->Add<TextureWidget>();
+        widget->SetTexture(Texture::FromImage(std::move(columns)));
+        widget->SetSize(size);
+        const Image picture = Capture();
+        float darkest = 1;
+        float lightest = 0;
+        for (int step = 0; step < 6; ++step) {
+            const float red = ColorAt(picture, {(step + 0.5F) / GuiSpace::PixelsPerUnit(), 0}).r;
+            darkest = std::min(darkest, red);
+            lightest = std::max(lightest, red);
+        }
+        if (texelsPerPixel > 1) {
+            EXPECT_LE(lightest - darkest, 0.06F) << "smoothed to grey";
+        } else {
+            EXPECT_GE(lightest - darkest, 0.9F) << "sharp columns";
+        }
+        widget->GetNode()->DestroyNow();
+    }
 }
 
 // A window about to open has its pictures unpacked on the workers, those of its hidden parts left out: its

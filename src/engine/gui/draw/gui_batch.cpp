@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/matrix.hpp>
+#include <limits>
 
+#include "engine/gui/draw/opaque_centre.h"
 #include "engine/gui/ui_root.h"
 #include "engine/gui/widget.h"
 #include "engine/render/renderer.h"
@@ -18,6 +21,25 @@ constexpr std::array<std::uint32_t, 6> kQuadIndices{0, 1, 2, 2, 3, 0};
 // A software driver samples every texture of a draw call for each pixel, so a quad this large a part of the
 // screen is drawn with its own texture alone: a window's background then costs one sample a pixel, not two.
 constexpr float kLargePartOfScreen = 0.25F;
+
+// Pixels between a hidden place's edge and those left undrawn: the halved copies of a picture drawn smaller
+// blend texels from a pixel further.
+constexpr float kHiddenMargin = 2;
+
+// A sliced picture's quads run by rows, its centre in the middle.
+constexpr std::size_t kSlices = 9;
+constexpr std::size_t kCentreSlice = 4;
+
+// How much u and v change along x, then along y; infinite for a quad with no area.
+Vec4 UvChange(const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uvs) {
+    const glm::mat2 sides(corners[1] - corners[0], corners[3] - corners[0]);
+    const float area = glm::determinant(sides);
+    if (area == 0) {
+        return Vec4(std::numeric_limits<float>::infinity());
+    }
+    const glm::mat2 change = glm::mat2(uvs[1] - uvs[0], uvs[3] - uvs[0]) * glm::inverse(sides);
+    return glm::abs(Vec4(change[0], change[1]));
+}
 
 bool IsLarge(const std::array<Vec2, 4>& corners) {
     const Vec2 across = corners[1] - corners[0];
@@ -71,9 +93,16 @@ void GuiBatch::Rebuild() {
             for (const Quad& quad : item.widget->geometry) {
                 Add(quad, transform, item.alpha);
             }
+            if (const std::optional<Rect> hidden = HiddenBy(*item.widget, item.alpha)) {
+                // Its quads may have joined the last call, which must then draw whole.
+                const std::size_t firstQuad =
+                    (indices.size() / kQuadIndices.size()) - item.widget->geometry.size();
+                NoteHidden(*hidden, SegmentOf(firstQuad));
+            }
         }
     }
     uploaded = false;
+    picturesCame = false;
     ++Renderer::Stats().vertexRebuilds;
 }
 
@@ -83,6 +112,7 @@ void GuiBatch::Add(const Quad& quad, const Mat4& transform, float alpha) {
         corners[corner] = TransformPoint(transform, quad.positions[corner]);
     }
     const std::uint8_t slot = SlotFor(quad.texture ? quad.texture : Texture::White(), IsLarge(corners));
+    segments.back().mostUvChange = glm::max(segments.back().mostUvChange, UvChange(corners, quad.uvs));
     const std::uint8_t dilation = GuiShader::EncodeDilation(quad.dilation);
     for (const std::uint32_t corner : kQuadIndices) {
         indices.push_back(static_cast<std::uint32_t>(vertices.size()) + corner);
@@ -116,6 +146,7 @@ std::uint8_t GuiBatch::SlotFor(const Ref<Texture>& texture, bool isLarge) {
 }
 
 void GuiBatch::Draw(const GuiLayer& layer) {
+    const int awaited = Renderer::Stats().awaitedPictures;
     if (!segments.empty() && !std::exchange(uploaded, true)) {
         buffer.Upload(std::as_bytes(std::span(vertices)), indices);
     }
@@ -124,8 +155,106 @@ void GuiBatch::Draw(const GuiLayer& layer) {
             segment.textures[unit]->Bind(unit, Texture::Alpha::Premultiplied);
         }
         GuiShader::Use(segment.textureCount, layer);
-        buffer.Draw(segment.firstIndex, segment.indexCount);
+        const bool fullSizeOnly = ReadsFullSizeOnly(segment);
+        if (fullSizeOnly) {
+            GuiShader::ReadFullSizeOnly(0, segment.textures[0]->Wrap());
+        }
+        if (segment.hidden && picturesCame) {
+            DrawAround(segment, layer);
+        } else {
+            buffer.Draw(segment.firstIndex, segment.indexCount);
+        }
+        if (fullSizeOnly) {
+            GuiShader::ReadFullSizeOnly(0, std::nullopt);
+        }
     }
+    picturesCame = Renderer::Stats().awaitedPictures == awaited;
+}
+
+// Where a widget with an opaque centre hides all beneath it, in the GUI's space.
+std::optional<Rect> GuiBatch::HiddenBy(const Widget& widget, float alpha) {
+    if (alpha < 1 || widget.geometry.size() != kSlices || !widget.node->Peek<OpaqueCentre>()) {
+        return std::nullopt;
+    }
+    const Quad& centre = widget.geometry[kCentreSlice];
+    const Mat4& transform = widget.node->LocalToWorld();
+    const bool square = transform[0][1] == 0 && transform[1][0] == 0;
+    const bool solid = std::ranges::all_of(centre.colors, [](const Color& color) { return color.a >= 1; });
+    if (!square || !solid || !centre.texture || centre.shading == QuadShading::Glyph) {
+        return std::nullopt;
+    }
+    const Vec2 first = TransformPoint(transform, centre.positions[0]);
+    Rect hidden{first, first};
+    Rect uv{centre.uvs[0], centre.uvs[0]};
+    for (std::size_t corner = 0; corner < centre.positions.size(); ++corner) {
+        const Vec2 point = TransformPoint(transform, centre.positions[corner]);
+        hidden.min = glm::min(hidden.min, point);
+        hidden.max = glm::max(hidden.max, point);
+        uv.min = glm::min(uv.min, centre.uvs[corner]);
+        uv.max = glm::max(uv.max, centre.uvs[corner]);
+    }
+    // Within half a texel of its edge a stretched centre blends in the border's texels.
+    const Vec2 texels = glm::max(uv.Size() * centre.texture->Size(), Vec2(1e-3F));
+    const Vec2 halfTexel = hidden.Size() / texels * 0.5F;
+    return Rect{hidden.min + halfTexel, hidden.max - halfTexel};
+}
+
+std::size_t GuiBatch::SegmentOf(std::size_t quad) const {
+    const auto after = std::ranges::upper_bound(segments, static_cast<int>(quad * kQuadIndices.size()), {},
+                                                &Segment::firstIndex);
+    return static_cast<std::size_t>(after - segments.begin()) - 1;
+}
+
+void GuiBatch::NoteHidden(const Rect& hidden, std::size_t before) {
+    const auto area = [](const Rect& rect) { return rect.Size().x * rect.Size().y; };
+    for (std::size_t index = 0; index < before; ++index) {
+        Segment& segment = segments[index];
+        if (segment.isLarge && (!segment.hidden || area(hidden) > area(*segment.hidden))) {
+            segment.hidden = hidden;
+        }
+    }
+}
+
+// Around the whole pixels that lie well inside the hidden place and the clip's fade, in four bands
+// of the layer's clip that share their edges, so that each pixel left is drawn once, as it was.
+void GuiBatch::DrawAround(const Segment& segment, const GuiLayer& layer) {
+    const Rect clip{GuiSpace::ToScreen(layer.clip.min), GuiSpace::ToScreen(layer.clip.max)};
+    // The clip's soft edge fades the picture that hides.
+    const Vec4 fade = glm::max(layer.softness * GuiSpace::PixelsPerUnit(), Vec4(0.5F)) + 1.0F;
+    const Vec2 inLow = glm::max(glm::ceil(GuiSpace::ToScreen(segment.hidden->min) + kHiddenMargin),
+                                clip.min + Vec2(fade.x, fade.y));
+    const Vec2 inHigh = glm::min(glm::floor(GuiSpace::ToScreen(segment.hidden->max) - kHiddenMargin),
+                                 clip.max - Vec2(fade.z, fade.w));
+    if (inHigh.x <= inLow.x || inHigh.y <= inLow.y) {
+        buffer.Draw(segment.firstIndex, segment.indexCount);
+        return;
+    }
+    const std::array<Rect, 4> bands{{
+        {clip.min, {clip.max.x, inLow.y}},
+        {{clip.min.x, inHigh.y}, clip.max},
+        {{clip.min.x, inLow.y}, {inLow.x, inHigh.y}},
+        {{inHigh.x, inLow.y}, {clip.max.x, inHigh.y}},
+    }};
+    for (const Rect& band : bands) {
+        if (band.max.x > band.min.x && band.max.y > band.min.y) {
+            Gl::SetScissor(band);
+            buffer.Draw(segment.firstIndex, segment.indexCount);
+        }
+    }
+    Gl::SetScissor(clip);
+}
+
+// Only a large quad's pixels are worth it, and it keeps to one texture, whose size may come after its quads.
+// The most texels a pixel spans, along x or y, is at most each side's change over it, added.
+bool GuiBatch::ReadsFullSizeOnly(const Segment& segment) {
+    if (!segment.isLarge || segment.textureCount != 1) {
+        return false;
+    }
+    const Vec2 texels = segment.textures[0]->Size() / GuiSpace::PixelsPerUnit();
+    const Vec4& change = segment.mostUvChange;
+    const float most =
+        std::max(change.x * texels.x + change.y * texels.y, change.z * texels.x + change.w * texels.y);
+    return most <= GuiShader::MostTexelsAtFullSize();
 }
 
 }  // namespace wm

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -41,12 +42,24 @@ private:
 
         /// Holds a quad that covers much of the screen, and so keeps to that quad's one texture.
         bool isLarge = false;
+
+        /// The most that the texture's coordinates change over a unit of the GUI, of all its quads: u and v
+        /// along x, then along y.
+        Vec4 mostUvChange{0};
+
+        /// For a large one: where an opaque picture drawn after it hides it, the largest such place.
+        std::optional<Rect> hidden;
     };
 
     static bool Refresh(Item& item, Widget& widget, float alpha, const Rect& clip);
     void Rebuild();
     void Add(const Quad& quad, const Mat4& transform, float alpha);
     std::uint8_t SlotFor(const Ref<Texture>& texture, bool isLarge);
+    static bool ReadsFullSizeOnly(const Segment& segment);
+    static std::optional<Rect> HiddenBy(const Widget& widget, float alpha);
+    std::size_t SegmentOf(std::size_t quad) const;
+    void NoteHidden(const Rect& hidden, std::size_t before);
+    void DrawAround(const Segment& segment, const GuiLayer& layer);
 
     std::vector<Item> items;
     std::vector<GuiVertex> vertices;
@@ -54,6 +67,10 @@ private:
     std::vector<Segment> segments;
     VertexBuffer buffer{sizeof(GuiVertex), GuiVertex::Attributes(), VertexBuffer::Usage::Dynamic};
     bool uploaded = false;
+
+    /// Whether every picture of the last drawing had its pixels: only then is a place hidden by one of them
+    /// left undrawn, since a picture on its way is drawn clear.
+    bool picturesCame = false;
 };
 
 }  // namespace wm

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <numeric>
 
@@ -17,6 +18,11 @@
 
 namespace wm {
 namespace {
+
+// Keeps slightly reduced pictures sharp.
+constexpr float kLevelBias = -0.6F;
+// A level chosen at -0.01 at most is still the full size, whatever the driver's rounding.
+constexpr float kLeastLevelMargin = 0.01F;
 
 // Leaves some of the field for the outline's own soft edge.
 constexpr float kWidestDilation = (Glyph::kSpread - 2.0F) / Glyph::kFieldSize;
@@ -69,7 +75,7 @@ void main() {
 }
 )";
 
-// GLSL ES indexes samplers by constants only. The bias keeps slightly reduced pictures sharp.
+// GLSL ES indexes samplers by constants only.
 std::string FragmentPrelude(int textureCount) {
     std::string source = fmt::format(
         "const int kGrey = {}, kGlyph = {};\n"
@@ -79,9 +85,10 @@ std::string FragmentPrelude(int textureCount) {
         static_cast<int>(QuadShading::Grey), static_cast<int>(QuadShading::Glyph), GlyphSheet::kSide,
         Glyph::kSpread, Glyph::kFieldSize, GuiShader::kDilationSteps, textureCount);
     for (int slot = 1; slot < textureCount; ++slot) {
-        source += fmt::format("if (slot == {0}) return texture(uTextures[{0}], uv, -0.6);\n", slot);
+        source +=
+            fmt::format("if (slot == {0}) return texture(uTextures[{0}], uv, {1:.1f});\n", slot, kLevelBias);
     }
-    return source + "return texture(uTextures[0], uv, -0.6);\n}\n";
+    return source + fmt::format("return texture(uTextures[0], uv, {:.1f});\n}}\n", kLevelBias);
 }
 
 Shader& ShaderFor(int textureCount) {
@@ -113,6 +120,20 @@ constexpr std::array kTextureKinds{
     TextureKind{GL_RGBA8, GL_RGBA, 1, 1, false},
 };
 
+GLuint FullSizeSampler(TextureWrap wrap) {
+    static auto& samplers =
+        *new std::array<GlName, 2>{GlName(GlName::Kind::Sampler), GlName(GlName::Kind::Sampler)};
+    GlName& sampler = samplers.at(static_cast<std::size_t>(wrap));
+    if (!sampler.Exists()) {
+        const GLint mode = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        glSamplerParameteri(sampler.Get(), GL_TEXTURE_WRAP_S, mode);
+        glSamplerParameteri(sampler.Get(), GL_TEXTURE_WRAP_T, mode);
+        glSamplerParameteri(sampler.Get(), GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glSamplerParameteri(sampler.Get(), GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    }
+    return sampler.Get();
+}
+
 void MakeStandIn(GlName& name, const TextureKind& kind) {
     glBindTexture(GL_TEXTURE_2D, name.Get());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -139,6 +160,15 @@ std::vector<VertexAttribute> GuiVertex::Attributes() {
 
 std::uint8_t GuiShader::EncodeDilation(float partOfFontSize) {
     return Truncate<std::uint8_t>(std::min(partOfFontSize, kWidestDilation) * kDilationSteps);
+}
+
+float GuiShader::MostTexelsAtFullSize() {
+    static const float most = std::exp2(-kLevelBias - kLeastLevelMargin);
+    return most;
+}
+
+void GuiShader::ReadFullSizeOnly(int unit, std::optional<TextureWrap> wrap) {
+    glBindSampler(static_cast<GLuint>(unit), wrap ? FullSizeSampler(*wrap) : 0);
 }
 
 void GuiShader::Use(int textureCount, const GuiLayer& layer) {
@@ -184,6 +214,12 @@ void GuiShader::Warm() {
             }
             Use(textureCount, layer);
             triangle.Draw();
+            // A large quad reads one picture, perhaps at its full size alone.
+            if (textureCount == 1) {
+                ReadFullSizeOnly(0, TextureWrap::Clamp);
+                triangle.Draw();
+                ReadFullSizeOnly(0, std::nullopt);
+            }
         }
     }
     Gl::SetScissor(std::nullopt);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/gui/geometry.h"
+#include "engine/render/texture.h"
 #include "engine/render/vertex_buffer.h"
 
 namespace wm {
@@ -34,6 +36,15 @@ inline constexpr int kMostTextures = 2;
 inline constexpr int kDilationSteps = 1024;
 
 std::uint8_t EncodeDilation(float partOfFontSize);
+
+/// The most texels of a picture that one pixel may span for the program to read only the picture's full size,
+/// with some room for the driver's rounding: its halved copies are then never read.
+float MostTexelsAtFullSize();
+
+/// Has `unit` read only the full size of its picture, with that wrap, or with nothing its own levels again.
+/// Where no halved copy would be read, the picture is the same; a software driver then skips choosing a level
+/// for every pixel, a tenth to a fifth of what a large quad costs.
+void ReadFullSizeOnly(int unit, std::optional<TextureWrap> wrap);
 
 /// Sets all state but the textures, which go to the units from 0 up.
 void Use(int textureCount, const GuiLayer& layer);
