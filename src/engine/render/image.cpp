@@ -4,6 +4,7 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <climits>
 #include <cstring>
@@ -143,23 +144,28 @@ void Image::Premultiply() {
     Premultiply(pixels.data(), pixels.data(), pixels.size());
 }
 
-// Red and blue are worked on together in one word, and green beside them, so that the compiler can take
-// several pixels at a time. Each product is rounded to the nearest, as (c * a + 127) / 255 would round it.
+// Red and blue are worked on together in one word, and green beside them, each product rounded to the nearest
+// as (c * a + 127) / 255 would round it. A block is copied out and back, so that the compiler takes several
+// pixels at a time also when the pixels are premultiplied in place.
 void Image::Premultiply(const std::uint8_t* from, std::uint8_t* to, std::size_t bytes) {
     static_assert(std::endian::native == std::endian::little, "A pixel's red is its word's lowest byte");
     constexpr std::uint32_t kRedBlue = 0x00FF00FFU;
     constexpr std::uint32_t kAlpha = 0xFF000000U;
-    const auto rounded = [](std::uint32_t product, std::uint32_t lanes) {
-        return ((product + ((product >> 8) & lanes)) >> 8) & lanes;
-    };
-    for (std::size_t start = 0; start + kChannels <= bytes; start += kChannels) {
-        std::uint32_t pixel = 0;
-        std::memcpy(&pixel, from + start, sizeof pixel);
-        const std::uint32_t alpha = pixel >> 24;
-        const std::uint32_t redBlue = rounded(((pixel & kRedBlue) * alpha) + 0x00800080U, kRedBlue);
-        const std::uint32_t green = rounded((((pixel >> 8) & 0xFFU) * alpha) + 0x80U, 0xFFU);
-        pixel = redBlue | (green << 8) | (pixel & kAlpha);
-        std::memcpy(to + start, &pixel, sizeof pixel);
+    constexpr std::size_t kBlock = 16;
+    const std::size_t count = bytes / kChannels;
+    for (std::size_t first = 0; first < count; first += kBlock) {
+        const std::size_t size = std::min(kBlock, count - first) * kChannels;
+        std::array<std::uint32_t, kBlock> block{};
+        std::memcpy(block.data(), from + (first * kChannels), size);
+        for (std::uint32_t& pixel : block) {
+            const std::uint32_t alpha = pixel >> 24;
+            std::uint32_t redBlue = ((pixel & kRedBlue) * alpha) + 0x00800080U;
+            redBlue = ((redBlue + ((redBlue >> 8) & kRedBlue)) >> 8) & kRedBlue;
+            std::uint32_t green = (((pixel >> 8) & 0xFFU) * alpha) + 0x80U;
+            green = ((green + (green >> 8)) >> 8) & 0xFFU;
+            pixel = redBlue | (green << 8) | (pixel & kAlpha);
+        }
+        std::memcpy(to + (first * kChannels), block.data(), size);
     }
 }
 
