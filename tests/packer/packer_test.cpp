@@ -129,7 +129,7 @@ TEST_F(PackerTest, AnAtlasGathersEveryFileOfItsFolder) {
     Run();
     const Ref<AssetBundle> bundle = Open("dependent/ui/atlas/bag");
     const Ref<Atlas> atlas = bundle->Load<Atlas>("bag");
-    const Image page = Image::Decode(bundle->Load<TextAsset>("bag.png")->text);
+    const Image page = Image::Decode(bundle->Load<TextAsset>("bag.pic")->text);
     const std::pair<const char*, Color> cases[] = {
         {"red", {1, 0, 0, 1}}, {"green", {0, 1, 0, 1}}, {"blue", {0, 0, 1, 1}}};
     for (const auto& [name, color] : cases) {
@@ -171,7 +171,7 @@ TEST_F(PackerTest, WideDrawingsTakeAPageOfTheirShape) {
                R"(<svg width="200" height="100"><rect width="200" height="100" fill="#0F0"/></svg>)");
     }
     Run();
-    const Image page = Image::Decode(Open("dependent/ui/atlas/views")->Load<TextAsset>("views.png")->text);
+    const Image page = Image::Decode(Open("dependent/ui/atlas/views")->Load<TextAsset>("views.pic")->text);
     // The least square page holds them two by three, with a sixth of its drawings' room empty.
     constexpr int kSquarePagesArea = 408 * 312;
     EXPECT_LT(page.width * page.height, kSquarePagesArea);
@@ -187,7 +187,7 @@ TEST_F(PackerTest, ALargePageComesInBandsThatMakeThePage) {
     const Ref<AssetBundle> bundle = Open("dependent/ui/atlas/wide");
     EXPECT_FALSE(
         std::ranges::any_of(bundle->AllFiles(), [](const AssetFile& file) { return file.name == "wide"; }));
-    const Image first = Image::Decode(bundle->Load<TextAsset>("wide_0.png")->text);
+    const Image first = Image::Decode(bundle->Load<TextAsset>("wide_0.pic")->text);
     const Image page = bundle->Load<Atlas>("wide")->GetTexture()->Pixels();
     ASSERT_EQ(page.height, 604);
     EXPECT_GT(page.height, first.height);

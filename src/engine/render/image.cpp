@@ -4,18 +4,21 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <climits>
+#include <cstring>
 #include <memory>
 #include <optional>
 
 #include "engine/base/checked.h"
 #include "engine/base/format.h"
 #include "engine/render/image_start.h"
+#include "engine/render/packed_image.h"
 
 namespace wm {
 namespace {
 
-constexpr int kLargestSide = 8192;
 constexpr std::string_view kPngStart = "\x89PNG";
 constexpr std::string_view kPngEnd = "IEND";
 constexpr std::string_view kJpegStart = "\xFF\xD8";
@@ -31,25 +34,15 @@ std::optional<Image> SizeOf(std::string_view bytes) {
                                                          &image.width, &image.height, nullptr)) {
         return std::nullopt;
     }
-    if (image.width > kLargestSide || image.height > kLargestSide) {
+    if (image.width > Image::kLargestSide || image.height > Image::kLargestSide) {
         throw Error(Format("An image of {0} by {1} pixels is too large", image.width, image.height));
     }
     return image;
 }
 
-void CopyPremultiplied(const std::uint8_t* from, std::uint8_t* to, std::size_t bytes) {
-    for (std::size_t start = 0; start < bytes; start += Image::kChannels) {
-        const int alpha = from[start + 3];
-        for (int channel = 0; channel < 3; ++channel) {
-            to[start + channel] = static_cast<std::uint8_t>((from[start + channel] * alpha + 127) / 255);
-        }
-        to[start + 3] = static_cast<std::uint8_t>(alpha);
-    }
-}
-
 void CopyRow(const std::uint8_t* from, std::uint8_t* to, std::size_t bytes, bool premultiplied) {
     if (premultiplied) {
-        CopyPremultiplied(from, to, bytes);
+        Image::Premultiply(from, to, bytes);
     } else {
         std::copy_n(from, bytes, to);
     }
@@ -67,6 +60,9 @@ Image Image::Filled(int width, int height, Color color) {
 }
 
 std::optional<Image> SizeFromStart(std::string_view start) {
+    if (PackedImage::IsPacked(start)) {
+        return PackedImage::SizeOf(start);
+    }
     if (!start.starts_with(kPngStart) && !start.starts_with(kJpegStart)) {
         return std::nullopt;
     }
@@ -74,6 +70,12 @@ std::optional<Image> SizeFromStart(std::string_view start) {
 }
 
 Image Image::DecodeSize(std::string_view bytes) {
+    if (PackedImage::IsPacked(bytes)) {
+        if (std::optional<Image> image = PackedImage::SizeOf(bytes)) {
+            return *std::move(image);
+        }
+        throw Error("The image is damaged");
+    }
     const bool isWholePng = bytes.starts_with(kPngStart) && bytes.rfind(kPngEnd) != std::string_view::npos;
     std::optional<Image> image;
     if (isWholePng || bytes.starts_with(kJpegStart)) {
@@ -90,6 +92,9 @@ Image Image::Decode(std::string_view bytes) {
 }
 
 Image Image::Decode(std::string_view bytes, Layout layout) {
+    if (PackedImage::IsPacked(bytes)) {
+        return PackedImage::Decode(bytes, layout);
+    }
     Image image = DecodeSize(bytes);
     const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
         stbi_load_from_memory(BytesOf(bytes), static_cast<int>(bytes.size()), &image.width, &image.height,
@@ -136,7 +141,32 @@ void Image::FlipVertically() {
 }
 
 void Image::Premultiply() {
-    CopyPremultiplied(pixels.data(), pixels.data(), pixels.size());
+    Premultiply(pixels.data(), pixels.data(), pixels.size());
+}
+
+// Red and blue are worked on together in one word, and green beside them, each product rounded to the nearest
+// as (c * a + 127) / 255 would round it. A block is copied out and back, so that the compiler takes several
+// pixels at a time also when the pixels are premultiplied in place.
+void Image::Premultiply(const std::uint8_t* from, std::uint8_t* to, std::size_t bytes) {
+    static_assert(std::endian::native == std::endian::little, "A pixel's red is its word's lowest byte");
+    constexpr std::uint32_t kRedBlue = 0x00FF00FFU;
+    constexpr std::uint32_t kAlpha = 0xFF000000U;
+    constexpr std::size_t kBlock = 16;
+    const std::size_t count = bytes / kChannels;
+    for (std::size_t first = 0; first < count; first += kBlock) {
+        const std::size_t size = std::min(kBlock, count - first) * kChannels;
+        std::array<std::uint32_t, kBlock> block{};
+        std::memcpy(block.data(), from + (first * kChannels), size);
+        for (std::uint32_t& pixel : block) {
+            const std::uint32_t alpha = pixel >> 24;
+            std::uint32_t redBlue = ((pixel & kRedBlue) * alpha) + 0x00800080U;
+            redBlue = ((redBlue + ((redBlue >> 8) & kRedBlue)) >> 8) & kRedBlue;
+            std::uint32_t green = (((pixel >> 8) & 0xFFU) * alpha) + 0x80U;
+            green = ((green + (green >> 8)) >> 8) & 0xFFU;
+            pixel = redBlue | (green << 8) | (pixel & kAlpha);
+        }
+        std::memcpy(to + (first * kChannels), block.data(), size);
+    }
 }
 
 }  // namespace wm

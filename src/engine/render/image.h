@@ -12,6 +12,7 @@ namespace wm {
 /// Pixels in memory: four bytes each (RGBA, straight alpha), the top row first.
 struct Image {
     static constexpr int kChannels = 4;
+    static constexpr int kLargestSide = 8192;
 
     /// How the pixels come out of the decoder: as stored, or as the driver takes them.
     struct Layout {
@@ -21,7 +22,7 @@ struct Image {
 
     static Image Filled(int width, int height, Color color);
 
-    /// From PNG or JPEG. Throws on anything else.
+    /// From PNG, JPEG or the packer's own form. Throws on anything else.
     static Image Decode(std::string_view bytes);
     /// The layout is made while copying out of the decoder, sparing a pass over a large picture.
     static Image Decode(std::string_view bytes, Layout layout);
@@ -38,6 +39,8 @@ struct Image {
 
     /// Each colour multiplied by its alpha.
     void Premultiply();
+    /// The same over `bytes` bytes of pixels, from one place to another or in place.
+    static void Premultiply(const std::uint8_t* from, std::uint8_t* to, std::size_t bytes);
 
     int width = 0;
     int height = 0;

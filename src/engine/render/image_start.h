@@ -7,9 +7,9 @@
 
 namespace wm {
 
-/// The size of a PNG or JPEG picture from the start of its file, with the pixels left empty, for a picture
-/// whose file is read whole and checked later. Empty when the start does not tell it; throws for a picture
-/// too large to draw.
+/// The size of a PNG, JPEG or packed picture from the start of its file, with the pixels left empty, for a
+/// picture whose file is read whole and checked later. Empty when the start does not tell it; throws for a
+/// picture too large to draw.
 std::optional<Image> SizeFromStart(std::string_view start);
 
 }  // namespace wm

@@ -1,28 +1,45 @@
 #include "engine/render/mip_levels.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace wm {
 namespace {
 
-// Each pixel the mean of the two by two beneath it; an odd last row or column is left out.
+std::uint32_t WordAt(const std::uint8_t* pixel) {
+    std::uint32_t word = 0;
+    std::memcpy(&word, pixel, sizeof word);
+    return word;
+}
+
+// Each pixel the mean of the two by two beneath it; an odd last row or column is left out, and a side of one
+// pixel pairs it with itself. Alternate channels are summed side by side in one word, each in sixteen bits.
 Image Halved(const Image& image) {
+    constexpr std::uint32_t kLanes = 0x00FF00FFU;
+    constexpr std::uint32_t kHalfUp = 0x00020002U;
     const int width = std::max(1, image.width / 2);
     const int height = std::max(1, image.height / 2);
     Image half{width, height, std::vector<std::uint8_t>(std::size_t{Image::kChannels} * width * height)};
-    const auto at = [&](int x, int y, int channel) {
-        const int column = std::min(x, image.width - 1);
-        const int row = std::min(y, image.height - 1);
-        return int{image.pixels[(std::size_t{Image::kChannels} * (row * image.width + column)) + channel]};
-    };
+    const std::size_t rowSize = std::size_t{Image::kChannels} * image.width;
+    // The second column of each pair lies this far after the first.
+    const std::size_t across = image.width > 1 ? Image::kChannels : 0;
+    std::uint8_t* to = half.pixels.data();
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            for (int channel = 0; channel < Image::kChannels; ++channel) {
-                const int sum = at(2 * x, 2 * y, channel) + at(2 * x + 1, 2 * y, channel) +
-                                at(2 * x, 2 * y + 1, channel) + at(2 * x + 1, 2 * y + 1, channel);
-                half.pixels[(std::size_t{Image::kChannels} * (y * width + x)) + channel] =
-                    static_cast<std::uint8_t>((sum + 2) / 4);
+        const std::uint8_t* upper = image.pixels.data() + (rowSize * std::min(2 * y, image.height - 1));
+        const std::uint8_t* lower = image.pixels.data() + (rowSize * std::min((2 * y) + 1, image.height - 1));
+        for (int x = 0; x < width; ++x, to += Image::kChannels) {
+            const std::size_t left = std::size_t{Image::kChannels} * 2 * x;
+            const std::uint32_t corners[] = {WordAt(upper + left), WordAt(upper + left + across),
+                                             WordAt(lower + left), WordAt(lower + left + across)};
+            std::uint32_t even = kHalfUp;
+            std::uint32_t odd = kHalfUp;
+            for (const std::uint32_t corner : corners) {
+                even += corner & kLanes;
+                odd += (corner >> 8) & kLanes;
             }
+            const std::uint32_t mean = ((even >> 2) & kLanes) | (((odd >> 2) & kLanes) << 8);
+            std::memcpy(to, &mean, sizeof mean);
         }
     }
     return half;

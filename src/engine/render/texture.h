@@ -19,7 +19,7 @@ class Texture : public Asset {
 public:
     enum class Alpha : int { Straight, Premultiplied };
 
-    static constexpr std::string_view kExtensions = "png jpg";
+    static constexpr std::string_view kExtensions = "png jpg pic";
     static Ref<Texture> Decode(const AssetFile& file);
     static Ref<Texture> FromImage(Image image);
     /// A picture put together from pictures of one width, the top one first, whose pixels are unpacked on

@@ -1,5 +1,8 @@
 #include "engine/render/image.h"
 
+#include "engine/render/image_start.h"
+#include "engine/render/packed_image.h"
+
 #include <gtest/gtest.h>
 
 namespace wm {
@@ -26,6 +29,8 @@ Image Varied() {
 
 TEST(ImageDecode, PixelsComeOutOfTheDecoderInTheLayoutAskedFor) {
     const std::string png = Varied().EncodePng();
+    const std::string packed = PackedImage::Encode(Varied());
+    EXPECT_EQ(Image::Decode(packed).pixels, Varied().pixels);
     for (const bool bottomRowFirst : {false, true}) {
         for (const bool premultiplied : {false, true}) {
             SCOPED_TRACE(testing::Message()
@@ -37,13 +42,62 @@ TEST(ImageDecode, PixelsComeOutOfTheDecoderInTheLayoutAskedFor) {
             if (premultiplied) {
                 expected.Premultiply();
             }
-            const Image decoded =
-                Image::Decode(png, {.bottomRowFirst = bottomRowFirst, .premultiplied = premultiplied});
-            EXPECT_EQ(decoded.width, kWidth);
-            EXPECT_EQ(decoded.height, kHeight);
-            EXPECT_EQ(decoded.pixels, expected.pixels);
+            for (const std::string& bytes : {png, packed}) {
+                const Image decoded =
+                    Image::Decode(bytes, {.bottomRowFirst = bottomRowFirst, .premultiplied = premultiplied});
+                EXPECT_EQ(decoded.width, kWidth);
+                EXPECT_EQ(decoded.height, kHeight);
+                EXPECT_EQ(decoded.pixels, expected.pixels) << (bytes == png ? "PNG" : "packed");
+            }
         }
     }
+}
+
+// The size is known from the header alone, as a picture on disk is sized from the start of its file.
+TEST(ImageDecode, APackedPicturesSizeIsReadFromItsStart) {
+    const std::string packed = PackedImage::Encode(Varied());
+    for (const std::optional<Image>& size :
+         {SizeFromStart(packed.substr(0, 20)), std::optional(Image::DecodeSize(packed))}) {
+        ASSERT_TRUE(size);
+        EXPECT_EQ(size->width, kWidth);
+        EXPECT_EQ(size->height, kHeight);
+        EXPECT_TRUE(size->pixels.empty());
+    }
+    EXPECT_FALSE(SizeFromStart(packed.substr(0, 12)));
+}
+
+// Every byte after the start is covered: a changed size, pixels or a cut counts as damage, never as pixels.
+TEST(ImageDecode, ADamagedPackedPictureIsRefused) {
+    const std::string packed = PackedImage::Encode(Varied());
+    const auto changed = [&packed](std::size_t at) {
+        std::string damaged = packed;
+        damaged[at] = static_cast<char>(damaged[at] ^ 0x10);
+        return damaged;
+    };
+    // Its width and height swapped keep the number of pixels.
+    std::string swapped = packed;
+    std::swap_ranges(swapped.begin() + 12, swapped.begin() + 16, swapped.begin() + 16);
+    const std::pair<const char*, std::string> cases[] = {
+        {"checksum", changed(9)},
+        {"width", changed(12)},
+        {"swapped size", swapped},
+        {"pixels", changed(packed.size() / 2)},
+        {"last byte", changed(packed.size() - 1)},
+        {"cut short", packed.substr(0, packed.size() - 3)},
+        {"header only", packed.substr(0, 20)},
+        {"more after it", packed + packed},
+    };
+    for (const auto& [what, bytes] : cases) {
+        EXPECT_THROW(Image::Decode(bytes, {.premultiplied = true}), Error) << what;
+    }
+}
+
+TEST(ImageDecode, APackedPictureTooLargeToDrawIsRefusedByItsSize) {
+    Image image = Image::Filled(1, 1, {});
+    std::string packed = PackedImage::Encode(image);
+    packed[13] = 0x7F;  // a width of 32513
+    EXPECT_THROW(SizeFromStart(packed), Error);
+    EXPECT_THROW(Image::DecodeSize(packed), Error);
 }
 
 TEST(ImageDecode, PremultiplyingRoundsEachColourTimesAlphaToTheNearest) {
@@ -51,6 +105,28 @@ TEST(ImageDecode, PremultiplyingRoundsEachColourTimesAlphaToTheNearest) {
     image.pixels = {200, 255, 1, 128};
     image.Premultiply();
     EXPECT_EQ(image.pixels, (std::vector<std::uint8_t>{100, 128, 1, 128}));
+    // Every colour at every alpha, each channel in its own place in the word.
+    Image every = Image::Filled(256, 256, {});
+    for (int colour = 0; colour < 256; ++colour) {
+        for (int alpha = 0; alpha < 256; ++alpha) {
+            std::uint8_t* pixel = &every.pixels[std::size_t{Image::kChannels} * ((colour * 256) + alpha)];
+            pixel[0] = static_cast<std::uint8_t>(colour);
+            pixel[1] = static_cast<std::uint8_t>(255 - colour);
+            pixel[2] = static_cast<std::uint8_t>(colour ^ 0x5A);
+            pixel[3] = static_cast<std::uint8_t>(alpha);
+        }
+    }
+    Image premultiplied = every;
+    premultiplied.Premultiply();
+    for (std::size_t start = 0; start < every.pixels.size(); start += Image::kChannels) {
+        const int alpha = every.pixels[start + 3];
+        for (int channel = 0; channel < 3; ++channel) {
+            ASSERT_EQ(premultiplied.pixels[start + channel],
+                      (every.pixels[start + channel] * alpha + 127) / 255)
+                << "colour " << int{every.pixels[start + channel]} << ", alpha " << alpha;
+        }
+        ASSERT_EQ(premultiplied.pixels[start + 3], alpha);
+    }
 }
 
 }  // namespace

@@ -38,6 +38,29 @@ TEST(MipLevels, EachLevelIsTheRoundedMeanOfTheTwoByTwoBeneathItAndOddEdgesAreLef
     EXPECT_EQ(Channel(levels[2], 0, 0, 0), 35);
 }
 
+// Channels near full and near empty side by side, so that a sum spilling into its neighbour shows.
+TEST(MipLevels, EveryChannelIsAveragedOnItsOwn) {
+    Image image = Image::Filled(7, 5, {});
+    for (std::size_t index = 0; index < image.pixels.size(); ++index) {
+        image.pixels[index] =
+            static_cast<std::uint8_t>(index % 3 == 0 ? 255 - (index % 7) : (index * 37) % 256);
+    }
+    const Image half = MipLevels(image, 1).at(1);
+    ASSERT_EQ(half.width, 3);
+    ASSERT_EQ(half.height, 2);
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            for (int channel = 0; channel < Image::kChannels; ++channel) {
+                const int sum = Channel(image, 2 * x, 2 * y, channel) +
+                                Channel(image, (2 * x) + 1, 2 * y, channel) +
+                                Channel(image, 2 * x, (2 * y) + 1, channel) +
+                                Channel(image, (2 * x) + 1, (2 * y) + 1, channel);
+                EXPECT_EQ(Channel(half, x, y, channel), (sum + 2) / 4) << x << ", " << y << ", " << channel;
+            }
+        }
+    }
+}
+
 TEST(MipLevels, AOnePixelWideColumnHalvesDownwardsOnly) {
     const std::vector<Image> levels = MipLevels(Ramp(1, 4), 8);
     ASSERT_EQ(levels.size(), 3U);

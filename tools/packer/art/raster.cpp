@@ -2,9 +2,11 @@
 
 #include <stb/stb_image_write.h>
 
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 
+#include "engine/render/packed_image.h"
 #include "packer/art/primitives.h"
 
 namespace wm::art {
@@ -109,6 +111,13 @@ std::string Picture::EncodePng() const {
         throw std::runtime_error("cannot encode a picture");
     }
     return png;
+}
+
+std::string Picture::EncodePacked() const {
+    Image image{width, height, {}};
+    image.pixels.resize(pixels.size() * sizeof(glm::u8vec4));
+    std::memcpy(image.pixels.data(), pixels.data(), image.pixels.size());
+    return PackedImage::Encode(image);
 }
 
 Picture Draw(Shape shape, const Shot& shot) {

@@ -17,6 +17,8 @@ struct Picture {
     std::vector<glm::u8vec4> pixels;
 
     std::string EncodePng() const;
+    // In the client's own form, which unpacks several times faster.
+    std::string EncodePacked() const;
 };
 
 struct Shot {

@@ -4,6 +4,8 @@
 #include "packer/parallel.h"
 #include "packer/sprites/svg_renderer.h"
 
+#include "engine/render/packed_image.h"
+
 #include <fmt/format.h>
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
@@ -175,23 +177,25 @@ std::vector<int> BandHeights(const AtlasPage& page) {
     return heights;
 }
 
-std::vector<std::string> CutIntoBands(const AtlasPage& page, std::string png) {
-    const std::vector<int> heights = BandHeights(page);
-    if (heights.size() == 1) {
-        return {std::move(png)};
-    }
+// The page is painted and remembered as PNG, which is small to keep; what the client reads is packed, which
+// unpacks several times faster.
+std::vector<std::string> CutIntoBands(const AtlasPage& page, const std::string& png) {
     const Decoded decoded = DecodeRgba(png);
     if (!decoded.pixels || decoded.width != page.width || decoded.height != page.height) {
-        throw std::runtime_error("an atlas page could not be read back to be cut into bands");
+        throw std::runtime_error("an atlas page could not be read back to be packed");
     }
+    const std::vector<int> heights = BandHeights(page);
     std::vector<int> firstRows{0};
     for (const int band : heights) {
         firstRows.push_back(firstRows.back() + band);
     }
     std::vector<std::string> bands(heights.size());
     ForEachInParallel(bands.size(), [&](size_t index) {
-        const stbi_uc* rows = decoded.pixels.get() + size_t{kBytesAPixel} * page.width * firstRows[index];
-        bands[index] = EncodePng(rows, page.width, heights[index]);
+        const size_t rowSize = size_t{kBytesAPixel} * page.width;
+        const stbi_uc* rows = decoded.pixels.get() + rowSize * firstRows[index];
+        Image band{page.width, heights[index], {}};
+        band.pixels.assign(rows, rows + rowSize * heights[index]);
+        bands[index] = PackedImage::Encode(band);
     });
     return bands;
 }
@@ -204,7 +208,8 @@ AtlasPage BuildAtlasPage(const std::vector<Drawing>& drawings, const Path& cache
     for (size_t index = 0; index < drawings.size(); ++index) {
         recipe += fmt::format("{} {} {}\n", page.places[index].x, page.places[index].y, drawings[index].svg);
     }
-    page.pngs = CutIntoBands(page, Remembered(cache, recipe, [&] { return Paint(drawings, page, cache); }));
+    page.pictures =
+        CutIntoBands(page, Remembered(cache, recipe, [&] { return Paint(drawings, page, cache); }));
     return page;
 }
 

@@ -15,8 +15,8 @@ struct AtlasPage {
     int height = 0;
     // The top left corner of each drawing, in their order.
     std::vector<Place> places;
-    // The page whole, or for a large page the bands that it is cut into, the top one first.
-    std::vector<std::string> pngs;
+    // The page whole, or for a large page the bands that it is cut into, the top one first, each packed.
+    std::vector<std::string> pictures;
 };
 
 AtlasPage BuildAtlasPage(const std::vector<Drawing>& drawings, const Path& cache);

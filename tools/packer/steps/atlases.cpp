@@ -13,7 +13,7 @@ void PackAtlas(const std::string& name, const std::vector<Drawing>& drawings, co
                Output& output) {
     AtlasPage page = BuildAtlasPage(drawings, cache);
     nlohmann::json atlas{{"sprites", nlohmann::json::object()}};
-    if (page.pngs.size() == 1) {
+    if (page.pictures.size() == 1) {
         atlas["texture"] = name;
     } else {
         atlas["bands"] = nlohmann::json::array();
@@ -27,13 +27,13 @@ void PackAtlas(const std::string& name, const std::vector<Drawing>& drawings, co
         atlas["sprites"][drawing.name] = {{"rect", {x, y, drawing.width, drawing.height}},
                                           {"border", drawing.border}};
     }
-    if (page.pngs.size() == 1) {
-        output.Add(name + ".png", std::move(page.pngs.front()));
+    if (page.pictures.size() == 1) {
+        output.Add(name + ".pic", std::move(page.pictures.front()));
     }
-    for (size_t index = 0; page.pngs.size() > 1 && index < page.pngs.size(); ++index) {
+    for (size_t index = 0; page.pictures.size() > 1 && index < page.pictures.size(); ++index) {
         const std::string band = fmt::format("{}_{}", name, index);
         atlas["bands"].push_back(band);
-        output.Add(band + ".png", std::move(page.pngs[index]));
+        output.Add(band + ".pic", std::move(page.pictures[index]));
     }
     output.Add(name + ".atlas", atlas.dump());
 }

@@ -17,8 +17,8 @@ void PackLandscape(const Path& file, const std::string& bundle, const art::Libra
     }
     if (source.Has("map")) {
         output.AddToBundle(bundle + "_navmesh", "NavMesh.asset", BakeNavMesh(landscape.Walkable()));
-        output.AddToBundle("scene/map/" + name + "_map", name + "_map.png",
-                           landscape.Map(source.Number("map", 0)).EncodePng());
+        output.AddToBundle("scene/map/" + name + "_map", name + "_map.pic",
+                           landscape.Map(source.Number("map", 0)).EncodePacked());
     }
 }
 

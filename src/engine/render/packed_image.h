@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/render/image.h"
+
+namespace wm {
+
+/// The form in which the packer stores its own pictures: the pixels as they are in memory, compressed, so
+/// that unpacking them costs a fraction of a PNG's inflating and unfiltering. A header gives the size and a
+/// checksum of what follows, so that a damaged picture is refused rather than drawn.
+namespace PackedImage {
+
+bool IsPacked(std::string_view bytes);
+
+std::string Encode(const Image& image);
+
+/// The size from the header, with the pixels left empty; none when the bytes are too short to tell. Throws
+/// for a picture too large to draw.
+std::optional<Image> SizeOf(std::string_view bytes);
+
+/// Throws when the bytes are damaged.
+Image Decode(std::string_view bytes, Image::Layout layout);
+
+}  // namespace PackedImage
+
+}  // namespace wm
