@@ -2,9 +2,12 @@
 
 #include <tiny_gltf.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 
 #include "engine/base/error.h"
 
@@ -27,9 +30,14 @@ struct Numbers {
     std::vector<double> values;
 };
 
+// Integers narrower than 32 bits may stand for fractions; wider ones and floats are read as they are.
+template <class T>
+inline constexpr bool kMayBeNormalized = std::is_integral_v<T> && sizeof(T) < sizeof(std::uint32_t);
+
 template <class T>
 void AppendEach(Numbers& numbers, const unsigned char* first, const tinygltf::Accessor& accessor,
-                std::size_t stride, bool normalized, int index) {
+                std::size_t stride, int index) {
+    const bool normalized = kMayBeNormalized<T> && accessor.normalized;
     for (std::size_t element = 0; element < accessor.count; ++element) {
         const unsigned char* start = first + element * stride;
         for (int component = 0; component < numbers.width; ++component) {
@@ -40,6 +48,22 @@ void AppendEach(Numbers& numbers, const unsigned char* first, const tinygltf::Ac
         }
     }
 }
+
+using Appender = void (*)(Numbers&, const unsigned char*, const tinygltf::Accessor&, std::size_t, int);
+
+struct NumberType {
+    int componentType;
+    Appender append;
+};
+
+constexpr std::array kNumberTypes{
+    NumberType{TINYGLTF_COMPONENT_TYPE_BYTE, &AppendEach<std::int8_t>},
+    NumberType{TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE, &AppendEach<std::uint8_t>},
+    NumberType{TINYGLTF_COMPONENT_TYPE_SHORT, &AppendEach<std::int16_t>},
+    NumberType{TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT, &AppendEach<std::uint16_t>},
+    NumberType{TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT, &AppendEach<std::uint32_t>},
+    NumberType{TINYGLTF_COMPONENT_TYPE_FLOAT, &AppendEach<float>},
+};
 
 Numbers ReadNumbers(const tinygltf::Model& model, int index, int fewest, int most) {
     const tinygltf::Accessor& accessor = At(model.accessors, index, "accessor");
@@ -59,29 +83,11 @@ Numbers ReadNumbers(const tinygltf::Model& model, int index, int fewest, int mos
     numbers.values.reserve(accessor.count * width);
     const unsigned char* first = bytes.data() + accessor.byteOffset;
     // The type is the accessor's, so it is told apart once rather than for every number.
-    switch (accessor.componentType) {
-        case TINYGLTF_COMPONENT_TYPE_BYTE:
-            AppendEach<std::int8_t>(numbers, first, accessor, stride, accessor.normalized, index);
-            break;
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
-            AppendEach<std::uint8_t>(numbers, first, accessor, stride, accessor.normalized, index);
-            break;
-        case TINYGLTF_COMPONENT_TYPE_SHORT:
-            AppendEach<std::int16_t>(numbers, first, accessor, stride, accessor.normalized, index);
-            break;
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
-            AppendEach<std::uint16_t>(numbers, first, accessor, stride, accessor.normalized, index);
-            break;
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
-            AppendEach<std::uint32_t>(numbers, first, accessor, stride, false, index);
-            break;
-        case TINYGLTF_COMPONENT_TYPE_FLOAT:
-            AppendEach<float>(numbers, first, accessor, stride, false, index);
-            break;
-        default:
-            if (accessor.count > 0) {
-                throw Error("An accessor has an unknown type of number");
-            }
+    const auto type = std::ranges::find(kNumberTypes, accessor.componentType, &NumberType::componentType);
+    if (type != kNumberTypes.end()) {
+        type->append(numbers, first, accessor, stride, index);
+    } else if (accessor.count > 0) {
+        throw Error("An accessor has an unknown type of number");
     }
     return numbers;
 }
