@@ -105,7 +105,6 @@ TEST_F(Journey, Chat) {
 
     Tap("ChatUI/TabButton3");
     Settle();
-    EXPECT_TRUE(Shows("Join a guild to talk with its members here."));
     Type("ChatUI/ConsortiaContainer/SendContainer/TalkInput", "Anyone here?");
     Tap("ChatUI/ConsortiaContainer/SendContainer/SendButton");
     WaitForText("Only guild members can talk here.");

@@ -68,8 +68,7 @@ TEST_F(Broadcasts, StandingOnesRotateUntilDeleted) {
     int updates = 0;
     broadcasts.OnBrocastInfoUpdateAction.Add(this, [&updates] { ++updates; });
     Delete("a");
-    // The system page lists standing broadcasts too.
-    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(updates, 0);
     EXPECT_EQ(Shown(2), (List<std::string>{"b", "b"}));
     // A one-time broadcast still waiting is not shown, but the lists keep it.
     Live({Broadcast("late", 4)});
@@ -146,6 +145,19 @@ TEST_F(Broadcasts, BroadcastsThatSayTheSameShareOneRowOfTheSystemPage) {
         rows += row->ActiveSelf() ? 1 : 0;
     }
     EXPECT_EQ(rows, 2);
+}
+
+TEST_F(Broadcasts, ADeletedStandingOneStaysOnTheSystemPageUntilTheNextUpdate) {
+    Live({Broadcast("a", 1, true), Broadcast("b", 2)});
+    ChatUI::Instance().Show(eChatUITabType::eCUITT_System);
+    Settle();
+    Delete("a");
+    Settle();
+    EXPECT_TRUE(Shows("News a"));
+    Live({});
+    Settle();
+    EXPECT_FALSE(Shows("News a"));
+    EXPECT_TRUE(Shows("News b"));
 }
 
 TEST_F(Broadcasts, ADisconnectEmptiesTheLists) {

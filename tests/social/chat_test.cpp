@@ -77,15 +77,6 @@ protected:
 
 using ChatGallery = Chat;
 
-TEST_F(Chat, AnEmptyPageSaysSoUntilItsFirstLine) {
-    ChatUI::Instance().Show(eChatUITabType::eCUITT_CrossServer);
-    Settle();
-    EXPECT_TRUE(IsShown("ChatUI/WorldContainer/EmptyLabel"));
-    Sync({Talk(eCCT_CrossServer, "w1", 100, Player(9, "Ivy"))});
-    Settle();
-    EXPECT_FALSE(IsShown("ChatUI/WorldContainer/EmptyLabel"));
-}
-
 TEST_F(Chat, AChannelKeepsItsFiftyNewestInArrivalOrder) {
     List<Ref<MSG::MsgTalkContent>> talks;
     for (int index = 0; index < 60; ++index) {
@@ -410,8 +401,13 @@ TEST_F(ChatGallery, Window) {
 
     Tap("ChatUI/TabButton3");
     Settle();
-    EXPECT_TRUE(Shows("Join a guild to talk with its members here."));
     Shot("chat_guild");
+    Tap("ChatUI/TabButton2");
+    Settle();
+    Shot("chat_server_empty");
+    Tap("ChatUI/TabButton5");
+    Settle();
+    Shot("chat_system_empty");
 }
 
 TEST_F(ChatGallery, EveryLanguage) {

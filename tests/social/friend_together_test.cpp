@@ -273,6 +273,7 @@ TEST_F(FriendTogetherGallery, ThePetInPlace) {
     StorePet(31, 16);
     FriendTrainUI::Instance().SetVisible(true);
     Settle();
+    Shot("friend_train_empty");
     Tap("FriendTrainUI/LeftContainer/PetInfoContainer/AddPetButton");
     Settle();
     TapText("Lv7");

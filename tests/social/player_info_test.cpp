@@ -146,24 +146,26 @@ TEST_F(PlayerCard, TheHudHeadOpensTheCardOnlyWithAPet) {
     EXPECT_TRUE(IsShown("PlayerInfoUI"));
 }
 
-TEST_F(PlayerCard, OnlyTheHeadAskedForIsASuccessAndTheHudShowsIt) {
-    // Asks for head 9; the server answers with `answered`.
-    const auto change = [this](std::uint32_t answered) {
-        Show<SelectHeadImageUI>();
-        Tap("SelectHeadImageUI/ImageScrollView/Grid/ImageButton9");
-        Tap("SelectHeadImageUI/YesButton");
-        Settle();
-        MSG::MsgPlayerChangeHeadImageRes reply;
-        reply.headImage = answered;
-        Receive(MSG_PLAYER_CHANGE_HEADIMAGE_RES, reply);
-        Settle();
-    };
+TEST_F(PlayerCard, EveryHeadReplyIsASuccessAndTheHudShowsTheHeadWithTheNextPlayerNews) {
     SyncPlayer(5, 10, 0);
-    change(3);
-    EXPECT_FALSE(Shows("Your picture has been changed."));
-    change(9);
+    Show<PlayerHeadUI>();
+    Show<SelectHeadImageUI>();
+    Tap("SelectHeadImageUI/ImageScrollView/Grid/ImageButton9");
+    Tap("SelectHeadImageUI/YesButton");
+    Settle();
+    // The reply carries no error: even another head than the one asked for is a success.
+    MSG::MsgPlayerChangeHeadImageRes reply;
+    reply.headImage = 7;
+    Receive(MSG_PLAYER_CHANGE_HEADIMAGE_RES, reply);
+    Settle();
     EXPECT_TRUE(Shows("Your picture has been changed."));
-    EXPECT_EQ(SpriteOf("PlayerHeadUI/Container/HeadSprite"), "role9");
+    EXPECT_EQ(SpriteOf("PlayerHeadUI/Container/HeadSprite"), "role3") << "not redrawn by the reply";
+
+    MSG::PlayerBaseInfoSync base;
+    base.level = 5;
+    Receive(MSG_PLAYER_BASE_INFO_SYNC, base);
+    Settle();
+    EXPECT_EQ(SpriteOf("PlayerHeadUI/Container/HeadSprite"), "role7");
 }
 
 TEST_F(PlayerCardGallery, OwnCard) {

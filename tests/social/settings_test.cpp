@@ -13,6 +13,7 @@
 #include "social/settings/setting_ui.h"
 #include "support/game/window_test.h"
 #include "ui/boxes/hints_ui.h"
+#include "ui/hud/main_scene_open_ui_mgr.h"
 #include "world/game_stage.h"
 #include "world/stage/stage_mgr.h"
 
@@ -64,26 +65,40 @@ std::string LastHint() {
     return labels.empty() ? std::string() : labels.back()->Text();
 }
 
-TEST_F(Settings, ARedeemRefusalOfAnUnknownCodeGivesNoReward) {
+// Only -1, 1 and 2 are refusals; any other code shows what the reply carries.
+TEST_F(Settings, ARedeemReplyOfAnotherCodeShowsItsRewardsOrNothing) {
     RedeemCodeUI::Instance().CheckLoadResource();
     static_cast<BaseUI&>(RedeemCodeUI::Instance()).Init();
+    // Not at once: the reward window waits its turn among the world's pop-ups.
+    const auto isRewardComing = [] { return MainSceneOpenUIMgr::Instance().Holds(&RewardUI::Instance()); };
     MSG::MsgRedeemCodeRes reply;
     reply.errorCode = 5;
+    Receive(MSG_REDEEMCODE_RES, reply);
+    RunFor(1);
+    EXPECT_FALSE(isRewardComing());
+    EXPECT_EQ(LastHint(), "");
+
     reply.diamond = 50;
     Receive(MSG_REDEEMCODE_RES, reply);
     RunFor(1);
-    EXPECT_FALSE(RewardUI::Instance().IsVisible());
-    EXPECT_EQ(LastHint(), MsgCfgTool::GetMessage("RedeemCodeUI_Fail"));
+    EXPECT_TRUE(isRewardComing());
+    EXPECT_EQ(LastHint(), "");
     static_cast<BaseUI&>(RedeemCodeUI::Instance()).Release();
 }
 
-TEST_F(Settings, TheThanksForABugReportComeAfterItsWindowClosed) {
+TEST_F(Settings, TheThanksForABugReportShowOnlyWhileItsWindowIsOpen) {
     Show<ReportBugUI>();
+    Receive(MSG_REPORT_BUG_RES, MSG::MsgReportBugRes());
+    Settle();
+    EXPECT_EQ(LastHint(), MsgCfgTool::GetMessage("ReportBugUI_Success"));
+    RunFor(5);
+    ASSERT_EQ(LastHint(), "");
+
     ReportBugUI::Instance().SetVisible(false);
     Settle();
     Receive(MSG_REPORT_BUG_RES, MSG::MsgReportBugRes());
     Settle();
-    EXPECT_EQ(LastHint(), MsgCfgTool::GetMessage("ReportBugUI_Success"));
+    EXPECT_EQ(LastHint(), "");
 }
 
 TEST_F(Settings, BeforeTheFirstPushTheDeviceDefaultsHold) {

@@ -148,7 +148,7 @@ protected:
     std::string ShownPetName() const { return TextOf("PetBaseInfoContainer/TopContainer/NameLabel"); }
 };
 
-TEST_F(NewPetShare, TheQueueShowsItsOldestPetWhileACallShowsItsOwn) {
+TEST_F(NewPetShare, NewPetsAndCallsShareOneQueueThatEachOpeningShowsOldestFirst) {
     Share2UI& window = Share2UI::Instance();
     constexpr std::uint32_t kBrookle = 7;
     constexpr std::uint32_t kMossmuff = 1;
@@ -158,49 +158,46 @@ TEST_F(NewPetShare, TheQueueShowsItsOldestPetWhileACallShowsItsOwn) {
     EXPECT_FALSE(window.IsVisible()) << "not before the HUD is up";
     EXPECT_TRUE(window.IsWaitingForHud());
 
-    // The HUD's icon shows its own pet, and the waiting ones stay.
+    // The HUD's icon adds its pet behind the waiting ones, and the page shows the oldest.
     window.ShowUI(eShare2Type::NewPetDex, {MakePet()});
-    Settle();
-    EXPECT_EQ(ShownPetName(), "Pebbit");
-    Close();
-    EXPECT_EQ(window.GetWaitingPets().Count(), 2);
-
-    // As the pop-up queue opens it: the oldest pet, gone once seen, also when a call takes its place.
-    window.SetVisible(true);
     Settle();
     EXPECT_EQ(ShownPetName(), "Brookle");
-    window.ShowUI(eShare2Type::NewPetDex, {MakePet()});
+    Close();
+    ASSERT_EQ(window.GetArguments().Count(), 2);
+    EXPECT_EQ(window.GetArguments()[0]->petObjId, 42U);
+    window.SetVisible(true);
+    Settle();
+    EXPECT_EQ(ShownPetName(), "Mossmuff");
+    // A call while the page is open waits its turn too.
+    window.ShowUI(eShare2Type::NewPetDex, {MakePet(kGalecrane)});
+    Settle();
+    EXPECT_EQ(ShownPetName(), "Mossmuff");
+    Close();
+    window.SetVisible(true);
     Settle();
     EXPECT_EQ(ShownPetName(), "Pebbit");
     Close();
-    ASSERT_EQ(window.GetWaitingPets().Count(), 1);
-    EXPECT_EQ(window.GetWaitingPets()[0]->petObjId, 42U);
-    EXPECT_TRUE(window.IsWaitingForHud() || MainSceneOpenUIMgr::Instance().IsQueued(&window))
-        << "the next pet has its turn";
+    ASSERT_EQ(window.GetArguments().Count(), 1);
+    EXPECT_EQ(window.GetArguments()[0]->petCfgId, kGalecrane);
 
     LoginMgr::Instance().OnDisConnecAction();
-    EXPECT_TRUE(window.GetWaitingPets().empty());
+    EXPECT_TRUE(window.GetArguments().empty());
     EXPECT_FALSE(window.IsWaitingForHud());
-    // Queued before the connection went: the page closes again at once.
-    window.SetVisible(true);
-    Settle();
-    EXPECT_FALSE(window.IsVisible());
-
     // A logout keeps the connection, and forgets them as well.
     Announce(kBrookle, 43);
     StageMgr::Instance().OnStartSwitchGameStageAction(eGameStage::eGS_Login, eGameStage::eGS_Main);
-    EXPECT_TRUE(window.GetWaitingPets().empty());
+    EXPECT_TRUE(window.GetArguments().empty());
 }
 
-TEST_F(NewPetShare, AFloodIsCappedAndUnknownSpeciesAreLeftOut) {
+TEST_F(NewPetShare, EveryNewPetWaitsAndUnknownSpeciesAreLeftOut) {
     constexpr std::uint32_t kNoSuchSpecies = 3;
     Announce(kNoSuchSpecies, 1);
     EXPECT_EQ(test::ExpectError("no config key 3"), 1);
-    EXPECT_TRUE(Share2UI::Instance().GetWaitingPets().empty());
-    for (std::uint64_t petId = 1; petId <= Share2UI::kMostWaiting + 5; ++petId) {
+    EXPECT_TRUE(Share2UI::Instance().GetArguments().empty());
+    for (std::uint64_t petId = 1; petId <= 25; ++petId) {
         Announce(kPebbit, petId);
     }
-    EXPECT_EQ(Share2UI::Instance().GetWaitingPets().Count(), Share2UI::kMostWaiting);
+    EXPECT_EQ(Share2UI::Instance().GetArguments().Count(), 25);
 }
 
 class Poster : public test::WindowTest {

@@ -107,8 +107,7 @@ void BrocastMgr::OnBrocastCachedSync(Ref<MSG::MsgBrocastCachedSync> sync) {
 void BrocastMgr::OnBrocastDeleteSync(Ref<MSG::MsgBrocastDeleteSync> sync) {
     RemoveFirstById(waitingBrocastInfoList, sync->brocastId);
     RemoveFirstById(repeatedBrocastInfoList, sync->brocastId);
-    // The system page lists standing broadcasts too; a deleted one must leave it.
-    OnBrocastInfoUpdateAction();
+    // No event: the lists keep the row until their next update.
 }
 
 void BrocastMgr::OnDisConnecAction() {

@@ -64,8 +64,6 @@ void ChatCommonUIModule::ShowMessages(const List<Ref<MSG::MsgTalkContent>>& talk
         rowsChanged = row->Refresh(talks[place]) || rowsChanged;
     }
     chatItemContianer->Refresh(rowsChanged);
-    // The guild page has its own note; the others say that nothing has been said, so no box stands empty.
-    ShowIfPresent("EmptyLabel", talks.empty());
 }
 
 void ChatCommonUIModule::Refresh() {
@@ -113,12 +111,6 @@ ChatConsortiaUIModule::ChatConsortiaUIModule(Handle<Node> node)
     chatSendContainer = MakeRef<ChatSendContainer>(
         BindNode("SendContainer"),
         Action<Handle<InputField>>{this, &ChatConsortiaUIModule::onSendButtonClicked});
-    noGuildWidget = BindNode("NoGuildWidget");
-}
-
-void ChatConsortiaUIModule::OnPreOpen() {
-    ChatCommonUIModule::OnPreOpen();
-    noGuildWidget->SetActive(!IsJoinConsortia());
 }
 
 void ChatConsortiaUIModule::OnPreClose() {
@@ -202,7 +194,6 @@ void ChatSystemUIModule::Refresh() {
     }
     systemWidgetTable->RePositionNow();
     systemWidgetTable->SpringBeginDefault(kSystemSpring);
-    ShowIfPresent("EmptyLabel", broadcasts.empty());
 }
 
 }  // namespace wm

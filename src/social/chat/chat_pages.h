@@ -87,14 +87,12 @@ class ChatConsortiaUIModule : public ChatCommonUIModule {
 public:
     explicit ChatConsortiaUIModule(Handle<Node> node);
 
-    void OnPreOpen() override;
     void OnPreClose() override;
 
 private:
     void onSendButtonClicked(Handle<InputField> input);
 
     Ref<ChatSendContainer> chatSendContainer;
-    Handle<Node> noGuildWidget;
 };
 
 /// The whispers with the partner ticked in the chooser.

@@ -78,7 +78,6 @@ void InteractPetInfoContainer::Refresh(bool isEmpty, bool isVisableAddButtonm, s
     const bool empty = isEmpty || species == 0;
     petCfgId = empty ? 0 : species;
     addPetButton->SetActive(empty && isVisableAddButtonm);
-    ShowIfPresent("HintLabel", empty && isVisableAddButtonm);
     petButton->SetActive(!empty);
     if (!empty) {
         CommonUITool::SetPetSprite(petSprite, species);

@@ -6,7 +6,6 @@
 #include "engine/gui/sprite.h"
 #include "engine/gui/text/markup.h"
 #include "pets/pet_mgr.h"
-#include "protocol/system/player.pb.h"
 #include "social/player/player_card_tool.h"
 #include "social/player/player_info_ui.h"
 #include "ui/common_ui_tool.h"
@@ -30,9 +29,6 @@ void PlayerHeadUI::Init() {
     PlayerMgr::Instance().OnPlayerInfoChangeAction.Add(this, &PlayerHeadUI::onPlayerInfoChangeAction);
     PetMgr::Instance().OnTeamPetInfoSyncAction.Add(this, &PlayerHeadUI::OnTeamPetInfoSyncAction);
     VipMgr::Instance().OnVipChangeAction.Add(this, &PlayerHeadUI::OnVipChangeAction);
-    // A new head shows at once, not with the next player sync.
-    PlayerMgr::Instance().OnChangeHeadImageResAction.Add(
-        this, [this](Ref<MSG::MsgPlayerChangeHeadImageRes>) { onPlayerInfoChangeAction(); });
     // The layout is loaded in the background, so a quick login may have brought the first syncs already.
     if (PlayerMgr::Instance().GetLevel() > 0) {
         onPlayerInfoChangeAction();
@@ -45,7 +41,6 @@ void PlayerHeadUI::Release() {
     PlayerMgr::Instance().OnPlayerInfoChangeAction.RemoveAll(this);
     PetMgr::Instance().OnTeamPetInfoSyncAction.RemoveAll(this);
     VipMgr::Instance().OnVipChangeAction.RemoveAll(this);
-    PlayerMgr::Instance().OnChangeHeadImageResAction.RemoveAll(this);
     BaseUI::Release();
 }
 

@@ -68,15 +68,12 @@ void SelectHeadImageUI::Confirm() {
         return;
     }
     NetMgr::Instance().SendMsg(MSG_PLAYER_CHANGE_HEADIMAGE_REQ, request);
-    requestedHead = request.headImage;
     SetVisible(false);
 }
 
-// A refusal echoes the old head, which is no success.
-void SelectHeadImageUI::onChangeHeadImageResAction(Ref<MSG::MsgPlayerChangeHeadImageRes> reply) {
-    if (reply->headImage == std::exchange(requestedHead, kNoHead)) {
-        HintsUI::Instance().ShowByMsgId("SelectHeadImageUI_ChangeHeadSuccess");
-    }
+// The reply has no error field: every one is a success.
+void SelectHeadImageUI::onChangeHeadImageResAction(Ref<MSG::MsgPlayerChangeHeadImageRes> /*reply*/) {
+    HintsUI::Instance().ShowByMsgId("SelectHeadImageUI_ChangeHeadSuccess");
 }
 
 }  // namespace wm

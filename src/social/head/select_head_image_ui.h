@@ -44,8 +44,6 @@ private:
     void onChangeHeadImageResAction(Ref<MSG::MsgPlayerChangeHeadImageRes> reply);
 
     List<Ref<HeadButtonWidget>> headBtnList;
-    /// The head last asked for, until its reply.
-    std::uint32_t requestedHead = 0;
 };
 
 }  // namespace wm

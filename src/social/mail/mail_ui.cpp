@@ -57,7 +57,6 @@ void MailUI::OnInitUICtrl() {
     mailItemGrid = MakeRef<MailGrid>(Bind<Grid>("LeftContainer/TopContainer/ScrollView/Grid"),
                                      BindNode("LeftContainer/TopContainer/ScrollView/MailItemWidget"));
     mailInfoContainer = MakeRef<MailInfoContainer>(BindNode("RightContainer"));
-    emptyLabel = BindNode("LeftContainer/EmptyLabel");
     UILogicToolMgr& buttons = UILogicToolMgr::Instance();
     buttons.SetButtonEvent_MsgCallbackResumeNormal(parentGO, "LeftContainer/DownContainer/DeleteAllButton",
                                                    {this, &MailUI::OnDeleteAll}, MSG_MAIL_DELETE_RES);
@@ -102,7 +101,6 @@ void MailUI::OnMailUpdateAction() {
     }
     mailInfoContainer->Clear();
     const Ref<MailMsgInfo> newest = RefreshRows();
-    emptyLabel->SetActive(MailMgr::Instance().GetAllMail().empty());
     if (mailMsgInfo) {
         onMailClickAction(mailMsgInfo);
     } else if (newest) {

@@ -47,7 +47,6 @@ private:
     Ref<MainUIBackWidget> backWidget;
     Ref<MailGrid> mailItemGrid;
     Ref<MailInfoContainer> mailInfoContainer;
-    Handle<Node> emptyLabel;
     Ref<MailMsgInfo> mailMsgInfo;
 };
 

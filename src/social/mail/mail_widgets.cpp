@@ -99,7 +99,6 @@ MailInfoContainer::MailInfoContainer(Handle<Node> root) : UIView(std::move(root)
     validateTimeLabel = Bind<Label>("DownContainer/ValidateTimeLabel");
     sendTimeLabel = Bind<Label>("DownContainer/SendTimeTitleLabel/SendTimeLabel");
     hadGetRwdSprite = BindNode("DownContainer/GetRewardSprite");
-    attachmentsContainer = BindNode("MiddleContainer");
     UILogicToolMgr& buttons = UILogicToolMgr::Instance();
     getRwdButton = buttons.SetButtonEvent_MsgCallbackResumeNormal(
         parentGO, "DownContainer/RewardButton", {this, &MailInfoContainer::OnTake}, MSG_MAIL_GET_THINGS_RES);
@@ -132,7 +131,6 @@ void MailInfoContainer::ShowAttachments() {
         icon->Refresh(rewards[index]);
         icon->SetName(std::to_string(index));
     }
-    attachmentsContainer->SetActive(!rewards.empty());
     rewardGrid->RePositionNow();
     if (const Handle<ScrollView> scroll = rewardGrid->GetScrollView()) {
         scroll->SpringTo(kAttachmentsStart, kAttachmentsSpring);
@@ -146,7 +144,6 @@ void MailInfoContainer::Clear() {
     validateTimeLabel->SetText({});
     sendTimeLabel->SetText({});
     rewardGrid->RemoveAll();
-    attachmentsContainer->SetActive(false);
     getRwdButton->GetNode()->SetActive(false);
     deleteButton->GetNode()->SetActive(true);
     hadGetRwdSprite->SetActive(false);

@@ -62,8 +62,6 @@ private:
     Handle<Button> getRwdButton;
     Handle<Button> deleteButton;
     Handle<Node> hadGetRwdSprite;
-    /// The attachments' title and box, shown only for a mail that has some.
-    Handle<Node> attachmentsContainer;
     Ref<MailMsgInfo> mailInfo;
 };
 

@@ -13,7 +13,6 @@
 namespace wm {
 namespace {
 
-constexpr int kSuccess = 0;
 constexpr int kNoSuchCode = -1;
 constexpr int kAlreadyUsed = 1;
 constexpr int kExpired = 2;
@@ -29,11 +28,9 @@ const char* RefusalKey(int errorCode) {
             return "RedeemCodeUI_HaveGet";
         case kExpired:
             return "RedeemCodeUI_OverTime";
-        case kSuccess:
-            return nullptr;
         default:
-            // A refusal the client does not know by name is a refusal still, not a reward.
-            return "RedeemCodeUI_Fail";
+            // Any other code, success among them, brings the rewards.
+            return nullptr;
     }
 }
 

@@ -10,24 +10,22 @@ namespace wm {
 
 WM_WINDOW(ReportBugUI);
 
-// The window closes as it sends, so it listens for the thanks from its load on, not only while open.
 void ReportBugUI::OnInitUICtrl() {
-    ReportBugMgr& reports = ReportBugMgr::Instance();
-    reports.OnReportBugResAction.Remove(this, &ReportBugUI::onReportBugResAction);
-    reports.OnReportBugResAction.Add(this, &ReportBugUI::onReportBugResAction);
     reportBugInput = Bind<InputField>("CodeInput");
     OnClick("YesButton", [this] { Send(); });
     CloseOnClick("NoButton");
     CloseOnClick("BlurButton");
 }
 
-void ReportBugUI::Release() {
-    ReportBugMgr::Instance().OnReportBugResAction.Remove(this, &ReportBugUI::onReportBugResAction);
-    BaseUI::Release();
+// The thanks show only while the window is open; as it closes when it sends, a later reply shows nothing.
+void ReportBugUI::OnPreOpen() {
+    BaseUI::OnPreOpen();
+    ReportBugMgr::Instance().OnReportBugResAction.Add(this, &ReportBugUI::onReportBugResAction);
 }
 
 void ReportBugUI::OnPreClose() {
     BaseUI::OnPreClose();
+    ReportBugMgr::Instance().OnReportBugResAction.Remove(this, &ReportBugUI::onReportBugResAction);
     reportBugInput->SetValue("");
 }
 

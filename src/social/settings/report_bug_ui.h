@@ -17,10 +17,9 @@ public:
     static constexpr std::size_t kFewestBytes = 8;
     static constexpr std::size_t kMostBytes = 200;
 
-    void Release() override;
-
 protected:
     void OnInitUICtrl() override;
+    void OnPreOpen() override;
     void OnPreClose() override;
 
 private:

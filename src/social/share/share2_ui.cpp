@@ -38,30 +38,22 @@ void Share2UI::Release() {
 }
 
 void Share2UI::ShowUI(eShare2Type type, IShare2UIContainer::Args args) {
-    if (!CheckLoadResource() || !sharedCtnDict.Get(type)) {
+    if (!CheckLoadResource()) {
         return;
     }
     curShareType = type;
-    calledArgs = std::move(args);
-    isShownByCall = true;
-    // An open page closes first, so that the opening is this call's.
-    if (IsVisible()) {
-        SetVisible(false);
-    }
+    arguments.Append(std::move(args));
     SetVisible(true);
 }
 
-// A pet whose species the tables lack has no page to show.
+// A pet whose species the tables lack has no card: the page would go on showing the last pet's.
 void Share2UI::OnNewPetDexAction(Ref<MSG::MsgPetInfo> pet) {
-    if (!IsShowable(pet) || newPets.Count() >= kMostWaiting) {
+    if (!IsShowable(pet)) {
         return;
     }
-    newPets.push_back(std::move(pet));
-    WaitForHud();
-}
-
-// One wait for all the pets that come meanwhile.
-void Share2UI::WaitForHud() {
+    curShareType = eShare2Type::NewPetDex;
+    arguments.push_back(std::move(pet));
+    // The pop-up queue holds the window once, so one wait serves every pet that comes meanwhile.
     if (!waitForHud.IsRunning()) {
         waitForHud = CoDelegator::Coroutine(OpenWhenTheHudIsUp(), this);
     }
@@ -72,9 +64,9 @@ Task Share2UI::OpenWhenTheHudIsUp() {
     MainSceneOpenUIMgr::Instance().OpenUI(this);
 }
 
-// The next role must not see this one's pets.
+// The next role must not be shown this one's pets.
 void Share2UI::Forget() {
-    newPets.clear();
+    arguments.clear();
     waitForHud.Stop();
 }
 
@@ -95,40 +87,24 @@ void Share2UI::OnInitUICtrl() {
 
 void Share2UI::OnPreOpen() {
     MainUIBackWidget::PreOpenHanle(this);
-    if (std::exchange(isShownByCall, false)) {
-        sharedCtnDict.Get(curShareType)->SetArgs(std::exchange(calledArgs, {}));
-    } else {
-        ShowFirstNewPet();
-    }
-    curShareContainer = sharedCtnDict.Get(curShareType);
-    for (const auto& [type, page] : sharedCtnDict) {
-        page->SetVisible(page == curShareContainer);
-    }
+    Refresh();
     curShareContainer->OnPreOpen();
     TBaseUI::OnPreOpen();
 }
 
-// Its pets may have been forgotten since it was queued; it then closes again.
-void Share2UI::ShowFirstNewPet() {
-    curShareType = eShare2Type::NewPetDex;
-    shownNewPet = newPets.empty() ? nullptr : newPets.front();
-    if (shownNewPet) {
-        sharedCtnDict.Get(curShareType)->SetArgs({shownNewPet});
-    } else {
-        sharedCtnDict.Get(curShareType)->SetArgs({});
-        SetVisible(false);
+void Share2UI::Refresh() {
+    curShareContainer = sharedCtnDict.Get(curShareType);
+    for (const auto& [type, page] : sharedCtnDict) {
+        page->SetVisible(page == curShareContainer);
     }
+    curShareContainer->SetArgs(arguments);
 }
 
 void Share2UI::OnPreClose() {
     curShareContainer->OnPreClose();
     TBaseUI::OnPreClose();
-    if (shownNewPet) {
-        newPets.Remove(shownNewPet);
-        shownNewPet = nullptr;
-    }
-    if (!newPets.empty()) {
-        WaitForHud();
+    if (!arguments.empty()) {
+        arguments.RemoveAt(0);
     }
 }
 

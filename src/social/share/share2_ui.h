@@ -39,21 +39,18 @@ private:
 };
 
 /// Shares a picture of one thing of the player's: a page for each kind.
-/// A newly obtained pet brings the pet's page once the world's HUD is up, one pet at a time.
+/// Its arguments are one queue: new pets and calls alike are appended, each opening shows the oldest, and
+/// each closing takes it away. A newly obtained pet brings the page once the world's HUD is up.
 class Share2UI : public TBaseUI<Share2UI> {
 public:
-    /// New pets waiting for their page beyond this are not kept.
-    static constexpr int kMostWaiting = 20;
-
     void Init() override;
     void Release() override;
 
-    /// Shows the arguments given, whatever new pets wait; those stay waiting.
     void ShowUI(eShare2Type type, IShare2UIContainer::Args args);
     eShare2Type GetShareType() const { return curShareType; }
 
     void OnNewPetDexAction(Ref<MSG::MsgPetInfo> pet);
-    const IShare2UIContainer::Args& GetWaitingPets() const { return newPets; }
+    const IShare2UIContainer::Args& GetArguments() const { return arguments; }
 
     /// Whether a new pet's page is waiting for the HUD to come up.
     bool IsWaitingForHud() const { return waitForHud.IsRunning(); }
@@ -64,8 +61,7 @@ protected:
     void OnPreClose() override;
 
 private:
-    void ShowFirstNewPet();
-    void WaitForHud();
+    void Refresh();
     Task OpenWhenTheHudIsUp();
     void Forget();
     void OnStageSwitch(eGameStage target, eGameStage current);
@@ -73,11 +69,7 @@ private:
     OrderedMap<eShare2Type, Ref<IShare2UIContainer>> sharedCtnDict;
     Ref<IShare2UIContainer> curShareContainer;
     eShare2Type curShareType = eShare2Type::NewPetDex;
-    IShare2UIContainer::Args newPets;
-    /// The new pet that this opening shows; empty for one that shows the caller's arguments.
-    Ref<MSG::MsgPetInfo> shownNewPet;
-    IShare2UIContainer::Args calledArgs;
-    bool isShownByCall = false;
+    IShare2UIContainer::Args arguments;
     TaskHandle waitForHud;
 };
 
