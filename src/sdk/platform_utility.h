@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace wm {
+
+class IHost;
 
 /// What kind of build this is. Towards its servers and its content, the client is the Android build.
 class PlatformUtility {
@@ -16,6 +19,12 @@ public:
 
     /// Whether the channel is one of the publisher SV's two.
     static bool IsSV();
+};
+
+class AndroidFacade {
+public:
+    /// The activity that the game runs in, or none.
+    static std::shared_ptr<IHost> GetAndroidJaveObject();
 };
 
 }  // namespace wm

@@ -62,10 +62,12 @@ void QNSDKLogicMgr::Permission(Action<> onFinish) {
     if (SkipsStep(&QNSDKLogicMgr::Permission, onFinish)) {
         return;
     }
-    SystemRequests().reqSID001Permessions([this, onFinish](bool success, Ref<QNSDKReturn_SDKPermessions>) {
-        isPermissionSuc = success;
-        EndStep(success, &QNSDKLogicMgr::Permission, onFinish);
-    });
+    SystemRequests().reqSID001Permessions(
+        [this, onFinish](bool success, Ref<QNSDKReturn_SDKPermessions> result) {
+            isPermissionSuc = success;
+            processPermessionsRetData(result);
+            EndStep(success, &QNSDKLogicMgr::Permission, onFinish);
+        });
 }
 
 void QNSDKLogicMgr::InitSDK(Action<> onFinish) {

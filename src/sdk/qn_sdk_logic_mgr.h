@@ -12,6 +12,7 @@
 namespace wm {
 
 struct QNSDKReturn_SDKConfig;
+struct QNSDKReturn_SDKPermessions;
 struct QNSDKReturn_SDKLogin;
 
 /// The game's entry to the SDK host. With the SDK switched off nothing is sent, and the start-up steps
@@ -54,6 +55,8 @@ private:
     bool SkipsStep(Step step, const Action<>& onFinish);
     void EndStep(bool success, Step step, const Action<>& onFinish);
     void FetchUserCenterEntry(int index);
+    /// The language and notch of the device ask nothing of the game yet.
+    void processPermessionsRetData(const Ref<QNSDKReturn_SDKPermessions>&) {}
 
     bool isPermissionSuc = false;
     bool isInitSDKSuc = false;

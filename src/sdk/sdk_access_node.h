@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/singleton.h"
+#include "engine/base/callback.h"
 
 namespace wm {
 
@@ -11,6 +12,12 @@ class SdkMgr : public Singleton<SdkMgr> {
 public:
     void Init();
     bool IsAndroidInstalledPackageName(const std::string& packageName) const;
+
+    // For a channel that reports its account changes here; none does.
+    Action<const std::string&> userLoginCallBack;
+    Action<> userLogoutCallBack;
+    Action<> switchUserCallBack;
+    Action<const std::string&> exchangeGoodCallBack;
 };
 
 }  // namespace wm

@@ -5,6 +5,8 @@
 
 namespace wm {
 
+inline namespace PWFramework {
+
 /// Picks the channel's SDK when it wakes and forwards to it. Its node must be named "SDKMgr", which is where
 /// the channel's SDK sends its texts.
 class SDKMgr : public SingletonSceneBehaviour<SDKMgr> {
@@ -36,4 +38,5 @@ private:
     bool isEnterGame = false;
 };
 
+}  // namespace PWFramework
 }  // namespace wm

@@ -1,8 +1,13 @@
+#include <functional>
+#include <map>
+
 #include "core/local_save.h"
+#include "engine/base/format.h"
 #include "engine/base/text.h"
 #include "protocol/system/channel.pb.h"
 #include "sdk/bridge/qn_sdk_protocol_mgrs.h"
 #include "sdk/channel_mgr.h"
+#include "sdk/channels/sdk_implment.h"
 #include "sdk/qn_sdk_ad_mgr.h"
 #include "sdk/qn_sdk_logic_mgr.h"
 #include "sdk/sdk_fixture.h"
@@ -51,6 +56,64 @@ TEST_F(Sdk, RepliesGoToTheLastContinuationOfTheirKind) {
     requests.reqSID007ReadyStreammingAssetFile("c", "x");
     Step();
     EXPECT_EQ(Join(failedPaths, " "), "a /b c");
+}
+
+// Each kind names its ids, its return dealer and its return operation apart: a slip in any of them sends the
+// request under another kind or hands its reply to another kind's continuation.
+TEST_F(Sdk, EachKindGoesOutUnderItsIdsAndComesBackToItsOwnContinuation) {
+    auto& system = QNSDKMainId001ProtocolMgr::Instance();
+    auto& userCentre = QNSDKMainId002ProtocolMgr::Instance();
+    auto& payment = QNSDKMainId003ProtocolMgr::Instance();
+    auto& devices = QNSDKMainId005ProtocolMgr::Instance();
+    auto& login = QNSDKMainId011ProtocolMgr::Instance();
+    const AccountDataInfo& account = GameDataCenter::Instance().GameInfo();
+    std::map<SdkKind, int> answers;
+    const auto to = [&answers](SdkKind kind) {
+        return [&answers, kind](bool, auto&&...) { ++answers[kind]; };
+    };
+    const std::pair<SdkKind, std::function<void()>> kinds[] = {
+        {{1, 1}, [&] { system.reqSID001Permessions(to({1, 1})); }},
+        {{1, 2}, [&] { system.reqSID002InitSDK(to({1, 2})); }},
+        {{1, 3}, [&] { system.reqSID003UpdateSDK(to({1, 3})); }},
+        {{1, 4}, [&] { system.reqSID004SDKConfig(to({1, 4})); }},
+        {{1, 7}, [&] { system.reqSID007ReadyStreammingAssetFile("a", "b", to({1, 7})); }},
+        {{1, 8}, [&] { system.reqSID008DeleteFile("a", to({1, 8})); }},
+        {{1, 9}, [&] { system.reqSID009ReadyOBBFile("a", "b", to({1, 9})); }},
+        {{1, 11}, [&] { system.reqSID011SDKIsHaveExitGameTipBox(to({1, 11})); }},
+        {{1, 13}, [&] { system.reqSID013SDKIsShowExitTipBoxForInGame(to({1, 13})); }},
+        {{1, 14}, [&] { system.reqSID014SDKAdfrom(to({1, 14})); }},
+        {{2, 6}, [&] { userCentre.reqSID006UserCenterAmount({}, to({2, 6})); }},
+        {{2, 7}, [&] { userCentre.reqSID007UserCenterMsgByIndex(0, {}, to({2, 7})); }},
+        {{2, 8}, [&] { userCentre.reqSID008ProcessUserCenterByIndex(0, {}, to({2, 8})); }},
+        {{3, 1}, [&] { payment.reqSID001IsUsePlatformPayWnd(to({3, 1})); }},
+        {{3, 2}, [&] { payment.reqSID002BuyGoods({}, account, to({3, 2})); }},
+        {{3, 4}, [&] { payment.reqSID004IsHaveSDKShowPrice(to({3, 4})); }},
+        {{3, 5}, [&] { payment.reqSID005SDKShowPrice("a", to({3, 5})); }},
+        {{3, 6}, [&] { payment.reqSID006SDKCheckPay("a", account, to({3, 6})); }},
+        {{3, 7}, [&] { payment.reqSID007IsGetGameOrderId(to({3, 7})); }},
+        {{3, 8}, [&] { payment.reqSID008IsGetSDKRechargeUrl(to({3, 8})); }},
+        {{4, 5},
+         [&] { QNSDKMainId004ProtocolMgr::Instance().reqSID005ADGameEvent({}, account, to({4, 5})); }},
+        {{5, 1}, [&] { devices.reqSID001OpenUrl("a", to({5, 1})); }},
+        {{5, 2}, [&] { devices.reqSID002ReStartGame(to({5, 2})); }},
+        {{5, 3}, [&] { devices.reqSID003Permessions("a", to({5, 3})); }},
+        {{5, 5}, [&] { devices.reqSID005ShowMsgCallBack(1, to({5, 5})); }},
+        {{5, 6}, [&] { devices.reqSID006StorageSizeByPath("a", to({5, 6})); }},
+        {{5, 7}, [&] { devices.reqSID007ReadyStreammingAssetFile({}, to({5, 7})); }},
+        {{5, 8}, [&] { devices.reqSID008ClearAllLocalPush(to({5, 8})); }},
+        {{5, 9}, [&] { devices.reqSID009AppInfo(to({5, 9})); }},
+        {{11, 1}, [&] { login.reqSID001SDKLogin({}, false, "", to({11, 1})); }},
+        {{11, 2}, [&] { login.reqSID002BrantChannelId(to({11, 2})); }},
+    };
+    for (const auto& [kind, send] : kinds) {
+        send();
+    }
+    Exchange();
+    for (const auto& [kind, send] : kinds) {
+        SCOPED_TRACE(Format("{0}/{1}", kind.first, kind.second));
+        EXPECT_EQ(host->Requests(kind).size(), 1U);
+        EXPECT_EQ(answers[kind], 1);
+    }
 }
 
 TEST_F(Sdk, AFailedStartOffersARetry) {

@@ -56,6 +56,10 @@ bool HasHost() {
     return TheBridge().host != nullptr;
 }
 
+std::shared_ptr<IHost> GetHost() {
+    return TheBridge().host;
+}
+
 std::string Call(std::string_view method, const std::string& argument) {
     const std::shared_ptr<IHost> host = TheBridge().host;
     if (!host) {

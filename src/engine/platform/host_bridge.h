@@ -24,6 +24,7 @@ namespace HostBridge {
 /// Plugs a host in; null takes it out.
 void SetHost(std::shared_ptr<IHost> host);
 bool HasHost();
+std::shared_ptr<IHost> GetHost();
 
 /// Throws without a host.
 std::string Call(std::string_view method, const std::string& argument);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sdk/channels/halvor_sdk_implment.h"
 #include "ui/framework/ui_view.h"
 
 namespace MSG {
@@ -9,7 +10,6 @@ struct MsgClientHalvorErrorRes;
 // The two panels of `HalvorLoginUI`.
 namespace wm {
 
-class HalvorSDKImplment;
 class InputField;
 
 /// A panel with an account name and a password.

@@ -24,25 +24,45 @@ std::string makeRealData(std::uint8_t mainId, std::uint8_t subId, int serial, co
 bool Dispatch(const QNSDKCallBackData& incoming) {
     if (incoming.callback != 0 && incoming.callback <= kLastSDKSerial) {
         const auto dealer = QNSDKCallBackDealerMgr::Instance().popCallbackDealer(incoming.callback);
-        dealer(incoming.errorcode, incoming.data);
+        if (dealer && incoming.errorcode != 0) {
+            dealer->onFail(incoming.errorcode, incoming.data);
+        } else if (dealer) {
+            dealer->onSuc(incoming.data);
+        }
         return static_cast<bool>(dealer);
     }
     const auto dealer = QNSDKToOrielDealerMgr::Instance().popCallbackDealer(incoming.callback);
-    dealer(incoming.data);
+    if (dealer) {
+        dealer->sdkToOriel(incoming.data);
+    }
     return static_cast<bool>(dealer);
 }
 
 }  // namespace
 
-void QNSDKAccessMgr::connectOrielToSDK(std::uint8_t mainId, std::uint8_t subId, IQNSDKCallbackDealer dealer,
-                                       const std::string& payload) {
+void QNAndroidSDKAccess::connectOrielToSDK(const std::string& text) {
+    if (text.empty()) {
+        QNSDKErrorLogMgr::LogError("_QNAndroidSDKAccess", "connectOrielToSDK", "_jsonStr == null");
+        return;
+    }
+    HostBridge::Call("connectOrielToSDK", text);
+}
+
+void QNIOSSDKAccess::connectOrielToSDK(const std::string& text) {
+    if (text.empty()) {
+        QNSDKErrorLogMgr::LogError("_QNIOSSDKAccess", "connectOrielToSDK", "_jsonStr == null");
+    }
+}
+
+void QNSDKAccessMgr::connectOrielToSDK(std::uint8_t mainId, std::uint8_t subId,
+                                       Ref<IQNSDKCallbackDealer> dealer, const std::string& payload) {
     // Without a host there is nobody to answer, so no serial is taken.
-    if (!HostBridge::HasHost()) {
+    if (!m_wSDKAccessInterface || !HostBridge::HasHost()) {
         QNSDKErrorLogMgr::LogError("QNSDKAccessMgr", "connectOrielToSDK", "null == _m_wSDKAccessInterface");
         return;
     }
     const int serial = dealer ? QNSDKCallBackDealerMgr::Instance().regCallback(std::move(dealer)) : kNoReply;
-    HostBridge::Call("connectOrielToSDK", makeRealData(mainId, subId, serial, payload));
+    m_wSDKAccessInterface->connectOrielToSDK(makeRealData(mainId, subId, serial, payload));
 }
 
 void QNSDKAccessMgr::connectSDKToOriel(const std::string& text) {

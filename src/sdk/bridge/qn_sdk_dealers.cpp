@@ -9,7 +9,8 @@ int QNSDKToOrielDealerMgr::makeSerialize(std::uint8_t mainId, std::uint8_t subId
     return mainId * (kLastSDKSerial + 1) + subId;
 }
 
-int QNSDKToOrielDealerMgr::regCallback(std::uint8_t mainId, std::uint8_t subId, IQNSDKToOrielDealer dealer) {
+int QNSDKToOrielDealerMgr::regCallback(std::uint8_t mainId, std::uint8_t subId,
+                                       Ref<IQNSDKToOrielDealer> dealer) {
     if (!dealer) {
         return 0;
     }
@@ -20,12 +21,13 @@ int QNSDKToOrielDealerMgr::regCallback(std::uint8_t mainId, std::uint8_t subId, 
     return pushKey;
 }
 
-IQNSDKToOrielDealer QNSDKToOrielDealerMgr::popCallbackDealer(int pushKey) const {
+Ref<IQNSDKToOrielDealer> QNSDKToOrielDealerMgr::popCallbackDealer(int pushKey) const {
     const auto found = m_dicCallbackDic.find(pushKey);
-    return found == m_dicCallbackDic.end() ? IQNSDKToOrielDealer() : found->second;
+    return found == m_dicCallbackDic.end() ? nullptr : found->second;
 }
 
-IQNSDKToOrielDealer QNSDKToOrielDealerMgr::popCallbackDealer(std::uint8_t mainId, std::uint8_t subId) const {
+Ref<IQNSDKToOrielDealer> QNSDKToOrielDealerMgr::popCallbackDealer(std::uint8_t mainId,
+                                                                  std::uint8_t subId) const {
     return popCallbackDealer(makeSerialize(mainId, subId));
 }
 

@@ -6,14 +6,26 @@
 
 #include "core/singleton.h"
 #include "engine/base/callback.h"
+#include "engine/base/ref.h"
 
 namespace wm {
+inline namespace QNSDKFrameWork {
 
-/// Deals with the reply to one request: its error code, 0 for success, and its data.
-using IQNSDKCallbackDealer = Action<int, const std::string&>;
+/// Deals with the reply to one request.
+class IQNSDKCallbackDealer {
+public:
+    virtual ~IQNSDKCallbackDealer() = default;
+    virtual void onSuc(const std::string& data) = 0;
+    /// `errorCode` is never 0.
+    virtual void onFail(int errorCode, const std::string& data) = 0;
+};
 
 /// Deals with the data of one kind of push.
-using IQNSDKToOrielDealer = Action<const std::string&>;
+class IQNSDKToOrielDealer {
+public:
+    virtual ~IQNSDKToOrielDealer() = default;
+    virtual void sdkToOriel(const std::string& data) = 0;
+};
 
 /// Numbers above this one are push keys.
 inline constexpr int kLastSDKSerial = 99'999;
@@ -49,7 +61,7 @@ private:
     std::unordered_map<int, Dealer> m_dicCallbackDic;
 };
 
-using QNSDKCallBackDealerMgr = QNSerialTable<IQNSDKCallbackDealer>;
+using QNSDKCallBackDealerMgr = QNSerialTable<Ref<IQNSDKCallbackDealer>>;
 using QNCallbackSysMgr = QNSerialTable<Action<const std::string&>>;
 
 /// The dealers of the host's pushes.
@@ -59,12 +71,17 @@ public:
     static int makeSerialize(std::uint8_t mainId, std::uint8_t subId);
 
     /// The push key, or 0 for an empty dealer. Throws when the key has a dealer.
-    int regCallback(std::uint8_t mainId, std::uint8_t subId, IQNSDKToOrielDealer dealer);
-    IQNSDKToOrielDealer popCallbackDealer(int pushKey) const;
-    IQNSDKToOrielDealer popCallbackDealer(std::uint8_t mainId, std::uint8_t subId) const;
+    int regCallback(std::uint8_t mainId, std::uint8_t subId, Ref<IQNSDKToOrielDealer> dealer);
+    Ref<IQNSDKToOrielDealer> popCallbackDealer(int pushKey) const;
+    Ref<IQNSDKToOrielDealer> popCallbackDealer(std::uint8_t mainId, std::uint8_t subId) const;
+
+    /// Always 1: the push keys are not counted.
+    int serialize() const { return m_iSerialize; }
 
 private:
-    std::unordered_map<int, IQNSDKToOrielDealer> m_dicCallbackDic;
+    int m_iSerialize = 1;
+    std::unordered_map<int, Ref<IQNSDKToOrielDealer>> m_dicCallbackDic;
 };
 
+}  // namespace QNSDKFrameWork
 }  // namespace wm

@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 
 namespace wm {
+inline namespace QNSDKFrameWork {
 
 class QNSDKErrorLogMgr {
 public:
@@ -13,4 +14,5 @@ public:
     }
 };
 
+}  // namespace QNSDKFrameWork
 }  // namespace wm

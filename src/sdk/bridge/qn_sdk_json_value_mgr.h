@@ -8,6 +8,7 @@
 #include "engine/base/callback.h"
 
 namespace wm {
+inline namespace QNSDKFrameWork {
 
 /// Reads a JSON value through its text. One that is missing or unreadable is reported and gives the default.
 class QNSDKAPIJsonDataGetValueMgr : public QNSingleton<QNSDKAPIJsonDataGetValueMgr> {
@@ -19,4 +20,5 @@ public:
     std::int64_t getLong(const Json* value, std::int64_t defaultValue, const OnError& onError = {}) const;
 };
 
+}  // namespace QNSDKFrameWork
 }  // namespace wm

@@ -8,14 +8,16 @@ namespace wm {
 template <class Result>
 using SDKReply = Action<bool, Ref<Result>>;
 
-/// A pair of main id and sub id. The continuation belongs to the kind, not to a request: every reply goes to
-/// the one that was given last.
+/// A pair of main id and sub id with the continuation that was given last: it belongs to the kind, not to a
+/// request, so every reply of the kind goes to it.
 template <class... Args>
 class SDKRequestKind {
 public:
     SDKRequestKind(std::uint8_t mainId, std::uint8_t subId) : mainId(mainId), subId(subId) {}
 
-    void Request(const Action<Args...>& done, const std::string& payload, IQNSDKCallbackDealer dealer) {
+    /// An empty `done` keeps the one given before.
+    void Request(const Action<Args...>& done, Ref<IQNSDKCallbackDealer> dealer,
+                 const std::string& payload = {}) {
         if (done) {
             continuation = done;
         }
@@ -31,33 +33,58 @@ private:
 };
 
 /// A kind whose reply only tells success from failure.
-class SDKFlagKind : SDKRequestKind<bool> {
-public:
-    using SDKRequestKind::SDKRequestKind;
+using SDKFlagKind = SDKRequestKind<bool>;
 
-    void Send(const Action<bool>& done, const std::string& payload = {}) {
-        Request(done, payload, [this](int errorCode, const std::string&) { Deliver(errorCode == 0); });
-    }
+/// A kind whose reply carries a record.
+template <class Result>
+using SDKRecordKind = SDKRequestKind<bool, Ref<Result>>;
+
+template <class ReturnOperation>
+struct SDKReturnOperation;
+
+template <class Manager>
+struct SDKReturnOperation<void (Manager::*)(bool)> {
+    using Mgr = Manager;
+};
+
+template <class Manager, class Record>
+struct SDKReturnOperation<void (Manager::*)(bool, Ref<Record>)> {
+    using Mgr = Manager;
+    using Result = Record;
+};
+
+/// The return dealer of a kind that only reports success: hands the flag to the manager's return operation.
+template <auto retSID>
+class QNSDKFlagDealer final : public IQNSDKCallbackDealer {
+public:
+    void onSuc(const std::string&) override { Return(true); }
+    void onFail(int, const std::string&) override { Return(false); }
+
+private:
+    static void Return(bool isSuc) { (SDKReturnOperation<decltype(retSID)>::Mgr::Instance().*retSID)(isSuc); }
 };
 
 enum class SDKFailureData : int { Drop, Read };
 
-/// A kind whose reply carries a record.
-template <class Result>
-class SDKRecordKind : SDKRequestKind<bool, Ref<Result>> {
+/// The return dealer of a kind whose reply carries a record: reads it from the reply's data, on a failure
+/// only when the kind asks for it.
+template <auto retSID, SDKFailureData onFailure = SDKFailureData::Drop>
+class QNSDKRecordDealer final : public IQNSDKCallbackDealer {
 public:
-    SDKRecordKind(std::uint8_t mainId, std::uint8_t subId, SDKFailureData onFailure = SDKFailureData::Drop)
-        : SDKRequestKind<bool, Ref<Result>>(mainId, subId), onFailure(onFailure) {}
-
-    void Send(const SDKReply<Result>& done, const std::string& payload = {}) {
-        this->Request(done, payload, [this](int errorCode, const std::string& data) {
-            const bool hasRecord = errorCode == 0 || onFailure == SDKFailureData::Read;
-            this->Deliver(errorCode == 0, hasRecord ? ReadSDKResult<Result>(data) : nullptr);
-        });
+    void onSuc(const std::string& data) override { Return(true, Read(data)); }
+    void onFail(int, const std::string& data) override {
+        Return(false, onFailure == SDKFailureData::Read ? Read(data) : nullptr);
     }
 
 private:
-    SDKFailureData onFailure;
+    using Operation = SDKReturnOperation<decltype(retSID)>;
+
+    static Ref<typename Operation::Result> Read(const std::string& data) {
+        return ReadSDKResult<typename Operation::Result>(data);
+    }
+    static void Return(bool isSuc, Ref<typename Operation::Result> result) {
+        (Operation::Mgr::Instance().*retSID)(isSuc, std::move(result));
+    }
 };
 
 }  // namespace wm

@@ -1,27 +1,24 @@
 #include "sdk/bridge/qn_sdk_to_oriel_protocol_mgr.h"
 
-#include "sdk/bridge/qn_sdk_dealers.h"
-
 namespace wm {
 namespace {
 
 constexpr std::uint8_t kPushMainId = 6;
 
-template <class Result>
-void RegisterPush(std::uint8_t subId, const Event<Ref<Result>>& event) {
-    QNSDKToOrielDealerMgr::Instance().regCallback(
-        kPushMainId, subId, [&event](const std::string& data) { event(ReadSDKResult<Result>(data)); });
+template <class Dealer>
+void RegisterPush(std::uint8_t subId) {
+    QNSDKToOrielDealerMgr::Instance().regCallback(kPushMainId, subId, MakeRef<Dealer>());
 }
 
 }  // namespace
 
 void QNSDKToOrielProtocolMgr::regSDKProtocol() {
-    RegisterPush(1, sdk2GCSID001ADGamePHPDelegate);
-    RegisterPush(2, sdk2GCSID002LogoutDelegate);
-    RegisterPush(3, sdk2GCSID003ResetLoginDelegate);
-    RegisterPush(4, sdk2GCSID004ShowOneBtnDelegate);
-    RegisterPush(5, sdk2GCSID005ShowTwoBtnDelegate);
-    RegisterPush(6, sdk2GCSID006CompletedPurchasedDelegate);
+    RegisterPush<QNSDK2GC_006_001_RetADGamePHP>(1);
+    RegisterPush<QNSDK2GC_006_002_RetLogout>(2);
+    RegisterPush<QNSDK2GC_006_003_RetResetLogin>(3);
+    RegisterPush<QNSDK2GC_006_004_RetShowOneBtn>(4);
+    RegisterPush<QNSDK2GC_006_005_RetShowTwoBtn>(5);
+    RegisterPush<QNSDK2GC_006_006_RetCompletedPurchased>(6);
 }
 
 }  // namespace wm

@@ -4,6 +4,8 @@
 
 namespace wm {
 
+inline namespace PWFramework {
+
 /// The aggregator, which stands for many small channels.
 class BrantSDKImplment : public BridgeSDKImplment {
 public:
@@ -16,4 +18,5 @@ private:
     void onSDKLoginCallBack(Ref<QNSDKReturn_SDKLogin> login) override;
 };
 
+}  // namespace PWFramework
 }  // namespace wm

@@ -10,9 +10,16 @@
 namespace wm {
 
 BridgeSDKImplment::BridgeSDKImplment() {
+    RegisterCallback();
+}
+
+void BridgeSDKImplment::RegisterCallback() {
     QNSDKToOrielProtocolMgr& pushes = QNSDKToOrielProtocolMgr::Instance();
+    pushes.sdk2GCSID001ADGamePHPDelegate.Add(this, &BridgeSDKImplment::sdkToOrielGamePHPEvent);
     pushes.sdk2GCSID002LogoutDelegate.Add(this, &BridgeSDKImplment::sdkToOrielLogout);
     pushes.sdk2GCSID003ResetLoginDelegate.Add(this, &BridgeSDKImplment::sdkToOrielResetLogin);
+    pushes.sdk2GCSID004ShowOneBtnDelegate.Add(this, &BridgeSDKImplment::sdkToOrielShowOneBtnTipBox);
+    pushes.sdk2GCSID005ShowTwoBtnDelegate.Add(this, &BridgeSDKImplment::sdkToOrielShowTwoBtnTipBox);
 }
 
 void BridgeSDKImplment::sdkToOrielLogout(Ref<QNSDKReturn_Logout>) {

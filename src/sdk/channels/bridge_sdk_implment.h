@@ -4,8 +4,13 @@
 
 namespace wm {
 
+struct QNSDKReturn_ADGamePHP;
 struct QNSDKReturn_SDKLogin;
 struct QNSDKReturn_Logout;
+struct QNSDKReturn_ShowOneBtn;
+struct QNSDKReturn_ShowTwoBtn;
+
+inline namespace PWFramework {
 
 /// What the channels behind the SDK host share: its logout pushes, its login and its store.
 class BridgeSDKImplment : public ISDKImplment {
@@ -23,9 +28,14 @@ protected:
     static void Verify(int loginType, const std::string& token);
 
 private:
-    // The host's own pushes. Its game events and boxes ask nothing of the game.
+    /// Subscribes to the host's own pushes. Its game events and boxes ask nothing of the game.
+    void RegisterCallback();
+    void sdkToOrielGamePHPEvent(Ref<QNSDKReturn_ADGamePHP>) {}
     void sdkToOrielLogout(Ref<QNSDKReturn_Logout> logout);
     void sdkToOrielResetLogin(Ref<QNSDKReturn_Logout> resetLogin);
+    void sdkToOrielShowOneBtnTipBox(Ref<QNSDKReturn_ShowOneBtn>) {}
+    void sdkToOrielShowTwoBtnTipBox(Ref<QNSDKReturn_ShowTwoBtn>) {}
 };
 
+}  // namespace PWFramework
 }  // namespace wm

@@ -4,6 +4,8 @@
 
 namespace wm {
 
+inline namespace PWFramework {
+
 /// The game's own account platform. The account window makes one for itself.
 class HalvorSDKImplment : public ISDKImplment {
 public:
@@ -11,4 +13,5 @@ public:
     void Login() override;
 };
 
+}  // namespace PWFramework
 }  // namespace wm

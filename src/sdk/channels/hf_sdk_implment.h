@@ -5,6 +5,8 @@
 
 namespace wm {
 
+inline namespace PWFramework {
+
 /// The publisher SV on iOS.
 class HFSDKImplment : public TypedResultSDKImplment {
 public:
@@ -20,4 +22,5 @@ public:
     void SetGameId(int gameId, const std::string& sdkSecret);
 };
 
+}  // namespace PWFramework
 }  // namespace wm

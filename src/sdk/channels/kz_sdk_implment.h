@@ -9,6 +9,8 @@ namespace wm {
 
 class ChargeConfig;
 
+inline namespace PWFramework {
+
 /// The base of the twin iOS channels, whose SDK answers with a "function" and a "result".
 class KZSDKImplment : public ISDKImplment {
 public:
@@ -51,4 +53,5 @@ private:
     void PayImpl(const ChargeConfig& product, const std::string& orderId) override;
 };
 
+}  // namespace PWFramework
 }  // namespace wm

@@ -4,6 +4,8 @@
 
 namespace wm {
 
+inline namespace PWFramework {
+
 /// The publisher MT.
 class MTSDKImplment : public TypedResultSDKImplment {
 public:
@@ -19,4 +21,5 @@ private:
     void LogCodeOf(const std::string& resultType);
 };
 
+}  // namespace PWFramework
 }  // namespace wm

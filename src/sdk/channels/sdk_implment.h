@@ -18,6 +18,8 @@ struct SDKGameEvent {
     std::string extInfo{};
 };
 
+inline namespace PWFramework {
+
 /// One publisher's SDK. What a channel does not override, it has no use for.
 class ISDKImplment : public Tracked {
 public:
@@ -38,4 +40,5 @@ public:
                                          Ref<QNPHPReturn_SDKLoginVerify> retData);
 };
 
+}  // namespace PWFramework
 }  // namespace wm

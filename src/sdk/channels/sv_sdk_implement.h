@@ -4,6 +4,8 @@
 
 namespace wm {
 
+inline namespace PWFramework {
+
 /// The publisher SV on Android. Its own messages pass through the SDK host, and get no answer.
 class SVSDKImplement : public BridgeSDKImplment {
 public:
@@ -16,4 +18,5 @@ private:
     void onSDKLoginCallBack(Ref<QNSDKReturn_SDKLogin> login) override;
 };
 
+}  // namespace PWFramework
 }  // namespace wm

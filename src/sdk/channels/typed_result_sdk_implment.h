@@ -7,6 +7,8 @@
 
 namespace wm {
 
+inline namespace PWFramework {
+
 /// The base of the channels whose SDK answers with a "type" and a "succ".
 class TypedResultSDKImplment : public ISDKImplment {
 public:
@@ -22,4 +24,5 @@ protected:
     bool isExitFromSDKLogout = false;
 };
 
+}  // namespace PWFramework
 }  // namespace wm

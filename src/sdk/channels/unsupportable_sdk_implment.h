@@ -5,6 +5,8 @@
 
 namespace wm {
 
+inline namespace PWFramework {
+
 /// For a channel type that this build has no SDK for.
 class UnsupportableSDKImplment : public ISDKImplment {
 public:
@@ -24,4 +26,5 @@ private:
     static void Warn() { Log::Warning("this platform was not support sdk implment"); }
 };
 
+}  // namespace PWFramework
 }  // namespace wm

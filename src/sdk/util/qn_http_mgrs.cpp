@@ -31,26 +31,27 @@ std::string CookieHeader(const HttpFields& cookies) {
 }  // namespace
 
 void QNHttpPostMgr::HttpPost(const std::string& reqUrl, const HttpFields& parameters,
-                             Action<const std::optional<std::string>&> done) {
+                             Action<const std::optional<std::string>&> downloadDoneDelegate) {
     HttpRequest request = HttpRequest::Form(reqUrl, parameters);
     request.timeout = kPostSeconds;
-    Http::Send(std::move(request), [done](const HttpResponse& response) {
+    Http::Send(std::move(request), [downloadDoneDelegate](const HttpResponse& response) {
         if (!response.Ok()) {
             Log::Error(MsgCfgTool::GetMessage("_QNHttpPostMgr_1") + response.statusText);
         }
-        done(response.Ok() ? std::optional(response.body) : std::nullopt);
+        downloadDoneDelegate(response.Ok() ? std::optional(response.body) : std::nullopt);
     });
 }
 
 void QNHttpPostMgr::HttpPost(const std::string& reqUrl, const HttpFields& parameters,
-                             Action<const std::string&> done, Action<> failCallback, int retryTimes) {
+                             Action<const std::string&> downloadDoneDelegate, Action<> failCallback,
+                             int retryTimes) {
     HttpPost(reqUrl, parameters, [=, this](const std::optional<std::string>& text) {
         if (text && !text->empty()) {
-            done(*text);
+            downloadDoneDelegate(*text);
         } else if (retryTimes < 1) {
             failCallback();
         } else {
-            HttpPost(reqUrl, parameters, done, failCallback, retryTimes - 1);
+            HttpPost(reqUrl, parameters, downloadDoneDelegate, failCallback, retryTimes - 1);
         }
     });
 }

@@ -7,17 +7,18 @@
 #include "engine/io/http.h"
 
 namespace wm {
+inline namespace QNSDKFrameWork {
 
 /// Form posts, in UTF-8.
 class QNHttpPostMgr : public QNSingleton<QNHttpPostMgr> {
 public:
-    /// `done` gets the body, or nothing on failure.
+    /// `downloadDoneDelegate` gets the body, or nothing on failure.
     void HttpPost(const std::string& reqUrl, const HttpFields& parameters,
-                  Action<const std::optional<std::string>&> done);
+                  Action<const std::optional<std::string>&> downloadDoneDelegate);
 
     /// Tries again at once after a failure or an empty body. Exactly one of the callbacks is called.
-    void HttpPost(const std::string& reqUrl, const HttpFields& parameters, Action<const std::string&> done,
-                  Action<> failCallback, int retryTimes);
+    void HttpPost(const std::string& reqUrl, const HttpFields& parameters,
+                  Action<const std::string&> downloadDoneDelegate, Action<> failCallback, int retryTimes);
 
     /// Blocks, and throws on failure.
     HttpResponse CreatePostHttpResponse(const std::string& url, const HttpFields& parameters,
@@ -34,4 +35,5 @@ public:
                                                       bool isApplicationJsonMode);
 };
 
+}  // namespace QNSDKFrameWork
 }  // namespace wm

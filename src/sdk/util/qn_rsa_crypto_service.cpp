@@ -70,26 +70,26 @@ std::string Transform(EVP_PKEY* key, decltype(EVP_PKEY_encrypt_init) begin, decl
 
 QNRSACryptoService::QNRSACryptoService(std::string_view privateKey, std::string_view publicKey) {
     if (!privateKey.empty()) {
-        privateKeyRsaProvider = ReadPrivateKey(Base64::Decode(privateKey));
+        m_wPrivateKeyRsaProvider = ReadPrivateKey(Base64::Decode(privateKey));
     }
     if (!publicKey.empty()) {
-        publicKeyRsaProvider = ReadPublicKey(Base64::Decode(publicKey));
+        m_wPublicKeyRsaProvider = ReadPublicKey(Base64::Decode(publicKey));
     }
 }
 
 std::string QNRSACryptoService::encrypt(std::string_view value) const {
-    if (!publicKeyRsaProvider) {
+    if (!m_wPublicKeyRsaProvider) {
         throw Error("_publicKeyRsaProvider is null");
     }
     return Base64::Encode(
-        Transform(publicKeyRsaProvider.get(), EVP_PKEY_encrypt_init, EVP_PKEY_encrypt, value));
+        Transform(m_wPublicKeyRsaProvider.get(), EVP_PKEY_encrypt_init, EVP_PKEY_encrypt, value));
 }
 
 std::string QNRSACryptoService::decrypt(std::string_view rsaValue) const {
-    if (!privateKeyRsaProvider) {
+    if (!m_wPrivateKeyRsaProvider) {
         throw Error("_privateKeyRsaProvider is null");
     }
-    return Transform(privateKeyRsaProvider.get(), EVP_PKEY_decrypt_init, EVP_PKEY_decrypt,
+    return Transform(m_wPrivateKeyRsaProvider.get(), EVP_PKEY_decrypt_init, EVP_PKEY_decrypt,
                      Base64::Decode(rsaValue));
 }
 

@@ -7,6 +7,7 @@
 struct evp_pkey_st;
 
 namespace wm {
+inline namespace QNSDKFrameWork {
 
 /// RSA with PKCS #1 version 1.5 padding. Keys and encrypted texts are in Base64.
 class QNRSACryptoService {
@@ -20,8 +21,9 @@ public:
     std::string decrypt(std::string_view rsaValue) const;
 
 private:
-    std::shared_ptr<evp_pkey_st> privateKeyRsaProvider;
-    std::shared_ptr<evp_pkey_st> publicKeyRsaProvider;
+    std::shared_ptr<evp_pkey_st> m_wPrivateKeyRsaProvider;
+    std::shared_ptr<evp_pkey_st> m_wPublicKeyRsaProvider;
 };
 
+}  // namespace QNSDKFrameWork
 }  // namespace wm

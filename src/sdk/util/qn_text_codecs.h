@@ -4,6 +4,7 @@
 #include <string_view>
 
 namespace wm {
+inline namespace QNSDKFrameWork {
 
 struct QNBase64EncodeMgr {
     static std::string Encode(std::string_view value);
@@ -19,4 +20,5 @@ struct QNURLCodeMgr {
     static std::string Encode(std::string_view text);
 };
 
+}  // namespace QNSDKFrameWork
 }  // namespace wm
