@@ -5,6 +5,7 @@
 #include "support/harness.h"
 #include "ui/framework/ui_mgr.h"
 #include "ui/ui_context_mgr.h"
+#include "ui/ui_init_mgr.h"
 
 namespace wm {
 
@@ -221,6 +222,20 @@ TEST_F(Windows, APageClosedLongAgoIsTheSameWindowWhenItOpensAgain) {
 
     page.SetVisible(true);
     EXPECT_EQ(Settle(), "PageUI.preOpen PageUI.afterOpen ");
+}
+
+// What is loaded while the game goes on towards the world, and whose names the bundle policy knows.
+TEST_F(Windows, TheInGamePreloadsAreTheirFiftyEightInOrder) {
+    UIInitMgr& preloads = UIInitMgr::Instance();
+    preloads.Init();
+    const List<Handle<BaseUI>>& windows = preloads.GetEnterGameLoadUIList();
+    ASSERT_EQ(windows.Count(), 58);
+    EXPECT_EQ(windows.front()->ResourceName(), "InvitePvpUI");
+    EXPECT_EQ(windows[54]->ResourceName(), "Share2UI");
+    EXPECT_EQ(windows.back()->ResourceName(), "HuntingZoneCatchUI");
+    for (const char* other : {"ui/funcopenui", "ui/crossservruleui", "ui/runetowernpctalkui"}) {
+        EXPECT_FALSE(preloads.IsContainUIName(other)) << other;
+    }
 }
 
 }  // namespace
