@@ -1,6 +1,7 @@
 #include <functional>
 #include <initializer_list>
 
+#include "protocol/pets/pet_collection.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "quests/functions/function_token_mgr.h"
 #include "social/head/select_head_image_ui.h"
