@@ -31,6 +31,11 @@ public:
     /// From `OpenUI` until the window has closed.
     bool IsQueued(const Handle<BaseUI>& window) const { return readyOpenUIList.Contains(window); }
 
+    /// Queued, or put off to come later.
+    bool Holds(const Handle<BaseUI>& window) const {
+        return IsQueued(window) || reopenAfterCloseList.Contains(window) || secondBufferList.Contains(window);
+    }
+
 private:
     void Forget();
     void openUI(eGameStage stage);
