@@ -2,11 +2,14 @@
 
 #include "app/config_tables.h"
 #include "app/start_login.h"
+#include "assets/local_asset_mgr.h"
 #include "config/config_mgr.h"
 #include "config/msg_cfg_tool.h"
 #include "core/co_delegator.h"
+#include "core/game_tool.h"
 #include "engine/base/clock.h"
 #include "engine/gui/font.h"
+#include "engine/scene/prefab.h"
 #include "net/net_mgr.h"
 #include "quests/guide/guide_ui.h"
 #include "ui/boxes/confirm_box_ui.h"
@@ -18,6 +21,9 @@
 
 namespace wm {
 namespace {
+
+constexpr char kRoleAnimationBundle[] = "model/role/roleanimation";
+constexpr char kRoleAnimation[] = "RoleAnimation";
 
 bool TryLoad(BaseUI& window) {
     bool isLoaded = false;
@@ -100,9 +106,19 @@ Task GameProcessMgr::InitAllUI() {
     SystemTipsUI::Instance().SetVisible(false);
     UIMgr::Instance().SetInited();
     OnResourceLoadFinishedAction();
+    CreateRoleAnimationEvents();
     StartLogin();
     CoDelegator::Coroutine(LoadEnterGameInitUI());
     LogElapsed("GameProcessMgr_3");
+}
+
+// Its object sets up the role models' animation events, and holds them for the whole run.
+void GameProcessMgr::CreateRoleAnimationEvents() {
+    const Ref<Prefab> setup =
+        LocalAssetMgr::Instance().LoadABAsset<Prefab>(kRoleAnimationBundle, kRoleAnimation);
+    if (setup) {
+        GameTool::DontDestroyChildOnLoad(setup->Instantiate());
+    }
 }
 
 void GameProcessMgr::OnEnterWorld() {

@@ -35,6 +35,7 @@ public:
 
 private:
     Task InitAllUI();
+    static void CreateRoleAnimationEvents();
     void OnEnterWorld();
     void OnSwitchGameStageSuccess(eGameStage stage, eGameStage previous);
     void LogElapsed(std::string_view messageKey) const;

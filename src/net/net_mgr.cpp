@@ -59,8 +59,7 @@ void NetMgr::Run() {
 
 void NetMgr::Connect(const std::string& Ip, int nPort) {
     if (!socket.IsConnecting()) {
-        // What still waits belongs to the connection that the new one replaces.
-        connectEvtList.clear();
+        // Bytes of the stream that the new one replaces would corrupt its first frame.
         ResetStream();
     }
     socket.Connect(Ip, nPort);

@@ -33,7 +33,8 @@ public:
     void Release() override;
     void Run() override;
 
-    /// Replaces the connection, of which nothing more is heard, unless an attempt is running.
+    /// Replaces the connection, unless an attempt is running. A connected one that it replaces is reported as
+    /// refused (`OnDisconnectAction`) before the new one's result; its bytes are dropped.
     void Connect(const std::string& Ip, int nPort);
 
     /// `OnDisconnectAction` follows on the next frame.

@@ -56,7 +56,14 @@ void OrielSocket::Connect(const std::string& IP, int Port) {
     if (IsConnecting()) {
         return;
     }
+    // The receive that a connected socket always has running ends with the socket, as a failed one.
+    const bool hadReceive = IsConnected();
     Close();
+    if (hadReceive) {
+        Log::Info("ProcessReceive SocketError -> {0}",
+                  std::make_error_code(std::errc::operation_canceled).message());
+        OnSocketConnectAction(eSocketState::eSS_Refused);
+    }
     // Names are not looked up: an address that is not numeric is not tried, and nothing is reported.
     std::error_code notNumeric;
     asio::ip::make_address(IP, notNumeric);

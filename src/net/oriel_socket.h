@@ -26,9 +26,9 @@ public:
     /// Raised by `Run`, once for each connection or attempt that it finds ended.
     Event<> OnDisconnectAction;
 
-    /// `IP` is a numeric IPv4 address: a host name closes the current connection and tries nothing, and so
-    /// reports nothing. Replaces the current connection, of which nothing more is heard; but is ignored while
-    /// an attempt is running.
+    /// `IP` is a numeric IPv4 address: a host name closes the current connection and tries nothing. Replaces
+    /// the current connection, whose running receive then reports `eSS_Refused`; but is ignored while an
+    /// attempt is running.
     void Connect(const std::string& IP, int Port);
 
     /// Reports the result of the running attempt, if it has one by now.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <limits>
 #include <string>
 
 #include "core/singleton.h"
@@ -67,8 +66,8 @@ private:
     int userCenterAmount = 0;
     List<std::string> userCenterList;
     bool isUserSDKExitGameBox = false;
-    // A log-out right after the start is not a repeat.
-    double lastTimeLogout = -std::numeric_limits<double>::infinity();
+    /// From the start of the game's time, so that a log-out in its first seconds is dropped too.
+    double lastTimeLogout = 0;
 };
 
 /// Tells the player that the SDK cannot be started, and offers to try again or to quit.

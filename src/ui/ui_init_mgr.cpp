@@ -69,13 +69,10 @@ constexpr const char* kEnterGameWindows[] = {
     "PvpLeagueMatchUI",
     "PvpLeagueMatchWaitingUI",
     "PvpLeagueRuleUI",
-    "CrossServRuleUI",
     "Share2UI",
     "CommonRuleUI",
     "PopupAttrUI",
     "HuntingZoneCatchUI",
-    "FuncOpenUI",
-    "RuneTowerNpcTalkUI",
 };
 
 List<Handle<BaseUI>> CreateWindows(std::span<const char* const> names, List<std::string>& lowerCaseNames) {

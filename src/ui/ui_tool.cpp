@@ -3,10 +3,25 @@
 #include "engine/gui/controls/button.h"
 #include "engine/gui/gui_input.h"
 #include "engine/render/camera.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/node.h"
 #include "ui/framework/ui_mgr.h"
 
 namespace wm {
+
+Handle<Camera> UITool::GetUICamera() {
+    static Handle<Camera> uiCamera;
+    if (!uiCamera) {
+        const std::uint32_t layer = Layers::MaskOf(Layers::FromName("UI"));
+        for (const Handle<Camera>& camera : Camera::All()) {
+            if ((camera->cullingMask.bits & layer) != 0) {
+                uiCamera = camera;
+                break;
+            }
+        }
+    }
+    return uiCamera;
+}
 
 Handle<Camera> UITool::GetMainCamera() {
     return Camera::Main();

@@ -8,9 +8,11 @@ namespace wm {
 class Button;
 class Camera;
 
-/// The GUI has no camera of its own: `GuiSpace` converts between it and the screen.
+/// The windows have no camera of their own: `GuiSpace` converts between them and the screen.
 class UITool {
 public:
+    /// The camera that draws the layer "UI", kept until it is destroyed; empty when there is none.
+    static Handle<Camera> GetUICamera();
     static Handle<Camera> GetMainCamera();
     static bool IsPointerOverUIObject();
 

@@ -1,6 +1,5 @@
 #include "ui/framework/window_host.h"
 
-#include "app/shows/enter_game_open_ui_mgr.h"
 #include "assets/asset_bundle_mgr.h"
 #include "engine/base/task.h"
 #include "hotupdate/adaptors/base_ui_il_adaptor.h"
@@ -10,9 +9,7 @@
 #include "ui/framework/ui_mgr.h"
 #include "ui/hud/background_ui.h"
 #include "ui/hud/loading_ui.h"
-#include "ui/hud/main_scene_open_ui_mgr.h"
 #include "ui/hud/main_scene_ui_mgr.h"
-#include "ui/ui_context_mgr.h"
 #include "ui/ui_init_mgr.h"
 #include "world/effects/sound_mgr.h"
 #include "world/stage/stage_mgr.h"
@@ -74,17 +71,6 @@ void AddSceneRepelUI(BaseUI& window) {
 bool IsMainSceneUI(const BaseUI& window) {
     return MainSceneUIMgr::Instance().GetMainSceneUI().Any(
         [&](const Handle<BaseUI>& part) { return part.Get() == &window; });
-}
-
-// Only a page that hides the HUD holds much; the HUD, hints and small boxes stay.
-bool MayReleaseClosed(BaseUI& window) {
-    const Handle<BaseUI> handle = &window;
-    const UIInitMgr& preloads = UIInitMgr::Instance();
-    return window.Info() && window.Info()->isRepelSeceneUI && !IsMainSceneUI(window) &&
-           !preloads.GetPreLoadUIList().Contains(handle) &&
-           !preloads.GetEnterGameLoadUIList().Contains(handle) &&
-           !UIContextMgr::Instance().isConainBaseUI(handle) &&
-           !MainSceneOpenUIMgr::Instance().Holds(handle) && !EnterGameOpenUIMgr::Instance().IsWaiting(handle);
 }
 
 void ReportOpened(const std::string& layoutName) {

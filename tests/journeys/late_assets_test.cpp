@@ -1,5 +1,6 @@
 // Every decode ahead arrives late: its work starts 100 ms after it is asked for, and its result is held back
-// until the window has opened. Each window opens at once, and what arrives fills it in without moving it.
+// until the window has opened. Each window opens at once with its models, which are built there and then, and
+// what arrives fills it in without moving it.
 #include <map>
 
 #include "engine/base/workers.h"
@@ -54,8 +55,8 @@ protected:
             return std::nullopt;
         }
         const std::map<std::string, Picture> before = Pictures(window);
+        shownAtOnce[window.ResourceName()] = CountShown(before);
         Workers::HoldResults(false);
-        // Models are built one a frame, each once its files have come.
         RunFor(kAnimationSeconds);
         const std::map<std::string, Picture> after = Pictures(window);
         for (const auto& [path, picture] : before) {
@@ -71,14 +72,16 @@ protected:
         UIMgr::Instance().CloseAllUIExceptMainUI();
         RunFor(kAnimationSeconds);
     }
+
+    std::map<std::string, int> shownAtOnce;
 };
 
-TEST_F(LateAssetsJourney, EveryWindowOpensAtOnceAndItsModelsComeLate) {
+TEST_F(LateAssetsJourney, EveryWindowOpensAtOnceWithItsModelsAndWhatComesLateFillsItInPlace) {
     EnterWorld();
     // Windows opened out of turn complain of what nobody gave them; the late road has errors of its own.
     test::AllowErrors("");
     Workers::SetDelay(kLateSeconds);
-    std::map<std::string, int> filledLate;
+    int filledLate = 0;
     for (const std::string& name : UIMgr::WindowClassNames()) {
         BaseUI& window = *UIMgr::Instance().GetUI(name);
         if (window.IsVisible()) {
@@ -86,16 +89,12 @@ TEST_F(LateAssetsJourney, EveryWindowOpensAtOnceAndItsModelsComeLate) {
         }
         SCOPED_TRACE(name);
         if (const std::optional<int> late = OpenWithLateAssets(window); late && *late > 0) {
-            filledLate[name] = *late;
+            ++filledLate;
         }
         Close(window);
     }
-    std::string filled;
-    for (const auto& [name, count] : filledLate) {
-        filled += Format("{0} {1}, ", name, count);
-    }
-    EXPECT_GE(filledLate["RankUI"], 1) << "the podium; " << filled;
-    EXPECT_GE(filledLate.size(), 2U) << filled;
+    EXPECT_EQ(filledLate, 0) << "a model that came after its window had opened";
+    EXPECT_GE(shownAtOnce["RankUI"], 1) << "the podium";
     const std::string logged = test::LoggedText();
     EXPECT_EQ(logged.find("Task: "), std::string::npos);
     EXPECT_EQ(logged.find("Worker: "), std::string::npos);

@@ -5,25 +5,13 @@ namespace {
 
 using test::Journey;
 
-constexpr char kNotOpen[] = "This is not open yet.";
-
 /// Sunberry, which a pet can hold, in the bag's first page.
 constexpr char kBerryCell[] = "BagUI/190500001";
 
-class NotOpen : public Journey {
-protected:
-    /// Taps and waits for the hint, once the last one has faded.
-    void ExpectNotOpen(const std::string& button) {
-        RunFor(3);
-        ASSERT_FALSE(Shows(kNotOpen));
-        WaitFor(button);
-        Tap(button);
-        WaitForText(kNotOpen);
-    }
-};
+using NotOpen = Journey;
 
-// Every button that a player can see does its job or says that it is not open.
-TEST_F(NotOpen, ButtonsOfMissingFeaturesSaySo) {
+// Every button that a player can see does its job; those of features this game lacks are not shown.
+TEST_F(NotOpen, ButtonsOfMissingFeaturesAreNotShown) {
     EnterWorld();
     WaitFor("MainIconUI/ComputerButton");
     Tap("MainIconUI/ComputerButton");

@@ -81,8 +81,9 @@ TEST_F(Connection, TheLargestFrameTravelsBothWaysAndALargerOneIsNotSent) {
 
 TEST_F(Connection, AFailedAttemptIsReportedAndTheNextCanSucceed) {
     server.Refuse(ServerRole::Gate);
+    // The login server's connection that it replaces, the refusal, and the socket found ended.
     Connect(ServerRole::Gate);
-    EXPECT_THAT(Heard(), ElementsAre("disconnected", "disconnected"));
+    EXPECT_THAT(Heard(), ElementsAre("disconnected", "disconnected", "disconnected"));
     EXPECT_THAT(test::LoggedText(), testing::HasSubstr("服务器连接被拒绝"));
 
     // A port out of range cannot even be tried; a host name is not looked up, and is not reported at all.
@@ -99,7 +100,8 @@ TEST_F(Connection, AFailedAttemptIsReportedAndTheNextCanSucceed) {
     EXPECT_THAT(Heard(), ElementsAre("connected"));
 }
 
-TEST_F(Connection, NothingMoreIsHeardOfAReplacedConnection) {
+// Its running receive ends as refused, on the frame before the new one's success; its bytes are dropped.
+TEST_F(Connection, AReplacedConnectionIsReportedRefusedAndItsBytesAreDropped) {
     SendRaw(BytesOf(1).substr(0, 5));
     test::Settle(server);
     Push(2);
@@ -109,16 +111,15 @@ TEST_F(Connection, NothingMoreIsHeardOfAReplacedConnection) {
     Connect(ServerRole::Login);
     CommonMsgMgr::Instance().SendMsg(2, 0, 0, 0, 0);
     test::ExpectError("OrielSocket_0");
-    EXPECT_THAT(Heard(), ElementsAre("connected"));
+    EXPECT_THAT(Heard(), ElementsAre("disconnected", "connected"));
+    EXPECT_THAT(test::LoggedText(), testing::HasSubstr("ProcessReceive SocketError"));
     EXPECT_TRUE(net.IsSocketConnect(server.kAddress, server.Port(ServerRole::Gate)));
     EXPECT_EQ(server.Wire().Count(MSG_COMMONMSG_REQ), 0);
     Push(3);
     EXPECT_THAT(Heard(), ElementsAre("3"));
 }
 
-TEST_F(Connection, WhatAReplacedConnectionLeavesBehindIsNotHeard) {
-    server.Refuse(ServerRole::Gate);
-    Connect(ServerRole::Gate);
+TEST_F(Connection, AResultOfAReplacedConnectionIsStillHeard) {
     net.OnApplicationQuitEvent();
     Connect(ServerRole::Login);
     EXPECT_THAT(Heard(), ElementsAre("connected"));
@@ -131,7 +132,7 @@ TEST_F(Connection, WhatAReplacedConnectionLeavesBehindIsNotHeard) {
     }
     ASSERT_TRUE(net.Status().isChanging);
     Connect(ServerRole::Login);
-    EXPECT_THAT(Heard(), ElementsAre("connected"));
+    EXPECT_THAT(Heard(), ElementsAre("disconnected", "connected"));
 }
 
 TEST_F(Connection, EachWayOfEndingIsReported) {

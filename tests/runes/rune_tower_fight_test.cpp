@@ -8,7 +8,6 @@
 #include "sandbox/server/gm_commands.h"
 #include "sandbox/server/wire_log.h"
 #include "support/game/sandbox_window_test.h"
-#include "ui/framework/ui_mgr.h"
 
 namespace wm {
 namespace {
@@ -53,20 +52,6 @@ protected:
     }
 
     int Sent(MsgTypes type) { return server.Wire().Count(type); }
-
-    /// A layer's keepers outlast a closed window's life, so the next layer's window is made afresh.
-    void OutlastTheClosedWindow() {
-        const Handle<BaseUI> closed = &RuneTowerFightUI::Instance();
-        for (const char* other : {"RuneTowerUI", "RuneTowerRwdUI", "WorldMapUI", "SkillMachineUI"}) {
-            BaseUI& window = *UIMgr::Instance().GetUI(other);
-            window.SetVisible(true);
-            Settle();
-            window.SetVisible(false);
-            Settle();
-        }
-        RunFor(UIMgr::kClosedLifetimeSeconds * 2);
-        ASSERT_FALSE(closed);
-    }
 };
 
 TEST_F(RuneTowerFightGallery, ATeamOfSixInTheOrderChosenKeptForTheNextLayer) {
@@ -102,7 +87,6 @@ TEST_F(RuneTowerFightGallery, ATeamOfSixInTheOrderChosenKeptForTheNextLayer) {
 
     Tap("RuneTowerFightUI/BgContainer/CloseButton");
     Settle();
-    OutlastTheClosedWindow();
     Open(103, true);
     EXPECT_EQ(RuneTowerFightUI::Instance().GetPetAllContainerPos().Count(), 5)
         << "the team waits for the next layer";

@@ -170,8 +170,10 @@ TEST_F(Sdk, TheAggregatorsLoginDataIsVerifiedAndNotLogged) {
     EXPECT_FALSE(Contains(test::LoggedText(), host->sessionToken));
 }
 
+// Counted from the start of the game's time, so the first seconds drop one too.
 TEST_F(Sdk, LogoutsWithinFiveSecondsAreDropped) {
     StartChannel(BRANT_0);
+    EXPECT_FALSE(QNSDKLogicMgr::Instance().Logout());
     RunFor(kPastTheGuards);
     LocalSave::SetString(LocalSaveDef::LOGIN_ACCESSTOKEN, "token");
     host->LogOut();

@@ -1,6 +1,8 @@
 #include <functional>
 #include <initializer_list>
 
+#include "protocol/pets/pet_collection.pb.h"
+#include "protocol/pets/pet_info.pb.h"
 #include "quests/functions/function_token_mgr.h"
 #include "social/head/select_head_image_ui.h"
 #include "support/game/functions.h"
@@ -104,6 +106,31 @@ TEST_F(HudTest, TheCornerFollowsWhatIsNearest) {
     Tap("MainIconUI/ConsortiaButton");
     RunFor(3);
     EXPECT_TRUE(Shows("your first pet"));
+}
+
+// This client's script library has none of these windows, and the player with a pet is told nothing.
+TEST_F(HudTest, IconsOfWindowsTheLibraryLacksOpenNothing) {
+    const auto member = MakeRef<MSG::MsgTeamPetInfo>();
+    member->posIndex = 1;
+    member->petInfo = MakeRef<MSG::MsgPetInfo>();
+    member->petInfo->petObjId = 7;
+    member->petInfo->petCfgId = 16;
+    MSG::MsgTeamPetSync team;
+    team.teamPetInfos.push_back(member);
+    Receive(MSG_PET_TEAM_INFO_SYNC, team);
+    SyncFunctions({{eFTT_Team, 1},
+                   {eFTT_Stylish, 1},
+                   {eFTT_Consortia, 1},
+                   {eFTT_Strength, 1},
+                   {eFTT_WarToken, 1},
+                   {eFTT_AtyGiftBag, 1}});
+    Show<MainIconUI>();
+    for (const char* icon : {"TeamButton", "StylishButton", "ConsortiaButton", "StrengthenButton",
+                             "WarTokenButton", "AtyGiftBagButton"}) {
+        Tap(Format("MainIconUI/{0}", icon));
+        RunFor(0.5F);
+        EXPECT_FALSE(Shows("not open")) << icon;
+    }
 }
 
 using HudGallery = HudTest;

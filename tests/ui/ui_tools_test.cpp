@@ -1,9 +1,12 @@
 #include "engine/gui/controls/button.h"
 #include "engine/gui/widget.h"
+#include "engine/render/camera.h"
+#include "engine/scene/layers.h"
 #include "net/net_msg_callcack_mgr.h"
 #include "support/harness.h"
 #include "ui/redpoint_mgr.h"
 #include "ui/ui_logic_tool_mgr.h"
+#include "ui/ui_tool.h"
 #include "ui/widgets/ui_open_close_animate.h"
 
 namespace wm {
@@ -29,6 +32,23 @@ TEST(Redpoints, ParentsFollowTheirChildren) {
     points.DisableRedpoint(Consortia);
     EXPECT_FALSE(points.GetValue(Bag));
     EXPECT_TRUE(points.GetValue(Consortia));
+}
+
+TEST_F(UITools, TheUICameraIsTheOneDrawingTheUILayerKeptUntilItGoes) {
+    const auto camera = [](const char* name, int layer) {
+        const Handle<Camera> made = Node::Create(name)->Add<Camera>();
+        made->cullingMask.bits = Layers::MaskOf(layer);
+        return made;
+    };
+    camera("World", Layers::kDefault);
+    EXPECT_FALSE(UITool::GetUICamera());
+    const Handle<Camera> first = camera("First", Layers::kUI);
+    EXPECT_EQ(UITool::GetUICamera().Get(), first.Get());
+    const Handle<Camera> second = camera("Second", Layers::kUI);
+    EXPECT_EQ(UITool::GetUICamera().Get(), first.Get());
+    first->GetNode()->Destroy();
+    RunFor(0.1F);
+    EXPECT_EQ(UITool::GetUICamera().Get(), second.Get());
 }
 
 TEST_F(UITools, ARequestButtonWaitsForItsReplyOrItsDeadline) {

@@ -77,14 +77,22 @@ TEST_F(Widgets, APagerTurnsOnePageForALongEnoughDragAndStopsAtItsEnd) {
     </ScrollView>)");
     const auto pager = view->Get<LumoTurnPage>();
     std::string rested;
-    pager->OnChangePageAction = [&] { rested = pager->GetCenterSceneNode()->Name(); };
+    int rests = 0;
+    pager->OnChangePageAction = [&] {
+        rested = pager->GetCenterSceneNode()->Name();
+        ++rests;
+    };
     const std::pair<float, int> drags[] = {{-40, 1}, {-90, 2}, {-200, 2}, {90, 1}};
     for (const auto& [distance, page] : drags) {
+        rests = 0;
         Drag(view, {distance, 0}, 1);
         RunFor(2);
         EXPECT_EQ(pager->pageIndex(), page) << distance;
         EXPECT_EQ(rested, page == 1 ? "First" : "Second") << distance;
+        // The turn's spring ends by clearing its flag only: the page comes to rest once.
+        EXPECT_EQ(rests, 1) << distance;
     }
+    EXPECT_FALSE(pager->IsSpringMove());
 }
 
 TEST_F(Widgets, AHighlightRunsThroughItsGroupAndPicksUpWhereItStood) {

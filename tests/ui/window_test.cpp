@@ -1,11 +1,11 @@
 #include "engine/gui/controls/button.h"
 #include "engine/gui/ui_root.h"
 #include "engine/io/asset_bundle.h"
-#include "engine/scene/prefab.h"
 #include "engine/scene/scene_loop.h"
 #include "support/harness.h"
 #include "ui/framework/ui_mgr.h"
 #include "ui/ui_context_mgr.h"
+#include "ui/ui_init_mgr.h"
 
 namespace wm {
 
@@ -55,8 +55,6 @@ class ShelfUI : public StoryWindow<ShelfUI> {};
 class DeskUI : public StoryWindow<DeskUI> {};
 class LampUI : public StoryWindow<LampUI> {};
 class DoorUI : public StoryWindow<DoorUI> {};
-class AtticUI : public StoryWindow<AtticUI> {};
-class CellarUI : public StoryWindow<CellarUI> {};
 WM_WINDOW(PageUI);
 WM_WINDOW(MenuUI);
 WM_WINDOW(BoxUI);
@@ -64,8 +62,6 @@ WM_WINDOW(ShelfUI);
 WM_WINDOW(DeskUI);
 WM_WINDOW(LampUI);
 WM_WINDOW(DoorUI);
-WM_WINDOW(AtticUI);
-WM_WINDOW(CellarUI);
 
 namespace {
 
@@ -82,23 +78,12 @@ protected:
                 {"ui/menuui", "isRepel='true' openAnimTypeMask='None'"},
                 {"ui/boxui", "groupType='Modal' isCloseOnBlur='true'"}};
             const std::string xml =
-                Format("<Window {0}><Button name='CloseButton' size='100 100' at='{1} 0'/>{2}</Window>",
-                       settings.Contains(bundle) ? settings.At(bundle) : "", bundle == "ui/boxui" ? 300 : 0,
-                       bundle == "ui/atticui" || bundle == "ui/cellarui" ? Boxes() : "");
+                Format("<Window {0}><Button name='CloseButton' size='100 100' at='{1} 0'/></Window>",
+                       settings.Contains(bundle) ? settings.At(bundle) : "", bundle == "ui/boxui" ? 300 : 0);
             return MakeRef<AssetBundle>(bundle, AssetBundle::Files{{bundle.substr(3) + ".xml", xml}});
         });
         UIMgr::Instance().SetInited();
         SceneLoop::On(SceneLoop::Phase::Input).Add(nullptr, [] { UIMgr::Instance().Run(); });
-    }
-
-    // Nodes for more than half the budget of closed pages.
-    static std::string Boxes() {
-        constexpr std::size_t kBoxes = UIMgr::kClosedBudgetBytes / Prefab::kBytesANode * 3 / 5;
-        std::string boxes;
-        for (std::size_t box = 0; box < kBoxes; ++box) {
-            boxes += "<Node/>";
-        }
-        return boxes;
     }
 
     std::string Settle() {
@@ -106,9 +91,6 @@ protected:
         return std::exchange(story, {});
     }
 
-    static constexpr float kOthersSeconds = 8;
-
-    // The four windows that closed last are kept however long ago. Takes `kOthersSeconds`.
     void OpenAndCloseFourOthers() {
         for (BaseUI* other : std::initializer_list<BaseUI*>{&ShelfUI::Instance(), &DeskUI::Instance(),
                                                             &LampUI::Instance(), &DoorUI::Instance()}) {
@@ -224,58 +206,37 @@ TEST_F(Windows, ASweepCancelsTheOpensThatWaitedBeforeIt) {
     }
 }
 
-TEST_F(Windows, APageClosedLongAgoIsMadeAgainOnItsNextOpenAsOnItsFirst) {
+// A window lives for the whole run, however long it has been closed and however many closed after it.
+TEST_F(Windows, APageClosedLongAgoIsTheSameWindowWhenItOpensAgain) {
     page.SetVisible(true);
     Settle();
     page.SetVisible(false);
-    OpenAndCloseFourOthers();
     const Handle<BaseUI> before = &page;
-    const Handle<BaseUI> keptShelf = &ShelfUI::Instance();
-    // The four others took some seconds.
-    RunFor(UIMgr::kClosedLifetimeSeconds - kOthersSeconds - 1);
-    EXPECT_TRUE(before);
-    RunFor(UIMgr::kClosedLifetimeSeconds / 2);
-    EXPECT_FALSE(before);
-    EXPECT_TRUE(keptShelf);
-    EXPECT_FALSE(UIMgr::Instance().UiRoot()->Find("PageUI"));
+    const Handle<Node> layout = page.GetSceneNode();
+    OpenAndCloseFourOthers();
+    RunFor(600);
+    ASSERT_TRUE(before);
+    EXPECT_EQ(&PageUI::Instance(), before.Get());
+    EXPECT_EQ(page.GetSceneNode(), layout);
     story.clear();
 
-    PageUI::Instance().SetVisible(true);
-    EXPECT_EQ(Settle(), "PageUI.preOpen PageUI.afterOpen ");
-    Tap("PageUI/CloseButton");
-    EXPECT_EQ(Settle(), "PageUI.preClose PageUI.afterClose ");
-}
-
-// Closed pages that hold more than their budget together go before their lifetime, those closed longest
-// first; the four closed last stay.
-TEST_F(Windows, ClosedPagesBeyondTheirBudgetGoThoseClosedLongestFirst) {
-    for (BaseUI* heavy : std::initializer_list<BaseUI*>{&AtticUI::Instance(), &CellarUI::Instance()}) {
-        heavy->SetVisible(true);
-        Settle();
-        heavy->SetVisible(false);
-        Settle();
-    }
-    const Handle<BaseUI> attic = &AtticUI::Instance();
-    const Handle<BaseUI> cellar = &CellarUI::Instance();
-    OpenAndCloseFourOthers();
-    RunFor(kOthersSeconds);
-    EXPECT_FALSE(attic);
-    EXPECT_FALSE(UIMgr::Instance().UiRoot()->Find("AtticUI"));
-    EXPECT_TRUE(cellar);
-    EXPECT_TRUE(UIMgr::Instance().UiRoot()->Find("CellarUI"));
-}
-
-TEST_F(Windows, OneThatTheBackStackWouldBringBackIsKept) {
-    UIContextMgr& stack = UIContextMgr::Instance();
-    stack.Push(&page);
     page.SetVisible(true);
-    Settle();
-    page.SetVisible(false);
-    OpenAndCloseFourOthers();
-    const Handle<BaseUI> before = &page;
-    RunFor(UIMgr::kClosedLifetimeSeconds * 2);
-    EXPECT_TRUE(before);
-    stack.Clear();
+    EXPECT_EQ(Settle(), "PageUI.preOpen PageUI.afterOpen ");
+}
+
+// What is loaded while the game goes on towards the world, and whose names the bundle policy knows.
+TEST_F(Windows, TheInGamePreloadsAreTheirFiftyEightInOrder) {
+    UIInitMgr& preloads = UIInitMgr::Instance();
+    preloads.Init();
+    const List<Handle<BaseUI>>& windows = preloads.GetEnterGameLoadUIList();
+    ASSERT_EQ(windows.Count(), 58);
+    EXPECT_EQ(windows.front()->ResourceName(), "InvitePvpUI");
+    EXPECT_EQ(windows[54]->ResourceName(), "Share2UI");
+    EXPECT_EQ(windows.back()->ResourceName(), "HuntingZoneCatchUI");
+    // The keeper talk's name holds the NPC talk's, which is one of them.
+    for (const char* other : {"ui/funcopenui", "ui/crossservruleui"}) {
+        EXPECT_FALSE(preloads.IsContainUIName(other)) << other;
+    }
 }
 
 }  // namespace

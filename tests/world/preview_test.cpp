@@ -1,4 +1,3 @@
-#include "engine/base/workers.h"
 #include "engine/gui/controls/button.h"
 #include "engine/gui/texture_widget.h"
 #include "engine/render/material.h"
@@ -26,9 +25,6 @@ protected:
     }
 
     static Ref<CreateModelPreviewInfo> Baker() { return MakeRef<CreateModelPreviewInfo>(ePMT_Npc, "Baker"); }
-
-    /// A widget's first model waits for the frames after its window's opening, and then for its files.
-    static constexpr int kFramesToFirstModel = 3;
 };
 
 TEST_F(PreviewGallery, Kinds) {
@@ -92,7 +88,7 @@ TEST_F(PreviewGallery, TurnsByItsOwnTextureAndButtonOnly) {
     widget.SetLeftRotateButton(Get<Button>("Left"));
     widget.OnPreOpen();
     widget.Refresh(Baker());
-    Step(kFramesToFirstModel);
+    Step();
     const Handle<Node> model = widget.GetModleBasePreview()->GetModelSceneNode();
     const auto turns = [&](const std::function<void()>& act) {
         const Vec3 before = model->Forward();
@@ -111,25 +107,21 @@ TEST_F(PreviewGallery, TurnsByItsOwnTextureAndButtonOnly) {
     EXPECT_FALSE(model);
 }
 
-// A model whose files are still being decoded is built when they come, in a texture that has its size at
-// once; a window that closes first drops it.
-TEST_F(PreviewGallery, AModelOnItsWayIsBuiltWhenItComesUnlessItsWindowHasClosed) {
-    ModelPreviewWidget kept(Get<TextureWidget>("A"));
-    ModelPreviewWidget dropped(Get<TextureWidget>("B"));
+// Each widget builds its model inside `Refresh`, however many a frame asks for, and closing frees it.
+TEST_F(PreviewGallery, ModelsAreBuiltAtOnceInRefresh) {
+    ModelPreviewWidget first(Get<TextureWidget>("A"));
+    ModelPreviewWidget second(Get<TextureWidget>("B"));
     Get<TextureWidget>("A")->SetSize({100, 100});
-    Workers::HoldResults(true);
-    kept.Refresh(Baker());
-    dropped.Refresh(Baker());
-    Step(kFramesToFirstModel - 1);
-    EXPECT_FALSE(kept.GetModleBasePreview());
-    EXPECT_EQ(Get<TextureWidget>("A")->Size(), Vec2(512)) << "the size the preview gives it";
-    dropped.OnPreClose();
-    Workers::HoldResults(false);
-    Step(2);
-    EXPECT_TRUE(kept.GetModleBasePreview());
+    first.Refresh(Baker());
+    second.Refresh(Baker());
+    ASSERT_TRUE(first.GetModleBasePreview());
+    ASSERT_TRUE(second.GetModleBasePreview());
+    EXPECT_EQ(Get<TextureWidget>("A")->Size(), Vec2(512));
     EXPECT_TRUE(Get<TextureWidget>("A")->GetTexture());
-    EXPECT_FALSE(dropped.GetModleBasePreview());
+    second.OnPreClose();
+    EXPECT_FALSE(second.GetModleBasePreview());
     EXPECT_FALSE(Get<TextureWidget>("B")->GetTexture());
+    Step();
     EXPECT_EQ(Node::FindInScenes("ModelViewParentGO")->ChildCount(), 1);
 }
 

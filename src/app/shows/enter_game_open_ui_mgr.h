@@ -18,7 +18,6 @@ public:
 
     /// The HUD stays hidden until then.
     bool IsHandleFinished() const { return baseUIList.empty(); }
-    bool IsWaiting(const Handle<BaseUI>& window) const { return baseUIList.Contains(window); }
 
     void OnEnterMainGameAction();
     void OnDisConnecAction();

@@ -84,9 +84,8 @@ void SelectServerUI::Refresh(const QNPHPReturn_GameRecentServerInfoList& servers
 
     recomServerContainer->Refresh(servers.recommendServers, recommendedName, true);
     recentServerContainer->Refresh(servers.recentServers, recentName, false);
-    lastServerNameLabel->SetText(servers.recentServers.empty()
-                                     ? MsgCfgTool::GetMessage("SelectServerUI_NoLast")
-                                     : servers.recentServers.front()->name);
+    // Emptied when there is none, or another account's last server would stay on show.
+    lastServerNameLabel->SetText(servers.recentServers.empty() ? "" : servers.recentServers.front()->name);
 }
 
 void SelectServerUI::AddArea(int position, const std::string& name) {

@@ -146,7 +146,12 @@ void CrossServRuleUI::Release() {
     CrossPvpLeagueMgr::Instance().OnRuleDescAction.RemoveAll(this);
 }
 
+// The window is no preload, whose `Init` would have subscribed it; without this the reply it asks for would
+// not open it.
 void CrossServRuleUI::ShowUI() {
+    if (!CrossPvpLeagueMgr::Instance().OnRuleDescAction.Contains(this, &CrossServRuleUI::OnRuleDescAction)) {
+        Init();
+    }
     CheckLoadResource();
     CrossPvpLeagueMgr::Instance().RuleDescReq();
 }

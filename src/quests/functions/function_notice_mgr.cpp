@@ -1,6 +1,7 @@
 #include "quests/functions/function_notice_mgr.h"
 
 #include "config/config_init_mgr.h"
+#include "quests/functions/func_open_ui.h"
 #include "quests/functions/function_token_mgr.h"
 
 namespace wm {
@@ -9,6 +10,8 @@ WM_GAME_MODULE(FunctionNoticeMgr);
 
 void FunctionNoticeMgr::Init() {
     FunctionTokenMgr::Instance().OnSystemFunctionUpdateAction.Add(this, &FunctionNoticeMgr::refresh);
+    // The pop-up is no preload, whose `Init` would have subscribed it to the openings it announces.
+    FuncOpenUI::Instance().Init();
 }
 
 // The list lasts as long as the game: one that starts after this one in the process builds its own.

@@ -54,10 +54,6 @@ public:
     /// False fights the next keeper, true gives the series up.
     void ContinueFight(bool isCancel);
 
-    /// The layer window's chosen pets, in the order chosen. Kept here, since a window closed for long is made
-    /// again, and the team waits for the next layer.
-    List<std::uint64_t>& ChosenPetIds() { return chosenPetIds; }
-
     Event<Ref<MSG::MSgRuneTowerFightResultSync>> OnFightResultAction;
 
 private:
@@ -76,7 +72,6 @@ private:
     bool isLost = false;
     std::uint32_t npcIndex = 0;
     TaskHandle quietGuard;
-    List<std::uint64_t> chosenPetIds;
 };
 
 }  // namespace wm

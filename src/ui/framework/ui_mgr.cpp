@@ -2,17 +2,13 @@
 
 #include "core/debug_log.h"
 #include "core/edition.h"
-#include "engine/base/clock.h"
 #include "engine/base/pending.h"
-#include "engine/scene/prefab.h"
-#include "ui/framework/launch_windows.h"
 #include "ui/framework/window_host.h"
 
 namespace wm {
 namespace {
 
 constexpr int kDepthStep = 10;
-constexpr double kReleaseSweepSeconds = 5;
 
 auto& WindowClasses() {
     static OrderedMap<std::string, Ref<BaseUI> (*)()> classes;
@@ -67,8 +63,6 @@ void UIMgr::Release() {
     allOpenWindowList.clear();
     openWindowsByGroup.clear();
     mutexWindowList.clear();
-    closedSince.clear();
-    nextReleaseSweep = 0;
 }
 
 void UIMgr::Run() {
@@ -77,95 +71,6 @@ void UIMgr::Run() {
     }
     for (const auto& [name, window] : uiDict) {
         Guard(name, [&] { window->Run(); });
-    }
-    if (Time::UnscaledNow() >= nextReleaseSweep) {
-        nextReleaseSweep = Time::UnscaledNow() + kReleaseSweepSeconds;
-        ReleaseLongClosed();
-    }
-}
-
-// A long game opens most windows once; without this every layout it ever opened stays in memory.
-void UIMgr::ReleaseLongClosed() {
-    const double now = Time::UnscaledNow();
-    int closedCount = 0;
-    double earliest = now;
-    std::size_t bytes = 0;
-    for (const auto& [name, window] : uiDict) {
-        if (MayRelease(name, *window)) {
-            if (!closedSince.Contains(name)) {
-                closedSince.Set(name, {now, LayoutBytes(*window)});
-            }
-            const Closed& closed = closedSince.At(name);
-            earliest = std::min(earliest, closed.since);
-            bytes += closed.bytes;
-            ++closedCount;
-        }
-    }
-    // The window closed first goes whenever any goes by its lifetime, so most sweeps see at once that none
-    // does, and allocate nothing.
-    const bool isWithinBudget = bytes <= kClosedBudgetBytes;
-    if (closedCount <= kKeptClosedWindows || (now - earliest <= kClosedLifetimeSeconds && isWithinBudget)) {
-        return;
-    }
-    List<std::string> closed;
-    for (const auto& [name, window] : uiDict) {
-        if (MayRelease(name, *window)) {
-            closed.push_back(name);
-        }
-    }
-    closed.Sort([this](const std::string& a, const std::string& b) {
-        return closedSince.At(a).since > closedSince.At(b).since;
-    });
-    std::size_t kept = 0;
-    for (int index = 0; index < closed.Count(); ++index) {
-        const Closed& window = closedSince.At(closed[index]);
-        const bool isLongClosed = now - window.since > kClosedLifetimeSeconds;
-        const bool isPastBudget = kept + window.bytes > kClosedBudgetBytes;
-        if (index >= kKeptClosedWindows && (isLongClosed || isPastBudget)) {
-            ReleaseWindow(closed[index]);
-        } else {
-            kept += window.bytes;
-        }
-    }
-}
-
-std::size_t UIMgr::LayoutBytes(BaseUI& window) {
-    std::size_t nodes = 0;
-    if (const Handle<Node> root = window.GetSceneNode()) {
-        root->Visit([&](Node&) { ++nodes; });
-    }
-    return nodes * Prefab::kBytesANode;
-}
-
-// Script windows and those of the launch scene cannot be made again as they were first.
-bool UIMgr::MayRelease(const std::string& name, BaseUI& window) const {
-    return window.GetSceneNode() && !window.IsVisible() && !window.IsUIAnimating() &&
-           WindowClasses().Contains(name) && !IsInLaunchScene(name) && !SurvivesSweeps(name) &&
-           WindowHost::MayReleaseClosed(window);
-}
-
-void UIMgr::ReleaseWindow(const std::string& name) {
-    const Ref<BaseUI> window = uiDict.At(name);
-    uiDict.Remove(name);
-    closedSince.Remove(name);
-    mutexWindowList.Remove(window);
-    Guard(name, [&] { window->Release(); });
-}
-
-// The entry is made at the open, so that a close, which may come in a game at rest, allocates nothing.
-void UIMgr::NoteOpen(const BaseUI& window) {
-    for (const auto& [name, known] : uiDict) {
-        if (known.Get() == &window && !closedSince.Contains(name)) {
-            closedSince.Set(name, {Time::UnscaledNow(), 0});
-        }
-    }
-}
-
-void UIMgr::NoteClosed(const BaseUI& window) {
-    for (const auto& [name, known] : uiDict) {
-        if (known.Get() == &window) {
-            closedSince.Set(name, {Time::UnscaledNow(), LayoutBytes(*known)});
-        }
     }
 }
 
@@ -204,7 +109,6 @@ Handle<BaseUI> UIMgr::GetNativeUI(const std::string& name) {
 }
 
 void UIMgr::AddHasOpenWindowList(BaseUI& window, WindowGroupType group) {
-    NoteOpen(window);
     AddOnce(openWindowsByGroup[group], window);
     AddOnce(allOpenWindowList, window);
     SortHasOpenWindowListDepth(group);
@@ -215,7 +119,6 @@ void UIMgr::AddHasOpenWindowList(BaseUI& window, WindowGroupType group) {
 void UIMgr::DelHasOpenWindowList(BaseUI& window, WindowGroupType group) {
     allOpenWindowList.Remove(&window);
     openWindowsByGroup[group].Remove(&window);
-    NoteClosed(window);
     Guard("OnCloseUIAction", [&] { OnCloseUIAction(&window); });
 }
 

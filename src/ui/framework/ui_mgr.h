@@ -18,16 +18,6 @@ public:
     static constexpr int CENTER_WIN_DEPTH = -8000;
     static constexpr int BOTTOM_WIN_DEPTH = -10000;
 
-    /// A page closed for longer than this, beyond the few closed last, is destroyed with its layout and what
-    /// that holds, and made again on its next request as on its first.
-    static constexpr double kClosedLifetimeSeconds = 60;
-    static constexpr int kKeptClosedWindows = 4;
-
-    /// What the other closed pages may hold together; beyond it, those closed longest go before their
-    /// lifetime is over, so that what stays does not follow how many pages the last minute opened. About
-    /// three of the largest layouts, or ten of the usual ones.
-    static constexpr std::size_t kClosedBudgetBytes = std::size_t{4} << 20;
-
     void Init();
     void Release();
     void Run();
@@ -74,28 +64,12 @@ private:
     void SortHasOpenWindowListDepth(WindowGroupType group);
     void OpenMutexWindow(BaseUI& window);
     void CloseEach(const Callback<bool(BaseUI&)>& chosen);
-    void ReleaseLongClosed();
-    bool MayRelease(const std::string& name, BaseUI& window) const;
-    void ReleaseWindow(const std::string& name);
-    void NoteOpen(const BaseUI& window);
-    void NoteClosed(const BaseUI& window);
-    static std::size_t LayoutBytes(BaseUI& window);
 
     Handle<Node> uiRoot;
     OrderedMap<std::string, Ref<BaseUI>> uiDict;
     List<Handle<BaseUI>> allOpenWindowList;
     OrderedMap<WindowGroupType, List<Handle<BaseUI>>> openWindowsByGroup;
     List<Handle<BaseUI>> mutexWindowList;
-
-    struct Closed {
-        /// When it was last seen open, in unscaled time.
-        double since = 0;
-        std::size_t bytes = 0;
-    };
-
-    /// Of each loaded window that is not open.
-    OrderedMap<std::string, Closed> closedSince;
-    double nextReleaseSweep = 0;
     bool isInited = false;
     bool isSweeping = false;
 };

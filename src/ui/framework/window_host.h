@@ -29,10 +29,6 @@ void ShowBorderBackground();
 void AddSceneRepelUI(BaseUI& window);
 bool IsMainSceneUI(const BaseUI& window);
 
-/// Whether a closed window may be destroyed, to be made again on its next request: nothing waits to show it
-/// again, and it is no part of the HUD nor of the windows loaded ahead.
-bool MayReleaseClosed(BaseUI& window);
-
 /// Lets a guide that waits for this window begin.
 void ReportOpened(const std::string& layoutName);
 

@@ -23,15 +23,11 @@ bool CheckHasTeamPet() {
 void OpenWindow(const std::string& className) {
     if (const Handle<BaseUI> window = UIMgr::Instance().GetNativeUI(className)) {
         window->SetVisible(true);
-    } else {
-        HintNotOpen();
     }
 }
 
 void OpenScriptWindow(std::string_view name) {
-    if (!ILObjectModel::GetSingleInstance(name).Invoke("Show")) {
-        HintNotOpen();
-    }
+    ILObjectModel::GetSingleInstance(name).Invoke("Show");
 }
 
 void HintNotOpen() {

@@ -13,11 +13,13 @@ bool HasTeamPet();
 /// The same, and a player who has none is told to get a first pet.
 bool CheckHasTeamPet();
 
-/// Shows the window of that class, or `HintNotOpen` when this client has none.
+/// Shows the window of that class; nothing when this client has none.
 void OpenWindow(const std::string& className);
 
 /// The same for a window of the script library, which it opens by its "Show".
 void OpenScriptWindow(std::string_view name);
+
+/// Tells the player that what was asked for is not open.
 void HintNotOpen();
 
 }  // namespace HudActions

@@ -57,10 +57,15 @@ void LumoTurnPage::Page(float offset) {
     const float pageOffset = static_cast<float>(mPageIndex - 1) * pageWidth;
     Vec3 target = node->LocalPosition();
     target[axis] = (axis == 0 ? -pageOffset : pageOffset) + offset;
+    isSpringMove = true;
     if (SetIndexPage(target[axis])) {
-        SpringPanel::Begin(node, target, kSpringStrength)->onFinished = {&*uiCenterOnChild,
-                                                                         &CenterOnChild::Recenter};
+        SpringPanel::Begin(node, target, kSpringStrength)->onFinished = {this,
+                                                                         &LumoTurnPage::SpringPanleMoveEnd};
     }
+}
+
+void LumoTurnPage::SpringPanleMoveEnd() {
+    isSpringMove = false;
 }
 
 bool LumoTurnPage::SetIndexPage(float target) {

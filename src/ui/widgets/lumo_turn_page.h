@@ -13,6 +13,9 @@ class LumoTurnPage : public Component {
 public:
     /// Counted from 1.
     int pageIndex() const { return mPageIndex; }
+
+    /// A page turn's spring is on its way.
+    bool IsSpringMove() const { return isSpringMove; }
     Handle<Node> GetCenterSceneNode() const;
 
     /// On a vertical pager the previous page is the one below.
@@ -38,11 +41,13 @@ private:
     void onMomentumMove();
     void Page(float offset);
     bool SetIndexPage(float target);
+    void SpringPanleMoveEnd();
 
     Handle<CenterOnChild> uiCenterOnChild;
     int mPageIndex = 1;
     int axis = 0;
     float nowLocation = 0;
+    bool isSpringMove = false;
     bool isDrag = false;
     bool inited = false;
 };

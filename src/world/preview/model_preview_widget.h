@@ -2,9 +2,6 @@
 
 #include <functional>
 
-#include "engine/base/task.h"
-#include "engine/io/asset_ahead.h"
-
 #include "ui/models/model_turner.h"
 #include "world/preview/model_base_preview.h"
 
@@ -18,13 +15,11 @@ public:
     using Arrange = std::function<void(ModelBasePreview& preview)>;
 
     explicit ModelPreviewWidget(Handle<TextureWidget> texture);
-    ~ModelPreviewWidget() override;
 
     void OnPreOpen() { StartListening(); }
     void OnPreClose();
 
-    /// Built, and arranged, in a frame of its own, and once the model's files have been decoded on the
-    /// workers; the texture stays empty at its size until then.
+    /// Builds the preview at once, and arranges it.
     void Refresh(const Ref<CreateModelPreviewInfo>& info, float scale = 1, Arrange arrange = nullptr);
     void Clear();
 
@@ -33,16 +28,9 @@ public:
 
 private:
     void Turn(float degrees) override;
-    bool Build(const Ref<CreateModelPreviewInfo>& info, float scale, const Arrange& arrange);
-    /// Lets go of `asked`, what an earlier build waited for, when it ends.
-    Task BuildInTurn(Ref<CreateModelPreviewInfo> info, float scale, Arrange arrange,
-                     AssetAhead::Waiting asked);
 
     Handle<TextureWidget> uiTexture;
     Ref<ModelBasePreview> modelPreview;
-    AssetAhead::Waiting waiting;
-    TaskHandle building;
-    bool hasBuilt = false;
 };
 
 }  // namespace wm

@@ -39,10 +39,16 @@ TEST_F(SampleFiguresTest, ACapturedCreatureStaysAwayUntilItEntersAgain) {
     EXPECT_FLOAT_EQ(creature->Find("Cindlamb")->LocalScale().y, 1);
 }
 
-TEST_F(SampleFiguresTest, ARoleReportsItsStepsHoweverItTravels) {
+// The steps are the role animation set-up's, which the game makes once at its start.
+TEST_F(SampleFiguresTest, ARoleReportsItsStepsHoweverItTravelsOnceItsAnimationIsSetUp) {
     const Handle<Animator> animator = Spawn("role/heroine", "heroine")->Get<Animator>();
     std::string lastEvent;
     animator->OnEvent.Add(nullptr, [&](const std::string& name) { lastEvent = name; });
+    animator->SetBool("IsRun", true);
+    RunFor(2);
+    EXPECT_EQ(lastEvent, "");
+    animator->SetBool("IsRun", false);
+    Spawn("role/roleanimation", "RoleAnimation");
     for (const std::string way : {"", "Bike", "Skate"}) {
         animator->SetBool("Is" + way, true);
         animator->SetBool("Is" + way + "Run", true);

@@ -27,7 +27,7 @@ void RuneTowerFightUI::Show(Ref<MSG::MsgRuneTowerLayerInfo> layerInfo) {
 
 RuneTowerFightMgr::PetTeam RuneTowerFightUI::GetPetAllContainerPos() const {
     RuneTowerFightMgr::PetTeam team;
-    for (const std::uint64_t petId : RuneTowerFightMgr::Instance().ChosenPetIds()) {
+    for (const std::uint64_t petId : petIdList) {
         if (const Ref<PetContainerPos> pos = PetMgr::Instance().GetPetContainerPosByPetId(petId)) {
             team.push_back({*pos, petId});
         }
@@ -40,17 +40,16 @@ void RuneTowerFightUI::AddPetPos(const PetContainerPos& pos) {
         return;
     }
     const Ref<MSG::MsgPetInfo> pet = PetMgr::Instance().GetPetPosInfo(pos);
-    List<std::uint64_t>& chosen = RuneTowerFightMgr::Instance().ChosenPetIds();
-    if (!pet || pet->isEgg || chosen.Contains(pet->petObjId)) {
+    if (!pet || pet->isEgg || petIdList.Contains(pet->petObjId)) {
         return;
     }
-    chosen.push_back(pet->petObjId);
+    petIdList.push_back(pet->petObjId);
     OnTeamChanged();
 }
 
 void RuneTowerFightUI::RemovePetPos(const PetContainerPos& pos) {
     const Ref<MSG::MsgPetInfo> pet = PetMgr::Instance().GetPetPosInfo(pos);
-    if (pet && RuneTowerFightMgr::Instance().ChosenPetIds().Remove(pet->petObjId)) {
+    if (pet && petIdList.Remove(pet->petObjId)) {
         OnTeamChanged();
     }
 }
@@ -66,7 +65,7 @@ void RuneTowerFightUI::OnPreOpen() {
     BaseUI::OnPreOpen();
     leftContainer->OnPreOpen();
     rightContainer->OnPreOpen();
-    RuneTowerFightMgr::Instance().ChosenPetIds().RemoveAll(
+    petIdList.RemoveAll(
         [](std::uint64_t petId) { return !PetMgr::Instance().GetPetContainerPosByPetId(petId); });
 }
 

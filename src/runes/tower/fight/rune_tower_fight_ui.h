@@ -41,6 +41,7 @@ private:
 
     Ref<RuneTowerFightLeftContainer> leftContainer;
     Ref<RuneTowerFightRightContainer> rightContainer;
+    List<std::uint64_t> petIdList;
     Ref<RuneTowerConfig> runeTowerCfg;
     Ref<MSG::MsgRuneTowerLayerInfo> msgTowerLayerInfo;
 };

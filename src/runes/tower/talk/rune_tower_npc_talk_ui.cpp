@@ -62,11 +62,6 @@ void RuneTowerNpcTalkContent::ShowText(Typewriter& typewriter, Label& label) {
     ++unIndex;
 }
 
-void RuneTowerNpcTalkUI::Init() {
-    BaseUI::Init();
-    RuneTowerSceneMgr::Instance().OnClearAction.Add(this, &RuneTowerNpcTalkUI::Clear);
-}
-
 void RuneTowerNpcTalkUI::Release() {
     BaseUI::Release();
     RuneTowerSceneMgr::Instance().OnClearAction.RemoveAll(this);
@@ -128,6 +123,8 @@ void RuneTowerNpcTalkUI::OnInitUICtrl() {
     speakerPlate = MakeRef<SpeakerPlate>(BindNode("Container/SpeakerPlate"));
     OnClick("NextButton", {this, &RuneTowerNpcTalkUI::showText});
     buttonNpcContainer->ClearBtnHandler();
+    // A talk loads the layout before it is queued, so this comes before any talk that a series' end drops.
+    RuneTowerSceneMgr::Instance().OnClearAction.Add(this, &RuneTowerNpcTalkUI::Clear);
 }
 
 void RuneTowerNpcTalkUI::OnPreOpen() {

@@ -39,7 +39,6 @@ class RuneTowerNpcTalkUI : public TBaseUI<RuneTowerNpcTalkUI>,
                            public ICheckCanWalk,
                            public ICheckChangeScene {
 public:
-    void Init() override;
     void Release() override;
     void Run() override;
 

@@ -26,19 +26,12 @@ constexpr Vec2 kColumnStep{0, 150};
 void ShowScriptWindow(std::string_view name) {
     if (const Ref<BaseUI> window = ILObjectModel::GetSingleInstance<BaseUI>(name)) {
         window->SetVisible(true);
-    } else {
-        HudActions::HintNotOpen();
     }
 }
 
 void EnterGuild() {
-    if (!FunctionTokenTool::CheckFuncIsOpen(eFTT_Consortia)) {
-        return;
-    }
-    if (ILApp::Instance().HasType("ConsortiaTool")) {
+    if (FunctionTokenTool::CheckFuncIsOpen(eFTT_Consortia) && ILApp::Instance().HasType("ConsortiaTool")) {
         ILApp::Instance().InvokeStatic("ConsortiaTool", "EnterConsorita");
-    } else {
-        HudActions::HintNotOpen();
     }
 }
 

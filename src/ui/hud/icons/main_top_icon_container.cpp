@@ -118,11 +118,7 @@ constexpr Rule kLowerRow[] = {
     {eMTIIT_Stylish, "StylishButton", Never, [] { OpenWindow("StylishStoreUI"); }},
     {eMTITI_PerfectCatch, "PerfectCatchButton", Never, [] { OpenWindow("PerfectCatchPetUI"); }},
     {eMTIIT_Strengthen, "StrengthenButton", Unlocked<eFTT_Strength>,
-     [] {
-         if (!ILObjectModel::GetSingleInstance("StrengthenUI").Invoke("ShowUI", 0)) {
-             HudActions::HintNotOpen();
-         }
-     }},
+     [] { ILObjectModel::GetSingleInstance("StrengthenUI").Invoke("ShowUI", 0); }},
     {eMTIIT_Bike, "BikeButton", Never, [] { OpenWindow("BuyBikeUI"); }},
 };
 // clang-format on
