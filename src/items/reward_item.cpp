@@ -52,6 +52,15 @@ RewardList RewardItem::CreateItemRewardList(const List<int>& itemIds, const List
                                 Unsigned(numbers.begin(), numbers.end()));
 }
 
+RewardList RewardItem::PairItemRewards(const List<std::uint32_t>& itemIds,
+                                       const List<std::uint32_t>& numbers) {
+    RewardList rewards;
+    for (int place = 0; itemIds.HasIndex(place) && numbers.HasIndex(place); ++place) {
+        rewards.push_back(MakeRef<RewardItem>(eRTT_Item, itemIds[place], numbers[place]));
+    }
+    return rewards;
+}
+
 bool RewardItem::IsValid() const {
     switch (rwdType) {
         case eRTT_Unknown:

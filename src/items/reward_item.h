@@ -61,6 +61,9 @@ struct RewardItem {
                                            const List<std::uint32_t>& numbers);
     static RewardList CreateItemRewardList(const List<int>& itemIds, const List<int>& numbers);
 
+    /// Pairs ids and counts by position as they are, zeros too, as far as both lists go.
+    static RewardList PairItemRewards(const List<std::uint32_t>& itemIds, const List<std::uint32_t>& numbers);
+
     /// Whether there is anything to show.
     bool IsValid() const;
 

@@ -9,10 +9,14 @@
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
 #include "engine/gui/texture_widget.h"
+#include "engine/scene/prefab_xml.h"
+#include "engine/scene/scene_manager.h"
 #include "login/login_mgr.h"
 #include "protocol/world/hunting_field.pb.h"
 #include "support/game/tables.h"
 #include "support/game/window_test.h"
+#include "world/movement/walk_mgr.h"
+#include "world/stage/stage_mgr.h"
 
 namespace wm {
 namespace {
@@ -100,10 +104,33 @@ TEST_F(HuntingZone, TheDayFollowsTheSyncsAndNothingOutlivesTheConnection) {
     LoginMgr::Instance().OnDisConnecAction();
     EXPECT_FALSE(zone.IsInHuntingZone());
     EXPECT_EQ(zone.GetMeetPetCnt(), 0U);
-    EXPECT_FALSE(zone.GetLeaveAction().IsShowingTip());
 
     SyncInside(-5, 1);
     EXPECT_FALSE(zone.IsInHuntingZone());
+}
+
+// The tips wait for the world, and the player stays put until they have been tapped through, however long.
+TEST_F(HuntingZone, TheFarewellHoldsThePlayerUntilItsTipsAreRead) {
+    Receive(MSG_HUNTINGFIELD_EXIT_RES, MSG::MsgHuntingFieldExitRes());
+    RunFor(1);
+    EXPECT_FALSE(Shows("You leave the hunting ground."));
+    EXPECT_FALSE(WalkMgr::Instance().IsCanWalk());
+
+    SceneManager::SetSceneFinder([](const std::string&) { return ParsePrefab("<Scene/>"); });
+    const Ref<SceneLoad> world = StageMgr::Instance().ForceSwitchStage(eGameStage::eGS_Main, "Field");
+    ASSERT_TRUE(RunUntil([&] { return world->isDone; }));
+    Settle();
+    EXPECT_TRUE(Shows("You leave the hunting ground."));
+    RunFor(40);
+    EXPECT_FALSE(WalkMgr::Instance().IsCanWalk()) << "no time lets the player go";
+    EXPECT_FALSE(WalkMgr::Instance().IsCanChangeScene());
+
+    for (int line = 0; line < 2; ++line) {
+        TapAt({0, -380});
+    }
+    Settle();
+    EXPECT_FALSE(zone.GetLeaveAction().IsShowingTip());
+    EXPECT_TRUE(WalkMgr::Instance().IsCanWalk());
 }
 
 TEST_F(HuntingZone, AMeetReplacesThePetsAndASyncChangesThemInPlace) {

@@ -166,7 +166,7 @@ TEST_F(Journey, EggMachine) {
     Tap("LotteryEggUI/TopContainer/RewardPreview");
     WaitFor("RewardPreviewUI");
     Shot("egg_machine_preview");
-    Tap("RewardPreviewUI/BgContainer/CloseButton");
+    Tap("RewardPreviewUI/BgContainer/BlurButton");
     WaitUntilGone("RewardPreviewUI");
 
     // Tokens got elsewhere show the trade at the next opening.

@@ -1,3 +1,4 @@
+#include "engine/gui/label.h"
 #include "pets/growth/star/pet_reinforce_info_module.h"
 #include "pets/growth_tab_test.h"
 #include "pets/rules/pet_logic_tool.h"
@@ -69,6 +70,25 @@ TEST_F(PetReinforceGallery, StoredPetsOfTheSameStarAreMergedIn) {
     EXPECT_EQ(Shown()->subStar, 1U);
     EXPECT_EQ(PetMgr::Instance().GetBagAllPetInfo().Count(), 1) << "the material was given up";
     EXPECT_TRUE(Find("ReinforceContainer")->FindByName("UI_SpriteRiseStar")->ActiveSelf());
+}
+
+TEST_F(PetReinforceGallery, AGoldCostThatCanBePaidIsWhite) {
+    Open(ePetUITabType::ePUITT_Reinforce);
+    EXPECT_EQ(Get<Label>("ReinforceContainer/GoldLabel")->GetColor(), (Color{1, 1, 1, 1}));
+}
+
+// Opened while no pet is shown, the page plays no star-up until it is opened again.
+TEST_F(PetReinforceGallery, OpenedWithoutAPetItHearsNoStarUp) {
+    Open(ePetUITabType::ePUITT_Reinforce);
+    PetReinforceInfoModule& merge = Merge();
+    const Ref<MSG::MsgPetInfo> pet = Shown();
+    merge.SetVisible(false);
+    merge.Refresh(nullptr);
+    merge.SetVisible(true);
+    merge.Refresh(pet);
+    Receive(MSG_PET_TEAM_UPGRATE_STAR_RES, MSG::MsgPetTeamUpgrateStarRes());
+    Settle();
+    EXPECT_FALSE(Find("ReinforceContainer")->FindByName("UI_SpriteRiseStar"));
 }
 
 TEST_F(PetReinforceGallery, ALockedPetOrTheShownPetItselfIsNoMaterial) {

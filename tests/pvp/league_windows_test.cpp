@@ -2,6 +2,8 @@
 #include "config/item_config.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
+#include "engine/script/script.h"
+#include "hotupdate/il_app.h"
 #include "protocol/battle/pvp_league.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "pvp/grades/pvp_grade_config.h"
@@ -280,6 +282,32 @@ TEST_F(LeagueWindows, TheMatchWindowOpensOnlyForARegisteredHandler) {
     window.ShowUI("NightPvpLeagueMatchHandler");
     Settle();
     EXPECT_FALSE(window.IsVisible());
+}
+
+// The window keeps what follows the handler's type for the handler, and forgets it when it closes.
+TEST_F(LeagueWindows, AnOpeningsArgumentsAreTheHandlersUntilTheWindowCloses) {
+    ILApp::Instance().Start(R"(
+        local Noted = class("Hot.NotedMatch", IPvpLeagueMatchHandler)
+        function Noted:OnPreOpen()
+            local args = PvpLeagueMatchUI.Instance():GetArgs()
+            seen = #args .. " " .. args[1] .. " " .. args[2].level
+        end
+        PvpLeagueMatchUI.Instance():RegMatchHandler("Hot.NotedMatch", Noted.New()))");
+    Script::Run(R"(PvpLeagueMatchUI.Instance():ShowUI("Hot.NotedMatch", 7, { level = 30 }))", "test");
+    Settle();
+    EXPECT_EQ(Script::Global("seen").As<std::string>(), "2 7 30");
+    PvpLeagueMatchUI& window = PvpLeagueMatchUI::Instance();
+    ASSERT_TRUE(window.GetArgs());
+    EXPECT_EQ(window.GetArgs()->front().As<int>(), 7);
+
+    window.SetVisible(false);
+    Settle();
+    EXPECT_FALSE(window.GetArgs());
+    EXPECT_TRUE(Script::Run("return PvpLeagueMatchUI.Instance():GetArgs()", "test").IsNil());
+    window.ShowUI<NormalPvpLeagueMatchHandler>();
+    Settle();
+    ASSERT_TRUE(window.GetArgs());
+    EXPECT_TRUE(window.GetArgs()->empty()) << "none given";
 }
 
 constexpr char kRewardColumns[] =

@@ -55,7 +55,6 @@ TEST_F(ChallengeEntry, TheDoorsZigzagInTableOrderAndALockLiftsWhenItsFunctionOpe
     EXPECT_FALSE(IsLocked(eFTT_FightNpc));
     EXPECT_TRUE(IsLocked(eFTT_ArenaLeague));
     EXPECT_EQ(TextOf(Entry(eFTT_ArenaLeague)->Find("BlackSprite/NewLabel")), "Opens at level 16: Arena.");
-    EXPECT_EQ(TextOf(Entry(eFTT_ArenaLeague)->Find("NameLabel")), "Arena") << "the picture has no words";
 
     Sync({eFTT_ArenaLeague}, true);
     EXPECT_FALSE(IsLocked(eFTT_ArenaLeague)) << "without reopening the window";

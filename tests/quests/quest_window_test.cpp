@@ -1,3 +1,4 @@
+#include "activities/charge/month_card_mgr.h"
 #include "core/local_save.h"
 #include "core/local_save_def.h"
 #include "engine/gui/controls/progress_bar.h"
@@ -5,13 +6,16 @@
 #include "engine/gui/ui_root.h"
 #include "items/rewards/reward_cells.h"
 #include "items/sample_items.h"
+#include "protocol/activity/month_card.pb.h"
 #include "protocol/world/quest.pb.h"
+#include "quests/functions/challenge_enter_ui.h"
 #include "quests/store/quest_config.h"
 #include "quests/store/quest_mgr.h"
 #include "quests/windows/main_quest_info_ui_module.h"
 #include "quests/windows/quest_info_ui.h"
 #include "quests/windows/quest_ui.h"
 #include "runes/rune_tool.h"
+#include "support/game/functions.h"
 #include "support/game/tables.h"
 #include "support/game/window_test.h"
 
@@ -99,7 +103,7 @@ TEST_F(QuestWindows, AQuestThatEndsLeavesTheOpenList) {
     EXPECT_TRUE(Cell(2));
 }
 
-TEST_F(QuestWindows, DoneOnlyWhenEveryTargetIsDone) {
+TEST_F(QuestWindows, TheFirstTargetAloneSaysWhetherAQuestIsDone) {
     test::FillTable<QuestTargetConfigMgr>(
         "ID|TargetType|TargetCount=1|Param1=0|CompleteMovieId=0|TargetSceneId=0|TargetPos|Param2=0|Param3=0|"
         "FightMovieId=0|ConsortiaGetRwdCnt=0",
@@ -110,20 +114,63 @@ TEST_F(QuestWindows, DoneOnlyWhenEveryTargetIsDone) {
         "Content",
         {"7|1|1;2||Two steps", "8|2|2||One step"});
     Hold(7, eQS_InComplete, {{1, 1, true}, {2, 0, false}});
-    Hold(8, eQS_InComplete, {{2, 3, false}});
+    Hold(8, eQS_Complete, {{2, 3, false}});
     QuestInfoUI::Instance().ShowUIByTabType(eQuestInfoUITabType::eQIUITT_Main);
     Settle();
     const auto done = [this](std::uint32_t questId) {
         return Cell(questId)->GetSceneNode()->Find("ButtonContainer/DoneButton")->ActiveSelf();
     };
-    EXPECT_FALSE(done(7));
+    EXPECT_TRUE(done(7)) << "the second target still open";
+    EXPECT_FALSE(done(8)) << "whatever the quest's state";
     EXPECT_EQ(CellPart(7, "TitleContainer/TargetProgressBar/NumberLabel"), "1/2");
     EXPECT_EQ(CellPart(8, "TitleContainer/TargetProgressBar/NumberLabel"), "3/5");
     EXPECT_FLOAT_EQ(
         Get<ProgressBar>(std::string(Cell(8)->GetSceneNode()->Name()) + "/TargetProgressBar")->Value(), 0.6F);
-    Hold(7, eQS_Complete, {{1, 1, true}, {2, 5, true}});
+    Hold(8, eQS_Complete, {{2, 5, false}});
     QuestInfoUI::Instance().GetMainModule()->Refresh();
-    EXPECT_TRUE(done(7));
+    EXPECT_TRUE(done(8));
+}
+
+// The stack reopens the tab the window last showed, not the one it was opened with.
+TEST_F(QuestWindows, GoingBackReopensTheLastTab) {
+    QuestInfoUI& window = QuestInfoUI::Instance();
+    window.ShowUIByTabType(eQuestInfoUITabType::eQIUITT_Main);
+    Settle();
+    window.ShowAchieveUIInfo(kAchieveCatchPet);
+    Show<ChallengeEnterUI>();
+    ASSERT_FALSE(window.IsVisible());
+    ChallengeEnterUI::Instance().SetVisible(false);
+    Settle();
+    ASSERT_TRUE(window.IsVisible());
+    EXPECT_EQ(window.GetTabType(), eQuestInfoUITabType::eQIUITT_Achievement);
+}
+
+// The marks follow a month card's claim while the window exists, open or not.
+TEST_F(QuestWindows, AMonthCardClaimRedrawsTheMarks) {
+    test::OpenFunctions({eFunctionTokenType::eFTT_DailyQuest});
+    QuestInfoUI& window = QuestInfoUI::Instance();
+    window.Init();
+    MSG::MsgMonthCardInfoSync cards;
+    cards.haveBuyForeverCard = true;
+    cards.monthDiamond.push_back(MakeRef<MSG::MsgMonthDiamondInfo>());
+    cards.monthDiamond.back()->type = MonthCardMgr::kMonthCardType;
+    cards.monthDiamond.back()->leftDay = 5;
+    Receive(MSG_MONTHCARD_INFO_SYNC, cards);
+    window.ShowUIByTabType(eQuestInfoUITabType::eQIUITT_Main);
+    Settle();
+    window.SetVisible(false);
+    Settle();
+    const Handle<Node> mark = Find("QuestInfoUI/TabContainer/TabScrollView/TabButton2/RedSprite");
+    ASSERT_TRUE(mark->ActiveSelf());
+
+    // What each claim changes reaches the client before any new sync.
+    const Ref<MSG::MsgMonthCardInfoSync> held = MonthCardMgr::Instance().GetMonthCardInfoSync();
+    held->monthDiamond.front()->isTodayGetMonthDiamond = true;
+    Receive(MSG_MONTHCARD_GET_MONTH_DIAMOND_RES, MSG::MsgMonthCardGetMonthDiamondRes());
+    EXPECT_TRUE(mark->ActiveSelf()) << "the forever card is still to claim";
+    held->isTodayGetForeverDiamond = true;
+    Receive(MSG_MONTHCARD_GET_FOREVER_DIAMOND_RES, MSG::MsgMonthCardGetForeverDiamondRes());
+    EXPECT_FALSE(mark->ActiveSelf());
 }
 
 // Sample runes 1001 (rarity 1) and 1002 (rarity 2).

@@ -10,6 +10,7 @@
 #include "sandbox/server/game_server.h"
 #include "support/game/tables.h"
 #include "support/game/wire.h"
+#include "support/harness.h"
 #include "support/log_check.h"
 #include "support/temp_folder.h"
 
@@ -120,6 +121,7 @@ protected:
     }
 
     RuneTowerFightMgr& series = RuneTowerFightMgr::Instance();
+    test::Harness clock;
 };
 
 TEST_F(RuneTowerSeries, TheServersPlaceTellsWhoIsBeatenAndWhoIsNext) {
@@ -142,6 +144,13 @@ TEST_F(RuneTowerSeries, TheServersPlaceTellsWhoIsBeatenAndWhoIsNext) {
 
     Start(true);
     EXPECT_EQ(series.GetNextNpcCfg()->ID, 3U) << "the raised-odds keeper";
+}
+
+TEST_F(RuneTowerSeries, ASilentServerEndsNothing) {
+    Start(false);
+    clock.RunFor(200);
+    EXPECT_TRUE(series.IsInFight());
+    EXPECT_FALSE(series.IsCanOpenMainSceneUI());
 }
 
 TEST_F(RuneTowerSeries, ALossOrAGivenUpSeriesEndsIt) {

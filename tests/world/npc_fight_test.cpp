@@ -267,7 +267,7 @@ TEST_F(NpcFightRequests, AnItemSourceTellsWhyATrainerIsNotOpen) {
     const auto trainerRow = [this] {
         for (const Handle<Node>& row : Find("GainApproachUI/NewScrollView/Grid")->Children()) {
             if (row->ActiveSelf() &&
-                row->Get<Label>("TopContainer/PlayingLabel")->Text() == "Battle: Kestrel") {
+                row->Get<Label>("TopContainer/PlayingLabel")->Text() == "Battle:Kestrel") {
                 return row;
             }
         }
@@ -304,7 +304,7 @@ TEST_F(NpcFightRequests, AnItemSourceSweepsTheTrainerThatGivesIt) {
     GainApproachUI::Instance().Show(kDewTonic);
     Settle(server);
     ShotAtEveryShape("npc_item_source_sweep");
-    EXPECT_TRUE(Shows("Battle: Kestrel"));
+    EXPECT_TRUE(Shows("Battle:Kestrel")) << "the title runs straight into the name";
     EXPECT_TRUE(Shows("Sweep x10"));
     Tap("SweepContainer/ThreeButton");
     Settle(server);

@@ -3,19 +3,19 @@
 #include "config/msg_cfg_tool.h"
 #include "core/co_delegator.h"
 #include "core/string_tool.h"
-#include "ui/boxes/tips_to_the_end.h"
+#include "ui/boxes/system_tips_ui.h"
 #include "world/movement/walk_mgr.h"
 #include "world/stage/stage_mgr.h"
 
 namespace wm {
 namespace {
 
-Task ShowWhenInTheWorld() {
+Task ShowWhenInTheWorld(Action<> onShown) {
     while (!StageMgr::Instance().IsInGameStage(eGameStage::eGS_Main)) {
         co_await NextFrame();
     }
     const std::string text = MsgCfgTool::GetMsgByMsgId("HuntingZone_Leave");
-    co_await ShowTipsToTheEnd(StringTool::GetList<std::string>(text, ';'));
+    SystemTipsUI::Instance().ShowTips(StringTool::GetList<std::string>(text, ';'), std::move(onShown));
 }
 
 }  // namespace
@@ -30,10 +30,9 @@ HuntingZoneLeaveAction::~HuntingZoneLeaveAction() {
     WalkMgr::Instance().UnRegCheckCanWalk(this);
 }
 
-// A second exit while the tips show replaces them.
 void HuntingZoneLeaveAction::ShowLeaveAction() {
-    show.Stop();
-    show = CoDelegator::Coroutine(ShowWhenInTheWorld(), this);
+    isShowingTip = true;
+    CoDelegator::Coroutine(ShowWhenInTheWorld({this, [this] { isShowingTip = false; }}), this);
 }
 
 }  // namespace wm

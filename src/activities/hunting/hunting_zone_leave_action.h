@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/base/task.h"
 #include "world/movement/walk_checks.h"
 
 namespace wm {
@@ -12,17 +11,15 @@ public:
     HuntingZoneLeaveAction();
     ~HuntingZoneLeaveAction() override;
 
-    bool IsCanWalk() override { return !IsShowingTip(); }
-    bool IsCanChangeScene() override { return !IsShowingTip(); }
-    bool IsShowingTip() const { return show.IsRunning(); }
+    bool IsCanWalk() override { return !isShowingTip; }
+    bool IsCanChangeScene() override { return !isShowingTip; }
+    bool IsShowingTip() const { return isShowingTip; }
 
+    /// Each call shows the tips once more, and the end of any of them lets the player go.
     void ShowLeaveAction();
 
-    /// A dropped connection ends the tips with the stay.
-    void Cancel() const { show.Stop(); }
-
 private:
-    TaskHandle show;
+    bool isShowingTip = false;
 };
 
 }  // namespace wm

@@ -101,7 +101,6 @@ void HuntingZoneMgr::OnOneKeyCatchPetRes(Ref<MSG::MsgHuntingFieldOneKeyCatchRes>
 void HuntingZoneMgr::OnDisConnecAction() {
     huntingDay = kOutside;
     meetPetCnt = 0;
-    leaveAction->Cancel();
 }
 
 }  // namespace wm

@@ -1,7 +1,5 @@
 #include "activities/welfare/invite_reward_config.h"
 
-#include <algorithm>
-
 #include "items/reward_item.h"
 
 namespace wm {
@@ -24,17 +22,8 @@ void EnterInviteRewardConfig::LoadByLine() {
 }
 
 RewardList EnterInviteRewardConfigMgr::GetRewardItemList() const {
-    RewardList rewards;
     const Ref<EnterInviteRewardConfig> row = GetConfig(kRowId);
-    if (!row) {
-        return rewards;
-    }
-    const int count = std::min(row->ItemId.Count(), row->ItemNumber.Count());
-    for (int index = 0; index < count; ++index) {
-        rewards.push_back(
-            MakeRef<RewardItem>(eRewardItemType::eRTT_Item, row->ItemId[index], row->ItemNumber[index]));
-    }
-    return rewards;
+    return row ? RewardItem::PairItemRewards(row->ItemId, row->ItemNumber) : RewardList();
 }
 
 }  // namespace wm

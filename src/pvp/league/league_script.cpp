@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/script/script_class.h"
 #include "pvp/league/league_side_windows.h"
 #include "pvp/league/pvp_league_match_ui.h"
@@ -14,7 +16,20 @@ WM_SCRIPT_CLASS(PvpLeagueMatchWaitingUI) {
 }
 
 WM_SCRIPT_CLASS(PvpLeagueMatchUI) {
-    type.Method("ShowUI", &PvpLeagueMatchUI::ShowUI);
+    // `window:ShowUI(handlerType, ...)`: whatever follows the type is kept for the handler.
+    ScriptClassInfo::Of(typeid(PvpLeagueMatchUI), "PvpLeagueMatchUI")
+        .AddFunction("ShowUI", [](ScriptArgs args) -> ScriptValue {
+            const ScriptValue& self = ArgumentAt(args, 0);
+            auto* window = self.As<PvpLeagueMatchUI*>();
+            if (window == nullptr) {
+                self.ThrowMismatch("PvpLeagueMatchUI");
+            }
+            const ScriptArgs arguments = args.subspan(std::min<std::size_t>(args.size(), 2));
+            window->ShowUI(ArgumentAt(args, 1).As<std::string>(),
+                           List<ScriptValue>(arguments.begin(), arguments.end()));
+            return {};
+        });
+    type.Method("GetArgs", &PvpLeagueMatchUI::GetArgs);
     type.Method("RegMatchHandler", &PvpLeagueMatchUI::RegMatchHandler);
     type.Method("UnRegMatchHandler", &PvpLeagueMatchUI::UnRegMatchHandler);
     type.Method("GetPageIndex", &PvpLeagueMatchUI::GetPageIndex);

@@ -77,11 +77,12 @@ void PvpLeagueMatchUI::Init() {
     RegMatchHandler(CrossPvpLeagueMatchHandler::kType, MakeRef<CrossPvpLeagueMatchHandler>(this));
 }
 
-void PvpLeagueMatchUI::ShowUI(const std::string& handlerType) {
+void PvpLeagueMatchUI::ShowUI(const std::string& handlerType, List<ScriptValue> arguments) {
     if (!pvpLeagueHandlerDict.Contains(handlerType)) {
         return;
     }
     curType = handlerType;
+    cutomArguments = std::move(arguments);
     SetVisible(true);
 }
 
@@ -145,6 +146,7 @@ void PvpLeagueMatchUI::OnPreClose() {
     PvpLeagueMgr::Instance().OnPetTeamInfoAction.RemoveAll(this);
     CrossPvpLeagueMgr::Instance().OnPetTeamInfoAction.RemoveAll(this);
     CommonPetTeamMgr::Instance().OnPetTeamInfoAction.RemoveAll(this);
+    cutomArguments.reset();
 }
 
 // Each league's search has its own reply, so the button rests until the current handler's.

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/base/ordered_map.h"
 #include "engine/base/tracked.h"
+#include "engine/script/script_value.h"
 #include "protocol/system/msg_types.pb.h"
 #include "ui/framework/base_ui.h"
 
@@ -65,12 +67,18 @@ class PvpLeagueMatchUI : public TBaseUI<PvpLeagueMatchUI> {
 public:
     void Init() override;
 
-    /// A type that has no handler opens nothing.
-    void ShowUI(const std::string& handlerType);
+    /// A type that has no handler opens nothing. The arguments are the handler's to read.
+    void ShowUI(const std::string& handlerType, List<ScriptValue> arguments = {});
+    template <class Handler>
+    void ShowUI(List<ScriptValue> arguments = {}) {
+        ShowUI(Handler::kType, std::move(arguments));
+    }
     /// The first registration of a type wins.
     void RegMatchHandler(const std::string& handlerType, Ref<IPvpLeagueMatchHandler> handler);
     void UnRegMatchHandler(const std::string& handlerType) { pvpLeagueHandlerDict.Remove(handlerType); }
     Ref<IPvpLeagueMatchHandler> GetCurLeageMatchHandler() const { return pvpLeagueHandlerDict.Get(curType); }
+    /// Those of the last opening; none once the window has closed.
+    const std::optional<List<ScriptValue>>& GetArgs() const { return cutomArguments; }
 
     const Ref<PvpLeaguePetTeamContainer>& GetCurPetTeamContainer() const { return petTeamContainer; }
     const Ref<PvpLeagueAllPetContainer>& GetAllPetContainer() const { return allPetContainer; }
@@ -98,6 +106,7 @@ private:
     Ref<PvpLeaguePetTeamContainer> petTeamContainer;
     Handle<Label> buttonName;
     Handle<Button> startButton;
+    std::optional<List<ScriptValue>> cutomArguments;
     OrderedMap<std::string, Ref<IPvpLeagueMatchHandler>> pvpLeagueHandlerDict;
     std::string curType = NormalPvpLeagueMatchHandler::kType;
 };

@@ -21,19 +21,10 @@ constexpr float kUpperY = 70;
 constexpr float kLowerY = -280;
 
 // The lock's words; a function without an unlock row has none.
-Ref<FunctionUnlockConfig> UnlockRow(eFunctionTokenType function) {
-    return FunctionUnlockConfigMgr::Instance().GetConfig(static_cast<std::uint32_t>(function));
-}
-
 std::string UnlockReminder(eFunctionTokenType function) {
-    const Ref<FunctionUnlockConfig> row = UnlockRow(function);
+    const Ref<FunctionUnlockConfig> row =
+        FunctionUnlockConfigMgr::Instance().GetConfig(static_cast<std::uint32_t>(function));
     return row ? row->UnlockReminder : std::string();
-}
-
-// The card's picture carries no words, so the card names its mode.
-std::string SystemName(eFunctionTokenType function) {
-    const Ref<FunctionUnlockConfig> row = UnlockRow(function);
-    return row ? row->SystemName : std::string();
 }
 
 Vec3 PlaceOf(int index) {
@@ -51,7 +42,6 @@ ChallengeEnterWidget::ChallengeEnterWidget(Handle<Node> node)
       mainButton(Bind<Button>()),
       lockObject(BindNode("BlackSprite")),
       lockReason(Bind<Label>("BlackSprite/NewLabel")),
-      nameLabel(Bind<Label>("NameLabel")),
       doubleDropSprite(BindNode("DoubleSprite")) {
     lockObject->SetActive(false);
 }
@@ -66,7 +56,6 @@ void ChallengeEnterWidget::Refresh(const ChallengeEntryConfig& entryConfig) {
     lockObject->SetActive(!isOpen);
     iconSprite->SetGrey(!isOpen);
     lockReason->SetText(UnlockReminder(function));
-    nameLabel->SetText(SystemName(function));
     SetClickHandler(*mainButton, this, [function] { OpenUIByFunctionTokenType(function); });
     if (function == eFunctionTokenType::eFTT_FightNpc) {
         doubleDropSprite->SetActive(DoubleDropMgr::Instance().IsDoubleNpcDrop());

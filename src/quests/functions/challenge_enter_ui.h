@@ -30,7 +30,6 @@ private:
     Handle<Button> mainButton;
     Handle<Node> lockObject;
     Handle<Label> lockReason;
-    Handle<Label> nameLabel;
     Handle<Node> doubleDropSprite;
 };
 

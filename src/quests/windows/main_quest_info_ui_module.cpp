@@ -120,8 +120,9 @@ void MainQuestInfoWidget::ShowProgress() {
         questTargetCntBar->SetValue(0);
         questTargetCntLabel->SetText({});
     }
-    // Every target counts, not just the first.
-    const bool finished = questInfo->questStatus == eQS_Complete || (hasTargets && done == count);
+    // The first target alone decides.
+    const bool finished =
+        hasTargets && first->questTargetCfg && first->currentCount >= first->questTargetCfg->TargetCount;
     doneButton->SetActive(finished);
     goButton->SetActive(!finished);
     getButton->SetActive(false);

@@ -32,7 +32,10 @@ bool IsOpen(eFunctionTokenType function) {
 
 void QuestInfoUI::Init() {
     BaseUI::Init();
-    MonthCardMgr::Instance().OnMonthCardInfoAction.Add(this, &QuestInfoUI::updateRedSprite);
+    MonthCardMgr& cards = MonthCardMgr::Instance();
+    cards.OnMonthCardInfoAction.Add(this, &QuestInfoUI::updateRedSprite);
+    cards.OnGetMonthDiamondAction.Add(this, &QuestInfoUI::updateRedSprite);
+    cards.OnGetForeverDiamondAction.Add(this, &QuestInfoUI::updateRedSprite);
     PowerMgr::Instance().OnPowerInfoSyncAction.Add(this, &QuestInfoUI::updateRedSprite);
     PowerMgr::Instance().OnPowerTimeFreshAction.Add(this, &QuestInfoUI::updateRedSprite);
     FatigueMgr::Instance().OnFatigueInfoAction.Add(this, &QuestInfoUI::updateRedSprite);
@@ -50,6 +53,8 @@ void QuestInfoUI::Release() {
     FatigueMgr::Instance().OnFatigueTimeFreshAction.RemoveAll(this);
     FunctionTokenMgr::Instance().OnSystemFunctionUpdateAction.RemoveAll(this);
     MonthCardMgr::Instance().OnMonthCardInfoAction.RemoveAll(this);
+    MonthCardMgr::Instance().OnGetMonthDiamondAction.RemoveAll(this);
+    MonthCardMgr::Instance().OnGetForeverDiamondAction.RemoveAll(this);
     DailyMgr::Instance().OnDailyUpdateAction.RemoveAll(this);
     AchievementMgr::Instance().OnAchieveUpdateAction.RemoveAll(this);
     BaseUI::Release();
@@ -191,7 +196,8 @@ void QuestInfoUI::OnSystemFunctionUpdateAction() {
 void QuestInfoUI::OnPreOpen() {
     TBaseUI::OnPreOpen();
     backWidget->PreOpen();
-    UIContextMgr::Instance().Push(this, [this, tab = lastTabType] { ShowUIByTabType(tab); });
+    // The tab is read when the stack reopens the window: the last one shown before it closed.
+    UIContextMgr::Instance().Push(this, [this] { ShowUIByTabType(lastTabType); });
     subscribeDailyMarks(true);
     updateRedSprite();
     OnSystemFunctionUpdateAction();

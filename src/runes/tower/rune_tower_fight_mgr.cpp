@@ -1,6 +1,5 @@
 #include "runes/tower/rune_tower_fight_mgr.h"
 
-#include "core/co_delegator.h"
 #include "core/local_save.h"
 #include "core/local_save_def.h"
 #include "engine/base/log.h"
@@ -12,17 +11,9 @@
 #include "runes/tower/scene/rune_tower_scene_actions.h"
 #include "runes/tower/scene/rune_tower_scene_mgr.h"
 #include "ui/hud/main_scene_ui_mgr.h"
-#include "world/movement/walk_mgr.h"
-#include "world/stage/scene_config.h"
 #include "world/stage/stage_mgr.h"
 
 namespace wm {
-namespace {
-
-// A series that hears nothing from the server for this long, outside a battle, is over.
-constexpr float kQuietSeconds = 180;
-
-}  // namespace
 
 WM_GAME_MODULE(RuneTowerFightMgr);
 
@@ -32,16 +23,13 @@ void RuneTowerFightMgr::Init() {
     net.RegMsgAction(MSG_RUNTOWER_CONTINUEFIGHT_RES, this, &RuneTowerFightMgr::onContinueFightRes);
     net.RegMsgAction(MSG_RUNETOWER_FIGHTRESULT_SYNC, this, &RuneTowerFightMgr::onFightResultSync);
     LoginMgr::Instance().OnDisConnecAction.Add(this, &RuneTowerFightMgr::clear);
-    StageMgr::Instance().OnSwitchGameStageSuccessAction.Add(this, &RuneTowerFightMgr::OnStageEntered);
     MainSceneUIMgr::Instance().RegMainSceneUICheck(this);
 }
 
 void RuneTowerFightMgr::Release() {
     NetMgr::Instance().UnRegMsgActions(this);
     LoginMgr::Instance().OnDisConnecAction.RemoveAll(this);
-    StageMgr::Instance().OnSwitchGameStageSuccessAction.RemoveAll(this);
     MainSceneUIMgr::Instance().UnRegMainSceneUICheck(this);
-    quietGuard.Stop();
 }
 
 bool RuneTowerFightMgr::IsFinished() const {
@@ -53,7 +41,7 @@ bool RuneTowerFightMgr::IsAutoFight() {
 }
 
 bool RuneTowerFightMgr::IsWinNpc(std::uint32_t npcId) const {
-    if (npcIndex == 0 || isLost) {
+    if (npcIndex == 0) {
         return false;
     }
     const int place = towerNpcCfgList.FindIndex([npcId](const auto& npc) { return npc->ID == npcId; });
@@ -85,7 +73,7 @@ void RuneTowerFightMgr::EnterFightReq(std::uint32_t towerId, const PetTeam& allP
 
 void RuneTowerFightMgr::ContinueFight(bool isCancel) {
     Log::Debug("{0} {1}", isCancel, static_cast<int>(StageMgr::Instance().GetCurrentGameStage()));
-    if (!IsInFight() || IsFinished() || isLost) {
+    if (!IsInFight() || IsFinished()) {
         return;
     }
     MSG::MsgRuneTowerContinueFightReq request;
@@ -100,7 +88,6 @@ void RuneTowerFightMgr::onFightRes(Ref<MSG::MsgRuneTowerFightRes> reply) {
     if (runeTowerCfg) {
         towerNpcCfgList =
             RuneTowerConfigTool::GetRuneTowerNpcCfg(runeTowerCfg->Type, runeTowerCfg->Layer, isGoodNpc);
-        KeepAlive();
     }
 }
 
@@ -109,7 +96,6 @@ void RuneTowerFightMgr::onContinueFightRes(Ref<MSG::MsgRuneTowerContinueFightRes
         return;
     }
     npcIndex = reply->npcIndex;
-    KeepAlive();
     if (reply->isCancel) {
         EndSeries();
     }
@@ -120,7 +106,6 @@ void RuneTowerFightMgr::onFightResultSync(Ref<MSG::MSgRuneTowerFightResultSync> 
     if (!IsInFight()) {
         return;
     }
-    KeepAlive();
     RuneTowerSceneMgr& scene = RuneTowerSceneMgr::Instance();
     if (sync->isWin) {
         scene.GetSceneAction<RuneTowerWinNpcTalkAction>().WinTalk({this, [this] {
@@ -130,32 +115,7 @@ void RuneTowerFightMgr::onFightResultSync(Ref<MSG::MSgRuneTowerFightResultSync> 
                                                                    }});
         return;
     }
-    // A lost fight ends the series, whatever place the server reports: no keeper counts as beaten now.
-    isLost = true;
     scene.GetSceneAction<RuneTowerLoseNpcTalkAction>().LostTalk({this, &RuneTowerFightMgr::EndSeries});
-}
-
-void RuneTowerFightMgr::OnStageEntered(eGameStage entered, eGameStage) {
-    const Ref<SceneConfig>& scene = WalkMgr::Instance().GetSceneConfig();
-    // Back in the world, the series cannot go on.
-    if (IsInFight() && entered == eGameStage::eGS_Main && scene && scene->ID != kTowerSceneId) {
-        EndSeries();
-    }
-}
-
-void RuneTowerFightMgr::KeepAlive() {
-    quietGuard.Stop();
-    quietGuard = CoDelegator::DelaySecondsAction(kQuietSeconds, {this, &RuneTowerFightMgr::OnQuiet});
-}
-
-void RuneTowerFightMgr::OnQuiet() {
-    if (StageMgr::Instance().IsInGameStage(eGameStage::eGS_Fight)) {
-        return KeepAlive();
-    }
-    if (IsInFight()) {
-        Log::Warning("The rune tower series heard nothing for {0} seconds", kQuietSeconds);
-        EndSeries();
-    }
 }
 
 void RuneTowerFightMgr::EndSeries() {
@@ -166,10 +126,8 @@ void RuneTowerFightMgr::EndSeries() {
 void RuneTowerFightMgr::clear() {
     runeTowerCfg = nullptr;
     isGoodNpc = false;
-    isLost = false;
     npcIndex = 0;
     towerNpcCfgList.clear();
-    quietGuard.Stop();
 }
 
 }  // namespace wm

@@ -9,7 +9,6 @@
 #include "engine/base/list.h"
 #include "engine/base/ordered_map.h"
 #include "engine/base/ref.h"
-#include "engine/base/task.h"
 #include "pets/pet_container_pos.h"
 #include "ui/hud/main_scene_ui_check.h"
 
@@ -21,7 +20,6 @@ struct MSgRuneTowerFightResultSync;
 
 namespace wm {
 
-enum class eGameStage : int;
 struct RuneTowerConfig;
 struct RuneTowerNpcConfig;
 
@@ -42,8 +40,7 @@ public:
     bool IsCanOpenMainSceneUI() override { return !IsInFight(); }
     bool IsFinished() const;
     static bool IsAutoFight();
-    /// False before the first keeper is beaten and after a loss; true for a keeper that the layer does not
-    /// have.
+    /// False before the first keeper is beaten; true for a keeper that the layer does not have.
     bool IsWinNpc(std::uint32_t npcId) const;
     bool IsLastNpc(std::uint32_t npcId) const;
     Ref<RuneTowerNpcConfig> GetNextNpcCfg() const;
@@ -60,18 +57,13 @@ private:
     void onFightRes(Ref<MSG::MsgRuneTowerFightRes> reply);
     void onContinueFightRes(Ref<MSG::MsgRuneTowerContinueFightRes> reply);
     void onFightResultSync(Ref<MSG::MSgRuneTowerFightResultSync> sync);
-    void OnStageEntered(eGameStage entered, eGameStage left);
-    void KeepAlive();
-    void OnQuiet();
     void EndSeries();
     void clear();
 
     Ref<RuneTowerConfig> runeTowerCfg;
     List<Ref<RuneTowerNpcConfig>> towerNpcCfgList;
     bool isGoodNpc = false;
-    bool isLost = false;
     std::uint32_t npcIndex = 0;
-    TaskHandle quietGuard;
 };
 
 }  // namespace wm

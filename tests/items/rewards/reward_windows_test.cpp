@@ -1,5 +1,6 @@
 #include "activities/activity_type.h"
 #include "activities/charge/charge_mgr.h"
+#include "activities/charge/first_charge_reward_config.h"
 #include "activities/events/partner/tolvek_reward_mgr.h"
 #include "activities/info/activity_tool.h"
 #include "engine/gui/sprite.h"
@@ -19,7 +20,9 @@
 #include "protocol/pets/rune_info.pb.h"
 #include "protocol/world/gym.pb.h"
 #include "pvp/gyms/gym_mgr.h"
+#include "support/game/tables.h"
 #include "support/game/window_test.h"
+#include "ui/hud/main_scene_open_ui_mgr.h"
 
 namespace wm {
 namespace {
@@ -89,6 +92,17 @@ TEST_F(RewardGallery, RepliesWithoutTheirRewardShowNothing) {
     ChargeMgr::Instance().OnChargeGiftBagAction(MakeRef<MSG::MsgChargeGiftBagInfoSync>());
     Settle();
     EXPECT_FALSE(RewardUI::Instance().IsVisible());
+}
+
+// Unlike the gym's, a first-charge reward keeps an entry of count 0, so even one made of it alone is shown.
+TEST_F(RewardGallery, AFirstChargeEntryOfNoCountStaysInTheReward) {
+    RewardUI::Instance().Init();
+    test::FillTable<FirstChargeRewardConfigMgr>("ID|Tab|TotalChargeNumber|PetItem=0|ItemId|ItemNumber",
+                                                {"1|1|1||100000|0"});
+    ChargeMgr::Instance().OnFirstChargeRewardAction(1);
+    Settle();
+    EXPECT_TRUE(MainSceneOpenUIMgr::Instance().Holds(&RewardUI::Instance()) ||
+                RewardUI::Instance().IsVisible());
 }
 
 TEST_F(RewardGallery, ThePartnerRewardOpensAtOnce) {

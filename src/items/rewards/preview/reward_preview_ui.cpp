@@ -92,7 +92,10 @@ public:
 
     void Refresh(eActivityType type, const RewardPreviewTabs& tabs, int selected) override {
         OnSelectTab(tabs[selected]);
-        OnClick("TitleBar/RatioCheck", [tabs, type] { RewardRatioUI::Instance().ShowUI(tabs, type); });
+        // A plain listener: the odds open without the select sound.
+        Bind<Button>("TitleBar/RatioCheck")->SetOnClick({this, [tabs, type] {
+                                                             RewardRatioUI::Instance().ShowUI(tabs, type);
+                                                         }});
         BindNode("TitleBar/RatioCheck")->SetActive(type != eActivityType::eATT_None);
     }
 
@@ -112,7 +115,6 @@ void RewardPreviewUI::OnInitUICtrl() {
              MakeRef<RewardPreviewBodyContainer>(BindNode("TabBodyContainer")),
              MakeRef<RewardPreviewTopContainer>(BindNode("TopContainer"))};
     Bind<Button>("BgContainer/BlurButton")->SetOnClick({this, [this] { SetVisible(false); }});
-    CloseOnClick("BgContainer/CloseButton");
 }
 
 void RewardPreviewUI::Show(eActivityType type, const RewardPreviewTabs& tabs) {

@@ -214,7 +214,7 @@ void GainApproachWidget::RefreshNpcFight(std::uint32_t npcId) {
                                         Bind<Grid>("SweepContainer/NewScrollView/Grid"), sweepIcons,
                                         fight->GetSweepRwdItemList(), true);
     Bind<Label>("TopContainer/PlayingLabel")
-        ->SetText(Format("{0} {1}", MsgCfgTool::GetMessage("GainApproachWidget_NPCFight_10"), npc->Name));
+        ->SetText(MsgCfgTool::GetMessage("GainApproachWidget_NPCFight_10") + npc->Name);
     Bind<Label>("SweepContainer/OneButton/NewLabel")
         ->SetText(MsgCfgTool::GetMsgCfgFormat("GainApproachWidget_NPCFight_0", 1));
     Bind<Label>("SweepContainer/OneSprite/Label")->SetText(std::to_string(fight->CostPower));

@@ -98,7 +98,8 @@ void RewardEventHandler::OnFirstChargeRewardAction(std::uint32_t rewardId) {
     if (row->PetItem != 0) {
         rewards.push_back(MakeRef<RewardItem>(eRewardItemType::eRTT_PetItem, row->PetItem, 1));
     }
-    rewards.Append(RewardItem::CreateItemRewardList(row->ItemId, row->ItemNumber));
+    // Unfiltered: an entry of count 0 keeps its place, and its icon draws nothing.
+    rewards.Append(RewardItem::PairItemRewards(row->ItemId, row->ItemNumber));
     RewardUI::Instance().ShowRewardUI(rewards, kQueued);
 }
 

@@ -30,6 +30,7 @@ namespace wm {
 namespace {
 
 constexpr Color kShortGold{1, 100.0F / 255, 100.0F / 255, 1};
+constexpr Color kEnoughGold{1, 1, 1, 1};
 
 Ref<PetConfig> SpeciesOf(const MSG::MsgPetInfo& pet) {
     return PetConfigMgr::Instance().GetConfig(pet.petCfgId, false);
@@ -63,7 +64,6 @@ PetReinforceInfoModule::PetReinforceInfoModule(Handle<Node> node) : IPetInfoModu
     requiredPetLabel = Bind<Label>("MaterialContainer/RequirePetLabel");
     requiredLevelLabel = Bind<Label>("RequireLevelLabel");
     costGoldLabel = Bind<Label>("GoldLabel");
-    goldColor = costGoldLabel->GetColor();
     reinforceButton = UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(
         parentGO, "ReinforceButton", {this, &PetReinforceInfoModule::OnReinforceClick},
         MSG_PET_TEAM_UPGRATE_STAR_RES);
@@ -116,11 +116,11 @@ void PetReinforceInfoModule::Clear() {
 
 void PetReinforceInfoModule::OnPreOpen() {
     IPetInfoModule::OnPreOpen();
+    // With no pet shown at this moment, the star-up show stays off until the next opening.
     if (msgPetInfo && SpeciesOf(*msgPetInfo)) {
         PetNewUI::Instance().GetComputerContainer()->ShowByReinforce(msgPetInfo->star);
+        PetMgr::Instance().OnPetUpgrateStarAction.Add(this, &PetReinforceInfoModule::OnPetUpgrateStarAction);
     }
-    // Even with no pet shown yet, so that a pet chosen later plays its star too.
-    PetMgr::Instance().OnPetUpgrateStarAction.Add(this, &PetReinforceInfoModule::OnPetUpgrateStarAction);
 }
 
 void PetReinforceInfoModule::OnPreClose() {
@@ -202,7 +202,7 @@ void PetReinforceInfoModule::ShowStep(const Ref<PetUpStarLvConfig>& step) {
     }
     costGoldLabel->GetNode()->SetActive(true);
     costGoldLabel->SetText(std::to_string(step->CostGold));
-    costGoldLabel->SetColor(Gold() < step->CostGold ? kShortGold : goldColor);
+    costGoldLabel->SetColor(Gold() < step->CostGold ? kShortGold : kEnoughGold);
     requiredPetLabel->SetText(
         MsgCfgTool::GetMsgCfgFormat("PetUI_ReinforceContent", step->NeedPetNumber, msgPetInfo->star));
     const std::string level =

@@ -55,8 +55,6 @@ private:
     Handle<Label> requiredPetLabel;
     Handle<Label> requiredLevelLabel;
     Handle<Label> costGoldLabel;
-    /// The layout's colour of a price that can be paid.
-    Color goldColor;
     Handle<Button> reinforceButton;
     Handle<Node> upStarFxGO;
 };
