@@ -7,6 +7,7 @@
 #include "activities/lottery/lottery_pass_ui.h"
 #include "activities/lottery/lottery_reward_ui.h"
 #include "assets/local_asset_mgr.h"
+#include "config/atlas_config.h"
 #include "config/config_init_mgr.h"
 #include "config/item_config.h"
 #include "core/time_tool.h"
@@ -226,8 +227,9 @@ protected:
     }
 
     bool Reveals(std::uint32_t itemId) const {
+        const int atlas = ItemConfigMgr::Instance().GetConfig(itemId)->AtlasId;
         return Get<Sprite>("RewardOneItemContainer/RwdItemWidget1/ItemSprite")->SpriteName() ==
-               ItemConfigMgr::Instance().GetConfig(itemId)->IconName;
+               AtlasConfigMgr::Instance().GetConfig(atlas)->SpriteName;
     }
 
     void CloseReveal() {

@@ -191,8 +191,9 @@ TEST_F(Expedition, TablesAnswerByPeriodDifficultyAndLayer) {
 
 TEST_F(Expedition, AnNpcsNameIsPlainTextInEveryLanguage) {
     LanguageMgr::Instance().SetLanguageType(eLanguageType::eLT_English);
-    test::FillTable<ExpeditionNpcConfigMgr>("ID|PeriodNumber|Diffculty|NpcIndex|NpcName|NpcName_EN",
-                                            {"1|1|1|1|Scout Pell|Translated"});
+    test::FillTable<ExpeditionNpcConfigMgr>(
+        "ID|PeriodNumber|Diffculty|NpcIndex|NpcName|NpcName_EN|FightEffectId|GetExp|GetGold|GetDiamond",
+        {"1|1|1|1|Scout Pell|Translated|0|0|0|0"});
     LanguageMgr::Instance().SetLanguageType(eLanguageType::eLT_ChineseSimplified);
     EXPECT_EQ(ExpeditionNpcConfigMgr::Instance().GetConfig(1)->NpcName, "Scout Pell");
 }
