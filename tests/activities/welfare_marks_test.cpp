@@ -87,7 +87,8 @@ TEST_F(WelfareMarks, APageMarksOnlyWhileItsActivityIsListedOpen) {
     EXPECT_FALSE(TabIsRed(eATT_Level)) << "an event that is not listed has nothing to claim";
 }
 
-// The fund's own sync is not among the window's events: its claim reply and the activity list redraw the marks.
+// The fund's own sync is not among the window's events: its claim reply and the activity list redraw the
+// marks.
 TEST_F(WelfareMarks, TheFundMarksItsReachedStepsOnceBoughtWhetherOrNotItIsOpen) {
     ListEvents({{eATT_GrowthFund, false}});
     EXPECT_FALSE(IconIsRed(eMainTopIconItemType::eMTIIT_Activity));
