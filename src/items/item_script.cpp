@@ -1,7 +1,9 @@
+#include "config/reward_config_mgr.h"
 #include "engine/script/script_class.h"
 #include "items/currency/currency_mgr.h"
 #include "items/gold_zone/gold_zone_mgr.h"
 #include "items/item_mgr.h"
+#include "items/reward_item.h"
 #include "items/stamina/fatigue_mgr.h"
 #include "items/stamina/fatigue_windows.h"
 #include "items/stamina/power_mgr.h"
@@ -24,6 +26,11 @@ WM_SCRIPT_CLASS(ItemMgr) {
     type.Method("CarryItem", &ItemMgr::CarryItem);
     type.Subscribable("OnItemSyncAction", &ItemMgr::OnItemSyncAction);
     type.Subscribable("OnUseItemResAction", &ItemMgr::OnUseItemResAction);
+}
+
+// The reward block of many table rows, which scripts get as a copy.
+WM_SCRIPT_CLASS(RewardConfigMgr) {
+    type.Method("GetRewardItemList", &RewardConfigMgr::GetRewardItemList);
 }
 
 WM_SCRIPT_CLASS(ItemUseMgr) {

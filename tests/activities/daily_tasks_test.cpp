@@ -11,6 +11,7 @@
 #include "items/rewards/tips/reward_press_ui.h"
 #include "login/login_mgr.h"
 #include "protocol/activity/daily_task.pb.h"
+#include "protocol/system/player.pb.h"
 #include "quests/functions/function_token_type.h"
 #include "quests/windows/quest_info_ui.h"
 #include "support/game/functions.h"
@@ -89,7 +90,15 @@ protected:
 
 using DailyTasksGallery = DailyTasks;
 
-TEST_F(DailyTasks, PushesMergeAndADisconnectForgetsTasksAndActiveness) {
+TEST_F(DailyTasks, PushesMergeAndADisconnectForgetsTheTasksButNotTheActiveness) {
+    const auto enterAs = [this](std::uint64_t role) {
+        MSG::PlayerSelfInfoSync self;
+        self.dbid = role;
+        self.roleType = 1;
+        self.avatarInfo = MakeRef<MSG::MsgPlayerAvatarInfo>();
+        Receive(MSG_PLAYER_SELFINFO_SYNC, self);
+    };
+    enterAs(4021);
     int updates = 0;
     const Tracked listener;
     daily.OnDailyUpdateAction.Add(&listener, [&updates] { ++updates; });
@@ -102,12 +111,20 @@ TEST_F(DailyTasks, PushesMergeAndADisconnectForgetsTasksAndActiveness) {
     Activeness(60, 150, {1});
     EXPECT_TRUE(daily.IsGetDailyReward(1));
 
-    // The next role must not open chests on this one's totals.
+    // The same role back keeps its totals until the server sends new ones.
     LoginMgr::Instance().OnDisConnecAction();
     EXPECT_EQ(daily.GetDailyMsgInfo(1), nullptr);
+    enterAs(4021);
+    EXPECT_EQ(daily.GetDayActiveness(), 60U);
+    EXPECT_EQ(daily.GetWeekActiveness(), 150U);
+    EXPECT_TRUE(daily.IsGetDailyReward(1));
+
+    // Another role must not open chests on this one's totals.
+    LoginMgr::Instance().OnDisConnecAction();
+    EXPECT_EQ(daily.GetDayActiveness(), 60U) << "until the next role is known";
+    enterAs(4022);
     EXPECT_EQ(daily.GetDayActiveness(), 0U);
     EXPECT_FALSE(daily.IsGetDailyReward(1));
-    EXPECT_FALSE(daily.IsCanGetDailyBox(2));
 }
 
 TEST_F(DailyTasks, ChestsOpenAtTheirPeriodsTotalUntilClaimed) {
@@ -162,13 +179,11 @@ TEST_F(DailyTasks, CellsShowTheirStateAndSortClaimableFirst) {
     EXPECT_TRUE(Page()->GetWidget(6)->IsVisible());
     EXPECT_FALSE(Has(6, "GoButton") || Has(6, "GetButton") || Has(6, "DoneButton"));
 
-    // A claim rests the button until its reply, so a second tap sends nothing.
+    // A claim leaves the button up: a second claim is the server's to refuse.
     const std::string get = NameOf(2) + "/GetButton";
     Tap(get);
-    EXPECT_FALSE(Get<Button>(get)->IsInteractable());
-    MSG::DailyRewardRes reply;
-    reply.cfgId = 2;
-    Receive(MSG_DAILY_GET_REWARD_RES, reply);
+    EXPECT_TRUE(Get<Button>(get)->IsInteractable());
+    Tap(get);
     EXPECT_TRUE(Get<Button>(get)->IsInteractable());
 
     Tasks({Record(2, 5, 1)});

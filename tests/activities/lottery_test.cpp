@@ -7,10 +7,12 @@
 #include "activities/lottery/lottery_pass_ui.h"
 #include "activities/lottery/lottery_reward_ui.h"
 #include "assets/local_asset_mgr.h"
+#include "config/atlas_config.h"
 #include "config/config_init_mgr.h"
 #include "config/item_config.h"
 #include "core/time_tool.h"
 #include "engine/base/format.h"
+#include "engine/gui/sprite.h"
 #include "engine/scene/scene_manager.h"
 #include "items/rewards/windows/reward_ui.h"
 #include "protocol/activity/activity.pb.h"
@@ -159,6 +161,26 @@ TEST_F(LotteryShow, TheRevealLaysOutByNumbersAndClosesOnlyWhenDone) {
     EXPECT_FALSE(reveal.IsVisible()) << "a single draw without prizes opens nothing";
 }
 
+// A short draw after a long one shows its own numbers only.
+TEST_F(LotteryShow, ADrawOfFewerNumbersEmptiesTheSlotsPastThem) {
+    LotteryRewardUI& reveal = LotteryRewardUI::Instance();
+    reveal.ShowUI(Draw(10, 10));
+    Settle();
+    const auto number = [this](int slot) {
+        return TextOf(Format("TenDrawContainer/NumberContainer/Number{0}Widget/NumberLabel", slot));
+    };
+    EXPECT_EQ(number(10), "10");
+    RunFor(4);
+    reveal.SetVisible(false);
+    Settle();
+    reveal.ShowUI(Draw(3, 3));
+    Settle();
+    EXPECT_EQ(number(3), "3");
+    for (int slot = 4; slot <= 10; ++slot) {
+        EXPECT_EQ(number(slot), "") << slot;
+    }
+}
+
 // A single draw's reveal that cuts a ten-prize reveal short still lets the window close.
 TEST_F(LotteryShow, ARevealCutShortByTheNextDrawLeavesTheWindowClosable) {
     LotteryRewardUI& reveal = LotteryRewardUI::Instance();
@@ -205,8 +227,9 @@ protected:
     }
 
     bool Reveals(std::uint32_t itemId) const {
-        const std::string shown = TextOf("RewardOneItemContainer/RwdItemWidget1/PrizeNameLabel");
-        return shown.find(ItemConfigMgr::Instance().GetConfig(itemId)->Name) != std::string::npos;
+        const int atlas = ItemConfigMgr::Instance().GetConfig(itemId)->AtlasId;
+        return Get<Sprite>("RewardOneItemContainer/RwdItemWidget1/ItemSprite")->SpriteName() ==
+               AtlasConfigMgr::Instance().GetConfig(atlas)->SpriteName;
     }
 
     void CloseReveal() {

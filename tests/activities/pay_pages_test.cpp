@@ -3,14 +3,19 @@
 #include "activities/info/activity_tool.h"
 #include "activities/window/activity_ui.h"
 #include "engine/base/format.h"
+#include "engine/gui/controls/button.h"
 #include "engine/gui/label.h"
 #include "engine/gui/layout/grid.h"
 #include "protocol/activity/activity.pb.h"
 #include "protocol/activity/charge.pb.h"
 #include "protocol/activity/diamond_reward.pb.h"
+#include "protocol/activity/month_card.pb.h"
 #include "protocol/activity/pay_reward.pb.h"
 #include "support/game/window_test.h"
 #include "support/list_rest.h"
+#include "ui/hud/icons/hud_icon.h"
+#include "ui/hud/icons/main_icon_ui.h"
+#include "ui/hud/icons/main_top_icon_container.h"
 
 namespace wm {
 namespace {
@@ -276,6 +281,22 @@ TEST_F(PayPages, TheChargeStepsShowTenfoldAndAStepAheadComesBeforeOneTaken) {
     EXPECT_FALSE(ActivityUI::Instance().GetActivityModule(eATT_AccumulateCharge)->IsHaveRedPoint());
 }
 
+// The HUD's mark is recomputed on the window's own list of events, and the charge total is not one of them.
+TEST_F(PayPages, TheActivityIconsMarkFollowsTheWindowsEvents) {
+    const auto iconIsRed = [] {
+        return MainIconUI::Instance().GetTopIconItem(eMainTopIconItemType::eMTIIT_Activity)->IsHaveRedPoint();
+    };
+    ListCharge(0, {});
+    ASSERT_FALSE(iconIsRed());
+    MSG::MsgChargeUserInfoSync charged;
+    charged.chargeCurrencyNumber = 600;
+    Receive(MSG_CHARGE_USER_CHARGE_INFO_SYNC, charged);
+    ASSERT_TRUE(ActivityUI::Instance().GetActivityModule(eATT_AccumulateCharge)->IsHaveRedPoint());
+    EXPECT_FALSE(iconIsRed());
+    Receive(MSG_MONTHCARD_INFO_SYNC, MSG::MsgMonthCardInfoSync());
+    EXPECT_TRUE(iconIsRed());
+}
+
 TEST_F(PayPages, TheStepListsComeToRestWithTheirTopRowAtTheTop) {
     const std::pair<eActivityType, const char*> pages[] = {{eATT_DiamondCost, "DiamondCostContainer"},
                                                            {eATT_AccumulateCharge, "ChargeContainer"}};
@@ -369,6 +390,18 @@ TEST_F(PayPages, DayPayRowsOrderClaimableFirstAndTheThresholdIsReachedAtItsAmoun
 
     ListDayPay(98, {1, 2, 3});
     EXPECT_FALSE(DayPayIsRed());
+}
+
+// The claim is the request alone: the button stays up until the server's next push redraws the row.
+TEST_F(PayPages, ADayPayClaimLeavesItsButtonUp) {
+    ListDayPay(98, {1});
+    ActivityUI::Instance().ShowUIByTabType(eATT_DayPayAccmulate);
+    Settle();
+    const std::string get = "DayPayContainer/ItemContainer/ScrollView/Grid/70002/ButtonContainer/GetButton";
+    Tap(get);
+    EXPECT_TRUE(Get<Button>(get)->IsInteractable());
+    Tap(get);
+    EXPECT_TRUE(Get<Button>(get)->IsInteractable());
 }
 
 }  // namespace

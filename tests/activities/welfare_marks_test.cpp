@@ -87,16 +87,24 @@ TEST_F(WelfareMarks, APageMarksOnlyWhileItsActivityIsListedOpen) {
     EXPECT_FALSE(TabIsRed(eATT_Level)) << "an event that is not listed has nothing to claim";
 }
 
+// The fund's own sync is not among the window's events: its claim reply and the activity list redraw the
+// marks.
 TEST_F(WelfareMarks, TheFundMarksItsReachedStepsOnceBoughtWhetherOrNotItIsOpen) {
     ListEvents({{eATT_GrowthFund, false}});
     EXPECT_FALSE(IconIsRed(eMainTopIconItemType::eMTIIT_Activity));
     MSG::MsgGrowthFundSync fund;
     fund.isBuyed = true;
     Receive(MSG_GROWTHFUND_SYNC, fund);
+    EXPECT_FALSE(TabIsRed(eATT_GrowthFund));
+    ListEvents({{eATT_GrowthFund, false}});
     EXPECT_TRUE(TabIsRed(eATT_GrowthFund));
     EXPECT_TRUE(IconIsRed(eMainTopIconItemType::eMTIIT_Activity));
     fund.getRwdId = {1};
     Receive(MSG_GROWTHFUND_SYNC, fund);
+    EXPECT_TRUE(IconIsRed(eMainTopIconItemType::eMTIIT_Activity));
+    MSG::MsgGrowthFundGetRwdRes claimed;
+    claimed.rwdId = 1;
+    Receive(MSG_GROWTHFUND_GETRWD_RES, claimed);
     EXPECT_FALSE(IconIsRed(eMainTopIconItemType::eMTIIT_Activity));
 }
 

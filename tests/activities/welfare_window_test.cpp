@@ -101,7 +101,7 @@ TEST_F(WelfareWindow, EachUseShowsItsOwnTabsAndOpensOnItsFirstPage) {
     EXPECT_EQ(ShownPage(), eATT_GrowthFund);
 }
 
-TEST_F(WelfareWindow, EveryOpeningOfTheSignInPageSignsAndAClosedWindowHidesIt) {
+TEST_F(WelfareWindow, TheSignInPageSignsWhenItOpensAndAClosedWindowKeepsItOpen) {
     Window().ShowUIByTabType(eATYT_DailySign);
     Answer();
     EXPECT_TRUE(Window().IsWelfare());
@@ -109,12 +109,22 @@ TEST_F(WelfareWindow, EveryOpeningOfTheSignInPageSignsAndAClosedWindowHidesIt) {
     EXPECT_EQ(Sent(MSG_DAILY_SIGN_SIGN_REQ), 1);
     EXPECT_TRUE(DailySignMgr::Instance().IsTodaySign());
 
+    // Closing leaves the page and the tab as they are, so reopening on that tab does not open the page again.
     Window().SetVisible(false);
     Settle();
-    EXPECT_EQ(ShownPage(), eATT_None);
+    EXPECT_EQ(ShownPage(), eATYT_DailySign);
     Window().ShowUIByTabType(eATYT_DailySign);
     Answer();
-    EXPECT_EQ(Sent(MSG_DAILY_SIGN_SIGN_REQ), 2) << "the page opened afresh";
+    EXPECT_EQ(Sent(MSG_DAILY_SIGN_SIGN_REQ), 1);
+
+    // Another page in between opens it afresh.
+    for (const eActivityType type : {eATYT_Food, eATYT_DailySign}) {
+        Window().SetVisible(false);
+        Settle();
+        Window().ShowUIByTabType(type);
+        Answer();
+    }
+    EXPECT_EQ(Sent(MSG_DAILY_SIGN_SIGN_REQ), 2);
     EXPECT_EQ(DailySignMgr::Instance().GetTotalSign(), 1U) << "the server signs once a day";
 }
 
@@ -157,7 +167,7 @@ TEST_F(WelfareWindow, TheWelfareIconFollowsTheStateWhileTheWindowIsClosed) {
     EXPECT_FALSE(WelfareIconIsRed());
 }
 
-TEST_F(WelfareWindow, ADayTappedTwiceBeforeItsReplyIsClaimedOnce) {
+TEST_F(WelfareWindow, EachTapOnADayClaimsItWhileNoReplyHasCome) {
     server.Override(MSG_ACCUMULATE_LOGIN_REWARD_REQ, [](sandbox::Session&, const Frame&) {});
     Window().ShowUIByTabType(eATT_AccumulateLogin);
     Answer();
@@ -166,7 +176,7 @@ TEST_F(WelfareWindow, ADayTappedTwiceBeforeItsReplyIsClaimedOnce) {
     Tap(day + "/ItemContainer/RwdItemButton");
     Tap(day);
     test::Settle(server);
-    EXPECT_EQ(Sent(MSG_ACCUMULATE_LOGIN_REWARD_REQ), 1);
+    EXPECT_EQ(Sent(MSG_ACCUMULATE_LOGIN_REWARD_REQ), 3);
 }
 
 TEST_F(WelfareWindow, ADayCellThatCannotBeDrawnShowsNothingOfAnotherDay) {

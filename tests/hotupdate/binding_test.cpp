@@ -12,7 +12,9 @@
 #include "hotupdate/il_object_model.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/system/common_msg.pb.h"
+#include "pvp/expedition/expedition_config.h"
 #include "pvp/ranks/common_pvp_rank_ui.h"
+#include "support/game/tables.h"
 #include "support/game/wire.h"
 #include "support/harness.h"
 #include "support/log_check.h"
@@ -221,6 +223,17 @@ TEST_F(Scripts, TableRecordsAreKeyedAndFilledByTheirClass) {
         local bosses = Boss:FilleConfig("\nName\tKey\tPower\nMoss\t7\t40\nLate\t7\t1\nFen\tswamp\t55\n", "Boss")
         note(bosses[7].name .. bosses[7].power .. bosses.swamp.name))");
     EXPECT_EQ(Story(), "Moss40Fen ");
+}
+
+TEST_F(Scripts, TheExpeditionsBoxAndLayerToolsAnswerScripts) {
+    test::FillTable<ExpeditionRwdBoxConfigMgr>("ID|PassLevel|GetGold", {"1|10|5", "2|3|7", "3|6|9"});
+    test::FillTable<ExpeditionLayerRwdConfigMgr>("Layer|BackGroundMusic", {"2|cave", "1|meadow"});
+    Lua(R"(
+        local box = ExpeditionRwdBoxConfigTool.GetByPassLevel(9)
+        note(box.ID .. " " .. box.PassLevel .. " " .. #box.rwdCfgMgr:GetRewardItemList())
+        note(#ExpeditionRwdBoxConfigTool.GetSortedConfigs() .. " " .. tostring(ExpeditionRwdBoxConfigTool.GetByPassLevel(2)))
+        note(ExpeditionLayerRwdConfigTool.GetSortedCfgs()[1].BackGroundMusic))");
+    EXPECT_EQ(Story(), "3 6 1 3 nil meadow ");
 }
 
 TEST_F(Scripts, AWindowOpensTakesATapAndSendsAMessage) {

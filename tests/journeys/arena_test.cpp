@@ -78,11 +78,6 @@ TEST_F(ArenaJourney, Arena) {
     Tap("BuyArenaInviteUI/BgContainer/CloseButton");
     WaitUntilGone("BuyArenaInviteUI");
     EXPECT_EQ(Invites(), held + 1);
-    Tap("ArenaNewUI/ChallengesNumberContainer/InfoButton");
-    WaitFor("ArenaInviteInfoUI");
-    WaitForText("Bought today");
-    Tap("ArenaInviteInfoUI/BlurButton");
-    WaitUntilGone("ArenaInviteInfoUI");
 
     Tap("ArenaNewUI/GradeBoxButton");
     WaitFor("PvpGradeBoxRewardUI");

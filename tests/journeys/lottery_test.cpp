@@ -2,6 +2,7 @@
 #include "activities/lottery/lottery_mgr.h"
 #include "activities/lottery/lottery_pass_ui.h"
 #include "activities/lottery/lottery_reward_ui.h"
+#include "engine/gui/sprite.h"
 #include "items/currency/currency_mgr.h"
 #include "items/rewards/windows/reward_ui.h"
 #include "pets/acquisition/lottery/lottery_egg_ui.h"
@@ -139,8 +140,8 @@ TEST_F(Journey, EggMachine) {
     OpenEggMachines();
     Tap(kOneDraw);
     WaitForTheReveal();
-    EXPECT_FALSE(TextOf("RewardOneItemContainer/RwdItemWidget1/PrizeNameLabel").empty())
-        << "the prize is named";
+    EXPECT_FALSE(Get<Sprite>("RewardOneItemContainer/RwdItemWidget1/ItemSprite")->SpriteName().empty())
+        << "the prize is shown";
     Shot("egg_machine_free");
     BackToTheMachines();
     EXPECT_FALSE(IsShown("Mechine1/Body/ButtonContainer/OneTime/Desc/Free")) << "the free draw is used";

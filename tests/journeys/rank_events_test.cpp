@@ -79,11 +79,16 @@ TEST_F(RankEventsJourney, RankEvents) {
     EXPECT_EQ(Sent(MSG_RANK_CATCHPET_GETREWARD_REQ), 1);
     WaitFor(std::string(kCatch) + "RewardContainer/RewardScrollView/Grid/300999950");
 
-    // Within the minute the standings come from what the client kept.
+    // The closed window kept the page as it was left, on its goals; within the minute the standings come from
+    // what the client kept.
     Tap("ActivityUI/BackContainer/BackButton");
     WaitUntilGone("ActivityUI");
     RunFor(2);
-    OpenCatchRace();
+    Tap("WelfareButton");
+    WaitFor("ActivityUI");
+    EXPECT_TRUE(IsShown(std::string(kCatch) + "RewardContainer/RewardScrollView/Grid/300999950"));
+    Tap(std::string(kCatch) + "TabContainer/Tab1Button");
+    WaitFor(std::string(kCatch) + "RankContainer/RankScrollView/Grid/100001");
     EXPECT_EQ(Sent(MSG_RANK_CATCHPET_INFO_REQ), 1);
     Tap("ActivityUI/BackContainer/BackButton");
     WaitUntilGone("ActivityUI");

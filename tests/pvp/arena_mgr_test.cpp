@@ -73,7 +73,7 @@ TEST_F(Arena, CountdownsRunFromTheSync) {
     EXPECT_EQ(arena.GetRefreshLeftTime(), 0);
 }
 
-TEST_F(Arena, TheRankListIsAskedAtMostEveryTenMinutesButAgainAfterAReconnect) {
+TEST_F(Arena, TheRankListIsAskedAtMostEveryTenMinutesAlsoAcrossAReconnect) {
     arena.RankListReq();
     WallClock::StepFrom(kStart + 599s);
     arena.RankListReq();
@@ -81,14 +81,21 @@ TEST_F(Arena, TheRankListIsAskedAtMostEveryTenMinutesButAgainAfterAReconnect) {
     WallClock::StepFrom(kStart + 600s);
     arena.RankListReq();
     EXPECT_EQ(RankRequests(), 2);
+    ASSERT_FALSE(arena.GetAllRankList().empty());
 
-    // The disconnect closes every function until the next sync.
+    // The disconnect closes every function until the next sync, and the throttle outlives it.
     LoginMgr::Instance().OnDisConnecAction();
     arena.RankListReq();
     EXPECT_EQ(RankRequests(), 2);
     OpenArena();
+    WallClock::StepFrom(kStart + 1199s);
+    arena.RankListReq();
+    EXPECT_EQ(RankRequests(), 2);
+    EXPECT_TRUE(arena.GetAllRankList().empty()) << "until a later request goes through";
+    WallClock::StepFrom(kStart + 1200s);
     arena.RankListReq();
     EXPECT_EQ(RankRequests(), 3);
+    EXPECT_FALSE(arena.GetAllRankList().empty());
 }
 
 TEST_F(Arena, TeamsFollowTheRepliesAndTheDefenceHoldsItsPets) {

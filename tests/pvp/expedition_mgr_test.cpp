@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "config/language_mgr.h"
 #include "engine/base/format.h"
 #include "login/login_mgr.h"
 #include "pets/pet_mgr.h"
@@ -186,6 +187,15 @@ TEST_F(Expedition, TablesAnswerByPeriodDifficultyAndLayer) {
         const Ref<ExpeditionRwdBoxConfig> found = ExpeditionRwdBoxConfigTool::GetByPassLevel(passLevel);
         EXPECT_EQ(found ? found->ID : 0, box) << passLevel;
     }
+}
+
+TEST_F(Expedition, AnNpcsNameIsPlainTextInEveryLanguage) {
+    LanguageMgr::Instance().SetLanguageType(eLanguageType::eLT_English);
+    test::FillTable<ExpeditionNpcConfigMgr>(
+        "ID|PeriodNumber|Diffculty|NpcIndex|NpcName|NpcName_EN|FightEffectId|GetExp|GetGold|GetDiamond",
+        {"1|1|1|1|Scout Pell|Translated|0|0|0|0"});
+    LanguageMgr::Instance().SetLanguageType(eLanguageType::eLT_ChineseSimplified);
+    EXPECT_EQ(ExpeditionNpcConfigMgr::Instance().GetConfig(1)->NpcName, "Scout Pell");
 }
 
 TEST_F(Expedition, TheSampleGameHasFifteenLayersOnEachOfferedDifficulty) {

@@ -14,10 +14,8 @@
 #include "engine/gui/controls/progress_bar.h"
 #include "engine/gui/label.h"
 #include "items/reward_item.h"
-#include "net/net_mgr.h"
 #include "protocol/activity/daily_task.pb.h"
 #include "protocol/activity/month_card.pb.h"
-#include "ui/ui_logic_tool_mgr.h"
 
 namespace wm {
 namespace {
@@ -164,28 +162,25 @@ void DailyInfoWidget::OnGoClicked() {
     }
 }
 
+// The button stays up: the cell changes with the server's next push.
 void DailyInfoWidget::OnGetClicked() {
     MonthCardMgr& cards = MonthCardMgr::Instance();
-    UILogicToolMgr& tools = UILogicToolMgr::Instance();
     switch (eDailyWidgetType) {
         case eDIWT_MonthCard:
         case eDIWT_GoodMonthCard:
             if (!cards.GetMonthCardInfo(cardType)->isTodayGetMonthDiamond) {
                 cards.GetMonthDiamondReq(cardType);
-                tools.AwaitReply(getButton, MSG_MONTHCARD_GET_MONTH_DIAMOND_RES);
             }
             break;
         case eDIWT_ForeverCard:
             if (const Ref<MSG::MsgMonthCardInfoSync> state = cards.GetMonthCardInfoSync();
                 !state || !state->isTodayGetForeverDiamond) {
                 cards.GetForeverDiamondReq();
-                tools.AwaitReply(getButton, MSG_MONTHCARD_GET_FOREVER_DIAMOND_RES);
             }
             break;
         case eDIWT_Daily:
             if (dailyCfg) {
                 DailyMgr::Instance().GetRewardReq(dailyCfg->Id);
-                tools.AwaitReply(getButton, MSG_DAILY_GET_REWARD_RES);
             }
             break;
         default:

@@ -5,6 +5,7 @@
 #include "login/login_mgr.h"
 #include "net/net_mgr.h"
 #include "protocol/activity/daily_task.pb.h"
+#include "world/players/player_mgr.h"
 
 namespace wm {
 
@@ -33,11 +34,13 @@ void DailyMgr::Init() {
     net.RegMsgAction(MSG_DAILY_GETRWDBOX_RES, this, &DailyMgr::OnGetRwdBoxRes);
     net.RegMsgAction(MSG_DAILY_RWDINFO_SYNC, this, &DailyMgr::OnRwdInfoSync);
     LoginMgr::Instance().OnDisConnecAction.Add(this, &DailyMgr::OnDisConnecAction);
+    PlayerMgr::Instance().OnPlayerInfoChangeAction.Add(this, &DailyMgr::OnPlayerInfoChange);
 }
 
 void DailyMgr::Release() {
     NetMgr::Instance().UnRegMsgActions(this);
     LoginMgr::Instance().OnDisConnecAction.RemoveAll(this);
+    PlayerMgr::Instance().OnPlayerInfoChangeAction.RemoveAll(this);
 }
 
 List<Ref<RewardItem>> DailyMgr::GetDailyRwdList(std::uint32_t id) {
@@ -114,6 +117,7 @@ void DailyMgr::OnGetRewardRes(Ref<MSG::DailyRewardRes> reply) {
 
 void DailyMgr::OnRwdInfoSync(Ref<MSG::MsgDailyRwdInfoSync> sync) {
     dailyRewardInfo = sync;
+    rewardInfoRole = PlayerMgr::Instance().GetDBID();
     OnRewardInfoSyncAction();
 }
 
@@ -121,10 +125,21 @@ void DailyMgr::OnGetRwdBoxRes(Ref<MSG::MsgDailyGetRwdBoxRes> reply) {
     OnDailyRewardResAction(reply->cfgId);
 }
 
+// The activeness record stays: a reconnect of the same role keeps its totals until the server sends new ones.
 void DailyMgr::OnDisConnecAction() {
     dailyInfoDict.clear();
-    // The next role's chests must not glow with this one's totals.
-    dailyRewardInfo = nullptr;
+}
+
+// Another role must not open chests on this one's totals, which would be a wrong answer for it.
+void DailyMgr::OnPlayerInfoChange() {
+    const std::uint64_t role = PlayerMgr::Instance().GetDBID();
+    if (role == 0 || role == rewardInfoRole) {
+        return;
+    }
+    if (rewardInfoRole != 0) {
+        dailyRewardInfo = nullptr;
+    }
+    rewardInfoRole = role;
 }
 
 }  // namespace wm

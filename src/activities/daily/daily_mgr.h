@@ -58,9 +58,12 @@ private:
     void OnRwdInfoSync(Ref<MSG::MsgDailyRwdInfoSync> sync);
     void OnGetRwdBoxRes(Ref<MSG::MsgDailyGetRwdBoxRes> reply);
     void OnDisConnecAction();
+    void OnPlayerInfoChange();
 
     OrderedMap<std::uint32_t, Ref<MSG::DailyMsgInfo>> dailyInfoDict;
     Ref<MSG::MsgDailyRwdInfoSync> dailyRewardInfo;
+    /// The role whose totals `dailyRewardInfo` holds; 0 while it is not yet known.
+    std::uint64_t rewardInfoRole = 0;
 };
 
 }  // namespace wm

@@ -71,12 +71,6 @@ bool ActivityRankPage::IsHaveRedPoint() const {
     return false;
 }
 
-void ActivityRankPage::ListenRedPoint(const Tracked* owner, Action<> update) {
-    RankRewardMgr& ranks = RankRewardMgr::Instance();
-    ranks.OnBaseInfoAction.Add(owner, update);
-    ClaimEvent().Add(owner, [update](std::uint32_t) { update(); });
-}
-
 void ActivityRankPage::OnPreOpen() {
     IActivityUIModule::OnPreOpen();
     RankingEvent().Add(this, [this] { refreshRankGrid(); });

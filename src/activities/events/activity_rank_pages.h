@@ -39,7 +39,6 @@ public:
     void Refresh() override;
     void OnPreOpen() override;
     void OnPreClose() override;
-    void ListenRedPoint(const Tracked* owner, Action<> update) override;
 
 protected:
     /// True when a request went out; otherwise the kept reply is drawn at once.

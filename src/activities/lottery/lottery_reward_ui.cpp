@@ -8,7 +8,6 @@
 #include "engine/tween/transform_tweens.h"
 #include "items/reward_item.h"
 #include "items/rewards/reward_item_widget.h"
-#include "items/rewards/tips/item_press_ui.h"
 #include "protocol/activity/lottery_egg.pb.h"
 #include "world/effects/effect_tool.h"
 
@@ -59,9 +58,10 @@ LotteryTenDrawNumberContainer::LotteryTenDrawNumberContainer(Handle<Node> node) 
     }
 }
 
+// The slots past a short draw's numbers are emptied: they would still show the draw before.
 void LotteryTenDrawNumberContainer::ShowNumber(const List<std::uint32_t>& numbers) {
-    for (int index = 0; index < numbers.Count() && index < numberLabels.Count(); ++index) {
-        numberLabels[index]->SetText(std::to_string(numbers[index]));
+    for (int index = 0; index < numberLabels.Count(); ++index) {
+        numberLabels[index]->SetText(index < numbers.Count() ? std::to_string(numbers[index]) : "");
     }
     SetVisible(true);
 }
@@ -184,7 +184,6 @@ void LotteryRewardUI::Place(int shown) {
 
 void LotteryRewardUI::ShowReward(RewardItemWidget& widget, const Ref<RewardItem>& reward) {
     widget.ShowRewardItem(reward);
-    widget.GetSceneNode()->Get<Label>("PrizeNameLabel")->SetText(ItemPressUI::GetRewardName(reward));
     if (IsRare(*reward)) {
         EffectTool::PlayUIEffectOnce(widget.GetSceneNode(), "UI_ItemGreat");
     }

@@ -166,10 +166,6 @@ bool ActivityDailySignUIModule::IsHaveRedPoint() const {
     return !DailySignMgr::Instance().IsTodaySign();
 }
 
-void ActivityDailySignUIModule::ListenRedPoint(const Tracked* owner, Action<> update) {
-    DailySignMgr::Instance().OnInfoUpdateAction.Add(owner, std::move(update));
-}
-
 void ActivityDailySignUIModule::OnPreOpen() {
     IActivityUIModule::OnPreOpen();
     refresh(true);

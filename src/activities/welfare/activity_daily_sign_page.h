@@ -64,7 +64,6 @@ public:
     bool IsHaveRedPoint() const override;
     void OnPreOpen() override;
     void OnPreClose() override;
-    void ListenRedPoint(const Tracked* owner, Action<> update) override;
 
     void refresh(bool reposition);
 

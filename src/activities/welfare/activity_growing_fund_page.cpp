@@ -117,11 +117,6 @@ bool ActivityGrowingFundUIModule::IsHaveRedPoint() const {
     });
 }
 
-void ActivityGrowingFundUIModule::ListenRedPoint(const Tracked* owner, Action<> update) {
-    GrowthFundMgr::Instance().OnInfoUpdateAction.Add(owner, update);
-    GrowthFundMgr::Instance().OnGetRwdAction.Add(owner, [update](std::uint32_t) { update(); });
-}
-
 void ActivityGrowingFundUIModule::Refresh() {
     IActivityUIModule::Refresh();
     const List<Ref<MSG::MsgActivityRewardItem>> steps = Steps();

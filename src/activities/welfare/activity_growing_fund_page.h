@@ -41,7 +41,6 @@ public:
     void Refresh() override;
     void OnPreOpen() override;
     void OnPreClose() override;
-    void ListenRedPoint(const Tracked* owner, Action<> update) override;
 
     static void OnBuyClick();
 

@@ -140,13 +140,6 @@ bool ActivityInviteFriendUIModule::IsHaveRedPoint() const {
     return false;
 }
 
-void ActivityInviteFriendUIModule::ListenRedPoint(const Tracked* owner, Action<> update) {
-    InviteRewardMgr& invites = InviteRewardMgr::Instance();
-    invites.OnInfoUpdateAction.Add(owner, update);
-    invites.OnGetRewardAction.Add(owner, [update](std::uint32_t) { update(); });
-    invites.OnInviterListAction.Add(owner, update);
-}
-
 void ActivityInviteFriendUIModule::Refresh() {
     IActivityUIModule::Refresh();
     playerInviteCodeLabel->SetText(InviteRewardMgr::Instance().GetPlayerInviteCode());

@@ -40,7 +40,6 @@ public:
     void Refresh() override;
     void OnPreOpen() override;
     void OnPreClose() override;
-    void ListenRedPoint(const Tracked* owner, Action<> update) override;
 
 private:
     void OnGetReward(std::uint32_t rowId);

@@ -104,10 +104,6 @@ bool ActivityLevelUIModule::IsHaveRedPoint() const {
     return false;
 }
 
-void ActivityLevelUIModule::ListenRedPoint(const Tracked* owner, Action<> update) {
-    LevelRewardMgr::Instance().OnInfoUpdateAction.Add(owner, std::move(update));
-}
-
 void ActivityLevelUIModule::Refresh() {
     IActivityUIModule::Refresh();
     for (const auto& [id, row] : LevelRewardConfigMgr::Instance().config) {

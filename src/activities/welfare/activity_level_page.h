@@ -42,7 +42,6 @@ public:
     void Refresh() override;
     void OnPreOpen() override;
     void OnPreClose() override;
-    void ListenRedPoint(const Tracked* owner, Action<> update) override;
 
 private:
     void OnRewardRes(Ref<MSG::MsgLevelRewardGetRewardRes> reply);

@@ -48,10 +48,9 @@ ActivityLoginWidget::ActivityLoginWidget(Handle<Node> node) : UIView(std::move(n
     rewardWidget = MakeRef<RewardItemWidget>(BindNode("ItemContainer/RwdItemButton"));
     nameLabel = Bind<Label>("ItemContainer/ItemNameLabel");
     button = Bind<Button>();
-    // One request for one tap, whichever part is tapped.
-    UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(
-        button, [this] { onBtnClicked(); }, MSG_ACCUMULATE_LOGIN_REWARD_RES);
-    rewardWidget->SetBtnClick({this, &ActivityLoginWidget::OnIconClick});
+    // Each tap claims while the reply is out: a second claim is the server's to refuse.
+    UILogicToolMgr::Instance().SetButtonEvent(button, [this] { onBtnClicked(); });
+    rewardWidget->SetBtnClick([this] { onBtnClicked(); });
     rewardWidget->SetItemPressAction({this, &ActivityLoginWidget::OnPress});
     rewardWidget->SetItemReleaseAction({this, &ActivityLoginWidget::OnRelease});
     button->onLongPress.Add(this, &ActivityLoginWidget::OnPress);
@@ -96,12 +95,6 @@ bool ActivityLoginWidget::onBtnClicked() {
     }
     AccumulateLoginMgr::Instance().GetRewardReq(loginRwdCfg->Id);
     return true;
-}
-
-void ActivityLoginWidget::OnIconClick() {
-    if (button->IsInteractable() && onBtnClicked()) {
-        UILogicToolMgr::Instance().AwaitReply(button, MSG_ACCUMULATE_LOGIN_REWARD_RES);
-    }
 }
 
 // A day that can be claimed is claimed by a tap; a press tells what the others give.
@@ -152,10 +145,6 @@ bool ActivityLoginUIModule::IsHaveRedPoint() const {
         }
     }
     return false;
-}
-
-void ActivityLoginUIModule::ListenRedPoint(const Tracked* owner, Action<> update) {
-    AccumulateLoginMgr::Instance().OnInfoUpdateAction.Add(owner, std::move(update));
 }
 
 void ActivityLoginUIModule::Refresh() {

@@ -29,7 +29,6 @@ public:
 
 private:
     bool CanClaim() const;
-    void OnIconClick();
     void OnPress();
     void OnRelease();
 
@@ -51,7 +50,6 @@ public:
     void Refresh() override;
     void OnPreOpen() override;
     void OnPreClose() override;
-    void ListenRedPoint(const Tracked* owner, Action<> update) override;
 
 private:
     void OnRewardRes(Ref<MSG::MsgAccumulateLoginRewardRes> reply);

@@ -49,10 +49,6 @@ public:
     virtual void OnPreOpen() {}
     virtual void OnPreClose() {}
 
-    /// Has `update` run, owned by `owner`, on every event that may change `IsHaveRedPoint`. The activity
-    /// window calls it once and removes everything `owner` holds when it goes.
-    virtual void ListenRedPoint(const Tracked* /*owner*/, Action<> /*update*/) {}
-
 private:
     void OnDescClick();
 

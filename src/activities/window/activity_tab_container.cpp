@@ -190,13 +190,6 @@ void ActivityTabContainer::onActivityInfoAction(eActivityType defaultType, bool 
     }
 }
 
-void ActivityTabContainer::ResetTab() {
-    eTabType = eATT_None;
-    for (const auto& [type, tab] : chatTabDict) {
-        tab->SetSelected(false);
-    }
-}
-
 // A tab without a type compares equal to every other.
 int ActivityTabContainer::TabSort(Handle<Node> first, Handle<Node> second) const {
     const std::optional<int> a = SortPlace(*first);

@@ -56,9 +56,6 @@ public:
     /// priority.
     void onActivityInfoAction(eActivityType defaultType, bool isWelfare);
 
-    /// Forgets the current tab, so that the next selection opens its page again.
-    void ResetTab();
-
     /// Negative when the first tab comes before the second.
     int TabSort(Handle<Node> first, Handle<Node> second) const;
 

@@ -1,12 +1,25 @@
 #include "activities/window/activity_ui.h"
 
 #include "activities/activity_type.h"
+#include "activities/charge/charge_reward_mgr.h"
+#include "activities/charge/month_card_mgr.h"
+#include "activities/events/pay/daily_pay_reward_mgr.h"
+#include "activities/events/pay/day_pay_accumulate_mgr.h"
+#include "activities/events/pay/diamond_cost_reward_mgr.h"
+#include "activities/events/pay/one_pay_mgr.h"
+#include "activities/events/rank_reward_mgr.h"
 #include "activities/info/activity_info_mgr.h"
+#include "activities/welfare/accumulate_login_mgr.h"
+#include "activities/welfare/daily_sign_mgr.h"
+#include "activities/welfare/growth_fund_mgr.h"
+#include "activities/welfare/invite_reward_mgr.h"
+#include "activities/welfare/level_reward_mgr.h"
 #include "activities/window/activity_tab_container.h"
 #include "assets/local_asset_mgr.h"
 #include "config/msg_cfg_tool.h"
 #include "engine/gui/label.h"
 #include "engine/scene/prefab.h"
+#include "items/stamina/power_mgr.h"
 #include "ui/hud/icons/hud_icon.h"
 #include "ui/hud/icons/main_icon_ui.h"
 #include "ui/hud/icons/main_top_icon_container.h"
@@ -82,21 +95,54 @@ void ActivityUI::updateRedSprite() {
     hud.GetTopIconItem(eMainTopIconItemType::eMTIIT_Welfare)->SetRedPoint(welfare);
 }
 
+// The red marks follow these events whether the window is open or not.
+List<Event<>*> ActivityUI::RedMarkEvents() {
+    return {&AccumulateLoginMgr::Instance().OnInfoUpdateAction,
+            &DailySignMgr::Instance().OnInfoUpdateAction,
+            &LevelRewardMgr::Instance().OnInfoUpdateAction,
+            &ChargeRewardMgr::Instance().OnInfoUpdateAction,
+            &InviteRewardMgr::Instance().OnInfoUpdateAction,
+            &RankRewardMgr::Instance().OnBaseInfoAction,
+            &DailyPayRewardMgr::Instance().OnInfoUpdateAction,
+            &DiamondCostRewardMgr::Instance().OnInfoUpdateAction,
+            &OnePayMgr::Instance().OnInfoUpdateAction,
+            &DayPayAccumulateMgr::Instance().OnInfoUpdateAction,
+            &MonthCardMgr::Instance().OnMonthCardInfoAction,
+            &PowerMgr::Instance().OnPowerTimeFreshAction,
+            &PowerMgr::Instance().OnPowerInfoSyncAction};
+}
+
+List<Event<std::uint32_t>*> ActivityUI::RedMarkClaimEvents() {
+    return {&InviteRewardMgr::Instance().OnGetRewardAction, &RankRewardMgr::Instance().OnGetCatchRwdAction,
+            &RankRewardMgr::Instance().OnArenaRwdAction, &GrowthFundMgr::Instance().OnGetRwdAction};
+}
+
 void ActivityUI::Init() {
     BaseUI::Init();
     ActivityInfoMgr::Instance().OnActivityInfoAction.Add(this, &ActivityUI::onActivityInfoAction);
+    for (Event<>* event : RedMarkEvents()) {
+        event->Add(this, &ActivityUI::updateRedSprite);
+    }
+    for (Event<std::uint32_t>* event : RedMarkClaimEvents()) {
+        event->Add(this, [this](std::uint32_t) { updateRedSprite(); });
+    }
 }
 
 void ActivityUI::Release() {
     ActivityInfoMgr::Instance().OnActivityInfoAction.RemoveAll(this);
-    redPointListener = nullptr;
+    for (Event<>* event : RedMarkEvents()) {
+        event->RemoveAll(this);
+    }
+    for (Event<std::uint32_t>* event : RedMarkClaimEvents()) {
+        event->RemoveAll(this);
+    }
     BaseUI::Release();
 }
 
 void ActivityUI::OnInitUICtrl() {
     TBaseUI::OnInitUICtrl();
     backWidget = MakeRef<MainUIBackWidget>(BindNode("BackContainer"), this, eCurrencyUIType::eCUIT_Normal);
-    titleLabel = Bind<Label>("BackContainer/TitleLabel");
+    titleLabel = Bind<Label>("BackContainer/BackButton/TitleLabel");
     tabContainer = MakeRef<ActivityTabContainer>(
         BindNode("TabContainer"), WelfareTypes(),
         Action<eActivityType>(this, &ActivityUI::ShowActivityModule),
@@ -106,7 +152,6 @@ void ActivityUI::OnInitUICtrl() {
 
 void ActivityUI::BuildPages() {
     pages.clear();
-    redPointListener = MakeRef<Tracked>();
     const Handle<Node> container = BindNode("ActivityContainer");
     for (const ActivityPageEntry& entry : ActivityPages()) {
         const Ref<Prefab> layout = LocalAssetMgr::Instance().LoadUISharedTemplate(entry.container);
@@ -115,9 +160,7 @@ void ActivityUI::BuildPages() {
         }
         const Handle<Node> node = layout->Instantiate(container);
         node->SetName(std::string(entry.container));
-        const Ref<IActivityUIModule> page = entry.create(node);
-        page->ListenRedPoint(redPointListener.Get(), {this, &ActivityUI::updateRedSprite});
-        pages.push_back(page);
+        pages.push_back(entry.create(node));
     }
 }
 
@@ -137,14 +180,8 @@ void ActivityUI::OnAfterOpen() {
 void ActivityUI::OnPreClose() {
     TBaseUI::OnPreClose();
     backWidget->PreClose();
+    // The shown page and the current tab stay: reopening on that tab changes nothing.
     eTabType = eATT_None;
-    // The shown page goes with the window, so that it follows no events while closed and opens afresh.
-    for (const Ref<IActivityUIModule>& page : pages) {
-        if (page->IsVisible()) {
-            page->SetVisible(false);
-        }
-    }
-    tabContainer->ResetTab();
 }
 
 void ActivityUI::onActivityInfoAction() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "activities/window/activity_page.h"
+#include "engine/base/event.h"
 #include "engine/base/list.h"
 #include "ui/framework/base_ui.h"
 
@@ -62,12 +63,13 @@ private:
     void onActivityInfoAction();
     void BuildPages();
     void OpenAs(bool welfare, eActivityType type);
+    static List<Event<>*> RedMarkEvents();
+    static List<Event<std::uint32_t>*> RedMarkClaimEvents();
 
     Ref<MainUIBackWidget> backWidget;
     Handle<Label> titleLabel;
     Ref<ActivityTabContainer> tabContainer;
     List<Ref<IActivityUIModule>> pages;
-    Ref<Tracked> redPointListener;
     eActivityType eTabType{};
     bool isWelfare = false;
 };

@@ -296,8 +296,6 @@ void ArenaMgr::OnDisConnecAction() {
     msgInfo = nullptr;
     syncInfoTime = 0;
     rankItemList.clear();
-    // The list comes back only with a request, so the throttle goes with it.
-    reqRankTime = 0;
     fightPlayerDict.clear();
     arenaDefeatedDict.clear();
 }

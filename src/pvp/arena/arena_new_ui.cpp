@@ -74,7 +74,6 @@ void ArenaNewUI::OnInitUICtrl() {
             [] { SeasonPvpRewardUI::Instance().ShowUI(eGLT_Arena); });
     OnClick(At(kTop, "InstructionsButton"), [] { SmallRuleUI::Instance().ShowUI(eRuleUIType::Arena); });
     OnClick(At(kTop, "NumberButton"), [] { BuyArenaInviteUI::Instance().SetVisible(true); });
-    OnClick(At(kTop, "ChallengesNumberContainer/InfoButton"), [this] { ShowInviteInfo(); });
     OnClick("LeftContainer/FuncContainer/ChangePetTeamButton", [this] { ShowFormation(); });
     OnClick("LeftContainer/FuncContainer/WorldRankButton",
             [] { RankUI::Instance().ShowUIByTab(eRankType::eRT_ArenaPvp); });
@@ -85,15 +84,6 @@ void ArenaNewUI::OnInitUICtrl() {
     UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(
         parentGO, "RightContainer/ChangeFightWidget/ChangePlayerButton", [this] { OnChangePlayer(); },
         MSG_ARENA_REFRESH_PLAYER_LIST_RES);
-}
-
-// Below the invite count, wherever the layout puts it.
-void ArenaNewUI::ShowInviteInfo() {
-    constexpr Vec3 kBelowCount(160, -160, 0);
-    ArenaInviteInfoUI& info = ArenaInviteInfoUI::Instance();
-    info.CheckLoadResource();
-    const Vec3 count = BindNode(At(kTop, "ChallengesNumberContainer"))->Position();
-    info.Show(info.GetSceneNode()->InverseTransformPoint(count) + kBelowCount);
 }
 
 void ArenaNewUI::OnPreOpen() {

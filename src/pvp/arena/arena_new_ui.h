@@ -44,7 +44,6 @@ private:
     void OnChangePlayer();
     void OnArenaFightRes(Ref<MSG::MsgArenaFightRes> reply);
     void ShowFormation();
-    void ShowInviteInfo();
 
     Ref<MainUIBackWidget> backWidget;
     Ref<PvpLeagueGradeContainer> gradeWidget;

@@ -24,10 +24,8 @@ void ExpeditionConfig::LoadByLine() {
 }
 
 void ExpeditionNpcConfig::LoadByLine() {
-    WM_READ_COLUMNS(ID, PeriodNumber, Diffculty, NpcIndex);
-    WM_READ_LANG_COLUMNS(NpcName);
-    WM_READ_COLUMNS(Model, Location, Rotation, FightEffectId, GetExp, GetGold, GetDiamond, ItemId,
-                    ItemNumber);
+    WM_READ_COLUMNS(ID, PeriodNumber, Diffculty, NpcIndex, NpcName, Model, Location, Rotation, FightEffectId,
+                    GetExp, GetGold, GetDiamond, ItemId, ItemNumber);
 }
 
 void ExpeditionNpcPetConfig::LoadByLine() {

@@ -64,4 +64,27 @@ WM_SCRIPT_CLASS(ExpeditionNpcConfig) {
     type.ReadOnly("FightEffectId", &ExpeditionNpcConfig::FightEffectId);
 }
 
+// The box and layer rewards have no window of their own here: the library's windows read them.
+WM_SCRIPT_CLASS(ExpeditionRwdBoxConfig) {
+    type.ReadOnly("ID", &ExpeditionRwdBoxConfig::ID);
+    type.ReadOnly("PassLevel", &ExpeditionRwdBoxConfig::PassLevel);
+    type.ReadOnly("VIPBuyCostDiamond", &ExpeditionRwdBoxConfig::VIPBuyCostDiamond);
+    type.ReadOnly("rwdCfgMgr", &ExpeditionRwdBoxConfig::rwdCfgMgr);
+}
+
+WM_SCRIPT_CLASS(ExpeditionLayerRwdConfig) {
+    type.ReadOnly("Layer", &ExpeditionLayerRwdConfig::Layer);
+    type.ReadOnly("BackGroundMusic", &ExpeditionLayerRwdConfig::BackGroundMusic);
+    type.ReadOnly("rwdCfgMgr", &ExpeditionLayerRwdConfig::rwdCfgMgr);
+}
+
+WM_SCRIPT_CLASS(ExpeditionRwdBoxConfigTool) {
+    type.Static("GetSortedConfigs", &ExpeditionRwdBoxConfigTool::GetSortedConfigs);
+    type.Static("GetByPassLevel", &ExpeditionRwdBoxConfigTool::GetByPassLevel);
+}
+
+WM_SCRIPT_CLASS(ExpeditionLayerRwdConfigTool) {
+    type.Static("GetSortedCfgs", &ExpeditionLayerRwdConfigTool::GetSortedCfgs);
+}
+
 }  // namespace wm

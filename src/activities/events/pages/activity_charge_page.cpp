@@ -66,12 +66,6 @@ bool ActivityChargeUIModule::IsReached(const MSG::MsgActivityRewardItem& entry) 
     return wm::IsReached(entry);
 }
 
-// The total charged comes with the charge info, apart from the claimed steps.
-void ActivityChargeUIModule::ListenRedPoint(const Tracked* owner, Action<> update) {
-    ChargeRewardMgr::Instance().OnInfoUpdateAction.Add(owner, update);
-    ChargeMgr::Instance().OnChargeInfoAction.Add(owner, std::move(update));
-}
-
 void ActivityChargeUIModule::Refresh() {
     IActivityUIModule::Refresh();
     chargeValueLabel->SetText(MsgCfgTool::GetMsgCfgFormat(

@@ -34,7 +34,6 @@ public:
     explicit ActivityChargeUIModule(Handle<Node> node);
 
     void Refresh() override;
-    void ListenRedPoint(const Tracked* owner, Action<> update) override;
 
 protected:
     bool IsReached(const MSG::MsgActivityRewardItem& entry) const override;

@@ -108,10 +108,6 @@ bool ActivityDailyPayRewardUIModule::IsHaveRedPoint() const {
     return false;
 }
 
-void ActivityDailyPayRewardUIModule::ListenRedPoint(const Tracked* owner, Action<> update) {
-    DailyPayRewardMgr::Instance().OnInfoUpdateAction.Add(owner, std::move(update));
-}
-
 void ActivityDailyPayRewardUIModule::Refresh() {
     IActivityUIModule::Refresh();
     const Ref<MSG::MsgActivityRewardItem> last = EntryOfDay(kDayCount);

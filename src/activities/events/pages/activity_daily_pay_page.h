@@ -39,7 +39,6 @@ public:
     void Refresh() override;
     void OnPreOpen() override;
     void OnPreClose() override;
-    void ListenRedPoint(const Tracked* owner, Action<> update) override;
 
 private:
     void OnBox(std::uint32_t day);

@@ -13,7 +13,6 @@
 #include "items/rewards/reward_item_widget.h"
 #include "items/rewards/toasts/reward_fly_ui.h"
 #include "protocol/activity/activity.pb.h"
-#include "ui/ui_logic_tool_mgr.h"
 
 namespace wm {
 namespace {
@@ -45,10 +44,8 @@ ActivityDayPayItemWidget::ActivityDayPayItemWidget(Handle<Node> node) : UIView(s
     getButton = BindNode("ButtonContainer/GetButton");
     getRwdObj = BindNode("ButtonContainer/GetRwdSprite");
     OnClick("ButtonContainer/GoButton", [] { VipBuyUITool::ShowCharge(); });
-    // The claim waits for its reply, so a double tap claims once.
-    UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(
-        parentGO, "ButtonContainer/GetButton", {this, &ActivityDayPayItemWidget::OnGet},
-        MSG_DAYPAYACCMULATE_RES);
+    OnClick("ButtonContainer/GetButton",
+            [this] { DayPayAccumulateMgr::Instance().GetRwdReq(tempRewardItem->atyRwdId); });
 }
 
 void ActivityDayPayItemWidget::Refresh(const Ref<MSG::MsgActivityRewardItem>& entry) {
@@ -73,13 +70,6 @@ void ActivityDayPayItemWidget::Refresh1(const Ref<MSG::MsgActivityRewardItem>& e
     SetEnable(true);
 }
 
-void ActivityDayPayItemWidget::OnGet() {
-    const DayPayAccumulateMgr& mgr = DayPayAccumulateMgr::Instance();
-    if (tempRewardItem && IsReached(*tempRewardItem) && !mgr.IsGetBoxRwdId(tempRewardItem->atyRwdId)) {
-        DayPayAccumulateMgr::Instance().GetRwdReq(tempRewardItem->atyRwdId);
-    }
-}
-
 ActivityDayPayUIModule::ActivityDayPayUIModule(Handle<Node> node)
     : IActivityUIModule(std::move(node), kType) {
     itemTemplate = BindNode("ItemContainer/ScrollView/DayPayItem");
@@ -93,10 +83,6 @@ bool ActivityDayPayUIModule::IsHaveRedPoint() const {
     return Entries().Any([&](const Ref<MSG::MsgActivityRewardItem>& entry) {
         return !mgr.IsGetBoxRwdId(entry->atyRwdId) && IsReached(*entry);
     });
-}
-
-void ActivityDayPayUIModule::ListenRedPoint(const Tracked* owner, Action<> update) {
-    DayPayAccumulateMgr::Instance().OnInfoUpdateAction.Add(owner, std::move(update));
 }
 
 void ActivityDayPayUIModule::Refresh() {

@@ -24,7 +24,6 @@ public:
 
 private:
     void Refresh1(const Ref<MSG::MsgActivityRewardItem>& entry);
-    void OnGet();
 
     Handle<Label> daypayTargetLabel;
     Handle<Node> iconTemplate;
@@ -45,7 +44,6 @@ public:
     void Refresh() override;
     void OnPreOpen() override;
     void OnPreClose() override;
-    void ListenRedPoint(const Tracked* owner, Action<> update) override;
 
 private:
     void OnGetReward(std::uint32_t rwdId);

@@ -58,10 +58,6 @@ bool ActivityDiamondCostUIModule::IsReached(const MSG::MsgActivityRewardItem& en
     return wm::IsReached(entry);
 }
 
-void ActivityDiamondCostUIModule::ListenRedPoint(const Tracked* owner, Action<> update) {
-    DiamondCostRewardMgr::Instance().OnInfoUpdateAction.Add(owner, std::move(update));
-}
-
 void ActivityDiamondCostUIModule::Refresh() {
     IActivityUIModule::Refresh();
     valueLabel->SetText(Format("{0}", DiamondCostRewardMgr::Instance().GetCurCostDiamond()));

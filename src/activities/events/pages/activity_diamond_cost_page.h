@@ -35,7 +35,6 @@ public:
 
     void Refresh() override;
     void OnPreOpen() override;
-    void ListenRedPoint(const Tracked* owner, Action<> update) override;
 
 protected:
     bool IsReached(const MSG::MsgActivityRewardItem& entry) const override;

@@ -98,12 +98,6 @@ bool ActivityFoodUIModule::IsHaveRedPoint() const {
     });
 }
 
-// A meal opens with the hour, not with a push: the stamina's own syncs carry the mark to it.
-void ActivityFoodUIModule::ListenRedPoint(const Tracked* owner, Action<> update) {
-    PowerMgr::Instance().OnPowerTimeFreshAction.Add(owner, update);
-    PowerMgr::Instance().OnPowerInfoSyncAction.Add(owner, std::move(update));
-}
-
 // The meal's hours pass without a push, so the page follows the clock while it is open.
 void ActivityFoodUIModule::Refresh() {
     const List<Ref<PowerConfig>>& meals = PowerConfigTool::GetSortedCfgs();

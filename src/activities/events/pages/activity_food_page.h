@@ -45,7 +45,6 @@ public:
     void Refresh() override;
     void OnPreOpen() override;
     void OnPreClose() override;
-    void ListenRedPoint(const Tracked* owner, Action<> update) override;
     void OnTimeEvent(eTimeEventType eTET) override;
 
 private:

@@ -163,14 +163,6 @@ bool ActivityOnePayUIModule::IsHaveRedPoint() const {
     });
 }
 
-void ActivityOnePayUIModule::ListenRedPoint(const Tracked* owner, Action<> update) {
-    if (ActivityType() == eATYT_OnePay) {
-        OnePayMgr::Instance().OnInfoUpdateAction.Add(owner, std::move(update));
-    } else {
-        FestivalPayMgr::Instance().OnInfoUpdateAction.Add(owner, std::move(update));
-    }
-}
-
 void ActivityOnePayUIModule::Refresh() {
     IActivityUIModule::Refresh();
     const auto entries = EntriesOf(ActivityType());

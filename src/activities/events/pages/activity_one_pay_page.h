@@ -60,7 +60,6 @@ public:
     void Refresh() override;
     void OnPreOpen() override;
     void OnPreClose() override;
-    void ListenRedPoint(const Tracked* owner, Action<> update) override;
 
 private:
     void OnGetReward(std::uint32_t rwdId, std::uint32_t number);
