@@ -10,6 +10,7 @@
 #include "social/player/proxy_player_windows.h"
 #include "support/game/functions.h"
 #include "support/game/sandbox_window_test.h"
+#include "ui/hud/icons/main_icon_ui.h"
 
 namespace wm {
 namespace {
@@ -58,6 +59,19 @@ protected:
         return ProxyPlayerHeadUI::Instance().GetSceneNode()->Find(name)->LocalPosition();
     }
 };
+
+// The panel is a pop-up over the HUD: its close button takes its own taps, even where a HUD button lies
+// beneath it and the HUD opened after it.
+TEST_F(OtherPlayer, ThePanelTakesTheTapsOverTheHud) {
+    test::OpenFunctions({eFunctionTokenType::eFTT_ArenaLeague, eFunctionTokenType::eFTT_Friend});
+    ProxyPlayerHeadUI::Instance().SetVisible(true);
+    Settle();
+    MainIconUI::Instance().SetVisible(true);
+    Settle();
+    Tap("ProxyPlayerHeadUI/BgContainer/BlurButton");
+    Settle();
+    EXPECT_FALSE(ProxyPlayerHeadUI::Instance().IsVisible());
+}
 
 using OtherPlayerGallery = OtherPlayer;
 
