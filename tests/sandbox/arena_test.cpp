@@ -50,14 +50,18 @@ TEST_F(Arena, ARivalKeepsHisTeamBetweenOffers) {
         const auto offers = mira.Received<MSG::MsgArenaRefreshPlayerListRes>(MSG_ARENA_REFRESH_PLAYER_LIST_RES);
         return offers.back()->fightItems.front();
     };
-    const Ref<MSG::MsgArenaFightPlayerItem> before = firstOffered();
-    // Five rivals, three at a time: five refreshes bring the first one round again.
-    for (int refresh = 0; refresh < 5; ++refresh) {
+    const auto refresh = [this] {
         Gm(mira, "adddiamond 100");
         MSG::MsgArenaRefreshPlayerListReq ask;
         ask.costDiamond = true;
         mira.Send(MSG_ARENA_REFRESH_PLAYER_LIST_REQ, ask);
         Settle();
+    };
+    refresh();
+    const Ref<MSG::MsgArenaFightPlayerItem> before = firstOffered();
+    // Five rivals, three at a time: five refreshes bring the first one round again.
+    for (int round = 0; round < 5; ++round) {
+        refresh();
     }
     const Ref<MSG::MsgArenaFightPlayerItem> after = firstOffered();
     ASSERT_EQ(after->userId, before->userId);

@@ -55,10 +55,12 @@ TEST_F(Eggs, AnEggHatchesWhileThePlayerStandsStill) {
     constexpr std::chrono::seconds kLongerThanAnyHatch{3600};
     WallClock::StepFrom(WallClock::Now() + kLongerThanAnyHatch, WallClock::UtcOffset());
     // The server's loop ticks on real time; nobody walks.
-    while (mira.Received<MSG::MsgPetEggHatchSync>(MSG_PET_EGG_HATCH_SYNC).empty()) {
+    for (int look = 0; look < 500 && mira.Received<MSG::MsgPetEggHatchSync>(MSG_PET_EGG_HATCH_SYNC).empty();
+         ++look) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         mira.Settle();
     }
+    EXPECT_FALSE(mira.Received<MSG::MsgPetEggHatchSync>(MSG_PET_EGG_HATCH_SYNC).empty());
     mira.OnServer([](Session& session) { EXPECT_TRUE(HasCaught(session, kEggSpecies)); });
 }
 
