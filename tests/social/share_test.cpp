@@ -63,7 +63,7 @@ TEST_F(ShareGallery, TheDexCardShowsThePetAndKeepsItForAnArgumentThatIsNoPet) {
     window.ShowUI(eShare2Type::NewPetDex, {MakePet()});
     Settle();
     EXPECT_TRUE(Shows("Pebbit"));
-    EXPECT_TRUE(Shows("18\u00a0(level)"));
+    EXPECT_TRUE(Shows("18(level)"));
     EXPECT_TRUE(Shows("Scrappy"));
     ShotAtEveryShape("share_pet_card");
 
@@ -71,7 +71,7 @@ TEST_F(ShareGallery, TheDexCardShowsThePetAndKeepsItForAnArgumentThatIsNoPet) {
     Settle();
     window.ShowUI(eShare2Type::NewPetDex, {});
     Settle();
-    EXPECT_TRUE(Shows("18\u00a0(level)")) << "nothing new to show";
+    EXPECT_TRUE(Shows("18(level)")) << "nothing new to show";
 }
 
 using ShareCard = test::WindowTest;
