@@ -271,7 +271,7 @@ Bout Challenge(Session& session, std::uint32_t index) {
 }
 
 /// Sets the role's arena points, and tells each other role in the world whose place that moves his new place,
-/// so that his window agrees with the cards and the rank list.
+/// in both records that the arena window reads, so that it agrees with the cards and the rank list.
 void SetPoints(Session& session, std::uint32_t points) {
     GameServer& server = session.Server();
     List<std::pair<Ref<Session>, std::uint32_t>> others;
@@ -284,6 +284,7 @@ void SetPoints(Session& session, std::uint32_t points) {
     for (const auto& [online, place] : others) {
         if (ArenaPlace(server, RoleOf(*online)) != place) {
             SendInfo(*online);
+            SendGradeInfo(*online, kArenaLeague);
         }
     }
 }

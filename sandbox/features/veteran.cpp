@@ -141,7 +141,8 @@ void BefriendTheWanderers(Session& session) {
     }
 }
 
-/// The main line's earlier steps are handed in first, so that the role holds one step of it, as a player does.
+/// The main line's earlier steps are handed in first, so that the role holds one step of it, as a player
+/// does.
 void StartQuests(Session& session) {
     Run(session, Format("passquest {0}", kMainStep));
     for (const auto& [quest, status] : kQuests) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "protocol/activity/grade.pb.h"
 #include "protocol/battle/arena.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "support/game/two_roles.h"
@@ -22,7 +23,8 @@ TEST_F(Arena, AChallengeIsAnsweredBeforeItsBattleBegins) {
     EXPECT_EQ(mira.Received<MSG::MsgArenaFightRes>(MSG_ARENA_FIGHT_RES).back()->errorCode, 0U);
 }
 
-// Mira stands just above Wren; her lost bout gives him her place, and the server tells him his new one at once.
+// Mira stands just above Wren; her lost bout gives him her place, and the server tells him his new one at
+// once.
 TEST_F(Arena, ABoutThatMovesAnotherRoleTellsHimHisNewPlace) {
     Gm(mira, "setlv 22");
     Gm(wren, "setlv 22");
@@ -42,12 +44,16 @@ TEST_F(Arena, ABoutThatMovesAnotherRoleTellsHimHisNewPlace) {
     ASSERT_EQ(reports.back()->arenaReportInfo.front()->loseUserId, mira.Id());
     EXPECT_EQ(placeOf(mira), before + 1);
     EXPECT_EQ(placeOf(wren), before);
+    const auto grades = wren.Received<MSG::MsgGradeInfoRes>(MSG_GRADE_INFO_RES);
+    ASSERT_FALSE(grades.empty()) << "the arena window reads his place from his grade";
+    EXPECT_EQ(grades.back()->rankIndex, before);
 }
 
 // A rival offered twice is one trainer: the same pets, at the same strength, as his card shows them.
 TEST_F(Arena, ARivalKeepsHisTeamBetweenOffers) {
     const auto firstOffered = [this] {
-        const auto offers = mira.Received<MSG::MsgArenaRefreshPlayerListRes>(MSG_ARENA_REFRESH_PLAYER_LIST_RES);
+        const auto offers =
+            mira.Received<MSG::MsgArenaRefreshPlayerListRes>(MSG_ARENA_REFRESH_PLAYER_LIST_RES);
         return offers.back()->fightItems.front();
     };
     const auto refresh = [this] {

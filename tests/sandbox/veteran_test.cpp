@@ -100,7 +100,8 @@ TEST_F(Veteran, HoldsOneStepOfTheMainLine) {
     mira.OnServer([&](Session& session) {
         for (const auto& [id, row] : QuestTable(session).config) {
             const Ref<MSG::MsgQuestInfo> quest = HeldQuest(session, id);
-            if (row->QuestType == eQuestType::eQT_MainLine && quest && StatusOf(*quest) != eQuestStatus::eQS_Over) {
+            if (row->QuestType == eQuestType::eQT_MainLine && quest &&
+                StatusOf(*quest) != eQuestStatus::eQS_Over) {
                 open.push_back(id);
             }
         }

@@ -118,8 +118,8 @@ using Share = test::WindowTest;
 TEST_F(Share, ACaptureWritesThePictureFileOfTheAskedSize) {
     List<std::string> paths;
     const auto capture = [&paths](int width, int height) {
-        ShareMgr::Instance().CaptureScreen([&paths](const std::string& path) { paths.push_back(path); }, width,
-                                           height);
+        ShareMgr::Instance().CaptureScreen([&paths](const std::string& path) { paths.push_back(path); },
+                                           width, height);
     };
     capture(300, 200);
     Step(4);

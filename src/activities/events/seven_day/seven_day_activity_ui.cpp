@@ -64,7 +64,8 @@ void SevenDayActivityUI::OnPreOpen() {
 void SevenDayActivityUI::OnAfterOpen() {
     TBaseUI::OnAfterOpen();
     // Without a login count that is no tab, and day 0 has nothing to list.
-    dayTabContainer->Select(static_cast<int>(std::min(OpenServTool::GetLoginCnt(), OpenServTool::kDayCount)) - 1, true);
+    dayTabContainer->Select(
+        static_cast<int>(std::min(OpenServTool::GetLoginCnt(), OpenServTool::kDayCount)) - 1, true);
 }
 
 void SevenDayActivityUI::OnPreClose() {
