@@ -47,7 +47,10 @@ TEST_F(Journey, VeteranArena) {
             sandbox::RunGmCommand(session, line);
         }
     });
-    WaitFor("MainIconUI/LeagueButton");
+    // The day's advert greets him after the first-charge offer.
+    WaitFor("OpenGameADUI/BlurContainer/BlurButton");
+    TapAwayPopUps();
+    WaitUntilSteadyOnScreen("MainIconUI/LeagueButton");
     Tap("MainIconUI/LeagueButton");
     WaitFor("LeagueEnterUI");
     Tap("LeagueEnterUI/ArenaLeagueButton");
