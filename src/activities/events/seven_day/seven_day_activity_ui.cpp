@@ -87,7 +87,8 @@ void SevenDayActivityUI::OnSelectTab(int /*index*/) {
 
 void SevenDayActivityUI::Refresh(bool reposition, bool resetSubIndex) {
     leftContainer->Refresh();
-    const int day = std::max(dayTabContainer->GetIndex(), 0) + 1;
+    // No tab is day 0, which lists nothing.
+    const int day = std::max(dayTabContainer->GetIndex() + 1, 0);
     rightContainer->Refresh(static_cast<std::uint32_t>(day), reposition, resetSubIndex);
 }
 
