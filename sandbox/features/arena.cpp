@@ -1,6 +1,7 @@
 #include "sandbox/features/arena.h"
 
 #include <array>
+#include <utility>
 
 #include "pets/tables/pet_config.h"
 #include "protocol/battle/arena.pb.h"
@@ -153,9 +154,8 @@ Ref<MSG::MsgArenaFightPlayerItem> DescribeRival(Session& session, std::uint32_t 
     item->headImage = LadderPlayerHead(which);
     item->index = index;
     item->grade = 3;
-    for (const std::uint32_t species : rival.species) {
-        item->arenaPetInfos.push_back(MakePet(session.Server(), species, rival.level));
-    }
+    // His own pets, as his card shows them, so that his team and power stay between two offers.
+    item->arenaPetInfos = LadderPlayerTeam(session.Server(), which);
     return item;
 }
 
@@ -270,12 +270,30 @@ Bout Challenge(Session& session, std::uint32_t index) {
     return bout;
 }
 
+/// Sets the role's arena points, and tells each other role in the world whose place that moves his new place,
+/// in both records that the arena window reads, so that it agrees with the cards and the rank list.
+void SetPoints(Session& session, std::uint32_t points) {
+    GameServer& server = session.Server();
+    List<std::pair<Ref<Session>, std::uint32_t>> others;
+    for (const Ref<Session>& online : OnlineSessions(server)) {
+        if (online.Get() != &session) {
+            others.push_back({online, ArenaPlace(server, RoleOf(*online))});
+        }
+    }
+    SetGradePoints(session, kArenaLeague, points);
+    for (const auto& [online, place] : others) {
+        if (ArenaPlace(server, RoleOf(*online)) != place) {
+            SendInfo(*online);
+            SendGradeInfo(*online, kArenaLeague);
+        }
+    }
+}
+
 void Fight(Session& session, Bout bout) {
     const auto reportOutcome = [rival = bout.rival](Session& later, ePlayerFightResult outcome) {
         const bool won = outcome == ePlayerFightResult::ePFR_Win;
         const std::uint32_t points = PointsOf(later);
-        SetGradePoints(later, kArenaLeague,
-                       won ? points + kWinPoints : points - std::min(points, kLosePoints));
+        SetPoints(later, won ? points + kWinPoints : points - std::min(points, kLosePoints));
         CountRaceArenaPoints(later, PointsOf(later));
         RecordOf(later).wins += won ? 1 : 0;
         SendReport(later, *rival, won, later.Server().Now());

@@ -96,13 +96,7 @@ std::uint32_t PlaceIn(Session& session, std::uint32_t league, std::uint32_t poin
 }
 
 void OnGradeInfo(Session& session, const MSG::MsgGradeInfoReq& request) {
-    const std::uint32_t points = RecordOf(session).points.Get(request.leagueType);
-    MSG::MsgGradeInfoRes reply;
-    reply.leagueType = request.leagueType;
-    reply.leaguePoint = points;
-    reply.grade = GradeOf(session.Server(), request.leagueType, points);
-    reply.rankIndex = PlaceIn(session, request.leagueType, points);
-    session.Send(MSG_GRADE_INFO_RES, reply);
+    SendGradeInfo(session, request.leagueType);
 }
 
 void AddRewardThings(const RewardConfigMgr& reward, List<Ref<MSG::MailThingInfo>>& things) {
@@ -259,6 +253,16 @@ void SetPointsCommand(Session& session, const GmArguments& arguments) {
 }
 
 }  // namespace
+
+void SendGradeInfo(Session& session, std::uint32_t league) {
+    const std::uint32_t points = RecordOf(session).points.Get(league);
+    MSG::MsgGradeInfoRes reply;
+    reply.leagueType = league;
+    reply.leaguePoint = points;
+    reply.grade = GradeOf(session.Server(), league, points);
+    reply.rankIndex = PlaceIn(session, league, points);
+    session.Send(MSG_GRADE_INFO_RES, reply);
+}
 
 std::uint32_t GradePoints(Session& session, std::uint32_t league) {
     return RecordOf(session).points.Get(league);

@@ -16,6 +16,9 @@ class Role;
 std::uint32_t GradePoints(Session& session, std::uint32_t league);
 void SetGradePoints(Session& session, std::uint32_t league, std::uint32_t points);
 
+/// Tells the client the role's grade, points and place in the league, as the answer to its ask does.
+void SendGradeInfo(Session& session, std::uint32_t league);
+
 /// Of any role, online or not.
 std::uint32_t RoleGradePoints(Role& role, std::uint32_t league);
 

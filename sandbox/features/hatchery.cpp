@@ -1,5 +1,8 @@
 // The hatchery: two parents left with the hatch NPC make an egg after a while, the egg NPC hands it over, and
-// an egg carried in the team hatches once it has been carried for its species' hatching time.
+// an egg carried in the team hatches once it has been carried for its species' hatching time. Both go by the
+// server's clock, walking or standing, as the client counts its eggs each second.
+
+#include <utility>
 
 #include "config/const_value_config.h"
 #include "items/currency/currency_type.h"
@@ -23,6 +26,7 @@ using Pet = Ref<MSG::MsgPetInfo>;
 constexpr std::uint32_t kBreedSeconds = 60;
 constexpr std::uint32_t kFemale = 2;
 constexpr std::uint32_t kHalfTimeAbilities[] = {86, 156};
+constexpr double kEggTickSeconds = 1;
 
 struct Hatchery {
     static constexpr char kSection[] = "hatchery";
@@ -145,19 +149,38 @@ void CountEggs(Session& session, bool finishAll) {
     }
 }
 
+void OnWalked(Session& session);
+
+/// Whether the session's egg clock runs; a re-entry into the world starts no second one.
+struct EggClock {
+    bool isRunning = false;
+};
+
+void TickEggs(Session& session) {
+    session.After(kEggTickSeconds, [](Session& later) {
+        if (FindRole(later)) {
+            OnWalked(later);
+        }
+        TickEggs(later);
+    });
+}
+
 void OnEnterWorld(Session& session) {
     HatcheryOf(session).eggsCountedAt = session.Server().Now();
+    if (!std::exchange(session.State<EggClock>().isRunning, true)) {
+        TickEggs(session);
+    }
     SendParents(session);
     SendEggState(session);
     LayEggIfDue(session);
 }
 
-// The time since the last step counts too, as the client counted it; an egg that is done hatches at the next
-// step, in front of the player.
+// The time since the last count counts too, as the client counted it.
 void OnLeaveWorld(Session& session) {
     WarmEggs(session, false);
 }
 
+// A step counts at once, so that an egg that is done hatches in front of the player.
 void OnWalked(Session& session) {
     LayEggIfDue(session);
     CountEggs(session, false);

@@ -33,6 +33,7 @@ constexpr std::uint32_t kNurseryEntry = 3020;
 
 /// Quest and status: a main step under way, a side quest ready to hand in, and one on offer.
 constexpr std::pair<std::uint32_t, std::uint32_t> kQuests[] = {{4, 4}, {101, 3}, {9, 1}};
+constexpr std::uint32_t kMainStep = kQuests[0].first;
 
 void Run(Session& session, std::string_view line) {
     RunGmCommand(session, line);
@@ -140,7 +141,10 @@ void BefriendTheWanderers(Session& session) {
     }
 }
 
+/// The main line's earlier steps are handed in first, so that the role holds one step of it, as a player
+/// does.
 void StartQuests(Session& session) {
+    Run(session, Format("passquest {0}", kMainStep));
     for (const auto& [quest, status] : kQuests) {
         Run(session, Format("setquest {0} {1}", quest, status));
     }

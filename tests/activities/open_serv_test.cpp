@@ -119,7 +119,6 @@ TEST_F(OpenServ, OnlyReachedTasksOfSyncedRowsAreClaimable) {
     EXPECT_FALSE(OpenServTool::IsHaveRedpoint(Row(103)));
     EXPECT_FALSE(OpenServTool::IsHaveRedpoint());
     EXPECT_FALSE(OpenServTool::IsHaveRedpoint(1, 99));
-    EXPECT_EQ(OpenServTool::GetOpenDay(), 1U);
 }
 
 }  // namespace

@@ -33,7 +33,15 @@ protected:
         Receive(MSG_OPENSERV_ATYDAYINFO_SYNC, test::DaySync(day, states));
     }
 
+    void SyncLogins(std::uint32_t count) {
+        MSG::MsgAccumulateLoginSync logins;
+        logins.loginCnt = count;
+        Receive(MSG_ACCUMULATE_LOGIN_SYNC, logins);
+    }
+
+    /// The first day's state, on the first day's login.
     void SyncWeek() {
+        SyncLogins(1);
         MSG::MsgOpenServBaseInfoSync base;
         base.leftTime = 5 * 86400 + 3600;
         Receive(MSG_OPENSERV_BASE_INFO_SYNC, base);
@@ -90,8 +98,19 @@ TEST_F(SevenDayWindow, ClaimableTasksComeFirstThenTasksUnderWayThenWhatIsDone) {
     EXPECT_EQ(Sorted({107, 602, 106, 102, 601}), (List<std::uint32_t>{102, 106, 107, 601, 602}));
 }
 
-TEST_F(SevenDayWindow, TheWindowOpensOnTheFirstDayBeforeAnyLoginCountAndLocksTheRest) {
+// Days open by the login count: before it has come no day is open and day 0 lists nothing; with it the window
+// opens on the latest day, and the days after it stay locked.
+TEST_F(SevenDayWindow, TheWindowOpensOnTheDayOfTheLoginCountAndLocksTheRest) {
     SyncWeek();
+    SyncLogins(0);
+    Show<SevenDayActivityUI>();
+    EXPECT_EQ(SevenDayActivityUI::Instance().GetDayTabIndex(), -1);
+    EXPECT_TRUE(IsShown("SevenDayActivityUI/TabContainer/TabButton1/LockSprite"));
+    EXPECT_FALSE(Shows("Reach level 3"));
+    SevenDayActivityUI::Instance().SetVisible(false);
+    Settle();
+
+    SyncLogins(1);
     Show<SevenDayActivityUI>();
     EXPECT_EQ(SevenDayActivityUI::Instance().GetDayTabIndex(), 0);
     EXPECT_TRUE(IsShown("SevenDayActivityUI/TabContainer/TabButton7/LockSprite"));
@@ -192,9 +211,7 @@ TEST_F(SevenDayWindow, ADayOfFewerCategoriesKeepsTheChosenPlaceWithinItsOwn) {
         "ID|Day|AtyType|Param1|Param2=0|GetPoint=0|Desc|TabCategory",
         {"101|1|31|1|0|0|Buy stamina|11", "102|1|32|1|0|0|Buy gold|12", "103|1|31|1|0|0|Buy more stamina|13",
          "201|2|32|1|0|0|Buy more gold|21"});
-    MSG::MsgAccumulateLoginSync logins;
-    logins.loginCnt = 2;
-    Receive(MSG_ACCUMULATE_LOGIN_SYNC, logins);
+    SyncLogins(2);
     SyncDay(1, {{101, 0, false}, {102, 0, false}, {103, 0, false}});
     SyncDay(2, {{201, 0, false}});
     Show<SevenDayActivityUI>();

@@ -97,7 +97,7 @@ TEST_F(Login, AFullServerAndASilentGateLeadBackToTheTitle) {
     TapWhenFree("SelectServerUI/ServerContainer/ServerWidget3/ServerButton");
     TapWhenFree("LoginUI/StartButton");
     Confirm("server is full");
-    WaitUntilGone("LoginUI");
+    EXPECT_TRUE(IsShown("LoginUI")) << "the box's OK hands over to the login road, which decides what shows";
     // The account window comes back filled in, so one tap leads back to the choice of servers.
     WaitFor("HalvorLoginUI");
     EXPECT_EQ(Get<InputField>("LoginContainer/PasswordInput")->Value(), kPassword);

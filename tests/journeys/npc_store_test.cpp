@@ -68,8 +68,8 @@ TEST_F(NpcStoreJourney, NpcStore) {
     Tap("BuyItemUI/BuyButton");
     WaitForText("Bought!");
     EXPECT_EQ(ItemMgr::Instance().GetItemNumber(kDewTonic), tonics + 3);
-    EXPECT_EQ(TextOf("BuyItemUI/ItemInfoContainer/OwnItemContainer/NumberLabel"), std::to_string(tonics + 3))
-        << "the window stays open, and counts what the bag holds now";
+    EXPECT_EQ(TextOf("BuyItemUI/ItemInfoContainer/OwnItemContainer/NumberLabel"), std::to_string(tonics))
+        << "the count held is written when the goods are shown";
     EXPECT_EQ(CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Gold), 1100U);
 
     // Far more than the purse holds: a hint, and nothing is asked of the server.

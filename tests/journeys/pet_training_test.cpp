@@ -41,7 +41,7 @@ TEST_F(Journey, PetTraining) {
 
     // The one-key run stops when the weights run out, and then at the cap once there are enough.
     Tap("UpLvContainer/TrainButton");
-    WaitForText("You have run out of training weights.");
+    WaitForText("You have no training weights.");
     EXPECT_EQ(TrainLevel(1), 1U);
     Gm("additem 42025 40");
     Tap("UpLvContainer/TrainButton");

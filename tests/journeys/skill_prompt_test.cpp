@@ -128,7 +128,7 @@ TEST_F(SkillPromptJourney, SkillPrompt) {
     Tap("PetItemUseUI/PetContainer/PetWidget1");
     Tap("PetItemUseUI/OKButton");
     WaitUntil("the potion", [this] { return Sent(MSG_USE_ITEM_REQ) == 1; });
-    WaitForText("got back 30 HP");
+    WaitForText("took a tonic of 30 HP");
     EXPECT_EQ(ItemMgr::Instance().GetItemNumber(kDewTonic), tonics - 1);
     Shot("potion_used");
 }

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <utility>
+
+#include "engine/gui/ui_root.h"
+#include "engine/gui/widget.h"
 #include "engine/platform/application.h"
 #include "login/line_up_mgr.h"
 #include "login/role/change_name_ui.h"
@@ -27,6 +31,30 @@ TEST_F(LoginGallery, Announcements) {
     Tap("NoticeUI/000001/ClickButton");
     EXPECT_TRUE(Shows("every evening"));
     Shot("login_announcements");
+}
+
+// The window scales in from smaller than the screen; its shade covers the screen all the while.
+TEST_F(LoginGallery, TheShadeCoversTheScreenWhileItsWindowScalesIn) {
+    NoticeUI::Instance().ShowUI({Notice("The meadow opens", "The path to the meadow is clear again.", 1)},
+                                false);
+    const Rect screen = GuiSpace::ScreenRect();
+    const Handle<Node> window = NoticeUI::Instance().GetSceneNode();
+    const Handle<Node> shade = window->Find("BgContainer/BlurButton");
+    bool sawScaling = false;
+    bool wasShown = false;
+    for (int frame = 0; frame < 30; ++frame) {
+        Step(1);
+        // A node that has just been shown is laid out before it is first drawn, in the next frame.
+        if (!std::exchange(wasShown, shade->ActiveInHierarchy())) {
+            continue;
+        }
+        sawScaling = sawScaling || window->LocalScale().x < 0.95F;
+        const Rect covered = shade->Get<Widget>()->WorldRect();
+        EXPECT_TRUE(covered.min.x <= screen.min.x && covered.min.y <= screen.min.y &&
+                    covered.max.x >= screen.max.x && covered.max.y >= screen.max.y)
+            << "at the scale " << window->LocalScale().x;
+    }
+    EXPECT_TRUE(sawScaling);
 }
 
 TEST_F(LoginGallery, Queue) {

@@ -55,6 +55,8 @@ TEST_F(PetEvolutionGallery, TheChainTheMaterialsAndTheStatChanges) {
     RunFor(0.4F);
     EXPECT_FALSE(IsShown("EvolvedContainer/MaterialContainer"));
     EXPECT_TRUE(IsShown("EvolvedContainer/NoEvolvedContainer")) << "the end of its chain";
+    // One text serves the last stage and a form that is not the next one.
+    EXPECT_EQ(TextOf("EvolvedContainer/NoEvolvedContainer"), "No evolution is possible here.");
     ShotAtEveryShape("pet_evolution_last");
 }
 

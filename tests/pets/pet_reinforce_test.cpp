@@ -45,7 +45,7 @@ TEST_F(PetReinforceGallery, StoredPetsOfTheSameStarAreMergedIn) {
     Open(ePetUITabType::ePUITT_Reinforce);
     ASSERT_TRUE(PetNewUI::Instance().GetComputerContainer()->IsVisible()) << "the storage opens beside it";
     EXPECT_EQ(TextOf("ReinforceContainer/MaterialContainer/RequirePetLabel"),
-              "Pets to merge in: 1, each of star 1, from storage");
+              "Merge in 1 pet(s) of 1★ from storage");
     EXPECT_TRUE(IsShown("MaterialWidget1/PetButton/BgStarSprite"));
     EXPECT_TRUE(IsShown("MaterialWidget2/RwdItemWidget"));
 

@@ -133,5 +133,20 @@ TEST_F(PetUseItemGallery, PagesHoldSixAndStayInRange) {
     ShotAtEveryShape("pet_use_item_last_page");
 }
 
+// The one-key level-up spends experience items, so it shows on their page alone, as the page controls do.
+TEST_F(PetUseItemGallery, TheOneKeyLevelUpShowsOnlyWithTheExperienceItems) {
+    Open();
+    EXPECT_TRUE(IsShown("PetUseItemUI/ItemContainer/OneKeyLvUpButton"));
+    for (const PetUseItemTypes kind : {PetUseItemTypes::Characterstic, PetUseItemTypes::Hp}) {
+        PetUseItemUI::Instance().Refresh(pet, kind);
+        Settle();
+        EXPECT_FALSE(IsShown("PetUseItemUI/ItemContainer/OneKeyLvUpButton")) << static_cast<int>(kind);
+    }
+    ShotAtEveryShape("pet_use_item_hp");
+    PetUseItemUI::Instance().Refresh(pet, PetUseItemTypes::Exp);
+    Settle();
+    EXPECT_TRUE(IsShown("PetUseItemUI/ItemContainer/OneKeyLvUpButton"));
+}
+
 }  // namespace
 }  // namespace wm

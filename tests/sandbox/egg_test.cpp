@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
+#include "engine/base/clock.h"
+
 #include "protocol/pets/pet_collection.pb.h"
 #include "sandbox/features/dex.h"
 #include "sandbox/features/pet_rules.h"
@@ -37,6 +42,25 @@ TEST_F(Eggs, WhatAnEggHoldsIsMetWhenItHatches) {
     EXPECT_EQ(NewPetNotices(), noticesBefore);
 
     mira.OnServer([](Session& session) { RunGmCommand(session, "hatchegg"); });
+    mira.OnServer([](Session& session) { EXPECT_TRUE(HasCaught(session, kEggSpecies)); });
+}
+
+// An egg carried by a player who stands still hatches on the server's clock, as the client counts it down.
+TEST_F(Eggs, AnEggHatchesWhileThePlayerStandsStill) {
+    mira.OnServer([](Session& session) {
+        const Ref<MSG::MsgPetInfo> egg = MakePet(session.Server(), kEggSpecies, 1);
+        egg->isEgg = true;
+        ASSERT_TRUE(AddPet(session, egg));
+    });
+    constexpr std::chrono::seconds kLongerThanAnyHatch{3600};
+    WallClock::StepFrom(WallClock::Now() + kLongerThanAnyHatch, WallClock::UtcOffset());
+    // The server's loop ticks on real time; nobody walks.
+    for (int look = 0; look < 500 && mira.Received<MSG::MsgPetEggHatchSync>(MSG_PET_EGG_HATCH_SYNC).empty();
+         ++look) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        mira.Settle();
+    }
+    EXPECT_FALSE(mira.Received<MSG::MsgPetEggHatchSync>(MSG_PET_EGG_HATCH_SYNC).empty());
     mira.OnServer([](Session& session) { EXPECT_TRUE(HasCaught(session, kEggSpecies)); });
 }
 

@@ -8,6 +8,7 @@
 #include "protocol/pets/pet_info.pb.h"
 #include "sandbox/features/arena.h"
 #include "sandbox/features/pets.h"
+#include "sandbox/features/quest_log.h"
 #include "sandbox/features/wanderers.h"
 #include "sandbox/server/gm_commands.h"
 #include "social/ranks/rank_type.h"
@@ -90,6 +91,22 @@ TEST_F(Veteran, StandsBesideTheLeadPetOfHisCardOnThePowerList) {
         ASSERT_TRUE(row->petInfo) << row->playerName;
         EXPECT_EQ(row->petInfo->petObjId, lead) << row->playerName;
     }
+}
+
+// A player is on one step of the main line: the steps before the veteran's are over, none after it is held.
+TEST_F(Veteran, HoldsOneStepOfTheMainLine) {
+    MakeVeteran();
+    List<std::uint32_t> open;
+    mira.OnServer([&](Session& session) {
+        for (const auto& [id, row] : QuestTable(session).config) {
+            const Ref<MSG::MsgQuestInfo> quest = HeldQuest(session, id);
+            if (row->QuestType == eQuestType::eQT_MainLine && quest &&
+                StatusOf(*quest) != eQuestStatus::eQS_Over) {
+                open.push_back(id);
+            }
+        }
+    });
+    EXPECT_EQ(open, List<std::uint32_t>{4});
 }
 
 }  // namespace

@@ -410,6 +410,24 @@ TEST_F(ChatGallery, Window) {
     Shot("chat_system_empty");
 }
 
+// Twenty broadcasts fill more than the system page's list, which clips them at its box as the other pages do.
+TEST_F(ChatGallery, SystemPage) {
+    MSG::MsgBrocastCachedSync cached;
+    for (int number = 1; number <= 20; ++number) {
+        auto broadcast = MakeRef<MSG::MsgBrocastInfo>();
+        broadcast->brocastId = Format("b{0}", number);
+        broadcast->brocastInfo = Format("News {0}: the ferry leaves at noon.", number);
+        broadcast->timeStamp = static_cast<std::uint32_t>(100 + number);
+        cached.brocastInfoList.push_back(broadcast);
+    }
+    Receive(MSG_BROCAST_CACHED_SYNC, cached);
+    Show<ChatUI>();
+    Tap("ChatUI/TabButton5");
+    RunFor(0.5F);
+    EXPECT_TRUE(Shows("News 20"));
+    ShotAtEveryShape("chat_system");
+}
+
 TEST_F(ChatGallery, EveryLanguage) {
     List<Ref<MSG::MsgTalkContent>> talks;
     std::uint32_t time = 1700000000;

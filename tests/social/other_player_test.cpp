@@ -10,6 +10,7 @@
 #include "social/player/proxy_player_windows.h"
 #include "support/game/functions.h"
 #include "support/game/sandbox_window_test.h"
+#include "ui/hud/icons/main_icon_ui.h"
 
 namespace wm {
 namespace {
@@ -58,6 +59,28 @@ protected:
         return ProxyPlayerHeadUI::Instance().GetSceneNode()->Find(name)->LocalPosition();
     }
 };
+
+// The panel is a pop-up over the HUD: its close button takes its own taps, even where a HUD button lies
+// beneath it and the HUD opened after it.
+TEST_F(OtherPlayer, ThePanelTakesTheTapsOverTheHud) {
+    test::OpenFunctions({eFunctionTokenType::eFTT_ArenaLeague, eFunctionTokenType::eFTT_Friend,
+                         eFunctionTokenType::eFTT_DailyQuest, eFunctionTokenType::eFTT_FightNpc});
+    MainIconUI::Instance().SetVisible(true);
+    Settle();
+    ProxyPlayerHeadUI::Instance().SetVisible(true);
+    Settle();
+    // A full-screen window came and went, and the HUD showed again.
+    MainIconUI::Instance().SetVisible(false);
+    Settle();
+    MainIconUI::Instance().SetVisible(true);
+    Settle();
+    // The close button's lower edge lies over the League button with every menu button shown.
+    constexpr float kLowerEdge = 24;
+    TapAt(TouchPoint("ProxyPlayerHeadUI/BgContainer/BlurButton") - Vec2(0, kLowerEdge));
+    Settle();
+    EXPECT_FALSE(ProxyPlayerHeadUI::Instance().IsVisible());
+    EXPECT_FALSE(IsShown("LeagueEnterUI"));
+}
 
 using OtherPlayerGallery = OtherPlayer;
 

@@ -63,7 +63,7 @@ TEST_F(ShareGallery, TheDexCardShowsThePetAndKeepsItForAnArgumentThatIsNoPet) {
     window.ShowUI(eShare2Type::NewPetDex, {MakePet()});
     Settle();
     EXPECT_TRUE(Shows("Pebbit"));
-    EXPECT_TRUE(Shows("18Lv."));
+    EXPECT_TRUE(Shows("18(level)"));
     EXPECT_TRUE(Shows("Scrappy"));
     ShotAtEveryShape("share_pet_card");
 
@@ -71,7 +71,7 @@ TEST_F(ShareGallery, TheDexCardShowsThePetAndKeepsItForAnArgumentThatIsNoPet) {
     Settle();
     window.ShowUI(eShare2Type::NewPetDex, {});
     Settle();
-    EXPECT_TRUE(Shows("18Lv.")) << "nothing new to show";
+    EXPECT_TRUE(Shows("18(level)")) << "nothing new to show";
 }
 
 using ShareCard = test::WindowTest;
@@ -114,17 +114,28 @@ TEST(ShareCapture, TheAreaIsCentredClampedAndKeptOnTheScreen) {
 
 using Share = test::WindowTest;
 
-TEST_F(Share, EachCaptureWritesItsOwnPictureOfTheAskedSize) {
+// Every capture writes the one picture file: of two that overlap, the later one's picture stays.
+TEST_F(Share, ACaptureWritesThePictureFileOfTheAskedSize) {
     List<std::string> paths;
-    ShareMgr::Instance().CaptureScreen([&paths](const std::string& path) { paths.push_back(path); }, 300,
-                                       200);
-    ShareMgr::Instance().CaptureScreen([&paths](const std::string& path) { paths.push_back(path); }, 0, 0);
+    const auto capture = [&paths](int width, int height) {
+        ShareMgr::Instance().CaptureScreen([&paths](const std::string& path) { paths.push_back(path); },
+                                           width, height);
+    };
+    capture(300, 200);
     Step(4);
-    ASSERT_EQ(paths.Count(), 2);
-    EXPECT_NE(paths[0], paths[1]);
+    ASSERT_EQ(paths.Count(), 1);
+    EXPECT_EQ(std::filesystem::path(paths[0]).filename(), "last.png");
     const Image first = Image::DecodeSize(Files::Read(paths[0]));
     EXPECT_EQ(std::pair(first.width, first.height), std::pair(300, 200));
-    EXPECT_TRUE(std::filesystem::exists(paths[1]));
+
+    capture(300, 200);
+    capture(120, 80);
+    Step(4);
+    ASSERT_EQ(paths.Count(), 3);
+    EXPECT_EQ(paths[1], paths[0]);
+    EXPECT_EQ(paths[2], paths[0]);
+    const Image last = Image::DecodeSize(Files::Read(paths[0]));
+    EXPECT_EQ(std::pair(last.width, last.height), std::pair(120, 80));
 }
 
 // Preloaded in the game, so that it hears of every new pet.

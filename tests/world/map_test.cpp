@@ -43,6 +43,18 @@ TEST_F(Maps, ThePlaceInfoLeavesThePlacesNamePlateAndTheOtherPlacesInSight) {
             EXPECT_FALSE(std::string_view(other) != place && overlap(panel, Get<Widget>(other)->WorldRect()))
                 << otherId << " under the info of " << id;
         }
+        // Nor does it cover the name of any place that shows beside it.
+        for (const char* container : {"LargeCityContainer", "RoadContainer"}) {
+            for (const Handle<Node>& icon :
+                 Find(Format("WorldMapUI/SceneIconContainer/{0}", container))->Children()) {
+                const Handle<Node> label = icon->Find("Label");
+                if (icon->Name() != id && label && icon->ActiveInHierarchy() && IsShown(label)) {
+                    EXPECT_FALSE(overlap(panel, label->Get<Widget>()->WorldRect()))
+                        << icon->Name() << "'s name under the info of " << id;
+                }
+            }
+        }
+        Shot(Format("world_map_info_{0}", id));
         Tap("SceneInfoContainer/BlurButton");
         Step(2);
     }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "items/item_mgr.h"
 #include "items/trade/buy_item_module.h"
 #include "items/trade/trade_panel.h"
 #include "ui/trvx_ui_tool.h"
@@ -31,23 +30,6 @@ void BuyItemUI::SetBuyNumber(int number) {
     constexpr int kMostAtOnce = 999;
     buyCnt = std::clamp(number, 1, kMostAtOnce);
     panel->ShowCount(buyCnt, buyItemMdl->GetPrice());
-}
-
-// The window stays open after a purchase, so the count held follows the bag.
-void BuyItemUI::OnPreOpen() {
-    TBaseUI::OnPreOpen();
-    ItemMgr::Instance().OnItemSyncAction.Add(this, &BuyItemUI::OnBagChanged);
-}
-
-void BuyItemUI::OnPreClose() {
-    TBaseUI::OnPreClose();
-    ItemMgr::Instance().OnItemSyncAction.Remove(this, &BuyItemUI::OnBagChanged);
-}
-
-void BuyItemUI::OnBagChanged() {
-    if (buyItemMdl) {
-        panel->ShowOwned(buyItemMdl->GetItemOwnNumber());
-    }
 }
 
 void BuyItemUI::OnInitUICtrl() {

@@ -19,12 +19,8 @@ public:
 
 protected:
     void OnInitUICtrl() override;
-    void OnPreOpen() override;
-    void OnPreClose() override;
 
 private:
-    void OnBagChanged();
-
     Ref<TradePanel> panel;
     Ref<IBuyItemModule> buyItemMdl;
     int buyCnt = 0;

@@ -24,10 +24,6 @@ void TradePanel::ShowGoods(Ref<RewardItem> goods, std::string name, std::string 
     descLabel->SetText(std::move(description));
 }
 
-void TradePanel::ShowOwned(std::string owned) {
-    ownNumberLabel->SetText(std::move(owned));
-}
-
 void TradePanel::ShowCount(std::int64_t count, std::int64_t unitPrice) {
     // The total grows to the left, and pushes the currency before it.
     constexpr int kCurrencyX = 180;

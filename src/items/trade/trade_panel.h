@@ -21,7 +21,6 @@ public:
     TradePanel(Handle<Node> window, const Paths& paths, const Action<int>& onStep);
 
     void ShowGoods(Ref<RewardItem> goods, std::string name, std::string owned, std::string description);
-    void ShowOwned(std::string owned);
     void ShowCount(std::int64_t count, std::int64_t unitPrice);
     void ClearCount();
     Handle<Sprite> CurrencySprite() const { return currencySprite; }

@@ -58,10 +58,8 @@ void ShareMgr::CaptureScreen(Action<const std::string&> onCaptured, int width, i
     CaptureScreen(std::move(onCaptured), {0, 0}, width, height);
 }
 
-// Each capture has a file of its own, so that an earlier caller's path never shows a later picture.
 void ShareMgr::CaptureScreen(Action<const std::string&> onCaptured, Vec2 center, int width, int height) {
-    const std::uint32_t number = captures++ % kFileNames;
-    std::string path = ResourcePath::GetTemporaryCachePathFilePath(Format("last{0}.png", number));
+    std::string path = ResourcePath::GetTemporaryCachePathFilePath("last.png");
     CoDelegator::Coroutine(captureScreen(std::move(onCaptured), center, width, height, std::move(path)));
 }
 

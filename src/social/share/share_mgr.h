@@ -15,9 +15,6 @@ namespace wm {
 /// is sent anywhere.
 class ShareMgr : public Singleton<ShareMgr>, public IGameModule {
 public:
-    /// Captures that may overlap before a file name comes round again.
-    static constexpr std::uint32_t kFileNames = 4;
-
     struct Area {
         int x = 0;
         int y = 0;
@@ -28,7 +25,8 @@ public:
     /// The middle of the screen, that size; 0 or too much takes the screen's whole width or height.
     void CaptureScreen(Action<const std::string&> onCaptured, int width, int height);
 
-    /// Moved by `center` pixels, up the screen for a positive y, and kept on the screen.
+    /// Moved by `center` pixels, up the screen for a positive y, and kept on the screen. Every capture writes
+    /// one file, so of two that overlap the later one's picture stays.
     void CaptureScreen(Action<const std::string&> onCaptured, Vec2 center, int width, int height);
 
     std::uint32_t GetTotalShareCnt() const { return totalShareCnt; }
@@ -41,7 +39,6 @@ private:
                        std::string picsPath);
 
     std::uint32_t totalShareCnt = 0;
-    std::uint32_t captures = 0;
 };
 
 }  // namespace wm

@@ -22,11 +22,6 @@ std::uint32_t OpenServTool::GetLoginCnt() {
     return AccumulateLoginMgr::Instance().GetLoginCnt();
 }
 
-// Before the login sync the count is 0, which is no day; day 1 is shown then.
-std::uint32_t OpenServTool::GetOpenDay() {
-    return std::clamp(GetLoginCnt(), 1U, kDayCount);
-}
-
 std::uint32_t OpenServTool::GetFinishCnt(const OpenServAtyRewardConfig& row) {
     if (row.AtyType == eOSAT_FinishQuest || row.AtyType == eOSAT_GymStar) {
         return 1;

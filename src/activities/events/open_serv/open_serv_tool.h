@@ -14,9 +14,6 @@ public:
     /// The days of the event that the player has logged in on; a day's tasks count from then on.
     static std::uint32_t GetLoginCnt();
 
-    /// The day that the window opens on: the login count, kept within the event.
-    static std::uint32_t GetOpenDay();
-
     static std::uint32_t GetFinishCnt(const OpenServAtyRewardConfig& row);
     static std::uint32_t GetCurCnt(const OpenServAtyRewardConfig& row);
 

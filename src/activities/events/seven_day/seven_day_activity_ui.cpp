@@ -1,5 +1,7 @@
 #include "activities/events/seven_day/seven_day_activity_ui.h"
 
+#include <algorithm>
+
 #include "activities/events/open_serv/open_serv_mgr.h"
 #include "activities/events/open_serv/open_serv_tool.h"
 #include "activities/events/seven_day/seven_day_activity_containers.h"
@@ -30,9 +32,9 @@ void SevenDayActivityUI::Release() {
     BaseUI::Release();
 }
 
-// The first day is open before the login count has come, and on every day after.
+// Day N opens once the login count is N; before the count has come no day is open.
 bool SevenDayActivityUI::IsDayUnlocked(int tab) {
-    return tab + 1 <= static_cast<int>(OpenServTool::GetOpenDay());
+    return tab + 1 <= static_cast<int>(OpenServTool::GetLoginCnt());
 }
 
 int SevenDayActivityUI::GetDayTabIndex() const {
@@ -61,7 +63,9 @@ void SevenDayActivityUI::OnPreOpen() {
 
 void SevenDayActivityUI::OnAfterOpen() {
     TBaseUI::OnAfterOpen();
-    dayTabContainer->Select(static_cast<int>(OpenServTool::GetOpenDay()) - 1, true);
+    // Without a login count that is no tab, and day 0 has nothing to list.
+    dayTabContainer->Select(
+        static_cast<int>(std::min(OpenServTool::GetLoginCnt(), OpenServTool::kDayCount)) - 1, true);
 }
 
 void SevenDayActivityUI::OnPreClose() {
@@ -83,7 +87,8 @@ void SevenDayActivityUI::OnSelectTab(int /*index*/) {
 
 void SevenDayActivityUI::Refresh(bool reposition, bool resetSubIndex) {
     leftContainer->Refresh();
-    const int day = std::max(dayTabContainer->GetIndex(), 0) + 1;
+    // No tab is day 0, which lists nothing.
+    const int day = std::max(dayTabContainer->GetIndex() + 1, 0);
     rightContainer->Refresh(static_cast<std::uint32_t>(day), reposition, resetSubIndex);
 }
 
