@@ -128,7 +128,7 @@ TEST_F(Fight, ShowsHoldBackTheNextRoundTheChoiceAndTheEnd) {
     EXPECT_EQ(Story("finish()"), "finished ");
 }
 
-// The server is not expected to send a switch to the state the room is in; one that comes holds every later one.
+// The server is not expected to switch to the state the room is in; such a switch holds every later one.
 TEST_F(Fight, ASwitchToTheRoomsOwnStateStaysQueuedAndHoldsTheLaterOnes) {
     EnterBattle();
     SwitchState(eFRS_SelectCommand);

@@ -33,7 +33,8 @@ std::optional<Edge> FindEdge(Vec3 around) {
     };
     for (float radius = 2; radius <= 40; radius += 2) {
         for (int at = 0; at < kTurns; ++at) {
-            const std::optional<Vec3> stand = NavMesh::SamplePosition(around + direction(at) * radius, kOnMesh);
+            const std::optional<Vec3> stand =
+                NavMesh::SamplePosition(around + direction(at) * radius, kOnMesh);
             for (int turn = 0; stand && turn < kTurns; ++turn) {
                 const Vec3 ahead = direction(turn);
                 const Vec3 behind = *stand + ahead * FollowLogic::FOLLOW_BACK_DISTANCE;

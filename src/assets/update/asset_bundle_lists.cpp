@@ -48,8 +48,8 @@ Task AssetBundleRemoteData::Init() {
     if (TakeCachedList(resVersion)) {
         co_return;
     }
-    // Until it comes, with nothing shown: the loading screen waits meanwhile. A refusal comes back at once, so
-    // each try waits a frame, or the main thread would spin, and an outage is logged once, not once a try.
+    // Until it comes, with nothing shown: the loading screen waits meanwhile. A refusal comes back at once,
+    // so each try waits a frame, or the main thread would spin, and an outage is logged once, not once a try.
     for (bool isOutage = false;; isOutage = true) {
         const std::string url = ResourcePath::GetRemoteFilePath(kListName, resVersion);
         Log::Info("remote data remote -> {0}", url);

@@ -104,7 +104,8 @@ void NpcGetEvtItemBtnHandler::OnCommandMsgHandler(const Ref<MSG::MsgNpcSelectCom
     }
     if (msgRes->errorCode == 0) {
         // Another NPC's row shows nothing, and the talk waits on.
-        const Ref<NpcEventTriggerConfig> row = npcObject->GetNpcConfig()->GetEvtTriggerCfgByCfgId(msgRes->param1);
+        const Ref<NpcEventTriggerConfig> row =
+            npcObject->GetNpcConfig()->GetEvtTriggerCfgByCfgId(msgRes->param1);
         if (!row) {
             return;
         }
