@@ -45,9 +45,7 @@ void FightTurnFlow::ShowFirstPetChanges(const Action<>& done) {
     }
 }
 
-// Results are taken here and not in a `done`, since a script member that is still running cannot be entered.
 void FightTurnFlow::Run() {
-    ShowQueuedResult();
     TellFinishIfIdle();
     ApplyQueuedSwitch();
 }
@@ -67,11 +65,9 @@ void FightTurnFlow::ApplyQueuedSwitch() {
         switchStateTempList.empty()) {
         return;
     }
-    const Ref<MSG::FightSwitchStateSync> sync = switchStateTempList.RemoveAt(0);
-    if (StateOf(sync) == room->GetRoomState()) {
-        Log::Warning("A second switch to battle state {0} is skipped", sync->roomState);
-    } else {
-        ApplySwitch(sync);
+    // A switch to the room's own state stays at the head, and every later one waits behind it.
+    if (StateOf(switchStateTempList.front()) != room->GetRoomState()) {
+        ApplySwitch(switchStateTempList.RemoveAt(0));
     }
 }
 
@@ -89,28 +85,29 @@ Task FightTurnFlow::SelectCommand(Ref<MSG::FightSwitchStateSync> sync) {
     ++waitingSelects;
     co_await Until([this] { return countedShows.empty(); });
     --waitingSelects;
-    if (room->GetRoomState() == eFRS_Finished) {
+    if (!room || room->GetRoomState() == eFRS_Finished) {
         co_return;
     }
     room->SwitchRoomState(*sync);
-    if (!cmdRsltSyncTempList.empty()) {
-        co_await Until([this] { return cmdRsltSyncTempList.empty() && IsIdle(); });
-    }
-    if (room->GetRoomState() == eFRS_SelectCommand) {
+    if (cmdRsltSyncTempList.empty()) {
         FightMgr::Instance().OnReadyUseCommandAction();
+        co_return;
     }
+    // One queued result a choice of commands; any others wait for the next.
+    co_await Until([this] { return IsIdle(); });
+    ShowResult(cmdRsltSyncTempList.RemoveAt(0));
 }
 
 void FightTurnFlow::OnCommandResult(const Ref<MSG::FightCommandResultSync>& result) {
-    cmdRsltSyncTempList.push_back(result);
-    ShowQueuedResult();
+    if (IsIdle()) {
+        ShowResult(result);
+    } else {
+        cmdRsltSyncTempList.push_back(result);
+    }
 }
 
-void FightTurnFlow::ShowQueuedResult() {
-    if (!cmdRsltSyncTempList.empty() && IsIdle()) {
-        const Ref<MSG::FightCommandResultSync> result = cmdRsltSyncTempList.RemoveAt(0);
-        room->HandleCommandResultSync(result, {this, [this, result] { CheckFinished(result); }});
-    }
+void FightTurnFlow::ShowResult(const Ref<MSG::FightCommandResultSync>& result) {
+    room->HandleCommandResultSync(result, {this, [this, result] { CheckFinished(result); }});
 }
 
 Action<> FightTurnFlow::CountShow() {

@@ -53,7 +53,7 @@ private:
     /// The same for a show that also holds back the choice of a fainted pet's successor.
     Action<> BeginRoundShow();
 
-    void ShowQueuedResult();
+    void ShowResult(const Ref<MSG::FightCommandResultSync>& result);
     void CheckFinished(const Ref<MSG::FightCommandResultSync>& shown);
     void TellFinishIfIdle();
 

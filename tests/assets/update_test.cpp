@@ -211,17 +211,18 @@ TEST_F(BundleUpdate, AReplyThatIsNoListIsNeitherUsedNorKept) {
         server->Put(listPath, list);
     });
     EXPECT_TRUE(RunUntil([&] { return isPlanned; }));
-    EXPECT_GE(ExpectError("no bundle list"), 2);
+    EXPECT_EQ(ExpectError("no bundle list"), 1);
     EXPECT_EQ(versions.GetABDownLoadData()->GetRemoteFileSize(), 10);
     EXPECT_EQ(Files::Read(ResourcePath::GetPersistDataFilePathByHandleLocalUrl(kListName)), list);
 }
 
-TEST_F(BundleUpdate, AListThatCannotBeHadIsAskedForAgainAtOnceWithNothingShown) {
+// Each try waits a frame, and the outage is one line in the log however many tries it takes.
+TEST_F(BundleUpdate, AListThatCannotBeHadIsAskedForAgainWithNothingShownAndLoggedOnce) {
     constexpr int kRefusals = 4;
     Publish("a/b", "text");
     server->Host().SetFault(WebFault::Refuse, kListName, kRefusals);
     EXPECT_GT(Plan(), 0);
-    EXPECT_EQ(ExpectError("AssetBundleRemoteData_0"), kRefusals);
+    EXPECT_EQ(ExpectError("AssetBundleRemoteData_0"), 1);
     EXPECT_EQ(server->Host().Requests(kListName).Count(), kRefusals + 1);
     EXPECT_FALSE(IsShown("ConfirmBoxUI"));
 }

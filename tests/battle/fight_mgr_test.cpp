@@ -73,16 +73,25 @@ protected:
     FightMgr& fight = FightMgr::Instance();
 };
 
-TEST_F(Fight, QueuedResultsAreAllShownBeforeTheEndAndTheWayBack) {
+// A result that comes during another's show waits for a choice of commands, one each, and the end waits for
+// the last of them.
+TEST_F(Fight, QueuedResultsAreShownOneAChoiceOfCommandsBeforeTheEndAndTheWayBack) {
     EnterBattle();
     SwitchState(eFRS_SelectCommand);
     EXPECT_EQ(Story(), "start ready ");
     SwitchState(eFRS_UseCommand);
     Result();
     Result();
+    Result();
     Finished();
     EXPECT_EQ(Story(), "result ");
-    EXPECT_EQ(Story("finish(); last()"), "result ");
+    EXPECT_EQ(Story("finish(); last()"), "");
+    SwitchState(eFRS_SelectCommand);
+    EXPECT_EQ(Story(), "result ") << "and no ready event while a result was queued";
+    EXPECT_EQ(Story("finish()"), "");
+    SwitchState(eFRS_UseCommand);
+    SwitchState(eFRS_SelectCommand);
+    EXPECT_EQ(Story(), "result ");
     EXPECT_EQ(Story("finish()"), "finished ");
 
     fight.FightFinshed();
@@ -105,7 +114,6 @@ TEST_F(Fight, ShowsHoldBackTheNextRoundTheChoiceAndTheEnd) {
     // This show ends after a switch has stopped counting it.
     Change();
     SwitchState(eFRS_UseCommand);
-    SwitchState(eFRS_UseCommand);
     MSG::FightWaitChoosePetDeathSync wait;
     wait.userID = {PlayerMgr::Instance().GetDBID()};
     Receive(MSG_FIGHT_WAIT_CHOOSE_PET_DEATH_SYNC, wait);
@@ -118,6 +126,18 @@ TEST_F(Fight, ShowsHoldBackTheNextRoundTheChoiceAndTheEnd) {
     Finished();
     EXPECT_EQ(Story(), "mega ");
     EXPECT_EQ(Story("finish()"), "finished ");
+}
+
+// The server is not expected to switch to the state the room is in; such a switch holds every later one.
+TEST_F(Fight, ASwitchToTheRoomsOwnStateStaysQueuedAndHoldsTheLaterOnes) {
+    EnterBattle();
+    SwitchState(eFRS_SelectCommand);
+    EXPECT_EQ(Story(), "start ready ");
+    SwitchState(eFRS_UseCommand);
+    SwitchState(eFRS_UseCommand);
+    SwitchState(eFRS_SelectCommand);
+    EXPECT_EQ(Story(), "");
+    EXPECT_EQ(fight.GetFightRoom()->GetRoomState(), eFRS_UseCommand);
 }
 
 TEST_F(Fight, AShowThatTheScriptLacksCountsAsShown) {

@@ -100,8 +100,9 @@ TEST_F(PetRules, ADegreeNeedsEveryItemWornAndTheGold) {
     }
 }
 
-// Each cost list past its end takes its last entry, as the intimacy tab shows the costs.
-TEST_F(PetRules, AWashPaysTheLockCostThatTheTabShows) {
+// The wash price's place is the count of locks, or the last one past its list's end; the lock price is the
+// one before that place, and the first place asks for none.
+TEST_F(PetRules, AWashPaysTheLockCostBeforeItsWashPrice) {
     constexpr char kColumns[] =
         "IntimacyLv|MinValue|MaxValue|ConvertCostDiamond|CostGold|TotalWeight|NeedItem|ItemNumber|"
         "LockCostItem|"
@@ -116,12 +117,13 @@ TEST_F(PetRules, AWashPaysTheLockCostThatTheTabShows) {
         bool canWash;
     };
     const Case cases[] = {
-        // Three locks: the third lock price is the last of its list, whatever the length of the other.
-        {"1|0|100|10|100|0.05|42030;42030|1;1|42031;42031;100001|1;1;1", {true, true, true}, true},
-        {"1|0|100|10|100|0.05|42030;42030|1;1|100001;42031|1;1", {true, true, true}, false},
-        // One wash price still leaves the lock to be paid.
-        {"1|0|100|10|100|0.05|42030|1|42031|1", {true}, false},
-        {"1|0|100|10|100|0.05|42030|1|42031|1", {}, true},
+        // Three locks and two wash prices: the second wash price and the first lock price.
+        {"1|0|100|10|100|0.05|42030;42030|1;1|100001;42031;42031|1;1;1", {true, true, true}, true},
+        {"1|0|100|10|100|0.05|42030;42030|1;1|42031;100001|1;1", {true, true, true}, false},
+        {"1|0|100|10|100|0.05|42030;42030|1;1|42031;100001|1;1", {true}, false},
+        // One wash price is the first place, whatever is locked.
+        {"1|0|100|10|100|0.05|42030|1|42031|1", {true}, true},
+        {"1|0|100|10|100|0.05|42031|1|100001|1", {}, false},
     };
     for (const Case& test : cases) {
         test::FillTable<PetIntimacyConfigMgr>(kColumns, {test.row});

@@ -1,3 +1,6 @@
+#include <functional>
+
+#include "activities/hunting/hunting_zone_ui.h"
 #include "battle/fight_mgr.h"
 #include "engine/gui/label.h"
 #include "engine/io/files.h"
@@ -220,7 +223,7 @@ TEST_F(NpcTalk, TheItemTalksButtonGoesWithItAndLeavesTheNextTalksCancelFree) {
     EXPECT_FALSE(Window().IsVisible());
 }
 
-TEST_F(NpcTalk, AnItemReplyThatNamesAnotherNpcsRowStillEndsTheTalk) {
+TEST_F(NpcTalk, AnItemReplyThatNamesAnotherNpcsRowShowsNothingAndTheTalkWaitsOn) {
     server.Override(MSG_NPC_SELECT_COMMAND_REQ, [](sandbox::Session&, const Frame&) {});
     TalkTo(kScamp);
     Next();
@@ -232,9 +235,41 @@ TEST_F(NpcTalk, AnItemReplyThatNamesAnotherNpcsRowStillEndsTheTalk) {
     reply.param1 = 2;
     Receive(MSG_NPC_SELECT_COMMAND_RES, reply);
     Run(kReadSeconds);
-    EXPECT_FALSE(Window().IsVisible());
-    EXPECT_TRUE(FightMgr::Instance().IsCheckCanFight());
-    EXPECT_TRUE(WalkMgr::Instance().IsCanWalk());
+    EXPECT_TRUE(Window().IsVisible());
+    EXPECT_FALSE(RewardUI::Instance().IsVisible());
+    EXPECT_FALSE(FightMgr::Instance().IsCheckCanFight()) << "the item's button still waits";
+}
+
+// These windows open over the talk, which goes on with whatever is queued behind it.
+TEST_F(NpcTalk, TheArenaAndHuntingButtonsLeaveTheTalkWindowToTheNextTalk) {
+    struct Case {
+        const char* button;
+        std::function<bool()> isOpen;
+    };
+    const Case cases[] = {
+        {"NpcTalkUI/ButtonContainer/Button8", [] { return ArenaNewUI::Instance().IsVisible(); }},
+        {"NpcTalkUI/ButtonContainer/Button9", [] { return HuntingZoneUI::Instance().IsVisible(); }},
+    };
+    for (const Case& c : cases) {
+        MSG::MsgNpcTalkRes reply;
+        reply.npcid = Npc(kFerryman)->GetID();
+        reply.sysFlag = {6, 7};
+        Receive(MSG_NPC_TALK_RES, reply);
+        Run(kReadSeconds);
+        // It takes the ferryman to his last line, under which his buttons stand.
+        Window().Talk(Npc(kElder), {"Queued behind."});
+        Run(kReadSeconds);
+        ASSERT_TRUE(IsShown(c.button));
+        Tap(c.button);
+        Run(kReadSeconds);
+        EXPECT_TRUE(c.isOpen()) << c.button;
+        EXPECT_TRUE(Window().IsVisible()) << c.button;
+        EXPECT_EQ(Shown(), "Queued behind.") << c.button;
+        Window().finishedHandler();
+        ArenaNewUI::Instance().SetVisible(false);
+        HuntingZoneUI::Instance().SetVisible(false);
+        Run(kReadSeconds);
+    }
 }
 
 TEST_F(NpcTalk, AForcedTalkHoldsThePlayerOnlyUntilItsReplyOrATimeOut) {

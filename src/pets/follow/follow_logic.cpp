@@ -10,20 +10,6 @@ namespace {
 
 constexpr float kHurrySpeed = 9;
 
-// The follow point turned about the player by a quarter, the other quarter and a half: beside him, then in
-// front of him.
-Vec3 TurnedAbout(Vec3 centre, Vec3 point, int quarters) {
-    const Vec3 offset = point - centre;
-    switch (quarters) {
-        case 1:
-            return centre + Vec3(-offset.z, offset.y, offset.x);
-        case 2:
-            return centre + Vec3(-offset.x, offset.y, -offset.z);
-        default:
-            return centre + Vec3(offset.z, offset.y, -offset.x);
-    }
-}
-
 }  // namespace
 
 FollowLogic::FollowLogic(PlayerBaseObject& target, FollowPetObject& followPet)
@@ -51,7 +37,9 @@ void FollowLogic::Run() {
 void FollowLogic::Steer() {
     const Vec3 gap = target.GetPosition() - followPet.GetPosition();
     const float distance = std::hypot(gap.x, gap.z);
-    // A pet off the mesh cannot walk, and would stay behind.
+    // A jump to a follow point off the mesh, with the player's back to a wall or to water, leaves the pet
+    // where no path can start; without a jump once he moves off, it would stand there for good wherever he
+    // stays within the jump distance.
     const bool isStranded = distance > HOLD_DISTANCE && !navMesh.IsAgentOnNavMesh();
     if (std::abs(gap.y) >= Y_FLASH_DISTANCE || isStranded) {
         FlashToNearby();
@@ -69,21 +57,8 @@ void FollowLogic::Steer() {
     }
 }
 
-// A player with his back to a wall or to water has his pet beside him or in front of him; only where none of
-// these lies on the mesh does it stand at his feet.
 void FollowLogic::FlashToNearby() {
-    const Vec3 centre = target.GetPosition();
-    const Vec3 behind = target.GetFollowPoint();
-    navMesh.SetPosition(behind);
-    for (const int quarters : {1, 3, 2}) {
-        if (navMesh.IsAgentOnNavMesh()) {
-            break;
-        }
-        navMesh.SetPosition(TurnedAbout(centre, behind, quarters));
-    }
-    if (!navMesh.IsAgentOnNavMesh()) {
-        navMesh.SetPosition(centre);
-    }
+    navMesh.SetPosition(target.GetFollowPoint());
     FacePlayer();
 }
 

@@ -4,6 +4,7 @@
 
 #include "config/msg_cfg_tool.h"
 #include "core/math_tool.h"
+#include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "net/server_time_mgr.h"
 #include "pets/pet_mgr.h"
@@ -140,7 +141,8 @@ bool PetLogicTool::IsCanReinforce(const Ref<MSG::MsgPetInfo>& pet) {
     if (!step || pet->level < step->LvLimit || !PetOwner::HasAllCosts(step->NeedItem, step->ItemNumber)) {
         return false;
     }
-    // A stored pet is not its own material.
+    // A stored pet is not counted as its own material: the material picker refuses the shown pet, so the red
+    // point would promise a reinforcement that cannot be done (a plainly wrong result).
     const auto isMaterial = [&](const Ref<MSG::MsgPetInfo>& other) {
         return !other->isEgg && other->star == pet->star && other->petObjId != pet->petObjId &&
                SpeciesOf(other);
@@ -202,17 +204,21 @@ bool PetLogicTool::IsCanWashIntimacy(const Ref<MSG::MsgPetInfo>& pet, bool isSho
     }
     const Refusal refuse{isShowTip, tipOffset};
     const auto locks = static_cast<int>(std::ranges::count(pet->intimacyAttrLock.Items(), true));
-    // Each list past its end takes its last entry, as the intimacy tab shows the costs.
-    if (!PetOwner::HasCost(level->NeedItem, level->ItemNumber, LastFor(level->NeedItem, locks))) {
+    // The wash price's place, past its list's end the last, also picks the lock price before it.
+    const int price = LastFor(level->NeedItem, locks);
+    if (!PetOwner::HasCost(level->NeedItem, level->ItemNumber, price)) {
         return refuse("PetLogicTool_2");
     }
     if (!PetOwner::HasGold(level->CostGold)) {
         return refuse("LackGold");
     }
-    return locks == 0 ||
-           PetOwner::HasCost(level->LockCostItem, level->LockItemNumber,
-                             LastFor(level->LockCostItem, locks - 1)) ||
-           refuse("PetLogicTool_7");
+    if (price == 0 || PetOwner::HasCost(level->LockCostItem, level->LockItemNumber, price - 1)) {
+        return true;
+    }
+    if (isShowTip) {
+        Log::Debug("{0}", price);
+    }
+    return refuse("PetLogicTool_7");
 }
 
 bool PetLogicTool::IsCanAddEffortValue(const Ref<MSG::MsgPetInfo>& pet) {

@@ -51,12 +51,10 @@ void NpcBikeStoreBtnHandler::OpenWindow() {
 
 void NpcArenaBtnHandler::OpenWindow() {
     ArenaNewUI::Instance().SetVisible(true);
-    HideTalkWindow();
 }
 
 void NpcHunterBtnHandler::OpenWindow() {
     HuntingZoneUI::ShowUI();
-    HideTalkWindow();
 }
 
 void NpcPvpLeagueBtnHandler::OpenWindow() {

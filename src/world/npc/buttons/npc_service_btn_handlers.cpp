@@ -8,7 +8,6 @@
 #include "items/rewards/windows/reward_ui.h"
 #include "protocol/world/npc.pb.h"
 #include "quests/talk/npc_talk_ui.h"
-#include "ui/ui_logic_tool_mgr.h"
 #include "world/effects/sound_mgr.h"
 #include "world/npc/buttons/npc_btn_handler_factory.h"
 #include "world/npc/npc_config.h"
@@ -51,24 +50,18 @@ NpcCureBtnHandler::NpcCureBtnHandler(Ref<NpcObject> npc, Handle<Button> button, 
 NpcCureBtnHandler::~NpcCureBtnHandler() {
     // A talk that has moved on must not be retired by this one's late finish.
     delayedFinish.Stop();
-    replyGuard.Stop();
 }
 
 void NpcCureBtnHandler::OnButtonClicked() {
     INpcBtnHandler::OnButtonClicked();
     NpcMgr::Instance().UseNpcCommand(npcObject->GetID(), eNpcCommandType::eNCT_VKNurse, 0, 0);
     HideTalkWindow();
-    // The waiting handler keeps battles out, so a lost reply must not hold them until the next talk.
-    replyGuard.Stop();
-    replyGuard = CoDelegator::DelaySecondsAction(UILogicToolMgr::MAX_BUTTON_DISABLED_TIME,
-                                                 {this, [this] { INpcBtnHandler::onFinished(); }});
 }
 
 void NpcCureBtnHandler::OnCommandMsgHandler(const Ref<MSG::MsgNpcSelectCommandRes>& msgRes) {
     if (!IsReplyOf(*msgRes, eNpcCommandType::eNCT_VKNurse)) {
         return;
     }
-    replyGuard.Stop();
     if (msgRes->errorCode != 0) {
         INpcBtnHandler::onFinished();
         return;
@@ -109,10 +102,13 @@ void NpcGetEvtItemBtnHandler::OnCommandMsgHandler(const Ref<MSG::MsgNpcSelectCom
     if (!IsReplyOf(*msgRes, eNpcCommandType::eNCT_GetEventItem)) {
         return;
     }
-    // Another NPC's row shows nothing, but the talk must still end.
-    const Ref<NpcEventTriggerConfig> row =
-        msgRes->errorCode == 0 ? npcObject->GetNpcConfig()->GetEvtTriggerCfgByCfgId(msgRes->param1) : nullptr;
-    if (row) {
+    if (msgRes->errorCode == 0) {
+        // Another NPC's row shows nothing, and the talk waits on.
+        const Ref<NpcEventTriggerConfig> row =
+            npcObject->GetNpcConfig()->GetEvtTriggerCfgByCfgId(msgRes->param1);
+        if (!row) {
+            return;
+        }
         const RewardList rewards{
             MakeRef<RewardItem>(eRewardItemType::eRTT_Item, row->EventParam1, row->EventParam2, 0)};
         RewardUI::Instance().ShowRewardUI(rewards, false);

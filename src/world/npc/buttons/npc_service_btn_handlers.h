@@ -5,8 +5,7 @@
 
 namespace wm {
 
-/// Heals the team, and after a short wait tells the player so. Without a reply in a request's usual wait it
-/// finishes quietly.
+/// Heals the team, and after a short wait tells the player so.
 class NpcCureBtnHandler : public INpcBtnHandler {
 public:
     NpcCureBtnHandler(Ref<NpcObject> npcObject, Handle<Button> uiButton, Action<> onFinishedAction);
@@ -20,7 +19,6 @@ protected:
 
 private:
     TaskHandle delayedFinish;
-    TaskHandle replyGuard;
 };
 
 /// Carries the player to where the NPC's conveyance row leads.

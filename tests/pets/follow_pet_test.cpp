@@ -1,0 +1,89 @@
+#include <cmath>
+#include <optional>
+
+#include "engine/nav/nav_mesh.h"
+#include "engine/nav/nav_mesh_data.h"
+#include "engine/scene/node.h"
+#include "pets/follow/follow_logic.h"
+#include "pets/follow/follow_pet_object.h"
+#include "pets/tables/pet_config.h"
+#include "support/game/npc_world.h"
+#include "world/players/player_mgr.h"
+#include "world/players/player_object.h"
+
+namespace wm {
+namespace {
+
+// Close enough to the mesh to be standing on it.
+constexpr float kOnMesh = 0.3F;
+constexpr float kStepsAhead = 6;
+
+/// A place on the walkable ground with its back to the edge: the point 2.5 units behind it is far from the
+/// mesh, and the ground ahead goes on for a few steps.
+struct Edge {
+    Vec3 stand;
+    Vec3 ahead;
+};
+
+std::optional<Edge> FindEdge(Vec3 around) {
+    constexpr int kTurns = 24;
+    const auto direction = [](int turn) {
+        const float angle = glm::radians(360.0F * static_cast<float>(turn) / kTurns);
+        return Vec3(std::cos(angle), 0, std::sin(angle));
+    };
+    for (float radius = 2; radius <= 40; radius += 2) {
+        for (int at = 0; at < kTurns; ++at) {
+            const std::optional<Vec3> stand =
+                NavMesh::SamplePosition(around + direction(at) * radius, kOnMesh);
+            for (int turn = 0; stand && turn < kTurns; ++turn) {
+                const Vec3 ahead = direction(turn);
+                const Vec3 behind = *stand + ahead * FollowLogic::FOLLOW_BACK_DISTANCE;
+                bool isOpen = !NavMesh::SamplePosition(behind, NavMeshData::kReach);
+                for (float step = 1; isOpen && step <= kStepsAhead; ++step) {
+                    isOpen = NavMesh::SamplePosition(*stand + ahead * step, kOnMesh).has_value();
+                }
+                if (isOpen) {
+                    return Edge{*stand, ahead};
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+class FollowPet : public test::NpcWorld {
+protected:
+    FollowPet() {
+        Player().CreateFollowPetByCfgId(PetConfigMgr::Instance().config.Values().front()->ID);
+        Run(1);
+    }
+
+    static PlayerObject& Player() { return *PlayerMgr::Instance().GetPlayerObject(); }
+    static FollowPetObject& Pet() { return *Player().GetFollowPet(); }
+    static bool IsPetOnMesh() { return Pet().GetFollowLogic()->GetNavMesh().IsAgentOnNavMesh(); }
+};
+
+// With the player's back to the edge of the ground, a jump puts the pet on his follow point all the same, off
+// the mesh, where no path can start. Once he moves off, it jumps after him: left there, it would stand still
+// for good wherever he went within the jump distance.
+TEST_F(FollowPet, AJumpOffTheMeshLandsBehindThePlayerAndThePetJumpsAfterHimOnceHeMovesOff) {
+    const std::optional<Edge> edge = FindEdge(Player().GetPosition());
+    ASSERT_TRUE(edge) << "no edge of the ground near the gate";
+    PlacePlayer(edge->stand);
+    Player().GetSceneNode()->LookAt(Player().GetPosition() + edge->ahead);
+    const Vec3 behind = Player().GetFollowPoint();
+    Pet().GetFollowLogic()->FlashToNearby();
+    EXPECT_LT(glm::distance(Pet().GetPosition(), behind), 0.01F);
+    EXPECT_FALSE(IsPetOnMesh());
+    Run(1);
+    EXPECT_LT(glm::distance(Pet().GetPosition(), behind), 0.01F) << "he stands, and so does it";
+
+    PlacePlayer(Player().GetPosition() + edge->ahead * kStepsAhead);
+    Run(1);
+    EXPECT_TRUE(IsPetOnMesh());
+    const Vec3 gap = Player().GetPosition() - Pet().GetPosition();
+    EXPECT_LE(std::hypot(gap.x, gap.z), FollowLogic::HOLD_DISTANCE + 0.1F);
+}
+
+}  // namespace
+}  // namespace wm
