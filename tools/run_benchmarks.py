@@ -2,7 +2,8 @@
 """run_benchmarks.py FILTER RESULTS TARGETS PROGRAM...: runs each program's benchmarks that match FILTER.
 
 Writes into the folder RESULTS, for each program, what it was asked to run (NAME.list), what each of its
-benchmarks measured (NAME.N.json) and, when one stopped short, why (NAME.stopped). Each benchmark runs in a
+benchmarks measured (NAME.N.json) and, when one stopped short or the program could not list its benchmarks,
+why (NAME.stopped). Each benchmark runs in a
 process of its own, so that what one leaves behind (a window opened to draw as in play, pictures loaded, a
 crash) changes no other's figure, and a filtered run measures what a run of everything does.
 
@@ -35,9 +36,17 @@ def exact_filter(*names):
 
 
 def listed(program, benchmark_filter):
-    result = subprocess.run([program, "--benchmark_list_tests", f"--benchmark_filter={benchmark_filter}"],
-                            capture_output=True, text=True, check=False)
-    return result.stdout.split()
+    """The program's benchmarks that match, and why it could not list them, or None."""
+    try:
+        result = subprocess.run([program, "--benchmark_list_tests", f"--benchmark_filter={benchmark_filter}"],
+                                capture_output=True, text=True, check=False, timeout=LONGEST_RUN_SECONDS)
+    except subprocess.TimeoutExpired:
+        return [], f"could not list its benchmarks: it was ended after {LONGEST_RUN_SECONDS // 60} minutes"
+    except OSError as error:
+        return [], f"could not list its benchmarks: {error.strerror}"
+    if result.returncode != 0:
+        return [], f"could not list its benchmarks: it exited with {result.returncode}"
+    return result.stdout.split(), None
 
 
 def run(program, benchmark_filter, out, options=()):
@@ -81,7 +90,11 @@ def batches(planned, baselines):
 
 def run_program(program, benchmark_filter, results, baselines):
     name = Path(program).name
-    planned = listed(program, benchmark_filter)
+    planned, failure = listed(program, benchmark_filter)
+    if failure is not None:
+        # Which of its benchmarks the filter meant is not known, so the program itself fails the run.
+        note_stop(results, name, failure)
+        return
     if not planned:
         return
     (results / f"{name}.list").write_text("\n".join(planned) + "\n")

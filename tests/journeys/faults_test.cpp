@@ -2,6 +2,7 @@
 #include <atomic>
 #include <thread>
 
+#include "engine/base/workers.h"
 #include "engine/io/http.h"
 #include "engine/platform/application.h"
 #include "net/net_mgr.h"
@@ -62,7 +63,8 @@ protected:
         Host().SetFaultAt(GetParam().web, turn);
         HoldClockWhile([this] {
             const int stalled = Host().IsStalling() ? 1 : 0;
-            return Http::UnansweredCount() > stalled || !Server().IsIdle(NetMgr::Instance().Status());
+            return Http::UnansweredCount() > stalled || Workers::IsAnyPending() ||
+                   !Server().IsIdle(NetMgr::Instance().Status());
         });
         const std::jthread watchdog([this](std::stop_token stop) { FreeBlockedClient(stop); });
         Travel();

@@ -4,8 +4,11 @@
 #include "pets/pet_mgr.h"
 #include "protocol/pets/pet_collection.pb.h"
 #include "protocol/pets/pet_info.pb.h"
+#include "sandbox/sandbox.h"
+#include "sandbox/server/handlers.h"
 #include "sandbox/server/wire_log.h"
 #include "support/game/journey.h"
+#include "world/players/player_mgr.h"
 #include "world/stage/stage_mgr.h"
 
 namespace wm {
@@ -18,6 +21,26 @@ constexpr int kBrookle = 7;
 Vec2 BallOnScreen(int species) {
     const Vec3 ball = SelectPetMgr::Instance().GetBalls().At(species)->Position();
     return GuiSpace::FromScreen(Camera::Main()->WorldToScreenPoint(ball));
+}
+
+// The sync that asks for a first pet may come before the client has begun to load the world, as when the
+// world's scene change waits for its table: the starter stage still comes after the world, with the role in
+// it, and not under a loading screen that waits for the role.
+TEST_F(Journey, Starter_AskedForBeforeTheWorldLoads) {
+    Server().Override(MSG_PLAYER_SETROLENAME_REQ, [](sandbox::Session& session, const Frame& frame) {
+        session.Send(MSG_PET_TEAM_NEED_SELECT_PET_SYNC, MSG::MsgPetTeamNeedSelectPetSync());
+        (*sandbox::FindHandler(MSG_PLAYER_SETROLENAME_REQ))(session, frame);
+    });
+    Sandbox().Web().Configure([](sandbox::WebSettings& settings) { settings.announcements.clear(); });
+    Sandbox().GetAccounts().Register(kAccount, kPassword);
+    StartToLogin();
+    LogIn();
+    WaitFor("LoginUI");
+    Tap("LoginUI/StartButton");
+    CreateRole();
+    ChooseStarter("GrassButton");
+    EXPECT_TRUE(PlayerMgr::Instance().GetPlayerObject());
+    EXPECT_EQ(PetMgr::Instance().GetTeamAllPetInfo().Count(), 1);
 }
 
 TEST_F(Journey, Starter) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/random.h"
+#include "engine/gui/gui_input.h"
 #include "engine/io/asset_bundle.h"
 #include "engine/platform/folders.h"
 #include "engine/scene/scene_loop.h"
@@ -10,11 +11,13 @@
 namespace {
 
 // Nodes that a test leaves would run on in the next one, with callbacks into the test's dead locals; its
-// bundle resolver would answer for the next one's bundles, and keep its prefabs alive.
+// bundle resolver would answer for the next one's bundles, and keep its prefabs alive; the guard of its last
+// tap would swallow the next one's first touch, since each test's clock starts again.
 class TestSweep : public testing::EmptyTestEventListener {
     void OnTestEnd(const testing::TestInfo&) override {
         wm::SceneLoop::Shutdown();
         wm::Assets::SetResolver(nullptr);
+        wm::GuiInput::Reset();
     }
 };
 

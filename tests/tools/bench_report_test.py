@@ -115,6 +115,8 @@ FAKE_PROGRAM = """\
     arguments = dict(argument.split("=", 1) for argument in sys.argv[1:] if "=" in argument)
     chosen = [name for name in names if re.search(arguments["--benchmark_filter"], name)]
     if "--benchmark_list_tests" in sys.argv:
+        if os.environ.get("FAKE_CANNOT_LIST"):
+            os.abort()
         print("\\n".join(chosen))
         sys.exit(0)
     runs = []
@@ -155,6 +157,22 @@ class Runner(unittest.TestCase):
         stops = (results / "fake_bench.stopped").read_text()
         self.assertIn("Crash exited with", stops)
         self.assertNotIn("First exited", stops)
+
+    def test_a_program_that_cannot_list_its_benchmarks_fails_a_filtered_run_by_name(self):
+        program, targets, results = fake_program()
+        missing = program.parent / "gone_bench"
+        os.environ["FAKE_CANNOT_LIST"] = "1"
+        try:
+            with contextlib.redirect_stdout(io.StringIO()):
+                run_benchmarks.main("First", results, targets, str(program), str(missing))
+        finally:
+            del os.environ["FAKE_CANNOT_LIST"]
+        out = io.StringIO()
+        with contextlib.redirect_stdout(out):
+            status = bench_report.main(targets, results)
+        self.assertEqual(status, 1)
+        self.assertIn("fake_bench: STOPPED: could not list its benchmarks: it exited with", out.getvalue())
+        self.assertIn("gone_bench: STOPPED: could not list its benchmarks", out.getvalue())
 
     def test_each_benchmark_runs_in_a_process_of_its_own(self):
         program, targets, results = fake_program()

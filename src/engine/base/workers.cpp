@@ -161,6 +161,12 @@ void Workers::RunCompletions() {
     }
 }
 
+bool Workers::IsAnyPending() {
+    Pool& pool = ThePool();
+    const std::scoped_lock lock(pool.mutex);
+    return !pool.waiting.empty() || pool.busy > 0 || (!pool.held && !pool.finished.empty());
+}
+
 void Workers::WaitForAll() {
     Pool& pool = ThePool();
     std::unique_lock lock(pool.mutex);

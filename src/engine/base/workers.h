@@ -45,6 +45,10 @@ void HoldResults(bool held);
 /// For the task step: runs the `done` of every job whose work has ended.
 void RunCompletions();
 
+/// Whether a job's work waits or is under way, or its `done` is still to run while results are not held. A
+/// journey's clock stands still while one is, as it does for an unanswered request.
+bool IsAnyPending();
+
 /// Stalls until every job given so far has run its work; for tests and the end of a run.
 void WaitForAll();
 

@@ -3,14 +3,12 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/format.h"
+#include "engine/gui/atlas_bands.h"
 #include "engine/gui/default_asset.h"
 #include "engine/render/texture.h"
 
 namespace wm {
 namespace {
-
-// Any smaller copy of the texture would mix pictures across the padding.
-constexpr int kMipLevels = 2;
 
 DefaultAsset<Atlas> defaultAtlas;
 
@@ -60,7 +58,7 @@ void Atlas::SetDefault(Ref<Atlas> atlas) {
 }
 
 Atlas::Atlas(Ref<Texture> texture, float scale) : texture(std::move(texture)), scale(scale) {
-    this->texture->SetMipLevels(kMipLevels);
+    this->texture->SetMipLevels(kAtlasMipLevels);
 }
 
 void Atlas::Add(std::string spriteName, const AtlasSprite& sprite) {

@@ -257,6 +257,10 @@ void SwallowRepeat() {
     State().repeat = {State().current.position, Time::UnscaledNow() + kRepeatSeconds};
 }
 
+void Reset() {
+    State() = {};
+}
+
 Handle<EventListener> HitTest(Vec2 worldPoint, Handle<Node> ignored) {
     const GuiOrder& order = GuiOrder::Current();
     for (const auto& slot : order.Listeners() | std::views::reverse) {

@@ -48,6 +48,11 @@ void Select(Handle<EventListener> listener);
 /// half of a double tap does not land on whatever lay beneath.
 void SwallowRepeat();
 
+/// Forgets the touches under way, the guard against a repeat and the hovered and selected listeners, with no
+/// event: for a test's end, so that the next test's first touch is not taken for the repeat of a tap before
+/// it.
+void Reset();
+
 /// Raised for every touch that begins, before the listener hears of it, with the node it hit or with none.
 Event<Handle<Node>>& OnAnyPress();
 

@@ -21,6 +21,8 @@ constexpr std::size_t kLargestBody = std::size_t{1} << 30;
 constexpr int kFirstSuccessStatus = 200;
 constexpr int kLastSuccessStatus = 299;
 
+thread_local bool isWorkerThread = false;
+
 long Milliseconds(float seconds) {
     return CeilToInt(seconds * 1000);
 }
@@ -173,6 +175,7 @@ private:
     }
 
     void Run() {
+        isWorkerThread = true;
         while (!stopping) {
             BeginWaiting();
             DropAborted();
@@ -230,6 +233,10 @@ private:
 };
 
 }  // namespace
+
+bool IsWorkerThread() {
+    return isWorkerThread;
+}
 
 void Start(std::shared_ptr<HttpTransfer> transfer) {
     Worker::Instance().Start(std::move(transfer));

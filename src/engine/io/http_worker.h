@@ -29,6 +29,9 @@ namespace HttpWorker {
 
 void Start(std::shared_ptr<HttpTransfer> transfer);
 
+/// Whether this thread is the one that moves the bytes.
+bool IsWorkerThread();
+
 /// Makes the worker notice aborted transfers.
 void Wake();
 

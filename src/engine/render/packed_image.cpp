@@ -15,8 +15,10 @@ namespace {
 
 // Binary from its first byte, and unlike any PNG or JPEG start.
 constexpr std::string_view kStart{"\x89WMP\r\n\x1A\n", 8};
-// The start, then the checksum of all that follows it: the width, the height and the compressed pixels.
-constexpr std::size_t kChecksumAt = kStart.size();
+// The start, the version of the form, then the checksum of all that follows it: the width, the height and the
+// compressed pixels. A picture of another version, or of none, is refused: its bytes may mean anything.
+constexpr std::size_t kVersionAt = kStart.size();
+constexpr std::size_t kChecksumAt = kVersionAt + 4;
 constexpr std::size_t kWidthAt = kChecksumAt + 4;
 constexpr std::size_t kHeightAt = kWidthAt + 4;
 constexpr std::size_t kHeaderSize = kHeightAt + 4;
@@ -108,6 +110,7 @@ std::string Encode(const Image& image) {
     PutNumber(checked, static_cast<std::uint32_t>(image.height));
     checked += Compressed(image.pixels);
     std::string bytes(kStart);
+    PutNumber(bytes, kVersion);
     PutNumber(bytes, ChecksumOf(checked));
     return bytes + checked;
 }
@@ -115,6 +118,10 @@ std::string Encode(const Image& image) {
 std::optional<Image> SizeOf(std::string_view bytes) {
     if (!IsPacked(bytes) || bytes.size() < kHeaderSize) {
         return std::nullopt;
+    }
+    if (const std::uint32_t version = NumberAt(bytes, kVersionAt); version != kVersion) {
+        throw Error(Format("The packed image is of version {0}, and this client reads version {1}", version,
+                           kVersion));
     }
     const std::uint32_t width = NumberAt(bytes, kWidthAt);
     const std::uint32_t height = NumberAt(bytes, kHeightAt);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,8 +11,12 @@ namespace wm {
 
 /// The form in which the packer stores its own pictures: the pixels as they are in memory, compressed, so
 /// that unpacking them costs a fraction of a PNG's inflating and unfiltering. A header gives the size and a
-/// checksum of what follows, so that a damaged picture is refused rather than drawn.
+/// checksum of what follows, so that a damaged picture is refused rather than drawn, and the form's version.
 namespace PackedImage {
+
+/// Written into each picture; the client reads no other. A change to the form raises it, and the content is
+/// packed again.
+inline constexpr std::uint32_t kVersion = 1;
 
 bool IsPacked(std::string_view bytes);
 

@@ -416,6 +416,14 @@ void Texture::ReleaseIdle() {
     }
 }
 
+void Texture::ReleaseAll() {
+    while (!Uploaded().empty()) {
+        Texture* texture = Uploaded().begin()->first;
+        texture->ReleaseFromDriver();
+        Uploaded().erase(texture);
+    }
+}
+
 void Texture::MarkUsed() {
     // Swept at every frame, drawn or not, so that what is no longer shown leaves in time.
     [[maybe_unused]] static const bool kSweptEachFrame =

@@ -27,6 +27,10 @@ public:
     static Ref<Texture> Stack(std::vector<Ref<Texture>> bands);
     static const Ref<Texture>& White();
 
+    /// Gives back every copy in the driver, render targets' too, each made or uploaded again when it is next
+    /// bound or drawn into: for a test that counts on what fits the budget beside its own pictures.
+    static void ReleaseAll();
+
     int Width() const { return width; }
     int Height() const { return height; }
     Vec2 Size() const { return Vec2(width, height); }

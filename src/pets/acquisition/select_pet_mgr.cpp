@@ -13,6 +13,7 @@
 #include "world/input_mgr.h"
 #include "world/movement/walk_mgr.h"
 #include "world/objects/scene_helper_mgr.h"
+#include "world/players/player_mgr.h"
 #include "world/stage/stage_mgr.h"
 
 namespace wm {
@@ -48,9 +49,17 @@ void SelectPetMgr::OnNeedSelectPetSync(Ref<MSG::MsgPetTeamNeedSelectPetSync>) {
     switchTask = CoDelegator::Coroutine(SwitchWhenFree(), this);
 }
 
-// The sync comes with the entry into the world, whose scene is still loading: one switch at a time.
+// The sync comes with the entry into the world, whose scene may still be loading or not yet have begun to, as
+// the scene change waits for its table: one switch at a time, and the role in the world first. The loading
+// screen waits for the role's object, which is made only in the world: a starter stage that went first left
+// it over the stage for good.
 Task SelectPetMgr::SwitchWhenFree() {
-    co_await Until([] { return !StageMgr::Instance().IsInSwitchStage(); });
+    co_await Until([] {
+        const StageMgr& stages = StageMgr::Instance();
+        const bool isInTheWorld =
+            stages.IsMainSceneAndNoInSwitching() && PlayerMgr::Instance().GetPlayerObject();
+        return isInTheWorld || (stages.IsInGameStage(eGameStage::eGS_SelectPet) && !stages.IsInSwitchStage());
+    });
     if (!StageMgr::Instance().IsInGameStage(eGameStage::eGS_SelectPet)) {
         StageMgr::Instance().SwitchStage(eGameStage::eGS_SelectPet);
     }

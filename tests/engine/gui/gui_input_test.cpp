@@ -95,8 +95,6 @@ TEST_F(GuiTouches, TheRepeatOfATapThatTookItsTargetAwayReachesNothing) {
     RunFor(0.5F);
     TapAt({0, 0});
     EXPECT_EQ(Heard(), "down up click down up click");
-    // The last click's guard would swallow the next test's first touch in this process.
-    RunFor(0.5F);
 }
 
 TEST_F(GuiTouches, DragsAndTheWheelGoToTheNearestListenerThatWantsThem) {

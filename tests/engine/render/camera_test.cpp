@@ -119,7 +119,9 @@ TEST_F(CameraTest, APictureFromABundleOnDiskReadsItsFileAgainWhenItComesBack) {
 // Past the driver's budget, what the latest picture did not show leaves, drawn longest ago first, though it
 // was drawn a moment ago.
 TEST_F(CameraTest, PastTheDriversBudgetWhatThePictureDoesNotShowLeavesOldestFirst) {
-    // Two of these fit the budget beside the target that captures the screen, and three do not.
+    // Two of these fit the budget beside the target that captures the screen, and three do not, once what
+    // tests before this one left in the driver is gone.
+    Texture::ReleaseAll();
     constexpr int kSide = 1900;
     const Vec3 middle(0, 0, 0);
     List<Handle<MeshRenderer>> cards;
@@ -153,7 +155,9 @@ TEST_F(CameraTest, PastTheDriversBudgetWhatThePictureDoesNotShowLeavesOldestFirs
 // uploads, instead of holding the textures of the picture before beside its own until its frame ends.
 TEST_F(CameraTest, APictureThatUploadsPastTheBudgetMakesRoomAsItGoes) {
     constexpr std::size_t kBudgetBytes = std::size_t{64} << 20;
-    // Two of these fit the budget beside the target that captures the screen, and three do not.
+    // Two of these fit the budget beside the target that captures the screen, and three do not, once what
+    // tests before this one left in the driver is gone.
+    Texture::ReleaseAll();
     constexpr int kSide = 1900;
     const Vec3 left(-1.5F, 0, 0);
     const Vec3 right(1.5F, 0, 0);
@@ -187,7 +191,9 @@ TEST_F(CameraTest, APictureThatUploadsPastTheBudgetMakesRoomAsItGoes) {
 // What the last picture showed stays while the next one is drawn, though a texture drawn before it there
 // uploads past the budget: it would come back in the same picture, and push out the next one.
 TEST_F(CameraTest, WhatTheLastPictureShowedStaysWhileTheNextIsDrawn) {
-    // Two of these fit the budget beside the target that captures the screen, and three do not.
+    // Two of these fit the budget beside the target that captures the screen, and three do not, once what
+    // tests before this one left in the driver is gone.
+    Texture::ReleaseAll();
     constexpr int kSide = 1900;
     const auto addCard = [](Vec3 place, Color color) {
         const Ref<Texture> texture = Texture::FromImage(Image::Filled(kSide, kSide, color));

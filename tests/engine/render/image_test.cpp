@@ -57,13 +57,13 @@ TEST(ImageDecode, PixelsComeOutOfTheDecoderInTheLayoutAskedFor) {
 TEST(ImageDecode, APackedPicturesSizeIsReadFromItsStart) {
     const std::string packed = PackedImage::Encode(Varied());
     for (const std::optional<Image>& size :
-         {SizeFromStart(packed.substr(0, 20)), std::optional(Image::DecodeSize(packed))}) {
+         {SizeFromStart(packed.substr(0, 24)), std::optional(Image::DecodeSize(packed))}) {
         ASSERT_TRUE(size);
         EXPECT_EQ(size->width, kWidth);
         EXPECT_EQ(size->height, kHeight);
         EXPECT_TRUE(size->pixels.empty());
     }
-    EXPECT_FALSE(SizeFromStart(packed.substr(0, 12)));
+    EXPECT_FALSE(SizeFromStart(packed.substr(0, 16)));
 }
 
 // Every byte after the start is covered: a changed size, pixels or a cut counts as damage, never as pixels.
@@ -76,15 +76,15 @@ TEST(ImageDecode, ADamagedPackedPictureIsRefused) {
     };
     // Its width and height swapped keep the number of pixels.
     std::string swapped = packed;
-    std::swap_ranges(swapped.begin() + 12, swapped.begin() + 16, swapped.begin() + 16);
+    std::swap_ranges(swapped.begin() + 16, swapped.begin() + 20, swapped.begin() + 20);
     const std::pair<const char*, std::string> cases[] = {
-        {"checksum", changed(9)},
-        {"width", changed(12)},
+        {"checksum", changed(13)},
+        {"width", changed(16)},
         {"swapped size", swapped},
         {"pixels", changed(packed.size() / 2)},
         {"last byte", changed(packed.size() - 1)},
         {"cut short", packed.substr(0, packed.size() - 3)},
-        {"header only", packed.substr(0, 20)},
+        {"header only", packed.substr(0, 24)},
         {"more after it", packed + packed},
     };
     for (const auto& [what, bytes] : cases) {
@@ -92,10 +92,25 @@ TEST(ImageDecode, ADamagedPackedPictureIsRefused) {
     }
 }
 
+// A picture packed in an earlier form, which had no version, or in another version is refused by its start,
+// before any of its bytes are taken for a size or pixels.
+TEST(ImageDecode, APackedPictureOfAnotherVersionIsRefused) {
+    const std::string packed = PackedImage::Encode(Varied());
+    std::string other = packed;
+    other[8] = static_cast<char>(PackedImage::kVersion + 1);
+    // The same picture as it was packed before it carried a version.
+    const std::string unversioned = packed.substr(0, 8) + packed.substr(12);
+    for (const std::string& bytes : {other, unversioned}) {
+        EXPECT_THROW(SizeFromStart(bytes.substr(0, 24)), Error);
+        EXPECT_THROW(Image::DecodeSize(bytes), Error);
+        EXPECT_THROW(Image::Decode(bytes), Error);
+    }
+}
+
 TEST(ImageDecode, APackedPictureTooLargeToDrawIsRefusedByItsSize) {
     Image image = Image::Filled(1, 1, {});
     std::string packed = PackedImage::Encode(image);
-    packed[13] = 0x7F;  // a width of 32513
+    packed[17] = 0x7F;  // a width of 32513
     EXPECT_THROW(SizeFromStart(packed), Error);
     EXPECT_THROW(Image::DecodeSize(packed), Error);
 }

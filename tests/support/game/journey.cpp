@@ -8,6 +8,7 @@
 #include "battle/fight_mgr.h"
 #include "core/local_save.h"
 #include "engine/base/format.h"
+#include "engine/base/workers.h"
 #include "engine/io/files.h"
 #include "engine/io/http.h"
 #include "engine/platform/application.h"
@@ -95,7 +96,8 @@ Journey::Journey() : parts(std::make_unique<Parts>()) {
     HoldClockWhile([this] {
         // The other player runs even while the client waits.
         const bool isOtherBusy = parts->second && parts->second->Pump();
-        return isOtherBusy || Http::UnansweredCount() > 0 || !Server().IsIdle(NetMgr::Instance().Status());
+        return isOtherBusy || Http::UnansweredCount() > 0 || Workers::IsAnyPending() ||
+               !Server().IsIdle(NetMgr::Instance().Status());
     });
 }
 

@@ -4,6 +4,7 @@
 #include "packer/parallel.h"
 #include "packer/sprites/svg_renderer.h"
 
+#include "engine/gui/atlas_bands.h"
 #include "engine/render/packed_image.h"
 
 #include <fmt/format.h>
@@ -162,14 +163,12 @@ std::string Paint(const std::vector<Drawing>& drawings, const AtlasPage& page, c
 // A page of at least twice this many pixels is cut into bands of about this many, so that the client unpacks
 // a large page on several workers at once rather than on one while the others stand idle.
 constexpr long kBandPixels = 256L * 1024;
-// The client's atlas keeps two halved copies: every band but the top one halves evenly twice.
-constexpr int kBandRows = 4;
 
 // The top band first; every band below it of one height, the top one no thinner.
 std::vector<int> BandHeights(const AtlasPage& page) {
     const long count = long{page.width} * page.height / kBandPixels;
-    const int rows = static_cast<int>(page.height / std::max(count, 1L)) / kBandRows * kBandRows;
-    if (count < 2 || rows < kBandRows) {
+    const int rows = static_cast<int>(page.height / std::max(count, 1L)) / kAtlasBandRows * kAtlasBandRows;
+    if (count < 2 || rows < kAtlasBandRows) {
         return {page.height};
     }
     std::vector<int> heights(static_cast<size_t>(count), rows);
