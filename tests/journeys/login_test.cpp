@@ -143,41 +143,48 @@ TEST_F(Login, RenamingCostsACard) {
     EXPECT_EQ(PlayerMgr::Instance().GetRoleName(), "Wren");
 }
 
-// Enter in a name box does what its button does, and rests with the button while the name waits for its
-// answer.
-TEST_F(Login, EnterInTheRoleNameBoxCreatesTheRole) {
-    Server().Run([&] { sandbox::RoleStore::Of(Server()).Add()->name = kRoleName; });
-    ReachTitle();
+// Only the buttons send: Enter in a text box does nothing, and a name goes as it was typed.
+TEST_F(Login, EnterInTheAccountAndRoleNameBoxesSendsNothing) {
+    StartToLogin();
+    WaitFor("HalvorLoginUI/LoginContainer");
+    WaitUntilGone("WaitingUI");
+    Type("LoginContainer/AccountInput", kAccount);
+    Type("LoginContainer/PasswordInput", kPassword);
+    PressKey(Key::Return);
+    Settle();
+    EXPECT_EQ(Server().Wire().Count(MSG_CLIENT_HALVOR_LOGIN_REQ), 0);
+    Tap("LoginContainer/LoginButton");
+    WaitFor("LoginUI");
+
     Tap("LoginUI/StartButton");
     WaitFor("SelectRoleUI");
     Tap("SexContainer/RightButton");
     Tap("SexContainer/NextButton");
     RunFor(1);
     Tap("AvatarContainer/ConfirmButton");
-    Type("NameContainer/NameInput", kRoleName);
+    Type("NameContainer/NameInput", " Wren ");
     PressKey(Key::Return);
-    WaitForText("already has that name");
-    EXPECT_EQ(Server().Wire().Count(MSG_PLAYER_SETROLENAME_REQ), 1);
-
-    Server().Override(MSG_PLAYER_SETROLENAME_REQ, [](sandbox::Session&, const Frame&) {});
-    for (int press = 0; press < 2; ++press) {
-        Type("NameContainer/NameInput", "Wren");
-        PressKey(Key::Return);
-        Settle();
-    }
-    EXPECT_EQ(Server().Wire().Count(MSG_PLAYER_SETROLENAME_REQ), 2) << "one more, not two";
+    Settle();
+    EXPECT_EQ(Server().Wire().Count(MSG_PLAYER_SETROLENAME_REQ), 0);
+    Tap("NameContainer/StartButton");
+    ASSERT_TRUE(Server().Wire().WaitFor(MSG_PLAYER_SETROLENAME_REQ));
+    EXPECT_EQ(Server().Wire().Last<MSG::MsgSetRoleNameReq>(MSG_PLAYER_SETROLENAME_REQ)->rolename, " Wren ");
 }
 
-TEST_F(Login, EnterInTheRenameBoxRenames) {
+TEST_F(Login, EnterInTheRenameBoxSendsNothing) {
     EnterWorld();
     Gm("additem 200005 1");
     ChangeNameUI::Instance().SetVisible(true);
     WaitFor("ChangeNameUI");
     WaitUntilGone("WaitingUI");
-    Type("ChangeNameUI/NameInput", "Wren");
+    Type("ChangeNameUI/NameInput", " Wren");
     PressKey(Key::Return);
-    WaitForText("Your name has been changed");
-    EXPECT_EQ(PlayerMgr::Instance().GetRoleName(), "Wren");
+    Settle();
+    EXPECT_EQ(Server().Wire().Count(MSG_PLAYER_CHANGE_NAME_REQ), 0);
+    Tap("ChangeNameUI/YesButton");
+    ASSERT_TRUE(Server().Wire().WaitFor(MSG_PLAYER_CHANGE_NAME_REQ));
+    EXPECT_EQ(Server().Wire().Last<MSG::MsgPlayerChangeNameReq>(MSG_PLAYER_CHANGE_NAME_REQ)->rolename,
+              " Wren");
 }
 
 TEST_F(LoginRoadGallery, AccountAndServers) {
@@ -218,7 +225,12 @@ TEST_F(LoginRoadGallery, AccountAndServers) {
 
     Sandbox().Web().Override("servers", R"({"code": 0, "message": "", "data": {"servers": null}})");
     TapWhenFree("ServerListContainer/000002/ServerButton");
-    WaitForText("No servers here");
+    WaitFor("SelectServerUI/ServerContainer");
+    WaitUntilGone("WaitingUI");
+    // An area without servers shows its title alone.
+    EXPECT_FALSE(IsShown("SelectServerUI/ServerContainer/ServerWidget1"));
+    EXPECT_FALSE(Shows("No servers here"));
+    Shot("login_servers_empty");
 }
 
 TEST_F(LoginRoadGallery, RoleCreation) {
@@ -258,16 +270,15 @@ TEST_F(LoginRoadGallery, RoleCreation) {
     Type("NameContainer/NameInput", std::string(25, 'a'));
     Tap("NameContainer/StartButton");
     WaitForText("too long");
-    Type("NameContainer/NameInput", std::string(6, ' '));
+    Type("NameContainer/NameInput", "");
     Tap("NameContainer/StartButton");
     WaitForText("Please enter a name.");
     EXPECT_EQ(Server().Wire().Count(MSG_PLAYER_SETROLENAME_REQ), 0);
-    Type("NameContainer/NameInput", Format("  {0}  ", kRoleName));
+    Type("NameContainer/NameInput", kRoleName);
     Tap("NameContainer/StartButton");
     WaitForText("already has that name");
     EXPECT_EQ(Server().Wire().Count(MSG_PLAYER_SETROLENAME_REQ), 1);
     EXPECT_EQ(Server().Wire().Last<MSG::MsgSetRoleNameReq>(MSG_PLAYER_SETROLENAME_REQ)->rolename, kRoleName);
-    EXPECT_EQ(Get<InputField>("NameContainer/NameInput")->Value(), kRoleName);
 }
 
 }  // namespace

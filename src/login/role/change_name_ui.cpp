@@ -35,13 +35,7 @@ void ChangeNameUI::Release() {
 void ChangeNameUI::OnInitUICtrl() {
     nameInput = Bind<InputField>("NameInput");
     OnClick("NameInput/DiceButton", [this] { nameInput->SetValue(SelectRoleTool::GetRandomName()); });
-    const Handle<Button> yesButton = OnClick("YesButton", [this] { Rename(); });
-    // Enter does what the button does, and rests with it while the name waits for its answer.
-    nameInput->onSubmit.Add(this, [this, yesButton] {
-        if (yesButton->IsInteractable()) {
-            Rename();
-        }
-    });
+    OnClick("YesButton", [this] { Rename(); });
     CloseOnClick("NoButton");
     CloseOnClick("BlurButton");
 }
@@ -54,7 +48,7 @@ void ChangeNameUI::OnPreOpen() {
 void ChangeNameUI::Rename() {
     if (!ItemMgr::Instance().IsContain(kRenameCard)) {
         HintsUI::Instance().ShowByMsgId("ChangeNameUI_NoCard");
-    } else if (SelectRoleTool::CheckName(nameInput->TrimValue(), "LoginUI_NameEmpty", "LoginUI_NameToLong")) {
+    } else if (SelectRoleTool::CheckName(nameInput->Value(), "LoginUI_NameEmpty", "LoginUI_NameToLong")) {
         MSG::MsgPlayerChangeNameReq request;
         request.rolename = nameInput->Value();
         NetMgr::Instance().SendMsg(MSG_PLAYER_CHANGE_NAME_REQ, request);

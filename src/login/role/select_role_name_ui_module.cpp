@@ -40,13 +40,7 @@ std::optional<List<std::uint32_t>> WornRows(const ActorAvatar& avatar, ePlayerRo
 SelectRoleNameUIModule::SelectRoleNameUIModule(Handle<Node> node, Action<> onCreated)
     : UIView(node), nameInput(Bind<InputField>("NameInput")), onCreated(std::move(onCreated)) {
     OnClick("DiceButton", [this] { nameInput->SetValue(SelectRoleTool::GetRandomName()); });
-    const Handle<Button> startButton = OnClick("StartButton", [this] { CreateRole(); });
-    // Enter does what the button does, and rests with it while the name waits for its answer.
-    nameInput->onSubmit.Add(this, [this, startButton] {
-        if (startButton->IsInteractable()) {
-            CreateRole();
-        }
-    });
+    OnClick("StartButton", [this] { CreateRole(); });
     SelectRoleMgr::Instance().OnSetRoleNameAction.Add(this, &SelectRoleNameUIModule::OnSetRoleName);
 }
 
@@ -64,8 +58,7 @@ void SelectRoleNameUIModule::CreateRole() {
         HintsUI::Instance().ShowByMsgId("SelectRoleUI_SelectOneRole");
         return;
     }
-    if (!SelectRoleTool::CheckName(nameInput->TrimValue(), "SelectRoleUI_NameEmpty",
-                                   "SelectRoleUI_NameToLong")) {
+    if (!SelectRoleTool::CheckName(nameInput->Value(), "SelectRoleUI_NameEmpty", "SelectRoleUI_NameToLong")) {
         return;
     }
     if (const auto worn = WornRows(*avatar, creation.GetRoleType())) {
