@@ -30,15 +30,10 @@ Ref<LoginProcessModule> Process() {
     return LoginMgr::Instance().GetLoginModule<LoginProcessModule>();
 }
 
-// The new login may need the account window, and opens this one again when it has a server.
-void StartOver() {
-    LoginUI::Instance().SetVisible(false);
-    LoginMgr::Instance().EnterGameHandler();
-}
-
+// OK starts the login over.
 void RefuseStart(std::string_view messageKey) {
     MessageBoxUI::Instance().ShowMsgBoxUI(eMessageBoxType::eMBT_Ok, MsgCfgTool::GetMsgByMsgId(messageKey),
-                                          StartOver);
+                                          [] { LoginMgr::Instance().EnterGameHandler(); });
 }
 
 void Repair() {
