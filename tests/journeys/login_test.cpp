@@ -270,12 +270,13 @@ TEST_F(LoginRoadGallery, RoleCreation) {
     Type("NameContainer/NameInput", std::string(25, 'a'));
     Tap("NameContainer/StartButton");
     WaitForText("too long");
+    EXPECT_FALSE(CanTap("NameContainer/StartButton")) << "it rests after any press, until its guard time";
     Type("NameContainer/NameInput", "");
-    Tap("NameContainer/StartButton");
+    TapWhenFree("NameContainer/StartButton");
     WaitForText("Please enter a name.");
     EXPECT_EQ(Server().Wire().Count(MSG_PLAYER_SETROLENAME_REQ), 0);
     Type("NameContainer/NameInput", kRoleName);
-    Tap("NameContainer/StartButton");
+    TapWhenFree("NameContainer/StartButton");
     WaitForText("already has that name");
     EXPECT_EQ(Server().Wire().Count(MSG_PLAYER_SETROLENAME_REQ), 1);
     EXPECT_EQ(Server().Wire().Last<MSG::MsgSetRoleNameReq>(MSG_PLAYER_SETROLENAME_REQ)->rolename, kRoleName);

@@ -50,6 +50,7 @@ TEST_F(LoginGallery, Rename) {
     Tap("ChangeNameUI/YesButton");
     Settle();
     EXPECT_TRUE(Shows("You need a rename card"));
+    EXPECT_FALSE(CanTap("ChangeNameUI/YesButton")) << "a refused name rests the button too";
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "login/role/change_name_ui.h"
 
-#include "engine/gui/controls/button.h"
 #include "engine/gui/controls/input_field.h"
 #include "items/item_mgr.h"
 #include "login/role/select_role_tool.h"
@@ -35,7 +34,8 @@ void ChangeNameUI::Release() {
 void ChangeNameUI::OnInitUICtrl() {
     nameInput = Bind<InputField>("NameInput");
     OnClick("NameInput/DiceButton", [this] { nameInput->SetValue(SelectRoleTool::GetRandomName()); });
-    OnClick("YesButton", [this] { Rename(); });
+    UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(
+        parentGO, "YesButton", [this] { Rename(); }, MSG_PLAYER_CHANGE_NAME_RES);
     CloseOnClick("NoButton");
     CloseOnClick("BlurButton");
 }
@@ -52,7 +52,6 @@ void ChangeNameUI::Rename() {
         MSG::MsgPlayerChangeNameReq request;
         request.rolename = nameInput->Value();
         NetMgr::Instance().SendMsg(MSG_PLAYER_CHANGE_NAME_REQ, request);
-        UILogicToolMgr::Instance().AwaitReply(Bind<Button>("YesButton"), MSG_PLAYER_CHANGE_NAME_RES);
         SetVisible(false);
     }
 }
