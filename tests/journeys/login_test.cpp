@@ -1,12 +1,14 @@
 #include "engine/gui/controls/input_field.h"
 #include "engine/platform/application.h"
 #include "login/role/change_name_ui.h"
+#include "login/role/select_role_mgr.h"
 #include "protocol/system/login.pb.h"
 #include "protocol/system/player.pb.h"
 #include "sandbox/roles/role_store.h"
 #include "sandbox/sandbox.h"
 #include "support/game/journey.h"
 #include "support/log_check.h"
+#include "world/input_mgr.h"
 #include "world/players/player_mgr.h"
 
 namespace wm {
@@ -185,6 +187,24 @@ TEST_F(Login, EnterInTheRenameBoxSendsNothing) {
     ASSERT_TRUE(Server().Wire().WaitFor(MSG_PLAYER_CHANGE_NAME_REQ));
     EXPECT_EQ(Server().Wire().Last<MSG::MsgPlayerChangeNameReq>(MSG_PLAYER_CHANGE_NAME_REQ)->rolename,
               " Wren");
+}
+
+TEST_F(Login, ADragTurnsWhateverWasTouchedInTheRoleScene) {
+    ReachTitle();
+    Tap("LoginUI/StartButton");
+    WaitFor("SelectRoleUI");
+    const Handle<Node> stand = Node::FindInScenes("SelectRolePlayerPos");
+    const Quat before = stand->Rotation();
+    InputMgr& input = InputMgr::Instance();
+    input.OnTouchSceneObjectAction({}, stand);
+    input.OnDraggingAction({}, 0.05F, 0);
+    EXPECT_NE(stand->Rotation(), before);
+    EXPECT_EQ(SelectRoleMgr::Instance().GetRoleType(), ePlayerRoleType::ePST_None) << "no model was chosen";
+
+    input.OnDragEndAction({});
+    const Quat after = stand->Rotation();
+    input.OnDraggingAction({}, 0.05F, 0);
+    EXPECT_EQ(stand->Rotation(), after) << "the drag has ended";
 }
 
 TEST_F(LoginRoadGallery, AccountAndServers) {
