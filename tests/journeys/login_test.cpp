@@ -1,3 +1,4 @@
+#include "engine/gui/controls/button.h"
 #include "engine/gui/controls/input_field.h"
 #include "engine/platform/application.h"
 #include "login/role/change_name_ui.h"
@@ -31,6 +32,13 @@ protected:
         WaitForText(text);
         Tap("MessageBoxUI/OkButton");
         WaitUntilGone("MessageBoxUI");
+    }
+
+    bool IsEnabled(const std::string& path) const { return Get<Button>(path)->IsInteractable(); }
+
+    void TapWhenEnabled(const std::string& path) {
+        WaitUntil(path, [&] { return IsEnabled(path); });
+        Tap(path);
     }
 
     void TapWhenFree(const std::string& path) {
@@ -98,7 +106,9 @@ TEST_F(Login, AFullServerAndASilentGateLeadBackToTheTitle) {
     EXPECT_EQ(TextOf("SelectServerUI/ServerContainer/ServerWidget1/ServerLabel"), "S1  Clover Vale");
     TapWhenFree("SelectServerUI/ServerContainer/ServerWidget3/ServerButton");
     TapWhenFree("LoginUI/StartButton");
-    Confirm("server is full");
+    WaitForText("server is full");
+    Tap("MessageBoxUI/OkButton");
+    EXPECT_TRUE(IsShown("LoginUI")) << "the box starts the login over and leaves the title screen to it";
     WaitUntilGone("LoginUI");
     // The account window comes back filled in, so one tap leads back to the choice of servers.
     WaitFor("HalvorLoginUI");
@@ -290,13 +300,13 @@ TEST_F(LoginRoadGallery, RoleCreation) {
     Type("NameContainer/NameInput", std::string(25, 'a'));
     Tap("NameContainer/StartButton");
     WaitForText("too long");
-    EXPECT_FALSE(CanTap("NameContainer/StartButton")) << "it rests after any press, until its guard time";
+    EXPECT_FALSE(IsEnabled("NameContainer/StartButton")) << "it rests after any press, until its guard time";
     Type("NameContainer/NameInput", "");
-    TapWhenFree("NameContainer/StartButton");
+    TapWhenEnabled("NameContainer/StartButton");
     WaitForText("Please enter a name.");
     EXPECT_EQ(Server().Wire().Count(MSG_PLAYER_SETROLENAME_REQ), 0);
     Type("NameContainer/NameInput", kRoleName);
-    TapWhenFree("NameContainer/StartButton");
+    TapWhenEnabled("NameContainer/StartButton");
     WaitForText("already has that name");
     EXPECT_EQ(Server().Wire().Count(MSG_PLAYER_SETROLENAME_REQ), 1);
     EXPECT_EQ(Server().Wire().Last<MSG::MsgSetRoleNameReq>(MSG_PLAYER_SETROLENAME_REQ)->rolename, kRoleName);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/gui/controls/button.h"
 #include "engine/platform/application.h"
 #include "login/line_up_mgr.h"
 #include "login/role/change_name_ui.h"
@@ -50,7 +51,7 @@ TEST_F(LoginGallery, Rename) {
     Tap("ChangeNameUI/YesButton");
     Settle();
     EXPECT_TRUE(Shows("You need a rename card"));
-    EXPECT_FALSE(CanTap("ChangeNameUI/YesButton")) << "a refused name rests the button too";
+    EXPECT_FALSE(Get<Button>("ChangeNameUI/YesButton")->IsInteractable()) << "a refused name rests it too";
 }
 
 }  // namespace
