@@ -1,12 +1,16 @@
+#include "engine/gui/controls/button.h"
 #include "engine/gui/controls/input_field.h"
 #include "engine/platform/application.h"
 #include "login/role/change_name_ui.h"
+#include "login/role/select_role_mgr.h"
+#include "login/windows/login_ui.h"
 #include "protocol/system/login.pb.h"
 #include "protocol/system/player.pb.h"
 #include "sandbox/roles/role_store.h"
 #include "sandbox/sandbox.h"
 #include "support/game/journey.h"
 #include "support/log_check.h"
+#include "world/input_mgr.h"
 #include "world/players/player_mgr.h"
 
 namespace wm {
@@ -29,6 +33,13 @@ protected:
         WaitForText(text);
         Tap("MessageBoxUI/OkButton");
         WaitUntilGone("MessageBoxUI");
+    }
+
+    bool IsEnabled(const std::string& path) const { return Get<Button>(path)->IsInteractable(); }
+
+    void TapWhenEnabled(const std::string& path) {
+        WaitUntil(path, [&] { return IsEnabled(path); });
+        Tap(path);
     }
 
     void TapWhenFree(const std::string& path) {
@@ -96,8 +107,11 @@ TEST_F(Login, AFullServerAndASilentGateLeadBackToTheTitle) {
     EXPECT_EQ(TextOf("SelectServerUI/ServerContainer/ServerWidget1/ServerLabel"), "S1  Clover Vale");
     TapWhenFree("SelectServerUI/ServerContainer/ServerWidget3/ServerButton");
     TapWhenFree("LoginUI/StartButton");
-    Confirm("server is full");
-    EXPECT_TRUE(IsShown("LoginUI")) << "the box's OK hands over to the login road, which decides what shows";
+    WaitForText("server is full");
+    Tap("MessageBoxUI/OkButton");
+    EXPECT_TRUE(LoginUI::Instance().IsVisible())
+        << "the box starts the login over and leaves the title screen to it";
+    WaitUntilGone("LoginUI");
     // The account window comes back filled in, so one tap leads back to the choice of servers.
     WaitFor("HalvorLoginUI");
     EXPECT_EQ(Get<InputField>("LoginContainer/PasswordInput")->Value(), kPassword);
@@ -143,41 +157,66 @@ TEST_F(Login, RenamingCostsACard) {
     EXPECT_EQ(PlayerMgr::Instance().GetRoleName(), "Wren");
 }
 
-// Enter in a name box does what its button does, and rests with the button while the name waits for its
-// answer.
-TEST_F(Login, EnterInTheRoleNameBoxCreatesTheRole) {
-    Server().Run([&] { sandbox::RoleStore::Of(Server()).Add()->name = kRoleName; });
-    ReachTitle();
+// Only the buttons send: Enter in a text box does nothing, and a name goes as it was typed.
+TEST_F(Login, EnterInTheAccountAndRoleNameBoxesSendsNothing) {
+    StartToLogin();
+    WaitFor("HalvorLoginUI/LoginContainer");
+    WaitUntilGone("WaitingUI");
+    Type("LoginContainer/AccountInput", kAccount);
+    Type("LoginContainer/PasswordInput", kPassword);
+    PressKey(Key::Return);
+    Settle();
+    EXPECT_EQ(Server().Wire().Count(MSG_CLIENT_HALVOR_LOGIN_REQ), 0);
+    Tap("LoginContainer/LoginButton");
+    WaitFor("LoginUI");
+
     Tap("LoginUI/StartButton");
     WaitFor("SelectRoleUI");
     Tap("SexContainer/RightButton");
     Tap("SexContainer/NextButton");
     RunFor(1);
     Tap("AvatarContainer/ConfirmButton");
-    Type("NameContainer/NameInput", kRoleName);
+    Type("NameContainer/NameInput", " Wren ");
     PressKey(Key::Return);
-    WaitForText("already has that name");
-    EXPECT_EQ(Server().Wire().Count(MSG_PLAYER_SETROLENAME_REQ), 1);
-
-    Server().Override(MSG_PLAYER_SETROLENAME_REQ, [](sandbox::Session&, const Frame&) {});
-    for (int press = 0; press < 2; ++press) {
-        Type("NameContainer/NameInput", "Wren");
-        PressKey(Key::Return);
-        Settle();
-    }
-    EXPECT_EQ(Server().Wire().Count(MSG_PLAYER_SETROLENAME_REQ), 2) << "one more, not two";
+    Settle();
+    EXPECT_EQ(Server().Wire().Count(MSG_PLAYER_SETROLENAME_REQ), 0);
+    Tap("NameContainer/StartButton");
+    ASSERT_TRUE(Server().Wire().WaitFor(MSG_PLAYER_SETROLENAME_REQ));
+    EXPECT_EQ(Server().Wire().Last<MSG::MsgSetRoleNameReq>(MSG_PLAYER_SETROLENAME_REQ)->rolename, " Wren ");
 }
 
-TEST_F(Login, EnterInTheRenameBoxRenames) {
+TEST_F(Login, EnterInTheRenameBoxSendsNothing) {
     EnterWorld();
     Gm("additem 200005 1");
     ChangeNameUI::Instance().SetVisible(true);
     WaitFor("ChangeNameUI");
     WaitUntilGone("WaitingUI");
-    Type("ChangeNameUI/NameInput", "Wren");
+    Type("ChangeNameUI/NameInput", " Wren");
     PressKey(Key::Return);
-    WaitForText("Your name has been changed");
-    EXPECT_EQ(PlayerMgr::Instance().GetRoleName(), "Wren");
+    Settle();
+    EXPECT_EQ(Server().Wire().Count(MSG_PLAYER_CHANGE_NAME_REQ), 0);
+    Tap("ChangeNameUI/YesButton");
+    ASSERT_TRUE(Server().Wire().WaitFor(MSG_PLAYER_CHANGE_NAME_REQ));
+    EXPECT_EQ(Server().Wire().Last<MSG::MsgPlayerChangeNameReq>(MSG_PLAYER_CHANGE_NAME_REQ)->rolename,
+              " Wren");
+}
+
+TEST_F(Login, ADragTurnsWhateverWasTouchedInTheRoleScene) {
+    ReachTitle();
+    Tap("LoginUI/StartButton");
+    WaitFor("SelectRoleUI");
+    const Handle<Node> stand = Node::FindInScenes("SelectRolePlayerPos");
+    const Quat before = stand->Rotation();
+    InputMgr& input = InputMgr::Instance();
+    input.OnTouchSceneObjectAction({}, stand);
+    input.OnDraggingAction({}, 0.05F, 0);
+    EXPECT_NE(stand->Rotation(), before);
+    EXPECT_EQ(SelectRoleMgr::Instance().GetRoleType(), ePlayerRoleType::ePST_None) << "no model was chosen";
+
+    input.OnDragEndAction({});
+    const Quat after = stand->Rotation();
+    input.OnDraggingAction({}, 0.05F, 0);
+    EXPECT_EQ(stand->Rotation(), after) << "the drag has ended";
 }
 
 TEST_F(LoginRoadGallery, AccountAndServers) {
@@ -218,7 +257,12 @@ TEST_F(LoginRoadGallery, AccountAndServers) {
 
     Sandbox().Web().Override("servers", R"({"code": 0, "message": "", "data": {"servers": null}})");
     TapWhenFree("ServerListContainer/000002/ServerButton");
-    WaitForText("No servers here");
+    WaitFor("SelectServerUI/ServerContainer");
+    WaitUntilGone("WaitingUI");
+    // An area without servers shows its title alone.
+    EXPECT_FALSE(IsShown("SelectServerUI/ServerContainer/ServerWidget1"));
+    EXPECT_FALSE(Shows("No servers here"));
+    Shot("login_servers_empty");
 }
 
 TEST_F(LoginRoadGallery, RoleCreation) {
@@ -258,16 +302,16 @@ TEST_F(LoginRoadGallery, RoleCreation) {
     Type("NameContainer/NameInput", std::string(25, 'a'));
     Tap("NameContainer/StartButton");
     WaitForText("too long");
-    Type("NameContainer/NameInput", std::string(6, ' '));
-    Tap("NameContainer/StartButton");
+    EXPECT_FALSE(IsEnabled("NameContainer/StartButton")) << "it rests after any press, until its guard time";
+    Type("NameContainer/NameInput", "");
+    TapWhenEnabled("NameContainer/StartButton");
     WaitForText("Please enter a name.");
     EXPECT_EQ(Server().Wire().Count(MSG_PLAYER_SETROLENAME_REQ), 0);
-    Type("NameContainer/NameInput", Format("  {0}  ", kRoleName));
-    Tap("NameContainer/StartButton");
+    Type("NameContainer/NameInput", kRoleName);
+    TapWhenEnabled("NameContainer/StartButton");
     WaitForText("already has that name");
     EXPECT_EQ(Server().Wire().Count(MSG_PLAYER_SETROLENAME_REQ), 1);
     EXPECT_EQ(Server().Wire().Last<MSG::MsgSetRoleNameReq>(MSG_PLAYER_SETROLENAME_REQ)->rolename, kRoleName);
-    EXPECT_EQ(Get<InputField>("NameContainer/NameInput")->Value(), kRoleName);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/gui/controls/button.h"
 #include "engine/gui/ui_root.h"
 #include "engine/gui/widget.h"
 #include "engine/platform/application.h"
@@ -78,6 +79,7 @@ TEST_F(LoginGallery, Rename) {
     Tap("ChangeNameUI/YesButton");
     Settle();
     EXPECT_TRUE(Shows("You need a rename card"));
+    EXPECT_FALSE(Get<Button>("ChangeNameUI/YesButton")->IsInteractable()) << "a refused name rests it too";
 }
 
 }  // namespace

@@ -352,6 +352,14 @@ TEST_F(Friends, TakeFromAllStopsAtTheGiftsLeftAndLightsTheTab) {
     EXPECT_FALSE(FriendUI::Instance().IsHaveRedPoint());
 }
 
+TEST_F(Friends, TheExploreEntryOfTheInteractionMenuDoesNothing) {
+    Show<FriendInteractMainUI>();
+    Tap("FriendInteractMainUI/ExploreButton");
+    Settle();
+    EXPECT_EQ(LastHint(), "");
+    EXPECT_TRUE(FriendInteractMainUI::Instance().IsVisible());
+}
+
 TEST_F(FriendsGallery, Window) {
     test::OpenFunctions({eFunctionTokenType::eFTT_Friend});
     test::SyncServerTime(1700000000);

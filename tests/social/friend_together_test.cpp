@@ -1,5 +1,6 @@
 #include "engine/base/format.h"
 #include "engine/gui/controls/progress_bar.h"
+#include "engine/gui/controls/scroll_view.h"
 #include "engine/gui/label.h"
 #include "engine/scene/prefab_xml.h"
 #include "items/sample_items.h"
@@ -121,8 +122,13 @@ TEST_F(FriendTogether, TheWhisperFeedShowsOnlyItsPartnerAndFollowsOnlyHim) {
     EXPECT_TRUE(RowTexts(table).empty());
     Whisper("w3", kIvy, Self(), "Still there?");
     EXPECT_TRUE(RowTexts(table).empty()) << "another partner's whisper leaves the feed";
+    // The partner's whisper also scrolls the feed back to its start.
+    const Handle<ScrollView> view = node->Get<ScrollView>("ScrollView");
+    const Vec3 home = view->GetNode()->LocalPosition();
+    view->MoveRelative({0, 40});
     Whisper("w4", kOak, Self(), "Hello!");
     EXPECT_EQ(RowTexts(table), (List<std::string>{"Hello!"}));
+    EXPECT_EQ(view->GetNode()->LocalPosition(), home);
 
     feed.OnPreClose();
     Whisper("w5", kOak, Self(), "Bye!");

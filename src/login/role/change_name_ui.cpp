@@ -1,6 +1,5 @@
 #include "login/role/change_name_ui.h"
 
-#include "engine/gui/controls/button.h"
 #include "engine/gui/controls/input_field.h"
 #include "items/item_mgr.h"
 #include "login/role/select_role_tool.h"
@@ -35,13 +34,8 @@ void ChangeNameUI::Release() {
 void ChangeNameUI::OnInitUICtrl() {
     nameInput = Bind<InputField>("NameInput");
     OnClick("NameInput/DiceButton", [this] { nameInput->SetValue(SelectRoleTool::GetRandomName()); });
-    const Handle<Button> yesButton = OnClick("YesButton", [this] { Rename(); });
-    // Enter does what the button does, and rests with it while the name waits for its answer.
-    nameInput->onSubmit.Add(this, [this, yesButton] {
-        if (yesButton->IsInteractable()) {
-            Rename();
-        }
-    });
+    UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(
+        parentGO, "YesButton", [this] { Rename(); }, MSG_PLAYER_CHANGE_NAME_RES);
     CloseOnClick("NoButton");
     CloseOnClick("BlurButton");
 }
@@ -54,11 +48,10 @@ void ChangeNameUI::OnPreOpen() {
 void ChangeNameUI::Rename() {
     if (!ItemMgr::Instance().IsContain(kRenameCard)) {
         HintsUI::Instance().ShowByMsgId("ChangeNameUI_NoCard");
-    } else if (SelectRoleTool::CheckName(nameInput->TrimValue(), "LoginUI_NameEmpty", "LoginUI_NameToLong")) {
+    } else if (SelectRoleTool::CheckName(nameInput->Value(), "LoginUI_NameEmpty", "LoginUI_NameToLong")) {
         MSG::MsgPlayerChangeNameReq request;
         request.rolename = nameInput->Value();
         NetMgr::Instance().SendMsg(MSG_PLAYER_CHANGE_NAME_REQ, request);
-        UILogicToolMgr::Instance().AwaitReply(Bind<Button>("YesButton"), MSG_PLAYER_CHANGE_NAME_RES);
         SetVisible(false);
     }
 }

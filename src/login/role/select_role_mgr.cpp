@@ -147,14 +147,14 @@ void SelectRoleMgr::Dress(Ref<MSG::MsgPlayerAvatarInfo> outfit) {
     OnChangeStylishAction();
 }
 
-// Only the models turn: the ground has a collider too.
+// Whatever was touched turns with the drag; a model is also chosen.
 void SelectRoleMgr::OnTouchSceneObject(Vec3, Handle<Node> node) {
     for (const auto& [role, avatar] : actorAvatarDict) {
         if (avatar->GetSceneNode() == node) {
             SelectRoleType(role == ePST_RoleMale);
-            rotateSceneNode = node;
         }
     }
+    rotateSceneNode = node;
 }
 
 void SelectRoleMgr::OnDragging(Vec3, float deltaX, float) {

@@ -1,6 +1,5 @@
 #include "login/role/select_role_name_ui_module.h"
 
-#include "engine/gui/controls/button.h"
 #include "engine/gui/controls/input_field.h"
 #include "login/role/select_role_mgr.h"
 #include "login/role/select_role_tool.h"
@@ -40,13 +39,8 @@ std::optional<List<std::uint32_t>> WornRows(const ActorAvatar& avatar, ePlayerRo
 SelectRoleNameUIModule::SelectRoleNameUIModule(Handle<Node> node, Action<> onCreated)
     : UIView(node), nameInput(Bind<InputField>("NameInput")), onCreated(std::move(onCreated)) {
     OnClick("DiceButton", [this] { nameInput->SetValue(SelectRoleTool::GetRandomName()); });
-    const Handle<Button> startButton = OnClick("StartButton", [this] { CreateRole(); });
-    // Enter does what the button does, and rests with it while the name waits for its answer.
-    nameInput->onSubmit.Add(this, [this, startButton] {
-        if (startButton->IsInteractable()) {
-            CreateRole();
-        }
-    });
+    UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(
+        parentGO, "StartButton", [this] { CreateRole(); }, MSG_PLAYER_SETROLENAME_RES);
     SelectRoleMgr::Instance().OnSetRoleNameAction.Add(this, &SelectRoleNameUIModule::OnSetRoleName);
 }
 
@@ -64,8 +58,7 @@ void SelectRoleNameUIModule::CreateRole() {
         HintsUI::Instance().ShowByMsgId("SelectRoleUI_SelectOneRole");
         return;
     }
-    if (!SelectRoleTool::CheckName(nameInput->TrimValue(), "SelectRoleUI_NameEmpty",
-                                   "SelectRoleUI_NameToLong")) {
+    if (!SelectRoleTool::CheckName(nameInput->Value(), "SelectRoleUI_NameEmpty", "SelectRoleUI_NameToLong")) {
         return;
     }
     if (const auto worn = WornRows(*avatar, creation.GetRoleType())) {
@@ -74,7 +67,6 @@ void SelectRoleNameUIModule::CreateRole() {
         request.role = static_cast<std::uint32_t>(creation.GetRoleType());
         request.stylishCfgId = *worn;
         NetMgr::Instance().SendMsg(MSG_PLAYER_SETROLENAME_REQ, request);
-        UILogicToolMgr::Instance().AwaitReply(Bind<Button>("StartButton"), MSG_PLAYER_SETROLENAME_RES);
     }
 }
 

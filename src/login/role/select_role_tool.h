@@ -37,7 +37,7 @@ public:
     static std::string GetRandomName();
 
     /// Tells the player, by a hint, why a name cannot be used. The keys are those of two of the hints. The
-    /// name comes without the blanks around it (`InputField::TrimValue`).
+    /// name is checked as typed, blanks included.
     static bool CheckName(std::string_view name, std::string_view emptyKey, std::string_view tooLongKey);
 };
 

@@ -76,7 +76,6 @@ void HalvorAccountWidget::OnSubmit(std::string_view buttonPath, const Action<>& 
         }
     };
     OnClick(buttonPath, checkAndSubmit);
-    passwordInput->onSubmit.Add(this, checkAndSubmit);
 }
 
 void HalvorAccountWidget::Fill(std::string_view account, std::string_view password) {

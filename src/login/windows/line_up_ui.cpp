@@ -61,11 +61,17 @@ void LineUpUI::OnWait(std::uint32_t position) {
 
 void LineUpUI::Run() {
     BaseUI::Run();
-    if (estimatedTime > 0) {
-        const double now = Time::RealtimeSinceStartup();
-        estimatedTime = std::max(0.0, estimatedTime - (now - std::exchange(signTime, now)));
-        timeNumberLabel->SetText(WaitText(static_cast<int>(estimatedTime)));
+    if (estimatedTime <= 0) {
+        return;
     }
+    const double now = Time::RealtimeSinceStartup();
+    estimatedTime -= now - std::exchange(signTime, now);
+    if (estimatedTime <= 0) {
+        // The wait is over: the label keeps its last text.
+        estimatedTime = 0;
+        return;
+    }
+    timeNumberLabel->SetText(WaitText(static_cast<int>(estimatedTime)));
 }
 
 }  // namespace wm

@@ -70,14 +70,12 @@ void SelectServerContainer::Refresh(const ServerList& servers, const std::string
     }
     Bind<Label>("TitleLabel")->SetText(title);
     for (int index = 0; index < cells.Count(); ++index) {
-        const bool isShown = servers.HasIndex(index) && servers[index]->isEnable;
+        const bool isShown = servers.HasIndex(index);
         cells[index]->GetSceneNode()->SetActive(isShown);
-        if (isShown) {
+        // A disabled server is not drawn: its cell keeps what it showed before.
+        if (isShown && servers[index]->isEnable) {
             cells[index]->Refresh(servers[index], showsTags);
         }
-    }
-    if (const Handle<Node> emptyNote = parentGO->Find("EmptyLabel")) {
-        emptyNote->SetActive(servers.empty());
     }
 }
 

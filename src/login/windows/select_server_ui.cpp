@@ -51,7 +51,6 @@ void SelectServerUI::OnInitUICtrl() {
         MakeRef<RecentServerContainer>(BindNode("Container/RecentServerContainer"), choose);
     serverContainer = MakeRef<SelectServerContainer>(BindNode("Container/ServerContainer"), choose);
     CloseOnClick("Container/BgContainer/BlurButton");
-    CloseOnClick("Container/BgContainer/CloseButton");
 }
 
 void SelectServerUI::ShowUI() {

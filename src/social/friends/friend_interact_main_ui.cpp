@@ -2,7 +2,6 @@
 
 #include "social/friends/friend_cultivation_ui.h"
 #include "social/friends/friend_train_ui.h"
-#include "ui/hud/hud_actions.h"
 
 namespace wm {
 
@@ -13,7 +12,8 @@ void FriendInteractMainUI::InitLocalLanguage() {
     CloseOnClick("BackContainer/BackButton");
     OnClick("TrainButton", [] { FriendTrainUI::Instance().SetVisible(true); });
     OnClick("CultivationButton", [] { FriendCultivationUI::Instance().SetVisible(true); });
-    OnClick("ExploreButton", [] { HudActions::HintNotOpen(); });
+    // Exploring has nothing behind it yet.
+    OnClick("ExploreButton", [] {});
 }
 
 }  // namespace wm

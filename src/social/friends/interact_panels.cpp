@@ -271,6 +271,7 @@ void InteractChatInfoContainer::Refresh(std::uint64_t friendUserId) {
         table->GetOrAdd(talk->chatId)->Refresh(talk);
     }
     table->RePositionNow();
+    table->ScrollToStart();
 }
 
 void InteractChatInfoContainer::onTalkWisper(std::uint64_t partnerId) {
