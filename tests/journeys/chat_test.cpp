@@ -44,7 +44,8 @@ TEST_F(Journey, Chat) {
     SendOnWorld("Hello, Willowbrook!");
     EXPECT_TRUE(Shows("Hello, Willowbrook!"));
     // The own bubble stands on the right, and the world channel rests before the next send.
-    const std::string ownRow = Format("{0}/ScrollView/Table/{1}", kWorldPage, ChatRowName(WorldLines() - 1));
+    const std::uint32_t sentAt = ChatMgr::Instance().GetTalkContent(eCCT_CrossServer).back()->time;
+    const std::string ownRow = Format("{0}/ScrollView/Table/{1}", kWorldPage, ChatRowName(sentAt));
     EXPECT_GT(Find(ownRow + "/HeadButton")->LocalPosition().x,
               Find(ownRow + "/ContentContainer/BgBgSprite")->LocalPosition().x);
     EXPECT_TRUE(IsShown(Format("{0}/SendContainer/LimitButton", kWorldPage)));

@@ -162,7 +162,10 @@ TEST_F(Broadcasts, ADeletedStandingOneStaysOnTheSystemPageUntilTheNextUpdate) {
 
 TEST_F(Broadcasts, ADisconnectEmptiesTheLists) {
     Live({Broadcast("a", 1, true), Broadcast("b", 2)});
+    int updates = 0;
+    broadcasts.OnBrocastInfoUpdateAction.Add(this, [&updates] { ++updates; });
     LoginMgr::Instance().OnDisConnecAction();
+    EXPECT_EQ(updates, 0) << "the lists keep their rows until their next update";
     EXPECT_TRUE(broadcasts.GetBrocastInfoList().empty());
     EXPECT_FALSE(broadcasts.IsHaveBrocastInfo());
 }

@@ -95,35 +95,34 @@ TEST_F(Chat, AChannelKeepsItsFiftyNewestInArrivalOrder) {
     EXPECT_TRUE(chat.GetTalkContent(9).empty());
 }
 
-TEST_F(Chat, RepeatedIdsAreStoredOnceAndLinesWithoutAnIdEachHaveTheirOwnRow) {
+TEST_F(Chat, EveryLineIsStoredAsItCame) {
+    test::SyncServerTime(1000);
+    const std::uint32_t ahead = ServerTimeMgr::Instance().GetServerTimestamp() + 365 * 86400;
     Sync({Talk(eCCT_CrossServer, "a", 1, Player(50, "Ivy")), Talk(eCCT_CrossServer, "", 2, Player(50, "Ivy")),
-          Talk(eCCT_CrossServer, "a", 3, Player(50, "Ivy")),
-          Talk(eCCT_CrossServer, "", 4, Player(50, "Ivy"))});
+          Talk(eCCT_CrossServer, "a", ahead, Player(50, "Ivy"))});
     const ChatMgr::TalkList& lines = chat.GetTalkContent(eCCT_CrossServer);
     ASSERT_EQ(lines.Count(), 3);
-    EXPECT_EQ(lines[0]->time, 1U);
-    EXPECT_EQ(lines[1]->time, 2U);
-    EXPECT_EQ(lines[2]->time, 4U);
-    EXPECT_NE(lines[1]->chatId, lines[2]->chatId);
-    EXPECT_NE(lines[1]->chatId, "a");
+    EXPECT_EQ(lines[1]->chatId, "");
+    EXPECT_EQ(lines[2]->chatId, "a");
+    EXPECT_EQ(lines[2]->time, ahead) << "a sender's clock is kept as it came";
 
-    Sync({Whisper("", Player(51, "Oak"), Player(Self(), "Me"))});
-    EXPECT_EQ(chat.GetWisperTalkContent(51).Count(), 1);
+    Sync({Whisper("w", Player(51, "Oak"), Player(Self(), "Me")),
+          Whisper("w", Player(51, "Oak"), Player(Self(), "Me"))});
+    EXPECT_EQ(chat.GetWisperTalkContent(51).Count(), 2);
 }
 
-TEST_F(Chat, AFullSetOfPartnersMakesRoomWithTheQuietestOne) {
+TEST_F(Chat, EveryWhisperPartnerKeepsHisListUntilTheDisconnect) {
     const auto self = Player(Self(), "Me");
-    for (std::uint64_t id = 1; id <= ChatMgr::kMaxWhisperPartners; ++id) {
+    for (std::uint64_t id = 1; id <= 60; ++id) {
         Sync({Whisper("first" + std::to_string(id), Player(id, "P"), self)});
     }
-    // The first partner met is still talking; the second has been quiet longest.
-    Sync({Whisper("again", Player(1, "P"), self)});
-    Sync({Whisper("new", Player(99, "New"), self)});
-    const auto& partners = chat.GetAllWhisperTalkContent();
-    EXPECT_EQ(partners.Count(), ChatMgr::kMaxWhisperPartners);
-    EXPECT_EQ(chat.GetWisperTalkContent(1).Count(), 2);
-    EXPECT_TRUE(chat.GetWisperTalkContent(2).empty());
-    EXPECT_EQ(chat.GetWisperTalkContent(99).Count(), 1);
+    EXPECT_EQ(chat.GetAllWhisperTalkContent().Count(), 60);
+    EXPECT_EQ(chat.GetWisperTalkContent(1).Count(), 1);
+    for (int index = 0; index < 51; ++index) {
+        Sync({Whisper("more" + std::to_string(index), Player(2, "P"), self)});
+    }
+    ASSERT_EQ(chat.GetWisperTalkContent(2).Count(), 50);
+    EXPECT_EQ(chat.GetWisperTalkContent(2).front()->chatId, "more1");
 }
 
 TEST_F(Chat, WhispersGoToThePartnerOfEitherSide) {
@@ -184,14 +183,20 @@ TEST_F(Chat, BanLeftTimeAndTheDisconnectEmptyEverything) {
     Sync({Talk(eCCT_CrossServer, "w", 1, Player(50, "Ivy")),
           Whisper("1", Player(71, "Ash"), Player(Self(), "Me"))});
     synced.clear();
+    whisperPartners.clear();
+    contactEvents = 0;
+    int infoEvents = 0;
+    chat.OnTalkInfoAction.Add(this, [&infoEvents] { ++infoEvents; });
     LoginMgr::Instance().OnDisConnecAction();
     EXPECT_EQ(chat.GetBanTalkLeftTime(), 0U);
     EXPECT_EQ(chat.GetWorldTalkCnt(), 0U);
     EXPECT_TRUE(chat.GetTalkContent(eCCT_CrossServer).empty());
     EXPECT_TRUE(chat.GetAllWhisperTalkContent().empty());
     EXPECT_TRUE(chat.GetPlayerLeastUser().empty());
-    // The mini chat and an open page hear of it.
-    EXPECT_TRUE(synced.Contains(eCCT_Whipser));
+    // The views keep their lines until their next update.
+    EXPECT_TRUE(synced.empty());
+    EXPECT_EQ(contactEvents, 0);
+    EXPECT_EQ(infoEvents, 0);
 }
 
 TEST_F(Chat, SendChecksRunInOrderAndEachPageKeepsItsOwnPace) {
@@ -232,7 +237,7 @@ TEST_F(Chat, OwnBubblesGrowWithTheirText) {
     EXPECT_EQ(ChatCommonItemWidget::BubbleHeight(70), 100);
     EXPECT_EQ(ChatCommonItemWidget::BubbleHeight(71), 101);
     EXPECT_EQ(SystemRowName(1700000000), "8299999999");
-    EXPECT_LT(ChatRowName(9), ChatRowName(10));
+    EXPECT_EQ(ChatRowName(1700000000), "1700000000");
 }
 
 TEST_F(Chat, MiniChatTakesTheNewestOfEverySource) {
@@ -253,14 +258,6 @@ TEST_F(Chat, MiniChatTakesTheNewestOfEverySource) {
     EXPECT_EQ(candidates[1].talkContent->chatId, "p");
     EXPECT_EQ(candidates[2].talkContent->chatId, "w3");
     EXPECT_EQ(ChatMiniUI::NextLineY(149, 80), 59);
-
-    // A sender whose clock runs a year ahead stays below what came later.
-    test::SyncServerTime(1000);
-    const std::uint32_t now = ServerTimeMgr::Instance().GetServerTimestamp();
-    Sync({Talk(eCCT_ThisServer, "skewed", now + 365 * 86400, Player(51, "Oak"))});
-    test::SyncServerTime(1100);
-    Sync({Talk(eCCT_CrossServer, "later", now + 50, Player(50, "Ivy"))});
-    EXPECT_EQ(ChatMiniUI::CollectCandidates()[0].talkContent->chatId, "later");
     EXPECT_EQ(ChatMiniUI::NextLineY(149, 40), 94);
 }
 
@@ -276,6 +273,9 @@ TEST_F(Chat, TheListFollowsItsEndUntilThePlayerScrollsAway) {
     const Handle<ScrollView> view = Get<ScrollView>(kList);
     EXPECT_GE(view->ScrollAmount().y, 1);
     Sync({Talk(eCCT_CrossServer, "w20", 1, Player(50, "Ivy"))});
+    Step(3);
+    EXPECT_GT(view->ScrollAmount().y, 0);
+    EXPECT_LT(view->ScrollAmount().y, 1) << "the view glides to the end";
     RunFor(1);
     EXPECT_GE(view->ScrollAmount().y, 1);
 
@@ -319,6 +319,48 @@ TEST_F(Chat, EveryRefreshOfAChooserListClearsItsTick) {
     Receive(MSG_FRIEND_INFO_SYNC, friends);
     Settle();
     EXPECT_EQ(page.GetCurrentWisperUserId(), 0U) << "a friend update refreshes the list";
+}
+
+TEST_F(Chat, RowsSortByTheirMessagesTime) {
+    Sync({Talk(eCCT_CrossServer, "late", 1700000200, Player(50, "Ivy"), "second"),
+          Talk(eCCT_CrossServer, "early", 1700000100, Player(51, "Oak"), "first")});
+    Show<ChatUI>();
+    RunFor(1);
+    const Handle<Node> table = Find("ChatUI/WorldContainer/ScrollView/Table");
+    const Handle<Node> early = table->Find("1700000100");
+    const Handle<Node> late = table->Find("1700000200");
+    ASSERT_TRUE(early && late);
+    EXPECT_GT(early->LocalPosition().y, late->LocalPosition().y) << "the older one stands above";
+}
+
+TEST_F(Chat, ChoosingAContactOnTheWhisperPageTicksHim) {
+    const auto self = Player(Self(), "Me");
+    Sync({Whisper("1", Player(71, "Ash"), self, "from Ash"), Whisper("2", Player(72, "Bea"), self)});
+    ChatUI::Instance().Show(eChatUITabType::eCUITT_Whipser);
+    Settle();
+    ChatWhipserUIModule& page = ChatUI::Instance().GetWhisperPage();
+    page.ChatWithPlayer(71);
+    Settle();
+    EXPECT_EQ(page.GetCurrentWisperUserId(), 71U);
+    EXPECT_TRUE(Shows("from Ash"));
+}
+
+TEST_F(Chat, ARefreshedChooserListStandsAtItsTop) {
+    MSG::MsgTalkLeastUserRes reply;
+    for (std::uint64_t id = 1; id <= 30; ++id) {
+        reply.talkSync.push_back(Player(id, "P" + std::to_string(id)));
+    }
+    Receive(MSG_TALK_LEAST_USER_RES, reply);
+    ChatUI::Instance().Show(eChatUITabType::eCUITT_Whipser);
+    Settle();
+    constexpr char kList[] = "ChatUI/LeastContainer/ScrollView";
+    const Handle<ScrollView> view = Get<ScrollView>(kList);
+    Drag(kList, {0, 400});
+    RunFor(2);
+    ASSERT_GT(view->ScrollAmount().y, 0);
+    Sync({Whisper("new", Player(99, "New"), Player(Self(), "Me"))});
+    Settle();
+    EXPECT_LE(view->ScrollAmount().y, 0);
 }
 
 TEST_F(Chat, AHiddenWhisperPageKeepsItsChooserFollowingTheContacts) {

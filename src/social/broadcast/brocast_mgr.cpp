@@ -115,7 +115,6 @@ void BrocastMgr::OnDisConnecAction() {
     repeatedBrocastInfoList.clear();
     waitingBrocastInfoList.clear();
     repBrocastListIndex = 0;
-    OnBrocastInfoUpdateAction();
 }
 
 }  // namespace wm

@@ -43,7 +43,7 @@ public:
     /// After a live sync; the marquee listens.
     Event<> OnBrocastAction;
 
-    /// Whenever the listed broadcasts may have changed.
+    /// After a live sync and after a cached sync; the chat lists listen.
     Event<> OnBrocastInfoUpdateAction;
 
 private:

@@ -1,8 +1,5 @@
 #include "social/chat/chat_mgr.h"
 
-#include <algorithm>
-
-#include "engine/base/format.h"
 #include "login/login_mgr.h"
 #include "net/net_mgr.h"
 #include "net/server_time_mgr.h"
@@ -124,25 +121,7 @@ Ref<MSG::MsgTalkPlayerInfo> ChatMgr::WhisperPartner(const MSG::MsgTalkContent& t
     return partner;
 }
 
-// One stored already would share its row with the new one.
-bool ChatMgr::IsKnown(const TalkList& list, const MSG::MsgTalkContent& talk) const {
-    return list.Any([&](const Ref<MSG::MsgTalkContent>& stored) { return stored->chatId == talk.chatId; });
-}
-
-// The rows of the views are keyed by the id; the server's ids never start with the mark.
-void ChatMgr::NameUnnamed(MSG::MsgTalkContent& talk) {
-    if (talk.chatId.empty()) {
-        talk.chatId = Format(":{0}", ++unnamedTalks);
-    }
-}
-
 void ChatMgr::StoreWhisper(const Ref<MSG::MsgTalkContent>& talk, const Ref<MSG::MsgTalkPlayerInfo>& partner) {
-    if (!wisperTalkDict.Contains(partner->playerId) && wisperTalkDict.Count() >= kMaxWhisperPartners) {
-        wisperTalkDict.Remove(quietestPartners.front());
-        quietestPartners.RemoveAt(0);
-    }
-    quietestPartners.Remove(partner->playerId);
-    quietestPartners.push_back(partner->playerId);
     TalkList& list = wisperTalkDict[partner->playerId];
     list.push_back(talk);
     TrimToHistory(list);
@@ -154,24 +133,20 @@ void ChatMgr::StoreWhisper(const Ref<MSG::MsgTalkContent>& talk, const Ref<MSG::
 void ChatMgr::OnTalkMsgSync(Ref<MSG::MsgTalkMsgSync> sync) {
     List<std::uint32_t> channels;
     std::uint64_t lastPartner = 0;
-    const std::uint32_t now = ServerTimeMgr::Instance().GetServerTimestamp();
     for (const Ref<MSG::MsgTalkContent>& talk : sync->msgContents) {
-        // The time is the sender's clock; one ahead of the server's must not pin the line on top.
-        talk->time = std::min(talk->time, now);
-        NameUnnamed(*talk);
         if (!channels.Contains(talk->type)) {
             channels.push_back(talk->type);
         }
         if (talk->type == eCCT_Whipser) {
             const Ref<MSG::MsgTalkPlayerInfo> partner = WhisperPartner(*talk);
-            if (partner && !IsKnown(GetWisperTalkContent(partner->playerId), *talk)) {
+            if (partner) {
                 StoreWhisper(talk, partner);
                 lastPartner = partner->playerId;
             }
             continue;
         }
         // A channel without a store is skipped; the rest of the sync still counts.
-        if (TalkList* list = contentDict.Find(talk->type); list && !IsKnown(*list, *talk)) {
+        if (TalkList* list = contentDict.Find(talk->type)) {
             list->push_back(talk);
         }
     }
@@ -219,16 +194,10 @@ void ChatMgr::OnDisConnecAction() {
         contentDict.At(channel).clear();
     }
     wisperTalkDict.clear();
-    quietestPartners.clear();
     leastPlayerList.clear();
     worlkTalkCnt = 0;
     banCanTalkTime = 0;
-    // The mini chat and any open page must not keep the last login's lines, whispers above all.
-    OnTalkInfoAction();
-    List<std::uint32_t> emptied{eCCT_Whipser};
-    emptied.Append(List<std::uint32_t>(std::begin(kStoredChannels), std::end(kStoredChannels)));
-    OnTalkMsgSyncAction(emptied);
-    OnPlayerLeastUserAction();
+    // No event: the views keep their lines until their next update.
 }
 
 }  // namespace wm

@@ -68,9 +68,6 @@ class ChatMgr : public Singleton<ChatMgr>, public IGameModule {
 public:
     using TalkList = List<Ref<MSG::MsgTalkContent>>;
 
-    /// Whisper partners kept; the one quiet longest makes room.
-    static constexpr int kMaxWhisperPartners = 50;
-
     void Init() override;
     void Release() override;
 
@@ -115,17 +112,11 @@ private:
 
     /// True when the contact is new.
     bool AddLeastUser(const Ref<MSG::MsgTalkPlayerInfo>& player);
-    bool IsKnown(const TalkList& list, const MSG::MsgTalkContent& talk) const;
-    void NameUnnamed(MSG::MsgTalkContent& talk);
 
     OrderedMap<std::uint32_t, TalkList> contentDict;
     std::uint32_t worlkTalkCnt = 0;
     std::uint32_t banCanTalkTime = 0;
     OrderedMap<std::uint64_t, TalkList> wisperTalkDict;
-    /// The partners of `wisperTalkDict`, the one whose last whisper came longest ago first.
-    List<std::uint64_t> quietestPartners;
-    /// Names the lines that came without the server's id, so that each has a row of its own.
-    int unnamedTalks = 0;
     List<Ref<MSG::MsgTalkPlayerInfo>> leastPlayerList;
 };
 

@@ -6,6 +6,7 @@
 #include "hotupdate/il_object_model.h"
 #include "protocol/activity/broadcast.pb.h"
 #include "protocol/activity/chat.pb.h"
+#include "protocol/world/player_info.pb.h"
 #include "social/broadcast/brocast_mgr.h"
 #include "social/chat/chat_mgr.h"
 #include "social/chat/chat_rows.h"
@@ -55,10 +56,7 @@ void ChatCommonUIModule::ShowMessages(const List<Ref<MSG::MsgTalkContent>>& talk
     for (int place = 0; place < talks.Count(); ++place) {
         Ref<ChatCommonItemWidget> row = table.GetValue(ids[place]);
         if (!row) {
-            // Numbered as they come, so that a row keeps its name and its place after the older ones.
-            row = table.Add(ids[place], MakeRef<ChatCommonItemWidget>());
-            row->SetName(ChatRowName(nextRowNumber++));
-            row->Refresh(talks[place]);
+            table.Add(ids[place], MakeRef<ChatCommonItemWidget>())->Refresh(talks[place]);
             continue;
         }
         rowsChanged = row->Refresh(talks[place]) || rowsChanged;
@@ -77,7 +75,7 @@ void ChatCommonUIModule::OnPreOpen() {
 
 void ChatCommonUIModule::OnAfterOpen() {
     IChatUIModule::OnAfterOpen();
-    chatItemContianer->ScrollToEnd();
+    chatItemContianer->OpenAtEnd();
 }
 
 void ChatCommonUIModule::RemoveMsgId(const std::string& chatId) {
@@ -148,6 +146,16 @@ void ChatWhipserUIModule::OnPreOpen() {
 
 std::uint64_t ChatWhipserUIModule::GetCurrentWisperUserId() const {
     return IsVisible() ? privateChatContainer->GetUserId() : 0;
+}
+
+void ChatWhipserUIModule::ChatWithPlayer(const MSG::MsgProxyPlayerInfoRes& player) {
+    ChatWithPlayer(player.playerId);
+}
+
+void ChatWhipserUIModule::ChatWithPlayer(std::uint64_t playerId) {
+    privateChatContainer->ShowLeastTab();
+    privateChatContainer->GetLeastModule().CheckUserId(playerId);
+    Refresh();
 }
 
 void ChatWhipserUIModule::onSendButtonClicked(Handle<InputField> input) {

@@ -9,8 +9,9 @@
 #include "ui/framework/ui_table_template.h"
 
 namespace MSG {
+struct MsgProxyPlayerInfoRes;
 struct MsgTalkContent;
-}
+}  // namespace MSG
 
 namespace wm {
 
@@ -37,9 +38,6 @@ protected:
 
     eChatChannalType chatChannelType;
     Ref<ChatItemContainer> chatItemContianer;
-
-private:
-    std::uint64_t nextRowNumber = 0;
 };
 
 /// The world channel: a level gate, free sends and then diamonds, and a wait after each send.
@@ -103,6 +101,10 @@ public:
     void Refresh() override;
     void OnPreOpen() override;
     std::uint64_t GetCurrentWisperUserId() const;
+
+    /// Ticks that recent contact as the partner.
+    void ChatWithPlayer(const MSG::MsgProxyPlayerInfoRes& player);
+    void ChatWithPlayer(std::uint64_t playerId);
 
 private:
     void onSendButtonClicked(Handle<InputField> input);

@@ -35,15 +35,14 @@ constexpr float kTextInset = 144;
 constexpr float kTextTop = -66;
 constexpr float kBubbleSidePadding = 48;
 constexpr float kRowGap = 16;
-constexpr Color kOwnBubble{0.86F, 0.95F, 0.78F, 1};
 
 constexpr std::uint64_t kNewestFirstBase = 9999999999;
 constexpr float kSystemRowGap = 12;
 
 }  // namespace
 
-std::string ChatRowName(std::uint64_t number) {
-    return Format("{0:D10}", number);
+std::string ChatRowName(std::uint32_t time) {
+    return std::to_string(time);
 }
 
 std::string SystemRowName(std::uint32_t timeStamp) {
@@ -89,6 +88,7 @@ bool ChatCommonItemWidget::Refresh(const Ref<MSG::MsgTalkContent>& talk) {
         nameLabel->SetText(sender->playerName);
     }
     timeLabel->SetText(TimeTool::SecondsToTime_HMS(talk->time));
+    SetName(ChatRowName(talk->time));
     setContent(*talk);
     PlaceBySide(own);
     return true;
@@ -109,7 +109,6 @@ void ChatCommonItemWidget::PlaceBySide(bool own) {
     timeLabel->GetNode()->SetLocalPosition({FromOther(kTimeInset), kHeaderY, 0});
     bgSprite->GetNode()->SetLocalPosition({FromSide(kBubbleInset), kBubbleTop, 0});
     bgSprite->GetNode()->SetLocalScale({own ? -1.0F : 1.0F, 1, 1});
-    bgSprite->SetColor(own ? kOwnBubble : Color{1, 1, 1, 1});
     contentLabel->SetPivot(own ? Pivot::TopRight : Pivot::TopLeft);
     contentLabel->GetNode()->SetLocalPosition({FromSide(kTextInset), kTextTop, 0});
 }
@@ -159,12 +158,8 @@ void ChatSystemItemWidget::Refresh(const std::string& text, std::uint32_t timeSt
 
 ChatItemContainer::ChatItemContainer(Handle<Node> scrollView) : UIView(std::move(scrollView)) {
     chatTable = MakeRef<ChatTable>(Bind<Table>("Table"), BindNode("ChatWidget"));
-    chatTable->GetScrollView()->onStoppedMoving = {this, [this] { followEnd = IsAtEnd(); }};
-}
-
-bool ChatItemContainer::IsAtEnd() const {
-    const float amount = chatTable->GetScrollView()->ScrollAmount().y;
-    return (chatTable->GetCount() <= kShortList && amount <= 0) || amount >= 1;
+    chatTable->GetScrollView()->onStoppedMoving = {
+        this, [this] { restingAmount = chatTable->GetScrollView()->ScrollAmount().y; }};
 }
 
 void ChatItemContainer::Refresh(bool rowsChanged) {
@@ -172,17 +167,23 @@ void ChatItemContainer::Refresh(bool rowsChanged) {
     if (rowsChanged) {
         chatTable->RePositionNow();
     }
-    if (followEnd) {
+    if ((chatTable->GetCount() <= kShortList && restingAmount <= 0) || restingAmount >= 1) {
         ScrollToEnd();
     }
 }
 
+void ChatItemContainer::OpenAtEnd() {
+    restingAmount = 1;
+    chatTable->ScrollToStart();
+    Refresh(false);
+}
+
 void ChatItemContainer::ScrollToEnd() {
-    followEnd = true;
+    restingAmount = 1;
     // The table lays its rows out before the next picture; the end is known only then.
     CoDelegator::DelayFrameAction([view = chatTable->GetScrollView()] {
         if (view) {
-            view->SetScrollAmount({0, 1});
+            view->SpringToAmount({0, 1}, kEndSpring);
         }
     });
 }

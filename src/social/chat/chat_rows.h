@@ -82,17 +82,20 @@ public:
     void Refresh(bool rowsChanged);
     void ScrollToEnd();
 
+    /// Puts the view where the layout has it, then glides to the end.
+    void OpenAtEnd();
+
 private:
-    bool IsAtEnd() const;
+    static constexpr float kEndSpring = 8;
 
     Ref<ChatTable> chatTable;
 
-    /// Decided when the player's scrolling comes to rest, so that a new line measures nothing.
-    bool followEnd = true;
+    /// Where the view last came to rest, 1 at the end: a new line measured now would move it off the end.
+    float restingAmount = 0;
 };
 
-/// Rows sort by name; numbering them as they arrive keeps that order whatever a sender's clock says.
-std::string ChatRowName(std::uint64_t number);
+/// Rows sort by name: a message's time, oldest first.
+std::string ChatRowName(std::uint32_t time);
 
 /// Newest first.
 std::string SystemRowName(std::uint32_t timeStamp);

@@ -2,6 +2,8 @@
 
 #include "config/msg_cfg_tool.h"
 #include "engine/base/format.h"
+#include "engine/gui/layout/anchor.h"
+#include "engine/gui/ui_root.h"
 #include "items/currency/currency_ui.h"
 #include "protocol/activity/friend.pb.h"
 #include "protocol/world/player_info.pb.h"
@@ -9,6 +11,7 @@
 #include "social/chat/chat_pages.h"
 #include "social/social_tabs.h"
 #include "ui/boxes/hints_ui.h"
+#include "ui/hud/background_ui.h"
 #include "ui/trvx_ui_tool.h"
 
 namespace wm {
@@ -28,6 +31,9 @@ void ChatUI::OnInitUICtrl() {
     TBaseUI::OnInitUICtrl();
     chatTabContainer = MakeRef<SocialTabStrip>(BindNode("Container/TabContainer"), kTabCount,
                                                Action<int>{this, &ChatUI::ShowTab});
+    // The anchor follows the safe area by itself.
+    uiAnchor = Bind<Anchor>("Container");
+    anchorOffset = uiAnchor->offset;
     const std::string pages = "Container/ContentContainer/";
     whisperPage = MakeRef<ChatWhipserUIModule>(BindNode(pages + "PrivateContainer"));
     // By tab: world, this server, guild, whispers, system.
@@ -105,6 +111,15 @@ void ChatUI::OnPreOpen() {
     HideBorrowedBar();
     // A contact that is known already is not listed twice.
     chat.LeastUserReq();
+}
+
+void ChatUI::OnAfterOpen() {
+    TBaseUI::OnAfterOpen();
+    const BackgroundUI& border = BackgroundUI::Instance();
+    const float safeLeft = GuiSpace::SafeRect().min.x - GuiSpace::ScreenRect().min.x;
+    const float left = border.IsVisible() ? static_cast<float>(border.GetMarginWidth()) : safeLeft;
+    uiAnchor->offset = {anchorOffset.x + left - safeLeft, anchorOffset.y};
+    uiAnchor->Refresh();
 }
 
 void ChatUI::OnPreClose() {

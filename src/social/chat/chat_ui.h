@@ -13,6 +13,7 @@ struct MsgProxyPlayerInfoRes;
 
 namespace wm {
 
+class Anchor;
 class ChatSystemUIModule;
 class ChatWhipserUIModule;
 class ChatWorldUIModule;
@@ -50,6 +51,7 @@ public:
 protected:
     void OnInitUICtrl() override;
     void OnPreOpen() override;
+    void OnAfterOpen() override;
     void OnPreClose() override;
 
 private:
@@ -63,6 +65,10 @@ private:
     void ShowBorrowedBar();
 
     Ref<SocialTabStrip> chatTabContainer;
+
+    /// Keeps the window inside the safe area, or clear of the border background's side bar.
+    Handle<Anchor> uiAnchor;
+    Vec2 anchorOffset;
 
     /// By tab, in the strip's order.
     List<Ref<IChatUIModule>> chatUIModuleDict;

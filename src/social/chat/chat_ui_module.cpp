@@ -92,8 +92,6 @@ bool IChatUIModule::SendTalkMsg(const std::string& text, eChatChannalType channe
 ChatSendContainer::ChatSendContainer(Handle<Node> node, Action<Handle<InputField>> onSend)
     : UIView(std::move(node)), onSendButtonAction(std::move(onSend)) {
     chatInput = Bind<InputField>("TalkInput");
-    // A character takes a byte at least, so a text cut here is one that the sending check refuses aloud.
-    chatInput->SetLimit(eCDD_Max_Chat_Length);
     OnClick("SendButton", [this] { onSendButtonAction(chatInput); });
 }
 

@@ -138,6 +138,8 @@ void PrivateChatLeastModule::Refresh() {
         RowFor(player->playerId)->RefreshContact(*player);
     }
     chatItemTable->RePositionNow();
+    // Back to the top of the list, as the layout has it.
+    chatItemTable->ScrollToStart();
 }
 
 void PrivateChatFriendModule::OnPreOpen() {
@@ -156,6 +158,7 @@ void PrivateChatFriendModule::Refresh() {
         RowFor(id)->RefreshFriend(*info);
     }
     chatItemTable->RePositionNow();
+    chatItemTable->ScrollToStart();
 }
 
 PrivateChatContainer::PrivateChatContainer(Handle<Node> node, Action<> onPartnerChanged)

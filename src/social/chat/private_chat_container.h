@@ -100,9 +100,11 @@ public:
     /// The partner ticked in the list that shows, else 0.
     std::uint64_t GetUserId() const;
 
+    void ShowLeastTab();
+    PrivateChatLeastModule& GetLeastModule() const { return *leastModule; }
+
 private:
     void ShowTab(int tab);
-    void ShowLeastTab();
 
     Ref<SocialTabStrip> tabContainer;
     Ref<PrivateChatLeastModule> leastModule;

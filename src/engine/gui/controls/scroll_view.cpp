@@ -195,8 +195,7 @@ Vec2 ScrollView::ScrollAmount(const Rect& bounds) const {
 }
 
 // The layout is brought up to date and measured here, so the next update need not do it again.
-void ScrollView::SetScrollAmount(Vec2 amount) {
-    StopMoving();
+Vec2 ScrollView::WayToAmount(Vec2 amount) {
     RefreshLayout(*node);
     const Rect bounds = MeasureNow();
     boundsChanged = false;
@@ -204,7 +203,17 @@ void ScrollView::SetScrollAmount(Vec2 amount) {
     const Rect view = panel->LocalRect();
     const Vec2 covered = (bounds.Size() - view.Size()) * glm::clamp(amount, 0.0F, 1.0F);
     const Vec2 topLeft{bounds.min.x + covered.x, bounds.max.y - covered.y};
-    MoveRelative((Vec2(view.min.x, view.max.y) - topLeft) * Axes());
+    return (Vec2(view.min.x, view.max.y) - topLeft) * Axes();
+}
+
+void ScrollView::SetScrollAmount(Vec2 amount) {
+    StopMoving();
+    MoveRelative(WayToAmount(amount));
+}
+
+void ScrollView::SpringToAmount(Vec2 amount, float strength) {
+    StopMoving();
+    SpringTo(node->LocalPosition() + Vec3(WayToAmount(amount), 0) * node->LocalScale(), strength);
 }
 
 void ScrollView::ResetPosition() {

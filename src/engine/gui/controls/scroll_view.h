@@ -51,6 +51,9 @@ public:
     /// Glides to a local position of the node.
     void SpringTo(Vec3 position, float strength);
 
+    /// Glides to where `SetScrollAmount` would put it, as the content measures now.
+    void SpringToAmount(Vec2 amount, float strength);
+
     /// Glides as little as is needed to show all of `item`.
     void Reveal(Handle<Node> item, float strength = 12);
 
@@ -102,6 +105,8 @@ private:
 
     bool IsSpringing() const;
     Rect ScrollBounds() const;
+    /// How far the content moves to show that amount.
+    Vec2 WayToAmount(Vec2 amount);
     Rect ScrollBounds(const Rect& content) const;
     Vec2 ScrollAmount(const Rect& bounds) const;
 
