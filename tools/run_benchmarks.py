@@ -10,12 +10,17 @@ crash) changes no other's figure, and a filtered run measures what a run of ever
 A target of TARGETS that sets one benchmark against another (its baseline) has the two run in one process,
 each several times in a shuffled order, and judged by their medians: run minutes apart, they would be measured
 at two speeds of a shared machine, which swings by more than such a target allows.
+
+A benchmark that opens a window, and the evolution show, runs once more under the null driver (NAME.N.null.json),
+for the client's own share of the time; as its first open is only a process's first, one paired with its
+baseline also runs alone.
 """
+import os
 import subprocess
 import sys
 from pathlib import Path
 
-from bench_report import plain_name, read_json_runs, read_targets
+from bench_report import NULL_DRIVER, NULL_DRIVER_RESULTS, on_both_drivers, plain_name, read_json_runs, read_targets
 
 # Longer than the slowest program takes on a loaded machine; past it, the program is taken to hang.
 LONGEST_RUN_SECONDS = 45 * 60
@@ -49,12 +54,13 @@ def listed(program, benchmark_filter):
     return result.stdout.split(), None
 
 
-def run(program, benchmark_filter, out, options=()):
+def run(program, benchmark_filter, out, options=(), environment=None):
     """Why the program stopped short, or None."""
     print(f"\033[1m== {Path(program).name}\033[0m", flush=True)
     command = [program, f"--benchmark_filter={benchmark_filter}", f"--benchmark_out={out}", *options]
     try:
-        status = subprocess.run(command, check=False, timeout=LONGEST_RUN_SECONDS).returncode
+        status = subprocess.run(command, check=False, timeout=LONGEST_RUN_SECONDS,
+                                env=environment and {**os.environ, **environment}).returncode
     except subprocess.TimeoutExpired:
         return f"was ended after {LONGEST_RUN_SECONDS // 60} minutes"
     return None if status == 0 else f"exited with {status}"
@@ -85,6 +91,8 @@ def batches(planned, baselines):
             continue
         batch = [each, partner[each]] if each in partner else [each]
         done.update(batch)
+        if len(batch) > 1:
+            yield from ([alone] for alone in batch if on_both_drivers(plain_name(alone)))
         yield batch
 
 
@@ -101,9 +109,13 @@ def run_program(program, benchmark_filter, results, baselines):
     for number, batch in enumerate(batches(planned, baselines), start=1):
         options = [] if len(batch) == 1 else [f"--benchmark_repetitions={PAIRED_REPETITIONS}",
                                               "--benchmark_enable_random_interleaving=true"]
-        stop = run(program, exact_filter(*batch), results / f"{name}.{number}.json", options)
-        if stop is not None:
-            note_stop(results, name, f"{' and '.join(batch)} {stop}")
+        drivers = [(".json", None, "")]
+        if any(on_both_drivers(plain_name(each)) for each in batch):
+            drivers.append((NULL_DRIVER_RESULTS, NULL_DRIVER, " under the null driver"))
+        for ending, environment, driver in drivers:
+            stop = run(program, exact_filter(*batch), results / f"{name}.{number}{ending}", options, environment)
+            if stop is not None:
+                note_stop(results, name, f"{' and '.join(batch)}{driver} {stop}")
 
 
 def main(benchmark_filter, results, targets_path, *programs):

@@ -47,7 +47,7 @@ void OpenStore(benchmark::State& state) {
                          [&] { store.SetVisible(false); }, "StoreUI"});
 }
 
-BENCHMARK(OpenStore)->Arg(500)->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenStore)->Arg(10)->Arg(500)->Iterations(30)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace wm

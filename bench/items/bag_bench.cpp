@@ -36,7 +36,7 @@ void OpenBag(benchmark::State& state) {
                          [&] { bag.SetVisible(false); }, "BagUI"});
 }
 
-BENCHMARK(OpenBag)->Arg(1000)->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenBag)->Arg(10)->Arg(1000)->Iterations(50)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace wm

@@ -128,7 +128,7 @@ void OpenDex(benchmark::State& state) {
     state.counters["species"] = PetDexConfigMgr::Instance().GetPetDexCount();
 }
 
-BENCHMARK(OpenStorage)->Arg(1000)->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenStorage)->Arg(10)->Arg(1000)->Iterations(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(ScrollStorage)->Arg(100)->Arg(1000)->Iterations(3000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SwitchPets)->Iterations(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenDex)->Iterations(50)->Unit(benchmark::kMillisecond);

@@ -59,7 +59,7 @@ void OpenQuestWindow(benchmark::State& state) {
 }
 
 BENCHMARK(QuestSync)->Arg(200)->Iterations(50)->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenQuestWindow)->Arg(1)->Arg(200)->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenQuestWindow)->Arg(1)->Arg(10)->Arg(200)->Iterations(30)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace wm

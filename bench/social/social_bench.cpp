@@ -43,7 +43,7 @@ void OpenChatChannel(benchmark::State& state) {
         state, game,
         {[&] { chat.Show(eChatUITabType::eCUITT_CrossServer); }, [&] { chat.SetVisible(false); }, "ChatUI"});
 }
-BENCHMARK(OpenChatChannel)->Arg(1000)->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenChatChannel)->Arg(10)->Arg(1000)->Iterations(30)->Unit(benchmark::kMillisecond);
 
 // One line more on the open world page, to the end of its frame.
 void ChatNewLine(benchmark::State& state) {
@@ -103,7 +103,7 @@ void OpenFriendList(benchmark::State& state) {
                         {[&] { friends.ShowUIByTabType(eFriendTabType::eFTT_Main); },
                          [&] { friends.SetVisible(false); }, "FriendUI"});
 }
-BENCHMARK(OpenFriendList)->Arg(500)->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenFriendList)->Arg(10)->Arg(500)->Iterations(30)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace wm

@@ -96,6 +96,44 @@ class Report(unittest.TestCase):
                 self.assertEqual(self.report("--every")[0], status)
                 self.assertIn(shown, self.report("--every")[1])
 
+    def test_a_window_opening_is_judged_by_the_null_driver_with_the_software_driver_beside(self):
+        (self.folder / "targets.tsv").write_text("OpenBox\tfirst open ms\t5\n")
+        (self.results / "a_bench.list").write_text("OpenBox\n")
+        software = {"benchmarks": [run_record("OpenBox", 9.0, **{"first open ms": 80.0})]}
+        null = {"benchmarks": [run_record("OpenBox", 1.0, **{"first open ms": own}) for own in [4.0]]}
+        (self.results / "a_bench.1.json").write_text(json.dumps(software))
+        status, out = self.report()
+        self.assertEqual(status, 1, "a window opening that did not run under the null driver fails")
+        self.assertIn("DID NOT RUN OpenBox under the null driver", out)
+        for own, status in [(4.0, 0), (6.0, 1)]:
+            with self.subTest(own=own):
+                null["benchmarks"][0]["first open ms"] = own
+                (self.results / "a_bench.1.null.json").write_text(json.dumps(null))
+                code, out = self.report()
+                self.assertEqual(code, status, out)
+                row = next(line for line in out.splitlines() if line.startswith("OpenBox"))
+                self.assertEqual(row.split()[4:7], ["80.00", f"{own:.2f}", "5"])
+
+    def test_a_paired_window_opening_takes_its_first_open_from_its_run_alone_and_its_ratio_from_the_pair(self):
+        (self.folder / "targets.tsv").write_text(
+            "OpenBox/9\tfirst open ms\t5\nOpenBox/9\tre-open ms\t1.25\tOpenBox/1\n")
+        (self.results / "a_bench.list").write_text("OpenBox/9\nOpenBox/1\n")
+
+        def median(name, reopen):
+            return {**run_record(name + "_median", 1.0, **{"first open ms": 1.0, "re-open ms": reopen}),
+                    "run_type": "aggregate", "aggregate_name": "median", "run_name": name}
+
+        alone = {"benchmarks": [run_record("OpenBox/9", 1.0, **{"first open ms": 7.0, "re-open ms": 9.0})]}
+        paired = {"benchmarks": [run_record("OpenBox/9", 1.0, **{"first open ms": 1.0, "re-open ms": 1.1}),
+                                 median("OpenBox/9", 1.1), median("OpenBox/1", 1.0)]}
+        for driver in ["", ".null"]:
+            (self.results / f"a_bench.1{driver}.json").write_text(json.dumps(alone))
+            (self.results / f"a_bench.2{driver}.json").write_text(json.dumps(paired))
+        status, out = self.report()
+        self.assertEqual(status, 1, out)
+        self.assertIn("OpenBox/9 first open ms: MISSED", out)
+        self.assertNotIn("re-open ms, against 1: MISSED", out)
+
     def test_an_unfinished_file_keeps_its_finished_runs_and_the_stop_is_named(self):
         self.give_all_held()
         whole = json.dumps({"context": {}, "benchmarks": [run_record("Fast", 9.0), run_record("Lean", 1)]})
@@ -111,7 +149,7 @@ class Report(unittest.TestCase):
 FAKE_PROGRAM = """\
     #!/usr/bin/env python3
     import json, os, re, sys
-    names = ["First", "Crash", "Last/iterations:5", "Pair/Small", "Pair/Big"]
+    names = ["First", "Crash", "Last/iterations:5", "Pair/Small", "Pair/Big", "OpenBox/1", "OpenBox/9"]
     arguments = dict(argument.split("=", 1) for argument in sys.argv[1:] if "=" in argument)
     chosen = [name for name in names if re.search(arguments["--benchmark_filter"], name)]
     if "--benchmark_list_tests" in sys.argv:
@@ -124,7 +162,8 @@ FAKE_PROGRAM = """\
         if name == "Crash":
             os.abort()
         runs.append({"name": name, "run_type": "iteration", "cpu_time": 1, "time_unit": "ms",
-                     "process": os.getpid(), "arguments": sys.argv[1:]})
+                     "process": os.getpid(), "arguments": sys.argv[1:],
+                     "null driver": os.environ.get("GALLIUM_NOOP") == "1"})
         with open(arguments["--benchmark_out"], "w") as out:
             json.dump({"benchmarks": runs}, out)
 """
@@ -137,7 +176,8 @@ def fake_program():
     program.write_text(textwrap.dedent(FAKE_PROGRAM))
     program.chmod(program.stat().st_mode | stat.S_IXUSR)
     targets = folder / "targets.tsv"
-    targets.write_text("# benchmark\tfigure\tat most\tbaseline\nFirst\tms\t2\nPair/Big\tms\t1.25\tPair/Small\n")
+    targets.write_text("# benchmark\tfigure\tat most\tbaseline\nFirst\tms\t2\nPair/Big\tms\t1.25\tPair/Small\n"
+                       "OpenBox/9\tre-open ms\t1.25\tOpenBox/1\n")
     results = folder / "results"
     results.mkdir()
     return program, targets, results
@@ -190,6 +230,19 @@ class Runner(unittest.TestCase):
         self.assertIn("--benchmark_enable_random_interleaving=true", pair[0]["arguments"])
         alone = [run for run in runs_of(results) if run["name"] == "First"]
         self.assertFalse(any("repetitions" in argument for argument in alone[0]["arguments"]))
+
+    def test_a_window_opening_runs_again_under_the_null_driver_and_when_paired_also_alone(self):
+        program, targets, results = fake_program()
+        with contextlib.redirect_stdout(io.StringIO()):
+            run_benchmarks.main("First|OpenBox", results, targets, str(program))
+        for null_driver in [False, True]:
+            with self.subTest(null_driver=null_driver):
+                files = [path for path in results.glob("*.json") if path.name.endswith(".null.json") == null_driver]
+                runs = [run for path in files for run in bench_report.read_json_runs(path)]
+                self.assertTrue(all(run["null driver"] == null_driver for run in runs))
+                names = sorted((run["name"], any("repetitions" in each for each in run["arguments"])) for run in runs)
+                expected = [("OpenBox/1", False), ("OpenBox/1", True), ("OpenBox/9", False), ("OpenBox/9", True)]
+                self.assertEqual(names, ([("First", False)] if not null_driver else []) + expected)
 
 
 if __name__ == "__main__":
