@@ -70,12 +70,12 @@ protected:
             .As<DailyQuestInfoUIModule>();
     }
 
-    static std::string NameOf(std::uint64_t key) {
+    static std::string NameOf(std::uint32_t key) {
         return std::string(Page()->GetWidget(key)->GetSceneNode()->Name());
     }
 
     /// Whether the cell's button is up, on screen or scrolled away.
-    static bool Has(std::uint64_t key, std::string_view button) {
+    static bool Has(std::uint32_t key, std::string_view button) {
         return Page()
             ->GetWidget(key)
             ->GetSceneNode()
@@ -83,7 +83,7 @@ protected:
             ->ActiveSelf();
     }
 
-    float BarOf(std::uint64_t key) { return Get<ProgressBar>(NameOf(key) + "/TargetProgressBar")->Value(); }
+    float BarOf(std::uint32_t key) { return Get<ProgressBar>(NameOf(key) + "/TargetProgressBar")->Value(); }
 
     DailyMgr& daily = DailyMgr::Instance();
 };
@@ -167,8 +167,9 @@ TEST_F(DailyTasks, CellsShowTheirStateAndSortClaimableFirst) {
     EXPECT_TRUE(Has(2, "GetButton"));
     EXPECT_TRUE(Has(1, "GoButton"));
     EXPECT_TRUE(Has(3, "DoneButton"));
-    EXPECT_LT(NameOf(2), NameOf(1));
-    EXPECT_LT(NameOf(1), NameOf(3));
+    EXPECT_EQ(NameOf(2), "200002");
+    EXPECT_EQ(NameOf(1), "810001");
+    EXPECT_EQ(NameOf(3), "910003");
     EXPECT_EQ(TextOf(NameOf(1) + "/DescLabel"), "Win 5.");
     EXPECT_FLOAT_EQ(BarOf(1), 0.4F);
     // Beyond the target the bar stays full and the count goes on; a target of 0 is full, never 0/0.
@@ -188,7 +189,7 @@ TEST_F(DailyTasks, CellsShowTheirStateAndSortClaimableFirst) {
 
     Tasks({Record(2, 5, 1)});
     EXPECT_TRUE(Has(2, "DoneButton"));
-    EXPECT_GT(NameOf(2), NameOf(1));
+    EXPECT_EQ(NameOf(2), "910002");
 }
 
 TEST_F(DailyTasks, AMonthCardTheTablesLackStaysAsAnEmptyCell) {
@@ -203,22 +204,34 @@ TEST_F(DailyTasks, AMonthCardTheTablesLackStaysAsAnEmptyCell) {
     EXPECT_FALSE(has("GoButton") || has("GetButton") || has("DoneButton"));
 }
 
-TEST_F(DailyTasks, CardCellsKeepTheirPlacesWhateverTheTaskIds) {
-    // Task rows with the card cells' numbers get cells of their own.
-    test::FillTable<DailyConfigMgr>(kTasks, {"100000|6||Clash|x|1", "100101|6||Clash too|x|1"});
-    Tasks({Record(100000, 1), Record(100101, 0)});
+TEST_F(DailyTasks, CardCellsTakeTheirFixedKeysAndSortAheadOfTasksInEachBand) {
+    test::FillTable<DailyConfigMgr>(kTasks, {"1|6||Ready|x|1", "2|6||Open|x|3"});
+    Tasks({Record(1, 1), Record(2, 0)});
     OpenDailyTab();
-    EXPECT_EQ(Page()->GetWidget(DailyQuestInfoUIModule::kMonthCardKey)->GetWidgetType(),
-              eDailyIntoWidgetType::eDIWT_MonthCard);
-    EXPECT_EQ(Page()->GetWidget(DailyQuestInfoUIModule::kForeverCardKey)->GetWidgetType(),
-              eDailyIntoWidgetType::eDIWT_ForeverCard);
-    EXPECT_EQ(Page()->GetWidget(100000)->GetWidgetType(), eDailyIntoWidgetType::eDIWT_Daily);
-    EXPECT_TRUE(Has(100000, "GetButton"));
+    EXPECT_EQ(Page()->GetWidget(100000)->GetWidgetType(), eDailyIntoWidgetType::eDIWT_MonthCard);
+    EXPECT_EQ(Page()->GetWidget(100101)->GetWidgetType(), eDailyIntoWidgetType::eDIWT_ForeverCard);
+    // No card bought: the cards come after the claimable task and before the open one.
+    EXPECT_EQ(NameOf(100000), "800001");
+    EXPECT_EQ(NameOf(100001), "800002");
+    EXPECT_EQ(NameOf(100101), "800101");
+    EXPECT_LT(NameOf(1), NameOf(100000));
+    EXPECT_LT(NameOf(100101), NameOf(2));
 
     // A card not bought leads to the activity window's month cards.
     Tap(NameOf(DailyQuestInfoUIModule::kMonthCardKey) + "/GoButton");
     Settle();
     EXPECT_TRUE(ActivityUI::Instance().IsVisible());
+}
+
+TEST_F(DailyTasks, AChestClaimLeavesTheChestUpUntilThePush) {
+    test::FillTable<DailyQuestRwdConfigMgr>(kChests, {"1|1|30"});
+    Activeness(30, 0);
+    OpenDailyTab();
+    const std::string chest = "QuestInfoUI/DailyContainer/TopContainer/Button1";
+    // A second claim is the server's to refuse.
+    Tap(chest);
+    EXPECT_TRUE(Get<Button>(chest)->IsInteractable());
+    EXPECT_TRUE(IsShown(chest + "/OFFSprite"));
 }
 
 TEST_F(DailyTasks, TheDayBarStandsAtTheChestsPositions) {
@@ -254,7 +267,7 @@ TEST_F(DailyTasks, HoldingAWeekChestShowsWhatItHoldsAndClaimsNothing) {
     OpenDailyTab();
     const std::string chest = "QuestInfoUI/DailyContainer/RightContainer/Button1";
     EXPECT_TRUE(IsShown(chest + "/ShineSprite"));
-    EXPECT_EQ(TextOf("QuestInfoUI/DailyContainer/RightContainer/DownLabel"), "This week: 100");
+    EXPECT_EQ(TextOf("QuestInfoUI/DailyContainer/RightContainer/DownLabel"), "This week:100");
     const Vec2 point = TouchPoint(chest);
     TouchDown(point);
     RunFor(0.8F);

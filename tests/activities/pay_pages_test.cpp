@@ -346,7 +346,7 @@ TEST_F(PayPages, AGiftNoLongerSoldHidesItsCellAndABoughtOneIsDone) {
     EXPECT_EQ(TextOf("DailyGiftRewardContainer/GiftItem2/LimitLabel"), "1/1");
 }
 
-TEST_F(PayPages, SpendingRowsOrderByStateAndEndedEntriesLoseTheirRows) {
+TEST_F(PayPages, SpendingRowsOrderByStateAndEndedEntriesKeepTheirRows) {
     ListDiamondCost({300, 500, 1000}, 500, {});
     ActivityUI::Instance().ShowUIByTabType(eATT_DiamondCost);
     Settle();
@@ -354,10 +354,13 @@ TEST_F(PayPages, SpendingRowsOrderByStateAndEndedEntriesLoseTheirRows) {
     ListDiamondCost({300, 500, 1000}, 500, {1});
     Settle();
     EXPECT_EQ(SpendingRows(), (List<std::string>{"500", "1000", "300"}));
+    EXPECT_TRUE(IsShown("DiamondCostContainer/ScrollView/Grid/3001/ButtonContainer/GetRwdSprite"));
+    EXPECT_TRUE(IsShown("DiamondCostContainer/ScrollView/Grid/1002/ButtonContainer/GetButton"));
+    EXPECT_TRUE(IsShown("DiamondCostContainer/ScrollView/Grid/2003/ButtonContainer/GoButton"));
     ListDiamondCost({300, 500}, 500, {1});
     ActivityUI::Instance().GetActivityModule(eATT_DiamondCost)->Refresh();
     Settle();
-    EXPECT_EQ(SpendingRows(), (List<std::string>{"500", "300"}));
+    EXPECT_EQ(SpendingRows(), (List<std::string>{"500", "1000", "300"}));
 }
 
 TEST_F(PayPages, OnePayRowsPutClaimsFirstAndDoneOnesLastWithinThemAndACountPastTheLimitIsDone) {
@@ -369,6 +372,12 @@ TEST_F(PayPages, OnePayRowsPutClaimsFirstAndDoneOnesLastWithinThemAndACountPastT
     EXPECT_TRUE(IsShown("OnePayContainer/89320/GetRwdSprite"));
     EXPECT_FALSE(IsShown("OnePayContainer/89320/GetButton"));
     EXPECT_TRUE(ActivityUI::Instance().GetActivityModule(eATYT_OnePay)->IsHaveRedPoint());
+
+    // A claim leaves the button up: a second is the server's to refuse.
+    const std::string get = "OnePayContainer/99680/GetButton";
+    ASSERT_TRUE(IsShown(get));
+    Tap(get);
+    EXPECT_TRUE(Get<Button>(get)->IsInteractable());
 }
 
 TEST_F(PayPages, DayPayRowsOrderClaimableFirstAndTheThresholdIsReachedAtItsAmount) {

@@ -33,8 +33,8 @@ constexpr std::uint32_t kMonthCardDiamonds = 300;
 constexpr std::uint32_t kMonthCardDailyDiamonds = 100;
 constexpr std::uint32_t kMonthCardActiveness = 10;
 // A month card's cell on the daily page: band 1 while its diamonds wait, band 5 once collected.
-constexpr char kCollectableCard[] = "QuestInfoUI/10000000001";
-constexpr char kCollectedCard[] = "QuestInfoUI/50000000001";
+constexpr char kCollectableCard[] = "QuestInfoUI/100001";
+constexpr char kCollectedCard[] = "QuestInfoUI/900001";
 constexpr char kTaskList[] = "QuestInfoUI/DailyContainer/ScrollView";
 constexpr float kDragHeight = 300;
 constexpr int kMostDrags = 12;

@@ -14,9 +14,9 @@ constexpr std::uint32_t kMarketDay = 3;
 constexpr std::uint32_t kFirstDayChest = 1;
 constexpr Vec3 kQuietCorner{-1, 0, -3};
 // Claimable tasks sort in band 2, open ones in 4 and claimed ones in 6, each before the padded id.
-constexpr char kReadyMarketDay[] = "QuestInfoUI/20000000003";
-constexpr char kClaimedMarketDay[] = "QuestInfoUI/60000000003";
-constexpr char kOpenGoldRush[] = "QuestInfoUI/40000000004";
+constexpr char kReadyMarketDay[] = "QuestInfoUI/200003";
+constexpr char kClaimedMarketDay[] = "QuestInfoUI/910003";
+constexpr char kOpenGoldRush[] = "QuestInfoUI/810004";
 constexpr char kDayChest[] = "QuestInfoUI/DailyContainer/TopContainer/Button1";
 constexpr char kTaskList[] = "QuestInfoUI/DailyContainer/ScrollView";
 constexpr float kDragHeight = 300;

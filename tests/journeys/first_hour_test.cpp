@@ -399,9 +399,9 @@ protected:
         Tap("MainIconUI/QuestButton");
         WaitFor("QuestInfoUI");
         Tap("QuestInfoUI/TabButton2");
-        WaitFor("QuestInfoUI/20000000003/GetButton");
+        WaitFor("QuestInfoUI/200003/GetButton");
         Shot("daily_task");
-        Tap("QuestInfoUI/20000000003/GetButton");
+        Tap("QuestInfoUI/200003/GetButton");
         WaitFor("RewardFlyUI");
         Shot("daily_task_claimed");
     }

@@ -4,11 +4,11 @@
 #include "activities/daily/daily_mgr.h"
 #include "engine/gui/controls/button.h"
 #include "engine/gui/label.h"
+#include "engine/gui/widget.h"
 #include "items/reward_item.h"
 #include "items/rewards/tips/reward_press_ui.h"
-#include "net/net_mgr.h"
 #include "ui/boxes/hints_ui.h"
-#include "ui/ui_logic_tool_mgr.h"
+#include "ui/ui_tool.h"
 
 namespace wm {
 
@@ -35,17 +35,22 @@ void ActivenessChestItem::OnTap() {
         HintsUI::Instance().ShowByMsgId("DailyActivenessRewardContainer_0");
     } else if (isClaimable) {
         DailyMgr::Instance().GetDailyRewardReq(rwdCfg->ID);
-        UILogicToolMgr::Instance().AwaitReply(button, MSG_DAILY_GETRWDBOX_RES);
     } else {
         HintsUI::Instance().ShowByMsgId("DailyActivenessRewardContainer_1");
     }
 }
 
-// Day and week chests alike: the tip stands clear of the chest by the chest's own width.
 void ActivenessChestItem::OnHold() {
     if (rwdCfg) {
-        RewardPressUI::Instance().ShowBeside(rwdCfg->rwdCfgMgr.GetRewardItemList(), parentGO);
+        RewardPressUI::Instance().ShowRewardItem(rwdCfg->rwdCfgMgr.GetRewardItemList());
+        PlaceTip();
     }
+}
+
+void ActivenessChestItem::PlaceTip() {
+    RewardPressUI& tip = RewardPressUI::Instance();
+    const Handle<Widget> face = parentGO->Get<Widget>();
+    tip.SetPoition(UITool::GetUIRootPos(parentGO->Position()), face ? face->Size().x : 0);
 }
 
 }  // namespace wm

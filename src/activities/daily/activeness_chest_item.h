@@ -10,7 +10,7 @@ class Label;
 struct DailyQuestRwdConfig;
 
 /// What the day's and the week's activeness chests share: a tap claims or says why not, a hold shows what is
-/// inside. A claim keeps the chest's button resting until the reply, so a second tap sends nothing.
+/// inside. The chest opens when the server's next push says so.
 class ActivenessChestItem : public UIView {
 public:
     explicit ActivenessChestItem(Handle<Node> node);
@@ -20,6 +20,8 @@ public:
 
 protected:
     virtual void ShowState(bool claimed, bool claimable) = 0;
+    /// Places the hold's tip; by default beside the chest, as wide as it.
+    virtual void PlaceTip();
 
 private:
     void OnTap();

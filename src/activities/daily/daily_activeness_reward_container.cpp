@@ -6,7 +6,9 @@
 #include "engine/base/format.h"
 #include "engine/gui/controls/progress_bar.h"
 #include "engine/gui/label.h"
+#include "items/rewards/tips/reward_press_ui.h"
 #include "ui/ui_logic_tool_mgr.h"
+#include "ui/ui_tool.h"
 #include "ui/widgets/ui_split_progress_bar.h"
 
 namespace wm {
@@ -16,6 +18,7 @@ namespace {
 constexpr std::array<float, DailyActivenessRewardContainer::kChestCount> kChestRatios{0.44F, 0.74F, 1.0F};
 constexpr char kGlow[] = "UI_BoxTips";
 constexpr char kShake[] = "UI_ItemShake";
+constexpr float kTipItemWidth = 70;
 
 List<Ref<DailyQuestRwdConfig>> DayChests() {
     return DailyQuestRwdConfigMgr::GetConfigByType(eActiveRewardBoxType::Daily);
@@ -37,24 +40,28 @@ void DailyActivenessRewardContainer::InternalItem::ShowState(bool claimed, bool 
     if (sprite) {
         sprite->SetActive(!claimed);
     }
-    if (claimable && !lightEffect) {
-        lightEffect = UILogicToolMgr::Instance().GetUIEffect(kGlow);
-        if (lightEffect) {
-            lightEffect->SetParent(parentGO, false);
-        }
-    }
-    if (lightEffect) {
-        lightEffect->SetActive(claimable);
-    }
     if (!animation) {
         return;
     }
     animation->SetEnabled(claimable);
     if (claimable) {
         animation->Play(kShake);
+        if (!lightEffect) {
+            lightEffect = UILogicToolMgr::Instance().GetUIEffect(kGlow);
+            if (lightEffect) {
+                lightEffect->SetParent(parentGO, false);
+            }
+        }
     } else {
         animation->Stop();
     }
+    if (lightEffect) {
+        lightEffect->SetActive(claimable);
+    }
+}
+
+void DailyActivenessRewardContainer::InternalItem::PlaceTip() {
+    RewardPressUI::Instance().SetPoition(UITool::GetUIRootPos(parentGO->Position()), kTipItemWidth);
 }
 
 DailyActivenessRewardContainer::DailyActivenessRewardContainer(Handle<Node> node) : UIView(std::move(node)) {

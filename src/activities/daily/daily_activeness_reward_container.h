@@ -22,6 +22,7 @@ public:
 
     protected:
         void ShowState(bool claimed, bool claimable) override;
+        void PlaceTip() override;
 
     private:
         Handle<Node> sprite;

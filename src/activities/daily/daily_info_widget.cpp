@@ -78,10 +78,11 @@ void DailyInfoWidget::ShowProgress(std::uint32_t done, std::uint32_t target) {
 }
 
 void DailyInfoWidget::NameByBand(Shown shown, std::uint32_t key, bool isCard) {
-    // The grid sorts by name as text: claimable, then open, then done, cards before tasks in each. The key is
-    // padded to the width of any id, so that no id spills into the next band.
-    const std::uint32_t band = static_cast<std::uint32_t>(shown) * 2 + (isCard ? 1 : 2);
-    SetName(Format("{0}{1:D10}", band, key));
+    // The grid sorts by name as text: claimable, then open, then done, cards before tasks in each.
+    static constexpr std::array<std::uint32_t, 3> kCardBands{100000, 800000, 900000};
+    static constexpr std::array<std::uint32_t, 3> kTaskBands{200000, 810000, 910000};
+    const auto& bands = isCard ? kCardBands : kTaskBands;
+    SetName(std::to_string(key + bands[static_cast<std::size_t>(shown)]));
 }
 
 void DailyInfoWidget::RefreshMonthCard(std::uint32_t type) {

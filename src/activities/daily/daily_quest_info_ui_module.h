@@ -15,10 +15,10 @@ class WeeklyActivenessRewardContainer;
 /// activeness chests.
 class DailyQuestInfoUIModule : public IQuestInfoUIModule {
 public:
-    /// Card cells have keys above every task id, so no task row can take a card's cell.
-    static constexpr std::uint64_t kMonthCardKey = (std::uint64_t{1} << 32) + 100000;
-    static constexpr std::uint64_t kGoodMonthCardKey = (std::uint64_t{1} << 32) + 100001;
-    static constexpr std::uint64_t kForeverCardKey = (std::uint64_t{1} << 32) + 100101;
+    /// Task row ids must keep clear of these.
+    static constexpr std::uint32_t kMonthCardKey = 100000;
+    static constexpr std::uint32_t kGoodMonthCardKey = 100001;
+    static constexpr std::uint32_t kForeverCardKey = 100101;
 
     explicit DailyQuestInfoUIModule(Handle<Node> node);
 
@@ -27,12 +27,12 @@ public:
     void OnPreOpen() override;
     void OnPreClose() override;
 
-    Ref<DailyInfoWidget> GetWidget(std::uint64_t key) const { return dailyWigetDict.GetValue(key); }
+    Ref<DailyInfoWidget> GetWidget(std::uint32_t key) const { return dailyWigetDict.GetValue(key); }
 
 private:
     void OnDailyRewardResAction(std::uint32_t chestId);
 
-    UIGridTemplate<std::uint64_t, DailyInfoWidget> dailyWigetDict;
+    UIGridTemplate<std::uint32_t, DailyInfoWidget> dailyWigetDict;
     Ref<DailyActivenessRewardContainer> rewardContainer;
     Ref<WeeklyActivenessRewardContainer> weeklyContainer;
     Tracked lifetime;

@@ -49,8 +49,7 @@ void WeeklyActivenessRewardContainer::Refresh() {
         const Ref<DailyQuestRwdConfig>& row = rows[static_cast<int>(i)];
         items[i]->Refresh(row, daily.IsGetWeeklyReward(row->ID), daily.IsCanGetWeeklyBox(row->ID));
     }
-    // Text cells lose their edge spaces when read, so the prefix cannot carry the space before the total.
-    activenessWeek->SetText(MsgCfgTool::GetMessage("WeeklyActivenessRewardContainer_2") + " " +
+    activenessWeek->SetText(MsgCfgTool::GetMessage("WeeklyActivenessRewardContainer_2") +
                             std::to_string(daily.GetWeekActiveness()));
 }
 

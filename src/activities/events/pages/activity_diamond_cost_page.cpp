@@ -17,6 +17,7 @@ constexpr auto kType = eActivityType::eATT_DiamondCost;
 const ActivitySteps kSteps(kType);
 constexpr Vec3 kListTop{30, -140, 0};
 constexpr float kSpringStrength = 50;
+constexpr std::uint32_t kBandStep = 1000;
 
 bool IsReached(const MSG::MsgActivityRewardItem& entry) {
     return entry.condition1 <= static_cast<float>(DiamondCostRewardMgr::Instance().GetCurCostDiamond());
@@ -42,6 +43,11 @@ void ActivityDiamondCostWidget::RefreshUI(std::uint32_t rwdId) {
     ShowStep(rwdId, entry, DiamondCostRewardMgr::Instance().IsGetReward(rwdId), IsReached(*entry));
 }
 
+// The list sorts these as text, so ids of 1000 and above fall out of their bands' order.
+std::string ActivityDiamondCostWidget::RowName(int band, std::uint32_t rwdId) const {
+    return std::to_string(rwdId + static_cast<std::uint32_t>(band) * kBandStep);
+}
+
 void ActivityDiamondCostWidget::OnGet() {
     DiamondCostRewardMgr& mgr = DiamondCostRewardMgr::Instance();
     if (atyRwdItem && !mgr.IsGetReward(atyRwdItem->atyRwdId) && IsReached(*atyRwdItem)) {
@@ -61,12 +67,8 @@ bool ActivityDiamondCostUIModule::IsReached(const MSG::MsgActivityRewardItem& en
 void ActivityDiamondCostUIModule::Refresh() {
     IActivityUIModule::Refresh();
     valueLabel->SetText(Format("{0}", DiamondCostRewardMgr::Instance().GetCurCostDiamond()));
-    RefreshRows();
-}
-
-// The list springs to its top once on opening, not on each refresh.
-void ActivityDiamondCostUIModule::OnPreOpen() {
-    StepTotalPage::OnPreOpen();
+    // Rows of entries no longer listed stay as they were.
+    RefreshRows(false);
     if (const Handle<ScrollView> scroll = Bind<ScrollView>("ScrollView")) {
         scroll->SpringTo(kListTop, kSpringStrength);
     }

@@ -20,6 +20,9 @@ public:
     void Init(Handle<Node> node) override;
     void RefreshUI(std::uint32_t rwdId);
 
+protected:
+    std::string RowName(int band, std::uint32_t rwdId) const override;
+
 private:
     void OnGet();
 
@@ -34,7 +37,6 @@ public:
     explicit ActivityDiamondCostUIModule(Handle<Node> node);
 
     void Refresh() override;
-    void OnPreOpen() override;
 
 protected:
     bool IsReached(const MSG::MsgActivityRewardItem& entry) const override;

@@ -17,7 +17,6 @@
 #include "protocol/activity/activity.pb.h"
 #include "protocol/activity/festival_pay.pb.h"
 #include "protocol/activity/pay_reward.pb.h"
-#include "ui/ui_logic_tool_mgr.h"
 
 namespace wm {
 namespace {
@@ -62,9 +61,8 @@ ActivityOnePayItemWidget::ActivityOnePayItemWidget(Handle<Node> node, eActivityT
     iconTemplate->SetActive(false);
     itemGrid = Bind<Grid>("RwdItemContainer/ScrollView/Grid");
     OnClick("ButtonContainer/GoButton", [] { VipBuyUITool::ShowCharge(); });
-    const MsgTypes reply = type == eATYT_OnePay ? MSG_ONEPAY_GETRWD_RES : MSG_FESTIVALPAY_GETRWD_RES;
-    UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(
-        parentGO, "ButtonContainer/GetButton", {this, &ActivityOnePayItemWidget::OnGet}, reply);
+    // The button stays up after a claim: the server refuses one that is not due.
+    OnClick("ButtonContainer/GetButton", {this, &ActivityOnePayItemWidget::OnGet});
 }
 
 int ActivityOnePayItemWidget::SortKey(bool canClaim, bool isDone, std::uint32_t diamonds) {

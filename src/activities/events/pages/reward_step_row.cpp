@@ -84,7 +84,7 @@ void RewardStepRow::ShowStep(std::uint32_t rwdId, const Ref<MSG::MsgActivityRewa
     getButton->SetActive(!isTaken && isReached);
     getRwdSprite->SetActive(isTaken);
     const int band = isTaken ? kTakenBand : (isReached ? kClaimableBand : kAheadBand);
-    SetName(SortName(band, rwdId));
+    SetName(RowName(band, rwdId));
 }
 
 }  // namespace wm

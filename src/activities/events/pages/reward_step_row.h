@@ -30,6 +30,8 @@ protected:
     void BindStep(MsgTypes claimReply, Action<> claim);
     void ShowStep(std::uint32_t rwdId, const Ref<MSG::MsgActivityRewardItem>& entry, bool isTaken,
                   bool isReached);
+    /// The row's name in `band` (1 to claim, 2 ahead, 3 taken), by which the list sorts it.
+    virtual std::string RowName(int band, std::uint32_t rwdId) const { return SortName(band, rwdId); }
 
 private:
     List<Ref<RewardItemWidget>> rwdItemWigetList;
@@ -57,12 +59,15 @@ private:
     eActivityType type;
 };
 
-/// Rows for the listed steps, in place of those no longer listed, so that an ended step cannot be claimed.
+/// Rows for the listed steps; with `dropGone`, in place of those no longer listed, so that an ended step
+/// cannot be claimed.
 template <class Row>
 void RefreshStepRows(UIGridTemplate<std::uint32_t, Row>& grid,
-                     const List<Ref<MSG::MsgActivityRewardItem>>& entries) {
+                     const List<Ref<MSG::MsgActivityRewardItem>>& entries, bool dropGone) {
     const List<std::uint32_t> listed = StepIds(entries);
-    grid.DeleteNoInList(listed);
+    if (dropGone) {
+        grid.DeleteNoInList(listed);
+    }
     for (const std::uint32_t id : listed) {
         if (const Ref<Row> row = grid.GetOrAdd(id)) {
             row->RefreshUI(id);

@@ -44,8 +44,9 @@ protected:
 
     virtual bool IsReached(const MSG::MsgActivityRewardItem& entry) const = 0;
 
-    /// Rows for the listed steps only, so that none of those that went can still be claimed.
-    void RefreshRows() { RefreshStepRows(*rows, steps.All()); }
+    /// Rows for the listed steps; with `dropGone` only for them, so that none of those that went can still be
+    /// claimed.
+    void RefreshRows(bool dropGone = true) { RefreshStepRows(*rows, steps.All(), dropGone); }
 
 private:
     void OnRewardRes(Ref<Reply> reply) { steps.FlyRewards(reply->cfgId); }
