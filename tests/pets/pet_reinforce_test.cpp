@@ -91,13 +91,15 @@ TEST_F(PetReinforceGallery, OpenedWithoutAPetItHearsNoStarUp) {
     EXPECT_FALSE(Find("ReinforceContainer")->FindByName("UI_SpriteRiseStar"));
 }
 
-TEST_F(PetReinforceGallery, ALockedPetOrTheShownPetItselfIsNoMaterial) {
+// Only the lock is tested here of the pet itself: the click and the server judge the rest.
+TEST_F(PetReinforceGallery, ALockedPetIsNoMaterialButTheShownPetItselfIsTaken) {
     Open(ePetUITabType::ePUITT_Reinforce);
     const Ref<MSG::MsgPetInfo> stored = PetNewUI::Instance().GetComputerContainer()->GetPetDict().Values()[0];
     stored->isLock = true;
     EXPECT_FALSE(Merge().BagPetClicked(StoredSlot(0), stored));
     stored->isLock = false;
-    EXPECT_FALSE(Merge().BagPetClicked(StoredSlot(0), Shown())) << "itself";
+    EXPECT_TRUE(Merge().BagPetClicked(StoredSlot(0), Shown())) << "itself";
+    EXPECT_TRUE(Merge().IsSelectPetPos(StoredSlot(0)));
 
     // A stored pet does not count itself towards its own red point.
     const Ref<MSG::MsgPetInfo> lone = PetMgr::Instance().GetBagAllPetInfo().Values()[0];
