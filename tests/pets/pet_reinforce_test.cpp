@@ -57,8 +57,9 @@ TEST_F(PetReinforceGallery, StoredPetsOfTheSameStarAreMergedIn) {
     EXPECT_TRUE(Merge().IsSelectPetPos(StoredSlot(0)));
     ShotAtEveryShape("pet_reinforce");
     Tap(StoredCell(0));
-    EXPECT_FALSE(Merge().IsSelectPetPos(StoredSlot(0))) << "taking the mark off gives the pet back";
+    EXPECT_TRUE(Merge().IsSelectPetPos(StoredSlot(0))) << "taking the mark off leaves the material";
     Tap(StoredCell(0));
+    EXPECT_TRUE(Merge().IsSelectPetPos(StoredSlot(0))) << "a third tap is refused";
     Tap(StoredCell(1));
     EXPECT_FALSE(Merge().IsSelectPetPos(StoredSlot(1))) << "one is all this step takes";
 
