@@ -87,7 +87,7 @@ protected:
 
 using HuntingZoneGallery = HuntingZone;
 
-TEST_F(HuntingZone, TheDayFollowsTheSyncsAndNothingOutlivesTheConnection) {
+TEST_F(HuntingZone, TheDayFollowsTheSyncsAndTheExitReplyAlone) {
     EXPECT_FALSE(zone.IsInHuntingZone());
     SyncInside(0, 4);
     EXPECT_TRUE(zone.IsInHuntingZone());
@@ -102,8 +102,8 @@ TEST_F(HuntingZone, TheDayFollowsTheSyncsAndNothingOutlivesTheConnection) {
 
     SyncInside(6, 9);
     LoginMgr::Instance().OnDisConnecAction();
-    EXPECT_FALSE(zone.IsInHuntingZone());
-    EXPECT_EQ(zone.GetMeetPetCnt(), 0U);
+    EXPECT_TRUE(zone.IsInHuntingZone()) << "a dropped connection resets nothing";
+    EXPECT_EQ(zone.GetMeetPetCnt(), 9U);
 
     SyncInside(-5, 1);
     EXPECT_FALSE(zone.IsInHuntingZone());

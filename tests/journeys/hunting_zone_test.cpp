@@ -178,12 +178,13 @@ TEST_F(Journey, HuntingZone_OneKey) {
     WaitUntil("the hunting ground", [] { return IsInside() && IsInScene(kHuntingScene); });
 }
 
-// The next login's syncs say where the player is.
-TEST_F(Journey, HuntingZone_ADisconnectLeavesNoStay) {
+// Only the syncs and the exit reply move the stay; a dropped connection leaves it as the server last said.
+TEST_F(Journey, HuntingZone_ADisconnectKeepsTheStay) {
     WM_ENTER_THE_HUNTING_GROUND();
+    const std::uint32_t met = HuntingZoneMgr::Instance().GetMeetPetCnt();
     LoginMgr::Instance().OnDisConnecAction();
-    EXPECT_FALSE(IsInside());
-    EXPECT_EQ(HuntingZoneMgr::Instance().GetMeetPetCnt(), 0U);
+    EXPECT_TRUE(IsInside());
+    EXPECT_EQ(HuntingZoneMgr::Instance().GetMeetPetCnt(), met);
     EXPECT_FALSE(HuntingZoneMgr::Instance().GetLeaveAction().IsShowingTip());
 }
 

@@ -57,8 +57,9 @@ TEST_F(PetReinforceGallery, StoredPetsOfTheSameStarAreMergedIn) {
     EXPECT_TRUE(Merge().IsSelectPetPos(StoredSlot(0)));
     ShotAtEveryShape("pet_reinforce");
     Tap(StoredCell(0));
-    EXPECT_FALSE(Merge().IsSelectPetPos(StoredSlot(0))) << "taking the mark off gives the pet back";
+    EXPECT_TRUE(Merge().IsSelectPetPos(StoredSlot(0))) << "taking the mark off leaves the material";
     Tap(StoredCell(0));
+    EXPECT_TRUE(Merge().IsSelectPetPos(StoredSlot(0))) << "a third tap is refused";
     Tap(StoredCell(1));
     EXPECT_FALSE(Merge().IsSelectPetPos(StoredSlot(1))) << "one is all this step takes";
 
@@ -91,13 +92,15 @@ TEST_F(PetReinforceGallery, OpenedWithoutAPetItHearsNoStarUp) {
     EXPECT_FALSE(Find("ReinforceContainer")->FindByName("UI_SpriteRiseStar"));
 }
 
-TEST_F(PetReinforceGallery, ALockedPetOrTheShownPetItselfIsNoMaterial) {
+// Only the lock is tested here of the pet itself: the click and the server judge the rest.
+TEST_F(PetReinforceGallery, ALockedPetIsNoMaterialButTheShownPetItselfIsTaken) {
     Open(ePetUITabType::ePUITT_Reinforce);
     const Ref<MSG::MsgPetInfo> stored = PetNewUI::Instance().GetComputerContainer()->GetPetDict().Values()[0];
     stored->isLock = true;
     EXPECT_FALSE(Merge().BagPetClicked(StoredSlot(0), stored));
     stored->isLock = false;
-    EXPECT_FALSE(Merge().BagPetClicked(StoredSlot(0), Shown())) << "itself";
+    EXPECT_TRUE(Merge().BagPetClicked(StoredSlot(0), Shown())) << "itself";
+    EXPECT_TRUE(Merge().IsSelectPetPos(StoredSlot(0)));
 
     // A stored pet does not count itself towards its own red point.
     const Ref<MSG::MsgPetInfo> lone = PetMgr::Instance().GetBagAllPetInfo().Values()[0];

@@ -12,17 +12,20 @@ constexpr char kBubble[] = R"(
       <Button name="NextButton" size="600 100"/>
     </Node>)";
 
-TEST_F(TalkBubble, LinesThatReplaceOthersStillEndTheFirstWait) {
+// Lines shown over others drop the earlier finish action: it never runs, only the new one does.
+TEST_F(TalkBubble, LinesThatReplaceOthersDropTheirFinishAction) {
     TalkLabelWidget bubble(Build(kBubble));
     List<std::string> ended;
     bubble.ShowTips({"The heal is done."}, [&] { ended.push_back("heal"); });
     bubble.ShowTips({"A tip in between."}, [&] { ended.push_back("tip"); });
     Step(2);
-    EXPECT_EQ(ended, List<std::string>{"heal"});
+    EXPECT_EQ(ended, List<std::string>{});
+    EXPECT_TRUE(bubble.IsVisible());
     Tap("Bubble/NextButton");
-    Step(2);
-    EXPECT_EQ(ended, (List<std::string>{"heal", "tip"}));
     EXPECT_FALSE(bubble.IsVisible());
+    EXPECT_EQ(ended, List<std::string>{}) << "a frame later";
+    Step(2);
+    EXPECT_EQ(ended, List<std::string>{"tip"});
 }
 
 }  // namespace

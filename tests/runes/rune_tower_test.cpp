@@ -167,5 +167,14 @@ TEST_F(RuneTowerSeries, ALossOrAGivenUpSeriesEndsIt) {
     EXPECT_FALSE(series.IsInFight());
 }
 
+// The server's replies are taken as they come, a series running or not.
+TEST_F(RuneTowerSeries, RepliesOutsideASeriesStillCount) {
+    Continue(1);
+    EXPECT_FALSE(series.IsInFight());
+    EXPECT_TRUE(series.IsWinNpc(99)) << "the place is stored";
+    Result(false);
+    EXPECT_FALSE(series.IsWinNpc(99)) << "the defeat talk's end resets it";
+}
+
 }  // namespace
 }  // namespace wm

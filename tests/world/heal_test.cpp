@@ -53,7 +53,7 @@ TEST_F(Heal, APaidHealIsSentOnlyWhileTheFreeOneIsCoolingDown) {
     }
 }
 
-TEST_F(Heal, TheHealTipHoldsThePlayerUntilItEndsIsReplacedTimesOutOrTheConnectionDrops) {
+TEST_F(Heal, TheHealTipHoldsThePlayerUntilItEndsTimesOutOrTheConnectionDrops) {
     Healed();
     EXPECT_FALSE(CanWalk());
     Tap("SystemTipsUI/NextButton");
@@ -63,7 +63,9 @@ TEST_F(Heal, TheHealTipHoldsThePlayerUntilItEndsIsReplacedTimesOutOrTheConnectio
     Healed();
     SystemTipsUI::Instance().ShowInfo("Something else");
     Run(1);
-    EXPECT_TRUE(CanWalk()) << "replaced";
+    EXPECT_FALSE(CanWalk()) << "replaced tips drop the heal's end unrun";
+    RunFor(HealSuccessShowAction::kHoldTimeOut);
+    EXPECT_TRUE(CanWalk()) << "the hold still times out";
 
     Healed();
     LoginMgr::Instance().OnDisConnecAction();

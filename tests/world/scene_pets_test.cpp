@@ -210,7 +210,8 @@ TEST_F(ScenePets, AChallengeHoldsThePlayerUntilItIsRefusedOrTimesOut) {
     EXPECT_TRUE(CanWalk()) << "no battle";
 }
 
-TEST_F(ScenePets, AReplacedFightLineStillLetsTheBattleIn) {
+// Lines shown over the fight line drop its end unrun, so that line lets no battle in.
+TEST_F(ScenePets, AReplacedFightLineLetsNoBattleIn) {
     server.Override(MSG_SCENEPET_SELECT_COMMAND_REQ, [](sandbox::Session&, const Frame&) {});
     ShowPet(Record(kPet, 13));
     SetFightState(kPet, true);
@@ -219,7 +220,7 @@ TEST_F(ScenePets, AReplacedFightLineStillLetsTheBattleIn) {
     CommandReply(0);
     ScenePetTalkUI::Instance().Talk(Pet(), nullptr, "Something else");
     Run(1);
-    EXPECT_TRUE(ScenePetFightMgr::Instance().IsCanFight());
+    EXPECT_FALSE(ScenePetFightMgr::Instance().IsCanFight());
     EXPECT_EQ(Bubble(), "Something else");
 }
 

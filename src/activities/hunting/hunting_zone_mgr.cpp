@@ -1,7 +1,6 @@
 #include "activities/hunting/hunting_zone_mgr.h"
 
 #include "core/time_tool.h"
-#include "login/login_mgr.h"
 #include "net/net_mgr.h"
 #include "protocol/world/hunting_field.pb.h"
 
@@ -18,7 +17,6 @@ void HuntingZoneMgr::Init() {
     net.RegMsgAction(MSG_HUNTINGFIELD_ONEKEYMEET_RES, this, &HuntingZoneMgr::OnOneKeyMeetRes);
     net.RegMsgAction(MSG_HUNTINGFIELD_FIGHTPET_RES, this, &HuntingZoneMgr::OnFightPetRes);
     net.RegMsgAction(MSG_HUNTINGFIELD_ONEKEYCATCH_RES, this, &HuntingZoneMgr::OnOneKeyCatchPetRes);
-    LoginMgr::Instance().OnDisConnecAction.Add(this, &HuntingZoneMgr::OnDisConnecAction);
     if (!leaveAction) {
         leaveAction = MakeRef<HuntingZoneLeaveAction>();
     }
@@ -26,7 +24,6 @@ void HuntingZoneMgr::Init() {
 
 void HuntingZoneMgr::Release() {
     NetMgr::Instance().UnRegMsgActions(this);
-    LoginMgr::Instance().OnDisConnecAction.RemoveAll(this);
 }
 
 std::uint32_t HuntingZoneMgr::GetWeekDay() {
@@ -95,12 +92,6 @@ void HuntingZoneMgr::OnFightPetRes(Ref<MSG::MsgHuntingFieldFightPetRes> reply) {
 
 void HuntingZoneMgr::OnOneKeyCatchPetRes(Ref<MSG::MsgHuntingFieldOneKeyCatchRes>) {
     OnOneKeyCatchAction();
-}
-
-// The next login's syncs tell where the player is; until then the player is outside.
-void HuntingZoneMgr::OnDisConnecAction() {
-    huntingDay = kOutside;
-    meetPetCnt = 0;
 }
 
 }  // namespace wm

@@ -61,7 +61,6 @@ private:
     void OnOneKeyMeetRes(Ref<MSG::MsgHuntingFieldOneKeyMeetRes> reply);
     void OnFightPetRes(Ref<MSG::MsgHuntingFieldFightPetRes> reply);
     void OnOneKeyCatchPetRes(Ref<MSG::MsgHuntingFieldOneKeyCatchRes> reply);
-    void OnDisConnecAction();
     void Merge(const List<Ref<MSG::MsgHuntingOneKeyMeetPetInfo>>& pets);
 
     std::int32_t huntingDay = kOutside;

@@ -282,15 +282,10 @@ void PetComputerContainer::onSelectedPet(std::uint32_t slot, Ref<MSG::MsgPetInfo
     PetNewUI::Instance().SelectPetInfo(ePetContainerType::ePCT_BagContainer, slot);
 }
 
-// A rebinding must not mark the pet again, and a picked material is given back.
-void PetComputerContainer::onUnSelectedPet(std::uint32_t slot, Ref<MSG::MsgPetInfo>) {
+// A rebinding must not mark the pet again. A picked material stays in its slot: only a tap on the slot
+// gives it back.
+void PetComputerContainer::onUnSelectedPet(std::uint32_t, Ref<MSG::MsgPetInfo>) {
     selectPetObjId = 0;
-    if (!isReinforce) {
-        return;
-    }
-    if (const auto merge = PetNewUI::Instance().GetPetUIInfoModule<PetReinforceInfoModule>()) {
-        merge->UnCheck(slot);
-    }
 }
 
 void PetComputerContainer::MarkSelected() {

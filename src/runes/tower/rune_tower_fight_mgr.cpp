@@ -92,9 +92,6 @@ void RuneTowerFightMgr::onFightRes(Ref<MSG::MsgRuneTowerFightRes> reply) {
 }
 
 void RuneTowerFightMgr::onContinueFightRes(Ref<MSG::MsgRuneTowerContinueFightRes> reply) {
-    if (!IsInFight()) {
-        return;
-    }
     npcIndex = reply->npcIndex;
     if (reply->isCancel) {
         EndSeries();
@@ -103,9 +100,6 @@ void RuneTowerFightMgr::onContinueFightRes(Ref<MSG::MsgRuneTowerContinueFightRes
 
 void RuneTowerFightMgr::onFightResultSync(Ref<MSG::MSgRuneTowerFightResultSync> sync) {
     OnFightResultAction(sync);
-    if (!IsInFight()) {
-        return;
-    }
     RuneTowerSceneMgr& scene = RuneTowerSceneMgr::Instance();
     if (sync->isWin) {
         scene.GetSceneAction<RuneTowerWinNpcTalkAction>().WinTalk({this, [this] {

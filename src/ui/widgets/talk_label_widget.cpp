@@ -18,28 +18,46 @@ void TalkLabelWidget::ShowTips(const List<std::string>& lines, Action<> onFinish
     if (lines.empty()) {
         return;
     }
-    // Whoever waits on the lines being replaced is told they are over.
-    CoDelegator::DelayFrameAction(std::exchange(onFinishedFinished, std::move(onFinished)));
+    // Lines being replaced are dropped with their finish action, which never runs.
+    Clear();
+    onFinishedFinished = std::move(onFinished);
     tipsList = lines;
-    tipsIndex = 0;
     ShowNext();
     SetVisible(true);
 }
 
 void TalkLabelWidget::ShowNext() {
-    if (tipsIndex >= tipsList.Count()) {
-        Finish();
+    FinishedCheck(false);
+    if (tipsList.empty()) {
         return;
     }
     typeWriterEffect->ResetToBeginning();
+    typeWriterEffect->onFinished.Clear();
+    typeWriterEffect->onFinished.Add(this, [this] { FinishedCheck(true); });
     talkLabel->SetText(NpcTalkContentTool::TalkContentFilter(tipsList[tipsIndex++]));
 }
 
+// The reveal ending finishes nothing: the last line stays until the next press.
+void TalkLabelWidget::FinishedCheck(bool byReveal) {
+    if (!tipsList.empty() && tipsIndex >= tipsList.Count() && !byReveal) {
+        Finish();
+    }
+}
+
 void TalkLabelWidget::Finish() {
-    CoDelegator::DelayFrameAction(std::exchange(onFinishedFinished, nullptr));
-    talkLabel->SetText({});
-    tipsList.clear();
+    if (onFinishedFinished) {
+        CoDelegator::DelayFrameAction(std::exchange(onFinishedFinished, nullptr));
+    }
+    Clear();
     SetVisible(false);
+}
+
+void TalkLabelWidget::Clear() {
+    talkLabel->SetText({});
+    typeWriterEffect->ResetToBeginning();
+    tipsIndex = 0;
+    tipsList.clear();
+    onFinishedFinished = nullptr;
 }
 
 }  // namespace wm

@@ -15,8 +15,8 @@ class TalkLabelWidget : public UIView {
 public:
     explicit TalkLabelWidget(Handle<Node> node);
 
-    /// `onFinished` runs a frame after the last line is dismissed, or after other lines have replaced these,
-    /// so that whoever waits on them is never left waiting. Without lines nothing happens.
+    /// `onFinished` runs a frame after the last line is dismissed; lines shown over these drop it unrun.
+    /// Without lines nothing happens.
     void ShowTips(const List<std::string>& lines, Action<> onFinished = nullptr);
 
     bool IsTalk() const { return !tipsList.empty(); }
@@ -26,7 +26,9 @@ public:
 
 private:
     void ShowNext();
+    void FinishedCheck(bool byReveal);
     void Finish();
+    void Clear();
 
     Handle<Typewriter> typeWriterEffect;
     Handle<Label> talkLabel;

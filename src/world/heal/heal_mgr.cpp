@@ -22,7 +22,7 @@ void HealSuccessShowAction::Show() {
     isCanWalk = false;
     holdTimeOut.Stop();
     holdTimeOut = CoDelegator::DelaySecondsAction(kHoldTimeOut, {this, [this] { Reset(); }});
-    // The tips window also runs this when other tips replace the heal's.
+    // Tips shown over the heal's drop this; the hold then ends by its time-out.
     SystemTipsUI::Instance().ShowTips({text}, {this, [this] { Reset(); }});
 }
 

@@ -133,10 +133,8 @@ void PetReinforceInfoModule::OnPreClose() {
 }
 
 bool PetReinforceInfoModule::BagPetClicked(std::uint32_t storagePosition, const Ref<MSG::MsgPetInfo>& pet) {
-    // The shown pet cannot be its own material.
     if (!msgPetInfo || !pet || pet->isLock || msgPetInfo->star > kTopMergeStar ||
-        pet->star != msgPetInfo->star || msgPetInfo->isEgg || pet->petObjId == msgPetInfo->petObjId ||
-        IsSelectPetPos(storagePosition)) {
+        pet->star != msgPetInfo->star || msgPetInfo->isEgg || IsSelectPetPos(storagePosition)) {
         return false;
     }
     const Ref<PetUpStarLvConfig> check = PetUpStarLvConfigMgr::Instance().GetConfig(pet->star + 1);
