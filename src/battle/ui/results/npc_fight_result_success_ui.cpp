@@ -18,6 +18,8 @@ namespace {
 constexpr std::uint32_t kMostStars = 3;
 constexpr float kSecondsPerStar = 0.3F;
 constexpr float kSecondsAfterStars = 0.1F;
+constexpr Vec3 kRewardsBegin{-14, -125, 0};
+constexpr float kRewardsSpringStrength = 50;
 
 float PlayerExpShare(const PlayerMgr& player) {
     const auto level = static_cast<std::uint32_t>(player.GetLevel());
@@ -49,7 +51,10 @@ void NPCFightResultSuccessUI::ShowUI(const List<Ref<MSG::MsgPetAddExpTotalInfo>>
     ShowPlayer(reward ? reward->getExp : 0);
     // More pets than rows leave the rows as they are.
     Show(growth);
-    rewardGrid.Show(reward, reward && !reward->runeDataList.empty() ? reward->runeDataList.front() : nullptr);
+    rewardGrid.Fill(reward, reward && !reward->runeDataList.empty() ? reward->runeDataList.front() : nullptr);
+    if (reward) {
+        rewardGrid.SpringBegin(kRewardsBegin, kRewardsSpringStrength);
+    }
     SetVisible(true);
 }
 
