@@ -21,8 +21,7 @@ eFightRoomState StateOf(const Ref<MSG::FightSwitchStateSync>& sync) {
 }  // namespace
 
 void FightTurnFlow::StartOpening() {
-    const Action<> endOpening(this, [this, uncount = CountShow()] {
-        isOpeningOver = true;
+    const Action<> endOpening(this, [uncount = CountShow()] {
         Guard("OnStartFightAction", FightMgr::Instance().OnStartFightAction);
         uncount();
     });
@@ -46,14 +45,11 @@ void FightTurnFlow::ShowFirstPetChanges(const Action<>& done) {
 }
 
 void FightTurnFlow::Run() {
-    TellFinishIfIdle();
     ApplyQueuedSwitch();
 }
 
 void FightTurnFlow::OnSwitchState(const Ref<MSG::FightSwitchStateSync>& sync) {
-    if (sync->roomState > static_cast<std::uint32_t>(eFRS_Finished)) {
-        Log::Warning("The switch to the unknown battle state {0} is skipped", sync->roomState);
-    } else if (StateOf(sync) == room->GetRoomState() || !switchStateTempList.empty() || !room->IsInited()) {
+    if (StateOf(sync) == room->GetRoomState() || !switchStateTempList.empty() || !room->IsInited()) {
         switchStateTempList.push_back(sync);
     } else {
         ApplySwitch(sync);
@@ -61,8 +57,7 @@ void FightTurnFlow::OnSwitchState(const Ref<MSG::FightSwitchStateSync>& sync) {
 }
 
 void FightTurnFlow::ApplyQueuedSwitch() {
-    if (!room || !room->IsInited() || !countedShows.empty() || waitingSelects > 0 ||
-        switchStateTempList.empty()) {
+    if (!room || !room->IsInited() || !countedShows.empty() || switchStateTempList.empty()) {
         return;
     }
     // A switch to the room's own state stays at the head, and every later one waits behind it.
@@ -82,10 +77,8 @@ void FightTurnFlow::ApplySwitch(const Ref<MSG::FightSwitchStateSync>& sync) {
 }
 
 Task FightTurnFlow::SelectCommand(Ref<MSG::FightSwitchStateSync> sync) {
-    ++waitingSelects;
     co_await Until([this] { return countedShows.empty(); });
-    --waitingSelects;
-    if (!room || room->GetRoomState() == eFRS_Finished) {
+    if (!room) {
         co_return;
     }
     room->SwitchRoomState(*sync);
@@ -116,14 +109,15 @@ Action<> FightTurnFlow::CountShow() {
 }
 
 Action<> FightTurnFlow::BeginRoundShow() {
-    ++roundShows;
+    isRoundHandleFinished = false;
     return {this, [this, uncount = CountShow()] {
-                --roundShows;
                 uncount();
                 CheckFinished(nullptr);
-                if (roundShows == 0 && std::exchange(isPetDeathSelect, false)) {
+                if (isPetDeathSelect) {
                     FightMgr::Instance().OnSelectDeathPetAction();
                 }
+                isRoundHandleFinished = true;
+                isPetDeathSelect = false;
             }};
 }
 
@@ -153,31 +147,23 @@ void FightTurnFlow::OnWaitChoosePetDeath(const Ref<MSG::FightWaitChoosePetDeathS
     if (!wait->userID.Contains(PlayerMgr::Instance().GetDBID())) {
         return;
     }
-    if (roundShows > 0) {
-        isPetDeathSelect = true;
-    } else {
+    if (isRoundHandleFinished) {
         FightMgr::Instance().OnSelectDeathPetAction();
+    } else {
+        isPetDeathSelect = true;
     }
 }
 
 void FightTurnFlow::OnFinished(const Ref<MSG::FightFinished>& finished) {
-    if (!isFinishTold) {
-        msgFightFinished = finished;
-        TellFinishIfIdle();
-    }
-}
-
-void FightTurnFlow::TellFinishIfIdle() {
-    if (msgFightFinished && !isFinishTold && cmdRsltSyncTempList.empty() && IsIdle()) {
+    msgFightFinished = finished;
+    // Otherwise the end of the running or a later show tells it.
+    if (IsIdle()) {
         CheckFinished(nullptr);
     }
 }
 
 void FightTurnFlow::CheckFinished(const Ref<MSG::FightCommandResultSync>& shown) {
     const Ref<MSG::FightFinished> finished = cmdRsltSyncTempList.empty() ? msgFightFinished : nullptr;
-    if (finished) {
-        isFinishTold = true;
-    }
     room->GetRoomModule<FightEndShowRoomModule>()->CheckFinished(shown, finished);
 }
 
@@ -190,7 +176,9 @@ Ref<FightCommandShowRoomModule> FightTurnFlow::CommandShow() const {
 }
 
 bool FightTurnFlow::IsIdle() const {
-    return room && isOpeningOver && !CommandShow()->IsHandling();
+    // Before the room has its modules nothing can be shown, so a result then waits.
+    const Ref<FightCommandShowRoomModule> show = room ? CommandShow() : nullptr;
+    return show && !show->IsHandling();
 }
 
 bool FightTurnFlow::CanShow(std::string_view what) const {

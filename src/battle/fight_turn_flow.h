@@ -55,7 +55,6 @@ private:
 
     void ShowResult(const Ref<MSG::FightCommandResultSync>& result);
     void CheckFinished(const Ref<MSG::FightCommandResultSync>& shown);
-    void TellFinishIfIdle();
 
     Ref<FightCommandShowRoomModule> CommandShow() const;
     bool IsIdle() const;
@@ -63,21 +62,17 @@ private:
     bool CanShow(std::string_view what) const;
 
     Handle<FightRoom> room;
-    bool isOpeningOver = false;
 
     List<Ref<MSG::FightSwitchStateSync>> switchStateTempList;
-    /// Switches to the choice of commands that have been announced and wait for the shows.
-    int waitingSelects = 0;
     /// The running shows that hold back state switches. One that was dropped from here can still end safely.
     List<int> countedShows;
     int lastShowId = 0;
 
-    int roundShows = 0;
+    bool isRoundHandleFinished = true;
     bool isPetDeathSelect = false;
 
     List<Ref<MSG::FightCommandResultSync>> cmdRsltSyncTempList;
     Ref<MSG::FightFinished> msgFightFinished;
-    bool isFinishTold = false;
 };
 
 }  // namespace wm

@@ -32,7 +32,7 @@ constexpr char kShows[] = R"(
     function note(word) story = story .. word .. ' ' end
     function finish() last = table.remove(shows, 1); last() end
     local function show(word) return function(self, record, done) note(word); shows[#shows + 1] = done end end
-    local Open = class('Hot.FightOpenShowRoomModule')
+    Open = class('Hot.FightOpenShowRoomModule')
     function Open:Construct(room) end
     function Open:Start(done) done() end
     Command = class('Hot.FightCommandShowRoomModule')
@@ -122,10 +122,57 @@ TEST_F(Fight, ShowsHoldBackTheNextRoundTheChoiceAndTheEnd) {
     SwitchState(eFRS_SelectCommand);
     EXPECT_EQ(Story(), "ready ");
 
+    // The end of a mega evolution tells nothing; the next show's end tells the finish.
     Receive(MSG_FIGHT_MEGA_RES, MSG::MsgFightMegaRes());
     Finished();
     EXPECT_EQ(Story(), "mega ");
+    EXPECT_EQ(Story("finish()"), "");
+    Change();
+    EXPECT_EQ(Story("finish()"), "change finished ");
+}
+
+// The opening is no command show: what comes during it is shown at once.
+TEST_F(Fight, AResultAndTheFinishDuringTheOpeningAreShownAtOnce) {
+    Story("function Open:Start(done) opening = done end");
+    EnterBattle();
+    Result();
+    Finished();
+    EXPECT_EQ(Story(), "result ");
     EXPECT_EQ(Story("finish()"), "finished ");
+    EXPECT_EQ(Story("opening()"), "start ");
+}
+
+TEST_F(Fight, TheChoiceOfASuccessorWaitsForTheFirstRoundShowToEnd) {
+    EnterBattle();
+    SwitchState(eFRS_SelectCommand);
+    EXPECT_EQ(Story(), "start ready ");
+    Change();
+    Change();
+    MSG::FightWaitChoosePetDeathSync wait;
+    wait.userID = {PlayerMgr::Instance().GetDBID()};
+    Receive(MSG_FIGHT_WAIT_CHOOSE_PET_DEATH_SYNC, wait);
+    EXPECT_EQ(Story(), "change change ");
+    EXPECT_EQ(Story("finish()"), "choose ");
+    Receive(MSG_FIGHT_WAIT_CHOOSE_PET_DEATH_SYNC, wait);
+    EXPECT_EQ(Story(), "choose ");
+}
+
+// The server decides the states: a waiting choice of commands follows a switch to the end, and a state this
+// client does not know is taken as it comes.
+TEST_F(Fight, EverySwitchIsAppliedInTheOrderItTakesEffect) {
+    EnterBattle();
+    SwitchState(eFRS_SelectCommand);
+    EXPECT_EQ(Story(), "start ready ");
+    SwitchState(eFRS_UseCommand);
+    Change();
+    SwitchState(eFRS_SelectCommand);
+    SwitchState(eFRS_Finished);
+    EXPECT_EQ(Story(), "change ready ");
+    EXPECT_EQ(fight.GetFightRoom()->GetRoomState(), eFRS_SelectCommand);
+
+    SwitchState(static_cast<eFightRoomState>(3));
+    EXPECT_EQ(Story(), "");
+    EXPECT_EQ(fight.GetFightRoom()->GetRoomState(), static_cast<eFightRoomState>(3));
 }
 
 // The server is not expected to switch to the state the room is in; such a switch holds every later one.

@@ -247,7 +247,7 @@ TEST_F(BattleResultsGallery, VictoryHoldsThePlayerUntilItsStarsAreOut) {
     EXPECT_FALSE(FightResultUI::Instance().IsVisible());
 }
 
-TEST_F(BattleResultsGallery, AnNpcVictoryWithMorePetsThanRowsShowsTheFirstSix) {
+TEST_F(BattleResultsGallery, AnNpcVictoryWithMorePetsThanRowsLeavesTheRowsAsTheyWere) {
     Enter(eFightRoomType::eFRT_Npc);
     const auto victory = [&](const List<std::uint64_t>& petIds) {
         const Ref<MSG::FightFinished> finished = Finish(ePlayerFightResult::ePFR_Win);
@@ -262,13 +262,12 @@ TEST_F(BattleResultsGallery, AnNpcVictoryWithMorePetsThanRowsShowsTheFirstSix) {
         FightResultUI::Instance().ShowUI(finished);
         Settle();
     };
-    // One pet first, so that rows left from it would show.
     victory({1});
     FightResultUI::Instance().SetVisible(false);
     Settle();
-    victory({1, 2, 2, 2, 2, 2, 1});
+    victory({2, 2, 2, 2, 2, 2, 2});
     for (int row = 1; row <= 6; ++row) {
-        EXPECT_TRUE(IsShown(Format("NPCContainer/PetInfoContainer/PetButton{0}", row))) << row;
+        EXPECT_EQ(IsShown(Format("NPCContainer/PetInfoContainer/PetButton{0}", row)), row == 1) << row;
     }
 }
 

@@ -96,13 +96,14 @@ void FightResultPetUI::Celebrate(const FightRoom& room) {
 
 FightResultPetRows::FightResultPetRows(Handle<Node> node) : UIView(std::move(node)) {
     for (int number = 1; number <= kRowCount; ++number) {
-        rows.push_back(MakeRef<FightResultPetUI>(BindNode(Format("PetInfoContainer/PetButton{0}", number)),
-                                                 number == 1));
+        resultPetList.push_back(MakeRef<FightResultPetUI>(
+            BindNode(Format("PetInfoContainer/PetButton{0}", number)), number == 1));
     }
 }
 
 bool FightResultPetRows::IsAddExping() const {
-    return std::ranges::any_of(rows, [](const Ref<FightResultPetUI>& row) { return row->IsAddExping(); });
+    return std::ranges::any_of(resultPetList,
+                               [](const Ref<FightResultPetUI>& row) { return row->IsAddExping(); });
 }
 
 void FightResultPetRows::Arrange() {

@@ -51,14 +51,14 @@ public:
     /// False, with nothing changed, when there are more entries than rows.
     template <class Entry>
     bool Show(const List<Entry>& entries) {
-        if (entries.Count() > rows.Count()) {
+        if (entries.Count() > resultPetList.Count()) {
             return false;
         }
-        for (int index = 0; index < rows.Count(); ++index) {
-            rows[index]->Clear();
-            rows[index]->SetVisible(false);
+        for (int index = 0; index < resultPetList.Count(); ++index) {
+            resultPetList[index]->Clear();
+            resultPetList[index]->SetVisible(false);
             if (entries.HasIndex(index)) {
-                rows[index]->Show(entries[index]);
+                resultPetList[index]->Show(entries[index]);
             }
         }
         Arrange();
@@ -70,7 +70,7 @@ public:
 private:
     void Arrange();
 
-    List<Ref<FightResultPetUI>> rows;
+    List<Ref<FightResultPetUI>> resultPetList;
 };
 
 }  // namespace wm

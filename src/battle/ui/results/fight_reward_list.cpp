@@ -9,6 +9,12 @@ FightRewardList::FightRewardList(Handle<Node> node)
 
 void FightRewardList::Show(const Ref<MSG::MsgFightFinishReward>& reward,
                            const Ref<MSG::MsgRuneDataInfo>& rune) {
+    Fill(reward, rune);
+    cells.ScrollToStart();
+}
+
+void FightRewardList::Fill(const Ref<MSG::MsgFightFinishReward>& reward,
+                           const Ref<MSG::MsgRuneDataInfo>& rune) {
     cells.RemoveAll();
     if (reward) {
         for (const Ref<RewardItem>& item : FightTool::HandleFightFinishRwd(reward)) {
@@ -18,7 +24,6 @@ void FightRewardList::Show(const Ref<MSG::MsgFightFinishReward>& reward,
     if (rune) {
         AddCell().Refresh(rune, 1, nullptr);
     }
-    cells.ScrollToStart();
 }
 
 RewardGridItem& FightRewardList::AddCell() {

@@ -16,6 +16,9 @@ public:
 
     /// The rune comes last. Either may be empty.
     void Show(const Ref<MSG::MsgFightFinishReward>& reward, const Ref<MSG::MsgRuneDataInfo>& rune);
+    /// The same without moving the list.
+    void Fill(const Ref<MSG::MsgFightFinishReward>& reward, const Ref<MSG::MsgRuneDataInfo>& rune);
+    void SpringBegin(Vec3 position, float strength) { cells.SpringBegin(position, strength); }
 
 private:
     RewardGridItem& AddCell();

@@ -18,6 +18,8 @@ namespace {
 constexpr std::uint32_t kMostStars = 3;
 constexpr float kSecondsPerStar = 0.3F;
 constexpr float kSecondsAfterStars = 0.1F;
+constexpr Vec3 kRewardsBegin{-14, -125, 0};
+constexpr float kRewardsSpringStrength = 50;
 
 float PlayerExpShare(const PlayerMgr& player) {
     const auto level = static_cast<std::uint32_t>(player.GetLevel());
@@ -28,12 +30,15 @@ float PlayerExpShare(const PlayerMgr& player) {
     return next ? static_cast<float>(player.GetExp()) / static_cast<float>(next->Exp) : 0;
 }
 
-constexpr int kPetRows = 6;
-
 }  // namespace
 
 NPCFightResultSuccessUI::NPCFightResultSuccessUI(Handle<Node> node)
-    : FightResultPetRows(node), rewardGrid(node->Find("RewardContainer")) {
+    : FightResultPetRows(node),
+      rewardGrid(node->Find("RewardContainer")),
+      nameLabel(Bind<Label>("PlayerInfoContainer/NameLabel")),
+      addExpNumLabel(Bind<Label>("PlayerInfoContainer/ExpLabel")),
+      headSprite(Bind<Sprite>("PlayerInfoContainer/HeadBgSprite/HeadSprite")),
+      expProgressBar(Bind<ProgressBar>("PlayerInfoContainer/ExpProgressBar")) {
     const Handle<Node> effect = UILogicToolMgr::Instance().GetUIEffect("UI_WinStar");
     effect->SetParent(parentGO);
     effect->SetLayerRecursively(parentGO->Layer());
@@ -42,13 +47,14 @@ NPCFightResultSuccessUI::NPCFightResultSuccessUI(Handle<Node> node)
 
 void NPCFightResultSuccessUI::ShowUI(const List<Ref<MSG::MsgPetAddExpTotalInfo>>& growth, std::uint32_t stars,
                                      const Ref<MSG::MsgFightFinishReward>& reward) {
-    ShowStars(std::min(stars, kMostStars));
+    ShowStars(stars);
     ShowPlayer(reward ? reward->getExp : 0);
-    // More pets than rows: the first six, never the last battle's rows.
-    Show(growth.Count() > kPetRows
-             ? List<Ref<MSG::MsgPetAddExpTotalInfo>>(growth.begin(), growth.begin() + kPetRows)
-             : growth);
-    rewardGrid.Show(reward, reward && !reward->runeDataList.empty() ? reward->runeDataList.front() : nullptr);
+    // More pets than rows leave the rows as they are.
+    Show(growth);
+    rewardGrid.Fill(reward, reward && !reward->runeDataList.empty() ? reward->runeDataList.front() : nullptr);
+    if (reward) {
+        rewardGrid.SpringBegin(kRewardsBegin, kRewardsSpringStrength);
+    }
     SetVisible(true);
 }
 
@@ -66,11 +72,10 @@ void NPCFightResultSuccessUI::ShowStars(std::uint32_t stars) {
 
 void NPCFightResultSuccessUI::ShowPlayer(std::uint32_t gainedExp) {
     const PlayerMgr& player = PlayerMgr::Instance();
-    Bind<Label>("PlayerInfoContainer/ExpLabel")->SetText(ToString(gainedExp));
-    Bind<Label>("PlayerInfoContainer/NameLabel")->SetText(Markup::Escape(player.GetRoleName()));
-    CommonUITool::SetPlayerHeadSprite(Bind<Sprite>("PlayerInfoContainer/HeadBgSprite/HeadSprite"),
-                                      player.GetHeadImage());
-    Bind<ProgressBar>("PlayerInfoContainer/ExpProgressBar")->SetValue(PlayerExpShare(player));
+    addExpNumLabel->SetText(ToString(gainedExp));
+    nameLabel->SetText(Markup::Escape(player.GetRoleName()));
+    CommonUITool::SetPlayerHeadSprite(headSprite, player.GetHeadImage());
+    expProgressBar->SetValue(PlayerExpShare(player));
 }
 
 }  // namespace wm

@@ -5,6 +5,9 @@
 
 namespace wm {
 
+class Label;
+class ProgressBar;
+class Sprite;
 class StarShowCtrl;
 
 /// The victory part with stars, the player's and the pets' experience, and the rewards.
@@ -25,6 +28,10 @@ private:
     void ShowPlayer(std::uint32_t gainedExp);
 
     FightRewardList rewardGrid;
+    Handle<Label> nameLabel;
+    Handle<Label> addExpNumLabel;
+    Handle<Sprite> headSprite;
+    Handle<ProgressBar> expProgressBar;
     Handle<StarShowCtrl> starShowCtrl;
     double showStarEndTime = 0;
 };
