@@ -125,7 +125,8 @@ const TextLayout& Label::Layout() const {
     const std::string& source = Text();
     Vec2 room = Room();
     room.x = room.x < 0 && maxWidth > 0 ? maxWidth : room.x;
-    if (laidOut && room == laidOutRoom) {
+    if (room == laidOutRoom && (laidOut || (!styleChanged && source == laidOutText))) {
+        laidOut = true;
         return *layout;
     }
     const int largest = std::clamp(fontSize, 1, kLargestFontSize);
@@ -133,7 +134,9 @@ const TextLayout& Label::Layout() const {
     layout->styled = Markup::Parse(source, markup);
     layout->Arrange(source.empty() ? nullptr : GetFont(), {largest, smallest, room, maxLines, spacing});
     laidOut = true;
+    styleChanged = false;
     laidOutRoom = room;
+    laidOutText = source;
     MarkChanged();
     return *layout;
 }
@@ -310,6 +313,7 @@ void Label::OnFieldsChanged() {
     Widget::OnFieldsChanged();
     text.Forget();
     laidOut = false;
+    styleChanged = true;
 }
 
 }  // namespace wm

@@ -100,6 +100,7 @@ private:
         if (member != value) {
             member = std::move(value);
             laidOut = false;
+            styleChanged = true;
         }
     }
 
@@ -134,7 +135,11 @@ private:
 
     std::unique_ptr<TextLayout> layout;
     mutable bool laidOut = false;
+    /// Set when anything but the text or the room changed since the last layout.
+    mutable bool styleChanged = true;
     mutable Vec2 laidOutRoom;
+    /// A list's cells are blanked and filled again on each refresh, mostly with the text they had.
+    mutable std::string laidOutText;
     mutable std::string knownText;
     mutable int textVersion = 0;
 };
