@@ -3,13 +3,13 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/base/clock.h"
-
+#include "pets/tables/pet_config.h"
 #include "protocol/pets/pet_collection.pb.h"
 #include "sandbox/features/dex.h"
 #include "sandbox/features/pet_rules.h"
 #include "sandbox/features/pets.h"
 #include "sandbox/server/gm_commands.h"
+#include "sandbox/server/tables.h"
 #include "support/game/own_sandbox.h"
 #include "support/game/second_player.h"
 
@@ -45,17 +45,18 @@ TEST_F(Eggs, WhatAnEggHoldsIsMetWhenItHatches) {
     mira.OnServer([](Session& session) { EXPECT_TRUE(HasCaught(session, kEggSpecies)); });
 }
 
-// An egg carried by a player who stands still hatches on the server's clock, as the client counts it down.
+// An egg carried by a player who stands still hatches on the server's clock, as the client counts it down. The
+// egg is a second short of done: the server's own loop must count that second, since nobody walks.
 TEST_F(Eggs, AnEggHatchesWhileThePlayerStandsStill) {
     mira.OnServer([](Session& session) {
         const Ref<MSG::MsgPetInfo> egg = MakePet(session.Server(), kEggSpecies, 1);
         egg->isEgg = true;
+        const auto species = Table<PetConfig, int>(session.Server(), "pet").GetConfig(kEggSpecies, false);
+        egg->hatchPetEggSeconds = species->HatchStep - 1;
         ASSERT_TRUE(AddPet(session, egg));
     });
-    constexpr std::chrono::seconds kLongerThanAnyHatch{3600};
-    WallClock::StepFrom(WallClock::Now() + kLongerThanAnyHatch, WallClock::UtcOffset());
-    // The server's loop ticks on real time; nobody walks.
-    for (int look = 0; look < 500 && mira.Received<MSG::MsgPetEggHatchSync>(MSG_PET_EGG_HATCH_SYNC).empty();
+    constexpr int kLooks = 1000;
+    for (int look = 0; look < kLooks && mira.Received<MSG::MsgPetEggHatchSync>(MSG_PET_EGG_HATCH_SYNC).empty();
          ++look) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         mira.Settle();
