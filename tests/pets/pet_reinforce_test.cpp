@@ -102,11 +102,12 @@ TEST_F(PetReinforceGallery, ALockedPetIsNoMaterialButTheShownPetItselfIsTaken) {
     EXPECT_TRUE(Merge().BagPetClicked(StoredSlot(0), Shown())) << "itself";
     EXPECT_TRUE(Merge().IsSelectPetPos(StoredSlot(0)));
 
-    // A stored pet does not count itself towards its own red point.
+    // So a stored pet counts itself towards its own reinforcement.
     const Ref<MSG::MsgPetInfo> lone = PetMgr::Instance().GetBagAllPetInfo().Values()[0];
     lone->level = 20;
     PetMgr::Instance().GetBagAllPetInfo().Values()[1]->star = 2;
-    EXPECT_FALSE(PetLogicTool::IsCanReinforce(lone));
+    PetUpStarLvConfigMgr::Instance().GetConfig(lone->star + 1)->NeedPetNumber = 1;
+    EXPECT_TRUE(PetLogicTool::IsCanReinforce(lone));
 }
 
 TEST_F(PetReinforceGallery, ARowAskingForMoreThanFivePlacesFillsFive) {

@@ -141,11 +141,9 @@ bool PetLogicTool::IsCanReinforce(const Ref<MSG::MsgPetInfo>& pet) {
     if (!step || pet->level < step->LvLimit || !PetOwner::HasAllCosts(step->NeedItem, step->ItemNumber)) {
         return false;
     }
-    // A stored pet is not counted as its own material: the material picker refuses the shown pet, so the red
-    // point would promise a reinforcement that cannot be done (a plainly wrong result).
+    // A stored pet counts as its own material, as the material picker takes it.
     const auto isMaterial = [&](const Ref<MSG::MsgPetInfo>& other) {
-        return !other->isEgg && other->star == pet->star && other->petObjId != pet->petObjId &&
-               SpeciesOf(other);
+        return !other->isEgg && other->star == pet->star && SpeciesOf(other);
     };
     return PetMgr::Instance().GetAllPetInfo(false).FindAll(isMaterial).size() >= step->NeedPetNumber;
 }
