@@ -45,8 +45,8 @@ TEST_F(Eggs, WhatAnEggHoldsIsMetWhenItHatches) {
     mira.OnServer([](Session& session) { EXPECT_TRUE(HasCaught(session, kEggSpecies)); });
 }
 
-// An egg carried by a player who stands still hatches on the server's clock, as the client counts it down. The
-// egg is a second short of done: the server's own loop must count that second, since nobody walks.
+// An egg carried by a player who stands still hatches on the server's clock, as the client counts it down.
+// The egg is a second short of done: the server's own loop must count that second, since nobody walks.
 TEST_F(Eggs, AnEggHatchesWhileThePlayerStandsStill) {
     mira.OnServer([](Session& session) {
         const Ref<MSG::MsgPetInfo> egg = MakePet(session.Server(), kEggSpecies, 1);
@@ -56,8 +56,8 @@ TEST_F(Eggs, AnEggHatchesWhileThePlayerStandsStill) {
         ASSERT_TRUE(AddPet(session, egg));
     });
     constexpr int kLooks = 1000;
-    for (int look = 0; look < kLooks && mira.Received<MSG::MsgPetEggHatchSync>(MSG_PET_EGG_HATCH_SYNC).empty();
-         ++look) {
+    for (int look = 0;
+         look < kLooks && mira.Received<MSG::MsgPetEggHatchSync>(MSG_PET_EGG_HATCH_SYNC).empty(); ++look) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         mira.Settle();
     }
