@@ -25,7 +25,8 @@ RECORD_TITLE = re.compile(r"^\*?`(\w+)`")
 BACKTICKED = re.compile(r"`(\w+)`")
 TITLE_HEAD = r"`\w+`(?: \(no fields\))?(?:(?:,| and) `\w+`(?: \(no fields\))?)*"
 LABEL_TITLES = ("Label", "Rule", "Presence", "Label, default")
-STANDARD_DEFAULTS = {"", "0", "false", "absent", "empty", "0.0", "\"\"", "none", "(empty)", "empty string"}
+STANDARD_DEFAULTS = {"", "-", "0", "false", "absent", "empty", "0.0", "\"\"", "none", "(empty)", "empty string",
+                     "empty text", "empty text \"\"", "none (absent)", "\"\" (empty)"}
 
 
 def read_protos(proto_dir):
@@ -85,8 +86,29 @@ def cells(line):
     return [cell.strip() for cell in line.strip().strip("|").split("|")]
 
 
+def titles(line):
+    """A table header's cells, capitalised, so that "field | tag" reads as "Field | Tag"."""
+    return [cell[:1].upper() + cell[1:] for cell in cells(line)]
+
+
 def plain(cell):
     return cell.replace("`", "").strip()
+
+
+def without_brackets(text):
+    """The text with every parenthesised aside taken out."""
+    while True:
+        bare = re.sub(r"\([^()]*\)", "", text)
+        if bare == text:
+            return text
+        text = bare
+
+
+def title_names(text):
+    """The backticked record names a title line opens with, before its first colon:
+    "`A` (146001) and `B` (146002) have the same single field:"."""
+    head = without_brackets(text).split(":", 1)[0]
+    return [name for name in BACKTICKED.findall(head) if re.match(r"^[A-Z]", name)]
 
 
 def record_names_above(lines, index):
@@ -108,9 +130,20 @@ def record_names_above(lines, index):
                 titled += re.findall(r"`(\w+)`(?! \(no fields\))", head)
         if titled:
             return titled
+        if ":" in text:
+            return title_names(text)
         shared = re.match(r"^`\w+`(?:\s*(?:,|and)\s*`\w+`)*", text)
         return BACKTICKED.findall(shared.group(0))
     return []
+
+
+def prose_fields(line):
+    """Fields written in a sentence as `name` tag N, [rule] kind."""
+    fields = {}
+    pattern = r"`(\w+)` tag (\d+), (required|optional|repeated) `?(\w+(?:\.\w+)*)`?"
+    for name, tag, label, kind in re.findall(pattern, line):
+        fields[name] = (tag, label, kind, "")
+    return fields
 
 
 def field_entry(columns, row):
@@ -155,28 +188,30 @@ def listed_fields(cell, all_required):
 
 
 def read_record_column_table(lines, index, header, records):
+    """A table whose first column names the record, or several that share the
+    fields ("`A`, `B`"), and is blank on the rows that go on with it."""
     columns = {title: position for position, title in enumerate(header)}
     listed = next((position for position, title in enumerate(header) if title.startswith("Fields")), None)
     all_required = listed is not None and "all required" in header[listed]
     index += 2
-    record = None
-    previous = None
+    named = []
+    previous = []
     while index < len(lines) and lines[index].startswith("|"):
         row = cells(lines[index])
         index += 1
         if plain(row[0]):
-            previous, record = record, re.sub(r"\s*\(.*\)$", "", plain(row[0]))
-            records.setdefault(record, {})
-        if record is None:
-            continue
-        if listed is not None:
-            if row[listed].startswith("as the request") and previous:
-                records[record].update(records[previous])
-            records[record].update(listed_fields(row[listed], all_required))
-            continue
-        name = plain(row[columns["Field"]])
-        if re.fullmatch(r"\w+", name):
-            records[record][name] = field_entry(columns, row)
+            previous = named
+            named = [re.sub(r"\s*\(.*\)$", "", name).strip() for name in plain(row[0]).split(",")]
+        for record in named:
+            fields = records.setdefault(record, {})
+            if listed is not None:
+                if row[listed].startswith("as the request") and previous:
+                    fields.update(records[previous[0]])
+                fields.update(listed_fields(row[listed], all_required))
+                continue
+            name = plain(row[columns["Field"]])
+            if re.fullmatch(r"\w+", name):
+                fields[name] = field_entry(columns, row)
     return index
 
 
@@ -189,7 +224,7 @@ def read_docs(sources):
     index = 0
     while index < len(lines):
         line = lines[index]
-        header = cells(line) if line.startswith("|") else []
+        header = titles(line) if line.startswith("|") else []
         if header and header[0] == "Record" and ("Field" in header or any(h.startswith("Fields") for h in header)):
             index = read_record_column_table(lines, index, header, records)
             continue
@@ -227,6 +262,12 @@ def read_docs(sources):
         prose = re.match(r"^`(\w+)`:.*\(tag \d+", line)
         if prose:
             records.setdefault(prose.group(1), {}).update(listed_fields(line, False))
+        elif line.startswith("`") and ":" in line:
+            body = line.split(":", 1)[1]
+            listed = listed_fields(body, False) if "(tag " in body else {}
+            fields = {**listed, **prose_fields(body)}
+            for name in title_names(line) if fields else []:
+                records.setdefault(name, {}).update(fields)
         alike = re.match(r"^`(\w+)Res`:.*same fields(?: and tags)? as the request", line)
         if alike and alike.group(1) + "Req" in records:
             records[alike.group(1) + "Res"] = dict(records[alike.group(1) + "Req"])

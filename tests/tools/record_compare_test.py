@@ -48,6 +48,26 @@ message MsgDuelHistory {
     repeated MsgDuelCard cards = 1;
     required uint32 wins = 2;  // Not in the write-up.
 }
+
+message MsgDuelLeaveReq {
+    required uint32 seat = 1;
+}
+
+message MsgDuelLeaveRes {
+    required uint64 seat = 1;  // uint32 in the write-up.
+}
+
+message MsgDuelBuyReq {
+    required uint32 count = 1;
+}
+
+message MsgDuelBuyRes {
+    optional uint32 count = 1;  // Required in the write-up.
+}
+
+message MsgDuelWatchSync {
+    repeated MsgDuelCard cards = 2;  // Tag 1 in the write-up.
+}
 """
 
 DOC = """
@@ -55,7 +75,7 @@ DOC = """
 
 | Field | Tag | Label | Type | Default | Meaning |
 |---|---|---|---|---|---|
-| `rivalId` | 1 | required | uint64 | | The rival. |
+| `rivalId` | 1 | required | uint64 | - | The rival. |
 | `stake` | 2 | optional | uint32 | 0 | The stake. |
 
 *`MsgDuelRes`: the reply*
@@ -86,6 +106,18 @@ DOC = """
 |---|---|---|
 | `MsgDuelHistory` | `cards` (1, repeated, `MsgDuelCard`), `rounds` (3, required, uint32) | the past duels |
 
+`MsgDuelLeaveReq` (500010) and `MsgDuelLeaveRes` (500011) have the same single field:
+
+| field | tag | label | kind |
+|---|---|---|---|
+| `seat` | 1 | required | uint32 |
+
+| record | field | tag | label | kind |
+|---|---|---|---|---|
+| `MsgDuelBuyReq`, `MsgDuelBuyRes` | `count` | 1 | required | uint32 |
+
+`MsgDuelWatchSync` (500020): `cards` tag 1, repeated `MsgDuelCard`: the cards on show.
+
 | Id | `MsgTypes` member | Record |
 |---|---|---|
 | 500001 | `MSG_DUEL_REQ` | `MsgDuelReq` |
@@ -113,8 +145,11 @@ class Compare(unittest.TestCase):
             "id MSG_DUEL_END_SYNC: not in MsgTypes",
             "record MsgDuelEndSync: no such message",
             "record MsgDuelRes: carried by MSG_DUEL_REQ, documented MSG_DUEL_RES",
+            "MsgDuelLeaveRes.seat: kind uint64, documented uint32",
+            "MsgDuelBuyRes.count: label optional, documented required",
+            "MsgDuelWatchSync.cards: tag 2, documented 1",
         ]))
-        self.assertEqual(fields, 11)
+        self.assertEqual(fields, 16)
 
 
 if __name__ == "__main__":
