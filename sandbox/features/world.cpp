@@ -127,13 +127,18 @@ Place FreeSpotNear(Session& session, Place place) {
     return place;
 }
 
-void PlaceInWorld(Session& session) {
+/// The role's own record comes before the world entry, which ends the login: the client reports the role
+/// to the back end as it enters.
+void IntroduceRole(Session& session) {
     if (!FindScene(session.Server(), PlaceOf(session).sceneId)) {
         Store(session, LandingPlace(session.Server(), kVillageSceneId));
     }
     Store(session, FreeSpotNear(session, PlaceOf(session)));
-    SendSceneChange(session, 0);
     SendSelf(session);
+}
+
+void PlaceInWorld(Session& session) {
+    SendSceneChange(session, 0);
     MSG::MsgWalkInfoSync steps;
     steps.walkStep = WhereaboutsOf(session).steps;
     session.Send(MSG_WALK_INFO_SYNC, steps);
@@ -161,6 +166,7 @@ void SceneCommand(Session& session, const GmArguments& arguments) {
     MoveRole(session, place);
 }
 
+WM_SANDBOX_HOOK_AT(BeforeEnterWorld, kEnterOrder, IntroduceRole);
 WM_SANDBOX_HOOK_AT(EnterWorld, kEnterOrder, PlaceInWorld);
 WM_SANDBOX_HOOK(LeaveWorld, VanishForNeighbours);
 WM_SANDBOX_HANDLER(MSG_WALK_REQ, OnWalk);

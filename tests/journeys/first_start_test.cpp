@@ -64,7 +64,10 @@ TEST_F(Journey, FirstStart) {
     WaitForText(kRoleName);
     // So that the back end lists this server among the player's own at the next login.
     WaitUntil("the role's report", [&] { return Sandbox().Web().Requests("role-info").Count() > 0; });
-    EXPECT_EQ(Sandbox().Web().Requests("role-info").back().At("serverId"), "2");
+    const WebParams entry = Sandbox().Web().Requests("role-info").front();
+    EXPECT_EQ(entry.At("type"), "1");
+    EXPECT_EQ(entry.At("playerName"), kRoleName);
+    EXPECT_EQ(entry.At("serverId"), "2");
     Server().WithSession([](sandbox::Session& session) {
         const sandbox::Role& role = sandbox::RoleOf(session);
         EXPECT_EQ(role.name, kRoleName);

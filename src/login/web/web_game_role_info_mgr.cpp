@@ -25,12 +25,8 @@ void WebGameRoleInfoMgr::Init() {
     player.OnPlayerChangeLvAction.Add(this, [this](auto) { OnRoleChanged(eRoleReportType::Level); });
     player.OnChangeNameResAction.Add(this, [this](auto) { OnRoleChanged(eRoleReportType::Name); });
     player.OnChangeHeadImageResAction.Add(this, [this](auto) { OnRoleChanged(eRoleReportType::HeadImage); });
-    player.OnPlayerInfoChangeAction.Add(this, &WebGameRoleInfoMgr::ReportEntryIfDue);
     VipMgr::Instance().OnVipChangeAction.Add(this, [this] { OnRoleChanged(eRoleReportType::Vip); });
-    NetMgr::Instance().OnDisconnectAction.Add(this, [this] {
-        isEnterWorld = false;
-        isEntryReportDue = false;
-    });
+    NetMgr::Instance().OnDisconnectAction.Add(this, [this] { isEnterWorld = false; });
 }
 
 void WebGameRoleInfoMgr::Release() {
@@ -39,21 +35,13 @@ void WebGameRoleInfoMgr::Release() {
     PlayerMgr::Instance().OnPlayerChangeLvAction.RemoveAll(this);
     PlayerMgr::Instance().OnChangeNameResAction.RemoveAll(this);
     PlayerMgr::Instance().OnChangeHeadImageResAction.RemoveAll(this);
-    PlayerMgr::Instance().OnPlayerInfoChangeAction.RemoveAll(this);
     VipMgr::Instance().OnVipChangeAction.RemoveAll(this);
     NetMgr::Instance().OnDisconnectAction.RemoveAll(this);
 }
 
 void WebGameRoleInfoMgr::OnEnterMainGame() {
     isEnterWorld = true;
-    isEntryReportDue = true;
-    ReportEntryIfDue();
-}
-
-void WebGameRoleInfoMgr::ReportEntryIfDue() {
-    if (isEntryReportDue) {
-        isEntryReportDue = !SyncPlayerinfoToWeb(eRoleReportType::EnterWorld);
-    }
+    SyncPlayerinfoToWeb(eRoleReportType::EnterWorld);
 }
 
 void WebGameRoleInfoMgr::OnRoleChanged(eRoleReportType type) {
@@ -62,19 +50,19 @@ void WebGameRoleInfoMgr::OnRoleChanged(eRoleReportType type) {
     }
 }
 
-bool WebGameRoleInfoMgr::SyncPlayerinfoToWeb(eRoleReportType type) {
+void WebGameRoleInfoMgr::SyncPlayerinfoToWeb(eRoleReportType type) {
     const ReportedRole role = ReportedRole::Current();
     const std::string webAccountId = LocalSave::GetString(LocalSaveDef::WEB_ACCOUNTID);
     const std::uint64_t gameAccountId = GameDataCenter::Instance().GameInfo().AccountId();
     if (role.name.empty() || webAccountId.empty() || gameAccountId == 0) {
-        return false;
+        return;
     }
     DebugLog::LogFormat("SYNCTOWEB TYPE {0}: webAccountId {1} game_account_id {2} playerlv {3}",
                         static_cast<int>(type), webAccountId, gameAccountId,
                         PlayerMgr::Instance().GetLevel());
     const auto server = LoginMgr::Instance().GetLoginModule<LoginProcessModule>()->GetSelectGateServerInfo();
     if (!server) {
-        return false;
+        return;
     }
     WebParams params = ChannelParams();
     params.Set("type", std::to_string(static_cast<int>(type)));
@@ -86,7 +74,6 @@ bool WebGameRoleInfoMgr::SyncPlayerinfoToWeb(eRoleReportType type) {
     params.Set("playerLevel", std::to_string(role.level));
     params.Set("playerVip", std::to_string(VipMgr::Instance().GetCurVipType()));
     WebReqMgr::Instance().Req(eWebPhpUrlType::eWPUT_GameRoleInfo, params);
-    return true;
 }
 
 }  // namespace wm

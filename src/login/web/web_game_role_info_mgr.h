@@ -13,21 +13,16 @@ public:
     void Init() override;
     void Release() override;
 
-    /// Posts nothing, and gives false, while the role, the account or the server is unknown.
-    bool SyncPlayerinfoToWeb(eRoleReportType type);
+    /// Posts nothing while the role, the account or the server is unknown.
+    void SyncPlayerinfoToWeb(eRoleReportType type);
 
     /// Reports only while the player is in the world.
     void OnRoleChanged(eRoleReportType type);
 
 private:
     void OnEnterMainGame();
-    void ReportEntryIfDue();
 
     bool isEnterWorld = false;
-
-    /// The role's own record may come after the enter-world message, and the entry is reported once it is
-    /// there.
-    bool isEntryReportDue = false;
 };
 
 }  // namespace wm
