@@ -436,6 +436,7 @@ TEST_F(FriendsGallery, SelectFriend) {
         typed.clear();
         Type("SelectFriendUI/NameInput", name);
         Tap("SelectFriendUI/SearchButton");
+        Settle();
         if (refusal) {
             EXPECT_EQ(LastHint(), MsgCfgTool::GetMessage(refusal)) << name;
             EXPECT_TRUE(typed.empty()) << name;

@@ -152,6 +152,8 @@ TEST_F(OtherPlayer, ThePetsWindowFollowsItsSlotAndKeepsItsPetOverAnotherReply) {
     EXPECT_EQ(pets.GetCurrentPetIndex(), 3U) << "the new team has one pet";
 
     // A tab without a page of its own marks itself and leaves the page shown.
+    ProxyPlayerNewInfoUI::Instance().SetVisible(false);
+    Settle();
     Tap("ProxyPlayerPetUI/TabContainer/TabButton2");
     EXPECT_TRUE(IsShown("ProxyPlayerPetUI/PetContainer/SkillContainer"));
     Tap("ProxyPlayerPetUI/TabContainer/TabButton4");
