@@ -398,6 +398,7 @@ TEST_F(FriendsGallery, Empty) {
 }
 
 TEST_F(FriendsGallery, SelectFriend) {
+    SyncSelf();
     test::SyncServerTime(1700000000);
     auto ivy = Friend(1201, "Ivy of the Long Meadow Road");
     ivy->isOnline = true;
@@ -411,14 +412,38 @@ TEST_F(FriendsGallery, SelectFriend) {
     Settle();
     ShotAtEveryShape("select_friend");
 
-    // A friend deleted while it was closed is gone at the next opening.
+    // The rows of the last build stay over a closing; only a change of tab rebuilds them.
     SelectFriendUI::Instance().SetVisible(false);
     Settle();
     Receive(MSG_FRIEND_DELETE_RES, DeleteReply(1202, eFT_Friend));
     SelectFriendUI::Instance().ShowUI([&](Ref<MSG::MsgFriendInfo> info) { picked = info; },
                                       [&](const std::string& name) { typed = name; });
     Settle();
+    EXPECT_TRUE(Shows("Oakley"));
+    Tap("SelectFriendUI/TabButton1");
+    EXPECT_TRUE(Shows("Oakley")) << "the current tab again rebuilds nothing";
+    Tap("SelectFriendUI/TabButton2");
     EXPECT_FALSE(Shows("Oakley"));
+    EXPECT_TRUE(Shows("Ivy of the Long Meadow Road")) << "both tabs list the friends";
+    EXPECT_FALSE(IsShown("SelectFriendUI/1201/InfoButton")) << "a picker row asks for no details";
+
+    // A name goes on under 25 bytes, the own name not; the field takes as much as is typed.
+    const std::string eightWide = "\u3042\u3044\u3046\u3048\u304a\u304b\u304d\u304f";
+    for (const auto& [name, refusal] :
+         {std::pair<std::string, const char*>{std::string(25, 'n'), "FriendUI_NameToLong"},
+          {PlayerMgr::Instance().GetRoleName(), "FriendUI_NameCantUs"},
+          {eightWide, nullptr}}) {
+        typed.clear();
+        Type("SelectFriendUI/NameInput", name);
+        Tap("SelectFriendUI/SearchButton");
+        Settle();
+        if (refusal) {
+            EXPECT_EQ(LastHint(), MsgCfgTool::GetMessage(refusal)) << name;
+            EXPECT_TRUE(typed.empty()) << name;
+        } else {
+            EXPECT_EQ(typed, name);
+        }
+    }
     Type("SelectFriendUI/NameInput", " Juno  ");
     Tap("SelectFriendUI/SearchButton");
     EXPECT_EQ(typed, " Juno  ") << "a name goes on as typed";

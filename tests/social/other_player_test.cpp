@@ -131,7 +131,8 @@ TEST_F(OtherPlayer, TheArenaBoxShowsTheRankOrNotRankedOnce) {
     }
 }
 
-TEST_F(OtherPlayer, ThePetsWindowFollowsItsSlotAndForgetsAnotherPlayersSelection) {
+// Another player's reply replaces the row only: the pages keep the pet chosen until a cell is touched.
+TEST_F(OtherPlayer, ThePetsWindowFollowsItsSlotAndKeepsItsPetOverAnotherReply) {
     ReceiveDetails(900000001, 1, {4, 7, 10});
     ProxyPlayerPetUI& pets = ProxyPlayerPetUI::Instance();
     pets.SelectTeamPetInfo(0);
@@ -144,15 +145,29 @@ TEST_F(OtherPlayer, ThePetsWindowFollowsItsSlotAndForgetsAnotherPlayersSelection
     EXPECT_TRUE(IsShown("ProxyPlayerPetUI/PetContainer/PetInfoContainer"));
 
     ReceiveDetails(900000003, 1, {13});
-    EXPECT_EQ(pets.GetTeamPetContainer()->GetSelectIndex(), 0);
+    EXPECT_EQ(pets.GetCurrentPetIndex(), 3U);
+    ASSERT_TRUE(pets.GetCurrenctPetInfo());
+    EXPECT_EQ(pets.GetCurrenctPetInfo()->petCfgId, 10U);
+    pets.SelectTeamPetInfo(2);
+    EXPECT_EQ(pets.GetCurrentPetIndex(), 3U) << "the new team has one pet";
+
+    // A tab without a page of its own marks itself and leaves the page shown.
+    ProxyPlayerNewInfoUI::Instance().SetVisible(false);
+    Settle();
+    Tap("ProxyPlayerPetUI/TabContainer/TabButton2");
+    EXPECT_TRUE(IsShown("ProxyPlayerPetUI/PetContainer/SkillContainer"));
+    Tap("ProxyPlayerPetUI/TabContainer/TabButton4");
+    EXPECT_TRUE(IsShown("ProxyPlayerPetUI/PetContainer/SkillContainer"));
+    EXPECT_FALSE(IsShown("ProxyPlayerPetUI/PetContainer/PetInfoContainer"));
     pets.SetVisible(false);
     Settle();
 
-    // The caller's tab holds for the opening.
+    // Every opening starts on the base page, whatever tab was asked for.
     pets.ShowUIByTabType(ePetUITabType::ePUITT_Skill);
     Settle();
-    EXPECT_TRUE(IsShown("ProxyPlayerPetUI/PetContainer/SkillContainer"));
-    EXPECT_FALSE(IsShown("ProxyPlayerPetUI/PetContainer/PetInfoContainer"));
+    EXPECT_TRUE(IsShown("ProxyPlayerPetUI/PetContainer/PetInfoContainer"));
+    EXPECT_FALSE(IsShown("ProxyPlayerPetUI/PetContainer/SkillContainer"));
+    EXPECT_EQ(pets.GetCurrentPetIndex(), 0U);
 }
 
 TEST_F(OtherPlayerGallery, Windows) {

@@ -1,6 +1,7 @@
 #include "social/player/proxy_player_pet_ui.h"
 
 #include "battle/team/team_pet_container.h"
+#include "engine/base/format.h"
 #include "pets/info/pet_main_info_container.h"
 #include "pets/info/pet_new_base_info_module.h"
 #include "pets/info/pet_skill_info_module.h"
@@ -17,13 +18,31 @@ namespace {
 
 using enum ePetUITabType;
 
-int TabIndexOf(ePetUITabType tab) {
-    return static_cast<int>(tab) - 1;
-}
+constexpr int kTabs = 5;
 
 }  // namespace
 
 WM_WINDOW(ProxyPlayerPetUI);
+
+ProxyPlayerPetTabContainer::ProxyPlayerPetTabContainer(Handle<Node> node, Action<ePetUITabType> onShowPage)
+    : UIView(std::move(node)), onShowPage(std::move(onShowPage)) {
+    for (int number = 1; number <= kTabs; ++number) {
+        const auto tab = static_cast<ePetUITabType>(number);
+        petTabDict.Set(tab, MakeRef<CommonTabButton>(BindNode(Format("TabButton{0}", number)), number,
+                                                     [this, tab](int) { ShowTabInfo(tab); }));
+    }
+}
+
+// The rune, evolution and reinforcement tabs have no page here: the page shown stays.
+void ProxyPlayerPetTabContainer::ShowTabInfo(ePetUITabType tab) {
+    for (const Ref<CommonTabButton>& button : petTabDict.Values()) {
+        button->SetSelect(false);
+    }
+    if (petTabDict.Contains(tab)) {
+        petTabDict.At(tab)->SetSelect(true);
+    }
+    onShowPage(tab);
+}
 
 void ProxyPlayerPetUI::Init() {
     TBaseUI::Init();
@@ -40,29 +59,20 @@ void ProxyPlayerPetUI::OnInitUICtrl() {
     backWidget = MakeRef<MainUIBackWidget>(BindNode("BackContainer"), this);
     petMainInfoContainer = MakeRef<PetMainInfoContainer>(BindNode("PetMainContainer"));
     teamPetContainer = MakeRef<TeamPetContainer>(BindNode("PetTeamContainer"), true);
-    petTabContainer = MakeRef<CommonTabContainer>(BindNode("TabContainer"), [this](int index) {
-        switchTabContanier(static_cast<ePetUITabType>(index + 1));
-    });
+    petTabContainer = MakeRef<ProxyPlayerPetTabContainer>(
+        BindNode("TabContainer"), Action<ePetUITabType>{this, &ProxyPlayerPetUI::ShowUIInfoModule});
     petInfoModuleDict.Set(ePUITT_BaseInfo,
                           MakeRef<PetNewBaseInfoModule>(BindNode("PetContainer/PetInfoContainer")));
     petInfoModuleDict.Set(ePUITT_Skill,
                           MakeRef<PetSkillInfoModule>(BindNode("PetContainer/SkillContainer"), false));
-    // Items and growth are for the own pets.
-    BindNode("PetContainer/PetInfoContainer/ChangeBtnContainer")->SetActive(false);
     teamPetContainer->Refresh(petInfoList);
 }
 
-// A reply for another player takes the old one's selection with it.
+// Every reply, of whichever player, replaces the row; the chosen pet's pages stay until a cell is touched.
 void ProxyPlayerPetUI::OnProxyPlayerInfoResAction(Ref<MSG::MsgProxyPlayerInfoRes> reply) {
     if (!reply || !CheckLoadResource()) {
         return;
     }
-    if (reply->playerId != shownPlayerId) {
-        ClearPages();
-        petMainInfoContainer->Clear();
-        teamPetContainer->SetSelect(0);
-    }
-    shownPlayerId = reply->playerId;
     petInfoList = reply->teamPetInfos;
     teamPetContainer->Refresh(petInfoList);
 }
@@ -98,34 +108,24 @@ void ProxyPlayerPetUI::ShowUIByTabType(ePetUITabType tab) {
 
 void ProxyPlayerPetUI::switchTabContanier(ePetUITabType tab) {
     tabType = tab;
-    ShowTabInfo(tab);
-}
-
-// The rune, evolution and reinforcement tabs have no page here: the page shown stays.
-void ProxyPlayerPetUI::ShowTabInfo(ePetUITabType tab) {
-    petTabContainer->SetIndex(TabIndexOf(tab));
-    for (int index = 0; index < kTabs; ++index) {
-        if (const Ref<CommonTabButton> button = petTabContainer->GetTabButton(index)) {
-            button->SetSelect(index == TabIndexOf(tab));
-        }
-    }
-    if (petInfoModuleDict.Contains(tab)) {
-        ShowUIInfoModule(tab);
-    }
+    petTabContainer->ShowTabInfo(tab);
 }
 
 void ProxyPlayerPetUI::ShowUIInfoModule(ePetUITabType tab) {
+    if (!petInfoModuleDict.Contains(tab)) {
+        return;
+    }
     for (const Ref<IPetInfoModule>& page : petInfoModuleDict.Values()) {
         page->SetVisible(false);
     }
     petInfoModuleDict.At(tab)->SetVisible(true);
 }
 
-// The tab asked for before opening wins; a plain opening starts on the base page.
+// Every opening starts on the base page, whichever tab was asked for before.
 void ProxyPlayerPetUI::OnPreOpen() {
     TBaseUI::OnPreOpen();
     backWidget->PreOpen();
-    switchTabContanier(tabType);
+    switchTabContanier(ePUITT_BaseInfo);
 }
 
 void ProxyPlayerPetUI::OnAfterOpen() {

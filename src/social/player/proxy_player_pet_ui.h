@@ -13,24 +13,35 @@ struct MsgProxyPlayerInfoRes;
 
 namespace wm {
 
-class CommonTabContainer;
+class CommonTabButton;
 class MainUIBackWidget;
 class PetIconWidget;
 class PetMainInfoContainer;
 class TeamPetContainer;
 
+/// The tab row of another player's pets: "TabButton1" to "TabButton5", by `ePetUITabType`. A touched tab
+/// is marked and shows its page; the tabs without a page here leave the page as it is.
+class ProxyPlayerPetTabContainer : public UIView {
+public:
+    ProxyPlayerPetTabContainer(Handle<Node> node, Action<ePetUITabType> onShowPage);
+
+    void ShowTabInfo(ePetUITabType tab);
+
+private:
+    OrderedMap<ePetUITabType, Ref<CommonTabButton>> petTabDict;
+    Action<ePetUITabType> onShowPage;
+};
+
 /// Another player's battle pets: his team in a row, the chosen pet's panel and its base and skill pages.
 class ProxyPlayerPetUI : public TBaseUI<ProxyPlayerPetUI> {
 public:
-    static constexpr int kTabs = 5;
-
     void Init() override;
     void Release() override;
 
     /// The 1-based team slot; 0 or a slot past the team changes nothing.
     void SelectTeamPetInfo(std::uint32_t slot);
     void ShowPet(std::uint32_t slot);
-    /// The window opens on that tab.
+    /// The opening then chooses the base tab.
     void ShowUIByTabType(ePetUITabType tab);
     void switchTabContanier(ePetUITabType tab);
 
@@ -46,17 +57,15 @@ protected:
 
 private:
     void OnProxyPlayerInfoResAction(Ref<MSG::MsgProxyPlayerInfoRes> reply);
-    void ShowTabInfo(ePetUITabType tab);
     void ShowUIInfoModule(ePetUITabType tab);
     void ClearPages();
 
     Ref<MainUIBackWidget> backWidget;
     Ref<PetMainInfoContainer> petMainInfoContainer;
     Ref<TeamPetContainer> teamPetContainer;
-    Ref<CommonTabContainer> petTabContainer;
+    Ref<ProxyPlayerPetTabContainer> petTabContainer;
     OrderedMap<ePetUITabType, Ref<IPetInfoModule>> petInfoModuleDict;
     List<Ref<MSG::MsgPetInfo>> petInfoList;
-    std::uint64_t shownPlayerId = 0;
     std::uint32_t unIndex = 0;
     Ref<MSG::MsgPetInfo> msgPetInfo;
     ePetUITabType tabType = ePetUITabType::ePUITT_BaseInfo;

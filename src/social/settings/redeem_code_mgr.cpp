@@ -9,7 +9,7 @@ namespace wm {
 WM_GAME_MODULE(RedeemCodeMgr);
 
 void RedeemCodeMgr::Init() {
-    NetMgr::Instance().RegMsgAction(MSG_REDEEMCODE_RES, this, &RedeemCodeMgr::onRedeemCodeRes);
+    NetMgr::Instance().RegMsgAction(MSG_REDEEMCODE_RES, this, &RedeemCodeMgr::onReportBugRes);
 }
 
 void RedeemCodeMgr::Release() {
@@ -23,7 +23,7 @@ void RedeemCodeMgr::SendRedeemCodeReq(const std::string& code) {
     NetMgr::Instance().SendMsg(MSG_REDEEMCODE_REQ, request);
 }
 
-void RedeemCodeMgr::onRedeemCodeRes(Ref<MSG::MsgRedeemCodeRes> reply) {
+void RedeemCodeMgr::onReportBugRes(Ref<MSG::MsgRedeemCodeRes> reply) {
     OnRedeemCodeResAction(reply);
 }
 

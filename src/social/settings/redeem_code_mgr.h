@@ -25,7 +25,8 @@ public:
     Event<Ref<MSG::MsgRedeemCodeRes>> OnRedeemCodeResAction;
 
 private:
-    void onRedeemCodeRes(Ref<MSG::MsgRedeemCodeRes> reply);
+    /// The redeem reply, under the name that the bug report module's handler has too.
+    void onReportBugRes(Ref<MSG::MsgRedeemCodeRes> reply);
 };
 
 }  // namespace wm

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/base/list.h"
 #include "engine/base/ordered_map.h"
@@ -26,10 +27,14 @@ public:
 
     eShare2Type GetShareType() const { return shareType; }
     void SetVisible(bool visible) { parentGO->SetActive(visible); }
+    bool IsVisible() const { return parentGO->ActiveSelf(); }
 
     virtual void OnPreOpen() {}
     virtual void OnPreClose() { arguments.clear(); }
-    void SetArgs(Args args) { arguments = std::move(args); }
+    /// Hooks of a share result flow that nothing drives yet.
+    virtual void OnSharedButtonClicked() {}
+    virtual void OnGetSharedResult(const std::string& /*result*/) {}
+    virtual void SetArgs(Args args) { arguments = std::move(args); }
 
 protected:
     Args arguments;

@@ -6,6 +6,7 @@
 #include "core/game_module.h"
 #include "core/singleton.h"
 #include "engine/base/callback.h"
+#include "engine/base/event.h"
 #include "engine/base/math.h"
 #include "engine/base/task.h"
 
@@ -31,6 +32,9 @@ public:
 
     std::uint32_t GetTotalShareCnt() const { return totalShareCnt; }
 
+    /// For the share information; nothing raises it yet.
+    Event<> OnShareInfoAction;
+
     /// The rectangle that a capture reads from a screen of that size.
     static Area AreaOf(int screenWidth, int screenHeight, Vec2 center, int width, int height);
 
@@ -39,6 +43,7 @@ private:
                        std::string picsPath);
 
     std::uint32_t totalShareCnt = 0;
+    std::string shareValue;
 };
 
 }  // namespace wm

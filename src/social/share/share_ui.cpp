@@ -38,7 +38,6 @@ void ShareUI::OnInitUICtrl() {
         sharePosSceneNode = MakeRef<SharePosSceneNode>(stage);
         sharePosSceneNode->SetVisible(false);
     }
-    CloseOnClick("BgContainer/CloseButton");
     OnClick("ShareButton", [this] { OnShare(); });
 }
 

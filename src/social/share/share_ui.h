@@ -11,7 +11,7 @@ class ShareFormContainer;
 class SharePosSceneNode;
 
 /// The poster window: one of two posters of the player's details, gym badges, role and team. Sharing captures
-/// the whole screen and closes the window.
+/// the whole screen and closes the window; it has no other way out.
 class ShareUI : public TBaseUI<ShareUI> {
 public:
     /// Opens on poster `nIndex`, when there is one.
