@@ -250,27 +250,25 @@ TEST_F(LotteryScene, ADrawInTheWorldIsRevealedAtOnceWithoutLeavingIt) {
     EXPECT_TRUE(Reveals(kItem));
 }
 
-// Draws that come while the stage switches wait for it, and then are revealed one after another.
-TEST_F(LotteryScene, DrawsDuringASwitchAreEachRevealedOnceItEnds) {
+// Each draw is revealed as it comes, also while the stage switches, and a second one takes the window over.
+TEST_F(LotteryScene, EachDrawIsRevealedAsItComes) {
     constexpr std::uint32_t kOther = 100200;
     UIInitMgr::Instance().SetInitUIAllLoaded();
     ConfigInitMgr::Instance().SetBackThreadLoadedFinished();
     StageMgr::Instance().SwitchStage(eGameStage::eGS_Main, "Village");
     ASSERT_TRUE(StageMgr::Instance().IsInSwitchStage());
-    Receive(MSG_LOTTERYEGG_DRAW_RES, DrawOf(kItem));
-    Receive(MSG_LOTTERYEGG_DRAW_RES, DrawOf(kOther));
-    EXPECT_FALSE(Revealing()) << "not under the loading screen";
+    Receive(MSG_LOTTERYEGG_DRAW_RES, Draw(10, 3));
+    EXPECT_TRUE(LotteryRewardUI::Instance().IsAnimating()) << "at once";
     ASSERT_TRUE(RunUntil([] { return !StageMgr::Instance().IsInSwitchStage(); }));
+    RunFor(2);
+    Settle();
+
+    Receive(MSG_LOTTERYEGG_DRAW_RES, DrawOf(kItem));
     Settle();
     ASSERT_TRUE(Revealing());
-    EXPECT_TRUE(Reveals(kItem));
-    CloseReveal();
-    ASSERT_TRUE(RunUntil(Revealing)) << "the second draw follows";
+    Receive(MSG_LOTTERYEGG_DRAW_RES, DrawOf(kOther));
     Settle();
     EXPECT_TRUE(Reveals(kOther));
-    CloseReveal();
-    Step(2);
-    EXPECT_FALSE(Revealing()) << "each once";
 }
 
 /// The line board against the sandbox, whose board is the role's own.

@@ -3,6 +3,7 @@
 #include "activities/luck_wheel/luck_pool_wheel.h"
 #include "activities/luck_wheel/luck_wheel_mgr.h"
 #include "engine/gui/controls/scroll_view.h"
+#include "engine/gui/sprite.h"
 #include "items/reward_item.h"
 #include "items/rewards/tips/reward_press_ui.h"
 #include "protocol/activity/luck_wheel.pb.h"
@@ -49,11 +50,31 @@ TEST_F(LuckPool, TheHighlightTurnsThriceToTheFirstPrizeThenGoesStraightOn) {
     }
 }
 
-TEST_F(LuckPool, EveryDigitOfTheLuckPointsShows) {
+TEST_F(LuckPool, TheLuckPointsShowTheirHundredsTensAndUnits) {
     Show<LuckPoolUI>();
     SyncWheel(3, 1234, 0);
-    EXPECT_EQ(TextOf("FreeDesc/LuckPointLabel"), "1234");
+    std::string digits;
+    for (const char* sprite :
+         {"FreeDesc/NumberSprite1", "FreeDesc/NumberSprite2", "FreeDesc/NumberSprite3"}) {
+        digits += Get<Sprite>(sprite)->SpriteName().substr(11);
+    }
+    EXPECT_EQ(digits, "234");
     EXPECT_EQ(TextOf("FreeDesc/NumberLabel/Label"), "3");
+}
+
+// The server decides each draw and each box: a second tap before the reply asks again.
+TEST_F(LuckPool, TheDrawAndBoxButtonsTakeEveryTap) {
+    Show<LuckPoolUI>();
+    SyncWheel(12, 0, 5);
+    server.Stall();
+    Tap("ButtonContainer/Button1");
+    Tap("ButtonContainer/Button1");
+    Tap("UIGrid/RewardBox1/PreOpen");
+    Tap("UIGrid/RewardBox1/PreOpen");
+    server.Stall(false);
+    test::Settle(server);
+    EXPECT_EQ(Draws(), 2);
+    EXPECT_EQ(server.Wire().Count(MSG_LUCKWHEEL_GETBOXRWD_REQ), 2);
 }
 
 TEST_F(LuckPool, ATenDrawNeedsTenDrawsLeft) {

@@ -2,6 +2,7 @@
 #include "activities/charge/month_card_config.h"
 #include "activities/store/charge_pages.h"
 #include "activities/store/common_store_config.h"
+#include "activities/store/common_store_item_container.h"
 #include "activities/store/store_category_type.h"
 #include "activities/store/store_config.h"
 #include "activities/store/store_item_info.h"
@@ -9,6 +10,7 @@
 #include "activities/store/store_mgr.h"
 #include "activities/store/store_ui.h"
 #include "app/values/value_type.h"
+#include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
 #include "items/sample_items.h"
 #include "items/trade/buy_item_ui.h"
@@ -145,7 +147,8 @@ TEST_F(Store, AKeptCellFollowsItsGoodsBuysAndItem) {
     EXPECT_FALSE(Shows("Dew Tonic"));
 }
 
-TEST_F(Store, APointStoreIgnoresTheLateGoodsOfAnother) {
+// The panel takes every goods reply, whichever store it names.
+TEST_F(Store, APointStoreShowsTheGoodsOfAnyReply) {
     StoreUI::Instance().ShowUIByCategoryType(eStoreCategoryType::eSCT_Arena);
     Settle();
     MSG::MsgCommonStoreStoreItemRes league;
@@ -156,7 +159,7 @@ TEST_F(Store, APointStoreIgnoresTheLateGoodsOfAnother) {
     league.storeItem.push_back(good);
     Receive(MSG_COMMONSTORE_STOREITEM_RES, league);
     Settle();
-    EXPECT_FALSE(Shows("Sunrise Tonic"));
+    EXPECT_TRUE(Shows("Sunrise Tonic"));
 
     MSG::MsgCommonStoreStoreItemRes arena = league;
     arena.storeType = 1;
@@ -180,6 +183,39 @@ TEST_F(Store, APointStoreIgnoresTheLateGoodsOfAnother) {
     EXPECT_TRUE(Shows("0/1"));
 }
 
+// The point-store list counts what was bought today, and sorts a good locked by the guild level after the
+// others; a kind without a handler shows no price.
+TEST_F(Store, ThePointStoreListCountsTodaysBuysAndLocksByGuildLevel) {
+    test::FillTable<CommonStoreItemConfigMgr>(
+        "ID|StoreType|CostStorePoint|ItemId|PetId|DayBuyCnt|UnlockConsortiaLevel",
+        {"1|4|10|100100|0|5|0", "2|4|10|100101|0|0|3", "3|7|10|100102|0|0|0"});
+    CommonStoreItemContainer list(Open("ui/commonstoreitemcontainer"));
+    List<Ref<MSG::MsgCommonStoreItem>> goods;
+    for (std::uint32_t id = 1; id <= 3; ++id) {
+        goods.push_back(MakeRef<MSG::MsgCommonStoreItem>());
+        goods.back()->id = id;
+        goods.back()->todayBuyCnt = id == 1 ? 2 : 0;
+    }
+    list.Refresh(goods);
+    Settle();
+    const auto cell = [&](int index) { return list.GetItemWidget(index)->GetSceneNode(); };
+    EXPECT_EQ(cell(0)->Find("CanBuyLimitTitleLabel/CanBuyLimitLabel")->Get<Label>()->Text(), "2/5");
+    EXPECT_TRUE(cell(1)->Find("LockContainer")->ActiveSelf());
+    EXPECT_EQ(cell(1)->Name(), "3000030000");
+    EXPECT_FALSE(cell(2)->Find("CanBuyLimitTitleLabel")->ActiveSelf());
+    EXPECT_EQ(cell(2)->Find("NumberContainer/CostLabel")->Get<Label>()->Text(), "");
+
+    Tap(cell(1));
+    Settle();
+    EXPECT_FALSE(BuyItemUI::Instance().IsVisible()) << "locked";
+    Tap(cell(0));
+    Settle();
+    EXPECT_TRUE(BuyItemUI::Instance().IsVisible());
+
+    list.OnPreClose();
+    EXPECT_FALSE(list.GetItemWidget(0));
+}
+
 TEST_F(Store, TheFirstChargeWindowStacksTheSetsNotTakenAndClosesWhenAllAre) {
     MSG::MsgChargeUserInfoSync charged;
     charged.hadGetFirstChargeRwdCfgId = {1};
@@ -198,13 +234,16 @@ TEST_F(Store, TheFirstChargeWindowStacksTheSetsNotTakenAndClosesWhenAllAre) {
     EXPECT_FALSE(FirstChargeRewardUI::Instance().IsVisible());
 }
 
-TEST_F(Store, AMonthCardShowsEveryDigitOfItsDiamonds) {
+TEST_F(Store, AMonthCardShowsItsDiamondsOnFourDigitsAtMost) {
     test::FillTable<MonthCardConfigMgr>("CardType|BuyGetDiamond|GetDiamond", {"1|12345|100", "2|300|200"});
     const Handle<Node> pages = Open("ui/storechargepages");
     StoreMonthCardItemWidget card(pages->Find("CardInfo/MonthCardWidget"));
+    const Handle<Node> container = pages->Find("CardInfo/MonthCardWidget/PayGetNumberContainer");
+    const float home = container->LocalPosition().x;
     const auto shownDigits = [&] {
         std::string digits;
-        auto sprites = pages->Find("CardInfo/MonthCardWidget/PayGetNumberContainer")->Children();
+        auto sprites = container->Children();
+        EXPECT_EQ(sprites.Count(), 4);
         sprites.Sort([](const Handle<Node>& a, const Handle<Node>& b) {
             return a->LocalPosition().x < b->LocalPosition().x;
         });
@@ -216,9 +255,11 @@ TEST_F(Store, AMonthCardShowsEveryDigitOfItsDiamonds) {
         return digits;
     };
     card.Refresh(100);
-    EXPECT_EQ(shownDigits(), "12345");
+    EXPECT_EQ(shownDigits(), "9999");
+    EXPECT_EQ(container->LocalPosition().x, home);
     card.Refresh(102);
     EXPECT_EQ(shownDigits(), "300");
+    EXPECT_EQ(container->LocalPosition().x, home - 18);
 }
 
 }  // namespace

@@ -26,13 +26,9 @@ TEST_F(LuckWheelJourney, LuckWheel) {
     OpenTheWheel();
     Shot("luck_wheel");
 
-    // The highlight runs three turns and stops on the prize before the reward window opens. A second tap
-    // before the reply spends no second draw.
+    // The highlight runs three turns and stops on the prize before the reward window opens.
     const int draws = Server().Wire().Count(MSG_LUCKWHEEL_DRAW_REQ);
-    Server().Stall();
-    Tap("LuckPoolUI/CenterContainer/ButtonContainer/Button1");
-    Tap("LuckPoolUI/CenterContainer/ButtonContainer/Button1");
-    Server().Stall(false);
+    Tap(kSpinOnce);
     WaitUntil("the spin", [] { return LuckPoolUI::Instance().IsSpinning(); });
     RunFor(0.4F);
     Shot("luck_wheel_spinning");
@@ -66,27 +62,11 @@ TEST_F(LuckWheelJourney, LuckWheel) {
     Shot("luck_wheel_wins");
 }
 
-// A quick double tap whose second touch begins before the reply and ends after it spends one draw: the reply
-// frees the buttons, and the spin holds them until it ends.
 TEST_F(LuckWheelJourney, LuckWheel_TheQuestionMarkTellsTheRules) {
     OpenTheWheel();
     Tap("LuckPoolUI/RightContainer/InformationContainer/InformationButton");
     WaitFor("ActivityDescUI");
     WaitForText("Every 60 diamonds you buy earn a draw");
-}
-
-TEST_F(LuckWheelJourney, LuckWheel_ASecondTapAcrossTheReplySpendsNoDraw) {
-    OpenTheWheel();
-    const Vec2 spinOnce = TouchPoint(kSpinOnce);
-    const int draws = Server().Wire().Count(MSG_LUCKWHEEL_DRAW_REQ);
-    Server().Stall();
-    Tap(kSpinOnce);
-    TouchDown(spinOnce);
-    Server().Stall(false);
-    WaitUntil("the spin", [] { return LuckPoolUI::Instance().IsSpinning(); });
-    TouchUp(spinOnce);
-    WaitUntil("the prize", [] { return RewardUI::Instance().IsVisible(); });
-    EXPECT_EQ(Server().Wire().Count(MSG_LUCKWHEEL_DRAW_REQ), draws + 1);
 }
 
 // Diamonds bought earn draws, one for each sixty, and the wheel counts them as soon as the purchase is paid.

@@ -28,6 +28,15 @@ enum eLotteryConst : std::uint32_t {
     eLC_DiamondFreeTime = 172800,
 };
 
+/// The kinds of ball-lottery draw.
+enum eLotteryDrawType : std::uint32_t {
+    eLDT_Unknown = 0,
+    eLDT_Normal = 1,
+    eLDT_Good = 2,
+    eLDT_Best = 3,
+    eLDT_Cnt = 3,
+};
+
 /// The ball lottery's board of 25 numbers and its 12 line rewards, as the server last sent them.
 class LotteryMgr : public Singleton<LotteryMgr>, public IGameModule {
 public:

@@ -3,7 +3,6 @@
 #include "core/game_module.h"
 #include "core/singleton.h"
 #include "engine/base/handle.h"
-#include "engine/base/list.h"
 #include "engine/base/ref.h"
 #include "pets/acquisition/lottery/lottery_egg_efx_show_action.h"
 
@@ -28,15 +27,9 @@ public:
 private:
     void OnDrawRes(Ref<MSG::MsgLotteryEggDrawRes> reply);
     void OnCloseUI(Handle<BaseUI> closed);
-    void Reveal(const Ref<MSG::MsgLotteryEggDrawRes>& reply);
-    void RevealWaitingDraws();
 
     Ref<MSG::MsgLotteryEggDrawRes> msgRes;
     LotteryEggEfxShowAction eggEfxShowAction;
-
-    /// A reveal started while the stage switches would play under the loading screen, and the next draw's
-    /// would replace it.
-    List<Ref<MSG::MsgLotteryEggDrawRes>> waitingDraws;
 };
 
 }  // namespace wm

@@ -20,7 +20,6 @@
 #include "protocol/activity/activity.pb.h"
 #include "protocol/activity/luck_wheel.pb.h"
 #include "ui/common_ui_tool.h"
-#include "ui/ui_logic_tool_mgr.h"
 #include "ui/widgets/ui_split_progress_bar.h"
 
 namespace wm {
@@ -50,7 +49,7 @@ LuckPoolBottomItem::LuckPoolBottomItem(Handle<Node> node) : UIView(std::move(nod
     openedObject = BindNode("Opened");
     lightObj = BindNode("CompleteSprite");
     needTimesLabel = Bind<Label>("Label");
-    openClick = OnClick("PreOpen", [this] { OnOpenClick(); });
+    OnClick("PreOpen", [this] { OnOpenClick(); });
     const Handle<Button> shut = Bind<Button>("UnOpen");
     shut->onPress.Add(this, &LuckPoolBottomItem::ShowTip);
     shut->onRelease.Add(this, [] { RewardPressUI::Instance().SetVisible(false); });
@@ -75,7 +74,6 @@ void LuckPoolBottomItem::OnOpenClick() {
     if (atyRewardItem && !wheel.IsGetBoxRwdId(atyRewardItem->atyRwdId) &&
         atyRewardItem->condition1 <= static_cast<float>(wheel.GetDrawTimes())) {
         wheel.GetBoxRwdReq(atyRewardItem->atyRwdId);
-        UILogicToolMgr::Instance().AwaitReply(openClick, MSG_LUCKWHEEL_GETBOXRWD_RES);
     }
 }
 

@@ -32,7 +32,6 @@ private:
 
     Ref<MSG::MsgActivityRewardItem> atyRewardItem;
     Handle<Node> preOpenButton;
-    Handle<Button> openClick;
     Handle<Node> unOpenButton;
     Handle<Node> openedObject;
     Handle<Node> lightObj;

@@ -8,6 +8,8 @@
 #include "activities/luck_wheel/luck_wheel_mgr.h"
 #include "config/msg_cfg_tool.h"
 #include "core/time_tool.h"
+#include "engine/base/random.h"
+#include "engine/gui/controls/button.h"
 #include "engine/gui/label.h"
 #include "items/rewards/windows/reward_ui.h"
 #include "protocol/activity/activity.pb.h"
@@ -18,6 +20,8 @@ namespace {
 
 constexpr std::uint32_t kPrizeRewardType = 0;
 constexpr std::uint32_t kBoxRewardType = 1;
+constexpr int kTestPrizes = 5;
+constexpr int kTestHighestPrize = 14;
 
 }  // namespace
 
@@ -25,15 +29,19 @@ WM_WINDOW(LuckPoolUI);
 
 void LuckPoolUI::OnInitUICtrl() {
     TBaseUI::OnInitUICtrl();
-    wheelWidget = MakeRef<LuckPoolWheelWidget>(BindNode("CenterContainer/ItemContainer"));
-    buttonWidget = MakeRef<LuckPoolButtonWidget>(BindNode("CenterContainer/ButtonContainer"),
-                                                 Action<>(this, &LuckPoolUI::LeaveForCharge));
+    leftContainer = MakeRef<LuckPoolLeftContainer>(BindNode("CenterContainer"),
+                                                   Action<>(this, &LuckPoolUI::LeaveForCharge));
     rightContainer = MakeRef<LuckPoolRightContainer>(BindNode("RightContainer"),
                                                      Action<>(this, &LuckPoolUI::LeaveForCharge));
     timeLabel = Bind<Label>("AtyTimeContainer/AtyTimeLabel");
     CloseOnClick("BgContainer/ExitButton");
     CloseOnClick("BgContainer/CloseButton");
+    closeButton = Bind<Button>("BgContainer/CloseButton");
     OnClick("RightContainer/InformationContainer/InformationButton", [this] { ShowDetail(); });
+}
+
+LuckPoolWheelWidget& LuckPoolUI::GetWheel() const {
+    return *leftContainer->luckPoolWheelWidget;
 }
 
 void LuckPoolUI::OnPreOpen() {
@@ -59,8 +67,7 @@ void LuckPoolUI::OnPreClose() {
 }
 
 void LuckPoolUI::Refresh(bool reposition) {
-    wheelWidget->Refresh();
-    buttonWidget->Refresh();
+    leftContainer->Refresh();
     rightContainer->Refresh(reposition);
     const Ref<MSG::MsgActivityInfo> activity = ActivityInfoMgr::Instance().GetMsgActivityInfo(
         static_cast<std::uint32_t>(eActivityType::eATT_LuckWheel));
@@ -71,31 +78,32 @@ void LuckPoolUI::Refresh(bool reposition) {
                            : std::string());
 }
 
-// A second reply while the highlight still runs replaces the first spin rather than running beside it.
-void LuckPoolUI::OnDrawRes(List<std::uint32_t> rewardIds) {
-    if (spin.IsRunning()) {
-        spin.Stop();
-        EndSpin();
+void LuckPoolUI::OnMoveFinish(int /*index*/, Ref<ISwitchObject> /*item*/) {}
+
+void LuckPoolUI::DoTest() {
+    List<std::uint32_t> prizes;
+    for (int prize = 0; prize < kTestPrizes; ++prize) {
+        prizes.push_back(static_cast<std::uint32_t>(Random::Between(1, kTestHighestPrize)));
     }
-    SetMark(true);
-    // The reply frees the draw buttons; a tap begun before it must not land once it came.
-    buttonWidget->SetResting(true);
-    wonIds = std::move(rewardIds);
-    const auto segments = wheelWidget->CaclMotionList(wonIds, [](int, Ref<ISwitchObject>) {});
-    spin = SwitchAroundTool::DoSwitchAround(segments, {this, [this] { wheelWidget->HideBlinkObject(); }},
-                                            {this, &LuckPoolUI::EndSpin});
+    OnDrawRes(std::move(prizes));
 }
 
-void LuckPoolUI::EndSpin() {
-    const List<std::uint32_t> won = std::move(wonIds);
-    wonIds.clear();
-    LuckWheelMgr::Instance().HandMadeNotice(won);
-    if (IsVisible()) {
-        Refresh(false);
-    }
+void LuckPoolUI::OnDrawRes(List<std::uint32_t> rewardIds) {
+    StartTask(PlayDraw(std::move(rewardIds)), this);
+}
+
+Task LuckPoolUI::PlayDraw(List<std::uint32_t> rewardIds) {
+    ++spins;
+    SetMark(true);
+    LuckPoolWheelWidget& wheel = GetWheel();
+    co_await SwitchAroundTool::SwitchAround(
+        wheel.CaclMotionList(rewardIds, {this, &LuckPoolUI::OnMoveFinish}),
+        {this, [this] { GetWheel().HideBlinkObject(); }},
+        {this, [rewardIds] { LuckWheelMgr::Instance().HandMadeNotice(rewardIds); }});
+    --spins;
+    Refresh(false);
     SetMark(false);
-    buttonWidget->SetResting(false);
-    RewardUI::Instance().ShowAtyRewardUI(eActivityType::eATT_LuckWheel, kPrizeRewardType, won, true);
+    RewardUI::Instance().ShowAtyRewardUI(eActivityType::eATT_LuckWheel, kPrizeRewardType, rewardIds, true);
 }
 
 void LuckPoolUI::OnGetBoxRwd(std::uint32_t boxId) {

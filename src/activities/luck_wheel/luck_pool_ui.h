@@ -8,8 +8,10 @@
 
 namespace wm {
 
+class Button;
+class ISwitchObject;
 class Label;
-class LuckPoolButtonWidget;
+class LuckPoolLeftContainer;
 class LuckPoolRightContainer;
 class LuckPoolWheelWidget;
 
@@ -18,9 +20,17 @@ class LuckPoolWheelWidget;
 class LuckPoolUI : public TBaseUI<LuckPoolUI> {
 public:
     void Refresh(bool reposition);
-    bool IsSpinning() const { return spin.IsRunning(); }
 
-    LuckPoolWheelWidget& GetWheel() const { return *wheelWidget; }
+    /// Whether some draw's highlight still runs.
+    bool IsSpinning() const { return spins > 0; }
+
+    LuckPoolWheelWidget& GetWheel() const;
+
+    /// Where a highlight stops; the window shows the prizes only once the whole run has ended.
+    void OnMoveFinish(int index, Ref<ISwitchObject> item);
+
+    /// Spins to five prizes drawn at random, without asking the server.
+    void DoTest();
 
 protected:
     void OnInitUICtrl() override;
@@ -29,17 +39,16 @@ protected:
 
 private:
     void OnDrawRes(List<std::uint32_t> rewardIds);
-    void EndSpin();
+    Task PlayDraw(List<std::uint32_t> rewardIds);
     void OnGetBoxRwd(std::uint32_t boxId);
     void ShowDetail();
     void LeaveForCharge() { SetVisible(false); }
 
-    Ref<LuckPoolWheelWidget> wheelWidget;
-    Ref<LuckPoolButtonWidget> buttonWidget;
+    Ref<LuckPoolLeftContainer> leftContainer;
     Ref<LuckPoolRightContainer> rightContainer;
+    Handle<Button> closeButton;
     Handle<Label> timeLabel;
-    TaskHandle spin;
-    List<std::uint32_t> wonIds;
+    int spins = 0;
 };
 
 }  // namespace wm

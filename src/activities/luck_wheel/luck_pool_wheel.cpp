@@ -13,11 +13,12 @@
 #include "engine/base/format.h"
 #include "engine/gui/controls/button.h"
 #include "engine/gui/label.h"
+#include "engine/gui/layout/grid.h"
+#include "engine/gui/sprite.h"
 #include "items/rewards/reward_item_widget.h"
 #include "protocol/activity/activity.pb.h"
 #include "ui/boxes/hints_ui.h"
 #include "ui/boxes/message_box_ui.h"
-#include "ui/ui_logic_tool_mgr.h"
 
 namespace wm {
 namespace {
@@ -40,6 +41,10 @@ std::uint32_t DrawnToday() {
 }
 
 }  // namespace
+
+void LuckPoolBaseWidget::SetVisible(bool visible) {
+    parentGO->SetActive(visible);
+}
 
 LuckPoolWheelItem::LuckPoolWheelItem(Handle<Node> node) : UIView(std::move(node)) {
     rewardItemWidget = MakeRef<RewardItemWidget>(BindNode("RwdItemWidget"));
@@ -69,7 +74,7 @@ void LuckPoolWheelItem::OnSwitchOut() {
     blinkObject->SetActive(false);
 }
 
-LuckPoolWheelWidget::LuckPoolWheelWidget(Handle<Node> node) : UIView(std::move(node)) {
+LuckPoolWheelWidget::LuckPoolWheelWidget(Handle<Node> node) : LuckPoolBaseWidget(std::move(node)) {
     for (int number = 1; number <= kItemCount; ++number) {
         wheelItemList.push_back(MakeRef<LuckPoolWheelItem>(BindNode(Format("Item{0}", number))));
     }
@@ -129,15 +134,22 @@ List<Ref<ISwitchAround>> LuckPoolWheelWidget::CaclMotionList(const List<std::uin
                                                              Action<int, Ref<ISwitchObject>> onFinish) const {
     List<Ref<ISwitchAround>> segments;
     for (int index = 0; index < rewardIds.Count(); ++index) {
-        const auto segment = MakeRef<ISwitchAround>();
         const std::uint32_t begin = index == 0 ? rewardIds[index] : rewardIds[index - 1];
-        segment->objectList = ConcatWheelItemList(begin, rewardIds[index], index == 0 ? kFirstTurns : 0);
-        segment->getInterval = [] { return kStepSeconds; };
-        segment->finishHoldTime = kHoldSeconds;
-        segment->onFinish = onFinish;
-        segments.push_back(segment);
+        segments.push_back(CalcSwitchAround(begin, rewardIds[index], index == 0 ? kFirstTurns : 0, onFinish));
     }
     return segments;
+}
+
+Ref<ISwitchAround> LuckPoolWheelWidget::CalcSwitchAround(std::uint32_t beginId, std::uint32_t endId,
+                                                         int turns,
+                                                         Action<int, Ref<ISwitchObject>> onFinish) const {
+    const auto segment = MakeRef<ISwitchAround>();
+    segment->objectList = ConcatWheelItemList(beginId, endId, turns);
+    const float step = timeScale * 0.04F;
+    segment->getInterval = [step] { return step; };
+    segment->finishHoldTime = timeScale * 2;
+    segment->onFinish = std::move(onFinish);
+    return segment;
 }
 
 void LuckPoolWheelWidget::HideBlinkObject() {
@@ -146,40 +158,43 @@ void LuckPoolWheelWidget::HideBlinkObject() {
     }
 }
 
+float LuckPoolWheelWidget::GetCardioSpeed(float t) {
+    return 3 * (2 * t - t * t);
+}
+
 LuckPoolButtonWidget::LuckPoolButtonWidget(Handle<Node> node, Action<> onLeaveForCharge)
-    : UIView(std::move(node)), leaveForCharge(std::move(onLeaveForCharge)) {
-    luckPointLabel = Bind<Label>("FreeDesc/LuckPointLabel");
+    : LuckPoolBaseWidget(std::move(node)), leaveForCharge(std::move(onLeaveForCharge)) {
+    luckPointSp1 = Bind<Sprite>("FreeDesc/NumberSprite1");
+    luckPointSp2 = Bind<Sprite>("FreeDesc/NumberSprite2");
+    luckPointSp3 = Bind<Sprite>("FreeDesc/NumberSprite3");
     dailyLimit = Bind<Label>("FreeDesc/LimitLabel/Label");
     remainCount = Bind<Label>("FreeDesc/NumberLabel/Label");
     onceButton = OnClick("Button1", [this] { OnDrawClick(1); });
     tenButton = OnClick("Button5", [this] { OnDrawClick(kTenDraws); });
+    onceRedpoint = BindNode("Button1/Redpoint");
+    tenRedpoint = BindNode("Button5/Redpoint");
 }
 
-// Every digit of the luck points, however many: a fixed three would drop the thousands.
+// The hundreds, tens and units of the luck points.
 void LuckPoolButtonWidget::Refresh() {
     const LuckWheelMgr& wheel = LuckWheelMgr::Instance();
-    luckPointLabel->SetText(std::to_string(wheel.GetLuckPoint()));
-    dailyLimit->SetText(Format("{0}/{1}", DrawnToday(), DailyCap()));
-    remainCount->SetText(std::to_string(wheel.GetLeftDraw()));
-    ShowIfPresent("Button1/Redpoint", wheel.GetLeftDraw() > 0);
-    ShowIfPresent("Button5/Redpoint", wheel.GetLeftDraw() >= kTenDraws);
-}
-
-void LuckPoolButtonWidget::SetResting(bool resting) {
-    for (const Handle<Button>& button : {onceButton, tenButton}) {
-        if (button) {
-            button->SetInteractable(!resting);
-        }
+    const std::uint32_t points = wheel.GetLuckPoint();
+    const std::uint32_t digits[] = {points / 100 % 10, points / 10 % 10, points % 10};
+    const Handle<Sprite> sprites[] = {luckPointSp1, luckPointSp2, luckPointSp3};
+    for (int place = 0; place < 3; ++place) {
+        sprites[place]->SetSpriteName(Format("Xydb_Text_0{0}", digits[place]));
+        sprites[place]->SetNaturalSize();
     }
+    dailyLimit->SetText(Format("{0}/{1}", DrawnToday(), DailyCap()));
+    onceRedpoint->SetActive(wheel.GetLeftDraw() > 0);
+    tenRedpoint->SetActive(wheel.GetLeftDraw() > kTenDraws - 1);
+    remainCount->SetText(std::to_string(wheel.GetLeftDraw()));
 }
 
 void LuckPoolButtonWidget::OnDrawClick(std::uint32_t need) {
     LuckWheelMgr& wheel = LuckWheelMgr::Instance();
     if (wheel.GetLeftDraw() >= need) {
         wheel.DrawReq(need == kTenDraws);
-        // Both buttons wait: a second tap before the reply would spend the same draws again.
-        UILogicToolMgr::Instance().AwaitReply(onceButton, MSG_LUCKWHEEL_DRAW_RES);
-        UILogicToolMgr::Instance().AwaitReply(tenButton, MSG_LUCKWHEEL_DRAW_RES);
         return;
     }
     const std::uint32_t cap = DailyCap();
@@ -196,6 +211,47 @@ void LuckPoolButtonWidget::OnDrawClick(std::uint32_t need) {
                                               leaveForCharge();
                                               VipBuyUITool::ShowCharge();
                                           });
+}
+
+LuckPoolLeftContainer::LuckPoolLeftContainer(Handle<Node> node, Action<> onLeaveForCharge)
+    : UIView(std::move(node)) {
+    luckPoolWheelWidget = MakeRef<LuckPoolWheelWidget>(BindNode("ItemContainer"));
+    luckPoolButtonWidget =
+        MakeRef<LuckPoolButtonWidget>(BindNode("ButtonContainer"), std::move(onLeaveForCharge));
+}
+
+void LuckPoolLeftContainer::Refresh() {
+    luckPoolWheelWidget->Refresh();
+    luckPoolButtonWidget->Refresh();
+}
+
+LuckPoolRewardWidget::LuckPoolRewardWidget(Handle<Node> node) : LuckPoolBaseWidget(std::move(node)) {
+    itemGrid = Bind<Grid>("ItemGrid");
+    for (int number = 1; number <= kIconCount; ++number) {
+        rewardItemList.push_back(
+            MakeRef<RewardItemWidget>(BindNode(Format("ItemGrid/RewardItem{0}", number))));
+    }
+}
+
+void LuckPoolRewardWidget::Refresh() {
+    for (const auto& icon : rewardItemList) {
+        icon->SetVisible(false);
+    }
+}
+
+void LuckPoolRewardWidget::SetReward(int index, const Ref<RewardItem>& reward) {
+    if (index >= kIconCount) {
+        HintsUI::Instance().ShowString("奖励越界");
+        return;
+    }
+    rewardItemList[index]->ShowRewardItem(reward);
+    itemGrid->Reposition();
+}
+
+void LuckPoolRewardWidget::OnMoveFinish(int index, const Ref<ISwitchObject>& item) {
+    if (const Ref<LuckPoolWheelItem> wheelItem = item.As<LuckPoolWheelItem>()) {
+        SetReward(index, wheelItem->GetRewardItem());
+    }
 }
 
 }  // namespace wm

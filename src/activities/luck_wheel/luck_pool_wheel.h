@@ -14,8 +14,19 @@ struct MsgActivityRewardItem;
 namespace wm {
 
 class Button;
+class Grid;
 class Label;
 class RewardItemWidget;
+class Sprite;
+
+/// The base of the wheel's parts: a node to show or hide, and a redraw.
+class LuckPoolBaseWidget : public UIView {
+public:
+    explicit LuckPoolBaseWidget(Handle<Node> node) : UIView(std::move(node)) {}
+
+    virtual void SetVisible(bool visible);
+    virtual void Refresh() {}
+};
 
 /// One of the sixteen prizes on the wheel; the running highlight lights it as it passes.
 class LuckPoolWheelItem : public UIView, public ISwitchObject {
@@ -38,23 +49,27 @@ private:
 };
 
 /// The wheel and the highlight's way around it.
-class LuckPoolWheelWidget : public UIView {
+class LuckPoolWheelWidget : public LuckPoolBaseWidget {
 public:
     static constexpr int kItemCount = 16;
     static constexpr int kFirstTurns = 3;
-    static constexpr float kTimeScale = 1.0F / 3;
-    static constexpr float kStepSeconds = kTimeScale * 0.04F;
-    static constexpr float kHoldSeconds = kTimeScale * 2;
 
     explicit LuckPoolWheelWidget(Handle<Node> node);
 
-    void Refresh();
+    void Refresh() override;
 
     /// Three turns to the first prize, then straight on from each prize to the next.
     List<Ref<ISwitchAround>> CaclMotionList(const List<std::uint32_t>& rewardIds,
                                             Action<int, Ref<ISwitchObject>> onFinish) const;
+    Ref<ISwitchAround> CalcSwitchAround(std::uint32_t beginId, std::uint32_t endId, int turns,
+                                        Action<int, Ref<ISwitchObject>> onFinish) const;
     List<Ref<ISwitchObject>> ConcatWheelItemList(std::uint32_t beginId, std::uint32_t endId, int turns) const;
     void HideBlinkObject();
+
+    /// An ease-out curve that the spin does not use.
+    static float GetCardioSpeed(float t);
+
+    const float timeScale = 1.0F / 3;
 
 private:
     int PositionOf(std::uint32_t id) const;
@@ -63,22 +78,51 @@ private:
 };
 
 /// The luck points, today's draws and the two draw buttons.
-class LuckPoolButtonWidget : public UIView {
+class LuckPoolButtonWidget : public LuckPoolBaseWidget {
 public:
-    explicit LuckPoolButtonWidget(Handle<Node> node, Action<> onLeaveForCharge);
+    LuckPoolButtonWidget(Handle<Node> node, Action<> onLeaveForCharge);
 
-    void Refresh();
+    void Refresh() override;
     void OnDrawClick(std::uint32_t need);
-    /// While a spin runs, the draw buttons take no tap.
-    void SetResting(bool resting);
 
 private:
-    Handle<Label> luckPointLabel;
+    Handle<Sprite> luckPointSp1;
+    Handle<Sprite> luckPointSp2;
+    Handle<Sprite> luckPointSp3;
     Handle<Label> dailyLimit;
     Handle<Label> remainCount;
     Handle<Button> onceButton;
     Handle<Button> tenButton;
+    Handle<Node> onceRedpoint;
+    Handle<Node> tenRedpoint;
     Action<> leaveForCharge;
+};
+
+/// The wheel and its buttons.
+class LuckPoolLeftContainer : public UIView {
+public:
+    LuckPoolLeftContainer(Handle<Node> node, Action<> onLeaveForCharge);
+
+    void Refresh();
+
+    Ref<LuckPoolWheelWidget> luckPoolWheelWidget;
+    Ref<LuckPoolButtonWidget> luckPoolButtonWidget;
+};
+
+/// Five reward icons in a grid, filled one at a time as a highlight stops; the window shows none.
+class LuckPoolRewardWidget : public LuckPoolBaseWidget {
+public:
+    static constexpr int kIconCount = 5;
+
+    explicit LuckPoolRewardWidget(Handle<Node> node);
+
+    void Refresh() override;
+    void SetReward(int index, const Ref<RewardItem>& reward);
+    void OnMoveFinish(int index, const Ref<ISwitchObject>& item);
+
+private:
+    Handle<Grid> itemGrid;
+    List<Ref<RewardItemWidget>> rewardItemList;
 };
 
 }  // namespace wm

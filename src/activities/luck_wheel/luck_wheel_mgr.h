@@ -28,6 +28,7 @@ public:
 
     void DrawReq(bool isTen);
     void GetBoxRwdReq(std::uint32_t boxId);
+    void GetBoxRwdId(std::uint32_t boxId) { GetBoxRwdReq(boxId); }
     void GetPlayerDrawListReq();
 
     std::uint32_t GetLeftDraw() const;

@@ -1,5 +1,7 @@
 #include "activities/store/charge_pages.h"
 
+#include <algorithm>
+
 #include "activities/charge/charge_config.h"
 #include "activities/charge/charge_mgr.h"
 #include "activities/charge/month_card_config.h"
@@ -23,6 +25,7 @@ constexpr Vec3 kChargeListStart{-14, 0, 0};
 constexpr float kSpringStrength = 50;
 constexpr int kRewardIcons = 4;
 constexpr int kLayoutDigits = 4;
+constexpr std::uint32_t kMostShownDiamonds = 9999;
 constexpr float kDigitShiftBase = 102;
 constexpr float kDigitShiftStep = 28;
 constexpr std::uint32_t kMonthCardId = 100;
@@ -166,24 +169,19 @@ void StoreMonthCardItemWidget::ShowForeverCard() {
     SetBuyEnabled(!MonthCardMgr::Instance().IsHaveForeverCard());
 }
 
-// Every digit shows: a number longer than the layout's sprites gets more of them, to the left.
+// The four sprites show at most 9999, right-aligned, the container moved so that the figure stays centred.
 void StoreMonthCardItemWidget::ShowTotal(std::uint32_t diamonds) {
-    const int length = DigitCount(diamonds);
-    const float step = digits[1]->GetNode()->LocalPosition().x - digits[0]->GetNode()->LocalPosition().x;
-    while (digits.Count() < length) {
-        const Handle<Node> copy = digits.front()->GetNode()->Clone(digitContainer);
-        copy->SetLocalPosition(digits.front()->GetNode()->LocalPosition() - Vec3(step, 0, 0));
-        digits.Insert(0, copy->Get<Sprite>());
-    }
+    const std::uint32_t shown = std::min(diamonds, kMostShownDiamonds);
+    const int length = DigitCount(shown);
     const float shift =
         length < kLayoutDigits ? kDigitShiftBase - kDigitShiftStep * static_cast<float>(length) : 0;
     digitContainer->SetLocalPosition(digitHome - Vec3(shift, 0, 0));
-    std::uint32_t rest = diamonds;
+    std::uint32_t rest = shown;
     for (int fromRight = 0; fromRight < digits.Count(); ++fromRight) {
         Sprite& sprite = *digits[digits.Count() - 1 - fromRight];
-        sprite.GetNode()->SetActive(fromRight < length);
         sprite.SetSpriteName(Format("DiamondCard_Text_{0:D2}", rest % 10 + 1));
         sprite.SetNaturalSize();
+        sprite.GetNode()->SetActive(fromRight < length);
         rest /= 10;
     }
 }

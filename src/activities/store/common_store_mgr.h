@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/game_module.h"
 #include "core/singleton.h"
@@ -36,6 +37,7 @@ public:
     virtual eCurrencyType GetCurrencyType() const = 0;
 };
 
+/// Paid in the currency that it is built with.
 class CommonStoreHandler : public ICommonStoreHandler {
 public:
     explicit CommonStoreHandler(eCurrencyType currency) : currencyType(currency) {}
@@ -43,6 +45,37 @@ public:
 
 private:
     eCurrencyType currencyType;
+};
+
+class ArenaCommonStoreHandler : public ICommonStoreHandler {
+public:
+    eCurrencyType GetCurrencyType() const override { return eCurrencyType::eCT_ArenaPoint; }
+};
+
+class PvpLeagueCommonStoreHandler : public ICommonStoreHandler {
+public:
+    eCurrencyType GetCurrencyType() const override { return eCurrencyType::eCT_PvpLeaguePoint; }
+};
+
+class CrossLeagueCommonStoreHandler : public ICommonStoreHandler {
+public:
+    eCurrencyType GetCurrencyType() const override { return eCurrencyType::eCT_CrossPvpPoint; }
+};
+
+class ConsortiaCommonStoreHandler : public ICommonStoreHandler {
+public:
+    eCurrencyType GetCurrencyType() const override { return eCurrencyType::eCT_ConsortiaPoint; }
+};
+
+class LotteryStorePointCommonStoreHandler : public ICommonStoreHandler {
+public:
+    eCurrencyType GetCurrencyType() const override { return eCurrencyType::eCT_LotteryStorePoint; }
+};
+
+/// The kinds' display names, read once from the texts; the lottery and war-token stores have none.
+class CommonStoreDef {
+public:
+    static const OrderedMap<eCommonStoreDef, std::string>& Name();
 };
 
 /// Passes the point stores' replies on; the store window's panel asks for them.

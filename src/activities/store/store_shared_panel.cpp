@@ -116,6 +116,11 @@ void StoreUICommonCategorySharedStoreItemWidget::OnClick() {
     BuyItemUI::Instance().ShowBuyItemModule(MakeRef<CommonStoreItemModule>(msgStoreItem));
 }
 
+void StoreUICommonCategorySharedStoreItemWidget::Dispose() {
+    SetVisible(false);
+    GetSceneNode()->Destroy();
+}
+
 StoreUICommonCategorySharedStorePanel::StoreUICommonCategorySharedStorePanel(Handle<Node> node,
                                                                              Action<> onLeaveStore)
     : UIView(std::move(node)), onLeaveStore(std::move(onLeaveStore)), storeUIType(eCSD_Arena) {
@@ -163,10 +168,6 @@ std::uint32_t StoreUICommonCategorySharedStorePanel::AllowedRefreshes() const {
 }
 
 void StoreUICommonCategorySharedStorePanel::OnStoreItemRes(Ref<MSG::MsgCommonStoreStoreItemRes> reply) {
-    // A late reply for the store shown before must not fill this one.
-    if (reply->storeType != static_cast<std::uint32_t>(storeUIType)) {
-        return;
-    }
     msgStoreItemRes = reply;
     commonStoreCfg = CommonStoreConfigMgr::Instance().GetConfig(reply->storeCfgId);
     if (!commonStoreCfg || !CommonStoreMgr::Instance().GetStoreHandler(commonStoreCfg->StoreType)) {

@@ -23,6 +23,9 @@ public:
     void Clear() override;
     void Refresh(Ref<MSG::MsgCommonStoreItem> good);
 
+    /// Hides the cell and destroys its node.
+    void Dispose();
+
 private:
     void OnClick();
 

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/base/list.h"
+#include "items/trade/store_item_widget.h"
+#include "ui/framework/ui_view.h"
+
+namespace MSG {
+struct MsgCommonStoreItem;
+}  // namespace MSG
+
+namespace wm {
+
+class Grid;
+class Label;
+
+/// A good of a point store in the item list: bought today over the day's cap, locked below its guild level.
+class CommonStoreItemWidget : public IStoreItemWidget {
+public:
+    void Init(Handle<Node> node) override;
+    void Clear() override;
+    void Refresh(Ref<MSG::MsgCommonStoreItem> good);
+
+    /// Hides the cell and destroys its node at once.
+    void Dispose();
+
+private:
+    void OnClick();
+
+    Handle<Node> lockContainer;
+    Handle<Label> unlockDescLabel;
+    Handle<Label> buyCntLabel;
+    Ref<MSG::MsgCommonStoreItem> msgStoreItem;
+};
+
+/// A point store's goods as a list of cells, for a window to host.
+class CommonStoreItemContainer : public UIView {
+public:
+    explicit CommonStoreItemContainer(Handle<Node> node);
+
+    void Refresh(const List<Ref<MSG::MsgCommonStoreItem>>& goods);
+    void OnPreOpen() {}
+    void OnPreClose() { SlowlyDelete(); }
+
+    /// None past the cells made so far.
+    Ref<CommonStoreItemWidget> GetItemWidget(int index) const;
+    void HideInvalidItem(int firstHidden);
+    void SlowlyDelete();
+
+private:
+    Handle<Node> itemTemplate;
+    Handle<Grid> grid;
+    Handle<Node> scrollView;
+    List<Ref<CommonStoreItemWidget>> commonStoreItemList;
+};
+
+}  // namespace wm
