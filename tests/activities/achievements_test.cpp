@@ -5,6 +5,7 @@
 #include "activities/daily/achievement_config.h"
 #include "activities/daily/achievement_dot_ui.h"
 #include "activities/daily/achievement_mgr.h"
+#include "engine/gui/controls/button.h"
 #include "engine/gui/controls/progress_bar.h"
 #include "items/reward_item.h"
 #include "login/login_mgr.h"
@@ -14,6 +15,7 @@
 #include "support/game/functions.h"
 #include "support/game/tables.h"
 #include "support/game/window_test.h"
+#include "ui/boxes/hints_ui.h"
 
 namespace wm {
 namespace {
@@ -123,6 +125,7 @@ TEST_F(Achievements, TheTopBarAimsAtTheFirstChestThatIsDue) {
     EXPECT_FLOAT_EQ(AchieveQuestInfoTopContainer::PreviewWidth(1), 124);
     EXPECT_FLOAT_EQ(AchieveQuestInfoTopContainer::PreviewWidth(2), 229);
     EXPECT_FLOAT_EQ(AchieveQuestInfoTopContainer::PreviewWidth(5), 334);
+    EXPECT_FLOAT_EQ(AchieveQuestInfoTopContainer::PreviewWidth(0), 19) << "the formula as it stands";
 }
 
 TEST_F(Achievements, TheTopBarShowsTheWayToTheNextChest) {
@@ -145,13 +148,38 @@ TEST_F(Achievements, WithoutPointChestsTheBarLooksAllClaimed) {
     EXPECT_EQ(AchievementDotUI::Instance().GetRow(0), nullptr);
 }
 
-TEST_F(Achievements, ADisconnectForgetsTheRolesPoints) {
+TEST_F(Achievements, ADisconnectForgetsProgressAndClaimsButThePointsWaitForTheNextPush) {
     Points(250, {1});
     Progress(eAT_CatchPet, 4);
+    Claimed(101);
     LoginMgr::Instance().OnDisConnecAction();
-    EXPECT_EQ(achievements.BoxRwdInfo(), nullptr);
-    EXPECT_FALSE(achievements.IsGetBoxRwd(1));
     EXPECT_EQ(achievements.GetAchieveTypeProgress(eAT_CatchPet), 0U);
+    EXPECT_FALSE(achievements.IsGetReward(101));
+    EXPECT_EQ(achievements.GetAchievePoint(), 250U);
+    EXPECT_TRUE(achievements.IsGetBoxRwd(1));
+}
+
+TEST_F(Achievements, TheChestButtonRestsAfterEveryPressAndTheChestRowsDoNot) {
+    test::FillTable<AchievementBoxConfigMgr>(kChests, {"1|100", "2|300"});
+    Points(50);
+    OpenAchievementTab();
+    const std::string chest = "AchievementContainer/TopContainer/RwdButton";
+    Tap(chest);
+    EXPECT_TRUE(RunUntil([this] { return Shows("Collect more achievement points to open this chest."); }));
+    EXPECT_FALSE(Get<Button>(chest)->IsInteractable()) << "it waits for a reply, as after a claim";
+
+    Points(120);
+    Show<AchievementDotUI>();
+    const auto row = [] {
+        return std::string(AchievementDotUI::Instance().GetRow(0)->GetSceneNode()->Name());
+    };
+    Tap(row() + "/Button1");
+    EXPECT_TRUE(Get<Button>(row() + "/Button1")->IsInteractable())
+        << "a second claim is the server's to refuse";
+    // Claimed below its threshold: the grey button and the claimed mark both.
+    Points(50, {1});
+    EXPECT_TRUE(IsShown(row() + "/Button2"));
+    EXPECT_TRUE(IsShown(row() + "/GetOverSprite"));
 }
 
 TEST_F(Achievements, CellsSortClaimableThenOpenThenClaimed) {
@@ -167,8 +195,9 @@ TEST_F(Achievements, CellsSortClaimableThenOpenThenClaimed) {
     EXPECT_TRUE(IsShown(CellName(201) + "/GoButton"));
     // Claimed below its target: go, yet with the claimed.
     EXPECT_TRUE(IsShown(CellName(302) + "/GoButton"));
-    EXPECT_LT(CellName(101), CellName(201));
-    EXPECT_LT(CellName(201), CellName(302));
+    EXPECT_EQ(CellName(101), "1000101");
+    EXPECT_EQ(CellName(201), "2000201");
+    EXPECT_EQ(CellName(302), "3000302");
     EXPECT_TRUE(QuestInfoUI::Instance().GetAchieveModule()->IsHaveRedPoint());
     EXPECT_TRUE(IsShown("TabButton3/MenuTabContainer/TabButton1/RedSprite"));
     EXPECT_FALSE(IsShown("TabButton3/MenuTabContainer/TabButton10/RedSprite"));
@@ -208,11 +237,14 @@ TEST_F(Achievements, ThePointChestListPutsOpenedChestsLast) {
     EXPECT_EQ(TextOf("AchievementDotUI/Num"), "320");
 }
 
-TEST_F(Achievements, ALibraryTargetThatIsMissingOnlySaysSo) {
-    test::FillTable<AchievementConfigMgr>(kSteps, {"1|Trial|x|||22|1"});
-    test::OpenFunctions({eFunctionTokenType::eFTT_AttrConquest});
-    AchieveQuestInfoWidgetTool::GotoBtnClicked(AchievementConfigMgr::Instance().GetConfig(1));
-    EXPECT_TRUE(RunUntil([this] { return Shows("This is not open yet."); }));
+TEST_F(Achievements, ALibraryTargetThatIsMissingDoesNothing) {
+    test::FillTable<AchievementConfigMgr>(kSteps, {"1|Trial|x|||22|1", "2|Forest|x|||24|1"});
+    test::OpenFunctions({eFunctionTokenType::eFTT_AttrConquest, eFunctionTokenType::eFTT_Forest});
+    for (const std::uint32_t step : {1, 2}) {
+        AchieveQuestInfoWidgetTool::GotoBtnClicked(AchievementConfigMgr::Instance().GetConfig(step));
+    }
+    RunFor(0.5F);
+    EXPECT_FALSE(HintsUI::Instance().IsVisible());
 }
 
 TEST_F(AchievementsGallery, Achievements) {

@@ -39,14 +39,15 @@ TEST_F(DailyGoto, KindsWithoutATargetDoNothing) {
     }
 }
 
-TEST_F(DailyGoto, BuiltWindowsOpenAndTheLibrarysOnlySayTheyAreNot) {
+TEST_F(DailyGoto, BuiltWindowsOpenAndTheLibrarysAreSilentWithoutIt) {
     DailyInfoGotoTool::Jump(eDTT_BuyGold);
     Settle();
     EXPECT_TRUE(BuyGoldUI::Instance().IsVisible());
     BuyGoldUI::Instance().SetVisible(false);
     Settle();
-    test::OpenFunctions({eFunctionTokenType::eFTT_Forest});
-    EXPECT_EQ(HintOf(eDTT_Forest), "This is not open yet.");
+    test::OpenFunctions({eFunctionTokenType::eFTT_Forest, eFunctionTokenType::eFTT_HonorPvp});
+    EXPECT_EQ(HintOf(eDTT_Forest), "");
+    EXPECT_EQ(HintOf(eDTT_HonorPvp), "");
     // Without a guild there is nothing to donate to, and no library window is asked for.
     EXPECT_EQ(HintOf(eDTT_ConsortiaDonation), "Join a guild first to donate.");
 }

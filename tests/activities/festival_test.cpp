@@ -93,6 +93,10 @@ TEST_F(Festival, EachRewardTypeHasATabAndAPageThatStayWhenTheFestivalShrinksOrEn
     Settle();
     EXPECT_EQ(Activity2UI::Instance().GetActivityModule(eATYT_FestivalPay).Count(), 3);
     EXPECT_EQ(ShownPages(), 1);
+    // A tab moves only the strip: the window keeps the page it was opened on.
+    Tap("Activity2UI/TabScrollView/Grid/290001");
+    EXPECT_TRUE(Activity2UI::Instance().GetActivityModule(eATYT_FestivalPay)[1]->IsVisible());
+    EXPECT_EQ(Activity2UI::Instance().GetTabIndex(), 2U);
     EXPECT_TRUE(IsShown("Activity2UI/TabScrollView/Grid/290002"));
     EXPECT_TRUE(Shows("Moon Stall"));
 
@@ -124,11 +128,13 @@ TEST_F(Festival, APageOutlivesTheClosedWindowUntilTheNextList) {
     EXPECT_EQ(ShownPages(), 0);
 }
 
-TEST_F(Festival, ARewardTypeFarPastTheRestBuildsABoundedNumberOfPages) {
+TEST_F(Festival, EveryRewardTypeUpToTheHighestHasAPageAndATab) {
     ListFestival(true, 30);
     Activity2UI::Instance().ShowUIByTabType(eATYT_FestivalPay, 0);
     Settle();
-    EXPECT_EQ(Activity2UI::Instance().GetActivityModule(eATYT_FestivalPay).Count(), 21);
+    EXPECT_EQ(Activity2UI::Instance().GetActivityModule(eATYT_FestivalPay).Count(), 31);
+    EXPECT_EQ(Activity2UI::Instance().IsHaveRedPoint(eATYT_FestivalPay).Count(), 31);
+    EXPECT_NE(Find("Activity2UI/TabScrollView/Grid/290030"), nullptr);
 }
 
 TEST_F(Festival, EnteringTheGameLeavesTheWindowUnloaded) {

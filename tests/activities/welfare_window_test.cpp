@@ -10,6 +10,7 @@
 #include "activities/window/activity_ui.h"
 #include "activities/window/open_game_ad_ui.h"
 #include "activities/window/write_invte_code_ui.h"
+#include "engine/gui/controls/button.h"
 #include "engine/gui/label.h"
 #include "items/stamina/power_mgr.h"
 #include "items/stamina/stamina_config.h"
@@ -24,6 +25,7 @@
 #include "support/game/sandbox_window_test.h"
 #include "support/game/wire.h"
 #include "ui/hud/icons/hud_icon.h"
+#include "ui/hud/icons/main_icon_item.h"
 #include "ui/hud/icons/main_icon_ui.h"
 #include "ui/hud/icons/main_top_icon_container.h"
 #include "ui/hud/main_scene_open_ui_mgr.h"
@@ -270,6 +272,23 @@ TEST_F(WelfareWindow, TheHudsPassButtonsOpenTheActivityWindowOnTheirPages) {
     Tap("ActivityUI/ActivityContainer/GrowingFundContainer/AtyDescContainer/AtyDescButton");
     Settle();
     EXPECT_EQ(Sent(MSG_ACTIVITY_DETAIL_INFO_REQ), 0) << "the fund explains itself with its rule";
+}
+
+TEST_F(WelfareWindow, TheActivityIconOpensTheWindowInItsLastUseOnNoTabInParticular) {
+    Window().ShowByWelfare();
+    Answer();
+    Tap("ActivityUI/TabContainer/TabScrollView/Grid/TabButton203");
+    Window().SetVisible(false);
+    Settle();
+    const Handle<Node> icon = Node::Create("ActivityIcon");
+    Node::Create("RedSprite", icon);
+    icon->Add<Button>();
+    const MainIconItem item(icon, eMainIconItemType::eMITT_Activity);
+    icon->Get<Button>()->onClick();
+    Answer();
+    EXPECT_TRUE(Window().IsVisible());
+    EXPECT_TRUE(Window().IsWelfare());
+    EXPECT_EQ(ShownPage(), eATT_Rank1) << "the first by priority";
 }
 
 using WelfareWindowGallery = WelfareWindow;

@@ -13,9 +13,9 @@ constexpr std::uint32_t kDailyQuests = 21;
 constexpr std::uint32_t kAchievements = 25;
 constexpr std::uint32_t kFirstChest = 1;
 constexpr Vec3 kQuietCorner{-1, 0, -3};
-// Claimable steps sort in band 1, those in progress in 2, each before the padded id.
-constexpr char kReadyFirstFriend[] = "QuestInfoUI/10000000101";
-constexpr char kOpenRegular[] = "QuestInfoUI/20000000102";
+// Claimable steps are named their id plus a million, those in progress plus two million.
+constexpr char kReadyFirstFriend[] = "QuestInfoUI/1000101";
+constexpr char kOpenRegular[] = "QuestInfoUI/2000102";
 constexpr char kTopBar[] = "QuestInfoUI/AchievementContainer/TopContainer";
 
 TEST_F(Journey, Achievements) {

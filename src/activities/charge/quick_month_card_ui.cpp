@@ -43,11 +43,18 @@ bool IsOwned(eQuickMonthBtnType type) {
 
 }  // namespace
 
-QuickBtnInfo::QuickBtnInfo(Handle<Node> node, eQuickMonthBtnType type, Action<eQuickMonthBtnType> onClick)
+QuickBtnInfo::QuickBtnInfo(Handle<Node> node, eQuickMonthBtnType type)
     : UIView(std::move(node)), eQMBT(type) {
     redSprite = BindNode("RedSprite");
     noSprite = BindNode("NoSprite");
-    OnClick({}, [this, onClick] { onClick(eQMBT); });
+}
+
+void QuickBtnInfo::Init() {
+    button = OnClick({}, [this] {
+        if (onBtnClickedAction) {
+            onBtnClickedAction(eQMBT);
+        }
+    });
 }
 
 void QuickBtnInfo::SetRedPoint(bool shown) {
@@ -65,9 +72,10 @@ void QuickMonthCardUI::OnInitUICtrl() {
     TBaseUI::OnInitUICtrl();
     buttons.clear();
     for (const Shortcut& shortcut : kShortcuts) {
-        buttons.Set(shortcut.type, MakeRef<QuickBtnInfo>(
-                                       BindNode(shortcut.path), shortcut.type,
-                                       Action<eQuickMonthBtnType>(this, &QuickMonthCardUI::OnClickButton)));
+        const auto button = MakeRef<QuickBtnInfo>(BindNode(shortcut.path), shortcut.type);
+        button->onBtnClickedAction = Action<eQuickMonthBtnType>(this, &QuickMonthCardUI::OnClickButton);
+        button->Init();
+        buttons.Set(shortcut.type, button);
     }
 }
 

@@ -17,13 +17,17 @@ enum class eQuickMonthBtnType : int {
 /// One shortcut, marked while its product is not owned.
 class QuickBtnInfo : public UIView {
 public:
-    QuickBtnInfo(Handle<Node> node, eQuickMonthBtnType type, Action<eQuickMonthBtnType> onClick);
+    QuickBtnInfo(Handle<Node> node, eQuickMonthBtnType type);
 
+    /// Binds the press to `onBtnClickedAction`, which the panel sets first.
+    void Init();
     void SetRedPoint(bool shown);
 
     const eQuickMonthBtnType eQMBT;
+    Action<eQuickMonthBtnType> onBtnClickedAction;
 
 private:
+    Handle<Button> button;
     Handle<Node> redSprite;
     Handle<Node> noSprite;
 };

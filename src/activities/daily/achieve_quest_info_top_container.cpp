@@ -49,7 +49,9 @@ AchieveQuestInfoTopContainer::AchieveQuestInfoTopContainer(Handle<Node> node) : 
         lightEffectGO->SetActive(false);
     }
     OnClick("Label/NewButton", [] { AchievementDotUI::Instance().SetVisible(true); });
-    rwdButton = OnClick("RwdButton", {this, &AchieveQuestInfoTopContainer::onRwdButtonClick});
+    UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(
+        parentGO, "RwdButton", {this, &AchieveQuestInfoTopContainer::onRwdButtonClick},
+        MSG_ACHIEVEMENT_GETBOX_RES);
 }
 
 void AchieveQuestInfoTopContainer::OnPreOpen() {
@@ -86,7 +88,7 @@ AchieveQuestInfoTopContainer::CurrentChest AchieveQuestInfoTopContainer::FindCur
 
 float AchieveQuestInfoTopContainer::PreviewWidth(int rewards) {
     const int icons = std::min(rewards, static_cast<int>(kPreviewIcons));
-    const int gaps = std::clamp(rewards - 1, 0, static_cast<int>(kPreviewIcons) - 1);
+    const int gaps = std::min(rewards - 1, static_cast<int>(kPreviewIcons) - 1);
     return kIconWidth * static_cast<float>(icons) + kIconGap * static_cast<float>(gaps) + kBorder;
 }
 
@@ -161,7 +163,6 @@ void AchieveQuestInfoTopContainer::onRwdButtonClick() {
         HintsUI::Instance().ShowByMsgId("AchieveQuestInfoTopContainer_4");
     } else {
         achievements.GetAchieveBoxReq(curBoxCfg->ID);
-        UILogicToolMgr::Instance().AwaitReply(rwdButton, MSG_ACHIEVEMENT_GETBOX_RES);
     }
 }
 

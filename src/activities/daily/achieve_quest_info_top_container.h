@@ -52,7 +52,6 @@ private:
     Handle<Label> progressLabel;
     Handle<Sprite> rewardPreviewSprite;
     std::array<Ref<RewardItemWidget>, kPreviewIcons> previewItemWidgets;
-    Handle<Button> rwdButton;
     Handle<Node> rewardOnSprite;
     Handle<Animation> onSpriteAnim;
     Handle<Node> rewardOffSprite;

@@ -14,11 +14,11 @@
 namespace wm {
 namespace {
 
-// Names sort as text: claimable, then in progress, then claimed, each by id.
-enum class Band : std::uint32_t { Claimable = 1, InProgress = 2, Claimed = 3 };
+// Names sort as text: claimable, then in progress, then claimed, each by id (ids below a million).
+enum class Band : std::uint32_t { Claimable = 1000000, InProgress = 2000000, Claimed = 3000000 };
 
 std::string NameOf(Band band, std::uint32_t id) {
-    return Format("{0}{1:D10}", static_cast<std::uint32_t>(band), id);
+    return std::to_string(id + static_cast<std::uint32_t>(band));
 }
 
 }  // namespace

@@ -29,10 +29,7 @@ void AchievementDotGridItem::Init(Handle<Node> node) {
             MakeRef<RewardItemWidget>(BindNode(Format("RwdItemContainer/RwdItemWidget{0}", i + 1)));
     }
     achievePointLabel = Bind<Label>("MainContainer/Label/NumLabel");
-    getButton = Bind<Button>("MainContainer/Button1");
-    // A request button: a second tap before the reply sends nothing.
-    UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(
-        getButton, {this, &AchievementDotGridItem::OnGetClicked}, MSG_ACHIEVEMENT_GETBOX_RES);
+    getButton = OnClick("MainContainer/Button1", {this, &AchievementDotGridItem::OnGetClicked});
     grayButton = BindNode("MainContainer/Button2");
     gotSprite = BindNode("MainContainer/GetOverSprite");
 }
@@ -52,7 +49,7 @@ void AchievementDotGridItem::Refresh(const Ref<AchievementBoxConfig>& chest) {
     const bool reached = achievements.GetAchievePoint() >= chest->NeedAchievePoint;
     const bool claimed = achievements.IsGetBoxRwd(chest->ID);
     getButton->GetNode()->SetActive(reached && !claimed);
-    grayButton->SetActive(!reached && !claimed);
+    grayButton->SetActive(!reached);
     gotSprite->SetActive(claimed);
 }
 

@@ -85,8 +85,6 @@ void AchievementMgr::OnGetBoxResponse(Ref<MSG::MsgAchievementGetBoxRes> reply) {
 void AchievementMgr::OnDisConnecAction() {
     achieveProgressDict.clear();
     achieveRwdDict.clear();
-    // The next role's chests must not open on this one's points.
-    boxRwdInfo = nullptr;
 }
 
 }  // namespace wm

@@ -22,7 +22,6 @@
 #include "runes/tower/rune_tower_ui.h"
 #include "social/friends/friend_ui.h"
 #include "ui/framework/base_ui.h"
-#include "ui/hud/hud_actions.h"
 #include "world/npc/challenge/world_npc_new_ui.h"
 
 namespace wm::GoTargets {
@@ -144,7 +143,6 @@ void ReportMissing(std::string_view target) {
         reported.emplace(target);
         Log::Info("The script library has no {0}", target);
     }
-    HudActions::HintNotOpen();
 }
 
 void ShowLibrary(eFunctionTokenType function, std::string_view type) {
@@ -153,13 +151,13 @@ void ShowLibrary(eFunctionTokenType function, std::string_view type) {
     }
 }
 
-bool Go(eGoTarget target, eWhenMissing whenMissing) {
+bool Go(eGoTarget target) {
     const Route& route = kRoutes[static_cast<std::size_t>(target)];
     if (route.check && !CheckFuncIsOpen(*route.check)) {
         return false;
     }
     const bool opened = route.open();
-    if (!opened && !route.libraryType.empty() && whenMissing == eWhenMissing::Report) {
+    if (!opened && !route.libraryType.empty()) {
         ReportMissing(route.libraryType);
     }
     return opened;

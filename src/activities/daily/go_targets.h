@@ -45,7 +45,7 @@ namespace wm::GoTargets {
 
 bool CheckFuncIsOpen(eFunctionTokenType function);
 
-/// Logs once per name that the script library lacks the target, and tells the player it is not open.
+/// Logs once per name that the script library lacks the target; the player sees nothing.
 void ReportMissing(std::string_view target);
 
 /// Calls the method of the library's singleton; reports it missing when the call cannot be made.
@@ -59,10 +59,7 @@ void CallLibrary(std::string_view type, std::string_view method, const Args&... 
 /// The library singleton's "Show".
 void ShowLibrary(eFunctionTokenType function, std::string_view type);
 
-/// What a target in the script library does when the library lacks it.
-enum class eWhenMissing : std::uint8_t { Report, StaySilent };
-
 /// Tests the target's function, then opens it; whether it opened. A test that fails has shown its reminder.
-bool Go(eGoTarget target, eWhenMissing whenMissing = eWhenMissing::Report);
+bool Go(eGoTarget target);
 
 }  // namespace wm::GoTargets

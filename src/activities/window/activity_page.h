@@ -56,6 +56,17 @@ private:
     Handle<Label> activityTimeLabel;
 };
 
+/// Shows or hides one object of a page.
+class AcitivityTimeContainer {
+public:
+    explicit AcitivityTimeContainer(Handle<Node> node) : parentGO(std::move(node)) {}
+
+    void SetVisible(bool visible) { parentGO->SetActive(visible); }
+
+private:
+    Handle<Node> parentGO;
+};
+
 /// A page that the activity window hosts: its place among the pages, its type, the layout of its container
 /// (a shared template, named like the container) and how to make it.
 struct ActivityPageEntry {

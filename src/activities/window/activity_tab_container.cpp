@@ -66,6 +66,7 @@ ActivityTabWidet::ActivityTabWidet(Handle<Node> node, eActivityType type, Action
     selectedWidget = BindNode("SelectedContainer");
     unSelectedWidget = BindNode("UnSelectedContainer");
     redSprite = BindNode("RedSprite");
+    limitedSprite = BindNode("LimitedSprite");
     UILogicToolMgr::Instance().SetButtonEvent(parentGO, {}, [this, onTabAction] { onTabAction(tabType); });
     SetSelected(false);
     SetRedSprite(false);
@@ -79,6 +80,10 @@ void ActivityTabWidet::SetSelected(bool selected) {
 
 void ActivityTabWidet::SetRedSprite(bool shown) {
     redSprite->SetActive(shown);
+}
+
+void ActivityTabWidet::SetLimitedTimeSprite(bool shown) {
+    limitedSprite->SetActive(shown);
 }
 
 void ActivityTabWidet::SetVisable(bool visible) {
@@ -106,12 +111,8 @@ const List<eActivityType>& ActivityTabContainer::SortList() {
 }
 
 ActivityTabContainer::ActivityTabContainer(Handle<Node> node, List<eActivityType> welfareTypes,
-                                           Action<eActivityType> showPage,
-                                           Callback<bool(eActivityType)> hasPage)
-    : UIView(std::move(node)),
-      welfareTypes(std::move(welfareTypes)),
-      showPage(std::move(showPage)),
-      hasPage(std::move(hasPage)) {
+                                           Action<eActivityType> showPage)
+    : UIView(std::move(node)), welfareTypes(std::move(welfareTypes)), showPage(std::move(showPage)) {
     for (const eActivityType type : TabTypes()) {
         const Handle<Node> tab =
             BindNode(Format("TabScrollView/Grid/{0}{1}", kTabPrefix, static_cast<int>(type)));
@@ -153,8 +154,7 @@ void ActivityTabContainer::ShowTabInfo(eActivityType type) {
 }
 
 bool ActivityTabContainer::IsShownIn(eActivityType type, bool isWelfare) const {
-    // A tab that would select nothing is no tab to offer, nor to choose.
-    if (welfareTypes.Contains(type) != isWelfare || !hasPage(type)) {
+    if (welfareTypes.Contains(type) != isWelfare) {
         return false;
     }
     if (AlwaysShowActivityTypes().Contains(type)) {

@@ -19,6 +19,7 @@ public:
 
     void SetSelected(bool selected);
     void SetRedSprite(bool shown);
+    void SetLimitedTimeSprite(bool shown);
     void SetVisable(bool visible);
     eActivityType GetTabType() const { return tabType; }
 
@@ -27,6 +28,7 @@ private:
     Handle<Node> selectedWidget;
     Handle<Node> unSelectedWidget;
     Handle<Node> redSprite;
+    Handle<Node> limitedSprite;
 };
 
 /// The order in which a window opened on no tab in particular chooses one.
@@ -37,10 +39,8 @@ struct ActivityTypePriority {
 /// Which tabs the running activities give, in which order, and which one is selected.
 class ActivityTabContainer : public UIView {
 public:
-    /// `showPage` shows the page of a type, and does nothing for a type that has none; a type without a page
-    /// gets no tab.
-    ActivityTabContainer(Handle<Node> node, List<eActivityType> welfareTypes, Action<eActivityType> showPage,
-                         Callback<bool(eActivityType)> hasPage);
+    /// `showPage` shows the page of a type, and does nothing for a type that has none.
+    ActivityTabContainer(Handle<Node> node, List<eActivityType> welfareTypes, Action<eActivityType> showPage);
 
     eActivityType GetChatTabType() const { return eTabType; }
 
@@ -70,7 +70,6 @@ private:
     ListHome tabListHome;
     List<eActivityType> welfareTypes;
     Action<eActivityType> showPage;
-    Callback<bool(eActivityType)> hasPage;
 };
 
 }  // namespace wm

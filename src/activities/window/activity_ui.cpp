@@ -143,10 +143,9 @@ void ActivityUI::OnInitUICtrl() {
     TBaseUI::OnInitUICtrl();
     backWidget = MakeRef<MainUIBackWidget>(BindNode("BackContainer"), this, eCurrencyUIType::eCUIT_Normal);
     titleLabel = Bind<Label>("BackContainer/BackButton/TitleLabel");
-    tabContainer = MakeRef<ActivityTabContainer>(
-        BindNode("TabContainer"), WelfareTypes(),
-        Action<eActivityType>(this, &ActivityUI::ShowActivityModule),
-        [this](eActivityType type) { return static_cast<bool>(GetActivityModule(type)); });
+    tabContainer =
+        MakeRef<ActivityTabContainer>(BindNode("TabContainer"), WelfareTypes(),
+                                      Action<eActivityType>(this, &ActivityUI::ShowActivityModule));
     BuildPages();
 }
 

@@ -175,7 +175,7 @@ bool OpenServAtyGoButtonHandle::Handle(const OpenServAtyRewardConfig& row) {
     // Without the script library its windows and modes are simply absent here: nothing opens, nothing is
     // said.
     if (const std::optional<eGoTarget> target = TargetOf(row.AtyType)) {
-        return GoTargets::Go(*target, GoTargets::eWhenMissing::StaySilent);
+        return GoTargets::Go(*target);
     }
     const std::optional<eFunctionTokenType> check = CheckOf(row.AtyType);
     if (check && !isOpenSysFunc(*check)) {

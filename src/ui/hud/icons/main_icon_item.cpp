@@ -16,7 +16,8 @@ void Open(eMainIconItemType iconType) {
         case eMITT_Mall:
             return HudIcons::OpenStore();
         case eMITT_Activity:
-            return ActivityUI::Instance().ShowByActivity();
+            // As the window was left: its last use, and no tab asked for.
+            return ActivityUI::Instance().SetVisible(true);
         case eMITT_Consortia:
             return HudActions::OpenWindow("StylishWearUI");
         case eMITT_Friend:
