@@ -428,9 +428,17 @@ TEST_F(FriendsGallery, Window) {
     oak->haveSendPower = true;
     auto wren = Friend(1203, "[FF0000]Wren");
     wren->offlineTime = now - 2 * 86400;
-    Sync({ivy, oak, wren, Friend(1300, "Moss", eFT_BlackList)});
-    Apply({Base(1400, "Pip the Pebble Collector from Far Away"), Base(1401, "Juno")});
-    Suggest({Base(1500, "Hazel"), Base(1501, "Rook"), Base(1502, "Tansy")});
+    // Whoever is offline left a while ago.
+    const auto Left = [now](auto player, std::uint32_t secondsAgo) {
+        player->offlineTime = now - secondsAgo;
+        return player;
+    };
+    Sync({ivy, oak, wren, Left(Friend(1300, "Moss", eFT_BlackList), 5 * 86400)});
+    Apply(
+        {Left(Base(1400, "Pip the Pebble Collector from Far Away"), 20 * 60), Left(Base(1401, "Juno"), 30)});
+    auto hazel = Base(1500, "Hazel");
+    hazel->isOnline = true;
+    Suggest({hazel, Left(Base(1501, "Rook"), 4 * 3600), Left(Base(1502, "Tansy"), 86400)});
     Show<FriendUI>();
     EXPECT_TRUE(Shows("[FF0000]Wren"));
     EXPECT_TRUE(IsShown("FriendUI/TabButton1/RedSprite"));
