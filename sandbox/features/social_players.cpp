@@ -19,7 +19,9 @@ struct Logouts {
 SocialPlayer FromRole(GameServer& server, const Ref<Role>& role) {
     const bool online = FindOnline(server, role->id) != nullptr;
     const std::uint32_t* left = server.State<Logouts>().times.Find(role->id);
-    return {role->id, role->name, role->level, role->headImage, online, online || !left ? 0 : *left, role};
+    // A role not seen leaving since the server started was last seen when it was made.
+    const std::uint32_t lastSeen = left ? *left : (role->createdAt != 0 ? role->createdAt : server.Now());
+    return {role->id, role->name, role->level, role->headImage, online, online ? 0 : lastSeen, role};
 }
 
 SocialPlayer FromWanderer(const MSG::ProxyPlayerObject& wanderer) {

@@ -1,6 +1,7 @@
 #include "activities/store/store_mgr.h"
 #include "activities/welfare/daily_sign_mgr.h"
 #include "config/item_config.h"
+#include "engine/gui/label.h"
 #include "pets/pet_mgr.h"
 #include "protocol/activity/store.pb.h"
 #include "protocol/pets/pet_info.pb.h"
@@ -384,8 +385,14 @@ protected:
         WaitUntilSteadyOnScreen("FriendUI/TabButton3");
         Tap("FriendUI/TabButton3");
         Settle();
-        Tap(Format("FriendUI/FriendContainer/ApplyContainer/ScrollView/Grid/{0}/ButtonContainer/AgressButton",
-                   kTobin));
+        // The applicants' rows are told apart by the names they show.
+        for (const Handle<Node>& row :
+             Find("FriendUI/FriendContainer/ApplyContainer/ScrollView/Grid")->Children()) {
+            if (row->ActiveSelf() && row->Get<Label>("NameLabel")->Text() == "Tobin") {
+                Tap(row->Find("ButtonContainer/AgressButton"));
+                break;
+            }
+        }
         WaitForLine("You are friends now!");
         Shot("friend");
         Tap("FriendUI/BackButton");

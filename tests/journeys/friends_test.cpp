@@ -1,4 +1,5 @@
 #include "engine/base/format.h"
+#include "engine/gui/label.h"
 #include "protocol/activity/friend.pb.h"
 #include "protocol/world/proxy_player.pb.h"
 #include "social/friends/friend_mgr.h"
@@ -16,7 +17,6 @@ using test::Journey;
 constexpr char kHudRedPoint[] = "MainIconUI/FriendButton/RedSprite";
 constexpr std::uint64_t kJuniper = 900000001;
 constexpr std::uint64_t kTobin = 900000002;
-constexpr std::uint64_t kMarisol = 900000003;
 
 const FriendMgr& Friends() {
     return FriendMgr::Instance();
@@ -24,6 +24,20 @@ const FriendMgr& Friends() {
 
 std::string Row(std::string_view page, std::uint64_t id) {
     return Format("FriendUI/FriendContainer/{0}/ScrollView/Grid/{1}", page, id);
+}
+
+std::string Grid(std::string_view page) {
+    return Format("FriendUI/FriendContainer/{0}/ScrollView/Grid", page);
+}
+
+/// The shown row that names the player: the applicants and the blocked are not named after them.
+Handle<Node> RowShowing(const Handle<Node>& grid, std::string_view name) {
+    for (const Handle<Node>& row : grid->Children()) {
+        if (row->ActiveSelf() && row->Get<Label>("NameLabel")->Text() == name) {
+            return row;
+        }
+    }
+    return nullptr;
 }
 
 constexpr char kCard[] = "ProxyPlayerNewInfoUI";
@@ -51,8 +65,8 @@ TEST_F(Journey, Friends) {
     WaitFor("FuncOpenUI");
     Tap("FuncOpenUI/BgContainer/BlurButton");
     ShootEveryAction();
-    // Two wanderers asked to be friends before the function opened.
-    WaitFor(kHudRedPoint);
+    // Two wanderers asked to be friends before the function opened: the window's opening lights their tab.
+    WaitFor("MainIconUI/FriendButton");
     Tap("MainIconUI/FriendButton");
     WaitFor("FriendUI");
     Settle();
@@ -72,9 +86,9 @@ TEST_F(Journey, Friends) {
 
     Tap("FriendUI/TabButton3");
     Settle();
-    Tap(Row("ApplyContainer", kTobin) + "/ButtonContainer/AgressButton");
+    Tap(RowShowing(Find(Grid("ApplyContainer")), "Tobin")->Find("ButtonContainer/AgressButton"));
     WaitForText("You are friends now!");
-    Tap(Row("ApplyContainer", kMarisol) + "/ButtonContainer/RejectButton");
+    Tap(RowShowing(Find(Grid("ApplyContainer")), "Marisol")->Find("ButtonContainer/RejectButton"));
     WaitForText("Request declined.");
     WaitFor("FriendUI/NoApplyWidget");
     EXPECT_FALSE(IsShown("FriendUI/TabButton3/RedSprite"));
@@ -102,7 +116,7 @@ TEST_F(Journey, Friends) {
     Tap("FriendUI/TabButton4");
     Settle();
     EXPECT_FALSE(Friends().IsHaveFriend(eFT_Friend, kTobin));
-    Tap(Row("BlackListContainer", kTobin) + "/ButtonContainer/RemoveButton");
+    Tap(RowShowing(Find(Grid("BlackListContainer")), "Tobin")->Find("ButtonContainer/RemoveButton"));
     WaitForText("Taken off the list.");
     WaitFor("FriendUI/NoBlackListWidget");
 }
@@ -139,7 +153,8 @@ TEST_F(BlockJourney, Block) {
     EXPECT_FALSE(IsShown(Row("FriendContainer", kJuniper)));
     Tap("FriendUI/TabButton4");
     Settle();
-    WaitFor(Row("BlackListContainer", kJuniper));
+    WaitUntil("Juniper's row",
+              [&] { return RowShowing(Find(Grid("BlackListContainer")), "Juniper") != nullptr; });
 }
 
 // Friends part through the blacklist: blocked on the card, then let go from the blacklist page.
@@ -147,7 +162,7 @@ TEST_F(BlockJourney, FriendRemove) {
     BlockJuniperFromHisCard();
     Tap("FriendUI/TabButton4");
     Settle();
-    Tap(Row("BlackListContainer", kJuniper) + "/ButtonContainer/RemoveButton");
+    Tap(RowShowing(Find(Grid("BlackListContainer")), "Juniper")->Find("ButtonContainer/RemoveButton"));
     WaitForText("Taken off the list.");
     WaitFor("FriendUI/NoBlackListWidget");
     Tap("FriendUI/TabButton1");

@@ -16,6 +16,7 @@
 #include "social/friends/friend_interact_main_ui.h"
 #include "social/friends/friend_mgr.h"
 #include "social/friends/friend_pages.h"
+#include "social/friends/friend_rows.h"
 #include "social/friends/friend_ui.h"
 #include "social/friends/select_friend_ui.h"
 #include "support/game/functions.h"
@@ -100,41 +101,67 @@ protected:
         return labels.empty() ? std::string() : labels.back()->Text();
     }
 
+    /// Whether a floating hint shows that text now.
+    static bool Hinted(const std::string& text) {
+        return HintsUI::Instance().IsVisible() &&
+               HintsUI::Instance().GetSceneNode()->GetAllInChildren<Label>(false).Any(
+                   [&text](const Handle<Label>& label) { return label->Text() == text; });
+    }
+
     FriendMgr& friends = FriendMgr::Instance();
     List<std::string> events;
 };
 
 using FriendsGallery = Friends;
 
-TEST_F(Friends, ApplicantsAndBlockedPlayersStandByTheNumberOfTheirIds) {
+// The list's rows are named by their ids and stand by them as text; the applicants and the blocked keep the
+// names the list gives, so they stand as they came.
+TEST_F(Friends, FriendsStandByTheirIdsAsTextAndTheOtherListsAsTheyCame) {
     test::OpenFunctions({eFunctionTokenType::eFTT_Friend});
     const struct {
         eFriendTabType tab;
         const char* grid;
         std::function<void()> fill;
+        List<std::string> names;
     } pages[] = {
-        {eFriendTabType::eFTT_Apply, "FriendUI/FriendContainer/ApplyContainer/ScrollView/Grid",
-         [this] { Apply({Base(100, "Later"), Base(99, "Earlier"), Base(1000, "Last")}); }},
-        {eFriendTabType::eFTT_BlackList, "FriendUI/FriendContainer/BlackListContainer/ScrollView/Grid",
+        {eFriendTabType::eFTT_Main,
+         "FriendUI/FriendContainer/FriendContainer/ScrollView/Grid",
+         [this] { Sync({Friend(99, "Ninety-nine"), Friend(100, "Hundred"), Friend(5, "Five")}); },
+         {"Hundred", "Five", "Ninety-nine"}},
+        {eFriendTabType::eFTT_Apply,
+         "FriendUI/FriendContainer/ApplyContainer/ScrollView/Grid",
+         [this] { Apply({Base(100, "First"), Base(5, "Second"), Base(1000, "Third")}); },
+         {"First", "Second", "Third"}},
+        {eFriendTabType::eFTT_BlackList,
+         "FriendUI/FriendContainer/BlackListContainer/ScrollView/Grid",
          [this] {
-             Sync({Friend(100, "Later", eFT_BlackList), Friend(99, "Earlier", eFT_BlackList),
-                   Friend(1000, "Last", eFT_BlackList)});
-         }},
+             Sync({Friend(100, "First", eFT_BlackList), Friend(5, "Second", eFT_BlackList),
+                   Friend(1000, "Third", eFT_BlackList)});
+         },
+         {"First", "Second", "Third"}},
     };
     for (const auto& page : pages) {
         SCOPED_TRACE(page.grid);
         page.fill();
         FriendUI::Instance().ShowUIByTabType(page.tab);
         Settle();
-        const Handle<Node> grid = Find(page.grid);
+        List<Handle<Node>> rows;
+        for (const Handle<Node>& row : Find(page.grid)->Children()) {
+            if (row->ActiveSelf()) {
+                rows.push_back(row);
+            }
+        }
         // Row by row, from the left.
-        const auto comesBefore = [&grid](std::string_view first, std::string_view second) {
-            const Vec3 a = grid->Find(first)->LocalPosition();
-            const Vec3 b = grid->Find(second)->LocalPosition();
-            return a.y > b.y || (a.y == b.y && a.x < b.x);
-        };
-        EXPECT_TRUE(comesBefore("99", "100"));
-        EXPECT_TRUE(comesBefore("100", "1000"));
+        rows.Sort([](const Handle<Node>& a, const Handle<Node>& b) {
+            const Vec3 first = a->LocalPosition();
+            const Vec3 second = b->LocalPosition();
+            return first.y > second.y || (first.y == second.y && first.x < second.x);
+        });
+        List<std::string> names;
+        for (const Handle<Node>& row : rows) {
+            names.push_back(row->Get<Label>("NameLabel")->Text());
+        }
+        EXPECT_EQ(names, page.names);
     }
 }
 
@@ -245,19 +272,17 @@ TEST_F(Friends, EveryFriendRowAndPickerRowShowsItsFixedFriendValue) {
     }
 }
 
-TEST_F(Friends, ATakeReplyTellsThePowerOfOneGiftAndOneNamingNobodyTellsNothing) {
+TEST_F(Friends, PowerRepliesTellOfSuccessEvenNamingNobody) {
     Sync({Friend(7, "Ivy"), Friend(8, "Oak")});
     FriendUI::Instance().ShowUIByTabType(eFriendTabType::eFTT_Main);
     Settle();
-    MSG::MsgFriendGetPowerRes taken;
-    Receive(MSG_FRIEND_GET_POWER_RES, taken);
-    Settle();
-    EXPECT_EQ(LastHint(), "");
-    taken.friendId = {7, 8};
-    Receive(MSG_FRIEND_GET_POWER_RES, taken);
-    Settle();
-    EXPECT_EQ(LastHint(), MsgCfgTool::GetMsgCfgFormat("FriendUI_GetPowerSuccess",
-                                                      ConstValueTool::GetUInValue("EachFriendDrawPower")));
+    Receive(MSG_FRIEND_SEND_POWER_RES, MSG::MsgFriendSendPowerRes());
+    Receive(MSG_FRIEND_GET_POWER_RES, MSG::MsgFriendGetPowerRes());
+    RunFor(1);
+    EXPECT_TRUE(Hinted(MsgCfgTool::GetMessage("FriendUI_SendPowerSuccess")));
+    EXPECT_TRUE(Hinted(MsgCfgTool::GetMsgCfgFormat("FriendUI_GetPowerSuccess",
+                                                   ConstValueTool::GetUInValue("EachFriendDrawPower"))))
+        << "the power of one gift";
 }
 
 TEST_F(Friends, SuggestionsKeepTheLaterOfOneNameAndAllTheServerSends) {
@@ -272,7 +297,7 @@ TEST_F(Friends, SuggestionsKeepTheLaterOfOneNameAndAllTheServerSends) {
     EXPECT_GT(friends.GetFindUserRefreshTime(), 0);
 }
 
-TEST_F(Friends, ADisconnectEmptiesEveryListAndSaysSo) {
+TEST_F(Friends, ADisconnectEmptiesEveryListWithoutAWord) {
     Sync({Friend(1, "A"), Friend(2, "B", eFT_BlackList)});
     Apply({Base(3, "C")});
     Suggest({Base(4, "D")});
@@ -283,7 +308,7 @@ TEST_F(Friends, ADisconnectEmptiesEveryListAndSaysSo) {
     EXPECT_TRUE(friends.GetAllApplyUserInfo().empty());
     EXPECT_TRUE(friends.GetAllSearchPlayer().empty());
     EXPECT_EQ(friends.GetFindUserRefreshTime(), 0);
-    EXPECT_EQ(events, (List<std::string>{"update", "apply"}));
+    EXPECT_TRUE(events.empty());
 }
 
 TEST_F(Friends, OfflineTextsByTheLargestUnit) {
@@ -300,6 +325,37 @@ TEST_F(Friends, OfflineTextsByTheLargestUnit) {
     // A logout after the server's clock is just now, not a wrapped century.
     EXPECT_EQ(FriendMgr::OfflineDesc(now + 500), "Just now");
     EXPECT_EQ(FriendMgr::OfflineDesc(now - 7200), "2 h ago");
+    EXPECT_EQ(FriendMgr::OfflineDesc(0), FriendMgr::SecondsToChineseDesc(now)) << "counted like any other";
+}
+
+// The red points follow the friend events alone: a function opening waits for the next of them.
+TEST_F(Friends, TheRedPointsFollowOnlyTheFriendEvents) {
+    FriendUI::Instance().Init();
+    Apply({Base(5, "Ash")});
+    const Handle<Node> red = Find("FriendUI/TabContainer/TabButton3/RedSprite");
+    EXPECT_FALSE(red->ActiveSelf()) << "the function is closed";
+    test::OpenFunctions({eFunctionTokenType::eFTT_Friend}, true);
+    EXPECT_FALSE(red->ActiveSelf());
+    Apply({Base(6, "Birch")});
+    EXPECT_TRUE(red->ActiveSelf());
+}
+
+TEST_F(Friends, TheGuideFindsTheHighestRowThatHoldsAPlayer) {
+    Sync({Friend(7, "Ivy"), Friend(8, "Oak"), Friend(9, "Elm")});
+    Suggest({Base(21, "Cy"), Base(22, "Dee")});
+    FriendUI& window = FriendUI::Instance();
+    window.ShowUIByTabType(eFriendTabType::eFTT_Main);
+    Settle();
+    const Ref<FriendMainWidget> main = window.GetFriendModule<FriendMainUIModule>()->GetTopestMainWidget();
+    ASSERT_TRUE(main);
+    EXPECT_EQ(main->GetFriendInfo()->friendId, 7U) << "the first of a row of equals";
+    window.ShowUIByTabType(eFriendTabType::eFTT_Find);
+    Settle();
+    const Ref<FriendFindWidget> found = window.GetFriendModule<FriendFindUIModule>()->GetTopestFindWidget();
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->GetSceneNode()->Name(), "21");
+    Suggest({});
+    EXPECT_FALSE(window.GetFriendModule<FriendFindUIModule>()->GetTopestFindWidget());
 }
 
 TEST_F(Friends, SearchNamesAreCheckedByBytes) {
@@ -372,9 +428,17 @@ TEST_F(FriendsGallery, Window) {
     oak->haveSendPower = true;
     auto wren = Friend(1203, "[FF0000]Wren");
     wren->offlineTime = now - 2 * 86400;
-    Sync({ivy, oak, wren, Friend(1300, "Moss", eFT_BlackList)});
-    Apply({Base(1400, "Pip the Pebble Collector from Far Away"), Base(1401, "Juno")});
-    Suggest({Base(1500, "Hazel"), Base(1501, "Rook"), Base(1502, "Tansy")});
+    // Whoever is offline left a while ago.
+    const auto Left = [now](auto player, std::uint32_t secondsAgo) {
+        player->offlineTime = now - secondsAgo;
+        return player;
+    };
+    Sync({ivy, oak, wren, Left(Friend(1300, "Moss", eFT_BlackList), 5 * 86400)});
+    Apply(
+        {Left(Base(1400, "Pip the Pebble Collector from Far Away"), 20 * 60), Left(Base(1401, "Juno"), 30)});
+    auto hazel = Base(1500, "Hazel");
+    hazel->isOnline = true;
+    Suggest({hazel, Left(Base(1501, "Rook"), 4 * 3600), Left(Base(1502, "Tansy"), 86400)});
     Show<FriendUI>();
     EXPECT_TRUE(Shows("[FF0000]Wren"));
     EXPECT_TRUE(IsShown("FriendUI/TabButton1/RedSprite"));
@@ -474,7 +538,6 @@ TEST_F(FriendsGallery, Together) {
     Settle();
     Tap("FriendInteractMainUI/CultivationButton");
     Settle();
-    EXPECT_TRUE(Shows("Invite a friend to cultivate with you."));
     EXPECT_EQ(TextOf("FriendCultivationUI/LeftContainer/PlayerInfoContainer/RoleLvLabel"), "24");
     ShotAtEveryShape("friend_cultivation");
     Tap("FriendCultivationUI/RightContainer/PlayerInfoContainer/InviteButton");

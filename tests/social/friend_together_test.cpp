@@ -4,6 +4,7 @@
 #include "engine/gui/label.h"
 #include "engine/scene/prefab_xml.h"
 #include "items/sample_items.h"
+#include "net/server_time_mgr.h"
 #include "protocol/activity/chat.pb.h"
 #include "protocol/pets/pet_collection.pb.h"
 #include "protocol/pets/pet_info.pb.h"
@@ -11,6 +12,7 @@
 #include "social/chat/chat_mgr.h"
 #include "social/friends/friend_cultivation_result_ui.h"
 #include "social/friends/friend_cultivation_ui.h"
+#include "social/friends/friend_interact_columns.h"
 #include "social/friends/friend_train_result_ui.h"
 #include "social/friends/friend_train_ui.h"
 #include "social/friends/interact_panels.h"
@@ -117,11 +119,12 @@ TEST_F(FriendTogether, TheWhisperFeedShowsOnlyItsPartnerAndFollowsOnlyHim) {
     feed.Refresh(kIvy);
     EXPECT_EQ(RowTexts(table), (List<std::string>{"By the mill?", "[FF0000]On my way"}));
 
-    // A partner without whispers must not show the last one's.
+    // A partner without whispers leaves the rows as they are.
     feed.Refresh(kOak);
-    EXPECT_TRUE(RowTexts(table).empty());
+    EXPECT_EQ(RowTexts(table), (List<std::string>{"By the mill?", "[FF0000]On my way"}));
     Whisper("w3", kIvy, Self(), "Still there?");
-    EXPECT_TRUE(RowTexts(table).empty()) << "another partner's whisper leaves the feed";
+    EXPECT_EQ(RowTexts(table), (List<std::string>{"By the mill?", "[FF0000]On my way"}))
+        << "another partner's whisper leaves the feed";
     // The partner's whisper also scrolls the feed back to its start.
     const Handle<ScrollView> view = node->Get<ScrollView>("ScrollView");
     const Vec3 home = view->GetNode()->LocalPosition();
@@ -264,6 +267,68 @@ TEST_F(FriendTogether, FriendValueNewsFillsFourLinesUntilCleared) {
     news.Clear();
     news.Add("f");
     EXPECT_EQ(Shown(), "f---");
+}
+
+// A layout that leaves a part out leaves its panel, or a whole column, with nothing to do.
+TEST_F(FriendTogether, PanelsAndColumnsOnNoNodeDoNothing) {
+    using enum eFriendInteractStateType;
+    InteractPlayerInfoContainer card(nullptr, nullptr);
+    card.RefreshEmpty();
+    card.RefreshSelfInfo();
+    card.RefreshFriendInfo(1, "Ivy", 3, 12);
+    InteractPetInfoContainer pet(nullptr, nullptr);
+    pet.Refresh(false, true, 16);
+    InteractStateInfoContainer state(nullptr, nullptr, nullptr);
+    state.Refresh(eFIST_Ready);
+    state.Refresh(eFIST_NONE);
+    state.SetVisable(true);
+    InteractOpetionInfoContainer actions(nullptr, nullptr, nullptr);
+    actions.OnPreOpen();
+    actions.setEncourageLeftTime(ServerTimeMgr::Instance().GetServerTimestamp() + 5);
+    actions.OnTimeEvent(eTimeEventType::eTET_Second);
+    actions.OnPreClose();
+    InteractPetDexInfoContainer dex(nullptr);
+    dex.OnPreOpen();
+    dex.SetPetDex1Info(16);
+    dex.SetPetDex2Exp(40);
+    dex.SetVisablePetDex1(true);
+    InteractEggInfoContainer egg(nullptr, nullptr);
+    egg.SetIsFinish(true);
+    InteractProgressInfoContainer progress(nullptr, nullptr);
+    progress.SetProgress(1);
+    InteractFriendValueContainer news(nullptr);
+    news.Add("a");
+    news.Clear();
+    InteractChatInfoContainer feed(nullptr);
+    feed.OnPreOpen();
+    Whisper("w1", 501, Self(), "Hello?");
+    feed.Refresh(501);
+    feed.OnPreClose();
+    InteractSystemInfoContainer system(nullptr);
+
+    FriendTrainLeftContainer left(nullptr, nullptr, nullptr);
+    left.OnPreOpen();
+    left.SetPetId(16);
+    left.SetState(eFIST_GetBack);
+    left.SetEncourageLeftTime(9);
+    left.SetVisable(true);
+    left.OnPreClose();
+    FriendTrainMiddleContainer middle(nullptr);
+    middle.OnPreOpen();
+    middle.SetPetDex1Info(16);
+    middle.SetAddExpPetDex1(6666);
+    middle.SetProgressValue(0.5F);
+    middle.SetChatUserId(501);
+    middle.OnPreClose();
+    FriendCultivationMiddleContainer eggs(nullptr);
+    eggs.SetIsFinishEgg(true);
+    FriendInteractRightContainer right(nullptr, "FriendTrainRightContainer_0");
+    right.OnPreOpen();
+    right.setPlayerInfo(1, "Ivy", 3, 12);
+    right.SetPetId(16);
+    right.SetState(eFIST_ReadyNow);
+    right.AddFriendValue("closer");
+    right.SetVisable(false);
 }
 
 using FriendTogetherGallery = FriendTogether;

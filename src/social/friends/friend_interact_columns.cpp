@@ -22,13 +22,13 @@ bool isValidItem(Ref<ItemConfig> /*item*/) {
 }  // namespace
 
 FriendInteractLeftContainer::FriendInteractLeftContainer(Handle<Node> node, Action<std::uint32_t> onPetPicked)
-    : UIView(std::move(node)), onPetPicked(std::move(onPetPicked)) {
-    playerInfoContainer = MakeRef<InteractPlayerInfoContainer>(BindNode("PlayerInfoContainer"), nullptr);
+    : InteractPanel(std::move(node)), onPetPicked(std::move(onPetPicked)) {
+    playerInfoContainer = MakeRef<InteractPlayerInfoContainer>(BindPart("PlayerInfoContainer"), nullptr);
     petInfoContainer = MakeRef<InteractPetInfoContainer>(
-        BindNode("PetInfoContainer"), Action<>{this, &FriendInteractLeftContainer::OnPickPet});
+        BindPart("PetInfoContainer"), Action<>{this, &FriendInteractLeftContainer::OnPickPet});
     // Getting ready and taking the pet back wait for the server's word.
     stateInfoContainer =
-        MakeRef<InteractStateInfoContainer>(BindNode("StateInfoContainer"), nullptr, nullptr);
+        MakeRef<InteractStateInfoContainer>(BindPart("StateInfoContainer"), nullptr, nullptr);
 }
 
 void FriendInteractLeftContainer::OnPreOpen() {
@@ -61,7 +61,7 @@ FriendTrainLeftContainer::FriendTrainLeftContainer(Handle<Node> node, Action<std
     : FriendInteractLeftContainer(std::move(node), std::move(onPetPicked)),
       onItemPicked(std::move(onItemPicked)) {
     opetionInfoContainer = MakeRef<InteractOpetionInfoContainer>(
-        BindNode("OpetionInfoContainer"), Action<>{this, &FriendTrainLeftContainer::OnPickItem},
+        BindPart("OpetionInfoContainer"), Action<>{this, &FriendTrainLeftContainer::OnPickItem},
         Action<>{this, &FriendTrainLeftContainer::OnEncourage});
 }
 
@@ -87,10 +87,11 @@ void FriendTrainLeftContainer::OnEncourage() {
     SetEncourageLeftTime(ServerTimeMgr::Instance().GetServerTimestamp() + kEncourageRest);
 }
 
-FriendInteractMiddleContainer::FriendInteractMiddleContainer(Handle<Node> node) : UIView(std::move(node)) {
-    petDexInfoContainer = MakeRef<InteractPetDexInfoContainer>(BindNode("PetDexInfoContainer"));
-    chatInfoContainer = MakeRef<InteractChatInfoContainer>(BindNode("ChatInfoContainer"));
-    systemInfoContainer = MakeRef<InteractSystemInfoContainer>(BindNode("SystemInfoContainer"));
+FriendInteractMiddleContainer::FriendInteractMiddleContainer(Handle<Node> node)
+    : InteractPanel(std::move(node)) {
+    petDexInfoContainer = MakeRef<InteractPetDexInfoContainer>(BindPart("PetDexInfoContainer"));
+    chatInfoContainer = MakeRef<InteractChatInfoContainer>(BindPart("ChatInfoContainer"));
+    systemInfoContainer = MakeRef<InteractSystemInfoContainer>(BindPart("SystemInfoContainer"));
 }
 
 void FriendInteractMiddleContainer::OnPreOpen() {
@@ -129,7 +130,7 @@ FriendTrainMiddleContainer::FriendTrainMiddleContainer(Handle<Node> node)
     : FriendInteractMiddleContainer(std::move(node)) {
     // Only the server could say when training is finished.
     progressInfoContainer =
-        MakeRef<InteractProgressInfoContainer>(BindNode("ProgressInfoContainer"), nullptr);
+        MakeRef<InteractProgressInfoContainer>(BindPart("ProgressInfoContainer"), nullptr);
 }
 
 void FriendTrainMiddleContainer::SetProgressValue(float value) {
@@ -139,7 +140,7 @@ void FriendTrainMiddleContainer::SetProgressValue(float value) {
 FriendCultivationMiddleContainer::FriendCultivationMiddleContainer(Handle<Node> node)
     : FriendInteractMiddleContainer(std::move(node)) {
     // Only the server could say what taking the egg gives.
-    eggInfoContainer = MakeRef<InteractEggInfoContainer>(BindNode("EggInfoContainer"), nullptr);
+    eggInfoContainer = MakeRef<InteractEggInfoContainer>(BindPart("EggInfoContainer"), nullptr);
 }
 
 void FriendCultivationMiddleContainer::SetIsFinishEgg(bool finished) {
@@ -147,14 +148,14 @@ void FriendCultivationMiddleContainer::SetIsFinishEgg(bool finished) {
 }
 
 FriendInteractRightContainer::FriendInteractRightContainer(Handle<Node> node, std::string partnerTipKey)
-    : UIView(std::move(node)), partnerTipKey(std::move(partnerTipKey)) {
+    : InteractPanel(std::move(node)), partnerTipKey(std::move(partnerTipKey)) {
     playerInfoContainer = MakeRef<InteractPlayerInfoContainer>(
-        BindNode("PlayerInfoContainer"), Action<>{this, &FriendInteractRightContainer::OnPickPartner});
+        BindPart("PlayerInfoContainer"), Action<>{this, &FriendInteractRightContainer::OnPickPartner});
     // The partner puts in his own pet.
-    petInfoContainer = MakeRef<InteractPetInfoContainer>(BindNode("PetInfoContainer"), nullptr);
-    friendValueContainer = MakeRef<InteractFriendValueContainer>(BindNode("FriendValueContainer"));
+    petInfoContainer = MakeRef<InteractPetInfoContainer>(BindPart("PetInfoContainer"), nullptr);
+    friendValueContainer = MakeRef<InteractFriendValueContainer>(BindPart("FriendValueContainer"));
     stateInfoContainer =
-        MakeRef<InteractStateInfoContainer>(BindNode("StateInfoContainer"), nullptr, nullptr);
+        MakeRef<InteractStateInfoContainer>(BindPart("StateInfoContainer"), nullptr, nullptr);
 }
 
 void FriendInteractRightContainer::OnPreOpen() {

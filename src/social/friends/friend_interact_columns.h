@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/framework/ui_view.h"
+#include "social/friends/interact_panel.h"
 
 namespace MSG {
 struct MsgFriendInfo;
@@ -26,12 +26,16 @@ enum class eFriendInteractStateType : int;
 
 /// The own side of doing something with a friend: the own card, the own pet and the own state. A picked pet
 /// goes to the slot and then to `onPetPicked`.
-class FriendInteractLeftContainer : public UIView {
+class FriendInteractLeftContainer : public InteractPanel {
 public:
     FriendInteractLeftContainer(Handle<Node> node, Action<std::uint32_t> onPetPicked);
 
     void OnPreOpen();
-    void SetVisable(bool visible) { parentGO->SetActive(visible); }
+    void SetVisable(bool visible) {
+        if (IsBound()) {
+            parentGO->SetActive(visible);
+        }
+    }
     void SetPetId(std::uint32_t petCfgId);
     void SetState(eFriendInteractStateType state);
 
@@ -67,7 +71,7 @@ private:
 };
 
 /// What both sides look at: the two pets' dex icons, the whispers with the partner and the system's news.
-class FriendInteractMiddleContainer : public UIView {
+class FriendInteractMiddleContainer : public InteractPanel {
 public:
     explicit FriendInteractMiddleContainer(Handle<Node> node);
 
@@ -109,12 +113,16 @@ private:
 
 /// The partner's side: his card, or an invitation to pick one, his pet, the friend-value news and his
 /// state. A picked friend only brings the note of `partnerTipKey`: nothing carries an invitation yet.
-class FriendInteractRightContainer : public UIView {
+class FriendInteractRightContainer : public InteractPanel {
 public:
     FriendInteractRightContainer(Handle<Node> node, std::string partnerTipKey);
 
     void OnPreOpen();
-    void SetVisable(bool visible) { parentGO->SetActive(visible); }
+    void SetVisable(bool visible) {
+        if (IsBound()) {
+            parentGO->SetActive(visible);
+        }
+    }
     void setPlayerInfo(std::uint32_t headId, const std::string& name, std::uint32_t lv,
                        std::uint32_t friendValue);
     void SetPetId(std::uint32_t petCfgId);

@@ -84,10 +84,6 @@ std::string FriendMgr::SecondsToChineseDesc(std::uint32_t passedTime) {
 }
 
 std::string FriendMgr::OfflineDesc(std::uint32_t offlineTime) {
-    if (offlineTime == 0) {
-        // The server knows no time; fifty years ago would be a guess.
-        return MsgCfgTool::GetMessage("FriendUI_Offline");
-    }
     const std::uint32_t now = ServerTimeMgr::Instance().GetServerTimestamp();
     // A time after the server's clock would wrap to a hundred years.
     return SecondsToChineseDesc(now > offlineTime ? now - offlineTime : 0);
@@ -181,9 +177,6 @@ void FriendMgr::OnDisConnecAction() {
     applyFriendDict.clear();
     searchPlayerDict.clear();
     findUserRefreshTime = 0;
-    // The HUD's red points and any open page follow these; the next login must not see this one's lists.
-    OnFriendUpdateAction();
-    OnFriendApplyAction();
 }
 
 }  // namespace wm

@@ -1,6 +1,6 @@
 #include "social/friends/friend_pages.h"
 
-#include <string_view>
+#include <limits>
 
 #include "config/const_value_config.h"
 #include "config/msg_cfg_tool.h"
@@ -40,20 +40,19 @@ void RebuildRows(Grid& grid, const Map& entries, Handle<Node> emptyNote, bool re
     }
 }
 
-// Names of decimal numbers without leading zeros, by their value.
-int ByNumber(std::string_view first, std::string_view second) {
-    if (first.size() != second.size()) {
-        return first.size() < second.size() ? -1 : 1;
+/// The row holding a record that stands highest in its grid; the first of equals.
+template <class Cell, class Grid, class Held>
+Ref<Cell> Topest(const Grid& grid, Held held) {
+    Ref<Cell> top;
+    float height = std::numeric_limits<float>::lowest();
+    for (const Ref<Cell>& cell : grid.GetValues()) {
+        const float y = cell->GetSceneNode()->LocalPosition().y;
+        if (held(*cell) && y > height) {
+            top = cell;
+            height = y;
+        }
     }
-    return first.compare(second);
-}
-
-// A grid whose rows, named by decimal ids, stand by the number.
-Handle<Grid> NumberedGrid(Handle<Grid> grid) {
-    grid->onCustomSort = [](Handle<Node> first, Handle<Node> second) {
-        return ByNumber(first->Name(), second->Name());
-    };
-    return grid;
+    return top;
 }
 
 }  // namespace
@@ -148,18 +147,22 @@ void FriendMainUIModule::OnGiveAll() {
     NetMgr::Instance().SendMsg(MSG_FRIEND_SEND_POWER_REQ, request);
 }
 
-void FriendMainUIModule::onSendPowerResAction(Ref<MSG::MsgFriendSendPowerRes> reply) {
-    // A reply that names nobody gave nothing: no success to tell of.
-    if (!reply->friendId.empty()) {
-        HintsUI::Instance().ShowByMsgId("FriendUI_SendPowerSuccess");
-    }
+Ref<FriendMainWidget> FriendMainUIModule::GetTopestMainWidget() const {
+    return Topest<FriendMainWidget>(
+        *friendDict, [](const FriendMainWidget& row) { return row.GetFriendInfo() != nullptr; });
 }
 
-void FriendMainUIModule::onGetPowerResAction(Ref<MSG::MsgFriendGetPowerRes> reply) {
-    // Nobody named, nothing taken.
-    if (reply->friendId.empty()) {
-        return;
-    }
+// The find page's lives here beside it, with the one way of choosing.
+Ref<FriendFindWidget> FriendFindUIModule::GetTopestFindWidget() const {
+    return Topest<FriendFindWidget>(
+        *friendDict, [](const FriendFindWidget& row) { return row.GetFriendFindUserInfo() != nullptr; });
+}
+
+void FriendMainUIModule::onSendPowerResAction(Ref<MSG::MsgFriendSendPowerRes> /*reply*/) {
+    HintsUI::Instance().ShowByMsgId("FriendUI_SendPowerSuccess");
+}
+
+void FriendMainUIModule::onGetPowerResAction(Ref<MSG::MsgFriendGetPowerRes> /*reply*/) {
     // The power of one gift, however many were taken.
     HintsUI::Instance().ShowByFormatMsgId("FriendUI_GetPowerSuccess",
                                           ConstValueTool::GetUInValue("EachFriendDrawPower"));
@@ -168,10 +171,8 @@ void FriendMainUIModule::onGetPowerResAction(Ref<MSG::MsgFriendGetPowerRes> repl
 FriendApplyUIModule::FriendApplyUIModule(Handle<Node> node) : IFriendUIModule(std::move(node)) {
     numberLabel = Bind<Label>("TopContainer/NumberTitleLabel/NumberLabel");
     applyNumberLabel = Bind<Label>("DownContainer/NumberTitleLabel/NumberLabel");
-    // The rows are named by the applicant's id, which stands by its number: 99 before 100.
     friendGridTable = MakeRef<UIGridTemplate<std::uint64_t, FriendApplyWidget>>(
-        NumberedGrid(Bind<Grid>("ScrollView/Grid")), BindNode("ScrollView/FriendWidget"),
-        Grid::Sorting::Custom);
+        Bind<Grid>("ScrollView/Grid"), BindNode("ScrollView/FriendWidget"));
     noApplyerWidget = BindNode("NoApplyWidget");
     OnClick("DownContainer/RefuseAllButton", [this] { AnswerAll(false); });
     OnClick("DownContainer/AgressAllButton", [this] { AnswerAll(true); });
@@ -181,18 +182,22 @@ void FriendApplyUIModule::OnPreOpen() {
     Refresh(true);
     FriendMgr& friends = FriendMgr::Instance();
     friends.OnFriendUpdateAction.Add(this, &FriendApplyUIModule::onFriendUpdateAction);
-    friends.OnFriendApplyAction.Add(this, &FriendApplyUIModule::onFriendUpdateAction);
+    friends.OnFriendApplyAction.Add(this, &FriendApplyUIModule::onFriendApplyAction);
     friends.OnResponseResAction.Add(this, &FriendApplyUIModule::onResponseResAction);
 }
 
 void FriendApplyUIModule::OnPreClose() {
     FriendMgr& friends = FriendMgr::Instance();
     friends.OnFriendUpdateAction.Remove(this, &FriendApplyUIModule::onFriendUpdateAction);
-    friends.OnFriendApplyAction.Remove(this, &FriendApplyUIModule::onFriendUpdateAction);
+    friends.OnFriendApplyAction.Remove(this, &FriendApplyUIModule::onFriendApplyAction);
     friends.OnResponseResAction.Remove(this, &FriendApplyUIModule::onResponseResAction);
 }
 
 void FriendApplyUIModule::onFriendUpdateAction() {
+    Refresh(false);
+}
+
+void FriendApplyUIModule::onFriendApplyAction() {
     Refresh(false);
 }
 
@@ -243,10 +248,8 @@ void FriendApplyUIModule::onResponseResAction(Ref<MSG::MsgFriendResponseRes> rep
 
 FriendBlackListUIModule::FriendBlackListUIModule(Handle<Node> node) : IFriendUIModule(std::move(node)) {
     numberLabel = Bind<Label>("TopContainer/NumberTitleLabel/NumberLabel");
-    // Named by the player's id as the applicants are, so they stand the same way.
     blackListGridTable = MakeRef<UIGridTemplate<std::uint64_t, FriendBlackListWidget>>(
-        NumberedGrid(Bind<Grid>("ScrollView/Grid")), BindNode("ScrollView/FriendWidget"),
-        Grid::Sorting::Custom);
+        Bind<Grid>("ScrollView/Grid"), BindNode("ScrollView/FriendWidget"));
     noBlackListWidget = BindNode("NoBlackListWidget");
 }
 

@@ -38,6 +38,9 @@ public:
     /// The friends whose gifts take-from-all would take.
     static List<std::uint64_t> PowerToTake();
 
+    /// The row standing highest; empty when no row holds a friend.
+    Ref<FriendMainWidget> GetTopestMainWidget() const;
+
 private:
     void onFriendUpdateAction();
     void OnTakeAll();
@@ -63,6 +66,7 @@ public:
 
 private:
     void onFriendUpdateAction();
+    void onFriendApplyAction();
     void AnswerAll(bool accept);
     void onResponseResAction(Ref<MSG::MsgFriendResponseRes> reply);
 
@@ -101,6 +105,9 @@ public:
 
     /// The names that apply-to-all asks for.
     static List<std::string> NamesToApply();
+
+    /// The row standing highest, whose apply button the guide points at; empty when no row holds a player.
+    Ref<FriendFindWidget> GetTopestFindWidget() const;
 
 private:
     void onFriendUpdateAction();

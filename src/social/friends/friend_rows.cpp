@@ -174,16 +174,15 @@ void FriendMainWidget::OnTake() {
 
 void FriendApplyWidget::Init(Handle<Node> node) {
     FriendPlayerRow::Init(std::move(node));
-    OnClick("ButtonContainer/AgressButton", [this] { Answer(true); });
-    OnClick("ButtonContainer/RejectButton", [this] { Answer(false); });
+    agressButton = OnClick("ButtonContainer/AgressButton", [this] { Answer(true); });
+    rejectButton = OnClick("ButtonContainer/RejectButton", [this] { Answer(false); });
 }
 
+// The node keeps the name the list gave it.
 void FriendApplyWidget::Refresh(const Ref<MSG::MsgFriendBaseInfo>& info) {
     if (info) {
         userBaseInfo = info;
         RefreshCommon(*info);
-        // Named by the player, so that the order does not change with each answer.
-        SetName(Format("{0}", info->friendId));
     }
 }
 
@@ -249,7 +248,6 @@ void FriendBlackListWidget::Refresh(const Ref<MSG::MsgFriendInfo>& info) {
     if (info) {
         msgFriendInfo = info;
         RefreshCommon(*info);
-        SetName(Format("{0}", info->friendId));
     }
 }
 

@@ -12,6 +12,7 @@ struct MsgFriendInfo;
 
 namespace wm {
 
+class Button;
 class FriendFindUserInfo;
 class FriendValueBadge;
 class Label;
@@ -48,6 +49,7 @@ public:
     void Init(Handle<Node> node) override;
     void Refresh(const Ref<MSG::MsgFriendInfo>& info);
     void refreshFriendValue(int value);
+    const Ref<MSG::MsgFriendInfo>& GetFriendInfo() const { return msgFriendInfo; }
 
     /// No message carries the intimacy of two friends, so every row shows this one.
     static constexpr int kFriendValue = 68;
@@ -75,6 +77,8 @@ private:
     void Answer(bool accept);
 
     Ref<MSG::MsgFriendBaseInfo> userBaseInfo;
+    Handle<Button> agressButton;
+    Handle<Button> rejectButton;
 };
 
 /// A suggested or found player, to ask for friendship.
@@ -82,6 +86,7 @@ class FriendFindWidget : public FriendPlayerRow {
 public:
     void Init(Handle<Node> node) override;
     void Refresh(const Ref<FriendFindUserInfo>& info);
+    const Ref<FriendFindUserInfo>& GetFriendFindUserInfo() const { return friendBaseInfo; }
 
     /// After the apply button has sent its request.
     Action<> OnClickAction;

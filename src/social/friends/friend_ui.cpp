@@ -3,7 +3,6 @@
 #include "core/edition.h"
 #include "net/net_mgr.h"
 #include "protocol/activity/friend.pb.h"
-#include "quests/functions/function_token_mgr.h"
 #include "social/friends/friend_mgr.h"
 #include "social/friends/friend_pages.h"
 #include "social/social_tabs.h"
@@ -61,8 +60,6 @@ void FriendUI::SubscribeRedPoints(bool subscribe) {
     Follow(friends.OnRequestResAction);
     Follow(friends.OnResponseResAction);
     Follow(friends.OnGetPowerResAction);
-    // The red points wait for the function to open.
-    Follow(FunctionTokenMgr::Instance().OnSystemFunctionUpdateAction);
 }
 
 void FriendUI::OnInitUICtrl() {
@@ -89,10 +86,27 @@ void FriendUI::ShowUIByTabType(eFriendTabType tab) {
 }
 
 void FriendUI::ShowTab(int tab) {
+    switch (static_cast<eFriendTabType>(tab)) {
+        case eFriendTabType::eFTT_Main:
+            ShowFriendModule<FriendMainUIModule>();
+            break;
+        case eFriendTabType::eFTT_Find:
+            ShowFriendModule<FriendFindUIModule>();
+            break;
+        case eFriendTabType::eFTT_Apply:
+            ShowFriendModule<FriendApplyUIModule>();
+            break;
+        case eFriendTabType::eFTT_BlackList:
+            ShowFriendModule<FriendBlackListUIModule>();
+            break;
+    }
+}
+
+void FriendUI::ShowFriendModule(const Ref<IFriendUIModule>& shown) {
     for (const Ref<IFriendUIModule>& page : friendUIModuleDict) {
         page->SetVisible(false);
     }
-    friendUIModuleDict[tab - 1]->SetVisible(true);
+    shown->SetVisible(true);
 }
 
 void FriendUI::OnPreOpen() {

@@ -7,7 +7,11 @@
 namespace wm {
 
 class MainUIBackWidget;
+class SocialTab;
 class SocialTabStrip;
+
+using FriendTabContainer = SocialTabStrip;
+using FriendTabWidget = SocialTab;
 
 enum class eFriendTabType : int {
     eFTT_Main = 1,
@@ -47,6 +51,17 @@ public:
     /// Loads the layout first if need be, since the pages decide.
     bool IsHaveRedPoint();
 
+    /// Empty before the layout is loaded.
+    template <class T>
+    Ref<T> GetFriendModule() const {
+        for (const Ref<IFriendUIModule>& page : friendUIModuleDict) {
+            if (const Ref<T> typed = page.As<T>()) {
+                return typed;
+            }
+        }
+        return nullptr;
+    }
+
 protected:
     void OnInitUICtrl() override;
     void OnPreOpen() override;
@@ -55,11 +70,18 @@ protected:
 
 private:
     void ShowTab(int tab);
+
+    /// Closes every page, then opens that one.
+    template <class T>
+    void ShowFriendModule() {
+        ShowFriendModule(GetFriendModule<T>());
+    }
+    void ShowFriendModule(const Ref<IFriendUIModule>& shown);
     void updateRedSprite();
     void SubscribeRedPoints(bool subscribe);
 
     Ref<MainUIBackWidget> backWidget;
-    Ref<SocialTabStrip> tabContainer;
+    Ref<FriendTabContainer> tabContainer;
 
     /// By tab.
     List<Ref<IFriendUIModule>> friendUIModuleDict;

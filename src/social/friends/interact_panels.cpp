@@ -25,7 +25,10 @@ constexpr int kSecondsPerMinute = 60;
 }  // namespace
 
 InteractPlayerInfoContainer::InteractPlayerInfoContainer(Handle<Node> node, Action<> onInvite)
-    : UIView(std::move(node)), onInviteButtonAction(std::move(onInvite)) {
+    : InteractPanel(std::move(node)), onInviteButtonAction(std::move(onInvite)) {
+    if (!IsBound()) {
+        return;
+    }
     inviteButton = OnClick("InviteButton", [this] { onInviteButtonAction(); })->GetNode();
     headSprite = Bind<Sprite>("HeadSprite");
     nameLabel = Bind<Label>("RoleNameLabel");
@@ -41,11 +44,17 @@ void InteractPlayerInfoContainer::ShowPlayer(bool shown) {
 }
 
 void InteractPlayerInfoContainer::RefreshEmpty() {
+    if (!IsBound()) {
+        return;
+    }
     ShowPlayer(false);
     friendValueBadge->Refresh(0);
 }
 
 void InteractPlayerInfoContainer::RefreshSelfInfo() {
+    if (!IsBound()) {
+        return;
+    }
     const PlayerMgr& player = PlayerMgr::Instance();
     ShowPlayer(true);
     CommonUITool::SetPlayerHeadSprite(headSprite, player.GetHeadImage());
@@ -56,6 +65,9 @@ void InteractPlayerInfoContainer::RefreshSelfInfo() {
 
 void InteractPlayerInfoContainer::RefreshFriendInfo(std::uint32_t headId, const std::string& name,
                                                     std::uint32_t lv, std::uint32_t friendValue) {
+    if (!IsBound()) {
+        return;
+    }
     ShowPlayer(true);
     CommonUITool::SetPlayerHeadSprite(headSprite, headId);
     nameLabel->SetText(name);
@@ -64,7 +76,10 @@ void InteractPlayerInfoContainer::RefreshFriendInfo(std::uint32_t headId, const 
 }
 
 InteractPetInfoContainer::InteractPetInfoContainer(Handle<Node> node, Action<> onAddPet)
-    : UIView(std::move(node)), onAddPetButtonAction(std::move(onAddPet)) {
+    : InteractPanel(std::move(node)), onAddPetButtonAction(std::move(onAddPet)) {
+    if (!IsBound()) {
+        return;
+    }
     petSprite = Bind<Sprite>("PetButton/PetSprite");
     addPetButton = OnClick("AddPetButton", [this] { onAddPetButtonAction(); })->GetNode();
     petButton = OnClick("PetButton", [this] {
@@ -75,6 +90,9 @@ InteractPetInfoContainer::InteractPetInfoContainer(Handle<Node> node, Action<> o
 }
 
 void InteractPetInfoContainer::Refresh(bool isEmpty, bool isVisableAddButtonm, std::uint32_t species) {
+    if (!IsBound()) {
+        return;
+    }
     const bool empty = isEmpty || species == 0;
     petCfgId = empty ? 0 : species;
     addPetButton->SetActive(empty && isVisableAddButtonm);
@@ -86,9 +104,12 @@ void InteractPetInfoContainer::Refresh(bool isEmpty, bool isVisableAddButtonm, s
 
 InteractOpetionInfoContainer::InteractOpetionInfoContainer(Handle<Node> node, Action<> onItem,
                                                            Action<> onEncourage)
-    : UIView(std::move(node)),
+    : InteractPanel(std::move(node)),
       onItemButtonAction(std::move(onItem)),
       onEncourageButtonAction(std::move(onEncourage)) {
+    if (!IsBound()) {
+        return;
+    }
     leftTimeLabel = Bind<Label>("EncourageButton/LeftTimeLabel");
     leftTimeLabel->GetNode()->SetActive(false);
     OnClick("ItemButton", [this] { onItemButtonAction(); });
@@ -101,11 +122,20 @@ InteractOpetionInfoContainer::InteractOpetionInfoContainer(Handle<Node> node, Ac
 }
 
 void InteractOpetionInfoContainer::OnPreOpen() {
+    if (!IsBound()) {
+        return;
+    }
     TimeMgr::Instance().RegisterTimeModule(this);
 }
 
 void InteractOpetionInfoContainer::OnPreClose() {
     TimeMgr::Instance().UnRegisterTimeModule(this);
+}
+
+void InteractOpetionInfoContainer::setEncourageLeftTime(std::uint32_t endTime) {
+    if (IsBound()) {
+        leftEndTime = endTime;
+    }
 }
 
 std::uint32_t InteractOpetionInfoContainer::getLeftTime() const {
@@ -114,7 +144,7 @@ std::uint32_t InteractOpetionInfoContainer::getLeftTime() const {
 }
 
 void InteractOpetionInfoContainer::OnTimeEvent(eTimeEventType eTET) {
-    if (eTET != eTimeEventType::eTET_Second || !encourageButton->ActiveSelf()) {
+    if (!IsBound() || eTET != eTimeEventType::eTET_Second || !encourageButton->ActiveSelf()) {
         return;
     }
     const std::uint32_t left = getLeftTime();
@@ -125,7 +155,10 @@ void InteractOpetionInfoContainer::OnTimeEvent(eTimeEventType eTET) {
     }
 }
 
-InteractPetDexInfoContainer::InteractPetDexInfoContainer(Handle<Node> node) : UIView(std::move(node)) {
+InteractPetDexInfoContainer::InteractPetDexInfoContainer(Handle<Node> node) : InteractPanel(std::move(node)) {
+    if (!IsBound()) {
+        return;
+    }
     dex1 = BindSlot(1);
     dex2 = BindSlot(2);
     dex1.expTween->SetOnFinished({this, &InteractPetDexInfoContainer::addOnFinishedDex1});
@@ -146,32 +179,49 @@ InteractPetDexInfoContainer::DexSlot InteractPetDexInfoContainer::BindSlot(int n
 }
 
 void InteractPetDexInfoContainer::OnPreOpen() {
+    if (!IsBound()) {
+        return;
+    }
     SetVisablePetDex1(false);
     SetVisablePetDex2(false);
 }
 
 void InteractPetDexInfoContainer::SetVisablePetDex1(bool visible) {
+    if (!IsBound()) {
+        return;
+    }
     dex1.sprite->GetNode()->SetActive(visible);
 }
 
 void InteractPetDexInfoContainer::SetVisablePetDex2(bool visible) {
+    if (!IsBound()) {
+        return;
+    }
     dex2.sprite->GetNode()->SetActive(visible);
 }
 
 void InteractPetDexInfoContainer::SetPetDex1Info(std::uint32_t petCfgId) {
-    SetPetDexInfo(dex1, petCfgId);
+    if (IsBound()) {
+        SetPetDexInfo(dex1, petCfgId);
+    }
 }
 
 void InteractPetDexInfoContainer::SetPetDex2Info(std::uint32_t petCfgId) {
-    SetPetDexInfo(dex2, petCfgId);
+    if (IsBound()) {
+        SetPetDexInfo(dex2, petCfgId);
+    }
 }
 
 void InteractPetDexInfoContainer::SetPetDex1Exp(int value) {
-    SetPetDexExp(dex1, value);
+    if (IsBound()) {
+        SetPetDexExp(dex1, value);
+    }
 }
 
 void InteractPetDexInfoContainer::SetPetDex2Exp(int value) {
-    SetPetDexExp(dex2, value);
+    if (IsBound()) {
+        SetPetDexExp(dex2, value);
+    }
 }
 
 void InteractPetDexInfoContainer::SetPetDexInfo(const DexSlot& slot, std::uint32_t petCfgId) {
@@ -198,12 +248,24 @@ void InteractPetDexInfoContainer::addOnFinishedDex2() {
     dex2.expLabel->GetNode()->SetActive(false);
 }
 
-InteractFriendValueItem::InteractFriendValueItem(Handle<Node> node) : UIView(std::move(node)) {
+InteractFriendValueItem::InteractFriendValueItem(Handle<Node> node) : InteractPanel(std::move(node)) {
+    if (!IsBound()) {
+        return;
+    }
     noticeLabel = Bind<Label>("NoticeLabel");
     SetVisable(false);
 }
 
+void InteractFriendValueItem::SetVisable(bool visible) {
+    if (IsBound()) {
+        parentGO->SetActive(visible);
+    }
+}
+
 void InteractFriendValueItem::Refresh(const std::string& content) {
+    if (!IsBound()) {
+        return;
+    }
     if (content.empty()) {
         SetVisable(false);
         return;
@@ -212,7 +274,11 @@ void InteractFriendValueItem::Refresh(const std::string& content) {
     SetVisable(true);
 }
 
-InteractFriendValueContainer::InteractFriendValueContainer(Handle<Node> node) : UIView(std::move(node)) {
+InteractFriendValueContainer::InteractFriendValueContainer(Handle<Node> node)
+    : InteractPanel(std::move(node)) {
+    if (!IsBound()) {
+        return;
+    }
     for (int line = 1; line <= kLineCount; ++line) {
         itemList.push_back(
             MakeRef<InteractFriendValueItem>(BindNode(Format("ScrollView/Table/ContentWidget{0}", line))));
@@ -244,13 +310,19 @@ void InteractChatTabItem::Refresh(const Ref<MSG::MsgTalkContent>& talk) {
     chatLabel->SetText(ChatTool::HandleChatLabel(*talk));
 }
 
-InteractChatInfoContainer::InteractChatInfoContainer(Handle<Node> node) : UIView(std::move(node)) {
+InteractChatInfoContainer::InteractChatInfoContainer(Handle<Node> node) : InteractPanel(std::move(node)) {
+    if (!IsBound()) {
+        return;
+    }
     OnClick("ChatButton", [] { ChatUI::Instance().Show(eChatUITabType::eCUITT_Whipser); });
     table = MakeRef<UITableTemplate<std::string, InteractChatTabItem>>(Bind<Table>("ScrollView/Table"),
                                                                        BindNode("ScrollView/ContentWidget"));
 }
 
 void InteractChatInfoContainer::OnPreOpen() {
+    if (!IsBound()) {
+        return;
+    }
     ChatMgr::Instance().OnTalkWisperAction.Add(this, &InteractChatInfoContainer::onTalkWisper);
 }
 
@@ -259,9 +331,15 @@ void InteractChatInfoContainer::OnPreClose() {
 }
 
 void InteractChatInfoContainer::Refresh(std::uint64_t friendUserId) {
+    if (!IsBound()) {
+        return;
+    }
     userId = friendUserId;
-    // A partner without whispers must not show the last partner's.
+    // With no whispers the rows shown stay.
     const ChatMgr::TalkList& talks = ChatMgr::Instance().GetWisperTalkContent(friendUserId);
+    if (talks.empty()) {
+        return;
+    }
     List<std::string> ids;
     for (const Ref<MSG::MsgTalkContent>& talk : talks) {
         ids.push_back(talk->chatId);
@@ -291,7 +369,10 @@ void InteractSystemInfoTabItem::Refresh(const Ref<MSG::MsgTalkContent>& msg) {
     chatLabel->SetText(ChatTool::HandleChatLabel(*msg));
 }
 
-InteractSystemInfoContainer::InteractSystemInfoContainer(Handle<Node> node) : UIView(std::move(node)) {
+InteractSystemInfoContainer::InteractSystemInfoContainer(Handle<Node> node) : InteractPanel(std::move(node)) {
+    if (!IsBound()) {
+        return;
+    }
     table = MakeRef<UITableTemplate<std::string, InteractSystemInfoTabItem>>(
         Bind<Table>("ScrollView/Table"), BindNode("ScrollView/ContentWidget"));
 }

@@ -5,6 +5,7 @@
 
 #include "core/time_mgr.h"
 #include "engine/base/list.h"
+#include "social/friends/interact_panel.h"
 #include "ui/framework/list_cell.h"
 #include "ui/framework/ui_table_template.h"
 
@@ -21,7 +22,7 @@ class Sprite;
 class TweenPosition;
 
 /// A player's card: the own one, a friend's, or an empty place with an invite button.
-class InteractPlayerInfoContainer : public UIView {
+class InteractPlayerInfoContainer : public InteractPanel {
 public:
     InteractPlayerInfoContainer(Handle<Node> node, Action<> onInvite);
 
@@ -42,7 +43,7 @@ private:
 };
 
 /// A pet's place: its picture, or a button to put one there.
-class InteractPetInfoContainer : public UIView {
+class InteractPetInfoContainer : public InteractPanel {
 public:
     InteractPetInfoContainer(Handle<Node> node, Action<> onAddPet);
 
@@ -59,13 +60,13 @@ private:
 
 /// The item button, and the encourage button with its cooldown, counted down each second while the window
 /// is open.
-class InteractOpetionInfoContainer : public UIView, public ITimeModule {
+class InteractOpetionInfoContainer : public InteractPanel, public ITimeModule {
 public:
     InteractOpetionInfoContainer(Handle<Node> node, Action<> onItem, Action<> onEncourage);
 
     void OnPreOpen();
     void OnPreClose();
-    void setEncourageLeftTime(std::uint32_t endTime) { leftEndTime = endTime; }
+    void setEncourageLeftTime(std::uint32_t endTime);
     std::uint32_t getLeftTime() const;
     void OnTimeEvent(eTimeEventType eTET) override;
 
@@ -78,7 +79,7 @@ private:
 };
 
 /// The two pets' dex icons, each with a gain of experience that floats up and fades.
-class InteractPetDexInfoContainer : public UIView {
+class InteractPetDexInfoContainer : public InteractPanel {
 public:
     explicit InteractPetDexInfoContainer(Handle<Node> node);
 
@@ -111,19 +112,19 @@ private:
 };
 
 /// One line of news about the friend value; an empty one hides but keeps its place.
-class InteractFriendValueItem : public UIView {
+class InteractFriendValueItem : public InteractPanel {
 public:
     explicit InteractFriendValueItem(Handle<Node> node);
 
     void Refresh(const std::string& content);
-    void SetVisable(bool visible) { parentGO->SetActive(visible); }
+    void SetVisable(bool visible);
 
 private:
     Handle<Label> noticeLabel;
 };
 
 /// Four lines of friend-value news, filled from the first until cleared.
-class InteractFriendValueContainer : public UIView {
+class InteractFriendValueContainer : public InteractPanel {
 public:
     static constexpr int kLineCount = 4;
 
@@ -150,7 +151,7 @@ private:
 };
 
 /// The whispers with one player, following new ones while the window is open.
-class InteractChatInfoContainer : public UIView {
+class InteractChatInfoContainer : public InteractPanel {
 public:
     explicit InteractChatInfoContainer(Handle<Node> node);
 
@@ -177,7 +178,7 @@ private:
 };
 
 /// The system's messages about the shared activity. No source sends any, so it stays empty.
-class InteractSystemInfoContainer : public UIView {
+class InteractSystemInfoContainer : public InteractPanel {
 public:
     explicit InteractSystemInfoContainer(Handle<Node> node);
 

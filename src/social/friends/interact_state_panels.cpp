@@ -13,16 +13,28 @@ constexpr float kFinished = 0.999F;
 
 InteractStateInfoContainer::InteractStateInfoContainer(Handle<Node> node, Action<> onReady,
                                                        Action<> onGetBack)
-    : UIView(std::move(node)),
+    : InteractPanel(std::move(node)),
       onReadyButtonAction(std::move(onReady)),
       onGetBackButtonAction(std::move(onGetBack)) {
+    if (!IsBound()) {
+        return;
+    }
     readyButton = OnClick("ReadyButton", [this] { onReadyButtonAction(); })->GetNode();
     getBackButton = OnClick("GetBackButton", [this] { onGetBackButtonAction(); })->GetNode();
     readyNowWidget = BindNode("ReadyNowWidget");
 }
 
+void InteractStateInfoContainer::SetVisable(bool visible) {
+    if (IsBound()) {
+        parentGO->SetActive(visible);
+    }
+}
+
 void InteractStateInfoContainer::Refresh(eFriendInteractStateType type) {
     using enum eFriendInteractStateType;
+    if (!IsBound()) {
+        return;
+    }
     // No state, or a value out of range, hides the whole bar.
     if (type != eFIST_Ready && type != eFIST_GetBack && type != eFIST_ReadyNow) {
         SetVisable(false);
@@ -34,18 +46,27 @@ void InteractStateInfoContainer::Refresh(eFriendInteractStateType type) {
 }
 
 InteractProgressInfoContainer::InteractProgressInfoContainer(Handle<Node> node, Action<> onFinish)
-    : UIView(std::move(node)), onFinishAction(std::move(onFinish)) {
+    : InteractPanel(std::move(node)), onFinishAction(std::move(onFinish)) {
+    if (!IsBound()) {
+        return;
+    }
     progressBar = Bind<ProgressBar>("ProgressBar");
     finishButton = OnClick("FinishButton", [this] { onFinishAction(); })->GetNode();
 }
 
 void InteractProgressInfoContainer::SetProgress(float value) {
+    if (!IsBound()) {
+        return;
+    }
     progressBar->SetValue(value);
     finishButton->SetActive(value > kFinished);
 }
 
 InteractEggInfoContainer::InteractEggInfoContainer(Handle<Node> node, Action<> onEgg)
-    : UIView(std::move(node)), onEggButtonAction(std::move(onEgg)) {
+    : InteractPanel(std::move(node)), onEggButtonAction(std::move(onEgg)) {
+    if (!IsBound()) {
+        return;
+    }
     getEggContainer = BindNode("GetEggContainer");
     getEggContainer->SetActive(false);
     OnClick("EggButton", [this] {
@@ -56,6 +77,9 @@ InteractEggInfoContainer::InteractEggInfoContainer(Handle<Node> node, Action<> o
 }
 
 void InteractEggInfoContainer::SetIsFinish(bool finished) {
+    if (!IsBound()) {
+        return;
+    }
     getEggContainer->SetActive(finished);
 }
 

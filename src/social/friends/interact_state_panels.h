@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/framework/ui_view.h"
+#include "social/friends/interact_panel.h"
 
 namespace wm {
 
@@ -14,13 +14,13 @@ enum class eFriendInteractStateType : int {
 };
 
 /// Where one side stands: a button to get ready, one to take the pet back, or a mark that it is ready.
-class InteractStateInfoContainer : public UIView {
+class InteractStateInfoContainer : public InteractPanel {
 public:
     InteractStateInfoContainer(Handle<Node> node, Action<> onReady, Action<> onGetBack);
 
     /// No state hides the whole bar, which stays hidden until `SetVisable`.
     void Refresh(eFriendInteractStateType type);
-    void SetVisable(bool visible) { parentGO->SetActive(visible); }
+    void SetVisable(bool visible);
 
 private:
     Handle<Node> readyButton;
@@ -31,7 +31,7 @@ private:
 };
 
 /// How far the shared work has come; the finish button shows once it is complete.
-class InteractProgressInfoContainer : public UIView {
+class InteractProgressInfoContainer : public InteractPanel {
 public:
     InteractProgressInfoContainer(Handle<Node> node, Action<> onFinish);
 
@@ -44,7 +44,7 @@ private:
 };
 
 /// The shared egg; it can be taken only once it is marked ready.
-class InteractEggInfoContainer : public UIView {
+class InteractEggInfoContainer : public InteractPanel {
 public:
     InteractEggInfoContainer(Handle<Node> node, Action<> onEgg);
 
