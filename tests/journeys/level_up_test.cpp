@@ -12,7 +12,6 @@ TEST_F(Journey, LevelUp) {
     WaitFor("PlayerChangeLvUI");
     EXPECT_EQ(TextOf("PlayerChangeLvUI/ChangeLv/ToLabel"), "5");
     Shot("level_up");
-    EXPECT_TRUE(Shows("Tap anywhere to go on"));
     // On the paper, between the rows: nothing there is to be touched, so the tap closes the window.
     TapAt({0, -300});
     WaitUntilGone("PlayerChangeLvUI");

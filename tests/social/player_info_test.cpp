@@ -2,6 +2,7 @@
 #include "engine/gui/sprite.h"
 #include "pets/tables/character_config.h"
 #include "protocol/activity/vip.pb.h"
+#include "protocol/battle/arena.pb.h"
 #include "protocol/pets/pet_collection.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/system/player.pb.h"
@@ -10,6 +11,7 @@
 #include "social/head/player_head_ui.h"
 #include "social/head/select_head_image_ui.h"
 #include "social/player/player_info_ui.h"
+#include "support/game/functions.h"
 #include "support/game/sandbox_window_test.h"
 
 namespace wm {
@@ -110,7 +112,8 @@ TEST_F(PlayerCard, TheOwnCardShowsTheManagersState) {
 }
 
 TEST_F(PlayerCard, AnotherPlayersCardReadsOnlyHisRecord) {
-    SyncPlayer(10, 0, 3);
+    const std::uint32_t toNext = CharacterConfigMgr::Instance().GetConfig(11)->Exp;
+    SyncPlayer(10, toNext / 2, 3);
     Show<PlayerInfoUI>();
     PlayerInfoContainer card(PlayerInfoUI::Instance().GetSceneNode());
     MSG::MsgProxyPlayerInfoRes record = Stranger();
@@ -123,12 +126,32 @@ TEST_F(PlayerCard, AnotherPlayersCardReadsOnlyHisRecord) {
     EXPECT_EQ(SpriteOf(Format("{0}Container/RankNameSprite", kLeague)), "PvpLeague_RankName4");
     EXPECT_EQ(TextOf(Format("{0}NameLabel", kTop)), "Juniper");
     EXPECT_EQ(TextOf(Format("{0}LvTitleLabel/LvLabel", kTop)), "14");
+    // His record tells no experience: the bar stays, with the value it had.
     EXPECT_EQ(TextOf(Format("{0}ExpProgressBar/Label", kTop)), "");
-    EXPECT_FALSE(IsShown(Format("{0}ExpProgressBar", kTop)));
+    EXPECT_TRUE(IsShown(Format("{0}ExpProgressBar", kTop)));
+    EXPECT_FLOAT_EQ(Get<ProgressBar>(Format("{0}ExpProgressBar", kTop))->Value(),
+                    static_cast<float>(toNext / 2) / static_cast<float>(toNext));
     EXPECT_EQ(TextOf(Format("{0}Container/RankTitleLabel/NumberLabel", kArena)), "Not ranked");
     EXPECT_EQ(SpriteOf(Format("{0}VipSprite/Sprite1", kTop)), "HDT_9");
     EXPECT_FALSE(IsShown(Format("{0}VipSprite/PerpetualButton/NoSprite", kTop)));
     EXPECT_TRUE(IsShown(Format("{0}VipSprite/EntButton/NoSprite", kTop)));
+}
+
+TEST_F(PlayerCard, AnOpenArenaStaysAsItWasUntilItsFirstInfo) {
+    test::OpenFunctions({eFunctionTokenType::eFTT_ArenaLeague});
+    SyncPlayer(10, 0, 0);
+    Show<PlayerInfoUI>();
+    EXPECT_TRUE(IsShown(Format("{0}Container", kArena)));
+    EXPECT_TRUE(IsShown(Format("{0}Container/RankTitleLabel", kArena)));
+    EXPECT_EQ(SpriteOf(Format("{0}Container/RankNameSprite", kArena)), "");
+
+    MSG::MsgArenaInfoSync arena;
+    arena.arenaPoint = 300;
+    Receive(MSG_ARENA_INFO_SYNC, arena);
+    PlayerInfoUI::Instance().Refresh();
+    EXPECT_FALSE(IsShown(Format("{0}Container/RankTitleLabel", kArena)));
+    EXPECT_TRUE(IsShown(Format("{0}Container/NoInRankLabel", kArena)));
+    EXPECT_NE(SpriteOf(Format("{0}Container/RankNameSprite", kArena)), "");
 }
 
 TEST_F(PlayerCard, TheHudHeadOpensTheCardOnlyWithAPet) {

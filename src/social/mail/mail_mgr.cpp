@@ -85,8 +85,8 @@ MailMsgInfo::MailMsgInfo(Ref<MSG::MailInfo> mailInfo, std::uint32_t timeSync)
 
 std::string MailMsgInfo::GetLeftTimeString() const {
     const std::uint32_t now = ServerTimeMgr::Instance().GetServerTimestamp();
-    // A server clock corrected backwards must not make every mail look expired.
-    const std::uint32_t elapsed = now < timeSync ? 0 : now - timeSync;
+    // Unsigned: a clock that went back before the arrival counts as expired.
+    const std::uint32_t elapsed = now - timeSync;
     if (elapsed >= mailInfo->leftTime) {
         return {};
     }
@@ -188,8 +188,6 @@ void MailMgr::OnMailDelete(Ref<MSG::MailDeleteRes> reply) {
 
 void MailMgr::OnDisConnecAction() {
     mailInfoDict.clear();
-    // The HUD's red point follows this event; a server that pushes nothing must not leave it lit.
-    OnMailUpdateAction();
 }
 
 void MailMgr::OnStageSwitch(eGameStage target, eGameStage /*current*/) {

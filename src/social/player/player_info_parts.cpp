@@ -135,7 +135,6 @@ void PlayerBaseInfoWidget::RefreshPlayer() {
     nameLabel->SetText(Markup::Escape(player.GetRoleName()));
     CommonUITool::SetPlayerHeadSprite(headSprite, player.GetHeadImage());
     lvLabel->SetText(std::to_string(player.GetLevel()));
-    progressBar->GetNode()->SetActive(true);
     PlayerCardTool::ShowOwnExperience(progressBar, expLabel);
     idLabel->SetText(std::to_string(player.GetDBID()));
     consortiaLabel->SetText(PlayerCardTool::OwnGuildName());
@@ -151,11 +150,10 @@ void PlayerBaseInfoWidget::Refresh(const MSG::MsgProxyPlayerInfoRes& record) {
     consortiaLabel->SetText(PlayerCardTool::GuildName(record.consortiaName));
     ShowLevelCaps(record.lv);
     setTitle(ePlayerTitleType::ePTT_None);
+    // The record carries no experience: the bar keeps its value.
     if (expLabel) {
         expLabel->SetText({});
     }
-    // Nobody tells another player's experience, so an empty bar would only look broken.
-    progressBar->GetNode()->SetActive(false);
 }
 
 void PlayerBaseInfoWidget::ShowLevelCaps(std::uint32_t level) {
@@ -205,11 +203,13 @@ void PlayerArenaInfoWidget::RefreshPlayer() {
     if (!ShowOpen(FunctionTokenMgr::Instance().IsOpenSysFunc(eFunctionTokenType::eFTT_ArenaLeague))) {
         return;
     }
+    // Before the arena's first sync the part stays as it was.
     const Ref<MSG::MsgArenaInfoSync>& arena = ArenaMgr::Instance().GetArenaInfo();
-    // Before the arena's first sync the player has no rank and no points.
-    const std::uint32_t rank = arena ? arena->rankIndex : 0;
-    ShowRank(rank);
-    ShowGrade(arena ? arena->arenaPoint : 0, rank);
+    if (!arena) {
+        return;
+    }
+    ShowRank(arena->rankIndex);
+    ShowGrade(arena->arenaPoint, arena->rankIndex);
 }
 
 void PlayerArenaInfoWidget::Refresh(const Ref<MSG::MsgProxyPlayerArenaInfo>& arena) {

@@ -45,7 +45,7 @@ void RankGeneralUI::OnPreClose() {
     type = eRankType::eRT_FightPower;
 }
 
-// A list of another type, or one that comes while hidden, must not replace what the window was opened for.
+// Every list that arrives is drawn, open or hidden; the type the window was opened for stays its type.
 void RankGeneralUI::OnRankListAction(eRankType rankType) {
     refresh(rankType);
 }
