@@ -65,7 +65,7 @@ protected:
     Tracked listener;
 };
 
-TEST_F(Store, DailySyncsMergeSlotBySlotAndTheDayClearTellsThePages) {
+TEST_F(Store, DailySyncsMergeSlotBySlotAndOnlyTheSyncsTellThePages) {
     int updates = 0;
     store.OnStoreBuyItemUpdateAction.Add(&listener, [&] { ++updates; });
     LayOut({{1, 100100}, {2, 100101}});
@@ -80,11 +80,14 @@ TEST_F(Store, DailySyncsMergeSlotBySlotAndTheDayClearTellsThePages) {
     EXPECT_EQ(good.GetLeftCnt(), 1U);
     Receive(MSG_STORE_DAILY_INFO_CLEAR_SYNC, MSG::MsgStoreDailyInfoClearSync());
     EXPECT_EQ(good.GetLeftCnt(), 3U);
-    EXPECT_EQ(updates, 2) << "the day's clear is announced like a count";
+    EXPECT_EQ(updates, 1) << "the day's clear waits for the counts that follow it";
 
+    int goodsUpdates = 0;
+    store.OnStoreItemUpdateAction.Add(&listener, [&] { ++goodsUpdates; });
     LoginMgr::Instance().OnDisConnecAction();
     EXPECT_TRUE(store.GetDailyItemInfoList().empty());
-    EXPECT_EQ(updates, 3);
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(goodsUpdates, 0);
 }
 
 TEST_F(Store, BuysBeyondTheLimitLeaveNoneRatherThanBillions) {
