@@ -116,21 +116,29 @@ TEST_F(Store, TheBuyDialogChecksLimitAndPurseBeforeAsking) {
     EXPECT_TRUE(Shows("You do not have enough diamonds."));
 }
 
-TEST_F(Store, ClosingTheWindowClosesItsPage) {
+// Closing the window leaves its page open until the next switch of category.
+TEST_F(Store, TheLastPageFollowsTheSyncsUntilTheNextSwitch) {
     LayOut({{1, 100100}});
     StoreUI::Instance().ShowUIByCategoryType(eStoreCategoryType::eSCT_Secret);
     Settle();
     EXPECT_TRUE(Shows("Dew Tonic"));
     StoreUI::Instance().SetVisible(false);
     Settle();
+    const auto syncWithTheDialogOpen = [&] {
+        BuyItemUI::Instance().ShowBuyItemModule(
+            MakeRef<StoreBuyItemModule>(MakeRef<ConfigStoreItemInfo>(kFixedGood)));
+        Settle();
+        Bought(kDailySlot, 1);
+        Settle();
+        return BuyItemUI::Instance().IsVisible();
+    };
+    EXPECT_FALSE(syncWithTheDialogOpen()) << "the store page's rebuild hides the dialog";
 
-    // Another feature's buy dialog stays open through the store's syncs.
-    BuyItemUI::Instance().ShowBuyItemModule(
-        MakeRef<StoreBuyItemModule>(MakeRef<ConfigStoreItemInfo>(kFixedGood)));
+    StoreUI::Instance().ShowUIByCategoryType(eStoreCategoryType::eSCT_Arena);
     Settle();
-    Bought(kDailySlot, 1);
+    StoreUI::Instance().SetVisible(false);
     Settle();
-    EXPECT_TRUE(BuyItemUI::Instance().IsVisible());
+    EXPECT_TRUE(syncWithTheDialogOpen());
 }
 
 // The cells of goods still listed are kept, and drawn again only when what they show has changed.
@@ -192,8 +200,11 @@ TEST_F(Store, TheFirstChargeWindowStacksTheSetsNotTakenAndClosesWhenAllAre) {
     EXPECT_EQ(Find("FirstChargeRewardUI/TabContainer/SecondTabButton")->LocalPosition().y, 25);
     EXPECT_EQ(Find("FirstChargeRewardUI/TabContainer/ThirdTabButton")->LocalPosition().y, -135);
     EXPECT_TRUE(IsShown("FirstChargeRewardUI/RwdContainer/SecondRwdContainer"));
-    EXPECT_TRUE(IsShown("FirstChargeRewardUI/TabContainer/SecondTabButton/SelectedSprite"));
-    EXPECT_FALSE(IsShown("FirstChargeRewardUI/TabContainer/ThirdTabButton/SelectedSprite"));
+    const auto iconColour = [&](const char* tab) {
+        return Find(Format("FirstChargeRewardUI/TabContainer/{0}/IconSprite", tab))->Get<Sprite>()->GetColor();
+    };
+    EXPECT_EQ(iconColour("SecondTabButton"), Color());
+    EXPECT_EQ(iconColour("ThirdTabButton"), Color::FromBytes(200, 200, 200, 200));
 
     charged.hadGetFirstChargeRwdCfgId = {1, 2, 3};
     Receive(MSG_CHARGE_USER_CHARGE_INFO_SYNC, charged);
