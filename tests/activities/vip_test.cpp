@@ -1,6 +1,6 @@
 #include "activities/vip/vip_tools.h"
-#include "ui/boxes/message_box_ui.h"
 #include "support/game/window_test.h"
+#include "ui/boxes/message_box_ui.h"
 
 namespace wm {
 namespace {
