@@ -201,9 +201,7 @@ TEST_F(Store, TheFirstChargeWindowStacksTheSetsNotTakenAndClosesWhenAllAre) {
     EXPECT_EQ(Find("FirstChargeRewardUI/TabContainer/ThirdTabButton")->LocalPosition().y, -135);
     EXPECT_TRUE(IsShown("FirstChargeRewardUI/RwdContainer/SecondRwdContainer"));
     const auto iconColour = [&](const char* tab) {
-        return Find(Format("FirstChargeRewardUI/TabContainer/{0}/IconSprite", tab))
-            ->Get<Sprite>()
-            ->GetColor();
+        return Get<Sprite>(Format("FirstChargeRewardUI/TabContainer/{0}/IconSprite", tab))->GetColor();
     };
     EXPECT_EQ(iconColour("SecondTabButton"), Color());
     EXPECT_EQ(iconColour("ThirdTabButton"), Color::FromBytes(200, 200, 200, 200));
