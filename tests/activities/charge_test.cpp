@@ -77,7 +77,7 @@ TEST_F(Charge, SyncsMergeCountsAndOnlyTheSyncMarksASetTaken) {
     EXPECT_TRUE(charge.IsGetAllFirstChargeRwd());
 }
 
-TEST_F(Charge, ADisconnectForgetsTheStateAndSaysSo) {
+TEST_F(Charge, ADisconnectForgetsTheStateSilently) {
     SyncCharge({{1, 2}}, {1, 2});
     int updates = 0;
     charge.OnChargeInfoAction.Add(&listener, [&] { ++updates; });
@@ -85,7 +85,7 @@ TEST_F(Charge, ADisconnectForgetsTheStateAndSaysSo) {
     EXPECT_EQ(charge.GetChargeNumber(1), 0U);
     EXPECT_EQ(charge.GetPayRealCurrencyNumber(), 0U);
     EXPECT_FALSE(charge.IsGetAllFirstChargeRwd());
-    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(updates, 0) << "the next login's sync tells the windows";
 }
 
 TEST_F(Charge, TheFirstCardOfATypeCountsAndNoDaysIsNoCard) {
@@ -244,8 +244,12 @@ TEST(Wardrobe, OwnedClothesOnlyGrowUntilTheConnectionEnds) {
     sync.stylishStoreId = {5, 9};
     test::Deliver(MSG_BAGSTYLISH_ITEM_SYNC, sync);
     EXPECT_EQ(bag.GetAllStylishCfgId(), (List<std::uint32_t>{3, 5, 9}));
+    Tracked listener;
+    int updates = 0;
+    bag.OnStylishItemUpdate.Add(&listener, [&] { ++updates; });
     LoginMgr::Instance().OnDisConnecAction();
     EXPECT_FALSE(bag.IsHave(3));
+    EXPECT_EQ(updates, 0) << "emptied without a word";
 }
 
 }  // namespace

@@ -28,16 +28,21 @@ TEST_F(PetGiftBag, EveryItemShowsAndOneWithoutACountCountsOne) {
                   .Count(),
               4);
     EXPECT_EQ(PetExclusiveItemConfigMgr::Instance().GetConfigByPetId(kBrookle)->ItemNumber.Count(), 3);
-    EXPECT_TRUE(Shows("2d+01:00:00")) << "whole days show";
+    EXPECT_TRUE(Shows("01:00:00")) << "whole days are not shown";
+    EXPECT_FALSE(Shows("2d"));
 }
 
-TEST_F(PetGiftBag, NoBagNoRowOrAnEndedOfferOpensNothing) {
+TEST_F(PetGiftBag, NoBagOpensNothingAndAnEndedOfferClosesAtTheNextSecond) {
     PetGiftBagUI& window = PetGiftBagUI::Instance();
-    for (const auto& [petId, endTime] : {std::pair{99U, Now() + kDay}, std::pair{kBrookle, Now()}}) {
-        window.ShowUI(petId, endTime);
-        Settle();
-        EXPECT_FALSE(window.IsVisible()) << petId;
-    }
+    window.ShowUI(99, Now() + kDay);
+    Settle();
+    EXPECT_FALSE(window.IsVisible());
+
+    window.ShowUI(kBrookle, Now());
+    Settle();
+    EXPECT_TRUE(window.IsVisible());
+    RunFor(1.5F);
+    EXPECT_FALSE(window.IsVisible());
     EXPECT_EQ(PetGiftBagUI::SecondsLeft(100, 160), 0U);
 }
 

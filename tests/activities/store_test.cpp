@@ -67,7 +67,7 @@ protected:
     Tracked listener;
 };
 
-TEST_F(Store, DailySyncsMergeSlotBySlotAndTheDayClearTellsThePages) {
+TEST_F(Store, DailySyncsMergeSlotBySlotAndOnlyTheSyncsTellThePages) {
     int updates = 0;
     store.OnStoreBuyItemUpdateAction.Add(&listener, [&] { ++updates; });
     LayOut({{1, 100100}, {2, 100101}});
@@ -82,11 +82,14 @@ TEST_F(Store, DailySyncsMergeSlotBySlotAndTheDayClearTellsThePages) {
     EXPECT_EQ(good.GetLeftCnt(), 1U);
     Receive(MSG_STORE_DAILY_INFO_CLEAR_SYNC, MSG::MsgStoreDailyInfoClearSync());
     EXPECT_EQ(good.GetLeftCnt(), 3U);
-    EXPECT_EQ(updates, 2) << "the day's clear is announced like a count";
+    EXPECT_EQ(updates, 1) << "the day's clear waits for the counts that follow it";
 
+    int goodsUpdates = 0;
+    store.OnStoreItemUpdateAction.Add(&listener, [&] { ++goodsUpdates; });
     LoginMgr::Instance().OnDisConnecAction();
     EXPECT_TRUE(store.GetDailyItemInfoList().empty());
-    EXPECT_EQ(updates, 3);
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(goodsUpdates, 0);
 }
 
 TEST_F(Store, BuysBeyondTheLimitLeaveNoneRatherThanBillions) {
@@ -115,21 +118,29 @@ TEST_F(Store, TheBuyDialogChecksLimitAndPurseBeforeAsking) {
     EXPECT_TRUE(Shows("You do not have enough diamonds."));
 }
 
-TEST_F(Store, ClosingTheWindowClosesItsPage) {
+// Closing the window leaves its page open until the next switch of category.
+TEST_F(Store, TheLastPageFollowsTheSyncsUntilTheNextSwitch) {
     LayOut({{1, 100100}});
     StoreUI::Instance().ShowUIByCategoryType(eStoreCategoryType::eSCT_Secret);
     Settle();
     EXPECT_TRUE(Shows("Dew Tonic"));
     StoreUI::Instance().SetVisible(false);
     Settle();
+    const auto syncWithTheDialogOpen = [&] {
+        BuyItemUI::Instance().ShowBuyItemModule(
+            MakeRef<StoreBuyItemModule>(MakeRef<ConfigStoreItemInfo>(kFixedGood)));
+        Settle();
+        Bought(kDailySlot, 1);
+        Settle();
+        return BuyItemUI::Instance().IsVisible();
+    };
+    EXPECT_FALSE(syncWithTheDialogOpen()) << "the store page's rebuild hides the dialog";
 
-    // Another feature's buy dialog stays open through the store's syncs.
-    BuyItemUI::Instance().ShowBuyItemModule(
-        MakeRef<StoreBuyItemModule>(MakeRef<ConfigStoreItemInfo>(kFixedGood)));
+    StoreUI::Instance().ShowUIByCategoryType(eStoreCategoryType::eSCT_Arena);
     Settle();
-    Bought(kDailySlot, 1);
+    StoreUI::Instance().SetVisible(false);
     Settle();
-    EXPECT_TRUE(BuyItemUI::Instance().IsVisible());
+    EXPECT_TRUE(syncWithTheDialogOpen());
 }
 
 // The cells of goods still listed are kept, and drawn again only when what they show has changed.
@@ -225,8 +236,11 @@ TEST_F(Store, TheFirstChargeWindowStacksTheSetsNotTakenAndClosesWhenAllAre) {
     EXPECT_EQ(Find("FirstChargeRewardUI/TabContainer/SecondTabButton")->LocalPosition().y, 25);
     EXPECT_EQ(Find("FirstChargeRewardUI/TabContainer/ThirdTabButton")->LocalPosition().y, -135);
     EXPECT_TRUE(IsShown("FirstChargeRewardUI/RwdContainer/SecondRwdContainer"));
-    EXPECT_TRUE(IsShown("FirstChargeRewardUI/TabContainer/SecondTabButton/SelectedSprite"));
-    EXPECT_FALSE(IsShown("FirstChargeRewardUI/TabContainer/ThirdTabButton/SelectedSprite"));
+    const auto iconColour = [&](const char* tab) {
+        return Get<Sprite>(Format("FirstChargeRewardUI/TabContainer/{0}/IconSprite", tab))->GetColor();
+    };
+    EXPECT_EQ(iconColour("SecondTabButton"), Color());
+    EXPECT_EQ(iconColour("ThirdTabButton"), Color::FromBytes(200, 200, 200, 200));
 
     charged.hadGetFirstChargeRwdCfgId = {1, 2, 3};
     Receive(MSG_CHARGE_USER_CHARGE_INFO_SYNC, charged);

@@ -47,7 +47,7 @@ TEST_F(NotOpen, ButtonsOfMissingFeaturesAreNotShown) {
     WaitFor("MainIconUI/FirstChargeButton");
     Tap("MainIconUI/FirstChargeButton");
     WaitFor("FirstChargeRewardUI");
-    Tap("FirstChargeRewardUI/BgContainer/CloseButton");
+    Tap("FirstChargeRewardUI/BlurButton");
     WaitUntilGone("FirstChargeRewardUI");
     // The quests are open, on the daily page.
     Tap("MainIconUI/QuestButton");

@@ -105,7 +105,7 @@ TEST_F(NpcStoreJourney, NpcStore) {
     RunFor(0.5F);
     Shot("npc_store_try_on");
     Tap("NpcStylishStoreUI/BuyButton");
-    WaitForText("in the wardrobe");
+    WaitForText("dealt with your order");
     Shot("npc_store_clothes_bought");
 }
 

@@ -23,11 +23,11 @@ TEST_F(Journey, VeteranWindows) {
         return;
     }
     EnterWorld();
-    // The first-charge offer greets a player of that level, before the day's adverts, and its close button
+    // The first-charge offer greets a player of that level, before the day's adverts, and a tap beside it
     // lets the player by.
-    WaitUntilSteadyOnScreen("FirstChargeRewardUI/BgContainer/CloseButton");
+    WaitUntilSteadyOnScreen("FirstChargeRewardUI/BlurButton");
     Shot("first_charge");
-    Tap("FirstChargeRewardUI/BgContainer/CloseButton");
+    Tap("FirstChargeRewardUI/BlurButton");
     WaitUntilGone("FirstChargeRewardUI");
     // The store that an advert leads to comes on top, and no greeting comes back over it or after it.
     WaitFor("OpenGameADUI/ADPage1/OpenFuncButton");

@@ -62,6 +62,16 @@ TEST_F(FashionWindows, AnOwnedPieceIsNotSoldAgain) {
     EXPECT_EQ(Sent(MSG_BAGSTYLISH_BUY_REQ), 0);
 }
 
+TEST_F(FashionWindows, ARefusedPurchaseShowsTheStoresErrorHint) {
+    Show<StylishStoreUI>();
+    MSG::MsgBagStylishBuyRes refused;
+    refused.errorCode = 3;
+    refused.stylishStoreId = kBeretOffer;
+    Receive(MSG_BAGSTYLISH_BUY_RES, refused);
+    RunFor(0.5F);
+    EXPECT_TRUE(Shows("The shop has dealt with your order."));
+}
+
 TEST_F(FashionWindows, WearingWhatIsWornOrNoHatSendsNothing) {
     Show<StylishWearUI>();
     Tap("Grid/1HatWidget");

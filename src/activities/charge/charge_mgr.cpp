@@ -38,8 +38,6 @@ void ChargeMgr::OnDisConnecAction() {
     todayTotalCostCurrencyNumber = 0;
     todayBuyDiamondCostCurrencyNumber = 0;
     firstChargeRwdCfgList.clear();
-    // The HUD's first-charge icon follows the emptied state too.
-    OnChargeInfoAction();
 }
 
 void ChargeMgr::onChargeInfoSync(Ref<MSG::MsgChargeUserInfoSync> sync) {

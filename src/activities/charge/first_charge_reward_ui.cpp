@@ -44,7 +44,6 @@ FirstChargeRewardTab::FirstChargeRewardTab(Handle<Node> node, eFirstChargeReward
 
 void FirstChargeRewardTab::ShowSelected(bool selected) {
     iconSprite->SetColor(selected ? Color() : kOtherTab);
-    ShowIfPresent("SelectedSprite", selected);
 }
 
 FirstChargeRewardTabContainer::FirstChargeRewardTabContainer(Handle<Node> node,
@@ -109,7 +108,6 @@ void FirstChargeRewardUI::OnInitUICtrl() {
             static_cast<eFirstChargeRewardUIType>(index), Action<>(this, &FirstChargeRewardUI::OnGet)));
     }
     CloseOnClick("BlurButton");
-    CloseOnClick("BgContainer/CloseButton");
 }
 
 void FirstChargeRewardUI::OnPreOpen() {

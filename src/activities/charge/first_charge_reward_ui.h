@@ -23,7 +23,7 @@ public:
     FirstChargeRewardTab(Handle<Node> node, eFirstChargeRewardUIType type,
                          Action<eFirstChargeRewardUIType> onClick);
 
-    /// The tinted icon alone is too faint to tell the current tab by.
+    /// The other tabs' icons are greyed.
     void ShowSelected(bool selected);
 
     const eFirstChargeRewardUIType type;

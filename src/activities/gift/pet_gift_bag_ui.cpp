@@ -27,16 +27,12 @@ void PetGiftBagUI::OnInitUICtrl() {
     giftBagGridItem = MakeRef<UIGridTemplate<std::uint32_t, RewardGridItem>>(
         Bind<Grid>("RwdItemContainer/ScrollView/Grid"), BindNode("RwdItemContainer/ScrollView/ItemWidget"));
     OnClick("BuyButton", [this] { OnBuy(); });
-    CloseOnClick("CloseButton");
 }
 
 void PetGiftBagUI::ShowUI(std::uint32_t petId, std::uint32_t endTime) {
     CheckLoadResource();
     leftTime = endTime;
     UpdateCountdown();
-    if (SecondsLeft(leftTime, ServerTimeMgr::Instance().GetServerTimestamp()) == 0) {
-        return;
-    }
     config = PetExclusiveItemConfigMgr::Instance().GetConfigByPetId(petId);
     const Ref<PetConfig> species = config ? PetConfigMgr::Instance().GetConfig(petId) : nullptr;
     if (!species) {
@@ -71,14 +67,13 @@ void PetGiftBagUI::OnTimeEvent(eTimeEventType eTET) {
     }
 }
 
-// Whole days show in front: an offer of three days must not read as a few hours.
 void PetGiftBagUI::UpdateCountdown() {
     const std::uint32_t left = SecondsLeft(leftTime, ServerTimeMgr::Instance().GetServerTimestamp());
     if (left == 0) {
         SetVisible(false);
         return;
     }
-    timeLabel->SetText(TimeTool::SecondsToTime_DayHourMinSec(left));
+    timeLabel->SetText(TimeTool::STT_HMS(left));
 }
 
 void PetGiftBagUI::OnBuy() {

@@ -16,7 +16,7 @@ struct PetExclusiveItemConfig;
 /// bag page to buy.
 class PetGiftBagUI : public TBaseUI<PetGiftBagUI>, public ITimeModule {
 public:
-    /// Opens only for a species that has a bag and a row.
+    /// Opens only for a species that has a bag and a row; an offer already over closes at the next second.
     void ShowUI(std::uint32_t petId, std::uint32_t endTime);
 
     void OnTimeEvent(eTimeEventType eTET) override;

@@ -52,6 +52,16 @@ private:
     Ref<ItemConfig> itemConfig;
 };
 
+/// A good's price and daily limit as a refresh names them.
+struct StoreItemRefreshInfo {
+    StoreItemRefreshInfo(std::uint32_t id, std::uint32_t price, std::uint32_t limit)
+        : storeId(id), cost(price), buyLimit(limit) {}
+
+    std::uint32_t storeId;
+    std::uint32_t cost;
+    std::uint32_t buyLimit;
+};
+
 /// A good that the table fixes.
 class ConfigStoreItemInfo : public IStoreItemInfo {
 public:

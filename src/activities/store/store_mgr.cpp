@@ -54,8 +54,6 @@ void StoreMgr::OnBuyItemInfoSync(Ref<MSG::MsgStoreBuyItemInfoSync> sync) {
 
 void StoreMgr::OnDailyInfoClearSync(Ref<MSG::MsgStoreDailyInfoClearSync>) {
     buyItemDict.clear();
-    // The open page shows the full limits again.
-    OnStoreBuyItemUpdateAction();
 }
 
 void StoreMgr::OnBuyItemRes(Ref<MSG::MsgStoreBuyItemRes> reply) {
@@ -65,8 +63,6 @@ void StoreMgr::OnBuyItemRes(Ref<MSG::MsgStoreBuyItemRes> reply) {
 void StoreMgr::OnDisConnecAction() {
     dailyItemDict.clear();
     buyItemDict.clear();
-    OnStoreItemUpdateAction();
-    OnStoreBuyItemUpdateAction();
 }
 
 }  // namespace wm

@@ -84,7 +84,7 @@ void StoreUI::ShowUIByCategoryType(eStoreCategoryType category) {
 
 void StoreUI::ShowUIBySecretCategoryTab(std::uint32_t tab) {
     ShowUIByCategoryType(eSCT_Secret);
-    if (secretPage && openPage == secretPage) {
+    if (secretPage) {
         secretPage->ChangeTab(tab);
     }
 }
@@ -142,11 +142,6 @@ void StoreUI::OnAfterOpen() {
 void StoreUI::OnPreClose() {
     TBaseUI::OnPreClose();
     backWidget->PreClose();
-    // The page goes with the window, so that a hidden page neither follows syncs nor hides the buy dialog.
-    if (openPage) {
-        openPage->Close();
-        openPage = nullptr;
-    }
 }
 
 bool StoreUI::IsCategoryOpen(const StoreUICategoryModule& page) const {

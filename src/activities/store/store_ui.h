@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <typeindex>
 
 #include "activities/store/store_category_type.h"
+#include "activities/store/store_info_module.h"
 #include "engine/base/ordered_map.h"
 #include "ui/framework/base_ui.h"
 
@@ -43,6 +45,23 @@ public:
     /// The store's own goods, on one of its tabs.
     void ShowUIBySecretCategoryTab(std::uint32_t tab);
 
+    /// Opens on the store's own goods, whatever the page asked for.
+    template <class T>
+    void ShowUIInfoModule() {
+        ShowUIByCategoryType(eStoreCategoryType::eSCT_Secret);
+    }
+
+    /// An info page that a caller has registered under its type; the window registers none itself.
+    template <class T>
+    Ref<T> GetUIInfoModule() const {
+        return infoModules.Get(typeid(T)).template As<T>();
+    }
+
+    template <class T>
+    void RegisterUIInfoModule(Ref<T> page) {
+        infoModules.Set(typeid(T), std::move(page));
+    }
+
     void Init() override;
     void Release() override;
 
@@ -64,6 +83,7 @@ private:
     Ref<StoreUISecretCategoryModule> secretPage;
     OrderedMap<eStoreCategoryType, Ref<StoreUICategoryModule>> categoryModules;
     Ref<StoreUICategoryModule> openPage;
+    OrderedMap<std::type_index, Ref<IStoreInfoUIModule>> infoModules;
 };
 
 }  // namespace wm

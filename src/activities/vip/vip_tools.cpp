@@ -6,7 +6,6 @@
 #include "core/edition.h"
 #include "hotupdate/il_object_model.h"
 #include "ui/boxes/message_box_ui.h"
-#include "ui/hud/hud_actions.h"
 
 namespace wm {
 
@@ -32,8 +31,6 @@ void VipBuyUITool::ShowCharge() {
                                    : ILObjectModel::GetSingleInstance<BaseUI>("VipBuyUI");
     if (window) {
         window->SetVisible(true);
-    } else {
-        HudActions::HintNotOpen();
     }
 }
 

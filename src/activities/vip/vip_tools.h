@@ -20,7 +20,7 @@ bool ShowVipMsgBox(std::uint32_t allowance, std::uint32_t highestAllowance, Acti
 
 namespace VipBuyUITool {
 
-/// Opens the script library's charge window, or says that there is none.
+/// Opens the script library's charge window; nothing without one.
 void ShowCharge();
 
 }  // namespace VipBuyUITool

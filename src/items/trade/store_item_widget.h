@@ -20,6 +20,7 @@ public:
     void Clear() override;
 
     void SetButtonClicked(Action<> action) { onClickAction = std::move(action); }
+    std::uint32_t GetItemValue() const { return itemValue; }
 
 protected:
     /// Also names the cell after its sort value, which lists higher ranks first.

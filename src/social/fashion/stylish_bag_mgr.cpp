@@ -47,8 +47,6 @@ void StylishBagMgr::OnBuyRes(Ref<MSG::MsgBagStylishBuyRes> reply) {
 
 void StylishBagMgr::OnDisConnecAction() {
     stylishCfgIdList.clear();
-    // The owned marks follow the emptied list.
-    OnStylishItemUpdate();
 }
 
 }  // namespace wm

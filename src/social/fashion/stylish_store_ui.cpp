@@ -54,11 +54,9 @@ void StylishStoreUI::OnPreOpen() {
                                                       [this] { SelectStylishItem(GetSelectedCfgId()); });
     StylishBagMgr& bag = StylishBagMgr::Instance();
     bag.OnStylishItemUpdate.Add(this, [this] { SelectStylishWidgetType(GetCurStylishWidgetType(), false); });
-    // Not "StylishStoreUI_BuyError": the townsfolk's clothes shops show that key on every purchase, so its
-    // words say that the clothes were bought.
     bag.OnBuyStylishAction.Add(this, [](std::uint32_t errorCode, std::uint32_t /*id*/) {
         if (errorCode != 0) {
-            HintsUI::Instance().ShowByMsgId("StylishStoreUI_BuyRefused");
+            HintsUI::Instance().ShowByMsgId("StylishStoreUI_BuyError");
         }
     });
     ArrangeTabs(eStylishTypeWidgetType::eSTWT_Hat);

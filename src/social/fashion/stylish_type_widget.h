@@ -20,9 +20,6 @@ enum class eStylishTypeWidgetType : std::uint32_t {
     eSTWT_Accessory,
 };
 
-/// The kinds of piece that a tab lists; none for `eSTWT_None`.
-List<eStylishType> GetStylishTypeList(eStylishTypeWidgetType type);
-
 /// A tab button of the clothes windows. "SelectedSprite" marks the chosen one.
 class StylishTypeWidget : public UIView {
 public:

@@ -11,6 +11,29 @@
 
 namespace wm {
 
+List<eStylishType> StylishUITool::GetStylishTypeList(eStylishTypeWidgetType type) {
+    using enum eStylishType;
+    switch (type) {
+        case eStylishTypeWidgetType::eSTWT_None:
+            return {};
+        case eStylishTypeWidgetType::eSTWT_Hat:
+            return {eST_Hat};
+        case eStylishTypeWidgetType::eSTWT_Body:
+            return {eST_Body};
+        case eStylishTypeWidgetType::eSTWT_Trousers:
+            return {eST_Leg, eST_Shorts};
+        case eStylishTypeWidgetType::eSTWT_Bag:
+            return {eST_Bag};
+        case eStylishTypeWidgetType::eSTWT_Shoe:
+            return {eST_Shoe};
+        case eStylishTypeWidgetType::eSTWT_Socks:
+            return {eST_Socks};
+        case eStylishTypeWidgetType::eSTWT_Accessory:
+            return {eST_Accessory};
+    }
+    return {};
+}
+
 List<Ref<NpcStylishStoreConfig>> StylishUITool::GetNpcStylishStoreCfgList(std::uint32_t npcId,
                                                                           eStylishTypeWidgetType tab) {
     const List<eStylishType> kinds = GetStylishTypeList(tab);

@@ -14,6 +14,9 @@ enum class ePlayerRoleType : int;
 /// What the clothes windows list.
 class StylishUITool {
 public:
+    /// The kinds of piece that a tab lists; none for `eSTWT_None`.
+    static List<eStylishType> GetStylishTypeList(eStylishTypeWidgetType type);
+
     /// An NPC's clothes for the player's sex that a tab lists, in table order.
     static List<Ref<NpcStylishStoreConfig>> GetNpcStylishStoreCfgList(std::uint32_t npcId,
                                                                       eStylishTypeWidgetType tab);

@@ -336,8 +336,8 @@ bool Journey::RestoreSavedRole() {
 }
 
 void Journey::CloseTheFirstChargeOffer() {
-    WaitUntilSteadyOnScreen("FirstChargeRewardUI/BgContainer/CloseButton");
-    Tap("FirstChargeRewardUI/BgContainer/CloseButton");
+    WaitUntilSteadyOnScreen("FirstChargeRewardUI/BlurButton");
+    Tap("FirstChargeRewardUI/BlurButton");
 }
 
 bool Journey::EnterWorldAsVeteran() {
