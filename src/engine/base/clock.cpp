@@ -4,6 +4,7 @@
 #include <atomic>
 #include <ctime>
 
+#include "engine/base/clock_restart.h"
 #include "engine/base/time_zone.h"
 
 namespace wm {
@@ -75,6 +76,10 @@ void Time::BeginFrame(double realSeconds) {
     frame.unscaledNow += frame.unscaledDelta;
     frame.now += frame.delta;
     stepped.elapsed += realSeconds;
+}
+
+void Time::Restart() {
+    frame = {};
 }
 
 WallClock::TimePoint WallClock::Now() {
