@@ -78,8 +78,9 @@ void Time::BeginFrame(double realSeconds) {
     stepped.elapsed += realSeconds;
 }
 
+// The frame count goes on: what waits for a later frame must not wait for ever.
 void Time::Restart() {
-    frame = {};
+    frame = {.count = frame.count};
 }
 
 WallClock::TimePoint WallClock::Now() {
