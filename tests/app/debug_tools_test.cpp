@@ -30,6 +30,7 @@ protected:
 };
 
 TEST_F(GMShortcuts, ExpandItemNamesAndLeaveOtherLinesToTheServer) {
+    ItemConfigMgr::Instance().Clear();
     for (const auto& [id, name] : {std::pair(1U, "Sunberry"), {2U, "Rope"}, {3U, "Dewberry"}}) {
         const auto item = MakeRef<ItemConfig>();
         item->Name = name;

@@ -13,6 +13,16 @@ namespace {
 
 std::string trace;
 
+// Each test writes its own trace, whichever ran before it in the process.
+class TraceSweep : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override { trace.clear(); }
+};
+
+[[maybe_unused]] const bool isSweeping = [] {
+    testing::UnitTest::GetInstance()->listeners().Append(new TraceSweep);
+    return true;
+}();
+
 template <char Name>
 struct Module : Singleton<Module<Name>>, IGameModule {
     void Init() override { trace += {'I', Name, ' '}; }

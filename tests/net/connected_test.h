@@ -24,6 +24,13 @@ public:
         ASSERT_THAT(Heard(), testing::ElementsAre("connected"));
     }
 
+    // The manager outlives the test: left connected to this test's server, it would drop in the next one,
+    // which would handle that as a lost connection; and its handlers would be registered once more.
+    void TearDown() override {
+        net.OnApplicationQuitEvent();
+        net.Release();
+    }
+
     void Connect(sandbox::ServerRole role) { net.Connect(server.kAddress, server.Port(role)); }
 
     void OnCommand(Ref<MSG::MsgCommonMsgSync> sync) { heard.push_back(ToString(sync->type)); }

@@ -223,20 +223,27 @@ TEST_F(Connection, HandlersRunBetweenTheOneShotsInTheOrderAdded) {
     EXPECT_THAT(Heard(), ElementsAre("4"));
 }
 
+// The heartbeat's count runs from the last one, which an earlier connection of the process may have sent.
 TEST_F(Connection, AHeartbeatLeavesEveryEightRealSecondsEvenInAFastBattle) {
+    for (double waited = 0; server.Wire().Count(MSG_HEARTBEAT) == 0 && waited < 8; waited += 0.25) {
+        RunFor(0.25);
+    }
+    ASSERT_EQ(server.Wire().Count(MSG_HEARTBEAT), 1);
     RunFor(7.75);
-    EXPECT_EQ(server.Wire().Count(MSG_HEARTBEAT), 0);
-    RunFor(0.25);
     EXPECT_EQ(server.Wire().Count(MSG_HEARTBEAT), 1);
+    RunFor(0.25);
+    EXPECT_EQ(server.Wire().Count(MSG_HEARTBEAT), 2);
 
     net.IsInFight = [] { return true; };
     Time::SetTimeScale(0);
     RunFor(1);
     Time::SetTimeScale(2);
     RunFor(7.75);
-    EXPECT_EQ(server.Wire().Count(MSG_HEARTBEAT), 1);
-    RunFor(0.25);
     EXPECT_EQ(server.Wire().Count(MSG_HEARTBEAT), 2);
+    RunFor(0.25);
+    EXPECT_EQ(server.Wire().Count(MSG_HEARTBEAT), 3);
+    net.IsInFight = nullptr;
+    Time::SetTimeScale(1);
 }
 
 TEST_F(Connection, TheServersClockIsLearntFromTheGate) {

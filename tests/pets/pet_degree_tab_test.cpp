@@ -1,9 +1,15 @@
+#include "engine/base/text.h"
+#include "engine/gui/geometry.h"
+#include "engine/gui/label.h"
+#include "engine/gui/sprite.h"
+#include "engine/gui/widget.h"
 #include "pets/growth/degree/pet_degree_compose_ui.h"
 #include "pets/growth_tab_test.h"
 #include "pets/tables/pet_advanced_config.h"
 #include "protocol/pets/degree.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/pets/pet_pos.pb.h"
+#include "ui/boxes/hints_ui.h"
 #include "ui/ui_logic_tool_mgr.h"
 
 namespace wm {
@@ -82,6 +88,71 @@ TEST_F(PetDegreeTabGallery, CharmsAreWornOneByOneAndAllAtOnceComposedAndTheDegre
     EXPECT_EQ(Shown()->degree, 1U);
     EXPECT_TRUE(HintComes("Cindlamb has risen a degree!")) << "its charms counted in full before";
     ShotAtEveryShape("pet_degree_risen");
+}
+
+/// The same pet with all six charms of its first degree in the bag, one for each stat.
+class PetDegreeFullSetGallery : public test::GrowthTabTest {
+protected:
+    PetDegreeFullSetGallery()
+        : GrowthTabTest({"openfunc 1", "openfunc 50", "additem 42001 1", "additem 42002 1", "additem 42003 1",
+                         "additem 42004 1", "additem 42005 1", "additem 42006 1"}) {}
+
+    /// The plates of the hints in sight that lie over either button of the tab.
+    std::string HintsOverButtons() {
+        std::string found;
+        for (const Handle<Sprite>& plate :
+             HintsUI::Instance().GetSceneNode()->GetAllInChildren<Sprite>(false)) {
+            if (plate->GetNode()->Name() != "BgSprite" || plate->FinalAlpha() < Widget::kFaintestAlpha) {
+                continue;
+            }
+            for (const char* button : kButtons) {
+                if (Overlap(plate->WorldRect(), Get<Widget>(button)->WorldRect())) {
+                    const auto hint = plate->GetNode()->Parent()->Find("HintsLabel")->Get<Label>();
+                    const std::string overlap = Format("\"{0}\" over {1}; ", hint->PlainText(), button);
+                    if (!Contains(found, overlap)) {
+                        found += overlap;
+                    }
+                }
+            }
+        }
+        return found;
+    }
+
+    /// Watches the hints from their first to the last one's rest.
+    std::string HintsOverButtonsUntil(std::string_view lastHint) {
+        std::string found;
+        EXPECT_TRUE(RunUntil([&] {
+            const std::string now = HintsOverButtons();
+            found += Contains(found, now) ? "" : now;
+            return static_cast<bool>(Shows(lastHint));
+        }));
+        RunFor(0.32F);
+        const std::string now = HintsOverButtons();
+        return Contains(found, now) ? found : found + now;
+    }
+
+    static constexpr std::array kButtons{"CanUpDegreeContainer/QuickWearButton",
+                                         "CanUpDegreeContainer/ReinforceButton"};
+};
+
+// A wear-all that raises every stat stacks six hints, a row each.
+TEST_F(PetDegreeFullSetGallery, TheHintsOfAWearAllLeaveTheTabsButtonsClear) {
+    Open(ePetUITabType::ePUITT_Degree);
+    TapAndSync("CanUpDegreeContainer/QuickWearButton");
+    MSG::MsgPetDegreeQuickWearItemRes reply;
+    reply.petPosInfo = PetMgr::MakePosInfo(ePetContainerType::ePCT_TeamContainer, 1);
+    reply.itemId = Shown()->degreeItemId;
+    ASSERT_EQ(reply.itemId.Count(), 6);
+    bool isFirst = true;  // its hints come from the tap itself
+    for (const test::ScreenShape& shape : {test::kScreen16x9, test::kScreen20x9, test::kScreen4x3}) {
+        SetScreen(shape);
+        if (!std::exchange(isFirst, false)) {
+            RunFor(3);
+            Receive(MSG_PET_DEGREE_QUICKWEAR_ITEM_RES, reply);
+        }
+        EXPECT_EQ(HintsOverButtonsUntil("Cindlamb Speed+"), "") << shape.name;
+        Shot(Format("pet_degree_wear_all_{0}", shape.name));
+    }
 }
 
 TEST_F(PetDegreeTabGallery, TheTopDegreeShowsThePetOnBothSidesAndNoCharms) {

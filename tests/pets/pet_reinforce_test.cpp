@@ -73,6 +73,19 @@ TEST_F(PetReinforceGallery, StoredPetsOfTheSameStarAreMergedIn) {
     EXPECT_TRUE(Find("ReinforceContainer")->FindByName("UI_SpriteRiseStar")->ActiveSelf());
 }
 
+/// The same role without the stars that a merge takes.
+class PetReinforceShortGallery : public test::GrowthTabTest {
+protected:
+    PetReinforceShortGallery() : GrowthTabTest({"openfunc 1", "openfunc 8", "addpet 13 8 7"}) {}
+};
+
+// The red figure of a count short of its need is drawn large enough to read as a figure.
+TEST_F(PetReinforceShortGallery, AnItemShortOfItsNeedStartsItsCountInRed) {
+    Open(ePetUITabType::ePUITT_Reinforce);
+    EXPECT_EQ(Get<Label>("MaterialWidget2/RwdItemWidget/NumberLabel")->Text(), "[ff0000]0[-]/2");
+    ShotAtEveryShape("pet_reinforce_short");
+}
+
 TEST_F(PetReinforceGallery, AGoldCostThatCanBePaidIsWhite) {
     Open(ePetUITabType::ePUITT_Reinforce);
     EXPECT_EQ(Get<Label>("ReinforceContainer/GoldLabel")->GetColor(), (Color{1, 1, 1, 1}));

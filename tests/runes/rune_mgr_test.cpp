@@ -37,6 +37,16 @@ protected:
         runes.OnRuneUpdateAction.Add(this, [this](std::uint32_t index) { updates.push_back(index); });
     }
 
+    // The managers and the saved marks outlive the test: the role leaves as at a dropped connection, and the
+    // game ends, so that the next test starts with an empty bag, unmarked, and with its own handlers only.
+    ~RuneBag() override {
+        Guard("The drop", LoginMgr::Instance().OnDisConnecAction);
+        runes.Release();
+        LoginMgr::Instance().Release();
+        NetMgr::Instance().Release();
+        LocalSave::DeleteAll();
+    }
+
     static void Sync(List<Ref<MSG::MsgRuneBagData>> entries) {
         MSG::MsgRuneBagSync sync;
         sync.bagRuneData = std::move(entries);

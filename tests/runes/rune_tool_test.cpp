@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "config/const_value_config.h"
+#include "pets/stats/pet_stat_tables.h"
 #include "protocol/pets/rune_info.pb.h"
 #include "runes/rune_config.h"
 #include "runes/rune_local_save.h"
@@ -61,8 +62,11 @@ TEST_F(RuneFormulas, EveryRuneAddsItsOwnStatsAndCompleteSetsAddTheirShare) {
 }
 
 TEST_F(RuneFormulas, WithoutTheWeightOnlyFlatStatsCount) {
-    // The weight is read once, so before the first formula.
+    // The game reads its constants once in a process, so tables that read them again stand in for its own.
     ConstValueConfigMgr::Instance().GetConfig("RuneTransitioTransitionWeight")->Value = "0";
+    PetStatTables tables = PetStatTables::Current();
+    tables.ReadConstants();
+    const PetStatTables::Scope scope(tables);
     const List<Ref<MSG::MsgRuneDataInfo>> runes = {Rune(2, Stat(2, 12), {Stat(102, 50)}),
                                                    Rune(2, Stat(102, 9))};
     EXPECT_EQ(RuneTool::AddPetAttrValue(eRDT_Attack, 100, runes), 12);

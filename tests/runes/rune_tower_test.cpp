@@ -26,6 +26,15 @@ protected:
         towers.Init();
     }
 
+    // The managers outlive the test: the role leaves as at a dropped connection, and the game ends, so that
+    // the next test starts with no towers and its own handlers only.
+    ~RuneTowers() override {
+        Guard("The drop", LoginMgr::Instance().OnDisConnecAction);
+        towers.Release();
+        LoginMgr::Instance().Release();
+        NetMgr::Instance().Release();
+    }
+
     static void Sync(std::uint32_t autoFights, List<std::pair<std::uint32_t, std::uint32_t>> maxLayers) {
         MSG::MsgRuneTowerBaseInfoSync sync;
         sync.todayAutoFightCnt = autoFights;
@@ -99,6 +108,12 @@ TEST_F(RuneTowers, TheAdvisedPowerIsTheStrongestKeepersAndSomeToSpare) {
 class RuneTowerSeries : public RuneTowers {
 protected:
     RuneTowerSeries() { series.Init(); }
+
+    // Before the drop that ends the series, so that it is the last test's only.
+    ~RuneTowerSeries() override {
+        Guard("The drop", LoginMgr::Instance().OnDisConnecAction);
+        series.Release();
+    }
 
     static void Start(bool isGoodNpc) {
         MSG::MsgRuneTowerFightRes reply;

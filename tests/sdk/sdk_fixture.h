@@ -4,11 +4,16 @@
 
 #include "app/game_data_center.h"
 #include "core/client_config.h"
+#include "engine/base/clock_restart.h"
 #include "engine/io/http.h"
 #include "login/web/php_url_mgr.h"
 #include "sandbox/sdk/sdk_host.h"
 #include "sandbox/web/web_back_end.h"
 #include "sdk/bridge/qn_framework_scene_behaviour.h"
+#include "sdk/bridge/qn_sdk_protocol_mgrs.h"
+#include "sdk/qn_sdk_ad_mgr.h"
+#include "sdk/qn_sdk_api_pay_mgr.h"
+#include "sdk/qn_sdk_logic_mgr.h"
 #include "sdk/sdk_mgr.h"
 #include "support/game/window_test.h"
 
@@ -29,6 +34,22 @@ protected:
         HostBridge::SetHost(host);
         Node::Create("Launch")->Add<QNFrameWorkSceneBehaviour>();
         HoldClockWhile([] { return Http::UnansweredCount() > 0; });
+        // Log-outs are counted from the start of the game's time.
+        Time::Restart();
+    }
+
+    // The SDK's managers outlive the test: the next one would find this one's login and log-out marks, and
+    // its continuations, which call into this test's dead locals. Each starts again as the process began it.
+    ~SdkTest() override {
+        QNSDKADMgr::Instance().Release();
+        Renew<QNSDKLogicMgr, QNSDKAPIPayMgr, QNSDKADMgr, QNSDKMainId001ProtocolMgr, QNSDKMainId002ProtocolMgr,
+              QNSDKMainId003ProtocolMgr, QNSDKMainId004ProtocolMgr, QNSDKMainId005ProtocolMgr,
+              QNSDKMainId011ProtocolMgr>();
+    }
+
+    template <class... Managers>
+    static void Renew() {
+        ((Managers::Instance() = Managers()), ...);
     }
 
     static GameVersionInfo& Version() { return GameDataCenter::Instance().GetVersionInfo(); }

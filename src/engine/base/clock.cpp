@@ -4,6 +4,7 @@
 #include <atomic>
 #include <ctime>
 
+#include "engine/base/clock_restart.h"
 #include "engine/base/time_zone.h"
 
 namespace wm {
@@ -75,6 +76,11 @@ void Time::BeginFrame(double realSeconds) {
     frame.unscaledNow += frame.unscaledDelta;
     frame.now += frame.delta;
     stepped.elapsed += realSeconds;
+}
+
+// The frame count goes on: what waits for a later frame must not wait for ever.
+void Time::Restart() {
+    frame = {.count = frame.count};
 }
 
 WallClock::TimePoint WallClock::Now() {
