@@ -98,11 +98,12 @@ TEST_F(Gyms, APassedGymIsAnyRowOfItsSceneOrIndexWithAFinish) {
     EXPECT_EQ(GymConfigMgr::Instance().GetGymConfig(2, 2)->ID, 2U);
     EXPECT_EQ(GymConfigMgr::Instance().GetConfig(1)->GetNoBossNpcIdList(), (List<std::uint32_t>{5, 7}));
 
-    // Another role may log in next: what it has passed comes with its own syncs.
+    // A disconnect ends the visit; the finish counts answer on until the next info sync.
     Enter(1);
     LoginMgr::Instance().OnDisConnecAction();
     EXPECT_FALSE(gym.IsInGym());
-    EXPECT_FALSE(gym.IsPassedGymBySceneId(2));
+    EXPECT_TRUE(gym.IsPassedGymBySceneId(2));
+    EXPECT_EQ(gym.GetGymInfo(2)->finishCnt, 1U);
 }
 
 TEST_F(Gyms, TheTimerCountsFromTheVisitsStartAndClosesWithIt) {
