@@ -102,16 +102,15 @@ TEST_F(Expedition, TheDeepestLayerIsReadByDifficultyAndIsNoughtWhenUnknown) {
     EXPECT_EQ(expedition.GetMaxLayer(eEDT_Hell), 4U);
 }
 
-// A relogin may be another role's; its own box sync brings what it has taken.
-TEST_F(Expedition, BoxesMergeWithinASessionAndAreForgottenOnADisconnect) {
+TEST_F(Expedition, BoxesMergeAndOutliveADisconnect) {
     SyncBoxes({{1, 1}, {2, 0}});
     SyncBoxes({{2, 2}});
     EXPECT_EQ(expedition.GetBuyBoxCnt(1), 1U) << "a box the sync leaves out keeps its record";
     EXPECT_EQ(expedition.GetBuyBoxCnt(2), 2U);
     EXPECT_TRUE(expedition.IsBoxFreeGet(1));
     LoginMgr::Instance().OnDisConnecAction();
-    EXPECT_EQ(expedition.GetBuyBoxCnt(2), 0U);
-    EXPECT_FALSE(expedition.IsBoxFreeGet(1));
+    EXPECT_EQ(expedition.GetBuyBoxCnt(2), 2U);
+    EXPECT_TRUE(expedition.IsBoxFreeGet(1));
 }
 
 TEST_F(Expedition, UndecodableFramesAreDropped) {
@@ -127,22 +126,22 @@ TEST_F(Expedition, UndecodableFramesAreDropped) {
     EXPECT_EQ(expedition.GetPassLevel(), 4U);
 }
 
-// The layer cells and the award page count a layer within the pass level as beaten; so does the battle show.
-TEST_F(Expedition, ANpcIsBeatenOnceItsLayerIsWithinThePassLevel) {
+TEST_F(Expedition, ABattleShowCountsTheLayersBelowThePassLevelAsWon) {
     EnterFightScene(1, 1);
     ASSERT_TRUE(fights.IsInFight());
     EXPECT_EQ(fights.GetNpcCfgList().Count(), 15);
     EXPECT_EQ(fights.GetNpcCfgList().front()->NpcIndex, 15U) << "in table order";
 
     EXPECT_FALSE(fights.IsWinNpc(101)) << "pass level 0";
+    EXPECT_FALSE(fights.IsWinNpc(999)) << "pass level 0, an NPC outside the run";
     EXPECT_EQ(fights.GetNextNpcCfg()->NpcIndex, 1U);
     SyncInfo(4, 0);
     const struct {
         std::uint32_t npc;
-        bool beaten;
-    } cases[] = {{103, true}, {104, true}, {105, false}, {200, false}, {999, false}};
-    for (const auto& [npc, beaten] : cases) {
-        EXPECT_EQ(fights.IsWinNpc(npc), beaten) << npc;
+        bool won;
+    } cases[] = {{103, true}, {104, false}, {105, false}, {200, true}, {999, true}};
+    for (const auto& [npc, won] : cases) {
+        EXPECT_EQ(fights.IsWinNpc(npc), won) << npc;
     }
     EXPECT_EQ(fights.GetNextNpcCfg()->NpcIndex, 5U);
     SyncInfo(15, 0);

@@ -169,17 +169,39 @@ TEST_F(ExpeditionWindow, AChoiceOfDifficultyDuringAFreshRunFallsBackToTheRunsOwn
     EXPECT_EQ(TextOf(std::string(kCells) + "01/NewLabel"), "Layer 1: Stormscout Pell");
 }
 
-// More resets counted than allowed must neither open the box nor count below nought.
-TEST_F(ExpeditionWindow, ResetsLeftNeverGoBelowNought) {
+// Only a count that meets the allowance keeps the box shut; one beyond it is the server's to refuse, and the
+// label does not count below nought.
+TEST_F(ExpeditionWindow, TheResetBoxIsShutOnlyWhenTheResetsLeftAreNought) {
     Sync({.todayResetNumber = 1});
     Open();
     EXPECT_EQ(TextOf(Main("RightContainer/TopContainer/EverydayLabel")), "Resets today: 2/3");
     EXPECT_EQ(TextOf(Main("LeftContainer/BeginButton/NewLabel")), "Start");
-    Sync({.todayResetNumber = 5});
+    Sync({.todayResetNumber = 3});
     EXPECT_EQ(TextOf(Main("RightContainer/TopContainer/EverydayLabel")), "Resets today: 0/3");
     Tap(Main("RightContainer/TopContainer/ResetButton"));
     ExpectHint("No resets are left today.");
     EXPECT_FALSE(IsShown("MessageBoxUI"));
+    Sync({.todayResetNumber = 5});
+    EXPECT_EQ(TextOf(Main("RightContainer/TopContainer/EverydayLabel")), "Resets today: 0/3");
+    Tap(Main("RightContainer/TopContainer/ResetButton"));
+    Settle();
+    EXPECT_TRUE(IsShown("MessageBoxUI"));
+}
+
+// The begin button waits for its reply however long it takes, and a redraw does not wake it.
+TEST_F(ExpeditionWindow, TheBeginButtonWaitsForTheContinueReply) {
+    Sync({.diffculty = 1, .curLevel = 3});
+    SyncPetHp({20});
+    Open();
+    const Handle<Button> begin = Find(Main("LeftContainer/BeginButton"))->Get<Button>();
+    Tap(begin->GetNode());
+    Settle();
+    EXPECT_FALSE(begin->IsInteractable());
+    RunFor(12);
+    Sync({.diffculty = 1, .curLevel = 3});
+    EXPECT_FALSE(begin->IsInteractable());
+    Receive(MSG_EXPEDITION_CONTINUE_BATTLE_RES, MSG::MsgExpeditionContinueBattleRes());
+    EXPECT_TRUE(begin->IsInteractable());
 }
 
 TEST_F(ExpeditionWindow, TheSweepNeedsADepthBeyondTheMarginAndARunShortOfIt) {

@@ -1,3 +1,4 @@
+#include "config/language_mgr.h"
 #include "engine/script/script.h"
 #include "hotupdate/il_object_model.h"
 #include "login/login_mgr.h"
@@ -98,11 +99,24 @@ TEST_F(Gyms, APassedGymIsAnyRowOfItsSceneOrIndexWithAFinish) {
     EXPECT_EQ(GymConfigMgr::Instance().GetGymConfig(2, 2)->ID, 2U);
     EXPECT_EQ(GymConfigMgr::Instance().GetConfig(1)->GetNoBossNpcIdList(), (List<std::uint32_t>{5, 7}));
 
-    // Another role may log in next: what it has passed comes with its own syncs.
+    // A disconnect ends the visit; the finish counts answer on until the next info sync.
     Enter(1);
     LoginMgr::Instance().OnDisConnecAction();
     EXPECT_FALSE(gym.IsInGym());
-    EXPECT_FALSE(gym.IsPassedGymBySceneId(2));
+    EXPECT_TRUE(gym.IsPassedGymBySceneId(2));
+    EXPECT_EQ(gym.GetGymInfo(2)->finishCnt, 1U);
+}
+
+TEST_F(Gyms, AGymsTitleIsPlainTextInEveryLanguage) {
+    LanguageMgr::Instance().SetLanguageType(eLanguageType::eLT_English);
+    test::FillTable<GymConfigMgr>(
+        "ID|SceneId|GymIndex|Difficulty|BadgeAtlasId=0|DayMaxCnt=0|PassMinutes=0|CostPower=0|GetExp=0|"
+        "GetGold=0|FirstExp=0|FirstGold=0|FirstDiamond=0|FirstRune=0|Title|Title_EN|Content|Content_EN",
+        {"1|2|1|1|0|0|0|0|0|0|0|0|0|0|Clover Gym|Translated|Ten trainers|Translated"});
+    const Ref<GymConfig> row = GymConfigMgr::Instance().GetConfig(1);
+    EXPECT_EQ(row->Title, "Clover Gym");
+    EXPECT_EQ(row->Content, "Ten trainers");
+    LanguageMgr::Instance().SetLanguageType(eLanguageType::eLT_ChineseSimplified);
 }
 
 TEST_F(Gyms, TheTimerCountsFromTheVisitsStartAndClosesWithIt) {

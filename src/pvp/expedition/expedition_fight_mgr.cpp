@@ -15,9 +15,14 @@ WM_GAME_MODULE(ExpeditionFightMgr);
 void ExpeditionFightMgr::Init() {
     LoginMgr::Instance().OnDisConnecAction.Add(this, &ExpeditionFightMgr::clear);
     NetMgr& net = NetMgr::Instance();
+    // These three are decoded and then left to the expedition manager and the script library.
+    net.RegMsgAction(MSG_EXPEDITION_BATTLE_RES, this, [](Ref<MSG::MsgExpeditionBattleRes>) {});
+    net.RegMsgAction(MSG_EXPEDITION_CONTINUE_BATTLE_RES, this,
+                     [](Ref<MSG::MsgExpeditionContinueBattleRes>) {});
     net.RegMsgAction(MSG_EXPEDITION_QUIT_BATTLE_RES, this, &ExpeditionFightMgr::onQuitBattleRes);
     net.RegMsgAction(MSG_EXPEDITION_ENTERFIGHTSCENE_SYNC, this, &ExpeditionFightMgr::onEnterFightSceneSync);
     net.RegMsgAction(MSG_EXPEDITION_FIGHTRESULT_SYNC, this, &ExpeditionFightMgr::onFightResultSync);
+    net.RegMsgAction(MSG_EXPEDITION_FIGHTNPC_RES, this, [](Ref<MSG::MsgExpeditionFightNpcRes>) {});
 }
 
 void ExpeditionFightMgr::Release() {
@@ -29,12 +34,16 @@ bool ExpeditionFightMgr::IsAutoFight() {
     return LocalSave::GetBool(LocalSaveDef::FIGHT_AUTO_MODE);
 }
 
-// The same rule as the layer cells and the award page: a layer within the pass level is beaten.
+// Unlike the layer cells, the battle show counts only the layers below the pass level as won; an NPC it does
+// not know is won once any layer is.
 bool ExpeditionFightMgr::IsWinNpc(std::uint32_t npcCfgId) const {
     const std::uint32_t passLevel = ExpeditionMgr::Instance().GetPassLevel();
+    if (passLevel == 0) {
+        return false;
+    }
     const Ref<ExpeditionNpcConfig> npc =
         expeditionNpcCfgList.Find([&](const Ref<ExpeditionNpcConfig>& row) { return row->ID == npcCfgId; });
-    return npc && npc->NpcIndex <= passLevel;
+    return !npc || npc->NpcIndex < passLevel;
 }
 
 Ref<ExpeditionNpcConfig> ExpeditionFightMgr::GetNextNpcCfg() const {

@@ -31,7 +31,7 @@ public:
     bool IsFinished() const { return isFinished; }
     /// The player's saved choice of automatic fighting.
     static bool IsAutoFight();
-    /// Beaten in this run: its layer is within the pass level. An NPC of another run is not.
+    /// Won in this run: its layer lies below the pass level. Nothing is won at pass level 0.
     bool IsWinNpc(std::uint32_t npcCfgId) const;
     /// The NPC of the layer after the pass level; none once all are beaten.
     Ref<ExpeditionNpcConfig> GetNextNpcCfg() const;

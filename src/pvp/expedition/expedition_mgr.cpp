@@ -114,12 +114,11 @@ void ExpeditionMgr::onSweepRes(Ref<MSG::MsgExpeditionSweepRes>) {
     OnSweepAction();
 }
 
-// The boxes go too: a relogin may be another role's, and its box sync fills them again.
+// The boxes stay: the next box sync merges into them.
 void ExpeditionMgr::onDisconnectAction() {
     passDiffcultyType = eExpeditionDiffcultyType::eEDT_None;
     expeditionInfo = nullptr;
     expeditionPetData = nullptr;
-    boxInfoDict.clear();
 }
 
 }  // namespace wm

@@ -49,6 +49,11 @@ void TrainChallengeMainPatternContainer::SetDifficulty(int difficulty) {
     hardLockSprite->SetActive(difficulty < static_cast<int>(eEDT_Hell));
 }
 
+void TrainChallengeMainPatternContainer::Lock() {
+    easyLockSprite->SetActive(true);
+    hardLockSprite->SetActive(true);
+}
+
 void TrainChallengeMainPatternContainer::OnButton(Handle<Node> lock, eExpeditionDiffcultyType difficulty) {
     if (lock->ActiveSelf()) {
         HintsUI::Instance().ShowByMsgId("TrainChallengeMainPatternContainer_0");
@@ -101,7 +106,6 @@ TrainChallengeMainContainer::TrainChallengeMainContainer(Handle<Node> node) : UI
 
 void TrainChallengeMainContainer::Refresh() {
     infoContainer->SetActive(false);
-    EnableBegin();
     const Ref<MSG::MsgExpeditionInfoSync>& info = ExpeditionMgr::Instance().GetExpeditionInfo();
     if (!info) {
         RefreshWithoutInfo();
@@ -202,12 +206,12 @@ void TrainChallengeMainContainer::OnStart() {
     }
     const MSG::MsgExpeditionBattleReq request = window.GetBattlePackage();
     TrainChallengeUI::RegisterReturnToMainScene();
+    beginButton->SetInteractable(false);
     NetMgr::Instance().SendMsg(MSG_EXPEDITION_BATTLE_REQ, request);
-    UILogicToolMgr::Instance().AwaitReply(beginButton, MSG_EXPEDITION_BATTLE_RES);
 }
 
 void TrainChallengeMainContainer::OnContinue() {
-    if (ExpeditionMgr::Instance().GetPassLevel() >= kLayerCount) {
+    if (ExpeditionMgr::Instance().GetPassLevel() == kLayerCount) {
         HintsUI::Instance().ShowByMsgId("TrainChallengeMainContainer_11");
         return;
     }
@@ -216,13 +220,13 @@ void TrainChallengeMainContainer::OnContinue() {
         return;
     }
     TrainChallengeUI::RegisterReturnToMainScene();
+    beginButton->SetInteractable(false);
     NetMgr::Instance().SendMsg(MSG_EXPEDITION_CONTINUE_BATTLE_REQ, MSG::MsgExpeditionContinueBattleReq());
-    UILogicToolMgr::Instance().AwaitReply(beginButton, MSG_EXPEDITION_CONTINUE_BATTLE_RES);
 }
 
 void TrainChallengeMainContainer::OnReset() {
     const Ref<MSG::MsgExpeditionInfoSync>& info = ExpeditionMgr::Instance().GetExpeditionInfo();
-    if (!info || info->todayResetNumber >= ConstValueTool::GetUInValue("ExpeditionDayResetTimes")) {
+    if (!info || info->todayResetNumber == ConstValueTool::GetUInValue("ExpeditionDayResetTimes")) {
         HintsUI::Instance().ShowByMsgId("TrainChallengeMainContainer_2");
         return;
     }
@@ -260,6 +264,19 @@ void TrainChallengeMainContainer::Sweep(std::uint32_t cost) {
     MSG::MsgExpeditionSweepReq request;
     request.diffculty = static_cast<std::uint32_t>(diffcultyType);
     NetMgr::Instance().SendMsg(MSG_EXPEDITION_SWEEP_REQ, request);
+}
+
+std::string TrainChallengeMainContainer::diffcultyToString(eExpeditionDiffcultyType difficulty) {
+    switch (difficulty) {
+        case eEDT_Normal:
+            return MsgCfgTool::GetMessage("TrainChallengeMainContainer_14");
+        case eEDT_Hell:
+            return MsgCfgTool::GetMessage("Diffculty3");
+        case eEDT_SuperHell:
+            return MsgCfgTool::GetMessage("TrainChallengeMainContainer_16");
+        default:
+            return {};
+    }
 }
 
 void TrainChallengeMainContainer::OnBattleReply() {

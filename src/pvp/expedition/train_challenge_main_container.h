@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/base/event.h"
 #include "engine/base/list.h"
@@ -27,6 +28,7 @@ public:
 
     /// Normal opens from 1, Hell from 2.
     void SetDifficulty(int difficulty);
+    void Lock();
 
 private:
     void OnButton(Handle<Node> lock, eExpeditionDiffcultyType difficulty);
@@ -61,6 +63,8 @@ public:
     void SetActive(bool active) { parentGO->SetActive(active); }
     void Refresh();
     void OnPreClose() { releaseNpcs(); }
+    /// The difficulty's name; empty for none.
+    static std::string diffcultyToString(eExpeditionDiffcultyType difficulty);
 
     Event<Ref<ExpeditionNpcConfig>> OnNpcAwardButtonClick;
 

@@ -167,8 +167,9 @@ void TrainChallengeUI::RegisterReturnToMainScene() {
 }
 
 void TrainChallengeUI::OnPreOpen() {
-    backWidget->PreOpen();
+    MainUIBackWidget::PreOpenHanle(this);
     TBaseUI::OnPreOpen();
+    backWidget->PreOpen();
     UIContextMgr::Instance().Push(this, [] { TrainChallengeUI::Instance().ShowUI(kMainTab); });
     BackgroundUI::Instance().SetActive(true);
     CurrencyUI::Instance().ShowUIByOtherUI(false, eCurrencyUIType::eCUIT_Normal);

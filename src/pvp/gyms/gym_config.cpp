@@ -5,11 +5,9 @@ namespace wm {
 WM_CONFIG_TABLE(GymConfigMgr);
 
 void GymConfig::LoadByLine() {
-    WM_READ_COLUMNS(ID, SceneId, Position, GymIndex, BadgeAtlasId);
-    WM_READ_LANG_COLUMNS(Title, Content);
-    WM_READ_COLUMNS(BossNpc, Npc, Difficulty, RecommendAttribute, DayMaxCnt, PassMinutes, CostPower, GetExp,
-                    GetGold, ItemId, ItemNumber, FirstExp, FirstGold, FirstDiamond, FirstRune, FirstItems,
-                    FirstItemNumber);
+    WM_READ_COLUMNS(ID, SceneId, Position, GymIndex, BadgeAtlasId, Title, Content, BossNpc, Npc, Difficulty,
+                    RecommendAttribute, DayMaxCnt, PassMinutes, CostPower, GetExp, GetGold, ItemId,
+                    ItemNumber, FirstExp, FirstGold, FirstDiamond, FirstRune, FirstItems, FirstItemNumber);
 }
 
 List<std::uint32_t> GymConfig::GetNoBossNpcIdList() const {

@@ -117,12 +117,11 @@ void GymMgr::onAutoFightRes(Ref<MSG::MsgGymAutoFightRes> reply) {
     OnAutoFightResAction(reply);
 }
 
-// The finish counts go too: a relogin may be another role's, and its syncs fill them again.
+// The finish counts stay until the next info sync replaces them.
 void GymMgr::OnDisConnecAction() {
     progress = 0;
     defeatedNpcList.clear();
     gymCfg = nullptr;
-    gymInfoDict.clear();
 }
 
 }  // namespace wm
