@@ -83,6 +83,7 @@ TEST_F(SevenDayGallery, TasksAndGoods) {
     test::SyncBalances({{eCurrencyType::eCT_Gold, 12500}, {eCurrencyType::eCT_Diamond, 380}});
     SyncWeek();
     Show<SevenDayActivityUI>();
+    RunFor(1);
     ShotAtEveryShape("seven_day_tasks");
     Tap("SevenDayActivityUI/TopContainer/TabButton3");
     Settle();
