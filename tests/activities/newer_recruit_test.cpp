@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "activities/activity_type.h"
 #include "activities/events/newer_recruit/newer_recruit_mgr.h"
 #include "activities/events/newer_recruit/newer_recruit_ui.h"
@@ -8,6 +10,7 @@
 #include "protocol/activity/activity.pb.h"
 #include "protocol/activity/newer_recruit.pb.h"
 #include "support/game/window_test.h"
+#include "support/log_check.h"
 
 namespace wm {
 namespace {
@@ -76,36 +79,73 @@ TEST_F(NewerRecruitGallery, TodaysOffers) {
     ShotAtEveryShape("newcomer_shop");
 }
 
-TEST_F(NewerRecruit, TodayIsTheRolesDayAndADisconnectForgetsIt) {
+TEST_F(NewerRecruit, TodayIsTheRolesDayAndADisconnectKeepsIt) {
     ListOffers({{1, 1, 2, 48, 60}, {2, 3, 1, 90, 300}, {3, 3, 1, 90, 300}, {4, 7, 1, 1, 2}});
     EXPECT_TRUE(TodaysIds().empty());
     SyncDay(3, {{2, 1}});
     EXPECT_EQ(TodaysIds(), (List<std::uint32_t>{2, 3}));
     EXPECT_EQ(NewerRecruitMgr::Instance().GetBuyCnt(2), 1U);
     EXPECT_EQ(NewerRecruitMgr::Instance().GetBuyCnt(9), 0U);
+    // Only the server's next push changes the day and the counts.
     LoginMgr::Instance().OnDisConnecAction();
-    EXPECT_TRUE(TodaysIds().empty());
-    EXPECT_EQ(NewerRecruitMgr::Instance().GetBuyCnt(2), 0U);
+    EXPECT_EQ(TodaysIds(), (List<std::uint32_t>{2, 3}));
+    EXPECT_EQ(NewerRecruitMgr::Instance().GetBuyCnt(2), 1U);
+    Show<NewerRecruitUI>();
+    EXPECT_EQ(TextOf("NewerRecruitUI/BgContainer/DayLabel"), "3");
+    EXPECT_FALSE(IsShown("NewerRecruitUI/ShopItem3"));
+}
+
+TEST_F(NewerRecruit, TheLimitTextTellsExactlyTheLimitBoughtApart) {
+    for (const auto& [bought, allowed, text] : {std::tuple{2U, 2U, "Sold out for today (2/2)"},
+                                                {3U, 2U, "3/2 bought today"},
+                                                {1U, 2U, "1/2 bought today"}}) {
+        EXPECT_EQ(NewerRecruitShopItem::GetLimitText(bought, allowed), text);
+    }
 }
 
 TEST_F(NewerRecruit, ABuyPastTheLimitOrThePurseIsRefusedWithAHint) {
     test::SyncBalances({{eCurrencyType::eCT_Diamond, 299}});
-    const float nan = std::numeric_limits<float>::quiet_NaN();
-    ListOffers({{1, 1, 2, 48, 60}, {2, 1, 5, 300, 600}, {3, 1, 4, nan, 0}});
-    SyncDay(1, {{1, 2}});
+    ListOffers({{1, 1, 2, 48, 60}, {2, 1, 5, 300, 600}, {3, 1, 2.5F, 20, 40}});
+    SyncDay(1, {{1, 2}, {3, 2}});
     Show<NewerRecruitUI>();
     EXPECT_TRUE(Shows("Sold out for today (2/2)"));
     EXPECT_TRUE(Shows("0/5 bought today"));
-    using enum Button::State;
-    EXPECT_EQ(Get<Button>("NewerRecruitUI/ShopItem1/DiscountPrice/Button")->GetState(), Disabled);
-    EXPECT_EQ(Get<Button>("NewerRecruitUI/ShopItem2/DiscountPrice/Button")->GetState(), Normal);
+    // A sold-out offer looks and taps like any other, for the hint that says so.
+    EXPECT_EQ(Get<Button>("NewerRecruitUI/ShopItem1/DiscountPrice/Button")->GetState(),
+              Button::State::Normal);
     Tap("NewerRecruitUI/ShopItem1/DiscountPrice/Button");
     Settle();
     EXPECT_TRUE(Shows("You have bought all you may of this today."));
     Tap("NewerRecruitUI/ShopItem2/DiscountPrice/Button");
     EXPECT_TRUE(RunUntil([&] { return Shows("You do not have enough diamonds."); }));
-    // A price that is no number has no discount and is never affordable.
-    EXPECT_FALSE(IsShown("NewerRecruitUI/ShopItem3/DiscountRate"));
+    // A purchase that leaves waits for its reply; a refused one does not.
+    EXPECT_TRUE(Get<Button>("NewerRecruitUI/ShopItem2/DiscountPrice/Button")->IsInteractable());
+    // The limit is compared as the server gave it: two of 2.5 leave one more to buy.
+    Tap("NewerRecruitUI/ShopItem3/DiscountPrice/Button");
+    EXPECT_FALSE(Get<Button>("NewerRecruitUI/ShopItem3/DiscountPrice/Button")->IsInteractable());
+}
+
+TEST_F(NewerRecruit, AnOfferIsNamedByTheItemTableWhateverItsKind) {
+    const auto shop = MakeRef<MSG::MsgActivityInfo>();
+    shop->atyType = static_cast<std::uint32_t>(eActivityType::eATYT_NewerRecruit);
+    const auto entry = MakeRef<MSG::MsgActivityRewardItem>();
+    entry->atyRwdId = 1;
+    entry->condition1 = 1;
+    entry->condition2 = 1;
+    entry->condition3 = 5;
+    entry->condition4 = 10;
+    const auto thing = MakeRef<MSG::MsgActivityThingRewardItem>();
+    thing->atyThingRwdType = eART_Pet;
+    thing->thingParam1 = 7;
+    entry->atyThingRwdItem.push_back(thing);
+    shop->msgAtyRwdItem.push_back(entry);
+    MSG::MsgActivityInfoRes list;
+    list.msgAtyInfos.push_back(shop);
+    Receive(MSG_ACTIVITY_INFO_RES, list);
+    SyncDay(1, {});
+    Show<NewerRecruitUI>();
+    EXPECT_EQ(TextOf("NewerRecruitUI/ShopItem1/ItemName"), "7");
+    test::ExpectError("no config key 7");
 }
 
 TEST_F(NewerRecruit, AnOfferOfNoThingsShowsAnEmptyIcon) {

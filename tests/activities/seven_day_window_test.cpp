@@ -83,6 +83,7 @@ TEST_F(SevenDayGallery, TasksAndGoods) {
     test::SyncBalances({{eCurrencyType::eCT_Gold, 12500}, {eCurrencyType::eCT_Diamond, 380}});
     SyncWeek();
     Show<SevenDayActivityUI>();
+    RunFor(1);
     ShotAtEveryShape("seven_day_tasks");
     Tap("SevenDayActivityUI/TopContainer/TabButton3");
     Settle();
@@ -117,7 +118,10 @@ TEST_F(SevenDayWindow, TheWindowOpensOnTheDayOfTheLoginCountAndLocksTheRest) {
     Tap("SevenDayActivityUI/TabContainer/TabButton7");
     EXPECT_EQ(SevenDayActivityUI::Instance().GetDayTabIndex(), 0);
     EXPECT_TRUE(Shows("5/3"));
-    EXPECT_TRUE(Shows("5d 1h 0m"));
+    // The time left is drawn on each second, the first one after the open.
+    EXPECT_FALSE(Shows("5d 1h 0m"));
+    RunFor(1);
+    EXPECT_TRUE(Shows("5d 0h 59m"));
 }
 
 TEST_F(SevenDayWindow, TheShowcaseLeavesItsRankToTheScriptLibrary) {
@@ -206,7 +210,9 @@ TEST_F(SevenDayWindow, TheLeaguesTasksLeadToTheArenaWindow) {
     EXPECT_FALSE(IsShown("PvpLeagueUI"));
 }
 
-TEST_F(SevenDayWindow, ADayOfFewerCategoriesKeepsTheChosenPlaceWithinItsOwn) {
+// The category place stays when the day changes: beyond the new day's categories none is chosen and the
+// list is empty until a category is touched. Each list starts at its panel's home.
+TEST_F(SevenDayWindow, ADayOfFewerCategoriesKeepsThePlaceAndListsNothingUntilATabIsTouched) {
     test::FillTable<OpenServAtyRewardConfigMgr>(
         "ID|Day|AtyType|Param1|Param2=0|GetPoint=0|Desc|TabCategory",
         {"101|1|31|1|0|0|Buy stamina|11", "102|1|32|1|0|0|Buy gold|12", "103|1|31|1|0|0|Buy more stamina|13",
@@ -216,14 +222,20 @@ TEST_F(SevenDayWindow, ADayOfFewerCategoriesKeepsTheChosenPlaceWithinItsOwn) {
     SyncDay(2, {{201, 0, false}});
     Show<SevenDayActivityUI>();
     EXPECT_EQ(SevenDayActivityUI::Instance().GetDayTabIndex(), 1);
+    EXPECT_TRUE(Shows("Buy more gold"));
     Tap("SevenDayActivityUI/TabContainer/TabButton1");
     Tap("SevenDayActivityUI/TopContainer/TabButton3");
     Settle();
     EXPECT_TRUE(Shows("Buy more stamina"));
+    EXPECT_EQ(Find("SevenDayActivityUI/ItemScrollView")->LocalPosition(), Vec3(-163, 47, 0));
     Tap("SevenDayActivityUI/TabContainer/TabButton2");
     Settle();
-    EXPECT_TRUE(Shows("Buy more gold"));
+    EXPECT_FALSE(Shows("Buy more gold"));
+    EXPECT_FALSE(IsShown("SevenDayActivityUI/TopContainer/TabButton1/SelectSprite"));
     EXPECT_FALSE(IsShown("SevenDayActivityUI/TopContainer/TabButton2"));
+    Tap("SevenDayActivityUI/TopContainer/TabButton1");
+    Settle();
+    EXPECT_TRUE(Shows("Buy more gold"));
 }
 
 TEST(Discount, TheFigureIsTenthsOfThePriceRoundedToHundredthsFirst) {

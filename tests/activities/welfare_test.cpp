@@ -221,18 +221,25 @@ TEST_F(Welfare, AdvertsAreFilteredByFunctionAndABrokenPushKeepsTheQueue) {
     EXPECT_TRUE(adverts.GetOpenGameAdInfoList().empty());
 }
 
-TEST_F(Welfare, AReplyGoesToItsOwnCallerOnce) {
+TEST_F(Welfare, EveryDetailReplyGoesToTheLastCaller) {
     ActivityInfoMgr& activities = ActivityInfoMgr::Instance();
-    int calls = 0;
-    activities.ActivityDetailInfoReq(eActivityType::eATT_Level, [&](const std::string&) { ++calls; });
+    List<std::string> first;
+    List<std::string> second;
+    activities.ActivityDetailInfoReq(eActivityType::eATT_Level,
+                                     [&](const std::string& text) { first.push_back(text); });
+    activities.ActivityDetailInfoReq(eActivityType::eATT_Hunting,
+                                     [&](const std::string& text) { second.push_back(text); });
     MSG::MsgActivityDetailInfoRes reply;
-    reply.atyType = static_cast<std::uint32_t>(eActivityType::eATT_Hunting);
-    test::Deliver(MSG_ACTIVITY_DETAIL_INFO_RES, reply);
-    EXPECT_EQ(calls, 0) << "a reply for another type";
     reply.atyType = static_cast<std::uint32_t>(eActivityType::eATT_Level);
+    reply.atyDetailInfo = "Climb";
+    test::Deliver(MSG_ACTIVITY_DETAIL_INFO_RES, reply);
+    reply.atyType = static_cast<std::uint32_t>(eActivityType::eATT_Hunting);
+    reply.atyDetailInfo = "Hunt";
     test::Deliver(MSG_ACTIVITY_DETAIL_INFO_RES, reply);
     test::Deliver(MSG_ACTIVITY_DETAIL_INFO_RES, reply);
-    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(first.empty());
+    EXPECT_EQ(second, (List<std::string>{"Climb", "Hunt", "Hunt"}));
+    EXPECT_EQ(activities.GetActivityDetailInfoRes()->atyDetailInfo, "Hunt");
 }
 
 TEST_F(Welfare, PetsSortStrongestFirstWithMissingSpeciesLast) {

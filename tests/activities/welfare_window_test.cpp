@@ -12,6 +12,7 @@
 #include "activities/window/write_invte_code_ui.h"
 #include "engine/gui/controls/button.h"
 #include "engine/gui/label.h"
+#include "items/rewards/tips/item_press_ui.h"
 #include "items/stamina/power_mgr.h"
 #include "items/stamina/stamina_config.h"
 #include "net/frame.h"
@@ -169,7 +170,7 @@ TEST_F(WelfareWindow, TheWelfareIconFollowsTheStateWhileTheWindowIsClosed) {
     EXPECT_FALSE(WelfareIconIsRed());
 }
 
-TEST_F(WelfareWindow, EachTapOnADayClaimsItWhileNoReplyHasCome) {
+TEST_F(WelfareWindow, EachTapOrPressOnADayClaimsItWhileNoReplyHasCome) {
     server.Override(MSG_ACCUMULATE_LOGIN_REWARD_REQ, [](sandbox::Session&, const Frame&) {});
     Window().ShowUIByTabType(eATT_AccumulateLogin);
     Answer();
@@ -179,6 +180,11 @@ TEST_F(WelfareWindow, EachTapOnADayClaimsItWhileNoReplyHasCome) {
     Tap(day);
     test::Settle(server);
     EXPECT_EQ(Sent(MSG_ACCUMULATE_LOGIN_REWARD_REQ), 3);
+    // A press claims as well, and shows no tip while it does.
+    LongPress(day);
+    test::Settle(server);
+    EXPECT_EQ(Sent(MSG_ACCUMULATE_LOGIN_REWARD_REQ), 4);
+    EXPECT_FALSE(ItemPressUI::Instance().IsVisible());
 }
 
 TEST_F(WelfareWindow, ADayCellThatCannotBeDrawnShowsNothingOfAnotherDay) {

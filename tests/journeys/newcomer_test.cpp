@@ -1,4 +1,3 @@
-#include "engine/gui/controls/button.h"
 #include "sandbox/sandbox.h"
 #include "support/game/journey.h"
 
@@ -17,7 +16,7 @@ TEST_F(Journey, Newcomer) {
     WaitFor("NewerRecruitButton");
     Tap("NewerRecruitButton");
     WaitFor("NewerRecruitUI");
-    EXPECT_TRUE(Shows("Your day 1"));
+    EXPECT_EQ(TextOf("NewerRecruitUI/BgContainer/DayLabel"), "1");
     EXPECT_TRUE(Shows("0/1 bought today"));
 
     Tap(Format("{0}/DiscountPrice/Button", kOnceADay));
@@ -30,10 +29,6 @@ TEST_F(Journey, Newcomer) {
     Tap(Format("{0}/DiscountPrice/Button", kOnceADay));
     WaitForText("You have bought all you may of this today.");
     EXPECT_EQ(Server().Wire().Count(MSG_NEWERRECRUIT_BUY_REQ), purchases);
-    // Sold out, the button stays grey, also once the purchase's wait for its reply has run out.
-    RunFor(10);
-    EXPECT_EQ(Get<Button>(Format("{0}/DiscountPrice/Button", kOnceADay))->GetState(),
-              Button::State::Disabled);
     Shot("newcomer");
 }
 

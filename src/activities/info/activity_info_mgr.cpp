@@ -26,7 +26,6 @@ void ActivityInfoMgr::ActivityInfoReq() {
 
 void ActivityInfoMgr::ActivityDetailInfoReq(eActivityType type, Action<const std::string&> callback) {
     onActivityDetailInfoAction = std::move(callback);
-    detailInfoType = static_cast<std::uint32_t>(type);
     MSG::MsgActivityDetailInfoReq request;
     request.atyType = static_cast<std::uint32_t>(type);
     NetMgr::Instance().SendMsg(MSG_ACTIVITY_DETAIL_INFO_REQ, request);
@@ -113,14 +112,11 @@ void ActivityInfoMgr::OnActivityInfoRes(Ref<MSG::MsgActivityInfoRes> reply) {
 
 void ActivityInfoMgr::OnActivityDetailInfoRes(Ref<MSG::MsgActivityDetailInfoRes> reply) {
     activityDetailInfoRes = reply;
-    DebugLog::Log(reply->atyDetailInfo);
-    // A reply for another type, or a second one, belongs to no caller that is waiting.
-    if (reply->atyType != detailInfoType || !onActivityDetailInfoAction) {
-        return;
+    // The slot stays filled: every reply goes to the last caller, whichever type it is for.
+    if (const Action<const std::string&> callback = onActivityDetailInfoAction) {
+        callback(reply->atyDetailInfo);
     }
-    const Action<const std::string&> callback = std::move(onActivityDetailInfoAction);
-    onActivityDetailInfoAction = nullptr;
-    callback(reply->atyDetailInfo);
+    DebugLog::Log(reply->atyDetailInfo);
 }
 
 }  // namespace wm

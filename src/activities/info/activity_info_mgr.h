@@ -31,7 +31,7 @@ public:
 
     void ActivityInfoReq();
 
-    /// The callback takes the text of the reply for that type, once; a later request replaces it.
+    /// The callback takes the text of every reply until a later request replaces it.
     void ActivityDetailInfoReq(eActivityType type, Action<const std::string&> callback);
 
     Ref<MSG::MsgActivityInfoRes> GetActivityInfoRes() const { return activityInfoRes; }
@@ -63,7 +63,6 @@ private:
     void OnActivityDetailInfoRes(Ref<MSG::MsgActivityDetailInfoRes> reply);
 
     Action<const std::string&> onActivityDetailInfoAction;
-    std::uint32_t detailInfoType = 0;
     Ref<MSG::MsgActivityInfoRes> activityInfoRes;
     Ref<MSG::MsgActivityDetailInfoRes> activityDetailInfoRes;
     OrderedMap<std::uint32_t, Ref<MSG::MsgActivityInfo>> msgAtyInfoDict;

@@ -2,7 +2,6 @@
 
 #include "activities/activity_type.h"
 #include "activities/info/activity_info_mgr.h"
-#include "login/login_mgr.h"
 #include "net/net_mgr.h"
 #include "protocol/activity/activity.pb.h"
 #include "protocol/activity/newer_recruit.pb.h"
@@ -17,14 +16,12 @@ constexpr std::uint32_t kShopRwdType = 0;
 WM_GAME_MODULE(NewerRecruitMgr);
 
 void NewerRecruitMgr::Init() {
-    LoginMgr::Instance().OnDisConnecAction.Add(this, &NewerRecruitMgr::OnDisConnecAction);
     NetMgr& net = NetMgr::Instance();
     net.RegMsgAction(MSG_NEWERRECRUIT_INFO_SYNC, this, &NewerRecruitMgr::OnInfoSync);
     net.RegMsgAction(MSG_NEWERRECRUIT_BUY_RES, this, &NewerRecruitMgr::OnBuyRes);
 }
 
 void NewerRecruitMgr::Release() {
-    LoginMgr::Instance().OnDisConnecAction.RemoveAll(this);
     NetMgr::Instance().UnRegMsgActions(this);
 }
 
@@ -49,13 +46,6 @@ void NewerRecruitMgr::BuyShopItemReq(std::uint32_t rwdId) {
     MSG::MsgNewerRecruitBuyReq request;
     request.rwdId = rwdId;
     NetMgr::Instance().SendMsg(MSG_NEWERRECRUIT_BUY_REQ, request);
-}
-
-// The next role must not see this one's day and purchases, nor the HUD its icon.
-void NewerRecruitMgr::OnDisConnecAction() {
-    createRoleDayNumber = 0;
-    rwdInfoDict.clear();
-    OnInfoUpdateAction();
 }
 
 void NewerRecruitMgr::OnInfoSync(Ref<MSG::MsgNewerRecruitInfoSync> sync) {

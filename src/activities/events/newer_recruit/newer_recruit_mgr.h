@@ -39,7 +39,6 @@ public:
     Event<std::uint32_t> OnGetRwdAction;
 
 private:
-    void OnDisConnecAction();
     void OnInfoSync(Ref<MSG::MsgNewerRecruitInfoSync> sync);
     void OnBuyRes(Ref<MSG::MsgNewerRecruitBuyRes> reply);
 

@@ -4,6 +4,7 @@
 #include "activities/events/discount.h"
 #include "activities/events/newer_recruit/newer_recruit_mgr.h"
 #include "activities/info/activity_tool.h"
+#include "config/item_config.h"
 #include "config/msg_cfg_tool.h"
 #include "engine/base/checked.h"
 #include "engine/base/format.h"
@@ -12,7 +13,6 @@
 #include "engine/gui/layout/grid.h"
 #include "items/currency/currency_mgr.h"
 #include "items/rewards/reward_item_widget.h"
-#include "items/rewards/tips/item_press_ui.h"
 #include "items/rewards/windows/reward_ui.h"
 #include "protocol/activity/activity.pb.h"
 #include "protocol/system/msg_types.pb.h"
@@ -44,7 +44,7 @@ std::uint32_t NewerRecruitShopItem::GetAllowed(const MSG::MsgActivityRewardItem&
 }
 
 std::string NewerRecruitShopItem::GetLimitText(std::uint32_t bought, std::uint32_t allowed) {
-    const char* key = bought >= allowed ? "NewerRecruitShopItem_2" : "NewerRecruitShopItem_3";
+    const char* key = bought == allowed ? "NewerRecruitShopItem_2" : "NewerRecruitShopItem_3";
     return MsgCfgTool::GetMsgCfgFormat(key, bought, allowed);
 }
 
@@ -54,10 +54,12 @@ void NewerRecruitShopItem::Refresh(const Ref<MSG::MsgActivityRewardItem>& offer)
     const RewardList rewards = ActivityTool::GetAtyRwdThingList(offer);
     rewardWidget->Clear();
     nameLabel->SetText("");
+    // An offer of no things would otherwise throw and leave the previous offer's icon in the cell.
     if (!rewards.empty()) {
         rewardWidget->ShowRewardItem(rewards.front());
-        nameLabel->SetText(ItemPressUI::GetRewardName(rewards.front()));
+        nameLabel->SetText(ItemConfigMgr::GetItemName(rewards.front()->id));
     }
+    // A full price of 0 gives no share, which would show as an infinite discount.
     const std::optional<double> discount = DiscountFigure(offer->condition3, offer->condition4);
     discountNode->SetActive(discount.has_value());
     if (discount) {
@@ -68,9 +70,6 @@ void NewerRecruitShopItem::Refresh(const Ref<MSG::MsgActivityRewardItem>& offer)
     priceLabel->SetText(Format("{0}", offer->condition3));
     const std::uint32_t bought = NewerRecruitMgr::Instance().GetBuyCnt(offer->atyRwdId);
     limitLabel->SetText(GetLimitText(bought, GetAllowed(*offer)));
-    // Grey once sold out, yet still tappable for the hint that says so.
-    const bool soldOut = GetAllowed(*offer) <= bought;
-    buyButton->SetState(soldOut ? Button::State::Disabled : Button::State::Normal);
 }
 
 void NewerRecruitShopItem::OnBuy() {
@@ -78,19 +77,18 @@ void NewerRecruitShopItem::OnBuy() {
         return;
     }
     NewerRecruitMgr& mgr = NewerRecruitMgr::Instance();
-    if (GetAllowed(*shownOffer) <= mgr.GetBuyCnt(shownOffer->atyRwdId)) {
+    if (shownOffer->condition2 <= static_cast<float>(mgr.GetBuyCnt(shownOffer->atyRwdId))) {
         HintsUI::Instance().ShowByMsgId("NewerRecruitShopItem_1");
         return;
     }
     const auto diamonds =
         static_cast<double>(CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Diamond));
-    // A price that is no number is never affordable.
-    if (!(static_cast<double>(shownOffer->condition3) <= diamonds)) {
+    if (static_cast<double>(shownOffer->condition3) > diamonds) {
         HintsUI::Instance().ShowByMsgId("LackDiamond");
         return;
     }
     mgr.BuyShopItemReq(shownOffer->atyRwdId);
-    // A second tap waits for the reply, so one purchase is never sent twice.
+    // A second tap waits for the reply, so that a double tap never buys the offer twice.
     UILogicToolMgr::Instance().AwaitReply(buyButton, MSG_NEWERRECRUIT_BUY_RES);
 }
 
@@ -123,8 +121,7 @@ void NewerRecruitUI::OnPreClose() {
 }
 
 void NewerRecruitUI::Refresh() {
-    dayLabel->SetText(MsgCfgTool::GetMsgCfgFormat("NewerRecruitUI_Day",
-                                                  NewerRecruitMgr::Instance().GetCreateRoleDayNumber()));
+    dayLabel->SetText(std::to_string(NewerRecruitMgr::Instance().GetCreateRoleDayNumber()));
     const auto offers = NewerRecruitMgr::Instance().GetTodayRwdItemList();
     for (int place = 0; place < kCellCount; ++place) {
         if (offers.HasIndex(place)) {

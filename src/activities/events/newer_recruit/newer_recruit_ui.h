@@ -24,7 +24,7 @@ public:
     void Refresh(const Ref<MSG::MsgActivityRewardItem>& offer);
     void SetEnable(bool enabled) { parentGO->SetActive(enabled); }
 
-    /// "2/2 bought today" once the limit is reached, else "1/2 left today"-like.
+    /// One text for exactly the limit bought, another for any other count.
     static std::string GetLimitText(std::uint32_t bought, std::uint32_t allowed);
 
     /// The purchases a day, which the server may give as any number.

@@ -32,6 +32,11 @@ namespace {
 // Where the first seven chests stand on the bar.
 constexpr std::array kChestRatios{0.05F, 0.21F, 0.37F, 0.525F, 0.68F, 0.845F, 1.0F};
 constexpr float kPetScale = 1.2F;
+constexpr int kCategoriesPerDay = 10;
+
+// Where each list's scroll panel starts.
+const Vec3 kQuestListHome(-163, 47, 0);
+const Vec3 kShopListHome(-316.8F, 102.9F, 0);
 constexpr std::uint32_t kPetTextureSize = 512;
 
 // The bands of the list's order, highest first.
@@ -101,7 +106,8 @@ SevenDayActivityLeftContainer::SevenDayActivityLeftContainer(Handle<Node> node) 
     OnClick("PetSelect/left/LeftButton", [this] { Step(-1); });
     OnClick("PetSelect/left/RightButton", [this] { Step(1); });
     OnClick("PetSelect/left/InformationButton", {this, &SevenDayActivityLeftContainer::ShowPetInfo});
-    OnClick("InstructionsButton", [] { SmallRuleUI::Instance().ShowUI(eRuleUIType::SevenDayActivity); });
+    OnClick("InstructionsButton",
+            [] { SmallRuleUI::Instance().ShowUI(eRuleUIType::eRuleUIType_SevenDayActivity); });
 }
 
 void SevenDayActivityLeftContainer::OnPreOpen() {
@@ -156,8 +162,8 @@ void SevenDayActivityLeftContainer::ShowPetInfo() {
 template <class Cell>
 SevenDayActivityRowContainer<Cell>::SevenDayActivityRowContainer(Handle<Node> node,
                                                                  std::string_view scrollPath,
-                                                                 std::string_view templateName)
-    : UIView(std::move(node)) {
+                                                                 std::string_view templateName, Vec3 home)
+    : UIView(std::move(node)), listHome(home) {
     const std::string grid = std::string(scrollPath) + "/Grid";
     const Handle<Node> itemTemplate = BindNode(grid + "/" + std::string(templateName));
     itemTemplate->SetActive(false);
@@ -168,7 +174,7 @@ template <class Cell>
 void SevenDayActivityRowContainer<Cell>::Refresh(const OpenServAtyRewardList& rows, bool reposition) {
     itemList->Show(rows, [](const Ref<OpenServAtyRewardConfig>& row) { return row->ID; }, &Cell::Refresh);
     if (reposition) {
-        itemList->ScrollToPos(Vec3(0), Vec2(0));
+        itemList->ScrollToPos(listHome, Vec2(0));
     }
     SetVisible(true);
 }
@@ -180,10 +186,10 @@ SevenDayActivityRightContainer::SevenDayActivityRightContainer(Handle<Node> node
     atyLeftTimeLabel = Bind<Label>("BgContainer/BGSprite/LeftTimeContainer/LeftTimeLabel");
     tabContainer = MakeRef<CommonTabContainer>(
         BindNode("TopContainer"), Action<int>(this, &SevenDayActivityRightContainer::OnSelectTab));
-    questContainer = MakeRef<SevenDayActivityRightQuestContainer>(BindNode("QuestContainer"),
-                                                                  "ItemScrollView", "ItemWidget");
-    shopContainer =
-        MakeRef<SevenDayActivityRightShopContainer>(BindNode("ShopContainer"), "BuyScrollView", "BuyWidget");
+    questContainer = MakeRef<SevenDayActivityRightQuestContainer>(
+        BindNode("QuestContainer"), "ItemScrollView", "ItemWidget", kQuestListHome);
+    shopContainer = MakeRef<SevenDayActivityRightShopContainer>(BindNode("ShopContainer"), "BuyScrollView",
+                                                                "BuyWidget", kShopListHome);
 }
 
 void SevenDayActivityRightContainer::OnSelectTab(int /*index*/) {
@@ -239,17 +245,15 @@ void SevenDayActivityRightContainer::DrawTab(
 void SevenDayActivityRightContainer::Refresh(bool reposition, bool resetSubIndex) {
     const auto categories = OpenServAtyRewardConfigMgr::Instance().GetDictByDayIndex(dayIndex);
     const int count = categories.Count();
-    // A day with fewer categories than the last keeps the place within its own.
-    int index = tabContainer->GetIndex();
-    if (index < 0 || resetSubIndex) {
-        index = 0;
-    }
-    tabContainer->SetIndex(std::min(index, count - 1));
     tabContainer->Refresh(count, [&](int tab, Handle<Node> node) { DrawTab(categories, tab, node); });
-    OpenServAtyRewardList rows;
-    if (tabContainer->GetIndex() >= 0) {
-        rows = categories.Values()[tabContainer->GetIndex()];
+    // Otherwise the place stays, also beyond a day of fewer categories, which then lists nothing.
+    if (tabContainer->GetIndex() == -1 || resetSubIndex) {
+        tabContainer->SetIndex(tabContainer->GetIndex() >= count ? count - 1 : 0);
     }
+    const auto category = static_cast<std::uint32_t>(static_cast<int>(dayIndex) * kCategoriesPerDay +
+                                                     tabContainer->GetIndex() + 1);
+    const OpenServAtyRewardList* listed = categories.Find(category);
+    OpenServAtyRewardList rows = listed ? *listed : OpenServAtyRewardList();
     SortRows(rows);
     const bool isShop = std::ranges::any_of(rows, [](const auto& row) { return row->IsShop(); });
     questContainer->SetVisible(false);

@@ -59,13 +59,14 @@ template <class Cell>
 class SevenDayActivityRowContainer : public UIView {
 public:
     SevenDayActivityRowContainer(Handle<Node> node, std::string_view scrollPath,
-                                 std::string_view templateName);
+                                 std::string_view templateName, Vec3 home);
 
     void Refresh(const OpenServAtyRewardList& rows, bool reposition);
     void SetVisible(bool visible) { parentGO->SetActive(visible); }
 
 private:
     Ref<UIGridTemplate<std::uint32_t, Cell>> itemList;
+    Vec3 listHome;
 };
 
 using SevenDayActivityRightQuestContainer = SevenDayActivityRowContainer<OpenServAtyInfoGridItem>;

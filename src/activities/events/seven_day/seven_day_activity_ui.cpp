@@ -58,7 +58,6 @@ void SevenDayActivityUI::OnPreOpen() {
     UIContextMgr::Instance().Push(this, [this] { SetVisible(true); });
     TimeMgr::Instance().RegisterTimeModule(this);
     updateRedSprite();
-    rightContainer->OnSecondEvent();
 }
 
 void SevenDayActivityUI::OnAfterOpen() {
