@@ -245,6 +245,9 @@ void OnGetBox(Session& session, const MSG::MsgGradeGetRwdReq& request) {
     MSG::MsgGradeGetRwdRes reply;
     reply.cfgId = request.cfgId;
     session.Send(MSG_GRADE_GETRWD_RES, reply);
+    MSG::MsgGradeRwdBoxIdSync sync;
+    sync.cfgId = record.taken;
+    session.Send(MSG_GRADE_RWDBOX_ID_SYNC, sync);
 }
 
 /// "gradepoints LEAGUE POINTS"

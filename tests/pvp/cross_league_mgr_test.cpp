@@ -78,21 +78,23 @@ protected:
     List<std::uint32_t> searchTypes;
 };
 
-TEST_F(CrossLeague, AFullTeamTakesNoSeventhAndOnlyTheThreeTeamsChange) {
+TEST_F(CrossLeague, OnlyATeamOfMoreThanSixIgnoresAnAddAndOnlyTheThreeTeamsChange) {
     SyncTeam(0, {1, 2, 3, 4, 5});
     ReplyAdded(0, 6);
+    // Six ids are not more than six: the seventh is taken, an eighth is not.
     ReplyAdded(0, 7);
+    ReplyAdded(0, 8);
     ReplyAdded(0, 0);
     ReplyAdded(3, 9);
     SyncTeam(5, {1});
     // The sync of team 5 names no team, but still tells that the teams were told.
-    EXPECT_EQ(teamChanges, 3);
+    EXPECT_EQ(teamChanges, 4);
 
     // A removal that names no pet of the team is still news; pet 0 or an empty team is not.
     ReplyRemoved(0, 42);
     ReplyRemoved(1, 3);
     ReplyRemoved(0, 0);
-    EXPECT_EQ(teamChanges, 4);
+    EXPECT_EQ(teamChanges, 5);
 }
 
 TEST_F(CrossLeague, RankRecordsAreKeptPerModeAndADisconnectForgetsAllButTheLastMode) {

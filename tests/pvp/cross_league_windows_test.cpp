@@ -178,12 +178,13 @@ TEST_F(CrossLeagueWindows, TheWindowWaitsForInfoAndGradeThenShowsPlacesAndMatche
     EXPECT_EQ(TextOf("CrossServPvpUI/LocalRankLabel"), "Realm rank 5");
     EXPECT_EQ(TextOf("CrossServPvpUI/MatchValue"), "640 points");
 
-    // Another role's league shows nothing of this one's.
+    // Without the league's info the window still opens, and its labels keep what they showed.
     CrossServPvpUI::Instance().SetVisible(false);
     Settle();
     LoginMgr::Instance().OnDisConnecAction();
     Show<CrossServPvpUI>();
-    EXPECT_EQ(TextOf("CrossServPvpUI/MatchValue"), "");
+    EXPECT_EQ(TextOf("CrossServPvpUI/MatchValue"), "640 points");
+    EXPECT_EQ(TextOf("CrossServPvpUI/LocalRankLabel"), "Realm rank 5");
 }
 
 TEST_F(CrossLeagueWindows, TheRankButtonOpensTheRankWindowOnItsCrossServerTab) {

@@ -30,6 +30,13 @@ protected:
         Settle();
     }
 
+    void SyncTaken(const List<std::uint32_t>& ids) {
+        MSG::MsgGradeRwdBoxIdSync sync;
+        sync.cfgId = ids;
+        Receive(MSG_GRADE_RWDBOX_ID_SYNC, sync);
+        Settle();
+    }
+
     static Handle<Node> Box(int index, std::string_view part) {
         const Handle<Node> grid = PvpGradeBoxRewardUI::Instance().GetSceneNode()->Find("NewScrollView/Grid");
         return grid->Child(index)->Find(part);
@@ -51,7 +58,7 @@ TEST(GradeBadge, StarsCountTheWayToTheNextGrade) {
     }
 }
 
-TEST_F(GradeWindows, ABoxIsTakenOnceReachedAndLosesItsButtonWithTheReply) {
+TEST_F(GradeWindows, ABoxIsTakenOnceReachedAndLosesItsButtonWithTheTakenSync) {
     TellGrade(2);
     PvpGradeBoxRewardUI::Instance().ShowUI(eGLT_Arena);
     Settle();
@@ -59,7 +66,11 @@ TEST_F(GradeWindows, ABoxIsTakenOnceReachedAndLosesItsButtonWithTheReply) {
     EXPECT_TRUE(Box(1, "GrayButton")->ActiveSelf());
     EXPECT_FALSE(Box(1, "GetButton")->ActiveSelf());
 
+    // The box reply alone leaves the window as it was; the taken-box sync redraws it.
     ReplyTaken(kGrade2Box);
+    EXPECT_TRUE(Box(0, "GetButton")->ActiveSelf());
+    EXPECT_FALSE(Box(0, "LQSprite")->ActiveSelf());
+    SyncTaken({kGrade2Box});
     EXPECT_FALSE(Box(0, "GetButton")->ActiveSelf());
     EXPECT_TRUE(Box(0, "LQSprite")->ActiveSelf());
     EXPECT_FALSE(PvpGradeMgr::Instance().IsGetRwd(kGrade3Box));

@@ -1,5 +1,6 @@
 #include "app/return_main_scene_mgr.h"
 #include "config/item_config.h"
+#include "engine/base/format.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
 #include "engine/script/script.h"
@@ -353,6 +354,15 @@ TEST_F(LeagueWindows, RankRewardRowsShowTheirBandOrGrade) {
     // Diamonds and the one item with an id; the empty id is left out.
     EXPECT_TRUE(row(1)->Find("RwdItemContainer/RwdItemButton2")->ActiveSelf());
     EXPECT_FALSE(row(1)->Find("RwdItemContainer/RwdItemButton3")->ActiveSelf());
+    // The grade badge reads the row's grade as a league grade id: 0 is the empty badge, and id 3 of the
+    // sample is the third step of grade 1.
+    const auto badge = [&](std::uint32_t id, int picture) {
+        return row(id)->Find(
+            Format("PlayerGradeContainer/GradeSpriteContainer/GradeLevelSprite{0}", picture));
+    };
+    EXPECT_TRUE(badge(1, 0)->ActiveSelf());
+    EXPECT_TRUE(badge(4, 1)->ActiveSelf());
+    EXPECT_FALSE(badge(4, 3)->ActiveSelf());
     EXPECT_EQ(TextOf("PvpLeagueRewardUI/CurRankLabel"), "Not ranked");
 }
 

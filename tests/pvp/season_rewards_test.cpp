@@ -57,6 +57,32 @@ TEST_F(SeasonRewards, BrowsingStopsAtBothEndsAndGoesOnAtTheGradeLastShown) {
     EXPECT_FALSE(Shown("DownContainer/DownSprite/LeftButton"));
 }
 
+TEST_F(SeasonRewards, LadderPlacesPastTheLastGradeKeepWhatTheyShowed) {
+    constexpr std::uint32_t kSeventhArenaGrade = 107;
+    const auto seventh = MakeRef<PvpGradeConfig>();
+    seventh->ID = kSeventhArenaGrade;
+    seventh->LeagueType = eGLT_Arena;
+    seventh->Grade = 7;
+    seventh->GradeName = "Comet";
+    seventh->GradePoint = 2600;
+    PvpGradeConfigMgr::Instance().config.Set(kSeventhArenaGrade, seventh);
+    SeasonPvpRewardUI& window = SeasonPvpRewardUI::Instance();
+    window.ShowUI(eGLT_Arena);
+    Settle();
+    window.SetVisible(false);
+    Settle();
+    // The league has six grades: the seventh place still shows the arena's.
+    window.ShowUI(eGLT_PvpLeague);
+    Settle();
+    PvpGradeConfigMgr::Instance().config.Remove(kSeventhArenaGrade);
+    EXPECT_TRUE(Shown("MiddleContainer/RankContainer/PvpGradeWidget7"));
+    EXPECT_EQ(SeasonPvpRewardUI::Instance()
+                  .GetSceneNode()
+                  ->Get<Label>("MiddleContainer/RankContainer/PvpGradeWidget7/TitleLabel")
+                  ->Text(),
+              "Comet");
+}
+
 TEST_F(SeasonRewardsGallery, Season) {
     SeasonPvpRewardUI::Instance().ShowUI(eGLT_Arena);
     Settle();

@@ -16,6 +16,7 @@ function EndShow:CheckFinished(_, finished)
     if finished.fightResult == ePlayerFightResult.ePFR_RunAway then
         FightMgr.Instance():FightFinshed()
     elseif CROSS_LEAGUE_ROOMS[self.room:GetFightRoomType()] then
+        UIMgr.Instance():GetUI("FightUI"):SetVisible(false)
         CrossServPvpResultUI.Instance():ShowUI(self.room, finished)
     elseif finished.catchedPetInfo then
         FightUI.Instance():SetPetInfoVisible(false)

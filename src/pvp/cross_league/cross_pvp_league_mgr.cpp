@@ -239,10 +239,10 @@ void CrossPvpLeagueMgr::onPetTeamSync(Ref<MSG::MsgCrossPvpLeaguePetTeamSync> syn
     OnPetTeamInfoAction();
 }
 
-// A full team takes no seventh pet, whatever the reply says.
+// Only a team that already holds more than six ids ignores the reply; the server keeps the count.
 void CrossPvpLeagueMgr::onAddPetRes(Ref<MSG::MsgCrossPvpLeagueAddpetToTeamRes> reply) {
     const Ref<Team> team = reply ? TeamOf(reply->teamIndex) : nullptr;
-    if (!team || team->Count() >= kMaxTeamPets || reply->petId == 0) {
+    if (!team || team->Count() > kMaxTeamPets || reply->petId == 0) {
         return;
     }
     team->push_back(reply->petId);

@@ -61,8 +61,8 @@ CrossServPvpMiddleContainer::CrossServPvpMiddleContainer(Handle<Node> node)
 
 void CrossServPvpMiddleContainer::Refresh() {
     const CrossPvpLeagueMgr& league = CrossPvpLeagueMgr::Instance();
-    matchValueLabel->SetText(Format("{0} {1}", MsgCfgTool::GetMessage("CrossServPvpMiddleContainer_0"),
-                                    league.GetLeaguePoint(kLeague, kMainRank)));
+    matchValueLabel->SetText(MsgCfgTool::GetMessage("CrossServPvpMiddleContainer_0") +
+                             std::to_string(league.GetLeaguePoint(kLeague, kMainRank)));
     matchRankLabel->SetText(std::to_string(league.GetRankIndex(kLeague, kMainRank)));
     matchButton->SetOnClick([this] { MatchReq(); });
 }
@@ -124,7 +124,7 @@ CrossServPvpRecordContainer::CrossServPvpRecordContainer(Handle<Node> node)
     battleRank = Bind<Label>("Record/UIGrid/BattleRank/Value");
     battleWinrate = Bind<Label>("Record/UIGrid/BattleWinrate/Value");
     coinLabel = Bind<Label>("RewardDetail/Reward/Value");
-    limitObject = parentGO->Find("RewardDetail/Limit");
+    limitObject = parentGO->Find("InfoContainer/RecordContainer/RewardDetail/Limit");
     limitSlider = Bind<ProgressBar>("RewardDetail/Limit/Slider");
     limitLabel = Bind<Label>("RewardDetail/Limit/Slider/Number");
     rewardConditionLabel = Bind<Label>("ExtReward/Notice/NoticeLabel");

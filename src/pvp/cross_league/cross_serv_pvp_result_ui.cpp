@@ -6,7 +6,6 @@
 #include "battle/fight_mgr.h"
 #include "battle/fight_tool.h"
 #include "battle/room/fight_room.h"
-#include "battle/ui/fight_ui.h"
 #include "battle/ui/results/fight_reward_list.h"
 #include "config/msg_cfg_tool.h"
 #include "engine/base/format.h"
@@ -153,7 +152,6 @@ void CrossServPvpResultUI::ShowUI(Handle<FightRoom> room, Ref<MSG::FightFinished
     msgFightFinished = std::move(finished);
     infoContainer->SetActive(true);
     rwdContainer->SetActive(false);
-    FightUI::Instance().SetVisible(false);
     SetVisible(true);
 }
 

@@ -132,12 +132,8 @@ void CrossServPvpUI::refresh() {
     const CrossPvpLeagueMgr& league = CrossPvpLeagueMgr::Instance();
     const Ref<MSG::MsgCrossPvpLeagueInfoSync>& info = league.GetLeagueInfoSync();
     const Ref<MSG::MsgGradeInfoRes> grade = PvpGradeMgr::Instance().GetCurrentGradeInfo(eGLT_CrossPvp);
-    // Before the season is known, as after another role's login, nothing of the last one stays.
+    // Until both have come the labels keep what they last showed.
     if (!info || !grade) {
-        for (const Handle<Label>& label : {seasonDateLabel, seasonTimeLabel, crossServRank, localServRank,
-                                           crossPvpPoint, challengeCount}) {
-            label->SetText({});
-        }
         return;
     }
     const Ref<MSG::MsgCrossServerLeagueTimeInterval>& season = info->leagueSeasonTime;

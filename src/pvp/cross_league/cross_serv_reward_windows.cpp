@@ -7,6 +7,7 @@
 #include "core/local_save_def.h"
 #include "core/time_tool.h"
 #include "engine/base/format.h"
+#include "engine/gui/controls/scroll_view.h"
 #include "engine/gui/label.h"
 #include "engine/gui/layout/grid.h"
 #include "items/rewards/reward_cells.h"
@@ -20,6 +21,7 @@ namespace {
 
 constexpr auto kLeagueActivity = static_cast<std::uint32_t>(eActivityType::eATYT_CrossPvp);
 constexpr std::uint32_t kPointRewards = 1;
+constexpr float kRewardsSpring = 50;
 
 void RepositionNow(const Handle<Grid>& grid) {
     grid->RequestReposition();
@@ -75,6 +77,7 @@ CrossServPvpRwdWidget::CrossServPvpRwdWidget(Handle<Node> node) : UIView(std::mo
             parentGO->Find(Format("RwdItemContainer/ScrollView/Grid/ItemWidget{0}", cell))));
     }
     rewardGrid = Bind<Grid>("RwdItemContainer/ScrollView/Grid");
+    rewardView = Bind<ScrollView>("RwdItemContainer/ScrollView");
     timeLabel = Bind<Label>("RankMarkContainer/Time");
     pointValueLabel = Bind<Label>("RankMarkContainer/Point/Value");
 }
@@ -101,6 +104,7 @@ void CrossServPvpRwdWidget::Refresh(const Ref<MSG::MsgActivityRewardItem>& entry
     }
     pointValueLabel->SetText(PointRange(entry->condition1, entry->condition2));
     SetVisible(true);
+    rewardView->SpringToAmount(Vec2(0, 0), kRewardsSpring);
 }
 
 void CrossServPvpRewardUI::OnInitUICtrl() {

@@ -15,6 +15,7 @@ namespace wm {
 class Grid;
 class Label;
 class RewardGridItem;
+class ScrollView;
 struct RewardItem;
 
 /// One reward cell of a row; a row's layout may have fewer than six.
@@ -48,6 +49,7 @@ private:
     Ref<MSG::MsgActivityRewardItem> atyRewardItem;
     List<Ref<CrossServPvpRwdSubWidget>> rewardItemWidgetList;
     Handle<Grid> rewardGrid;
+    Handle<ScrollView> rewardView;
     Handle<Label> timeLabel;
     Handle<Label> pointValueLabel;
 };

@@ -71,16 +71,14 @@ void PvpGradeBoxRewardUI::OnInitUICtrl() {
 
 void PvpGradeBoxRewardUI::OnPreOpen() {
     TBaseUI::OnPreOpen();
-    // A taken box must lose its button at once, or a second press asks again.
+    // A box reply alone redraws nothing: the taken-box sync that follows it does.
     PvpGradeMgr::Instance().OnInfoUpdateAction.Add(this, [this] { Refresh(); });
-    PvpGradeMgr::Instance().OnGetRwdAction.Add(this, [this] { Refresh(); });
     Refresh(true);
 }
 
 void PvpGradeBoxRewardUI::OnPreClose() {
     TBaseUI::OnPreClose();
     PvpGradeMgr::Instance().OnInfoUpdateAction.RemoveAll(this);
-    PvpGradeMgr::Instance().OnGetRwdAction.RemoveAll(this);
 }
 
 void PvpGradeBoxRewardUI::Refresh(bool resetScroll) {

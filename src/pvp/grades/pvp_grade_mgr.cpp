@@ -1,6 +1,5 @@
 #include "pvp/grades/pvp_grade_mgr.h"
 
-#include "login/login_mgr.h"
 #include "net/net_mgr.h"
 #include "protocol/activity/grade.pb.h"
 
@@ -13,12 +12,10 @@ void PvpGradeMgr::Init() {
     net.RegMsgAction(MSG_GRADE_RWDBOX_ID_SYNC, this, &PvpGradeMgr::onInfoSync);
     net.RegMsgAction(MSG_GRADE_GETRWD_RES, this, &PvpGradeMgr::OnGetRwdRes);
     net.RegMsgAction(MSG_GRADE_INFO_RES, this, &PvpGradeMgr::OnGetGradeInfoRes);
-    LoginMgr::Instance().OnDisConnecAction.Add(this, &PvpGradeMgr::OnDisConnecAction);
 }
 
 void PvpGradeMgr::Release() {
     NetMgr::Instance().UnRegMsgActions(this);
-    LoginMgr::Instance().OnDisConnecAction.RemoveAll(this);
 }
 
 void PvpGradeMgr::GetGradeInfoReq(eGradeLeagueType league) {

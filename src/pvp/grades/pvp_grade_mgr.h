@@ -42,10 +42,8 @@ private:
     void OnGetGradeInfoRes(Ref<MSG::MsgGradeInfoRes> reply);
     void AddTakenBox(std::uint32_t rwdId);
 
-    /// The boxes belong to the role, so another login must not inherit them.
-    void OnDisConnecAction() { GetRwdBoxIdList.clear(); }
-
     OrderedMap<eGradeLeagueType, Ref<MSG::MsgGradeInfoRes>> GradeInfoDict;
+    /// Grows only, for the whole run: later syncs extend it.
     List<std::uint32_t> GetRwdBoxIdList;
 };
 

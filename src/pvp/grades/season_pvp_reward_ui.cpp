@@ -54,12 +54,8 @@ PvpGradeContainer::PvpGradeContainer(Handle<Node> node) : UIView(std::move(node)
 
 void PvpGradeContainer::Refresh(eGradeLeagueType league) {
     const List<Ref<PvpGradeConfig>> rows = PvpGradeConfigMgr::GetGradeConfigList(league);
-    for (int place = 0; place < kShown; ++place) {
-        if (place < rows.Count()) {
-            gradeWidgetList[place]->Refresh(rows[place]);
-        } else {
-            gradeWidgetList[place]->SetVisible(false);
-        }
+    for (int place = 0; place < kShown && place < rows.Count(); ++place) {
+        gradeWidgetList[place]->Refresh(rows[place]);
     }
 }
 

@@ -37,7 +37,7 @@ public:
 
     explicit PvpGradeContainer(Handle<Node> node);
 
-    /// Places without a grade are hidden, so no other league's grade stays.
+    /// Places past the league's last grade keep what they showed.
     void Refresh(eGradeLeagueType league);
 
 private:

@@ -89,7 +89,6 @@ void PvpLeagueRankUI::OnInitUICtrl() {
     for (int key = 0; key < kRows; ++key) {
         rankGrid->Add(key, MakeRef<PvpLeagueRankGridItem>());
     }
-    emptyLabel = BindNode("EmptyLabel");
     CloseOnClick("BgContainer/CloseButton");
     CloseOnClick("BgContainer/BlurButton");
 }
@@ -117,7 +116,6 @@ void PvpLeagueRankUI::refresh() {
     const auto module =
         RankMgr::Instance().GetDetailRankModule<PvpLeagueRankModule>(eRankType::eRT_PvpLeague);
     shownList = module ? module->GetRankList() : List<Ref<MSG::MsgPvpLeagueRankItem>>();
-    emptyLabel->SetActive(shownList.empty());
     rankGrid->ShowFromStart(shownList.Count());
 }
 

@@ -68,7 +68,6 @@ private:
     void FillRow(int key, int entry);
 
     Ref<UIMultiRowWrapContentTemplate<int, PvpLeagueRankGridItem>> rankGrid;
-    Handle<Node> emptyLabel;
     List<Ref<MSG::MsgPvpLeagueRankItem>> shownList;
 };
 

@@ -8,6 +8,7 @@
 #include "pvp/league/pvp_league_mgr.h"
 #include "pvp/league/pvp_league_rank_reward_config.h"
 #include "pvp/league/pvp_league_tool.h"
+#include "social/player/player_grade_container.h"
 #include "social/player/player_title_info_ui.h"
 #include "ui/framework/ui_grid_template.h"
 
@@ -30,20 +31,22 @@ List<Ref<RewardItemWidget>> BindIcons(const Handle<Node>& root, std::string_view
 
 WM_WINDOW(PvpLeagueRewardUI);
 
-PvpLeagueTitleAndGrade::PvpLeagueTitleAndGrade(Handle<Node> title, Handle<Sprite> grade)
-    : titles(std::make_unique<PlayerTitleContainer>(std::move(title))), gradeSprite(std::move(grade)) {}
+PvpLeagueTitleAndGrade::PvpLeagueTitleAndGrade(Handle<Node> title, Handle<Node> badge)
+    : titles(std::make_unique<PlayerTitleContainer>(std::move(title))),
+      grade(MakeRef<PlayerGradeContainer>(std::move(badge))) {}
 
 PvpLeagueTitleAndGrade::~PvpLeagueTitleAndGrade() = default;
 
+// The badge reads the row's grade as a league grade id; a rank band's 0 is the empty badge.
 void PvpLeagueTitleAndGrade::Refresh(const PvpLeagueRankRewardConfig& row) {
     titles->Refresh(static_cast<ePlayerTitleType>(row.TitleType));
-    gradeSprite->GetNode()->SetActive(row.Grade != 0);
-    gradeSprite->SetSpriteName(Format("DSLS_{0:D2}", row.Grade));
+    grade->SetVisible(true);
+    grade->Refresh(row.Grade);
 }
 
 void PvpLeagueTitleAndGrade::Hide() {
     titles->Refresh(ePlayerTitleType::ePTT_None);
-    gradeSprite->GetNode()->SetActive(false);
+    grade->SetVisible(false);
 }
 
 void PvpLeagueRewardGridItem::Init(Handle<Node> node) {
@@ -54,8 +57,8 @@ void PvpLeagueRewardGridItem::Init(Handle<Node> node) {
         rankBgSpriteList.push_back(BindNode(Format("BgContainer/BgSprite{0}", bg)));
     }
     rwdItemWidgetList = BindIcons(parentGO, "RwdItemContainer/RwdItemButton{0}");
-    titleAndGrade = MakeRef<PvpLeagueTitleAndGrade>(BindNode("PlayerTitleContainer"),
-                                                    Bind<Sprite>("PlayerGradeContainer"));
+    titleAndGrade =
+        MakeRef<PvpLeagueTitleAndGrade>(BindNode("PlayerTitleContainer"), BindNode("PlayerGradeContainer"));
 }
 
 void PvpLeagueRewardGridItem::Refresh(const Ref<PvpLeagueRankRewardConfig>& row) {
@@ -96,7 +99,7 @@ void PvpLeagueRewardUI::OnInitUICtrl() {
     rewardItemTipLabel = BindNode("SelfContainer/RankItemContainer/RankItemTipLabel");
     playerRwdWidgetList = BindIcons(parentGO, "SelfContainer/RankItemContainer/RwdItemButton{0}");
     selfTitleAndGrade = MakeRef<PvpLeagueTitleAndGrade>(BindNode("SelfContainer/PlayerTitleContainer"),
-                                                        Bind<Sprite>("SelfContainer/PlayerGradeContainer"));
+                                                        BindNode("SelfContainer/PlayerGradeContainer"));
     CloseOnClick("BgContainer/CloseButton");
     CloseOnClick("BgContainer/BlurButton");
 }

@@ -9,9 +9,9 @@
 namespace wm {
 
 class Label;
+class PlayerGradeContainer;
 class PlayerTitleContainer;
 class RewardItemWidget;
-class Sprite;
 struct PvpLeagueRankRewardConfig;
 template <class TKey, class TValue>
 class UIGridTemplate;
@@ -19,7 +19,7 @@ class UIGridTemplate;
 /// A title and a grade badge, as a reward row shows them.
 class PvpLeagueTitleAndGrade {
 public:
-    PvpLeagueTitleAndGrade(Handle<Node> title, Handle<Sprite> grade);
+    PvpLeagueTitleAndGrade(Handle<Node> title, Handle<Node> grade);
     ~PvpLeagueTitleAndGrade();
 
     void Refresh(const PvpLeagueRankRewardConfig& row);
@@ -27,7 +27,7 @@ public:
 
 private:
     std::unique_ptr<PlayerTitleContainer> titles;
-    Handle<Sprite> gradeSprite;
+    Ref<PlayerGradeContainer> grade;
 };
 
 /// One row of the league's season rewards: its band of ranks or its grade, title and rewards.
