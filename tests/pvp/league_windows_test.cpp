@@ -1,11 +1,14 @@
 #include "app/return_main_scene_mgr.h"
 #include "config/item_config.h"
+#include "engine/gui/controls/button.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
 #include "engine/script/script.h"
 #include "hotupdate/il_app.h"
+#include "protocol/battle/cross_pvp_league.pb.h"
 #include "protocol/battle/pvp_league.pb.h"
 #include "protocol/pets/pet_info.pb.h"
+#include "pvp/cross_league/cross_pvp_league_handlers.h"
 #include "pvp/grades/pvp_grade_config.h"
 #include "pvp/league/league_side_windows.h"
 #include "pvp/league/pvp_league_match_ui.h"
@@ -203,6 +206,23 @@ TEST_F(LeagueWindows, ARefusedSearchHintsAndAnAcceptedCancelForgetsTheWayBack) {
     EXPECT_FALSE(PvpLeagueUI::Instance().IsVisible());
 }
 
+TEST_F(LeagueWindows, EveryGiveUpWaitsForTheOwnServersCancelReply) {
+    PvpLeagueMatchWaitingUI& waiting = PvpLeagueMatchWaitingUI::Instance();
+    const auto giveUp = [this] { return Find("PvpLeagueMatchWaitingUI/GiveupButton")->Get<Button>(); };
+    waiting.ShowUI(CrossPvpLeagueWaitingHandler::kType);
+    Settle();
+    Tap("PvpLeagueMatchWaitingUI/GiveupButton");
+    Settle();
+    EXPECT_FALSE(waiting.IsVisible());
+
+    Receive(MSG_CROSSPVPLEAGUE_CANCEL_SEARCH_RES, MSG::MsgCrossPvpLeagueCancelSearchRes());
+    waiting.ShowUI(CrossPvpLeagueWaitingHandler::kType);
+    Settle();
+    EXPECT_FALSE(giveUp()->IsInteractable());
+    Receive(MSG_PVPLEAGUE_CANCEL_SEARCH_RES, MSG::MsgPvpLeagueCancelSearchRes());
+    EXPECT_TRUE(giveUp()->IsInteractable());
+}
+
 TEST_F(LeagueWindows, TheRuleReplyShowsItsParagraphsAndOpensTheWindow) {
     struct Case {
         const char* text;
@@ -333,7 +353,8 @@ TEST(LeagueRankRewards, TheLastRewardedRankHasItsBandAndTheRestTheirGrade) {
 
 TEST_F(LeagueWindows, RankRewardRowsShowTheirBandOrGrade) {
     test::FillTable<PvpLeagueRankRewardConfigMgr>(
-        kRewardColumns, {"1|1;1|0|50|0;7001|1;3|2", "2|4;4", "3|11;20", "4||3", "5|0;0|2"});
+        kRewardColumns,
+        {"1|1;1|0|50|0;7001|1;3|2", "2|4;4|0|0|7001;100000|0;2", "3|11;20", "4||3", "5|0;0|2"});
     Show<PvpLeagueRewardUI>();
     const Handle<Node> grid =
         PvpLeagueRewardUI::Instance().GetSceneNode()->Find("RwdContainer/RwdScrollView/Grid");
@@ -353,6 +374,8 @@ TEST_F(LeagueWindows, RankRewardRowsShowTheirBandOrGrade) {
     // Diamonds and the one item with an id; the empty id is left out.
     EXPECT_TRUE(row(1)->Find("RwdItemContainer/RwdItemButton2")->ActiveSelf());
     EXPECT_FALSE(row(1)->Find("RwdItemContainer/RwdItemButton3")->ActiveSelf());
+    // An item counted 0 keeps its place.
+    EXPECT_TRUE(row(2)->Find("RwdItemContainer/RwdItemButton2")->ActiveSelf());
     EXPECT_EQ(TextOf("PvpLeagueRewardUI/CurRankLabel"), "Not ranked");
 }
 
