@@ -5,11 +5,13 @@
 #include "engine/gui/sprite.h"
 #include "engine/script/script.h"
 #include "hotupdate/il_app.h"
+#include "protocol/activity/grade.pb.h"
 #include "protocol/battle/cross_pvp_league.pb.h"
 #include "protocol/battle/pvp_league.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "pvp/cross_league/cross_pvp_league_handlers.h"
 #include "pvp/grades/pvp_grade_config.h"
+#include "pvp/grades/pvp_grade_type.h"
 #include "pvp/league/league_side_windows.h"
 #include "pvp/league/pvp_league_match_ui.h"
 #include "pvp/league/pvp_league_match_widgets.h"
@@ -293,6 +295,19 @@ TEST_F(LeagueWindows, TheMatchWindowOpensOnlyForARegisteredHandler) {
     }
     EXPECT_EQ(shown, PvpLeaguePetTeamContainer::kIconsPerPage);
     EXPECT_TRUE(team->Find("10000"));
+    // With the league's grade told, 450 points are 45 stars: the fourth grade's second step, three stars in.
+    MSG::MsgGradeInfoRes grade;
+    grade.leagueType = static_cast<std::uint32_t>(eGradeLeagueType::eGLT_PvpLeague);
+    grade.grade = 4;
+    grade.leaguePoint = 450;
+    Receive(MSG_GRADE_INFO_RES, grade);
+    window.Refresh();
+    const Handle<Node> badge =
+        window.GetSceneNode()->Find("RightContainer/PlayerContainer/PlayerGradeContainer");
+    EXPECT_TRUE(badge->Find("GradeSpriteContainer/GradeLevelSprite4")->ActiveSelf());
+    EXPECT_FALSE(badge->Find("GradeSpriteContainer/GradeLevelSprite0")->ActiveSelf());
+    EXPECT_TRUE(badge->Find("PlayerStarContainer/EnableStarContainer/StarSprite3")->ActiveSelf());
+    EXPECT_FALSE(badge->Find("PlayerStarContainer/EnableStarContainer/StarSprite4")->ActiveSelf());
     Tap("PvpLeagueMatchUI/StartMatchButton");
     RunFor(0.5F);
     EXPECT_TRUE(Shows("A league team holds at most 6 pets."));
