@@ -35,13 +35,12 @@ TEST_F(LeagueEnter, LockedEntriesAreGreyDisabledAndSayWhenTheyOpen) {
     EXPECT_FALSE(Entry("PvpLeagueButton/LockObject")->ActiveSelf());
 }
 
-TEST_F(LeagueEnter, AnEntryWithoutItsWindowKeepsTheHubOpen) {
+TEST_F(LeagueEnter, OnlyAnHonourBoutsWindowThatDoesNotOpenKeepsTheHubOpen) {
     test::OpenFunctions({eFTT_HonorPvp, eFTT_CrossServPvp});
     Show<LeagueEnterUI>();
     Tap("LeagueEnterUI/HonorPvpButton");
     Settle();
     EXPECT_TRUE(LeagueEnterUI::Instance().IsVisible());
-    // The cross-server league's window is there.
     Tap("LeagueEnterUI/CrossServerButton");
     Settle();
     EXPECT_FALSE(LeagueEnterUI::Instance().IsVisible());

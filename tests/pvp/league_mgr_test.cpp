@@ -70,52 +70,58 @@ protected:
     int teamChanges = 0;
 };
 
-TEST_F(League, ANewSeasonClearsTheOldButKeepsItsOwnEarlySeasonRecord) {
+TEST_F(League, ANewSeasonClearsTheOldStateAndAnyEarlySeasonRecord) {
     SyncBase(11, 300);
     SyncSeason(5);
     SyncTeam(0, {1, 2});
     SyncBase(11, 320);
     ASSERT_TRUE(league.GetSeasonInfoSync());
 
-    // The old season's record is gone with it.
     SyncBase(12, 10);
     EXPECT_FALSE(league.GetSeasonInfoSync());
     EXPECT_EQ(league.GetRuleTypeNumber(), 0);
     EXPECT_EQ(league.GetPoint(), 10);
     EXPECT_EQ(league.GetTicketNumber(), 4);
 
-    // The new season's record came first.
+    // A season record sent before the base info of its season goes with the old season.
     SyncSeason(6);
     SyncTeam(0, {3});
     SyncBase(13, 0);
-    ASSERT_TRUE(league.GetSeasonInfoSync());
-    EXPECT_EQ(league.GetRuleTypeNumber(), 6);
+    EXPECT_FALSE(league.GetSeasonInfoSync());
+    EXPECT_EQ(league.GetRuleTypeNumber(), 0);
     EXPECT_TRUE(league.GetTeamPetList(0).empty());
 
+    // The first base info after a disconnect stores without clearing.
+    SyncSeason(7);
     LoginMgr::Instance().OnDisConnecAction();
     EXPECT_FALSE(league.GetSeasonInfoSync());
     EXPECT_EQ(league.GetSeasonConfigId(), 0);
+    SyncSeason(8);
+    SyncBase(14, 0);
+    ASSERT_TRUE(league.GetSeasonInfoSync());
+    EXPECT_EQ(league.GetRuleTypeNumber(), 8);
 }
 
-TEST_F(League, TeamsTakeAtMostSixAndUnknownTeamsAreIgnored) {
+TEST_F(League, SixIdsStillTakeASeventhAndUnknownTeamsAreIgnored) {
     SyncTeam(1, {7});
     SyncTeam(0, {1, 2, 3, 4, 5});
     ReplyAdded(0, 6);
     ReplyAdded(0, 8);
+    ReplyAdded(0, 9);
     ReplyAdded(0, 0);
     ReplyAdded(3, 9);
     SyncTeam(5, {1});
-    EXPECT_EQ(teamChanges, 4);
+    EXPECT_EQ(teamChanges, 5);
 
-    // A seventh would be refused; the switch then finds what the team holds.
+    // Team 0 holds 1..6 and 8; the switch finds the seventh as well.
     MSG::MsgPvpLeagueSwitchPetTeamPetRes swap;
     swap.teamIndex = 0;
     swap.petId1 = 2;
-    swap.petId2 = 6;
-    test::Deliver(MSG_PVPLEAGUE_SWITCHPET_TEAMPET_RES, swap);
     swap.petId2 = 8;
     test::Deliver(MSG_PVPLEAGUE_SWITCHPET_TEAMPET_RES, swap);
-    EXPECT_EQ(teamChanges, 5);
+    swap.petId2 = 9;
+    test::Deliver(MSG_PVPLEAGUE_SWITCHPET_TEAMPET_RES, swap);
+    EXPECT_EQ(teamChanges, 6);
 }
 
 TEST_F(League, TheSeasonIsOpenWithinTodaysWindowsBothEndsIncluded) {

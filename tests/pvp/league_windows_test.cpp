@@ -1,13 +1,18 @@
 #include "app/return_main_scene_mgr.h"
 #include "config/item_config.h"
 #include "engine/base/format.h"
+#include "engine/gui/controls/button.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
 #include "engine/script/script.h"
 #include "hotupdate/il_app.h"
+#include "protocol/activity/grade.pb.h"
+#include "protocol/battle/cross_pvp_league.pb.h"
 #include "protocol/battle/pvp_league.pb.h"
 #include "protocol/pets/pet_info.pb.h"
+#include "pvp/cross_league/cross_pvp_league_handlers.h"
 #include "pvp/grades/pvp_grade_config.h"
+#include "pvp/grades/pvp_grade_type.h"
 #include "pvp/league/league_side_windows.h"
 #include "pvp/league/pvp_league_match_ui.h"
 #include "pvp/league/pvp_league_match_widgets.h"
@@ -204,6 +209,23 @@ TEST_F(LeagueWindows, ARefusedSearchHintsAndAnAcceptedCancelForgetsTheWayBack) {
     EXPECT_FALSE(PvpLeagueUI::Instance().IsVisible());
 }
 
+TEST_F(LeagueWindows, EveryGiveUpWaitsForTheOwnServersCancelReply) {
+    PvpLeagueMatchWaitingUI& waiting = PvpLeagueMatchWaitingUI::Instance();
+    const auto giveUp = [this] { return Find("PvpLeagueMatchWaitingUI/GiveupButton")->Get<Button>(); };
+    waiting.ShowUI(CrossPvpLeagueWaitingHandler::kType);
+    Settle();
+    Tap("PvpLeagueMatchWaitingUI/GiveupButton");
+    Settle();
+    EXPECT_FALSE(waiting.IsVisible());
+
+    Receive(MSG_CROSSPVPLEAGUE_CANCEL_SEARCH_RES, MSG::MsgCrossPvpLeagueCancelSearchRes());
+    waiting.ShowUI(CrossPvpLeagueWaitingHandler::kType);
+    Settle();
+    EXPECT_FALSE(giveUp()->IsInteractable());
+    Receive(MSG_PVPLEAGUE_CANCEL_SEARCH_RES, MSG::MsgPvpLeagueCancelSearchRes());
+    EXPECT_TRUE(giveUp()->IsInteractable());
+}
+
 TEST_F(LeagueWindows, TheRuleReplyShowsItsParagraphsAndOpensTheWindow) {
     struct Case {
         const char* text;
@@ -274,6 +296,19 @@ TEST_F(LeagueWindows, TheMatchWindowOpensOnlyForARegisteredHandler) {
     }
     EXPECT_EQ(shown, PvpLeaguePetTeamContainer::kIconsPerPage);
     EXPECT_TRUE(team->Find("10000"));
+    // With the league's grade told, 450 points are 45 stars: the fourth grade's second step, three stars in.
+    MSG::MsgGradeInfoRes grade;
+    grade.leagueType = static_cast<std::uint32_t>(eGradeLeagueType::eGLT_PvpLeague);
+    grade.grade = 4;
+    grade.leaguePoint = 450;
+    Receive(MSG_GRADE_INFO_RES, grade);
+    window.Refresh();
+    const Handle<Node> badge =
+        window.GetSceneNode()->Find("RightContainer/PlayerContainer/PlayerGradeContainer");
+    EXPECT_TRUE(badge->Find("GradeSpriteContainer/GradeLevelSprite4")->ActiveSelf());
+    EXPECT_FALSE(badge->Find("GradeSpriteContainer/GradeLevelSprite0")->ActiveSelf());
+    EXPECT_TRUE(badge->Find("PlayerStarContainer/EnableStarContainer/StarSprite3")->ActiveSelf());
+    EXPECT_FALSE(badge->Find("PlayerStarContainer/EnableStarContainer/StarSprite4")->ActiveSelf());
     Tap("PvpLeagueMatchUI/StartMatchButton");
     RunFor(0.5F);
     EXPECT_TRUE(Shows("A league team holds at most 6 pets."));
@@ -334,7 +369,8 @@ TEST(LeagueRankRewards, TheLastRewardedRankHasItsBandAndTheRestTheirGrade) {
 
 TEST_F(LeagueWindows, RankRewardRowsShowTheirBandOrGrade) {
     test::FillTable<PvpLeagueRankRewardConfigMgr>(
-        kRewardColumns, {"1|1;1|0|50|0;7001|1;3|2", "2|4;4", "3|11;20", "4||3", "5|0;0|2"});
+        kRewardColumns,
+        {"1|1;1|0|50|0;7001|1;3|2", "2|4;4|0|0|7001;100000|0;2", "3|11;20", "4||3", "5|0;0|2"});
     Show<PvpLeagueRewardUI>();
     const Handle<Node> grid =
         PvpLeagueRewardUI::Instance().GetSceneNode()->Find("RwdContainer/RwdScrollView/Grid");
@@ -363,6 +399,8 @@ TEST_F(LeagueWindows, RankRewardRowsShowTheirBandOrGrade) {
     EXPECT_TRUE(badge(1, 0)->ActiveSelf());
     EXPECT_TRUE(badge(4, 1)->ActiveSelf());
     EXPECT_FALSE(badge(4, 3)->ActiveSelf());
+    // An item counted 0 keeps its place.
+    EXPECT_TRUE(row(2)->Find("RwdItemContainer/RwdItemButton2")->ActiveSelf());
     EXPECT_EQ(TextOf("PvpLeagueRewardUI/CurRankLabel"), "Not ranked");
 }
 

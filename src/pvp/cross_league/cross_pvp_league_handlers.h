@@ -36,7 +36,6 @@ public:
     void Init() override;
     void Release() override;
     void GiveUpBtnClicked() override;
-    MsgTypes GetCancelResType() override { return MSG_CROSSPVPLEAGUE_CANCEL_SEARCH_RES; }
 
 private:
     void OnSearchResAction(std::uint32_t crossFightType, std::uint32_t errorCode);

@@ -4,10 +4,11 @@
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
 #include "hotupdate/il_object_model.h"
+#include "pvp/arena/arena_new_ui.h"
+#include "pvp/cross_league/cross_serv_pvp_ui.h"
+#include "pvp/league/pvp_league_ui.h"
 #include "quests/functions/function_token_mgr.h"
 #include "quests/functions/function_unlock_config.h"
-#include "ui/framework/ui_mgr.h"
-#include "ui/hud/hud_actions.h"
 #include "ui/hud/main_ui_back_widget.h"
 #include "ui/ui_context_mgr.h"
 
@@ -62,9 +63,9 @@ void LeagueEnterUI::OnInitUICtrl() {
     const auto entry = [this](std::string_view path, eFunctionTokenType function, Action<> press) {
         buttonWidgets.push_back(MakeRef<LeagueButtonWidget>(BindNode(path), function, std::move(press)));
     };
-    entry("ArenaLeagueButton", eFTT_ArenaLeague, [this] { OpenMode("ArenaNewUI"); });
-    entry("PvpLeagueButton", eFTT_PvpLeague, [this] { OpenMode("PvpLeagueUI"); });
-    entry("CrossServerButton", eFTT_CrossServPvp, [this] { OpenMode("CrossServPvpUI"); });
+    entry("ArenaLeagueButton", eFTT_ArenaLeague, [] { ArenaNewUI::Instance().SetVisible(true); });
+    entry("PvpLeagueButton", eFTT_PvpLeague, [] { PvpLeagueUI::Instance().SetVisible(true); });
+    entry("CrossServerButton", eFTT_CrossServPvp, [] { CrossServPvpUI::Instance().SetVisible(true); });
     entry("HonorPvpButton", eFTT_HonorPvp, [this] { OpenHonorPvp(); });
 }
 
@@ -85,16 +86,6 @@ void LeagueEnterUI::OnPreClose() {
 void LeagueEnterUI::OnAfterOpen() {
     TBaseUI::OnAfterOpen();
     backWidget->RightOpen(true);
-}
-
-void LeagueEnterUI::OpenMode(const std::string& className) {
-    const Handle<BaseUI> window = UIMgr::Instance().GetNativeUI(className);
-    isUnVisibleState = static_cast<bool>(window);
-    if (window) {
-        window->SetVisible(true);
-    } else {
-        HudActions::HintNotOpen();
-    }
 }
 
 void LeagueEnterUI::OpenHonorPvp() {

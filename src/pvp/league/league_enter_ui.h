@@ -47,8 +47,7 @@ protected:
     void OnAfterOpen() override;
 
 private:
-    /// The hub stays when this client has no such window.
-    void OpenMode(const std::string& className);
+    /// The hub stays open unless the script library's window says it opened.
     void OpenHonorPvp();
 
     Ref<MainUIBackWidget> backWidget;

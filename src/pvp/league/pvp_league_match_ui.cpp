@@ -13,17 +13,22 @@
 #include "pvp/cross_league/cross_pvp_league_handlers.h"
 #include "pvp/cross_league/cross_pvp_league_mgr.h"
 #include "pvp/grades/pvp_grade_config.h"
-#include "pvp/grades/pvp_grade_type.h"
-#include "pvp/grades/pvp_league_grade_container.h"
 #include "pvp/league/pvp_league_match_widgets.h"
 #include "pvp/league/pvp_league_mgr.h"
 #include "pvp/league/pvp_league_tool.h"
+#include "social/player/player_grade_container.h"
 #include "ui/common_ui_tool.h"
 #include "ui/ui_logic_tool_mgr.h"
 #include "ui/widgets/common_bg_widget.h"
 #include "world/players/player_mgr.h"
 
 namespace wm {
+
+namespace {
+
+constexpr std::uint32_t kPointsPerStar = 10;
+
+}  // namespace
 
 WM_WINDOW(PvpLeagueMatchUI);
 
@@ -65,9 +70,13 @@ void NormalPvpLeagueMatchHandler::refreshPlayerInfo() {
     pvpMatchUI->winRateLabel->SetText(Format("{0}%", league.GetWinRate()));
     pvpMatchUI->windNumberLabel->SetText(std::to_string(league.GetWinNumber()));
     pvpMatchUI->fightPowerLabel->SetText(std::to_string(PetMgr::Instance().GetFightPower()));
-    if (const Ref<PvpGradeConfig> grade = league.GetCurPvpLeagueGradeConfig()) {
-        pvpMatchUI->playerGradeContainer->Refresh(league.GetLeaguePoint(), grade->Grade,
-                                                  eGradeLeagueType::eGLT_PvpLeague);
+    // Once the grade module has told the league's grade, the badge shows the step of the star ladder that the
+    // points reach, with its stars.
+    if (league.GetCurPvpLeagueGradeConfig()) {
+        const std::uint32_t totalStar = league.GetPoint() / kPointsPerStar;
+        pvpMatchUI->playerGradeContainer->Refresh(
+            PvpLeagueTool::GetPvpLeagueGradeCfgByTotalStar(totalStar),
+            static_cast<int>(PvpLeagueTool::GetCurGradeStarByTotalStar(totalStar)));
     }
 }
 
@@ -114,7 +123,7 @@ void PvpLeagueMatchUI::OnInitUICtrl() {
                                                           [this] { allPetContainer->Refresh(false); });
     playerHeadSprite = Bind<Sprite>("RightContainer/PlayerContainer/HeadBgSprite/HeadSprite");
     playerGradeContainer =
-        MakeRef<PvpLeagueGradeContainer>(BindNode("RightContainer/PlayerContainer/PlayerGradeContainer"));
+        MakeRef<PlayerGradeContainer>(BindNode("RightContainer/PlayerContainer/PlayerGradeContainer"));
     winRateLabel = Bind<Label>("RightContainer/PlayerContainer/WinRateTitleLabel/WinRateLabel");
     windNumberLabel = Bind<Label>("RightContainer/PlayerContainer/WinNumberTitleLabel/WinNumberLabel");
     fightPowerLabel = Bind<Label>("RightContainer/PlayerContainer/FightPower/FightPowerLabel");
@@ -128,7 +137,6 @@ void PvpLeagueMatchUI::OnPreOpen() {
     buttonName->SetText(MsgCfgTool::GetMessage("PvpLeagueMatchUI_0"));
     BindNode("RightContainer/PlayerContainer/WinRateTitleLabel")->SetActive(true);
     BindNode("RightContainer/PlayerContainer/WinNumberTitleLabel")->SetActive(true);
-    playerGradeContainer->SetVisible(true);
     if (const Ref<IPvpLeagueMatchHandler> handler = GetCurLeageMatchHandler()) {
         handler->OnPreOpen();
         handler->Refresh();

@@ -19,7 +19,7 @@ class Button;
 class CommonBgWidget;
 class Label;
 class PvpLeagueAllPetContainer;
-class PvpLeagueGradeContainer;
+class PlayerGradeContainer;
 class PvpLeagueMatchUI;
 class PvpLeaguePetTeamContainer;
 class Sprite;
@@ -91,7 +91,7 @@ public:
     Handle<Label> winRateLabel;
     Handle<Label> windNumberLabel;
     Handle<Label> fightPowerLabel;
-    Ref<PvpLeagueGradeContainer> playerGradeContainer;
+    Ref<PlayerGradeContainer> playerGradeContainer;
 
 protected:
     void OnInitUICtrl() override;

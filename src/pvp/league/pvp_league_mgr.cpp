@@ -109,11 +109,9 @@ std::uint32_t PvpLeagueMgr::GetWinRate() const {
     return static_cast<std::uint32_t>(rate);
 }
 
-void PvpLeagueMgr::clear(bool keepNewSeasonRecord) {
-    if (!keepNewSeasonRecord || !seasonSyncSinceBaseInfo) {
-        seasonInfoSync = nullptr;
-        ruleTypeNumber = 0;
-    }
+void PvpLeagueMgr::clear() {
+    seasonInfoSync = nullptr;
+    ruleTypeNumber = 0;
     point = 0;
     seasonCfgId = 0;
     winNumber = 0;
@@ -165,9 +163,8 @@ Ref<CommonFormationInfo> PvpLeagueMgr::ShowFormation() {
 
 void PvpLeagueMgr::onBaseInfoSync(Ref<MSG::MsgPvpLeagueBaseInfoSync> sync) {
     if (seasonCfgId != 0 && seasonCfgId != sync->seasonCfgId) {
-        clear(true);
+        clear();
     }
-    seasonSyncSinceBaseInfo = false;
     seasonCfgId = sync->seasonCfgId;
     point = sync->point;
     ticketNumber = sync->enterTicket;
@@ -186,7 +183,6 @@ void PvpLeagueMgr::onRankListRes(Ref<MSG::MsgPvpLeagueRankListRes> reply) {
 void PvpLeagueMgr::onSeasonInfoSync(Ref<MSG::MsgPvpLeagueSeasonInfoSync> sync) {
     seasonInfoSync = sync;
     ruleTypeNumber = sync->ruleDescNumber;
-    seasonSyncSinceBaseInfo = true;
 }
 
 void PvpLeagueMgr::onPetTeamSync(Ref<MSG::MsgPvpLeaguePetTeamSync> sync) {
@@ -198,10 +194,10 @@ void PvpLeagueMgr::onPetTeamSync(Ref<MSG::MsgPvpLeaguePetTeamSync> sync) {
     OnPetTeamInfoAction();
 }
 
-// A full team takes no seventh pet, whatever the reply says.
+// Six ids still take a seventh; the server decides what a team holds.
 void PvpLeagueMgr::onAddPetRes(Ref<MSG::MsgPvpLeagueAddpetToTeamRes> reply) {
-    const Ref<Team> team = reply ? TeamOf(reply->teamIndex) : nullptr;
-    if (!team || team->Count() >= kMaxTeamPets || reply->petId == 0) {
+    const Ref<Team> team = TeamOf(reply->teamIndex);
+    if (!team || team->Count() > kMaxTeamPets || reply->petId == 0) {
         return;
     }
     team->push_back(reply->petId);
@@ -209,7 +205,7 @@ void PvpLeagueMgr::onAddPetRes(Ref<MSG::MsgPvpLeagueAddpetToTeamRes> reply) {
 }
 
 void PvpLeagueMgr::onRemovePetRes(Ref<MSG::MsgPvpLeagueRemovePetFromTeamRes> reply) {
-    const Ref<Team> team = reply ? TeamOf(reply->teamIndex) : nullptr;
+    const Ref<Team> team = TeamOf(reply->teamIndex);
     if (!team || team->empty() || reply->petId == 0) {
         return;
     }
@@ -218,7 +214,7 @@ void PvpLeagueMgr::onRemovePetRes(Ref<MSG::MsgPvpLeagueRemovePetFromTeamRes> rep
 }
 
 void PvpLeagueMgr::onSwitchPetRes(Ref<MSG::MsgPvpLeagueSwitchPetTeamPetRes> reply) {
-    const Ref<Team> team = reply ? TeamOf(reply->teamIndex) : nullptr;
+    const Ref<Team> team = TeamOf(reply->teamIndex);
     if (!team) {
         return;
     }

@@ -71,9 +71,8 @@ public:
     /// Truncated to a whole percent; 0 without fights.
     std::uint32_t GetWinRate() const;
 
-    /// Forgets the season's state; the season record goes only when it is not newer than the last base
-    /// info.
-    void clear(bool keepNewSeasonRecord = false);
+    /// Forgets the season's state, its record included, and empties the three teams.
+    void clear();
 
     Event<> OnBaseInfoAction;
     Event<const List<Ref<MSG::MsgPvpLeagueRankItem>>&> OnRankListAction;
@@ -114,8 +113,6 @@ private:
     std::uint32_t todayBuyTicket = 0;
     std::uint32_t rankIndex = 0;
     Ref<MSG::MsgPvpLeagueSeasonInfoSync> seasonInfoSync;
-    /// The server may send the new season before the base info that announces it.
-    bool seasonSyncSinceBaseInfo = false;
     OrderedMap<std::uint32_t, Ref<Team>> petTeamListDict;
 };
 

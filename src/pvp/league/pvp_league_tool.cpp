@@ -139,7 +139,12 @@ void SetRankRewardWidgetList(const List<Ref<RewardItemWidget>>& icons, const Pvp
     if (row.Diamond != 0) {
         rewards.push_back(MakeRef<RewardItem>(eRTT_Diamond, 0, row.Diamond));
     }
-    rewards.Append(RewardItem::CreateItemRewardList(row.ItemId, row.ItemNumber));
+    // An item of count 0 still shows; counts are read by place.
+    for (int place = 0; place < row.ItemId.Count() && row.ItemNumber.HasIndex(place); ++place) {
+        if (row.ItemId[place] != 0) {
+            rewards.push_back(MakeRef<RewardItem>(eRTT_Item, row.ItemId[place], row.ItemNumber[place]));
+        }
+    }
     if (row.StoreCredit != 0) {
         rewards.push_back(MakeRef<RewardItem>(eRTT_PvpLeaguePoint, 0, row.StoreCredit));
     }

@@ -7,6 +7,7 @@
 #include "engine/gui/label.h"
 #include "net/net_mgr.h"
 #include "protocol/battle/pvp_league.pb.h"
+#include "protocol/system/msg_types.pb.h"
 #include "pvp/cross_league/cross_pvp_league_handlers.h"
 #include "pvp/league/pvp_league_mgr.h"
 #include "pvp/league/pvp_league_ui.h"
@@ -90,7 +91,9 @@ void PvpLeagueMatchWaitingUI::RegisterWaitingHandle(const std::string& handlerTy
 void PvpLeagueMatchWaitingUI::OnInitUICtrl() {
     pointLabel = Bind<Label>("ContentContainer/MatchTitleLabel/PointLabel");
     giveUpButton = Bind<Button>("GiveupButton");
-    UILogicToolMgr::Instance().SetButtonEvent(giveUpButton, [this] { OnGiveUp(); });
+    // Both leagues' give-ups wait for the own server's cancel reply, or for the binding's longest wait.
+    UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(
+        giveUpButton, [this] { OnGiveUp(); }, MSG_PVPLEAGUE_CANCEL_SEARCH_RES);
 }
 
 void PvpLeagueMatchWaitingUI::OnPreOpen() {
@@ -115,15 +118,10 @@ void PvpLeagueMatchWaitingUI::OnTimeEvent(eTimeEventType eTET) {
     pointLabel->SetText(std::string(pointNumber, '.'));
 }
 
-// Each league's cancel has its own reply, so the button waits for the current handler's.
 void PvpLeagueMatchWaitingUI::OnGiveUp() {
-    const Ref<IPvpLeagueWaitingHandler> handler = getWaitingHandle();
-    if (!handler) {
-        SetVisible(false);
-        return;
+    if (const Ref<IPvpLeagueWaitingHandler> handler = getWaitingHandle()) {
+        handler->GiveUpBtnClicked();
     }
-    handler->GiveUpBtnClicked();
-    UILogicToolMgr::Instance().AwaitReply(giveUpButton, handler->GetCancelResType());
     SetVisible(false);
 }
 

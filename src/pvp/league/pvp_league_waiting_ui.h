@@ -6,7 +6,6 @@
 #include "core/time_mgr.h"
 #include "engine/base/ordered_map.h"
 #include "engine/base/tracked.h"
-#include "protocol/system/msg_types.pb.h"
 #include "ui/framework/base_ui.h"
 
 namespace wm {
@@ -25,8 +24,6 @@ public:
     virtual void Release() = 0;
     /// Sends the league's cancel request.
     virtual void GiveUpBtnClicked() = 0;
-    /// The reply that the give-up button waits for.
-    virtual MsgTypes GetCancelResType() { return MSG_PVPLEAGUE_CANCEL_SEARCH_RES; }
 };
 
 /// The own server's league.
