@@ -75,7 +75,7 @@ TEST_F(ArenaJourney, Arena) {
     Tap("BuyArenaInviteUI/ConfirmButton");
     WaitForText("Invite bought.");
     EXPECT_EQ(TextOf("BuyArenaInviteUI/LeftCntTitleLabel/LeftCntLabel"), "0/1");
-    Tap("BuyArenaInviteUI/BgContainer/CloseButton");
+    Tap("BuyArenaInviteUI/BlurButton");
     WaitUntilGone("BuyArenaInviteUI");
     EXPECT_EQ(Invites(), held + 1);
 

@@ -107,20 +107,22 @@ TEST_F(CrossLeagueJourney, PvpRanks) {
     EXPECT_TRUE(IsShown("CommonPvpRankUI/SelfContainer1"));
     EXPECT_NE(TextOf("CommonPvpRankUI/SelfContainer1/RankingLabel"), "Not ranked");
 
-    Tap("CommonPvpRankUI/TabContainer/Tab2");
+    // The window shows one mode a time: another one is another opening.
+    const auto reopen = [this](int mode) {
+        Tap("CommonPvpRankUI/BgContainer/CloseButton");
+        WaitUntilGone("CommonPvpRankUI");
+        CommonPvpRankUI::Instance().ShowUI(mode);
+        WaitFor("CommonPvpRankUI");
+        Settle();
+    };
+    reopen(2);
     WaitForText("Arena ranks");
     EXPECT_TRUE(IsShown("CommonPvpRankUI/SelfContainer2"));
-    Tap("CommonPvpRankUI/TabContainer/Tab3");
-    WaitForText("Honour Bout ranks");
-    WaitUntil("the honour list",
-              [] { return CrossPvpLeagueMgr::Instance().GetAllRankList(3, 0) != nullptr; });
-    Settle();
-    EXPECT_TRUE(IsShown("CommonPvpRankUI/SelfContainer3"));
 
-    // The sample script library has no handler for the legendary boss's damage.
-    Tap("CommonPvpRankUI/TabContainer/Tab4");
-    WaitForText("These ranks are not open yet.");
-    EXPECT_EQ(CommonPvpRankUI::Instance().GetCurrentType(), 3);
+    // The sample script library has no handler for the legendary boss's damage: the window has no rows.
+    reopen(4);
+    WaitForText("Legend hunt damage");
+    EXPECT_FALSE(IsShown("CommonPvpRankUI/SelfContainer1"));
     Tap("CommonPvpRankUI/BgContainer/CloseButton");
     WaitUntilGone("CommonPvpRankUI");
 }

@@ -12,6 +12,8 @@ namespace {
 
 using enum eCurrencyType;
 
+constexpr Color kWhite = Color::FromBytes(255, 255, 255);
+
 class ArenaSideWindows : public test::WindowTest {
 protected:
     void SyncInfo(std::uint32_t refreshLeft, std::uint32_t bought) {
@@ -47,10 +49,17 @@ TEST_F(ArenaSideWindows, TheFreeRefreshWaitsAndDiamondsMustSuffice) {
     EXPECT_TRUE(ArenaRefreshUI::Instance().IsVisible());
 }
 
-TEST_F(ArenaSideWindows, PurchasesLeftNeverGoBelowZero) {
+TEST_F(ArenaSideWindows, PurchasesLeftNeverGoBelowZeroAndTheAffordablePriceIsWhite) {
     SyncInfo(0, 3);
+    test::SyncBalances({{eCT_Diamond, 500}});
     Show<BuyArenaInviteUI>();
     EXPECT_TRUE(Shows("0/1"));
+    EXPECT_EQ(Get<Label>("BuyArenaInviteUI/DiamondContainer/NumberLabel")->GetColor(), kWhite);
+    // The shade is the only way out.
+    EXPECT_FALSE(Find("BuyArenaInviteUI")->Find("BgContainer/CloseButton"));
+    Tap("BuyArenaInviteUI/BlurButton");
+    Settle();
+    EXPECT_FALSE(BuyArenaInviteUI::Instance().IsVisible());
 }
 
 TEST_F(ArenaSideWindows, TheInviteInfoCountsToTheNextInviteAndToTheLastOne) {
@@ -64,6 +73,8 @@ TEST_F(ArenaSideWindows, TheInviteInfoCountsToTheNextInviteAndToTheLastOne) {
     EXPECT_LT(next, 120U);
     EXPECT_EQ(TextOf(kNext), clock(next));
     EXPECT_EQ(TextOf(kAll), clock(next + 1800));
+    EXPECT_EQ(Get<Label>(kNext)->GetColor(), kWhite);
+    EXPECT_EQ(Get<Label>(kAll)->GetColor(), kWhite);
     EXPECT_EQ(TextOf("ArenaInviteInfoUI/RecoverIntervalLabel"), clock(1800));
 
     SyncInvites(4, 120);

@@ -4,6 +4,7 @@
 #include "protocol/pets/pet_info.pb.h"
 #include "pvp/arena/arena_mgr.h"
 #include "pvp/arena/arena_new_ui.h"
+#include "pvp/arena/arena_pet_sort_container.h"
 #include "sandbox/features/pet_rules.h"
 #include "support/game/sandbox_window_test.h"
 
@@ -64,7 +65,9 @@ protected:
 
 using ArenaWindowGallery = ArenaWindow;
 
-TEST_F(ArenaWindow, RowsFollowTheOfferAndSurplusRowsHide) {
+// Rows beyond a shorter offer keep what they showed; the server judges a challenge of a rival it no longer
+// offers.
+TEST_F(ArenaWindow, RowsFollowTheOfferAndSurplusRowsKeepTheirRival) {
     SyncInfo(5);
     OfferRivals({{"Bramble", false}, {"Wren", true}, {"Tamsin", false}});
     Show<ArenaNewUI>();
@@ -75,10 +78,10 @@ TEST_F(ArenaWindow, RowsFollowTheOfferAndSurplusRowsHide) {
 
     OfferRivals({{"Osric", false}});
     Settle();
-    EXPECT_TRUE(Row(0)->ActiveSelf());
-    EXPECT_FALSE(Row(1)->ActiveSelf());
-    EXPECT_FALSE(Row(2)->ActiveSelf());
-    EXPECT_FALSE(Shows("Tamsin"));
+    EXPECT_TRUE(Shows("Osric"));
+    EXPECT_TRUE(Row(1)->ActiveSelf());
+    EXPECT_TRUE(Row(2)->ActiveSelf());
+    EXPECT_TRUE(Shows("Tamsin"));
 }
 
 TEST_F(ArenaWindow, ARivalsNameIsShownAsWritten) {
@@ -181,6 +184,38 @@ TEST_F(ArenaWindow, TheAttackTeamTakesOnePetOfASpeciesAndOnlyTodaysKinds) {
     RunFor(3);
     tryAdding(ePlayerArenaPetTeamType::ePAPTT_Defend, 7);
     EXPECT_FALSE(Shows("Today the arena admits"));
+}
+
+TEST_F(ArenaWindow, TheSortPopUpPassesOnANewOrderOnlyAndNeedsAHandler) {
+    const Handle<Node> popups = Build(R"(<Node>
+        <Node name="Sorted">
+            <Button name="SortButton1" sprite="cell" size="100 80" at="-120 0"/>
+            <Button name="SortButton2" sprite="cell" size="100 80"/>
+            <Button name="SortButton3" sprite="cell" size="100 80" at="120 0"/>
+        </Node>
+        <Node name="Unsorted" at="0 -200">
+            <Button name="SortButton1" sprite="cell" size="100 80" at="-120 0"/>
+            <Button name="SortButton2" sprite="cell" size="100 80"/>
+            <Button name="SortButton3" sprite="cell" size="100 80" at="120 0"/>
+        </Node>
+    </Node>)");
+    List<eArenaSortType> chosen;
+    ArenaPetSortContainer sorted(
+        popups->Find("Sorted"), Action<eArenaSortType>([&](eArenaSortType type) { chosen.push_back(type); }));
+    ArenaPetSortContainer unsorted(popups->Find("Unsorted"), {});
+
+    Tap(popups->Find("Sorted/SortButton2"));
+    EXPECT_TRUE(chosen.empty()) << "the order shown already";
+    EXPECT_FALSE(popups->Find("Sorted")->ActiveSelf());
+    sorted.SetVisible(true);
+    Tap(popups->Find("Sorted/SortButton3"));
+    EXPECT_EQ(chosen, List<eArenaSortType>({eArenaSortType::eAST_Star}));
+    EXPECT_EQ(sorted.GetSortType(), eArenaSortType::eAST_Star);
+    EXPECT_FALSE(popups->Find("Sorted")->ActiveSelf());
+
+    Tap(popups->Find("Unsorted/SortButton3"));
+    EXPECT_TRUE(popups->Find("Unsorted")->ActiveSelf());
+    EXPECT_EQ(unsorted.GetSortType(), eArenaSortType::eAST_Level);
 }
 
 TEST_F(ArenaWindowGallery, Arena) {

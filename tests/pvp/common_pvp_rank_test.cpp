@@ -1,3 +1,4 @@
+#include "engine/base/clock.h"
 #include "engine/base/format.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
@@ -6,6 +7,7 @@
 #include "protocol/battle/cross_pvp_league.pb.h"
 #include "pvp/cross_league/cross_pvp_league_mgr.h"
 #include "pvp/ranks/common_pvp_rank_ui.h"
+#include "support/game/sandbox_window_test.h"
 #include "support/game/window_test.h"
 
 namespace wm {
@@ -67,10 +69,10 @@ TEST_F(CommonPvpRanks, RowsFollowTheListOfTheModeShownAndOnlyThatMode) {
     EXPECT_EQ(TextOf("CommonPvpRankUI/SelfContainer1/RankingLabel"), "Not ranked");
 }
 
-TEST_F(CommonPvpRanks, AHugeListIsCut) {
+TEST_F(CommonPvpRanks, EveryEntryOfALongListTakesARow) {
     Open(1);
     ReceiveList(1, 250);
-    EXPECT_EQ(ShownRows(), 200);
+    EXPECT_EQ(ShownRows(), 250);
 }
 
 TEST_F(CommonPvpRanks, TheFirstThreeTakeAMedalAndTheRestTheirNumber) {
@@ -96,28 +98,68 @@ TEST_F(CommonPvpRanks, TheFirstThreeTakeAMedalAndTheRestTheirNumber) {
     EXPECT_EQ(first->Get<Sprite>("RankingContainer/One")->SpriteName(), "Arena_Rank0Bg");
 }
 
-TEST_F(CommonPvpRanks, AnEmptyListClosesWithAHintAndAModeWithoutHandlerIsRefused) {
+TEST_F(CommonPvpRanks, AnEmptyListClosesWithAHint) {
     Open(1);
     ReceiveList(1, 0);
     EXPECT_FALSE(CommonPvpRankUI::Instance().IsVisible());
     RunFor(0.5F);
     EXPECT_TRUE(Shows("No one is ranked yet."));
-    RunFor(3);
+}
 
-    // The script library, absent here, would serve the legendary boss and the guild gym.
+// The script library, absent here, would serve the legendary boss; the window opens on its title all the
+// same.
+TEST_F(CommonPvpRanks, AModeOfTheScriptLibraryOpensWithItsTitleAndNoOwnRow) {
     Open(4);
-    EXPECT_FALSE(CommonPvpRankUI::Instance().IsVisible());
-    RunFor(0.5F);
-    EXPECT_TRUE(Shows("These ranks are not open yet."));
-    Open(2);
     EXPECT_TRUE(CommonPvpRankUI::Instance().IsVisible());
+    EXPECT_EQ(TextOf("CommonPvpRankUI/TitleLabel"), "Legend hunt damage");
     EXPECT_EQ(ShownRows(), 0);
-    Tap("CommonPvpRankUI/Tab5");
+    for (const char* own : {"CommonPvpRankUI/SelfContainer1", "CommonPvpRankUI/SelfContainer2",
+                            "CommonPvpRankUI/SelfContainer3"}) {
+        EXPECT_FALSE(IsShown(own)) << own;
+    }
+}
+
+TEST_F(CommonPvpRanks, TheRealmAndTheHonourWinsFollowTheirNumbersDirectly) {
+    Open(1);
+    ReceiveList(1, 2);
+    const Handle<Node> grid = CommonPvpRankUI::Instance().GetSceneNode()->Find("NewScrollView/Grid");
+    EXPECT_EQ(grid->Child(0)->Get<Label>("AreaLabel")->Text(), "2·realm");
+    CommonPvpRankUI::Instance().SetVisible(false);
     Settle();
-    EXPECT_EQ(CommonPvpRankUI::Instance().GetCurrentType(), 2);
-    // Its tab stays marked as the one shown.
-    EXPECT_TRUE(Find("CommonPvpRankUI/Tab2/SelectSprite")->ActiveSelf());
-    EXPECT_FALSE(Find("CommonPvpRankUI/Tab5/SelectSprite")->ActiveSelf());
+    Open(3);
+    EXPECT_EQ(TextOf("CommonPvpRankUI/SelfContainer3/FenLabel"), "0W");
+}
+
+class CommonPvpRankPacing : public test::SandboxWindowTest {
+protected:
+    int Requests() {
+        Settle(server);
+        return server.Wire().Count(MSG_CROSSPVPLEAGUE_RANK_REQ);
+    }
+
+    void Reopen() {
+        CommonPvpRankUI& window = CommonPvpRankUI::Instance();
+        window.SetVisible(false);
+        Settle();
+        window.ShowUI(1);
+        Settle();
+    }
+};
+
+// The timer moves only with an answer: the program's first minute asks nothing, and an answer holds the next
+// request for a minute.
+TEST_F(CommonPvpRankPacing, AListIsAskedForAMinuteAfterTheStartAndAMinuteAfterItsAnswer) {
+    EnterWorld();
+    ASSERT_LT(Time::Now(), ICommonPvpRankUIHandler::REQUEST_LIMIT);
+    const int before = Requests();
+    Reopen();
+    EXPECT_EQ(Requests(), before);
+
+    RunFor(static_cast<float>(ICommonPvpRankUIHandler::REQUEST_LIMIT - Time::Now()) + 1);
+    Reopen();
+    EXPECT_EQ(Requests(), before + 1);
+    Reopen();
+    EXPECT_EQ(Requests(), before + 1);
 }
 
 TEST_F(CommonPvpRanksGallery, Modes) {
@@ -130,6 +172,8 @@ TEST_F(CommonPvpRanksGallery, Modes) {
     Receive(MSG_CROSSPVPLEAGUE_RANK_RES, reply);
     Open(1);
     ShotAtEveryShape("common_pvp_rank_cross");
+    CommonPvpRankUI::Instance().SetVisible(false);
+    Settle();
     Open(3);
     ShotAtEveryShape("common_pvp_rank_honor");
 }

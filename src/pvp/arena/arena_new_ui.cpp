@@ -160,10 +160,6 @@ void ArenaNewUI::RefreshRival(bool reposition) {
         }
         playerRivalList[index]->Refresh(rivals[index]);
     }
-    // A row left over would offer a rival that is no longer there.
-    for (int index = rivals.Count(); index < playerRivalList.Count(); ++index) {
-        playerRivalList[index]->SetVisible(false);
-    }
     rivalGrid->Reposition();
     if (reposition) {
         rivalPanel->ResetPosition();

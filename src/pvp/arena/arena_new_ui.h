@@ -21,6 +21,20 @@ class PvpLeagueGradeContainer;
 class PvpTeamSlots;
 class ScrollView;
 
+/// The base of the arena window's pages; the window itself makes none.
+class IAreneNewUIModule : public UIView {
+public:
+    using UIView::UIView;
+    ~IAreneNewUIModule() override = default;
+
+    virtual void SetVisible(bool visible) { parentGO->SetActive(visible); }
+    virtual void Refresh() {}
+    virtual void OnPreOpen() {}
+    virtual void OnPreClose() {}
+
+    bool IsVisible() const { return parentGO->ActiveSelf(); }
+};
+
 /// The arena: grade, rank, points and invites, one of the two teams, and the rivals to challenge.
 class ArenaNewUI : public TBaseUI<ArenaNewUI>, public ITimeModule {
 public:

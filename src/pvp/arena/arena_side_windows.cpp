@@ -20,6 +20,7 @@
 namespace wm {
 namespace {
 
+constexpr Color kWhite = Color::FromBytes(255, 255, 255);
 constexpr Color kWaitingTint = Color::FromBytes(150, 150, 150);
 constexpr Color kLackTint = Color::FromBytes(240, 80, 70);
 constexpr Color kFullTint = Color::FromBytes(92, 178, 84);
@@ -46,7 +47,6 @@ WM_WINDOW(ArenaInviteInfoUI);
 void ArenaRefreshUI::OnInitUICtrl() {
     freeButton = Bind<Button>("FreeButton");
     freeLabel = Bind<Label>("FreeButton/Label");
-    freeLabelColor = freeLabel->GetColor();
     costDiamondButton = Bind<Button>("CostDiamondButton");
     costDiamondLabel = Bind<Label>("CostDiamondButton/DaimondSprite/CostNumberLabel");
     OnClick("FreeButton", [this] {
@@ -54,8 +54,7 @@ void ArenaRefreshUI::OnInitUICtrl() {
         SetVisible(false);
     });
     OnClick("CostDiamondButton", [this] { OnCostDiamond(); });
-    CloseOnClick("BgContainer/BlurButton");
-    CloseOnClick("BgContainer/CloseButton");
+    CloseOnClick("BlurButton");
 }
 
 void ArenaRefreshUI::OnPreOpen() {
@@ -80,7 +79,7 @@ void ArenaRefreshUI::Draw() {
     const std::uint32_t left = ArenaMgr::Instance().GetRefreshLeftTime();
     if (left == 0) {
         freeLabel->SetText(MsgCfgTool::GetMessage("ArenaRefreshUI_Refresh"));
-        freeLabel->SetColor(freeLabelColor);
+        freeLabel->SetColor(kWhite);
     } else {
         freeLabel->SetText(MsgCfgTool::GetMsgCfgFormat("ArenaRefreshUI_RefreshLeftTime",
                                                        TimeTool::SecondsToTime_MinSec(left)));
@@ -112,12 +111,10 @@ void BuyArenaInviteUI::Release() {
 void BuyArenaInviteUI::OnInitUICtrl() {
     leftCntLabel = Bind<Label>("LeftCntTitleLabel/LeftCntLabel");
     costDiamondLabel = Bind<Label>("DiamondContainer/NumberLabel");
-    costColor = costDiamondLabel->GetColor();
     getArenaInviteNumberLabel = Bind<Label>("TicketContainer/NumberLabel");
     UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(
         parentGO, "ConfirmButton", [this] { OnConfirm(); }, MSG_ARENA_BUY_ARENAINVITE_RES);
-    CloseOnClick("BgContainer/BlurButton");
-    CloseOnClick("BgContainer/CloseButton");
+    CloseOnClick("BlurButton");
 }
 
 void BuyArenaInviteUI::OnPreOpen() {
@@ -136,7 +133,7 @@ void BuyArenaInviteUI::Draw() {
     leftCntLabel->SetText(Format("{0}/{1}", std::max(allowed, bought) - bought, allowed));
     const std::uint32_t cost = Constant("Arena_BuyArenaInviteCostDiamond");
     costDiamondLabel->SetText(std::to_string(cost));
-    costDiamondLabel->SetColor(Diamonds() < cost ? kLackTint : costColor);
+    costDiamondLabel->SetColor(Diamonds() < cost ? kLackTint : kWhite);
     getArenaInviteNumberLabel->SetText(std::to_string(Constant("Arena_BuyArenaInviteGetNumber")));
 }
 
@@ -174,7 +171,6 @@ void ArenaInviteInfoUI::OnInitUICtrl() {
     nextPointLabel = Bind<Label>("Container/NextPointTitleLabel/NextPointLabel");
     recoverLabel = Bind<Label>("Container/RecoverTitleLabel/RecoverLabel");
     recoverIntervalLabel = Bind<Label>("Container/RecoverIntervalTitleLabel/RecoverIntervalLabel");
-    countdownColor = nextPointLabel->GetColor();
     CloseOnClick("BlurButton");
 }
 
@@ -223,7 +219,7 @@ void ArenaInviteInfoUI::DrawCountdown() {
     nextPointLabel->SetText(TimeTool::SecondsToTime_HourMinSec(next));
     recoverLabel->SetText(TimeTool::SecondsToTime_HourMinSec(all));
     for (const Handle<Label>& label : {nextPointLabel, recoverLabel}) {
-        label->SetColor(countdownColor);
+        label->SetColor(kWhite);
     }
 }
 

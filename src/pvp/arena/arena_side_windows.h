@@ -24,7 +24,6 @@ private:
 
     Handle<Button> freeButton;
     Handle<Label> freeLabel;
-    Color freeLabelColor;
     Handle<Button> costDiamondButton;
     Handle<Label> costDiamondLabel;
 };
@@ -47,7 +46,6 @@ private:
 
     Handle<Label> leftCntLabel;
     Handle<Label> costDiamondLabel;
-    Color costColor;
     Handle<Label> getArenaInviteNumberLabel;
 };
 
@@ -71,7 +69,6 @@ private:
     Handle<Label> nextPointLabel;
     Handle<Label> recoverLabel;
     Handle<Label> recoverIntervalLabel;
-    Color countdownColor;
 };
 
 }  // namespace wm

@@ -1,7 +1,5 @@
 #include "pvp/ranks/common_pvp_rank_handlers.h"
 
-#include <algorithm>
-
 #include "protocol/battle/arena.pb.h"
 #include "protocol/battle/cross_player.pb.h"
 #include "pvp/arena/arena_mgr.h"
@@ -14,17 +12,14 @@ namespace wm {
 namespace {
 
 constexpr int kMainRank = 0;
-/// Every entry takes a row of its own, so a huge list is cut.
-constexpr int kMostRows = 200;
 
 /// Each entry on the row of its place, the rows past the list hidden.
 template <class Item>
 void ShowRows(CommonPvpRankUI& window, const List<Ref<Item>>& list) {
-    const int shown = std::min(list.Count(), kMostRows);
-    for (int index = 0; index < shown; ++index) {
+    for (int index = 0; index < list.Count(); ++index) {
         window.GetWidget(index)->Refresh(list[index]);
     }
-    window.HideWidgetsFrom(shown);
+    window.HideWidgetsFrom(list.Count());
 }
 
 }  // namespace

@@ -55,9 +55,9 @@ void CommonPvpRankItemWidget::Refresh(const Ref<MSG::MsgCrossServerRankPlayerInf
     ShowPlayer(item->rankIndex, player ? player->headImage : 0, player ? player->name : std::string(),
                item->pvpPoint);
     serverLabel->GetNode()->SetActive(true);
-    serverLabel->SetText(
-        player ? Format("{0} {1}", player->serverNumber, MsgCfgTool::GetMessage("CommonPvpRankItemWidget_0"))
-               : std::string());
+    serverLabel->SetText(player ? std::to_string(player->serverNumber) +
+                                      MsgCfgTool::GetMessage("CommonPvpRankItemWidget_0")
+                                : std::string());
     signSprite->GetNode()->SetActive(false);
     ShowFormationOf(player ? player->petInfo : List<Ref<MSG::MsgPetInfo>>());
 }
@@ -161,8 +161,8 @@ void CommonPvpSelfRankContanier::RefreshHonorPvp() {
     const CrossPvpLeagueMgr& league = CrossPvpLeagueMgr::Instance();
     constexpr int kHonor = cCrossFightType::eCFT_HonorPvp;
     ShowOwn(Column::Wins, false, league.GetRankIndex(kHonor, kMainRank),
-            Format("{0} {1}", league.GetLeaguePoint(kHonor, kMainRank),
-                   MsgCfgTool::GetMessage("CommonPvpSelfRankContanier_2")),
+            std::to_string(league.GetLeaguePoint(kHonor, kMainRank)) +
+                MsgCfgTool::GetMessage("CommonPvpSelfRankContanier_2"),
             {kWideCenter, kWideSize});
 }
 

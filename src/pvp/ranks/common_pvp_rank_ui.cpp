@@ -11,7 +11,6 @@
 #include "pvp/cross_league/cross_fight_type.h"
 #include "pvp/ranks/common_pvp_rank_handlers.h"
 #include "pvp/ranks/common_pvp_rank_rows.h"
-#include "ui/boxes/hints_ui.h"
 
 namespace wm {
 namespace {
@@ -33,10 +32,10 @@ void ICommonPvpRankUIHandler::OnGetRankRes(bool refresh) {
     }
 }
 
-// Before the first answer it always asks, also in the program's first minute.
+// The timer moves only with an answer, so in the program's first minute an opening draws without asking.
 bool ICommonPvpRankUIHandler::AutoRefresh() {
     Refresh();
-    if (last_req_timer > 0 && Time::Now() - last_req_timer < REQUEST_LIMIT) {
+    if (Time::Now() - last_req_timer < REQUEST_LIMIT) {
         return false;
     }
     GetRankReq();
@@ -44,19 +43,8 @@ bool ICommonPvpRankUIHandler::AutoRefresh() {
 }
 
 void CommonPvpRankUI::ShowUI(int mode) {
-    if (!CheckLoadResource()) {
-        return;
-    }
-    if (!HasHandler(mode)) {
-        HintsUI::Instance().ShowByMsgId("CommonPvpRankUI_NoMode");
-        return;
-    }
     PVPType = mode;
-    if (IsVisible()) {
-        Refresh();
-    } else {
-        SetVisible(true);
-    }
+    SetVisible(true);
 }
 
 Ref<CommonPvpRankItemWidget> CommonPvpRankUI::GetWidget(int index) {
@@ -85,23 +73,16 @@ void CommonPvpRankUI::ShowFormation(Vec3 worldPosition, const List<Ref<MSG::MsgP
 
 void CommonPvpRankUI::Refresh() {
     titleLabel->SetText(cCrossFightType::TitleName(PVPType));
-    rivalPetContainer->SetVisible(false);
+    // A script handler that the library lacks leaves its mode without rows.
     if (const Ref<ICommonPvpRankUIHandler> handler = handlerDict.Get(PVPType)) {
         handler->AutoRefresh();
     }
     RefreshSelfRow();
-    ShowSelectedTab();
-}
-
-void CommonPvpRankUI::ShowSelectedTab() {
-    for (int mode = kFirstMode; mode <= kLastMode; ++mode) {
-        selectedTabs[mode - kFirstMode]->SetActive(mode == PVPType);
-    }
 }
 
 void CommonPvpRankUI::RefreshSelfRow() {
-    for (const Ref<CommonPvpSelfRankContanier>& row : selfRankContainers) {
-        row->SetVisible(false);
+    for (int row = 0; row < kShownSelfRows; ++row) {
+        selfRankContainers[row]->SetVisible(false);
     }
     switch (PVPType) {
         case cCrossFightType::eCFT_NormalPvp:
@@ -139,10 +120,6 @@ void CommonPvpRankUI::OnInitUICtrl() {
     rivalPetContainer = MakeRef<ArenaRivalPetContainer>(BindNode("ProxyPlayerPetContainer"));
     rivalPetContainer->SetVisible(false);
     CloseOnClick("BgContainer/CloseButton");
-    for (int mode = kFirstMode; mode <= kLastMode; ++mode) {
-        OnClick(Format("TabContainer/Tab{0}", mode), [this, mode] { ShowUI(mode); });
-        selectedTabs.push_back(BindNode(Format("TabContainer/Tab{0}/SelectSprite", mode)));
-    }
     CreateHandlers();
 }
 

@@ -47,8 +47,9 @@ public:
     static constexpr int kFirstMode = 1;
     static constexpr int kLastMode = 5;
     static constexpr int kSelfRows = 4;
+    /// The fourth is bound and hidden; the window never shows it.
+    static constexpr int kShownSelfRows = 3;
 
-    /// A mode without a handler, as when the script library lacks it, is refused with a hint.
     void ShowUI(int mode);
     int GetCurrentType() const { return PVPType; }
     /// Row `index`, made from the template when it is the next one.
@@ -57,7 +58,6 @@ public:
     void Reposition();
     void ShowFormation(Vec3 worldPosition, const List<Ref<MSG::MsgPetInfo>>& pets);
     void Refresh();
-    bool HasHandler(int mode) const { return handlerDict.Get(mode) != nullptr; }
 
 protected:
     void OnInitUICtrl() override;
@@ -67,14 +67,11 @@ protected:
 private:
     void CreateHandlers();
     void RefreshSelfRow();
-    void ShowSelectedTab();
 
     Handle<Grid> itemGrid;
     Handle<Node> rowTemplate;
     Handle<Label> titleLabel;
     List<Ref<CommonPvpSelfRankContanier>> selfRankContainers;
-    /// The marks of the tabs, by mode from the first.
-    List<Handle<Node>> selectedTabs;
     List<Ref<CommonPvpRankItemWidget>> rankItemList;
     int PVPType = kFirstMode;
     OrderedMap<int, Ref<ICommonPvpRankUIHandler>> handlerDict;
