@@ -63,11 +63,11 @@ TEST_F(Journey, VeteranWindows) {
     Tap("ActivityUI/TabContainer/TabScrollView/Grid/TabButton6");
     Settle();
     Shot("login_gifts");
-    EXPECT_TRUE(IsShown("DayContainer1/SelectedSprite/ClaimLabel"));
+    EXPECT_TRUE(IsShown("DayContainer1/SelectedSprite"));
     Tap("LoginContainer/DayContainer/DayContainer1");
     WaitUntil("the first login day", [] { return AccumulateLoginMgr::Instance().IsGetRwd(1); });
     Settle();
-    EXPECT_FALSE(IsShown("DayContainer1/SelectedSprite/ClaimLabel"));
+    EXPECT_FALSE(IsShown("DayContainer1/SelectedSprite"));
     Tap("ActivityUI/BackContainer/BackButton");
     WaitUntilGone("ActivityUI");
     TapAwayPopUps();

@@ -97,9 +97,9 @@ bool ActivityLoginWidget::onBtnClicked() {
     return true;
 }
 
-// A day that can be claimed is claimed by a tap; a press tells what the others give.
+// A press claims a day that can be claimed, and tells what the others give.
 void ActivityLoginWidget::OnPress() {
-    if (!rewardItem || CanClaim()) {
+    if (!rewardItem || onBtnClicked()) {
         return;
     }
     switch (rewardItem->rwdType) {
