@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "activities/events/open_serv/open_serv_config.h"
 #include "activities/events/open_serv/open_serv_mgr.h"
 #include "activities/events/open_serv/open_serv_tool.h"
@@ -39,7 +41,7 @@ protected:
     OpenServMgr& mgr = OpenServMgr::Instance();
 };
 
-TEST_F(OpenServ, TheTimeLeftRunsOnTheRealTimeClockAndEndsWithTheConnection) {
+TEST_F(OpenServ, TheTimeLeftRunsOnTheDeviceClockAndOutlivesTheConnection) {
     EXPECT_TRUE(mgr.IsFinish());
     WallClock::StepFrom(WallClock::Now());
     MSG::MsgOpenServBaseInfoSync base;
@@ -47,13 +49,16 @@ TEST_F(OpenServ, TheTimeLeftRunsOnTheRealTimeClockAndEndsWithTheConnection) {
     test::Deliver(MSG_OPENSERV_BASE_INFO_SYNC, base);
     Time::BeginFrame(30.7);
     EXPECT_EQ(mgr.GetLeftTime(), 70U);
+    LoginMgr::Instance().OnDisConnecAction();
+    EXPECT_EQ(mgr.GetLeftTime(), 70U);
     Time::BeginFrame(70);
     EXPECT_EQ(mgr.GetLeftTime(), 0U);
     EXPECT_TRUE(mgr.IsFinish());
 
+    // A device clock set back behind the sync leaves nothing.
     test::Deliver(MSG_OPENSERV_BASE_INFO_SYNC, base);
     EXPECT_FALSE(mgr.IsFinish());
-    LoginMgr::Instance().OnDisConnecAction();
+    WallClock::StepFrom(WallClock::Now() - std::chrono::hours(1));
     EXPECT_TRUE(mgr.IsFinish());
 }
 

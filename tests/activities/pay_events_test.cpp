@@ -1,3 +1,4 @@
+#include "activities/events/pay/daily_diamond_rwd_mgr.h"
 #include "activities/events/pay/daily_gift_reward_mgr.h"
 #include "activities/events/pay/daily_pay_reward_mgr.h"
 #include "activities/events/pay/day_pay_accumulate_mgr.h"
@@ -6,6 +7,7 @@
 #include "activities/info/activity_info_mgr.h"
 #include "login/login_mgr.h"
 #include "net/net_mgr.h"
+#include "protocol/activity/diamond_reward.pb.h"
 #include "protocol/activity/festival_pay.pb.h"
 #include "protocol/activity/pay_reward.pb.h"
 #include "support/game/wire.h"
@@ -21,7 +23,8 @@ protected:
         ActivityInfoMgr::Instance().Init();
         for (IGameModule* module : std::initializer_list<IGameModule*>{
                  &DailyPayRewardMgr::Instance(), &DailyGiftRewardMgr::Instance(), &OnePayMgr::Instance(),
-                 &DayPayAccumulateMgr::Instance(), &FestivalPayMgr::Instance()}) {
+                 &DayPayAccumulateMgr::Instance(), &FestivalPayMgr::Instance(),
+                 &DailyDiamondRwdMgr::Instance()}) {
             module->Init();
         }
     }
@@ -72,8 +75,8 @@ TEST_F(PayEvents, OnePayPushesReplaceTheWholeList) {
     EXPECT_FALSE(OnePayMgr::Instance().GetRwdFestivalPayInfoItem(6));
 }
 
-// The next role sees none of the last one's payments.
-TEST_F(PayEvents, ADisconnectForgetsEveryPayment) {
+// Only the festival pay forgets its counters; the other events keep theirs until their next push.
+TEST_F(PayEvents, ADisconnectForgetsOnlyTheFestivalPay) {
     MSG::MsgDailyPayRewardInfoSync daily;
     daily.totalPayCnt = 3;
     daily.getRwdId = {1, 2};
@@ -85,14 +88,25 @@ TEST_F(PayEvents, ADisconnectForgetsEveryPayment) {
     today.todayPayNumber = 30;
     today.getRwdId = {4};
     test::Deliver(MSG_DAYPAYACCMULATE_SYNC, today);
+    MSG::MsgOnePayInfoSync onePay;
+    onePay.onePayItems.push_back(MakeRef<MSG::MsgOnePayInfoItem>());
+    onePay.onePayItems.back()->rwdId = 5;
+    test::Deliver(MSG_ONEPAY_INFO_SYNC, onePay);
+    MSG::MsgDailyDiamondRewardInfoSync spent;
+    spent.costDiamond = 80;
+    spent.getRwdCfgId = {2};
+    test::Deliver(MSG_DAILYDIAMOND_REWARD_INFO_SYNC, spent);
     PushFestival(0, {{1, 2}});
 
     LoginMgr::Instance().OnDisConnecAction();
-    EXPECT_EQ(DailyPayRewardMgr::Instance().GetTotalPayCnt(), 0U);
-    EXPECT_TRUE(DailyPayRewardMgr::Instance().GetRwdIdList().empty());
-    EXPECT_FALSE(DailyGiftRewardMgr::Instance().IsHaveGetRwd(7));
-    EXPECT_EQ(DayPayAccumulateMgr::Instance().GetChargeNumber(), 0U);
-    EXPECT_FALSE(DayPayAccumulateMgr::Instance().IsGetBoxRwdId(4));
+    EXPECT_EQ(DailyPayRewardMgr::Instance().GetTotalPayCnt(), 3U);
+    EXPECT_EQ(DailyPayRewardMgr::Instance().GetRwdIdList(), (List<std::uint32_t>{1, 2}));
+    EXPECT_TRUE(DailyGiftRewardMgr::Instance().IsHaveGetRwd(7));
+    EXPECT_EQ(DayPayAccumulateMgr::Instance().GetChargeNumber(), 30U);
+    EXPECT_TRUE(DayPayAccumulateMgr::Instance().IsGetBoxRwdId(4));
+    EXPECT_TRUE(OnePayMgr::Instance().GetRwdFestivalPayInfoItem(5));
+    EXPECT_EQ(DailyDiamondRwdMgr::Instance().GetCostDiamond(), 80U);
+    EXPECT_TRUE(DailyDiamondRwdMgr::Instance().IsGetRwd(2));
     EXPECT_EQ(FestivalCanGet(0, 1), 0U);
 }
 

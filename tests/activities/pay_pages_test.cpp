@@ -274,11 +274,30 @@ TEST_F(PayPages, TheChargeStepsShowTenfoldAndAStepAheadComesBeforeOneTaken) {
     const Handle<Node> grid =
         ActivityUI::Instance().GetSceneNode()->Find("ActivityContainer/ChargeContainer/ScrollView/Grid");
     List<std::string> shown;
+    List<std::string> names;
     for (const Handle<Node>& row : grid->Get<Grid>()->SortedChildren()) {
         shown.push_back(row->Find("TitleLabel/ValueLabel")->Get<Label>()->Text());
+        names.push_back(row->Name());
     }
     EXPECT_EQ(shown, (List<std::string>{"600", "300"}));
+    EXPECT_EQ(names, (List<std::string>{"2002", "3001"}));
     EXPECT_FALSE(ActivityUI::Instance().GetActivityModule(eATT_AccumulateCharge)->IsHaveRedPoint());
+
+    // A step that is no longer listed keeps its cell as it was.
+    const auto onlySecond = MakeRef<MSG::MsgActivityInfo>();
+    onlySecond->atyType = static_cast<std::uint32_t>(eATT_AccumulateCharge);
+    onlySecond->isOpen = true;
+    onlySecond->startTimestamp = kWeekStart;
+    onlySecond->endTimestamp = kWeekEnd;
+    onlySecond->msgAtyRwdItem = {Entry(2, 60, 3)};
+    MSG::MsgActivityInfoRes list;
+    list.msgAtyInfos.push_back(onlySecond);
+    Receive(MSG_ACTIVITY_INFO_RES, list);
+    ActivityUI::Instance().GetActivityModule(eATT_AccumulateCharge)->Refresh();
+    Settle();
+    ASSERT_TRUE(grid->Find("3001"));
+    EXPECT_TRUE(grid->Find("3001")->ActiveSelf());
+    EXPECT_EQ(grid->Find("3001")->Find("TitleLabel/ValueLabel")->Get<Label>()->Text(), "300");
 }
 
 // The HUD's mark is recomputed on the window's own list of events, and the charge total is not one of them.
@@ -333,7 +352,7 @@ TEST_F(PayPages, TheFirstUnopenedDayDecidesTheFivePaidDaysRedPoint) {
     EXPECT_FALSE(IsShown("DailyPayRewardContainer/BoxButton4/SelectSprite"));
 }
 
-TEST_F(PayPages, AGiftNoLongerSoldHidesItsCellAndABoughtOneIsDone) {
+TEST_F(PayPages, AGiftNoLongerListedKeepsItsCellAndABoughtOneIsDone) {
     ListDailyGifts(3, {});
     ActivityUI::Instance().ShowUIByTabType(eATT_DailyOneThreeSix);
     Settle();
@@ -341,9 +360,27 @@ TEST_F(PayPages, AGiftNoLongerSoldHidesItsCellAndABoughtOneIsDone) {
     ListDailyGifts(2, {131});
     ActivityUI::Instance().GetActivityModule(eATT_DailyOneThreeSix)->Refresh();
     Settle();
-    EXPECT_FALSE(IsShown("DailyGiftRewardContainer/GiftItem3"));
+    EXPECT_TRUE(IsShown("DailyGiftRewardContainer/GiftItem3"));
+    EXPECT_EQ(TextOf("DailyGiftRewardContainer/GiftItem3/LimitLabel"), "0/1");
     EXPECT_TRUE(IsShown("DailyGiftRewardContainer/GiftItem2/DisableSprite"));
     EXPECT_EQ(TextOf("DailyGiftRewardContainer/GiftItem2/LimitLabel"), "1/1");
+}
+
+// Neither waits for a reply: a box's claim is the server's to refuse, and a payment is guarded where it is
+// made.
+TEST_F(PayPages, ThePaidDaysBoxesAndTheGiftsBuyButtonsArePlainButtons) {
+    ListDailyPay(3, {1, 2});
+    ActivityUI::Instance().ShowUIByTabType(eATT_DailySixPay);
+    Settle();
+    Tap("DailyPayRewardContainer/BoxButton3");
+    EXPECT_TRUE(Get<Button>("DailyPayRewardContainer/BoxButton3")->IsInteractable());
+    ActivityUI::Instance().SetVisible(false);
+    Settle();
+    ListDailyGifts(3, {130});
+    ActivityUI::Instance().ShowUIByTabType(eATT_DailyOneThreeSix);
+    Settle();
+    Tap("DailyGiftRewardContainer/GiftItem1/BuyButton");
+    EXPECT_TRUE(Get<Button>("DailyGiftRewardContainer/GiftItem1/BuyButton")->IsInteractable());
 }
 
 TEST_F(PayPages, SpendingRowsOrderByStateAndEndedEntriesKeepTheirRows) {

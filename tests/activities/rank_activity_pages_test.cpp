@@ -81,23 +81,24 @@ TEST_F(RankActivityPages, TheStandingsAreAskedForOnceAMinuteAndListOnlyThePlaces
     EXPECT_EQ(Rows("RankContainer/RankScrollView/Grid"), rows);
 }
 
-TEST_F(RankActivityPages, PlayersGivenOnePlaceAreStillTwoRows) {
+TEST_F(RankActivityPages, OnePlaceIsOneRowThatTheLastPlayerGivenItTakes) {
     Open(eATT_Rank1);
     MSG::MsgRankCatchPetInfoRes reply;
-    for (const std::uint64_t player : {41, 42}) {
+    for (const char* name : {"First", "Second"}) {
         const auto row = MakeRef<MSG::MsgRankItem>();
         row->rankIndex = 2;
-        row->playerId = player;
-        row->playerName = "[i]Twin[/i]";
+        row->playerId = 41;
+        row->playerName = name;
         reply.rankItemList.push_back(row);
     }
     test::Deliver(MSG_RANK_CATCHPET_INFO_RES, reply);
     Settle();
-    EXPECT_EQ(Rows("RankContainer/RankScrollView/Grid"), (List<std::string>{"100002", "100002"}));
-    EXPECT_TRUE(Shows("[i]Twin[/i]"));
+    EXPECT_EQ(Rows("RankContainer/RankScrollView/Grid"), (List<std::string>{"100002"}));
+    EXPECT_TRUE(Shows("Second"));
+    EXPECT_FALSE(Shows("First"));
 }
 
-TEST_F(RankActivityPages, GoalsStandClaimableFirstAndAClaimIsSentOnce) {
+TEST_F(RankActivityPages, GoalsStandClaimableFirstAndTheClaimButtonStaysUpForTheServerToDecide) {
     Open(eATT_Rank1);
     Tap(std::string(kPage) + "TabContainer/Tab2Button");
     Answer();
@@ -112,7 +113,7 @@ TEST_F(RankActivityPages, GoalsStandClaimableFirstAndAClaimIsSentOnce) {
     Tap(get);
     server.Stall(false);
     Answer();
-    EXPECT_EQ(Sent(MSG_RANK_CATCHPET_GETREWARD_REQ), 1);
+    EXPECT_EQ(Sent(MSG_RANK_CATCHPET_GETREWARD_REQ), 2);
     EXPECT_EQ(Rows("RewardContainer/RewardScrollView/Grid"),
               (List<std::string>{"100999990", "200999900", "300999950"}));
 }

@@ -70,30 +70,33 @@ TEST_F(RankEvents, ARankListIsAskedForAtMostOnceAMinute) {
     EXPECT_FALSE(pay.ReqRankPayInfo());
 }
 
-TEST_F(RankEvents, AClaimShowsOnceHoweverOftenTheServerRepeatsIt) {
+TEST_F(RankEvents, EveryClaimReplyIsPassedOnAndAClaimIsListedOnce) {
     test::Deliver(MSG_RANK_BASEINFO_SYNC, BaseInfo(60, {1}));
     Claimed(1);
     Claimed(2);
     Claimed(2);
-    EXPECT_THAT(claims, testing::ElementsAre(2));
+    EXPECT_THAT(claims, testing::ElementsAre(1, 2, 2));
     EXPECT_TRUE(rewards.IsGetCatchPetRwd(2));
 }
 
-TEST_F(RankEvents, ALostConnectionForgetsTheRolesStandingAndLetsHimAskAtOnce) {
+TEST_F(RankEvents, ALostConnectionForgetsClaimsAndListsButKeepsTheCountsAndThePayRank) {
     test::Deliver(MSG_RANK_BASEINFO_SYNC, BaseInfo(60, {1, 2}));
     MSG::MsgRankPayBaseInfoSync amounts;
     amounts.ancientGold = 8;
     test::Deliver(MSG_RANK_PAY_BASEINFO_SYNC, amounts);
+    test::Deliver(MSG_RANK_CATCHPET_INFO_RES, MSG::MsgRankCatchPetInfoRes());
     ASSERT_TRUE(rewards.CatchPetInfoReq());
     ASSERT_TRUE(pay.ReqRankPayInfo());
 
     LoginMgr::Instance().OnDisConnecAction();
-    EXPECT_EQ(rewards.GetCatchPetNumber(), 0U);
-    EXPECT_EQ(rewards.GetMaxArenaPoint(), 0U);
+    EXPECT_EQ(rewards.GetCatchPetNumber(), 60U);
+    EXPECT_EQ(rewards.GetMaxArenaPoint(), 900U);
     EXPECT_FALSE(rewards.IsGetCatchPetRwd(1));
-    EXPECT_FALSE(pay.GetRankPayBaseInfo());
+    EXPECT_FALSE(rewards.GetCatchPetInfoRes());
     EXPECT_TRUE(rewards.CatchPetInfoReq());
-    EXPECT_TRUE(pay.ReqRankPayInfo());
+    ASSERT_TRUE(pay.GetRankPayBaseInfo());
+    EXPECT_EQ(pay.GetRankPayBaseInfo()->ancientGold, 8U);
+    EXPECT_FALSE(pay.ReqRankPayInfo());
 }
 
 TEST_F(RankEvents, AReleasedManagerHearsNoMore) {
@@ -147,7 +150,7 @@ protected:
 
 using PetExchangeGallery = PetExchange;
 
-TEST_F(PetExchange, TenPetsAtMostEachOnceAndTheChoiceIsForgottenOnClosing) {
+TEST_F(PetExchange, TenPetsAtMostEachOnceAndTheChoiceOutlivesTheWindow) {
     HoldPets();
     Show<RankPayExchangeUI>();
     EXPECT_EQ(Find("RankPayExchangeUI/LeftContainer/PetScrollView/Grid")->ChildCount(), 12);
@@ -167,6 +170,13 @@ TEST_F(PetExchange, TenPetsAtMostEachOnceAndTheChoiceIsForgottenOnClosing) {
     RankPayExchangeUI::Instance().SetVisible(false);
     Settle();
     Show<RankPayExchangeUI>();
+    EXPECT_EQ(RankPayExchangeUI::Instance().GetSelection().Count(), 9);
+    EXPECT_EQ(FilledSlots(), 9);
+    EXPECT_EQ(TextOf(kGold), "18");
+
+    // A storage sync while it is open clears it.
+    HoldPets();
+    Settle();
     EXPECT_EQ(FilledSlots(), 0);
     EXPECT_EQ(TextOf(kGold), "0");
 }

@@ -3,6 +3,7 @@
 #include "activities/events/seven_day/open_serv_go_button_handle.h"
 #include "activities/events/seven_day/seven_day_activity_containers.h"
 #include "activities/events/seven_day/seven_day_activity_ui.h"
+#include "engine/gui/controls/button.h"
 #include "engine/gui/sprite.h"
 #include "engine/io/files.h"
 #include "hotupdate/il_app.h"
@@ -139,18 +140,19 @@ TEST_F(SevenDayWindow, TheShowcaseLeavesItsRankToTheScriptLibrary) {
     EXPECT_EQ(shownRank(), expected->SpriteName());
 }
 
-TEST_F(SevenDayWindow, ACellWhoseTaskLosesItsStateShowsNothingOfIt) {
+TEST_F(SevenDayWindow, ACellWhoseTaskLosesItsStateKeepsWhatItShowed) {
     SyncWeek();
     Show<SevenDayActivityUI>();
     EXPECT_TRUE(Shows("Reach level 3"));
+    EXPECT_TRUE(Shows("5/3"));
     MSG::MsgOpenServAtyDayInfoSync emptied;
     const auto day = MakeRef<MSG::MsgOpenServAtyDayInfo>();
     day->day = 1;
     emptied.dayInfo.push_back(day);
     Receive(MSG_OPENSERV_ATYDAYINFO_SYNC, emptied);
     Settle();
-    EXPECT_FALSE(Shows("Reach level 3"));
-    EXPECT_FALSE(IsShown("SevenDayActivityUI/GetRwdButton"));
+    EXPECT_TRUE(Shows("Reach level 3"));
+    EXPECT_TRUE(Shows("5/3"));
 }
 
 TEST_F(SevenDayWindow, GoodsShortOfDiamondsGiveAHint) {
@@ -162,6 +164,11 @@ TEST_F(SevenDayWindow, GoodsShortOfDiamondsGiveAHint) {
     Tap("SevenDayActivityUI/BuyButton");
     Settle();
     EXPECT_TRUE(Shows("You do not have enough diamonds."));
+    // A request button rests after any tap, until its reply or its time limit.
+    const Handle<Button> buy = Get<Button>("SevenDayActivityUI/BuyButton");
+    EXPECT_FALSE(buy->IsInteractable());
+    RunFor(10);
+    EXPECT_TRUE(buy->IsInteractable());
 }
 
 TEST_F(SevenDayWindow, GoButtonsOpenNothingLockedAndExplainTheKindsWithoutAPlace) {

@@ -73,7 +73,7 @@ protected:
     }
 };
 
-TEST_F(Welfare, SignsAndLoginDaysAreForgottenOnADisconnect) {
+TEST_F(Welfare, ADisconnectForgetsTheLoginDaysButNotTheSigns) {
     MSG::MsgDailySignSync signs;
     signs.totalSign = 4;
     signs.isTodaySign = true;
@@ -90,9 +90,10 @@ TEST_F(Welfare, SignsAndLoginDaysAreForgottenOnADisconnect) {
     EXPECT_EQ(AccumulateLoginMgr::Instance().GetLoginCnt(), 3U);
 
     LoginMgr::Instance().OnDisConnecAction();
-    EXPECT_EQ(sign.GetTotalSign(), 0U);
-    EXPECT_FALSE(sign.IsTodaySign());
-    EXPECT_FALSE(sign.IsGetBox(1));
+    EXPECT_EQ(sign.GetTotalSign(), 4U);
+    EXPECT_TRUE(sign.IsTodaySign());
+    EXPECT_EQ(sign.GetMonth(), 1U);
+    EXPECT_TRUE(sign.IsGetBox(1));
     EXPECT_EQ(AccumulateLoginMgr::Instance().GetLoginCnt(), 0U);
     EXPECT_FALSE(AccumulateLoginMgr::Instance().IsGetRwd(1));
 }

@@ -4,6 +4,7 @@
 #include "activities/charge/quick_month_card_ui.h"
 #include "activities/welfare/accumulate_login_mgr.h"
 #include "activities/welfare/daily_sign_config.h"
+#include "activities/welfare/daily_sign_day_grid_item.h"
 #include "activities/welfare/daily_sign_mgr.h"
 #include "activities/welfare/gift_bag_mgr.h"
 #include "activities/window/activity_tab_container.h"
@@ -13,6 +14,7 @@
 #include "engine/gui/controls/button.h"
 #include "engine/gui/label.h"
 #include "items/rewards/tips/item_press_ui.h"
+#include "engine/gui/sprite.h"
 #include "items/stamina/power_mgr.h"
 #include "items/stamina/stamina_config.h"
 #include "net/frame.h"
@@ -185,6 +187,58 @@ TEST_F(WelfareWindow, EachTapOrPressOnADayClaimsItWhileNoReplyHasCome) {
     test::Settle(server);
     EXPECT_EQ(Sent(MSG_ACCUMULATE_LOGIN_REWARD_REQ), 4);
     EXPECT_FALSE(ItemPressUI::Instance().IsVisible());
+}
+
+TEST_F(WelfareWindow, AStandAloneDayCellMarksTodayAndSignsOnlyTheNextDay) {
+    MSG::MsgDailySignSync signs;
+    signs.totalSign = 6;
+    Receive(MSG_DAILY_SIGN_INFO_SYNC, signs);
+    const auto makeCell = [this](std::uint32_t day) {
+        const auto cell = MakeRef<DailySignDayGridItem>();
+        cell->Init(Build(R"(<Button name="Day" size="150 150">
+            <Sprite name="BgSprite" size="150 150"/>
+            <Button name="RwdItemWidget" size="128 128">
+              <Sprite name="BgSprite"/><Sprite name="ItemSprite"/><Label name="NumberLabel"/>
+              <Sprite name="QualitySprite"/><Sprite name="PiecesSprite"/>
+            </Button>
+            <Label name="DayLabel" size="140 34"/>
+            <Sprite name="MaskSprite" active="false"/>
+            <Sprite name="VipSprite" active="false"><Label name="NewLabel" size="140 34"/></Sprite>
+          </Button>)"));
+        cell->Refresh(DailySignConfigMgr::Instance().GetConfig(day));
+        return cell;
+    };
+    const Ref<DailySignDayGridItem> signed6 = makeCell(6);
+    const Ref<DailySignDayGridItem> next = makeCell(7);
+    const auto part = [](const Ref<DailySignDayGridItem>& cell, std::string_view path) {
+        return cell->GetSceneNode()->Find(path);
+    };
+    EXPECT_EQ(signed6->GetSceneNode()->Name(), "1006");
+    EXPECT_TRUE(part(signed6, "MaskSprite")->ActiveSelf());
+    EXPECT_EQ(part(signed6, "BgSprite")->Get<Sprite>()->SpriteName(), "DailySign_Bg7");
+    EXPECT_FALSE(part(signed6, "VipSprite")->ActiveSelf());
+    EXPECT_EQ(part(next, "DayLabel")->Get<Label>()->Text(), "Day 7");
+    EXPECT_FALSE(part(next, "MaskSprite")->ActiveSelf());
+    EXPECT_EQ(part(next, "BgSprite")->Get<Sprite>()->SpriteName(), "DailySign_Bg8");
+    EXPECT_TRUE(part(next, "VipSprite")->ActiveSelf());
+    EXPECT_EQ(part(next, "VipSprite/NewLabel")->Get<Label>()->Text(), "VIP 2 x2");
+
+    const int before = Sent(MSG_DAILY_SIGN_SIGN_REQ);
+    signed6->GetSceneNode()->Get<Button>()->onClick();
+    test::Settle(server);
+    EXPECT_EQ(Sent(MSG_DAILY_SIGN_SIGN_REQ), before);
+    next->GetSceneNode()->Get<Button>()->onClick();
+    test::Settle(server);
+    EXPECT_EQ(Sent(MSG_DAILY_SIGN_SIGN_REQ), before + 1);
+}
+
+TEST_F(WelfareWindow, HoldingALoginDayThatCanBeClaimedClaimsIt) {
+    server.Override(MSG_ACCUMULATE_LOGIN_REWARD_REQ, [](sandbox::Session&, const Frame&) {});
+    Window().ShowUIByTabType(eATT_AccumulateLogin);
+    Answer();
+    LongPress("ActivityUI/ActivityContainer/LoginContainer/DayContainer/DayContainer1");
+    test::Settle(server);
+    EXPECT_EQ(Sent(MSG_ACCUMULATE_LOGIN_REWARD_REQ), 1);
 }
 
 TEST_F(WelfareWindow, ADayCellThatCannotBeDrawnShowsNothingOfAnotherDay) {

@@ -44,6 +44,8 @@ TEST_F(Journey, SevenDay) {
     WaitForText("You do not have enough diamonds.");
     EXPECT_EQ(Server().Wire().Count(MSG_OPENSERV_GET_ATY_REWARD_REQ), purchases);
     Gm("setcurrency 2 500");
+    // The buy button rests after any tap until its reply or its time limit.
+    RunFor(10);
     Tap(Path("BuyButton"));
     WaitFor(Path("NoBuyButton"));
 

@@ -11,7 +11,6 @@
 #include "protocol/activity/rank_activity.pb.h"
 #include "protocol/battle/arena_rank_reward.pb.h"
 #include "ui/common_ui_tool.h"
-#include "ui/ui_logic_tool_mgr.h"
 #include "world/players/proxy_player_mgr.h"
 
 namespace wm {
@@ -41,18 +40,19 @@ ActivityRankRankIndexWidget::ActivityRankRankIndexWidget(Handle<Node> node) : UI
     rankLabel = Bind<Label>("RankWidget/RankLabel");
 }
 
-// Rank 0 is no place: it has no medal of its own, so it shows as dashes where a number would stand.
 void ActivityRankRankIndexWidget::SetRankIndex(std::uint32_t rankIndex) {
-    const bool medal = rankIndex >= 1 && rankIndex <= kMedals;
-    rankBgSprite->GetNode()->SetActive(medal);
-    top3RankSprite->GetNode()->SetActive(medal);
-    rankWidget->SetActive(!medal);
-    if (medal) {
-        rankBgSprite->SetSpriteName(Format("RankUI_Head{0}_Bg4", rankIndex));
-        top3RankSprite->SetSpriteName(Format("RankUI_Head{0}_Bg3", rankIndex));
-    } else {
-        rankLabel->SetText(rankIndex == 0 ? std::string("----") : std::to_string(rankIndex));
+    rankBgSprite->GetNode()->SetActive(false);
+    top3RankSprite->GetNode()->SetActive(false);
+    rankWidget->SetActive(false);
+    if (rankIndex > kMedals) {
+        rankWidget->SetActive(true);
+        rankLabel->SetText(std::to_string(rankIndex));
+        return;
     }
+    rankBgSprite->GetNode()->SetActive(true);
+    rankBgSprite->SetSpriteName(Format("RankUI_Head{0}_Bg4", rankIndex));
+    top3RankSprite->GetNode()->SetActive(true);
+    top3RankSprite->SetSpriteName(Format("RankUI_Head{0}_Bg3", rankIndex));
 }
 
 void ActivityRankGridItem::Init(Handle<Node> node) {
@@ -117,7 +117,7 @@ void ActivityRankNumberGridItem::Refresh(std::uint32_t reachNumber, const Reward
     SetName(std::to_string(base - reachNumber));
 }
 
-// The button rests until the reply, so that a second tap cannot claim again.
+// The button stays up while the reply is out: the server refuses a second claim.
 void ActivityRankNumberGridItem::OnClaim() {
     NetMgr& net = NetMgr::Instance();
     if (isArenaRwd) {
@@ -129,9 +129,6 @@ void ActivityRankNumberGridItem::OnClaim() {
         request.rwdId = cfgId;
         net.SendMsg(MSG_RANK_CATCHPET_GETREWARD_REQ, request);
     }
-    UILogicToolMgr::Instance().AwaitReply(
-        buttonContainer->GetButton(),
-        isArenaRwd ? MSG_RANK_ARENA_GETREWARD_RES : MSG_RANK_CATCHPET_GETREWARD_RES);
 }
 
 ActivityRankPlayerInfoContainer::ActivityRankPlayerInfoContainer(Handle<Node> node)

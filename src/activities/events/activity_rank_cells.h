@@ -21,7 +21,6 @@ class ActivityRankRankIndexWidget : public UIView {
 public:
     explicit ActivityRankRankIndexWidget(Handle<Node> node);
 
-    /// 0 is no place, shown as a number would be.
     void SetRankIndex(std::uint32_t rankIndex);
 
 private:
@@ -55,7 +54,6 @@ public:
     ActivityRankNumberButtonContainer(Handle<Node> node, Action<> onClaim);
 
     void Refresh(bool isFinished, bool isGetRwd);
-    Handle<Button> GetButton() const { return getButton; }
 
 private:
     Handle<Button> getButton;

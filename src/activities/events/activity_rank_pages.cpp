@@ -75,7 +75,6 @@ void ActivityRankPage::OnPreOpen() {
     IActivityUIModule::OnPreOpen();
     RankingEvent().Add(this, [this] { refreshRankGrid(); });
     ClaimEvent().Add(this, &ActivityRankPage::OnClaimed);
-    RankRewardMgr::Instance().OnBaseInfoAction.Add(this, [this] { updateRedSprite(); });
     Refresh();
 }
 
@@ -83,7 +82,6 @@ void ActivityRankPage::OnPreClose() {
     IActivityUIModule::OnPreClose();
     RankingEvent().RemoveAll(this);
     ClaimEvent().RemoveAll(this);
-    RankRewardMgr::Instance().OnBaseInfoAction.RemoveAll(this);
 }
 
 void ActivityRankPage::Refresh() {
@@ -114,15 +112,10 @@ void ActivityRankPage::refreshRankGrid() {
     rankGrid->SetVisible(true);
     rankGrid->RemoveAll();
     const List<Ref<MSG::MsgActivityRewardItem>> bands = EntriesOf(ActivityType(), kPlaces);
-    int drawn = 0;
     for (const ActivityRankRow& row : RankedRows()) {
-        if (drawn >= kMostRows) {
-            break;
-        }
         if (const Ref<MSG::MsgActivityRewardItem> band =
                 ActivityTool::GetRankRwdItemCfgPtr(bands, row.rankIndex)) {
-            // Keyed by its place in the reply: two players given one place are still two rows.
-            rankGrid->GetOrAdd(static_cast<std::uint32_t>(drawn++))
+            rankGrid->GetOrAdd(row.rankIndex)
                 ->Refresh(row.rankIndex, row.playerId, row.playerHead, row.playerName, row.value,
                           ActivityTool::GetAtyRwdThingList(band));
         }

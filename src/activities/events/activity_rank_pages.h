@@ -29,9 +29,6 @@ struct ActivityRankRow {
 /// player claims. The two activities differ only in where their numbers come from.
 class ActivityRankPage : public IActivityUIModule {
 public:
-    /// Rows past this are not drawn, however long the reply.
-    static constexpr int kMostRows = 1000;
-
     ActivityRankPage(Handle<Node> node, eActivityType type);
     ~ActivityRankPage() override;
 

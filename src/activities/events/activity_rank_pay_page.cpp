@@ -51,17 +51,17 @@ ActivityRankRankIndexWidget2::ActivityRankRankIndexWidget2(Handle<Node> node) : 
     rankLabel = Bind<Label>("RankWidget/RankLabel");
 }
 
-// Rank 0 is no place, and shows as a number would.
 void ActivityRankRankIndexWidget2::SetRankIndex(std::uint32_t rankIndex) {
-    const bool ribbon = rankIndex >= 1 && rankIndex <= kMedals;
-    top3RankSprite->GetNode()->SetActive(ribbon);
-    rankWidget->SetActive(!ribbon);
-    if (ribbon) {
-        top3RankSprite->SetSpriteName(Format("pvp_reward_bg{0}", rankIndex));
+    top3RankSprite->GetNode()->SetActive(false);
+    rankWidget->SetActive(false);
+    if (rankIndex > kMedals) {
+        top3RankSprite->SetSpriteName("pvp_reward_bg10");
+        rankWidget->SetActive(true);
+        rankLabel->SetText(std::to_string(rankIndex));
         return;
     }
-    top3RankSprite->SetSpriteName("pvp_reward_bg10");
-    rankLabel->SetText(rankIndex == 0 ? std::string("----") : std::to_string(rankIndex));
+    top3RankSprite->GetNode()->SetActive(true);
+    top3RankSprite->SetSpriteName(Format("pvp_reward_bg{0}", rankIndex));
 }
 
 void ActivityRankPayGridItem::Init(Handle<Node> node) {
@@ -174,12 +174,11 @@ void ActivityRankPayUIModule::RefreshRankGrid() {
     if (ranking->curRankIndex != 0) {
         ownRankLabel->SetText(MsgCfgTool::GetMsgCfgFormat("PvpLeagueRewardUI_Rank1", ranking->curRankIndex));
     }
-    // Rows are kept by their place in the reply, so that two players tied on one rank are both drawn.
-    std::uint32_t drawn = 0;
     for (const Ref<MSG::MsgRankPayItem>& row : ranking->rankItemList) {
         if (row) {
-            rankGrid->GetOrAdd(drawn++)->Refresh(row->rankIndex, row->playerHead, row->playerName,
-                                                 row->ancientGold, row->ancientSivler);
+            rankGrid->GetOrAdd(row->rankIndex)
+                ->Refresh(row->rankIndex, row->playerHead, row->playerName, row->ancientGold,
+                          row->ancientSivler);
         }
     }
     rankGrid->RePositionNow();

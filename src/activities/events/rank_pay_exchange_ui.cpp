@@ -106,11 +106,10 @@ void RankPayExchangeUI::OnPreOpen() {
     RefreshSlots();
 }
 
-// The storage is not watched while closed, so a kept choice could name pets that have moved.
+// The choice outlives the window; only a storage sync while it is open clears it.
 void RankPayExchangeUI::OnPreClose() {
     TBaseUI::OnPreClose();
     PetMgr::Instance().OnBagPetInfoSyncAction.Remove(this, &RankPayExchangeUI::OnStorageSync);
-    selectPetInfoList.clear();
 }
 
 void RankPayExchangeUI::OnClickListPet(PetGridItem& cell) {
@@ -137,26 +136,26 @@ void RankPayExchangeUI::OnClickSlot(PetGridItem& cell) {
     RefreshSlots();
 }
 
-// A chosen pet that has left the collection is dropped from the choice rather than left in a slot.
+// A chosen pet that has left the collection stops the redraw at its slot, totals included.
 void RankPayExchangeUI::RefreshSlots() {
-    selectPetInfoList.RemoveAll([](const RankPayExchangePetInfo& chosen) {
-        return !PetMgr::Instance().GetPetInfoByPetId(chosen.PetObjId);
-    });
     std::uint32_t silver = 0;
     std::uint32_t gold = 0;
     for (int slot = 0; slot < kSlots; ++slot) {
         const Ref<PetGridItem>& cell = exchangePetList[slot];
-        const bool filled = selectPetInfoList.HasIndex(slot);
-        cell->SetVisible(filled);
-        if (!filled) {
+        if (!selectPetInfoList.HasIndex(slot)) {
+            cell->SetVisible(false);
             continue;
         }
         const RankPayExchangePetInfo& chosen = selectPetInfoList[slot];
+        const Ref<MSG::MsgPetInfo> pet = PetMgr::Instance().GetPetInfoByPetId(chosen.PetObjId);
+        if (!pet) {
+            return;
+        }
         silver += chosen.Config->AncientSilver;
         gold += chosen.Config->AncientGold;
-        cell->Refresh(PetMgr::Instance().GetPetInfoByPetId(chosen.PetObjId), chosen.PetPos, chosen.Config,
-                      false, ePvpLeagueSortType::ePLST_Star,
+        cell->Refresh(pet, chosen.PetPos, chosen.Config, false, ePvpLeagueSortType::ePLST_Star,
                       [this](PetGridItem& slotCell) { OnClickSlot(slotCell); });
+        cell->SetVisible(true);
     }
     silverLabel->SetText(std::to_string(silver));
     goldLabel->SetText(std::to_string(gold));

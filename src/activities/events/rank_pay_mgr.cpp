@@ -1,7 +1,6 @@
 #include "activities/events/rank_pay_mgr.h"
 
 #include "engine/base/clock.h"
-#include "login/login_mgr.h"
 #include "net/net_mgr.h"
 #include "protocol/activity/rank_activity.pb.h"
 #include "protocol/pets/pet_pos.pb.h"
@@ -15,12 +14,10 @@ void RankPayMgr::Init() {
     net.RegMsgAction(MSG_RANK_PAY_BASEINFO_SYNC, this, &RankPayMgr::OnBaseInfoSync);
     net.RegMsgAction(MSG_RANK_PAY_INFO_RES, this, &RankPayMgr::OnRankPayInfoRes);
     net.RegMsgAction(MSG_RANK_PAY_EXCHANGE_RES, this, &RankPayMgr::OnRankPayExchangeRes);
-    LoginMgr::Instance().OnDisConnecAction.Add(this, &RankPayMgr::OnDisConnecAction);
 }
 
 void RankPayMgr::Release() {
     NetMgr::Instance().UnRegMsgActions(this);
-    LoginMgr::Instance().OnDisConnecAction.Remove(this, &RankPayMgr::OnDisConnecAction);
 }
 
 bool RankPayMgr::ReqRankPayInfo() {
@@ -55,14 +52,6 @@ void RankPayMgr::OnRankPayInfoRes(Ref<MSG::MsgRankPayInfoRes> reply) {
 void RankPayMgr::OnRankPayExchangeRes(Ref<MSG::MsgRankPayExchangeRes> reply) {
     rankPayExchangeRes = reply;
     OnRankPayExchangeResAction();
-}
-
-// The next role must see neither these amounts nor this list, and may ask for his own at once.
-void RankPayMgr::OnDisConnecAction() {
-    baseInfoSync = nullptr;
-    rankPayInfoRes = nullptr;
-    rankPayExchangeRes = nullptr;
-    rankPayInfoReqTime = kNeverAsked;
 }
 
 }  // namespace wm

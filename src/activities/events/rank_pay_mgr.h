@@ -15,7 +15,8 @@ struct MsgRankPayInfoRes;
 
 namespace wm {
 
-/// The pay rank: the player's two ancient currencies, the last rank list and the last exchange of pets.
+/// The pay rank: the player's two ancient currencies, the last rank list and the last exchange of pets. Each
+/// record stays until the next message of its kind replaces it.
 class RankPayMgr : public Singleton<RankPayMgr>, public IGameModule {
 public:
     static constexpr float REQ_RANK_INFO_INVERVAL_SECONDS = 60;
@@ -42,7 +43,6 @@ private:
     void OnBaseInfoSync(Ref<MSG::MsgRankPayBaseInfoSync> sync);
     void OnRankPayInfoRes(Ref<MSG::MsgRankPayInfoRes> reply);
     void OnRankPayExchangeRes(Ref<MSG::MsgRankPayExchangeRes> reply);
-    void OnDisConnecAction();
 
     Ref<MSG::MsgRankPayBaseInfoSync> baseInfoSync;
     Ref<MSG::MsgRankPayInfoRes> rankPayInfoRes;

@@ -14,12 +14,10 @@ float FrameTime() {
 }
 
 /// Appends a claim the list does not hold yet; a repeated reply claims nothing new.
-bool AddClaim(List<std::uint32_t>& claimed, std::uint32_t rewardId) {
-    if (claimed.Contains(rewardId)) {
-        return false;
+void AddClaim(List<std::uint32_t>& claimed, std::uint32_t rewardId) {
+    if (!claimed.Contains(rewardId)) {
+        claimed.push_back(rewardId);
     }
-    claimed.push_back(rewardId);
-    return true;
 }
 
 /// Sends the request when the last one lies more than a minute back.
@@ -78,23 +76,18 @@ void RankRewardMgr::OnArenaInfoRes(Ref<MSG::MsgRankArenaInfoRes> reply) {
     OnArenaInfoAction();
 }
 
-// A second reply for one claim would show its rewards twice.
 void RankRewardMgr::OnGetCatchPetRwdRes(Ref<MSG::MsgRankCatchPetGetRewardRes> reply) {
-    if (AddClaim(catchPetRwdIdList, reply->rwdId)) {
-        OnGetCatchRwdAction(reply->rwdId);
-    }
+    AddClaim(catchPetRwdIdList, reply->rwdId);
+    OnGetCatchRwdAction(reply->rwdId);
 }
 
 void RankRewardMgr::OnGetArenaRwdRes(Ref<MSG::MsgRankArenaGetRewardRes> reply) {
-    if (AddClaim(arenaRwdIdList, reply->rwdId)) {
-        OnArenaRwdAction(reply->rwdId);
-    }
+    AddClaim(arenaRwdIdList, reply->rwdId);
+    OnArenaRwdAction(reply->rwdId);
 }
 
-// The counts go too: kept, they would make every threshold up to them look claimable before the next sync.
+// The counts stay until the next base sync.
 void RankRewardMgr::OnDisConnecAction() {
-    catchPetNumber = 0;
-    maxArenaPoint = 0;
     catchPetRwdIdList.clear();
     arenaRwdIdList.clear();
     rankCatchPetInfoRes = nullptr;

@@ -43,7 +43,7 @@ public:
     Event<> OnBaseInfoAction;
     Event<> OnCatchPetInfoAction;
     Event<> OnArenaInfoAction;
-    /// Raised once for each newly claimed threshold, with its reward entry id.
+    /// Raised for every claim reply, with its reward entry id.
     Event<std::uint32_t> OnGetCatchRwdAction;
     Event<std::uint32_t> OnArenaRwdAction;
 

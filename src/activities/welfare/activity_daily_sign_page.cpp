@@ -11,10 +11,13 @@
 #include "engine/gui/controls/scroll_view.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
+#include "items/reward_item.h"
 #include "items/rewards/reward_item_widget.h"
+#include "items/rewards/tips/item_press_ui.h"
 #include "items/rewards/tips/reward_press_ui.h"
 #include "items/rewards/windows/reward_ui.h"
 #include "protocol/activity/daily_sign.pb.h"
+#include "quests/guide/guide_mgr.h"
 #include "ui/boxes/hints_ui.h"
 #include "ui/ui_logic_tool_mgr.h"
 #include "ui/widgets/ui_split_progress_bar.h"
@@ -115,6 +118,13 @@ void ActivityDailySignGridItem::Init(Handle<Node> node) {
     vipLabel = Bind<Label>("VipSprite/VipLabel");
     UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(
         rewardWidget->GetButton(), {this, &ActivityDailySignGridItem::OnSignClick}, MSG_DAILY_SIGN_SIGN_RES);
+    // Holding a day tells what it gives, pets included, in the item tip.
+    rewardWidget->SetItemPressAction([this] {
+        const Ref<RewardItem> reward = rewardWidget->GetRewardItem();
+        if (reward && reward->IsValid()) {
+            ItemPressUI::Instance().ShowBeside(reward, parentGO);
+        }
+    });
 }
 
 void ActivityDailySignGridItem::Refresh(const Ref<DailySignConfig>& row) {
@@ -214,6 +224,15 @@ void ActivityDailySignUIModule::refresh(bool reposition) {
     if (reposition) {
         listHome.SpringBack();
     }
+}
+
+Task ActivityDailySignUIModule::openUICO() {
+    co_await NextFrame();
+    while (GuideMgr::Instance().IsGuiding()) {
+        co_await NextFrame();
+    }
+    co_await NextFrame();
+    SetVisible(true);
 }
 
 void ActivityDailySignUIModule::OnGetBoxRes(Ref<MSG::MsgDailySignGetBoxRes> reply) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "activities/window/activity_page.h"
+#include "engine/base/task.h"
 #include "ui/framework/list_cell.h"
 #include "ui/framework/ui_grid_template.h"
 
@@ -66,6 +67,9 @@ public:
     void OnPreClose() override;
 
     void refresh(bool reposition);
+
+    /// Shows the page once no guide runs, a frame after.
+    Task openUICO();
 
 private:
     void BuildBoxes();

@@ -13,6 +13,7 @@
 #include "items/rewards/toasts/reward_fly_ui.h"
 #include "pets/pet_enums.h"
 #include "pets/species/pet_info_ui.h"
+#include "pets/tables/pet_config.h"
 #include "pets/tables/pet_item_config.h"
 #include "protocol/activity/activity.pb.h"
 #include "protocol/activity/progress_reward.pb.h"
@@ -105,7 +106,8 @@ void ActivityLoginWidget::OnPress() {
     switch (rewardItem->rwdType) {
         case eRTT_Pet:
         case eRTT_PetItem:
-            if (const std::uint32_t species = SpeciesOf(*rewardItem)) {
+            if (const std::uint32_t species = SpeciesOf(*rewardItem);
+                species != 0 && PetConfigMgr::Instance().GetConfig(static_cast<int>(species))) {
                 PetInfoUI::Instance().ShowUI(species, static_cast<ePetType>(rewardItem->param1));
             }
             break;

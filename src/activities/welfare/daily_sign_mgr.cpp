@@ -1,6 +1,5 @@
 #include "activities/welfare/daily_sign_mgr.h"
 
-#include "login/login_mgr.h"
 #include "net/net_mgr.h"
 #include "protocol/activity/daily_sign.pb.h"
 
@@ -13,12 +12,10 @@ void DailySignMgr::Init() {
     net.RegMsgAction(MSG_DAILY_SIGN_INFO_SYNC, this, &DailySignMgr::OnSignSync);
     net.RegMsgAction(MSG_DAILY_SIGN_SIGN_RES, this, &DailySignMgr::OnSignRes);
     net.RegMsgAction(MSG_DAILY_SIGN_GETBOX_RES, this, &DailySignMgr::OnGetBoxReply);
-    LoginMgr::Instance().OnDisConnecAction.Add(this, &DailySignMgr::OnDisConnecAction);
 }
 
 void DailySignMgr::Release() {
     NetMgr::Instance().UnRegMsgActions(this);
-    LoginMgr::Instance().OnDisConnecAction.RemoveAll(this);
 }
 
 void DailySignMgr::SignReq() {
@@ -45,13 +42,6 @@ void DailySignMgr::OnSignRes(Ref<MSG::MsgDailySignSignRes> reply) {
 
 void DailySignMgr::OnGetBoxReply(Ref<MSG::MsgDailySignGetBoxRes> reply) {
     OnGetBoxRes(reply);
-}
-
-void DailySignMgr::OnDisConnecAction() {
-    totalSign = 0;
-    isTodaySign = false;
-    curMonth = 0;
-    getBoxCfgIds.clear();
 }
 
 }  // namespace wm

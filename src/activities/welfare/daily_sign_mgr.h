@@ -42,9 +42,7 @@ private:
     void OnSignRes(Ref<MSG::MsgDailySignSignRes> reply);
     void OnGetBoxReply(Ref<MSG::MsgDailySignGetBoxRes> reply);
 
-    // The next role must not see this one's signs.
-    void OnDisConnecAction();
-
+    // Kept until the next push, across a lost connection too.
     std::uint32_t totalSign = 0;
     bool isTodaySign = false;
     std::uint32_t curMonth = 0;

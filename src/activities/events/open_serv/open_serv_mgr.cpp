@@ -1,7 +1,7 @@
 #include "activities/events/open_serv/open_serv_mgr.h"
 
+#include "core/time_tool.h"
 #include "engine/base/checked.h"
-#include "engine/base/clock.h"
 #include "login/login_mgr.h"
 #include "net/net_mgr.h"
 #include "protocol/activity/open_server.pb.h"
@@ -25,9 +25,14 @@ void OpenServMgr::Release() {
     NetMgr::Instance().UnRegMsgActions(this);
 }
 
+// A device clock set back behind the sync leaves no time at all.
 std::uint32_t OpenServMgr::GetLeftTime() const {
-    const auto elapsed = Truncate<std::uint64_t>(Time::RealtimeSinceStartup() - syncTime);
-    return elapsed >= syncLeftTime ? 0 : syncLeftTime - static_cast<std::uint32_t>(elapsed);
+    const double elapsed = TimeTool::GetCurrentTime() - syncTime;
+    if (elapsed < 0) {
+        return 0;
+    }
+    const auto seconds = Truncate<std::uint64_t>(elapsed);
+    return seconds >= syncLeftTime ? 0 : syncLeftTime - static_cast<std::uint32_t>(seconds);
 }
 
 Ref<MSG::MsgOpenServAtyDayInfo> OpenServMgr::GetAtyDayInfo(std::uint32_t day) const {
@@ -59,10 +64,8 @@ void OpenServMgr::GetPointRwdReq(std::uint32_t chestId) {
     NetMgr::Instance().SendMsg(MSG_OPENSERV_GET_POINT_REWARD_REQ, request);
 }
 
-// The time left goes too, so that the HUD's icon does not outlive the role that it was synced for.
+// The time left stays: it is the event's, not the connection's.
 void OpenServMgr::OnDisConnecAction() {
-    syncLeftTime = 0;
-    syncTime = 0;
     totalPoint = 0;
     pointRwdGetIdList.clear();
     atyDayInfoDict.clear();
@@ -70,7 +73,7 @@ void OpenServMgr::OnDisConnecAction() {
 
 void OpenServMgr::OnBaseInfoSync(Ref<MSG::MsgOpenServBaseInfoSync> sync) {
     syncLeftTime = sync->leftTime;
-    syncTime = Time::RealtimeSinceStartup();
+    syncTime = TimeTool::GetCurrentTime();
 }
 
 void OpenServMgr::OnPointRwdInfoSync(Ref<MSG::MsgOpenServPointRwdInfoSync> sync) {

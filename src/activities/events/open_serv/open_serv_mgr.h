@@ -57,7 +57,7 @@ private:
 
     std::uint32_t syncLeftTime = 0;
 
-    // On the real-time clock, which a change of the device's calendar cannot move.
+    // Device Unix time of the base sync.
     double syncTime = 0;
     std::uint32_t totalPoint = 0;
     List<std::uint32_t> pointRwdGetIdList;

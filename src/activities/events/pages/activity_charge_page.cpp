@@ -19,6 +19,7 @@ const ActivitySteps kSteps(kType);
 constexpr float kShownPerUnit = 10;
 constexpr Vec3 kListTop{30, -140, 0};
 constexpr float kSpringStrength = 50;
+constexpr std::uint32_t kNameBandWidth = 1000;
 
 float Total() {
     return static_cast<float>(ChargeMgr::Instance().GetPayRealCurrencyNumber());
@@ -38,16 +39,21 @@ void ActivityChargeWidget::Init(Handle<Node> node) {
     BindStep(MSG_CHARGE_REWARD_GETREWARD_RES, {this, &ActivityChargeWidget::OnGet});
 }
 
+// An entry no longer listed leaves the cell as it was.
 void ActivityChargeWidget::RefreshUI(std::uint32_t rwdId) {
     const Ref<MSG::MsgActivityRewardItem> entry = kSteps.Get(rwdId);
-    atyRwdItem = entry;
-    SetVisible(entry != nullptr);
     if (!entry) {
         return;
     }
+    atyRwdItem = entry;
     chargeLabel->SetText(
         MsgCfgTool::GetMsgCfgFormat("ActivityChargeUIModule_0", entry->condition1 * kShownPerUnit));
     ShowStep(rwdId, entry, ChargeRewardMgr::Instance().IsGetReward(rwdId), IsReached(*entry));
+}
+
+// 1000 for a step to claim, 2000 ahead, 3000 taken, plus the id.
+std::string ActivityChargeWidget::RowName(int band, std::uint32_t rwdId) const {
+    return std::to_string(static_cast<std::uint32_t>(band) * kNameBandWidth + rwdId);
 }
 
 void ActivityChargeWidget::OnGet() {
@@ -71,7 +77,8 @@ void ActivityChargeUIModule::Refresh() {
     chargeValueLabel->SetText(MsgCfgTool::GetMsgCfgFormat(
         "ActivityChargeUIModule_0",
         ChargeMgr::Instance().GetPayRealCurrencyNumber() * static_cast<std::uint32_t>(kShownPerUnit)));
-    RefreshRows();
+    // A step that is no longer listed keeps its cell.
+    RefreshRows(false);
     if (const Handle<ScrollView> scroll = Bind<ScrollView>("ScrollView")) {
         scroll->SpringTo(kListTop, kSpringStrength);
     }

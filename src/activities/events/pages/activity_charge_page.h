@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "activities/events/pages/step_total_page.h"
 
@@ -19,6 +20,9 @@ class ActivityChargeWidget : public RewardStepRow {
 public:
     void Init(Handle<Node> node) override;
     void RefreshUI(std::uint32_t rwdId);
+
+protected:
+    std::string RowName(int band, std::uint32_t rwdId) const override;
 
 private:
     void OnGet();

@@ -32,9 +32,7 @@ DailyGiftRewardWidget::DailyGiftRewardWidget(Handle<Node> node) : UIView(std::mo
     for (int place = 1; place <= kRewardIcons; ++place) {
         rewardItemList.push_back(MakeRef<RewardItemWidget>(BindNode(Format("RwdItemButton{0}", place))));
     }
-    // A purchase waits for the server's notice of the gift, so one tap pays once.
-    UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(
-        parentGO, "BuyButton", {this, &DailyGiftRewardWidget::OnBuy}, MSG_CHARGE_DAILYGIFT_INFO_SYNC);
+    UILogicToolMgr::Instance().SetButtonEvent(parentGO, "BuyButton", {this, &DailyGiftRewardWidget::OnBuy});
 }
 
 void DailyGiftRewardWidget::Refresh(int current, int limit, std::uint32_t chargeId,
@@ -50,7 +48,6 @@ void DailyGiftRewardWidget::Refresh(int current, int limit, std::uint32_t charge
             rewardItemList[place]->ShowRewardItem(rewards[place]);
         }
     }
-    SetVisible(true);
 }
 
 void DailyGiftRewardWidget::OnBuy() {
@@ -67,22 +64,21 @@ ActivityDailyOneThreeSixRewardUIModule::ActivityDailyOneThreeSixRewardUIModule(H
     }
 }
 
-// A cell without a gift is hidden, so that none offers a gift that is no longer sold.
+// A cell without a gift keeps what it showed.
 void ActivityDailyOneThreeSixRewardUIModule::Refresh() {
     IActivityUIModule::Refresh();
     const auto gifts =
         ActivityInfoMgr::Instance().GetMsgAtyRwdItemList(static_cast<std::uint32_t>(kType), kGiftGroup);
     Log::Debug("rwd item number -> {0}", gifts.Count());
     const DailyGiftRewardMgr& mgr = DailyGiftRewardMgr::Instance();
-    for (int place = 0; place < dailyGiftRewardWidgetList.Count(); ++place) {
-        const Ref<DailyGiftRewardWidget>& cell = dailyGiftRewardWidgetList[place];
-        if (!gifts.HasIndex(place)) {
-            cell->SetVisible(false);
+    for (int place = 0; place < dailyGiftRewardWidgetList.Count() && place < gifts.Count(); ++place) {
+        const Ref<MSG::MsgActivityRewardItem>& gift = gifts[place];
+        if (!gift) {
             continue;
         }
-        const Ref<MSG::MsgActivityRewardItem>& gift = gifts[place];
-        cell->Refresh(mgr.IsHaveGetRwd(gift->atyRwdId) ? kOncePerDay : 0, kOncePerDay, gift->atyRwdId,
-                      ActivityTool::GetAtyRwdThingList(gift));
+        dailyGiftRewardWidgetList[place]->Refresh(mgr.IsHaveGetRwd(gift->atyRwdId) ? kOncePerDay : 0,
+                                                  kOncePerDay, gift->atyRwdId,
+                                                  ActivityTool::GetAtyRwdThingList(gift));
     }
 }
 

@@ -153,10 +153,6 @@ void ActivityDailyPayRewardUIModule::OnBox(std::uint32_t day) {
     }
     if (DailyPayRewardMgr::Instance().GetTotalPayCnt() >= day && !IsTaken(*entry)) {
         DailyPayRewardMgr::Instance().GetRewardReq(entry->atyRwdId);
-        // The box waits for the reply, so a second tap does not claim it again.
-        UILogicToolMgr::Instance().AwaitReply(
-            progressBoxList[static_cast<int>(day) - 1]->GetSceneNode()->Get<Button>(),
-            MSG_DAILYPAYREWARD_GETREWARD_RES);
         return;
     }
     ShowRewardUI::Instance().Show(ActivityTool::GetAtyRwdThingList(entry), false);

@@ -1,6 +1,5 @@
 #include "activities/events/pay/daily_diamond_rwd_mgr.h"
 
-#include "login/login_mgr.h"
 #include "net/net_mgr.h"
 #include "protocol/activity/diamond_reward.pb.h"
 
@@ -15,21 +14,13 @@ void DailyDiamondRewardConfig::LoadByLine() {
 }
 
 void DailyDiamondRwdMgr::Init() {
-    LoginMgr::Instance().OnDisConnecAction.Add(this, &DailyDiamondRwdMgr::OnDisConnecAction);
     NetMgr& net = NetMgr::Instance();
     net.RegMsgAction(MSG_DAILYDIAMOND_REWARD_INFO_SYNC, this, &DailyDiamondRwdMgr::OnInfoSync);
     net.RegMsgAction(MSG_DAILYDIAMOND_REWARD_GET_RWD_RES, this, &DailyDiamondRwdMgr::OnGetRwdRes);
 }
 
 void DailyDiamondRwdMgr::Release() {
-    LoginMgr::Instance().OnDisConnecAction.RemoveAll(this);
     NetMgr::Instance().UnRegMsgActions(this);
-}
-
-void DailyDiamondRwdMgr::OnDisConnecAction() {
-    costDiamond = 0;
-    getRwdIdList.clear();
-    OnInfoUpdateAction();
 }
 
 void DailyDiamondRwdMgr::OnInfoSync(Ref<MSG::MsgDailyDiamondRewardInfoSync> sync) {

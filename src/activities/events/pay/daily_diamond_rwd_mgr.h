@@ -44,7 +44,6 @@ public:
     Event<std::uint32_t> OnGetRewardAction;
 
 private:
-    void OnDisConnecAction();
     void OnInfoSync(Ref<MSG::MsgDailyDiamondRewardInfoSync> sync);
     void OnGetRwdRes(Ref<MSG::MsgDailyDiamondRewardGetRwdRes> reply);
 

@@ -1,6 +1,5 @@
 #include "activities/events/pay/daily_gift_reward_mgr.h"
 
-#include "login/login_mgr.h"
 #include "net/net_mgr.h"
 #include "protocol/activity/charge.pb.h"
 #include "protocol/activity/pay_reward.pb.h"
@@ -10,20 +9,13 @@ namespace wm {
 WM_GAME_MODULE(DailyGiftRewardMgr);
 
 void DailyGiftRewardMgr::Init() {
-    LoginMgr::Instance().OnDisConnecAction.Add(this, &DailyGiftRewardMgr::OnDisConnecAction);
     NetMgr& net = NetMgr::Instance();
     net.RegMsgAction(MSG_DAILYGIFTREWARD_INFO_SYNC, this, &DailyGiftRewardMgr::OnInfoSync);
     net.RegMsgAction(MSG_CHARGE_DAILYGIFT_INFO_SYNC, this, &DailyGiftRewardMgr::OnGiftGranted);
 }
 
 void DailyGiftRewardMgr::Release() {
-    LoginMgr::Instance().OnDisConnecAction.RemoveAll(this);
     NetMgr::Instance().UnRegMsgActions(this);
-}
-
-void DailyGiftRewardMgr::OnDisConnecAction() {
-    rwdIdList.clear();
-    OnInfoUpdateAction();
 }
 
 void DailyGiftRewardMgr::OnInfoSync(Ref<MSG::MsgDailyGiftRewardInfoSync> sync) {

@@ -30,7 +30,6 @@ public:
     Event<std::uint32_t> OnChargeDailyGiftInfoResAction;
 
 private:
-    void OnDisConnecAction();
     void OnInfoSync(Ref<MSG::MsgDailyGiftRewardInfoSync> sync);
     void OnGiftGranted(Ref<MSG::MsgChargeDailyGiftInfoSync> sync);
 

@@ -30,7 +30,6 @@ public:
     Event<std::uint32_t> onGetDailyPayRewardAction;
 
 private:
-    void OnDisConnecAction();
     void OnInfoSync(Ref<MSG::MsgDailyPayRewardInfoSync> sync);
     void OnGetRewardRes(Ref<MSG::MsgDailyPayRewardGetRewardRes> reply);
 

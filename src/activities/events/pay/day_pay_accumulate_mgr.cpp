@@ -1,6 +1,5 @@
 #include "activities/events/pay/day_pay_accumulate_mgr.h"
 
-#include "login/login_mgr.h"
 #include "net/net_mgr.h"
 #include "protocol/activity/pay_reward.pb.h"
 
@@ -9,14 +8,12 @@ namespace wm {
 WM_GAME_MODULE(DayPayAccumulateMgr);
 
 void DayPayAccumulateMgr::Init() {
-    LoginMgr::Instance().OnDisConnecAction.Add(this, &DayPayAccumulateMgr::OnDisConnecAction);
     NetMgr& net = NetMgr::Instance();
     net.RegMsgAction(MSG_DAYPAYACCMULATE_SYNC, this, &DayPayAccumulateMgr::OnSync);
     net.RegMsgAction(MSG_DAYPAYACCMULATE_RES, this, &DayPayAccumulateMgr::OnRes);
 }
 
 void DayPayAccumulateMgr::Release() {
-    LoginMgr::Instance().OnDisConnecAction.RemoveAll(this);
     NetMgr::Instance().UnRegMsgActions(this);
 }
 
@@ -24,12 +21,6 @@ void DayPayAccumulateMgr::GetRwdReq(std::uint32_t rwdId) {
     MSG::MsgDayPayAccmulateReq request;
     request.rwdId = rwdId;
     NetMgr::Instance().SendMsg(MSG_DAYPAYACCMULATE_REQ, request);
-}
-
-void DayPayAccumulateMgr::OnDisConnecAction() {
-    chargeNumber = 0;
-    getRwdIdList.clear();
-    OnInfoUpdateAction();
 }
 
 void DayPayAccumulateMgr::OnSync(Ref<MSG::MsgDayPayAccmulateSync> sync) {

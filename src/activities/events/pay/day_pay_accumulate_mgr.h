@@ -29,7 +29,6 @@ public:
     Event<std::uint32_t> OnGetRwdAction;
 
 private:
-    void OnDisConnecAction();
     void OnSync(Ref<MSG::MsgDayPayAccmulateSync> sync);
     void OnRes(Ref<MSG::MsgDayPayAccmulateRes> reply);
 

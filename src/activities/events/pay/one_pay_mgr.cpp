@@ -1,6 +1,5 @@
 #include "activities/events/pay/one_pay_mgr.h"
 
-#include "login/login_mgr.h"
 #include "net/net_mgr.h"
 #include "protocol/activity/pay_reward.pb.h"
 
@@ -14,14 +13,12 @@ void DailyOnePayConfig::LoadByLine() {
 }
 
 void OnePayMgr::Init() {
-    LoginMgr::Instance().OnDisConnecAction.Add(this, &OnePayMgr::OnDisConnecAction);
     NetMgr& net = NetMgr::Instance();
     net.RegMsgAction(MSG_ONEPAY_INFO_SYNC, this, &OnePayMgr::OnInfoSync);
     net.RegMsgAction(MSG_ONEPAY_GETRWD_RES, this, &OnePayMgr::OnGetRwdRes);
 }
 
 void OnePayMgr::Release() {
-    LoginMgr::Instance().OnDisConnecAction.RemoveAll(this);
     NetMgr::Instance().UnRegMsgActions(this);
 }
 
@@ -33,11 +30,6 @@ void OnePayMgr::GetRwdReq(std::uint32_t rwdId) {
     MSG::MsgOnePayGetRwdReq request;
     request.rwdId = rwdId;
     NetMgr::Instance().SendMsg(MSG_ONEPAY_GETRWD_REQ, request);
-}
-
-void OnePayMgr::OnDisConnecAction() {
-    onePayItemDict.clear();
-    OnInfoUpdateAction();
 }
 
 void OnePayMgr::OnInfoSync(Ref<MSG::MsgOnePayInfoSync> sync) {

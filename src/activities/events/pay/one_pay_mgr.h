@@ -47,7 +47,6 @@ public:
     Event<std::uint32_t, std::uint32_t> OnGetRwdResAction;
 
 private:
-    void OnDisConnecAction();
     void OnInfoSync(Ref<MSG::MsgOnePayInfoSync> sync);
     void OnGetRwdRes(Ref<MSG::MsgOnePayGetRwdRes> reply);
 

@@ -34,11 +34,6 @@ Ref<MSG::MsgOpenServRwdAtyState> StateOf(const OpenServAtyRewardConfig& row) {
     return OpenServMgr::Instance().GetAtyRwdState(row.Day, row.ID);
 }
 
-// A tap that sends nothing leaves the button free; one that sends waits for the reply, so it is sent once.
-void AwaitClaim(const Handle<Node>& button) {
-    UILogicToolMgr::Instance().AwaitReply(button->Get<Button>(), MSG_OPENSERV_GET_ATY_REWARD_RES);
-}
-
 }  // namespace
 
 void OpenServAtyInfoGridItem::Init(Handle<Node> node) {
@@ -52,30 +47,17 @@ void OpenServAtyInfoGridItem::Init(Handle<Node> node) {
     getRwdButton = BindNode("RightContainer/ButtonContainer/GetRwdButton");
     hadGetRwdSprite = BindNode("RightContainer/HadGetRwdSprite");
     OnClick("RightContainer/ButtonContainer/GoButton", {this, &OpenServAtyInfoGridItem::OnGo});
-    UILogicToolMgr::Instance().SetButtonEvent(getRwdButton->Get<Button>(),
-                                              {this, &OpenServAtyInfoGridItem::OnGetRwd});
+    UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(
+        getRwdButton->Get<Button>(), {this, &OpenServAtyInfoGridItem::OnGetRwd},
+        MSG_OPENSERV_GET_ATY_REWARD_RES);
 }
 
 Ref<MSG::MsgOpenServRwdAtyState> OpenServRowCell::TakeRow(const Ref<OpenServAtyRewardConfig>& row) {
     const Ref<MSG::MsgOpenServRwdAtyState> state = row ? StateOf(*row) : nullptr;
-    if (!state) {
-        Clear();
-        SetVisible(false);
-        return nullptr;
+    if (state) {
+        atyRwdCfg = row;
     }
-    atyRwdCfg = row;
     return state;
-}
-
-// A cell that shows nothing claims nothing: a reused one forgets its row.
-void OpenServAtyInfoGridItem::Clear() {
-    atyRwdCfg = nullptr;
-    RewardTool::SetRwdItemWidgetList(rewardItemList, {});
-    descLabel->SetText("");
-    progressLabel->SetText("");
-    goButton->SetActive(false);
-    getRwdButton->SetActive(false);
-    hadGetRwdSprite->SetActive(false);
 }
 
 void OpenServAtyInfoGridItem::Refresh(const Ref<OpenServAtyRewardConfig>& row) {
@@ -86,17 +68,15 @@ void OpenServAtyInfoGridItem::Refresh(const Ref<OpenServAtyRewardConfig>& row) {
     RewardTool::CreateRewardItemWidgets(iconTemplate, rewardGrid, rewardItemList, row->GetRewardItemList(),
                                         true);
     descLabel->SetText(row->Desc);
-    goButton->SetActive(false);
-    getRwdButton->SetActive(false);
-    hadGetRwdSprite->SetActive(false);
-    SetVisible(true);
     const std::uint32_t target = OpenServTool::GetFinishCnt(*row);
     if (target == 0) {
-        progressLabel->SetText("");
         return;
     }
     const std::uint32_t progress = OpenServTool::GetCurCnt(*row);
     progressLabel->SetText(Format("{0}/{1}", progress, target));
+    goButton->SetActive(false);
+    getRwdButton->SetActive(false);
+    hadGetRwdSprite->SetActive(false);
     if (state->isGetRwd) {
         hadGetRwdSprite->SetActive(true);
     } else if (progress < target) {
@@ -104,6 +84,7 @@ void OpenServAtyInfoGridItem::Refresh(const Ref<OpenServAtyRewardConfig>& row) {
     } else {
         getRwdButton->SetActive(true);
     }
+    SetVisible(true);
 }
 
 void OpenServAtyInfoGridItem::OnGo() {
@@ -120,7 +101,6 @@ void OpenServAtyInfoGridItem::OnGetRwd() {
     const bool isReached = OpenServTool::GetCurCnt(*atyRwdCfg) >= OpenServTool::GetFinishCnt(*atyRwdCfg);
     if (state && !state->isGetRwd && isReached) {
         OpenServMgr::Instance().GetAtyRewardReq(atyRwdCfg->ID);
-        AwaitClaim(getRwdButton);
     }
 }
 
@@ -135,25 +115,13 @@ void OpenServAtyShopGridItem::Init(Handle<Node> node) {
     price = BindPrice("MiddleContainer/DiscountLabel");
     buyButton = BindNode("RightContainer/ButtonContainer/BuyButton");
     noBuyButton = BindNode("RightContainer/ButtonContainer/NoBuyButton");
-    UILogicToolMgr::Instance().SetButtonEvent(buyButton->Get<Button>(),
-                                              {this, &OpenServAtyShopGridItem::OnBuy});
+    UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(
+        buyButton->Get<Button>(), {this, &OpenServAtyShopGridItem::OnBuy}, MSG_OPENSERV_GET_ATY_REWARD_RES);
 }
 
 OpenServAtyShopGridItem::PriceLabel OpenServAtyShopGridItem::BindPrice(std::string_view path) {
     const std::string folder(path);
     return {BindNode(folder), Bind<Sprite>(folder + "/GoldSprite"), Bind<Label>(folder + "/NameLabel")};
-}
-
-void OpenServAtyShopGridItem::Clear() {
-    atyRwdCfg = nullptr;
-    goodsWidget->Clear();
-    discountSprite->SetActive(false);
-    nameLabel->SetText("");
-    progressLabel->SetText("");
-    originalPrice.label->SetText("");
-    price.label->SetText("");
-    buyButton->SetActive(false);
-    noBuyButton->SetActive(false);
 }
 
 void OpenServAtyShopGridItem::Refresh(const Ref<OpenServAtyRewardConfig>& row) {
@@ -230,7 +198,6 @@ void OpenServAtyShopGridItem::OnBuy() {
         return;
     }
     OpenServMgr::Instance().GetAtyRewardReq(atyRwdCfg->ID);
-    AwaitClaim(buyButton);
 }
 
 SevenDayAtyPointWidget::SevenDayAtyPointWidget(Handle<Node> node) : UIView(std::move(node)) {
@@ -272,7 +239,6 @@ void SevenDayAtyPointWidget::OnClick() {
     const std::uint32_t id = openServPointRewardConfig->ID;
     if (mgr.GetTotalPoint() >= openServPointRewardConfig->NeedPoint && !mgr.IsGetPointRwd(id)) {
         OpenServMgr::Instance().GetPointRwdReq(id);
-        UILogicToolMgr::Instance().AwaitReply(rewardWidget->GetButton(), MSG_OPENSERV_GET_POINT_REWARD_RES);
     }
 }
 

@@ -18,10 +18,10 @@ class Sprite;
 struct OpenServAtyRewardConfig;
 struct OpenServPointRewardConfig;
 
-/// A cell of one seven-day row, which shows only while the server tells the row's state.
+/// A cell of one seven-day row, drawn only while the server tells the row's state.
 class OpenServRowCell : public IGridItemValue {
 protected:
-    /// The row's state, with the row kept; without one the cell is cleared and hidden, and none is given.
+    /// The row's state, with the row kept; without one the cell is left as it was, and none is given.
     Ref<MSG::MsgOpenServRwdAtyState> TakeRow(const Ref<OpenServAtyRewardConfig>& row);
 
     Ref<OpenServAtyRewardConfig> atyRwdCfg;
@@ -31,7 +31,6 @@ protected:
 class OpenServAtyInfoGridItem : public OpenServRowCell {
 public:
     void Init(Handle<Node> node) override;
-    void Clear() override;
     void Refresh(const Ref<OpenServAtyRewardConfig>& row);
 
 private:
@@ -52,7 +51,6 @@ private:
 class OpenServAtyShopGridItem : public OpenServRowCell {
 public:
     void Init(Handle<Node> node) override;
-    void Clear() override;
     void Refresh(const Ref<OpenServAtyRewardConfig>& row);
 
 private:
