@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstddef>
@@ -22,7 +23,23 @@ void* __libc_pvalloc(std::size_t size);
 
 namespace {
 
-std::atomic<std::int64_t> allocationCount = 0;
+// Each thread counts into a slot of its own, so that counting takes no locked instruction: one would cost as
+// much as the allocation itself, in both halves of every race against another library. A thread's slot
+// outlives it; past the last, threads share one.
+struct alignas(64) CountSlot {
+    std::atomic<std::int64_t> count = 0;
+};
+
+constexpr int kCountSlots = 256;
+constinit CountSlot countSlots[kCountSlots];
+constinit std::atomic<int> countSlotsTaken = 0;
+constinit thread_local CountSlot* countSlot = nullptr;
+
+[[gnu::noinline]] CountSlot* TakeCountSlot() {
+    const int taken = countSlotsTaken.fetch_add(1, std::memory_order_relaxed);
+    countSlot = &countSlots[std::min(taken, kCountSlots - 1)];
+    return countSlot;
+}
 
 // How deep this thread is in calls of the drawing driver. A phone's driver is another, and the game cannot
 // change what either does inside a call.
@@ -44,7 +61,13 @@ bool IsFrameThread() {
 
 [[gnu::always_inline]] inline void Count() {
     if (driverCallDepth == 0 && IsFrameThread()) {
-        allocationCount.fetch_add(1, std::memory_order_relaxed);
+        CountSlot* slot = countSlot ? countSlot : TakeCountSlot();
+        if (slot == &countSlots[kCountSlots - 1]) [[unlikely]] {
+            slot->count.fetch_add(1, std::memory_order_relaxed);
+        } else {
+            // Only this thread writes its slot.
+            slot->count.store(slot->count.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+        }
     }
 }
 
@@ -55,7 +78,12 @@ bool IsPowerOfTwo(std::size_t value) {
 }  // namespace
 
 std::int64_t wm::bench::AllocationCount() {
-    return allocationCount.load(std::memory_order_relaxed);
+    const int taken = std::min(countSlotsTaken.load(std::memory_order_relaxed), kCountSlots);
+    std::int64_t count = 0;
+    for (int slot = 0; slot < taken; ++slot) {
+        count += countSlots[slot].count.load(std::memory_order_relaxed);
+    }
+    return count;
 }
 
 wm::bench::DriverCall::DriverCall() {
