@@ -59,6 +59,13 @@ bool IsFrameThread() {
     return IsMainThread() || wm::Workers::IsWorkerThread() || wm::HttpWorker::IsWorkerThread();
 }
 
+[[gnu::always_inline]] inline void* Noted(void* block) {
+    if (wm::bench::NoteAllocated && block) [[unlikely]] {
+        wm::bench::NoteAllocated(block, wm::bench::CurrentAllocatingSide());
+    }
+    return block;
+}
+
 [[gnu::always_inline]] inline void Count() {
     if (driverCallDepth == 0 && IsFrameThread()) {
         CountSlot* slot = countSlot ? countSlot : TakeCountSlot();
@@ -86,6 +93,13 @@ std::int64_t wm::bench::AllocationCount() {
     return count;
 }
 
+wm::bench::AllocatingSide wm::bench::CurrentAllocatingSide() {
+    if (driverCallDepth != 0) {
+        return AllocatingSide::DriverCall;
+    }
+    return IsFrameThread() ? AllocatingSide::Client : AllocatingSide::OtherThread;
+}
+
 wm::bench::DriverCall::DriverCall() {
     ++driverCallDepth;
 }
@@ -100,27 +114,36 @@ extern "C" {
 
 void* malloc(std::size_t size) {
     Count();
-    return __libc_malloc(size);
+    return Noted(__libc_malloc(size));
 }
 
 void* calloc(std::size_t count, std::size_t size) {
     Count();
-    return __libc_calloc(count, size);
+    return Noted(__libc_calloc(count, size));
 }
 
 void* realloc(void* memory, std::size_t size) {
     Count();
-    return __libc_realloc(memory, size);
+    if (!wm::bench::NoteReleasing || !memory) [[likely]] {
+        return Noted(__libc_realloc(memory, size));
+    }
+    const wm::bench::AllocatingSide side = wm::bench::NoteReleasing(memory);
+    void* result = __libc_realloc(memory, size);
+    // A block that could not grow is still there; one grown to no size was given back.
+    if (void* kept = result || size == 0 ? result : memory) {
+        wm::bench::NoteAllocated(kept, side);
+    }
+    return result;
 }
 
 void* memalign(std::size_t alignment, std::size_t size) {
     Count();
-    return __libc_memalign(alignment, size);
+    return Noted(__libc_memalign(alignment, size));
 }
 
 void* aligned_alloc(std::size_t alignment, std::size_t size) {
     Count();
-    return __libc_memalign(alignment, size);
+    return Noted(__libc_memalign(alignment, size));
 }
 
 int posix_memalign(void** memory, std::size_t alignment, std::size_t size) {
@@ -128,7 +151,7 @@ int posix_memalign(void** memory, std::size_t alignment, std::size_t size) {
         return EINVAL;
     }
     Count();
-    void* result = __libc_memalign(alignment, size);
+    void* result = Noted(__libc_memalign(alignment, size));
     if (!result) {
         return ENOMEM;
     }
@@ -138,11 +161,11 @@ int posix_memalign(void** memory, std::size_t alignment, std::size_t size) {
 
 void* valloc(std::size_t size) {
     Count();
-    return __libc_valloc(size);
+    return Noted(__libc_valloc(size));
 }
 
 void* pvalloc(std::size_t size) {
     Count();
-    return __libc_pvalloc(size);
+    return Noted(__libc_pvalloc(size));
 }
 }
