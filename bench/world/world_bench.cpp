@@ -287,6 +287,8 @@ void PeakMemoryInTheWorld(benchmark::State& state) {
     state.counters["MB"] = bench::PeakResidentMegabytes();
     using enum bench::AllocatingSide;
     state.counters["client's own MB"] = bench::HeapShareOf(Client).peakMegabytes;
+    // Against the peak: how much of it was passing, pictures being unpacked and models read.
+    state.counters["client's own MB at the end"] = bench::HeapShareOf(Client).megabytes;
     state.counters["driver calls' MB"] = bench::HeapShareOf(DriverCall).peakMegabytes;
     state.counters["other threads' MB"] = bench::HeapShareOf(OtherThread).peakMegabytes;
 }
