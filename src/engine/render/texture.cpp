@@ -184,13 +184,23 @@ void UploadReadied(const Texture* texture, Texture::Alpha alpha, int mipLevels, 
                    const Start& start) {
     const auto key = std::pair(texture, alpha);
     auto unpacking = Unpackings().find(key);
-    // A picture that is kept, or shared, shows everything at once.
+    // A picture that is kept, or shared, shows everything at once: what the workers have already readied
+    // is taken as it is, rather than unpacked a second time beside it.
     if (Renderer::IsCapturing() && (isNew || unpacking != Unpackings().end())) {
-        if (unpacking != Unpackings().end()) {
-            unpacking->second.Cancel();
-            Unpackings().erase(unpacking);
+        if (unpacking == Unpackings().end()) {
+            now();
+            return;
         }
-        now();
+        const std::vector<std::shared_ptr<Unpacked>> bands = std::move(unpacking->second.bands);
+        const bool isReady = unpacking->second.IsDone() &&
+                             std::ranges::all_of(bands, [](const auto& band) { return band->error.empty(); });
+        unpacking->second.Cancel();
+        Unpackings().erase(unpacking);
+        if (isReady) {
+            UploadBands(bands);
+        } else {
+            now();
+        }
         return;
     }
     if (isNew && unpacking == Unpackings().end()) {
