@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstddef>
@@ -22,7 +23,23 @@ void* __libc_pvalloc(std::size_t size);
 
 namespace {
 
-std::atomic<std::int64_t> allocationCount = 0;
+// Each thread counts into a slot of its own, so that counting takes no locked instruction: one would cost as
+// much as the allocation itself, in both halves of every race against another library. A thread's slot
+// outlives it; past the last, threads share one.
+struct alignas(64) CountSlot {
+    std::atomic<std::int64_t> count = 0;
+};
+
+constexpr int kCountSlots = 256;
+constinit CountSlot countSlots[kCountSlots];
+constinit std::atomic<int> countSlotsTaken = 0;
+constinit thread_local CountSlot* countSlot = nullptr;
+
+[[gnu::noinline]] CountSlot* TakeCountSlot() {
+    const int taken = countSlotsTaken.fetch_add(1, std::memory_order_relaxed);
+    countSlot = &countSlots[std::min(taken, kCountSlots - 1)];
+    return countSlot;
+}
 
 // How deep this thread is in calls of the drawing driver. A phone's driver is another, and the game cannot
 // change what either does inside a call.
@@ -42,9 +59,22 @@ bool IsFrameThread() {
     return IsMainThread() || wm::Workers::IsWorkerThread() || wm::HttpWorker::IsWorkerThread();
 }
 
+[[gnu::always_inline]] inline void* Noted(void* block) {
+    if (wm::bench::NoteAllocated && block) [[unlikely]] {
+        wm::bench::NoteAllocated(block, wm::bench::CurrentAllocatingSide());
+    }
+    return block;
+}
+
 [[gnu::always_inline]] inline void Count() {
     if (driverCallDepth == 0 && IsFrameThread()) {
-        allocationCount.fetch_add(1, std::memory_order_relaxed);
+        CountSlot* slot = countSlot ? countSlot : TakeCountSlot();
+        if (slot == &countSlots[kCountSlots - 1]) [[unlikely]] {
+            slot->count.fetch_add(1, std::memory_order_relaxed);
+        } else {
+            // Only this thread writes its slot.
+            slot->count.store(slot->count.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+        }
     }
 }
 
@@ -55,7 +85,19 @@ bool IsPowerOfTwo(std::size_t value) {
 }  // namespace
 
 std::int64_t wm::bench::AllocationCount() {
-    return allocationCount.load(std::memory_order_relaxed);
+    const int taken = std::min(countSlotsTaken.load(std::memory_order_relaxed), kCountSlots);
+    std::int64_t count = 0;
+    for (int slot = 0; slot < taken; ++slot) {
+        count += countSlots[slot].count.load(std::memory_order_relaxed);
+    }
+    return count;
+}
+
+wm::bench::AllocatingSide wm::bench::CurrentAllocatingSide() {
+    if (driverCallDepth != 0) {
+        return AllocatingSide::DriverCall;
+    }
+    return IsFrameThread() ? AllocatingSide::Client : AllocatingSide::OtherThread;
 }
 
 wm::bench::DriverCall::DriverCall() {
@@ -72,27 +114,36 @@ extern "C" {
 
 void* malloc(std::size_t size) {
     Count();
-    return __libc_malloc(size);
+    return Noted(__libc_malloc(size));
 }
 
 void* calloc(std::size_t count, std::size_t size) {
     Count();
-    return __libc_calloc(count, size);
+    return Noted(__libc_calloc(count, size));
 }
 
 void* realloc(void* memory, std::size_t size) {
     Count();
-    return __libc_realloc(memory, size);
+    if (!wm::bench::NoteReleasing || !memory) [[likely]] {
+        return Noted(__libc_realloc(memory, size));
+    }
+    const wm::bench::AllocatingSide side = wm::bench::NoteReleasing(memory);
+    void* result = __libc_realloc(memory, size);
+    // A block that could not grow is still there; one grown to no size was given back.
+    if (void* kept = result || size == 0 ? result : memory) {
+        wm::bench::NoteAllocated(kept, side);
+    }
+    return result;
 }
 
 void* memalign(std::size_t alignment, std::size_t size) {
     Count();
-    return __libc_memalign(alignment, size);
+    return Noted(__libc_memalign(alignment, size));
 }
 
 void* aligned_alloc(std::size_t alignment, std::size_t size) {
     Count();
-    return __libc_memalign(alignment, size);
+    return Noted(__libc_memalign(alignment, size));
 }
 
 int posix_memalign(void** memory, std::size_t alignment, std::size_t size) {
@@ -100,7 +151,7 @@ int posix_memalign(void** memory, std::size_t alignment, std::size_t size) {
         return EINVAL;
     }
     Count();
-    void* result = __libc_memalign(alignment, size);
+    void* result = Noted(__libc_memalign(alignment, size));
     if (!result) {
         return ENOMEM;
     }
@@ -110,11 +161,11 @@ int posix_memalign(void** memory, std::size_t alignment, std::size_t size) {
 
 void* valloc(std::size_t size) {
     Count();
-    return __libc_valloc(size);
+    return Noted(__libc_valloc(size));
 }
 
 void* pvalloc(std::size_t size) {
     Count();
-    return __libc_pvalloc(size);
+    return Noted(__libc_pvalloc(size));
 }
 }

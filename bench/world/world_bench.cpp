@@ -5,6 +5,7 @@
 #include "bench/support/growth.h"
 #include "bench/support/shared_game.h"
 #include "bench/support/usage.h"
+#include "bench/world/heap_shares.h"
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "engine/render/camera.h"
@@ -272,7 +273,9 @@ void FiftyTowerLayers(benchmark::State& state) {
 }
 BENCHMARK(FiftyTowerLayers)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// Of the whole process so far, with the sandbox in it, while it draws its frames.
+// Of the whole process so far, with the sandbox in it, while it draws its frames; and the most that the
+// client's own heap held, apart from what the driver allocated inside the client's calls of it and what the
+// other threads, the sandbox's and the driver's, did.
 void PeakMemoryInTheWorld(benchmark::State& state) {
     World& world = TheWorld();
     const bench::DrawEveryFrame drawing;
@@ -282,6 +285,12 @@ void PeakMemoryInTheWorld(benchmark::State& state) {
         world.DismissCrowd();
     }
     state.counters["MB"] = bench::PeakResidentMegabytes();
+    using enum bench::AllocatingSide;
+    state.counters["client's own MB"] = bench::HeapShareOf(Client).peakMegabytes;
+    // Against the peak: how much of it was passing, pictures being unpacked and models read.
+    state.counters["client's own MB at the end"] = bench::HeapShareOf(Client).megabytes;
+    state.counters["driver calls' MB"] = bench::HeapShareOf(DriverCall).peakMegabytes;
+    state.counters["other threads' MB"] = bench::HeapShareOf(OtherThread).peakMegabytes;
 }
 BENCHMARK(PeakMemoryInTheWorld)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -53,6 +53,13 @@ template <std::uint32_t kKey>
         at[1] = static_cast<char>(value / kOneByteLimit);
         return at + 2;
     }
+    // Object and role numbers: the library's loop would take a turn for each byte.
+    if (value < kOneByteLimit * kOneByteLimit * kOneByteLimit) [[likely]] {
+        at[0] = static_cast<char>(value | kOneByteLimit);
+        at[1] = static_cast<char>(value / kOneByteLimit | kOneByteLimit);
+        at[2] = static_cast<char>(value / (kOneByteLimit * kOneByteLimit));
+        return at + 3;
+    }
     return at + protozero::add_varint_to_buffer(at, value);
 }
 

@@ -46,6 +46,25 @@ TEST(Codec, WritesRequiredFieldsAlwaysAndOptionalOnesOnlyWhenSet) {
     EXPECT_EQ(EncodeRecord(reply), "\x08\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\x01");
 }
 
+// One, two and three bytes are written inline, longer numbers by the library.
+TEST(Codec, WritesNumbersAtTheEdgesOfEachLength) {
+    const std::pair<std::uint32_t, std::string> cases[] = {
+        {127, "\x7F"},
+        {128, "\x80\x01"},
+        {16383, "\xFF\x7F"},
+        {16384, "\x80\x80\x01"},
+        {2097151, "\xFF\xFF\x7F"},
+        {2097152, "\x80\x80\x80\x01"},
+        {0xFFFFFFFF, "\xFF\xFF\xFF\xFF\x0F"},
+    };
+    for (const auto& [number, bytes] : cases) {
+        MSG::MsgCommonMsgReq command;
+        command.type = number;
+        command.repeatedValue3 = {number};
+        EXPECT_EQ(EncodeRecord(command), "\x08" + bytes + "\x40" + bytes) << number;
+    }
+}
+
 // Short messages are copied into their string by a rounded length and cut; every length up to past the
 // longest copied must come out whole.
 TEST(Codec, WritesAMessageOfEveryShortLengthWhole) {

@@ -176,21 +176,31 @@ const Image& Placeholder() {
 }
 
 // A file is unpacked on a worker: the copy in the driver stays clear until
-// its pixels have come. Its size is known at once, so nothing that lays out by it moves. `now()` gives the
-// picture for the driver at once; `start()` begins the worker's part, or is empty when there is nothing to
+// its pixels have come. Its size is known at once, so nothing that lays out by it moves. `now()` uploads the
+// picture at once; `start()` begins the worker's part, or is empty when there is nothing to
 // unpack. Neither is a `std::function`, since a frame at rest allocates nothing.
 template <class Now, class Start>
 void UploadReadied(const Texture* texture, Texture::Alpha alpha, int mipLevels, bool isNew, const Now& now,
                    const Start& start) {
     const auto key = std::pair(texture, alpha);
     auto unpacking = Unpackings().find(key);
-    // A picture that is kept, or shared, shows everything at once.
+    // A picture that is kept, or shared, shows everything at once: what the workers have already readied
+    // is taken as it is, rather than unpacked a second time beside it.
     if (Renderer::IsCapturing() && (isNew || unpacking != Unpackings().end())) {
-        if (unpacking != Unpackings().end()) {
-            unpacking->second.Cancel();
-            Unpackings().erase(unpacking);
+        if (unpacking == Unpackings().end()) {
+            now();
+            return;
         }
-        Upload(now(), mipLevels);
+        const std::vector<std::shared_ptr<Unpacked>> bands = std::move(unpacking->second.bands);
+        const bool isReady = unpacking->second.IsDone() &&
+                             std::ranges::all_of(bands, [](const auto& band) { return band->error.empty(); });
+        unpacking->second.Cancel();
+        Unpackings().erase(unpacking);
+        if (isReady) {
+            UploadBands(bands);
+        } else {
+            now();
+        }
         return;
     }
     if (isNew && unpacking == Unpackings().end()) {
@@ -488,7 +498,7 @@ void Texture::Bind(int unit, Alpha alpha) {
         return;
     }
     UploadReadied(
-        this, alpha, mipLevels, isNew, [&] { return UnpackNow(alpha); },
+        this, alpha, mipLevels, isNew, [&] { UploadNow(alpha); },
         [&]() -> std::optional<Unpacking> {
             std::vector<std::function<Image()>> unpackers = Unpackers(alpha);
             if (unpackers.empty()) {
@@ -498,18 +508,27 @@ void Texture::Bind(int unit, Alpha alpha) {
         });
 }
 
-Image Texture::UnpackNow(Alpha alpha) const {
-    if (!bands.empty()) {
-        Image stacked = Placeholder();
-        Guard(path, [&] {
-            std::vector<Image> pixels;
-            for (const std::function<Image()>& unpack : Unpackers(alpha)) {
-                pixels.push_back(unpack());
-            }
-            stacked = Stacked(std::move(pixels));
-        });
-        return stacked;
+void Texture::UploadNow(Alpha alpha) const {
+    if (bands.empty()) {
+        Upload(UnpackNow(alpha), mipLevels);
+        return;
     }
+    // As the workers would, band by band: stacked first, a large picture was held two or three times over.
+    std::vector<std::shared_ptr<Unpacked>> unpacked;
+    const bool isWhole = Guard(path, [&] {
+        for (const std::function<Image()>& unpack : Unpackers(alpha)) {
+            unpacked.push_back(
+                std::make_shared<Unpacked>(Unpacked{.levels = MipLevels(unpack(), mipLevels)}));
+        }
+    });
+    if (isWhole) {
+        UploadBands(unpacked);
+    } else {
+        Upload(Placeholder(), mipLevels);
+    }
+}
+
+Image Texture::UnpackNow(Alpha alpha) const {
     std::string bytes = encoded;
     const auto reader = FileReaders().find(this);
     if (reader != FileReaders().end()) {

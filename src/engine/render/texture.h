@@ -87,7 +87,9 @@ private:
     /// for a picture with no file.
     std::vector<std::function<Image()>> Unpackers(Alpha alpha) const;
 
-    /// Its pixels unpacked here and now.
+    /// Its pixels unpacked and uploaded here and now.
+    void UploadNow(Alpha alpha) const;
+    /// The pixels of a picture that is not in bands, unpacked here and now.
     Image UnpackNow(Alpha alpha) const;
 
     std::string path;

@@ -397,7 +397,7 @@ TEST_F(GuiDrawing, AtlasFilesLoadAndMalformedFilesAreNamed) {
 }
 
 // A page in bands draws as one picture, the first band at the top, whether its bands come from the workers
-// or it is captured at once.
+// or it is captured at once, with or without what the workers readied.
 TEST_F(GuiDrawing, AnAtlasInBandsDrawsAsOnePage) {
     const auto banded = [] {
         return MakeRef<AssetBundle>(
@@ -422,6 +422,12 @@ TEST_F(GuiDrawing, AnAtlasInBandsDrawsAsOnePage) {
     ExpectColors(probes);
 
     sprite->SetAtlas(banded());
+    ExpectColors(probes);
+
+    // Readied by the workers before a capture needs it, it is taken as they left it.
+    sprite->SetAtlas(banded());
+    sprite->GetAtlas()->GetTexture()->Prepare(Texture::Alpha::Premultiplied);
+    Step();
     ExpectColors(probes);
 }
 
