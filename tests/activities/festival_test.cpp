@@ -2,6 +2,8 @@
 #include "activities/events/festival/activity2_ui.h"
 #include "activities/info/activity_tool.h"
 #include "activities/window/activity_page.h"
+#include "engine/base/format.h"
+#include "engine/gui/label.h"
 #include "items/sample_items.h"
 #include "protocol/activity/activity.pb.h"
 #include "protocol/activity/festival_pay.pb.h"
@@ -135,6 +137,68 @@ TEST_F(Festival, EveryRewardTypeUpToTheHighestHasAPageAndATab) {
     EXPECT_EQ(Activity2UI::Instance().GetActivityModule(eATYT_FestivalPay).Count(), 31);
     EXPECT_EQ(Activity2UI::Instance().IsHaveRedPoint(eATYT_FestivalPay).Count(), 31);
     EXPECT_NE(Find("Activity2UI/TabScrollView/Grid/290030"), nullptr);
+}
+
+// 100 points held; a limit reached, or passed, leaves only the mark, and a limit is a number as it stands.
+TEST_F(Festival, ShopRowsPutWhatCanBeBoughtFirstAndWhatIsUsedUpLast) {
+    test::SyncBalances({{eCurrencyType::eCT_FestivalPointRMB, 100}});
+    const auto festival = MakeRef<MSG::MsgActivityInfo>();
+    festival->atyType = static_cast<std::uint32_t>(eATYT_FestivalPay);
+    festival->isOpen = true;
+    festival->startTimestamp = kStart;
+    festival->endTimestamp = kEnd;
+    MSG::MsgFestivalPayRewardTypeInfoRes states;
+    states.rewardType = 1;
+    struct Row {
+        std::uint32_t id;
+        float price;
+        float limit;
+        std::uint32_t had;
+        const char* name;
+        const char* shown;
+        const char* times;
+    };
+    const Row rows[] = {
+        {12, 100, 3, 0, "99988", "GetButton", "[000000FF]3/3[-]"},
+        {10, 40, 3, 1, "99990", "GetButton", "[000000FF]2/3[-]"},
+        {11, 101, 1, 0, "-11", "GoButton", "[000000FF]1/1[-]"},
+        {13, 40, 3, 3, "-900013", "GetRwdSprite", nullptr},
+        {14, 40, 2, 3, "-900014", "GetRwdSprite", nullptr},
+        {15, 40, 2.5F, 2, "99985", "GetButton", "[000000ff][EE4545ff]0[-]/2[-]"},
+    };
+    festival->msgAtyRwdItem.push_back(Entry(0, 1, 4.99F, 50, 2));
+    for (const Row& row : rows) {
+        festival->msgAtyRwdItem.push_back(Entry(1, row.id, row.price, row.limit, 0));
+        const auto state = MakeRef<MSG::MsgFestivalPayInfoItem>();
+        state->rwdId = row.id;
+        state->hadGetNumber = row.had;
+        states.festivalPayItems.push_back(state);
+    }
+    MSG::MsgActivityInfoRes list;
+    list.msgAtyInfos.push_back(festival);
+    Receive(MSG_ACTIVITY_INFO_RES, list);
+    Receive(MSG_FESTIVALPAY_REWARDTYPE_INFO_SYNC, states);
+    Activity2UI::Instance().ShowUIByTabType(eATYT_FestivalPay, 1);
+    Settle();
+    const Handle<Node> grid =
+        Activity2UI::Instance().GetActivityModule(eATYT_FestivalPay)[1]->GetSceneNode()->Find(
+            "ItemContainer/ScrollView/Grid");
+    ASSERT_TRUE(grid);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.id);
+        const Handle<Node> cell = grid->Find(row.name);
+        ASSERT_TRUE(cell);
+        for (const char* button : {"GoButton", "GetButton", "GetRwdSprite"}) {
+            EXPECT_EQ(cell->Find(Format("ButtonContainer/{0}", button))->ActiveSelf(),
+                      std::string_view(button) == row.shown)
+                << button;
+        }
+        const Handle<Node> times = cell->Find("ButtonContainer/GetTimes");
+        EXPECT_EQ(times->ActiveSelf(), row.times != nullptr);
+        if (row.times) {
+            EXPECT_EQ(times->Get<Label>()->Text(), row.times);
+        }
+    }
 }
 
 TEST_F(Festival, EnteringTheGameLeavesTheWindowUnloaded) {

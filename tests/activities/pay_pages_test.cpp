@@ -251,6 +251,11 @@ TEST_F(PayPagesGallery, DayPayAndMeals) {
     Settle();
     EXPECT_TRUE(Shows("0/1"));
     ShotAtEveryShape("partner_offer");
+    MSG::MsgTolvekRewardInfoSync bought;
+    bought.isTodayBuyed = true;
+    Receive(MSG_TOLVEK_REWARD_INFO_SYNC, bought);
+    EXPECT_TRUE(Shows("1/1"));
+    ShotAtEveryShape("partner_offer_bought");
     ActivityUI::Instance().SetVisible(false);
     Settle();
     const auto dailyOnePay = MakeRef<MSG::MsgActivityInfo>();

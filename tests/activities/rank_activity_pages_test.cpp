@@ -66,6 +66,21 @@ protected:
 
 using RankActivityPagesGallery = RankActivityPages;
 
+TEST_F(RankActivityPages, TheGoalsWaitForTheFirstStandings) {
+    server.Stall();
+    ActivityUI::Instance().ShowUIByTabType(eATT_Rank1);
+    Settle();
+    Tap(std::string(kPage) + "TabContainer/Tab2Button");
+    Settle();
+    EXPECT_TRUE(Rows("RewardContainer/RewardScrollView/Grid").empty());
+
+    server.Stall(false);
+    Answer();
+    Tap(std::string(kPage) + "TabContainer/Tab2Button");
+    Answer();
+    EXPECT_FALSE(Rows("RewardContainer/RewardScrollView/Grid").empty());
+}
+
 TEST_F(RankActivityPages, TheStandingsAreAskedForOnceAMinuteAndListOnlyThePlacesThatPay) {
     Open(eATT_Rank1);
     EXPECT_EQ(Sent(MSG_RANK_CATCHPET_INFO_REQ), 1);

@@ -30,6 +30,10 @@ std::uint32_t Reach(const MSG::MsgActivityRewardItem& entry) {
     return Truncate<std::uint32_t>(entry.condition1);
 }
 
+bool IsReached(const MSG::MsgActivityRewardItem& entry, std::uint32_t value) {
+    return entry.condition1 <= static_cast<float>(value);
+}
+
 List<Ref<MSG::MsgActivityRewardItem>> EntriesOf(eActivityType type, std::uint32_t rewardType) {
     return ActivityInfoMgr::Instance().GetMsgAtyRwdItemList(static_cast<std::uint32_t>(type), rewardType);
 }
@@ -64,7 +68,7 @@ bool ActivityRankPage::IsHaveRedPoint() const {
         return false;
     }
     for (const Ref<MSG::MsgActivityRewardItem>& entry : EntriesOf(ActivityType(), kThresholds)) {
-        if (Reach(*entry) <= OwnValue() && !IsClaimed(entry->atyRwdId)) {
+        if (IsReached(*entry, OwnValue()) && !IsClaimed(entry->atyRwdId)) {
             return true;
         }
     }
@@ -125,14 +129,16 @@ void ActivityRankPage::refreshRankGrid() {
     playerInfoContainer->Refresh(OwnRank(), OwnValue());
 }
 
-// The thresholds need only the player's count, which the state push brings without any ranking.
 void ActivityRankPage::refreshNumberRwdGrid() {
+    if (!HasRanking()) {
+        return;
+    }
     numberRwdGrid->SetVisible(true);
     numberRwdGrid->RemoveAll();
     for (const Ref<MSG::MsgActivityRewardItem>& entry : EntriesOf(ActivityType(), kThresholds)) {
         const Ref<ActivityRankNumberGridItem> row = numberRwdGrid->GetOrAdd(entry->atyRwdId);
         row->SetRwdCfg(IsArena(), entry->atyRwdId);
-        row->Refresh(Reach(*entry), ActivityTool::GetAtyRwdThingList(entry), Reach(*entry) <= OwnValue(),
+        row->Refresh(Reach(*entry), ActivityTool::GetAtyRwdThingList(entry), IsReached(*entry, OwnValue()),
                      IsClaimed(entry->atyRwdId));
     }
     numberRwdGrid->RePositionNow();

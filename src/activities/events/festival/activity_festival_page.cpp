@@ -12,6 +12,7 @@
 #include "engine/gui/label.h"
 #include "engine/gui/layout/grid.h"
 #include "items/currency/currency_mgr.h"
+#include "items/item_mgr.h"
 #include "items/rewards/reward_item_widget.h"
 #include "items/rewards/toasts/reward_fly_ui.h"
 #include "protocol/activity/activity.pb.h"
@@ -36,9 +37,9 @@ std::uint32_t HadGet(const MSG::MsgActivityRewardItem& entry) {
     return state ? state->hadGetNumber : 0;
 }
 
-// A count past the limit is as exhausted as one at it.
+// A count past the limit is as exhausted as one at it: the server would refuse another exchange.
 bool IsExhausted(const MSG::MsgActivityRewardItem& entry) {
-    return HadGet(entry) >= Truncate<std::uint32_t>(entry.condition2);
+    return static_cast<float>(HadGet(entry)) >= entry.condition2;
 }
 
 bool IsAffordable(const MSG::MsgActivityRewardItem& entry) {
@@ -147,6 +148,7 @@ void ActivityFestivalUIModule::OnPreOpen() {
     FestivalPayMgr& mgr = FestivalPayMgr::Instance();
     mgr.OnGetRwdResAction.Add(this, &ActivityFestivalUIModule::OnGetRwdResAction);
     mgr.OnInfoUpdateAction.Add(this, &ActivityFestivalUIModule::Refresh);
+    ItemMgr::Instance().OnItemSyncAction.Add(this, &ActivityFestivalUIModule::OnItemSync);
     Refresh();
 }
 
@@ -154,7 +156,11 @@ void ActivityFestivalUIModule::OnPreClose() {
     IActivityUIModule::OnPreClose();
     FestivalPayMgr::Instance().OnGetRwdResAction.RemoveAll(this);
     FestivalPayMgr::Instance().OnInfoUpdateAction.RemoveAll(this);
+    ItemMgr::Instance().OnItemSyncAction.RemoveAll(this);
 }
+
+// The points alone do not redraw the page: the next push or exchange reply does.
+void ActivityFestivalUIModule::OnItemSync() {}
 
 void ActivityFestivalUIModule::OnGetRwdResAction(Ref<MSG::MsgFestivalPayGetRwdRes> reply) {
     RewardFlyUI::Instance().ShowAtyRewardUI(ActivityType(), reply->rwdType, reply->rwdId, true);

@@ -48,6 +48,7 @@ public:
 
 private:
     void OnGetRwdResAction(Ref<MSG::MsgFestivalPayGetRwdRes> reply);
+    void OnItemSync();
 
     std::uint32_t index;
     Handle<Node> itemTemplate;

@@ -84,10 +84,10 @@ void ActivityFoodWidget::BuyLate() {
 
 ActivityFoodUIModule::ActivityFoodUIModule(Handle<Node> node)
     : IActivityUIModule(std::move(node), eActivityType::eATYT_Food) {
+    // A row whose node is missing keeps its place, so that each meal goes to its own row.
     for (int row = 1; row <= kRowCount; ++row) {
-        if (const Handle<Node> rowNode = parentGO->Find(Format("Widget{0}", row))) {
-            widgets.push_back(MakeRef<ActivityFoodWidget>(rowNode));
-        }
+        const Handle<Node> rowNode = parentGO->Find(Format("Widget{0}", row));
+        widgets.push_back(rowNode ? MakeRef<ActivityFoodWidget>(rowNode) : nullptr);
     }
 }
 
@@ -102,14 +102,16 @@ bool ActivityFoodUIModule::IsHaveRedPoint() const {
 void ActivityFoodUIModule::Refresh() {
     const List<Ref<PowerConfig>>& meals = PowerConfigTool::GetSortedCfgs();
     for (int row = 0; row < widgets.Count() && row < meals.Count(); ++row) {
-        widgets[row]->Refresh(meals[row]);
+        if (widgets[row]) {
+            widgets[row]->Refresh(meals[row]);
+        }
     }
 }
 
 void ActivityFoodUIModule::OnPreOpen() {
     IActivityUIModule::OnPreOpen();
     PowerMgr& power = PowerMgr::Instance();
-    power.OnPowerTimeFreshAction.Add(this, &ActivityFoodUIModule::Refresh);
+    power.OnPowerTimeFreshAction.Add(this, &ActivityFoodUIModule::onSync);
     power.OnGetPowerAction.Add(this, &ActivityFoodUIModule::onGetPower);
     power.OnGetPowerByDiamondAction.Add(this, &ActivityFoodUIModule::onGetPower);
     TimeMgr::Instance().RegisterTimeModule(this);
@@ -129,6 +131,10 @@ void ActivityFoodUIModule::OnTimeEvent(eTimeEventType eTET) {
     if (eTET == eTimeEventType::eTET_Second) {
         Refresh();
     }
+}
+
+void ActivityFoodUIModule::onSync() {
+    Refresh();
 }
 
 void ActivityFoodUIModule::onGetPower(std::uint32_t id) {

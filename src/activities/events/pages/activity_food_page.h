@@ -48,6 +48,7 @@ public:
     void OnTimeEvent(eTimeEventType eTET) override;
 
 private:
+    void onSync();
     void onGetPower(std::uint32_t id);
 
     List<Ref<ActivityFoodWidget>> widgets;

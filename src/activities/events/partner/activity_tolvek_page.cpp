@@ -109,12 +109,17 @@ void ActivityTolvekRewardUIModule::onClickPetInfoButton(int option) {
 void ActivityTolvekRewardUIModule::OnPreOpen() {
     IActivityUIModule::OnPreOpen();
     Refresh();
-    TolvekRewardMgr::Instance().OnInfoUpdateAction.Add(this, &ActivityTolvekRewardUIModule::Refresh);
+    TolvekRewardMgr::Instance().OnInfoUpdateAction.Add(this,
+                                                       &ActivityTolvekRewardUIModule::onInfoUpdateAction);
 }
 
 void ActivityTolvekRewardUIModule::OnPreClose() {
     IActivityUIModule::OnPreClose();
     TolvekRewardMgr::Instance().OnInfoUpdateAction.RemoveAll(this);
+}
+
+void ActivityTolvekRewardUIModule::onInfoUpdateAction() {
+    Refresh();
 }
 
 }  // namespace wm

@@ -21,6 +21,7 @@ public:
 private:
     void OnBuy();
     void onClickPetInfoButton(int option);
+    void onInfoUpdateAction();
 
     Handle<Node> enableBuySprite;
     Handle<Node> disableBuySprite;
