@@ -255,7 +255,7 @@ TEST_F(QuestWindows, TheFoldedTraceStaysFolded) {
     Hold(1, eQS_Available);
     Settle();
     EXPECT_TRUE(IsShown("QuestUI/QuestWidget"));
-    EXPECT_TRUE(Find("QuestUI/ShowButton")->ActiveSelf()) << "under the entry, not taken away";
+    EXPECT_TRUE(Find("QuestUI/ShowButton")->ActiveSelf()) << "beside the entry, not taken away";
     Tap("QuestUI/HideButton");
     EXPECT_FALSE(IsShown("QuestUI/QuestWidget"));
     EXPECT_FALSE(LocalSave::GetBool(LocalSaveDef::IS_OPEN_QUEST_TRACE_UI, true));
