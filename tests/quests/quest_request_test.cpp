@@ -1,15 +1,14 @@
 // The player may talk to a giver or a responder again before the server has answered the last talk: with a
 // second tap, the HUD's talk button, or the quest walker arriving. Each talk carries out its first entry
-// again, while the store still shows the quest's old state.
+// again and asks the server again; the server refuses what it has already done.
 #include "protocol/world/npc.pb.h"
 #include "protocol/world/quest.pb.h"
 #include "quests/store/quest_mgr.h"
 #include "quests/talk/movie_talk_mgr.h"
-#include "sandbox/server/frame_fault.h"
 #include "sandbox/server/gm_commands.h"
 #include "sandbox/server/wire_log.h"
 #include "support/game/npc_world.h"
-#include "ui/ui_logic_tool_mgr.h"
+#include "support/log_check.h"
 #include "world/npc/npc_object.h"
 #include "world/stage/stage_mgr.h"
 
@@ -18,12 +17,11 @@ namespace {
 
 using enum eQuestStatus;
 
-// Kestrel offers branch quest 9; the elder's welcome, offered again, plays a movie when it is accepted; the
-// tailor takes back the errand of quest 101.
+// Kestrel offers branch quest 9; the elder's welcome plays a movie when it is accepted; the tailor takes back
+// the errand of quest 101.
 constexpr std::uint32_t kWelcome = 1;
 constexpr std::uint32_t kCatching = 9;
 constexpr std::uint32_t kTailorsErrand = 101;
-constexpr std::uint32_t kRivalsFight = 102;
 
 class QuestRequests : public test::NpcWorld {
 protected:
@@ -55,52 +53,32 @@ protected:
     int Accepts() { return server.Wire().Count(MSG_QUEST_ACCEPT_QUEST_REQ); }
 };
 
-TEST_F(QuestRequests, TalksBeforeTheAnswerAcceptOnce) {
+TEST_F(QuestRequests, EachTalkBeforeTheAnswerAsksToAccept) {
     ASSERT_EQ(StatusOf(kCatching), eQS_Available);
+    test::AllowErrors("OnQuestErrReturnSync -> 3");
     TalkRepliesFrom(kTrainer, 3);
-    EXPECT_EQ(Accepts(), 1);
+    EXPECT_EQ(Accepts(), 3);
     EXPECT_EQ(StatusOf(kCatching), eQS_InComplete);
 }
 
-TEST_F(QuestRequests, AnAcceptAnsweredStillWaitsWhileItsMovieShowsTheQuestOnOffer) {
+TEST_F(QuestRequests, ATalkWhileTheAcceptMovieShowsAsksAgain) {
     TalkRepliesFrom(kElder, 1);
     ASSERT_EQ(MovieTalkMgr::Instance().QueuedMovies(), 1U);
     ASSERT_EQ(StatusOf(kWelcome), eQS_Available);
-    // Longer than a lost answer is waited for: this one has come.
-    Run(UILogicToolMgr::MAX_BUTTON_DISABLED_TIME + 1);
+    test::AllowErrors("OnQuestErrReturnSync -> 3");
     TalkRepliesFrom(kElder, 1);
-    EXPECT_EQ(Accepts(), 1);
+    EXPECT_EQ(Accepts(), 2);
     StageMgr::Instance().OnStartSwitchGameStageAction(eGameStage::eGS_Fight, eGameStage::eGS_Main);
     EXPECT_EQ(StatusOf(kWelcome), eQS_InComplete);
 }
 
-TEST_F(QuestRequests, TalksToTheResponderClaimOnce) {
+TEST_F(QuestRequests, EachTalkToTheResponderClaims) {
     Gm("setquest 101 3");
     ASSERT_EQ(StatusOf(kTailorsErrand), eQS_Complete);
+    test::AllowErrors("OnQuestErrReturnSync -> 82");
     TalkRepliesFrom(kTailor, 2);
-    EXPECT_EQ(server.Wire().Count(MSG_QUEST_GET_REWARD_REQ), 1);
+    EXPECT_EQ(server.Wire().Count(MSG_QUEST_GET_REWARD_REQ), 2);
     EXPECT_EQ(StatusOf(kTailorsErrand), eQS_None) << "paid, and gone from the store";
-}
-
-TEST_F(QuestRequests, ARefusalOrALostAnswerLetsThePlayerAskAgain) {
-    const auto hitNextAccept = [this](sandbox::FrameHit hit) {
-        server.Run([&] { sandbox::FrameFault::AtNextRequest(server, MSG_QUEST_ACCEPT_QUEST_REQ, hit); });
-    };
-    hitNextAccept(sandbox::FrameHit::Refuse);
-    test::AllowErrors("OnQuestErrReturnSync -> 4");
-    TalkRepliesFrom(kTrainer, 1);
-    TalkRepliesFrom(kTrainer, 1);
-    EXPECT_EQ(Accepts(), 2) << "a refusal is an answer";
-    EXPECT_EQ(StatusOf(kCatching), eQS_InComplete);
-
-    Gm("setquest 102 1");
-    hitNextAccept(sandbox::FrameHit::Drop);
-    TalkRepliesFrom(kTrainer, 2);
-    EXPECT_EQ(Accepts(), 3);
-    Run(UILogicToolMgr::MAX_BUTTON_DISABLED_TIME + 1);
-    TalkRepliesFrom(kTrainer, 1);
-    EXPECT_EQ(Accepts(), 4);
-    EXPECT_EQ(StatusOf(kRivalsFight), eQS_InComplete);
 }
 
 }  // namespace

@@ -147,15 +147,19 @@ TEST_F(QuestStore, MainQuestFinishedByTheHeldOne) {
     }
 }
 
-TEST_F(QuestStore, AStateSyncWithoutItsNpcIdsKeepsTheKnownOnes) {
+TEST_F(QuestStore, AStateSyncTakesItsOwnNpcIdsAndZeroWithoutThem) {
     Sync({Base(12, eQS_InComplete)}, 1);
     State(Base(12, eQS_InComplete));
     const Ref<QuestInfo> quest = quests.GetQuestInfo(12);
-    EXPECT_EQ(quest->npcGiverId, kGiver);
-    EXPECT_EQ(quest->npcResponserId, kResponder);
+    EXPECT_EQ(quest->npcGiverId, 0U) << "not the ids inside its quest record";
+    EXPECT_EQ(quest->npcResponserId, 0U);
     State(Base(12, eQS_InComplete), 0, 77);
     EXPECT_EQ(quest->npcResponserId, 77U);
     EXPECT_EQ(changes, (List<std::uint32_t>{12, 12}));
+
+    // Its responder is now NPC 0, not none: completing it claims nothing by itself.
+    State(Base(12, eQS_Complete));
+    EXPECT_TRUE(RewardRequests().empty());
 }
 
 TEST_F(QuestStore, CompletionClaimsAtOnceOnlyWithoutResponderOrForADelivery) {
@@ -163,24 +167,16 @@ TEST_F(QuestStore, CompletionClaimsAtOnceOnlyWithoutResponderOrForADelivery) {
     auto nobody = Base(12, eQS_Complete);
     nobody->npcResponserId = kNoQuestNpc;
     Sync({nobody}, 1);
-    // The sandbox's refusal answers the claim, so the state sync may claim again.
-    RewardRequests();
     State(Base(12, eQS_Complete), 0, kNoQuestNpc);
     Sync({Base(15, eQS_Complete)}, 2);
-    State(Base(20, eQS_Complete));
+    State(Base(20, eQS_Complete), 0, kResponder);
     const auto requests = RewardRequests();
     ASSERT_EQ(requests.size(), 3U);
     EXPECT_EQ(requests[0]->questId, 12U);
     EXPECT_EQ(requests[0]->npcId, kNoQuestNpc);
+    EXPECT_EQ(requests[1]->questId, 12U) << "the state sync claims again, unanswered or not";
     EXPECT_EQ(requests[2]->questId, 15U);
     EXPECT_EQ(requests[2]->npcId, kResponder);
-}
-
-TEST_F(QuestStore, ASyncBeforeTheClaimsAnswerDoesNotClaimAgain) {
-    Sync({Base(15, eQS_Complete)}, 2);
-    State(Base(15, eQS_Complete), 0, kResponder);
-    Sync({Base(15, eQS_Complete)}, 2);
-    EXPECT_EQ(RewardRequests().size(), 1U);
 }
 
 TEST_F(QuestStore, OverQuestsStayUntilTheNextStateSync) {

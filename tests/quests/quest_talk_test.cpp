@@ -97,7 +97,7 @@ TEST_F(QuestTalk, AnItemDeliveryIsOfferedOnlyWhileTheItemIsHeld) {
     EXPECT_EQ(Entries(kBramwell), (List<std::string>{"2:7"}));
 }
 
-TEST_F(QuestTalk, ATargetsCompletionMoviePlaysOnceOnTheChange) {
+TEST_F(QuestTalk, ATargetsCompletionMoviePlaysOnEachSyncThatReportsItDone) {
     test::FillTable<QuestTargetConfigMgr>(
         "ID|TargetType|TargetCount=1|Param1=0|CompleteMovieId=0|TargetSceneId=0|TargetPos|Param2=0|Param3=0|"
         "FightMovieId=0|ConsortiaGetRwdCnt=0",
@@ -119,7 +119,9 @@ TEST_F(QuestTalk, ATargetsCompletionMoviePlaysOnceOnTheChange) {
     sync.targetStatus->isCompleted = true;
     Receive(MSG_QUEST_QUEST_TARGET_STATE_SYNC, sync);
     Receive(MSG_QUEST_QUEST_TARGET_STATE_SYNC, sync);
-    EXPECT_EQ(movies, 1);
+    sync.targetStatus->isCompleted = false;
+    Receive(MSG_QUEST_QUEST_TARGET_STATE_SYNC, sync);
+    EXPECT_EQ(movies, 2);
 }
 
 TEST_F(QuestTalk, AnAcceptWaitsForItsMovieAndADisconnectDropsIt) {

@@ -1,4 +1,5 @@
 #include "activities/charge/month_card_mgr.h"
+#include "app/values/misc_mgr.h"
 #include "core/local_save.h"
 #include "core/local_save_def.h"
 #include "engine/gui/controls/progress_bar.h"
@@ -7,6 +8,7 @@
 #include "items/rewards/reward_cells.h"
 #include "items/sample_items.h"
 #include "protocol/activity/month_card.pb.h"
+#include "protocol/system/value.pb.h"
 #include "protocol/world/quest.pb.h"
 #include "quests/functions/challenge_enter_ui.h"
 #include "quests/store/quest_config.h"
@@ -204,6 +206,33 @@ TEST_F(QuestWindows, TheQuestsRuneTakesTheCellAfterItsItems) {
     EXPECT_EQ(slot(7, 3)->Get<Sprite>("RuneButton/RuneButton/RuneSprite")->SpriteName(), "fuwen_bg2");
 }
 
+// The partner-event pet that a reward gives follows the player's first pet, also in a cell already filled.
+TEST_F(QuestWindows, ACellShowsThePartnerRewardOnceTheFirstPetIsKnown) {
+    test::FillTable<QuestRewardConfigMgr>(
+        "ID|Exp=0|Gold=0|Diamond=0|PetId|Item|ItemNumber|PetEgg=0|RuneId=0|PetItemId|QuestHonor=0|TolvekPet",
+        {"1|0|0|0||||||||1;4;7"});
+    test::FillTable<QuestConfigMgr>(
+        "ID|QuestType|QuestTarget|QuestReward=0|Title|AcceptMovieId=0|CompleteMovieId=0|IsFly=0|"
+        "AvailableContent|Content",
+        {"7|1|1001|1|A partner"});
+    Hold(7, eQS_Available);
+    QuestInfoUI::Instance().ShowUIByTabType(eQuestInfoUITabType::eQIUITT_Main);
+    Settle();
+    const auto firstReward = [this] {
+        return Cell(7)->GetSceneNode()->Find("RwdItemContainer/ScrollView/ItemWidget1/RwdItemWidget");
+    };
+    ASSERT_FALSE(firstReward()->ActiveSelf());
+    MiscMgr::Instance().Init();
+    MSG::MsgMiscInfoSync misc;
+    misc.firstPetCfgId = 4;
+    Receive(MSG_MISC_INFO_SYNC, misc);
+    QuestInfoUI::Instance().GetMainModule()->Refresh();
+    EXPECT_TRUE(firstReward()->ActiveSelf());
+    misc.firstPetCfgId = 0;
+    Receive(MSG_MISC_INFO_SYNC, misc);
+    MiscMgr::Instance().Release();
+}
+
 TEST_F(QuestWindows, TheTraceCountsWhatThePlayerHoldsForADelivery) {
     QuestUI::Instance().SetVisible(true);
     Settle();
@@ -226,6 +255,7 @@ TEST_F(QuestWindows, TheFoldedTraceStaysFolded) {
     Hold(1, eQS_Available);
     Settle();
     EXPECT_TRUE(IsShown("QuestUI/QuestWidget"));
+    EXPECT_TRUE(Find("QuestUI/ShowButton")->ActiveSelf()) << "beside the entry, not taken away";
     Tap("QuestUI/HideButton");
     EXPECT_FALSE(IsShown("QuestUI/QuestWidget"));
     EXPECT_FALSE(LocalSave::GetBool(LocalSaveDef::IS_OPEN_QUEST_TRACE_UI, true));

@@ -30,10 +30,10 @@ void QuestRewardConfig::LoadByLine() {
     Read("Item", ItemId);
     DropWhenLeadingZero(PetId);
     DropWhenLeadingZero(PetItemId);
-    tolvekItem = MakeRef<TolvekItemConfig>();
-    tolvekItem->Load(*this);
-    tolvekPet = MakeRef<TolvekPetConfig>();
-    tolvekPet->Load(*this);
+    tolvekItemCfg = MakeRef<TolvekItemConfig>();
+    tolvekItemCfg->Load(*this);
+    tolvekPetCfg = MakeRef<TolvekPetConfig>();
+    tolvekPetCfg->Load(*this);
 }
 
 RewardList QuestRewardConfig::GetRewardItemList() const {
@@ -70,8 +70,8 @@ RewardList QuestRewardConfig::GetRewardItemList() const {
         add(eRTT_RuneId, RuneId, 0);
     }
     const std::uint32_t firstPet = MiscMgr::Instance().GetFirstPetCfgId();
-    for (const Ref<RewardItem>& extra : {tolvekItem ? tolvekItem->GetRewardItem(firstPet) : nullptr,
-                                         tolvekPet ? tolvekPet->GetRewardItem(firstPet) : nullptr}) {
+    for (const Ref<RewardItem>& extra : {tolvekItemCfg ? tolvekItemCfg->GetRewardItem(firstPet) : nullptr,
+                                         tolvekPetCfg ? tolvekPetCfg->GetRewardItem(firstPet) : nullptr}) {
         if (extra) {
             rewards.push_back(extra);
         }

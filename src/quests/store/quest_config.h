@@ -60,8 +60,8 @@ struct QuestRewardConfig : ConfigBase {
     List<std::uint32_t> ItemNumber;
 
     /// The item and the pet that the first pet picks.
-    Ref<TolvekItemConfig> tolvekItem;
-    Ref<TolvekPetConfig> tolvekPet;
+    Ref<TolvekItemConfig> tolvekItemCfg;
+    Ref<TolvekPetConfig> tolvekPetCfg;
 };
 
 struct QuestConfig : ConfigBase {

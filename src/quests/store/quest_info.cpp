@@ -71,8 +71,10 @@ void QuestInfo::Clear() {
     questCfg = nullptr;
     questStatus = eQuestStatus::eQS_None;
     updateTime = 0;
-    for (Ref<QuestTargetInfo>& slot : targetInfo) {
-        slot = nullptr;
+    for (const Ref<QuestTargetInfo>& slot : targetInfo) {
+        if (slot) {
+            slot->Clear();
+        }
     }
 }
 

@@ -1,6 +1,5 @@
 #include "quests/store/quest_mgr.h"
 
-#include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "login/login_mgr.h"
 #include "net/net_mgr.h"
@@ -10,7 +9,6 @@
 #include "quests/talk/npc_talk_mgr.h"
 #include "quests/talk_entries/quest_target_talk_tool.h"
 #include "quests/talk_entries/quest_tool.h"
-#include "ui/ui_logic_tool_mgr.h"
 #include "world/npc/npc_config.h"
 #include "world/npc/npc_object.h"
 #include "world/objects/scene_object_mgr.h"
@@ -22,9 +20,6 @@ WM_GAME_MODULE(QuestMgr);
 using enum eQuestStatus;
 
 namespace {
-
-// As long as a request button waits: an answer lost on the way must not keep the quest from being asked for.
-constexpr double kLongestReplyWait = UILogicToolMgr::MAX_BUTTON_DISABLED_TIME;
 
 eQuestStatus StatusOf(std::uint32_t value) {
     return static_cast<eQuestStatus>(value);
@@ -131,27 +126,7 @@ bool QuestMgr::IsQuestAcceped(std::uint32_t questId) const {
     return quest && quest->questStatus == eQS_InComplete;
 }
 
-bool QuestMgr::StartRequest(std::uint32_t questId) {
-    const QuestRequest* waiting = requestsInFlight.Find(questId);
-    if (waiting && (!waiting->sentAt || Time::Now() - *waiting->sentAt < kLongestReplyWait)) {
-        return false;
-    }
-    const Ref<QuestInfo> quest = GetQuestInfo(questId);
-    requestsInFlight.Set(questId, {quest ? quest->questStatus : eQS_None, Time::Now()});
-    return true;
-}
-
-void QuestMgr::EndRequestOnChange(const QuestInfo& quest) {
-    const QuestRequest* waiting = requestsInFlight.Find(quest.questId);
-    if (waiting && waiting->status != quest.questStatus) {
-        requestsInFlight.Remove(quest.questId);
-    }
-}
-
 void QuestMgr::AcceptQuestReq(std::uint32_t questId, std::uint32_t npcGiverId) {
-    if (!StartRequest(questId)) {
-        return;
-    }
     MSG::MsgQuestAcceptQuestReq request;
     request.questId = questId;
     request.npcGiverId = npcGiverId;
@@ -159,9 +134,6 @@ void QuestMgr::AcceptQuestReq(std::uint32_t questId, std::uint32_t npcGiverId) {
 }
 
 void QuestMgr::GetQuestRewardReq(std::uint32_t questId, std::uint32_t npcId) {
-    if (!StartRequest(questId)) {
-        return;
-    }
     MSG::MsgQuestGetRewardReq request;
     request.questId = questId;
     request.npcId = npcId;
@@ -182,7 +154,6 @@ void QuestMgr::NpcCommandReq(eQuestTargetType targetType, std::uint32_t questId,
 void QuestMgr::OnDisConnecAction() {
     ++connectionSerial;
     questInfoDict.clear();
-    requestsInFlight.clear();
     for (auto& [npcId, quests] : npcGiverQuestDict) {
         quests.clear();
     }
@@ -225,7 +196,6 @@ void QuestMgr::bindNpcQuests(NpcQuestDict& index, std::uint32_t npcId,
         quest->updateTime = info->updateTime;
         quest->npcGiverId = info->npcGiverId;
         quest->npcResponserId = info->npcResponserId;
-        EndRequestOnChange(*quest);
     }
     OnNpcBindQustAction(npcId);
 }
@@ -243,7 +213,6 @@ void QuestMgr::OnAllAcceptedQuestSync(Ref<MSG::MsgQuestAcceptedQuestSync> sync) 
         quest->updateTime = base.updateTime;
         quest->npcGiverId = base.npcGiverId;
         quest->npcResponserId = base.npcResponserId;
-        EndRequestOnChange(*quest);
         for (std::size_t slot = 0; slot < quest->targetInfo.size() && slot < entry->questTarget.size();
              ++slot) {
             const MSG::MsgQuestTargetStatus& status = *entry->questTarget[slot];
@@ -319,14 +288,9 @@ void QuestMgr::onQuestState(Ref<MSG::MsgQuestStateSync> sync) {
     }
     quest->questStatus = StatusOf(base.questStatus);
     quest->updateTime = base.updateTime;
-    // The ids are optional and 0 when left out; a known id is not to be lost to that.
-    if (sync->npcGiverId != 0) {
-        quest->npcGiverId = sync->npcGiverId;
-    }
-    if (sync->npcResponserId != 0) {
-        quest->npcResponserId = sync->npcResponserId;
-    }
-    EndRequestOnChange(*quest);
+    // The sync's own ids, 0 when left out; those inside its quest record are not used.
+    quest->npcGiverId = sync->npcGiverId;
+    quest->npcResponserId = sync->npcResponserId;
     if (IsFinishing(quest->questStatus)) {
         onQuestCompleteHandle(quest);
     }
@@ -341,32 +305,24 @@ void QuestMgr::OnQuestTargetStateSync(Ref<MSG::MsgQuestTargetStateSync> sync) {
     if (!slot || slot->questTargetId != status.questTargetId) {
         return;
     }
-    const bool wasCompleted = slot->isCompleted;
     slot->isCompleted = status.isCompleted;
     slot->currentCount = status.currentCount;
     OnQuestChangeAction(quest);
-    // Only the change to completed plays it; later syncs of a done target would replay it.
+    // Each sync that reports the target done plays it.
     const int movieId = slot->questTargetCfg ? slot->questTargetCfg->CompleteMovieId : 0;
-    if (!wasCompleted && slot->isCompleted && movieId > 0) {
+    if (slot->isCompleted && movieId > 0) {
         MovieTalkMgr::Instance().Play(movieId);
     }
 }
 
 void QuestMgr::OnQuestErrReturnSync(Ref<MSG::MsgQuestErrReturn> error) {
-    requestsInFlight.Remove(error->questId);
     Log::Error("OnQuestErrReturnSync -> " + std::to_string(error->errorCode));
 }
 
 void QuestMgr::OnAcceptedQuestRes(Ref<MSG::MsgQuestAcceptQuestRes> reply) {
     const Ref<QuestConfig> row = QuestConfigMgr::Instance().GetConfig(reply->questId);
     if (!row) {
-        requestsInFlight.Remove(reply->questId);
         return;
-    }
-    // Answered: until the movie ends the store still shows the quest on offer, which is not to be asked
-    // again.
-    if (QuestRequest* waiting = requestsInFlight.Find(reply->questId)) {
-        waiting->sentAt.reset();
     }
     AfterMovie(row->AcceptMovieId, [this, reply] { onQuestAccepted(reply); });
 }
@@ -380,7 +336,6 @@ void QuestMgr::onQuestAccepted(Ref<MSG::MsgQuestAcceptQuestRes> reply) {
     quest->questCfg = row;
     quest->questStatus = eQS_InComplete;
     quest->updateTime = reply->acceptTime;
-    requestsInFlight.Remove(quest->questId);
     for (std::size_t slot = 0; slot < quest->targetInfo.size() && slot < reply->questTarget.size(); ++slot) {
         if (const auto target = QuestTargetConfigMgr::Instance().GetConfig(reply->questTarget[slot])) {
             quest->targetInfo[slot] = MakeTarget(target, 0, false);

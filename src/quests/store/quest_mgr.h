@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 #include "core/game_module.h"
 #include "core/singleton.h"
@@ -57,8 +56,7 @@ public:
 
     const NpcQuestDict& GetNpcGiverQuestDict() const { return npcGiverQuestDict; }
 
-    /// Each asks the server unless an accept or a claim for the quest is still unanswered: the store keeps
-    /// the quest's old state until the server moves it on, and a second request would be refused.
+    /// Each only asks: the store changes when the server's syncs say so.
     void AcceptQuestReq(std::uint32_t questId, std::uint32_t npcGiverId);
     void GetQuestRewardReq(std::uint32_t questId, std::uint32_t npcId);
     void NpcCommandReq(eQuestTargetType targetType, std::uint32_t questId, std::uint32_t npcId,
@@ -95,18 +93,6 @@ private:
     void tidyQuestStatus();
     Ref<QuestInfo> TakeOrAdd(std::uint32_t questId);
 
-    /// An accept or a claim that has left.
-    struct QuestRequest {
-        /// The state it was asked in; the quest leaving it answers the request.
-        eQuestStatus status = eQuestStatus::eQS_None;
-        /// When it left; none once the accept reply has come and waits for its movie.
-        std::optional<double> sentAt;
-    };
-
-    /// False while one for the quest waits for its answer; otherwise notes this one.
-    bool StartRequest(std::uint32_t questId);
-    void EndRequestOnChange(const QuestInfo& quest);
-
     /// Runs `apply` after the movie, or at once for none. A disconnect meanwhile drops it: the store it
     /// was meant for is gone.
     void AfterMovie(int movieId, Action<> apply);
@@ -115,7 +101,6 @@ private:
     NpcQuestDict npcGiverQuestDict;
     NpcQuestDict npcResponserQuestDict;
     QuestCheckMgr questCheckMgr;
-    OrderedMap<std::uint32_t, QuestRequest> requestsInFlight;
     std::uint32_t connectionSerial = 0;
 };
 

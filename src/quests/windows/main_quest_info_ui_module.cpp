@@ -3,6 +3,7 @@
 #include "protocol/pets/rune_info.pb.h"
 #include "runes/rune_tool.h"
 
+#include "app/values/misc_mgr.h"
 #include "engine/gui/controls/button.h"
 #include "engine/gui/controls/progress_bar.h"
 #include "engine/gui/label.h"
@@ -61,8 +62,10 @@ std::uint64_t MainQuestInfoWidget::SortNumber(const QuestInfo& quest) {
 
 namespace {
 
+// The partner-event rewards follow the player's first pet.
 std::string StateOf(const QuestInfo& quest) {
-    std::string state = Format("{0}:{1}", quest.questId, static_cast<std::uint32_t>(quest.questStatus));
+    std::string state = Format("{0}:{1}:{2}", quest.questId, static_cast<std::uint32_t>(quest.questStatus),
+                               MiscMgr::Instance().GetFirstPetCfgId());
     for (const Ref<QuestTargetInfo>& slot : quest.targetInfo) {
         state +=
             slot ? Format("|{0},{1},{2}", slot->questTargetId, slot->currentCount, slot->isCompleted) : "|";

@@ -144,17 +144,14 @@ void QuestUI::OnInitUICtrl() {
     containerGO = BindNode("Container");
     questUIItem = MakeRef<QuestUIItem>();
     questUIItem->Init(BindNode("Container/QuestWidget"));
-    showButton = OnClick("Container/ShowButton", [this] { SetExpand(true); })->GetNode();
+    OnClick("Container/ShowButton", [this] { SetExpand(true); });
     OnClick("Container/QuestWidget/HideButton", [this] { SetExpand(false); });
     questUIItem->SetVisible(isExpand);
-    showButton->SetActive(!isExpand);
 }
 
 void QuestUI::SetExpand(bool expand) {
     isExpand = expand;
     questUIItem->SetVisible(expand);
-    // It would show through the translucent entry.
-    showButton->SetActive(!expand);
     LocalSave::SetBool(LocalSaveDef::IS_OPEN_QUEST_TRACE_UI, expand);
 }
 

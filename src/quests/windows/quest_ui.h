@@ -51,7 +51,6 @@ private:
     void SetExpand(bool expand);
 
     Handle<Node> containerGO;
-    Handle<Node> showButton;
     Ref<QuestUIItem> questUIItem;
     bool isExpand = true;
 };
