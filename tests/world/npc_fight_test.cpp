@@ -198,11 +198,13 @@ TEST_F(NpcFightRequests, AChallengeAsksOnceAndHearsOnlyItsOwnAnswer) {
     EXPECT_EQ(Sent(MSG_NPC_FIGHT_REQ), 1);
     EXPECT_EQ(NpcFightFacade::GetPendingNpcCfgId(), 0U);
 
-    // Answered, so the next challenge may ask at once; a lost connection forgets it.
+    // Answered, so the next challenge may ask at once; a lost connection does not cut the ten seconds short.
     NpcFightFacade::FightNpc(kestrel);
-    EXPECT_EQ(NpcFightFacade::GetPendingNpcCfgId(), kKestrel);
     LoginMgr::Instance().OnDisConnecAction();
-    EXPECT_EQ(NpcFightFacade::GetPendingNpcCfgId(), 0U);
+    EXPECT_EQ(NpcFightFacade::GetPendingNpcCfgId(), kKestrel);
+    NpcFightFacade::FightNpc(kestrel);
+    Settle(server);
+    EXPECT_EQ(Sent(MSG_NPC_FIGHTINFO_REQ), 2);
 }
 
 TEST_F(NpcFightRequests, ASweepNeedsThreeStarsAndAnEmptyAnswerHasNone) {

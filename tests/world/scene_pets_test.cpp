@@ -13,6 +13,7 @@
 #include "world/objects/scene_object_mgr.h"
 #include "world/players/player_mgr.h"
 #include "world/players/player_object.h"
+#include "world/scene_pets/scene_pet_config_info.h"
 #include "world/scene_pets/scene_pet_fight_mgr.h"
 #include "world/scene_pets/scene_pet_object.h"
 #include "world/scene_pets/scene_pet_talk_mgr.h"
@@ -128,7 +129,7 @@ TEST_F(ScenePets, AnObjectStandsWhileItsRecordIsKnownAndItIsVisible) {
     EXPECT_FALSE(Pet()) << "forgotten with the connection";
 }
 
-TEST_F(ScenePets, ARecordOfNoSpeciesMakesNothingAndABadScaleIsOne) {
+TEST_F(ScenePets, ARecordOfNoSpeciesMakesNothingAndTheScaleIsTheRecords) {
     const float noSpecies[] = {std::numeric_limits<float>::quiet_NaN(), -7, 1e12F};
     std::uint32_t id = kPet;
     for (const float species : noSpecies) {
@@ -138,14 +139,13 @@ TEST_F(ScenePets, ARecordOfNoSpeciesMakesNothingAndABadScaleIsOne) {
     }
     test::AllowErrors("no config key");
 
-    for (const float scale : {0.0F, -2.0F}) {
+    for (const float scale : {0.005F, -2.0F}) {
         const Ref<MSG::MsgScenePetObject> record = Record(++id, 7.9F);
         record->scale = scale;
         ShowPet(record);
         EXPECT_EQ(Pet(id)->GetPetConfig()->ID, 7) << "truncated";
-        EXPECT_FLOAT_EQ(Pet(id)->GetSceneNode()->LocalScale().x, 1) << scale;
+        EXPECT_FLOAT_EQ(Pet(id)->GetSceneNode()->LocalScale().x, scale);
     }
-    EXPECT_EQ(test::ExpectError("has scale"), 2);
 }
 
 TEST_F(ScenePets, TheReachIsTheRowsWhenAboveATenth) {
@@ -176,7 +176,7 @@ TEST_F(ScenePets, AnOrdinaryPetSaysItsOwnLineAsPlainTextWhileThePlayerWaits) {
     EXPECT_TRUE(CanWalk());
 }
 
-TEST_F(ScenePets, AChallengeHoldsThePlayerUntilItIsRefusedOrTimesOut) {
+TEST_F(ScenePets, AChallengeHoldsThePlayerUntilItIsRefusedOrTheConnectionDrops) {
     server.Override(MSG_SCENEPET_SELECT_COMMAND_REQ, [](sandbox::Session&, const Frame&) {});
     ShowPet(Record(kPet, 13));
     SetFightState(kPet, true);
@@ -196,18 +196,20 @@ TEST_F(ScenePets, AChallengeHoldsThePlayerUntilItIsRefusedOrTimesOut) {
 
     SetFightState(kPet, true);
     ScenePetTalkMgr::Instance().TalkToScenePet(Pet());
-    Run(ScenePetFightMgr::kChallengeTimeOut);
-    EXPECT_TRUE(CanWalk()) << "no reply";
+    Run(60);
+    EXPECT_FALSE(CanWalk()) << "the server decides, however long it takes";
 
-    ScenePetTalkMgr::Instance().TalkToScenePet(Pet());
-    Run();
     CommandReply(0);
     EXPECT_FALSE(fight.IsCanFight()) << "the line first";
     TapThrough();
     EXPECT_TRUE(fight.IsCanFight());
+    Run(60);
     EXPECT_FALSE(CanWalk()) << "until the battle";
-    Run(ScenePetFightMgr::kChallengeTimeOut);
-    EXPECT_TRUE(CanWalk()) << "no battle";
+    EXPECT_EQ(fight.GetScenePetObject(), Pet());
+
+    LoginMgr::Instance().OnDisConnecAction();
+    EXPECT_TRUE(CanWalk());
+    EXPECT_FALSE(fight.IsInFightState(kPet));
 }
 
 // Lines shown over the fight line drop its end unrun, so that line lets no battle in.
@@ -233,6 +235,19 @@ TEST_F(ScenePets, APetAboveThePlayersLevelSaysSoAndIsNotChallenged) {
     EXPECT_EQ(Bubble(), "Glimmel looks you over and turns away. Come back at level 3.");
     TapThrough();
     EXPECT_TRUE(CanWalk());
+}
+
+TEST_F(ScenePets, APlacementMarkerKeepsWhereItWokeAndSaysTheStandardLine) {
+    const Handle<Node> parent = Node::Create("Meadow");
+    parent->SetPosition({10, 0, 0});
+    const Handle<Node> marker = Node::Create("Marker", parent);
+    marker->SetLocalPosition({1, 2, 3});
+    const Handle<ScenePetConfigInfo> info = marker->Add<ScenePetConfigInfo>();
+    EXPECT_EQ(info->initPos, Vec3(11, 2, 3));
+    EXPECT_EQ(info->talk, "Hello there!");
+    EXPECT_FLOAT_EQ(info->walkSpeed, 1);
+    EXPECT_FLOAT_EQ(info->walkRange, 4);
+    EXPECT_FLOAT_EQ(info->talkRange, 0);
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include "world/scene_pets/scene_pet_mgr.h"
 #include "world/scene_pets/scene_pet_object.h"
 #include "world/scene_pets/scene_pet_talk_ui.h"
-#include "world/stage/stage_mgr.h"
 
 namespace wm {
 
@@ -43,8 +42,6 @@ void ScenePetFightMgr::Init() {
     FightMgr::Instance().OnFinishedAction.Add(this, &ScenePetFightMgr::OnFinishedAction);
     ScenePetMgr::Instance().OnScenePetCommandResAction.Add(this,
                                                            &ScenePetFightMgr::OnScenePetCommandResAction);
-    StageMgr::Instance().OnStartSwitchGameStageAction.Add(this,
-                                                          &ScenePetFightMgr::OnStartSwitchGameStageAction);
     NetMgr::Instance().RegMsgAction(MSG_SCENEPET_FIGHTSTATE_RES, this, &ScenePetFightMgr::onFightStateRes);
 }
 
@@ -54,7 +51,6 @@ void ScenePetFightMgr::Release() {
     LoginMgr::Instance().OnDisConnecAction.RemoveAll(this);
     FightMgr::Instance().OnFinishedAction.RemoveAll(this);
     ScenePetMgr::Instance().OnScenePetCommandResAction.RemoveAll(this);
-    StageMgr::Instance().OnStartSwitchGameStageAction.RemoveAll(this);
     NetMgr::Instance().UnRegMsgActions(this);
     Reset();
 }
@@ -66,7 +62,6 @@ void ScenePetFightMgr::FightWithScenePet(const Ref<ScenePetObject>& scenePetObj,
     }
     scenePetObject = scenePetObj;
     isShowScenePetFightTalk = true;
-    StartTimeOut();
     ScenePetMgr::Instance().UseScenePetCommand(scenePetObj->GetID(), eScenePetCommandType::eSPCT_Fight,
                                                unParam1, unParam2);
 }
@@ -81,17 +76,8 @@ void ScenePetFightMgr::OnScenePetCommandResAction(Ref<MSG::MsgScenePetSelectComm
         Reset();
         return;
     }
-    challengeTimeOut.Stop();
     isShowScenePetFightTalk = true;
-    ScenePetTalkUI::Instance().Talk(scenePetObject, {this, [this] { onFightTalkFinished(); }}, {});
-}
-
-// The battle may begin now; one that never does must not hold the player.
-void ScenePetFightMgr::onFightTalkFinished() {
-    isShowScenePetFightTalk = false;
-    if (scenePetObject) {
-        StartTimeOut();
-    }
+    ScenePetTalkUI::Instance().Talk(scenePetObject, {this, [this] { isShowScenePetFightTalk = false; }}, {});
 }
 
 void ScenePetFightMgr::onFightStateRes(Ref<MSG::MsgScenePetFightStateRes> res) {
@@ -102,7 +88,8 @@ void ScenePetFightMgr::onFightStateRes(Ref<MSG::MsgScenePetFightStateRes> res) {
     }
 }
 
-// Every field battle ends the challenge, whatever stood at the other side.
+// Every field battle frees the player: one whose first opposing pet was caught, or is of another species,
+// would otherwise keep the player from walking for good.
 void ScenePetFightMgr::OnFinishedAction(Ref<FightRoom> room, Ref<MSG::FightFinished> finished) {
     if (!room || room->GetFightRoomType() != eFightRoomType::eFRT_FieldPet || !scenePetObject || !finished) {
         return;
@@ -113,26 +100,14 @@ void ScenePetFightMgr::OnFinishedAction(Ref<FightRoom> room, Ref<MSG::FightFinis
     Reset();
 }
 
-void ScenePetFightMgr::OnStartSwitchGameStageAction(eGameStage target, eGameStage /*current*/) {
-    if (target == eGameStage::eGS_Fight) {
-        challengeTimeOut.Stop();
-    }
-}
-
 void ScenePetFightMgr::onDisConnecAction() {
     fightScenePetList.clear();
     Reset();
 }
 
 void ScenePetFightMgr::Reset() {
-    challengeTimeOut.Stop();
     scenePetObject = nullptr;
     isShowScenePetFightTalk = false;
-}
-
-void ScenePetFightMgr::StartTimeOut() {
-    challengeTimeOut.Stop();
-    challengeTimeOut = CoDelegator::DelaySecondsAction(kChallengeTimeOut, {this, [this] { Reset(); }});
 }
 
 }  // namespace wm

@@ -3,11 +3,10 @@
 #include <cstdint>
 
 #include "battle/check_can_fight.h"
-#include "core/co_delegator.h"
 #include "core/game_module.h"
 #include "core/singleton.h"
 #include "engine/base/list.h"
-#include "world/game_stage.h"
+#include "engine/base/ref.h"
 #include "world/movement/walk_checks.h"
 
 namespace MSG {
@@ -28,9 +27,6 @@ class ScenePetFightMgr : public Singleton<ScenePetFightMgr>,
                          public ICheckCanWalk,
                          public ICheckCanFight {
 public:
-    /// How long a reply, or a battle after the line, may keep the player waiting.
-    static constexpr float kChallengeTimeOut = 10;
-
     void Init() override;
     void Release() override;
     void Run() override {}
@@ -49,16 +45,12 @@ private:
     void OnScenePetCommandResAction(Ref<MSG::MsgScenePetSelectCommandRes> res);
     void onFightStateRes(Ref<MSG::MsgScenePetFightStateRes> res);
     void OnFinishedAction(Ref<FightRoom> room, Ref<MSG::FightFinished> finished);
-    void OnStartSwitchGameStageAction(eGameStage target, eGameStage current);
     void onDisConnecAction();
-    void onFightTalkFinished();
     void Reset();
-    void StartTimeOut();
 
     Ref<ScenePetObject> scenePetObject;
     List<std::uint32_t> fightScenePetList;
     bool isShowScenePetFightTalk = false;
-    TaskHandle challengeTimeOut;
 };
 
 }  // namespace wm

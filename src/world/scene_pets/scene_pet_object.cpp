@@ -6,7 +6,6 @@
 #include "core/game_tool.h"
 #include "core/layer.h"
 #include "engine/anim/animator.h"
-#include "engine/base/log.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/node.h"
 #include "pets/pet_tool.h"
@@ -19,9 +18,6 @@ namespace wm {
 namespace {
 
 constexpr float kColliderHeightScale = 1.2F;
-
-/// Below this a model would vanish or turn inside out.
-constexpr float kLeastScale = 0.01F;
 
 float HeightOf(const Handle<Node>& model, eSkillEffectPos pos) {
     const Handle<Node> point = PetTool::GetPetEffectPosGO(model, pos);
@@ -57,11 +53,7 @@ void ScenePetObject::BuildModel() {
     GameTool::DontDestroyChildOnLoad(sceneNode);
     sceneNode->SetPosition({msgScenePetObj->x, msgScenePetObj->y, msgScenePetObj->z});
     ResetRotation();
-    float scale = msgScenePetObj->scale;
-    if (!(scale >= kLeastScale)) {
-        Log::Error("Scene pet {0} has scale {1}", GetID(), scale);
-        scale = 1;
-    }
+    const float scale = msgScenePetObj->scale;
     sceneNode->SetLocalScale({scale, scale, scale});
     Layer::SetLayer(sceneNode, 0);
 }

@@ -231,10 +231,4 @@ std::uint32_t NpcFightFacade::GetPendingNpcCfgId() {
     return state.pendingNpcCfgId;
 }
 
-void NpcFightFacade::Clear() {
-    StopListening();
-    state.pendingNpcCfgId = 0;
-    state.lastRequiredNpcTimeDict.clear();
-}
-
 }  // namespace wm

@@ -35,9 +35,6 @@ public:
     /// The last sweep again, on the stored fight info when there is one.
     static void AutoFightQuickly();
 
-    /// Forgets every request, for a lost connection.
-    static void Clear();
-
     /// The NPC row whose answer is awaited; 0 for none.
     static std::uint32_t GetPendingNpcCfgId();
 

@@ -12,7 +12,6 @@
 #include "quests/talk/npc_talk_content_tool.h"
 #include "quests/talk/npc_talk_ui.h"
 #include "world/movement/walk_mgr.h"
-#include "world/npc/fight/npc_fight_facade.h"
 #include "world/npc/fight/npc_fight_start_process.h"
 #include "world/npc/npc_config.h"
 #include "world/npc/npc_config_info.h"
@@ -189,10 +188,8 @@ void NpcFightMgr::OnDisConnecAction() {
     fightNpcList.clear();
     msgNpcFightInfoDict.clear();
     fightNpcObject = nullptr;
-    prevNpcObject = nullptr;
     lastFightNpcCfgId = 0;
     isShowNpcFightTalk = false;
-    NpcFightFacade::Clear();
 }
 
 }  // namespace wm
