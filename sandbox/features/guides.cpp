@@ -1,4 +1,4 @@
-// The guides that a role has been through. A guide counts as done once the client reports it started.
+// The guides that a role has been through. A guide counts as done once the client reports it triggered.
 
 #include "sandbox/features/guides.h"
 

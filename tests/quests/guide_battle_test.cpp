@@ -70,8 +70,8 @@ std::string WhatLiesUnder(const Rect& rect, Node& window) {
     return {};
 }
 
-// A round left from the last battle must not bring the tip into the next one at once.
-TEST_F(GuideBattleTips, AnAcceptedQuestsTipWaitsForItsRoundOfTheNextMatchingBattle) {
+// The round is kept across battles, so a round left from the last one counts in the next at once.
+TEST_F(GuideBattleTips, AnAcceptedQuestsTipShowsInTheNextMatchingBattleOnTheLastRoundReported) {
     GuideUI::Instance().SetVisible(true);
     test::FillTable<GuideConfigMgr>(kColumns, {"1|70|7|2||||Attack twice||1|1|2"});
     Receive(MSG_GUIDE_INFO_SYNC, MSG::GuideInfoSync());
@@ -82,16 +82,11 @@ TEST_F(GuideBattleTips, AnAcceptedQuestsTipWaitsForItsRoundOfTheNextMatchingBatt
     Step();
     FightMgr::Instance().OnBigRoundTurned(2);
     Step();
+    EXPECT_FALSE(GuideUI::Instance().ShownStep()) << "no battle room";
 
     EnterBattle();
     Step(3);
-    EXPECT_FALSE(GuideUI::Instance().ShownStep()) << "the old round";
-    FightMgr::Instance().OnBigRoundTurned(1);
-    Step(3);
-    EXPECT_FALSE(GuideUI::Instance().ShownStep());
-    FightMgr::Instance().OnBigRoundTurned(2);
-    Step(3);
-    ASSERT_TRUE(GuideUI::Instance().ShownStep());
+    ASSERT_TRUE(GuideUI::Instance().ShownStep()) << "the round of the last battle";
     EXPECT_EQ(GuideUI::Instance().ShownStep()->ID, 1U);
 }
 

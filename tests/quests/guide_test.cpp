@@ -138,7 +138,7 @@ TEST_F(Guides, EverySampleStepNamesAWindowAndAControlOfThisClient) {
         << "the steps that unfold the HUD";
 }
 
-TEST_F(Guides, AGuideGoesStepByStepAndIsReportedOnlyOnceItStarts) {
+TEST_F(Guides, AGuideGoesStepByStepAndIsReportedAsItTriggersAlsoWhenItWaitsOrIsIgnored) {
     test::FillTable<GuideConfigMgr>(
         kColumns,
         {"1|51|3|2||||Look around", Format("2|51|3|2|MainIconUI|MainIconUI|{0}|Open the bag|1", kBag).c_str(),
@@ -150,7 +150,10 @@ TEST_F(Guides, AGuideGoesStepByStepAndIsReportedOnlyOnceItStarts) {
 
     Trigger(eGTT_FinishedQuest, 2);
     EXPECT_EQ(Module().WaitingCount(), 1);
-    EXPECT_EQ(Reported(), 1U) << "a queued guide is not done yet";
+    EXPECT_EQ(Reported(), 2U) << "a queued guide too";
+    Trigger(eGTT_AcceptQuest, 2);
+    EXPECT_EQ(Reported(), 3U) << "and one ignored as the type last started";
+    EXPECT_EQ(ShownId(), 1U);
 
     TapAnywhere();
     Run(0.2F);
@@ -165,7 +168,7 @@ TEST_F(Guides, AGuideGoesStepByStepAndIsReportedOnlyOnceItStarts) {
     Run(0.5F);
     EXPECT_TRUE(UIMgr::Instance().GetUI("BagUI")->IsVisible()) << "the button's own action ran";
     EXPECT_EQ(ShownId(), 4U) << "the queued guide, a frame after the first ended";
-    EXPECT_EQ(Reported(), 2U);
+    EXPECT_EQ(Reported(), 3U) << "not again as it starts";
 }
 
 TEST_F(Guides, AStepOnAFoldedHudIconUnfoldsTheIconsFirst) {
@@ -200,15 +203,25 @@ TEST_F(Guides, TheSkipDropsTheGuideAndTheQueueAndThatGuideDoesNotComeBack) {
     EXPECT_FALSE(Module().IsGuiding()) << "the last type started stays ignored";
 }
 
-TEST_F(Guides, AGuideWhoseWindowCannotBeHadOrThatHasNoStepsEndsItself) {
-    test::FillTable<GuideConfigMgr>(kColumns,
-                                    {"1|51|3|2|NoSuchUI|||Lost", "2|52|3|3|||||", "3|90001|3|4||||Evolve"});
+// Such a guide stays until something clears it, and later guides wait behind it.
+TEST_F(Guides, AGuideWhoseWindowCannotBeHadOrThatHasNoStepsStaysUntilCleared) {
+    test::FillTable<GuideConfigMgr>(
+        kColumns, {"1|51|3|2|NoSuchUI|||Lost", "2|52|3|3||||Next", "3|90001|3|4||||Evolve"});
     Trigger(eGTT_AcceptQuest, 2);
-    EXPECT_FALSE(Module().IsGuiding());
     EXPECT_EQ(test::ExpectError("NoSuchUI"), 1) << "the window manager's";
+    EXPECT_TRUE(Module().IsGuiding());
+    EXPECT_EQ(ShownId(), 0U);
+    Trigger(eGTT_AcceptQuest, 3);
+    EXPECT_EQ(Module().WaitingCount(), 1) << "behind the stalled guide";
+    EXPECT_EQ(ShownId(), 0U);
+    Module().ForceGuideFinish();
+    Run(0.2F);
 
     Trigger(eGTT_AcceptQuest, 4);
-    EXPECT_FALSE(Module().IsGuiding()) << "a guide left with no steps";
+    EXPECT_TRUE(Module().Steps().empty());
+    EXPECT_TRUE(Module().IsGuiding()) << "a guide left with no steps";
+    Trigger(eGTT_AcceptQuest, 3);
+    EXPECT_EQ(ShownId(), 2U) << "the next guide starts at once";
 }
 
 TEST_F(Guides, AStepWaitsSilentlyForItsControlHoweverLongAndLightsItOnceItComes) {
@@ -225,12 +238,11 @@ TEST_F(Guides, AStepWaitsSilentlyForItsControlHoweverLongAndLightsItOnceItComes)
     EXPECT_TRUE(Module().IsGuiding());
 }
 
-TEST_F(Guides, AStepWhoseWindowIsLongInComingStopsHoldingThePlayerAndShowsOnceItOpens) {
+TEST_F(Guides, AStepWaitsForItsWindowHoweverLongAndShowsOnceItOpens) {
     test::FillTable<GuideConfigMgr>(kColumns, {"1|54|3|5|QuestInfoUI|||Late window"});
     Trigger(eGTT_AcceptQuest, 5);
-    EXPECT_TRUE(Module().IsGuiding());
-    Run(16);
-    EXPECT_FALSE(Module().IsGuiding()) << "the world's pop-ups go on";
+    Run(60);
+    EXPECT_TRUE(Module().IsGuiding()) << "it holds the world's pop-ups meanwhile";
     EXPECT_EQ(ShownId(), 0U);
     UIMgr::Instance().GetUI("QuestInfoUI")->SetVisible(true);
     Settle();

@@ -151,16 +151,11 @@ void QuestWaitBattleState::Arm() {
     isQuestAccepted = true;
     FightMgr& fights = FightMgr::Instance();
     fights.OnBigRoundTurned.Add(this, &QuestWaitBattleState::OnBigRoundTurned);
-    fights.OnGetStartFightMsg.Add(this, &QuestWaitBattleState::OnBattleStart);
 }
 
+// Kept across battles: the last round reported counts until the next one.
 void QuestWaitBattleState::OnBigRoundTurned(std::uint32_t round) {
     currentRound = round;
-}
-
-// A round of the last battle must not count in the next one.
-void QuestWaitBattleState::OnBattleStart() {
-    currentRound = 0;
 }
 
 bool QuestWaitBattleState::IsBattleMatching() const {
@@ -194,7 +189,6 @@ void QuestWaitBattleState::Unsubscribe() {
     quests.OnQuestFinishedAction.RemoveAll(this);
     FightMgr& fights = FightMgr::Instance();
     fights.OnBigRoundTurned.RemoveAll(this);
-    fights.OnGetStartFightMsg.RemoveAll(this);
 }
 
 AcceptQuestWaitBattleState::AcceptQuestWaitBattleState(Ref<GuideConfig> row)

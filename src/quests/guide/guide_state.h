@@ -91,7 +91,6 @@ protected:
 
 private:
     void OnBigRoundTurned(std::uint32_t round);
-    void OnBattleStart();
     bool IsBattleMatching() const;
     void Unsubscribe();
 

@@ -1,7 +1,6 @@
 #include "quests/guide/normal_guide_module.h"
 
 #include "core/co_delegator.h"
-#include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "net/net_mgr.h"
 #include "protocol/system/player.pb.h"
@@ -25,9 +24,6 @@ using enum eGuideTriggerType;
 
 constexpr std::string_view kHudWindow = "MainIconUI";
 
-// A step's window that has not opened by then may be long in coming: the guide waits on, but no longer holds
-// the pop-ups of the world.
-constexpr float kWindowWaitSeconds = 15;
 // This client's one battle window, which the battle stage opens.
 constexpr std::string_view kBattleWindow = "FightUI";
 // The name that marks a guide which goes on through a battle; it is not the battle window's own.
@@ -96,7 +92,7 @@ void NormalGuideModule::Release() {
 }
 
 bool NormalGuideModule::IsGuiding() const {
-    if (ContainsFightGuide() || !isStarted || isWaitingLong) {
+    if (ContainsFightGuide() || !isStarted) {
         return false;
     }
     return SpecialGuideState ? SpecialGuideState->IsGuiding() : true;
@@ -125,7 +121,9 @@ void NormalGuideModule::CheckGuideTriggerEvent(eGuideTriggerType trigger, std::u
     for (const Ref<GuideProcessConfig>& guide :
          GuideConfigMgr::Instance().GetGuideProcessCfgListByTriggerType(trigger)) {
         if (!guides.IsGuideTypeComplete(guide->GuideType) && Matches(trigger, param, *guide)) {
-            GuideHandle(guide, true);
+            // Done as it triggers, also when it is then ignored or has to wait.
+            GuideMgr::Instance().GuideCompleteReq(guide->GuideType);
+            GuideHandle(guide);
             return;
         }
     }
@@ -137,7 +135,8 @@ void NormalGuideModule::CheckUIGuideTriggerEvent(const std::string& windowName) 
          GuideConfigMgr::Instance().GetGuideProcessCfgListByTriggerType(eGTT_FirstOpenUI)) {
         if (!guides.IsGuideTypeComplete(guide->GuideType) && !guide->guideConfigList.empty() &&
             guide->guideConfigList.front()->WaitingUIName == windowName) {
-            GuideHandle(guide, true);
+            GuideMgr::Instance().GuideCompleteReq(guide->GuideType);
+            GuideHandle(guide);
             return;
         }
     }
@@ -149,7 +148,7 @@ void NormalGuideModule::GuideHandle(std::uint32_t guideType) {
     }
 }
 
-void NormalGuideModule::GuideHandle(const Ref<GuideProcessConfig>& guide, bool report) {
+void NormalGuideModule::GuideHandle(const Ref<GuideProcessConfig>& guide) {
     if (!guide || guide->GuideType == lastGuideType) {
         return;
     }
@@ -157,32 +156,27 @@ void NormalGuideModule::GuideHandle(const Ref<GuideProcessConfig>& guide, bool r
     if (guideConfigList.empty()) {
         isPreGuide = true;
         lastGuideType = guide->GuideType;
-        StartGuide({guide, report});
+        StartGuide(guide);
         return;
     }
     if (!waitingGuideProcessCfgList.Any(
-            [&](const Waiting& waiting) { return waiting.guide->GuideType == guide->GuideType; })) {
-        waitingGuideProcessCfgList.push_back({guide, report});
+            [&](const Ref<GuideProcessConfig>& waiting) { return waiting->GuideType == guide->GuideType; })) {
+        waitingGuideProcessCfgList.push_back(guide);
     }
 }
 
-void NormalGuideModule::StartGuide(Waiting waiting) {
+void NormalGuideModule::StartGuide(Ref<GuideProcessConfig> guide) {
     clear();
-    startTask = wm::StartTask(GuideStartTask(std::move(waiting)), this);
+    startTask = wm::StartTask(GuideStartTask(std::move(guide)), this);
 }
 
-Task NormalGuideModule::GuideStartTask(Waiting waiting) {
-    const Ref<GuideProcessConfig> guide = waiting.guide;
+Task NormalGuideModule::GuideStartTask(Ref<GuideProcessConfig> guide) {
     isStarted = true;
     isPreGuide = false;
     playMovieId = guide->AfterGuideTalk;
-    // Only a guide that really starts counts as done.
-    if (waiting.report) {
-        GuideMgr::Instance().GuideCompleteReq(guide->GuideType);
-    }
     guideCfgHandle.HandleGuideConfig(guideConfigList, guide);
+    // A guide left with no steps counts as running until it is cleared or the next one starts.
     if (guideConfigList.empty()) {
-        ForceGuideFinish();
         co_return;
     }
     const std::string& firstWait = guideConfigList.front()->WaitingUIName;
@@ -227,7 +221,7 @@ void NormalGuideModule::OnGuideEnded() {
                                        if (waitingGuideProcessCfgList.empty() || isStarted) {
                                            return;
                                        }
-                                       Waiting first = waitingGuideProcessCfgList.front();
+                                       Ref<GuideProcessConfig> first = waitingGuideProcessCfgList.front();
                                        waitingGuideProcessCfgList.RemoveAt(0);
                                        StartGuide(std::move(first));
                                    }});
@@ -256,18 +250,11 @@ Task NormalGuideModule::StepTask(Ref<GuideConfig> step) {
     const std::string name = step->WaitingUIName;
     if (name != kGuideNone) {
         Log::Debug("{0}", name);
+        // The window manager has logged it; the guide stays here until it is cleared.
         if (!UIMgr::Instance().GetUI(name)) {
-            // The window manager has logged it. A guide that waits for it would hold every later guide.
-            ForceGuideFinish();
             co_return;
         }
-        const double patientUntil = Time::Now() + kWindowWaitSeconds;
-        co_await Until([name, patientUntil] { return IsWindowReady(name) || Time::Now() > patientUntil; });
-        if (!IsWindowReady(name)) {
-            isWaitingLong = true;
-            co_await Until([name] { return IsWindowReady(name); });
-            isWaitingLong = false;
-        }
+        co_await Until([name] { return IsWindowReady(name); });
     }
     ShowStep(step);
 }
@@ -322,7 +309,6 @@ void NormalGuideModule::clear() {
     guideConfigList.clear();
     curProcess = 0;
     isStarted = false;
-    isWaitingLong = false;
     startTask.Stop();
     startTask = {};
     stepTask.Stop();

@@ -21,7 +21,7 @@ struct QuestInfo;
 enum class eFunctionTokenType : int;
 
 /// Turns game events into guides and leads the player through one guide at a time; guides that trigger
-/// meanwhile wait their turn. A guide that cannot go on ends itself, so the player is never held.
+/// meanwhile wait their turn.
 class NormalGuideModule : public IGuideModule {
 public:
     static constexpr std::uint32_t kNoGuideType = std::numeric_limits<std::uint32_t>::max();
@@ -44,8 +44,8 @@ public:
     /// Starts a guide by type, without telling the server.
     void GuideHandle(std::uint32_t guideType);
 
-    /// Runs the guide now, or after the running one. `report` tells the server once it starts.
-    void GuideHandle(const Ref<GuideProcessConfig>& guide, bool report = false);
+    /// Runs the guide now, or after the running one.
+    void GuideHandle(const Ref<GuideProcessConfig>& guide);
 
     /// Ends the running guide and drops the waiting ones.
     void ForceGuideFinish();
@@ -57,16 +57,11 @@ public:
     int WaitingCount() const { return waitingGuideProcessCfgList.Count(); }
 
 private:
-    struct Waiting {
-        Ref<GuideProcessConfig> guide;
-        bool report = false;
-    };
-
     void clear();
     void next();
     void OnGuideEnded();
-    void StartGuide(Waiting waiting);
-    Task GuideStartTask(Waiting waiting);
+    void StartGuide(Ref<GuideProcessConfig> guide);
+    Task GuideStartTask(Ref<GuideProcessConfig> guide);
     Task StepTask(Ref<GuideConfig> step);
     void ShowStep(const Ref<GuideConfig>& step);
     Action<> StepAction(Action<> action);
@@ -84,13 +79,11 @@ private:
     List<Ref<GuideConfig>> guideConfigList;
     int curProcess = 0;
     bool isStarted = false;
-    /// The step's window is long in coming; the guide waits without holding the world's pop-ups.
-    bool isWaitingLong = false;
     int playMovieId = -1;
     int singleMovieId = -1;
     bool isPreGuide = false;
     GuideConfigHandle guideCfgHandle;
-    List<Waiting> waitingGuideProcessCfgList;
+    List<Ref<GuideProcessConfig>> waitingGuideProcessCfgList;
     Ref<IGuideState> SpecialGuideState;
     std::uint32_t lastGuideType = kNoGuideType;
 
