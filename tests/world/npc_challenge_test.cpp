@@ -61,6 +61,15 @@ protected:
 
     int Sent(MsgTypes type) { return server.Wire().Count(type); }
 
+    /// The looks of the sweep-once and sweep-ten buttons.
+    List<std::string> SweepSprites() const {
+        List<std::string> sprites;
+        for (const char* button : {"AutoButton", "AutoTenButton"}) {
+            sprites.push_back(Get<Sprite>(std::string(kPanel) + "/DownContainer/" + button)->SpriteName());
+        }
+        return sprites;
+    }
+
     /// The glow is an effect, not a drawing of the box's own.
     bool Glows(int box) const { return test::Target(Box(box, "LightSprite")).Require()->ActiveSelf(); }
 };
@@ -90,6 +99,21 @@ TEST_F(BeatenOnce, OpensOnThePlayersMapWithItsStarsAndSelectsTheFirstTrainer) {
     EXPECT_EQ(TextOf(std::string(kPanel) + "/DownContainer/AutoTenButton/NewLabel"), "Sweep 10");
     EXPECT_TRUE(IsShown(std::string(kPanel) + "/DownContainer/ChallengeButton"));
     EXPECT_FALSE(IsShown(std::string(kPanel) + "/DownContainer/ResetButton"));
+    // Two stars are not enough to sweep: both sweep buttons look so.
+    EXPECT_EQ(SweepSprites(), (List<std::string>{"GrayBtn", "GrayBtn"}));
+}
+
+/// Kestrel beaten with all three stars.
+class ThreeStarred : public NpcChallenges {
+protected:
+    ThreeStarred() : NpcChallenges("npcfight 100007 1 3") {}
+};
+
+TEST_F(ThreeStarred, ThreeStarsMakeTheSweepButtonsReady) {
+    WorldNpcNewUI::Instance().ShowByCurrentMap();
+    Settle(server);
+    ASSERT_EQ(WorldNpcNewUI::Instance().GetSelectedNpcId(), kKestrel);
+    EXPECT_EQ(SweepSprites(), (List<std::string>{"qxan", "qxan"}));
 }
 
 TEST_F(NpcChallenges, AnotherMapListsItsTrainersAndAChallengeReturnsToTheSameTrainer) {
@@ -253,8 +277,6 @@ protected:
         return std::string(kPanel) + "/DownContainer/" + std::string(part);
     }
 
-    std::string SpriteOf(std::string_view part) const { return Get<Sprite>(Down(part))->SpriteName(); }
-
     std::string FightsLeft() const {
         return TextOf(std::string(kPanel) + "/TopContainer/RresidueLabel/RresidueNumLabel");
     }
@@ -272,7 +294,7 @@ TEST_F(EliteUsedUp, TheEliteTabListsTheEliteMapsAndAUsedUpTrainerOffersToBuy) {
     EXPECT_EQ(TextOf(Down("AutoTenButton/NewLabel")), "Sweep 0");
     EXPECT_TRUE(IsShown(Down("ResetButton")));
     EXPECT_FALSE(IsShown(Down("ChallengeButton")));
-    EXPECT_EQ(SpriteOf("AutoButton"), SpriteOf("AutoTenButton"));
+    EXPECT_EQ(SweepSprites(), (List<std::string>{"GrayBtn", "GrayBtn"}));
     // A trainer with fights left challenges, and counts down from three.
     TapText("Pip the Quick");
     Settle(server);

@@ -110,13 +110,16 @@ TEST_F(NpcStores, AnNpcWithoutGoodsShowsNoneOfTheLastOnes) {
     EXPECT_TRUE(Listed(kShopGrid, "NameLabel").empty());
 }
 
-// Only an NPC opens a store: a bare open logs nothing and leaves it closed.
-TEST_F(NpcStores, AStoreOpenedWithoutItsNpcClosesAgain) {
+// A store opened without its NPC opens all the same, on NPC 0, whose rows are missed in the log.
+TEST_F(NpcStores, AStoreOpenedWithoutItsNpcOpensOnNpcZero) {
     for (BaseUI* store : List<BaseUI*>{&NpcStoreUI::Instance(), &NpcHairStoreUI::Instance(),
                                        &NpcStylishStoreUI::Instance()}) {
         store->SetVisible(true);
         Settle();
-        EXPECT_FALSE(store->IsVisible()) << store->ResourceName();
+        EXPECT_TRUE(store->IsVisible()) << store->ResourceName();
+        EXPECT_GE(test::ExpectError("no config key 0"), 1) << store->ResourceName();
+        store->SetVisible(false);
+        Settle();
     }
 }
 
@@ -181,8 +184,33 @@ TEST_F(NpcStores, ASecondHairdresserShowsOnlyItsOwnStyles) {
         return name != "-";
     }),
               List<std::string>({"Sunny Tousle"}));
-    // The first NPC's choice is gone, so it cannot be bought here.
-    EXPECT_EQ(window.GetHairCfgId(), 0U);
+    // The worn Tousled is not offered here: nothing is selected, and the last choice stands.
+    test::ExpectError("no config key 0");
+    EXPECT_EQ(window.GetHairCfgId(), 2U);
+}
+
+TEST_F(NpcStores, TheHairChoiceOutlivesTheStoreWhenTheWornStyleIsNotOffered) {
+    test::FillTable<NpcHairStoreConfigMgr>(
+        "ID|NpcId|SexType=1|Param|CostCurrencyType=1|CostNumber=10|Name|Desc",
+        {"2|1|1|3|||Copper Curls|", "3|1|1|4|||Sunny Tousle|"});
+    NpcHairStoreUI& window = NpcHairStoreUI::Instance();
+    window.ShowUI(1);
+    Settle();
+    test::ExpectError("no config key 0");
+    TapText("Copper Curls");
+    window.SetVisible(false);
+    Settle();
+    window.ShowUI(1);
+    Settle();
+    test::ExpectError("no config key 0");
+    EXPECT_EQ(window.GetHairCfgId(), 2U);
+    EXPECT_TRUE(IsShown("NpcHairStoreUI/BuyButton"));
+    EXPECT_EQ(TextOf("NpcHairStoreUI/BuyButton/CostNumberLabel"), "10");
+    Tap("NpcHairStoreUI/BuyButton");
+    Settle();
+    TapText("OK");
+    Settle(server);
+    EXPECT_EQ(Sent(MSG_WEARSTYLISH_CHANGEHAIR_REQ), 1);
 }
 
 TEST_F(NpcStores, TheTailorOpensOnTheFirstKindItSellsAndTrousersTakeShorts) {

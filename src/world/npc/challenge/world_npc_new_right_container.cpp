@@ -33,9 +33,9 @@ namespace {
 
 constexpr std::uint32_t kTenSweeps = 10;
 constexpr float kSpringStrength = 50;
-// The skin's sprites for a sweep that the player cannot make yet, and for one that is ready.
-constexpr char kGreySweepSprite[] = "button_small_grey";
-constexpr char kReadySweepSprite[] = "button_small_green";
+// The sweep buttons' looks for a sweep that the player cannot make yet, and for one that is ready.
+constexpr char kGreySweepSprite[] = "GrayBtn";
+constexpr char kReadySweepSprite[] = "qxan";
 
 std::uint32_t FirstEntryStars(const MSG::MsgNpcFightInfoRes& res) {
     // No entry counts as no stars won.

@@ -90,10 +90,7 @@ void NpcHairStoreUI::ShowUI(std::uint32_t npcCfgId) {
 }
 
 void NpcHairStoreUI::Selected(std::uint32_t cfgId) {
-    // 0 is no style at all: a worn hair that this NPC does not offer.
-    if (cfgId == 0) {
-        return;
-    }
+    // A worn hair that this NPC does not offer is 0, which selects nothing.
     const Ref<NpcHairStoreConfig> row = NpcHairStoreConfigMgr::Instance().GetNpcHairStoreCfg(cfgId);
     if (!row) {
         return;
@@ -128,15 +125,8 @@ void NpcHairStoreUI::OnInitUICtrl() {
 
 void NpcHairStoreUI::OnPreOpen() {
     TBaseUI::OnPreOpen();
-    // Only an NPC's goods are shown.
-    if (npcId == 0) {
-        SetVisible(false);
-        return;
-    }
     backWidget->PreOpen();
     modelPreviewWidget->OnPreOpen();
-    // Another NPC's choice is never carried into this one's store.
-    hairCfgId = 0;
     refresh(true);
 }
 
@@ -150,7 +140,6 @@ void NpcHairStoreUI::OnPreClose() {
     backWidget->PreClose();
     modelPreviewWidget->OnPreClose();
     npcId = 0;
-    hairCfgId = 0;
 }
 
 void NpcHairStoreUI::refresh(bool isReposition) {

@@ -121,11 +121,6 @@ void NpcStoreUI::OnInitUICtrl() {
 
 void NpcStoreUI::OnPreOpen() {
     TBaseUI::OnPreOpen();
-    // Only an NPC's goods are shown.
-    if (npcCfgId == 0) {
-        SetVisible(false);
-        return;
-    }
     backWidget->PreOpen();
     NpcMgr::Instance().OnNpcStoreBuyResAction.Add(this, &NpcStoreUI::OnNpcStoreBuyResAction);
     refresh(true);

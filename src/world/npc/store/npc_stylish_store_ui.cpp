@@ -78,11 +78,6 @@ void NpcStylishStoreUI::OnInitUICtrl() {
 // The store opens on its first kind that has rows.
 void NpcStylishStoreUI::OnPreOpen() {
     StylishClosetUI::OnPreOpen();
-    // Only an NPC's goods are shown.
-    if (npcId == 0) {
-        SetVisible(false);
-        return;
-    }
     StylishWearMgr::Instance().OnWearChangeAction.Add(this,
                                                       [this] { SelectStylishItem(GetSelectedCfgId()); });
     StylishBagMgr::Instance().OnStylishItemUpdate.Add(
