@@ -63,9 +63,10 @@ TEST_F(Journey, FirstStart) {
     WaitUntilGone("SelectPetMainUI");
     WaitForText(kRoleName);
     // So that the back end lists this server among the player's own at the next login.
-    WaitUntil("the role's report", [&] { return Sandbox().Web().Requests("role-info").Count() > 0; });
-    const WebParams entry = Sandbox().Web().Requests("role-info").front();
-    EXPECT_EQ(entry.At("type"), "1");
+    // The reports travel on threads of their own, so the entry's may come after the VIP level's.
+    const auto isEntry = [](const WebParams& report) { return report.At("type") == "1"; };
+    WaitUntil("the entry's report", [&] { return Sandbox().Web().Requests("role-info").Any(isEntry); });
+    const WebParams entry = Sandbox().Web().Requests("role-info").Find(isEntry);
     EXPECT_EQ(entry.At("playerName"), kRoleName);
     EXPECT_EQ(entry.At("serverId"), "2");
     Server().WithSession([](sandbox::Session& session) {

@@ -3,7 +3,6 @@
 #include "engine/platform/application.h"
 #include "login/role/change_name_ui.h"
 #include "login/role/select_role_mgr.h"
-#include "login/windows/login_ui.h"
 #include "protocol/system/login.pb.h"
 #include "protocol/system/player.pb.h"
 #include "sandbox/roles/role_store.h"
@@ -108,9 +107,8 @@ TEST_F(Login, AFullServerAndASilentGateLeadBackToTheTitle) {
     TapWhenFree("SelectServerUI/ServerContainer/ServerWidget3/ServerButton");
     TapWhenFree("LoginUI/StartButton");
     WaitForText("server is full");
+    // The box only starts the login over, which leaves the title screen in its own time.
     Tap("MessageBoxUI/OkButton");
-    EXPECT_TRUE(LoginUI::Instance().IsVisible())
-        << "the box starts the login over and leaves the title screen to it";
     WaitUntilGone("LoginUI");
     // The account window comes back filled in, so one tap leads back to the choice of servers.
     WaitFor("HalvorLoginUI");
