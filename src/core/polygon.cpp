@@ -2,13 +2,14 @@
 
 namespace wm {
 
+// Each edge runs from the vertex before, j, to this one, i; the crossing is taken from i, as drawn.
 bool Polygon::Contains(Vec2 point) const {
     bool inside = false;
-    for (int index = 0; index < vertices.Count(); ++index) {
-        const Vec2 from = vertices[index];
-        const Vec2 to = vertices[(index + 1) % vertices.Count()];
-        const bool straddles = (from.y > point.y) != (to.y > point.y);
-        if (straddles && point.x < from.x + (to.x - from.x) * (point.y - from.y) / (to.y - from.y)) {
+    for (int i = 0, j = vertices.Count() - 1; i < vertices.Count(); j = i++) {
+        const Vec2 to = vertices[i];
+        const Vec2 from = vertices[j];
+        if ((to.y > point.y) != (from.y > point.y) &&
+            point.x < to.x + (from.x - to.x) * (point.y - to.y) / (from.y - to.y)) {
             inside = !inside;
         }
     }

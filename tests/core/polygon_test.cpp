@@ -18,6 +18,7 @@ TEST(Polygon, ContainsByTheEvenOddRuleWithOneSideOfEachEdge) {
         {kSquare, {2, 2}, true},    {kSquare, {5, 2}, false},   {kSquare, {-1, 2}, false},
         {kSquare, {2, 0}, true},    {kSquare, {2, 4}, false},   {kTriangle, {2, 3.9F}, true},
         {kTriangle, {2, 4}, false}, {kTriangle, {1, 3}, false}, {kTriangle, {2, 1}, true},
+        {kSquare, {0, 2}, true},    {kSquare, {4, 2}, false},
     };
     for (const auto& [polygon, point, isInside] : cases) {
         SCOPED_TRACE(testing::Message() << point.x << ", " << point.y);

@@ -20,6 +20,7 @@ using test::Journey;
 using enum eBerryStage;
 
 constexpr std::uint32_t kFirstPlot = 1;
+constexpr std::uint32_t kSunberry = 500001;
 
 List<std::uint32_t> Plots() {
     return SceneObjectMgr::Instance().GetAllObjects(eSceneNodeType::eGOT_BerrySoftSoil).Keys();
@@ -98,6 +99,40 @@ TEST_F(Journey, Berries) {
     WaitUntil("the end of the show", [] { return !BerryMgr::Instance().GetPickShow().IsPicking(); });
     WaitUntil("the empty plot", [] { return StageOf(kFirstPlot) == eBS_None; });
     EXPECT_FALSE(Plot(kFirstPlot)->GetStageObject().GetSoil());
+}
+
+// Each watering puts its own can away on its own time, and the tips of a pick hold growth states back until
+// the player has read them, however long that takes.
+TEST_F(Journey, Berries_ShowsEndOnTheirOwnTime) {
+    EnterWorld();
+    Gm("scene 2 -19 -3.5");
+    WaitUntil("the meadow's plots", [] { return Plots().Count() == 3; });
+    WaitUntilGone("LoadingUI");
+    Settle();
+    const Handle<Node> hands = PlayerMgr::Instance().GetPlayerObject()->GetSceneNode();
+    const int held = hands->Children().Count();
+    MSG::MsgBerrySoftSoilWateringRes watered;
+    watered.berrySoftSoilId = kFirstPlot;
+    test::Deliver(MSG_BERRYSOFTSOIL_WATERING_RES, watered);
+    RunFor(1);
+    test::Deliver(MSG_BERRYSOFTSOIL_WATERING_RES, watered);
+    EXPECT_EQ(hands->Children().Count(), held + 2);
+    RunFor(1);
+    EXPECT_EQ(hands->Children().Count(), held + 1);
+    RunFor(1);
+    EXPECT_EQ(hands->Children().Count(), held);
+
+    MSG::MsgBerrySoftSoilPickBerryRes picked;
+    picked.berrySoftSoilId = kFirstPlot;
+    picked.berryCfgId = kSunberry;
+    picked.berryNumber = 3;
+    test::Deliver(MSG_BERRYSOFTSOIL_PICK_BERRY_RES, picked);
+    WaitForText("You picked 3 x Sunberry!");
+    RunFor(40);
+    EXPECT_TRUE(BerryMgr::Instance().GetPickShow().IsPicking());
+    TapAt({0, -380});
+    TapAt({0, -380});
+    WaitUntil("the end of the show", [] { return !BerryMgr::Instance().GetPickShow().IsPicking(); });
 }
 
 // The growth state of a plot waits for the world; by then a leave sync or a dropped connection may have taken

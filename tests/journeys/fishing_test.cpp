@@ -1,8 +1,10 @@
 #include "engine/base/format.h"
 #include "login/login_mgr.h"
+#include "protocol/pets/dex.pb.h"
 #include "protocol/world/fishing.pb.h"
 #include "support/game/hud_clear.h"
 #include "support/game/journey.h"
+#include "support/game/wire.h"
 #include "world/field/fishing/fish_mgr.h"
 #include "world/field/grass_hint/grass_hint_ui.h"
 #include "world/movement/walk_mgr.h"
@@ -99,8 +101,8 @@ TEST_F(Journey, Fishing) {
     pull();
     WaitUntil("the fight", [] { return StageMgr::Instance().IsInGameStage(eGameStage::eGS_Fight); });
     Shot("fight");
-    // The catch writes to the dex while the player is away; back on the spot where the fight began, the hint
-    // shows again what lives here.
+    // The catch writes to the dex while the player is away; the hint shows again what lives here from the
+    // first step after the fight.
     WaitFor(kFirstSkill);
     while (!IsShown("FightCatchPetUI")) {
         if (IsShown(kFirstSkill)) {
@@ -115,17 +117,51 @@ TEST_F(Journey, Fishing) {
     }
     Tap("FightCatchPetUI/NextButton");
     LeaveBattle();
-    WaitFor("GrassHintUI/Container/TitleLabel");
+    WaitUntil("the hint", [] {
+        Nudge();
+        return GrassHintUI::Instance().IsVisible();
+    });
     WaitFor("GrassHintUI/RodContainer");
     Shot("bank_after_the_fight");
 }
 
-// Arriving on the bank by a teleport takes no step: the Fish button must be there at once.
-TEST_F(Journey, Fishing_TheButtonIsReadyOnArrival) {
+// Only steps tell where the player stands: arriving on the bank by a teleport, the first step finds it, once.
+TEST_F(Journey, Fishing_TheBankIsFoundByTheFirstStep) {
     EnterWorld();
+    Tracked lifetime;
+    int enters = 0;
+    FishMgr::Instance().OnEnterFishAreaAction.Add(&lifetime, [&enters] { ++enters; });
     Gm("scene 2 -2 -12");
     WaitUntilGone("LoadingUI");
+    Settle();
+    EXPECT_EQ(enters, 0);
+    EXPECT_EQ(FishMgr::Instance().GetFishAreaCfgId(), 0U);
+    Nudge();
+    Nudge();
+    EXPECT_EQ(enters, 1);
     WaitFor("FishContainer/FishingButton");
+    FishMgr::Instance().OnEnterFishAreaAction.RemoveAll(&lifetime);
+}
+
+// A dex sync forgets the area shown, so at the same spot the hint hides, and the next step brings it back
+// with the new marks; each list springs back to its start.
+TEST_F(Journey, Fishing_TheHintWaitsForAStepAfterTheDex) {
+    WM_GO_FISHING();
+    WaitFor("GrassHintUI/RodContainer");
+    const Vec3 listAt = Find("GrassHintUI/NewScrollView")->LocalPosition();
+    EXPECT_EQ(listAt, Vec3(0, -38, 0));
+    GrassHintUI::Instance().RefreshByPlayerPostion();
+    test::Deliver(MSG_PETDEX_SYNC, MSG::MsgPetDexSync{});
+    GrassHintUI::Instance().RefreshByPlayerPostion();
+    Settle();
+    EXPECT_FALSE(GrassHintUI::Instance().IsVisible());
+    EXPECT_FALSE(GrassHintUI::Instance().IsInPetArea());
+    Nudge();
+    WaitFor("GrassHintUI/RodContainer");
+    Settle();
+    EXPECT_EQ(Find("GrassHintUI/NewScrollView")->LocalPosition(), listAt);
+    (void)cast;
+    (void)pull;
 }
 
 // The end of one show must not end the cast that follows it, and a dropped connection ends any show.

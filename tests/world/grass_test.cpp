@@ -42,5 +42,32 @@ TEST_F(Grass, TheNearestTuftOpensAndClosesBehindThePlayer) {
     EXPECT_EQ(north->CurrentStateName(), "Rest");
 }
 
+// Only the twenty places below and the nineteen above the closest tuft along each axis are looked at: a tuft
+// within reach but further along a dense row is missed.
+TEST_F(Grass, ATuftBeyondTwentyPlacesAlongARowIsMissed) {
+    const auto near = PlantTuft({0, 0, 0});
+    for (int place = 1; place <= 41; ++place) {
+        PlantTuft({0.02F * static_cast<float>(place), 0, 5});
+    }
+    GrassMgr::Instance().Init();
+    StageMgr::Instance().OnSwitchGameStageSuccessAction(eGameStage::eGS_Main, eGameStage::eGS_Login);
+
+    WalkMgr::Instance().OnWalkPostionAction({0.82F, 0, 0});
+    EXPECT_EQ(near->CurrentStateName(), "Rest");
+    WalkMgr::Instance().OnWalkPostionAction({0.3F, 0, 0});
+    EXPECT_EQ(near->CurrentStateName(), "Open");
+}
+
+// A stage switch forgets the open tuft without closing it.
+TEST_F(Grass, AStageSwitchClosesNothing) {
+    const auto tuft = PlantTuft({0, 0, 0});
+    GrassMgr::Instance().Init();
+    StageMgr::Instance().OnSwitchGameStageSuccessAction(eGameStage::eGS_Main, eGameStage::eGS_Login);
+    WalkMgr::Instance().OnWalkPostionAction({0.2F, 0, 0});
+    StageMgr::Instance().OnStartSwitchGameStageAction(eGameStage::eGS_Fight, eGameStage::eGS_Main);
+    WalkMgr::Instance().OnWalkPostionAction({5, 0, 0});
+    EXPECT_EQ(tuft->CurrentStateName(), "Open");
+}
+
 }  // namespace
 }  // namespace wm

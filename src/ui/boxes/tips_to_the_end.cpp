@@ -1,6 +1,5 @@
 #include "ui/boxes/tips_to_the_end.h"
 
-#include "engine/base/clock.h"
 #include "ui/boxes/system_tips_ui.h"
 
 namespace wm {
@@ -11,12 +10,11 @@ constexpr int kFramesToReport = 3;
 
 }  // namespace
 
-Task ShowTipsToTheEnd(List<std::string> lines, float timeOut) {
+Task ShowTipsToTheEnd(List<std::string> lines) {
     SystemTipsUI& window = SystemTipsUI::Instance();
     const auto finished = MakeRef<bool>(false);
     window.ShowTips(lines, [finished] { *finished = true; });
-    const double until = Time::Now() + timeOut;
-    for (int closedFrames = 0; !*finished && closedFrames <= kFramesToReport && Time::Now() < until;) {
+    for (int closedFrames = 0; !*finished && closedFrames <= kFramesToReport;) {
         closedFrames = window.IsVisible() || window.IsUIAnimating() ? 0 : closedFrames + 1;
         co_await NextFrame();
     }

@@ -27,7 +27,7 @@ Ref<PetConfig> PetAreaPetConfig::GetPetConfig() const {
 }
 
 void WildAreaConfig::LoadByLine() {
-    WM_READ_COLUMNS(ID, SceneId, AreaId, EnterEffectId, FightSceneResource);
+    WM_READ_COLUMNS(ID, SceneId, AreaId, EnterEffectId, FightSceneResource, ScenePetMap);
     for (const List<float>& point : GetListList<float>("PolygonPoint")) {
         if (point.Count() == 3) {
             Polygon.vertices.push_back({point[0], point[2]});

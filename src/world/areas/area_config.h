@@ -41,6 +41,9 @@ struct WildAreaConfig : ConfigBase {
 
     /// "-1" for the scene's own.
     std::string FightSceneResource;
+
+    /// Kept with the row; nothing reads it.
+    std::string ScenePetMap;
     PetAreaPetConfigDict PetAreaPetCfgMgr;
 };
 

@@ -1,6 +1,5 @@
 #include "world/areas/grass_mgr.h"
 
-#include "core/polygon.h"
 #include "engine/anim/animator.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_manager.h"
@@ -15,11 +14,58 @@ namespace {
 
 constexpr std::string_view kTuftTag = "GrassTuft";
 constexpr float kReach = 1;
+constexpr float kSameSpot = 0.001F;
+constexpr float kFarAway = 2147483648.0F;
 
-void PlayOn(const Handle<Node>& tuft, std::string_view clip) {
-    if (tuft) {
-        tuft->Get<Animation>()->Play(clip);
+// Candidates on either side of the closest tuft in one sorted order.
+constexpr int kWindowBelow = 20;
+constexpr int kWindowAbove = 19;
+
+// Those at most `radius` beyond the position along the axis, within the window around the closest one found
+// by bisection. Those before the position stay whatever their distance; the distance test removes them.
+template <class Axis>
+void SearchAxis(const List<Handle<Node>>& sorted, Axis axis, float at, float radius,
+                List<Handle<Node>>& found) {
+    found.clear();
+    int low = 0;
+    int high = sorted.Count() - 1;
+    float best = kFarAway;
+    int closest = 0;
+    while (low <= high) {
+        const int mid = low + (high - low) / 2;
+        const float distance = axis(sorted[mid]) - at;
+        if (std::abs(distance) < kSameSpot) {
+            closest = mid;
+            best = std::abs(distance);
+            break;
+        }
+        if (std::abs(distance) < best) {
+            best = std::abs(distance);
+            closest = mid;
+        }
+        if (distance > 0) {
+            high = mid - 1;
+        } else {
+            low = mid + 1;
+        }
     }
+    if (radius < best) {
+        return;
+    }
+    for (int index = std::max(closest - kWindowBelow, 0);
+         index <= std::min(closest + kWindowAbove, sorted.Count() - 1); ++index) {
+        if (axis(sorted[index]) - at <= radius) {
+            found.push_back(sorted[index]);
+        }
+    }
+}
+
+float WorldX(const Handle<Node>& node) {
+    return node->Position().x;
+}
+
+float WorldZ(const Handle<Node>& node) {
+    return node->Position().z;
 }
 
 }  // namespace
@@ -37,45 +83,94 @@ void GrassMgr::Release() {
 }
 
 void GrassMgr::OnStartSwitchGameStageAction(eGameStage, eGameStage) {
+    lastInteractGOList.clear();
     xGOList.clear();
-    lastInteracted = nullptr;
+    zGOList.clear();
 }
 
+// Arrival empties the lists; the tufts of the scene just loaded fill them again.
 void GrassMgr::OnSwitchGameStageSuccessAction(eGameStage current, eGameStage last) {
     if (current != eGameStage::eGS_Main) {
         return;
     }
     OnStartSwitchGameStageAction(current, last);
+    FillTufts();
+}
+
+void GrassMgr::FillTufts() {
     for (const Handle<Node>& root : SceneManager::Roots()) {
         root->Visit([this](Node& node) {
             if (node.Tag() == kTuftTag) {
-                xGOList.push_back({&node, GroundPoint(node.Position())});
+                xGOList.push_back(&node);
             }
         });
     }
-    xGOList.Sort([](const Tuft& a, const Tuft& b) { return a.place.x < b.place.x; });
+    zGOList = xGOList;
+    xGOList.Sort([](const Handle<Node>& a, const Handle<Node>& b) { return WorldX(a) < WorldX(b); });
+    zGOList.Sort([](const Handle<Node>& a, const Handle<Node>& b) { return WorldZ(a) < WorldZ(b); });
 }
 
 void GrassMgr::OnPlayerWalkPosition(Vec3 position) {
-    const Handle<Node> found = GetInteractSceneNodes(position, kReach);
-    if (found != lastInteracted) {
-        PlayOn(found, "Open");
-        PlayOn(std::exchange(lastInteracted, found), "Close");
+    const List<Handle<Node>> found = GetInteractSceneNodes(position, kReach);
+    for (const Handle<Node>& node : found) {
+        if (!lastInteractGOList.Contains(node)) {
+            OnEnterGrass(node);
+        }
+    }
+    for (const Handle<Node>& node : lastInteractGOList) {
+        if (!found.Contains(node)) {
+            OnExitGrass(node);
+        }
+    }
+    lastInteractGOList = found;
+}
+
+void GrassMgr::OnEnterGrass(const Handle<Node>& node) {
+    if (node) {
+        node->Get<Animation>()->Play("Open");
     }
 }
 
-Handle<Node> GrassMgr::GetInteractSceneNodes(Vec3 position, float radius) const {
-    const auto& tufts = xGOList.Items();
-    auto tuft =
-        std::ranges::lower_bound(tufts, position.x - radius, {}, [](const Tuft& one) { return one.place.x; });
-    Handle<Node> nearest;
-    float least = radius;
-    for (; tuft != tufts.end() && tuft->place.x <= position.x + radius; ++tuft) {
-        const float distance = glm::distance(tuft->place, GroundPoint(position));
-        if (distance <= least) {
-            nearest = tuft->node;
-            least = distance;
+void GrassMgr::OnExitGrass(const Handle<Node>& node) {
+    if (node) {
+        node->Get<Animation>()->Play("Close");
+    }
+}
+
+const List<Handle<Node>>& GrassMgr::binarySearchX(Vec3 position, float radius) {
+    SearchAxis(xGOList, WorldX, position.x, radius, tempNearstXList);
+    return tempNearstXList;
+}
+
+const List<Handle<Node>>& GrassMgr::binarySearchZ(Vec3 position, float radius) {
+    SearchAxis(zGOList, WorldZ, position.z, radius, tempNearstZList);
+    return tempNearstZList;
+}
+
+// Of several at the same distance the last in x order wins.
+List<Handle<Node>> GrassMgr::GetInteractSceneNodes(Vec3 position, float radius) {
+    const List<Handle<Node>>& alongX = binarySearchX(position, radius);
+    const List<Handle<Node>>& alongZ = binarySearchZ(position, radius);
+    inRadiusList.clear();
+    for (const Handle<Node>& node : alongX) {
+        if (alongZ.Contains(node)) {
+            inRadiusList.push_back(node);
         }
+    }
+    float best = radius * radius;
+    Handle<Node> chosen;
+    for (const Handle<Node>& node : inRadiusList) {
+        const float dx = WorldX(node) - position.x;
+        const float dz = WorldZ(node) - position.z;
+        const float distance = dx * dx + dz * dz;
+        if (distance <= best) {
+            chosen = node;
+            best = distance;
+        }
+    }
+    List<Handle<Node>> nearest;
+    if (chosen) {
+        nearest.push_back(chosen);
     }
     return nearest;
 }

@@ -18,22 +18,29 @@ public:
     void Init() override;
     void Release() override;
 
-    /// The nearest tuft within the radius on the ground plane, or empty.
-    Handle<Node> GetInteractSceneNodes(Vec3 position, float radius) const;
+    /// The nearest tuft within the radius on the ground plane, as a list of none or one.
+    List<Handle<Node>> GetInteractSceneNodes(Vec3 position, float radius);
+
+    static void OnEnterGrass(const Handle<Node>& node);
+    static void OnExitGrass(const Handle<Node>& node);
 
 private:
     void OnPlayerWalkPosition(Vec3 position);
     void OnStartSwitchGameStageAction(eGameStage target, eGameStage current);
     void OnSwitchGameStageSuccessAction(eGameStage current, eGameStage last);
+    void FillTufts();
+    const List<Handle<Node>>& binarySearchX(Vec3 position, float radius);
+    const List<Handle<Node>>& binarySearchZ(Vec3 position, float radius);
 
-    struct Tuft {
-        Handle<Node> node;
-        Vec2 place;
-    };
+    /// Sorted by world x and by world z, so that a step looks only near the player in each.
+    List<Handle<Node>> xGOList;
+    List<Handle<Node>> zGOList;
+    List<Handle<Node>> lastInteractGOList;
 
-    /// Sorted by x, so that a step looks only at those in a strip around the player.
-    List<Tuft> xGOList;
-    Handle<Node> lastInteracted;
+    // Reused by every search.
+    List<Handle<Node>> tempNearstXList;
+    List<Handle<Node>> tempNearstZList;
+    List<Handle<Node>> inRadiusList;
 };
 
 }  // namespace wm

@@ -41,7 +41,7 @@ Ref<WildAreaConfig> TodaysHuntingHomeOf(const SceneConfig& scene, const PetAreaP
     const std::uint32_t today = HuntingZoneMgr::GetWeekDay();
     const std::uint32_t bankId = days.GetFishAreaConfigByPetAreaPetId(today, pet.ID);
     const auto holdsPet = [&](const auto& area) { return area->PetAreaPetCfgMgr.IsContain(pet.ID); };
-    if (const auto* banks = scene.FishAreaCfgMgr.Find(bankId)) {
+    if (const auto* banks = scene.FishAreaCfgMgr.config.Find(bankId)) {
         if (const Ref<FishAreaConfig> bank = banks->Find(holdsPet)) {
             return bank;
         }

@@ -112,7 +112,7 @@ std::uint32_t MapTool::GetAreaPetCatchCnt(const PetAreaPetConfigDict& pets) {
 std::uint32_t MapTool::GetMapTotalAreaCnt(const Ref<WorldMapConfig>& entry) {
     std::uint32_t count = 0;
     for (const Ref<SceneConfig>& scene : ScenesUntilMissing(entry)) {
-        count += scene->PetAreaCfgMgr.config.Count() + scene->FishAreaCfgMgr.Count();
+        count += scene->PetAreaCfgMgr.config.Count() + scene->FishAreaCfgMgr.config.Count();
     }
     return count;
 }

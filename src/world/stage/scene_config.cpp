@@ -37,16 +37,25 @@ void SceneConfig::GatherRows() {
     }
     for (const auto& [id, area] : FishAreaConfigMgr::Instance().config) {
         if (static_cast<int>(area->SceneId) == ID) {
-            List<Ref<FishAreaConfig>> rows = FishAreaCfgMgr.Get(area->AreaId);
+            List<Ref<FishAreaConfig>> rows = FishAreaCfgMgr.config.Get(area->AreaId);
             rows.push_back(area);
-            FishAreaCfgMgr.Set(area->AreaId, rows);
+            FishAreaCfgMgr.config.Set(area->AreaId, rows);
         }
     }
 }
 
+List<Ref<FishAreaConfig>> FishAreaConfigDict::GetConfig(std::uint32_t areaId) const {
+    const List<Ref<FishAreaConfig>>* rows = config.Find(areaId);
+    if (!rows) {
+        Log::Error("{0} no config key {1}", TypeName(typeid(FishAreaConfig)), areaId);
+        return {};
+    }
+    return *rows;
+}
+
 List<Ref<FishAreaConfig>> SceneConfig::FishAreas() const {
     List<Ref<FishAreaConfig>> areas;
-    for (const auto& [areaId, rows] : FishAreaCfgMgr) {
+    for (const auto& [areaId, rows] : FishAreaCfgMgr.config) {
         areas.Append(rows);
     }
     return areas;
@@ -59,7 +68,7 @@ Ref<PetAreaConfig> SceneConfig::PetAreaAt(Vec3 position) const {
 
 // Asked at every step, so it gathers no list.
 Ref<FishAreaConfig> SceneConfig::FishAreaAt(Vec3 position) const {
-    for (const auto& [areaId, rows] : FishAreaCfgMgr) {
+    for (const auto& [areaId, rows] : FishAreaCfgMgr.config) {
         for (const Ref<FishAreaConfig>& area : rows) {
             if (area->Polygon.Contains(GroundPoint(position))) {
                 return area;

@@ -19,7 +19,14 @@ using NpcConfigDict = ConfigTable<std::uint32_t, NpcConfig>;
 
 /// By area id.
 using PetAreaConfigDict = ConfigTable<std::uint32_t, PetAreaConfig>;
-using FishAreaConfigDict = OrderedMap<std::uint32_t, List<Ref<FishAreaConfig>>>;
+
+/// By area id; one area may be drawn as several rows.
+struct FishAreaConfigDict {
+    /// An empty list, with the miss logged, for an area the scene lacks.
+    List<Ref<FishAreaConfig>> GetConfig(std::uint32_t areaId) const;
+
+    OrderedMap<std::uint32_t, List<Ref<FishAreaConfig>>> config;
+};
 
 /// A world scene, with the rows of four other tables that belong to it. Those must be loaded first.
 struct SceneConfig : ConfigBase {

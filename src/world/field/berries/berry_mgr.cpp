@@ -50,8 +50,6 @@ void BerryMgr::OnDisConnecAction() {
         SceneObjectMgr::Instance().RemoveObject(kPlot, id);
     }
     msgObjctItemDict.clear();
-    wateringShow.Cancel();
-    pickShow.Cancel();
 }
 
 void BerryMgr::OnLeaveSync(Ref<MSG::LeaveSync> sync) {

@@ -40,20 +40,23 @@ void TriggerOn(const Ref<PlayerObject>& player, std::string_view trigger) {
     }
 }
 
-Task HoldTheCan(Handle<Node> can) {
-    co_await Seconds(BerryWateringShow::kWateringSeconds);
+}  // namespace
+
+// Each watering ends on its own time, even when another has begun meanwhile.
+Task BerryWateringShow::HoldTheCan(Handle<Node> can) {
+    co_await Seconds(kWateringSeconds);
     if (can) {
         can->Destroy();
     }
+    isWatering = false;
 }
 
-Task TellThePick(List<std::string> lines) {
-    co_await Seconds(BerryPickShow::kDelaySeconds);
+Task BerryPickShow::TellThePick(List<std::string> lines) {
+    co_await Seconds(kDelaySeconds);
     SoundMgr::Instance().PlaySFX("SFX_ITEM_GET");
     co_await ShowTipsToTheEnd(std::move(lines));
+    isPicking = false;
 }
-
-}  // namespace
 
 void BerryPlantShow::Plant(std::uint32_t plotId, std::uint32_t itemId) const {
     if (!FaceThePlot(plotId)) {
@@ -69,10 +72,10 @@ void BerryWateringShow::Water(std::uint32_t plotId) {
     if (!player) {
         return;
     }
+    isWatering = true;
     TriggerOn(player, "BerryWater");
     const Ref<Prefab> can = LocalAssetMgr::Instance().LoadABAsset<Prefab>(kCanBundle, kCanModel);
-    Cancel();
-    show = CoDelegator::Coroutine(HoldTheCan(can ? can->Instantiate(player->GetSceneNode()) : nullptr), this);
+    CoDelegator::Coroutine(HoldTheCan(can ? can->Instantiate(player->GetSceneNode()) : nullptr), this);
 }
 
 void BerryPickShow::Pick(const MSG::MsgBerrySoftSoilPickBerryRes& reply) {
@@ -85,9 +88,9 @@ void BerryPickShow::Pick(const MSG::MsgBerrySoftSoilPickBerryRes& reply) {
     if (!berry) {
         return;
     }
+    isPicking = true;
     const std::string text = MsgCfgTool::GetMsgCfgFormat("BerryShow_Pick", berry->Name, reply.berryNumber);
-    Cancel();
-    show = CoDelegator::Coroutine(TellThePick(StringTool::GetList<std::string>(text, ';')), this);
+    CoDelegator::Coroutine(TellThePick(StringTool::GetList<std::string>(text, ';')), this);
 }
 
 }  // namespace wm

@@ -2,6 +2,10 @@
 
 #include <cstdint>
 
+#include <string>
+
+#include "engine/base/handle.h"
+#include "engine/base/list.h"
 #include "engine/base/task.h"
 
 namespace MSG {
@@ -9,6 +13,8 @@ struct MsgBerrySoftSoilPickBerryRes;
 }
 
 namespace wm {
+
+class Node;
 
 /// The player turns to the plot, and is told what was planted.
 class BerryPlantShow {
@@ -22,25 +28,26 @@ public:
     static constexpr float kWateringSeconds = 1.8F;
 
     void Water(std::uint32_t plotId);
-    bool IsWatering() const { return show.IsRunning(); }
-    void Cancel() const { show.Stop(); }
+    bool IsWatering() const { return isWatering; }
 
 private:
-    TaskHandle show;
+    Task HoldTheCan(Handle<Node> can);
+
+    bool isWatering = false;
 };
 
-/// The player picks the berries, and is told how many. It runs until the tips end, or their window closes, or
-/// they time out.
+/// The player picks the berries, and is told how many. It runs until the tips end, or their window closes.
 class BerryPickShow : public Tracked {
 public:
     static constexpr float kDelaySeconds = 1.2F;
 
     void Pick(const MSG::MsgBerrySoftSoilPickBerryRes& reply);
-    bool IsPicking() const { return show.IsRunning(); }
-    void Cancel() const { show.Stop(); }
+    bool IsPicking() const { return isPicking; }
 
 private:
-    TaskHandle show;
+    Task TellThePick(List<std::string> lines);
+
+    bool isPicking = false;
 };
 
 }  // namespace wm

@@ -5,7 +5,6 @@
 #include "protocol/world/fishing.pb.h"
 #include "world/movement/walk_mgr.h"
 #include "world/movement/walk_tool.h"
-#include "world/stage/stage_mgr.h"
 
 namespace wm {
 
@@ -17,7 +16,6 @@ void FishMgr::Init() {
     clear();
     fishShowHandler.Init();
     WalkMgr::Instance().OnWalkPostionAction.Add(this, &FishMgr::OnWalkPostion);
-    StageMgr::Instance().OnSwitchGameStageSuccessAction.Add(this, &FishMgr::OnArrive);
     LoginMgr::Instance().OnDisConnecAction.Add(this, &FishMgr::OnDisConnecAction);
     NetMgr& net = NetMgr::Instance();
     net.RegMsgAction(MSG_SCENE_FISH_RES, this, &FishMgr::OnFishRes);
@@ -30,7 +28,6 @@ void FishMgr::Init() {
 void FishMgr::Release() {
     fishShowHandler.Release();
     WalkMgr::Instance().OnWalkPostionAction.RemoveAll(this);
-    StageMgr::Instance().OnSwitchGameStageSuccessAction.RemoveAll(this);
     LoginMgr::Instance().OnDisConnecAction.RemoveAll(this);
     NetMgr::Instance().UnRegMsgActions(this);
 }
@@ -70,20 +67,6 @@ void FishMgr::OnWalkPostion(Vec3) {
         clear();
         OnExitFishAreaAction();
     }
-}
-
-// A login, a teleport or the end of a battle places the player without a step, so the area is read again
-// on arrival; entering is raised even for the same row, as the HUD may have been rebuilt meanwhile.
-void FishMgr::OnArrive(eGameStage current, eGameStage /*last*/) {
-    if (current != eGameStage::eGS_Main) {
-        return;
-    }
-    const std::uint32_t now = WalkTool::GetCurFishCfgId();
-    if (now == 0) {
-        return OnWalkPostion({});
-    }
-    fishAreaCfgId = now;
-    OnEnterFishAreaAction();
 }
 
 // The next login starts from the shore: the rod is put away and walking is free again.

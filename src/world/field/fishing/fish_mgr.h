@@ -18,8 +18,6 @@ struct MsgSceneFishTimePassedSync;
 
 namespace wm {
 
-enum class eGameStage : int;
-
 /// Fishing where the player stands: the area, the rod that the server has chosen, and the cast, the bite and
 /// the pull. The server decides each; the show follows.
 class FishMgr : public Singleton<FishMgr>, public IGameModule, public ICheckCanWalk {
@@ -52,7 +50,6 @@ private:
     void clear();
     void SetState(eFishingState state);
     void OnWalkPostion(Vec3 position);
-    void OnArrive(eGameStage current, eGameStage last);
     void OnDisConnecAction();
     void OnFishRes(Ref<MSG::MsgSceneFishRes> reply);
     void OnHookSync(Ref<MSG::MsgSceneFishHookSync> sync);

@@ -24,7 +24,7 @@ WM_WINDOW(GrassHintUI);
 
 namespace {
 
-constexpr std::array<std::string_view, 3> kRodSprites{"OldSprite", "GoodSprite", "SuperSprite"};
+constexpr float kSpringStrength = 50;
 
 // A fishing list without a rod takes the pets that need none or the old one.
 bool BitesOn(const PetAreaPetConfig& pet, int rod) {
@@ -47,8 +47,8 @@ std::pair<std::uint32_t, Ref<FishAreaConfig>> BankAt(const SceneConfig& scene, V
     if (!row) {
         return {0, nullptr};
     }
-    const auto* rows = scene.FishAreaCfgMgr.Find(row->AreaId);
-    return {row->AreaId, rows && !rows->empty() ? rows->front() : nullptr};
+    const List<Ref<FishAreaConfig>> rows = scene.FishAreaCfgMgr.GetConfig(row->AreaId);
+    return {row->AreaId, rows.empty() ? nullptr : rows.front()};
 }
 
 }  // namespace
@@ -91,6 +91,12 @@ void GrassHintUI::OnInitUICtrl() {
     rodMenuUnfoldSprite = BindNode("Container/RodContainer/BlueButton/Sprite2");
     rodButtons = {BindNode("Container/RodContainer/RodButton"), BindNode("Container/RodContainer/RodButton1"),
                   BindNode("Container/RodContainer/RodButton2")};
+    for (std::size_t button = 0; button < rodButtons.size(); ++button) {
+        const std::string path = Format("Container/RodContainer/{0}/", rodButtons[button]->Name());
+        oldRodSprites[button] = BindNode(path + "OldSprite");
+        goodRodSprites[button] = BindNode(path + "GoodSprite");
+        superRodSprites[button] = BindNode(path + "SuperSprite");
+    }
     rodContainer->SetActive(false);
     rodMenuUnfoldSprite->SetActive(false);
     OnClick("Container/RodContainer/BlueButton", [this] { toggleFold(); });
@@ -144,12 +150,11 @@ void GrassHintUI::OnWalkPostion(Vec3 position) {
         return;
     }
     const bool isRodChanged = prevFishAreaId != 0 && newRod != prevRod;
-    if (hasPosition && scene->ID == prevSceneId && position == prevPosition && !isRodChanged) {
+    if (scene->ID == prevSceneId && position == prevPosition && !isRodChanged) {
         ShowIfAllowed(IsInPetArea());
         return;
     }
     CheckLoadResource();
-    hasPosition = true;
     prevSceneId = scene->ID;
     prevPosition = position;
     if (const Ref<PetAreaConfig> grass = scene->PetAreaAt(position)) {
@@ -179,12 +184,10 @@ void GrassHintUI::OnWalkPostion(Vec3 position) {
     SetVisible(false);
 }
 
-// The next refresh rebuilds the list with the new caught marks, also where the player still stands: after a
-// catch the player is back on the very spot the battle began, and would otherwise count as in no area.
+// The next move into an area rebuilds the list with the new caught marks.
 void GrassHintUI::OnPetDexSync(Ref<MSG::MsgPetDexSync>) {
     prevGrassAreaId = 0;
     prevFishAreaId = 0;
-    hasPosition = false;
 }
 
 void GrassHintUI::Refresh(const PetAreaConfig& area) {
@@ -206,7 +209,7 @@ void GrassHintUI::ShowPets(const List<std::uint32_t>& pets) {
         cell->SetName(Format(isCaught ? "{0}" : "0{0}", key));
     }
     petGrid->RePositionNow();
-    petGrid->ScrollToPos({}, {});
+    petGrid->SpringBeginDefault(kSpringStrength);
 }
 
 void GrassHintUI::toggleFold() {
@@ -220,11 +223,9 @@ void GrassHintUI::toggleFold() {
 void GrassHintUI::reinitRodContainer() {
     rodContainer->SetActive(true);
     for (std::size_t button = 0; button < rodButtons.size(); ++button) {
-        for (std::size_t kind = 0; kind < kRodSprites.size(); ++kind) {
-            rodButtons[button]
-                ->Find(kRodSprites[kind])
-                ->SetActive(rodIds[button] == static_cast<int>(kind) + 1);
-        }
+        oldRodSprites[button]->SetActive(rodIds[button] == kOldRod);
+        goodRodSprites[button]->SetActive(rodIds[button] == kGoodRod);
+        superRodSprites[button]->SetActive(rodIds[button] == kSuperRod);
     }
     rodMenuFoldSprite->SetActive(true);
     rodMenuUnfoldSprite->SetActive(false);

@@ -36,6 +36,7 @@ private:
 class GrassHintUI : public TBaseUI<GrassHintUI> {
 public:
     static constexpr int kOldRod = 1;
+    static constexpr int kGoodRod = 2;
     static constexpr int kSuperRod = 3;
 
     void Init() override;
@@ -75,7 +76,6 @@ private:
     int newRod = kOldRod;
     int prevSceneId = 0;
     Vec3 prevPosition;
-    bool hasPosition = false;
     bool mainUIVisible = false;
     std::uint64_t toggleVersion = ~std::uint64_t{0};
     bool toggledOn = true;
@@ -83,6 +83,9 @@ private:
     Handle<Node> rodMenuFoldSprite;
     Handle<Node> rodMenuUnfoldSprite;
     std::array<Handle<Node>, 3> rodButtons;
+    std::array<Handle<Node>, 3> oldRodSprites;
+    std::array<Handle<Node>, 3> goodRodSprites;
+    std::array<Handle<Node>, 3> superRodSprites;
     std::array<int, 3> rodIds{1, 2, 3};
 };
 
