@@ -36,8 +36,8 @@ TEST_F(Journey, FieldPet) {
     Shot("fight_again");
 }
 
-// An offer made to one login is not for the next.
-TEST_F(Journey, FieldPet_AnOfferEndsWithTheConnection) {
+// Only the player's answer or the server's withdrawal ends an offer; a lost connection does not.
+TEST_F(Journey, FieldPet_AnOfferOutlivesTheConnection) {
     EnterWorld();
     MSG::MsgFieldPetInfoSync offer;
     offer.petCfgId = 1;
@@ -45,7 +45,11 @@ TEST_F(Journey, FieldPet_AnOfferEndsWithTheConnection) {
     test::Deliver(MSG_FIELDPET_INFO_SYNC, offer);
     Settle();
     LoginMgr::Instance().OnDisConnecAction();
-    EXPECT_FALSE(FieldPetMgr::Instance().GetFieldPetInfo());
+    EXPECT_TRUE(FieldPetMgr::Instance().GetFieldPetInfo());
+    offer.petCfgId = 0;
+    test::Deliver(MSG_FIELDPET_INFO_SYNC, offer);
+    Settle();
+    EXPECT_FALSE(FieldPetMgr::Instance().GetFieldPetInfo()) << "a species of 0 withdraws it";
 }
 
 // The opening clears every slot; an item given with the opening must survive it.

@@ -39,6 +39,18 @@ private:
     Ref<MSG::MsgHuntingFieldDayInfoRes> msgRes;
 };
 
+/// The background of the zone with its no-activity part; refreshing leaves it as it is.
+class HuntingZoneBgContainer : public UIView {
+public:
+    explicit HuntingZoneBgContainer(Handle<Node> node)
+        : UIView(std::move(node)), noActivityBgContainer(BindNode("NoActivityBgContainer")) {}
+
+    void Refresh(bool /*isHavePet*/, bool /*isActivity*/) {}
+
+private:
+    Handle<Node> noActivityBgContainer;
+};
+
 /// The hunting zone's day: its hours, pets and legendary pet, and the way in. It opens on the day's reply.
 class HuntingZoneUI : public TBaseUI<HuntingZoneUI> {
 public:

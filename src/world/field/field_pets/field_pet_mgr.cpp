@@ -1,6 +1,5 @@
 #include "world/field/field_pets/field_pet_mgr.h"
 
-#include "login/login_mgr.h"
 #include "net/net_mgr.h"
 #include "protocol/world/field_pet.pb.h"
 
@@ -10,13 +9,10 @@ WM_GAME_MODULE(FieldPetMgr);
 
 void FieldPetMgr::Init() {
     NetMgr::Instance().RegMsgAction(MSG_FIELDPET_INFO_SYNC, this, &FieldPetMgr::OnInfoSync);
-    // What another role, or the next login, was offered is not this one's to answer.
-    LoginMgr::Instance().OnDisConnecAction.Add(this, &FieldPetMgr::Clear);
 }
 
 void FieldPetMgr::Release() {
     NetMgr::Instance().UnRegMsgActions(this);
-    LoginMgr::Instance().OnDisConnecAction.RemoveAll(this);
 }
 
 void FieldPetMgr::ContinueFight(bool isContinue) {
