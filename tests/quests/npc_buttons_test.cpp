@@ -88,14 +88,16 @@ TEST_F(NpcButtons, ARestWhoseReplyIsLostWaitsForItAndKeepsBattlesOut) {
     EXPECT_FALSE(NpcTalkUI::Instance().IsVisible()) << "no rest is claimed";
 }
 
-TEST_F(NpcButtons, ARestThatIsStillWaitingLeavesALaterTalkAlone) {
+TEST_F(NpcButtons, ARestThatIsStillWaitingWhenALaterTalkBeginsStillSaysItsLines) {
     ReadUpTo(kNurse, 2);
     Tap("NpcTalkUI/ButtonContainer/Button1");
     Run(0.2F);
     NpcTalkMgr::Instance().TalkToNpc(Npc(kShopkeeper), true);
-    Run(kReadSeconds);
-    EXPECT_EQ(NpcTalkUI::Instance().GetTalkingNpc(), Npc(kShopkeeper));
-    EXPECT_FALSE(Shown().starts_with("There we are"));
+    EXPECT_TRUE(RunUntil([this] {
+        test::Settle(server);
+        return Shown().starts_with("There we are");
+    }));
+    EXPECT_EQ(NpcTalkUI::Instance().GetTalkingNpc(), Npc(kNurse));
 }
 
 TEST_F(NpcButtons, TheFerryRowsThePlayerOverAndTakesItsLabelFromTheTable) {

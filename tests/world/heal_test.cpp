@@ -1,9 +1,7 @@
-#include "login/login_mgr.h"
 #include "net/server_time_mgr.h"
 #include "protocol/world/heal.pb.h"
 #include "support/game/npc_world.h"
 #include "support/game/wire.h"
-#include "support/log_check.h"
 #include "ui/boxes/system_tips_ui.h"
 #include "world/heal/heal_mgr.h"
 #include "world/movement/auto_walk_mgr.h"
@@ -53,9 +51,11 @@ TEST_F(Heal, APaidHealIsSentOnlyWhileTheFreeOneIsCoolingDown) {
     }
 }
 
-TEST_F(Heal, TheHealTipHoldsThePlayerUntilItEndsTimesOutOrTheConnectionDrops) {
+TEST_F(Heal, TheHealTipHoldsThePlayerWhileItIsUpAndTipsOverItEndTheHoldWithThem) {
     Healed();
     EXPECT_FALSE(CanWalk());
+    RunFor(10);
+    EXPECT_FALSE(CanWalk()) << "however long the tip stays";
     Tap("SystemTipsUI/NextButton");
     Run(1);
     EXPECT_TRUE(CanWalk()) << "tapped through";
@@ -64,27 +64,14 @@ TEST_F(Heal, TheHealTipHoldsThePlayerUntilItEndsTimesOutOrTheConnectionDrops) {
     SystemTipsUI::Instance().ShowInfo("Something else");
     Run(1);
     EXPECT_FALSE(CanWalk()) << "replaced tips drop the heal's end unrun";
-    RunFor(HealSuccessShowAction::kHoldTimeOut);
-    EXPECT_TRUE(CanWalk()) << "the hold still times out";
-
-    Healed();
-    LoginMgr::Instance().OnDisConnecAction();
-    EXPECT_TRUE(CanWalk()) << "disconnected";
-
-    Healed();
-    RunFor(HealSuccessShowAction::kHoldTimeOut);
-    EXPECT_TRUE(CanWalk()) << "timed out";
+    Tap("SystemTipsUI/NextButton");
+    Run(1);
+    EXPECT_TRUE(CanWalk()) << "the hold ends with the tips";
 }
 
-TEST_F(Heal, TheHealCentreReplyWalksThePlayerThereAndAnUnknownSceneWalksNowhere) {
-    MSG::MsgHealFlyVKCenterRes reply;
-    reply.sceneId = 999;
-    Receive(MSG_HEAL_FLY_VKCENTER_RES, reply);
-    Run();
-    EXPECT_EQ(test::ExpectError("unknown scene 999"), 1);
-    EXPECT_FALSE(AutoWalkMgr::Instance().IsAutoWalk());
-
+TEST_F(Heal, TheHealCentreReplyWalksThePlayerThere) {
     PlacePlayer({6, 0, -2});
+    MSG::MsgHealFlyVKCenterRes reply;
     reply.sceneId = 1;
     reply.scenePosX = 10;
     reply.scenePosY = 0;

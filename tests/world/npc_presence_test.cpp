@@ -1,4 +1,6 @@
 #include "battle/fight_mgr.h"
+#include "engine/gui/map/map_settings.h"
+#include "engine/scene/node.h"
 #include "protocol/world/npc.pb.h"
 #include "protocol/world/walk.pb.h"
 #include "support/game/npc_world.h"
@@ -171,6 +173,26 @@ TEST_F(NpcPresence, BadSyncsCostOnlyThemselves) {
     EXPECT_EQ(created, Ids{54});
     test::ExpectError("no config key 999");
     test::ExpectError("not finite");
+}
+
+TEST_F(NpcPresence, AModelBackFromThePoolIsMarkedOnTheMapAgain) {
+    Announce(1, Near(2, 0));
+    Status(1, true);
+    Run(1);
+    ASSERT_TRUE(Object(1));
+    const Handle<Node> model = Object(1)->GetSceneNode();
+    Leave(1);
+    Run(1);
+    ASSERT_FALSE(Object(1));
+
+    Announce(2, Near(2, 0));
+    Status(2, true);
+    Run(1);
+    ASSERT_TRUE(Object(2));
+    ASSERT_EQ(Object(2)->GetSceneNode(), model) << "the pool gives the same model back";
+    const Handle<MapItem> marker = model->Get<MapItem>();
+    ASSERT_TRUE(marker);
+    EXPECT_TRUE(marker->Enabled());
 }
 
 }  // namespace

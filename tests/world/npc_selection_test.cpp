@@ -1,5 +1,7 @@
 #include "config/msg_cfg_tool.h"
+#include "engine/anim/animator.h"
 #include "engine/gui/text/markup.h"
+#include "engine/scene/node.h"
 #include "items/item_mgr.h"
 #include "protocol/system/player.pb.h"
 #include "protocol/world/gym.pb.h"
@@ -13,6 +15,7 @@
 #include "world/npc/npc_event_tool.h"
 #include "world/npc/npc_mgr.h"
 #include "world/npc/npc_object.h"
+#include "world/npc/npc_walk_around.h"
 #include "world/objects/scene_helper_mgr.h"
 #include "world/objects/scene_object_mgr.h"
 #include "world/objects/target_scene_object_mgr.h"
@@ -78,6 +81,26 @@ TEST_F(NpcSelection, AnNpcThatLeavesDuringTheWalkIsNotTalkedTo) {
     Run(3);
     EXPECT_EQ(TalkRequests(), 0);
     EXPECT_FALSE(NpcMgr::Instance().GetTargetObject());
+}
+
+TEST_F(NpcSelection, EachTalkPoseEndsAfterItsOwnClipWhateverComesAfterIt) {
+    const Handle<NpcWalkAround> walk = Npc(kNurse)->GetNpcWalkAround();
+    const Handle<Animator> animator = Npc(kNurse)->GetSceneNode()->GetInChildren<Animator>();
+    ASSERT_TRUE(animator && animator->Controller());
+    const Ref<AnimationClip> clip = animator->FindClip("Talk");
+    ASSERT_TRUE(clip && clip->length > 0.5F);
+    const float clipSeconds = clip->length / animator->Speed();
+
+    walk->SetTalk(true);
+    Run(clipSeconds / 2);
+    walk->SetTalk(true);
+    EXPECT_TRUE(animator->GetBool("IsTalk"));
+    Run(clipSeconds / 2 + 0.1F);
+    EXPECT_FALSE(animator->GetBool("IsTalk")) << "the first pose's end is not put off by the second";
+    EXPECT_EQ(walk->HoldCount(), 2);
+    walk->SetTalk(false);
+    walk->SetTalk(false);
+    EXPECT_EQ(walk->HoldCount(), 0);
 }
 
 TEST_F(NpcSelection, TheQuestCheckReachesFourAndLeavesOutItsEdge) {

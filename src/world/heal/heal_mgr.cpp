@@ -1,8 +1,6 @@
 #include "world/heal/heal_mgr.h"
 
 #include "config/msg_cfg_tool.h"
-#include "core/debug_log.h"
-#include "login/login_mgr.h"
 #include "net/net_mgr.h"
 #include "net/server_time_mgr.h"
 #include "protocol/world/heal.pb.h"
@@ -10,7 +8,6 @@
 #include "world/effects/sound_mgr.h"
 #include "world/movement/auto_walk_mgr.h"
 #include "world/movement/walk_mgr.h"
-#include "world/stage/scene_config.h"
 
 namespace wm {
 
@@ -20,15 +17,15 @@ void HealSuccessShowAction::Show() {
     const std::string text = MsgCfgTool::GetMsgByMsgId("Shortcut_Heal");
     SoundMgr::Instance().PlaySFX("SFX_HEALED");
     isCanWalk = false;
-    holdTimeOut.Stop();
-    holdTimeOut = CoDelegator::DelaySecondsAction(kHoldTimeOut, {this, [this] { Reset(); }});
-    // Tips shown over the heal's drop this; the hold then ends by its time-out.
     SystemTipsUI::Instance().ShowTips({text}, {this, [this] { Reset(); }});
 }
 
-void HealSuccessShowAction::Reset() {
-    holdTimeOut.Stop();
-    isCanWalk = true;
+bool HealSuccessShowAction::IsCanWalk() {
+    // Tips shown over the heal's drop its end unrun; the hold then ends when the tips are gone, not never.
+    if (!isCanWalk && !SystemTipsUI::Instance().IsVisible()) {
+        Reset();
+    }
+    return isCanWalk;
 }
 
 void HealMgr::Init() {
@@ -36,13 +33,11 @@ void HealMgr::Init() {
     net.RegMsgAction(MSG_HEAL_INFO_SYNC, this, &HealMgr::onInfoSync);
     net.RegMsgAction(MSG_HEAL_HEAL_RES, this, &HealMgr::onHealRes);
     net.RegMsgAction(MSG_HEAL_FLY_VKCENTER_RES, this, &HealMgr::onFlyVKCenterRes);
-    LoginMgr::Instance().OnDisConnecAction.Add(this, &HealMgr::onDisConnecAction);
     WalkMgr::Instance().RegCheckCanWalk(&healShowAction);
 }
 
 void HealMgr::Release() {
     NetMgr::Instance().UnRegMsgActions(this);
-    LoginMgr::Instance().OnDisConnecAction.RemoveAll(this);
     WalkMgr::Instance().UnRegCheckCanWalk(&healShowAction);
     healShowAction.Reset();
 }
@@ -71,17 +66,9 @@ void HealMgr::onHealRes(Ref<MSG::MsgHealHealRes>) {
 
 void HealMgr::onFlyVKCenterRes(Ref<MSG::MsgHealFlyVKCenterRes> res) {
     const int sceneId = static_cast<int>(res->sceneId);
-    if (!SceneConfigMgr::Instance().IsContain(sceneId)) {
-        Log::Error("The heal centre is in unknown scene {0}", res->sceneId);
-        return;
-    }
     const Vec3 position{static_cast<float>(res->scenePosX), static_cast<float>(res->scenePosY),
                         static_cast<float>(res->scenePosZ)};
     AutoWalkMgr::Instance().WalkToScenePos(sceneId, position);
-}
-
-void HealMgr::onDisConnecAction() {
-    healShowAction.Reset();
 }
 
 }  // namespace wm

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "core/co_delegator.h"
 #include "core/game_module.h"
 #include "core/singleton.h"
 #include "engine/base/ref.h"
@@ -20,16 +19,12 @@ namespace wm {
 /// The short "healed" tip, during which the player stands still.
 class HealSuccessShowAction : public Tracked, public ICheckCanWalk {
 public:
-    /// The tip is tapped through; a lost one must not hold the player for good.
-    static constexpr float kHoldTimeOut = 8;
-
-    bool IsCanWalk() override { return isCanWalk; }
+    bool IsCanWalk() override;
     void Show();
-    void Reset();
+    void Reset() { isCanWalk = true; }
 
 private:
     bool isCanWalk = true;
-    TaskHandle holdTimeOut;
 };
 
 /// Healing the team from the shortcut panel, for nothing once per interval or for diamonds, and the walk to
@@ -50,7 +45,6 @@ private:
     void onInfoSync(Ref<MSG::MsgHealInfoSync> res);
     void onHealRes(Ref<MSG::MsgHealHealRes> res);
     void onFlyVKCenterRes(Ref<MSG::MsgHealFlyVKCenterRes> res);
-    void onDisConnecAction();
 
     std::uint32_t nextFreeTimeStamp = 0;
     HealSuccessShowAction healShowAction;

@@ -63,7 +63,10 @@ void NpcObject::AddComponents(Vec3 pos) {
 void NpcObject::AddHeadWidgets() {
     nameWidget = MakeRef<SceneObjectNameWidget>(GetHeadSceneNode(), GetObjectType());
     nameWidget->SetName(npcCfg->Name);
-    sceneNode->GetOrAdd<MapItem>()->kind = kNpcMapMarker;
+    // A model back from the pool keeps the mark that its last NPC's release turned off.
+    const Handle<MapItem> marker = sceneNode->GetOrAdd<MapItem>();
+    marker->kind = kNpcMapMarker;
+    marker->SetEnabled(true);
 }
 
 void NpcObject::Release() {

@@ -91,10 +91,9 @@ void NpcWalkAround::SetTalk(bool value) {
         SubTalkIntegeterValue(kTalkHolder);
     }
     SetAnimatorBool("IsTalk", value);
-    talkPoseEnd.Stop();
+    // Each call ends its own pose, so a later one does not put off an earlier one's end.
     const float seconds = animator ? AnimatorTool::GetAnimationTime(animator, "Talk") : 0;
-    talkPoseEnd =
-        CoDelegator::DelaySecondsAction(seconds, {this, [this] { SetAnimatorBool("IsTalk", false); }});
+    CoDelegator::DelaySecondsAction(seconds, {this, [this] { SetAnimatorBool("IsTalk", false); }});
 }
 
 void NpcWalkAround::AddTalkIntegeterValue(const std::string& key) {

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/value_triggers.h"
-#include "engine/base/task.h"
 #include "engine/scene/component.h"
 
 namespace wm {
@@ -58,7 +57,6 @@ private:
     Handle<Node> blobGO;
     Ref<IntegerValueTrigger> canWalkTrigger;
     bool isEmptyNpc = false;
-    TaskHandle talkPoseEnd;
 };
 
 }  // namespace wm

@@ -34,7 +34,9 @@ NpcBtnHandlerType TypeOf(eNpcSysFlag flag, std::string_view button) {
 [[maybe_unused]] const bool kConveyRegistered =
     RegisterNpcBtnHandler(TypeOf<NpcConveyBtnHandler>(eNpcSysFlag::eNSF_Convey, "Button13"));
 
-void SayCureSuccess(const Ref<NpcObject>& npc) {
+// The base finish, then the success lines.
+void FinishCure(const Action<>& finish, const Ref<NpcObject>& npc) {
+    finish();
     const bool isMom = npc->GetNpcConfig()->ID == NpcConfig::kMomNpcId;
     const std::string text = MsgCfgTool::GetMsgByMsgId(isMom ? "MomCureSuccessTips" : "CureSuccessTips");
     NpcTalkUI::Instance().Talk(npc, Split(text, ';'));
@@ -45,11 +47,6 @@ void SayCureSuccess(const Ref<NpcObject>& npc) {
 NpcCureBtnHandler::NpcCureBtnHandler(Ref<NpcObject> npc, Handle<Button> button, Action<> onFinished)
     : INpcBtnHandler(std::move(npc), std::move(button), std::move(onFinished)) {
     SetLabel(MsgCfgTool::GetMsgByMsgId("NpcTalkUI_Cure"));
-}
-
-NpcCureBtnHandler::~NpcCureBtnHandler() {
-    // A talk that has moved on must not be retired by this one's late finish.
-    delayedFinish.Stop();
 }
 
 void NpcCureBtnHandler::OnButtonClicked() {
@@ -68,15 +65,14 @@ void NpcCureBtnHandler::OnCommandMsgHandler(const Ref<MSG::MsgNpcSelectCommandRe
     }
     SoundMgr::Instance().PlaySFX("SFX_HEALED");
     const float wait = ConstValueTool::GetFloatValue("VKNurseCureWaitingSeconds");
-    delayedFinish.Stop();
-    delayedFinish = CoDelegator::DelaySecondsAction(wait, {this, [this] { onFinished(); }});
+    // The next talk drops this handler, and the finish still comes: it holds its own copies.
+    CoDelegator::DelaySecondsAction(
+        wait, [finish = onFinishedAction, npc = npcObject] { FinishCure(finish, npc); });
 }
 
 void NpcCureBtnHandler::onFinished() {
     // The window's finish step drops this handler, so nothing of it is used after.
-    const Ref<NpcObject> npc = npcObject;
-    INpcBtnHandler::onFinished();
-    SayCureSuccess(npc);
+    FinishCure(Action<>(onFinishedAction), Ref<NpcObject>(npcObject));
 }
 
 NpcConveyBtnHandler::NpcConveyBtnHandler(Ref<NpcObject> npc, Handle<Button> button, Action<> onFinished)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/base/task.h"
 #include "world/npc/buttons/npc_btn_handler.h"
 
 namespace wm {
@@ -9,16 +8,12 @@ namespace wm {
 class NpcCureBtnHandler : public INpcBtnHandler {
 public:
     NpcCureBtnHandler(Ref<NpcObject> npcObject, Handle<Button> uiButton, Action<> onFinishedAction);
-    ~NpcCureBtnHandler() override;
 
     void OnButtonClicked() override;
     void OnCommandMsgHandler(const Ref<MSG::MsgNpcSelectCommandRes>& msgRes) override;
 
 protected:
     void onFinished() override;
-
-private:
-    TaskHandle delayedFinish;
 };
 
 /// Carries the player to where the NPC's conveyance row leads.
