@@ -360,7 +360,7 @@ TEST_F(NpcTalk, AnEntryGoesFirstThenTheHatchNpcBeforeTheFossilNpc) {
 TEST_F(NpcTalk, AFlowsMenuClosesTheTalkWindowAndAnOpenFlowOutlivesLaterTalks) {
     const auto openMenu = [this] {
         TalkTo(kHatchKeeper);
-        while (!NpcHatchTalkUI::Instance().IsVisible() && Window().IsVisible()) {
+        for (int press = 0; press < 8 && !NpcHatchTalkUI::Instance().IsVisible() && Window().IsVisible(); ++press) {
             Next();
         }
         ASSERT_TRUE(NpcHatchTalkUI::Instance().IsVisible());
@@ -379,10 +379,10 @@ TEST_F(NpcTalk, AFlowsMenuClosesTheTalkWindowAndAnOpenFlowOutlivesLaterTalks) {
     Run(kReadSeconds);
     HatchSelectPetUI::Instance().SetVisible(false);
     ASSERT_TRUE(specific.IsHandling());
-    TalkTo(kElder);
-    while (Window().IsVisible()) {
-        Next();
-    }
+    Window().Talk(Npc(kElder), {"Off you go."}, {});
+    Run(kReadSeconds);
+    Next();
+    EXPECT_FALSE(Window().IsVisible()) << "the next press past the last line closes the window";
     EXPECT_TRUE(specific.IsHandling());
 }
 
