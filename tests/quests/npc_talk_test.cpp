@@ -360,7 +360,8 @@ TEST_F(NpcTalk, AnEntryGoesFirstThenTheHatchNpcBeforeTheFossilNpc) {
 TEST_F(NpcTalk, AFlowsMenuClosesTheTalkWindowAndAnOpenFlowOutlivesLaterTalks) {
     const auto openMenu = [this] {
         TalkTo(kHatchKeeper);
-        for (int press = 0; press < 8 && !NpcHatchTalkUI::Instance().IsVisible() && Window().IsVisible(); ++press) {
+        for (int press = 0; press < 8 && !NpcHatchTalkUI::Instance().IsVisible() && Window().IsVisible();
+             ++press) {
             Next();
         }
         ASSERT_TRUE(NpcHatchTalkUI::Instance().IsVisible());
