@@ -38,8 +38,8 @@ TEST_F(Journey, Fossil) {
     WaitFor("RewardUI");
     Shot("fossil_woken");
     EXPECT_TRUE(PetMgr::Instance().IsHavePetCfgId(kPebbit));
-    EXPECT_FALSE(NpcTalkMgr::Instance().GetSpecificNpcTalkMgr().IsHandling())
-        << "the flow ended with its window";
+    EXPECT_TRUE(NpcTalkMgr::Instance().GetSpecificNpcTalkMgr().IsHandling())
+        << "the fossil NPC is kept until he leaves the scene";
 }
 
 }  // namespace

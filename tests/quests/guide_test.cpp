@@ -2,6 +2,7 @@
 #include "engine/base/format.h"
 #include "engine/gui/hole_shade.h"
 #include "login/login_mgr.h"
+#include "protocol/activity/friend.pb.h"
 #include "protocol/system/guide.pb.h"
 #include "protocol/system/value.pb.h"
 #include "quests/guide/guide_config.h"
@@ -11,6 +12,9 @@
 #include "quests/guide/normal_guide_module.h"
 #include "quests/store/quest_info.h"
 #include "quests/store/quest_mgr.h"
+#include "social/friends/friend_pages.h"
+#include "social/friends/friend_rows.h"
+#include "social/friends/friend_ui.h"
 #include "support/game/npc_world.h"
 #include "support/game/tables.h"
 #include "support/game/wire.h"
@@ -29,7 +33,7 @@ constexpr char kColumns[] =
     "IsClickPath=0|IsTips=0|ExtendParam1=0|ExtendParam2=0|ExtendParam3=0|EndCondition=0|AfterGuideTalk=-1|"
     "IsHand=0|HandPosition|NoticeType=1|IsBlackBg=1|IsLeft=1|HandRotation=0|LightRadius=120|SingleGuideTalk="
     "0|"
-    "JumpLocation=-129;-135;0|TalkWidgetPosition=0;-300;0";
+    "JumpLocation=560;405;0|TalkWidgetPosition=0;-300;0";
 
 constexpr char kBag[] = "RightBottomContainer/BottomPanel/Container/BagButton";
 
@@ -274,30 +278,42 @@ TEST_F(Guides, TheWelcomeWaitsBehindTheStarterChoiceForTheWorld) {
 
 TEST_F(Guides, AStepIntoAListFindsItsCellByWhatTheCellShows) {
     test::FillTable<GuideConfigMgr>(
-        kColumns,
-        {"1|51|3|2|MainIconUI|MainIconUI|FriendContainer/FindContainer/ScrollView/Grid|Ask her",
-         "2|52|3|3|MainIconUI|MainIconUI|ComputerPanel/PetContainer/PetScrollView/WrapContent|Pick"});
-    const Handle<Node> root = UIMgr::Instance().GetUI("MainIconUI")->GetSceneNode();
-    Handle<Node> grid = root;
-    for (const char* part : {"FriendContainer", "FindContainer", "ScrollView", "Grid"}) {
-        grid = Node::Create(part, grid);
+        kColumns, {"1|51|3|2|FriendUI|FriendUI|FriendContainer/FindContainer/ScrollView/Grid|Ask her",
+                   "2|52|3|3|MainIconUI|MainIconUI|ComputerPanel/PetContainer/PetScrollView/WrapContent|Pick",
+                   "3|53|3|4|-1|MainIconUI|MechineContainer/Mechine|Spin"});
+    FriendUI& friends = FriendUI::Instance();
+    friends.ShowUIByTabType(eFriendTabType::eFTT_Find);
+    Settle();
+    MSG::MsgFriendSearchPlayerListRes found;
+    for (const auto& [id, name] : {std::pair(21U, "Cy"), std::pair(22U, "Dee")}) {
+        const auto player = MakeRef<MSG::MsgFriendBaseInfo>();
+        player->friendId = id;
+        player->name = name;
+        found.playerList.push_back(player);
     }
-    for (const auto& [name, height] : {std::pair("Lower", -100.0F), std::pair("Upper", 100.0F)}) {
-        const Handle<Node> cell = Node::Create(name, grid);
-        cell->SetLocalPosition({0, height, 0});
-        Node::Create("ApplyButton", cell);
-    }
+    Receive(MSG_FRIEND_SEARCH_PLAYER_LIST_RES, found);
+    Settle();
+    const Ref<FriendFindWidget> top = friends.GetFriendModule<FriendFindUIModule>()->GetTopestFindWidget();
+    ASSERT_TRUE(top);
     Trigger(eGTT_AcceptQuest, 2);
     ASSERT_EQ(ShownId(), 1U);
     ASSERT_EQ(CopyParent()->ChildCount(), 1);
     EXPECT_EQ(CopyParent()->Child(0)->Name(), "ApplyButton");
-    EXPECT_EQ(CopyParent()->Child(0)->Position().y, grid->Find("Upper")->Position().y)
-        << "the highest result";
+    EXPECT_EQ(CopyParent()->Child(0)->Position(),
+              top->GetSceneNode()->Find("ButtonContainer/ApplyButton")->Position())
+        << "the apply button of the highest result";
     Module().ForceGuideFinish();
+    friends.SetVisible(false);
+    Settle();
 
     Trigger(eGTT_AcceptQuest, 3);
     EXPECT_FALSE(Module().IsGuiding()) << "a storage with no pet cell has no target";
     EXPECT_EQ(test::ExpectError("PetScrollView/WrapContent"), 1);
+
+    // The machine is not waited for: without it the guide ends.
+    Trigger(eGTT_AcceptQuest, 4);
+    EXPECT_FALSE(Module().IsGuiding());
+    test::ExpectError("MechineContainer/Mechine");
 }
 
 // The first pet chosen decides, not the pet that leads the team now.

@@ -63,7 +63,7 @@ TEST_F(MovieTalks, AMovieWithoutRowsOrSpeakerEndsAtOnceAndTheNextOneFollows) {
     test::ExpectError("no config key 99");
 }
 
-TEST_F(MovieTalks, ABattleOrALostConnectionEndsEveryWaitingMovie) {
+TEST_F(MovieTalks, OnlyABattleEndsEveryWaitingMovie) {
     MovieTalkMgr::Instance().Play(5, Note("after 5"));
     MovieTalkMgr::Instance().Play(6, Note("after 6"));
     Run(kReadSeconds);
@@ -77,7 +77,9 @@ TEST_F(MovieTalks, ABattleOrALostConnectionEndsEveryWaitingMovie) {
     MovieTalkMgr::Instance().Play(6, Note("after 6"));
     Run(kReadSeconds);
     LoginMgr::Instance().OnDisConnecAction();
-    EXPECT_EQ(events, (Lines{"begin", "after 6", "end"}));
+    StageMgr::Instance().OnStartSwitchGameStageAction(eGameStage::eGS_Main, eGameStage::eGS_Main);
+    EXPECT_EQ(events, (Lines{"begin"})) << "the movie goes on";
+    EXPECT_FALSE(MovieTalkMgr::Instance().IsCanWalk());
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "world/npc/npc_walk_around.h"
 #include "world/npc/service/npc_hatch_talk_ui.h"
 #include "world/npc/store/npc_hair_store_ui.h"
+#include "world/objects/scene_object_mgr.h"
 #include "world/stage/stage_mgr.h"
 
 namespace wm {
@@ -144,6 +145,27 @@ TEST_F(NpcTalk, AServiceNpcShowsItsButtonsAfterTheLastLineAndCancelRetiresTheTal
     EXPECT_EQ(Npc(kNurse)->GetNpcWalkAround()->HoldCount(), 0) << "the talk pose ends";
 }
 
+// Her lines end with the finish action that reports them read.
+TEST_F(NpcTalk, NextPastAServiceNpcsLastLineRunsTheFinishActionAndStartsAgainAndCancelRunsItOnceMore) {
+    TalkTo(kHairdresser);
+    const std::string first = Shown();
+    Next();
+    const std::string last = Shown();
+    ASSERT_TRUE(IsShown("NpcTalkUI/ButtonContainer/Button5"));
+    Next();
+    EXPECT_EQ(Sent(MSG_NPC_TALK_FINISHED_REQ), 1);
+    EXPECT_EQ(Shown(), last);
+    EXPECT_TRUE(IsShown("NpcTalkUI/ButtonContainer/Button5"));
+    EXPECT_TRUE(IsShown("NpcTalkUI/ButtonContainer/NoButton"));
+    Next();
+    EXPECT_EQ(Shown(), first);
+    Next();
+    Tap("NpcTalkUI/ButtonContainer/NoButton");
+    Run(kReadSeconds);
+    EXPECT_EQ(Sent(MSG_NPC_TALK_FINISHED_REQ), 2);
+    EXPECT_FALSE(Window().IsVisible());
+}
+
 TEST_F(NpcTalk, LinesThatAreOnlyOneOrComeDuringASwitchRunTheFinishAtOnce) {
     struct Case {
         Lines lines;
@@ -194,13 +216,14 @@ TEST_F(NpcTalk, ReadingAnNpcsLinesIsReportedOnlyWhereARowWaitsForIt) {
     EXPECT_EQ(Sent(MSG_NPC_TALK_FINISHED_REQ), 1);
 }
 
-TEST_F(NpcTalk, AnItemIsAskedForOnceAndThenTheNpcSaysItsOwnLines) {
+// The talk's finish action asks for the item; the reward's reply retires the talk, which runs it again.
+TEST_F(NpcTalk, AnItemIsAskedForAgainWhenItsRewardRetiresTheTalkAndThenTheNpcSaysItsOwnLines) {
     TalkTo(kScamp);
     EXPECT_EQ(Shown(), "Look what I found by the fountain!");
     EXPECT_TRUE(IsShown("NpcTalkUI/ButtonContainer/NoThingButton"));
     Next();
     Next();
-    EXPECT_EQ(Sent(MSG_NPC_SELECT_COMMAND_REQ), 1) << "the finish action runs once";
+    EXPECT_EQ(Sent(MSG_NPC_SELECT_COMMAND_REQ), 2);
     EXPECT_FALSE(Window().IsVisible());
     EXPECT_TRUE(FightMgr::Instance().IsCheckCanFight());
 
@@ -321,58 +344,47 @@ TEST_F(NpcTalk, AnEntryGoesFirstThenTheHatchNpcBeforeTheFossilNpc) {
     EXPECT_FALSE(specific.GetHandler<FossileNpcTalk>()->IsHandle());
     EndTalk<HatchNpcTalk>();
 
-    // Without a fossil in the bag, the fossil NPC's lines end its flow.
+    // Without a fossil in the bag the fossil NPC only talks; the handler keeps him until he leaves the scene.
     reply(kFerryman, {14});
     EXPECT_TRUE(specific.IsHandling());
     while (Window().IsVisible()) {
         Next();
     }
+    EXPECT_TRUE(specific.IsHandling());
+    SceneObjectMgr::Instance().RemoveObject(eSceneNodeType::eGOT_Npc, Npc(kFerryman)->GetID());
     EXPECT_FALSE(specific.IsHandling());
 }
 
-// A hatch NPC's menu stands over the talk window; however the player leaves it, nothing holds the window
-// after.
-TEST_F(NpcTalk, AFlowsMenuLeftByABackPressHoldsTheWindowNoLongerAndNextAlwaysLetsGo) {
+// The press that opens a hatch NPC's menu reads past the last line and closes the talk window. A flow left
+// open outlives the talks that come after it.
+TEST_F(NpcTalk, AFlowsMenuClosesTheTalkWindowAndAnOpenFlowOutlivesLaterTalks) {
     const auto openMenu = [this] {
         TalkTo(kHatchKeeper);
-        while (!NpcHatchTalkUI::Instance().IsVisible() && Window().IsVisible()) {
+        for (int press = 0; press < 8 && !NpcHatchTalkUI::Instance().IsVisible() && Window().IsVisible();
+             ++press) {
             Next();
         }
         ASSERT_TRUE(NpcHatchTalkUI::Instance().IsVisible());
-        ASSERT_TRUE(Window().IsVisible()) << "the last line stays under the menu";
     };
     openMenu();
-    Next();
-    EXPECT_FALSE(Window().IsVisible()) << "with no line left, Next closes the talk window";
-    EXPECT_TRUE(NpcHatchTalkUI::Instance().IsVisible());
+    EXPECT_FALSE(Window().IsVisible());
 
     SpecificNpcTalkMgr& specific = NpcTalkMgr::Instance().GetSpecificNpcTalkMgr();
     NpcHatchTalkUI::Instance().SetVisible(false);
     Run(kReadSeconds);
     EXPECT_FALSE(specific.IsHandling());
-    Window().Talk(Npc(kElder), {"Off you go."}, {});
-    Run(kReadSeconds);
-    Next();
-    EXPECT_FALSE(Window().IsVisible()) << "a later talk closes after its last line";
 
-    // The parent choice closed without a parent leaves the flow open. A talk that comes meanwhile stands over
-    // the arena and takes the touch of its way back, until Next lets it go; the next NPC talked to ends the
-    // flow.
+    // The parent choice closed without a parent leaves the flow open.
     openMenu();
     Tap("NpcHatchTalkUI/ButtonContainer/GiveButton");
     Run(kReadSeconds);
     HatchSelectPetUI::Instance().SetVisible(false);
     ASSERT_TRUE(specific.IsHandling());
-    Window().Talk(Npc(kElder), {"Over here!"}, {});
-    ArenaNewUI::Instance().SetVisible(true);
+    Window().Talk(Npc(kElder), {"Off you go."}, {});
     Run(kReadSeconds);
-    for (int press = 0; press < 2 && Window().IsVisible(); ++press) {
-        Next();
-    }
-    EXPECT_TRUE(CanTap("ArenaNewUI/BackContainer/BackButton"));
-    ArenaNewUI::Instance().SetVisible(false);
-    TalkTo(kElder);
-    EXPECT_FALSE(specific.IsHandling());
+    Next();
+    EXPECT_FALSE(Window().IsVisible()) << "the next press past the last line closes the window";
+    EXPECT_TRUE(specific.IsHandling());
 }
 
 }  // namespace

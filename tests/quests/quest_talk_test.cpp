@@ -4,6 +4,7 @@
 #include "quests/store/quest_mgr.h"
 #include "quests/talk/movie_talk_mgr.h"
 #include "quests/talk/npc_talk_injector.h"
+#include "quests/talk/npc_talk_ui.h"
 #include "quests/talk_entries/quest_target_talk_tool.h"
 #include "support/game/tables.h"
 #include "support/game/window_test.h"
@@ -124,7 +125,7 @@ TEST_F(QuestTalk, ATargetsCompletionMoviePlaysOnEachSyncThatReportsItDone) {
     EXPECT_EQ(movies, 2);
 }
 
-TEST_F(QuestTalk, AnAcceptWaitsForItsMovieAndADisconnectDropsIt) {
+TEST_F(QuestTalk, AnAcceptWaitsForItsMovieAndADisconnectDropsTheQuest) {
     Place(700100001, 100001);
     Hold(1, eQS_Available);
     MSG::MsgQuestAcceptQuestRes accepted;
@@ -134,9 +135,11 @@ TEST_F(QuestTalk, AnAcceptWaitsForItsMovieAndADisconnectDropsIt) {
     EXPECT_EQ(MovieTalkMgr::Instance().QueuedMovies(), 1U);
     EXPECT_EQ(QuestMgr::Instance().GetQuestInfo(1)->questStatus, eQS_Available);
 
-    // The store is emptied by a disconnect; the movie queue, ended later, must not bring the quest back.
+    // The store is emptied by a disconnect; the movie, ended later, must not bring the quest back.
     QuestMgr::Instance().OnDisConnecAction();
     StageMgr::Instance().OnStartSwitchGameStageAction(eGameStage::eGS_Login, eGameStage::eGS_Main);
+    ASSERT_EQ(MovieTalkMgr::Instance().QueuedMovies(), 1U);
+    NpcTalkUI::Instance().finishedHandler();
     EXPECT_EQ(MovieTalkMgr::Instance().QueuedMovies(), 0U);
     EXPECT_TRUE(QuestMgr::Instance().GetAllQuestInfo().empty());
 }

@@ -6,11 +6,15 @@
 #include "battle/team/team_pet_widget.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
+#include "engine/gui/widget.h"
 #include "engine/scene/node.h"
 #include "pets/info/pet_new_ui.h"
 #include "pets/storage/pet_computer_container.h"
 #include "pets/storage/pet_computer_grid_item.h"
 #include "quests/guide/guide_config.h"
+#include "social/friends/friend_pages.h"
+#include "social/friends/friend_rows.h"
+#include "social/friends/friend_ui.h"
 
 namespace wm {
 namespace {
@@ -18,6 +22,7 @@ namespace {
 constexpr std::string_view kStorageList = "ComputerPanel/PetContainer/PetScrollView/WrapContent";
 constexpr std::string_view kTeamList = "PetTeamContainer/ScrollView/Grid";
 constexpr std::string_view kFriendSearchList = "FriendContainer/FindContainer/ScrollView/Grid";
+constexpr std::string_view kEggMachine = "MechineContainer/Mechine";
 // The species that the pet-window guides single out, and the guide of the storage's totems.
 constexpr int kGuidedSpecies = 198;
 constexpr std::uint32_t kTotemGuide = 24;
@@ -50,22 +55,30 @@ Ref<PetComputerContainer> Storage() {
     return PetNewUI::Instance().GetComputerContainer();
 }
 
-/// The result that stands highest on the screen.
-Handle<Node> TopSearchResult(const Node& root) {
-    const Handle<Node> grid = root.Find(kFriendSearchList);
-    Handle<Node> top;
-    for (int index = 0; grid && index < grid->ChildCount(); ++index) {
-        const Handle<Node> cell = grid->Child(index);
-        if (cell->ActiveSelf() && (!top || cell->Position().y > top->Position().y)) {
-            top = cell;
+/// The search page's row that stands highest in its grid.
+Handle<Node> TopSearchResult() {
+    const Ref<FriendFindUIModule> page = FriendUI::Instance().GetFriendModule<FriendFindUIModule>();
+    const Ref<FriendFindWidget> row = page ? page->GetTopestFindWidget() : nullptr;
+    return row ? row->GetSceneNode() : nullptr;
+}
+
+/// The machine is pointed at as it stands, lit white.
+Handle<Node> EggMachine(const Node& root, const GuideConfig& step) {
+    const Handle<Node> machine = root.Find(step.UICtrlPath);
+    if (machine) {
+        if (const Handle<Widget> sprite = machine->Get<Widget>("Sprite")) {
+            sprite->SetColor(Color{});
         }
     }
-    return top;
+    return machine;
 }
 
 }  // namespace
 
 std::optional<Handle<Node>> GuideCellTargets::Find(const Node& root, const GuideConfig& step) {
+    if (Holds(step, kEggMachine)) {
+        return EggMachine(root, step);
+    }
     if (Holds(step, kStorageList) && step.ExtendParam1 == kGuidedSpecies) {
         const Ref<PetComputerContainer> storage = Storage();
         return storage ? ByName(root, kStorageList, CellOf(storage->GetPetItemByCfgId(kGuidedSpecies)))
@@ -81,7 +94,7 @@ std::optional<Handle<Node>> GuideCellTargets::Find(const Node& root, const Guide
         return storage ? ByName(root, kStorageList, CellOf(storage->GetFirstGridItem())) : nullptr;
     }
     if (Holds(step, kFriendSearchList)) {
-        return ByName(root, kFriendSearchList, TopSearchResult(root), "ApplyButton");
+        return ByName(root, kFriendSearchList, TopSearchResult(), "ButtonContainer/ApplyButton");
     }
     if (Holds(step, kStorageList)) {
         const Ref<PetComputerContainer> storage = Storage();

@@ -5,7 +5,6 @@
 #include "engine/gui/controls/button.h"
 #include "engine/gui/event_listener.h"
 #include "engine/gui/hole_shade.h"
-#include "engine/gui/layout/anchor.h"
 #include "quests/guide/guide_config.h"
 #include "quests/guide/guide_mgr.h"
 #include "quests/guide/normal_guide_module.h"
@@ -37,7 +36,6 @@ void GuideUI::Release() {
 
 void GuideUI::OnInitUICtrl() {
     passGuideButton = OnClick("PassGuideButton", [this] { OnPass(); });
-    passButtonCorner = Bind<Anchor>("PassGuideButton");
     buttonContainer = MakeRef<GuideButtonContainer>(
         BindNode("ButtonContainer"), GuideButtonContainer::HoleAction(this, &GuideUI::SetHolePosition));
     handContainer = MakeRef<GuideHandContainer>(BindNode("HandContainer"));
@@ -110,8 +108,7 @@ void GuideUI::ShowGuideConfig(const Ref<GuideConfig>& step, Action<> finish) {
     if (!CheckLoadResource() || !HasControls()) {
         return;
     }
-    passButtonCorner->offset = Vec2(step->passButtonPos);
-    passButtonCorner->Refresh();
+    passGuideButton->GetNode()->SetLocalPosition(step->passButtonPos);
     handContainer->SetOrigin({});
     bgTexture->SetHole(bgTexture->HoleCenter(), 0);
     if (step->GuideTip != kGuideNone && !step->GuideTip.empty()) {

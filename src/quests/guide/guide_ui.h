@@ -7,7 +7,6 @@
 
 namespace wm {
 
-class Anchor;
 class Button;
 class HoleShade;
 struct GuideConfig;
@@ -48,9 +47,6 @@ private:
     Ref<GuideConfig> guiConfig;
     Handle<Button> passGuideButton;
 
-    /// The step's pass button position counts from the screen's top right corner, where it keeps clear of the
-    /// bars along the top whatever the screen's shape.
-    Handle<Anchor> passButtonCorner;
     Ref<GuideButtonContainer> buttonContainer;
     Ref<GuideHandContainer> handContainer;
     Ref<GuideInfoWidget> talkWidget;

@@ -29,19 +29,17 @@ bool FossileNpcTalk::CheckIsSpecficNpc(const Ref<NpcObject>& /*npc*/, const MSG:
     return isHaveSysFlag(talk, eNpcSysFlag::eNSF_NpcFossil);
 }
 
-// The flow ends with its talk, or when the fossil window closes: the NPC is not held after it.
+// The handler stays busy with the NPC after its flow, until the NPC leaves the scene.
 void FossileNpcTalk::HandleNpc(const Ref<NpcObject>& npc) {
     ISpecificNpcTalk::HandleNpc(npc);
     const std::uint32_t itemId =
         ItemMgr::Instance().GetFirstItemIdByItemType(eItemType::eIT_GiveNpcPetFossil);
     if (itemId == 0) {
-        NpcTalkUI::Instance().Talk(npc, GetTalkLines(MsgCfgTool::GetMsgByMsgId("FossileNpcTalk1")),
-                                   {this, [this] { clear(); }});
+        NpcTalkUI::Instance().Talk(npc, GetTalkLines(MsgCfgTool::GetMsgByMsgId("FossileNpcTalk1")), [] {});
         return;
     }
     const Ref<ItemConfig> item = ItemConfigMgr::Instance().GetConfig(itemId);
     if (!item) {
-        clear();
         return;
     }
     NpcTalkUI::Instance().Talk(npc, GetTalkLines(MsgCfgTool::GetMsgCfgFormat("FossileNpcTalk2", item->Name)),

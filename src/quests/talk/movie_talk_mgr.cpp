@@ -1,7 +1,6 @@
 #include "quests/talk/movie_talk_mgr.h"
 
 #include "engine/base/log.h"
-#include "login/login_mgr.h"
 #include "quests/talk/movie_talk_config.h"
 #include "quests/talk/npc_talk_ui.h"
 #include "world/npc/npc_object.h"
@@ -13,12 +12,10 @@ namespace wm {
 WM_GAME_MODULE(MovieTalkMgr);
 
 void MovieTalkMgr::Init() {
-    LoginMgr::Instance().OnDisConnecAction.Add(this, &MovieTalkMgr::OnDisConnecAction);
     StageMgr::Instance().OnStartSwitchGameStageAction.Add(this, &MovieTalkMgr::OnStartSwitchGameStageAction);
 }
 
 void MovieTalkMgr::Release() {
-    LoginMgr::Instance().OnDisConnecAction.RemoveAll(this);
     StageMgr::Instance().OnStartSwitchGameStageAction.RemoveAll(this);
 }
 
@@ -86,12 +83,11 @@ void MovieTalkMgr::ClearQueue() {
     OnMovieEndAction();
 }
 
-void MovieTalkMgr::OnDisConnecAction() {
-    ClearQueue();
-}
-
-void MovieTalkMgr::OnStartSwitchGameStageAction(eGameStage /*targetStage*/, eGameStage /*curStage*/) {
-    ClearQueue();
+// The talk window drops its talks, unfinished, when a battle begins; a movie among them would never end.
+void MovieTalkMgr::OnStartSwitchGameStageAction(eGameStage targetStage, eGameStage /*curStage*/) {
+    if (targetStage == eGameStage::eGS_Fight) {
+        ClearQueue();
+    }
 }
 
 }  // namespace wm

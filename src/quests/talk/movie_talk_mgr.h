@@ -39,7 +39,6 @@ private:
 
     /// Runs every waiting end action, so that no caller stays stuck.
     void ClearQueue();
-    void OnDisConnecAction();
     void OnStartSwitchGameStageAction(eGameStage targetStage, eGameStage curStage);
 
     List<MovieTalkInfo> movieTalkList;

@@ -51,16 +51,8 @@ void NpcTalkContent::Finished() {
     if (talkNpcObject && talkNpcObject->GetNpcWalkAround()) {
         talkNpcObject->GetNpcWalkAround()->SetTalk(false);
     }
-    RunFinishAction();
-}
-
-void NpcTalkContent::Abort() {
-    RunFinishAction();
-}
-
-void NpcTalkContent::RunFinishAction() {
-    // Only once: a second run would send its request again.
-    if (const Action<> action = std::exchange(onFinishedFinished, nullptr)) {
+    // A copy: the action may replace itself.
+    if (const Action<> action = onFinishedFinished) {
         action();
     }
 }

@@ -24,18 +24,14 @@ public:
     /// The next line, or, past the last, the finish step and the first line again on the next call.
     void ShowText(Typewriter& typeWriter, Label& label, Action<bool> onTypeFinished);
 
-    /// Ends the talk pose and runs the finish action, only the first time.
+    /// Ends the talk pose and runs the finish action, which stays set: it runs again with every later finish.
     void Finished();
-
-    /// Runs the finish action, if it has not run, without the talk pose; for a talk that is dropped.
-    void Abort();
 
     /// Drops the finish action.
     void Clear() { onFinishedFinished = nullptr; }
 
 private:
     void StartTalkPose();
-    void RunFinishAction();
 
     Ref<NpcObject> talkNpcObject;
     List<std::string> talkContentList;

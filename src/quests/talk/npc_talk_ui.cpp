@@ -134,13 +134,9 @@ Ref<NpcObject> NpcTalkUI::GetTalkingNpc() const {
 }
 
 void NpcTalkUI::ShowText() {
-    // A press with no line left to read lets the player go, even while a flow's menu stands over the window.
-    const bool wasReading = !npcTalkContentList.empty();
     OnFinishedCheck(false);
     if (npcTalkContentList.empty()) {
-        if (!wasReading || !IsHeldBySpecificNpc()) {
-            SetVisible(false);
-        }
+        SetVisible(false);
         return;
     }
     const Ref<NpcTalkContent> head = npcTalkContentList.front();
@@ -243,17 +239,14 @@ void NpcTalkUI::OnStartSwitchWhileOpen(eGameStage targetStage, eGameStage /*curS
     }
 }
 
+// The battle takes over: what waited on these talks is not run.
 void NpcTalkUI::DropAllTalks() {
-    // Whoever waits on a talk (a movie, a forced talk, a held NPC) is told it is over.
-    const List<Ref<NpcTalkContent>> dropped = std::exchange(npcTalkContentList, {});
-    if (talkBtnContainer) {
-        talkBtnContainer->ClearHandlers();
+    for (const Ref<NpcTalkContent>& talk : npcTalkContentList) {
+        talk->Clear();
     }
+    npcTalkContentList.clear();
     ClearWindow();
     SetVisible(false);
-    for (const Ref<NpcTalkContent>& talk : dropped) {
-        talk->Finished();
-    }
 }
 
 }  // namespace wm

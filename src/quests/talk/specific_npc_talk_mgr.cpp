@@ -33,19 +33,10 @@ bool SpecificNpcTalkMgr::IsHandling() const {
         [](const Ref<ISpecificNpcTalk>& handler) { return handler->IsHandle(); });
 }
 
-// A talk is a conversation of its own: a flow that an earlier one left without its result is over, and holds
-// the talk window no longer.
-void SpecificNpcTalkMgr::EndEveryFlow() {
-    for (const auto& [type, handler] : specificNpcTalkDict) {
-        handler->clear();
-    }
-}
-
 bool SpecificNpcTalkMgr::CheckAndHandleSpecficNpc(const Ref<NpcObject>& npc, const MSG::MsgNpcTalkRes& talk) {
     if (!npc) {
         return false;
     }
-    EndEveryFlow();
     if (NpcTalkMgr::Instance().RunFirstTalkItem(npc)) {
         return true;
     }

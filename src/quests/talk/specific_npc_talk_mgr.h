@@ -26,8 +26,8 @@ public:
     /// Some handler serves an NPC.
     bool IsHandling() const;
 
-    /// Ends the flows of earlier talks. An entry of a talk injector goes first; then the first handler that
-    /// knows the NPC. False when the talk window is to have the talk.
+    /// An entry of a talk injector goes first; then the first handler that knows the NPC. False when the talk
+    /// window is to have the talk.
     bool CheckAndHandleSpecficNpc(const Ref<NpcObject>& npc, const MSG::MsgNpcTalkRes& talk);
 
     /// Empty when there is none of that class.
@@ -37,8 +37,6 @@ public:
     }
 
 private:
-    void EndEveryFlow();
-
     template <class T>
     void Add() {
         specificNpcTalkDict.Set(typeid(T), MakeRef<T>());

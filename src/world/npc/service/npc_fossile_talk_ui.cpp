@@ -5,7 +5,6 @@
 #include "engine/gui/controls/button.h"
 #include "quests/talk/fossile_npc_talk.h"
 #include "quests/talk/npc_talk_ui.h"
-#include "quests/talk/specific_npc_talk_mgr.h"
 #include "world/movement/walk_mgr.h"
 #include "world/npc/npc_mgr.h"
 #include "world/npc/npc_object.h"
@@ -39,7 +38,6 @@ void NpcFossileTalkUI::OnPreClose() {
     WalkMgr::Instance().UnRegCheckCanWalk(this);
     npcObject = nullptr;
     itemCfg = nullptr;
-    EndTalk<FossileNpcTalk>();
 }
 
 void NpcFossileTalkUI::OnGive() {
