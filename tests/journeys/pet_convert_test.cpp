@@ -15,6 +15,7 @@ constexpr std::uint32_t kPebbit = 13;
 // What a Cindlamb (Flame, rank 3) and a Pebbit (Stone, rank 2) turn into; the day allows four of rank 3.
 constexpr std::uint32_t kSteelDumbbell = 42023;
 constexpr std::uint32_t kJadeStoneWeight = 42112;
+constexpr float kButtonGuardSeconds = 10;
 
 List<Pet> Stored(std::uint32_t species) {
     return PetMgr::Instance().GetBagAllPetInfo().Values().FindAll(
@@ -55,6 +56,8 @@ TEST_F(Journey, PetConvert) {
     Tap("LeftContainer/DownContainer/ConverButton");
     WaitForText("That is more than today's limit allows.");
     Shot("pet_convert_single_limit");
+    // The refused tap holds the button for its guard time, as a sent one would until its reply.
+    RunFor(kButtonGuardSeconds);
     Tap(CellOf(Stored(kCindlamb).front()));
     Settle();
     Tap("LeftContainer/DownContainer/ConverButton");

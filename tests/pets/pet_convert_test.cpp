@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/values/value_mgr.h"
+#include "engine/gui/controls/button.h"
 #include "items/item_mgr.h"
 #include "pets/growth/convert/pet_new_convert_batch_container.h"
 #include "pets/growth/convert/pet_new_convert_ui.h"
@@ -23,6 +24,7 @@ constexpr std::uint32_t kSteelDumbbell = 42023;
 constexpr std::uint32_t kJadeStoneWeight = 42112;
 // Long enough for a floating hint to go.
 constexpr float kHintSeconds = 4;
+constexpr float kButtonGuardSeconds = 10;
 
 /// A team of the first Cindlamb and five Pebbits, and five Cindlambs in the storage: one more than the day
 /// allows of rank three.
@@ -94,7 +96,7 @@ TEST_F(PetConvertGallery, ABatchTalliesItsYieldWarnsPastTheLimitAndTheServerGran
     EXPECT_FALSE(IsShown("LContainer/BgContainer/TipLabel"));
 }
 
-TEST_F(PetConvertGallery, ABatchKeepsATeamPetAndRefusesEggsHatchedPetsAndAnEmptyChoice) {
+TEST_F(PetConvertGallery, ABatchTakesEggsAndHatchedPetsForNothingAndRefusesAnEmptyChoice) {
     Enter("addpet 13 8 5", "addpet 4 10 1");
     window.ShowBatch();
     Settle();
@@ -103,20 +105,21 @@ TEST_F(PetConvertGallery, ABatchKeepsATeamPetAndRefusesEggsHatchedPetsAndAnEmpty
     EXPECT_TRUE(Shows("Choose the pets to convert first."));
     RunFor(kHintSeconds);
 
-    // Hatched pets and eggs yield nothing, so they are not taken.
+    // Hatched pets and eggs may be marked, but yield nothing.
     Pet hatched = Stored(kCindlamb).front();
     hatched->getSign = 1;
     window.Refresh(false);
+    EXPECT_FALSE(IsShown(Format("PetNewConvertUI/ID_{0}/ForbidSprite", hatched->petObjId)));
     TapPet(hatched);
-    EXPECT_TRUE(window.SelectedPetObjIds().empty());
-    EXPECT_TRUE(Shows("A pet hatched from an egg cannot be converted."));
-    RunFor(kHintSeconds);
+    EXPECT_TRUE(window.SelectedPetObjIds().Contains(hatched->petObjId));
+    TapPet(hatched);
     hatched->getSign = 0;
     hatched->isEgg = true;
     window.Refresh(false);
     TapPet(hatched);
-    EXPECT_TRUE(window.SelectedPetObjIds().empty());
-    EXPECT_TRUE(Shows("An egg cannot be converted."));
+    EXPECT_TRUE(window.SelectedPetObjIds().Contains(hatched->petObjId));
+    EXPECT_TRUE(PetNewConvertBatchContainer::Tally(window.SelectedPetObjIds()).empty());
+    EXPECT_EQ(TextOf("LContainer/BgContainer/Rank3Limit/Label"), "0/4");
 
     // A reply that grants nothing says so, and the list starts afresh.
     RunFor(kHintSeconds);
@@ -169,6 +172,9 @@ TEST_F(PetConvertGallery, ForOneItemOnlyItsPetsAreListedChosenAllAndKeptToTheDay
     Convert("LeftContainer");
     EXPECT_EQ(Sent(), 0);
     EXPECT_TRUE(Shows("That is more than today's limit allows."));
+    // A refused convert holds the button as a sent one does, until the reply or the guard time.
+    EXPECT_FALSE(Find("LeftContainer/DownContainer/ConverButton")->Get<Button>()->IsInteractable());
+    RunFor(kButtonGuardSeconds);
 
     TapPet(Stored(kPebbit).front());
     Convert("LeftContainer");
@@ -182,6 +188,20 @@ TEST_F(PetConvertGallery, ForOneItemOnlyItsPetsAreListedChosenAllAndKeptToTheDay
     Convert("LeftContainer");
     EXPECT_EQ(Sent(), 2);
     EXPECT_TRUE(Shows("Nothing came of the conversion."));
+}
+
+// Choosing all takes the pets bound to the cell views only, not those past the list's pool.
+TEST_F(PetConvertGallery, ChoosingAllTakesOnlyThePetsOfTheCellViews) {
+    constexpr int kMorePetsThanCells = 40;
+    Enter("addpet 4 10 1", Format("addpet 13 8 {0}", kMorePetsThanCells));
+    window.Show(kJadeStoneWeight);
+    Settle();
+    ASSERT_EQ(window.GetPetDict().Count(), kMorePetsThanCells);
+    Tap("LeftContainer/DownContainer/AllSelectButton");
+    Settle();
+    const int chosen = window.SelectedPetObjIds().Count();
+    EXPECT_GT(chosen, 0);
+    EXPECT_LE(chosen, static_cast<int>(PetNewConvertUI::kCellCount));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/gui/controls/button.h"
 #include "net/net_mgr.h"
 #include "pets/info/pet_new_ui.h"
 #include "pets/nature/pet_new_character_ui.h"
@@ -11,6 +12,8 @@
 
 namespace wm {
 namespace {
+
+constexpr float kButtonGuardSeconds = 10;
 
 /// A Cindlamb to change, which asks for gold and one rank-two pet: two Pebbits and a Cindlamb that does not
 /// fit.
@@ -60,6 +63,9 @@ TEST_F(PetNatureGallery, ADrawSpinsToTheNewNatureWhichIsKeptOrRefused) {
     EXPECT_TRUE(IsShown("CommonPetSelectUI"));
     Tap("Single/DownContainer/Button");
     Settle();
+    // A refused draw holds the button as a sent one does, until the reply or the guard time.
+    EXPECT_FALSE(Find("CenterContainer/WashButton")->Get<Button>()->IsInteractable());
+    RunFor(kButtonGuardSeconds);
 
     GiveUp("Lv8");
     ShotAtEveryShape("pet_nature_cost");
@@ -115,9 +121,9 @@ TEST_F(PetNatureGallery, ADrawOutsideTheNaturesStaysInTheDrawStateAndAReopenedWi
     EXPECT_TRUE(IsShown("CenterContainer/WashButton"));
 }
 
-// The draw is for the pet that the pet window shows: once that window shows another pet or none, this one
-// closes rather than drawing for a pet that is not there.
-TEST_F(PetNatureGallery, TheWindowClosesOnceThePetWindowNoLongerShowsItsPet) {
+// The window follows no pet sync and no other window: it stays until it is closed, and so does its success
+// panel until its own button hides it.
+TEST_F(PetNatureGallery, TheWindowAndItsPanelsStayUntilTheirOwnButtons) {
     constexpr std::uint32_t kSecondSlot = 2;
     PetNewUI& petWindow = PetNewUI::Instance();
     petWindow.SelectPetInfo(ePetContainerType::ePCT_TeamContainer, kSecondSlot);
@@ -129,17 +135,27 @@ TEST_F(PetNatureGallery, TheWindowClosesOnceThePetWindowNoLongerShowsItsPet) {
     release.petPosInfo->posIndex = kSecondSlot;
     NetMgr::Instance().SendMsg(MSG_PET_RELEASE_REQ, release);
     Settle(server);
-    EXPECT_FALSE(window.IsVisible()) << "the pet was released";
-
-    Open();
-    ASSERT_TRUE(window.IsVisible());
+    EXPECT_TRUE(window.IsVisible()) << "a released pet does not close it";
     petWindow.SetVisible(false);
     Settle();
-    EXPECT_FALSE(window.IsVisible()) << "the pet window closed";
+    EXPECT_TRUE(window.IsVisible()) << "nor does the pet window closing";
+
+    MSG::MsgPetChangeCharacteristicDrawRes drawn;
+    drawn.petPosInfo = MakeRef<MSG::MsgPetPosInfo>();
+    drawn.drawPetCharacteristic = 5;
+    Receive(MSG_PET_CHANGECHARACTERISTIC_DRAW_RES, drawn);
+    EXPECT_TRUE(IsShown("CenterContainer/DownContainer/TipButton"))
+        << "the rule button is no part of a state";
+    MSG::MsgPetChangeCharacteristicReplaceRes kept;
+    kept.isReplace = true;
+    Receive(MSG_PET_CHANGECHARACTERISTIC_REPLACE_RES, kept);
+    RunFor(2.5F);
+    ASSERT_TRUE(IsShown("SucceedContainer"));
     window.SetVisible(false);
+    Settle();
     window.ShowUI(1);
     Settle();
-    EXPECT_FALSE(window.IsVisible()) << "the pet window shows no pet";
+    EXPECT_TRUE(IsShown("SucceedContainer")) << "opening leaves the success panel as it was";
 }
 
 }  // namespace

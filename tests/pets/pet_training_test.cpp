@@ -133,6 +133,14 @@ TEST_F(PetTrainingGallery, WeightsOfAnotherTypeAreSwappedOneForOneForDiamonds) {
     EXPECT_EQ(TextOf("DownContainer/NumLabel"), "3/3") << "no more than are held";
     EXPECT_EQ(TextOf("DownContainer/ExpendLabel"), "3");
     ShotAtEveryShape("sandbag_convert");
+
+    // Once the source is spent elsewhere, a step up stops at what is held and a step down at one.
+    test::SyncItems({{kLeafWeight, 0}});
+    Settle();
+    Tap("DownContainer/AddButton");
+    EXPECT_EQ(TextOf("DownContainer/NumLabel"), "0/0");
+    Tap("DownContainer/MinusButton");
+    EXPECT_EQ(TextOf("DownContainer/NumLabel"), "1/0");
 }
 
 }  // namespace

@@ -16,7 +16,6 @@
 #include "protocol/pets/pet_pos.pb.h"
 #include "ui/boxes/hints_ui.h"
 #include "ui/boxes/message_box_ui.h"
-#include "ui/framework/ui_mgr.h"
 #include "ui/ui_logic_tool_mgr.h"
 
 namespace wm {
@@ -71,8 +70,7 @@ void PetNewCharacterUI::CharacterButton::SetHighlight(bool shown) {
 }
 
 void PetNewCharacterUI::ShowUI(std::uint32_t natureId) {
-    // The draw is for the pet that the pet window shows; without one there is nothing to change.
-    if (!ChangedPet() || !CheckLoadResource()) {
+    if (!CheckLoadResource()) {
         return;
     }
     SetVisible(true);
@@ -98,10 +96,9 @@ void PetNewCharacterUI::OnInitUICtrl() {
     const Handle<Node> costRoot = BindNode("CenterContainer/DownContainer/SelectItem");
     petNewCharacterSelectItem = MakeRef<PetNewCharacterSelectItem>(costRoot);
     UILogicToolMgr& buttons = UILogicToolMgr::Instance();
-    // The wash button waits only for a draw that was sent: a refused one leaves it, and the nature buttons,
-    // usable.
-    washButton = buttons.SetButtonEvent_MsgCallbackResumeNormal(
-        parentGO, "CenterContainer/WashButton", {this, &PetNewCharacterUI::OnWash}, MSG_UNKNOWN);
+    washButton = buttons.SetButtonEvent_MsgCallbackResumeNormal(parentGO, "CenterContainer/WashButton",
+                                                                {this, &PetNewCharacterUI::OnWash},
+                                                                MSG_PET_CHANGECHARACTERISTIC_DRAW_RES);
     replaceButton = buttons.SetButtonEvent_MsgCallbackResumeNormal(parentGO, "CenterContainer/ReplaceButton",
                                                                    {this, [this] { SendReplace(true); }},
                                                                    MSG_PET_CHANGECHARACTERISTIC_REPLACE_RES);
@@ -112,8 +109,7 @@ void PetNewCharacterUI::OnInitUICtrl() {
     UIView::OnClick("SucceedContainer/BlackMasking/NextButton",
                     [this] { succeedContainer->SetActive(false); });
     closeButton = UIView::OnClick("BgContainer/CloseButton", [this] { OnClose(); });
-    // The rule button explains the price, so it goes with the cost panel.
-    drawUIGroup = {washButton->GetNode(), costRoot, BindNode("CenterContainer/DownContainer/TipButton")};
+    drawUIGroup = {washButton->GetNode(), costRoot};
     replaceUIGroup = {replaceButton->GetNode(), cancelButton->GetNode(),
                       BindNode("CenterContainer/DownContainer/Possess")};
     onChareacterButtonClick(1);
@@ -126,18 +122,7 @@ void PetNewCharacterUI::OnPreOpen() {
     spin.Stop();
     ShowDrawState(true);
     SetChoiceEnabled(true);
-    succeedContainer->SetActive(false);
-    const Ref<MSG::MsgPetInfo> pet = ChangedPet();
-    changedPetId = pet ? pet->petObjId : 0;
     petNewCharacterSelectItem->OnPreOpen();
-    PetMgr& pets = PetMgr::Instance();
-    pets.OnTeamPetInfoSyncAction.Add(this, &PetNewCharacterUI::CloseUnlessThePetIsShown);
-    pets.OnBagPetInfoSyncAction.Add(this, &PetNewCharacterUI::CloseUnlessThePetIsShown);
-    UIMgr::Instance().OnCloseUIAction.Add(this, [this](const Handle<BaseUI>& closed) {
-        if (closed.Get() == &PetNewUI::Instance()) {
-            SetVisible(false);
-        }
-    });
     NetMgr& net = NetMgr::Instance();
     net.RegMsgAction(MSG_PET_CHANGECHARACTERISTIC_DRAW_RES, this,
                      [this](Ref<MSG::MsgPetChangeCharacteristicDrawRes> reply) { OnDrawReply(reply); });
@@ -149,9 +134,6 @@ void PetNewCharacterUI::OnPreClose() {
     TBaseUI::OnPreClose();
     spin.Stop();
     petNewCharacterSelectItem->OnPreClose();
-    PetMgr::Instance().OnTeamPetInfoSyncAction.RemoveAll(this);
-    PetMgr::Instance().OnBagPetInfoSyncAction.RemoveAll(this);
-    UIMgr::Instance().OnCloseUIAction.RemoveAll(this);
     NetMgr& net = NetMgr::Instance();
     net.UnRegMsgAction(MSG_PET_CHANGECHARACTERISTIC_DRAW_RES, this);
     net.UnRegMsgAction(MSG_PET_CHANGECHARACTERISTIC_REPLACE_RES, this);
@@ -188,7 +170,6 @@ void PetNewCharacterUI::OnWash() {
     request.useType = static_cast<std::uint32_t>(petNewCharacterSelectItem->UseType());
     request.washPetPosInfo = washPos;
     NetMgr::Instance().SendMsg(MSG_PET_CHANGECHARACTERISTIC_DRAW_REQ, request);
-    UILogicToolMgr::Instance().AwaitReply(washButton, MSG_PET_CHANGECHARACTERISTIC_DRAW_RES);
     petNewCharacterSelectItem->AutoSelect();
 }
 
@@ -249,15 +230,6 @@ void PetNewCharacterUI::OnClose() {
                                                SendReplace(false);
                                                SetVisible(false);
                                            }});
-}
-
-// The pet window follows its pet when a sync moves it; once it shows another pet or none, this window has
-// nothing left to change.
-void PetNewCharacterUI::CloseUnlessThePetIsShown() {
-    const Ref<MSG::MsgPetInfo> pet = ChangedPet();
-    if (!pet || pet->petObjId != changedPetId) {
-        SetVisible(false);
-    }
 }
 
 void PetNewCharacterUI::ShowDrawState(bool draw) {

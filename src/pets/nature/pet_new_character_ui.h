@@ -65,7 +65,6 @@ private:
     void doAroundChareacter(std::uint32_t target);
     void ShowDrawState(bool draw);
     void SetChoiceEnabled(bool enabled);
-    void CloseUnlessThePetIsShown();
 
     Handle<Label> detailLabel;
     Handle<Label> petDetailLabel;
@@ -83,8 +82,6 @@ private:
     Ref<CharacterButton> lastClickCharacterButton;
     TaskHandle spin;
     bool isReplaceState = false;
-    /// The pet that the window was opened for.
-    std::uint64_t changedPetId = 0;
 };
 
 }  // namespace wm

@@ -21,7 +21,6 @@
 namespace wm {
 namespace {
 
-constexpr std::uint32_t kHatchedFromEgg = 1;
 constexpr float kSpringStrength = 50;
 constexpr int kRankWeight = 100;
 constexpr int kTopRank = 5;
@@ -55,8 +54,9 @@ PetNewConvertBatchContainer::PetNewConvertBatchContainer(Handle<Node> node, PetN
     for (int rank = 1; rank <= PetConvertTool::kItemRankCount; ++rank) {
         rankLimitLabels[rank - 1] = Bind<Label>(Format("BgContainer/Rank{0}Limit/Label", rank));
     }
-    converButton = UILogicToolMgr::Instance().SetButtonEvent(parentGO, "DownContainer/ConverButton",
-                                                             {this, &PetNewConvertBatchContainer::OnConvert});
+    UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(
+        parentGO, "DownContainer/ConverButton", {this, &PetNewConvertBatchContainer::OnConvert},
+        MSG_PETTRAIN_PETEXCHANGEITEM_RES);
     OnClick("BgContainer/TipButton", [] { SmallRuleUI::Instance().ShowUI(eRuleUIType::PetRelease); });
 }
 
@@ -64,10 +64,8 @@ bool PetNewConvertBatchContainer::Fliter(const Ref<MSG::MsgPetInfo>&, const PetC
     return true;
 }
 
-// Eggs and hatched pets yield nothing, so they are not taken either.
 bool PetNewConvertBatchContainer::IsForbid(const Ref<MSG::MsgPetInfo>& pet, const PetConfig&) const {
-    return pet->isLock || pet->isEgg || pet->getSign == kHatchedFromEgg ||
-           PetMgr::Instance().IsCanDeletePet(pet->petObjId) != ePetCanDeleteType::ePCDT_None ||
+    return pet->isLock || PetMgr::Instance().IsCanDeletePet(pet->petObjId) != ePetCanDeleteType::ePCDT_None ||
            IsTeamPet(pet);
 }
 
@@ -80,10 +78,6 @@ bool PetNewConvertBatchContainer::IsCanAdd(const Ref<MSG::MsgPetInfo>& pet) cons
         hints.ShowByMsgId("PetNewCharacterPetSelector_0");
     } else if (IsTeamPet(pet)) {
         hints.ShowByMsgId("FixPetNewConvertBatchContainer_1");
-    } else if (pet->isEgg) {
-        hints.ShowByMsgId("PetNewConvertBatchContainer_5");
-    } else if (pet->getSign == kHatchedFromEgg) {
-        hints.ShowByMsgId("PetNewConvertBatchContainer_4");
     } else {
         return true;
     }
@@ -181,7 +175,6 @@ void PetNewConvertBatchContainer::OnConvert() {
         return HintsUI::Instance().ShowByMsgId("PetNewConvertBatchContainer_1");
     }
     PetMgr::Instance().PetExchangeItem(selected);
-    UILogicToolMgr::Instance().AwaitReply(converButton, MSG_PETTRAIN_PETEXCHANGEITEM_RES);
     window.ClearSelection();
 }
 

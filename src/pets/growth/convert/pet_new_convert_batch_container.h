@@ -12,7 +12,6 @@
 
 namespace wm {
 
-class Button;
 class Label;
 class PetNewConvertUI;
 class RewardItemWidget;
@@ -63,7 +62,6 @@ private:
     Ref<ItemGrid> itemGrid;
     std::array<Handle<Label>, PetConvertTool::kItemRankCount> rankLimitLabels;
     OrderedMap<int, std::uint32_t> rankCountDict;
-    Handle<Button> converButton;
 };
 
 }  // namespace wm

@@ -45,8 +45,9 @@ PetNewConvertSingleContainer::PetNewConvertSingleContainer(Handle<Node> node, Pe
     todayConvertNumLabel = Bind<Label>("DownContainer/SumUPLabel");
     selectedConvertNumLabel = Bind<Label>("DownContainer/NumLabel");
     OnClick("DownContainer/AllSelectButton", [this] { this->window.SelectAll(); });
-    converButton = UILogicToolMgr::Instance().SetButtonEvent(
-        parentGO, "DownContainer/ConverButton", {this, &PetNewConvertSingleContainer::OnConvert});
+    UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(
+        parentGO, "DownContainer/ConverButton", {this, &PetNewConvertSingleContainer::OnConvert},
+        MSG_PETTRAIN_PETEXCHANGEITEM_RES);
 }
 
 void PetNewConvertSingleContainer::SetData(std::uint32_t id) {
@@ -125,8 +126,6 @@ void PetNewConvertSingleContainer::OnConvert() {
         return HintsUI::Instance().ShowByMsgId("PetNewConvertSingleContainer_0");
     }
     PetMgr::Instance().PetExchangeItem(window.SelectedPetObjIds());
-    // A refusal on this side sends nothing, so the button waits only for a request that left.
-    UILogicToolMgr::Instance().AwaitReply(converButton, MSG_PETTRAIN_PETEXCHANGEITEM_RES);
     window.ClearSelection();
 }
 

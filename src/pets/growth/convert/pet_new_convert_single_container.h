@@ -6,7 +6,6 @@
 
 namespace wm {
 
-class Button;
 class Label;
 class PetNewConvertUI;
 class RewardItemWidget;
@@ -37,7 +36,6 @@ private:
     Handle<Label> itemNameLabel;
     Handle<Label> todayConvertNumLabel;
     Handle<Label> selectedConvertNumLabel;
-    Handle<Button> converButton;
     std::uint32_t itemId = 0;
     Ref<ItemConfig> itemCfg;
     std::uint64_t selfPetObjId = 0;

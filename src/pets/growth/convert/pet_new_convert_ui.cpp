@@ -172,12 +172,12 @@ void PetNewConvertUI::wrapInitFunc(int key, int entry) {
     cell->Refresh(pet, selectedPetObjIds.Contains(pet->petObjId), IsForbid(pet));
 }
 
-// The candidates are the whole list, not only the cells in view.
+// The candidates are the pets bound to the cell views, not the whole list.
 void PetNewConvertUI::SelectAll() {
     selectedPetObjIds.clear();
-    for (const auto& [position, pet] : petDict) {
-        if (!IsForbid(pet)) {
-            selectedPetObjIds.push_back(pet->petObjId);
+    for (const auto& [key, cell] : petWrapContent->GetAllItem()) {
+        if (cell->IsVisible() && cell->GetPetInfo() && !cell->IsForbid()) {
+            selectedPetObjIds.push_back(cell->GetPetInfo()->petObjId);
         }
     }
     Refresh(false);

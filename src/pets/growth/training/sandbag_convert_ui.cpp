@@ -133,7 +133,9 @@ std::uint32_t SandbagConvertUI::Held() const {
 }
 
 void SandbagConvertUI::ChangeCount(int step) {
-    count = fromItemId == 0 ? 0 : std::clamp(count + step, 1, std::max(1, static_cast<int>(Held())));
+    const int wanted = count + step;
+    const int held = static_cast<int>(Held());
+    count = fromItemId == 0 ? 0 : (wanted < 1 ? 1 : std::min(wanted, held));
     refreshFromToItem();
     refreshCountContainer();
 }
