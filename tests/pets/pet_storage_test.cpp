@@ -165,7 +165,7 @@ TEST_F(PetStorage, PickingAMaterialDimsOtherStarsAlsoAfterARebinding) {
     EXPECT_TRUE(Cell(0)->IsEnabled());
 }
 
-TEST_F(PetStorage, TheBackStackReopensOnTheStoredPetShownLast) {
+TEST_F(PetStorage, TheBackStackReopensAndATeamSyncLeavesTheStoredPet) {
     Open();
     TapCell(0);
     const std::uint64_t shown = window.GetCurrenctPetInfo()->petObjId;
@@ -175,9 +175,9 @@ TEST_F(PetStorage, TheBackStackReopensOnTheStoredPetShownLast) {
     WorldMapUI::Instance().SetVisible(false);
     Settle();
     ASSERT_TRUE(window.IsVisible());
-    EXPECT_EQ(window.GetPetContainerType(), ePCT_BagContainer);
-    EXPECT_EQ(window.GetCurrenctPetInfo()->petObjId, shown);
-    EXPECT_TRUE(Storage().IsVisible());
+    // The team sync after the open animation moves a stored selection to the last team slot.
+    EXPECT_EQ(window.GetPetContainerType(), ePCT_TeamContainer);
+    EXPECT_NE(window.GetCurrenctPetInfo()->petObjId, shown);
     EXPECT_TRUE(IsShown("PetContainer/PetInfoContainer"));
 }
 

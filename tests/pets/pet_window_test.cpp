@@ -1,12 +1,14 @@
 #include "pets/info/pet_new_ui.h"
 
 #include "battle/team/team_pet_container.h"
+#include "config/msg_cfg_tool.h"
 #include "hotupdate/il_app.h"
 #include "items/rewards/tips/item_press_ui.h"
 #include "net/net_mgr.h"
 #include "pets/dex/pet_dex_info_ui.h"
 #include "pets/info/pet_new_base_info_module.h"
 #include "pets/items/pet_wear_item_ui.h"
+#include "pets/pet_container_pos.h"
 #include "pets/pet_mgr.h"
 #include "pets/species/pet_info_ui.h"
 #include "pets/tables/pet_config.h"
@@ -146,18 +148,21 @@ TEST_F(PetWindowGallery, TheAbilityMatchupAndResearchButtonsOnlyCallTheScriptLib
     EXPECT_TRUE(PetDexInfoUI::Instance().IsVisible()) << "the library's chart";
 }
 
-TEST_F(PetWindowGallery, AnEggShowsItsCountdownAndNoPage) {
+// A selection refreshes or clears the pages and leaves their visibility to the tabs.
+TEST_F(PetWindowGallery, AnEggShowsItsCountdownAndClearsThePage) {
     Open();
     SelectSlot(3);
     EXPECT_TRUE(PetNewUI::Instance().IsCurrentSelectPetEgg());
-    EXPECT_FALSE(IsShown("PetContainer/PetInfoContainer"));
+    EXPECT_TRUE(IsShown("PetContainer/PetInfoContainer")) << "the shown page stays, cleared";
+    EXPECT_EQ(TextOf("HpWidget/HpProgressBar/NumberLabel"), "0");
     EXPECT_TRUE(IsShown("PetMainContainer/PetEggTimeContainer"));
     const std::string countdown = TextOf("PetEggTimeContainer/NewSprite/TimeLabel");
     EXPECT_FALSE(countdown.empty());
     Shot("pet_window_egg");
 
     SelectSlot(1);
-    EXPECT_TRUE(IsShown("PetContainer/PetInfoContainer"));
+    EXPECT_TRUE(PetNewUI::Instance().GetPetUIInfoModule<PetNewBaseInfoModule>()->IsVisible());
+    EXPECT_EQ(TextOf("HpWidget/HpProgressBar/NumberLabel"), "52/52");
     EXPECT_EQ(TextOf("PetMainContainer/LvLabel/NumberLabel"), "12");
 }
 
@@ -169,8 +174,9 @@ TEST_F(PetWindowGallery, PagesThatAreNotBuiltStayHidden) {
     EXPECT_TRUE(PetNewUI::Instance().GetPetUIInfoModule<PetNewBaseInfoModule>());
     PetNewUI::Instance().ShowUIByTabType(ePUITT_Skill);
     Settle();
-    EXPECT_TRUE(Shows("That page is not open yet."));
-    EXPECT_TRUE(IsShown("PetContainer/PetInfoContainer"));
+    EXPECT_FALSE(HintsUI::Instance().IsVisible()) << "a kind without a page is no refusal";
+    EXPECT_FALSE(IsShown("PetContainer/PetInfoContainer"));
+    EXPECT_TRUE(IsShown("PetNewUI/PetMainContainer"));
 }
 
 // A long-time player has every page: each tab, the dex and the storage button stay clear of one another.
@@ -229,6 +235,54 @@ TEST_F(PetWindow, OpensFromTheHudLocksAndFollowsTheSelection) {
     Settle();
     EXPECT_FALSE(window.IsVisible());
     EXPECT_EQ(window.GetPetContainerType(), ePCT_NoneContainer);
+}
+
+// Each refusal keeps the editor open with its hint; a name that passes is sent as typed and closes it.
+TEST_F(PetWindow, TheRenameEditorChecksTheNameInItsOrder) {
+    HudIcons::OpenPets();
+    Settle();
+    const std::string accented = "\u00e9";  // two bytes
+    const struct {
+        std::string name;
+        const char* hint;  // none when sent
+    } cases[] = {
+        {"", "PetMainInfoContainer_NameEmpty"},
+        {std::string(16, 'a') + accented + std::string(15, 'b'), "PetMainInfoContainer_NameToLong"},
+        {"   ", nullptr},
+        {std::string(30, 'c') + accented, nullptr},
+    };
+    for (const auto& [name, hint] : cases) {
+        SCOPED_TRACE(name);
+        Tap("PetMainContainer/NameLabel/NewButton");
+        Type("NameContainer/NameInput", name);
+        Tap("NameContainer/CertainButton");
+        Sync();
+        EXPECT_EQ(IsShown("PetMainContainer/NameContainer"), hint != nullptr);
+        if (hint) {
+            EXPECT_TRUE(Shows(MsgCfgTool::GetMessage(hint)));
+            Tap("NameContainer/CancelButton");
+        } else {
+            EXPECT_EQ(pets.GetTeamPetInfo(1)->petName, name) << "sent as typed";
+        }
+    }
+}
+
+TEST_F(PetWindow, ATeamSyncMovesAStoredSelectionToTheLastTeamSlot) {
+    HudIcons::OpenPets();
+    Settle();
+    const std::uint64_t stored = pets.GetTeamPetInfo(3)->petObjId;
+    pets.MovePetToBag(3);
+    Sync();
+    const Ref<PetContainerPos> pos = pets.GetPetContainerPosByPetId(stored);
+    ASSERT_TRUE(pos && pos->ePCT == ePCT_BagContainer);
+    window.SelectPetInfo(ePCT_BagContainer, pos->index);
+    ASSERT_EQ(window.GetPetContainerType(), ePCT_BagContainer);
+
+    pets.LockPet(ePCT_TeamContainer, 1);
+    Sync();
+    ASSERT_TRUE(pets.GetTeamPetInfo(1)->isLock) << "the team sync came";
+    EXPECT_EQ(window.GetPetContainerType(), ePCT_TeamContainer) << "a stored pet is not in the team";
+    EXPECT_EQ(window.GetCurrentPetIndex(), 2U);
 }
 
 }  // namespace

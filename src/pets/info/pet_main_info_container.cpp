@@ -96,7 +96,7 @@ void PetMainInfoRenameContainer::Open() {
 }
 
 void PetMainInfoRenameContainer::Confirm() {
-    const std::string& name = nameInput->TrimValue();
+    const std::string& name = nameInput->Value();
     if (name.empty()) {
         HintsUI::Instance().ShowByMsgId("PetMainInfoContainer_NameEmpty");
     } else if (name.size() > PetMainInfoContainer::kMaxNameBytes) {
@@ -408,11 +408,10 @@ void PetMainInfoContainer::ToggleFollow() {
     }
 }
 
+// The panel's own position, which an egg leaves empty.
 void PetMainInfoContainer::OpenWearItem(std::uint32_t wearType) const {
-    const PetNewUI& window = PetNewUI::Instance();
     if (msgPetInfo) {
-        PetWearItemUI::Instance().ShowUIWithPet(window.GetPetContainerType(), window.GetCurrentPetIndex(),
-                                                wearType);
+        PetWearItemUI::Instance().ShowUIWithPet(petContainerType, unPetIndex, wearType);
     }
 }
 

@@ -70,7 +70,6 @@ PetNewBaseInfoModule::PetNewBaseInfoModule(Handle<Node> node) : IPetInfoModule(s
     OnClick("SpeciesButton/InfoButton", [this] { ShowSpeciesInfo(); });
     OnClick("StateButton/InfoButton", [this] { ShowResearch(); });
     changeBtnContainer = MakeRef<PetChangeBtnContainer>(BindNode("ChangeBtnContainer"));
-    changeBtnContainer->SetVisible(true);
     if (parentGO->Find("UpButton")) {
         upButtonRedSprite = BindNode("UpButton/RedSprite");
         OnClick("UpButton", [this] { PetUseItemUI::Instance().Show(msgPetInfo, PetUseItemTypes::Exp); });
@@ -84,6 +83,7 @@ void PetNewBaseInfoModule::Refresh(const Ref<MSG::MsgPetInfo>& pet) {
     if (!species) {
         return;
     }
+    changeBtnContainer->SetVisible(true);
     changeBtnContainer->Refresh(pet);
     const Ref<PetAbilityConfig> ability =
         PetAbilityConfigMgr::Instance().GetConfig(static_cast<ePetAbilityType>(pet->abilityType));
@@ -121,6 +121,7 @@ void PetNewBaseInfoModule::Refresh(const Ref<MSG::MsgPetInfo>& pet) {
 
 void PetNewBaseInfoModule::Clear() {
     IPetInfoModule::Clear();
+    changeBtnContainer->SetVisible(false);
     attrMoreInfoContainer->SetVisible(false);
     abilityMoreInfoContainer->SetVisible(false);
     petAttr1Sprite->GetNode()->SetActive(false);

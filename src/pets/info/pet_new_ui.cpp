@@ -115,16 +115,11 @@ void PetNewUI::SelectPetInfo(ePetContainerType container, std::uint32_t slot) {
             module->Refresh(pet);
         }
     }
-    // An egg has no page; the next pet brings the chosen one back.
-    const int shownTab = petTabContainer->GetIndex();
-    if (IsVisible() && shownTab >= 0) {
-        ShowUIInfoModule(kTabs[shownTab].tab);
-    }
     petMainInfoContainer->Refresh(container, slot, pet);
     UpdateRedSprite();
     lastPetId = pet->petObjId;
-    // The dex button follows its function here too: hidden at every selection, it would be gone until the
-    // next unlock.
+    // The dex button follows its function here too: hidden at every selection, it would be gone once the
+    // team sync after the open animation selects the pet again.
     petDexButton->SetActive(FunctionTokenMgr::Instance().IsOpenSysFunc(eFTT_PetDex));
 }
 
@@ -216,11 +211,8 @@ void PetNewUI::OnPreClose() {
     lastPetId = shownPetId;
     petMainInfoContainer->Clear();
     petMainInfoContainer->SetVisible(false);
-    // The shown page lets go of what it listens to.
+    // The shown page's close hook runs at the next tab switch, not here.
     for (const Ref<IPetInfoModule>& module : petInfoModuleDict.Values()) {
-        if (module->IsVisible()) {
-            module->OnPreClose();
-        }
         module->Clear();
     }
     lastTabType = tabType;
@@ -238,15 +230,7 @@ void PetNewUI::OnAfterClose() {
 }
 
 void PetNewUI::switchTabContanier(ePetUITabType tab) {
-    // A refused tab is not remembered, so the next opening shows the one before.
-    if (IsRefusedInGym(tab)) {
-        return ShowTabInfo(tab);
-    }
-    if (!petInfoModuleDict.Contains(tab)) {
-        // A page that is not built yet, or a kind that has no page here: the first page stands in.
-        HintsUI::Instance().ShowByMsgId("PetNewUI_PageNotOpen");
-        tab = ePUITT_BaseInfo;
-    }
+    // Remembered even when a gym refuses it, so the next opening refuses it again.
     tabType = tab;
     ShowTabInfo(tab);
 }
@@ -263,16 +247,13 @@ void PetNewUI::ShowTabInfo(ePetUITabType tab) {
     ShowUIInfoModule(tab);
 }
 
-// A page that stays shown is not opened again, so that what it plays on a sync runs on.
+// Every page is closed, shown or not, before the asked one opens.
 void PetNewUI::ShowUIInfoModule(ePetUITabType tab) {
-    const Ref<IPetInfoModule> shown = petInfoModuleDict.Get(tab);
-    const bool isShown = shown && msgPetInfo && !msgPetInfo->isEgg;
     for (const Ref<IPetInfoModule>& module : petInfoModuleDict.Values()) {
-        if (module->IsVisible() && (module != shown || !isShown)) {
-            module->SetVisible(false);
-        }
+        module->SetVisible(false);
     }
-    if (isShown && !shown->IsVisible()) {
+    const Ref<IPetInfoModule> shown = petInfoModuleDict.Get(tab);
+    if (shown && msgPetInfo && !msgPetInfo->isEgg) {
         shown->SetVisible(true);
     }
     petMainInfoContainer->SetVisible(true);
@@ -298,10 +279,6 @@ void PetNewUI::handleUpdatePetSelected(bool isTeamSync) {
                 return SelectPetInfo(ePetContainerType::ePCT_TeamContainer, slot);
             }
         }
-    }
-    // A stored pet stays chosen through team syncs; its own sync looks it up again.
-    if (ePCT == ePetContainerType::ePCT_BagContainer) {
-        return;
     }
     std::uint32_t keptSlot = 0;
     for (const auto& [slot, pet] : PetMgr::Instance().GetTeamAllPetInfo()) {

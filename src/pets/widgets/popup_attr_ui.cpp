@@ -57,7 +57,6 @@ void PopupAttrInfoContainer::Refresh(const OrderedMap<ePetAttributeType, float>&
         for (int spare = used; spare < kChipsPerGroup; ++spare) {
             group.chips[spare]->SetVisible(false);
         }
-        ShowIfPresent(group.grid->Name() + "None", used == 0);
         group.grid->Get<Grid>()->Reposition();
     }
 }
@@ -68,7 +67,6 @@ void PopupAttrUI::OnInitUICtrl() {
     guardContainer = MakeRef<PopupAttrInfoContainer>(BindNode("RightContainer/RContainer"));
     attrWidget = MakeRef<PetAttrWidget>(BindNode("RightContainer/AttrSprite"));
     CloseOnClick("BgContainer/BlurButton");
-    CloseOnClick("BgContainer/CloseButton");
 }
 
 void PopupAttrUI::ShowUI(ePetAttributeType type) {
