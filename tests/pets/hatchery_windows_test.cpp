@@ -132,6 +132,20 @@ TEST_F(HatcheryWindows, TheChoiceLeavesEggsOutAndFillsTheStorageToTwentyCells) {
         << "nine pets and eleven fillers";
 }
 
+// The drop-down is closed by its own buttons only, and the sort type outlives the window.
+TEST_F(HatcheryWindows, TheSortDropDownStaysOpenOverAClose) {
+    constexpr const char* kDropDown = "PetComputerContainer/SortTitleLabel/Container";
+    Show<HatchSelectPetUI>();
+    Tap("PetComputerContainer/SortTitleLabel/SortButton");
+    EXPECT_TRUE(IsShown(kDropDown));
+    HatchSelectPetUI::Instance().SetVisible(false);
+    Settle();
+    Show<HatchSelectPetUI>();
+    EXPECT_TRUE(IsShown(kDropDown));
+    Tap(Format("{0}/SortButton3", kDropDown));
+    EXPECT_FALSE(IsShown(kDropDown));
+}
+
 TEST_F(HatcheryWindows, TheStorageComesToRestWithItsTopRowAtTheTop) {
     Show<HatchSelectPetUI>();
     RunFor(1);

@@ -49,7 +49,7 @@ TEST_F(Starters, TheDetailShowsTheSecondTypeFirstAndTheLineFromLevelOne) {
     EXPECT_EQ(TextOf("ModelContainer/LevelLabel1"), "Lv.1");
     EXPECT_EQ(TextOf("ModelContainer/LevelLabel2"), "Lv.16");
     EXPECT_EQ(TextOf("ModelContainer/NameLabel3"), "") << "a line of two forms";
-    EXPECT_FALSE(IsShown("ArrowContainer/RedSprite/Arrow2"));
+    EXPECT_TRUE(IsShown("ArrowContainer/RedSprite/Arrow2")) << "the arrows are the layout's, in the theme";
 
     window.ShowByPetCfgId(kBrookle);
     Settle();

@@ -9,6 +9,7 @@
 #include "login/login_mgr.h"
 #include "pets/acquisition/hatch_npc_talks.h"
 #include "pets/acquisition/hatch_select_pet_ui.h"
+#include "protocol/pets/hatch.pb.h"
 #include "protocol/world/npc.pb.h"
 #include "pvp/arena/arena_new_ui.h"
 #include "quests/talk/fossile_npc_talk.h"
@@ -19,6 +20,7 @@
 #include "sandbox/server/gm_commands.h"
 #include "support/game/npc_world.h"
 #include "support/game/wire.h"
+#include "ui/boxes/hints_ui.h"
 #include "world/movement/walk_mgr.h"
 #include "world/npc/npc_config.h"
 #include "world/npc/npc_object.h"
@@ -388,4 +390,25 @@ TEST_F(NpcTalk, AFlowsMenuClosesTheTalkWindowAndAnOpenFlowOutlivesLaterTalks) {
 }
 
 }  // namespace
+// The egg NPC answers a collected egg only; a refusal leaves the flow as it stood, with no line or hint.
+TEST_F(NpcTalk, ARefusedEggIsAnsweredWithNothingAndTheEggNpcStaysServed) {
+    MSG::MsgHatchPetHatchEggInfoRes waiting;
+    waiting.isHaveEgg = true;
+    Receive(MSG_HATCHPET_HATCHEGG_INFO_RES, waiting);
+    MSG::MsgNpcTalkRes talk;
+    talk.npcid = Npc(kEggKeeper)->GetID();
+    talk.sysFlag = {12};
+    Receive(MSG_NPC_TALK_RES, talk);
+    Run(kReadSeconds);
+    const auto egg = NpcTalkMgr::Instance().GetSpecificNpcTalkMgr().GetHandler<EggNpcTalk>();
+    ASSERT_TRUE(egg->IsHandle());
+
+    MSG::MsgHatchPetGetHatchEggRes refused;
+    refused.errorCode = 1;
+    Receive(MSG_HATCHPET_GET_HATCHEGG_RES, refused);
+    Run(kReadSeconds);
+    EXPECT_TRUE(egg->IsHandle());
+    EXPECT_FALSE(HintsUI::Instance().IsVisible());
+}
+
 }  // namespace wm

@@ -8,7 +8,6 @@
 #include "pets/tables/pet_config.h"
 #include "protocol/pets/hatch.pb.h"
 #include "quests/talk/npc_talk_ui.h"
-#include "ui/boxes/hints_ui.h"
 #include "world/npc/npc_config.h"
 #include "world/npc/npc_object.h"
 #include "world/npc/service/npc_egg_talk_ui.h"
@@ -133,14 +132,9 @@ void EggNpcTalk::HandleNpc(const Ref<NpcObject>& npc) {
     NpcTalkUI::Instance().Talk(npc, normal, {this, [this] { clear(); }});
 }
 
-// A refused collection ends the flow too, with the reason, so that the talk window is not held.
+// A refused collection is answered with nothing, and the NPC stays served.
 void EggNpcTalk::OnGetHatchEggResAction(Ref<MSG::MsgHatchPetGetHatchEggRes> reply) {
-    if (!npcObject) {
-        return;
-    }
-    if (reply->errorCode != 0) {
-        clear();
-        HintsUI::Instance().ShowByMsgId("EggNpcTalk_Refused");
+    if (!npcObject || reply->errorCode != 0) {
         return;
     }
     NpcTalkUI::Instance().Talk(npcObject,

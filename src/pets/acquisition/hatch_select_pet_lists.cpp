@@ -172,7 +172,6 @@ void HatchSelectPetComputerContainer::AddFillers() {
 
 void HatchSelectPetComputerContainer::Clear() {
     allPetItemGrid->RemoveAll();
-    sortContainer->SetVisible(false);
 }
 
 void HatchSelectPetComputerContainer::MarkSelected(std::uint32_t slot, bool inStorage) {

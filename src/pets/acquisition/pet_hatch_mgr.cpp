@@ -93,13 +93,11 @@ void PetHatchMgr::OnTeamPetInfoSyncAction() {
     }
 }
 
-// Everything here belongs to the account that was playing: the next one must not be offered its egg.
+// The parents come again with the next hatch info; the egg flag and the team's facts stay until their own
+// messages replace them.
 void PetHatchMgr::OnDisConnecAction() {
     hatchPetInfo1 = nullptr;
     hatchPetInfo2 = nullptr;
-    isHaveEgg = false;
-    isTeamHavePetEgg = false;
-    isHaveHalfHatchAbility = false;
 }
 
 }  // namespace wm

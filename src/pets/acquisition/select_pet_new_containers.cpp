@@ -117,18 +117,6 @@ void SelectPetNewRightPreviewContainer::Refresh(const Ref<PetConfig>& species) {
     for (const char* themed : {"TitleContainer", "BgContainer", "ArrowContainer"}) {
         SelectPetNewUI::SetColorByPetTheme(BindNode(themed), species->ID);
     }
-    ShowArrows(shown);
-}
-
-// An arrow stands between two forms, so a line of n forms has n - 1 of them.
-void SelectPetNewRightPreviewContainer::ShowArrows(int forms) {
-    for (const Handle<Node>& theme : BindNode("ArrowContainer")->Children()) {
-        for (int arrow = 1; arrow < kForms; ++arrow) {
-            if (const Handle<Node> node = theme->Find(Format("Arrow{0}", arrow))) {
-                node->SetActive(arrow < forms);
-            }
-        }
-    }
 }
 
 void SelectPetNewRightPreviewContainer::Clear() {

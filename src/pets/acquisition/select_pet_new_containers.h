@@ -46,8 +46,6 @@ public:
     void OnPreClose();
 
 private:
-    void ShowArrows(int forms);
-
     std::array<Ref<ModelPreviewWidget>, kForms> previewWidgets;
     std::array<Handle<Label>, kForms> levelLabels;
     std::array<Handle<Label>, kForms> nameLabels;
