@@ -40,7 +40,7 @@ void CommonAllPetContainer::Refresh(bool reposition) {
     listedPets = allPetInfos.FindAll([this](const Pet& pet) { return IsListed(pet); });
     listedPets.Sort(
         [this](const Pet& lhs, const Pet& rhs) { return petFilterWidget->Compare(lhs, rhs) < 0; });
-    petWrapContent->GetMRWContent()->SetEntryCount(listedPets.Count());
+    petWrapContent->GetMRWContent()->SetPetListRows(listedPets.Count());
     if (reposition) {
         petFilterWidget->SetSortContainerVisible(false);
         petWrapContent->ScrollToStart();
