@@ -7,10 +7,13 @@
 #include "pets/pet_tool.h"
 #include "pets/storage/pet_computer_container.h"
 #include "pets/storage/pet_computer_grid_item.h"
+#include "pets/storage/pet_computer_sort_contaier.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/server/gm_commands.h"
 #include "support/game/sandbox_window_test.h"
+#include "support/harness.h"
+#include "ui/framework/multi_row_wrap_content.h"
 #include "world/map/world_map_ui.h"
 
 namespace wm {
@@ -106,14 +109,15 @@ TEST_F(PetStorage, ASelectedStoredPetShowsInTheBoxAndStaysFreshAfterASync) {
     Tap("CommonPetInfoContainer/TopContainer/LockButton");
     Settle(server);
     EXPECT_TRUE(window.GetCurrenctPetInfo()->isLock) << "the window holds the record of the sync";
+    EXPECT_FALSE(Cell(0)->IsCheck()) << "a storage change takes every mark off";
     EXPECT_FALSE(IsShown("CommonPetInfoContainer/DownContainer/ReleaseButton"));
     EXPECT_TRUE(IsShown("CommonPetInfoContainer/TopContainer/LockButton/LockSprite"));
 
     TapCell(0);
+    ASSERT_TRUE(Cell(0)->IsCheck());
+    TapCell(0);
     EXPECT_FALSE(Cell(0)->IsCheck());
     EXPECT_EQ(window.GetPetContainerType(), ePCT_BagContainer) << "unmarking keeps the selection";
-    Storage().Refresh(false);
-    EXPECT_FALSE(Cell(0)->IsCheck()) << "a rebinding does not mark it again";
 
     Tap("ComputerPanel/PetContainer/BgSprite/BgSprite/BlurButton");
     Settle();
@@ -148,6 +152,51 @@ TEST_F(PetStorage, MovesAreRefusedWithTheirHints) {
     Settle(server);
     EXPECT_TRUE(Shows("You don't have enough diamonds."));
     EXPECT_EQ(ValueMgr::Instance().GetValueNumber(eValueType::eVT_PetBagCapacity), kStartingCapacity);
+}
+
+TEST(PetStorageCells, NamesSpellTheSortKeyAsGuidesFindThem) {
+    using enum ePetUIComputerSortType;
+    const auto pet = [](std::uint32_t level, std::uint32_t star) {
+        MSG::MsgPetInfo info;
+        info.level = level;
+        info.star = star;
+        return info;
+    };
+    EXPECT_EQ(PetComputerGridItem::NameOf(pet(20, 1), ePUICST_Level, true), "1800900080");
+    EXPECT_EQ(PetComputerGridItem::NameOf(pet(20, 1), ePUICST_Level, false), "800900080");
+    EXPECT_EQ(PetComputerGridItem::NameOf(pet(5, 3), ePUICST_Star, true), "1070700095");
+    EXPECT_EQ(PetComputerGridItem::NameOf(pet(5, 3), ePUICST_Star, false), "70700095");
+}
+
+TEST(PetStorageCells, AFullLastRowLeavesOneEmptyRowBelow) {
+    MultiRowWrapContent content;
+    content.RowNum = 5;
+    for (const auto [pets, lowest] :
+         {std::pair(0, -1), std::pair(5, -1), std::pair(7, -1), std::pair(10, -2), std::pair(11, -2)}) {
+        content.SetPetListRows(pets);
+        EXPECT_EQ(content.minIndex, lowest) << pets << " pets";
+        EXPECT_EQ(content.maxIndex, 0);
+    }
+}
+
+using StorageSortChooser = test::GuiTest;
+
+TEST_F(StorageSortChooser, OnlyANewKeyReachesTheOwnerAndEveryChoiceCloses) {
+    const Handle<Node> node = Build(R"(<Node>
+        <Button name="SortButton1" size="100 100" at="-200 0"/>
+        <Button name="SortButton2" size="100 100" at="0 0"/>
+        <Button name="SortButton3" size="100 100" at="200 0"/>
+    </Node>)");
+    List<ePetUIComputerSortType> chosen;
+    PetComputerSortContaier chooser(node, [&](ePetUIComputerSortType type) { chosen.push_back(type); });
+    for (const char* button : {"SortButton2", "SortButton3", "SortButton3"}) {
+        chooser.SetVisible(true);
+        Tap(node->Find(button));
+        EXPECT_FALSE(node->ActiveSelf()) << button;
+    }
+    EXPECT_EQ(chosen, List<ePetUIComputerSortType>{ePetUIComputerSortType::ePUICST_Star})
+        << "the level key is the starting one";
+    EXPECT_EQ(chooser.GetSortType(), ePetUIComputerSortType::ePUICST_Star);
 }
 
 TEST_F(PetStorage, PickingAMaterialDimsOtherStarsAlsoAfterARebinding) {

@@ -223,6 +223,12 @@ TEST_F(PetViewsGallery, FormationSortsAndFilters) {
     Settle();
     EXPECT_EQ(TextOf(firstLevel), "Lv6");
     EXPECT_TRUE(Shows("Filtered"));
+    const Handle<Node> cells = Find("PetScrollView/WrapContent");
+    for (int index = 0; index < cells->ChildCount(); ++index) {
+        const Handle<Node> cell = cells->Child(index);
+        EXPECT_FALSE(cell->ActiveSelf() && !cell->Find("PetSprite")->ActiveSelf())
+            << "cells past the last pet are hidden";
+    }
 }
 
 TEST_F(PetViewsGallery, FormationWithReserve) {

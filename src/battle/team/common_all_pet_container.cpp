@@ -40,7 +40,7 @@ void CommonAllPetContainer::Refresh(bool reposition) {
     listedPets = allPetInfos.FindAll([this](const Pet& pet) { return IsListed(pet); });
     listedPets.Sort(
         [this](const Pet& lhs, const Pet& rhs) { return petFilterWidget->Compare(lhs, rhs) < 0; });
-    petWrapContent->GetMRWContent()->SetEntryCount(listedPets.Count());
+    petWrapContent->GetMRWContent()->SetPetListRows(listedPets.Count());
     if (reposition) {
         petFilterWidget->SetSortContainerVisible(false);
         petWrapContent->ScrollToStart();
@@ -56,9 +56,16 @@ bool CommonAllPetContainer::IsListed(const Pet& pet) const {
            petFilterWidget->Filter(pet);
 }
 
+// A cell past the last pet is hidden; the icon shows its node again when it gets one.
 void CommonAllPetContainer::FillCell(int key, int entry) {
-    const Pet pet = listedPets.HasIndex(entry) ? listedPets[entry] : nullptr;
-    petWrapContent->GetValue(key)->RefreshCustom(pet, pet && EditedFormation()->Contains(pet), false);
+    const Ref<PetIconWidgetMultiRowWrapWidget> cell = petWrapContent->GetValue(key);
+    if (!listedPets.HasIndex(entry)) {
+        cell->Clear();
+        cell->SetVisible(false);
+        return;
+    }
+    const Pet pet = listedPets[entry];
+    cell->RefreshCustom(pet, EditedFormation()->Contains(pet), false);
 }
 
 }  // namespace wm

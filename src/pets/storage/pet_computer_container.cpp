@@ -159,15 +159,16 @@ void PetComputerContainer::Refresh(bool isResposition) {
     }
     numberLabel->SetText(Format("{0}/{1}", petDict.Count(),
                                 ValueMgr::Instance().GetValueNumber(eValueType::eVT_PetBagCapacity)));
-    multiRowWrapContent->GetMRWContent()->SetEntryCount(petDict.Count());
+    multiRowWrapContent->GetMRWContent()->SetPetListRows(petDict.Count());
     if (isResposition) {
         multiRowWrapContent->ScrollToStart();
         multiRowWrapContent->RePositionNow();
     }
+    multiRowWrapContent->GetMRWContent()->Refresh();
+    // Only rows bound from now on mark the pet clicked last.
     for (const Ref<PetComputerGridItem>& cell : multiRowWrapContent->GetValues()) {
         cell->SetCheck(false);
     }
-    multiRowWrapContent->GetMRWContent()->Refresh();
 }
 
 void PetComputerContainer::RefreshTeamContainer() {
@@ -282,11 +283,8 @@ void PetComputerContainer::onSelectedPet(std::uint32_t slot, Ref<MSG::MsgPetInfo
     PetNewUI::Instance().SelectPetInfo(ePetContainerType::ePCT_BagContainer, slot);
 }
 
-// A rebinding must not mark the pet again. A picked material stays in its slot: only a tap on the slot
-// gives it back.
-void PetComputerContainer::onUnSelectedPet(std::uint32_t, Ref<MSG::MsgPetInfo>) {
-    selectPetObjId = 0;
-}
+// The cell has cleared its own mark; the pet window keeps its selection.
+void PetComputerContainer::onUnSelectedPet(std::uint32_t, Ref<MSG::MsgPetInfo>) {}
 
 void PetComputerContainer::MarkSelected() {
     for (const Ref<PetComputerGridItem>& cell : multiRowWrapContent->GetValues()) {

@@ -76,15 +76,15 @@ bool PetComputerGridItem::IsEnabled() const {
     return !mengBanSprite->ActiveSelf();
 }
 
-// Stars above ten and levels above a hundred would wrap the sum round.
+// Unsigned arithmetic, as guides spell the names.
 std::string PetComputerGridItem::NameOf(const MSG::MsgPetInfo& pet, ePetUIComputerSortType sort,
                                         bool isEnabled) {
-    const std::uint32_t star = std::min(pet.star, kMaxStar);
-    const std::uint32_t level = std::min(pet.level, kMaxLevel);
-    const std::uint32_t key = sort == ePetUIComputerSortType::ePUICST_Level ? (kMaxLevel - level) * kKeyWeight
-                                                                            : (kMaxStar - star) * kKeyWeight;
+    const std::uint32_t key =
+        sort == ePetUIComputerSortType::ePUICST_Level  ? (kMaxLevel - pet.level) * kKeyWeight
+        : sort == ePetUIComputerSortType::ePUICST_Star ? (kMaxStar - pet.star) * kKeyWeight
+                                                       : 0;
     const std::uint32_t base = isEnabled ? kEnabledBase : kDimmedBase;
-    return Format("{0:D10}", key + base + (kMaxStar - star) * kStarWeight - level);
+    return std::to_string(key + base + (kMaxStar - pet.star) * kStarWeight - pet.level);
 }
 
 void PetComputerGridItem::OnClicked() {

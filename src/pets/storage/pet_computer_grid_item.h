@@ -23,7 +23,7 @@ public:
     using PetAction = Action<std::uint32_t, Ref<MSG::MsgPetInfo>>;
 
     /// The name of a cell that shows no pet, which sorts last.
-    static constexpr const char* kEmptyName = "9999999999";
+    static constexpr const char* kEmptyName = "999999999";
 
     PetComputerGridItem(PetAction onPetSelectedAction, PetAction onPetUnSelectedAction);
 

@@ -42,4 +42,9 @@ void MultiRowWrapContent::SetEntryCount(int count) {
     maxIndex = 0;
 }
 
+void MultiRowWrapContent::SetPetListRows(int count) {
+    minIndex = count > RowNum ? -Divide(count, RowNum) : -1;
+    maxIndex = 0;
+}
+
 }  // namespace wm

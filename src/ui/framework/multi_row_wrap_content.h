@@ -16,6 +16,9 @@ public:
     /// Sets the row limits for a downward list of that many entries.
     void SetEntryCount(int count);
 
+    /// The pet lists' limits: a full last row still leaves one empty row below it.
+    void SetPetListRows(int count);
+
     void Describe(Fields& fields) override;
 
     /// Entries per row.
