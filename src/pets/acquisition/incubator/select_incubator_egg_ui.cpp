@@ -69,16 +69,39 @@ std::string IncubatorEggGridItem::SortName(const MSG::MsgPetInfo& egg, eSelectIn
     return PetPickSortName(egg, sortType);
 }
 
-void SelectIncubatorEggUI::OnInitUICtrl() {
-    sortLabel = Bind<Label>("SortButton/SortLabel");
-    sortBar = BindNode("SortContainer");
-    sortBar->SetActive(false);
+SelectIncubatorEggSortContainer::SelectIncubatorEggSortContainer(Handle<Node> node,
+                                                                 Action<eSelectIncubatorEggSortType> onSort)
+    : UIView(std::move(node)), onSortAction(std::move(onSort)) {
     using enum eSelectIncubatorEggSortType;
     for (const eSelectIncubatorEggSortType type : {eSIEST_None, eSIEST_Level, eSIEST_Star}) {
-        OnClick(Format("SortContainer/SortButton{0}", static_cast<int>(type)),
-                [this, type] { OnSort(type); });
+        OnClick(Format("SortButton{0}", static_cast<int>(type)), [this, type] { OnSortButton(type); });
     }
-    OnClick("SortButton", [this] { sortBar->SetActive(true); });
+}
+
+void SelectIncubatorEggSortContainer::SetVisible(bool visible) {
+    if (parentGO) {
+        parentGO->SetActive(visible);
+    }
+}
+
+void SelectIncubatorEggSortContainer::OnSortButton(eSelectIncubatorEggSortType type) {
+    if (!onSortAction) {
+        return;
+    }
+    if (type != sortType) {
+        sortType = type;
+        onSortAction(type);
+    }
+    SetVisible(false);
+}
+
+void SelectIncubatorEggUI::OnInitUICtrl() {
+    sortLabel = Bind<Label>("SortButton/SortLabel");
+    sortBar = MakeRef<SelectIncubatorEggSortContainer>(
+        BindNode("SortContainer"),
+        Action<eSelectIncubatorEggSortType>(this, [this](eSelectIncubatorEggSortType) { Refresh(); }));
+    sortBar->SetVisible(false);
+    OnClick("SortButton", [this] { sortBar->SetVisible(true); });
     CloseOnClick("BgContainer/CloseButton");
     CloseOnClick("BgContainer/BlurButton");
     OnClick("ConfirmButton", [this] { Confirm(); });
@@ -100,6 +123,7 @@ void SelectIncubatorEggUI::OnPreClose() {
 }
 
 void SelectIncubatorEggUI::Refresh() {
+    const eSelectIncubatorEggSortType sortType = sortBar->GetSortType();
     sortLabel->SetText(
         MsgCfgTool::GetMessage(Format("PetUI_Computer_SortType{0}", static_cast<int>(sortType))));
     List<std::pair<PetContainerPos, Ref<MSG::MsgPetInfo>>> eggs;
@@ -134,14 +158,6 @@ void SelectIncubatorEggUI::Refresh() {
 
 int SelectIncubatorEggUI::GetCellCount() const {
     return eggGrid->GetCount();
-}
-
-void SelectIncubatorEggUI::OnSort(eSelectIncubatorEggSortType chosen) {
-    sortBar->SetActive(false);
-    if (chosen != sortType) {
-        sortType = chosen;
-        Refresh();
-    }
 }
 
 void SelectIncubatorEggUI::OnCellClick(IncubatorEggGridItem& cell) {

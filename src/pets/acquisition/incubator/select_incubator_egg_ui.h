@@ -8,6 +8,7 @@
 #include "pets/pet_container_pos.h"
 #include "ui/framework/base_ui.h"
 #include "ui/framework/list_cell.h"
+#include "ui/framework/ui_view.h"
 
 namespace MSG {
 struct MsgPetInfo;
@@ -45,6 +46,21 @@ private:
     Action<IncubatorEggGridItem&> onSelect;
 };
 
+/// The bar of sort buttons under the sort label.
+class SelectIncubatorEggSortContainer : public UIView {
+public:
+    SelectIncubatorEggSortContainer(Handle<Node> node, Action<eSelectIncubatorEggSortType> onSort);
+
+    eSelectIncubatorEggSortType GetSortType() const { return sortType; }
+    void SetVisible(bool visible);
+
+private:
+    void OnSortButton(eSelectIncubatorEggSortType type);
+
+    eSelectIncubatorEggSortType sortType = eSelectIncubatorEggSortType::eSIEST_Level;
+    Action<eSelectIncubatorEggSortType> onSortAction;
+};
+
 /// Choosing eggs of the team and the storage for the incubators. Confirming writes the choice to the log.
 class SelectIncubatorEggUI : public TBaseUI<SelectIncubatorEggUI> {
 public:
@@ -60,13 +76,11 @@ protected:
     void OnPreClose() override;
 
 private:
-    void OnSort(eSelectIncubatorEggSortType chosen);
     void OnCellClick(IncubatorEggGridItem& cell);
     void Confirm();
 
     Handle<Label> sortLabel;
-    Handle<Node> sortBar;
-    eSelectIncubatorEggSortType sortType = eSelectIncubatorEggSortType::eSIEST_Level;
+    Ref<SelectIncubatorEggSortContainer> sortBar;
     Ref<UIGridTemplate<std::uint64_t, IncubatorEggGridItem>> eggGrid;
     List<Ref<IncubatorEggGridItem>> selectEggList;
 };
