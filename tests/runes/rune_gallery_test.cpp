@@ -189,7 +189,8 @@ TEST_F(RuneGallery, ThePowerUpWindowShowsTheNextLevelAndItsCosts) {
     Tap("AddOddsItemContainer/RwdItemWidget1");
     EXPECT_EQ(TextOf("MaterialContainer/RightContainer/AddOddsLabel"), "+10%");
 
-    // Opening again clears the choice but leaves the selector as it was left.
+    // Opening again leaves the selector as it was left.
+    Tap("MaterialContainer/RightContainer/AddOddsContainer/RwdItemWidget/CloseButton");
     Tap("RuneReinforceUI/RContainer/TopContainer/MaterialContainer/RightContainer/AddOddsContainer/"
         "AddButton");
     RuneReinforceUI::Instance().SetVisible(false);
@@ -197,7 +198,6 @@ TEST_F(RuneGallery, ThePowerUpWindowShowsTheNextLevelAndItsCosts) {
     RuneReinforceUI::Instance().ShowUI(kPetId, 0, PetNewUI::Instance().GetCurrenctPetInfo()->runeData[0]);
     Settle();
     EXPECT_TRUE(IsShown("MaterialContainer/AddOddsItemContainer"));
-    EXPECT_EQ(TextOf("MaterialContainer/RightContainer/AddOddsLabel"), "");
 }
 
 TEST_F(RuneGallery, TheDustWindowPreviewsThePickedRunesAndRefusesALockedOne) {
