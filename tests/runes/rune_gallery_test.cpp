@@ -319,6 +319,13 @@ TEST_F(RuneGallery, PowerUpRepliesThatLackRecordsFailAndAMissingReplyKeepsTheSto
     EXPECT_EQ(RuneReinforceUI::Instance().GetRuneDataInfo()->lv, 5U);
     RunFor(3);
 
+    // No reply: the stop state stays until the window opens again.
+    Tap("RuneReinforceUI/RContainer/ButtonContainer/ReinforceButton");
+    EXPECT_TRUE(IsShown("ButtonContainer/StopButton"));
+    RunFor(9.5F);
+    EXPECT_TRUE(IsShown("ButtonContainer/StopButton"));
+    EXPECT_FALSE(IsShown("RuneReinforceUI/RContainer/ButtonContainer/ReinforceButton"));
+
     // A reply naming another position is still the window's to show.
     once.posInfo = MakeRef<MSG::MsgRunePosInfo>();
     once.posInfo->slotindex = 3;
@@ -327,13 +334,7 @@ TEST_F(RuneGallery, PowerUpRepliesThatLackRecordsFailAndAMissingReplyKeepsTheSto
     Receive(MSG_RUNE_POWERUP_RES, once);
     RunFor(3);
     EXPECT_EQ(RuneReinforceUI::Instance().GetRuneDataInfo()->lv, 6U);
-
-    // No reply: the stop state stays until the window opens again.
-    Tap("RuneReinforceUI/RContainer/ButtonContainer/ReinforceButton");
-    EXPECT_TRUE(IsShown("ButtonContainer/StopButton"));
-    RunFor(9.5F);
-    EXPECT_TRUE(IsShown("ButtonContainer/StopButton"));
-    EXPECT_FALSE(IsShown("RuneReinforceUI/RContainer/ButtonContainer/ReinforceButton"));
+    EXPECT_TRUE(IsShown("RuneReinforceUI/RContainer/ButtonContainer/ReinforceButton"));
 }
 
 TEST_F(RuneGallery, TheBagPanelHidesWhenItsRuneHasLeftTheBag) {
