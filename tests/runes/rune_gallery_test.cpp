@@ -188,6 +188,16 @@ TEST_F(RuneGallery, ThePowerUpWindowShowsTheNextLevelAndItsCosts) {
     ShotAtEveryShape("rune_reinforce_odds");
     Tap("AddOddsItemContainer/RwdItemWidget1");
     EXPECT_EQ(TextOf("MaterialContainer/RightContainer/AddOddsLabel"), "+10%");
+
+    // Opening again leaves the selector as it was left.
+    Tap("MaterialContainer/RightContainer/AddOddsContainer/RwdItemWidget/CloseButton");
+    Tap("RuneReinforceUI/RContainer/TopContainer/MaterialContainer/RightContainer/AddOddsContainer/"
+        "AddButton");
+    RuneReinforceUI::Instance().SetVisible(false);
+    Settle();
+    RuneReinforceUI::Instance().ShowUI(kPetId, 0, PetNewUI::Instance().GetCurrenctPetInfo()->runeData[0]);
+    Settle();
+    EXPECT_TRUE(IsShown("MaterialContainer/AddOddsItemContainer"));
 }
 
 TEST_F(RuneGallery, TheDustWindowPreviewsThePickedRunesAndRefusesALockedOne) {
@@ -230,12 +240,8 @@ TEST_F(RuneGallery, TheExchangeListsTheChangedRuneThenItemsThenGold) {
         preview.exchangedInfo->getItemInfo.back()->itemId = item;
         preview.exchangedInfo->getItemInfo.back()->itemNumber = 6;
     }
-    MSG::MsgRuneExchangePreviewRes other = preview;
-    other.posInfo = MakeRef<MSG::MsgRunePosInfo>();
-    other.posInfo->slotindex = 2;
-    Receive(MSG_RUNE_EXCHANGE_PREVIEW_RES, other);
-    EXPECT_FALSE(IsShown("RuneConvertNewUI/ConvertButton")) << "another rune's preview";
-
+    // Only the yield is read, whatever position the reply names.
+    preview.posInfo->slotindex = 2;
     Receive(MSG_RUNE_EXCHANGE_PREVIEW_RES, preview);
     Settle();
     EXPECT_TRUE(IsShown("RuneConvertNewUI/ConvertButton"));
@@ -286,7 +292,7 @@ TEST_F(RuneGallery, AHeldRuneShowsItsTip) {
     EXPECT_FALSE(IsShown("RunePressUI/NameLabel")) << "letting go hides it";
 }
 
-TEST_F(RuneGallery, PowerUpRepliesThatLackRecordsOrNeverComeLeaveTheButtonsUsable) {
+TEST_F(RuneGallery, PowerUpRepliesThatLackRecordsFailAndAMissingReplyKeepsTheStopState) {
     Open();
     const Ref<MSG::MsgRuneDataInfo> worn = PetNewUI::Instance().GetCurrenctPetInfo()->runeData[0];
     RuneReinforceUI::Instance().ShowUI(kPetId, 0, worn);
@@ -313,10 +319,21 @@ TEST_F(RuneGallery, PowerUpRepliesThatLackRecordsOrNeverComeLeaveTheButtonsUsabl
     EXPECT_EQ(RuneReinforceUI::Instance().GetRuneDataInfo()->lv, 5U);
     RunFor(3);
 
-    // No reply: the stop state ends with the buttons' own wait.
+    // No reply: the stop state stays until the window opens again.
     Tap("RuneReinforceUI/RContainer/ButtonContainer/ReinforceButton");
     EXPECT_TRUE(IsShown("ButtonContainer/StopButton"));
     RunFor(9.5F);
+    EXPECT_TRUE(IsShown("ButtonContainer/StopButton"));
+    EXPECT_FALSE(IsShown("RuneReinforceUI/RContainer/ButtonContainer/ReinforceButton"));
+
+    // A reply naming another position is still the window's to show.
+    once.posInfo = MakeRef<MSG::MsgRunePosInfo>();
+    once.posInfo->slotindex = 3;
+    once.runeData = MakeRune("w1", 2, 1, 3, 2, 6);
+    once.runeData->groupId = kPetId;
+    Receive(MSG_RUNE_POWERUP_RES, once);
+    RunFor(3);
+    EXPECT_EQ(RuneReinforceUI::Instance().GetRuneDataInfo()->lv, 6U);
     EXPECT_TRUE(IsShown("RuneReinforceUI/RContainer/ButtonContainer/ReinforceButton"));
 }
 
@@ -337,7 +354,7 @@ TEST_F(RuneGallery, TheBagPanelHidesWhenItsRuneHasLeftTheBag) {
     EXPECT_FALSE(IsShown("RuneContainer/BagRuneHandleContainer/EquipButton"));
 }
 
-TEST_F(RuneGallery, OnlyAnOpenPowerUpWindowKeepsItsRuneFromTheDust) {
+TEST_F(RuneGallery, ThePowerUpWindowKeepsItsRuneFromTheDustAfterClosing) {
     const Ref<MSG::MsgRuneDataInfo> rune = RuneMgr::Instance().GetRuneByIndex(1);
     RuneReinforceUI::Instance().ShowUI(0, 1, rune);
     Settle();
@@ -351,7 +368,7 @@ TEST_F(RuneGallery, OnlyAnOpenPowerUpWindowKeepsItsRuneFromTheDust) {
     Settle();
     Show<RuneConvertUI>();
     Tap("RuneScrollView/Grid/91000008");
-    EXPECT_EQ(RuneConvertUI::Instance().GetPickedIndexes(), List<std::uint32_t>{1});
+    EXPECT_TRUE(RuneConvertUI::Instance().GetPickedIndexes().empty()) << "the closed window still holds it";
 }
 
 TEST_F(RuneGallery, AQuestTakesOnlyTheRunesOfItsTypeAndSlot) {

@@ -41,4 +41,8 @@ void RunePressUI::Show(const Ref<MSG::MsgRuneDataInfo>& rune) {
     }
 }
 
+void RunePressUI::SetPoition(Vec3 iconPos, float iconWidth) {
+    parentGO->SetLocalPosition(TipBeside(*bgSprite, iconPos, iconWidth));
+}
+
 }  // namespace wm

@@ -19,6 +19,8 @@ public:
     std::string ResourceName() override { return "RunePressUI"; }
     void Show(const Ref<MSG::MsgRuneDataInfo>& rune);
     void ShowRewardItem(const Ref<MSG::MsgRuneDataInfo>& rune) { Show(rune); }
+    /// Beside the pressed button even where that passes the screen's right edge.
+    void SetPoition(Vec3 iconPos, float iconWidth);
 
 protected:
     void OnInitUICtrl() override;

@@ -95,14 +95,8 @@ void RuneConvertNewUI::OnPreClose() {
     NetMgr::Instance().UnRegMsgActions(this);
 }
 
-// A reply that names no rune is the shown rune's: only the yield is needed from it.
-bool RuneConvertNewUI::IsForShownRune(const Ref<MSG::MsgRunePosInfo>& pos) const {
-    return !pos ||
-           (runePosInfo && pos->groupId == runePosInfo->groupId && pos->slotindex == runePosInfo->slotindex);
-}
-
 void RuneConvertNewUI::OnPreviewRes(Ref<MSG::MsgRuneExchangePreviewRes> reply) {
-    if (!IsForShownRune(reply->posInfo) || !reply->exchangedInfo) {
+    if (!reply->exchangedInfo) {
         return;
     }
     const MSG::MsgRuneExchangedInfo& yield = *reply->exchangedInfo;
@@ -132,7 +126,7 @@ void RuneConvertNewUI::OnExchange() {
 }
 
 void RuneConvertNewUI::OnExchangeRes(Ref<MSG::MsgRuneExchangeRes> reply) {
-    if (!IsForShownRune(reply->posInfo) || !reply->exchangedInfo) {
+    if (!reply->exchangedInfo) {
         return;
     }
     const MSG::MsgRuneExchangedInfo& yield = *reply->exchangedInfo;

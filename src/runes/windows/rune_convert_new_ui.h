@@ -51,7 +51,6 @@ private:
     void OnPreviewRes(Ref<MSG::MsgRuneExchangePreviewRes> reply);
     void OnExchangeRes(Ref<MSG::MsgRuneExchangeRes> reply);
     void OnExchange();
-    bool IsForShownRune(const Ref<MSG::MsgRunePosInfo>& pos) const;
 
     Ref<MSG::MsgRuneDataInfo> runeDataInfo;
     Ref<MSG::MsgRunePosInfo> runePosInfo;

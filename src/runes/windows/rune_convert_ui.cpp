@@ -123,9 +123,7 @@ void RuneConvertGridItem::OnLongPress() {
 }
 
 void RuneConvertGridItem::onRuneWidgetClicked(const Ref<MSG::MsgRuneDataInfo>& rune) {
-    // The power-up window keeps its rune after closing; only an open one holds it.
-    const RuneReinforceUI& reinforce = RuneReinforceUI::Instance();
-    if (reinforce.IsVisible() && reinforce.GetRuneDataInfo() == rune) {
+    if (RuneReinforceUI::Instance().GetRuneDataInfo() == rune) {
         return HintsUI::Instance().ShowByMsgId("RuneConvertUI_RuneInReinforceUI");
     }
     if (rune->isLock) {

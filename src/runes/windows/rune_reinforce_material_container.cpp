@@ -1,7 +1,5 @@
 #include "runes/windows/rune_reinforce_material_container.h"
 
-#include <algorithm>
-
 #include "config/item_config.h"
 #include "engine/base/checked.h"
 #include "engine/base/format.h"
@@ -83,7 +81,6 @@ RuneReinforceMaterialContainer::~RuneReinforceMaterialContainer() = default;
 
 void RuneReinforceMaterialContainer::OnPreOpen() {
     clearAddOdds();
-    addOddsItemContainer->SetVisible(false);
     dustRwdItemWidget->RegisterAutoRefresh();
 }
 
@@ -103,8 +100,7 @@ void RuneReinforceMaterialContainer::RefreshRune(const Ref<MSG::MsgRuneDataInfo>
     const RuneReinforceUI& window = RuneReinforceUI::Instance();
     dustRwdItemWidget->ShowItem(kRuneStarDustId, window.GetCostDuskNumber());
     goldRwdItemWidget->ShowRewardItem(MakeRef<RewardItem>(eRTT_Gold, 0, window.GetCostGold()));
-    // A rate past the whole is shown as the whole.
-    const float rate = std::clamp(row->Rate, 0.0F, 1.0F) * 100;
+    const float rate = row->Rate * 100;
     powerUpRateLabel->SetText(Format("{0}%", Truncate<std::uint32_t>(rate)));
 }
 

@@ -35,8 +35,6 @@ constexpr float kTopLevelBoost = 1.2F;
 constexpr std::uint32_t kSubStatEvery = 3;
 constexpr float kAddAttrTop = 165;
 constexpr float kAddAttrStep = 40;
-// The request buttons give up waiting after this; so does the stop state.
-constexpr float kReplyGuardSeconds = 9;
 constexpr std::string_view kEffectName = "UI_RuneReinforce";
 constexpr std::string_view kAttrRoot = "RContainer/TopContainer/AttrContainer/";
 
@@ -117,7 +115,6 @@ void RuneReinforceUI::OnPreOpen() {
 void RuneReinforceUI::OnPreClose() {
     TBaseUI::OnPreClose();
     materialContainer->OnPreClose();
-    stopGuard.Stop();
     PetMgr::Instance().OnTeamPetInfoSyncAction.RemoveAll(this);
     RuneMgr::Instance().OnPowerUpResAction.RemoveAll(this);
     RuneMgr::Instance().OnPowerUpResTenAction.RemoveAll(this);
@@ -268,24 +265,9 @@ void RuneReinforceUI::OnPowerUp(bool isTen) {
         request.updateOddsItem = oddsItem;
         NetMgr::Instance().SendMsg(MSG_RUNE_POWERUP_REQ, request);
     }
-    // The buttons are hidden meanwhile, so without a reply only this brings them back.
-    stopGuard.Stop();
-    stopGuard = CoDelegator::DelaySecondsAction(kReplyGuardSeconds, {this, &RuneReinforceUI::OnStopGuard});
-}
-
-void RuneReinforceUI::OnStopGuard() {
-    btnContainer->SetStopState(false);
-}
-
-bool RuneReinforceUI::IsForShownRune(const Ref<MSG::MsgRunePosInfo>& pos) const {
-    return !pos || (pos->groupId == groupId && pos->slotindex == runeIndex);
 }
 
 void RuneReinforceUI::OnPowerUpRes(Ref<MSG::MsgRunePowerUpRes> reply) {
-    if (!IsForShownRune(reply->posInfo)) {
-        return;
-    }
-    stopGuard.Stop();
     List<Ref<MSG::MsgRuneDataInfo>> runes;
     if (reply->runeData) {
         runes.push_back(reply->runeData);
@@ -295,10 +277,6 @@ void RuneReinforceUI::OnPowerUpRes(Ref<MSG::MsgRunePowerUpRes> reply) {
 }
 
 void RuneReinforceUI::OnPowerUpTenRes(Ref<MSG::MsgRunePowerUpTenRes> reply) {
-    if (!IsForShownRune(reply->posInfo)) {
-        return;
-    }
-    stopGuard.Stop();
     const std::uint32_t slot = reply->posInfo ? reply->posInfo->slotindex : runeIndex;
     CoDelegator::Coroutine(ShowResults(reply->success, reply->runeData, slot), this);
 }

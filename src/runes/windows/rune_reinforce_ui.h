@@ -70,8 +70,6 @@ private:
     void OnPowerUpRes(Ref<MSG::MsgRunePowerUpRes> reply);
     void OnPowerUpTenRes(Ref<MSG::MsgRunePowerUpTenRes> reply);
     void OnTeamPetInfoSync();
-    bool IsForShownRune(const Ref<MSG::MsgRunePosInfo>& pos) const;
-    void OnStopGuard();
     Task ShowResults(List<bool> success, List<Ref<MSG::MsgRuneDataInfo>> runes, std::uint32_t slotIndex);
     Task WaitForEffect(float duration);
     void ShowAttempt(bool success, const Ref<MSG::MsgRuneDataInfo>& rune, std::uint32_t slotIndex);
@@ -90,7 +88,6 @@ private:
     Handle<Node> addAttrLabel;
     Ref<RuneReinforceMaterialContainer> materialContainer;
     Ref<RuneReinforceBtnContainer> btnContainer;
-    TaskHandle stopGuard;
 };
 
 }  // namespace wm

@@ -19,7 +19,7 @@ constexpr float kLeastHeight = 255;
 
 }  // namespace
 
-void PlaceTip(Node& tip, const Sprite& background, Vec3 iconPos, float iconWidth) {
+Vec3 TipBeside(const Sprite& background, Vec3 iconPos, float iconWidth) {
     const float half = (iconWidth + kIconMargin) * 0.5F;
     const Vec2 size = background.Size();
     const bool fitsLeft = iconPos.x - half - size.x >= -kHalfScreen.x;
@@ -27,10 +27,14 @@ void PlaceTip(Node& tip, const Sprite& background, Vec3 iconPos, float iconWidth
     const float x = fitsLeft ? iconPos.x - half - kToRightEdge : iconPos.x + half + kToLeftEdge;
     const float y = fitsAbove ? iconPos.y + half + kToBottomEdge + (size.y - kLeastHeight)
                               : iconPos.y - half - kToTopEdge;
+    return {x, y, 0};
+}
 
+void PlaceTip(Node& tip, const Sprite& background, Vec3 iconPos, float iconWidth) {
+    const Vec3 beside = TipBeside(background, iconPos, iconWidth);
     // A long row of rewards grows to the right.
-    const float rightmost = kHalfScreen.x - size.x + kToLeftEdge;
-    tip.SetLocalPosition({std::min(x, rightmost), y, 0});
+    const float rightmost = kHalfScreen.x - background.Size().x + kToLeftEdge;
+    tip.SetLocalPosition({std::min(beside.x, rightmost), beside.y, 0});
 }
 
 void PlaceTip(Node& tip, const Sprite& background, const Node& icon) {

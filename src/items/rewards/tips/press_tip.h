@@ -9,6 +9,8 @@ class Sprite;
 /// Moves a tip next to a pressed icon, at `iconPos` under the windows' root, and keeps all of it on the
 /// screen.
 void PlaceTip(Node& tip, const Sprite& background, Vec3 iconPos, float iconWidth);
+/// Where a tip goes next to a pressed icon, on the side where it fits, without keeping it on the screen.
+Vec3 TipBeside(const Sprite& background, Vec3 iconPos, float iconWidth);
 void PlaceTip(Node& tip, const Sprite& background, const Node& icon);
 
 /// The base of the windows that show while an icon is held.
