@@ -40,9 +40,8 @@ void RuneMgr::Release() {
 }
 
 void RuneMgr::OnDisConnecAction() {
+    // The marks outlive the connection; the next bag sync names the runes again.
     runeBagDict.clear();
-    // The next login may be another role's, whose marks are its own.
-    RuneLocalSave::Instance().Clear();
 }
 
 std::uint32_t RuneMgr::GetRuneTypeNumber(eRuneTypeDef type) const {
@@ -108,11 +107,6 @@ void RuneMgr::OnBagSync(Ref<MSG::MsgRuneBagSync> sync) {
             Log::Error("A rune bag entry at {0} has no rune", entry->index);
             continue;
         }
-        // A full bag takes only replacements.
-        if (!runeBagDict.Contains(entry->index) && GetTotalNumber() >= kRuneBagCapacity) {
-            Log::Error("The rune bag is past its {0} runes", kRuneBagCapacity);
-            continue;
-        }
         runeBagDict.Set(entry->index, entry);
         stored.push_back(entry);
     }
@@ -124,13 +118,10 @@ void RuneMgr::OnBagSync(Ref<MSG::MsgRuneBagSync> sync) {
 }
 
 void RuneMgr::OnDeleteSync(Ref<MSG::MsgRuneDeleteSync> sync) {
-    const Ref<MSG::MsgRuneDataInfo> rune = GetRuneByIndex(sync->index);
-    if (!rune) {
+    if (!runeBagDict.Contains(sync->index)) {
         return;
     }
     runeBagDict.Remove(sync->index);
-    // Its new mark goes with it, or the rune tab's red point would stay lit with nothing to read.
-    RuneLocalSave::Instance().ReadRune(rune->runeId);
     OnRuneRemoveAction(sync->index);
 }
 
