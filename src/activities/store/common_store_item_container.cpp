@@ -2,16 +2,11 @@
 
 #include "activities/store/common_store_config.h"
 #include "activities/store/common_store_item_module.h"
-#include "activities/store/common_store_mgr.h"
-#include "config/msg_cfg_tool.h"
 #include "engine/base/format.h"
-#include "engine/gui/label.h"
 #include "engine/gui/layout/grid.h"
 #include "engine/gui/panel.h"
-#include "items/reward_item.h"
 #include "items/trade/buy_item_ui.h"
 #include "protocol/activity/point_store.pb.h"
-#include "ui/common_ui_tool.h"
 
 namespace wm {
 namespace {
@@ -24,55 +19,20 @@ const Vec2 kClipOffset{40, -70.3F};
 }  // namespace
 
 void CommonStoreItemWidget::Init(Handle<Node> node) {
-    IStoreItemWidget::Init(std::move(node));
-    lockContainer = BindNode("LockContainer");
-    unlockDescLabel = Bind<Label>("LockContainer/UnlockDescLabel");
-    buyCntLabel = Bind<Label>("CanBuyLimitTitleLabel/CanBuyLimitLabel");
-}
-
-void CommonStoreItemWidget::Clear() {
-    IStoreItemWidget::Clear();
-    msgStoreItem = nullptr;
-    lockContainer->SetActive(false);
+    CommonStoreCell::Init(std::move(node));
+    SetButtonClicked({this, &CommonStoreItemWidget::OnClick});
 }
 
 void CommonStoreItemWidget::Refresh(Ref<MSG::MsgCommonStoreItem> good) {
-    Clear();
-    if (!good) {
-        return;
-    }
-    msgStoreItem = good;
-    const Ref<CommonStoreItemConfig> row = CommonStoreItemConfigMgr::Instance().GetConfig(good->id);
-    if (!row) {
-        return;
-    }
-    bool isLocked = false;
-    if (row->UnlockConsortiaLevel != 0 && GetConsortiaLevel() < row->UnlockConsortiaLevel) {
-        unlockDescLabel->SetText(
-            MsgCfgTool::GetMsgCfgFormat("CommonStoreConsortiaUnLockDesc", row->UnlockConsortiaLevel));
-        lockContainer->SetActive(true);
-        isLocked = true;
-    }
-    const Ref<ICommonStoreHandler> handler = CommonStoreMgr::Instance().GetStoreHandler(row->StoreType);
-    if (!handler) {
-        return;
-    }
-    if (row->DayBuyCnt != 0) {
-        limitTitle->SetActive(true);
-        buyCntLabel->SetText(Format("{0}/{1}", good->todayBuyCnt, row->DayBuyCnt));
-    }
-    if (row->ItemId != 0) {
-        refresh(MakeRef<RewardItem>(eRewardItemType::eRTT_Item, row->ItemId, 1), row->CostStorePoint);
-    }
-    if (row->PetId != 0) {
-        refresh(MakeRef<RewardItem>(eRewardItemType::eRTT_Pet, row->PetId, 1), row->CostStorePoint);
-    }
-    if (isLocked) {
+    const Ref<CommonStoreItemConfig> row = DrawGood(std::move(good));
+    if (row && IsLockedFor(*row)) {
         SetItemValue(kLockedSortBase + kGuildLevelWeight * row->UnlockConsortiaLevel);
     }
-    CommonUITool::SetCurrencyType(currencyTypeSprite, handler->GetCurrencyType());
-    SetButtonClicked({this, &CommonStoreItemWidget::OnClick});
-    SetVisible(true);
+}
+
+std::string CommonStoreItemWidget::LimitText(const MSG::MsgCommonStoreItem& good,
+                                             const CommonStoreItemConfig& row) const {
+    return Format("{0}/{1}", good.todayBuyCnt, row.DayBuyCnt);
 }
 
 // The guild level is asked again at the tap: it may have risen since the cell was drawn.
@@ -81,7 +41,7 @@ void CommonStoreItemWidget::OnClick() {
         return;
     }
     const Ref<CommonStoreItemConfig> row = CommonStoreItemConfigMgr::Instance().GetConfig(msgStoreItem->id);
-    if (!row || (row->UnlockConsortiaLevel != 0 && GetConsortiaLevel() < row->UnlockConsortiaLevel)) {
+    if (!row || IsLockedFor(*row)) {
         return;
     }
     BuyItemUI::Instance().ShowBuyItemModule(MakeRef<CommonStoreItemModule>(msgStoreItem));

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "activities/store/common_store_cell.h"
 #include "engine/base/list.h"
-#include "items/trade/store_item_widget.h"
 #include "ui/framework/ui_view.h"
 
 namespace MSG {
@@ -13,25 +13,20 @@ struct MsgCommonStoreItem;
 namespace wm {
 
 class Grid;
-class Label;
 
 /// A good of a point store in the item list: bought today over the day's cap, locked below its guild level.
-class CommonStoreItemWidget : public IStoreItemWidget {
+class CommonStoreItemWidget : public CommonStoreCell {
 public:
     void Init(Handle<Node> node) override;
-    void Clear() override;
     void Refresh(Ref<MSG::MsgCommonStoreItem> good);
 
     /// Hides the cell and destroys its node at once.
     void Dispose();
 
 private:
+    std::string LimitText(const MSG::MsgCommonStoreItem& good,
+                          const CommonStoreItemConfig& row) const override;
     void OnClick();
-
-    Handle<Node> lockContainer;
-    Handle<Label> unlockDescLabel;
-    Handle<Label> buyCntLabel;
-    Ref<MSG::MsgCommonStoreItem> msgStoreItem;
 };
 
 /// A point store's goods as a list of cells, for a window to host.

@@ -60,53 +60,29 @@ std::uint32_t LeftOf(std::uint32_t allowed, std::uint32_t used) {
 }  // namespace
 
 void StoreUICommonCategorySharedStoreItemWidget::Init(Handle<Node> node) {
-    IStoreItemWidget::Init(std::move(node));
-    lockContainer = BindNode("LockContainer");
-    unlockDescLabel = Bind<Label>("LockContainer/UnlockDescLabel");
-    leftLabel = Bind<Label>("CanBuyLimitTitleLabel/CanBuyLimitLabel");
+    CommonStoreCell::Init(std::move(node));
     SetButtonClicked({this, &StoreUICommonCategorySharedStoreItemWidget::OnClick});
 }
 
 void StoreUICommonCategorySharedStoreItemWidget::Clear() {
-    IStoreItemWidget::Clear();
-    msgStoreItem = nullptr;
+    CommonStoreCell::Clear();
     isLocked = false;
-    lockContainer->SetActive(false);
 }
 
+// The lock stands as drawn, also for a good whose store has no handler.
 void StoreUICommonCategorySharedStoreItemWidget::Refresh(Ref<MSG::MsgCommonStoreItem> good) {
-    Clear();
-    if (!good) {
-        return;
+    const Ref<CommonStoreItemConfig> row = DrawGood(good);
+    const Ref<CommonStoreItemConfig> shown =
+        good ? CommonStoreItemConfigMgr::Instance().GetConfig(good->id) : nullptr;
+    isLocked = shown && IsLockedFor(*shown);
+    if (row) {
+        SetItemValue(kLockedSortBase + row->UnlockConsortiaLevel * kGuildLevelWeight + good->id);
     }
-    msgStoreItem = good;
-    const Ref<CommonStoreItemConfig> row = CommonStoreItemConfigMgr::Instance().GetConfig(good->id);
-    if (!row) {
-        return;
-    }
-    if (row->UnlockConsortiaLevel != 0 && GetConsortiaLevel() < row->UnlockConsortiaLevel) {
-        isLocked = true;
-        unlockDescLabel->SetText(
-            MsgCfgTool::GetMsgCfgFormat("CommonStoreConsortiaUnLockDesc", row->UnlockConsortiaLevel));
-        lockContainer->SetActive(true);
-    }
-    const Ref<ICommonStoreHandler> handler = CommonStoreMgr::Instance().GetStoreHandler(row->StoreType);
-    if (!handler) {
-        return;
-    }
-    if (row->DayBuyCnt != 0) {
-        limitTitle->SetActive(true);
-        leftLabel->SetText(Format("{0}/{1}", LeftOf(row->DayBuyCnt, good->todayBuyCnt), row->DayBuyCnt));
-    }
-    if (row->ItemId != 0) {
-        refresh(MakeRef<RewardItem>(eRewardItemType::eRTT_Item, row->ItemId, 1), row->CostStorePoint);
-    }
-    if (row->PetId != 0) {
-        refresh(MakeRef<RewardItem>(eRewardItemType::eRTT_Pet, row->PetId, 1), row->CostStorePoint);
-    }
-    SetItemValue(kLockedSortBase + row->UnlockConsortiaLevel * kGuildLevelWeight + good->id);
-    CommonUITool::SetCurrencyType(currencyTypeSprite, handler->GetCurrencyType());
-    SetVisible(true);
+}
+
+std::string StoreUICommonCategorySharedStoreItemWidget::LimitText(const MSG::MsgCommonStoreItem& good,
+                                                                  const CommonStoreItemConfig& row) const {
+    return Format("{0}/{1}", LeftOf(row.DayBuyCnt, good.todayBuyCnt), row.DayBuyCnt);
 }
 
 void StoreUICommonCategorySharedStoreItemWidget::OnClick() {

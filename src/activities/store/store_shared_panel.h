@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "items/trade/store_item_widget.h"
+#include "activities/store/common_store_cell.h"
 #include "ui/framework/ui_grid_template.h"
 
 namespace MSG {
@@ -17,7 +17,7 @@ enum class eCommonStoreDef : std::uint32_t;
 struct CommonStoreConfig;
 
 /// A good of a point store, locked while the guild is below its level.
-class StoreUICommonCategorySharedStoreItemWidget : public IStoreItemWidget {
+class StoreUICommonCategorySharedStoreItemWidget : public CommonStoreCell {
 public:
     void Init(Handle<Node> node) override;
     void Clear() override;
@@ -27,12 +27,10 @@ public:
     void Dispose();
 
 private:
+    std::string LimitText(const MSG::MsgCommonStoreItem& good,
+                          const CommonStoreItemConfig& row) const override;
     void OnClick();
 
-    Handle<Node> lockContainer;
-    Handle<Label> unlockDescLabel;
-    Handle<Label> leftLabel;
-    Ref<MSG::MsgCommonStoreItem> msgStoreItem;
     bool isLocked = false;
 };
 
