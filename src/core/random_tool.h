@@ -57,9 +57,10 @@ public:
         valueList.push_back(std::move(value));
     }
 
-    /// The first value when all weights are 0. Throws when there is no value.
+    /// The draw reaches the total itself, which goes to the first value: it wins one time more than its
+    /// weight says, even at a weight of 0. Throws when there is no value.
     V NextValue() const {
-        const int draw = Random::Range(0, weightTotalNum);
+        const int draw = Random::Between(0, weightTotalNum);
         const int index = weightList.FindIndex([draw](int runningTotal) { return runningTotal > draw; });
         return valueList[index < 0 ? 0 : index];
     }

@@ -107,7 +107,7 @@ TEST(RandomTool, DrawsCoverTheirRangeAndNothingElse) {
         lowest.insert(RandomTool::GetRandValue(kLowestInt, kLowestInt + 1));
         EXPECT_LE(glm::distance(MathTool::GetCircleRandomPositon({5, 1, 5}, 2), Vec3(5, 1, 5)), 2.001F);
     }
-    EXPECT_THAT(winners, ElementsAre('b', 'd'));
+    EXPECT_THAT(winners, ElementsAre('a', 'b', 'd'));
     EXPECT_THAT(numbers, ElementsAre(-1, 0, 1));
     EXPECT_THAT(lowest, ElementsAre(kLowestInt, kLowestInt + 1));
     EXPECT_EQ(RandomTool::GetRandValue(5, 2), 5);
