@@ -8,6 +8,13 @@ Task RunAfter(Wait wait, Action<> action) {
     action();
 }
 
+// The task lives one frame past its action.
+Task RunOnce(Action<> action) {
+    co_await NextFrame();
+    action();
+    co_await NextFrame();
+}
+
 }  // namespace
 
 TaskHandle CoDelegator::Coroutine(Task task, const Tracked* owner) {
@@ -15,7 +22,7 @@ TaskHandle CoDelegator::Coroutine(Task task, const Tracked* owner) {
 }
 
 void CoDelegator::Coroutine(Action<> action) {
-    DelayFrameAction(std::move(action));
+    StartTask(RunOnce(std::move(action)));
 }
 
 void CoDelegator::DelayFrameAction(Action<> action) {
