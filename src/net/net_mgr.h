@@ -51,6 +51,9 @@ public:
 
     SocketStatus Status() const;
 
+    /// The heartbeat cannot be switched off.
+    bool isSendHeartBeat() const { return true; }
+
     /// The record is encoded at once and leaves with the next `Run`. Without a connection it is dropped.
     void SendMsg(MsgTypes type, const Record& record);
 
