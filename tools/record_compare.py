@@ -26,7 +26,7 @@ BACKTICKED = re.compile(r"`(\w+)`")
 TITLE_HEAD = r"`\w+`(?: \(no fields\))?(?:(?:,| and) `\w+`(?: \(no fields\))?)*"
 LABEL_TITLES = ("Label", "Rule", "Presence", "Label, default")
 STANDARD_DEFAULTS = {"", "-", "0", "false", "absent", "empty", "0.0", "\"\"", "none", "(empty)", "empty string",
-                     "empty text", "empty text \"\"", "none (absent)", "\"\" (empty)"}
+                     "empty text", "empty text \"\"", "none (absent)", "\"\" (empty)", "unset"}
 
 
 def read_protos(proto_dir):
@@ -119,6 +119,8 @@ def record_names_above(lines, index):
         if not text or re.match(r"^\d+\.\s", text):
             continue
         if not text.startswith("`"):
+            if text.endswith(":") and title_names(text):
+                return title_names(text)
             if back < index - 3:
                 break
             continue
@@ -184,6 +186,10 @@ def listed_fields(cell, all_required):
                 kind = part
         if kind:
             fields[name] = (parts[0], label, kind, default)
+    # Or as `name`, tag N, kind (wire type), rule.
+    sentence = r"`(\w+)`, tag (\d+), `?([\w.]+)`?(?: \([^)]*\))?, (required|optional|repeated)"
+    for name, tag, kind, label in re.findall(sentence, cell):
+        fields[name] = (tag, label, kind, "")
     return fields
 
 
@@ -215,6 +221,40 @@ def read_record_column_table(lines, index, header, records):
     return index
 
 
+def ranged_rows(row, columns):
+    """A row such as `param1` to `param8` | 13 to 20, one field to each tag."""
+    names = re.fullmatch(r"(\w*?)(\d+) to \1(\d+)", plain(row[columns["Field"]]))
+    tags = re.fullmatch(r"(\d+) to (\d+)", plain(row[columns["Tag"]]))
+    if not names or not tags:
+        return [row]
+    first, last = int(names.group(2)), int(names.group(3))
+    rows = []
+    for offset in range(last - first + 1):
+        copy = list(row)
+        copy[columns["Field"]] = names.group(1) + str(first + offset)
+        copy[columns["Tag"]] = str(int(tags.group(1)) + offset)
+        rows.append(copy)
+    return rows
+
+
+def read_field_table(lines, index, header, names, twin, records):
+    """A table of one record's fields, or of twin records side by side ("Field (power) | Field (fatigue)"),
+    whose kinds may name one record each ("`A` or `B`")."""
+    columns = {title: position for position, title in enumerate(header)}
+    name_columns = twin if len(twin) == len(names) else [columns.get("Field", twin[0] if twin else 0)] * len(names)
+    index += 2
+    while index < len(lines) and lines[index].startswith("|"):
+        for row in ranged_rows(cells(lines[index]), {**columns, "Field": name_columns[0]}):
+            tag, label, kind, default = field_entry(columns, row)
+            kinds = kind.split(" or ")
+            for position, name in enumerate(names):
+                own_kind = kinds[position] if len(kinds) == len(names) else kind
+                field = plain(row[name_columns[position]])
+                records.setdefault(name, {})[field] = (tag, label, own_kind, default)
+        index += 1
+    return index
+
+
 def read_docs(sources):
     lines = list(doc_lines(sources))
     records = {}
@@ -228,19 +268,15 @@ def read_docs(sources):
         if header and header[0] == "Record" and ("Field" in header or any(h.startswith("Fields") for h in header)):
             index = read_record_column_table(lines, index, header, records)
             continue
-        if len(header) >= 4 and set(header[:2]) == {"Field", "Tag"}:
+        twin = [position for position, title in enumerate(header) if title.startswith("Field (")]
+        if header and "Tag" in header and (set(header[:2]) == {"Field", "Tag"} or twin):
             names = record_names_above(lines, index)
+            if len(header) < 4 and not names:
+                index += 1
+                continue
             if not names:
                 names = ["<unnamed at doc line %d>" % (index + 1)]
-            columns = {title: position for position, title in enumerate(header)}
-            index += 2
-            fields = {}
-            while index < len(lines) and lines[index].startswith("|"):
-                row = cells(lines[index])
-                fields[plain(row[columns["Field"]])] = field_entry(columns, row)
-                index += 1
-            for name in names:
-                records.setdefault(name, {}).update(fields)
+            index = read_field_table(lines, index, header, names, twin, records)
             continue
         if line.startswith("|"):
             row = [plain(cell) for cell in cells(line)]

@@ -1,11 +1,9 @@
 #include "runes/rune_local_save.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "core/local_save.h"
 #include "engine/base/format.h"
-#include "login/account_data_info.h"
 #include "runes/rune_mgr.h"
 
 namespace wm {
@@ -13,30 +11,10 @@ namespace {
 
 using enum RuneLocalSave::eRuneLocalSaveState;
 
-constexpr std::size_t kMaxRuneIdLength = 40;
-
-bool IsIdCharacter(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == '_';
-}
-
 }  // namespace
 
-bool RuneLocalSave::IsMarkableId(std::string_view runeId) {
-    return !runeId.empty() && runeId.size() <= kMaxRuneIdLength && std::ranges::all_of(runeId, IsIdCharacter);
-}
-
 std::string RuneLocalSave::Key(std::string_view runeId) {
-    // The account and server name the role, and are known before its runes arrive. A bag sync asks for
-    // hundreds of keys and each read of the account checks its digest, so the start is made again only
-    // once the settings have changed.
-    static std::string start;
-    static std::optional<std::uint64_t> madeAt;
-    if (madeAt != LocalSave::Version()) {
-        const AccountDataInfo account;
-        start = Format("RUNE_ID_{0}_{1}_", account.AccountId(), account.ServerId());
-        madeAt = LocalSave::Version();
-    }
-    return start + std::string(runeId);
+    return Format("RUNE_ID_{0}", runeId);
 }
 
 RuneLocalSave::eRuneLocalSaveState RuneLocalSave::GetState(std::string_view runeId) {
@@ -55,9 +33,6 @@ bool RuneLocalSave::IsNewRune(std::string_view runeId) const {
 }
 
 void RuneLocalSave::AddRune(const std::string& runeId) {
-    if (!IsMarkableId(runeId)) {
-        return;
-    }
     switch (GetState(runeId)) {
         case eRLSS_None:
             newRuneIdList.push_back(runeId);

@@ -9,8 +9,8 @@
 
 namespace wm {
 
-/// The device's marks of runes not yet looked at. The saved state is kept per account, server and rune; the
-/// list of new ids lives in memory and is rebuilt as the bag syncs name the runes again.
+/// The device's marks of runes not yet looked at. The saved state is kept per rune id, so it outlives logins;
+/// the list of new ids lives in memory and is rebuilt as the bag syncs name the runes again.
 class RuneLocalSave : public Singleton<RuneLocalSave> {
 public:
     enum class eRuneLocalSaveState : int {
@@ -32,9 +32,6 @@ public:
 
     /// Forgets the list of another login; the saved states stay.
     void Clear() { newRuneIdList.clear(); }
-
-    /// A server id becomes part of a settings key, so an odd one is never marked.
-    static bool IsMarkableId(std::string_view runeId);
 
 private:
     static std::string Key(std::string_view runeId);

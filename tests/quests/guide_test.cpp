@@ -191,6 +191,22 @@ TEST_F(Guides, AStepOnAFoldedHudIconUnfoldsTheIconsFirst) {
     EXPECT_EQ(ShownId(), 1U);
 }
 
+TEST_F(Guides, TheHandStandsAtItsStepsPlacesInTheOverlayWhereverTheControlIs) {
+    test::FillTable<GuideConfigMgr>(
+        kColumns,
+        {Format("1|58|3||MainIconUI|MainIconUI|{0}|Open the bag|1|||||||1|100;200;0", kBag).c_str()});
+    Module().GuideHandle(58);
+    Run(0.2F);
+    const Handle<Node> hand = UIMgr::Instance().GetUI("GuideUI")->GetSceneNode()->Find("HandContainer");
+    ASSERT_TRUE(hand->ActiveSelf());
+    EXPECT_NEAR(glm::length(hand->LocalPosition() - Vec3{100, 200, 0}), 0, 0.01F);
+    SetScreen(test::kScreen20x9);
+    Run(0.2F);
+    EXPECT_NEAR(glm::length(hand->LocalPosition() - Vec3{100, 200, 0}), 0, 0.01F)
+        << "the bag moved, the hand not";
+    SetScreen(test::kScreen16x9);
+}
+
 TEST_F(Guides, TheSkipDropsTheGuideAndTheQueueAndThatGuideDoesNotComeBack) {
     test::FillTable<GuideConfigMgr>(kColumns,
                                     {"1|51|3|2||||First", "2|51|3|2||||Second", "3|52|4|2||||Queued"});
@@ -394,7 +410,7 @@ TEST_F(GuidesGallery, StepOverTheHudAndOverTheBag) {
     OpenBag();
     test::FillTable<GuideConfigMgr>(kColumns,
                                     {"1|55|3||BagUI|BagUI|TabContainer/TabButton1|Tonics and other"
-                                     " supplies are kept on this page.|1|||||||1|0;30;0||||180|140"});
+                                     " supplies are kept on this page.|1|||||||1|-760;350;0||||180|140"});
     Module().GuideHandle(55);
     Run(0.5F);
     ShotFollowed("guide_bag");

@@ -88,13 +88,14 @@ TEST_F(RuneBag, TheEleventhNewRuneReadsTheOldestAndSaysSo) {
     EXPECT_FALSE(marks.IsNewRune("r1"));
 }
 
-TEST_F(RuneBag, EachAccountKeepsItsOwnMarks) {
+TEST_F(RuneBag, TheMarksBelongToTheDeviceAcrossAccounts) {
     Sync({Entry(1, "r1")});
     marks.ReadRune("r1");
     marks.Clear();
     LocalSave::SetString(LocalSaveDef::LOGIN_ACCOUNTID, "7");
     Sync({Entry(1, "r1")});
-    EXPECT_TRUE(marks.IsNewRune("r1")) << "read by another account";
+    EXPECT_FALSE(marks.IsNewRune("r1")) << "read on this device, whoever logs in";
+    EXPECT_THAT(LocalSave::GetInt("RUNE_ID_r1"), 2);
 }
 
 TEST_F(RuneBag, AfterARestartTheSavedNewMarksComeBackUntrimmed) {
@@ -132,26 +133,19 @@ TEST_F(RuneBag, AnEntryUnderAnExistingIndexReplacesIt) {
     EXPECT_EQ(runes.GetRuneTypeNumber(eRDT_Hp), 0);
 }
 
-TEST_F(RuneBag, OddRecordsAreKeptOutOrLeftUnmarked) {
+TEST_F(RuneBag, ARuneWithoutStatsIsKeptOutAndEveryOtherIdIsMarked) {
     const Ref<MSG::MsgRuneBagData> noStats = Entry(1, "fine");
     noStats->runeData->mainStats = nullptr;
     Sync({noStats, Entry(2, ""), Entry(3, "RUNE_ID_1/../x"), Entry(4, std::string(300, 'a'))});
     EXPECT_EQ(test::ExpectError("has no rune"), 1);
     EXPECT_FALSE(runes.GetRuneByIndex(1));
     EXPECT_EQ(runes.GetTotalNumber(), 3);
-    EXPECT_EQ(marks.GetNewRuneSize(), 0);
+    EXPECT_EQ(marks.GetNewRuneSize(), 3);
 }
 
 TEST_F(RuneBag, TheBagTakesWhatTheServerSendsPastItsLimit) {
     Sync(Numbered(kRuneBagCapacity + 1));
     EXPECT_EQ(runes.GetTotalNumber(), kRuneBagCapacity + 1);
-}
-
-TEST_F(RuneBag, MarksBelongToTheRole) {
-    Sync({Entry(1, "shared")});
-    marks.ReadRune("shared");
-    EXPECT_THAT(LocalSave::GetInt("RUNE_ID_0_0_shared"), 2);
-    EXPECT_FALSE(LocalSave::HasKey("RUNE_ID_shared"));
 }
 
 }  // namespace

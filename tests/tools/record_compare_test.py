@@ -68,6 +68,38 @@ message MsgDuelBuyRes {
 message MsgDuelWatchSync {
     repeated MsgDuelCard cards = 2;  // Tag 1 in the write-up.
 }
+
+message MsgDuelGoldSync {
+    required uint32 goldVal = 1;
+    repeated MsgDuelGoldInfo info = 2;
+}
+
+message MsgDuelGemSync {
+    required uint32 gemVal = 1;
+    repeated MsgDuelCard info = 2;  // MsgDuelGemInfo in the write-up.
+}
+
+message MsgDuelGoldInfo {
+    required uint32 id = 1;
+}
+
+message MsgDuelLog {
+    optional string note1 = 5;
+    optional string note2 = 6;
+    optional string note3 = 8;  // Tag 7 in the write-up.
+}
+
+message MsgDuelEnvelope {
+    required bytes body = 1;
+}
+
+message MsgDuelRelay {
+    required uint32 body = 1;  // bytes in the write-up.
+}
+
+message MsgDuelClock {
+    required uint64 now = 1;  // uint32 in the write-up.
+}
 """
 
 DOC = """
@@ -123,6 +155,35 @@ DOC = """
 | 500001 | `MSG_DUEL_REQ` | `MsgDuelReq` |
 | 500002 | `MSG_DUEL_RES` | `MsgDuelRes` |
 | 500004 | `MSG_DUEL_END_SYNC` | `MsgDuelEndSync` |
+
+`MsgDuelGoldSync` (500030) and `MsgDuelGemSync` (500031), twins with a name column each:
+
+| Field (gold) | Field (gem) | Tag | Type | Presence |
+|---|---|---|---|---|
+| `goldVal` | `gemVal` | 1 | uint32 | required |
+| `info` | `info` | 2 | `MsgDuelGoldInfo` or `MsgDuelGemInfo` | repeated |
+
+`MsgDuelGoldInfo`:
+
+| Field | Tag | Type | Label, default |
+|---|---|---|---|
+| `id` | 1 | uint32 | required, unset |
+
+`MsgDuelLog`:
+
+| Field | Tag | Type | Label, default |
+|---|---|---|---|
+| `note1` to `note3` | 5 to 7 | string | optional, default empty string each |
+
+The two envelopes `MsgDuelEnvelope` and `MsgDuelRelay` have one layout:
+
+| Field | Tag | Type |
+|---|---|---|
+| `body` | 1 | bytes |
+
+| Record | Fields | Message type |
+|---|---|---|
+| `MsgDuelClock` | `now`, tag 1, uint32 (varint), required: the server's clock | `MSG_DUEL_REQ` (500001) |
 """
 
 
@@ -148,8 +209,12 @@ class Compare(unittest.TestCase):
             "MsgDuelLeaveRes.seat: kind uint64, documented uint32",
             "MsgDuelBuyRes.count: label optional, documented required",
             "MsgDuelWatchSync.cards: tag 2, documented 1",
+            "MsgDuelGemSync.info: kind MsgDuelCard, documented MsgDuelGemInfo",
+            "MsgDuelLog.note3: tag 8, documented 7",
+            "MsgDuelRelay.body: kind uint32, documented bytes",
+            "MsgDuelClock.now: kind uint64, documented uint32",
         ]))
-        self.assertEqual(fields, 16)
+        self.assertEqual(fields, 27)
 
 
 if __name__ == "__main__":

@@ -26,6 +26,18 @@ std::string SortButtonPath(int number) {
     return Format("SortTitleLabel/Container/SortButton{0}", number);
 }
 
+std::string SortLabelText(ePetFilterWidgetSortType type, ePetFilterWidgetSortOrder order) {
+    const auto index = static_cast<std::size_t>(type) - 1;
+    const std::string name = index < kSortNames.size() ? MsgCfgTool::GetMessage(kSortNames.at(index)) : "";
+    const char* arrow = "";
+    if (order == ePFWSO_Desc) {
+        arrow = "↓";
+    } else if (order == ePFWSO_Asc) {
+        arrow = "↑";
+    }
+    return name + arrow;
+}
+
 Ref<PetConfig> SpeciesOf(const Ref<MSG::MsgPetInfo>& pet) {
     return PetConfigMgr::Instance().GetConfig(static_cast<int>(pet->petCfgId));
 }
@@ -41,13 +53,42 @@ std::uint32_t RankKey(const Ref<PetConfig>& species) {
 
 }  // namespace
 
+ePetFilterWidgetSortOrder PetFilterWidgetSortOrderTool::NextOrder(ePetFilterWidgetSortOrder order) {
+    return order == ePFWSO_Desc ? ePFWSO_Asc : ePFWSO_Desc;
+}
+
+PetFilterWidgetSortButton::PetFilterWidgetSortButton(Handle<Node> node, ePetFilterWidgetSortType sortType,
+                                                     Action<PetFilterWidgetSortButton*> onClick)
+    : UIView(std::move(node)), sortType(sortType), onClick(std::move(onClick)) {
+    if (!parentGO) {
+        return;
+    }
+    descSprite = BindNode("ButtonSprite1");
+    ascSprite = BindNode("ButtonSprite2");
+    OnClick({}, [this] { this->onClick(this); });
+}
+
+void PetFilterWidgetSortButton::SortOrder(ePetFilterWidgetSortOrder order) {
+    sortOrder = order;
+    if (descSprite) {
+        descSprite->SetActive(order == ePFWSO_Desc);
+    }
+    if (ascSprite) {
+        ascSprite->SetActive(order == ePFWSO_Asc);
+    }
+}
+
 PetFilterWidget::PetFilterWidget(Handle<Node> node, Action<> onSortChange, Action<> onFilterChange)
     : UIView(node), onSortChange(std::move(onSortChange)), onFilterChange(std::move(onFilterChange)) {
     for (int number = 1; number <= static_cast<int>(ePFWST_Cnt); ++number) {
-        OnClick(SortButtonPath(number),
-                [this, number] { SortBy(static_cast<ePetFilterWidgetSortType>(number)); });
+        sortButtons.push_back(MakeRef<PetFilterWidgetSortButton>(
+            parentGO->Find(SortButtonPath(number)), static_cast<ePetFilterWidgetSortType>(number),
+            Action<PetFilterWidgetSortButton*>{this, &PetFilterWidget::onSortButtonClick}));
     }
-    OnClick("SortButton", [this] { SortBy(sortType); });
+    OnClick("SortButton", [this] {
+        sortOrder = PetFilterWidgetSortOrderTool::NextOrder(sortOrder);
+        onSortButtonClick(nullptr);
+    });
     OnClick("SortTitleLabel/Container/TitleButton1", [this] { SetSortContainerVisible(false); });
     OnClick("SortTitleLabel/SortButton", [this] { SetSortContainerVisible(true); });
     if (this->onFilterChange) {
@@ -63,10 +104,11 @@ void PetFilterWidget::Reset() {
     RefreshFilterLabel();
 }
 
-// A new key starts descending, and the same one again turns the order round.
-void PetFilterWidget::SortBy(ePetFilterWidgetSortType key) {
-    sortOrder = key == sortType && sortOrder == ePFWSO_Desc ? ePFWSO_Asc : ePFWSO_Desc;
-    sortType = key;
+void PetFilterWidget::onSortButtonClick(PetFilterWidgetSortButton* button) {
+    if (button) {
+        sortType = button->SortType();
+        sortOrder = PetFilterWidgetSortOrderTool::NextOrder(button->SortOrder());
+    }
     RefreshSortControls();
     onSortChange();
 }
@@ -80,14 +122,10 @@ void PetFilterWidget::ChooseFilter() {
 }
 
 void PetFilterWidget::RefreshSortControls() {
-    const int current = static_cast<int>(sortType);
-    const bool isDescending = sortOrder == ePFWSO_Desc;
-    for (int number = 1; number <= static_cast<int>(ePFWST_Cnt); ++number) {
-        ShowIfPresent(SortButtonPath(number) + "/ButtonSprite1", number == current && isDescending);
-        ShowIfPresent(SortButtonPath(number) + "/ButtonSprite2", number == current && !isDescending);
+    for (const Ref<PetFilterWidgetSortButton>& button : sortButtons) {
+        button->SortOrder(button->SortType() == sortType ? sortOrder : ePFWSO_None);
     }
-    Bind<Label>("SortTitleLabel/SortButton/SortLabel")
-        ->SetText(MsgCfgTool::GetMessage(kSortNames.at(current - 1)) + (isDescending ? "↓" : "↑"));
+    Bind<Label>("SortTitleLabel/SortButton/SortLabel")->SetText(SortLabelText(sortType, sortOrder));
     SetSortContainerVisible(false);
 }
 
@@ -125,7 +163,7 @@ int PetFilterWidget::Compare(const Ref<MSG::MsgPetInfo>& lhs, const Ref<MSG::Msg
     return (order < 0) == (sortOrder == ePFWSO_Asc) ? -1 : 1;
 }
 
-void PetFilterWidget::SetUIGridSortor(Handle<Grid> grid) {
+void PetFilterWidget::SetUIGridSortor(Handle<Grid> grid, bool /*showSortAssert*/) {
     const auto compare = [this](Handle<Node> first, Handle<Node> second) {
         const Ref<MSG::MsgPetInfo> lhs = tfToPetInfoDict.Get(first);
         const Ref<MSG::MsgPetInfo> rhs = tfToPetInfoDict.Get(second);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/list.h"
 #include "engine/base/ordered_map.h"
 #include "engine/base/ref.h"
 #include "pets/pet_enums.h"
@@ -26,6 +27,30 @@ enum class ePetFilterWidgetSortType : int {
 
 enum class ePetFilterWidgetSortOrder : int { ePFWSO_None = 0, ePFWSO_Asc = 1, ePFWSO_Desc = 2 };
 
+struct PetFilterWidgetSortOrderTool {
+    /// Descending from no order or ascending, ascending from descending.
+    static ePetFilterWidgetSortOrder NextOrder(ePetFilterWidgetSortOrder order);
+};
+
+/// One key of the drop-down; its two sprites show the order it stands for. Binds nothing on a missing node.
+class PetFilterWidgetSortButton : public UIView {
+public:
+    PetFilterWidgetSortButton(Handle<Node> node, ePetFilterWidgetSortType sortType,
+                              Action<PetFilterWidgetSortButton*> onClick);
+
+    ePetFilterWidgetSortType SortType() const { return sortType; }
+    void SortType(ePetFilterWidgetSortType type) { sortType = type; }
+    ePetFilterWidgetSortOrder SortOrder() const { return sortOrder; }
+    void SortOrder(ePetFilterWidgetSortOrder order);
+
+private:
+    Handle<Node> descSprite;
+    Handle<Node> ascSprite;
+    ePetFilterWidgetSortType sortType;
+    ePetFilterWidgetSortOrder sortOrder = ePetFilterWidgetSortOrder::ePFWSO_None;
+    Action<PetFilterWidgetSortButton*> onClick;
+};
+
 /// The bar that sorts and filters a list of pets; its owner applies `Filter` and `Compare`. Layouts give the
 /// list's node the style `pet_filter_bar`.
 class PetFilterWidget : public UIView {
@@ -45,11 +70,14 @@ public:
     bool Filter(const Ref<PetConfig>& species) const;
 
     /// Has the grid order its children by their pets in `TransformToPetInfoDict`; those without one first.
-    void SetUIGridSortor(Handle<Grid> grid);
+    /// Either value of `showSortAssert` gives the same order.
+    void SetUIGridSortor(Handle<Grid> grid, bool showSortAssert);
     OrderedMap<Handle<Node>, Ref<MSG::MsgPetInfo>>& TransformToPetInfoDict() { return tfToPetInfoDict; }
 
 private:
-    void SortBy(ePetFilterWidgetSortType key);
+    /// With a button its key is chosen, a new key descending and the same key turned round; without one the
+    /// key and order stay as set.
+    void onSortButtonClick(PetFilterWidgetSortButton* button);
     void ChooseFilter();
     void RefreshSortControls();
     void RefreshFilterLabel();
@@ -57,6 +85,7 @@ private:
 
     ePetFilterWidgetSortType sortType = ePetFilterWidgetSortType::ePFWST_Level;
     ePetFilterWidgetSortOrder sortOrder = ePetFilterWidgetSortOrder::ePFWSO_Desc;
+    List<Ref<PetFilterWidgetSortButton>> sortButtons;
     Ref<List<ePetAttributeType>> filterAttributeTypes;
     Ref<List<ePetRank>> filterPetRanks;
     OrderedMap<Handle<Node>, Ref<MSG::MsgPetInfo>> tfToPetInfoDict;

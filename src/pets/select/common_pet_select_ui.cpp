@@ -60,7 +60,7 @@ void CommonPetSelectUI::OnInitUICtrl() {
                                BindNode("LeftContainer/ScrollView/PetButton"));
     petFilterWidget = MakeRef<PetFilterWidget>(
         BindNode("LeftContainer"), [this] { Refresh(false); }, [this] { Refresh(true); });
-    petFilterWidget->SetUIGridSortor(petGrid->GetUIGrid());
+    petFilterWidget->SetUIGridSortor(petGrid->GetUIGrid(), false);
     emptyTipLabel = Bind<Label>("LeftContainer/EmptyTipLabel");
     emptyTipLabel->SetText(MsgCfgTool::GetMessage("PetNewConvertUI_HasNoPets"));
     rightContainer = BindNode("RightContainer");

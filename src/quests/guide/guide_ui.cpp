@@ -84,7 +84,6 @@ void GuideUI::SetHolePosition(Vec3 local) {
     const Vec3 world = space->TransformPoint(local);
     const Vec3 inShade = bgTexture->GetNode()->InverseTransformPoint(world);
     bgTexture->SetHole({inShade.x, inShade.y}, guiConfig ? guiConfig->LightRadius : 0);
-    handContainer->SetOrigin(parentGO->InverseTransformPoint(world));
 }
 
 void GuideUI::StopTargetSearch() {
@@ -109,7 +108,6 @@ void GuideUI::ShowGuideConfig(const Ref<GuideConfig>& step, Action<> finish) {
         return;
     }
     passGuideButton->GetNode()->SetLocalPosition(step->passButtonPos);
-    handContainer->SetOrigin({});
     bgTexture->SetHole(bgTexture->HoleCenter(), 0);
     if (step->GuideTip != kGuideNone && !step->GuideTip.empty()) {
         talkWidget->ShowTips(step->GuideTip, step->IsLeft, step->NoticeType == eGuideNoticeType::SubGuide);

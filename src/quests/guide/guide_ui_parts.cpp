@@ -219,17 +219,6 @@ void GuideHandContainer::Run() {
     Place(Mix(HandPositionList[0], HandPositionList[1], share));
 }
 
-void GuideHandContainer::SetOrigin(Vec3 local) {
-    origin = local;
-    if (!HandPositionList.empty() && HandPositionList.Count() != 2) {
-        Place(HandPositionList.front());
-    }
-}
-
-void GuideHandContainer::Place(Vec3 offset) {
-    parentGO->SetLocalPosition(origin + offset);
-}
-
 GuideInfoWidget::GuideInfoWidget(Handle<Node> node)
     : UIView(std::move(node)),
       mainPanel(BindNode("Main")),

@@ -63,14 +63,10 @@ public:
     bool IsVisible() const { return parentGO->ActiveSelf(); }
     void Run();
 
-    /// The positions count from here: the target's place, since the HUD's controls move with the screen's
-    /// shape.
-    void SetOrigin(Vec3 local);
-
 private:
-    void Place(Vec3 offset);
+    /// The step's positions are local to the overlay, whatever the target.
+    void Place(Vec3 local) { parentGO->SetLocalPosition(local); }
 
-    Vec3 origin{};
     List<Vec3> HandPositionList;
     double handPosSetTime = 0;
 };
