@@ -1,5 +1,8 @@
 #include "pets/lists/pet_filter_widget.h"
 
+#include "engine/base/format.h"
+#include "pets/lists/pet_attr_classify_ui.h"
+
 #include "pets/tables/pet_config.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "support/game/tables.h"
@@ -96,6 +99,32 @@ TEST_F(PetFilter, PetsSortByTheirKeyThenTheirIdsAndTopRankedMythsByTheirMythAlon
         << "a myth after the top rank, ascending";
     EXPECT_LT(widget.Compare(Pet(1, kTopRank, 1), Pet(2, kTopRank, 1)), 0) << "the same, by their ids";
     EXPECT_LT(widget.Compare(Pet(9, kLower, 1), Pet(1, kTopRank, 1)), 0);
+}
+
+using PetClassify = test::WindowTest;
+
+TEST_F(PetClassify, TheBoxesEditTheCallersListsAndTheAllBoxesFollowTheirRows) {
+    const auto types = MakeRef<List<ePetAttributeType>>(PetAttrClassifyUI::GetAllPetAttributeTypes());
+    const auto ranks = MakeRef<List<ePetRank>>(List<ePetRank>{ePetRank::ePR_Orange});
+    int confirmed = 0;
+    PetAttrClassifyUI::Instance().Show(types, ranks, [&confirmed] { ++confirmed; });
+    Settle();
+    EXPECT_TRUE(IsShown("PetAttrClassifyUI/TopContainer/SelectButton/NewSprite"));
+    EXPECT_TRUE(IsShown("PetAttrClassifyUI/DownContainer/SelectButton1/NewSprite"))
+        << "the highest rank first";
+    EXPECT_FALSE(IsShown("PetAttrClassifyUI/DownContainer/SelectButton/NewSprite"));
+
+    Tap("PetAttrClassifyUI/TopContainer/SelectButton");
+    EXPECT_TRUE(types->empty());
+    EXPECT_FALSE(IsShown("PetAttrClassifyUI/CenterContainer/SelectButton7/NewSprite"));
+    for (int type = 1; type <= static_cast<int>(ePetAttributeType::ePAT_Cnt); ++type) {
+        Tap(Format("PetAttrClassifyUI/CenterContainer/SelectButton{0}", type));
+    }
+    EXPECT_EQ(types->Count(), 18);
+    EXPECT_TRUE(IsShown("PetAttrClassifyUI/TopContainer/SelectButton/NewSprite")) << "all checked one by one";
+    Tap("PetAttrClassifyUI/DownContainer/SelectButton1");
+    EXPECT_TRUE(ranks->empty());
+    EXPECT_EQ(confirmed, 0) << "only the confirm tells the owner";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "pets/lists/pet_attr_classify_ui.h"
 
+#include <algorithm>
+
 #include "engine/base/format.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
@@ -8,18 +10,7 @@
 namespace wm {
 namespace {
 
-constexpr char kAllTypesBox[] = "TopContainer/SelectButton";
-constexpr char kAllRanksBox[] = "DownContainer/SelectButton";
-
-std::string BoxOf(ePetAttributeType type) {
-    return Format("CenterContainer/SelectButton{0}", static_cast<int>(type));
-}
-
-// The highest rank comes first.
-std::string BoxOf(ePetRank rank) {
-    return Format("DownContainer/SelectButton{0}",
-                  static_cast<int>(ePetRank::ePR_Orange) + 1 - static_cast<int>(rank));
-}
+constexpr int kRankBoxes = static_cast<int>(ePetRank::ePR_Orange);
 
 template <class T>
 List<T> UpTo(T last) {
@@ -30,7 +21,42 @@ List<T> UpTo(T last) {
     return values;
 }
 
+bool AllChecked(const List<Ref<PetAttrClassifyOptionButton>>& options) {
+    return std::ranges::all_of(
+        options, [](const Ref<PetAttrClassifyOptionButton>& option) { return option->Checked(); });
+}
+
+// A box's value goes into the list when it is now checked, and one of it leaves when not.
+template <class T>
+void Follow(const PetAttrClassifyOptionButton& button, List<T>& chosen) {
+    const auto value = static_cast<T>(button.BindOption());
+    if (button.Checked()) {
+        chosen.push_back(value);
+    } else {
+        chosen.Remove(value);
+    }
+}
+
 }  // namespace
+
+PetAttrClassifyOptionButton::PetAttrClassifyOptionButton(Handle<Node> node, std::uint32_t bindOption,
+                                                         Action<PetAttrClassifyOptionButton*> onClick)
+    : UIView(std::move(node)), bindOption(bindOption), onClick(std::move(onClick)) {
+    if (!parentGO) {
+        return;
+    }
+    checkSprite = BindNode("NewSprite");
+    OnClick({}, [this] {
+        Checked(!Checked());
+        this->onClick(this);
+    });
+}
+
+void PetAttrClassifyOptionButton::Checked(bool checked) {
+    if (checkSprite) {
+        checkSprite->SetActive(checked);
+    }
+}
 
 WM_WINDOW(PetAttrClassifyUI);
 
@@ -47,57 +73,76 @@ void PetAttrClassifyUI::Show(Ref<List<ePetAttributeType>> types, Ref<List<ePetRa
     if (!CheckLoadResource() || !types || !ranks) {
         return;
     }
+    SetVisible(true);
     filterAttributeTypes = std::move(types);
     filterRanks = std::move(ranks);
     onConfirm = std::move(onConfirmed);
-    RefreshTicks();
-    SetVisible(true);
+    for (const Ref<PetAttrClassifyOptionButton>& option : attrOptions) {
+        option->Checked(filterAttributeTypes->Contains(static_cast<ePetAttributeType>(option->BindOption())));
+    }
+    for (const Ref<PetAttrClassifyOptionButton>& option : rankOptions) {
+        option->Checked(filterRanks->Contains(static_cast<ePetRank>(option->BindOption())));
+    }
+    allCheckAttrOptionButton->Checked(AllChecked(attrOptions));
+    allCheckRankOptionButton->Checked(AllChecked(rankOptions));
 }
 
-template <class T>
-void PetAttrClassifyUI::BindBoxes(std::string_view allPath, const List<T>& all, Ref<List<T>>& chosen) {
-    OnClick(allPath, [this, all, &chosen] {
-        *chosen = chosen->Count() == all.Count() ? List<T>() : all;
-        RefreshTicks();
-    });
-    for (const T value : all) {
-        OnClick(BoxOf(value), [this, value, &chosen] {
-            if (!chosen->Remove(value)) {
-                chosen->push_back(value);
-            }
-            RefreshTicks();
-        });
-    }
-}
-
-template <class T>
-void PetAttrClassifyUI::ShowTicks(std::string_view allPath, const List<T>& all, const List<T>& chosen) {
-    ShowIfPresent(Format("{0}/NewSprite", allPath), chosen.Count() == all.Count());
-    for (const T value : all) {
-        ShowIfPresent(BoxOf(value) + "/NewSprite", chosen.Contains(value));
-    }
+Ref<PetAttrClassifyOptionButton> PetAttrClassifyUI::Option(
+    std::string_view path, std::uint32_t value,
+    void (PetAttrClassifyUI::*onClick)(PetAttrClassifyOptionButton*)) {
+    return MakeRef<PetAttrClassifyOptionButton>(parentGO->Find(path), value,
+                                                Action<PetAttrClassifyOptionButton*>{this, onClick});
 }
 
 void PetAttrClassifyUI::OnInitUICtrl() {
-    BindBoxes(kAllTypesBox, GetAllPetAttributeTypes(), filterAttributeTypes);
-    BindBoxes(kAllRanksBox, GetAllPetRanks(), filterRanks);
-    for (int type = 1; type <= static_cast<int>(ePetAttributeType::ePAT_Cnt); ++type) {
-        const std::string chip = Format("CenterContainer/AttrSprite{0}", type);
-        PetTool::SetAttrSprite(Bind<Sprite>(chip), type);
-        PetTool::SetAttrLabel(Bind<Label>(chip + "/NameLabel"), type);
+    allCheckAttrOptionButton = Option("TopContainer/SelectButton", 0, &PetAttrClassifyUI::onAllAttrClick);
+    allCheckRankOptionButton = Option("DownContainer/SelectButton", 0, &PetAttrClassifyUI::onAllRankClick);
+    for (const ePetAttributeType type : GetAllPetAttributeTypes()) {
+        const int number = static_cast<int>(type);
+        attrOptions.push_back(Option(Format("CenterContainer/SelectButton{0}", number), number,
+                                     &PetAttrClassifyUI::onAttrOptionClick));
+        const std::string chip = Format("CenterContainer/AttrSprite{0}", number);
+        PetTool::SetAttrSprite(Bind<Sprite>(chip), number);
+        PetTool::SetAttrLabel(Bind<Label>(chip + "/NameLabel"), number);
     }
-    for (const ePetRank rank : GetAllPetRanks()) {
-        PetTool::SetPetRankSprite(Bind<Sprite>(BoxOf(rank) + "/RankSprite"), rank);
+    // The highest rank comes first.
+    for (int box = 1; box <= kRankBoxes; ++box) {
+        const auto rank = static_cast<ePetRank>(kRankBoxes + 1 - box);
+        const std::string path = Format("DownContainer/SelectButton{0}", box);
+        rankOptions.push_back(
+            Option(path, static_cast<std::uint32_t>(rank), &PetAttrClassifyUI::onRankOptionClick));
+        PetTool::SetPetRankSprite(Bind<Sprite>(path + "/RankSprite"), rank);
     }
     OnClick("BlackMasking/NextButton", [this] {
-        onConfirm();
+        if (onConfirm) {
+            onConfirm();
+        }
         SetVisible(false);
     });
 }
 
-void PetAttrClassifyUI::RefreshTicks() {
-    ShowTicks(kAllTypesBox, GetAllPetAttributeTypes(), *filterAttributeTypes);
-    ShowTicks(kAllRanksBox, GetAllPetRanks(), *filterRanks);
+void PetAttrClassifyUI::onAttrOptionClick(PetAttrClassifyOptionButton* button) {
+    Follow(*button, *filterAttributeTypes);
+    allCheckAttrOptionButton->Checked(AllChecked(attrOptions));
+}
+
+void PetAttrClassifyUI::onRankOptionClick(PetAttrClassifyOptionButton* button) {
+    Follow(*button, *filterRanks);
+    allCheckRankOptionButton->Checked(AllChecked(rankOptions));
+}
+
+void PetAttrClassifyUI::onAllAttrClick(PetAttrClassifyOptionButton* button) {
+    for (const Ref<PetAttrClassifyOptionButton>& option : attrOptions) {
+        option->Checked(button->Checked());
+    }
+    *filterAttributeTypes = button->Checked() ? GetAllPetAttributeTypes() : List<ePetAttributeType>();
+}
+
+void PetAttrClassifyUI::onAllRankClick(PetAttrClassifyOptionButton* button) {
+    for (const Ref<PetAttrClassifyOptionButton>& option : rankOptions) {
+        option->Checked(button->Checked());
+    }
+    *filterRanks = button->Checked() ? GetAllPetRanks() : List<ePetRank>();
 }
 
 }  // namespace wm
