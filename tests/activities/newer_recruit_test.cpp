@@ -21,6 +21,9 @@ struct Offer {
     float limit;
     float price;
     float fullPrice;
+    /// What the offer holds: item 100000 + id, five of it; `eART_Nothing` for an offer of no things.
+    eActivityRewardType kind = eART_Item;
+    std::uint32_t thing = 0;
 };
 
 class NewerRecruit : public test::WindowTest {
@@ -36,11 +39,13 @@ protected:
             entry->condition2 = offer.limit;
             entry->condition3 = offer.price;
             entry->condition4 = offer.fullPrice;
-            const auto thing = MakeRef<MSG::MsgActivityThingRewardItem>();
-            thing->atyThingRwdType = eART_Item;
-            thing->thingParam1 = 100000 + offer.id;
-            thing->thingParam2 = 5;
-            entry->atyThingRwdItem.push_back(thing);
+            if (offer.kind != eART_Nothing) {
+                const auto thing = MakeRef<MSG::MsgActivityThingRewardItem>();
+                thing->atyThingRwdType = offer.kind;
+                thing->thingParam1 = offer.thing != 0 ? offer.thing : 100000 + offer.id;
+                thing->thingParam2 = 5;
+                entry->atyThingRwdItem.push_back(thing);
+            }
             shop->msgAtyRwdItem.push_back(entry);
         }
         MSG::MsgActivityInfoRes list;
@@ -126,22 +131,7 @@ TEST_F(NewerRecruit, ABuyPastTheLimitOrThePurseIsRefusedWithAHint) {
 }
 
 TEST_F(NewerRecruit, AnOfferIsNamedByTheItemTableWhateverItsKind) {
-    const auto shop = MakeRef<MSG::MsgActivityInfo>();
-    shop->atyType = static_cast<std::uint32_t>(eActivityType::eATYT_NewerRecruit);
-    const auto entry = MakeRef<MSG::MsgActivityRewardItem>();
-    entry->atyRwdId = 1;
-    entry->condition1 = 1;
-    entry->condition2 = 1;
-    entry->condition3 = 5;
-    entry->condition4 = 10;
-    const auto thing = MakeRef<MSG::MsgActivityThingRewardItem>();
-    thing->atyThingRwdType = eART_Pet;
-    thing->thingParam1 = 7;
-    entry->atyThingRwdItem.push_back(thing);
-    shop->msgAtyRwdItem.push_back(entry);
-    MSG::MsgActivityInfoRes list;
-    list.msgAtyInfos.push_back(shop);
-    Receive(MSG_ACTIVITY_INFO_RES, list);
+    ListOffers({{1, 1, 1, 5, 10, eART_Pet, 7}});
     SyncDay(1, {});
     Show<NewerRecruitUI>();
     EXPECT_EQ(TextOf("NewerRecruitUI/ShopItem1/ItemName"), "7");
@@ -149,18 +139,7 @@ TEST_F(NewerRecruit, AnOfferIsNamedByTheItemTableWhateverItsKind) {
 }
 
 TEST_F(NewerRecruit, AnOfferOfNoThingsShowsAnEmptyIcon) {
-    const auto shop = MakeRef<MSG::MsgActivityInfo>();
-    shop->atyType = static_cast<std::uint32_t>(eActivityType::eATYT_NewerRecruit);
-    const auto entry = MakeRef<MSG::MsgActivityRewardItem>();
-    entry->atyRwdId = 1;
-    entry->condition1 = 1;
-    entry->condition2 = 1;
-    entry->condition3 = 5;
-    entry->condition4 = 10;
-    shop->msgAtyRwdItem.push_back(entry);
-    MSG::MsgActivityInfoRes list;
-    list.msgAtyInfos.push_back(shop);
-    Receive(MSG_ACTIVITY_INFO_RES, list);
+    ListOffers({{1, 1, 1, 5, 10, eART_Nothing}});
     SyncDay(1, {});
     Show<NewerRecruitUI>();
     EXPECT_TRUE(IsShown("NewerRecruitUI/ShopItem1"));
