@@ -1,6 +1,7 @@
 #include "app/game_process_mgr.h"
 
 #include "app/config_tables.h"
+#include "app/game_data_center.h"
 #include "app/start_login.h"
 #include "assets/local_asset_mgr.h"
 #include "config/config_mgr.h"
@@ -58,7 +59,13 @@ void PreloadWideTypeface() {
 
 Task LoadEnterGameInitUI() {
     UIInitMgr& preloads = UIInitMgr::Instance();
+    // The vest edition loads none of these, and still takes a frame for each.
+    const bool isVestPack = GameDataCenter::Instance().isVestPack;
     for (const Handle<BaseUI>& window : preloads.GetEnterGameLoadUIList()) {
+        if (isVestPack) {
+            co_await NextFrame();
+            continue;
+        }
         co_await Preload(window);
         preloads.AddBackThreadLoadNumber();
     }

@@ -13,6 +13,8 @@ public:
     void Release() override;
     void Start();
 
+    /// Never raised by the client itself; kept for the script library.
+    Event<> OnCreateRoleAction;
     Event<> OnEnterMainGameAction;
 
 private:

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <tuple>
 #include <type_traits>
 
 #include "engine/base/list.h"
@@ -55,8 +54,5 @@ public:
 
 template <class K, class V>
 using ReadOnlyDictionary = const OrderedMap<K, V>&;
-
-template <class... Elements>
-using Tuple = std::tuple<Elements...>;
 
 }  // namespace wm

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <concepts>
+#include <ranges>
 #include <string_view>
 
 #include "engine/base/callback.h"
+#include "engine/base/ordered_map.h"
+#include "engine/base/random.h"
 #include "engine/scene/node.h"
 
 namespace wm {
@@ -70,6 +73,14 @@ void SetPosition(NodeOf node, Vec3 position, bool isWorld);
 
 // The local scale.
 void SetScale(NodeOf node, Vec3 scale);
+
+template <class T>
+void SetScale(const List<Handle<T>>& components, Vec3 scale) {
+    for (const Handle<T>& component : components) {
+        component->GetNode()->SetLocalScale(scale);
+    }
+}
+
 void SetScale(NodeOf node, float scale);
 void SetScaleX(NodeOf node, float x);
 float GetScaleX(NodeOf node);
@@ -92,6 +103,36 @@ List<T> SiftingList(const List<T>& items, SelectCondition condition) {
         }
     }
     return kept;
+}
+
+template <std::ranges::input_range Sequence>
+auto ToList(Sequence&& sequence) {
+    List<std::ranges::range_value_t<Sequence>> list;
+    for (auto&& item : sequence) {
+        list.push_back(item);
+    }
+    return list;
+}
+
+template <std::ranges::input_range Sequence, class Visit>
+    requires std::invocable<Visit&, std::ranges::range_reference_t<Sequence>>
+void Foreach(Sequence&& sequence, Visit visit) {
+    for (auto&& item : sequence) {
+        visit(item);
+    }
+}
+
+template <class K, class V, class Visit>
+void Foreach(const OrderedMap<K, V>& map, Visit visit) {
+    for (const auto& [key, value] : map) {
+        visit(key, value);
+    }
+}
+
+/// A default `T` when the list is empty.
+template <class T>
+T Random(const List<T>& items) {
+    return items.empty() ? T() : items[wm::Random::Range(0, items.Count())];
 }
 
 }  // namespace OrielEngineExtends

@@ -6,7 +6,9 @@
 
 #include "core/co_delegator.h"
 #include "engine/base/clock.h"
+#include "engine/base/format.h"
 #include "engine/base/random.h"
+#include "engine/base/text.h"
 #include "engine/render/camera.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
@@ -39,6 +41,23 @@ Vec3 RandomVector(float low, float high) {
 
 WM_COMPONENT(Vibration);
 
+static void ParseField(std::string_view text, const FieldContext& context, Vibration::Preset& preset) {
+    constexpr int kWords = 12;
+    const List<std::string> words = SplitNonEmpty(text, " ");
+    if (words.Count() != kWords) {
+        throw Error(Format("a preset needs {0} values, not {1}", kWords, words.Count()));
+    }
+    ParseField(words[0], context, preset.vibrateOnAwake);
+    ParseField(Join({words[1], words[2], words[3]}, " "), context, preset.startingShakeDistance);
+    Vec4 rotation;
+    ParseField(Join({words[4], words[5], words[6], words[7]}, " "), context, rotation);
+    preset.startingRotationAmount = Quat(rotation.w, rotation.x, rotation.y, rotation.z);
+    ParseField(words[8], context, preset.shakeSpeed);
+    ParseField(words[9], context, preset.decreaseMultiplier);
+    ParseField(words[10], context, preset.numberOfShakes);
+    ParseField(words[11], context, preset.shakeContinuous);
+}
+
 void Vibration::Describe(Fields& fields) {
     fields.Add("vibrateOnAwake", vibrateOnAwake);
     fields.Add("startingShakeDistance", startingShakeDistance);
@@ -51,6 +70,8 @@ void Vibration::Describe(Fields& fields) {
     fields.Add("shakeLoopTimes", shakeLoopTimes);
     fields.Add("shakeRealTime", shakeRealTime);
     fields.Add("shakeRandom", shakeRandom);
+    fields.Add("presets", presets);
+    fields.Add("presetToUse", presetToUse);
 }
 
 void Vibration::Awake() {

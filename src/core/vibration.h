@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/callback.h"
+#include "engine/base/list.h"
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
 
@@ -22,6 +23,9 @@ public:
 
     /// Leaves the camera where it is.
     void StopShaking() { shakeTask.Stop(); }
+
+    /// A boss's fall does not shake the camera.
+    void StartBossDeathShaking() {}
 
     void Describe(Fields& fields) override;
     void Awake() override;
@@ -49,6 +53,22 @@ public:
 
     /// Set it to start a shake in the next frame.
     bool isShake = false;
+
+    /// Starting values that a layout may keep beside its own; the shake reads none of them. In files:
+    /// "vibrateOnAwake, distance x y z, rotation x y z w, speed, multiplier, shakes, continuous" without the
+    /// commas, and ";" between presets.
+    struct Preset {
+        bool vibrateOnAwake = true;
+        Vec3 startingShakeDistance;
+        Quat startingRotationAmount{0, 0, 0, 0};
+        float shakeSpeed = 60;
+        float decreaseMultiplier = 0.5F;
+        int numberOfShakes = 8;
+        bool shakeContinuous = false;
+    };
+
+    List<Preset> presets;
+    int presetToUse = 0;
 
 private:
     // The values of the shake in progress.

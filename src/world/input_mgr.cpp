@@ -21,11 +21,13 @@ bool IsInterlude(eGameStage stage) {
 WM_GAME_MODULE(InputMgr);
 
 void InputMgr::Init() {
+    Input::OnKey().Add(this, &InputMgr::OnKey);
     StageMgr::Instance().OnStartSwitchGameStageAction.Add(this, &InputMgr::OnStartSwitchGameStage);
     StageMgr::Instance().OnSwitchGameStageSuccessAction.Add(this, &InputMgr::OnSwitchGameStageSuccess);
 }
 
 void InputMgr::Release() {
+    Input::OnKey().RemoveAll(this);
     StageMgr::Instance().OnStartSwitchGameStageAction.RemoveAll(this);
     StageMgr::Instance().OnSwitchGameStageSuccessAction.RemoveAll(this);
 }

@@ -6,6 +6,7 @@
 #include "engine/base/handle.h"
 #include "engine/base/math.h"
 #include "world/game_stage.h"
+#include "world/keyboard_handle.h"
 #include "world/movement/game_joystick.h"
 
 namespace wm {
@@ -40,8 +41,10 @@ public:
 private:
     void RaiseDrag(Touch touch);
     void OnTouchStartHandler(Vec2 position);
+    void OnKey(const KeyEvent& event) { keyboardHandle.Handle(event); }
 
     GameJoystick joystick;
+    KeyboardHandle keyboardHandle;
 };
 
 }  // namespace wm

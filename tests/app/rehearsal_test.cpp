@@ -24,6 +24,39 @@ TEST_F(Rehearsal, ACopyOfAnEffectListPlaysItsOwnEffectsByKeys) {
     EXPECT_FALSE(spark->ActiveSelf());
 }
 
+TEST_F(Rehearsal, TheCaptureShowPutsItsEffectAtTheSideItComesFromAndKeepsItsTurn) {
+    const Handle<Node> stage = Build(R"(
+        <Node name="Stage">
+          <Node name="Rig"><With class="Animator"/></Node>
+          <Node name="Ball">
+            <With class="Animator"/>
+            <Node name="Model">
+              <Node name="CapturePosLeft" at="-1 0 0"/>
+              <Node name="CapturePosRight" at="1 0 0"/>
+              <Node name="CenterPos"/>
+              <Node name="FallPos"/>
+            </Node>
+          </Node>
+          <Node name="Capture" at="5 5 5" rotate="0 90 0"/>
+          <Node name="Flash" rotate="0 90 0"/>
+          <Node name="Success"/>
+          <Node name="Spin"/>
+          <With class="BattleTest" vkball="Ball" particalFlash="Flash" particalCapture="Capture"
+                particalSuccess="Success" particalRotate="Spin" camera="Rig" isRight="false"/>
+        </Node>)");
+    const Handle<Node> capture = stage->Find("Capture");
+    const Handle<Node> flash = stage->Find("Flash");
+    const Quat turn = capture->LocalRotation();
+    PressKey(Key::A);
+    EXPECT_EQ(capture->Parent()->Name(), "CapturePosLeft");
+    EXPECT_EQ(capture->LocalPosition(), Vec3());
+    EXPECT_EQ(capture->LocalRotation(), turn);
+    RunFor(1.6F);
+    EXPECT_TRUE(capture->ActiveSelf());
+    EXPECT_EQ(flash->Parent()->Name(), "FallPos");
+    EXPECT_EQ(flash->LocalRotation(), Quat());
+}
+
 TEST_F(Rehearsal, TheFollowTunerHandsAllItsValuesToTheFollowingPets) {
     Build(R"(
         <Node name="Tuner">

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <set>
+#include <unordered_set>
 
 #include "core/collection_tool.h"
 #include "core/game_tool.h"
@@ -10,6 +11,7 @@
 #include "core/qn_file_mgr.h"
 #include "core/random_tool.h"
 #include "core/rotate_utility.h"
+#include "core/tuple.h"
 #include "core/value_triggers.h"
 #include "engine/scene/scene_loop.h"
 #include "support/temp_folder.h"
@@ -86,6 +88,8 @@ TEST(OrielEngineExtends, FindsDescendantsAndIgnoresWhatIsMissing) {
     EXPECT_TRUE(grandchild->ActiveSelf());
     EXPECT_EQ(GetChildControl<RotateUtility>(root, "Same/Same"), spinner);
 
+    EXPECT_EQ(OrielEngineExtends::Random(List<int>{}), 0);
+
     root->DestroyNow();
     SetScaleX(spinner, 2);
     SetActive(root, "Same", true);
@@ -158,6 +162,37 @@ TEST(CollectionTool, MergePrefersEitherSide) {
     CollectionTool::Merge(first, second, false);
     EXPECT_EQ(first.Values(), (List<char>{'a', 'b', 'd'}));
     EXPECT_EQ(second.Keys(), List<int>{3});
+}
+
+TEST(Tuple, EqualsAndHashesByItsElements) {
+    const auto made = Tuple<>::Create(1U, std::string("a"));
+    const Tuple<std::uint32_t, std::string> built(1U, "a");
+    EXPECT_EQ(made, built);
+    EXPECT_EQ(made.GetHashCode(), built.GetHashCode());
+    const std::unordered_set<Tuple<std::uint32_t, std::string>> set{made};
+    EXPECT_EQ(set.count(built), 1U);
+
+    using Pair = Tuple<Ref<int>, Ref<int>>;
+    const Pair absent(nullptr, nullptr);
+    EXPECT_EQ(absent.GetHashCode(), 8993);
+    EXPECT_EQ(absent, Pair(nullptr, nullptr));
+    EXPECT_NE(absent, Pair(nullptr, MakeRef<int>(1)));
+    EXPECT_EQ(Tuple<>::Create(0xFFFFFFFFU, 0).GetHashCode(), 8993 - 23);
+    EXPECT_FALSE(Tuple<>::Create(1, 2).Equals(Tuple<>::Create(1, 2, 3)));
+    EXPECT_TRUE(Tuple<>::Create(1, 2).Equals(Tuple<>::Create(1, 2)));
+    EXPECT_EQ(Tuple<>::Create(1, 2).ToString(), "Tuple(1, 2)");
+    EXPECT_EQ(absent.ToString(), "Tuple(, )");
+}
+
+TEST(Tuple, UnpacksInOrder) {
+    const auto four = Tuple<>::Create(1, 'b', std::string("c"), 4.5F);
+    int first = 0;
+    char second = 0;
+    std::string third;
+    float fourth = 0;
+    Tuple<>::Unpack(four, first, second, third, fourth);
+    EXPECT_EQ(Format("{0}{1}{2}{3}", first, second, third, fourth), "1bc4.5");
+    four.Unpack([&](int a, char, const std::string&, float d) { EXPECT_EQ(a + d, 5.5F); });
 }
 
 TEST(QNFileMgr, CopiesWithoutManifestsAndDeletesByTheNameBelowTheFolder) {

@@ -53,6 +53,30 @@ TEST(GameMgr, DrivesModulesInListOrderWhateverOneOfThemDoes) {
     EXPECT_EQ(test::ExpectError("b is broken"), 1);
 }
 
+GameMgr* registry = nullptr;
+
+struct LateMgr : Singleton<LateMgr>, IGameModule {
+    void Init() override { trace += "Ilate "; }
+};
+
+struct RecruitingMgr : Singleton<RecruitingMgr>, IGameModule {
+    void Init() override {
+        trace += "Irecruit ";
+        registry->RegisterGameModule(LateMgr::Instance());
+    }
+};
+
+WM_GAME_MODULE(RecruitingMgr);
+
+TEST(GameMgr, InitialisesInTheSamePassAModuleThatAnotherRegisters) {
+    constexpr std::string_view kOrder[] = {"RecruitingMgr", "AMgr"};
+    GameMgr manager;
+    registry = &manager;
+    manager.Init(kOrder);
+    manager.Run();
+    EXPECT_EQ(trace, "Irecruit Ia Ilate Ra ");
+}
+
 struct Step : IState {
     explicit Step(char name) : name(name) {}
 

@@ -51,6 +51,14 @@ TEST_F(Journey, DeadEnds_TheBackEndAnswersGarbage) {
     WaitForLoginStage();
 }
 
+// A reply without its record is a failed one, however well it is formed, and never a choice of edition.
+TEST_F(Journey, DeadEnds_TheClientStateComesWithoutItsRecord) {
+    Sandbox().Web().Override("client-state", R"({"code":0,"message":"","data":"main"})");
+    StartInstalled();
+    WaitForText(kUnreachable);
+    EXPECT_EQ(Sandbox().Web().Requests("client-state").Count(), 5);
+}
+
 // This one waits out a real time limit.
 TEST_F(Journey, DeadEnds_TheBackEndNeverAnswers) {
     test::AllowErrors("127.0.0.1");

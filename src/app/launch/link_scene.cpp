@@ -58,7 +58,7 @@ void LinkScene::CheckClientState() {
 }
 
 void LinkScene::OnClientState(bool success, const Ref<WebReqRet>& reply) {
-    if (!success || !reply) {
+    if (!success || !reply || !reply->data) {
         OnRequestFailed();
         return;
     }

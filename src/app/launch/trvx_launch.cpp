@@ -25,6 +25,7 @@ WM_COMPONENT(TRVXLaunch);
 void TRVXLaunch::Awake() {
     BootObject::Awake();
     Edition::SetVest(true);
+    IsUseFul = true;
     node->Add<QNFrameWorkSceneBehaviour>();
     ScreenMgr::Instance().Init();
     UIMgr::Instance().Init();

@@ -11,6 +11,9 @@ public:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+
+    /// Set once the object has woken.
+    static inline bool IsUseFul = false;
 };
 
 }  // namespace wm

@@ -46,7 +46,7 @@ bool HoldsTexts(std::string_view text) {
 
 // What is wrong with the reply; empty once it has been taken over.
 std::string_view TakeVersionReply(const Ref<WebReqRet>& reply) {
-    if (!reply) {
+    if (!reply || !reply->data) {
         return "no success!";
     }
     const auto latestVersion = reply->GetString("latestVersion");

@@ -3,7 +3,10 @@
 #include "app/game_data_center.h"
 #include "app/version/game_version_mgr.h"
 #include "core/co_delegator.h"
+#include "core/debug_log.h"
+#include "core/oriel_utility.h"
 #include "hotupdate/hot_fixed_il_ab_mgr.h"
+#include "login/web/dov_http_mgr.h"
 #include "login/web/web_req_mgr.h"
 
 namespace wm {
@@ -23,7 +26,7 @@ void AnnounceVersionCheck() {
 }
 
 void TakeDownloadUrl(const Ref<WebReqRet>& reply) {
-    if (!reply) {
+    if (!reply || !reply->data) {
         Log::Warning("GetChannelDownloadUrlState no success!");
     } else if (const auto url = reply->GetString("downloadUrl")) {
         GameDataCenter::Instance().SetPHPChannelDownloadUrl(*url);
@@ -63,6 +66,22 @@ Task RemoteCtrlHotChangeState::WaitUntilEntered() {
         co_await NextFrame();
     }
     Finish();
+}
+
+void RemoteCtrlHotChangeState::preHandle() {
+    GameDataCenter& data = GameDataCenter::Instance();
+    const WebParams params{
+        {"platform_id", std::to_string(static_cast<int>(data.GetPlatformId()))},
+        {"cur_version", data.GetClientVersion()},
+        {"client_ip", OrielUtility::GetIP()},
+        {"device_languege", std::to_string(OrielUtility::GetSystemLanguage())},
+        {"country_name", OrielUtility::GetCountryEnglishName()},
+    };
+    DovHttpMgr::Instance().RequestString(
+        PhpUrlMgr::Instance().GetPhpUrl(eWebPhpUrlType::eWPUT_RemoteCtrlHotChange), params,
+        [](const std::optional<std::string>& answer) {
+            DebugLog::Log("RemoteCtrlHotChangeState url callback -> " + answer.value_or(""));
+        });
 }
 
 void RemoteCtrlHotChangeState::OnExit() {

@@ -23,6 +23,10 @@ class RemoteCtrlHotChangeState : public IState {
 public:
     RemoteCtrlHotChangeState();
 
+    /// Asks the back end whether to change the script library remotely, and logs its answer. The sequence
+    /// does not ask.
+    static void preHandle();
+
 protected:
     void OnEnter() override { isEnter = true; }
     void OnExit() override;

@@ -67,7 +67,9 @@ Task BattleTest::Capture() {
     vkball->SetPosition(capturePos);
     vkball->SetActive(true);
     vkballAnimator->SetTrigger(isRight ? "CaptureRight" : "CaptureLeft");
-    PutAt(particalCapture, isRight ? capturePosRight : capturePosLeft);
+    // This one keeps the turn it has in the layout.
+    particalCapture->SetParent(isRight ? capturePosRight : capturePosLeft);
+    particalCapture->SetLocalPosition({});
     co_await Seconds(kOpenSeconds);
     particalCapture->SetActive(true);
     co_await Seconds(kTakeInSeconds);

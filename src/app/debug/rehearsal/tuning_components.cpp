@@ -42,6 +42,9 @@ Handle<EasyFollowTest> EasyFollowTest::instance;
 
 void EasyFollowTest::Describe(Fields& fields) {
     fields.Add("PetId", PetId);
+    fields.Add("MotionOffsetEnable", MotionOffsetEnable);
+    fields.Add("RunOffsetY", RunOffsetY);
+    fields.Add("IdleOffsetY", IdleOffsetY);
     fields.Add("FLASH_DISTANCE", FLASH_DISTANCE);
     fields.Add("Y_FLASH_DISTANCE", Y_FLASH_DISTANCE);
     fields.Add("FOLLOW_BACK_DISTANCE", FOLLOW_BACK_DISTANCE);

@@ -39,6 +39,12 @@ public:
     void Update() override;
 
     std::uint32_t PetId = 0;
+
+    // Kept for the layouts that set them; the follow logic does not read them.
+    bool MotionOffsetEnable = false;
+    float RunOffsetY = 0;
+    float IdleOffsetY = 0;
+
     float FLASH_DISTANCE = 20;
     float Y_FLASH_DISTANCE = 6;
     float FOLLOW_BACK_DISTANCE = -2.5F;
