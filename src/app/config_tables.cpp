@@ -137,7 +137,6 @@ constexpr ConfigListEntry kOtherTables[] = {
     {"PvpGradeConfigMgr", "Grade"},
     {"PvpGradeRwdConfigMgr", "GradeRwd"},
     {"RuneConfigMgr", "Rune"},
-    {"RuneCapsuleConfigMgr", "lottery/runecapsule"},
 };
 
 }  // namespace

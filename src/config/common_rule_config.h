@@ -36,7 +36,7 @@ enum class eRuleUIType : int {
     ConsortiaPve = 31,
     PetHatch = 40,
     PetGainSkill = 41,
-    eRuleUIType_SevenDayActivity = 42,
+    SevenDayActivity = 42,
     WashCharacter = 43,
     Festival = 44,
     LuckyCat = 45,

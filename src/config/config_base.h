@@ -124,6 +124,9 @@ protected:
         ((fields = GetLangString(TakeName(names))), ...);
     }
 
+    /// The current language's column of that name.
+    static std::string LanguageColumn(std::string_view column);
+
 private:
     template <class T, class Reader>
     T Guarded(std::string_view column, Reader read) const {
@@ -136,7 +139,6 @@ private:
     }
 
     static std::string_view TakeName(std::string_view& names);
-    static std::string LanguageColumn(std::string_view column);
 
     const TableRow& Row() const;
     std::optional<std::string_view> Cell(std::string_view column) const;

@@ -1,11 +1,21 @@
 #include "config/config_mgr.h"
 
+#include "assets/game_ab_mgr.h"
 #include "config/config_init_mgr.h"
 #include "hotupdate/hot_app.h"
 
 namespace wm {
 
 WM_GAME_MODULE(ConfigMgr);
+
+// The tables keep what was loaded at start: bundles updated later change none of them.
+void ConfigMgr::Init() {
+    GameABMgr::Instance().OnNewABUpdateAction.Add(this, &ConfigMgr::OnNewABUpdate);
+}
+
+void ConfigMgr::Release() {
+    GameABMgr::Instance().OnNewABUpdateAction.Remove(this, &ConfigMgr::OnNewABUpdate);
+}
 
 Task ConfigMgr::LoadingConfig(ConfigLists lists) {
     ConfigInitMgr::Instance().Init(lists);

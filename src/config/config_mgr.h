@@ -11,6 +11,9 @@ namespace wm {
 /// Loads the tables at start, one a frame, so that the loading screen keeps drawing.
 class ConfigMgr : public Singleton<ConfigMgr>, public IGameModule {
 public:
+    void Init() override;
+    void Release() override;
+
     /// Loads the first list, and then sets the second going.
     Task LoadingConfig(ConfigLists lists);
 
@@ -21,6 +24,8 @@ public:
     Event<> OnLoadAllConfigFinishedAction;
 
 private:
+    void OnNewABUpdate() {}
+
     Task startLoadBackThreadLoadConfig();
     Task hotAppLoadFinishedHandle();
 };

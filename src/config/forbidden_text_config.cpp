@@ -7,8 +7,8 @@ constexpr std::string_view kForbiddenCharacters = ";#_-'/\\\t";
 
 bool ContainsForbiddenWord(std::string_view text) {
     for (const auto& [key, row] : ForbiddenTextConfigMgr::Instance().config) {
-        // A word that has no translation is empty, and every text would contain it.
-        if (!row->ID.empty() && Contains(text, row->ID)) {
+        // An empty word is contained in every text.
+        if (row->ID && Contains(text, *row->ID)) {
             return true;
         }
     }
@@ -20,7 +20,9 @@ bool ContainsForbiddenWord(std::string_view text) {
 WM_CONFIG_TABLE(ForbiddenTextConfigMgr);
 
 void ForbiddenTextConfig::LoadByLine() {
-    WM_READ_LANG_COLUMNS(ID);
+    if (IsContainKey(LanguageColumn("ID"))) {
+        ID = GetLangString("ID");
+    }
 }
 
 bool ForbiddenTextTool::IsContainsForbiddenText(std::string_view text, bool forbidLineBreak) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,7 +12,8 @@ namespace wm {
 struct ForbiddenTextConfig : ConfigBase {
     void LoadByLine() override;
 
-    std::string ID;
+    /// None when the table has no column for the current language.
+    std::optional<std::string> ID;
 };
 
 using ForbiddenTextConfigMgr = ConfigMgrTemplate<std::string, ForbiddenTextConfig>;

@@ -72,10 +72,12 @@ void OrielSocket::Connect(const std::string& IP, int Port) {
     }
     connectIp = IP;
     connectPort = Port;
+    socket = std::make_unique<Connection>();
     try {
         StartConnect();
     } catch (const std::system_error&) {
-        socket.reset();
+        // The socket stays, unconnected, and the next `Run` reports it ended.
+        socket->phase = Connection::Phase::Ended;
         OnSocketConnectAction(eSocketState::eSS_Fail);
     }
 }
@@ -86,7 +88,6 @@ void OrielSocket::StartConnect() {
         throw std::system_error(asio::error::invalid_argument);
     }
     const Tcp::endpoint peer(address, connectPort);
-    socket = std::make_unique<Connection>();
     socket->stream.open(Tcp::v4());
     socket->stream.set_option(Tcp::no_delay(true));
     socket->stream.set_option(Tcp::socket::send_buffer_size(kCacheSize));

@@ -21,8 +21,20 @@ struct RuneCapsuleConfig : ConfigBase {
     std::string Description;
 };
 
-/// Loaded with the other tables at start-up, so the prizes and reward icons find their rows.
+/// Not among the tables loaded at start-up: the first lookup loads it, so that prizes and reward icons find
+/// their rows.
 class RuneCapsuleConfigMgr : public Singleton<RuneCapsuleConfigMgr>,
-                             public ConfigTable<std::uint32_t, RuneCapsuleConfig> {};
+                             public ConfigTable<std::uint32_t, RuneCapsuleConfig> {
+public:
+    void Init();
+
+    Ref<RuneCapsuleConfig> GetConfig(std::uint32_t id, bool isLogError = true);
+
+protected:
+    void OnLoaded() override { isLoaded = true; }
+
+private:
+    bool isLoaded = false;
+};
 
 }  // namespace wm

@@ -3,6 +3,7 @@
 #include "config/const_value_config.h"
 #include "config/forbidden_text_config.h"
 #include "config/item_config.h"
+#include "config/language_mgr.h"
 #include "config/message_config.h"
 #include "config/msg_cfg_tool.h"
 #include "config/reward_config_mgr.h"
@@ -63,8 +64,8 @@ TEST(ConstValueTool, AValueOfAnotherFormIsZero) {
     EXPECT_EQ(ExpectError("no config key Missing"), 1);
 }
 
-TEST(ForbiddenTextTool, SeesThroughSpacingAndIgnoresEmptyEntries) {
-    FillTable<ForbiddenTextConfigMgr>("ID|Note", {"bad|", "|an empty entry"});
+TEST(ForbiddenTextTool, SeesThroughSpacing) {
+    FillTable<ForbiddenTextConfigMgr>("ID|Note", {"bad|"});
     for (const char* text : {"xbadx", "b a\u3000d", "b&ad", "a_b", "a\\b", "smile \U0001F600"}) {
         EXPECT_TRUE(ForbiddenTextTool::IsContainsForbiddenText(text, false)) << text;
     }
@@ -72,6 +73,17 @@ TEST(ForbiddenTextTool, SeesThroughSpacingAndIgnoresEmptyEntries) {
         EXPECT_FALSE(ForbiddenTextTool::IsContainsForbiddenText(text, false)) << text;
     }
     EXPECT_TRUE(ForbiddenTextTool::IsContainsForbiddenText("two\nlines", true));
+}
+
+// An empty word is in every text; a word without the language's column is in none.
+TEST(ForbiddenTextTool, AnEmptyEntryRefusesEverythingAndAMissingTranslationNothing) {
+    FillTable<ForbiddenTextConfigMgr>("ID|Note", {"bad|", "|an empty entry"});
+    EXPECT_TRUE(ForbiddenTextTool::IsContainsForbiddenText("Good", false));
+
+    LanguageMgr::Instance().SetLanguageType(eLanguageType::eLT_English);
+    FillTable<ForbiddenTextConfigMgr>("ID|Note", {"bad|", "|an empty entry"});
+    LanguageMgr::Instance().SetLanguageType(eLanguageType::eLT_ChineseSimplified);
+    EXPECT_FALSE(ForbiddenTextTool::IsContainsForbiddenText("xbadx", false));
 }
 
 struct PrizeRow : ConfigBase {

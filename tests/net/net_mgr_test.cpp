@@ -86,9 +86,10 @@ TEST_F(Connection, AFailedAttemptIsReportedAndTheNextCanSucceed) {
     EXPECT_THAT(Heard(), ElementsAre("disconnected", "disconnected", "disconnected"));
     EXPECT_THAT(test::LoggedText(), testing::HasSubstr("服务器连接被拒绝"));
 
-    // A port out of range cannot even be tried; a host name is not looked up, and is not reported at all.
+    // A port out of range cannot even be tried, and its socket is found ended all the same; a host name is
+    // not looked up, and is not reported at all.
     net.Connect(server.kAddress, 70000);
-    EXPECT_THAT(Heard(), ElementsAre("disconnected"));
+    EXPECT_THAT(Heard(), ElementsAre("disconnected", "disconnected"));
     EXPECT_THAT(test::LoggedText(), testing::HasSubstr("服务器连接失败"));
     net.Connect("localhost", server.Port(ServerRole::Login));
     RunFor(1);

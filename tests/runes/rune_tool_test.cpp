@@ -5,6 +5,7 @@
 #include "config/const_value_config.h"
 #include "pets/stats/pet_stat_tables.h"
 #include "protocol/pets/rune_info.pb.h"
+#include "runes/rune_capsule_config.h"
 #include "runes/rune_config.h"
 #include "runes/rune_local_save.h"
 #include "support/game/tables.h"
@@ -142,6 +143,14 @@ TEST_F(RuneFormulas, TableRunesBecomeDisplayRecordsWithTheirSubStats) {
     EXPECT_EQ(RuneTool::GetMsgRuneDataByRuneData(2, 3, 1, 4)->lv, 1);
     EXPECT_FALSE(RuneTool::GetMsgRuneDataByRuneId(1));
     EXPECT_EQ(test::ExpectError("no config key"), 1);
+}
+
+// Start-up does not load the capsule table, so the first prize that names a capsule must.
+TEST(RuneCapsuleConfigMgr, TheFirstLookupLoadsTheTable) {
+    test::LoadSampleTables({});
+    const Ref<RuneCapsuleConfig> capsule = RuneCapsuleConfigMgr::Instance().GetConfig(2);
+    ASSERT_TRUE(capsule);
+    EXPECT_EQ(capsule->RuneStar, 4U);
 }
 
 }  // namespace

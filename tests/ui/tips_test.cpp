@@ -191,26 +191,10 @@ TEST_F(TipsTest, LargeRulesOpenedWithoutARuleCloseAgain) {
 TEST(SampleRules, EveryRuleThatAWindowOpensHasItsText) {
     using enum eRuleUIType;
     test::LoadSampleTables({"CommonRule"});
-    for (const eRuleUIType rule : {CrossServPvp,
-                                   PetRank,
-                                   PetStar,
-                                   PetTrain,
-                                   PetIntimacy,
-                                   PetReset,
-                                   RuneTower,
-                                   Expedition,
-                                   HuntZone,
-                                   GrowthFund,
-                                   PetRune,
-                                   HuntingQuick,
-                                   PetRelease,
-                                   PvpLeague,
-                                   Arena,
-                                   PetHatch,
-                                   eRuleUIType_SevenDayActivity,
-                                   WashCharacter,
-                                   LotteryEgg,
-                                   AttributeRestraint}) {
+    for (const eRuleUIType rule :
+         {CrossServPvp, PetRank,  PetStar,          PetTrain,      PetIntimacy,  PetReset,          RuneTower,
+          Expedition,   HuntZone, GrowthFund,       PetRune,       HuntingQuick, PetRelease,        PvpLeague,
+          Arena,        PetHatch, SevenDayActivity, WashCharacter, LotteryEgg,   AttributeRestraint}) {
         const Ref<CommonRuleConfig> row = CommonRuleConfigMgr::Instance().GetConfig(rule, false);
         EXPECT_TRUE(row && !row->Description.empty()) << "rule " << static_cast<int>(rule);
     }

@@ -106,8 +106,7 @@ SevenDayActivityLeftContainer::SevenDayActivityLeftContainer(Handle<Node> node) 
     OnClick("PetSelect/left/LeftButton", [this] { Step(-1); });
     OnClick("PetSelect/left/RightButton", [this] { Step(1); });
     OnClick("PetSelect/left/InformationButton", {this, &SevenDayActivityLeftContainer::ShowPetInfo});
-    OnClick("InstructionsButton",
-            [] { SmallRuleUI::Instance().ShowUI(eRuleUIType::eRuleUIType_SevenDayActivity); });
+    OnClick("InstructionsButton", [] { SmallRuleUI::Instance().ShowUI(eRuleUIType::SevenDayActivity); });
 }
 
 void SevenDayActivityLeftContainer::OnPreOpen() {
