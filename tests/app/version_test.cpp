@@ -12,14 +12,14 @@ namespace {
 
 using enum LoginVersionError;
 
-TEST(Versions, TheFirstPartThatDiffersDecides) {
+TEST(Versions, EachPartIsComparedOnItsOwn) {
     const std::tuple<const char*, const char*, LoginVersionError> cases[] = {
         {"1.2.3", "1.2.3", LoginVersionError_None},
         {"1.2.3", "1.2.10", LoginVersionError_BugVersionError},
         {"1.2.3", "1.3.0", LoginVersionError_SmallVersionError},
         {"1.9.9", "2.0.0", LoginVersionError_BigVersionError},
-        {"2.0.0", "1.5.0", LoginVersionError_None},
-        {"1.3.0", "1.2.5", LoginVersionError_None},
+        {"2.0.0", "1.5.0", LoginVersionError_SmallVersionError},
+        {"1.3.0", "1.2.5", LoginVersionError_BugVersionError},
         {"1.0.0", "9.9", LoginVersionError_None},
         {"1.2.3.4", "0.0.1", LoginVersionError_BugVersionError},
     };

@@ -15,17 +15,18 @@ GameVersionParseInfo::GameVersionParseInfo(std::string_view version) {
     }
 }
 
-// A client newer than the back end's newest is up to date: taken part by part, 2.0.0 would be sent to fetch
-// 1.5.0, and 1.3.0 a script library built for 1.2.5.
+// Each part is compared on its own: a larger local part does not stop the next one from being compared.
 LoginVersionError CompareVersions(const GameVersionParseInfo& local, const GameVersionParseInfo& newest) {
-    if (local >= newest) {
-        return LoginVersionError_None;
-    }
-    if (local.bigVersion != newest.bigVersion) {
+    if (local.bigVersion < newest.bigVersion) {
         return LoginVersionError_BigVersionError;
     }
-    return local.smallVersion != newest.smallVersion ? LoginVersionError_SmallVersionError
-                                                     : LoginVersionError_BugVersionError;
+    if (local.smallVersion < newest.smallVersion) {
+        return LoginVersionError_SmallVersionError;
+    }
+    if (local.bugVersion < newest.bugVersion) {
+        return LoginVersionError_BugVersionError;
+    }
+    return LoginVersionError_None;
 }
 
 bool NeedsNewClient(LoginVersionError error) {

@@ -71,7 +71,7 @@ struct GameVersionParseInfo {
     explicit GameVersionParseInfo(std::string_view version);
 
     bool IsEqual(const GameVersionParseInfo& other) const { return *this == other; }
-    auto operator<=>(const GameVersionParseInfo&) const = default;
+    bool operator==(const GameVersionParseInfo&) const = default;
 
     std::uint32_t bigVersion = 0;
     std::uint32_t smallVersion = 0;
