@@ -114,6 +114,10 @@ public:
     void Read(std::string_view column, List<Vec3>& field) const { field = GetVector3List(column); }
 
 protected:
+    /// The row that the readers read.
+    const TableRow* CurrentRow() const { return lineValue; }
+    void SetCurrentRow(const TableRow* row) { lineValue = row; }
+
     template <class... Fields>
     void ReadColumns(std::string_view names, Fields&... fields) const {
         (Read(TakeName(names), fields), ...);

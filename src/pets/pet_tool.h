@@ -103,7 +103,6 @@ public:
 
     /// The model itself when it lacks the anchor, and a new empty node without a model.
     static Handle<Node> GetPetEffectPosGO(Handle<Node> model, eSkillEffectPos pos);
-    static void SetColor(Handle<Node> model, Color color);
 
     /// Shows `countLimit` icons, the first of them filled with the pets. Those that `widgets` lacks are made
     /// from `iconTemplate`. `petsByIcon`, if given, learns which icon shows which pet.

@@ -6,8 +6,6 @@
 #include "engine/gui/label.h"
 #include "engine/gui/layout/grid.h"
 #include "engine/gui/sprite.h"
-#include "engine/render/material.h"
-#include "engine/render/renderable.h"
 #include "engine/scene/prefab.h"
 #include "pets/pet_mgr.h"
 #include "pets/pet_tool.h"
@@ -115,14 +113,6 @@ Handle<Node> PetTool::GetPetEffectPosGO(Handle<Node> model, eSkillEffectPos pos)
     const Handle<Node> anchors = model->Find("EffectPos");
     const Handle<Node> anchor = anchors ? anchors->Find(kAnchors.at(static_cast<int>(pos))) : nullptr;
     return anchor ? anchor : model;
-}
-
-void PetTool::SetColor(Handle<Node> model, Color color) {
-    for (const Handle<Renderable>& renderer : model->GetAllInChildren<Renderable>()) {
-        if (renderer->SharedMaterial()) {
-            renderer->GetMaterial()->SetColor("_Color", color);
-        }
-    }
 }
 
 void PetTool::CreatePetIconWidgets(Handle<Node> iconTemplate, Handle<Grid> grid,

@@ -21,7 +21,6 @@ namespace {
 
 constexpr std::string_view kCommonAtlas = "UI1Atlas";
 constexpr std::string_view kFestivalAtlas = "HotfixAtlas";
-constexpr std::array kQualityName = {"Normal", "Rare", "Unique", "Legend", "Secret"};
 constexpr std::array kQualityColors = {"FFFFFFFF", "31E3A7FF", "33B5FFFF",
                                        "F660FFFF", "FF8C4DFF", "FF5E5FFF"};
 
@@ -228,7 +227,7 @@ void CommonUITool::SetPetExpLabel(Handle<Label> label, std::uint32_t level, std:
 void CommonUITool::SetQualitySprite(Handle<Sprite> sprite, std::uint32_t quality) {
     if (sprite) {
         SetPicture(sprite, kCommonAtlas,
-                   kQualityName[std::clamp<std::size_t>(quality, 1, kQualityName.size()) - 1]);
+                   std::string(QualityName[std::clamp<std::size_t>(quality, 1, QualityName.size()) - 1]));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -24,6 +25,10 @@ enum class eStylishType : int;
 /// logged, and the widget stays as it was.
 class CommonUITool {
 public:
+    /// The quality sprites of UI1Atlas, from the lowest quality up.
+    static constexpr std::array<std::string_view, 5> QualityName = {"Normal", "Rare", "Unique", "Legend",
+                                                                    "Secret"};
+
     static void SetCurrencyType(Handle<Sprite> sprite, eCurrencyType currency);
     static void SetPlayerHeadSprite(Handle<Sprite> sprite, std::uint32_t headId);
 

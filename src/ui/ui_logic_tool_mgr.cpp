@@ -20,6 +20,7 @@ namespace wm {
 WM_GAME_MODULE(UILogicToolMgr);
 
 void UILogicToolMgr::Init() {
+    uiEffectCameraGO = Node::FindInScenes("UIEffectCamera");
     TimeMgr::Instance().RegisterTimeModule(this);
 }
 
@@ -75,9 +76,8 @@ Handle<Button> UILogicToolMgr::SetButtonEvent_MsgCallbackResumeNormal(Handle<Nod
 void UILogicToolMgr::AwaitReply(Handle<Button> button, MsgTypes reply, Action<const Frame&> onReply) {
     button->SetInteractable(false);
     disableButtonDict.Set(button, Time::Now() + MAX_BUTTON_DISABLED_TIME);
-    NetMsgCallcackMgr::Instance().AddPreMsgAction(reply, this, [this, button, onReply](const Frame& frame) {
-        // Forgotten, so that the time-out does not undo what the owner sets on the button later.
-        disableButtonDict.Remove(button);
+    // The deadline stays: once it passes, the button is set to normal again, reply or not.
+    NetMsgCallcackMgr::Instance().AddPreMsgAction(reply, this, [button, onReply](const Frame& frame) {
         if (button) {
             button->SetInteractable(true);
         }

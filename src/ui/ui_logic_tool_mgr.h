@@ -65,6 +65,8 @@ private:
     OrderedMap<Handle<Button>, double> disableButtonDict;
     OrderedMap<MsgTypes, double> blockMessageTimeDict;
     OrderedMap<std::string, Ref<Atlas>> atlasDict;
+    /// Kept for the effects that windows show; nothing here draws with it.
+    Handle<Node> uiEffectCameraGO;
 };
 
 }  // namespace wm

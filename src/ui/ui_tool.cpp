@@ -24,7 +24,11 @@ Handle<Camera> UITool::GetUICamera() {
 }
 
 Handle<Camera> UITool::GetMainCamera() {
-    return Camera::Main();
+    static Handle<Camera> mainCamera;
+    if (!mainCamera) {
+        mainCamera = Camera::Main();
+    }
+    return mainCamera;
 }
 
 bool UITool::IsPointerOverUIObject() {

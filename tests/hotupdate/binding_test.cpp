@@ -219,10 +219,19 @@ TEST_F(Scripts, TableRecordsAreKeyedAndFilledByTheirClass) {
     Lua(R"(
         local Boss = class("Hot.Boss", ConfigBase)
         function Boss:GetFirstKeyName() return "Key" end
-        function Boss:LoadByLine(row) self.name, self.power = row.Name, self:GetInt("Power") end
+        function Boss:LoadByLine(row)
+            -- The readers have the row only once the base has been given it.
+            self.readEarly = pcall(self.GetInt, self, "Power")
+            ConfigBase.LoadByLine(self, row)
+            self.name, self.power = row.Name, self:GetInt("Power")
+        end
         local bosses = Boss:FilleConfig("\nName\tKey\tPower\nMoss\t7\t40\nLate\t7\t1\nFen\tswamp\t55\n", "Boss")
-        note(bosses[7].name .. bosses[7].power .. bosses.swamp.name))");
-    EXPECT_EQ(Story(), "Moss40Fen ");
+        note(bosses[7].name .. bosses[7].power .. bosses.swamp.name)
+        note(tostring(bosses[7].readEarly))
+        local Plain = class("Hot.Plain", ConfigBase)
+        local plains = Plain:FilleConfig("\nName\tID\nMoss\t3\n", "Plain")
+        note(tostring(plains[3] ~= nil) .. " " .. tostring(plains[3].name)))");
+    EXPECT_EQ(Story(), "Moss40Fen false true nil ");
 }
 
 TEST_F(Scripts, TheExpeditionsBoxAndLayerToolsAnswerScripts) {

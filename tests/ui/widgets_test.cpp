@@ -1,6 +1,9 @@
 #include "engine/gui/controls/progress_bar.h"
 #include "engine/gui/sprite.h"
+#include "engine/render/material.h"
 #include "support/harness.h"
+#include "support/test_atlas.h"
+#include "ui/visuals/scale_texcoord.h"
 #include "ui/widgets/common_button_widget.h"
 #include "ui/widgets/common_tab_container.h"
 #include "ui/widgets/lumo_toggle_group.h"
@@ -149,6 +152,21 @@ TEST_F(Widgets, ASplitBarSpreadsValuesBetweenItsMilestones) {
     for (const auto& [value, position] : cases) {
         split.SetValue(value);
         EXPECT_NEAR(bar->Value(), position, 1e-5F) << value;
+    }
+}
+
+TEST_F(Widgets, ASpriteTellsItsAtlasMaterialWhereItLies) {
+    const Ref<Atlas> atlas = test::TestAtlas();
+    const auto sprite = Root()->Add<Sprite>();
+    sprite->SetAtlas(atlas);
+    sprite->SetSpriteName("quarters");
+    Root()->Add<ScaleTexcoord>();
+    Step();
+    // "quarters" is 32 by 32 at (32, 8) of a 128 by 64 texture.
+    const std::pair<const char*, float> expected[] = {
+        {"_WidthRate", 0.25F}, {"_HeightRate", 0.5F}, {"_XOffset", 0.25F}, {"_YOffset", 0.625F}};
+    for (const auto& [property, value] : expected) {
+        EXPECT_EQ(atlas->GetMaterial()->GetFloat(property), value) << property;
     }
 }
 

@@ -2,6 +2,8 @@
 #include "engine/gui/texture_widget.h"
 #include "engine/render/material.h"
 #include "engine/render/renderable.h"
+#include "pets/looks/pet_color.h"
+#include "pets/pet_tool.h"
 #include "support/game/window_test.h"
 #include "ui/models/ui3d_widgets.h"
 #include "world/preview/model_preview_widget.h"
@@ -49,6 +51,20 @@ TEST_F(PreviewGallery, Kinds) {
     RunFor(0.4F);
     EXPECT_EQ(pet.GetModelSceneNode()->Parent()->ChildCount(), 1);
     Shot("model_previews");
+}
+
+TEST_F(PreviewGallery, APetIsTintedByItsColourComponentAndKeepsItsOwnColoursOnWhite) {
+    const Color own =
+        PetTool::CreatePetObjectSkin(4, {}, false)->GetInChildren<MeshRenderer>()->SharedMaterial()->color;
+    ASSERT_NE(own, Color());
+    UI3dPetWidget stage({}, 1);
+    stage.SetVisible(true);
+    const Color red{1, 0, 0, 1};
+    stage.ShowPet({4}, red);
+    ASSERT_TRUE(stage.GetModelSceneNode()->Get<PetColor>());
+    EXPECT_EQ(stage.GetModelSceneNode()->Get<PetColor>()->color, red);
+    stage.ShowPet({4}, Color());
+    EXPECT_EQ(stage.GetModelSceneNode()->GetInChildren<MeshRenderer>()->GetMaterial()->color, own);
 }
 
 TEST_F(PreviewGallery, AKindWithoutAClassTakesNoStage) {

@@ -5,6 +5,7 @@
 #include "engine/base/format.h"
 #include "engine/gui/atlas_bands.h"
 #include "engine/gui/default_asset.h"
+#include "engine/render/material.h"
 #include "engine/render/texture.h"
 
 namespace wm {
@@ -59,6 +60,14 @@ void Atlas::SetDefault(Ref<Atlas> atlas) {
 
 Atlas::Atlas(Ref<Texture> texture, float scale) : texture(std::move(texture)), scale(scale) {
     this->texture->SetMipLevels(kAtlasMipLevels);
+}
+
+const Ref<Material>& Atlas::GetMaterial() {
+    if (!material) {
+        material = MakeRef<Material>();
+        material->mainTexture = texture;
+    }
+    return material;
 }
 
 void Atlas::Add(std::string spriteName, const AtlasSprite& sprite) {

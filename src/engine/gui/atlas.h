@@ -10,6 +10,7 @@
 
 namespace wm {
 
+class Material;
 class Texture;
 
 /// One picture of an atlas, in the texture's pixels from its top left corner.
@@ -55,8 +56,12 @@ public:
     const Ref<Texture>& GetTexture() const { return texture; }
     float Scale() const { return scale; }
 
+    /// Shared by all its sprites, with the atlas's texture as its main one. Made on first use.
+    const Ref<Material>& GetMaterial();
+
 private:
     Ref<Texture> texture;
+    Ref<Material> material;
     float scale;
     std::map<std::string, AtlasSprite, std::less<>> sprites;
 };

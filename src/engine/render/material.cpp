@@ -15,7 +15,11 @@ constexpr std::string_view kMainTexture = "_MainTex";
 constexpr Property<Color> kColors[] = {{"_Color", &Material::color},
                                        {"_MaskColor", &Material::maskColor},
                                        {"_OutlineColor", &Material::outlineColor}};
-constexpr Property<float> kFloats[] = {{"_ruvoGlowScale", &Material::glowScale}, {"_Sway", &Material::sway}};
+constexpr Property<float> kFloats[] = {
+    {"_ruvoGlowScale", &Material::glowScale}, {"_Sway", &Material::sway},
+    {"_WidthRate", &Material::widthRate},     {"_HeightRate", &Material::heightRate},
+    {"_XOffset", &Material::xOffset},         {"_YOffset", &Material::yOffset},
+};
 
 template <class T, std::size_t Count>
 T Material::* MemberOf(const Property<T> (&table)[Count], std::string_view property) {

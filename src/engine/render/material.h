@@ -51,6 +51,13 @@ public:
     float glowScale = 1;             ///< "_ruvoGlowScale"
     float sway = 0.1F;               ///< "_Sway"
 
+    // Where a sprite lies on its atlas's texture, as fractions of it, for a shader that draws over one
+    // sprite.
+    float widthRate = 0;   ///< "_WidthRate"
+    float heightRate = 0;  ///< "_HeightRate"
+    float xOffset = 0;     ///< "_XOffset"
+    float yOffset = 0;     ///< "_YOffset"
+
 private:
     std::string shader = "Lit";
     Shading shading = Shading::Lit;

@@ -10,9 +10,9 @@ namespace {
 
 /// `row.Name` is the text of a cell, for as long as the record is being read.
 struct ConfigRow : Tracked {
-    explicit ConfigRow(const ConfigBase& record) : record(record) {}
+    explicit ConfigRow(const TableRow& row) : row(row) {}
 
-    const ConfigBase& record;
+    const TableRow& row;
 };
 
 ScriptValue KeyOf(std::string_view cell) {
@@ -54,13 +54,18 @@ std::string_view ConfigBaseInheritanceILAdpator::GetFirstKeyName() const {
 }
 
 void ConfigBaseInheritanceILAdpator::LoadByLine() {
-    const ConfigRow row(*this);
-    model.Invoke("LoadByLine", row);
+    // The readers read the row only once the script's own reading has handed it to its base.
+    const TableRow* row = CurrentRow();
+    SetCurrentRow(nullptr);
+    if (!row || !model.Invoke("LoadByLine", ConfigRow(*row))) {
+        SetCurrentRow(row);
+    }
 }
 
 WM_SCRIPT_CLASS(ConfigRow) {
     const auto get = [](const ConfigRow& row, std::string_view column) {
-        return row.record.IsContainKey(column) ? ScriptValue(row.record.GetString(column)) : nullptr;
+        const std::optional<std::string_view> cell = row.row.Cell(column);
+        return cell ? ScriptValue(std::string(*cell)) : nullptr;
     };
     type.Indexer(get, [](const ConfigRow&) { throw Error("A table's row cannot be changed"); });
 }
@@ -76,6 +81,11 @@ WM_SCRIPT_CLASS(ConfigBase) {
     type.Method("GetBool", &ConfigBase::GetValue<bool>);
     type.Method("GetVector3", &ConfigBase::GetVector3);
     type.Method("GetIntList", &ConfigBase::GetList<int>);
+
+    // What only a script's own record may call.
+    ScriptClass<ConfigBaseInheritanceILAdpator> own("ConfigBase");
+    own.Method("LoadByLine",
+               [](ConfigBaseInheritanceILAdpator& record, const ConfigRow& row) { record.KeepRow(row.row); });
 }
 
 }  // namespace wm

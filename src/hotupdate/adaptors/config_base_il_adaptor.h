@@ -15,6 +15,10 @@ public:
     std::string_view GetFirstKeyName() const override;
     void LoadByLine() override;
 
+    /// The base's own reading, which a script's reaches by `ConfigBase.LoadByLine(self, row)`: it makes the
+    /// row the one that the readers read.
+    void KeepRow(const TableRow& row) { SetCurrentRow(&row); }
+
 private:
     mutable std::string keyName;
 };

@@ -7,6 +7,7 @@
 #include "engine/gui/texture_widget.h"
 #include "engine/render/camera.h"
 #include "engine/scene/prefab.h"
+#include "pets/looks/pet_color.h"
 #include "pets/pet_tool.h"
 #include "ui/models/ui3d_object_pos_mgr.h"
 #include "world/preview/preview_stage.h"
@@ -109,7 +110,7 @@ void UI3dPetWidget::ShowPet(const UICreatePetInfo& pet, Color color) {
     if (!modelGO) {
         return;
     }
-    PetTool::SetColor(modelGO, color);
+    modelGO->GetOrAdd<PetColor>()->SetColor(color);
     modelGO->SetLocalScale(Vec3(1));
     if (pet.isShiny && pet.petCfgId != lastShinyPetCfgId) {
         Sparkle(pet.petCfgId);
