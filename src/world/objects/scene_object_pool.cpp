@@ -113,14 +113,11 @@ void SceneObjectPool::WarmNpcPool(const Ref<SceneConfig>& scene) {
     if (!scene) {
         return;
     }
+    // The old scene's townsfolk are not kept; every other pool keeps what it was given back.
     if (std::exchange(curSceneCfg, scene) != scene) {
         SpawnPool::DestroyPool(kNpcPool);
-        // Scenes hold pets of their own kinds, which another scene seldom shows.
-        if (const Handle<SpawnPool> pets = SpawnPool::Find(kScenePetPool)) {
-            pets->DestroyIdle();
-        }
     }
-    // One of each model in the pool, so that the first NPCs do not wait for a load.
+    // A model for each NPC of the scene, so that the first NPCs do not wait for a load.
     List<Handle<Node>> warmed;
     for (const auto& [id, npc] : scene->NpcCfgMgr.config) {
         warmed.push_back(SpawnNpc(npc->Model));
