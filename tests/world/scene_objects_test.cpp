@@ -9,8 +9,10 @@
 #include "protocol/world/player_info.pb.h"
 #include "protocol/world/proxy_player.pb.h"
 #include "protocol/world/walk.pb.h"
+#include "support/game/npc_world.h"
 #include "support/game/window_test.h"
 #include "support/languages.h"
+#include "world/movement/walk_mgr.h"
 #include "world/objects/ground.h"
 #include "world/objects/head_widgets.h"
 #include "world/objects/scene_object_mgr.h"
@@ -66,13 +68,6 @@ protected:
         leave.objecttype = static_cast<std::uint32_t>(type);
         leave.objid = id;
         Receive(MSG_LEAVE_SYNC, leave);
-    }
-
-    void ChangeScene(std::uint32_t sceneId) {
-        MSG::SceneChange change;
-        change.nextsceneid = sceneId;
-        Receive(MSG_SCENE_CHANGE, change);
-        ASSERT_TRUE(RunUntil([] { return StageMgr::Instance().IsMainSceneAndNoInSwitching(); }));
     }
 
     static Ids Players() { return SceneObjectMgr::Instance().GetAllObjects(eGOT_Player).Keys(); }
@@ -192,8 +187,33 @@ TEST_F(SceneObjects, PoolsReuseModelsAndTakeBackWhatWasAttached) {
     EXPECT_EQ(pouch->Name(), "pool_object_Pouch");
 }
 
-TEST_F(SceneObjects, AnotherSceneEmptiesOnlyTheNpcPool) {
+TEST_F(SceneObjects, APickUpIsToldToTheEndThroughADisconnect) {
     EnterVillage();
+    DescribeSelf();
+    Step();
+    MSG::MsgDropItemPickItemRes picked;
+    picked.dropItemCfgId = 1;
+    Receive(MSG_DROPITEM_PICKITEM_RES, picked);
+    ASSERT_TRUE(RunUntil([&] { return Shows("found a pouch"); }));
+    LoginMgr::Instance().OnDisConnecAction();
+    TapAt({0, -380});
+    EXPECT_TRUE(RunUntil([&] { return Shows("in the bag"); }));
+}
+
+class ScenePools : public test::NpcWorld {
+protected:
+    void ChangeScene(int sceneId) {
+        MSG::SceneChange change;
+        change.nextsceneid = sceneId;
+        Receive(MSG_SCENE_CHANGE, change);
+        ASSERT_TRUE(RunUntil([&] {
+            return WalkMgr::Instance().IsInSceneId(sceneId) &&
+                   StageMgr::Instance().IsMainSceneAndNoInSwitching();
+        }));
+    }
+};
+
+TEST_F(ScenePools, AnotherSceneEmptiesOnlyTheNpcPool) {
     ChangeScene(2);
     SceneObjectPool& pool = SceneObjectPool::Instance();
     const Ref<PetConfig> species = PetConfigMgr::Instance().GetConfig(1);
@@ -208,19 +228,6 @@ TEST_F(SceneObjects, AnotherSceneEmptiesOnlyTheNpcPool) {
     EXPECT_FALSE(elder);
     EXPECT_EQ(pool.SpawnPet(*species), pet);
     EXPECT_EQ(pool.SpawnDropItem("Pouch"), pouch);
-}
-
-TEST_F(SceneObjects, APickUpIsToldToTheEndThroughADisconnect) {
-    EnterVillage();
-    DescribeSelf();
-    Step();
-    MSG::MsgDropItemPickItemRes picked;
-    picked.dropItemCfgId = 1;
-    Receive(MSG_DROPITEM_PICKITEM_RES, picked);
-    ASSERT_TRUE(RunUntil([&] { return Shows("found a pouch"); }));
-    LoginMgr::Instance().OnDisConnecAction();
-    TapAt({0, -380});
-    EXPECT_TRUE(RunUntil([&] { return Shows("in the bag"); }));
 }
 
 using HeadWidgetGallery = SceneObjects;
