@@ -45,6 +45,17 @@ TEST_F(Sdk, WithoutAHostARequestIsDroppedWithItsLogLine) {
     test::ExpectError("QNSDKErrorLog-----QNSDKAccessMgr-connectOrielToSDK() :null == _m_wSDKAccessInterface");
 }
 
+// The pay entry asks nothing of the host: the channel's road runs until the bridge finds none.
+TEST_F(Sdk, WithoutAHostAPaymentIsStillOrdered) {
+    SDKMgr& sdk = StartChannel(BRANT_0);
+    HostBridge::SetHost(nullptr);
+    RunFor(kPastTheGuards);
+    sdk.Pay(1, [](bool) { FAIL(); });
+    Exchange();
+    EXPECT_EQ(web.Requests("order").size(), 1U);
+    test::ExpectError("null == _m_wSDKAccessInterface");
+}
+
 TEST_F(Sdk, RepliesGoToTheLastContinuationOfTheirKind) {
     auto& requests = QNSDKMainId001ProtocolMgr::Instance();
     List<std::string> failedPaths;
