@@ -11,6 +11,7 @@
 #include "core/md5_utility.h"
 #include "engine/base/error.h"
 #include "support/game/archives.h"
+#include "support/game/tables.h"
 #include "support/log_check.h"
 #include "support/temp_folder.h"
 
@@ -97,6 +98,7 @@ TEST(Scrambling, TheReadStreamSeeksWithinTheBodyAndStopsBeforeTheFiller) {
 }
 
 TEST(Extraction, ReplacesTheTargetOnlyWithTheOneExpectedFile) {
+    test::LoadSampleTables({"Message"});
     const TempFolder folder;
     const std::string content = SampleBytes(5000);
     const std::string good = MakeArchive({{"bag"}}, content);
@@ -115,7 +117,7 @@ TEST(Extraction, ReplacesTheTargetOnlyWithTheOneExpectedFile) {
     for (const auto& [why, archive] : refused) {
         SCOPED_TRACE(why);
         EXPECT_FALSE(QNLzmaDecompressMgr::DecompressFileLZMA(std::span(archive), folder / "ui/bag"));
-        test::ExpectError("_QNLzmaDecompressMgr_0");
+        test::ExpectError("Could not unpack bag");
         EXPECT_EQ(folder.Read("ui/bag"), "old");
         EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(folder / ""), {}), 2);
     }

@@ -22,6 +22,7 @@
 #include "engine/io/asset_bundle.h"
 #include "engine/io/files.h"
 #include "engine/io/http.h"
+#include "engine/io/settings_store.h"
 #include "engine/platform/package.h"
 #include "engine/scene/scene_manager.h"
 #include "pets/tables/pet_config.h"
@@ -31,6 +32,7 @@
 #include "support/harness.h"
 #include "support/temp_folder.h"
 #include "world/areas/area_config.h"
+#include "world/npc/npc_config.h"
 #include "world/stage/scene_config.h"
 
 namespace wm {
@@ -293,30 +295,36 @@ TEST_F(BundleUpdate, ASharedAssetIsDecodedAgainOnlyWhenItHasChanged) {
     EXPECT_EQ(TextIn("dependent/atlas"), "other");
 }
 
-TEST_F(BundleUpdate, TheVestEditionCountsAsInstalledOnlyWhenNothingFailed) {
+// The package is read once, however it went: a bundle that failed then stays missing.
+TEST_F(BundleUpdate, TheVestEditionInstallsOnceWhateverFailedAndSavesNoVersions) {
     AllowErrors("TRVXLoadingUI");
     Edition::SetVest(true);
     TRVXABFileNameMgr names;
     names.Init();
     ASSERT_EQ(names.GetABNameList().Count(), 291);
+    names.Init();
+    EXPECT_EQ(names.GetABNameList().Count(), 582);
     const auto start = [&] {
         TRVXABMgr::Instance().Start();
-        Step(names.GetABNameList().Count() + 1);
-        return LocalSave::GetBool("TRVX_EXTRACT_LZMA_FILE");
+        Step(292);
     };
-    for (const std::string& name : names.GetABNameList()) {
-        if (name != "ui/agetipui") {
-            Ship(name, "text");
+    for (int n = 0; n < 291; ++n) {
+        if (names.GetABNameList()[n] != "ui/agetipui") {
+            Ship(names.GetABNameList()[n], "text");
         }
     }
-    EXPECT_FALSE(start());
+    start();
     ExpectError("error: ui/agetipui<->");
+    EXPECT_TRUE(LocalSave::GetBool("TRVX_EXTRACT_LZMA_FILE"));
+    EXPECT_FALSE(SettingsStore::Shared().HasKey(AssetBundleConst::GetLocalABFileName("ui/trvxbagui")));
+    EXPECT_TRUE(TRVXABMgr::Instance().GetABCacheMgr().IsContain("dependent/shader/glintlogin"));
+    EXPECT_FALSE(GameABMgr::Instance().IsHaveAB("ui/trvxbagui"));
+    EXPECT_EQ(TextIn("ui/trvxbagui"), "text");
 
     Ship("ui/agetipui", "text");
-    EXPECT_TRUE(start());
-    EXPECT_TRUE(TRVXABMgr::Instance().GetABCacheMgr().IsContain("dependent/shader/glintlogin"));
-    EXPECT_FALSE(GameABMgr::Instance().IsHaveAB("ui/agetipui"));
-    EXPECT_EQ(TextIn("ui/agetipui"), "text");
+    start();
+    EXPECT_FALSE(
+        std::filesystem::exists(ResourcePath::GetPersistDataFilePathByHandleLocalUrl("ui/agetipui")));
 }
 
 TEST_F(BundleUpdate, ALoneBundleSavesItsVersionOnlyOnceItHasArrived) {
@@ -396,6 +404,35 @@ TEST(LoadPolicy, ASceneBringsItsPeopleThenEveryPetOfEveryArea) {
     LoadABPolicyMgr::NameSet names;
     LoadABPolicyMgr::handlePetInfo(nullptr, names, true);
     EXPECT_TRUE(names.empty());
+}
+
+// A trigger point's stand-in model is asked for like any other, and a line-up's unknown species is skipped
+// without a word.
+TEST(LoadPolicy, EveryNpcBringsItsModelAndAnUnknownTrainerPetIsSkippedSilently) {
+    test::LoadAllSampleTables();
+    const Ref<PetConfig> species = PetConfigMgr::Instance().GetFirstConfig();
+    ASSERT_TRUE(species);
+    const auto lineUp = MakeRef<NpcPetConfigDict>();
+    for (const std::uint32_t petId : {9999U, static_cast<std::uint32_t>(species->ID)}) {
+        const auto row = MakeRef<NpcPetConfig>();
+        row->NpcPetFightInfoCfg.petId = petId;
+        lineUp->config.Set(petId, row);
+    }
+    SceneConfig scene;
+    scene.ID = -1;
+    scene.Scene = "Meadow";
+    scene.FightSceneResource = "Battle1";
+    scene.SceneSound = "bg_meadow";
+    for (const char* model : {"Empty_NPC", "Keeper", "keeper"}) {
+        const auto npc = MakeRef<NpcConfig>();
+        npc->Model = model;
+        npc->NpcPetCfgMgr.Set(eNpcFightDifficultyType::eNFDT_Normal, lineUp);
+        scene.NpcCfgMgr.config.Set(static_cast<std::uint32_t>(scene.NpcCfgMgr.config.size()), npc);
+    }
+    EXPECT_THAT(LoadABPolicyMgr::GetSceneABNames(scene),
+                ElementsAre("scene/main/Meadow", "scene/main/Meadow_navmesh", "scene/battle/Battle1",
+                            "sound/bg_meadow", "model/human/empty_npc", "model/human/keeper",
+                            "model/sprite/" + species->ResourceName));
 }
 
 }  // namespace

@@ -165,7 +165,10 @@ TEST_F(LibraryUpdate, APackageSignedByAnotherKeyDoesNotRun) {
     ClientConfig::Current().libraryPublicKey =
         Base64::Encode(LibrarySignature::PublicKeyOf(LibrarySignature::NewPrivateKey()));
     const Handle<Node> root = UIRoot::Create("UI Root")->GetNode();
-    LocalAssetMgr::Instance().LoadResource("UI", "ConfirmBoxUI")->Instantiate(root)->SetActive(false);
+    LocalAssetMgr::Instance()
+        .LoadResource("UI", "ConfirmBoxUI", true, {})
+        ->Instantiate(root)
+        ->SetActive(false);
     manager.OnCheckLoginVersionAction(LoginVersionError_None, {});
     test::ExpectError("is not signed");
     EXPECT_TRUE(ConfirmBoxUI::Instance().IsVisible());

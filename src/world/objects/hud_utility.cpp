@@ -47,7 +47,7 @@ void HudUtility::SetVisible(bool visible) {
 }
 
 Handle<Node> HudUtility::CreateHudSceneNode(std::string_view templateName, Handle<Node> parent) {
-    const Ref<Prefab> widget = LocalAssetMgr::Instance().LoadResource("Hub", templateName);
+    const Ref<Prefab> widget = LocalAssetMgr::Instance().LoadResource("Hub", templateName, true, {});
     if (!widget) {
         Log::Error("No head widget: Hub/{0} is missing", templateName);
         return nullptr;

@@ -4,6 +4,7 @@
 #include "engine/base/format.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/spawn_pool.h"
+#include "pets/pet_enums.h"
 #include "pets/tables/pet_config.h"
 #include "world/effects/effect_pool_mgr.h"
 #include "world/movement/walk_mgr.h"
@@ -80,7 +81,8 @@ Handle<Node> SceneObjectPool::SpawnBerryItem(std::string_view modelName) {
 }
 
 Handle<Node> SceneObjectPool::SpawnPet(const PetConfig& species) {
-    return Spawn(kScenePetPool, LocalAssetMgr::Instance().LoadPet(species.ResourceName, false),
+    return Spawn(kScenePetPool,
+                 LocalAssetMgr::Instance().LoadPet(species.ResourceName, false, ePetSexType::ePST_None),
                  species.ResourceName);
 }
 
