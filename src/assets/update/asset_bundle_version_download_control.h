@@ -11,8 +11,8 @@ public:
     /// The bundle, and whether it was the download that failed, which a run never tells.
     using FailHandler = Action<Ref<AssetBundleDownloadInfo>, bool>;
 
-    /// A blocking run is over after the task's first step, and only logs its failures. None stops a run. A
-    /// failure of the run's last bundle is over before the next frame's check, and so only logged too.
+    /// A blocking run is over after the task's first step, and only logs its failures. None stops a run. The
+    /// last bundle's failure comes after the run's last check, so it is only logged too.
     Task Start(bool isBlock, DownloadList needLzmaInfoList, FailHandler onFail);
 
     /// Reports the first failure of the phase; the package's is asked first, so it comes again once the
