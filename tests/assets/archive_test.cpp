@@ -79,7 +79,12 @@ TEST(Scrambling, TheReadStreamSeeksWithinTheBodyAndStopsBeforeTheFiller) {
     const TempFolder folder;
     const std::string plain = SampleBytes(1000);
     folder.Write("plain", plain);
+    // The packing log lies in the working folder.
+    const std::filesystem::path workingFolder = std::filesystem::current_path();
+    std::filesystem::current_path(folder / "");
     Encryption::EncryFile(folder / "plain", kLoadName, folder / "scrambled");
+    std::filesystem::current_path(workingFolder);
+    EXPECT_EQ(folder.Read("d:\\encrylog.txt"), "ui/loadingui:1000\n");
     AssetBundleEncryptionFileStream stream(folder / "scrambled");
     stream.Init(kLoadName);
 
