@@ -44,10 +44,10 @@ TEST_F(Journey, VeteranWindows) {
 
     WaitFor("MainIconUI/ComputerButton");
     Tap("MainIconUI/ComputerButton");
-    WaitFor("PetNewUI/TabContainer/TabButton8");
+    WaitFor("PetNewUI/ReinforceButton");
     Settle();
     Shot("pet_window");
-    Tap("PetNewUI/TabContainer/TabButton8");
+    Tap("PetNewUI/ReinforceButton");
     Settle();
     EXPECT_TRUE(IsShown("PetContainer/ReinforceContainer"));
     EXPECT_GT(PetNewUI::Instance().GetComputerContainer()->GetPetDict().Count(), 0)
