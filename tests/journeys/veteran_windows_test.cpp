@@ -52,7 +52,7 @@ TEST_F(Journey, VeteranWindows) {
     EXPECT_TRUE(IsShown("PetContainer/ReinforceContainer"));
     EXPECT_GT(PetNewUI::Instance().GetComputerContainer()->GetPetDict().Count(), 0)
         << "the materials to pick";
-    EXPECT_FALSE(IsShown("ComputerPanel/PetContainer/PetTeamContainer"));
+    EXPECT_TRUE(IsShown("ComputerPanel/PetContainer/PetTeamContainer"));
     Shot("merge");
     Tap("PetNewUI/BackContainer/BackButton");
     WaitUntilGone("PetNewUI");
