@@ -40,7 +40,7 @@ void CreateWindowRoot() {
     root->KeepAcrossScenes();
     // A layout that is missing costs its window only; opening it logs that.
     for (const char* name : {"ConfirmBoxUI", "VersionBoxUI", "HotUpdateUI", "NEffectUI"}) {
-        if (const Ref<Prefab> layout = LocalAssetMgr::Instance().LoadResource("UI", name)) {
+        if (const Ref<Prefab> layout = LocalAssetMgr::Instance().LoadResource("UI", name, true, {})) {
             layout->Instantiate(root)->SetActive(false);
         } else {
             Log::Error("The start-up window {0} has no layout", name);

@@ -10,6 +10,7 @@
 #include "engine/base/text.h"
 #include "engine/io/asset_bundle.h"
 #include "engine/io/files.h"
+#include "engine/script/script.h"
 
 namespace wm {
 namespace {
@@ -70,7 +71,10 @@ void ABCacheMgr::LoadAB(const DownloadList& needLzmaList, const Action<>& onLoad
 }
 
 Task ABCacheMgr::LoadABCO(List<std::string> abNameList, Action<> onLoadABFinishedAction) {
+    // Room first: the load opens every bundle that start-up needs.
+    Assets::ReleaseAllUnused();
     co_await NextFrame();
+    Script::CollectGarbage();
     const double startTime = Time::RealtimeSinceStartup();
     const auto count = static_cast<float>(abNameList.Count());
     for (int n = 0; n < abNameList.Count(); ++n) {

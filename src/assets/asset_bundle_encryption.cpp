@@ -22,6 +22,8 @@ constexpr std::size_t kLengthDigits = 4;
 constexpr std::uint32_t kLengthBase = 255;
 constexpr std::uint32_t kLongestBody = std::numeric_limits<std::int32_t>::max();
 constexpr const char* kEndsInHeader = "The scrambled archive ends within its header";
+// What the packing side has scrambled, a line of load name and body length each.
+constexpr const char* kPackingLog = "d:\\encrylog.txt";
 
 char TableByte(std::size_t position) {
     return static_cast<char>(kKeys1[position % kKeys1.size()] ^ kKeys2[position % kKeys2.size()]);
@@ -207,9 +209,11 @@ void AssetBundleEncryption::EncryFile(const std::string& filePath, std::string_v
                                       const std::string& outputFilePath) {
     std::ostringstream plain;
     plain << Open<std::ifstream>(filePath).rdbuf();
+    const std::size_t length = plain.view().size();
     auto output = Open<std::ofstream>(outputFilePath);
     output << EncryBytes(std::move(plain).str(), abLoadPath);
     Flush(output);
+    std::ofstream(kPackingLog, std::ios::app) << abLoadPath << ':' << length << '\n';
 }
 
 }  // namespace wm

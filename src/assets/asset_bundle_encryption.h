@@ -33,7 +33,7 @@ public:
     /// Unscrambles the body where it stands, behind the header, and gives it.
     static std::span<char> DecryInPlace(std::span<char> archive, std::string_view abLoadPath);
 
-    /// The packing side. Every call draws a new key.
+    /// The packing side. Every call draws a new key; the file form also notes the archive in the packing log.
     static std::string EncryBytes(std::string plain, std::string_view abLoadPath);
     static void EncryFile(const std::string& filePath, std::string_view abLoadPath,
                           const std::string& outputFilePath);

@@ -19,8 +19,6 @@ namespace {
 
 using NameSet = LoadABPolicyMgr::NameSet;
 
-constexpr int kFilterWeight = 58;
-
 void AddOnce(NameSet& names, std::string name) {
     if (!names.Contains(name)) {
         names.push_back(std::move(name));
@@ -39,9 +37,7 @@ void AddScenery(const SceneConfig& scene, NameSet& names) {
 
 void AddNpcModels(const SceneConfig& scene, NameSet& names) {
     for (const auto& [id, npc] : scene.NpcCfgMgr.config) {
-        if (!npc->IsEmptyModel()) {
-            AddOnce(names, ToLower(Format("model/human/{0}", npc->Model)));
-        }
+        AddOnce(names, ToLower(Format("model/human/{0}", npc->Model)));
     }
 }
 
@@ -55,8 +51,12 @@ void AddNpcFightPets(const SceneConfig& scene, NameSet& names) {
     for (const auto& [id, npc] : scene.NpcCfgMgr.config) {
         for (const auto& [difficulty, line] : npc->NpcPetCfgMgr) {
             for (const auto& [petRowId, pet] : line->config) {
-                LoadABPolicyMgr::handlePet(static_cast<int>(pet->NpcPetFightInfoCfg.GetPetId()), names,
-                                           false);
+                // A line-up may name a species that this client lacks; that is no error here.
+                const Ref<PetConfig> species = PetConfigMgr::Instance().GetConfig(
+                    static_cast<int>(pet->NpcPetFightInfoCfg.GetPetId()), false);
+                if (species) {
+                    LoadABPolicyMgr::handlePet(species->ID, names, false);
+                }
             }
         }
     }
@@ -88,7 +88,7 @@ bool LoadABPolicyMgr::IsFilter(const AssetBundleDownloadInfo& needLzmaAsset) con
         return false;
     }
     const Ref<LoadABPolicyConfig> policy = LoadABPolicyConfigMgr::Instance().GetConfig(name, false);
-    return policy && policy->Weight < kFilterWeight &&
+    return policy && policy->Weight < getFilterWeight() &&
            !(needLzmaAsset.IsStreamingAssets && policy->IsForceUpdateRemote);
 }
 
@@ -148,12 +148,17 @@ void LoadABPolicyMgr::handlePetInfo(const Ref<PetInfo>& petInfo, NameSet& abName
     }
 }
 
-void LoadABPolicyMgr::loadABList(const List<std::string>& names, const Action<>& onFinishedAction,
-                                 bool isBlock) {
+List<std::string> LoadABPolicyMgr::handleToLowerCase(const List<std::string>& names) {
     List<std::string> lowerCaseNames;
     for (const std::string& name : names) {
         lowerCaseNames.push_back(ToLower(name));
     }
+    return lowerCaseNames;
+}
+
+void LoadABPolicyMgr::loadABList(const List<std::string>& names, const Action<>& onFinishedAction,
+                                 bool isBlock) {
+    const List<std::string> lowerCaseNames = handleToLowerCase(names);
     ++runningLoads;
     const auto onFinished = [this, onFinishedAction] {
         --runningLoads;

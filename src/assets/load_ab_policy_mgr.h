@@ -46,6 +46,10 @@ public:
 
 private:
     void loadABList(const List<std::string>& names, const Action<>& onFinishedAction, bool isBlock);
+    static List<std::string> handleToLowerCase(const List<std::string>& names);
+
+    /// Bundles that weigh less wait for their first use.
+    static constexpr int getFilterWeight() { return 58; }
 
     int runningLoads = 0;
 };

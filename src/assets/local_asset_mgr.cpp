@@ -60,11 +60,11 @@ Ref<Atlas> LocalAssetMgr::LoadAtlas(std::string_view atlasname) {
     return LoadFrom<Atlas>("dependent/ui/atlas", atlasname);
 }
 
-Ref<Prefab> LocalAssetMgr::LoadPet(std::string_view petName, bool isFlash) {
-    return LoadFrom<Prefab>("model/sprite", petName, GetPetResName(petName, isFlash));
+Ref<Prefab> LocalAssetMgr::LoadPet(std::string_view petName, bool isFlash, ePetSexType sexType) {
+    return LoadFrom<Prefab>("model/sprite", petName, GetPetResName(petName, isFlash, sexType));
 }
 
-std::string LocalAssetMgr::GetPetResName(std::string_view petName, bool isFlash) {
+std::string LocalAssetMgr::GetPetResName(std::string_view petName, bool isFlash, ePetSexType /*sexType*/) {
     return Format(isFlash ? "{0}Flash" : "{0}", petName);
 }
 
@@ -139,8 +139,13 @@ Ref<Texture> LocalAssetMgr::LoadSceneMinimap(std::string_view sceneName) {
     return LoadFrom<Texture>("scene/map", Format("{0}_map", sceneName));
 }
 
-Ref<Prefab> LocalAssetMgr::LoadResource(std::string_view path, std::string_view name) {
-    return LoadResource<Prefab>(Format("Prefab/{0}", path), name);
+Task LocalAssetMgr::LoadBattleScene(std::string /*battleSceneName*/) {
+    co_return;
+}
+
+Ref<Prefab> LocalAssetMgr::LoadResource(std::string_view path, std::string_view name, bool fromLocal,
+                                        std::string_view /*noLocalPath*/) {
+    return fromLocal ? LoadResource<Prefab>(Format("Prefab/{0}", path), name) : nullptr;
 }
 
 Ref<Asset> LocalAssetMgr::LoadResource(std::string_view path, std::string_view name, const AssetKind& kind) {

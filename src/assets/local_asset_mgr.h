@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/singleton.h"
+#include "engine/base/task.h"
 #include "engine/io/asset.h"
 
 namespace wm {
@@ -16,6 +17,7 @@ class AudioClip;
 class Prefab;
 class Texture;
 enum class eAvatarPartType : int;
+enum class ePetSexType : int;
 enum class ePlayerRoleType : int;
 
 /// Knows in which bundle each kind of asset lies. Names may be in any case. Every loader opens the bundle,
@@ -33,8 +35,8 @@ public:
     Ref<Atlas> LoadAtlas(std::string_view atlasname);
 
     /// Both sexes of a species share one model.
-    Ref<Prefab> LoadPet(std::string_view petName, bool isFlash);
-    static std::string GetPetResName(std::string_view petName, bool isFlash);
+    Ref<Prefab> LoadPet(std::string_view petName, bool isFlash, ePetSexType sexType);
+    static std::string GetPetResName(std::string_view petName, bool isFlash, ePetSexType sexType);
 
     /// Whether the species' bundle is open. It loads nothing.
     bool IsHavePetCfgIdAB(std::uint32_t petCfgId);
@@ -60,8 +62,13 @@ public:
     Ref<AudioClip> LoadTRVXSound(std::string_view soundName);
     Ref<Texture> LoadSceneMinimap(std::string_view sceneName);
 
-    /// The prefab "Prefab/<path>/<name>" that ships inside the application, outside every bundle.
-    Ref<Prefab> LoadResource(std::string_view path, std::string_view name);
+    /// A battle scene comes with the stage switch; this ends at once.
+    Task LoadBattleScene(std::string battleSceneName);
+
+    /// The prefab "Prefab/<path>/<name>" that ships inside the application, outside every bundle; empty
+    /// unless `fromLocal`.
+    Ref<Prefab> LoadResource(std::string_view path, std::string_view name, bool fromLocal,
+                             std::string_view noLocalPath);
 
     /// The built-in resource "<path>/<name>".
     template <class T>

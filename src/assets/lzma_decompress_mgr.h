@@ -4,6 +4,7 @@
 #include <string>
 
 namespace wm {
+inline namespace QNFrameWork {
 
 /// Takes a bundle out of its 7z archive. The archive must hold just one regular file, named as the last part
 /// of `outFile`. That file is replaced in one step, and stays as it was on any failure; callers need not
@@ -18,4 +19,5 @@ public:
     static inline int progressCount = 0;
 };
 
+}  // namespace QNFrameWork
 }  // namespace wm

@@ -36,6 +36,9 @@ public:
     /// Tells whether there was anything to save. A failure throws, and leaves the file as it was.
     bool SavePatchFile();
 
+    /// The list holds nothing to let go of.
+    void Release() {}
+
 private:
     static std::optional<Entries> readPatchFile(const std::string& filePath);
     /// Writes the whole list on the calling thread, the previous one kept as the backup.

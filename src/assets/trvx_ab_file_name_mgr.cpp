@@ -5,7 +5,6 @@
 namespace wm {
 
 void TRVXABFileNameMgr::Init() {
-    needABNameList.clear();
     initCfg();
     initUI();
     initSound();

@@ -10,6 +10,7 @@ namespace wm {
 /// The load names of the vest edition's bundles.
 class TRVXABFileNameMgr {
 public:
+    /// Appends the names, again on a second call.
     void Init();
     const List<std::string>& GetABNameList() const { return needABNameList; }
 

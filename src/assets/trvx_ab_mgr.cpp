@@ -36,28 +36,25 @@ Task TRVXABMgr::unCompress() {
         co_return;
     }
     const List<std::string> names = abFileNameMgr.GetABNameList();
-    bool isComplete = true;
     for (int n = 0; n < names.Count(); ++n) {
         const std::string abMiName = MD5Utility::GetABPathMD5String(names[n]);
         const auto call = Http::ReadLocal(ResourcePath::GetSTREAMASSETS_FILEPATH(abMiName));
         if (!call->Block().Ok()) {
             Log::Error("error: {0}<->{1}", names[n], abMiName);
-            isComplete = false;
             continue;
         }
-        isComplete &= addDownLoadABInfo(call->TakeBody(), names[n]);
+        addDownLoadABInfo(call->TakeBody(), names[n]);
         SetLoadingRatio(static_cast<float>(n + 1) / static_cast<float>(names.Count()));
         co_await NextFrame();
     }
-    if (isComplete) {
-        LocalSave::SetBool(kInstalledKey, true);
-    }
+    // Once, whatever failed: the package does not change until the application does.
+    LocalSave::SetBool(kInstalledKey, true);
     loadAB();
     SetLoadingRatio(0);
 }
 
-bool TRVXABMgr::addDownLoadABInfo(std::string bytes, const std::string& abName) {
-    return AssetBundleLocalData::Install(bytes, abName, AssetBundleLocalData::kUnknownVersion);
+void TRVXABMgr::addDownLoadABInfo(std::string bytes, const std::string& abName) {
+    AssetBundleLocalData::Unpack(bytes, abName);
 }
 
 void TRVXABMgr::loadAB() {

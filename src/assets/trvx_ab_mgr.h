@@ -22,8 +22,8 @@ public:
 private:
     Task unCompress();
 
-    /// False, with the failure logged, when the archive could not be installed.
-    static bool addDownLoadABInfo(std::string bytes, const std::string& abName);
+    /// Without a version: this edition keeps none. A failure is logged.
+    static void addDownLoadABInfo(std::string bytes, const std::string& abName);
     void loadAB();
     static void onLoadAllConfigFinished();
 

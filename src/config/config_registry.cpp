@@ -7,15 +7,20 @@
 namespace wm::ConfigRegistry {
 namespace {
 
+struct Entry {
+    Loader loader = nullptr;
+    Forgetter forgetter = nullptr;
+};
+
 auto& Loaders() {
-    static OrderedMap<std::string, Loader> loaders;
+    static OrderedMap<std::string, Entry> loaders;
     return loaders;
 }
 
 }  // namespace
 
-bool Register(std::string_view holder, Loader loader) {
-    return Loaders().TryAdd(std::string(holder), loader);
+bool Register(std::string_view holder, Loader loader, Forgetter forgetter) {
+    return Loaders().TryAdd(std::string(holder), {loader, forgetter});
 }
 
 List<std::string> HolderNames() {
@@ -23,10 +28,16 @@ List<std::string> HolderNames() {
 }
 
 void Load(const ConfigListEntry& entry) {
-    if (const Loader loader = Loaders().Get(std::string(entry.holder))) {
+    if (const Loader loader = Loaders().Get(std::string(entry.holder)).loader) {
         Guard(entry.holder, [&] { loader(entry.path); });
     } else {
         Pending(Format("{0}.Init", entry.holder));
+    }
+}
+
+void ForgetAll() {
+    for (const auto& [holder, entry] : Loaders()) {
+        entry.forgetter();
     }
 }
 

@@ -23,12 +23,16 @@ struct ConfigLists {
 namespace ConfigRegistry {
 
 using Loader = void (*)(std::string_view path);
+using Forgetter = void (*)();
 
-bool Register(std::string_view holder, Loader loader);
+bool Register(std::string_view holder, Loader loader, Forgetter forgetter);
 List<std::string> HolderNames();
 
 /// Loads one entry. An error is logged and costs that table only.
 void Load(const ConfigListEntry& entry);
+
+/// Leaves every table as a new process has it, unloaded: for a test's end.
+void ForgetAll();
 
 template <class Holder>
 void InitHolder(std::string_view path) {
@@ -39,12 +43,17 @@ void InitHolder(std::string_view path) {
     }
 }
 
+template <class Holder>
+void ForgetHolder() {
+    Holder::Instance() = Holder();
+}
+
 }  // namespace ConfigRegistry
 
 /// Gives a table its place in the lists of app/config_tables.cpp, which call its `Init(path)`, or else its
 /// `Init()`. One line in its source file, inside `namespace wm`.
-#define WM_CONFIG_TABLE(Holder)                             \
-    [[maybe_unused]] static const bool k##Holder##IsTable = \
-        ConfigRegistry::Register(#Holder, &ConfigRegistry::InitHolder<Holder>)
+#define WM_CONFIG_TABLE(Holder)                                                       \
+    [[maybe_unused]] static const bool k##Holder##IsTable = ConfigRegistry::Register( \
+        #Holder, &ConfigRegistry::InitHolder<Holder>, &ConfigRegistry::ForgetHolder<Holder>)
 
 }  // namespace wm

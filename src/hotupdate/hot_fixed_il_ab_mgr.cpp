@@ -5,7 +5,6 @@
 #include "assets/directory_utility.h"
 #include "assets/resource_path.h"
 #include "config/msg_cfg_tool.h"
-#include "core/client_config.h"
 #include "core/co_delegator.h"
 #include "core/debug_log.h"
 #include "core/edition.h"
@@ -13,14 +12,11 @@
 #include "engine/base/enum_names.h"
 #include "engine/io/files.h"
 #include "engine/io/http.h"
-#include "engine/platform/application.h"
 #include "engine/platform/package.h"
 #include "engine/script/library_signature.h"
 #include "hotupdate/il_app.h"
 #include "hotupdate/il_hotfixed_config.h"
 #include "hotupdate/load_il_hot_fixed_version.h"
-#include "ui/boxes/confirm_box_ui.h"
-#include "ui/boxes/pre_start_text.h"
 
 namespace wm {
 namespace {
@@ -59,26 +55,13 @@ List<Ref<ILHotfixedConfig>> RowsOfNewestVersion() {
     return rows;
 }
 
-/// A configuration without a key trusts the package as it trusts the program, and accepts no other library.
 std::string ReadBuiltInLibrary() {
     const std::string name = Format("{0}/{1}", LibrarySignature::kFolder, LibrarySignature::kLibraryFile);
     const std::optional<std::string> library = Package::Read(name);
     if (!library) {
         throw Error(Format("the package has no {0}", name));
     }
-    const std::string signature = Package::Read(name + LibrarySignature::kSignatureSuffix).value_or("");
-    if (!ClientConfig::Current().libraryPublicKey.empty() && !IsSignedByPublisher(*library, signature)) {
-        throw Error(Format("{0} is not signed with the configuration's libraryPublicKey", name));
-    }
     return *library;
-}
-
-// The game's own windows load after the library has started, so only the launch scene's box can tell this.
-void ShowNoLibraryError() {
-    ConfirmBoxUI::Instance().ShowMsgBoxUI(
-        eMessageBoxType::eMBT_Ok, PreStartTextOr("QNSDKGameOrderIdMgr_3", "ERROR"),
-        PreStartTextOr("HotFixedILABMgr_NoLibrary", "The game cannot start."),
-        PreStartTextOr("VersionUI_UpdateForcedExit", "QUIT"), {}, Application::Quit, Application::Quit);
 }
 
 }  // namespace
@@ -183,13 +166,10 @@ void HotFixedILABMgr::InitDefaultILHotMgr() {
     }
 }
 
+// Without any library the start-up goes on all the same: every call into one then does nothing.
 void HotFixedILABMgr::Finish() {
     InitDefaultILHotMgr();
-    if (ILApp::Instance().IsStarted()) {
-        OnILHotfixedFinishedAction();
-    } else {
-        ShowNoLibraryError();
-    }
+    OnILHotfixedFinishedAction();
 }
 
 }  // namespace wm

@@ -24,7 +24,7 @@ public:
     /// The file that is now being fetched.
     Event<const std::string&> onLoadILHotFixedProgressAction;
 
-    /// A library runs. When not even the package's will start, the player is told instead.
+    /// The library has been started, or tried: the package's one when no other would.
     Event<> OnILHotfixedFinishedAction;
 
 private:

@@ -56,8 +56,8 @@ bool ILApp::Start(std::string_view library) {
     if (!isStarted) {
         EmptyNamespaces();
     }
-    // A type asked for while the library was still defining its types was remembered as missing.
-    ILObjectModel::ForgetSingletons();
+    // A type asked for while the library was still defining its types was taken as missing.
+    ILObjectModel::ForgetMissingTypes();
     return isStarted;
 }
 

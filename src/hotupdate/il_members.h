@@ -37,6 +37,11 @@ public:
         return TryInvoke<T>(name, args...).value_or(T{});
     }
 
+    template <class T, class... Args>
+    T GetMethodReturnWithMutilArgs(std::string_view name, const Args&... args) const {
+        return GetMethodReturn<T>(name, args...);
+    }
+
     template <class... Args>
     int GetMethodEnumValueReturn(std::string_view name, const Args&... args) const {
         return GetMethodReturn<int>(name, args...);

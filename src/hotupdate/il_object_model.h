@@ -32,9 +32,8 @@ public:
 
     /// For a library that has failed to start.
     static void ForgetSingletons();
-
-    /// A new handle on a script object, or on an adaptor's. Throws for anything else.
-    static ILObjectModel AsILModel(const ScriptValue& object);
+    /// For a library that has started, with the types that were missing before.
+    static void ForgetMissingTypes();
 
     /// The object's adaptor; empty when its class does not derive from `T`.
     template <class T>
@@ -43,6 +42,22 @@ public:
     }
 
     const ScriptValue& Instance() const { return Target(); }
+};
+
+/// Between compiled objects and handles.
+struct ILObjectModelExtensions {
+    /// A new handle, never a kept one, on a script object or on an adaptor's. Throws for anything else.
+    static ILObjectModel AsILModel(const ScriptValue& object);
+
+    template <class T>
+    static Ref<T> AsCLR(const ILObjectModel& model) {
+        return model.AsCLR<T>();
+    }
+
+    template <class T>
+    static Ref<T> AsCLR(const ScriptValue& scriptObject) {
+        return scriptObject.Find<T>();
+    }
 };
 
 }  // namespace wm

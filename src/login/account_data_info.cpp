@@ -25,6 +25,10 @@ std::string AccountDataInfo::ServerName() const {
     return Saved(LocalSaveDef::LOGIN_SERVERNAME);
 }
 
+std::uint32_t AccountDataInfo::RolePower() const {
+    return PetMgr::Instance().GetFightPower();
+}
+
 std::int64_t AccountDataInfo::CreateRoleTime() const {
     return Parse<std::int64_t>(Saved(LocalSaveDef::LOGIN_ACCOUNT_CREATETIME));
 }

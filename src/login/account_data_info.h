@@ -13,6 +13,9 @@ struct AccountDataInfo {
     std::uint64_t AccountId() const;
     int ServerId() const;
     std::string ServerName() const;
+
+    /// The fight power of the pet team.
+    std::uint32_t RolePower() const;
     std::int64_t CreateRoleTime() const;
 
     std::uint64_t roleId = 0;

@@ -94,10 +94,10 @@ void PetTool::SetPetDexIcon(Handle<Sprite> sprite, const Ref<PetConfig>& species
     }
 }
 
-Handle<Node> PetTool::CreatePetObjectSkin(std::uint32_t petCfgId, ePetSexType, bool isShiny) {
+Handle<Node> PetTool::CreatePetObjectSkin(std::uint32_t petCfgId, ePetSexType sexType, bool isShiny) {
     const Ref<PetConfig> species = PetConfigMgr::Instance().GetConfig(petCfgId);
     const Ref<Prefab> prefab =
-        species ? LocalAssetMgr::Instance().LoadPet(species->ResourceName, isShiny) : nullptr;
+        species ? LocalAssetMgr::Instance().LoadPet(species->ResourceName, isShiny, sexType) : nullptr;
     if (!prefab) {
         return nullptr;
     }

@@ -13,6 +13,9 @@ class ChargeConfig;
 /// A purchase through the SDK host. It is the game server that credits it.
 class QNSDKAPIPayMgr : public QNSingleton<QNSDKAPIPayMgr> {
 public:
+    /// When the SDK has answered its start; there is nothing to prepare.
+    void Init() {}
+
     /// Goes with every later order.
     void SetExtValue(std::string value) { extValue = std::move(value); }
 

@@ -76,6 +76,7 @@ void QNSDKLogicMgr::InitSDK(Action<> onFinish) {
     }
     SystemRequests().reqSID002InitSDK([this, onFinish](bool success) {
         isInitSDKSuc = success;
+        QNSDKAPIPayMgr::Instance().Init();
         EndStep(success, &QNSDKLogicMgr::InitSDK, onFinish);
         AskAggregatorChannelId();
     });

@@ -13,6 +13,10 @@ public:
     void Init();
     bool IsAndroidInstalledPackageName(const std::string& packageName) const;
 
+    // The channels log in and out through `SDKMgr`; these are left for one that would need this node.
+    void Login() {}
+    void Logout() {}
+
     // For a channel that reports its account changes here; none does.
     Action<const std::string&> userLoginCallBack;
     Action<> userLogoutCallBack;

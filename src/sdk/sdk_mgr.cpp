@@ -81,8 +81,7 @@ void SDKMgr::Pay(std::uint32_t gameProductId, Action<bool> callback) {
         return;
     }
     DebugLog::LogFormat("pay -> {0}", product->Name);
-    // Without a host there is no channel to pay through.
-    if (!HostBridge::HasHost() || Time::Now() - lastPayTime < kPayGuardSeconds) {
+    if (Time::Now() - lastPayTime < kPayGuardSeconds) {
         return;
     }
     lastPayTime = Time::Now();

@@ -11,6 +11,7 @@
 #include "core/md5_utility.h"
 #include "engine/base/error.h"
 #include "support/game/archives.h"
+#include "support/game/tables.h"
 #include "support/log_check.h"
 #include "support/temp_folder.h"
 
@@ -78,7 +79,12 @@ TEST(Scrambling, TheReadStreamSeeksWithinTheBodyAndStopsBeforeTheFiller) {
     const TempFolder folder;
     const std::string plain = SampleBytes(1000);
     folder.Write("plain", plain);
+    // The packing log lies in the working folder.
+    const std::filesystem::path workingFolder = std::filesystem::current_path();
+    std::filesystem::current_path(folder / "");
     Encryption::EncryFile(folder / "plain", kLoadName, folder / "scrambled");
+    std::filesystem::current_path(workingFolder);
+    EXPECT_EQ(folder.Read("d:\\encrylog.txt"), "ui/loadingui:1000\n");
     AssetBundleEncryptionFileStream stream(folder / "scrambled");
     stream.Init(kLoadName);
 
@@ -97,6 +103,7 @@ TEST(Scrambling, TheReadStreamSeeksWithinTheBodyAndStopsBeforeTheFiller) {
 }
 
 TEST(Extraction, ReplacesTheTargetOnlyWithTheOneExpectedFile) {
+    test::LoadSampleTables({"Message"});
     const TempFolder folder;
     const std::string content = SampleBytes(5000);
     const std::string good = MakeArchive({{"bag"}}, content);
@@ -115,7 +122,7 @@ TEST(Extraction, ReplacesTheTargetOnlyWithTheOneExpectedFile) {
     for (const auto& [why, archive] : refused) {
         SCOPED_TRACE(why);
         EXPECT_FALSE(QNLzmaDecompressMgr::DecompressFileLZMA(std::span(archive), folder / "ui/bag"));
-        test::ExpectError("_QNLzmaDecompressMgr_0");
+        test::ExpectError("Could not unpack bag");
         EXPECT_EQ(folder.Read("ui/bag"), "old");
         EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(folder / ""), {}), 2);
     }

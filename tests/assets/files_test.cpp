@@ -2,10 +2,14 @@
 
 #include "app/game_data_center.h"
 #include "assets/directory_utility.h"
+#include "assets/local_asset_mgr.h"
 #include "assets/qn_local_asset_bundle_patch_file.h"
 #include "assets/resource_path.h"
+#include "engine/io/asset_bundle.h"
 #include "engine/io/files.h"
 #include "engine/platform/folders.h"
+#include "engine/scene/prefab.h"
+#include "support/harness.h"
 #include "support/temp_folder.h"
 
 namespace wm {
@@ -48,6 +52,23 @@ TEST(PatchFile, ReadsItsBackupAndSavesPastOneMebibyte) {
     EXPECT_TRUE(list.SavePatchFile());
     EXPECT_EQ(Files::Read(backup), "a:x:3\nc:x:-1\nd:z:2\n");
     EXPECT_EQ(Files::Read(file), "a:w:5\nc:x:-1\nd:z:2\n");
+}
+
+class BuiltInResources : public test::GuiTest {
+protected:
+    BuiltInResources() {
+        assets.SetBuiltInResources(MakeRef<AssetBundle>(
+            "resources", AssetBundle::Files{{"Prefab/Component/Stage.xml", "<Widget name=\"Stage\"/>"}}));
+    }
+    ~BuiltInResources() override { assets.SetBuiltInResources(resources); }
+
+    LocalAssetMgr& assets = LocalAssetMgr::Instance();
+    const Ref<AssetBundle> resources = assets.GetBuiltInResources();
+};
+
+TEST_F(BuiltInResources, ATemplateComesOnlyWhenAskedForFromTheApplication) {
+    EXPECT_TRUE(assets.LoadResource("Component", "Stage", true, {}));
+    EXPECT_FALSE(assets.LoadResource("Component", "Stage", false, "Component/Stage"));
 }
 
 }  // namespace

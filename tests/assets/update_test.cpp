@@ -22,7 +22,9 @@
 #include "engine/io/asset_bundle.h"
 #include "engine/io/files.h"
 #include "engine/io/http.h"
+#include "engine/io/settings_store.h"
 #include "engine/platform/package.h"
+#include "engine/scene/prefab.h"
 #include "engine/scene/scene_manager.h"
 #include "pets/tables/pet_config.h"
 #include "sandbox/http/resource_server.h"
@@ -31,6 +33,7 @@
 #include "support/harness.h"
 #include "support/temp_folder.h"
 #include "world/areas/area_config.h"
+#include "world/npc/npc_config.h"
 #include "world/stage/scene_config.h"
 
 namespace wm {
@@ -50,6 +53,14 @@ std::string Hashed(const std::string& name) {
     return MD5Utility::GetABPathMD5String(name);
 }
 
+// What the boot object's loop does for the updates.
+Task CheckFailuresEveryFrame() {
+    while (true) {
+        AssetBundleVersionMgr::Instance().Update();
+        co_await NextFrame();
+    }
+}
+
 class BundleUpdate : public test::GuiTest {
 protected:
     BundleUpdate() {
@@ -62,6 +73,7 @@ protected:
         versions.onFailDelegate.Add(&lifetime, [this](Ref<AssetBundleDownloadInfo> info, bool isDownload) {
             failures.emplace_back(info->LoadABName, isDownload);
         });
+        StartTask(CheckFailuresEveryFrame(), &lifetime);
         AllowErrors("ConfigMgr_0");
         AllowErrors("AssetBundleGameNewestData_");
         AllowErrors("AssetBundleVersionMgr_0");
@@ -135,17 +147,18 @@ TEST_F(BundleUpdate, InstallsTheNewerCopyAndLaterFetchesOnlyWhatChanged) {
     EXPECT_GT(Plan(), 0);
 }
 
-TEST_F(BundleUpdate, ABadDownloadIsReportedAndLeavesTheOldBundle) {
+TEST_F(BundleUpdate, ABadArchiveIsReportedAndLeavesTheOldBundle) {
     AllowErrors("Expand Add Patch Err");
     AllowErrors("_QNLzmaDecompressMgr_0");
-    AllowErrors("Cannot fetch the bundle a/b");
     Publish("a/b", "old");
     Update();
-    const auto expectRefused = [&](bool isDownloadFail) {
+    const auto expectRefused = [&] {
         failures.clear();
+        // The check between frames hears of a failure that comes before the last bundle.
+        Publish("a/z", "last");
         Update();
-        EXPECT_THAT(failures, ElementsAre(Pair("a/b", isDownloadFail)));
-        EXPECT_TRUE(versions.GetCanLoadABNameList().empty());
+        EXPECT_THAT(failures, ElementsAre(Pair("a/b", false)));
+        EXPECT_FALSE(versions.GetCanLoadABNameList().Contains("a/b"));
         EXPECT_EQ(GameABMgr::Instance().GetABCacheMgr().GetOrLoadAB("a/b")->Load<TextAsset>("b")->text,
                   "old");
         AssetBundleMgr::Instance().Unload("a/b");
@@ -153,16 +166,75 @@ TEST_F(BundleUpdate, ABadDownloadIsReportedAndLeavesTheOldBundle) {
 
     server->PublishArchive("a/b",
                            AssetBundleEncryption::EncryBytes(test::MakeArchive({{"../b"}}, "x"), "a/b"));
-    expectRefused(false);
+    expectRefused();
     EXPECT_FALSE(std::filesystem::exists(ResourcePath::GetPersistDataFilePathByHandleLocalUrl("b")));
 
-    Publish("a/b", "new");
-    for (const WebFault fault : {WebFault::Truncate, WebFault::Corrupt, WebFault::Refuse, WebFault::Drop}) {
+    for (const WebFault fault : {WebFault::Truncate, WebFault::Corrupt}) {
+        Publish("a/b", "new");
         server->Host().SetFault(fault, Hashed("a/b"), 1);
-        expectRefused(fault == WebFault::Refuse || fault == WebFault::Drop);
+        expectRefused();
     }
     Update();
     EXPECT_EQ(TextIn("a/b"), "new");
+}
+
+// A bundle whose download fails is neither done nor failed, and no one hears of it; the cache has let the old
+// copy go before the request, and the next plan has the bundle again.
+TEST_F(BundleUpdate, ABundleThatDoesNotArriveIsOnlyPlannedAgain) {
+    AllowErrors("Cannot fetch the bundle a/b");
+    Publish("a/b", "old");
+    Update();
+    ABCacheMgr& cache = GameABMgr::Instance().GetABCacheMgr();
+    for (const WebFault fault : {WebFault::Refuse, WebFault::Drop}) {
+        Publish("a/b", "new");
+        ASSERT_TRUE(cache.GetOrLoadAB("a/b"));
+        server->Host().SetFault(fault, Hashed("a/b"), 1);
+        Plan();
+        RemoteAssetBundleControl download;
+        download.Init(versions.GetABDownLoadData()->GetNeedLzmaAssetList());
+        const TaskHandle run = StartTask(download.Start(false));
+        ASSERT_TRUE(RunUntil([&] { return !run.IsRunning(); }));
+        EXPECT_TRUE(download.doneList().empty());
+        EXPECT_TRUE(download.failList().empty());
+        EXPECT_EQ(download.curDoneDownloadFileSize, 0);
+        EXPECT_FALSE(cache.IsContain("a/b"));
+
+        server->Host().SetFault(fault, Hashed("a/b"), 1);
+        Publish("a/z", "last");
+        Update();
+        EXPECT_TRUE(failures.empty());
+        EXPECT_FALSE(versions.GetCanLoadABNameList().Contains("a/b"));
+        EXPECT_GT(Plan(), 0);
+    }
+}
+
+// The package's first failure is heard while its bundles are installed and once more when the server's
+// turn has begun, which then keeps the server's own from being heard; the last bundle's is not heard at all.
+TEST_F(BundleUpdate, TheChecksBetweenFramesHearThePackagesFirstFailureTwice) {
+    AllowErrors("Expand Add Patch Err");
+    AllowErrors("_QNLzmaDecompressMgr_0");
+    for (const char* name : {"a/p1", "a/p2", "a/p3", "a/s1", "a/s2"}) {
+        Publish(name, name);
+    }
+    for (const char* name : {"a/p1", "a/p2", "a/p3"}) {
+        Ship(name, name, server->ResVersion());
+    }
+    for (const char* name : {"a/p1", "a/p2"}) {
+        folder.Write(std::string("package/Linux/") + Hashed(name), "damaged");
+    }
+    server->Host().SetFault(WebFault::Corrupt, Hashed("a/s1"), 1);
+    Update();
+    EXPECT_THAT(failures, ElementsAre(Pair("a/p1", false), Pair("a/p1", false)));
+    EXPECT_THAT(versions.GetCanLoadABNameList().Items(), ElementsAre("a/p3", "a/s2"));
+
+    failures.clear();
+    for (const char* name : {"a/p1", "a/p2"}) {
+        folder.Write(std::string("package/Linux/") + Hashed(name), MakeBundleArchive(name, name));
+    }
+    server->Host().SetFault(WebFault::Corrupt, Hashed("a/s2"), 1);
+    Publish("a/s2", "again");
+    Update();
+    EXPECT_TRUE(failures.empty());
 }
 
 TEST_F(BundleUpdate, AnUpdateToldAnEarlierNumberFindsThePublishedFiles) {
@@ -182,6 +254,15 @@ TEST_F(BundleUpdate, AnUpdateToldAnEarlierNumberFindsThePublishedFiles) {
     EXPECT_EQ(status(server->ResVersion()), 200);
     EXPECT_EQ(status(0), 404);
     EXPECT_EQ(status(server->ResVersion() + 1), 404);
+}
+
+// To make room for the downloads, a plan first lets go of what nothing holds.
+TEST_F(BundleUpdate, APlanReleasesTheAssetsThatNothingHolds) {
+    Publish("a/b", "text");
+    const auto bundle = MakeRef<AssetBundle>("model/cart", AssetBundle::Files{{"cart.xml", "<Node/>"}});
+    const Weak<Prefab> cart = bundle->Load<Prefab>("cart");
+    Plan();
+    EXPECT_FALSE(cart.Lock());
 }
 
 TEST_F(BundleUpdate, ABundleDamagedOnDiskIsFetchedAgain) {
@@ -230,13 +311,14 @@ TEST_F(BundleUpdate, AListThatCannotBeHadIsAskedForAgainWithNothingShownAndLogge
 TEST_F(BundleUpdate, ARetryDuringTheRunFetchesOnlyTheFailureAndKeepsTheReadyAction) {
     Publish("a/first", "1");
     Publish("a/second", "2");
-    server->Host().SetFault(WebFault::Refuse, Hashed("a/first"), 1);
+    server->Host().SetFault(WebFault::Corrupt, Hashed("a/first"), 1);
     versions.onFailDelegate.Add(&lifetime, [this](auto, bool) { versions.StartHotUpdate(true, true); });
     Plan();
     int readyCount = 0;
     versions.StartHotUpdate(false, true, [&] { ++readyCount; });
     RunFor(1);
-    ExpectError("Cannot fetch");
+    ExpectError("Expand Add Patch Err");
+    ExpectError("_QNLzmaDecompressMgr_0");
     EXPECT_EQ(readyCount, 1);
     EXPECT_EQ(versions.GetCanLoadABNameList().Count(), 2);
     EXPECT_EQ(server->Host().Requests(Hashed("a/second")).Count(), 1);
@@ -293,30 +375,36 @@ TEST_F(BundleUpdate, ASharedAssetIsDecodedAgainOnlyWhenItHasChanged) {
     EXPECT_EQ(TextIn("dependent/atlas"), "other");
 }
 
-TEST_F(BundleUpdate, TheVestEditionCountsAsInstalledOnlyWhenNothingFailed) {
+// The package is read once, however it went: a bundle that failed then stays missing.
+TEST_F(BundleUpdate, TheVestEditionInstallsOnceWhateverFailedAndSavesNoVersions) {
     AllowErrors("TRVXLoadingUI");
     Edition::SetVest(true);
     TRVXABFileNameMgr names;
     names.Init();
     ASSERT_EQ(names.GetABNameList().Count(), 291);
+    names.Init();
+    EXPECT_EQ(names.GetABNameList().Count(), 582);
     const auto start = [&] {
         TRVXABMgr::Instance().Start();
-        Step(names.GetABNameList().Count() + 1);
-        return LocalSave::GetBool("TRVX_EXTRACT_LZMA_FILE");
+        Step(292);
     };
-    for (const std::string& name : names.GetABNameList()) {
-        if (name != "ui/agetipui") {
-            Ship(name, "text");
+    for (int n = 0; n < 291; ++n) {
+        if (names.GetABNameList()[n] != "ui/agetipui") {
+            Ship(names.GetABNameList()[n], "text");
         }
     }
-    EXPECT_FALSE(start());
+    start();
     ExpectError("error: ui/agetipui<->");
+    EXPECT_TRUE(LocalSave::GetBool("TRVX_EXTRACT_LZMA_FILE"));
+    EXPECT_FALSE(SettingsStore::Shared().HasKey(AssetBundleConst::GetLocalABFileName("ui/trvxbagui")));
+    EXPECT_TRUE(TRVXABMgr::Instance().GetABCacheMgr().IsContain("dependent/shader/glintlogin"));
+    EXPECT_FALSE(GameABMgr::Instance().IsHaveAB("ui/trvxbagui"));
+    EXPECT_EQ(TextIn("ui/trvxbagui"), "text");
 
     Ship("ui/agetipui", "text");
-    EXPECT_TRUE(start());
-    EXPECT_TRUE(TRVXABMgr::Instance().GetABCacheMgr().IsContain("dependent/shader/glintlogin"));
-    EXPECT_FALSE(GameABMgr::Instance().IsHaveAB("ui/agetipui"));
-    EXPECT_EQ(TextIn("ui/agetipui"), "text");
+    start();
+    EXPECT_FALSE(
+        std::filesystem::exists(ResourcePath::GetPersistDataFilePathByHandleLocalUrl("ui/agetipui")));
 }
 
 TEST_F(BundleUpdate, ALoneBundleSavesItsVersionOnlyOnceItHasArrived) {
@@ -396,6 +484,35 @@ TEST(LoadPolicy, ASceneBringsItsPeopleThenEveryPetOfEveryArea) {
     LoadABPolicyMgr::NameSet names;
     LoadABPolicyMgr::handlePetInfo(nullptr, names, true);
     EXPECT_TRUE(names.empty());
+}
+
+// A trigger point's stand-in model is asked for like any other, and a line-up's unknown species is skipped
+// without a word.
+TEST(LoadPolicy, EveryNpcBringsItsModelAndAnUnknownTrainerPetIsSkippedSilently) {
+    test::LoadAllSampleTables();
+    const Ref<PetConfig> species = PetConfigMgr::Instance().GetFirstConfig();
+    ASSERT_TRUE(species);
+    const auto lineUp = MakeRef<NpcPetConfigDict>();
+    for (const std::uint32_t petId : {9999U, static_cast<std::uint32_t>(species->ID)}) {
+        const auto row = MakeRef<NpcPetConfig>();
+        row->NpcPetFightInfoCfg.petId = petId;
+        lineUp->config.Set(petId, row);
+    }
+    SceneConfig scene;
+    scene.ID = -1;
+    scene.Scene = "Meadow";
+    scene.FightSceneResource = "Battle1";
+    scene.SceneSound = "bg_meadow";
+    for (const char* model : {"Empty_NPC", "Keeper", "keeper"}) {
+        const auto npc = MakeRef<NpcConfig>();
+        npc->Model = model;
+        npc->NpcPetCfgMgr.Set(eNpcFightDifficultyType::eNFDT_Normal, lineUp);
+        scene.NpcCfgMgr.config.Set(static_cast<std::uint32_t>(scene.NpcCfgMgr.config.size()), npc);
+    }
+    EXPECT_THAT(LoadABPolicyMgr::GetSceneABNames(scene),
+                ElementsAre("scene/main/Meadow", "scene/main/Meadow_navmesh", "scene/battle/Battle1",
+                            "sound/bg_meadow", "model/human/empty_npc", "model/human/keeper",
+                            "model/sprite/" + species->ResourceName));
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "engine/scene/scene_loop.h"
 #include "engine/script/script.h"
 #include "hotupdate/il_object_model.h"
+#include "pets/follow/follow_view.h"
+#include "pets/select/common_pet_selector.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/system/common_msg.pb.h"
 #include "pvp/expedition/expedition_config.h"
@@ -151,6 +153,38 @@ TEST_F(Scripts, AHandlerGetsItsClassesOwnOperationWhenTheScriptLacksItOrCallsIts
         EXPECT_FALSE(ranks->AutoRefresh());
     }
     EXPECT_EQ(Story(), "refresh refresh reply refresh refresh ");
+}
+
+TEST_F(Scripts, APetSelectorChangesTheChosenIdsItIsGivenAndTellsWhetherItDid) {
+    const Ref<ICommonPetSelector> selector = Lua(R"(
+        local Selector = class("Hot.AddingSelector", ICommonPetSelector)
+        function Selector:OnAdd(selected, pet)
+            selected[#selected + 1] = pet.petObjId
+            return true
+        end
+        function Selector:OnRemove(selected, pet) return false end
+        return Selector.New())")
+                                                 .Find<ICommonPetSelector>();
+    ASSERT_TRUE(selector);
+    const auto pet = MakeRef<MSG::MsgPetInfo>();
+    pet->petObjId = 1ULL << 60;
+    ICommonPetSelector::PetIds selected{4};
+    EXPECT_TRUE(selector->OnAdd(selected, pet));
+    EXPECT_EQ(selected, (ICommonPetSelector::PetIds{4, 1ULL << 60}));
+    EXPECT_FALSE(selector->OnRemove(selected, pet));
+    EXPECT_EQ(selected.Count(), 2);
+}
+
+TEST_F(Scripts, AFollowViewOfTheLibraryIsAskedByName) {
+    const Ref<IFollowView> view = Lua(R"(
+        local View = class("Hot.NotedView", IFollowView)
+        function View:DoRun() note("run") end
+        return View.New())")
+                                      .Find<IFollowView>();
+    ASSERT_TRUE(view);
+    view->DoRun();
+    view->DoIdle();
+    EXPECT_EQ(Story(), "run ");
 }
 
 TEST_F(Scripts, BehavioursAreComponentsOfTheirNode) {

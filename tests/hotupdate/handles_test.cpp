@@ -50,7 +50,7 @@ TEST(ScriptHandles, CallsGoByNameAndParameterCountAndDoNotReenter) {
 
     EXPECT_FALSE(mgr.Invoke("Show"));
     EXPECT_FALSE(mgr.Invoke("Show", 1));
-    EXPECT_TRUE(ILObjectModel::AsILModel(mgr.Instance()).Invoke("Show", 1));
+    EXPECT_TRUE(ILObjectModelExtensions::AsILModel(mgr.Instance()).Invoke("Show", 1));
 
     const auto again = [] {
         return ILObjectModel::GetSingleInstance("Hot.Mgr", false).Invoke("Refresh", [] {});
@@ -66,6 +66,21 @@ TEST(ScriptHandles, CallsGoByNameAndParameterCountAndDoNotReenter) {
     mgr.RemoveDelegate("changed", listener);
     mgr.GetPropertyValue<std::string>("Title");
     EXPECT_EQ(heard, 7);
+}
+
+TEST(ScriptHandles, ASingletonThatIsNotThereYetIsAskedForAgainAndThenKept) {
+    Start(R"(
+        Hot.Late = { asked = 0 }
+        function Hot.Late.get_Instance()
+            Hot.Late.asked = Hot.Late.asked + 1
+            if Hot.Late.asked > 1 then Hot.Late.object = Hot.Late.object or {} end
+            return Hot.Late.object
+        end)");
+    EXPECT_FALSE(ILObjectModel::GetSingleInstance("Late"));
+    const ILObjectModel late = ILObjectModel::GetSingleInstance("Late");
+    ASSERT_TRUE(late);
+    EXPECT_TRUE(ILObjectModel::GetSingleInstance("Hot.Late", false));
+    EXPECT_EQ(ILStaticClassModel::Get("Late").GetFieldValue<int>("asked"), 2);
 }
 
 TEST(ScriptHandles, StaticClassesAndEnumerations) {

@@ -1,18 +1,15 @@
 #include <gmock/gmock.h>
 
 #include "app/game_data_center.h"
-#include "assets/local_asset_mgr.h"
 #include "assets/resource_path.h"
 #include "config/message_config.h"
 #include "core/base64.h"
 #include "core/client_config.h"
 #include "core/local_save.h"
-#include "engine/gui/ui_root.h"
 #include "engine/io/files.h"
 #include "engine/io/http.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/package.h"
-#include "engine/scene/prefab.h"
 #include "engine/script/library_signature.h"
 #include "hotupdate/hot_app.h"
 #include "hotupdate/hot_fixed_il_ab_mgr.h"
@@ -21,8 +18,6 @@
 #include "support/harness.h"
 #include "support/log_check.h"
 #include "support/temp_folder.h"
-#include "ui/boxes/confirm_box_ui.h"
-#include "ui/framework/ui_mgr.h"
 
 namespace wm {
 namespace {
@@ -159,19 +154,22 @@ TEST_F(LibraryUpdate, ALibraryThatWillNotLoadGivesWayToThePackages) {
     EXPECT_TRUE(Runs("HotApp"));
 }
 
-// As with a sandbox of another build: the start ends in the launch scene's box, since the game's own boxes
-// are not loaded before a library runs.
-TEST_F(LibraryUpdate, APackageSignedByAnotherKeyDoesNotRun) {
+// The package is trusted as the program is: only what comes from the server is checked.
+TEST_F(LibraryUpdate, ThePackagesLibraryRunsWhateverKeyTheConfigurationHolds) {
     ClientConfig::Current().libraryPublicKey =
         Base64::Encode(LibrarySignature::PublicKeyOf(LibrarySignature::NewPrivateKey()));
-    const Handle<Node> root = UIRoot::Create("UI Root")->GetNode();
-    LocalAssetMgr::Instance().LoadResource("UI", "ConfirmBoxUI")->Instantiate(root)->SetActive(false);
     manager.OnCheckLoginVersionAction(LoginVersionError_None, {});
-    test::ExpectError("is not signed");
-    EXPECT_TRUE(ConfirmBoxUI::Instance().IsVisible());
-    EXPECT_FALSE(UIMgr::Instance().IsContainUI("MessageBoxUI"));
-    EXPECT_EQ(finishes, 0);
+    EXPECT_EQ(finishes, 1);
+    EXPECT_TRUE(Runs("HotApp"));
+}
+
+TEST_F(LibraryUpdate, WithoutAnyLibraryTheStartGoesOn) {
+    Package::SetFolder(folder / "no package");
+    manager.OnCheckLoginVersionAction(LoginVersionError_None, {});
+    test::ExpectError("the package has no");
+    EXPECT_EQ(finishes, 1);
     EXPECT_FALSE(ILApp::Instance().IsStarted());
+    EXPECT_TRUE(HotApp::IsModuleFinished() && HotApp::IsCfgLoadFinished() && HotApp::IsUILoadFinished());
 }
 
 }  // namespace

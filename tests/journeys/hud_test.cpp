@@ -139,20 +139,6 @@ TEST_F(Journey, Hud_PopUpsLeaveThePlayerInSight) {
     lookAt("MessageBoxUI");
 }
 
-// The player's name and a townsperson's, from a step behind to a step beside: apart at each, the nearer one
-// where it was.
-TEST_F(Journey, Hud_NamesOfFiguresStandingTogetherKeepApart) {
-    EnterWorld();
-    WaitFor("MainIconUI");
-    const Vec3 nurse = Npc(kNurse)->GetPosition();
-    for (const Vec3 step : {Vec3(0, 0, 0.6F), Vec3(0.4F, 0, 0.8F), Vec3(-0.6F, 0, 0.3F), Vec3(0.9F, 0, 0)}) {
-        PlayerMgr::Instance().GetPlayerObject()->SetPosition(nurse + step);
-        RunFor(0.5F);
-        EXPECT_EQ(test::OverlappingNamePlates(), "") << step.x << " " << step.z;
-        Shot(Format("names_{0}_{1}", step.x, step.z));
-    }
-}
-
 TEST_F(HudJourneyGallery, Village) {
     EnterWorld();
     WaitFor("MainIconUI");

@@ -127,6 +127,28 @@ TEST_F(Login, AFullServerAndASilentGateLeadBackToTheTitle) {
     WaitFor("LoginUI");
 }
 
+TEST_F(Login, AFullServerAfterASavedTokenLeavesTheTitleAsItIs) {
+    ReachTitle();
+    Server().Override(MSG_CLIENT_TO_GATESERVER_VERIFY_REQ, [](sandbox::Session&, const Frame&) {});
+    TapWhenFree("LoginUI/StartButton");
+    Confirm("did not confirm your login");
+    WaitFor("LoginUI");
+    const int checks = Server().Wire().Count(MSG_CLIENT_LOGIN_CHECK_ACCESSTOKEN_REQ);
+    ASSERT_EQ(checks, 1);
+
+    TapWhenFree("LoginUI/SwitchButton");
+    TapWhenFree("ServerListContainer/000002/ServerButton");
+    TapWhenFree("SelectServerUI/ServerContainer/ServerWidget3/ServerButton");
+    const std::string fullServer = TextOf("LoginUI/ServerContainer/ServerNameLabel");
+    TapWhenFree("LoginUI/StartButton");
+    Confirm("server is full");
+    Settle();
+    // The login server is still connected, so the login goes on from the title, with the same choice.
+    EXPECT_EQ(Server().Wire().Count(MSG_CLIENT_LOGIN_CHECK_ACCESSTOKEN_REQ), checks);
+    EXPECT_TRUE(IsShown("LoginUI"));
+    EXPECT_EQ(TextOf("LoginUI/ServerContainer/ServerNameLabel"), fullServer);
+}
+
 TEST_F(Login, LoggingOutAsksForTheAccountAgainUnlessItIsTooSoon) {
     ReachTitle();
     RunFor(5);

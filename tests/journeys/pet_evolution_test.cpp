@@ -20,9 +20,9 @@ TEST_F(Journey, PetEvolution) {
     Gm(Format("addpet {0} 12", kPebbit));
     WaitFor("MainIconUI/ComputerButton");
     Tap("MainIconUI/ComputerButton");
-    WaitFor("PetNewUI/TabContainer/TabButton7");
+    WaitFor("PetNewUI/EvolvedButton");
     Tap("PetTeamContainer/ScrollView/Grid/PetButton2");
-    Tap("PetNewUI/TabContainer/TabButton7");
+    Tap("PetNewUI/EvolvedButton");
     WaitFor("EvolvedContainer/MaterialContainer/EvolutionButton");
     EXPECT_TRUE(Shows("Geodrum"));
     Shot("pet_evolution_chain");
@@ -70,9 +70,9 @@ TEST_F(Journey, PetEvolution_ByLevelTellsNoOtherLevel) {
     Gm(Format("addpet {0} 12", kFirstOfALevelChain));
     WaitFor("MainIconUI/ComputerButton");
     Tap("MainIconUI/ComputerButton");
-    WaitFor("PetNewUI/TabContainer/TabButton7");
+    WaitFor("PetNewUI/EvolvedButton");
     Tap("PetTeamContainer/ScrollView/Grid/PetButton2");
-    Tap("PetNewUI/TabContainer/TabButton7");
+    Tap("PetNewUI/EvolvedButton");
     WaitFor("EvolvedContainer/MaterialContainer/LevelUpEvolutionTip");
     EXPECT_EQ(TextOf("MaterialContainer/LvTitleLabel/LvLabel"), "16");
     EXPECT_FALSE(Contains(TextOf("MaterialContainer/LevelUpEvolutionTip"), "level 0"));

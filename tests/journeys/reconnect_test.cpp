@@ -1,5 +1,7 @@
 #include "app/game_process_mgr.h"
+#include "login/login_mgr.h"
 #include "login/process/login_info_module.h"
+#include "login/process/login_reconnect_module.h"
 #include "sandbox/roles/access_tokens.h"
 #include "support/game/journey.h"
 #include "support/log_check.h"
@@ -53,12 +55,18 @@ TEST_F(Journey, Reconnect_AfterAReset) {
 TEST_F(Journey, Reconnect_ToAGateThatIsDownKeepsTheLogin) {
     EnterWorld();
     WaitUntil("the village", ReachVillage);
+    std::string states;
+    LoginMgr::Instance().GetLoginModule<LoginReconnectModule>()->OnSwitchReconnStateAction.Add(
+        nullptr,
+        [&](eLoginReconnectState state) { states += std::to_string(static_cast<int>(state)) + " "; });
     Server().Refuse(sandbox::ServerRole::Gate);
     Server().Drop();
     WaitForLoginStage();
     WaitFor("LoginUI");
     WaitUntilGone("WaitingUI");
     EXPECT_EQ(Server().Wire().Count(MSG_CLIENT_HALVOR_LOGIN_REQ), 1);
+    // A connection lost during the attempt only ends it; the next entry to the world resets the state.
+    EXPECT_EQ(states, "1 ");
 }
 
 TEST_F(Journey, Reconnect_ToASilentGateGivesUp) {

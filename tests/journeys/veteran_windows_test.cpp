@@ -44,15 +44,15 @@ TEST_F(Journey, VeteranWindows) {
 
     WaitFor("MainIconUI/ComputerButton");
     Tap("MainIconUI/ComputerButton");
-    WaitFor("PetNewUI/TabContainer/TabButton8");
+    WaitFor("PetNewUI/ReinforceButton");
     Settle();
     Shot("pet_window");
-    Tap("PetNewUI/TabContainer/TabButton8");
+    Tap("PetNewUI/ReinforceButton");
     Settle();
     EXPECT_TRUE(IsShown("PetContainer/ReinforceContainer"));
     EXPECT_GT(PetNewUI::Instance().GetComputerContainer()->GetPetDict().Count(), 0)
         << "the materials to pick";
-    EXPECT_FALSE(IsShown("ComputerPanel/PetContainer/PetTeamContainer"));
+    EXPECT_TRUE(IsShown("ComputerPanel/PetContainer/PetTeamContainer"));
     Shot("merge");
     Tap("PetNewUI/BackContainer/BackButton");
     WaitUntilGone("PetNewUI");

@@ -1,11 +1,16 @@
 #include <algorithm>
 
 #include "app/shows/game_show_mgr.h"
+#include "engine/base/format.h"
+#include "engine/gui/label.h"
+#include "engine/gui/sprite.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/node.h"
 #include "items/sample_items.h"
+#include "pets/growth/evolved_widgets.h"
 #include "pets/growth/pet_evolution_show.h"
 #include "pets/info/pet_new_ui.h"
+#include "pets/tables/pet_evolution_config.h"
 #include "protocol/pets/pet_growth.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/pets/pet_upgrade.pb.h"
@@ -58,6 +63,50 @@ TEST_F(PetEvolutionGallery, TheChainTheMaterialsAndTheStatChanges) {
     // One text serves the last stage and a form that is not the next one.
     EXPECT_EQ(TextOf("EvolvedContainer/NoEvolvedContainer"), "No evolution is possible here.");
     ShotAtEveryShape("pet_evolution_last");
+}
+
+// The pet's own name is white on a background as wide as the name; an arrow keeps its background, as wide as
+// the arrow.
+TEST_F(PetEvolutionGallery, TheChainNamesThePetInWhiteAndSizesEachItemToWhatItShows) {
+    Open();
+    const Handle<Node> table = Find("EvolvedContainer/TopContainer/Scroll View/Table");
+    const Handle<Node> pet = table->Find("0");
+    ASSERT_TRUE(pet);
+    const Handle<Label> name = pet->Get<Label>("PetLabel");
+    EXPECT_TRUE(name->Text().starts_with("[FFFFFF]")) << name->Text();
+    EXPECT_EQ(pet->Get<Sprite>()->Width(), static_cast<int>(name->PrintedSize().x));
+    const Handle<Node> arrow = table->Find("1");
+    ASSERT_TRUE(arrow);
+    EXPECT_TRUE(arrow->Get<Sprite>()->Enabled());
+    EXPECT_EQ(arrow->Get<Sprite>()->Width(), arrow->Get<Sprite>("ArrowSprite")->Width());
+}
+
+// The slots are centred on the whole list of materials, a zero id among them too.
+TEST_F(PetEvolutionGallery, MaterialSlotsAreCentredOnTheListedMaterials) {
+    Open();
+    EvolvedMaterialContainer materials(Find("EvolvedContainer/MaterialContainer"));
+    const struct {
+        List<std::uint32_t> items;
+        List<float> places;
+    } cases[] = {
+        {{kEchoGeode}, {0}},
+        {{kEchoGeode, kEchoGeode, kEchoGeode}, {-160, 0, 160}},
+        {{kEchoGeode, 0}, {-80}},
+    };
+    for (const auto& [items, places] : cases) {
+        const auto row = MakeRef<PetEvolutionConfig>();
+        row->EvolvedType = ePetEvolveType::ePT_UseItem;
+        row->DayTime = "-1";
+        row->ItemId = items;
+        row->ItemNumber = List<std::uint32_t>(static_cast<std::size_t>(items.Count()), 1);
+        materials.Refresh(row);
+        for (int slot = 0; slot < places.Count(); ++slot) {
+            const Handle<Node> node =
+                Find(Format("MaterialContainer/ItemContainer/Grid/ItemButton{0}", slot + 1));
+            EXPECT_EQ(node->LocalPosition().x, places[slot]) << items.Count() << " listed, slot " << slot;
+        }
+        EXPECT_FALSE(Find("MaterialContainer/ItemContainer/Grid/ItemButton4")->ActiveSelf());
+    }
 }
 
 int LivelySystems(const Handle<Node>& effect) {

@@ -48,6 +48,12 @@ TEST_F(PetReinforceGallery, StoredPetsOfTheSameStarAreMergedIn) {
               "Merge in 1 pet(s) of 1★ from storage");
     EXPECT_TRUE(IsShown("MaterialWidget1/PetButton/BgStarSprite"));
     EXPECT_TRUE(IsShown("MaterialWidget2/RwdItemWidget"));
+    // The picking list stands clear of the tabs and of this page.
+    for (const char* control : {"TabContainer/TabButton1", "TabContainer/TabButton3",
+                                "ReinforceContainer/ReinforceButton", "PetNewUI/ReinforceButton"}) {
+        EXPECT_TRUE(CanTap(control)) << control;
+    }
+    EXPECT_TRUE(CanTap(StoredCell(0)));
 
     Tap("ReinforceContainer/ReinforceButton");
     Settle();

@@ -1,5 +1,6 @@
 #include "app/values/value_mgr.h"
 #include "engine/base/format.h"
+#include "engine/gui/controls/button.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
 #include "pets/info/pet_new_ui.h"
@@ -205,6 +206,10 @@ TEST_F(PetStorage, PickingAMaterialDimsOtherStarsAlsoAfterARebinding) {
     Settle();
     EXPECT_FALSE(Cell(0)->IsEnabled()) << "every stored pet has one star";
     EXPECT_FALSE(IsShown("ComputerPanel/PetContainer/CommonPetInfoContainer"));
+    EXPECT_FALSE(IsShown("ComputerPanel/PetContainer/BgSprite/BgSprite"));
+    EXPECT_TRUE(IsShown("ComputerPanel/PetContainer/PetTeamContainer")) << "its team column stays";
+    EXPECT_EQ(Find("PetNewUI/ComputerPanel")->LocalPosition(), Vec3(-322, -5, 0)) << "the parent moves";
+    EXPECT_FALSE(Get<Button>("ComputerPanel/ComputerButton")->IsInteractable());
     Storage().Refresh(false);
     EXPECT_FALSE(Cell(0)->IsEnabled()) << "a rebinding keeps the dimming";
     TapCell(0);
@@ -212,6 +217,8 @@ TEST_F(PetStorage, PickingAMaterialDimsOtherStarsAlsoAfterARebinding) {
     Storage().SetVisible(false, false);
     Storage().SetVisible(true, false);
     EXPECT_TRUE(Cell(0)->IsEnabled());
+    EXPECT_EQ(Find("PetNewUI/ComputerPanel")->LocalPosition(), Vec3(460, 20, 0));
+    EXPECT_TRUE(Get<Button>("ComputerPanel/ComputerButton")->IsInteractable());
 }
 
 TEST_F(PetStorage, TheBackStackReopensAndATeamSyncLeavesTheStoredPet) {

@@ -23,6 +23,8 @@
 #include "support/game/wire.h"
 #include "ui/boxes/hints_ui.h"
 #include "ui/hud/icons/hud_icon.h"
+#include "world/movement/walk_mgr.h"
+#include "world/stage/scene_config.h"
 
 namespace wm {
 namespace {
@@ -171,6 +173,8 @@ TEST_F(PetWindowGallery, PagesThatAreNotBuiltStayHidden) {
     for (int tab = 2; tab <= 6; ++tab) {
         EXPECT_FALSE(IsShown(Format("TabContainer/TabButton{0}", tab))) << tab;
     }
+    EXPECT_FALSE(IsShown("PetNewUI/EvolvedButton"));
+    EXPECT_FALSE(IsShown("PetNewUI/ReinforceButton"));
     EXPECT_TRUE(PetNewUI::Instance().GetPetUIInfoModule<PetNewBaseInfoModule>());
     PetNewUI::Instance().ShowUIByTabType(ePUITT_Skill);
     Settle();
@@ -184,13 +188,52 @@ TEST_F(PetWindowGallery, WithEveryPageOpenEachTabAndButtonCanBeTouched) {
     test::OpenFunctions({eFTT_PetDegree, eFTT_PetReinforce, eFTT_Train, eFTT_Intimacy, eFTT_Rune,
                          eFTT_PetEvolution, eFTT_Computer});
     Open();
-    for (const char* control : {"PetNewUI/PetDexButton", "ComputerPanel/ComputerButton"}) {
+    for (const char* control : {"PetNewUI/PetDexButton", "ComputerPanel/ComputerButton",
+                                "PetNewUI/EvolvedButton", "PetNewUI/ReinforceButton"}) {
         EXPECT_TRUE(CanTap(control)) << control;
     }
-    for (int tab = 1; tab <= 8; ++tab) {
+    for (int tab = 1; tab <= 6; ++tab) {
         EXPECT_TRUE(CanTap(Format("TabContainer/TabButton{0}", tab))) << tab;
     }
+    EXPECT_FALSE(test::Target("PetNewUI/TabContainer/TabButton7").Find()) << "six tabs";
     ShotAtEveryShape("pet_window_every_page");
+}
+
+// A tab shows its name in the selected face; the evolution and merge pages open by their own buttons and
+// leave every tab unmarked.
+TEST_F(PetWindowGallery, EachTabOrPageButtonShowsItsPageAndMarksItsTabAlone) {
+    test::OpenFunctions(
+        {eFTT_PetDegree, eFTT_PetReinforce, eFTT_Train, eFTT_Intimacy, eFTT_Rune, eFTT_PetEvolution});
+    Open();
+    const struct {
+        const char* button;
+        const char* page;
+        int marked;  // the tab button's number, 0 for none
+    } cases[] = {
+        {"TabContainer/TabButton2", "PetContainer/StageContainer", 2},
+        {"TabContainer/TabButton3", "PetContainer/StarContainer", 3},
+        {"TabContainer/TabButton4", "PetContainer/TrainContainer", 4},
+        {"TabContainer/TabButton5", "PetContainer/IntimacyContainer", 5},
+        {"TabContainer/TabButton6", "PetContainer/RuneContainer", 6},
+        {"PetNewUI/EvolvedButton", "PetContainer/EvolvedContainer", 0},
+        {"PetNewUI/ReinforceButton", "PetContainer/ReinforceContainer", 0},
+        {"TabContainer/TabButton1", "PetContainer/PetInfoContainer", 1},
+    };
+    for (const auto& [button, page, marked] : cases) {
+        SCOPED_TRACE(button);
+        Tap(button);
+        Settle();
+        EXPECT_TRUE(IsShown(page));
+        for (int tab = 1; tab <= 6; ++tab) {
+            const std::string path = Format("TabContainer/TabButton{0}/", tab);
+            EXPECT_EQ(IsShown(path + "NameLabel"), tab == marked) << tab;
+            EXPECT_EQ(IsShown(path + "NameNoSelectedLabel"), tab != marked) << tab;
+            EXPECT_EQ(IsShown(path + "SelectedSprite"), tab == marked) << tab;
+        }
+        if (marked == 0) {
+            Shot(Format("pet_window_page_{0}", Find(page)->Name()));
+        }
+    }
 }
 
 /// The window against the sandbox, which answers the requests. The team is a Cindlamb and two Glimmels.
@@ -265,6 +308,25 @@ TEST_F(PetWindow, TheRenameEditorChecksTheNameInItsOrder) {
             EXPECT_EQ(pets.GetTeamPetInfo(1)->petName, name) << "sent as typed";
         }
     }
+}
+
+// Inside a gym the rune and merge pages are refused with their hints, and the page shown stays.
+TEST_F(PetWindow, AGymRefusesTheRuneAndMergePagesAndKeepsThePageShown) {
+    test::OpenFunctions({eFTT_Rune, eFTT_PetReinforce});
+    HudIcons::OpenPets();
+    Settle();
+    const Ref<SceneConfig> scene = WalkMgr::Instance().GetSceneConfig();
+    ASSERT_TRUE(scene);
+    const eRegionLogicType region = std::exchange(scene->RegionType, eRegionLogicType::eRLT_Gym);
+    for (const auto& [button, hint] : {std::pair{"TabContainer/TabButton6", "PetUI_InGym_NoUseRune"},
+                                       std::pair{"PetNewUI/ReinforceButton", "PetUI_InGym_NoMergePet"}}) {
+        SCOPED_TRACE(button);
+        Tap(button);
+        EXPECT_TRUE(RunUntil([&] { return static_cast<bool>(Shows(MsgCfgTool::GetMessage(hint))); }, 12));
+        EXPECT_TRUE(IsShown("PetContainer/PetInfoContainer"));
+        EXPECT_TRUE(IsShown("TabContainer/TabButton1/NameLabel"));
+    }
+    scene->RegionType = region;
 }
 
 TEST_F(PetWindow, ATeamSyncMovesAStoredSelectionToTheLastTeamSlot) {

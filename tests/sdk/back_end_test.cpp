@@ -122,16 +122,16 @@ TEST_F(BackEnd, VerifiesOnlyTheRightPassword) {
     EXPECT_FALSE(Contains(test::LoggedText(), "hunter-"));
 }
 
-TEST_F(BackEnd, AFailedVerificationShowsTheReplysMessageOrElseOurOwn) {
+TEST_F(BackEnd, AFailedVerificationShowsTheReplysMessageAndNoWordsOfItsOwn) {
     bool isCalled = false;
-    for (const auto& [message, shown] :
-         {std::pair{"Try the other door.", "Try the other door."}, {"", "We could not log you in."}}) {
+    for (const std::string message : {"Try the other door.", ""}) {
         web.Override("account-brant", Format(R"({{"code":0,"message":"{0}","data":{{}}}})", message));
         WebReqLoginVerify::Req(5000, "", "", "{}", [&](auto, auto) { isCalled = true; });
         Exchange();
         Settle();
-        EXPECT_TRUE(Shows(shown));
-        TapText("OK");
+        ASSERT_TRUE(IsShown("MessageBoxUI"));
+        EXPECT_EQ(TextOf("MessageBoxUI/ContentLabel"), message);
+        Tap("MessageBoxUI/OkButton");
         Settle();
     }
     EXPECT_FALSE(isCalled);

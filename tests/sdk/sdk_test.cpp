@@ -1,12 +1,15 @@
 #include <functional>
 #include <map>
 
+#include "core/edition.h"
 #include "core/local_save.h"
 #include "engine/base/format.h"
 #include "engine/base/text.h"
 #include "protocol/system/channel.pb.h"
+#include "protocol/system/player.pb.h"
 #include "sdk/bridge/qn_sdk_protocol_mgrs.h"
 #include "sdk/channel_mgr.h"
+#include "sdk/channels/hf_sdk_implment.h"
 #include "sdk/channels/sdk_implment.h"
 #include "sdk/qn_sdk_ad_mgr.h"
 #include "sdk/qn_sdk_logic_mgr.h"
@@ -43,6 +46,17 @@ TEST_F(Sdk, WithoutAHostARequestIsDroppedWithItsLogLine) {
     HostBridge::SetHost(nullptr);
     EXPECT_NO_THROW(QNSDKMainId001ProtocolMgr::Instance().reqSID004SDKConfig([](bool, auto) { FAIL(); }));
     test::ExpectError("QNSDKErrorLog-----QNSDKAccessMgr-connectOrielToSDK() :null == _m_wSDKAccessInterface");
+}
+
+// The pay entry asks nothing of the host: the channel's road runs until the bridge finds none.
+TEST_F(Sdk, WithoutAHostAPaymentIsStillOrdered) {
+    SDKMgr& sdk = StartChannel(BRANT_0);
+    HostBridge::SetHost(nullptr);
+    RunFor(kPastTheGuards);
+    sdk.Pay(1, [](bool) { FAIL(); });
+    Exchange();
+    EXPECT_EQ(web.Requests("order").size(), 1U);
+    test::ExpectError("null == _m_wSDKAccessInterface");
 }
 
 TEST_F(Sdk, RepliesGoToTheLastContinuationOfTheirKind) {
@@ -273,6 +287,34 @@ TEST_F(Sdk, TheIosTwinsVerifyTheSessionThatTheyWereSent) {
     HostBridge::Send("Callback", R"({"function":"Login","result":0,"accountid":"7","sessionID":"s"})");
     Exchange();
     EXPECT_EQ(web.Requests("account-").front().At("token"), R"({"accountid":"7","sessionid":"s"})");
+}
+
+TEST_F(Sdk, TheSvIosChannelRemembersWhoLoggedIn) {
+    SDKMgr& sdk = StartChannel(SV_IOS);
+    sdk.Login();
+    HostBridge::Send("Callback", R"({"type":"loginResult","succ":"true","userId":"u7","token":"t"})");
+    Exchange();
+    EXPECT_EQ(sdk.GetImplement<HFSDKImplment>()->UserId(), "u7");
+    EXPECT_EQ(web.Requests("account-").front().At("channelAccountId"), "u7");
+}
+
+// The vest edition's script library has its own player, which this payment does not ask.
+TEST_F(Sdk, TheBnmsPaymentNamesThePlayerManagersRole) {
+    MSG::PlayerSelfInfoSync self;
+    self.dbid = 4021;
+    self.name = "Wren";
+    self.roleType = 1;
+    self.avatarInfo = MakeRef<MSG::MsgPlayerAvatarInfo>();
+    Receive(MSG_PLAYER_SELFINFO_SYNC, self);
+    SDKMgr& sdk = StartChannel(BNMS_IOS);
+    RunFor(kPastTheGuards);
+    Edition::SetVest(true);
+    sdk.Pay(1, [](bool) { FAIL(); });
+    Exchange();
+    Edition::SetVest(false);
+    const Json sent = Json::parse(host->PublisherTexts().back());
+    EXPECT_EQ(sent["GameRoleName"], "Wren");
+    EXPECT_EQ(sent["GameRoleID"], "4021");
 }
 
 TEST_F(Sdk, OnlyThisChannelsSwitchesCount) {

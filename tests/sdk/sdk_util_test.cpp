@@ -30,6 +30,35 @@ TEST_F(SdkUtilities, RsaTakesOneBlockAndRefusesBadKeys) {
     EXPECT_THROW(QNRSACryptoService("MII=", ""), Error);
 }
 
+int WritePkcs8(const EVP_PKEY* key, unsigned char** out) {
+    const std::shared_ptr<PKCS8_PRIV_KEY_INFO> info(EVP_PKEY2PKCS8(key), PKCS8_PRIV_KEY_INFO_free);
+    return i2d_PKCS8_PRIV_KEY_INFO(info.get(), out);
+}
+
+// Only one layout of each key is read, although the library would read others.
+TEST_F(SdkUtilities, RsaReadsOnlyItsOwnKeyLayouts) {
+    const std::shared_ptr<EVP_PKEY> key(EVP_RSA_gen(1024), EVP_PKEY_free);
+    EXPECT_THROW(QNRSACryptoService(KeyText(key.get(), WritePkcs8), ""), Error);
+    // Its inner lengths are in short form.
+    const std::shared_ptr<EVP_PKEY> small(EVP_RSA_gen(880), EVP_PKEY_free);
+    EXPECT_THROW(QNRSACryptoService("", KeyText(small.get(), i2d_PUBKEY)).encrypt("a"), Error);
+}
+
+TEST_F(SdkUtilities, ABlockingPostWritesItsBodyInTheGivenEncoding) {
+    sandbox::HttpHost server;
+    server.Route("/", [](const sandbox::WebRequest&) { return sandbox::WebReply{}; });
+    QNHttpPostMgr& post = QNHttpPostMgr::Instance();
+    const HttpFields fields = {{"a", "é"}};
+    EXPECT_THROW(post.CreatePostHttpResponse(server.Url() + "/a", fields, {}, {}, ""), Error);
+    post.CreatePostHttpResponse(server.Url() + "/a", fields, {}, {}, "UTF-16LE");
+    std::string expected;
+    for (const char byte : Http::EncodeForm(fields)) {
+        expected += {byte, '\0'};
+    }
+    ASSERT_EQ(server.Requests().size(), 1U);
+    EXPECT_EQ(server.Requests().front().body, expected);
+}
+
 TEST_F(SdkUtilities, EveryByteIsEscaped) {
     EXPECT_EQ(QNURLCodeMgr::Encode("a\né"), "%61%0a%c3%a9");
 }

@@ -1,9 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <vector>
+
 #include "engine/base/random.h"
 #include "engine/gui/gui_input.h"
 #include "engine/io/asset_bundle.h"
+#include "engine/io/settings_store.h"
+#include "engine/platform/credential_store.h"
 #include "engine/platform/folders.h"
+#include "engine/platform/host_bridge.h"
+#include "engine/platform/package.h"
 #include "engine/scene/scene_loop.h"
 #include "support/log_check.h"
 #include "support/temp_folder.h"
@@ -12,13 +19,40 @@ namespace {
 
 // Nodes that a test leaves would run on in the next one, with callbacks into the test's dead locals; its
 // bundle resolver would answer for the next one's bundles, and keep its prefabs alive; the guard of its last
-// tap would swallow the next one's first touch, since each test's clock starts again.
+// tap would swallow the next one's first touch, since each test's clock starts again; what its host sent and
+// the game had not yet heard would reach the next one, and so would the settings and files it wrote and the
+// package folder it chose.
 class TestSweep : public testing::EmptyTestEventListener {
+public:
+    explicit TestSweep(std::filesystem::path folders) : folders(std::move(folders)) {}
+
+private:
     void OnTestEnd(const testing::TestInfo&) override {
         wm::SceneLoop::Shutdown();
         wm::Assets::SetResolver(nullptr);
         wm::GuiInput::Reset();
+        wm::HostBridge::Reset();
+        wm::Package::SetFolder({});
+        wm::SettingsStore::Shared().DeleteAll();
+        wm::CredentialStore::Shared().DeleteAll();
+        EmptyFolders();
     }
+
+    // The folders stay, since a path to one may be kept.
+    void EmptyFolders() const {
+        std::error_code error;
+        std::vector<std::filesystem::path> entries;
+        for (const auto& folder : std::filesystem::directory_iterator(folders, error)) {
+            for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+                entries.push_back(entry.path());
+            }
+        }
+        for (const auto& entry : entries) {
+            std::filesystem::remove_all(entry, error);
+        }
+    }
+
+    std::filesystem::path folders;
 };
 
 }  // namespace
@@ -27,9 +61,9 @@ int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     wm::Random::Seed(1);
     wm::test::InstallLogCheck();
-    // Listeners end a test in reverse order: the sweep runs first, so the log check sees what it logs.
-    testing::UnitTest::GetInstance()->listeners().Append(new TestSweep);
     const wm::test::TempFolder home;
     wm::Folders::Override(home / "wildmere");
+    // Listeners end a test in reverse order: the sweep runs first, so the log check sees what it logs.
+    testing::UnitTest::GetInstance()->listeners().Append(new TestSweep(home / "wildmere"));
     return RUN_ALL_TESTS();
 }

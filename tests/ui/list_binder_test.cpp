@@ -133,6 +133,34 @@ TEST_F(ListBinders, AWrapListReachesItsLastEntryWithFewCells) {
     EXPECT_EQ(content->GetNode()->ChildCount(), 30);
 }
 
+// Ten rows of three: a cell that the view has left by more than half the block moves a whole block on, and
+// shows the entry there, only when the row that it lands on lies within the limits; equal limits mean none.
+TEST_F(ListBinders, AWrapCellMovesOnByAWholeBlockOnlyWithinTheRowLimits) {
+    const std::tuple<int, bool> cases[] = {{-10, true}, {-9, false}, {0, true}};
+    for (const auto& [lowest, moves] : cases) {
+        const auto root = BuildList("<MultiRowWrapContent name='Wrap' at='-100 100'/>");
+        const auto content = root->Get<MultiRowWrapContent>("View/Wrap");
+        List<std::pair<int, int>> filled;
+        UIMultiRowWrapContentTemplate<int, NumberCell> list(
+            content, root->Find("Template"),
+            [&](Handle<Node>, int key, int entry) { filled.push_back({key, entry}); });
+        for (int key = 0; key < 30; ++key) {
+            list.Add(key, MakeRef<NumberCell>());
+        }
+        content->minIndex = lowest;
+        root->SetActive(true);
+        Step();
+        EXPECT_EQ(list.GetValue(4)->GetSceneNode()->LocalPosition(), Vec3(100, -100, 0));
+        filled.clear();
+
+        list.GetScrollView()->MoveRelative({0, 500});
+        const float top = list.GetValue(0)->GetSceneNode()->LocalPosition().y;
+        EXPECT_EQ(top, moves ? -1000 : 0) << lowest;
+        EXPECT_EQ(filled.Contains({0, 30}), moves) << lowest;
+        EXPECT_EQ(list.GetScrollView()->restrictWithinPanel, !moves) << lowest;
+    }
+}
+
 // Culling shows again only the cells that it hid: a cell that the fill hid for want of an entry stays hidden.
 TEST_F(ListBinders, AWrapListShorterThanItsViewShowsNoCellOfALongerFill) {
     const auto root = BuildList("<MultiRowWrapContent name='Wrap' at='-100 100'/>");

@@ -1,3 +1,4 @@
+#include "engine/gui/controls/center_on_child.h"
 #include "engine/gui/controls/progress_bar.h"
 #include "engine/gui/sprite.h"
 #include "engine/render/material.h"
@@ -95,6 +96,30 @@ TEST_F(Widgets, APagerTurnsOnePageForALongEnoughDragAndStopsAtItsEnd) {
         // The turn's spring ends by clearing its flag only: the page comes to rest once.
         EXPECT_EQ(rests, 1) << distance;
     }
+    EXPECT_FALSE(pager->IsSpringMove());
+}
+
+// A centring that the pager did not start, as a flick's, moves the page that the next turn starts from.
+TEST_F(Widgets, APagerTurnsOnFromWhereItsContentLastSprangAndNeverPastAnEnd) {
+    const auto view = Build(R"(<ScrollView name="Pager" size="600 300" movement="Horizontal">
+        <With class="LumoTurnPage" pageWidth="600" pageNums="3"/>
+        <CenterOnChild name="Move">
+          <ColorRect name="First" size="600 300"/><ColorRect name="Second" size="600 300" at="600 0"/>
+          <ColorRect name="Third" size="600 300" at="1200 0"/>
+        </CenterOnChild>
+    </ScrollView>)");
+    const auto pager = view->Get<LumoTurnPage>();
+    const auto centre = view->Get<CenterOnChild>("Move");
+    pager->PreviousPage();
+    EXPECT_FALSE(pager->IsSpringMove());
+
+    centre->CenterOn(view->Find("Move/Second"));
+    RunFor(2);
+    pager->NextPage();
+    RunFor(2);
+    EXPECT_EQ(pager->pageIndex(), 3);
+    EXPECT_EQ(centre->Centered()->Name(), "Third");
+    pager->NextPage();
     EXPECT_FALSE(pager->IsSpringMove());
 }
 

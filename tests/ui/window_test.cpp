@@ -140,6 +140,32 @@ TEST_F(Windows, AModalBoxCoversThePageRepelsTheMenuAndClosesOnBlur) {
     EXPECT_TRUE(UIMgr::Instance().GetAllOpenUIList().empty());
 }
 
+// A tap beside a box closes it while it is still opening. One more while it fades out is ignored: it would
+// end the close early, and an open asked for meanwhile would start under it, to be hidden by the close's end.
+TEST_F(Windows, ATapBesideABoxClosesItWhileItOpensAndASecondWhileItClosesIsIgnored) {
+    box.SetVisible(true);
+    Step(2);
+    ASSERT_TRUE(box.IsUIAnimating());
+    TapAt({0, 0});
+    Settle();
+    EXPECT_FALSE(box.IsVisible());
+    EXPECT_FALSE(box.GetSceneNode()->ActiveSelf());
+    EXPECT_TRUE(UIMgr::Instance().GetAllOpenUIList().empty());
+
+    box.SetVisible(true);
+    Settle();
+    TapAt({0, 0});
+    ASSERT_TRUE(box.IsUIAnimating() && !box.IsVisible());
+    TapAt({0, 0});
+    box.SetVisible(true);
+    Settle();
+    EXPECT_EQ(box.GetSceneNode()->ActiveSelf(), box.IsVisible());
+    box.SetVisible(true);
+    Settle();
+    EXPECT_TRUE(box.GetSceneNode()->ActiveSelf());
+    EXPECT_EQ(UIMgr::Instance().GetAllOpenUIList().Count(), 1);
+}
+
 TEST_F(Windows, OneThatFailsToFillItselfCanStillBeClosed) {
     page.failsToOpen = true;
     page.SetVisible(true);

@@ -2,17 +2,23 @@
 #include "engine/gui/sprite.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/scene_manager.h"
+#include "login/login_mgr.h"
+#include "pets/tables/pet_config.h"
 #include "protocol/system/player.pb.h"
+#include "protocol/world/drop_item.pb.h"
 #include "protocol/world/player_info.pb.h"
 #include "protocol/world/proxy_player.pb.h"
 #include "protocol/world/walk.pb.h"
+#include "support/game/npc_world.h"
 #include "support/game/window_test.h"
 #include "support/languages.h"
+#include "world/movement/walk_mgr.h"
 #include "world/objects/ground.h"
 #include "world/objects/head_widgets.h"
 #include "world/objects/scene_object_mgr.h"
 #include "world/objects/scene_object_pool.h"
 #include "world/players/player_mgr.h"
+#include "world/players/player_object.h"
 #include "world/players/proxy_player_mgr.h"
 #include "world/stage/stage_mgr.h"
 
@@ -83,6 +89,14 @@ TEST_F(SceneObjects, TheOwnPlayerWaitsForTheMainStageAndTheLastDescriptionHolds)
     EXPECT_LT(SqrGroundDistance(player->GetPosition(), {5, 0, 1}), 0.01F);
     EXPECT_EQ(player->GetSpeed(), 6);
     EXPECT_EQ(VisibleTexts().FindAll([](const auto& text) { return text == "Robin"; }).Count(), 1);
+}
+
+TEST_F(SceneObjects, ACreationThatWaitsOutlivesADisconnect) {
+    DescribeSelf();
+    LoginMgr::Instance().OnDisConnecAction();
+    EnterVillage();
+    EXPECT_EQ(Players(), Ids{kOwnId});
+    EXPECT_TRUE(PlayerMgr::Instance().GetPlayerObject());
 }
 
 TEST_F(SceneObjects, ARefusedRenameKeepsTheNameButIsPassedOn) {
@@ -171,6 +185,49 @@ TEST_F(SceneObjects, PoolsReuseModelsAndTakeBackWhatWasAttached) {
     EXPECT_EQ(pool.SpawnNpc("Elder"), elder);
     EXPECT_EQ(pool.SpawnDropItem("Pouch"), pouch);
     EXPECT_EQ(pouch->Name(), "pool_object_Pouch");
+}
+
+TEST_F(SceneObjects, APickUpIsToldToTheEndThroughADisconnect) {
+    EnterVillage();
+    DescribeSelf();
+    Step();
+    MSG::MsgDropItemPickItemRes picked;
+    picked.dropItemCfgId = 1;
+    Receive(MSG_DROPITEM_PICKITEM_RES, picked);
+    ASSERT_TRUE(RunUntil([&] { return Shows("found a pouch"); }));
+    LoginMgr::Instance().OnDisConnecAction();
+    TapAt({0, -380});
+    EXPECT_TRUE(RunUntil([&] { return Shows("in the bag"); }));
+}
+
+class ScenePools : public test::NpcWorld {
+protected:
+    void ChangeScene(int sceneId) {
+        MSG::SceneChange change;
+        change.nextsceneid = sceneId;
+        Receive(MSG_SCENE_CHANGE, change);
+        ASSERT_TRUE(RunUntil([&] {
+            return WalkMgr::Instance().IsInSceneId(sceneId) &&
+                   StageMgr::Instance().IsMainSceneAndNoInSwitching();
+        }));
+    }
+};
+
+TEST_F(ScenePools, AnotherSceneEmptiesOnlyTheNpcPool) {
+    ChangeScene(2);
+    SceneObjectPool& pool = SceneObjectPool::Instance();
+    const Ref<PetConfig> species = PetConfigMgr::Instance().GetConfig(1);
+    const Handle<Node> elder = pool.SpawnNpc("Elder");
+    const Handle<Node> pet = pool.SpawnPet(*species);
+    const Handle<Node> pouch = pool.SpawnDropItem("Pouch");
+    pool.DespawnNPC(elder);
+    pool.DespawnPet(pet);
+    pool.DespawnDropItem(pouch);
+
+    ChangeScene(1);
+    EXPECT_FALSE(elder);
+    EXPECT_EQ(pool.SpawnPet(*species), pet);
+    EXPECT_EQ(pool.SpawnDropItem("Pouch"), pouch);
 }
 
 using HeadWidgetGallery = SceneObjects;

@@ -1,6 +1,12 @@
 -- Chooses one pet through the common pet-select window; a locked pet is forbidden.
 local OnePetSelector = singleton("Hot.OnePetSelector", ICommonPetSelector)
 
+local function ClearList(list)
+    for index = #list, 1, -1 do
+        list[index] = nil
+    end
+end
+
 function OnePetSelector:Construct()
     self.panel = nil
     self.chosen = {}
@@ -44,15 +50,22 @@ function OnePetSelector:IsForbid(pet)
     return pet.isLock
 end
 
+-- Both change the chosen ids in place, and tell whether they did.
 function OnePetSelector:OnAdd(selected, pet)
-    if pet.isLock then
-        return selected
+    if pet.isLock or (#selected == 1 and selected[1] == pet.petObjId) then
+        return false
     end
-    return { pet.petObjId }
+    ClearList(selected)
+    selected[1] = pet.petObjId
+    return true
 end
 
 function OnePetSelector:OnRemove(selected, pet)
-    return {}
+    if #selected == 0 then
+        return false
+    end
+    ClearList(selected)
+    return true
 end
 
 function OnePetSelector:RefreshContainer(selected, isReposition)

@@ -3,6 +3,8 @@
 #include "core/co_delegator.h"
 #include "engine/base/checked.h"
 #include "engine/gui/label.h"
+#include "engine/gui/sprite.h"
+#include "engine/gui/ui_root.h"
 #include "ui/hud/background_ui.h"
 #include "ui/hud/main_ui_back_widget.h"
 #include "world/effects/sound_mgr.h"
@@ -15,6 +17,8 @@ using enum eGameStage;
 
 constexpr float kLingerSeconds = 0.05F;
 constexpr int kWholePercent = 100;
+// A backdrop lower than the screen is stretched to it, and made this much wider.
+constexpr float kBackgroundWidening = 1.15F;
 
 }  // namespace
 
@@ -23,6 +27,7 @@ WM_WINDOW(TRVXLoadingUI);
 void TRVXLoadingUI::OnInitUICtrl() {
     hintsLabel = Bind<Label>("HintLabel");
     hintsLabel->GetNode()->SetActive(true);
+    bgSprite = Bind<Sprite>("BgContiner/BgSprite");
 }
 
 void TRVXLoadingUI::Init() {
@@ -31,6 +36,17 @@ void TRVXLoadingUI::Init() {
     stages.OnSwitchGameStagePreSuccessAction.Add(
         this, [this](eGameStage, eGameStage) { hintsLabel->GetNode()->SetActive(true); });
     stages.OnSwitchGameStageSuccessAction.Add(this, &TRVXLoadingUI::OnSwitchSuccess);
+    FitBackground();
+}
+
+void TRVXLoadingUI::FitBackground() {
+    const float screenHeight = GuiSpace::ScreenRect().Size().y;
+    if (!bgSprite || static_cast<float>(bgSprite->Height()) >= screenHeight) {
+        return;
+    }
+    bgSprite->SetHeight(screenHeight);
+    bgSprite->SetWidth(
+        static_cast<float>(Truncate(static_cast<float>(bgSprite->Width()) * kBackgroundWidening)));
 }
 
 void TRVXLoadingUI::SetActive(bool active) {

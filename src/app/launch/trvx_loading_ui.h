@@ -6,6 +6,7 @@
 namespace wm {
 
 class Label;
+class Sprite;
 
 /// The vest edition's loading screen.
 class TRVXLoadingUI : public TBaseUI<TRVXLoadingUI> {
@@ -27,7 +28,10 @@ private:
     void OnStartSwitch(eGameStage target, eGameStage current);
     void OnSwitchSuccess(eGameStage stage, eGameStage previous);
 
+    void FitBackground();
+
     Handle<Label> hintsLabel;
+    Handle<Sprite> bgSprite;
 };
 
 }  // namespace wm

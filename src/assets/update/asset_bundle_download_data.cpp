@@ -7,6 +7,7 @@
 #include "assets/update/update_progress.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/io/asset_bundle.h"
 
 namespace wm {
 namespace {
@@ -50,9 +51,11 @@ Ref<Info> MakeDownloadInfo(const GameNewestAssetBundleInfo& entry) {
 Task AssetBundleDownloadData::Refresh() {
     const double startTime = Time::RealtimeSinceStartup();
     co_await mDNewestAbData.Init();
-    const double listTime = Time::RealtimeSinceStartup();
-    Log::Info("a -> {0}s", listTime - startTime);
+    Log::Info("a -> {0}s", Time::RealtimeSinceStartup() - startTime);
 
+    // Room for the downloads that follow.
+    Assets::ReleaseAllUnused();
+    const double walkStart = Time::RealtimeSinceStartup();
     needLzmaAssetDict.clear();
     const auto total = static_cast<float>(GetAllABInfo().Count());
     int counter = 0;
@@ -65,7 +68,7 @@ Task AssetBundleDownloadData::Refresh() {
             needLzmaAssetDict.Set(name, MakeDownloadInfo(entry));
         }
     }
-    Log::Info("b -> {0}s", Time::RealtimeSinceStartup() - listTime);
+    Log::Info("b -> {0}s", Time::RealtimeSinceStartup() - walkStart);
 }
 
 std::int64_t AssetBundleDownloadData::GetStreamAssetsFileSize() const {

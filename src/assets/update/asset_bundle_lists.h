@@ -20,7 +20,7 @@ private:
 /// The resource server's list for the announced resource number, through a copy on the device.
 class AssetBundleRemoteData {
 public:
-    /// Asks until it has a list. Every few tries the player may quit instead.
+    /// Asks until it has a list, with nothing shown.
     Task Init();
     const AssetBundleBaseInfo::Dictionary& GetRemoteAssetsABDict() const { return m_remoteAssetBundleDic; }
 

@@ -45,6 +45,14 @@ bool AssetBundleLocalData::IsNoDiffCopyAB(const std::string& assetbundleName, in
 }
 
 bool AssetBundleLocalData::Install(std::string& archive, const std::string& assetbundleName, int version) {
+    if (!Unpack(archive, assetbundleName)) {
+        return false;
+    }
+    SettingsStore::Shared().SetInt(AssetBundleConst::GetLocalABFileName(assetbundleName), version);
+    return true;
+}
+
+bool AssetBundleLocalData::Unpack(std::string& archive, const std::string& assetbundleName) {
     try {
         const std::string target = Files::Below(ResourcePath::GetPersistDataFilePath(), assetbundleName);
         const std::span<const char> plain = AssetBundleEncryption::DecryInPlace(archive, assetbundleName);
@@ -54,7 +62,6 @@ bool AssetBundleLocalData::Install(std::string& archive, const std::string& asse
         Log::Error("Expand Add Patch Err: {0}", error.what());
         return false;
     }
-    SettingsStore::Shared().SetInt(AssetBundleConst::GetLocalABFileName(assetbundleName), version);
     ABCacheMgr& cache = GameABMgr::Instance().GetABCacheMgr();
     if (cache.IsContain(assetbundleName)) {
         cache.Unload(assetbundleName, false);

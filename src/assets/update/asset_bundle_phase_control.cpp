@@ -1,5 +1,7 @@
 #include "assets/update/asset_bundle_phase_control.h"
 
+#include "assets/ab_cache_mgr.h"
+#include "assets/asset_bundle_mgr.h"
 #include "assets/update/asset_bundle_local_data.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
@@ -28,35 +30,40 @@ Task AssetBundlePhaseControl::Process(bool isBlock) {
     // Each archive is read into the storage of the one before: fresh megabytes would cost a page fault for
     // every few kilobytes.
     std::string archive;
+    bool hasFailed = false;
     for (const Ref<AssetBundleDownloadInfo> info : m_lNeedProcessABList) {
         // Another run may have brought it in since this one was planned.
-        bool isInstalled = info->IsInstalled();
-        if (!isInstalled) {
-            const Ref<HttpCall> call = Fetch(*info, std::move(archive));
-            const bool isFrameSpent = Time::RealtimeSinceStartup() - workStart > kWorkSecondsPerFrame;
-            if (!isBlock && (isFrameSpent || !info->IsStreamingAssets)) {
-                co_await (info->IsStreamingAssets ? NextFrame() : call->Done());
-                workStart = Time::RealtimeSinceStartup();
-            }
-            isInstalled = Install(info, *call, archive);
+        if (info->IsInstalled()) {
+            OnInstalled(*info);
+            m_lDoneList.push_back(info);
+            continue;
         }
-        if (isInstalled) {
+        ABCacheMgr& cache = AssetBundleMgr::Instance().GetABCacheMgr();
+        if (cache.IsContain(info->LoadABName)) {
+            cache.Unload(info->LoadABName, false);
+        }
+        const Ref<HttpCall> call = Fetch(*info, std::move(archive));
+        // The failure check runs between frames, so a failure must be followed by one before the next
+        // bundle, as a download always is.
+        const bool isFrameSpent = Time::RealtimeSinceStartup() - workStart > kWorkSecondsPerFrame;
+        if (!isBlock && (isFrameSpent || hasFailed || !info->IsStreamingAssets)) {
+            co_await (info->IsStreamingAssets ? NextFrame() : call->Done());
+            workStart = Time::RealtimeSinceStartup();
+        }
+        const HttpResponse& response = call->Block();
+        // A bundle that did not arrive is neither done nor failed: the next plan has it again.
+        if (!response.Ok()) {
+            Log::Error("Cannot fetch the bundle {0}: {1}", info->LoadABName, response.error);
+            hasFailed = false;
+            continue;
+        }
+        archive = call->TakeBody();
+        hasFailed = !AssetBundleLocalData::Install(archive, info->LoadABName, info->Version);
+        if (!hasFailed) {
             OnInstalled(*info);
         }
-        (isInstalled ? m_lDoneList : m_lFailList).push_back(info);
+        (hasFailed ? m_lFailList : m_lDoneList).push_back(info);
     }
-}
-
-bool AssetBundlePhaseControl::Install(const Ref<AssetBundleDownloadInfo>& info, HttpCall& call,
-                                      std::string& archive) {
-    const HttpResponse& response = call.Block();
-    if (!response.Ok()) {
-        Log::Error("Cannot fetch the bundle {0}: {1}", info->LoadABName, response.error);
-        unfetched.push_back(info);
-        return false;
-    }
-    archive = call.TakeBody();
-    return AssetBundleLocalData::Install(archive, info->LoadABName, info->Version);
 }
 
 void StreamingAssetsControl::Init(DownloadList list) {

@@ -22,7 +22,8 @@ enum class QNEnumAssetBundleProgressState : int {
     STATE_REMOTE_DONE
 };
 
-/// Fetches and installs bundles from one source, one after another. Each ends up done or failed.
+/// Fetches and installs bundles from one source, one after another. One that is installed is done, one that
+/// arrives but cannot be installed has failed, and one that does not arrive is neither.
 class AssetBundlePhaseControl {
 public:
     virtual ~AssetBundlePhaseControl() = default;
@@ -34,9 +35,6 @@ public:
     const DownloadList& doneList() const { return m_lDoneList; }
     const DownloadList& failList() const { return m_lFailList; }
     const DownloadList& totalNeedList() const { return m_lNeedProcessABList; }
-
-    /// Whether the bundle failed because its archive did not arrive.
-    bool IsDownloadFail(const Ref<AssetBundleDownloadInfo>& info) const { return unfetched.Contains(info); }
 
     int totalProcess = 1;
 
@@ -51,12 +49,9 @@ protected:
     QNEnumAssetBundleProgressState m_eProgressState = QNEnumAssetBundleProgressState::NONE;
 
 private:
-    bool Install(const Ref<AssetBundleDownloadInfo>& info, HttpCall& call, std::string& archive);
-
     DownloadList m_lNeedProcessABList;
     DownloadList m_lDoneList;
     DownloadList m_lFailList;
-    DownloadList unfetched;
 };
 
 /// From the application package.

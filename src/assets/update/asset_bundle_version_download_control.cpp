@@ -22,8 +22,6 @@ Task AssetBundleVersionDownloadControl::Start(bool isBlock, DownloadList needLzm
     m_bIsError = false;
     m_bIsStreamingAssets = false;
     co_await m_dRemoteAssetBundleControl->Start(isBlock);
-    // No frame follows the last bundle.
-    Update();
 
     Log::Debug(MsgCfgTool::GetMessage("AssetBundleVersionDownloadControl_0"),
                Time::RealtimeSinceStartup() - startTime);
@@ -33,6 +31,9 @@ Task AssetBundleVersionDownloadControl::Start(bool isBlock, DownloadList needLzm
 }
 
 void AssetBundleVersionDownloadControl::Update() {
+    if (!onFailDelegate) {
+        return;
+    }
     ReportFirstFailure(m_dStreamingAssetsControl);
     ReportFirstFailure(m_dRemoteAssetBundleControl);
 }
@@ -43,7 +44,7 @@ void AssetBundleVersionDownloadControl::ReportFirstFailure(const Ref<AssetBundle
     }
     m_bIsError = true;
     const Ref<AssetBundleDownloadInfo> failed = phase->failList().front();
-    Guard("Reporting a failed bundle", [&] { onFailDelegate(failed, phase->IsDownloadFail(failed)); });
+    Guard("Reporting a failed bundle", [&] { onFailDelegate(failed, false); });
 }
 
 }  // namespace wm

@@ -8,13 +8,15 @@ namespace wm {
 /// One run at a time: first the bundles from the package, then those from the server.
 class AssetBundleVersionDownloadControl {
 public:
-    /// The bundle, and whether it was the download that failed.
+    /// The bundle, and whether it was the download that failed, which a run never tells.
     using FailHandler = Action<Ref<AssetBundleDownloadInfo>, bool>;
 
-    /// A blocking run is over after the task's first step, and only logs its failures. None stops a run.
+    /// A blocking run is over after the task's first step, and only logs its failures. None stops a run. The
+    /// last bundle's failure comes after the run's last check, so it is only logged too.
     Task Start(bool isBlock, DownloadList needLzmaInfoList, FailHandler onFail);
 
-    /// Reports the first failure, once in each phase.
+    /// Reports the first failure of the phase; the package's is asked first, so it comes again once the
+    /// server's phase has begun.
     void Update();
 
     bool IsDone() const { return m_bIsDone; }

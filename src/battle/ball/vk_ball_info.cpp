@@ -135,7 +135,8 @@ void VKBallInfo::CreateModel(const Prefab& model) {
 void VKBallInfo::Aim() {
     const Vec3 aim = targetObject->GetEffectPosGO(eSkillEffectPos::eSEP_Hit)->Position();
     // Without its target the ball can only miss, which its flight's time limit then tells.
-    if (const Ref<Prefab> collider = LocalAssetMgr::Instance().LoadResource("Battle", "PetBallCollider")) {
+    if (const Ref<Prefab> collider =
+            LocalAssetMgr::Instance().LoadResource("Battle", "PetBallCollider", true, {})) {
         petBallColliderGO = collider->Instantiate();
         petBallColliderGO->SetLocalScale(Vec3(1, 1, kTargetThinness) * kTargetSize);
         petBallColliderGO->SetPosition(aim);

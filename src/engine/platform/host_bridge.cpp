@@ -80,4 +80,11 @@ void Send(std::string method, std::string argument) {
     TheBridge().inbox.push_back({std::move(method), std::move(argument)});
 }
 
+void Reset() {
+    TheBridge().host = nullptr;
+    TheBridge().receivers.clear();
+    const std::scoped_lock lock(TheBridge().mutex);
+    TheBridge().inbox.clear();
+}
+
 }  // namespace wm::HostBridge

@@ -35,6 +35,10 @@ void Expose(const std::string& method, Action<const std::string&> receiver);
 /// For the host, from any thread. The receiver runs on the main thread, at the start of the next frame.
 void Send(std::string method, std::string argument);
 
+/// Takes the host out and forgets the receivers and the texts not yet delivered: for a test's end, so that
+/// the next test hears nothing sent to this one.
+void Reset();
+
 }  // namespace HostBridge
 
 }  // namespace wm

@@ -15,7 +15,7 @@ std::filesystem::path Folder() {
 }
 
 void SetFolder(std::filesystem::path folder) {
-    chosenFolder = std::filesystem::absolute(folder);
+    chosenFolder = folder.empty() ? folder : std::filesystem::absolute(folder);
 }
 
 std::optional<std::string> Read(std::string_view name) {

@@ -14,6 +14,8 @@ inline constexpr int kVersionCode = 1;
 
 /// By default `content/package` beside the program's own folder, where the build puts it.
 std::filesystem::path Folder();
+
+/// An empty path gives the default back.
 void SetFolder(std::filesystem::path folder);
 
 /// A file by its name below the folder, or nothing when it is absent. Throws on a name that is not safe.

@@ -133,6 +133,13 @@ void Script::CollectGarbage() {
     lua_gc(Lua::State(), LUA_GCCOLLECT);
 }
 
+ScriptValue Script::Held(const ScriptValue& value) {
+    lua_State* state = Lua::State();
+    const Lua::StackGuard guard(state);
+    Lua::Push(state, value);
+    return Lua::Read(state, -1);
+}
+
 ScriptValue Script::Allocate(const ScriptValue& type) {
     return Lua::Helper("Allocate")(type);
 }

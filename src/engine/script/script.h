@@ -18,6 +18,9 @@ void SetGlobal(std::string_view name, const ScriptValue& value);
 /// Frees what scripts no longer reach, and with it the compiled objects that it kept.
 void CollectGarbage();
 
+/// The value as scripts hold it: a table made from a list or map is then one that they can change in place.
+ScriptValue Held(const ScriptValue& value);
+
 /// An object of a class, on which no constructor has run.
 ScriptValue Allocate(const ScriptValue& type);
 

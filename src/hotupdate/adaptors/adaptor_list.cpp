@@ -7,13 +7,14 @@
 #include "config/item_config.h"
 #include "core/game_module.h"
 #include "core/time_mgr.h"
-#include "engine/base/pending.h"
+#include "engine/script/script.h"
 #include "hotupdate/adaptors/base_ui_il_adaptor.h"
 #include "hotupdate/adaptors/config_base_il_adaptor.h"
 #include "items/craft/item_merge_handle.h"
 #include "items/rewards/preview/reward_preview_data.h"
 #include "login/login_module.h"
 #include "net/script_socket.h"
+#include "pets/follow/follow_view.h"
 #include "pets/items/item_pressers.h"
 #include "pets/pet_mgr.h"
 #include "pets/select/common_pet_selector.h"
@@ -122,7 +123,6 @@ struct IPetExtraAttrSystemEventILAdaptor : ILAdaptor<IPetExtraAttrSystemEvent> {
     }
 };
 
-// A script's selector answers a tap with the chosen ids it wants, since lists cross by value.
 struct ICommonPetSelectorILAdaptor : ILAdaptor<ICommonPetSelector> {
     std::string GetParentGOName() override { return model.GetMethodReturn<std::string>("GetParentGOName"); }
     void InitContainer(Handle<Node> panel) override { model.Invoke("InitContainer", panel); }
@@ -146,13 +146,12 @@ struct ICommonPetSelectorILAdaptor : ILAdaptor<ICommonPetSelector> {
     void OnPreClose() override { model.Invoke("OnPreClose"); }
 
 private:
+    // Lists cross as copies: the script changes the table that it is given, which is read back.
     bool Change(const char* method, PetIds& selected, const Ref<MSG::MsgPetInfo>& pet) {
-        PetIds wanted = model.GetMethodReturn<PetIds>(method, selected, pet);
-        if (wanted == selected) {
-            return false;
-        }
-        selected = std::move(wanted);
-        return true;
+        const ScriptValue ids = Script::Held(selected);
+        const bool answer = model.GetMethodReturn<bool>(method, ids, pet);
+        selected = ids.As<PetIds>();
+        return answer;
     }
 };
 
@@ -163,6 +162,12 @@ struct IPetInfoContainerILAdaptor : ILAdaptor<IPetInfoContainer> {
     }
     void Refresh(const Ref<PetInfoContainerData>& data) override { model.Invoke("Refresh", data); }
     void Clear() override { model.Invoke("Clear"); }
+};
+
+struct IFollowViewILAdaptor : ILAdaptor<IFollowView> {
+    void DoRun() override { model.Invoke("DoRun"); }
+    void DoIdle() override { model.Invoke("DoIdle"); }
+    void DoWalk() override { model.Invoke("DoWalk"); }
 };
 
 struct IGameModuleILAdpator : ILAdaptor<IGameModule> {
@@ -319,7 +324,7 @@ void RegisterAdaptors() {
     ScriptAdaptor::Register<ICheckDeleteNpc, ICheckDeleteNpcILAdaptor>("ICheckDeleteNpc");
     ScriptAdaptor::Register<ICheckPetCanDelete, ICheckPetCanDeleteILAdaptor>("ICheckPetCanDelete");
     ScriptAdaptor::Register<ICommonStoreHandler, ICommonStoreHandlerILAdaptor>("ICommonStoreHandler");
-    Pending("IFollowView.ILAdaptor");
+    ScriptAdaptor::Register<IFollowView, IFollowViewILAdaptor>("IFollowView");
     ScriptAdaptor::Register<IGameModule, IGameModuleILAdpator>("IGameModule");
     ScriptAdaptor::Register<IGuideModule, IGuideModuleILAdaptor>("IGuideModule");
     ScriptAdaptor::Register<IItemMergeHandle, IItemMergeHandleILAdaptor>("IItemMergeHandle");

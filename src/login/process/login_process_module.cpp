@@ -112,11 +112,7 @@ void LoginProcessModule::ConnenctLoginServer() {
 }
 
 void LoginProcessModule::OnLoginServerAddress(Ref<QNPHPReturn_GameLoginServerInfo> address) {
-    if (loginState != eLS_WebLoginInfo) {
-        // A later request has been answered first.
-        return;
-    }
-    if (!address || address->ip.empty()) {
+    if (!address) {
         ShowMsgBox("LoginProcessModule_3", {this, &LoginProcessModule::RetryLoginServer});
         return;
     }
@@ -127,12 +123,13 @@ void LoginProcessModule::OnLoginServerAddress(Ref<QNPHPReturn_GameLoginServerInf
     NetMgr::Instance().Connect(loginServIp, loginServPort);
 }
 
-// The failed attempt has to be dropped first, or it would pass for one that is still under way.
+// Before the first address the per-frame checks do not run, so nothing would start over: the failed request
+// has to be dropped first, or it would pass for one that is still under way.
 void LoginProcessModule::RetryLoginServer() {
-    if (!IsConnectLoginServer()) {
+    if (!isInited) {
         loginState = eLS_None;
-        ConnenctLoginServer();
     }
+    ConnenctLoginServer();
 }
 
 bool LoginProcessModule::IsConnectLoginServer() const {
@@ -191,10 +188,6 @@ Task LoginProcessModule::PlatformLoginTask() {
 }
 
 void LoginProcessModule::onLoginCheckSuccessAction() {
-    // The login server has answered, so a new start must connect anew rather than wait for this attempt.
-    if (loginState == eLS_LSConnecting) {
-        switchLoginState(eLS_PlatformLogin);
-    }
     WebReqPlayerServers::Req({this, &LoginProcessModule::OnPlayerServers});
 }
 

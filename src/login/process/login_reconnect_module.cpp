@@ -81,7 +81,8 @@ void LoginReconnectModule::OnDisconnected() {
         return;
     }
     if (isReconnecting || !isCanReconnect()) {
-        EndAttempt();
+        // The state stays as it was: the world's next entry resets it.
+        isReconnecting = false;
         LoginMgr::Instance().TriggerDisconnEvent();
         return;
     }

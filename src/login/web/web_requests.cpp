@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "app/game_data_center.h"
-#include "config/msg_cfg_tool.h"
 #include "core/debug_log.h"
 #include "core/json_tool.h"
 #include "core/local_save.h"
@@ -129,10 +128,7 @@ Ref<QNPHPReturn_GameOrderId> ReadOrderId(const WebReqRet& ret) {
 }
 
 void ShowVerifyFailure(const Ref<WebReqRet>& ret) {
-    const bool hasMessage = ret && !ret->message.empty();
-    const std::string text =
-        hasMessage ? ret->message : MsgCfgTool::GetMessage("WebSdkLoginAccount_Error_Fail");
-    MessageBoxUI::Instance().ShowMsgBoxUI(eMessageBoxType::eMBT_Ok, text,
+    MessageBoxUI::Instance().ShowMsgBoxUI(eMessageBoxType::eMBT_Ok, ret ? ret->message : std::string(),
                                           [] { QNSDKLogicMgr::Instance().Logout(); });
 }
 

@@ -2,19 +2,21 @@
 
 #include <string_view>
 
+#include "pets/follow/follow_view.h"
+
 namespace wm {
 
 class FollowPetObject;
 
 /// Animates a following pet. A species that does not walk keeps its running motion at rest.
-class PetFollowView {
+class PetFollowView : public IFollowView {
 public:
     /// The pet outlives its view.
     explicit PetFollowView(FollowPetObject& followPet);
 
-    void DoRun();
-    void DoIdle();
-    void DoWalk() { Trigger("SceneWalk"); }
+    void DoRun() override;
+    void DoIdle() override;
+    void DoWalk() override { Trigger("SceneWalk"); }
 
 private:
     void Trigger(std::string_view name);

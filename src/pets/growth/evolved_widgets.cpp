@@ -26,23 +26,22 @@ namespace {
 
 using enum eEvolvedWidgetType;
 
-constexpr float kNamePadding = 40;
 constexpr std::uint32_t kMaxModelTextureSize = 384;
 constexpr float kModelScale = 1.3F;
 constexpr float kItemPitch = 160;
 constexpr std::string_view kNoHour = "-1";
 
-// The pet itself, what it can evolve into now, and the rest, in the colours of the paper skin.
+// The pet itself in white, what it can evolve into now in green, and the rest in grey.
 const char* ColourOf(eEvolvedWidgetType type) {
     switch (type) {
         case eEVT_CurPet:
-            return "5B3A1E";
+            return "FFFFFF";
         case eEVT_CanEvolved:
-            return "3C9422";
+            return "8ED36B";
         case eEVT_NoEvolved:
-            return "9A8F80";
+            return "A89F92";
     }
-    return "5B3A1E";
+    return "FFFFFF";
 }
 
 // The condition titles, by `ePetEvolvedConditionTitleType` from 1.
@@ -76,8 +75,7 @@ void EvolvedWidget::Refresh(const Ref<PetEvolutionConfig>& row, eEvolvedWidgetTy
     petEvoCfg = row;
     widgetType = type;
     petNameLabel->SetText(Format("[{0}]{1}[-]", ColourOf(type), species->Name));
-    uiSprite->SetWidth(petNameLabel->PrintedSize().x + kNamePadding);
-    uiSprite->SetEnabled(true);
+    uiSprite->SetWidth(petNameLabel->PrintedSize().x);
     Bind<Button>()->SetInteractable(true);
     arrowSprite->SetActive(false);
     SetName(std::to_string(column));
@@ -88,7 +86,6 @@ void EvolvedWidget::Arrow(std::uint32_t column) {
     Clear();
     const Handle<Sprite> arrow = arrowSprite->Get<Sprite>();
     uiSprite->SetWidth(static_cast<float>(arrow->Width()));
-    uiSprite->SetEnabled(false);
     Bind<Button>()->SetInteractable(false);
     arrowSprite->SetActive(true);
     SetName(std::to_string(column));
@@ -285,18 +282,17 @@ void EvolvedMaterialContainer::Refresh(const Ref<PetEvolutionConfig>& row) {
 }
 
 void EvolvedMaterialContainer::ShowMaterials(const PetEvolutionConfig& row) {
-    // Counts missing from a short number list show as 0.
+    // The slots go no further than there are, and a count missing from a short list shows as 0.
     const int count = std::min(static_cast<int>(row.ItemId.Count()), kItemCount);
-    int shown = 0;
-    for (; shown < count && row.ItemId[shown] != 0; ++shown) {
-        const std::uint32_t need = row.ItemNumber.HasIndex(shown) ? row.ItemNumber[shown] : 0;
-        needItemWidgetList[shown]->Refresh(row.ItemId[shown], need);
-        needItemWidgetList[shown]->SetVisible(true);
+    for (int index = 0; index < count && row.ItemId[index] != 0; ++index) {
+        const std::uint32_t need = row.ItemNumber.HasIndex(index) ? row.ItemNumber[index] : 0;
+        needItemWidgetList[index]->Refresh(row.ItemId[index], need);
+        needItemWidgetList[index]->SetVisible(true);
     }
-    // Centred on the slots shown, so a zero id at the end of the list leaves no gap.
-    for (int index = 0; index < shown; ++index) {
-        const float x = kItemPitch / 2 - kItemPitch / 2 * static_cast<float>(shown) +
-                        kItemPitch * static_cast<float>(index);
+    // Centred on the whole list, shown or not.
+    const auto listed = static_cast<float>(row.ItemId.Count());
+    for (int index = 0; index < count; ++index) {
+        const float x = kItemPitch / 2 - kItemPitch / 2 * listed + kItemPitch * static_cast<float>(index);
         needItemWidgetList[index]->SetLocalPosition({x, 0, 0});
     }
 }

@@ -15,6 +15,7 @@
 #include "protocol/pets/pet_growth.pb.h"
 #include "protocol/pets/pet_upgrade.pb.h"
 #include "ui/boxes/system_tips_ui.h"
+#include "ui/framework/ui_mgr.h"
 #include "ui/hud/main_scene_ui_mgr.h"
 #include "world/effects/sound_mgr.h"
 
@@ -62,6 +63,7 @@ void PetEvolutionShowAction::Start(const Ref<MSG::MsgPetEvolutionInfo>& info, Ac
     }
     evolutionMsg = info;
     onFinishAction = std::move(onFinish);
+    UIMgr::Instance().CloseAllChildTopUI();
     for (EvotulitonTimeAction& step : timeActionList) {
         step.Reset();
     }

@@ -11,7 +11,7 @@ namespace wm {
 
 enum class eFunctionTokenType : int;
 
-/// The pages of the pet window. Skill, evolution and reinforcement have no page of their own.
+/// The pages of the pet window. Skill has no page; evolution and reinforcement have no tab button.
 enum class ePetUITabType : int {
     ePUITT_BaseInfo = 1,
     ePUITT_Skill = 2,

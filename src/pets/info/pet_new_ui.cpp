@@ -15,6 +15,7 @@
 #include "pets/info/pet_main_info_container.h"
 #include "pets/info/pet_new_base_info_module.h"
 #include "pets/info/pet_rune_info_module.h"
+#include "pets/info/pet_tab_container.h"
 #include "pets/pet_mgr.h"
 #include "pets/rules/pet_logic_tool.h"
 #include "pets/stats/pet_extra_value_mgr.h"
@@ -24,14 +25,10 @@
 #include "quests/functions/function_token_mgr.h"
 #include "quests/windows/quest_info_ui.h"
 #include "runes/rune_mgr.h"
-#include "ui/boxes/hints_ui.h"
 #include "ui/hud/icons/main_bottom_icon_container.h"
 #include "ui/hud/icons/main_icon_ui.h"
 #include "ui/hud/main_ui_back_widget.h"
 #include "ui/ui_context_mgr.h"
-#include "ui/widgets/common_tab_container.h"
-#include "world/movement/walk_mgr.h"
-#include "world/stage/scene_config.h"
 
 namespace wm {
 namespace {
@@ -44,28 +41,28 @@ struct TabRule {
     eFunctionTokenType function;
 };
 
-// The tab buttons "TabButton1" to "TabButton8", in this order. The base page is always offered.
-constexpr TabRule kTabs[] = {
-    {ePUITT_BaseInfo, eFTT_PetUI},       {ePUITT_Degree, eFTT_PetDegree},
-    {ePUITT_Star, eFTT_PetReinforce},    {ePUITT_Train, eFTT_Train},
-    {ePUITT_Intimacy, eFTT_Intimacy},    {ePUITT_Rune, eFTT_Rune},
-    {ePUITT_Evolved, eFTT_PetEvolution}, {ePUITT_Reinforce, eFTT_PetReinforce},
+// The tabs that follow a function; the base page's is always shown.
+constexpr TabRule kTabFunctions[] = {
+    {ePUITT_Rune, eFTT_Rune},   {ePUITT_Star, eFTT_PetReinforce}, {ePUITT_Intimacy, eFTT_Intimacy},
+    {ePUITT_Train, eFTT_Train}, {ePUITT_Degree, eFTT_PetDegree},
 };
 
-int TabIndexOf(ePetUITabType tab) {
-    for (int index = 0; index < static_cast<int>(std::size(kTabs)); ++index) {
-        if (kTabs[index].tab == tab) {
-            return index;
-        }
-    }
-    return -1;
-}
+// The order in which the tabs take their red points.
+constexpr ePetUITabType kRedPointTabs[] = {ePUITT_BaseInfo, ePUITT_Rune,  ePUITT_Star,
+                                           ePUITT_Intimacy, ePUITT_Train, ePUITT_Degree};
 
-// The rune page and merging are refused in a gym.
-bool IsRefusedInGym(ePetUITabType tab) {
-    return (tab == ePUITT_Rune || tab == ePUITT_Reinforce) &&
-           WalkMgr::Instance().IsInSceneType(eRegionLogicType::eRLT_Gym);
-}
+// The evolution and merge pages have no tab: each is opened by a button of its own while its function is
+// open, and merging also by asking for its page.
+struct PageButton {
+    const char* path;
+    ePetUITabType tab;
+    eFunctionTokenType function;
+};
+
+constexpr PageButton kPageButtons[] = {
+    {"EvolvedButton", ePUITT_Evolved, eFTT_PetEvolution},
+    {"ReinforceButton", ePUITT_Reinforce, eFTT_PetReinforce},
+};
 
 bool IsEgg(const Ref<MSG::MsgPetInfo>& pet) {
     return pet && pet->isEgg;
@@ -141,8 +138,8 @@ void PetNewUI::OnInitUICtrl() {
     backWidget = MakeRef<MainUIBackWidget>(BindNode("BackContainer"), this);
     petMainInfoContainer = MakeRef<PetMainInfoContainer>(BindNode("PetMainContainer"));
     teamPetContainer = MakeRef<TeamPetContainer>(BindNode("PetTeamContainer"), false);
-    petTabContainer = MakeRef<CommonTabContainer>(BindNode("TabContainer"),
-                                                  [this](int index) { ShowTabInfo(kTabs[index].tab); });
+    petTabContainer = MakeRef<PetTabContainer>(BindNode("TabContainer"),
+                                               Action<ePetUITabType>{this, &PetNewUI::ShowUIInfoModule});
     petInfoModuleDict.Set(ePUITT_BaseInfo,
                           MakeRef<PetNewBaseInfoModule>(BindNode("PetContainer/PetInfoContainer")));
     petInfoModuleDict.Set(ePUITT_Degree,
@@ -150,12 +147,18 @@ void PetNewUI::OnInitUICtrl() {
     petInfoModuleDict.Set(ePUITT_Star, MakeRef<PetStarInfoModule>(BindNode("PetContainer/StarContainer")));
     petInfoModuleDict.Set(ePUITT_Intimacy,
                           MakeRef<PetIntimacyInfoModule>(BindNode("PetContainer/IntimacyContainer")));
-    petInfoModuleDict.Set(ePUITT_Reinforce,
-                          MakeRef<PetReinforceInfoModule>(BindNode("PetContainer/ReinforceContainer")));
     petInfoModuleDict.Set(ePUITT_Train, MakeRef<PetTrainInfoModule>(BindNode("PetContainer/TrainContainer")));
+    petInfoModuleDict.Set(ePUITT_Rune, MakeRef<PetRuneInfoModule>(BindNode("PetContainer/RuneContainer")));
+    // After the six tabs, so that every walk meets those in their own order; the window drives these two as
+    // it drives the tabs, and the storage panel and the evolution chain find them by their class.
     petInfoModuleDict.Set(ePUITT_Evolved,
                           MakeRef<PetEvolvedInfoModule>(BindNode("PetContainer/EvolvedContainer")));
-    petInfoModuleDict.Set(ePUITT_Rune, MakeRef<PetRuneInfoModule>(BindNode("PetContainer/RuneContainer")));
+    petInfoModuleDict.Set(ePUITT_Reinforce,
+                          MakeRef<PetReinforceInfoModule>(BindNode("PetContainer/ReinforceContainer")));
+    for (const PageButton& page : kPageButtons) {
+        const ePetUITabType tab = page.tab;
+        OnClick(page.path, [this, tab] { petTabContainer->ShowTabInfo(tab); });
+    }
     computerContainer = MakeRef<PetComputerContainer>(BindNode("ComputerPanel/PetContainer"),
                                                       Action<>{this, &PetNewUI::OnComputerClosed});
     petDexButton = OnClick("PetDexButton", [this] { OpenDex(); })->GetNode();
@@ -232,19 +235,7 @@ void PetNewUI::OnAfterClose() {
 void PetNewUI::switchTabContanier(ePetUITabType tab) {
     // Remembered even when a gym refuses it, so the next opening refuses it again.
     tabType = tab;
-    ShowTabInfo(tab);
-}
-
-void PetNewUI::ShowTabInfo(ePetUITabType tab) {
-    if (IsRefusedInGym(tab)) {
-        return HintsUI::Instance().ShowByMsgId(tab == ePUITT_Rune ? "PetUI_InGym_NoUseRune"
-                                                                  : "PetUI_InGym_NoMergePet");
-    }
-    petTabContainer->SetIndex(TabIndexOf(tab));
-    for (int index = 0; index < static_cast<int>(std::size(kTabs)); ++index) {
-        petTabContainer->GetTabButton(index)->SetSelect(kTabs[index].tab == tab);
-    }
-    ShowUIInfoModule(tab);
+    petTabContainer->ShowTabInfo(tab);
 }
 
 // Every page is closed, shown or not, before the asked one opens.
@@ -297,9 +288,8 @@ void PetNewUI::UpdateRedSprite() {
     if (Edition::IsVest() || !petTabContainer) {
         return;
     }
-    for (int index = 0; index < static_cast<int>(std::size(kTabs)); ++index) {
-        const Ref<IPetInfoModule> module = petInfoModuleDict.Get(kTabs[index].tab);
-        petTabContainer->GetTabButton(index)->SetRedpoint(module && module->IsHaveRedPoint());
+    for (const ePetUITabType tab : kRedPointTabs) {
+        petTabContainer->GetPetTabWidget(tab)->SetRedSprite(petInfoModuleDict.Get(tab)->IsHaveRedPoint());
     }
     bool isHaveRedPoint = false;
     for (const Ref<MSG::MsgPetInfo>& pet : PetMgr::Instance().GetTeamAllPetInfo().Values()) {
@@ -314,11 +304,11 @@ void PetNewUI::UpdateRedSprite() {
 void PetNewUI::OnSystemFunctionUpdateAction() {
     const FunctionTokenMgr& functions = FunctionTokenMgr::Instance();
     petDexButton->SetActive(functions.IsOpenSysFunc(eFTT_PetDex));
-    for (int index = 0; index < static_cast<int>(std::size(kTabs)); ++index) {
-        const TabRule& rule = kTabs[index];
-        const bool isOffered = rule.tab == ePUITT_BaseInfo || (petInfoModuleDict.Contains(rule.tab) &&
-                                                               functions.IsOpenSysFunc(rule.function));
-        petTabContainer->GetTabButton(index)->SetVisible(isOffered);
+    for (const TabRule& rule : kTabFunctions) {
+        petTabContainer->GetPetTabWidget(rule.tab)->SetVisible(functions.IsOpenSysFunc(rule.function));
+    }
+    for (const PageButton& page : kPageButtons) {
+        ShowIfPresent(page.path, functions.IsOpenSysFunc(page.function));
     }
     for (const Ref<IPetInfoModule>& module : petInfoModuleDict.Values()) {
         module->OnSystemFunctionUpdateAction();

@@ -10,10 +10,10 @@
 
 namespace wm {
 
-class CommonTabContainer;
 class MainUIBackWidget;
 class PetComputerContainer;
 class PetMainInfoContainer;
+class PetTabContainer;
 class Prefab;
 class TeamPetContainer;
 
@@ -22,7 +22,7 @@ class PetNewUI : public TBaseUI<PetNewUI>, public ITimeModule {
 public:
     void Release() override;
 
-    /// Opens the window, if it is closed, on that page. A page that is not open yet falls back to the first.
+    /// Opens the window, if it is closed, on that page; the tab stays asked for even where a gym refuses it.
     void ShowUIByTabType(ePetUITabType tab);
 
     /// Selects nothing where there is no pet.
@@ -60,7 +60,6 @@ protected:
 
 private:
     void switchTabContanier(ePetUITabType tab);
-    void ShowTabInfo(ePetUITabType tab);
     void ShowUIInfoModule(ePetUITabType tab);
     void SelectPetTeamFirstNoEggPet();
     void handleUpdatePetSelected(bool isTeamSync);
@@ -76,7 +75,7 @@ private:
     Ref<MainUIBackWidget> backWidget;
     Ref<PetMainInfoContainer> petMainInfoContainer;
     Ref<TeamPetContainer> teamPetContainer;
-    Ref<CommonTabContainer> petTabContainer;
+    Ref<PetTabContainer> petTabContainer;
     OrderedMap<ePetUITabType, Ref<IPetInfoModule>> petInfoModuleDict;
     Ref<PetComputerContainer> computerContainer;
     Handle<Node> petDexButton;

@@ -37,9 +37,7 @@ using Pet = Ref<MSG::MsgPetInfo>;
 
 constexpr Vec3 kPanelPlace{460, 20, 0};
 
-/// While merge materials are picked, the list alone stands between the tabs and the merge page, over the
-/// model and the team row; the window's own storage button stays where it was.
-constexpr Vec3 kPickingPlace{-672, -25, 0};
+constexpr Vec3 kPickingPlace{-322, -5, 0};
 constexpr std::uint32_t kTotemSpecies = 201;
 
 bool IsInGym() {
@@ -49,9 +47,7 @@ bool IsInGym() {
 }  // namespace
 
 PetComputerContainer::PetComputerContainer(Handle<Node> node, Action<> onCloseAction)
-    : UIView(std::move(node)),
-      onCloseAction(std::move(onCloseAction)),
-      restingPlace(parentGO->LocalPosition()) {
+    : UIView(std::move(node)), onCloseAction(std::move(onCloseAction)) {
     petInfoContainer = MakeRef<CommonPetInfoContainer>(BindNode("CommonPetInfoContainer"));
     computerButton = parentGO->Parent()->Get<Button>("ComputerButton");
     numberLabel = Bind<Label>("CapacityTitleLabel/NumberLabel");
@@ -92,13 +88,10 @@ void PetComputerContainer::SetVisible(bool value, bool isByReinforce) {
     petFilterWidget->Reset();
     const bool isFull = value && !isByReinforce;
     ShowIfPresent("BgSprite/BgSprite", isFull);
-    ShowIfPresent("PickingBgSprite", value && isByReinforce);
     if (!isFull) {
         ShowIfPresent("BatchReleaseButton", false);
     }
     petInfoContainer->SetVisable(isFull);
-    // The window's own team row is beside the picking list.
-    ShowIfPresent("PetTeamContainer", isFull);
     parentGO->SetActive(value);
     needStar = 1;
     selectPetObjId = 0;
@@ -109,7 +102,6 @@ void PetComputerContainer::SetVisible(bool value, bool isByReinforce) {
         computerButton->SetInteractable(true);
     }
     parentGO->Parent()->SetLocalPosition(kPanelPlace);
-    parentGO->SetLocalPosition(restingPlace);
     if (!value && onCloseAction) {
         const Action<> onClose = onCloseAction;
         onClose();
@@ -125,7 +117,7 @@ void PetComputerContainer::ShowByReinforce(std::uint32_t star) {
     if (computerButton) {
         computerButton->SetInteractable(false);
     }
-    parentGO->SetLocalPosition(kPickingPlace);
+    parentGO->Parent()->SetLocalPosition(kPickingPlace);
     isReinforce = true;
     needStar = star;
     for (const Ref<PetComputerGridItem>& cell : multiRowWrapContent->GetValues()) {

@@ -79,7 +79,6 @@ private:
     OrderedMap<std::uint32_t, Ref<MSG::MsgPetInfo>> petDict;
     List<std::uint32_t> listedSlots;
     Action<> onCloseAction;
-    Vec3 restingPlace;
     bool isReinforce = false;
     std::uint32_t needStar = 1;
     std::uint64_t selectPetObjId = 0;

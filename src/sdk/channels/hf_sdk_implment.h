@@ -20,6 +20,14 @@ public:
     void GetIOSNativeLanguage(Action<const std::string&> callback);
     void SetLanguage(eLanguageType language);
     void SetGameId(int gameId, const std::string& sdkSecret);
+
+    /// The SDK's user id of the last login.
+    const std::string& UserId() const { return userId; }
+
+private:
+    void RememberUser(const std::string& id) override { userId = id; }
+
+    std::string userId;
 };
 
 }  // namespace PWFramework

@@ -8,10 +8,10 @@
 #include "core/debug_log.h"
 #include "core/local_save.h"
 #include "login/login_mgr.h"
-#include "login/web/reported_role.h"
 #include "login/web/web_requests.h"
 #include "login/windows/login_ui.h"
 #include "sdk/channels/channel_messages.h"
+#include "world/players/player_mgr.h"
 
 namespace wm {
 namespace {
@@ -53,8 +53,14 @@ Json PayMessage(const ChargeConfig& product, const std::string& orderId, const s
 }  // namespace
 
 void KZSDKImplment::InitSDK(Action<> onFinish, Action<> onFailure) {
-    CallbackSuccessDict["InitSDK"] = std::move(onFinish);
-    CallbackFailureDict["InitSDK"] = std::move(onFailure);
+    CallbackSuccessDict["InitSDK"] = [this, onFinish] {
+        onFinish();
+        SetSuspensionViewEnabled(true);
+    };
+    CallbackFailureDict["InitSDK"] = [this, onFailure] {
+        onFailure();
+        SetSuspensionViewEnabled(false);
+    };
     CallbackSuccessDict["LogoutFromSDK"] = LogoutFromSDK;
     CallbackFailureDict["LogoutFromSDK"] = LogoutFromSDK;
     LocalSave::DeleteKey(kGameIdKey);
@@ -100,11 +106,12 @@ void BNMSSDKImplment::Login() {
 }
 
 void BNMSSDKImplment::PayImpl(const ChargeConfig& product, const std::string& orderId) {
-    const ReportedRole role = ReportedRole::Current();
+    // The player manager's, also in the vest edition.
+    const PlayerMgr& player = PlayerMgr::Instance();
     Json message = PayMessage(product, orderId, product.Name, GameTitle());
-    message["PlayerLevel"] = std::to_string(role.level);
-    message["GameRoleID"] = std::to_string(role.id);
-    message["GameRoleName"] = role.name;
+    message["PlayerLevel"] = std::to_string(player.GetLevel());
+    message["GameRoleID"] = std::to_string(player.GetDBID());
+    message["GameRoleName"] = player.GetRoleName();
     SdkCallByOriel(message);
 }
 

@@ -33,6 +33,9 @@ void MTSDKImplment::Logout() {
 }
 
 void MTSDKImplment::Pay(std::uint32_t gameProductId, Action<bool>) {
+    if (!ChargeConfigMgr::Instance().IsContain(gameProductId)) {
+        return;
+    }
     LogCodeOf("buyResult");
     RequestOrder(gameProductId, [](const ChargeConfig& product, const std::string& orderId) {
         const ClientConfig& config = ClientConfig::Current();

@@ -22,12 +22,13 @@ void TypedResultSDKImplment::Callback(const std::string& jsonString) {
 }
 
 void TypedResultSDKImplment::ListenForLogin(const char* userIdMember, const char* tokenMember) {
-    CallbackSuccessDict["loginResult"] = [userIdMember, tokenMember](const Json& answer) {
+    CallbackSuccessDict["loginResult"] = [this, userIdMember, tokenMember](const Json& answer) {
         const std::string userId = JsonTool::GetString(answer, userIdMember);
         const std::string token = JsonTool::GetString(answer, tokenMember);
+        RememberUser(userId);
         LoginMgr::Instance().OnSDKLoginSuccessAction();
         WebReqLoginVerify::Req(static_cast<int>(QNSDKEnumLoginPlatformType::NONE), token, userId, "",
-                               onPHPLoginVerifyCallBack);
+                               onLoginVerifyCallBack);
     };
     CallbackFailureDict["loginResult"] = [this](const Json&) {
         isExitFromSDKLogout = false;
@@ -39,6 +40,15 @@ void TypedResultSDKImplment::ListenForLogin(const char* userIdMember, const char
         isExitFromSDKLogout = true;
         QNSDKLogicMgr::Instance().Logout();
     };
+}
+
+void TypedResultSDKImplment::onLoginVerifyCallBack(QNSDKEnumLoginVerifyCallBackType callbackType,
+                                                   Ref<QNPHPReturn_SDKLoginVerify> retData) {
+    using enum QNSDKEnumLoginVerifyCallBackType;
+    if (retData && callbackType != LOGIN_SUC && callbackType != LOGIN_FAIL && callbackType != ACCOUNT_BLOCK) {
+        return;
+    }
+    onPHPLoginVerifyCallBack(callbackType, std::move(retData));
 }
 
 }  // namespace wm

@@ -19,6 +19,13 @@ protected:
     /// Handles the results of a login and of the SDK's own logout. The arguments name the login's members.
     void ListenForLogin(const char* userIdMember, const char* tokenMember);
 
+    /// As the shared one, except that a verdict of an unknown kind does not log in.
+    static void onLoginVerifyCallBack(QNSDKEnumLoginVerifyCallBackType callbackType,
+                                      Ref<QNPHPReturn_SDKLoginVerify> retData);
+
+    /// Hears of the user id of each successful login.
+    virtual void RememberUser(const std::string& /*userId*/) {}
+
     std::map<std::string, Action<const Json&>> CallbackSuccessDict;
     std::map<std::string, Action<const Json&>> CallbackFailureDict;
     bool isExitFromSDKLogout = false;

@@ -1,5 +1,7 @@
 #include "sdk/util/qn_http_mgrs.h"
 
+#include <unicode/ucnv.h>
+
 #include "config/msg_cfg_tool.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
@@ -18,6 +20,23 @@ HttpResponse SendAndWait(HttpRequest request) {
         throw Error(response.error);
     }
     return response;
+}
+
+std::string ConvertFromUtf8(const std::string& text, const std::string& encoding) {
+    UErrorCode status = U_ZERO_ERROR;
+    const auto size = static_cast<std::int32_t>(text.size());
+    const std::int32_t needed =
+        ucnv_convert(encoding.c_str(), "UTF-8", nullptr, 0, text.data(), size, &status);
+    if (status != U_BUFFER_OVERFLOW_ERROR && U_FAILURE(status)) {
+        throw Error("The encoding \"" + encoding + "\" is unknown");
+    }
+    std::string converted(static_cast<std::size_t>(needed), '\0');
+    status = U_ZERO_ERROR;
+    ucnv_convert(encoding.c_str(), "UTF-8", converted.data(), needed, text.data(), size, &status);
+    if (U_FAILURE(status)) {
+        throw Error("The text cannot be written in \"" + encoding + "\"");
+    }
+    return converted;
 }
 
 std::string CookieHeader(const HttpFields& cookies) {
@@ -58,12 +77,18 @@ void QNHttpPostMgr::HttpPost(const std::string& reqUrl, const HttpFields& parame
 
 HttpResponse QNHttpPostMgr::CreatePostHttpResponse(const std::string& url, const HttpFields& parameters,
                                                    std::optional<int> timeoutMilliseconds,
-                                                   const std::string& userAgent, const HttpFields& cookies) {
+                                                   const std::string& userAgent,
+                                                   const std::string& requestEncoding,
+                                                   const HttpFields& cookies) {
     Log::Info("CreatePostHttpResponse url:{0}", url);
     if (url.empty()) {
         throw Error("The argument \"url\" is empty");
     }
+    if (requestEncoding.empty()) {
+        throw Error("The argument \"requestEncoding\" is empty");
+    }
     HttpRequest request = HttpRequest::Form(url, parameters);
+    request.body = ConvertFromUtf8(request.body, requestEncoding);
     request.timeout = static_cast<float>(timeoutMilliseconds.value_or(0)) / kMillisecondsPerSecond;
     request.headers.push_back({"User-Agent", userAgent.empty() ? DefaultUserAgent : userAgent});
     if (!cookies.empty()) {

@@ -20,10 +20,12 @@ public:
     void HttpPost(const std::string& reqUrl, const HttpFields& parameters,
                   Action<const std::string&> downloadDoneDelegate, Action<> failCallback, int retryTimes);
 
-    /// Blocks, and throws on failure.
+    /// Blocks, and throws on failure. The body goes in `requestEncoding`, named as ICU names encodings.
     HttpResponse CreatePostHttpResponse(const std::string& url, const HttpFields& parameters,
                                         std::optional<int> timeoutMilliseconds = {},
-                                        const std::string& userAgent = {}, const HttpFields& cookies = {});
+                                        const std::string& userAgent = {},
+                                        const std::string& requestEncoding = "UTF-8",
+                                        const HttpFields& cookies = {});
 
     std::string DefaultUserAgent = "Mozilla/4.0 (compatible)";
 };

@@ -4,6 +4,8 @@
 #include <openssl/rsa.h>
 #include <openssl/x509.h>
 
+#include <optional>
+
 #include "core/base64.h"
 #include "engine/base/error.h"
 
@@ -24,6 +26,47 @@ std::size_t SequenceStart(std::string_view der) {
     return der.starts_with("\x30\x82") ? 4 : 0;
 }
 
+/// Steps over a tag with a one- or two-byte long-form length, and returns that length; nothing for any
+/// other form.
+std::optional<std::size_t> ReadLongForm(std::string_view der, std::size_t& at, char tag) {
+    if (at + 2 > der.size() || der[at] != tag) {
+        return std::nullopt;
+    }
+    const auto byteAt = [&](std::size_t index) { return static_cast<unsigned char>(der[index]); };
+    const std::size_t lengthBytes = byteAt(at + 1) == 0x81 ? 1 : byteAt(at + 1) == 0x82 ? 2 : 0;
+    if (lengthBytes == 0 || at + 2 + lengthBytes > der.size()) {
+        return std::nullopt;
+    }
+    std::size_t length = 0;
+    for (std::size_t index = 0; index < lengthBytes; ++index) {
+        length = length * 256 + byteAt(at + 2 + index);
+    }
+    at += 2 + lengthBytes;
+    return length;
+}
+
+/// Long-form lengths throughout and the rsaEncryption identifier; any other layout is no key.
+bool HasPublicKeyLayout(std::string_view der) {
+    using namespace std::string_view_literals;
+    constexpr std::string_view kRsaAlgorithm =
+        "\x30\x0D\x06\x09\x2A\x86\x48\x86\xF7\x0D\x01\x01\x01\x05\x00"sv;
+    std::size_t at = 0;
+    if (!ReadLongForm(der, at, '\x30') || der.substr(at, kRsaAlgorithm.size()) != kRsaAlgorithm) {
+        return false;
+    }
+    at += kRsaAlgorithm.size();
+    if (!ReadLongForm(der, at, '\x03') || at >= der.size() || der[at++] != '\0' ||
+        !ReadLongForm(der, at, '\x30')) {
+        return false;
+    }
+    const std::optional<std::size_t> modulus = ReadLongForm(der, at, '\x02');
+    if (!modulus) {
+        return false;
+    }
+    at += *modulus;
+    return at + 2 <= der.size() && der[at] == '\x02' && static_cast<unsigned char>(der[at + 1]) < 0x80;
+}
+
 KeyPointer ReadPrivateKey(std::string_view der) {
     const std::size_t start = SequenceStart(der);
     if (start == 0 || start > der.size()) {
@@ -35,6 +78,10 @@ KeyPointer ReadPrivateKey(std::string_view der) {
     }
     if (!der.substr(start + kVersionHeader.size()).starts_with('\0')) {
         throw Error("Unexpected value read binr.ReadByte()");
+    }
+    // The modulus follows at once; a key wrapped with its algorithm is no RSAPrivateKey.
+    if (!der.substr(start + kVersionHeader.size() + 1).starts_with('\x02')) {
+        throw Error("The private key is malformed");
     }
     const unsigned char* bytes = BytesOf(der);
     KeyPointer key(d2i_PrivateKey(EVP_PKEY_RSA, nullptr, &bytes, static_cast<long>(der.size())),
@@ -48,7 +95,7 @@ KeyPointer ReadPrivateKey(std::string_view der) {
 KeyPointer ReadPublicKey(std::string_view der) {
     const unsigned char* bytes = BytesOf(der);
     const KeyPointer key(d2i_PUBKEY(nullptr, &bytes, static_cast<long>(der.size())), EVP_PKEY_free);
-    return key && SequenceStart(der) != 0 && EVP_PKEY_is_a(key.get(), "RSA") == 1 ? key : nullptr;
+    return key && HasPublicKeyLayout(der) && EVP_PKEY_is_a(key.get(), "RSA") == 1 ? key : nullptr;
 }
 
 std::string Transform(EVP_PKEY* key, decltype(EVP_PKEY_encrypt_init) begin, decltype(EVP_PKEY_encrypt) run,

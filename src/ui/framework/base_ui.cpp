@@ -271,8 +271,9 @@ void BaseUI::AfterAnimaClose() {
 }
 
 void BaseUI::OnClickEmptyCloseWindow() {
-    // A second close during an animation would end that animation's request early.
-    if (!isUIAnimating) {
+    // A tap while it opens closes it. A second tap while it closes would end the close early, and an open
+    // that waits could start under it, to be hidden when the fading close ends.
+    if (isHasOpen) {
         DoClose(false);
     }
 }

@@ -18,7 +18,8 @@ namespace {
 
 template <class T>
 Handle<T> TemplateTween() {
-    const Ref<Prefab> animation = LocalAssetMgr::Instance().LoadResource("Component", "UIWindowAnimation");
+    const Ref<Prefab> animation =
+        LocalAssetMgr::Instance().LoadResource("Component", "UIWindowAnimation", true, {});
     return animation ? animation->Root()->Get<T>() : nullptr;
 }
 

@@ -170,4 +170,10 @@ void UIMgr::CloseAllUIExceptMainUI() {
     CloseEach([](BaseUI& window) { return !WindowHost::IsMainSceneUI(window); });
 }
 
+void UIMgr::CloseAllChildTopUI() {
+    for (const Handle<BaseUI>& window : childTopUIDict) {
+        window->SetVisible(false);
+    }
+}
+
 }  // namespace wm

@@ -52,6 +52,9 @@ public:
     void CloseAllUI(std::string_view containsStr);
     void CloseAllUIExceptMainUI();
 
+    /// Hides the windows of the child-top list, which nothing fills yet.
+    void CloseAllChildTopUI();
+
     /// While a sweep asks its windows to hide. The hide outdates whatever a window still had waiting.
     bool IsSweeping() const { return isSweeping; }
 
@@ -67,6 +70,7 @@ private:
 
     Handle<Node> uiRoot;
     OrderedMap<std::string, Ref<BaseUI>> uiDict;
+    List<Handle<BaseUI>> childTopUIDict;
     List<Handle<BaseUI>> allOpenWindowList;
     OrderedMap<WindowGroupType, List<Handle<BaseUI>>> openWindowsByGroup;
     List<Handle<BaseUI>> mutexWindowList;

@@ -8,7 +8,7 @@ namespace wm {
 
 Handle<Node> UI3dObjectPosMgr::LoadSceneNode(std::string_view path, std::string_view name) {
     createParentGO();
-    const Ref<Prefab> stage = LocalAssetMgr::Instance().LoadResource(path, name);
+    const Ref<Prefab> stage = LocalAssetMgr::Instance().LoadResource(path, name, true, {});
     if (!stage) {
         Log::Error("No model stage {0}/{1}", path, name);
         return nullptr;

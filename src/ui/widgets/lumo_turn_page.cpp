@@ -44,21 +44,41 @@ void LumoTurnPage::SetNowLocation() {
     nowLocation = node->LocalPosition()[axis];
 }
 
-void LumoTurnPage::onMomentumMove() {
-    const float moved = node->LocalPosition()[axis] - nowLocation;
-    if (!isDrag && std::abs(moved) >= static_cast<float>(effortsFlip)) {
-        Page(std::copysign(pageWidth, moved));
+void LumoTurnPage::PreviousPage() {
+    if (axis == 0 ? mPageIndex > 1 : mPageIndex < pageNums) {
+        Page(pageWidth);
     }
 }
 
-// From the current page, not from where a drag has left the content.
+void LumoTurnPage::NextPage() {
+    if (axis == 0 ? mPageIndex < pageNums : mPageIndex > 1) {
+        Page(-pageWidth);
+    }
+}
+
+// One turn a drag: content moved toward negative x, or down, shows the next page.
+void LumoTurnPage::onMomentumMove() {
+    if (isDrag) {
+        return;
+    }
+    const float moved = nowLocation - node->LocalPosition()[axis];
+    if (std::abs(moved) < static_cast<float>(effortsFlip)) {
+        return;
+    }
+    if (moved > 0) {
+        NextPage();
+    } else {
+        PreviousPage();
+    }
+}
+
+// From where the last spring of the content aimed, a turn's or a centring's, not from where a drag left it.
 void LumoTurnPage::Page(float offset) {
-    isDrag = true;
-    const float pageOffset = static_cast<float>(mPageIndex - 1) * pageWidth;
-    Vec3 target = node->LocalPosition();
-    target[axis] = (axis == 0 ? -pageOffset : pageOffset) + offset;
     isSpringMove = true;
-    if (SetIndexPage(target[axis])) {
+    isDrag = true;
+    Vec3 target = node->GetOrAdd<SpringPanel>()->target;
+    target[axis] += offset;
+    if (SetIndexPage(target)) {
         SpringPanel::Begin(node, target, kSpringStrength)->onFinished = {this,
                                                                          &LumoTurnPage::SpringPanleMoveEnd};
     }
@@ -68,13 +88,14 @@ void LumoTurnPage::SpringPanleMoveEnd() {
     isSpringMove = false;
 }
 
-bool LumoTurnPage::SetIndexPage(float target) {
-    const int page = RoundToInt((axis == 0 ? -target : target) / pageWidth) + 1;
-    const bool exists = page >= 1 && page <= pageNums;
-    if (exists) {
-        mPageIndex = page;
+bool LumoTurnPage::SetIndexPage(Vec3 target) {
+    const float last = pageWidth * static_cast<float>(pageNums - 1);
+    const float along = target[axis];
+    if (axis == 0 ? along < -last || along > 0 : along < 0 || along > last) {
+        return false;
     }
-    return exists;
+    mPageIndex = Truncate(std::abs(along) / pageWidth) + 1;
+    return true;
 }
 
 }  // namespace wm

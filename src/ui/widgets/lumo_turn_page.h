@@ -18,9 +18,15 @@ public:
     bool IsSpringMove() const { return isSpringMove; }
     Handle<Node> GetCenterSceneNode() const;
 
-    /// On a vertical pager the previous page is the one below.
-    void PreviousPage() { Page(pageWidth); }
-    void NextPage() { Page(-pageWidth); }
+    /// Nothing at the first or last page. On a vertical pager the previous page is the one below.
+    void PreviousPage();
+    void NextPage();
+
+    /// Springs the content that far on from where its last spring aimed, unless that lies beyond the pages.
+    void Page(float offset);
+
+    /// Takes the page of a target, when there is a page there.
+    bool SetIndexPage(Vec3 target);
 
     void Describe(Fields& fields) override;
 
@@ -39,8 +45,6 @@ public:
 private:
     void SetNowLocation();
     void onMomentumMove();
-    void Page(float offset);
-    bool SetIndexPage(float target);
     void SpringPanleMoveEnd();
 
     Handle<CenterOnChild> uiCenterOnChild;

@@ -42,7 +42,7 @@ void ChangeCameraViewControl::FixedUpdate() {
     const Handle<ChangeCameraViewPolygon> view = ViewAt(smoothFollow->GetTarget()->Position());
     if (view && view != curChangeViewPolygon) {
         smoothFollow->SetView(*view);
-        curChangeViewPolygon = view;
+        lastChangeViewPolygon = std::exchange(curChangeViewPolygon, view);
     }
     if (!std::exchange(isInited, true)) {
         for (int step = 0; step < kSettlingSteps; ++step) {

@@ -40,6 +40,7 @@ private:
     Handle<ChangeCameraViewPolygon> originCameraView;
     List<Handle<ChangeCameraViewPolygon>> changeViewPolygon;
     Handle<ChangeCameraViewPolygon> curChangeViewPolygon;
+    Handle<ChangeCameraViewPolygon> lastChangeViewPolygon;
     bool isInited = false;
 };
 

@@ -39,6 +39,13 @@ void SmoothFollow::Describe(Fields& fields) {
     fields.Add("target", target);
 }
 
+void SmoothFollow::SetTarget(Handle<Node> value) {
+    if (target) {
+        lastTargetPos = target->Position() - kForward * currentDistance;
+    }
+    target = std::move(value);
+}
+
 void SmoothFollow::Start() {
     currentDistance = distance;
     currentTargetHeight = targetHeight;

@@ -28,7 +28,7 @@ struct CameraView {
 /// approached gently at first, and soon held rigidly.
 class SmoothFollow : public Component, public CameraView {
 public:
-    void SetTarget(Handle<Node> value) { target = std::move(value); }
+    void SetTarget(Handle<Node> value);
     const Handle<Node>& GetTarget() const { return target; }
     void SetView(const CameraView& view) { static_cast<CameraView&>(*this) = view; }
 
@@ -40,6 +40,9 @@ private:
     Handle<Node> target;
     float currentDistance = 0;
     float currentTargetHeight = 0;
+
+    /// Behind the previous target, where the camera stood when the target changed.
+    Vec3 lastTargetPos;
 };
 
 /// Copies another node's position every frame.

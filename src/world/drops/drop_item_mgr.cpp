@@ -57,7 +57,6 @@ void DropItemMgr::PickDropItem(const Ref<DropItemObject>& drop) {
 
 void DropItemMgr::OnDisConnecAction() {
     msgDropItemDict.clear();
-    pickAction.Cancel();
 }
 
 void DropItemMgr::OnLeaveSync(Ref<MSG::LeaveSync> sync) {

@@ -54,11 +54,15 @@ void PickDropItemAction::HandleGetItem(const MSG::MsgDropItemPickItemRes& reply)
     }
     SoundMgr::Instance().PlaySFX(row->PickSFX);
     const std::string finder = Markup::Escape(PlayerMgr::Instance().GetRoleName());
-    Cancel();
-    presentation = CoDelegator::Coroutine(
-        ShowInTurn({MsgCfgTool::GetMsgCfgFormat("PickDropItemTips1", finder, item->Name),
-                    MsgCfgTool::GetMsgCfgFormat("PickDropItemTips2", finder, item->Name)}),
-        this);
+    isPicking = true;
+    CoDelegator::Coroutine(Present({MsgCfgTool::GetMsgCfgFormat("PickDropItemTips1", finder, item->Name),
+                                    MsgCfgTool::GetMsgCfgFormat("PickDropItemTips2", finder, item->Name)}),
+                           this);
+}
+
+Task PickDropItemAction::Present(List<std::string> tips) {
+    co_await ShowInTurn(std::move(tips));
+    isPicking = false;
 }
 
 }  // namespace wm

@@ -19,16 +19,16 @@ public:
     void Init();
     void Release();
 
-    bool IsCanWalk() override { return !IsPicking(); }
-    bool IsCanOpenMainSceneUI() override { return !IsPicking(); }
+    bool IsCanWalk() override { return !isPicking; }
+    bool IsCanOpenMainSceneUI() override { return !isPicking; }
 
+    /// A second pick-up while one is told is told too; the first to end lets the player go.
     void HandleGetItem(const MSG::MsgDropItemPickItemRes& reply);
-    void Cancel() { presentation.Stop(); }
 
 private:
-    bool IsPicking() const { return presentation.IsRunning(); }
+    Task Present(List<std::string> tips);
 
-    TaskHandle presentation;
+    bool isPicking = false;
 };
 
 }  // namespace wm

@@ -28,7 +28,8 @@ WM_GAME_MODULE(MapMgr);
 
 void MapMgr::Init() {
     // Without its settings the game has no mini map, and the world map loads each picture afresh.
-    if (const Ref<Prefab> prefab = LocalAssetMgr::Instance().LoadResource("Component", "MapSettings")) {
+    if (const Ref<Prefab> prefab =
+            LocalAssetMgr::Instance().LoadResource("Component", "MapSettings", true, {})) {
         const Handle<Node> node = prefab->Instantiate();
         node->KeepAcrossScenes();
         settings = node->GetOrAdd<MapSettings>();

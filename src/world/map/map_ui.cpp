@@ -1,5 +1,6 @@
 #include "world/map/map_ui.h"
 
+#include "core/co_delegator.h"
 #include "engine/gui/label.h"
 #include "engine/gui/layout/grid.h"
 #include "engine/gui/map/map_settings.h"
@@ -15,6 +16,7 @@
 #include "world/map/map_pet_area_widget.h"
 #include "world/map/map_pet_collect_container.h"
 #include "world/map/world_map_config.h"
+#include "world/map/world_map_ui.h"
 #include "world/movement/auto_walk_mgr.h"
 #include "world/movement/walk_mgr.h"
 #include "world/players/player_mgr.h"
@@ -35,12 +37,17 @@ WM_WINDOW(MapUI);
 void MapUI::OnInitUICtrl() {
     mapTexture = Bind<MapView>("Container/_MapTexture");
     content = BindNode("Container");
+    worldButton = BindNode("Container/DownContainer/WorldButton");
     mapPetAreaWidget = MakeRef<MapPetAreaWidget>(BindNode("Container/TopContainer/PetAreaContainer"));
     mapPetCollectContainer =
         MakeRef<MapPetCollectContainer>(BindNode("Container/BgContainer/RightContainer"));
     CloseOnClick("Container/UpContainer/CloseButton");
     OnClick("Container/DownContainer/ZoomInButton", [this] { mapTexture->ZoomIn(kZoomStep); });
     OnClick("Container/DownContainer/ZoomOutButton", [this] { mapTexture->ZoomOut(kZoomStep); });
+    OnClick("Container/DownContainer/WorldButton", [this] {
+        WorldMapUI::Instance().ShowUI();
+        SetVisible(false);
+    });
     mapTexture->onMapClick.Add(this, &MapUI::onMapClick);
     StageMgr::Instance().OnStartSwitchGameStageAction.Add(
         this, [this](eGameStage, eGameStage) { SetVisible(false); });
@@ -52,6 +59,8 @@ void MapUI::Release() {
 }
 
 void MapUI::ShowUI(const Ref<WorldMapConfig>& entry, Ref<PetAreaConfig> petArea) {
+    CheckLoadResource();
+    worldButton->SetActive(false);
     isShowDetail = false;
     sceneCfg = WalkMgr::Instance().GetSceneConfig();
     petAreaCfg = std::move(petArea);
@@ -66,7 +75,9 @@ void MapUI::ShowUI(const Ref<WorldMapConfig>& entry, Ref<PetAreaConfig> petArea)
 }
 
 void MapUI::ShowWordMapDetailUI(const Ref<WorldMapConfig>& entry) {
+    CheckLoadResource();
     isShowDetail = true;
+    worldButton->SetActive(false);
     if (!entry || entry->SceneId.empty()) {
         return;
     }
@@ -89,11 +100,23 @@ void MapUI::Present(const Ref<WorldMapConfig>& entry) {
     mapTexture->Restart();
     mapTexture->SetTexture(picture);
     Bind<Label>("Container/UpContainer/TitleLabel")->SetText(entry->SceneName);
-    BindNode("Container/_MapIcons")->SetActive(WalkMgr::Instance().IsInSceneId(sceneCfg->ID));
+    forceUpdateMap();
     mapPetAreaWidget->SetVisible(false);
     RefreshLegend(*entry);
     mapPetCollectContainer->Refresh(entry);
     SetVisible(true);
+}
+
+void MapUI::forceUpdateMap() {
+    CoDelegator::DelayFrameAction({this, [this] {
+                                       // Markers stand for what is in the player's own scene.
+                                       if (const Handle<Node> icons = parentGO->Find("Container/_MapIcons")) {
+                                           icons->SetActive(sceneCfg &&
+                                                            WalkMgr::Instance().IsInSceneId(sceneCfg->ID));
+                                           content->SetActive(false);
+                                           content->SetActive(true);
+                                       }
+                                   }});
 }
 
 void MapUI::RefreshLegend(const WorldMapConfig& entry) {

@@ -23,6 +23,9 @@ public:
     /// The entry's first scene that has a map. Taps do not walk.
     void ShowWordMapDetailUI(const Ref<WorldMapConfig>& entry);
 
+    /// Sets the markers, and rebuilds the content, in the next frame.
+    void forceUpdateMap();
+
     void Release() override;
     void Run() override;
 
@@ -38,6 +41,7 @@ private:
     void onMapClick(Vec3 worldPos);
 
     Handle<Node> content;
+    Handle<Node> worldButton;
     Handle<MapView> mapTexture;
     Ref<MapPetAreaWidget> mapPetAreaWidget;
     Ref<MapPetCollectContainer> mapPetCollectContainer;

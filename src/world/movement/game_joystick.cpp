@@ -24,7 +24,7 @@ void GameJoystick::Init() {
     if (root) {
         root->DestroyNow();
     }
-    const Ref<Prefab> canvas = LocalAssetMgr::Instance().LoadResource("Input", "JoystickCanvas");
+    const Ref<Prefab> canvas = LocalAssetMgr::Instance().LoadResource("Input", "JoystickCanvas", true, {});
     if (!canvas) {
         Log::Error("No joystick: Input/JoystickCanvas is missing");
         return;

@@ -33,7 +33,6 @@ SceneObjectNameWidget::SceneObjectNameWidget(Handle<Node> head, eSceneNodeType t
     }
     if (parentGO) {
         nameLabel = parentGO->Get<Label>("NameLabel");
-        parentGO->Get<UIFollowTarget>()->SetNamePlate(nameLabel);
     }
 }
 

@@ -7,8 +7,6 @@
 
 namespace wm {
 
-class Label;
-
 /// The layer of the widgets that float over heads, behind every window. It is made on first use.
 class HudUtility : public Component {
 public:
@@ -29,24 +27,13 @@ private:
     Handle<Node> playerPanelGO;
 };
 
-/// Keeps its widget over a node of the world, as the main camera sees that. A name plate is lifted clear of
-/// the plates below it on screen, and every widget over the same node goes up with it.
+/// Keeps its widget over a node of the world, as the main camera sees that.
 class UIFollowTarget : public Component {
 public:
     void OnEnable() override;
     void OnDisable() override;
 
-    void SetNamePlate(Handle<Label> label) { namePlate = std::move(label); }
-
     Handle<Node> target;
-
-private:
-    friend class HeadWidgetLayout;
-
-    Handle<Label> namePlate;
-
-    /// Where the target is on screen this frame.
-    Vec2 anchor;
 };
 
 }  // namespace wm

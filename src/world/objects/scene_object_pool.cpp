@@ -4,6 +4,7 @@
 #include "engine/base/format.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/spawn_pool.h"
+#include "pets/pet_enums.h"
 #include "pets/tables/pet_config.h"
 #include "world/effects/effect_pool_mgr.h"
 #include "world/movement/walk_mgr.h"
@@ -80,7 +81,8 @@ Handle<Node> SceneObjectPool::SpawnBerryItem(std::string_view modelName) {
 }
 
 Handle<Node> SceneObjectPool::SpawnPet(const PetConfig& species) {
-    return Spawn(kScenePetPool, LocalAssetMgr::Instance().LoadPet(species.ResourceName, false),
+    return Spawn(kScenePetPool,
+                 LocalAssetMgr::Instance().LoadPet(species.ResourceName, false, ePetSexType::ePST_None),
                  species.ResourceName);
 }
 
@@ -113,14 +115,11 @@ void SceneObjectPool::WarmNpcPool(const Ref<SceneConfig>& scene) {
     if (!scene) {
         return;
     }
+    // The old scene's townsfolk are not kept; every other pool keeps what it was given back.
     if (std::exchange(curSceneCfg, scene) != scene) {
         SpawnPool::DestroyPool(kNpcPool);
-        // Scenes hold pets of their own kinds, which another scene seldom shows.
-        if (const Handle<SpawnPool> pets = SpawnPool::Find(kScenePetPool)) {
-            pets->DestroyIdle();
-        }
     }
-    // One of each model in the pool, so that the first NPCs do not wait for a load.
+    // A model for each NPC of the scene, so that the first NPCs do not wait for a load.
     List<Handle<Node>> warmed;
     for (const auto& [id, npc] : scene->NpcCfgMgr.config) {
         warmed.push_back(SpawnNpc(npc->Model));

@@ -109,9 +109,8 @@ void PlayerMgr::onSwitchGameStageSuccessAction(eGameStage current, eGameStage) {
     playerObject->StopWalk();
 }
 
+// A creation that still waits for the main stage goes on, and the next self-info replaces what it makes.
 void PlayerMgr::onDisConnecAction() {
-    // A creation that is still waiting would bring this role back after the next login.
-    StopTasks(this);
     playerObject = nullptr;
     role = {};
 }

@@ -71,7 +71,7 @@ WM_GAME_MODULE(ModelPreviewMgr);
 void ModelPreviewMgr::Init() {
     modelParentGO = Node::Create("ModelViewParentGO");
     modelParentGO->KeepAcrossScenes();
-    modelViewPrefab = LocalAssetMgr::Instance().LoadResource("Component", "UIModelView");
+    modelViewPrefab = LocalAssetMgr::Instance().LoadResource("Component", "UIModelView", true, {});
 }
 
 Ref<ModelBasePreview> ModelPreviewMgr::CreateModelPreview(const Ref<CreateModelPreviewInfo>& info,

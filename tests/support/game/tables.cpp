@@ -1,5 +1,7 @@
 #include "support/game/tables.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 
 #include "app/config_tables.h"
@@ -19,6 +21,16 @@ List<ConfigListEntry> AllEntries() {
     entries.Append({lists.others.begin(), lists.others.end()});
     return entries;
 }
+
+// A table that a test loads or fills would be the next test's too, which a new process would not have.
+class FreshTables : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo&) override { ConfigRegistry::ForgetAll(); }
+};
+
+[[maybe_unused]] const bool isListening = [] {
+    testing::UnitTest::GetInstance()->listeners().Append(new FreshTables);
+    return true;
+}();
 
 void OpenSampleBundles() {
     if (!Assets::OpenBundle("config/message")) {

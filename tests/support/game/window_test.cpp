@@ -27,7 +27,7 @@ void CreateWindowRoot() {
     const Handle<Node> root = UIRoot::Create("UI Root")->GetNode();
     root->KeepAcrossScenes();
     for (const char* name : {"ConfirmBoxUI", "VersionBoxUI", "HotUpdateUI"}) {
-        LocalAssetMgr::Instance().LoadResource("UI", name)->Instantiate(root);
+        LocalAssetMgr::Instance().LoadResource("UI", name, true, {})->Instantiate(root);
     }
 }
 
