@@ -5,6 +5,7 @@
 #include "engine/gui/label.h"
 #include "support/game/tables.h"
 #include "support/game/window_test.h"
+#include "support/log_check.h"
 #include "ui/boxes/common_rule_ui.h"
 #include "ui/boxes/describe_ui.h"
 #include "ui/boxes/hints_ui.h"
@@ -200,6 +201,7 @@ TEST_F(TipsTest, LargeRulesOpenedWithoutARuleStayAsTheyWere) {
     Settle();
     EXPECT_TRUE(rules.IsVisible());
     EXPECT_TRUE(Shows("Win to climb."));
+    EXPECT_GE(test::ExpectError("no config key Team"), 1);
 }
 
 // The rule boxes that the windows' question marks open, each of which the sample game must describe.
