@@ -5,6 +5,7 @@
 #include "engine/gui/label.h"
 #include "support/game/tables.h"
 #include "support/game/window_test.h"
+#include "support/log_check.h"
 #include "ui/boxes/common_rule_ui.h"
 #include "ui/boxes/describe_ui.h"
 #include "ui/boxes/hints_ui.h"
@@ -87,11 +88,17 @@ TEST_F(TipsTest, SystemTipsAreTappedThroughAndFinishOnceHidden) {
     Settle();
     EXPECT_EQ(wasVisibleAtFinish, false);
 
-    tips.ShowTipsWithYesNo({"Again?"}, [&] { tips.ShowInfo("Done"); });
+    // The yes action runs before the window goes, so that a tip it shows is hidden with it.
+    std::optional<bool> wasVisibleAtYes;
+    tips.ShowTipsWithYesNo({"Again?"}, [&] {
+        wasVisibleAtYes = tips.IsVisible();
+        tips.ShowInfo("Done");
+    });
     Settle();
     Tap("SystemTipsUI/YesButton");
     Settle();
-    EXPECT_TRUE(Shows("Done"));
+    EXPECT_EQ(wasVisibleAtYes, true);
+    EXPECT_FALSE(tips.IsVisible());
 }
 
 TEST_F(TipsTest, TheVestEditionHasLayoutsOfItsOwn) {
@@ -181,10 +188,20 @@ TEST_F(TipsGallery, LargeRules) {
     EXPECT_FALSE(Shows("2、"));
 }
 
-TEST_F(TipsTest, LargeRulesOpenedWithoutARuleCloseAgain) {
-    CommonRuleUI::Instance().SetVisible(true);
+// Opened with a kind that has no rule, the window keeps what it showed last.
+TEST_F(TipsTest, LargeRulesOpenedWithoutARuleStayAsTheyWere) {
+    test::FillTable<CommonRuleConfigMgr>("RuleType|RuleName|Description|TitleAtlas=-|TitleBg=-",
+                                         {"27|Arena|Win to climb."});
+    CommonRuleUI& rules = CommonRuleUI::Instance();
+    rules.ShowUI(eRuleUIType::Arena);
     Settle();
-    EXPECT_FALSE(CommonRuleUI::Instance().IsVisible());
+    rules.SetVisible(false);
+    rules.ShowUI(eRuleUIType::Team);
+    rules.SetVisible(true);
+    Settle();
+    EXPECT_TRUE(rules.IsVisible());
+    EXPECT_TRUE(Shows("Win to climb."));
+    EXPECT_GE(test::ExpectError("no config key Team"), 1);
 }
 
 // The rule boxes that the windows' question marks open, each of which the sample game must describe.

@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "assets/local_asset_mgr.h"
+#include "engine/base/random.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderable.h"
 #include "engine/scene/prefab.h"
 #include "protocol/reflection.h"
 #include "protocol/world/avatar.pb.h"
+#include "social/fashion/stylish_config_tool.h"
 #include "support/harness.h"
 #include "world/model/actor_avatar.h"
 #include "world/model/avatar_tool.h"
@@ -114,6 +116,20 @@ TEST_F(Avatar, AShowcaseModelDressesItself) {
         EXPECT_NE(avatar->GetStylishParam(type), 0U);
     }
     EXPECT_EQ(avatar->GetStylishParam(eST_Accessory), 0U);
+}
+
+// The draw counts the styles, whatever ids the table gives them: the male hats run 1, 2, 3 and 23.
+TEST_F(Avatar, AShowcaseDrawsFromOneToTheNumberOfStyles) {
+    Random::Seed(3);
+    const Handle<PlayerAvatar> showcase = model->Add<PlayerAvatar>();
+    const int hats = StylishConfigTool::GetAllStylishConfig(ePST_RoleMale, eST_Hat).Count();
+    ASSERT_EQ(hats, 4);
+    std::set<std::uint32_t> drawn;
+    for (int draw = 0; draw < 60; ++draw) {
+        showcase->Refresh();
+        drawn.insert(showcase->Avatar()->GetAvatarInfo()->hat);
+    }
+    EXPECT_EQ(drawn, (std::set<std::uint32_t>{0, 1, 2, 3, 4}));
 }
 
 }  // namespace

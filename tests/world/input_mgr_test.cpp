@@ -1,6 +1,8 @@
 #include "world/input_mgr.h"
 
+#include "engine/gui/controls/joystick.h"
 #include "engine/gui/event_listener.h"
+#include "engine/gui/sprite.h"
 #include "engine/gui/widget.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -57,6 +59,15 @@ TEST_F(InputMgrTest, ATapReachesTheSceneUnlessTheGuiCoversIt) {
     Step();
     TouchDown({0, 0});
     EXPECT_EQ(Heard(), "");
+}
+
+TEST_F(InputMgrTest, TheWalkJoystickIsFaint) {
+    GameJoystick stick;
+    stick.Init();
+    const Handle<Joystick> joystick = Node::FindInScenes(GameJoystick::kNodeName)->Get<Joystick>();
+    const Handle<Sprite> thumb = joystick->GetNode()->Get<Sprite>("Thumb");
+    EXPECT_FLOAT_EQ(joystick->GetNode()->Get<Sprite>()->FinalAlpha(), 0.2F);
+    EXPECT_FLOAT_EQ(thumb->FinalAlpha(), 0.2F);
 }
 
 }  // namespace

@@ -184,7 +184,7 @@ TEST_F(Walking, AutoWalksArriveAnywhereOnRollingGround) {
     EXPECT_FALSE(ends.back());
 }
 
-TEST_F(Walking, AConveyanceWithinTheSceneHoldsThePlayerUntilAnyReply) {
+TEST_F(Walking, AConveyanceWithinTheSceneHoldsThePlayerUntilItsReply) {
     walk.GetSceneConfig()->ConveyCfgMgr.Fill(test::TableOf(kConveyHeader, {"9|1|1|-3;0;1|||4;0;0.5;-2"}), "");
     Server().Override(MSG_WALK_FORCE_CONVEY_REQ, [](sandbox::Session&, const Frame&) {});
     StepEast();
@@ -195,7 +195,7 @@ TEST_F(Walking, AConveyanceWithinTheSceneHoldsThePlayerUntilAnyReply) {
     AnswerConveyance(77);
     test::ExpectError("no config key 77");
     StepEast();
-    EXPECT_TRUE(IsAt({2, 0, -1}));
+    EXPECT_TRUE(IsAt({1, 0, -1})) << "a reply for another way is no reply";
     AnswerConveyance(9);
     EXPECT_TRUE(IsAt({-3, 0, 1}));
 }

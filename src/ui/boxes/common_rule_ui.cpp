@@ -2,7 +2,6 @@
 
 #include "core/game_tool.h"
 #include "engine/base/format.h"
-#include "engine/gui/controls/scroll_view.h"
 #include "engine/gui/label.h"
 #include "engine/gui/layout/grid.h"
 #include "engine/gui/sprite.h"
@@ -25,11 +24,6 @@ void CommonRuleUI::OnInitUICtrl() {
 
 void CommonRuleUI::OnPreOpen() {
     BaseUI::OnPreOpen();
-    // Only a rule of the table is shown.
-    if (!CommonRuleConfigMgr::Instance().IsContain(uiType)) {
-        SetVisible(false);
-        return;
-    }
     Refresh();
 }
 
@@ -48,7 +42,6 @@ void CommonRuleUI::Refresh() {
     titleLabel->SetText(rule->RuleName);
     ShowTitlePicture(*rule);
     ShowParagraphs(rule->Description);
-    Bind<ScrollView>("ScrollView")->ResetPosition();
 }
 
 void CommonRuleUI::ShowTitlePicture(const CommonRuleConfig& rule) {

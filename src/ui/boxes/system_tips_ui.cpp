@@ -66,11 +66,9 @@ void SystemTipsUI::ShowTipsWithYesNo(const List<std::string>& lines, Action<> on
         return;
     }
     yesNoBtnWidget->SetVisible(true);
-    // Hidden first, so that a tip which the action shows stays.
     yesNoBtnWidget->SetYesButtonClick([this, onYes] {
-        yesNoBtnWidget->SetVisible(false);
-        SetVisible(false);
         onYes();
+        SetVisible(false);
     });
     Talk(lines, nullptr);
 }

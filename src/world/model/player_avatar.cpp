@@ -5,20 +5,21 @@
 #include "engine/scene/node.h"
 #include "protocol/world/avatar.pb.h"
 #include "social/fashion/stylish_config_tool.h"
+#include "social/fashion/stylish_store_config.h"
 #include "world/model/actor_avatar.h"
 #include "world/model/avatar_tool.h"
+#include "world/npc/store/npc_store_config.h"
 
 namespace wm {
 namespace {
 
 using enum eStylishType;
 
+// An id from 1 to the number of styles, which the tables number from 1.
 std::uint32_t DrawPart(ePlayerRoleType role, eStylishType type) {
-    if (type == eST_Hair) {
-        return RandomTool::GetRandValue(1, StylishConfigTool::GetMaxHairCnt(role));
-    }
-    const auto row = RandomTool::GetListValue(StylishConfigTool::GetAllStylishConfig(role, type));
-    return row ? row->Param : 1;
+    const int count = type == eST_Hair ? StylishConfigTool::GetMaxHairCnt(role)
+                                       : StylishConfigTool::GetAllStylishConfig(role, type).Count();
+    return static_cast<std::uint32_t>(count < 2 ? 1 : RandomTool::GetRandValue(1, count));
 }
 
 }  // namespace
@@ -42,8 +43,10 @@ void PlayerAvatar::Update() {
 
 void PlayerAvatar::Refresh() {
     // A showcase may stand in a scene that is shown before the tables are loaded.
-    if (StylishConfigMgr::Instance().config.empty()) {
+    if (NpcHairStoreConfigMgr::Instance().config.empty()) {
         StylishConfigMgr::Instance().Init("stylish");
+        NpcHairStoreConfigMgr::Instance().Init("scene/npchairstore");
+        StylishStoreConfigMgr::Instance().Init("stylishstore");
     }
     const auto outfit = MakeRef<MSG::MsgPlayerAvatarInfo>();
     for (const eStylishType type : kStylishTypes) {

@@ -4,6 +4,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/gui/controls/joystick.h"
+#include "engine/gui/sprite.h"
 #include "engine/render/camera.h"
 #include "engine/scene/prefab.h"
 #include "world/movement/auto_walk_mgr.h"
@@ -18,6 +19,14 @@ Vec3 GameJoystick::DirectionOnGround(Vec2 push) {
     const Quat view = camera ? camera->GetNode()->Rotation() : Quat();
     const Vec3 direction = view * Normalized(Vec3(push.x, 0, push.y));
     return {direction.x, 0, direction.z};
+}
+
+void GameJoystick::SetAlpha(Joystick& joystick, float alpha) {
+    // Alpha multiplies down the tree, so the thumb takes the stick's.
+    joystick.GetNode()->Get<Sprite>()->SetColor({1, 1, 1, alpha});
+    if (const Handle<Sprite> thumb = joystick.GetNode()->Get<Sprite>("Thumb")) {
+        thumb->SetColor({1, 1, 1, 1});
+    }
 }
 
 void GameJoystick::Init() {
@@ -35,6 +44,7 @@ void GameJoystick::Init() {
     joystick->onMoveStart.Add(this, &GameJoystick::OnMoveStartHandler);
     joystick->onMove.Add(this, &GameJoystick::OnMoveHandler);
     joystick->onMoveEnd.Add(this, &GameJoystick::OnMoveEndHandler);
+    SetAlpha(*joystick, kRestingAlpha);
 }
 
 void GameJoystick::SetActive(bool active) {

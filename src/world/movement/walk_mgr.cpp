@@ -260,13 +260,12 @@ void WalkMgr::CheckConveyance(Vec3 target) {
     }
 }
 
-// Whatever the reply says, the player may walk again, and the next conveyance is reported at once.
+// A reply for a way that this scene lacks is logged by the lookup, and the player goes on waiting.
 void WalkMgr::onForceConveyRes(Ref<MSG::MsgWalkForceConveyRes> reply) {
-    // Any reply frees the player: one for a way this scene lacks would otherwise hold them for good.
-    isConveyInSameScene = false;
     const auto convey = sceneConfig ? sceneConfig->ConveyCfgMgr.GetConfig(reply->conveyId) : nullptr;
     if (convey && OwnPlayer()) {
         OwnPlayer()->SetPosition(convey->ToPosition);
+        isConveyInSameScene = false;
     }
 }
 

@@ -4,18 +4,12 @@
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/gui/controls/joystick.h"
-#include "engine/gui/sprite.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/render/camera.h"
 #include "engine/scene/fields.h"
 #include "world/movement/game_joystick.h"
 
 namespace wm {
-namespace {
-
-constexpr float kRestingAlpha = 0.2F;
-
-}  // namespace
 
 WM_COMPONENT(PlayerWalkControl);
 WM_COMPONENT(GameJoystick_Mobile_test);
@@ -36,11 +30,20 @@ void PlayerWalkControl::Awake() {
 void PlayerWalkControl::Move(Vec3 offset) {
     if (actorNavMesh) {
         actorNavMesh->Move(offset);
-        SetWalking(true);
+        if (!isWalk) {
+            SetWalking(true);
+        }
+    }
+}
+
+void PlayerWalkControl::Stop() {
+    if (isWalk) {
+        SetWalking(false);
     }
 }
 
 void PlayerWalkControl::SetWalking(bool walking) {
+    isWalk = walking;
     if (animator) {
         animator->SetBool("IsRun", walking);
     }
@@ -55,15 +58,13 @@ void GameJoystick_Mobile_test::Start() {
     joystick->onMoveStart.Add(this, [this] { SetAlpha(1); });
     joystick->onMove.Add(this, &GameJoystick_Mobile_test::OnMoveHandler);
     joystick->onMoveEnd.Add(this, &GameJoystick_Mobile_test::OnMoveEndHandler);
-    SetAlpha(kRestingAlpha);
+    SetAlpha(GameJoystick::kRestingAlpha);
 }
 
 void GameJoystick_Mobile_test::SetAlpha(float alpha) {
-    if (!joystick) {
-        return;
+    if (joystick) {
+        GameJoystick::SetAlpha(*joystick, alpha);
     }
-    // Alpha multiplies down the tree, so the thumb follows.
-    joystick->GetNode()->Get<Sprite>()->SetColor({1, 1, 1, alpha});
 }
 
 void GameJoystick_Mobile_test::OnMoveHandler(Vec2 push) {
@@ -74,7 +75,7 @@ void GameJoystick_Mobile_test::OnMoveHandler(Vec2 push) {
 }
 
 void GameJoystick_Mobile_test::OnMoveEndHandler() {
-    SetAlpha(kRestingAlpha);
+    SetAlpha(GameJoystick::kRestingAlpha);
     if (playerWalkCtrl) {
         playerWalkCtrl->Stop();
     }

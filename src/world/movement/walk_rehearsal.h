@@ -16,7 +16,7 @@ class Joystick;
 class PlayerWalkControl : public Component {
 public:
     void Move(Vec3 offset);
-    void Stop() { SetWalking(false); }
+    void Stop();
 
     void Describe(Fields& fields) override;
     void Awake() override;
@@ -29,6 +29,7 @@ private:
 
     Handle<Animator> animator;
     std::optional<ActorNavMesh> actorNavMesh;
+    bool isWalk = false;
 };
 
 /// Drives a `PlayerWalkControl` with the scene's joystick, which is faint while it is not held.

@@ -10,6 +10,7 @@
 #include "engine/scene/prefab.h"
 #include "ui/models/model_turner.h"
 #include "ui/visuals/node_motion.h"
+#include "world/decoration/tevrin_tool.h"
 #include "world/effects/effect_tool.h"
 
 namespace wm {
@@ -48,6 +49,10 @@ bool ModelBasePreview::PlaceModel(const Ref<Prefab>& prefab) {
     modelGO = prefab->Instantiate(parentGO);
     modelGO->SetActive(true);
     return true;
+}
+
+void ModelBasePreview::SetColor(Color color) {
+    TevrinTool::SetColor(modelGO, color);
 }
 
 void ModelBasePreview::CheckShader() {

@@ -66,8 +66,8 @@ public:
     /// An override calls this one and then builds `modelGO`.
     virtual void CreateModelPreview(Ref<CreateModelPreviewInfo> info);
 
-    /// Only kinds that can be tinted override it.
-    virtual void SetColor(Color) {}
+    /// Kinds that can be tinted override it.
+    virtual void SetColor(Color color);
 
     virtual void CheckShader();
     virtual Handle<Node> AddEffect(const Ref<Prefab>& effect);
