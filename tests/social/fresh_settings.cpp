@@ -1,20 +1,12 @@
-#include <gtest/gtest.h>
-
 #include "social/settings/setting_mgr.h"
+#include "support/after_each_test.h"
 
 namespace wm {
 namespace {
 
 // The settings manager keeps the last settings the server pushed past its release: the next test would start
 // with this one's, where a new process has none.
-class FreshSettings : public testing::EmptyTestEventListener {
-    void OnTestEnd(const testing::TestInfo&) override { SettingMgr::Instance() = SettingMgr(); }
-};
-
-[[maybe_unused]] const bool isListening = [] {
-    testing::UnitTest::GetInstance()->listeners().Append(new FreshSettings);
-    return true;
-}();
+[[maybe_unused]] const bool isListening = test::AfterEachTest([] { SettingMgr::Instance() = SettingMgr(); });
 
 }  // namespace
 }  // namespace wm

@@ -6,6 +6,7 @@
 
 #include "app/config_tables.h"
 #include "engine/io/asset_bundle.h"
+#include "support/after_each_test.h"
 
 namespace wm::test {
 namespace {
@@ -23,14 +24,7 @@ List<ConfigListEntry> AllEntries() {
 }
 
 // A table that a test loads or fills would be the next test's too, which a new process would not have.
-class FreshTables : public testing::EmptyTestEventListener {
-    void OnTestEnd(const testing::TestInfo&) override { ConfigRegistry::ForgetAll(); }
-};
-
-[[maybe_unused]] const bool isListening = [] {
-    testing::UnitTest::GetInstance()->listeners().Append(new FreshTables);
-    return true;
-}();
+[[maybe_unused]] const bool isListening = AfterEachTest(ConfigRegistry::ForgetAll);
 
 void OpenSampleBundles() {
     if (!Assets::OpenBundle("config/message")) {
