@@ -1,6 +1,7 @@
 #include "battle/fight_mgr.h"
 #include "battle/fight_send_command_tool.h"
 #include "battle/modules/fight_auto_room_module.h"
+#include "battle/objects/fight_object_room_module.h"
 #include "battle/room/fight_room.h"
 #include "net/net_mgr.h"
 #include "pets/pet_mgr.h"
@@ -93,6 +94,28 @@ TEST_F(WildBattle, AutoFightWinsAndThePetGrows) {
     }
     EXPECT_EQ(Outcome(), ePFR_Win);
     EXPECT_GT(server.Wire().Last<MSG::FightFinished>(MSG_FIGHT_FINISHED)->addExp, 0U);
+}
+
+// Auto fight goes by the pets that stand on the field, not by the battle's list of pets.
+TEST_F(WildBattle, AutoFightCommandsOnlyBetweenPetsOnTheField) {
+    Begin("fight 1 2");
+    const Ref<FightRoom> room = fight.GetFightRoom();
+    ASSERT_EQ(room->GetRoomState(), eFightRoomState::eFRS_SelectCommand);
+    const auto objects = room->GetRoomModule<FightObjectRoomModule>();
+    const auto autoFight = room->GetRoomModule<FightAutoRoomModule>();
+    const Ref<PetInfo> own = room->GetPlayerCamp()->GetPetInfoByFightPos(1);
+    const Ref<PetInfo> wild = room->GetEnemyCamp()->GetPetInfoByFightPos(1);
+    const int commands = server.Wire().Count(MSG_FIGHT_USE_COMMAND);
+    for (const Ref<PetInfo>& away : {own, wild}) {
+        objects->RemovePetObject(away->GetPetID());
+        autoFight->SetIsAuto(true);
+        Run(0.2F);
+        EXPECT_EQ(server.Wire().Count(MSG_FIGHT_USE_COMMAND), commands) << away->GetPetID();
+        objects->CreatePetObject(away);
+    }
+    autoFight->SetIsAuto(true);
+    Run(0.2F);
+    EXPECT_EQ(server.Wire().Count(MSG_FIGHT_USE_COMMAND), commands + 1);
 }
 
 TEST_F(WildBattle, SwitchingHealingAndCatching) {

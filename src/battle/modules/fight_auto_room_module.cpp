@@ -8,6 +8,7 @@
 #include "pets/pet_tool.h"
 #include "pets/tables/skill_config.h"
 #include "protocol/battle/fight_pet.pb.h"
+#include "world/players/player_mgr.h"
 
 namespace wm {
 
@@ -19,6 +20,7 @@ using Skills = List<Ref<MSG::FightPetSkill>>;
 constexpr std::uint32_t kCommandedPos = 1;
 constexpr std::uint32_t kSkillSlots = 4;
 constexpr std::array<std::uint32_t, 2> kManualSkillIds = {7009, 13016};
+constexpr std::uint32_t kSubstituteSkillId = 1057;
 
 /// After so many commands against one target, each attack makes a status skill likelier.
 constexpr std::uint32_t kPatientCommands = 3;
@@ -32,18 +34,29 @@ struct SortedSkills {
     OrderedMap<ePetSkillEffect, Skills> attacksByEffect;
 };
 
-Skills SkillsWithPP(const PetInfo& pet) {
+/// A pet without PP in any slot falls back on the substitute, which the command names as slot 1.
+Skills UsableSkills(const PetObject& pet) {
     Skills skills;
+    if (!pet.IsHaveSkillCanUse()) {
+        const auto substitute = MakeRef<MSG::FightPetSkill>();
+        substitute->skillId = kSubstituteSkillId;
+        if (const Ref<SkillConfig> config = SkillConfigMgr::Instance().GetConfig(kSubstituteSkillId)) {
+            substitute->maxPP = substitute->curentPP = static_cast<std::uint32_t>(config->PP);
+        }
+        substitute->skillIndex = 1;
+        skills.push_back(substitute);
+        return skills;
+    }
     for (std::uint32_t slot = 1; slot <= kSkillSlots; ++slot) {
-        const Ref<MSG::FightPetSkill> skill = pet.GetSkill(slot);
-        if (skill && skill->curentPP > 0) {
+        const Ref<MSG::FightPetSkill> skill = pet.GetPetSkill(slot);
+        if (skill && skill->curentPP > 0 && std::ranges::count(kManualSkillIds, skill->skillId) == 0) {
             skills.push_back(skill);
         }
     }
     return skills;
 }
 
-SortedSkills SortSkills(const Skills& skills, const PetInfo& target) {
+SortedSkills SortSkills(const Skills& skills, const PetObject& target) {
     SortedSkills sorted;
     for (const Ref<MSG::FightPetSkill>& skill : skills) {
         const Ref<SkillConfig> config = SkillConfigMgr::Instance().GetConfig(skill->skillId);
@@ -55,7 +68,7 @@ SortedSkills SortSkills(const Skills& skills, const PetInfo& target) {
             continue;
         }
         const ePetSkillEffect effect =
-            PetTool::GetPetSkillEffect(skill->skillId, target.GetFightPet()->petCfgId);
+            PetTool::GetPetSkillEffect(skill->skillId, target.GetPetInfo()->GetFightPet()->petCfgId);
         sorted.attacksByEffect[effect].push_back(skill);
         if (effect != ePSE_NoEffect) {
             sorted.effective.push_back(skill);
@@ -108,14 +121,16 @@ void FightAutoRoomModule::SetIsAuto(bool value) {
 }
 
 void FightAutoRoomModule::OnReadyUseCommandAction() {
-    const Ref<PetInfo> pet = fightRoom->GetPlayerCamp()->GetPetInfoByFightPos(kCommandedPos);
-    const Ref<PetObject> onField = fightRoom->GetPlayerCampPetObject(kCommandedPos);
-    if (!isAuto || !pet || (onField && onField->IsPassSelectCommand())) {
+    if (!isAuto) {
         return;
     }
-    OrderedMap<std::uint32_t, Ref<PetInfo>> targets;
+    const Ref<PetObject> pet = fightRoom->GetPlayerCamp()->GetPetObjectByFightPos(kCommandedPos);
+    if (!pet || pet->IsPassSelectCommand()) {
+        return;
+    }
+    OrderedMap<std::uint32_t, Ref<PetObject>> targets;
     for (std::uint32_t fightPos = 1; fightPos <= fightRoom->GetFightPosCount(); ++fightPos) {
-        const Ref<PetInfo> enemy = fightRoom->GetEnemyCamp()->GetPetInfoByFightPos(fightPos);
+        const Ref<PetObject> enemy = fightRoom->GetEnemyCamp()->GetPetObjectByFightPos(fightPos);
         if (enemy && !enemy->IsDeath()) {
             targets.Set(fightPos, enemy);
         }
@@ -124,41 +139,55 @@ void FightAutoRoomModule::OnReadyUseCommandAction() {
         return;
     }
     const std::uint32_t targetPos = RandomTool::GetDictKey(targets);
-    const PetInfo& target = *targets.At(targetPos);
-    if (const std::uint32_t skillIndex = getSelectSkillIndex(*pet, target)) {
+    const Ref<PetObject> target = targets.At(targetPos);
+    if (const std::uint32_t skillIndex = getSelectSkillIndex(pet, target)) {
         FightSendCommandTool::UseBattleCommand(kCommandedPos, skillIndex, targetPos);
-        autoFightInfos[pet->GetPetID()].AddFightTargetCnt(target.GetPetID());
+        addOrgetPetObjAutoFightInfo(pet->GetID()).AddFightTargetCnt(target->GetID());
     }
 }
 
-std::uint32_t FightAutoRoomModule::getSelectSkillIndex(const PetInfo& pet, const PetInfo& target) {
-    Skills skills = SkillsWithPP(pet);
-    if (skills.empty()) {
-        // The slot of the last resort.
-        return 1;
+std::uint32_t FightAutoRoomModule::getSelectSkillIndex(const Ref<PetObject>& pet,
+                                                       const Ref<PetObject>& target) {
+    if (!pet || !target) {
+        return 0;
     }
-    skills.RemoveAll(
-        [](const auto& skill) { return std::ranges::count(kManualSkillIds, skill->skillId) > 0; });
-    const SortedSkills sorted = SortSkills(skills, target);
+    Skills skills = UsableSkills(*pet);
+    const SortedSkills sorted = SortSkills(skills, *target);
     if (!sorted.status.empty() && !sorted.attacksByEffect.empty()) {
-        PetObjectAutoFightInfo& info = autoFightInfos[pet.GetPetID()];
-        skills = Shortlist(sorted, info, info.GetFightTargetCnt(target.GetPetID()));
+        PetObjectAutoFightInfo& info = addOrgetPetObjAutoFightInfo(pet->GetID());
+        skills = Shortlist(sorted, info, info.GetFightTargetCnt(target->GetID()));
     }
     return skills.empty() ? 0 : RandomTool::GetListValue(skills)->skillIndex;
 }
 
+PetObjectAutoFightInfo& FightAutoRoomModule::addOrgetPetObjAutoFightInfo(std::uint64_t petId) {
+    Ref<PetObjectAutoFightInfo> info =
+        petObjAutoFightInfoList.Find([&](const auto& record) { return record->petId == petId; });
+    if (!info) {
+        info = MakeRef<PetObjectAutoFightInfo>(petId);
+        petObjAutoFightInfoList.push_back(info);
+    }
+    return *info;
+}
+
 void FightAutoRoomModule::OnSelectDeathPetAction() {
-    const Ref<PetInfo> successor =
-        fightRoom->GetPlayerPetList().Find([](const Ref<PetInfo>& pet) { return !pet->IsDeath(); });
-    if (!isAuto || !successor) {
+    const Ref<FightCamp> camp = fightRoom->GetCampByPlayerId(PlayerMgr::Instance().GetDBID());
+    if (!isAuto || !camp) {
         return;
     }
+    const std::uint32_t firstPos = fightRoom->GetPlayerFightIndex();
+    const List<std::uint64_t> petIds = camp->GetPetIdListByPlayerFightPos(firstPos);
     const auto count = static_cast<std::uint32_t>(fightRoom->GetPetNumberType());
-    for (std::uint32_t offset = 0; offset < count; ++offset) {
-        const std::uint32_t fightPos = fightRoom->GetPlayerFightIndex() + offset;
-        if (fightRoom->GetPlayerCamp()->GetPetInfoByFightPos(fightPos)) {
-            FightSendCommandTool::ChooseDeathPet(fightPos, successor->GetBagIndex());
-            return;
+    for (std::uint32_t fightPos = firstPos; fightPos < firstPos + count; ++fightPos) {
+        if (!camp->GetPetObjectByFightPos(fightPos)) {
+            continue;
+        }
+        for (const std::uint64_t petId : petIds) {
+            const Ref<PetInfo> pet = fightRoom->GetPetByPetId(petId);
+            if (pet && pet->GetHP() > 0) {
+                FightSendCommandTool::ChooseDeathPet(fightPos, pet->GetBagIndex());
+                return;
+            }
         }
     }
 }
