@@ -107,6 +107,7 @@ WM_SCRIPT_CLASS(PetInfo) {
 
 WM_SCRIPT_CLASS(FightWeatherRoomModule) {
     type.Method("GetWeatherType", &FightWeatherRoomModule::GetWeatherType);
+    type.Field("weatherFXGO", &FightWeatherRoomModule::weatherFXGO);
 }
 
 WM_SCRIPT_CLASS(FightAutoRoomModule) {

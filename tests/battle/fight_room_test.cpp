@@ -1,6 +1,7 @@
 #include "battle/room/fight_room.h"
 
 #include "battle/fight_mgr.h"
+#include "battle/modules/fight_weather_room_module.h"
 #include "battle/objects/fight_object_room_module.h"
 #include "battle/objects/trainer_object.h"
 #include "battle/room/fight_room_status.h"
@@ -51,6 +52,23 @@ TEST_F(Room, OneTerrainTakesThePlaceOfTheModels) {
     status.UpdateRoomStatus({});
     EXPECT_FALSE(Node::FindInScenes("19300"));
     EXPECT_TRUE(models->ActiveSelf());
+}
+
+TEST_F(Room, OnlyClearWeatherGivesBackTheWeathersEffect) {
+    using enum eWeatherType;
+    EnterBattle();
+    const auto weather = FightMgr::Instance().GetFightRoom()->GetRoomModule<FightWeatherRoomModule>();
+    weather->SetWeatherType(eWT_Clear);
+    EXPECT_EQ(weather->GetWeatherType(), eWT_Clear);
+    const Handle<Node> rain = Node::Create("pool_object_Rain");
+    weather->weatherFXGO = rain;
+    weather->SetWeatherType(eWT_Rainy);
+    EXPECT_EQ(weather->weatherFXGO, rain);
+    EXPECT_TRUE(rain->ActiveSelf());
+    weather->SetWeatherType(eWT_Clear);
+    EXPECT_FALSE(weather->weatherFXGO);
+    EXPECT_FALSE(rain->ActiveSelf());
+    EXPECT_EQ(rain->Name(), "Rain");
 }
 
 // The outfit is the one the server last synced, whatever the figure in the world has on.

@@ -37,13 +37,6 @@ void FightVKBallRoomModule::Release() {
     input.OnDragStartAction.RemoveAll(this);
     input.OnDraggingAction.RemoveAll(this);
     input.OnDragEndAction.RemoveAll(this);
-    RemoveAllVKBallInfo();
-}
-
-void FightVKBallRoomModule::RemoveAllVKBallInfo() {
-    while (!vkBallInfoList.empty()) {
-        RemoveVKBallInfo(vkBallInfoList.back());
-    }
 }
 
 void FightVKBallRoomModule::StartUseBallCatch(std::uint32_t itemId) {

@@ -15,6 +15,7 @@ public:
     using IFightRoomModule::IFightRoomModule;
 
     void Init() override;
+    /// The balls that are left go with the battle's scene.
     void Release() override;
 
     /// Sends a great throw. Its show comes with the server's result.
@@ -30,9 +31,6 @@ public:
 
     /// Also brings back the camera, and whoever made way for the throw.
     void RemoveThrowBallInfo();
-
-    /// Every ball and its shadow, with the camera left where it is.
-    void RemoveAllVKBallInfo();
 
 private:
     void OnDragStart(Vec3 position);

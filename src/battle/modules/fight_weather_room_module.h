@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/room/fight_room_module.h"
+#include "engine/scene/node.h"
 
 namespace wm {
 
@@ -10,7 +11,11 @@ public:
     using IFightRoomModule::IFightRoomModule;
 
     eWeatherType GetWeatherType() const { return weatherType; }
-    void SetWeatherType(eWeatherType value) { weatherType = value; }
+    /// Clear weather returns the weather's effect to the battle pool.
+    void SetWeatherType(eWeatherType value);
+
+    /// A script that shows the weather keeps its effect here.
+    Handle<Node> weatherFXGO;
 
 private:
     eWeatherType weatherType = eWeatherType::eWT_Clear;
