@@ -51,6 +51,7 @@ void FightMgr::Init() {
     FightStartProcessMgr::Instance().OnEnterFightStageAction.Add(this, &FightMgr::onEnterFightStage);
     StageMgr::Instance().OnSwitchGameStageSuccessAction.Add(this, &FightMgr::OnSwitchGameStageSuccessAction);
     StageMgr::Instance().OnSwitchGameStageFailedAction.Add(this, &FightMgr::OnSwitchGameStageFailedAction);
+    // Released, not only dropped: the room's root node is kept across scenes. Nothing is told.
     LoginMgr::Instance().OnDisConnecAction.Add(this, &FightMgr::ReleaseRoom);
 
     NetMgr::Instance().IsInFight = {this, &FightMgr::IsInFight};
@@ -105,7 +106,8 @@ void FightMgr::OnFightBegin(Ref<MSG::FightBegin> begin) {
         Log::Warning("The begin of a battle is skipped: it is malformed");
         return;
     }
-    EndFight();
+    // The old battle is replaced, not ended: nothing is told of its end.
+    ReleaseRoom();
     fightRoom = MakeRef<FightRoom>(begin);
     turnFlow = MakeRef<FightTurnFlow>(fightRoom);
     isEnterScene = true;
@@ -117,6 +119,7 @@ void FightMgr::OnFightBegin(Ref<MSG::FightBegin> begin) {
 
 void FightMgr::TryEnterScene() {
     StageMgr& stages = StageMgr::Instance();
+    // One switch at a time: a battle may begin while the player is on the way back to the world.
     if (stages.IsInSwitchStage()) {
         return;
     }

@@ -6,6 +6,7 @@
 #include "battle/fight_tool.h"
 #include "battle/room/fight_room.h"
 #include "config/effect_config.h"
+#include "core/debug_log.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/scene/prefab.h"
@@ -92,6 +93,7 @@ void FightStartProcessMgr::Init() {
     stages.OnStartSwitchGameStageAction.Add(this, &FightStartProcessMgr::OnStartSwitchGameStageAction);
     stages.OnSwitchGameStageSuccessAction.Add(this, &FightStartProcessMgr::OnSwitchGameStageSuccessAction);
     FightMgr::Instance().OnReadyUseCommandAction.Add(this, [this] { SetBattleCameraActive(true); });
+    // A battle whose scene fails to load ends during its entrance, and takes the entrance's effect along.
     FightMgr::Instance().OnEndFightAction.Add(this, &FightStartProcessMgr::RemoveEffect);
     NetMgr::Instance().RegMsgAction(MSG_FIGHT_ENTER_SCENE_FINISHED, this,
                                     &FightStartProcessMgr::OnEnterSceneFinished);
@@ -197,7 +199,8 @@ Task FightStartProcessMgr::ReportEntry(Handle<FightRoom> room) {
 }
 
 void FightStartProcessMgr::OnEnterSceneFinished() {
-    Log::Debug("MsgTypes.MSG_FIGHT_ENTER_SCENE_FINISHED");
+    DebugLog::Log("MsgTypes.MSG_FIGHT_ENTER_SCENE_FINISHED");
+    // A stale or repeated confirmation would open a battle that has not entered its scene, or open one twice.
     if (!std::exchange(reportedRoom, nullptr)) {
         Log::Warning("The entry into a battle is skipped: the client has reported none");
         return;

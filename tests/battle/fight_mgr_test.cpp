@@ -201,8 +201,9 @@ TEST_F(Fight, NothingOfOneBattleReachesTheNext) {
     Change();
     Result();
     Finished();
+    // The first battle is replaced, not ended.
     EnterBattle();
-    EXPECT_EQ(Story("finish()"), "start change end start ");
+    EXPECT_EQ(Story("finish()"), "start change start ");
     EXPECT_TRUE(fight.GetFightRoom()->IsInited() &&
                 StageMgr::Instance().IsInGameStage(eGameStage::eGS_Fight));
 

@@ -46,9 +46,18 @@ TEST_F(Room, OneTerrainTakesThePlaceOfTheModels) {
     FightRoomStatus status([](int effectId) { return Node::Create(std::to_string(effectId)); },
                            [](Handle<Node> effect) { effect->DestroyNow(); });
     status.UpdateRoomStatus({eFCST_ElectricTerrain});
-    status.UpdateRoomStatus({eFCST_GrassyTerrain, eFRST_Uproar});
+    status.UpdateRoomStatus({eFCST_GrassyTerrain});
     EXPECT_TRUE(Node::FindInScenes("19300"));
     EXPECT_FALSE(Node::FindInScenes("19302") || models->ActiveSelf());
+
+    // A status without an effect takes the terrain away; the round's order decides what is left.
+    status.UpdateRoomStatus({eFCST_GrassyTerrain, eFRST_Uproar});
+    EXPECT_FALSE(Node::FindInScenes("19300"));
+    EXPECT_TRUE(models->ActiveSelf());
+    status.UpdateRoomStatus({eFRST_Uproar, eFCST_GrassyTerrain});
+    EXPECT_TRUE(Node::FindInScenes("19300"));
+    EXPECT_FALSE(models->ActiveSelf());
+
     status.UpdateRoomStatus({});
     EXPECT_FALSE(Node::FindInScenes("19300"));
     EXPECT_TRUE(models->ActiveSelf());

@@ -30,11 +30,15 @@ void FightRoomStatus::UpdateRoomStatus(const List<eFightRoomStatusType>& statuse
 }
 
 void FightRoomStatus::AddRoomStatus(eFightRoomStatusType status) {
-    if (IsConatain(status) || !FightRoomStatusTool::IsRoomTerrainStatus(status)) {
+    if (IsConatain(status)) {
         return;
     }
+    // Any new status clears the terrain, also one that has no effect of its own and is not kept.
     if (terrain) {
         RemoveTerrain();
+    }
+    if (!FightRoomStatusTool::IsRoomTerrainStatus(status)) {
+        return;
     }
     terrain = status;
     qingcaodiGO = playEffect(FightRoomStatusTool::GetRoomTerrainStatusEffectId(status));

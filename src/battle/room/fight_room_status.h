@@ -25,7 +25,7 @@ public:
     FightRoomStatus(Callback<Handle<Node>(int)> playEffect, Action<Handle<Node>> despawnEffect);
 
     void UpdateRoomStatus(const List<eFightRoomStatusType>& statuses);
-    /// A status that is no terrain changes nothing.
+    /// A status that is no terrain is not kept, but still takes the terrain away.
     void AddRoomStatus(eFightRoomStatusType status);
     /// The terrain if one is shown, else the models.
     void SetSceneVisible(bool visible);
