@@ -130,7 +130,7 @@ TEST_F(Stamina, ReleasedManagersHearNothingMore) {
     zone.Init();
 }
 
-TEST_F(Stamina, TheBarShowsNoLimitBeforeTheLevelHasCome) {
+TEST_F(Stamina, ThePowerCounterShowsItsCapEvenBeforeTheLevelHasCome) {
     constexpr char kPower[] = "CurrencyUI/Container/Container/PowerContainer/BgSprite/NumberLabel";
     test::AllowErrors("CharacterConfig no config key 0");
     MSG::PlayerBaseInfoSync unknown;
@@ -139,7 +139,7 @@ TEST_F(Stamina, TheBarShowsNoLimitBeforeTheLevelHasCome) {
     CurrencyUI::Instance().Init();
     CurrencyUI::Instance().ShowUIByOtherUI(true);
     Settle();
-    EXPECT_EQ(TextOf(kPower), "42");
+    EXPECT_EQ(TextOf(kPower), "42/0");
 
     MSG::PlayerBaseInfoSync player;
     player.level = 1;

@@ -6,6 +6,7 @@
 #include "items/use/item_use_mgr.h"
 #include "protocol/pets/item.pb.h"
 #include "support/game/journey.h"
+#include "world/movement/auto_walk_mgr.h"
 #include "world/movement/walk_mgr.h"
 #include "world/players/player_mgr.h"
 
@@ -17,6 +18,7 @@ using test::Journey;
 constexpr std::uint32_t kSkillSip = 100120;
 constexpr std::uint32_t kLunch = 100250;
 constexpr std::uint32_t kDewTonic = 100100;
+constexpr int kMeadow = 2;
 
 TEST_F(Journey, ItemUse) {
     EnterWorld();
@@ -59,6 +61,19 @@ TEST_F(Journey, ItemUse) {
     WaitForText("Used Trail Lunch");
     EXPECT_EQ(ItemMgr::Instance().GetItemNumber(kLunch), 2U);
     EXPECT_EQ(PowerMgr::Instance().GetCurPowerValue(), 90U);
+
+    // A change of scene on the way ends the use: the walk arrives and nothing is used.
+    const int uses = Server().Wire().Count(MSG_USE_ITEM_REQ);
+    lunch->SceneID = kMeadow;
+    lunch->Position = {-15, 0, 0};
+    router.UseItem(kLunch);
+    WaitUntil("the walk into the meadow to end", [] {
+        return WalkMgr::Instance().IsInSceneId(kMeadow) && !AutoWalkMgr::Instance().IsAutoWalk();
+    });
+    EXPECT_TRUE(ItemPlace::IsInReach(*lunch, 3));
+    Settle();
+    EXPECT_EQ(Server().Wire().Count(MSG_USE_ITEM_REQ), uses);
+    EXPECT_FALSE(router.GetItemCfg());
 }
 
 TEST_F(Journey, GoldZone) {

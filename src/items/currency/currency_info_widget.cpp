@@ -31,8 +31,8 @@ std::string GoldText(std::uint64_t gold) {
                                  : MsgCfgTool::GetMsgCfgFormat("CurrencyInfoWidget_0", gold / kShortGoldUnit);
 }
 
-/// The most is 0 until the player's level and privileges have come, and "60/0" would be untrue.
-std::string OutOf(std::uint32_t value, std::uint32_t most) {
+/// Fatigue's most is 0 until the player's level has come.
+std::string FatigueText(std::uint32_t value, std::uint32_t most) {
     return most == 0 ? std::to_string(value) : Format("{0}/{1}", value, most);
 }
 
@@ -72,13 +72,14 @@ void CurrencyInfoWidget::Refresh() {
 std::string CurrencyInfoWidget::NumberText() const {
     switch (containerType) {
         case eUICT_Fatigue:
-            return OutOf(FatigueMgr::Instance().GetCurFatigueValue(),
-                         FatigueMgr::Instance().GetMaxFatigueValue());
+            return FatigueText(FatigueMgr::Instance().GetCurFatigueValue(),
+                               FatigueMgr::Instance().GetMaxFatigueValue());
         case eUICT_Power:
-            return OutOf(PowerMgr::Instance().GetCurPowerValue(), PowerMgr::Instance().GetMaxPowerValue());
+            return Format("{0}/{1}", PowerMgr::Instance().GetCurPowerValue(),
+                          PowerMgr::Instance().GetMaxPowerValue());
         case eUICT_PvpTicket:
-            return OutOf(PvpLeagueMgr::Instance().GetTicketNumber(),
-                         ConstValueTool::GetUInValue("PvpLeagueFightNumber"));
+            return Format("{0}/{1}", PvpLeagueMgr::Instance().GetTicketNumber(),
+                          ConstValueTool::GetUInValue("PvpLeagueFightNumber"));
         case eUICT_Gold:
             return GoldText(CurrencyMgr::Instance().GetCurrencyNumber(currency));
         default:

@@ -108,8 +108,8 @@ void ItemUseMgr::useItem() {
         return;
     }
     if (!ItemPlace::IsInReach(*item, kReach)) {
-        // By its id, since a change of scene on the way clears the current item.
-        ItemPlace::WalkThere(*item, {this, [this, item] { UseItem(item->ID); }});
+        // A change of stage on the way clears the use, and the arrival then finds nothing to do.
+        ItemPlace::WalkThere(*item, {this, [this] { useItem(); }});
     } else if (item->UseType == eIUST_GiftBag) {
         clear();
         SelectMutilItemsUI::Instance().ShowUI(item);
