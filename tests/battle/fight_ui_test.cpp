@@ -20,6 +20,7 @@
 #include "engine/gui/sprite.h"
 #include "engine/gui/ui_root.h"
 #include "hotupdate/il_app.h"
+#include "login/login_mgr.h"
 #include "pets/tables/pet_config.h"
 #include "protocol/battle/command_result.pb.h"
 #include "protocol/battle/fight_command.pb.h"
@@ -82,6 +83,84 @@ protected:
 };
 
 using FightWindowGallery = FightWindow;
+
+TEST_F(FightWindow, TheCountdownWaitsForTheClocksSecondToShow) {
+    Choose();
+    const Ref<FightRoom> room = FightMgr::Instance().GetFightRoom();
+    FightMgr::Instance().GetFightBein()->roomType = 101;
+    room->SetWaitingSeconds(7);
+    FightUI::Instance().SetVisible(false);
+    Step();
+    FightUI::Instance().SetVisible(true);
+    const Handle<Node> countdown = Find("TopLeftContainer/CountDownContainer");
+    EXPECT_FALSE(countdown->ActiveSelf());
+    RunFor(1);
+    EXPECT_TRUE(countdown->ActiveSelf());
+    EXPECT_TRUE(TextOf("CountDownContainer/TimeLabel").starts_with("00:00:0"));
+}
+
+TEST_F(FightWindow, ABubbleOutlivesTheWindowsClosingUntilItsTimeRunsOut) {
+    Choose();
+    MSG::MsgFightSendEmojiRes reply;
+    reply.emoji = 2;
+    reply.sendUserId = PlayerMgr::Instance().GetDBID();
+    Receive(MSG_FIGHT_SEND_EMOJI_RES, reply);
+    const Handle<Node> bubble = Find("FightUI/DialogContainer1");
+    FightUI::Instance().SetVisible(false);
+    FightUI::Instance().SetVisible(true);
+    EXPECT_TRUE(bubble->ActiveSelf());
+    RunFor(4);
+    EXPECT_FALSE(bubble->ActiveSelf());
+}
+
+TEST_F(FightWindow, ALineOutlivesItsBattle) {
+    Choose();
+    int finished = 0;
+    FightInfoUI::Instance().AddText("Parting words", [&] { ++finished; });
+    RunFor(0.5F);
+    LoginMgr::Instance().OnDisConnecAction();
+    ASSERT_FALSE(FightMgr::Instance().IsInFight());
+    RunFor(0.5F);
+    EXPECT_TRUE(Shows("Parting words"));
+    RunFor(FightInfoUI::kLineSeconds);
+    EXPECT_EQ(finished, 1);
+}
+
+TEST_F(FightWindow, AStageListForAPetOffTheFieldKeepsItsLook) {
+    Choose();
+    const Ref<FightRoom> room = FightMgr::Instance().GetFightRoom();
+    const auto stage = MakeRef<MSG::FightPetFightStatusInfo>();
+    stage->statusType = 10;
+    stage->statusValue = -1;
+    room->GetPetByPetId(1)
+        ->GetCamp()
+        ->GetPetObjectByPetId(1)
+        ->GetObjectModule<PetFightStatusObjectModule>()
+        ->AddPetFightStatus(stage);
+    FightUI::Instance().RefreshUI();
+    const Ref<PetAttrStateContainer> stages = FightUI::Instance().GetPetAttrStateContainer(1);
+    const Handle<Node> attack = stages->GetSceneNode()->Find("ScrollView/Grid/AttackState");
+    ASSERT_TRUE(stages->GetSceneNode()->ActiveSelf());
+    EXPECT_EQ(attack->Get<Label>("ValueLabel")->Text(), "-1");
+
+    stages->Refresh(*room->GetPetByPetId(2));
+    EXPECT_FALSE(attack->ActiveSelf());
+    EXPECT_TRUE(stages->GetSceneNode()->ActiveSelf());
+    EXPECT_EQ(stages->GetPetObjId(), 1);
+}
+
+TEST_F(FightWindow, TheHuntsSpeedButtonFollowsItsFunction) {
+    Show<FightHuntingUI>();
+    const Handle<Node> speed = Find("FightHuntingUI/TopLeftContainer/SpeedButton");
+    speed->SetLocalPosition({0, 0, 0});
+    FightHuntingTopLeftWidget widget(Find("FightHuntingUI/TopLeftContainer"));
+    widget.OnSystemFunctionUpdateAction();
+    EXPECT_FALSE(speed->ActiveSelf());
+    test::OpenFunctions({eFunctionTokenType::eFTT_Acclerate});
+    widget.OnSystemFunctionUpdateAction();
+    EXPECT_TRUE(speed->ActiveSelf());
+    EXPECT_EQ(speed->LocalPosition(), Vec3(100, -100, 0));
+}
 
 TEST_F(FightWindow, TheHitPointBarChangesColourByBand) {
     Choose();

@@ -69,7 +69,6 @@ void FightDialogContainer::OnPreOpen() {
 
 void FightDialogContainer::OnPreClose() {
     TimeMgr::Instance().UnRegisterTimeModule(this);
-    parentGO->SetActive(false);
 }
 
 void FightDialogContainer::OnTimeEvent(eTimeEventType eTET) {

@@ -8,6 +8,7 @@
 #include "battle/ui/fight_speed.h"
 #include "engine/base/format.h"
 #include "engine/gui/sprite.h"
+#include "quests/functions/function_token_mgr.h"
 #include "ui/ui_logic_tool_mgr.h"
 
 namespace wm {
@@ -15,6 +16,7 @@ namespace wm {
 namespace {
 
 constexpr FightSpeed::Factors kHuntingSpeedFactors{1.3F, 1.7F, 2.2F};
+constexpr Vec3 kSpeedButtonAt(100, -100, 0);
 
 void Throw(eFightCommandType command) {
     FightSendCommandTool::SendFightUseCommandMsg(command, 1, 1);
@@ -31,6 +33,12 @@ FightHuntingTopLeftWidget::FightHuntingTopLeftWidget(Handle<Node> node) : UIView
 void FightHuntingTopLeftWidget::SetSpeed(int addSpeed, bool isSave) {
     speedLevel = FightSpeed::Apply(addSpeed, kHuntingSpeedFactors, isSave);
     Bind<Sprite>("SpeedButton")->SetSpriteName(Format("X{0}", speedLevel));
+}
+
+void FightHuntingTopLeftWidget::OnSystemFunctionUpdateAction() {
+    const Handle<Node> speedButton = BindNode("SpeedButton");
+    speedButton->SetActive(FunctionTokenMgr::Instance().IsOpenSysFunc(eFunctionTokenType::eFTT_Acclerate));
+    speedButton->SetLocalPosition(kSpeedButtonAt);
 }
 
 FightHuntingBottomWidget::FightHuntingBottomWidget(Handle<Node> node) : UIView(std::move(node)) {

@@ -14,6 +14,7 @@ public:
 
     void SetSpeed(int addSpeed, bool isSave);
     void Reset() { SetSpeed(1, false); }
+    void OnSystemFunctionUpdateAction();
 
 private:
     int speedLevel = 1;

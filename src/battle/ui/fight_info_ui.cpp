@@ -1,7 +1,6 @@
 #include "battle/ui/fight_info_ui.h"
 
 #include "battle/fight_mgr.h"
-#include "battle/room/fight_room.h"
 #include "battle/ui/fight_speed.h"
 #include "core/local_save.h"
 #include "core/local_save_def.h"
@@ -55,12 +54,9 @@ void FightInfoUI::AddText(List<std::string> lines, Action<> onFinished, float ti
         }
         return;
     }
-    const Ref<FightRoom> room = FightMgr::Instance().GetFightRoom();
     showTextWrapperList.push_back({.showTextList = std::move(lines),
                                    .lastTime = IsAutoSaved() ? kAutoLineSeconds : time,
-                                   .finishedAction = std::move(onFinished),
-                                   .room = room ? &*room : nullptr,
-                                   .isOfBattle = static_cast<bool>(room)});
+                                   .finishedAction = std::move(onFinished)});
     SetVisible(true);
     containerGO->SetActive(true);
     isCanClick = true;
@@ -68,10 +64,6 @@ void FightInfoUI::AddText(List<std::string> lines, Action<> onFinished, float ti
 
 void FightInfoUI::Run() {
     BaseUI::Run();
-    while (!showTextWrapperList.empty() && showTextWrapperList.front().isOfBattle &&
-           !showTextWrapperList.front().room) {
-        DropFirstGroup();
-    }
     if (showTextWrapperList.empty()) {
         return;
     }

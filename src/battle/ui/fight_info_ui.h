@@ -5,7 +5,6 @@
 
 namespace wm {
 
-class FightRoom;
 class Label;
 class Typewriter;
 
@@ -35,9 +34,6 @@ private:
         List<std::string> showTextList;
         float lastTime = 0;
         Action<> finishedAction;
-        /// A group that was added during a battle goes with it.
-        Handle<FightRoom> room;
-        bool isOfBattle = false;
         int nIndex = 0;
         double startTime = 0;
     };

@@ -189,21 +189,27 @@ void FightPetAbilityContainer::FillPetInfo(const PetInfo& pet) {
 }
 
 void PetAttrStateContainer::Refresh(const PetInfo& pet) {
+    for (const auto& [type, name] : kStageRows) {
+        BindNode(Format("ScrollView/Grid/{0}", name))->SetActive(false);
+    }
+    const Ref<PetObject> object = pet.GetCamp()->GetPetObjectByPetId(pet.GetPetID());
+    if (!object) {
+        return;
+    }
     petObjId = pet.GetPetID();
-    const Ref<PetObject> object = pet.GetCamp()->GetPetObjectByPetId(petObjId);
+    const auto stages = object->GetObjectModule<PetFightStatusObjectModule>();
     bool isAnyShown = false;
     for (const auto& [type, name] : kStageRows) {
-        const auto status =
-            object ? object->GetObjectModule<PetFightStatusObjectModule>()->GetPetFightStatusInfo(type)
-                   : nullptr;
-        const Handle<Node> row = BindNode(Format("ScrollView/Grid/{0}", name));
-        row->SetActive(static_cast<bool>(status));
-        if (status) {
+        if (const auto status = stages->GetPetFightStatusInfo(type)) {
+            const Handle<Node> row = BindNode(Format("ScrollView/Grid/{0}", name));
+            row->SetActive(true);
             row->Get<Label>("ValueLabel")->SetText(std::to_string(status->statusValue));
             isAnyShown = true;
         }
     }
-    Bind<Grid>("ScrollView/Grid")->RequestReposition();
+    if (isAnyShown) {
+        Bind<Grid>("ScrollView/Grid")->RequestReposition();
+    }
     SetVisible(isAnyShown);
 }
 

@@ -119,15 +119,10 @@ FightTopLeftContainer::FightTopLeftContainer(Handle<Node> node) : UIView(std::mo
     megaButton = OnClick("MegaButton", [] { onMegaBtnClicked(); });
     countDownTimeLabel = Bind<Label>("CountDownContainer/TimeLabel");
     countDownTimeLabel->GetNode()->Parent()->SetActive(false);
-    runAwayLabel = Bind<Label>("RunAwayButton/NewLabel");
 }
 
 void FightTopLeftContainer::OnPreOpen() {
     TimeMgr::Instance().RegisterTimeModule(this);
-    setLeftTime();
-    const Ref<FightRoom> room = FightMgr::Instance().GetFightRoom();
-    const bool surrenders = room && FightTool::IsCanSurrender(room);
-    runAwayLabel->SetText(MsgCfgTool::GetMessage(surrenders ? "FightUI_GiveUp" : "FightUI_Flee"));
     if (FightTool::IsAlwaysNotSaveAuto()) {
         SetAuto(false, true);
     }

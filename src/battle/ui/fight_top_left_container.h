@@ -40,8 +40,6 @@ private:
     Handle<Button> restrainButton;
     Handle<Button> megaButton;
     Handle<Label> countDownTimeLabel;
-    /// Says what the button does in this room: flee a wild pet, or give up any other battle.
-    Handle<Label> runAwayLabel;
     int speedLevel = 1;
 };
 

@@ -247,6 +247,7 @@ void FightUI::RefreshRoundLabel(const Ref<FightRoom>& fightRoom) {
 
 void FightUI::BeginChoice() {
     RefreshUI();
+    middleRightContainer->Reset();
     bottomRightContainer->Reset();
 }
 
@@ -288,6 +289,7 @@ void FightUI::OnSwitchRoomState(eFightRoomState state) {
 void FightUI::OnEndFightAction() {
     if (CheckLoadResource()) {
         SetVisible(false);
+        middleRightContainer->Reset();
         bottomRightContainer->Reset();
         topLeftContainer->Reset();
     }
