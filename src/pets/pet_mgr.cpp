@@ -9,7 +9,6 @@
 #include "protocol/pets/pet_collection.pb.h"
 #include "protocol/pets/reset.pb.h"
 #include "protocol/world/follow_pet.pb.h"
-#include "runes/rune_enums.h"
 #include "runes/rune_local_save.h"
 #include "world/map/map_mgr.h"
 #include "world/players/player_mgr.h"
@@ -203,7 +202,7 @@ void PetMgr::UnRegCheckPetCanDelete(ICheckPetCanDelete* guard) {
 
 bool PetMgr::IsCanDeleteTeamPet(std::uint64_t petId) const {
     const auto isOtherFighter = [&](const Ref<MSG::MsgPetInfo>& pet) {
-        return pet->petObjId != petId && !pet->isEgg && pet->hp != 0;
+        return pet->petObjId != petId && pet->petObjId != 0 && !pet->isEgg && pet->hp != 0;
     };
     return GetPetInfo(ePCT_TeamContainer, petId) && FindPet(teamPetDict, isOtherFighter);
 }
@@ -280,9 +279,6 @@ void PetMgr::onPetRuneSync(Ref<MSG::MsgPetRuneSync> sync) {
     const Ref<MSG::MsgPetInfo> pet = GetPetInfo(container, sync->petPosInfo->posIndex);
     if (!pet) {
         return;
-    }
-    if (sync->runePos >= kRuneSlotCount) {
-        return Log::Error("A rune sync names slot {0} of pet {1}", sync->runePos, pet->petObjId);
     }
     const bool isWorn = sync->runeData->groupId == pet->petObjId;
     // A rune's own position counts from 1, and the sync's from 0.

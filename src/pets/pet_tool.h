@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -86,6 +87,16 @@ public:
     /// `targetPetId` is a species.
     static ePetSkillEffect GetPetSkillEffect(std::uint32_t skillCfgId, std::uint32_t targetPetId);
 
+    /// The width in pixels of each star picture, from star 1: each colour has pictures of one to six stars.
+    static constexpr std::array<int, 30> starSpriteWidths = [] {
+        constexpr std::array<int, 6> kWidths = {44, 61, 78, 95, 112, 129};
+        std::array<int, 30> widths{};
+        for (std::size_t star = 0; star < widths.size(); ++star) {
+            widths[star] = kWidths[star % kWidths.size()];
+        }
+        return widths;
+    }();
+
     static void SetPetStarSprite(Handle<Sprite> sprite, std::uint32_t star);
     static void SetPetRankSprite(Handle<Sprite> sprite, std::uint32_t rank, bool fullRankName = false);
     static void SetPetRankSprite(Handle<Sprite> sprite, ePetRank rank, bool fullRankName = false);
@@ -100,6 +111,9 @@ public:
 
     /// A new copy of the species' model, or empty. Both sexes look the same.
     static Handle<Node> CreatePetObjectSkin(std::uint32_t petCfgId, ePetSexType sex, bool isShiny);
+
+    /// Species have no cries.
+    static void PlayPetCry(std::uint32_t /*petCfgId*/) {}
 
     /// The model itself when it lacks the anchor, and a new empty node without a model.
     static Handle<Node> GetPetEffectPosGO(Handle<Node> model, eSkillEffectPos pos);

@@ -212,9 +212,14 @@ TEST_F(PetCollection, ARuneSyncPutsOnReplacesAndTakesOff) {
         test::Deliver(MSG_PET_RUNE_SYNC, sync);
         EXPECT_EQ(pet->runeData.Count(), worn);
     }
+    // Which places a pet has is the server's to say.
+    sync.runePos = 6;
+    sync.runeData->groupId = pet->petObjId;
+    test::Deliver(MSG_PET_RUNE_SYNC, sync);
+    EXPECT_EQ(pet->runeData.Count(), 1);
     sync.petPosInfo->posIndex = 9;
     test::Deliver(MSG_PET_RUNE_SYNC, sync);
-    EXPECT_EQ(changes, 4);
+    EXPECT_EQ(changes, 5);
 }
 
 }  // namespace

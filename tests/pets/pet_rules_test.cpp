@@ -133,6 +133,43 @@ TEST_F(PetRules, AWashPaysTheLockCostBeforeItsWashPrice) {
     }
 }
 
+// Cindlamb's training items are 42021 to 42025. Stage 1.0 ends at level 5 and its break costs 1000 gold from
+// star 1; stage 2.1 is the last.
+TEST_F(PetRules, TrainingNeedsAnItemAndThenRoomOrABreak) {
+    test::OpenFunctions({eFunctionTokenType::eFTT_Train});
+    test::SyncBalances({{eCurrencyType::eCT_Gold, 1000}});
+    pet->petTrainDegreeInfo = MakeRef<MSG::MsgPetTrainDegreeInfo>();
+    struct Case {
+        const char* what;
+        std::uint32_t degree;
+        std::uint32_t subDegree;
+        List<std::uint32_t> levels;
+        std::uint32_t star;
+        bool hasItem;
+        bool canTrain;
+    };
+    const Case cases[] = {
+        {"a stat below the cap", 1, 0, {5, 5, 5, 5, 5, 4}, 0, true, true},
+        {"no training item", 1, 0, {5, 5, 5, 5, 5, 4}, 1, false, false},
+        {"every stat at the cap, the break paid", 1, 0, {5, 5, 5, 5, 5, 5}, 1, true, true},
+        {"every stat at the cap, the star short", 1, 0, {5, 5, 5, 5, 5, 5}, 0, true, false},
+        {"no stats to train, the break paid", 1, 0, {}, 1, true, true},
+        {"every stat at the cap of the last stage", 2, 1, {20, 20, 20, 20, 20, 20}, 30, true, false},
+    };
+    for (const Case& test : cases) {
+        test::SyncItems({{42021, test.hasItem ? 1U : 0U}});
+        pet->petTrainDegreeInfo->degree = test.degree;
+        pet->petTrainDegreeInfo->subDegree = test.subDegree;
+        pet->petTrainInfo.clear();
+        for (const std::uint32_t level : test.levels) {
+            pet->petTrainInfo.push_back(MakeRef<MSG::MsgPetTrainInfo>());
+            pet->petTrainInfo.back()->level = level;
+        }
+        pet->star = test.star;
+        EXPECT_EQ(PetLogicTool::IsCanTrain(pet), test.canTrain) << test.what;
+    }
+}
+
 TEST_F(PetRules, EvolvingNeedsTheLevelAndAWellFormedHour) {
     const Ref<PetEvolutionConfig> target = PetEvolutionConfigMgr::Instance().GetConfig(5);
     pet->level = 15;

@@ -179,8 +179,8 @@ bool PetLogicTool::IsCanEvolved(const Ref<MSG::MsgPetInfo>& pet, const Ref<PetEv
 }
 
 bool PetLogicTool::IsCanTrain(const Ref<MSG::MsgPetInfo>& pet) {
-    // An egg has neither a stage nor stats to train.
-    if (!pet || !PetOwner::IsTrainOpen() || !pet->petTrainDegreeInfo || pet->petTrainInfo.empty()) {
+    // A record without a training stage has nothing to read it from.
+    if (!pet || !PetOwner::IsTrainOpen() || !pet->petTrainDegreeInfo) {
         return false;
     }
     const Ref<PetConfig> species = SpeciesOf(pet);
@@ -214,7 +214,7 @@ bool PetLogicTool::IsCanWashIntimacy(const Ref<MSG::MsgPetInfo>& pet, bool isSho
         return true;
     }
     if (isShowTip) {
-        Log::Debug("{0}", price);
+        Log::Info("{0}", price);
     }
     return refuse("PetLogicTool_7");
 }
