@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "app/shows/game_show_mgr.h"
+#include "engine/base/clock.h"
 #include "engine/base/format.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
@@ -152,6 +153,33 @@ TEST_F(PetEvolutionGallery, ShowsSkipEmptyRecordsAndEndEvenForSpeciesTheTableLac
     RunFor(15);
     EXPECT_FALSE(shows->IsHandling()) << "the next show is not held up";
     EXPECT_FALSE(shows->CheckHandle());
+    test::AllowErrors("998");
+    test::AllowErrors("999");
+}
+
+TEST_F(PetEvolutionGallery, EveryEvolutionWaitsItsTurnHoweverManyArrive) {
+    constexpr int kMany = 25;
+    // Each show of a species that the table lacks ends at its last step, so a fast clock gets through them.
+    constexpr float kFastClock = 30;
+    constexpr float kOneShow = 0.6F;
+    const Ref<PetEvolutionShowModule> shows = GameShowMgr::Instance().GetShowModule<PetEvolutionShowModule>();
+    ASSERT_TRUE(shows);
+    for (int pet = 1; pet <= kMany; ++pet) {
+        MSG::MsgPetEvolutionSync sync;
+        sync.evolutionInfo = MakeRef<MSG::MsgPetEvolutionInfo>();
+        sync.evolutionInfo->fromPetCfgId = 998;
+        sync.evolutionInfo->evolvedPetCfgId = 999;
+        sync.evolutionInfo->petId = static_cast<std::uint64_t>(pet);
+        Receive(MSG_PET_EVOLUTION_SYNC, sync);
+    }
+    Time::SetTimeScale(kFastClock);
+    int played = 0;
+    while (played <= kMany && shows->CheckHandle()) {
+        ++played;
+        RunFor(kOneShow);
+    }
+    Time::SetTimeScale(1);
+    EXPECT_EQ(played, kMany) << "none is dropped";
     test::AllowErrors("998");
     test::AllowErrors("999");
 }

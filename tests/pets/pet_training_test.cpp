@@ -1,5 +1,4 @@
 #include "items/sample_items.h"
-#include "pets/growth/training/pet_train_up_lv_container.h"
 #include "pets/growth/training/sandbag_convert_ui.h"
 #include "pets/info/pet_new_ui.h"
 #include "protocol/pets/pet_collection.pb.h"
@@ -69,7 +68,7 @@ TEST_F(PetTrainingGallery, TheChosenStatTrainsAndAFullStageOffersTheBreak) {
     ShotAtEveryShape("pet_training_break");
 }
 
-TEST_F(PetTrainingGallery, AOneKeyRunWaitsForItsReplyAndEndsOnOneThatChangedNothingOrOnNone) {
+TEST_F(PetTrainingGallery, AOneKeyRunLastsUntilThePetOrTheStatChanges) {
     // While a run is on, a swap is refused with a hint; otherwise the swap window opens, and is closed again.
     const auto busy = [this] {
         Tap("UpLvContainer/ConVerButton");
@@ -84,13 +83,12 @@ TEST_F(PetTrainingGallery, AOneKeyRunWaitsForItsReplyAndEndsOnOneThatChangedNoth
     MSG::MsgPetTrainUpLvRes unchanged;
     unchanged.attrType = 1;
     Receive(MSG_PETTRAIN_UPLV_RES, unchanged);
-    RunFor(4);
-    EXPECT_FALSE(busy()) << "a refusal ends the run";
+    RunFor(12);
+    EXPECT_TRUE(busy()) << "a refusal brings no new record, and the run waits for one however long";
 
+    Tap("TopContainer/Button2");
     RunFor(4);
-    Tap("UpLvContainer/TrainButton");
-    RunFor(PetTrainUpLvContainer::kReplyPatience + 1);
-    EXPECT_FALSE(busy()) << "so does a reply that never comes";
+    EXPECT_FALSE(busy()) << "another stat ends it";
 }
 
 TEST_F(PetTrainingGallery, AShortTrainingListAndExperienceBeyondTheNeedUpsetNothing) {

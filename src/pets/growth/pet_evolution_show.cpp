@@ -2,10 +2,10 @@
 
 #include "assets/local_asset_mgr.h"
 #include "config/msg_cfg_tool.h"
+#include "core/co_delegator.h"
 #include "core/layer.h"
 #include "engine/anim/animator.h"
 #include "engine/base/clock.h"
-#include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/prefab.h"
 #include "net/net_mgr.h"
@@ -17,6 +17,7 @@
 #include "ui/boxes/system_tips_ui.h"
 #include "ui/framework/ui_mgr.h"
 #include "ui/hud/main_scene_ui_mgr.h"
+#include "world/decoration/animator_tool.h"
 #include "world/effects/sound_mgr.h"
 
 namespace wm {
@@ -99,6 +100,21 @@ void PetEvolutionShowAction::Run() {
     for (EvotulitonTimeAction& step : timeActionList) {
         step.CheckAction(elapsed);
     }
+}
+
+void PetEvolutionShowAction::playPetObjectAnimation(const Handle<Node>& model, std::string_view animationName,
+                                                    Action<> onFinish) {
+    if (!model) {
+        return;
+    }
+    const Handle<Node> root = model->Find("AnimationRoot");
+    const Handle<Animator> animator = root ? root->Get<Animator>() : nullptr;
+    if (!animator) {
+        return;
+    }
+    animator->SetTrigger(animationName);
+    CoDelegator::DelaySecondsAction(AnimatorTool::GetAnimationTime(animator, animationName),
+                                    std::move(onFinish));
 }
 
 void PetEvolutionShowAction::HideOldModel() {
@@ -186,10 +202,6 @@ bool PetEvolutionShowModule::CheckHandle() {
 void PetEvolutionShowModule::Enqueue(const Ref<MSG::MsgPetEvolutionInfo>& info) {
     // An empty record would hold the queue for good.
     if (!info) {
-        return;
-    }
-    if (msgEvolutionList.size() >= kMaxWaiting) {
-        Log::Warning("Too many evolution shows wait; the one of pet {0} is dropped", info->petId);
         return;
     }
     msgEvolutionList.push_back(info);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <string_view>
 
 #include "app/shows/game_show_module.h"
 #include "engine/base/callback.h"
@@ -47,6 +48,9 @@ public:
     void Run();
     bool IsRunning() const { return static_cast<bool>(evolutionMsg); }
 
+    /// Sets the trigger on the model's animation root and calls back once its clip has played.
+    void playPetObjectAnimation(const Handle<Node>& model, std::string_view animationName, Action<> onFinish);
+
 private:
     void HideOldModel();
     void ShowNewModel();
@@ -66,9 +70,6 @@ private:
 /// Keeps the evolutions that the server reports and plays them one at a time, when the show queue allows.
 class PetEvolutionShowModule : public IGameShowModule {
 public:
-    /// More waiting than this are dropped: a flood of syncs does not grow the queue without end.
-    static constexpr std::size_t kMaxWaiting = 20;
-
     void Init() override;
     void Release() override;
     void Run() override;

@@ -47,7 +47,7 @@ void PetUseItemItemContainer::Refresh(const Ref<MSG::MsgPetInfo>& pet, PetUseIte
     for (int index = shown; index < useItemItemList.Count(); ++index) {
         useItemItemList[index]->SetVisible(false);
     }
-    itemGrid->RequestReposition();
+    itemGrid->Reposition();
     descLabel->SetText(MsgCfgTool::GetMessage("PetUseItemItemContainer_0"));
     pageBody->SetActive(kind == PetUseItemTypes::Exp);
 }

@@ -33,6 +33,7 @@ PetUseItemItemWidget::PetUseItemItemWidget(Handle<Node> node) : UIView(std::move
     itemWidget = MakeRef<ItemWidget>(BindNode("ItemWidget"));
     resultPreviewLabel = Bind<Label>("ResultPreview/Lebel");
     plusButton = BindNode("PlusButton");
+    UIView::OnClick("PlusButton", [this] { OnPlusButtonClicked(); });
     itemWidget->onClick.Add(this, [this](const Ref<ItemConfig>&) { OnClick(); });
     itemWidget->onPress.Add(this, [this](const Ref<ItemConfig>&) { OnPress(); });
     itemWidget->onRelease.Add(this, [this](const Ref<ItemConfig>&) { OnRelease(); });

@@ -39,6 +39,8 @@ private:
 
     void OnPress();
     void OnClick();
+    /// The plus button stays hidden, and its click does nothing.
+    void OnPlusButtonClicked() {}
     void OnRelease();
     /// The current time without one.
     void ResetPress(std::optional<double> time = std::nullopt);

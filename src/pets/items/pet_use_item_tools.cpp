@@ -54,6 +54,32 @@ List<Ref<ItemConfig>> PetUseItemTools::GetItemConfig(const List<eItemType>& type
     return items;
 }
 
+List<Ref<ItemConfig>> PetUseItemTools::GetItemConfig(eItemType type, eItemUseType useType) {
+    return GetItemConfig(List<eItemType>{type}, useType);
+}
+
+List<Ref<ItemConfig>> PetUseItemTools::GetItemConfigByItemType(const List<Ref<ItemConfig>>& items,
+                                                               eItemType type) {
+    List<Ref<ItemConfig>> kept;
+    for (const Ref<ItemConfig>& item : items) {
+        if (item->ItemType == type) {
+            kept.push_back(item);
+        }
+    }
+    return kept;
+}
+
+List<Ref<ItemConfig>> PetUseItemTools::GetItemConfigByUseType(const List<Ref<ItemConfig>>& items,
+                                                              eItemUseType useType) {
+    List<Ref<ItemConfig>> kept;
+    for (const Ref<ItemConfig>& item : items) {
+        if (item->UseType == useType) {
+            kept.push_back(item);
+        }
+    }
+    return kept;
+}
+
 std::string_view PetUseItemTools::TitleKey(PetUseItemTypes kind) {
     const KindRow* row = RowOf(kind);
     return row ? row->titleKey : "PetUseItemUI_5";

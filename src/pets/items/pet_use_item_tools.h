@@ -27,6 +27,9 @@ const List<eItemType>& ItemTypesOf(PetUseItemTypes kind);
 /// In the item table's order, held or not.
 List<Ref<ItemConfig>> GetItemConfigByPetUseItemType(PetUseItemTypes kind);
 List<Ref<ItemConfig>> GetItemConfig(const List<eItemType>& types, eItemUseType useType);
+List<Ref<ItemConfig>> GetItemConfig(eItemType type, eItemUseType useType);
+List<Ref<ItemConfig>> GetItemConfigByItemType(const List<Ref<ItemConfig>>& items, eItemType type);
+List<Ref<ItemConfig>> GetItemConfigByUseType(const List<Ref<ItemConfig>>& items, eItemUseType useType);
 
 /// The message key of the window's title.
 std::string_view TitleKey(PetUseItemTypes kind);

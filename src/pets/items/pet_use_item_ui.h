@@ -31,6 +31,8 @@ public:
     Ref<PetContainerPos> GetPetContainerPos() const;
     /// The preview of a count being held down.
     void OnUseItem(const Ref<ItemConfig>& item, std::uint32_t count, const Ref<MSG::MsgPetInfo>& preview);
+    /// Uses are sent by the cells themselves; this does nothing.
+    void PushUseItemMessage() {}
 
     void Run() override;
 

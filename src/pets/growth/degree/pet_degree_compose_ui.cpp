@@ -86,7 +86,7 @@ void PetDegreeComposeUI::Redraw() {
         widget->SetNumberString(Format("{0}/{1}", ItemMgr::Instance().GetItemNumber(material), needed));
         widget->SetNumberVisible(true);
         widget->SetVisible(true);
-        widget->SetBtnClick({this, [this, material, needed] { OnMaterialClick(material, needed); }});
+        widget->SetBtnClick({this, [this, material, needed] { onRwdBtnClicked(material, needed); }});
     }
     if (materials < kMaterials) {
         const Ref<RewardItemWidget>& gold = itemWidgetList[materials];
@@ -120,7 +120,7 @@ void PetDegreeComposeUI::OnComposeClick() {
     NetMgr::Instance().SendMsg(MSG_PET_DEGREE_COMPOSITE_REQ, request);
 }
 
-void PetDegreeComposeUI::OnMaterialClick(std::uint32_t materialId, std::uint32_t needed) {
+void PetDegreeComposeUI::onRwdBtnClicked(std::uint32_t materialId, std::uint32_t needed) {
     if (ItemMgr::Instance().GetItemNumber(materialId) >= needed) {
         return;
     }

@@ -29,7 +29,7 @@ protected:
 private:
     void Redraw();
     void OnComposeClick();
-    void OnMaterialClick(std::uint32_t materialId, std::uint32_t needed);
+    void onRwdBtnClicked(std::uint32_t materialId, std::uint32_t needed);
     void OnCloseClick();
 
     Ref<RewardItemWidget> rewardItemWidget;

@@ -100,10 +100,7 @@ void PetTrainInfoModule::OnPreOpen() {
     }
     PetTrainMgr& trains = PetTrainMgr::Instance();
     trains.OnTrainBreakAction.Add(this, [this](const auto&) { OnTrainBreak(); });
-    trains.OnTrainLvUpAction.Add(this, [this](const auto&) {
-        upLvContainer->PlayExpEffect();
-        upLvContainer->OnTrainReply();
-    });
+    trains.OnTrainLvUpAction.Add(this, [this](const auto&) { upLvContainer->PlayExpEffect(); });
     trains.OnTrainItemChangeAction.Add(
         this, [](const auto&) { ShowGrowthHint(MsgCfgTool::GetMessage("PetNewConvertUI_2")); });
     NetMgr::Instance().RegMsgAction(MSG_PETTRAIN_PETEXCHANGEITEM_RES, this,

@@ -4,7 +4,6 @@
 
 #include "config/item_config.h"
 #include "config/msg_cfg_tool.h"
-#include "core/co_delegator.h"
 #include "engine/base/checked.h"
 #include "engine/base/format.h"
 #include "engine/gui/controls/progress_bar.h"
@@ -55,21 +54,14 @@ void PetTrainUpLvContainer::Refresh(const Ref<MSG::MsgPetInfo>& pet, ePetValueTy
     refreshImpl();
 }
 
-void PetTrainUpLvContainer::SetVisible(bool visible) {
-    if (!visible && parentGO->ActiveSelf()) {
-        EndOneKey();
-    }
-    UIPart::SetVisible(visible);
-}
-
-// The pet window closes and opens its shown page again on every sync, so a run outlives those two; it ends
-// with a change of pet or stat, when hidden, or when its reply does not come.
 void PetTrainUpLvContainer::OnPreOpen() {
+    EndOneKey();
     ItemMgr::Instance().OnItemSyncAction.RemoveAll(this);
     ItemMgr::Instance().OnItemSyncAction.Add(this, &PetTrainUpLvContainer::RefreshItems);
 }
 
 void PetTrainUpLvContainer::OnPreClose() {
+    EndOneKey();
     ItemMgr::Instance().OnItemSyncAction.RemoveAll(this);
 }
 
@@ -127,10 +119,6 @@ void PetTrainUpLvContainer::RefreshItems() {
 }
 
 void PetTrainUpLvContainer::ContinueOneKey(const Progress& progress) {
-    // One request at a time: a redraw while one is out waits for its reply.
-    if (isWaitingReply) {
-        return;
-    }
     hasLvUp = progress.level != startLv;
     if (!trainCfg || progress.level >= maxLv) {
         const bool hadLvUp = std::exchange(hasLvUp, false);
@@ -155,34 +143,13 @@ void PetTrainUpLvContainer::ContinueOneKey(const Progress& progress) {
     // Experience beyond the need asks for one item, not for the whole bag.
     const std::uint32_t missing = NeedExp() > progress.exp ? NeedExp() - progress.exp : 0;
     const std::uint32_t amount = each == 0 ? 1 : std::min(missing / each + 1, count);
-    sentFrom = progress;
-    isWaitingReply = true;
-    replyTimeout = CoDelegator::DelaySecondsAction(kReplyPatience, {this, [this] { EndOneKey(); }});
     const PetNewUI& window = PetNewUI::Instance();
     PetTrainMgr::Instance().UpLv(window.GetPetContainerType(), window.GetCurrentPetIndex(), attrType, itemId,
-                                 std::min(amount, count));
-}
-
-void PetTrainUpLvContainer::OnTrainReply() {
-    if (!isWaitingReply) {
-        return;
-    }
-    isWaitingReply = false;
-    replyTimeout.Stop();
-    // The sync came before the reply: a record that is as it was means the server refused.
-    if (CurrentProgress() == sentFrom) {
-        EndOneKey();
-        return;
-    }
-    if (oneKeyLvUpMode) {
-        ContinueOneKey(CurrentProgress());
-    }
+                                 amount);
 }
 
 void PetTrainUpLvContainer::EndOneKey() {
     oneKeyLvUpMode = false;
-    isWaitingReply = false;
-    replyTimeout.Stop();
 }
 
 void PetTrainUpLvContainer::PlayExpEffect() {

@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "engine/base/list.h"
-#include "engine/base/task.h"
 #include "pets/pet_enums.h"
 #include "ui/framework/ui_part.h"
 
@@ -21,22 +20,18 @@ struct PetTrainConfig;
 struct PetTrainItemConfig;
 
 /// Trains the selected stat: by one item, or in a one-key run that feeds every held item up to the stage cap.
-/// A run keeps one request out at a time and ends on a reply that changed nothing, or when none comes.
+/// A run sends one request on each redraw, so it goes on with the record that each reply brings.
 class PetTrainUpLvContainer : public UIPart {
 public:
     static constexpr int kItemCount = 5;
-    static constexpr float kReplyPatience = 9;
 
     explicit PetTrainUpLvContainer(Handle<Node> node);
 
     void SetOnOneKeyLvUp(Action<ePetValueType> action) { onOneKeyLvUp = std::move(action); }
     void Refresh(const Ref<MSG::MsgPetInfo>& pet, ePetValueType stat);
-    /// Hiding the part also ends a one-key run.
-    void SetVisible(bool visible);
+    /// Opening or closing ends a one-key run.
     void OnPreOpen() override;
     void OnPreClose() override;
-    /// After a training reply.
-    void OnTrainReply();
     void PlayExpEffect();
     bool OneKeyLvUpMode() const { return oneKeyLvUpMode; }
 
@@ -44,7 +39,6 @@ private:
     struct Progress {
         std::uint32_t level = 0;
         std::uint32_t exp = 0;
-        bool operator==(const Progress&) const = default;
     };
 
     void refreshImpl();
@@ -76,9 +70,6 @@ private:
     bool oneKeyLvUpMode = false;
     std::uint32_t startLv = 0;
     bool hasLvUp = false;
-    bool isWaitingReply = false;
-    Progress sentFrom;
-    TaskHandle replyTimeout;
     Action<ePetValueType> onOneKeyLvUp;
 };
 
