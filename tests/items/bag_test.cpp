@@ -315,21 +315,6 @@ TEST_F(BagGallery, MergingAllNeedsTheGoldForAll) {
     EXPECT_EQ(TextOf("FragmentSwitchUI/NumLabel"), "1/3");
 }
 
-TEST_F(BagWindows, TheRewardOfAMergeLeavesItsButtonsApartFromTheHintToGoOn) {
-    SyncItems({{600001, 45}});
-    SyncBalances({{eCT_Gold, 1500}});
-    ItemPiecesMergeUI::Instance().Show(600001);
-    Settle();
-    RewardUI::Instance().ShowRewardUI(RewardList{MakeRef<RewardItem>(eRewardItemType::eRTT_Pet, 16, 1)},
-                                      true);
-    Settle();
-    const Rect hint = Get<Widget>("RewardUI/HintPlate")->WorldRect();
-    for (const char* button : {"ItemPiecesMergeUI/SynthesisButton", "ItemPiecesMergeUI/SynthesisAllButton"}) {
-        const Rect face = Get<Widget>(button)->WorldRect();
-        EXPECT_TRUE(hint.max.y < face.min.y || face.max.y < hint.min.y) << button;
-    }
-}
-
 TEST_F(BagWindows, MissingPiecesLeadToWhereToGetThem) {
     SyncItems({{600001, 7}});
     SyncBalances({{eCT_Gold, 1500}});

@@ -145,15 +145,17 @@ TEST_F(Journey, Bag_ABikeRiddenAtTheEndIsRiddenAfterARestart) {
     EXPECT_TRUE(run.hasPassed) << run.report;
 }
 
-TEST_F(Journey, Bag_AChoiceOfLikeOffersSendsTheSlotTapped) {
+TEST_F(Journey, Bag_LikeOffersShareACellThatSendsTheLaterSlot) {
     EnterWorld();
     const std::uint32_t seeds = Held(100000);
-    // Three seeds, then ten seeds twice: the last two cells look alike.
+    // Three seeds, then ten seeds twice: all are offers of one item, which the last one fills.
     Gm("choosereward 5 1 1");
     WaitFor("ChooseRewardUI");
-    const Handle<Node> cells = Find("ChooseRewardUI/RwdScrollView/Grid");
-    ASSERT_EQ(cells->ChildCount(), 3);
-    Tap(cells->Child(2));
+    int cells = 0;
+    for (const Handle<Node>& cell : Find("ChooseRewardUI/RwdScrollView/Grid")->Children()) {
+        cells += cell->ActiveSelf() ? 1 : 0;
+    }
+    ASSERT_EQ(cells, 1);
     Tap("ChooseRewardUI/SelectButton");
     Settle();
     EXPECT_EQ(Server().Wire().Last<MSG::MsgChooseRewardGetRwdReq>(MSG_CHOOSE_REWARD_GETRWD_REQ)->index, 2U);

@@ -39,6 +39,7 @@ constexpr char kNoIconName[] = "-1";
 constexpr Vec3 kIconNamePosition{70, 50, 0};
 constexpr int kIconNameLift = 5;
 constexpr char kRuneButton[] = "RuneButton";
+constexpr std::uint32_t kGiftBagRank = 4;
 
 }  // namespace
 
@@ -75,11 +76,10 @@ RewardItemWidget::RewardItemWidget(Handle<Node> node)
 }
 
 void RewardItemWidget::ShowRewardItem(Ref<RewardItem> reward) {
-    Clear();
     if (!reward || !reward->IsValid()) {
-        rewardItem = nullptr;
         return;
     }
+    Clear();
     rewardItem = reward;
     if (reward->rwdType != eRTT_PetItem) {
         Draw(*reward);
@@ -210,6 +210,7 @@ void RewardItemWidget::Draw(const RewardItem& reward) {
             break;
         case eRTT_GiftBag:
             if (const Ref<GiftBagConfig> bag = GiftBagConfigMgr::Instance().GetConfig(reward.id)) {
+                setQuality(kGiftBagRank);
                 UILogicToolMgr::Instance().SetSpriteWithAtlasCfgId(itemSprite, static_cast<int>(bag->Atlas));
             }
             break;

@@ -26,7 +26,7 @@ class RewardItemWidget : public UIView {
 public:
     explicit RewardItemWidget(Handle<Node> node);
 
-    /// Shows the icon too. A reward that is missing or not valid blanks it instead.
+    /// Shows the icon too. A reward that is missing or not valid leaves the icon as it was.
     void ShowRewardItem(Ref<RewardItem> reward);
 
     /// The first thing that the entry gives.

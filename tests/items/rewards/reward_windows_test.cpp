@@ -150,7 +150,8 @@ TEST_F(RewardGallery, ToastsNameWhatTheRewardTableNames) {
     Shot("reward_toasts_of_points");
 }
 
-TEST_F(RewardGallery, OffersOfOneItemKeepTheirCells) {
+// Offers of one reward share its cell, which shows the later.
+TEST_F(RewardGallery, OffersOfOneRewardShareACell) {
     MSG::MsgChooseRewardInfoSync sync;
     for (const std::uint32_t offer : {1, 5, 3}) {
         sync.itemInfos.push_back(MakeRef<MSG::MsgChooseRewardItemInfo>());
@@ -158,7 +159,12 @@ TEST_F(RewardGallery, OffersOfOneItemKeepTheirCells) {
     }
     ChooseRewardUI::Instance().ShowRewardUI(sync, true);
     Settle();
-    EXPECT_TRUE(Shows("10"));
+    int cells = 0;
+    for (const Handle<Node>& cell : Find("ChooseRewardUI/RwdItemContainer/RwdScrollView/Grid")->Children()) {
+        cells += cell->ActiveSelf() ? 1 : 0;
+    }
+    EXPECT_EQ(cells, 2);
+    EXPECT_FALSE(Shows("10"));
     EXPECT_TRUE(Shows("3"));
     EXPECT_TRUE(Shows("Lantern Seed"));
     EXPECT_FALSE(Shows("Pebbit")) << "only an item offer is named";
@@ -183,19 +189,32 @@ TEST_F(RewardGallery, PreviewAndOdds) {
     Shot("reward_preview_odds");
 }
 
-TEST_F(RewardGallery, AReusedIconForgetsItsRewardForAnInvalidOne) {
+// An invalid reward leaves the icon, and the reward that its clicks go to, as they were.
+TEST_F(RewardGallery, AnInvalidRewardLeavesTheIconAsItWas) {
     ItemPressUI::Instance().CheckLoadResource();
     RewardItemWidget icon(ItemPressUI::Instance().GetSceneNode()->Find("RwdItemButton"));
-    icon.ShowRewardItem(Sample()[0]);
+    const Ref<RewardItem> gold = Sample()[0];
+    icon.ShowRewardItem(gold);
+    const std::string picture = icon.GetItemSprite()->SpriteName();
+    ASSERT_FALSE(picture.empty());
     icon.ShowRewardItem(MakeRef<RewardItem>(eRTT_Gold, 0, 0));
-    EXPECT_FALSE(icon.GetRewardItem());
-    EXPECT_EQ(icon.GetItemSprite()->SpriteName(), "");
+    EXPECT_EQ(icon.GetRewardItem(), gold);
+    EXPECT_EQ(icon.GetItemSprite()->SpriteName(), picture);
+}
+
+TEST_F(RewardGallery, AGiftBagHasAFrameOfRankFour) {
+    ItemPressUI::Instance().CheckLoadResource();
+    RewardItemWidget icon(ItemPressUI::Instance().GetSceneNode()->Find("RwdItemButton"));
+    icon.ShowRewardItem(MakeRef<RewardItem>(eRTT_GiftBag, 1, 1));
+    EXPECT_EQ(icon.GetQuality(), 4U);
+    EXPECT_TRUE(icon.GetSceneNode()->Find("QualitySprite")->ActiveSelf());
 }
 
 TEST_F(RewardGallery, WhereToGet) {
     GainApproachUI::Instance().Show(100201);
     Settle();
     EXPECT_TRUE(Shows("Wishing Chest"));
+    EXPECT_TRUE(IsShown("GainApproachUI/TopContainer/RwdItemWidget/NumberLabel")) << "one of the item";
     Shot("reward_where_to_get");
 }
 

@@ -15,7 +15,7 @@ RewardList OffersOf(const MSG::MsgChooseRewardInfoSync& sync) {
             offers.push_back(row->ToReward(slot->index));
         }
     }
-    return RewardTool::OnlyValid(offers);
+    return offers;
 }
 
 }  // namespace
@@ -65,9 +65,21 @@ void ChooseRewardUI::ShowRewardUI(const MSG::MsgChooseRewardInfoSync& sync, bool
     if (offers.empty() || !CheckLoadResource()) {
         return;
     }
-    itemPage->Show(offers, Action<ChooseRewardUIItemWidget&>(this, &ChooseRewardUI::Select));
-    Select(*itemPage->FirstCell());
+    showItemContainer(offers);
     onHandleOpen(immediatelyOpen, std::move(onFinished));
+}
+
+void ChooseRewardUI::showItemContainer(const RewardList& offers) {
+    UIGridTemplate<int, ChooseRewardUIItemWidget>& cells = itemPage->Reset();
+    for (int place = 0; place < offers.Count(); ++place) {
+        // Offers of one reward share its cell, which shows the later.
+        const Ref<ChooseRewardUIItemWidget> cell = cells.GetOrAdd(static_cast<int>(offers[place]->id));
+        cell->Refresh(offers[place], Action<ChooseRewardUIItemWidget&>(this, &ChooseRewardUI::Select));
+        if (place == 0) {
+            Select(*cell);
+        }
+    }
+    CentreRewardRow(cells, offers.Count());
 }
 
 void ChooseRewardUI::Select(ChooseRewardUIItemWidget& cell) {
@@ -79,9 +91,8 @@ void ChooseRewardUI::Select(ChooseRewardUIItemWidget& cell) {
 }
 
 void ChooseRewardUI::Confirm() {
-    // Forgotten, so that a second tap while the window fades does not ask again.
-    if (const Handle<ChooseRewardUIItemWidget> chosen = std::exchange(selected, nullptr)) {
-        ChooseRewardMgr::Instance().GetRewardReq(chosen->GetRewardItem()->index);
+    if (selected && selected->GetRewardItem()) {
+        ChooseRewardMgr::Instance().GetRewardReq(selected->GetRewardItem()->index);
     }
     SetVisible(false);
 }

@@ -41,6 +41,7 @@ protected:
     void OnInitUICtrl() override;
 
 private:
+    void showItemContainer(const RewardList& offers);
     void Select(ChooseRewardUIItemWidget& cell);
     void Confirm();
 

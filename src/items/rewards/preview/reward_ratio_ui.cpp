@@ -38,7 +38,6 @@ WM_WINDOW(RewardRatioUI);
 
 void RewardRatioUI::OnInitUICtrl() {
     CloseOnClick("BgContainer/BlurButton");
-    CloseOnClick("BgContainer/CloseButton");
 }
 
 void RewardRatioUI::ShowUI(const RewardPreviewTabs& tabs, eActivityType type) {

@@ -42,7 +42,6 @@ void GainApproachUI::Show(Ref<ItemConfig> item) {
 
 void GainApproachUI::OnInitUICtrl() {
     icon = MakeRef<RewardItemWidget>(BindNode("TopContainer/RwdItemWidget"));
-    icon->SetNumberVisible(false);
     approachList.clear();
     CloseOnClick("BgContainer/CloseButton");
     CloseOnClick("BgContainer/BlurButton");

@@ -24,7 +24,6 @@
 #include "runes/tower/rune_tower_ui.h"
 #include "ui/boxes/hints_ui.h"
 #include "ui/framework/ui_mgr.h"
-#include "ui/hud/hud_actions.h"
 #include "ui/ui_logic_tool_mgr.h"
 #include "world/map/map_mgr.h"
 #include "world/movement/auto_walk_mgr.h"
@@ -167,7 +166,6 @@ void ChooseFromGiftBag(int giftBagId) {
 GainApproachWidget::GainApproachWidget(Handle<Node> node)
     : UIView(std::move(node)),
       giftBagIcon(MakeRef<RewardItemWidget>(BindNode("LeftContainer/RwdItemWidget"))) {
-    giftBagIcon->SetNumberVisible(false);
     OnClick({}, [this] { HandleClick(); });
 }
 
@@ -362,10 +360,8 @@ void GainApproachWidget::Go() const {
             break;
         case eAT_Trainning:
             LeaveForTheWorld();
-            if (!ILObjectModel::GetSingleInstance("FixManager")
-                     .Invoke("OpenUIByFunctionTokenType", eFTT_ExpeditionAgainst)) {
-                HudActions::HintNotOpen();
-            }
+            ILObjectModel::GetSingleInstance("FixManager")
+                .Invoke("OpenUIByFunctionTokenType", eFTT_ExpeditionAgainst);
             break;
         case eAT_TrainTower:
             LeaveForTheWorld();

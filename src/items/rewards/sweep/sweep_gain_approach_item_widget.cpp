@@ -8,8 +8,8 @@
 
 namespace wm {
 
+// Icons that have not popped yet still do.
 void SweepGainApproachItemWidget::Refresh(int ordinal, const RewardList& rewards, bool isFinal) {
-    popping.Stop();
     Bind<Label>("TOPLabel")
         ->SetText(MsgCfgTool::GetMessage("PHPChannelDownloadUrl_0") + std::to_string(ordinal) +
                   MsgCfgTool::GetMessage("SweepGainApproachItemWidget_1"));
@@ -29,14 +29,20 @@ void SweepGainApproachItemWidget::SetVisible(bool visible) {
 
 void SweepGainApproachItemWidget::Tweening(float interval, int count) {
     popping.Stop();
-    for (int place = 0; place < count; ++place) {
+    popping = StartTask(PopIcons(interval, count), this);
+}
+
+void SweepGainApproachItemWidget::HideWidgets(int count) {
+    for (int place = 0; place < count && place < itemList.Count(); ++place) {
         itemList[place]->SetVisible(false);
     }
-    popping = StartTask(PopIcons(interval, count), this);
 }
 
 Task SweepGainApproachItemWidget::PopIcons(float interval, int count) {
     for (int place = 0; place < count; ++place) {
+        if (!itemList.HasIndex(place)) {
+            continue;
+        }
         itemList[place]->SetVisible(true);
         if (const Handle<TweenScale> pop = itemList[place]->GetSceneNode()->Get<TweenScale>()) {
             pop->duration = interval;

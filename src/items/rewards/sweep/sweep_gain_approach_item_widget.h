@@ -15,8 +15,9 @@ public:
     void Refresh(int ordinal, const RewardList& rewards, bool isFinal);
     void SetVisible(bool visible);
 
-    /// Hides the first `count` icons, and has them pop in one after another.
+    /// Has the first `count` icons pop in one after another.
     void Tweening(float interval, int count);
+    void HideWidgets(int count);
 
 private:
     Task PopIcons(float interval, int count);

@@ -1,5 +1,6 @@
 #include "items/rewards/sweep/sweep_gain_approach_ui.h"
 
+#include "core/co_delegator.h"
 #include "engine/gui/controls/scroll_view.h"
 #include "engine/gui/layout/grid.h"
 #include "items/rewards/sweep/sweep_gain_approach_item_widget.h"
@@ -35,7 +36,7 @@ void SweepGainApproachUI::OnInitUICtrl() {
 
 void SweepGainApproachUI::OnClickUnlessPlaying(std::string_view path, Action<> action) {
     OnClick(path, [this, action] {
-        if (play) {
+        if (lockScreen) {
             FinishAnimation();
         } else {
             action();
@@ -50,34 +51,53 @@ void SweepGainApproachUI::OnPreClose() {
 }
 
 void SweepGainApproachUI::ShowUI(const RewardList& rewards, Action<> onConfirm) {
-    Prepare(List<RewardList>(1, rewards), std::move(onConfirm));
-    ShowRow(0)->Tweening(kSingleInterval, rewardItemsList[0].Count());
+    Prepare(std::move(onConfirm));
+    StartPlay(rewards);
 }
 
 void SweepGainApproachUI::ShowUI(const List<RewardList>& fights, Action<> onConfirm) {
-    Prepare(fights, std::move(onConfirm));
-    play = StartTask(PlayFights(), this);
+    Prepare(std::move(onConfirm));
+    StartPlay(fights);
 }
 
-void SweepGainApproachUI::Prepare(const List<RewardList>& fights, Action<> onConfirm) {
+void SweepGainApproachUI::StartPlay(const RewardList& rewards) {
+    play = StartTask(PlayFight(rewards), this);
+}
+
+void SweepGainApproachUI::StartPlay(const List<RewardList>& fights) {
+    play = StartTask(PlayFights(fights), this);
+}
+
+void SweepGainApproachUI::Prepare(Action<> onConfirm) {
     SetVisible(true);
     Clear();
     onConfirmAction = std::move(onConfirm);
-    rewardItemsList.clear();
-    for (const RewardList& fight : fights) {
-        rewardItemsList.push_back(RewardTool::OnlyValid(fight));
-    }
 }
 
-Task SweepGainApproachUI::PlayFights() {
-    for (int place = 0; place < rewardItemsList.Count(); ++place) {
+Task SweepGainApproachUI::PlayFight(RewardList rewards) {
+    lockScreen = true;
+    rewardItemsList = {rewards};
+    const Ref<SweepGainApproachItemWidget> row = ShowRow(0);
+    // The row is drawn laid out before its icons go.
+    co_await EndOfFrame();
+    row->HideWidgets(rewards.Count());
+    row->Tweening(kSingleInterval, rewards.Count());
+    lockScreen = false;
+}
+
+Task SweepGainApproachUI::PlayFights(List<RewardList> fights) {
+    lockScreen = true;
+    rewardItemsList = fights;
+    for (int place = 0; place < fights.Count(); ++place) {
         const Ref<SweepGainApproachItemWidget> row = ShowRow(place);
-        const int count = rewardItemsList[place].Count();
+        const int count = fights[place].Count();
         co_await Seconds(kRowSettling);
         Bind<ScrollView>(kView)->SetScrollAmount({0, place == 0 ? 0 : 1});
+        row->HideWidgets(count);
         row->Tweening(kMultiInterval, count);
         co_await Seconds(kMultiInterval * static_cast<float>(count) + kPauseAfterRow);
     }
+    lockScreen = false;
 }
 
 void SweepGainApproachUI::FinishAnimation() {
@@ -85,7 +105,10 @@ void SweepGainApproachUI::FinishAnimation() {
     for (int place = 0; place < rewardItemsList.Count(); ++place) {
         ShowRow(place);
     }
-    ScrollToNewest();
+    CoDelegator::DelayFrameAction({this, [this] {
+                                       ScrollToNewest();
+                                       lockScreen = false;
+                                   }});
 }
 
 Ref<SweepGainApproachItemWidget> SweepGainApproachUI::ShowRow(int place) {
@@ -102,8 +125,10 @@ void SweepGainApproachUI::ScrollToNewest() {
     Bind<ScrollView>(kView)->SetScrollAmount({0, 1});
 }
 
+// A play that still ran would go on filling the rows of the next one.
 void SweepGainApproachUI::Clear() {
     play.Stop();
+    lockScreen = false;
     for (const Ref<SweepGainApproachItemWidget>& row : itemList) {
         row->SetVisible(false);
     }

@@ -13,6 +13,8 @@ public:
     /// `onConfirm` sweeps again.
     void ShowUI(const RewardList& rewards, Action<> onConfirm);
     void ShowUI(const List<RewardList>& fights, Action<> onConfirm);
+    void StartPlay(const RewardList& rewards);
+    void StartPlay(const List<RewardList>& fights);
     void FinishAnimation();
     void Clear();
 
@@ -25,8 +27,9 @@ protected:
     void OnPreClose() override;
 
 private:
-    void Prepare(const List<RewardList>& fights, Action<> onConfirm);
-    Task PlayFights();
+    void Prepare(Action<> onConfirm);
+    Task PlayFight(RewardList rewards);
+    Task PlayFights(List<RewardList> fights);
     Ref<SweepGainApproachItemWidget> ShowRow(int place);
     void ScrollToNewest();
     void OnClickUnlessPlaying(std::string_view path, Action<> action);
@@ -35,6 +38,8 @@ private:
     List<RewardList> rewardItemsList;
     Action<> onConfirmAction;
     TaskHandle play;
+    /// While a play lays out or runs, every button skips it.
+    bool lockScreen = false;
 };
 
 }  // namespace wm

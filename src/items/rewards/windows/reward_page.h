@@ -9,7 +9,7 @@ namespace wm {
 /// Centres a row of that many cells in its view; a longer one starts at the left edge.
 void CentreRewardRow(GridHost& row, int count);
 
-/// The "RwdItemContainer" of the reward windows: a row with a cell for each valid reward.
+/// The "RwdItemContainer" of the reward windows: a row with a cell for each reward.
 template <class Cell>
 class RewardPage : public UIView {
 public:
@@ -22,7 +22,7 @@ public:
     void Show(const RewardList& rewards, const More&... more) {
         Clear();
         parentGO->SetActive(true);
-        for (const Ref<RewardItem>& reward : RewardTool::OnlyValid(rewards)) {
+        for (const Ref<RewardItem>& reward : rewards) {
             const Ref<Cell> cell = rwdWidgetGrid.GetOrAdd(rwdWidgetGrid.GetCount());
             cell->Refresh(reward, more...);
 
@@ -32,15 +32,19 @@ public:
         CentreRewardRow(rwdWidgetGrid, rwdWidgetGrid.GetCount());
     }
 
+    /// Shows the page empty, for a caller that keys its cells itself.
+    UIGridTemplate<int, Cell>& Reset() {
+        Clear();
+        parentGO->SetActive(true);
+        return rwdWidgetGrid;
+    }
+
     void Clear() {
         parentGO->SetActive(false);
         rwdWidgetGrid.RemoveAll();
     }
 
     bool IsShown() const { return parentGO->ActiveSelf(); }
-
-    /// The cell of the first reward of the list, wherever it was sorted to.
-    Ref<Cell> FirstCell() const { return rwdWidgetGrid.GetValue(0); }
 
 private:
     UIGridTemplate<int, Cell> rwdWidgetGrid;
