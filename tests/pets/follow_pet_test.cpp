@@ -85,5 +85,22 @@ TEST_F(FollowPet, AJumpOffTheMeshLandsBehindThePlayerAndThePetJumpsAfterHimOnceH
     EXPECT_LE(std::hypot(gap.x, gap.z), FollowLogic::HOLD_DISTANCE + 0.1F);
 }
 
+// A pet that comes out in the middle of a scene sets off from where its carrier comes out, not from behind
+// its player; only one marked as first born jumps to him on its next run, however near it is.
+TEST_F(FollowPet, ANewPetSetsOutFromItsCarrierAndAFirstBornOneJumpsBehindThePlayer) {
+    const Vec3 behind = Player().GetFollowPoint();
+    ASSERT_GT(std::hypot(behind.x, behind.z), FollowLogic::HOLD_DISTANCE) << "the gate is at the origin";
+    Player().CreateFollowPetByCfgId(PetConfigMgr::Instance().config.Values().back()->ID);
+    EXPECT_GT(glm::distance(Pet().GetPosition(), behind), FollowLogic::STOP_DISTANCE);
+
+    Pet().SetPosition(Player().GetPosition());
+    Run(0.1F);
+    EXPECT_GT(glm::distance(Pet().GetPosition(), Player().GetFollowPoint()), FollowLogic::STOP_DISTANCE);
+    Pet().GetFollowLogic()->isFirstBorn = true;
+    Run(0.1F);
+    EXPECT_LT(glm::distance(Pet().GetPosition(), Player().GetFollowPoint()), 0.01F);
+    EXPECT_FALSE(Pet().GetFollowLogic()->isFirstBorn);
+}
+
 }  // namespace
 }  // namespace wm

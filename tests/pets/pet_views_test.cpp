@@ -43,7 +43,7 @@ TEST_F(PetLooks, TheSparkleRestsForASecondAndEndsWithItsIcon) {
     EXPECT_FALSE(sparkle->GetNode()->ActiveSelf());
 }
 
-TEST_F(PetLooks, TintsBlendAndAFlashCanStartTheNext) {
+TEST_F(PetLooks, TintsBlendAndAFlashEndsInItsColourBeforeTheModelTurnsBack) {
     const Handle<Node> model = PetTool::CreatePetObjectSkin(1, ePetSexType::ePST_Male, false);
     const Ref<Material> material = model->GetInChildren<MeshRenderer>()->GetMaterial();
     const Color own{0.5F, 0.6F, 0.7F, 1};
@@ -55,13 +55,18 @@ TEST_F(PetLooks, TintsBlendAndAFlashCanStartTheNext) {
     EXPECT_EQ(material->color, kRed);
 
     int finished = 0;
+    Color atFinish;
     const Handle<PetTwinkle> twinkle = model->Add<PetTwinkle>();
-    twinkle->Handle(kRed, [&] { twinkle->Handle(kRed, [&] { ++finished; }); });
+    twinkle->Handle(kRed, [&] {
+        ++finished;
+        atFinish = material->color;
+    });
     RunFor(0.5F);
-    EXPECT_EQ(finished, 0);
-    RunFor(1);
     EXPECT_EQ(finished, 1);
+    EXPECT_EQ(atFinish, kRed);
     EXPECT_EQ(material->color, own);
+    RunFor(0.5F);
+    EXPECT_EQ(finished, 1);
 }
 
 class PetViewsGallery : public test::SandboxWindowTest {

@@ -41,8 +41,9 @@ void FollowLogic::Steer() {
     // where no path can start; without a jump once he moves off, it would stand there for good wherever he
     // stays within the jump distance.
     const bool isStranded = distance > HOLD_DISTANCE && !navMesh.IsAgentOnNavMesh();
-    if (std::abs(gap.y) >= Y_FLASH_DISTANCE || isStranded) {
+    if (std::abs(gap.y) >= Y_FLASH_DISTANCE || isFirstBorn || isStranded) {
         FlashToNearby();
+        isFirstBorn = false;
     } else if (distance <= STOP_DISTANCE) {
         navMesh.SetStop(true);
     } else if (distance >= FLASH_DISTANCE) {

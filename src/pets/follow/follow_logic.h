@@ -36,6 +36,9 @@ public:
     FollowNavMesh& GetNavMesh() { return navMesh; }
     PetFollowView& GetFollowView() { return followerView; }
 
+    /// When set, the next run jumps to the player and clears it.
+    bool isFirstBorn = false;
+
 private:
     void Steer();
     void RunTo(Vec3 point, float speed);

@@ -19,7 +19,8 @@ FollowPetInfoAdapter WithSpeciesRow(FollowPetInfoAdapter info) {
 
 FollowPetInfoAdapter FollowPetInfoAdapter::OfOwnPet(std::uint64_t petId) {
     const Ref<MSG::MsgPetInfo> pet = PetMgr::Instance().GetPetInfoByPetId(petId);
-    return pet ? WithSpeciesRow({petId, pet->petCfgId, pet->isShiny, pet->sex}) : FollowPetInfoAdapter();
+    return pet ? WithSpeciesRow({petId, GetFollowPetCfgId(*pet), pet->isShiny, pet->sex})
+               : FollowPetInfoAdapter();
 }
 
 FollowPetInfoAdapter FollowPetInfoAdapter::OfRecord(const MSG::MsgPPObjectFollowPetInfo& record) {
@@ -29,6 +30,10 @@ FollowPetInfoAdapter FollowPetInfoAdapter::OfRecord(const MSG::MsgPPObjectFollow
 FollowPetInfoAdapter FollowPetInfoAdapter::OfSpecies(std::uint32_t petCfgId) {
     return WithSpeciesRow(
         {kSpeciesOnlyId, petCfgId, false, static_cast<std::uint32_t>(ePetSexType::ePST_Male)});
+}
+
+std::uint32_t FollowPetInfoAdapter::GetFollowPetCfgId(const MSG::MsgPetInfo& pet) {
+    return pet.petCfgId;
 }
 
 void FollowPetInfoAdapter::Update() {

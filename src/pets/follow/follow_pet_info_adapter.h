@@ -5,8 +5,9 @@
 #include "engine/base/ref.h"
 
 namespace MSG {
+struct MsgPetInfo;
 struct MsgPPObjectFollowPetInfo;
-}
+}  // namespace MSG
 
 namespace wm {
 
@@ -21,6 +22,9 @@ struct FollowPetInfoAdapter {
 
     /// Reads the species' row again.
     void Update();
+
+    /// The species that an own pet follows as.
+    static std::uint32_t GetFollowPetCfgId(const MSG::MsgPetInfo& pet);
 
     std::uint64_t petId = 0;
     std::uint32_t petCfgId = 0;

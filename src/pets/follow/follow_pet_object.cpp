@@ -57,7 +57,6 @@ void FollowPetObject::Init() {
     Layer::SetLayer(petMounter, Layer::PlayerLayer);
     petAnimator = AnimatorOf(*petEntity, *species);
     followController = MakeRef<FollowLogic>(followedPlayer, *this);
-    followController->FlashToNearby();
     FightMgr::Instance().OnGetStartFightMsg.Add(this, &FollowPetObject::OnEnterFight);
     FightMgr::Instance().OnEndFightAction.Add(this, &FollowPetObject::OnExitFight);
 }

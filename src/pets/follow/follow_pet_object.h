@@ -21,8 +21,8 @@ public:
     FollowPetObject(FollowPetInfoAdapter info, PlayerBaseObject& player)
         : followedPlayer(player), petInfoAdapter(std::move(info)) {}
 
-    /// Builds the pet, behind its player. Without a species or a model there is none, and no call does
-    /// anything.
+    /// Builds the pet where its carrier comes out; its first run takes it to its player. Without a species or
+    /// a model there is none, and no call does anything.
     void Init();
     void Run();
     void Release();

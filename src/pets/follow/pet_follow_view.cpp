@@ -1,6 +1,5 @@
 #include "pets/follow/pet_follow_view.h"
 
-#include "engine/anim/animator.h"
 #include "pets/follow/follow_pet_object.h"
 #include "pets/tables/pet_config.h"
 
@@ -25,14 +24,8 @@ void PetFollowView::DoIdle() {
     Trigger("SceneIdle");
 }
 
-// A trigger stays set until it is used, so only the latest of a frame may stand.
 void PetFollowView::Trigger(std::string_view name) {
-    if (const Handle<Animator> animator = followPet.GetAnimator()) {
-        for (const std::string_view other : {"SceneIdle", "SceneRun", "SceneWalk"}) {
-            animator->ResetTrigger(other);
-        }
-        animator->SetTrigger(name);
-    }
+    SetFollowTrigger(followPet.GetAnimator(), name);
 }
 
 }  // namespace wm

@@ -3,6 +3,7 @@
 #include "assets/local_asset_mgr.h"
 #include "config/effect_config.h"
 #include "engine/anim/animator.h"
+#include "engine/base/log.h"
 #include "engine/scene/node.h"
 #include "engine/scene/prefab.h"
 #include "pets/looks/pet_color.h"
@@ -22,17 +23,23 @@ void PetModelPreview::CreateModelPreview(Ref<CreateModelPreviewInfo> info) {
     const bool isShiny = info->param3 != 0;
     const Ref<PetPreviewConfig> placement = PetPreviewConfigTool::SafeGet(petCfgId);
     baseScale = placement->Scale;
-    modelGO = PetTool::CreatePetObjectSkin(petCfgId, static_cast<ePetSexType>(info->param2), isShiny);
-    if (!modelGO) {
-        return;
-    }
-    modelGO->SetActive(true);
-    modelGO->SetParent(parentGO);
-    modelGO->GetOrAdd<Animator>()->SetEnabled(false);
-    modelGO->SetLocalPosition(placement->Position);
-    modelGO->SetLocalEulerAngles(placement->Euler);
-    if (isShiny && std::exchange(lastShinyPetCfgId, petCfgId) != petCfgId) {
-        AddShinyEffect();
+    // The preview keeps whatever got built before a failure.
+    try {
+        modelGO = PetTool::CreatePetObjectSkin(petCfgId, static_cast<ePetSexType>(info->param2), isShiny);
+        if (!modelGO) {
+            return;
+        }
+        modelGO->SetActive(true);
+        modelGO->SetParent(parentGO);
+        modelGO->GetOrAdd<Animator>()->SetEnabled(false);
+        modelGO->SetLocalPosition(placement->Position);
+        modelGO->SetLocalEulerAngles(placement->Euler);
+        if (isShiny && lastShinyPetCfgId != petCfgId) {
+            AddShinyEffect();
+            lastShinyPetCfgId = petCfgId;
+        }
+    } catch (const std::exception& error) {
+        Log::Debug("Pet preview {0} left as built: {1}", petCfgId, error.what());
     }
 }
 

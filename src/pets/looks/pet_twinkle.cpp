@@ -37,9 +37,10 @@ void PetTwinkle::SwitchState() {
     isBlack = !isBlack;
     nextTime = Time::Now() + SHOW_TIME_INTERVAL;
     if (curCount >= SHOW_COUNT) {
+        // The callback sees the last flash still on the model; a flash that it starts is reset with this one.
         const Action<> onFinished = OnFinishedAction;
-        Reset();
         onFinished();
+        Reset();
     }
 }
 

@@ -12,7 +12,7 @@ public:
     static constexpr float SHOW_TIME_INTERVAL = 0.06F;
     static constexpr int SHOW_COUNT = 3;
 
-    /// Replaces a running flash, whose callback is dropped. The callback may start the next one.
+    /// Replaces a running flash, whose callback is dropped.
     void Handle(Color flashColor, Action<> onFinished);
     void Reset();
 
