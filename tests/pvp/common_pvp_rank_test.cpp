@@ -1,4 +1,5 @@
 #include "engine/base/clock.h"
+#include "engine/base/clock_restart.h"
 #include "engine/base/format.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
@@ -132,6 +133,9 @@ TEST_F(CommonPvpRanks, TheRealmAndTheHonourWinsFollowTheirNumbersDirectly) {
 
 class CommonPvpRankPacing : public test::SandboxWindowTest {
 protected:
+    // The first minute is counted from the game's start, whatever ran before in the process.
+    CommonPvpRankPacing() { Time::Restart(); }
+
     int Requests() {
         Settle(server);
         return server.Wire().Count(MSG_CROSSPVPLEAGUE_RANK_REQ);

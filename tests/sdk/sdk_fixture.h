@@ -38,20 +38,6 @@ protected:
         Time::Restart();
     }
 
-    // The SDK's managers outlive the test: the next one would find this one's login and log-out marks, and
-    // its continuations, which call into this test's dead locals. Each starts again as the process began it.
-    ~SdkTest() override {
-        QNSDKADMgr::Instance().Release();
-        Renew<QNSDKLogicMgr, QNSDKAPIPayMgr, QNSDKADMgr, QNSDKMainId001ProtocolMgr, QNSDKMainId002ProtocolMgr,
-              QNSDKMainId003ProtocolMgr, QNSDKMainId004ProtocolMgr, QNSDKMainId005ProtocolMgr,
-              QNSDKMainId011ProtocolMgr>();
-    }
-
-    template <class... Managers>
-    static void Renew() {
-        ((Managers::Instance() = Managers()), ...);
-    }
-
     static GameVersionInfo& Version() { return GameDataCenter::Instance().GetVersionInfo(); }
 
     static SDKMgr& StartChannel(QNSDKEnumChannelType channel) {

@@ -10,6 +10,8 @@
 #include "engine/platform/credential_store.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/host_bridge.h"
+#include "engine/platform/input.h"
+#include "engine/platform/mouse.h"
 #include "engine/platform/package.h"
 #include "engine/scene/scene_loop.h"
 #include "support/log_check.h"
@@ -19,9 +21,9 @@ namespace {
 
 // Nodes that a test leaves would run on in the next one, with callbacks into the test's dead locals; its
 // bundle resolver would answer for the next one's bundles, and keep its prefabs alive; the guard of its last
-// tap would swallow the next one's first touch, since each test's clock starts again; what its host sent and
-// the game had not yet heard would reach the next one, and so would the settings and files it wrote and the
-// package folder it chose.
+// tap would swallow the next one's first touch, since each test's clock starts again, and its pointer,
+// touches, keys and buttons would still be there; what its host sent and the game had not yet heard would
+// reach the next one, and so would the settings and files it wrote and the package folder it chose.
 class TestSweep : public testing::EmptyTestEventListener {
 public:
     explicit TestSweep(std::filesystem::path folders) : folders(std::move(folders)) {}
@@ -31,11 +33,19 @@ private:
         wm::SceneLoop::Shutdown();
         wm::Assets::SetResolver(nullptr);
         wm::GuiInput::Reset();
+        wm::Input::Reset();
+        ReleaseMouse();
         wm::HostBridge::Reset();
         wm::Package::SetFolder({});
         wm::SettingsStore::Shared().DeleteAll();
         wm::CredentialStore::Shared().DeleteAll();
         EmptyFolders();
+    }
+
+    static void ReleaseMouse() {
+        for (const auto button : {wm::Mouse::Button::Middle, wm::Mouse::Button::Right}) {
+            wm::Mouse::SetHeld(button, false);
+        }
     }
 
     // The folders stay, since a path to one may be kept.

@@ -176,4 +176,8 @@ void ReleaseAll() {
     }
 }
 
+void Reset() {
+    State() = InputState();
+}
+
 }  // namespace wm::Input

@@ -95,6 +95,9 @@ bool IsTextEntryActive();
 /// Cancels every touch and releases every key, as when the window loses the focus.
 void ReleaseAll();
 
+/// Forgets every event, touch, key and the pointer at once, as a new process has them: for tests.
+void Reset();
+
 }  // namespace Input
 
 }  // namespace wm

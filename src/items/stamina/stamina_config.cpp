@@ -1,5 +1,6 @@
 #include "items/stamina/stamina_config.h"
 
+#include "core/singleton.h"
 #include "net/server_time_mgr.h"
 
 namespace wm {
@@ -31,13 +32,21 @@ std::uint32_t ClaimHour() {
     return static_cast<std::uint32_t>(ServerTimeMgr::Instance().GetDateTime().Hour());
 }
 
-const List<Ref<PowerConfig>>& PowerConfigTool::GetSortedCfgs() {
-    static const List<Ref<PowerConfig>> sorted = [] {
+namespace {
+
+// Sorted on first use and kept.
+struct SortedPowerWindows : Singleton<SortedPowerWindows> {
+    const List<Ref<PowerConfig>> sorted = [] {
         List<Ref<PowerConfig>> windows = PowerConfigMgr::Instance().config.Values();
         windows.Sort([](const Ref<PowerConfig>& a, const Ref<PowerConfig>& b) { return a->ID < b->ID; });
         return windows;
     }();
-    return sorted;
+};
+
+}  // namespace
+
+const List<Ref<PowerConfig>>& PowerConfigTool::GetSortedCfgs() {
+    return SortedPowerWindows::Instance().sorted;
 }
 
 Ref<PowerBuyConfig> PowerBuyConfigTool::GetPowerConfigByTime(std::uint32_t madeToday) {

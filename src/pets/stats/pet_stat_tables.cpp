@@ -4,6 +4,7 @@
 
 #include "config/const_value_config.h"
 #include "config/item_config.h"
+#include "core/singleton.h"
 #include "pets/stats/fight_math_value.h"
 #include "pets/tables/characteristics_config.h"
 #include "pets/tables/consortia_sci_tech_config.h"
@@ -83,6 +84,11 @@ PetStatTables GameTables() {
     return tables;
 }
 
+// Made on first use, once the game's tables are loaded.
+struct GameStatTables : Singleton<GameStatTables> {
+    const PetStatTables tables = GameTables();
+};
+
 }  // namespace
 
 void PetStatTables::ReadConstants() {
@@ -103,9 +109,7 @@ const PetStatTables& PetStatTables::Current() {
     if (placed) {
         return *placed;
     }
-    // Read on first use, as the game's tables are loaded by then.
-    static const PetStatTables game = GameTables();
-    return game;
+    return GameStatTables::Instance().tables;
 }
 
 PetStatTables::Scope::Scope(const PetStatTables& tables) : previous(placed) {

@@ -1,5 +1,7 @@
 #include "pvp/expedition/expedition_config.h"
 
+#include "core/singleton.h"
+
 namespace wm {
 
 WM_CONFIG_TABLE(ExpeditionConfigMgr);
@@ -74,13 +76,29 @@ List<Ref<ExpeditionNpcPetConfig>> ExpeditionNpcPetConfigMgr::GetExpeditionNpcPet
         [&](const Ref<ExpeditionNpcPetConfig>& row) { return row->NpcId == npcCfgId; });
 }
 
-const List<Ref<ExpeditionRwdBoxConfig>>& ExpeditionRwdBoxConfigTool::GetSortedConfigs() {
-    static const List<Ref<ExpeditionRwdBoxConfig>> sortedCfgs = SortedRows<ExpeditionRwdBoxConfig>(
+namespace {
+
+// Sorted on first use and kept.
+struct SortedBoxes : Singleton<SortedBoxes> {
+    const List<Ref<ExpeditionRwdBoxConfig>> sortedCfgs = SortedRows<ExpeditionRwdBoxConfig>(
         ExpeditionRwdBoxConfigMgr::Instance(),
         [](const ExpeditionRwdBoxConfig& left, const ExpeditionRwdBoxConfig& right) {
             return left.PassLevel < right.PassLevel;
         });
-    return sortedCfgs;
+};
+
+struct SortedLayerRewards : Singleton<SortedLayerRewards> {
+    const List<Ref<ExpeditionLayerRwdConfig>> sortedCfgs = SortedRows<ExpeditionLayerRwdConfig>(
+        ExpeditionLayerRwdConfigMgr::Instance(),
+        [](const ExpeditionLayerRwdConfig& left, const ExpeditionLayerRwdConfig& right) {
+            return left.Layer < right.Layer;
+        });
+};
+
+}  // namespace
+
+const List<Ref<ExpeditionRwdBoxConfig>>& ExpeditionRwdBoxConfigTool::GetSortedConfigs() {
+    return SortedBoxes::Instance().sortedCfgs;
 }
 
 Ref<ExpeditionRwdBoxConfig> ExpeditionRwdBoxConfigTool::GetByPassLevel(std::uint32_t passLevel) {
@@ -94,12 +112,7 @@ Ref<ExpeditionRwdBoxConfig> ExpeditionRwdBoxConfigTool::GetByPassLevel(std::uint
 }
 
 const List<Ref<ExpeditionLayerRwdConfig>>& ExpeditionLayerRwdConfigTool::GetSortedCfgs() {
-    static const List<Ref<ExpeditionLayerRwdConfig>> sortedCfgs = SortedRows<ExpeditionLayerRwdConfig>(
-        ExpeditionLayerRwdConfigMgr::Instance(),
-        [](const ExpeditionLayerRwdConfig& left, const ExpeditionLayerRwdConfig& right) {
-            return left.Layer < right.Layer;
-        });
-    return sortedCfgs;
+    return SortedLayerRewards::Instance().sortedCfgs;
 }
 
 }  // namespace wm

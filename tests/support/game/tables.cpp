@@ -6,7 +6,6 @@
 
 #include "app/config_tables.h"
 #include "engine/io/asset_bundle.h"
-#include "support/after_each_test.h"
 
 namespace wm::test {
 namespace {
@@ -22,9 +21,6 @@ List<ConfigListEntry> AllEntries() {
     entries.Append({lists.others.begin(), lists.others.end()});
     return entries;
 }
-
-// A table that a test loads or fills would be the next test's too, which a new process would not have.
-[[maybe_unused]] const bool isListening = AfterEachTest(ConfigRegistry::ForgetAll);
 
 void OpenSampleBundles() {
     if (!Assets::OpenBundle("config/message")) {
