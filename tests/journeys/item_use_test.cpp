@@ -76,6 +76,8 @@ TEST_F(Journey, GoldZone) {
     zone.OnDisConnecAction();
     EXPECT_FALSE(WalkMgr::Instance().IsCanWalk());
     TapAt({0, -380});
+    WaitForText("Come back when you feel lucky!");
+    TapAt({0, -380});
     WaitUntil("walking again", [] { return WalkMgr::Instance().IsCanWalk(); });
 }
 
