@@ -161,6 +161,27 @@ TEST_F(BagWindows, ATabShowsACellForEachItemOfItsKindAndNoMore) {
     EXPECT_EQ(shown, 2);
 }
 
+// Each item of the tab has a cell of its own from the start, named by its place in the sort.
+TEST_F(BagWindows, EveryItemOfATabHasItsCellAtOnce) {
+    HoldEverything();
+    BagUI::Instance().ShowUIByTabType(eBagUITabType::eBUITT_Revocer);
+    const Handle<Node> grid = Find("BagUI/ItemContainer/ScrollView/Grid");
+    int listed = 0;
+    for (const Ref<ItemConfig>& item : ItemConfigMgr::Instance().config.Values()) {
+        if (item->BagCategory == eBagItemCategory::Consumables) {
+            ++listed;
+            const std::uint32_t place =
+                200'000'000 - static_cast<std::uint32_t>(item->Rank) * 10'000'000 + item->ID;
+            EXPECT_TRUE(grid->Find(std::to_string(place))) << item->ID;
+        }
+    }
+    int cells = 0;
+    for (int index = 0; index < grid->ChildCount(); ++index) {
+        cells += grid->Child(index)->ActiveSelf() ? 1 : 0;
+    }
+    EXPECT_EQ(cells, listed);
+}
+
 TEST_F(BagWindows, PointsOpenedWithoutACurrencyCloseAgain) {
     BuyCurrencyPointUI::Instance().SetVisible(true);
     Settle();

@@ -87,8 +87,13 @@ TEST_F(Journey, GoldZone) {
     WaitForText("The prospectors");
     EXPECT_FALSE(zone.IsInGoldStoneZone());
     EXPECT_FALSE(WalkMgr::Instance().IsCanWalk());
+    // Only the texts let the player go.
     zone.OnDisConnecAction();
-    EXPECT_TRUE(WalkMgr::Instance().IsCanWalk());
+    EXPECT_FALSE(WalkMgr::Instance().IsCanWalk());
+    TapAt({0, -380});
+    WaitForText("Come back when you feel lucky!");
+    TapAt({0, -380});
+    WaitUntil("walking again", [] { return WalkMgr::Instance().IsCanWalk(); });
 }
 
 }  // namespace

@@ -1,15 +1,17 @@
 #pragma once
 
+#include <cstdint>
+
 #include "items/bag/bag_ui_item.h"
-#include "ui/framework/ui_multi_row_wrap_content_template.h"
+#include "ui/framework/ui_grid_template.h"
 
 namespace wm {
 
-/// What the bag's two lists share: a sorted grid with one entry selected, and a panel that shows that entry.
-/// There are only enough cells to fill the view, however much the bag holds.
+/// What the bag's two lists share: a grid of a cell for each entry, sorted by the cells' names, with one
+/// entry selected, and a panel that shows that entry.
 class BagUIList : public UIView {
 public:
-    using ItemGrid = UIMultiRowWrapContentTemplate<int, BagUIItem>;
+    using ItemGrid = UIGridTemplate<std::uint32_t, BagUIItem>;
 
     explicit BagUIList(Handle<Node> node);
 
@@ -22,8 +24,9 @@ public:
     ItemGrid& GetItemGrid() { return itemGridDict; }
 
 protected:
-    /// The selection stays if it is still listed and the tab is the same; otherwise it is the first entry.
-    void ShowEntries(const List<Ref<BagUIItemInfo>>& unsorted, bool isChangeTab, Handle<Node> nullSprite);
+    /// The selection stays if it is still listed and the tab is the same; otherwise it is the first cell in
+    /// sort order.
+    void ShowEntries(const List<Ref<BagUIItemInfo>>& listed, bool isChangeTab, Handle<Node> nullSprite);
 
     virtual void SetInfoVisible(bool visible) = 0;
 
@@ -31,10 +34,6 @@ protected:
     virtual void ShowInfo(const Ref<BagUIItemInfo>& entry) = 0;
 
 private:
-    void FillCell(Handle<Node> node, int key, int place);
-    Ref<BagUIItemInfo> NextSelection(bool isChangeTab) const;
-
-    List<Ref<BagUIItemInfo>> entries;
     Ref<BagUIItemInfo> bagItemInfo;
     ItemGrid itemGridDict;
 };

@@ -19,14 +19,8 @@ GoldZoneLeaveAction::~GoldZoneLeaveAction() {
 }
 
 void GoldZoneLeaveAction::ShowLeaveAction() {
-    waiting.Stop();
     isShowingTip = true;
-    waiting = CoDelegator::Coroutine(ShowTipsInMainStage(), this);
-}
-
-void GoldZoneLeaveAction::Cancel() {
-    waiting.Stop();
-    isShowingTip = false;
+    CoDelegator::Coroutine(ShowTipsInMainStage(), this);
 }
 
 Task GoldZoneLeaveAction::ShowTipsInMainStage() {

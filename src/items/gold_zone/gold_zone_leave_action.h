@@ -15,17 +15,13 @@ public:
     bool IsCanChangeScene() override { return !isShowingTip; }
     bool IsCanWalk() override { return !isShowingTip; }
 
-    /// The texts wait for the main stage.
+    /// The texts wait for the main stage, however long, and a dropped connection does not end them.
     void ShowLeaveAction();
-
-    /// Lets the player go, and drops texts that are still waiting.
-    void Cancel();
 
 private:
     Task ShowTipsInMainStage();
 
     bool isShowingTip = false;
-    TaskHandle waiting;
 };
 
 }  // namespace wm

@@ -28,7 +28,6 @@ void GoldZoneMgr::Release() {
 void GoldZoneMgr::OnDisConnecAction() {
     ForgetZone();
     todayFightCnt = 0;
-    leaveAction->Cancel();
 }
 
 void GoldZoneMgr::EnterReq(std::uint32_t id, bool isUseItem) const {
