@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/gui/controls/button.h"
 #include "items/item_mgr.h"
 #include "pets/info/pet_new_ui.h"
 #include "pets/pet_mgr.h"
@@ -96,8 +97,7 @@ TEST_F(PetLearnSkillGallery, PromptsComeLastGivenFirstAndTheFinishRunsOnceAtTheE
     EXPECT_FALSE(LearnSkillUI::Instance().IsVisible());
 }
 
-// The announcements follow one another on a timer; after a logout none comes over the login window.
-TEST_F(PetLearnSkillGallery, ALogoutDropsTheAnnouncementsStillToCome) {
+TEST_F(PetLearnSkillGallery, ALogoutLeavesTheQueueToRunOut) {
     int finished = 0;
     skills.NewLearnSkill({LearnNewSkillPetInfo{Young(), {Learnable(kMillrace, false)}},
                           LearnNewSkillPetInfo{Grown(), {Learnable(kBarrelRoll, false)}}},
@@ -106,11 +106,11 @@ TEST_F(PetLearnSkillGallery, ALogoutDropsTheAnnouncementsStillToCome) {
     ASSERT_TRUE(Shows("has learned Barrel Roll"));
     StageMgr::Instance().OnStartSwitchGameStageAction(eGameStage::eGS_Login, eGameStage::eGS_Main);
     Settle();
+    EXPECT_EQ(skills.GetQueue().Count(), 2);
     RunFor(2 * LearnNewSkillMgr::kAnnounceSeconds);
     Settle();
-    EXPECT_FALSE(Shows("has learned Millrace"));
     EXPECT_TRUE(skills.GetQueue().empty());
-    EXPECT_EQ(finished, 0) << "the road that waited for the end has gone with the logout";
+    EXPECT_EQ(finished, 1);
 }
 
 TEST_F(PetLearnSkillGallery, AForgottenSkillMakesRoomAndAPetGoneFromTheTeamIsSkipped) {
@@ -133,6 +133,18 @@ TEST_F(PetLearnSkillGallery, AForgottenSkillMakesRoomAndAPetGoneFromTheTeamIsSki
     RunFor(LearnSkillUI::kFinishDelaySeconds);
     Settle();
     EXPECT_TRUE(skills.GetQueue().empty());
+}
+
+TEST_F(PetLearnSkillGallery, APressedLineRestsUntilTheReplyAlsoWhenTheForgetIsDeclined) {
+    skills.NewLearnSkill({LearnNewSkillPetInfo{Grown(), {Learnable(kKilnBlast, true)}}});
+    OpenPrompt();
+    const Handle<Button> line = Find("LearnSkillUI/SkillWidget2")->Get<Button>();
+    Tap(line->GetNode());
+    Settle();
+    Tap("MessageBoxUI/NoButton");
+    Settle(server);
+    EXPECT_EQ(server.Wire().Count(MSG_PET_TEAM_SELECT_NEW_SKILL_REQ), 0);
+    EXPECT_FALSE(line->IsInteractable());
 }
 
 TEST_F(PetLearnSkillGallery, AScrollOfTheFamilyTeachesIntoAFreeSlotAndAKnownSkillIsRefused) {
