@@ -12,6 +12,7 @@
 #include "sandbox/features/pets.h"
 #include "support/game/wire.h"
 #include "support/log_check.h"
+#include "ui/framework/multi_row_wrap_content.h"
 #include "ui/ui_logic_tool_mgr.h"
 
 namespace wm {
@@ -151,6 +152,24 @@ TEST_F(PetIntimacyGallery, IntimacyPassesToAPetOfLowerLevelForDiamonds) {
     Settle(server);
     EXPECT_TRUE(Shows("The intimacy has been passed on."));
     EXPECT_EQ(PetMgr::Instance().GetTeamPetInfo(3)->intimacyLv, 3U);
+}
+
+TEST_F(PetIntimacyGallery, TwoFullRowsOfCandidatesLeaveAnEmptyRowBelow) {
+    IntimacyInheritUI& window = IntimacyInheritUI::Instance();
+    ASSERT_TRUE(window.CheckLoadResource());
+    const Handle<MultiRowWrapContent> grid =
+        window.GetSceneNode()->Get<MultiRowWrapContent>("LeftContainer/ScrollView/WrapContent");
+    // The giver is no candidate.
+    for (int added = PetMgr::Instance().GetAllPetInfo(true).Count(); added < 2 * grid->RowNum + 1; ++added) {
+        Gm("addpet 7 10");
+    }
+    Settle(server);
+    ASSERT_EQ(PetMgr::Instance().GetAllPetInfo(true).Count(), 2 * grid->RowNum + 1);
+    const auto giver = PetMgr::Instance().GetTeamPetInfo(1);
+    giver->intimacyLv = 3;
+    window.Show(giver);
+    Settle();
+    EXPECT_EQ(grid->minIndex, -2);
 }
 
 struct ChartCase {
