@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/gui/controls/button.h"
+#include "engine/gui/sprite.h"
 #include "items/item_mgr.h"
 #include "pets/info/pet_new_ui.h"
 #include "pets/pet_mgr.h"
 #include "pets/skills/learn_new_skill_mgr.h"
 #include "pets/skills/learn_skill_ui.h"
 #include "pets/skills/skill_machine_ui.h"
+#include "pets/tables/skill_config.h"
 #include "protocol/pets/item.pb.h"
 #include "protocol/pets/pet_growth.pb.h"
 #include "protocol/pets/pet_info.pb.h"
@@ -74,6 +76,13 @@ TEST_F(PetLearnSkillGallery, PromptsComeLastGivenFirstAndTheFinishRunsOnceAtTheE
     OpenPrompt();
     ASSERT_TRUE(LearnSkillUI::Instance().IsVisible()) << "the last given comes first";
     EXPECT_TRUE(Shows("It wants to learn Kiln Blast"));
+    const auto typeCard = [this](const char* line, std::uint32_t skillId) {
+        const Handle<Sprite> card = Find(Format("LearnSkillUI/{0}/BgSprite", line))->Get<Sprite>();
+        const Ref<SkillConfig> row = SkillConfigMgr::Instance().GetConfig(static_cast<int>(skillId));
+        EXPECT_EQ(card->SpriteName(), Format("Petdy{0}", static_cast<int>(row->Type))) << line;
+    };
+    typeCard("LeanSkillWidget", kKilnBlast);
+    typeCard("SkillWidget1", Grown()->skillInfo[0]->skillId);
     ShotAtEveryShape("pet_learn_skill");
 
     Tap("LearnSkillUI/GiveButton");

@@ -19,6 +19,7 @@ namespace wm {
 class Label;
 class PetSkillInfoWidget;
 class PetSkillWidget;
+class Sprite;
 struct SkillConfig;
 
 /// One skill line of the learn-skill window. A known skill asks before it is forgotten; the new skill's
@@ -44,6 +45,7 @@ private:
 
     std::uint32_t unIndex;
     Ref<PetSkillWidget> display;
+    Handle<Sprite> bgSprite;
     SelectAction onSelectSkillAction;
 };
 
