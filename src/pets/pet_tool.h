@@ -112,7 +112,7 @@ public:
     /// A new copy of the species' model, or empty. Both sexes look the same.
     static Handle<Node> CreatePetObjectSkin(std::uint32_t petCfgId, ePetSexType sex, bool isShiny);
 
-    /// Species have no cries.
+    /// Asked for where a pet first appears; it plays nothing.
     static void PlayPetCry(std::uint32_t /*petCfgId*/) {}
 
     /// The model itself when it lacks the anchor, and a new empty node without a model.

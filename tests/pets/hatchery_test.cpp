@@ -1,4 +1,6 @@
+#include "engine/platform/mouse.h"
 #include "login/login_mgr.h"
+#include "pets/acquisition/hatch_egg_pass_ui.h"
 #include "pets/acquisition/hatch_select_pet_lists.h"
 #include "pets/acquisition/pet_egg_hatch_show.h"
 #include "pets/acquisition/pet_hatch_mgr.h"
@@ -193,24 +195,33 @@ TEST_F(Hatchery, TheMenuStacksCancelThenTakeBackThenGive) {
     }
 }
 
-TEST_F(Hatchery, AHatchingThatCannotBeShownIsDroppedAndTheNextPlays) {
+TEST_F(Hatchery, AHatchingThatCannotBeShownIsDroppedAndTheNextPlaysWhateverWaitsBehind) {
+    constexpr std::uint32_t kWaiting = 25;
     PetEggHatchShowModule shows;
     shows.Init();
-    for (const std::uint32_t species : {999U, 4U}) {
+    for (std::uint32_t i = 0; i <= kWaiting; ++i) {
         MSG::MsgPetEggHatchSync sync;
-        sync.petInfo = Pet(species, kMale);
+        sync.petInfo = Pet(i == 0 ? 999U : 4U, kMale);
         Receive(MSG_PET_EGG_HATCH_SYNC, sync);
     }
-    EXPECT_EQ(shows.WaitingCount(), 2U);
+    EXPECT_EQ(shows.WaitingCount(), kWaiting + 1) << "every hatching waits, however many";
     EXPECT_TRUE(shows.CheckHandle());
     EXPECT_TRUE(shows.IsHandling());
-    EXPECT_EQ(shows.WaitingCount(), 1U) << "the unknown species is gone, the Brookle plays";
+    EXPECT_EQ(shows.WaitingCount(), kWaiting) << "the unknown species is gone, the Brookle plays";
 
     LoginMgr::Instance().OnDisConnecAction();
-    EXPECT_EQ(shows.WaitingCount(), 0U);
-    EXPECT_FALSE(shows.IsHandling());
-    EXPECT_FALSE(shows.CheckHandle());
+    EXPECT_EQ(shows.WaitingCount(), kWaiting) << "a disconnect keeps the queue";
+    EXPECT_TRUE(shows.IsHandling());
+
+    // A held right button passes the show as a touch does.
+    EXPECT_TRUE(HatchEggPassUI::Instance().IsVisible());
+    Mouse::SetHeld(Mouse::Button::Right, true);
+    Settle();
+    Mouse::SetHeld(Mouse::Button::Right, false);
+    EXPECT_FALSE(HatchEggPassUI::Instance().IsVisible());
+
     shows.Release();
+    EXPECT_EQ(shows.WaitingCount(), kWaiting) << "nor does a release empty it";
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "engine/base/format.h"
+#include "engine/gui/controls/button.h"
+#include "engine/scene/node.h"
 #include "pets/growth/intimacy/intimacy_inherit_ui.h"
 #include "pets/growth/intimacy/intimacy_lerp_data.h"
+#include "pets/growth/intimacy/intimary_inherit_sort_container.h"
 #include "pets/growth/intimacy/pet_intimacy_info_module.h"
 #include "pets/growth_tab_test.h"
 #include "pets/tables/pet_intimacy_config.h"
@@ -9,6 +12,7 @@
 #include "sandbox/features/pets.h"
 #include "support/game/wire.h"
 #include "support/log_check.h"
+#include "ui/framework/multi_row_wrap_content.h"
 #include "ui/ui_logic_tool_mgr.h"
 
 namespace wm {
@@ -74,7 +78,7 @@ TEST_F(PetIntimacyGallery, AtMostFiveBonusesLock) {
     EXPECT_FALSE(Shown()->intimacyAttrLock[2]) << "unlocking is always sent";
 }
 
-TEST_F(PetIntimacyGallery, AFullLevelIsAskedForOnceUntilItsSyncOrThePatienceRunsOut) {
+TEST_F(PetIntimacyGallery, AFullLevelIsAskedForOnEveryRefreshUntilItsSync) {
     Open(ePetUITabType::ePUITT_Intimacy);
     // The server's record is not full, so it refuses without a word.
     const auto pet = PetMgr::Instance().GetTeamPetInfo(1);
@@ -84,11 +88,7 @@ TEST_F(PetIntimacyGallery, AFullLevelIsAskedForOnceUntilItsSyncOrThePatienceRuns
     EXPECT_EQ(LevelUps(), 1);
     SelectSlot(1);
     Settle(server);
-    EXPECT_EQ(LevelUps(), 1) << "still waiting for its sync";
-    RunFor(PetIntimacyInfoModule::kUpLvPatience);
-    SelectSlot(1);
-    Settle(server);
-    EXPECT_EQ(LevelUps(), 2);
+    EXPECT_EQ(LevelUps(), 2) << "asked again while the level stays";
 
     pet->intimacyLv = PetIntimacyConfigMgrTool::GetMaxLevel();
     pet->intimacyAttrValue = {1000, 1000, 1000, 1000, 1000, 1000};
@@ -154,6 +154,24 @@ TEST_F(PetIntimacyGallery, IntimacyPassesToAPetOfLowerLevelForDiamonds) {
     EXPECT_EQ(PetMgr::Instance().GetTeamPetInfo(3)->intimacyLv, 3U);
 }
 
+TEST_F(PetIntimacyGallery, TwoFullRowsOfCandidatesLeaveAnEmptyRowBelow) {
+    IntimacyInheritUI& window = IntimacyInheritUI::Instance();
+    ASSERT_TRUE(window.CheckLoadResource());
+    const Handle<MultiRowWrapContent> grid =
+        window.GetSceneNode()->Get<MultiRowWrapContent>("LeftContainer/ScrollView/WrapContent");
+    // The giver is no candidate.
+    for (int added = PetMgr::Instance().GetAllPetInfo(true).Count(); added < 2 * grid->RowNum + 1; ++added) {
+        Gm("addpet 7 10");
+    }
+    Settle(server);
+    ASSERT_EQ(PetMgr::Instance().GetAllPetInfo(true).Count(), 2 * grid->RowNum + 1);
+    const auto giver = PetMgr::Instance().GetTeamPetInfo(1);
+    giver->intimacyLv = 3;
+    window.Show(giver);
+    Settle();
+    EXPECT_EQ(grid->minIndex, -2);
+}
+
 struct ChartCase {
     std::uint32_t value, minValue, maxValue;
     float expected;
@@ -193,6 +211,32 @@ TEST(IntimacyLerp, ChartCornersFollowTheirStatsAndTheColourItsTier) {
     MSG::MsgPetInfo shortRecord;
     shortRecord.intimacyAttrValue = {100};
     EXPECT_EQ(IntimacyLerpData::FromPet(level, shortRecord).Attrs[5], 0U) << "a missing value is 0";
+}
+
+TEST(IntimacySortChooser, ANewChoiceIsReportedAndEveryPressClosesIt) {
+    const Handle<Node> root = Node::Create("SortContainer");
+    for (int number = 1; number <= IntimaryInheritSortContainer::kButtonCount; ++number) {
+        Node::Create(Format("SortButton{0}", number), root)->Add<Button>();
+    }
+    const auto press = [&root](int number) {
+        root->SetActive(true);
+        root->Find(Format("SortButton{0}", number))->Get<Button>()->onClick();
+    };
+    List<int> reported;
+    const IntimaryInheritSortContainer chooser(
+        root, [&reported](eIntimacyInheritSortType type) { reported.push_back(static_cast<int>(type)); });
+    EXPECT_EQ(chooser.GetSortType(), eIntimacyInheritSortType::eIIST_Level);
+    press(2);
+    EXPECT_TRUE(reported.empty()) << "the current type again";
+    EXPECT_FALSE(root->ActiveSelf());
+    press(1);
+    press(3);
+    EXPECT_EQ(reported, (List<int>{1, 3}));
+    EXPECT_EQ(chooser.GetSortType(), eIntimacyInheritSortType::eIIST_Star);
+
+    const IntimaryInheritSortContainer deaf(root, nullptr);
+    press(1);
+    EXPECT_TRUE(root->ActiveSelf()) << "without a listener a press does nothing";
 }
 
 }  // namespace

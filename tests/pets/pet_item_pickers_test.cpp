@@ -83,7 +83,6 @@ TEST_F(PetItemPickerGallery, ThePetItemsEffectDecidesWhoCanBeChosenButHoldingSui
 
     ItemCarryMgr::Instance().CarryItem(kLuckyBell);
     Settle();
-    EXPECT_EQ(TextOf("PetItemUseUI/BgContainer/TitleLabel"), "Who will hold it?");
     Tap("PetWidget3");
     Tap("PetWidget1");
     Settle();

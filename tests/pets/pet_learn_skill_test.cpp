@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "engine/gui/controls/button.h"
+#include "engine/gui/sprite.h"
 #include "items/item_mgr.h"
 #include "pets/info/pet_new_ui.h"
 #include "pets/pet_mgr.h"
 #include "pets/skills/learn_new_skill_mgr.h"
 #include "pets/skills/learn_skill_ui.h"
 #include "pets/skills/skill_machine_ui.h"
+#include "pets/tables/skill_config.h"
 #include "protocol/pets/item.pb.h"
 #include "protocol/pets/pet_growth.pb.h"
 #include "protocol/pets/pet_info.pb.h"
@@ -73,6 +76,13 @@ TEST_F(PetLearnSkillGallery, PromptsComeLastGivenFirstAndTheFinishRunsOnceAtTheE
     OpenPrompt();
     ASSERT_TRUE(LearnSkillUI::Instance().IsVisible()) << "the last given comes first";
     EXPECT_TRUE(Shows("It wants to learn Kiln Blast"));
+    const auto typeCard = [this](const char* line, std::uint32_t skillId) {
+        const Handle<Sprite> card = Find(Format("LearnSkillUI/{0}/BgSprite", line))->Get<Sprite>();
+        const Ref<SkillConfig> row = SkillConfigMgr::Instance().GetConfig(static_cast<int>(skillId));
+        EXPECT_EQ(card->SpriteName(), Format("Petdy{0}", static_cast<int>(row->Type))) << line;
+    };
+    typeCard("LeanSkillWidget", kKilnBlast);
+    typeCard("SkillWidget1", Grown()->skillInfo[0]->skillId);
     ShotAtEveryShape("pet_learn_skill");
 
     Tap("LearnSkillUI/GiveButton");
@@ -96,8 +106,7 @@ TEST_F(PetLearnSkillGallery, PromptsComeLastGivenFirstAndTheFinishRunsOnceAtTheE
     EXPECT_FALSE(LearnSkillUI::Instance().IsVisible());
 }
 
-// The announcements follow one another on a timer; after a logout none comes over the login window.
-TEST_F(PetLearnSkillGallery, ALogoutDropsTheAnnouncementsStillToCome) {
+TEST_F(PetLearnSkillGallery, ALogoutLeavesTheQueueToRunOut) {
     int finished = 0;
     skills.NewLearnSkill({LearnNewSkillPetInfo{Young(), {Learnable(kMillrace, false)}},
                           LearnNewSkillPetInfo{Grown(), {Learnable(kBarrelRoll, false)}}},
@@ -106,11 +115,11 @@ TEST_F(PetLearnSkillGallery, ALogoutDropsTheAnnouncementsStillToCome) {
     ASSERT_TRUE(Shows("has learned Barrel Roll"));
     StageMgr::Instance().OnStartSwitchGameStageAction(eGameStage::eGS_Login, eGameStage::eGS_Main);
     Settle();
+    EXPECT_EQ(skills.GetQueue().Count(), 2);
     RunFor(2 * LearnNewSkillMgr::kAnnounceSeconds);
     Settle();
-    EXPECT_FALSE(Shows("has learned Millrace"));
     EXPECT_TRUE(skills.GetQueue().empty());
-    EXPECT_EQ(finished, 0) << "the road that waited for the end has gone with the logout";
+    EXPECT_EQ(finished, 1);
 }
 
 TEST_F(PetLearnSkillGallery, AForgottenSkillMakesRoomAndAPetGoneFromTheTeamIsSkipped) {
@@ -133,6 +142,18 @@ TEST_F(PetLearnSkillGallery, AForgottenSkillMakesRoomAndAPetGoneFromTheTeamIsSki
     RunFor(LearnSkillUI::kFinishDelaySeconds);
     Settle();
     EXPECT_TRUE(skills.GetQueue().empty());
+}
+
+TEST_F(PetLearnSkillGallery, APressedLineRestsUntilTheReplyAlsoWhenTheForgetIsDeclined) {
+    skills.NewLearnSkill({LearnNewSkillPetInfo{Grown(), {Learnable(kKilnBlast, true)}}});
+    OpenPrompt();
+    const Handle<Button> line = Find("LearnSkillUI/SkillWidget2")->Get<Button>();
+    Tap(line->GetNode());
+    Settle();
+    Tap("MessageBoxUI/NoButton");
+    Settle(server);
+    EXPECT_EQ(server.Wire().Count(MSG_PET_TEAM_SELECT_NEW_SKILL_REQ), 0);
+    EXPECT_FALSE(line->IsInteractable());
 }
 
 TEST_F(PetLearnSkillGallery, AScrollOfTheFamilyTeachesIntoAFreeSlotAndAKnownSkillIsRefused) {

@@ -292,35 +292,25 @@ void HatchSelectPetDetailSkillWidget::Refresh(const Ref<MSG::MsgPetSkillInfo>& s
     descLabel->SetText(row->Describe);
 }
 
-HatchSelectPetDetailContainer::HatchSelectPetDetailContainer(Handle<Node> node) : UIView(std::move(node)) {
+HatchSelectPetDetailAttrContainer::HatchSelectPetDetailAttrContainer(Handle<Node> node)
+    : UIView(std::move(node)) {
     for (const ePetValueType stat : kPetValueTypes) {
-        const std::string title =
-            Format("PetAttrContainer/ValueContainer/AttrTitleLabel{0}", static_cast<int>(stat));
+        const std::string title = Format("ValueContainer/AttrTitleLabel{0}", static_cast<int>(stat));
         attrDict.Set(stat, {Bind<Label>(title), Bind<Label>(title + "/NumberLabel"),
                             Bind<Label>(title + "/RuneLabel")});
     }
-    attrMoreInfo = MakeRef<PetAttrMoreInfoContainer>(BindNode("PetAttrContainer/AttrMoreInfoContainer"));
+    attrMoreInfo = MakeRef<PetAttrMoreInfoContainer>(BindNode("AttrMoreInfoContainer"));
     attrMoreInfo->SetVisible(false);
-    OnClick("PetAttrContainer/ValueContainer/Container/InfoButton",
-            [this] { attrMoreInfo->SetVisible(true); });
-    for (int row = 1; row <= kSkillRows; ++row) {
-        skillWidgets.push_back(MakeRef<HatchSelectPetDetailSkillWidget>(
-            BindNode(Format("PetSkillContainer/SkillScrollView/Grid/Skill{0}Container", row))));
-    }
+    OnClick("ValueContainer/Container/InfoButton", [this] { attrMoreInfo->SetVisible(true); });
 }
 
-void HatchSelectPetDetailContainer::Refresh(const Ref<MSG::MsgPetInfo>& pet) {
-    RefreshStats(pet);
-    RefreshSkills(pet);
-}
-
-void HatchSelectPetDetailContainer::RefreshStats(const Ref<MSG::MsgPetInfo>& pet) {
+void HatchSelectPetDetailAttrContainer::Refresh(const Ref<MSG::MsgPetInfo>& pet) {
     const Ref<CharacteristicsConfig> nature =
         pet ? CharacteristicsConfigMgr::Instance().GetConfig(pet->charactersticType, false) : nullptr;
     if (!nature) {
         return;
     }
-    ClearStats();
+    Clear();
     attrMoreInfo->ShowPetMoreInfo(pet);
     attrMoreInfo->SetVisible(false);
     for (const auto& [stat, row] : attrDict) {
@@ -335,7 +325,7 @@ void HatchSelectPetDetailContainer::RefreshStats(const Ref<MSG::MsgPetInfo>& pet
     }
 }
 
-void HatchSelectPetDetailContainer::ClearStats() {
+void HatchSelectPetDetailAttrContainer::Clear() {
     for (const auto& [stat, row] : attrDict) {
         row.numerLabel->SetText({});
         row.runeAddLabel->SetText({});
@@ -344,7 +334,15 @@ void HatchSelectPetDetailContainer::ClearStats() {
     }
 }
 
-void HatchSelectPetDetailContainer::RefreshSkills(const Ref<MSG::MsgPetInfo>& pet) {
+HatchSelectPetDetailSkillContainer::HatchSelectPetDetailSkillContainer(Handle<Node> node)
+    : UIView(std::move(node)) {
+    for (int row = 1; row <= kSkillRows; ++row) {
+        skillWidgets.push_back(MakeRef<HatchSelectPetDetailSkillWidget>(
+            BindNode(Format("SkillScrollView/Grid/Skill{0}Container", row))));
+    }
+}
+
+void HatchSelectPetDetailSkillContainer::Refresh(const Ref<MSG::MsgPetInfo>& pet) {
     if (!pet) {
         return;
     }
@@ -356,9 +354,19 @@ void HatchSelectPetDetailContainer::RefreshSkills(const Ref<MSG::MsgPetInfo>& pe
         skillWidgets[i]->Refresh(pet->skillInfo[i]);
         skillWidgets[i]->SetVisible(true);
     }
-    if (const Handle<ScrollView> scroll = parentGO->Get<ScrollView>("PetSkillContainer/SkillScrollView")) {
+    if (const Handle<ScrollView> scroll = parentGO->Get<ScrollView>("SkillScrollView")) {
         scroll->SpringTo(kSkillSpring, kSkillSpringStrength);
     }
+}
+
+HatchSelectPetDetailContainer::HatchSelectPetDetailContainer(Handle<Node> node) : UIView(std::move(node)) {
+    attrContainer = MakeRef<HatchSelectPetDetailAttrContainer>(BindNode("PetAttrContainer"));
+    skillContainer = MakeRef<HatchSelectPetDetailSkillContainer>(BindNode("PetSkillContainer"));
+}
+
+void HatchSelectPetDetailContainer::Refresh(const Ref<MSG::MsgPetInfo>& pet) {
+    attrContainer->Refresh(pet);
+    skillContainer->Refresh(pet);
 }
 
 }  // namespace wm

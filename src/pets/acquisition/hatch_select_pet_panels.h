@@ -111,16 +111,13 @@ private:
     Handle<Sprite> attrBgSprite;
 };
 
-/// The six stats and the four skills, shown on demand.
-class HatchSelectPetDetailContainer : public UIView {
+/// The six stats, the nature's two coloured, with the rune bonus beside each.
+class HatchSelectPetDetailAttrContainer : public UIView {
 public:
-    static constexpr int kSkillRows = 4;
-
-    explicit HatchSelectPetDetailContainer(Handle<Node> node);
+    explicit HatchSelectPetDetailAttrContainer(Handle<Node> node);
 
     void Refresh(const Ref<MSG::MsgPetInfo>& pet);
-    void SetVisible(bool visible) { parentGO->SetActive(visible); }
-    bool IsVisible() const { return parentGO->ActiveSelf(); }
+    void Clear();
 
 private:
     struct PetBaseInfoAttr {
@@ -129,13 +126,35 @@ private:
         Handle<Label> runeAddLabel;
     };
 
-    void RefreshStats(const Ref<MSG::MsgPetInfo>& pet);
-    void RefreshSkills(const Ref<MSG::MsgPetInfo>& pet);
-    void ClearStats();
-
     OrderedMap<ePetValueType, PetBaseInfoAttr> attrDict;
     Ref<PetAttrMoreInfoContainer> attrMoreInfo;
+};
+
+/// Up to four skill rows in a scroll view.
+class HatchSelectPetDetailSkillContainer : public UIView {
+public:
+    static constexpr int kSkillRows = 4;
+
+    explicit HatchSelectPetDetailSkillContainer(Handle<Node> node);
+
+    void Refresh(const Ref<MSG::MsgPetInfo>& pet);
+
+private:
     List<Ref<HatchSelectPetDetailSkillWidget>> skillWidgets;
+};
+
+/// The six stats and the four skills, shown on demand.
+class HatchSelectPetDetailContainer : public UIView {
+public:
+    explicit HatchSelectPetDetailContainer(Handle<Node> node);
+
+    void Refresh(const Ref<MSG::MsgPetInfo>& pet);
+    void SetVisible(bool visible) { parentGO->SetActive(visible); }
+    bool IsVisible() const { return parentGO->ActiveSelf(); }
+
+private:
+    Ref<HatchSelectPetDetailAttrContainer> attrContainer;
+    Ref<HatchSelectPetDetailSkillContainer> skillContainer;
 };
 
 }  // namespace wm

@@ -8,8 +8,8 @@
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/platform/input.h"
+#include "engine/platform/mouse.h"
 #include "engine/scene/prefab.h"
-#include "login/login_mgr.h"
 #include "net/net_mgr.h"
 #include "pets/acquisition/hatch_egg_pass_ui.h"
 #include "pets/pet_tool.h"
@@ -37,8 +37,11 @@ Ref<PetConfig> SpeciesOf(const MSG::MsgPetInfo& pet) {
 
 }  // namespace
 
+// The left button is a touch; the other two are asked for apart.
 void PetEggHatchShowAction::PassCheck::Update() {
-    if (!Input::Touches().empty() && OnPass) {
+    const bool isHeld = !Input::Touches().empty() || Mouse::IsHeld(Mouse::Button::Right) ||
+                        Mouse::IsHeld(Mouse::Button::Middle);
+    if (isHeld && OnPass) {
         OnPass();
     }
 }
@@ -56,7 +59,6 @@ bool PetEggHatchShowAction::Start(const Ref<MSG::MsgPetEggHatchSync>& hatch, Act
     passWindow.SetVisible(true);
     passWindow.SetPassAction({this, [this] { Pass(); }});
     passHatchEggEffect = false;
-    isShowing = true;
     float playingTime = 0;
     if (const Ref<Prefab> effect = LocalAssetMgr::Instance().LoadSceneEffect(kEffectName)) {
         effectGO = effect->Instantiate();
@@ -64,9 +66,7 @@ bool PetEggHatchShowAction::Start(const Ref<MSG::MsgPetEggHatchSync>& hatch, Act
         playingTime = EffectTool::GetEffectMaxDuration(effectGO);
     }
     petTask = CoDelegator::Coroutine(PetTask(), this);
-    // Uncoloured: the quality colours are made for dark panels, and the tip is on paper.
-    watchTask =
-        CoDelegator::Coroutine(WatchEffect(playingTime, PetTool::GetPetName(hatch->petInfo, false)), this);
+    CoDelegator::Coroutine(WatchEffect(playingTime, PetTool::GetPetName(hatch->petInfo)), this);
     return true;
 }
 
@@ -88,10 +88,8 @@ Task PetEggHatchShowAction::PetTask() {
     petGo->GetOrAdd<Animator>()->SetEnabled(false);
     petGo->SetLocalEulerAngles({0, kPetYaw, 0});
     petGo->SetActive(true);
+    PetTool::PlayPetCry(pet.petCfgId);
     const Ref<PetConfig> species = SpeciesOf(pet);
-    if (!species->PetCry.empty()) {
-        SoundMgr::Instance().PlaySFX(species->PetCry);
-    }
     const Handle<Node> body = petGo->Find(species->ResourceName);
     if (const Handle<Animator> animator = body ? body->Get<Animator>() : nullptr) {
         animator->SetTrigger(kAttackTrigger);
@@ -113,10 +111,6 @@ Task PetEggHatchShowAction::WatchEffect(float playingTime, std::string petName) 
 }
 
 void PetEggHatchShowAction::EndShow() {
-    if (!isShowing) {
-        return;
-    }
-    isShowing = false;
     petTask.Stop();
     for (Handle<Node>* part : {&petGo, &effectGO}) {
         if (*part) {
@@ -127,16 +121,6 @@ void PetEggHatchShowAction::EndShow() {
     HatchEggPassUI::Instance().SetVisible(false);
     SoundMgr::Instance().UnPause();
     SceneHelperMgr::Instance().SetActive(true);
-}
-
-void PetEggHatchShowAction::Stop() {
-    if (!eggHatchMsg) {
-        return;
-    }
-    watchTask.Stop();
-    EndShow();
-    eggHatchMsg = nullptr;
-    onFinishAction = nullptr;
 }
 
 void PetEggHatchShowAction::finished() {
@@ -150,21 +134,15 @@ void PetEggHatchShowAction::finished() {
 void PetEggHatchShowModule::Init() {
     petEggHatchAction = MakeRef<PetEggHatchShowAction>();
     NetMgr::Instance().RegMsgAction(MSG_PET_EGG_HATCH_SYNC, this, &PetEggHatchShowModule::OnEggHatchSync);
-    LoginMgr::Instance().OnDisConnecAction.Add(this, &PetEggHatchShowModule::OnDisConnecAction);
 }
 
+// The waiting hatchings stay: they play once the module is back.
 void PetEggHatchShowModule::Release() {
     NetMgr::Instance().UnRegMsgActions(this);
-    LoginMgr::Instance().OnDisConnecAction.RemoveAll(this);
-    msgEggHatchList.clear();
 }
 
 void PetEggHatchShowModule::OnEggHatchSync(Ref<MSG::MsgPetEggHatchSync> sync) {
     if (!sync->petInfo) {
-        return;
-    }
-    if (msgEggHatchList.size() >= kMaxWaiting) {
-        Log::Warning("Too many hatching shows wait; the one of pet {0} is dropped", sync->petInfo->petObjId);
         return;
     }
     msgEggHatchList.push_back(sync);
@@ -188,15 +166,6 @@ bool PetEggHatchShowModule::CheckHandle() {
 void PetEggHatchShowModule::OnShowFinished() {
     if (!msgEggHatchList.empty()) {
         msgEggHatchList.pop_front();
-    }
-    isHandling = false;
-}
-
-// The hatchings belong to the account that was playing.
-void PetEggHatchShowModule::OnDisConnecAction() {
-    msgEggHatchList.clear();
-    if (petEggHatchAction) {
-        petEggHatchAction->Stop();
     }
     isHandling = false;
 }

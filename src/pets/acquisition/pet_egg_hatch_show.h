@@ -39,9 +39,6 @@ public:
     void Pass() { passHatchEggEffect = true; }
     bool IsRunning() const { return static_cast<bool>(eggHatchMsg); }
 
-    /// Ends a running show at once, without its tip; its finish is not called.
-    void Stop();
-
 private:
     Task PetTask();
     Task WatchEffect(float playingTime, std::string petName);
@@ -51,21 +48,14 @@ private:
     Ref<MSG::MsgPetEggHatchSync> eggHatchMsg;
     Action<> onFinishAction;
     TaskHandle petTask;
-    TaskHandle watchTask;
     Handle<Node> petGo;
     Handle<Node> effectGO;
     bool passHatchEggEffect = false;
-
-    /// From the start to the end of the picture; the closing tip comes after.
-    bool isShowing = false;
 };
 
 /// Keeps the hatchings that the server reports and plays them one at a time, when the show queue allows.
 class PetEggHatchShowModule : public IGameShowModule {
 public:
-    /// More waiting than this are dropped: a flood of syncs does not grow the queue without end.
-    static constexpr std::size_t kMaxWaiting = 20;
-
     void Init() override;
     void Release() override;
     void Run() override {}
@@ -76,7 +66,6 @@ public:
 private:
     void OnEggHatchSync(Ref<MSG::MsgPetEggHatchSync> sync);
     void OnShowFinished();
-    void OnDisConnecAction();
 
     Ref<PetEggHatchShowAction> petEggHatchAction;
     std::deque<Ref<MSG::MsgPetEggHatchSync>> msgEggHatchList;

@@ -4,9 +4,7 @@
 #include "battle/room/fight_room.h"
 #include "battle/room/pet_info.h"
 #include "config/item_config.h"
-#include "config/msg_cfg_tool.h"
 #include "engine/base/format.h"
-#include "engine/gui/label.h"
 #include "items/use/item_use_mgr.h"
 #include "pets/items/i_item.h"
 #include "pets/items/pet_item_use_widget.h"
@@ -22,8 +20,6 @@ void PetItemUseUI::Show(bool carry, Action<std::uint32_t> onSelect) {
         return;
     }
     petSelectAction = std::move(onSelect);
-    Bind<Label>("BgContainer/TitleLabel")
-        ->SetText(MsgCfgTool::GetMessage(carry ? "PetItemUseUI_CarryTitle" : "PetItemUseUI_Title"));
     for (const Ref<PetItemUseWidget>& cell : itemUseWidgetList) {
         cell->SetVisible(false);
     }

@@ -13,7 +13,6 @@
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/pets/skill.pb.h"
 #include "ui/boxes/system_tips_ui.h"
-#include "world/stage/stage_mgr.h"
 
 namespace wm {
 namespace {
@@ -37,21 +36,10 @@ WM_GAME_MODULE(LearnNewSkillMgr);
 void LearnNewSkillMgr::Init() {
     NetMgr::Instance().RegMsgAction(MSG_PET_TEAM_SELECT_NEW_SKILL_RES, this,
                                     &LearnNewSkillMgr::OnSelectNewSkillRes);
-    StageMgr::Instance().OnStartSwitchGameStageAction.Add(this, &LearnNewSkillMgr::OnStageSwitch);
 }
 
 void LearnNewSkillMgr::Release() {
     NetMgr::Instance().UnRegMsgActions(this);
-    StageMgr::Instance().OnStartSwitchGameStageAction.Remove(this, &LearnNewSkillMgr::OnStageSwitch);
-}
-
-// The announcements follow one another on a timer, so a logout between two would show the next one over the
-// login window.
-void LearnNewSkillMgr::OnStageSwitch(eGameStage target, eGameStage /*current*/) {
-    if (target == eGameStage::eGS_Login) {
-        learnNewSkillPetList.clear();
-        finishAction = nullptr;
-    }
 }
 
 void LearnNewSkillMgr::NewLearnSkill(List<LearnNewSkillPetInfo> entries, Action<> finish) {

@@ -16,8 +16,6 @@ struct MsgPetTeamSelectNewSkillRes;
 
 namespace wm {
 
-enum class eGameStage : int;
-
 /// Works through the skills that team pets have reached, one at a time: one the server taught already is
 /// announced, one that needs a slot asks the player which skill to forget.
 class LearnNewSkillMgr : public Singleton<LearnNewSkillMgr>, public IGameModule {
@@ -42,7 +40,6 @@ private:
     void HandleHead();
     void OnSkillHandled(std::uint32_t skillId);
     void OnSelectNewSkillRes(Ref<MSG::MsgPetTeamSelectNewSkillRes> reply);
-    void OnStageSwitch(eGameStage target, eGameStage current);
 
     List<LearnNewSkillPetInfo> learnNewSkillPetList;
     Action<> finishAction;

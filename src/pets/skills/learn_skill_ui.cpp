@@ -5,6 +5,7 @@
 #include "engine/base/format.h"
 #include "engine/gui/controls/button.h"
 #include "engine/gui/label.h"
+#include "engine/gui/sprite.h"
 #include "items/item_mgr.h"
 #include "items/use/item_add_pet_exp_ui.h"
 #include "net/net_mgr.h"
@@ -32,16 +33,21 @@ LearnSkillWidget::LearnSkillWidget(Handle<Node> node, std::uint32_t unIndex,
                                    Ref<PetSkillInfoWidget> infoWidget, SelectAction onSelectSkillAction)
     : UIView(node), unIndex(unIndex), onSelectSkillAction(std::move(onSelectSkillAction)) {
     display = MakeRef<PetSkillWidget>(std::move(node), std::move(infoWidget));
-    lineButton =
-        UILogicToolMgr::Instance().SetButtonEvent(parentGO, {}, {this, &LearnSkillWidget::OnPressed});
+    bgSprite = Bind<Sprite>("BgSprite");
+    UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(
+        parentGO, {}, {this, &LearnSkillWidget::OnPressed}, MSG_PET_TEAM_SELECT_NEW_SKILL_RES);
 }
 
 void LearnSkillWidget::Refresh(const SkillConfig& row, std::uint32_t curPP, std::uint32_t maxPP) {
     display->Refresh(row, curPP, maxPP);
+    SetAttributeType(row.Type);
 }
 
 void LearnSkillWidget::Refresh(const Ref<MSG::MsgPetSkillInfo>& skill) {
     display->Refresh(skill);
+    if (const Ref<SkillConfig> row = SkillOf(skill->skillId)) {
+        SetAttributeType(row->Type);
+    }
 }
 
 void LearnSkillWidget::Clear() {
@@ -50,6 +56,8 @@ void LearnSkillWidget::Clear() {
 
 void LearnSkillWidget::SetAttributeType(ePetAttributeType type) {
     display->SetAttributeType(type);
+    bgSprite->SetAtlas(UILogicToolMgr::Instance().GetAtlas("FightAttrAtlas"));
+    bgSprite->SetSpriteName(Format("Petdy{0}", static_cast<int>(type)));
 }
 
 std::uint32_t LearnSkillWidget::GetSkillId() const {
@@ -73,11 +81,9 @@ void LearnSkillWidget::OnPressed() {
                                           {this, [this, skillId] { Select(skillId); }});
 }
 
-// The line rests until the server has answered the choice.
 void LearnSkillWidget::Select(std::uint32_t skillId) {
     const SelectAction select = onSelectSkillAction;
     select(unIndex, skillId);
-    UILogicToolMgr::Instance().AwaitReply(lineButton, MSG_PET_TEAM_SELECT_NEW_SKILL_RES);
 }
 
 WM_WINDOW(LearnSkillUI);

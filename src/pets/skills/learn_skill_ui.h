@@ -16,10 +16,10 @@ struct MsgPetSkillInfo;
 
 namespace wm {
 
-class Button;
 class Label;
 class PetSkillInfoWidget;
 class PetSkillWidget;
+class Sprite;
 struct SkillConfig;
 
 /// One skill line of the learn-skill window. A known skill asks before it is forgotten; the new skill's
@@ -45,8 +45,8 @@ private:
 
     std::uint32_t unIndex;
     Ref<PetSkillWidget> display;
+    Handle<Sprite> bgSprite;
     SelectAction onSelectSkillAction;
-    Handle<Button> lineButton;
 };
 
 /// Asks which known skill a team pet forgets for a new one, or whether it gives the new one up.

@@ -132,7 +132,7 @@ void IntimacyInheritUI::RefreshList(bool isRebuild) {
         petDict.Set(static_cast<std::uint32_t>(index), allPetInfos[index]);
     }
     const Handle<MultiRowWrapContent> content = petWrapContent->GetMRWContent();
-    content->SetEntryCount(allPetInfos.Count());
+    content->SetPetListRows(allPetInfos.Count());
     if (isRebuild || firstTime) {
         petWrapContent->RePositionNow();
         petWrapContent->ScrollToStart();

@@ -275,13 +275,8 @@ void PetIntimacyInfoModule::ShowCosts() {
     }
 }
 
-// The next level is asked for once for each pet and level, until its sync or the patience runs out.
+// Asked for on every refresh that finds the bonuses full, until the sync brings the next level.
 void PetIntimacyInfoModule::AskForNextLevel() {
-    if (pendingUpLv &&
-        (pendingUpLv->petObjId != msgPetInfo->petObjId || pendingUpLv->level != msgPetInfo->intimacyLv ||
-         Time::Now() - pendingUpLv->since >= kUpLvPatience)) {
-        pendingUpLv.reset();
-    }
     if (!IsAllFull(*msgPetInfo, intimacyCfg->MaxValue)) {
         return;
     }
@@ -289,11 +284,8 @@ void PetIntimacyInfoModule::AskForNextLevel() {
         downContainer->SetActive(false);
         return;
     }
-    if (!pendingUpLv) {
-        isWashing = true;
-        pendingUpLv = PendingUpLv{msgPetInfo->petObjId, msgPetInfo->intimacyLv, Time::Now()};
-        PetIntimacyMgr::Instance().UpLv(petContainerType, petIndex);
-    }
+    isWashing = true;
+    PetIntimacyMgr::Instance().UpLv(petContainerType, petIndex);
 }
 
 void PetIntimacyInfoModule::ShowLerpData(const LerpData& data) {

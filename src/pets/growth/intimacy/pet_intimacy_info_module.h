@@ -49,9 +49,8 @@ class PetIntimacyInfoModule : public IPetFunctionInfoModule {
 public:
     using LerpData = IntimacyLerpData;
 
-    /// How long the chart takes to reach a new roll, and how long a level-up asked for waits for its sync.
+    /// How long the chart takes to reach a new roll.
     static constexpr float kLerpSeconds = 0.3F;
-    static constexpr float kUpLvPatience = 9;
     static constexpr int kMaxLocks = 5;
 
     explicit PetIntimacyInfoModule(Handle<Node> node);
@@ -63,12 +62,6 @@ public:
     void OnPreClose() override;
 
 private:
-    struct PendingUpLv {
-        std::uint64_t petObjId = 0;
-        std::uint32_t level = 0;
-        double since = 0;
-    };
-
     void RefreshShown() override { ShowTab(); }
     void ShowTab();
     void ShowChart();
@@ -110,7 +103,6 @@ private:
     std::optional<LerpData> lerpEnd;
     TaskHandle lerpTask;
     TaskHandle tipTask;
-    std::optional<PendingUpLv> pendingUpLv;
 };
 
 }  // namespace wm
