@@ -1,6 +1,8 @@
 #include <functional>
 #include <initializer_list>
 
+#include "engine/gui/controls/button.h"
+#include "pets/info/pet_new_ui.h"
 #include "protocol/pets/pet_collection.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "quests/functions/function_token_mgr.h"
@@ -8,6 +10,7 @@
 #include "support/game/functions.h"
 #include "support/game/window_test.h"
 #include "ui/hud/context/main_item_button_mgr.h"
+#include "ui/hud/icons/main_icon_item.h"
 #include "ui/hud/icons/main_icon_ui.h"
 #include "ui/redpoint_mgr.h"
 #include "world/movement/walk_mgr.h"
@@ -131,6 +134,17 @@ TEST_F(HudTest, IconsOfWindowsTheLibraryLacksOpenNothing) {
         RunFor(0.5F);
         EXPECT_FALSE(Shows("not open")) << icon;
     }
+}
+
+// Unlike the icons of the two containers, it does not ask for a pet first.
+TEST_F(HudTest, TheLoneComputerIconOpensThePetsWithoutATeam) {
+    const Handle<Node> icon = Node::Create("ComputerIcon");
+    Node::Create("RedSprite", icon);
+    icon->Add<Button>();
+    const MainIconItem item(icon, eMainIconItemType::eMITT_Computer);
+    icon->Get<Button>()->onClick();
+    Settle();
+    EXPECT_TRUE(PetNewUI::Instance().IsVisible());
 }
 
 using HudGallery = HudTest;

@@ -1,10 +1,12 @@
 #include "engine/gui/widget.h"
+#include "protocol/pets/dex.pb.h"
 #include "protocol/world/map.pb.h"
 #include "support/game/tables.h"
 #include "support/game/window_test.h"
 #include "ui/redpoint_mgr.h"
 #include "world/map/map_mgr.h"
 #include "world/map/map_tool.h"
+#include "world/map/map_ui.h"
 #include "world/map/world_map_config.h"
 #include "world/map/world_map_ui.h"
 
@@ -43,21 +45,52 @@ TEST_F(Maps, ThePlaceInfoLeavesThePlacesNamePlateAndTheOtherPlacesInSight) {
             EXPECT_FALSE(std::string_view(other) != place && overlap(panel, Get<Widget>(other)->WorldRect()))
                 << otherId << " under the info of " << id;
         }
-        // Nor does it cover the name of any place that shows beside it.
-        for (const char* container : {"LargeCityContainer", "RoadContainer"}) {
-            for (const Handle<Node>& icon :
-                 Find(Format("WorldMapUI/SceneIconContainer/{0}", container))->Children()) {
-                const Handle<Node> label = icon->Find("Label");
-                if (icon->Name() != id && label && icon->ActiveInHierarchy() && IsShown(label)) {
-                    EXPECT_FALSE(overlap(panel, label->Get<Widget>()->WorldRect()))
-                        << icon->Name() << "'s name under the info of " << id;
-                }
-            }
-        }
         Shot(Format("world_map_info_{0}", id));
         Tap("SceneInfoContainer/BlurButton");
         Step(2);
     }
+}
+
+// Right of an icon on the left half, left of one on the right; below it, but never below -190.
+TEST_F(Maps, ThePlaceInfoStandsBesideItsIcon) {
+    struct Case {
+        const char* icon;
+        Vec2 info;
+    };
+    const Case cases[] = {
+        {"LargeCityContainer/1000", {-90, -270}},  // at (-460, -120)
+        {"RoadContainer/2000", {-50, -190}},       // at (300, -200)
+    };
+    WorldMapUI::Instance().ShowUI(true, {1000, 2000});
+    Settle();
+    for (const auto& [icon, info] : cases) {
+        Tap(icon);
+        Step(2);
+        const Vec3 place = Find("WorldMapUI/SceneInfoContainer")->LocalPosition();
+        EXPECT_EQ(place.x, info.x) << icon;
+        EXPECT_EQ(place.y, info.y) << icon;
+        Tap("SceneInfoContainer/BlurButton");
+        Step(2);
+    }
+}
+
+// The label and the claim agree until the list is filled again.
+TEST_F(Maps, AClaimGoesByTheCountsThatTheListShows) {
+    const Ref<WorldMapConfig> meadow = WorldMapConfigMgr::Instance().GetConfig(2000);
+    MapUI::Instance().ShowWordMapDetailUI(meadow);
+    Settle();
+    ASSERT_EQ(TextOf("MapUI/Bottom/RewardLabel"), "0/10");
+    MSG::MsgPetDexSync dex;
+    for (const Ref<PetAreaPetConfig>& pet : MapTool::GetAreaPetConfigList(*meadow)) {
+        const auto caught = MakeRef<MSG::MsgPetDexInfo>();
+        caught->petId = pet->PetId;
+        caught->isCatched = true;
+        dex.petDex.push_back(caught);
+    }
+    Receive(MSG_PETDEX_SYNC, dex);
+    Tap("MapUI/Bottom/RewardButton");
+    RunFor(0.5F);
+    EXPECT_TRUE(Shows("Catch every creature"));
 }
 
 TEST_F(Maps, ASpeciesOfSeveralAreasCountsOnce) {

@@ -53,8 +53,8 @@ WM_GAME_MODULE(MainSceneOpenUIMgr);
 void MainSceneOpenUIMgr::Init() {
     MainSceneUIMgr::Instance().RegMainSceneUICheck(this);
     UIMgr::Instance().OnCloseUIAction.Add(this, &MainSceneOpenUIMgr::OnCloseUIAction);
-    StageMgr::Instance().OnStartSwitchGameStageAction.Add(this,
-                                                          &MainSceneOpenUIMgr::OnStartSwitchGameStageAction);
+    StageMgr::Instance().OnStartSwitchGameStageAction.Add(
+        this, &MainSceneOpenUIMgr::OnSwitchGameStageSuccessAction);
     LoginMgr::Instance().OnDisConnecAction.Add(this, &MainSceneOpenUIMgr::Forget);
 }
 
@@ -167,7 +167,7 @@ void MainSceneOpenUIMgr::ShowNextAfter(Handle<BaseUI> closed) {
     }
 }
 
-void MainSceneOpenUIMgr::OnStartSwitchGameStageAction(eGameStage target, eGameStage) {
+void MainSceneOpenUIMgr::OnSwitchGameStageSuccessAction(eGameStage target, eGameStage) {
     if (target != eGameStage::eGS_Main) {
         return;
     }

@@ -47,7 +47,8 @@ private:
     void ShowNow(Handle<BaseUI> window);
     void OnCloseUIAction(Handle<BaseUI> closed);
     void ShowNextAfter(Handle<BaseUI> closed);
-    void OnStartSwitchGameStageAction(eGameStage target, eGameStage current);
+    /// Runs when a switch starts.
+    void OnSwitchGameStageSuccessAction(eGameStage target, eGameStage current);
 
     /// A window stays here until it closes.
     List<Handle<BaseUI>> readyOpenUIList;

@@ -36,33 +36,6 @@ int SortKey(const PetConfig& species, bool caught) {
            static_cast<int>(species.GetSumValue(ePetType::ePT_Normal));
 }
 
-Ref<WildAreaConfig> TodaysHuntingHomeOf(const SceneConfig& scene, const PetAreaPetConfig& pet) {
-    const HuntingDayAreaPetConfigMgr& days = HuntingDayAreaPetConfigMgr::Instance();
-    const std::uint32_t today = HuntingZoneMgr::GetWeekDay();
-    const std::uint32_t bankId = days.GetFishAreaConfigByPetAreaPetId(today, pet.ID);
-    const auto holdsPet = [&](const auto& area) { return area->PetAreaPetCfgMgr.IsContain(pet.ID); };
-    if (const auto* banks = scene.FishAreaCfgMgr.config.Find(bankId)) {
-        if (const Ref<FishAreaConfig> bank = banks->Find(holdsPet)) {
-            return bank;
-        }
-    }
-    const std::uint32_t grassId = days.GetPetAreaConfigByPetAreaPetId(today, pet.ID);
-    const auto* grass = scene.PetAreaCfgMgr.config.Find(grassId);
-    return grass ? *grass : nullptr;
-}
-
-// Fishing areas come before grass.
-Ref<WildAreaConfig> HomeOf(const SceneConfig& scene, const PetAreaPetConfig& pet) {
-    if (scene.IsHuntingScene()) {
-        return TodaysHuntingHomeOf(scene, pet);
-    }
-    const auto holdsPet = [&](const auto& area) { return area->PetAreaPetCfgMgr.IsContain(pet.ID); };
-    if (const Ref<FishAreaConfig> bank = scene.FishAreas().Find(holdsPet)) {
-        return bank;
-    }
-    return scene.PetAreaCfgMgr.config.Values().Find(holdsPet);
-}
-
 Vec3 CenterOf(const Polygon& polygon, float height) {
     Vec2 sum;
     for (const Vec2 vertex : polygon.vertices) {
@@ -72,8 +45,37 @@ Vec3 CenterOf(const Polygon& polygon, float height) {
     return {center.x, height, center.y};
 }
 
+}  // namespace
+
+// In the hunting field, the area that today's table gives the row.
+Ref<FishAreaConfig> MapPetCollectItemWidget::GetFishAreaCfg(const SceneConfig& scene,
+                                                            const PetAreaPetConfig& pet) {
+    const auto holdsPet = [&](const auto& area) { return area->PetAreaPetCfgMgr.IsContain(pet.ID); };
+    if (!scene.IsHuntingScene()) {
+        return scene.FishAreas().Find(holdsPet);
+    }
+    const std::uint32_t today = HuntingZoneMgr::GetWeekDay();
+    const std::uint32_t bankId =
+        HuntingDayAreaPetConfigMgr::Instance().GetFishAreaConfigByPetAreaPetId(today, pet.ID);
+    const auto* banks = scene.FishAreaCfgMgr.config.Find(bankId);
+    return banks ? banks->Find(holdsPet) : nullptr;
+}
+
+Ref<PetAreaConfig> MapPetCollectItemWidget::GetPetAreaCfg(const SceneConfig& scene,
+                                                          const PetAreaPetConfig& pet) {
+    if (!scene.IsHuntingScene()) {
+        return scene.PetAreaCfgMgr.config.Values().Find(
+            [&](const auto& area) { return area->PetAreaPetCfgMgr.IsContain(pet.ID); });
+    }
+    const std::uint32_t today = HuntingZoneMgr::GetWeekDay();
+    const std::uint32_t grassId =
+        HuntingDayAreaPetConfigMgr::Instance().GetPetAreaConfigByPetAreaPetId(today, pet.ID);
+    const auto* grass = scene.PetAreaCfgMgr.config.Find(grassId);
+    return grass ? *grass : nullptr;
+}
+
 // Only in the scene itself can the target be moved onto walkable ground.
-void TryWalk(int sceneId, Vec3 target) {
+void MapPetCollectItemWidget::TryWalk(int sceneId, Vec3 target) {
     if (!WalkMgr::Instance().IsInSceneId(sceneId)) {
         AutoWalkMgr::Instance().WalkToScenePos(sceneId, target, [sceneId, target](bool, bool) {
             if (WalkMgr::Instance().IsInSceneId(sceneId)) {
@@ -84,8 +86,6 @@ void TryWalk(int sceneId, Vec3 target) {
         AutoWalkMgr::Instance().WalkToScenePos(sceneId, *ground);
     }
 }
-
-}  // namespace
 
 void MapPetCollectItemWidget::Init(Handle<Node> node) {
     ListCell::Init(std::move(node));
@@ -122,7 +122,11 @@ void MapPetCollectItemWidget::ShowAttribute(int slot, int type) {
 }
 
 void MapPetCollectItemWidget::OnClicked() {
-    const Ref<WildAreaConfig> area = HomeOf(*sceneConfig, *petAreaPetConfig);
+    // Fishing areas come before grass.
+    Ref<WildAreaConfig> area = GetFishAreaCfg(*sceneConfig, *petAreaPetConfig);
+    if (!area) {
+        area = GetPetAreaCfg(*sceneConfig, *petAreaPetConfig);
+    }
     if (area && !area->Polygon.vertices.empty()) {
         TryWalk(static_cast<int>(area->SceneId), CenterOf(area->Polygon, sceneConfig->FlyPosition.y));
         WorldMapUI::Instance().SetVisible(false);
@@ -146,7 +150,7 @@ void MapPetCollectContainer::Refresh(Ref<WorldMapConfig> entry) {
         }
     }
     collectItemList.SpringBeginDefault(kSpringStrength);
-    const MapTool::Progress progress = MapTool::GetWorldRwdBaseMsg(worldMapCfg);
+    progress = MapTool::GetWorldRwdBaseMsg(worldMapCfg);
     Bind<Label>("Bottom/RewardLabel")->SetText(Format("{0}/{1}", progress.finishCnt, progress.totalCnt));
     OnRedpointUpdate();
 }
@@ -162,7 +166,6 @@ void MapPetCollectContainer::ClaimReward() {
     if (!worldMapCfg) {
         return;
     }
-    const MapTool::Progress progress = MapTool::GetWorldRwdBaseMsg(worldMapCfg);
     if (MapMgr::Instance().IsGetMapRwd(worldMapCfg->ID)) {
         HintsUI::Instance().ShowByMsgId("MapUIHadGetRwd");
     } else if (progress.finishCnt < progress.totalCnt) {

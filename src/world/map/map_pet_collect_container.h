@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/framework/ui_grid_template.h"
+#include "world/map/map_tool.h"
 
 namespace wm {
 
@@ -15,7 +16,12 @@ public:
     void Init(Handle<Node> node) override;
     void Refresh(Ref<SceneConfig> scene, Ref<PetAreaPetConfig> habitat);
 
+    /// The area of the scene where the pet lives; empty when there is none.
+    static Ref<FishAreaConfig> GetFishAreaCfg(const SceneConfig& scene, const PetAreaPetConfig& pet);
+    static Ref<PetAreaConfig> GetPetAreaCfg(const SceneConfig& scene, const PetAreaPetConfig& pet);
+
 private:
+    static void TryWalk(int sceneId, Vec3 target);
     void ShowAttribute(int slot, int type);
     void OnClicked();
 
@@ -39,6 +45,9 @@ private:
     UIGridTemplate<std::uint32_t, MapPetCollectItemWidget> collectItemList;
     Handle<Button> rewardButton;
     Ref<WorldMapConfig> worldMapCfg;
+
+    /// As the label shows them: a claim goes by these until the next refresh.
+    MapTool::Progress progress;
 };
 
 }  // namespace wm

@@ -23,6 +23,7 @@ constexpr float kListPadding = 27;
 constexpr float kListMaxHeight = 230;
 constexpr float kOuterPadding = 191;
 constexpr float kInnerPadding = 52;
+constexpr float kSpringStrength = 50;
 
 void RequestFlight(std::uint32_t mapId) {
     MSG::MsgMapFlyReq request;
@@ -107,7 +108,7 @@ float WorldMapSceneInfoContainer::ShowBuildings() {
     }
     const float listHeight = kRowHeight * static_cast<float>(buildingGrid.GetCount()) + kListPadding;
     const float shownHeight = std::min(listHeight, kListMaxHeight);
-    buildingGrid.ScrollToStart();
+    buildingGrid.SpringBeginDefault(kSpringStrength);
     buildingGrid.GetScrollView()->SetEnabled(listHeight >= kListMaxHeight);
     Bind<Sprite>("BuildingContainer/BgSprite")->SetHeight(shownHeight);
     return shownHeight;

@@ -27,7 +27,7 @@ constexpr float kInfoRightOfIcon = 370;
 constexpr float kInfoLeftOfIcon = 350;
 constexpr float kInfoBelowIcon = 150;
 constexpr float kLowIcon = -160;
-constexpr float kLowestInfo = -220;
+constexpr float kLowestInfo = -190;
 
 Ref<WorldMapConfig> EntryOf(const Ref<SceneConfig>& scene) {
     return scene ? WorldMapConfigMgr::Instance().GetConfigBySceneId(scene->ID) : nullptr;

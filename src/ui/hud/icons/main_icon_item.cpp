@@ -12,7 +12,7 @@ void Open(eMainIconItemType iconType) {
         case eMITT_Bag:
             return HudIcons::OpenBag();
         case eMITT_Computer:
-            return HudIcons::OpenPets();
+            return HudActions::OpenWindow("PetNewUI");
         case eMITT_Mall:
             return HudIcons::OpenStore();
         case eMITT_Activity:

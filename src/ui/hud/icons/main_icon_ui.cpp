@@ -1,7 +1,6 @@
 #include "ui/hud/icons/main_icon_ui.h"
 
 #include "activities/charge/charge_mgr.h"
-#include "activities/events/newer_recruit/newer_recruit_mgr.h"
 #include "engine/render/camera.h"
 #include "hotupdate/il_object_model.h"
 #include "quests/functions/function_token_mgr.h"
@@ -18,8 +17,6 @@ void MainIconUI::Init() {
                                                                   &MainIconUI::OnSystemFunctionUpdateAction);
     ChargeMgr::Instance().OnChargeInfoAction.Add(
         this, [this] { mainTopIconContainer->OnSystemFunctionUpdateAction(); });
-    NewerRecruitMgr::Instance().OnInfoUpdateAction.Add(
-        this, [this] { mainTopIconContainer->OnSystemFunctionUpdateAction(); });
     StageMgr::Instance().OnSwitchGameStageSuccessAction.Add(this,
                                                             &MainIconUI::OnSwitchGameStageSuccessAction);
 }
@@ -27,7 +24,6 @@ void MainIconUI::Init() {
 void MainIconUI::Release() {
     FunctionTokenMgr::Instance().OnSystemFunctionUpdateAction.RemoveAll(this);
     ChargeMgr::Instance().OnChargeInfoAction.RemoveAll(this);
-    NewerRecruitMgr::Instance().OnInfoUpdateAction.RemoveAll(this);
     StageMgr::Instance().OnSwitchGameStageSuccessAction.RemoveAll(this);
     mainItemBtnMgr = nullptr;
     mainBottomIconContainer = nullptr;
