@@ -83,10 +83,14 @@ List<Vec3> ConfigBase::GetVector3List(std::string_view column) const {
     return vectors;
 }
 
-std::pair<int, int> ConfigBase::ParseIntPair(std::string_view column, std::string_view message) const {
+std::pair<int, int> ConfigBase::ParseIntPair(std::string_view column, std::string_view message,
+                                             bool isLog) const {
     const List<int> numbers = GetList<int>(column);
     if (numbers.Count() == 2) {
         return {numbers[0], numbers[1]};
+    }
+    if (!isLog) {
+        return {};
     }
     const std::string place =
         Format("{0}, line {1}, column {2}", TypeName(typeid(*this)), Row().line, column);

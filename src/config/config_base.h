@@ -89,8 +89,9 @@ public:
         return groups;
     }
 
-    /// "a;b", and zeros for any other number of parts. Only `ParseIntPair` logs that.
-    std::pair<int, int> ParseIntPair(std::string_view column, std::string_view message = {}) const;
+    /// "a;b", and zeros for any other number of parts. Only `ParseIntPair` logs that, when asked to.
+    std::pair<int, int> ParseIntPair(std::string_view column, std::string_view message = {},
+                                     bool isLog = true) const;
     std::pair<std::uint32_t, std::uint32_t> ParseUIntPair(std::string_view column) const;
     std::pair<std::string, int> ParseStringIntPair(std::string_view column) const;
 

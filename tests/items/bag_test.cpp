@@ -310,6 +310,18 @@ TEST_F(BagWindows, AConversionWritesTheCountIntoTheResultChosenAndTheListKeepsIt
     EXPECT_EQ(TextOf(Format("{0}/000001/RwdItemWidget/NumberLabel", kList)), "80");
 }
 
+TEST_F(BagWindows, DiamondsChosenFromARowThatNoLongerGivesThemAreRefused) {
+    SyncItems({{kPearl, 8}});
+    SyncBalances({{eCT_Gold, 1'000'000}});
+    ItemConvertUI::Instance().Show(ItemConfigMgr::Instance().GetConfig(kPearl));
+    Settle();
+    Tap("ItemConvertUI/RightContainer/ScrollView/Grid/000001");
+    ItemConvertConfigMgr::GetByOldItemId(kPearl).front()->ConvertDiamond = 0;
+    Tap("ConverButton");
+    RunFor(0.5F);
+    EXPECT_TRUE(Shows("cannot be converted into diamonds"));
+}
+
 TEST_F(BagGallery, AConversionCostBeyond32BitsIsNotAfforded) {
     SyncItems({{kPearl, 8}});
     SyncBalances({{eCT_Gold, 1000}});
@@ -327,6 +339,9 @@ TEST_F(BagGallery, MergingAllNeedsTheGoldForAll) {
     SyncBalances({{eCT_Gold, 1500}});
     ItemPiecesMergeUI::Instance().Show(600001);
     SettledShot("bag_merge");
+    // A pet is not counted in the bag, but the pane keeps its line for the count.
+    EXPECT_TRUE(IsShown("ItemDetailBody/NumberTitleLabel"));
+    EXPECT_FALSE(IsShown("ItemPiecesMergeUI/ItemSelectBody"));
     Tap("SynthesisAllButton");
     RunFor(0.5F);
     EXPECT_TRUE(Shows("enough gold"));

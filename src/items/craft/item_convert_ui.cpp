@@ -26,12 +26,19 @@ void ItemSynthesisSelectItemWidget::Init(Handle<Node> node) {
 
 void ItemSynthesisSelectItemWidget::Refresh(Ref<RewardItem> reward, int index, bool selected,
                                             Action<Ref<RewardItem>> onSelect) {
+    this->index = index;
     OnSelectAction = std::move(onSelect);
     itemWidget->ShowRewardItem(reward);
     itemName->SetText(ItemPressUI::GetRewardName(reward));
     itemDesc->SetText(ItemPressUI::GetRewardDesc(reward));
     selectBody->SetActive(selected);
     SetOrder(index);
+}
+
+void ItemSynthesisSelectItemWidget::Refresh(const ItemSynthesisConfig& row, int index, bool selected,
+                                            Action<Ref<RewardItem>> onSelect) {
+    Refresh(MakeRef<RewardItem>(eRewardItemType::eRTT_Item, row.NewItemId, 1), index, selected,
+            std::move(onSelect));
 }
 
 ItemConvertLeftContainer::ItemConvertLeftContainer(Handle<Node> node)
@@ -73,9 +80,11 @@ void ItemConvertLeftContainer::OnConvert() {
         HintsUI::Instance().ShowByMsgId("FragmentSwitchUI_0");
     } else if (CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Gold) < Cost()) {
         HintsUI::Instance().ShowByMsgId("ItemConvertLeftContainer_1");
+    } else if (const bool isGetDiamond = selectedReward->rwdType == eRewardItemType::eRTT_Diamond;
+               isGetDiamond && convertConfig->ConvertDiamond <= 0) {
+        HintsUI::Instance().ShowByMsgId("ItemConvertLeftContainer_2");
     } else {
-        ItemMgr::Instance().ConvertItemReq(convertConfig->ID, exchange.Count(),
-                                           selectedReward->rwdType == eRewardItemType::eRTT_Diamond);
+        ItemMgr::Instance().ConvertItemReq(convertConfig->ID, exchange.Count(), isGetDiamond);
     }
 }
 

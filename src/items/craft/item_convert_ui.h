@@ -9,6 +9,7 @@
 namespace wm {
 
 struct ItemConvertConfig;
+struct ItemSynthesisConfig;
 
 /// A result to choose, with its name and description.
 class ItemSynthesisSelectItemWidget : public ListCell {
@@ -16,11 +17,15 @@ public:
     void Init(Handle<Node> node) override;
     void Refresh(Ref<RewardItem> reward, int index, bool selected, Action<Ref<RewardItem>> onSelect);
 
+    /// One of what the row makes.
+    void Refresh(const ItemSynthesisConfig& row, int index, bool selected, Action<Ref<RewardItem>> onSelect);
+
 private:
     Ref<RewardItemWidget> itemWidget;
     Handle<Label> itemName;
     Handle<Label> itemDesc;
     Handle<Node> selectBody;
+    int index = -1;
     Action<Ref<RewardItem>> OnSelectAction;
 };
 

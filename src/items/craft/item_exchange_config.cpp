@@ -14,7 +14,8 @@ void ItemExchangeConfig::LoadByLine() {
     int newItem = 0;
     Read("NewItem", newItem);
     NewItemId = std::max(newItem, 0);
-    ConvertRatio = ParseIntPair("ConversionRatio");
+    // A malformed ratio reads as none for none, without a word.
+    ConvertRatio = ParseIntPair("ConversionRatio", {}, false);
 }
 
 void ItemConvertConfig::LoadByLine() {

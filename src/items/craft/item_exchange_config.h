@@ -24,6 +24,9 @@ struct ItemExchangeConfig : ConfigBase {
 
     /// The old count and the new count.
     std::pair<int, int> ConvertRatio;
+
+    /// Not read from the table.
+    int ItemValue = 0;
     int CostGold = 0;
 };
 

@@ -50,13 +50,13 @@ void ItemPiecesMergeUI::Show(Ref<ItemConfig> item) {
 
 void ItemPiecesMergeUI::Refresh() {
     leftContainer->Refresh(itemConfig);
-    detailContainer->RefreshCompound(*itemConfig);
+    rightContainer->Refresh(*itemConfig);
 }
 
 void ItemPiecesMergeUI::OnInitUICtrl() {
     TBaseUI::OnInitUICtrl();
     leftContainer = MakeRef<ItemSynthesisLeftContainer>(BindNode("LeftContainer"));
-    detailContainer = MakeRef<ItemSynthesisDetailContainer>(BindNode("RightContainer/ItemDetailBody"));
+    rightContainer = MakeRef<ItemSynthesisRightContainer>(BindNode("RightContainer"));
     CloseOnClick("BgContainer/CloseButton");
     CloseOnClick("BlurContainer/BlurButton");
 }

@@ -6,8 +6,8 @@
 
 namespace wm {
 
-class ItemSynthesisDetailContainer;
 class ItemSynthesisLeftContainer;
+class ItemSynthesisRightContainer;
 struct ItemConfig;
 
 /// Merges pieces into a pet or an item, and composes items into better ones.
@@ -26,7 +26,7 @@ protected:
 
 private:
     Ref<ItemSynthesisLeftContainer> leftContainer;
-    Ref<ItemSynthesisDetailContainer> detailContainer;
+    Ref<ItemSynthesisRightContainer> rightContainer;
     Ref<ItemConfig> itemConfig;
 };
 

@@ -145,9 +145,21 @@ void ItemSynthesisDetailContainer::Show(const Ref<RewardItem>& reward) {
     targetItem.ShowRewardItem(reward);
     itemName->SetText(ItemPressUI::GetRewardName(reward));
     itemNumber->SetText(isItem ? std::to_string(ItemMgr::Instance().GetItemNumber(reward->id)) : "");
-    ShowIfPresent("ItemInfoContainer/NumberTitleLabel", isItem);
     itemDesc->SetText(ItemPressUI::GetRewardDesc(reward));
     SetVisible(true);
+}
+
+ItemSynthesisSelectContainer::ItemSynthesisSelectContainer(Handle<Node> node)
+    : UIView(std::move(node)), itemList(Bind<Grid>("ScrollView/Grid"), BindNode("ScrollView/ItemWidget")) {}
+
+ItemSynthesisRightContainer::ItemSynthesisRightContainer(Handle<Node> node)
+    : UIView(std::move(node)),
+      selectContainer(BindNode("ItemSelectBody")),
+      detailContainer(BindNode("ItemDetailBody")) {}
+
+void ItemSynthesisRightContainer::Refresh(const ItemConfig& item) {
+    selectContainer.SetVisible(false);
+    detailContainer.RefreshCompound(item);
 }
 
 }  // namespace wm

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "items/craft/item_convert_ui.h"
 #include "items/craft/merge_recipe.h"
 #include "items/rewards/reward_item_widget.h"
 
@@ -50,6 +51,29 @@ private:
     Handle<Label> itemName;
     Handle<Label> itemNumber;
     Handle<Label> itemDesc;
+};
+
+/// A list of choices. The merge window keeps it hidden and empty.
+class ItemSynthesisSelectContainer : public UIView {
+public:
+    explicit ItemSynthesisSelectContainer(Handle<Node> node);
+
+    void SetVisible(bool visible) { parentGO->SetActive(visible); }
+
+private:
+    UIGridTemplate<int, ItemSynthesisSelectItemWidget> itemList;
+};
+
+/// The choices and what a merge gives.
+class ItemSynthesisRightContainer : public UIView {
+public:
+    explicit ItemSynthesisRightContainer(Handle<Node> node);
+
+    void Refresh(const ItemConfig& item);
+
+private:
+    ItemSynthesisSelectContainer selectContainer;
+    ItemSynthesisDetailContainer detailContainer;
 };
 
 }  // namespace wm

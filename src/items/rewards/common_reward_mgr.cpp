@@ -48,8 +48,11 @@ RewardList CommonRewardMgr::getRwdItemList(const MSG::MsgCommonRewardInfoSync& n
     }
     AppendPets(rewards, eRTT_Pet, notice.petInfo);
     AppendPets(rewards, eRTT_Egg, notice.petEggInfo);
+    afterHandleRwdList(rewards, notice);
     return rewards;
 }
+
+void CommonRewardMgr::afterHandleRwdList(RewardList&, const MSG::MsgCommonRewardInfoSync&) {}
 
 void CommonRewardMgr::onCommonRewardSync(Ref<MSG::MsgCommonRewardInfoSync> notice) {
     const auto showType = static_cast<ShowType>(notice->showType);

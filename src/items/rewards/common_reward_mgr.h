@@ -21,6 +21,8 @@ public:
     void Release() override;
 
 private:
+    /// The last step of every list of a notice; it leaves the list as it is.
+    static void afterHandleRwdList(RewardList& rewards, const MSG::MsgCommonRewardInfoSync& notice);
     void onCommonRewardSync(Ref<MSG::MsgCommonRewardInfoSync> notice);
 };
 

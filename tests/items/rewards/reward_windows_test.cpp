@@ -4,6 +4,7 @@
 #include "activities/events/partner/tolvek_reward_mgr.h"
 #include "activities/info/activity_tool.h"
 #include "engine/gui/sprite.h"
+#include "engine/tween/transform_tweens.h"
 #include "items/rewards/choose/choose_reward_ui.h"
 #include "items/rewards/preview/reward_preview_ui.h"
 #include "items/rewards/preview/reward_ratio_ui.h"
@@ -148,6 +149,21 @@ TEST_F(RewardGallery, ToastsNameWhatTheRewardTableNames) {
     EXPECT_TRUE(VisibleTexts().Contains(" * 20"));
     EXPECT_TRUE(Shows("Pet Egg"));
     Shot("reward_toasts_of_points");
+}
+
+// A reward its icon cannot draw still flies, and takes its row: what follows it starts one row lower.
+TEST_F(RewardGallery, ToastsTakeARowForEachRewardQueued) {
+    RewardFlyUI::Instance().ShowRewardItemList(
+        {MakeRef<RewardItem>(eRTT_Gold, 0, 0), MakeRef<RewardItem>(eRTT_Item, 100000, 3)}, true);
+    Step(30);
+    List<float> rows;
+    for (const Handle<Node>& toast : Find("RewardFlyUI")->Children()) {
+        const Handle<Node> label = toast->Find("ItemNameLabel");
+        if (label && TextOf(label) == "Lantern Seed * 3") {
+            rows.push_back(toast->Get<TweenPosition>()->to.y);
+        }
+    }
+    EXPECT_EQ(rows, List<float>{240});
 }
 
 // Offers of one reward share its cell, which shows the later.

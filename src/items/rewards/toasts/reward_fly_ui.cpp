@@ -49,7 +49,9 @@ void RewardFlyUI::ShowRewardItemList(const RewardList& rewards, bool immediately
     if (rewards.empty()) {
         return;
     }
-    rwdItemList.Append(RewardTool::OnlyValid(rewards));
+    // Every reward takes its toast and its row, whether its icon can draw it or not.
+    rwdItemList.Append(rewards);
+    SetVisible(true);
     isWaitingMainScene = !immediatelyOpen;
     flyRwdWidget();
 }

@@ -24,12 +24,12 @@ RewardFlyWidget::RewardFlyWidget(Handle<Node> node)
       rwdItemWidget(MakeRef<RewardItemWidget>(BindNode("RwdItemButton"))),
       itemNameLabel(Bind<Label>("ItemNameLabel")),
       tweenPos(Bind<TweenPosition>()),
-      takeOff(tweenPos->from) {
-    rwdItemWidget->SetEnableClicked(false);
-    rwdItemWidget->SetNumberVisible(false);
-}
+      takeOff(tweenPos->from) {}
 
 void RewardFlyWidget::ShowRwd(const Ref<RewardItem>& reward, std::uint32_t row, Action<> onFinished) {
+    if (!reward) {
+        return;
+    }
     rwdItemWidget->ShowRewardItem(reward);
     const std::string name = ItemPressUI::GetRewardName(reward);
     itemNameLabel->SetText(reward->number > 1 ? Format("{0} * {1}", name, reward->number) : name);

@@ -24,7 +24,9 @@
 #include "protocol/activity/charge.pb.h"
 #include "protocol/activity/daily_sign.pb.h"
 #include "protocol/activity/gift_bag.pb.h"
+#include "protocol/battle/fight_reward.pb.h"
 #include "protocol/pets/rune_bag.pb.h"
+#include "protocol/world/evolved_trail.pb.h"
 #include "protocol/world/gold_zone.pb.h"
 #include "protocol/world/gym.pb.h"
 #include "protocol/world/map.pb.h"
@@ -42,6 +44,12 @@ namespace {
 
 constexpr bool kAtOnce = true;
 constexpr bool kQueued = false;
+
+void ShowSweepWithRunes(const Ref<MSG::MsgFightFinishReward>& won) {
+    if (won) {
+        RewardUI::Instance().ShowRewardUI(FightTool::HandleFightFinishRwd(won), won->runeDataList, kAtOnce);
+    }
+}
 
 }  // namespace
 
@@ -165,10 +173,11 @@ void RewardEventHandler::OnGetChooseRewardAction(std::uint32_t index, std::uint3
 }
 
 void RewardEventHandler::onGoldZonenAutoFightResAction(Ref<MSG::MsgGoldZoneAutoFightRes> reply) {
-    if (reply->fightFinishRwd) {
-        RewardUI::Instance().ShowRewardUI(FightTool::HandleFightFinishRwd(reply->fightFinishRwd),
-                                          reply->fightFinishRwd->runeDataList, kAtOnce);
-    }
+    ShowSweepWithRunes(reply->fightFinishRwd);
+}
+
+void RewardEventHandler::onEvolveTrailAutoFightResAction(Ref<MSG::MsgEvolvedTrailAutoFightRes> reply) {
+    ShowSweepWithRunes(reply->fightFinishRwd);
 }
 
 void RewardEventHandler::onGymAutoFightResAction(Ref<MSG::MsgGymAutoFightRes> reply) {

@@ -8,6 +8,7 @@
 namespace MSG {
 struct MsgChargeGiftBagInfoSync;
 struct MsgDailySignSignRes;
+struct MsgEvolvedTrailAutoFightRes;
 struct MsgGiftBagDiamondBuyRes;
 struct MsgGoldZoneAutoFightRes;
 struct MsgGymAutoFightRes;
@@ -44,6 +45,9 @@ public:
     void onGoldZonenAutoFightResAction(Ref<MSG::MsgGoldZoneAutoFightRes> reply);
     void onGymAutoFightResAction(Ref<MSG::MsgGymAutoFightRes> reply);
     void OnRuneTowerAutoFightResAction(Ref<MSG::MsgRuneTowerAutoFightRes> reply);
+
+    /// Shown like the gold zone's sweep. No event of ours carries this reply yet.
+    void onEvolveTrailAutoFightResAction(Ref<MSG::MsgEvolvedTrailAutoFightRes> reply);
 };
 
 }  // namespace wm
