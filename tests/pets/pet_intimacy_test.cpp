@@ -1,12 +1,14 @@
 #include "engine/base/format.h"
 #include "pets/growth/intimacy/intimacy_inherit_ui.h"
 #include "pets/growth/intimacy/intimacy_lerp_data.h"
+#include "pets/growth/intimacy/intimary_inherit_sort_container.h"
 #include "pets/growth/intimacy/pet_intimacy_info_module.h"
 #include "pets/growth_tab_test.h"
 #include "pets/tables/pet_intimacy_config.h"
 #include "protocol/pets/intimacy.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "sandbox/features/pets.h"
+#include "support/game/window_test.h"
 #include "support/game/wire.h"
 #include "support/log_check.h"
 #include "ui/ui_logic_tool_mgr.h"
@@ -193,6 +195,60 @@ TEST(IntimacyLerp, ChartCornersFollowTheirStatsAndTheColourItsTier) {
     MSG::MsgPetInfo shortRecord;
     shortRecord.intimacyAttrValue = {100};
     EXPECT_EQ(IntimacyLerpData::FromPet(level, shortRecord).Attrs[5], 0U) << "a missing value is 0";
+}
+
+TEST(IntimacyLerp, NumbersCountEitherWayAndTheChartStopsAtTheEnd) {
+    IntimacyLerpData start;
+    IntimacyLerpData end;
+    start.Attrs[0] = 50;
+    end.Attrs[0] = 20;
+    start.Lv = end.Lv = 4;
+    end.Values[0] = 1;
+    end.Color = {1, 1, 1, 1};
+    IntimacyLerpData shown;
+    IntimacyLerpData::LerpTo(start, end, 0.5F, shown);
+    EXPECT_EQ(shown.Attrs[0], 35U) << "a falling value counts down";
+    EXPECT_EQ(shown.Lv, 4U);
+    IntimacyLerpData::LerpTo(start, end, 1.5F, shown);
+    EXPECT_FLOAT_EQ(shown.Values[0], 1.0F);
+    EXPECT_FLOAT_EQ(shown.Color.r, 1.0F);
+    EXPECT_EQ(IntimacyLerpData::UIntLerp(20, 50, 1.5F), 65U) << "the numbers' fraction is not clamped";
+}
+
+class IntimacySortChooser : public test::WindowTest {};
+
+TEST_F(IntimacySortChooser, PassesOnANewOrderOnlyAndNeedsACallback) {
+    const Handle<Node> choosers = Build(R"(<Node>
+        <Node name="Sorted">
+            <Button name="SortButton1" sprite="cell" size="100 80" at="-120 0"/>
+            <Button name="SortButton2" sprite="cell" size="100 80"/>
+            <Button name="SortButton3" sprite="cell" size="100 80" at="120 0"/>
+        </Node>
+        <Node name="Silent" at="0 -200">
+            <Button name="SortButton1" sprite="cell" size="100 80" at="-120 0"/>
+            <Button name="SortButton2" sprite="cell" size="100 80"/>
+            <Button name="SortButton3" sprite="cell" size="100 80" at="120 0"/>
+        </Node>
+    </Node>)");
+    List<int> chosen;
+    IntimaryInheritSortContainer sorted(choosers->Find("Sorted"),
+                                        Action<eIntimacyInheritSortType>([&](eIntimacyInheritSortType type) {
+                                            chosen.push_back(static_cast<int>(type));
+                                        }));
+    IntimaryInheritSortContainer silent(choosers->Find("Silent"), {});
+
+    Tap(choosers->Find("Sorted/SortButton2"));
+    EXPECT_TRUE(chosen.empty()) << "level is the order already";
+    EXPECT_FALSE(choosers->Find("Sorted")->ActiveSelf());
+    sorted.SetVisible(true);
+    Tap(choosers->Find("Sorted/SortButton1"));
+    EXPECT_EQ(chosen, List<int>({1}));
+    EXPECT_EQ(static_cast<int>(sorted.GetSortType()), 1);
+    EXPECT_FALSE(choosers->Find("Sorted")->ActiveSelf());
+
+    Tap(choosers->Find("Silent/SortButton1"));
+    EXPECT_TRUE(choosers->Find("Silent")->ActiveSelf());
+    EXPECT_EQ(silent.GetSortType(), eIntimacyInheritSortType::eIIST_Level);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/gui/controls/button.h"
+#include "engine/gui/sprite.h"
 #include "items/item_mgr.h"
 #include "pets/info/pet_new_ui.h"
 #include "pets/pet_mgr.h"
@@ -135,6 +137,20 @@ TEST_F(PetLearnSkillGallery, AForgottenSkillMakesRoomAndAPetGoneFromTheTeamIsSki
     EXPECT_TRUE(skills.GetQueue().empty());
 }
 
+TEST_F(PetLearnSkillGallery, AFilledSlotRestsAfterItsPressEvenWhenTheForgetQuestionIsDeclined) {
+    skills.NewLearnSkill({LearnNewSkillPetInfo{Grown(), {Learnable(kKilnBlast, true)}}});
+    OpenPrompt();
+    Tap("LearnSkillUI/SkillWidget2");
+    Settle();
+    ASSERT_TRUE(Shows("Forget "));
+    TapText("Cancel");
+    Settle(server);
+    EXPECT_FALSE(LastChoice());
+    EXPECT_FALSE(Find("LearnSkillUI/SkillWidget2")->Get<Button>()->IsInteractable())
+        << "the press itself waits for the choice's reply";
+    EXPECT_TRUE(Find("LearnSkillUI/SkillWidget3")->Get<Button>()->IsInteractable());
+}
+
 TEST_F(PetLearnSkillGallery, AScrollOfTheFamilyTeachesIntoAFreeSlotAndAKnownSkillIsRefused) {
     PetNewUI::Instance().ShowUIByTabType(ePetUITabType::ePUITT_BaseInfo);
     Settle();
@@ -142,6 +158,9 @@ TEST_F(PetLearnSkillGallery, AScrollOfTheFamilyTeachesIntoAFreeSlotAndAKnownSkil
     Settle();
     EXPECT_TRUE(Shows("Barrel Roll"));
     EXPECT_FALSE(Shows("Ribbon Current")) << "a Flame family cannot learn a Tide skill";
+    const Handle<Node> cell = Find("SkillMachineUI/Scroll View/Table/200001");
+    EXPECT_EQ(cell->Get<Sprite>("BgSprite")->SpriteName(), "Petdy1") << "the plate of the skill's type";
+    EXPECT_TRUE(cell->Get<Button>()->Enabled());
     ShotAtEveryShape("pet_skill_machine");
 
     Tap("SkillMachineUI/LeftContainer/LearnButton");

@@ -32,8 +32,9 @@ LearnSkillWidget::LearnSkillWidget(Handle<Node> node, std::uint32_t unIndex,
                                    Ref<PetSkillInfoWidget> infoWidget, SelectAction onSelectSkillAction)
     : UIView(node), unIndex(unIndex), onSelectSkillAction(std::move(onSelectSkillAction)) {
     display = MakeRef<PetSkillWidget>(std::move(node), std::move(infoWidget));
-    lineButton =
-        UILogicToolMgr::Instance().SetButtonEvent(parentGO, {}, {this, &LearnSkillWidget::OnPressed});
+    // A request button: the line rests after every press until the server has answered a choice.
+    UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(
+        parentGO, {}, {this, &LearnSkillWidget::OnPressed}, MSG_PET_TEAM_SELECT_NEW_SKILL_RES);
 }
 
 void LearnSkillWidget::Refresh(const SkillConfig& row, std::uint32_t curPP, std::uint32_t maxPP) {
@@ -73,11 +74,9 @@ void LearnSkillWidget::OnPressed() {
                                           {this, [this, skillId] { Select(skillId); }});
 }
 
-// The line rests until the server has answered the choice.
 void LearnSkillWidget::Select(std::uint32_t skillId) {
     const SelectAction select = onSelectSkillAction;
     select(unIndex, skillId);
-    UILogicToolMgr::Instance().AwaitReply(lineButton, MSG_PET_TEAM_SELECT_NEW_SKILL_RES);
 }
 
 WM_WINDOW(LearnSkillUI);

@@ -16,7 +16,6 @@ struct MsgPetSkillInfo;
 
 namespace wm {
 
-class Button;
 class Label;
 class PetSkillInfoWidget;
 class PetSkillWidget;
@@ -46,7 +45,6 @@ private:
     std::uint32_t unIndex;
     Ref<PetSkillWidget> display;
     SelectAction onSelectSkillAction;
-    Handle<Button> lineButton;
 };
 
 /// Asks which known skill a team pet forgets for a new one, or whether it gives the new one up.

@@ -196,7 +196,6 @@ void PetIntimacyInfoModule::OnPreClose() {
     intimacy.OnUpLvAction.RemoveAll(this);
     CloseChart();
     StopAnimation();
-    tipTask.Stop();
     materialWidget->UnregisterAutoRefresh();
     lockMaterialWidget->UnregisterAutoRefresh();
 }
@@ -317,9 +316,14 @@ void PetIntimacyInfoModule::StopAnimation() {
     isWashing = false;
 }
 
+// The first frame keeps what is shown; the last always shows the end exactly.
 Task PetIntimacyInfoModule::Animate(LerpData start, LerpData end) {
-    for (float elapsed = 0; elapsed < kLerpSeconds; elapsed += Time::DeltaTime()) {
-        ShowLerpData(LerpData::Blend(start, end, elapsed * kLerpRate));
+    float elapsed = 0;
+    LerpData working;
+    co_await NextFrame();
+    for (elapsed += Time::DeltaTime(); elapsed < kLerpSeconds; elapsed += Time::DeltaTime()) {
+        LerpData::LerpTo(start, end, elapsed * kLerpRate, working);
+        ShowLerpData(working);
         co_await NextFrame();
     }
     ShowLerpData(end);
@@ -366,7 +370,6 @@ void PetIntimacyInfoModule::OnUpLvRes() {
     EffectTool::PlayUIEffectOnce(chartAnchor, "UI_PetIntimacyLevelUp");
     PetNewUI::Instance().PlayPetEffect(
         LocalAssetMgr::Instance().LoadPetEffect("PetIntimacyUp", "PetIntimacyUp"));
-    tipTask.Stop();
     tipTask =
         CoDelegator::DelaySecondsAction(kTipSeconds, {this, [this] { tipContainer->SetActive(false); }});
 }
