@@ -224,7 +224,7 @@ void PetIntimacyInfoModule::ShowChart() {
         StopAnimation();
         lerpStart = shown;
         lerpEnd.reset();
-        ShowLerpData(shown);
+        refreshByData(shown);
     } else if (isWashing && lerpStart) {
         if (lerpEnd) {
             lerpStart = lerpEnd;
@@ -235,11 +235,11 @@ void PetIntimacyInfoModule::ShowChart() {
         lerpStart->MaxValue = lerpEnd->MaxValue;
         isWashing = false;
         lerpTask.Stop();
-        lerpTask = CoDelegator::Coroutine(Animate(*lerpStart, *lerpEnd), this);
+        lerpTask = CoDelegator::Coroutine(animate(*lerpStart, *lerpEnd), this);
     } else {
         lerpStart = shown;
         lerpEnd.reset();
-        ShowLerpData(shown);
+        refreshByData(shown);
     }
     prePetObjId = msgPetInfo->petObjId;
 }
@@ -295,7 +295,7 @@ void PetIntimacyInfoModule::AskForNextLevel() {
     }
 }
 
-void PetIntimacyInfoModule::ShowLerpData(const LerpData& data) {
+void PetIntimacyInfoModule::refreshByData(const LerpData& data) {
     lvLabel->SetText(std::to_string(data.Lv));
     minLabel->SetText(std::to_string(data.MinValue));
     maxLabel->SetText(std::to_string(data.MaxValue));
@@ -317,16 +317,16 @@ void PetIntimacyInfoModule::StopAnimation() {
 }
 
 // The first frame keeps what is shown; the last always shows the end exactly.
-Task PetIntimacyInfoModule::Animate(LerpData start, LerpData end) {
+Task PetIntimacyInfoModule::animate(LerpData start, LerpData end) {
     float elapsed = 0;
     LerpData working;
     co_await NextFrame();
     for (elapsed += Time::DeltaTime(); elapsed < kLerpSeconds; elapsed += Time::DeltaTime()) {
         LerpData::LerpTo(start, end, elapsed * kLerpRate, working);
-        ShowLerpData(working);
+        refreshByData(working);
         co_await NextFrame();
     }
-    ShowLerpData(end);
+    refreshByData(end);
 }
 
 void PetIntimacyInfoModule::OnWashClick() {
@@ -370,8 +370,12 @@ void PetIntimacyInfoModule::OnUpLvRes() {
     EffectTool::PlayUIEffectOnce(chartAnchor, "UI_PetIntimacyLevelUp");
     PetNewUI::Instance().PlayPetEffect(
         LocalAssetMgr::Instance().LoadPetEffect("PetIntimacyUp", "PetIntimacyUp"));
-    tipTask =
-        CoDelegator::DelaySecondsAction(kTipSeconds, {this, [this] { tipContainer->SetActive(false); }});
+    tipTask = CoDelegator::Coroutine(HideTipContaienr(kTipSeconds), this);
+}
+
+Task PetIntimacyInfoModule::HideTipContaienr(float seconds) {
+    co_await Seconds(seconds);
+    tipContainer->SetActive(false);
 }
 
 void PetIntimacyInfoModule::CloseChart() {
