@@ -213,6 +213,24 @@ TEST(IntimacyLerp, ChartCornersFollowTheirStatsAndTheColourItsTier) {
     EXPECT_EQ(IntimacyLerpData::FromPet(level, shortRecord).Attrs[5], 0U) << "a missing value is 0";
 }
 
+TEST(IntimacyLerp, NumbersCountEitherWayAndTheChartStopsAtTheEnd) {
+    IntimacyLerpData start;
+    IntimacyLerpData end;
+    start.Attrs[0] = 50;
+    end.Attrs[0] = 20;
+    start.Lv = end.Lv = 4;
+    end.Values[0] = 1;
+    end.Color = {1, 1, 1, 1};
+    IntimacyLerpData shown;
+    IntimacyLerpData::LerpTo(start, end, 0.5F, shown);
+    EXPECT_EQ(shown.Attrs[0], 35U) << "a falling value counts down";
+    EXPECT_EQ(shown.Lv, 4U);
+    IntimacyLerpData::LerpTo(start, end, 1.5F, shown);
+    EXPECT_FLOAT_EQ(shown.Values[0], 1.0F);
+    EXPECT_FLOAT_EQ(shown.Color.r, 1.0F);
+    EXPECT_EQ(IntimacyLerpData::UIntLerp(20, 50, 1.5F), 65U) << "the numbers' fraction is not clamped";
+}
+
 TEST(IntimacySortChooser, ANewChoiceIsReportedAndEveryPressClosesIt) {
     const Handle<Node> root = Node::Create("SortContainer");
     for (int number = 1; number <= IntimaryInheritSortContainer::kButtonCount; ++number) {

@@ -163,6 +163,9 @@ TEST_F(PetLearnSkillGallery, AScrollOfTheFamilyTeachesIntoAFreeSlotAndAKnownSkil
     Settle();
     EXPECT_TRUE(Shows("Barrel Roll"));
     EXPECT_FALSE(Shows("Ribbon Current")) << "a Flame family cannot learn a Tide skill";
+    const Handle<Node> cell = Find("SkillMachineUI/Scroll View/Table/200001");
+    EXPECT_EQ(cell->Get<Sprite>("BgSprite")->SpriteName(), "Petdy1") << "the plate of the skill's type";
+    EXPECT_TRUE(cell->Get<Button>()->Enabled());
     ShotAtEveryShape("pet_skill_machine");
 
     Tap("SkillMachineUI/LeftContainer/LearnButton");

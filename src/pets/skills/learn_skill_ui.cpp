@@ -34,6 +34,7 @@ LearnSkillWidget::LearnSkillWidget(Handle<Node> node, std::uint32_t unIndex,
     : UIView(node), unIndex(unIndex), onSelectSkillAction(std::move(onSelectSkillAction)) {
     display = MakeRef<PetSkillWidget>(std::move(node), std::move(infoWidget));
     bgSprite = Bind<Sprite>("BgSprite");
+    // A request button: the line rests after every press until the server has answered a choice.
     UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(
         parentGO, {}, {this, &LearnSkillWidget::OnPressed}, MSG_PET_TEAM_SELECT_NEW_SKILL_RES);
 }

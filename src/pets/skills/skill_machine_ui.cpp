@@ -3,6 +3,7 @@
 #include "config/item_config.h"
 #include "engine/base/checked.h"
 #include "engine/base/format.h"
+#include "engine/gui/controls/button.h"
 #include "engine/gui/label.h"
 #include "engine/gui/layout/grid.h"
 #include "engine/gui/sprite.h"
@@ -18,6 +19,7 @@
 #include "protocol/pets/pet_info.pb.h"
 #include "ui/boxes/hints_ui.h"
 #include "ui/common_ui_tool.h"
+#include "ui/ui_logic_tool_mgr.h"
 
 namespace wm {
 namespace {
@@ -47,7 +49,8 @@ void SkillMachineWidget::Init(Handle<Node> node) {
     hitRateLabel = Bind<Label>("HitRateTitleLabel/HitRateLabel");
     checkSprite = BindNode("CheckSprite");
     maskSprite = BindNode("MaskSprite");
-    OnClick({}, [this] { SelectSkillMachine(); });
+    skillBgSprite = Bind<Sprite>("BgSprite");
+    boxCollider = OnClick({}, [this] { SelectSkillMachine(); });
 }
 
 void SkillMachineWidget::Clear() {
@@ -58,6 +61,7 @@ void SkillMachineWidget::Clear() {
         label->SetText({});
     }
     checkSprite->SetActive(false);
+    boxCollider->SetEnabled(false);
 }
 
 void SkillMachineWidget::Refresh(std::uint32_t itemId, SelectAction onSelect) {
@@ -77,9 +81,16 @@ void SkillMachineWidget::Refresh(const SkillConfig& skill) {
     CommonUITool::SetPetSkillCategorySprite(skillCategorySprite, skill.DamageClass);
     skillNameLabel->SetText(skill.Name);
     ppNumberLabel->SetText(Format("{0}", skill.PP));
-    CommonUITool::SetPetSkillAttrLabel(skillAttrLabel, skill.Type);
+    setAttributeType(skill.Type);
     CommonUITool::SetPetSkillPowerLabel(powerNumberLabel, skill.Power);
     CommonUITool::SetPetSkillAccuracyLabel(hitRateLabel, skill.Accuracy);
+    boxCollider->SetEnabled(true);
+}
+
+void SkillMachineWidget::setAttributeType(ePetAttributeType type) {
+    CommonUITool::SetPetSkillAttrLabel(skillAttrLabel, type);
+    UILogicToolMgr::Instance().SetSpriteWithAtlasName(skillBgSprite, "FightAttrAtlas",
+                                                      Format("Petdy{0}", static_cast<int>(type)));
 }
 
 void SkillMachineWidget::SetEnabled(bool enabled) {
@@ -156,7 +167,6 @@ void SkillMachineUI::refresh(bool isReposition) {
     skillMachineDict->DeleteNoInList(kept);
     noSkillMachineWidget->SetActive(kept.empty());
     if (kept.empty()) {
-        descLabel->SetText({});
         return;
     }
     for (const std::uint32_t itemId : kept) {

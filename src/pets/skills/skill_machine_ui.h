@@ -10,6 +10,7 @@
 
 namespace wm {
 
+class Button;
 class Label;
 class Sprite;
 struct ItemConfig;
@@ -28,6 +29,7 @@ public:
     void SetEnabled(bool enabled);
     void SelectSkillMachine();
     void UnCheck();
+    void setAttributeType(ePetAttributeType type);
 
     const Ref<ItemConfig>& GetItemConfig() const { return itemCfg; }
     const Ref<SkillConfig>& GetSkillConfig() const { return skillCfg; }
@@ -35,6 +37,8 @@ public:
 private:
     void Refresh(const SkillConfig& skill);
 
+    Handle<Button> boxCollider;
+    Handle<Sprite> skillBgSprite;
     Handle<Sprite> skillCategorySprite;
     Handle<Label> skillNameLabel;
     Handle<Label> ppNumberLabel;

@@ -136,10 +136,24 @@ void IntimacyInheritUI::RefreshList(bool isRebuild) {
     if (isRebuild || firstTime) {
         petWrapContent->RePositionNow();
         petWrapContent->ScrollToStart();
-        firstTime = false;
     }
-    content->Refresh();
+    if (firstTime) {
+        firstTime = false;
+        CoDelegator::DelayFrameAction({this, &IntimacyInheritUI::BindFirstTime});
+    } else {
+        content->Refresh();
+    }
     ShowReceiver();
+}
+
+// The rows bind once the list's scroll view is in place; until then each refresh counts as the first.
+void IntimacyInheritUI::BindFirstTime() {
+    const Handle<MultiRowWrapContent> content = petWrapContent->GetMRWContent();
+    if (content->CacheScrollView()) {
+        content->Refresh();
+    } else {
+        firstTime = true;
+    }
 }
 
 void IntimacyInheritUI::FillCell(int key, int entry) {

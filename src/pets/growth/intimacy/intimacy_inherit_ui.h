@@ -56,6 +56,7 @@ private:
     using PetGrid = UIMultiRowWrapContentTemplate<std::uint32_t, IntimacyInheritPetWrapItem>;
 
     void RefreshList(bool isRebuild);
+    void BindFirstTime();
     void FillCell(int key, int entry);
     void OnSelect(Ref<MSG::MsgPetInfo> pet);
     void OnConvertClick();

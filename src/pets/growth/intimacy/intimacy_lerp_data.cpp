@@ -57,18 +57,20 @@ IntimacyLerpData IntimacyLerpData::FromPet(const PetIntimacyConfig& level, const
     return data;
 }
 
-IntimacyLerpData IntimacyLerpData::Blend(const IntimacyLerpData& start, const IntimacyLerpData& end,
-                                         float t) {
-    IntimacyLerpData data;
-    data.Lv = MathTool::ULerp(start.Lv, end.Lv, t);
-    data.MinValue = MathTool::ULerp(start.MinValue, end.MinValue, t);
-    data.MaxValue = MathTool::ULerp(start.MaxValue, end.MaxValue, t);
+std::uint32_t IntimacyLerpData::UIntLerp(std::uint32_t start, std::uint32_t end, float t) {
+    return MathTool::ULerp(start, end, t);
+}
+
+void IntimacyLerpData::LerpTo(const IntimacyLerpData& start, const IntimacyLerpData& end, float t,
+                              IntimacyLerpData& target) {
+    target.Lv = UIntLerp(start.Lv, end.Lv, t);
+    target.MinValue = UIntLerp(start.MinValue, end.MinValue, t);
+    target.MaxValue = UIntLerp(start.MaxValue, end.MaxValue, t);
     for (int index = 0; index < kAttrs; ++index) {
-        data.Attrs[index] = MathTool::ULerp(start.Attrs[index], end.Attrs[index], t);
-        data.Values[index] = Lerp(start.Values[index], end.Values[index], t);
+        target.Attrs[index] = UIntLerp(start.Attrs[index], end.Attrs[index], t);
+        target.Values[index] = Lerp(start.Values[index], end.Values[index], t);
     }
-    data.Color = Lerp(start.Color, end.Color, t);
-    return data;
+    target.Color = Lerp(start.Color, end.Color, t);
 }
 
 }  // namespace wm

@@ -24,8 +24,12 @@ struct IntimacyLerpData {
 
     static IntimacyLerpData FromPet(const PetIntimacyConfig& level, const MSG::MsgPetInfo& pet);
 
-    /// From `start` to `end` at `t` in 0..1.
-    static IntimacyLerpData Blend(const IntimacyLerpData& start, const IntimacyLerpData& end, float t);
+    /// Writes into `target` the state at `t` from `start` to `end`; the chart's points and colour stop at the
+    /// ends, the numbers do not.
+    static void LerpTo(const IntimacyLerpData& start, const IntimacyLerpData& end, float t,
+                       IntimacyLerpData& target);
+
+    static std::uint32_t UIntLerp(std::uint32_t start, std::uint32_t end, float t);
 
     /// One chart point of a value: the share of the level's range, with a floor of 0.4 above the first level.
     static float ChartValue(std::uint32_t value, std::uint32_t minValue, std::uint32_t maxValue);

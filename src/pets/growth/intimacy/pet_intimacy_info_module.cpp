@@ -196,7 +196,6 @@ void PetIntimacyInfoModule::OnPreClose() {
     intimacy.OnUpLvAction.RemoveAll(this);
     CloseChart();
     StopAnimation();
-    tipTask.Stop();
     materialWidget->UnregisterAutoRefresh();
     lockMaterialWidget->UnregisterAutoRefresh();
 }
@@ -225,7 +224,7 @@ void PetIntimacyInfoModule::ShowChart() {
         StopAnimation();
         lerpStart = shown;
         lerpEnd.reset();
-        ShowLerpData(shown);
+        refreshByData(shown);
     } else if (isWashing && lerpStart) {
         if (lerpEnd) {
             lerpStart = lerpEnd;
@@ -236,11 +235,11 @@ void PetIntimacyInfoModule::ShowChart() {
         lerpStart->MaxValue = lerpEnd->MaxValue;
         isWashing = false;
         lerpTask.Stop();
-        lerpTask = CoDelegator::Coroutine(Animate(*lerpStart, *lerpEnd), this);
+        lerpTask = CoDelegator::Coroutine(animate(*lerpStart, *lerpEnd), this);
     } else {
         lerpStart = shown;
         lerpEnd.reset();
-        ShowLerpData(shown);
+        refreshByData(shown);
     }
     prePetObjId = msgPetInfo->petObjId;
 }
@@ -288,7 +287,7 @@ void PetIntimacyInfoModule::AskForNextLevel() {
     PetIntimacyMgr::Instance().UpLv(petContainerType, petIndex);
 }
 
-void PetIntimacyInfoModule::ShowLerpData(const LerpData& data) {
+void PetIntimacyInfoModule::refreshByData(const LerpData& data) {
     lvLabel->SetText(std::to_string(data.Lv));
     minLabel->SetText(std::to_string(data.MinValue));
     maxLabel->SetText(std::to_string(data.MaxValue));
@@ -309,12 +308,17 @@ void PetIntimacyInfoModule::StopAnimation() {
     isWashing = false;
 }
 
-Task PetIntimacyInfoModule::Animate(LerpData start, LerpData end) {
-    for (float elapsed = 0; elapsed < kLerpSeconds; elapsed += Time::DeltaTime()) {
-        ShowLerpData(LerpData::Blend(start, end, elapsed * kLerpRate));
+// The first frame keeps what is shown; the last always shows the end exactly.
+Task PetIntimacyInfoModule::animate(LerpData start, LerpData end) {
+    float elapsed = 0;
+    LerpData working;
+    co_await NextFrame();
+    for (elapsed += Time::DeltaTime(); elapsed < kLerpSeconds; elapsed += Time::DeltaTime()) {
+        LerpData::LerpTo(start, end, elapsed * kLerpRate, working);
+        refreshByData(working);
         co_await NextFrame();
     }
-    ShowLerpData(end);
+    refreshByData(end);
 }
 
 void PetIntimacyInfoModule::OnWashClick() {
@@ -358,9 +362,12 @@ void PetIntimacyInfoModule::OnUpLvRes() {
     EffectTool::PlayUIEffectOnce(chartAnchor, "UI_PetIntimacyLevelUp");
     PetNewUI::Instance().PlayPetEffect(
         LocalAssetMgr::Instance().LoadPetEffect("PetIntimacyUp", "PetIntimacyUp"));
-    tipTask.Stop();
-    tipTask =
-        CoDelegator::DelaySecondsAction(kTipSeconds, {this, [this] { tipContainer->SetActive(false); }});
+    tipTask = CoDelegator::Coroutine(HideTipContaienr(kTipSeconds), this);
+}
+
+Task PetIntimacyInfoModule::HideTipContaienr(float seconds) {
+    co_await Seconds(seconds);
+    tipContainer->SetActive(false);
 }
 
 void PetIntimacyInfoModule::CloseChart() {

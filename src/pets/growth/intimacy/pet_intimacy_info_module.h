@@ -68,9 +68,10 @@ private:
     void ShowComparison();
     void ShowCosts();
     void AskForNextLevel();
-    void ShowLerpData(const LerpData& data);
+    void refreshByData(const LerpData& data);
     void StopAnimation();
-    Task Animate(LerpData start, LerpData end);
+    Task animate(LerpData start, LerpData end);
+    Task HideTipContaienr(float seconds);
     void OnWashClick();
     void OnLock(ePetValueType attrType, bool lock);
     void OnIntimacyClick();

@@ -65,7 +65,7 @@ StarPanelWidget::StarPanelWidget(Handle<Node> mainStarContainer, Handle<Node> su
     mainStarFlyPathEffectGo = MakeEffect("UI_PetStarPath", mainStarContainer);
 }
 
-int StarPanelWidget::SubStarPosition(std::uint32_t maxSubStar, int slot) {
+int StarPanelWidget::remapSubStarIndex(std::uint32_t maxSubStar, int slot) {
     const auto& positions = maxSubStar < subIndexStarMap.size() ? subIndexStarMap[maxSubStar] : kInOrder;
     return positions[slot];
 }
@@ -82,7 +82,7 @@ void StarPanelWidget::Refresh(std::uint32_t mainStar, std::uint32_t subStar, std
                 std::cmp_less(index, lit) ? mainStarSpriteNames[tier] : mainStarEmptySpriteNames[tier]);
     }
     for (int slot = 0; slot < kStars; ++slot) {
-        const Handle<Sprite>& sprite = subStarSprites[SubStarPosition(maxSubStar, slot)];
+        const Handle<Sprite>& sprite = subStarSprites[remapSubStarIndex(maxSubStar, slot)];
         const bool isShown = maxSubStar != 0 && std::cmp_less_equal(slot, maxSubStar);
         sprite->GetNode()->SetActive(isShown);
         if (isShown) {
@@ -101,8 +101,8 @@ void StarPanelWidget::PlayEffect(std::uint32_t startMainStar, std::uint32_t star
         return;
     }
     Refresh(startMainStar, startSubStar, startMaxSubStar);
-    effectTask = CoDelegator::Coroutine(EffectSequence({startMainStar, startSubStar, startMaxSubStar},
-                                                       {endMainStar, endSubStar, endMaxSubStar}),
+    effectTask = CoDelegator::Coroutine(playEffectCorotinue({startMainStar, startSubStar, startMaxSubStar},
+                                                            {endMainStar, endSubStar, endMaxSubStar}),
                                         this);
 }
 
@@ -138,7 +138,7 @@ void StarPanelWidget::StopSequence() {
     effectTask = {};
 }
 
-Task StarPanelWidget::EffectSequence(Step start, Step end) {
+Task StarPanelWidget::playEffectCorotinue(Step start, Step end) {
     std::uint32_t subStar = end.subStar;
     if (subStar == 0) {
         subStar = std::min<std::uint32_t>(start.maxSubStar + 1, kStars);
@@ -147,7 +147,7 @@ Task StarPanelWidget::EffectSequence(Step start, Step end) {
     const int nextIndex = static_cast<int>((std::max(end.mainStar, 1U) - 1) % kStars);
     if (start.maxSubStar != 0 && subStar >= 1) {
         const Handle<Sprite>& lit =
-            subStarSprites[SubStarPosition(start.maxSubStar, static_cast<int>(subStar) - 1)];
+            subStarSprites[remapSubStarIndex(start.maxSubStar, static_cast<int>(subStar) - 1)];
         if (subStarBrithEffectGo) {
             subStarBrithEffectGo->SetParent(lit->GetNode());
             co_await ShowAndWait(subStarBrithEffectGo);
@@ -157,11 +157,11 @@ Task StarPanelWidget::EffectSequence(Step start, Step end) {
     if (end.mainStar != start.mainStar) {
         for (int slot = 0; slot < kStars; ++slot) {
             if (start.maxSubStar != 0 && std::cmp_less_equal(slot, start.maxSubStar)) {
-                SetName(subStarSprites[SubStarPosition(start.maxSubStar, slot)], subStarSpriteNames[0]);
+                SetName(subStarSprites[remapSubStarIndex(start.maxSubStar, slot)], subStarSpriteNames[0]);
             }
         }
         co_await ShowAndWait(mainStarCollectEffectGo);
-        co_await ShowAndWait(GetBirthEffect(static_cast<int>(spriteTier)));
+        co_await ShowAndWait(getMainStarBirthEffectGO(static_cast<int>(spriteTier)));
         co_await Fly(subStarCombinedSprite->GetNode()->Position(),
                      mainStarSprites[nextIndex]->GetNode()->Position());
         if (mainStarUpEffectGo) {
@@ -205,7 +205,7 @@ Handle<Node> StarPanelWidget::MakeEffect(std::string_view name, Handle<Node> par
     return effect;
 }
 
-Handle<Node> StarPanelWidget::GetBirthEffect(int tierRank) {
+Handle<Node> StarPanelWidget::getMainStarBirthEffectGO(int tierRank) {
     if (const Handle<Node> kept = mainStarBrithEffectGoDict.Get(tierRank)) {
         return kept;
     }

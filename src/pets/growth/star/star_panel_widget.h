@@ -49,7 +49,7 @@ public:
     void ClearEffect();
 
     /// The sprite of the sub-star sprites that slot `slot` of the drawing uses, for that maximum sub-star.
-    static int SubStarPosition(std::uint32_t maxSubStar, int slot);
+    static int remapSubStarIndex(std::uint32_t maxSubStar, int slot);
 
 private:
     struct Step {
@@ -58,11 +58,11 @@ private:
         std::uint32_t maxSubStar = 0;
     };
 
-    Task EffectSequence(Step start, Step end);
+    Task playEffectCorotinue(Step start, Step end);
     Task ShowAndWait(Handle<Node> effect);
     Task Fly(Vec3 from, Vec3 to);
     Handle<Node> MakeEffect(std::string_view name, Handle<Node> parent);
-    Handle<Node> GetBirthEffect(int tierRank);
+    Handle<Node> getMainStarBirthEffectGO(int tierRank);
     void StopSequence();
 
     bool isBuilt = false;
