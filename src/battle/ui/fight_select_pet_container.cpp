@@ -62,7 +62,7 @@ void FightPetBtnInfoContainer::OfferSwitch() const {
         return;
     }
     if (FightChoiceRules::CanLeaveField(*current)) {
-        FightPetSwitchUI::Instance().Show(parentGO->Position(), petInfo);
+        FightPetSwitchUI::Instance().Show(parentGO->LocalPosition(), petInfo);
     } else {
         FightInfoUI::Instance().AddTextByMsgCfg("FightInfoUI_ChangePet_Fail_5",
                                                 FightChoiceRules::DisplayName(*current));
