@@ -1,9 +1,11 @@
+#include <cmath>
 #include <functional>
 
 #include "battle/ball/fight_vk_ball_room_module.h"
 #include "battle/ball/vk_ball_info.h"
 #include "battle/fight_mgr.h"
 #include "battle/room/fight_room.h"
+#include "battle/room/pet_info.h"
 #include "battle/ui/bag/fight_bag_ui.h"
 #include "battle/ui/fight_ui.h"
 #include "battle/ui/fight_waiting_ui.h"
@@ -16,6 +18,7 @@
 #include "battle/ui/switch/fight_pet_switch_ui.h"
 #include "engine/base/format.h"
 #include "engine/gui/controls/button.h"
+#include "engine/gui/sprite.h"
 #include "protocol/battle/command_result.pb.h"
 #include "protocol/battle/fight_finished.pb.h"
 #include "protocol/pets/item.pb.h"
@@ -209,6 +212,25 @@ TEST_F(BattleResultsGallery, ChoosingAPet) {
     EXPECT_FALSE(choice.IsVisible());
 }
 
+// The panel follows its list entry wherever that is, and grows by one row for each skill.
+TEST_F(BattleResultsGallery, TheSwitchPanelSitsBesideItsEntryAndFitsItsSkills) {
+    Enter();
+    const Ref<PetInfo> pet = FightMgr::Instance().GetFightRoom()->GetPetByPetId(2);
+    for (const float entry : {-400.0F, 0.0F, 420.0F}) {
+        FightPetSwitchUI::Instance().Show({0, entry, 0}, pet);
+        Settle();
+        const Handle<Node> panel = Find("FightPetSwitchUI/Container");
+        const float skills = Find("FightPetSwitchUI/BgContainer/BgSprite")->Get<Sprite>()->Height() - 485;
+        EXPECT_EQ(std::fmod(skills, 75.0F), 0) << entry;
+        EXPECT_GT(skills, 0) << entry;
+        EXPECT_EQ(panel->LocalPosition().y, entry + skills - 300) << entry;
+        for (const char* button : {"FightPetSwitchUI/SwitchButton", "FightPetSwitchUI/CancelButton"}) {
+            EXPECT_EQ(Find(button)->LocalPosition().y, -skills - 180) << button;
+        }
+        FightPetSwitchUI::Instance().SetVisible(false);
+    }
+}
+
 TEST_F(BattleResultsGallery, CatchLeadsToTheRewards) {
     Enter(eFightRoomType::eFRT_Forest);
     FightUI::Instance().SetVisible(true);
@@ -286,6 +308,8 @@ TEST_F(BattleResultsGallery, LevelUpComesBeforeTheResult) {
     PutInTeam(SamplePet(), 1);
     const Ref<MSG::FightFinished> finished = LevelUpAfterABossFight(1);
     finished->petChangeLvInfo->toExp = 60;
+    // The battle window shows the pet that fought last.
+    Show<FightUI>().RefreshUI();
     FightResultUI::Instance().ShowUI(finished);
     ASSERT_TRUE(RunUntil([] { return FightFinishChangePetlvUI::Instance().IsVisible(); }));
     Settle();
@@ -305,6 +329,7 @@ TEST_F(BattleResultsGallery, APetLevelledOffTheFieldGoesStraightToTheResult) {
     PutInTeam(benched, 2);
     const Ref<MSG::FightFinished> finished = LevelUpAfterABossFight(benched->petObjId);
     FightResultUI::Instance().ShowUI(finished);
+    EXPECT_TRUE(FightResultUI::Instance().IsVisible()) << "no fill, and no wait for one";
     ASSERT_TRUE(RunUntil([this] { return IsShown("FightResultUI/FieldContainer"); }));
     EXPECT_FALSE(FightFinishChangePetlvUI::Instance().IsVisible());
 }

@@ -189,7 +189,7 @@ TEST_F(BattleJourney, Catch) {
     Meet(Format("{0} 2", kSpecies));
     Tap("FightUI/BagButton");
     WaitFor("FightBagUI");
-    Tap("FightBagUI/CloseButton");
+    Tap("FightBagUI/BlurButton");
     WaitUntilGone("FightBagUI");
 
     std::uint32_t throws = 0;

@@ -21,11 +21,6 @@ void TeamPetDragDropItem::Drop(Handle<Node> surface) {
     }
 }
 
-void TeamPetDragDropItem::OnDisable() {
-    CommonPetDragDropItem::OnDisable();
-    FinishWaiting();
-}
-
 void TeamPetDragDropItem::FinishWaiting() {
     if (std::exchange(isWaiting, false)) {
         PetMgr::Instance().OnTeamPetInfoSyncAction.RemoveAll(this);

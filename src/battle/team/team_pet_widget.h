@@ -8,8 +8,6 @@ namespace wm {
 /// A slot that has asked for a swap stays where it was dropped until the server's team arrives.
 class TeamPetDragDropItem : public CommonPetDragDropItem {
 public:
-    void OnDisable() override;
-
     /// Given the drop's surface; true when a swap was asked for.
     Callback<bool(Handle<Node>)> requestSwap;
 

@@ -69,7 +69,6 @@ void FightBagUI::OnInitUICtrl() {
         UILogicToolMgr::Instance().AwaitReply(useButton, MSG_FIGHT_COMMAND_RESULT_SYNC);
     });
     CloseOnClick("Container/BgContainer/BlurButton");
-    CloseOnClick("Container/BgContainer/CloseButton");
     for (int number = 1; number <= kTabCount; ++number) {
         OnClick(TabPath(number), [this, number] { SelectTab(static_cast<eFightBagUITabType>(number)); });
     }

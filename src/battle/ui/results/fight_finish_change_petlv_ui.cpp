@@ -61,8 +61,10 @@ void FightFinishChangePetlvUI::ShowUI(Ref<MSG::MsgFightFinishedPetChangeLvInfo> 
         topLeft->Reset();
     }
 
-    const bool canShow = CheckLoadResource() && room && petInfo && room->GetPetByPetId(changeInfo->petId) &&
-                         PetConfigMgr::Instance().GetConfig(static_cast<int>(petInfo->petCfgId));
+    const bool canShow = CheckLoadResource() && changeInfo &&
+                         FightUI::Instance().GetPetUIContainer(changeInfo->petId) && petInfo &&
+                         PetConfigMgr::Instance().GetConfig(static_cast<int>(petInfo->petCfgId)) && room &&
+                         room->GetPlayerCampPetObject(1);
     if (!canShow || (changeInfo->fromLv == changeInfo->toLv && changeInfo->fromExp == changeInfo->toExp)) {
         Finish();
         return;
@@ -84,9 +86,7 @@ Task FightFinishChangePetlvUI::Play(Handle<FightRoom> room) {
     // The result waits for this, so a show that fails must not keep it back.
     try {
         co_await Fill(room);
-        // A pet without a panel of its own has had nothing filled, so the result follows at once.
-        const bool hasPanel = FightUI::Instance().GetPetUIContainer(changeInfo->petId) != nullptr;
-        if (hasPanel && changeInfo->fromLv != changeInfo->toLv) {
+        if (changeInfo->fromLv != changeInfo->toLv) {
             Announce(*room);
             co_return;
         }
@@ -98,18 +98,11 @@ Task FightFinishChangePetlvUI::Play(Handle<FightRoom> room) {
 
 Task FightFinishChangePetlvUI::Fill(Handle<FightRoom> room) {
     FightUI& fightUI = FightUI::Instance();
+    const Ref<FightPetInfoContainer> panel = fightUI.GetPetUIContainer(changeInfo->petId);
     fightUI.SetVisible(true);
-    // The pet may have come out after the last choice, which is when the panels are filled.
-    if (!fightUI.GetPetUIContainer(changeInfo->petId)) {
-        fightUI.RefreshUI();
-    }
     fightUI.SetExcepPetInfoVisible(false);
     fightUI.SetPlayerPetInfoVisible(true);
     co_await Seconds(kFillDelay);
-    const Ref<FightPetInfoContainer> panel = fightUI.GetPetUIContainer(changeInfo->petId);
-    if (!panel) {
-        co_return;
-    }
 
     ExpFill fill(ExpFill::CurveOf(petInfo->petCfgId), {changeInfo->fromLv, changeInfo->fromExp},
                  {changeInfo->toLv, changeInfo->toExp});

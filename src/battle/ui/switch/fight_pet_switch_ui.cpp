@@ -17,10 +17,6 @@ constexpr float kPanelDrop = 300;
 constexpr float kBareHeight = 485;
 constexpr float kButtonDrop = 180;
 
-/// Between these, the panel is wholly on the screen.
-constexpr float kHighestPanel = 290;
-constexpr float kLowestBarePanel = -280;
-
 void SetHeight(Handle<Node> node, float y) {
     Vec3 position = node->LocalPosition();
     position.y = y;
@@ -51,8 +47,7 @@ void FightPetSwitchUI::OnInitUICtrl() {
 
 void FightPetSwitchUI::FitTo(int skillCount, float entryHeight) {
     const float skills = kSkillHeight * skillCount;
-    SetHeight(BindNode("Container"),
-              std::clamp(entryHeight + skills - kPanelDrop, kLowestBarePanel + skills, kHighestPanel));
+    SetHeight(BindNode("Container"), entryHeight + skills - kPanelDrop);
     const Handle<Sprite> background = Bind<Sprite>("Container/BgContainer/BgSprite");
     background->SetSize({background->Size().x, skills + kBareHeight});
     SetHeight(switchButton->GetNode(), -skills - kButtonDrop);
@@ -60,7 +55,7 @@ void FightPetSwitchUI::FitTo(int skillCount, float entryHeight) {
 }
 
 void FightPetSwitchUI::Switch() {
-    if (!petInfo || !petInfo->GetCamp()) {
+    if (!petInfo) {
         return;
     }
     if (petInfo->IsDeath()) {
