@@ -85,6 +85,8 @@ TEST_F(ShareCard, SharingCapturesTheCardAtItsDesignSizeAndCloses) {
         Settle();
         Tap("NewPetDexContainer/MainContainer/ShareButton");
         Step(5);
+        EXPECT_TRUE(Share2UI::Instance().IsVisible()) << "a second after the picture";
+        RunFor(1.1F);
         Settle();
         EXPECT_FALSE(Share2UI::Instance().IsVisible()) << shape.name;
         const std::string log = test::LoggedText();
