@@ -212,27 +212,17 @@ TEST_F(BattleJourney, Catch) {
     EXPECT_EQ(TextOf("FightCatchPetUI/LvSprite/ContentLabel"), "2");
     Settle();
     Shot("caught");
-    // One stack: the habitat map over the dex over the new friend, each back in turn.
+    // The dex takes the catch result's place, and leaving it leaves the battle.
     Tap("FightCatchPetUI/PetDexButton");
     WaitFor("PetDexInfoUI/LeftContainer/PetInfoContainer/PetNameLabel");
-    Tap("PetDexInfoUI/LeftContainer/ButtonContainer/AreaButton");
-    WaitFor("WorldMapUI");
     Settle();
     EXPECT_FALSE(IsShown("FightCatchPetUI"));
-    EXPECT_FALSE(IsShown("PetDexInfoUI"));
-    Shot("habitat_after_catch");
-    Tap("MapUI/Container/TopContainer/PetAreaContainer/BlurButton");
-    Tap("WorldMapUI/BackContainer/BackButton");
-    WaitFor("PetDexInfoUI/LeftContainer/PetInfoContainer/PetNameLabel");
-    Settle();
-    EXPECT_FALSE(IsShown("FightCatchPetUI"));
-    EXPECT_FALSE(IsShown("WorldMapUI"));
+    Shot("dex_after_catch");
     Tap("PetDexInfoUI/BgContainer/BackButton");
-    WaitFor("FightCatchPetUI/NextButton");
-    Settle();
-    EXPECT_FALSE(IsShown("PetDexInfoUI"));
-    Tap("FightCatchPetUI/NextButton");
-    LeaveResult();
+    WaitUntil("the world", [] { return !FightMgr::Instance().IsInFight(); });
+    WaitUntilGone("LoadingUI");
+    ExpectTheWorld();
+    EXPECT_FALSE(IsShown("FightCatchPetUI"));
     EXPECT_EQ(ItemMgr::Instance().GetItemNumber(kLanternSeed), seeds - throws);
     ASSERT_TRUE(PetMgr::Instance().IsHavePetCfgId(kSpecies));
     EXPECT_EQ(RankRewardMgr::Instance().GetCatchPetNumber(), 1U)

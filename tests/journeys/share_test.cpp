@@ -37,14 +37,15 @@ TEST_F(Journey, Share) {
     Gm("addpet 1 10");
     EXPECT_EQ(TextOf(kPetName), "Brookle");
 
-    // The card alone is captured, and the window closes a second after the picture is written.
+    // The card's design size is captured, kept on the screen, and the window closes a second after the
+    // picture is written.
     Tap(kShareButton);
     WaitUntilGone("Share2UI");
     const std::string path = SavedPicture();
     ASSERT_FALSE(path.empty());
     const Image picture = Image::DecodeSize(Files::Read(path));
-    EXPECT_GT(picture.width, picture.height) << "the card, not the screen's shape";
-    EXPECT_LT(picture.height, Screen::Height());
+    EXPECT_EQ(picture.width, std::min(Screen::Width(), 1500));
+    EXPECT_EQ(picture.height, std::min(Screen::Height(), 860));
 
     WaitFor(kShareButton);
     EXPECT_EQ(TextOf(kPetName), "Mossmuff");

@@ -12,7 +12,7 @@ using testing::ElementsAre;
 
 constexpr int kGlimmel = 16;
 constexpr int kAurelume = 17;
-// A form of Glimmel's dex number whose id is high enough to pass for a later number in a combined key.
+// A form of Glimmel's dex number whose id is high enough to pass for a later dex number.
 constexpr int kMegaGlimmel = 150016;
 constexpr int kUnlistedMega = 150017;
 // The sample game's own forms.
@@ -57,12 +57,12 @@ TEST_F(PetDex, OrdersByDexNumberThenIdAndGroupsTheForms) {
     EXPECT_EQ(dex.GetPetDexCount(), PetConfigMgr::Instance().config.Count());
     const List<int> firstGeneration(order.begin(), order.begin() + 16);
     EXPECT_THAT(firstGeneration, ElementsAre(1, 2, 4, 5, 7, kFrostBrookle, 8, 10, 11, 13, 14, kGlimmel,
-                                             kMegaGlimmel, kAurelume, kMegaAurelume, kUnlistedMega))
-        << "a form's high id keeps it at its own dex number";
+                                             kAurelume, kMegaAurelume, kMegaGlimmel, 19))
+        << "the id adds to the dex number times 100000";
     const Ref<List<Ref<PetConfig>>> group = dex.GetSameDexPetListByPetCfgId(kGlimmel);
     ASSERT_TRUE(group);
     EXPECT_EQ(group, dex.GetSameDexPetListByPetCfgId(kMegaGlimmel)) << "one list for the whole group";
-    EXPECT_THAT(IdsOf(*group), ElementsAre(kGlimmel, kMegaGlimmel));
+    EXPECT_THAT(IdsOf(*group), ElementsAre(kGlimmel, kMegaGlimmel)) << "a group apart in the order";
     EXPECT_FALSE(dex.GetSameDexPetListByPetCfgId(1)) << "a dex number of its own";
     const std::uint32_t glimmelDex = PetConfigMgr::Instance().config.Get(kGlimmel)->PetDex;
     EXPECT_EQ(dex.GetIndexByPetDex(glimmelDex), order.IndexOf(kGlimmel));

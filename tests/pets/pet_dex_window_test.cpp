@@ -10,7 +10,7 @@
 #include "pets/tables/pet_config.h"
 #include "protocol/pets/dex.pb.h"
 #include "support/game/window_test.h"
-#include "ui/ui_context_mgr.h"
+#include "ui/framework/ui_mgr.h"
 #include "world/map/world_map_ui.h"
 
 namespace wm {
@@ -119,29 +119,34 @@ TEST_F(PetDexWindow, TheListShowsTheSpeciesTappedAndTheSearchFindsAName) {
     EXPECT_FALSE(IsShown("SearchContainer/SearchButton/NameInput")) << "the search closes on a find";
 }
 
-// A window that hid itself for the dex comes back only once the dex, and the map that it opened, have closed.
-TEST_F(PetDexWindow, TheHabitatMapStandsOnTheBackStackAboveTheDex) {
-    PetAllDexInfoUI& beneath = PetAllDexInfoUI::Instance();
-    beneath.ShowUI(Species(kCindlamb));
-    Settle();
-    UIContextMgr::Instance().Push(&beneath);
+// A form that passes the filter without its group's first row still passes over as many rows as it has forms.
+TEST_F(PetDexWindow, AFormListedAloneSkipsTheRowsAfterIt) {
+    constexpr int kFrostBrookle = 10004;
+    Species(kFrostBrookle)->Generation = 2;
+    Species(kTorrendle)->Generation = 2;
     Show(kCindlamb);
-    beneath.SetVisible(false);
+    Tap("AgeTitleLabel/SortButton");
+    Tap("AgeTitleLabel/Container/SortButton3");
     Settle();
+    EXPECT_TRUE(IsShown("RightContainer/ScrollView/Grid/005"));
+    EXPECT_FALSE(IsShown("RightContainer/ScrollView/Grid/006")) << "the row after the form";
+}
+
+TEST_F(PetDexWindow, TheHabitatMapOpensOnceTheDexHasHidden) {
+    Show(kCindlamb);
     ASSERT_TRUE(IsShown("ButtonContainer/AreaButton"));
+    bool wasDexShown = true;
+    const Tracked watcher;
+    UIMgr::Instance().OnOpenUIAction.Add(&watcher, [&](Handle<BaseUI> opened) {
+        if (opened == &WorldMapUI::Instance()) {
+            wasDexShown = window.IsVisible();
+        }
+    });
     Tap("ButtonContainer/AreaButton");
     Settle();
+    UIMgr::Instance().OnOpenUIAction.RemoveAll(&watcher);
     EXPECT_TRUE(WorldMapUI::Instance().IsVisible());
-    EXPECT_FALSE(window.IsVisible());
-    EXPECT_FALSE(beneath.IsVisible());
-
-    WorldMapUI::Instance().SetVisible(false);
-    Settle();
-    EXPECT_TRUE(window.IsVisible());
-    EXPECT_FALSE(beneath.IsVisible());
-    window.SetVisible(false);
-    Settle();
-    EXPECT_TRUE(beneath.IsVisible());
+    EXPECT_FALSE(wasDexShown);
 }
 
 TEST_F(PetDexWindow, TheAllDexPagesMarkTheSpeciesAndATapShowsOne) {
@@ -151,12 +156,12 @@ TEST_F(PetDexWindow, TheAllDexPagesMarkTheSpeciesAndATapShowsOne) {
     PetAllDexInfoUI& pages = PetAllDexInfoUI::Instance();
     ASSERT_TRUE(pages.IsVisible());
     EXPECT_EQ(TextOf("PetAllDexInfoUI/PageLabel"), "1/1");
-    EXPECT_TRUE(IsShown("ScrollView/Grid/0100004/Container/SelectSprite"));
-    EXPECT_FALSE(IsShown("ScrollView/Grid/0100002/Container/SelectSprite"));
+    EXPECT_TRUE(IsShown("ScrollView/Grid/100004/Container/SelectSprite"));
+    EXPECT_FALSE(IsShown("ScrollView/Grid/100002/Container/SelectSprite"));
     ShotAtEveryShape("pet_all_dex");
     Tap("PetAllDexInfoUI/RightButton");
     EXPECT_EQ(pages.GetPageIndex(), 1) << "no page after the last";
-    Tap("ScrollView/Grid/0100007/Container/PetDexButton");
+    Tap("ScrollView/Grid/100007/Container/PetDexButton");
     Settle();
     EXPECT_FALSE(pages.IsVisible());
     EXPECT_EQ(window.GetShownPetConfig()->ID, kBrookle);

@@ -1,3 +1,4 @@
+#include "engine/base/format.h"
 #include "engine/io/files.h"
 #include "hotupdate/il_app.h"
 #include "hotupdate/il_object_model.h"
@@ -118,13 +119,15 @@ TEST_F(CommonPetSelect, ListsNoEggAndLeavesTheChoiceToTheSelector) {
     EXPECT_EQ(window.SelectedPetObjIds().Count(), 2) << "all but the forbidden one";
 }
 
-TEST_F(CommonPetSelect, ARedrawDropsThePetsNoLongerListed) {
+TEST_F(CommonPetSelect, ARedrawInPlaceKeepsTheEntriesPastTheNewCount) {
     Open();
     selector->listed = [](const Pet& pet) { return pet->level < 10; };
     window.Refresh(false);
     Settle();
+    EXPECT_EQ(ListedCount(), 3) << "only a rebuild drops them";
+    window.Refresh(true);
+    Settle();
     EXPECT_EQ(ListedCount(), 1);
-    EXPECT_FALSE(CanTap(Find("ScrollView/Grid")->Children().back())) << "no stale cell stays tappable";
 }
 
 TEST_F(CommonPetSelect, NothingListedShowsTheTipAndClosingForgetsTheChoice) {
@@ -169,7 +172,7 @@ TEST_F(SelectPetByBag, PicksOneStoredPetAndHandsItBack) {
     for (const Handle<Node>& cell : grid->Children()) {
         cells += cell->ActiveSelf() ? 1 : 0;
     }
-    EXPECT_EQ(cells, SelectPetByBagUI::kLeastCells) << "two pets, no egg and no team pet, and fillers";
+    EXPECT_EQ(cells, SelectPetByBagUI::kLeastCells) << "the stored three, no team pet, and fillers";
     ShotAtEveryShape("select_pet_by_bag");
 
     Tap("SelectPetByBagUI/Container/OKButton");
@@ -185,9 +188,19 @@ TEST_F(SelectPetByBag, PicksOneStoredPetAndHandsItBack) {
     Tap("SelectPetByBagUI/Container/OKButton");
     Settle();
     EXPECT_EQ(picked, (List<std::uint64_t>{3})) << "the mark moved, went and came back";
+
+    SelectPetByBagUI::Instance().ShowUI([&](Pet pet) { picked.push_back(pet->petObjId); });
+    Settle();
+    const Pet egg =
+        PetMgr::Instance().GetBagAllPetInfo().Values().Find([](const Pet& pet) { return pet->isEgg; });
+    Tap(Format("SelectPetByBagUI/Container/PetScrollView/Grid/{0}",
+               SelectPetGridItem::NameOf(*egg, eSelectPetSortType::eSPST_Level)));
+    Tap("SelectPetByBagUI/Container/OKButton");
+    Settle();
+    EXPECT_EQ(picked, (List<std::uint64_t>{3, 4})) << "an egg is stored, and listed";
 }
 
-TEST(SelectPetGridItemName, OrdersBySortKeyAsTextOfOneWidth) {
+TEST(SelectPetGridItemName, IsTheSortKeyInDecimal) {
     const auto name = [](std::uint32_t level, std::uint32_t star, eSelectPetSortType sort) {
         MSG::MsgPetInfo pet;
         pet.level = level;
@@ -195,11 +208,12 @@ TEST(SelectPetGridItemName, OrdersBySortKeyAsTextOfOneWidth) {
         return SelectPetGridItem::NameOf(pet, sort);
     };
     using enum eSelectPetSortType;
-    EXPECT_LT(name(50, 1, eSPST_Level), name(5, 1, eSPST_Level));
-    EXPECT_LT(name(95, 1, eSPST_Level), name(5, 1, eSPST_Level)) << "names of one width";
-    EXPECT_LT(name(100, 1, eSPST_Level), name(99, 1, eSPST_Level));
-    EXPECT_LT(name(1, 5, eSPST_Star), name(90, 2, eSPST_Star));
-    EXPECT_EQ(name(250, 30, eSPST_Level), name(100, 10, eSPST_Level)) << "out of range is held at the top";
+    EXPECT_EQ(name(50, 1, eSPST_Level), "500900050");
+    EXPECT_EQ(name(5, 1, eSPST_Level), "950900095");
+    EXPECT_EQ(name(100, 10, eSPST_Level), "0") << "no padding";
+    EXPECT_EQ(name(1, 5, eSPST_Star), "50500099");
+    EXPECT_EQ(name(20, 2, eSPST_None), "800080");
+    EXPECT_EQ(name(101, 10, eSPST_Level), "-10000001") << "past the top level";
 }
 
 }  // namespace

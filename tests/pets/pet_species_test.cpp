@@ -183,12 +183,12 @@ TEST(AbilityRadar, IsAFanOfClampedValuesAroundTheCentre) {
         << "the last axis joins the first";
 }
 
-TEST_F(SpeciesInfo, ClosingBeforeTheModelIsShownCancelsIt) {
+TEST_F(SpeciesInfo, ClosingBeforeTheModelIsShownDoesNotCancelIt) {
     window.ShowUI(kCindlamb, ePetType::ePT_Shiny);
     window.SetVisible(false);
     Settle();
     RunFor(0.5F);
-    EXPECT_FALSE(Find("LeftContainer/PetBaseInfoContainer")->ActiveSelf());
+    EXPECT_TRUE(Find("LeftContainer/PetBaseInfoContainer")->ActiveSelf());
 }
 
 TEST(SpeciesPages, AScriptPageIsReachedThroughItsAdaptor) {

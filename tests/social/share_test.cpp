@@ -1,3 +1,4 @@
+#include <cmath>
 #include <filesystem>
 
 #include "assets/resource_path.h"
@@ -75,6 +76,30 @@ TEST_F(ShareGallery, TheDexCardShowsThePetAndKeepsItForAnArgumentThatIsNoPet) {
 }
 
 using ShareCard = test::WindowTest;
+
+// The capture takes the card's size as pixels, grown as much as a narrower screen shrinks the layout.
+TEST_F(ShareCard, SharingCapturesTheCardAtItsDesignSizeAndCloses) {
+    for (const test::ScreenShape& shape : {test::kScreen16x9, test::kScreen4x3}) {
+        SetScreen(shape);
+        Share2UI::Instance().ShowUI(eShare2Type::NewPetDex, {MakePet()});
+        Settle();
+        Tap("NewPetDexContainer/MainContainer/ShareButton");
+        Step(5);
+        EXPECT_TRUE(Share2UI::Instance().IsVisible()) << "a second after the picture";
+        RunFor(1.1F);
+        Settle();
+        EXPECT_FALSE(Share2UI::Instance().IsVisible()) << shape.name;
+        const std::string log = test::LoggedText();
+        const std::string_view saved = "Screenshot saved: ";
+        const std::size_t from = log.rfind(saved) + saved.size();
+        const Image picture = Image::DecodeSize(Files::Read(log.substr(from, log.find('\n', from) - from)));
+        const float scale =
+            std::min(1.0F, static_cast<float>(shape.width) / static_cast<float>(shape.height) / (16.0F / 9));
+        const int width = std::min(shape.width, static_cast<int>(std::ceil(1500 / scale)));
+        const int height = std::min(shape.height, static_cast<int>(std::ceil(860 / scale)));
+        EXPECT_EQ(std::pair(picture.width, picture.height), std::pair(width, height)) << shape.name;
+    }
+}
 
 TEST_F(ShareCard, TheDexCardShowsASecondTypeForTwoTypesOrMore) {
     const Ref<PetConfig> species = PetConfigMgr::Instance().GetConfig(static_cast<int>(kPebbit));

@@ -1,5 +1,8 @@
 #include "pets/dex/pet_all_dex_info_ui.h"
 
+#include <string>
+
+#include "engine/base/checked.h"
 #include "engine/base/format.h"
 #include "engine/gui/label.h"
 #include "engine/gui/layout/grid.h"
@@ -41,8 +44,8 @@ void PetAllDexGridItem::Refresh(const Ref<PetConfig>& species, Action<Ref<PetCon
     const bool isMet =
         static_cast<bool>(PetDexMgr::Instance().GetPetDexInfo(static_cast<std::uint32_t>(species->ID)));
     icon->SetColor(isMet ? kInColour : kGrey);
-    // By species id within a page, as text of one width.
-    SetName(Format("{0:D7}", species->ID + kIdOffset));
+    // By species id within a page.
+    SetName(std::to_string(species->ID + kIdOffset));
 }
 
 WM_WINDOW(PetAllDexInfoUI);
@@ -54,8 +57,7 @@ void PetAllDexInfoUI::ShowUI(Ref<PetConfig> species) {
     petCfg = std::move(species);
     pageIndex = 1;
     const int count = PetDexConfigMgr::Instance().GetPetDexCount();
-    // No species still makes one page, so that paging ends.
-    pageTotal = std::max(1, (count + PAGECOUNT - 1) / PAGECOUNT);
+    pageTotal = CeilToInt(static_cast<float>(count) / PAGECOUNT);
     refresh();
     SetVisible(true);
 }

@@ -8,9 +8,15 @@ namespace {
 
 using Species = PetDexConfigMgr::Species;
 
-// By dex number, then by id; a high id never passes for a later dex number.
+// The dex number times 100000, wrapping as 32 bits, plus the id: an id of 100000 or more may pass for a later
+// dex number.
+std::int64_t OrderKey(const Species& row) {
+    constexpr std::uint32_t kDexStep = 100000;
+    return static_cast<std::int64_t>(row->PetDex * kDexStep) + row->ID;
+}
+
 bool IsBefore(const Species& lhs, const Species& rhs) {
-    return std::pair(lhs->PetDex, lhs->ID) < std::pair(rhs->PetDex, rhs->ID);
+    return OrderKey(lhs) < OrderKey(rhs);
 }
 
 }  // namespace
@@ -21,20 +27,22 @@ void PetDexConfigMgr::Init() {
     petDexOrderList = PetConfigMgr::Instance().config.Values();
     petDexOrderList.Sort(IsBefore);
     sameDexPetListDict.clear();
-    for (int first = 0; first < petDexOrderList.Count();) {
-        int end = first + 1;
-        while (end < petDexOrderList.Count() &&
-               petDexOrderList[end]->PetDex == petDexOrderList[first]->PetDex) {
-            ++end;
+    // The rows of one dex number need not stand together in that order.
+    OrderedMap<std::uint32_t, Ref<List<Species>>> byDex;
+    for (const Species& row : petDexOrderList) {
+        Ref<List<Species>> group = byDex.Get(row->PetDex);
+        if (!group) {
+            group = MakeRef<List<Species>>();
+            byDex.Set(row->PetDex, group);
         }
-        if (end - first > 1) {
-            const auto group =
-                MakeRef<List<Species>>(petDexOrderList.begin() + first, petDexOrderList.begin() + end);
+        group->push_back(row);
+    }
+    for (const Ref<List<Species>>& group : byDex.Values()) {
+        if (group->Count() > 1) {
             for (const Species& row : *group) {
                 sameDexPetListDict.Set(static_cast<std::uint32_t>(row->ID), group);
             }
         }
-        first = end;
     }
 }
 

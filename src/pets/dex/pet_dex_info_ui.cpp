@@ -1,7 +1,9 @@
 #include "pets/dex/pet_dex_info_ui.h"
 
+#include "battle/fight_mgr.h"
 #include "pets/dex/pet_dex_left_container.h"
 #include "pets/dex/pet_dex_right_container.h"
+#include "pets/pet_tool.h"
 #include "pets/tables/pet_config.h"
 #include "ui/hud/main_ui_back_widget.h"
 #include "ui/ui_context_mgr.h"
@@ -14,6 +16,7 @@ void PetDexInfoUI::ShowUI(Ref<PetConfig> species, bool noUpAndDownBtn) {
     if (!species || !CheckLoadResource()) {
         return;
     }
+    PetTool::PlayPetCry(static_cast<std::uint32_t>(species->ID));
     petDexLeftContainer->Refresh(species, noUpAndDownBtn);
     const bool isOpening = !IsVisible();
     if (isOpening) {
@@ -63,9 +66,13 @@ void PetDexInfoUI::OnAfterOpen() {
     backWidget->RightOpen(true);
 }
 
+// A battle still held here is the catch result's, which gave way to the dex.
 void PetDexInfoUI::OnPreClose() {
     TBaseUI::OnPreClose();
     backWidget->PreClose();
+    if (FightMgr::Instance().IsInFight()) {
+        FightMgr::Instance().FightFinshed();
+    }
     petDexLeftContainer->OnPreClose();
 }
 

@@ -12,9 +12,8 @@ class PetDexLeftContainer;
 class PetDexRightContainer;
 struct PetConfig;
 
-/// The dex: one species on the left, and the list of a generation's species on the right. It sends nothing,
-/// and closing it ends no battle: a battle's catch result, beneath it on the back stack, comes back as the
-/// way out.
+/// The dex: one species on the left, and the list of a generation's species on the right. It sends nothing;
+/// closing it ends a battle that is still held, as after a catch.
 class PetDexInfoUI : public TBaseUI<PetDexInfoUI> {
 public:
     void ShowUI(Ref<PetConfig> species, bool noUpAndDownBtn);

@@ -276,11 +276,9 @@ void PetDexLeftContainer::ShowSpeciesInfo() const {
     PetInfoUI::Instance().ShowUI(MakeRef<PetInfoContainerData>(petCfg, form), false, isCatch);
 }
 
-// The map goes on the back stack above the dex before the dex hides, so that closing the map brings the dex
-// back rather than what lay beneath it.
 void PetDexLeftContainer::ShowOnMap() const {
-    WorldMapUI::Instance().ShowUI(true, worldMapIdList, petAreaConfig);
     PetDexInfoUI::Instance().SetVisible(false);
+    WorldMapUI::Instance().ShowUI(true, worldMapIdList, petAreaConfig);
 }
 
 void PetDexLeftContainer::SetSelected(const char* button, bool selected) const {

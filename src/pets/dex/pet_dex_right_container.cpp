@@ -203,12 +203,12 @@ void PetDexRightContainer::refreshGrid() {
         if (!row || (generation != 0 && row->Generation != generation)) {
             continue;
         }
-        // One entry for a dex number: its other forms are passed over, and only those.
-        while (index + 1 < order.Count() && order[index + 1] && order[index + 1]->PetDex == row->PetDex) {
-            ++index;
+        // The rows after this one, as many as its other forms, are passed over.
+        const Ref<List<Species>> forms = dex.GetSameDexPetListByPetCfgId(static_cast<std::uint32_t>(row->ID));
+        const bool hasForms = static_cast<bool>(forms);
+        if (hasForms) {
+            index += forms->Count() - 1;
         }
-        const bool hasForms =
-            static_cast<bool>(dex.GetSameDexPetListByPetCfgId(static_cast<std::uint32_t>(row->ID)));
         petDexIndexDict.Set(row->PetDex, petDexIndexDict.Count());
         Ref<PetDexGridItem> item = petDexGrid->GetValue(row->PetDex);
         if (!item) {

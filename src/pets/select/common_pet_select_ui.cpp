@@ -121,13 +121,7 @@ void CommonPetSelectUI::Refresh(bool isReposition) {
         item->Refresh(pet, isSelected, isForbid);
         ++position;
     }
-    // Entries past the new count would stay tappable with pets that are no longer listed.
-    for (const int key : petGrid->GetAllGridItem().Keys()) {
-        if (key >= position) {
-            petFilterWidget->TransformToPetInfoDict().Remove(petGrid->GetValue(key)->GetSceneNode());
-            petGrid->Remove(key, false);
-        }
-    }
+    // A redraw in place keeps the entries past the new count as they were; a rebuild drops them.
     emptyTipLabel->GetNode()->SetActive(position == 0);
     petGrid->RePositionNow();
     if (isReposition) {

@@ -15,11 +15,11 @@ namespace {
 
 using Pet = Ref<MSG::MsgPetInfo>;
 
-constexpr std::uint32_t kMaxStar = 10;
-constexpr std::uint32_t kMaxLevel = 100;
-constexpr std::uint32_t kKeyWeight = 10'000'000;
-constexpr std::uint32_t kStarWeight = 100'000;
-constexpr std::uint32_t kBase = 100;
+constexpr std::int64_t kMaxStar = 10;
+constexpr std::int64_t kMaxLevel = 100;
+constexpr std::int64_t kKeyWeight = 10'000'000;
+constexpr std::int64_t kStarWeight = 100'000;
+constexpr std::int64_t kBase = 100;
 constexpr float kSpringStrength = 50;
 // Fillers take keys that no pet id reaches, counting down.
 constexpr std::uint64_t kFirstFillerKey = 0xFFFF'FFFF'FFFF'FFFEULL;
@@ -71,17 +71,17 @@ bool SelectPetGridItem::IsCheck() const {
     return mark && mark->ActiveSelf();
 }
 
+// Higher stars or levels come first among names of one length.
 std::string SelectPetGridItem::NameOf(const MSG::MsgPetInfo& pet, eSelectPetSortType sort) {
-    const std::uint32_t star = std::min(pet.star, kMaxStar);
-    const std::uint32_t level = std::min(pet.level, kMaxLevel);
-    std::uint32_t primary = 0;
+    const std::int64_t star = pet.star;
+    const std::int64_t level = pet.level;
+    std::int64_t primary = 0;
     if (sort == eSelectPetSortType::eSPST_Star) {
         primary = (kMaxStar - star) * kKeyWeight;
     } else if (sort == eSelectPetSortType::eSPST_Level) {
         primary = (kMaxLevel - level) * kKeyWeight;
     }
-    // Padded, so that the grid's text order is the numeric order at every level.
-    return Format("{0:D10}", primary + kBase + (kMaxStar - star) * kStarWeight - level);
+    return std::to_string(primary + kBase + (kMaxStar - star) * kStarWeight - level);
 }
 
 WM_WINDOW(SelectPetByBagUI);
@@ -124,7 +124,7 @@ void SelectPetByBagUI::OnPreClose() {
     selectPetId = 0;
 }
 
-// Eggs are left out: the callers want a pet to raise.
+// Eggs lose their cells and then get them back, as every stored record is listed.
 void SelectPetByBagUI::refresh() {
     sortLabel->SetText(
         MsgCfgTool::GetMessage(Format("PetUI_Computer_SortType{0}", static_cast<int>(sortType))));
@@ -136,9 +136,6 @@ void SelectPetByBagUI::refresh() {
     }
     allPetItemGrid->DeleteNoInList(kept);
     for (const auto& [slot, pet] : PetMgr::Instance().GetBagAllPetInfo()) {
-        if (pet->isEgg) {
-            continue;
-        }
         Ref<SelectPetGridItem> cell = allPetItemGrid->GetValue(pet->petObjId);
         if (!cell) {
             cell = allPetItemGrid->Add(pet->petObjId, MakeRef<SelectPetGridItem>());
@@ -183,11 +180,11 @@ void SelectPetByBagUI::onSelectEggAction(Ref<MSG::MsgPetInfo> pet) {
 void SelectPetByBagUI::Confirm() {
     const Ref<SelectPetGridItem> chosen = ChosenCell();
     const Pet pet = chosen ? chosen->GetMsgPetInfo() : nullptr;
-    SetVisible(false);
     if (onSelectPetAction && pet) {
         const auto action = onSelectPetAction;
         action(pet);
     }
+    SetVisible(false);
 }
 
 Ref<SelectPetGridItem> SelectPetByBagUI::ChosenCell() const {

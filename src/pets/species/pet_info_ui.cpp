@@ -80,20 +80,15 @@ void PetInfoUI::ShowUI(Ref<PetInfoContainerData> data, bool, bool petColorWhite)
     containerData = std::move(data);
     // The dex button's road is the dex window itself, which opens this one without it.
     petDexButton->SetActive(false);
-    displayRefresh.Stop();
-    displayRefresh = CoDelegator::DelaySecondsAction(
-        kDisplayDelaySeconds, {this, [this, petColorWhite] {
-                                   petContainer->RefreshBaseContainer(containerData, petColorWhite);
-                                   petContainer->SetVisible(true);
-                               }});
+    // Closing in the meantime does not stop it.
+    CoDelegator::DelaySecondsAction(kDisplayDelaySeconds, {this, [this, data = containerData, petColorWhite] {
+                                                               petContainer->RefreshBaseContainer(
+                                                                   data, petColorWhite);
+                                                               petContainer->SetVisible(true);
+                                                           }});
     initedContainers.clear();
     tabContainer->Clear();
-    for (const ePetInfoTabType tab : tabTypeToContainerDict.Keys()) {
-        if (checkTabVaild(tab)) {
-            tabContainer->SelectTab(tab);
-            break;
-        }
-    }
+    tabContainer->SelectTab(ePITT_Info);
     tabContainer->SetTabVaild([this](ePetInfoTabType tab) { return checkTabVaild(tab); });
     SetVisible(true);
 }
@@ -116,10 +111,8 @@ void PetInfoUI::OnInitUICtrl() {
                                                 Action<ePetInfoTabType>{this, &PetInfoUI::onTabClick});
 }
 
-// A refresh still waiting would build a preview on a closed window.
 void PetInfoUI::OnPreClose() {
     TBaseUI::OnPreClose();
-    displayRefresh.Stop();
     petContainer->Clear();
     petContainer->SetVisible(false);
     for (const Ref<IPetInfoContainer>& content : tabTypeToContainerDict.Values()) {

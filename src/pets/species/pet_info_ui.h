@@ -71,7 +71,6 @@ private:
     OrderedMap<ePetInfoTabType, Ref<IPetInfoContainer>> tabTypeToContainerDict;
     List<ePetInfoTabType> initedContainers;
     Ref<PetInfoContainerData> containerData;
-    TaskHandle displayRefresh;
 };
 
 }  // namespace wm

@@ -1,33 +1,35 @@
 #include "social/share/new_pet_dex_share_container.h"
 
 #include "app/game_data_center.h"
+#include "app/screen_mgr.h"
 #include "config/msg_cfg_tool.h"
 #include "core/co_delegator.h"
 #include "core/time_tool.h"
+#include "engine/base/checked.h"
 #include "engine/base/format.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
 #include "engine/gui/text/markup.h"
 #include "engine/gui/texture_widget.h"
-#include "engine/gui/ui_root.h"
+#include "engine/platform/screen.h"
 #include "net/server_time_mgr.h"
+#include "pets/acquisition/select_pet_new_containers.h"
 #include "pets/pet_tool.h"
 #include "pets/species/pet_container.h"
 #include "pets/tables/pet_config.h"
 #include "pets/widgets/pet_detail_info_container.h"
-#include "pets/widgets/stat_radar.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "social/share/share2_ui.h"
 #include "social/share/share_mgr.h"
 #include "world/movement/walk_mgr.h"
 #include "world/players/player_mgr.h"
-#include "world/preview/model_preview_mgr.h"
 #include "world/stage/scene_config.h"
 
 namespace wm {
 namespace {
 
 constexpr std::uint32_t kModelTextureSize = 650;
+constexpr Vec2 kCaptureCenter{0, 51.976318F};
 
 }  // namespace
 
@@ -35,7 +37,7 @@ NewPetDexShareContainer::NewPetDexShareContainer(Handle<Node> node)
     : IShare2UIContainer(std::move(node), eShare2Type::NewPetDex) {
     petContainer = MakeRef<PetContainer>(BindNode("MainContainer/PetBaseInfoContainer"));
     petContainer->SetModelTextureSize(kModelTextureSize);
-    radarTexture = Bind<TextureWidget>("MainContainer/AttrContainer/RadarTexture");
+    attrContainer = MakeRef<SelectPetNewRightAttrContainer>(BindNode("MainContainer/AttrContainer"));
     detailContainer = MakeRef<PetDetailInfoContainer>(BindNode("MainContainer/PetDetailInfoContainer"));
     qualitySprite = Bind<Sprite>("MainContainer/PetDetailInfoContainer/BgContainer/QualitySprite");
     wayLabel = Bind<Label>("MainContainer/BottomContainer/GetWay/Label");
@@ -43,7 +45,7 @@ NewPetDexShareContainer::NewPetDexShareContainer(Handle<Node> node)
     areaLabel = Bind<Label>("MainContainer/BottomContainer/PlayerAreaLabel");
     playerLabel = Bind<Label>("MainContainer/BottomContainer/PlayerInfoLabel");
     background = Bind<Sprite>("MainContainer/BgContainer/Background");
-    OnClick("MainContainer/ShareButton", [this] { OnShare(); });
+    qrCodeTexture = Bind<TextureWidget>("MainContainer/BottomContainer/QRCodeTexture");
 }
 
 void NewPetDexShareContainer::OnPreOpen() {
@@ -54,8 +56,7 @@ void NewPetDexShareContainer::OnPreOpen() {
 void NewPetDexShareContainer::OnPreClose() {
     IShare2UIContainer::OnPreClose();
     petContainer->SetVisible(false);
-    ModelPreviewMgr::Instance().Close(radarPreview);
-    radarPreview = nullptr;
+    qrCodeTexture->SetTexture(nullptr);
 }
 
 // A first argument that is no pet leaves the card as it was.
@@ -71,8 +72,7 @@ void NewPetDexShareContainer::Refresh() {
     petContainer->RefreshBaseContainer(MakeRef<PetInfoContainerData>(species, form), true);
     petContainer->RefreshContainer(pet, true);
     petContainer->SetVisible(true);
-    ModelPreviewMgr::Instance().Close(radarPreview);
-    radarPreview = ShowStatRadar(radarTexture, *species, form);
+    attrContainer->Refresh(species);
     detailContainer->Refresh(pet);
     ShowPlace();
     timeLabel->SetText(TimeTool::SecondsToTime_YMDHM(ServerTimeMgr::Instance().GetServerTimestamp()));
@@ -81,6 +81,7 @@ void NewPetDexShareContainer::Refresh() {
                               MsgCfgTool::GetMessage("NewPetDexShareContainer_2"),
                               Markup::Escape(account.ServerName())));
     playerLabel->SetText(Markup::Escape(PlayerMgr::Instance().GetRoleName()));
+    OnClick("MainContainer/ShareButton", [this] { OnShare(); });
 }
 
 void NewPetDexShareContainer::ShowPlace() {
@@ -89,16 +90,19 @@ void NewPetDexShareContainer::ShowPlace() {
     }
 }
 
-// The card as it stands on this screen, whatever its shape: the background's own rectangle in pixels.
+// A screen narrower than the design's grows the capture by as much as the layout shrinks.
 void NewPetDexShareContainer::OnShare() {
-    const Handle<Node> card = background->GetNode();
-    const float pixels = GuiSpace::PixelsPerUnit();
-    const Vec3 scale = card->WorldScale();
-    const Vec2 center = Vec2(card->Position()) * pixels;
-    const auto width = static_cast<int>(std::ceil(background->Width() * scale.x * pixels));
-    const auto height = static_cast<int>(std::ceil(background->Height() * scale.y * pixels));
-    ShareMgr::Instance().CaptureScreen({this, [this](const std::string&) { OnScreenShotFinish(); }}, center,
-                                       width, height);
+    const float aspect = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
+    const float scale = std::min(1.0F, aspect / ScreenMgr::DESIGN_WIDTH_HEIGHT_RATIO);
+    const int width = CeilToInt(background->Width() / scale);
+    const int height = CeilToInt(background->Height() / scale);
+    ShareMgr::Instance().CaptureScreen({this, [this](const std::string&) { OnScreenShotFinish(); }},
+                                       kCaptureCenter, width, height);
+}
+
+void NewPetDexShareContainer::OnCreateQRCode(const Ref<Texture>& picture) {
+    qrCodeTexture->SetTexture(picture);
+    ShowIfPresent("MainContainer/ShareButton", false);
 }
 
 void NewPetDexShareContainer::OnScreenShotFinish() {

@@ -5,10 +5,11 @@
 namespace wm {
 
 class Label;
-class ModelBasePreview;
 class PetContainer;
 class PetDetailInfoContainer;
+class SelectPetNewRightAttrContainer;
 class Sprite;
+class Texture;
 class TextureWidget;
 
 /// The sharing page of one pet: its model, rank, radar and details, where and when, and the player.
@@ -19,6 +20,9 @@ public:
     void OnPreOpen() override;
     void OnPreClose() override;
 
+    /// Nothing makes these pictures yet.
+    void OnCreateQRCode(const Ref<Texture>& picture);
+
 private:
     void Refresh();
     void ShowPlace();
@@ -28,8 +32,7 @@ private:
     static constexpr float kCloseAfterSeconds = 1;
 
     Ref<PetContainer> petContainer;
-    Handle<TextureWidget> radarTexture;
-    Ref<ModelBasePreview> radarPreview;
+    Ref<SelectPetNewRightAttrContainer> attrContainer;
     Ref<PetDetailInfoContainer> detailContainer;
     Handle<Sprite> qualitySprite;
     Handle<Label> wayLabel;
@@ -37,6 +40,7 @@ private:
     Handle<Label> areaLabel;
     Handle<Label> playerLabel;
     Handle<Sprite> background;
+    Handle<TextureWidget> qrCodeTexture;
 };
 
 }  // namespace wm

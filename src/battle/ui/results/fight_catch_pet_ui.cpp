@@ -12,7 +12,6 @@
 #include "pets/tables/pet_config.h"
 #include "protocol/battle/fight_finished.pb.h"
 #include "ui/common_ui_tool.h"
-#include "ui/ui_context_mgr.h"
 #include "world/preview/model_preview_widget.h"
 
 namespace wm {
@@ -107,20 +106,15 @@ void FightCatchPetUI::Next() {
     }
 }
 
-// The back stack brings this window back when the dex, and whatever the dex opened, have closed: its button
-// is the only way out of the battle and on to its rewards.
+// The dex takes this window's place, and closing it ends the battle.
 void FightCatchPetUI::OpenDex() {
     const Ref<PetConfig> species =
         petInfo ? PetConfigMgr::Instance().GetConfig(static_cast<int>(petInfo->petCfgId)) : nullptr;
     if (!species) {
         return;
     }
-    // Closing forgets what this window shows, so it is given back.
-    const Ref<MSG::MsgPetInfo> pet = petInfo;
-    const Ref<MSG::FightFinished> finished = fightFinished;
-    UIContextMgr::Instance().Push(this, {this, [this, pet, finished] { RefreshUI(pet, finished); }});
-    PetDexInfoUI::Instance().ShowUI(species, true);
     SetVisible(false);
+    PetDexInfoUI::Instance().ShowUI(species, true);
 }
 
 }  // namespace wm
