@@ -109,9 +109,6 @@ public:
     static void SetAttrLabel(Handle<Label> label, int type);
     static void SetPetDexIcon(Handle<Sprite> sprite, const Ref<PetConfig>& species);
 
-    /// Species have no cries yet: this plays nothing.
-    static void PlayPetCry(std::uint32_t /*petCfgId*/) {}
-
     /// A new copy of the species' model, or empty. Both sexes look the same.
     static Handle<Node> CreatePetObjectSkin(std::uint32_t petCfgId, ePetSexType sex, bool isShiny);
 
