@@ -143,9 +143,7 @@ void PetEvolutionShowAction::ShowTip() {
         finished();
         return;
     }
-    if (!to->PetCry.empty()) {
-        SoundMgr::Instance().PlaySFX(to->PetCry);
-    }
+    PetTool::PlayPetCry(evolutionMsg->evolvedPetCfgId);
     SystemTipsUI::Instance().ShowTips({MsgCfgTool::GetMsgCfgFormat("Evolution_Sccess", from->Name, to->Name)},
                                       {this, &PetEvolutionShowAction::finished}, false);
 }
