@@ -1,6 +1,7 @@
 #include "engine/base/format.h"
 #include "engine/gui/controls/progress_bar.h"
 #include "engine/gui/controls/scroll_view.h"
+#include "engine/gui/sprite.h"
 #include "hotupdate/il_app.h"
 #include "pets/species/pet_container.h"
 #include "pets/species/pet_info_container.h"
@@ -47,6 +48,11 @@ TEST_F(SpeciesInfo, ListsTheSkillsOfASpeciesByLevelAndByMachine) {
     EXPECT_EQ(Rows("PetSkillContainer"), (List<std::string>{"001", "001", "006", "010", "015", "024"}))
         << "the first skills at level 1, the rest at their levels";
     EXPECT_EQ(TextOf("PetSkillContainer/ScrollView/Grid/006/LevelLabel"), "6") << "the bare number";
+    EXPECT_TRUE(Find("PetSkillContainer/ScrollView/Grid/006/AttrBgSprite")
+                    ->Get<Sprite>()
+                    ->SpriteName()
+                    .starts_with("Petxy"))
+        << "a type plate behind the type name";
     ShotAtEveryShape("species_skills");
 
     Tap(Find("PetSkillContainer/ScrollView/Grid")->Children().front()->Find("InfoButton"));
@@ -79,6 +85,9 @@ TEST_F(SpeciesInfo, ASkillDescriptionOpensAtOneHeightHoweverFarTheListIsScrolled
     Tap(infoOf("006"));
     ASSERT_TRUE(IsShown(popUp()));
     EXPECT_NEAR(popUp()->Position().y, unscrolled, 0.5F);
+    const float scrolled = Find("PetSkillContainer/ScrollView")->LocalPosition().y;
+    EXPECT_NEAR(popUp()->LocalPosition().x, 160, 0.5F);
+    EXPECT_NEAR(popUp()->LocalPosition().y, -100 - scrolled, 0.5F);
 }
 
 TEST_F(SpeciesInfo, PassingGuideStepTenClosesASkillDescription) {

@@ -87,7 +87,7 @@ TEST_F(PlayerPetInfoGallery, ThePetsOfAPlayerWithTheirBasicsAndGrowth) {
     ShotAtEveryShape("player_pets_growth");
 }
 
-TEST_F(PlayerPetInfoGallery, AShorterListHidesTheRestAndAnEggShowsNothing) {
+TEST_F(PlayerPetInfoGallery, AShorterListHidesTheRestAndAnEggShowsItsPageWithoutNumbers) {
     window.ShowUI(MakeRef<PetList>(PetList{MakePet(kCindlamb, 1), MakePet(kPebbit, 2)}), 0);
     Settle();
     window.SetVisible(false);
@@ -97,7 +97,9 @@ TEST_F(PlayerPetInfoGallery, AShorterListHidesTheRestAndAnEggShowsNothing) {
     window.ShowUI(MakeRef<PetList>(PetList{egg}), 0);
     Settle();
     EXPECT_FALSE(IsShown("PlayerPetInfoUI/ScrollView/Grid/000001"));
-    EXPECT_FALSE(Shows("Scrappy")) << "an egg's page is empty";
+    EXPECT_TRUE(IsShown("RightContainer/PetInfoContainer")) << "the basic tab stays";
+    EXPECT_EQ(TextOf("PetInfoContainer/InformationContainer/AttrContainer/AttrLabel1/ValueLabel"), "")
+        << "an egg's stats are emptied";
     window.ShowUI(MakeRef<PetList>(), 0);
     EXPECT_EQ(window.GetSelectedPet(), egg) << "an empty list changes nothing";
 }

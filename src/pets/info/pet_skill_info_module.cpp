@@ -96,7 +96,7 @@ void PetSkillWidget::Clear() {
 }
 
 PetSkillInfoModule::PetSkillInfoModule(Handle<Node> node, bool isSwitchSkillable)
-    : IPetInfoModule(std::move(node)), isSwitchSkillable(isSwitchSkillable) {
+    : IPetInfoModule(std::move(node)) {
     skillInfoWidget = MakeRef<PetSkillInfoWidget>(BindNode("SkillInfoContainer"));
     skillInfoWidget->SetVisible(false);
     for (int slot = 1; slot <= kSkillCount; ++slot) {
@@ -114,10 +114,6 @@ PetSkillInfoModule::PetSkillInfoModule(Handle<Node> node, bool isSwitchSkillable
     skillRecallConditionLabel = Bind<Label>("SkillRecallButton/UnSelectContainer/Label");
 }
 
-bool PetSkillInfoModule::IsSkillMachineOffered() const {
-    return isSwitchSkillable && FunctionTokenMgr::Instance().IsOpenSysFunc(eFTT_SkillMachine);
-}
-
 void PetSkillInfoModule::Refresh(const Ref<MSG::MsgPetInfo>& pet) {
     Clear();
     IPetInfoModule::Refresh(pet);
@@ -128,7 +124,7 @@ void PetSkillInfoModule::Refresh(const Ref<MSG::MsgPetInfo>& pet) {
             skillWidgetDict[index]->SetVisible(true);
         }
     }
-    skillMachineButton->SetActive(IsSkillMachineOffered());
+    skillMachineButton->SetActive(true);
     skillRecallButton->SetActive(true);
     const bool isRecallOpen = FunctionTokenMgr::Instance().IsOpenSysFunc(eFTT_SkillRecall);
     skillRecallSelectGO->SetActive(isRecallOpen);
@@ -138,7 +134,7 @@ void PetSkillInfoModule::Refresh(const Ref<MSG::MsgPetInfo>& pet) {
 
 void PetSkillInfoModule::OnSystemFunctionUpdateAction() {
     IPetInfoModule::OnSystemFunctionUpdateAction();
-    skillMachineButton->SetActive(IsSkillMachineOffered());
+    skillMachineButton->SetActive(FunctionTokenMgr::Instance().IsOpenSysFunc(eFTT_SkillMachine));
 }
 
 void PetSkillInfoModule::Clear() {
@@ -160,7 +156,7 @@ void PetSkillInfoModule::OnPreOpen() {
 }
 
 void PetSkillInfoModule::OnSkillMachine() {
-    if (isSwitchSkillable && IsTeamPetSelected()) {
+    if (IsTeamPetSelected()) {
         SkillMachineUI::Instance().ShowUI();
     }
 }

@@ -55,13 +55,7 @@ void PlayerPetInfoRightContainer::Refresh(const Ref<MSG::MsgPetInfo>& pet) {
     const bool isBasic = tabContainer->GetIndex() == kBasicTab;
     infoContainer->SetVisible(isBasic);
     detailContainer->SetVisible(!isBasic);
-    // An egg shows nothing of itself.
-    if (!pet || pet->isEgg) {
-        infoContainer->Clear();
-        detailContainer->Clear();
-        infoContainer->SetVisible(false);
-        detailContainer->SetVisible(false);
-        petContainer->Clear();
+    if (!pet) {
         return;
     }
     if (isBasic) {
@@ -71,6 +65,12 @@ void PlayerPetInfoRightContainer::Refresh(const Ref<MSG::MsgPetInfo>& pet) {
     }
     petContainer->RefreshContainer(pet, true);
     petContainer->SetVisible(true);
+    // An egg keeps its page, but its numbers and its model are emptied.
+    if (pet->isEgg) {
+        infoContainer->Clear();
+        detailContainer->Clear();
+        petContainer->Clear();
+    }
 }
 
 WM_WINDOW(PlayerPetInfoUI);

@@ -64,7 +64,6 @@ private:
     Ref<UIGridTemplate<std::uint32_t, PetSkillItemWidget>> petSkillsGrid;
     Ref<PetSkillMoreInfoContainer> petSkillMoreInfoContainer;
     /// Where the layout puts the pop-up, with its height in the tab's space.
-    Vec3 popUpPlace;
 };
 
 /// The skills a species learns by level, ordered by that level.
