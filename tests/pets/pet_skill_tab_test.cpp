@@ -1,5 +1,6 @@
 #include "pets/info/pet_skill_info_module.h"
 
+#include "engine/gui/controls/drag_drop.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "quests/functions/function_token_mgr.h"
 #include "sandbox/features/pet_rules.h"
@@ -30,6 +31,14 @@ TEST_F(PetSkillTabGallery, ThePetsSkillsTheirDetailsAndASkillMachineButtonWhileI
     module.OnSystemFunctionUpdateAction();
     EXPECT_EQ(IsShown("PetSkillContainer/SkillMachineButton"), isMachineOpen)
         << "a function update shows it only while the skill machine is open";
+}
+
+TEST_F(PetSkillTabGallery, ReorderingMakesThePageADropTargetForItsSlots) {
+    const Handle<Node> page = Open("dependent/ui/prefab/petskillcontainer");
+    EXPECT_FALSE(page->Peek<DragDropContainer>());
+    PetSkillInfoModule module(page, true);
+    ASSERT_TRUE(page->Peek<DragDropContainer>());
+    EXPECT_EQ(page->Get<DragDropContainer>()->reparentTarget, page);
 }
 
 }  // namespace

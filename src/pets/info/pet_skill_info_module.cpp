@@ -2,6 +2,7 @@
 
 #include "engine/base/format.h"
 #include "engine/gui/controls/button.h"
+#include "engine/gui/controls/drag_drop.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
 #include "hotupdate/il_app.h"
@@ -99,6 +100,10 @@ PetSkillInfoModule::PetSkillInfoModule(Handle<Node> node, bool isSwitchSkillable
     : IPetInfoModule(std::move(node)) {
     skillInfoWidget = MakeRef<PetSkillInfoWidget>(BindNode("SkillInfoContainer"));
     skillInfoWidget->SetVisible(false);
+    if (isSwitchSkillable) {
+        // Skills dragged between slots are dropped back under the page.
+        parentGO->GetOrAdd<DragDropContainer>()->reparentTarget = parentGO;
+    }
     for (int slot = 1; slot <= kSkillCount; ++slot) {
         const Handle<Node> slotNode = BindNode(Format("SkillWidget{0}", slot));
         skillWidgetDict.push_back(MakeRef<PetSkillWidget>(slotNode, skillInfoWidget));
