@@ -120,7 +120,8 @@ TEST_F(SpeciesInfo, ShowsTypesAbilityEggGroupsAndBaseStatsOfTheForm) {
     EXPECT_TRUE(IsShown("AttrContainer/AttrSprite2"));
     EXPECT_EQ(TextOf("AttrSprite2/AttrLabel"), "Earth");
     const float afterTwoIcons = LeftOf(*this, "AttrButton");
-    EXPECT_GT(afterTwoIcons, LeftOf(*this, "AttrSprite2"));
+    EXPECT_NEAR(afterTwoIcons, LeftOf(*this, "AttrSprite2") + 28 + 10 + 28, 0.5F)
+        << "10 after the icon's right edge, by the button's half width";
     EXPECT_TRUE(IsShown("AbilityContainer/Ability1Button"));
     EXPECT_FALSE(IsShown("AbilityContainer/Ability2Button")) << "the second ability is never shown";
     EXPECT_FALSE(IsShown("AbilityContainer/Info2Button"));
