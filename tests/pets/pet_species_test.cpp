@@ -65,6 +65,12 @@ TEST_F(SpeciesInfo, ListsTheSkillsOfASpeciesByLevelAndByMachine) {
     ShotAtEveryShape("species_machines");
     Tap("TabContainer/EggButton");
     EXPECT_FALSE(Rows("EggContainer").empty());
+    RunFor(1);
+    for (const auto& [tab, y] : {std::pair{"PetSkillContainer", 278.0F}, {"EggContainer", 197.0F}}) {
+        const Vec3 rest = Find(Format("RightContainer/{0}/ScrollView", tab))->LocalPosition();
+        EXPECT_NEAR(rest.x, 352, 0.5F) << tab;
+        EXPECT_NEAR(rest.y, y, 0.5F) << tab << ": where a fill glides the list";
+    }
     ShotAtEveryShape("species_hatching");
 }
 

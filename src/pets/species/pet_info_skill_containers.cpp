@@ -134,7 +134,7 @@ void PetInfoSkillListContainer::Refresh(const Ref<PetInfoContainerData>& data) {
         }
         cell->Refresh(shown);
     }
-    petSkillsGrid->SpringBeginDefault(kSpringStrength);
+    petSkillsGrid->SpringBegin(SpringTarget(), kSpringStrength);
     petSkillsGrid->RePositionNow();
 }
 
