@@ -1,4 +1,6 @@
 #include "pets/info/player_pet_info_ui.h"
+
+#include "engine/gui/panel.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/pets/rune_info.pb.h"
 #include "protocol/pets/train.pb.h"
@@ -74,6 +76,12 @@ TEST_F(PlayerPetInfoGallery, ThePetsOfAPlayerWithTheirBasicsAndGrowth) {
     EXPECT_TRUE(Shows("Scrappy"));
     EXPECT_TRUE(Shows("Headlong"));
     ShotAtEveryShape("player_pets");
+    const auto list = [this] { return Find("PlayerPetInfoUI/LeftContainer/PetContainer/ScrollView"); };
+    list()->SetLocalPosition({100, -35, 0});
+    window.ShowUI(pets, 1);
+    EXPECT_NEAR(list()->LocalPosition().x, 219, 0.5F) << "a new list starts at the list's resting place";
+    EXPECT_NEAR(list()->LocalPosition().y, -35, 0.5F);
+    EXPECT_NEAR(list()->Get<Panel>()->ClipOffset().y, 14, 0.5F);
 
     Tap("PlayerPetInfoUI/ScrollView/Grid/000000");
     Settle();

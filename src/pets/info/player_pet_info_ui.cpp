@@ -1,6 +1,7 @@
 #include "pets/info/player_pet_info_ui.h"
 
 #include "engine/gui/layout/grid.h"
+#include "engine/gui/panel.h"
 #include "pets/info/player_pet_info_containers.h"
 #include "pets/species/pet_container.h"
 #include "pets/widgets/pet_icon_widget.h"
@@ -8,6 +9,13 @@
 #include "ui/widgets/common_tab_container.h"
 
 namespace wm {
+namespace {
+
+// Where the pet list rests, scrolled to its start.
+constexpr Vec3 kListPlace{219, -35, 0};
+constexpr Vec2 kListClipOffset{0, 14};
+
+}  // namespace
 
 void SelectablePetIconWidget::Init(Handle<Node> node) {
     ListCell::Init(node);
@@ -130,7 +138,10 @@ void PlayerPetInfoUI::Refresh(bool isReposition) {
     }
     itemGrid->RePositionNow();
     if (isReposition) {
-        itemGrid->ScrollToStart();
+        if (const Handle<Panel> panel = itemGrid->GetUIPanel()) {
+            panel->GetNode()->SetLocalPosition(kListPlace);
+            panel->SetClipOffset(kListClipOffset);
+        }
     }
     rightContainer->Refresh(selectedPet);
 }
