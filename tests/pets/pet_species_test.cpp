@@ -1,6 +1,7 @@
 #include "engine/base/format.h"
 #include "engine/gui/controls/progress_bar.h"
 #include "engine/gui/controls/scroll_view.h"
+#include "engine/gui/sprite.h"
 #include "hotupdate/il_app.h"
 #include "pets/species/pet_container.h"
 #include "pets/species/pet_info_container.h"
@@ -47,6 +48,11 @@ TEST_F(SpeciesInfo, ListsTheSkillsOfASpeciesByLevelAndByMachine) {
     EXPECT_EQ(Rows("PetSkillContainer"), (List<std::string>{"001", "001", "006", "010", "015", "024"}))
         << "the first skills at level 1, the rest at their levels";
     EXPECT_EQ(TextOf("PetSkillContainer/ScrollView/Grid/006/LevelLabel"), "6") << "the bare number";
+    EXPECT_TRUE(Find("PetSkillContainer/ScrollView/Grid/006/AttrBgSprite")
+                    ->Get<Sprite>()
+                    ->SpriteName()
+                    .starts_with("Petxy"))
+        << "a type plate behind the type name";
     ShotAtEveryShape("species_skills");
 
     Tap(Find("PetSkillContainer/ScrollView/Grid")->Children().front()->Find("InfoButton"));
@@ -59,6 +65,12 @@ TEST_F(SpeciesInfo, ListsTheSkillsOfASpeciesByLevelAndByMachine) {
     ShotAtEveryShape("species_machines");
     Tap("TabContainer/EggButton");
     EXPECT_FALSE(Rows("EggContainer").empty());
+    RunFor(1);
+    for (const auto& [tab, y] : {std::pair{"PetSkillContainer", 278.0F}, {"EggContainer", 197.0F}}) {
+        const Vec3 rest = Find(Format("RightContainer/{0}/ScrollView", tab))->LocalPosition();
+        EXPECT_NEAR(rest.x, 352, 0.5F) << tab;
+        EXPECT_NEAR(rest.y, y, 0.5F) << tab << ": where a fill glides the list";
+    }
     ShotAtEveryShape("species_hatching");
 }
 
@@ -79,6 +91,9 @@ TEST_F(SpeciesInfo, ASkillDescriptionOpensAtOneHeightHoweverFarTheListIsScrolled
     Tap(infoOf("006"));
     ASSERT_TRUE(IsShown(popUp()));
     EXPECT_NEAR(popUp()->Position().y, unscrolled, 0.5F);
+    const float scrolled = Find("PetSkillContainer/ScrollView")->LocalPosition().y;
+    EXPECT_NEAR(popUp()->LocalPosition().x, 160, 0.5F);
+    EXPECT_NEAR(popUp()->LocalPosition().y, -100 - scrolled, 0.5F);
 }
 
 TEST_F(SpeciesInfo, PassingGuideStepTenClosesASkillDescription) {
@@ -111,7 +126,8 @@ TEST_F(SpeciesInfo, ShowsTypesAbilityEggGroupsAndBaseStatsOfTheForm) {
     EXPECT_TRUE(IsShown("AttrContainer/AttrSprite2"));
     EXPECT_EQ(TextOf("AttrSprite2/AttrLabel"), "Earth");
     const float afterTwoIcons = LeftOf(*this, "AttrButton");
-    EXPECT_GT(afterTwoIcons, LeftOf(*this, "AttrSprite2"));
+    EXPECT_NEAR(afterTwoIcons, LeftOf(*this, "AttrSprite2") + 28 + 10 + 28, 0.5F)
+        << "10 after the icon's right edge, by the button's half width";
     EXPECT_TRUE(IsShown("AbilityContainer/Ability1Button"));
     EXPECT_FALSE(IsShown("AbilityContainer/Ability2Button")) << "the second ability is never shown";
     EXPECT_FALSE(IsShown("AbilityContainer/Info2Button"));

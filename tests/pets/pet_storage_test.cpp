@@ -237,5 +237,27 @@ TEST_F(PetStorage, TheBackStackReopensAndATeamSyncLeavesTheStoredPet) {
     EXPECT_TRUE(IsShown("PetContainer/PetInfoContainer"));
 }
 
+TEST_F(PetStorage, TheBoxKeepsItsPetForAnEmptyPlaceAndFollowsALockAtTheSameSlotNumber) {
+    Open();
+    TapCell(0);
+    Storage().RefrePetInfoContainer(ePCT_BagContainer, 999);
+    EXPECT_TRUE(IsShown("CommonPetInfoContainer/TopContainer"));
+    EXPECT_TRUE(IsShown("CommonPetInfoContainer/MiddleContainer"));
+    EXPECT_EQ(TextOf("CommonPetInfoContainer/TopContainer/NameLabel"), "Brookle");
+    EXPECT_TRUE(IsShown("CommonPetInfoContainer/DownContainer/ReleaseButton"));
+
+    // A lock event names a slot; the box reads the record at the event's container. The Glimmels were
+    // stored first, so their slot numbers are also those of team pets.
+    TapCell(7);
+    const std::uint32_t slot = window.GetCurrentPetIndex();
+    ASSERT_FALSE(window.GetCurrenctPetInfo()->isLock);
+    const Ref<MSG::MsgPetInfo> teamPet = pets.GetPetInfo(ePCT_TeamContainer, slot);
+    ASSERT_TRUE(teamPet) << "the team is full, so every low slot number has a team pet";
+    teamPet->isLock = true;
+    pets.OnPetLockStateAction(ePCT_TeamContainer, slot);
+    EXPECT_TRUE(IsShown("CommonPetInfoContainer/TopContainer/LockButton/LockSprite"));
+    EXPECT_FALSE(IsShown("CommonPetInfoContainer/DownContainer/ReleaseButton"));
+}
+
 }  // namespace
 }  // namespace wm

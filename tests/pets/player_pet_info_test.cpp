@@ -1,4 +1,6 @@
 #include "pets/info/player_pet_info_ui.h"
+
+#include "engine/gui/panel.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/pets/rune_info.pb.h"
 #include "protocol/pets/train.pb.h"
@@ -74,6 +76,12 @@ TEST_F(PlayerPetInfoGallery, ThePetsOfAPlayerWithTheirBasicsAndGrowth) {
     EXPECT_TRUE(Shows("Scrappy"));
     EXPECT_TRUE(Shows("Headlong"));
     ShotAtEveryShape("player_pets");
+    const auto list = [this] { return Find("PlayerPetInfoUI/LeftContainer/PetContainer/ScrollView"); };
+    list()->SetLocalPosition({100, -35, 0});
+    window.ShowUI(pets, 1);
+    EXPECT_NEAR(list()->LocalPosition().x, 219, 0.5F) << "a new list starts at the list's resting place";
+    EXPECT_NEAR(list()->LocalPosition().y, -35, 0.5F);
+    EXPECT_NEAR(list()->Get<Panel>()->ClipOffset().y, 14, 0.5F);
 
     Tap("PlayerPetInfoUI/ScrollView/Grid/000000");
     Settle();
@@ -87,7 +95,7 @@ TEST_F(PlayerPetInfoGallery, ThePetsOfAPlayerWithTheirBasicsAndGrowth) {
     ShotAtEveryShape("player_pets_growth");
 }
 
-TEST_F(PlayerPetInfoGallery, AShorterListHidesTheRestAndAnEggShowsNothing) {
+TEST_F(PlayerPetInfoGallery, AShorterListHidesTheRestAndAnEggShowsItsPageWithoutNumbers) {
     window.ShowUI(MakeRef<PetList>(PetList{MakePet(kCindlamb, 1), MakePet(kPebbit, 2)}), 0);
     Settle();
     window.SetVisible(false);
@@ -97,7 +105,9 @@ TEST_F(PlayerPetInfoGallery, AShorterListHidesTheRestAndAnEggShowsNothing) {
     window.ShowUI(MakeRef<PetList>(PetList{egg}), 0);
     Settle();
     EXPECT_FALSE(IsShown("PlayerPetInfoUI/ScrollView/Grid/000001"));
-    EXPECT_FALSE(Shows("Scrappy")) << "an egg's page is empty";
+    EXPECT_TRUE(IsShown("RightContainer/PetInfoContainer")) << "the basic tab stays";
+    EXPECT_EQ(TextOf("PetInfoContainer/InformationContainer/AttrContainer/AttrLabel1/ValueLabel"), "")
+        << "an egg's stats are emptied";
     window.ShowUI(MakeRef<PetList>(), 0);
     EXPECT_EQ(window.GetSelectedPet(), egg) << "an empty list changes nothing";
 }

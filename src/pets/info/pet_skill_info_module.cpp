@@ -2,6 +2,7 @@
 
 #include "engine/base/format.h"
 #include "engine/gui/controls/button.h"
+#include "engine/gui/controls/drag_drop.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
 #include "hotupdate/il_app.h"
@@ -96,9 +97,13 @@ void PetSkillWidget::Clear() {
 }
 
 PetSkillInfoModule::PetSkillInfoModule(Handle<Node> node, bool isSwitchSkillable)
-    : IPetInfoModule(std::move(node)), isSwitchSkillable(isSwitchSkillable) {
+    : IPetInfoModule(std::move(node)) {
     skillInfoWidget = MakeRef<PetSkillInfoWidget>(BindNode("SkillInfoContainer"));
     skillInfoWidget->SetVisible(false);
+    if (isSwitchSkillable) {
+        // Skills dragged between slots are dropped back under the page.
+        parentGO->GetOrAdd<DragDropContainer>()->reparentTarget = parentGO;
+    }
     for (int slot = 1; slot <= kSkillCount; ++slot) {
         const Handle<Node> slotNode = BindNode(Format("SkillWidget{0}", slot));
         skillWidgetDict.push_back(MakeRef<PetSkillWidget>(slotNode, skillInfoWidget));
@@ -114,10 +119,6 @@ PetSkillInfoModule::PetSkillInfoModule(Handle<Node> node, bool isSwitchSkillable
     skillRecallConditionLabel = Bind<Label>("SkillRecallButton/UnSelectContainer/Label");
 }
 
-bool PetSkillInfoModule::IsSkillMachineOffered() const {
-    return isSwitchSkillable && FunctionTokenMgr::Instance().IsOpenSysFunc(eFTT_SkillMachine);
-}
-
 void PetSkillInfoModule::Refresh(const Ref<MSG::MsgPetInfo>& pet) {
     Clear();
     IPetInfoModule::Refresh(pet);
@@ -128,7 +129,7 @@ void PetSkillInfoModule::Refresh(const Ref<MSG::MsgPetInfo>& pet) {
             skillWidgetDict[index]->SetVisible(true);
         }
     }
-    skillMachineButton->SetActive(IsSkillMachineOffered());
+    skillMachineButton->SetActive(true);
     skillRecallButton->SetActive(true);
     const bool isRecallOpen = FunctionTokenMgr::Instance().IsOpenSysFunc(eFTT_SkillRecall);
     skillRecallSelectGO->SetActive(isRecallOpen);
@@ -138,7 +139,7 @@ void PetSkillInfoModule::Refresh(const Ref<MSG::MsgPetInfo>& pet) {
 
 void PetSkillInfoModule::OnSystemFunctionUpdateAction() {
     IPetInfoModule::OnSystemFunctionUpdateAction();
-    skillMachineButton->SetActive(IsSkillMachineOffered());
+    skillMachineButton->SetActive(FunctionTokenMgr::Instance().IsOpenSysFunc(eFTT_SkillMachine));
 }
 
 void PetSkillInfoModule::Clear() {
@@ -160,7 +161,7 @@ void PetSkillInfoModule::OnPreOpen() {
 }
 
 void PetSkillInfoModule::OnSkillMachine() {
-    if (isSwitchSkillable && IsTeamPetSelected()) {
+    if (IsTeamPetSelected()) {
         SkillMachineUI::Instance().ShowUI();
     }
 }

@@ -75,9 +75,7 @@ public:
 private:
     void OnSkillMachine();
     void OnSkillRecall();
-    bool IsSkillMachineOffered() const;
 
-    bool isSwitchSkillable;
     Handle<Node> skillMachineButton;
     Handle<Node> skillRecallButton;
     Handle<Node> skillRecallSelectGO;

@@ -1,6 +1,7 @@
 #include "pets/info/player_pet_info_ui.h"
 
 #include "engine/gui/layout/grid.h"
+#include "engine/gui/panel.h"
 #include "pets/info/player_pet_info_containers.h"
 #include "pets/species/pet_container.h"
 #include "pets/widgets/pet_icon_widget.h"
@@ -8,6 +9,13 @@
 #include "ui/widgets/common_tab_container.h"
 
 namespace wm {
+namespace {
+
+// Where the pet list rests, scrolled to its start.
+constexpr Vec3 kListPlace{219, -35, 0};
+constexpr Vec2 kListClipOffset{0, 14};
+
+}  // namespace
 
 void SelectablePetIconWidget::Init(Handle<Node> node) {
     ListCell::Init(node);
@@ -55,13 +63,7 @@ void PlayerPetInfoRightContainer::Refresh(const Ref<MSG::MsgPetInfo>& pet) {
     const bool isBasic = tabContainer->GetIndex() == kBasicTab;
     infoContainer->SetVisible(isBasic);
     detailContainer->SetVisible(!isBasic);
-    // An egg shows nothing of itself.
-    if (!pet || pet->isEgg) {
-        infoContainer->Clear();
-        detailContainer->Clear();
-        infoContainer->SetVisible(false);
-        detailContainer->SetVisible(false);
-        petContainer->Clear();
+    if (!pet) {
         return;
     }
     if (isBasic) {
@@ -71,6 +73,12 @@ void PlayerPetInfoRightContainer::Refresh(const Ref<MSG::MsgPetInfo>& pet) {
     }
     petContainer->RefreshContainer(pet, true);
     petContainer->SetVisible(true);
+    // An egg keeps its page, but its numbers and its model are emptied.
+    if (pet->isEgg) {
+        infoContainer->Clear();
+        detailContainer->Clear();
+        petContainer->Clear();
+    }
 }
 
 WM_WINDOW(PlayerPetInfoUI);
@@ -130,7 +138,10 @@ void PlayerPetInfoUI::Refresh(bool isReposition) {
     }
     itemGrid->RePositionNow();
     if (isReposition) {
-        itemGrid->ScrollToStart();
+        if (const Handle<Panel> panel = itemGrid->GetUIPanel()) {
+            panel->GetNode()->SetLocalPosition(kListPlace);
+            panel->SetClipOffset(kListClipOffset);
+        }
     }
     rightContainer->Refresh(selectedPet);
 }

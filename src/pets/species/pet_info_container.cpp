@@ -162,13 +162,11 @@ void PetInfoContainer::ShowTypes(const List<ePetAttributeType>& types) {
     PlaceAttrButton(types.Count() >= kTwoTypes);
 }
 
-// The button keeps its width and sits just right of the last type icon and its name.
+// The button keeps its width and sits just right of the last type icon.
 void PetInfoContainer::PlaceAttrButton(bool twoIcons) {
     const Handle<Sprite> lastIcon = twoIcons ? petAttr2Sprite : petAttr1Sprite;
-    const Handle<Label> lastLabel = twoIcons ? petAttr2Label : petAttr1Label;
     const Vec3 iconAt = lastIcon->GetNode()->LocalPosition();
-    const float labelRight = lastLabel->GetNode()->LocalPosition().x + lastLabel->LocalRect().max.x;
-    const float rightEdge = iconAt.x + std::max(lastIcon->LocalRect().max.x, labelRight);
+    const float rightEdge = iconAt.x + lastIcon->LocalRect().max.x;
     const float half = static_cast<float>(defaultAttrButtonSpriteWidget) / 2;
     attrButton->SetLocalPosition({rightEdge + kAttrButtonGap + half, iconAt.y, 0});
 }

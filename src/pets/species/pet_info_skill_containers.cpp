@@ -5,13 +5,13 @@
 #include "engine/gui/label.h"
 #include "engine/gui/layout/grid.h"
 #include "engine/gui/sprite.h"
-#include "pets/pet_tool.h"
 #include "pets/rules/pet_skill_tool.h"
 #include "pets/tables/pet_config.h"
 #include "pets/tables/pet_evolution_config.h"
 #include "pets/tables/skill_config.h"
 #include "quests/guide/guide_config.h"
 #include "quests/guide/guide_mgr.h"
+#include "ui/ui_logic_tool_mgr.h"
 
 namespace wm {
 namespace {
@@ -21,6 +21,7 @@ using Shown = PetSkillItemWidget::Shown;
 constexpr float kSpringStrength = 50;
 constexpr int kFirstLevel = 1;
 constexpr std::uint32_t kHidePopUpGuideStep = 10;
+constexpr Vec3 kPopUpPlace{160, -100, 0};
 
 Ref<SkillConfig> SkillOf(int skillId) {
     return SkillConfigMgr::Instance().GetConfig(skillId);
@@ -89,7 +90,8 @@ void PetSkillItemWidget::Refresh(const Shown& shown) {
     skillId = skill.ID;
     const int type = static_cast<int>(skill.Type);
     Bind<Label>("NameLabel")->SetText(skill.Name);
-    PetTool::SetAttrSprite(Bind<Sprite>("AttrBgSprite"), type);
+    UILogicToolMgr::Instance().SetSpriteWithAtlasName(Bind<Sprite>("AttrBgSprite"), "FightAttrAtlas",
+                                                      Format("Petxy{0}", type));
     Bind<Label>("AttrBgSprite/AttrLabel")->SetText(MsgCfgTool::GetAttributeTypeName(type));
     Bind<Label>("PowerLabel")->SetText(NumberOrDash(skill.Power));
     Bind<Label>("PPLabel")->SetText(NumberOrDash(skill.PP));
@@ -109,10 +111,8 @@ PetInfoSkillListContainer::PetInfoSkillListContainer(Handle<Node> node) : UIView
     scrollViewTransform = BindNode("ScrollView");
     petSkillsGrid = MakeRef<UIGridTemplate<std::uint32_t, PetSkillItemWidget>>(
         Bind<Grid>("ScrollView/Grid"), BindNode("ScrollView/SkillItem"));
-    const Handle<Node> popUp = BindNode("ScrollView/PetSkillMoreInfoContainer");
-    petSkillMoreInfoContainer = MakeRef<PetSkillMoreInfoContainer>(popUp);
-    popUpPlace = popUp->LocalPosition();
-    popUpPlace.y += scrollViewTransform->LocalPosition().y;
+    petSkillMoreInfoContainer =
+        MakeRef<PetSkillMoreInfoContainer>(BindNode("ScrollView/PetSkillMoreInfoContainer"));
 }
 
 void PetInfoSkillListContainer::SetVisible(bool visible) {
@@ -134,7 +134,7 @@ void PetInfoSkillListContainer::Refresh(const Ref<PetInfoContainerData>& data) {
         }
         cell->Refresh(shown);
     }
-    petSkillsGrid->SpringBeginDefault(kSpringStrength);
+    petSkillsGrid->SpringBegin(SpringTarget(), kSpringStrength);
     petSkillsGrid->RePositionNow();
 }
 
@@ -152,7 +152,7 @@ void PetInfoSkillListContainer::onGridItemClicked(int skillId) {
     petSkillMoreInfoContainer->RefreshSkillInfo(skill->Name, skill->Describe);
     // The pop-up lies in the list, which moves as it scrolls; it is held at one height over the view.
     const float scrolled = scrollViewTransform->LocalPosition().y;
-    petSkillMoreInfoContainer->GetSceneNode()->SetLocalPosition({popUpPlace.x, popUpPlace.y - scrolled, 0});
+    petSkillMoreInfoContainer->GetSceneNode()->SetLocalPosition({kPopUpPlace.x, kPopUpPlace.y - scrolled, 0});
     petSkillMoreInfoContainer->SetVisible(true);
 }
 

@@ -56,6 +56,8 @@ public:
 protected:
     /// In the order the species lists them; a later entry of one skill wins.
     virtual List<PetSkillItemWidget::Shown> Collect(const PetConfig& species) const = 0;
+    /// Where the list glides to after a fill.
+    virtual Vec3 SpringTarget() const { return {352, 278, 0}; }
 
 private:
     void onGridItemClicked(int skillId);
@@ -64,7 +66,6 @@ private:
     Ref<UIGridTemplate<std::uint32_t, PetSkillItemWidget>> petSkillsGrid;
     Ref<PetSkillMoreInfoContainer> petSkillMoreInfoContainer;
     /// Where the layout puts the pop-up, with its height in the tab's space.
-    Vec3 popUpPlace;
 };
 
 /// The skills a species learns by level, ordered by that level.
@@ -94,6 +95,7 @@ public:
 
 protected:
     List<PetSkillItemWidget::Shown> Collect(const PetConfig& species) const override;
+    Vec3 SpringTarget() const override { return {352, 197, 0}; }
 };
 
 }  // namespace wm

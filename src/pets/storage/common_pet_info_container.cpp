@@ -41,9 +41,12 @@ void CommonPetInfoContainer::Refresh(ePetContainerType container, std::uint32_t 
         return;
     }
     const Ref<MSG::MsgPetInfo> pet = PetMgr::Instance().GetPetInfo(container, slot);
-    const bool isEgg = pet && pet->isEgg;
-    topContainer->SetVisible(pet && !isEgg);
-    middleContainer->SetVisible(pet && !isEgg);
+    if (!pet) {
+        return;
+    }
+    const bool isEgg = pet->isEgg;
+    topContainer->SetVisible(!isEgg);
+    middleContainer->SetVisible(!isEgg);
     eggTipContainer->SetActive(isEgg);
     topContainer->Refresh(container, slot);
     middleContainer->Refresh(container, slot);

@@ -74,29 +74,20 @@ void CommonPetInfoDownContainer::OnPreClose() {
     PetMgr::Instance().OnPetLockStateAction.Remove(this, &CommonPetInfoDownContainer::OnPetLockStateAction);
 }
 
+// A position without a record, or whose rows are missing, leaves the buttons as they were.
 void CommonPetInfoDownContainer::Refresh(ePetContainerType container, std::uint32_t slot) {
     msgPetInfo = PetMgr::Instance().GetPetInfo(container, slot);
+    if (!msgPetInfo) {
+        return;
+    }
     ePCT = container;
-    index = msgPetInfo ? slot : 0;
-    if (!msgPetInfo || !PetConfigMgr::Instance().GetConfig(static_cast<int>(msgPetInfo->petCfgId)) ||
+    index = slot;
+    if (!PetConfigMgr::Instance().GetConfig(static_cast<int>(msgPetInfo->petCfgId)) ||
         !PetAbilityConfigMgr::Instance().GetConfig(static_cast<ePetAbilityType>(msgPetInfo->abilityType))) {
-        return Clear();
+        return;
     }
     ShowMoveButtons(container == ePetContainerType::ePCT_TeamContainer);
     releaseButton->SetActive(!msgPetInfo->isLock);
-}
-
-// Nothing is selected: no move acts and nothing can be released.
-void CommonPetInfoDownContainer::Clear() {
-    msgPetInfo = nullptr;
-    index = 0;
-    for (const Handle<Node>& look : {enableGoOutSprite, enablePutInSprite}) {
-        look->SetActive(false);
-    }
-    for (const Handle<Node>& look : {disableGoOutSprite, disablePutInSprite}) {
-        look->SetActive(true);
-    }
-    releaseButton->SetActive(false);
 }
 
 void CommonPetInfoDownContainer::onTeamInfoUpdate() {
@@ -112,8 +103,9 @@ void CommonPetInfoDownContainer::ShowMoveButtons(bool isInTeam) {
     disablePutInSprite->SetActive(!isInTeam);
 }
 
+// Only the slot is compared; the record is read at the event's own container.
 void CommonPetInfoDownContainer::OnPetLockStateAction(ePetContainerType container, std::uint32_t slot) {
-    if (container != ePCT || slot != index) {
+    if (slot != index) {
         return;
     }
     msgPetInfo = PetMgr::Instance().GetPetInfo(container, slot);

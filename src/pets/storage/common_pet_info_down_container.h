@@ -20,7 +20,6 @@ public:
     void OnPreOpen();
     void OnPreClose();
     void Refresh(ePetContainerType container, std::uint32_t slot);
-    void Clear();
     void onTeamInfoUpdate();
 
 private:

@@ -81,36 +81,26 @@ void CommonPetInfoTopContainer::OnPreClose() {
     PetMgr::Instance().OnPetLockStateAction.Remove(this, &CommonPetInfoTopContainer::OnPetLockStateAction);
 }
 
+// A position without a record, or whose rows are missing, leaves what the part showed.
 void CommonPetInfoTopContainer::Refresh(ePetContainerType container, std::uint32_t slot) {
     ePCT = container;
     unIndex = slot;
     const Ref<MSG::MsgPetInfo> pet = PetMgr::Instance().GetPetInfo(container, slot);
-    const bool isKnown =
-        pet && PetConfigMgr::Instance().GetConfig(static_cast<int>(pet->petCfgId)) &&
-        PetAbilityConfigMgr::Instance().GetConfig(static_cast<ePetAbilityType>(pet->abilityType)) &&
-        CharacteristicsConfigMgr::Instance().GetConfig(pet->charactersticType);
-    // What another pet showed must not stand beside this one.
-    if (!isKnown) {
-        return Clear();
+    if (!pet) {
+        return;
     }
     msgPetInfo = pet;
+    const bool isKnown =
+        PetConfigMgr::Instance().GetConfig(static_cast<int>(pet->petCfgId)) &&
+        PetAbilityConfigMgr::Instance().GetConfig(static_cast<ePetAbilityType>(pet->abilityType)) &&
+        CharacteristicsConfigMgr::Instance().GetConfig(pet->charactersticType);
+    if (!isKnown) {
+        return;
+    }
     ShowLock();
     if (!pet->isEgg) {
         ShowPet(pet);
     }
-}
-
-void CommonPetInfoTopContainer::Clear() {
-    msgPetInfo = nullptr;
-    previewWidget->Clear();
-    for (const Handle<Label>& label : {petNameLabel, petLevelLabel, hpLabel, expLabel, speciesLabel,
-                                       petCharacterLabel, petFeaturesLabel, petHoldLabel}) {
-        label->SetText("");
-    }
-    hpProgressBar->SetValue(0);
-    expProgressBar->SetValue(0);
-    petAttr1Sprite->GetNode()->SetActive(false);
-    petAttr2Sprite->GetNode()->SetActive(false);
 }
 
 void CommonPetInfoTopContainer::ShowPet(const Ref<MSG::MsgPetInfo>& pet) {
@@ -172,9 +162,9 @@ void CommonPetInfoTopContainer::ShowLock() {
     unLockSprite->SetActive(!msgPetInfo->isLock);
 }
 
-// Slot numbers repeat between the team and the storage, so both must match.
+// Only the slot is compared; the record is read at the event's own container.
 void CommonPetInfoTopContainer::OnPetLockStateAction(ePetContainerType container, std::uint32_t slot) {
-    if (container != ePCT || slot != unIndex) {
+    if (slot != unIndex) {
         return;
     }
     msgPetInfo = PetMgr::Instance().GetPetInfo(container, slot);
@@ -205,23 +195,13 @@ void CommonPetInfoMiddleContainer::OnPreOpen() {
 void CommonPetInfoMiddleContainer::Refresh(ePetContainerType container, std::uint32_t slot) {
     msgPetInfo = PetMgr::Instance().GetPetInfo(container, slot);
     if (!msgPetInfo) {
-        return Clear();
+        return;
     }
     petAttrMoreInfoContainer->ShowPetMoreInfo(msgPetInfo);
     for (const ePetValueType stat : kPetValueTypes) {
         attrLabels[StatIndex(stat)]->SetText(std::to_string(PetMath::GetAttrValue(stat, msgPetInfo)));
     }
     ShowSkills();
-}
-
-void CommonPetInfoMiddleContainer::Clear() {
-    msgPetInfo = nullptr;
-    for (const Handle<Label>& label : attrLabels) {
-        label->SetText("");
-    }
-    for (const SkillLine& line : skillLines) {
-        line.label->GetNode()->SetActive(false);
-    }
 }
 
 void CommonPetInfoMiddleContainer::ShowSkills() {

@@ -26,7 +26,6 @@ public:
     void OnPreOpen() override;
     void OnPreClose() override;
     void Refresh(ePetContainerType container, std::uint32_t slot);
-    void Clear();
 
 private:
     void ShowPet(const Ref<MSG::MsgPetInfo>& pet);
@@ -71,7 +70,6 @@ public:
     void OnPreOpen();
     void OnPreClose() { OnPreOpen(); }
     void Refresh(ePetContainerType container, std::uint32_t slot);
-    void Clear();
 
 private:
     struct SkillLine {
