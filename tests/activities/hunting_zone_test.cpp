@@ -5,13 +5,17 @@
 #include "activities/hunting/hunting_zone_panels.h"
 #include "activities/hunting/hunting_zone_scene_ui.h"
 #include "activities/hunting/hunting_zone_ui.h"
+#include "app/values/value_mgr.h"
 #include "config/const_value_config.h"
+#include "engine/gui/controls/scroll_view.h"
 #include "engine/gui/label.h"
+#include "engine/gui/panel.h"
 #include "engine/gui/sprite.h"
 #include "engine/gui/texture_widget.h"
 #include "engine/scene/prefab_xml.h"
 #include "engine/scene/scene_manager.h"
 #include "login/login_mgr.h"
+#include "pets/tables/pet_config.h"
 #include "protocol/world/hunting_field.pb.h"
 #include "support/game/tables.h"
 #include "support/game/window_test.h"
@@ -199,22 +203,36 @@ TEST_F(HuntingZone, TheLegendsCountdownRunsFromItsSync) {
     EXPECT_FALSE(legend->GetSceneNode()->ActiveSelf());
 }
 
-TEST_F(HuntingZone, PetsOfAnEarlierDayLeaveTheDayPanels) {
+TEST_F(HuntingZone, TheDayPanelsLeaveThePetsBeyondTheListAsTheyWere) {
     HuntingZoneUI::ShowUI();
     Receive(MSG_HUNTINGFIELD_DAYINFO_RES, Day(7, 6));
     Settle();
-    const auto& right = HuntingZoneUI::Instance().GetRightContainer();
-    EXPECT_EQ(right->ShownGoodPets(), 5);
-    EXPECT_EQ(right->ShownNormalPets(), 6);
     EXPECT_EQ(TextOf("HuntingZoneUI/LuckyProgressBar/Label"), "100/100");
+    EXPECT_EQ(Find("HuntingZoneUI/LendaryWidget/PetTexture")->Get<TextureWidget>()->Size(), Vec2(600));
     const Vec2 picture =
         Find("HuntingZoneUI/LowRatePetWidget/PetWidget1/PetTexture")->Get<TextureWidget>()->Size();
     EXPECT_LE(picture.y, 200) << "a seldom-seen pet keeps to its slot";
+    const auto iconOf = [&](int widget) {
+        return Find(Format("HuntingZoneUI/HighRatePetWidget/PetWidget{0}/PetSprite", widget))
+            ->Get<Sprite>()
+            ->SpriteName();
+    };
+    const auto modelOf = [&](int widget) {
+        return Find(Format("HuntingZoneUI/LowRatePetWidget/PetWidget{0}/PetTexture", widget))
+            ->Get<TextureWidget>()
+            ->GetTexture();
+    };
+    const std::string fifthIcon = iconOf(5);
+    ASSERT_FALSE(fifthIcon.empty());
 
     Receive(MSG_HUNTINGFIELD_DAYINFO_RES, Day(2, 3));
     Settle();
-    EXPECT_EQ(right->ShownGoodPets(), 2);
-    EXPECT_EQ(right->ShownNormalPets(), 3);
+    EXPECT_TRUE(IsShown("HuntingZoneUI/HighRatePetWidget/PetWidget5"));
+    EXPECT_EQ(iconOf(5), fifthIcon);
+    for (int widget = 4; widget <= 6; ++widget) {
+        EXPECT_TRUE(IsShown(Format("HuntingZoneUI/LowRatePetWidget/PetWidget{0}", widget))) << widget;
+        EXPECT_TRUE(modelOf(widget)) << widget;
+    }
 }
 
 // A gauge of no size must not divide by it.
@@ -224,6 +242,33 @@ TEST_F(HuntingZone, ALuckGaugeOfNoSizeShowsEmpty) {
     Receive(MSG_HUNTINGFIELD_DAYINFO_RES, Day(1, 1));
     Settle();
     EXPECT_EQ(TextOf("HuntingZoneUI/LuckyProgressBar/Label"), "0/0");
+}
+
+// A redraw without the animation, as a bag change after a meet brings, leaves the met pets' entrance going.
+TEST_F(HuntingZone, TheMetPetsEntranceOutlastsAStillRedraw) {
+    ASSERT_EQ(PetConfigMgr::Instance().GetConfig(kLegend)->Rank, ePetRank::ePR_Orange);
+    HuntingZoneCatchUI::ShowUI();
+    Settle();
+    MSG::MsgHuntingFieldOneKeyMeetRes meet;
+    meet.petInfo = {Met(1, 1), Met(2, 4), Met(3, 7), Met(4, 10), Met(5, kLegend)};
+    Receive(MSG_HUNTINGFIELD_ONEKEYMEET_RES, meet);
+    ValueMgr::Instance().OnValueChangeAction();
+    const Handle<Node> last = Find("HuntingZoneCatchUI/RightContainer/PetContainer/PetButton5");
+    EXPECT_TRUE(RunUntil([&] { return static_cast<bool>(last->FindByName("UI_HuntingPetLegend")); }, 3));
+}
+
+TEST_F(HuntingZone, TodaysPetsOpenAtTheStartOfTheirList) {
+    HuntingZoneCatchUI::ShowUI();
+    Settle();
+    const Handle<Node> list = Find("HuntingZoneCatchUI/LeftContainer/NewScrollView");
+    const Vec3 start = list->LocalPosition();
+    list->Get<ScrollView>()->MoveRelative(Vec2(0, 150));
+    ASSERT_NE(list->Get<Panel>()->ClipOffset(), Vec2(0));
+    HuntingZoneCatchUI::Instance().SetVisible(false);
+    Settle();
+    HuntingZoneCatchUI::ShowUI();
+    EXPECT_EQ(list->LocalPosition(), start);
+    EXPECT_EQ(list->Get<Panel>()->ClipOffset(), Vec2(0));
 }
 
 TEST_F(HuntingZoneGallery, TheSeldomSeenPetsStayInsideTheirCells) {

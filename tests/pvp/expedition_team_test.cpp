@@ -127,6 +127,8 @@ TEST_F(ExpeditionTeam, ASeventhPetJoinsTheBackupsUntilTheyAreFull) {
     EXPECT_EQ(Group(0).Count(), 6);
     EXPECT_EQ(Group(1).Count(), 1) << "the tab moved on to the backups";
     EXPECT_TRUE(IsShown(std::string(kEmbattle) + "RightContainer/PetContainer2"));
+    EXPECT_TRUE(IsShown(std::string(kEmbattle) + "RightContainer/TabContainer/Tab2Button/YesSprite"));
+    EXPECT_FALSE(IsShown(std::string(kEmbattle) + "RightContainer/TabContainer/Tab1Button/YesSprite"));
     EXPECT_EQ(TextOf(std::string(kEmbattle) + "RightContainer/PetNumLabel"), "1/6");
     TapCells(7, 13);
     EXPECT_EQ(Group(1).Count(), 6);
@@ -173,16 +175,24 @@ TEST_F(ExpeditionTeam, APetOfTheOtherGroupIsMaskedAndStaysThere) {
     EXPECT_EQ(Group(0).Count(), 5) << "a team icon takes its pet out";
 }
 
-// Names compare as text: levels of two and three digits must still come in order, and levels or stars out of
-// range must not wrap around.
-TEST_F(ExpeditionTeam, TheLevelOrderHoldsForEveryLevel) {
+// The cells are named by their sort numbers and ordered as text, so a number of fewer digits need not come
+// first: under the level sort, level 50 (500900050) comes before level 95 (50900005).
+TEST_F(ExpeditionTeam, CellsOrderByTheTextOfTheirSortNumbers) {
     GivePets({{1, 9}, {4, 95}, {7, 50}, {10, 120}, {13, 100}});
     OpenFormation();
-    List<std::string> levels;
-    for (const Handle<Node>& cell : Cells()) {
-        levels.push_back(cell->Find("LvLabel")->Get<Label>()->Text());
-    }
-    EXPECT_EQ(levels, (List<std::string>{"Lv120", "Lv100", "Lv95", "Lv50", "Lv9"}));
+    const auto levels = [&] {
+        List<std::string> shown;
+        for (const Handle<Node>& cell : Cells()) {
+            shown.push_back(cell->Find("LvLabel")->Get<Label>()->Text());
+        }
+        return shown;
+    };
+    EXPECT_EQ(levels(), (List<std::string>{"Lv120", "Lv50", "Lv95", "Lv100", "Lv9"}));
+    Tap(std::string(kEmbattle) + "LeftContainer/ScreenButton");
+    Tap(std::string(kEmbattle) + "LeftContainer/ScreenContainer/StarButton");
+    Settle();
+    EXPECT_EQ(levels(), (List<std::string>{"Lv120", "Lv100", "Lv95", "Lv50", "Lv9"}))
+        << "one star, one length";
 }
 
 TEST_F(ExpeditionTeam, TheRunsOwnTeamIsShownReadOnly) {

@@ -7,8 +7,12 @@
 
 namespace wm {
 
-HuntingLendaryView::HuntingLendaryView(Handle<Node> node, float modelScale)
-    : UIView(std::move(node)), previewWidget(Bind<TextureWidget>("PetTexture")), modelScale(modelScale) {}
+HuntingLendaryView::HuntingLendaryView(Handle<Node> node, float modelScale,
+                                       std::optional<std::uint32_t> pictureEdge)
+    : UIView(std::move(node)),
+      previewWidget(Bind<TextureWidget>("PetTexture")),
+      modelScale(modelScale),
+      pictureEdge(pictureEdge) {}
 
 HuntingLendaryView::~HuntingLendaryView() {
     TimeMgr::Instance().UnRegisterTimeModule(this);
@@ -50,9 +54,12 @@ void HuntingLendaryView::Hold(const Ref<MSG::MsgHuntingFiledLendaryPetInfo>& inf
 }
 
 void HuntingLendaryView::ShowModel(ModelPreviewWidget::Arrange arrange) {
-    previewWidget.Refresh(
-        MakeRef<CreateModelPreviewInfo>(eModelPreviewType::ePMT_Pet, lendaryPetInfo->petCfgId, 1), modelScale,
-        std::move(arrange));
+    const auto request =
+        MakeRef<CreateModelPreviewInfo>(eModelPreviewType::ePMT_Pet, lendaryPetInfo->petCfgId, 1);
+    if (pictureEdge) {
+        request->maxSize = *pictureEdge;
+    }
+    previewWidget.Refresh(request, modelScale, std::move(arrange));
 }
 
 std::uint32_t HuntingLendaryView::LeftSinceArrival(std::uint32_t seconds) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "core/time_mgr.h"
 #include "ui/framework/ui_view.h"
@@ -25,7 +26,8 @@ public:
     std::uint32_t GetLeftTime() const;
 
 protected:
-    HuntingLendaryView(Handle<Node> node, float modelScale);
+    /// Without an edge, the picture keeps the preview's own.
+    HuntingLendaryView(Handle<Node> node, float modelScale, std::optional<std::uint32_t> pictureEdge = {});
 
     /// Holds the pet and the server time at which its info arrived, from which every countdown runs.
     void Hold(const Ref<MSG::MsgHuntingFiledLendaryPetInfo>& info, std::uint32_t arrivedAt);
@@ -41,6 +43,7 @@ protected:
 
 private:
     float modelScale;
+    std::optional<std::uint32_t> pictureEdge;
     std::uint32_t arrivalTime = 0;
 };
 

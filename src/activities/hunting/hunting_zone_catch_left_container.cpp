@@ -1,6 +1,7 @@
 #include "activities/hunting/hunting_zone_catch_left_container.h"
 
 #include "engine/base/format.h"
+#include "engine/gui/controls/scroll_view.h"
 #include "engine/gui/label.h"
 #include "engine/gui/layout/grid.h"
 #include "engine/scene/node.h"
@@ -36,9 +37,10 @@ void HZCatchTabPetItem::Refresh(const PetAreaPetConfig& pet) {
 
 HuntingZoneCatchLeftContainer::HuntingZoneCatchLeftContainer(Handle<Node> node)
     : UIView(std::move(node)),
+      scrollView(Bind<ScrollView>("NewScrollView")),
       tabGrid(BindNode("NewScrollView/TabContainer")),
       tabTemplate(BindNode("NewScrollView/TabContainer/TabButton1")),
-      listStart(BindNode("NewScrollView")->LocalPosition()) {
+      listStart(scrollView->GetNode()->LocalPosition()) {
     tabTemplate->SetActive(false);
 }
 
@@ -58,9 +60,9 @@ void HuntingZoneCatchLeftContainer::Refresh(bool reposition) {
     if (const Handle<Grid> grid = tabGrid->Get<Grid>()) {
         grid->RequestReposition();
     }
-    // Back to where the layout put the list, which is its start.
+    // Back to where the layout put the list, which is its start; the clip goes back with it.
     if (reposition) {
-        BindNode("NewScrollView")->SetLocalPosition(listStart);
+        scrollView->ScrollTo(listStart, Vec2(0));
     }
 }
 

@@ -9,6 +9,7 @@ namespace wm {
 class Label;
 class PetAttrWidget;
 class PetIconWidget;
+class ScrollView;
 struct PetAreaPetConfig;
 
 /// One of today's wild pets of the hunting scene.
@@ -35,6 +36,7 @@ public:
     void Refresh(bool reposition);
 
 private:
+    Handle<ScrollView> scrollView;
     Handle<Node> tabGrid;
     Handle<Node> tabTemplate;
     Vec3 listStart;

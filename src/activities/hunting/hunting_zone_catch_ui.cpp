@@ -161,7 +161,7 @@ void HuntingZoneCatchUI::ShowUI() {
     Instance().SetVisible(true);
 }
 
-// It is not preloaded; the fight subscription is made when it is first asked for and kept while hidden.
+// The fight subscription is kept while hidden, so that a fight reply always sets the way back.
 void HuntingZoneCatchUI::Init() {
     BaseUI::Init();
     HuntingZoneMgr::Instance().OnFightPetAction.RemoveAll(this);
@@ -254,9 +254,9 @@ void HuntingZoneCatchRightContainer::Refresh(bool playAnimation) {
     }
     couponCount->SetText(Format("{0}/{1}", Tickets(), 1));
     remainCountLabel->SetText(Format("{0}/{1}", HuntingZoneCatchUI::LeftToday(), Allowance()));
-    appearing.Stop();
+    // A redraw without the animation leaves a running one to go on.
     if (playAnimation) {
-        appearing = CoDelegator::Coroutine(Appear(), this);
+        CoDelegator::Coroutine(Appear(), this);
     } else {
         for (const Ref<HZCatchPetWidget>& widget : catchPetList) {
             widget->GetSceneNode()->SetLocalScale(Vec3(kRestScale));

@@ -89,7 +89,6 @@ private:
     Handle<Label> remainCountLabel;
     Action<> guardedMeet;
     Action<> guardedCatch;
-    TaskHandle appearing;
 };
 
 /// The quick hunt: today's pets on the left, the met ones and the one-key buttons on the right.

@@ -22,6 +22,7 @@ namespace {
 
 constexpr int kStars = 5;
 constexpr float kLegendScale = 1.3F;
+constexpr std::uint32_t kLegendPictureEdge = 600;
 constexpr float kNormalPetScale = 1.3F;
 /// The limit of a seldom-seen pet's picture, which keeps it within its slot.
 constexpr std::uint32_t kNormalPetPictureEdge = 200;
@@ -44,7 +45,7 @@ std::string TwoDigits(std::uint32_t number) {
 }  // namespace
 
 HuntingZoneLendaryWidget::HuntingZoneLendaryWidget(Handle<Node> node)
-    : HuntingLendaryView(std::move(node), kLegendScale),
+    : HuntingLendaryView(std::move(node), kLegendScale, kLegendPictureEdge),
       leftTimeLabel(Bind<Label>("LeftTimeContainer/TimeLabel")),
       areaLabel(Bind<Label>("AreaContainer/AreaLabel")),
       nameLabel(Bind<Label>("InfoContainer/NameLabel")) {
@@ -201,19 +202,10 @@ HuntingZonePetWidget::HuntingZonePetWidget(Handle<Node> node, bool isGood, AreaC
 
 void HuntingZonePetWidget::Refresh(std::uint32_t areaId, std::uint32_t petId) {
     huntingAreaId = areaId;
-    parentGO->SetActive(true);
     if (previewWidget) {
         const auto preview = MakeRef<CreateModelPreviewInfo>(eModelPreviewType::ePMT_Pet, petId, 1);
         preview->maxSize = kNormalPetPictureEdge;
         previewWidget->Refresh(preview, kNormalPetScale);
-    }
-}
-
-void HuntingZonePetWidget::Clear() {
-    huntingAreaId = 0;
-    parentGO->SetActive(false);
-    if (previewWidget) {
-        previewWidget->Clear();
     }
 }
 
@@ -253,24 +245,15 @@ void HuntingZoneInfoWidget::Refresh(const MSG::MsgHuntingFieldDayInfoRes& reply)
 
 namespace {
 
-// Widgets beyond the list are hidden, so that no pet of an earlier day shows as today's.
+// Widgets beyond the list keep what they showed.
 void RefreshPets(const List<Ref<MSG::MsgHuntingFiledPetInfo>>& pets,
                  const List<Ref<HuntingZonePetWidget>>& widgets, const List<Handle<Sprite>>& icons) {
-    for (int place = 0; place < widgets.Count(); ++place) {
-        const Ref<MSG::MsgHuntingFiledPetInfo> pet = place < pets.Count() ? pets[place] : nullptr;
-        if (!pet) {
-            widgets[place]->Clear();
-            continue;
-        }
+    for (int place = 0; place < widgets.Count() && place < pets.Count(); ++place) {
         if (place < icons.Count()) {
-            CommonUITool::SetPetSprite(icons[place], pet->petCfgId);
+            CommonUITool::SetPetSprite(icons[place], pets[place]->petCfgId);
         }
-        widgets[place]->Refresh(pet->huntingAreaId, pet->petCfgId);
+        widgets[place]->Refresh(pets[place]->huntingAreaId, pets[place]->petCfgId);
     }
-}
-
-int CountShown(const List<Ref<HuntingZonePetWidget>>& widgets) {
-    return widgets.FindAll([](const auto& pet) { return pet->GetSceneNode()->ActiveSelf(); }).Count();
 }
 
 }  // namespace
@@ -292,10 +275,6 @@ HuntingZoneHightRatePetWidget::HuntingZoneHightRatePetWidget(Handle<Node> node)
 
 void HuntingZoneHightRatePetWidget::Refresh(const List<Ref<MSG::MsgHuntingFiledPetInfo>>& pets) {
     RefreshPets(pets, petWidgets, petSprites);
-}
-
-int HuntingZoneHightRatePetWidget::ShownPets() const {
-    return CountShown(petWidgets);
 }
 
 HuntingZoneLowRatePetWidget::HuntingZoneLowRatePetWidget(Handle<Node> node)
@@ -324,10 +303,6 @@ void HuntingZoneLowRatePetWidget::OnPreClose() {
         pet->OnPreClose();
     }
     petAreaInfoWidget->SetVisible(false);
-}
-
-int HuntingZoneLowRatePetWidget::ShownPets() const {
-    return CountShown(petWidgets);
 }
 
 HuntingZoneRightContainer::HuntingZoneRightContainer(Handle<Node> node)

@@ -110,7 +110,6 @@ public:
     HuntingZonePetWidget(Handle<Node> node, bool isGood, AreaCallback onTap);
 
     void Refresh(std::uint32_t huntingAreaId, std::uint32_t petId);
-    void Clear();
     void OnPreOpen();
     void OnPreClose();
 
@@ -144,7 +143,6 @@ public:
     explicit HuntingZoneHightRatePetWidget(Handle<Node> node);
 
     void Refresh(const List<Ref<MSG::MsgHuntingFiledPetInfo>>& pets);
-    int ShownPets() const;
 
 private:
     Ref<HuntingZoneEncounterPetInfoWidget> encounterPetInfoWidget;
@@ -163,7 +161,6 @@ public:
     void Refresh(const List<Ref<MSG::MsgHuntingFiledPetInfo>>& pets);
     void OnPreOpen();
     void OnPreClose();
-    int ShownPets() const;
 
 private:
     Ref<HuntingZonePetAreaInfoWidget> petAreaInfoWidget;
@@ -178,10 +175,6 @@ public:
     void Refresh(const Ref<MSG::MsgHuntingFieldDayInfoRes>& reply);
     void OnPreOpen() { lowRatePetWidget->OnPreOpen(); }
     void OnPreClose() { lowRatePetWidget->OnPreClose(); }
-
-    /// The pets shown, as their widgets' nodes that are active.
-    int ShownGoodPets() const { return hightRatePetWidget->ShownPets(); }
-    int ShownNormalPets() const { return lowRatePetWidget->ShownPets(); }
 
 private:
     Ref<HuntingZoneInfoWidget> infoWidget;

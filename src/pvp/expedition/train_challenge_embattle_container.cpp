@@ -13,12 +13,10 @@
 #include "pvp/expedition/train_challenge_ui.h"
 #include "pvp/expedition/train_challenge_widgets.h"
 #include "ui/boxes/hints_ui.h"
-#include "ui/widgets/ui_tab_container.h"
 
 namespace wm {
 namespace {
 
-constexpr int kTabCount = 2;
 constexpr int kBackupSlots = 12;
 
 Ref<MSG::MsgPetInfo> PetAt(const List<std::uint64_t>& group, int place) {
@@ -27,11 +25,44 @@ Ref<MSG::MsgPetInfo> PetAt(const List<std::uint64_t>& group, int place) {
 
 }  // namespace
 
+TrainChallengeEmbattleTabContainer::TrainChallengeEmbattleTabContainer(Handle<Node> node,
+                                                                       Action<> onTabSwitch)
+    : UIView(std::move(node)), OnTabSwitch(std::move(onTabSwitch)) {
+    for (int child = 0; child < parentGO->ChildCount(); ++child) {
+        const Handle<Node> tab = parentGO->Child(child);
+        const Handle<Button> button = tab->Get<Button>();
+        if (!button) {
+            continue;
+        }
+        const auto index = static_cast<std::uint32_t>(yesSprites.Count());
+        SetClickHandler(*button, this, [this, index] { SetTabIndex(index); });
+        yesSprites.push_back(tab->Find("YesSprite"));
+        noSprites.push_back(tab->Find("NoSprite"));
+    }
+}
+
+void TrainChallengeEmbattleTabContainer::SetTabIndex(std::uint32_t index) {
+    if (index >= static_cast<std::uint32_t>(yesSprites.Count())) {
+        return;
+    }
+    for (int tab = 0; tab < yesSprites.Count(); ++tab) {
+        const bool selected = static_cast<std::uint32_t>(tab) == index;
+        if (yesSprites[tab]) {
+            yesSprites[tab]->SetActive(selected);
+        }
+        if (noSprites[tab]) {
+            noSprites[tab]->SetActive(!selected);
+        }
+    }
+    tabIndex = index;
+    OnTabSwitch();
+}
+
 TrainChallengeEmbattleRightContainer::TrainChallengeEmbattleRightContainer(
     Handle<Node> node, TrainChallengeEmbattleContainer& page, std::uint32_t totalPetNumber)
     : UIView(std::move(node)), embattleContainer(page), totalPetNumber(totalPetNumber) {
-    tabContainer = MakeRef<UITabContainer>(
-        BindNode("TabContainer"), [this](int number) { onTabSwitch(number); }, kTabCount);
+    tabContainer =
+        MakeRef<TrainChallengeEmbattleTabContainer>(BindNode("TabContainer"), [this] { onTabSwitch(); });
     petNumLabel = Bind<Label>("PetNumLabel");
     teamPetContainer = BindNode("PetContainer1");
     backupPetContainer = BindNode("PetContainer2");
@@ -61,11 +92,12 @@ void TrainChallengeEmbattleRightContainer::Refresh(bool resetTab) {
     }
     ShowGroup(teamPetIconWidgets, TrainChallengeEmbattleContainer::kTeamGroup);
     ShowGroup(backupPetIconWidgets, TrainChallengeEmbattleContainer::kBackupGroup);
-    if (petGroupIndex == TrainChallengeEmbattleContainer::kBackupGroup) {
-        petNumLabel->SetText(Format("{0}/{1}", embattleContainer.GetGroup(petGroupIndex).Count(),
+    const std::uint32_t group = PetGroupIndex();
+    if (group == TrainChallengeEmbattleContainer::kBackupGroup) {
+        petNumLabel->SetText(Format("{0}/{1}", embattleContainer.GetGroup(group).Count(),
                                     embattleContainer.GetBackupCapacity()));
     } else {
-        petNumLabel->SetText(Format("{0}/{1}", embattleContainer.GetGroup(petGroupIndex).Count(),
+        petNumLabel->SetText(Format("{0}/{1}", embattleContainer.GetGroup(group).Count(),
                                     TrainChallengeEmbattleContainer::kTeamSize));
     }
 }
@@ -77,14 +109,17 @@ void TrainChallengeEmbattleRightContainer::ShowGroup(const List<Ref<TrainChallen
     }
 }
 
-void TrainChallengeEmbattleRightContainer::SetTabIndex(std::uint32_t index) {
-    tabContainer->SelectTab(static_cast<int>(index) + 1);
+std::uint32_t TrainChallengeEmbattleRightContainer::PetGroupIndex() const {
+    return tabContainer->TabIndex();
 }
 
-void TrainChallengeEmbattleRightContainer::onTabSwitch(int number) {
-    petGroupIndex = static_cast<std::uint32_t>(number - 1);
-    teamPetContainer->SetActive(petGroupIndex == TrainChallengeEmbattleContainer::kTeamGroup);
-    backupPetContainer->SetActive(petGroupIndex == TrainChallengeEmbattleContainer::kBackupGroup);
+void TrainChallengeEmbattleRightContainer::SetTabIndex(std::uint32_t index) {
+    tabContainer->SetTabIndex(index);
+}
+
+void TrainChallengeEmbattleRightContainer::onTabSwitch() {
+    teamPetContainer->SetActive(PetGroupIndex() == TrainChallengeEmbattleContainer::kTeamGroup);
+    backupPetContainer->SetActive(PetGroupIndex() == TrainChallengeEmbattleContainer::kBackupGroup);
     embattleContainer.Refresh(false);
 }
 

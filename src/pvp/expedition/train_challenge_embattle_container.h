@@ -14,7 +14,24 @@ class Label;
 class TrainChallengeEmbattleContainer;
 class TrainChallengeEmbattleLeftContainer;
 class TrainChallengePetIconWidget;
-class UITabContainer;
+
+/// The tabs of the formation page: the buttons of its direct children in child order, each with a
+/// "YesSprite" shown while it is selected and a "NoSprite" while it is not.
+class TrainChallengeEmbattleTabContainer : public UIView {
+public:
+    TrainChallengeEmbattleTabContainer(Handle<Node> node, Action<> onTabSwitch);
+
+    std::uint32_t TabIndex() const { return tabIndex; }
+    /// Raises the switch also for the tab already selected; an index past the last tab does nothing.
+    void SetTabIndex(std::uint32_t index);
+
+    Action<> OnTabSwitch;
+
+private:
+    List<Handle<Node>> yesSprites;
+    List<Handle<Node>> noSprites;
+    std::uint32_t tabIndex = 0;
+};
 
 /// The two groups of the formation page on their tabs, the count, and confirm.
 class TrainChallengeEmbattleRightContainer : public UIView {
@@ -23,7 +40,7 @@ public:
                                          std::uint32_t totalPetNumber);
 
     /// The group of the selected tab.
-    std::uint32_t PetGroupIndex() const { return petGroupIndex; }
+    std::uint32_t PetGroupIndex() const;
     void Refresh(bool resetTab);
     /// Refreshes the whole page, also for the tab already selected.
     void SetTabIndex(std::uint32_t index);
@@ -31,12 +48,12 @@ public:
     void SetSyncMode(bool sync);
 
 private:
-    void onTabSwitch(int number);
+    void onTabSwitch();
     void ShowGroup(const List<Ref<TrainChallengePetIconWidget>>& icons, std::uint32_t group);
     void OnAffirm();
 
     TrainChallengeEmbattleContainer& embattleContainer;
-    Ref<UITabContainer> tabContainer;
+    Ref<TrainChallengeEmbattleTabContainer> tabContainer;
     Handle<Label> petNumLabel;
     Handle<Node> teamPetContainer;
     Handle<Node> backupPetContainer;
@@ -45,7 +62,6 @@ private:
     List<Ref<TrainChallengePetIconWidget>> teamPetIconWidgets;
     List<Ref<TrainChallengePetIconWidget>> backupPetIconWidgets;
     std::uint32_t totalPetNumber;
-    std::uint32_t petGroupIndex = 0;
 };
 
 /// The formation page of the expedition: every pet the player has, and the battle team and backup chosen

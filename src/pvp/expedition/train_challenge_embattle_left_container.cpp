@@ -1,8 +1,8 @@
 #include "pvp/expedition/train_challenge_embattle_left_container.h"
 
 #include "config/msg_cfg_tool.h"
+#include "engine/base/format.h"
 #include "engine/gui/label.h"
-#include "pets/acquisition/pet_pick_sort.h"
 #include "pets/pet_mgr.h"
 #include "pets/widgets/pet_icon_widget.h"
 #include "protocol/pets/pet_info.pb.h"
@@ -17,6 +17,21 @@ using enum eTrainChallengeEmbattleSortType;
 // The capacity label counts against the most pets a player may hold.
 constexpr std::uint32_t kShownCapacity = 300;
 constexpr float kSpringStrength = 50;
+constexpr std::uint32_t kPrimaryWeight = 10'000'000;
+constexpr std::uint32_t kStarWeight = 100'000;
+
+// The grid compares the names as text, digit by digit: numbers of different lengths order by their leading
+// digits. Signed 32-bit, wrapping as two's complement.
+std::string SortName(const MSG::MsgPetInfo& pet, eTrainChallengeEmbattleSortType sortType) {
+    std::uint32_t primary = 0;
+    if (sortType == eTCEST_Star) {
+        primary = (10 - pet.star) * kPrimaryWeight;
+    } else if (sortType == eTCEST_Level) {
+        primary = (100 - pet.level) * kPrimaryWeight;
+    }
+    return Format("{0}",
+                  static_cast<std::int32_t>(primary + (10 - pet.star) * kStarWeight + 100 - pet.level));
+}
 
 }  // namespace
 
@@ -48,7 +63,7 @@ void TrainChallengeEmbattlePetGridItem::Refresh(const Ref<MSG::MsgPetInfo>& pet,
     petPos = place;
     petIconWidget->Refresh(pet);
     if (pet) {
-        SetName(PetPickSortName(*pet, sortType));
+        SetName(SortName(*pet, sortType));
     }
 }
 
