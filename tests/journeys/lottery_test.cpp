@@ -1,4 +1,3 @@
-#include "activities/lottery/lottery_detail_ui.h"
 #include "activities/lottery/lottery_mgr.h"
 #include "activities/lottery/lottery_pass_ui.h"
 #include "activities/lottery/lottery_reward_ui.h"
@@ -123,17 +122,6 @@ TEST_F(Journey, Lottery) {
     Shot("lottery_line_moved");
     Tap("LotteryLineUI/CloseButton");
     WaitUntilGone("LotteryLineUI");
-
-    // The server's list holds a lottery season, whose dates the machines' About window shows.
-    RunFor(3);
-    Tap("LotteryEggUI/TopContainer/DetailButton");
-    WaitFor("LotteryDetailUI/DetailInfoContainer/ActivityContainer/TimeLabel");
-    EXPECT_EQ(TextOf("LotteryDetailUI/DetailInfoContainer/ActivityContainer/TimeLabel"),
-              LotteryDetailInfoContainer::ActivityTimeSpan());
-    EXPECT_FALSE(IsShown("LotteryDetailUI/DetailInfoContainer/NormalContainer"));
-    Shot("lottery_detail");
-    Tap("LotteryDetailUI/BgContainer/CloseButton");
-    WaitUntilGone("LotteryDetailUI");
 }
 
 TEST_F(Journey, EggMachine) {

@@ -1,10 +1,14 @@
+#include "activities/info/activity_info_mgr.h"
 #include "config/const_value_config.h"
+#include "core/date_time.h"
+#include "core/time_tool.h"
 #include "engine/base/format.h"
 #include "items/rewards/preview/reward_preview_ui.h"
 #include "items/trade/buy_currency_point_ui.h"
 #include "pets/acquisition/lottery/lottery_egg_mechine.h"
 #include "pets/acquisition/lottery/lottery_egg_mgr.h"
 #include "pets/acquisition/lottery/lottery_egg_ui.h"
+#include "protocol/activity/activity.pb.h"
 #include "protocol/activity/lottery_egg.pb.h"
 #include "runes/rune_mgr.h"
 #include "sandbox/server/gm_commands.h"
@@ -69,14 +73,39 @@ TEST_F(EggMachineWindow, APaidDrawNeedsThePointsAndATenDrawAsksFirst) {
     EXPECT_EQ(Draws(), 0);
 }
 
-// With the points not for sale the purchase would price them at nothing: both ways to it refuse.
-TEST_F(EggMachineWindow, NoPurchaseWhilePointsAreNotForSale) {
+// At a rate of 0 a draw short of points only hints, while the plus button opens the purchase all the same.
+TEST_F(EggMachineWindow, ARateOfNothingStopsOnlyTheDrawsPurchase) {
     ConstValueConfigMgr::Instance().GetConfig("DiamondConvertLotteryEggPoint")->Value = "0";
+    Gm("setcurrency 5 0");
     Show<LotteryEggUI>();
-    Tap("TopContainer/LotteryCoinShow/PlusButton");
+    Tap(kTenDraw);
     Settle();
     EXPECT_TRUE(Shows("Capsule tokens are not for sale right now."));
     EXPECT_FALSE(BuyCurrencyPointUI::Instance().IsVisible());
+    Tap("TopContainer/LotteryCoinShow/PlusButton");
+    Settle();
+    EXPECT_TRUE(BuyCurrencyPointUI::Instance().IsVisible());
+}
+
+// The perfect eggs come first while they run, with their dates as month and day.
+TEST_F(EggMachineWindow, ThePerfectEggsShowTheirDates) {
+    constexpr std::uint32_t kDay = 86400;
+    MSG::MsgActivityInfoRes list = *ActivityInfoMgr::Instance().GetActivityInfoRes();
+    const auto perfect = MakeRef<MSG::MsgActivityInfo>(
+        *ActivityInfoMgr::Instance().GetMsgActivityInfo(static_cast<std::uint32_t>(eATYT_PetLotteryEgg)));
+    perfect->atyType = static_cast<std::uint32_t>(eATYT_PerfectLotteryEgg);
+    perfect->isOpen = true;
+    perfect->startTimestamp = static_cast<std::uint32_t>(TimeTool::GetCurrentTime()) + kDay;
+    perfect->endTimestamp = perfect->startTimestamp + 2 * kDay;
+    list.msgAtyInfos.push_back(perfect);
+    Receive(MSG_ACTIVITY_INFO_RES, list);
+    ASSERT_NE(perfect->param2, 0) << "a featured prize";
+    LotteryEggUI& window = Show<LotteryEggUI>();
+    EXPECT_EQ(window.GetLotteryEggType(), eATYT_PerfectLotteryEgg);
+    const DateTime start = DateTime::FromUnixSeconds(perfect->startTimestamp);
+    EXPECT_EQ(TextOf("LotteryEggLimit/Time"),
+              Format("{0:D2}.{1:D2}-{2:D2}.{3:D2}", start.Month(), start.Day(),
+                     (start + std::chrono::days(2)).Month(), (start + std::chrono::days(2)).Day()));
 }
 
 // Each prize of the rune machine names a capsule, which the preview shows as a rune and a draw turns into

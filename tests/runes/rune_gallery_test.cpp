@@ -6,6 +6,7 @@
 #include "hotupdate/il_app.h"
 #include "items/sample_items.h"
 #include "pets/info/pet_new_ui.h"
+#include "pets/info/pet_rune_info_module.h"
 #include "pets/pet_tool.h"
 #include "protocol/pets/item_number.pb.h"
 #include "protocol/pets/pet_info.pb.h"
@@ -20,6 +21,7 @@
 #include "runes/rune_enums.h"
 #include "runes/rune_local_save.h"
 #include "runes/rune_mgr.h"
+#include "runes/tab/rune_handle_containers.h"
 #include "runes/windows/rune_convert_new_ui.h"
 #include "runes/windows/rune_convert_ui.h"
 #include "runes/windows/rune_reinforce_ui.h"
@@ -352,6 +354,30 @@ TEST_F(RuneGallery, TheBagPanelHidesWhenItsRuneHasLeftTheBag) {
     Receive(MSG_RUNE_LOCK_RES, locked);
     Settle();
     EXPECT_FALSE(IsShown("RuneContainer/BagRuneHandleContainer/EquipButton"));
+}
+
+// A lock reply that finds the panel's pet gone clears the panel and leaves it open; with no rune left in
+// it, the power-up button does nothing.
+TEST_F(RuneGallery, TheWornRunePanelOfAPetThatIsGoneStaysOpen) {
+    constexpr char kPanel[] = "RuneContainer/EquipRuneHandleContainer/UnEquipButton";
+    Open();
+    const auto stray = MakeTeamPet(99, 4, 30);
+    const Ref<MSG::MsgRuneDataInfo> rune = MakeRune("s1", 2, 1, 3, 2);
+    PetNewUI::Instance().GetPetUIInfoModule<PetRuneInfoModule>()->GetEquipRuneHandleContainer()->ShowUI(
+        stray, 0, rune);
+    ASSERT_TRUE(IsShown(kPanel));
+    MSG::MsgRuneLockRes locked;
+    locked.posInfo = MakeRef<MSG::MsgRunePosInfo>();
+    locked.posInfo->groupId = 99;
+    locked.action = 1;
+    Receive(MSG_RUNE_LOCK_RES, locked);
+    Settle();
+    EXPECT_TRUE(IsShown(kPanel));
+    Tap("EquipRuneHandleContainer/ReinforceButton");
+    RunFor(0.3F);
+    Settle();
+    EXPECT_TRUE(IsShown(kPanel));
+    EXPECT_FALSE(RuneReinforceUI::Instance().IsVisible());
 }
 
 TEST_F(RuneGallery, ThePowerUpWindowKeepsItsRuneFromTheDustAfterClosing) {

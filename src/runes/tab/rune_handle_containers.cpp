@@ -130,7 +130,7 @@ EquipRuneHandleContainer::EquipRuneHandleContainer(Handle<Node> node)
 void EquipRuneHandleContainer::ShowUI(const Ref<MSG::MsgPetInfo>& pet, std::uint32_t index,
                                       const Ref<MSG::MsgRuneDataInfo>& rune) {
     Clear();
-    if (index >= kRuneSlotCount || !pet || !rune) {
+    if (index > kRuneSlotCount || !pet || !rune) {
         return;
     }
     msgPetInfo = pet;
@@ -143,14 +143,14 @@ void EquipRuneHandleContainer::Refresh() {
     if (!msgPetInfo || !runeDataInfo) {
         return;
     }
+    // A pet that is gone only clears the panel, which stays where it is.
     const Ref<MSG::MsgPetInfo> pet = PetMgr::Instance().GetPetInfoByPetId(msgPetInfo->petObjId);
-    if (!pet) {
-        return SetVisible(false);
-    }
     Ref<MSG::MsgRuneDataInfo> rune = runeDataInfo;
-    for (const Ref<MSG::MsgRuneDataInfo>& worn : pet->runeData) {
-        if (worn->runeId == rune->runeId) {
-            rune = worn;
+    if (pet) {
+        for (const Ref<MSG::MsgRuneDataInfo>& worn : pet->runeData) {
+            if (worn->runeId == rune->runeId) {
+                rune = worn;
+            }
         }
     }
     ShowUI(pet, runeIndex, rune);
@@ -161,8 +161,11 @@ void EquipRuneHandleContainer::OnSystemFunctionUpdateAction() {
 }
 
 void EquipRuneHandleContainer::OnReinforce() {
-    SetVisible(false);
-    if (msgPetInfo && runeDataInfo) {
+    if (!msgPetInfo) {
+        return SetVisible(false);
+    }
+    if (runeDataInfo) {
+        SetVisible(false);
         OpenReinforceLater(msgPetInfo->petObjId, runeIndex, runeDataInfo);
     }
 }

@@ -5,7 +5,6 @@
 
 #include "activities/info/activity_info_mgr.h"
 #include "activities/info/activity_tool.h"
-#include "activities/lottery/lottery_detail_ui.h"
 #include "activities/lottery/lottery_line_ui.h"
 #include "activities/lottery/lottery_mgr.h"
 #include "activities/store/store_category_type.h"
@@ -15,7 +14,6 @@
 #include "config/common_rule_config.h"
 #include "config/const_value_config.h"
 #include "config/msg_cfg_tool.h"
-#include "core/time_tool.h"
 #include "engine/base/checked.h"
 #include "engine/base/format.h"
 #include "engine/gui/label.h"
@@ -76,7 +74,6 @@ LotteryEggTopContainer::LotteryEggTopContainer(Handle<Node> node) : UIView(std::
     rewardWidget = MakeRef<RewardItemWidget>(BindNode("LotteryEggLimit/RwdItemWidget"));
     switchButton = BindNode("SwitchButton");
     OnClick("LotteryLineButton", [] { LotteryLineUI::Instance().SetVisible(true); });
-    OnClick("DetailButton", [] { LotteryDetailUI::Instance().SetVisible(true); });
     OnClick("LotteryCoinShow/PlusButton", [this] { OnPlusClick(); });
     OnClick("SwitchButton", [] { ConvertDiamondUI::Instance().SetVisible(true); });
     OnClick("LotteryShopButton",
@@ -95,10 +92,8 @@ void LotteryEggTopContainer::Refresh(eActivityType type) {
     limitNode->SetActive(activity && activity->param2 != 0);
     if (limitNode->ActiveSelf()) {
         ShowFeatured(type, activity->param2);
-        timeLabel->SetText(type == eATYT_PerfectLotteryEgg
-                               ? Format("{0}-{1}", TimeTool::SecondsToTimeMMdd(activity->startTimestamp),
-                                        TimeTool::SecondsToTimeMMdd(activity->endTimestamp))
-                               : std::string());
+        timeLabel->SetText(type == eATYT_PerfectLotteryEgg ? ActivityTool::GetRemainTime(type, "MM.dd")
+                                                           : std::string());
     }
 }
 
@@ -132,9 +127,11 @@ void LotteryEggTopContainer::ShowFeatured(eActivityType type, float prizeId) {
     rareSprite->SetSpriteName(RarityName(rewards.front()->GetRank()));
 }
 
-// A rate of 0 means that egg points are not for sale: nothing would be charged for them.
+// Unlike a draw short of points, the plus button opens the purchase at any rate, 0 included.
 void LotteryEggTopContainer::OnPlusClick() {
-    LotteryEggUI::BuyLotteryEggCoin();
+    BuyCurrencyPointUI::Instance().Show(
+        eCurrencyType::eCT_LotteryEggPoint, ConstValueTool::GetUInValue("DiamondConvertLotteryEggPoint"),
+        [](std::uint32_t amount) { LotteryEggMgr::Instance().ConvertEggPointReq(amount); });
 }
 
 void LotteryEggTopContainer::OnConvertRes(std::uint32_t /*number*/) {

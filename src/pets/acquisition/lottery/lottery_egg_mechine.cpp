@@ -62,8 +62,8 @@ LotteryEggMechine::LotteryEggMechine(Handle<Node> node, eActivityType type)
     openAnimation->SetEnabled(true);
     ballAnimation->SetEnabled(true);
     blurButton->SetActive(false);
-    OnClick(buttons + "OneTime/Button", [this] { GoLotteryEgg(false); });
-    OnClick(buttons + "TenTime/Button", [this] { GoLotteryEgg(true); });
+    OnClick(buttons + "OneTime/Button", [this] { OnOneClick(); });
+    OnClick(buttons + "TenTime/Button", [this] { OnTenClick(); });
 }
 
 void LotteryEggMechine::Refresh() {
@@ -97,6 +97,14 @@ void LotteryEggMechine::ShowFreeDraw() {
     freeBody->SetActive(IsFreeDrawMachine() && !free);
     oneCostLabel->GetNode()->SetActive(!free);
     freeLabel->SetActive(free);
+}
+
+void LotteryEggMechine::OnOneClick() {
+    GoLotteryEgg(false);
+}
+
+void LotteryEggMechine::OnTenClick() {
+    GoLotteryEgg(true);
 }
 
 void LotteryEggMechine::GoLotteryEgg(bool isTenDraw) {

@@ -37,6 +37,8 @@ public:
     static std::uint32_t SecondsToNextDay(std::uint32_t secondsOfDay);
 
 private:
+    void OnOneClick();
+    void OnTenClick();
     void GoLotteryEgg(bool isTenDraw);
     void ShowFreeDraw();
     bool IsFreeDrawMachine() const { return lotteryEggType == eActivityType::eATYT_PetLotteryEgg; }

@@ -30,16 +30,21 @@ WM_GAME_MODULE(LotteryEggMgr);
 
 void LotteryEggMgr::Init() {
     NetMgr& net = NetMgr::Instance();
-    net.RegMsgAction(MSG_LOTTERYEGG_DRAW_RES, this,
-                     [this](Ref<MSG::MsgLotteryEggDrawRes> reply) { OnDrawResAction(reply); });
-    net.RegMsgAction(MSG_LOTTERYEGG_CONVERT_EGGPOINT_RES, this,
-                     [this](Ref<MSG::MsgLotteryEggConvertEggPointRes> reply) {
-                         OnConvertResAction(reply->convertNumber);
-                     });
-    net.RegMsgAction(MSG_LOTTERYEGG_CONVERT_LOTTERYTOKEN_RES, this,
-                     [this](Ref<MSG::MsgLotteryEggConvertLotteryTokenRes> reply) {
-                         OnTokenConvertSuccess(reply->getDiamond);
-                     });
+    net.RegMsgAction(MSG_LOTTERYEGG_DRAW_RES, this, &LotteryEggMgr::onDrawRes);
+    net.RegMsgAction(MSG_LOTTERYEGG_CONVERT_EGGPOINT_RES, this, &LotteryEggMgr::onConvertEggPointRes);
+    net.RegMsgAction(MSG_LOTTERYEGG_CONVERT_LOTTERYTOKEN_RES, this, &LotteryEggMgr::onConvertLotteryToken);
+}
+
+void LotteryEggMgr::onDrawRes(Ref<MSG::MsgLotteryEggDrawRes> reply) {
+    OnDrawResAction(reply);
+}
+
+void LotteryEggMgr::onConvertEggPointRes(Ref<MSG::MsgLotteryEggConvertEggPointRes> reply) {
+    OnConvertResAction(reply->convertNumber);
+}
+
+void LotteryEggMgr::onConvertLotteryToken(Ref<MSG::MsgLotteryEggConvertLotteryTokenRes> reply) {
+    OnTokenConvertSuccess(reply->getDiamond);
 }
 
 void LotteryEggMgr::Release() {

@@ -49,6 +49,11 @@ public:
     Event<Ref<MSG::MsgLotteryEggDrawRes>> OnDrawResAction;
     Event<std::uint32_t> OnConvertResAction;
     Event<std::uint32_t> OnTokenConvertSuccess;
+
+private:
+    void onDrawRes(Ref<MSG::MsgLotteryEggDrawRes> reply);
+    void onConvertEggPointRes(Ref<MSG::MsgLotteryEggConvertEggPointRes> reply);
+    void onConvertLotteryToken(Ref<MSG::MsgLotteryEggConvertLotteryTokenRes> reply);
 };
 
 }  // namespace wm
