@@ -51,6 +51,8 @@ local function BreakFree(room, ball, pet)
     steps.Effect(room, "CaptureBreak", ball:GetBallGO():Position() + kAboveGround)
     ball:GetBallGO():SetActive(false)
     WaitSeconds(kBurstSeconds)
+    -- The fall's shadow is the show's to take away; the ball's removal leaves it.
+    ball:GetVKBallAnimation():Release()
     room:GetBallModule():RemoveVKBallInfo(ball)
     room:GetResourceModule():GetCameraCtrl():SetTrigger("Reset")
     field.Appear(pet)

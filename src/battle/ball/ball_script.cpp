@@ -22,6 +22,7 @@ WM_SCRIPT_CLASS(VKBallInfo) {
 WM_SCRIPT_CLASS(VKBallAnimation) {
     type.Method("TriggerAnimator", &VKBallAnimation::TriggerAnimator);
     type.Method("PlayCapureAnima", &VKBallAnimation::PlayCapureAnima);
+    type.Method("Release", &VKBallAnimation::Release);
     type.Enum<eVKBallAnimaType>("eVKBallAnimaType");
 }
 

@@ -7,6 +7,7 @@
 #include "battle/scene/fight_resource_pool.h"
 #include "battle/scene/fighting_resource_mono.h"
 #include "engine/anim/animator.h"
+#include "engine/base/format.h"
 #include "engine/scene/prefab.h"
 #include "world/decoration/animator_tool.h"
 #include "world/effects/sound_mgr.h"
@@ -39,7 +40,6 @@ VKBallAnimation::VKBallAnimation(Handle<Node> ballGO)
     : ballGO(ballGO), animator(ballGO->Get<Animator>(ballGO->Name())) {}
 
 void VKBallAnimation::Release() {
-    StopTasks(this);
     if (shadowGO) {
         shadowGO->Destroy();
     }
@@ -50,7 +50,8 @@ void VKBallAnimation::TriggerAnimator(eVKBallAnimaType type) {
 }
 
 void VKBallAnimation::PlayEffect(int effectId, eVKBallEffectPosType position, Action<> onFinished) {
-    const Handle<Node> anchor = ballGO->FindByName(kEffectNodes.at(static_cast<std::size_t>(position)));
+    const Handle<Node> anchor =
+        ballGO->Find(Format("{0}/{1}", ballGO->Name(), kEffectNodes.at(static_cast<std::size_t>(position))));
     if (const Ref<FightRoom> room = FightMgr::Instance().GetFightRoom()) {
         const Ref<FightResourcePool> pool =
             room->GetRoomModule<FightReourceMonoRoomModule>()->GetResourcePool();

@@ -23,11 +23,12 @@ enum class eVKBallAnimaType : int {
 
 enum class eVKBallEffectPosType : int { CapturePosLeft, CapturePosRight, CenterPos, FallPos };
 
-/// The shows of one capture ball's model. None of them outlasts `Release`.
+/// The shows of one capture ball's model.
 class VKBallAnimation : public Tracked {
 public:
     explicit VKBallAnimation(Handle<Node> ballGO);
 
+    /// Takes away the shadow that a fall left.
     void Release();
     void TriggerAnimator(eVKBallAnimaType type);
     void PlayEffect(int effectId, eVKBallEffectPosType position, Action<> onFinished = nullptr);

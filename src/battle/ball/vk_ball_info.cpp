@@ -80,9 +80,10 @@ VKBallInfo::VKBallInfo(std::uint32_t itemId, const Prefab& model, Ref<PetObject>
 }
 
 void VKBallInfo::Release() {
-    StopTasks(this);
+    itemId = 0;
     ClearGesture();
-    vkBallanimation->Release();
+    // The show would go on acting on the model destroyed below. Its shadow stays for the show's owner.
+    StopTasks(vkBallanimation.Get());
     for (const Handle<Node>& owned : {ballGO, petBallColliderGO}) {
         if (owned) {
             owned->Destroy();
@@ -103,11 +104,9 @@ void VKBallInfo::SetPosition(Vec3 position) {
 }
 
 void VKBallInfo::SendMsg(eVKBallHitType hitType) {
-    if (!fightRoom) {
-        return;
-    }
     MsgEventType::THROW_BALL_HIT_TYPE(hitType);
-    if (ballHitType != eVKBallHitType::ePBHT_Unknown) {
+    // A released ball has forgotten its item: a throw taken back is not sent.
+    if (ballHitType != eVKBallHitType::ePBHT_Unknown || itemId == 0 || !fightRoom) {
         return;
     }
     ClearGesture();
@@ -136,12 +135,12 @@ void VKBallInfo::Aim() {
     const Vec3 aim = targetObject->GetEffectPosGO(eSkillEffectPos::eSEP_Hit)->Position();
     // Without its target the ball can only miss, which its flight's time limit then tells.
     if (const Ref<Prefab> collider =
-            LocalAssetMgr::Instance().LoadResource("Battle", "PetBallCollider", true, {})) {
+            LocalAssetMgr::Instance().LoadResource<Prefab>("Prefab", "PetBallCollider")) {
         petBallColliderGO = collider->Instantiate();
         petBallColliderGO->SetLocalScale(Vec3(1, 1, kTargetThinness) * kTargetSize);
         petBallColliderGO->SetPosition(aim);
     } else {
-        Log::Error("The ball has no target to hit: Battle/PetBallCollider is missing");
+        Log::Error("The ball has no target to hit: Prefab/PetBallCollider is missing");
     }
     spriteTipEffectGO = Resources(*fightRoom)->GetResourcePool()->PlayEffect(kAimEffectId, aim);
     if (spriteTipEffectGO) {
@@ -159,12 +158,14 @@ void VKBallInfo::OnStartThrow() {
     if (guide && guide->IsGuiding(kThrowGuideType)) {
         guide->ForceGuideFinish();
     }
-    StartTask(MissWhenLate(), this);
+    StartTask(MissWhenLate(RefOf(this)), this);
 }
 
 void VKBallInfo::OnCollideFloor() {
     SoundMgr::Instance().PlaySFX("SFX_MISTAKE_GROUND");
-    SendMsg(eVKBallHitType::ePBHT_Missed);
+    if (!isHitTarget) {
+        SendMsg(eVKBallHitType::ePBHT_Missed);
+    }
 }
 
 void VKBallInfo::OnCollideTarget() {
@@ -174,18 +175,18 @@ void VKBallInfo::OnCollideTarget() {
     vkBall->StraightenChild();
     ballGO->SetRotation({});
     vkBallanimation->PlayCapureAnima({this, [this] { isCaptureAnimaFinished = true; }});
-    StartTask(DrawTargetIn(), this);
+    StartTask(DrawTargetIn(RefOf(this)), this);
     SendMsg(eVKBallHitType::ePBHT_Greate);
 }
 
-Task VKBallInfo::MissWhenLate() {
+Task VKBallInfo::MissWhenLate(Ref<VKBallInfo> /*self*/) {
     co_await Seconds(kLongestFlightSeconds);
     if (!isHitTarget) {
         SendMsg(eVKBallHitType::ePBHT_Missed);
     }
 }
 
-Task VKBallInfo::DrawTargetIn() {
+Task VKBallInfo::DrawTargetIn(Ref<VKBallInfo> /*self*/) {
     co_await Seconds(kDrawInSeconds);
     if (const Handle<Animator> body = targetObject->GetBodyAnimator()) {
         body->SetTrigger("Capture");

@@ -20,6 +20,7 @@ public:
 
     VKBallInfo(std::uint32_t itemId, const Prefab& model, Ref<PetObject> targetObject, bool isSpriteTips);
 
+    /// Takes the model, its target and its mark away. The show's shadow stays, and so do the throw's steps.
     void Release();
 
     Handle<Node> GetBallGO() const { return ballGO; }
@@ -42,8 +43,9 @@ private:
     void OnStartThrow();
     void OnCollideFloor();
     void OnCollideTarget();
-    Task MissWhenLate();
-    Task DrawTargetIn();
+    // Each holds the ball, so that a throw's steps come even after the ball is released.
+    Task MissWhenLate(Ref<VKBallInfo> self);
+    Task DrawTargetIn(Ref<VKBallInfo> self);
 
     Handle<FightRoom> fightRoom;
     std::uint32_t itemId;
