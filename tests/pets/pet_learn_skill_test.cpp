@@ -4,6 +4,7 @@
 #include "engine/gui/sprite.h"
 #include "items/item_mgr.h"
 #include "pets/info/pet_new_ui.h"
+#include "pets/info/pet_skill_info_module.h"
 #include "pets/pet_mgr.h"
 #include "pets/skills/learn_new_skill_mgr.h"
 #include "pets/skills/learn_skill_ui.h"
@@ -154,6 +155,23 @@ TEST_F(PetLearnSkillGallery, APressedLineRestsUntilTheReplyAlsoWhenTheForgetIsDe
     Settle(server);
     EXPECT_EQ(server.Wire().Count(MSG_PET_TEAM_SELECT_NEW_SKILL_REQ), 0);
     EXPECT_FALSE(line->IsInteractable());
+}
+
+TEST_F(PetLearnSkillGallery, TheSkillDetailIsHiddenOnlyAtSetUpAndByItsOwnShade) {
+    skills.NewLearnSkill({LearnNewSkillPetInfo{Grown(), {Learnable(kKilnBlast, true)}}});
+    OpenPrompt();
+    const Ref<PetSkillInfoWidget> detail = LearnSkillUI::Instance().GetPetSkillInfoWidget();
+    ASSERT_FALSE(detail->IsVisible());
+    Tap("LearnSkillUI/SkillWidget1/InfoButton");
+    Settle();
+    ASSERT_TRUE(detail->IsVisible());
+    LearnSkillUI::Instance().SetVisible(false);
+    Settle();
+    OpenPrompt();
+    EXPECT_TRUE(detail->IsVisible()) << "opening again leaves it as it was";
+    Tap("LearnSkillUI/SkillInfoContainer/BlurButton");
+    Settle();
+    EXPECT_FALSE(detail->IsVisible());
 }
 
 TEST_F(PetLearnSkillGallery, AScrollOfTheFamilyTeachesIntoAFreeSlotAndAKnownSkillIsRefused) {

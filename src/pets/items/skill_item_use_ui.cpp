@@ -67,10 +67,10 @@ bool SkillItemUseUI::Prepare(Action<std::uint32_t> onSelect) {
 
 void SkillItemUseUI::onSkillSelect(std::uint32_t skillIndex) {
     const Action<std::uint32_t> onSelect = skillSelectAction;
-    SetVisible(false);
     if (onSelect) {
         onSelect(skillIndex);
     }
+    SetVisible(false);
 }
 
 }  // namespace wm

@@ -139,7 +139,6 @@ void LearnSkillUI::OnInitUICtrl() {
 void LearnSkillUI::OnPreOpen() {
     TBaseUI::OnPreOpen();
     ItemAddPetExpUI::Instance().SetVisible(false);
-    skillInfoWidget->SetVisible(false);
     ItemMgr::Instance().OnItemSyncAction.Add(this, &LearnSkillUI::ReloadPet);
     PetMgr::Instance().OnTeamPetInfoSyncAction.Add(this, &LearnSkillUI::ReloadPet);
 }

@@ -133,11 +133,12 @@ void IntimacyInheritUI::RefreshList(bool isRebuild) {
     }
     const Handle<MultiRowWrapContent> content = petWrapContent->GetMRWContent();
     content->SetPetListRows(allPetInfos.Count());
-    if (isRebuild || firstTime) {
+    if (isRebuild) {
         petWrapContent->RePositionNow();
         petWrapContent->ScrollToStart();
     }
     if (firstTime) {
+        petWrapContent->RePositionNow();
         firstTime = false;
         CoDelegator::DelayFrameAction({this, &IntimacyInheritUI::BindFirstTime});
     } else {

@@ -85,6 +85,8 @@ bool PetTrainInfoModule::IsHaveRedPoint() const {
 
 void PetTrainInfoModule::Clear() {
     IPetFunctionInfoModule::Clear();
+    // Hidden already, the container would not close by itself.
+    upLvContainer->OnPreClose();
     upLvContainer->SetVisible(false);
     breakContainer->SetVisible(false);
     numericContainer->SetActive(false);
