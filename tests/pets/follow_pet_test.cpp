@@ -64,9 +64,9 @@ protected:
 };
 
 // With the player's back to the edge of the ground, a jump puts the pet on his follow point all the same, off
-// the mesh, where no path can start. Once he moves off, it jumps after him: left there, it would stand still
-// for good wherever he went within the jump distance.
-TEST_F(FollowPet, AJumpOffTheMeshLandsBehindThePlayerAndThePetJumpsAfterHimOnceHeMovesOff) {
+// the mesh, where no path can start. It stays there while he walks off within the jump distance, and is
+// fetched by the jump once he is that far.
+TEST_F(FollowPet, AJumpOffTheMeshLandsBehindThePlayerAndThePetWaitsThereForTheNextJump) {
     const std::optional<Edge> edge = FindEdge(Player().GetPosition());
     ASSERT_TRUE(edge) << "no edge of the ground near the gate";
     PlacePlayer(edge->stand);
@@ -80,6 +80,11 @@ TEST_F(FollowPet, AJumpOffTheMeshLandsBehindThePlayerAndThePetJumpsAfterHimOnceH
 
     PlacePlayer(Player().GetPosition() + edge->ahead * kStepsAhead);
     Run(1);
+    EXPECT_LT(glm::distance(Pet().GetPosition(), behind), 0.01F) << "within the jump distance it waits";
+
+    FollowLogic::FLASH_DISTANCE = kStepsAhead;
+    Run(1);
+    FollowLogic::FLASH_DISTANCE = 20;
     EXPECT_TRUE(IsPetOnMesh());
     const Vec3 gap = Player().GetPosition() - Pet().GetPosition();
     EXPECT_LE(std::hypot(gap.x, gap.z), FollowLogic::HOLD_DISTANCE + 0.1F);

@@ -37,11 +37,7 @@ void FollowLogic::Run() {
 void FollowLogic::Steer() {
     const Vec3 gap = target.GetPosition() - followPet.GetPosition();
     const float distance = std::hypot(gap.x, gap.z);
-    // A jump to a follow point off the mesh, with the player's back to a wall or to water, leaves the pet
-    // where no path can start; without a jump once he moves off, it would stand there for good wherever he
-    // stays within the jump distance.
-    const bool isStranded = distance > HOLD_DISTANCE && !navMesh.IsAgentOnNavMesh();
-    if (std::abs(gap.y) >= Y_FLASH_DISTANCE || isFirstBorn || isStranded) {
+    if (std::abs(gap.y) >= Y_FLASH_DISTANCE || isFirstBorn) {
         FlashToNearby();
         isFirstBorn = false;
     } else if (distance <= STOP_DISTANCE) {

@@ -18,9 +18,11 @@
 #include "protocol/activity/activity.pb.h"
 #include "protocol/activity/charge.pb.h"
 #include "protocol/activity/choose_reward.pb.h"
+#include "protocol/activity/open_server.pb.h"
 #include "protocol/pets/rune_info.pb.h"
 #include "protocol/world/gym.pb.h"
 #include "pvp/gyms/gym_mgr.h"
+#include "support/game/seven_day_sync.h"
 #include "support/game/tables.h"
 #include "support/game/window_test.h"
 #include "ui/hud/main_scene_open_ui_mgr.h"
@@ -164,6 +166,28 @@ TEST_F(RewardGallery, ToastsTakeARowForEachRewardQueued) {
         }
     }
     EXPECT_EQ(rows, List<float>{240});
+}
+
+// The server's reply for a seven-day task or chest flies its rewards, whatever the last sync said of it.
+TEST_F(RewardGallery, ASevenDayReplyFliesItsRewardsAlsoForATaskSyncedAsTaken) {
+    Receive(MSG_OPENSERV_ATYDAYINFO_SYNC, test::DaySync(1, {{101, 3, true}}));
+    MSG::MsgOpenServPointRwdInfoSync points;
+    points.pointRwdGetId = {1};
+    Receive(MSG_OPENSERV_POINTRWD_INFO_SYNC, points);
+    RewardFlyUI& toasts = RewardFlyUI::Instance();
+    toasts.Init();
+    const auto fliesOn = [&](MsgTypes type, const Record& reply) {
+        toasts.SetVisible(false);
+        Settle();
+        Receive(type, reply);
+        return toasts.IsVisible();
+    };
+    MSG::MsgOpenServGetAtyRewardRes task;
+    task.id = 101;
+    EXPECT_TRUE(fliesOn(MSG_OPENSERV_GET_ATY_REWARD_RES, task));
+    MSG::MsgOpenServGetPointRewardRes chest;
+    chest.id = 1;
+    EXPECT_TRUE(fliesOn(MSG_OPENSERV_GET_POINT_REWARD_RES, chest));
 }
 
 // Offers of one reward share its cell, which shows the later.

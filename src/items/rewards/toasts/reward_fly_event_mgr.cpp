@@ -13,7 +13,6 @@
 #include "items/stamina/fatigue_mgr.h"
 #include "items/stamina/power_mgr.h"
 #include "items/stamina/stamina_config.h"
-#include "protocol/activity/open_server.pb.h"
 #include "protocol/system/stamina.pb.h"
 #include "protocol/world/quest.pb.h"
 #include "quests/store/quest_config.h"
@@ -85,14 +84,9 @@ void RewardFlyEventMgr::OnQuestRewardResAction(Ref<MSG::MsgQuestGetRewardRes> re
     }
 }
 
-// A second reply for a task that the last sync already shows taken brings nothing more.
 void RewardFlyEventMgr::OnGetOpenServAtyRewardAction(std::uint32_t id) {
     const Ref<OpenServAtyRewardConfig> row = OpenServAtyRewardConfigMgr::Instance().GetConfig(id, false);
     if (!row) {
-        return;
-    }
-    const Ref<MSG::MsgOpenServRwdAtyState> state = OpenServMgr::Instance().GetAtyRwdState(row->Day, row->ID);
-    if (state && state->isGetRwd) {
         return;
     }
     if (row->AtyType == eOpenServAtyType::eOSAT_BuyItemByRMB) {
@@ -105,7 +99,7 @@ void RewardFlyEventMgr::OnGetOpenServAtyRewardAction(std::uint32_t id) {
 void RewardFlyEventMgr::OnGetOpenServPointRewardAction(std::uint32_t chestId) {
     const Ref<OpenServPointRewardConfig> row =
         OpenServPointRewardConfigMgr::Instance().GetConfig(chestId, false);
-    if (row && !OpenServMgr::Instance().IsGetPointRwd(chestId)) {
+    if (row) {
         RewardFlyUI::Instance().ShowRewardItemList(row->rwdCfgMgr.GetRewardItemList(), false);
     }
 }
