@@ -115,7 +115,7 @@ void RewardGridItem::Select() {
 }
 
 void RewardGridItem::Explain() {
-    if (itemCfg) {
+    if (itemCfg && itemNum != 0) {
         ItemPressUI::Instance().ShowBeside(
             MakeRef<RewardItem>(eRewardItemType::eRTT_Item, itemCfg->ID, itemNum), parentGO);
     }

@@ -343,7 +343,7 @@ void RewardItemWidget::HandleClick() {
 }
 
 void RewardItemWidget::Explain() {
-    if (!rewardItem) {
+    if (!rewardItem || !rewardItem->IsValid()) {
         return;
     }
     if (rewardItem->rwdType == eRTT_PetItem) {

@@ -5,6 +5,7 @@
 #include "activities/info/activity_tool.h"
 #include "engine/gui/sprite.h"
 #include "engine/tween/transform_tweens.h"
+#include "items/rewards/choose/choose_reward_config.h"
 #include "items/rewards/choose/choose_reward_ui.h"
 #include "items/rewards/preview/reward_preview_ui.h"
 #include "items/rewards/preview/reward_ratio_ui.h"
@@ -22,6 +23,8 @@
 #include "protocol/pets/rune_info.pb.h"
 #include "protocol/world/gym.pb.h"
 #include "pvp/gyms/gym_mgr.h"
+#include "sandbox/server/wire_log.h"
+#include "support/game/sandbox_window_test.h"
 #include "support/game/seven_day_sync.h"
 #include "support/game/tables.h"
 #include "support/game/window_test.h"
@@ -209,6 +212,25 @@ TEST_F(RewardGallery, OffersOfOneRewardShareACell) {
     EXPECT_TRUE(Shows("Lantern Seed"));
     EXPECT_FALSE(Shows("Pebbit")) << "only an item offer is named";
     Shot("reward_choice");
+}
+
+using ChoiceServer = test::SandboxWindowTest;
+
+// The cell holds the offer itself: one that its icon cannot draw is still the one taken.
+TEST_F(ChoiceServer, AnOfferItsIconCannotDrawIsStillTaken) {
+    EnterWorld();
+    test::FillTable<ChooseRewardConfigMgr>("ID|PetItem=0|PetId=0|ItemId=0|ItemNumber=0", {"9|||100000|0"});
+    MSG::MsgChooseRewardInfoSync sync;
+    sync.itemInfos.push_back(MakeRef<MSG::MsgChooseRewardItemInfo>());
+    sync.itemInfos.back()->index = 4;
+    sync.itemInfos.back()->chooseRwdId = 9;
+    ChooseRewardUI::Instance().ShowRewardUI(sync, true);
+    Settle();
+    Tap("ChooseRewardUI/SelectButton");
+    Settle(server);
+    const auto request = server.Wire().Last<MSG::MsgChooseRewardGetRwdReq>(MSG_CHOOSE_REWARD_GETRWD_REQ);
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->index, 4U);
 }
 
 TEST_F(RewardGallery, PreviewAndOdds) {

@@ -22,6 +22,7 @@ RewardList OffersOf(const MSG::MsgChooseRewardInfoSync& sync) {
 
 void ChooseRewardUIItemWidget::Refresh(const Ref<RewardItem>& offer,
                                        const Action<ChooseRewardUIItemWidget&>& onClick) {
+    this->offer = offer;
     RewardUIItemWidget::Refresh(offer);
     rwdItemWidget->SetBtnClick({this, [this, onClick] { onClick(*this); }});
     SetSelect(false);

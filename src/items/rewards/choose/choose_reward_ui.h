@@ -15,7 +15,11 @@ class ChooseRewardUIItemWidget : public RewardUIItemWidget {
 public:
     void Refresh(const Ref<RewardItem>& offer, const Action<ChooseRewardUIItemWidget&>& onClick);
     void SetSelect(bool selected) { BindNode("SelectSprite")->SetActive(selected); }
-    Ref<RewardItem> GetRewardItem() const { return rwdItemWidget->GetRewardItem(); }
+    /// The offer itself, even one that its icon could not draw.
+    Ref<RewardItem> GetRewardItem() const { return offer; }
+
+private:
+    Ref<RewardItem> offer;
 };
 
 /// Opens the window whenever the server offers a choice.

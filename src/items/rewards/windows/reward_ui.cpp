@@ -21,6 +21,8 @@ constexpr Vec3 kItemPagePosition{0, 35, 0};
 constexpr Vec3 kRunePagePosition{0, 23, 0};
 constexpr Vec3 kSweepItemPagePosition{0, -35, 0};
 constexpr Vec3 kSweepRunePagePosition{0, -58, 0};
+constexpr Vec3 kRuneListSpring{3, -12, 0};
+constexpr float kRuneListSpringStrength = 50;
 
 void ReportEmptyGiftBag(std::uint32_t bagId) {
     const Ref<GiftBagConfig> bag = GiftBagConfigMgr::Instance().GetConfig(bagId);
@@ -174,7 +176,10 @@ void RewardUI::showRuneContainer(const Runes& runes) {
         }
     }
     Bind<Grid>("RuneListContainer/RwdScrollView/Grid")->RequestReposition();
-    Bind<ScrollView>("RuneListContainer/RwdScrollView")->ResetPosition();
+    if (!runes.empty()) {
+        Bind<ScrollView>("RuneListContainer/RwdScrollView")
+            ->SpringTo(kRuneListSpring, kRuneListSpringStrength);
+    }
 }
 
 void RewardUI::onBlurAction() {
