@@ -2,7 +2,6 @@
 
 #include "hotupdate/il_object_model.h"
 #include "pets/pet_mgr.h"
-#include "ui/boxes/hints_ui.h"
 #include "ui/boxes/system_tips_ui.h"
 #include "ui/framework/ui_mgr.h"
 
@@ -28,10 +27,6 @@ void OpenWindow(const std::string& className) {
 
 void OpenScriptWindow(std::string_view name) {
     ILObjectModel::GetSingleInstance(name).Invoke("Show");
-}
-
-void HintNotOpen() {
-    HintsUI::Instance().ShowByMsgId("Hud_NotOpen");
 }
 
 }  // namespace wm::HudActions

@@ -19,9 +19,6 @@ void OpenWindow(const std::string& className);
 /// The same for a window of the script library, which it opens by its "Show".
 void OpenScriptWindow(std::string_view name);
 
-/// Tells the player that what was asked for is not open.
-void HintNotOpen();
-
 }  // namespace HudActions
 
 }  // namespace wm
