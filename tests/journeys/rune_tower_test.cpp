@@ -76,6 +76,12 @@ protected:
         TapThroughBattleResult();
     }
 
+    /// The keeper's word, queued during the battle, is open there before the result has gone.
+    void BackInTheTower() {
+        WaitUntil("the tower again", IsInTower);
+        WaitUntilGone("FightResultUI");
+    }
+
     void BackInTheWorldOnTheFangTab() {
         WaitUntil("the world", [] { return IsInWorld() && !WalkMgr::Instance().IsInSceneId(3000); });
         WaitFor("RuneTowerUI/TowerContainer/TopContainer/TitleLabel");
@@ -113,8 +119,9 @@ TEST_F(RuneTowerJourney, RuneTower) {
     // Two keepers: the first beaten, its word, then on to the second.
     MeetKeeper("rune_tower_first_keeper");
     EndBattle(ePlayerFightResult::ePFR_Win);
-    WaitUntil("the tower again", IsInTower);
-    WaitForText("Well fought");
+    BackInTheTower();
+    // The keeper's word came during the battle: its first line waits for a tap.
+    ReadLines("the keeper's word", [this] { return static_cast<bool>(Shows("Well fought")); });
     ReadLines("the way on", [this] { return IsShown(kContinue); });
     EXPECT_TRUE(IsShown(kCancel));
     // Further taps on the line neither ask for a fight nor move on.
@@ -140,7 +147,7 @@ TEST_F(RuneTowerJourney, RuneTower) {
     EXPECT_EQ(rune.rarity, kLayerOneRarity);
     EXPECT_EQ(finished->finishedRwd->rwdItems.size(), 2U);
     EXPECT_EQ(RuneMgr::Instance().GetAllRuneData().Count(), runes + 1);
-    WaitUntil("the tower again", IsInTower);
+    BackInTheTower();
     ReadLines("the layer cleared", [] { return !RuneTowerFightMgr::Instance().IsInFight(); });
     BackInTheWorldOnTheFangTab();
     EXPECT_EQ(RuneTowerMgr::Instance().GetTowerTypeMaxLayer(kFang), 1U);
@@ -151,6 +158,7 @@ TEST_F(RuneTowerJourney, RuneTower) {
     Tap(kFight);
     MeetKeeper("rune_tower_layer_two");
     EndBattle(ePlayerFightResult::ePFR_Win);
+    BackInTheTower();
     ReadLines("the way on", [this] { return IsShown(kContinue); });
     Tap(kCancel);
     WaitUntil("the series given up", [] { return !RuneTowerFightMgr::Instance().IsInFight(); });
@@ -162,7 +170,9 @@ TEST_F(RuneTowerJourney, RuneTower) {
     Tap(kFight);
     MeetKeeper("rune_tower_before_the_loss");
     EndBattle(ePlayerFightResult::ePFR_Lose);
-    WaitForText("Rest, and come back stronger");
+    BackInTheTower();
+    ReadLines("the keeper's word",
+              [this] { return static_cast<bool>(Shows("Rest, and come back stronger")); });
     EXPECT_FALSE(RuneTowerFightMgr::Instance().IsWinNpc(RuneTowerFightMgr::Instance().GetNextNpcCfg()->ID))
         << "a loss counts no keeper as beaten";
     Shot("rune_tower_lost");

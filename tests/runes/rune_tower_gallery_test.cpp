@@ -56,7 +56,8 @@ TEST_F(RuneTowerGallery, PassedLayersTheNextOneAndLockedOnes) {
     Tap("TowerContainer/TopContainer/RwdInfoContainer/RwdButton");
     Settle();
     ASSERT_TRUE(IsShown("RuneTowerRwdUI/DownContainer/ItemRwdContainer/RwdItem2Widget"));
-    EXPECT_FALSE(IsShown("ItemRwdContainer/RwdItem3Widget")) << "its layers give two items";
+    EXPECT_TRUE(IsShown("ItemRwdContainer/RwdItem3Widget"))
+        << "its layers give two items; the rest stay empty";
     EXPECT_EQ(TextOf("RuneTypeRwdWidget/SuitAddLabel"), "Vigor set+8%");
     ShotAtEveryShape("rune_tower_rewards");
 }
@@ -68,7 +69,7 @@ TEST_F(RuneTowerGallery, TheRewardPreviewCountsEachItemOnce) {
     EXPECT_TRUE(RuneTowerRwdUI::TowerItems(4).empty());
 }
 
-TEST_F(RuneTowerGallery, ALockedTowerFallsBackToTheFirstOpenOne) {
+TEST_F(RuneTowerGallery, ALockedTowerFallsBackToTheFirstLockedOrNot) {
     RuneTowerUI::Instance().ShowUI(kBulwark);
     Settle();
     EXPECT_EQ(RuneTowerUI::Instance().GetTabType(), kVigor);
@@ -78,6 +79,16 @@ TEST_F(RuneTowerGallery, ALockedTowerFallsBackToTheFirstOpenOne) {
     Tap("TabContainer/TabScrollView/Grid/Tower3");
     EXPECT_TRUE(RunUntil([this] { return static_cast<bool>(Shows("This tower opens at level 16.")); }, 1));
     EXPECT_EQ(RuneTowerUI::Instance().GetTabType(), kVigor);
+
+    // With the first tower locked too, and the Fang tower open, it is still the first.
+    test::FillTable<RuneTowerOpenConfigMgr>("TypeID|OpenLimit|Param1", {"1|2|90", "2|0|0", "3|2|16"});
+    for (const std::uint32_t tab : {kBulwark, 9U}) {
+        RuneTowerUI::Instance().ShowUI(tab);
+        Settle();
+        EXPECT_EQ(RuneTowerUI::Instance().GetTabType(), kVigor) << tab;
+    }
+    ReceiveLayers(kVigor);
+    EXPECT_TRUE(IsShown("LayerScrollView/Grid/10001")) << "and its layers show";
 }
 
 }  // namespace

@@ -49,16 +49,16 @@ protected:
     RuneTowerMgr& towers = RuneTowerMgr::Instance();
 };
 
-TEST_F(RuneTowers, OnlyTheLastSyncCountsAndAnUnknownTowerHasPassedNothing) {
-    EXPECT_EQ(towers.GetTowerTypeMaxLayer(1), 0U) << "before the first sync";
+TEST_F(RuneTowers, OnlyTheLastSyncCountsAndAnUnknownTowerHasPassedItsFirstLayer) {
+    EXPECT_EQ(towers.GetTowerTypeMaxLayer(1), 1U) << "before the first sync";
     Sync(2, {{1, 4}, {2, 1}});
     EXPECT_EQ(towers.GetTowerTypeMaxLayer(1), 4U);
     EXPECT_EQ(towers.GetTodayAutoFightCnt(), 2U);
     Sync(3, {{2, 2}, {2, 5}});
-    EXPECT_EQ(towers.GetTowerTypeMaxLayer(1), 0U) << "a tower the sync leaves out is forgotten";
+    EXPECT_EQ(towers.GetTowerTypeMaxLayer(1), 1U) << "a tower the sync leaves out is forgotten";
     EXPECT_EQ(towers.GetTowerTypeMaxLayer(2), 5U) << "one listed twice keeps its last record";
     LoginMgr::Instance().OnDisConnecAction();
-    EXPECT_EQ(towers.GetTowerTypeMaxLayer(2), 0U);
+    EXPECT_EQ(towers.GetTowerTypeMaxLayer(2), 1U);
     EXPECT_EQ(towers.GetTodayAutoFightCnt(), 0U);
 }
 

@@ -40,7 +40,7 @@ Ref<MSG::MsgRuneTowerTypeInfo> RuneTowerMgr::GetRuneTowerInfo(std::uint32_t towe
 
 std::uint32_t RuneTowerMgr::GetTowerTypeMaxLayer(std::uint32_t towerType) const {
     const Ref<MSG::MsgRuneTowerTypeInfo> tower = GetRuneTowerInfo(towerType);
-    return tower ? tower->maxLayer : 0;
+    return tower ? tower->maxLayer : 1;
 }
 
 void RuneTowerMgr::onBaseInfoSync(Ref<MSG::MsgRuneTowerBaseInfoSync> sync) {

@@ -27,8 +27,7 @@ public:
     std::uint32_t GetTodayAutoFightCnt() const { return todayAutoFightCnt; }
     Ref<MSG::MsgRuneTowerTypeInfo> GetRuneTowerInfo(std::uint32_t towerType) const;
 
-    /// The highest layer passed; 0 for a tower the server has not named, so that nothing there counts as
-    /// passed.
+    /// The highest layer passed; 1 for a tower the server has not named.
     std::uint32_t GetTowerTypeMaxLayer(std::uint32_t towerType) const;
 
     Event<> OnBaseInfoAction;

@@ -90,7 +90,6 @@ void RuneTowerRwdUI::ShowUI(std::uint32_t towerType) {
     runeTypeRwdWiget->Refresh(static_cast<eRuneTypeDef>(towerType));
     for (const Ref<RewardItemWidget>& slot : rwdItemWidgetList) {
         slot->Clear();
-        slot->SetVisible(false);
     }
     const TowerPicture& picture = PictureOf(towerType);
     RuneTool::SetRuneSprite(towerSprite, std::string(picture.building));

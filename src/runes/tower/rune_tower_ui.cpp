@@ -270,14 +270,10 @@ void RuneTowerUI::onTabClicked(std::uint32_t tabType) {
         tab->SetSelect(isChosen);
         isSelected = isSelected || isChosen;
     }
-    // A locked or unknown tower falls back to the first open one, never to a locked one.
+    // A locked or unknown tower falls back to the first, locked or not.
     if (!isSelected) {
-        const int firstOpen = tabWidgetList.FindIndex([](const auto& tab) { return tab->IsOpen(); });
-        if (firstOpen < 0) {
-            return;
-        }
-        tabWidgetList[firstOpen]->SetSelect(true);
-        tabType = tabWidgetList[firstOpen]->GetTabType();
+        tabWidgetList.front()->SetSelect(true);
+        tabType = kFirstTower;
     }
     const double* sentAt = towerTypeSendMsgTimeDict.Find(tabType);
     if (sentAt && Time::Now() - *sentAt <= kRequestPause) {

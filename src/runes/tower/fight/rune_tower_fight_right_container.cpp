@@ -41,6 +41,7 @@ constexpr std::uint32_t kEmptyKeyBase = 0xFFFFFF00U;
 constexpr float kNpcPreviewOffset = -1;
 constexpr std::uint32_t kNpcPreviewSize = 110;
 constexpr float kNpcPreviewScale = 2;
+constexpr float kNpcSpringStrength = 8;
 
 std::uint32_t DailyAutoFights() {
     return ConstValueTool::GetUInValue("RuneTowerDayAutoFightCnt");
@@ -244,6 +245,7 @@ void RuneTowerFightRightContainer::RefreshNpcs(const List<Ref<RuneTowerNpcConfig
         npcGrid->GetOrAdd(kEmptyKeyBase + spare)->ShowEmpty();
     }
     npcGrid->RePositionNow();
+    npcGrid->SpringBeginDefault(kNpcSpringStrength);
 }
 
 void RuneTowerFightRightContainer::RefreshSpecialLayer() {

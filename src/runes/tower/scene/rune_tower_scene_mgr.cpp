@@ -45,8 +45,7 @@ void RuneTowerSceneMgr::Init() {
     stages.OnSwitchGameStagePreSuccessAction.Add(this, &RuneTowerSceneMgr::OnStagePreSuccess);
     stages.OnSwitchGameStageSuccessAction.Add(this, &RuneTowerSceneMgr::OnStageSuccess);
     FightMgr::Instance().OnPreStartFightAction.Add(this, &RuneTowerSceneMgr::OnPreStartFight);
-    // The keeper survives scene loads, so a lost connection must take it.
-    LoginMgr::Instance().OnDisConnecAction.Add(this, &RuneTowerSceneMgr::Clear);
+    LoginMgr::Instance().OnDisConnecAction.Add(this, &RuneTowerSceneMgr::OnDisConnecAction);
     NetMgr::Instance().RegMsgAction(MSG_RUNETOWER_FIGHT_NEXT_LAYER_RES, this,
                                     &RuneTowerSceneMgr::onFightNextLayerRes);
 }
@@ -64,11 +63,17 @@ void RuneTowerSceneMgr::Release() {
 
 void RuneTowerSceneMgr::Clear() {
     ReleaseNpc();
+}
+
+// The keeper survives scene loads, and the steps and talks under way would never end: they would hold the
+// player's walking and every scene change for good.
+void RuneTowerSceneMgr::OnDisConnecAction() {
+    Clear();
     for (const Ref<IRuneTowerSceneAction>& action : sceneActionList) {
         action->Stop();
     }
     fightControls.Stop();
-    OnClearAction();
+    OnVisitDroppedAction();
 }
 
 bool RuneTowerSceneMgr::IsCanChangeScene() {
@@ -80,14 +85,7 @@ void RuneTowerSceneMgr::OnStagePreSuccess(eGameStage entered, eGameStage) {
     if (entered != eGameStage::eGS_Main) {
         return;
     }
-    if (!IsInTowerScene()) {
-        // Out of the tower, nothing of a visit may linger.
-        if (runeTowerNpcObject) {
-            Clear();
-        }
-        return;
-    }
-    if (!RuneTowerFightMgr::Instance().IsInFight()) {
+    if (!IsInTowerScene() || !RuneTowerFightMgr::Instance().IsInFight()) {
         return;
     }
     if (!runeTowerNpcObject) {
@@ -111,9 +109,6 @@ void RuneTowerSceneMgr::OnPreStartFight() {
 }
 
 void RuneTowerSceneMgr::onFightNextLayerRes(Ref<MSG::MsgRuneTowerFightNextLayerRes>) {
-    if (!RuneTowerFightMgr::Instance().IsInFight()) {
-        return;
-    }
     CreateNextNpc();
     GetSceneAction<RuneTowerWalkToTalkNpcAction>().WalkToNpcAndTalk();
 }

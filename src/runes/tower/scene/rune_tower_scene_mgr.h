@@ -40,15 +40,16 @@ public:
         throw std::logic_error("no such rune tower scene action");
     }
 
-    /// Releases the keeper and ends every step under way, so nothing holds the player in the tower.
+    /// Releases the keeper.
     void Clear();
 
     bool IsCanChangeScene() override;
 
-    /// After `Clear`: whatever waits on the visit lets go too.
-    Event<> OnClearAction;
+    /// After a lost connection has ended the visit: whatever waits on it lets go too.
+    Event<> OnVisitDroppedAction;
 
 private:
+    void OnDisConnecAction();
     void OnStagePreSuccess(eGameStage entered, eGameStage left);
     void OnStageSuccess(eGameStage entered, eGameStage left);
     void OnPreStartFight();

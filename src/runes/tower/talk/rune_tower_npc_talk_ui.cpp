@@ -40,12 +40,12 @@ void RuneTowerNpcTalkContent::Finished() {
     if (towerNpcObject) {
         towerNpcObject->SetTalk(false);
     }
-    std::exchange(onFinishedFinished, nullptr)();
+    onFinishedFinished();
 }
 
 void RuneTowerNpcTalkContent::ShowText(Typewriter& typewriter, Label& label) {
     if (IsFinished()) {
-        return;
+        return Finished();
     }
     if (unIndex == 0) {
         SoundMgr::Instance().PlaySFX("SFX_SELECT");
@@ -64,7 +64,7 @@ void RuneTowerNpcTalkContent::ShowText(Typewriter& typewriter, Label& label) {
 
 void RuneTowerNpcTalkUI::Release() {
     BaseUI::Release();
-    RuneTowerSceneMgr::Instance().OnClearAction.RemoveAll(this);
+    RuneTowerSceneMgr::Instance().OnVisitDroppedAction.RemoveAll(this);
 }
 
 void RuneTowerNpcTalkUI::Run() {
@@ -123,8 +123,9 @@ void RuneTowerNpcTalkUI::OnInitUICtrl() {
     speakerPlate = MakeRef<SpeakerPlate>(BindNode("Container/SpeakerPlate"));
     OnClick("NextButton", {this, &RuneTowerNpcTalkUI::showText});
     buttonNpcContainer->ClearBtnHandler();
-    // A talk loads the layout before it is queued, so this comes before any talk that a series' end drops.
-    RuneTowerSceneMgr::Instance().OnClearAction.Add(this, &RuneTowerNpcTalkUI::Clear);
+    // A talk loads the layout before it is queued, so this comes before any talk that a lost connection
+    // drops.
+    RuneTowerSceneMgr::Instance().OnVisitDroppedAction.Add(this, &RuneTowerNpcTalkUI::Clear);
 }
 
 void RuneTowerNpcTalkUI::OnPreOpen() {
@@ -149,8 +150,7 @@ void RuneTowerNpcTalkUI::showText() {
     if (npcTalkContentList.empty()) {
         return SetVisible(false);
     }
-    // A talk that the check ended has shown its successor already. A finished talk waits for its buttons;
-    // its finish action runs from `finishedHandler` alone.
+    // A talk that the check ended has shown its successor's line already, which would be skipped unseen.
     if (npcTalkContentList.front() == shown) {
         const Ref<RuneTowerNpcConfig>& keeper = shown->GetRuneTowerNpcObject()->GetTowerNpcConfig();
         speakerPlate->Show(keeper ? keeper->NpcName : "");

@@ -20,10 +20,10 @@ public:
     RuneTowerNpcTalkContent(Ref<RuneTowerNpcObject> npc, List<std::string> lines, Action<> onFinished);
 
     bool IsFinished() const { return unIndex >= talkContentList.Count(); }
-    /// Stops the talk clip and runs the finish action, once.
+    /// Stops the talk clip and runs the finish action, each time it is called.
     void Finished();
     const Ref<RuneTowerNpcObject>& GetRuneTowerNpcObject() const { return towerNpcObject; }
-    /// The next line, which then counts as shown. Nothing once all are.
+    /// The next line, which then counts as shown; once all are, `Finished` instead.
     void ShowText(Typewriter& typewriter, Label& label);
 
 private:
@@ -46,7 +46,7 @@ public:
     void Talk(Ref<RuneTowerNpcObject> npc, List<std::string> lines, Action<> onFinished);
     /// Ends the talk shown; the button row calls it once the player has chosen.
     void finishedHandler();
-    /// Drops every queued talk without running their finish actions.
+    /// Drops every queued talk without running their finish actions; a lost connection leaves them no end.
     void Clear();
 
     bool IsCanWalk() override { return npcTalkContentList.empty(); }
