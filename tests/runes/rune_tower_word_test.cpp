@@ -15,9 +15,6 @@ namespace {
 constexpr char kNext[] = "RuneTowerNpcTalkUI/NextButton";
 constexpr char kContinue[] = "RuneTowerNpcTalkUI/ButtonContainer/ContinueButton";
 
-// Its tests stand in the world, which leaves the bundles present: the file comes after the tower tests that
-// meet the sandbox without windows, which would then load them.
-
 /// In the village, a series of the Vigor tower's first layer under way, whose replies are the test's: keepers
 /// 1 and 2.
 class RuneTowerKeeperTalk : public test::NpcWorld {
