@@ -1,3 +1,4 @@
+#include "config/msg_cfg_tool.h"
 #include "engine/base/format.h"
 #include "engine/io/files.h"
 #include "hotupdate/il_app.h"
@@ -198,6 +199,26 @@ TEST_F(SelectPetByBag, PicksOneStoredPetAndHandsItBack) {
     Tap("SelectPetByBagUI/Container/OKButton");
     Settle();
     EXPECT_EQ(picked, (List<std::uint64_t>{3, 4})) << "an egg is stored, and listed";
+}
+
+TEST_F(SelectPetByBag, SortDropDownIsLeftAsThePlayerLeftIt) {
+    SelectPetByBagUI::Instance().ShowUI(nullptr);
+    Settle();
+    const Handle<Node> dropDown = Find("SelectPetByBagUI/Container/SortTitleLabel/Container");
+    Tap("SelectPetByBagUI/Container/SortTitleLabel/SortButton");
+    Settle();
+    ASSERT_TRUE(dropDown->ActiveSelf());
+    Tap("SelectPetByBagUI/Container/BgContainer/CloseButton");
+    Settle();
+    SelectPetByBagUI::Instance().ShowUI(nullptr);
+    Settle();
+    EXPECT_TRUE(dropDown->ActiveSelf()) << "opening does not close it";
+
+    Tap("SelectPetByBagUI/Container/SortTitleLabel/Container/SortButton3");
+    Settle();
+    EXPECT_FALSE(dropDown->ActiveSelf());
+    EXPECT_EQ(TextOf("SelectPetByBagUI/Container/SortTitleLabel/SortButton/SortLabel"),
+              MsgCfgTool::GetMessage("PetUI_Computer_SortType3"));
 }
 
 TEST(SelectPetGridItemName, IsTheSortKeyInDecimal) {

@@ -21,11 +21,33 @@ constexpr std::int64_t kKeyWeight = 10'000'000;
 constexpr std::int64_t kStarWeight = 100'000;
 constexpr std::int64_t kBase = 100;
 constexpr float kSpringStrength = 50;
-// Fillers take keys that no pet id reaches, counting down.
-constexpr std::uint64_t kFirstFillerKey = 0xFFFF'FFFF'FFFF'FFFEULL;
-constexpr int kSortKinds = 3;
+constexpr Vec3 kListStart{0, -29, 0};
+
+// Counts down from -2 less the cells already there, as a 32-bit number.
+std::uint64_t FirstFillerKey(int cells) {
+    return static_cast<std::uint32_t>(-2 - cells);
+}
 
 }  // namespace
+
+SelectPetSortContainer::SelectPetSortContainer(Handle<Node> node, Action<eSelectPetSortType> onSort)
+    : UIView(std::move(node)), onSortAction(std::move(onSort)) {
+    for (int kind = 1; kind <= kSortKinds; ++kind) {
+        OnClick(Format("SortButton{0}", kind),
+                [this, kind] { OnSort(static_cast<eSelectPetSortType>(kind)); });
+    }
+}
+
+void SelectPetSortContainer::OnSort(eSelectPetSortType sort) {
+    SetVisible(false);
+    if (sort == sortType) {
+        return;
+    }
+    sortType = sort;
+    if (onSortAction) {
+        onSortAction(sort);
+    }
+}
 
 void SelectPetGridItem::Init(Handle<Node> node) {
     ListCell::Init(node);
@@ -99,12 +121,10 @@ void SelectPetByBagUI::OnInitUICtrl() {
     allPetItemGrid = MakeRef<PetGrid>(Bind<Grid>("Container/PetScrollView/Grid"),
                                       BindNode("Container/PetScrollView/PetButton"));
     sortLabel = Bind<Label>("Container/SortTitleLabel/SortButton/SortLabel");
-    OnClick("Container/SortTitleLabel/SortButton",
-            [this] { ShowIfPresent("Container/SortTitleLabel/Container", true); });
-    for (int kind = 1; kind <= kSortKinds; ++kind) {
-        OnClick(Format("Container/SortTitleLabel/Container/SortButton{0}", kind),
-                [this, kind] { onPetSort(static_cast<eSelectPetSortType>(kind)); });
-    }
+    sortContainer =
+        MakeRef<SelectPetSortContainer>(BindNode("Container/SortTitleLabel/Container"),
+                                        Action<eSelectPetSortType>{this, &SelectPetByBagUI::onPetSort});
+    OnClick("Container/SortTitleLabel/SortButton", [this] { sortContainer->SetVisible(true); });
     CloseOnClick("Container/BgContainer/CloseButton");
     CloseOnClick("Container/BgContainer/BlurButton");
     OnClick("Container/OKButton", [this] { Confirm(); });
@@ -112,7 +132,6 @@ void SelectPetByBagUI::OnInitUICtrl() {
 
 void SelectPetByBagUI::OnPreOpen() {
     TBaseUI::OnPreOpen();
-    ShowIfPresent("Container/SortTitleLabel/Container", false);
     refresh();
 }
 
@@ -126,6 +145,7 @@ void SelectPetByBagUI::OnPreClose() {
 
 // Eggs lose their cells and then get them back, as every stored record is listed.
 void SelectPetByBagUI::refresh() {
+    const eSelectPetSortType sortType = sortContainer->GetSortType();
     sortLabel->SetText(
         MsgCfgTool::GetMessage(Format("PetUI_Computer_SortType{0}", static_cast<int>(sortType))));
     List<std::uint64_t> kept;
@@ -144,22 +164,18 @@ void SelectPetByBagUI::refresh() {
                       {this, &SelectPetByBagUI::onSelectEggAction});
         cell->SetCheck(pet->petObjId == selectPetId);
     }
-    for (std::uint64_t key = kFirstFillerKey; allPetItemGrid->GetCount() < kLeastCells; --key) {
+    for (std::uint64_t key = FirstFillerKey(allPetItemGrid->GetCount());
+         allPetItemGrid->GetCount() < kLeastCells; --key) {
         allPetItemGrid->Add(key, MakeRef<SelectPetGridItem>())->Clear();
     }
     if (!ChosenCell()) {
         selectPetId = 0;
     }
-    allPetItemGrid->SpringBeginDefault(kSpringStrength);
+    allPetItemGrid->SpringBegin(kListStart, kSpringStrength);
     allPetItemGrid->RePositionNow();
 }
 
-void SelectPetByBagUI::onPetSort(eSelectPetSortType sort) {
-    ShowIfPresent("Container/SortTitleLabel/Container", false);
-    if (sort == sortType) {
-        return;
-    }
-    sortType = sort;
+void SelectPetByBagUI::onPetSort(eSelectPetSortType) {
     refresh();
 }
 

@@ -8,6 +8,7 @@
 #include "ui/framework/base_ui.h"
 #include "ui/framework/list_cell.h"
 #include "ui/framework/ui_grid_template.h"
+#include "ui/framework/ui_view.h"
 
 namespace MSG {
 struct MsgPetInfo;
@@ -20,6 +21,23 @@ class PetIconWidget;
 
 /// What the storage picker sorts by; 1 keeps the storage's order.
 enum class eSelectPetSortType : int { eSPST_None = 1, eSPST_Level = 2, eSPST_Star = 3 };
+
+/// The sort drop-down of the storage picker: a tap on another kind changes it, and every tap closes it.
+class SelectPetSortContainer : public UIView {
+public:
+    SelectPetSortContainer(Handle<Node> node, Action<eSelectPetSortType> onSortAction);
+
+    eSelectPetSortType GetSortType() const { return sortType; }
+    void SetVisible(bool visible) { parentGO->SetActive(visible); }
+
+private:
+    static constexpr int kSortKinds = 3;
+
+    void OnSort(eSelectPetSortType sort);
+
+    eSelectPetSortType sortType = eSelectPetSortType::eSPST_Level;
+    Action<eSelectPetSortType> onSortAction;
+};
 
 /// One stored pet of the storage picker; a cell without a pet only fills the grid.
 class SelectPetGridItem : public ListCell {
@@ -65,8 +83,8 @@ private:
 
     Action<Ref<MSG::MsgPetInfo>> onSelectPetAction;
     Ref<PetGrid> allPetItemGrid;
+    Ref<SelectPetSortContainer> sortContainer;
     Handle<Label> sortLabel;
-    eSelectPetSortType sortType = eSelectPetSortType::eSPST_Level;
     /// The chosen pet's id, so that a refilling finds its cell again.
     std::uint64_t selectPetId = 0;
 };
