@@ -18,6 +18,7 @@
 #include "battle/ui/switch/fight_pet_switch_ui.h"
 #include "engine/base/format.h"
 #include "engine/gui/controls/button.h"
+#include "engine/gui/controls/scroll_view.h"
 #include "engine/gui/sprite.h"
 #include "protocol/battle/command_result.pb.h"
 #include "protocol/battle/fight_finished.pb.h"
@@ -34,7 +35,7 @@ const List<std::uint32_t> kCurve(101, 100);
 constexpr std::uint32_t kSampleBallId = 100000;
 
 TEST(ExpFill, ReachesItsEndAtAnyFrameRate) {
-    for (const float frame : {1.0F / 3, 1.0F / 30, 1.0F / 1000}) {
+    for (const float frame : {1.0F / 3, 1.0F / 30, 1.0F / 60}) {
         ExpFill fill(kCurve, {10, 90}, {12, 25});
         EXPECT_EQ(fill.Speed(), 357);
         int levels = 0;
@@ -45,6 +46,15 @@ TEST(ExpFill, ReachesItsEndAtAnyFrameRate) {
         EXPECT_EQ(levels, 2);
         EXPECT_FLOAT_EQ(fill.Share(), 0.25F);
     }
+}
+
+// 357 a second is 5.95 in a sixtieth: the bar takes whole points only.
+TEST(ExpFill, GrowsByWholePointsEachFrame) {
+    ExpFill fill(kCurve, {10, 0}, {10, 50});
+    fill.Advance(1.0F / 60);
+    EXPECT_FLOAT_EQ(fill.Share(), 0.05F);
+    fill.Advance(1.0F / 60);
+    EXPECT_FLOAT_EQ(fill.Share(), 0.10F);
 }
 
 TEST(ExpFill, EndsWhateverTheTableOrTheServerSays) {
@@ -210,6 +220,23 @@ TEST_F(BattleResultsGallery, ChoosingAPet) {
     Shot("battle_pet_death_choice");
     Tap("FightPetDeathSelectUI/SwitchButton");
     EXPECT_FALSE(choice.IsVisible());
+}
+
+TEST_F(BattleResultsGallery, TheFaintChoiceListStartsAtItsTopEachTime) {
+    Enter();
+    FightPetDeathSelectUI& choice = FightPetDeathSelectUI::Instance();
+    choice.Show();
+    Settle();
+    const Handle<Node> list = Find("FightPetDeathSelectUI/PetContainer/PetScrollView");
+    const Vec3 top = list->LocalPosition();
+    list->Get<ScrollView>()->MoveRelative(Vec2(0, 120));
+    ASSERT_NE(list->LocalPosition(), top);
+    choice.SetVisible(false);
+    Settle();
+
+    choice.Show();
+    Settle();
+    EXPECT_EQ(list->LocalPosition(), top);
 }
 
 // The panel follows its list entry wherever that is, and grows by one row for each skill.

@@ -1,5 +1,7 @@
 #include "battle/ui/results/exp_fill.h"
 
+#include <cmath>
+
 #include "battle/room/fight_room.h"
 #include "core/co_delegator.h"
 #include "pets/tables/level_config.h"
@@ -58,8 +60,8 @@ bool ExpFill::Advance(float seconds) {
         curExp = toExp;
         return false;
     }
-    // Fractions are kept, or a short frame would add nothing.
-    curExp += seconds * Speed();
+    // Whole points a frame, as the server's figures are whole.
+    curExp += std::trunc(seconds * Speed());
     const bool gainsLevel = curLv < toLv && curExp >= needed;
     if (gainsLevel) {
         curExp -= needed;

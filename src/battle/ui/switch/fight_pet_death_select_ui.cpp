@@ -7,6 +7,7 @@
 #include "battle/ui/fight_pet_attr_container.h"
 #include "engine/base/log.h"
 #include "engine/gui/controls/button.h"
+#include "engine/gui/controls/scroll_view.h"
 #include "engine/gui/label.h"
 #include "engine/gui/layout/grid.h"
 #include "engine/gui/sprite.h"
@@ -73,6 +74,8 @@ void FightPetDeathSelectUI::Show() {
         return widget->GetPetInfo() && !widget->GetPetInfo()->IsDeath();
     });
     Select(firstFit == petWidgets.end() ? 0 : static_cast<int>(firstFit - petWidgets.begin()));
+    // The list starts from its top every time, wherever it was left.
+    Bind<ScrollView>("PetContainer/PetScrollView")->ResetPosition();
     Bind<Table>("PetContainer/PetScrollView/Table")->RequestReposition();
     SetVisible(true);
 }
