@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/gui/controls/scroll_view.h"
 #include "pets/pet_mgr.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/world/rune_tower.pb.h"
@@ -101,6 +102,22 @@ TEST_F(RuneTowerFightGallery, KeepersFillTheirPlacesAndAnEmptyOneFollows) {
     EXPECT_TRUE(IsShown("NpcScrollView/Grid/10000001/InfoContainer"));
     EXPECT_TRUE(IsShown("NpcScrollView/Grid/11000000/EmptyContainer")) << "one keeper, three empty places";
     ShotAtEveryShape("rune_tower_fight_raised_odds");
+}
+
+TEST_F(RuneTowerFightGallery, ThePetListGlidesBackToItsStartForEachLayer) {
+    Open(101);
+    const Handle<Node> list = Find("RuneTowerFightUI/LeftContainer/PetScrollView");
+    const Vec3 start = list->LocalPosition();
+    list->Get<ScrollView>()->MoveRelative(Vec2(0, 150));
+    Tap("RuneTowerFightUI/BgContainer/CloseButton");
+    Settle();
+
+    const auto layer = MakeRef<MSG::MsgRuneTowerLayerInfo>();
+    layer->towerId = 102;
+    RuneTowerFightUI::Instance().Show(layer);
+    EXPECT_NE(list->LocalPosition(), start) << "it glides, it does not jump";
+    Settle();
+    EXPECT_EQ(list->LocalPosition(), start);
 }
 
 TEST_F(RuneTowerFightGallery, ALayerBeyondTheNextOneDoesNotFight) {

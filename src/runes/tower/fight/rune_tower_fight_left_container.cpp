@@ -16,6 +16,7 @@ namespace {
 using Pet = Ref<MSG::MsgPetInfo>;
 
 constexpr int kCellCount = 30;
+constexpr float kSpringStrength = 50;
 
 bool IsChosen(const RuneTowerFightMgr::PetTeam& team, const PetContainerPos& pos) {
     return team.Any([&pos](const auto& member) { return member.first == pos; });
@@ -92,8 +93,8 @@ void RuneTowerFightLeftContainer::Refresh(bool reposition) {
     petDict.Sort([this](const Pet& lhs, const Pet& rhs) { return petFilterWidget->Compare(lhs, rhs) < 0; });
     petWrapContent->GetMRWContent()->SetEntryCount(petDict.Count());
     if (reposition) {
-        petWrapContent->ScrollToStart();
         petWrapContent->RePositionNow();
+        petWrapContent->SpringBeginDefault(kSpringStrength);
     }
     petWrapContent->GetMRWContent()->Refresh();
 }
