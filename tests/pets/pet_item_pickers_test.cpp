@@ -117,5 +117,19 @@ TEST_F(PetItemPickerGallery, OKWithoutATapTakesThePetChosenInAnEarlierOpeningAnd
     EXPECT_EQ(picked, std::vector<std::uint32_t>{3});
 }
 
+TEST_F(PetItemPickerGallery, OKHandsOverTheSlotBeforeClosingSoAPickerAskedForAgainClosesToo) {
+    std::vector<std::uint32_t> picked;
+    PetItemUseUI::Instance().Show(true, [&picked](std::uint32_t slot) {
+        picked.push_back(slot);
+        PetItemUseUI::Instance().Show(true, [&picked](std::uint32_t again) { picked.push_back(again); });
+    });
+    Settle();
+    Tap("PetWidget1");
+    Tap("PetItemUseUI/OKButton");
+    Settle();
+    EXPECT_EQ(picked, std::vector<std::uint32_t>{1});
+    EXPECT_FALSE(PetItemUseUI::Instance().IsVisible());
+}
+
 }  // namespace
 }  // namespace wm

@@ -99,14 +99,13 @@ bool PetItemUseUI::IsAllowed(const PetItemUseWidget& cell) const {
                               : effect->CheckCanUsePetItem(item, cell.GetPetInfo());
 }
 
-// The chooser closes before the action runs: the action may open the next picker, or use the item at once.
+// The close comes after the action, so a picker that the action opens again closes with it.
 void PetItemUseUI::OnOK() {
-    const Action<std::uint32_t> onSelect = petSelectAction;
-    const Ref<PetItemUseWidget> chosen = curSelectedPetItem;
-    SetVisible(false);
-    if (onSelect && chosen) {
-        onSelect(chosen->getIndex());
+    if (petSelectAction && curSelectedPetItem) {
+        const Action<std::uint32_t> onSelect = petSelectAction;
+        onSelect(curSelectedPetItem->getIndex());
     }
+    SetVisible(false);
 }
 
 }  // namespace wm
