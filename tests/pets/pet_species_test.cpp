@@ -1,3 +1,4 @@
+#include "assets/local_asset_mgr.h"
 #include "engine/base/format.h"
 #include "engine/gui/controls/progress_bar.h"
 #include "engine/gui/controls/scroll_view.h"
@@ -5,6 +6,7 @@
 #include "engine/gui/texture_widget.h"
 #include "engine/render/material.h"
 #include "engine/render/renderable.h"
+#include "engine/scene/prefab.h"
 #include "hotupdate/il_app.h"
 #include "pets/species/pet_container.h"
 #include "pets/species/pet_info_container.h"
@@ -219,10 +221,13 @@ TEST_F(SpeciesInfo, TheRadarIsTheSharedPlaneAsset) {
     ASSERT_TRUE(surface);
     EXPECT_EQ(surface->GetShading(), Shading::Unlit);
     EXPECT_EQ(surface->blend, MaterialBlend::Alpha);
-    radar->SetColor({1, 0, 0, 0.5F});
-    EXPECT_EQ(effect->GetNode()->Get<MeshRenderer>()->GetMaterial()->GetColor("_Color"),
-              (Color{1, 0, 0, 0.5F}));
-    EXPECT_NE(surface->GetColor("_Color"), (Color{1, 0, 0, 0.5F})) << "a tint stays with its own radar";
+    constexpr Color kTint{1, 0, 0, 0.5F};
+    radar->SetColor(kTint);
+    EXPECT_EQ(effect->GetNode()->Get<MeshRenderer>()->SharedMaterial()->GetColor("_Color"), kTint);
+    const Ref<Prefab> asset = LocalAssetMgr::Instance().LoadUIPrefabGO("AbilityPlane");
+    ASSERT_TRUE(asset);
+    EXPECT_NE(asset->Root()->Get<MeshRenderer>()->SharedMaterial()->GetColor("_Color"), kTint)
+        << "a tint stays with its own radar";
     ModelPreviewMgr::Instance().Close(preview);
 }
 
