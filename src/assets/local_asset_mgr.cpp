@@ -56,6 +56,10 @@ Ref<Prefab> LocalAssetMgr::LoadUISharedTemplate(std::string_view templateName) {
     return LoadFrom<Prefab>("dependent/ui/prefab", templateName);
 }
 
+Ref<Prefab> LocalAssetMgr::LoadUIPrefabGO(std::string_view name) {
+    return LoadUISharedTemplate(name);
+}
+
 Ref<Atlas> LocalAssetMgr::LoadAtlas(std::string_view atlasname) {
     return LoadFrom<Atlas>("dependent/ui/atlas", atlasname);
 }

@@ -32,6 +32,8 @@ public:
     Ref<TextAsset> LoadConfig(std::string_view configTextName, std::string_view assetName = {});
     Ref<Prefab> LoadUI(std::string_view windowName);
     Ref<Prefab> LoadUISharedTemplate(std::string_view templateName);
+    /// A shared piece of a window's scene, such as the stat radar.
+    Ref<Prefab> LoadUIPrefabGO(std::string_view name);
     Ref<Atlas> LoadAtlas(std::string_view atlasname);
 
     /// Both sexes of a species share one model.

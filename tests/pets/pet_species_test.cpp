@@ -1,7 +1,12 @@
+#include "assets/local_asset_mgr.h"
 #include "engine/base/format.h"
 #include "engine/gui/controls/progress_bar.h"
 #include "engine/gui/controls/scroll_view.h"
 #include "engine/gui/sprite.h"
+#include "engine/gui/texture_widget.h"
+#include "engine/render/material.h"
+#include "engine/render/renderable.h"
+#include "engine/scene/prefab.h"
 #include "hotupdate/il_app.h"
 #include "pets/species/pet_container.h"
 #include "pets/species/pet_info_container.h"
@@ -11,6 +16,7 @@
 #include "quests/guide/guide_mgr.h"
 #include "support/game/window_test.h"
 #include "world/preview/ability_plane_preview.h"
+#include "world/preview/model_preview_mgr.h"
 
 namespace wm {
 namespace {
@@ -197,6 +203,32 @@ TEST(AbilityRadar, IsAFanOfClampedValuesAroundTheCentre) {
     EXPECT_TRUE(near(shape->vertices[4].position, {100, 0, 0}));
     EXPECT_EQ(shape->indices, (std::vector<std::uint32_t>{0, 2, 1, 0, 3, 2, 0, 4, 3, 0, 1, 4}))
         << "the last axis joins the first";
+}
+
+TEST_F(SpeciesInfo, TheRadarIsTheSharedPlaneAsset) {
+    window.ShowUI(kKilnram, ePetType::ePT_Normal);
+    Settle();
+    const Handle<TextureWidget> texture =
+        Find("RightContainer/PetInfoContainer/AttrValueSprite/AbilityTexture")->Get<TextureWidget>();
+    Ref<ModelBasePreview> preview = ModelPreviewMgr::Instance().CreateModelPreview(
+        AbilityPlanePreview::GetCreateModelPreviewInfo(texture, 128, 120), 1);
+    const Ref<AbilityPlanePreview> radar = preview.As<AbilityPlanePreview>();
+    ASSERT_TRUE(radar);
+    const Handle<UIAbilityEffect> effect = radar->GetAbilityEffect();
+    ASSERT_TRUE(effect) << "the plane comes from the shared asset";
+    EXPECT_EQ(effect->Scale, 120) << "the request's first parameter is the radius";
+    const Ref<Material> surface = effect->GetNode()->Get<MeshRenderer>()->SharedMaterial();
+    ASSERT_TRUE(surface);
+    EXPECT_EQ(surface->GetShading(), Shading::Unlit);
+    EXPECT_EQ(surface->blend, MaterialBlend::Alpha);
+    constexpr Color kTint{1, 0, 0, 0.5F};
+    radar->SetColor(kTint);
+    EXPECT_EQ(effect->GetNode()->Get<MeshRenderer>()->SharedMaterial()->GetColor("_Color"), kTint);
+    const Ref<Prefab> asset = LocalAssetMgr::Instance().LoadUIPrefabGO("AbilityPlane");
+    ASSERT_TRUE(asset);
+    EXPECT_NE(asset->Root()->Get<MeshRenderer>()->SharedMaterial()->GetColor("_Color"), kTint)
+        << "a tint stays with its own radar";
+    ModelPreviewMgr::Instance().Close(preview);
 }
 
 TEST_F(SpeciesInfo, ClosingBeforeTheModelIsShownDoesNotCancelIt) {

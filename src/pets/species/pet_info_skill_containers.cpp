@@ -27,10 +27,7 @@ Ref<SkillConfig> SkillOf(int skillId) {
     return SkillConfigMgr::Instance().GetConfig(skillId);
 }
 
-// "-" stands for a skill without power.
-std::string NumberOrDash(int value) {
-    return value < 0 ? "-" : std::to_string(value);
-}
+constexpr int kNoPower = -1;
 
 void AddSkill(List<Shown>& shown, int skillId, int level, bool isMachine) {
     if (const Ref<SkillConfig> skill = SkillOf(skillId)) {
@@ -93,8 +90,9 @@ void PetSkillItemWidget::Refresh(const Shown& shown) {
     UILogicToolMgr::Instance().SetSpriteWithAtlasName(Bind<Sprite>("AttrBgSprite"), "FightAttrAtlas",
                                                       Format("Petxy{0}", type));
     Bind<Label>("AttrBgSprite/AttrLabel")->SetText(MsgCfgTool::GetAttributeTypeName(type));
-    Bind<Label>("PowerLabel")->SetText(NumberOrDash(skill.Power));
-    Bind<Label>("PPLabel")->SetText(NumberOrDash(skill.PP));
+    // "-" stands for a skill without power.
+    Bind<Label>("PowerLabel")->SetText(skill.Power == kNoPower ? "-" : std::to_string(skill.Power));
+    Bind<Label>("PPLabel")->SetText(std::to_string(skill.PP));
     ShowIfPresent("LevelLabel", shown.level >= 0);
     if (shown.level >= 0) {
         Bind<Label>("LevelLabel")->SetText(std::to_string(shown.level));

@@ -4,11 +4,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "assets/local_asset_mgr.h"
 #include "engine/base/log.h"
 #include "engine/render/material.h"
 #include "engine/render/renderable.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
+#include "engine/scene/prefab.h"
 #include "world/preview/model_preview_mgr.h"
 
 namespace wm {
@@ -22,6 +24,7 @@ constexpr float kFullCircle = 360;
 constexpr Vec3 kCameraPlace{0, 0, -3};
 constexpr float kPreviewScale = 0.0025F;
 constexpr Color kPlaneColor{0.6745098F, 0.9215686F, 1, 0.75F};
+constexpr std::string_view kPlaneAsset = "AbilityPlane";
 
 float Radians(float degrees) {
     return degrees * std::numbers::pi_v<float> / (kFullCircle / 2);
@@ -109,22 +112,20 @@ Ref<AbilityPlanePreview> AbilityPlanePreview::GetAbilityPlanePreview(Handle<Text
     return preview;
 }
 
-// The plane is built here rather than loaded: it is a renderer, an unlit see-through material and the radar.
 void AbilityPlanePreview::CreateModelPreview(Ref<CreateModelPreviewInfo> info) {
     ModelBasePreview::CreateModelPreview(info);
     modelGO = Node::Create("Ability", parentGO);
     SetCameraLocalPosition(kCameraPlace);
-    const Handle<Node> plane = Node::Create("AbilityPlane", modelGO);
-    const Handle<MeshRenderer> renderer = plane->Add<MeshRenderer>();
-    auto material = MakeRef<Material>();
-    material->SetShader("Unlit");
-    material->blend = MaterialBlend::Alpha;
-    material->doubleSided = true;
-    material->fog = false;
-    renderer->SetSharedMaterial(material);
-    abilityEffect = plane->Add<UIAbilityEffect>();
-    abilityEffect->Scale = static_cast<float>(info->param1);
+    const Ref<Prefab> asset = LocalAssetMgr::Instance().LoadUIPrefabGO(kPlaneAsset);
+    if (!asset) {
+        return;
+    }
+    const Handle<Node> plane = asset->Instantiate(modelGO);
     plane->SetActive(true);
+    abilityEffect = plane->GetInChildren<UIAbilityEffect>();
+    if (abilityEffect) {
+        abilityEffect->Scale = static_cast<float>(info->param1);
+    }
 }
 
 void AbilityPlanePreview::SetColor(Color color) {
