@@ -88,6 +88,8 @@ struct Offer : IBuyItemModule {
     std::string GetItemName() override { return "River Pearl"; }
     std::string GetItemOwnNumber() override { return "3"; }
     std::string GetItemDesc() override { return "The dearest in all the land."; }
+    void OnBuyButtonClicked(std::uint32_t number) override { bought.push_back(number); }
+    std::vector<std::uint32_t> bought;
 };
 
 TEST_F(BagGallery, TheBagKeepsItsSelectionAndScrollsToItsLastItem) {
@@ -135,6 +137,19 @@ TEST_F(BagGallery, PurchaseTotalsDoNotWrap) {
     BuyItemUI::Instance().SetBuyNumber(1005);
     SettledShot("bag_buy");
     EXPECT_EQ(TextOf("CostNumberLabel"), "3996000000000");
+}
+
+TEST_F(BagWindows, ABuyCountSetBelowOneBuysNothingUntilSteppedUp) {
+    const auto offer = MakeRef<Offer>();
+    BuyItemUI::Instance().ShowBuyItemModule(offer);
+    BuyItemUI::Instance().SetBuyNumber(0);
+    Settle();
+    EXPECT_EQ(TextOf("BuyCntLabel"), "0");
+    Tap("BuyItemUI/BuyButton");
+    EXPECT_TRUE(offer->bought.empty());
+    Tap("BuyItemUI/MinusTenButton");
+    Tap("BuyItemUI/BuyButton");
+    EXPECT_EQ(offer->bought, std::vector<std::uint32_t>{1});
 }
 
 TEST_F(BagGallery, PointsAreBoughtAsFarAsTheDiamondsGo) {

@@ -1,3 +1,4 @@
+#include "config/item_config.h"
 #include "engine/gui/label.h"
 #include "engine/scene/node.h"
 #include "engine/tween/transform_tweens.h"
@@ -15,6 +16,7 @@
 #include "sandbox/server/wire_log.h"
 #include "support/game/sandbox_window_test.h"
 #include "support/game/window_test.h"
+#include "support/log_check.h"
 #include "world/npc/fight/npc_exclamation_mark_widget.h"
 #include "world/npc/fight/npc_fight_facade.h"
 #include "world/npc/fight/npc_fight_mgr.h"
@@ -312,6 +314,23 @@ TEST_F(NpcFightRequests, AnItemSourceSweepsTheTrainerThatGivesIt) {
     Settle(server);
     Settle(server);
     EXPECT_EQ(server.Wire().Last<MSG::MSgNpcAutoFightReq>(MSG_NPC_AUTOFIGHT_REQ)->isTen, true);
+}
+
+// A club row is open by its gyms, while its sweep panel and the question to the server take its
+// parameter as a trainer.
+TEST_F(NpcFightRequests, AClubSourceSweepsTheTrainerItsParameterNames) {
+    server.WithSession([](sandbox::Session& session) { sandbox::RunGmCommand(session, "openfunc 33"); });
+    Settle(server);
+    const auto club = MakeRef<ItemConfig>(*ItemConfigMgr::Instance().GetConfig(kDewTonic));
+    club->MainAccess = {static_cast<int>(eAccessType::eAT_Club)};
+    club->SubAccess = {{static_cast<int>(kKestrel)}};
+    const int asked = Sent(MSG_NPC_FIGHTINFO_REQ);
+    GainApproachUI::Instance().Show(club);
+    Settle(server);
+    EXPECT_EQ(Sent(MSG_NPC_FIGHTINFO_REQ), asked + 1);
+    EXPECT_TRUE(Shows("Battle:Kestrel"));
+    // Its open test still looks the parameter up among the gyms.
+    EXPECT_GE(test::ExpectError("GymConfig no config key 100007"), 1);
 }
 
 TEST_F(NpcFightGallery, SweepResultAndMark) {

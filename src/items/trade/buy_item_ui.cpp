@@ -28,7 +28,7 @@ void BuyItemUI::ShowBuyItemModule(Ref<IBuyItemModule> module) {
 
 void BuyItemUI::SetBuyNumber(int number) {
     constexpr int kMostAtOnce = 999;
-    buyCnt = std::clamp(number, 1, kMostAtOnce);
+    buyCnt = std::min(number, kMostAtOnce);
     panel->ShowCount(buyCnt, buyItemMdl->GetPrice());
 }
 
@@ -36,10 +36,12 @@ void BuyItemUI::OnInitUICtrl() {
     TBaseUI::OnInitUICtrl();
     const TradePanel::Paths paths{"BuyCntContainer", "BuyCntContainer/BuyCntLabel",
                                   "CostContainer/IconSprite", "CostContainer/CostNumberLabel"};
-    panel = MakeRef<TradePanel>(parentGO, paths, [this](int step) { SetBuyNumber(buyCnt + step); });
+    // Stepping down stops at one; only a caller may set less, and then nothing is bought.
+    panel = MakeRef<TradePanel>(
+        parentGO, paths, [this](int step) { SetBuyNumber(step < 0 && buyCnt <= -step ? 1 : buyCnt + step); });
     OnClick("BuyButton", [this] {
         // A copy, since the module may show another.
-        if (const Ref<IBuyItemModule> module = buyItemMdl) {
+        if (const Ref<IBuyItemModule> module = buyItemMdl; module && buyCnt > 0) {
             module->OnBuyButtonClicked(buyCnt);
         }
     });

@@ -115,12 +115,6 @@ std::uint32_t PassedGym(const List<int>& gymIds) {
     return passed;
 }
 
-/// The gym's leading boss, whose fight the sweep panel shows; 0 without the gym's row.
-std::uint32_t GymBossOf(std::uint32_t gymId) {
-    const Ref<GymConfig> gym = GymConfigMgr::Instance().GetConfig(gymId);
-    return gym && !gym->BossNpc.empty() ? gym->BossNpc.front() : 0;
-}
-
 Ref<NpcConfig> NpcOf(const List<int>& npcIds) {
     return npcIds.empty() ? nullptr
                           : NpcConfigMgr::Instance().GetConfig(static_cast<std::uint32_t>(npcIds.front()));
@@ -182,10 +176,9 @@ void GainApproachWidget::Refresh(eAccessType type, List<int> parameters) {
     const bool sweeps = GainApproachUI::IsCanSweep(type);
     BindNode("LeftContainer")->SetActive(!sweeps);
     BindNode("SweepContainer")->SetActive(sweeps);
-    if (type == eAT_NPCFight) {
+    // A club row opens by its gyms, but its sweep panel is that of the trainer its parameter names.
+    if (sweeps) {
         RefreshNpcFight(static_cast<std::uint32_t>(params.front()));
-    } else if (type == eAT_Club) {
-        RefreshNpcFight(GymBossOf(static_cast<std::uint32_t>(params.front())));
     } else if (type == eAT_GiftBag) {
         RefreshGiftBag(open);
     }
@@ -278,7 +271,7 @@ void GainApproachWidget::Sweep(const Ref<NpcConfig>& npc, const Ref<NpcFightConf
 }
 
 void GainApproachWidget::RequestNpcInfo() const {
-    if (IsOpen()) {
+    if (CanFightNpc(params)) {
         NpcMgr::Instance().RequireNpcFightInfo(static_cast<std::uint32_t>(params.front()));
     }
 }
