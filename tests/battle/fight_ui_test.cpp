@@ -309,6 +309,27 @@ TEST_F(FightWindow, ADraggedCellFollowsTheFingerAndGoesBack) {
     EXPECT_NEAR(node->Position().x, home.x, 1);
 }
 
+TEST_F(FightWindow, ADraggedCellsDepthsMoveOnlyOutsideTheirBands) {
+    const Handle<Node> node = OpenBallList();
+    const auto cell = MakeRef<FightItemUI>();
+    cell->Init(node);
+    const Handle<Sprite> icon = node->Get<Sprite>("ItemSprite");
+    struct Case {
+        int start;
+        int up;
+        int down;
+    };
+    // Up lifts depths to 99; down lowers depths from 101, so 100 stays in both.
+    for (const Case& c : {Case{5, 105, 5}, Case{99, 199, 99}, Case{100, 100, 100}, Case{101, 101, 1}}) {
+        icon->SetDepth(c.start);
+        cell->childDepthUp();
+        EXPECT_EQ(icon->Depth(), c.up) << c.start;
+        icon->SetDepth(c.start);
+        cell->childDepthDown();
+        EXPECT_EQ(icon->Depth(), c.down) << c.start;
+    }
+}
+
 TEST_F(FightWindow, AMissingLineStillFinishesOnce) {
     Choose();
     int finished = 0;

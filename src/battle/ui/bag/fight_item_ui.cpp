@@ -56,7 +56,7 @@ void FightItemUI::childDepthUp() {
 
 void FightItemUI::childDepthDown() {
     for (const Handle<Sprite>& sprite : {itemSprite, bgSprite}) {
-        if (sprite->Depth() >= kDragDepth) {
+        if (sprite->Depth() > kDragDepth) {
             sprite->SetDepth(sprite->Depth() - kDragDepth);
         }
     }
