@@ -132,6 +132,17 @@ TEST_F(PetDexWindow, AFormListedAloneSkipsTheRowsAfterIt) {
     EXPECT_FALSE(IsShown("RightContainer/ScrollView/Grid/006")) << "the row after the form";
 }
 
+// A generation past the filter's options lists that generation alone.
+TEST_F(PetDexWindow, AGenerationPastTheOptionsListsItselfAlone) {
+    Species(kTorrendle)->Generation = 8;
+    Show(kTorrendle);
+    int listed = 0;
+    for (const Handle<Node>& entry : Find("RightContainer/ScrollView/Grid")->Children()) {
+        listed += entry->ActiveSelf() ? 1 : 0;
+    }
+    EXPECT_EQ(listed, 1);
+}
+
 TEST_F(PetDexWindow, TheHabitatMapOpensOnceTheDexHasHidden) {
     Show(kCindlamb);
     ASSERT_TRUE(IsShown("ButtonContainer/AreaButton"));

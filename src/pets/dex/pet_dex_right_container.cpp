@@ -89,13 +89,15 @@ void PetDexGenerationFliterUI::Refresh(const Species& species) {
     setSelectedGeneration(species->Generation);
 }
 
-// Generations past the options are shown as all of them.
+// A generation past the options has no option label to show: the titles keep their texts.
 void PetDexGenerationFliterUI::setSelectedGeneration(std::uint32_t generation) {
-    Generation = generation < kOptions ? generation : 0;
+    Generation = generation;
     for (const char* title : kTitles) {
         ShowIfPresent(Format("{0}/Container", title), false);
-        const std::string option = Format("{0}/Container/SortButton{1}/SortLabel", title, Generation + 1);
-        Bind<Label>(Format("{0}/SortButton/SortLabel", title))->SetText(Bind<Label>(option)->Text());
+        if (generation < kOptions) {
+            const std::string option = Format("{0}/Container/SortButton{1}/SortLabel", title, generation + 1);
+            Bind<Label>(Format("{0}/SortButton/SortLabel", title))->SetText(Bind<Label>(option)->Text());
+        }
     }
     SelectTitle(-1);
     if (OnGenerationChanged) {
