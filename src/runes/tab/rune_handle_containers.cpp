@@ -50,9 +50,9 @@ MSG::MsgRunePosInfo Address(std::uint64_t groupId, std::uint32_t index) {
 
 RuneOperatorButtonGroup::RuneOperatorButtonGroup(Handle<Node> node) : UIView(std::move(node)) {
     UILogicToolMgr& tools = UILogicToolMgr::Instance();
-    tools.SetButtonEvent_MsgCallbackResumeNormal(parentGO, "LockButton",
-                                                 {this, &RuneOperatorButtonGroup::OnLock}, MSG_RUNE_LOCK_RES);
-    tools.SetButtonEvent_MsgCallbackResumeNormal(
+    lockButton = tools.SetButtonEvent_MsgCallbackResumeNormal(
+        parentGO, "LockButton", {this, &RuneOperatorButtonGroup::OnLock}, MSG_RUNE_LOCK_RES);
+    discardButton = tools.SetButtonEvent_MsgCallbackResumeNormal(
         parentGO, "DiscardButton", {this, &RuneOperatorButtonGroup::OnDiscard}, MSG_RUNE_LOCK_RES);
     lockEnabledSprite = BindNode("LockButton/NewSprite");
     discardEnabledSprite = BindNode("DiscardButton/NewSprite");

@@ -28,7 +28,9 @@ private:
     void OnLock();
     void OnDiscard();
 
+    Handle<Button> lockButton;
     Handle<Node> lockEnabledSprite;
+    Handle<Button> discardButton;
     Handle<Node> discardEnabledSprite;
     std::uint64_t groupId = 0;
     std::uint32_t runIndex = 0;

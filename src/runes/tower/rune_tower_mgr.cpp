@@ -11,16 +11,8 @@ WM_GAME_MODULE(RuneTowerMgr);
 void RuneTowerMgr::Init() {
     NetMgr& net = NetMgr::Instance();
     net.RegMsgAction(MSG_RUNETOWER_BASEINFO_SYNC, this, &RuneTowerMgr::onBaseInfoSync);
-    net.RegMsgAction(MSG_RUNETOWER_TOWER_INFO_RES, this, [this](Ref<MSG::MsgRuneTowerTowerInfoRes> reply) {
-        if (reply) {
-            OnTowerInfoResAction(reply);
-        }
-    });
-    net.RegMsgAction(MSG_RUNTOWER_AUTOFIGHT_RES, this, [this](Ref<MSG::MsgRuneTowerAutoFightRes> reply) {
-        if (reply) {
-            OnAutoFightResAction(reply);
-        }
-    });
+    net.RegMsgAction(MSG_RUNETOWER_TOWER_INFO_RES, this, &RuneTowerMgr::onTowerInfoRes);
+    net.RegMsgAction(MSG_RUNTOWER_AUTOFIGHT_RES, this, &RuneTowerMgr::onAutoFightRes);
     LoginMgr::Instance().OnDisConnecAction.Add(this, &RuneTowerMgr::OnDisConnecAction);
 }
 
@@ -51,6 +43,18 @@ void RuneTowerMgr::onBaseInfoSync(Ref<MSG::MsgRuneTowerBaseInfoSync> sync) {
         towerTypeDict.Set(tower->towerType, tower);
     }
     OnBaseInfoAction();
+}
+
+void RuneTowerMgr::onTowerInfoRes(Ref<MSG::MsgRuneTowerTowerInfoRes> reply) {
+    if (reply) {
+        OnTowerInfoResAction(reply);
+    }
+}
+
+void RuneTowerMgr::onAutoFightRes(Ref<MSG::MsgRuneTowerAutoFightRes> reply) {
+    if (reply) {
+        OnAutoFightResAction(reply);
+    }
 }
 
 }  // namespace wm

@@ -36,6 +36,8 @@ public:
 
 private:
     void onBaseInfoSync(Ref<MSG::MsgRuneTowerBaseInfoSync> sync);
+    void onTowerInfoRes(Ref<MSG::MsgRuneTowerTowerInfoRes> reply);
+    void onAutoFightRes(Ref<MSG::MsgRuneTowerAutoFightRes> reply);
 
     std::uint32_t todayAutoFightCnt = 0;
     OrderedMap<std::uint32_t, Ref<MSG::MsgRuneTowerTypeInfo>> towerTypeDict;

@@ -50,6 +50,7 @@ WM_WINDOW(RuneTowerUI);
 RuneTowerTabWidget::RuneTowerTabWidget(Handle<Node> node, std::uint32_t type, Action<std::uint32_t> onTab)
     : UIView(std::move(node)), tabType(type), onTabAction(std::move(onTab)) {
     checkSprite = BindNode("CheckSprite");
+    mainBgSprite = BindNode("MainBgSprite");
     lockWidget = BindNode("LockContainer");
     UIView::OnClick({}, [this] { OnClick(); });
 }
@@ -140,6 +141,8 @@ void RuneTowerLayerGridItem::Init(Handle<Node> node) {
         petAttrDescList.push_back(Bind<Label>(icon + "/AttrLabel"));
     }
     fightPowerLabel = Bind<Label>("RightContainer/DownContainer/RecommendFpContainer/FightPowerLabel");
+    playerLvLimitLabel =
+        Bind<Label>("RightContainer/DownContainer/PlayerLvLimitContainer/PlayerLvLimitLabel");
     rightLockWidget = BindNode("RightContainer/LockContainer");
     expLabel = BindNode("RightContainer/ExpLabel");
     enterButton = UIView::OnClick("RightContainer/EnterButton", [this] { OnEnter(); })->GetNode();

@@ -39,6 +39,8 @@ private:
     void OnClick();
 
     Handle<Node> checkSprite;
+    // Left as the layout draws it.
+    Handle<Node> mainBgSprite;
     Handle<Node> lockWidget;
     std::uint32_t tabType;
     Action<std::uint32_t> onTabAction;
@@ -77,6 +79,8 @@ private:
     List<Handle<Sprite>> petAttrList;
     List<Handle<Label>> petAttrDescList;
     Handle<Label> fightPowerLabel;
+    // Never filled.
+    Handle<Label> playerLvLimitLabel;
     Handle<Node> rightTopWidget;
     Handle<Node> rightDownWidget;
     Handle<Node> rightLockWidget;
