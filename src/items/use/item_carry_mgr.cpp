@@ -8,6 +8,7 @@
 namespace wm {
 
 void ItemCarryMgr::CarryItem(std::uint32_t itemId) {
+    petIndex = 0;
     itemConfig = ItemConfigMgr::Instance().GetConfig(itemId);
     if (itemConfig && ItemMgr::Instance().IsContain(itemId)) {
         PetItemUseUI::Instance().Show(true, [this](std::uint32_t slot) { onPetSelect(slot); });
@@ -15,9 +16,10 @@ void ItemCarryMgr::CarryItem(std::uint32_t itemId) {
 }
 
 void ItemCarryMgr::onPetSelect(std::uint32_t slot) {
+    petIndex = slot;
     if (itemConfig) {
         const auto team = static_cast<std::uint32_t>(ePetContainerType::ePCT_TeamContainer);
-        ItemMgr::Instance().CarryItem(itemConfig->ID, team, slot);
+        ItemMgr::Instance().CarryItem(itemConfig->ID, team, petIndex);
     }
 }
 

@@ -16,6 +16,7 @@ public:
     void onPetSelect(std::uint32_t slot);
 
 private:
+    std::uint32_t petIndex = 0;
     Ref<ItemConfig> itemConfig;
 };
 

@@ -31,7 +31,7 @@ void PetColor::RecordOwnColors() {
     for (const Handle<Renderable>& renderer : node->GetAllInChildren<Renderable>()) {
         const Ref<Material> material = renderer->SharedMaterial();
         if (material && material->HasProperty(kColorProperty)) {
-            ownColors.push_back({renderer, material->GetColor(kColorProperty)});
+            rendererOriginColorDict.push_back({renderer, material->GetColor(kColorProperty)});
         }
     }
 }
@@ -42,7 +42,7 @@ void PetColor::SetColor(Color value) {
     if (curColor == value) {
         return;
     }
-    for (const auto& [renderer, own] : ownColors) {
+    for (const auto& [renderer, own] : rendererOriginColorDict) {
         if (renderer) {
             renderer->GetMaterial()->SetColor(kColorProperty, value == Color() ? own : value);
         }

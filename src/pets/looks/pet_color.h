@@ -26,7 +26,7 @@ private:
     Task Blend(Color from, Color to, float seconds);
 
     Color curColor;
-    List<std::pair<Handle<Renderable>, Color>> ownColors;
+    List<std::pair<Handle<Renderable>, Color>> rendererOriginColorDict;
     bool isInited = false;
 };
 

@@ -152,9 +152,14 @@ bool PetLogicTool::IsCanEvolved(const Ref<MSG::MsgPetInfo>& pet, bool isShowTip)
     if (!pet || !PetOwner::IsEvolutionOpen() || pet->isEgg) {
         return false;
     }
-    const auto form = PetEvolutionConfigMgr::Instance().GetConfig(pet->petCfgId, false);
-    return form && form->NextPetEvoCfgList.Any(
-                       [&](const auto& target) { return IsCanEvolved(pet, target, isShowTip); });
+    PetEvolutionConfigMgr& forms = PetEvolutionConfigMgr::Instance();
+    const auto form = forms.GetConfig(pet->petCfgId, false);
+    // Asking for the chain also puts it in order for the windows that show it.
+    if (!form || forms.GetChainPetEvoCfgList(form->EvolutionChain).empty()) {
+        return false;
+    }
+    return form->NextPetEvoCfgList.Any(
+        [&](const auto& target) { return IsCanEvolved(pet, target, isShowTip); });
 }
 
 bool PetLogicTool::IsCanEvolved(const Ref<MSG::MsgPetInfo>& pet, const Ref<PetEvolutionConfig>& target,
