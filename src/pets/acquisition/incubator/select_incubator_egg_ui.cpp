@@ -69,32 +69,6 @@ std::string IncubatorEggGridItem::SortName(const MSG::MsgPetInfo& egg, eSelectIn
     return PetPickSortName(egg, sortType);
 }
 
-SelectIncubatorEggSortContainer::SelectIncubatorEggSortContainer(Handle<Node> node,
-                                                                 Action<eSelectIncubatorEggSortType> onSort)
-    : UIView(std::move(node)), onSortAction(std::move(onSort)) {
-    using enum eSelectIncubatorEggSortType;
-    for (const eSelectIncubatorEggSortType type : {eSIEST_None, eSIEST_Level, eSIEST_Star}) {
-        OnClick(Format("SortButton{0}", static_cast<int>(type)), [this, type] { OnSortButton(type); });
-    }
-}
-
-void SelectIncubatorEggSortContainer::SetVisible(bool visible) {
-    if (parentGO) {
-        parentGO->SetActive(visible);
-    }
-}
-
-void SelectIncubatorEggSortContainer::OnSortButton(eSelectIncubatorEggSortType type) {
-    if (!onSortAction) {
-        return;
-    }
-    if (type != sortType) {
-        sortType = type;
-        onSortAction(type);
-    }
-    SetVisible(false);
-}
-
 void SelectIncubatorEggUI::OnInitUICtrl() {
     sortLabel = Bind<Label>("SortButton/SortLabel");
     sortBar = MakeRef<SelectIncubatorEggSortContainer>(

@@ -9,6 +9,7 @@
 #include "ui/framework/base_ui.h"
 #include "ui/framework/list_cell.h"
 #include "ui/framework/ui_view.h"
+#include "ui/widgets/sort_button_chooser.h"
 
 namespace MSG {
 struct MsgPetInfo;
@@ -47,18 +48,10 @@ private:
 };
 
 /// The bar of sort buttons under the sort label.
-class SelectIncubatorEggSortContainer : public UIView {
+class SelectIncubatorEggSortContainer : public SortButtonChooser<eSelectIncubatorEggSortType> {
 public:
-    SelectIncubatorEggSortContainer(Handle<Node> node, Action<eSelectIncubatorEggSortType> onSort);
-
-    eSelectIncubatorEggSortType GetSortType() const { return sortType; }
-    void SetVisible(bool visible);
-
-private:
-    void OnSortButton(eSelectIncubatorEggSortType type);
-
-    eSelectIncubatorEggSortType sortType = eSelectIncubatorEggSortType::eSIEST_Level;
-    Action<eSelectIncubatorEggSortType> onSortAction;
+    SelectIncubatorEggSortContainer(Handle<Node> node, Action<eSelectIncubatorEggSortType> onSort)
+        : SortButtonChooser(std::move(node), std::move(onSort), eSelectIncubatorEggSortType::eSIEST_Level) {}
 };
 
 /// Choosing eggs of the team and the storage for the incubators. Confirming writes the choice to the log.

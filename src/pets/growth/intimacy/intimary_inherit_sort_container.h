@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/base/callback.h"
-#include "ui/framework/ui_view.h"
+#include "ui/widgets/sort_button_chooser.h"
 
 namespace wm {
 
@@ -11,21 +10,12 @@ enum class eIntimacyInheritSortType : int {
     eIIST_Star = 3,
 };
 
-/// A small drop-down of three sort buttons; a press hides it, and a new choice is reported.
-class IntimaryInheritSortContainer : public UIView {
+/// The inheritance window's drop-down of three sort buttons; it starts at the level order.
+class IntimaryInheritSortContainer : public SortButtonChooser<eIntimacyInheritSortType> {
 public:
-    static constexpr int kButtonCount = 3;
-
-    IntimaryInheritSortContainer(Handle<Node> root, Action<eIntimacyInheritSortType> onSortAction);
-
-    void SetVisible(bool visible);
-    eIntimacyInheritSortType GetSortType() const { return sortType; }
-
-private:
-    void OnSortClick(eIntimacyInheritSortType type);
-
-    eIntimacyInheritSortType sortType = eIntimacyInheritSortType::eIIST_Level;
-    Action<eIntimacyInheritSortType> onSortAction;
+    IntimaryInheritSortContainer(Handle<Node> root, Action<eIntimacyInheritSortType> onSortAction)
+        : SortButtonChooser(std::move(root), std::move(onSortAction), eIntimacyInheritSortType::eIIST_Level) {
+    }
 };
 
 }  // namespace wm
