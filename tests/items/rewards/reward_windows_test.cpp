@@ -93,6 +93,39 @@ TEST_F(RewardGallery, ALongRowShowsItsBar) {
     ShotAtEveryShape("reward_window_ten");
 }
 
+// Each window springs its row's view to a place of its own for one, two, three or more rewards, where the
+// row rests, also beyond the content's end.
+TEST_F(RewardGallery, RowsRestWhereTheirCountSpringsThem) {
+    struct Case {
+        int count;
+        Vec2 rewardWindow;
+        Vec2 boxWindow;
+    };
+    const Case cases[] = {{1, {350, 0}, {250, -30}},
+                          {2, {180, 0}, {140, -30}},
+                          {3, {70, 0}, {35, -30}},
+                          {4, {-29, 0}, {0, -30}},
+                          {6, {-29, 0}, {0, -30}}};
+    RewardList six = Sample();
+    six.push_back(MakeRef<RewardItem>(eRTT_Diamond, 0, 7));
+    const auto rowPlace = [this](const std::string& window) {
+        const Vec3 place = Find(window + "/RwdItemContainer/RwdScrollView")->LocalPosition();
+        return Vec2(std::round(place.x), std::round(place.y));
+    };
+    for (const Case& each : cases) {
+        const RewardList rewards(six.begin(), six.begin() + each.count);
+        RewardUI::Instance().ShowRewardUI(rewards, true, [] {});
+        RunFor(1);
+        EXPECT_EQ(rowPlace("RewardUI"), each.rewardWindow) << each.count;
+        RewardUI::Instance().SetVisible(false);
+        ShowRewardUI::Instance().Show(rewards, true);
+        RunFor(1);
+        EXPECT_EQ(rowPlace("ShowRewardUI"), each.boxWindow) << each.count;
+        ShowRewardUI::Instance().SetVisible(false);
+        Settle();
+    }
+}
+
 TEST_F(RewardGallery, RepliesWithoutTheirRewardShowNothing) {
     GymMgr::Instance().OnAutoFightResAction(MakeRef<MSG::MsgGymAutoFightRes>());
     ChargeMgr::Instance().OnChargeGiftBagAction(MakeRef<MSG::MsgChargeGiftBagInfoSync>());

@@ -237,6 +237,7 @@ void ScrollView::Reveal(Handle<Node> item, float strength) {
 void ScrollView::StopMoving() {
     velocity = {};
     wheelLeft = {};
+    restsWhereSpringEnded = false;
     if (const Handle<SpringPanel> spring = node->Get<SpringPanel>()) {
         spring->SetEnabled(false);
     }
@@ -309,6 +310,7 @@ void ScrollView::HandleWheel(float notches) {
 }
 
 void ScrollView::HandleSpringArrived() {
+    restsWhereSpringEnded = true;
     moving = true;
     if (!IsSpringing()) {
         snap(Vec2(0));
@@ -321,6 +323,7 @@ void ScrollView::LateUpdate() {
         RefreshLayout(*node);
         boundsChanged = false;
         barsDueAt = 0;
+        restsWhereSpringEnded = false;
         moving = moving || glm::length(Overshoot(MeasureNow())) > kNegligible;
     }
     if (dragging && seconds > 0) {
@@ -353,7 +356,7 @@ void ScrollView::RollWheel(float seconds) {
 }
 
 void ScrollView::Coast(float seconds) {
-    const Vec2 overshoot = Overshoot(FrameScrollBounds());
+    const Vec2 overshoot = restsWhereSpringEnded ? Vec2(0) : Overshoot(FrameScrollBounds());
     const bool beyondEnd = glm::length(overshoot) > kNegligible;
     velocity *= 1 - SpringShare(beyondEnd ? kFrictionBeyondEnd : kFriction, seconds);
     velocity = glm::length(velocity) > kSlowestCoast ? velocity : Vec2(0);

@@ -134,6 +134,9 @@ private:
     bool dragging = false;
     bool moving = false;
     bool boundsChanged = true;
+    /// A spring's end is where the view rests, also beyond the content's end, until it is moved or its
+    /// content changes: windows spring short rows away from the start to centre them.
+    bool restsWhereSpringEnded = false;
     double barsDueAt = 0;
 
     static constexpr std::int64_t kNotMeasured = -1;
@@ -142,7 +145,7 @@ private:
 };
 
 /// The spring of a scroll view: the clip rectangle stays where it is on the screen. A target beyond the
-/// content's end is reached, and then the view returns to that end.
+/// content's end is reached, and the view rests there until it is moved or its content changes.
 class SpringPanel : public SpringPosition {
 public:
     static Handle<SpringPanel> Begin(Handle<Node> panelNode, Vec3 target, float strength);

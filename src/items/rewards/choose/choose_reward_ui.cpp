@@ -7,6 +7,8 @@
 namespace wm {
 namespace {
 
+constexpr RewardRowSprings kOfferRowSprings{.y = -30, .x = {250, 140, 35, 0}};
+
 RewardList OffersOf(const MSG::MsgChooseRewardInfoSync& sync) {
     RewardList offers;
     for (const Ref<MSG::MsgChooseRewardItemInfo>& slot : sync.itemInfos) {
@@ -54,7 +56,7 @@ void ChooseRewardUI::Release() {
 }
 
 void ChooseRewardUI::OnInitUICtrl() {
-    itemPage = MakeRef<RewardPage<ChooseRewardUIItemWidget>>(BindNode("RwdItemContainer"));
+    itemPage = MakeRef<RewardPage<ChooseRewardUIItemWidget>>(BindNode("RwdItemContainer"), kOfferRowSprings);
     OnClick("SelectButton", [this] { Confirm(); });
     CloseOnClick("BgContainer/BlurButton");
     CloseOnClick("BgContainer/CloseButton");
@@ -80,7 +82,7 @@ void ChooseRewardUI::showItemContainer(const RewardList& offers) {
             Select(*cell);
         }
     }
-    CentreRewardRow(cells, offers.Count());
+    itemPage->SpringRow(offers.Count());
 }
 
 void ChooseRewardUI::Select(ChooseRewardUIItemWidget& cell) {

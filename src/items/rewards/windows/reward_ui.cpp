@@ -23,6 +23,7 @@ constexpr Vec3 kSweepItemPagePosition{0, -35, 0};
 constexpr Vec3 kSweepRunePagePosition{0, -58, 0};
 constexpr Vec3 kRuneListSpring{3, -12, 0};
 constexpr float kRuneListSpringStrength = 50;
+constexpr RewardRowSprings kItemRowSprings{.y = 0, .x = {350, 180, 70, -29}};
 
 void ReportEmptyGiftBag(std::uint32_t bagId) {
     const Ref<GiftBagConfig> bag = GiftBagConfigMgr::Instance().GetConfig(bagId);
@@ -58,7 +59,7 @@ void RewardUI::OnInitUICtrl() {
         starSpriteList.push_back(
             BindNode(Format("BgContainer/NpcAutoFightContainer/StarContainer/Star{0}BgSprite", number)));
     }
-    itemPage = MakeRef<RewardPage<RewardUIItemWidget>>(BindNode("RwdItemContainer"));
+    itemPage = MakeRef<RewardPage<RewardUIItemWidget>>(BindNode("RwdItemContainer"), kItemRowSprings);
     runeWidgetContainer = BindNode("RuneContainer");
     runeListWidgetContainer = BindNode("RuneListContainer");
     runeWidget = MakeRef<RuneWidget>(BindNode("RuneContainer/RuneButton"), nullptr, false);

@@ -1,11 +1,16 @@
 #include "items/rewards/windows/show_reward_ui.h"
 
 namespace wm {
+namespace {
+
+constexpr RewardRowSprings kItemRowSprings{.y = -30, .x = {250, 140, 35, 0}};
+
+}  // namespace
 
 WM_WINDOW(ShowRewardUI);
 
 void ShowRewardUI::OnInitUICtrl() {
-    itemPage = MakeRef<RewardPage<RewardUIItemWidget>>(BindNode("RwdItemContainer"));
+    itemPage = MakeRef<RewardPage<RewardUIItemWidget>>(BindNode("RwdItemContainer"), kItemRowSprings);
     CloseOnClick("BgContainer/BlurButton");
     CloseOnClick("BgContainer/CloseButton");
 }

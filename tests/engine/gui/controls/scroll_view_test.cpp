@@ -54,7 +54,10 @@ TEST_F(ScrollViewTest, ComesBackFromBeyondEitherEndAndWhenTheContentShrinks) {
     LoadList();
     Drag("View", {0, -300});
     EXPECT_EQ(RestingPlace().y, 50);
+    // A spring rests where it ends, also beyond the end, until the view is moved.
     view->SpringTo({0, 5000, 0}, 50);
+    EXPECT_EQ(RestingPlace().y, 5000);
+    Drag("View", {0, -100});
     EXPECT_EQ(RestingPlace().y, 1650);
     EXPECT_EQ(view->VerticalBar()->Value(), 1);
 
