@@ -35,9 +35,17 @@ Task ShowFightControls() {
 
 WM_GAME_MODULE(RuneTowerSceneMgr);
 
-RuneTowerSceneMgr::RuneTowerSceneMgr()
-    : sceneActionList{MakeRef<RuneTowerWalkToTalkNpcAction>(), MakeRef<RuneTowerWalkLeaveNpcAction>(),
-                      MakeRef<RuneTowerWinNpcTalkAction>(), MakeRef<RuneTowerLoseNpcTalkAction>()} {}
+template <class T>
+void RuneTowerSceneMgr::AddSceneAction() {
+    sceneActionDict.Set(typeid(T), MakeRef<T>());
+}
+
+RuneTowerSceneMgr::RuneTowerSceneMgr() {
+    AddSceneAction<RuneTowerWalkToTalkNpcAction>();
+    AddSceneAction<RuneTowerWalkLeaveNpcAction>();
+    AddSceneAction<RuneTowerWinNpcTalkAction>();
+    AddSceneAction<RuneTowerLoseNpcTalkAction>();
+}
 
 void RuneTowerSceneMgr::Init() {
     WalkMgr::Instance().RegCheckChangeScene(this);
@@ -69,7 +77,7 @@ void RuneTowerSceneMgr::Clear() {
 // player's walking and every scene change for good.
 void RuneTowerSceneMgr::OnDisConnecAction() {
     Clear();
-    for (const Ref<IRuneTowerSceneAction>& action : sceneActionList) {
+    for (const auto& [type, action] : sceneActionDict) {
         action->Stop();
     }
     fightControls.Stop();
@@ -77,8 +85,12 @@ void RuneTowerSceneMgr::OnDisConnecAction() {
 }
 
 bool RuneTowerSceneMgr::IsCanChangeScene() {
-    return !sceneActionList.Any(
-        [](const Ref<IRuneTowerSceneAction>& action) { return action->IsActioning(); });
+    for (const auto& [type, action] : sceneActionDict) {
+        if (action->IsActioning()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void RuneTowerSceneMgr::OnStagePreSuccess(eGameStage entered, eGameStage) {

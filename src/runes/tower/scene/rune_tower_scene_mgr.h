@@ -1,11 +1,11 @@
 #pragma once
 
-#include <stdexcept>
+#include <typeindex>
 
 #include "core/game_module.h"
 #include "core/singleton.h"
 #include "engine/base/event.h"
-#include "engine/base/list.h"
+#include "engine/base/ordered_map.h"
 #include "engine/base/ref.h"
 #include "engine/base/task.h"
 #include "world/movement/walk_checks.h"
@@ -32,12 +32,7 @@ public:
 
     template <class T>
     T& GetSceneAction() const {
-        for (const Ref<IRuneTowerSceneAction>& action : sceneActionList) {
-            if (auto* found = dynamic_cast<T*>(action.Get())) {
-                return *found;
-            }
-        }
-        throw std::logic_error("no such rune tower scene action");
+        return static_cast<T&>(*sceneActionDict.At(typeid(T)));
     }
 
     /// Releases the keeper.
@@ -57,9 +52,11 @@ private:
     void CreateNextNpc();
     void ReleaseNpc();
     void StartFightControls();
+    template <class T>
+    void AddSceneAction();
 
     Ref<RuneTowerNpcObject> runeTowerNpcObject;
-    List<Ref<IRuneTowerSceneAction>> sceneActionList;
+    OrderedMap<std::type_index, Ref<IRuneTowerSceneAction>> sceneActionDict;
     TaskHandle fightControls;
 };
 
