@@ -12,7 +12,7 @@ enum class eVKBallHitType : int { ePBHT_Unknown, ePBHT_Missed, ePBHT_Nice, ePBHT
 /// The in-app events, for features that talk without knowing each other. To broadcast one, call it.
 namespace MsgEventType {
 
-// Named for a battle's pets; nothing raises them yet.
+// Named for a battle's pets; nothing raises or hears them.
 inline Event<int> FIGHT_PET_CHANGE_HP;
 inline Event<int> FIGHT_PET_CHANGE_PP;
 

@@ -57,7 +57,7 @@ bool QNFileMgr::SaveFile(const Path& file, std::string_view bytes) const {
 }
 
 std::string QNFileMgr::readFile(const std::string& file) const {
-    if (file.starts_with(kFileScheme)) {
+    if (Contains(file, kFileScheme)) {
         return readFileByWWW(file);
     }
     std::string text;

@@ -7,13 +7,20 @@
 
 namespace wm {
 
+void IntegerValueTrigger::InterValueChangeTriggerInfo::AddValue(Action<int> action) {
+    if (action) {
+        onValueChangeAction = std::move(action);
+    }
+    onValueChangeAction(++number);
+}
+
+void IntegerValueTrigger::InterValueChangeTriggerInfo::SubstractValue() {
+    onValueChangeAction(--number);
+}
+
 void IntegerValueTrigger::AddValue(const std::string& name, Action<int> onHolderChange) {
     if (!name.empty()) {
-        InterValueChangeTriggerInfo& holder = dict[name];
-        if (onHolderChange) {
-            holder.onValueChangeAction = std::move(onHolderChange);
-        }
-        holder.onValueChangeAction(++holder.number);
+        dict[name].AddValue(std::move(onHolderChange));
     }
     OnChangeValueAction(++nVal);
 }
@@ -23,12 +30,11 @@ void IntegerValueTrigger::SubtractValue(const std::string& name) {
         return;
     }
     if (!name.empty()) {
-        const int number = --dict.At(name).number;
-        const Action<int> onHolderChange = dict.At(name).onValueChangeAction;
-        if (number == 0) {
+        dict.At(name).SubstractValue();
+        // Looked up again, as the holder's callback may have changed the map.
+        if (const InterValueChangeTriggerInfo* holder = dict.Find(name); holder && holder->number == 0) {
             dict.Remove(name);
         }
-        onHolderChange(number);
     }
     OnChangeValueAction(--nVal);
 }

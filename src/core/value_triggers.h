@@ -27,6 +27,10 @@ public:
 
 private:
     struct InterValueChangeTriggerInfo {
+        /// A given action replaces the holder's own.
+        void AddValue(Action<int> action = {});
+        void SubstractValue();
+
         int number = 0;
         Action<int> onValueChangeAction;
     };

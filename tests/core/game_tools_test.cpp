@@ -141,6 +141,16 @@ TEST(ValueTriggers, CountHoldersAndExpireContributions) {
     holders.SubtractValue("TALK");
     EXPECT_THAT(counts, ElementsAre(1, 2, 1));
 
+    // A holder keeps its own callback until another is given, and is forgotten at 0.
+    std::vector<int> waits;
+    holders.AddValue("WAIT", [&](int count) { waits.push_back(count); });
+    holders.AddValue("WAIT");
+    for (int time = 0; time < 3; ++time) {
+        holders.SubtractValue("WAIT");
+    }
+    EXPECT_THAT(waits, ElementsAre(1, 2, 1, 0));
+    EXPECT_THAT(counts, ElementsAre(1, 2, 1, 2, 3, 2, 1));
+
     TimesValueTrigger sum(0, 10);
     sum.AddValue("a", 2, 0.5F);
     sum.AddValue("a", 2.125F, 0.1F);
