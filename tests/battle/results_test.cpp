@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -154,6 +155,12 @@ TEST_F(BattleResultsGallery, Bag) {
     Tap("FightBagUI/TabButton3");
     EXPECT_FALSE(IsShown("FightBagUI/ItemDesContainer"));
     EXPECT_FALSE(Shows("You carry nothing of this kind."));
+    const List<Handle<Node>> cells =
+        Find("BagScrollView/Grid")->Children().FindAll([](const Handle<Node>& cell) {
+            return cell->ActiveSelf();
+        });
+    EXPECT_EQ(cells.Count(), 16);
+    EXPECT_TRUE(std::ranges::all_of(cells, [](const Handle<Node>& cell) { return cell->Name() == "Empty"; }));
     Shot("battle_bag_empty");
 }
 

@@ -8,6 +8,7 @@
 #include "items/use/item_use_mgr.h"
 #include "pets/items/pet_item_use_ui.h"
 #include "pets/items/skill_item_use_ui.h"
+#include "pets/pet_tool.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/system/player.pb.h"
 #include "support/game/sandbox_window_test.h"
@@ -69,6 +70,16 @@ TEST_F(PetItemPickerGallery, ASkillItemAsksForAPetAndThenASkillThatTheItemFits) 
     Settle();
     EXPECT_FALSE(SkillItemUseUI::Instance().IsVisible());
     EXPECT_FALSE(ItemUseMgr::Instance().GetItemCfg()) << "the use has gone out";
+}
+
+TEST_F(PetItemPickerGallery, ACardNamesATeamPetAsEveryWindowDoesWithItsDegree) {
+    const auto pet = MakeTeamPet(1, 1, 12);
+    pet->degree = 3;
+    ReceiveTeam({pet});
+    PetItemUseUI::Instance().Show(false, [](std::uint32_t) {});
+    Settle();
+    ASSERT_NE(PetTool::GetPetName(pet), PetTool::GetPetName(pet, false)) << "the degree shows in the name";
+    EXPECT_EQ(Find("PetWidget1/TitleLabel")->Get<Label>()->Text(), PetTool::GetPetName(pet));
 }
 
 TEST_F(PetItemPickerGallery, ThePetItemsEffectDecidesWhoCanBeChosenButHoldingSuitsAnyone) {

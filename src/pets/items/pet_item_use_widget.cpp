@@ -52,7 +52,7 @@ void PetItemUseWidget::Refresh(std::uint32_t slot, const Ref<MSG::MsgPetInfo>& p
     bagIndex = slot;
     fieldPetInfo = pet;
     CommonUITool::SetPetSprite(petSprite, pet->petCfgId);
-    titleLabel->SetText(PetTool::GetPetName(pet, false));
+    titleLabel->SetText(PetTool::GetPetName(pet));
     lvLabel->SetText(std::to_string(pet->level));
     CommonUITool::SetPetHpStatusSprite(statusSprite, pet->hp, static_cast<ePetStatus>(pet->status));
     ShowHp(pet->hp, PetMath::GetAttrValue(ePetValueType::ePVT_Hp, pet));

@@ -18,10 +18,6 @@ namespace {
 constexpr int kTabCount = 3;
 constexpr int kLeastCells = 16;
 
-std::string TabPath(int number) {
-    return Format("Container/TabContainer/TabButton{0}", number);
-}
-
 bool IsOnTab(const ItemConfig& item, eFightBagUITabType tab) {
     using enum eItemType;
     if (item.UseType < eItemUseType::eIUST_ForPet || item.UseType > eItemUseType::eIUST_FightUse) {
@@ -56,9 +52,68 @@ void FightBagItemWidget::Clear() {
     SetSelected(false);
 }
 
+void FightBagItemUI::Init(Handle<Node> node) {
+    IGridItemValue::Init(node);
+    widget->Init(std::move(node));
+}
+
+FightBagGridContainer::FightBagGridContainer(Handle<Grid> uiGrid, Handle<Node> itemTemplate,
+                                             Action<Ref<FightBagItemUI>> onTap)
+    : grid(MakeRef<UIGridTemplate<std::int64_t, FightBagItemUI>>(std::move(uiGrid), std::move(itemTemplate))),
+      onTap(std::move(onTap)) {}
+
+void FightBagGridContainer::Refresh(const List<Ref<MSG::MsgItemInfo>>& items) {
+    List<std::int64_t> keys;
+    for (const Ref<MSG::MsgItemInfo>& item : items) {
+        keys.push_back(item->itemId);
+    }
+    grid->DeleteNoInList(keys);
+    firstItem = nullptr;
+    for (const Ref<MSG::MsgItemInfo>& item : items) {
+        const Ref<FightBagItemUI> cell = grid->GetOrAdd(item->itemId);
+        cell->GetWidget()->Refresh(item);
+        cell->GetWidget()->SetOnTap([this, key = item->itemId] { onTap(grid->GetValue(key)); });
+        if (!firstItem) {
+            firstItem = cell;
+        }
+    }
+    for (int key = -1; grid->GetCount() < kLeastCells; --key) {
+        grid->GetOrAdd(key)->Clear();
+    }
+    grid->ScrollToStart();
+    grid->RePositionNow();
+}
+
+FightBagTabItemWidget::FightBagTabItemWidget(Handle<Node> node, Action<> onTap) : UIView(std::move(node)) {
+    OnClick({}, std::move(onTap));
+}
+
+void FightBagTabItemWidget::SetSelected(bool selected) {
+    ShowIfPresent("SelectedSprite", selected);
+    ShowIfPresent("UnSelectedSprite", !selected);
+}
+
+FightBagTabContainer::FightBagTabContainer(const List<Handle<Node>>& buttons, eFightBagUITabType tab,
+                                           Action<eFightBagUITabType> onTab)
+    : onTab(std::move(onTab)) {
+    for (int index = 0; index < buttons.Count(); ++index) {
+        const auto value = static_cast<eFightBagUITabType>(index + 1);
+        tabs.push_back(MakeRef<FightBagTabItemWidget>(buttons[index], [this, value] { Select(value); }));
+        tabs.back()->SetSelected(value == tab);
+    }
+}
+
+void FightBagTabContainer::Select(eFightBagUITabType tab) {
+    for (int index = 0; index < tabs.Count(); ++index) {
+        tabs[index]->SetSelected(index + 1 == static_cast<int>(tab));
+    }
+    onTab(tab);
+}
+
 void FightBagUI::OnInitUICtrl() {
-    grid = MakeRef<UIGridTemplate<std::int64_t, FightBagItemWidget>>(
-        Bind<Grid>("Container/BagScrollView/Grid"), BindNode("Container/BagScrollView/ItemButton"));
+    grid = MakeRef<FightBagGridContainer>(Bind<Grid>("Container/BagScrollView/Grid"),
+                                          BindNode("Container/BagScrollView/ItemButton"),
+                                          Action<Ref<FightBagItemUI>>{this, &FightBagUI::Select});
     detail = BindNode("Container/ItemDesContainer");
     detailIcon = MakeRef<FightBagItemWidget>();
     detailIcon->Init(BindNode("Container/ItemDesContainer/ItemButton"));
@@ -69,9 +124,12 @@ void FightBagUI::OnInitUICtrl() {
         UILogicToolMgr::Instance().AwaitReply(useButton, MSG_FIGHT_COMMAND_RESULT_SYNC);
     });
     CloseOnClick("Container/BgContainer/BlurButton");
+    List<Handle<Node>> tabButtons;
     for (int number = 1; number <= kTabCount; ++number) {
-        OnClick(TabPath(number), [this, number] { SelectTab(static_cast<eFightBagUITabType>(number)); });
+        tabButtons.push_back(BindNode(Format("Container/TabContainer/TabButton{0}", number)));
     }
+    tabContainer =
+        MakeRef<FightBagTabContainer>(tabButtons, tab, Action<eFightBagUITabType>{this, &FightBagUI::OnTab});
 }
 
 void FightBagUI::OnPreOpen() {
@@ -79,7 +137,7 @@ void FightBagUI::OnPreOpen() {
     Refresh();
 }
 
-void FightBagUI::SelectTab(eFightBagUITabType value) {
+void FightBagUI::OnTab(eFightBagUITabType value) {
     if (value != tab) {
         tab = value;
         Refresh();
@@ -87,43 +145,30 @@ void FightBagUI::SelectTab(eFightBagUITabType value) {
 }
 
 void FightBagUI::Refresh() {
-    RefreshTabs();
     detail->SetActive(false);
-    selected = nullptr;
-
-    const List<Ref<MSG::MsgItemInfo>> items = ItemsOnTab(tab);
-    grid->RemoveAll();
-    for (const Ref<MSG::MsgItemInfo>& item : items) {
-        const Ref<FightBagItemWidget> cell = grid->GetOrAdd(item->itemId);
-        cell->Refresh(item);
-        cell->SetOnTap([this, key = item->itemId] { Select(key); });
+    grid->Refresh(ItemsOnTab(tab));
+    const Ref<FightBagItemUI> first = grid->GetFristItem();
+    if (!first) {
+        selectedCell = nullptr;
+        return;
     }
-    for (int key = -1; grid->GetCount() < kLeastCells; --key) {
-        grid->GetOrAdd(key)->Clear();
+    if (selectedCell) {
+        selectedCell->GetWidget()->SetSelected(false);
     }
-    grid->ScrollToStart();
-    if (!items.empty()) {
-        Select(items.front()->itemId);
-    }
+    Select(first);
 }
 
-void FightBagUI::RefreshTabs() {
-    for (int number = 1; number <= kTabCount; ++number) {
-        const bool isSelected = number == static_cast<int>(tab);
-        ShowIfPresent(TabPath(number) + "/SelectedSprite", isSelected);
-        ShowIfPresent(TabPath(number) + "/UnSelectedSprite", !isSelected);
+void FightBagUI::Select(const Ref<FightBagItemUI>& cell) {
+    if (selectedCell) {
+        selectedCell->GetWidget()->SetSelected(false);
     }
-}
-
-void FightBagUI::Select(std::int64_t key) {
-    const Ref<FightBagItemWidget> chosen = grid->GetValue(key);
-    for (const Ref<FightBagItemWidget>& cell : grid->GetValues()) {
-        cell->SetSelected(cell == chosen);
+    selectedCell = cell;
+    cell->GetWidget()->SetSelected(true);
+    if (const Ref<ItemConfig>& config = cell->GetWidget()->GetItemConfig()) {
+        detailIcon->Refresh(cell->GetWidget()->GetItemInfo());
+        desLabel->SetText(config->Description);
+        detail->SetActive(true);
     }
-    selected = chosen->GetItemConfig();
-    detailIcon->Refresh(chosen->GetItemInfo());
-    desLabel->SetText(selected->Description);
-    detail->SetActive(true);
 }
 
 void FightBagUI::Use() {
@@ -139,8 +184,8 @@ void FightBagUI::Use() {
         FightInfoUI::Instance().AddTextByMsgCfg("FightBagUI_PvpLeagueCantUseItem");
         return;
     }
-    if (selected) {
-        ItemUseMgr::Instance().UseItem(selected->ID);
+    if (selectedCell && selectedCell->GetWidget()->GetItemInfo()) {
+        ItemUseMgr::Instance().UseItem(selectedCell->GetWidget()->GetItemInfo()->itemId);
     }
     SetVisible(false);
 }

@@ -8,12 +8,62 @@ namespace wm {
 
 enum class eFightBagUITabType : int { eFBUITT_HPPP = 1, eFBUITT_ResetState = 2, eFBUITT_FightItem = 3 };
 
-/// A cell of the battle bag, which can be selected.
+/// An item cell of the battle bag, which can be selected.
 class FightBagItemWidget : public FightItemCell {
 public:
     void Clear() override;
     void SetSelected(bool selected) { ShowIfPresent("SelectSprite", selected); }
     void SetOnTap(Action<> action) { OnClick({}, std::move(action)); }
+};
+
+/// The bag grid's cell: it holds one item cell and passes on its taps.
+class FightBagItemUI : public IGridItemValue {
+public:
+    void Init(Handle<Node> node) override;
+    void Clear() override { widget->Clear(); }
+
+    const Ref<FightBagItemWidget>& GetWidget() const { return widget; }
+
+private:
+    Ref<FightBagItemWidget> widget = MakeRef<FightBagItemWidget>();
+};
+
+/// The cells of the items on the shown tab, topped up with empty ones to fill the grid.
+class FightBagGridContainer {
+public:
+    FightBagGridContainer(Handle<Grid> grid, Handle<Node> itemTemplate, Action<Ref<FightBagItemUI>> onTap);
+
+    void Refresh(const List<Ref<MSG::MsgItemInfo>>& items);
+
+    /// The cell of the first item drawn; empty when the tab has none.
+    const Ref<FightBagItemUI>& GetFristItem() const { return firstItem; }
+
+private:
+    /// By item id; the empty cells have negative keys.
+    Ref<UIGridTemplate<std::int64_t, FightBagItemUI>> grid;
+    Action<Ref<FightBagItemUI>> onTap;
+    Ref<FightBagItemUI> firstItem;
+};
+
+/// One tab button of the bag.
+class FightBagTabItemWidget : public UIView {
+public:
+    FightBagTabItemWidget(Handle<Node> node, Action<> onTap);
+
+    void SetSelected(bool selected);
+};
+
+/// The bag's tab strip: a tap marks its tab alone and then tells the window.
+class FightBagTabContainer {
+public:
+    FightBagTabContainer(const List<Handle<Node>>& buttons, eFightBagUITabType tab,
+                         Action<eFightBagUITabType> onTab);
+
+    void Select(eFightBagUITabType tab);
+
+private:
+    List<Ref<FightBagTabItemWidget>> tabs;
+    Action<eFightBagUITabType> onTab;
 };
 
 /// The items that can be used in a battle, by kind. It remembers its tab between openings.
@@ -23,17 +73,16 @@ protected:
     void OnPreOpen() override;
 
 private:
-    void SelectTab(eFightBagUITabType value);
+    void OnTab(eFightBagUITabType value);
     void Refresh();
-    void RefreshTabs();
-    void Select(std::int64_t key);
+    void Select(const Ref<FightBagItemUI>& cell);
     void Use();
 
     eFightBagUITabType tab = eFightBagUITabType::eFBUITT_HPPP;
 
-    /// By item id; the empty cells have negative keys.
-    Ref<UIGridTemplate<std::int64_t, FightBagItemWidget>> grid;
-    Ref<ItemConfig> selected;
+    Ref<FightBagTabContainer> tabContainer;
+    Ref<FightBagGridContainer> grid;
+    Ref<FightBagItemUI> selectedCell;
     Handle<Node> detail;
     Ref<FightBagItemWidget> detailIcon;
     Handle<Button> useButton;

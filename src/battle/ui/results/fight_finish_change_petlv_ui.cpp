@@ -49,6 +49,16 @@ std::int64_t ValueAtLevel(ePetValueType stat, const MSG::MsgPetInfo& pet, std::u
 
 }  // namespace
 
+FightChangePetLvValueWidget::FightChangePetLvValueWidget(Handle<Node> node) : UIView(std::move(node)) {
+    curValueLabel = Bind<Label>("CurValueLabel");
+    addValueLabel = Bind<Label>("AddValueLabel");
+}
+
+void FightChangePetLvValueWidget::Refresh(std::int64_t value, std::int64_t gain) {
+    curValueLabel->SetText(std::to_string(value));
+    addValueLabel->SetText(Format("+{0}", gain));
+}
+
 WM_WINDOW(FightFinishChangePetlvUI);
 
 void FightFinishChangePetlvUI::ShowUI(Ref<MSG::MsgFightFinishedPetChangeLvInfo> change, Action<> onFinished) {
@@ -75,6 +85,12 @@ void FightFinishChangePetlvUI::ShowUI(Ref<MSG::MsgFightFinishedPetChangeLvInfo> 
 void FightFinishChangePetlvUI::OnInitUICtrl() {
     if (const Handle<TweenPosition> slide = parentGO->Get<TweenPosition>()) {
         slide->from = kSlideFrom;
+    }
+    valueWidgets.clear();
+    for (int kind = 1; kind <= static_cast<int>(ePetValueType::ePVT_Cnt); ++kind) {
+        valueWidgets.Set(
+            static_cast<ePetValueType>(kind),
+            MakeRef<FightChangePetLvValueWidget>(BindNode(Format("PetValueContainer/ValueWidget{0}", kind))));
     }
     OnClick("NextButton", [this] {
         SetVisible(false);
@@ -127,13 +143,9 @@ void FightFinishChangePetlvUI::Announce(const FightRoom& room) {
 }
 
 void FightFinishChangePetlvUI::ShowValues() {
-    for (int kind = 1; kind <= static_cast<int>(ePetValueType::ePVT_Cnt); ++kind) {
-        const auto stat = static_cast<ePetValueType>(kind);
+    for (const auto& [stat, widget] : valueWidgets) {
         const std::int64_t value = ValueAtLevel(stat, *petInfo, changeInfo->toLv);
-        const std::int64_t gain = value - ValueAtLevel(stat, *petInfo, changeInfo->fromLv);
-        const std::string widget = Format("PetValueContainer/ValueWidget{0}/", kind);
-        Bind<Label>(widget + "CurValueLabel")->SetText(std::to_string(value));
-        Bind<Label>(widget + "AddValueLabel")->SetText(Format("+{0}", gain));
+        widget->Refresh(value, value - ValueAtLevel(stat, *petInfo, changeInfo->fromLv));
     }
     petInfo->level = changeInfo->toLv;
     SetVisible(true, true);
