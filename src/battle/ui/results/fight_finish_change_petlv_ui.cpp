@@ -93,8 +93,8 @@ void FightFinishChangePetlvUI::OnInitUICtrl() {
             MakeRef<FightChangePetLvValueWidget>(BindNode(Format("PetValueContainer/ValueWidget{0}", kind))));
     }
     OnClick("NextButton", [this] {
-        SetVisible(false);
         Finish();
+        SetVisible(false);
     });
 }
 
