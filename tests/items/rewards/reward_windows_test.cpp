@@ -19,6 +19,7 @@
 #include "protocol/activity/activity.pb.h"
 #include "protocol/activity/charge.pb.h"
 #include "protocol/activity/choose_reward.pb.h"
+#include "protocol/activity/gift_bag.pb.h"
 #include "protocol/activity/open_server.pb.h"
 #include "protocol/pets/rune_info.pb.h"
 #include "protocol/world/gym.pb.h"
@@ -28,6 +29,7 @@
 #include "support/game/seven_day_sync.h"
 #include "support/game/tables.h"
 #include "support/game/window_test.h"
+#include "ui/boxes/message_box_ui.h"
 #include "ui/hud/main_scene_open_ui_mgr.h"
 
 namespace wm {
@@ -124,6 +126,26 @@ TEST_F(RewardGallery, RowsRestWhereTheirCountSpringsThem) {
         ShowRewardUI::Instance().SetVisible(false);
         Settle();
     }
+}
+
+// An empty gift bag gets its message box, and what the open window showed goes: a tap finds nothing more.
+TEST_F(RewardGallery, AnEmptyGiftBagClearsTheOpenWindow) {
+    int finished = 0;
+    RewardUI::Instance().ShowRewardUI(Sample(), true, [&] { ++finished; });
+    RewardUI::Instance().ShowNpcAutoFightRwd(2);
+    Settle();
+    RewardUI::Instance().ShowRewardUI(MSG::MsgGiftBagBuyInfo(), true, [] { ADD_FAILURE() << "not opened"; });
+    Settle();
+    test::ExpectError("GiftBagConfig no config key 0");
+    EXPECT_TRUE(MessageBoxUI::Instance().IsVisible());
+    EXPECT_FALSE(IsShown("RewardUI/RwdItemContainer"));
+    EXPECT_FALSE(IsShown("RewardUI/BgContainer/NpcAutoFightContainer"));
+    MessageBoxUI::Instance().SetVisible(false);
+    Settle();
+    Tap("RewardUI/BlurButton");
+    Settle();
+    EXPECT_FALSE(RewardUI::Instance().IsVisible());
+    EXPECT_EQ(finished, 1);
 }
 
 TEST_F(RewardGallery, RepliesWithoutTheirRewardShowNothing) {

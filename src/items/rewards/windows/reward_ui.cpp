@@ -103,6 +103,10 @@ void RewardUI::ShowRewardUI(const MSG::MsgGiftBagBuyInfo& giftBag, bool immediat
         {{eRTT_Power, giftBag.power}, {eRTT_Diamond, giftBag.diamond}, {eRTT_Gold, giftBag.gold}});
     rewards.Append(RewardTool::GetRewardList(giftBag.itemInfo));
     if (rewards.empty() && giftBag.runeData.empty()) {
+        // What the window showed goes all the same, open or waiting for its turn.
+        if (CheckLoadResource()) {
+            clear();
+        }
         ReportEmptyGiftBag(giftBag.giftBagId);
         return;
     }
@@ -133,7 +137,7 @@ void RewardUI::Present(const RewardList& rewards, const Runes& runes, Page first
     if (!CheckLoadResource()) {
         return;
     }
-    SetSweepLook(false, 0);
+    clear();
     rwdItemList = rewards;
     runeDataInfoList = runes;
     ShowNextPage(first);
@@ -148,6 +152,14 @@ void RewardUI::SetSweepLook(bool sweep, int star) {
     }
     itemPage->GetSceneNode()->SetLocalPosition(sweep ? kSweepItemPagePosition : kItemPagePosition);
     runeWidgetContainer->SetLocalPosition(sweep ? kSweepRunePagePosition : kRunePagePosition);
+}
+
+void RewardUI::clear() {
+    SetSweepLook(false, 0);
+    itemPage->Clear();
+    showRuneContainer({});
+    rwdItemList.clear();
+    runeDataInfoList.clear();
 }
 
 bool RewardUI::ShowNextPage(Page preferred) {

@@ -59,6 +59,9 @@ private:
                  Action<> onFinished);
     void SetSweepLook(bool sweep, int star);
 
+    /// The normal look with every page hidden and nothing left to show.
+    void clear();
+
     /// Shows that page if it has anything left, or else the other; false when neither has.
     bool ShowNextPage(Page preferred);
     void showRuneContainer(const Runes& runes);
