@@ -13,6 +13,11 @@
 #include "ui/boxes/hints_ui.h"
 
 namespace wm {
+namespace {
+
+constexpr Vec3 kOpeningPlace{307, 174, 0};
+
+}  // namespace
 
 WM_WINDOW(GainApproachUI);
 
@@ -92,7 +97,7 @@ void GainApproachUI::Refresh(bool isOpening) {
     }
     if (isOpening) {
         Bind<Grid>("NewScrollView/Grid")->Reposition();
-        Bind<ScrollView>("NewScrollView")->ResetPosition();
+        Bind<ScrollView>("NewScrollView")->ScrollTo(kOpeningPlace, Vec2(0));
     }
 }
 
