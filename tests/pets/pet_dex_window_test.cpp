@@ -119,6 +119,14 @@ TEST_F(PetDexWindow, TheListShowsTheSpeciesTappedAndTheSearchFindsAName) {
     EXPECT_FALSE(IsShown("SearchContainer/SearchButton/NameInput")) << "the search closes on a find";
 }
 
+TEST_F(PetDexWindow, OpeningGlidesTheListToTheSpeciesEntry) {
+    Show(kCindlamb);
+    RunFor(1);
+    const Vec3 rest = Find("RightContainer/ScrollView")->LocalPosition();
+    EXPECT_NEAR(rest.x, 264, 0.5F);
+    EXPECT_NEAR(rest.y, 155 + 2 * 115, 0.5F) << "the third entry, one row height a place";
+}
+
 // A form that passes the filter without its group's first row still passes over as many rows as it has forms.
 TEST_F(PetDexWindow, AFormListedAloneSkipsTheRowsAfterIt) {
     constexpr int kFrostBrookle = 10004;

@@ -6,6 +6,7 @@
 #include "pets/pet_mgr.h"
 #include "pets/select/common_pet_select_ui.h"
 #include "pets/select/select_pet_by_bag_ui.h"
+#include "pets/tables/pet_config.h"
 #include "protocol/pets/pet_collection.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "sandbox/features/pet_rules.h"
@@ -120,6 +121,35 @@ TEST_F(CommonPetSelect, ListsNoEggAndLeavesTheChoiceToTheSelector) {
     EXPECT_EQ(window.SelectedPetObjIds().Count(), 2) << "all but the forbidden one";
 }
 
+TEST_F(CommonPetSelect, ARebuildGlidesTheListToItsStartAndNamesEntriesByLevel) {
+    Open();
+    RunFor(1);
+    const Vec3 rest = Find("LeftContainer/ScrollView")->LocalPosition();
+    EXPECT_NEAR(rest.x, -6, 0.5F);
+    EXPECT_NEAR(rest.y, -126, 0.5F);
+    const Pet glimmel = PetMgr::Instance().GetPetInfoByPetId(2);
+    const std::string name = CommonPetSelectGridItem::NameOf(
+        *glimmel, PetConfigMgr::Instance().GetConfig(static_cast<int>(glimmel->petCfgId))->Rank,
+        eCommonPetSelectSortType::eCPSST_Level);
+    EXPECT_TRUE(Find(Format("LeftContainer/ScrollView/Grid/{0}", name)));
+}
+
+TEST(CommonPetSelectGridItemName, PutsTheSortKeyFirstAndWrapsAs32Bits) {
+    MSG::MsgPetInfo pet;
+    pet.star = 3;
+    pet.level = 5;
+    using enum eCommonPetSelectSortType;
+    const std::pair<eCommonPetSelectSortType, std::string> cases[] = {
+        {eCPSST_Quality, "82700095"},
+        {eCPSST_Level, "1362765503"},  // 995 x 10,000,000 overflows 32 bits
+        {eCPSST_Star, "972700095"},
+    };
+    for (const auto& [sort, name] : cases) {
+        EXPECT_EQ(CommonPetSelectGridItem::NameOf(pet, ePetRank::ePR_Green, sort), name)
+            << static_cast<int>(sort);
+    }
+}
+
 TEST_F(CommonPetSelect, ARedrawInPlaceKeepsTheEntriesPastTheNewCount) {
     Open();
     selector->listed = [](const Pet& pet) { return pet->level < 10; };
@@ -153,7 +183,6 @@ TEST_F(CommonPetSelect, TheScriptLibrarysSelectorChoosesOnePet) {
     TapText("Lv12");
     Settle();
     EXPECT_EQ(window.SelectedPetObjIds(), (List<std::uint64_t>{1}));
-    EXPECT_EQ(TextOf("OnePetContainer/CountLabel"), "Chosen: 1");
     TapText("Lv20");
     EXPECT_EQ(window.SelectedPetObjIds(), (List<std::uint64_t>{1})) << "a locked pet is refused";
     ShotAtEveryShape("common_pet_select_script");

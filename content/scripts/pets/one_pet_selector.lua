@@ -70,7 +70,4 @@ end
 
 function OnePetSelector:RefreshContainer(selected, isReposition)
     self.chosen = selected
-    if self.panel then
-        self.panel:Find("CountLabel"):GetComponent(Label):SetText(MsgCfgTool.GetMsgCfgFormat("OnePetSelector_Count", #selected))
-    end
 end

@@ -72,12 +72,12 @@ Ref<List<Species>> PetDexConfigMgr::GetPetCfgsByContainName(std::string_view nam
 
 Species PetDexConfigMgr::GetBasePetCfgBySuperPetId(std::uint32_t petId) const {
     const Species form = PetConfigMgr::Instance().GetConfig(static_cast<int>(petId));
-    if (!form || (!form->IsMega && !form->IsVarsel)) {
+    if (!form || (!form->IsMega && !form->IsSireth)) {
         return form;
     }
     return petDexOrderList.Find([&](const Species& row) {
         return row && ((form->IsMega && row->MegaID.Contains(petId)) ||
-                       (form->IsVarsel && row->VarselID.Contains(petId)));
+                       (form->IsSireth && row->SirethID.Contains(petId)));
     });
 }
 
@@ -88,7 +88,7 @@ Ref<List<Species>> PetDexConfigMgr::GetMagePetCfgByPetId(std::uint32_t petId) co
 
 Ref<List<Species>> PetDexConfigMgr::GetSirethPetCfgByPetId(std::uint32_t petId) const {
     const Species row = PetConfigMgr::Instance().GetConfig(static_cast<int>(petId));
-    return row && !row->VarselID.empty() ? RowsOf(row->VarselID) : nullptr;
+    return row && !row->SirethID.empty() ? RowsOf(row->SirethID) : nullptr;
 }
 
 Ref<List<Species>> PetDexConfigMgr::GetSameDexPetListByPetCfgId(std::uint32_t petId) const {

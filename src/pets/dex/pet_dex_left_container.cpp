@@ -227,8 +227,8 @@ void PetDexLeftContainer::RefreshButtons() {
     ShowIfPresent(ButtonPath("FlashLightButton"), true);
     SetSelected("FlashLightButton", isShowFlash);
     const bool hasRegionalForm = sirethPetCfgList && !sirethPetCfgList->empty();
-    ShowIfPresent(ButtonPath("SirathButton"), petCfg->IsVarsel || hasRegionalForm);
-    SetSelected("SirathButton", petCfg->IsVarsel);
+    ShowIfPresent(ButtonPath("SirathButton"), petCfg->IsSireth || hasRegionalForm);
+    SetSelected("SirathButton", petCfg->IsSireth);
 }
 
 // A species never met shows as a silhouette.

@@ -24,6 +24,7 @@ namespace {
 using Species = Ref<PetConfig>;
 
 constexpr float kRowHeight = 115;
+constexpr Vec3 kListStart{264, 155, 8};
 constexpr float kSpringStrength = 50;
 constexpr Color kGrey = Color::FromBytes(120, 120, 120);
 constexpr Color kInColour = Color::FromBytes(255, 255, 255);
@@ -137,7 +138,6 @@ void PetDexGenerationFliterUI::SelectTitle(int selected) {
 PetDexRightContainer::PetDexRightContainer(Handle<Node> node) : UIView(std::move(node)) {
     petDexGrid = MakeRef<UIGridTemplate<std::uint32_t, PetDexGridItem>>(Bind<Grid>("ScrollView/Grid"),
                                                                         BindNode("ScrollView/PetDexWidget"));
-    listStart = BindNode("ScrollView")->LocalPosition();
     petDexGenerationFliterUI = MakeRef<PetDexGenerationFliterUI>(BindNode("SearchContainer"));
     numLabel = Bind<Label>("SearchContainer/NumLabel");
     nameInput = Bind<InputField>("SearchContainer/SearchButton/NameInput");
@@ -238,7 +238,7 @@ void PetDexRightContainer::refreshGrid() {
 void PetDexRightContainer::springBeginWhenPetContains(const Species& species) {
     const int* position = species ? petDexIndexDict.Find(species->PetDex) : nullptr;
     if (position) {
-        petDexGrid->SpringBegin(listStart + Vec3(0, static_cast<float>(*position) * kRowHeight, 0),
+        petDexGrid->SpringBegin(kListStart + Vec3(0, static_cast<float>(*position) * kRowHeight, 0),
                                 kSpringStrength);
     }
 }

@@ -76,7 +76,6 @@ private:
     Ref<PetDexGenerationFliterUI> petDexGenerationFliterUI;
     Handle<Label> numLabel;
     Handle<InputField> nameInput;
-    Vec3 listStart;
 };
 
 }  // namespace wm

@@ -1,6 +1,7 @@
 #include "pets/select/common_pet_select_ui.h"
 
 #include "config/msg_cfg_tool.h"
+#include "engine/base/format.h"
 #include "engine/gui/label.h"
 #include "engine/gui/layout/grid.h"
 #include "pets/lists/pet_filter_widget.h"
@@ -16,8 +17,30 @@ namespace {
 using Pet = Ref<MSG::MsgPetInfo>;
 
 constexpr float kSpringStrength = 50;
+constexpr Vec3 kListStart{-6, -126, 0};
 
 }  // namespace
+
+CommonPetSelectSortContainer::CommonPetSelectSortContainer(Handle<Node> node,
+                                                           Action<eCommonPetSelectSortType> onSort)
+    : UIView(std::move(node)), onSortAction(std::move(onSort)) {
+    for (int kind = 1; kind <= kSortKinds; ++kind) {
+        OnClick(Format("SortButton{0}", kind),
+                [this, kind] { OnSort(static_cast<eCommonPetSelectSortType>(kind)); });
+    }
+}
+
+void CommonPetSelectSortContainer::OnSort(eCommonPetSelectSortType sort) {
+    SetVisible(false);
+    if (sort == sortType) {
+        return;
+    }
+    sortType = sort;
+    if (onSortAction) {
+        const auto action = onSortAction;
+        action(sort);
+    }
+}
 
 void CommonPetSelectGridItem::Init(Handle<Node> node) {
     ListCell::Init(node);
@@ -30,15 +53,40 @@ void CommonPetSelectGridItem::Init(Handle<Node> node) {
     });
 }
 
-void CommonPetSelectGridItem::Refresh(const Ref<MSG::MsgPetInfo>& pet, bool isSelected, bool forbid) {
+void CommonPetSelectGridItem::Refresh(const Ref<MSG::MsgPetInfo>& pet, bool isSelected, bool forbid,
+                                      eCommonPetSelectSortType sort) {
     petInfo = pet;
-    if (!pet || !PetConfigMgr::Instance().GetConfig(static_cast<int>(pet->petCfgId))) {
+    const Ref<PetConfig> species =
+        pet ? PetConfigMgr::Instance().GetConfig(static_cast<int>(pet->petCfgId)) : nullptr;
+    if (!species) {
         return;
     }
     petIconWidget->Refresh(pet);
     petIconWidget->SetMark(isSelected);
     isForbid = forbid;
     ShowIfPresent("ForbidSprite", forbid);
+    SetName(NameOf(*pet, species->Rank, sort));
+}
+
+// Computed as 32 bits, wrapping: the level's key overflows them.
+std::string CommonPetSelectGridItem::NameOf(const MSG::MsgPetInfo& pet, ePetRank rank,
+                                            eCommonPetSelectSortType sort) {
+    constexpr std::uint32_t kKeyWeight = 10'000'000;
+    constexpr std::uint32_t kRankWeight = 1'000'000;
+    constexpr std::uint32_t kStarWeight = 100'000;
+    const auto rankNumber = static_cast<std::uint32_t>(rank);
+    const std::uint32_t star = pet.star;
+    const std::uint32_t level = pet.level;
+    std::uint32_t primary = 0;
+    if (sort == eCommonPetSelectSortType::eCPSST_Quality) {
+        primary = (10 - rankNumber) * kKeyWeight;
+    } else if (sort == eCommonPetSelectSortType::eCPSST_Level) {
+        primary = (1000 - level) * kKeyWeight;
+    } else if (sort == eCommonPetSelectSortType::eCPSST_Star) {
+        primary = (100 - star) * kKeyWeight;
+    }
+    const std::uint32_t key = primary + 100 + rankNumber * kRankWeight + (10 - star) * kStarWeight - level;
+    return std::to_string(static_cast<std::int32_t>(key));
 }
 
 WM_WINDOW(CommonPetSelectUI);
@@ -87,10 +135,9 @@ void CommonPetSelectUI::OnPreOpen() {
 
 void CommonPetSelectUI::OnPreClose() {
     TBaseUI::OnPreClose();
-    const Ref<ICommonPetSelector> closing = petSelector;
     Clear();
-    if (closing) {
-        closing->OnPreClose();
+    if (petSelector) {
+        petSelector->OnPreClose();
     }
 }
 
@@ -118,7 +165,7 @@ void CommonPetSelectUI::Refresh(bool isReposition) {
                                               Action<Pet>{this, &CommonPetSelectUI::onSelectAction}));
         }
         petFilterWidget->TransformToPetInfoDict().Set(item->GetSceneNode(), pet);
-        item->Refresh(pet, isSelected, isForbid);
+        item->Refresh(pet, isSelected, isForbid, eCommonPetSelectSortType::eCPSST_Level);
         ++position;
     }
     // A redraw in place keeps the entries past the new count as they were; a rebuild drops them.
@@ -126,7 +173,7 @@ void CommonPetSelectUI::Refresh(bool isReposition) {
     petGrid->RePositionNow();
     if (isReposition) {
         petFilterWidget->SetSortContainerVisible(false);
-        petGrid->SpringBeginDefault(kSpringStrength);
+        petGrid->SpringBegin(kListStart, kSpringStrength);
     }
     petSelector->RefreshContainer(selectedPetObjIds, isReposition);
 }
@@ -161,7 +208,6 @@ void CommonPetSelectUI::Clear() {
     if (petSelector) {
         petSelector->Clear();
     }
-    petSelector = nullptr;
 }
 
 }  // namespace wm

@@ -2,17 +2,40 @@
 
 #include <cstdint>
 
+#include "engine/base/callback.h"
 #include "engine/base/ref.h"
+#include "pets/pet_enums.h"
 #include "pets/select/common_pet_selector.h"
 #include "ui/framework/base_ui.h"
 #include "ui/framework/list_cell.h"
 #include "ui/framework/ui_grid_template.h"
+#include "ui/framework/ui_view.h"
 
 namespace wm {
 
 class Label;
 class PetFilterWidget;
 class PetIconWidget;
+
+enum class eCommonPetSelectSortType : int { eCPSST_Quality = 1, eCPSST_Level = 2, eCPSST_Star = 3 };
+
+/// A small sort drop-down for the pet-select window: a tap on another kind changes it, and every tap closes
+/// it.
+class CommonPetSelectSortContainer : public UIView {
+public:
+    CommonPetSelectSortContainer(Handle<Node> node, Action<eCommonPetSelectSortType> onSortAction);
+
+    eCommonPetSelectSortType GetSortType() const { return sortType; }
+    void SetVisible(bool visible) { parentGO->SetActive(visible); }
+
+private:
+    static constexpr int kSortKinds = 3;
+
+    void OnSort(eCommonPetSelectSortType sort);
+
+    eCommonPetSelectSortType sortType = eCommonPetSelectSortType::eCPSST_Level;
+    Action<eCommonPetSelectSortType> onSortAction;
+};
 
 /// One pet of the common pet-select window, with its chosen and forbidden marks.
 class CommonPetSelectGridItem : public ListCell {
@@ -21,9 +44,13 @@ public:
         : onSelectAction(std::move(onSelectAction)) {}
 
     void Init(Handle<Node> node) override;
-    void Refresh(const Ref<MSG::MsgPetInfo>& pet, bool isSelected, bool forbid);
+    void Refresh(const Ref<MSG::MsgPetInfo>& pet, bool isSelected, bool forbid,
+                 eCommonPetSelectSortType sort);
     bool IsForbid() const { return isForbid; }
     const Ref<MSG::MsgPetInfo>& GetPetInfo() const { return petInfo; }
+
+    /// The sort key as the node's name; the window's grid is ordered by the filter bar, not by these.
+    static std::string NameOf(const MSG::MsgPetInfo& pet, ePetRank rank, eCommonPetSelectSortType sort);
 
 private:
     Ref<PetIconWidget> petIconWidget;
@@ -45,6 +72,7 @@ public:
 
     /// Every listed pet that is not forbidden, whatever the selector would say.
     void SelectAll();
+    void onSortAction(eCommonPetSelectSortType) { Refresh(true); }
     const ICommonPetSelector::PetIds& SelectedPetObjIds() const { return selectedPetObjIds; }
 
 protected:

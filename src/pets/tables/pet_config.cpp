@@ -27,7 +27,7 @@ List<int> SkillsIn(const ConfigBase& row, std::string_view column) {
 WM_CONFIG_TABLE(PetConfigMgr);
 
 void PetConfig::LoadByLine() {
-    WM_READ_COLUMNS(ID, PetDex, IsVarsel, IsMega, OriginName, ResourceName, Rank, TrainRank, Type, EggGroup);
+    WM_READ_COLUMNS(ID, PetDex, IsSireth, IsMega, OriginName, ResourceName, Rank, TrainRank, Type, EggGroup);
     WM_READ_LANG_COLUMNS(Name, VKType, PetDexIntro);
     WM_READ_COLUMNS(Ability, HiddenAbility, LevelingRate, Height, Weight, IsHaveShiny);
     WM_READ_COLUMNS(HP, Attack, Defense, SpecialAttack, SpecialDefense, Speed, SumValue);
@@ -38,7 +38,7 @@ void PetConfig::LoadByLine() {
     HatchStep = GetUInt("HatchStep");
     TieId = GetUInt("TieId");
     MegaID = FormsIn(*this, "MegaID");
-    VarselID = FormsIn(*this, "VarselID");
+    SirethID = FormsIn(*this, "SirethID");
     InitSkill = SkillsIn(*this, "InitSkill");
     HatchSkill = SkillsIn(*this, "HatchSkill");
     LearnSkillLv = SkillsIn(*this, "LearnSkillLv");

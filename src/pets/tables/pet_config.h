@@ -35,9 +35,9 @@ struct PetConfig : ConfigBase {
     std::uint32_t TieId = 0;
 
     /// A regional form, a mega form, and the species ids of such forms.
-    bool IsVarsel = false;
+    bool IsSireth = false;
     bool IsMega = false;
-    List<std::uint32_t> VarselID;
+    List<std::uint32_t> SirethID;
     List<std::uint32_t> MegaID;
 
     std::string Name;
