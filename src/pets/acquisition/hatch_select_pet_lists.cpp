@@ -107,26 +107,6 @@ std::string HatchSelectPetComputerGridItem::SortName(const MSG::MsgPetInfo& pet,
     return PetPickSortName(pet, sortType);
 }
 
-HatchSelectPetSortContainer::HatchSelectPetSortContainer(Handle<Node> node,
-                                                         Action<eHatchSelectPetSortType> onSortAction)
-    : UIView(std::move(node)), onSortAction(std::move(onSortAction)) {
-    using enum eHatchSelectPetSortType;
-    for (const eHatchSelectPetSortType type : {eHSPST_None, eHSPST_Level, eHSPST_Star}) {
-        OnClick(Format("SortButton{0}", static_cast<int>(type)), [this, type] { OnSortButton(type); });
-    }
-}
-
-void HatchSelectPetSortContainer::OnSortButton(eHatchSelectPetSortType chosen) {
-    SetVisible(false);
-    if (chosen == sortType) {
-        return;
-    }
-    sortType = chosen;
-    if (onSortAction) {
-        onSortAction(chosen);
-    }
-}
-
 HatchSelectPetComputerContainer::HatchSelectPetComputerContainer(Handle<Node> node,
                                                                  HatchPetSelectAction onSelect)
     : UIView(std::move(node)), onSelect(std::move(onSelect)) {

@@ -7,6 +7,7 @@
 #include "engine/base/list.h"
 #include "pets/pet_enums.h"
 #include "ui/framework/list_cell.h"
+#include "ui/widgets/sort_button_chooser.h"
 
 namespace MSG {
 struct MsgPetInfo;
@@ -70,19 +71,11 @@ private:
     HatchPetSelectAction onSelect;
 };
 
-/// The drop-down of the three sorts.
-class HatchSelectPetSortContainer : public UIView {
+/// The drop-down of the three sorts, at the level order to begin with.
+class HatchSelectPetSortContainer : public SortDropDown<eHatchSelectPetSortType> {
 public:
-    HatchSelectPetSortContainer(Handle<Node> node, Action<eHatchSelectPetSortType> onSortAction);
-
-    eHatchSelectPetSortType GetSortType() const { return sortType; }
-    void SetVisible(bool visible) { parentGO->SetActive(visible); }
-
-private:
-    void OnSortButton(eHatchSelectPetSortType chosen);
-
-    eHatchSelectPetSortType sortType = eHatchSelectPetSortType::eHSPST_Level;
-    Action<eHatchSelectPetSortType> onSortAction;
+    HatchSelectPetSortContainer(Handle<Node> node, Action<eHatchSelectPetSortType> onSortAction)
+        : SortDropDown(std::move(node), std::move(onSortAction), eHatchSelectPetSortType::eHSPST_Level) {}
 };
 
 /// The storage's pets, eggs left out, with at least twenty cells.

@@ -21,27 +21,6 @@ constexpr Vec3 kListStart{-6, -126, 0};
 
 }  // namespace
 
-CommonPetSelectSortContainer::CommonPetSelectSortContainer(Handle<Node> node,
-                                                           Action<eCommonPetSelectSortType> onSort)
-    : UIView(std::move(node)), onSortAction(std::move(onSort)) {
-    for (int kind = 1; kind <= kSortKinds; ++kind) {
-        OnClick(Format("SortButton{0}", kind),
-                [this, kind] { OnSort(static_cast<eCommonPetSelectSortType>(kind)); });
-    }
-}
-
-void CommonPetSelectSortContainer::OnSort(eCommonPetSelectSortType sort) {
-    SetVisible(false);
-    if (sort == sortType) {
-        return;
-    }
-    sortType = sort;
-    if (onSortAction) {
-        const auto action = onSortAction;
-        action(sort);
-    }
-}
-
 void CommonPetSelectGridItem::Init(Handle<Node> node) {
     ListCell::Init(node);
     petIconWidget = MakeRef<PetIconWidget>(node, false);

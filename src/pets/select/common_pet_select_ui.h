@@ -10,6 +10,7 @@
 #include "ui/framework/list_cell.h"
 #include "ui/framework/ui_grid_template.h"
 #include "ui/framework/ui_view.h"
+#include "ui/widgets/sort_button_chooser.h"
 
 namespace wm {
 
@@ -19,22 +20,11 @@ class PetIconWidget;
 
 enum class eCommonPetSelectSortType : int { eCPSST_Quality = 1, eCPSST_Level = 2, eCPSST_Star = 3 };
 
-/// A small sort drop-down for the pet-select window: a tap on another kind changes it, and every tap closes
-/// it.
-class CommonPetSelectSortContainer : public UIView {
+/// A small sort drop-down for the pet-select window, at the level order to begin with.
+class CommonPetSelectSortContainer : public SortDropDown<eCommonPetSelectSortType> {
 public:
-    CommonPetSelectSortContainer(Handle<Node> node, Action<eCommonPetSelectSortType> onSortAction);
-
-    eCommonPetSelectSortType GetSortType() const { return sortType; }
-    void SetVisible(bool visible) { parentGO->SetActive(visible); }
-
-private:
-    static constexpr int kSortKinds = 3;
-
-    void OnSort(eCommonPetSelectSortType sort);
-
-    eCommonPetSelectSortType sortType = eCommonPetSelectSortType::eCPSST_Level;
-    Action<eCommonPetSelectSortType> onSortAction;
+    CommonPetSelectSortContainer(Handle<Node> node, Action<eCommonPetSelectSortType> onSortAction)
+        : SortDropDown(std::move(node), std::move(onSortAction), eCommonPetSelectSortType::eCPSST_Level) {}
 };
 
 /// One pet of the common pet-select window, with its chosen and forbidden marks.

@@ -30,25 +30,6 @@ std::uint64_t FirstFillerKey(int cells) {
 
 }  // namespace
 
-SelectPetSortContainer::SelectPetSortContainer(Handle<Node> node, Action<eSelectPetSortType> onSort)
-    : UIView(std::move(node)), onSortAction(std::move(onSort)) {
-    for (int kind = 1; kind <= kSortKinds; ++kind) {
-        OnClick(Format("SortButton{0}", kind),
-                [this, kind] { OnSort(static_cast<eSelectPetSortType>(kind)); });
-    }
-}
-
-void SelectPetSortContainer::OnSort(eSelectPetSortType sort) {
-    SetVisible(false);
-    if (sort == sortType) {
-        return;
-    }
-    sortType = sort;
-    if (onSortAction) {
-        onSortAction(sort);
-    }
-}
-
 void SelectPetGridItem::Init(Handle<Node> node) {
     ListCell::Init(node);
     petIconWidget = MakeRef<PetIconWidget>(node, false);

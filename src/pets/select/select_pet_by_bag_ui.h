@@ -9,6 +9,7 @@
 #include "ui/framework/list_cell.h"
 #include "ui/framework/ui_grid_template.h"
 #include "ui/framework/ui_view.h"
+#include "ui/widgets/sort_button_chooser.h"
 
 namespace MSG {
 struct MsgPetInfo;
@@ -22,21 +23,11 @@ class PetIconWidget;
 /// What the storage picker sorts by; 1 keeps the storage's order.
 enum class eSelectPetSortType : int { eSPST_None = 1, eSPST_Level = 2, eSPST_Star = 3 };
 
-/// The sort drop-down of the storage picker: a tap on another kind changes it, and every tap closes it.
-class SelectPetSortContainer : public UIView {
+/// The sort drop-down of the storage picker, at the level order to begin with.
+class SelectPetSortContainer : public SortDropDown<eSelectPetSortType> {
 public:
-    SelectPetSortContainer(Handle<Node> node, Action<eSelectPetSortType> onSortAction);
-
-    eSelectPetSortType GetSortType() const { return sortType; }
-    void SetVisible(bool visible) { parentGO->SetActive(visible); }
-
-private:
-    static constexpr int kSortKinds = 3;
-
-    void OnSort(eSelectPetSortType sort);
-
-    eSelectPetSortType sortType = eSelectPetSortType::eSPST_Level;
-    Action<eSelectPetSortType> onSortAction;
+    SelectPetSortContainer(Handle<Node> node, Action<eSelectPetSortType> onSortAction)
+        : SortDropDown(std::move(node), std::move(onSortAction), eSelectPetSortType::eSPST_Level) {}
 };
 
 /// One stored pet of the storage picker; a cell without a pet only fills the grid.
