@@ -60,24 +60,12 @@ List<Ref<ItemConfig>> PetUseItemTools::GetItemConfig(eItemType type, eItemUseTyp
 
 List<Ref<ItemConfig>> PetUseItemTools::GetItemConfigByItemType(const List<Ref<ItemConfig>>& items,
                                                                eItemType type) {
-    List<Ref<ItemConfig>> kept;
-    for (const Ref<ItemConfig>& item : items) {
-        if (item->ItemType == type) {
-            kept.push_back(item);
-        }
-    }
-    return kept;
+    return items.FindAll([type](const Ref<ItemConfig>& item) { return item->ItemType == type; });
 }
 
 List<Ref<ItemConfig>> PetUseItemTools::GetItemConfigByUseType(const List<Ref<ItemConfig>>& items,
                                                               eItemUseType useType) {
-    List<Ref<ItemConfig>> kept;
-    for (const Ref<ItemConfig>& item : items) {
-        if (item->UseType == useType) {
-            kept.push_back(item);
-        }
-    }
-    return kept;
+    return items.FindAll([useType](const Ref<ItemConfig>& item) { return item->UseType == useType; });
 }
 
 std::string_view PetUseItemTools::TitleKey(PetUseItemTypes kind) {
