@@ -100,6 +100,16 @@ TEST_F(Maps, ASpeciesOfSeveralAreasCountsOnce) {
     EXPECT_FALSE(MapTool::IsHaveMapPetDexReward(*meadow));
 }
 
+TEST_F(Maps, AMapRewardOfMoreItemsThanNumbersGivesTheItemsItCounts) {
+    test::FillTable<WorldMapConfigMgr>(
+        "ID|SceneName|IsOpen=1|IsCanFly=0|ShowOrder=0|FlySceneId=0|GetGold=0|GetDiamond=0|GetItem|ItemNumber",
+        {"1000|Nowhere|1|0|0|0|0|0|100000;100100|3"});
+    const List<Ref<RewardItem>> rewards = WorldMapConfigMgr::Instance().GetConfig(1000)->GetRewardItemList();
+    ASSERT_EQ(rewards.Count(), 1);
+    EXPECT_EQ(rewards[0]->id, 100000U);
+    EXPECT_EQ(rewards[0]->number, 3U);
+}
+
 TEST_F(Maps, TheRedPointLastsUntilTheRewardIsTaken) {
     test::FillTable<WorldMapConfigMgr>(
         "ID|SceneName|IsOpen=1|IsCanFly=0|ShowOrder=0|FlySceneId=0|GetGold=0|GetDiamond=0", {"1000|Nowhere"});

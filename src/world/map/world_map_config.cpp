@@ -21,9 +21,8 @@ List<Ref<RewardItem>> WorldMapConfig::GetRewardItemList() const {
     if (GetDiamond != 0) {
         rewards.push_back(MakeRef<RewardItem>(eRewardItemType::eRTT_Diamond, 0, GetDiamond));
     }
-    for (int index = 0; index < GetItem.Count(); ++index) {
-        rewards.push_back(MakeRef<RewardItem>(eRewardItemType::eRTT_Item, GetItem[index], ItemNumber[index]));
-    }
+    // A row with fewer numbers than items gives only the items it counts.
+    rewards.Append(RewardItem::PairItemRewards(GetItem, ItemNumber));
     return rewards;
 }
 
