@@ -57,7 +57,7 @@ void PreloadWideTypeface() {
     }
 }
 
-Task LoadEnterGameInitUI() {
+Task loadEnterGameInitUI() {
     UIInitMgr& preloads = UIInitMgr::Instance();
     // The vest edition loads none of these, and still takes a frame for each.
     const bool isVestPack = GameDataCenter::Instance().isVestPack;
@@ -115,7 +115,7 @@ Task GameProcessMgr::InitAllUI() {
     OnResourceLoadFinishedAction();
     CreateRoleAnimationEvents();
     StartLogin();
-    CoDelegator::Coroutine(LoadEnterGameInitUI());
+    CoDelegator::Coroutine(loadEnterGameInitUI());
     LogElapsed("GameProcessMgr_3");
 }
 

@@ -12,29 +12,11 @@
 #include "engine/io/http.h"
 
 namespace wm {
-namespace {
-
-void InstallUnlessCurrent(const std::string& name, int packagedVersion) {
-    const std::string hashedName = MD5Utility::GetABPathMD5String(name);
-    if (AssetBundleLocalData::IsNoDiffLocalAssetBundle(name, packagedVersion) ||
-        std::filesystem::exists(ResourcePath::GetPersistDataFilePathByHandleLocalUrl(hashedName))) {
-        return;
-    }
-    const auto call = Http::ReadLocal(ResourcePath::GetSTREAMASSETS_FILEPATH(hashedName));
-    if (call->Block().Ok()) {
-        std::string archive = call->TakeBody();
-        AssetBundleLocalData::Install(archive, name, packagedVersion);
-    } else {
-        Log::Error("error -> {0}", hashedName);
-    }
-}
-
-}  // namespace
 
 void PreLoadStreamingAssets::Init(List<std::string> names) {
     if (!AssetBundleMgr::Instance().AreBundlesTakenAsPresent()) {
         abNameList = std::move(names);
-        ProcessWWW();
+        processWWW();
     }
 }
 
@@ -44,14 +26,32 @@ void PreLoadStreamingAssets::Clear() {
     }
 }
 
-void PreLoadStreamingAssets::ProcessWWW() const {
+// A bundle installed at the package's version or later stays, so that a newer download is not replaced by
+// the package's older copy.
+void PreLoadStreamingAssets::processWWW() const {
     AssetBundleStreamingAssetsData package;
     package.Init();
     for (const std::string& name : abNameList) {
         const Ref<AssetBundleBaseInfo> listed = package.GetStreamingAssetsABDict().Get(name);
-        InstallUnlessCurrent(name, listed ? listed->Version : AssetBundleLocalData::kUnknownVersion);
+        const int packagedVersion = listed ? listed->Version : AssetBundleLocalData::kUnknownVersion;
+        const std::string hashedName = MD5Utility::GetABPathMD5String(name);
+        if (AssetBundleLocalData::IsNoDiffLocalAssetBundle(name, packagedVersion) ||
+            std::filesystem::exists(ResourcePath::GetPersistDataFilePathByHandleLocalUrl(hashedName))) {
+            continue;
+        }
+        const auto call = Http::ReadLocal(ResourcePath::GetSTREAMASSETS_FILEPATH(hashedName));
+        if (call->Block().Ok()) {
+            std::string archive = call->TakeBody();
+            addDownLoadABInfo(archive, name, packagedVersion);
+        } else {
+            Log::Error("error -> {0}", hashedName);
+        }
     }
     AssetBundleMgr::Instance().GetABCacheMgr().LoadAB(abNameList);
+}
+
+void PreLoadStreamingAssets::addDownLoadABInfo(std::string& archive, const std::string& name, int version) {
+    AssetBundleLocalData::Install(archive, name, version);
 }
 
 }  // namespace wm

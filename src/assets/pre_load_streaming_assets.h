@@ -16,7 +16,10 @@ public:
     void Clear();
 
 private:
-    void ProcessWWW() const;
+    void processWWW() const;
+
+    /// Unscrambles and unpacks one bundle's archive into the persistent folder.
+    static void addDownLoadABInfo(std::string& archive, const std::string& name, int version);
 
     List<std::string> abNameList;
 };

@@ -31,6 +31,7 @@ void TRVXLoadingUI::OnInitUICtrl() {
 }
 
 void TRVXLoadingUI::Init() {
+    BaseUI::Init();
     StageMgr& stages = StageMgr::Instance();
     stages.OnStartSwitchGameStageAction.Add(this, &TRVXLoadingUI::OnStartSwitch);
     stages.OnSwitchGameStagePreSuccessAction.Add(
@@ -75,6 +76,7 @@ void TRVXLoadingUI::OnAfterOpen() {
 }
 
 void TRVXLoadingUI::OnPreClose() {
+    BaseUI::OnPreClose();
     if (!MainUIBackWidget::IsOpenFullScreenUI()) {
         BackgroundUI::Instance().SetActive(false);
     }

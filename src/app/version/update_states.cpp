@@ -58,14 +58,14 @@ void GetChannelDownloadUrlState::OnEnter() {
 
 RemoteCtrlHotChangeState::RemoteCtrlHotChangeState() {
     HotFixedILABMgr::Instance().OnILHotfixedFinishedAction.Add(
-        this, [this] { CoDelegator::Coroutine(WaitUntilEntered(), this); });
+        this, [this] { CoDelegator::Coroutine(handle(), this); });
 }
 
-Task RemoteCtrlHotChangeState::WaitUntilEntered() {
+Task RemoteCtrlHotChangeState::handle() {
     while (!isEnter) {
         co_await NextFrame();
     }
-    Finish();
+    afterHandle();
 }
 
 void RemoteCtrlHotChangeState::preHandle() {

@@ -32,7 +32,9 @@ protected:
     void OnExit() override;
 
 private:
-    Task WaitUntilEntered();
+    /// Waits for the state to be entered.
+    Task handle();
+    void afterHandle() { Finish(); }
 
     bool isEnter = false;
 };

@@ -2,6 +2,7 @@
 
 #include "app/version/agreement_cfg_data.h"
 #include "core/local_save.h"
+#include "engine/gui/controls/button.h"
 #include "engine/gui/label.h"
 #include "engine/platform/application.h"
 
@@ -10,21 +11,24 @@ namespace wm {
 WM_WINDOW(PrivacyUI);
 
 void PrivacyUI::OnInitUICtrl() {
-    privacyWidget = BindNode("PrivateContainer");
-    agreementWidget = BindNode("AgreementContainer");
-    OnClick("RefuseButton", Application::Quit);
-    OnClick("ConsentButton", [this] { OnAccept(); });
-    OnClick("PrivacyButton", [this] { ShowPage(Page::Privacy); });
-    OnClick("AgreementButton", [this] { ShowPage(Page::Agreement); });
-    CloseOnClick("AffirmButton");
-    BindNode("AffirmButton")->SetActive(false);
+    refuseButton = OnClick("RefuseButton", [this] { OnRefuse(); });
+    accpetButton = OnClick("ConsentButton", [this] { OnAccept(); });
+    confirmButton = OnClick("AffirmButton", [this] { OnConfirm(); });
+    // The window cannot be closed without a choice.
     if (const Handle<Node> close = parentGO->Find("BgContainer/CloseButton")) {
         close->SetActive(false);
     }
+    privacyWidget = BindNode("PrivateContainer");
+    agreementWidget = BindNode("AgreementContainer");
+    OnClick("PrivacyButton", [this] { ShowPage(Page::Privacy); });
+    OnClick("AgreementButton", [this] { ShowPage(Page::Agreement); });
 }
 
 void PrivacyUI::OnPreOpen() {
     BaseUI::OnPreOpen();
+    refuseButton->GetNode()->SetActive(true);
+    accpetButton->GetNode()->SetActive(true);
+    confirmButton->GetNode()->SetActive(false);
     ShowPage(Page::Privacy);
     FillPages();
 }
@@ -46,10 +50,18 @@ void PrivacyUI::FillPages() {
     }
 }
 
+void PrivacyUI::OnRefuse() {
+    Application::Quit();
+}
+
 void PrivacyUI::OnAccept() {
     LocalSave::SetBool("ACCEPT_AGREEMENT_SIGN", true);
     SetVisible(false);
     std::exchange(onAcceptAction, nullptr)();
+}
+
+void PrivacyUI::OnConfirm() {
+    SetVisible(false);
 }
 
 }  // namespace wm

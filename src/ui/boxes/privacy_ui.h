@@ -4,6 +4,8 @@
 
 namespace wm {
 
+class Button;
+
 /// The privacy policy and the user agreement. It stays until the player accepts, or refuses and so quits.
 class PrivacyUI : public TBaseUI<PrivacyUI> {
 public:
@@ -18,8 +20,13 @@ private:
 
     void ShowPage(Page page);
     void FillPages();
+    void OnRefuse();
     void OnAccept();
+    void OnConfirm();
 
+    Handle<Button> refuseButton;
+    Handle<Button> accpetButton;
+    Handle<Button> confirmButton;
     Handle<Node> privacyWidget;
     Handle<Node> agreementWidget;
     Action<> onAcceptAction;

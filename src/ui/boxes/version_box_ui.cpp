@@ -27,8 +27,7 @@ void VersionBoxUI::Init() {
     }
     isInited = true;
     BaseUI::Init();
-    LoginVersionMgr::Instance().OnVersionAction.Add(
-        this, [this](LoginVersionError error, const auto&) { ShowUI(error); });
+    LoginVersionMgr::Instance().OnVersionAction.Add(this, &VersionBoxUI::onVersionAction);
     GameVersionMgr::Instance().OnCheckLoginVersionAction.Add(this, &VersionBoxUI::OnCheckLoginVersionAction);
 }
 
@@ -57,6 +56,11 @@ void VersionBoxUI::OnCheckLoginVersionAction(LoginVersionError versionError, con
     } else if (tag == QNSDKEnumUpdateClientTag::FORCE_UPDATE) {
         ShowMsgBoxUI(eMessageBoxType::eMBT_Ok, PreMsgCfgTool::GetMessage("VersionUI_UpdateForced"), download);
     }
+}
+
+void VersionBoxUI::onVersionAction(LoginVersionError versionError,
+                                   Ref<MSG::ClientToLoginServerCheckVersionRes>) {
+    ShowUI(versionError);
 }
 
 void VersionBoxUI::ShowUI(LoginVersionError versionError) {

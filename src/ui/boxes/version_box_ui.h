@@ -4,6 +4,10 @@
 
 #include "ui/boxes/box_widget.h"
 
+namespace MSG {
+struct ClientToLoginServerCheckVersionRes;
+}
+
 namespace wm {
 
 enum class LoginVersionError : int;
@@ -20,6 +24,9 @@ public:
 
     /// Asks about a newer big or small version, as far as the back end wants it offered or forced.
     void OnCheckLoginVersionAction(LoginVersionError versionError, const std::string& downloadUrl);
+
+    /// The login server's answer to the client's version.
+    void onVersionAction(LoginVersionError versionError, Ref<MSG::ClientToLoginServerCheckVersionRes>);
 
     /// The login server has refused this client: update or quit.
     void ShowUI(LoginVersionError versionError);

@@ -1,9 +1,10 @@
 #include "ui/boxes/waiting_ui.h"
 
-#include "core/rotate_utility.h"
+#include "engine/gui/sprite.h"
 #include "login/login_mgr.h"
 #include "login/process/login_reconnect_module.h"
 #include "ui/trvx_ui_tool.h"
+#include "ui/visuals/node_motion.h"
 #include "world/stage/stage_mgr.h"
 
 namespace wm {
@@ -38,8 +39,10 @@ void WaitingUI::Release() {
 
 void WaitingUI::OnInitUICtrl() {
     constexpr float kDegreesPerSecond = 240;
-    const Handle<Node> rollSprite = BindNode("RollSprite");
-    rollSprite->GetOrAdd<RotateUtility>()->zSpeed = kDegreesPerSecond;
+    rollSprite = Bind<Sprite>("RollSprite");
+    const Handle<Rotate> rotate = rollSprite->GetNode()->GetOrAdd<Rotate>();
+    rotate->axis = {0, 0, 1};
+    rotate->rate = kDegreesPerSecond;
 }
 
 void WaitingUI::ShowUI(bool isVisible) {

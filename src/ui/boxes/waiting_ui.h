@@ -7,6 +7,8 @@
 
 namespace wm {
 
+class Sprite;
+
 /// A spinner that takes every tap while a reply or a reconnect is awaited.
 class WaitingUI : public TBaseUI<WaitingUI> {
 public:
@@ -24,6 +26,7 @@ private:
     void OnStartSwitchGameStageAction(eGameStage target, eGameStage current);
 
     bool isShowing = false;
+    Handle<Sprite> rollSprite;
 };
 
 }  // namespace wm
