@@ -49,8 +49,8 @@ Task AssetBundleRemoteData::Init() {
         co_return;
     }
     // Until it comes, with nothing shown: the loading screen waits meanwhile. A refusal comes back at once,
-    // so each try waits a frame, or the main thread would spin, and an outage is logged once, not once a try.
-    for (bool isOutage = false;; isOutage = true) {
+    // so each try waits a frame, or the main thread would spin.
+    while (true) {
         const std::string url = ResourcePath::GetRemoteFilePath(kListName, resVersion);
         Log::Info("remote data remote -> {0}", url);
         const auto call = Http::Send({.url = url, .timeout = kListTimeoutSeconds});
@@ -59,11 +59,9 @@ Task AssetBundleRemoteData::Init() {
         if (reply.Ok() && TakeReply(reply.body, resVersion)) {
             co_return;
         }
-        if (!isOutage) {
-            Log::Error(MsgCfgTool::GetMessage("AssetBundleRemoteData_0") + url +
-                       MsgCfgTool::GetMessage("AssetBundleRemoteData_1") +
-                       (reply.Ok() ? "The reply is no bundle list" : reply.error));
-        }
+        Log::Error(MsgCfgTool::GetMessage("AssetBundleRemoteData_0") + url +
+                   MsgCfgTool::GetMessage("AssetBundleRemoteData_1") +
+                   (reply.Ok() ? "The reply is no bundle list" : reply.error));
         co_await NextFrame();
     }
 }

@@ -32,12 +32,6 @@ Task AssetBundlePhaseControl::Process(bool isBlock) {
     std::string archive;
     bool hasFailed = false;
     for (const Ref<AssetBundleDownloadInfo> info : m_lNeedProcessABList) {
-        // Another run may have brought it in since this one was planned.
-        if (info->IsInstalled()) {
-            OnInstalled(*info);
-            m_lDoneList.push_back(info);
-            continue;
-        }
         ABCacheMgr& cache = AssetBundleMgr::Instance().GetABCacheMgr();
         if (cache.IsContain(info->LoadABName)) {
             cache.Unload(info->LoadABName, false);
