@@ -33,16 +33,6 @@ void Apply(const ClientConfig& config, GameVersionInfo& info) {
     }
 }
 
-void CopyCurrencies(AccountDataInfo& info) {
-    using enum eCurrencyType;
-    const CurrencyMgr& currencies = CurrencyMgr::Instance();
-    info.vipLevel = 1;
-    info.gold = currencies.GetCurrencyNumber(eCT_Gold);
-    info.diamond = currencies.GetCurrencyNumber(eCT_Diamond);
-    info.pvpPoint = currencies.GetCurrencyNumber(eCT_PvpLeaguePoint);
-    info.arenaPoint = currencies.GetCurrencyNumber(eCT_ArenaPoint);
-}
-
 }  // namespace
 
 void GameDataCenter::InitGameVersionInfo() {
@@ -58,23 +48,17 @@ void GameDataCenter::InitGameVersionInfo() {
 }
 
 void GameDataCenter::Init() {
-    PlayerMgr::Instance().OnPlayerInfoChangeAction.Add(this, [this] {
-        const PlayerMgr& player = PlayerMgr::Instance();
-        gameInfo.roleId = player.GetDBID();
-        gameInfo.roleName = player.GetRoleName();
-        gameInfo.roleLevel = player.GetLevel();
-        gameInfo.roleType = player.GetRoleType();
-    });
-    CurrencyMgr::Instance().OnCurrencyInfoUpdateAction.Add(this, [this] { CopyCurrencies(gameInfo); });
+    PlayerMgr::Instance().OnPlayerInfoChangeAction.Add(this, &GameDataCenter::onPlayerInfoChange);
+    CurrencyMgr::Instance().OnCurrencyInfoUpdateAction.Add(this, &GameDataCenter::onCurrencyInfoChange);
 }
 
 // A game that starts after this one in the process reads its own addresses, and has no role yet.
 void GameDataCenter::Release() {
-    PlayerMgr::Instance().OnPlayerInfoChangeAction.RemoveAll(this);
-    CurrencyMgr::Instance().OnCurrencyInfoUpdateAction.RemoveAll(this);
+    PlayerMgr::Instance().OnPlayerInfoChangeAction.Remove(this, &GameDataCenter::onPlayerInfoChange);
+    CurrencyMgr::Instance().OnCurrencyInfoUpdateAction.Remove(this, &GameDataCenter::onCurrencyInfoChange);
     gameVersionInfo.reset();
-    gameInfo = {};
-    gameClientInfo = {};
+    m_cGameInfo = {};
+    m_cGameClientInfo = {};
 }
 
 GameVersionInfo& GameDataCenter::GetVersionInfo() {
@@ -83,15 +67,33 @@ GameVersionInfo& GameDataCenter::GetVersionInfo() {
 }
 
 bool GameDataCenter::IsStreamResVersionLargeRemoteResVersion() {
-    return GetVersionInfo().streamingResVersion >= gameClientInfo.remoteResVersion;
+    return GetVersionInfo().streamingResVersion >= m_cGameClientInfo.remoteResVersion;
 }
 
 void GameDataCenter::SetTRVXPlayerInfo(std::uint64_t roleId, std::string name, std::uint32_t level,
                                        std::uint32_t roleType) {
-    gameInfo.roleId = roleId;
-    gameInfo.roleName = std::move(name);
-    gameInfo.roleLevel = level;
-    gameInfo.roleType = static_cast<ePlayerRoleType>(roleType);
+    m_cGameInfo.roleId = roleId;
+    m_cGameInfo.roleName = std::move(name);
+    m_cGameInfo.roleLevel = level;
+    m_cGameInfo.roleType = static_cast<ePlayerRoleType>(roleType);
+}
+
+void GameDataCenter::onPlayerInfoChange() {
+    const PlayerMgr& player = PlayerMgr::Instance();
+    m_cGameInfo.roleId = player.GetDBID();
+    m_cGameInfo.roleName = player.GetRoleName();
+    m_cGameInfo.roleLevel = player.GetLevel();
+    m_cGameInfo.roleType = player.GetRoleType();
+}
+
+void GameDataCenter::onCurrencyInfoChange() {
+    using enum eCurrencyType;
+    const CurrencyMgr& currencies = CurrencyMgr::Instance();
+    m_cGameInfo.vipLevel = 1;
+    m_cGameInfo.gold = currencies.GetCurrencyNumber(eCT_Gold);
+    m_cGameInfo.diamond = currencies.GetCurrencyNumber(eCT_Diamond);
+    m_cGameInfo.pvpPoint = currencies.GetCurrencyNumber(eCT_PvpLeaguePoint);
+    m_cGameInfo.arenaPoint = currencies.GetCurrencyNumber(eCT_ArenaPoint);
 }
 
 }  // namespace wm

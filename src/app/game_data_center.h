@@ -27,23 +27,26 @@ public:
     std::uint32_t GetChannelId() { return GetVersionInfo().channelId; }
     const std::string& GetClientVersion() { return GetVersionInfo().clientVersion; }
 
-    ClientDataInfo& GameClientInfo() { return gameClientInfo; }
-    int GetRemoteResVersion() const { return gameClientInfo.remoteResVersion; }
+    ClientDataInfo& GameClientInfo() { return m_cGameClientInfo; }
+    int GetRemoteResVersion() const { return m_cGameClientInfo.remoteResVersion; }
 
     /// True when they are equal too.
     bool IsStreamResVersionLargeRemoteResVersion();
-    void SetPHPChannelDownloadUrl(std::string url) { gameClientInfo.updateClientUrl = std::move(url); }
+    void SetPHPChannelDownloadUrl(std::string url) { m_cGameClientInfo.updateClientUrl = std::move(url); }
 
-    AccountDataInfo& GameInfo() { return gameInfo; }
+    AccountDataInfo& GameInfo() { return m_cGameInfo; }
     void SetTRVXPlayerInfo(std::uint64_t roleId, std::string name, std::uint32_t level,
                            std::uint32_t roleType);
 
     bool isVestPack = false;
 
 private:
+    void onPlayerInfoChange();
+    void onCurrencyInfoChange();
+
     std::optional<GameVersionInfo> gameVersionInfo;
-    AccountDataInfo gameInfo;
-    ClientDataInfo gameClientInfo;
+    AccountDataInfo m_cGameInfo;
+    ClientDataInfo m_cGameClientInfo;
 };
 
 }  // namespace wm

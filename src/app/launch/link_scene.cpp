@@ -18,10 +18,6 @@ constexpr int kMainEdition = 0;
 constexpr int kUndecided = 1;
 constexpr int kImmediateRepeats = 4;
 
-void LoadLaunchScene(int clientState) {
-    SceneManager::LoadSceneAsync(clientState == kMainEdition ? "Launch" : "TRVXLaunch");
-}
-
 WebParams ClientStateParams() {
     WebParams params = ChannelParams();
     params.Set("version", GameDataCenter::Instance().GetClientVersion());
@@ -38,19 +34,23 @@ void LinkScene::Awake() {
     PhpUrlMgr::Instance().Init();
     Boot::RequireSdkChooser();
     StartupSteps::LoadChannelData();
-    StartupSteps::CheckBackEndUrl({this, &LinkScene::CheckClientState});
+    checkBackEndUrl();
 }
 
 void LinkScene::Update() {
     ConfirmBoxUI::Instance().Run();
 }
 
-void LinkScene::CheckClientState() {
+void LinkScene::checkBackEndUrl() {
+    StartupSteps::CheckBackEndUrl({this, &LinkScene::checkClientState});
+}
+
+void LinkScene::checkClientState() {
     if (!LocalSave::HasKey(LocalSaveDef::CLIENT_STATE)) {
         LocalSave::SetInt(LocalSaveDef::CLIENT_STATE, kUndecided);
     }
     if (LocalSave::GetInt(LocalSaveDef::CLIENT_STATE) == kMainEdition) {
-        LoadLaunchScene(kMainEdition);
+        checkScene(kMainEdition);
         return;
     }
     WebReqMgr::Instance().Req(eWebPhpUrlType::eWPUT_ClientState, ClientStateParams(),
@@ -67,17 +67,21 @@ void LinkScene::OnClientState(bool success, const Ref<WebReqRet>& reply) {
     } else {
         Log::Warning("ReqClientState !webRet.data[state].IsInt");
     }
-    LoadLaunchScene(LocalSave::GetInt(LocalSaveDef::CLIENT_STATE));
+    checkScene(LocalSave::GetInt(LocalSaveDef::CLIENT_STATE));
 }
 
 void LinkScene::OnRequestFailed() {
     Log::Warning("ReqClientState no success!");
     if (nClientStateReqCnt < kImmediateRepeats) {
         ++nClientStateReqCnt;
-        CheckClientState();
+        checkClientState();
     } else {
-        StartupSteps::OfferRetry({this, &LinkScene::CheckClientState});
+        StartupSteps::OfferRetry({this, &LinkScene::checkClientState});
     }
+}
+
+void LinkScene::checkScene(int clientState) {
+    SceneManager::LoadSceneAsync(clientState == kMainEdition ? "Launch" : "TRVXLaunch");
 }
 
 }  // namespace wm

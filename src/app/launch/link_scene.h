@@ -14,7 +14,9 @@ public:
     void Update() override;
 
 private:
-    void CheckClientState();
+    void checkBackEndUrl();
+    void checkClientState();
+    void checkScene(int clientState);
     void OnClientState(bool success, const Ref<WebReqRet>& reply);
     void OnRequestFailed();
 

@@ -11,6 +11,7 @@
 #include "assets/resource_path.h"
 #include "config/language_mgr.h"
 #include "core/co_delegator.h"
+#include "core/debug_log.h"
 #include "core/edition.h"
 #include "core/local_save.h"
 #include "engine/io/files.h"
@@ -74,7 +75,9 @@ std::string_view TakeVersionReply(const Ref<WebReqRet>& reply) {
 void ReadAgreementConfigState::OnEnter() {
     Guard("Agreement.json", [] {
         if (const auto text = Package::Read("Agreement.json")) {
+            DebugLog::Log(*text);
             AgreementCfgDataMgr::agreementCfgData = nlohmann::json::parse(*text).get<AgreementCfgData>();
+            DebugLog::Log(nlohmann::json(*AgreementCfgDataMgr::agreementCfgData).dump());
         }
     });
     Finish();

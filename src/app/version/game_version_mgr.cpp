@@ -22,64 +22,80 @@ void Queue(StateMechine& machine) {
     (machine.RegisterState(MakeRef<States>()), ...);
 }
 
-void QueueBackEndStates(StateMechine& machine) {
-    Queue<ReadAgreementConfigState, ReqBackEndUrlState>(machine);
-    if (!Edition::IsVest()) {
-        Queue<ReqLanguageCfgState>(machine);
-    }
-    Queue<PreHandlePreMsgCfgState>(machine);
-    if (PlatformUtility::IsSV()) {
-        Queue<ReqSdkParamCfgState>(machine);
-    }
-    Queue<DownloadPHPConfigState, PrePrivacyState>(machine);
-}
-
-void QueueSdkStates(StateMechine& machine) {
-    using enum QNSDKEnumChannelType;
-    if (!QNSDKLogicMgr::Instance().isEnableSDK()) {
-        Queue<GetSdkChannelDataState>(machine);
-        return;
-    }
-    switch (GameDataCenter::Instance().GetChannelType()) {
-        case BRANT_0:
-            Queue<InitSDKState, UpdateSDKState>(machine);
-            break;
-        case DREX5:
-            Queue<GetSdkChannelDataState, InitSDKState, UpdateSDKState>(machine);
-            break;
-        case KZTorva:
-        case KZLume:
-        case BNMS_IOS:
-        case OSTREL_IOS:
-            Queue<GetSdkChannelDataState, InitSDKState>(machine);
-            break;
-        default:
-            break;
+void QueueBundleUpdate(StateMechine& machine) {
+    if (Edition::IsVest()) {
+        Queue<TRVXABStartState>(machine);
+    } else {
+        Queue<GameABStartState>(machine);
     }
 }
 
 }  // namespace
 
 void GameVersionMgr::Start() {
-    CoDelegator::DelayFrameAction({this, &GameVersionMgr::StartCO});
+    CoDelegator::DelayFrameAction({this, &GameVersionMgr::startCO});
 }
 
-void GameVersionMgr::StartCO() {
+void GameVersionMgr::startCO() {
     stateMechine.Clear();
-    QueueBackEndStates(stateMechine);
+    Queue<ReadAgreementConfigState, ReqBackEndUrlState>(stateMechine);
+    if (!Edition::IsVest()) {
+        Queue<ReqLanguageCfgState>(stateMechine);
+    }
+    Queue<PreHandlePreMsgCfgState>(stateMechine);
     if (PlatformUtility::IsSV()) {
-        Queue<CheckClientVersionConfigState, RemoteCtrlHotChangeState, InitSDKState>(stateMechine);
-    } else {
-        QueueSdkStates(stateMechine);
-        Queue<CheckClientVersionConfigState, RemoteCtrlHotChangeState>(stateMechine);
+        Queue<ReqSdkParamCfgState>(stateMechine);
     }
+    Queue<DownloadPHPConfigState, PrePrivacyState>(stateMechine);
     if (Edition::IsVest()) {
-        Queue<TRVXABStartState>(stateMechine);
-        TRVXLaunch::OnTimerInFrameEvent.Add(&stateMechine, &StateMechine::Execute);
+        TRVXLaunch::OnTimerInFrameEvent.Add(this, &GameVersionMgr::Update);
     } else {
-        Queue<GameABStartState>(stateMechine);
-        Launch::OnTimerInFrameEvent.Add(&stateMechine, &StateMechine::Execute);
+        Launch::OnTimerInFrameEvent.Add(this, &GameVersionMgr::Update);
     }
+    if (PlatformUtility::IsSV()) {
+        handleSVState();
+        return;
+    }
+    if (QNSDKLogicMgr::Instance().isEnableSDK()) {
+        initSdkStateMachine();
+    } else {
+        Queue<GetSdkChannelDataState>(stateMechine);
+    }
+    initBaseState();
+}
+
+void GameVersionMgr::Update() {
+    stateMechine.Execute();
+}
+
+void GameVersionMgr::handleSVState() {
+    Queue<CheckClientVersionConfigState, RemoteCtrlHotChangeState, InitSDKState>(stateMechine);
+    QueueBundleUpdate(stateMechine);
+}
+
+void GameVersionMgr::initSdkStateMachine() {
+    using enum QNSDKEnumChannelType;
+    switch (GameDataCenter::Instance().GetChannelType()) {
+        case BRANT_0:
+            Queue<InitSDKState, UpdateSDKState>(stateMechine);
+            break;
+        case DREX5:
+            Queue<GetSdkChannelDataState, InitSDKState, UpdateSDKState>(stateMechine);
+            break;
+        case KZTorva:
+        case KZLume:
+        case BNMS_IOS:
+        case OSTREL_IOS:
+            Queue<GetSdkChannelDataState, InitSDKState>(stateMechine);
+            break;
+        default:
+            break;
+    }
+}
+
+void GameVersionMgr::initBaseState() {
+    Queue<CheckClientVersionConfigState, RemoteCtrlHotChangeState>(stateMechine);
+    QueueBundleUpdate(stateMechine);
 }
 
 LoginVersionError GameVersionMgr::CompareGameVersion() const {

@@ -32,8 +32,16 @@ public:
     /// The outcome of the version check, and where a newer client is to be had.
     Event<LoginVersionError, const std::string&> OnCheckLoginVersionAction;
 
+    /// Polls the queue; once a frame from the queue's building on.
+    void Update();
+
 private:
-    void StartCO();
+    void startCO();
+
+    // The tails of the queue.
+    void handleSVState();
+    void initSdkStateMachine();
+    void initBaseState();
 
     StateMechine stateMechine;
 };

@@ -56,6 +56,9 @@ void EasyFollowTest::Describe(Fields& fields) {
 }
 
 void EasyFollowTest::Update() {
+    if (!playerObj.Lock()) {
+        playerObj = PlayerMgr::Instance().GetPlayerObject();
+    }
     FollowLogic::FLASH_DISTANCE = FLASH_DISTANCE;
     FollowLogic::Y_FLASH_DISTANCE = Y_FLASH_DISTANCE;
     FollowLogic::FOLLOW_BACK_DISTANCE = FOLLOW_BACK_DISTANCE;
@@ -67,13 +70,13 @@ void EasyFollowTest::Update() {
 }
 
 void EasyFollowTest::SwitchPet() const {
-    if (const Ref<PlayerObject> player = PlayerMgr::Instance().GetPlayerObject()) {
+    if (const Ref<PlayerObject> player = playerObj.Lock()) {
         player->CreateFollowPetByCfgId(PetId);
     }
 }
 
 void EasyFollowTest::RefreshPet() const {
-    if (const Ref<PlayerObject> player = PlayerMgr::Instance().GetPlayerObject()) {
+    if (const Ref<PlayerObject> player = playerObj.Lock()) {
         player->CreateFollowPet();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/ordered_map.h"
+#include "engine/base/ref.h"
 #include "engine/scene/component.h"
 #include "world/player_role_type.h"
 
@@ -8,6 +9,7 @@ namespace wm {
 
 class AudioClip;
 class Camera;
+class PlayerObject;
 class PlayerAvatar;
 class Slider;
 
@@ -55,6 +57,9 @@ public:
     float SPEED_MIN = 0.75F;
 
 private:
+    /// Taken from `PlayerMgr` in the first frame in which the own player exists.
+    Weak<PlayerObject> playerObj;
+
     static Handle<EasyFollowTest> instance;
 };
 
