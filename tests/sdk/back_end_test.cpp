@@ -65,10 +65,26 @@ TEST_F(BackEnd, ABrokenOrMissingBackEndIsAFailure) {
         EXPECT_EQ(Ask<int>(WebReqLanguage::Req), WebReqLanguage::kFailed);
     }
     test::ExpectError("http fail error code: 503");
-    for (const char* address : {"http://127.0.0.1:1", ""}) {
-        Version().GamePHPURL = address;
-        EXPECT_EQ(Ask<int>(WebReqLanguage::Req), WebReqLanguage::kFailed);
-    }
+    Version().GamePHPURL = "http://127.0.0.1:1";
+    EXPECT_EQ(Ask<int>(WebReqLanguage::Req), WebReqLanguage::kFailed);
+}
+
+// Without an address there is nobody to ask, and nobody answers: not even with a failure.
+TEST_F(BackEnd, AnEmptyAddressSendsNothingAndNeverCallsBack) {
+    const auto tries = [&](auto request) {
+        bool called = false;
+        request([&](auto&&...) { called = true; });
+        Exchange();
+        return called;
+    };
+    Version().GamePHPURL = "";
+    EXPECT_FALSE(tries(WebReqLanguage::Req));
+    Version().GamePHPURL = web.Url() + "/";
+    EXPECT_FALSE(tries([](auto done) {
+        WebReqMgr::Instance().Req(eWebPhpUrlType::eWPUT_ChannelPayNotifyUrl, {}, WebReqMgr::Handler(done));
+    }));
+    EXPECT_TRUE(web.Requests("language").empty());
+    EXPECT_TRUE(tries(WebReqLanguage::Req));
 }
 
 TEST_F(BackEnd, ARefusalIsShownBeforeTheCallerHearsOfIt) {

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/co_delegator.h"
 #include "core/debug_log.h"
 #include "core/json_tool.h"
 #include "engine/platform/package.h"
@@ -102,8 +101,6 @@ void WebReqMgr::Req(const std::string& url, WebParams params, Handler callback) 
     Log::Debug("_reqParam {0}  packageVersion {1} packageVersionCode {2}", Package::kIdentifier,
                Package::kVersionName, Package::kVersionCode);
     if (url.empty()) {
-        // In a later frame, like any other failure, so that a caller which retries does not recurse.
-        CoDelegator::DelayFrameAction([callback] { callback(false, nullptr); });
         return;
     }
     DovHttpMgr::Instance().RequestString(url, params, [callback](const std::optional<std::string>& text) {

@@ -30,8 +30,9 @@ struct WebReqRet {
 /// The envelope of every back-end request.
 class WebReqMgr : public Singleton<WebReqMgr> {
 public:
-    /// Called exactly once. The record is empty on failure, and for a success without "data". A refusal that
-    /// carries a message is shown to the player first.
+    /// Called exactly once, unless the address is empty: then nothing is sent and nothing is called. The
+    /// record is empty on failure, and for a success without "data". A refusal that carries a message is
+    /// shown to the player first.
     using Handler = Action<bool, Ref<WebReqRet>>;
 
     void Req(eWebPhpUrlType type, WebParams params, Handler callback = {});
