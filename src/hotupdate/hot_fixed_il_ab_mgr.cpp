@@ -144,7 +144,8 @@ Task HotFixedILABMgr::HandleVersion(Ref<ILHotfixedConfig> row) {
     DebugLog::LogFormat("version -> {0}", row->Version);
     LoadILHotFixedVersion job(row->Name, LocalFolder(), {this, &HotFixedILABMgr::onLoadHotFixedProgress});
     co_await job.LoadHotfixedFilesConfigCO();
-    if (job.Library() && InitILHotMgr(*job.Library())) {
+    if (job.Library()) {
+        InitILHotMgr(*job.Library());
         DebugLog::Log(row->Name + PreMsgCfgTool::GetMessage("LoadILHotFixedVersion_0"));
     } else {
         InitDefaultILHotMgr();
@@ -156,14 +157,12 @@ void HotFixedILABMgr::onLoadHotFixedProgress(const std::string& file) {
     Guard(file, [&] { onLoadILHotFixedProgressAction(file); });
 }
 
-bool HotFixedILABMgr::InitILHotMgr(const std::string& library) {
-    return ILApp::Instance().Start(library);
+void HotFixedILABMgr::InitILHotMgr(const std::string& library) {
+    ILApp::Instance().Start(library);
 }
 
 void HotFixedILABMgr::InitDefaultILHotMgr() {
-    if (!ILApp::Instance().IsStarted() && !std::exchange(hasTriedDefault, true)) {
-        Guard("The built-in script library", [] { ILApp::Instance().Start(ReadBuiltInLibrary()); });
-    }
+    ILApp::Instance().Start(ReadBuiltInLibrary);
 }
 
 // Without any library the start-up goes on all the same: every call into one then does nothing.

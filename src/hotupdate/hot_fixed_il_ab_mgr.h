@@ -34,12 +34,11 @@ private:
     void DropOutdatedFiles();
     void onLoadHotFixedProgress(const std::string& file);
     /// The library that was fetched and checked, in place of the package's.
-    static bool InitILHotMgr(const std::string& library);
-    void InitDefaultILHotMgr();
+    static void InitILHotMgr(const std::string& library);
+    static void InitDefaultILHotMgr();
     void Finish();
 
     double startLoadTime = 0;
-    bool hasTriedDefault = false;
 };
 
 }  // namespace wm

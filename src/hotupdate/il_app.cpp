@@ -40,25 +40,28 @@ std::string ILApp::HotName(std::string_view type) {
 }
 
 bool ILApp::Start(std::string_view library) {
+    return Start([library] { return std::string(library); });
+}
+
+bool ILApp::Start(const std::function<std::string()>& readLibrary) {
     if (isStarted) {
-        return true;
+        return isLoaded;
     }
-    if (!std::exchange(hasAdaptors, true)) {
-        RegisterAdaptors();
-    }
-    EmptyNamespaces();
-    // Compiled code that the library calls while it starts may call back.
+    // Set first: compiled code that the library calls while it starts may call back.
     isStarted = true;
-    isStarted = Guard("The script library", [&] {
-        Script::Run(library, LibrarySignature::kLibraryFile);
-        RunEntryCalls();
-    });
-    if (!isStarted) {
+    RegisterAdaptors();
+    EmptyNamespaces();
+    isLoaded =
+        Guard("The script library", [&] { Script::Run(readLibrary(), LibrarySignature::kLibraryFile); });
+    if (isLoaded) {
+        // The start-up waits for its end, so an error in the library's own start is only logged.
+        Guard("The script library's start", [this] { RunEntryCalls(); });
+    } else {
         EmptyNamespaces();
     }
     // A type asked for while the library was still defining its types was taken as missing.
     ILObjectModel::ForgetMissingTypes();
-    return isStarted;
+    return isLoaded;
 }
 
 void ILApp::RunEntryCalls() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -20,9 +21,12 @@ public:
     /// "Hot.<type>".
     static std::string HotName(std::string_view type);
 
-    /// Runs a library that has been checked, and then its "Hot.HotApp.Init". The first one that starts wins.
-    /// One that fails is logged and dropped, so that another can be tried. Tells whether a library now runs.
+    /// Runs a library that has been checked, and then its "Hot.HotApp.Init". Only the first start of a
+    /// process does anything, even when its library cannot be read or loaded: that is logged, and no library
+    /// types are there for good. Tells whether the running library loaded.
     bool Start(std::string_view library);
+    /// The same, reading the library only when this is the first start.
+    bool Start(const std::function<std::string()>& readLibrary);
     bool IsStarted() const { return isStarted; }
 
     /// The table of a class or enumeration, by full name.
@@ -59,7 +63,7 @@ private:
     void RunEntryCalls() const;
 
     bool isStarted = false;
-    bool hasAdaptors = false;
+    bool isLoaded = false;
 };
 
 }  // namespace wm

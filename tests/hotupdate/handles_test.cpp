@@ -101,14 +101,25 @@ TEST(ScriptHandles, StaticClassesAndEnumerations) {
 }
 
 TEST(ScriptHandles, TheFirstLibraryThatStartsWins) {
-    test::AllowErrors("half-way");
-    EXPECT_FALSE(
-        ILApp::Instance().Start("Hot.Broken = {}; Hot.HotApp = { Init = function() error('half-way') end }"));
     Start("Hot.First = { AutoInit = true, Init = function() Hot.Initialised = {} end }");
     Start("Hot.Second = {}");
-    EXPECT_FALSE(ILApp::Instance().HasType("Broken"));
     EXPECT_TRUE(ILApp::Instance().HasType("Initialised"));
     EXPECT_FALSE(ILApp::Instance().HasType("Second"));
+}
+
+// A failed start is still the first: no later library runs in its place.
+TEST(ScriptHandles, AFailedStartIsTheOnlyOne) {
+    for (const char* broken : {"Hot.Broken = {}; this is no script",
+                               "Hot.Broken = {}; Hot.HotApp = { Init = function() error('half-way') end }"}) {
+        SCOPED_TRACE(broken);
+        test::AllowErrors("The script library");
+        const bool loads = ILApp::Instance().Start(broken);
+        ILApp::Instance().Start("Hot.Second = {}");
+        EXPECT_FALSE(ILApp::Instance().HasType("Second"));
+        // One that loads and then fails in its own start keeps its types.
+        EXPECT_EQ(ILApp::Instance().HasType("Broken"), loads);
+        ISingleton::ForgetAll();
+    }
 }
 
 }  // namespace

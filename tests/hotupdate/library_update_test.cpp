@@ -145,13 +145,15 @@ TEST_F(LibraryUpdate, StoredLibrariesAreCheckedAgainAndNotFetched) {
     EXPECT_TRUE(server.Host().Requests().empty());
 }
 
-TEST_F(LibraryUpdate, ALibraryThatWillNotLoadGivesWayToThePackages) {
+// The first start wins even when its library will not load: the package's one does not run after it.
+TEST_F(LibraryUpdate, ALibraryThatWillNotLoadLeavesTheGameWithoutOne) {
     PublishList("1\tbroken\t-1\t1.0.5\n");
     Publish("broken", "this is no script");
     Update();
     test::ExpectError("library.lua:1");
-    test::ExpectError("cannot be used");
-    EXPECT_TRUE(Runs("HotApp"));
+    EXPECT_TRUE(ILApp::Instance().IsStarted());
+    EXPECT_FALSE(Runs("HotApp"));
+    EXPECT_EQ(LocalSave::GetString(LocalSaveDef::HOTFIX_IL_CLIENTVERSION), "1.0.5");
 }
 
 // The package is trusted as the program is: only what comes from the server is checked.
@@ -168,7 +170,7 @@ TEST_F(LibraryUpdate, WithoutAnyLibraryTheStartGoesOn) {
     manager.OnCheckLoginVersionAction(LoginVersionError_None, {});
     test::ExpectError("the package has no");
     EXPECT_EQ(finishes, 1);
-    EXPECT_FALSE(ILApp::Instance().IsStarted());
+    EXPECT_FALSE(Runs("HotApp"));
     EXPECT_TRUE(HotApp::IsModuleFinished() && HotApp::IsCfgLoadFinished() && HotApp::IsUILoadFinished());
 }
 

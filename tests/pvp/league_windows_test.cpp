@@ -24,6 +24,7 @@
 #include "pvp/league/pvp_league_waiting_ui.h"
 #include "support/game/sandbox_window_test.h"
 #include "support/game/tables.h"
+#include "ui/framework/ui_mgr.h"
 
 namespace wm {
 namespace {
@@ -344,6 +345,16 @@ TEST_F(LeagueWindows, AnOpeningsArgumentsAreTheHandlersUntilTheWindowCloses) {
     Settle();
     ASSERT_TRUE(window.GetArgs());
     EXPECT_TRUE(window.GetArgs()->empty()) << "none given";
+}
+
+using LeagueMatchHandlers = test::WindowTest;
+
+TEST_F(LeagueMatchHandlers, AScriptHandlerMakesTheMatchWindowWithoutOpeningIt) {
+    ASSERT_TRUE(ILApp::Instance().Start(R"(class("Hot.EarlyMatch", IPvpLeagueMatchHandler))"));
+    ASSERT_FALSE(UIMgr::Instance().IsContainUI("PvpLeagueMatchUI"));
+    ASSERT_TRUE(ILApp::Instance().CreateILObject<IPvpLeagueMatchHandler>("EarlyMatch"));
+    EXPECT_TRUE(UIMgr::Instance().IsContainUI("PvpLeagueMatchUI"));
+    EXPECT_FALSE(PvpLeagueMatchUI::Instance().IsVisible());
 }
 
 constexpr char kRewardColumns[] =

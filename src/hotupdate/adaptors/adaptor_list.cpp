@@ -220,6 +220,9 @@ struct IPvpLeagueWaitingHandlerILAdaptor : ILAdaptor<IPvpLeagueWaitingHandler> {
 
 // A handler whose script lacks an operation, or calls its base from it, gets the class's own.
 struct IPvpLeagueMatchHandlerILAdaptor : ILAdaptor<IPvpLeagueMatchHandler> {
+    // Its window is made with it, though not opened.
+    IPvpLeagueMatchHandlerILAdaptor() : ILAdaptor(&PvpLeagueMatchUI::Instance()) {}
+
     void OnPreOpen() override {
         InvokeOr("OnPreOpen", [&] { IPvpLeagueMatchHandler::OnPreOpen(); });
     }
