@@ -3,6 +3,7 @@
 #include <array>
 
 #include "assets/local_asset_mgr.h"
+#include "core/singleton.h"
 #include "engine/base/clock.h"
 #include "engine/base/format.h"
 #include "engine/gui/texture_widget.h"
@@ -21,16 +22,21 @@ struct Sparkle : Component {
     TaskHandle task;
 };
 
+// Loaded on first use, and forgotten with the game's other state.
+struct ShinyFrames : Singleton<ShinyFrames> {
+    std::array<Ref<Texture>, kFrameCount> textures;
+};
+
 Ref<Texture> FrameOf(int step) {
-    static std::array<Ref<Texture>, kFrameCount> textures;
     if (step >= kFrameCount) {
         return nullptr;
     }
-    if (!textures[step]) {
-        textures[step] = LocalAssetMgr::Instance().LoadResource<Texture>(
-            "Textures", Format("ShinyEaseOut{0:D4}", step + 1));
+    Ref<Texture>& texture = ShinyFrames::Instance().textures[step];
+    if (!texture) {
+        texture = LocalAssetMgr::Instance().LoadResource<Texture>("Textures",
+                                                                  Format("ShinyEaseOut{0:D4}", step + 1));
     }
-    return textures[step];
+    return texture;
 }
 
 Task Animate(Handle<TextureWidget> widget) {

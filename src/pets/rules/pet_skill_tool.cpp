@@ -1,6 +1,7 @@
 #include "pets/rules/pet_skill_tool.h"
 
 #include "config/item_config.h"
+#include "core/singleton.h"
 #include "engine/base/checked.h"
 #include "pets/tables/pet_config.h"
 #include "pets/tables/pet_evolution_config.h"
@@ -8,8 +9,17 @@
 
 namespace wm {
 
+namespace {
+
+// Gathered from the item table on first use, and forgotten with the game's other state.
+struct TmSkills : Singleton<TmSkills> {
+    List<std::uint32_t> tmSkillIdList;
+};
+
+}  // namespace
+
 bool PetSkillTool::IsHaveSkillItem(std::uint32_t skillId) {
-    static List<std::uint32_t> tmSkillIdList;
+    List<std::uint32_t>& tmSkillIdList = TmSkills::Instance().tmSkillIdList;
     if (tmSkillIdList.empty()) {
         for (const auto& [id, item] : ItemConfigMgr::Instance().config) {
             if (item->ItemType == eItemType::eIT_TM) {

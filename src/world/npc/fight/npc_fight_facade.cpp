@@ -5,6 +5,7 @@
 #include "activities/vip/vip_tools.h"
 #include "battle/fight_tool.h"
 #include "config/msg_cfg_tool.h"
+#include "core/singleton.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/pending.h"
@@ -31,7 +32,9 @@ constexpr std::uint32_t kStarsToSweep = 3;
 constexpr std::uint32_t kEliteDailyFights = 3;
 constexpr std::uint32_t kDailyFights = 10;
 
-struct FacadeState {
+// A singleton, so that it ends with the game: a challenge left unanswered at a game's end would otherwise
+// hold up the next game's challenge of that NPC, by a time from the game before. It owns the subscription.
+struct FacadeState : Singleton<FacadeState> {
     bool isAutoFight = false;
     bool isTen = false;
     bool isShowPowerBuyUI = false;
@@ -45,12 +48,8 @@ struct FacadeState {
     std::uint32_t pendingNpcCfgId = 0;
 };
 
-FacadeState state;
-
-/// Owns the facade's subscription.
-Tracked& Listener() {
-    static Tracked listener;
-    return listener;
+FacadeState& State() {
+    return FacadeState::Instance();
 }
 
 /// The Normal row, when the NPC also has pets for it.
@@ -101,7 +100,7 @@ void NpcFightFacade::FightNpc(const Ref<NpcConfig>& npcCfg) {
         return;
     }
     Log::Info("NpcFightFacade FightNpc -> {0}", npcCfg->ID);
-    const double* asked = state.lastRequiredNpcTimeDict.Find(npcCfg->ID);
+    const double* asked = State().lastRequiredNpcTimeDict.Find(npcCfg->ID);
     if (asked && Time::Now() - *asked <= kRequestPatienceSeconds) {
         Log::Info("{0}", MsgCfgTool::GetMsgCfgFormat("NpcFightFacade_7", kRequestPatienceSeconds));
         return;
@@ -109,10 +108,10 @@ void NpcFightFacade::FightNpc(const Ref<NpcConfig>& npcCfg) {
     if (!NormalFight(*npcCfg)) {
         return;
     }
-    state.isAutoFight = false;
-    state.isTen = false;
+    State().isAutoFight = false;
+    State().isTen = false;
     RequireFightInfo(*npcCfg);
-    state.lastRequiredNpcTimeDict.Set(npcCfg->ID, Time::Now());
+    State().lastRequiredNpcTimeDict.Set(npcCfg->ID, Time::Now());
 }
 
 void NpcFightFacade::AutoFightNpc(const Ref<NpcConfig>& npcCfg, bool isTen, bool isShowPowerBuyUI,
@@ -120,52 +119,52 @@ void NpcFightFacade::AutoFightNpc(const Ref<NpcConfig>& npcCfg, bool isTen, bool
     if (!npcCfg || !NormalFight(*npcCfg)) {
         return;
     }
-    state.npcConfig = npcCfg;
-    state.isTen = isTen;
-    state.isShowPowerBuyUI = isShowPowerBuyUI;
-    state.onTimesNotEnough = std::move(onTimesNotEnough);
-    state.isAutoFight = true;
+    State().npcConfig = npcCfg;
+    State().isTen = isTen;
+    State().isShowPowerBuyUI = isShowPowerBuyUI;
+    State().onTimesNotEnough = std::move(onTimesNotEnough);
+    State().isAutoFight = true;
     RequireFightInfo(*npcCfg);
 }
 
 void NpcFightFacade::RequireFightInfo(const NpcConfig& npcCfg) {
     StopListening();
-    state.pendingNpcCfgId = npcCfg.ID;
+    State().pendingNpcCfgId = npcCfg.ID;
     NpcMgr::Instance().OnNpcFightResAction.Add(
-        &Listener(), Action<Ref<MSG::MsgNpcFightInfoRes>>(&Listener(), &NpcFightFacade::onNpcFightResAction));
+        &State(), Action<Ref<MSG::MsgNpcFightInfoRes>>(&State(), &NpcFightFacade::onNpcFightResAction));
     NpcMgr::Instance().RequireNpcFightInfo(npcCfg.ID);
 }
 
 void NpcFightFacade::StopListening() {
-    NpcMgr::Instance().OnNpcFightResAction.RemoveAll(&Listener());
+    NpcMgr::Instance().OnNpcFightResAction.RemoveAll(&State());
 }
 
 void NpcFightFacade::onNpcFightResAction(Ref<MSG::MsgNpcFightInfoRes> res) {
     // The challenge window asks for every NPC's info: only the answer for this request counts.
-    if (!res || res->npcCfgId != state.pendingNpcCfgId) {
+    if (!res || res->npcCfgId != State().pendingNpcCfgId) {
         return;
     }
     StopListening();
-    state.pendingNpcCfgId = 0;
+    State().pendingNpcCfgId = 0;
     const Ref<NpcConfig> npcCfg = NpcConfigMgr::Instance().GetConfig(res->npcCfgId);
     if (!npcCfg) {
         return;
     }
-    state.lastRequiredNpcTimeDict.Remove(res->npcCfgId);
+    State().lastRequiredNpcTimeDict.Remove(res->npcCfgId);
     const Ref<NpcFightConfig> row = NormalFight(*npcCfg);
     if (!row) {
         return;
     }
-    if (state.isAutoFight && FirstEntryStars(*res) < kStarsToSweep) {
+    if (State().isAutoFight && FirstEntryStars(*res) < kStarsToSweep) {
         HintsUI::Instance().ShowByMsgId("NpcFightUI_ThreeStarAutoFight");
         return;
     }
-    if (!NpcFightTool::CheckCanFightNpc(row, res, state.isTen, state.isShowPowerBuyUI,
-                                        state.onTimesNotEnough)) {
+    if (!NpcFightTool::CheckCanFightNpc(row, res, State().isTen, State().isShowPowerBuyUI,
+                                        State().onTimesNotEnough)) {
         return;
     }
-    if (state.isAutoFight) {
-        NpcMgr::Instance().SweepReq(row, state.isTen);
+    if (State().isAutoFight) {
+        NpcMgr::Instance().SweepReq(row, State().isTen);
     } else {
         SendFight(*npcCfg);
     }
@@ -185,20 +184,20 @@ void NpcFightFacade::OnNpcAutoFightResAction(const Ref<MSG::MSgNpcAutoFightRes>&
 }
 
 void NpcFightFacade::OnOnceMore() {
-    AutoFightNpc(state.npcConfig, state.isTen, state.isShowPowerBuyUI, state.onTimesNotEnough);
+    AutoFightNpc(State().npcConfig, State().isTen, State().isShowPowerBuyUI, State().onTimesNotEnough);
 }
 
 void NpcFightFacade::AutoFightQuickly() {
-    if (!state.npcConfig || !NormalFight(*state.npcConfig)) {
+    if (!State().npcConfig || !NormalFight(*State().npcConfig)) {
         return;
     }
-    const Ref<MSG::MsgNpcFightInfoRes> known = NpcFightMgr::Instance().GetFightInfoRes(state.npcConfig->ID);
+    const Ref<MSG::MsgNpcFightInfoRes> known = NpcFightMgr::Instance().GetFightInfoRes(State().npcConfig->ID);
     if (!known) {
         OnOnceMore();
         return;
     }
-    state.isAutoFight = true;
-    state.pendingNpcCfgId = known->npcCfgId;
+    State().isAutoFight = true;
+    State().pendingNpcCfgId = known->npcCfgId;
     onNpcFightResAction(known);
 }
 
@@ -228,7 +227,7 @@ void NpcFightFacade::BuyCnt(const Ref<NpcConfig>& npcCfg, const Ref<NpcFightConf
 }
 
 std::uint32_t NpcFightFacade::GetPendingNpcCfgId() {
-    return state.pendingNpcCfgId;
+    return State().pendingNpcCfgId;
 }
 
 }  // namespace wm

@@ -1,6 +1,7 @@
 #include "world/npc/fight/npc_fight_start_process.h"
 
 #include "core/co_delegator.h"
+#include "core/singleton.h"
 #include "quests/talk/npc_talk_content_tool.h"
 #include "quests/talk/npc_talk_ui.h"
 #include "world/effects/sound_mgr.h"
@@ -19,10 +20,11 @@ constexpr char kHoldName[] = "NpcFightStartProcess";
 constexpr char kBattleMusicPrefix[] = "BG_TEM";
 constexpr float kPauseSeconds = 0.5F;
 
-NpcExclamationMarkWidget& Mark() {
-    static NpcExclamationMarkWidget mark;
-    return mark;
-}
+// One mark for every eye-meet, so that a new show cuts short the one before. A singleton, so that it ends
+// with the game: a show that the game's end cut short would otherwise finish into the next one's.
+struct EyeMeetMark : Singleton<EyeMeetMark> {
+    NpcExclamationMarkWidget widget;
+};
 
 void Hold(const Ref<NpcObject>& npc, bool hold) {
     if (const wm::Handle<NpcWalkAround>& walker = npc->GetNpcWalkAround()) {
@@ -59,7 +61,8 @@ void NpcFightStartProcess::Handle() {
         SoundMgr::Instance().PlaySound(npcObject->GetNpcConfig()->EyeMeetMusic);
     }
     FaceEachOther(npcObject);
-    Mark().Show(npcObject->GetHeadSceneNode(), [self = RefOf(this)] { self->OnMarkFinished(); });
+    EyeMeetMark::Instance().widget.Show(npcObject->GetHeadSceneNode(),
+                                        [self = RefOf(this)] { self->OnMarkFinished(); });
 }
 
 void NpcFightStartProcess::OnMarkFinished() {

@@ -1,6 +1,7 @@
 #include "world/npc/fight/npc_force_talk_process.h"
 
 #include "core/co_delegator.h"
+#include "core/singleton.h"
 #include "quests/talk/npc_talk_ui.h"
 #include "world/npc/fight/npc_exclamation_mark_widget.h"
 #include "world/npc/fight/npc_fight_start_process.h"
@@ -15,10 +16,11 @@ namespace {
 constexpr char kHoldName[] = "NpcForceTalkProcess";
 constexpr float kPauseSeconds = 0.5F;
 
-NpcExclamationMarkWidget& Mark() {
-    static NpcExclamationMarkWidget mark;
-    return mark;
-}
+// One mark for every forced talk, so that a new show cuts short the one before. A singleton, so that it ends
+// with the game: a show that the game's end cut short would otherwise finish into the next one's.
+struct ForceTalkMark : Singleton<ForceTalkMark> {
+    NpcExclamationMarkWidget widget;
+};
 
 }  // namespace
 
@@ -35,7 +37,8 @@ NpcForceTalkProcess::NpcForceTalkProcess(Ref<NpcObject> npcObject,
 
 void NpcForceTalkProcess::Handle() {
     FaceEachOther(npcObject);
-    Mark().Show(npcObject->GetHeadSceneNode(), [self = RefOf(this)] { self->OnMarkFinished(); });
+    ForceTalkMark::Instance().widget.Show(npcObject->GetHeadSceneNode(),
+                                          [self = RefOf(this)] { self->OnMarkFinished(); });
 }
 
 void NpcForceTalkProcess::OnMarkFinished() {
