@@ -89,12 +89,11 @@ std::pair<int, int> ConfigBase::ParseIntPair(std::string_view column, std::strin
     if (numbers.Count() == 2) {
         return {numbers[0], numbers[1]};
     }
-    if (!isLog) {
-        return {};
-    }
-    const std::string place =
-        Format("{0}, line {1}, column {2}", TypeName(typeid(*this)), Row().line, column);
-    Log::Error("error!!!!! {0}", message.empty() ? place : message);
+    // The flag asks only for the place to stand in for a missing message; the error is logged either way.
+    const std::string text = message.empty() && isLog ? Format("{0}, line {1}, column {2}",
+                                                               TypeName(typeid(*this)), Row().line, column)
+                                                      : std::string(message);
+    Log::Error("error!!!!! {0}", text);
     return {};
 }
 

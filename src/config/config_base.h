@@ -89,7 +89,8 @@ public:
         return groups;
     }
 
-    /// "a;b", and zeros for any other number of parts. Only `ParseIntPair` logs that, when asked to.
+    /// "a;b", and zeros for any other number of parts. Only `ParseIntPair` logs that; with `isLog` the place
+    /// of the cell stands in for an empty message.
     std::pair<int, int> ParseIntPair(std::string_view column, std::string_view message = {},
                                      bool isLog = true) const;
     std::pair<std::uint32_t, std::uint32_t> ParseUIntPair(std::string_view column) const;

@@ -27,10 +27,6 @@ std::size_t CountLines(std::string_view text) {
     return lines;
 }
 
-std::string_view FirstCell(std::string_view line) {
-    return StringTool::TrimWhiteSpace(line.substr(0, line.find('\t')));
-}
-
 }  // namespace
 
 std::optional<std::string_view> TableRow::Cell(std::string_view column) const {
@@ -55,19 +51,16 @@ TableText::TableText(std::string_view text, std::string_view name) : name(name) 
     std::pmr::monotonic_buffer_resource keyArena;
     std::pmr::unordered_set<std::string_view> firstCells(rows.capacity(), &keyArena);
     for (int lineNumber = kHeaderLine + 1; !text.empty(); ++lineNumber) {
-        const std::string_view line = TakeLine(text);
-        if (StringTool::TrimWhiteSpace(line).empty()) {
+        const std::string_view line = StringTool::TrimWhiteSpace(TakeLine(text));
+        if (line.empty()) {
             continue;
         }
-        // Nearly every row has the header's number of cells, and then only its key is needed here: its cells
-        // are cut when it is read. Any other row is cut now, to drop stray tabs or to end the table.
-        const bool fits = static_cast<std::size_t>(std::ranges::count(line, '\t')) + 1 == width;
-        if (!fits && !CutCells(line)) {
-            Log::Error("{0}:{1}: the row has {2} cells and the header {3}; the table ends here", name,
-                       lineNumber, cells.size(), width);
+        // A row is cut only when it is read; here its tabs are counted. A row of another width ends the
+        // table, and so does one whose last cell is empty, as trimming took its tab.
+        if (static_cast<std::size_t>(std::ranges::count(line, '\t')) + 1 != width) {
             return;
         }
-        const std::string_view key = fits ? FirstCell(line) : cells.front();
+        const std::string_view key = line.substr(0, line.find('\t'));
         if (firstCells.insert(key).second) {
             rows.push_back({this, line, lineNumber});
         } else {
@@ -92,15 +85,6 @@ bool TableText::CutCells(std::string_view line) const {
     cutRow = nullptr;
     StringTool::ForEachPiece(
         line, '\t', [this](std::string_view cell) { cells.push_back(StringTool::TrimWhiteSpace(cell)); });
-    // Stray tabs around a row do not count as cells.
-    while (cells.size() > width && cells.back().empty()) {
-        cells.pop_back();
-    }
-    if (cells.size() > width) {
-        const auto surplusEnd = cells.end() - static_cast<std::ptrdiff_t>(width);
-        cells.erase(cells.begin(), std::find_if(cells.begin(), surplusEnd,
-                                                [](std::string_view cell) { return !cell.empty(); }));
-    }
     return cells.size() == width;
 }
 

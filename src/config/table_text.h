@@ -20,13 +20,14 @@ struct TableRow {
     void ReportFault(std::string_view column, std::string_view fault) const;
 
     const TableText* table;
-    /// The row's text, cut into cells again when the row is read.
+    /// The row's trimmed text, cut into cells when the row is read.
     std::string_view text;
     int line;
 };
 
 /// A tab-separated table cut into cells, which point into the text. Line 1 is free text, line 2 the header.
-/// Of rows with the same first cell the first is kept, and a row with a wrong number of cells ends the table.
+/// Lines are trimmed first. Of rows with the same first cell the first is kept, and a row with a wrong number
+/// of cells ends the table, unreported.
 /// Only the cells of the row read last are held, so that a large table is not held twice over.
 class TableText {
 public:

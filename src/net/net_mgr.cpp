@@ -14,9 +14,6 @@ constexpr float kFastestFightSpeed = 2.2F;
 constexpr int kLoggedFrameLength = 30000;
 constexpr std::size_t kKeptSendRoom = 64 << 10;
 
-// A peer that never stops sending must not keep one frame of the game from ending.
-constexpr std::size_t kMostBytesPerRun = 8 * ProtocolTools::MAX_PACKET_SIZE;
-
 const char* FailureText(eSocketState state) {
     switch (state) {
         case eSocketState::eSS_Refused:
@@ -58,10 +55,6 @@ void NetMgr::Run() {
 }
 
 void NetMgr::Connect(const std::string& Ip, int nPort) {
-    if (!socket.IsConnecting()) {
-        // Bytes of the stream that the new one replaces would corrupt its first frame.
-        ResetStream();
-    }
     socket.Connect(Ip, nPort);
     isInit = true;
 }
@@ -175,13 +168,12 @@ void NetMgr::heartBeatHandle() {
 }
 
 void NetMgr::OnReceiveSocketStreamHandler() {
-    std::size_t received = 0;
-    while (connectEvtList.empty() && received < kMostBytesPerRun) {
+    // A waiting result comes before any byte of the connection that it announces.
+    while (connectEvtList.empty()) {
         const auto chunk = socket.GetReceiveData();
         if (!chunk) {
             break;
         }
-        received += chunk->size();
         backStreamBuffer.Append(*chunk);
     }
     while (const auto frame = TakeFrame()) {

@@ -77,11 +77,12 @@ TEST(ForbiddenTextTool, SeesThroughSpacing) {
 
 // An empty word is in every text; a word without the language's column is in none.
 TEST(ForbiddenTextTool, AnEmptyEntryRefusesEverythingAndAMissingTranslationNothing) {
-    FillTable<ForbiddenTextConfigMgr>("ID|Note", {"bad|", "|an empty entry"});
+    // A key is never empty, but a translation can be.
+    LanguageMgr::Instance().SetLanguageType(eLanguageType::eLT_English);
+    FillTable<ForbiddenTextConfigMgr>("ID|ID_EN|Note", {"bad|bad|", "empty||an empty entry"});
     EXPECT_TRUE(ForbiddenTextTool::IsContainsForbiddenText("Good", false));
 
-    LanguageMgr::Instance().SetLanguageType(eLanguageType::eLT_English);
-    FillTable<ForbiddenTextConfigMgr>("ID|Note", {"bad|", "|an empty entry"});
+    FillTable<ForbiddenTextConfigMgr>("ID|Note", {"bad|", "empty|an empty entry"});
     LanguageMgr::Instance().SetLanguageType(eLanguageType::eLT_ChineseSimplified);
     EXPECT_FALSE(ForbiddenTextTool::IsContainsForbiddenText("xbadx", false));
 }

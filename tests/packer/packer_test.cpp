@@ -58,12 +58,14 @@ protected:
     test::TempFolder folder;
 };
 
+// Ada has no hat, and a reader that trims her row would take it for a short one: a closing column keeps it
+// whole.
 TEST_F(PackerTest, MergesTableFragmentsByColumnName) {
     Source("tables/scene/Npc.tsv", "# people\nID\tName\tLevel=1\n1\tAda\n");
     Source("tables/scene/Npc.d/mere.tsv", "ID\tLevel\tHat\r\n\r\n2\t7\tstraw\r\n3\t\tfelt\r\n");
     Run();
     EXPECT_EQ(Text("config/scene/npc", "npc"),
-              "scene/npc\nID\tName\tLevel\tHat\n1\tAda\t1\t\n2\t\t7\tstraw\n3\t\t1\tfelt\n");
+              "scene/npc\nID\tName\tLevel\tHat\tRowEnd\n1\tAda\t1\t\t.\n2\t\t7\tstraw\t.\n3\t\t1\tfelt\t.\n");
 }
 
 TEST_F(PackerTest, PreLoginTextsAreAlsoMessagesUnlessReworded) {

@@ -14,7 +14,7 @@ void ItemExchangeConfig::LoadByLine() {
     int newItem = 0;
     Read("NewItem", newItem);
     NewItemId = std::max(newItem, 0);
-    // A malformed ratio reads as none for none, without a word.
+    // A malformed ratio reads as none for none.
     ConvertRatio = ParseIntPair("ConversionRatio", {}, false);
 }
 

@@ -38,14 +38,20 @@ std::string TableOf(std::string_view header, std::initializer_list<std::string_v
         names.push_back(parts.front());
         defaults.push_back(parts.Count() > 1 ? parts.back() : "");
     }
-    std::string text = "A test's table\n" + Join(names, "\t") + "\n";
+    List<List<std::string>> filled;
     for (const std::string_view row : rows) {
         List<std::string> cells = Cells(row);
         cells.resize(std::max(cells.size(), names.size()));
         for (int index = 0; index < names.Count(); ++index) {
             cells[index] = cells[index].empty() ? defaults[index] : cells[index];
         }
-        text += Join(cells, "\t") + "\n";
+        filled.push_back(std::move(cells));
+    }
+    // As the packer does: a row that ends in an empty cell would be trimmed short and end the table.
+    const bool needsEnd = std::ranges::any_of(filled, [](const auto& cells) { return cells.back().empty(); });
+    std::string text = "A test's table\n" + Join(names, "\t") + (needsEnd ? "\tRowEnd\n" : "\n");
+    for (const List<std::string>& cells : filled) {
+        text += Join(cells, "\t") + (needsEnd ? "\t.\n" : "\n");
     }
     return text;
 }

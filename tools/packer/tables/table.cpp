@@ -111,15 +111,28 @@ void Table::AddRow(const Path& file, const SourceLine& line, const std::vector<s
 }
 
 std::string Table::Text(std::string_view title) const {
+    const auto cellOf = [this](const std::vector<std::string>& row, size_t index) -> const std::string& {
+        return index < row.size() && !row[index].empty() ? row[index] : columns[index].fallback;
+    };
+    // The client trims a row before it cuts it, so a row that ends in an empty cell would lose that cell's
+    // tab and end the table. Such a table gets a closing column that is never empty.
+    const bool needsEnd = std::ranges::any_of(
+        rows, [&](const std::vector<std::string>& row) { return cellOf(row, columns.size() - 1).empty(); });
     std::string text(title);
     for (size_t index = 0; index < columns.size(); ++index) {
         text += index == 0 ? '\n' : '\t';
         text += columns[index].name;
     }
+    if (needsEnd) {
+        text += "\t" + std::string(kRowEndColumn);
+    }
     for (const std::vector<std::string>& row : rows) {
         for (size_t index = 0; index < columns.size(); ++index) {
             text += index == 0 ? '\n' : '\t';
-            text += index < row.size() && !row[index].empty() ? row[index] : columns[index].fallback;
+            text += cellOf(row, index);
+        }
+        if (needsEnd) {
+            text += "\t.";
         }
     }
     return text + '\n';

@@ -22,6 +22,8 @@ public:
     void AddRows(const Path& file, const SourceLine& header, const std::vector<SourceLine>& lines);
 
     bool HasKey(const std::string& key) const;
+    // Closes a table whose last column may be empty in some row; no record reads it.
+    static constexpr std::string_view kRowEndColumn = "RowEnd";
     // As the client reads it: a title line, the header, the rows.
     std::string Text(std::string_view title) const;
 
