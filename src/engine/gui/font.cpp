@@ -70,6 +70,21 @@ void Font::SetDefault(Ref<Font> font) {
     defaultFont.Set(std::move(font));
 }
 
+void Font::Warm() {
+    const Ref<Font>& font = Default();
+    const Ref<AssetBundle> home = font ? Assets::OpenBundle(font->bundle) : nullptr;
+    if (!home) {
+        return;
+    }
+    for (const AssetFile& file : home->AllFiles()) {
+        if (file.extension == kExtensions) {
+            if (const Ref<Font> each = home->Load<Font>(file.name)) {
+                each->faces.front()->ReadMadeFields();
+            }
+        }
+    }
+}
+
 Font::Font(std::vector<Ref<FontFace>> faces) : faces(std::move(faces)) {}
 
 const Glyph& Font::GlyphOf(char32_t character) {

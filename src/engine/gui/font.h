@@ -30,6 +30,10 @@ public:
     static const Ref<Font>& Default();
     static void SetDefault(Ref<Font> font);
 
+    /// Loads every font beside the default one, with the fields of their first faces, so that no window's
+    /// first text waits for them.
+    static void Warm();
+
     explicit Font(std::vector<Ref<FontFace>> faces);
 
     /// The first face's "missing" mark when no face has the character.

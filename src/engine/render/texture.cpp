@@ -592,4 +592,14 @@ void Texture::Prepare(Alpha alpha) {
     }
 }
 
+bool Texture::AwaitPrepared(Alpha alpha) {
+    Prepare(alpha);
+    const auto unpacking = Unpackings().find({this, alpha});
+    if (unpacking == Unpackings().end() || unpacking->second.IsDone()) {
+        return true;
+    }
+    ++Renderer::Stats().awaitedPictures;
+    return false;
+}
+
 }  // namespace wm

@@ -53,6 +53,10 @@ public:
     /// alpha, for a window about to show it. What is not bound within seconds is let go of.
     void Prepare(Alpha alpha);
 
+    /// Prepares it ahead of any window, as the start-up does: while the pixels are on their way the frame
+    /// counts it among the pictures that it awaits. Tells whether they have come.
+    bool AwaitPrepared(Alpha alpha);
+
     /// Only in a pass. A texture that has not been bound for a while gives its copy in the driver back, and
     /// is uploaded again from its pixels when it is bound next.
     virtual void Bind(int unit, Alpha alpha = Alpha::Straight);

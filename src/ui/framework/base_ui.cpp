@@ -217,6 +217,11 @@ Task BaseUI::OpenTask(UIAnimType mask) {
     parentGO->SetSiblingIndex(parentGO->Parent()->ChildCount());
     UIMgr::Instance().AddHasOpenWindowList(*this, baseUIInfo->groupType);
     co_await EndOfFrame();
+    // What the request's caller filled in after it (a list's rows, their icons) unpacks beside the rest, not
+    // a frame behind: on later opens those pictures are mostly in the driver already.
+    if (!std::exchange(hasShown, true)) {
+        Guard(layoutName, [this] { PictureWidget::PrepareUnder(*parentGO); });
+    }
     if (mask == UIAnimType::None) {
         co_await EndOfFrame();
     }

@@ -99,6 +99,8 @@ private:
     int depth = kNoDepth;
     bool isHasOpen = false;
     bool isUIAnimating = false;
+    /// Once it has been opened.
+    bool hasShown = false;
 };
 
 bool RegisterWindowClass(std::string_view name, Ref<BaseUI> (*create)());

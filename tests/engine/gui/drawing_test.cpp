@@ -1,4 +1,5 @@
 #include "engine/base/format.h"
+#include "engine/base/workers.h"
 #include "engine/gui/custom_widget.h"
 #include "engine/gui/draw/gui_shader.h"
 #include "engine/gui/font.h"
@@ -314,6 +315,29 @@ TEST_F(GuiDrawing, PicturesPreparedForAWindowHaveComeByItsFirstFrame) {
     PictureWidget::PrepareUnder(*window);
     Find("Hidden")->SetActive(true);
     EXPECT_EQ(awaitedInFirstFrame(), 1);
+}
+
+// A picture readied ahead of every window, as the start-up does, holds the frames until its pixels have come,
+// and the first frame that then shows it awaits nothing.
+TEST_F(GuiDrawing, APictureAwaitedAheadHoldsTheFramesUntilItsPixelsCome) {
+    const Ref<Texture> texture =
+        Texture::Decode({"art", "ahead", "png", Image::Filled(4, 4, {1, 0, 0, 1}).EncodePng()});
+    Display::RequireContext();
+    Workers::SetDelay(0.05);
+    Renderer::Stats() = {};
+    EXPECT_FALSE(texture->AwaitPrepared(Texture::Alpha::Premultiplied));
+    EXPECT_EQ(Renderer::Stats().awaitedPictures, 1);
+    Workers::SetDelay(0);
+    Step();
+    Renderer::Stats() = {};
+    EXPECT_TRUE(texture->AwaitPrepared(Texture::Alpha::Premultiplied));
+    Build(R"(<TextureWidget name="Ahead" size="40 40"/>)");
+    Get<TextureWidget>("Ahead")->SetTexture(texture);
+    Step();
+    Renderer::Stats() = {};
+    Renderer::DrawFrame();
+    EXPECT_EQ(Renderer::Stats().awaitedPictures, 0);
+    ExpectColors({{{0, 0}, "FF0000"}});
 }
 
 TEST_F(GuiDrawing, OnlyThePanelThatChangedIsRebuilt) {

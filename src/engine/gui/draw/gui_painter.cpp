@@ -6,10 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/gui/atlas.h"
 #include "engine/gui/custom_widget.h"
 #include "engine/gui/draw/gui_batch.h"
 #include "engine/gui/draw/gui_shader.h"
 #include "engine/gui/draw/screen_cover.h"
+#include "engine/gui/font.h"
 #include "engine/gui/ui_root.h"
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
@@ -35,11 +37,19 @@ public:
     }
 
     void Draw(bool behindScene) {
-        // The process's first frame, the start-up's, waits for the driver's compiling, not a window's first.
+        // The process's first frames, the start-up's, wait for the driver's compiling, the fonts and the
+        // pixels of the shared atlas, not a window's first.
         if (!std::exchange(warmed, true)) {
             GuiShader::Warm();
+            Font::Warm();
+            if (const Ref<Atlas>& atlas = Atlas::Default()) {
+                warming = atlas->GetTexture();
+            }
             // A model's picture resolves its samples when the GUI binds it.
             RenderTarget::WarmResolve();
+        }
+        if (warming && warming->AwaitPrepared(Texture::Alpha::Premultiplied)) {
+            warming = nullptr;
         }
         const GuiOrder& order = GuiOrder::Current();
         if (order.Version() != orderVersion) {
@@ -144,6 +154,8 @@ private:
     std::vector<Earlier> earlier;
     int orderVersion = -1;
     bool warmed = false;
+    /// The shared atlas, until its pixels have come.
+    Ref<Texture> warming;
     /// Those before it lie under a cover.
     std::size_t firstShown = 0;
 };

@@ -82,6 +82,9 @@ public:
     /// Names these bytes of the face and the rasteriser, for fields made ahead of time.
     std::uint64_t FieldMaker() const;
 
+    /// Reads the fields packed beside the face now rather than at its first glyph: they are megabytes long.
+    void ReadMadeFields() { MadeFields(); }
+
 private:
     void MakeShapingFont();
     Glyph Measure(unsigned index);
