@@ -102,7 +102,15 @@ void ScrollView::ListenTo(Handle<ScrollBar> bar, int axis) {
 }
 
 void ScrollView::OnEnable() {
-    boundsChanged = true;
+    // Content that nothing changed while the view was away keeps its last measure: measuring again would
+    // walk every row of a long list on each opening.
+    if (measuredFrame == kNotMeasured) {
+        boundsChanged = true;
+    } else {
+        reusesMeasure = true;
+        barsDueAt = 0;
+        moving = moving || glm::length(Overshoot(ScrollBounds(measuredContent))) > kNegligible;
+    }
     if (horizontalBar) {
         horizontalBar->SetDirection(BarDirection::LeftToRight);
     }
@@ -150,7 +158,8 @@ Rect ScrollView::MeasureNow() {
 }
 
 Rect ScrollView::FrameScrollBounds() {
-    return measuredFrame == Time::FrameCount() ? ScrollBounds(measuredContent) : MeasureNow();
+    const bool reuses = std::exchange(reusesMeasure, false) && measuredFrame != kNotMeasured;
+    return reuses || measuredFrame == Time::FrameCount() ? ScrollBounds(measuredContent) : MeasureNow();
 }
 
 Vec2 ScrollView::Overshoot() const {

@@ -137,6 +137,8 @@ private:
     /// A spring's end is where the view rests, also beyond the content's end, until it is moved or its
     /// content changes: windows spring short rows away from the start to centre them.
     bool restsWhereSpringEnded = false;
+    /// Set on enabling when the last measure still holds, for the first look after it.
+    bool reusesMeasure = false;
     double barsDueAt = 0;
 
     static constexpr std::int64_t kNotMeasured = -1;

@@ -28,7 +28,14 @@ void Arranger::Reposition() {
     pending = false;
     RefreshChildLayouts(*node);
     Arrange();
-    NotifyScrollView();
+    // Cells of one size that all lie where they lay the last time leave the scroll view's measure as it was,
+    // so a long list refreshed in place is not measured again row by row.
+    if (!fixedCells) {
+        NotifyScrollView();
+    } else if (std::vector<Place> places = PlacesNow(); places != lastPlaces) {
+        lastPlaces = std::move(places);
+        NotifyScrollView();
+    }
     onReposition();
 }
 
@@ -41,6 +48,18 @@ List<Handle<Node>> Arranger::SortedChildren() const {
             [this](const Handle<Node>& a, const Handle<Node>& b) { return onCustomSort(a, b) < 0; });
     }
     return children;
+}
+
+// A node that died may leave its address to a new one, which the handle tells apart.
+std::vector<Arranger::Place> Arranger::PlacesNow() const {
+    std::vector<Place> places;
+    places.reserve(static_cast<std::size_t>(node->ChildCount()));
+    for (Handle<Node>& child : node->Children()) {
+        const bool active = child->ActiveSelf();
+        const Vec3 position = child->LocalPosition();
+        places.push_back({std::move(child), active, position});
+    }
+    return places;
 }
 
 Vec2 Arranger::TopLeftOf(Vec2 blockSize) const {

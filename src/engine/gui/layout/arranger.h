@@ -58,8 +58,23 @@ protected:
 
     void NotifyScrollView() const;
 
+    /// Whether every child takes a cell of one size, so that where the children lie gives the block's size.
+    bool fixedCells = false;
+
 private:
+    struct Place {
+        Handle<Node> child;
+        bool active;
+        Vec3 position;
+
+        bool operator==(const Place&) const = default;
+    };
+
+    std::vector<Place> PlacesNow() const;
+
     bool pending = true;
+    /// With fixed cells, where the children lay when the scroll view was last told.
+    std::vector<Place> lastPlaces;
 };
 
 }  // namespace wm

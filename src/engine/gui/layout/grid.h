@@ -10,6 +10,8 @@ namespace wm {
 /// Fields: those of `Arranger`, cell, columns, rows.
 class Grid : public Arranger {
 public:
+    Grid() { fixedCells = true; }
+
     void Describe(Fields& fields) override;
 
     /// From one cell to the next.

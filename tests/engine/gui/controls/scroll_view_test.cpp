@@ -99,6 +99,29 @@ TEST_F(ScrollViewTest, TheBarFindsContentThatGrewUntold) {
     EXPECT_NEAR(view->VerticalBar()->BarSize(), 400.0F / 3000, 1e-4);
 }
 
+// Away from the screen the view keeps its place; rows that moved meanwhile are measured once it is back.
+TEST_F(ScrollViewTest, ShownAgainItStaysOrComesBackWithinTheRowsLeft) {
+    LoadList();
+    view->SetScrollAmount({0, 1});
+    EXPECT_EQ(RestingPlace().y, 1650);
+    view->GetNode()->SetActive(false);
+    Step();
+    view->GetNode()->SetActive(true);
+    Step(2);
+    EXPECT_EQ(RestingPlace().y, 1650);
+    EXPECT_EQ(view->VerticalBar()->Value(), 1);
+
+    view->GetNode()->SetActive(false);
+    for (int index = 2; index < cells->ChildCount(); ++index) {
+        cells->Child(index)->SetActive(false);
+    }
+    cells->Get<Grid>()->RequestReposition();
+    Step();
+    view->GetNode()->SetActive(true);
+    Step(2);
+    EXPECT_EQ(RestingPlace().y, 50);
+}
+
 TEST_F(ScrollViewTest, PagesSnapAndAPagerMayTakeOver) {
     Load(R"(<ScrollView name="View" size="600 300" movement="Horizontal">
         <Grid name="Cells" cell="600 300"><With class="CenterOnChild"/><Widget size="600 300"/></Grid></ScrollView>)",
