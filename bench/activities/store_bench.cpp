@@ -42,6 +42,7 @@ void OpenStore(benchmark::State& state) {
     OpenTheStore(game);
     StockGoods(static_cast<std::uint32_t>(state.range()));
     StoreUI& store = StoreUI::Instance();
+    game.LoadAheadAsTheGameDoes(store);
     bench::TimeOpenings(state, game,
                         {[&] { store.ShowUIByCategoryType(eStoreCategoryType::eSCT_Secret); },
                          [&] { store.SetVisible(false); }, "StoreUI"});

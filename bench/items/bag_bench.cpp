@@ -31,6 +31,7 @@ void OpenBag(benchmark::State& state) {
     Game game;
     HoldTonics(static_cast<std::uint32_t>(state.range()));
     BagUI& bag = BagUI::Instance();
+    game.LoadAheadAsTheGameDoes(bag);
     bench::TimeOpenings(state, game,
                         {[&] { bag.ShowUIByTabType(eBagUITabType::eBUITT_Revocer); },
                          [&] { bag.SetVisible(false); }, "BagUI"});

@@ -33,6 +33,7 @@ void OpenMailbox(benchmark::State& state) {
     Game game;
     test::Deliver(MSG_MAIL_SYNC, ManyMails(static_cast<int>(state.range())));
     MailUI& window = MailUI::Instance();
+    game.LoadAheadAsTheGameDoes(window);
     bench::TimeOpenings(state, game,
                         {[&] { window.SetVisible(true); }, [&] { window.SetVisible(false); }, "MailUI"});
 }

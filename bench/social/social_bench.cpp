@@ -39,6 +39,7 @@ void OpenChatChannel(benchmark::State& state) {
     Game game;
     game.Receive(MSG_TALK_MSG_SYNC, WorldLines(0, static_cast<int>(state.range())));
     ChatUI& chat = ChatUI::Instance();
+    game.LoadAheadAsTheGameDoes(chat);
     bench::TimeOpenings(
         state, game,
         {[&] { chat.Show(eChatUITabType::eCUITT_CrossServer); }, [&] { chat.SetVisible(false); }, "ChatUI"});
@@ -99,6 +100,7 @@ void OpenFriendList(benchmark::State& state) {
     }
     game.Receive(MSG_FRIEND_INFO_SYNC, sync);
     FriendUI& friends = FriendUI::Instance();
+    game.LoadAheadAsTheGameDoes(friends);
     bench::TimeOpenings(state, game,
                         {[&] { friends.ShowUIByTabType(eFriendTabType::eFTT_Main); },
                          [&] { friends.SetVisible(false); }, "FriendUI"});

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <algorithm>
+
 #include "support/game/window_test.h"
+#include "ui/framework/base_ui.h"
+#include "ui/ui_init_mgr.h"
 
 namespace wm::test {
 
@@ -9,6 +13,20 @@ class WindowBench : public WindowTest {
 public:
     using WindowTest::Receive;
     using WindowTest::Settle;
+
+    /// Loads and builds `window` ahead as the game does on its way into the world, when it is on the game's
+    /// list of windows to load then: the player's first open of such a window finds it loaded. A window
+    /// that is not on the list is left for its first open to load.
+    void LoadAheadAsTheGameDoes(BaseUI& window) {
+        UIInitMgr& preloads = UIInitMgr::Instance();
+        preloads.Init();
+        const List<Handle<BaseUI>>& entering = preloads.GetEnterGameLoadUIList();
+        const bool listed = std::ranges::any_of(
+            entering, [&](const Handle<BaseUI>& listedWindow) { return listedWindow.Get() == &window; });
+        if (listed && window.CheckLoadResource()) {
+            window.Init();
+        }
+    }
 
 private:
     void TestBody() override {}
