@@ -39,13 +39,13 @@ Task TRVXABMgr::unCompress() {
     for (int n = 0; n < names.Count(); ++n) {
         const std::string abMiName = MD5Utility::GetABPathMD5String(names[n]);
         const auto call = Http::ReadLocal(ResourcePath::GetSTREAMASSETS_FILEPATH(abMiName));
-        if (!call->Block().Ok()) {
+        co_await call->Done();
+        if (!call->Response().Ok()) {
             Log::Error("error: {0}<->{1}", names[n], abMiName);
             continue;
         }
         addDownLoadABInfo(call->TakeBody(), names[n]);
         SetLoadingRatio(static_cast<float>(n + 1) / static_cast<float>(names.Count()));
-        co_await NextFrame();
     }
     // Once, whatever failed: the package does not change until the application does.
     LocalSave::SetBool(kInstalledKey, true);

@@ -49,6 +49,10 @@ bool AssetBundleLocalData::Install(std::string& archive, const std::string& asse
         return false;
     }
     SettingsStore::Shared().SetInt(AssetBundleConst::GetLocalABFileName(assetbundleName), version);
+    ABCacheMgr& cache = GameABMgr::Instance().GetABCacheMgr();
+    if (cache.IsContain(assetbundleName)) {
+        cache.Unload(assetbundleName, false);
+    }
     return true;
 }
 
@@ -56,15 +60,13 @@ bool AssetBundleLocalData::Unpack(std::string& archive, const std::string& asset
     try {
         const std::string target = Files::Below(ResourcePath::GetPersistDataFilePath(), assetbundleName);
         const std::span<const char> plain = AssetBundleEncryption::DecryInPlace(archive, assetbundleName);
+        // A bundle whose extraction fails is then missing, not left as the one it was to replace.
+        std::filesystem::remove(target);
         Log::Debug(target);
         AssetBundleDownloadInfo::DecompressLocalLzmaAssetBundle(plain, target);
     } catch (const std::exception& error) {
         Log::Error("Expand Add Patch Err: {0}", error.what());
         return false;
-    }
-    ABCacheMgr& cache = GameABMgr::Instance().GetABCacheMgr();
-    if (cache.IsContain(assetbundleName)) {
-        cache.Unload(assetbundleName, false);
     }
     return true;
 }

@@ -22,7 +22,7 @@ public:
     /// storage is left to the caller for the next one.
     static bool Install(std::string& archive, const std::string& assetbundleName, int version);
 
-    /// The same without saving a version.
+    /// The same without saving a version or closing an open copy of the bundle.
     static bool Unpack(std::string& archive, const std::string& assetbundleName);
 
     static void ForgetVersion(const std::string& assetbundleName);
