@@ -426,7 +426,8 @@ TEST_F(BundleUpdate, TheVestEditionReadsAPackageFileAFrameAndDropsABundleItCould
     const std::string installed =
         ResourcePath::GetPersistDataFilePathByHandleLocalUrl("config/forbiddentext");
     Files::WriteAtomically(installed, "an older bundle");
-    folder.Write("package/Linux/" + Hashed("config/forbiddentext"), "no archive");
+    folder.Write("package/Linux/" + Hashed("config/forbiddentext"),
+                 AssetBundleEncryption::EncryBytes("no archive", "config/forbiddentext"));
     TRVXABMgr::Instance().Start();
     ASSERT_TRUE(RunUntil(isInstalled));
     EXPECT_FALSE(std::filesystem::exists(installed));
