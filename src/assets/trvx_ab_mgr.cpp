@@ -38,9 +38,10 @@ Task TRVXABMgr::unCompress() {
     const List<std::string> names = abFileNameMgr.GetABNameList();
     for (int n = 0; n < names.Count(); ++n) {
         const std::string abMiName = MD5Utility::GetABPathMD5String(names[n]);
+        // One package read a frame, a failed one too.
+        co_await NextFrame();
         const auto call = Http::ReadLocal(ResourcePath::GetSTREAMASSETS_FILEPATH(abMiName));
-        co_await call->Done();
-        if (!call->Response().Ok()) {
+        if (!call->Block().Ok()) {
             Log::Error("error: {0}<->{1}", names[n], abMiName);
             continue;
         }

@@ -428,8 +428,9 @@ TEST_F(BundleUpdate, TheVestEditionReadsAPackageFileAFrameAndDropsABundleItCould
     Files::WriteAtomically(installed, "an older bundle");
     folder.Write("package/Linux/" + Hashed("config/forbiddentext"),
                  AssetBundleEncryption::EncryBytes("no archive", "config/forbiddentext"));
+    // The second start lists the names once more.
     TRVXABMgr::Instance().Start();
-    ASSERT_TRUE(RunUntil(isInstalled));
+    ASSERT_TRUE(RunUntil(isInstalled, 60));
     EXPECT_FALSE(std::filesystem::exists(installed));
 }
 
