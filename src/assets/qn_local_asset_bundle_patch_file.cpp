@@ -57,6 +57,7 @@ std::optional<Entries> QNLocalAssetBundlePatchFile::readPatchFile(const std::str
 }
 
 void QNLocalAssetBundlePatchFile::Init(const std::string& patchFileName) {
+    m_sPatchFileName = patchFileName;
     m_sSaveThreadFilePath = PathOf(patchFileName);
     m_dLocalAssetBundleDic = readPatchFile(m_sSaveThreadFilePath).value_or(Entries());
 }
@@ -71,24 +72,37 @@ void QNLocalAssetBundlePatchFile::AddFileContent(const std::string& assetbundleN
 }
 
 void QNLocalAssetBundlePatchFile::Update() {
-    if (m_lNeedSaveFileSize > kMostUnsavedBytes) {
+    if (m_lNeedSaveFileSize > kMostUnsavedBytes && !m_bIsSaveThreadRuning) {
         SavePatchFile();
     }
 }
 
 bool QNLocalAssetBundlePatchFile::SavePatchFile() {
-    if (m_lNeedSaveFileSize == 0 || m_dLocalAssetBundleDic.empty()) {
+    if (m_bIsSaveThreadRuning || m_lNeedSaveFileSize == 0) {
         return false;
     }
-    savePatchThread();
+    m_bIsSaveThreadRuning = true;
+    m_lSaveThreadABList = m_dLocalAssetBundleDic.Values();
+    if (m_lSaveThreadABList.empty()) {
+        m_bIsSaveThreadRuning = false;
+        return false;
+    }
+    // The count is spent before the write: a failed write reaches the caller, who decides on another save.
     m_lNeedSaveFileSize = 0;
+    try {
+        savePatchThread();
+    } catch (...) {
+        m_bIsSaveThreadRuning = false;
+        throw;
+    }
+    m_bIsSaveThreadRuning = false;
     return true;
 }
 
 void QNLocalAssetBundlePatchFile::savePatchThread() const {
     std::string text;
-    for (const auto& [name, entry] : m_dLocalAssetBundleDic) {
-        text += Format("{0}:{1}:{2}\n", name, entry.ABHash, entry.Version);
+    for (const LocalAssetBundleTempInfo& entry : m_lSaveThreadABList) {
+        text += Format("{0}:{1}:{2}\n", entry.LoadABName, entry.ABHash, entry.Version);
     }
     if (const std::optional<std::string> previous = Files::ReadIfPresent(m_sSaveThreadFilePath)) {
         Files::WriteAtomically(m_sSaveThreadFilePath + kBackupSuffix, *previous);

@@ -33,7 +33,8 @@ public:
     /// Saves once that is more than 1 MiB.
     void Update();
 
-    /// Tells whether there was anything to save. A failure throws, and leaves the file as it was.
+    /// Tells whether there was anything to save. A failure throws, leaves the file as it was and still counts
+    /// the unsaved bytes as saved.
     bool SavePatchFile();
 
     /// The list holds nothing to let go of.
@@ -44,8 +45,12 @@ private:
     /// Writes the whole list on the calling thread, the previous one kept as the backup.
     void savePatchThread() const;
 
+    bool m_bIsSaveThreadRuning = false;
     std::int64_t m_lNeedSaveFileSize = 0;
+    std::string m_sPatchFileName;
     Entries m_dLocalAssetBundleDic;
+    /// What a save writes.
+    List<LocalAssetBundleTempInfo> m_lSaveThreadABList;
     std::string m_sSaveThreadFilePath;
 };
 

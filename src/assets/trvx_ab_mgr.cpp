@@ -38,6 +38,8 @@ Task TRVXABMgr::unCompress() {
     const List<std::string> names = abFileNameMgr.GetABNameList();
     for (int n = 0; n < names.Count(); ++n) {
         const std::string abMiName = MD5Utility::GetABPathMD5String(names[n]);
+        // One package read a frame, a failed one too.
+        co_await NextFrame();
         const auto call = Http::ReadLocal(ResourcePath::GetSTREAMASSETS_FILEPATH(abMiName));
         if (!call->Block().Ok()) {
             Log::Error("error: {0}<->{1}", names[n], abMiName);
@@ -45,7 +47,6 @@ Task TRVXABMgr::unCompress() {
         }
         addDownLoadABInfo(call->TakeBody(), names[n]);
         SetLoadingRatio(static_cast<float>(n + 1) / static_cast<float>(names.Count()));
-        co_await NextFrame();
     }
     // Once, whatever failed: the package does not change until the application does.
     LocalSave::SetBool(kInstalledKey, true);

@@ -54,6 +54,16 @@ TEST(PatchFile, ReadsItsBackupAndSavesPastOneMebibyte) {
     EXPECT_EQ(Files::Read(file), "a:w:5\nc:x:-1\nd:z:2\n");
 }
 
+TEST(PatchFile, AFailedWriteReachesTheCallerAndSpendsTheUnsavedCount) {
+    std::filesystem::create_directories(Folders::PersistentData() / "list");
+    QNLocalAssetBundlePatchFile list;
+    list.Init("list");
+    list.AddFileContent("a", "x", 1, 5);
+    EXPECT_ANY_THROW(list.SavePatchFile());
+    EXPECT_EQ(list.GetNeedSaveFileTotalSize(), 0);
+    EXPECT_FALSE(list.SavePatchFile());
+}
+
 class BuiltInResources : public test::GuiTest {
 protected:
     BuiltInResources() {

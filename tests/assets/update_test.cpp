@@ -410,6 +410,30 @@ TEST_F(BundleUpdate, TheVestEditionInstallsOnceWhateverFailedAndSavesNoVersions)
         std::filesystem::exists(ResourcePath::GetPersistDataFilePathByHandleLocalUrl("ui/agetipui")));
 }
 
+// Each package read takes its frame, a failed one too; an archive that does not extract leaves no bundle.
+TEST_F(BundleUpdate, TheVestEditionReadsAPackageFileAFrameAndDropsABundleItCouldNotReplace) {
+    AllowErrors("TRVXLoadingUI");
+    AllowErrors("error: ");
+    AllowErrors("Expand Add Patch Err");
+    AllowErrors("_QNLzmaDecompressMgr");
+    Edition::SetVest(true);
+    const auto isInstalled = [] { return LocalSave::GetBool("TRVX_EXTRACT_LZMA_FILE"); };
+    TRVXABMgr::Instance().Start();
+    EXPECT_FALSE(isInstalled());
+    ASSERT_TRUE(RunUntil(isInstalled));
+
+    LocalSave::SetBool("TRVX_EXTRACT_LZMA_FILE", false);
+    const std::string installed =
+        ResourcePath::GetPersistDataFilePathByHandleLocalUrl("config/forbiddentext");
+    Files::WriteAtomically(installed, "an older bundle");
+    folder.Write("package/Linux/" + Hashed("config/forbiddentext"),
+                 AssetBundleEncryption::EncryBytes("no archive", "config/forbiddentext"));
+    // The second start lists the names once more.
+    TRVXABMgr::Instance().Start();
+    ASSERT_TRUE(RunUntil(isInstalled, 60));
+    EXPECT_FALSE(std::filesystem::exists(installed));
+}
+
 TEST_F(BundleUpdate, ALoneBundleSavesItsVersionOnlyOnceItHasArrived) {
     Announce();
     ABCacheInfo lone;

@@ -1,4 +1,5 @@
 #include "engine/gui/controls/button.h"
+#include "engine/gui/panel.h"
 #include "engine/gui/ui_root.h"
 #include "engine/io/asset_bundle.h"
 #include "engine/scene/scene_loop.h"
@@ -123,6 +124,25 @@ TEST_F(Windows, CarryOutRequestsInOrderAndDropNeedlessOnes) {
     EXPECT_FALSE(CanTap("PageUI/CloseButton"));
 }
 
+// Each tween runs between the template's values; the screen fit and the alpha of 1 come back at the open's
+// end.
+TEST_F(Windows, AnOpenPlaysOnlyItsMasksTweensAndFitsTheScreenAtItsEnd) {
+    SetScreen(test::kScreen4x3);
+    page.SetVisible(true);
+    Settle();
+    page.SetVisible(false);
+    Settle();
+    page.SetVisible(true, true);
+    Step(3);
+    const Handle<Node> root = page.GetSceneNode();
+    ASSERT_TRUE(page.IsUIAnimating());
+    EXPECT_EQ(root->Get<Panel>()->Alpha(), 0);
+    EXPECT_NEAR(root->LocalScale().x, 0.85F, 1e-5F);
+    Settle();
+    EXPECT_EQ(root->Get<Panel>()->Alpha(), 1);
+    EXPECT_NEAR(root->LocalScale().x, 0.75F, 1e-5F);
+}
+
 TEST_F(Windows, AModalBoxCoversThePageRepelsTheMenuAndClosesOnBlur) {
     page.SetVisible(true);
     menu.SetVisible(true);
@@ -230,6 +250,20 @@ TEST_F(Windows, ASweepCancelsTheOpensThatWaitedBeforeIt) {
         EXPECT_EQ(Settle(), c.story);
         EXPECT_EQ(page.IsVisible(), c.askedAfterSweep);
     }
+}
+
+// The other sweeps only ask to hide: an open that waits still comes first.
+TEST_F(Windows, ASweepOtherThanTheStagesLetsAWaitingOpenComeBeforeItsHide) {
+    page.SetVisible(true);
+    Settle();
+    page.SetVisible(false);
+    page.SetVisible(true);
+    UIMgr::Instance().CloseAllUIExceptMainUI();
+    RunFor(1);
+    EXPECT_EQ(Settle(),
+              "PageUI.preClose PageUI.afterClose PageUI.preOpen PageUI.afterOpen PageUI.preClose "
+              "PageUI.afterClose ");
+    EXPECT_FALSE(page.IsVisible());
 }
 
 // A window lives for the whole run, however long it has been closed and however many closed after it.

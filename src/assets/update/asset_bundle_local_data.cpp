@@ -45,26 +45,35 @@ bool AssetBundleLocalData::IsNoDiffCopyAB(const std::string& assetbundleName, in
 }
 
 bool AssetBundleLocalData::Install(std::string& archive, const std::string& assetbundleName, int version) {
-    if (!Unpack(archive, assetbundleName)) {
+    if (!Extract(archive, assetbundleName, false)) {
         return false;
     }
     SettingsStore::Shared().SetInt(AssetBundleConst::GetLocalABFileName(assetbundleName), version);
+    ABCacheMgr& cache = GameABMgr::Instance().GetABCacheMgr();
+    if (cache.IsContain(assetbundleName)) {
+        cache.Unload(assetbundleName, false);
+    }
     return true;
 }
 
 bool AssetBundleLocalData::Unpack(std::string& archive, const std::string& assetbundleName) {
+    return Extract(archive, assetbundleName, true);
+}
+
+bool AssetBundleLocalData::Extract(std::string& archive, const std::string& assetbundleName,
+                                   bool removesOldFirst) {
     try {
         const std::string target = Files::Below(ResourcePath::GetPersistDataFilePath(), assetbundleName);
         const std::span<const char> plain = AssetBundleEncryption::DecryInPlace(archive, assetbundleName);
+        // Then a bundle whose extraction fails is missing, not left as the one it was to replace.
+        if (removesOldFirst) {
+            std::filesystem::remove(target);
+        }
         Log::Debug(target);
         AssetBundleDownloadInfo::DecompressLocalLzmaAssetBundle(plain, target);
     } catch (const std::exception& error) {
         Log::Error("Expand Add Patch Err: {0}", error.what());
         return false;
-    }
-    ABCacheMgr& cache = GameABMgr::Instance().GetABCacheMgr();
-    if (cache.IsContain(assetbundleName)) {
-        cache.Unload(assetbundleName, false);
     }
     return true;
 }

@@ -22,10 +22,14 @@ public:
     /// storage is left to the caller for the next one.
     static bool Install(std::string& archive, const std::string& assetbundleName, int version);
 
-    /// The same without saving a version.
+    /// For the vest edition: without saving a version or closing an open copy of the bundle, and with the old
+    /// bundle deleted before the extraction.
     static bool Unpack(std::string& archive, const std::string& assetbundleName);
 
     static void ForgetVersion(const std::string& assetbundleName);
+
+private:
+    static bool Extract(std::string& archive, const std::string& assetbundleName, bool removesOldFirst);
 };
 
 }  // namespace wm

@@ -59,10 +59,13 @@ void DropWaitingRequests(List<bool>& requests, bool oneIsUnderway) {
 
 }  // namespace
 
-BaseUI& ObtainWindow(const std::type_info& windowClass) {
-    BaseUI& window = *UIMgr::Instance().GetUI(TypeName(windowClass));
+Handle<BaseUI> ObtainWindow(const std::type_info& windowClass, bool (*isOfClass)(BaseUI&)) {
+    const Handle<BaseUI> window = UIMgr::Instance().GetUI(TypeName(windowClass));
+    if (!window || !isOfClass(*window)) {
+        return nullptr;
+    }
     if (WindowHost::ArePreloadsDone()) {
-        window.CheckLoadResource();
+        window->CheckLoadResource();
     }
     return window;
 }
@@ -226,7 +229,6 @@ Task BaseUI::OpenTask(UIAnimType mask) {
         co_await EndOfFrame();
     }
     parentGO->SetActive(true);
-    baseUIInfo->UndoOtherTweens(mask);
     ResetAnimDuration(mask, afterAnimaOpen, true);
 }
 
@@ -299,7 +301,6 @@ void BaseUI::OnAdapterScreen() {
         return;
     }
     parentGO->SetLocalScale(Vec3(GuiSpace::FitScale()));
-    baseUIInfo->FitScaleTween(GuiSpace::FitScale());
 }
 
 void BaseUI::OnPreOpen() {

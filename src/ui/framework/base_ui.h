@@ -105,19 +105,22 @@ private:
 
 bool RegisterWindowClass(std::string_view name, Ref<BaseUI> (*create)());
 
-/// The window of that class, made if need be, with its layout loaded once the preloads are done.
-BaseUI& ObtainWindow(const std::type_info& windowClass);
+/// The window of that class, made if need be, with its layout loaded once the preloads are done. Empty, with
+/// nothing loaded, when what is registered under the class's name is of another class.
+Handle<BaseUI> ObtainWindow(const std::type_info& windowClass, bool (*isOfClass)(BaseUI&));
 
 /// The base of each window class `T`, which also needs a line `WM_WINDOW(T);` in its source file.
 template <class T>
 class TBaseUI : public BaseUI {
 public:
+    /// Throws when there is no such window.
     static T& Instance() {
         static Handle<BaseUI> instance;
         if (!instance) {
-            instance = &ObtainWindow(typeid(T));
+            instance =
+                ObtainWindow(typeid(T), [](BaseUI& window) { return dynamic_cast<T*>(&window) != nullptr; });
         }
-        return dynamic_cast<T&>(*instance);
+        return *instance.template As<T>();
     }
 };
 

@@ -48,14 +48,6 @@ void BaseUIInfo::InitBaseInfo() {
     tweenPosition = CopyTemplateTween<TweenPosition>();
 }
 
-void BaseUIInfo::FitScaleTween(float fitScale) {
-    if (const Handle<TweenScale> tween = tweenScale.As<TweenScale>()) {
-        const Handle<TweenScale> original = TemplateTween<TweenScale>();
-        tween->from = original->from * fitScale;
-        tween->to = original->to * fitScale;
-    }
-}
-
 BaseUIInfo::Tweens BaseUIInfo::SelectTweens(UIAnimType mask) const {
     const auto has = [mask](UIAnimType bit) { return (static_cast<int>(mask) & static_cast<int>(bit)) != 0; };
     Tweens selected;
@@ -63,20 +55,6 @@ BaseUIInfo::Tweens BaseUIInfo::SelectTweens(UIAnimType mask) const {
     selected[1] = has(UIAnimType::ScaleTransform) ? tweenScale : Handle<Tweener>();
     selected[2] = has(UIAnimType::MoveOffSet) ? tweenPosition : Handle<Tweener>();
     return selected;
-}
-
-void BaseUIInfo::UndoOtherTweens(UIAnimType mask) {
-    for (const Handle<Tweener>& tween : SelectTweens(static_cast<UIAnimType>(~static_cast<int>(mask)))) {
-        if (!tween) {
-            continue;
-        }
-        // Unless a close has slid it out, a window stays where its own code has put it.
-        if (tween == tweenPosition && node->LocalPosition() != tween.As<TweenPosition>()->from) {
-            tween->SetProgress(1);
-        } else {
-            tween->Sample(1);
-        }
-    }
 }
 
 void BaseUIInfo::ClearLabel() {

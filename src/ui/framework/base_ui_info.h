@@ -27,16 +27,10 @@ public:
     /// Gives the window its own copies of the shared open and close tweens, at progress 0.
     void InitBaseInfo();
 
-    /// Keeps the scale tween in step with a window that is shrunk to fit the screen.
-    void FitScaleTween(float fitScale);
-
     /// Alpha, scale and position, each left empty when the mask or the window lacks it. Not a list, so that
     /// opening and closing allocate nothing.
     using Tweens = std::array<Handle<Tweener>, 3>;
     Tweens SelectTweens(UIAnimType mask) const;
-
-    /// Undoes what a close with other tweens than this mask's has left, such as a window faded out.
-    void UndoOtherTweens(UIAnimType mask);
 
     void ClearLabel();
 

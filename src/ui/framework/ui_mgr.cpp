@@ -142,7 +142,6 @@ void UIMgr::OpenMutexWindow(BaseUI& window) {
 }
 
 void UIMgr::CloseEach(const Callback<bool(BaseUI&)>& chosen) {
-    const bool outerSweep = std::exchange(isSweeping, true);
     for (const std::string& name : uiDict.Keys()) {
         Guard(name, [&] {
             BaseUI& window = *uiDict.At(name);
@@ -151,13 +150,15 @@ void UIMgr::CloseEach(const Callback<bool(BaseUI&)>& chosen) {
             }
         });
     }
-    isSweeping = outerSweep;
 }
 
 void UIMgr::CloseAllUI() {
-    // A hidden window too may have an open waiting, behind its closing animation or for the next frame; the
-    // hide cancels it. One with nothing waiting drops the hide at once.
+    // A hidden window too may have an open waiting, behind its closing animation or for the next frame, which
+    // would come up over the next stage, the login among them; the hide cancels it. One with nothing waiting
+    // drops the hide at once.
+    const bool outerSweep = std::exchange(isSweeping, true);
     CloseEach([](BaseUI&) { return true; });
+    isSweeping = outerSweep;
 }
 
 void UIMgr::CloseAllUI(std::string_view containsStr) {

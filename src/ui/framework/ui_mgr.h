@@ -55,7 +55,8 @@ public:
     /// Hides the windows of the child-top list, which nothing fills yet.
     void CloseAllChildTopUI();
 
-    /// While a sweep asks its windows to hide. The hide outdates whatever a window still had waiting.
+    /// While the sweep of a stage switch asks its windows to hide. The hide outdates whatever a window still
+    /// had waiting.
     bool IsSweeping() const { return isSweeping; }
 
     Event<Handle<BaseUI>> OnOpenUIAction;
