@@ -90,9 +90,9 @@ TEST_F(FollowPet, AJumpOffTheMeshLandsBehindThePlayerAndThePetWaitsThereForTheNe
     EXPECT_LE(std::hypot(gap.x, gap.z), FollowLogic::HOLD_DISTANCE + 0.1F);
 }
 
-// A pet that comes out in the middle of a scene sets off from where its carrier comes out, not from behind
-// its player; only one marked as first born jumps to him on its next run, however near it is.
-TEST_F(FollowPet, ANewPetSetsOutFromItsCarrierAndAFirstBornOneJumpsBehindThePlayer) {
+// A pet that comes out in the middle of a scene does not start from behind its player; only one marked as
+// first born jumps to him on its next run, however near it is.
+TEST_F(FollowPet, ANewPetSetsOutAwayFromItsPlayerAndAFirstBornOneJumpsBehindHim) {
     const Vec3 behind = Player().GetFollowPoint();
     ASSERT_GT(std::hypot(behind.x, behind.z), FollowLogic::HOLD_DISTANCE) << "the gate is at the origin";
     Player().CreateFollowPetByCfgId(PetConfigMgr::Instance().config.Values().back()->ID);
@@ -105,6 +105,15 @@ TEST_F(FollowPet, ANewPetSetsOutFromItsCarrierAndAFirstBornOneJumpsBehindThePlay
     Run(0.1F);
     EXPECT_LT(glm::distance(Pet().GetPosition(), Player().GetFollowPoint()), 0.01F);
     EXPECT_FALSE(Pet().GetFollowLogic()->isFirstBorn);
+}
+
+// Another pet takes the old one's place on the ground, wherever that was, rather than the carrier's.
+TEST_F(FollowPet, AnotherPetComesOutWhereTheOldOneStood) {
+    Pet().SetPosition(Player().GetFollowPoint());
+    const Vec3 stood = Pet().GetPosition();
+    ASSERT_GT(std::hypot(stood.x, stood.z), FollowLogic::HOLD_DISTANCE) << "the gate is at the origin";
+    Player().CreateFollowPetByCfgId(PetConfigMgr::Instance().config.Values().back()->ID);
+    EXPECT_LT(glm::distance(Pet().GetPosition(), stood), 0.01F);
 }
 
 }  // namespace

@@ -63,7 +63,8 @@ void LoginReconnectModule::Run() {
         OnDisconnected();
     }
     const double limit = loginReconState == eLRS_GateServConnecting ? kConnectSeconds : kReplySeconds;
-    if (isReconnecting && Time::RealtimeSinceStartup() - stateStartTime > limit) {
+    const double since = reconStateTimeDict.at(static_cast<std::size_t>(loginReconState));
+    if (isReconnecting && Time::RealtimeSinceStartup() - since > limit) {
         pauseReconnect();
     }
 }
@@ -140,7 +141,8 @@ void LoginReconnectModule::pauseReconnect() {
 
 void LoginReconnectModule::switchState(eLoginReconnectState state) {
     loginReconState = state;
-    stateStartTime = Time::RealtimeSinceStartup();
+    reconStateTimeDict.fill(0);
+    reconStateTimeDict.at(static_cast<std::size_t>(state)) = Time::RealtimeSinceStartup();
     OnSwitchReconnStateAction(state);
     if (state != eLRS_None) {
         Log::Debug(MsgCfgTool::GetMessage("LoginReconnectModule_0"), state);

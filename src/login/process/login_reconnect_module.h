@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/base/event.h"
 #include "engine/base/ref.h"
 #include "login/login_module.h"
@@ -47,7 +49,9 @@ private:
     /// The connection has ended on the login stage, which sees to that unless it is already being left.
     bool isLostAtLogin = false;
     eLoginReconnectState loginReconState = eLoginReconnectState::eLRS_None;
-    double stateStartTime = 0;
+
+    /// When the current state began; 0 for every other state.
+    std::array<double, 4> reconStateTimeDict{};
     eGameStage targetStage = eGameStage::eGS_Launch;
 };
 

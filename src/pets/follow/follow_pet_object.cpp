@@ -37,7 +37,7 @@ Handle<Animator> AnimatorOf(const Node& model, const PetConfig& species) {
 
 }  // namespace
 
-void FollowPetObject::Init() {
+void FollowPetObject::Init(Vec3 startPosition) {
     const Ref<PetConfig> species = petInfoAdapter.petConfig;
     if (!species) {
         return;
@@ -57,6 +57,7 @@ void FollowPetObject::Init() {
     Layer::SetLayer(petMounter, Layer::PlayerLayer);
     petAnimator = AnimatorOf(*petEntity, *species);
     followController = MakeRef<FollowLogic>(followedPlayer, *this);
+    SetPosition(startPosition);
     FightMgr::Instance().OnGetStartFightMsg.Add(this, &FollowPetObject::OnEnterFight);
     FightMgr::Instance().OnEndFightAction.Add(this, &FollowPetObject::OnExitFight);
 }
@@ -100,8 +101,7 @@ void FollowPetObject::SetPetCfgId(std::uint32_t petCfgId) {
     Release();
     petInfoAdapter.petCfgId = petCfgId;
     petInfoAdapter.Update();
-    Init();
-    SetPosition(position);
+    Init(position);
 }
 
 void FollowPetObject::SetPosition(Vec3 position) {

@@ -21,9 +21,9 @@ public:
     FollowPetObject(FollowPetInfoAdapter info, PlayerBaseObject& player)
         : followedPlayer(player), petInfoAdapter(std::move(info)) {}
 
-    /// Builds the pet where its carrier comes out; its first run takes it to its player. Without a species or
-    /// a model there is none, and no call does anything.
-    void Init();
+    /// Builds the pet at that point; its first run takes it to its player. Without a species or a model there
+    /// is none, and no call does anything.
+    void Init(Vec3 startPosition);
     void Run();
     void Release();
 

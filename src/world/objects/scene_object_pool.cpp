@@ -82,7 +82,7 @@ Handle<Node> SceneObjectPool::SpawnBerryItem(std::string_view modelName) {
 
 Handle<Node> SceneObjectPool::SpawnPet(const PetConfig& species) {
     return Spawn(kScenePetPool,
-                 LocalAssetMgr::Instance().LoadPet(species.ResourceName, false, ePetSexType::ePST_None),
+                 LocalAssetMgr::Instance().LoadPet(species.ResourceName, false, ePetSexType::ePST_Male),
                  species.ResourceName);
 }
 

@@ -120,10 +120,12 @@ void PlayerBaseObject::CloseFollowPet() {
     }
 }
 
+// The new pet comes out where the old one stood.
 void PlayerBaseObject::ReplaceFollowPet(const FollowPetInfoAdapter& info) {
+    const Vec3 position = followPet ? followPet->GetPosition() : Vec3();
     CloseFollowPet();
     followPet = MakeRef<FollowPetObject>(info, *this);
-    followPet->Init();
+    followPet->Init(position);
 }
 
 void PlayerBaseObject::SetFollowPetVisible(bool visible) {

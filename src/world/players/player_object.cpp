@@ -42,9 +42,10 @@ void PlayerObject::CreateFollowPetImpl() {
 }
 
 void PlayerObject::CreateFollowPetByCfgId(std::uint32_t petCfgId) {
-    CloseFollowPet();
     if (petCfgId != 0) {
         ReplaceFollowPet(FollowPetInfoAdapter::OfSpecies(petCfgId));
+    } else {
+        CloseFollowPet();
     }
 }
 

@@ -49,10 +49,11 @@ void ProxyPlayerObject::CreateFollowPet() {
 }
 
 void ProxyPlayerObject::CreateFollowPetImpl() {
-    CloseFollowPet();
     const Ref<MSG::MsgPPObjectFollowPetInfo> pet = proxyPlayerInfo->followPetInfo;
     if (pet && LocalAssetMgr::Instance().IsHavePetCfgIdAB(pet->petCfgId)) {
         ReplaceFollowPet(FollowPetInfoAdapter::OfRecord(*pet));
+    } else {
+        CloseFollowPet();
     }
 }
 

@@ -4,7 +4,9 @@
 
 #include "assets/asset_bundle_mgr.h"
 #include "assets/load_ab_policy_mgr.h"
+#include "assets/local_asset_mgr.h"
 #include "config/config_init_mgr.h"
+#include "config/msg_cfg_tool.h"
 #include "core/co_delegator.h"
 #include "core/edition.h"
 #include "core/time_tool.h"
@@ -12,6 +14,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/script/script.h"
 #include "hotupdate/hot_app.h"
+#include "sdk/platform_utility.h"
 #include "ui/framework/ui_mgr.h"
 #include "ui/ui_init_mgr.h"
 #include "world/stage/scene_config.h"
@@ -85,6 +88,9 @@ Task StageMgr::SwitchStageTask(eGameStage target, std::string sceneName) {
 }
 
 Task StageMgr::SwitchSceneTask(Ref<SceneConfig> scene) {
+    if (PlatformUtility::IsIOS()) {
+        navDataInstance.Remove();
+    }
     BeginSwitch(eGS_Main);
     co_await EndOfFrame();
     co_await Until(IsBundlePolicyIdle);
@@ -103,6 +109,8 @@ Task StageMgr::SwitchStageCO(eGameStage target, std::string sceneName) {
     } else if (target > eGS_Login) {
         co_await WaitForWindowsAndTables();
     }
+    // Over a scene that lies on top, the login scene comes without a mesh of its own.
+    const bool isWholeLoad = additiveSceneName.empty();
     if (const Ref<SceneLoad> load = BeginSceneLoad(target, sceneName)) {
         while (!load->isDone) {
             Guard("OnSwitchGameStageProcessAction", [&] { OnSwitchGameStageProcessAction(load->progress); });
@@ -111,6 +119,9 @@ Task StageMgr::SwitchStageCO(eGameStage target, std::string sceneName) {
         if (load->failed) {
             FailSwitch(target, sceneName);
             co_return;
+        }
+        if (isWholeLoad) {
+            LoadNavData(target, sceneName);
         }
         if (!IsLoadedOverWorld(target) && !Contains(sceneName, "Login")) {
             AssetBundleMgr::Instance().Unload(Format("scene/main/{0}", sceneName));
@@ -149,6 +160,20 @@ Task StageMgr::CompleteSwitch(eGameStage target) {
     isInSwitchStage = false;
     TimeTool::SetTimeScale(1);
     OnSwitchGameStageSuccessAction(currentGameStage, lastGameStage);
+}
+
+// Elsewhere the mesh is part of the scene itself.
+void StageMgr::LoadNavData(eGameStage target, const std::string& sceneName) {
+    if (!PlatformUtility::IsIOS() || Edition::IsVest() || target != eGS_Main) {
+        return;
+    }
+    const Ref<NavMeshData> mesh = LocalAssetMgr::Instance().LoadABAsset<NavMeshData>(
+        Format("scene/main/{0}_navmesh", sceneName), "NavMesh");
+    if (!mesh) {
+        Log::Error(MsgCfgTool::GetMessage("StageMgr_0"), sceneName);
+        return;
+    }
+    navDataInstance.Add(mesh);
 }
 
 void StageMgr::FailSwitch(eGameStage target, const std::string& sceneName) {

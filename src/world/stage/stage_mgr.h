@@ -5,6 +5,7 @@
 #include "core/singleton.h"
 #include "engine/base/event.h"
 #include "engine/base/task.h"
+#include "engine/nav/nav_mesh.h"
 #include "world/game_stage.h"
 #include "world/movement/walk_checks.h"
 
@@ -62,11 +63,15 @@ private:
     Ref<SceneLoad> BeginSceneLoad(eGameStage target, const std::string& sceneName);
     Task CompleteSwitch(eGameStage target);
     void FailSwitch(eGameStage target, const std::string& sceneName);
+    void LoadNavData(eGameStage target, const std::string& sceneName);
 
     eGameStage currentGameStage = eGameStage::eGS_Launch;
     eGameStage lastGameStage = eGameStage::eGS_Launch;
     std::string additiveSceneName;
     bool isInSwitchStage = false;
+
+    /// The world scene's mesh where the platform keeps it apart from the scene.
+    NavMeshDataInstance navDataInstance;
 };
 
 }  // namespace wm
