@@ -10,6 +10,7 @@
 #include "items/sample_items.h"
 #include "pets/growth/evolved_widgets.h"
 #include "pets/growth/pet_evolution_show.h"
+#include "pets/growth/pet_evolved_info_module.h"
 #include "pets/info/pet_new_ui.h"
 #include "pets/tables/pet_evolution_config.h"
 #include "protocol/pets/pet_growth.pb.h"
@@ -64,6 +65,18 @@ TEST_F(PetEvolutionGallery, TheChainTheMaterialsAndTheStatChanges) {
     // One text serves the last stage and a form that is not the next one.
     EXPECT_EQ(TextOf("EvolvedContainer/NoEvolvedContainer"), "No evolution is possible here.");
     ShotAtEveryShape("pet_evolution_last");
+}
+
+// A species that the evolution table lacks leaves the page as it was.
+TEST_F(PetEvolutionGallery, ASpeciesWithoutAnEvolutionRowLeavesThePageAsItWas) {
+    Open();
+    const auto stranger = MakeRef<MSG::MsgPetInfo>();
+    stranger->petObjId = 9;
+    stranger->petCfgId = 3;
+    stranger->level = 5;
+    PetNewUI::Instance().GetPetUIInfoModule<PetEvolvedInfoModule>()->Refresh(stranger);
+    EXPECT_TRUE(IsShown("EvolvedContainer/MaterialContainer"));
+    EXPECT_TRUE(Find("EvolvedContainer/TopContainer/Scroll View/Table")->Find("0"));
 }
 
 // The pet's own name is white on a background as wide as the name; an arrow keeps its background, as wide as

@@ -44,10 +44,13 @@ const char* ColourOf(eEvolvedWidgetType type) {
     return "FFFFFF";
 }
 
-// The condition titles, by `ePetEvolvedConditionTitleType` from 1.
-constexpr const char* kTitles[] = {"LvTitleLabel", "MaterialLabel",   "FriendShipLabel",
-                                   "DayTimeLabel", "LearnSkillLabel", "CarryItemLabel"};
-enum Title : int { kLevel, kMaterial, kFriendship, kDayTime, kSkill, kCarryItem };
+using enum ePetEvolvedConditionTitleType;
+
+constexpr std::pair<ePetEvolvedConditionTitleType, const char*> kTitles[] = {
+    {ePECTT_Level, "LvTitleLabel"},         {ePECTT_Material, "MaterialLabel"},
+    {ePECTT_FriendShip, "FriendShipLabel"}, {ePECTT_DayTime, "DayTimeLabel"},
+    {ePECTT_LeanSkill, "LearnSkillLabel"},  {ePECTT_CarryItem, "CarryItemLabel"},
+};
 
 }  // namespace
 
@@ -168,15 +171,15 @@ void EvolvedChangeInfoContainer::Refresh(const Ref<MSG::MsgPetInfo>& pet, const 
     for (int index = 0; const ePetValueType stat : kPetValueTypes) {
         const std::uint32_t before = from->GetPetValue(stat, ePetType::ePT_Normal);
         const std::uint32_t after = to->GetPetValue(stat, ePetType::ePT_Normal);
-        const Row& labels = evolvedAttrDict[index++];
-        labels.from->SetText(std::to_string(before));
-        labels.to->SetText(std::to_string(after));
+        const EvolvedChangeAttr& labels = evolvedAttrDict[index++];
+        labels.fromLabel->SetText(std::to_string(before));
+        labels.toLabel->SetText(std::to_string(after));
         if (after == before) {
-            labels.add->SetText({});
+            labels.addLabel->SetText({});
         } else if (after < before) {
-            labels.add->SetText(Format("[DC3B2C]-{0}[-]", before - after));
+            labels.addLabel->SetText(Format("[DC3B2C]-{0}[-]", before - after));
         } else {
-            labels.add->SetText(Format("[3C9422]+{0}[-]", after - before));
+            labels.addLabel->SetText(Format("[3C9422]+{0}[-]", after - before));
         }
     }
 }
@@ -213,8 +216,8 @@ void EvolvedItemWidget::Clear() {
 }
 
 EvolvedMaterialContainer::EvolvedMaterialContainer(Handle<Node> node) : UIView(std::move(node)) {
-    for (const char* title : kTitles) {
-        evolvedConTitleDict.push_back(BindNode(title));
+    for (const auto& [type, path] : kTitles) {
+        evolvedConTitleDict.Set(type, BindNode(path));
     }
     needLvLabel = Bind<Label>("LvTitleLabel/LvLabel");
     friendshipLabel = Bind<Label>("FriendShipLabel/ValueLabel");
@@ -232,7 +235,7 @@ void EvolvedMaterialContainer::Refresh(const Ref<PetEvolutionConfig>& row) {
     if (!row) {
         return;
     }
-    for (const Handle<Node>& title : evolvedConTitleDict) {
+    for (const auto& [type, title] : evolvedConTitleDict) {
         title->SetActive(false);
     }
     for (const Ref<EvolvedItemWidget>& slot : needItemWidgetList) {
@@ -241,15 +244,15 @@ void EvolvedMaterialContainer::Refresh(const Ref<PetEvolutionConfig>& row) {
     evolutionButton->SetActive(false);
     levelUpEvolutionLabel->GetNode()->SetActive(row->EvolvedType == ePetEvolveType::ePT_LevelUp);
     if (row->NeedLv != 0) {
-        evolvedConTitleDict[kLevel]->SetActive(true);
+        evolvedConTitleDict.Get(ePECTT_Level)->SetActive(true);
         needLvLabel->SetText(std::to_string(row->NeedLv));
     }
     if (row->MinimumHappiness > 0) {
         friendshipLabel->SetText(std::to_string(row->MinimumHappiness));
-        evolvedConTitleDict[kFriendship]->SetActive(true);
+        evolvedConTitleDict.Get(ePECTT_FriendShip)->SetActive(true);
     }
     if (row->DayTime != kNoHour) {
-        evolvedConTitleDict[kDayTime]->SetActive(true);
+        evolvedConTitleDict.Get(ePECTT_DayTime)->SetActive(true);
         if (row->DayTime.starts_with("6")) {
             dayTimeLabel->SetText(MsgCfgTool::GetMessage("PetEvolution_DayTime1"));
         } else if (row->DayTime.starts_with("18")) {
@@ -257,7 +260,7 @@ void EvolvedMaterialContainer::Refresh(const Ref<PetEvolutionConfig>& row) {
         }
     }
     if (row->LearnSkill > 0) {
-        evolvedConTitleDict[kSkill]->SetActive(true);
+        evolvedConTitleDict.Get(ePECTT_LeanSkill)->SetActive(true);
         const Ref<SkillConfig> skill = SkillConfigMgr::Instance().GetConfig(row->LearnSkill);
         if (!skill) {
             return;
@@ -265,11 +268,11 @@ void EvolvedMaterialContainer::Refresh(const Ref<PetEvolutionConfig>& row) {
         learnSkillLabel->SetText(skill->Name);
     }
     if (row->CarryItem > 0) {
-        evolvedConTitleDict[kCarryItem]->SetActive(true);
+        evolvedConTitleDict.Get(ePECTT_CarryItem)->SetActive(true);
         needItemWidgetList[0]->Refresh(static_cast<std::uint32_t>(row->CarryItem), 0);
     }
     if (row->EvolvedType == ePetEvolveType::ePT_UseItem) {
-        evolvedConTitleDict[kMaterial]->SetActive(true);
+        evolvedConTitleDict.Get(ePECTT_Material)->SetActive(true);
         evolutionButton->SetActive(true);
         ShowMaterials(*row);
     }

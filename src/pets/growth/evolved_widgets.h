@@ -20,6 +20,16 @@ struct PetEvolutionConfig;
 
 enum class eEvolvedWidgetType : int { eEVT_CurPet = 0, eEVT_CanEvolved = 1, eEVT_NoEvolved = 2 };
 
+/// The condition titles of the material view.
+enum class ePetEvolvedConditionTitleType : int {
+    ePECTT_Level = 1,
+    ePECTT_Material = 2,
+    ePECTT_FriendShip = 3,
+    ePECTT_DayTime = 4,
+    ePECTT_LeanSkill = 5,
+    ePECTT_CarryItem = 6,
+};
+
 /// A species of the evolution chain, or the arrow between two steps. Named by its column.
 class EvolvedWidget : public ITableItemValue {
 public:
@@ -67,15 +77,16 @@ public:
     void SetVisible(bool visible) { parentGO->SetActive(visible); }
 
 private:
-    struct Row {
-        Handle<Label> from;
-        Handle<Label> to;
-        Handle<Label> add;
+    /// One stat's row.
+    struct EvolvedChangeAttr {
+        Handle<Label> fromLabel;
+        Handle<Label> toLabel;
+        Handle<Label> addLabel;
     };
 
     Handle<Label> fromPetLabel;
     Handle<Label> toPetLabel;
-    List<Row> evolvedAttrDict;
+    List<EvolvedChangeAttr> evolvedAttrDict;
 };
 
 /// A material of the evolution, with the number held and needed.
@@ -108,7 +119,7 @@ public:
 private:
     void ShowMaterials(const PetEvolutionConfig& row);
 
-    List<Handle<Node>> evolvedConTitleDict;
+    OrderedMap<ePetEvolvedConditionTitleType, Handle<Node>> evolvedConTitleDict;
     Handle<Label> needLvLabel;
     Handle<Label> friendshipLabel;
     Handle<Label> dayTimeLabel;

@@ -35,8 +35,8 @@ PetEvolvedInfoModule::PetEvolvedInfoModule(Handle<Node> node) : IPetInfoModule(s
     needLv = Bind<Label>("MaterialContainer/LvTitleLabel/LvLabel");
     noEvolvedContainer = BindNode("NoEvolvedContainer");
     switchLabel = Bind<Label>("MaterialContainer/DataPreviewButton/NewLabel");
-    OnClick("MaterialContainer/DataPreviewButton",
-            [this] { ShowEvolutionInfo(!evolvedBaseContainer->IsVisible()); });
+    showChangeInfoButton = OnClick("MaterialContainer/DataPreviewButton",
+                                   [this] { ShowEvolutionInfo(!evolvedBaseContainer->IsVisible()); });
     UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(
         parentGO, "MaterialContainer/EvolutionButton", {this, &PetEvolvedInfoModule::OnEvolve},
         MSG_PET_TEAM_EVOLUTION_RES);
@@ -74,10 +74,11 @@ void PetEvolvedInfoModule::refreshInfo() {
         return;
     }
     const Ref<PetEvolutionConfig> row = PetEvolutionConfigMgr::Instance().GetConfig(pet->petCfgId, false);
-    // A species without a row shows no stale target either.
-    if (!row || PetEvolutionConfigMgr::Instance().GetChainPetEvoCfgList(row->EvolutionChain).empty()) {
+    if (!row) {
+        return;
+    }
+    if (PetEvolutionConfigMgr::Instance().GetChainPetEvoCfgList(row->EvolutionChain).empty()) {
         Clear();
-        msgPetInfo = pet;
         return;
     }
     evolvedWidgetDict->RemoveAll();

@@ -4,6 +4,7 @@
 
 namespace wm {
 
+class Button;
 class EvolvedBaseContainer;
 class EvolvedChangeInfoContainer;
 class EvolvedMaterialContainer;
@@ -39,6 +40,7 @@ private:
     Ref<EvolvedChangeInfoContainer> changeInfoContainer;
     Ref<EvolvedMaterialContainer> materialContainer;
     Handle<Node> chainNode;
+    Handle<Button> showChangeInfoButton;
     Handle<Label> switchLabel;
     Handle<Label> needLv;
     Handle<Node> noEvolvedContainer;
