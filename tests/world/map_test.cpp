@@ -1,3 +1,4 @@
+#include "engine/gui/map/map_view.h"
 #include "engine/gui/widget.h"
 #include "protocol/pets/dex.pb.h"
 #include "protocol/world/map.pb.h"
@@ -91,6 +92,20 @@ TEST_F(Maps, AClaimGoesByTheCountsThatTheListShows) {
     Tap("MapUI/Bottom/RewardButton");
     RunFor(0.5F);
     EXPECT_TRUE(Shows("Catch every creature"));
+}
+
+TEST_F(Maps, AZoomLastsFromOneShowingToTheNext) {
+    const Ref<WorldMapConfig> meadow = WorldMapConfigMgr::Instance().GetConfig(2000);
+    MapUI::Instance().ShowWordMapDetailUI(meadow);
+    Settle();
+    Tap("MapUI/ZoomInButton");
+    const float zoomed = MapUI::Instance().GetMapView()->Zoom();
+    ASSERT_GT(zoomed, 1);
+    Tap("MapUI/CloseButton");
+    Settle();
+    MapUI::Instance().ShowWordMapDetailUI(meadow);
+    Settle();
+    EXPECT_EQ(MapUI::Instance().GetMapView()->Zoom(), zoomed);
 }
 
 TEST_F(Maps, ASpeciesOfSeveralAreasCountsOnce) {

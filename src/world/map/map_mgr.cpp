@@ -14,6 +14,7 @@
 #include "quests/functions/function_token_mgr.h"
 #include "ui/redpoint_mgr.h"
 #include "world/map/map_tool.h"
+#include "world/map/map_ui.h"
 #include "world/map/mini_map_ui.h"
 #include "world/map/world_map_config.h"
 #include "world/movement/walk_mgr.h"
@@ -139,6 +140,8 @@ void MapMgr::OnSwitchGameStagePreSuccessAction(eGameStage curStage, eGameStage) 
         settings->texture = LoadPicture(*scene);
         pictureScene = scene->Scene;
         settings->SetBounds(scene->BoundCenter, scene->BoundSize);
+        MiniMapUI::Instance().GetMiniMap()->Restart();
+        MapUI::Instance().GetMapView()->Restart();
     }
 }
 

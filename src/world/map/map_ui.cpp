@@ -53,6 +53,11 @@ void MapUI::OnInitUICtrl() {
         this, [this](eGameStage, eGameStage) { SetVisible(false); });
 }
 
+Handle<MapView> MapUI::GetMapView() {
+    CheckLoadResource();
+    return mapTexture;
+}
+
 void MapUI::Release() {
     StageMgr::Instance().OnStartSwitchGameStageAction.RemoveAll(this);
     TBaseUI::Release();
@@ -97,7 +102,6 @@ void MapUI::Present(const Ref<WorldMapConfig>& entry) {
     if (!picture || !CheckLoadResource()) {
         return;
     }
-    mapTexture->Restart();
     mapTexture->SetTexture(picture);
     Bind<Label>("Container/UpContainer/TitleLabel")->SetText(entry->SceneName);
     forceUpdateMap();

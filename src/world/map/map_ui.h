@@ -23,6 +23,9 @@ public:
     /// The entry's first scene that has a map. Taps do not walk.
     void ShowWordMapDetailUI(const Ref<WorldMapConfig>& entry);
 
+    /// The large map's view; its zoom lasts until the next scene is set up.
+    Handle<MapView> GetMapView();
+
     /// Sets the markers, and rebuilds the content, in the next frame.
     void forceUpdateMap();
 
