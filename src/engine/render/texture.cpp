@@ -513,18 +513,38 @@ void Texture::UploadNow(Alpha alpha) const {
         Upload(UnpackNow(alpha), mipLevels);
         return;
     }
-    // As the workers would, band by band: stacked first, a large picture was held two or three times over.
-    std::vector<std::shared_ptr<Unpacked>> unpacked;
-    const bool isWhole = Guard(path, [&] {
-        for (const std::function<Image()>& unpack : Unpackers(alpha)) {
-            unpacked.push_back(
-                std::make_shared<Unpacked>(Unpacked{.levels = MipLevels(unpack(), mipLevels)}));
+    std::vector<std::function<Image()>> unpackers = Unpackers(alpha);
+    if (unpackers.size() == 1) {
+        Image whole = Placeholder();
+        Guard(path, [&] { whole = unpackers.front()(); });
+        Upload(std::move(whole), mipLevels);
+        return;
+    }
+    // Band by band, each let go of once the driver has it: held whole, a large picture and its halved copies
+    // stood beside everything else at once.
+    std::vector<int> rows;
+    for (int levelWidth = width, levelHeight = height;;
+         levelWidth = std::max(1, levelWidth / 2), levelHeight = std::max(1, levelHeight / 2)) {
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(rows.size()), GL_RGBA8, levelWidth, levelHeight, 0,
+                     GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        rows.push_back(0);
+        if (static_cast<int>(rows.size()) > mipLevels || (levelWidth == 1 && levelHeight == 1)) {
+            break;
         }
-    });
-    if (isWhole) {
-        UploadBands(unpacked);
-    } else {
-        Upload(Placeholder(), mipLevels);
+    }
+    for (std::function<Image()>& unpack : unpackers) {
+        std::vector<Image> levels;
+        if (!Guard(path, [&] { levels = MipLevels(std::exchange(unpack, nullptr)(), mipLevels); })) {
+            Upload(Placeholder(), mipLevels);
+            return;
+        }
+        for (std::size_t index = 0; index < levels.size() && index < rows.size(); ++index) {
+            Image& part = levels[index];
+            glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(index), 0, rows[index], part.width, part.height,
+                            GL_RGBA, GL_UNSIGNED_BYTE, part.pixels.data());
+            rows[index] += part.height;
+            std::vector<std::uint8_t>().swap(part.pixels);
+        }
     }
 }
 
