@@ -4,10 +4,12 @@
 #include "engine/gui/sprite.h"
 #include "items/currency/currency_mgr.h"
 #include "items/rewards/windows/reward_ui.h"
+#include "pets/acquisition/lottery/lottery_egg_mechine.h"
 #include "pets/acquisition/lottery/lottery_egg_ui.h"
 #include "protocol/activity/lottery.pb.h"
 #include "protocol/activity/lottery_egg.pb.h"
 #include "sandbox/server/wire_log.h"
+#include "sdk/qn_sdk_logic_mgr.h"
 #include "support/game/journey.h"
 #include "world/stage/stage_mgr.h"
 
@@ -173,6 +175,33 @@ TEST_F(Journey, EggMachine) {
     Settle();
     Shot("egg_machine_converted");
     EXPECT_FALSE(IsShown("LotteryEggUI/TopContainer/SwitchButton"));
+}
+
+// A draw pressed just before a logout belongs to the world that was left: it must not follow the player to
+// the login server, nor into the world entered next.
+TEST_F(Journey, EggMachine_ADrawUnderWayEndsWithTheLogout) {
+    constexpr float kAnimation = LotteryEggMechine::kBallSeconds + LotteryEggMechine::kOpenSeconds;
+    OpenEggMachines();
+    Tap(kOneDraw);
+    // The player card's log-out, as soon as a quick player gets there.
+    ASSERT_TRUE(QNSDKLogicMgr::Instance().Logout());
+    WaitForLoginStage();
+    LogIn();
+    WaitFor("LoginUI");
+    Tap("LoginUI/StartButton");
+    WaitFor("LotteryButton");
+    RunFor(kAnimation);
+    Settle();
+    EXPECT_EQ(Sent(MSG_LOTTERYEGG_DRAW_REQ), 0);
+
+    // The machine is free for the next draw.
+    Tap("LotteryButton");
+    WaitFor("LotteryEggUI");
+    Settle();
+    EXPECT_FALSE(IsShown("Mechine1/BlurButton"));
+    Tap(kOneDraw);
+    WaitForTheReveal();
+    EXPECT_EQ(Sent(MSG_LOTTERYEGG_DRAW_REQ), 1);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/format.h"
 #include "engine/gui/label.h"
+#include "login/login_mgr.h"
 #include "net/server_time_mgr.h"
 #include "pets/acquisition/lottery/lottery_egg_mgr.h"
 #include "pets/acquisition/lottery/lottery_egg_ui.h"
@@ -64,6 +65,9 @@ LotteryEggMechine::LotteryEggMechine(Handle<Node> node, eActivityType type)
     blurButton->SetActive(false);
     OnClick(buttons + "OneTime/Button", [this] { OnOneClick(); });
     OnClick(buttons + "TenTime/Button", [this] { OnTenClick(); });
+    // The machines outlive the world that a draw was pressed in: a logout would otherwise send it to the
+    // login server, or into the next role's world.
+    LoginMgr::Instance().OnDisConnecAction.Add(this, &LotteryEggMechine::StopDraws);
 }
 
 void LotteryEggMechine::Refresh() {
@@ -113,18 +117,28 @@ void LotteryEggMechine::GoLotteryEgg(bool isTenDraw) {
 }
 
 void LotteryEggMechine::PlayDrawAnimation(Action<> send) {
+    drawTasks.RemoveAll([](const TaskHandle& draw) { return !draw.IsRunning(); });
+    drawTasks.push_back(CoDelegator::Coroutine(DrawAnimation(std::move(send)), this));
+}
+
+Task LotteryEggMechine::DrawAnimation(Action<> send) {
     blurButton->SetActive(true);
     ballAnimation->Play("LotteryBall");
     SoundMgr::Instance().PlaySFX("UI_Lottery");
-    CoDelegator::DelaySecondsAction(
-        kBallSeconds, {this, [this, send] {
-                           openAnimation->Play("LotteryOpen");
-                           EffectTool::PlayUIEffectOnce(openAnimation->GetNode(), "UI_LotteryOpen");
-                           CoDelegator::DelaySecondsAction(kOpenSeconds, {this, [this, send] {
-                                                                              send();
-                                                                              blurButton->SetActive(false);
-                                                                          }});
-                       }});
+    co_await Seconds(kBallSeconds);
+    openAnimation->Play("LotteryOpen");
+    EffectTool::PlayUIEffectOnce(openAnimation->GetNode(), "UI_LotteryOpen");
+    co_await Seconds(kOpenSeconds);
+    send();
+    blurButton->SetActive(false);
+}
+
+void LotteryEggMechine::StopDraws() {
+    for (const TaskHandle& draw : drawTasks) {
+        draw.Stop();
+    }
+    drawTasks.clear();
+    blurButton->SetActive(false);
 }
 
 LotteryEggMechineContainer::LotteryEggMechineContainer(Handle<Node> node) : UIView(std::move(node)) {

@@ -26,7 +26,7 @@ public:
     void Refresh();
     void SecondChange();
 
-    /// Plays the ball and the opening, then runs `send`.
+    /// Plays the ball and the opening, then runs `send`, unless the player has left the world meanwhile.
     void PlayDrawAnimation(Action<> send);
 
     eActivityType GetType() const { return lotteryEggType; }
@@ -41,6 +41,8 @@ private:
     void OnTenClick();
     void GoLotteryEgg(bool isTenDraw);
     void ShowFreeDraw();
+    Task DrawAnimation(Action<> send);
+    void StopDraws();
     bool IsFreeDrawMachine() const { return lotteryEggType == eActivityType::eATYT_PetLotteryEgg; }
 
     eActivityType lotteryEggType;
@@ -54,6 +56,8 @@ private:
     Handle<Animation> openAnimation;
     Handle<Animation> ballAnimation;
     Handle<Node> blurButton;
+    /// One for each draw under way: each press plays its own.
+    List<TaskHandle> drawTasks;
 };
 
 /// The row of machines, 950 apart, with the current one in view.
