@@ -17,8 +17,6 @@
 namespace wm {
 namespace {
 
-constexpr double kLogoutGuardSeconds = 5;
-
 QNSDKMainId001ProtocolMgr& SystemRequests() {
     return QNSDKMainId001ProtocolMgr::Instance();
 }

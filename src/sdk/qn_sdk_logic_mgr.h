@@ -18,6 +18,9 @@ struct QNSDKReturn_SDKLogin;
 /// finish at once. A step that the host fails shows the retry-or-quit box.
 class QNSDKLogicMgr : public Singleton<QNSDKLogicMgr> {
 public:
+    /// A log-out this soon after the last one, or after the game's start, is dropped.
+    static constexpr double kLogoutGuardSeconds = 5;
+
     /// Success, the record, and the host's text.
     using LoginHandler = Action<bool, Ref<QNSDKReturn_SDKLogin>, const std::string&>;
 

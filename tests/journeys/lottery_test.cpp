@@ -181,6 +181,8 @@ TEST_F(Journey, EggMachine) {
 // the login server, nor into the world entered next.
 TEST_F(Journey, EggMachine_ADrawUnderWayEndsWithTheLogout) {
     constexpr float kAnimation = LotteryEggMechine::kBallSeconds + LotteryEggMechine::kOpenSeconds;
+    // A log-out in the game's first seconds is dropped.
+    WaitUntil("the log-out to be taken", [] { return Time::Now() > QNSDKLogicMgr::kLogoutGuardSeconds; });
     OpenEggMachines();
     Tap(kOneDraw);
     // The player card's log-out, as soon as a quick player gets there.
