@@ -53,7 +53,7 @@ public:
     void OpenPetWindow() {
         WaitFor("MainIconUI/ComputerButton");
         Tap("MainIconUI/ComputerButton");
-        WaitFor("PetNewUI/TabContainer/TabButton7");
+        WaitFor("PetNewUI/EvolvedButton");
     }
 
     /// The pet window as it looks once open: its page's bar and tabs come a frame after its pet, and the
@@ -111,7 +111,7 @@ void EvolutionShow(benchmark::State& state) {
             game.Gm(Format("additem {0} 1", kEchoGeode));
             game.OpenPetWindow();
             game.Tap("PetTeamContainer/ScrollView/Grid/PetButton2");
-            game.Tap("PetNewUI/TabContainer/TabButton7");
+            game.Tap("PetNewUI/EvolvedButton");
             game.WaitFor("EvolvedContainer/MaterialContainer/EvolutionButton");
             state.ResumeTiming();
             bench::ReportFirstFrame(
