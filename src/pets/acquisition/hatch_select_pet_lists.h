@@ -75,7 +75,8 @@ private:
 class HatchSelectPetSortContainer : public SortDropDown<eHatchSelectPetSortType> {
 public:
     HatchSelectPetSortContainer(Handle<Node> node, Action<eHatchSelectPetSortType> onSortAction)
-        : SortDropDown(std::move(node), std::move(onSortAction), eHatchSelectPetSortType::eHSPST_Level) {}
+        : SortButtonChooser(std::move(node), std::move(onSortAction), eHatchSelectPetSortType::eHSPST_Level) {
+    }
 };
 
 /// The storage's pets, eggs left out, with at least twenty cells.

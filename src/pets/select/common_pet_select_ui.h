@@ -24,7 +24,8 @@ enum class eCommonPetSelectSortType : int { eCPSST_Quality = 1, eCPSST_Level = 2
 class CommonPetSelectSortContainer : public SortDropDown<eCommonPetSelectSortType> {
 public:
     CommonPetSelectSortContainer(Handle<Node> node, Action<eCommonPetSelectSortType> onSortAction)
-        : SortDropDown(std::move(node), std::move(onSortAction), eCommonPetSelectSortType::eCPSST_Level) {}
+        : SortButtonChooser(std::move(node), std::move(onSortAction),
+                            eCommonPetSelectSortType::eCPSST_Level) {}
 };
 
 /// One pet of the common pet-select window, with its chosen and forbidden marks.

@@ -27,7 +27,7 @@ enum class eSelectPetSortType : int { eSPST_None = 1, eSPST_Level = 2, eSPST_Sta
 class SelectPetSortContainer : public SortDropDown<eSelectPetSortType> {
 public:
     SelectPetSortContainer(Handle<Node> node, Action<eSelectPetSortType> onSortAction)
-        : SortDropDown(std::move(node), std::move(onSortAction), eSelectPetSortType::eSPST_Level) {}
+        : SortButtonChooser(std::move(node), std::move(onSortAction), eSelectPetSortType::eSPST_Level) {}
 };
 
 /// One stored pet of the storage picker; a cell without a pet only fills the grid.

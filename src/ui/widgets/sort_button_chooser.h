@@ -6,9 +6,16 @@
 
 namespace wm {
 
-/// A drop-down of the buttons "SortButton1" to "SortButton{N}", button n standing for sort type n. A press
-/// hides it and reports a type other than the one it holds; without a listener a press does nothing at all.
-template <class SortType, int kButtons = 3>
+/// How a press on a sort button goes, as each window's sort drop-down has it.
+enum class SortPress {
+    /// Without a listener a press does nothing at all; with one, a new type is reported, then it hides.
+    ReportedThenHidden,
+    /// Every press hides it first; a new type is kept, and reported to a listener when there is one.
+    AlwaysHides,
+};
+
+/// A drop-down of the buttons "SortButton1" to "SortButton{N}", button n standing for sort type n.
+template <class SortType, SortPress kPress = SortPress::ReportedThenHidden, int kButtons = 3>
 class SortButtonChooser : public UIView {
 public:
     static constexpr int kButtonCount = kButtons;
@@ -31,52 +38,30 @@ public:
 
 private:
     void OnSortButton(SortType type) {
-        if (!onSortAction) {
+        if constexpr (kPress == SortPress::AlwaysHides) {
+            SetVisible(false);
+        } else if (!onSortAction) {
             return;
         }
         if (type != sortType) {
             sortType = type;
-            onSortAction(type);
+            if (onSortAction) {
+                // The report may build the drop-down anew.
+                const Action<SortType> report = onSortAction;
+                report(type);
+            }
         }
-        SetVisible(false);
-    }
-
-    SortType sortType;
-    Action<SortType> onSortAction;
-};
-
-/// A drop-down of the buttons "SortButton1" to "SortButton{N}", button n standing for sort type n. Every
-/// press hides it; a press on another type than the one it holds stores that type and reports it.
-template <class SortType, int kButtons = 3>
-class SortDropDown : public UIView {
-public:
-    SortDropDown(Handle<Node> node, Action<SortType> onSortAction, SortType sortType)
-        : UIView(std::move(node)), sortType(sortType), onSortAction(std::move(onSortAction)) {
-        for (int number = 1; number <= kButtons; ++number) {
-            OnClick(Format("SortButton{0}", number),
-                    [this, number] { OnSort(static_cast<SortType>(number)); });
-        }
-    }
-
-    SortType GetSortType() const { return sortType; }
-    void SetVisible(bool visible) { parentGO->SetActive(visible); }
-
-private:
-    void OnSort(SortType type) {
-        SetVisible(false);
-        if (type == sortType) {
-            return;
-        }
-        sortType = type;
-        if (onSortAction) {
-            // The report may build the drop-down anew.
-            const Action<SortType> report = onSortAction;
-            report(type);
+        if constexpr (kPress == SortPress::ReportedThenHidden) {
+            SetVisible(false);
         }
     }
 
     SortType sortType;
     Action<SortType> onSortAction;
 };
+
+/// The drop-down that every press hides.
+template <class SortType>
+using SortDropDown = SortButtonChooser<SortType, SortPress::AlwaysHides>;
 
 }  // namespace wm
