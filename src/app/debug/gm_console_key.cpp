@@ -1,10 +1,10 @@
 #include "app/debug/gm_console_key.h"
 
-#include "app/debug/gm_ui.h"
 #include "app/game_process_mgr.h"
 #include "core/client_config.h"
 #include "engine/platform/input.h"
 #include "engine/scene/node.h"
+#include "ui/framework/ui_mgr.h"
 
 namespace wm {
 
@@ -20,7 +20,9 @@ void GmConsoleKey::AddIfConfigured() {
 
 void GmConsoleKey::Update() {
     if (Input::WasKeyPressed(Key::Home) && GameProcessMgr::Instance().IsEnterWorld()) {
-        GMUI::Instance().SetVisible(!GMUI::Instance().IsVisible());
+        // By name, as any window is reached that nothing of the game opens.
+        const Handle<BaseUI> console = UIMgr::Instance().GetUI("GMUI");
+        console->SetVisible(!console->IsVisible());
     }
 }
 
