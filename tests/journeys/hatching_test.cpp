@@ -2,6 +2,7 @@
 #include "engine/gui/controls/button.h"
 #include "engine/gui/ui_root.h"
 #include "engine/render/camera.h"
+#include "pets/acquisition/hatch_npc_talks.h"
 #include "pets/acquisition/pet_hatch_mgr.h"
 #include "pets/pet_mgr.h"
 #include "protocol/pets/hatch.pb.h"
@@ -179,20 +180,21 @@ TEST_F(Journey, Hatching) {
     EXPECT_TRUE(StageMgr::Instance().IsMainSceneAndNoInSwitching());
     EXPECT_FALSE(GameShowMgr::Instance().IsHaveShowModuleHandling()) << "the show has ended";
 
-    // Leaving the menu ends the hatch NPC's flow, so that later talks close after their last lines.
+    // Cancel closes the menu and the talk, and leaves the hatch NPC's flow open: later talks close at a press
+    // past their last lines.
     greet();
     WaitFor("NpcHatchTalkUI/ButtonContainer/CancelButton");
     Tap("NpcHatchTalkUI/ButtonContainer/CancelButton");
     WaitUntilGone("NpcHatchTalkUI");
     WaitUntilGone("NpcTalkUI");
-    EXPECT_FALSE(NpcTalkMgr::Instance().GetSpecificNpcTalkMgr().IsHandling());
+    EXPECT_TRUE(NpcTalkMgr::Instance().GetSpecificNpcTalkMgr().IsHandling());
     // With the egg gone, the egg NPC only says its lines.
     standAt(kByTheEggNpc);
     TapNpc(kEggNpc);
     readLine("No egg for you today.");
     WaitUntilGone("NpcTalkUI");
     EXPECT_FALSE(IsShown("NpcEggTalkUI"));
-    EXPECT_FALSE(NpcTalkMgr::Instance().GetSpecificNpcTalkMgr().IsHandling());
+    EXPECT_FALSE(NpcTalkMgr::Instance().GetSpecificNpcTalkMgr().GetHandler<EggNpcTalk>()->IsHandle());
 }
 
 }  // namespace

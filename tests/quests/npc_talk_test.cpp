@@ -344,7 +344,7 @@ TEST_F(NpcTalk, AnEntryGoesFirstThenTheHatchNpcBeforeTheFossilNpc) {
     reply(kFerryman, {14, 11});
     EXPECT_TRUE(specific.GetHandler<HatchNpcTalk>()->IsHandle());
     EXPECT_FALSE(specific.GetHandler<FossileNpcTalk>()->IsHandle());
-    EndTalk<HatchNpcTalk>();
+    specific.GetHandler<HatchNpcTalk>()->clear();
 
     // Without a fossil in the bag the fossil NPC only talks; the handler keeps him until he leaves the scene.
     reply(kFerryman, {14});
@@ -371,10 +371,12 @@ TEST_F(NpcTalk, AFlowsMenuClosesTheTalkWindowAndAnOpenFlowOutlivesLaterTalks) {
     openMenu();
     EXPECT_FALSE(Window().IsVisible());
 
+    // Leaving the menu by cancel leaves the flow open too: it ends only with its closing lines.
     SpecificNpcTalkMgr& specific = NpcTalkMgr::Instance().GetSpecificNpcTalkMgr();
-    NpcHatchTalkUI::Instance().SetVisible(false);
+    Tap("NpcHatchTalkUI/ButtonContainer/CancelButton");
     Run(kReadSeconds);
-    EXPECT_FALSE(specific.IsHandling());
+    EXPECT_FALSE(NpcHatchTalkUI::Instance().IsVisible());
+    EXPECT_TRUE(specific.IsHandling());
 
     // The parent choice closed without a parent leaves the flow open.
     openMenu();

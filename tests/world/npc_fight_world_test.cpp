@@ -7,6 +7,7 @@
 #include "support/game/wire.h"
 #include "world/movement/walk_mgr.h"
 #include "world/npc/fight/npc_fight_mgr.h"
+#include "world/npc/npc_config.h"
 #include "world/npc/npc_enums.h"
 #include "world/npc/npc_object.h"
 
@@ -82,6 +83,18 @@ TEST_F(TrainerInTheVillage, AnAnswerAtOnceLetsTheBattleIn) {
     EXPECT_TRUE(fights.IsCanFight());
     StepOut();
     EXPECT_EQ(fights.GetNpcObject(), Npc(kTrainer)) << "still the NPC being fought";
+}
+
+// The eye-meet turns the trainer as any talk does: one whose row keeps it from turning stays as it stood.
+TEST_F(TrainerInTheVillage, ATrainerThatDoesNotTurnToTalkKeepsItsFacingAtTheEyeMeet) {
+    const Ref<NpcObject> trainer = Npc(kTrainer);
+    trainer->GetNpcConfig()->IsTalkRotation = false;
+    const Quat facing = trainer->GetRotation();
+    StepInto();
+    Run();
+    Reply(0);
+    Run(1);
+    EXPECT_EQ(trainer->GetRotation(), facing);
 }
 
 }  // namespace

@@ -6,10 +6,6 @@
 
 namespace wm {
 
-SpecificNpcTalkMgr& SpecificNpcTalks() {
-    return NpcTalkMgr::Instance().GetSpecificNpcTalkMgr();
-}
-
 SpecificNpcTalkMgr::SpecificNpcTalkMgr() {
     Add<HatchNpcTalk>();
     Add<EggNpcTalk>();

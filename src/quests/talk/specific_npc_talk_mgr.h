@@ -45,15 +45,4 @@ private:
     OrderedMap<std::type_index, Ref<ISpecificNpcTalk>> specificNpcTalkDict;
 };
 
-/// The talk module's.
-SpecificNpcTalkMgr& SpecificNpcTalks();
-
-/// Ends the flow of that handler, from the window where it ends.
-template <class T>
-void EndTalk() {
-    if (const Ref<T> handler = SpecificNpcTalks().GetHandler<T>()) {
-        handler->clear();
-    }
-}
-
 }  // namespace wm

@@ -47,8 +47,7 @@ void FaceEachOther(const Ref<NpcObject>& npcObject) {
     AutoWalkMgr::Instance().Clear(true);
     player->StopWalk();
     player->FaceTo(npcObject->GetPosition());
-    // Every NPC turns here, also one whose row keeps it from turning to talk.
-    npcObject->SceneObject::FaceTo(player->GetPosition());
+    npcObject->FaceTo(player->GetPosition());
 }
 
 NpcFightStartProcess::NpcFightStartProcess(Ref<NpcObject> npcObject, Action<> onFinishedAction)

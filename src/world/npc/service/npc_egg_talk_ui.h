@@ -14,9 +14,6 @@ protected:
     void OnInitUICtrl() override;
     void OnPreOpen() override;
     void OnPreClose() override;
-
-private:
-    bool isGoingOn = false;
 };
 
 }  // namespace wm

@@ -1,12 +1,10 @@
 #include "world/npc/service/npc_hatch_talk_ui.h"
 
 #include "engine/gui/controls/button.h"
-#include "pets/acquisition/hatch_npc_talks.h"
 #include "pets/acquisition/hatch_pet_ui.h"
 #include "pets/acquisition/hatch_select_pet_ui.h"
 #include "pets/acquisition/pet_hatch_mgr.h"
 #include "quests/talk/npc_talk_ui.h"
-#include "quests/talk/specific_npc_talk_mgr.h"
 #include "world/movement/walk_mgr.h"
 
 namespace wm {
@@ -26,15 +24,9 @@ void NpcHatchTalkUI::OnPreOpen() {
     WalkMgr::Instance().RegCheckCanWalk(this);
 }
 
-// Only giving and taking back go on with the hatch NPC's flow; any other way out of the menu ends it, so that
-// the talk window is no longer held for it.
 void NpcHatchTalkUI::OnPreClose() {
     BaseUI::OnPreClose();
     WalkMgr::Instance().UnRegCheckCanWalk(this);
-    if (!isGoingOn) {
-        EndTalk<HatchNpcTalk>();
-    }
-    isGoingOn = false;
 }
 
 // Cancel stands lowest, then take back while a parent is placed, then give while there is room for one.
@@ -59,14 +51,12 @@ void NpcHatchTalkUI::ArrangeButtons() {
 }
 
 void NpcHatchTalkUI::OnGive() {
-    isGoingOn = true;
     NpcTalkUI::Instance().SetVisible(false);
     HatchSelectPetUI::Instance().SetVisible(true);
     SetVisible(false);
 }
 
 void NpcHatchTalkUI::OnGet() {
-    isGoingOn = true;
     NpcTalkUI::Instance().SetVisible(false);
     HatchPetUI::Instance().SetVisible(true);
     SetVisible(false);

@@ -33,7 +33,6 @@ private:
     void OnCancel();
 
     OrderedMap<eNpcHatchButtonType, Handle<Button>> hatchBtnDict;
-    bool isGoingOn = false;
 };
 
 }  // namespace wm

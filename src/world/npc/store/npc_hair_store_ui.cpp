@@ -144,19 +144,12 @@ void NpcHairStoreUI::OnPreClose() {
 
 void NpcHairStoreUI::refresh(bool isReposition) {
     const List<Ref<NpcHairStoreConfig>> rows = StylishConfigTool::GetAllStylishHairConfig(npcId, Role());
-    List<std::int64_t> keys;
     for (const Ref<NpcHairStoreConfig>& row : rows) {
-        keys.push_back(row->ID);
+        storeItemGridDict->GetOrAdd(row->ID)->Refresh(row);
     }
-    for (int filler = rows.Count(); filler < kShownCells; ++filler) {
-        keys.push_back(-filler - 1);
-    }
-    // What another NPC offered goes, so that it can neither show nor be bought here.
-    storeItemGridDict->DeleteNoInList(keys);
-    for (int index = 0; index < keys.Count(); ++index) {
-        const Ref<NpcHairStoreItemWidget> cell = storeItemGridDict->GetOrAdd(keys[index]);
-        cell->Refresh(index < rows.Count() ? rows[index] : nullptr);
-        cell->SetSelected(cell->GetCurStylishCfgId() != 0 && cell->GetCurStylishCfgId() == hairCfgId);
+    // Fillers take keys of their own, as row ids start low; cells stay until the window goes.
+    for (int filler = 0; filler < kShownCells - rows.Count(); ++filler) {
+        storeItemGridDict->GetOrAdd(-filler - 1)->Refresh(nullptr);
     }
     if (!isReposition) {
         return;

@@ -141,7 +141,9 @@ void NpcStoreUI::OnPreClose() {
 
 void NpcStoreUI::refresh(bool isReposition) {
     const List<Ref<NpcStoreConfig>> rows = NpcStoreConfigMgr::Instance().GetStoreConfigList(npcCfgId);
-    // An NPC without goods shows none, rather than what the last NPC sold under this one's id.
+    if (rows.empty()) {
+        return;
+    }
     const List<Ref<NpcStoreConfig>> offered =
         rows.FindAll([](const Ref<NpcStoreConfig>& row) { return IsOffered(*row); });
     List<std::uint32_t> ids;
