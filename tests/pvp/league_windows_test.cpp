@@ -360,7 +360,7 @@ TEST_F(LeagueMatchHandlers, AScriptHandlerMakesTheMatchWindowWithoutOpeningIt) {
 constexpr char kRewardColumns[] =
     "ID|RankRange|Grade=0|Diamond=0|ItemId|ItemNumber|TitleType=0|StoreCredit=0";
 
-TEST(LeagueRankRewards, TheLastRewardedRankHasItsBandAndTheRestTheirGrade) {
+TEST(LeagueRankRewards, RanksBelowTheLastRewardedOneHaveTheirBandAndTheRestTheirGrade) {
     PvpLeagueRankRewardConfig::MAX_RANK_REWARD = 0;
     test::FillTable<PvpLeagueRankRewardConfigMgr>(kRewardColumns,
                                                   {"1|0;0|1", "2|1;1", "3|2;3", "4|4;10", "5||2", "6|7|3"});
@@ -370,8 +370,8 @@ TEST(LeagueRankRewards, TheLastRewardedRankHasItsBandAndTheRestTheirGrade) {
         std::uint32_t grade;
         std::uint32_t row;
     };
-    for (const Case& c : {Case{3, 2, 3}, Case{10, 2, 4}, Case{11, 2, 5}, Case{0, 2, 5}, Case{0, 3, 6},
-                          Case{0, 1, 1}, Case{0, 0, 0}}) {
+    for (const Case& c : {Case{3, 2, 3}, Case{9, 2, 4}, Case{10, 2, 5}, Case{11, 2, 5}, Case{0, 2, 5},
+                          Case{0, 3, 6}, Case{0, 1, 1}, Case{0, 0, 0}}) {
         const Ref<PvpLeagueRankRewardConfig> row =
             PvpLeagueTool::GetPvpLeagueRankConfigByRankIndexAndGrade(c.rank, c.grade);
         EXPECT_EQ(row ? row->ID : 0, c.row) << c.rank << " " << c.grade;

@@ -123,7 +123,7 @@ void HuntingZoneDownContainer::Enter() {
     ReturnMainSceneMgr::Instance().SetReturnMainSceneAction([] { HuntingZoneUI::ShowUI(); });
 }
 
-// The window is not preloaded: it subscribes when it is first asked for, and keeps the subscription.
+// Preloading runs Init, but the vest edition preloads no window: the day's reply would never open it.
 void HuntingZoneUI::ShowUI() {
     Instance().CheckLoadResource();
     Instance().Init();

@@ -105,10 +105,10 @@ std::uint32_t GetCurGradeStarByTotalStar(std::uint32_t totalStar) {
     return row->Grade < PvpLeagueGradeConfig::MAX_GRADE ? totalStar - row->TotalStar : kStarsAtTop;
 }
 
-// The last rewarded rank is a rank too.
+// The last rewarded rank itself counts as unranked and gets its grade's row.
 Ref<PvpLeagueRankRewardConfig> GetPvpLeagueRankConfigByRankIndexAndGrade(std::uint32_t rank,
                                                                          std::uint32_t grade) {
-    const bool ranked = rank != 0 && rank <= PvpLeagueRankRewardConfig::MAX_RANK_REWARD;
+    const bool ranked = rank != 0 && rank < PvpLeagueRankRewardConfig::MAX_RANK_REWARD;
     List<std::uint32_t> ids = PvpLeagueRankRewardConfigMgr::Instance().config.Keys();
     ids.Sort(std::less<>());
     for (const std::uint32_t id : ids) {
