@@ -13,9 +13,10 @@ namespace {
 constexpr std::uint32_t kLockAction = 1;
 constexpr std::uint32_t kDiscardAction = 2;
 
-/// An entry that cannot be drawn or addressed is not taken into the bag.
+/// An entry without its rune would break every lookup of the bag, so it is not taken in. A rune without a
+/// main stat is, as every view draws it with an empty main line.
 bool IsUsable(const MSG::MsgRuneBagData& entry) {
-    return entry.runeData && entry.runeData->mainStats;
+    return static_cast<bool>(entry.runeData);
 }
 
 }  // namespace

@@ -133,14 +133,18 @@ TEST_F(RuneBag, AnEntryUnderAnExistingIndexReplacesIt) {
     EXPECT_EQ(runes.GetRuneTypeNumber(eRDT_Hp), 0);
 }
 
-TEST_F(RuneBag, ARuneWithoutStatsIsKeptOutAndEveryOtherIdIsMarked) {
-    const Ref<MSG::MsgRuneBagData> noStats = Entry(1, "fine");
+TEST_F(RuneBag, AnEntryWithoutItsRuneIsKeptOutAndEveryOtherIdIsMarked) {
+    const Ref<MSG::MsgRuneBagData> noRune = Entry(1, "gone");
+    noRune->runeData = nullptr;
+    const Ref<MSG::MsgRuneBagData> noStats = Entry(5, "plain");
     noStats->runeData->mainStats = nullptr;
-    Sync({noStats, Entry(2, ""), Entry(3, "RUNE_ID_1/../x"), Entry(4, std::string(300, 'a'))});
+    Sync({noRune, Entry(2, ""), Entry(3, "RUNE_ID_1/../x"), Entry(4, std::string(300, 'a')), noStats});
     EXPECT_EQ(test::ExpectError("has no rune"), 1);
     EXPECT_FALSE(runes.GetRuneByIndex(1));
-    EXPECT_EQ(runes.GetTotalNumber(), 3);
-    EXPECT_EQ(marks.GetNewRuneSize(), 3);
+    EXPECT_EQ(runes.GetRuneByIndex(5)->runeId, "plain");
+    EXPECT_EQ(runes.GetTotalNumber(), 4);
+    EXPECT_EQ(marks.GetNewRuneSize(), 4);
+    EXPECT_THAT(updates, testing::ElementsAre(2u, 3u, 4u, 5u));
 }
 
 TEST_F(RuneBag, TheBagTakesWhatTheServerSendsPastItsLimit) {

@@ -19,6 +19,7 @@
 #include "pets/items/pet_wear_item_ui.h"
 #include "pets/pet_mgr.h"
 #include "pets/pet_tool.h"
+#include "pets/species/pet_info_ui.h"
 #include "pets/stats/pet_math.h"
 #include "pets/tables/characteristics_config.h"
 #include "pets/tables/pet_config.h"
@@ -127,6 +128,16 @@ PetMainInfoContainer::PetMainInfoContainer(Handle<Node> node) : UIView(std::move
         OnClick("CharacterButton/InfoButton", [this] { ShowCharacteristicInfo(); });
     }
     fightPowerLabel = parentGO->Get<Label>("FightLabel/Num");
+    if (parentGO->Find("MessageButton")) {
+        OnClick("MessageButton", [this] {
+            if (msgPetInfo) {
+                PetInfoUI::Instance().ShowUI(msgPetInfo);
+            }
+        });
+    }
+    if (parentGO->Find("LockButton")) {
+        OnClick("LockButton", [this] { PetMgr::Instance().LockPet(petContainerType, unPetIndex); });
+    }
     if (parentGO->Find("NewLockButton")) {
         lockCheckMark = BindNode("NewLockButton/CheckMark");
         OnClick("NewLockButton", [this] { PetMgr::Instance().LockPet(petContainerType, unPetIndex); });
@@ -250,7 +261,9 @@ void PetMainInfoContainer::Clear() {
         charactersticInfoContainer->SetVisible(false);
     }
     ShowIfPresent("FightLabel", false);
-    // Nothing in this panel shows it again.
+    // Nothing in this panel shows these three again.
+    ShowIfPresent("MessageButton", false);
+    ShowIfPresent("LockButton", false);
     ShowIfPresent("ResetButton", false);
     ShowIfPresent("NewLockButton", false);
     if (lockCheckMark) {

@@ -333,7 +333,8 @@ void PetNewUI::OnBagPetInfoSyncAction() {
     if (ePCT != ePetContainerType::ePCT_BagContainer || !msgPetInfo) {
         return;
     }
-    // A sync brings new records, so the pet shown is looked up again; one that left gives way.
+    // A sync brings new records, so the pet shown is looked up again (else its lock mark and the record
+    // other windows read would stay as they were); one that left gives way.
     const Ref<PetContainerPos> pos = PetMgr::Instance().GetPetContainerPosByPetId(msgPetInfo->petObjId);
     if (pos && pos->ePCT == ePetContainerType::ePCT_BagContainer) {
         SelectPetInfo(pos->ePCT, pos->index);

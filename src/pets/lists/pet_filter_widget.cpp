@@ -156,6 +156,9 @@ std::uint32_t PetFilterWidget::KeyOf(const Ref<MSG::MsgPetInfo>& pet) const {
 }
 
 int PetFilterWidget::Compare(const Ref<MSG::MsgPetInfo>& lhs, const Ref<MSG::MsgPetInfo>& rhs) const {
+    if (sortOrder == ePFWSO_None) {
+        return 0;
+    }
     const auto order = std::pair(KeyOf(lhs), lhs->petObjId) <=> std::pair(KeyOf(rhs), rhs->petObjId);
     if (order == 0) {
         return 0;

@@ -83,8 +83,13 @@ void PetIconWidget::Clear() {
 
 void PetIconWidget::ShowPicture(bool isShiny) {
     petSprite->GetNode()->SetActive(true);
-    ShinyTextureTool::Refresh(shinyTexture, parentGO, *petSprite, isShiny);
+    refreshShiny(isShiny);
     SetVisible(true);
+}
+
+// The sparkle widget is made on the first shiny pet and kept for the icon's life.
+void PetIconWidget::refreshShiny(bool isShiny) {
+    ShinyTextureTool::Refresh(shinyTexture, parentGO, *petSprite, isShiny);
 }
 
 void PetIconWidgetGridItem::Init(Handle<Node> node) {

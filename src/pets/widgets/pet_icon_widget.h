@@ -38,6 +38,7 @@ public:
 
 private:
     void ShowPicture(bool isShiny);
+    void refreshShiny(bool isShiny);
 
     Handle<Sprite> bgSprite;
     Handle<Sprite> starSprite;
