@@ -11,6 +11,7 @@
 #include "protocol/system/value.pb.h"
 #include "sandbox/server/gm_commands.h"
 #include "support/game/sandbox_window_test.h"
+#include "ui/framework/multi_row_wrap_content.h"
 
 namespace wm {
 namespace {
@@ -202,6 +203,18 @@ TEST_F(PetConvertGallery, ChoosingAllTakesOnlyThePetsOfTheCellViews) {
     const int chosen = window.SelectedPetObjIds().Count();
     EXPECT_GT(chosen, 0);
     EXPECT_LE(chosen, static_cast<int>(PetNewConvertUI::kCellCount));
+}
+
+TEST_F(PetConvertGallery, AFullLastRowOfPetsLeavesOneEmptyRowToScrollTo) {
+    // Five cells to a row: ten Pebbits fill two rows exactly.
+    Enter("addpet 4 10 1", "addpet 13 8 10");
+    window.Show(kJadeStoneWeight);
+    Settle();
+    ASSERT_EQ(window.GetPetDict().Count(), 10);
+    const Handle<MultiRowWrapContent> content =
+        Get<MultiRowWrapContent>("PetNewConvertUI/RightContainer/ScrollView/WrapContent");
+    EXPECT_EQ(content->minIndex, -2);
+    EXPECT_EQ(content->maxIndex, 0);
 }
 
 }  // namespace

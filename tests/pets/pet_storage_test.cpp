@@ -200,7 +200,7 @@ TEST_F(StorageSortChooser, OnlyANewKeyReachesTheOwnerAndEveryChoiceCloses) {
     EXPECT_EQ(chooser.GetSortType(), ePetUIComputerSortType::ePUICST_Star);
 }
 
-TEST_F(PetStorage, PickingAMaterialDimsOtherStarsAlsoAfterARebinding) {
+TEST_F(PetStorage, PickingAMaterialDimsOtherStarsOnlyInTheCellsAsTheyStand) {
     Open();
     Storage().ShowByReinforce(2);
     Settle();
@@ -211,7 +211,7 @@ TEST_F(PetStorage, PickingAMaterialDimsOtherStarsAlsoAfterARebinding) {
     EXPECT_EQ(Find("PetNewUI/ComputerPanel")->LocalPosition(), Vec3(-322, -5, 0)) << "the parent moves";
     EXPECT_FALSE(Get<Button>("ComputerPanel/ComputerButton")->IsInteractable());
     Storage().Refresh(false);
-    EXPECT_FALSE(Cell(0)->IsEnabled()) << "a rebinding keeps the dimming";
+    EXPECT_TRUE(Cell(0)->IsEnabled()) << "a cell bound later is enabled by its own refresh";
     TapCell(0);
     EXPECT_EQ(window.GetPetContainerType(), ePCT_TeamContainer) << "a pick leaves the window's selection";
     Storage().SetVisible(false, false);

@@ -11,6 +11,7 @@ namespace {
 using Pet = Ref<MSG::MsgPetInfo>;
 
 constexpr int kCellCount = 30;
+constexpr float kSpringStrength = 50;
 
 Ref<CommonFormationInfo> EditedFormation() {
     return CommonFormationUI::Instance().GetFormationInfo();
@@ -43,7 +44,7 @@ void CommonAllPetContainer::Refresh(bool reposition) {
     petWrapContent->GetMRWContent()->SetPetListRows(listedPets.Count());
     if (reposition) {
         petFilterWidget->SetSortContainerVisible(false);
-        petWrapContent->ScrollToStart();
+        petWrapContent->SpringBeginDefault(kSpringStrength);
         petWrapContent->RePositionNow();
     }
     petWrapContent->GetMRWContent()->Refresh();

@@ -120,9 +120,13 @@ void PetComputerContainer::ShowByReinforce(std::uint32_t star) {
     parentGO->Parent()->SetLocalPosition(kPickingPlace);
     isReinforce = true;
     needStar = star;
+    // Only the cells as they stand: one bound later is enabled by its own refresh.
     for (const Ref<PetComputerGridItem>& cell : multiRowWrapContent->GetValues()) {
-        if (cell->GetMsgPetInfo()) {
-            cell->SetEnable(IsUsable(cell->GetMsgPetInfo()));
+        const Pet& pet = cell->GetMsgPetInfo();
+        if (!pet) {
+            cell->Clear();
+        } else if (PetConfigMgr::Instance().GetConfig(static_cast<int>(pet->petCfgId))) {
+            cell->SetEnable(pet->star == needStar && !pet->isEgg);
         }
     }
 }
@@ -243,13 +247,8 @@ void PetComputerContainer::InitItemFunc(int key, int entry) {
     const std::uint32_t slot = listedSlots[entry];
     const Pet pet = petDict.Get(slot);
     cell->SetVisible(true);
-    cell->Refresh(slot, pet, ePetUIComputerSortType::ePUICST_Level, IsUsable(pet));
+    cell->Refresh(slot, pet, ePetUIComputerSortType::ePUICST_Level);
     cell->SetCheck(selectPetObjId != 0 && pet->petObjId == selectPetObjId);
-}
-
-// Outside picking mode every pet is usable.
-bool PetComputerContainer::IsUsable(const Pet& pet) const {
-    return !isReinforce || (pet->star == needStar && !pet->isEgg);
 }
 
 void PetComputerContainer::ToggleByButton() {
@@ -286,7 +285,7 @@ void PetComputerContainer::MarkSelected() {
 
 void PetComputerContainer::BuyStorage() {
     PetMgr& pets = PetMgr::Instance();
-    if (pets.GetBagCapacity() >= pets.GetMaxBagCapacity()) {
+    if (pets.GetBagCapacity() == pets.GetMaxBagCapacity()) {
         return MessageBoxUI::Instance().ShowMsgBoxUI(eMessageBoxType::eMBT_Ok,
                                                      MsgCfgTool::GetMessage("PetComputerContainer_0"));
     }

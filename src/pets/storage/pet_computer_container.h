@@ -62,7 +62,6 @@ public:
 
 private:
     void InitItemFunc(int key, int entry);
-    bool IsUsable(const Ref<MSG::MsgPetInfo>& pet) const;
     void ToggleByButton();
     void onSelectedPet(std::uint32_t slot, Ref<MSG::MsgPetInfo> pet);
     void onUnSelectedPet(std::uint32_t slot, Ref<MSG::MsgPetInfo> pet);

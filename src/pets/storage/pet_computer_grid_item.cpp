@@ -44,7 +44,7 @@ void PetComputerGridItem::Clear() {
 }
 
 void PetComputerGridItem::Refresh(std::uint32_t slot, const Ref<MSG::MsgPetInfo>& pet,
-                                  ePetUIComputerSortType sort, bool isEnabled) {
+                                  ePetUIComputerSortType sort) {
     Clear();
     petIndex = slot;
     msgPetInfo = pet;
@@ -53,7 +53,7 @@ void PetComputerGridItem::Refresh(std::uint32_t slot, const Ref<MSG::MsgPetInfo>
     }
     petIconWidget->Refresh(pet);
     sortType = sort;
-    SetEnable(isEnabled);
+    SetEnable(true);
     lockSprite->SetActive(pet->isLock);
 }
 

@@ -30,9 +30,8 @@ public:
     void Init(Handle<Node> node) override;
     void Clear() override;
 
-    /// A dimmed cell stays clickable.
-    void Refresh(std::uint32_t slot, const Ref<MSG::MsgPetInfo>& pet, ePetUIComputerSortType sort,
-                 bool isEnabled);
+    /// Shows the pet enabled; picking mode dims the cells that stand at that moment.
+    void Refresh(std::uint32_t slot, const Ref<MSG::MsgPetInfo>& pet, ePetUIComputerSortType sort);
     void Empty() { Clear(); }
     void SetCheck(bool checked);
     bool IsCheck() const;

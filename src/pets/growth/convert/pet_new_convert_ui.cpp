@@ -21,6 +21,8 @@ namespace {
 
 using Pet = Ref<MSG::MsgPetInfo>;
 
+constexpr float kSpringStrength = 50;
+
 Ref<PetConfig> SpeciesOf(const Pet& pet) {
     return PetConfigMgr::Instance().GetConfig(static_cast<int>(pet->petCfgId), false);
 }
@@ -147,10 +149,10 @@ void PetNewConvertUI::Refresh(bool isReposition) {
     for (std::uint32_t position = 0; position < static_cast<std::uint32_t>(listed.Count()); ++position) {
         petDict.Set(position, listed[static_cast<int>(position)]);
     }
-    petWrapContent->GetMRWContent()->SetEntryCount(petDict.Count());
+    petWrapContent->GetMRWContent()->SetPetListRows(petDict.Count());
     if (isReposition) {
-        petWrapContent->ScrollToStart();
         petWrapContent->RePositionNow();
+        petWrapContent->SpringBeginDefault(kSpringStrength);
     }
     petWrapContent->GetMRWContent()->Refresh();
     ActiveContainer().Refresh(isReposition);
