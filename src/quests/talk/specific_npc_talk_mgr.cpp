@@ -7,7 +7,7 @@
 namespace wm {
 
 SpecificNpcTalkMgr& SpecificNpcTalks() {
-    return NpcTalkMgr::Instance().GetSpecificNpcTalkMgr();
+    return NpcTalkMgr::Instance().GetSpecificNpcMgr();
 }
 
 SpecificNpcTalkMgr::SpecificNpcTalkMgr() {
