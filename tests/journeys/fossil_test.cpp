@@ -38,7 +38,7 @@ TEST_F(Journey, Fossil) {
     WaitFor("RewardUI");
     Shot("fossil_woken");
     EXPECT_TRUE(PetMgr::Instance().IsHavePetCfgId(kPebbit));
-    EXPECT_TRUE(NpcTalkMgr::Instance().GetSpecificNpcTalkMgr().IsHandling())
+    EXPECT_TRUE(NpcTalkMgr::Instance().GetSpecificNpcMgr().IsHandling())
         << "the fossil NPC is kept until he leaves the scene";
 }
 

@@ -187,14 +187,14 @@ TEST_F(Journey, Hatching) {
     Tap("NpcHatchTalkUI/ButtonContainer/CancelButton");
     WaitUntilGone("NpcHatchTalkUI");
     WaitUntilGone("NpcTalkUI");
-    EXPECT_TRUE(NpcTalkMgr::Instance().GetSpecificNpcTalkMgr().IsHandling());
+    EXPECT_TRUE(NpcTalkMgr::Instance().GetSpecificNpcMgr().IsHandling());
     // With the egg gone, the egg NPC only says its lines.
     standAt(kByTheEggNpc);
     TapNpc(kEggNpc);
     readLine("No egg for you today.");
     WaitUntilGone("NpcTalkUI");
     EXPECT_FALSE(IsShown("NpcEggTalkUI"));
-    EXPECT_FALSE(NpcTalkMgr::Instance().GetSpecificNpcTalkMgr().GetHandler<EggNpcTalk>()->IsHandle());
+    EXPECT_FALSE(NpcTalkMgr::Instance().GetSpecificNpcMgr().GetHandler<EggNpcTalk>()->IsHandle());
 }
 
 }  // namespace

@@ -233,7 +233,7 @@ TEST_F(NpcTalk, AnItemIsAskedForAgainWhenItsRewardRetiresTheTalkAndThenTheNpcSay
     EXPECT_EQ(Shown(), "Race you to the gate!");
 }
 
-TEST_F(NpcTalk, TheItemTalksButtonGoesWithItAndLeavesTheNextTalksCancelFree) {
+TEST_F(NpcTalk, TheItemTalksButtonOutlivesItsHandlerAndLeavesTheNextTalksCancelInReach) {
     TalkTo(kScamp);
     Next();
     Next();
@@ -242,10 +242,23 @@ TEST_F(NpcTalk, TheItemTalksButtonGoesWithItAndLeavesTheNextTalksCancelFree) {
     Run(kReadSeconds);
     TalkTo(kNurse);
     Next();
-    EXPECT_FALSE(IsShown("NpcTalkUI/ButtonContainer/NoThingButton"));
+    EXPECT_TRUE(IsShown("NpcTalkUI/ButtonContainer/NoThingButton"));
     Tap("NpcTalkUI/ButtonContainer/NoButton");
     Run(kReadSeconds);
     EXPECT_FALSE(Window().IsVisible());
+}
+
+using NpcTalkGallery = NpcTalk;
+
+TEST_F(NpcTalkGallery, TheItemButtonBesideALaterTalksButtons) {
+    TalkTo(kScamp);
+    Next();
+    Next();
+    RewardUI::Instance().SetVisible(false);
+    Run(kReadSeconds);
+    TalkTo(kNurse);
+    Next();
+    ShotAtEveryShape("npc_talk_after_an_item");
 }
 
 TEST_F(NpcTalk, AnItemReplyThatNamesAnotherNpcsRowShowsNothingAndTheTalkWaitsOn) {
@@ -333,7 +346,7 @@ TEST_F(NpcTalk, AnEntryGoesFirstThenTheHatchNpcBeforeTheFossilNpc) {
         Receive(MSG_NPC_TALK_RES, talk);
         Run(kReadSeconds);
     };
-    SpecificNpcTalkMgr& specific = NpcTalkMgr::Instance().GetSpecificNpcTalkMgr();
+    SpecificNpcTalkMgr& specific = NpcTalkMgr::Instance().GetSpecificNpcMgr();
     Injector entry(Npc(kElder)->GetID(), 5);
     NpcTalkMgr::Instance().RegInjector(&entry);
     reply(kElder, {12});
@@ -372,7 +385,7 @@ TEST_F(NpcTalk, AFlowsMenuClosesTheTalkWindowAndAnOpenFlowOutlivesLaterTalks) {
     EXPECT_FALSE(Window().IsVisible());
 
     // Leaving the menu by cancel leaves the flow open too: it ends only with its closing lines.
-    SpecificNpcTalkMgr& specific = NpcTalkMgr::Instance().GetSpecificNpcTalkMgr();
+    SpecificNpcTalkMgr& specific = NpcTalkMgr::Instance().GetSpecificNpcMgr();
     Tap("NpcHatchTalkUI/ButtonContainer/CancelButton");
     Run(kReadSeconds);
     EXPECT_FALSE(NpcHatchTalkUI::Instance().IsVisible());
@@ -402,7 +415,7 @@ TEST_F(NpcTalk, ARefusedEggIsAnsweredWithNothingAndTheEggNpcStaysServed) {
     talk.sysFlag = {12};
     Receive(MSG_NPC_TALK_RES, talk);
     Run(kReadSeconds);
-    const auto egg = NpcTalkMgr::Instance().GetSpecificNpcTalkMgr().GetHandler<EggNpcTalk>();
+    const auto egg = NpcTalkMgr::Instance().GetSpecificNpcMgr().GetHandler<EggNpcTalk>();
     ASSERT_TRUE(egg->IsHandle());
 
     MSG::MsgHatchPetGetHatchEggRes refused;

@@ -3,6 +3,7 @@
 #include "core/local_save.h"
 #include "core/local_save_def.h"
 #include "engine/gui/controls/progress_bar.h"
+#include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
 #include "engine/gui/ui_root.h"
 #include "items/rewards/reward_cells.h"
@@ -271,6 +272,38 @@ TEST_F(QuestWindows, TheTraceStandsItsDistanceFromANotch) {
     Hold(1, eQS_Available);
     Settle();
     EXPECT_NEAR(Find("QuestUI/Container")->Position().x - GuiSpace::SafeRect().min.x, kFromTheEdge, 1);
+}
+
+TEST_F(QuestWindows, TheFullListingHasAnEntryForEachQuestHeldAndDropsTheEnded) {
+    QuestUI::Instance().SetVisible(true);
+    Hold(101, eQS_Available);
+    Hold(2, eQS_InComplete, {{1002, 0, false}});
+    const auto titles = [this] {
+        List<std::string> shown;
+        const Handle<Node> table = Find("QuestUI/Scroll View/Table");
+        for (int index = 0; index < table->ChildCount(); ++index) {
+            const Node& entry = table->ChildAt(index);
+            if (entry.ActiveSelf()) {
+                shown.push_back(entry.Get<Label>("TitleLabel")->Text());
+            }
+        }
+        shown.Sort();
+        return shown;
+    };
+    QuestUI::Instance().loadQuestHistory();
+    Settle();
+    List<std::string> both{QuestConfigMgr::Instance().GetConfig(101)->Title,
+                           QuestConfigMgr::Instance().GetConfig(2)->Title};
+    both.Sort();
+    EXPECT_EQ(titles(), both);
+    MSG::MsgQuestStateSync over;
+    over.questNpcInfo = MakeRef<MSG::MsgQuestBaseInfo>();
+    over.questNpcInfo->questId = 101;
+    over.questNpcInfo->questStatus = static_cast<std::uint32_t>(eQS_Over);
+    Receive(MSG_QUEST_QUEST_STATE_SYNC, over);
+    QuestUI::Instance().loadQuestHistory();
+    Settle();
+    EXPECT_EQ(titles(), List<std::string>{QuestConfigMgr::Instance().GetConfig(2)->Title});
 }
 
 TEST_F(QuestWindowsGallery, Windows) {

@@ -109,7 +109,7 @@ void GuideUI::ShowGuideConfig(const Ref<GuideConfig>& step, Action<> finish) {
     }
     passGuideButton->GetNode()->SetLocalPosition(step->passButtonPos);
     bgTexture->SetHole(bgTexture->HoleCenter(), 0);
-    if (step->GuideTip != kGuideNone && !step->GuideTip.empty()) {
+    if (step->GuideTip != kGuideNone) {
         talkWidget->ShowTips(step->GuideTip, step->IsLeft, step->NoticeType == eGuideNoticeType::SubGuide);
         talkWidget->SetLocalPosition(step->TalkWidgetPosition);
     }

@@ -57,11 +57,9 @@ void NpcTalkButtonContainer::Clear() {
     SetButtonShown(cancelButton, false);
 }
 
-// The nothing button is the item handler's alone: left standing without it, it would take the taps of the
-// cancel button that it covers.
+// The nothing button stays as its handler left it.
 void NpcTalkButtonContainer::ClearHandlers() {
     npcBtnHandlerList.clear();
-    SetButtonShown(nothingButton, false);
 }
 
 void NpcTalkButtonContainer::OnFinishedCheck(bool isTypeFinished, bool isHeadFinished) {

@@ -22,7 +22,7 @@ namespace wm {
 WM_GAME_MODULE(NpcTalkMgr);
 
 void NpcTalkMgr::Init() {
-    GetSpecificNpcTalkMgr().Init();
+    GetSpecificNpcMgr().Init();
     WalkMgr::Instance().RegCheckCanWalk(this);
     NetMgr::Instance().RegMsgAction(MSG_NPC_TALK_RES, this, &NpcTalkMgr::OnNpcTalkRes);
     WalkMgr::Instance().OnWalkPostionAction.Add(this, &NpcTalkMgr::OnWalkPostionAction);
@@ -32,7 +32,7 @@ void NpcTalkMgr::Init() {
 }
 
 void NpcTalkMgr::Release() {
-    GetSpecificNpcTalkMgr().Release();
+    GetSpecificNpcMgr().Release();
     WalkMgr::Instance().UnRegCheckCanWalk(this);
     NetMgr::Instance().UnRegMsgActions(this);
     WalkMgr::Instance().OnWalkPostionAction.RemoveAll(this);
@@ -42,11 +42,11 @@ void NpcTalkMgr::Release() {
     ClearForceTalk();
 }
 
-SpecificNpcTalkMgr& NpcTalkMgr::GetSpecificNpcTalkMgr() {
-    if (!specificNpcTalkMgr) {
-        specificNpcTalkMgr = MakeRef<SpecificNpcTalkMgr>();
+SpecificNpcTalkMgr& NpcTalkMgr::GetSpecificNpcMgr() {
+    if (!specificNpcMgr) {
+        specificNpcMgr = MakeRef<SpecificNpcTalkMgr>();
     }
-    return *specificNpcTalkMgr;
+    return *specificNpcMgr;
 }
 
 bool NpcTalkMgr::IsCanWalk() {
@@ -115,7 +115,7 @@ void NpcTalkMgr::OnNpcTalkRes(Ref<MSG::MsgNpcTalkRes> res) {
     }
     npc->StopWalk();
     // Entries of the injectors go first, then the NPCs with a flow of their own.
-    if (GetSpecificNpcTalkMgr().CheckAndHandleSpecficNpc(npc, *res)) {
+    if (GetSpecificNpcMgr().CheckAndHandleSpecficNpc(npc, *res)) {
         return;
     }
     OnNpcTalkedAction(res->npcid, res);

@@ -48,7 +48,7 @@ public:
     bool RunFirstTalkItem(const Ref<NpcObject>& npc) const;
 
     /// The hatch, egg and fossil NPCs.
-    SpecificNpcTalkMgr& GetSpecificNpcTalkMgr();
+    SpecificNpcTalkMgr& GetSpecificNpcMgr();
 
     /// Just before a talk request goes out.
     Event<> OnPreMsgAction;
@@ -66,7 +66,7 @@ private:
     void StartForceTalk(const Ref<NpcObject>& npc, Ref<NpcEventTriggerConfig> trigger);
     void ClearForceTalk();
 
-    Ref<SpecificNpcTalkMgr> specificNpcTalkMgr;
+    Ref<SpecificNpcTalkMgr> specificNpcMgr;
     List<INpcTalkInjector*> talkInjectorList;
     Ref<NpcObject> forceTalkNpcObject;
     Ref<NpcEventTriggerConfig> npcEvtTriggerCfg;

@@ -175,7 +175,7 @@ void NpcTalkUI::finishedHandler() {
 
 // A special NPC's flow goes on in a window of its own over this one, or with its next talk.
 bool NpcTalkUI::IsHeldBySpecificNpc() {
-    return NpcTalkMgr::Instance().GetSpecificNpcTalkMgr().IsHandling();
+    return NpcTalkMgr::Instance().GetSpecificNpcMgr().IsHandling();
 }
 
 void NpcTalkUI::RetireReadTalks() {

@@ -19,9 +19,9 @@ namespace {
 using enum eQuestStatus;
 
 constexpr std::uint64_t kTypeWeight = 100000000;
-// The list's top, where the layout puts it.
-constexpr Vec3 kListTop{0, 0, 0};
-constexpr Vec2 kListTopClip{0, 0};
+// The list's top: where the layout rests it, with its clip.
+constexpr Vec3 kListTop{35, -55, 0};
+constexpr Vec2 kListTopClip{0, 7};
 
 std::uint64_t StatusKey(eQuestStatus status) {
     switch (status) {

@@ -22,6 +22,10 @@ using enum eQuestTargetType;
 constexpr Color kBranchColor = Color::FromBytes(1, 202, 166);
 constexpr Color kMainLineColor = Color::FromBytes(252, 239, 47);
 constexpr float kNumberGap = 10;
+constexpr Vec3 kHistoryTop{137, 175, 0};
+constexpr float kHistorySpringStrength = 50;
+// More than this many entries, and the listing's entries count as draggable.
+constexpr std::size_t kHistoryFitsEntries = 3;
 
 struct TargetTally {
     std::uint32_t count = 0;
@@ -76,7 +80,7 @@ void QuestUIItem::Clear() {
     numberLabel->SetText({});
 }
 
-void QuestUIItem::Refresh(const Ref<QuestInfo>& quest) {
+void QuestUIItem::Refresh(const Ref<QuestInfo>& quest, bool /*isDrag*/) {
     questInfo = quest;
     lockObject->SetActive(quest->questStatus == eQuestStatus::eQS_Unavailable);
     ShowKind();
@@ -140,6 +144,9 @@ void QuestUI::Release() {
 
 void QuestUI::OnInitUICtrl() {
     TBaseUI::OnInitUICtrl();
+    questItemDict = MakeRef<UITableTemplate<std::uint32_t, QuestUIItem>>(
+        Bind<Table>("Container/Container/Scroll View/Table"),
+        BindNode("Container/Container/Scroll View/QuestWidget"));
     isExpand = LocalSave::GetBool(LocalSaveDef::IS_OPEN_QUEST_TRACE_UI, true);
     containerGO = BindNode("Container");
     questUIItem = MakeRef<QuestUIItem>();
@@ -173,6 +180,26 @@ void QuestUI::LoadQuest() {
     if (main) {
         questUIItem->Refresh(main);
     }
+}
+
+void QuestUI::loadQuestHistory() {
+    if (!questItemDict) {
+        return;
+    }
+    const List<Ref<QuestInfo>> quests = QuestMgr::Instance().GetAllQuestInfo();
+    List<std::uint32_t> ids;
+    for (const Ref<QuestInfo>& quest : quests) {
+        ids.push_back(quest->questId);
+    }
+    questItemDict->DeleteNoInList(ids);
+    for (const Ref<QuestInfo>& quest : quests) {
+        // A quest known only from an NPC's sync may lack its row, which the entry reads.
+        if (quest->questCfg) {
+            questItemDict->GetOrAdd(quest->questId)->Refresh(quest, quests.size() > kHistoryFitsEntries);
+        }
+    }
+    questItemDict->RePositionNow();
+    questItemDict->SpringBegin(kHistoryTop, kHistorySpringStrength);
 }
 
 }  // namespace wm

@@ -3,6 +3,7 @@
 #include "engine/base/ref.h"
 #include "ui/framework/base_ui.h"
 #include "ui/framework/list_cell.h"
+#include "ui/framework/ui_table_template.h"
 
 namespace wm {
 
@@ -13,7 +14,8 @@ struct QuestInfo;
 class QuestUIItem : public ListCell {
 public:
     void Init(Handle<Node> node) override;
-    void Refresh(const Ref<QuestInfo>& quest);
+    /// Draggable or not, the entry is filled alike.
+    void Refresh(const Ref<QuestInfo>& quest, bool isDrag = false);
     void Clear() override;
 
     const Ref<QuestInfo>& GetQuestInfo() const { return questInfo; }
@@ -39,6 +41,9 @@ public:
 
     void LoadQuest();
 
+    /// Lists every quest held, one entry each. Nothing opens that list.
+    void loadQuestHistory();
+
     /// The quest window's overall mark; the panel has none of its own.
     void SetRedSprite(bool) {}
 
@@ -53,6 +58,7 @@ private:
     Handle<Node> containerGO;
     Ref<QuestUIItem> questUIItem;
     bool isExpand = true;
+    Ref<UITableTemplate<std::uint32_t, QuestUIItem>> questItemDict;
 };
 
 }  // namespace wm
